@@ -1,0 +1,27 @@
+# Compile settings shared by every target of the project.
+add_library(game_options INTERFACE)
+target_compile_options(game_options INTERFACE -Wall -Wextra)
+if(GAME_SANITIZE)
+  target_compile_options(game_options INTERFACE
+    -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(game_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# Sources of a folder, recursively; new files are picked up on the next build.
+function(game_collect_sources out dir)
+  file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.c)
+  set(${out} ${_srcs} PARENT_SCOPE)
+endfunction()
+
+# A GoogleTest executable built from every .cpp of the calling folder (recursively).
+#   game_add_test(NAME <name> LIBS <libs...>)
+function(game_add_test)
+  cmake_parse_arguments(T "" "NAME" "LIBS" ${ARGN})
+  game_collect_sources(_srcs ${CMAKE_CURRENT_SOURCE_DIR})
+  add_executable(${T_NAME} ${_srcs})
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} game_testsupport GTest::gtest GTest::gmock game_options)
+  target_compile_definitions(${T_NAME} PRIVATE
+    GAME_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    GAME_FIXTURE_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
+  gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+endfunction()

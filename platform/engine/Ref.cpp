@@ -1,0 +1,64 @@
+#include "engine/Ref.h"
+
+#include <algorithm>
+
+#include "engine/Log.h"
+
+namespace engine {
+namespace {
+
+std::vector<AutoreleasePool*>& poolStack() {
+    static std::vector<AutoreleasePool*> stack;
+    return stack;
+}
+
+}  // namespace
+
+Ref::~Ref() = default;
+
+void Ref::retain() { ++m_referenceCount; }
+
+void Ref::release() {
+    if (m_referenceCount == 0) {
+        logError("Ref::release on an object with no references left");
+        return;
+    }
+    if (--m_referenceCount == 0) delete this;
+}
+
+Ref* Ref::autorelease() {
+    AutoreleasePool::current()->addObject(this);
+    return this;
+}
+
+AutoreleasePool::AutoreleasePool() { poolStack().push_back(this); }
+
+AutoreleasePool::~AutoreleasePool() {
+    clear();
+    auto& stack = poolStack();
+    stack.erase(std::remove(stack.begin(), stack.end(), this), stack.end());
+}
+
+void AutoreleasePool::addObject(Ref* object) { m_objects.push_back(object); }
+
+void AutoreleasePool::clear() {
+    std::vector<Ref*> drained;
+    drained.swap(m_objects);
+    for (Ref* object : drained) object->release();
+}
+
+bool AutoreleasePool::contains(const Ref* object) const {
+    return std::find(m_objects.begin(), m_objects.end(), object) != m_objects.end();
+}
+
+AutoreleasePool* AutoreleasePool::current() {
+    auto& stack = poolStack();
+    if (stack.empty()) {
+        // The default pool lives for the whole process.
+        static AutoreleasePool* defaultPool = new AutoreleasePool();
+        (void)defaultPool;
+    }
+    return stack.back();
+}
+
+}  // namespace engine

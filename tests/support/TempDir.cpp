@@ -1,0 +1,30 @@
+#include "support/TempDir.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace testsupport {
+
+TempDir::TempDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "gametest-XXXXXX").string();
+    char* made = mkdtemp(pattern.data());
+    m_path = made ? std::string(made) + "/" : std::string();
+}
+
+TempDir::~TempDir() {
+    if (m_path.empty()) return;
+    std::error_code ec;
+    std::filesystem::remove_all(m_path, ec);
+}
+
+bool TempDir::write(const std::string& name, const std::string& bytes) const {
+    std::filesystem::path p = std::filesystem::path(m_path) / name;
+    std::error_code ec;
+    std::filesystem::create_directories(p.parent_path(), ec);
+    std::ofstream out(p, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out);
+}
+
+}  // namespace testsupport
