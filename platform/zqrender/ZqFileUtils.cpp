@@ -1,0 +1,285 @@
+#include "zqrender/ZqFileUtils.h"
+
+#include "engine/Log.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+
+#include "ZqFileUtilsState.h"
+
+namespace fs = std::filesystem;
+
+bool ZqFileUtils::sm_findOnlyPackage = false;
+
+namespace zqfile {
+
+State& state() {
+    static State s;
+    return s;
+}
+
+std::string asFolder(const char* path) {
+    if (!path || !*path) return std::string();
+    std::string s(path);
+    if (s.back() != '/') s += '/';
+    return s;
+}
+
+bool isRegularFile(const std::string& full) {
+    struct stat st;
+    return ::stat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// A relative content path must stay inside the folder it is looked up in.
+bool isSafeRelative(const char* path) {
+    std::string p(path);
+    size_t start = 0;
+    while (start <= p.size()) {
+        size_t end = p.find_first_of("/\\", start);
+        if (end == std::string::npos) end = p.size();
+        if (p.compare(start, end - start, "..") == 0 && end - start == 2) return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+}  // namespace zqfile
+
+using zqfile::state;
+
+namespace {
+
+// Longest file the reader accepts; content files are far smaller.
+constexpr int64_t kMaxReadBytes = 512LL * 1024 * 1024;
+
+std::string resolve(const char* path) {
+    if (!path || !*path) return std::string();
+    if (path[0] == '/') return zqfile::isRegularFile(path) ? std::string(path) : std::string();
+    if (!zqfile::isSafeRelative(path)) {
+        engine::logError("ZqFileUtils: refused path outside the content folders: %s", path);
+        return std::string();
+    }
+    zqfile::State& s = state();
+    std::vector<std::string> folders;
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        const bool onlyPackage = ZqFileUtils::sm_findOnlyPackage;
+        const std::string key = (onlyPackage ? "P:" : "A:") + std::string(path);
+        auto it = s.cache.find(key);
+        if (it != s.cache.end()) return it->second;
+        if (!onlyPackage) {
+            if (!s.downloadedCache.empty()) folders.push_back(s.downloadedCache);
+            folders.insert(folders.end(), s.searchFolders.begin(), s.searchFolders.end());
+        }
+        if (!s.resource.empty()) folders.push_back(s.resource);
+    }
+    std::string found;
+    for (const std::string& f : folders) {
+        std::string full = f + path;
+        if (zqfile::isRegularFile(full)) { found = full; break; }
+    }
+    if (!found.empty()) {
+        // Only hits are cached: a file downloaded later must still be found.
+        std::lock_guard<std::mutex> lock(s.mutex);
+        s.cache[(ZqFileUtils::sm_findOnlyPackage ? "P:" : "A:") + std::string(path)] = found;
+    }
+    return found;
+}
+
+bool validLocaleCode(const std::string& code) {
+    if (code.empty() || code.size() > 16) return false;
+    for (char c : code)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-'))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+void ZqFileUtils::SetResourcePath(const char* path) {
+    std::lock_guard<std::mutex> lock(state().mutex);
+    state().resource = zqfile::asFolder(path);
+    state().cache.clear();
+}
+std::string ZqFileUtils::GetResourcePath() {
+    std::lock_guard<std::mutex> lock(state().mutex);
+    return state().resource;
+}
+void ZqFileUtils::SetAppSupportPath(const char* path) {
+    std::lock_guard<std::mutex> lock(state().mutex);
+    state().appSupport = zqfile::asFolder(path);
+}
+std::string ZqFileUtils::GetAppSupportPath() {
+    std::lock_guard<std::mutex> lock(state().mutex);
+    return state().appSupport;
+}
+void ZqFileUtils::SetTmpPath(const char* path) {
+    std::lock_guard<std::mutex> lock(state().mutex);
+    state().tmp = zqfile::asFolder(path);
+}
+std::string ZqFileUtils::GetTmpPath() {
+    std::lock_guard<std::mutex> lock(state().mutex);
+    return state().tmp;
+}
+std::string ZqFileUtils::GetCDNDataPath() {
+    std::lock_guard<std::mutex> lock(state().mutex);
+    return state().cdn.empty() ? state().appSupport : state().cdn;
+}
+void ZqFileUtils::SetCDNDataPath(const char* path) {
+    std::lock_guard<std::mutex> lock(state().mutex);
+    state().cdn = zqfile::asFolder(path);
+}
+
+bool ZqFileUtils::UpdateCDNDataPath(const char* localeFileName) {
+    std::string root = GetAppSupportPath();
+    std::string locale;
+    if (localeFileName && *localeFileName && zqfile::isSafeRelative(localeFileName)) {
+        std::ifstream in(root + localeFileName);
+        if (in) std::getline(in, locale);
+        while (!locale.empty() && (locale.back() == '\r' || locale.back() == ' ')) locale.pop_back();
+        if (locale.size() > 198) locale.resize(198);
+    }
+    bool ok = validLocaleCode(locale);
+    if (!ok && !locale.empty()) engine::logError("ZqFileUtils: ignored locale file text \"%s\"", locale.c_str());
+    SetCDNDataPath(ok ? (root + "_LanguagePack/" + locale + "/").c_str() : root.c_str());
+    return ok;
+}
+
+void ZqFileUtils::SetDownloadedCachePath(const char* path) {
+    std::lock_guard<std::mutex> lock(state().mutex);
+    state().downloadedCache = zqfile::asFolder(path);
+    state().cache.clear();
+}
+std::string ZqFileUtils::GetDownloadedCachePath() {
+    std::lock_guard<std::mutex> lock(state().mutex);
+    return state().downloadedCache;
+}
+
+void ZqFileUtils::SetWritablePathType(int type) {
+    std::lock_guard<std::mutex> lock(state().mutex);
+    state().writableType = type;
+}
+int ZqFileUtils::GetWritablePathType() {
+    std::lock_guard<std::mutex> lock(state().mutex);
+    return state().writableType;
+}
+std::string ZqFileUtils::GetWritablePath() {
+    std::lock_guard<std::mutex> lock(state().mutex);
+    zqfile::State& s = state();
+    switch (s.writableType) {
+    case 0: return s.storageRoot[0].empty() ? s.appSupport : s.storageRoot[0];
+    case 1: return s.tmp;
+    case 2: return !s.storageRoot[1].empty() ? s.storageRoot[1] : !s.storageRoot[0].empty() ? s.storageRoot[0] : s.appSupport;
+    default: return s.appSupport;
+    }
+}
+
+void ZqFileUtils::AddSearchPath(const char* folder) {
+    std::string f = zqfile::asFolder(folder);
+    if (f.empty()) return;
+    std::lock_guard<std::mutex> lock(state().mutex);
+    state().searchFolders.push_back(f);
+    state().cache.clear();
+}
+void ZqFileUtils::RemoveAllSearchPaths() {
+    std::lock_guard<std::mutex> lock(state().mutex);
+    state().searchFolders.clear();
+    state().cache.clear();
+}
+void ZqFileUtils::ClearSearchPath() {
+    std::lock_guard<std::mutex> lock(state().mutex);
+    state().cache.clear();
+}
+
+std::string ZqFileUtils::FindFileBySearchPath(const char* path, bool keepNameWhenAbsent) {
+    std::string found = resolve(path);
+    if (found.empty() && keepNameWhenAbsent && path) return std::string(path);
+    return found;
+}
+
+bool ZqFileUtils::IsFileExist(const char* path) { return !resolve(path).empty(); }
+
+unsigned char* ZqFileUtils::GetFileData(const char* path, const char* mode, unsigned long* size) {
+    if (size) *size = 0;
+    std::string full = resolve(path);
+    if (full.empty()) {
+        if (path && GetIsPopupNotify()) engine::log("ZqFileUtils: file not found: %s", path);
+        return nullptr;
+    }
+    FILE* f = std::fopen(full.c_str(), mode && *mode ? mode : "rb");
+    if (!f) {
+        engine::logError("ZqFileUtils: cannot open %s", full.c_str());
+        return nullptr;
+    }
+    unsigned char* data = nullptr;
+    int64_t len = -1;
+    if (std::fseek(f, 0, SEEK_END) == 0) len = std::ftell(f);
+    if (len < 0 || len > kMaxReadBytes || std::fseek(f, 0, SEEK_SET) != 0) {
+        engine::logError("ZqFileUtils: cannot read %s (size %lld)", full.c_str(), static_cast<long long>(len));
+        std::fclose(f);
+        return nullptr;
+    }
+    data = new unsigned char[static_cast<size_t>(len) + 1];
+    size_t got = std::fread(data, 1, static_cast<size_t>(len), f);
+    std::fclose(f);
+    if (got != static_cast<size_t>(len)) {
+        engine::logError("ZqFileUtils: short read of %s", full.c_str());
+        delete[] data;
+        return nullptr;
+    }
+    data[len] = 0;
+    if (size) *size = static_cast<unsigned long>(len);
+    return data;
+}
+
+void ZqFileUtils::SetIsPopupNotify(bool notify) {
+    std::lock_guard<std::mutex> lock(state().mutex);
+    state().popupNotify = notify;
+}
+bool ZqFileUtils::GetIsPopupNotify() {
+    std::lock_guard<std::mutex> lock(state().mutex);
+    return state().popupNotify;
+}
+
+std::string ZqFileUtils::ExtractFileName(const char* path) {
+    if (!path) return std::string();
+    const char* slash = std::strrchr(path, '/');
+    const char* back = std::strrchr(path, '\\');
+    const char* last = slash > back ? slash : back;
+    return std::string(last ? last + 1 : path);
+}
+
+std::string ZqFileUtils::ExtractFolder(const char* path) {
+    if (!path) return std::string();
+    std::string p(path);
+    size_t pos = p.find_last_of("/\\");
+    return pos == std::string::npos ? std::string() : p.substr(0, pos + 1);
+}
+
+bool ZqFileUtils::CreateFolder(const char* path) {
+    if (!path || !*path) return false;
+    std::error_code ec;
+    fs::create_directories(path, ec);
+    return fs::is_directory(path, ec);
+}
+
+int64_t ZqFileUtils::GetFileSize(const char* fullPath) {
+    if (!fullPath) return -1;
+    struct stat st;
+    if (::stat(fullPath, &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+    return static_cast<int64_t>(st.st_size);
+}
+
+void ZqFileUtils::Reset() {
+    {
+        std::lock_guard<std::mutex> lock(state().mutex);
+        state() = zqfile::State{};
+    }
+    sm_findOnlyPackage = false;
+}

@@ -1,0 +1,42 @@
+#pragma once
+// Shared state of ZqFileUtils (private to the library).
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace zqfile {
+
+struct State {
+    std::mutex mutex;
+    std::string resource, appSupport, tmp, cdn, downloadedCache;
+    std::vector<std::string> searchFolders;
+    std::map<std::string, std::string> cache;
+    int writableType = 3;
+    bool popupNotify = true;
+    // Data storage
+    std::string storageRoot[2];
+    int currentStorage = 0;
+    int preferredStorage = 0;
+    enum Pending { NONE, MOVE, CLEANUP } pending = NONE;
+    int moveFrom = 0, moveTo = 0;
+
+    State() = default;
+    State& operator=(State&& o) {
+        resource = std::move(o.resource); appSupport = std::move(o.appSupport); tmp = std::move(o.tmp);
+        cdn = std::move(o.cdn); downloadedCache = std::move(o.downloadedCache);
+        searchFolders = std::move(o.searchFolders); cache = std::move(o.cache);
+        writableType = o.writableType; popupNotify = o.popupNotify;
+        storageRoot[0] = std::move(o.storageRoot[0]); storageRoot[1] = std::move(o.storageRoot[1]);
+        currentStorage = o.currentStorage; preferredStorage = o.preferredStorage;
+        pending = o.pending; moveFrom = o.moveFrom; moveTo = o.moveTo;
+        return *this;
+    }
+};
+
+State& state();
+std::string asFolder(const char* path);
+bool isRegularFile(const std::string& full);
+bool isSafeRelative(const char* path);
+
+}  // namespace zqfile

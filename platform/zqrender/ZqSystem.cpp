@@ -1,0 +1,27 @@
+#include "zqrender/ZqSystem.h"
+
+#include <sys/statvfs.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+namespace {
+std::atomic<int> s_networkStatus{ZQ_NETWORK_WIFI};
+}
+
+void zqSleep(int milliseconds) {
+    if (milliseconds <= 0) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+int zqCheckNetworkStatus() { return s_networkStatus.load(); }
+
+void zqSetNetworkStatus(int status) { s_networkStatus.store(status); }
+
+int64_t getFreeSpaceJNI(const char* path) {
+    if (!path || !*path) return -1;
+    struct statvfs st;
+    if (statvfs(path, &st) != 0) return -1;
+    return static_cast<int64_t>(st.f_bavail) * static_cast<int64_t>(st.f_frsize);
+}
