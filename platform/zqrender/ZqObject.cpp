@@ -3,11 +3,12 @@
 #include "engine/Log.h"
 
 int ZqObject::Release() {
-    if (m_shareCount <= 0) {
+    int left = --m_shareCount;
+    if (left < 0) {
         engine::logError("ZqObject: release of an object with no shares");
         return 0;
     }
-    if (--m_shareCount > 0) return m_shareCount;
+    if (left > 0) return left;
     OnLastRelease();
     delete this;
     return 0;

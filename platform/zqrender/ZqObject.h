@@ -2,6 +2,8 @@
 // The render library's counted base. An object starts with one share owned by its creator;
 // Share() adds one, Release() drops one and deletes the object when none is left. Shared
 // objects made through ZqResManager also leave its table when the last share goes.
+#include <atomic>
+
 class ZqObject {
 public:
     ZqObject() = default;
@@ -11,7 +13,7 @@ public:
     void Share() { ++m_shareCount; }
     // Returns the shares left (0 when the object was deleted).
     int Release();
-    int GetShareCount() const { return m_shareCount; }
+    int GetShareCount() const { return m_shareCount.load(); }
 
     // Static helpers that accept null.
     static void Share(ZqObject* o) {
@@ -31,5 +33,6 @@ protected:
     virtual void OnLastRelease() {}
 
 private:
-    int m_shareCount = 1;
+    // Atomic: loader threads share and release sprites too.
+    std::atomic<int> m_shareCount{1};
 };
