@@ -1,0 +1,420 @@
+#include "engine/Scheduler.h"
+
+#include <algorithm>
+
+#include "engine/Log.h"
+#include "engine/ScriptEngine.h"
+
+namespace engine {
+
+ScriptEngineManager* ScriptEngineManager::getInstance() {
+    static ScriptEngineManager manager;
+    return &manager;
+}
+
+struct Scheduler::Timer {
+    Callback callback;
+    std::string key;
+    SEL_SCHEDULE selector = nullptr;
+    void* target = nullptr;
+    // Double accumulators keep float frame steps from drifting past an interval boundary.
+    double interval = 0;
+    double delay = 0;
+    double elapsed = 0;
+    unsigned int repeat = REPEAT_FOREVER;
+    unsigned int timesExecuted = 0;
+    bool useDelay = false;
+    bool cancelled = false;
+    bool paused = false;  // script entries only; target timers pause with their target
+    uint64_t frameAdded = 0;
+
+    bool runForever() const { return repeat == REPEAT_FOREVER; }
+    bool exhausted() const { return !runForever() && timesExecuted > repeat; }
+
+    void fire(float dt) {
+        ++timesExecuted;
+        if (callback) callback(dt);
+    }
+
+    // Advances the timer; returns true once it has fired its last time.
+    bool tick(double dt) {
+        // A sliver of the interval absorbs float rounding: 0.1 s stepped at 0.02 s must fire on
+        // the fifth step, not the sixth.
+        const double eps = 1e-4 * std::max(interval, 1e-3);
+        elapsed += dt;
+        if (useDelay) {
+            if (elapsed + eps < delay) return false;
+            elapsed -= delay;
+            useDelay = false;
+            fire(static_cast<float>(delay));
+            if (cancelled || exhausted()) return true;
+        }
+        if (interval <= 0) {
+            float step = static_cast<float>(elapsed);
+            elapsed = 0;
+            fire(step);
+            return cancelled || exhausted();
+        }
+        while (elapsed + eps >= interval) {
+            elapsed -= interval;
+            if (elapsed < 0) elapsed = 0;
+            fire(static_cast<float>(interval));
+            if (cancelled || exhausted()) return true;
+        }
+        return false;
+    }
+};
+
+struct Scheduler::UpdateEntry {
+    void* target = nullptr;
+    int priority = 0;
+    bool paused = false;
+    bool cancelled = false;
+    Callback callback;
+    uint64_t frameAdded = 0;
+};
+
+struct Scheduler::TargetTimers {
+    void* target = nullptr;
+    bool paused = false;
+    std::vector<std::shared_ptr<Timer>> timers;
+};
+
+struct Scheduler::ScriptEntry {
+    unsigned int id = 0;
+    int handler = 0;
+    Timer timer;
+    bool cancelled = false;
+};
+
+namespace {
+uint64_t g_frame = 0;  // frames started by any scheduler; marks additions made during a frame
+}
+
+Scheduler::Scheduler() = default;
+
+Scheduler::~Scheduler() = default;
+
+void Scheduler::update(float dt) {
+    ++g_frame;
+    m_updating = true;
+    runMainThreadFunctions();
+    double scaled = static_cast<double>(dt) * m_timeScale;
+    runUpdates(static_cast<float>(scaled));
+    runTimers(static_cast<float>(scaled));
+    runScriptEntries(static_cast<float>(scaled));
+    m_updating = false;
+    pruneEmptyTargets();
+}
+
+// ----- per-frame updates -----
+
+void Scheduler::scheduleUpdate(void* target, int priority, bool paused, const Callback& callback) {
+    for (auto& entry : m_updates) {
+        if (entry->target == target && !entry->cancelled) {
+            if (entry->priority == priority) {
+                entry->paused = paused;
+                entry->callback = callback;
+                return;
+            }
+            unscheduleUpdate(target);
+            break;
+        }
+    }
+    auto entry = std::make_shared<UpdateEntry>();
+    entry->target = target;
+    entry->priority = priority;
+    entry->paused = paused;
+    entry->callback = callback;
+    entry->frameAdded = m_updating ? g_frame : 0;
+    auto at = std::upper_bound(m_updates.begin(), m_updates.end(), priority,
+                               [](int p, const std::shared_ptr<UpdateEntry>& e) { return p < e->priority; });
+    m_updates.insert(at, entry);
+}
+
+void Scheduler::unscheduleUpdate(void* target) {
+    for (auto it = m_updates.begin(); it != m_updates.end(); ++it) {
+        if ((*it)->target == target) {
+            (*it)->cancelled = true;
+            m_updates.erase(it);
+            return;
+        }
+    }
+}
+
+bool Scheduler::isUpdateScheduled(void* target) const {
+    return std::any_of(m_updates.begin(), m_updates.end(),
+                       [target](const std::shared_ptr<UpdateEntry>& e) { return e->target == target; });
+}
+
+void Scheduler::runUpdates(float dt) {
+    auto snapshot = m_updates;
+    for (auto& entry : snapshot) {
+        if (entry->cancelled || entry->paused || entry->frameAdded == g_frame) continue;
+        if (entry->callback) entry->callback(dt);
+    }
+}
+
+// ----- interval callbacks -----
+
+Scheduler::TargetTimers* Scheduler::findTarget(const void* target) const {
+    for (auto& t : m_targets)
+        if (t->target == target) return t.get();
+    return nullptr;
+}
+
+Scheduler::TargetTimers& Scheduler::targetFor(void* target, bool paused) {
+    if (TargetTimers* found = findTarget(target)) return *found;
+    auto t = std::make_unique<TargetTimers>();
+    t->target = target;
+    t->paused = paused;
+    m_targets.push_back(std::move(t));
+    return *m_targets.back();
+}
+
+void Scheduler::addTimer(const std::shared_ptr<Timer>& timer, void* target, bool paused) {
+    timer->frameAdded = m_updating ? g_frame : 0;
+    TargetTimers& t = targetFor(target, paused);
+    for (auto& existing : t.timers) {
+        bool same = timer->selector ? existing->selector == timer->selector
+                                    : (!existing->selector && existing->key == timer->key);
+        if (same) {
+            // Scheduling again changes the interval and keeps the timer's progress.
+            existing->interval = timer->interval;
+            return;
+        }
+    }
+    t.timers.push_back(timer);
+}
+
+void Scheduler::schedule(const Callback& callback, void* target, float interval, unsigned int repeat, float delay,
+                         bool paused, const std::string& key) {
+    if (!callback || key.empty()) {
+        logError("Scheduler::schedule: a callback and a key are required");
+        return;
+    }
+    auto timer = std::make_shared<Timer>();
+    timer->callback = callback;
+    timer->key = key;
+    timer->target = target;
+    timer->interval = std::max(0.0f, interval);
+    timer->repeat = repeat;
+    timer->delay = std::max(0.0f, delay);
+    timer->useDelay = delay > 0;
+    addTimer(timer, target, paused);
+}
+
+void Scheduler::schedule(SEL_SCHEDULE selector, Ref* target, float interval, unsigned int repeat, float delay,
+                         bool paused) {
+    if (!selector || !target) {
+        logError("Scheduler::schedule: a selector and a target are required");
+        return;
+    }
+    auto timer = std::make_shared<Timer>();
+    timer->callback = [target, selector](float dt) { (target->*selector)(dt); };
+    timer->selector = selector;
+    timer->target = target;
+    timer->interval = std::max(0.0f, interval);
+    timer->repeat = repeat;
+    timer->delay = std::max(0.0f, delay);
+    timer->useDelay = delay > 0;
+    addTimer(timer, target, paused);
+}
+
+void Scheduler::removeTimer(void* target, const std::function<bool(const Timer&)>& match) {
+    TargetTimers* t = findTarget(target);
+    if (!t) return;
+    for (auto it = t->timers.begin(); it != t->timers.end(); ++it) {
+        if (match(**it)) {
+            (*it)->cancelled = true;
+            t->timers.erase(it);
+            break;
+        }
+    }
+    if (!m_updating) pruneEmptyTargets();
+}
+
+void Scheduler::unschedule(const std::string& key, void* target) {
+    removeTimer(target, [&key](const Timer& timer) { return !timer.selector && timer.key == key; });
+}
+
+void Scheduler::unschedule(SEL_SCHEDULE selector, Ref* target) {
+    removeTimer(target, [selector](const Timer& timer) { return timer.selector == selector; });
+}
+
+bool Scheduler::isScheduled(const std::string& key, const void* target) const {
+    TargetTimers* t = findTarget(target);
+    if (!t) return false;
+    return std::any_of(t->timers.begin(), t->timers.end(),
+                       [&key](const std::shared_ptr<Timer>& timer) { return !timer->selector && timer->key == key; });
+}
+
+bool Scheduler::isScheduled(SEL_SCHEDULE selector, const Ref* target) const {
+    TargetTimers* t = findTarget(target);
+    if (!t) return false;
+    return std::any_of(t->timers.begin(), t->timers.end(),
+                       [selector](const std::shared_ptr<Timer>& timer) { return timer->selector == selector; });
+}
+
+void Scheduler::runTimers(float dt) {
+    // Targets added during the loop are appended and start next frame.
+    const std::size_t count = m_targets.size();
+    for (std::size_t i = 0; i < count && i < m_targets.size(); ++i) {
+        TargetTimers* t = m_targets[i].get();
+        if (t->paused) continue;
+        auto snapshot = t->timers;
+        for (auto& timer : snapshot) {
+            if (timer->cancelled || timer->frameAdded == g_frame) continue;
+            if (t->paused) break;
+            if (timer->tick(dt) && !timer->cancelled) {
+                timer->cancelled = true;
+                auto& list = t->timers;
+                list.erase(std::remove(list.begin(), list.end(), timer), list.end());
+            }
+        }
+    }
+}
+
+void Scheduler::pruneEmptyTargets() {
+    m_targets.erase(std::remove_if(m_targets.begin(), m_targets.end(),
+                                   [](const std::unique_ptr<TargetTimers>& t) { return t->timers.empty(); }),
+                    m_targets.end());
+}
+
+void Scheduler::unscheduleAllForTarget(void* target) {
+    if (TargetTimers* t = findTarget(target)) {
+        for (auto& timer : t->timers) timer->cancelled = true;
+        t->timers.clear();
+    }
+    unscheduleUpdate(target);
+    if (!m_updating) pruneEmptyTargets();
+}
+
+void Scheduler::unscheduleAll() { unscheduleAllWithMinPriority(PRIORITY_NON_SYSTEM_MIN); }
+
+void Scheduler::unscheduleAllWithMinPriority(int minPriority) {
+    for (auto& t : m_targets) {
+        for (auto& timer : t->timers) timer->cancelled = true;
+        t->timers.clear();
+    }
+    for (auto it = m_updates.begin(); it != m_updates.end();) {
+        if ((*it)->priority >= minPriority) {
+            (*it)->cancelled = true;
+            it = m_updates.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto& entry : m_scriptEntries) entry->cancelled = true;
+    m_scriptEntries.clear();
+    if (!m_updating) pruneEmptyTargets();
+}
+
+// ----- pausing -----
+
+void Scheduler::pauseTarget(void* target) {
+    if (TargetTimers* t = findTarget(target)) t->paused = true;
+    for (auto& entry : m_updates)
+        if (entry->target == target) entry->paused = true;
+}
+
+void Scheduler::resumeTarget(void* target) {
+    if (TargetTimers* t = findTarget(target)) t->paused = false;
+    for (auto& entry : m_updates)
+        if (entry->target == target) entry->paused = false;
+}
+
+bool Scheduler::isTargetPaused(void* target) const {
+    if (TargetTimers* t = findTarget(target)) return t->paused;
+    for (auto& entry : m_updates)
+        if (entry->target == target) return entry->paused;
+    return false;
+}
+
+std::vector<void*> Scheduler::pauseAllTargetsWithMinPriority(int minPriority) {
+    std::vector<void*> paused;
+    auto note = [&paused](void* target) {
+        if (std::find(paused.begin(), paused.end(), target) == paused.end()) paused.push_back(target);
+    };
+    for (auto& t : m_targets) {
+        t->paused = true;
+        note(t->target);
+    }
+    for (auto& entry : m_updates) {
+        if (entry->priority < minPriority) continue;
+        entry->paused = true;
+        note(entry->target);
+    }
+    return paused;
+}
+
+void Scheduler::resumeTargets(const std::vector<void*>& targets) {
+    for (void* target : targets) resumeTarget(target);
+}
+
+// ----- script timers -----
+
+unsigned int Scheduler::scheduleScriptFunc(int handler, float interval, bool paused) {
+    auto entry = std::make_shared<ScriptEntry>();
+    entry->id = m_nextScriptEntryId++;
+    if (m_nextScriptEntryId == 0) m_nextScriptEntryId = 1;
+    entry->handler = handler;
+    entry->timer.interval = std::max(0.0f, interval);
+    entry->timer.paused = paused;
+    entry->timer.frameAdded = m_updating ? g_frame : 0;
+    entry->timer.callback = [handler](float dt) {
+        if (ScriptEngineProtocol* engine = ScriptEngineManager::getInstance()->getScriptEngine())
+            engine->executeSchedule(handler, dt, nullptr);
+    };
+    m_scriptEntries.push_back(entry);
+    return entry->id;
+}
+
+void Scheduler::unscheduleScriptEntry(unsigned int entryId) {
+    for (auto it = m_scriptEntries.begin(); it != m_scriptEntries.end(); ++it) {
+        if ((*it)->id == entryId) {
+            (*it)->cancelled = true;
+            (*it)->timer.cancelled = true;
+            m_scriptEntries.erase(it);
+            return;
+        }
+    }
+}
+
+bool Scheduler::isScriptEntryScheduled(unsigned int entryId) const {
+    return std::any_of(m_scriptEntries.begin(), m_scriptEntries.end(),
+                       [entryId](const std::shared_ptr<ScriptEntry>& e) { return e->id == entryId; });
+}
+
+void Scheduler::runScriptEntries(float dt) {
+    auto snapshot = m_scriptEntries;
+    for (auto& entry : snapshot) {
+        if (entry->cancelled || entry->timer.paused || entry->timer.frameAdded == g_frame) continue;
+        entry->timer.tick(dt);
+    }
+}
+
+// ----- main-thread functions -----
+
+void Scheduler::performFunctionInMainThread(std::function<void()> function) {
+    std::lock_guard<std::mutex> lock(m_functionsMutex);
+    m_functions.push_back(std::move(function));
+}
+
+void Scheduler::runMainThreadFunctions() {
+    std::vector<std::function<void()>> pending;
+    {
+        std::lock_guard<std::mutex> lock(m_functionsMutex);
+        pending.swap(m_functions);
+    }
+    for (auto& f : pending)
+        if (f) f();
+}
+
+std::size_t Scheduler::timerCount() const {
+    std::size_t n = m_scriptEntries.size();
+    for (auto& t : m_targets) n += t->timers.size();
+    return n;
+}
+
+}  // namespace engine
