@@ -7,9 +7,10 @@
 namespace engine {
 namespace {
 
+// Never destroyed: pools and objects may still be touched by other statics at exit.
 std::vector<AutoreleasePool*>& poolStack() {
-    static std::vector<AutoreleasePool*> stack;
-    return stack;
+    static auto* stack = new std::vector<AutoreleasePool*>();
+    return *stack;
 }
 
 }  // namespace
