@@ -4,7 +4,8 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
-#include <strings.h>
+
+#include "zqrender/ZqStringUtil.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ namespace {
 void formatInto(char (&buffer)[ZqString::kFormatBufferSize], const char* fmt, va_list args) {
     std::memset(buffer, 0, sizeof(buffer));
     if (!fmt) return;
-    std::vsnprintf(buffer, sizeof(buffer), fmt, args);
+    ZqStringUtil::zqvsnprintf(buffer, ZqString::kFormatMaxChars, fmt, args);
     buffer[ZqString::kFormatMaxChars] = '\0';
 }
 
@@ -74,7 +75,7 @@ int ZqString::Compare(const char* s) const {
 }
 
 int ZqString::CompareNoCase(const char* s) const {
-    return strcasecmp(m_value.c_str(), s ? s : "");
+    return zqstricmp(m_value.c_str(), s ? s : "");
 }
 
 int ZqString::FindString(const char* s, int start) const {
