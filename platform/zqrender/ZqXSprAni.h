@@ -1,0 +1,102 @@
+#pragma once
+// The animation content of one sprite file: its sheets, scenes and multi-scenes, the queries
+// the nodes make of them and the drawing of a scene or multi-scene at a time.
+//
+// Loop flag: with it a time past the play time P wraps (a non-zero exact multiple of P shows
+// the last frame, not the first); without it the last frame holds. Events are found in the
+// half-open span (from, to], a span from 0 also taking events at 0; with the loop flag the
+// events recur every P ms (at most kMaxQueryCycles periods are searched per span).
+#include <cstdint>
+#include <vector>
+
+#include "zqrender/XSprAniData.h"
+#include "zqrender/ZqSheet.h"
+
+class ZqSprite;
+
+class ZqXSprAni {
+public:
+    enum { kMaxQueryCycles = 64 };
+
+    // ---- content ----
+    int GetSheetCount() const { return int(m_sheets.size()); }
+    ZqSheet* GetSheet(int n) { return n >= 0 && n < GetSheetCount() ? &m_sheets[n] : nullptr; }
+    int GetSceneCount() const { return int(m_scenes.size()); }
+    int GetMSceneCount() const { return int(m_mscenes.size()); }
+    int GetScene(const char* name) const;   // -1 when unknown
+    int GetMScene(const char* name) const;  // -1 when unknown
+    XSceneData* GetScenePt(int n) { return n >= 0 && n < GetSceneCount() ? &m_scenes[n] : nullptr; }
+    const XSceneData* GetScenePt(int n) const { return n >= 0 && n < GetSceneCount() ? &m_scenes[n] : nullptr; }
+    XMSceneData* GetMScenePt(int n) { return n >= 0 && n < GetMSceneCount() ? &m_mscenes[n] : nullptr; }
+    const XMSceneData* GetMScenePt(int n) const {
+        return n >= 0 && n < GetMSceneCount() ? &m_mscenes[n] : nullptr;
+    }
+    XLayerData* GetLayerPt(int scene, int layer);
+    XTrackData* GetTrackPt(int mscene, int track);
+    unsigned GetScenePlayTime(int n) const;   // 0 for an unknown scene
+    unsigned GetMScenePlayTime(int n) const;  // 0 for an unknown multi-scene
+
+    // ---- bounding areas (lower-left and upper-right corners of what is drawn at ms) ----
+    bool GetSceneBoundingArea(int n, unsigned ms, bool loop, ZqVector2* lower, ZqVector2* upper) const;
+    bool GetMSceneBoundingArea(int n, unsigned ms, bool loop, ZqVector2* lower, ZqVector2* upper) const;
+
+    // ---- drawing (through CZqGL::getInstance(); nothing without a handler) ----
+    void DrawScene(const ZqMatrix3& matrix, int n, unsigned ms, bool loop, ZqColorB color,
+                   const ZqSheetEffect* effect);
+    void DrawMultiScene(const ZqMatrix3& matrix, int n, unsigned ms, bool loop, ZqColorB color,
+                        const ZqSheetEffect* effect, XTrackCallback trackCallback = nullptr,
+                        unsigned spineListLength = 0, void* trackCallbackData = nullptr);
+
+    // ---- events ----
+    bool QueryMSceneSound(XQUERYMSCENE_SOUND* query, int n, unsigned from, unsigned to, bool loop) const;
+    bool QueryMSceneScript(XQUERYMSCENE_SCRIPT* query, int n, unsigned from, unsigned to, bool loop) const;
+    // Every sound event of the file, multi-scene by multi-scene, one per call.
+    bool QueryAllSound(XQUERYMSCENE_SOUND* query) const;
+    // A script entry by name: a script event of that name, else the script track of that name.
+    const XSCRIPTINFO* GetScriptInfo(int n, const char* name);
+    // The play window of a track in ms of its multi-scene.
+    bool CalcTrackPlayTime(const XTrackData* track, unsigned* start, unsigned* end) const;
+
+    // ---- overrides: tables made here, owned by the caller, applied while set ----
+    XOverrideLayerTable* NewOverrideLayerTable() const;
+    XOverrideTrackTable* NewOverrideTrackTable() const;
+    void SetOverrideLayerTable(XOverrideLayerTable* table) { m_layerOverrides = table; }
+    void SetOverrideTrackTable(XOverrideTrackTable* table) { m_trackOverrides = table; }
+    XOverrideLayerTable* GetOverrideLayerTable() const { return m_layerOverrides; }
+    XOverrideTrackTable* GetOverrideTrackTable() const { return m_trackOverrides; }
+    // Multiplies every multi-scene track while set (white: none).
+    void SetOverlayColor(ZqColorB color) { m_overlay = color; }
+    ZqColorB GetOverlayColor() const { return m_overlay; }
+
+    // ---- process-wide drawing state (main thread) ----
+    // Tracks drawn by DrawMultiScene: first..last, a negative bound meaning open.
+    static void SetDrawingTrackScope(int16_t first, int16_t last);
+    static void GetDrawingTrackScope(int16_t* first, int16_t* last);
+    static void SetDrawingCellCallback(XDrawingCellCallback fn, void* userData);
+    static void GetDrawingCellCallback(XDrawingCellCallback* fn, void** userData);
+    static void SetDrawingSceneCallback(XDrawingSceneCallback fn, void* userData);
+    static void GetDrawingSceneCallback(XDrawingSceneCallback* fn, void** userData);
+
+    // The scene time that a scene track shows at ms of its multi-scene.
+    unsigned TrackSceneTime(const XTrackData& track, unsigned ms) const;
+    // Wraps or clamps a time by the loop rule above.
+    static unsigned WrapTime(unsigned ms, unsigned playTime, bool loop);
+
+private:
+    friend class ZqSprLoader;
+    friend class ZqSprite;
+    friend class ZqSpriteDraw;
+    friend class XLayerData;
+
+    bool LayerPose(const XLayerData& layer, int scene, int layerNo, unsigned t, XLayerKey* out, int* keyNo) const;
+    void AddSceneBound(int n, unsigned t, const ZqMatrix3& m, ZqBound2* bound) const;
+
+    ZqSprite* m_sprite = nullptr;
+    std::vector<ZqSheet> m_sheets;
+    std::vector<XSceneData> m_scenes;
+    std::vector<XMSceneData> m_mscenes;
+    XOverrideLayerTable* m_layerOverrides = nullptr;
+    XOverrideTrackTable* m_trackOverrides = nullptr;
+    ZqColorB m_overlay;
+    XSCRIPTINFO m_scriptInfo;  // the record GetScriptInfo returns
+};
