@@ -33,7 +33,7 @@ void ActionInterval::step(float dt) {
     } else {
         m_elapsed += dt;
     }
-    float t = m_duration > FLT_EPSILON ? m_elapsed / m_duration : 1.0f;
+    float t = (m_duration > FLT_EPSILON && m_elapsed + TIME_EPSILON < m_duration) ? m_elapsed / m_duration : 1.0f;
     update(std::max(0.0f, std::min(1.0f, t)));
 }
 

@@ -61,7 +61,10 @@ class ActionInterval : public FiniteTimeAction {
 public:
     bool initWithDuration(float duration);
 
-    bool isDone() const override { return m_elapsed >= m_duration; }
+    // Frame times summed in floats fall short of a boundary by a few ulps; a step within this
+    // margin of the end counts as the end.
+    static constexpr float TIME_EPSILON = 1e-5f;
+    bool isDone() const override { return m_elapsed + TIME_EPSILON >= m_duration; }
     void startWithTarget(Node* target) override;
     void step(float dt) override;
     ActionInterval* clone() const override = 0;

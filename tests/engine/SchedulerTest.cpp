@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "EngineFixture.h"
+#include "engine/Node.h"
+#include "engine/Scheduler.h"
+#include "engine/ScriptEngine.h"
+
+using namespace engine;
+
+namespace {
+
+class SchedulerTest : public enginetest::EngineTest {};
+
+struct IntervalCase {
+    float interval;
+    float frame;
+    float total;
+    int expected;
+};
+
+class SchedulerIntervals : public enginetest::EngineTest, public ::testing::WithParamInterface<IntervalCase> {};
+
+// Frames that don't divide the interval must neither drift nor lose a firing.
+TEST_P(SchedulerIntervals, FireOncePerElapsedInterval) {
+    const IntervalCase& c = GetParam();
+    Scene* scene = runScene();
+    int fired = 0;
+    scene->schedule([&](float) { ++fired; }, c.interval, "tick");
+    int frames = static_cast<int>(c.total / c.frame + 0.5f);
+    step(c.frame, frames);
+    EXPECT_EQ(fired, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SchedulerIntervals,
+                         ::testing::Values(IntervalCase{0.1f, 0.02f, 1.0f, 10}, IntervalCase{0.1f, 0.03f, 0.99f, 9},
+                                           IntervalCase{1.0f / 60, 0.02f, 1.0f, 60},
+                                           IntervalCase{0.5f, 1.6f, 1.6f, 3},  // one long frame fires three times
+                                           IntervalCase{0, 0.02f, 0.1f, 5}));
+
+TEST_F(SchedulerTest, RepeatAndDelayLimitTheRuns) {
+    Scene* scene = runScene();
+    std::vector<int> frames;
+    int frame = 0;
+    // Delay 0.1, then every 0.1 s, three runs in all (repeat counts the extra ones).
+    scene->schedule([&](float) { frames.push_back(frame); }, 0.1f, 2, 0.1f, "r");
+    for (frame = 1; frame <= 30; ++frame) step(0.02f);
+    EXPECT_EQ(frames, (std::vector<int>{5, 10, 15}));
+    EXPECT_FALSE(scene->isScheduled("r"));
+    int once = 0;
+    scene->scheduleOnce([&](float) { ++once; }, 0.05f, "once");
+    step(0.02f, 10);
+    EXPECT_EQ(once, 1);
+}
+
+TEST_F(SchedulerTest, UpdatesRunInPriorityOrderAndOnlyWhileRunning) {
+    Scene* scene = runScene();
+    std::vector<std::string> order;
+    struct Updater : Node {
+        std::vector<std::string>* order;
+        std::string name;
+        void update(float) override { order->push_back(name); }
+    };
+    auto make = [&](const char* name, int priority) {
+        auto* u = new Updater();
+        u->order = &order;
+        u->name = name;
+        u->autorelease();
+        u->scheduleUpdateWithPriority(priority);
+        return u;
+    };
+    Updater* late = make("late", 5);
+    Updater* early = make("early", -5);
+    Updater* detached = make("detached", 0);
+    scene->addChild(late);
+    scene->addChild(early);
+    step(0.02f);
+    EXPECT_EQ(order, (std::vector<std::string>{"early", "late"})) << "a node outside the scene stays paused";
+    (void)detached;
+}
+
+TEST_F(SchedulerTest, UnschedulingFromInsideACallbackIsSafe) {
+    Scene* scene = runScene();
+    Node* other = Node::create();
+    scene->addChild(other);
+    int a = 0, b = 0, c = 0;
+    scene->schedule(
+        [&](float) {
+            ++a;
+            // Removes a later callback of the same frame, itself and a whole other target.
+            scene->unschedule("b");
+            scene->unschedule("a");
+            other->unscheduleAllCallbacks();
+            scene->schedule([&](float) { ++c; }, "c");
+        },
+        "a");
+    scene->schedule([&](float) { ++b; }, "b");
+    other->schedule([&](float) { ++b; }, "o");
+    step(0.02f);
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 0);
+    EXPECT_EQ(c, 0) << "a callback added during a frame starts next frame";
+    step(0.02f);
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(c, 1);
+}
+
+TEST_F(SchedulerTest, PausedTargetsAndTimeScale) {
+    Scene* scene = runScene();
+    int fired = 0;
+    scene->schedule([&](float) { ++fired; }, 0.1f, "t");
+    director()->getScheduler()->pauseTarget(scene);
+    step(0.1f, 3);
+    EXPECT_EQ(fired, 0);
+    director()->getScheduler()->resumeTarget(scene);
+    director()->getScheduler()->setTimeScale(2);
+    step(0.05f);
+    EXPECT_EQ(fired, 1);
+    director()->pause();
+    step(0.1f, 3);
+    EXPECT_EQ(fired, 1) << "a paused director runs no timers";
+}
+
+TEST_F(SchedulerTest, NodeDestroyedWhileScheduledLeavesNoTimer) {
+    Scene* scene = runScene();
+    Node* n = Node::create();
+    scene->addChild(n);
+    n->schedule([](float) {}, 0.1f, "x");
+    n->removeFromParentAndCleanup(false);  // no clean-up: only the destructor can unschedule
+    step(0.02f);  // the pool drains; the node dies
+    EXPECT_EQ(director()->getScheduler()->timerCount(), 0u);
+}
+
+struct RecordingScript : ScriptEngineProtocol {
+    std::vector<int> handlers;
+    int executeString(const char*) override { return 0; }
+    int executeScriptFile(const char*) override { return 0; }
+    int executeGlobalFunction(const char*) override { return 0; }
+    int executeSchedule(int handler, float, Node*) override {
+        handlers.push_back(handler);
+        return 0;
+    }
+    void removeScriptHandler(int) override {}
+};
+
+TEST_F(SchedulerTest, ScriptEntriesCallTheScriptEngine) {
+    RecordingScript script;
+    ScriptEngineManager::getInstance()->setScriptEngine(&script);
+    runScene();
+    Scheduler* s = director()->getScheduler();
+    unsigned int id = s->scheduleScriptFunc(42, 0.1f, false);
+    unsigned int paused = s->scheduleScriptFunc(7, 0.1f, true);
+    step(0.02f, 10);
+    EXPECT_EQ(script.handlers, (std::vector<int>{42, 42}));
+    s->unscheduleScriptEntry(id);
+    EXPECT_FALSE(s->isScriptEntryScheduled(id));
+    EXPECT_TRUE(s->isScriptEntryScheduled(paused));
+    step(0.1f, 2);
+    EXPECT_EQ(script.handlers.size(), 2u);
+    ScriptEngineManager::getInstance()->removeScriptEngine();
+}
+
+}  // namespace
