@@ -1,0 +1,225 @@
+#include "zqrender/ZqModel.h"
+
+#include <GLES2/gl2.h>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <png.h>
+
+#include "engine/Log.h"
+#include "zqrender/ZqFileUtils.h"
+#include "zqrender/ZqGL.h"
+
+unsigned zqAppTimeTick() {
+    using clock = std::chrono::steady_clock;
+    static const clock::time_point start = clock::now();
+    return static_cast<unsigned>(std::chrono::duration_cast<std::chrono::milliseconds>(clock::now() - start).count());
+}
+
+ZqQuat ZqQuat::FromAxisAngle(const ZqVector3& axis, float radians) {
+    ZqVector3 a = axis.Normalized();
+    if (a.Length() == 0) return ZqQuat();
+    float s = std::sin(radians * 0.5f);
+    return ZqQuat{a.x * s, a.y * s, a.z * s, std::cos(radians * 0.5f)};
+}
+
+ZqQuat ZqQuat::operator*(const ZqQuat& o) const {
+    return ZqQuat{w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
+                  w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
+}
+
+ZqQuat ZqQuat::Slerp(const ZqQuat& a, const ZqQuat& b0, float t) {
+    ZqQuat b = b0;
+    float cosom = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+    if (cosom < 0) { cosom = -cosom; b = ZqQuat{-b.x, -b.y, -b.z, -b.w}; }
+    float k0 = 1 - t, k1 = t;
+    if (cosom < 0.9995f) {
+        float om = std::acos(cosom), so = std::sin(om);
+        k0 = std::sin((1 - t) * om) / so;
+        k1 = std::sin(t * om) / so;
+    }
+    ZqQuat r{a.x * k0 + b.x * k1, a.y * k0 + b.y * k1, a.z * k0 + b.z * k1, a.w * k0 + b.w * k1};
+    float len = std::sqrt(r.x * r.x + r.y * r.y + r.z * r.z + r.w * r.w);
+    if (len > 0) { r.x /= len; r.y /= len; r.z /= len; r.w /= len; }
+    return r;
+}
+
+ZqMatrix4 ZqQuat::ToMatrix() const {
+    // The column-vector rotation, stored transposed for row vectors.
+    const float R[3][3] = {{1 - 2 * (y * y + z * z), 2 * (x * y - z * w), 2 * (x * z + y * w)},
+                           {2 * (x * y + z * w), 1 - 2 * (x * x + z * z), 2 * (y * z - x * w)},
+                           {2 * (x * z - y * w), 2 * (y * z + x * w), 1 - 2 * (x * x + y * y)}};
+    ZqMatrix4 m;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) m.m[i * 4 + j] = R[j][i];
+    return m;
+}
+
+namespace {
+
+template <typename Key>
+size_t segment(const std::vector<Key>& keys, int tick, float& t) {
+    // Index of the key at or before tick; t is the way to the next one.
+    t = 0;
+    if (tick <= keys.front().tick) return 0;
+    if (tick >= keys.back().tick) return keys.size() - 1;
+    size_t i = 0;
+    while (i + 1 < keys.size() && keys[i + 1].tick <= tick) ++i;
+    int span = keys[i + 1].tick - keys[i].tick;
+    t = span > 0 ? float(tick - keys[i].tick) / float(span) : 0;
+    return i;
+}
+
+ZqVector3 sampleVec(const std::vector<ZqModelMesh::VecKey>& keys, int tick, const ZqVector3& def) {
+    if (keys.empty()) return def;
+    float t;
+    size_t i = segment(keys, tick, t);
+    if (t == 0) return keys[i].v;
+    return keys[i].v + (keys[i + 1].v - keys[i].v) * t;
+}
+
+}  // namespace
+
+ZqMatrix4 ZqModelMesh::TransformAt(int tick) const {
+    if (!IsAnimated()) return tm;
+    ZqVector3 p = sampleVec(posKeys, tick, basePos);
+    ZqVector3 s = sampleVec(scaleKeys, tick, baseScale);
+    ZqQuat q = baseRot;
+    if (!rotKeys.empty()) {
+        float t;
+        size_t i = segment(rotKeys, tick, t);
+        q = t == 0 ? rotKeys[i].q : ZqQuat::Slerp(rotKeys[i].q, rotKeys[i + 1].q, t);
+    }
+    return ZqMatrix4::Scale(s.x, s.y, s.z) * q.ToMatrix() * ZqMatrix4::Translation(p.x, p.y, p.z);
+}
+
+class ZqModelFactory : public ZqResObjFactory {
+public:
+    ZqResObj* onNew(const char* path, uint32_t) override {
+        unsigned long size = 0;
+        unsigned char* data = ZqFileUtils::GetFileData(path, "rb", &size);
+        if (!data) {
+            engine::logError("ZqModel: cannot read model file '%s'", path);
+            return nullptr;
+        }
+        std::string folder = ZqFileUtils::ExtractFolder(path);
+        if (!folder.empty() && folder.back() != '/') folder += '/';
+        ZqModel* model = ZqModel::FromText(reinterpret_cast<const char*>(data), size, folder);
+        delete[] data;
+        if (!model) engine::logError("ZqModel: '%s' is not a model this library reads", path);
+        return model;
+    }
+};
+
+ZqModel* ZqModel::Model(const char* path) {
+    if (!path || !*path) return nullptr;
+    static ZqModelFactory factory;
+    return static_cast<ZqModel*>(ZqResManager::Singleton()->FindOrNew(path, kKindModel, &factory));
+}
+
+const ZqModelMesh* ZqModel::GetMesh(int i) const {
+    if (i < 0 || i >= GetMeshCount()) return nullptr;
+    return &m_meshes[static_cast<size_t>(i)];
+}
+
+const ZqModelMesh* ZqModel::GetFirstValidMesh() const {
+    for (const ZqModelMesh& m : m_meshes) {
+        if (m.validBound) return &m;
+    }
+    return nullptr;
+}
+
+unsigned ZqModel::TextureOf(ZqModelMaterial& m) {
+    if (m.textureTried) return m.texture;
+    CZqGL* gl = CZqGL::getInstance();
+    if (!gl || m.bitmap.empty()) return 0;
+    m.textureTried = true;
+    std::string path = m_folder + m.bitmap;
+    unsigned long size = 0;
+    unsigned char* data = ZqFileUtils::GetFileData(path.c_str(), "rb", &size);
+    if (!data) {
+        engine::logError("ZqModel: texture '%s' not found", path.c_str());
+        return 0;
+    }
+    png_image image;
+    std::memset(&image, 0, sizeof(image));
+    image.version = PNG_IMAGE_VERSION;
+    std::vector<unsigned char> pixels;
+    bool ok = png_image_begin_read_from_memory(&image, data, size) != 0;
+    if (ok && (image.width == 0 || image.height == 0 || image.width > 4096 || image.height > 4096)) {
+        png_image_free(&image);
+        ok = false;
+    }
+    if (ok) {
+        image.format = PNG_FORMAT_RGBA;
+        pixels.resize(PNG_IMAGE_SIZE(image));
+        ok = png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) != 0;
+    }
+    delete[] data;
+    if (!ok) {
+        engine::logError("ZqModel: texture '%s' is not a PNG it can read", path.c_str());
+        return 0;
+    }
+    gl->GenTextures(1, &m.texture);
+    gl->BindTexture(GL_TEXTURE_2D, m.texture);
+    gl->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    gl->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    gl->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    gl->TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    gl->PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    gl->TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<int>(image.width), static_cast<int>(image.height), GL_RGBA,
+                   GL_UNSIGNED_BYTE, pixels.data());
+    return m.texture;
+}
+
+void ZqModel::DrawAnimateMesh(const ZqMatrix4& transform, unsigned tick) {
+    CZqGL* gl = CZqGL::getInstance();
+    if (!gl) return;
+    const int t = static_cast<int>(std::min<unsigned>(tick, 2000000000u));
+    for (ZqModelMesh& mesh : m_meshes) {
+        if (mesh.positions.empty()) continue;
+        ZqMatrix4 world = mesh.TransformAt(t) * transform;
+        gl->PushMatrix();
+        gl->MultMatrixf(world.m);
+        gl->EnableVertexAttribArray(CZqGL::kAttribPosition);
+        gl->EnableVertexAttribArray(CZqGL::kAttribTexCoord);
+        gl->EnableVertexAttribArray(CZqGL::kAttribNormal);
+        gl->VertexAttribPointer(CZqGL::kAttribPosition, 3, GL_FLOAT, false, 0, mesh.positions.data());
+        gl->VertexAttribPointer(CZqGL::kAttribTexCoord, 2, GL_FLOAT, false, 0, mesh.texcoords.data());
+        gl->VertexAttribPointer(CZqGL::kAttribNormal, 3, GL_FLOAT, false, 0, mesh.normals.data());
+        for (const ZqModelMesh::Group& g : mesh.groups) {
+            ZqModelMaterial* mat = nullptr;
+            if (mesh.materialRef >= 0 && mesh.materialRef < static_cast<int>(m_materials.size())) {
+                mat = &m_materials[static_cast<size_t>(mesh.materialRef)];
+                // Face ids pick a sub-material, wrapping as the exporter does.
+                if (!mat->subs.empty()) mat = &mat->subs[static_cast<size_t>(g.subMaterial) % mat->subs.size()];
+            }
+            gl->BindTexture(GL_TEXTURE_2D, mat ? TextureOf(*mat) : 0);
+            gl->DrawArrays(GL_TRIANGLES, g.first, g.count);
+        }
+        gl->PopMatrix();
+    }
+}
+
+ZqMatrix4 ZqModel::PlanarShadowMatrix(const ZqVector3& n, float d, const ZqVector3& lightPos, bool directional) {
+    const float P[4] = {n.x, n.y, n.z, d};
+    const float L[4] = {lightPos.x, lightPos.y, lightPos.z, directional ? 0.0f : 1.0f};
+    const float dot = P[0] * L[0] + P[1] * L[1] + P[2] * L[2] + P[3] * L[3];
+    ZqMatrix4 m;
+    // Column-vector S = dot·I − L·Pᵀ, stored transposed for row vectors.
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j) m.m[i * 4 + j] = (i == j ? dot : 0.0f) - L[j] * P[i];
+    return m;
+}
+
+void ZqModel::OnLost() {
+    for (ZqModelMaterial& m : m_materials) {
+        m.texture = 0;
+        m.textureTried = false;
+        for (ZqModelMaterial& s : m.subs) {
+            s.texture = 0;
+            s.textureTried = false;
+        }
+    }
+}
