@@ -24,10 +24,7 @@ void pngRead(png_structp png, png_bytep out, png_size_t length) {
     src->pos += length;
 }
 
-void pngError(png_structp png, png_const_charp message) {
-    engine::logError("ZqTexture: %s", message);
-    png_longjmp(png, 1);
-}
+void pngError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 
 void pngWarning(png_structp, png_const_charp) {}
 
@@ -82,18 +79,14 @@ bool ZqTexture::LoadFile(const std::string& path, bool quarter) {
     m_path = path;
     m_quarter = quarter;
     m_fill = false;
+    // The caller reports a failure, with the name of the file that needs the picture.
+    if (!ZqFileUtils::IsFileExist(path.c_str())) return false;
     unsigned long size = 0;
     unsigned char* data = ZqFileUtils::GetFileData(path.c_str(), "rb", &size);
-    if (!data) {
-        engine::logError("ZqTexture: cannot read %s", path.c_str());
-        return false;
-    }
+    if (!data) return false;
     std::vector<uint8_t> bytes(data, data + size);
     delete[] data;
-    if (!Decode(bytes)) {
-        engine::logError("ZqTexture: %s is not a PNG picture", path.c_str());
-        return false;
-    }
+    if (!Decode(bytes)) return false;
     if (ZqSprite::GetImageRetainMode() == 1) m_fileBytes.swap(bytes);
     return true;
 }
