@@ -216,17 +216,21 @@ TrackEntry* AnimationState::addAnimation(int track, const std::string& name, boo
 }
 
 TrackEntry* AnimationState::addAnimation(int track, const Animation* animation, bool loop, float delay) {
+    return queueEntry(track, animation, loop, delay, -1);
+}
+
+TrackEntry* AnimationState::queueEntry(int track, const Animation* animation, bool loop, float delay, float mix) {
     if (!animation || !validTrack(track)) return nullptr;
     TrackEntry* last = getCurrent(track);
     if (!last) {
-        TrackEntry* e = setCurrent(track, animation, loop, -1);
+        TrackEntry* e = setCurrent(track, animation, loop, mix);
         e->delay = std::max(0.0f, delay);
         drain();
         return e;
     }
     while (last->next) last = last->next;
     TrackEntry* e = newEntry(track, animation, loop);
-    e->mixDuration = m_data->getMix(last->animation, animation);
+    e->mixDuration = mix >= 0 ? mix : m_data->getMix(last->animation, animation);
     if (delay <= 0) delay += std::max(0.0f, last->animation->duration() - e->mixDuration);
     e->delay = std::max(0.0f, delay);
     last->next = e;
@@ -240,14 +244,7 @@ TrackEntry* AnimationState::setEmptyAnimation(int track, float mixDuration) {
 }
 
 TrackEntry* AnimationState::addEmptyAnimation(int track, float mixDuration, float delay) {
-    TrackEntry* last = getCurrent(track);
-    if (last) {
-        while (last->next) last = last->next;
-        if (delay <= 0) delay += std::max(0.0f, last->animation->duration() - mixDuration);
-    }
-    TrackEntry* e = addAnimation(track, &m_empty, false, std::max(0.0f, delay));
-    if (e) e->mixDuration = std::max(0.0f, mixDuration);
-    return e;
+    return queueEntry(track, &m_empty, false, delay, std::max(0.0f, mixDuration));
 }
 
 void AnimationState::setEmptyAnimations(float mixDuration) {

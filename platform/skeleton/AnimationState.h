@@ -118,6 +118,8 @@ private:
 
     TrackEntry* newEntry(int track, const Animation* animation, bool loop);
     TrackEntry* setCurrent(int track, const Animation* animation, bool loop, float mix);
+    // mix < 0: the mix the data gives for the pair
+    TrackEntry* queueEntry(int track, const Animation* animation, bool loop, float delay, float mix);
     bool validTrack(int track) const;
     void endChain(TrackEntry* entry, bool interrupt);
     void disposeQueue(TrackEntry* entry);

@@ -89,7 +89,6 @@ private:
     bool Place(int width, int height, int& page, int& x, int& y);
     unsigned Texture(int page);
 
-    struct Library;
     std::vector<unsigned char> m_bytes;
     void* m_face = nullptr;  // FT_Face
     int m_faceSize = 0;

@@ -94,7 +94,8 @@ public:
     const ZqModelMesh* GetFirstValidMesh() const;
     const std::vector<ZqModelMaterial>& GetMaterials() const { return m_materials; }
 
-    // Projects onto the plane n·p + d = 0 from a light at lightPos (a point light), or along
+    // Projects onto the plane n·p + d = 0 (a floor at height h: n = (0, 1, 0), d = -h) from a
+    // light at lightPos (a point light), or along
     // the direction lightPos when directional is true.
     static ZqMatrix4 PlanarShadowMatrix(const ZqVector3& n, float d, const ZqVector3& lightPos, bool directional);
 

@@ -279,6 +279,18 @@ TEST_F(SkeletonFixture, EmptyAnimationMixesBackToSetupAndFreesTheTrack) {
     EXPECT_EQ(log(), "interrupt:walk start:<empty> complete:<empty> end:walk dispose:walk end:<empty> dispose:<empty> ");
 }
 
+TEST_F(SkeletonFixture, QueuedEmptyAnimationStartsItsMixBeforeTheEnd) {
+    anim->setAnimation(0, "walk", false);
+    TrackEntry* empty = anim->addEmptyAnimation(0, 0.25f, 0);
+    EXPECT_FLOAT_EQ(empty->getDelay(), 0.75f);  // walk's 1 s less the mix
+    anim->update(0.8f);
+    EXPECT_EQ(anim->getCurrent(0), empty);
+    EXPECT_EQ(empty->getMixingFrom()->getAnimation()->name(), "walk");
+    anim->update(0.3f);
+    EXPECT_EQ(anim->getCurrent(0), nullptr);
+    EXPECT_NEAR(anim->skeleton().findBone("arm")->rotation, 0.0f, 1e-3);
+}
+
 TEST_F(SkeletonFixture, ClearTrackEndsTheEntryAndDisposesTheQueue) {
     anim->setAnimation(0, "walk", true);
     anim->addAnimation(0, "raise", false, 2.0f);
