@@ -14,16 +14,16 @@
 
 namespace {
 
+// One FreeType library for the process, made on first use (thread-safe static init).
 FT_Library library() {
-    static FT_Library lib = nullptr;
-    static bool tried = false;
-    if (!tried) {
-        tried = true;
-        if (FT_Init_FreeType(&lib) != 0) {
+    static FT_Library lib = [] {
+        FT_Library l = nullptr;
+        if (FT_Init_FreeType(&l) != 0) {
             engine::logError("FTFont: FreeType does not initialise");
-            lib = nullptr;
+            return static_cast<FT_Library>(nullptr);
         }
-    }
+        return l;
+    }();
     return lib;
 }
 
