@@ -59,6 +59,8 @@ Director::Director() {
 }
 
 Director::~Director() {
+    safeRelease(m_view);
+    safeRelease(m_notificationNode);
     safeRelease(m_eventDispatcher);
     safeRelease(m_actionManager);
     safeRelease(m_scheduler);
@@ -240,6 +242,7 @@ void Director::resume() { m_paused = false; }
 
 void Director::purge() {
     m_purgeRequested = false;
+    Scene* cleaned = m_runningScene;
     if (m_runningScene) {
         Scene* running = m_runningScene;
         if (running->isRunning()) {
@@ -254,7 +257,7 @@ void Director::purge() {
     std::vector<Scene*> scenes;
     scenes.swap(m_scenes);
     for (Scene* s : scenes) {
-        s->cleanup();
+        if (s != cleaned) s->cleanup();
         s->release();
     }
     if (m_notificationNode) {

@@ -1,0 +1,78 @@
+#pragma once
+// Menu items: nodes that a Menu selects while a finger is on them and activates when it lifts.
+// activate() fires the item's callback (a function, a member of a target, or a script handler)
+// with the item as the sender.
+#include <functional>
+
+#include "engine/Node.h"
+
+namespace engine {
+
+class MenuItem : public Node {
+public:
+    using Callback = std::function<void(Ref*)>;
+
+    static MenuItem* create();
+    static MenuItem* create(const Callback& callback);
+    static MenuItem* create(Ref* target, SEL_MenuHandler selector);
+    bool initWithCallback(const Callback& callback);
+    bool initWithTarget(Ref* target, SEL_MenuHandler selector);
+    ~MenuItem() override;
+
+    // The item's area in its parent's space.
+    Rect rect() const;
+    virtual void activate();
+    virtual void selected() { m_selected = true; }
+    virtual void unselected() { m_selected = false; }
+    virtual bool isSelected() const { return m_selected; }
+    virtual void setEnabled(bool enabled) { m_enabled = enabled; }
+    virtual bool isEnabled() const { return m_enabled; }
+    void setCallback(const Callback& callback) { m_callback = callback; }
+    void setTarget(Ref* target, SEL_MenuHandler selector);
+    void registerScriptTapHandler(int handler) { m_scriptTapHandler = handler; }
+    void unregisterScriptTapHandler() { m_scriptTapHandler = 0; }
+    int getScriptTapHandler() const { return m_scriptTapHandler; }
+
+protected:
+    MenuItem();
+    bool m_selected = false;
+    bool m_enabled = true;
+    Callback m_callback;
+    int m_scriptTapHandler = 0;
+};
+
+// An item shown by up to three image nodes, one of which is visible at a time: the selected
+// image while pressed, the disabled one while disabled (the normal one when there is none).
+class MenuItemSprite : public MenuItem {
+public:
+    static MenuItemSprite* create(Node* normal, Node* selected, Node* disabled = nullptr);
+    static MenuItemSprite* create(Node* normal, Node* selected, const Callback& callback);
+    static MenuItemSprite* create(Node* normal, Node* selected, Node* disabled, const Callback& callback);
+    static MenuItemSprite* create(Node* normal, Node* selected, Node* disabled, Ref* target, SEL_MenuHandler selector);
+    bool initWithNormalSprite(Node* normal, Node* selected, Node* disabled, const Callback& callback);
+
+    // The normal image sets the item's content size; images are children with tags 1, 2, 3.
+    virtual void setNormalImage(Node* image);
+    virtual void setSelectedImage(Node* image);
+    virtual void setDisabledImage(Node* image);
+    Node* getNormalImage() const { return m_normalImage; }
+    Node* getSelectedImage() const { return m_selectedImage; }
+    Node* getDisabledImage() const { return m_disabledImage; }
+
+    void selected() override;
+    void unselected() override;
+    void setEnabled(bool enabled) override;
+
+    enum { kNormalTag = 0x1, kSelectedTag = 0x2, kDisableTag = 0x3 };
+
+protected:
+    MenuItemSprite() = default;
+    virtual void updateImagesVisibility();
+    void replaceImage(Node*& slot, Node* image, int tag);
+
+    Node* m_normalImage = nullptr;  // children, owned through the child list
+    Node* m_selectedImage = nullptr;
+    Node* m_disabledImage = nullptr;
+};
+
+}  // namespace engine
