@@ -171,6 +171,17 @@ void AnimationState::endChain(TrackEntry* entry, bool interrupt) {
     }
 }
 
+// Animations set faster than they mix out would chain without end; the oldest ones go.
+void AnimationState::limitChain(TrackEntry* entry) {
+    TrackEntry* e = entry;
+    for (int depth = 0; e && depth < kMaxMixChain; ++depth) e = e->mixingFrom;
+    if (!e) return;
+    TrackEntry* keep = entry;
+    while (keep->mixingFrom != e) keep = keep->mixingFrom;
+    keep->mixingFrom = nullptr;
+    endChain(e, false);
+}
+
 TrackEntry* AnimationState::setCurrent(int track, const Animation* animation, bool loop, float mix) {
     if (!animation || !validTrack(track)) return nullptr;
     if (static_cast<int>(m_tracks.size()) <= track) m_tracks.resize(static_cast<size_t>(track) + 1, nullptr);
@@ -182,6 +193,7 @@ TrackEntry* AnimationState::setCurrent(int track, const Animation* animation, bo
         if (e->mixDuration > 0) {
             queue(EventType::Interrupt, cur);
             e->mixingFrom = cur;
+            limitChain(e);
         } else {
             endChain(cur, true);
         }

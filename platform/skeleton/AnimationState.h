@@ -76,7 +76,7 @@ private:
 
 class AnimationState {
 public:
-    enum { kMaxTracks = 64 };
+    enum { kMaxTracks = 64, kMaxMixChain = 8 };
 
     explicit AnimationState(AnimationStateData* data);
     // Frees every entry without calling listeners: their owners may be going away too.
@@ -122,6 +122,7 @@ private:
     TrackEntry* queueEntry(int track, const Animation* animation, bool loop, float delay, float mix);
     bool validTrack(int track) const;
     void endChain(TrackEntry* entry, bool interrupt);
+    void limitChain(TrackEntry* entry);
     void disposeQueue(TrackEntry* entry);
     void queue(EventType type, TrackEntry* entry, const Event* event = nullptr);
     void drain();

@@ -64,8 +64,8 @@ size_t segment(const std::vector<Key>& keys, int tick, float& t) {
     t = 0;
     if (tick <= keys.front().tick) return 0;
     if (tick >= keys.back().tick) return keys.size() - 1;
-    size_t i = 0;
-    while (i + 1 < keys.size() && keys[i + 1].tick <= tick) ++i;
+    auto next = std::upper_bound(keys.begin(), keys.end(), tick, [](int t, const Key& k) { return t < k.tick; });
+    size_t i = static_cast<size_t>(next - keys.begin()) - 1;
     int span = keys[i + 1].tick - keys[i].tick;
     t = span > 0 ? float(tick - keys[i].tick) / float(span) : 0;
     return i;

@@ -244,6 +244,24 @@ TEST_F(SkeletonFixture, MixingBlendsTheOutgoingPoseAndEndsIt) {
     EXPECT_NEAR(arm->y, 12.8f, 1e-3);
 }
 
+TEST_F(SkeletonFixture, AnimationsSetFasterThanTheyMixKeepABoundedChain) {
+    anim->stateData().defaultMix = 10.0f;
+    for (int i = 0; i < 50; ++i) {
+        anim->setAnimation(0, i % 2 ? "walk" : "raise", true);
+        anim->update(0.01f);
+    }
+    int depth = 0;
+    for (TrackEntry* e = anim->getCurrent(0); e; e = e->getMixingFrom()) ++depth;
+    EXPECT_LE(depth, AnimationState::kMaxMixChain);
+    int ends = 0, disposes = 0;
+    for (const Heard& h : heard) {
+        ends += h.type == EventType::End;
+        disposes += h.type == EventType::Dispose;
+    }
+    EXPECT_EQ(ends, disposes);  // every entry cut from the chain was ended and freed
+    EXPECT_EQ(ends, 50 - depth);
+}
+
 TEST_F(SkeletonFixture, WithoutAMixTheOldEntryEndsAtOnce) {
     anim->setAnimation(0, "walk", true);
     heard.clear();
