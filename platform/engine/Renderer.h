@@ -49,16 +49,42 @@ private:
     uint32_t m_flags = 0;
 };
 
+// Keeps the commands added between Renderer::pushGroup and popGroup together: they run, sorted
+// among themselves, where the group sorts in the outer queue. Clipping and render textures
+// use it so that what they bracket cannot be reordered out of the bracket.
+class GroupCommand : public RenderCommand {
+public:
+    GroupCommand() : RenderCommand(Type::Group) {}
+    void init(float globalOrder) {
+        m_globalOrder = globalOrder;
+        m_commands.clear();
+    }
+    void add(RenderCommand* command) { m_commands.push_back(command); }
+    std::size_t size() const { return m_commands.size(); }
+    void execute() override;
+
+private:
+    std::vector<RenderCommand*> m_commands;
+};
+
 class Renderer {
 public:
     Renderer() = default;
     virtual ~Renderer() = default;
 
+    // Queues a command in the innermost open group, or in the frame's queue.
     void addCommand(RenderCommand* command);
+    // Queues the group, then sends later commands into it until popGroup.
+    void pushGroup(GroupCommand* group);
+    void popGroup();
+    std::size_t groupDepth() const { return m_groups.size(); }
     // Sorts and executes every queued command, then clears the queue.
     void render();
     // Drops queued commands without running them.
-    void discard() { m_queue.clear(); }
+    void discard() {
+        m_queue.clear();
+        m_groups.clear();
+    }
     std::size_t queuedCommands() const { return m_queue.size(); }
 
     // Counters of the last frames, reset by the director at the start of each frame.
@@ -70,6 +96,7 @@ public:
 
 private:
     std::vector<RenderCommand*> m_queue;
+    std::vector<GroupCommand*> m_groups;
     unsigned int m_drawnBatches = 0;
     unsigned int m_drawnVertices = 0;
 };

@@ -1,0 +1,134 @@
+// Red drawn over blue must come out red inside and blue outside, straight, through a clipping
+// node (normal and inverted) and through a render texture.
+#include "RenderFixture.h"
+#include "engine/ClippingNode.h"
+#include "engine/DrawNode.h"
+#include "engine/LayerColor.h"
+#include "engine/Log.h"
+#include "engine/RenderTexture.h"
+#include "engine/Renderer.h"
+#include "engine/Sprite.h"
+
+namespace rendertest {
+namespace {
+
+using engine::Color4B;
+
+class CompositionTest : public RenderFixture {
+protected:
+    engine::Scene* blueScene() {
+        engine::Scene* scene = engine::Scene::create();
+        scene->addChild(engine::LayerColor::create(Color4B(0, 0, 255, 255)));
+        return scene;
+    }
+    engine::LayerColor* redSquare() {
+        engine::LayerColor* red = engine::LayerColor::create(Color4B(255, 0, 0, 255), 100, 80);
+        red->setPosition(engine::Vec2(60, 50));
+        return red;
+    }
+    void expectRedSquareOnBlue(const engine::Image& frame) {
+        uint8_t px[4];
+        pixelAt(frame, 110, 90, px);
+        EXPECT_TRUE(isColor(px, 255, 0, 0)) << "inside";
+        pixelAt(frame, 61, 51, px);
+        EXPECT_TRUE(isColor(px, 255, 0, 0)) << "inner corner";
+        pixelAt(frame, 20, 20, px);
+        EXPECT_TRUE(isColor(px, 0, 0, 255)) << "outside, lower left";
+        pixelAt(frame, 165, 135, px);
+        EXPECT_TRUE(isColor(px, 0, 0, 255)) << "just past the far corner";
+    }
+};
+
+TEST_F(CompositionTest, RedLayerOverBlueShowsRedInsideOnly) {
+    engine::Scene* scene = blueScene();
+    scene->addChild(redSquare());
+    engine::Image frame;
+    ASSERT_TRUE(drawFrame(scene, &frame));
+    expectRedSquareOnBlue(frame);
+}
+
+TEST_F(CompositionTest, ClippingNodeLimitsContentToItsStencil) {
+    engine::Scene* scene = blueScene();
+    engine::DrawNode* stencil = engine::DrawNode::create();
+    stencil->drawSolidRect(engine::Vec2(60, 50), engine::Vec2(160, 130), engine::Color4F(1, 1, 1, 1));
+    engine::ClippingNode* clip = engine::ClippingNode::create(stencil);
+    // Full-screen red: only the stencil's rectangle may show it.
+    clip->addChild(engine::LayerColor::create(Color4B(255, 0, 0, 255)));
+    scene->addChild(clip);
+    engine::Image frame;
+    ASSERT_TRUE(drawFrame(scene, &frame));
+    expectRedSquareOnBlue(frame);
+    EXPECT_EQ(engine::ClippingNode::getActiveLayers(), 0) << "stencil level released after the frame";
+}
+
+TEST_F(CompositionTest, InvertedClippingNodeDrawsEverywhereButTheStencil) {
+    engine::Scene* scene = blueScene();
+    engine::DrawNode* stencil = engine::DrawNode::create();
+    stencil->drawSolidRect(engine::Vec2(60, 50), engine::Vec2(160, 130), engine::Color4F(1, 1, 1, 1));
+    engine::ClippingNode* clip = engine::ClippingNode::create(stencil);
+    clip->setInverted(true);
+    clip->addChild(engine::LayerColor::create(Color4B(255, 0, 0, 255)));
+    scene->addChild(clip);
+    engine::Image frame;
+    ASSERT_TRUE(drawFrame(scene, &frame));
+    uint8_t px[4];
+    pixelAt(frame, 110, 90, px);
+    EXPECT_TRUE(isColor(px, 0, 0, 255));
+    pixelAt(frame, 20, 20, px);
+    EXPECT_TRUE(isColor(px, 255, 0, 0));
+}
+
+TEST_F(CompositionTest, NestedClippingNodesIntersect) {
+    engine::Scene* scene = blueScene();
+    engine::DrawNode* outerStencil = engine::DrawNode::create();
+    outerStencil->drawSolidRect(engine::Vec2(0, 0), engine::Vec2(160, 130), engine::Color4F(1, 1, 1, 1));
+    engine::DrawNode* innerStencil = engine::DrawNode::create();
+    innerStencil->drawSolidRect(engine::Vec2(60, 50), engine::Vec2(320, 240), engine::Color4F(1, 1, 1, 1));
+    engine::ClippingNode* outer = engine::ClippingNode::create(outerStencil);
+    engine::ClippingNode* inner = engine::ClippingNode::create(innerStencil);
+    inner->addChild(engine::LayerColor::create(Color4B(255, 0, 0, 255)));
+    outer->addChild(inner);
+    scene->addChild(outer);
+    engine::Image frame;
+    ASSERT_TRUE(drawFrame(scene, &frame));
+    expectRedSquareOnBlue(frame);
+}
+
+TEST_F(CompositionTest, RenderTextureKeepsWhatWasDrawnIntoIt) {
+    engine::Scene* scene = engine::Scene::create();
+    engine::RenderTexture* target = engine::RenderTexture::create(kWidth, kHeight);
+    ASSERT_NE(target, nullptr);
+    target->setPosition(engine::Vec2(kWidth / 2.f, kHeight / 2.f));
+    scene->addChild(target);
+
+    engine::LayerColor* blue = engine::LayerColor::create(Color4B(0, 0, 255, 255));
+    engine::LayerColor* red = redSquare();
+    blue->retain();
+    red->retain();
+    target->beginWithClear(0, 0, 0, 0);
+    blue->visit();
+    red->visit();
+    target->end();
+    director()->getRenderer()->render();
+
+    engine::Image* image = target->newImage();
+    ASSERT_NE(image, nullptr);
+    ASSERT_EQ(image->getWidth(), kWidth);
+    expectRedSquareOnBlue(*image);
+
+    // The node shows its texture on screen the right way up.
+    engine::Image frame;
+    ASSERT_TRUE(drawFrame(scene, &frame));
+    expectRedSquareOnBlue(frame);
+    blue->release();
+    red->release();
+}
+
+TEST_F(CompositionTest, RenderTextureRefusesAnEmptySize) {
+    engine::ScopedLogCapture log;
+    EXPECT_EQ(engine::RenderTexture::create(0, 10), nullptr);
+    EXPECT_TRUE(log.contains("RenderTexture"));
+}
+
+}  // namespace
+}  // namespace rendertest

@@ -1,0 +1,149 @@
+// Program cache contents, sprites, the fade transition and particles.
+#include "RenderFixture.h"
+#include "engine/GLProgram.h"
+#include "engine/GLProgramCache.h"
+#include "engine/LayerColor.h"
+#include "engine/Log.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Renderer.h"
+#include "engine/Sprite.h"
+#include "engine/Texture2D.h"
+#include "engine/TextureCache.h"
+#include "engine/TransitionFade.h"
+
+namespace rendertest {
+namespace {
+
+class SceneTest : public RenderFixture {};
+
+TEST_F(SceneTest, ProgramCacheHoldsTheProgramsTheGameNames) {
+    const char* names[] = {"XwShaderPositionTextureColor", "XwShaderETC1ASPositionTextureColor",
+                           "ShaderPositionLengthTextureColor", "ShaderPositionTexture_uColor",
+                           "XwShaderPositionTexture_uTextColor", "ShaderPositionTextureColor",
+                           "ShaderPositionColor", "ShaderPosition_uColor", "ShaderPositionTextureColorAlphaTest"};
+    auto* cache = engine::GLProgramCache::getInstance();
+    for (const char* name : names) {
+        engine::GLProgram* program = cache->getGLProgram(name);
+        ASSERT_NE(program, nullptr) << name;
+        EXPECT_NE(program->getProgram(), 0u) << name;
+    }
+    engine::GLProgram* text = cache->getGLProgram(engine::GLProgram::XwSHADER_POSITION_TEXTURE_U_TEXT_COLOR);
+    EXPECT_GE(text->getUniformLocation("u_textColor"), 0);
+    EXPECT_GE(text->getAttribLocation("a_position"), 0);
+    EXPECT_EQ(text->getUniformLocation("u_missing"), -1);
+    text->use();
+    text->setUniformLocationWith4f(-1, 1, 2, 3, 4);  // a missing uniform changes nothing
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    EXPECT_EQ(cache->getGLProgram("NoSuchProgram"), nullptr);
+}
+
+engine::Texture2D* twoColourTexture() {
+    // Left half red, right half green, 8 × 4.
+    unsigned char px[8 * 4 * 4];
+    for (int i = 0; i < 32; ++i) {
+        bool left = (i % 8) < 4;
+        px[i * 4 + 0] = left ? 255 : 0;
+        px[i * 4 + 1] = left ? 0 : 255;
+        px[i * 4 + 2] = 0;
+        px[i * 4 + 3] = 255;
+    }
+    engine::Image image;
+    if (!image.initWithRawData(px, sizeof(px), 8, 4, 4, true)) return nullptr;
+    return engine::TextureCache::getInstance()->addImage(&image, "test/two-colour");
+}
+
+TEST_F(SceneTest, SpriteDrawsItsTextureFlippedAndTinted) {
+    engine::Texture2D* texture = twoColourTexture();
+    ASSERT_NE(texture, nullptr);
+    engine::Scene* scene = engine::Scene::create();
+    engine::Sprite* plain = engine::Sprite::createWithTexture(texture);
+    plain->setScale(10);
+    plain->setPosition(engine::Vec2(80, 120));
+    engine::Sprite* flipped = engine::Sprite::createWithTexture(texture);
+    flipped->setScale(10);
+    flipped->setFlippedX(true);
+    flipped->setPosition(engine::Vec2(240, 120));
+    flipped->setOpacity(0);
+    scene->addChild(plain);
+    scene->addChild(flipped);
+    EXPECT_EQ(plain->getContentSize(), engine::Size(8, 4));
+
+    engine::Image frame;
+    ASSERT_TRUE(drawFrame(scene, &frame));
+    uint8_t px[4];
+    pixelAt(frame, 60, 120, px);
+    EXPECT_TRUE(isColor(px, 255, 0, 0)) << "left half of the plain sprite";
+    pixelAt(frame, 100, 120, px);
+    EXPECT_TRUE(isColor(px, 0, 255, 0));
+    pixelAt(frame, 220, 120, px);
+    EXPECT_TRUE(isColor(px, 0, 0, 0)) << "an invisible sprite draws nothing";
+
+    flipped->setOpacity(255);
+    ASSERT_TRUE(drawFrame(scene, &frame));
+    pixelAt(frame, 220, 120, px);
+    EXPECT_TRUE(isColor(px, 0, 255, 0)) << "flipped: green on the left";
+    EXPECT_GE(director()->getRenderer()->getDrawnBatches(), 2u);
+}
+
+TEST_F(SceneTest, FadeTransitionSwapsScenesAtItsMidpointAndEndsOnTheNewScene) {
+    engine::Scene* first = engine::Scene::create();
+    first->addChild(engine::LayerColor::create(engine::Color4B(0, 0, 255, 255)));
+    engine::Scene* second = engine::Scene::create();
+    second->addChild(engine::LayerColor::create(engine::Color4B(255, 0, 0, 255)));
+    // Frames drain the autorelease pool; the transition lets go of the old scene when done.
+    first->retain();
+    second->retain();
+    engine::Image frame;
+    ASSERT_TRUE(drawFrame(first, &frame));
+
+    engine::TransitionFade* fade = engine::TransitionFade::create(1.0f, second, engine::Color3B::WHITE);
+    ASSERT_NE(fade, nullptr);
+    director()->replaceScene(fade);
+    director()->mainLoop(0);
+    ASSERT_NE(fade->getFadeLayer(), nullptr);
+    EXPECT_FALSE(second->isVisible());
+    director()->mainLoop(0.25f);
+    EXPECT_NEAR(fade->getFadeLayer()->getOpacity(), 127, 2);
+    director()->mainLoop(0.26f);
+    EXPECT_TRUE(second->isVisible()) << "midpoint passed";
+    EXPECT_FALSE(first->isVisible());
+    ASSERT_TRUE(m_view->captureFrame(&frame));
+    uint8_t px[4];
+    pixelAt(frame, 10, 10, px);
+    EXPECT_GT(px[1], 200) << "white veil at the midpoint";
+
+    for (int i = 0; i < 4; ++i) director()->mainLoop(0.25f);
+    EXPECT_EQ(director()->getRunningScene(), second);
+    EXPECT_TRUE(second->isRunning());
+    EXPECT_FALSE(first->isRunning());
+    ASSERT_TRUE(drawFrame(second, &frame));
+    pixelAt(frame, 10, 10, px);
+    EXPECT_TRUE(isColor(px, 255, 0, 0));
+    second->release();
+    first->release();
+}
+
+TEST_F(SceneTest, GravityParticlesEmitAtTheirRateAndFall) {
+    engine::ParticleSystemQuad* ps = engine::ParticleSystemQuad::createWithTotalParticles(50);
+    ASSERT_NE(ps, nullptr);
+    ps->setEmissionRate(10);
+    ps->setLife(10);
+    ps->setGravity(engine::Vec2(0, -100));
+    ps->setSpeed(0);
+    ps->setStartSize(4);
+    ps->setStartColor(engine::Color4F(1, 1, 1, 1));
+    ps->update(1.05f);
+    EXPECT_EQ(ps->getParticleCount(), 10);
+    for (int i = 0; i < 10; ++i) ps->update(0.1f);
+    ASSERT_GT(ps->getParticleCount(), 0);
+    EXPECT_LT(ps->getParticles().front().pos.y, -50) << "pulled down by gravity";
+    ps->setDuration(0.5f);
+    ps->resetSystem();
+    ps->update(0.6f);
+    EXPECT_FALSE(ps->isActive()) << "a finite system stops after its duration";
+    engine::ScopedLogCapture log;
+    EXPECT_EQ(engine::ParticleSystemQuad::createWithTotalParticles(0), nullptr);
+}
+
+}  // namespace
+}  // namespace rendertest
