@@ -19,8 +19,8 @@ constexpr unsigned kEmission = 0x1600, kShininess = 0x1601, kAmbientAndDiffuse =
 constexpr unsigned kLightModelAmbient = 0x0B53, kTexEnvMode = 0x2200;
 
 std::vector<CZqGL*>& registry() {
-    static std::vector<CZqGL*> handlers;
-    return handlers;
+    static auto* handlers = new std::vector<CZqGL*>;  // outlives handlers destroyed at exit
+    return *handlers;
 }
 
 CZqGL::BindTexture2DHook g_bindHook = nullptr;

@@ -9,8 +9,9 @@ void ZqResObj::OnLastRelease() {
 }
 
 ZqResManager* ZqResManager::Singleton() {
-    static ZqResManager manager;
-    return &manager;
+    // Never destroyed: objects released during static destruction still unlink safely.
+    static ZqResManager* manager = new ZqResManager;
+    return manager;
 }
 
 ZqResObj* ZqResManager::FindOrNew(const char* path, uint32_t kind, ZqResObjFactory* factory) {
