@@ -1,0 +1,80 @@
+#pragma once
+// Requests that carry a list. Each Set() starts the message (SetHeader), pushes the fixed
+// fields in order, then opens the list; Add appends one record. Callers cap their lists
+// (200 entries a message at most), so the uint16 count never wraps in practice.
+#include <cstdint>
+
+#include "Net/CCommListMsg.h"
+#include "Net/PacketRecords.h"
+#include "Util/Account/AccountRecords.h"
+
+// 3228: uint16 count, 8-byte user numbers.
+class CCS_ASK_LOGIN_FRIENDINFO : public CCommListMsg<long long> {
+public:
+    enum { ID = 3228 };
+    int Set() override;
+};
+
+// 6086: uint32 value; uint16 count, 8-byte entries.
+class CCS_ASK_NEW_COLLECTION : public CCommListMsg<UNION_INT64> {
+public:
+    enum { ID = 6086 };
+    int Set(uint32_t value);
+};
+
+// 6123: uint16 count, uint32 buff ids.
+class CCS_BUFF_EXTEND : public CCommListMsg<int> {
+public:
+    enum { ID = 6123 };
+    int Set() override;
+};
+
+// 6124: uint16 count, uint32 buff ids.
+class CCS_BUFF_EXPIRED : public CCommListMsg<int> {
+public:
+    enum { ID = 6124 };
+    int Set() override;
+};
+
+// 6138: 8-byte family id; uint16 count, 9-byte answers.
+class CCS_FAM_JOIN_ANS_LIST : public CCommListMsg<stCS_FAM_JOIN_ANS> {
+public:
+    enum { ID = 6138 };
+    int Set(int64_t familyId);
+};
+
+// 6172: uint16 count, 125-byte decks.
+class CCS_EQUIP_RECOMMEND_ITEMS : public CCommListMsg<stDECK_INFO> {
+public:
+    enum { ID = 6172 };
+    int Set() override;
+};
+
+// 6048: uint16 kind, uint16 entry width; uint16 count, entries of exactly that width
+// (text NUL-padded and cut to the width).
+class CCS_FACEBOOK_INVITE_REGIST : public CCommListMsg<char> {
+public:
+    enum { ID = 6048 };
+    int Set(unsigned short kind, unsigned short width);
+    int Add(const char* text);
+
+private:
+    unsigned short m_nWidth = 0;
+};
+
+// 6084: uint32, uint32; uint16 count, 16-byte treasure items.
+class CCS_TREASURE_CARD_DICE_REVIVE : public CCommListMsg<TreasureItem> {
+public:
+    enum { ID = 6084 };
+    int Set(uint32_t first, uint32_t second);
+    int Add(TreasureItem* item) { return CCommListMsg<TreasureItem>::Add(item); }
+};
+
+// 6125: 1-byte kind; uint16 count, 64-byte NUL-padded user ids.
+class CCS_FRIEND_OBSERVE_LIST : public CCommListMsg<stOBSERVE_USER_ID> {
+public:
+    enum { ID = 6125 };
+    int Set(uint8_t kind);
+    // An id of 64 characters or more adds nothing.
+    int Add(const char* uid);
+};

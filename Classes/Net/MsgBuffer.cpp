@@ -1,0 +1,95 @@
+#include "Net/MsgBuffer.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <new>
+
+#include "engine/Log.h"
+
+char* CBufferUnit::Prepare(int n) {
+    if (n < 0) return nullptr;
+    if (!m_pBuf) {
+        if (!Init(std::max(n, kDefaultSize))) return nullptr;
+    } else if (m_nCapacity < n) {
+        if (n > INT_MAX / 2 || !Resize(2 * n)) return nullptr;
+    }
+    return m_pBuf;
+}
+
+bool CBufferUnit::Init(int n) {
+    Destroy();
+    if (n <= 0) return false;
+    m_pBuf = new (std::nothrow) char[n];
+    if (!m_pBuf) {
+        engine::logError("CBufferUnit: out of memory for %d bytes", n);
+        return false;
+    }
+    std::memset(m_pBuf, 0, n);
+    m_nCapacity = n;
+    return true;
+}
+
+bool CBufferUnit::Resize(int n) {
+    if (n <= 0) return false;
+    char* grown = new (std::nothrow) char[n];
+    if (!grown) {
+        engine::logError("CBufferUnit: out of memory for %d bytes", n);
+        return false;
+    }
+    int keep = std::min(n, m_nCapacity);
+    if (m_pBuf && keep > 0) std::memcpy(grown, m_pBuf, keep);
+    if (n > keep) std::memset(grown + keep, 0, n - keep);
+    delete[] m_pBuf;
+    m_pBuf = grown;
+    m_nCapacity = n;
+    return true;
+}
+
+void CBufferUnit::Clear() {
+    m_pBuf = nullptr;
+    m_nCapacity = 0;
+}
+
+void CBufferUnit::Destroy() {
+    delete[] m_pBuf;
+    Clear();
+}
+
+CMsgBuffer::CMsgBuffer() {
+    for (CBufferUnit& unit : m_units) unit.Init(CBufferUnit::kDefaultSize);
+}
+
+CBufferUnit* CMsgBuffer::GetFreeBuf() {
+    for (int step = 1; step <= kUnitCount; ++step) {
+        int index = (m_nLast + step) % kUnitCount;
+        if (index < 0) index += kUnitCount;
+        CBufferUnit& unit = m_units[index];
+        if (unit.IsUsed()) continue;
+        if (unit.GetBuffer()) std::memset(unit.GetBuffer(), 0, unit.GetCapacity());
+        unit.SetUsed(true);
+        m_nLast = index;
+        return &unit;
+    }
+    return nullptr;
+}
+
+void CMsgBuffer::Release(CBufferUnit* unit) {
+    if (unit) unit->Release();
+}
+
+int CMsgBuffer::GetUsedCount() const {
+    int used = 0;
+    for (const CBufferUnit& unit : m_units) used += unit.IsUsed() ? 1 : 0;
+    return used;
+}
+
+CMsgBuffer& CMsgBuffer::MessagePool() {
+    static CMsgBuffer pool;
+    return pool;
+}
+
+CMsgBuffer& CMsgBuffer::FramingPool() {
+    static CMsgBuffer pool;
+    return pool;
+}
