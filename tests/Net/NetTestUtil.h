@@ -36,6 +36,13 @@ inline std::vector<char> Wire(int id, const std::vector<char>& body, int seq = 1
     return builder.Build(id, body.data(), static_cast<int>(body.size()), options);
 }
 
+// A received message in a buffer with the room the network client gives it for inflation.
+inline std::vector<char> Inbound(int id, const std::vector<char>& body, int seq = 1) {
+    std::vector<char> wire = Wire(id, body, seq);
+    wire.resize(16 + body.size() + CCommMsg::kInflateSlack);
+    return wire;
+}
+
 // Restores the compression settings a test changes.
 struct CompressSettingsGuard {
     int limit = CCommMsg::GetCompressSizeLimit();

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "Net/MsgBuffer.h"
+#include "Net/RingBuffer.h"
+#include "Net/StreamBuf.h"
+
+namespace {
+
+TEST(BufferUnit, PrepareGivesAtLeastTheDefaultThenDoublesKeepingContent) {
+    CBufferUnit unit;
+    char* p = unit.Prepare(10);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(unit.GetCapacity(), 51200);
+    std::memcpy(p, "dice", 4);
+    EXPECT_EQ(unit.Prepare(51200), p) << "enough room: nothing changes";
+    p = unit.Prepare(60000);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(unit.GetCapacity(), 120000);
+    EXPECT_EQ(std::memcmp(p, "dice", 4), 0);
+    EXPECT_EQ(unit.Prepare(-1), nullptr);
+    CBufferUnit big;
+    EXPECT_NE(big.Prepare(70000), nullptr);
+    EXPECT_EQ(big.GetCapacity(), 70000);
+}
+
+TEST(MsgBufferPool, HandsOutUnitsInRotationClearedAndFailsWhenAllAreUsed) {
+    CMsgBuffer pool;
+    CBufferUnit* first = pool.GetFreeBuf();
+    ASSERT_NE(first, nullptr);
+    std::memset(first->GetBuffer(), 0x55, first->GetCapacity());
+    pool.Release(first);
+    CBufferUnit* second = pool.GetFreeBuf();
+    EXPECT_NE(second, first) << "the search starts after the unit handed out last";
+    CBufferUnit* units[CMsgBuffer::kUnitCount] = {second};
+    for (int i = 1; i < CMsgBuffer::kUnitCount; ++i) {
+        units[i] = pool.GetFreeBuf();
+        ASSERT_NE(units[i], nullptr) << i;
+    }
+    EXPECT_EQ(units[CMsgBuffer::kUnitCount - 1], first) << "wraps from 19 to 0";
+    EXPECT_EQ(first->GetBuffer()[100], 0) << "a handed-out unit is cleared";
+    EXPECT_EQ(pool.GetFreeBuf(), nullptr);
+    EXPECT_EQ(pool.GetUsedCount(), 20);
+    pool.Release(units[7]);
+    EXPECT_EQ(pool.GetFreeBuf(), units[7]);
+}
+
+TEST(RingBuffer, WriteAndReadWrapAcrossTheEndInOrder) {
+    RingBuffer ring(10);
+    char scratch[16];
+    ASSERT_EQ(ring.Write("12345678", 8), 8);
+    ASSERT_EQ(ring.Read(scratch, 8), 8);
+    EXPECT_EQ(ring.GetWriteAvail(), 10);
+    EXPECT_EQ(ring.Write("abcd", 4), 4);
+    EXPECT_EQ(ring.GetReadAvail(), 4);
+    EXPECT_EQ(ring.Read(scratch, 4), 4);
+    EXPECT_EQ(std::string(scratch, 4), "abcd");
+}
+
+TEST(RingBuffer, NeverOverwritesUnreadBytesAndRefusesEmptyArguments) {
+    RingBuffer ring(10);
+    char scratch[16];
+    EXPECT_EQ(ring.Read(scratch, 4), 0);
+    EXPECT_EQ(ring.Write(nullptr, 4), 0);
+    EXPECT_EQ(ring.Write("abc", 0), 0);
+    EXPECT_EQ(ring.Write("0123456789AB", 12), 10) << "only the free bytes are written";
+    EXPECT_EQ(ring.Write("x", 1), 0);
+    EXPECT_EQ(ring.Read(nullptr, 4), 0);
+    EXPECT_EQ(ring.Read(scratch, 3), 3);
+    EXPECT_EQ(ring.Write("XYZ", 3), 3);
+    EXPECT_EQ(ring.Read(scratch, 16), 10);
+    EXPECT_EQ(std::string(scratch, 10), "3456789XYZ");
+    ring.Write("abc", 3);
+    ring.Empty();
+    EXPECT_EQ(ring.GetReadAvail(), 0);
+    EXPECT_EQ(ring.GetSize(), 10);
+}
+
+TEST(StreamBuf, QueueKeepsItsBytesAtTheFront) {
+    CStreamBuf q;
+    EXPECT_FALSE(q.Init(0));
+    EXPECT_EQ(q.AddData("abc", 3), 0) << "no array yet";
+    ASSERT_TRUE(q.Init(8));
+    EXPECT_EQ(q.AddData("abcdef", 6), 6);
+    EXPECT_EQ(q.AddData("ghi", 3), 0) << "does not fit: nothing appended";
+    EXPECT_EQ(q.GetUsedSize(), 6);
+    EXPECT_TRUE(q.DelData(2));
+    EXPECT_EQ(std::string(q.GetBuffer(), 4), "cdef");
+    EXPECT_FALSE(q.DelData(5));
+    EXPECT_FALSE(q.DelData(-1));
+    std::memcpy(q.GetTail(), "XY", 2);
+    EXPECT_TRUE(q.AddUsedSize(2));
+    EXPECT_FALSE(q.AddUsedSize(3));
+    char out[8];
+    EXPECT_EQ(q.GetData(out, 5), 0) << "does not fit the destination";
+    EXPECT_EQ(q.PeekData(out, 8), 6);
+    EXPECT_EQ(q.GetUsedSize(), 6);
+    EXPECT_EQ(q.GetData(out, 8), 6);
+    EXPECT_EQ(std::string(out, 6), "cdefXY");
+    EXPECT_EQ(q.GetUsedSize(), 0);
+    q.Destroy();
+    EXPECT_FALSE(q.IsAllocated());
+}
+
+}  // namespace
