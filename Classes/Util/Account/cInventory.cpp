@@ -1,0 +1,16 @@
+#include "Util/Account/cInventory.h"
+
+#include "Util/Data/cDataFileManager.h"
+
+void cInventory::ClearItemInfo() {
+    if (gDataFileMan) gDataFileMan->clearData();
+}
+
+void cInventory::LoadItemInfo() {
+    ClearItemInfo();
+    if (!gDataFileMan) return;
+    gDataFileMan->loadDataFiles();
+    m_pRondelItemManager = gDataFileMan->getRondelItem();
+    m_pSkillManager = gDataFileMan->getSkillItem();
+    m_pGlobalDataManager = gDataFileMan->getGlobalData();
+}

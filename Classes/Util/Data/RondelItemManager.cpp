@@ -1,0 +1,162 @@
+#include "Util/Data/RondelItemManager.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "Util/Data/cDataFileManager.h"
+#include "Util/GameRuleUtil.h"
+
+RondelItemManager::RondelItemManager() { Clear(); }
+
+void RondelItemManager::Clear() {
+    m_itemInfo.clear();
+    m_characterIndex.clear();
+    m_baseModify.clear();
+    m_forceModify.clear();
+    m_roulettes.clear();
+    m_rouletteTotals.clear();
+    m_buffTable.clear();
+    m_furniture.clear();
+    m_tutorialRewards.clear();
+    clearListedTables();
+}
+
+const _ITEM_INFO* RondelItemManager::findItem(int id) const {
+    auto it = m_itemInfo.find(id);
+    return it == m_itemInfo.end() ? nullptr : &it->second;
+}
+
+const _ITEM_INFO* RondelItemManager::GetItemInfo(int id) { return findItem(id); }
+
+bool RondelItemManager::LoadItemInfoList(const char* path) {
+    if (!LoadExcelDataToMap(&m_itemInfo, path)) return false;
+    for (const auto& kv : m_itemInfo) {
+        const _ITEM_INFO& item = kv.second;
+        if (item.duration < 0) return false;
+        m_baseModify[item.itemInfoUID] = item.rewardSPointEXP;
+        if (item.itemType == ITEM_TYPE_CHARACTERCARD || item.itemType == ITEM_TYPE_CURRENCY)
+            m_characterIndex.emplace(item.characterType, item);  // the first in key order stays
+        if (item.itemType == ITEM_TYPE_ROULETTE) {
+            char roulettePath[64];
+            std::snprintf(roulettePath, sizeof(roulettePath), "ServerData/RouletteProbability_%d.dat",
+                          item.rouletteProbability);
+            if (!LoadRouletteProbability(roulettePath, item.rouletteProbability)) return false;
+        }
+    }
+    ApplyForceItemModifyInfo();
+    return true;
+}
+
+void RondelItemManager::applyModifyTable(const std::map<int, int>& table) {
+    for (const auto& kv : table) {
+        auto it = m_itemInfo.find(kv.first);
+        if (it != m_itemInfo.end()) it->second.rewardSPointEXP = kv.second;
+    }
+    for (auto& kv : m_characterIndex) {
+        auto it = table.find(kv.second.itemInfoUID);
+        if (it != table.end()) kv.second.rewardSPointEXP = it->second;
+    }
+}
+
+void RondelItemManager::SetItemModifyInfo(const std::list<_ITEM_MODIFY_INFO>& list) {
+    m_forceModify.clear();
+    for (const _ITEM_MODIFY_INFO& m : list) m_forceModify.emplace(m.itemInfoUID, m.rewardSPointEXP);
+    ApplyForceItemModifyInfo();
+}
+
+void RondelItemManager::ApplyForceItemModifyInfo() {
+    applyModifyTable(m_baseModify);
+    applyModifyTable(m_forceModify);
+}
+
+void RondelItemManager::RestoreItemModifyInfo() {
+    m_forceModify.clear();
+    applyModifyTable(m_baseModify);
+}
+
+bool RondelItemManager::LoadRouletteProbability(const char* path, int roulette) {
+    if (!datafile::validPath(path)) return false;
+    datafile::FileBytes file(path);
+    if (!file.found() || !file.wholeRecords(sizeof(ROULETTE_REWARD))) return false;
+    std::vector<ROULETTE_REWARD>& rows = m_roulettes[roulette];
+    int& total = m_rouletteTotals[roulette];
+    const size_t n = file.count(sizeof(ROULETTE_REWARD));
+    for (size_t i = 0; i < n; ++i) {
+        ROULETTE_REWARD r = file.record<ROULETTE_REWARD>(i);
+        r.probability += total;
+        rows.push_back(r);
+        total = r.probability;
+    }
+    return true;
+}
+
+const ROULETTE_REWARD* RondelItemManager::GetRouletter(int roulette) const {
+    auto it = m_roulettes.find(roulette);
+    if (it == m_roulettes.end() || it->second.empty()) return nullptr;
+    const int r = GetBigRandomValue(1, GetRouletteTotal(roulette));
+    for (const ROULETTE_REWARD& row : it->second)
+        if (row.probability >= r) return &row;
+    return nullptr;
+}
+
+const ROULETTE_REWARD* RondelItemManager::GetRouletterReward(int roulette, int i) const {
+    auto it = m_roulettes.find(roulette);
+    if (it == m_roulettes.end() || i < 0 || static_cast<size_t>(i) >= it->second.size()) return nullptr;
+    return &it->second[static_cast<size_t>(i)];
+}
+
+int RondelItemManager::GetRouletteTotal(int roulette) const {
+    auto it = m_rouletteTotals.find(roulette);
+    return it == m_rouletteTotals.end() ? 0 : it->second;
+}
+
+const _BUFF_SYSTEM_DATA_INFO* RondelItemManager::GetBuffSystemDataInfo(int buffId) const {
+    auto it = m_buffTable.find(buffId);
+    return it == m_buffTable.end() ? nullptr : &it->second;
+}
+
+const FAMILY_FURNITURE_INFO* RondelItemManager::GetFamilyFurnitureInfo(int id) const {
+    auto it = m_furniture.find(id);
+    return it == m_furniture.end() ? nullptr : &it->second;
+}
+
+bool RondelItemManager::LoadTutorialReward(const char* path) { return LoadExcelDataToMap(&m_tutorialRewards, path); }
+
+const TUTORIAL_REWARD_INFO* RondelItemManager::GetTutorialReward(int index) const {
+    auto it = m_tutorialRewards.find(index);
+    return it == m_tutorialRewards.end() ? nullptr : &it->second;
+}
+
+// ---- client variant ----
+
+const _ITEM_INFO* RondelItemManagerClient::GetItemInfo(int id) {
+    if (id <= 10000) return nullptr;
+    if (const _ITEM_INFO* found = findItem(id)) return found;
+    if (!m_useDefaultItem || !gDataFileMan) return nullptr;
+    const int option = (id >= 60000 && id <= 69999) ? 55 : 54;
+    return findItem(gDataFileMan->getClientOption_int(option));
+}
+
+int RondelItemManagerClient::GetFurnitureToStockID(int startId, int furnitureId) const {
+    const auto& items = GetItemInfoMap();
+    for (auto it = items.lower_bound(startId); it != items.end(); ++it)
+        if (it->second.iFurnitureID == furnitureId) return it->second.itemInfoUID;
+    return 0;
+}
+
+std::vector<FAMILY_FURNITURE_INFO> RondelItemManagerClient::getFurnitureList(int group) const {
+    std::vector<FAMILY_FURNITURE_INFO> out;
+    for (const auto& kv : GetFamilyFurnitureMap())
+        if (kv.second.iFurnitureID / 1000 == group) out.push_back(kv.second);
+    return out;
+}
+
+int64_t RondelItemManagerClient::GetBuffTypeToValue(int buffId, int64_t amount) const {
+    const _BUFF_SYSTEM_DATA_INFO* buff = GetBuffSystemDataInfo(buffId);
+    if (!buff) return -1;
+    switch (buff->BuffValueType) {
+    case 1: return datafile::truncToInt64(static_cast<double>(amount) * (buff->BuffValue * 0.01));
+    case 3: return datafile::mulAddSaturated(amount, buff->BuffValue, 0);
+    default: return buff->BuffValue;
+    }
+}
