@@ -16,25 +16,39 @@ bool ZqThread::CreateThread(Routine routine, void* arg) {
 bool ZqThread::CreateThread(void* arg) { return start(nullptr, arg); }
 
 bool ZqThread::start(Routine routine, void* arg) {
-    if (m_running->load()) return false;
+    if (m_shared->running.load()) return false;
     // A finished thread must be joined before the object can start another one.
     if (m_thread.joinable()) {
         if (m_thread.get_id() == std::this_thread::get_id()) return false;
         m_thread.join();
     }
     m_routine = routine;
-    m_running->store(true);
+    std::shared_ptr<Shared> shared = m_shared;
+    {
+        std::lock_guard<std::mutex> lock(shared->gate);
+        shared->handleStored = false;
+    }
+    shared->running.store(true);
     try {
-        std::shared_ptr<std::atomic<bool>> running = m_running;
-        m_thread = std::thread([this, arg, running] {
+        m_thread = std::thread([this, arg, shared] {
+            // The routine may delete this object; it must not run before the handle is stored.
+            {
+                std::unique_lock<std::mutex> lock(shared->gate);
+                shared->stored.wait(lock, [&] { return shared->handleStored; });
+            }
             ThreadProc(arg);
-            running->store(false);
+            shared->running.store(false);
         });
     } catch (const std::system_error& e) {
-        m_running->store(false);
+        shared->running.store(false);
         engine::logError("ZqThread: cannot start a thread: %s", e.what());
         return false;
     }
+    {
+        std::lock_guard<std::mutex> lock(shared->gate);
+        shared->handleStored = true;
+    }
+    shared->stored.notify_all();
     return true;
 }
 

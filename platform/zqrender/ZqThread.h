@@ -2,6 +2,7 @@
 // Worker threads and locks of the render library. All game logic stays on the main thread;
 // these serve the few workers (patch downloads, preloads, storage moves, log senders).
 #include <atomic>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -24,7 +25,7 @@ public:
     // Starts ThreadProc(arg) on a new thread (for subclasses); same failures.
     bool CreateThread(void* arg = nullptr);
     // True from a successful CreateThread until the routine has returned.
-    bool IsThreadRunning() const { return m_running->load(); }
+    bool IsThreadRunning() const { return m_shared->running.load(); }
     // Waits for the thread to end (no effect when none was started, or from the thread itself).
     void Join();
 
@@ -39,7 +40,13 @@ private:
     std::thread m_thread;
     Routine m_routine = nullptr;
     // Shared with the worker, which may outlive this object when it deleted its owner.
-    std::shared_ptr<std::atomic<bool>> m_running = std::make_shared<std::atomic<bool>>(false);
+    struct Shared {
+        std::atomic<bool> running{false};
+        std::mutex gate;
+        std::condition_variable stored;  // the starter has stored the thread handle
+        bool handleStored = false;
+    };
+    std::shared_ptr<Shared> m_shared = std::make_shared<Shared>();
 };
 
 // A lock that the holding thread may take again (re-entrant).
