@@ -164,6 +164,13 @@ int CSCL45_MULTI_ATTEND_LIST::Get(char* data, int len) {
     return r.ok() ? 1 : 0;
 }
 
+int CSC_ITEM_BUFF_INFO::Get(char* data, int len) {
+    if (!GetHeader(data, len)) return 0;
+    FieldReader r(*this);
+    r.Bytes(record, RECORD_SIZE);
+    return r.ok() ? 1 : 0;
+}
+
 int CSC_RESULT_RPS::Get(char* data, int len) {
     if (!GetHeader(data, len)) return 0;
     FieldReader r(*this);

@@ -152,6 +152,14 @@ public:
     uint32_t nValue[3] = {};
 };
 
+// 8123: one 32-byte item buff record, kept as its bytes for the account model to read.
+class CSC_ITEM_BUFF_INFO : public CCommMsg {
+public:
+    enum { ID = 8123, RECORD_SIZE = 32 };
+    int Get(char* data, int len);
+    unsigned char record[RECORD_SIZE] = {};
+};
+
 // 8125: uint32.
 class CSC_RESULT_RPS : public CCommMsg {
 public:

@@ -29,9 +29,10 @@ enum _ERROR {
     CS_ERR_RESOLVE = 9,       // resolving host and port failed
 };
 
+// The socket's owner; never deleted through this interface, so the five operations keep
+// the first slots.
 class IClientSocketEventDelegate {
 public:
-    virtual ~IClientSocketEventDelegate() = default;
     virtual void OnConnect(clClientSocket* socket) = 0;
     virtual void OnDisConnect(clClientSocket* socket) = 0;
     // One whole message; data is valid only during the call.
@@ -40,6 +41,9 @@ public:
     virtual void OnError(clClientSocket* socket, _ERROR error) = 0;
     // Bytes arrived (once per receive, before framing).
     virtual void OnRecvPacket(clClientSocket* socket) = 0;
+
+protected:
+    ~IClientSocketEventDelegate() = default;
 };
 
 // Results of SendData. Only SEND_OK means the message is queued for the connection.

@@ -6,6 +6,7 @@
 
 #include "Net/AnswerReaders.h"
 #include "Net/CCommListMsg.h"
+#include "Net/CStructMsg.h"
 #include "Net/ListRequests.h"
 #include "NetTestUtil.h"
 #include "engine/Log.h"
@@ -227,6 +228,37 @@ TEST(AnswerReader, DataBlocksAndRecordCountsAreCheckedAgainstTheBody) {
     std::vector<char> huge = nettest::Inbound(4406, Body({Bytes<uint32_t>(0xFFFFFFFFu), Bytes<uint32_t>(1), {'x'}}));
     EXPECT_EQ(rank.Get(huge.data(), static_cast<int>(huge.size())), 0);
     EXPECT_EQ(rank.pRanks, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+#pragma pack(push, 1)
+struct stTAKE_OVER_TEST {
+    int32_t player;
+    int64_t money;
+    int32_t square;
+};
+#pragma pack(pop)
+
+TEST(StructMessage, FramesOneRecordAndReadsItBack) {
+    CStructMsg_B<stTAKE_OVER_TEST, 4613> out;
+    stTAKE_OVER_TEST record{2, 123456789, 17};
+    ASSERT_EQ(out.Set(&record), 1);
+    EXPECT_EQ(out.GetTotalSize(), 16 + 16);
+    std::vector<char> wire = nettest::Inbound(4613, std::vector<char>(out.GetBuffer() + 16, out.GetBuffer() + 32));
+    CStructMsg_B<stTAKE_OVER_TEST, 4613> in;
+    ASSERT_EQ(in.Get(wire.data(), static_cast<int>(wire.size())), 1);
+    int64_t money = in.GetRecord().money;
+    EXPECT_EQ(money, 123456789);
+    std::vector<char> shorter = nettest::Inbound(4613, std::vector<char>(15, 'x'));
+    EXPECT_EQ(in.Get(shorter.data(), static_cast<int>(shorter.size())), 0);
+
+    std::vector<char> buff = nettest::Inbound(8123, std::vector<char>(32, 'b'));
+    CSC_ITEM_BUFF_INFO info;
+    ASSERT_EQ(info.Get(buff.data(), static_cast<int>(buff.size())), 1);
+    EXPECT_EQ(info.record[31], 'b');
 }
 
 }  // namespace

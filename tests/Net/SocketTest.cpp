@@ -61,6 +61,12 @@ unsigned short ClosedPort() {
     return port;
 }
 
+std::vector<char> Msg(int id, size_t body, int seq = 1) { return nettest::Wire(id, nettest::TextBytes(body), seq, false); }
+std::vector<char> Join(std::vector<char> a, const std::vector<char>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 class ClientSocketTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -194,11 +200,6 @@ TEST_P(Framing, CutsTheStreamIntoWholeMessages) {
     EXPECT_TRUE(socket.IsConnected());
 }
 
-std::vector<char> Msg(int id, size_t body, int seq = 1) { return nettest::Wire(id, nettest::TextBytes(body), seq, false); }
-std::vector<char> Join(std::vector<char> a, const std::vector<char>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
 INSTANTIATE_TEST_SUITE_P(
     Stream, Framing,
@@ -241,6 +242,39 @@ INSTANTIATE_TEST_SUITE_P(
         FramingCase{"HalfAHeaderWaits",
                     [](GamePeer& p, const std::function<void()>&) { p.SendRaw(Msg(4004, 30).data(), 10); }, {}, 10}),
     [](const ::testing::TestParamInfo<FramingCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ClientSocketTest, PeerAnswersScriptedMessagesInOrder) {
+    ConnectToPeer();
+    peer.On(6043, [](GamePeer& p, const PeerMessage& m) {
+        std::vector<char> echo = m.body;
+        echo.push_back('!');
+        p.Send(4004, echo.data(), static_cast<int>(echo.size()));
+        p.Send(8035);
+    });
+    EXPECT_EQ(SendPlain(6043, {'h', 'i'}), SEND_OK);
+    ASSERT_TRUE(PumpUntil([&] { return rec.packets.size() == 2; }));
+    int id = 0, length = 0;
+    CCommMsg::CheckInfo(rec.packets[0].data(), &id, &length);
+    EXPECT_EQ(id, 4004);
+    EXPECT_EQ(SendSeq(rec.packets[0].data()), 1);
+    EXPECT_EQ(SendSeq(rec.packets[1].data()), 2);
+    CCommMsg reader;
+    ASSERT_EQ(reader.GetHeader(rec.packets[0].data(), static_cast<int>(rec.packets[0].size())), 1);
+    void* p = nullptr;
+    ASSERT_EQ(reader.TakeData(&p, 3), 1);
+    EXPECT_EQ(std::string(static_cast<char*>(p), 3), "hi!");
+}
+
+TEST_F(ClientSocketTest, CorruptedMessageIsFramedButFailsItsReader) {
+    ConnectToPeer();
+    std::vector<char> wire = Msg(4004, 40);
+    GamePeer::CorruptByte(wire, 30);
+    peer.SendRaw(Join(wire, Msg(4005, 4, 2)));
+    ASSERT_TRUE(PumpUntil([&] { return rec.packets.size() == 2; }));
+    engine::ScopedLogCapture quiet;
+    EXPECT_FALSE(Readable(rec.packets[0]));
+    EXPECT_TRUE(Readable(rec.packets[1])) << "the next message is unaffected";
+}
 
 TEST_F(ClientSocketTest, BodyLengthTheQueueCanNeverHoldClosesTheConnection) {
     ConnectToPeer();
