@@ -211,7 +211,7 @@ int CCommMsg::BuildOutgoing(char* msg, int len, char* slot, int slotCapacity) {
     if (whole > len) return -1;
     if (whole > slotCapacity) return -2;
     uint8_t type = CompressType(msg);
-    if (type < kCompressedFrom && type == kCompressNone && IsCompress(static_cast<int>(bodyLength))) {
+    if (type == kCompressNone && IsCompress(static_cast<int>(bodyLength))) {
         std::memcpy(slot, msg, kHeaderSize);
         SetCompressType(slot, static_cast<uint8_t>(CompressReservedType));
         int packed = CompressAll(reinterpret_cast<unsigned char*>(msg),

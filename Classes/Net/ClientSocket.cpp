@@ -265,7 +265,11 @@ int clClientSocket::SendData(const void* msg, int len) {
     if (!m_bConnected || m_nSocket < 0) return SEND_NOT_CONNECTED;
     if (!msg || len <= 0) return SEND_MALFORMED;
     char* slot = NextSendSlot();
-    if (!slot) return SEND_MALFORMED;
+    if (!slot) {
+        ++m_nDroppedSends;
+        engine::logError("clClientSocket: message not sent: no memory for a send slot");
+        return SEND_MALFORMED;
+    }
     // The 255 mark lands on the caller's message; messages live in pool buffers.
     char* source = const_cast<char*>(static_cast<const char*>(msg));
     int id = len >= kHeaderSize ? MsgIdField(source) : -1;

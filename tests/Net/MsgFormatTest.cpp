@@ -180,6 +180,29 @@ TEST_F(MsgFormat, BodyThatDoesNotShrinkBySixteenBytesGoesPlainMarked255) {
     EXPECT_EQ(std::memcmp(p, body.data(), body.size()), 0);
 }
 
+TEST_F(MsgFormat, CompressedCopyIsUsedExactlyWhenItSavesSixteenBytes) {
+    // Random bytes followed by a run of zeros: the longer the run, the more zlib saves.
+    std::vector<char> slot(655360);
+    bool sawPlain = false, sawPacked = false;
+    for (size_t zeros = 0; zeros < 160; ++zeros) {
+        std::vector<char> body = RandomBytes(1500, 99);
+        body.insert(body.end(), zeros, '\0');
+        std::vector<unsigned char> z(compressBound(body.size()));
+        uLongf zLen = z.size();
+        ASSERT_EQ(compress(z.data(), &zLen, reinterpret_cast<unsigned char*>(body.data()), body.size()), Z_OK);
+        bool pays = 16 + (zLen + 4) <= body.size();
+        CCommMsg msg;
+        ASSERT_EQ(msg.SetHeader(6100), 1);
+        msg.PushData(body.data(), static_cast<int>(body.size()));
+        int n = CCommMsg::BuildOutgoing(msg.GetBuffer(), msg.GetTotalSize(), slot.data(), 655360);
+        EXPECT_EQ(CompressType(slot.data()), pays ? 40 : 255) << zeros << " zeros";
+        EXPECT_EQ(CompressType(msg.GetBuffer()), pays ? 0 : 255);
+        EXPECT_EQ(n, pays ? static_cast<int>(16 + 4 + zLen) : static_cast<int>(16 + body.size()));
+        (pays ? sawPacked : sawPlain) = true;
+    }
+    EXPECT_TRUE(sawPlain && sawPacked) << "the scan crosses the threshold";
+}
+
 TEST_F(MsgFormat, CompressionOffOrAlreadyCompressedIsSentUnchanged) {
     std::vector<char> slot(655360);
     CCommMsg::SetCompressReservedType(0);
