@@ -44,13 +44,10 @@ void blendFunc(GLenum sfactor, GLenum dfactor) {
     s.blendSrc = sfactor;
     s.blendDst = dfactor;
     s.blendKnown = true;
-    // (one, zero) is plain copy: switch blending off rather than paying for it.
-    if (sfactor == GL_ONE && dfactor == GL_ZERO) {
-        glDisable(GL_BLEND);
-    } else {
-        glEnable(GL_BLEND);
-        glBlendFunc(sfactor, dfactor);
-    }
+    // Blending stays on, even for (one, zero): code that sets only the factors (the render
+    // library's text) must get what it asks for.
+    glEnable(GL_BLEND);
+    glBlendFunc(sfactor, dfactor);
 }
 
 void blendResetToCache() {

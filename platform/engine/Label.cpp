@@ -63,81 +63,91 @@ bool Label::setTTFConfig(const std::string& fontFile, float fontSize) {
     assignRetained(m_font, font);
     m_fontFile = fontFile;
     m_fontSize = fontSize;
-    m_contentDirty = true;
+    markDirty();
     return true;
 }
 
 void Label::setString(const std::string& text) {
-    if (text == m_text && !m_contentDirty) return;
+    if (text == m_text && !m_textureDirty) return;
     m_text = text;
     alignText();
-    m_contentDirty = true;
+    markDirty();
 }
 
 void Label::setTextColor(const Color4B& color) { m_textColor = color; }
 
 void Label::setDimensions(float width, float height) {
     m_dimensions = Size(width, height);
-    m_contentDirty = true;
+    markDirty();
 }
 
 void Label::setAlignment(TextHAlignment h, TextVAlignment v) {
     m_hAlignment = h;
     m_vAlignment = v;
-    m_contentDirty = true;
+    markDirty();
 }
 
 void Label::setHorizontalAlignment(TextHAlignment h) {
     m_hAlignment = h;
-    m_contentDirty = true;
+    markDirty();
 }
 
 void Label::setVerticalAlignment(TextVAlignment v) {
     m_vAlignment = v;
-    m_contentDirty = true;
+    markDirty();
 }
 
 void Label::setMaxLineWidth(float width) {
     m_maxLineWidth = width;
-    m_contentDirty = true;
-}
-
-const Size& Label::getContentSize() const {
-    const_cast<Label*>(this)->updateContent();
-    return Node::getContentSize();
+    markDirty();
 }
 
 Texture2D* Label::getTexture() {
-    updateContent();
+    updateTexture();
     return m_texture;
 }
 
-void Label::updateContent() {
-    if (!m_contentDirty) return;
-    m_contentDirty = false;
-    safeRelease(m_texture);
-    if (!m_font) {
+void Label::markDirty() {
+    m_textureDirty = true;
+    updateLayoutSize();
+}
+
+int Label::wrapWidth() const {
+    int boxW = static_cast<int>(std::ceil(m_dimensions.width));
+    return boxW > 0 ? boxW : static_cast<int>(std::ceil(m_maxLineWidth));
+}
+
+void Label::updateLayoutSize() {
+    // Measured at once (no GL needed), so the size is right before the first draw.
+    if (!m_font || m_text.empty()) {
         Node::setContentSize(m_dimensions);
         return;
     }
+    int w = 0, h = 0;
+    m_font->measure(m_text, wrapWidth(), &w, &h);
+    if (m_dimensions.width > 0) w = static_cast<int>(std::ceil(m_dimensions.width));
+    if (m_dimensions.height > 0) h = static_cast<int>(std::ceil(m_dimensions.height));
+    Node::setContentSize(Size(static_cast<float>(w), static_cast<float>(h)));
+}
+
+void Label::updateTexture() {
+    if (!m_textureDirty) return;
+    m_textureDirty = false;
+    safeRelease(m_texture);
+    if (!m_font) return;
     int boxW = static_cast<int>(std::ceil(m_dimensions.width));
     int boxH = static_cast<int>(std::ceil(m_dimensions.height));
-    int wrap = boxW > 0 ? boxW : static_cast<int>(std::ceil(m_maxLineWidth));
     TextBitmap bitmap;
-    if (m_text.empty() || !m_font->renderText(m_text, wrap, m_hAlignment, m_vAlignment, boxW, boxH, &bitmap)) {
-        Node::setContentSize(m_dimensions);
+    if (m_text.empty() || !m_font->renderText(m_text, wrapWidth(), m_hAlignment, m_vAlignment, boxW, boxH, &bitmap))
         return;
-    }
     auto* texture = new Texture2D();
     Size size(static_cast<float>(bitmap.width), static_cast<float>(bitmap.height));
     if (!texture->initWithData(bitmap.alpha.data(), bitmap.alpha.size(), Texture2D::PixelFormat::A8, bitmap.width,
                                bitmap.height, size)) {
         texture->release();
-        Node::setContentSize(m_dimensions);
         return;
     }
     m_texture = texture;
-    Node::setContentSize(size);
     // Bitmap rows run top-down, so the top edge samples v = 0.
     m_quad.bl.vertices = Vec3(0, 0, 0);
     m_quad.br.vertices = Vec3(size.width, 0, 0);
@@ -149,14 +159,8 @@ void Label::updateContent() {
     m_quad.tr.texCoords = {1, 0};
 }
 
-void Label::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags) {
-    // The size must be right before the transform is computed from the anchor point.
-    updateContent();
-    Node::visit(renderer, parentTransform, parentFlags);
-}
-
 void Label::draw(Renderer* renderer, const Mat4& transform, uint32_t flags) {
-    updateContent();
+    updateTexture();
     if (!m_texture || !getGLProgram()) return;
     m_renderer = renderer;
     m_command.init(getGlobalZOrder(), transform, flags);

@@ -2,7 +2,8 @@
 // Text in a TrueType font (FreeType, through the shared face cache). The text is rasterised
 // into one alpha texture whenever text, font, size, box or alignment change, and drawn in the
 // text colour modulated by the node's displayed colour and opacity. The content size is the
-// box given by setDimensions, or the text's own size when the box is zero.
+// box given by setDimensions, or the text's own size when the box is zero; it is measured at
+// once on every change, while the texture is made at the next draw.
 #include <string>
 
 #include "engine/FontFreeType.h"
@@ -52,19 +53,20 @@ public:
     // The rasterised text (null while the text is empty).
     Texture2D* getTexture();
 
-    const Size& getContentSize() const;
     void setBlendFunc(const BlendFunc& blend) { m_blendFunc = blend; }
     const BlendFunc& getBlendFunc() const { return m_blendFunc; }
 
-    void visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags) override;
     void draw(Renderer* renderer, const Mat4& transform, uint32_t flags) override;
     ~Label() override;
 
 protected:
     Label() = default;
-    // Lays the text out and rasterises it now when anything changed since the last time.
-    void updateContent();
-    virtual void alignText() { m_contentDirty = true; }
+    // Text, font, box or alignment changed: measure now, rasterise at the next draw.
+    void markDirty();
+    void updateLayoutSize();
+    void updateTexture();
+    int wrapWidth() const;
+    virtual void alignText() { m_textureDirty = true; }
     void onDraw(const Mat4& transform);
 
     FontFreeType* m_font = nullptr;
@@ -76,7 +78,7 @@ protected:
     float m_maxLineWidth = 0;
     TextHAlignment m_hAlignment = TextHAlignment::LEFT;
     TextVAlignment m_vAlignment = TextVAlignment::TOP;
-    bool m_contentDirty = true;
+    bool m_textureDirty = true;
     Texture2D* m_texture = nullptr;
     BlendFunc m_blendFunc = BlendFunc::ALPHA_NON_PREMULTIPLIED;
     V3F_C4B_T2F_Quad m_quad{};

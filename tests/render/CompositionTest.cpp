@@ -8,6 +8,7 @@
 #include "engine/RenderTexture.h"
 #include "engine/Renderer.h"
 #include "engine/Sprite.h"
+#include "engine/Texture2D.h"
 
 namespace rendertest {
 namespace {
@@ -92,6 +93,52 @@ TEST_F(CompositionTest, NestedClippingNodesIntersect) {
     engine::Image frame;
     ASSERT_TRUE(drawFrame(scene, &frame));
     expectRedSquareOnBlue(frame);
+}
+
+// A stencil picture clear on its left half and opaque on its right.
+engine::Sprite* halfClearSprite() {
+    unsigned char px[4 * 2 * 4];
+    for (int i = 0; i < 8; ++i) {
+        unsigned char a = (i % 4) < 2 ? 0 : 255;
+        px[i * 4 + 0] = px[i * 4 + 1] = px[i * 4 + 2] = a;
+        px[i * 4 + 3] = a;
+    }
+    auto* texture = new engine::Texture2D();
+    engine::Image image;
+    if (!image.initWithRawData(px, sizeof(px), 4, 2, 4, true) || !texture->initWithImage(&image)) {
+        texture->release();
+        return nullptr;
+    }
+    texture->setAliasTexParameters();
+    engine::Sprite* sprite = engine::Sprite::createWithTexture(texture);
+    texture->release();
+    return sprite;
+}
+
+TEST_F(CompositionTest, AlphaThresholdLeavesClearStencilPixelsOut) {
+    for (float threshold : {1.0f, 0.5f}) {
+        engine::Scene* scene = blueScene();
+        engine::Sprite* stencil = halfClearSprite();
+        ASSERT_NE(stencil, nullptr);
+        stencil->setAnchorPoint(engine::Vec2(0, 0));
+        stencil->setScale(40);  // 160 × 80 points from the origin
+        engine::ClippingNode* clip = engine::ClippingNode::create(stencil);
+        clip->setAlphaThreshold(threshold);
+        clip->addChild(engine::LayerColor::create(Color4B(255, 0, 0, 255)));
+        scene->addChild(clip);
+        engine::Image frame;
+        ASSERT_TRUE(drawFrame(scene, &frame));
+        uint8_t px[4];
+        pixelAt(frame, 120, 40, px);
+        EXPECT_TRUE(isColor(px, 255, 0, 0)) << "opaque half, threshold " << threshold;
+        pixelAt(frame, 40, 40, px);
+        if (threshold < 1)
+            EXPECT_TRUE(isColor(px, 0, 0, 255)) << "clear half is left out";
+        else
+            EXPECT_TRUE(isColor(px, 255, 0, 0)) << "without a threshold every stencil pixel counts";
+        pixelAt(frame, 200, 40, px);
+        EXPECT_TRUE(isColor(px, 0, 0, 255)) << "outside the stencil";
+    }
 }
 
 TEST_F(CompositionTest, RenderTextureKeepsWhatWasDrawnIntoIt) {

@@ -10,6 +10,7 @@
 #include "engine/Texture2D.h"
 #include "engine/TextureCache.h"
 #include "engine/TransitionFade.h"
+#include "support/TempDir.h"
 
 namespace rendertest {
 namespace {
@@ -83,6 +84,31 @@ TEST_F(SceneTest, SpriteDrawsItsTextureFlippedAndTinted) {
     pixelAt(frame, 220, 120, px);
     EXPECT_TRUE(isColor(px, 0, 255, 0)) << "flipped: green on the left";
     EXPECT_GE(director()->getRenderer()->getDrawnBatches(), 2u);
+}
+
+TEST_F(SceneTest, TextureCacheLoadsAPathOnceAndPurgesUnusedTextures) {
+    testsupport::TempDir dir;
+    const unsigned char px[4] = {10, 20, 30, 255};
+    engine::Image image;
+    ASSERT_TRUE(image.initWithRawData(px, 4, 1, 1, 4, false));
+    ASSERT_TRUE(image.saveToFile(dir.file("dot.png")));
+    auto* cache = engine::TextureCache::getInstance();
+    engine::Texture2D* first = cache->addImage(dir.file("dot.png"));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(cache->addImage(dir.file("dot.png")), first);
+    EXPECT_EQ(first->getPixelsWide(), 1);
+    engine::Sprite* holder = engine::Sprite::create(dir.file("dot.png"));
+    ASSERT_NE(holder, nullptr);
+    holder->retain();
+    cache->removeUnusedTextures();
+    EXPECT_EQ(cache->getTextureForKey(dir.file("dot.png")), first) << "a sprite still holds it";
+    holder->release();
+    engine::AutoreleasePool::current()->clear();  // as at the end of a frame
+    cache->removeUnusedTextures();
+    EXPECT_EQ(cache->getTextureForKey(dir.file("dot.png")), nullptr);
+    engine::ScopedLogCapture log;
+    EXPECT_EQ(cache->addImage(dir.file("missing.png")), nullptr);
+    EXPECT_EQ(engine::Sprite::create(dir.file("missing.png")), nullptr);
 }
 
 TEST_F(SceneTest, FadeTransitionSwapsScenesAtItsMidpointAndEndsOnTheNewScene) {
