@@ -142,13 +142,18 @@ void CRgnInfo::scaleSeeds() {
         const double priceRate = cfg->iStructRatio, tollRate = cfg->iTollRatio;
         for (auto& kv : m_rgnMap) {
             stMapRgnInfo& rgn = kv.second;
-            for (int q = 0; q < rgn.i64BlockCount; ++q)
-                for (auto& p : rgn.stBlock[s][q].i64Price) {
-                    p[RGN_PRICE_CON] = datafile::truncToInt64(static_cast<double>(p[RGN_PRICE_CON]) * priceRate / 100.0);
-                    p[RGN_PRICE_SELL] = datafile::truncToInt64(static_cast<double>(p[RGN_PRICE_SELL]) * priceRate / 100.0);
-                    p[RGN_PRICE_TAKE] = datafile::truncToInt64(static_cast<double>(p[RGN_PRICE_TAKE]) * priceRate / 100.0);
-                    p[RGN_PRICE_TOLL] = datafile::truncToInt64(static_cast<double>(p[RGN_PRICE_TOLL]) * tollRate / 100.0);
+            for (int q = 0; q < rgn.i64BlockCount; ++q) {
+                stRgnInfo& sq = rgn.stBlock[s][q];
+                // Indexed access: the packed prices are not aligned for references.
+                for (int k = 0; k < RGN_PROPERTY_KINDS; ++k) {
+                    for (int price : {RGN_PRICE_CON, RGN_PRICE_SELL, RGN_PRICE_TAKE}) {
+                        const int64_t v = sq.i64Price[k][price];
+                        sq.i64Price[k][price] = datafile::truncToInt64(static_cast<double>(v) * priceRate / 100.0);
+                    }
+                    const int64_t toll = sq.i64Price[k][RGN_PRICE_TOLL];
+                    sq.i64Price[k][RGN_PRICE_TOLL] = datafile::truncToInt64(static_cast<double>(toll) * tollRate / 100.0);
                 }
+            }
         }
     }
 }

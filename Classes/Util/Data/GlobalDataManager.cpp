@@ -276,7 +276,8 @@ int GlobalDataManager::CheckChampionOpen(int mode, int hour, int minute, bool te
     const CONWIN_MODE_DATE* r = CheckChampionTime(mode, hour, minute);
     if (!r) return RC_CHAMPION_TIMEOUT;
     if (team && r->iState != eCONWIN_INJECT_TEAM) return RC_CHAMPION_NOT_SUPPORT_TEAM;
-    for (int m : r->iMap) {
+    for (int i = 0; i < 5; ++i) {
+        const int m = r->iMap[i];
         if (m == -1 || m != mapId) continue;
         if (rewardsOut) std::memcpy(rewardsOut, r->iEvent, sizeof(r->iEvent));
         return RC_SUCCESS;

@@ -183,8 +183,10 @@ bool SkillManager::LoadEnchantMaterialInfo(const char* path) {
         if (r.onoff != 1) continue;
         std::set<int>& set =
             m_enchantMaterials[datafile::compositeKey(static_cast<int64_t>(r.iSkillUID) * 10 + r.iEnchantMaterialType)];
-        for (int m : r.material)
+        for (int i = 0; i < 5; ++i) {
+            const int m = r.material[i];
             if (m > 0 && GetSkillUIDInfo(m)) set.insert(m);
+        }
     }
     return true;
 }

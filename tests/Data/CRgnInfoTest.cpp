@@ -1,0 +1,256 @@
+#include "Util/Data/CRgnInfo.h"
+#include "Util/Data/GlobalDataManager.h"
+#include "Util/Data/GlobalGameConstants.h"
+#include "InGame/Board/PosType.h"
+
+#include <gtest/gtest.h>
+
+#include "DataTestSupport.h"
+
+namespace {
+
+stRgnInfo square(int posType, int64_t con = 0, int64_t toll = 0) {
+    stRgnInfo s = datatest::zeroed<stRgnInfo>();
+    s.iPosType = posType;
+    for (int k = 0; k < RGN_PROPERTY_KINDS; ++k) {
+        s.i64Price[k][RGN_PRICE_CON] = con;
+        s.i64Price[k][RGN_PRICE_SELL] = con / 2;
+        s.i64Price[k][RGN_PRICE_TOLL] = toll;
+        s.i64Price[k][RGN_PRICE_TAKE] = con * 2;
+    }
+    return s;
+}
+
+stSTRUCT_INFO built(std::initializer_list<int> kinds) {
+    stSTRUCT_INFO s = datatest::zeroed<stSTRUCT_INFO>();
+    for (int k : kinds) s.stStruct[k] = 1;
+    return s;
+}
+
+class CRgnInfoTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::vector<int64_t> options(258, 0);
+        options[13] = 25;
+        root.putRecords("Data/Option.dat", options);
+        std::vector<stOption_Group> groups;
+        for (int i = 0; i < 142; ++i) groups.push_back({1, static_cast<int16_t>(i), 0});
+        root.putRecords("Data/Option_Group.dat", groups);
+        std::vector<stSEED_CFG> seeds(7, stSEED_CFG{100, 100, 100, 0, -5});
+        seeds[2].iStructRatio = 150;
+        seeds[2].iTollRatio = 50;
+        seeds[2].iGameDealRatio = 7;
+        root.putRecords("Data/SeedCfg.dat", seeds);
+        ASSERT_EQ(global.LoadDataFile("Data/Option.dat", "Data/SeedCfg.dat", "Data/none.dat", "Data/Option_Group.dat"), nullptr);
+        std::vector<stGoldenKeyInfo> keys(44, datatest::zeroed<stGoldenKeyInfo>());
+        for (int i = 0; i < 44; ++i) keys[i].iType = i;
+        root.putRecords("Data/GoldenKey.dat", keys);
+        rgn.SetGlobalDataManager(&global);
+        names[RGN_FILE_RGNINFO] = "Data/RgnInfo";
+        names[RGN_FILE_TOURPRICE] = "Data/TourPrice.dat";
+        names[RGN_FILE_BEACHPRICE] = "Data/BeachPrice.dat";
+        names[RGN_FILE_GOLDENKEY] = "Data/GoldenKey.dat";
+        names[RGN_FILE_TURNSTATE] = "Data/TurnState.dat";
+        names[RGN_FILE_FREETICKET] = "Data/FreeTicket.dat";
+        names[RGN_FILE_PLAYERLV] = "Data/PlayerLv.dat";
+        names[RGN_FILE_BOSSSKILL] = "Data/BossSkill.dat";
+    }
+    void putBoard(int mapKind, std::vector<stRgnInfo> squares) {
+        root.putRecords("Data/RgnInfo" + std::to_string(mapKind) + ".dat", squares);
+    }
+    datatest::ContentRoot root;
+    GlobalDataManager global;
+    CRgnInfo rgn;
+    const char* names[RGN_FILE_COUNT] = {};
+};
+
+TEST_F(CRgnInfoTest, RegionFileSizesDecideTheBoard) {
+    putBoard(1, std::vector<stRgnInfo>(41, square(PosType_State)));
+    putBoard(2, std::vector<stRgnInfo>(32, square(PosType_State)));
+    ASSERT_EQ(rgn.LoadRgnInfo(names), nullptr);
+    EXPECT_EQ(rgn.GetMapRgnInfo(1)->i64BlockCount, 40);  // records past the 40th are ignored
+    EXPECT_EQ(rgn.GetMapRgnInfo(2)->iLineBlockCount, 8);
+    const stMapRgnInfo* empty = rgn.GetMapRgnInfo(5);     // no file: 40 empty squares
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->i64BlockCount, 40);
+    EXPECT_EQ(empty->iLineBlockCount, 10);
+    EXPECT_EQ(empty->iStartPos, -1);
+    EXPECT_EQ(rgn.GetMapRgnInfo(18), nullptr);
+    CRgnInfo again;
+    again.SetGlobalDataManager(&global);
+    putBoard(3, std::vector<stRgnInfo>(38, square(PosType_State)));
+    EXPECT_STREQ(again.LoadRgnInfo(names), "Data/RgnInfo3.dat");
+}
+
+TEST_F(CRgnInfoTest, DerivedSquareIndexesUseTheirFallbacks) {
+    std::vector<stRgnInfo> board(32, square(PosType_State));
+    board[0] = square(PosType_Start);
+    board[8] = square(PosType_Prison);
+    board[10] = square(PosType_GoldenKey);
+    board[20] = square(PosType_GoldenKey);
+    board[16] = square(PosType_Kangwon);
+    board[17] = square(PosType_Macau);
+    board[24] = square(PosType_TrainTravel);
+    putBoard(0, board);
+    ASSERT_EQ(rgn.LoadRgnInfo(names), nullptr);
+    const stMapRgnInfo* m = rgn.GetMapRgnInfo(0);
+    EXPECT_EQ(m->iStartPos, 0);
+    EXPECT_EQ(m->iIslandPos, 8);   // no deserted island: the first prison
+    EXPECT_EQ(m->iMacauPos, 17);   // Macau wins over Kangwon
+    EXPECT_EQ(m->iTravelPos, 24);
+    EXPECT_EQ(m->iGoldenKeyPos[1], 20);
+    EXPECT_EQ(m->iGoldenKeyPos[2], -1);
+    EXPECT_EQ(m->iTaxPos, -1);
+    EXPECT_EQ(rgn.GetPosTypeBlockNum(m, 3, PosType_GoldenKey, 1), 20);
+    EXPECT_EQ(rgn.GetPosTypeBlockNum(m, 7, PosType_GoldenKey, 0), -1);
+}
+
+TEST_F(CRgnInfoTest, PricesAreScaledPerSeedAndSummedOverBuiltKinds) {
+    std::vector<stRgnInfo> board(32, square(PosType_State, 1000, 300));
+    putBoard(0, board);
+    ASSERT_EQ(rgn.LoadRgnInfo(names), nullptr);
+    stSTRUCT_INFO s = built({PROPERTY_LAND, PROPERTY_HOTEL});
+    EXPECT_EQ(rgn.GetRealConPrice(0, 0, 3, &s, nullptr, 0, false), 2000);
+    EXPECT_EQ(rgn.GetRealConPrice(0, 2, 3, &s, nullptr, 0, false), 3000);  // 150 %
+    EXPECT_EQ(rgn.GetRealConPrice(0, 2, 3, &s, nullptr, 0, true), 1500);
+    int64_t discount = 0;
+    EXPECT_EQ(rgn.GetRealConPrice(0, 0, 3, &s, &discount, 0.25, false), 1500);
+    EXPECT_EQ(discount, 500);
+    int64_t extra = -1;
+    EXPECT_EQ(rgn.GetRealSellPrice(0, 0, 3, &s, &extra, 0, 0.1), 1000 + 200);
+    EXPECT_EQ(extra, 200);
+    EXPECT_EQ(rgn.GetRealTakePrice(0, 0, 3, &s), 4000);
+    EXPECT_EQ(rgn.GetRealTollPrice(0, 2, 3, &s, 0, false), 300);  // 2 × 300 at 50 %
+    EXPECT_EQ(rgn.GetRealTollPrice(0, 0, 32, &s, 0, false), 0);  // beyond the square count
+    EXPECT_EQ(rgn.GetRealTollPrice(0, 7, 3, &s, 0, false), 0);
+    EXPECT_EQ(rgn.GetRealTollPrice(0, 0, 3, nullptr, 0, false), 0);
+    EXPECT_EQ(rgn.GetLimitBuild(0, 4), 0);
+}
+
+TEST_F(CRgnInfoTest, TouristSpotTollsUseTheWholeRatioOfThePaidCount) {
+    std::vector<stRgnInfo> board(32, square(PosType_State));
+    board[5] = square(PosType_Tour, 0, 100);
+    board[6] = square(PosType_Beach, 0, 100);
+    putBoard(0, board);
+    root.putRecords<stTOUR_BEACH_PRICE_RATIO>("Data/TourPrice.dat", {{{150, 250, 399}}});
+    root.putRecords<stTOUR_BEACH_PRICE_RATIO>("Data/BeachPrice.dat", {{{100, 200, 300}}});
+    ASSERT_EQ(rgn.LoadRgnInfo(names), nullptr);
+    stSTRUCT_INFO s = built({PROPERTY_LAND});
+    struct { int square, paid; int64_t toll; } cases[] = {
+        {5, 0, 0}, {5, 1, 100}, {5, 2, 200}, {5, 5, 300}, {6, 3, 300}, {6, -2, 0},
+    };
+    for (auto& c : cases) {
+        s.iPayTollCnt = c.paid;
+        EXPECT_EQ(rgn.GetRealTollPrice(0, 0, c.square, &s, 0, false), c.toll) << c.square << " paid " << c.paid;
+    }
+}
+
+TEST_F(CRgnInfoTest, TollMultiplierRules) {
+    ASSERT_EQ(rgn.LoadRgnInfo(names), nullptr);
+    struct Case {
+        const char* what;
+        void (*set)(stSTRUCT_INFO&);
+        double multiplier;
+    } cases[] = {
+        {"nothing", [](stSTRUCT_INFO&) {}, 1},
+        {"olympic 3 and a festival", [](stSTRUCT_INFO& s) { s.cOlympicCnt = 3; s.bFestivalFlag = true; }, 8},
+        {"plus one chance doubling", [](stSTRUCT_INFO& s) { s.cOlympicCnt = 3; s.bFestivalFlag = true; s.cChanceMyLandPassMoneyToX2 = 1; }, 32},
+        {"olympic 9 counts as 5", [](stSTRUCT_INFO& s) { s.cOlympicCnt = 9; }, 5},
+        {"landmark value multiplies", [](stSTRUCT_INFO& s) { s.cLandMarkPassMoneyx2 = 3; }, 3},
+        {"never past 80", [](stSTRUCT_INFO& s) { s.cOlympicCnt = 4; s.bMonopolyFlag = true; s.ucPassMoneyMultiCnt = 200; }, 80},
+    };
+    for (const Case& c : cases) {
+        stSTRUCT_INFO s = built({});
+        c.set(s);
+        EXPECT_DOUBLE_EQ(rgn.GetOptionTollMoneyMutil(&s), c.multiplier) << c.what;
+    }
+    EXPECT_DOUBLE_EQ(rgn.GetOptionTollMoneyMutil(nullptr), 0);
+    stSTRUCT_INFO s = built({});
+    s.cOlympicCnt = 1;
+    int64_t toll = 1001;
+    rgn.GetOptionTollMoney(&toll, &s, 0);
+    EXPECT_EQ(toll, 2002);
+    s.cYellowSandCnt = 1;
+    toll = 1001;
+    rgn.GetOptionTollMoney(&toll, &s, 0);
+    EXPECT_EQ(toll, 1001);
+    s.cBlackOutCnt = 1;
+    rgn.GetOptionTollMoney(&toll, &s, 0);
+    EXPECT_EQ(toll, 0);
+}
+
+TEST_F(CRgnInfoTest, BossCounterScalesTheTollWhileCounting) {
+    root.putRecords<BOSS_SKILL>("Data/BossSkill.dat", {{0, 7, 2, 0, 150, 0, 1}, {0, 7, 2, 1, 999, 0, 1}});
+    ASSERT_EQ(rgn.LoadRgnInfo(names), nullptr);
+    stSTRUCT_INFO s = built({});
+    int64_t toll = 100;
+    rgn.GetOptionTollMoney(&toll, &s, 7);
+    EXPECT_EQ(toll, 100);  // the square is not counting
+    s.cBossCounterCnt = 1;
+    rgn.GetOptionTollMoney(&toll, &s, 7);
+    EXPECT_EQ(toll, 150);
+    EXPECT_EQ(rgn.GetBossAttackCounter(7, 3), nullptr);
+}
+
+TEST_F(CRgnInfoTest, ChanceCardsFreeChargeLevelsAndSeedValues) {
+    stFreeChargeInfo free = {{1, 2, 3, 4}, 30, {6, 7}};
+    root.putRecords<stFreeChargeInfo>("Data/FreeTicket.dat", {free});
+    std::vector<stLevelTableInfo> levels(3, datatest::zeroed<stLevelTableInfo>());
+    levels[1].iExp = 100;
+    levels[2].iExp = 300;
+    root.putRecords("Data/PlayerLv.dat", levels);
+    ASSERT_EQ(rgn.LoadRgnInfo(names), nullptr);
+    const int interval = rgn.GetFreeChargeInfo().iFreeChargeInterval;  // a packed field: read by value
+    EXPECT_EQ(interval, 1800000);
+    EXPECT_EQ(MAX_PLAYER_LEVEL, 3);
+    struct { int exp, level; } cases[] = {{0, 1}, {99, 1}, {100, 2}, {299, 2}, {300, 3}, {5000, 3}};
+    for (auto& c : cases) EXPECT_EQ(rgn.GetExpToLevel(c.exp), c.level) << c.exp;
+    EXPECT_EQ(rgn.GetLevelToMaxExp(2), 100);
+    EXPECT_EQ(rgn.GetLevelToMaxExp(4), 0);
+    stLevelTableInfo row;
+    EXPECT_FALSE(rgn.GetLevelTableInfo(3, row));
+    const int gk43 = rgn.GetGkTypeData(43).iType, gk0 = rgn.GetGkTypeData(0).iType, gk44 = rgn.GetGkTypeData(44).iType;
+    EXPECT_EQ(gk43, 43);
+    EXPECT_EQ(gk0, 0);
+    EXPECT_EQ(gk44, 0);
+    EXPECT_EQ(CRgnInfo::GetLineNum(31), 4);
+    EXPECT_EQ(CRgnInfo::GetLineNum(32), 1);
+    EXPECT_EQ(CRgnInfo::GetLineNum(8), 2);
+    EXPECT_DOUBLE_EQ(rgn.GetTaxRate(1), 0.25);
+    EXPECT_DOUBLE_EQ(rgn.GetLoanFee(1), 0.0);
+    EXPECT_DOUBLE_EQ(rgn.GetOptionDataRate(1, 258), 0.0);
+    EXPECT_DOUBLE_EQ(rgn.GetGameChargeRate(2), 0.07);
+    EXPECT_EQ(rgn.GetSeedLimitMoney(2), 0);  // a negative limit reads 0
+    EXPECT_EQ(rgn.GetSeedLimitMoney(-1), 0);
+}
+
+TEST_F(CRgnInfoTest, LoadFailuresNameTheirFile) {
+    root.put("Data/GoldenKey.dat", "");
+    EXPECT_STREQ(rgn.LoadRgnInfo(names), "Data/GoldenKey.dat");
+    std::vector<stGoldenKeyInfo> keys(44, datatest::zeroed<stGoldenKeyInfo>());
+    for (int i = 0; i < 44; ++i) keys[i].iType = i;
+    keys[12].iType = 13;
+    root.putRecords("Data/GoldenKey.dat", keys);
+    CRgnInfo b;
+    b.SetGlobalDataManager(&global);
+    EXPECT_STREQ(b.LoadRgnInfo(names), "Data/GoldenKey.dat");
+    CRgnInfo c;
+    c.SetGlobalDataManager(&global);
+    names[RGN_FILE_GOLDENKEY] = "Data/none.dat";  // a missing chance-card file fails its type check
+    EXPECT_STREQ(c.LoadRgnInfo(names), "Data/none.dat");
+    CRgnInfo d;
+    d.SetGlobalDataManager(&global);
+    names[RGN_FILE_TOURPRICE] = nullptr;
+    EXPECT_STREQ(d.LoadRgnInfo(names), "clpTourPriceFileName is null");
+}
+
+TEST_F(CRgnInfoTest, AnOverlongBaseNameIsRefusedInsteadOfCut) {
+    std::string longName = "Data/" + std::string(300, 'x');
+    names[RGN_FILE_RGNINFO] = longName.c_str();
+    const char* failed = rgn.LoadRgnInfo(names);
+    ASSERT_NE(failed, nullptr);
+    EXPECT_EQ(std::string(failed).size(), 259u);  // the bounded name, not a buffer overrun
+    EXPECT_EQ(rgn.GetMapRgnInfo(0), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,169 @@
+#include "Util/Data/cDataFileManager.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/Account/cInventory.h"
+#include "Util/CLocalizeManager.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "DataTestSupport.h"
+#include "engine/Log.h"
+
+namespace {
+
+class cDataFileManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        mgr = cDataFileManager::sharedClass();
+        gDataFileMan = mgr;
+        mgr->setLoadErrorHook([this](const std::string& text) { errors.push_back(text.substr(1, text.find('"', 1) - 1)); });
+    }
+    void TearDown() override {
+        cDataFileManager::purgeSharedClass();
+        CLocalizeManager::purgeSharedClass();
+    }
+    datatest::ContentRoot root;
+    cDataFileManager* mgr = nullptr;
+    std::vector<std::string> errors;
+    engine::ScopedLogCapture quiet;
+};
+
+TEST_F(cDataFileManagerTest, ClientOptionsReadWholeValuesUpTo103) {
+    std::vector<int64_t> values(120);
+    for (size_t i = 0; i < values.size(); ++i) values[i] = static_cast<int64_t>(i) + 1;
+    std::string bytes = datatest::ContentRoot::bytesOf(values);
+    root.put("Data/Short.dat", bytes.substr(0, 20));
+    ASSERT_TRUE(mgr->LoadClientOptionData("Data/Short.dat"));
+    EXPECT_EQ(mgr->getClientOption(0), 1);
+    EXPECT_EQ(mgr->getClientOption(1), 2);
+    EXPECT_EQ(mgr->getClientOption(2), 0);  // the 4 trailing bytes are ignored
+    root.put("Data/Long.dat", bytes.substr(0, 900));
+    ASSERT_TRUE(mgr->LoadClientOptionData("Data/Long.dat"));
+    EXPECT_EQ(mgr->getClientOption(102), 103);
+    struct { int n; int64_t v; } outside[] = {{103, -1}, {-1, -1}, {1000000, -1}};
+    for (auto& c : outside) EXPECT_EQ(mgr->getClientOption(c.n), c.v) << c.n;
+    mgr->setClientOption(5, 103);
+    EXPECT_EQ(mgr->getClientOption(103), -1);
+    mgr->setClientOption(0x1'0000'0007LL, 4);
+    EXPECT_EQ(mgr->getClientOption_int(4), 7);
+    EXPECT_DOUBLE_EQ(mgr->getClientOption_double(4), 4294967303.0);
+    EXPECT_FALSE(mgr->LoadClientOptionData("Data/none.dat"));
+    EXPECT_EQ(mgr->getClientOption(102), 0);  // zeroed first
+}
+
+TEST_F(cDataFileManagerTest, PatchStringsAreTrimmedAndTheLastOccurrenceWins) {
+    CLocalizeManager::sharedClass()->SetLocaleUserWant("tr");
+    root.put("Data/patch_str.dat", R"({"en":[{"A":"english"}],"tr":[{"  A ":"  x  "},{"B":"b"},{"A":"y"},{"":"skip"},{"C":5},7]})");
+    mgr->loadPatchPrevString();
+    EXPECT_EQ(mgr->getPatchPrevString("A"), "y");
+    EXPECT_EQ(mgr->getPatchPrevString("B"), "b");
+    EXPECT_EQ(mgr->getPatchPrevString("C"), "C");  // not a text: skipped, reads as itself
+    EXPECT_EQ(mgr->getPatchPrevString(nullptr), "");
+    root.put("Data/patch_str.dat", R"({"tr":[{"  A ":"  x  "}]})");
+    mgr->loadPatchPrevString();
+    EXPECT_EQ(mgr->getPatchPrevString("A"), "x");
+    mgr->clearData();  // patch strings survive clearData
+    EXPECT_EQ(mgr->getPatchPrevStringCount(), 1u);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(cDataFileManagerTest, PatchStringFailuresLeaveTheMapEmpty) {
+    CLocalizeManager::sharedClass()->SetLocaleUserWant("en");
+    mgr->loadPatchPrevString();
+    EXPECT_EQ(errors, (std::vector<std::string>{"Data/patch_str.dat"}));
+    root.put("Data/patch_str.dat", "{ not json");
+    mgr->loadPatchPrevString();
+    EXPECT_EQ(errors.size(), 2u);
+    root.put("Data/patch_str.dat", R"({"en":{"A":"x"}})");  // not an array: silently nothing
+    mgr->loadPatchPrevString();
+    EXPECT_EQ(errors.size(), 2u);
+    EXPECT_EQ(mgr->getPatchPrevStringCount(), 0u);
+    EXPECT_EQ(mgr->getPatchPrevString("A"), "A");
+}
+
+TEST_F(cDataFileManagerTest, ClearDataCreatesTheManagersOnceAndEmptiesThem) {
+    EXPECT_EQ(mgr->getRondelItem(), nullptr);
+    EXPECT_FALSE(mgr->loadRondelItem());  // a phase without its manager does nothing
+    mgr->clearData();
+    RondelItemManager* items = mgr->getRondelItem();
+    ASSERT_NE(items, nullptr);
+    ASSERT_NE(mgr->getSkillItem(), nullptr);
+    ASSERT_NE(mgr->getGlobalData(), nullptr);
+    mgr->setClientOption(9, 3);
+    mgr->clearData();
+    EXPECT_EQ(mgr->getRondelItem(), items);
+    EXPECT_EQ(mgr->getClientOption(3), 0);
+}
+
+TEST_F(cDataFileManagerTest, FailedFilesAreReportedInPhaseOrderAndLoadingGoesOn) {
+    mgr->clearData();
+    root.put("Data/ItemList.dat", "bad");
+    root.put("Data/CubeData.dat", "bad");
+    root.put("Data/SubAbility.dat", "bad");
+    root.put("Data/Option.dat", "bad");
+    root.put("Data/ClassEntranceCost.dat", "bad");
+    root.put("Data/Guide.dat", "bad");
+    std::vector<int64_t> options(103, 0);
+    options[76] = 1;
+    root.putRecords("Data/ClientOption.dat", options);
+    EXPECT_TRUE(mgr->loadDataFiles());
+    // Two lucky-item files fail when they are missing altogether.
+    EXPECT_EQ(errors, (std::vector<std::string>{"Data/ItemList.dat", "Data/CubeData.dat", "Data/GetCardItemGradeToSkill.dat",
+                                                "Data/SubAbility.dat", "Data/MixPrice.dat", "Data/Option.dat",
+                                                "Data/ClassEntranceCost.dat", "Data/Guide.dat"}));
+    EXPECT_EQ(mgr->getClientOption(76), 1);  // files after a failure still load
+    EXPECT_FALSE(mgr->getSkippedFiles().empty());
+}
+
+TEST_F(cDataFileManagerTest, GroupLoadsReportTheirOwnNames) {
+    mgr->clearData();
+    root.put("Data/FamilyMissionReward.dat", "bad");
+    root.put("Data/MissionItem.dat", "bad");
+    mgr->loadRondelItem();
+    EXPECT_EQ(errors, (std::vector<std::string>{"Data/Mission.dat, Data/MissionItem.dat, Data/MissionReward.dat",
+                                                "Data/FamilyMissionReward.dat"}));
+    errors.clear();
+    std::remove((root.path() + "Data/FamilyMissionReward.dat").c_str());
+    std::remove((root.path() + "Data/MissionItem.dat").c_str());
+    ZqFileUtils::ClearSearchPath();
+    mgr->loadRondelItem();
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(cDataFileManagerTest, PrePatchDataGoesToTheInventory) {
+    EXPECT_FALSE(mgr->loadPatchPrevData());
+    mgr->clearData();
+    gGlobal = cGlobal::sharedClass();
+    EXPECT_TRUE(mgr->loadPatchPrevData());
+    EXPECT_EQ(gGlobal->getInventory()->getRondelItemManager(), mgr->getRondelItem());
+    EXPECT_EQ(gGlobal->getInventory()->getGlobalDataManager(), mgr->getGlobalData());
+    EXPECT_EQ(errors, (std::vector<std::string>{"Data/Option.dat"}));  // the group needs its option file
+    gGlobal->getInventory()->LoadItemInfo();
+    EXPECT_EQ(gGlobal->getInventory()->getSkillManager(), mgr->getSkillItem());
+    cGlobal::purgeSharedClass();
+}
+
+TEST_F(cDataFileManagerTest, IntroLoadReadsOnlyThePackage) {
+    testsupport::TempDir downloaded;
+    downloaded.write("Data/ClientOption.dat", std::string(8, '\x05'));
+    ZqFileUtils::SetDownloadedCachePath(downloaded.path().c_str());
+    std::vector<int64_t> options(103, 0);
+    options[76] = 1;
+    root.putRecords("Data/ClientOption.dat", options);
+    EXPECT_TRUE(mgr->LoadIntroClientData(true));
+    EXPECT_EQ(mgr->getClientOption(76), 1);
+    EXPECT_EQ(mgr->getClientOption(0), 0);
+    EXPECT_FALSE(ZqFileUtils::sm_findOnlyPackage);
+    EXPECT_TRUE(errors.empty());  // this phase reports nothing
+}
+
+TEST_F(cDataFileManagerTest, ReportTextCarriesThePath) {
+    std::string seen;
+    mgr->setLoadErrorHook([&seen](const std::string& t) { seen = t; });
+    mgr->showLoadError("Data/X.dat");
+    EXPECT_EQ(seen, "\"Data/X.dat\"\n파일 로드를 실패했습니다.");
+    EXPECT_TRUE(quiet.contains("Data/X.dat"));
+}
+
+}  // namespace
