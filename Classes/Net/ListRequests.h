@@ -20,6 +20,10 @@ class CCS_ASK_NEW_COLLECTION : public CCommListMsg<UNION_INT64> {
 public:
     enum { ID = 6086 };
     int Set(uint32_t value);
+
+private:
+    // The bare list, without this request's header and fixed fields, is no message.
+    using CCommListMsg<UNION_INT64>::Set;
 };
 
 // 6123: uint16 count, uint32 buff ids.
@@ -41,6 +45,10 @@ class CCS_FAM_JOIN_ANS_LIST : public CCommListMsg<stCS_FAM_JOIN_ANS> {
 public:
     enum { ID = 6138 };
     int Set(int64_t familyId);
+
+private:
+    // The bare list, without this request's header and fixed fields, is no message.
+    using CCommListMsg<stCS_FAM_JOIN_ANS>::Set;
 };
 
 // 6172: uint16 count, 125-byte decks.
@@ -59,6 +67,8 @@ public:
     int Add(const char* text);
 
 private:
+    // The bare list, without this request's header and fixed fields, is no message.
+    using CCommListMsg<char>::Set;
     unsigned short m_nWidth = 0;
 };
 
@@ -68,6 +78,10 @@ public:
     enum { ID = 6084 };
     int Set(uint32_t first, uint32_t second);
     int Add(TreasureItem* item) { return CCommListMsg<TreasureItem>::Add(item); }
+
+private:
+    // The bare list, without this request's header and fixed fields, is no message.
+    using CCommListMsg<TreasureItem>::Set;
 };
 
 // 6125: 1-byte kind; uint16 count, 64-byte NUL-padded user ids.
@@ -77,4 +91,8 @@ public:
     int Set(uint8_t kind);
     // An id of 64 characters or more adds nothing.
     int Add(const char* uid);
+
+private:
+    // The bare list, without this request's header and fixed fields, is no message.
+    using CCommListMsg<stOBSERVE_USER_ID>::Set;
 };
