@@ -111,16 +111,33 @@ void DrawNode::draw(Renderer* renderer, const Mat4& transform, uint32_t flags) {
     renderer->addCommand(&m_command);
 }
 
+// The node's displayed colour and opacity tint every (premultiplied) vertex colour.
+const std::vector<V2F_C4B_T2F>& DrawNode::tinted(const std::vector<V2F_C4B_T2F>& source) {
+    const Color3B& c = getDisplayedColor();
+    unsigned o = getDisplayedOpacity();
+    if (c == Color3B::WHITE && o == 255) return source;
+    m_scratch = source;
+    for (V2F_C4B_T2F& v : m_scratch) {
+        v.colors.r = static_cast<uint8_t>(v.colors.r * c.r / 255 * o / 255);
+        v.colors.g = static_cast<uint8_t>(v.colors.g * c.g / 255 * o / 255);
+        v.colors.b = static_cast<uint8_t>(v.colors.b * c.b / 255 * o / 255);
+        v.colors.a = static_cast<uint8_t>(v.colors.a * o / 255);
+    }
+    return m_scratch;
+}
+
 void DrawNode::onDraw(const Mat4& transform) {
     GLProgram* program = getGLProgram();
     if (!program) return;
-    if (!m_triangles.empty())
-        draw::triangles2D(m_renderer, program, transform, 0, m_blendFunc, m_triangles.data(),
-                          static_cast<int>(m_triangles.size()));
+    if (!m_triangles.empty()) {
+        const std::vector<V2F_C4B_T2F>& v = tinted(m_triangles);
+        draw::triangles2D(m_renderer, program, transform, 0, m_blendFunc, v.data(), static_cast<int>(v.size()));
+    }
     if (!m_lines.empty()) {
         glLineWidth(m_lineWidth);
-        draw::triangles2D(m_renderer, program, transform, 0, m_blendFunc, m_lines.data(),
-                          static_cast<int>(m_lines.size()), GL_LINES);
+        const std::vector<V2F_C4B_T2F>& v = tinted(m_lines);
+        draw::triangles2D(m_renderer, program, transform, 0, m_blendFunc, v.data(), static_cast<int>(v.size()),
+                          GL_LINES);
     }
 }
 

@@ -39,9 +39,11 @@ protected:
     DrawNode() = default;
     void onDraw(const Mat4& transform);
     V2F_C4B_T2F vertex(const Vec2& p, const Color4F& c) const;
+    const std::vector<V2F_C4B_T2F>& tinted(const std::vector<V2F_C4B_T2F>& source);
 
     std::vector<V2F_C4B_T2F> m_triangles;
     std::vector<V2F_C4B_T2F> m_lines;
+    std::vector<V2F_C4B_T2F> m_scratch;
     BlendFunc m_blendFunc = BlendFunc::ALPHA_PREMULTIPLIED;
     float m_lineWidth = 1;
     CustomCommand m_command;

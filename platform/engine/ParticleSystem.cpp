@@ -197,12 +197,14 @@ void ParticleSystemQuad::draw(Renderer* renderer, const Mat4& transform, uint32_
     m_quads.resize(m_particles.size());
     bool premultiply = m_texture->hasPremultipliedAlpha();
     float opacity = getDisplayedOpacity() / 255.f;
+    const Color3B& tint = getDisplayedColor();
+    float tr = tint.r / 255.f, tg = tint.g / 255.f, tb = tint.b / 255.f;
     for (std::size_t i = 0; i < m_particles.size(); ++i) {
         const Particle& p = m_particles[i];
         float a = p.color.a * opacity;
         float k = premultiply ? a : 1;
-        Color4B c(static_cast<uint8_t>(p.color.r * k * 255), static_cast<uint8_t>(p.color.g * k * 255),
-                  static_cast<uint8_t>(p.color.b * k * 255), static_cast<uint8_t>(a * 255));
+        Color4B c(static_cast<uint8_t>(p.color.r * tr * k * 255), static_cast<uint8_t>(p.color.g * tg * k * 255),
+                  static_cast<uint8_t>(p.color.b * tb * k * 255), static_cast<uint8_t>(a * 255));
         float h = p.size / 2;
         // Spin is clockwise in degrees, as node rotation.
         float r = -p.rotation * kDegToRad, cr = std::cos(r), sr = std::sin(r);

@@ -5,6 +5,7 @@
 #include "engine/EventDispatcher.h"
 #include "engine/FontFreeType.h"
 #include "engine/GLProgramCache.h"
+#include "engine/IMEDispatcher.h"
 #include "engine/Log.h"
 #include "engine/TextureCache.h"
 
@@ -47,6 +48,7 @@ void Host::stepFrame() {
     double now = m_clock->now();
     float dt = static_cast<float>(now - m_lastFrameTime);
     m_lastFrameTime = now;
+    updateKeyboard();
     director->mainLoop(dt);
 }
 
@@ -95,6 +97,37 @@ void Host::tap(int id, float x, float y) {
 void Host::keyPressed(int keyCode) { dispatcher()->keyPressed(static_cast<engine::EventKeyboard::KeyCode>(keyCode)); }
 void Host::keyReleased(int keyCode) {
     dispatcher()->keyReleased(static_cast<engine::EventKeyboard::KeyCode>(keyCode));
+}
+
+void Host::updateKeyboard() {
+    bool open = m_view->isIMEKeyboardOpen();
+    if (open == m_keyboardShown) return;
+    m_keyboardShown = open;
+    engine::Size frame = m_view->getFrameSize();
+    engine::Rect shown(0, frame.height - m_keyboardHeight, frame.width, m_keyboardHeight);
+    engine::Rect hidden(0, frame.height, frame.width, 0);
+    engine::IMEKeyboardNotificationInfo info;
+    info.begin = open ? hidden : shown;
+    info.end = open ? shown : hidden;
+    info.duration = 0;
+    auto* ime = engine::IMEDispatcher::sharedDispatcher();
+    if (open) {
+        ime->dispatchKeyboardWillShow(info);
+        ime->dispatchKeyboardDidShow(info);
+    } else {
+        ime->dispatchKeyboardWillHide(info);
+        ime->dispatchKeyboardDidHide(info);
+    }
+}
+
+void Host::typeText(const std::string& utf8) {
+    engine::IMEDispatcher::sharedDispatcher()->dispatchInsertText(utf8.c_str(), utf8.size());
+}
+
+void Host::deleteBackward() { engine::IMEDispatcher::sharedDispatcher()->dispatchDeleteBackward(); }
+
+void Host::replaceText(const std::string& utf8) {
+    engine::IMEDispatcher::sharedDispatcher()->dispatchSetText(utf8.c_str(), utf8.size());
 }
 
 bool Host::captureFrame(engine::Image* out) const { return m_view && m_view->captureFrame(out); }

@@ -53,6 +53,19 @@ public:
     // The back key (code 6), released.
     void backKey() { keyReleased(6); }
 
+    // ----- soft keyboard -----
+    // A field opening or closing the keyboard (GLView::setIMEKeyboardState) is answered at the
+    // start of the next frame, as a device would: keyboard-will-show and did-show (or hide)
+    // notifications with the keyboard rect along the bottom of the window, in window pixels.
+    void setKeyboardHeight(float pixels) { m_keyboardHeight = pixels > 0 ? pixels : 0; }
+    float getKeyboardHeight() const { return m_keyboardHeight; }
+    bool isKeyboardShown() const { return m_keyboardShown; }
+    // Typing reaches the field attached to the keyboard (nothing when none is).
+    void typeText(const std::string& utf8);
+    void deleteBackward();
+    // The keyboard's own edit box replaced the whole text.
+    void replaceText(const std::string& utf8);
+
     // ----- output -----
     EglView* getView() const { return m_view; }
     bool captureFrame(engine::Image* out) const;
@@ -68,6 +81,10 @@ private:
     bool m_started = false;
     bool m_background = false;
     double m_lastFrameTime = 0;
+    float m_keyboardHeight = 200;
+    bool m_keyboardShown = false;
+
+    void updateKeyboard();
 };
 
 }  // namespace host

@@ -5,6 +5,7 @@
 #include "engine/Event.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListener.h"
+#include "engine/IMEDispatcher.h"
 #include "engine/Image.h"
 #include "engine/Layer.h"
 #include "engine/LayerColor.h"
@@ -118,6 +119,51 @@ TEST_F(HostTest, BackKeyIsReleasedWithCodeSix) {
     m_host.backKey();
     EXPECT_EQ(released, 6);
     engine::Director::getInstance()->getEventDispatcher()->removeEventListener(listener);
+}
+
+// Records the keyboard notifications and the text that reaches it.
+class KeyboardWatcher : public engine::IMEDelegate {
+public:
+    std::vector<std::string> events;
+    std::string text;
+    engine::Rect lastEnd;
+    bool open() { return attachWithIME(); }
+
+protected:
+    bool canAttachWithIME() override { return true; }
+    bool canDetachWithIME() override { return true; }
+    void insertText(const char* t, std::size_t n) override { text.append(t, n); }
+    void deleteBackward() override {
+        if (!text.empty()) text.pop_back();
+    }
+    void keyboardWillShow(engine::IMEKeyboardNotificationInfo& info) override {
+        events.push_back("willShow");
+        lastEnd = info.end;
+    }
+    void keyboardDidShow(engine::IMEKeyboardNotificationInfo&) override { events.push_back("didShow"); }
+    void keyboardWillHide(engine::IMEKeyboardNotificationInfo&) override { events.push_back("willHide"); }
+    void keyboardDidHide(engine::IMEKeyboardNotificationInfo&) override { events.push_back("didHide"); }
+};
+
+TEST_F(HostTest, KeyboardOpensOnTheNextFrameAndTypingReachesTheAttachedDelegate) {
+    KeyboardWatcher watcher;
+    m_host.typeText("lost");
+    EXPECT_EQ(watcher.text, "") << "nothing attached yet";
+    ASSERT_TRUE(watcher.open());
+    m_host.getView()->setIMEKeyboardState(true);
+    EXPECT_TRUE(watcher.events.empty()) << "a device answers later, not inside the call";
+    m_host.setKeyboardHeight(300);
+    m_host.stepFrame();
+    ASSERT_EQ(watcher.events, (std::vector<std::string>{"willShow", "didShow"}));
+    EXPECT_EQ(watcher.lastEnd, engine::Rect(0, 180, 800, 300));
+    EXPECT_TRUE(m_host.isKeyboardShown());
+    m_host.typeText("hi!");
+    m_host.deleteBackward();
+    EXPECT_EQ(watcher.text, "hi");
+    m_host.getView()->setIMEKeyboardState(false);
+    m_host.stepFrame();
+    EXPECT_EQ(watcher.events.back(), "didHide");
+    EXPECT_FALSE(m_host.isKeyboardShown());
 }
 
 TEST_F(HostTest, FrameCaptureWritesAReadablePngOfTheFrame) {
