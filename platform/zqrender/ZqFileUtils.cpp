@@ -15,7 +15,7 @@
 
 namespace fs = std::filesystem;
 
-bool ZqFileUtils::sm_findOnlyPackage = false;
+std::atomic<bool> ZqFileUtils::sm_findOnlyPackage{false};
 
 namespace zqfile {
 

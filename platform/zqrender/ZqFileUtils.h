@@ -14,6 +14,7 @@
 // Resolved lookups are cached until ClearSearchPath. Absolute paths are used as given.
 // Relative paths that climb out of their folder ("..") are refused.
 // Every operation may be called from worker threads.
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -22,8 +23,8 @@
 
 class ZqFileUtils {
 public:
-    // While set, content is looked up only in the installed package.
-    static bool sm_findOnlyPackage;
+    // While set, content is looked up only in the installed package. Atomic: workers read it.
+    static std::atomic<bool> sm_findOnlyPackage;
 
     // Folders
     static void SetResourcePath(const char* path);

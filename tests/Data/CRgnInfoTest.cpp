@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "DataTestSupport.h"
 
 namespace {
@@ -46,14 +48,19 @@ protected:
         for (int i = 0; i < 44; ++i) keys[i].iType = i;
         root.putRecords("Data/GoldenKey.dat", keys);
         rgn.SetGlobalDataManager(&global);
-        names[RGN_FILE_RGNINFO] = "Data/RgnInfo";
-        names[RGN_FILE_TOURPRICE] = "Data/TourPrice.dat";
-        names[RGN_FILE_BEACHPRICE] = "Data/BeachPrice.dat";
-        names[RGN_FILE_GOLDENKEY] = "Data/GoldenKey.dat";
-        names[RGN_FILE_TURNSTATE] = "Data/TurnState.dat";
-        names[RGN_FILE_FREETICKET] = "Data/FreeTicket.dat";
-        names[RGN_FILE_PLAYERLV] = "Data/PlayerLv.dat";
-        names[RGN_FILE_BOSSSKILL] = "Data/BossSkill.dat";
+        // The names the client state passes, in their positions.
+        const char* client[RGN_FILE_COUNT] = {
+            "Data/RgnInfo", "Data/TourPrice.dat", "Data/BeachPrice.dat", "Data/GoldenKey.dat", "Data/TurnState.dat",
+            nullptr, nullptr, nullptr, nullptr, "Data/FreeTicket.dat", "Data/PlayerLv.dat", nullptr,
+            "Data/WaitingRoomBoardRatio.dat", "Data/BossAtt.dat", "Data/BossSkill.dat", "Data/BossDice.dat",
+            "Data/UserAtt.dat", "Data/BaseCamp.dat", "Data/BaseCampDice.dat", "Data/StructChargeRecovery.dat",
+            "Data/StructAttack.dat", "Data/BomberAttack.dat", "Data/TourShield.dat", "Data/UserAttDomi.dat",
+            "Data/ZombiOption.dat", "Data/Zombi.dat", "Data/ZombiAttackMulti.dat", "Data/HumanWinOption.dat",
+            "Data/ZombiDashOption.dat", "Data/ZombiPlusDamage.dat", "Data/HiddenCardGKPro.dat",
+            "Data/TempleDownLandCondition.dat", nullptr, "Data/FrozenRipoffPrices.dat", nullptr, nullptr,
+            "Data/CraneProbability.dat", "Data/CraneOption.dat", "Data/CranePullOutType.dat", nullptr, nullptr,
+            "Data/FlyingItemInfo.dat", nullptr, nullptr, nullptr};
+        std::copy(client, client + RGN_FILE_COUNT, names);
     }
     void putBoard(int mapKind, std::vector<stRgnInfo> squares) {
         root.putRecords("Data/RgnInfo" + std::to_string(mapKind) + ".dat", squares);
@@ -251,6 +258,99 @@ TEST_F(CRgnInfoTest, AnOverlongBaseNameIsRefusedInsteadOfCut) {
     ASSERT_NE(failed, nullptr);
     EXPECT_EQ(std::string(failed).size(), 259u);  // the bounded name, not a buffer overrun
     EXPECT_EQ(rgn.GetMapRgnInfo(0), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class CRgnVariantTest : public CRgnInfoTest {};
+
+TEST_F(CRgnVariantTest, OwnReadersSkipRepeatsWhileMapReadersFailOnThem) {
+    root.putRecords<stBossAttInfo>("Data/BossAtt.dat", {{{3, 1}}, {{3, 2}}});
+    ASSERT_EQ(rgn.LoadRgnInfo(names), nullptr);
+    EXPECT_EQ(rgn.GetBossAtt(3)->iValue[1], 1);  // the first one stays
+    root.putRecords<_STRUCT_ATTACK>("Data/StructAttack.dat", {{1, 2, {3, 4, 5}}, {1, 9, {9, 9, 9}}});
+    CRgnInfo b;
+    b.SetGlobalDataManager(&global);
+    EXPECT_STREQ(b.LoadRgnInfo(names), "Data/StructAttack.dat");
+    root.put("Data/BossAtt.dat", "");
+    CRgnInfo c;
+    c.SetGlobalDataManager(&global);
+    EXPECT_STREQ(c.LoadRgnInfo(names), "Data/BossAtt.dat");
+}
+
+TEST_F(CRgnVariantTest, OptionalTablesSkipANullNameButMandatoryOnesFail) {
+    names[RGN_FILE_FLYINGITEMINFO] = nullptr;
+    EXPECT_EQ(rgn.LoadRgnInfo(names), nullptr);
+    CRgnInfo b;
+    b.SetGlobalDataManager(&global);
+    names[RGN_FILE_FLYINGITEMINFO] = "";
+    EXPECT_STREQ(b.LoadRgnInfo(names), "");
+    CRgnInfo c;
+    c.SetGlobalDataManager(&global);
+    names[RGN_FILE_ZOMBI] = nullptr;
+    EXPECT_NE(c.LoadRgnInfo(names), nullptr);
+}
+
+TEST_F(CRgnVariantTest, LookupsOfTheVariantTables) {
+    root.putRecords<stZombiAttackMulti>("Data/ZombiAttackMulti.dat", {{{10, 11, 12, 13, 14, 15}}});
+    std::vector<stCraneOption> crane(17);
+    for (int i = 0; i < 17; ++i) crane[i] = {{i * 10, i * 10 + 1, i * 10 + 2, i * 10 + 3}};
+    root.putRecords("Data/CraneOption.dat", crane);
+    root.putRecords<ZOMBI_PLUS_DAMAGE>("Data/ZombiPlusDamage.dat", {{1, 5}, {2, 6}, {1, 7}});
+    root.putRecords<stUserAttInfo>("Data/UserAtt.dat", {{{0, 4, 2, 99}}});
+    root.putRecords<_BOMBER_ATTACK>("Data/BomberAttack.dat", {{3, 30}, {1, 10}});
+    ASSERT_EQ(rgn.LoadRgnInfo(names), nullptr);
+    EXPECT_EQ(rgn.GetZombiAttackMulti(true, 1), 13);
+    EXPECT_EQ(rgn.GetZombiAttackMulti(false, 3), 12);
+    EXPECT_EQ(rgn.GetZombiAttackMulti(false, 4), 0);
+    EXPECT_EQ(rgn.GetCraneOption(16, 2, 1), 163);
+    EXPECT_EQ(rgn.GetCraneOption(16, 3, 0), 161);
+    EXPECT_EQ(rgn.GetCraneOption(17, 1, 0), 0);
+    EXPECT_EQ(rgn.GetZombiPlusDamage(1), 7);  // searched from the last record
+    EXPECT_EQ(rgn.GetUserAtt(4, 2)->iValue[0], 2004);
+    EXPECT_EQ(rgn.GetTopBomberLevel(), 3);
+    stSTRUCT_INFO s = built({});
+    s.cBomb = 3;
+    EXPECT_EQ(rgn.GetBomberAttack(s), 30);
+    s.cBomb = 2;
+    EXPECT_EQ(rgn.GetBomberAttack(s), 0);
+}
+
+TEST_F(CRgnVariantTest, ConquestComputationsCountThePlayersSquares) {
+    std::vector<stRgnInfo> board(40, square(PosType_State));
+    board[3] = square(PosType_Tour);
+    board[5] = square(PosType_Tour);
+    board[20] = square(PosType_Beach);
+    board[30] = square(PosType_Beach);
+    board[33] = square(PosType_BaseCamp);
+    putBoard(6, board);
+    root.putRecords<_STRUCT_ATTACK>("Data/StructAttack.dat", {{1, 2, {0, 0, 0}}, {2, 3, {10, 20, 30}}});
+    root.putRecords<_TOUR_SHIELD>("Data/TourShield.dat", {{1, 100}, {2, 7}});
+    ASSERT_EQ(rgn.LoadRgnInfo(names), nullptr);
+    std::vector<stSTRUCT_INFO> squares(40, built({}));
+    auto own = [&](int i, std::initializer_list<int> kinds) {
+        squares[i] = built(kinds);
+        squares[i].bOwnerFlag = true;
+        squares[i].OwnerServPNum = 2;
+    };
+    own(12, {PROPERTY_LANDMARK});
+    squares[12].cLandMarkLevel = 2;
+    own(8, {PROPERTY_HOTEL});                         // a corner counts nowhere
+    own(1, {PROPERTY_VILLA, PROPERTY_BUILDING});      // side 1: two structures
+    own(3, {}); squares[3].iPayTollCnt = 1;
+    own(5, {}); squares[5].iPayTollCnt = 1;
+    own(20, {}); squares[20].iPayTollCnt = 2;
+    own(30, {}); squares[30].iPayTollCnt = 1;
+    own(33, {}); squares[33].bTempBaseCamp = true; squares[33].iBaseCampAttack = 40;
+    int landmark = 1, structure = 0;
+    EXPECT_EQ(rgn.GetOwendStructAttack(squares.data(), 0, 2, landmark, structure), 31 + 4);
+    EXPECT_EQ(landmark, 31);   // level-2 landmark of side 2, on top of the 1 passed in
+    EXPECT_EQ(structure, 4);
+    EXPECT_EQ(rgn.GetOwendTourBeachReduce(squares.data(), 0, 2), 100 + 7 + 100);  // one tourist spot, both beaches
+    EXPECT_EQ(rgn.GetTempBaseCampAttack(squares.data(), 0, 2, 5), 45);
+    EXPECT_EQ(rgn.GetOwendTourBeachReduce(nullptr, 0, 2), 0);
 }
 
 }  // namespace

@@ -23,6 +23,13 @@ CRgnInfo::CRgnInfo() {
     std::memset(m_turnState, 0, sizeof(m_turnState));
     std::memset(&m_freeCharge, 0, sizeof(m_freeCharge));
     std::memset(m_failName, 0, sizeof(m_failName));
+    std::memset(m_zombiOption, 0, sizeof(m_zombiOption));
+    std::memset(m_zombi, 0, sizeof(m_zombi));
+    std::memset(&m_zombiAttackMulti, 0, sizeof(m_zombiAttackMulti));
+    std::memset(m_humanWinOption, 0, sizeof(m_humanWinOption));
+    std::memset(m_zombiDashOption, 0, sizeof(m_zombiDashOption));
+    std::memset(m_templeDownLand, 0, sizeof(m_templeDownLand));
+    std::memset(m_craneOption, 0, sizeof(m_craneOption));
 }
 
 const char* CRgnInfo::failWith(const char* formatted) {
@@ -50,10 +57,7 @@ const char* CRgnInfo::LoadRgnInfo(const char* const names[RGN_FILE_COUNT]) {
         return names[RGN_FILE_FREETICKET] ? names[RGN_FILE_FREETICKET] : "clpFreeTicketFileName is null";
     if (!loadLevels(names[RGN_FILE_PLAYERLV]))
         return names[RGN_FILE_PLAYERLV] ? names[RGN_FILE_PLAYERLV] : "clpPlayerLvFileName is null";
-    // Map-variant tables: the boss skills, which the toll rules read.
-    if (!LoadBossSkill(names[RGN_FILE_BOSSSKILL]))
-        return names[RGN_FILE_BOSSSKILL] ? names[RGN_FILE_BOSSSKILL] : "clpBossSkillFileName is null";
-    return nullptr;
+    return loadVariantTables(names);
 }
 
 const char* CRgnInfo::loadBuildLimits(const char* base) {
@@ -188,25 +192,6 @@ bool CRgnInfo::loadLevels(const char* name) {
     return true;
 }
 
-bool CRgnInfo::LoadBossSkill(const char* path) {
-    if (!datafile::validPath(path)) return false;
-    datafile::FileBytes file(path);
-    if (!file.found()) return true;
-    if (file.size() == 0) return false;
-    const size_t n = file.count(sizeof(BOSS_SKILL));  // a trailing partial record is ignored
-    for (size_t i = 0; i < n; ++i) {
-        BOSS_SKILL r = file.record<BOSS_SKILL>(i);
-        std::map<int, BOSS_SKILL_GROUP>* groups =
-            r.iGroupClass == 1 ? &m_bossRewardPercent : r.iGroupClass == 0 ? &m_bossCounterPercent : nullptr;
-        if (!groups) continue;
-        BOSS_SKILL_GROUP& g = (*groups)[r.iBossID];
-        g.iBossID = r.iBossID;
-        g.iWeightSum += r.iWeight;
-        g.vSkill.push_back(r);
-    }
-    return true;
-}
-
 // ---- lookups ----
 
 const stMapRgnInfo* CRgnInfo::GetMapRgnInfo(int mapKind) const {
@@ -337,14 +322,6 @@ void CRgnInfo::GetOptionTollMoney(int64_t* toll, const stSTRUCT_INFO* s, int bos
         if (s->cBlackOutCnt != 0) m = 0.0;
     }
     *toll = datafile::truncToInt64(static_cast<double>(*toll) * m);
-}
-
-const BOSS_SKILL* CRgnInfo::GetBossAttackCounter(int bossId, int skillType) const {
-    auto it = m_bossCounterPercent.find(bossId);
-    if (it == m_bossCounterPercent.end()) return nullptr;
-    for (const BOSS_SKILL& r : it->second.vSkill)
-        if (r.iSkillType == skillType) return &r;
-    return nullptr;
 }
 
 const stGoldenKeyInfo& CRgnInfo::GetGkTypeData(int type) const {

@@ -42,6 +42,34 @@ public:
     void GetOptionTollMoney(int64_t* toll, const stSTRUCT_INFO* s, int bossId) const;
     const BOSS_SKILL* GetBossAttackCounter(int bossId, int skillType) const;
 
+    // Map-variant tables (adventure, conquest, zombie, temple, frozen, claw crane, slime)
+    const stBossAttInfo* GetBossAtt(int square) const;
+    int GetBossDiceAddDamagePer(int diceValue) const;
+    const stUserAttInfo* GetUserAtt(int kind, int n) const;
+    const stBaseCampInfo* GetBaseCamp(int group, int n) const;
+    int GetBaseCampDiceAddDamagePer(int diceValue) const;
+    int GetStructRecovery(int key) const;
+    int GetLandMarkRecovery(int key) const;
+    const _STRUCT_ATTACK* GetStructAttack(int side) const;
+    const _BOMBER_ATTACK* GetBomberAttack(int level) const;
+    int GetBomberAttack(const stSTRUCT_INFO& s) const;
+    int GetTopBomberLevel() const { return m_topBomberLevel; }
+    const _TOUR_SHIELD* GetTourShield(int key) const;
+    const USER_ATT_DOMI* GetUserAttDomi(int kind, int n) const;
+    const stZombiKingInfo* GetZombiInfo(int kind) const;
+    int GetZombiAttackMulti(bool flag, int level) const;
+    int GetZombiPlusDamage(int key) const;
+    int GetRipoffPrices(int key) const;
+    int GetCraneOption(int crane, int itemType, int special) const;
+    const stPullOutType* GetPullOutType(int id) const;
+    const stFlyingItemInfo* GetFlyingItemInfo(int a, int b) const;
+    int GetBossDiceWeightSum() const { return m_bossDiceWeightSum; }
+    int GetBaseCampDiceWeightSum() const { return m_baseCampDiceWeightSum; }
+    // Conquest board computations over the 40 square records of the running match.
+    int GetOwendStructAttack(const stSTRUCT_INFO* squares, int seed, int player, int& landmarkAttack, int& structAttack) const;
+    int GetTempBaseCampAttack(const stSTRUCT_INFO* squares, int seed, int player, int bonus) const;
+    int GetOwendTourBeachReduce(const stSTRUCT_INFO* squares, int seed, int player) const;
+
     // Other tables
     const stGoldenKeyInfo& GetGkTypeData(int type) const;
     const stFreeChargeInfo& GetFreeChargeInfo() const { return m_freeCharge; }
@@ -74,6 +102,13 @@ private:
     bool loadFreeCharge(const char* name);
     bool loadLevels(const char* name);
     static void deriveIndexes(stMapRgnInfo& rgn);
+    const char* loadVariantTables(const char* const names[RGN_FILE_COUNT]);
+    bool loadBossAtt(const char* path);
+    bool loadBossDice(const char* path);
+    bool loadUserAtt(const char* path);
+    bool loadBaseCamp(const char* path);
+    bool loadStructRecovery(const char* path);
+    bool ownsSquare(const stSTRUCT_INFO& s, int player) const { return s.bOwnerFlag && s.OwnerServPNum == player; }
     const stRgnInfo* square(int mapKind, int seed, int square, const stSTRUCT_INFO* s) const;
     int64_t sumBuilt(const stRgnInfo& sq, const stSTRUCT_INFO& s, int price) const;
     int64_t option(int seed, int index) const;
@@ -90,5 +125,30 @@ private:
     GlobalDataManager* m_pGlobalData = nullptr;
     std::map<int, BOSS_SKILL_GROUP> m_bossRewardPercent;
     std::map<int, BOSS_SKILL_GROUP> m_bossCounterPercent;
+    std::map<int, stBossAttInfo> m_bossAtt;
+    std::vector<BOSS_DICE> m_bossDice;
+    int m_bossDiceWeightSum = 0;
+    std::map<int, stUserAttInfo> m_userAtt;
+    std::map<int, stBaseCampInfo> m_baseCamp;
+    std::vector<BASECAMP_DICE> m_baseCampDice;
+    int m_baseCampDiceWeightSum = 0;
+    std::map<int, stStructRecovery> m_structRecovery;
+    std::map<int, _STRUCT_ATTACK> m_structAttack;
+    std::map<int, _BOMBER_ATTACK> m_bomberAttack;
+    int m_topBomberLevel = 0;
+    std::map<int, _TOUR_SHIELD> m_tourShield;
+    std::map<int, USER_ATT_DOMI> m_userAttDomi;
+    stZombiOption m_zombiOption[RGN_ZOMBI_OPTION_COUNT];
+    stZombiKingInfo m_zombi[RGN_ZOMBI_COUNT];
+    stZombiAttackMulti m_zombiAttackMulti;
+    stHumanWinOption m_humanWinOption[RGN_HUMAN_WIN_COUNT];
+    stZombiDashOption m_zombiDashOption[RGN_ZOMBI_DASH_COUNT];
+    std::vector<ZOMBI_PLUS_DAMAGE> m_zombiPlusDamage;
+    stTempleDownLandCondition m_templeDownLand[RGN_TEMPLE_CONDITION_COUNT];
+    std::vector<stRipoffPrices> m_ripoffPrices;
+    std::vector<stCraneProbability> m_craneProbability;
+    stCraneOption m_craneOption[RGN_CRANE_OPTION_COUNT];
+    std::vector<stPullOutType> m_pullOutType;
+    std::map<int, stFlyingItemInfo> m_flyingItemInfo;
     char m_failName[260];  // formatted name of a failed build-limit or region file
 };

@@ -84,6 +84,70 @@ struct BOSS_SKILL_GROUP {
     std::vector<BOSS_SKILL> vSkill;
 };
 
+// Map-variant rule records: flat arrays of signed 32-bit values, stored as read.
+#pragma pack(push, 1)
+struct stBossAttInfo { int32_t iValue[10]; };                // value 0: square of the adventure board
+struct BOSS_DICE { int32_t iDiceValue; int32_t iWeight; int32_t iAddDamagePer; };
+struct stUserAttInfo { int32_t iValue[4]; };                 // 1 attack kind, 2 grade/level/count, 3 attack
+struct stBaseCampInfo { int32_t iValue[11]; };               // value 2: group × 10000 + n
+struct BASECAMP_DICE { int32_t iDiceValue; int32_t iWeight; int32_t iAddDamagePer; };
+struct stStructRecovery { int32_t iKey; int32_t iStructRecovery; int32_t iLandMarkRecovery; };
+struct _STRUCT_ATTACK { int32_t iKey; int32_t iStructAttack; int32_t iLandMarkAttack[3]; };
+struct _BOMBER_ATTACK { int32_t iLevel; int32_t iAttack; };
+struct _TOUR_SHIELD { int32_t iKey; int32_t iReduce; };
+struct USER_ATT_DOMI { int32_t iValue[4]; };
+struct stZombiOption { int32_t iValue[6]; };
+struct stZombiKingInfo { int32_t iValue[11]; };              // value 0: zombie kind
+struct stZombiAttackMulti { int32_t iValue[6]; };
+struct stHumanWinOption { int32_t iValue[3]; };
+struct stZombiDashOption { int32_t iValue[11]; };
+struct ZOMBI_PLUS_DAMAGE { int32_t iKey; int32_t iDamage; };
+struct stTempleDownLandCondition { int32_t iValue[2]; };
+struct stRipoffPrices { int32_t iKey; int32_t iPrice; };
+struct stCraneProbability { int32_t iValue[37]; };
+struct stCraneOption { int32_t iValue[4]; };
+struct stPullOutType { int32_t iValue[10]; };                // value 0: pull-out type id
+struct stFlyingItemInfo { int32_t iValue[13]; };             // values 2 and 3 form the key
+#pragma pack(pop)
+static_assert(sizeof(stBossAttInfo) == 40, "boss attack rows are 40 bytes");
+static_assert(sizeof(BOSS_DICE) == 12, "BOSS_DICE is 12 bytes");
+static_assert(sizeof(stUserAttInfo) == 16, "user attack rows are 16 bytes");
+static_assert(sizeof(stBaseCampInfo) == 44, "base camp rows are 44 bytes");
+static_assert(sizeof(BASECAMP_DICE) == 12, "BASECAMP_DICE is 12 bytes");
+static_assert(sizeof(stStructRecovery) == 12, "structure recovery rows are 12 bytes");
+static_assert(sizeof(_STRUCT_ATTACK) == 20, "_STRUCT_ATTACK is 20 bytes");
+static_assert(sizeof(_BOMBER_ATTACK) == 8, "_BOMBER_ATTACK is 8 bytes");
+static_assert(sizeof(_TOUR_SHIELD) == 8, "_TOUR_SHIELD is 8 bytes");
+static_assert(sizeof(USER_ATT_DOMI) == 16, "USER_ATT_DOMI is 16 bytes");
+static_assert(sizeof(stZombiOption) == 24, "zombie option rows are 24 bytes");
+static_assert(sizeof(stZombiKingInfo) == 44, "stZombiKingInfo is 44 bytes");
+static_assert(sizeof(stZombiAttackMulti) == 24, "zombie attack rows are 24 bytes");
+static_assert(sizeof(stHumanWinOption) == 12, "human-win rows are 12 bytes");
+static_assert(sizeof(stZombiDashOption) == 44, "dash rows are 44 bytes");
+static_assert(sizeof(ZOMBI_PLUS_DAMAGE) == 8, "ZOMBI_PLUS_DAMAGE is 8 bytes");
+static_assert(sizeof(stTempleDownLandCondition) == 8, "temple rows are 8 bytes");
+static_assert(sizeof(stRipoffPrices) == 8, "stRipoffPrices is 8 bytes");
+static_assert(sizeof(stCraneProbability) == 148, "stCraneProbability is 148 bytes");
+static_assert(sizeof(stCraneOption) == 16, "crane option rows are 16 bytes");
+static_assert(sizeof(stPullOutType) == 40, "stPullOutType is 40 bytes");
+static_assert(sizeof(stFlyingItemInfo) == 52, "stFlyingItemInfo is 52 bytes");
+
+template <>
+struct DataKeyRule<USER_ATT_DOMI> {
+    static int key(const USER_ATT_DOMI& r) { return datafile::compositeKey(static_cast<int64_t>(r.iValue[2]) * 1000 + r.iValue[1]); }
+};
+template <>
+struct DataKeyRule<stFlyingItemInfo> {
+    static int key(const stFlyingItemInfo& r) { return datafile::compositeKey(static_cast<int64_t>(r.iValue[2]) * 1000 + r.iValue[3]); }
+};
+
+constexpr int RGN_ZOMBI_OPTION_COUNT = 4;
+constexpr int RGN_ZOMBI_COUNT = 3;
+constexpr int RGN_HUMAN_WIN_COUNT = 4;
+constexpr int RGN_ZOMBI_DASH_COUNT = 4;
+constexpr int RGN_TEMPLE_CONDITION_COUNT = 3;
+constexpr int RGN_CRANE_OPTION_COUNT = 17;
+
 // One map kind: its squares scaled per seed and the derived square indexes.
 struct stMapRgnInfo {
     int32_t iLineBlockCount;  // squares per side: 8, 9 or 10
@@ -112,5 +176,27 @@ enum eRGN_FILE {
     RGN_FILE_WAITINGROOM_RATIO = 12,
     RGN_FILE_BOSSATT = 13,
     RGN_FILE_BOSSSKILL = 14,
+    RGN_FILE_BOSSDICE = 15,
+    RGN_FILE_USERATT = 16,
+    RGN_FILE_BASECAMP = 17,
+    RGN_FILE_BASECAMPDICE = 18,
+    RGN_FILE_STRUCTRECOVERY = 19,
+    RGN_FILE_STRUCTATTACK = 20,
+    RGN_FILE_BOMBERATTACK = 21,
+    RGN_FILE_TOURSHIELD = 22,
+    RGN_FILE_USERATTDOMI = 23,
+    RGN_FILE_ZOMBIOPTION = 24,
+    RGN_FILE_ZOMBI = 25,
+    RGN_FILE_ZOMBIATTACKMULTI = 26,
+    RGN_FILE_HUMANWINOPTION = 27,
+    RGN_FILE_ZOMBIDASHOPTION = 28,
+    RGN_FILE_ZOMBIPLUSDAMAGE = 29,
+    RGN_FILE_HIDDENCARDGKPRO = 30,
+    RGN_FILE_TEMPLEDOWNLAND = 31,
+    RGN_FILE_FROZENRIPOFF = 33,
+    RGN_FILE_CRANEPROBABILITY = 36,
+    RGN_FILE_CRANEOPTION = 37,
+    RGN_FILE_CRANEPULLOUTTYPE = 38,
+    RGN_FILE_FLYINGITEMINFO = 41,
     RGN_FILE_COUNT = 45,
 };
