@@ -5,9 +5,8 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
+#include "engine/FileUtils.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -66,12 +65,12 @@ Image::Format Image::detectFormat(const unsigned char* data, std::size_t length)
 }
 
 bool Image::initWithImageFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        logError("Image: cannot open \"%s\"", path.c_str());
+    reset();
+    std::vector<uint8_t> bytes = FileUtils::getInstance()->getDataFromFile(path);
+    if (bytes.empty()) {
+        logError("Image: cannot read \"%s\"", path.c_str());
         return false;
     }
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (!initWithImageData(bytes.data(), bytes.size())) {
         logError("Image: \"%s\" is not a usable picture", path.c_str());
         return false;

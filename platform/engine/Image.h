@@ -21,7 +21,8 @@ public:
 
     Image() = default;
 
-    // Reads and decodes a file; false when it is missing or not a valid PNG.
+    // Reads (through FileUtils' search paths) and decodes a file; false when it is missing or
+    // not a valid PNG.
     bool initWithImageFile(const std::string& path);
     // Decodes bytes held in memory.
     bool initWithImageData(const unsigned char* data, std::size_t length);

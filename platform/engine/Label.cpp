@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/FileUtils.h"
 #include "engine/GLProgram.h"
 #include "engine/GLProgramCache.h"
 #include "engine/Log.h"
@@ -55,7 +56,7 @@ bool Label::initWithTTF(const std::string& text, const std::string& fontFile, fl
 
 bool Label::setTTFConfig(const std::string& fontFile, float fontSize) {
     int pixels = static_cast<int>(std::lround(fontSize));
-    FontFreeType* font = FontFreeType::create(fontFile, pixels);
+    FontFreeType* font = FontFreeType::create(FileUtils::getInstance()->fullPathForFilename(fontFile), pixels);
     if (!font) {
         logError("Label: font \"%s\" at %d unavailable", fontFile.c_str(), pixels);
         return false;

@@ -1,18 +1,12 @@
 #include "engine/TextureCache.h"
 
-#include <sys/stat.h>
-
+#include "engine/FileUtils.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
 
 namespace engine {
 namespace {
 TextureCache* s_instance = nullptr;
-
-bool fileExists(const std::string& path) {
-    struct stat st;
-    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
 }  // namespace
 
 TextureCache* TextureCache::getInstance() {
@@ -27,18 +21,17 @@ void TextureCache::destroyInstance() {
 
 TextureCache::~TextureCache() { removeAllTextures(); }
 
-std::string TextureCache::resolve(const std::string& path) const {
-    if (path.empty() || path[0] == '/' || m_searchRoot.empty()) return path;
-    std::string rooted = m_searchRoot + (m_searchRoot.back() == '/' ? "" : "/") + path;
-    return fileExists(rooted) ? rooted : path;
+std::string TextureCache::keyForPath(const std::string& path) {
+    return FileUtils::getInstance()->fullPathForFilename(path);
 }
 
 Texture2D* TextureCache::addImage(const std::string& path) {
     if (path.empty()) return nullptr;
-    if (Texture2D* cached = getTextureForKey(path)) return cached;
+    std::string key = keyForPath(path);
+    if (Texture2D* cached = getTextureForKey(key)) return cached;
     Image image;
-    if (!image.initWithImageFile(resolve(path))) return nullptr;
-    return addImage(&image, path);
+    if (!image.initWithImageFile(key)) return nullptr;
+    return addImage(&image, key);
 }
 
 Texture2D* TextureCache::addImage(Image* image, const std::string& key) {
@@ -55,6 +48,7 @@ Texture2D* TextureCache::addImage(Image* image, const std::string& key) {
 
 Texture2D* TextureCache::getTextureForKey(const std::string& key) const {
     auto it = m_textures.find(key);
+    if (it == m_textures.end()) it = m_textures.find(keyForPath(key));
     return it == m_textures.end() ? nullptr : it->second;
 }
 
@@ -72,6 +66,7 @@ void TextureCache::removeTexture(Texture2D* texture) {
 
 void TextureCache::removeTextureForKey(const std::string& key) {
     auto it = m_textures.find(key);
+    if (it == m_textures.end()) it = m_textures.find(keyForPath(key));
     if (it == m_textures.end()) return;
     it->second->release();
     m_textures.erase(it);

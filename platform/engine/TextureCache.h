@@ -1,6 +1,7 @@
 #pragma once
-// Textures by key (a file path, or a caller's key for pictures decoded elsewhere), so that a
-// picture used by many sprites is uploaded once. The cache holds one reference to each.
+// Textures by key (a file's full path through FileUtils, or a caller's key for pictures decoded
+// elsewhere), so that a picture used by many sprites is uploaded once. The cache holds one
+// reference to each.
 #include <map>
 #include <string>
 
@@ -30,17 +31,14 @@ public:
     void removeUnusedTextures();
     std::size_t getTextureCount() const { return m_textures.size(); }
 
-    // Folder tried before a relative path (the engine's search path); empty by default.
-    void setSearchRoot(const std::string& root) { m_searchRoot = root; }
-
     ~TextureCache();
 
 private:
     TextureCache() = default;
-    std::string resolve(const std::string& path) const;
+    // Files are cached under their full path, so two names of one file share a texture.
+    static std::string keyForPath(const std::string& path);
 
     std::map<std::string, Texture2D*> m_textures;
-    std::string m_searchRoot;
 };
 
 }  // namespace engine

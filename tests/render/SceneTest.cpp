@@ -1,5 +1,6 @@
 // Program cache contents, sprites, the fade transition and particles.
 #include "RenderFixture.h"
+#include "engine/FileUtils.h"
 #include "engine/GLProgram.h"
 #include "engine/GLProgramCache.h"
 #include "engine/LayerColor.h"
@@ -97,6 +98,9 @@ TEST_F(SceneTest, TextureCacheLoadsAPathOnceAndPurgesUnusedTextures) {
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(cache->addImage(dir.file("dot.png")), first);
     EXPECT_EQ(first->getPixelsWide(), 1);
+    engine::FileUtils::getInstance()->addSearchPath(dir.path());
+    EXPECT_EQ(cache->addImage("dot.png"), first) << "a name found through the search paths is the same file";
+    engine::FileUtils::destroyInstance();
     engine::Sprite* holder = engine::Sprite::create(dir.file("dot.png"));
     ASSERT_NE(holder, nullptr);
     holder->retain();
