@@ -206,12 +206,15 @@ std::string ZqFileUtils::FindFileBySearchPath(const char* path, bool keepNameWhe
 bool ZqFileUtils::IsFileExist(const char* path) { return !resolve(path).empty(); }
 
 unsigned char* ZqFileUtils::GetFileData(const char* path, const char* mode, unsigned long* size) {
+    unsigned char* data = GetFileDataQuiet(path, mode, size);
+    if (!data && path && GetIsPopupNotify() && resolve(path).empty()) engine::log("ZqFileUtils: file not found: %s", path);
+    return data;
+}
+
+unsigned char* ZqFileUtils::GetFileDataQuiet(const char* path, const char* mode, unsigned long* size) {
     if (size) *size = 0;
     std::string full = resolve(path);
-    if (full.empty()) {
-        if (path && GetIsPopupNotify()) engine::log("ZqFileUtils: file not found: %s", path);
-        return nullptr;
-    }
+    if (full.empty()) return nullptr;
     FILE* f = std::fopen(full.c_str(), mode && *mode ? mode : "rb");
     if (!f) {
         engine::logError("ZqFileUtils: cannot open %s", full.c_str());

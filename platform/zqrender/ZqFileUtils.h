@@ -61,6 +61,8 @@ public:
     // *size (a NUL byte follows the data, not counted). Null, with *size 0, when the file is
     // not found, unreadable or larger than the read limit. mode is the fopen mode ("rb", "r").
     static unsigned char* GetFileData(const char* path, const char* mode, unsigned long* size);
+    // The same read for callers that treat a missing file as normal: nothing is logged for it.
+    static unsigned char* GetFileDataQuiet(const char* path, const char* mode, unsigned long* size);
     // Whether a missing file is reported in the log (on by default).
     static void SetIsPopupNotify(bool notify);
     static bool GetIsPopupNotify();

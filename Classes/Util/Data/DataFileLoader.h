@@ -5,6 +5,7 @@
 // records into its container. The loaders keep no state and log nothing: the caller decides
 // what a false result means.
 //
+// The loaders read through the render library's quiet reader: a missing table is normal.
 // Missing-file rule: a file the render library cannot find counts as loaded (the table keeps
 // what it held) for every loader except DataFileUtil::load. A map table stops at the first
 // repeated key and keeps the records read before it.
@@ -47,7 +48,7 @@ class FileBytes {
 public:
     explicit FileBytes(const char* path) {
         unsigned long size = 0;
-        m_data.reset(ZqFileUtils::GetFileData(path, "rb", &size));
+        m_data.reset(ZqFileUtils::GetFileDataQuiet(path, "rb", &size));
         m_size = m_data ? static_cast<size_t>(size) : 0;
     }
     bool found() const { return m_data != nullptr; }
