@@ -30,14 +30,16 @@ struct Content {
     Content() {
         root = (std::filesystem::temp_directory_path() / ("data_bench_" + std::to_string(::getpid()))).string() + "/";
         std::filesystem::create_directories(root + "Data");
-        std::vector<SmallRow> small(kRecords);
+        std::vector<SmallRow> small(kRecords), shuffled(kRecords);
         std::vector<_ITEM_INFO> items(kRecords);
         for (int i = 0; i < kRecords; ++i) {
-            small[i] = SmallRow{i * 7 % 1000003, {i, i, i, i, i}};
+            small[i] = SmallRow{i * 7, {i, i, i, i, i}};  // ascending keys, as tables usually ship
+            shuffled[i] = SmallRow{static_cast<int32_t>(static_cast<int64_t>(i) * 7919 % 1000003), {i, i, i, i, i}};
             std::memset(&items[i], 0, sizeof(_ITEM_INFO));
             items[i].itemInfoUID = 10001 + i;
         }
         write("Data/Small.dat", small.data(), small.size() * sizeof(SmallRow));
+        write("Data/Shuffled.dat", shuffled.data(), shuffled.size() * sizeof(SmallRow));
         write("Data/ItemList.dat", items.data(), items.size() * sizeof(_ITEM_INFO));
         ZqFileUtils::SetIsPopupNotify(false);
         ZqFileUtils::SetResourcePath(root.c_str());
@@ -79,6 +81,14 @@ void BM_LoadSmallMap(benchmark::State& state) {
     }
 }
 
+void BM_LoadShuffledMap(benchmark::State& state) {
+    content();
+    for (auto _ : state) {
+        std::map<int, SmallRow> table;
+        benchmark::DoNotOptimize(LoadExcelDataToMap(&table, "Data/Shuffled.dat"));
+    }
+}
+
 void BM_LoadSmallVector(benchmark::State& state) {
     content();
     for (auto _ : state) {
@@ -97,6 +107,7 @@ void BM_LoadItemMap(benchmark::State& state) {
 
 BENCHMARK(BM_ReadBytesSmall)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadSmallMap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadShuffledMap)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadSmallVector)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadBytesItems)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadItemMap)->Unit(benchmark::kMillisecond);
@@ -124,6 +135,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\n");
     PrintRatio(reporter, "100k 24-byte rows: map load vs reading bytes", "BM_LoadSmallMap", "BM_ReadBytesSmall");
+    PrintRatio(reporter, "100k 24-byte rows, unsorted keys: map load vs bytes", "BM_LoadShuffledMap", "BM_ReadBytesSmall");
     PrintRatio(reporter, "100k 24-byte rows: vector load vs reading bytes", "BM_LoadSmallVector", "BM_ReadBytesSmall");
     PrintRatio(reporter, "100k item rows: map load vs reading bytes", "BM_LoadItemMap", "BM_ReadBytesItems");
     benchmark::Shutdown();

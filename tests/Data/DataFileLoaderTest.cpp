@@ -59,6 +59,10 @@ TEST_F(DataFileLoaderTest, ARepeatedKeyStopsTheMapWithTheRecordsReadBeforeIt) {
     EXPECT_EQ(table[5].value, 1);
     EXPECT_EQ(table[6].value, 2);
     EXPECT_FALSE(LoadExcelDataToMapOnoff(&table, "Data/dup.dat"));
+    root.putRecords<Row>("Data/dup.dat", {{1, 1}, {2, 2}, {2, 3}});  // a repeat of the last key
+    EXPECT_FALSE(LoadExcelDataToMap(&table, "Data/dup.dat"));
+    EXPECT_EQ(table.size(), 2u);
+    EXPECT_EQ(table[2].value, 2);
 }
 
 TEST_F(DataFileLoaderTest, MultimapKeepsEqualKeysInFileOrder) {

@@ -103,7 +103,11 @@ bool LoadExcelDataToMap(std::map<K, T>* table, const char* path) {
     for (size_t i = 0; i < n; ++i) {
         T rec = file.template record<T>(i);
         K key = static_cast<K>(DataKeyRule<T>::key(rec));
-        if (!table->emplace(key, rec).second) return false;
+        // Tables usually arrive sorted by key: appending at the end is then constant time.
+        if (table->empty() || table->rbegin()->first < key)
+            table->emplace_hint(table->end(), key, rec);
+        else if (!table->emplace(key, rec).second)
+            return false;
     }
     return true;
 }
