@@ -68,13 +68,21 @@ bool IMEDispatcher::detachDelegateWithIME(IMEDelegate* delegate) {
     return true;
 }
 
+namespace {
+// A bounded copy that stops at an embedded NUL.
+std::string boundedText(const char* text, std::size_t length) {
+    if (!text) return std::string();
+    std::size_t n = std::min(length, IMEDispatcher::kMaxInsert);
+    n = static_cast<std::size_t>(std::find(text, text + n, '\0') - text);
+    return std::string(text, n);
+}
+}  // namespace
+
 void IMEDispatcher::dispatchInsertText(const char* text, std::size_t length) {
     if (!m_attached || !text || length == 0) return;
-    std::size_t n = std::min(length, kMaxInsert);
-    // Stops at an embedded NUL, so the delegate always gets a terminated C string.
-    n = std::find(text, text + n, '\0') - text;
-    if (n == 0) return;
-    std::string copy(text, n);
+    // The delegate always gets a terminated C string.
+    std::string copy = boundedText(text, length);
+    if (copy.empty()) return;
     m_attached->insertText(copy.c_str(), copy.size());
 }
 
@@ -82,12 +90,15 @@ void IMEDispatcher::dispatchDeleteBackward() {
     if (m_attached) m_attached->deleteBackward();
 }
 
-void IMEDispatcher::dispatchSetText(const char* text, std::size_t length) {
+void IMEDispatcher::dispatchReplaceText(const char* text, std::size_t length) {
     if (!m_attached) return;
-    std::size_t n = text ? std::min(length, kMaxInsert) : 0;
-    if (text) n = std::find(text, text + n, '\0') - text;
-    std::string copy(text ? text : "", n);
+    std::string copy = boundedText(text, length);
     m_attached->setText(copy.c_str(), copy.size());
+}
+
+void IMEDispatcher::dispatchSetText(const char* text, std::size_t length) {
+    m_keyboardText = boundedText(text, length);
+    if (m_keyboardTextHandler) m_keyboardTextHandler(m_keyboardText);
 }
 
 const std::string& IMEDispatcher::getContentText() { return m_attached ? m_attached->getContentText() : kEmpty; }

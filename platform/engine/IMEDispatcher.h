@@ -3,8 +3,10 @@
 // they register themselves on construction, and at most one of them is attached to the
 // input method at a time. The host (the platform's keyboard) sends typed text, deletions,
 // whole-text replacements and keyboard show and hide notifications through the dispatcher,
-// which forwards text to the attached delegate and notifications to every delegate.
+// which forwards text to the attached delegate and notifications to every delegate; the
+// program sends the keyboard the text it should start editing from.
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -57,9 +59,19 @@ public:
     static constexpr std::size_t kMaxInsert = 4096;
     void dispatchInsertText(const char* text, std::size_t length);
     void dispatchDeleteBackward();
-    void dispatchSetText(const char* text, std::size_t length);
+    // The keyboard's own edit box replaced the whole text: the attached delegate's setText.
+    void dispatchReplaceText(const char* text, std::size_t length);
     // The attached delegate's text, empty without one.
     const std::string& getContentText();
+
+    // ----- to the keyboard -----
+    // The program hands the keyboard the text to edit (after attaching a field); the host's
+    // handler, when set, receives it, and getKeyboardText() keeps it.
+    void dispatchSetText(const char* text, std::size_t length);
+    const std::string& getKeyboardText() const { return m_keyboardText; }
+    void setKeyboardTextHandler(std::function<void(const std::string&)> handler) {
+        m_keyboardTextHandler = std::move(handler);
+    }
 
     void dispatchKeyboardWillShow(IMEKeyboardNotificationInfo& info);
     void dispatchKeyboardDidShow(IMEKeyboardNotificationInfo& info);
@@ -81,6 +93,8 @@ private:
 
     std::vector<IMEDelegate*> m_delegates;  // not owned
     IMEDelegate* m_attached = nullptr;
+    std::string m_keyboardText;
+    std::function<void(const std::string&)> m_keyboardTextHandler;
 };
 
 }  // namespace engine

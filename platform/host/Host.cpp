@@ -127,7 +127,7 @@ void Host::typeText(const std::string& utf8) {
 void Host::deleteBackward() { engine::IMEDispatcher::sharedDispatcher()->dispatchDeleteBackward(); }
 
 void Host::replaceText(const std::string& utf8) {
-    engine::IMEDispatcher::sharedDispatcher()->dispatchSetText(utf8.c_str(), utf8.size());
+    engine::IMEDispatcher::sharedDispatcher()->dispatchReplaceText(utf8.c_str(), utf8.size());
 }
 
 bool Host::captureFrame(engine::Image* out) const { return m_view && m_view->captureFrame(out); }

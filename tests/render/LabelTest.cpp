@@ -107,7 +107,10 @@ TEST_F(LabelTest, TextFieldTakesKeyboardTextAndShowsThePlaceholderWhenEmpty) {
     EXPECT_EQ(field->getString(), "ab");
     delegate.refuseInsert = false;
 
-    ime->dispatchSetText("hello", 5);
+    ime->dispatchSetText("to the keyboard", 15);
+    EXPECT_EQ(ime->getKeyboardText(), "to the keyboard");
+    EXPECT_EQ(field->getString(), "ab") << "the program's text for the keyboard is no edit";
+    ime->dispatchReplaceText("hello", 5);
     EXPECT_EQ(ime->getContentText(), "hello");
 
     delegate.refuseDetach = true;
