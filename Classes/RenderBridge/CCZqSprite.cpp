@@ -1,0 +1,319 @@
+// Creation, selection, play state and the clock of CCZqSprite.
+#include "RenderBridge/CCZqSprite.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "RenderBridge/CCZqAudioHelper.h"
+#include "RenderBridge/CCZqSpine.h"
+#include "engine/Log.h"
+#include "zqrender/ZqResManager.h"
+#include "zqrender/ZqXSprAni.h"
+
+namespace {
+CCZqSpriteErrorCallBack* s_errorCallBack = nullptr;
+}  // namespace
+
+// A constructed node that fails to initialise is released here, so factories stay short.
+class CCZqSpriteFactory {
+public:
+    template <typename Init>
+    static CCZqSprite* make(Init init) {
+        CCZqSprite* sprite = new CCZqSprite();
+        if (!init(sprite)) {
+            sprite->release();
+            return nullptr;
+        }
+        sprite->autorelease();
+        return sprite;
+    }
+};
+
+// ---- creation ----
+
+CCZqSprite* CCZqSprite::spriteWithFile(const char* path) {
+    return CCZqSpriteFactory::make([&](CCZqSprite* s) { return s->initWithFile(path); });
+}
+
+CCZqSprite* CCZqSprite::spriteSheetWithFile(const char* path, int sheet) {
+    return CCZqSpriteFactory::make([&](CCZqSprite* s) { return s->initSheetWithFile(path, sheet); });
+}
+
+CCZqSprite* CCZqSprite::spriteSceneWithFile(const char* path, int scene) {
+    return CCZqSpriteFactory::make([&](CCZqSprite* s) { return s->initSceneWithFile(path, scene); });
+}
+
+CCZqSprite* CCZqSprite::spriteSceneWithFile(const char* path, const char* scene) {
+    return CCZqSpriteFactory::make([&](CCZqSprite* s) { return s->initSceneWithFile(path, scene); });
+}
+
+CCZqSprite* CCZqSprite::spriteMultiSceneWithFile(const char* path, int mscene) {
+    return CCZqSpriteFactory::make([&](CCZqSprite* s) { return s->initMultiSceneWithFile(path, mscene); });
+}
+
+CCZqSprite* CCZqSprite::spriteMultiSceneWithFile(const char* path, const char* mscene, bool attachSpine) {
+    return CCZqSpriteFactory::make([&](CCZqSprite* s) {
+        if (!s->initMultiSceneWithFile(path, mscene)) return false;
+        if (attachSpine) s->attachSpineLink(mscene);
+        return true;
+    });
+}
+
+bool CCZqSprite::initWithFile(const char* path) {
+    if (m_sprite) return false;
+    if (!engine::Node::init()) return false;
+    m_sprite = ZqSprite::Sprite(path);
+    setGLProgram(CCZqGetGLProgram("XwShaderPositionTextureColor"));
+    return m_sprite != nullptr;
+}
+
+bool CCZqSprite::initSheetWithFile(const char* path, int sheet) { return initWithFile(path) && setSheet(sheet); }
+
+bool CCZqSprite::initSceneWithFile(const char* path, int scene) {
+    return initWithFile(path) && setScene(scene, false);
+}
+
+bool CCZqSprite::initSceneWithFile(const char* path, const char* scene) {
+    return initWithFile(path) && setSceneWithName(scene, false);
+}
+
+bool CCZqSprite::initMultiSceneWithFile(const char* path, int mscene) {
+    return initWithFile(path) && setMultiScene(mscene, false);
+}
+
+bool CCZqSprite::initMultiSceneWithFile(const char* path, const char* mscene) {
+    return initWithFile(path) && setMultiSceneWithName(mscene, false);
+}
+
+CCZqSprite::~CCZqSprite() {
+    if (m_sprite && m_sprite->GetZqTextureListener() == this) m_sprite->SetZqTextureListener(nullptr);
+    ZqObject::Release(m_sprite);
+    delete m_overrideLayers;
+    delete m_overrideTracks;
+    ClearSpineLink();
+}
+
+void CCZqSprite::SetSpriteErrorCallBack(CCZqSpriteErrorCallBack* callback) { s_errorCallBack = callback; }
+CCZqSpriteErrorCallBack* CCZqSprite::GetSpriteErrorCallBack() { return s_errorCallBack; }
+
+void CCZqSprite::reportError(int kind, const char* detail) const {
+    if (s_errorCallBack) s_errorCallBack->SpriteErrorCallBack(getFileName(), kind, detail ? detail : "");
+}
+
+void CCZqSprite::reportError(int kind, int number) const {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", number);
+    reportError(kind, text);
+}
+
+// ---- selection ----
+
+bool CCZqSprite::isValidSheet(int n) const { return getSheet(n) != nullptr; }
+bool CCZqSprite::isValidScene(int n) const { return getScene(n) != nullptr; }
+bool CCZqSprite::isValidMultiScene(int n) const { return getMultiScene(n) != nullptr; }
+
+bool CCZqSprite::setSheet(int n) {
+    if (!isValidSheet(n)) {
+        reportError(kErrorSetSheet, n);
+        return false;
+    }
+    m_drawingType = kDrawingTypeSheet;
+    m_drawingNo = n;
+    stopAnimation();
+    return true;
+}
+
+bool CCZqSprite::setScene(int n, bool play) {
+    if (!isValidScene(n)) {
+        reportError(kErrorSetSceneNo, n);
+        return false;
+    }
+    m_drawingType = kDrawingTypeScene;
+    m_drawingNo = n;
+    m_currentTime = m_previousTime = 0;
+    if (play) playAnimation();
+    return true;
+}
+
+bool CCZqSprite::setMultiScene(int n, bool play) {
+    if (!isValidMultiScene(n)) {
+        reportError(kErrorSetMultiSceneNo, n);
+        return false;
+    }
+    m_drawingType = kDrawingTypeMultiScene;
+    m_drawingNo = n;
+    m_currentTime = m_previousTime = 0;
+    if (play) playAnimation();
+    return true;
+}
+
+bool CCZqSprite::setSceneWithName(const char* name, bool play) {
+    if (!m_sprite) return false;
+    int n = getSceneNo(name);
+    if (n < 0) {
+        reportError(kErrorSetSceneName, name);
+        return false;
+    }
+    return setScene(n, play);
+}
+
+bool CCZqSprite::setMultiSceneWithName(const char* name, bool play) {
+    if (!m_sprite) return false;
+    int n = getMultiSceneNo(name);
+    if (n < 0) {
+        reportError(kErrorSetMultiSceneName, name);
+        return false;
+    }
+    return setMultiScene(n, play);
+}
+
+// ---- play ----
+
+void CCZqSprite::forEachSpine(void (*fn)(CCZqSpine*)) {
+    // A copy: a skeletal node's own callbacks may change the children.
+    std::vector<engine::Node*> children = getChildren();
+    for (engine::Node* child : children)
+        if (CCZqSpine* spine = dynamic_cast<CCZqSpine*>(child)) fn(spine);
+}
+
+void CCZqSprite::playSpineListAnimation() { forEachSpine([](CCZqSpine* s) { s->playAnimation(); }); }
+void CCZqSprite::pauseSpineListAnimation() { forEachSpine([](CCZqSpine* s) { s->pauseAnimation(); }); }
+void CCZqSprite::resumeSpineListAnimation() { forEachSpine([](CCZqSpine* s) { s->resumeAnimation(); }); }
+void CCZqSprite::stopSpineListAnimation() { forEachSpine([](CCZqSpine* s) { s->stopAnimation(); }); }
+
+void CCZqSprite::playAnimation() {
+    if (m_playing || m_drawingType == kDrawingTypeSheet) return;
+    runScheduler();
+    playSpineListAnimation();
+    m_currentTime = m_previousTime = 0;
+    m_playing = true;
+}
+
+void CCZqSprite::pauseAnimation() {
+    pauseSpineListAnimation();
+    m_playing = false;
+}
+
+void CCZqSprite::resumeAnimation() {
+    resumeSpineListAnimation();
+    m_playing = true;
+}
+
+void CCZqSprite::stopAnimation() {
+    stopSpineListAnimation();
+    stopScheduler();
+    m_playing = false;
+}
+
+bool CCZqSprite::runScheduler() {
+    if (!m_schedulerRunning) {
+        scheduleUpdate();
+        m_schedulerRunning = true;
+    }
+    return true;
+}
+
+bool CCZqSprite::stopScheduler() {
+    if (!m_schedulerRunning) return false;
+    unscheduleUpdate();
+    m_schedulerRunning = false;
+    return true;
+}
+
+// ---- length and progress ----
+
+float CCZqSprite::getAnimationLength(int type, int n) {
+    ZqXSprAni* ani = getXSprAni();
+    if (!ani) return 0;
+    if (type == kDrawingTypeScene && isValidScene(n)) return ani->GetScenePlayTime(n) / 1000.0f * m_repeatCount;
+    if (type == kDrawingTypeMultiScene && isValidMultiScene(n)) {
+        float own = ani->GetMScenePlayTime(n) / 1000.0f;
+        float spines = getSpineListLength() / 1000.0f;
+        return std::max(own, spines) * m_repeatCount;
+    }
+    return 0;
+}
+
+float CCZqSprite::getSceneLength(const char* name) { return getAnimationLength(kDrawingTypeScene, getSceneNo(name)); }
+
+float CCZqSprite::getMultiSceneLength(const char* name) {
+    return getAnimationLength(kDrawingTypeMultiScene, getMultiSceneNo(name));
+}
+
+unsigned CCZqSprite::getSpineListLength() {
+    float longest = 0;
+    for (engine::Node* child : getChildren())
+        if (CCZqSpine* spine = dynamic_cast<CCZqSpine*>(child)) longest = std::max(longest, spine->aniGetLength());
+    return static_cast<unsigned>(longest * 1000);
+}
+
+void CCZqSprite::aniSetProgressRatio(float ratio) {
+    float length = aniGetLength();
+    m_currentTime = m_previousTime = length != 0 ? ratio * length : 0;
+}
+
+float CCZqSprite::aniGetProgressRatio() {
+    float length = aniGetLength();
+    return length != 0 ? m_currentTime / length : 0;
+}
+
+// ---- clock ----
+
+bool CCZqSprite::outsideTrackScope(int track) const {
+    return (m_trackScopeFirst >= 0 && track < m_trackScopeFirst) || (m_trackScopeLast >= 0 && track > m_trackScopeLast);
+}
+
+bool CCZqSprite::wouldPlaySound(const XQUERYMSCENE_SOUND&) { return true; }
+
+void CCZqSprite::queryEvents(unsigned fromMs, unsigned toMs) {
+    ZqXSprAni* ani = getXSprAni();
+    bool loop = libraryLoop();
+    if (m_enablePlaySound) {
+        XQUERYMSCENE_SOUND sound;
+        while (ani->QueryMSceneSound(&sound, m_drawingNo, fromMs, toMs, loop)) {
+            if (outsideTrackScope(sound.nTrack) || !wouldPlaySound(sound)) continue;
+            if (m_soundTarget.isSet())
+                m_soundTarget.call(this, &sound);
+            else
+                CCZqAudioHelper::sharedHelper()->playEffect(sound.szFile, false, 1.0f, 1.0f);
+        }
+    }
+    if (m_scriptTarget.isSet()) {
+        XQUERYMSCENE_SCRIPT script;
+        while (ani->QueryMSceneScript(&script, m_drawingNo, fromMs, toMs, loop)) {
+            if (outsideTrackScope(script.nTrack)) continue;
+            m_scriptTarget.call(this, &script);
+        }
+    }
+}
+
+void CCZqSprite::update(float dt) {
+    engine::Node::update(dt);
+    if (!m_playing) return;
+    m_currentTime += dt * m_speed;
+    if (m_currentTime < 0) return;
+    if (m_drawingType == kDrawingTypeMultiScene) {
+        unsigned previousMs = static_cast<unsigned>(m_previousTime * 1000);
+        unsigned currentMs = static_cast<unsigned>(m_currentTime * 1000);
+        if (previousMs != currentMs) {
+            m_previousTime = m_currentTime;
+            if (!getXSprAni()) return;
+            // Retained: a callback may remove this node from its parent.
+            retain();
+            queryEvents(previousMs, currentMs);
+            bool alive = getReferenceCount() > 1;
+            release();
+            if (!alive) return;
+        }
+    }
+    if (m_playLoop) return;
+    float length = aniGetLength();
+    if (m_currentTime < length) return;
+    if (m_pauseOnEnd) {
+        m_currentTime = m_previousTime = length;
+        pauseAnimation();
+    } else {
+        stopAnimation();
+    }
+    if (m_playEndTarget && m_playEndFn) (m_playEndTarget->*m_playEndFn)(this);
+}

@@ -1,0 +1,249 @@
+// The sprite node's clock, selection, events and ends, driven by its update(dt) directly.
+#include "NodesFixture.h"
+
+#include "RenderBridge/CCZqAudioHelper.h"
+#include "engine/AudioEngine.h"
+#include "engine/Log.h"
+
+using namespace nodestest;
+
+namespace {
+
+class SpriteClockTest : public NodesTest {
+protected:
+    CCZqSprite* scene(const char* name) { return CCZqSprite::spriteSceneWithFile(nodes().c_str(), name); }
+    CCZqSprite* mscene(const char* name) { return CCZqSprite::spriteMultiSceneWithFile(nodes().c_str(), name); }
+    Recorder rec;
+};
+
+TEST_F(SpriteClockTest, FactoriesSelectWithoutPlayingAndFailOnBadInput) {
+    CCZqSprite* s = scene("walk");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->aniGetDrawingType(), CCZqSprite::kDrawingTypeScene);
+    EXPECT_EQ(s->aniGetDrawingNo(), 0);
+    EXPECT_FALSE(s->aniIsPlaying());
+    EXPECT_EQ(CCZqSprite::spriteSheetWithFile(nodes().c_str(), 1)->aniGetDrawingType(), CCZqSprite::kDrawingTypeSheet);
+    EXPECT_EQ(CCZqSprite::spriteWithFile(nodes().c_str())->aniGetDrawingType(), CCZqSprite::kDrawingTypeNone);
+    engine::ScopedLogCapture quiet;
+    EXPECT_EQ(CCZqSprite::spriteWithFile(fixturePath("missing.zqspr").c_str()), nullptr);
+    EXPECT_EQ(scene("nope"), nullptr);
+    EXPECT_EQ(CCZqSprite::spriteSheetWithFile(nodes().c_str(), 9), nullptr);
+}
+
+TEST_F(SpriteClockTest, RepeatCountStretchesASceneAndItEndsOnceOnItsLastFrame) {
+    CCZqSprite* s = scene("walk");  // 1200 ms
+    s->setRepeatCount(2.5f);
+    s->playEndTarget(&rec, callfuncN_selector(Recorder::onEnd));
+    EXPECT_FLOAT_EQ(s->aniGetLength(), 3.0f);
+    s->playAnimation();
+    for (int i = 0; i < 40; ++i) s->update(0.1f);
+    EXPECT_EQ(rec.ends, 1);
+    EXPECT_FLOAT_EQ(rec.endTime, 3.0f);
+    EXPECT_FLOAT_EQ(s->aniGetCurrentTime(), 3.0f);
+    EXPECT_TRUE(s->aniIsPaused());
+}
+
+TEST_F(SpriteClockTest, ALoopingNodeNeverEnds) {
+    CCZqSprite* s = scene("walk");
+    s->aniSetPlayLoop(true);
+    s->playEndTarget(&rec, callfuncN_selector(Recorder::onEnd));
+    s->playAnimation();
+    for (int i = 0; i < 100; ++i) s->update(0.1f);
+    EXPECT_EQ(rec.ends, 0);
+    EXPECT_TRUE(s->aniIsPlaying());
+    EXPECT_NEAR(s->aniGetCurrentTime(), 10.0f, 1e-3);
+}
+
+TEST_F(SpriteClockTest, WithoutPauseOnEndTheNodeStopsAtItsEnd) {
+    CCZqSprite* s = scene("box");  // 500 ms
+    s->aniSetPauseOnEnd(false);
+    s->playEndTarget(&rec, callfuncN_selector(Recorder::onEnd));
+    s->playAnimation();
+    s->update(0.3f);
+    s->update(0.3f);
+    EXPECT_EQ(rec.ends, 1);
+    EXPECT_FALSE(s->aniIsPlaying());
+    EXPECT_FALSE(s->aniIsPaused());  // the update is unscheduled
+    EXPECT_NEAR(s->aniGetCurrentTime(), 0.6f, 1e-6);
+}
+
+TEST_F(SpriteClockTest, AnUnknownNameIsReportedAndKeepsThePreviousSelection) {
+    ErrorRecorder errors;
+    CCZqSprite::SetSpriteErrorCallBack(&errors);
+    CCZqSprite* s = scene("box");
+    EXPECT_FALSE(s->setSceneWithName("nope", true));
+    EXPECT_FALSE(s->setMultiSceneWithName("gone", true));
+    EXPECT_FALSE(s->setScene(7, false));
+    ASSERT_EQ(errors.kinds.size(), 3u);
+    EXPECT_EQ(errors.kinds[0], CCZqSprite::kErrorSetSceneName);
+    EXPECT_EQ(errors.details[0], "nope");
+    EXPECT_EQ(errors.files[0], nodes());
+    EXPECT_EQ(errors.kinds[1], CCZqSprite::kErrorSetMultiSceneName);
+    EXPECT_EQ(errors.kinds[2], CCZqSprite::kErrorSetSceneNo);
+    EXPECT_EQ(errors.details[2], "7");
+    EXPECT_EQ(s->aniGetDrawingType(), CCZqSprite::kDrawingTypeScene);
+    EXPECT_EQ(s->aniGetDrawingNo(), 1);
+    EXPECT_FALSE(s->aniIsPlaying());
+}
+
+TEST_F(SpriteClockTest, SheetsDoNotPlayAndSelectingOneStopsANode) {
+    CCZqSprite* s = scene("walk");
+    s->playAnimation();
+    s->update(0.2f);
+    ASSERT_TRUE(s->aniIsPlaying());
+    EXPECT_TRUE(s->setSheet(0));
+    EXPECT_FALSE(s->aniIsPlaying());
+    EXPECT_FALSE(s->aniIsPaused());
+    s->playAnimation();
+    EXPECT_FALSE(s->aniIsPlaying());
+    EXPECT_EQ(s->aniGetProgressRatio(), 0.0f);
+    EXPECT_EQ(s->aniGetLength(), 0.0f);
+}
+
+TEST_F(SpriteClockTest, SelectingASceneResetsTheClockButKeepsPlaying) {
+    CCZqSprite* s = scene("walk");
+    s->playAnimation();
+    s->update(0.4f);
+    EXPECT_TRUE(s->setScene(1, false));
+    EXPECT_EQ(s->aniGetCurrentTime(), 0.0f);
+    EXPECT_TRUE(s->aniIsPlaying());
+    s->pauseAnimation();
+    EXPECT_TRUE(s->aniIsPaused());
+    s->update(1.0f);
+    EXPECT_EQ(s->aniGetCurrentTime(), 0.0f);
+    s->resumeAnimation();
+    s->update(0.1f);
+    EXPECT_NEAR(s->aniGetCurrentTime(), 0.1f, 1e-6);
+}
+
+TEST_F(SpriteClockTest, ANegativeTimeDrawsNothingAndEndsNothingUntilItPassesZero) {
+    CCZqSprite* s = scene("box");
+    s->playEndTarget(&rec, callfuncN_selector(Recorder::onEnd));
+    s->playAnimation();
+    s->aniSetCurrentTime(-0.5f);
+    engine::Rect r;
+    EXPECT_FALSE(s->aniGetBoundingRect(&r, false));
+    s->update(0.3f);
+    EXPECT_LT(s->aniGetCurrentTime(), 0.0f);
+    s->update(0.3f);
+    EXPECT_NEAR(s->aniGetCurrentTime(), 0.1f, 1e-5);
+    EXPECT_TRUE(s->aniGetBoundingRect(&r, false));
+    EXPECT_EQ(rec.ends, 0);
+    s->update(0.4f);
+    EXPECT_EQ(rec.ends, 1);
+}
+
+TEST_F(SpriteClockTest, SpeedScalesTheClockAndRatiosFollowTheLength) {
+    CCZqSprite* s = scene("walk");
+    s->aniSetSpeed(2.0f);
+    s->playAnimation();
+    s->update(0.3f);
+    EXPECT_NEAR(s->aniGetCurrentTime(), 0.6f, 1e-6);
+    EXPECT_NEAR(s->aniGetProgressRatio(), 0.5f, 1e-6);
+    s->aniSetProgressRatio(0.25f);
+    EXPECT_NEAR(s->aniGetCurrentTime(), 0.3f, 1e-6);
+    EXPECT_NEAR(s->aniGetPreviousTime(), 0.3f, 1e-6);
+}
+
+TEST_F(SpriteClockTest, SoundsOutsideTheTrackScopeAreNotPlayed) {
+    CCZqSprite* s = mscene("main");
+    s->soundTarget(&rec, callfuncND_selector(Recorder::onSound));
+    s->setMultiSceneDrawingTrackScope(0, 3);
+    s->playAnimation();
+    for (int i = 0; i < 10; ++i) s->update(0.1f);
+    // Track 5's event at 300 ms is skipped; the others play once each.
+    EXPECT_EQ(rec.sounds, (std::vector<std::string>{"Sound/start.ogg", "Sound/mid.ogg"}));
+}
+
+TEST_F(SpriteClockTest, ScriptsReachTheirTargetInsideTheScopeAndSoundsCanBeSwitchedOff) {
+    CCZqSprite* s = mscene("main");
+    s->soundTarget(&rec, callfuncND_selector(Recorder::onSound));
+    s->scriptTarget(&rec, callfuncND_selector(Recorder::onScript));
+    s->setEnablePlaySound(false);
+    s->setMultiSceneDrawingTrackScope(1, -1);
+    s->playAnimation();
+    for (int i = 0; i < 10; ++i) s->update(0.1f);
+    EXPECT_TRUE(rec.sounds.empty());
+    EXPECT_EQ(rec.scripts, (std::vector<std::string>{"LandUp", "LandEnd"}));
+}
+
+TEST_F(SpriteClockTest, EventsAreQueriedOnlyWhenTheMillisecondChanged) {
+    CCZqSprite* s = mscene("main");
+    s->soundTarget(&rec, callfuncND_selector(Recorder::onSound));
+    s->playAnimation();
+    s->aniSetCurrentTime(0.2995f);
+    s->update(0.0001f);  // 299.5 ms → 299.6 ms: the same millisecond, nothing queried
+    EXPECT_NEAR(s->aniGetPreviousTime(), 0.2995f, 1e-6);
+    s->update(0.0006f);  // into 300 ms
+    EXPECT_NEAR(s->aniGetPreviousTime(), s->aniGetCurrentTime(), 1e-7);
+    EXPECT_EQ(rec.sounds, (std::vector<std::string>{"Sound/far.ogg"}));
+}
+
+TEST_F(SpriteClockTest, WithoutASoundTargetEffectsGoThroughTheAudioHelper) {
+    engine::AudioEngine::getInstance()->setBackend(nullptr);
+    engine::RecordingAudioBackend* audio = engine::AudioEngine::getInstance()->getRecorder();
+    ASSERT_NE(audio, nullptr);
+    CCZqSprite* s = mscene("main");
+    s->playAnimation();
+    s->update(0.35f);
+    ASSERT_EQ(audio->count("playEffect"), 2);
+    EXPECT_NE(audio->calls()[0].find("Sound/start.ogg"), std::string::npos);
+    engine::AudioEngine::end();
+}
+
+// A node whose clock drives its multi-scene and runs under the director's scheduler.
+TEST_F(SpriteClockTest, PlayingRunsOnTheDirectorsClock) {
+    engine::Scene* root = runScene();
+    CCZqSprite* s = scene("walk");
+    root->addChild(s);
+    s->playEndTarget(&rec, callfuncN_selector(Recorder::onEnd));
+    s->playAnimation();
+    step(0.1f, 20);
+    EXPECT_EQ(rec.ends, 1);
+    EXPECT_FLOAT_EQ(s->aniGetCurrentTime(), 1.2f);
+    s->stopAnimation();
+    EXPECT_FALSE(s->aniIsPaused());
+}
+
+TEST_F(SpriteClockTest, BoundsFollowTheSelectionAndTheNativeTransform) {
+    CCZqSprite* s = CCZqSprite::spriteSheetWithFile(nodes().c_str(), 1);
+    engine::Rect r;
+    ASSERT_TRUE(s->aniGetBoundingRect(&r, false));
+    EXPECT_EQ(r, engine::Rect(-4, -4, 8, 8));
+    s->setNativeScale(engine::Vec2(2, 2));
+    s->setNativeOffset(engine::Vec2(1, 1));
+    ASSERT_TRUE(s->aniGetBoundingRect(&r, true));
+    EXPECT_EQ(r, engine::Rect(-7, -7, 16, 16));
+    EXPECT_TRUE(s->aniMakeContentToCenter());
+    EXPECT_EQ(s->getNativeOffset(), engine::Vec2(8, 8));
+    EXPECT_EQ(s->getContentSize(), engine::Size(16, 16));
+    EXPECT_EQ(s->getAnchorPoint(), engine::Vec2(0.5f, 0.5f));
+
+    CCZqSprite* w = scene("walk");
+    ASSERT_TRUE(w->getBoundingRect(CCZqSprite::kDrawingTypeScene, 0, 0.5f, false, &r));
+    EXPECT_EQ(r, engine::Rect(50, 0, 16, 16));
+    EXPECT_EQ(w->aniGetCurrentTime(), 0.0f);
+    EXPECT_TRUE(w->aniMakeContentToPivot());
+    EXPECT_EQ(w->getAnchorPoint(), engine::Vec2(0, 0));
+}
+
+TEST_F(SpriteClockTest, LookupsAnswerNullOrMinusOneForWhatIsMissing) {
+    CCZqSprite* s = mscene("main");
+    EXPECT_EQ(s->getSceneNo("box"), 1);
+    EXPECT_EQ(s->getSceneNo("none"), -1);
+    EXPECT_EQ(s->aniGetTrackNo("t5"), 5);
+    EXPECT_EQ(s->aniGetLayerNo("body"), -1);  // not showing a scene
+    EXPECT_EQ(s->aniGetTrack(99), nullptr);
+    EXPECT_EQ(s->getLayerNo(0, "body"), 0);
+    EXPECT_EQ(s->getOverrideTrackInfo(0, 99), nullptr);
+    XOVERRIDETRACKINFO* o = s->aniGetOverrideTrackInfo("t2");
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(o, s->getOverrideTrackInfo(0, 2));
+    EXPECT_EQ(s->getScriptRect(0, "LandUp"), engine::Rect(1, 2, 2, 2));
+    EXPECT_FLOAT_EQ(s->getScriptDelay(0, "LandEnd"), 0.7f);
+    EXPECT_EQ(s->getScriptRect(0, "nothing"), engine::Rect::ZERO);
+    EXPECT_EQ(s->getAllSoundFileList(),
+              (std::vector<std::string>{"Sound/start.ogg", "Sound/far.ogg", "Sound/mid.ogg"}));
+}
+
+}  // namespace
