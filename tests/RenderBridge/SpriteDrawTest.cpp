@@ -1,0 +1,138 @@
+// Sprite and skeletal nodes drawn into real frames on a headless EGL surface; skipped where
+// EGL gives no context.
+#include "NodesFixture.h"
+
+#include <GLES2/gl2.h>
+
+#include "RenderBridge/CCZqNodeUtil.h"
+#include "RenderBridge/CCZqSpine.h"
+#include "RenderBridge/CCZqTestNode.h"
+#include "engine/GLProgramCache.h"
+#include "engine/Image.h"
+#include "engine/RenderTexture.h"
+#include "engine/TextureCache.h"
+#include "host/EglView.h"
+#include "zqrender/ZqXSprAni.h"
+
+using namespace nodestest;
+
+namespace {
+
+constexpr int kSize = 128;
+
+class SpriteDrawTest : public NodesTest {
+protected:
+    void SetUp() override {
+        NodesTest::SetUp();
+        m_view = host::EglView::create("nodes-test", kSize, kSize);
+        if (!m_view) GTEST_SKIP() << "no EGL context: " << host::EglView::lastError();
+        m_view->retain();
+        m_view->setDesignResolutionSize(kSize, kSize, engine::ResolutionPolicy::EXACT_FIT);
+        director()->setLogicalWorldSize(engine::Size(kSize, kSize));
+        director()->setOpenGLView(m_view);
+        m_scene = engine::Scene::create();
+        director()->runWithScene(m_scene);
+        director()->mainLoop(0);
+    }
+    void TearDown() override {
+        if (m_view) {
+            director()->setOpenGLView(nullptr);
+            engine::Director::destroyInstance();
+            engine::TextureCache::destroyInstance();
+            engine::GLProgramCache::destroyInstance();
+            engine::AutoreleasePool::current()->clear();
+            m_view->release();
+        }
+        NodesTest::TearDown();
+    }
+    bool frame(engine::Image* out) {
+        director()->mainLoop(1.0f / 60);
+        return m_view->captureFrame(out);
+    }
+    // The pixel at (x, y), y up from the bottom.
+    static void pixel(const engine::Image& image, int x, int y, uint8_t rgba[4]) {
+        image.getPixel(x, image.getHeight() - 1 - y, &rgba[0], &rgba[1], &rgba[2], &rgba[3]);
+    }
+
+    host::EglView* m_view = nullptr;
+    engine::Scene* m_scene = nullptr;
+};
+
+TEST_F(SpriteDrawTest, ASheetDrawsAtTheNodesPositionWithTheNativeOffset) {
+    CCZqSprite* s = CCZqSprite::spriteSheetWithFile(nodes().c_str(), 0);  // red 16 × 16
+    ASSERT_NE(s, nullptr);
+    s->setPosition(20, 20);
+    s->setNativeOffset(engine::Vec2(10, 0));
+    m_scene->addChild(s);
+    engine::Image image;
+    ASSERT_TRUE(frame(&image));
+    uint8_t p[4];
+    pixel(image, 35, 27, p);
+    EXPECT_GT(p[0], 200);
+    EXPECT_LT(p[2], 50);
+    pixel(image, 25, 27, p);  // left of the offset: nothing
+    EXPECT_LT(p[0], 50);
+}
+
+TEST_F(SpriteDrawTest, WhatADrawSwapsIntoTheLibraryIsPutBack) {
+    Recorder rec;
+    CCZqSprite* s = CCZqSprite::spriteMultiSceneWithFile(nodes().c_str(), "main");
+    ASSERT_NE(s, nullptr);
+    s->drawingCellTarget(&rec, callfuncND_selector(Recorder::onCell));
+    s->setMultiSceneDrawingTrackScope(0, 3);
+    s->setOverlayColor(ZqColorB(10, 20, 30, 255));
+    s->aniGetOverrideTrackInfo(1);  // makes the node's override tables
+    s->getOverrideLayerInfo(0, 0);
+    m_scene->addChild(s);
+    engine::Image image;
+    ASSERT_TRUE(frame(&image));
+    EXPECT_GT(rec.cells, 0);
+    ZqXSprAni* ani = s->getXSprAni();
+    EXPECT_EQ(ani->GetOverrideLayerTable(), nullptr);
+    EXPECT_EQ(ani->GetOverrideTrackTable(), nullptr);
+    EXPECT_TRUE(ani->GetOverlayColor().IsWhite());
+    int16_t first = 0, last = 0;
+    ZqXSprAni::GetDrawingTrackScope(&first, &last);
+    EXPECT_EQ(first, -1);
+    EXPECT_EQ(last, -1);
+    XDrawingCellCallback cell = nullptr;
+    void* data = nullptr;
+    ZqXSprAni::GetDrawingCellCallback(&cell, &data);
+    EXPECT_EQ(cell, nullptr);
+    EXPECT_EQ(s->getSprite()->GetZqTextureListener(), nullptr);
+}
+
+TEST_F(SpriteDrawTest, SkeletalAndTestNodesDrawIntoAFrame) {
+    CCZqSpine* spine = CCZqSpine::spineWithPackFile("hero.pack", engine::Rect(0, 0, 64, 64), 0, true, true, {});
+    ASSERT_NE(spine, nullptr);
+    spine->setPosition(64, 64);
+    m_scene->addChild(spine);
+    m_scene->addChild(CCZqTestNode::create());
+    engine::Image image;
+    ASSERT_TRUE(frame(&image));
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    EXPECT_GE(director()->getRenderer()->getDrawnBatches(), 2u);
+    EXPECT_FALSE(director()->isScissorEnabled());  // the clip pair switched it off again
+}
+
+TEST_F(SpriteDrawTest, ACaptureDrawsTheNodeIntoATextureOfItsSize) {
+    CCZqSprite* s = CCZqSprite::spriteSheetWithFile(nodes().c_str(), 0);
+    s->setContentSize(engine::Size(16, 16));
+    s->setPosition(50, 60);
+    s->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    engine::RenderTexture* capture = cczqCreateCaptureImage(s, 0, 0, 0, 0);
+    ASSERT_NE(capture, nullptr);
+    EXPECT_EQ(capture->getPixelsWide(), 16);
+    EXPECT_EQ(capture->getPixelsHigh(), 16);
+    EXPECT_EQ(s->getPosition(), engine::Vec2(50, 60));
+    EXPECT_EQ(s->getAnchorPoint(), engine::Vec2(0.5f, 0.5f));
+    engine::Image* picture = capture->newImage();
+    ASSERT_NE(picture, nullptr);
+    uint8_t p[4];
+    picture->getPixel(8, 8, &p[0], &p[1], &p[2], &p[3]);
+    EXPECT_GT(p[0], 200);
+    EXPECT_EQ(cczqCreateCaptureImage(nullptr, 0, 0, 0, 0), nullptr);
+    EXPECT_NE(cczqCreateCaptureImageFromScreen(m_scene), nullptr);
+}
+
+}  // namespace
