@@ -4,6 +4,9 @@ namespace engine {
 namespace GL {
 namespace {
 
+// Attributes switched on every call; the programs use at most four.
+constexpr GLuint kTrackedAttribs = 8;
+
 struct State {
     GLuint program = 0;
     GLenum blendSrc = GL_ONE;
@@ -26,9 +29,7 @@ State& state() {
 void invalidateStateCache() { state() = State(); }
 
 void useProgram(GLuint program) {
-    State& s = state();
-    if (program == s.program && program != 0) return;
-    s.program = program;
+    state().program = program;
     glUseProgram(program);
 }
 
@@ -40,7 +41,6 @@ void deleteProgram(GLuint program) {
 
 void blendFunc(GLenum sfactor, GLenum dfactor) {
     State& s = state();
-    if (s.blendKnown && s.blendSrc == sfactor && s.blendDst == dfactor) return;
     s.blendSrc = sfactor;
     s.blendDst = dfactor;
     s.blendKnown = true;
@@ -63,9 +63,7 @@ void getBlendFunc(GLenum* sfactor, GLenum* dfactor) {
 }
 
 void activeTexture(GLenum unit) {
-    State& s = state();
-    if (s.activeUnit == unit) return;
-    s.activeUnit = unit;
+    state().activeUnit = unit;
     glActiveTexture(unit);
 }
 
@@ -74,7 +72,6 @@ void bindTexture2D(GLuint texture) { bindTexture2DN(0, texture); }
 void bindTexture2DN(GLuint unit, GLuint texture) {
     if (unit >= MAX_TEXTURE_UNITS) return;
     State& s = state();
-    if (s.boundKnown[unit] && s.bound[unit] == texture) return;
     s.bound[unit] = texture;
     s.boundKnown[unit] = true;
     activeTexture(GL_TEXTURE0 + unit);
@@ -87,7 +84,7 @@ void invalidateBoundTexture(GLuint unit) {
 }
 
 GLuint getBoundTexture(GLuint unit) {
-    if (unit >= MAX_TEXTURE_UNITS) return 0;
+    if (unit >= MAX_TEXTURE_UNITS || !state().boundKnown[unit]) return 0;
     return state().bound[unit];
 }
 
@@ -105,14 +102,10 @@ void deleteTexture(GLuint texture) {
 
 void enableVertexAttribs(uint32_t flags) {
     State& s = state();
-    for (GLuint i = 0; i < 16; ++i) {
-        uint32_t bit = 1u << i;
-        bool want = (flags & bit) != 0;
-        bool had = (s.attribs & bit) != 0;
-        if (s.attribsKnown && want == had) continue;
-        if (want)
+    for (GLuint i = 0; i < kTrackedAttribs; ++i) {
+        if (flags & (1u << i))
             glEnableVertexAttribArray(i);
-        else if (s.attribsKnown || i < 3)
+        else
             glDisableVertexAttribArray(i);
     }
     s.attribs = flags;

@@ -1,9 +1,10 @@
 #pragma once
-// A cache of the GL state the engine switches most: the program in use, textures bound per
-// unit, the blend function, the enabled vertex attributes and the depth and cull switches.
-// Everything that draws goes through here, so redundant GL calls are skipped and code that
-// touched GL directly can hand the cache a fresh start (invalidateStateCache) or forget one
-// unit's binding (invalidateBoundTexture) so that the next bind really happens.
+// The GL state the engine switches most: the program in use, textures bound per unit, the
+// blend function, the enabled vertex attributes and the depth and cull switches. The engine's
+// drawing goes through here and the render library is hooked onto it. Every call reaches GL
+// (write-through): the render library also calls GL directly (programs, texture units,
+// deletions), so skipping a call on a remembered value could draw with the wrong state. The
+// records answer what the engine set last (getBlendFunc, getBoundTexture).
 #include <GLES2/gl2.h>
 
 #include <cstdint>
@@ -36,7 +37,7 @@ void getBlendFunc(GLenum* sfactor, GLenum* dfactor);
 void activeTexture(GLenum unit);  // GL_TEXTURE0 + n
 void bindTexture2D(GLuint texture);
 void bindTexture2DN(GLuint unit, GLuint texture);
-// Forgets the texture recorded on a unit, so the next bind reaches GL.
+// Forgets the texture recorded on a unit (the next bind records it again).
 void invalidateBoundTexture(GLuint unit);
 GLuint getBoundTexture(GLuint unit);
 void deleteTexture(GLuint texture);

@@ -3,6 +3,7 @@
 #include "engine/FileUtils.h"
 #include "engine/GLProgram.h"
 #include "engine/GLProgramCache.h"
+#include "engine/GLStateCache.h"
 #include "engine/LayerColor.h"
 #include "engine/Log.h"
 #include "engine/ParticleSystem.h"
@@ -52,6 +53,42 @@ engine::Texture2D* twoColourTexture() {
     engine::Image image;
     if (!image.initWithRawData(px, sizeof(px), 8, 4, 4, true)) return nullptr;
     return engine::TextureCache::getInstance()->addImage(&image, "test/two-colour");
+}
+
+TEST_F(SceneTest, StateCacheReachesGlEvenAfterDirectCalls) {
+    // The render library calls GL itself; the cache must not skip on a stale record.
+    auto* cache = engine::GLProgramCache::getInstance();
+    engine::GLProgram* a = cache->getGLProgram(engine::GLProgram::SHADER_NAME_POSITION_COLOR);
+    engine::GLProgram* b = cache->getGLProgram(engine::GLProgram::SHADER_NAME_POSITION_TEXTURE);
+    engine::GL::useProgram(a->getProgram());
+    glUseProgram(b->getProgram());
+    engine::GL::useProgram(a->getProgram());
+    GLint current = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &current);
+    EXPECT_EQ(static_cast<GLuint>(current), a->getProgram());
+
+    engine::Texture2D* texture = twoColourTexture();
+    ASSERT_NE(texture, nullptr);
+    engine::GL::bindTexture2D(texture->getName());
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    engine::GL::bindTexture2DN(1, texture->getName());
+    engine::GL::bindTexture2D(texture->getName());
+    GLint unit = 0, bound = 0;
+    glGetIntegerv(GL_ACTIVE_TEXTURE, &unit);
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    EXPECT_EQ(unit, GL_TEXTURE0);
+    EXPECT_EQ(static_cast<GLuint>(bound), texture->getName());
+    EXPECT_EQ(engine::GL::getBoundTexture(1), texture->getName());
+    engine::GL::invalidateBoundTexture(1);
+    EXPECT_EQ(engine::GL::getBoundTexture(1), 0u);
+
+    engine::GL::blendFunc(GL_ONE, GL_ZERO);
+    EXPECT_TRUE(glIsEnabled(GL_BLEND)) << "factor-only callers still blend";
+    GLenum src = 0, dst = 0;
+    engine::GL::getBlendFunc(&src, &dst);
+    EXPECT_EQ(src, static_cast<GLenum>(GL_ONE));
+    EXPECT_EQ(dst, static_cast<GLenum>(GL_ZERO));
 }
 
 TEST_F(SceneTest, SpriteDrawsItsTextureFlippedAndTinted) {
