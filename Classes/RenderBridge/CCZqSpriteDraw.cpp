@@ -76,10 +76,14 @@ void CCZqSprite::onDraw(const engine::Mat4& transform, uint32_t) {
     director->loadMatrix(engine::MatrixStackType::MATRIX_STACK_MODELVIEW, transform);
     {
         CZqGLVexoV3 handler(getGLProgram());
+        // A turned node draws under its view-projection; cells bound later keep it.
+        _onBeforeDraw(true);
+        if (isRotateEnabled()) m_lastTransform = director->getMatrix(engine::MatrixStackType::MATRIX_STACK_MODELVIEW);
         ZqTextureListener* previousListener = m_sprite->GetZqTextureListener();
         m_sprite->SetZqTextureListener(this);
         drawSelection(nativeMatrix());
         m_sprite->SetZqTextureListener(previousListener);
+        _onAfterDraw(true);
     }
     director->popMatrix(engine::MatrixStackType::MATRIX_STACK_MODELVIEW);
 }

@@ -115,6 +115,21 @@ TEST_F(SpriteDrawTest, SkeletalAndTestNodesDrawIntoAFrame) {
     EXPECT_FALSE(director()->isScissorEnabled());  // the clip pair switched it off again
 }
 
+TEST_F(SpriteDrawTest, ATurnedSpriteDrawsUnderItsViewProjection) {
+    CCZqSprite* s = CCZqSprite::spriteSheetWithFile(nodes().c_str(), 0);
+    s->setPosition(30, 30);
+    m_scene->addChild(s);
+    engine::Image image;
+    ASSERT_TRUE(frame(&image));
+    engine::Mat4 plain = s->getLastTransform();
+    EXPECT_EQ(plain, s->getModelViewTransform());
+    s->setRotate(0, 30, 0, 60);
+    ASSERT_TRUE(frame(&image));
+    engine::Mat4 turned = s->getLastTransform(), wanted = s->multipleParentTransform(plain);
+    for (int i = 0; i < 16; ++i) EXPECT_NEAR(turned.m[i], wanted.m[i], 1e-4) << i;
+    EXPECT_EQ(director()->getMatrixStackDepth(engine::MatrixStackType::MATRIX_STACK_MODELVIEW), 1u);
+}
+
 TEST_F(SpriteDrawTest, ACaptureDrawsTheNodeIntoATextureOfItsSize) {
     CCZqSprite* s = CCZqSprite::spriteSheetWithFile(nodes().c_str(), 0);
     s->setContentSize(engine::Size(16, 16));
