@@ -44,10 +44,9 @@ public:
 class HostTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!m_host.start()) {
-            engine::Director::destroyInstance();
-            GTEST_SKIP() << "no EGL context: " << host::EglView::lastError();
-        }
+        if (m_host.start()) return;
+        if (!m_host.getView()) GTEST_SKIP() << "no EGL context: " << host::EglView::lastError();
+        FAIL() << "the host made its surface but did not start";
     }
     RecordingApp m_app;
     host::VirtualClock m_clock;
