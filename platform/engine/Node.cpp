@@ -196,6 +196,7 @@ void Node::reorderChild(Node* child, int localZOrder) {
 }
 
 void Node::setLocalZOrder(int z) {
+    if (z == m_localZOrder) return;
     if (m_parent)
         m_parent->reorderChild(this, z);
     else
@@ -265,10 +266,7 @@ void Node::setScale(float scaleX, float scaleY) {
 void Node::setScaleX(float scaleX) { setScale(scaleX, m_scaleY); }
 void Node::setScaleY(float scaleY) { setScale(m_scaleX, scaleY); }
 
-float Node::getScale() const {
-    if (m_scaleX != m_scaleY) log("Node::getScale: x and y scales differ, returning x");
-    return m_scaleX;
-}
+float Node::getScale() const { return m_scaleX; }
 
 void Node::setRotation(float degrees) {
     m_rotationX = m_rotationY = degrees;

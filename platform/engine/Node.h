@@ -94,6 +94,7 @@ public:
     Ref* getUserObject() const { return m_userObject; }
 
     // ----- ordering -----
+    // Moves the node to the end of its new z group in the parent; the same z changes nothing.
     virtual void setLocalZOrder(int z);
     int getLocalZOrder() const { return m_localZOrder; }
     void setZOrder(int z) { setLocalZOrder(z); }
@@ -132,7 +133,7 @@ public:
     virtual void setScale(float scaleX, float scaleY);
     virtual void setScaleX(float scaleX);
     virtual void setScaleY(float scaleY);
-    // The x scale; logs when x and y differ, as a single value cannot describe both.
+    // The x scale (callers that scale unevenly read x and y separately).
     float getScale() const;
     float getScaleX() const { return m_scaleX; }
     float getScaleY() const { return m_scaleY; }

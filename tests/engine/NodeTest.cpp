@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/EventDispatcher.h"
+#include "engine/ActionInterval.h"
 #include "engine/Renderer.h"
 
 using namespace engine;
@@ -138,6 +139,32 @@ TEST_F(NodeTest, EnterAndExitFollowTheRunningScene) {
     child->removeFromParent();
     EXPECT_FALSE(child->isRunning());
     child->release();
+}
+
+TEST_F(NodeTest, CleanupStopsTheSubtreesTimersAndActions) {
+    Scene* scene = runScene();
+    Node* parent = Node::create();
+    Node* child = Node::create();
+    parent->addChild(child);
+    scene->addChild(parent);
+    int ticks = 0;
+    child->schedule([&](float) { ++ticks; }, "t");
+    child->runAction(MoveBy::create(1, Vec2(10, 0)));
+    parent->retain();
+    // Without clean-up a node keeps its work and resumes it when it comes back.
+    parent->removeFromParentAndCleanup(false);
+    step(0.02f, 2);
+    EXPECT_EQ(ticks, 0) << "paused while out of the scene";
+    scene->addChild(parent);
+    step(0.02f);
+    EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(child->getNumberOfRunningActions(), 1u);
+    EXPECT_EQ(child->getScene(), scene);
+    parent->removeFromParent();
+    EXPECT_FALSE(child->isScheduled("t"));
+    EXPECT_EQ(child->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(child->getScene(), nullptr);
+    parent->release();
 }
 
 TEST_F(NodeTest, WorldConversionRoundTripsUnderScaleAndRotation) {
