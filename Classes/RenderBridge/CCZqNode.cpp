@@ -56,6 +56,8 @@ void CCZqRotateNode::setRadian(float x, float y, float z) {
     m_radian[2] = z;
     m_rotateEnabled = true;
     rebuildRotation();
+    // Under a projection the view-projection carries the turn; without one it stays as it is.
+    rebuildViewProjection();
 }
 
 void CCZqRotateNode::setAXIS(float x, float y, bool alsoEye) {

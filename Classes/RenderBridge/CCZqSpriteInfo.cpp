@@ -25,14 +25,14 @@ bool CCZqSprite::aniGetBoundingRect(engine::Rect* out, bool native) {
     if (!ani || m_currentTime < 0) return false;
     engine::Rect rect;
     unsigned ms = static_cast<unsigned>(m_currentTime * 1000);
-    ZqVector2 lower, upper;
+    ZqVector2 lower, upper;  // bounds take the play-loop flag alone, not the repeat count
     switch (m_drawingType) {
     case kDrawingTypeScene:
-        if (!ani->GetSceneBoundingArea(m_drawingNo, ms, libraryLoop(), &lower, &upper)) return false;
+        if (!ani->GetSceneBoundingArea(m_drawingNo, ms, m_playLoop, &lower, &upper)) return false;
         rect = boundToRect(lower, upper);
         break;
     case kDrawingTypeMultiScene:
-        if (!ani->GetMSceneBoundingArea(m_drawingNo, ms, libraryLoop(), &lower, &upper)) return false;
+        if (!ani->GetMSceneBoundingArea(m_drawingNo, ms, m_playLoop, &lower, &upper)) return false;
         rect = boundToRect(lower, upper);
         break;
     case kDrawingTypeSheet: {

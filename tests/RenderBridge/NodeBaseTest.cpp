@@ -50,6 +50,11 @@ TEST_F(NodeBaseTest, TheViewProjectionFollowsItsStepsAndWaitsForAFieldOfView) {
     ZqMatrix4 expected = ZqMatrix4::LookAtRH(ZqVector3(3, 4, 1 / t), ZqVector3(0, 0, 0), ZqVector3(0, 1, 0)) *
                          ZqMatrix4::FrustumRH(-m, m, -m, m, 0.5f, 800);  // far: the larger side, 800 × 480
     for (int i = 0; i < 16; ++i) EXPECT_NEAR(n->getViewProjection().m[i], expected.m[i], 1e-4) << i;
+    // A later turn is carried by the view-projection under a projection.
+    ZqMatrix4 before = n->getViewProjection();
+    n->setRadian(0, 0.5f, 0);
+    EXPECT_NE(n->getViewProjection(), before);
+    n->setRadian(0, 0, 0);
     engine::Mat4 parent = engine::Mat4::createTranslation(5, 0, 0);
     engine::Mat4 combined = n->multipleParentTransform(parent), wanted = parent * engine::Mat4(expected.m);
     for (int i = 0; i < 16; ++i) EXPECT_NEAR(combined.m[i], wanted.m[i], 1e-4) << i;

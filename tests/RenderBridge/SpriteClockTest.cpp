@@ -191,6 +191,28 @@ TEST_F(SpriteClockTest, WithoutASoundTargetEffectsGoThroughTheAudioHelper) {
     engine::AudioEngine::end();
 }
 
+// A callback may take the node out of the tree in the middle of its own update.
+class SelfRemover : public engine::Ref {
+public:
+    void onScript(engine::Node* node, void*) {
+        ++calls;
+        node->removeFromParent();
+    }
+    int calls = 0;
+};
+
+TEST_F(SpriteClockTest, AScriptCallbackMayRemoveTheNodeItRunsOn) {
+    engine::Scene* root = runScene();
+    SelfRemover remover;
+    CCZqSprite* s = mscene("main");
+    root->addChild(s);
+    s->scriptTarget(&remover, callfuncND_selector(SelfRemover::onScript));
+    s->playAnimation();
+    step(0.1f, 10);  // the pool let go of the node before: the parent held the last reference
+    EXPECT_EQ(remover.calls, 1);
+    EXPECT_EQ(root->getChildrenCount(), 0u);
+}
+
 // A node whose clock drives its multi-scene and runs under the director's scheduler.
 TEST_F(SpriteClockTest, PlayingRunsOnTheDirectorsClock) {
     engine::Scene* root = runScene();
