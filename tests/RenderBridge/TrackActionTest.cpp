@@ -53,6 +53,15 @@ TEST_F(TrackActionTest, KeysAreEasedBySineOutAndSineIn) {
     EXPECT_NEAR(node->getPositionY(), 20 + 60 * (1 - std::cos(0.5f * 1.5707964f)), 0.05);
 }
 
+TEST_F(TrackActionTest, EasesOf59AndMinus59StayLinear) {
+    node->runAction(sprite->getTrackAction(sprite->aniGetTrack("<scene>linear"), false));
+    step(0.1f);
+    step(0.1f, 5);
+    EXPECT_NEAR(node->getPositionX(), 50, 0.05);
+    step(0.1f, 10);
+    EXPECT_NEAR(node->getPositionX(), 50, 0.05);
+}
+
 TEST_F(TrackActionTest, RelativeActionsMoveByTheKeysDeltas) {
     node->setPosition(100, 100);
     node->runAction(sprite->getTrackAction(sprite->aniGetTrack("<scene>mover"), true));
