@@ -7,11 +7,6 @@
 
 namespace engine {
 
-ScriptEngineManager* ScriptEngineManager::getInstance() {
-    static ScriptEngineManager manager;
-    return &manager;
-}
-
 struct Scheduler::Timer {
     Callback callback;
     std::string key;
