@@ -350,6 +350,7 @@ void clClientSocket::PacketProc() {
             return;
         }
         if (m_recvQueue.GetUsedSize() < whole) return;
+        if (!m_pDelegate->CanAcceptPacket(this, static_cast<int>(whole))) return;
         CBufferUnit* unit = CMsgBuffer::FramingPool().GetFreeBuf();
         if (!unit) return;
         char* copy = unit->Prepare(static_cast<int>(whole));

@@ -41,6 +41,13 @@ public:
     virtual void OnError(clClientSocket* socket, _ERROR error) = 0;
     // Bytes arrived (once per receive, before framing).
     virtual void OnRecvPacket(clClientSocket* socket) = 0;
+    // Whether the delegate can take a whole message of len bytes now; when it cannot, the
+    // message stays queued in the socket and framing stops until PacketProc runs again.
+    virtual bool CanAcceptPacket(clClientSocket* socket, int len) {
+        (void)socket;
+        (void)len;
+        return true;
+    }
 
 protected:
     ~IClientSocketEventDelegate() = default;

@@ -1,24 +1,261 @@
 #include "Util/Account/cGlobal.h"
 
+#include <cstdio>
+#include <cstring>
+
+#include "Scene/cSceneManager.h"
+#include "Util/Account/cAllRankInfo.h"
+#include "Util/Account/cGameResultHistoryInfo.h"
 #include "Util/Account/cInventory.h"
+#include "Util/Account/cMailBoxInfo.h"
+#include "Util/Account/cPlayer.h"
+#include "Util/Account/cPrevSceneInfo.h"
+#include "Util/Account/cReceiveSocialPointInfo.h"
+#include "Util/Account/cSendSocialPointInfo.h"
+#include "Util/Data/CRgnInfo.h"
+#include "Util/Data/GlobalDataManager.h"
+#include "Util/Data/RondelItemManager.h"
+#include "Util/Data/SkillManager.h"
+#include "Util/cMessageBox.h"
+#include "engine/Log.h"
+#if __has_include("engine/UserDefault.h")
+#include "engine/UserDefault.h"
+#define GLOBAL_HAS_USERDEFAULT 1
+#endif
 
 cGlobal* gGlobal = nullptr;
+std::function<bool(int)> cGlobal::s_ingameFlag;
+std::function<void()> cGlobal::s_onRgnLoadFailed;
 
 namespace {
-cGlobal* s_instance = nullptr;
+cGlobal* tagcGlobal = nullptr;
+
+template <typename Map>
+void releaseMap(Map& map) {
+    for (auto& entry : map)
+        if (entry.second) entry.second->release();
+    map.clear();
 }
 
-cGlobal::cGlobal() : m_pInventory(new cInventory) {}
+template <typename Vec>
+void releaseVector(Vec& vec) {
+    for (auto* entry : vec)
+        if (entry) entry->release();
+    vec.clear();
+}
 
-cGlobal::~cGlobal() { delete m_pInventory; }
+#ifdef GLOBAL_HAS_USERDEFAULT
+class EngineSettingsStore : public cGlobal::SettingsStore {
+public:
+    std::string getString(const char* key) override { return engine::UserDefault::getInstance()->getStringForKey(key); }
+    void setString(const char* key, const std::string& value) override {
+        engine::UserDefault::getInstance()->setStringForKey(key, value);
+    }
+    void flush() override { engine::UserDefault::getInstance()->flush(); }
+};
+EngineSettingsStore s_engineSettings;
+#endif
+}  // namespace
+
+cGlobal::cGlobal()
+    : m_pMyPlayer(new cPlayer),
+      m_pInventory(new cInventory),
+      m_pGameServerInfo(new Ms_DestServerInfo()),
+      m_pRoomInfo(new ROOMINFO()),
+      m_pEtcRoomInfo(new stETC_ROOM_INFO()) {
+#ifdef GLOBAL_HAS_USERDEFAULT
+    m_pSettings = &s_engineSettings;
+#endif
+    // The kept properties have their defaults from their initialisers.
+    Init();
+    m_StayReconnect = false;
+    m_ReqFamilyChatTime = 0;
+    m_ReqFamilyChatType = -1;
+}
+
+cGlobal::~cGlobal() {
+    ClearRgnInfo();
+    delete m_pGameServerInfo;
+    delete m_pRoomInfo;
+    delete m_pEtcRoomInfo;
+    if (m_pMyPlayer) m_pMyPlayer->release();
+    delete m_pInventory;
+    releaseEntries();
+}
 
 cGlobal* cGlobal::sharedClass() {
-    if (!s_instance) s_instance = new cGlobal;
-    return s_instance;
+    if (!tagcGlobal) tagcGlobal = new cGlobal;
+    return tagcGlobal;
 }
 
+// gGlobal is cleared with the instance it points at, so nothing reads a freed object.
 void cGlobal::purgeSharedClass() {
-    if (gGlobal == s_instance) gGlobal = nullptr;
-    delete s_instance;
-    s_instance = nullptr;
+    if (!tagcGlobal) return;
+    if (gGlobal == tagcGlobal) gGlobal = nullptr;
+    cGlobal* old = tagcGlobal;
+    tagcGlobal = nullptr;
+    old->release();
+}
+
+void cGlobal::purgeSharedClassNull() { purgeSharedClass(); }
+
+void cGlobal::resetProperties() {
+#define GLOBAL_RESET(type, name, def) m_##name = def;
+#define GLOBAL_KEPT(type, name, def)
+#include "Util/Account/cGlobalProperties.inc"
+#undef GLOBAL_RESET
+#undef GLOBAL_KEPT
+}
+
+void cGlobal::releaseEntries() {
+    releaseMap(m_allRankData);
+    releaseMap(m_allRankAddData);
+    releaseMap(m_sendSPList);
+    releaseMap(m_receiveSPList);
+    releaseMap(m_mailBoxList);
+    releaseVector(m_gameHistory);
+    releaseVector(m_prevSceneList);
+}
+
+void cGlobal::Init() {
+    resetProperties();
+    ClearGameServerInfo();
+    releaseEntries();
+    std::memset(&m_GameServerMoveInfo, 0, sizeof m_GameServerMoveInfo);
+    std::memset(&m_weekData, 0, sizeof m_weekData);
+    m_TimeZoneDeviationTime = tm{};
+    m_mapInfoSceneSingle = "<scene>Single_conquer";
+    m_mapInfoSceneHuman = "<scene>Single_human";
+}
+
+// --- identities ---
+
+void cGlobal::SetMyPlayerInfo(const USERINFO* u) {
+    if (m_pMyPlayer) m_pMyPlayer->SetNewPlayer(u);
+}
+
+bool cGlobal::IsMaster() const {
+    if (!m_pMyPlayer) return false;
+    return m_pMyPlayer->GetUserInfo()->userUID == m_MasterPlayerUID;
+}
+
+// The server gives computer players the four largest signed 64-bit ids.
+bool cGlobal::Is_AIPlayer(int64_t uid) { return uid > INT64_MAX - 4; }
+
+void cGlobal::ClearGameServerInfo() {
+    if (m_pGameServerInfo) std::memset(m_pGameServerInfo, 0, sizeof *m_pGameServerInfo);
+    m_IsPlaydisconnect = false;
+}
+
+bool cGlobal::isDeliberationServer() const { return m_pGameServerInfo && m_pGameServerInfo->bTest != 0; }
+
+void cGlobal::SetGameServerMoveInfo(const CONNECT_MOVECHANINFO* info) {
+    if (info) std::memcpy(&m_GameServerMoveInfo, info, sizeof m_GameServerMoveInfo);
+}
+
+void cGlobal::setWeekData(const WEEK_DATA* w) {
+    if (w) std::memcpy(&m_weekData, w, sizeof m_weekData);
+}
+
+// --- static data ---
+
+RondelItemManager* cGlobal::getRondelItemManager() const {
+    return m_pInventory ? m_pInventory->getRondelItemManager() : nullptr;
+}
+
+SkillManager* cGlobal::getSkillManager() const { return m_pInventory ? m_pInventory->getSkillManager() : nullptr; }
+
+GlobalDataManager* cGlobal::getGlobalDataManager() const {
+    return m_pInventory ? m_pInventory->getGlobalDataManager() : nullptr;
+}
+
+const _ITEM_INFO* cGlobal::GetItemInfo(int id) const {
+    RondelItemManager* items = getRondelItemManager();
+    return items ? items->GetItemInfo(id) : nullptr;
+}
+
+const _SKILL_UID_INFO* cGlobal::getSkillUIDInfo(int skillId) const {
+    SkillManager* skills = getSkillManager();
+    return skills ? skills->GetSkillUIDInfo(skillId) : nullptr;
+}
+
+int64_t cGlobal::GetOptionGroupValue(int group, int index) const {
+    GlobalDataManager* data = getGlobalDataManager();
+    return data ? data->GetOptionGroupValue(group, index) : -1;
+}
+
+int64_t cGlobal::GetOptionData(int table, int key) const {
+    GlobalDataManager* data = getGlobalDataManager();
+    if (!data) return 0;
+    int64_t value = data->GetOptionData(table, key);
+    bool scaled = (key >= 22 && key <= 24) || (key >= 117 && key <= 119);
+    if (scaled && s_ingameFlag && s_ingameFlag(1)) {
+        SkillManager* skills = getSkillManager();
+        const _SKILL_TYPE_INFO* type = skills ? skills->GetSkillTypeInfo(182) : nullptr;
+        float factor = type ? static_cast<float>(type->values[0]) / 100.0f : 0.0f;
+        value = static_cast<int64_t>(static_cast<float>(value) * factor);
+    }
+    return value;
+}
+
+int64_t cGlobal::GetOptionData(int key) const {
+    int table = (m_SelectSeedType >= 0 && m_SelectSeedType <= 6) ? m_SelectSeedType : 0;
+    return GetOptionData(table, key);
+}
+
+int cGlobal::GetMyLevel() const {
+    if (!m_pMyPlayer || !m_pRgnInfo) return 0;
+    return m_pRgnInfo->GetExpToLevel(m_pMyPlayer->GetUserInfo()->exp);
+}
+
+int cGlobal::GetMyLevelToExp() const { return m_pRgnInfo ? m_pRgnInfo->GetLevelToMaxExp(GetMyLevel()) : 0; }
+
+int cGlobal::GetMyNextExp() const { return m_pRgnInfo ? m_pRgnInfo->GetLevelToMaxExp(GetMyLevel() + 1) : 0; }
+
+std::string cGlobal::GetLevelBonusPercentStr(int level) const {
+    int64_t bonus = static_cast<int64_t>(level) * GetOptionData(0, 36);
+    if (bonus > 5000) bonus = 5000;
+    char text[48];
+    double percent = static_cast<double>(bonus) / 100.0;
+    if (bonus % 10 != 0)
+        std::snprintf(text, sizeof text, "%.2f", percent);
+    else if (bonus % 100 != 0)
+        std::snprintf(text, sizeof text, "%.1f", percent);
+    else
+        std::snprintf(text, sizeof text, "%lld", static_cast<long long>(bonus / 100));
+    return text;
+}
+
+// --- board tables ---
+
+void cGlobal::ClearRgnInfo() {
+    delete m_pRgnInfo;
+    m_pRgnInfo = nullptr;
+}
+
+void cGlobal::LoadRgnInfo() {
+    static const char* const kFiles[RGN_FILE_COUNT] = {
+        "Data/RgnInfo", "Data/TourPrice.dat", "Data/BeachPrice.dat", "Data/GoldenKey.dat", "Data/TurnState.dat",
+        nullptr, nullptr, nullptr, nullptr, "Data/FreeTicket.dat", "Data/PlayerLv.dat", nullptr,
+        "Data/WaitingRoomBoardRatio.dat", "Data/BossAtt.dat", "Data/BossSkill.dat", "Data/BossDice.dat",
+        "Data/UserAtt.dat", "Data/BaseCamp.dat", "Data/BaseCampDice.dat", "Data/StructChargeRecovery.dat",
+        "Data/StructAttack.dat", "Data/BomberAttack.dat", "Data/TourShield.dat", "Data/UserAttDomi.dat",
+        "Data/ZombiOption.dat", "Data/Zombi.dat", "Data/ZombiAttackMulti.dat", "Data/HumanWinOption.dat",
+        "Data/ZombiDashOption.dat", "Data/ZombiPlusDamage.dat", "Data/HiddenCardGKPro.dat",
+        "Data/TempleDownLandCondition.dat", nullptr, "Data/FrozenRipoffPrices.dat", nullptr, nullptr,
+        "Data/CraneProbability.dat", "Data/CraneOption.dat", "Data/CranePullOutType.dat", nullptr, nullptr,
+        "Data/FlyingItemInfo.dat", nullptr, nullptr, nullptr,
+    };
+    ClearRgnInfo();
+    m_pRgnInfo = new CRgnInfo;
+    m_pRgnInfo->SetGlobalDataManager(getGlobalDataManager());
+    const char* error = m_pRgnInfo->LoadRgnInfo(kFiles);
+    if (!error) return;
+    char text[512];
+    std::snprintf(text, sizeof text, "Error : %s", error);
+    engine::logError("cGlobal::LoadRgnInfo: %s", text);
+    std::function<void()> onButton;
+    if (cSceneManager::sharedClass()->getCurSceneID() == SCENE_LOGIN) onButton = s_onRgnLoadFailed;
+    cMessageBox::ShowMessageBox(0, text, "LoadRgnInfoError", onButton);
+    ClearRgnInfo();
 }

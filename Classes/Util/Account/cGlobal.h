@@ -1,18 +1,186 @@
 #pragma once
-// The one client state. (So far only what the static tables need: the inventory.)
-class cInventory;
+// The one client state: sign-in flags, the game-server record, the own player record, the
+// inventory, the board tables, the room, the previous-scene stack, ranks, social points and
+// mails, and the offset between the device clock and the server clock. One instance,
+// created by sharedClass(); Init() returns the per-sign-in part to a fresh start. Main
+// thread only. Lookups without the object or row they need answer null, false, 0 or the
+// stated default and report nothing.
+#include <cstdint>
+#include <ctime>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
 
-class cGlobal {
+#include "RenderBridge/ZqString.h"
+#include "Util/Account/GlobalRecords.h"
+#include "engine/Ref.h"
+
+namespace engine {
+class Layer;
+class Node;
+}  // namespace engine
+
+class cPlayer;
+class cInventory;
+class cOption;
+class CRgnInfo;
+class RondelItemManager;
+class SkillManager;
+class GlobalDataManager;
+class cBlockedUserPopup;
+class cFriendInfo;
+class cAllRankInfo;
+class cSendSocialPointInfo;
+class cReceiveSocialPointInfo;
+class cMailBoxInfo;
+class cPrevSceneInfo;
+class cGameResultHistoryInfo;
+struct _ITEM_INFO;
+struct _SKILL_UID_INFO;
+enum emFriendAlert : int;
+
+class cGlobal : public engine::Ref {
 public:
+    // The key-value settings store the once-a-day gates use (the engine's by default).
+    class SettingsStore {
+    public:
+        virtual ~SettingsStore() = default;
+        virtual std::string getString(const char* key) = 0;
+        virtual void setString(const char* key, const std::string& value) = 0;
+        virtual void flush() = 0;
+    };
+    // Device seconds since the epoch (time(NULL) by default); tests inject their own.
+    using DeviceClock = std::function<int64_t()>;
+
+    // --- lifecycle ---
     static cGlobal* sharedClass();
     static void purgeSharedClass();
+    static void purgeSharedClassNull();
+    void Init();
 
-    cInventory* getInventory() const { return m_pInventory; }
+    // --- properties ---
+#define GLOBAL_RESET(type, name, def)                      \
+    virtual type get##name() const { return m_##name; }    \
+    virtual void set##name(type const& v) { m_##name = v; }
+#define GLOBAL_KEPT(type, name, def) GLOBAL_RESET(type, name, def)
+#include "Util/Account/cGlobalProperties.inc"
+#undef GLOBAL_RESET
+#undef GLOBAL_KEPT
+    virtual Ms_DestServerInfo* getGameServerInfo() const { return m_pGameServerInfo; }
+    virtual ROOMINFO* getRoomInfo() const { return m_pRoomInfo; }
+    virtual stETC_ROOM_INFO* getEtcRoomInfo() const { return m_pEtcRoomInfo; }
+    virtual CRgnInfo* getRgnInfo() const { return m_pRgnInfo; }
+    virtual cOption* getOption() const { return m_pOption; }
+    virtual cInventory* getInventory() const { return m_pInventory; }
+    virtual tm getTimeZoneDeviationTime() const { return m_TimeZoneDeviationTime; }
+    virtual void setTimeZoneDeviationTime(const tm& v) { m_TimeZoneDeviationTime = v; }
+    std::map<int64_t, cAllRankInfo*>* getAllRankData() { return &m_allRankData; }
+    std::map<int64_t, cAllRankInfo*>* getAllRankAddData() { return &m_allRankAddData; }
+    std::map<int64_t, cSendSocialPointInfo*>* getSendSPList() { return &m_sendSPList; }
+    std::map<int64_t, cReceiveSocialPointInfo*>* getReceiveSPList() { return &m_receiveSPList; }
+    std::map<int64_t, cMailBoxInfo*>* getMailBoxList() { return &m_mailBoxList; }
+    std::vector<cPrevSceneInfo*>* getPrevSceneList() { return &m_prevSceneList; }
+    std::vector<cGameResultHistoryInfo*>* getGameHistory() { return &m_gameHistory; }
+    // Set while a losing-streak or buff offer asks for an automatic match (no indicator then).
+    bool m_bIsAutoMatchFromLosingStreak = false;
+
+    // --- identities and sign-in state ---
+    cPlayer* GetMyPlayerInfoInLobby() const { return m_pMyPlayer; }
+    void SetMyPlayerInfo(const struct USERINFO* u);
+    bool IsMaster() const;
+    bool IsMaster(int64_t uid) const { return uid == m_MasterPlayerUID; }
+    static bool Is_AIPlayer(int64_t uid);
+    void ClearGameServerInfo();
+    bool isDeliberationServer() const;
+    void SetGameServerMoveInfo(const CONNECT_MOVECHANINFO* info);
+    CONNECT_MOVECHANINFO* GetGameServerMoveInfo() { return &m_GameServerMoveInfo; }
+    void setWeekData(const WEEK_DATA* w);
+    WEEK_DATA* getWeekData() { return &m_weekData; }
+    bool getIsReal() const { return false; }
+
+    // --- server time (seconds, 64 bits throughout) ---
+    int64_t getServerTime() const;
+    // The server-zone wall clock as seconds.
+    int64_t getNowTime_t() const;
+    tm* getNowTime();
+    void calcTimeZoneDeviation();
+    int64_t getZoneLocalTime_t() const;
+    tm* getZoneLocalTime();
+    void LocalHourChangeServerHour(int& startHour, int& endHour, int unused = 0) const;
+    tm getLocalTimeChangeServerTime(tm t) const;
+    int getCurTimeSeconds() const;
+    bool CheckOpenTime(const char* key);
+    void SaveCheckTime(const char* key, bool reset);
+    bool checkDayOneOpenTime(const char* key) const;
+    void setDeviceClock(DeviceClock clock) { m_deviceClock = std::move(clock); }
+    // Null: no store, every gate answers open and nothing is saved.
+    void setSettingsStore(SettingsStore* store) { m_pSettings = store; }
+
+    // --- static data access (through the inventory) ---
+    RondelItemManager* getRondelItemManager() const;
+    SkillManager* getSkillManager() const;
+    GlobalDataManager* getGlobalDataManager() const;
+    const _ITEM_INFO* GetItemInfo(int id) const;
+    const _ITEM_INFO* getItemInfo(int id) const { return GetItemInfo(id); }
+    const _ITEM_INFO* GetItemInfoForSelectItemUID() const { return GetItemInfo(m_SelectItemInfoUID); }
+    const _SKILL_UID_INFO* getSkillUIDInfo(int skillId) const;
+    int64_t GetOptionGroupValue(int group, int index) const;
+    int64_t GetOptionData(int table, int key) const;
+    int64_t GetOptionData(int key) const;
+    int GetMyLevel() const;
+    int GetMyLevelToExp() const;
+    int GetMyNextExp() const;
+    std::string GetLevelBonusPercentStr(int level) const;
+
+    // --- board tables ---
+    void LoadRgnInfo();
+    void ClearRgnInfo();
+
+    // Seams until their owners are built: whether the match's in-game flag 1 is on, and what
+    // the failed board-table box's button does in the login scene.
+    static std::function<bool(int)> s_ingameFlag;
+    static std::function<void()> s_onRgnLoadFailed;
+
+protected:
+    cGlobal();
+    ~cGlobal() override;
 
 private:
-    cGlobal();
-    ~cGlobal();
+    void resetProperties();
+    void releaseEntries();
+    int64_t deviceNow() const;
+    static tm* zoneCalendar(int64_t seconds, tm* out);
+
+#define GLOBAL_RESET(type, name, def) type m_##name = def;
+#define GLOBAL_KEPT(type, name, def) GLOBAL_RESET(type, name, def)
+#include "Util/Account/cGlobalProperties.inc"
+#undef GLOBAL_RESET
+#undef GLOBAL_KEPT
+
+    cPlayer* m_pMyPlayer = nullptr;
+    cOption* m_pOption = nullptr;
     cInventory* m_pInventory = nullptr;
+    Ms_DestServerInfo* m_pGameServerInfo = nullptr;
+    ROOMINFO* m_pRoomInfo = nullptr;
+    stETC_ROOM_INFO* m_pEtcRoomInfo = nullptr;
+    CRgnInfo* m_pRgnInfo = nullptr;
+    CONNECT_MOVECHANINFO m_GameServerMoveInfo{};
+    WEEK_DATA m_weekData{};
+    tm m_TimeZoneDeviationTime{};
+    tm m_nowTime{};
+    tm m_zoneLocalTime{};
+    std::map<int64_t, cAllRankInfo*> m_allRankData;
+    std::map<int64_t, cAllRankInfo*> m_allRankAddData;
+    std::map<int64_t, cSendSocialPointInfo*> m_sendSPList;
+    std::map<int64_t, cReceiveSocialPointInfo*> m_receiveSPList;
+    std::map<int64_t, cMailBoxInfo*> m_mailBoxList;
+    std::vector<cPrevSceneInfo*> m_prevSceneList;
+    std::vector<cGameResultHistoryInfo*> m_gameHistory;
+    std::string m_mapInfoSceneSingle;
+    std::string m_mapInfoSceneHuman;
+    DeviceClock m_deviceClock;
+    SettingsStore* m_pSettings = nullptr;
 };
 
 extern cGlobal* gGlobal;

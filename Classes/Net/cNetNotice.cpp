@@ -1,0 +1,204 @@
+// The disconnect notices and what closing them does: reconnect, stay-reconnect or restart.
+#include <cstdio>
+#include <string>
+
+#include "Net/cNet.h"
+#include "Net/cNetNoticePopup.h"
+#include "Platform/KaroQuillstarSManager.h"
+#include "Scene/cSceneBase.h"
+#include "Scene/cSceneManager.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/cPopUpManager.h"
+#include "Util/cStringTable.h"
+#include "Util/cTutorialManager.h"
+#include "ZqSystem.h"
+#include "engine/ActionInstant.h"
+#include "engine/ActionInterval.h"
+#include "engine/Log.h"
+
+namespace {
+const char* const kNoticeFile = "spr/lobby_notice.zqspr";
+const char* const kDefaultTitle = "s1975";
+const char* const kDefaultBody = "s1976";
+
+std::string text(const char* key) { return cStringTable::sharedClass()->getText(key); }
+
+// The text of a key with its first "%d" filled by the code, cut to 255 characters. Only that
+// one conversion is filled, so a text-table entry cannot steer the formatting.
+std::string formatted(const char* key, int code) {
+    std::string t = text(key);
+    std::string::size_type at = t.find("%d");
+    if (at != std::string::npos) t.replace(at, 2, std::to_string(code));
+    if (t.size() > 255) t.resize(255);
+    return t;
+}
+
+struct NoticeTexts {
+    const char* scene;
+    std::string title;
+    std::string body;
+};
+
+NoticeTexts noticeTexts(int type, int code, const std::string& message, const std::string& title) {
+    NoticeTexts n{"server_notice2", text(kDefaultTitle), text(kDefaultBody)};
+    switch (type) {
+        case 0:
+            if (zqCheckNetworkStatus() == 2) {
+                n.title = text("s1977");
+                n.body = text("s1978");
+            } else {
+                n.scene = "server_notice1";
+            }
+            break;
+        case 1: n = {"server_notice1", text("s2120"), text("s2121")}; break;
+        case 2: n.title = text("s2001"), n.body = text("s2002"); break;
+        case 3: {
+            std::string body = text("s2000") + ":" + std::to_string(code);
+            if (body.size() > 255) body.resize(255);
+            n.title = text("s1999"), n.body = body;
+            break;
+        }
+        case 4:
+            n.scene = "server_maintenance";
+            n.title = title.empty() ? text("s1960") : title;
+            if (!message.empty()) n.body = message;
+            break;
+        case 5: n.title = text("sc1096"); break;
+        case 6: n.title = text("sc1097"); break;
+        case 7: n.title = text("sc1098"); break;
+        case 8:
+        case 10:
+            if (code == 104) n.body = text("sc5043");
+            else if (code == 206) n.body = text("sc30007");
+            else if (code == 23) n.body = formatted("sc30111", 23);
+            else n.body = formatted("sc4066", code);
+            break;
+        case 9: n.body = code == 9 ? formatted("sc30111", 9) : formatted("sc7001", code); break;
+        case 11: n.body = formatted("sc6257", code); break;
+        case 12: n.body = formatted("sc6258", code); break;
+        case 13: n.body = text("sc4067"); break;
+        default: break;
+    }
+    return n;
+}
+}  // namespace
+
+void cNet::ShowServerMaintenance(const char* title, const char* message) {
+    if (message) {
+        ShowMessageBoxDisconnect(DISCONNECT_MAINTENANCE, 0, message, title ? title : "");
+        return;
+    }
+    cGlobal* global = cGlobal::sharedClass();
+    ShowMessageBoxDisconnect(DISCONNECT_MAINTENANCE, 0, global->getServerMaintenanceMessage(),
+                             global->getServerMaintenanceTitle());
+}
+
+void cNet::ShowMessageBoxDisconnect(int type, int code, const std::string& message, const std::string& title) {
+    engine::log("cNet: disconnect notice %d", type);
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    cSceneManager* scenes = cSceneManager::sharedClass();
+    popups->removeAllOrderPopup();
+    HideIndicator(-1);
+    if (m_hooks.closeWebViewPopup) m_hooks.closeWebViewPopup();
+    scenes->HideKeyboard();
+    if (m_hooks.familyMasterWarningPush) m_hooks.familyMasterWarningPush();
+    m_DisconnectType = type;
+
+    NoticeTexts texts = noticeTexts(type, code, message, title);
+    cNetNoticePopup* notice = type == DISCONNECT_MAINTENANCE
+                                  ? CCMessageZqPopupEx::simplePopup(kNoticeFile, texts.scene, 3)
+                                  : cNetNoticePopup::simplePopup(kNoticeFile, texts.scene, 3);
+    if (!notice) return;
+    popups->onDisconnect();
+
+    cSceneBase* scene = scenes->getCurScene();
+    if (scenes->getCurSceneID() == SCENE_INGAME && scene) {
+        scene->removeChildByTag(kMatchNoticeTag);
+        scene->addChild(notice, 0, kMatchNoticeTag);
+    } else {
+        popups->instantPopupCurSceneAddChild(notice, kDisconnectNoticeTag, kDisconnectNoticeZOrder, false);
+    }
+    if (scene) {
+        removeAllWebView(scene);
+        scene->OnDisconnect();
+    }
+    notice->setTitle(texts.title);
+    notice->setBody(texts.body);
+    notice->setCloseActionType(1);
+    notice->setBehaviourFlags(false, false, true, true);
+    notice->setOnClosePopupTarget([this](engine::Node* node) { OnCloseDisconnectPopup(node); });
+}
+
+void cNet::OnCloseDisconnectPopup(engine::Node* node) {
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    if (node && popups->getInstantPopupByTag(kDisconnectNoticeTag) == node) {
+        node->retain();
+        popups->removeInstantPopupByTag(kDisconnectNoticeTag);
+        node->autorelease();
+    }
+    cSceneManager* scenes = cSceneManager::sharedClass();
+    cGlobal* global = cGlobal::sharedClass();
+    SCENE s = scenes->getCurSceneID();
+    int type = m_DisconnectType;
+    bool allowed = type == DISCONNECT_LOST || type == DISCONNECT_FORCE_CLOSE || type == DISCONNECT_ROOM_TIMEOUT ||
+                   (type == DISCONNECT_NO_CONNECTION && global->getStayReconnect());
+    int patchMode = m_hooks.patchMode ? m_hooks.patchMode() : 0;
+    if (patchMode != 0 || !allowed || s == SCENE_INTRO || s == SCENE_PATCH || s == SCENE_LOGIN ||
+        s == SCENE_CHARCREATE) {
+        DisConnectScene(node, nullptr);
+        return;
+    }
+    closeMasterServerSocket();
+    closeGameServerSocket();
+    scenes->setRestoreSceneID(s);
+    if (!global->getStayReconnect() || cTutorialManager::sharedClass()->CheckReconnectMoveLobby()) {
+        if (m_hooks.releaseOutGameLayer) m_hooks.releaseOutGameLayer();
+        scenes->ChangeScene(SCENE_RECONNECT);
+        return;
+    }
+    stopActionByTag(kDelayActionTag);
+    auto start = [this]() {
+        if (!m_hooks.startStayReconnect || !m_hooks.startStayReconnect())
+            engine::logError("cNet: the reconnect scene is not built; no stay-reconnect");
+    };
+    engine::Action* delayed = engine::Sequence::createWithTwoActions(engine::DelayTime::create(kRestartDelay),
+                                                                     engine::CallFunc::create(start));
+    if (!delayed) {
+        start();
+        return;
+    }
+    delayed->setTag(kDelayActionTag);
+    runAction(delayed);
+}
+
+void cNet::DisConnectScene(engine::Node*, void*) {
+    cSceneBase* scene = cSceneManager::sharedClass()->getCurScene();
+    if (!scene) return;
+    engine::Action* delayed = engine::Sequence::createWithTwoActions(
+        engine::DelayTime::create(kRestartDelay), engine::CallFunc::create([this, scene]() { StartDisConnectAction(scene); }));
+    if (delayed) scene->runAction(delayed);
+}
+
+void cNet::StartDisConnectAction(engine::Node*) {
+    cSceneManager* scenes = cSceneManager::sharedClass();
+    scenes->ChangeScene(scenes->getCurSceneID() == SCENE_INTRO ? SCENE_RESTART : SCENE_INTRO);
+}
+
+void cNet::OnDoubleConnectCommand(engine::Node* node, void* data) {
+    KaroQuillstarSManager::sharedClass()->resetSession();
+    DisConnectScene(node, data);
+}
+
+void cNet::removeAllWebView(engine::Node* node) {
+    if (!node) return;
+    std::vector<engine::Node*> children = node->getChildren();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        engine::Node* child = *it;
+        if (m_hooks.isWebView && m_hooks.isWebView(child)) {
+            if (m_hooks.removeWebView) m_hooks.removeWebView(child);
+            child->removeFromParentAndCleanup(true);
+        } else {
+            removeAllWebView(child);
+        }
+    }
+}

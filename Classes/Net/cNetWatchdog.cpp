@@ -1,0 +1,115 @@
+// The watchdogs of the network client: the 1 s tick, the heartbeat, the silence rule, the 25 s
+// reply time-out with its per-id outcomes and the send throttles. All counted in ticks of the
+// one-second clock (TotalTickCount), except the throttles, which use the wall clock.
+#include "Net/cNet.h"
+#include "Net/cNetNoticePopup.h"
+#include "Platform/KaroQuillstarSManager.h"
+#include "Scene/cSceneBase.h"
+#include "Scene/cSceneManager.h"
+#include "Util/Account/cGlobal.h"
+#include "engine/Log.h"
+
+namespace {
+const char* const kTimeoutKey = "net_reply_timeout";
+}
+
+void cNet::updateOneScePorcessPacket(float) { ++m_TotalTickCount; }
+
+bool cNet::checkSendHeartBeatTime() {
+    if (m_RecvTime == 0) return true;
+    unsigned silence = m_TotalTickCount - m_RecvTime;
+    if (silence > kHeartbeatSilence && m_TotalTickCount - m_LastHeartBestSendTime > kHeartbeatInterval) {
+        SendCS_HEARTBEAT();
+        engine::log("checkSendHeartBeatTime %d %d %d ", m_TotalTickCount, m_TotalTickCount, silence);
+        m_LastHeartBestSendTime = m_TotalTickCount;
+    }
+    return true;
+}
+
+bool cNet::checkRecvTime() {
+    if (m_RecvTime == 0) return true;
+    unsigned silence = m_TotalTickCount - m_RecvTime;
+    if (silence > kGiveUpSilence) return false;
+    if (silence > kLowNetworkSilence) ShowLowNetworkMessage();
+    return true;
+}
+
+void cNet::ShowLowNetworkMessage() {
+    cSceneBase* scene = cSceneManager::sharedClass()->getCurScene();
+    if (!scene) return;
+    scene->removeChildByTag(kLowNetworkTag);
+    CLownetworkZqPopupEx* notice = CLownetworkZqPopupEx::simplePopup("spr/ReConnect.zqspr", "LowNetwork_Ani", 0);
+    if (!notice) return;
+    notice->setCloseActionType(5);
+    scene->addChild(notice, kLowNetworkZOrder, kLowNetworkTag);
+}
+
+void cNet::RemoveLowNetworkMessage() {
+    if (cSceneBase* scene = cSceneManager::sharedClass()->getCurScene()) scene->removeChildByTag(kLowNetworkTag);
+}
+
+// Arming a running timer keeps its start: the 25 s count from the first request sent since
+// the last processed message.
+void cNet::startTimeOutProcess() {
+    if (isScheduled(kTimeoutKey)) return;
+    scheduleOnce([this](float dt) { timeoutPacket(dt); }, kReplyTimeout, kTimeoutKey);
+}
+
+void cNet::stopTimeOutProcess() { unschedule(kTimeoutKey); }
+
+bool cNet::isTimeOutRunning() const { return isScheduled(kTimeoutKey); }
+
+void cNet::timeoutPacket(float) {
+    HideIndicator(-1);
+    stopTimeOutProcess();
+    int id = m_nLastSendPacketID;
+    cGlobal* global = cGlobal::sharedClass();
+    KaroQuillstarSManager* sdk = KaroQuillstarSManager::sharedClass();
+    auto backToLobby = [this, sdk](const char* log) {
+        sdk->SendDisconnectLog(log);
+        cSceneManager::sharedClass()->ChangeScene(SCENE_LOBBY);
+        closeGameServerSocket();
+        ShowMessageBoxDisconnect(DISCONNECT_ROOM_TIMEOUT, 0, std::string(), std::string());
+    };
+    if (!global->getAiPlayFlag()) {
+        if (id == 2805 || id == 2807 || id == 2903 || id == 2906) {
+            engine::log("====== 15 second time out  -> lastPacketSignal num %d ======", id);
+            backToLobby("cNet::timeoutPacket 2");
+        } else if (id == 2800 || id == 6003 || id == 6004 || id == 6043) {
+            engine::log("====== 15 second time out  -> lastPacketSignal num %d ======", id);
+            sdk->SendDisconnectLog("cNet::timeoutPacket 3");
+            ForceCloseAllSocket();
+            ShowMessageBoxDisconnect(DISCONNECT_NO_CONNECTION, 0, std::string(), std::string());
+        }
+    } else if (id == 2906 || id == 2807) {
+        backToLobby("cNet::timeoutPacket 1");
+    }
+    ++m_TimeOutCount;
+    engine::log("====== time out packet count %d -> paket num %d ======", m_TimeOutCount, id);
+    if (m_TimeOutCount >= kTimeOutLimit) {
+        engine::log("====== time out packet count over ======");
+        sdk->SendDisconnectLog("cNet::timeoutPacket 4");
+        ForceCloseAllSocket();
+        ShowMessageBoxDisconnect(DISCONNECT_TIMEOUT_LIMIT, 0, std::string(), std::string());
+    }
+}
+
+bool cNet::isPacket_SentInSec(int id, float seconds) {
+    int64_t now = wallNow();
+    auto it = m_sendTimes.find(id);
+    if (it != m_sendTimes.end()) {
+        float elapsed = static_cast<float>(static_cast<double>(now - it->second) / 1e9);
+        if (elapsed < seconds) return true;
+    }
+    m_sendTimes[id] = now;
+    return false;
+}
+
+void cNet::updateSendPacket(int id) { m_sendTimes[id] = wallNow(); }
+
+void cNet::resetPacketSendTime(int id) { m_sendTimes.erase(id); }
+
+bool cNet::checkSendTimeCompare(long last, long period) const {
+    if (last <= 0) return true;
+    return cGlobal::sharedClass()->getServerTime() - static_cast<int64_t>(last) > static_cast<int64_t>(period);
+}

@@ -1,0 +1,32 @@
+#include "Platform/KaroQuillstarSManager.h"
+
+#include "Net/cNet.h"
+#include "Scene/cSceneManager.h"
+#include "engine/Log.h"
+
+namespace {
+KaroQuillstarSManager* s_instance = nullptr;
+}
+
+KaroQuillstarSManager* KaroQuillstarSManager::sharedClass() {
+    if (!s_instance) s_instance = new KaroQuillstarSManager;
+    return s_instance;
+}
+
+void KaroQuillstarSManager::purgeSharedClass() {
+    delete s_instance;
+    s_instance = nullptr;
+}
+
+void KaroQuillstarSManager::SendDisconnectLog(const std::string& where) {
+    cSceneManager* scenes = cSceneManager::sharedClass();
+    cNet* net = cNet::sharedClass();
+    DisconnectLog entry{scenes->getCurSceneID(), scenes->getPrevSceneID(), net->getLastSendPacketID(),
+                        net->getLastRecvPacketID(), where};
+    engine::log("Disconnect: scene %d prev %d sent %d recv %d %s", entry.scene, entry.prevScene, entry.lastSentId,
+                entry.lastRecvId, where.c_str());
+    if (m_logs.size() >= kKeptLogs) m_logs.erase(m_logs.begin());
+    m_logs.push_back(std::move(entry));
+}
+
+void KaroQuillstarSManager::resetSession() { ++m_nSessionResets; }

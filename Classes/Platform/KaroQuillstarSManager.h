@@ -1,0 +1,34 @@
+#pragma once
+// The bridge to the publisher SDK. (So far its disconnect log and the session reset: the log
+// lines are kept for the SDK's log service; sign-in and the views come with the bridge.)
+#include <string>
+#include <vector>
+
+class KaroQuillstarSManager {
+public:
+    struct DisconnectLog {
+        int scene;
+        int prevScene;
+        int lastSentId;
+        int lastRecvId;
+        std::string where;
+    };
+
+    static KaroQuillstarSManager* sharedClass();
+    static void purgeSharedClass();
+
+    // A "Disconnect" log with the current and previous scene, the last sent and received
+    // message ids and the caller's text.
+    void SendDisconnectLog(const std::string& where);
+    // Clears the sign-in state of the SDK.
+    void resetSession();
+
+    const std::vector<DisconnectLog>& getDisconnectLogs() const { return m_logs; }
+    int getSessionResetCount() const { return m_nSessionResets; }
+
+private:
+    KaroQuillstarSManager() = default;
+    static constexpr std::size_t kKeptLogs = 32;
+    std::vector<DisconnectLog> m_logs;
+    int m_nSessionResets = 0;
+};

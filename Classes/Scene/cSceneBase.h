@@ -1,0 +1,50 @@
+#pragma once
+// The base layer of every scene. Scenes override the hooks; the base's own bodies do nothing
+// (OnInit answers 1). The scene's layer is the child with tag 5000 of its engine scene.
+#include "Scene/SceneID.h"
+#include "engine/Layer.h"
+
+class cSceneBase : public engine::Layer {
+public:
+    static constexpr int kLayerTag = 5000;
+
+    explicit cSceneBase(SCENE id = SCENE_NONE) : m_sceneID(id) {}
+    ~cSceneBase() override = default;
+
+    virtual int OnInit() { return 1; }
+    virtual void OnStartScene() {}
+    virtual void OnEndScene() {}
+    virtual void OnCallBackPreLoadComplete() {}
+    virtual void PauseScene() {}
+    virtual void ResumeScene() {}
+    virtual void StopScene() {}
+    virtual void UpdateScene(float) {}
+    virtual void OnDisconnect() {}
+    virtual void OnReconnectBeforeProcess() {}
+    virtual void OnReconnectAfterProcess() {}
+    virtual void LuaOnLobbyFinished() {}
+    virtual void updateWebView() {}
+    virtual void closeWebView() {}
+    // Every built scene is offered every received message (data is shared by all receivers).
+    virtual void OnReceive(char* data, int id, int size) {
+        (void)data;
+        (void)id;
+        (void)size;
+    }
+    virtual void endOrderPopup() {}
+    virtual int getReservedCurrency(int) { return 0; }
+
+    SCENE getSceneID() const { return m_sceneID; }
+    bool getTouchUse() const { return m_bTouchUse; }
+    void setTouchUse(bool v) { m_bTouchUse = v; }
+    bool getIsSPTimeOn() const { return m_bIsSPTimeOn; }
+    void setIsSPTimeOn(bool v) { m_bIsSPTimeOn = v; }
+    int getInforButtonState() const { return m_nInforButtonState; }
+    void setInforButtonState(int v) { m_nInforButtonState = v; }
+
+private:
+    SCENE m_sceneID;
+    bool m_bTouchUse = false;
+    bool m_bIsSPTimeOn = false;
+    int m_nInforButtonState = 0;
+};

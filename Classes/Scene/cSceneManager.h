@@ -1,0 +1,59 @@
+#pragma once
+// The scene manager: keeps every built scene, knows the current one, fans each received
+// message out to all of them, and owns the wait indicators. (So far a change of scene is
+// immediate: no transition, no delayed change, no Lua hooks.)
+#include <functional>
+#include <map>
+
+#include "Scene/SceneID.h"
+
+class cSceneBase;
+
+class cSceneManager {
+public:
+    // Tags and z-orders of the wait indicators.
+    static constexpr int kIndicatorTag = 218;
+    static constexpr int kIndicatorZOrder = 1033;
+    static constexpr int kMatchIndicatorTag = 518;
+    static constexpr int kMatchIndicatorZOrder = 1031;
+    static constexpr int kDisconnectNoticeTag = 221;
+    static constexpr int kTaggedIndicatorZOrder = 0x10000000;
+
+    static cSceneManager* sharedClass();
+    static void purgeSharedClass();
+
+    // --- scenes ---
+    // Keeps a built scene (retained) under its id; a scene is built once.
+    void AddScene(cSceneBase* scene);
+    cSceneBase* GetSceneBase(SCENE id) const;
+    cSceneBase* getCurScene() const;
+    SCENE getCurSceneID() const { return m_curSceneID; }
+    SCENE getPrevSceneID() const { return m_prevSceneID; }
+    // Ends the current scene, starts the new one and runs onDone.
+    void ChangeScene(SCENE id, const std::function<void()>& onDone = nullptr);
+    void setRestoreSceneID(int id) { m_restoreSceneID = id; }
+    int getRestoreSceneID() const { return m_restoreSceneID; }
+    // Restarts the client through the restart scene (not from intro, patch or restart).
+    void RestartApp(const char* message, int code);
+
+    // --- receiving ---
+    void RecvPacketProcess(char* data, int id, int size);
+
+    // --- indicators ---
+    void BuildIndicator(bool show);
+    void BuildIndicator(bool show, int tag);
+    void BuildIndicatorPopup(bool show);
+    bool IsStayReconnected() const { return m_bStayReconnecting; }
+    void setStayReconnected(bool v) { m_bStayReconnecting = v; }
+    void HideKeyboard();
+
+private:
+    cSceneManager() = default;
+    ~cSceneManager();
+
+    std::map<int, cSceneBase*> m_scenes;
+    SCENE m_curSceneID = SCENE_NONE;
+    SCENE m_prevSceneID = SCENE_NONE;
+    int m_restoreSceneID = 0;
+    bool m_bStayReconnecting = false;
+};

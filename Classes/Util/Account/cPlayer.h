@@ -1,0 +1,112 @@
+#pragma once
+// One player's record: the server's USERINFO block as received, plus what the client adds
+// for a match (colour, server player number, team, kept chance card, the equipped card's buff
+// and sockets, family id). The own record lives in cGlobal for the whole run; the match engine
+// keeps one per seat. Nothing here reports errors: bad slots give null or -1, currency kinds
+// without a field give 0.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "Util/Account/PlayerRecords.h"
+#include "engine/Ref.h"
+
+class cPlayer : public engine::Ref {
+public:
+    static constexpr int kMatchStateSize = 89;
+    // Bytes of the match-state block that this record interprets.
+    static constexpr int kMatchTeamGame = 2;   // non-zero: a game played in teams
+    static constexpr int kMatchRoomState = 3;  // 2: the player declared ready
+    static constexpr int kMatchTeam = 4;       // 1-3
+    static constexpr int kMatchChanceCard = 66;
+
+    cPlayer();
+    ~cPlayer() override = default;
+
+    virtual bool getHudUpdate() const { return m_bHudUpdate; }
+    virtual void setHudUpdate(bool v) { m_bHudUpdate = v; }
+    virtual int getVipPeriodItem() const { return m_nVipPeriodItem; }
+    virtual void setVipPeriodItem(int v) { m_nVipPeriodItem = v; }
+    virtual int64_t getVipPeriodItemExpireTime() const { return m_nVipPeriodItemExpireTime; }
+    virtual void setVipPeriodItemExpireTime(int64_t v) { m_nVipPeriodItemExpireTime = v; }
+
+    // --- lifecycle ---
+    // Zeroes the account block, the match state, the buff and socket records, the VIP item,
+    // the family id; keeps colour, player number and the two single match bytes.
+    void Reset();
+    // Reset, the two single match bytes too, and the HUD marked for a redraw.
+    void Clear();
+    void ClearPlayerProcess();
+    // Clear and copy the block whole; a computer player's name is a text-table key.
+    void SetNewPlayer(const USERINFO* u);
+
+    // --- the account block ---
+    USERINFO* GetUserInfo() { return &m_UserInfo; }
+    const USERINFO* GetUserInfo() const { return &m_UserInfo; }
+
+    // --- match state ---
+    void SetPlayerNum(int n) { m_nServerPlayerNum = n; }
+    int GetPlayerNum() const { return m_nServerPlayerNum; }
+    void SetPlayerColorIndex(int c) { m_nColorIndex = c; }
+    int GetPlayerColorIndex() const { return m_nColorIndex; }
+    uint8_t* GetMatchState() { return m_matchState; }
+    const uint8_t* GetMatchState() const { return m_matchState; }
+    void ChanceCardDel(int kind);
+    int GetPlayerColor() const;
+    _ITEM_BUFF_INFO* GetCardBuffInfo() { return &m_cardBuff; }
+    stRONDEL_ITEM_SOCKET* GetCardSocketInfo() { return &m_cardSocket; }
+    int64_t GetFamilyID() const { return m_nFamilyID; }
+    void SetFamilyID(int64_t id) { m_nFamilyID = id; }
+    bool IsFamilyMember() const { return m_nFamilyID >= 1; }
+    const std::string& GetMatchText() const { return m_text; }
+    void SetMatchText(const std::string& t) { m_text = t; }
+
+    // --- equipment ---
+    int64_t getCardOwnedItemUID() const { return m_UserInfo.stCharInfo.ownedItemUID; }
+    const stCHARINFO* getCardOwnedItemInfo() const { return &m_UserInfo.stCharInfo; }
+    int getCardGradeType() const { return m_UserInfo.stCharInfo.gradeType; }
+    const OWNED_SKILL_INFO* getSkillItemOwnedItemInfo(int slot) const;
+    int64_t getSkillItemOwnedItemUID(int slot) const;
+    int getSkillItemUID(int slot) const;
+
+    // --- currencies and capacity ---
+    int64_t GetHaveCoin() const { return m_UserInfo.Coin + m_UserInfo.Coin_P; }
+    int64_t GetHaveSPoint() const { return m_UserInfo.sPoint + m_UserInfo.sPoint_P; }
+    int64_t GetHaveGold() const { return m_UserInfo.Gold + m_UserInfo.Gold_P; }
+    int64_t GetHaveCurrency(CURRENCY_TYPE kind) const;
+    bool IsEnoughCurrency(CURRENCY_TYPE kind, int64_t amount) const;
+    bool getEnoughSpaceCurrency(CURRENCY_TYPE kind, int64_t amount) const;
+    // Room for n more cards / lucky items beside those owned (ownedCount from the inventory).
+    bool getEnoughCharacterInventory(int n) const;
+    bool getEnoughSkillInventory(int n) const;
+
+    // The record that stands for the user now: the match engine's own record during a match
+    // (current scene 11), else cGlobal's.
+    static cPlayer* currentOwnRecord();
+    static bool checkMyCurrency(CURRENCY_TYPE kind, int64_t amount);
+    static bool checkMyCurrencyTypeMaxCount(CURRENCY_TYPE kind, int64_t amount);
+
+    // Seams to the match engine and the inventory until they are built: the match's own
+    // record, and the counts of owned cards and lucky items.
+    static std::function<cPlayer*()> s_matchOwnRecord;
+    static std::function<int()> s_ownedCardCount;
+    static std::function<int()> s_ownedSkillCount;
+
+private:
+    bool m_bHudUpdate = true;
+    int m_nVipPeriodItem = 0;
+    int64_t m_nVipPeriodItemExpireTime = 0;
+    USERINFO m_UserInfo;
+    uint8_t m_matchByte1 = 0;
+    int32_t m_nColorIndex = 0;
+    int32_t m_nServerPlayerNum = 0;
+    uint8_t m_matchByte2 = 0;
+    uint8_t m_matchState[kMatchStateSize];
+    _ITEM_BUFF_INFO m_cardBuff;
+    uint8_t m_constructionBytes[2];
+    stRONDEL_ITEM_SOCKET m_cardSocket;
+    int32_t m_nAfterSocket = -1;
+    int64_t m_nFamilyID = 0;
+    uint8_t m_familyExtra[8];
+    std::string m_text;
+};

@@ -1,0 +1,18 @@
+#include "Util/cTutorialManager.h"
+
+cTutorialManager* gTutorialMgr = nullptr;
+
+namespace {
+cTutorialManager* s_instance = nullptr;
+}
+
+cTutorialManager* cTutorialManager::sharedClass() {
+    if (!s_instance) s_instance = new cTutorialManager;
+    return s_instance;
+}
+
+void cTutorialManager::purgeSharedClass() {
+    if (gTutorialMgr == s_instance) gTutorialMgr = nullptr;
+    delete s_instance;
+    s_instance = nullptr;
+}
