@@ -1,0 +1,173 @@
+#pragma once
+// A network client on a loopback game peer, with scenes that record what they receive and a
+// clock moved by the test: frames of dt seconds through the director, ticks one by one.
+#include <gtest/gtest.h>
+#include <sys/ioctl.h>
+
+#include <cstring>
+#include <vector>
+
+#include "GamePeer.h"
+#include "Net/CCommMsg.h"
+#include "Net/ProxySocket.h"
+#include "Net/cNet.h"
+#include "Net/cNetNoticePopup.h"
+#include "Platform/KaroQuillstarSManager.h"
+#include "Scene/cSceneBase.h"
+#include "Scene/cSceneManager.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/cPopUpManager.h"
+#include "Util/cStaticScheduler.h"
+#include "Util/cStringTable.h"
+#include "Util/cTutorialManager.h"
+#include "ZqSystem.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+
+namespace netclient {
+
+struct Received {
+    int id;
+    int size;
+    int seq;  // first int32 of the body, -1 when the body is shorter
+};
+
+class RecordingScene : public cSceneBase {
+public:
+    static RecordingScene* make(SCENE id) {
+        RecordingScene* scene = new RecordingScene(id);
+        scene->init();
+        scene->autorelease();
+        return scene;
+    }
+    void OnReceive(char* data, int id, int size) override {
+        CCommMsg msg;
+        int seq = -1;
+        if (msg.GetHeader(data, size)) {
+            void* p = nullptr;
+            if (msg.TakeData(&p, 4) && p) std::memcpy(&seq, p, 4);
+        }
+        received.push_back({id, size, seq});
+    }
+    void OnDisconnect() override { ++disconnects; }
+    std::vector<Received> received;
+    int disconnects = 0;
+
+private:
+    explicit RecordingScene(SCENE id) : cSceneBase(id) {}
+};
+
+inline void resetSingletons() {
+    cStaticScheduler::purgeSharedClass();
+    cNet::purgeSharedClass();
+    cSceneManager::purgeSharedClass();
+    cPopUpManager::purgeSharedClass();
+    KaroQuillstarSManager::purgeSharedClass();
+    cTutorialManager::purgeSharedClass();
+    cStringTable::purgeSharedClass();
+    cGlobal::purgeSharedClass();
+}
+
+class NetClient : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetSingletons();
+        engine::Director::getInstance();
+        zqSetNetworkStatus(ZQ_NETWORK_WIFI);
+        // Every key reads as itself in brackets so that tests can see which text was chosen.
+        std::map<std::string, std::string> texts;
+        for (const char* key : {"s1975", "s1976", "s1977", "s1978", "s2120", "s2121", "s2001", "s2002", "sc1096",
+                                "sc1097", "sc1098", "s1960"})
+            texts[key] = std::string("[") + key + "]";
+        texts["sc4066"] = "code %d";
+        cStringTable::sharedClass()->setEntries(texts);
+        scenes = cSceneManager::sharedClass();
+        for (SCENE id : {SCENE_INTRO, SCENE_LOGIN, SCENE_LOBBY, SCENE_INGAME, SCENE_RECONNECT, SCENE_RESTART}) {
+            RecordingScene* scene = RecordingScene::make(id);
+            scene->onEnter();  // scenes run, so their delayed actions advance with the director
+            scenes->AddScene(scene);
+            built.push_back(scene);
+        }
+        scenes->ChangeScene(SCENE_LOBBY);
+        net = cNet::sharedClass();
+        net->startPacketProcess();
+        ASSERT_TRUE(peer.Listen());
+    }
+    void TearDown() override {
+        for (RecordingScene* scene : built) scene->onExit();
+        built.clear();
+        peer.Stop();
+        resetSingletons();
+        engine::Director::destroyInstance();
+    }
+
+    RecordingScene* scene(SCENE id) { return static_cast<RecordingScene*>(scenes->GetSceneBase(id)); }
+    // One frame of dt seconds, and the peer's turn.
+    void frame(float dt = 0.0f) {
+        engine::Director::getInstance()->mainLoop(dt);
+        peer.Pump();
+    }
+    // Frames (no time passing) until the condition holds; busy, bounded, never sleeping.
+    template <typename Cond>
+    bool frameUntil(Cond cond, int limit = 200000) {
+        for (int i = 0; i < limit; ++i) {
+            if (cond()) return true;
+            frame();
+        }
+        return cond();
+    }
+    void connectGame() {
+        net->connectToGameServer("127.0.0.1", peer.Port());
+        ASSERT_TRUE(frameUntil([&] { return net->checkServerScoket() && peer.HasClient(); }));
+    }
+    // Waits until the client's kernel buffer holds n bytes, so one frame reads them together.
+    bool waitArrived(clClientSocket* socket, int n) {
+        for (int i = 0; i < 2000000; ++i) {
+            int pending = 0;
+            if (ioctl(socket->GetDescriptor(), FIONREAD, &pending) == 0 && pending >= n) return true;
+        }
+        return false;
+    }
+    void ticks(int n) {
+        for (int i = 0; i < n; ++i) net->updateOneScePorcessPacket(1.0f);
+    }
+    int peerCount(int id) {
+        peer.Pump();
+        int n = 0;
+        for (const gamepeer::PeerMessage& m : peer.Received())
+            if (m.id == id) ++n;
+        return n;
+    }
+    // Waits until the peer has seen n messages of the id.
+    bool peerSees(int id, int n) {
+        for (int i = 0; i < 200000; ++i) {
+            if (peerCount(id) >= n) return true;
+            frame();
+        }
+        return false;
+    }
+    std::vector<char> request(int id, int bodyBytes = 0) {
+        std::vector<char> msg(16 + bodyBytes, 0);
+        msg[0] = 'V';
+        msg[1] = 'k';
+        nethdr::SetMsgIdField(msg.data(), static_cast<uint16_t>(id));
+        nethdr::SetBodyLength(msg.data(), static_cast<uint32_t>(bodyBytes));
+        nethdr::SetState(msg.data(), nethdr::kStatePlain);
+        return msg;
+    }
+    void send(int id) {
+        std::vector<char> msg = request(id);
+        net->sendToGamePacket(msg.data(), static_cast<int>(msg.size()));
+    }
+    cNetNoticePopup* notice() {
+        return dynamic_cast<cNetNoticePopup*>(cPopUpManager::sharedClass()->getInstantPopupByTag(221));
+    }
+
+    gamepeer::GamePeer peer;
+    cNet* net = nullptr;
+    cSceneManager* scenes = nullptr;
+    std::vector<RecordingScene*> built;
+    engine::ScopedLogCapture logs;
+};
+
+}  // namespace netclient

@@ -1,0 +1,127 @@
+#include "NetClientFixture.h"
+
+namespace netclient {
+namespace {
+
+std::vector<char> seqBody(int seq, size_t bytes) {
+    std::vector<char> body(bytes);
+    uint32_t state = static_cast<uint32_t>(seq) * 2654435761u + 7;
+    for (size_t i = 0; i < bytes; ++i) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        body[i] = static_cast<char>(state);
+    }
+    std::memcpy(body.data(), &seq, 4);
+    return body;
+}
+
+TEST_F(NetClient, TwoMessagesInOneFrameAreHandedOnInTwoFrames) {
+    connectGame();
+    std::vector<char> a = peer.Build(4010, seqBody(1, 8).data(), 8);
+    std::vector<char> b = peer.Build(4011, seqBody(2, 8).data(), 8);
+    std::vector<char> both(a);
+    both.insert(both.end(), b.begin(), b.end());
+    ASSERT_TRUE(peer.SendRaw(both));
+    ASSERT_TRUE(waitArrived(net->getGameSocket(), static_cast<int>(both.size())));
+    RecordingScene* lobby = scene(SCENE_LOBBY);
+    frame();
+    ASSERT_EQ(lobby->received.size(), 1u);
+    EXPECT_EQ(lobby->received[0].id, 4010);
+    EXPECT_EQ(lobby->received[0].size, 16 + 8);
+    EXPECT_EQ(net->getRingReadAvail(), static_cast<int>(b.size()));
+    frame();
+    ASSERT_EQ(lobby->received.size(), 2u);
+    EXPECT_EQ(lobby->received[1].id, 4011);
+    EXPECT_EQ(lobby->received[1].seq, 2);
+}
+
+TEST_F(NetClient, EveryBuiltSceneIsOfferedEveryMessage) {
+    connectGame();
+    ASSERT_TRUE(peer.Send(8035, seqBody(5, 4).data(), 4));
+    ASSERT_TRUE(frameUntil([&] { return !scene(SCENE_LOBBY)->received.empty(); }));
+    for (RecordingScene* s : built) {
+        ASSERT_EQ(s->received.size(), 1u) << s->getSceneID();
+        EXPECT_EQ(s->received[0].seq, 5);
+    }
+}
+
+// A burst larger than the ring waits in the socket until the ring has room; nothing is lost
+// and the order holds.
+TEST_F(NetClient, BurstLargerThanTheRingIsDeliveredWholeAndInOrder) {
+    connectGame();
+    const int count = 40;
+    const size_t bytes = 20000;
+    RecordingScene* lobby = scene(SCENE_LOBBY);
+    int maxRing = 0;
+    for (int i = 0; i < count; i += 5) {
+        for (int j = i; j < i + 5; ++j) ASSERT_TRUE(peer.Send(4020, seqBody(j, bytes).data(), static_cast<int>(bytes)));
+        frame();
+        maxRing = std::max(maxRing, net->getRingReadAvail());
+    }
+    ASSERT_TRUE(frameUntil([&] {
+        maxRing = std::max(maxRing, net->getRingReadAvail());
+        return lobby->received.size() >= static_cast<size_t>(count);
+    }));
+    EXPECT_GT(maxRing, cNet::kRingSize - 2 * static_cast<int>(bytes + 16 + 4));
+    ASSERT_EQ(lobby->received.size(), static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) EXPECT_EQ(lobby->received[i].seq, i);
+    EXPECT_TRUE(net->checkServerScoket());
+}
+
+// A message the client cannot read is skipped by its own length; the next one still arrives.
+TEST_F(NetClient, UnreadableMessageIsSkippedWithoutLosingTheNext) {
+    connectGame();
+    gamepeer::WireOptions plain;
+    plain.scramble = false;
+    std::vector<char> bad = peer.Build(4012, seqBody(9, 64).data(), 64, plain);
+    std::vector<char> good = peer.Build(4013, seqBody(10, 8).data(), 8);
+    bad.insert(bad.end(), good.begin(), good.end());
+    ASSERT_TRUE(peer.SendRaw(bad));
+    RecordingScene* lobby = scene(SCENE_LOBBY);
+    ASSERT_TRUE(frameUntil([&] { return !lobby->received.empty(); }));
+    EXPECT_EQ(lobby->received[0].id, 4013);
+    EXPECT_EQ(lobby->received[0].seq, 10);
+    EXPECT_EQ(net->getRingReadAvail(), 0);
+}
+
+TEST_F(NetClient, CompressedAnswerIsHandedOnWithRoomToInflate) {
+    connectGame();
+    std::vector<char> body(600000, 'd');
+    int seq = 77;
+    std::memcpy(body.data(), &seq, 4);
+    ASSERT_TRUE(peer.Send(4014, body.data(), static_cast<int>(body.size())));
+    RecordingScene* lobby = scene(SCENE_LOBBY);
+    ASSERT_TRUE(frameUntil([&] { return !lobby->received.empty(); }));
+    EXPECT_EQ(lobby->received[0].size, 600000 + CCommMsg::kInflateSlack);
+    EXPECT_EQ(lobby->received[0].seq, 77);
+    EXPECT_GE(net->getWorkBuffer().GetCapacity(), 600000 + CCommMsg::kInflateSlack);
+}
+
+TEST_F(NetClient, ServerHeartbeatIsAnsweredOnEachOpenConnection) {
+    gamepeer::GamePeer master;
+    ASSERT_TRUE(master.Listen());
+    net->setMasterIP("127.0.0.1");
+    net->setMasterPort(master.Port());
+    net->connectToMaster();
+    connectGame();
+    ASSERT_TRUE(frameUntil([&] {
+        master.Pump();
+        return net->checkMasterScoket() && master.HasClient();
+    }));
+    ASSERT_TRUE(peer.Send(100));
+    ASSERT_TRUE(peerSees(101, 1));
+    bool masterAnswered = false;
+    for (int i = 0; i < 200000 && !masterAnswered; ++i) {
+        frame();
+        master.Pump();
+        for (const gamepeer::PeerMessage& m : master.Received()) masterAnswered |= m.id == 101;
+    }
+    EXPECT_TRUE(masterAnswered);
+    // The heartbeat is answered, not handed to the scenes, and its answer arms no time-out.
+    EXPECT_TRUE(scene(SCENE_LOBBY)->received.empty());
+    EXPECT_FALSE(net->isTimeOutRunning());
+}
+
+}  // namespace
+}  // namespace netclient
