@@ -1,6 +1,6 @@
 #include "Platform/KaroQuillstarSManager.h"
 
-#include "Net/cNet.h"
+#include "Net/Client/cNet.h"
 #include "Scene/cSceneManager.h"
 #include "engine/Log.h"
 

@@ -1,6 +1,6 @@
 #include "Scene/cSceneManager.h"
 
-#include "Net/cNet.h"
+#include "Net/Client/cNet.h"
 #include "Scene/cSceneBase.h"
 #include "Util/cPopUpManager.h"
 #include "engine/IMEDispatcher.h"

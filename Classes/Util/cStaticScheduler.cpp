@@ -1,6 +1,6 @@
 #include "Util/cStaticScheduler.h"
 
-#include "Net/cNet.h"
+#include "Net/Client/cNet.h"
 #include "Platform/KaroQuillstarSManager.h"
 #include "ZqSystem.h"
 

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "Net/cNet.h"
+#include "Net/Client/cNet.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/cGlobal.h"
 

@@ -1,5 +1,5 @@
 // The network client: life, connections, sending, the pump and the socket delegate.
-#include "Net/cNet.h"
+#include "Net/Client/cNet.h"
 
 #include <chrono>
 #include <cstring>

@@ -1,8 +1,8 @@
 // The watchdogs of the network client: the 1 s tick, the heartbeat, the silence rule, the 25 s
 // reply time-out with its per-id outcomes and the send throttles. All counted in ticks of the
 // one-second clock (TotalTickCount), except the throttles, which use the wall clock.
-#include "Net/cNet.h"
-#include "Net/cNetNoticePopup.h"
+#include "Net/Client/cNet.h"
+#include "Net/Client/cNetNoticePopup.h"
 #include "Platform/KaroQuillstarSManager.h"
 #include "Scene/cSceneBase.h"
 #include "Scene/cSceneManager.h"

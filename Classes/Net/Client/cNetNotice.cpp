@@ -2,8 +2,8 @@
 #include <cstdio>
 #include <string>
 
-#include "Net/cNet.h"
-#include "Net/cNetNoticePopup.h"
+#include "Net/Client/cNet.h"
+#include "Net/Client/cNetNoticePopup.h"
 #include "Platform/KaroQuillstarSManager.h"
 #include "Scene/cSceneBase.h"
 #include "Scene/cSceneManager.h"

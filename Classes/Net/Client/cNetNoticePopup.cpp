@@ -1,4 +1,4 @@
-#include "Net/cNetNoticePopup.h"
+#include "Net/Client/cNetNoticePopup.h"
 
 
 bool cNetNoticePopup::initWith(const char* file, const char* scene, int openAction) {
