@@ -3,6 +3,7 @@ find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(ZLIB REQUIRED)
 find_package(PNG REQUIRED)
+find_package(JPEG REQUIRED)
 find_package(CURL REQUIRED)
 
 pkg_check_modules(LUA51 REQUIRED IMPORTED_TARGET lua5.1)

@@ -4,6 +4,7 @@
 
 #include <csetjmp>
 #include <cstdio>
+#include <cctype>
 #include <cstring>
 
 #include "engine/FileUtils.h"
@@ -84,8 +85,7 @@ bool Image::initWithImageData(const unsigned char* data, std::size_t length) {
         case Format::PNG:
             return decodePNG(data, length);
         case Format::JPG:
-            logError("Image: JPEG pictures are not supported");
-            return false;
+            return decodeJPEG(data, length);
         case Format::GIF:
             logError("Image: GIF pictures are not supported");
             return false;
@@ -271,9 +271,25 @@ bool Image::encodePNG(std::vector<unsigned char>* out, bool isToRGB) const {
     return true;
 }
 
+namespace {
+bool endsWithNoCase(const std::string& s, const char* suffix) {
+    std::size_t n = std::strlen(suffix);
+    if (s.size() < n) return false;
+    for (std::size_t i = 0; i < n; ++i)
+        if (std::tolower(static_cast<unsigned char>(s[s.size() - n + i])) != suffix[i]) return false;
+    return true;
+}
+}  // namespace
+
 bool Image::saveToFile(const std::string& path, bool isToRGB) const {
+    bool jpeg = endsWithNoCase(path, ".jpg") || endsWithNoCase(path, ".jpeg");
+    return saveToFile(path, jpeg ? Format::JPG : Format::PNG, isToRGB);
+}
+
+bool Image::saveToFile(const std::string& path, Format format, bool isToRGB) const {
     std::vector<unsigned char> bytes;
-    if (!encodePNG(&bytes, isToRGB)) {
+    bool encoded = format == Format::JPG ? encodeJPEG(&bytes) : format == Format::PNG && encodePNG(&bytes, isToRGB);
+    if (!encoded) {
         logError("Image: cannot encode \"%s\"", path.c_str());
         return false;
     }

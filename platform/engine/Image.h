@@ -1,7 +1,8 @@
 #pragma once
 // A decoded picture in memory: 8-bit RGBA (or RGB) pixels, rows top-down. Decoding is PNG
-// through libpng; corrupt or truncated data, absurd sizes and other formats are refused with a
-// log line and leave the image empty. Saving writes PNG.
+// through libpng and JPEG through libjpeg; corrupt or truncated data, absurd sizes and other
+// formats are refused with a log line and leave the image empty. Saving writes PNG, or JPEG
+// for a ".jpg" or ".jpeg" name.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -30,9 +31,11 @@ public:
     bool initWithRawData(const unsigned char* data, std::size_t length, int width, int height,
                          int bytesPerPixel, bool premultiplied);
 
-    // PNG encoding; isToRGB drops the alpha channel.
+    // PNG (or JPEG by the name's extension) encoding; isToRGB drops the alpha channel.
     bool saveToFile(const std::string& path, bool isToRGB = false) const;
+    bool saveToFile(const std::string& path, Format format, bool isToRGB) const;
     bool encodePNG(std::vector<unsigned char>* out, bool isToRGB = false) const;
+    bool encodeJPEG(std::vector<unsigned char>* out, int quality = 90) const;
 
     static Format detectFormat(const unsigned char* data, std::size_t length);
 
@@ -53,6 +56,7 @@ public:
 
 private:
     bool decodePNG(const unsigned char* data, std::size_t length);
+    bool decodeJPEG(const unsigned char* data, std::size_t length);
     void reset();
 
     std::vector<unsigned char> m_data;

@@ -201,6 +201,14 @@ bool RenderTexture::saveToFile(const std::string& path, bool isRGB) {
     return image && image->saveToFile(path, isRGB);
 }
 
+bool RenderTexture::saveToFile(const std::string& path, Image::Format format, bool isRGB,
+                               const std::function<void(bool succeeded, const std::string& path)>& callback) {
+    Image* image = newImage();
+    bool ok = image && image->saveToFile(path, format, isRGB);
+    if (callback) callback(ok, path);
+    return ok;
+}
+
 void RenderTexture::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags) {
     if (!isVisible()) return;
     // The sprite is no child: it shows the texture under the node's own children.

@@ -5,15 +5,16 @@
 // read back (newImage, saveToFile) after the frame or after Renderer::render().
 #include <GLES2/gl2.h>
 
+#include <functional>
 #include <string>
 
+#include "engine/Image.h"
 #include "engine/Node.h"
 #include "engine/Renderer.h"
 #include "engine/Texture2D.h"
 
 namespace engine {
 
-class Image;
 class Sprite;
 
 class RenderTexture : public Node {
@@ -39,6 +40,10 @@ public:
     // The texture's pixels as a top-down picture (autoreleased); null on failure.
     Image* newImage();
     bool saveToFile(const std::string& path, bool isRGB = false);
+    // Saves in the format given (PNG or JPEG, which has no alpha) and tells the callback, when
+    // set, whether it worked and where the file is.
+    bool saveToFile(const std::string& path, Image::Format format, bool isRGB,
+                    const std::function<void(bool succeeded, const std::string& path)>& callback);
 
     void visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags) override;
     ~RenderTexture() override;

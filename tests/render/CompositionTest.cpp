@@ -9,6 +9,7 @@
 #include "engine/Renderer.h"
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
+#include "support/TempDir.h"
 
 namespace rendertest {
 namespace {
@@ -186,6 +187,18 @@ TEST_F(CompositionTest, RenderTextureKeepsWhatWasDrawnIntoIt) {
     ASSERT_NE(image, nullptr);
     ASSERT_EQ(image->getWidth(), kWidth);
     expectRedSquareOnBlue(*image);
+
+    testsupport::TempDir dir;
+    bool told = false, succeeded = false;
+    EXPECT_TRUE(target->saveToFile(dir.file("capture.jpg"), engine::Image::Format::JPG, true,
+                                   [&](bool ok, const std::string&) { told = true, succeeded = ok; }));
+    EXPECT_TRUE(told && succeeded);
+    engine::Image saved;
+    ASSERT_TRUE(saved.initWithImageFile(dir.file("capture.jpg")));
+    uint8_t px[4];
+    pixelAt(saved, 110, 90, px);
+    EXPECT_GT(px[0], 240);
+    EXPECT_LT(px[2], 20);
 
     // The node shows its texture on screen the right way up.
     engine::Image frame;

@@ -110,6 +110,43 @@ TEST(ImageTest, CorruptOrForeignDataIsRefusedWithALogLine) {
     }
 }
 
+TEST(ImageTest, JpegRoundTripIsCloseAndOpaque) {
+    const int w = 32, h = 16;
+    std::vector<unsigned char> px(static_cast<std::size_t>(w) * h * 4);
+    for (std::size_t i = 0; i < px.size(); i += 4) {
+        px[i] = 200;
+        px[i + 1] = 60;
+        px[i + 2] = 30;
+        px[i + 3] = 255;
+    }
+    engine::Image source;
+    ASSERT_TRUE(source.initWithRawData(px.data(), px.size(), w, h, 4, false));
+    testsupport::TempDir dir;
+    ASSERT_TRUE(source.saveToFile(dir.file("photo.JPG")));  // the name picks the format
+    engine::Image loaded;
+    ASSERT_TRUE(loaded.initWithImageFile(dir.file("photo.JPG")));
+    EXPECT_EQ(loaded.getWidth(), w);
+    EXPECT_EQ(loaded.getHeight(), h);
+    EXPECT_FALSE(loaded.hasAlpha());
+    uint8_t r, g, b, a;
+    loaded.getPixel(10, 5, &r, &g, &b, &a);
+    EXPECT_NEAR(r, 200, 6);
+    EXPECT_NEAR(g, 60, 6);
+    EXPECT_NEAR(b, 30, 6);
+
+    std::vector<unsigned char> jpeg;
+    ASSERT_TRUE(source.encodeJPEG(&jpeg));
+    jpeg.resize(jpeg.size() / 3);
+    engine::ScopedLogCapture log;
+    engine::Image cut;
+    // libjpeg pads a cut stream with grey and warns; what matters is no crash and a bounded result.
+    if (cut.initWithImageData(jpeg.data(), jpeg.size())) {
+        EXPECT_EQ(cut.getWidth(), w);
+    }
+    std::vector<unsigned char> headerOnly(jpeg.begin(), jpeg.begin() + 20);
+    EXPECT_FALSE(cut.initWithImageData(headerOnly.data(), headerOnly.size()));
+}
+
 TEST(ImageTest, MissingFileAndShortRawDataFail) {
     engine::ScopedLogCapture log;
     engine::Image image;
