@@ -66,17 +66,20 @@ void cSceneManager::RecvPacketProcess(char* data, int id, int size) {
         if (net->checkMasterScoket()) net->SendCM_HEARTBEAT_RES();
         return;
     }
-    // Every built scene sees every message; a receiver may change scenes meanwhile, so walk a
-    // retained snapshot.
+    // A receiver may change scenes meanwhile, so the scenes are walked in a retained snapshot.
     std::vector<cSceneBase*> scenes;
     for (auto& entry : m_scenes) {
         entry.second->retain();
         scenes.push_back(entry.second);
     }
+    if (m_luaReceiveHook) m_luaReceiveHook("BegineReceive", data, id, size);
     for (cSceneBase* scene : scenes) {
         scene->OnReceive(data, id, size);
         scene->release();
     }
+    std::vector<StaticReceiver> receivers = m_staticReceivers;
+    for (const StaticReceiver& receiver : receivers) receiver(data, id, size);
+    if (m_luaReceiveHook) m_luaReceiveHook("FinishReceive", data, id, size);
 }
 
 void cSceneManager::BuildIndicator(bool show) {

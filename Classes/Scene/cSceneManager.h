@@ -4,6 +4,7 @@
 // immediate: no transition, no delayed change, no Lua hooks.)
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "Scene/SceneID.h"
 
@@ -37,7 +38,16 @@ public:
     void RestartApp(const char* message, int code);
 
     // --- receiving ---
+    // Heartbeat 100 is answered on each open connection and goes no further; any other
+    // message goes to the Lua hook "BegineReceive", every built scene, the long-lived popups'
+    // receivers and the Lua hook "FinishReceive", in that order.
     void RecvPacketProcess(char* data, int id, int size);
+    // The hook engine's entry ("BegineReceive" / "FinishReceive" of "luaMain.lua").
+    using LuaReceiveHook = std::function<void(const char* hook, char* data, int id, int size)>;
+    void setLuaReceiveHook(LuaReceiveHook hook) { m_luaReceiveHook = std::move(hook); }
+    // The static receivers of the item shop tab, the buff list and the family mission popups.
+    using StaticReceiver = std::function<void(char* data, int id, int size)>;
+    void addStaticReceiver(StaticReceiver receiver) { m_staticReceivers.push_back(std::move(receiver)); }
 
     // --- indicators ---
     void BuildIndicator(bool show);
@@ -52,6 +62,8 @@ private:
     ~cSceneManager();
 
     std::map<int, cSceneBase*> m_scenes;
+    LuaReceiveHook m_luaReceiveHook;
+    std::vector<StaticReceiver> m_staticReceivers;
     SCENE m_curSceneID = SCENE_NONE;
     SCENE m_prevSceneID = SCENE_NONE;
     int m_restoreSceneID = 0;

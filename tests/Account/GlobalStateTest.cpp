@@ -183,6 +183,15 @@ TEST_F(GlobalState, OnceADayGateOpensAfterMoreThanOneDay) {
     EXPECT_TRUE(g->CheckOpenTime(key));
 }
 
+TEST_F(GlobalState, OnceADayGateWorksPast2038) {
+    now = 4102444800LL;
+    char key[] = "late_gate";
+    g->SaveCheckTime(key, false);
+    EXPECT_EQ(store.values[key], "4102444800");
+    now += 86401;
+    EXPECT_TRUE(g->CheckOpenTime(key));
+}
+
 TEST_F(GlobalState, DayCheckComparesTheServerZoneDate) {
     char key[] = "family_day";
     g->setServerTimeZone(0);

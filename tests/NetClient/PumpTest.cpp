@@ -125,3 +125,24 @@ TEST_F(NetClient, ServerHeartbeatIsAnsweredOnEachOpenConnection) {
 
 }  // namespace
 }  // namespace netclient
+
+namespace netclient {
+namespace {
+
+TEST_F(NetClient, ReceiversRunHookScenesPopupsHookInOrder) {
+    std::vector<std::string> order;
+    scenes->setLuaReceiveHook([&](const char* hook, char*, int id, int) { order.push_back(hook + std::to_string(id)); });
+    scenes->addStaticReceiver([&](char*, int id, int) { order.push_back("popup" + std::to_string(id)); });
+    connectGame();
+    ASSERT_TRUE(peer.Send(4277));
+    ASSERT_TRUE(frameUntil([&] { return order.size() >= 3; }));
+    EXPECT_EQ(order, (std::vector<std::string>{"BegineReceive4277", "popup4277", "FinishReceive4277"}));
+    EXPECT_EQ(scene(SCENE_LOBBY)->received.size(), 1u);
+    order.clear();
+    ASSERT_TRUE(peer.Send(100));
+    ASSERT_TRUE(peerSees(101, 1));
+    EXPECT_TRUE(order.empty());
+}
+
+}  // namespace
+}  // namespace netclient

@@ -109,7 +109,7 @@ public:
     tm* getZoneLocalTime();
     void LocalHourChangeServerHour(int& startHour, int& endHour, int unused = 0) const;
     tm getLocalTimeChangeServerTime(tm t) const;
-    int getCurTimeSeconds() const;
+    int64_t getCurTimeSeconds() const;
     bool CheckOpenTime(const char* key);
     void SaveCheckTime(const char* key, bool reset);
     bool checkDayOneOpenTime(const char* key) const;

@@ -79,11 +79,11 @@ tm cGlobal::getLocalTimeChangeServerTime(tm t) const {
     return out;
 }
 
-int cGlobal::getCurTimeSeconds() const {
-    if (m_deviceClock) return static_cast<int>(m_deviceClock());
+int64_t cGlobal::getCurTimeSeconds() const {
+    if (m_deviceClock) return m_deviceClock();
     timeval tv{};
     if (gettimeofday(&tv, nullptr) != 0) return 0;
-    return static_cast<int>(tv.tv_sec);
+    return static_cast<int64_t>(tv.tv_sec);
 }
 
 void cGlobal::SaveCheckTime(const char* key, bool reset) {
