@@ -118,8 +118,11 @@ const Builtin kBuiltins[] = {
 }  // namespace
 
 GLProgramCache* GLProgramCache::getInstance() {
-    if (!s_instance) {
-        s_instance = new GLProgramCache();
+    if (!s_instance) s_instance = new GLProgramCache();
+    // Nodes are made in logic-only runs too; the programs come once a context is current
+    // (glGetString answers null without one).
+    if (!s_instance->m_defaultsLoaded && glGetString(GL_VERSION) != nullptr) {
+        s_instance->m_defaultsLoaded = true;
         s_instance->loadDefaultGLPrograms();
     }
     return s_instance;

@@ -1,6 +1,7 @@
 #pragma once
-// The process-wide table of shader programs by name. The first getInstance() (which needs a
-// current GL context) compiles the engine's standard programs and the game's own ones:
+// The process-wide table of shader programs by name. The first getInstance() while a GL context
+// is current compiles the engine's standard programs and the game's own ones (without a
+// context the table stays empty and answers null, so logic-only runs can make nodes):
 // "XwShaderPositionTextureColor", "XwShaderETC1ASPositionTextureColor" (colour from unit 0,
 // alpha from unit 1), "XwShaderPositionTexture_uTextColor" (glyph alpha times "u_textColor"),
 // "ShaderPositionLengthTextureColor" and "ShaderPositionTexture_uColor" among them.
@@ -32,6 +33,7 @@ private:
     void loadDefaultGLPrograms();
 
     std::map<std::string, GLProgram*> m_programs;
+    bool m_defaultsLoaded = false;
 };
 
 }  // namespace engine

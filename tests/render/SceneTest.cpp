@@ -55,6 +55,22 @@ engine::Texture2D* twoColourTexture() {
     return engine::TextureCache::getInstance()->addImage(&image, "test/two-colour");
 }
 
+TEST(ProgramCacheTest, WaitsForAContextInsteadOfStayingEmpty) {
+    engine::GLProgramCache::destroyInstance();
+    {
+        // Logic-only code makes nodes before any surface exists.
+        engine::ScopedLogCapture log;
+        EXPECT_EQ(engine::GLProgramCache::getInstance()->size(), 0u);
+        EXPECT_EQ(log.lines(), 0) << "no context is no error";
+    }
+    host::EglView* view = host::EglView::create("late", 16, 16);
+    if (!view) GTEST_SKIP() << "no EGL context: " << host::EglView::lastError();
+    view->retain();
+    EXPECT_NE(engine::GLProgramCache::getInstance()->getGLProgram("XwShaderPositionTextureColor"), nullptr);
+    engine::GLProgramCache::destroyInstance();
+    view->release();
+}
+
 TEST_F(SceneTest, StateCacheReachesGlEvenAfterDirectCalls) {
     // The render library calls GL itself; the cache must not skip on a stale record.
     auto* cache = engine::GLProgramCache::getInstance();
