@@ -40,6 +40,12 @@ EglView* EglView::create(const std::string& name, int width, int height) {
     return view;
 }
 
+EglView* EglView::createWithRect(const std::string& name, const engine::Rect& rect, float frameZoomFactor) {
+    EglView* view = create(name, static_cast<int>(rect.size.width), static_cast<int>(rect.size.height));
+    if (view && frameZoomFactor > 0) view->setFrameZoomFactor(frameZoomFactor);
+    return view;
+}
+
 EglView::~EglView() { destroyContext(); }
 
 bool EglView::initContext(int width, int height) {

@@ -15,6 +15,9 @@ class EglView : public engine::GLView {
 public:
     // Makes the context current; null (with a log line) when EGL cannot give one.
     static EglView* create(const std::string& name, int width = 800, int height = 480);
+    // The form an application uses when the host made no view: the rect's size is the
+    // surface's, the zoom scales window pixels to frame points.
+    static EglView* createWithRect(const std::string& name, const engine::Rect& rect, float frameZoomFactor = 1.0f);
     ~EglView() override;
 
     void end() override;
