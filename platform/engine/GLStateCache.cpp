@@ -28,6 +28,12 @@ State& state() {
 
 void invalidateStateCache() { state() = State(); }
 
+void clearErrors() {
+    // Bounded: a lost context can keep answering errors.
+    for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {
+    }
+}
+
 void useProgram(GLuint program) {
     state().program = program;
     glUseProgram(program);

@@ -25,6 +25,8 @@ constexpr int MAX_TEXTURE_UNITS = 16;
 
 // Forgets everything cached; call after a new context or foreign GL code.
 void invalidateStateCache();
+// Drops pending GL errors, so a following glGetError() speaks of the next call only.
+void clearErrors();
 
 void useProgram(GLuint program);
 void deleteProgram(GLuint program);

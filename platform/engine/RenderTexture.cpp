@@ -58,6 +58,7 @@ bool RenderTexture::initWithWidthAndHeight(int width, int height, Texture2D::Pix
     // Depth and stencil, so clipping works inside: packed where the driver has it.
     glGenRenderbuffers(1, &m_depthStencil);
     glBindRenderbuffer(GL_RENDERBUFFER, m_depthStencil);
+    GL::clearErrors();
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8_OES, width, height);
     if (glGetError() == GL_NO_ERROR) {
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m_depthStencil);
@@ -177,6 +178,7 @@ Image* RenderTexture::newImage() {
     GLint oldFbo = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &oldFbo);
     glBindFramebuffer(GL_FRAMEBUFFER, m_fbo);
+    GL::clearErrors();
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, m_width, m_height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(oldFbo));

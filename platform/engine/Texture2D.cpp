@@ -49,6 +49,7 @@ bool Texture2D::initWithData(const void* data, std::size_t dataLen, PixelFormat 
         logError("Texture2D: glGenTextures failed (no GL context?)");
         return false;
     }
+    GL::clearErrors();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     GL::bindTexture2D(m_name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);

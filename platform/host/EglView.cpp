@@ -151,6 +151,7 @@ bool EglView::captureFrame(engine::Image* out) const {
     if (w <= 0 || h <= 0) return false;
     std::size_t rowBytes = static_cast<std::size_t>(w) * 4;
     std::vector<unsigned char> pixels(rowBytes * h);
+    engine::GL::clearErrors();
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     if (glGetError() != GL_NO_ERROR) {

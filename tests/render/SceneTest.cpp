@@ -83,6 +83,7 @@ TEST_F(SceneTest, StateCacheReachesGlEvenAfterDirectCalls) {
     glGetIntegerv(GL_CURRENT_PROGRAM, &current);
     EXPECT_EQ(static_cast<GLuint>(current), a->getProgram());
 
+    glEnable(0x7FFF);  // leaves GL_INVALID_ENUM pending: an upload must not take it for its own
     engine::Texture2D* texture = twoColourTexture();
     ASSERT_NE(texture, nullptr);
     engine::GL::bindTexture2D(texture->getName());
