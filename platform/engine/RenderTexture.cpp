@@ -140,8 +140,10 @@ void RenderTexture::onBegin() {
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &m_oldFbo);
     glGetIntegerv(GL_VIEWPORT, m_oldViewport);
     m_oldScissor = glIsEnabled(GL_SCISSOR_TEST);
-    // A scissor set for the screen means nothing in the texture.
+    m_oldStencil = glIsEnabled(GL_STENCIL_TEST);
+    // A scissor or stencil set up for the screen means nothing in the texture.
     glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, m_fbo);
     glViewport(0, 0, m_width, m_height);
     Director* director = Director::getInstance();
@@ -169,6 +171,7 @@ void RenderTexture::onEnd() {
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(m_oldFbo));
     glViewport(m_oldViewport[0], m_oldViewport[1], m_oldViewport[2], m_oldViewport[3]);
     if (m_oldScissor) glEnable(GL_SCISSOR_TEST);
+    if (m_oldStencil) glEnable(GL_STENCIL_TEST);
 }
 
 Image* RenderTexture::newImage() {

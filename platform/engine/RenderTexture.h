@@ -63,6 +63,7 @@ protected:
     GLint m_oldFbo = 0;
     GLint m_oldViewport[4] = {0, 0, 0, 0};
     GLboolean m_oldScissor = GL_FALSE;
+    GLboolean m_oldStencil = GL_FALSE;
     Texture2D* m_texture = nullptr;
     Sprite* m_sprite = nullptr;
     GroupCommand m_group;
