@@ -93,6 +93,14 @@ ZqMatrix3 ZqMatrix3::Rotation(float radians) {
     return r;
 }
 
+ZqMatrix3 ZqMatrix3::MakeTransform(const ZqVector2& position, float radians, const ZqVector2& scale,
+                                   const ZqVector2& pivot) {
+    return Translation(-pivot.x, -pivot.y) * Scale(scale.x, scale.y) * Rotation(radians) *
+           Translation(pivot.x + position.x, pivot.y + position.y);
+}
+
+ZqVector2 ZqVector2::TransformCoord(const ZqMatrix3& m) const { return m.TransformPoint(*this); }
+
 // ---- ZqMatrix4 ----
 
 ZqMatrix4::ZqMatrix4() { SetIdentity(); }

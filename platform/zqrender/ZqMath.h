@@ -8,6 +8,8 @@
 // RECT is left/top/right/bottom with y growing upwards: top lies above bottom.
 #include <cstdint>
 
+struct ZqMatrix3;
+
 struct ZqVector2 {
     float x = 0, y = 0;
     constexpr ZqVector2() = default;
@@ -18,6 +20,8 @@ struct ZqVector2 {
     bool operator==(const ZqVector2& o) const { return x == o.x && y == o.y; }
     bool operator!=(const ZqVector2& o) const { return !(*this == o); }
     float Length() const;
+    // This point moved by a 2-D matrix (translation included).
+    ZqVector2 TransformCoord(const ZqMatrix3& m) const;
 };
 
 struct ZqVector3 {
@@ -67,6 +71,10 @@ struct ZqMatrix3 {
     static ZqMatrix3 Translation(float x, float y);
     static ZqMatrix3 Scale(float x, float y);
     static ZqMatrix3 Rotation(float radians);  // counter-clockwise with y up
+    // Scale and rotation about pivot, then the move to position: the transform of a posed
+    // layer or track.
+    static ZqMatrix3 MakeTransform(const ZqVector2& position, float radians, const ZqVector2& scale,
+                                   const ZqVector2& pivot = ZqVector2());
 };
 
 struct ZqMatrix4 {

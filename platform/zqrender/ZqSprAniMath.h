@@ -29,14 +29,8 @@ inline void zqLerpPose(const XTrackKey& a, const XTrackKey& b, float f, XTrackKe
 }
 
 // The 2-D transform of a pose: scaled and turned about pivot, then moved by the position.
-inline ZqMatrix3 zqMakeTransform(const ZqVector2& position, float radians, const ZqVector2& scale,
-                                 const ZqVector2& pivot) {
-    return ZqMatrix3::Translation(-pivot.x, -pivot.y) * ZqMatrix3::Scale(scale.x, scale.y) *
-           ZqMatrix3::Rotation(radians) * ZqMatrix3::Translation(pivot.x + position.x, pivot.y + position.y);
-}
-
 inline ZqMatrix3 zqPoseMatrix(const XTrackKey& k, const ZqVector2& pivot) {
-    return zqMakeTransform(ZqVector2(k.x, k.y), k.rotation * kZqDegToRad, ZqVector2(k.scaleX, k.scaleY), pivot);
+    return ZqMatrix3::MakeTransform(ZqVector2(k.x, k.y), k.rotation * kZqDegToRad, ZqVector2(k.scaleX, k.scaleY), pivot);
 }
 
 // Adds the four corners of a box, moved by m, to a bound.
