@@ -29,6 +29,11 @@ inline void zqLerpPose(const XTrackKey& a, const XTrackKey& b, float f, XTrackKe
 }
 
 // The 2-D transform of a pose: scaled and turned about pivot, then moved by the position.
+inline ZqMatrix3 zqMakeTransform(const ZqVector2& position, float radians, const ZqVector2& scale,
+                                 const ZqVector2& pivot) {
+    return ZqMatrix3::MakeTransform(position, radians, scale, pivot);
+}
+
 inline ZqMatrix3 zqPoseMatrix(const XTrackKey& k, const ZqVector2& pivot) {
     return ZqMatrix3::MakeTransform(ZqVector2(k.x, k.y), k.rotation * kZqDegToRad, ZqVector2(k.scaleX, k.scaleY), pivot);
 }
