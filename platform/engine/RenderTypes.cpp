@@ -48,7 +48,7 @@ void texturedQuads(Renderer* counters, GLProgram* program, const Mat4& modelView
     // Two triangles per quad: (bl, br, tl) and (br, tr, tl).
     std::vector<GLushort> indices;
     indices.reserve(static_cast<std::size_t>(quadCount) * 6);
-    for (int i = 0; i < quadCount && i < 10000; ++i) {
+    for (int i = 0; i < quadCount && i < 16383; ++i) {
         GLushort b = static_cast<GLushort>(i * 4);
         GLushort idx[6] = {b, static_cast<GLushort>(b + 1), static_cast<GLushort>(b + 2),
                            static_cast<GLushort>(b + 1), static_cast<GLushort>(b + 3), static_cast<GLushort>(b + 2)};

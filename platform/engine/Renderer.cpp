@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/QuadCommand.h"
+
 namespace engine {
 
 namespace {
@@ -9,7 +11,24 @@ void runSorted(std::vector<RenderCommand*>& queue) {
     std::stable_sort(queue.begin(), queue.end(), [](const RenderCommand* a, const RenderCommand* b) {
         return a->getGlobalOrder() < b->getGlobalOrder();
     });
-    for (RenderCommand* command : queue) command->execute();
+    std::vector<QuadCommand*> run;
+    for (std::size_t i = 0; i < queue.size();) {
+        if (queue[i]->getType() != RenderCommand::Type::Quad) {
+            queue[i]->execute();
+            ++i;
+            continue;
+        }
+        // Consecutive quads of one texture, program and blend: one draw call.
+        run.clear();
+        auto* first = static_cast<QuadCommand*>(queue[i]);
+        run.push_back(first);
+        for (++i; i < queue.size() && queue[i]->getType() == RenderCommand::Type::Quad; ++i) {
+            auto* next = static_cast<QuadCommand*>(queue[i]);
+            if (!first->canBatchWith(*next)) break;
+            run.push_back(next);
+        }
+        QuadCommand::drawBatch(run.data(), run.size());
+    }
 }
 }  // namespace
 

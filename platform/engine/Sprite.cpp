@@ -164,14 +164,10 @@ void Sprite::draw(Renderer* renderer, const Mat4& transform, uint32_t flags) {
     if (!m_texture || !getGLProgram()) return;
     // Colour may have changed through cascading since the last frame.
     updateColor();
-    m_renderer = renderer;
-    m_command.init(getGlobalZOrder(), transform, flags);
-    m_command.func = [this]() { onDraw(m_command.getTransform()); };
+    (void)flags;
+    m_command.init(getGlobalZOrder(), m_texture->getName(), getGLProgram(), m_blendFunc, &m_quad, 1, transform);
+    m_command.setRenderer(renderer);
     renderer->addCommand(&m_command);
-}
-
-void Sprite::onDraw(const Mat4& transform) {
-    draw::texturedQuads(m_renderer, getGLProgram(), transform, m_texture->getName(), m_blendFunc, &m_quad, 1);
 }
 
 }  // namespace engine

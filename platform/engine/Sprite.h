@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Node.h"
+#include "engine/QuadCommand.h"
 #include "engine/Renderer.h"
 #include "engine/RenderTypes.h"
 
@@ -55,7 +56,6 @@ protected:
     Sprite() = default;
     void updateColor() override;
     void updateQuad();
-    void onDraw(const Mat4& transform);
 
     Texture2D* m_texture = nullptr;
     Rect m_rect;
@@ -65,8 +65,8 @@ protected:
     bool m_opacityModifyRGB = false;
     BlendFunc m_blendFunc = BlendFunc::ALPHA_PREMULTIPLIED;
     V3F_C4B_T2F_Quad m_quad{};
-    CustomCommand m_command;
-    Renderer* m_renderer = nullptr;
+    // Consecutive sprites of one texture draw in one call.
+    QuadCommand m_command;
 };
 
 }  // namespace engine

@@ -138,7 +138,19 @@ TEST_F(SceneTest, SpriteDrawsItsTextureFlippedAndTinted) {
     ASSERT_TRUE(drawFrame(scene, &frame));
     pixelAt(frame, 220, 120, px);
     EXPECT_TRUE(isColor(px, 0, 255, 0)) << "flipped: green on the left";
-    EXPECT_GE(director()->getRenderer()->getDrawnBatches(), 2u);
+    EXPECT_EQ(director()->getRenderer()->getDrawnBatches(), 1u) << "sprites of one texture share a draw call";
+
+    // Something drawn between them splits the run and keeps the order.
+    engine::LayerColor* veil = engine::LayerColor::create(engine::Color4B(0, 0, 255, 255), 40, 240);
+    veil->setPosition(engine::Vec2(200, 0));
+    scene->addChild(veil);
+    flipped->setLocalZOrder(1);
+    ASSERT_TRUE(drawFrame(scene, &frame));
+    EXPECT_EQ(director()->getRenderer()->getDrawnBatches(), 3u);
+    pixelAt(frame, 220, 120, px);
+    EXPECT_TRUE(isColor(px, 0, 255, 0)) << "the later sprite still draws over the layer";
+    pixelAt(frame, 210, 10, px);
+    EXPECT_TRUE(isColor(px, 0, 0, 255));
 }
 
 TEST_F(SceneTest, TextureCacheLoadsAPathOnceAndPurgesUnusedTextures) {
