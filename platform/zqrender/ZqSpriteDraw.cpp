@@ -42,7 +42,7 @@ Vertex lerpVertex(const Vertex& a, const Vertex& b, float f) {
 
 // Sutherland–Hodgman against one convex clipper.
 void clipPolygon(std::vector<Vertex>& poly, const Clipper& c) {
-    std::vector<Vertex> out;
+    static std::vector<Vertex> out;
     for (int e = 0; e < 4 && !poly.empty(); ++e) {
         const ZqVector2& a = c.p[e];
         const ZqVector2& b = c.p[(e + 1) % 4];
@@ -136,7 +136,9 @@ public:
         ZqBound2 b = sheet.GetBound();
         ZqVector2 corners[4] = {b.min, {b.max.x, b.min.y}, b.max, {b.min.x, b.max.y}};
         float us[4] = {u0, u1, u1, u0}, vs[4] = {vBottom, vBottom, vTop, vTop};
-        std::vector<Vertex> poly(4);
+        // Reused between cells: a frame draws thousands of them.
+        static std::vector<Vertex> poly;
+        poly.assign(4, Vertex());
         for (int i = 0; i < 4; ++i) {
             ZqVector2 p = m.TransformPoint(corners[i]);
             poly[i] = {p.x, p.y, color.r, color.g, color.b, color.a, us[i], vs[i]};

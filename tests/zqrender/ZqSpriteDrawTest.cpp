@@ -92,6 +92,24 @@ TEST_F(SpriteDraw, ColourAlphaAndAdditiveEffect) {
     EXPECT_EQ(ctx->pixel(2, 2), kRed);
 }
 
+TEST_F(SpriteDraw, LightenAddsTheEffectColourScaledByTheStrength) {
+    std::string text = R"({"format":"zqspr","version":1,"images":[{"fill":[128,128,128,255],"width":8,"height":8}],
+        "sheets":[{"image":0,"rect":[0,0,8,8]}]})";
+    ZqSprite* s = ZqSprite::FromText(text.data(), text.size(), "grey.zqspr", "");
+    ASSERT_NE(s, nullptr);
+    ZqSheetEffect lighten;
+    lighten.texEnvType = 1;
+    lighten.color = ZqColorB(255, 0, 0, 255);
+    float saved = ZqSprite::GetStrongOfLightenEffect();
+    ZqSprite::SetStrongOfLightenEffect(0.5f);
+    s->GetSheetBySprNo(0)->RenderSheet(ZqMatrix3(), ZqColorB(), &lighten);
+    ZqSprite::SetStrongOfLightenEffect(saved);
+    uint32_t p = ctx->pixel(4, 4);
+    EXPECT_NEAR(int(p & 0xff), 128 + 64, 3);          // red lifted by half the picture
+    EXPECT_NEAR(int((p >> 8) & 0xff), 128, 2);        // green as drawn
+    s->Release();
+}
+
 TEST_F(SpriteDraw, MultiSceneHonoursOverridesAndTheTrackScope) {
     SprHandle spr("basic.zqspr");
     ZqXSprAni* a = spr.ani();

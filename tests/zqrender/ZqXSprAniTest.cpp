@@ -252,6 +252,19 @@ TEST_F(XSprAniTest, LayerKeyBoundsAndTheLayerOverrideTable) {
     delete table;
 }
 
+TEST_F(XSprAniTest, LayerOverrideCanPinAKeyWhateverTheTime) {
+    XOverrideLayerTable* table = spr.ani()->NewOverrideLayerTable();
+    XOVERRIDELAYERINFO* info = table->Get(0, 0);
+    info->byFlags = kOverrideReplace;
+    info->nKey = 1;
+    spr.ani()->SetOverrideLayerTable(table);
+    ZqVector2 lo, hi;
+    ASSERT_TRUE(spr.ani()->GetSceneBoundingArea(0, 0, false, &lo, &hi));
+    EXPECT_EQ(lo.x, 100);  // the second key's pose at time 0
+    spr.ani()->SetOverrideLayerTable(nullptr);
+    delete table;
+}
+
 TEST_F(XSprAniTest, OverrideRecordsKeepTheirByteLayout) {
     XOVERRIDETRACKINFO t;
     EXPECT_EQ(offsetof(XOVERRIDETRACKINFO, byFlags), 0u);
