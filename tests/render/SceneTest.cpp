@@ -237,6 +237,16 @@ TEST_F(SceneTest, GravityParticlesEmitAtTheirRateAndFall) {
     ps->resetSystem();
     ps->update(0.6f);
     EXPECT_FALSE(ps->isActive()) << "a finite system stops after its duration";
+
+    // The game takes the flower preset and initialises it again for fewer particles.
+    engine::ParticleFlower* flower = engine::ParticleFlower::create();
+    ASSERT_NE(flower, nullptr);
+    EXPECT_EQ(flower->getTotalParticles(), 250);
+    ASSERT_TRUE(flower->initWithTotalParticles(150));
+    EXPECT_EQ(flower->getTotalParticles(), 150);
+    EXPECT_EQ(flower->getParticleCount(), 0);
+    EXPECT_EQ(flower->getDuration(), engine::ParticleSystem::DURATION_INFINITY);
+
     engine::ScopedLogCapture log;
     EXPECT_EQ(engine::ParticleSystemQuad::createWithTotalParticles(0), nullptr);
 }
