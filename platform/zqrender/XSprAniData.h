@@ -221,7 +221,8 @@ private:
 
 // ---- query records (filled one event per call) ----
 
-// Start a query with the defaults; the library keeps its place in nCursor and nCycle.
+// Start a query with the defaults; the library keeps its place in nCursor and nCycle (the
+// period within the queried span, counted from 0).
 // The name comes first so a receiver of the record may read it as a C string.
 struct XQUERYMSCENE_SOUND {
     char szFile[128] = {0};

@@ -267,18 +267,21 @@ bool nextEvent(const std::vector<E>& events, unsigned period, unsigned from, uns
     uint64_t firstCycle = repeat ? from / period : 0, lastCycle = repeat ? to / period : 0;
     if (repeat && lastCycle - firstCycle >= uint64_t(ZqXSprAni::kMaxQueryCycles))
         firstCycle = lastCycle - ZqXSprAni::kMaxQueryCycles + 1;
+    // The record keeps the cycle relative to the span's first one, so it stays small.
     if (*cursor < 0) {
-        *cycle = int32_t(firstCycle);
+        *cycle = 0;
         *cursor = 0;
     } else {
         ++*cursor;
     }
-    for (uint64_t c = uint64_t(std::max<int32_t>(*cycle, 0)); c <= lastCycle; ++c) {
-        for (size_t i = size_t(*cursor); i < events.size(); ++i) {
+    uint64_t span = lastCycle - firstCycle;
+    for (uint64_t k = uint64_t(std::max<int32_t>(*cycle, 0)); k <= span; ++k) {
+        uint64_t c = firstCycle + k;
+        for (size_t i = size_t(std::max<int32_t>(*cursor, 0)); i < events.size(); ++i) {
             uint64_t t = c * period + events[i].dwTime;
             bool inside = (t > from || (from == 0 && t == 0)) && t <= to;
             if (!inside) continue;
-            *cycle = int32_t(c);
+            *cycle = int32_t(k);
             *cursor = int32_t(i);
             *found = &events[i];
             *when = t;
@@ -286,7 +289,7 @@ bool nextEvent(const std::vector<E>& events, unsigned period, unsigned from, uns
         }
         *cursor = 0;
     }
-    *cycle = int32_t(lastCycle + 1);
+    *cycle = int32_t(span + 1);
     *cursor = int32_t(events.size());
     return false;
 }

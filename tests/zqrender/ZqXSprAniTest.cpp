@@ -159,6 +159,13 @@ TEST_F(XSprAniTest, EventsComeAgainAcrossALoop) {
     EXPECT_EQ(sounds(a, main(), 1200, 3000, true),
               (Names{"Sound/start.ogg", "Sound/step.ogg", "Sound/end.ogg", "Sound/start.ogg"}));
     EXPECT_EQ(scripts(a, main(), 1000, 2500, true), (Names{"LandUp", "LandEnd"}));
+    // Hours into a loop the search still covers only the span asked for.
+    EXPECT_EQ(sounds(a, main(), 1500u * 2000000u + 400, 1500u * 2000000u + 600, true), Names{"Sound/step.ogg"});
+    // A span of many periods is cut to the last ones rather than walked whole.
+    XQUERYMSCENE_SOUND q;
+    int count = 0;
+    while (a->QueryMSceneSound(&q, main(), 0, 1500u * 1000u, true) && count < 100000) ++count;
+    EXPECT_EQ(count, 3 * (ZqXSprAni::kMaxQueryCycles - 1) + 1);  // the last periods, up to the span's end
     Names frames;
     for (unsigned t = 0; t < 4500; t += 33)
         for (auto& s : scripts(a, main(), t, t + 33, true)) frames.push_back(s);
