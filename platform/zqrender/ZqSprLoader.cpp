@@ -221,6 +221,7 @@ bool ZqSprLoader::Load(ZqSprite* sprite, const char* text, size_t size, const st
 
     // Pictures.
     const Value* images = r.array(doc, "images", "$", 256);
+    uint64_t pixelsLeft = kMaxPicturePixels;
     if (images) {
         for (rapidjson::SizeType n = 0; n < images->Size() && r.ok(); ++n) {
             const Value& v = (*images)[n];
@@ -242,13 +243,17 @@ bool ZqSprLoader::Load(ZqSprite* sprite, const char* text, size_t size, const st
                     r.fail(w + ".file", "must stay beside the sprite file");
                     break;
                 }
-                if (!tex->LoadFile(baseDir + file, quarter)) {
-                    r.fail(w + ".file", "cannot be read as a PNG picture");
+                if (!tex->LoadFile(baseDir + file, quarter, pixelsLeft)) {
+                    r.fail(w + ".file", "cannot be read as a PNG picture (or is too large)");
                     break;
                 }
             } else if (Reader::member(v, "fill")) {
                 if (!width || !height) {
                     r.fail(w, "a filled picture needs width and height");
+                    break;
+                }
+                if (uint64_t(width) * uint64_t(height) > pixelsLeft) {
+                    r.fail(w, "the file's pictures are too large");
                     break;
                 }
                 uint8_t c[4] = {fill.r, fill.g, fill.b, fill.a};
@@ -257,10 +262,11 @@ bool ZqSprLoader::Load(ZqSprite* sprite, const char* text, size_t size, const st
                 r.fail(w, "needs a file or a fill");
                 break;
             }
+            pixelsLeft -= std::min<uint64_t>(pixelsLeft, uint64_t(tex->GetWidth()) * uint64_t(tex->GetHeight()));
             if (!alpha.empty()) {
                 auto* a = new ZqTexture;
                 sprite->m_alphaTextures.back() = a;
-                if (alpha.find("..") != std::string::npos || alpha[0] == '/' || !a->LoadFile(baseDir + alpha, quarter)) {
+                if (alpha.find("..") != std::string::npos || alpha[0] == '/' || !a->LoadFile(baseDir + alpha, quarter, pixelsLeft)) {
                     r.fail(w + ".alpha", "cannot be read as a PNG picture");
                     break;
                 }

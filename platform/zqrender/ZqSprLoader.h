@@ -19,6 +19,7 @@ public:
         kMaxNameBytes = 63,
         kMaxTextBytes = 65535,
         kMaxPictureSide = 8192,
+        kMaxPicturePixels = 32u * 1024 * 1024,  // all pictures of one file together
     };
 
     // Fills sprite from text; false (with the log line) on any fault.

@@ -30,7 +30,8 @@ void pngError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 void pngWarning(png_structp, png_const_charp) {}
 
 // Decodes into RGBA8 rows, top first. Returns false on any fault.
-bool decodePng(const std::vector<uint8_t>& bytes, std::vector<uint8_t>* pixels, int* width, int* height) {
+bool decodePng(const std::vector<uint8_t>& bytes, uint64_t maxPixels, std::vector<uint8_t>* pixels, int* width,
+               int* height) {
     if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8)) return false;
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, pngError, pngWarning);
     if (!png) return false;
@@ -50,7 +51,8 @@ bool decodePng(const std::vector<uint8_t>& bytes, std::vector<uint8_t>* pixels, 
     png_set_read_fn(png, &src, pngRead);
     png_read_info(png, info);
     png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
-    if (w == 0 || h == 0 || w > 8192 || h > 8192) png_error(png, "picture size out of range");
+    if (w == 0 || h == 0 || w > 8192 || h > 8192 || uint64_t(w) * h > maxPixels)
+        png_error(png, "picture size out of range");
     int type = png_get_color_type(png, info), depth = png_get_bit_depth(png, info);
     if (depth == 16) png_set_strip_16(png);
     if (type == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
@@ -76,7 +78,7 @@ bool hasContext() { return eglGetCurrentContext() != EGL_NO_CONTEXT; }
 
 }  // namespace
 
-bool ZqTexture::LoadFile(const std::string& path, bool quarter) {
+bool ZqTexture::LoadFile(const std::string& path, bool quarter, uint64_t maxPixels) {
     m_path = path;
     m_quarter = quarter;
     m_fill = false;
@@ -87,7 +89,7 @@ bool ZqTexture::LoadFile(const std::string& path, bool quarter) {
     if (!data) return false;
     std::vector<uint8_t> bytes(data, data + size);
     delete[] data;
-    if (!Decode(bytes)) return false;
+    if (!Decode(bytes, maxPixels)) return false;
     if (ZqSprite::GetImageRetainMode() == 1) m_fileBytes.swap(bytes);
     return true;
 }
@@ -102,9 +104,9 @@ bool ZqTexture::LoadFill(int width, int height, const uint8_t rgba[4], bool quar
     return MakePixels();
 }
 
-bool ZqTexture::Decode(const std::vector<uint8_t>& bytes) {
+bool ZqTexture::Decode(const std::vector<uint8_t>& bytes, uint64_t maxPixels) {
     int w = 0, h = 0;
-    if (!decodePng(bytes, &m_pixels, &w, &h)) return false;
+    if (!decodePng(bytes, maxPixels, &m_pixels, &w, &h)) return false;
     m_width = m_pixelWidth = w;
     m_height = m_pixelHeight = h;
     if (m_quarter) Quarter();

@@ -10,8 +10,9 @@
 
 class ZqTexture {
 public:
-    // Decodes a PNG file (or fills a plain picture); false with a log line on failure.
-    bool LoadFile(const std::string& path, bool quarter);
+    // Decodes a PNG file (or fills a plain picture); false on failure, which the caller
+    // reports. A picture of more than maxPixels is refused before it is decoded.
+    bool LoadFile(const std::string& path, bool quarter, uint64_t maxPixels = uint64_t(8192) * 8192);
     bool LoadFill(int width, int height, const uint8_t rgba[4], bool quarter);
 
     // The GL name, made now when it does not exist yet; 0 when it cannot be made.
@@ -32,7 +33,7 @@ public:
     const std::vector<uint8_t>& GetPixels() const { return m_pixels; }
 
 private:
-    bool Decode(const std::vector<uint8_t>& bytes);
+    bool Decode(const std::vector<uint8_t>& bytes, uint64_t maxPixels = uint64_t(8192) * 8192);
     void Quarter();
     bool MakePixels();
 

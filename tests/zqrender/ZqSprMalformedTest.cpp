@@ -68,6 +68,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "lies outside its picture"},
         Malformed{"sheet names no picture", doc(kImages, "[{\"image\":3,\"rect\":[0,0,8,8]}]", ""),
                   "names no picture"},
+        Malformed{"pictures too large together",
+                  doc("[{\"fill\":[0,0,0,0],\"width\":4096,\"height\":4096},"
+                      "{\"fill\":[0,0,0,0],\"width\":8192,\"height\":8192}]",
+                      "[]", ""),
+                  "too large"},
         Malformed{"picture file missing", doc("[{\"file\":\"nothing.png\"}]", "[]", ""), "cannot be read"},
         Malformed{"picture path climbs out", doc("[{\"file\":\"../x.png\"}]", "[]", ""), "must stay beside"},
         Malformed{"key time as text", doc(kImages, kSheets, ",\"scenes\":[{\"name\":\"a\",\"layers\":[{\"keys\":[{\"time\":\"0\"}]}]}]"),
