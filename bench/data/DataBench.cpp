@@ -1,6 +1,8 @@
 // Loading a large table file (100,000 records) against only reading the same file's bytes.
 // Printed at the end as ratios measured in this run.
 #include <benchmark/benchmark.h>
+
+#include "support/RatioReporter.h"
 #include <unistd.h>
 
 #include <cstdio>
@@ -112,32 +114,15 @@ BENCHMARK(BM_LoadSmallVector)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadBytesItems)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadItemMap)->Unit(benchmark::kMillisecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
-void PrintRatio(const RatioReporter& r, const char* what, const char* ours, const char* base) {
-    auto a = r.times.find(ours), b = r.times.find(base);
-    if (a == r.times.end() || b == r.times.end() || b->second <= 0) return;
-    std::printf("ratio %-46s %6.2f  (%s / %s)\n", what, a->second / b->second, ours, base);
-}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\n");
-    PrintRatio(reporter, "100k 24-byte rows: map load vs reading bytes", "BM_LoadSmallMap", "BM_ReadBytesSmall");
-    PrintRatio(reporter, "100k 24-byte rows, unsorted keys: map load vs bytes", "BM_LoadShuffledMap", "BM_ReadBytesSmall");
-    PrintRatio(reporter, "100k 24-byte rows: vector load vs reading bytes", "BM_LoadSmallVector", "BM_ReadBytesSmall");
-    PrintRatio(reporter, "100k item rows: map load vs reading bytes", "BM_LoadItemMap", "BM_ReadBytesItems");
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::runWithRatios(argc, argv, [](const benchsupport::RatioReporter& r) {
+        r.printRatio("100k 24-byte rows: map load vs reading bytes", "BM_LoadSmallMap", "BM_ReadBytesSmall");
+        r.printRatio("100k 24-byte rows, unsorted keys: map load vs bytes", "BM_LoadShuffledMap",
+                     "BM_ReadBytesSmall");
+        r.printRatio("100k 24-byte rows: vector load vs reading bytes", "BM_LoadSmallVector", "BM_ReadBytesSmall");
+        r.printRatio("100k item rows: map load vs reading bytes", "BM_LoadItemMap", "BM_ReadBytesItems");
+    });
 }

@@ -3,9 +3,10 @@
 // that does the same arithmetic, measured in the same run. Prints the ratio per node.
 #include <benchmark/benchmark.h>
 
+#include "support/RatioReporter.h"
+
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -93,38 +94,13 @@ void BM_EngineUpdateAndVisit(benchmark::State& state) {
 BENCHMARK(BM_PlainTreeWalk)->Arg(1000)->Arg(5000)->Arg(10000);
 BENCHMARK(BM_EngineUpdateAndVisit)->Arg(1000)->Arg(5000)->Arg(10000);
 
-// Keeps the time per iteration of every run, to print ratios after the normal report.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
-            m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        }
-    }
-    void printRatios() const {
-        std::printf("\nscene graph / plain tree walk, per node (update + visit):\n");
-        for (int n : {1000, 5000, 10000}) {
-            auto engine = m_times.find("BM_EngineUpdateAndVisit/" + std::to_string(n));
-            auto plain = m_times.find("BM_PlainTreeWalk/" + std::to_string(n));
-            if (engine == m_times.end() || plain == m_times.end() || plain->second <= 0) continue;
-            std::printf("  %5d nodes: %.1f ns vs %.1f ns per node, ratio %.2f\n", n, engine->second / n,
-                        plain->second / n, engine->second / plain->second);
-        }
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::runWithRatios(argc, argv, [](const benchsupport::RatioReporter& r) {
+        std::printf("scene graph / plain tree walk, per node (update + visit):\n");
+        for (int n : {1000, 5000, 10000})
+            r.printPerNode("", n, "BM_EngineUpdateAndVisit/" + std::to_string(n),
+                           "BM_PlainTreeWalk/" + std::to_string(n));
+    });
 }

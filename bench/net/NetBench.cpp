@@ -2,10 +2,11 @@
 // Printed at the end as ratios measured in this run.
 #include <benchmark/benchmark.h>
 
+#include "support/RatioReporter.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -236,34 +237,16 @@ void BM_SendBuild(benchmark::State& state) {
 }
 BENCHMARK(BM_SendBuild)->Arg(0)->Arg(1);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
-void PrintRatio(const RatioReporter& r, const char* what, const char* ours, const char* base) {
-    auto a = r.times.find(ours), b = r.times.find(base);
-    if (a == r.times.end() || b == r.times.end() || b->second <= 0) return;
-    std::printf("ratio %-44s %6.2f  (%s / %s)\n", what, a->second / b->second, ours, base);
-}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\n");
-    PrintRatio(reporter, "receive decode vs bare inflate", "BM_ReceiveDecode", "BM_BareInflate");
-    PrintRatio(reporter, "receive over loopback vs bare inflate", "BM_ReceiveFramed", "BM_BareInflate");
-    PrintRatio(reporter, "send build vs reused deflate stream", "BM_SendBuild/0", "BM_ReusedDeflate/0");
-    PrintRatio(reporter, "send build vs reused deflate, 1.1 KB bodies", "BM_SendBuild/1", "BM_ReusedDeflate/1");
-    PrintRatio(reporter, "fresh compress() vs reused deflate stream", "BM_FreshCompress/0", "BM_ReusedDeflate/0");
-    PrintRatio(reporter, "fresh compress() vs reused, 1.1 KB bodies", "BM_FreshCompress/1", "BM_ReusedDeflate/1");
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::runWithRatios(argc, argv, [](const benchsupport::RatioReporter& r) {
+        r.printRatio("receive decode vs bare inflate", "BM_ReceiveDecode", "BM_BareInflate");
+        r.printRatio("receive over loopback vs bare inflate", "BM_ReceiveFramed", "BM_BareInflate");
+        r.printRatio("send build vs reused deflate stream", "BM_SendBuild/0", "BM_ReusedDeflate/0");
+        r.printRatio("send build vs reused deflate, 1.1 KB bodies", "BM_SendBuild/1", "BM_ReusedDeflate/1");
+        r.printRatio("fresh compress() vs reused deflate stream", "BM_FreshCompress/0", "BM_ReusedDeflate/0");
+        r.printRatio("fresh compress() vs reused, 1.1 KB bodies", "BM_FreshCompress/1", "BM_ReusedDeflate/1");
+    });
 }

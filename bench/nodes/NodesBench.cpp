@@ -4,8 +4,9 @@
 // Prints the ratios per node.
 #include <benchmark/benchmark.h>
 
+#include "support/RatioReporter.h"
+
 #include <cstdio>
-#include <map>
 #include <string>
 
 #include "RenderBridge/CCZqSprite.h"
@@ -48,7 +49,14 @@ void runFrames(benchmark::State& state, Kind kind) {
             sprite->playAnimation();
         }
     }
-    for (auto _ : state) director->mainLoop(1.0f / 60);
+    // No GL view here, so the director does not visit: visit by hand and drop the commands, so
+    // the frame holds every node's update and its walk, not the draw calls.
+    engine::Renderer* renderer = director->getRenderer();
+    for (auto _ : state) {
+        director->mainLoop(1.0f / 60);
+        scene->visit(renderer, engine::Mat4::IDENTITY, engine::FLAGS_TRANSFORM_DIRTY);
+        renderer->discard();
+    }
     benchmark::DoNotOptimize(sink.events);
     state.SetItemsProcessed(state.iterations() * count);
     engine::Director::destroyInstance();
@@ -62,39 +70,14 @@ BENCHMARK(BM_PlainNodes)->Arg(500)->Arg(2000);
 BENCHMARK(BM_StoppedSprites)->Arg(500)->Arg(2000);
 BENCHMARK(BM_PlayingSprites)->Arg(500)->Arg(2000);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-    void printRatios() const {
-        std::printf("\nsprite frame / plain-node frame, per node:\n");
-        for (int n : {500, 2000}) {
-            auto plain = m_times.find("BM_PlainNodes/" + std::to_string(n));
-            if (plain == m_times.end() || plain->second <= 0) continue;
-            for (const char* name : {"BM_StoppedSprites", "BM_PlayingSprites"}) {
-                auto it = m_times.find(std::string(name) + "/" + std::to_string(n));
-                if (it == m_times.end()) continue;
-                std::printf("  %-18s %5d nodes: %.1f ns vs %.1f ns per node, ratio %.2f\n", name + 3, n,
-                            it->second / n, plain->second / n, it->second / plain->second);
-            }
-        }
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::runWithRatios(argc, argv, [](const benchsupport::RatioReporter& r) {
+        std::printf("sprite frame / plain-node frame, per node:\n");
+        for (int n : {500, 2000})
+            for (const char* name : {"BM_StoppedSprites", "BM_PlayingSprites"})
+                r.printPerNode(name + 3, n, std::string(name) + "/" + std::to_string(n),
+                               "BM_PlainNodes/" + std::to_string(n));
+    });
 }

@@ -1,0 +1,59 @@
+#pragma once
+// Console reporter that also keeps each run's time per iteration, so a benchmark program can
+// print ratios against a baseline measured in the same run.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace benchsupport {
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
+                m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+    }
+
+    // Time per iteration of a run, or a negative value when it did not run.
+    double time(const std::string& name) const {
+        auto it = m_times.find(name);
+        return it == m_times.end() ? -1.0 : it->second;
+    }
+
+    // Prints "ratio <what> <ours / base>"; silent when either run is missing.
+    void printRatio(const char* what, const std::string& ours, const std::string& base) const {
+        double a = time(ours), b = time(base);
+        if (a < 0 || b <= 0) return;
+        std::printf("ratio %-50s %6.2f  (%s / %s)\n", what, a / b, ours.c_str(), base.c_str());
+    }
+
+    // Prints the per-node cost of a run of n nodes against a baseline run of n nodes.
+    void printPerNode(const char* label, int n, const std::string& ours, const std::string& base) const {
+        double a = time(ours), b = time(base);
+        if (a < 0 || b <= 0) return;
+        std::printf("  %-18s %5d nodes: %.1f ns vs %.1f ns per node, ratio %.2f\n", label, n, a / n, b / n,
+                    a / b);
+    }
+
+private:
+    std::map<std::string, double> m_times;
+};
+
+// Runs every benchmark with the reporter, then lets the caller print its ratios.
+template <typename PrintRatios>
+int runWithRatios(int argc, char** argv, PrintRatios printRatios) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("\n");
+    printRatios(reporter);
+    benchmark::Shutdown();
+    return 0;
+}
+
+}  // namespace benchsupport
