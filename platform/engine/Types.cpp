@@ -119,7 +119,7 @@ bool Mat4::inverse(Mat4* out) const {
     inv[15] = a[0] * a[5] * a[10] - a[0] * a[6] * a[9] - a[4] * a[1] * a[10] + a[4] * a[2] * a[9] +
               a[8] * a[1] * a[6] - a[8] * a[2] * a[5];
     float det = a[0] * inv[0] + a[1] * inv[4] + a[2] * inv[8] + a[3] * inv[12];
-    if (std::fabs(det) < 1e-12f) return false;
+    if (!std::isfinite(det) || std::fabs(det) < 1e-12f) return false;
     det = 1.0f / det;
     for (int i = 0; i < 16; ++i) out->m[i] = inv[i] * det;
     return true;

@@ -1,5 +1,7 @@
 #include "zqrender/ZqMath.h"
 
+#include "engine/Types.h"
+
 #include <cmath>
 #include <cstring>
 
@@ -169,95 +171,30 @@ ZqMatrix4 ZqMatrix4::Transposed() const {
     return r;
 }
 
+// The library's row-vector, row-after-row matrices are the same 16 floats as the engine's
+// column-major ones, so the shared operations are the engine's.
+namespace {
+ZqMatrix4 fromEngine(const engine::Mat4& e) { return ZqMatrix4(e.m); }
+}  // namespace
+
 bool ZqMatrix4::Inverse(ZqMatrix4* out) const {
-    // Cofactor expansion; the layout does not matter for the inverse of the same array.
-    const float* a = m;
-    float inv[16];
-    inv[0] = a[5] * a[10] * a[15] - a[5] * a[11] * a[14] - a[9] * a[6] * a[15] + a[9] * a[7] * a[14] +
-             a[13] * a[6] * a[11] - a[13] * a[7] * a[10];
-    inv[4] = -a[4] * a[10] * a[15] + a[4] * a[11] * a[14] + a[8] * a[6] * a[15] - a[8] * a[7] * a[14] -
-             a[12] * a[6] * a[11] + a[12] * a[7] * a[10];
-    inv[8] = a[4] * a[9] * a[15] - a[4] * a[11] * a[13] - a[8] * a[5] * a[15] + a[8] * a[7] * a[13] +
-             a[12] * a[5] * a[11] - a[12] * a[7] * a[9];
-    inv[12] = -a[4] * a[9] * a[14] + a[4] * a[10] * a[13] + a[8] * a[5] * a[14] - a[8] * a[6] * a[13] -
-              a[12] * a[5] * a[10] + a[12] * a[6] * a[9];
-    inv[1] = -a[1] * a[10] * a[15] + a[1] * a[11] * a[14] + a[9] * a[2] * a[15] - a[9] * a[3] * a[14] -
-             a[13] * a[2] * a[11] + a[13] * a[3] * a[10];
-    inv[5] = a[0] * a[10] * a[15] - a[0] * a[11] * a[14] - a[8] * a[2] * a[15] + a[8] * a[3] * a[14] +
-             a[12] * a[2] * a[11] - a[12] * a[3] * a[10];
-    inv[9] = -a[0] * a[9] * a[15] + a[0] * a[11] * a[13] + a[8] * a[1] * a[15] - a[8] * a[3] * a[13] -
-             a[12] * a[1] * a[11] + a[12] * a[3] * a[9];
-    inv[13] = a[0] * a[9] * a[14] - a[0] * a[10] * a[13] - a[8] * a[1] * a[14] + a[8] * a[2] * a[13] +
-              a[12] * a[1] * a[10] - a[12] * a[2] * a[9];
-    inv[2] = a[1] * a[6] * a[15] - a[1] * a[7] * a[14] - a[5] * a[2] * a[15] + a[5] * a[3] * a[14] +
-             a[13] * a[2] * a[7] - a[13] * a[3] * a[6];
-    inv[6] = -a[0] * a[6] * a[15] + a[0] * a[7] * a[14] + a[4] * a[2] * a[15] - a[4] * a[3] * a[14] -
-             a[12] * a[2] * a[7] + a[12] * a[3] * a[6];
-    inv[10] = a[0] * a[5] * a[15] - a[0] * a[7] * a[13] - a[4] * a[1] * a[15] + a[4] * a[3] * a[13] +
-              a[12] * a[1] * a[7] - a[12] * a[3] * a[5];
-    inv[14] = -a[0] * a[5] * a[14] + a[0] * a[6] * a[13] + a[4] * a[1] * a[14] - a[4] * a[2] * a[13] -
-              a[12] * a[1] * a[6] + a[12] * a[2] * a[5];
-    inv[3] = -a[1] * a[6] * a[11] + a[1] * a[7] * a[10] + a[5] * a[2] * a[11] - a[5] * a[3] * a[10] -
-             a[9] * a[2] * a[7] + a[9] * a[3] * a[6];
-    inv[7] = a[0] * a[6] * a[11] - a[0] * a[7] * a[10] - a[4] * a[2] * a[11] + a[4] * a[3] * a[10] +
-             a[8] * a[2] * a[7] - a[8] * a[3] * a[6];
-    inv[11] = -a[0] * a[5] * a[11] + a[0] * a[7] * a[9] + a[4] * a[1] * a[11] - a[4] * a[3] * a[9] -
-              a[8] * a[1] * a[7] + a[8] * a[3] * a[5];
-    inv[15] = a[0] * a[5] * a[10] - a[0] * a[6] * a[9] - a[4] * a[1] * a[10] + a[4] * a[2] * a[9] +
-              a[8] * a[1] * a[6] - a[8] * a[2] * a[5];
-    float det = a[0] * inv[0] + a[1] * inv[4] + a[2] * inv[8] + a[3] * inv[12];
-    if (det == 0 || !std::isfinite(det)) return false;
-    float s = 1.0f / det;
-    for (float& v : inv) v *= s;
-    *out = ZqMatrix4(inv);
+    engine::Mat4 inverse;
+    if (!engine::Mat4(m).inverse(&inverse)) return false;
+    *out = fromEngine(inverse);
     return true;
 }
 
 ZqMatrix4 ZqMatrix4::Translation(float x, float y, float z) {
-    ZqMatrix4 r;
-    r.m[12] = x;
-    r.m[13] = y;
-    r.m[14] = z;
-    return r;
+    return fromEngine(engine::Mat4::createTranslation(x, y, z));
 }
 
-ZqMatrix4 ZqMatrix4::Scale(float x, float y, float z) {
-    ZqMatrix4 r;
-    r.m[0] = x;
-    r.m[5] = y;
-    r.m[10] = z;
-    return r;
-}
+ZqMatrix4 ZqMatrix4::Scale(float x, float y, float z) { return fromEngine(engine::Mat4::createScale(x, y, z)); }
 
-ZqMatrix4 ZqMatrix4::RotationX(float radians) {
-    ZqMatrix4 r;
-    float c = std::cos(radians), s = std::sin(radians);
-    r.m[5] = c;
-    r.m[6] = s;
-    r.m[9] = -s;
-    r.m[10] = c;
-    return r;
-}
+ZqMatrix4 ZqMatrix4::RotationX(float radians) { return fromEngine(engine::Mat4::createRotationX(radians)); }
 
-ZqMatrix4 ZqMatrix4::RotationY(float radians) {
-    ZqMatrix4 r;
-    float c = std::cos(radians), s = std::sin(radians);
-    r.m[0] = c;
-    r.m[2] = -s;
-    r.m[8] = s;
-    r.m[10] = c;
-    return r;
-}
+ZqMatrix4 ZqMatrix4::RotationY(float radians) { return fromEngine(engine::Mat4::createRotationY(radians)); }
 
-ZqMatrix4 ZqMatrix4::RotationZ(float radians) {
-    ZqMatrix4 r;
-    float c = std::cos(radians), s = std::sin(radians);
-    r.m[0] = c;
-    r.m[1] = s;
-    r.m[4] = -s;
-    r.m[5] = c;
-    return r;
-}
+ZqMatrix4 ZqMatrix4::RotationZ(float radians) { return fromEngine(engine::Mat4::createRotationZ(radians)); }
 
 ZqMatrix4 ZqMatrix4::FrustumRH(float l, float r, float b, float t, float n, float f) {
     ZqMatrix4 o;
