@@ -401,11 +401,20 @@ void EventDispatcher::injectTouches(EventTouch::EventCode code, int count, const
             auto it = m_touches.find(t->getID());
             if (it != m_touches.end() && it->second == t) {
                 m_touches.erase(it);
+                forgetTouch(t);
                 t->release();
             }
         }
     }
     for (Touch* t : touches) t->release();
+}
+
+void EventDispatcher::forgetTouch(const Touch* touch) {
+    for (EventListener* l : m_listeners) {
+        if (l->getType() != EventListener::Type::TOUCH_ONE_BY_ONE) continue;
+        auto& claimed = static_cast<EventListenerTouchOneByOne*>(l)->claimedTouches;
+        claimed.erase(std::remove(claimed.begin(), claimed.end(), touch), claimed.end());
+    }
 }
 
 void EventDispatcher::handleTouchesBegin(int count, const int ids[], const float xs[], const float ys[]) {
@@ -429,7 +438,10 @@ void EventDispatcher::cancelAllTouches() {
     event.setEventCode(EventTouch::EventCode::CANCELLED);
     event.setTouches(touches);
     dispatchEvent(&event);
-    for (Touch* t : touches) t->release();
+    for (Touch* t : touches) {
+        forgetTouch(t);
+        t->release();
+    }
     m_touches.clear();
 }
 

@@ -76,6 +76,8 @@ private:
     void dispatchToListeners(Event* event, const EventListener::ListenerID& id);
     void injectTouches(EventTouch::EventCode code, int count, const int ids[], const float xs[], const float ys[]);
     void unregister(EventListener* listener);
+    // Drops a finished touch from every listener still tracking it (one that never saw its end).
+    void forgetTouch(const Touch* touch);
     static bool isAvailable(const EventListener* listener);
 
     std::vector<EventListener*> m_listeners;  // retained, in registration order

@@ -102,6 +102,24 @@ TEST_F(EventTest, ListenerThatStopsSwallowingWhileTrackingLetsMovesThrough) {
     EXPECT_EQ(moves, (V{"front", "back", "front"}));
 }
 
+// A listener that swallows the end of a touch another one also claimed must not leave that
+// claim behind: the touch's memory is reused by the next finger.
+TEST_F(EventTest, TouchThatEndsUnseenLeavesNoClaimBehind) {
+    auto* front = addTouch("front", 5, 0);
+    auto* back = addTouch("back", 0, 0);
+    dispatcher->touchBegan(1, 10, 10);
+    ASSERT_EQ(back->claimedTouches.size(), 1u);
+    front->setSwallowMode(1);  // takes the touch over, as a scroll layer does
+    dispatcher->touchEnded(1, 10, 10);
+    EXPECT_EQ(got, (V{"front:began", "back:began", "front:ended"}));
+    EXPECT_TRUE(back->claimedTouches.empty());
+
+    dispatcher->touchBegan(2, 10, 10);
+    dispatcher->cancelAllTouches();
+    EXPECT_TRUE(front->claimedTouches.empty());
+    EXPECT_TRUE(back->claimedTouches.empty());
+}
+
 TEST_F(EventTest, FixedPrioritiesSurroundTheSceneGraph) {
     addTouch("graph", 0, 0);
     auto fixed = [&](const std::string& name, int priority) {
