@@ -173,11 +173,16 @@ void Scheduler::addTimer(const std::shared_ptr<Timer>& timer, void* target, bool
     for (auto& existing : t.timers) {
         bool same = timer->selector ? existing->selector == timer->selector
                                     : (!existing->selector && existing->key == timer->key);
-        if (same) {
-            // Scheduling again changes the interval and keeps the timer's progress.
-            existing->interval = timer->interval;
+        if (!same) continue;
+        if (existing->exhausted()) {
+            // Armed again from inside its own last run: the spent timer gives way to the new one.
+            existing->cancelled = true;
+            existing = timer;
             return;
         }
+        // Scheduling again changes the interval and keeps the timer's progress.
+        existing->interval = timer->interval;
+        return;
     }
     t.timers.push_back(timer);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,19 @@ TEST_F(SchedulerTest, UnschedulingFromInsideACallbackIsSafe) {
     step(0.02f);
     EXPECT_EQ(a, 1);
     EXPECT_EQ(c, 1);
+}
+
+// A one-shot callback that arms itself again (a retry) must fire again.
+TEST_F(SchedulerTest, CallbackReschedulingItsOwnKeyOnItsLastRunFiresAgain) {
+    Scene* scene = runScene();
+    int runs = 0;
+    std::function<void(float)> retry = [&](float) {
+        if (++runs < 3) scene->scheduleOnce(retry, 0.1f, "retry");
+    };
+    scene->scheduleOnce(retry, 0.1f, "retry");
+    step(0.05f, 20);
+    EXPECT_EQ(runs, 3);
+    EXPECT_FALSE(scene->isScheduled("retry"));
 }
 
 TEST_F(SchedulerTest, PausedTargetsAndTimeScale) {
