@@ -72,7 +72,8 @@ void TransitionScene::onExit() {
 
 void TransitionScene::cleanup() {
     Scene::cleanup();
-    if (Director::getInstance()->isSendCleanupToScene()) m_outScene->cleanup();
+    bool cleanOut = m_cleanupOutScene < 0 ? Director::getInstance()->isSendCleanupToScene() : m_cleanupOutScene == 1;
+    if (cleanOut) m_outScene->cleanup();
 }
 
 void TransitionScene::hideOutShowIn() {
@@ -93,7 +94,9 @@ void TransitionScene::finish() {
 }
 
 void TransitionScene::setNewScene(float) {
-    Director::getInstance()->replaceScene(m_inScene);
+    Director* director = Director::getInstance();
+    m_cleanupOutScene = director->isSendCleanupToScene() ? 1 : 0;
+    director->replaceScene(m_inScene);
     // The out scene may be shown again later (a popped scene): visible as it was.
     m_outScene->setVisible(true);
 }

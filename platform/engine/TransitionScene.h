@@ -38,6 +38,9 @@ protected:
     Scene* m_outScene = nullptr;
     float m_duration = 0;
     bool m_isInSceneOnTop = true;
+    // Whether the out scene is cleaned with this one: fixed by how the transition itself came in
+    // (replaced or pushed), before it replaces itself with the in scene; -1 until then.
+    int m_cleanupOutScene = -1;
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/Layer.h"
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
+#include "engine/TransitionScene.h"
 
 using namespace engine;
 
@@ -89,6 +90,23 @@ TEST_F(DirectorTest, SceneSwitchesHappenAtTheNextFrame) {
     EXPECT_EQ(log, (V{"a+", "a-", "b+", "b-", "b~", "c+", "c-", "c~", "a+"}));
     EXPECT_EQ(director()->getRunningScene()->getName(), "a");
     EXPECT_EQ(director()->getSceneCount(), 1u);
+}
+
+// A pushed transition leaves the scene under it on the stack, so that scene must not be cleaned.
+TEST_F(DirectorTest, PushedTransitionKeepsTheSceneBelowIntact) {
+    director()->runWithScene(LoggedScene::make(&log, "a"));
+    step(0.02f);
+    auto* transition = TransitionScene::create(0, LoggedScene::make(&log, "b"));
+    ASSERT_NE(transition, nullptr);
+    director()->pushScene(transition);
+    step(0.02f);
+    transition->finish();
+    step(0.02f);
+    EXPECT_EQ(director()->getRunningScene()->getName(), "b");
+    EXPECT_EQ(log, (V{"a+", "b+", "a-"})) << "a was exited but not cleaned";
+    director()->popScene();
+    step(0.02f);
+    EXPECT_EQ(log, (V{"a+", "b+", "a-", "b-", "b~", "a+"}));
 }
 
 TEST_F(DirectorTest, PopToRootCleansEverySceneAbove) {
