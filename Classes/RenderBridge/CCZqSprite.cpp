@@ -293,7 +293,8 @@ void CCZqSprite::update(float dt) {
     m_currentTime += dt * m_speed;
     if (m_currentTime < 0) return;
     if (m_drawingType == kDrawingTypeMultiScene) {
-        unsigned previousMs = static_cast<unsigned>(m_previousTime * 1000);
+        // A clock started before zero counts from 0 ms; a negative value must not wrap around.
+        unsigned previousMs = static_cast<unsigned>(std::max(m_previousTime, 0.0f) * 1000);
         unsigned currentMs = static_cast<unsigned>(m_currentTime * 1000);
         if (previousMs != currentMs) {
             m_previousTime = m_currentTime;

@@ -133,6 +133,18 @@ TEST_F(SpriteClockTest, ANegativeTimeDrawsNothingAndEndsNothingUntilItPassesZero
     EXPECT_EQ(rec.ends, 1);
 }
 
+TEST_F(SpriteClockTest, AMultiSceneStartedBeforeZeroStillPlaysItsFirstSounds) {
+    CCZqSprite* s = mscene("main");
+    s->soundTarget(&rec, callfuncND_selector(Recorder::onSound));
+    s->setMultiSceneDrawingTrackScope(0, 3);
+    s->playAnimation();
+    s->aniSetCurrentTime(-0.05f);
+    s->update(0.03f);  // still before zero: nothing queried
+    EXPECT_TRUE(rec.sounds.empty());
+    s->update(0.12f);  // crosses zero into 100 ms
+    EXPECT_EQ(rec.sounds, (std::vector<std::string>{"Sound/start.ogg"}));
+}
+
 TEST_F(SpriteClockTest, SpeedScalesTheClockAndRatiosFollowTheLength) {
     CCZqSprite* s = scene("walk");
     s->aniSetSpeed(2.0f);
