@@ -191,7 +191,8 @@ void CCZqSprite::UpdateSpineTransform() {
     ZqXSprAni* ani = getXSprAni();
     XMSceneData* data = m_drawingType == kDrawingTypeMultiScene ? getMultiScene(m_drawingNo) : nullptr;
     if (!ani || !data) return;
-    unsigned ms = static_cast<unsigned>(m_currentTime * 1000);
+    // Before zero the linked nodes hold the first frame; a negative value must not wrap around.
+    unsigned ms = static_cast<unsigned>(std::max(m_currentTime, 0.0f) * 1000);
     if (libraryLoop()) {
         unsigned period = std::max(ani->GetMScenePlayTime(m_drawingNo), getSpineListLength());
         if (period != 0 && ms != 0) {

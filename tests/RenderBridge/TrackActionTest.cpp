@@ -141,6 +141,16 @@ TEST_F(SpineLinkTest, AWholePeriodOfALoopingSceneShowsTheLastFrame) {
     EXPECT_NEAR(x(hero), 25, 1e-3);
 }
 
+TEST_F(SpineLinkTest, BeforeZeroALoopingSceneHoldsItsLinkedNodesAtTheFirstFrame) {
+    sprite->aniSetPlayLoop(true);
+    sprite->aniSetCurrentTime(0.0f);
+    draw();
+    float first = x(hero);
+    sprite->aniSetCurrentTime(-0.25f);
+    draw();
+    EXPECT_NEAR(x(hero), first, 1e-3);
+}
+
 TEST_F(SpineLinkTest, OverridesHideReplaceAndColourLinkedNodes) {
     sprite->setColor(engine::Color3B(200, 200, 200));
     XOVERRIDETRACKINFO* o = sprite->aniGetOverrideTrackInfo(1);
