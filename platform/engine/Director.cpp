@@ -141,22 +141,27 @@ void Director::popToSceneStackLevel(int level) {
         return;
     }
     if (static_cast<std::size_t>(level) >= m_scenes.size()) return;
-    Scene* top = m_scenes.back();
-    if (top == m_runningScene) {
-        // The running scene leaves now; the director only keeps a plain reference to it.
-        m_runningScene->onExitTransitionDidStart();
-        m_runningScene->onExit();
-        m_runningScene->cleanup();
-        m_runningScene->release();
+    // The running scene may be the top or, when a pushed scene has not shown yet, below it.
+    Scene* running = m_runningScene;
+    bool runningLeaves =
+        running && std::find(m_scenes.begin() + level, m_scenes.end(), running) != m_scenes.end();
+    if (runningLeaves) {
+        // It leaves now, once; the frame's scene switch then has no running scene to leave.
+        running->onExitTransitionDidStart();
+        running->onExit();
+        running->cleanup();
+        running->release();
         m_runningScene = nullptr;
     }
     while (m_scenes.size() > static_cast<std::size_t>(level)) {
         Scene* s = m_scenes.back();
-        if (s != top && s->isRunning()) {
-            s->onExitTransitionDidStart();
-            s->onExit();
+        if (!runningLeaves || s != running) {
+            if (s->isRunning()) {
+                s->onExitTransitionDidStart();
+                s->onExit();
+            }
+            s->cleanup();
         }
-        if (s != top) s->cleanup();
         s->release();
         m_scenes.pop_back();
     }

@@ -123,6 +123,20 @@ TEST_F(DirectorTest, PopToRootCleansEverySceneAbove) {
     EXPECT_EQ(director()->getSceneCount(), 1u);
 }
 
+// The running scene may sit below a pushed scene that has not shown yet; it still leaves once.
+TEST_F(DirectorTest, PopToRootRightAfterAPushExitsTheRunningSceneOnce) {
+    director()->runWithScene(LoggedScene::make(&log, "root"));
+    step(0.02f);
+    director()->pushScene(LoggedScene::make(&log, "x"));
+    step(0.02f);
+    director()->pushScene(LoggedScene::make(&log, "y"));  // not shown yet
+    log.clear();
+    director()->popToRootScene();
+    step(0.02f);
+    EXPECT_EQ(log, (V{"x-", "x~", "y~", "root+"}));
+    EXPECT_EQ(director()->getRunningScene()->getName(), "root");
+}
+
 TEST_F(DirectorTest, ReplacingFromInsideAnUpdateSwitchesBeforeDrawing) {
     Scene* a = LoggedScene::make(&log, "a");
     director()->runWithScene(a);
