@@ -349,6 +349,8 @@ void RepeatForever::step(float dt) {
     if (d > 0 && over > d) over = std::fmod(over, d);
     m_inner->stop();
     m_inner->startWithTarget(target);
+    // A run that takes no time starts again on the next frame, or it would run twice in this one.
+    if (d <= 0) return;
     m_inner->step(0);  // the first tick, which takes no time
     if (over > 0) m_inner->step(over);
 }

@@ -90,6 +90,14 @@ TEST_F(ActionTest, InstantPartsFireOnceEvenWhenAFrameSkipsThem) {
     EXPECT_EQ(log.size(), 4u);
 }
 
+// A loop of instant parts takes no time, so it runs once per frame, not twice.
+TEST_F(ActionTest, ZeroDurationLoopRunsOncePerFrame) {
+    int calls = 0;
+    node->runAction(RepeatForever::create(Sequence::create(CallFunc::create([&] { ++calls; }), nullptr)));
+    step(0.02f, 4);
+    EXPECT_EQ(calls, 4);
+}
+
 TEST_F(ActionTest, SpawnRepeatAndRepeatForever) {
     int calls = 0;
     node->runAction(Repeat::create(
