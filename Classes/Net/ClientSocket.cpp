@@ -310,11 +310,9 @@ int clClientSocket::Send(int) {
 void clClientSocket::OnSend(int) { Send(0); }
 
 void clClientSocket::OnReceive(int) {
-    if (m_recvQueue.GetFreeSize() <= 0) {
-        engine::logError("clClientSocket: receive queue full; closing");
-        Close(true);
-        return;
-    }
+    // PacketProc refuses any message longer than the queue, so a full queue holds whole
+    // messages the delegate cannot take yet; the rest waits in the connection meanwhile.
+    if (m_recvQueue.GetFreeSize() <= 0) return;
     ssize_t got = recv(m_nSocket, m_recvQueue.GetTail(), m_recvQueue.GetFreeSize(), 0);
     if (got > 0) {
         m_recvQueue.AddUsedSize(static_cast<int>(got));

@@ -69,6 +69,33 @@ TEST_F(NetClient, BurstLargerThanTheRingIsDeliveredWholeAndInOrder) {
     EXPECT_TRUE(net->checkServerScoket());
 }
 
+// The ring full of small messages while large ones follow: each frame frees less than the
+// next large message needs, so the receive queue fills with whole messages waiting for the ring.
+// The rest waits in the connection instead of ending it, and nothing is lost.
+TEST_F(NetClient, ReceiveQueueFullOfWaitingMessagesKeepsTheConnection) {
+    connectGame();
+    const int small = 300, large = 24;
+    const size_t smallBytes = 2000, largeBytes = 20000;
+    ASSERT_GT(small * static_cast<int>(smallBytes + 16), cNet::kRingSize);
+    ASSERT_GT(large * static_cast<int>(largeBytes + 16), clClientSocket::kRecvQueueSize);
+    RecordingScene* lobby = scene(SCENE_LOBBY);
+    int seq = 0;
+    for (int i = 0; i < small; i += 20) {
+        for (int j = 0; j < 20; ++j, ++seq)
+            ASSERT_TRUE(peer.Send(4020, seqBody(seq, smallBytes).data(), static_cast<int>(smallBytes)));
+        frame();
+    }
+    for (int i = 0; i < large; i += 4) {
+        for (int j = 0; j < 4; ++j, ++seq)
+            ASSERT_TRUE(peer.Send(4021, seqBody(seq, largeBytes).data(), static_cast<int>(largeBytes)));
+        frame();
+    }
+    ASSERT_TRUE(frameUntil([&] { return lobby->received.size() >= static_cast<size_t>(seq) || !net->checkServerScoket(); }));
+    EXPECT_TRUE(net->checkServerScoket());
+    ASSERT_EQ(lobby->received.size(), static_cast<size_t>(seq));
+    for (int i = 0; i < seq; ++i) EXPECT_EQ(lobby->received[i].seq, i);
+}
+
 // A message the client cannot read is skipped by its own length; the next one still arrives.
 TEST_F(NetClient, UnreadableMessageIsSkippedWithoutLosingTheNext) {
     connectGame();
