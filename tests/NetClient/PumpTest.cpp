@@ -96,6 +96,33 @@ TEST_F(NetClient, ReceiveQueueFullOfWaitingMessagesKeepsTheConnection) {
     for (int i = 0; i < seq; ++i) EXPECT_EQ(lobby->received[i].seq, i);
 }
 
+// Bytes waiting on the master connection (a header's worth without the magic is kept) do not
+// hold up the game connection's messages that wait for the ring.
+TEST_F(NetClient, GameBacklogDrainsWhileTheMasterHoldsBytes) {
+    gamepeer::GamePeer master;
+    ASSERT_TRUE(master.Listen());
+    net->setMasterIP("127.0.0.1");
+    net->setMasterPort(master.Port());
+    net->connectToMaster();
+    connectGame();
+    ASSERT_TRUE(frameUntil([&] {
+        master.Pump();
+        return net->checkMasterScoket() && master.HasClient();
+    }));
+    ASSERT_TRUE(master.SendRaw(gamepeer::GamePeer::Garbage(20)));
+    ASSERT_TRUE(frameUntil([&] { return net->getMasterSocket()->GetRecvQueue().GetUsedSize() == 16; }));
+    const int count = 40;
+    const size_t bytes = 20000;
+    RecordingScene* lobby = scene(SCENE_LOBBY);
+    for (int i = 0; i < count; i += 5) {
+        for (int j = i; j < i + 5; ++j) ASSERT_TRUE(peer.Send(4020, seqBody(j, bytes).data(), static_cast<int>(bytes)));
+        frame();
+    }
+    EXPECT_TRUE(frameUntil([&] { return lobby->received.size() >= static_cast<size_t>(count); }, 5000));
+    ASSERT_EQ(lobby->received.size(), static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) EXPECT_EQ(lobby->received[i].seq, i);
+}
+
 // A message the client cannot read is skipped by its own length; the next one still arrives.
 TEST_F(NetClient, UnreadableMessageIsSkippedWithoutLosingTheNext) {
     connectGame();

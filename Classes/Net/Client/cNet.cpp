@@ -109,7 +109,8 @@ bool cNet::CloseAllSocket(bool emptyRing) {
     if (m_pMasterSocket) closeMasterServerSocket();
     if (m_pGameSocket) closeGameServerSocket();
     if (emptyRing) m_pRing->Empty();
-    m_bBacklogRetry = false;
+    m_bMasterBacklog = false;
+    m_bGameBacklog = false;
     return any;
 }
 
@@ -216,18 +217,18 @@ void cNet::stopPacketProcess() { unschedule("net_pump"); }
 
 void cNet::updatePorcessPacket(float) {
     if (m_pMasterSocket) m_pMasterSocket->Update();
-    if (m_pMasterSocket) drainSocketBacklog(m_pMasterSocket);
+    if (m_pMasterSocket) drainSocketBacklog(m_pMasterSocket, m_bMasterBacklog);
     if (m_pGameSocket) m_pGameSocket->Update();
-    if (m_pGameSocket) drainSocketBacklog(m_pGameSocket);
+    if (m_pGameSocket) drainSocketBacklog(m_pGameSocket, m_bGameBacklog);
     processPacketCallback();
 }
 
 // Messages the ring could not take stay in the socket; they are framed again once the ring
 // has room, without counting as new bytes from the server.
-void cNet::drainSocketBacklog(clProxySocket* socket) {
-    if (!m_bBacklogRetry || !socket->IsConnected() || socket->GetRecvQueue().GetUsedSize() < nethdr::kHeaderSize)
+void cNet::drainSocketBacklog(clProxySocket* socket, bool& backlog) {
+    if (!backlog || !socket->IsConnected() || socket->GetRecvQueue().GetUsedSize() < nethdr::kHeaderSize)
         return;
-    m_bBacklogRetry = false;
+    backlog = false;
     m_bDrainingBacklog = true;
     socket->PacketProc();
     m_bDrainingBacklog = false;
@@ -304,9 +305,10 @@ void cNet::OnRecvPacket(clClientSocket* socket) {
     if (socket && socket == m_pGameSocket) m_RecvTime = m_TotalTickCount;
 }
 
-bool cNet::CanAcceptPacket(clClientSocket*, int len) {
+bool cNet::CanAcceptPacket(clClientSocket* socket, int len) {
     if (m_pRing->GetWriteAvail() >= len) return true;
-    m_bBacklogRetry = true;
+    if (socket == m_pMasterSocket) m_bMasterBacklog = true;
+    if (socket == m_pGameSocket) m_bGameBacklog = true;
     return false;
 }
 

@@ -182,7 +182,7 @@ private:
     clProxySocket* makeSocket();
     void destroySocket(clProxySocket*& socket);
     bool processPacket();
-    void drainSocketBacklog(clProxySocket* socket);
+    void drainSocketBacklog(clProxySocket* socket, bool& backlog);
     int64_t wallNow() const;
     int sendOn(clProxySocket* socket, const void* msg, int len);
 
@@ -195,7 +195,9 @@ private:
     clProxySocket* m_pGameSocket = nullptr;
     std::map<int, int64_t> m_sendTimes;  // id -> wall-clock ns of its last unthrottled send
     bool m_bPumping = false;
-    bool m_bBacklogRetry = false;  // a socket holds a whole message the ring could not take
+    // Per socket (master, game): it holds a whole message the ring could not take.
+    bool m_bMasterBacklog = false;
+    bool m_bGameBacklog = false;
     bool m_bDrainingBacklog = false;
     Hooks m_hooks;
     WallClock m_wallClock;
