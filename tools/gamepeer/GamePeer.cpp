@@ -137,6 +137,8 @@ void GamePeer::ReadAvailable() {
 void GamePeer::FrameInbox() {
     for (;;) {
         auto magic = std::search(m_inbox.begin(), m_inbox.end(), "Vk", "Vk" + 2);
+        // A last 'V' may be the first half of the next magic.
+        if (magic == m_inbox.end() && !m_inbox.empty() && m_inbox.back() == 'V') --magic;
         m_inbox.erase(m_inbox.begin(), magic);
         if (m_inbox.size() < static_cast<size_t>(kHeaderSize)) return;
         size_t whole = kHeaderSize + static_cast<size_t>(BodyLength(m_inbox.data()));
