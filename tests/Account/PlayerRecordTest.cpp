@@ -108,6 +108,16 @@ TEST_F(PlayerRecord, CapacityUsesTheKindsMaximum) {
     own->Clear();
 }
 
+// The maxima as the program starts, read before any test can apply option data (they are
+// constant-initialised, so reading them during start-up is well defined).
+const int64_t kStartMaxima[] = {MAX_COIN,     MAX_RONDEL_MONEY,  MAX_S_POINT,         MAX_MYSTICPOWDER, MAX_LUCKYMILEAGE,
+                                MAX_NEW_PIECE, MAX_NEW_PIECE_NOMAL, MAX_PIECE,         MAX_GOLD};
+
+TEST(PlayerRecordMaxima, HoldTheirBuiltInValuesBeforeTheOptionDataIsApplied) {
+    const int64_t expected[] = {1000000000LL, 100000000000LL, 200, 1000000, 2000, 100000, 10000, 100000, 0};
+    for (size_t i = 0; i < sizeof expected / sizeof expected[0]; ++i) EXPECT_EQ(kStartMaxima[i], expected[i]) << i;
+}
+
 TEST_F(PlayerRecord, TeamColourFollowsTheTeam) {
     player.SetPlayerColorIndex(3);
     EXPECT_EQ(player.GetPlayerColor(), 3);
