@@ -118,6 +118,30 @@ TEST(PlayerRecordMaxima, HoldTheirBuiltInValuesBeforeTheOptionDataIsApplied) {
     for (size_t i = 0; i < sizeof expected / sizeof expected[0]; ++i) EXPECT_EQ(kStartMaxima[i], expected[i]) << i;
 }
 
+// Amounts and held values come from the server: a sum past the 64-bit range must not wrap
+// into "room left" or "under the limit".
+TEST_F(PlayerRecord, HugeAmountsNeverWrapIntoRoomOrUnderTheLimit) {
+    EXPECT_FALSE(player.getEnoughSpaceCurrency(CURRENCY_COIN, INT64_MAX));
+    EXPECT_FALSE(player.getEnoughSpaceCurrency(CURRENCY_GOLD, INT64_MAX));
+    USERINFO rich = info;
+    rich.Coin = INT64_MAX;
+    rich.Coin_P = INT64_MAX;
+    player.SetNewPlayer(&rich);
+    EXPECT_EQ(player.GetHaveCoin(), INT64_MAX);
+    EXPECT_EQ(player.GetHaveCurrency(CURRENCY_COIN), INT64_MAX);
+    EXPECT_TRUE(player.IsEnoughCurrency(CURRENCY_COIN, INT64_MAX));
+    EXPECT_FALSE(player.getEnoughSpaceCurrency(CURRENCY_COIN, 0));
+
+    cPlayer* own = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
+    USERINFO mine{};
+    mine.piece = 1;
+    mine.newPiece = 1;
+    own->SetNewPlayer(&mine);
+    EXPECT_TRUE(cPlayer::checkMyCurrencyTypeMaxCount(CURRENCY_PIECE, INT64_MAX));
+    EXPECT_TRUE(cPlayer::checkMyCurrencyTypeMaxCount(CURRENCY_NEW_PIECE, INT64_MAX));
+    own->Clear();
+}
+
 TEST_F(PlayerRecord, TeamColourFollowsTheTeam) {
     player.SetPlayerColorIndex(3);
     EXPECT_EQ(player.GetPlayerColor(), 3);

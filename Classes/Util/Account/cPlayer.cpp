@@ -96,10 +96,10 @@ int cPlayer::getSkillItemUID(int slot) const {
 int64_t cPlayer::GetHaveCurrency(CURRENCY_TYPE kind) const {
     const USERINFO& u = m_UserInfo;
     switch (kind) {
-        case CURRENCY_COIN: return u.Coin + u.Coin_P;
+        case CURRENCY_COIN: return GetHaveCoin();
         case CURRENCY_MONEY: return u.tUserMoney;
-        case CURRENCY_SOCIAL: return u.sPoint + u.sPoint_P;
-        case CURRENCY_GOLD: return u.Gold + u.Gold_P;
+        case CURRENCY_SOCIAL: return GetHaveSPoint();
+        case CURRENCY_GOLD: return GetHaveGold();
         case CURRENCY_COIN_P: return u.Coin_P;
         case CURRENCY_GOLD_P: return u.Gold_P;
         case CURRENCY_SOCIAL_P: return u.sPoint_P;
@@ -133,7 +133,7 @@ int64_t currencyMaximum(CURRENCY_TYPE kind) {
 }  // namespace
 
 bool cPlayer::getEnoughSpaceCurrency(CURRENCY_TYPE kind, int64_t amount) const {
-    return GetHaveCurrency(kind) + amount <= currencyMaximum(kind);
+    return addHeld(GetHaveCurrency(kind), amount) <= currencyMaximum(kind);
 }
 
 bool cPlayer::getEnoughCharacterInventory(int n) const {
@@ -162,7 +162,7 @@ bool cPlayer::checkMyCurrency(CURRENCY_TYPE kind, int64_t amount) {
 bool cPlayer::checkMyCurrencyTypeMaxCount(CURRENCY_TYPE kind, int64_t amount) {
     cPlayer* p = currentOwnRecord();
     if (!p) return false;
-    if (kind == CURRENCY_PIECE) return p->GetHaveCurrency(kind) + amount > MAX_PIECE;
-    if (kind == CURRENCY_NEW_PIECE) return p->GetHaveCurrency(kind) + amount > MAX_NEW_PIECE_NOMAL;
+    if (kind == CURRENCY_PIECE) return addHeld(p->GetHaveCurrency(kind), amount) > MAX_PIECE;
+    if (kind == CURRENCY_NEW_PIECE) return addHeld(p->GetHaveCurrency(kind), amount) > MAX_NEW_PIECE_NOMAL;
     return false;
 }

@@ -70,9 +70,15 @@ public:
     int getSkillItemUID(int slot) const;
 
     // --- currencies and capacity ---
-    int64_t GetHaveCoin() const { return m_UserInfo.Coin + m_UserInfo.Coin_P; }
-    int64_t GetHaveSPoint() const { return m_UserInfo.sPoint + m_UserInfo.sPoint_P; }
-    int64_t GetHaveGold() const { return m_UserInfo.Gold + m_UserInfo.Gold_P; }
+    // Sums of server values hold at the 64-bit limits instead of wrapping.
+    int64_t GetHaveCoin() const { return addHeld(m_UserInfo.Coin, m_UserInfo.Coin_P); }
+    int64_t GetHaveSPoint() const { return addHeld(m_UserInfo.sPoint, m_UserInfo.sPoint_P); }
+    int64_t GetHaveGold() const { return addHeld(m_UserInfo.Gold, m_UserInfo.Gold_P); }
+    static int64_t addHeld(int64_t a, int64_t b) {
+        int64_t r;
+        if (__builtin_add_overflow(a, b, &r)) return b > 0 ? INT64_MAX : INT64_MIN;
+        return r;
+    }
     int64_t GetHaveCurrency(CURRENCY_TYPE kind) const;
     bool IsEnoughCurrency(CURRENCY_TYPE kind, int64_t amount) const;
     bool getEnoughSpaceCurrency(CURRENCY_TYPE kind, int64_t amount) const;
