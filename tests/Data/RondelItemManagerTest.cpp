@@ -62,6 +62,20 @@ TEST_F(RondelItemManagerTest, RouletteTablesHoldRunningSums) {
     EXPECT_EQ(mgr.GetRouletter(8), nullptr);
 }
 
+TEST_F(RondelItemManagerTest, RouletteWithoutWeightYieldsNoRow) {
+    _ITEM_INFO roulette = item(20003, ITEM_TYPE_ROULETTE);
+    roulette.rouletteProbability = 4;
+    root.putRecords<_ITEM_INFO>("Data/ItemList.dat", {roulette});
+    std::vector<ROULETTE_REWARD> rows(2, datatest::zeroed<ROULETTE_REWARD>());
+    rows[0].probability = 5;
+    rows[1].probability = -5;
+    root.putRecords("ServerData/RouletteProbability_4.dat", rows);
+    ASSERT_TRUE(mgr.LoadItemInfoList("Data/ItemList.dat"));
+    EXPECT_EQ(mgr.GetRouletteTotal(4), 0);
+    EXPECT_EQ(mgr.GetRouletter(4), nullptr);
+    EXPECT_EQ(mgr.GetRouletterReward(4, 0), nullptr);
+}
+
 TEST_F(RondelItemManagerTest, CharacterIndexKeepsTheSmallerIdAndFollowsModifications) {
     root.putRecords<_ITEM_INFO>("Data/ItemList.dat",
                                 {item(5002, ITEM_TYPE_CHARACTERCARD, 9, 0, 2), item(5001, ITEM_TYPE_CURRENCY, 9, 0, 1)});

@@ -92,7 +92,8 @@ bool RondelItemManager::LoadRouletteProbability(const char* path, int roulette) 
 
 const ROULETTE_REWARD* RondelItemManager::GetRouletter(int roulette) const {
     auto it = m_roulettes.find(roulette);
-    if (it == m_roulettes.end() || it->second.empty()) return nullptr;
+    // A roulette whose weights add up to nothing has no row to draw.
+    if (it == m_roulettes.end() || it->second.empty() || GetRouletteTotal(roulette) == 0) return nullptr;
     const int r = GetBigRandomValue(1, GetRouletteTotal(roulette));
     for (const ROULETTE_REWARD& row : it->second)
         if (row.probability >= r) return &row;
@@ -101,7 +102,8 @@ const ROULETTE_REWARD* RondelItemManager::GetRouletter(int roulette) const {
 
 const ROULETTE_REWARD* RondelItemManager::GetRouletterReward(int roulette, int i) const {
     auto it = m_roulettes.find(roulette);
-    if (it == m_roulettes.end() || i < 0 || static_cast<size_t>(i) >= it->second.size()) return nullptr;
+    if (it == m_roulettes.end() || GetRouletteTotal(roulette) == 0 || i < 0 || static_cast<size_t>(i) >= it->second.size())
+        return nullptr;
     return &it->second[static_cast<size_t>(i)];
 }
 
