@@ -134,6 +134,24 @@ TEST_F(CRgnInfoTest, PricesAreScaledPerSeedAndSummedOverBuiltKinds) {
     EXPECT_EQ(rgn.GetLimitBuild(0, 4), 0);
 }
 
+// Prices come from the region files: sums over several built kinds hold at the 64-bit limit.
+TEST_F(CRgnInfoTest, PriceSumsHoldAtTheLimitInsteadOfWrapping) {
+    stRgnInfo huge = datatest::zeroed<stRgnInfo>();
+    huge.iPosType = PosType_State;
+    for (int k = 0; k < RGN_PROPERTY_KINDS; ++k) {
+        huge.i64Price[k][RGN_PRICE_CON] = INT64_MAX / 2 + 1;
+        huge.i64Price[k][RGN_PRICE_SELL] = INT64_MAX / 2 + 1;
+    }
+    putBoard(0, std::vector<stRgnInfo>(32, huge));
+    ASSERT_EQ(rgn.LoadRgnInfo(names), nullptr);
+    stSTRUCT_INFO s = built({PROPERTY_LAND, PROPERTY_VILLA, PROPERTY_HOTEL});
+    EXPECT_EQ(rgn.GetRealConPrice(0, 0, 3, &s, nullptr, 0, false), INT64_MAX);
+    EXPECT_EQ(rgn.GetRealSellPrice(0, 0, 3, &s, nullptr, 0, 0), INT64_MAX);
+    int64_t extra = 0;
+    EXPECT_EQ(rgn.GetRealSellPrice(0, 0, 3, &s, &extra, 0, 1.0), INT64_MAX);
+    EXPECT_EQ(extra, INT64_MAX);
+}
+
 TEST_F(CRgnInfoTest, TouristSpotTollsUseTheWholeRatioOfThePaidCount) {
     std::vector<stRgnInfo> board(32, square(PosType_State));
     board[5] = square(PosType_Tour, 0, 100);

@@ -240,10 +240,10 @@ int64_t CRgnInfo::GetRealConPrice(int mapKind, int seed, int sq, const stSTRUCT_
         int64_t p = info->i64Price[k][RGN_PRICE_CON];
         if (discountRate != 0) {
             const int64_t discounted = datafile::truncToInt64(static_cast<double>(p) - static_cast<double>(p) * discountRate);
-            if (discount) *discount += p - discounted;
+            if (discount) *discount = datafile::mulAddSaturated(1, *discount, datafile::mulAddSaturated(-1, discounted, p));
             p = discounted;
         }
-        sum += p;
+        sum = datafile::mulAddSaturated(1, sum, p);
         if (firstOnly) return sum;
     }
     return sum;
@@ -260,7 +260,7 @@ int64_t CRgnInfo::GetRealSellPrice(int mapKind, int seed, int sq, const stSTRUCT
         bonus = datafile::truncToInt64(static_cast<double>(con) * sellBonusRate);
     }
     if (extra) *extra = bonus;
-    return sale + bonus;
+    return datafile::mulAddSaturated(1, sale, bonus);
 }
 
 int64_t CRgnInfo::GetRealTakePrice(int mapKind, int seed, int sq, const stSTRUCT_INFO* s) const {
