@@ -108,27 +108,38 @@ TEST_F(cDataFileManagerTest, FailedFilesAreReportedInPhaseOrderAndLoadingGoesOn)
     options[76] = 1;
     root.putRecords("Data/ClientOption.dat", options);
     EXPECT_TRUE(mgr->loadDataFiles());
-    // Two lucky-item files fail when they are missing altogether.
-    EXPECT_EQ(errors, (std::vector<std::string>{"Data/ItemList.dat", "Data/CubeData.dat", "Data/GetCardItemGradeToSkill.dat",
-                                                "Data/SubAbility.dat", "Data/MixPrice.dat", "Data/Option.dat",
-                                                "Data/ClassEntranceCost.dat", "Data/Guide.dat"}));
+    // Besides the bad files, the tables whose loaders refuse a missing file are reported.
+    EXPECT_EQ(errors, (std::vector<std::string>{
+                          "Data/ItemList.dat", "Data/GetCardProbability.dat", "Data/GetCardAbility_", "Data/CardMixRate.dat",
+                          "Data/GetCardSkinMix.dat", "Data/GetCardSkin.dat", "Data/DiceEnchantInfo.dat",
+                          "Data/RankRewardInfo.dat", "Data/BuffAbilityIndex.dat", "Data/TermDailyRewardEvent.dat",
+                          "Data/achievementkind.dat", "Data/CubeData.dat", "Data/RewardGameResult.dat", "Data/tutorial.dat",
+                          "Data/Reselling.dat", "Data/AlbumReward.dat", "Data/MileageOption.dat",
+                          "Data/GetCardItemGradeToSkill.dat", "Data/SubAbility.dat", "Data/MixPrice.dat", "Data/Option.dat",
+                          "Data/ClassEntranceCost.dat", "Data/Guide.dat"}));
     EXPECT_EQ(mgr->getClientOption(76), 1);  // files after a failure still load
     EXPECT_FALSE(mgr->getSkippedFiles().empty());
 }
 
 TEST_F(cDataFileManagerTest, GroupLoadsReportTheirOwnNames) {
+    auto missionErrors = [this] {
+        std::vector<std::string> out;
+        for (const std::string& e : errors)
+            if (e.find("Mission") != std::string::npos) out.push_back(e);
+        return out;
+    };
     mgr->clearData();
     root.put("Data/FamilyMissionReward.dat", "bad");
     root.put("Data/MissionItem.dat", "bad");
     mgr->loadRondelItem();
-    EXPECT_EQ(errors, (std::vector<std::string>{"Data/Mission.dat, Data/MissionItem.dat, Data/MissionReward.dat",
-                                                "Data/FamilyMissionReward.dat"}));
+    EXPECT_EQ(missionErrors(), (std::vector<std::string>{"Data/Mission.dat, Data/MissionItem.dat, Data/MissionReward.dat",
+                                                         "Data/FamilyMissionReward.dat"}));
     errors.clear();
     std::remove((root.path() + "Data/FamilyMissionReward.dat").c_str());
     std::remove((root.path() + "Data/MissionItem.dat").c_str());
     ZqFileUtils::ClearSearchPath();
     mgr->loadRondelItem();
-    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(missionErrors().empty());
 }
 
 TEST_F(cDataFileManagerTest, PrePatchDataGoesToTheInventory) {
@@ -138,7 +149,8 @@ TEST_F(cDataFileManagerTest, PrePatchDataGoesToTheInventory) {
     EXPECT_TRUE(mgr->loadPatchPrevData());
     EXPECT_EQ(gGlobal->getInventory()->getRondelItemManager(), mgr->getRondelItem());
     EXPECT_EQ(gGlobal->getInventory()->getGlobalDataManager(), mgr->getGlobalData());
-    EXPECT_EQ(errors, (std::vector<std::string>{"Data/Option.dat"}));  // the group needs its option file
+    // The tutorial rewards refuse a missing file; the skill group needs its option file.
+    EXPECT_EQ(errors, (std::vector<std::string>{"Data/tutorial.dat", "Data/Option.dat"}));
     gGlobal->getInventory()->LoadItemInfo();
     EXPECT_EQ(gGlobal->getInventory()->getSkillManager(), mgr->getSkillItem());
     cGlobal::purgeSharedClass();
