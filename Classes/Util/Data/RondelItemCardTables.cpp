@@ -45,8 +45,8 @@ bool RondelItemManager::LoadCreateCardAbility(const char* abilityPrefix, const c
         const size_t n = file.count(sizeof(CARD_ABILITY_INFO));
         for (size_t i = 0; i < n; ++i) {
             const CARD_ABILITY_INFO row = file.record<CARD_ABILITY_INFO>(i);
-            m_card.ability[g].emplace(row.characterType, row);  // the first row of a type stays
-            expCounts[row.expTableIndex] = row.maxEnchantLevel;
+            m_card.ability[g].emplace(static_cast<int>(row.characterType), row);  // the first row of a type stays
+            expCounts[static_cast<int>(row.expTableIndex)] = row.maxEnchantLevel;
         }
     }
     for (const auto& kv : expCounts)
@@ -86,7 +86,8 @@ bool RondelItemManager::LoadCharacterCardSkin(const char* path) {
     const size_t n = file.count(sizeof(CHARACTER_SKIN_GROUP_ROW));
     for (size_t i = 0; i < n; ++i) {
         const CHARACTER_SKIN_GROUP_ROW row = file.record<CHARACTER_SKIN_GROUP_ROW>(i);
-        m_card.skinGroups[row.groupKey].push_back(row.rate);
+        const CHARACTER_SKIN_RATE rate = row.rate;
+        m_card.skinGroups[static_cast<int>(row.groupKey)].push_back(rate);
     }
     return true;
 }
@@ -168,7 +169,7 @@ bool RondelItemManager::LoadCardLevelRate(const char* prefix) {
                 }
             }
             rate.rateSum = static_cast<int32_t>(sum);
-            m_card.levelRate[g].emplace(row.key, rate);
+            m_card.levelRate[g].emplace(static_cast<int>(row.key), rate);
         }
     }
     return true;
@@ -197,7 +198,7 @@ bool RondelItemManager::LoadBuffAbilityIndexList(const char* path) {
     const size_t n = file.count(sizeof(BUFF_ABILITY_INFO));
     for (size_t i = 0; i < n; ++i) {
         const BUFF_ABILITY_INFO row = file.record<BUFF_ABILITY_INFO>(i);
-        if (!m_card.buffAbility.emplace(row.index, row).second) return false;
+        if (!m_card.buffAbility.emplace(static_cast<int>(row.index), row).second) return false;
     }
     return true;
 }

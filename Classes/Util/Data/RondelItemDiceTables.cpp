@@ -31,7 +31,7 @@ bool RondelItemManager::LoadDiceEnchantInfo(const char* enchantPath, const char*
         const _ITEM_INFO* item = GetItemInfo(entry.enchantInfo.itemInfoUID);
         if (!item || item->itemType != ITEM_TYPE_DICE) return false;
         if (!LoadDiceAbilityInfo(abilities, entry.enchantInfo.abilityFileIndex, entry.abilityInfo)) return false;
-        m_dice.dice.emplace(entry.enchantInfo.itemInfoUID, entry);  // the first entry of an id stays
+        m_dice.dice.emplace(static_cast<int>(entry.enchantInfo.itemInfoUID), entry);  // the first entry of an id stays
     }
     return true;
 }
@@ -122,7 +122,7 @@ bool RondelItemManager::LoadSkinInfo(const char* path, const char* abilityPrefix
         char abilityPath[512];
         std::snprintf(abilityPath, sizeof(abilityPath), "%s%d.dat", abilityPrefix, entry.skinInfo.abilityFileIndex);
         if (!LoadSkinAbilityInfo(abilityPath, entry.ability)) return false;
-        m_dice.skins.emplace(entry.skinInfo.itemInfoUID, entry);  // the first entry of an id stays
+        m_dice.skins.emplace(static_cast<int>(entry.skinInfo.itemInfoUID), entry);  // the first entry of an id stays
     }
     return true;
 }
@@ -170,7 +170,7 @@ bool RondelItemManager::LoadJewlboxProbability(const char* path) {
     m_dice.jewelBoxes.clear();
     if (!LoadExcelDataToVector(&m_dice.jewelBoxRows, path)) return false;
     for (const JewelProbabilityInfo& row : m_dice.jewelBoxRows)
-        if (row.weight > 0) m_dice.jewelBoxes[row.boxKey].push_back(row);
+        if (row.weight > 0) m_dice.jewelBoxes[static_cast<int>(row.boxKey)].push_back(row);
     return true;
 }
 

@@ -122,9 +122,12 @@ bool RondelItemManager::LoadClassEnchantSPData(const char* path) {
         const EVENT_CLASS_ENCHANT_ROW row = file.record<EVENT_CLASS_ENCHANT_ROW>(i);
         if (row.source.Activation != 1) continue;
         if (static_cast<int64_t>(row.source.Source_1) * 100 + row.source.Grade_1 > 0)
-            m_enchant.classEnchantSources.push_back(row.source);
+            {
+            const EVENT_CLASS_ENCHANT_SOURCE_INFO source = row.source;
+            m_enchant.classEnchantSources.push_back(source);
+        }
         if (row.source.ResultGroup > 0) {
-            EVENT_CLASS_ENCHANT_RESULT_GROUP& group = m_enchant.classEnchantResults[row.source.ResultGroup];
+            EVENT_CLASS_ENCHANT_RESULT_GROUP& group = m_enchant.classEnchantResults[static_cast<int>(row.source.ResultGroup)];
             const int64_t total = static_cast<int64_t>(group.TotalRate) + row.result.ResultRate;
             if (total > INT32_MAX || total < INT32_MIN) {
                 engine::logError("data file refused: the result rates of \"%s\" add up beyond 32 bits", path);
@@ -132,7 +135,8 @@ bool RondelItemManager::LoadClassEnchantSPData(const char* path) {
                 return false;
             }
             group.TotalRate = static_cast<int32_t>(total);
-            group.results.push_back(row.result);
+            const EVENT_CLASS_ENCHANT_RESULT_INFO result = row.result;
+            group.results.push_back(result);
         }
     }
     return true;

@@ -18,7 +18,7 @@ void logOverflow(const char* path) {
 bool RondelItemManager::LoadAttendDataInfo(const char* path) {
     if (!LoadExcelDataToVector(&m_event.attend, path)) return false;
     m_event.attendGroups.clear();
-    for (const _ATTEND_REWARD_INFO& row : m_event.attend) m_event.attendGroups[row.groupId].push_back(row);
+    for (const _ATTEND_REWARD_INFO& row : m_event.attend) m_event.attendGroups[static_cast<int>(row.groupId)].push_back(row);
     return true;
 }
 
@@ -35,7 +35,7 @@ bool RondelItemManager::LoadCommonAttend(const char* attendPath, const char* day
     std::vector<COMMON_ATTEND_DAY> days;
     if (!LoadExcelDataToVector(&days, dayPath)) return false;
     for (const COMMON_ATTEND_DAY& day : days)
-        if (!m_event.commonAttendDays[day.rewardIdx].emplace(day.day, day).second) return false;
+        if (!m_event.commonAttendDays[static_cast<int>(day.rewardIdx)].emplace(static_cast<int>(day.day), day).second) return false;
     return true;
 }
 
@@ -48,7 +48,8 @@ bool RondelItemManager::LoadTermDailyRewardEventInfo(const char* path) {
     for (size_t i = 0; i < n; ++i) {
         const TERM_DAILY_EVENT_ROW row = file.record<TERM_DAILY_EVENT_ROW>(i);
         const int key = datafile::compositeKey(static_cast<int64_t>(row.eventKind) * 1000 + row.group);
-        m_event.termEvents[key].emplace(row.item.JOIN_COUNT, row.item);  // the first row stays
+        const TERM_DAILY_EVENT_REWARD_ITEM_INFO info = row.item;
+        m_event.termEvents[key].emplace(static_cast<int>(info.JOIN_COUNT), info);  // the first row stays
     }
     return true;
 }
@@ -73,7 +74,7 @@ bool RondelItemManager::LoadDailyBonusGameRewardTable(const char* path) {
     m_event.bonusGameRewards.clear();
     for (const _DAILY_BONUS_GAME_REWARD& row : m_event.bonusGameRewardRows) {
         if (row.CardSlot < 1 || row.CardSlot > 4) return false;
-        m_event.bonusGameRewards[row.GroupID].slot[row.CardSlot - 1].push_back(row);
+        m_event.bonusGameRewards[static_cast<int>(row.GroupID)].slot[row.CardSlot - 1].push_back(row);
     }
     return true;
 }
@@ -150,7 +151,7 @@ bool RondelItemManager::LoadFixPackageRewardInfo(const char* path) {
 bool RondelItemManager::LoadBingoCompleteReward(const char* path) {
     if (!LoadExcelDataToVector(&m_event.bingoRewardRows, path)) return false;
     m_event.bingoRewards.clear();
-    for (const BINGO_COMPLETE_REWARD& row : m_event.bingoRewardRows) m_event.bingoRewards[row.groupID].push_back(row);
+    for (const BINGO_COMPLETE_REWARD& row : m_event.bingoRewardRows) m_event.bingoRewards[static_cast<int>(row.groupID)].push_back(row);
     return true;
 }
 

@@ -46,7 +46,7 @@ bool RondelItemManager::LoadTutorialReward(const char* path) {
     if (!readRows(path, true, rows, found)) return false;
     m_tutorialRewards.clear();
     for (const TUTORIAL_REWARD_INFO& row : rows)
-        if (!m_tutorialRewards.emplace(row.tutorialIndex, row).second) return false;
+        if (!m_tutorialRewards.emplace(static_cast<int>(row.tutorialIndex), row).second) return false;
     return true;
 }
 
@@ -82,7 +82,7 @@ bool RondelItemManager::LoadAlbumRewardInfo(const char* path) {
     const size_t n = file.count(sizeof(ALBUM_REWARD_INFO));
     for (size_t i = 0; i < n; ++i) {
         const ALBUM_REWARD_INFO row = file.record<ALBUM_REWARD_INFO>(i);
-        if (!m_reward.albums.emplace(row.albumNum, row).second) return false;
+        if (!m_reward.albums.emplace(static_cast<int>(row.albumNum), row).second) return false;
     }
     return true;
 }

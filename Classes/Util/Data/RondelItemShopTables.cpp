@@ -37,8 +37,8 @@ bool RondelItemManager::LoadCubeTimeInfo(const char* path) {
     m_shop.cubeTimeGroups.clear();
     std::map<int, std::pair<int64_t, int64_t>> sums;
     for (const _CUBE_TIME_INFO& row : m_shop.cubeTimes) {
-        CUBE_TIME_PER& group = m_shop.cubeTimeGroups[row.cubuIndex];
-        std::pair<int64_t, int64_t>& sum = sums[row.cubuIndex];
+        CUBE_TIME_PER& group = m_shop.cubeTimeGroups[static_cast<int>(row.cubuIndex)];
+        std::pair<int64_t, int64_t>& sum = sums[static_cast<int>(row.cubuIndex)];
         sum.first += row.percent;
         if (row.BonusFlag > 0) sum.second += row.percent;
         if (sum.first > INT32_MAX || sum.first < INT32_MIN || sum.second > INT32_MAX || sum.second < INT32_MIN) {
@@ -77,7 +77,7 @@ bool RondelItemManager::LoadCubeReward(const char* path) {
     if (!LoadExcelDataToVector(&m_shop.cubeRewardRows, path)) return false;
     m_shop.cubeRewardGroups.clear();
     for (const CubeRewardInfo& row : m_shop.cubeRewardRows)
-        if (row.rate > 0) m_shop.cubeRewardGroups[row.groupId].push_back(row);
+        if (row.rate > 0) m_shop.cubeRewardGroups[static_cast<int>(row.groupId)].push_back(row);
     return true;
 }
 
@@ -95,7 +95,7 @@ bool RondelItemManager::LoadMileageStore(const char* path) {
         if (row.bActive == 0) continue;
         row.SellFromDT = timeValueToEpoch(row.SellFromDT);
         row.SellToDT = timeValueToEpoch(row.SellToDT);
-        if (!m_shop.mileageStore.emplace(row.StoreID, row).second) return false;
+        if (!m_shop.mileageStore.emplace(static_cast<int>(row.StoreID), row).second) return false;
     }
     return true;
 }

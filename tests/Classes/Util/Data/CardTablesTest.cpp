@@ -188,7 +188,7 @@ TEST_F(CardTablesTest, WeightTablesHoldRunningSums) {
     root.putRecords("Data/GetCardSkinMix.dat", std::vector<CHARACTER_SKIN_RATE>{a, b});
     ASSERT_TRUE(mgr.LoadCharacterCardSkinMix("Data/GetCardSkinMix.dat"));
     ASSERT_EQ(mgr.getCharacterSkinVector_Random_Mix().size(), 2u);
-    EXPECT_EQ(mgr.getCharacterSkinVector_Random_Mix()[1].rate[0], 30);
+    EXPECT_EQ(+mgr.getCharacterSkinVector_Random_Mix()[1].rate[0], 30);
     EXPECT_EQ(mgr.GetCharacterSkinMixTotal(0), 30);
     EXPECT_EQ(mgr.GetCharacterSkinMixTotal(1), 3);
 
@@ -198,9 +198,9 @@ TEST_F(CardTablesTest, WeightTablesHoldRunningSums) {
     ASSERT_TRUE(mgr.LoadCreateCardProbability("Data/GetCardProbability.dat"));
     const CREATE_CARD_PROBABILITY* prob = mgr.GetCreateCardProbability(5);
     ASSERT_NE(prob, nullptr);
-    EXPECT_EQ(prob->value, 9);
-    EXPECT_EQ(prob->rate[5], 21);
-    EXPECT_EQ(prob->rateSum, 21);
+    EXPECT_EQ(+prob->value, 9);
+    EXPECT_EQ(+prob->rate[5], 21);
+    EXPECT_EQ(+prob->rateSum, 21);
 
     // Weights whose sum passes 32 bits are refused instead of wrapping.
     CHARACTER_SKIN_RATE huge = {1, 0, {2000000000, 0, 0, 0, 0, 0}};
@@ -226,8 +226,8 @@ TEST_F(CardTablesTest, LevelRatesNeedEveryGradeFile) {
     root.putRecords("Data/Rate5.dat", std::vector<CARD_LEVEL_RATE_ROW>{row});
     ASSERT_TRUE(mgr.LoadCardLevelRate("Data/Rate"));
     ASSERT_NE(mgr.GetCardLevelRate(5, 3), nullptr);
-    EXPECT_EQ(mgr.GetCardLevelRate(5, 3)->rate[29], 30);
-    EXPECT_EQ(mgr.GetCardLevelRate(5, 3)->rateSum, 30);
+    EXPECT_EQ(+mgr.GetCardLevelRate(5, 3)->rate[29], 30);
+    EXPECT_EQ(+mgr.GetCardLevelRate(5, 3)->rateSum, 30);
 }
 
 TEST_F(CardTablesTest, ScriptPathsStayInsideTheContentFolder) {
