@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "DataTestSupport.h"
@@ -140,6 +141,31 @@ TEST_F(cDataFileManagerTest, GroupLoadsReportTheirOwnNames) {
     ZqFileUtils::ClearSearchPath();
     mgr->loadRondelItem();
     EXPECT_TRUE(missionErrors().empty());
+}
+
+TEST_F(cDataFileManagerTest, ItemPhaseSkipsNoCardRewardEventOrShopFile) {
+    mgr->clearData();
+    std::vector<_ITEM_INFO> items(2, datatest::zeroed<_ITEM_INFO>());
+    items[0].itemInfoUID = 20001;
+    items[1].itemInfoUID = 20002;
+    items[1].randomBoxIndex = 1;
+    root.putRecords("Data/ItemList.dat", items);
+    root.putRecords("Data/RandomBoxProbability_0.dat", std::vector<RANDOM_BOX_INFO>{{10, 0, 20001}});
+    mgr->loadRondelItem();
+    const char* built[] = {"Data/AbilityCorrect.dat", "Data/GetCardProbability.dat", "Data/GetCardAbility_",
+                           "Data/CardMixPoint.dat", "Data/CardMixRate.dat", "Data/GetCardSkinMix.dat", "Data/GetCardExp.dat",
+                           "Data/GetCardExpRaito.dat", "Data/EnchantRate.dat", "Data/GetCardSkin.dat",
+                           "Data/DiceEnchantInfo.dat", "Data/ReturnRecommenderReward.dat", "Data/RankRewardInfo.dat",
+                           "Data/PlayRewardInfo.dat", "Data/AllRankRewardInfoPro.dat", "Data/AllRankRewardInfo.dat",
+                           "Data/BuffAbilityIndex.dat", "Data/TermDailyRewardEvent.dat", "Data/achievementkind.dat",
+                           "Data/ClassEnchant_SP.dat", "Data/RandomBoxProbability_%d.dat", "Data/RewardGameResult.dat",
+                           "Data/Reselling.dat", "Data/AlbumReward.dat", "Data/MileageOption.dat", "Data/MileageStore.dat"};
+    for (const char* file : built)
+        EXPECT_EQ(std::count(mgr->getSkippedFiles().begin(), mgr->getSkippedFiles().end(), file), 0) << file;
+    // Each random box has its own file and its own report.
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), "Data/RandomBoxProbability_1.dat"), 1);
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), "Data/RandomBoxProbability_0.dat"), 0);
+    EXPECT_EQ(mgr->getRondelItem()->GetRandomBoxProbabilityRateSumVector(), (std::vector<int32_t>{10, 0}));
 }
 
 TEST_F(cDataFileManagerTest, PrePatchDataGoesToTheInventory) {
