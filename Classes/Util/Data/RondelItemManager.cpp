@@ -41,9 +41,9 @@ bool RondelItemManager::LoadItemInfoList(const char* path) {
     for (const auto& kv : m_itemInfo) {
         const _ITEM_INFO& item = kv.second;
         if (item.duration < 0) return false;
-        m_baseModify[item.itemInfoUID] = item.rewardSPointEXP;
+        m_baseModify[static_cast<int>(item.itemInfoUID)] = item.rewardSPointEXP;
         if (item.itemType == ITEM_TYPE_CHARACTERCARD || item.itemType == ITEM_TYPE_CURRENCY)
-            m_characterIndex.emplace(item.characterType, item);  // the first in key order stays
+            m_characterIndex.emplace(static_cast<int>(item.characterType), item);  // the first in key order stays
         if (item.itemType == ITEM_TYPE_ROULETTE) {
             char roulettePath[64];
             std::snprintf(roulettePath, sizeof(roulettePath), "ServerData/RouletteProbability_%d.dat",
@@ -68,7 +68,8 @@ void RondelItemManager::applyModifyTable(const std::map<int, int>& table) {
 
 void RondelItemManager::SetItemModifyInfo(const std::list<_ITEM_MODIFY_INFO>& list) {
     m_forceModify.clear();
-    for (const _ITEM_MODIFY_INFO& m : list) m_forceModify.emplace(m.itemInfoUID, m.rewardSPointEXP);
+    for (const _ITEM_MODIFY_INFO& m : list)
+        m_forceModify.emplace(static_cast<int>(m.itemInfoUID), static_cast<int>(m.rewardSPointEXP));
     ApplyForceItemModifyInfo();
 }
 
