@@ -13,8 +13,8 @@ function(game_collect_sources out dir)
   set(${out} ${_srcs} PARENT_SCOPE)
 endfunction()
 
-# A GoogleTest executable built from the .cpp files of the calling folder only; a subfolder
-# with its own CMakeLists.txt is a suite of its own.
+# A GoogleTest executable built from the .cpp files of the calling folder; its subfolders
+# are suites of their own.
 #   game_add_test(NAME <name> LIBS <libs...>)
 function(game_add_test)
   cmake_parse_arguments(T "" "NAME" "LIBS" ${ARGN})

@@ -272,17 +272,17 @@ void CCZqSprite::queryEvents(unsigned fromMs, unsigned toMs) {
         XQUERYMSCENE_SOUND sound;
         while (ani->QueryMSceneSound(&sound, m_drawingNo, fromMs, toMs, loop)) {
             if (outsideTrackScope(sound.nTrack) || !wouldPlaySound(sound)) continue;
-            if (m_soundTarget.isSet())
-                m_soundTarget.call(this, &sound);
+            if (m_soundTarget)
+                m_soundTarget(this, &sound);
             else
                 CCZqAudioHelper::sharedHelper()->playEffect(sound.szFile, false, 1.0f, 1.0f);
         }
     }
-    if (m_scriptTarget.isSet()) {
+    if (m_scriptTarget) {
         XQUERYMSCENE_SCRIPT script;
         while (ani->QueryMSceneScript(&script, m_drawingNo, fromMs, toMs, loop)) {
             if (outsideTrackScope(script.nTrack)) continue;
-            m_scriptTarget.call(this, &script);
+            m_scriptTarget(this, &script);
         }
     }
 }
@@ -316,5 +316,5 @@ void CCZqSprite::update(float dt) {
     } else {
         stopAnimation();
     }
-    if (m_playEndTarget && m_playEndFn) (m_playEndTarget->*m_playEndFn)(this);
+    if (m_playEnd) m_playEnd(this);
 }

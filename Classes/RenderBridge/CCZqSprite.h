@@ -21,9 +21,8 @@
 
 class CCZqSprite;
 
-// Member callbacks with a node and the event's record.
-using SEL_CallFuncND = void (engine::Ref::*)(engine::Node*, void*);
-#define callfuncND_selector(sel) static_cast<SEL_CallFuncND>(&sel)
+// Sprite events call a member with the sprite and the event's record.
+using SpriteEventCallback = engine::Callback<engine::Node*, void*>;
 
 class CCZqSpriteErrorCallBack {
 public:
@@ -193,14 +192,26 @@ public:
     void UpdateSpineTransform();
 
     // ---- callbacks and drawing options ----
-    void soundTarget(engine::Ref* target, SEL_CallFuncND fn) { m_soundTarget = {target, fn}; }
-    void scriptTarget(engine::Ref* target, SEL_CallFuncND fn) { m_scriptTarget = {target, fn}; }
-    void playEndTarget(engine::Ref* target, engine::SEL_CallFuncN fn) {
-        m_playEndTarget = target;
-        m_playEndFn = fn;
+    template <class T, class U>
+    void soundTarget(T* target, void (U::*fn)(engine::Node*, void*)) {
+        m_soundTarget = SpriteEventCallback(target, fn);
     }
-    void drawingCellTarget(engine::Ref* target, SEL_CallFuncND fn) { m_drawingCellTarget = {target, fn}; }
-    void drawingSceneTarget(engine::Ref* target, SEL_CallFuncND fn) { m_drawingSceneTarget = {target, fn}; }
+    template <class T, class U>
+    void scriptTarget(T* target, void (U::*fn)(engine::Node*, void*)) {
+        m_scriptTarget = SpriteEventCallback(target, fn);
+    }
+    template <class T, class U>
+    void playEndTarget(T* target, void (U::*fn)(engine::Node*)) {
+        m_playEnd = engine::Callback<engine::Node*>(target, fn);
+    }
+    template <class T, class U>
+    void drawingCellTarget(T* target, void (U::*fn)(engine::Node*, void*)) {
+        m_drawingCellTarget = SpriteEventCallback(target, fn);
+    }
+    template <class T, class U>
+    void drawingSceneTarget(T* target, void (U::*fn)(engine::Node*, void*)) {
+        m_drawingSceneTarget = SpriteEventCallback(target, fn);
+    }
     void setMultiSceneDrawingTrackScope(int16_t first, int16_t last) {
         m_trackScopeFirst = first;
         m_trackScopeLast = last;
@@ -249,13 +260,6 @@ protected:
     friend class CCZqSpriteFactory;
     CCZqSprite() = default;
 
-    struct Target {
-        engine::Ref* object = nullptr;
-        SEL_CallFuncND fn = nullptr;
-        bool isSet() const { return object && fn; }
-        void call(engine::Node* node, void* data) const { (object->*fn)(node, data); }
-    };
-
     void reportError(int kind, const char* detail) const;
     void reportError(int kind, int number) const;
     void queryEvents(unsigned fromMs, unsigned toMs);
@@ -279,10 +283,9 @@ protected:
     bool m_pauseOnEnd = true;
     engine::Vec2 m_nativeOffset{0, 0};
     engine::Vec2 m_nativeScale{1, 1};
-    Target m_soundTarget, m_scriptTarget;
-    engine::Ref* m_playEndTarget = nullptr;
-    engine::SEL_CallFuncN m_playEndFn = nullptr;
-    Target m_drawingCellTarget, m_drawingSceneTarget;
+    SpriteEventCallback m_soundTarget, m_scriptTarget;
+    engine::Callback<engine::Node*> m_playEnd;
+    SpriteEventCallback m_drawingCellTarget, m_drawingSceneTarget;
     int16_t m_trackScopeFirst = -1, m_trackScopeLast = -1;
     XOverrideLayerTable* m_overrideLayers = nullptr;
     XOverrideTrackTable* m_overrideTracks = nullptr;

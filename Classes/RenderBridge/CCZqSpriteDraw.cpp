@@ -46,11 +46,11 @@ using ScopedSceneCallback =
 }  // namespace
 
 void CCZqSprite::_callDrawingCellSelector(XDRAWINGCELLDESC* desc) {
-    if (m_drawingCellTarget.isSet()) m_drawingCellTarget.call(this, desc);
+    if (m_drawingCellTarget) m_drawingCellTarget(this, desc);
 }
 
 void CCZqSprite::_callDrawingSceneSelector(XDRAWINGSCENEDESC* desc) {
-    if (m_drawingSceneTarget.isSet()) m_drawingSceneTarget.call(this, desc);
+    if (m_drawingSceneTarget) m_drawingSceneTarget(this, desc);
 }
 
 ZqMatrix3 CCZqSprite::nativeMatrix() const {
@@ -98,7 +98,7 @@ void CCZqSprite::drawSelection(const ZqMatrix3& matrix) {
     if (m_drawingType != kDrawingTypeScene && m_drawingType != kDrawingTypeMultiScene) return;
     bool loop = libraryLoop();
     unsigned ms = static_cast<unsigned>(m_currentTime * 1000);
-    ScopedCellCallback cell(m_drawingCellTarget.isSet(), &drawingCellTrampoline, this);
+    ScopedCellCallback cell(static_cast<bool>(m_drawingCellTarget), &drawingCellTrampoline, this);
     if (m_drawingType == kDrawingTypeScene) {
         XOverrideLayerTable* previousLayers = ani->GetOverrideLayerTable();
         ani->SetOverrideLayerTable(m_overrideLayers);
@@ -106,7 +106,7 @@ void CCZqSprite::drawSelection(const ZqMatrix3& matrix) {
         ani->SetOverrideLayerTable(previousLayers);
         return;
     }
-    ScopedSceneCallback scene(m_drawingSceneTarget.isSet(), &drawingSceneTrampoline, this);
+    ScopedSceneCallback scene(static_cast<bool>(m_drawingSceneTarget), &drawingSceneTrampoline, this);
     int16_t previousFirst = -1, previousLast = -1;
     ZqXSprAni::GetDrawingTrackScope(&previousFirst, &previousLast);
     bool scoped = m_trackScopeFirst != -1 || m_trackScopeLast != -1;

@@ -43,8 +43,8 @@ void runFrames(benchmark::State& state, Kind kind) {
         }
         scene->addChild(sprite);
         if (kind == kPlaying) {
-            sprite->soundTarget(&sink, callfuncND_selector(Sink::onEvent));
-            sprite->scriptTarget(&sink, callfuncND_selector(Sink::onEvent));
+            sprite->soundTarget(&sink, &Sink::onEvent);
+            sprite->scriptTarget(&sink, &Sink::onEvent);
             sprite->aniSetPlayLoop(true);
             sprite->playAnimation();
         }

@@ -62,10 +62,9 @@ CallFunc* CallFunc::create(std::function<void()> function) {
     return a;
 }
 
-CallFunc* CallFunc::create(Ref* target, SEL_CallFunc selector) {
+CallFunc* CallFunc::create(const Callback<>& callback) {
     auto* a = new CallFunc();
-    a->m_selectorTarget = target;
-    a->m_selector = selector;
+    a->m_member = callback;
     a->autorelease();
     return a;
 }
@@ -89,8 +88,8 @@ void CallFunc::execute() {
     retain();
     if (m_function) {
         m_function();
-    } else if (m_selectorTarget && m_selector) {
-        (m_selectorTarget->*m_selector)();
+    } else if (m_member) {
+        m_member();
     } else if (m_scriptHandler) {
         if (auto* script = ScriptEngineManager::getInstance()->getScriptEngine())
             script->executeCallFuncActionEvent(m_scriptHandler, m_target);
@@ -101,8 +100,7 @@ void CallFunc::execute() {
 CallFunc* CallFunc::clone() const {
     auto* a = new CallFunc();
     a->m_function = m_function;
-    a->m_selectorTarget = m_selectorTarget;
-    a->m_selector = m_selector;
+    a->m_member = m_member;
     a->m_scriptHandler = m_scriptHandler;
     a->autorelease();
     return a;
@@ -115,10 +113,9 @@ CallFuncN* CallFuncN::create(std::function<void(Node*)> function) {
     return a;
 }
 
-CallFuncN* CallFuncN::create(Ref* target, SEL_CallFuncN selector) {
+CallFuncN* CallFuncN::create(const Callback<Node*>& callback) {
     auto* a = new CallFuncN();
-    a->m_selectorTarget = target;
-    a->m_selectorN = selector;
+    a->m_memberN = callback;
     a->autorelease();
     return a;
 }
@@ -134,8 +131,8 @@ void CallFuncN::execute() {
     retain();
     if (m_functionN) {
         m_functionN(m_target);
-    } else if (m_selectorTarget && m_selectorN) {
-        (m_selectorTarget->*m_selectorN)(m_target);
+    } else if (m_memberN) {
+        m_memberN(m_target);
     } else if (m_scriptHandler) {
         if (auto* script = ScriptEngineManager::getInstance()->getScriptEngine())
             script->executeCallFuncActionEvent(m_scriptHandler, m_target);
@@ -146,8 +143,7 @@ void CallFuncN::execute() {
 CallFuncN* CallFuncN::clone() const {
     auto* a = new CallFuncN();
     a->m_functionN = m_functionN;
-    a->m_selectorTarget = m_selectorTarget;
-    a->m_selectorN = m_selectorN;
+    a->m_memberN = m_memberN;
     a->m_scriptHandler = m_scriptHandler;
     a->autorelease();
     return a;

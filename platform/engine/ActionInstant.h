@@ -60,20 +60,23 @@ private:
 class CallFunc : public ActionInstant {
 public:
     static CallFunc* create(std::function<void()> function);
-    static CallFunc* create(Ref* target, SEL_CallFunc selector);
+    static CallFunc* create(const Callback<>& callback);
+    template <class T, class U>
+    static CallFunc* create(T* target, void (U::*method)()) {
+        return create(Callback<>(target, method));
+    }
     static CallFunc* createWithScriptHandler(int handler);
     ~CallFunc() override;
     void update(float t) override;
     virtual void execute();
     CallFunc* clone() const override;
     CallFunc* reverse() const override { return clone(); }
-    Ref* getTargetCallback() const { return m_selectorTarget; }
+    Ref* getTargetCallback() const { return m_member.target(); }
 
 protected:
     CallFunc() = default;
     std::function<void()> m_function;
-    Ref* m_selectorTarget = nullptr;
-    SEL_CallFunc m_selector = nullptr;
+    Callback<> m_member;
     int m_scriptHandler = 0;
 };
 
@@ -81,14 +84,18 @@ protected:
 class CallFuncN : public CallFunc {
 public:
     static CallFuncN* create(std::function<void(Node*)> function);
-    static CallFuncN* create(Ref* target, SEL_CallFuncN selector);
+    static CallFuncN* create(const Callback<Node*>& callback);
+    template <class T, class U>
+    static CallFuncN* create(T* target, void (U::*method)(Node*)) {
+        return create(Callback<Node*>(target, method));
+    }
     static CallFuncN* createWithScriptHandler(int handler);
     void execute() override;
     CallFuncN* clone() const override;
 
 private:
     std::function<void(Node*)> m_functionN;
-    SEL_CallFuncN m_selectorN = nullptr;
+    Callback<Node*> m_memberN;
 };
 
 }  // namespace engine

@@ -9,38 +9,38 @@ MenuItem::MenuItem() { setAnchorPoint(Vec2(0.5f, 0.5f)); }
 
 MenuItem::~MenuItem() = default;
 
-MenuItem* MenuItem::create() { return create(Callback()); }
+MenuItem* MenuItem::create() { return create(ClickFunction()); }
 
-MenuItem* MenuItem::create(const Callback& callback) {
+MenuItem* MenuItem::create(const ClickFunction& callback) {
     auto* item = new MenuItem();
     item->initWithCallback(callback);
     item->autorelease();
     return item;
 }
 
-MenuItem* MenuItem::create(Ref* target, SEL_MenuHandler selector) {
+MenuItem* MenuItem::create(const Callback<Ref*>& callback) {
     auto* item = new MenuItem();
-    item->initWithTarget(target, selector);
+    item->initWithTarget(callback);
     item->autorelease();
     return item;
 }
 
-bool MenuItem::initWithCallback(const Callback& callback) {
+bool MenuItem::initWithCallback(const ClickFunction& callback) {
     m_callback = callback;
     m_enabled = true;
     m_selected = false;
     return true;
 }
 
-bool MenuItem::initWithTarget(Ref* target, SEL_MenuHandler selector) {
-    setTarget(target, selector);
+bool MenuItem::initWithTarget(const Callback<Ref*>& callback) {
+    setTarget(callback);
     return true;
 }
 
-void MenuItem::setTarget(Ref* target, SEL_MenuHandler selector) {
+void MenuItem::setTarget(const Callback<Ref*>& callback) {
     // Not retained: the target is normally the layer that owns the menu.
-    if (target && selector)
-        m_callback = [target, selector](Ref* sender) { (target->*selector)(sender); };
+    if (callback)
+        m_callback = callback;
     else
         m_callback = nullptr;
 }
@@ -64,14 +64,14 @@ void MenuItem::activate() {
 // ----- MenuItemSprite -----
 
 MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disabled) {
-    return create(normal, selected, disabled, Callback());
+    return create(normal, selected, disabled, ClickFunction());
 }
 
-MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, const Callback& callback) {
+MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, const ClickFunction& callback) {
     return create(normal, selected, nullptr, callback);
 }
 
-MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disabled, const Callback& callback) {
+MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disabled, const ClickFunction& callback) {
     auto* item = new MenuItemSprite();
     if (!item->initWithNormalSprite(normal, selected, disabled, callback)) {
         delete item;
@@ -81,14 +81,14 @@ MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disab
     return item;
 }
 
-MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disabled, Ref* target,
-                                       SEL_MenuHandler selector) {
-    MenuItemSprite* item = create(normal, selected, disabled, Callback());
-    if (item) item->setTarget(target, selector);
+MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disabled,
+                                       const Callback<Ref*>& callback) {
+    MenuItemSprite* item = create(normal, selected, disabled, ClickFunction());
+    if (item) item->setTarget(callback);
     return item;
 }
 
-bool MenuItemSprite::initWithNormalSprite(Node* normal, Node* selected, Node* disabled, const Callback& callback) {
+bool MenuItemSprite::initWithNormalSprite(Node* normal, Node* selected, Node* disabled, const ClickFunction& callback) {
     initWithCallback(callback);
     setNormalImage(normal);
     setSelectedImage(selected);

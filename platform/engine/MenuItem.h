@@ -10,13 +10,17 @@ namespace engine {
 
 class MenuItem : public Node {
 public:
-    using Callback = std::function<void(Ref*)>;
+    using ClickFunction = std::function<void(Ref*)>;
 
     static MenuItem* create();
-    static MenuItem* create(const Callback& callback);
-    static MenuItem* create(Ref* target, SEL_MenuHandler selector);
-    bool initWithCallback(const Callback& callback);
-    bool initWithTarget(Ref* target, SEL_MenuHandler selector);
+    static MenuItem* create(const ClickFunction& callback);
+    static MenuItem* create(const Callback<Ref*>& callback);
+    template <class T, class U>
+    static MenuItem* create(T* target, void (U::*method)(Ref*)) {
+        return create(Callback<Ref*>(target, method));
+    }
+    bool initWithCallback(const ClickFunction& callback);
+    bool initWithTarget(const Callback<Ref*>& callback);
     ~MenuItem() override;
 
     // The item's area in its parent's space.
@@ -27,8 +31,12 @@ public:
     virtual bool isSelected() const { return m_selected; }
     virtual void setEnabled(bool enabled) { m_enabled = enabled; }
     virtual bool isEnabled() const { return m_enabled; }
-    void setCallback(const Callback& callback) { m_callback = callback; }
-    void setTarget(Ref* target, SEL_MenuHandler selector);
+    void setCallback(const ClickFunction& callback) { m_callback = callback; }
+    void setTarget(const Callback<Ref*>& callback);
+    template <class T, class U>
+    void setTarget(T* target, void (U::*method)(Ref*)) {
+        setTarget(Callback<Ref*>(target, method));
+    }
     void registerScriptTapHandler(int handler) { m_scriptTapHandler = handler; }
     void unregisterScriptTapHandler() { m_scriptTapHandler = 0; }
     int getScriptTapHandler() const { return m_scriptTapHandler; }
@@ -37,7 +45,7 @@ protected:
     MenuItem();
     bool m_selected = false;
     bool m_enabled = true;
-    Callback m_callback;
+    ClickFunction m_callback;
     int m_scriptTapHandler = 0;
 };
 
@@ -46,10 +54,10 @@ protected:
 class MenuItemSprite : public MenuItem {
 public:
     static MenuItemSprite* create(Node* normal, Node* selected, Node* disabled = nullptr);
-    static MenuItemSprite* create(Node* normal, Node* selected, const Callback& callback);
-    static MenuItemSprite* create(Node* normal, Node* selected, Node* disabled, const Callback& callback);
-    static MenuItemSprite* create(Node* normal, Node* selected, Node* disabled, Ref* target, SEL_MenuHandler selector);
-    bool initWithNormalSprite(Node* normal, Node* selected, Node* disabled, const Callback& callback);
+    static MenuItemSprite* create(Node* normal, Node* selected, const ClickFunction& callback);
+    static MenuItemSprite* create(Node* normal, Node* selected, Node* disabled, const ClickFunction& callback);
+    static MenuItemSprite* create(Node* normal, Node* selected, Node* disabled, const Callback<Ref*>& callback);
+    bool initWithNormalSprite(Node* normal, Node* selected, Node* disabled, const ClickFunction& callback);
 
     // The normal image sets the item's content size; images are children with tags 1, 2, 3.
     virtual void setNormalImage(Node* image);

@@ -559,19 +559,16 @@ void Node::unscheduleUpdate() { m_scheduler->unscheduleUpdate(this); }
 
 void Node::update(float) {}
 
-void Node::schedule(SEL_SCHEDULE selector) { schedule(selector, 0, REPEAT_FOREVER, 0); }
 
-void Node::schedule(SEL_SCHEDULE selector, float interval) { schedule(selector, interval, REPEAT_FOREVER, 0); }
 
-void Node::schedule(SEL_SCHEDULE selector, float interval, unsigned int repeat, float delay) {
-    m_scheduler->schedule(selector, this, interval, repeat, delay, !m_running);
+void Node::schedule(const Callback<float>& callback, float interval, unsigned int repeat, float delay) {
+    m_scheduler->schedule(callback, interval, repeat, delay, !m_running);
 }
 
-void Node::scheduleOnce(SEL_SCHEDULE selector, float delay) { schedule(selector, 0, 0, delay); }
 
-void Node::unschedule(SEL_SCHEDULE selector) { m_scheduler->unschedule(selector, this); }
+void Node::unschedule(const Callback<float>& callback) { m_scheduler->unschedule(callback); }
 
-bool Node::isScheduled(SEL_SCHEDULE selector) const { return m_scheduler->isScheduled(selector, this); }
+bool Node::isScheduled(const Callback<float>& callback) const { return m_scheduler->isScheduled(callback); }
 
 void Node::schedule(const std::function<void(float)>& callback, const std::string& key) {
     schedule(callback, 0, REPEAT_FOREVER, 0, key);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Callback.h"
 #include "engine/Ref.h"
 #include "engine/Types.h"
 
@@ -27,15 +28,6 @@ class Touch;
 class GLProgram;
 class GLProgramState;
 
-// Member callback forms used with the scheduler and actions.
-using SEL_SCHEDULE = void (Ref::*)(float);
-using SEL_CallFunc = void (Ref::*)();
-using SEL_CallFuncN = void (Ref::*)(class Node*);
-using SEL_MenuHandler = void (Ref::*)(Ref*);
-#define schedule_selector(sel) static_cast<engine::SEL_SCHEDULE>(&sel)
-#define callfunc_selector(sel) static_cast<engine::SEL_CallFunc>(&sel)
-#define callfuncN_selector(sel) static_cast<engine::SEL_CallFuncN>(&sel)
-#define menu_selector(sel) static_cast<engine::SEL_MenuHandler>(&sel)
 
 // Flags passed down visit(): the parent's transform or content size changed this frame.
 enum : uint32_t {
@@ -230,12 +222,27 @@ public:
     void unscheduleUpdate();
     virtual void update(float dt);
     // repeat counts the extra runs after the first; REPEAT_FOREVER repeats without end.
-    void schedule(SEL_SCHEDULE selector);
-    void schedule(SEL_SCHEDULE selector, float interval);
-    void schedule(SEL_SCHEDULE selector, float interval, unsigned int repeat, float delay);
-    void scheduleOnce(SEL_SCHEDULE selector, float delay);
-    void unschedule(SEL_SCHEDULE selector);
-    bool isScheduled(SEL_SCHEDULE selector) const;
+    // A member of this node (or of its subclass) as a timer: schedule(&MyNode::tick, 0.1f).
+    template <class T>
+    void schedule(void (T::*method)(float), float interval = 0, unsigned int repeat = REPEAT_FOREVER,
+                  float delay = 0) {
+        schedule(Callback<float>(this, method), interval, repeat, delay);
+    }
+    template <class T>
+    void scheduleOnce(void (T::*method)(float), float delay) {
+        schedule(Callback<float>(this, method), 0, 0, delay);
+    }
+    template <class T>
+    void unschedule(void (T::*method)(float)) {
+        unschedule(Callback<float>(this, method));
+    }
+    template <class T>
+    bool isScheduled(void (T::*method)(float)) const {
+        return isScheduled(Callback<float>(const_cast<Node*>(this), method));
+    }
+    void schedule(const Callback<float>& callback, float interval, unsigned int repeat, float delay);
+    void unschedule(const Callback<float>& callback);
+    bool isScheduled(const Callback<float>& callback) const;
     void schedule(const std::function<void(float)>& callback, const std::string& key);
     void schedule(const std::function<void(float)>& callback, float interval, const std::string& key);
     void schedule(const std::function<void(float)>& callback, float interval, unsigned int repeat, float delay,

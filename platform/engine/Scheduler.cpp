@@ -8,9 +8,9 @@
 namespace engine {
 
 struct Scheduler::Timer {
-    Callback callback;
+    TimerFunction callback;
     std::string key;
-    SEL_SCHEDULE selector = nullptr;
+    Callback<float> member;  // set for member timers, which match by it instead of a key
     void* target = nullptr;
     // Double accumulators keep float frame steps from drifting past an interval boundary.
     double interval = 0;
@@ -65,7 +65,7 @@ struct Scheduler::UpdateEntry {
     int priority = 0;
     bool paused = false;
     bool cancelled = false;
-    Callback callback;
+    TimerFunction callback;
     uint64_t frameAdded = 0;
 };
 
@@ -104,7 +104,7 @@ void Scheduler::update(float dt) {
 
 // ----- per-frame updates -----
 
-void Scheduler::scheduleUpdate(void* target, int priority, bool paused, const Callback& callback) {
+void Scheduler::scheduleUpdate(void* target, int priority, bool paused, const TimerFunction& callback) {
     for (auto& entry : m_updates) {
         if (entry->target == target && !entry->cancelled) {
             if (entry->priority == priority) {
@@ -171,8 +171,8 @@ void Scheduler::addTimer(const std::shared_ptr<Timer>& timer, void* target, bool
     timer->frameAdded = m_updating ? g_frame : 0;
     TargetTimers& t = targetFor(target, paused);
     for (auto& existing : t.timers) {
-        bool same = timer->selector ? existing->selector == timer->selector
-                                    : (!existing->selector && existing->key == timer->key);
+        bool same = timer->member ? existing->member == timer->member
+                                  : (!existing->member && existing->key == timer->key);
         if (!same) continue;
         if (existing->exhausted()) {
             // Armed again from inside its own last run: the spent timer gives way to the new one.
@@ -187,7 +187,7 @@ void Scheduler::addTimer(const std::shared_ptr<Timer>& timer, void* target, bool
     t.timers.push_back(timer);
 }
 
-void Scheduler::schedule(const Callback& callback, void* target, float interval, unsigned int repeat, float delay,
+void Scheduler::schedule(const TimerFunction& callback, void* target, float interval, unsigned int repeat, float delay,
                          bool paused, const std::string& key) {
     if (!callback || key.empty()) {
         logError("Scheduler::schedule: a callback and a key are required");
@@ -204,21 +204,21 @@ void Scheduler::schedule(const Callback& callback, void* target, float interval,
     addTimer(timer, target, paused);
 }
 
-void Scheduler::schedule(SEL_SCHEDULE selector, Ref* target, float interval, unsigned int repeat, float delay,
+void Scheduler::schedule(const Callback<float>& member, float interval, unsigned int repeat, float delay,
                          bool paused) {
-    if (!selector || !target) {
-        logError("Scheduler::schedule: a selector and a target are required");
+    if (!member) {
+        logError("Scheduler::schedule: a member callback needs a target and a member");
         return;
     }
     auto timer = std::make_shared<Timer>();
-    timer->callback = [target, selector](float dt) { (target->*selector)(dt); };
-    timer->selector = selector;
-    timer->target = target;
+    timer->callback = member;
+    timer->member = member;
+    timer->target = member.target();
     timer->interval = std::max(0.0f, interval);
     timer->repeat = repeat;
     timer->delay = std::max(0.0f, delay);
     timer->useDelay = delay > 0;
-    addTimer(timer, target, paused);
+    addTimer(timer, member.target(), paused);
 }
 
 void Scheduler::removeTimer(void* target, const std::function<bool(const Timer&)>& match) {
@@ -235,25 +235,25 @@ void Scheduler::removeTimer(void* target, const std::function<bool(const Timer&)
 }
 
 void Scheduler::unschedule(const std::string& key, void* target) {
-    removeTimer(target, [&key](const Timer& timer) { return !timer.selector && timer.key == key; });
+    removeTimer(target, [&key](const Timer& timer) { return !timer.member && timer.key == key; });
 }
 
-void Scheduler::unschedule(SEL_SCHEDULE selector, Ref* target) {
-    removeTimer(target, [selector](const Timer& timer) { return timer.selector == selector; });
+void Scheduler::unschedule(const Callback<float>& member) {
+    removeTimer(member.target(), [&member](const Timer& timer) { return timer.member == member; });
 }
 
 bool Scheduler::isScheduled(const std::string& key, const void* target) const {
     TargetTimers* t = findTarget(target);
     if (!t) return false;
     return std::any_of(t->timers.begin(), t->timers.end(),
-                       [&key](const std::shared_ptr<Timer>& timer) { return !timer->selector && timer->key == key; });
+                       [&key](const std::shared_ptr<Timer>& timer) { return !timer->member && timer->key == key; });
 }
 
-bool Scheduler::isScheduled(SEL_SCHEDULE selector, const Ref* target) const {
-    TargetTimers* t = findTarget(target);
+bool Scheduler::isScheduled(const Callback<float>& member) const {
+    TargetTimers* t = findTarget(member.target());
     if (!t) return false;
     return std::any_of(t->timers.begin(), t->timers.end(),
-                       [selector](const std::shared_ptr<Timer>& timer) { return timer->selector == selector; });
+                       [&member](const std::shared_ptr<Timer>& timer) { return timer->member == member; });
 }
 
 void Scheduler::runTimers(float dt) {

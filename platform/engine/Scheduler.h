@@ -19,15 +19,13 @@
 
 namespace engine {
 
-constexpr unsigned int REPEAT_FOREVER = 0xfffffffeu;
-
 class Scheduler : public Ref {
 public:
     // Priorities of per-frame updates; system updates run first.
     static constexpr int PRIORITY_SYSTEM = -2147483647 - 1;
     static constexpr int PRIORITY_NON_SYSTEM_MIN = PRIORITY_SYSTEM + 1;
 
-    using Callback = std::function<void(float)>;
+    using TimerFunction = std::function<void(float)>;
 
     Scheduler();
     ~Scheduler() override;
@@ -38,7 +36,7 @@ public:
     float getTimeScale() const { return m_timeScale; }
 
     // ----- per-frame updates -----
-    void scheduleUpdate(void* target, int priority, bool paused, const Callback& callback);
+    void scheduleUpdate(void* target, int priority, bool paused, const TimerFunction& callback);
     // Calls target->update(dt) each frame.
     template <typename T>
     void scheduleUpdate(T* target, int priority, bool paused) {
@@ -50,19 +48,20 @@ public:
     // ----- interval callbacks -----
     // interval 0 fires every frame; repeat counts the runs after the first (REPEAT_FOREVER);
     // delay postpones the first run. Scheduling an existing key again changes its interval.
-    void schedule(const Callback& callback, void* target, float interval, unsigned int repeat, float delay,
+    void schedule(const TimerFunction& callback, void* target, float interval, unsigned int repeat, float delay,
                   bool paused, const std::string& key);
-    void schedule(const Callback& callback, void* target, float interval, bool paused, const std::string& key) {
+    void schedule(const TimerFunction& callback, void* target, float interval, bool paused, const std::string& key) {
         schedule(callback, target, interval, REPEAT_FOREVER, 0, paused, key);
     }
-    void schedule(SEL_SCHEDULE selector, Ref* target, float interval, unsigned int repeat, float delay, bool paused);
-    void schedule(SEL_SCHEDULE selector, Ref* target, float interval, bool paused) {
-        schedule(selector, target, interval, REPEAT_FOREVER, 0, paused);
+    // A member callback's target is its timer's target.
+    void schedule(const Callback<float>& callback, float interval, unsigned int repeat, float delay, bool paused);
+    void schedule(const Callback<float>& callback, float interval, bool paused) {
+        schedule(callback, interval, REPEAT_FOREVER, 0, paused);
     }
     void unschedule(const std::string& key, void* target);
-    void unschedule(SEL_SCHEDULE selector, Ref* target);
+    void unschedule(const Callback<float>& callback);
     bool isScheduled(const std::string& key, const void* target) const;
-    bool isScheduled(SEL_SCHEDULE selector, const Ref* target) const;
+    bool isScheduled(const Callback<float>& callback) const;
 
     // Removes the updates and callbacks of one target, or of every target (system-priority
     // updates survive unscheduleAll, as the director's own services depend on them).

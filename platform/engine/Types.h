@@ -6,6 +6,9 @@
 
 namespace engine {
 
+// A timer or action repeat count that never runs out.
+constexpr unsigned int REPEAT_FOREVER = 0xfffffffeu;
+
 struct Vec2 {
     float x = 0, y = 0;
     constexpr Vec2() = default;

@@ -33,7 +33,7 @@ TEST_F(SpriteClockTest, FactoriesSelectWithoutPlayingAndFailOnBadInput) {
 TEST_F(SpriteClockTest, RepeatCountStretchesASceneAndItEndsOnceOnItsLastFrame) {
     CCZqSprite* s = scene("walk");  // 1200 ms
     s->setRepeatCount(2.5f);
-    s->playEndTarget(&rec, callfuncN_selector(Recorder::onEnd));
+    s->playEndTarget(&rec, &Recorder::onEnd);
     EXPECT_FLOAT_EQ(s->aniGetLength(), 3.0f);
     s->playAnimation();
     for (int i = 0; i < 40; ++i) s->update(0.1f);
@@ -46,7 +46,7 @@ TEST_F(SpriteClockTest, RepeatCountStretchesASceneAndItEndsOnceOnItsLastFrame) {
 TEST_F(SpriteClockTest, ALoopingNodeNeverEnds) {
     CCZqSprite* s = scene("walk");
     s->aniSetPlayLoop(true);
-    s->playEndTarget(&rec, callfuncN_selector(Recorder::onEnd));
+    s->playEndTarget(&rec, &Recorder::onEnd);
     s->playAnimation();
     for (int i = 0; i < 100; ++i) s->update(0.1f);
     EXPECT_EQ(rec.ends, 0);
@@ -57,7 +57,7 @@ TEST_F(SpriteClockTest, ALoopingNodeNeverEnds) {
 TEST_F(SpriteClockTest, WithoutPauseOnEndTheNodeStopsAtItsEnd) {
     CCZqSprite* s = scene("box");  // 500 ms
     s->aniSetPauseOnEnd(false);
-    s->playEndTarget(&rec, callfuncN_selector(Recorder::onEnd));
+    s->playEndTarget(&rec, &Recorder::onEnd);
     s->playAnimation();
     s->update(0.3f);
     s->update(0.3f);
@@ -118,7 +118,7 @@ TEST_F(SpriteClockTest, SelectingASceneResetsTheClockButKeepsPlaying) {
 
 TEST_F(SpriteClockTest, ANegativeTimeDrawsNothingAndEndsNothingUntilItPassesZero) {
     CCZqSprite* s = scene("box");
-    s->playEndTarget(&rec, callfuncN_selector(Recorder::onEnd));
+    s->playEndTarget(&rec, &Recorder::onEnd);
     s->playAnimation();
     s->aniSetCurrentTime(-0.5f);
     engine::Rect r;
@@ -135,7 +135,7 @@ TEST_F(SpriteClockTest, ANegativeTimeDrawsNothingAndEndsNothingUntilItPassesZero
 
 TEST_F(SpriteClockTest, AMultiSceneStartedBeforeZeroStillPlaysItsFirstSounds) {
     CCZqSprite* s = mscene("main");
-    s->soundTarget(&rec, callfuncND_selector(Recorder::onSound));
+    s->soundTarget(&rec, &Recorder::onSound);
     s->setMultiSceneDrawingTrackScope(0, 3);
     s->playAnimation();
     s->aniSetCurrentTime(-0.05f);
@@ -159,7 +159,7 @@ TEST_F(SpriteClockTest, SpeedScalesTheClockAndRatiosFollowTheLength) {
 
 TEST_F(SpriteClockTest, SoundsOutsideTheTrackScopeAreNotPlayed) {
     CCZqSprite* s = mscene("main");
-    s->soundTarget(&rec, callfuncND_selector(Recorder::onSound));
+    s->soundTarget(&rec, &Recorder::onSound);
     s->setMultiSceneDrawingTrackScope(0, 3);
     s->playAnimation();
     for (int i = 0; i < 10; ++i) s->update(0.1f);
@@ -169,8 +169,8 @@ TEST_F(SpriteClockTest, SoundsOutsideTheTrackScopeAreNotPlayed) {
 
 TEST_F(SpriteClockTest, ScriptsReachTheirTargetInsideTheScopeAndSoundsCanBeSwitchedOff) {
     CCZqSprite* s = mscene("main");
-    s->soundTarget(&rec, callfuncND_selector(Recorder::onSound));
-    s->scriptTarget(&rec, callfuncND_selector(Recorder::onScript));
+    s->soundTarget(&rec, &Recorder::onSound);
+    s->scriptTarget(&rec, &Recorder::onScript);
     s->setEnablePlaySound(false);
     s->setMultiSceneDrawingTrackScope(1, -1);
     s->playAnimation();
@@ -181,7 +181,7 @@ TEST_F(SpriteClockTest, ScriptsReachTheirTargetInsideTheScopeAndSoundsCanBeSwitc
 
 TEST_F(SpriteClockTest, EventsAreQueriedOnlyWhenTheMillisecondChanged) {
     CCZqSprite* s = mscene("main");
-    s->soundTarget(&rec, callfuncND_selector(Recorder::onSound));
+    s->soundTarget(&rec, &Recorder::onSound);
     s->playAnimation();
     s->aniSetCurrentTime(0.2995f);
     s->update(0.0001f);  // 299.5 ms → 299.6 ms: the same millisecond, nothing queried
@@ -218,7 +218,7 @@ TEST_F(SpriteClockTest, AScriptCallbackMayRemoveTheNodeItRunsOn) {
     SelfRemover remover;
     CCZqSprite* s = mscene("main");
     root->addChild(s);
-    s->scriptTarget(&remover, callfuncND_selector(SelfRemover::onScript));
+    s->scriptTarget(&remover, &SelfRemover::onScript);
     s->playAnimation();
     step(0.1f, 10);  // the pool let go of the node before: the parent held the last reference
     EXPECT_EQ(remover.calls, 1);
@@ -230,7 +230,7 @@ TEST_F(SpriteClockTest, PlayingRunsOnTheDirectorsClock) {
     engine::Scene* root = runScene();
     CCZqSprite* s = scene("walk");
     root->addChild(s);
-    s->playEndTarget(&rec, callfuncN_selector(Recorder::onEnd));
+    s->playEndTarget(&rec, &Recorder::onEnd);
     s->playAnimation();
     step(0.1f, 20);
     EXPECT_EQ(rec.ends, 1);

@@ -78,7 +78,7 @@ TEST_F(SpriteDrawTest, WhatADrawSwapsIntoTheLibraryIsPutBack) {
     Recorder rec;
     CCZqSprite* s = CCZqSprite::spriteMultiSceneWithFile(nodes().c_str(), "main");
     ASSERT_NE(s, nullptr);
-    s->drawingCellTarget(&rec, callfuncND_selector(Recorder::onCell));
+    s->drawingCellTarget(&rec, &Recorder::onCell);
     s->setMultiSceneDrawingTrackScope(0, 3);
     s->setOverlayColor(ZqColorB(10, 20, 30, 255));
     s->aniGetOverrideTrackInfo(1);  // makes the node's override tables

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "engine/ActionInstant.h"
+#include "engine/ActionInterval.h"
+#include "engine/MenuItem.h"
 #include "engine/Node.h"
 #include "engine/Scheduler.h"
 #include "engine/ScriptEngine.h"
@@ -176,4 +179,63 @@ TEST_F(SchedulerTest, ScriptEntriesCallTheScriptEngine) {
     ScriptEngineManager::getInstance()->removeScriptEngine();
 }
 
+
+
+// A node subclass naming its own members: timers match by object and member, so scheduling
+// the same member again retimes it and another object's timer of that member is untouched.
+class TickingNode : public Node {
+public:
+    void tick(float) { ++ticks; }
+    void once(float) { ++onces; }
+    void called() { ++calls; }
+    void calledWith(Node* n) { lastNode = n; }
+    void clicked(Ref* sender) { lastSender = sender; }
+    int ticks = 0, onces = 0, calls = 0;
+    Node* lastNode = nullptr;
+    Ref* lastSender = nullptr;
+};
+
+TEST_F(SchedulerTest, MemberTimersMatchByObjectAndMember) {
+    Scene* scene = runScene();
+    auto* a = new TickingNode();
+    auto* b = new TickingNode();
+    scene->addChild(a);
+    scene->addChild(b);
+    a->release();
+    b->release();
+    a->schedule(&TickingNode::tick, 0.1f);
+    a->schedule(&TickingNode::tick, 0.2f);  // retimes, does not add a second timer
+    b->schedule(&TickingNode::tick, 0.1f);
+    a->scheduleOnce(&TickingNode::once, 0.05f);
+    step(0.02f, 20);
+    EXPECT_EQ(a->ticks, 2);
+    EXPECT_EQ(b->ticks, 4);
+    EXPECT_EQ(a->onces, 1);
+    EXPECT_TRUE(a->isScheduled(&TickingNode::tick));
+    EXPECT_FALSE(a->isScheduled(&TickingNode::once));
+    a->unschedule(&TickingNode::tick);
+    EXPECT_FALSE(a->isScheduled(&TickingNode::tick));
+    EXPECT_TRUE(b->isScheduled(&TickingNode::tick));
+    step(0.02f, 20);
+    EXPECT_EQ(a->ticks, 2);
+    EXPECT_EQ(b->ticks, 8);
+}
+
+TEST_F(SchedulerTest, MemberCallbacksOfActionsAndMenuItems) {
+    Scene* scene = runScene();
+    auto* n = new TickingNode();
+    scene->addChild(n);
+    n->release();
+    n->runAction(Sequence::create(CallFunc::create(n, &TickingNode::called),
+                                  CallFuncN::create(n, &TickingNode::calledWith), nullptr));
+    step(0.02f, 2);
+    EXPECT_EQ(n->calls, 1);
+    EXPECT_EQ(n->lastNode, n);
+    MenuItem* item = MenuItem::create(n, &TickingNode::clicked);
+    item->activate();
+    EXPECT_EQ(n->lastSender, item);
+    EXPECT_FALSE(Callback<float>());
+    EXPECT_EQ(Callback<float>(n, &TickingNode::tick), Callback<float>(n, &TickingNode::tick));
+    EXPECT_NE(Callback<float>(n, &TickingNode::tick), Callback<float>(n, &TickingNode::once));
+}
 }  // namespace
