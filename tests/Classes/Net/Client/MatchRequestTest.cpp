@@ -117,6 +117,22 @@ TEST_F(MatchRequests, ClearingTheSeatsNeverWipesTheAccountsRecord) {
     EXPECT_EQ(helper->GetMyPlayerInfoInGame(), nullptr);
 }
 
+TEST_F(MatchRequests, DuringAMatchTheOwnRecordIsTheInMatchOne) {
+    cPlayer* me = signIn(909);
+    cInGameHelper* helper = cInGameHelper::sharedClass();
+    USERINFO seat{};
+    seat.userUID = 909;
+    helper->SetPlayerInfo(0, &seat);
+    cPlayer* inMatch = helper->GetMyPlayerInfoInGame();
+    ASSERT_NE(inMatch, nullptr);
+    ASSERT_NE(inMatch, me);
+    EXPECT_EQ(cPlayer::currentOwnRecord(), me);
+    scenes->ChangeScene(SCENE_INGAME);
+    frame();
+    ASSERT_EQ(scenes->getCurSceneID(), SCENE_INGAME);
+    EXPECT_EQ(cPlayer::currentOwnRecord(), inMatch);
+}
+
 TEST_F(MatchRequests, BuyingAnItemInMatchIsThrottledToOneASecond) {
     net->SendCS_BUY_INSTANCE_ITEM_IN_GAME(1, 2, 3);
     EXPECT_EQ(sent(6046), Bytes().i32(1).i32(2).i32(3).get());

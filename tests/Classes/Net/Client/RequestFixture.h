@@ -68,6 +68,7 @@ protected:
         if (HasFatalFailure()) return;
         // Settings written by the clover switches stay inside this test.
         engine::UserDefault::destroyInstance();
+        savedWritablePath = engine::FileUtils::getInstance()->getWritablePath();
         engine::FileUtils::getInstance()->setWritablePath(dir.path());
         CLocalizeManager::purgeSharedClass();
         CQuillstarCallBack::purgeSharedClass();
@@ -83,6 +84,7 @@ protected:
         CQuillstarCallBack::purgeSharedClass();
         CLocalizeManager::purgeSharedClass();
         engine::UserDefault::destroyInstance();
+        engine::FileUtils::getInstance()->setWritablePath(savedWritablePath);
         NetClient::TearDown();
     }
 
@@ -129,6 +131,7 @@ protected:
     testsupport::TempDir dir;
     int64_t clockNs = 1000000000000LL;
     int savedNewbieMax = 0;
+    std::string savedWritablePath;
 };
 
 }  // namespace netclient
