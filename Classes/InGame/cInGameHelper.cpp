@@ -8,7 +8,9 @@ cInGameHelper* gInGameHelper = nullptr;
 namespace {
 cInGameHelper* s_instance = nullptr;
 
-cPlayer* ownAccountRecord() { return cGlobal::sharedClass()->GetMyPlayerInfoInLobby(); }
+cPlayer* ownAccountRecord() {
+    return cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
+}
 }  // namespace
 
 cInGameHelper* cInGameHelper::sharedClass() {
@@ -101,7 +103,8 @@ cPlayer* cInGameHelper::GetTeamDualB_PlayerInfo() const {
 
 cPlayer* cInGameHelper::GetMyControlPlayerInfoByNowTurn() const {
     if (m_nNowTurnPNum < 0) return nullptr;
-    if (m_bDualControl && m_nPartnerSlot != -1 && m_nNowTurnPNum == m_nPartnerSlot) return GetTeamDualB_PlayerInfo();
+    if (m_bDualControl && m_nPartnerSlot != -1 && m_nNowTurnPNum == m_nPartnerSlot)
+        return GetTeamDualB_PlayerInfo();
     return GetMyPlayerInfoInGame();
 }
 

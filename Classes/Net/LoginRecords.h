@@ -49,7 +49,8 @@ static_assert(offsetof(ASK_LOGININFO_QUILLSTAR, Nation) == 1698, "Nation at 1698
 static_assert(offsetof(ASK_LOGININFO_QUILLSTAR, channelAccessToken) == 1703, "channelAccessToken at 1703");
 static_assert(offsetof(ASK_LOGININFO_QUILLSTAR, Language) == 2004, "Language at 2004");
 static_assert(offsetof(ASK_LOGININFO_QUILLSTAR, LanguagePackCode) == 2013, "LanguagePackCode at 2013");
-static_assert(offsetof(ASK_LOGININFO_QUILLSTAR, isGetNationFromDevice) == 2020, "isGetNationFromDevice at 2020");
+static_assert(offsetof(ASK_LOGININFO_QUILLSTAR, isGetNationFromDevice) == 2020,
+              "isGetNationFromDevice at 2020");
 static_assert(offsetof(ASK_LOGININFO_QUILLSTAR, LanguageCD) == 2021, "LanguageCD at 2021");
 static_assert(offsetof(ASK_LOGININFO_QUILLSTAR, SDKVersion) == 2032, "SDKVersion at 2032");
 static_assert(offsetof(ASK_LOGININFO_QUILLSTAR, GameVersion) == 2043, "GameVersion at 2043");

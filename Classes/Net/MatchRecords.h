@@ -8,11 +8,11 @@
 // The ready request's body (id 3003).
 struct stCS_READY_INFO {
     int32_t UNum;
-    uint8_t readyState;         // 2: ready
-    int32_t useODDItem;         // the three item choices: -1 unless ready
+    uint8_t readyState;  // 2: ready
+    int32_t useODDItem;  // the three item choices: -1 unless ready
     int32_t useDiceBooster;
     int32_t useWithDrawBooster;
-    uint8_t bRPDefenceUse;      // the channel's ranking-point protection switch
+    uint8_t bRPDefenceUse;  // the channel's ranking-point protection switch
     int32_t colour;
     uint8_t isAutoMatching;
 };

@@ -2,6 +2,8 @@
 
 namespace LocalizeUtils {
 
-bool IsEnableFuncID(eLOCALIZE_FUNCID id) { return CLocalizeManager::sharedClass()->IsEnableFuncID(id); }
+bool IsEnableFuncID(eLOCALIZE_FUNCID id) {
+    return CLocalizeManager::sharedClass()->IsEnableFuncID(id);
+}
 
 }  // namespace LocalizeUtils

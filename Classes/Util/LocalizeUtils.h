@@ -6,6 +6,8 @@ namespace LocalizeUtils {
 
 // Whether a feature switch is on (CLocalizeManager::IsEnableFuncID on the singleton).
 bool IsEnableFuncID(eLOCALIZE_FUNCID id);
-inline bool IsEnableFuncID(int id) { return IsEnableFuncID(static_cast<eLOCALIZE_FUNCID>(id)); }
+inline bool IsEnableFuncID(int id) {
+    return IsEnableFuncID(static_cast<eLOCALIZE_FUNCID>(id));
+}
 
 }  // namespace LocalizeUtils

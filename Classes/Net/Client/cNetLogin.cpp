@@ -20,7 +20,9 @@ constexpr size_t kCommonLogWidth = 1025;
 constexpr size_t kGreetingMax = 512;
 constexpr int kMaxPicture = 3;
 
-std::string commonLogElement() { return CQuillstarCallBack::sharedClass()->makeCommonLogElement(); }
+std::string commonLogElement() {
+    return CQuillstarCallBack::sharedClass()->makeCommonLogElement();
+}
 }  // namespace
 
 // --- master server ---
@@ -35,7 +37,8 @@ void cNet::SendMS_ASK_DESTSERVERINFO(int kind, const char* playerId, char flag) 
             return;
         }
     }
-    engine::logError("cNet: game-server address request not sent (%s)", idFits ? "no buffer" : "player id too long");
+    engine::logError("cNet: game-server address request not sent (%s)",
+                     idFits ? "no buffer" : "player id too long");
     cMessageBox::ShowMessageBoxErrorDisconnect("gs1203", 0);
     closeMasterServerSocket();
 }
@@ -84,22 +87,32 @@ void cNet::SendCS_CREATE_GAME_CHAR(int userNum, int item, const char* name, int 
     cNetRequest(2808).raw(&record, sizeof record).textCut(element.c_str(), kCommonLogWidth).toGame(this);
 }
 
-void cNet::SendCS_ASK_SERVERTIME() { cNetRequest(6033).toGame(this); }
+void cNet::SendCS_ASK_SERVERTIME() {
+    cNetRequest(6033).toGame(this);
+}
 
-void cNet::SendCS_SERVER_TIME() { cNetRequest(6045).toGame(this); }
+void cNet::SendCS_SERVER_TIME() {
+    cNetRequest(6045).toGame(this);
+}
 
 void cNet::SendCS_ASK_PING_CHECK(const SScTurnChanged* turn) {
     if (!turn) return;
     cNetRequest(6025).i32(turn->iLeftTurnToTheEnd).toGame(this);
 }
 
-void cNet::SendCS_INGAME_REFRESH() { cNetRequest(3220).toGame(this); }
+void cNet::SendCS_INGAME_REFRESH() {
+    cNetRequest(3220).toGame(this);
+}
 
-void cNet::SendCS_CURRENCY_ADDED_ANS() { cNetRequest(6122).toGame(this); }
+void cNet::SendCS_CURRENCY_ADDED_ANS() {
+    cNetRequest(6122).toGame(this);
+}
 
 // --- game server: account and settings ---
 
-void cNet::SendCS_ACCOUNT_WITHDRAWAL() { cNetRequest(3104).toGame(this); }
+void cNet::SendCS_ACCOUNT_WITHDRAWAL() {
+    cNetRequest(3104).toGame(this);
+}
 
 void cNet::SendCS_SET_OPTION(const USER_OPTION* option) {
     if (!option) return;
@@ -123,7 +136,9 @@ void cNet::SendCS_SET_MYPIC(int picture) {
     cNetRequest(2921).i32(picture).toGame(this);
 }
 
-void cNet::SendCS_CHANGE_GREETING(const char* text) { cNetRequest(3018).counted(text, kGreetingMax).toGame(this); }
+void cNet::SendCS_CHANGE_GREETING(const char* text) {
+    cNetRequest(3018).counted(text, kGreetingMax).toGame(this);
+}
 
 void cNet::SendCS_USE_SNS(int kind, const char* text) {
     cNetRequest(6082).i32(kind).i32(0).textEmptyWhenLonger(text, 65).zeros(257).toGame(this);
@@ -134,13 +149,21 @@ void cNet::SendCS_SCRIPT_TUTORIAL(int step, bool flag) {
     cNetRequest(2912).i32(step).boolean(flag).toGame(this);
 }
 
-void cNet::SendCS_ASK_TUTORIAL_SKIP() { cNetRequest(6018).toGame(this); }
+void cNet::SendCS_ASK_TUTORIAL_SKIP() {
+    cNetRequest(6018).toGame(this);
+}
 
-void cNet::SendCS_APP_REVIEW_REWARD(bool flag) { cNetRequest(2920).boolean(flag).toGame(this); }
+void cNet::SendCS_APP_REVIEW_REWARD(bool flag) {
+    cNetRequest(2920).boolean(flag).toGame(this);
+}
 
-void cNet::SendCS_MENTALITYTEST_REWARD() { cNetRequest(2822).toGame(this); }
+void cNet::SendCS_MENTALITYTEST_REWARD() {
+    cNetRequest(2822).toGame(this);
+}
 
-void cNet::SendCS_ASK_USERAUTOPLAYHISTORY_DISPLAY_END() { cNetRequest(6028).toGame(this); }
+void cNet::SendCS_ASK_USERAUTOPLAYHISTORY_DISPLAY_END() {
+    cNetRequest(6028).toGame(this);
+}
 
 void cNet::SendCS_CHAT_REPORT(CCS_CHAT_REPORT& report) {
     if (!report.GetBuffer() || report.GetTotalSize() <= 0) return;

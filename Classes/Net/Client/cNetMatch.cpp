@@ -9,7 +9,9 @@ constexpr int kBoardSquares = 40;
 constexpr float kBuyItemWindow = 1.0f;
 
 // The dice gauge runs 0..100; the server takes a fraction of 1.
-float gaugeFraction(float power) { return power / 100.0f; }
+float gaugeFraction(float power) {
+    return power / 100.0f;
+}
 }  // namespace
 
 // --- turn, dice and movement ---
@@ -22,21 +24,29 @@ void cNet::SendCS_DONE_THROW_DICE(int UNum, int colour, float power, int value) 
     cNetRequest(3110).i32(UNum).f32(gaugeFraction(power)).i32(value).i32(colour).toGame(this);
 }
 
-void cNet::SendCS_DONE_THROW_DICE_EFFECT(int UNum, int colour) { cNetRequest(3111).i32(UNum).i32(colour).toGame(this); }
+void cNet::SendCS_DONE_THROW_DICE_EFFECT(int UNum, int colour) {
+    cNetRequest(3111).i32(UNum).i32(colour).toGame(this);
+}
 
-void cNet::SendCS_DONE_MOVE_PLAYER(int UNum, int colour) { cNetRequest(3112).i32(UNum).i32(colour).toGame(this); }
+void cNet::SendCS_DONE_MOVE_PLAYER(int UNum, int colour) {
+    cNetRequest(3112).i32(UNum).i32(colour).toGame(this);
+}
 
 void cNet::SendCS_DONE_THROW_LUCKY_ITEM_DICE(int colour, float power, int value) {
     cNetRequest(6104).i32(colour).f32(gaugeFraction(power)).i32(value).toGame(this);
 }
 
-void cNet::SendCS_DONE_THROW_LUCKY_ITEM_DICE_EFFECT(int colour) { cNetRequest(6105).i32(colour).toGame(this); }
+void cNet::SendCS_DONE_THROW_LUCKY_ITEM_DICE_EFFECT(int colour) {
+    cNetRequest(6105).i32(colour).toGame(this);
+}
 
 void cNet::SendCS_DONE_THROW_MARIONETTE_DICE(int colour, float power, int value) {
     cNetRequest(6089).i32(colour).f32(gaugeFraction(power)).i32(value).toGame(this);
 }
 
-void cNet::SendCS_DONE_THROW_MARIONETTE_DICE_EFFECT(int colour) { cNetRequest(6090).i32(colour).toGame(this); }
+void cNet::SendCS_DONE_THROW_MARIONETTE_DICE_EFFECT(int colour) {
+    cNetRequest(6090).i32(colour).toGame(this);
+}
 
 void cNet::SendCS_AUTOPLAY(int UNum, int colour, char mode) {
     cNetRequest(3211).i32(UNum).u8(static_cast<uint8_t>(mode)).i32(colour).toGame(this);
@@ -75,13 +85,17 @@ void cNet::SendCS_SELL_FOR_TOLL(int UNum, int colour, bool flag, const bool* squ
     cNetRequest(3203).i32(UNum).boolean(flag).raw(flags, kBoardSquares).i32(colour).toGame(this);
 }
 
-void cNet::SendCS_ADD_LOAN(int UNum, int colour) { cNetRequest(3204).i32(UNum).u8(1).i32(colour).toGame(this); }
+void cNet::SendCS_ADD_LOAN(int UNum, int colour) {
+    cNetRequest(3204).i32(UNum).u8(1).i32(colour).toGame(this);
+}
 
 void cNet::SendCS_TAKE_OVER(int UNum, int colour, int square, bool flag) {
     cNetRequest(3205).i32(UNum).i32(square).boolean(flag).i32(colour).toGame(this);
 }
 
-void cNet::SendCS_TAX_CHECKED(int UNum, int colour) { cNetRequest(3207).i32(UNum).i32(colour).toGame(this); }
+void cNet::SendCS_TAX_CHECKED(int UNum, int colour) {
+    cNetRequest(3207).i32(UNum).i32(colour).toGame(this);
+}
 
 void cNet::SendCS_BANKRUPTCY(int UNum, int colour, bool flag) {
     cNetRequest(3208).i32(UNum).boolean(flag).i32(colour).toGame(this);
@@ -115,14 +129,24 @@ void cNet::SendCS_NET_CHANCE_CARD_CHOICE_DONE(int colour, int choice, bool a, bo
 }
 
 void cNet::SendCS_ATTACK(int UNum, int attacker, bool flag, int card, int square, int target, int value) {
-    cNetRequest(3213).i32(UNum).boolean(flag).i32(card).i32(square).i32(target).i32(value).i32(attacker).toGame(this);
+    cNetRequest(3213)
+        .i32(UNum)
+        .boolean(flag)
+        .i32(card)
+        .i32(square)
+        .i32(target)
+        .i32(value)
+        .i32(attacker)
+        .toGame(this);
 }
 
 void cNet::SendCS_TARGET_PLAYER_CHOICE(int player, int target) {
     cNetRequest(21023).i32(player).i32(target).toGame(this);
 }
 
-void cNet::SendCS_BOKBULBOK_CARD_OK(int UNum, int colour) { cNetRequest(3217).i32(UNum).i32(colour).toGame(this); }
+void cNet::SendCS_BOKBULBOK_CARD_OK(int UNum, int colour) {
+    cNetRequest(3217).i32(UNum).i32(colour).toGame(this);
+}
 
 void cNet::SendCS_BOKBULBOK_TARGET_MAKE_OK(int UNum, int colour) {
     cNetRequest(3218).i32(UNum).i32(colour).toGame(this);
@@ -142,11 +166,17 @@ void cNet::SendCS_ATTACK_BOSS(int colour, float power, int value) {
     cNetRequest(6037).i32(colour).f32(gaugeFraction(power)).i32(value).toGame(this);
 }
 
-void cNet::SendCS_ATTACK_BOSS_EFFECT(int colour) { cNetRequest(6038).i32(colour).toGame(this); }
+void cNet::SendCS_ATTACK_BOSS_EFFECT(int colour) {
+    cNetRequest(6038).i32(colour).toGame(this);
+}
 
-void cNet::SendCS_BETTING_PINBALL_EFFECT(int value) { cNetRequest(6040).i32(value).toGame(this); }
+void cNet::SendCS_BETTING_PINBALL_EFFECT(int value) {
+    cNetRequest(6040).i32(value).toGame(this);
+}
 
-void cNet::SendCS_NET_BOSS_REGEN_EFFECT(int colour) { cNetRequest(6041).i32(colour).toGame(this); }
+void cNet::SendCS_NET_BOSS_REGEN_EFFECT(int colour) {
+    cNetRequest(6041).i32(colour).toGame(this);
+}
 
 void cNet::SendCS_LINE_WANT_MOVE(int a, int b) {
     cInGameHelper* helper = cInGameHelper::sharedClass();

@@ -11,8 +11,12 @@ constexpr int kMapKindForNegative = 19;
 constexpr int kHighestMapKind = 19;
 constexpr char kReadyState = 2;
 
-uint8_t autoMatching() { return cGlobal::sharedClass()->getIsAutoMatching() ? 1 : 0; }
-uint8_t rpDefence() { return cCloverRPDefence::getIsCloverRPDefenceUse(-1, true) ? 1 : 0; }
+uint8_t autoMatching() {
+    return cGlobal::sharedClass()->getIsAutoMatching() ? 1 : 0;
+}
+uint8_t rpDefence() {
+    return cCloverRPDefence::getIsCloverRPDefenceUse(-1, true) ? 1 : 0;
+}
 }  // namespace
 
 void cNet::SendCS_ASK_ENTERCHAN(int group, int channel, unsigned short flag) {
@@ -30,7 +34,13 @@ void cNet::SendCS_ASK_CREATEROOM(bool flag, const ROOMINFO* room, int value, boo
     if (!room) return;
     if (isPacket_SentInSec(2805, kCreateRoomWindow)) return;
     bool dualMode = cGlobal::sharedClass()->getDualMode();
-    cNetRequest(2805).boolean(flag).raw(room, sizeof *room).i32(value).boolean(dualMode).u8(autoMatching()).toGame(this);
+    cNetRequest(2805)
+        .boolean(flag)
+        .raw(room, sizeof *room)
+        .i32(value)
+        .boolean(dualMode)
+        .u8(autoMatching())
+        .toGame(this);
 }
 
 void cNet::SendCS_ASK_ENTERROOM(int room, int UNum, long long roomKey, long long userUID) {
@@ -42,18 +52,31 @@ void cNet::SendCS_ASK_OUTROOM(int room, int UNum, long long userUID) {
 }
 
 void cNet::SendCS_ASK_AUTO_MATCH(char mode, int a, int b, int c, bool flag) {
-    cNetRequest(2903).u8(static_cast<uint8_t>(mode)).i32(a).i32(b).i32(c).boolean(flag).u8(autoMatching()).toGame(this);
+    cNetRequest(2903)
+        .u8(static_cast<uint8_t>(mode))
+        .i32(a)
+        .i32(b)
+        .i32(c)
+        .boolean(flag)
+        .u8(autoMatching())
+        .toGame(this);
 }
 
-void cNet::SendCS_FRIEND_MATCH() { cNetRequest(2904).toGame(this); }
+void cNet::SendCS_FRIEND_MATCH() {
+    cNetRequest(2904).toGame(this);
+}
 
 void cNet::SendCS_SINGLE_MATCH(int value, int) {
     cNetRequest(2905).i32(value).i32(cGlobal::sharedClass()->getAiDifficulty()).toGame(this);
 }
 
-void cNet::SendCCS_SINGLE_MATCH_GIVEUP() { cNetRequest(2906).toGame(this); }
+void cNet::SendCCS_SINGLE_MATCH_GIVEUP() {
+    cNetRequest(2906).toGame(this);
+}
 
-void cNet::SendCS_SLOT_CHANGE(int slot, short value) { cNetRequest(2907).i32(slot).i16(value).toGame(this); }
+void cNet::SendCS_SLOT_CHANGE(int slot, short value) {
+    cNetRequest(2907).i32(slot).i16(value).toGame(this);
+}
 
 void cNet::SendCS_INSERT_AUTO_MATCH_ROOM(int) {
     ROOMINFO* room = cGlobal::sharedClass()->getRoomInfo();
@@ -62,7 +85,12 @@ void cNet::SendCS_INSERT_AUTO_MATCH_ROOM(int) {
 }
 
 void cNet::SendCS_RESPONSE_INVITE(long long, int answer, short a, short b) {
-    cNetRequest(3015).i64(cGlobal::sharedClass()->getFriendInviteUID()).i32(answer).i16(a).i16(b).toGame(this);
+    cNetRequest(3015)
+        .i64(cGlobal::sharedClass()->getFriendInviteUID())
+        .i32(answer)
+        .i16(a)
+        .i16(b)
+        .toGame(this);
 }
 
 void cNet::SendCS_SELECT_TEAM(int UNum, int colour, char team) {
@@ -108,9 +136,12 @@ void cNet::SendCS_ASK_STARTGAME(int room, int colour, long long userUID) {
         .toGame(this);
 }
 
-void cNet::SendCS_SWITCH_DUAL_CONTROL_INROOM(bool on) { cNetRequest(6173).boolean(on).toGame(this); }
+void cNet::SendCS_SWITCH_DUAL_CONTROL_INROOM(bool on) {
+    cNetRequest(6173).boolean(on).toGame(this);
+}
 
-void cNet::SendCS_ASK_ENTER_OBSERVE_ROOM(int room, int UNum, long long roomKey, long long userUID, long long a) {
+void cNet::SendCS_ASK_ENTER_OBSERVE_ROOM(int room, int UNum, long long roomKey, long long userUID,
+                                         long long a) {
     cNetRequest(6127).i32(room).i32(UNum).i64(roomKey).i64(userUID).i64(a).toGame(this);
 }
 
@@ -118,4 +149,6 @@ void cNet::SendCS_ASK_LEAVE_OBSERVE_ROOM(int room, long long userUID) {
     cNetRequest(6129).i32(room).i64(userUID).toGame(this);
 }
 
-void cNet::SendCS_ASK_DONE_OBSERVE_LOAD() { cNetRequest(6128).toGame(this); }
+void cNet::SendCS_ASK_DONE_OBSERVE_LOAD() {
+    cNetRequest(6128).toGame(this);
+}

@@ -21,7 +21,9 @@ std::string cCloverRPDefence::getSeedNameBySeedType(int seed) {
     return kChannelNames[seed <= 3 ? seed : seed - 1];
 }
 
-std::string cCloverRPDefence::settingsKey(int seed) { return "CloverRPDefence_" + getSeedNameBySeedType(seed); }
+std::string cCloverRPDefence::settingsKey(int seed) {
+    return "CloverRPDefence_" + getSeedNameBySeedType(seed);
+}
 
 bool cCloverRPDefence::getIsCloverRPDefenceUse(int seed, bool clearIfFree) {
     if (seed == -1) seed = cGlobal::sharedClass()->getSelectSeedType();
@@ -44,7 +46,9 @@ void cCloverRPDefence::setIsCloverRPDefenceUse(int seed, bool on) {
     settings->flush();
 }
 
-bool cCloverRPDefence::getIsCloverUse() { return isFunctionOn() ? getIsCloverRPDefenceUse(-1, false) : true; }
+bool cCloverRPDefence::getIsCloverUse() {
+    return isFunctionOn() ? getIsCloverRPDefenceUse(-1, false) : true;
+}
 
 int cCloverRPDefence::checkFreeRPDefence(int) {
     if (cGlobal::sharedClass()->GetMyLevel() <= NEWBIE_MAX_LEVEL) return FREE_NEWBIE;

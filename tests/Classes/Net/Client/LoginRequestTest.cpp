@@ -72,7 +72,8 @@ TEST_F(LoginRequests, CreateCharacterCutsTheNameAndAddsTheLogElement) {
     CQuillstarCallBack::sharedClass()->onCommonLogElement("log");
     net->SendCS_CREATE_GAME_CHAR(12, 340, std::string(70, 'n').c_str(), 82);
     std::vector<char> body = sent(2808);
-    std::vector<char> want = Bytes().i32(12).i32(340).text(std::string(63, 'n'), 64).i32(82).text("log", 1025);
+    std::vector<char> want =
+        Bytes().i32(12).i32(340).text(std::string(63, 'n'), 64).i32(82).text("log", 1025);
     EXPECT_EQ(body, want);
 }
 
@@ -142,11 +143,13 @@ TEST_F(LoginRequests, FixedBodies) {
         {"linked-account check, long id", [&] { net->SendCS_CHECK_SNSUID(id65.c_str(), false); }, 6087,
          Bytes().zeros(65).u8(0)},
         {"map kind", [&] { net->SendCS_ASK_MAPKIND(11, "me"); }, 2801, Bytes().i32(11).text("me", 65)},
-        {"map kind, long id", [&] { net->SendCS_ASK_MAPKIND(11, id65.c_str()); }, 2801, Bytes().i32(11).zeros(65)},
-        {"external auth", [&] { net->SendCS_ASK_AUTH_EXTERNAL(5, "text", std::string(65, 'k').c_str()); }, 6044,
-         Bytes().i32(5).text("text", 257).zeros(65)},
+        {"map kind, long id", [&] { net->SendCS_ASK_MAPKIND(11, id65.c_str()); }, 2801,
+         Bytes().i32(11).zeros(65)},
+        {"external auth", [&] { net->SendCS_ASK_AUTH_EXTERNAL(5, "text", std::string(65, 'k').c_str()); },
+         6044, Bytes().i32(5).text("text", 257).zeros(65)},
         {"option", [&] { net->SendCS_SET_OPTION(&option); }, 3105, Bytes().u8(1).u8(0).u8(2)},
-        {"use sns", [&] { net->SendCS_USE_SNS(3, "fb"); }, 6082, Bytes().i32(3).i32(0).text("fb", 65).zeros(257)},
+        {"use sns", [&] { net->SendCS_USE_SNS(3, "fb"); }, 6082,
+         Bytes().i32(3).i32(0).text("fb", 65).zeros(257)},
         {"review reward", [&] { net->SendCS_APP_REVIEW_REWARD(true); }, 2920, Bytes().u8(1)},
         {"server time", [&] { net->SendCS_SERVER_TIME(); }, 6045, {}},
         {"in-game refresh", [&] { net->SendCS_INGAME_REFRESH(); }, 3220, {}},
@@ -230,7 +233,8 @@ TEST_F(MasterRequests, AnOverlongIdShowsTheDisconnectBoxAndClosesTheMaster) {
     std::string id(65, 'q');
     net->SendMS_ASK_DESTSERVERINFO(11, id.c_str(), 1);
     EXPECT_EQ(net->getMasterSocket(), nullptr);
-    cMessageBox* box = dynamic_cast<cMessageBox*>(scenes->getCurScene()->getChildByTag(cMessageBox::kMessageBoxTag));
+    cMessageBox* box =
+        dynamic_cast<cMessageBox*>(scenes->getCurScene()->getChildByTag(cMessageBox::kMessageBoxTag));
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->getType(), 6);
     EXPECT_EQ(box->getText1(), "gs1203");

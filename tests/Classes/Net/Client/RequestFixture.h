@@ -123,7 +123,8 @@ protected:
     }
     void advanceSeconds(double s) { clockNs += static_cast<int64_t>(s * 1e9); }
     void featureRPDefence(bool on) {
-        CLocalizeManager::sharedClass()->setServerFuncEnable(LOCALIZE_WEND_FUNCID_SOCIAL_POINT_RP_DEFENCE, on);
+        CLocalizeManager::sharedClass()->setServerFuncEnable(LOCALIZE_WEND_FUNCID_SOCIAL_POINT_RP_DEFENCE,
+                                                             on);
     }
     bool fullScreenIndicator() { return cPopUpManager::sharedClass()->getIsInstantPopupByTag(218); }
 

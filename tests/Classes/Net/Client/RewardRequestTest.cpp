@@ -12,12 +12,9 @@ TEST_F(RewardRequests, ShieldKindFollowsTheProtectionSwitchAndTheFriendId) {
         const char* friendId;
         std::vector<char> body;
     } cases[] = {
-        {true, nullptr, Bytes().zeros(65).i32(2)},
-        {true, "", Bytes().zeros(65).i32(2)},
-        {true, "pal", Bytes().text("pal", 65).i32(0)},
-        {false, nullptr, Bytes().zeros(65).i32(1)},
-        {false, "pal", Bytes().text("pal", 65).i32(0)},
-        {false, "\x01", Bytes().text("\x01", 65).i32(0)},
+        {true, nullptr, Bytes().zeros(65).i32(2)},      {true, "", Bytes().zeros(65).i32(2)},
+        {true, "pal", Bytes().text("pal", 65).i32(0)},  {false, nullptr, Bytes().zeros(65).i32(1)},
+        {false, "pal", Bytes().text("pal", 65).i32(0)}, {false, "\x01", Bytes().text("\x01", 65).i32(0)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.protection << " " << (c.friendId ? c.friendId : "(null)"));
@@ -134,19 +131,23 @@ TEST_F(RewardRequests, FixedBodies) {
         {"rank info", [&] { net->SendCS_ASK_RANK_INFO(-1, -1); }, 2919, Bytes().i32(-1).i32(-1)},
         {"update reward", [&] { net->SendCS_ASK_UPDATE_REWARD(1, 2); }, 2917, Bytes().i32(1).i32(2)},
         {"all-rank reward", [&] { net->SendCS_ASK_UPDATE_ALLRANKREWARD(321); }, 2918, Bytes().i32(321)},
-        {"total reward", [&] { net->SendCS_ASK_UPDATE_TOTALREWARD(1, 2, 3); }, 6029, Bytes().i32(1).i32(2).i32(3)},
+        {"total reward", [&] { net->SendCS_ASK_UPDATE_TOTALREWARD(1, 2, 3); }, 6029,
+         Bytes().i32(1).i32(2).i32(3)},
         {"boast", [&] { net->SendCS_RANKING_BOAST(4); }, 3225, Bytes().i32(4)},
         {"join reward", [&] { net->SendCS_ASK_JOIN_REWARD_GAME_RESULT(); }, 6023, {}},
         {"album", [&] { net->SendCS_ASK_ALBUM_REWARD(6); }, 6031, Bytes().i32(6)},
-        {"event reward", [&] { net->SendCS_EVENT_REWARD_SELF(0x123456789LL, 2); }, 6116, Bytes().i64(0x123456789LL).i32(2)},
+        {"event reward", [&] { net->SendCS_EVENT_REWARD_SELF(0x123456789LL, 2); }, 6116,
+         Bytes().i64(0x123456789LL).i32(2)},
         {"attendance", [&] { net->SendCS_COMMON_ATTEND_CHECK_REQUEST(3); }, 6180, Bytes().i32(3)},
         {"rps", [&] { net->SendCS_PLAY_RPS(99); }, 6081, Bytes().i64(99)},
-        {"league entrance", [&] { net->SendCS_LEAGUE_ENTRANCE(1, 2, 3); }, 21025, Bytes().i32(1).i32(2).i32(3)},
+        {"league entrance", [&] { net->SendCS_LEAGUE_ENTRANCE(1, 2, 3); }, 21025,
+         Bytes().i32(1).i32(2).i32(3)},
         {"jackpot reward", [&] { net->SendCS_JACKPOT_LEAGUE_RANK_REWARD(); }, 6184, {}},
         {"world tour region", [&] { net->SendCS_SELECT_WORLD_TOUR_REGION(12); }, 6117, Bytes().i32(12)},
         {"world tour reset", [&] { net->SendCS_ASK_INITIALIZE_WORLD_TOUR(); }, 6119, {}},
         {"treasure login", [&] { net->SendCS_TREASURE_LOGIN_INFO(); }, 6069, {}},
-        {"treasure status", [&] { net->SendCS_TREASURE_GET_GAME_STATUS(1, 2, 3); }, 6073, Bytes().i32(1).i32(2).i32(3)},
+        {"treasure status", [&] { net->SendCS_TREASURE_GET_GAME_STATUS(1, 2, 3); }, 6073,
+         Bytes().i32(1).i32(2).i32(3)},
         {"treasure search", [&] { net->SendCS_TREASURE_USER_SEARCH(4); }, 6074, Bytes().i32(4)},
         {"treasure defence reward", [&] { net->SendCS_TREASURE_DEF_REWARD(1); }, 6075, Bytes().i32(1)},
         {"treasure dice", [&] { net->SendCS_TREASURE_CHANGE_DICE(); }, 6077, {}},

@@ -60,7 +60,8 @@ TEST_F(RoomRequests, RankingProtectionSwitchOfTheSelectedChannel) {
 
 TEST(CloverRPDefence, SeedsShareChannelNamesAsTheTableSays) {
     const char* names[] = {"econo", "business", "first", "VIP", "VIP", "VVIP", "champion", "all"};
-    for (int seed = 0; seed < 8; ++seed) EXPECT_EQ(cCloverRPDefence::getSeedNameBySeedType(seed), names[seed]);
+    for (int seed = 0; seed < 8; ++seed)
+        EXPECT_EQ(cCloverRPDefence::getSeedNameBySeedType(seed), names[seed]);
     EXPECT_EQ(cCloverRPDefence::getSeedNameBySeedType(8), "");
     EXPECT_EQ(cCloverRPDefence::getSeedNameBySeedType(-2), "");
 }
@@ -90,7 +91,8 @@ TEST_F(RoomRequests, StartGameCarriesTheClientStateChoices) {
     global->setUseDiceBooster(0);
     global->setUseWithDrawBooster(2);
     net->SendCS_ASK_STARTGAME(301, 2, 0x0A0B0C0D01020304LL);
-    EXPECT_EQ(sent(2924), Bytes().i32(301).i32(2).i64(0x0A0B0C0D01020304LL).i32(1).i32(0).i32(2).i32(0).u8(0).get());
+    EXPECT_EQ(sent(2924),
+              Bytes().i32(301).i32(2).i64(0x0A0B0C0D01020304LL).i32(1).i32(0).i32(2).i32(0).u8(0).get());
 }
 
 TEST_F(RoomRequests, FixedBodies) {
@@ -120,7 +122,8 @@ TEST_F(RoomRequests, FixedBodies) {
         {"single match", [&] { net->SendCS_SINGLE_MATCH(8, 3); }, 2905, Bytes().i32(8).i32(3)},
         {"single give-up", [&] { net->SendCCS_SINGLE_MATCH_GIVEUP(); }, 2906, {}},
         {"slot change", [&] { net->SendCS_SLOT_CHANGE(2, -5); }, 2907, Bytes().i32(2).i16(-5)},
-        {"insert auto-match room", [&] { net->SendCS_INSERT_AUTO_MATCH_ROOM(42); }, 3014, Bytes().i32(42).u8(1)},
+        {"insert auto-match room", [&] { net->SendCS_INSERT_AUTO_MATCH_ROOM(42); }, 3014,
+         Bytes().i32(42).u8(1)},
         {"invite answer", [&] { net->SendCS_RESPONSE_INVITE(0x55667788LL, 1, 2, 3); }, 3015,
          Bytes().i64(0x55667788LL).i32(1).i16(2).i16(3)},
         {"select team", [&] { net->SendCS_SELECT_TEAM(4, 1, 2); }, 3002, Bytes().i32(4).u8(2).i32(1)},
