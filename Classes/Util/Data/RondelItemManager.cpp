@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "Util/Data/cDataFileManager.h"
-#include "Util/GameRuleUtil.h"
+#include "Util/MathUtil.h"
 
 RondelItemManager::RondelItemManager() { Clear(); }
 
