@@ -1,6 +1,7 @@
 #include "Util/MathUtil.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -45,8 +46,16 @@ long long RANDOM_VALUE::generate(long long lo, long long hi, long long seed) {
         s = static_cast<uint64_t>(seed);
     }
     std::mt19937_64 engine(s);
-    std::uniform_int_distribution<long long> pick(lo, hi);
-    return pick(engine);
+    // The downscaling rule written out: library distributions differ in how they scale.
+    const uint64_t n = static_cast<uint64_t>(hi) - static_cast<uint64_t>(lo) + 1;
+    if (n == 0) return static_cast<long long>(static_cast<uint64_t>(lo) + engine());
+    const uint64_t scaling = UINT64_MAX / n;
+    const uint64_t past = n * scaling;
+    uint64_t v;
+    do {
+        v = engine();
+    } while (v >= past);
+    return static_cast<long long>(static_cast<uint64_t>(lo) + v / scaling);
 }
 
 long long RANDOM_VALUE::generate(long long seed) { return generate(0, 9223372036854775807LL, seed); }
