@@ -87,8 +87,8 @@ double WELLRNG512a() {
 float Linear(float a, float b, float t) { return a + (b - a) * t; }
 
 int GetAngle(int x1, int y1, int x2, int y2) {
-    const int dx = x2 - x1;
-    const int dy = y1 - y2;  // screen y grows downward, so up is positive
+    const int64_t dx = static_cast<int64_t>(x2) - x1;
+    const int64_t dy = static_cast<int64_t>(y1) - y2;  // screen y grows downward, so up is positive
     auto degrees = [&]() {
         return static_cast<int>(std::atan(static_cast<double>(dy) / static_cast<double>(dx)) * 180.0 / 3.1415926535);
     };

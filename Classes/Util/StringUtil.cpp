@@ -1,5 +1,7 @@
 #include "Util/StringUtil.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 

@@ -112,6 +112,8 @@ TEST(Geometry, AnglesOnTheScreen) {
                  {-10, 10, 225}, {-10, -10, 135}, {10, 10, 315}, {0, 0, 0},    {10, -17, 59}};
     for (const Case& c : cases) EXPECT_EQ(GetAngle(0, 0, c.x, c.y), c.deg) << c.x << "," << c.y;
     EXPECT_EQ(GetAngle(5, 5, 5, -5), 90);
+    EXPECT_EQ(GetAngle(INT_MIN, 0, INT_MAX, 0), 0) << "differences are taken in 64 bits";
+    EXPECT_EQ(GetAngle(0, INT_MIN, 0, INT_MAX), 270);
 }
 
 TEST(Geometry, RectanglesDistancesColoursAndTables) {
