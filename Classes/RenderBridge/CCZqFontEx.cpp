@@ -19,7 +19,7 @@ int CCZqFontEx::faceSizeOfQuality(int quality) {
     }
 }
 
-CCZqFontEx* CCZqFontEx::fontWithFile(const char* file, float size, int quality) {
+CCZqFontEx* CCZqFontEx::fontWithFile(const char* file, float size, FontQuality quality) {
     CCZqFontEx* font = new CCZqFontEx();
     if (!font->init() || !font->initWithFile(file, size, quality)) {
         font->release();
@@ -44,7 +44,7 @@ bool CCZqFontEx::openFont(const char* file, float size, int quality) {
     return true;
 }
 
-bool CCZqFontEx::initWithFile(const char* file, float size, int quality) {
+bool CCZqFontEx::initWithFile(const char* file, float size, FontQuality quality) {
     const std::string& fallback = CCZqUILayer::s_defaultFontName;
     const std::string tried = (!file || IgnoreFontNames.count(file)) ? fallback : std::string(file);
     const bool notify = ZqFileUtils::GetIsPopupNotify();
@@ -67,17 +67,18 @@ void CCZqFontEx::setFontSize(float size) {
     m_fontScale = size / static_cast<float>(m_textureFaceSize);
 }
 
-void CCZqFontEx::setLayoutContent(const engine::Size& size, int align, int valign, float lineSpacing) {
+void CCZqFontEx::setLayoutContent(const engine::Size& size, TextAlignment align, VertAlignment valign,
+                                  float lineSpacing) {
     setContentSize(size);
     m_bEnableLayout = true;
     m_layoutWidth = size.width;
     m_layoutHeight = size.height;
     m_layoutAlign = align;
     m_layoutLineSpacing = lineSpacing;
-    m_vertAlign = valign;
+    m_vertAlignment = valign;
 }
 
-void CCZqFontEx::setShadow(const ZqColorB& color, const ZqVector2& offset) {
+void CCZqFontEx::setShadow(const engine::Color4B& color, const engine::Vec2& offset) {
     m_shadowColor = color;
     m_shadowOffset = offset;
     m_bEnableShadow = true;
@@ -89,7 +90,7 @@ void CCZqFontEx::enableShadow(bool on) {
     if (on) m_bEnableOutline = false;
 }
 
-void CCZqFontEx::setOutline(const ZqColorB& color, float width, int quality) {
+void CCZqFontEx::setOutline(const engine::Color4B& color, float width, int quality) {
     m_outlineColor = color;
     m_outlineOffset = width;
     m_outlineQuality = quality;

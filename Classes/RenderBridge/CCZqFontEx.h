@@ -3,14 +3,14 @@
 // opened at a quality's face size (falling back on the UI default font once a file has failed),
 // the text, size, colour, layout box with alignments and line spacing, outline xor shadow, and
 // the auto-size type. Measuring, drawing, style tags and the picture cache come with the font
-// node work, whose CCZqFont carries the font fields below.
+// node, whose CCZqFont carries the font fields below under the same names and signatures.
+#include <cstdint>
 #include <set>
 #include <string>
 
 #include "RenderBridge/CCZqNode.h"
 #include "RenderBridge/ZqString.h"
 #include "engine/Types.h"
-#include "zqrender/ZqMath.h"
 
 class ZqFont;
 
@@ -24,8 +24,18 @@ public:
         kFontQuality_High = 4,
         kFontQuality_VeryHigh = 5,
     };
-    enum TextAlignment { kTextAlignment_Left = 0, kTextAlignment_Center = 1, kTextAlignment_Right = 2 };
-    enum VertAlignment { kVertAlignment_None = 0, kVertAlignment_Top = 4, kVertAlignment_Center = 5 };
+    enum TextAlignment {
+        kTextAlignment_Left = 0,
+        kTextAlignment_Center = 1,
+        kTextAlignment_Right = 2,
+        kTextAlignment_Justify = 3,
+    };
+    enum VertAlignment {
+        kVertAlignment_None = 0,
+        kVertAlignment_Top = 4,
+        kVertAlignment_Center = 5,
+        kVertAlignment_Bottom = 6,
+    };
     enum eFontAutoSizeType { eFontAutoSizeType_None = 0, eFontAutoSizeType_Width = 1, eFontAutoSizeType_Height = 2 };
 
     static int s_defaultFontQuality;  // what kFontQuality_Default stands for (3)
@@ -33,8 +43,8 @@ public:
     static int faceSizeOfQuality(int quality);
 
     // Null when neither the file nor the default font opens.
-    static CCZqFontEx* fontWithFile(const char* file, float size, int quality);
-    bool initWithFile(const char* file, float size, int quality);
+    static CCZqFontEx* fontWithFile(const char* file, float size, FontQuality quality = kFontQuality_Default);
+    virtual bool initWithFile(const char* file, float size, FontQuality quality = kFontQuality_Default);
     ~CCZqFontEx() override;
 
     // --- text and look ---
@@ -42,36 +52,36 @@ public:
     virtual const ZqString& getText() const { return m_strText; }
     virtual void setFontSize(float size);
     virtual float getFontSize() const { return m_fontSize; }
-    virtual void setTextColor(const ZqColorB& color) { m_textColor = color; }
-    virtual const ZqColorB& getTextColor() const { return m_textColor; }
+    virtual void setTextColor(const engine::Color4B& color) { m_textColor = color; }
+    virtual const engine::Color4B& getTextColor() const { return m_textColor; }
 
     // --- layout box ---
-    void setLayoutContent(const engine::Size& size, int align, int valign, float lineSpacing);
+    void setLayoutContent(const engine::Size& size, TextAlignment align, VertAlignment valign, float lineSpacing);
     bool isLayoutEnabled() const { return m_bEnableLayout; }
     int getLayoutAlignment() const { return m_layoutAlign; }
-    int getVertAlignment() const { return m_vertAlign; }
+    int getVertAlignment() const { return m_vertAlignment; }
     float getLayoutWidth() const { return m_layoutWidth; }
     float getLayoutHeight() const { return m_layoutHeight; }
     float getLayoutLineSpacing() const { return m_layoutLineSpacing; }
 
     // --- shadow xor outline ---
-    void setShadow(const ZqColorB& color, const ZqVector2& offset);
+    void setShadow(const engine::Color4B& color, const engine::Vec2& offset);
     void enableShadow(bool on);
     bool isShadowEnabled() const { return m_bEnableShadow; }
-    const ZqColorB& getShadowColor() const { return m_shadowColor; }
-    const ZqVector2& getShadowOffset() const { return m_shadowOffset; }
-    void setOutline(const ZqColorB& color, float width, int quality);
+    const engine::Color4B& getShadowColor() const { return m_shadowColor; }
+    const engine::Vec2& getShadowOffset() const { return m_shadowOffset; }
+    void setOutline(const engine::Color4B& color, float width, int quality);
     void enableOutline(bool on);
     bool isOutlineEnabled() const { return m_bEnableOutline; }
-    const ZqColorB& getOutlineColor() const { return m_outlineColor; }
-    float getOutlineWidth() const { return m_outlineOffset; }
+    const engine::Color4B& getOutlineColor() const { return m_outlineColor; }
+    float getOutlineOffset() const { return m_outlineOffset; }
     int getOutlineQuality() const { return m_outlineQuality; }
 
     // --- auto size ---
     void setSLink(int type) { m_sLink = type; }
     int getSLink() const { return m_sLink; }
 
-    ZqFont* getZqFont() const { return m_pFont; }
+    ZqFont* getFont() const { return m_pFont; }
     int getTextureFaceSize() const { return m_textureFaceSize; }
 
     // Font files that failed once; later nodes go straight to the default font.
@@ -80,30 +90,30 @@ public:
 protected:
     CCZqFontEx() = default;
 
-    // Font-node fields (to move into CCZqFont).
-    ZqFont* m_pFont = nullptr;
-    int m_textureFaceSize = 32;
+    // Font-node fields (CCZqFont's).
+    ZqFont* m_pFont = nullptr;  // one share, released on destruction
+    int32_t m_textureFaceSize = 32;
     float m_fontSize = 32.0f;
     float m_fontScale = 1.0f;
     ZqString m_strText;
-    ZqColorB m_textColor{255, 255, 255, 255};
+    engine::Color4B m_textColor{255, 255, 255, 255};
     bool m_bEnableLayout = false;
     bool m_bEnableShadow = false;
     bool m_bEnableOutline = false;
-    int m_vertAlign = kVertAlignment_None;
+    int32_t m_vertAlignment = kVertAlignment_None;
     float m_layoutHeight = 100.0f;
-    int m_layoutAlign = kTextAlignment_Left;
+    int32_t m_layoutAlign = kTextAlignment_Left;
     float m_layoutWidth = 100.0f;
     float m_layoutLineSpacing = 1.0f;
-    ZqColorB m_shadowColor{0, 0, 0, 255};
-    ZqVector2 m_shadowOffset{0.03f, 0.02f};
-    ZqColorB m_outlineColor{0, 0, 0, 255};
+    engine::Color4B m_shadowColor{0, 0, 0, 255};
+    engine::Vec2 m_shadowOffset{0.03f, 0.02f};
+    engine::Color4B m_outlineColor{0, 0, 0, 255};
     float m_outlineOffset = 0.05f;
-    int m_outlineQuality = 4;
+    int32_t m_outlineQuality = 4;
 
     // Styled-node fields.
     float m_oriFontSize = 32.0f;
-    int m_sLink = eFontAutoSizeType_None;
+    int32_t m_sLink = eFontAutoSizeType_None;
 
 private:
     bool openFont(const char* file, float size, int quality);

@@ -114,13 +114,25 @@ _stringTableData* cStringTable::getTableData(const char* key) const {
     return it == m_entries.end() ? nullptr : it->second.get();
 }
 
+namespace {
+engine::Color4B color4B(const ZqColorB& c) { return engine::Color4B(c.r, c.g, c.b, c.a); }
+// Alignment bytes from the file outside the node's values count as left / none.
+CCZqFontEx::TextAlignment textAlignment(uint8_t v) {
+    return v <= CCZqFontEx::kTextAlignment_Justify ? static_cast<CCZqFontEx::TextAlignment>(v)
+                                                   : CCZqFontEx::kTextAlignment_Left;
+}
+CCZqFontEx::VertAlignment vertAlignment(uint8_t v) {
+    return (v == 0 || (v >= 4 && v <= 6)) ? static_cast<CCZqFontEx::VertAlignment>(v) : CCZqFontEx::kVertAlignment_None;
+}
+}  // namespace
+
 void cStringTable::applyLook(const _stringTableData& entry, CCZqFontEx* font) const {
-    font->setTextColor(entry.color);
+    font->setTextColor(color4B(entry.color));
     if (entry.isUsing(StringTableColorStyle_Outline))
-        font->setOutline(entry.style->m_outlineColor, entry.style->m_outlineWidth, kOutlineQuality);
+        font->setOutline(color4B(entry.style->m_outlineColor), entry.style->m_outlineWidth, kOutlineQuality);
     if (entry.isUsing(StringTableColorStyle_Shadow))
-        font->setShadow(entry.style->m_shadowColor,
-                        ZqVector2(entry.style->m_shadowOffsetX, entry.style->m_shadowOffsetY));
+        font->setShadow(color4B(entry.style->m_shadowColor),
+                        engine::Vec2(entry.style->m_shadowOffsetX, entry.style->m_shadowOffsetY));
 }
 
 // With an entry: the entry's font at its size (quality 0) showing its text, in a layout box
@@ -135,14 +147,16 @@ CCZqFontEx* cStringTable::getFont(const char* key, const engine::Size& box, int 
         CCZqFontEx* font = CCZqFontEx::fontWithFile(entry->fontName, entry->fontSize, CCZqFontEx::kFontQuality_Default);
         if (font) {
             font->setText(entry->text);
-            if (hasBox) font->setLayoutContent(box, entry->alignment, entry->vertAlignment, scale);
+            if (hasBox)
+                font->setLayoutContent(box, textAlignment(entry->alignment), vertAlignment(entry->vertAlignment), scale);
             applyLook(*entry, font);
             font->setSLink(fitMode);
             return font;
         }
     }
-    CCZqFontEx* font = CCZqFontEx::fontWithFile(CCZqUILayer::s_defaultFontName.c_str(),
-                                                CCZqUILayer::s_defaultFontSize, CCZqUILayer::s_defaultFontQuality);
+    CCZqFontEx* font =
+        CCZqFontEx::fontWithFile(CCZqUILayer::s_defaultFontName.c_str(), CCZqUILayer::s_defaultFontSize,
+                                 static_cast<CCZqFontEx::FontQuality>(CCZqUILayer::s_defaultFontQuality));
     if (!font) return nullptr;
     font->setText(key);
     if (hasBox)

@@ -246,7 +246,7 @@ TEST_F(StringTable, GetFontBuildsTheEntrysLook) {
                                          {"shadowed", 1, {1, 1, 1, 255}, 1, 14, 0, 1, 4}}))));
     CCZqFontEx* font = table->getFont("outlined", engine::Size(200, 50), 3, 1.5f);
     ASSERT_NE(font, nullptr);
-    EXPECT_EQ(font->getZqFont()->GetResPath(), kSansBold);
+    EXPECT_EQ(font->getFont()->GetResPath(), kSansBold);
     EXPECT_EQ(font->getTextureFaceSize(), 32) << "quality 0 is the default quality, 32-pixel faces";
     EXPECT_EQ(font->getText(), "Styled");
     EXPECT_FLOAT_EQ(font->getFontSize(), 22);
@@ -256,10 +256,10 @@ TEST_F(StringTable, GetFontBuildsTheEntrysLook) {
     EXPECT_EQ(font->getLayoutAlignment(), 2);
     EXPECT_EQ(font->getVertAlignment(), 6);
     EXPECT_FLOAT_EQ(font->getLayoutLineSpacing(), 1.5f);
-    EXPECT_EQ(font->getTextColor(), ZqColorB(9, 8, 7, 6));
+    EXPECT_EQ(font->getTextColor(), engine::Color4B(9, 8, 7, 6));
     EXPECT_TRUE(font->isOutlineEnabled());
-    EXPECT_EQ(font->getOutlineColor(), ZqColorB(10, 20, 30, 255));
-    EXPECT_FLOAT_EQ(font->getOutlineWidth(), 0.2f);
+    EXPECT_EQ(font->getOutlineColor(), engine::Color4B(10, 20, 30, 255));
+    EXPECT_FLOAT_EQ(font->getOutlineOffset(), 0.2f);
     EXPECT_EQ(font->getOutlineQuality(), 8);
     EXPECT_EQ(font->getSLink(), 3);
 
@@ -268,17 +268,25 @@ TEST_F(StringTable, GetFontBuildsTheEntrysLook) {
     EXPECT_FALSE(shadowed->isLayoutEnabled()) << "no box, no layout";
     EXPECT_TRUE(shadowed->isShadowEnabled());
     EXPECT_FALSE(shadowed->isOutlineEnabled());
-    EXPECT_EQ(shadowed->getShadowColor(), ZqColorB(1, 2, 3, 128));
+    EXPECT_EQ(shadowed->getShadowColor(), engine::Color4B(1, 2, 3, 128));
     EXPECT_FLOAT_EQ(shadowed->getShadowOffset().x, 1.5f);
     EXPECT_FLOAT_EQ(shadowed->getShadowOffset().y, 2.5f);
     EXPECT_EQ(table->getFont(nullptr, engine::Size(), 0, 1.0f), nullptr);
+}
+
+TEST_F(StringTable, AlignmentBytesOutsideTheNodesValuesCountAsLeftAndNone) {
+    ASSERT_TRUE(loadBytes(current(block({kSans}, {"a"}, {}, {}, {{"k", 0, {}, 0, 12, 0, 9, 2}}))));
+    CCZqFontEx* font = table->getFont("k", engine::Size(10, 10), 0, 1.0f);
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(font->getLayoutAlignment(), 0);
+    EXPECT_EQ(font->getVertAlignment(), 0);
 }
 
 TEST_F(StringTable, GetFontOfAnUnknownKeyShowsTheKeyInTheDefaultFont) {
     ASSERT_TRUE(loadBytes(current(block({kSansBold}, {"a"}, {}, {}, {{"k", 0, {}, 0, 1, 0, 0, 4}}))));
     CCZqFontEx* font = table->getFont("no.such.key", engine::Size(100, 30), 0, 1.0f);
     ASSERT_NE(font, nullptr);
-    EXPECT_EQ(font->getZqFont()->GetResPath(), kSans);
+    EXPECT_EQ(font->getFont()->GetResPath(), kSans);
     EXPECT_EQ(font->getText(), "no.such.key");
     EXPECT_FLOAT_EQ(font->getFontSize(), CCZqUILayer::s_defaultFontSize);
     EXPECT_EQ(font->getLayoutAlignment(), 0);
@@ -295,7 +303,7 @@ TEST_F(StringTable, AnEntryWhoseFontFailsFallsBackToTheDefaultFontWithItsText) {
         current(block({"font/missing.ttf"}, {"text"}, {}, {kOutlined}, {{"k", 0, {5, 5, 5, 5}, 0, 12, 0, 0, 4}}))));
     CCZqFontEx* font = table->getFont("k", engine::Size(), 0, 1.0f);
     ASSERT_NE(font, nullptr);
-    EXPECT_EQ(font->getZqFont()->GetResPath(), kSans);
+    EXPECT_EQ(font->getFont()->GetResPath(), kSans);
     EXPECT_EQ(font->getText(), "text");
     EXPECT_TRUE(CCZqFontEx::IgnoreFontNames.count("font/missing.ttf")) << "tried once, then skipped";
 }
@@ -310,15 +318,15 @@ TEST_F(StringTable, AnEmptyShadowIsNotAppliedByGetFont) {
 
 TEST_F(StringTable, CloneFontPropertyCopiesTheLookButNotTheText) {
     ASSERT_TRUE(loadBytes(current(block({kSans}, {"a"}, {}, {kShadowed}, {{"k", 0, {4, 3, 2, 1}, 0, 40, 0, 0, 4}}))));
-    CCZqFontEx* font = CCZqFontEx::fontWithFile(kMono, 12, 0);
+    CCZqFontEx* font = CCZqFontEx::fontWithFile(kMono, 12, CCZqFontEx::kFontQuality_Default);
     ASSERT_NE(font, nullptr);
     font->setText("mine");
     table->cloneFontProperty("k", font);
     EXPECT_FLOAT_EQ(font->getFontSize(), 40);
-    EXPECT_EQ(font->getTextColor(), ZqColorB(4, 3, 2, 1));
+    EXPECT_EQ(font->getTextColor(), engine::Color4B(4, 3, 2, 1));
     EXPECT_TRUE(font->isShadowEnabled());
     EXPECT_EQ(font->getText(), "mine");
-    EXPECT_EQ(font->getZqFont()->GetResPath(), kMono);
+    EXPECT_EQ(font->getFont()->GetResPath(), kMono);
     table->cloneFontProperty("unknown", font);
     EXPECT_FLOAT_EQ(font->getFontSize(), 40);
     table->cloneFontProperty("k", nullptr);
