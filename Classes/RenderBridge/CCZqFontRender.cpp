@@ -6,6 +6,7 @@
 
 #include "RenderBridge/CCZqNode.h"
 #include "RenderBridge/CZqGLVexoV3.h"
+#include "engine/Director.h"
 #include "engine/GLProgram.h"
 #include "engine/GLStateCache.h"
 #include "zqrender/ZqGL.h"
@@ -30,7 +31,14 @@ bool CCZqFontRender::addRenderQueue(engine::Renderer* renderer, float globalZ, e
     if (m_bDirty) {
         m_command.clear();
         m_bDirty = false;
-        if (OnUpdateZqFontRender(&m_command)) m_command.complete();
+        // Glyphs met for the first time are rasterised into pages the library uploads through
+        // its GL handler; outside a node's own drawing none is registered, so one stands in.
+        engine::Director* director = engine::Director::peekInstance();
+        CZqGL uploader;
+        if (!CZqGL::getInstance() && director && director->getOpenGLView()) CZqGL::GLHandlerRegist(&uploader);
+        const bool built = OnUpdateZqFontRender(&m_command);
+        CZqGL::GLHandlerUnregist(&uploader);
+        if (built) m_command.complete();
         else m_command.clear();
     }
     m_command.apply(renderer, globalZ, transform, flags);
