@@ -71,6 +71,60 @@ TEST_F(MsgFormat, EmptyBodyScrambleChangesOnlyIdCheckValueAndState) {
     }
 }
 
+TEST_F(MsgFormat, ScrambledWireDiffersFromThePlainMessageInEveryFieldTheScrambleTouches) {
+    // A body holding every byte value, scrambled under every key byte: the state, the check
+    // value, the id and the body must each leave the wire changed, or a scramble that does
+    // nothing (or forgets one field) would still round-trip through the same code.
+    std::vector<char> body(256);
+    for (int i = 0; i < 256; ++i) body[i] = static_cast<char>(i);
+    const std::vector<char> plain = PlainMessage(4004, body);
+    int idsLeftAlone = 0;
+    for (int seq = 0; seq < 256; ++seq) {
+        std::vector<char> wire = Scrambled(plain, static_cast<uint16_t>(seq));
+        EXPECT_EQ(State(wire.data()), kStateScrambled) << "seq " << seq;
+        EXPECT_NE(CheckValue(wire.data()), CheckValue(plain.data())) << "seq " << seq;
+        if (MsgIdField(wire.data()) == MsgIdField(plain.data())) ++idsLeftAlone;
+        int bodyChanged = 0;
+        for (int i = 0; i < 256; ++i) bodyChanged += wire[kHeaderSize + i] != plain[kHeaderSize + i];
+        EXPECT_GT(bodyChanged, 128) << "most body bytes change under seq " << seq;
+        EXPECT_EQ(std::vector<char>(wire.begin(), wire.begin() + 2), std::vector<char>(plain.begin(), plain.begin() + 2));
+        EXPECT_EQ(BodyLength(wire.data()), 256u);
+        EXPECT_EQ(SendSeq(wire.data()), seq);
+    }
+    // The id moves by a signed byte of a permutation: one key byte of the 256 is zero.
+    EXPECT_LE(idsLeftAlone, 1);
+}
+
+TEST_F(MsgFormat, AMessageWrittenOutByteByByteDecodes) {
+    // Message 4004, sendSeq 7, body "dice!" and the int32 1234, as a server puts it on the
+    // wire (worked out by hand from the documented scheme, 16-bit check form).
+    const unsigned char kWire[] = {
+        0x56, 0x6B, 0x37, 0x0F, 0x09, 0x00, 0x00, 0x00, 0x02, 0x00, 0x07, 0x00, 0xFB, 0x26, 0x21, 0x6B,  // header
+        0xE3, 0xE8, 0xE2, 0xEC, 0x20, 0x71, 0x03, 0x07, 0x07,                                            // body
+    };
+    std::vector<char> wire(reinterpret_cast<const char*>(kWire), reinterpret_cast<const char*>(kWire) + sizeof kWire);
+    int id = 0, length = 0;
+    ASSERT_EQ(CCommMsg::CheckInfo(wire.data(), &id, &length), 1);
+    EXPECT_EQ(id, 4004);
+    EXPECT_EQ(length, 9);
+    CCommMsg reader;
+    ASSERT_EQ(reader.GetHeader(wire.data(), static_cast<int>(wire.size())), 1);
+    void* text = nullptr;
+    ASSERT_EQ(reader.TakeData(&text, 5), 1);
+    EXPECT_EQ(std::string(static_cast<char*>(text), 5), "dice!");
+    void* raw = nullptr;
+    ASSERT_EQ(reader.TakeData(&raw, 4), 1);
+    int32_t number = 0;
+    std::memcpy(&number, raw, 4);
+    EXPECT_EQ(number, 1234);
+    EXPECT_EQ(reader.GetRemaining(), 0);
+
+    // And the client puts the same message on the wire byte for byte.
+    std::vector<char> plain = PlainMessage(4004, {'d', 'i', 'c', 'e', '!', static_cast<char>(0xD2), 0x04, 0, 0});
+    std::vector<char> sent = Scrambled(plain, 7);
+    EXPECT_EQ(sent, std::vector<char>(reinterpret_cast<const char*>(kWire), reinterpret_cast<const char*>(kWire) + sizeof kWire));
+}
+
 TEST_F(MsgFormat, ScrambleRoundTripsAcrossSequencesSizesAndAllThreeForms) {
     std::set<int> forms;
     const std::vector<size_t> sizes = {0, 1, 300, 5000, 40000};
