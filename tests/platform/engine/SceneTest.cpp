@@ -1,5 +1,5 @@
 // Program cache contents, sprites, the fade transition and particles.
-#include "RenderFixture.h"
+#include "support/DrawingSurface.h"
 #include "engine/FileUtils.h"
 #include "engine/GLProgram.h"
 #include "engine/GLProgramCache.h"
@@ -15,9 +15,11 @@
 #include "support/TempDir.h"
 
 namespace rendertest {
+
+using testsupport::isColor;
 namespace {
 
-class SceneTest : public RenderFixture {};
+class SceneTest : public testsupport::DrawingTest {};
 
 TEST_F(SceneTest, ProgramCacheHoldsTheProgramsTheGameNames) {
     const char* names[] = {"XwShaderPositionTextureColor", "XwShaderETC1ASPositionTextureColor",
@@ -56,19 +58,20 @@ engine::Texture2D* twoColourTexture() {
 }
 
 TEST(ProgramCacheTest, WaitsForAContextInsteadOfStayingEmpty) {
+    if (!testsupport::DrawingSurface::shared()) GTEST_SKIP() << "no EGL context: " << host::EglView::lastError();
     engine::GLProgramCache::destroyInstance();
     {
         // Logic-only code makes nodes before any surface exists.
+        struct NoContext {
+            NoContext() { testsupport::DrawingSurface::suspend(); }
+            ~NoContext() { testsupport::DrawingSurface::resume(); }
+        } none;
         engine::ScopedLogCapture log;
         EXPECT_EQ(engine::GLProgramCache::getInstance()->size(), 0u);
         EXPECT_EQ(log.lines(), 0) << "no context is no error";
     }
-    host::EglView* view = host::EglView::create("late", 16, 16);
-    if (!view) GTEST_SKIP() << "no EGL context: " << host::EglView::lastError();
-    view->retain();
     EXPECT_NE(engine::GLProgramCache::getInstance()->getGLProgram("XwShaderPositionTextureColor"), nullptr);
     engine::GLProgramCache::destroyInstance();
-    view->release();
 }
 
 TEST_F(SceneTest, StateCacheReachesGlEvenAfterDirectCalls) {
@@ -203,7 +206,7 @@ TEST_F(SceneTest, FadeTransitionSwapsScenesAtItsMidpointAndEndsOnTheNewScene) {
     director()->mainLoop(0.26f);
     EXPECT_TRUE(second->isVisible()) << "midpoint passed";
     EXPECT_FALSE(first->isVisible());
-    ASSERT_TRUE(m_view->captureFrame(&frame));
+    ASSERT_TRUE(view()->captureFrame(&frame));
     uint8_t px[4];
     pixelAt(frame, 10, 10, px);
     EXPECT_GT(px[1], 200) << "white veil at the midpoint";
