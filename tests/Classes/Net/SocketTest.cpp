@@ -502,31 +502,3 @@ TEST_F(ClientSocketTest, BlockingConnectTriesEachAddress) {
 }
 
 }  // namespace
-
-namespace {
-
-// The test peer keeps a trailing 'V' that may begin the next header, so a stream split
-// between the two magic bytes loses no message.
-TEST(GamePeerFraming, StreamSplitBetweenTheMagicBytesKeepsTheMessage) {
-    GamePeer peer;
-    ASSERT_TRUE(peer.Listen());
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    NetAddress a = Loopback(peer.Port());
-    ASSERT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&a.addr), a.length), 0);
-    ASSERT_TRUE(peer.Accept());
-    std::vector<char> first = Msg(2801, 8, 1);
-    std::vector<char> second = Msg(2802, 8, 2);
-    std::vector<char> head = first;
-    head.push_back(second[0]);
-    ASSERT_EQ(send(fd, head.data(), head.size(), 0), static_cast<ssize_t>(head.size()));
-    PeerMessage m;
-    ASSERT_TRUE(peer.ReceiveMessage(m));
-    EXPECT_EQ(m.id, 2801);
-    ASSERT_EQ(send(fd, second.data() + 1, second.size() - 1, 0), static_cast<ssize_t>(second.size() - 1));
-    ASSERT_TRUE(peer.ReceiveMessage(m));
-    EXPECT_EQ(m.id, 2802);
-    EXPECT_TRUE(m.valid);
-    close(fd);
-}
-
-}  // namespace

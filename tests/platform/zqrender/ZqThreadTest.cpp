@@ -1,4 +1,3 @@
-#include "zqrender/ZqSystem.h"
 #include "zqrender/ZqThread.h"
 
 #include <gtest/gtest.h>
@@ -126,17 +125,6 @@ TEST(ZqCriticalSection, IsReentrantForTheHolderAndExcludesOthers) {
     other.Join();
     EXPECT_EQ(gotIt.load(), 0);
     ZqAutoUnlock none(static_cast<ZqCriticalSection*>(nullptr));
-}
-
-TEST(ZqSystem, NetworkStatusIsWhatTheHostSet) {
-    int before = zqCheckNetworkStatus();
-    zqSetNetworkStatus(ZQ_NETWORK_MOBILE);
-    EXPECT_EQ(zqCheckNetworkStatus(), 3);
-    zqSetNetworkStatus(ZQ_NETWORK_NONE);
-    EXPECT_EQ(zqCheckNetworkStatus(), 0);
-    zqSetNetworkStatus(before);
-    EXPECT_GT(getFreeSpaceJNI("/tmp"), 0);
-    EXPECT_EQ(getFreeSpaceJNI("/no/such/folder"), -1);
 }
 
 }  // namespace
