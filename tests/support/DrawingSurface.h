@@ -54,6 +54,10 @@ public:
 
     // The program's surface, made current; null where EGL gives none.
     static host::EglView* shared();
+    // Whether this machine gives a GL context at all. A test of code that makes its own
+    // surface (the host) asks before it starts, and fails rather than skips when that code
+    // cannot make one where this could. Makes the shared surface current when first asked.
+    static bool available() { return shared() != nullptr; }
     // Leaves no context current until resume(), for code that must also work without one.
     static void suspend();
     static void resume();
