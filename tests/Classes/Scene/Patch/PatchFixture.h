@@ -33,6 +33,11 @@ struct HookLog {
     int64_t maxCurrentTotal = 0;
     std::vector<std::vector<PatchDownloadFileInfo>> updates;
 
+    int lastPatchEnd() {
+        std::lock_guard<std::mutex> l(lock);
+        return patchEnds.empty() ? -1 : patchEnds.back();
+    }
+
     template <class Pred>
     bool waitFor(Pred pred, int seconds = 60) {
         std::unique_lock<std::mutex> l(lock);
@@ -186,8 +191,10 @@ protected:
         log->initEnds.clear();
         int rc = KaroPatchManager::getInstance()->initialize(hook);
         if (rc != 0) return -rc;
+        // The hook hears the end before the state is stored, so the hook's record is read.
         EXPECT_TRUE(log->waitFor([&] { return !log->initEnds.empty(); }));
-        return KaroPatchManager::getInstance()->getInitializeState();
+        std::lock_guard<std::mutex> l(log->lock);
+        return log->initEnds.back();
     }
 
     int runPatch() {
@@ -195,7 +202,8 @@ protected:
         const size_t before = log->patchEnds.size();
         EXPECT_EQ(pm->startPatch(), 0);
         EXPECT_TRUE(log->waitFor([&] { return log->patchEnds.size() > before; }));
-        return pm->getPatchState();
+        std::lock_guard<std::mutex> l(log->lock);
+        return log->patchEnds.back();
     }
 
     testpki::TestCertificates pki;
