@@ -31,7 +31,10 @@ bool ContentPeer::start() {
         return false;
     }
     m_thread = std::thread([this] { m_server->listen_after_bind(); });
-    return true;
+    // A stop before the listener runs would be lost: return once it accepts connections.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!m_server->is_running() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+    return m_server->is_running();
 }
 
 void ContentPeer::stop() {
@@ -117,9 +120,8 @@ void ContentPeer::handle(const void* reqPtr, void* resPtr) {
         ++m_total;
         ++m_counts[path];
         m_ranges[path].push_back(req.has_header("Range") ? req.get_header_value("Range") : std::string());
-        std::string query;
-        for (const auto& p : req.params) query += (query.empty() ? "" : "&") + p.first + (p.second.empty() ? "" : "=" + p.second);
-        m_queries[path] = query;
+        const size_t q = req.target.find('?');
+        m_queries[path] = q == std::string::npos ? std::string() : req.target.substr(q + 1);
         auto f = m_files.find(path);
         if (f != m_files.end()) file = f->second;
         auto it = m_faults.find(path);

@@ -71,17 +71,23 @@ TEST_F(PatchRun, NothingPendingEndsAtOnceWithoutAThread) {
 }
 
 TEST_F(PatchRun, APartialFileResumesFromItsSize) {
+    // An archive of exactly 5,000 bytes: its one stored entry is grown until it fits.
     Archive a;
     a.name = "big.zip";
-    a.bytes = contentpeer::makeZip(scratch.path(), {{"big.bin", payload(4900, 7)}});
-    ASSERT_GT(a.bytes.size(), 1000u);
+    size_t n = 4800;
+    for (; n < 5000; ++n) {
+        a.bytes = contentpeer::makeZip(scratch.path(), {{"big.bin", payload(n, 7)}});
+        if (a.bytes.size() >= 5000) break;
+    }
+    ASSERT_EQ(a.bytes.size(), 5000u);
     ASSERT_EQ(startManager(manifest({{1, {a}}})), PM_INIT_STATE_COMPLETE);
     ASSERT_TRUE(folder.write("big.zip", a.bytes.substr(0, 1000)));
     EXPECT_EQ(runPatch(), PM_PATCH_STATE_COMPLETE);
     EXPECT_EQ(peer.ranges(kFiles + "big.zip"), (std::vector<std::string>{"bytes=1000-"}));
     std::lock_guard<std::mutex> l(log->lock);
-    EXPECT_EQ(log->maxCurrentTotal, static_cast<int64_t>(a.bytes.size()));
-    EXPECT_EQ(readFile(folder.file("big.bin")).size(), 4900u);
+    EXPECT_EQ(log->maxCurrentTotal, 5000);
+    EXPECT_EQ(KaroPatchManager::getInstance()->getMainDownloadInfo().bytesDone.load(), 5000);
+    EXPECT_EQ(readFile(folder.file("big.bin")), payload(n, 7));
 }
 
 TEST_F(PatchRun, ARangeAnsweredWithTheWholeFileRestartsFromZero) {
