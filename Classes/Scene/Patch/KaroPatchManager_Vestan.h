@@ -7,7 +7,7 @@
 
 #include "Scene/Patch/KaroPatchManagerState.h"
 
-enum eZONE {
+enum eZONE : int {
     ZONE_QA_STUDIO = 0,
     ZONE_QA = 1,
     ZONE_REAL = 2,
