@@ -5,15 +5,6 @@
 #include <cctype>
 #include <cstring>
 
-#include "zqrender/ZqFileUtils.h"
-
-bool PatchReplaceIP::initData() {
-    unsigned long size = 0;
-    unsigned char* data = ZqFileUtils::GetFileData("Data/PatchReplaceIp.dat", "rb", &size);
-    bool ok = parseData(data, data ? size : 0);
-    delete[] data;
-    return ok;
-}
 
 bool PatchReplaceIP::parseData(const unsigned char* data, size_t size) {
     m_addresses.clear();
