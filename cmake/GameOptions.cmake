@@ -13,11 +13,12 @@ function(game_collect_sources out dir)
   set(${out} ${_srcs} PARENT_SCOPE)
 endfunction()
 
-# A GoogleTest executable built from every .cpp of the calling folder (recursively).
+# A GoogleTest executable built from the .cpp files of the calling folder; its subfolders
+# are suites of their own.
 #   game_add_test(NAME <name> LIBS <libs...>)
 function(game_add_test)
   cmake_parse_arguments(T "" "NAME" "LIBS" ${ARGN})
-  game_collect_sources(_srcs ${CMAKE_CURRENT_SOURCE_DIR})
+  file(GLOB _srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${T_NAME} ${_srcs})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} game_testsupport GTest::gtest GTest::gmock game_options)
   target_compile_definitions(${T_NAME} PRIVATE

@@ -43,3 +43,10 @@ std::string CLocalizeManager::makeDownloadCachePath(const char* folder) const {
     if (!folder) return std::string();
     return std::string(folder) + "_LanguagePack/" + m_locale;
 }
+
+bool CLocalizeManager::IsEnableFuncID(eLOCALIZE_FUNCID id) const {
+    auto server = m_serverFunc.find(id);
+    if (server != m_serverFunc.end()) return server->second;
+    auto fallback = m_defaultFunc.find(id);
+    return fallback != m_defaultFunc.end() && fallback->second;
+}

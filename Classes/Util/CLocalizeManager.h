@@ -1,8 +1,16 @@
 #pragma once
 // Localisation manager: the current locale, the locale the user picked, whether a last locale
-// was stored, and the writable root with the language-pack download folders. (Only what the
-// data tables and the patch manager need so far.)
+// was stored, the writable root with the language-pack download folders, and the feature
+// switches. (Only what the data tables, the requests and the patch manager need so far: the
+// switches are set one by one until the server's JSON is read.)
+#include <map>
 #include <string>
+
+// Feature switches of the edition; the ids are the server's.
+enum eLOCALIZE_FUNCID : int {
+    LOCALIZE_WEND_FUNCID_JEWEL = 25,
+    LOCALIZE_WEND_FUNCID_SOCIAL_POINT_RP_DEFENCE = 26,
+};
 
 class CLocalizeManager {
 public:
@@ -27,6 +35,12 @@ public:
     void setDefaultFontFileName(const char* name) { m_defaultFontFileName = name ? name : ""; }
     const std::string& getDefaultFontFileName() const { return m_defaultFontFileName; }
 
+    // The server's value when it sent one for the id, else the edition's default, else off.
+    bool IsEnableFuncID(eLOCALIZE_FUNCID id) const;
+    void setServerFuncEnable(eLOCALIZE_FUNCID id, bool on) { m_serverFunc[id] = on; }
+    void setDefaultFuncEnable(eLOCALIZE_FUNCID id, bool on) { m_defaultFunc[id] = on; }
+    void clearServerFuncEnable() { m_serverFunc.clear(); }
+
 private:
     CLocalizeManager() = default;
     std::string m_locale = "en";
@@ -34,4 +48,6 @@ private:
     bool m_lastLocaleLoaded = false;
     std::string m_writableRoot;
     std::string m_defaultFontFileName;
+    std::map<int, bool> m_serverFunc;
+    std::map<int, bool> m_defaultFunc;
 };

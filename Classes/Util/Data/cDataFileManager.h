@@ -100,7 +100,302 @@ public:
     // skipped and listed so nothing is silently taken as loaded.
     const std::vector<std::string>& getSkippedFiles() const { return m_skippedFiles; }
 
-#include "Util/Data/cDataFileManagerTables.inc"
+    // ---- client display tables loaded by the generic rules ----
+public:
+    bool LoadEventStoreClient(const char* path) {
+        return LoadExcelDataToMultiMap(&m_SHOP_PACKAGE_ITEMMultiMap, path);
+    }
+    bool LoadMapSelectDownloadInfo(const char* path) {
+        return LoadExcelDataToMap(&m_stMapSelectDownloadInfoMap, path);
+    }
+    bool LoadWaterCannonMoveInfo(const char* path) {
+        return LoadExcelDataToMap(&m_stWaterCannonMoveInfoMap, path);
+    }
+    bool LoadPieceShopDifine(const char* path) {
+        return LoadExcelDataToMap(&m_stPieceShopDifineMap, path);
+    }
+    bool LoadPieceShopLayout1(const char* path) {
+        return LoadExcelDataToMap(&m_stPieceShopLayout1Map, path);
+    }
+    bool LoadMapRotateSeedOpenTime(const char* path) {
+        return LoadExcelDataToMultiMap(&m_MAP_ROTATION_SEED_OPEN_TIMEMultiMap, path);
+    }
+    bool LoadDiaAttendanceGauge(const char* path) {
+        return LoadExcelDataToMap(&m_stDiaAttendanceGaugeMap, path);
+    }
+    bool LoadStackItemGroupInfo(const char* path) {
+        return LoadExcelDataToMultiMap(&m_stStackItemDataMultiMap, path);
+    }
+    bool LoadLuckyItemDictionary(const char* path) {
+        return LoadExcelDataToMultiMap(&m_LuckyItemDictionaryMultiMap, path);
+    }
+    bool LoadCardPackSprData(const char* path) {
+        return LoadExcelDataToMultiMap(&m_CardPackSprMultiMap, path);
+    }
+    bool LoadLuckyItemGachaSpr(const char* path) {
+        return LoadExcelDataToMultiMap(&m_LuckyItemGachaSprMultiMap, path);
+    }
+    bool LoadCharacterSprInfo(const char* path) {
+        return LoadExcelDataToMap(&m_CharacterSprInfoMap, path);
+    }
+    bool LoadVipPopupInfo(const char* path) {
+        return LoadExcelDataToMap(&m_VipPopupInfoMap, path);
+    }
+    bool LoadClientPushData(const char* path) {
+        return LoadExcelDataToMultiMap(&m_ClientPushMultiMap, path);
+    }
+    bool LoadTicketExpireData(const char* path) {
+        return LoadExcelDataToMap(&m_TicketExpireMap, path);
+    }
+    bool LoadSkillTypeEffectInfo(const char* path) {
+        return LoadExcelDataToMap(&m_SkillTypeEffectInfoMap, path);
+    }
+    bool LoadShopCategoryInfo(const char* path) {
+        return LoadExcelDataToMap(&m_stShopCategoryInfoMap, path);
+    }
+    bool LoadFamilyFurnitureLayout(const char* path) {
+        return LoadExcelDataToMap(&m_stFamilyFurnitureLayoutMap, path);
+    }
+    bool LoadOrbitMoveInfo(const char* path) {
+        return LoadExcelDataToMap(&m_stOrbitMoveInfoMap, path);
+    }
+    bool LoadHudScaleInfo(const char* path) {
+        return LoadExcelDataToMap(&m_stHudScaleInfoMap, path);
+    }
+    bool LoadMapDisplayInfoData(const char* path) {
+        return LoadExcelDataToMap(&m_stMapDisplayInfoMap, path);
+    }
+    bool LoadPieceShopLayout2(const char* path) {
+        return LoadExcelDataToVector(&m_stPieceShopLayout2Vec, path);
+    }
+    bool LoadPieceShopLayout3(const char* path) {
+        return LoadExcelDataToVector(&m_stPieceShopLayout3Vec, path);
+    }
+    bool LoadLeagueIconSpr(const char* path) {
+        return LoadExcelDataToVector(&m_LEAGUE_ICONVec, path);
+    }
+    bool LoadAiRewardInfo(const char* path) {
+        return LoadExcelDataToVector(&m_AI_REWARD_INFOVec, path);
+    }
+    bool LoadGameGuideData(const char* path) {
+        return LoadExcelDataToVector(&m_GameGuideVec, path);
+    }
+    bool LoadQuickMatchData(const char* path) {
+        return LoadExcelDataToVector(&m_QuickMatchDataVec, path);
+    }
+    bool LoadEventDailyMission(const char* path) {
+        return LoadExcelDataToVector(&m_EventDailyMissionVec, path);
+    }
+    bool LoadEventBalloon(const char* path) {
+        return LoadExcelDataToVector(&m_EventBalloonVec, path);
+    }
+    bool LoadJewelTradeBoxInfo(const char* path) {
+        return LoadExcelDataToVector(&m_JewelTradeBoxInfoVec, path);
+    }
+    bool LoadFrozenMoveInfo(const char* path) {
+        return LoadExcelDataToVector(&m_stFrozenMoveInfoVec, path);
+    }
+    bool LoadDiaAttendanceSet(const char* path) {
+        return LoadExcelDataToVector(&m_stDiaAttendanceSetParsingVec, path);
+    }
+    bool LoadDiaAttendanceDummyFriend(const char* path) {
+        return LoadExcelDataToVector(&m_stTreasurePvpNickNameVec, path);
+    }
+    bool LoadAlarmInfo(const char* path) {
+        return LoadExcelDataToVector(&m_stAlarmInfoVec, path);
+    }
+    bool LoadFamilyPlayTime(const char* path) {
+        return LoadExcelDataToVector(&m_stFamilyPlayTimeVec, path);
+    }
+    bool LoadFamilyPlayRegion(const char* path) {
+        return LoadExcelDataToVector(&m_stFamilyPlayRegionVec, path);
+    }
+    bool LoadFamilyEmblem(const char* path) {
+        return LoadExcelDataToVector(&m_stFamilyEmblemVec, path);
+    }
+    bool LoadFamilyEmblemColor(const char* path) {
+        return LoadExcelDataToVector(&m_stFamilyEmblemColorVec, path);
+    }
+    bool LoadFamilyNotice(const char* path) {
+        return LoadExcelDataToVector(&m_stFamilyNoticeVec, path);
+    }
+    bool LoadFamilyMoveArea(const char* path) {
+        return LoadExcelDataToVector(&m_stFamilyMoveAreaVec, path);
+    }
+    bool LoadEventOnStockUIDList(const char* path) {
+        return LoadExcelDataToVector(&m_stNoneTableEventItemInfoVec, path);
+    }
+    bool LoadBlockTextDegree(const char* path) {
+        return LoadExcelDataToVector(&m_stBlockTextDegreeVec, path);
+    }
+    bool LoadNowMoneyOffset(const char* path) {
+        return LoadExcelDataToVector(&m_stNowMoneyOffsetVec, path);
+    }
+    bool LoadSkillEffectChangeInfo(const char* path) {
+        return LoadExcelDataToVector(&m_stSKillEffectChangeInfoVec, path);
+    }
+    bool LoadDialogBalloonInfo(const char* path) {
+        return LoadExcelDataToVector(&m_stDialogBalloonInfoVec, path);
+    }
+    bool LoadInteractiveMapPlay(const char* path) {
+        return LoadExcelDataToVector(&m_stInteractiveMapPlayVec, path);
+    }
+    const std::multimap<int, SHOP_PACKAGE_ITEM>& GetSHOP_PACKAGE_ITEMMultiMap() const { return m_SHOP_PACKAGE_ITEMMultiMap; }
+    const stMapSelectDownloadInfo* GetstMapSelectDownloadInfo(int key) const { auto it = m_stMapSelectDownloadInfoMap.find(key); return it == m_stMapSelectDownloadInfoMap.end() ? nullptr : &it->second; }
+    const std::map<int, stMapSelectDownloadInfo>& GetstMapSelectDownloadInfoMap() const { return m_stMapSelectDownloadInfoMap; }
+    const _stWaterCannonMoveInfo* GetstWaterCannonMoveInfo(int key) const { auto it = m_stWaterCannonMoveInfoMap.find(key); return it == m_stWaterCannonMoveInfoMap.end() ? nullptr : &it->second; }
+    const std::map<int, _stWaterCannonMoveInfo>& GetstWaterCannonMoveInfoMap() const { return m_stWaterCannonMoveInfoMap; }
+    const stPieceShopDifine* GetstPieceShopDifine(int key) const { auto it = m_stPieceShopDifineMap.find(key); return it == m_stPieceShopDifineMap.end() ? nullptr : &it->second; }
+    const std::map<int, stPieceShopDifine>& GetstPieceShopDifineMap() const { return m_stPieceShopDifineMap; }
+    const stPieceShopLayout1* GetstPieceShopLayout1(int key) const { auto it = m_stPieceShopLayout1Map.find(key); return it == m_stPieceShopLayout1Map.end() ? nullptr : &it->second; }
+    const std::map<int, stPieceShopLayout1>& GetstPieceShopLayout1Map() const { return m_stPieceShopLayout1Map; }
+    const std::multimap<int, MAP_ROTATION_SEED_OPEN_TIME>& GetMAP_ROTATION_SEED_OPEN_TIMEMultiMap() const { return m_MAP_ROTATION_SEED_OPEN_TIMEMultiMap; }
+    const stDiaAttendanceGauge* GetstDiaAttendanceGauge(int key) const { auto it = m_stDiaAttendanceGaugeMap.find(key); return it == m_stDiaAttendanceGaugeMap.end() ? nullptr : &it->second; }
+    const std::map<int, stDiaAttendanceGauge>& GetstDiaAttendanceGaugeMap() const { return m_stDiaAttendanceGaugeMap; }
+    const std::multimap<int, stStackItemData>& GetstStackItemDataMultiMap() const { return m_stStackItemDataMultiMap; }
+    const std::multimap<int, _LuckyItemDictionary>& GetLuckyItemDictionaryMultiMap() const { return m_LuckyItemDictionaryMultiMap; }
+    const std::multimap<int, _CardPackSpr>& GetCardPackSprMultiMap() const { return m_CardPackSprMultiMap; }
+    const std::multimap<int, _LuckyItemGachaSpr>& GetLuckyItemGachaSprMultiMap() const { return m_LuckyItemGachaSprMultiMap; }
+    const _CharacterSprInfo* GetCharacterSprInfo(int key) const { auto it = m_CharacterSprInfoMap.find(key); return it == m_CharacterSprInfoMap.end() ? nullptr : &it->second; }
+    const std::map<int, _CharacterSprInfo>& GetCharacterSprInfoMap() const { return m_CharacterSprInfoMap; }
+    const VipPopupInfo* GetVipPopupInfo(int key) const { auto it = m_VipPopupInfoMap.find(key); return it == m_VipPopupInfoMap.end() ? nullptr : &it->second; }
+    const std::map<int, VipPopupInfo>& GetVipPopupInfoMap() const { return m_VipPopupInfoMap; }
+    const std::multimap<int, _ClientPush>& GetClientPushMultiMap() const { return m_ClientPushMultiMap; }
+    const _TicketExpire* GetTicketExpire(int key) const { auto it = m_TicketExpireMap.find(key); return it == m_TicketExpireMap.end() ? nullptr : &it->second; }
+    const std::map<int, _TicketExpire>& GetTicketExpireMap() const { return m_TicketExpireMap; }
+    const _SkillTypeEffectInfo* GetSkillTypeEffectInfo(int key) const { auto it = m_SkillTypeEffectInfoMap.find(key); return it == m_SkillTypeEffectInfoMap.end() ? nullptr : &it->second; }
+    const std::map<int, _SkillTypeEffectInfo>& GetSkillTypeEffectInfoMap() const { return m_SkillTypeEffectInfoMap; }
+    const _stShopCategoryInfo* GetstShopCategoryInfo(int key) const { auto it = m_stShopCategoryInfoMap.find(key); return it == m_stShopCategoryInfoMap.end() ? nullptr : &it->second; }
+    const std::map<int, _stShopCategoryInfo>& GetstShopCategoryInfoMap() const { return m_stShopCategoryInfoMap; }
+    const _stFamilyFurnitureLayout* GetstFamilyFurnitureLayout(int key) const { auto it = m_stFamilyFurnitureLayoutMap.find(key); return it == m_stFamilyFurnitureLayoutMap.end() ? nullptr : &it->second; }
+    const std::map<int, _stFamilyFurnitureLayout>& GetstFamilyFurnitureLayoutMap() const { return m_stFamilyFurnitureLayoutMap; }
+    const stOrbitMoveInfo* GetstOrbitMoveInfo(int key) const { auto it = m_stOrbitMoveInfoMap.find(key); return it == m_stOrbitMoveInfoMap.end() ? nullptr : &it->second; }
+    const std::map<int, stOrbitMoveInfo>& GetstOrbitMoveInfoMap() const { return m_stOrbitMoveInfoMap; }
+    const stHudScaleInfo* GetstHudScaleInfo(int key) const { auto it = m_stHudScaleInfoMap.find(key); return it == m_stHudScaleInfoMap.end() ? nullptr : &it->second; }
+    const std::map<int, stHudScaleInfo>& GetstHudScaleInfoMap() const { return m_stHudScaleInfoMap; }
+    const _stMapDisplayInfo* GetstMapDisplayInfo(int key) const { auto it = m_stMapDisplayInfoMap.find(key); return it == m_stMapDisplayInfoMap.end() ? nullptr : &it->second; }
+    const std::map<int, _stMapDisplayInfo>& GetstMapDisplayInfoMap() const { return m_stMapDisplayInfoMap; }
+    const std::vector<stPieceShopLayout2>& GetstPieceShopLayout2Vec() const { return m_stPieceShopLayout2Vec; }
+    const std::vector<stPieceShopLayout3>& GetstPieceShopLayout3Vec() const { return m_stPieceShopLayout3Vec; }
+    const std::vector<LEAGUE_ICON>& GetLEAGUE_ICONVec() const { return m_LEAGUE_ICONVec; }
+    const std::vector<_AI_REWARD_INFO>& GetAI_REWARD_INFOVec() const { return m_AI_REWARD_INFOVec; }
+    const std::vector<_GameGuide>& GetGameGuideVec() const { return m_GameGuideVec; }
+    const std::vector<_QuickMatchData>& GetQuickMatchDataVec() const { return m_QuickMatchDataVec; }
+    const std::vector<_EventDailyMission>& GetEventDailyMissionVec() const { return m_EventDailyMissionVec; }
+    const std::vector<EventBalloon>& GetEventBalloonVec() const { return m_EventBalloonVec; }
+    const std::vector<_JewelTradeBoxInfo>& GetJewelTradeBoxInfoVec() const { return m_JewelTradeBoxInfoVec; }
+    const std::vector<_stFrozenMoveInfo>& GetstFrozenMoveInfoVec() const { return m_stFrozenMoveInfoVec; }
+    const std::vector<stDiaAttendanceSetParsing>& GetstDiaAttendanceSetParsingVec() const { return m_stDiaAttendanceSetParsingVec; }
+    const std::vector<stTreasurePvpNickName>& GetstTreasurePvpNickNameVec() const { return m_stTreasurePvpNickNameVec; }
+    const std::vector<stAlarmInfo>& GetstAlarmInfoVec() const { return m_stAlarmInfoVec; }
+    const std::vector<stFamilyPlayTime>& GetstFamilyPlayTimeVec() const { return m_stFamilyPlayTimeVec; }
+    const std::vector<stFamilyPlayRegion>& GetstFamilyPlayRegionVec() const { return m_stFamilyPlayRegionVec; }
+    const std::vector<stFamilyEmblem>& GetstFamilyEmblemVec() const { return m_stFamilyEmblemVec; }
+    const std::vector<stFamilyEmblemColor>& GetstFamilyEmblemColorVec() const { return m_stFamilyEmblemColorVec; }
+    const std::vector<stFamilyNotice>& GetstFamilyNoticeVec() const { return m_stFamilyNoticeVec; }
+    const std::vector<_stFamilyMoveArea>& GetstFamilyMoveAreaVec() const { return m_stFamilyMoveAreaVec; }
+    const std::vector<stNoneTableEventItemInfo>& GetstNoneTableEventItemInfoVec() const { return m_stNoneTableEventItemInfoVec; }
+    const std::vector<stBlockTextDegree>& GetstBlockTextDegreeVec() const { return m_stBlockTextDegreeVec; }
+    const std::vector<stNowMoneyOffset>& GetstNowMoneyOffsetVec() const { return m_stNowMoneyOffsetVec; }
+    const std::vector<stSKillEffectChangeInfo>& GetstSKillEffectChangeInfoVec() const { return m_stSKillEffectChangeInfoVec; }
+    const std::vector<stDialogBalloonInfo>& GetstDialogBalloonInfoVec() const { return m_stDialogBalloonInfoVec; }
+    const std::vector<stInteractiveMapPlay>& GetstInteractiveMapPlayVec() const { return m_stInteractiveMapPlayVec; }
+    void clearListedTables() {
+        m_SHOP_PACKAGE_ITEMMultiMap.clear();
+        m_stMapSelectDownloadInfoMap.clear();
+        m_stWaterCannonMoveInfoMap.clear();
+        m_stPieceShopDifineMap.clear();
+        m_stPieceShopLayout1Map.clear();
+        m_MAP_ROTATION_SEED_OPEN_TIMEMultiMap.clear();
+        m_stDiaAttendanceGaugeMap.clear();
+        m_stStackItemDataMultiMap.clear();
+        m_LuckyItemDictionaryMultiMap.clear();
+        m_CardPackSprMultiMap.clear();
+        m_LuckyItemGachaSprMultiMap.clear();
+        m_CharacterSprInfoMap.clear();
+        m_VipPopupInfoMap.clear();
+        m_ClientPushMultiMap.clear();
+        m_TicketExpireMap.clear();
+        m_SkillTypeEffectInfoMap.clear();
+        m_stShopCategoryInfoMap.clear();
+        m_stFamilyFurnitureLayoutMap.clear();
+        m_stOrbitMoveInfoMap.clear();
+        m_stHudScaleInfoMap.clear();
+        m_stMapDisplayInfoMap.clear();
+        m_stPieceShopLayout2Vec.clear();
+        m_stPieceShopLayout3Vec.clear();
+        m_LEAGUE_ICONVec.clear();
+        m_AI_REWARD_INFOVec.clear();
+        m_GameGuideVec.clear();
+        m_QuickMatchDataVec.clear();
+        m_EventDailyMissionVec.clear();
+        m_EventBalloonVec.clear();
+        m_JewelTradeBoxInfoVec.clear();
+        m_stFrozenMoveInfoVec.clear();
+        m_stDiaAttendanceSetParsingVec.clear();
+        m_stTreasurePvpNickNameVec.clear();
+        m_stAlarmInfoVec.clear();
+        m_stFamilyPlayTimeVec.clear();
+        m_stFamilyPlayRegionVec.clear();
+        m_stFamilyEmblemVec.clear();
+        m_stFamilyEmblemColorVec.clear();
+        m_stFamilyNoticeVec.clear();
+        m_stFamilyMoveAreaVec.clear();
+        m_stNoneTableEventItemInfoVec.clear();
+        m_stBlockTextDegreeVec.clear();
+        m_stNowMoneyOffsetVec.clear();
+        m_stSKillEffectChangeInfoVec.clear();
+        m_stDialogBalloonInfoVec.clear();
+        m_stInteractiveMapPlayVec.clear();
+    }
+private:
+    std::multimap<int, SHOP_PACKAGE_ITEM> m_SHOP_PACKAGE_ITEMMultiMap;
+    std::map<int, stMapSelectDownloadInfo> m_stMapSelectDownloadInfoMap;
+    std::map<int, _stWaterCannonMoveInfo> m_stWaterCannonMoveInfoMap;
+    std::map<int, stPieceShopDifine> m_stPieceShopDifineMap;
+    std::map<int, stPieceShopLayout1> m_stPieceShopLayout1Map;
+    std::multimap<int, MAP_ROTATION_SEED_OPEN_TIME> m_MAP_ROTATION_SEED_OPEN_TIMEMultiMap;
+    std::map<int, stDiaAttendanceGauge> m_stDiaAttendanceGaugeMap;
+    std::multimap<int, stStackItemData> m_stStackItemDataMultiMap;
+    std::multimap<int, _LuckyItemDictionary> m_LuckyItemDictionaryMultiMap;
+    std::multimap<int, _CardPackSpr> m_CardPackSprMultiMap;
+    std::multimap<int, _LuckyItemGachaSpr> m_LuckyItemGachaSprMultiMap;
+    std::map<int, _CharacterSprInfo> m_CharacterSprInfoMap;
+    std::map<int, VipPopupInfo> m_VipPopupInfoMap;
+    std::multimap<int, _ClientPush> m_ClientPushMultiMap;
+    std::map<int, _TicketExpire> m_TicketExpireMap;
+    std::map<int, _SkillTypeEffectInfo> m_SkillTypeEffectInfoMap;
+    std::map<int, _stShopCategoryInfo> m_stShopCategoryInfoMap;
+    std::map<int, _stFamilyFurnitureLayout> m_stFamilyFurnitureLayoutMap;
+    std::map<int, stOrbitMoveInfo> m_stOrbitMoveInfoMap;
+    std::map<int, stHudScaleInfo> m_stHudScaleInfoMap;
+    std::map<int, _stMapDisplayInfo> m_stMapDisplayInfoMap;
+    std::vector<stPieceShopLayout2> m_stPieceShopLayout2Vec;
+    std::vector<stPieceShopLayout3> m_stPieceShopLayout3Vec;
+    std::vector<LEAGUE_ICON> m_LEAGUE_ICONVec;
+    std::vector<_AI_REWARD_INFO> m_AI_REWARD_INFOVec;
+    std::vector<_GameGuide> m_GameGuideVec;
+    std::vector<_QuickMatchData> m_QuickMatchDataVec;
+    std::vector<_EventDailyMission> m_EventDailyMissionVec;
+    std::vector<EventBalloon> m_EventBalloonVec;
+    std::vector<_JewelTradeBoxInfo> m_JewelTradeBoxInfoVec;
+    std::vector<_stFrozenMoveInfo> m_stFrozenMoveInfoVec;
+    std::vector<stDiaAttendanceSetParsing> m_stDiaAttendanceSetParsingVec;
+    std::vector<stTreasurePvpNickName> m_stTreasurePvpNickNameVec;
+    std::vector<stAlarmInfo> m_stAlarmInfoVec;
+    std::vector<stFamilyPlayTime> m_stFamilyPlayTimeVec;
+    std::vector<stFamilyPlayRegion> m_stFamilyPlayRegionVec;
+    std::vector<stFamilyEmblem> m_stFamilyEmblemVec;
+    std::vector<stFamilyEmblemColor> m_stFamilyEmblemColorVec;
+    std::vector<stFamilyNotice> m_stFamilyNoticeVec;
+    std::vector<_stFamilyMoveArea> m_stFamilyMoveAreaVec;
+    std::vector<stNoneTableEventItemInfo> m_stNoneTableEventItemInfoVec;
+    std::vector<stBlockTextDegree> m_stBlockTextDegreeVec;
+    std::vector<stNowMoneyOffset> m_stNowMoneyOffsetVec;
+    std::vector<stSKillEffectChangeInfo> m_stSKillEffectChangeInfoVec;
+    std::vector<stDialogBalloonInfo> m_stDialogBalloonInfoVec;
+    std::vector<stInteractiveMapPlay> m_stInteractiveMapPlayVec;
+public:
 
 private:
     struct LoadStep {
