@@ -1,4 +1,5 @@
 #include "Util/GameRuleUtil.h"
+#include "Util/MathUtil.h"
 
 #include <ctime>
 

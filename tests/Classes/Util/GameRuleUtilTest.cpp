@@ -5,6 +5,7 @@
 
 #include "UtilTestSupport.h"
 #include "Util/GameRuleUtil.h"
+#include "Util/MathUtil.h"
 
 namespace {
 
