@@ -3,6 +3,7 @@
 // changes of the visible rect.
 #include "ScrollFixture.h"
 
+#include "RenderBridge/CCZqNodeUtil.h"
 #include "RenderBridge/CCZqScrollBar.h"
 
 using namespace scrolltest;
@@ -64,6 +65,7 @@ TEST_F(ScrollLayerTest, VerticalItemsStackFromTheTop) {
     EXPECT_FLOAT_EQ(y(layer, 1), 20);
     EXPECT_FLOAT_EQ(y(layer, 2), 0);
     EXPECT_FLOAT_EQ(layer->getContainer()->getContentSize().height, 100);
+    EXPECT_EQ(CCZq::ArrayAdapter(layer->getContainer()->getChildren()).count(), 3u);
     layer->setScrollPos(0);
     // Item 0's top edge meets the view's top.
     EXPECT_FLOAT_EQ(containerY(layer) + y(layer, 0) + 50, 60);
