@@ -405,6 +405,17 @@ void CCZqScrollLayer::updateItem(bool) {
     if (m_updateLocked) return;
     updateScrollLock();
     updateItemVisible();
+    if (!m_container) return;
+    engine::Vec2 start, end;
+    calcScrollRangePos(&start, &end);
+    const engine::Vec2& p = m_container->getPosition();
+    const float range = isHorizontal() ? start.x - end.x : end.y - start.y;
+    if (!(range > 0)) {
+        // Content that fits has one place only; rows added or removed move it off that place.
+        const float offset = isHorizontal() ? start.x - p.x : p.y - start.y;
+        if (offset != 0) playScrolling(0, 0.1f);
+        return;
+    }
     const float pos = getScrollPos();
     if (pos < 0)
         playScrolling(0, 0.1f);

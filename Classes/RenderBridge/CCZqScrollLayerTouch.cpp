@@ -282,16 +282,18 @@ void CCZqScrollLayer::checkScroll(bool fromDrag) {
     const engine::Vec2 p = m_container->getPosition();
     const engine::Size& cs = m_container->getContentSize();
     bool atTop = false, atBottom = false;
+    // Both ends only meet in content that fits, where both moves go to one place; the engine's
+    // moves add up, so that place gets one.
     if (isVertical()) {
         atTop = p.y + cs.height <= y + h;
         if (atTop) runSpringBack(engine::Vec2(p.x, y + h - cs.height - g));
         atBottom = p.y >= y;
-        if (atBottom) runSpringBack(engine::Vec2(p.x, m_isScrollLock ? y + h - cs.height - g : y + g));
+        if (atBottom && !atTop) runSpringBack(engine::Vec2(p.x, m_isScrollLock ? y + h - cs.height - g : y + g));
     } else if (isHorizontal()) {
         atTop = p.x + cs.width <= x + w;
         if (atTop) runSpringBack(engine::Vec2(m_isScrollLock ? x + g : x + w - cs.width, p.y));
         atBottom = p.x >= x;
-        if (atBottom) runSpringBack(engine::Vec2(x + g, p.y));
+        if (atBottom && !atTop) runSpringBack(engine::Vec2(x + g, p.y));
     }
     if (m_delegate && (atTop != m_isTop || atBottom != m_isBottom)) {
         m_isTop = atTop;
