@@ -129,3 +129,17 @@ TEST_F(ResizablePopupTest, WithoutAResizeSceneNothingResizes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ResizablePopupTest, TheFrameUpdateMeasuresTextsSetAfterAResize) {
+    CCZqResizablePopup* popup = make("resize");
+    ASSERT_NE(popup, nullptr);
+    popup->resizeWithText("Hi", nullptr);
+    EXPECT_FLOAT_EQ(popup->getUIRect().size.height, 100);
+    popup->getBodyTextControl()->setText("one\ntwo\nthree\nfour\nfive");
+    popup->update(0);
+    EXPECT_GT(popup->getUIRect().size.height, 100);
+}
+
+}  // namespace

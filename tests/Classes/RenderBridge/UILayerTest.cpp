@@ -224,3 +224,29 @@ TEST_F(UILayerTest, TrackNameAndOptionScriptTexts) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UILayerTest, FileLinksBorrowScenesOfOtherFilesButNeverClimbOut) {
+    CCZqUILayer* layer = CCZqUILayer::simpleUI(uiFile().c_str(), "links");
+    ASSERT_NE(layer, nullptr);
+    CCZqSprite* linked = layer->getControlAsCCZqSprite("<scene>linked");
+    ASSERT_NE(linked, nullptr);
+    EXPECT_EQ(linked->aniGetDrawingType(), CCZqSprite::kDrawingTypeScene);
+    // The 40 × 20 scene fills the 80 × 40 rect of the track.
+    EXPECT_FLOAT_EQ(linked->getNativeScale().x, 2);
+    EXPECT_FLOAT_EQ(linked->getNativeScale().y, 2);
+    EXPECT_FLOAT_EQ(linked->getPosition().x, 40);
+    EXPECT_TRUE(linked->aniIsPlaying());
+    EXPECT_NE(layer->getControlAsCCZqMenuItemSprite("<btn>linked"), nullptr);
+    // A link text tells nothing of the label kind.
+    EXPECT_EQ(layer->getTextScript(layer->getControlProperty("<scene>linked")), nullptr);
+
+    // A path out of the content folders, or a file found nowhere, makes no control; the
+    // property stays.
+    EXPECT_EQ(layer->getControl("<scene>climb"), nullptr);
+    EXPECT_NE(layer->getControlProperty("<scene>climb"), nullptr);
+    EXPECT_EQ(layer->getControl("<scene>absent"), nullptr);
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include "RenderBridge/CCZqPopup.h"
 #include "engine/GLProgramCache.h"
 #include "engine/Image.h"
+#include "engine/RenderTexture.h"
 #include "engine/TextureCache.h"
 #include "host/EglView.h"
 
@@ -89,6 +90,14 @@ TEST_F(UIRenderTest, APopupDrawsItsPanelButtonsAndLabelWhereTheFilePutsThem) {
         }
     EXPECT_GT(green, 10);
     EXPECT_EQ(greenOutside, 0);
+
+    // A capture of the popup alone, with the UI node put back where it was.
+    const engine::Vec2 before = popup->getUINode()->getPosition();
+    engine::RenderTexture* capture = popup->createPopupCaptureImage(0, 0);
+    EXPECT_NE(capture, nullptr);
+    EXPECT_FLOAT_EQ(popup->getUINode()->getPosition().x, before.x);
+    EXPECT_FLOAT_EQ(popup->getUINode()->getPosition().y, before.y);
+    EXPECT_FALSE(popup->isPivotPlacement());
 }
 
 }  // namespace
