@@ -1,17 +1,13 @@
 // The scroll bar's thumb: its ends along the view, the fade on the toolkit clock, and real
-// frames on the headless EGL surface (skipped where EGL gives no context) for the thumb's
-// pixels and the clipping layer's cut.
+// frames on the shared headless drawing surface (skipped where EGL gives no context) for the
+// thumb's pixels and the clipping layer's cut.
 #include "ScrollFixture.h"
 
 #include "RenderBridge/CCZqClippingLayer.h"
 #include "RenderBridge/CCZqScrollBar.h"
-#include "engine/Ref.h"
-#include "engine/GLProgramCache.h"
-#include "engine/GLStateCache.h"
 #include "engine/Image.h"
 #include "engine/LayerColor.h"
-#include "engine/TextureCache.h"
-#include "host/EglView.h"
+#include "support/DrawingSurface.h"
 
 using namespace scrolltest;
 
@@ -138,38 +134,25 @@ class ScrollDrawTest : public ScrollTest {
 protected:
     void SetUp() override {
         ScrollTest::SetUp();
-        m_view = host::EglView::create("scroll-test", kFrame, kFrame);
-        if (!m_view) GTEST_SKIP() << "no EGL context: " << host::EglView::lastError();
-        m_view->retain();
-        // A context of its own: what the cache remembers of earlier ones is not true here.
-        engine::GL::invalidateStateCache();
-        m_view->setDesignResolutionSize(kFrame, kFrame, engine::ResolutionPolicy::EXACT_FIT);
-        director()->setLogicalWorldSize(engine::Size(kFrame, kFrame));
-        director()->setOpenGLView(m_view);
+        if (HasFatalFailure() || !m_surface.setUp()) return;
+        // World points 1:1 onto the frame's pixels.
         director()->setProjection(engine::Director::Projection::_2D);
     }
     void TearDown() override {
-        if (m_view) {
-            director()->setOpenGLView(nullptr);
-            engine::Director::destroyInstance();
-            engine::TextureCache::destroyInstance();
-            engine::GLProgramCache::destroyInstance();
-            engine::AutoreleasePool::current()->clear();
-            m_view->release();
-        }
+        m_surface.tearDown();
         ScrollTest::TearDown();
     }
     // A frame at the present virtual time; the red channel at (x, y), y up.
     int redAt(int x, int y) {
         director()->mainLoop(0);
         engine::Image image;
-        if (!m_view->captureFrame(&image)) return -1;
+        if (!m_surface.capture(&image)) return -1;
         uint8_t p[4];
-        image.getPixel(x, image.getHeight() - 1 - y, &p[0], &p[1], &p[2], &p[3]);
+        testsupport::DrawingSurface::pixelAt(image, x, y, p);
         return p[0];
     }
 
-    host::EglView* m_view = nullptr;
+    testsupport::DrawingSurface m_surface{kFrame, kFrame, testsupport::DrawingSurface::Director::Bound};
 };
 
 TEST_F(ScrollDrawTest, HalfASecondAfterTheContentStopsTheThumbReadsAbout49OverBlack) {
