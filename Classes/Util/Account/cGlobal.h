@@ -14,6 +14,7 @@
 
 #include "RenderBridge/ZqString.h"
 #include "Util/Account/GlobalRecords.h"
+#include "Util/cBadFilter.h"
 #include "engine/Ref.h"
 
 namespace engine {
@@ -102,6 +103,7 @@ public:
 
     // --- server time (seconds, 64 bits throughout) ---
     int64_t getServerTime() const;
+    cBadFilter& getBadFilter() { return m_badFilter; }
     // The champion-league event values i = 0 to 5. This client keeps none: always null.
     const stChampionLeagueEventValue* getChampionLeagueEventValue(int) const { return nullptr; }
     // The server-zone wall clock as seconds.
@@ -161,6 +163,7 @@ private:
 #undef GLOBAL_RESET
 #undef GLOBAL_KEPT
 
+    cBadFilter m_badFilter;
     cPlayer* m_pMyPlayer = nullptr;
     cOption* m_pOption = nullptr;
     cInventory* m_pInventory = nullptr;
