@@ -30,6 +30,7 @@
 #include "Util/Data/cDataFileManager.h"
 #include "Util/Mission/cBuffSystemManager.h"
 #include "Util/Mission/cMissionManager.h"
+#include "Util/cBadFilter.h"
 #include "Util/cMessageBox.h"
 #include "Util/cSoundManager.h"
 #include "Util/cStringTable.h"
@@ -66,9 +67,10 @@ void cPatchScene::setConfig() {
 
     // From here on files come from the patched content.
     ZqFileUtils::ClearSearchPath();
+    if (!cStringTable::sharedClass()->load("Data/ADD_ALL_EX")) engine::logError("cPatchScene: Data/ADD_ALL_EX not loaded");
 
     cGlobal* global = cGlobal::sharedClass();
-    global->getBadFilter().init();
+    if (cBadFilter* filter = global->getBadFilter()) filter->init();
     if (cInventory* inventory = global->getInventory()) inventory->Init();
     cItemBuffManager::sharedClass()->Init();
     cMissionManager::sharedClass()->Init(1);
@@ -92,8 +94,9 @@ bool cPatchScene::CheckServerState() {
                              CLocalizeManager::sharedClass()->GetLocaleUserWant(), state);
     if (!state.present) return true;
     cStringTable* texts = cStringTable::sharedClass();
-    global->setServerMaintenanceTitle(state.title.empty() ? texts->getText("s1960") : state.title);
-    global->setServerMaintenanceMessage(state.description.empty() ? texts->getText("s1976") : state.description);
+    global->setServerMaintenanceTitle(state.title.empty() ? std::string(texts->getText("s1960").c_str()) : state.title);
+    global->setServerMaintenanceMessage(state.description.empty() ? std::string(texts->getText("s1976").c_str())
+                                                                  : state.description);
     if (state.isQA()) {
         global->setIsServerMaintenanceQA(true);
         return true;

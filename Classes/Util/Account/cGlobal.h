@@ -14,7 +14,6 @@
 
 #include "RenderBridge/ZqString.h"
 #include "Util/Account/GlobalRecords.h"
-#include "Util/cBadFilter.h"
 #include "engine/Ref.h"
 
 namespace engine {
@@ -24,6 +23,7 @@ class Node;
 
 class cPlayer;
 class cInventory;
+class cBadFilter;
 class cOption;
 class CRgnInfo;
 class RondelItemManager;
@@ -75,6 +75,8 @@ public:
     virtual CRgnInfo* getRgnInfo() const { return m_pRgnInfo; }
     virtual cOption* getOption() const { return m_pOption; }
     virtual cInventory* getInventory() const { return m_pInventory; }
+    // The word filter, empty until the patch scene loads it.
+    cBadFilter* getBadFilter() const { return m_pBadFilter; }
     virtual tm getTimeZoneDeviationTime() const { return m_TimeZoneDeviationTime; }
     virtual void setTimeZoneDeviationTime(const tm& v) { m_TimeZoneDeviationTime = v; }
     std::map<int64_t, cAllRankInfo*>* getAllRankData() { return &m_allRankData; }
@@ -103,7 +105,6 @@ public:
 
     // --- server time (seconds, 64 bits throughout) ---
     int64_t getServerTime() const;
-    cBadFilter& getBadFilter() { return m_badFilter; }
     // The champion-league event values i = 0 to 5. This client keeps none: always null.
     const stChampionLeagueEventValue* getChampionLeagueEventValue(int) const { return nullptr; }
     // The server-zone wall clock as seconds.
@@ -163,7 +164,6 @@ private:
 #undef GLOBAL_RESET
 #undef GLOBAL_KEPT
 
-    cBadFilter m_badFilter;
     cPlayer* m_pMyPlayer = nullptr;
     cOption* m_pOption = nullptr;
     cInventory* m_pInventory = nullptr;
@@ -171,6 +171,7 @@ private:
     ROOMINFO* m_pRoomInfo = nullptr;
     stETC_ROOM_INFO* m_pEtcRoomInfo = nullptr;
     CRgnInfo* m_pRgnInfo = nullptr;
+    cBadFilter* m_pBadFilter = nullptr;
     CONNECT_MOVECHANINFO m_GameServerMoveInfo{};
     WEEK_DATA m_weekData{};
     tm m_TimeZoneDeviationTime{};

@@ -6,6 +6,7 @@
 
 #include "Util/Data/cDataFileManager.h"
 #include "Util/GameRuleUtil.h"
+#include "Util/MathUtil.h"
 #include "engine/Log.h"
 
 RondelItemManager::RondelItemManager() { Clear(); }

@@ -5,6 +5,7 @@
 #include "Util/Data/GlobalGameConstants.h"
 #include "Util/Data/RondelItemManager.h"
 #include "Util/GameRuleUtil.h"
+#include "Util/MathUtil.h"
 #include "engine/Log.h"
 
 namespace {

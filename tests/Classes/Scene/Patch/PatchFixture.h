@@ -11,6 +11,7 @@
 #include <mutex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Scene/Patch/KaroPatchManager.h"
@@ -193,8 +194,14 @@ protected:
         if (rc != 0) return -rc;
         // The hook hears the end before the state is stored, so the hook's record is read.
         EXPECT_TRUE(log->waitFor([&] { return !log->initEnds.empty(); }));
-        std::lock_guard<std::mutex> l(log->lock);
-        return log->initEnds.back();
+        int end;
+        {
+            std::lock_guard<std::mutex> l(log->lock);
+            end = log->initEnds.back();
+        }
+        // The state is stored right after the hook heard it; the next call needs it stored.
+        waitUntil([&] { return KaroPatchManager::getInstance()->getInitializeState() == end; });
+        return end;
     }
 
     int runPatch() {
@@ -202,8 +209,20 @@ protected:
         const size_t before = log->patchEnds.size();
         EXPECT_EQ(pm->startPatch(), 0);
         EXPECT_TRUE(log->waitFor([&] { return log->patchEnds.size() > before; }));
-        std::lock_guard<std::mutex> l(log->lock);
-        return log->patchEnds.back();
+        int end;
+        {
+            std::lock_guard<std::mutex> l(log->lock);
+            end = log->patchEnds.back();
+        }
+        waitUntil([&] { return pm->getPatchState() == end; });
+        return end;
+    }
+
+    // Waits for a state the worker is about to store (it has already told the hook).
+    template <class Pred>
+    static void waitUntil(Pred pred) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!pred() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
     }
 
     testpki::TestCertificates pki;

@@ -26,6 +26,7 @@
 #include "Util/Data/cDataFileManager.h"
 #include "Util/Mission/cBuffSystemManager.h"
 #include "Util/Mission/cMissionManager.h"
+#include "Util/cBadFilter.h"
 #include "Util/cMessageBox.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
@@ -249,7 +250,7 @@ TEST_F(PatchSceneConfig, SetConfigTakesTheLocaleAndReinitialisesTheManagersInOrd
     cGlobal* global = cGlobal::sharedClass();
     ASSERT_NE(global->getInventory(), nullptr);
     const std::vector<int> stamps = {
-        global->getBadFilter().getInitStamp(),
+        global->getBadFilter()->getInitStamp(),
         global->getInventory()->getInitStamp(),
         cItemBuffManager::sharedClass()->getInitStamp(),
         cMissionManager::sharedClass()->getInitStamp(),

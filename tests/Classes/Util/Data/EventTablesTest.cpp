@@ -2,6 +2,7 @@
 
 #include "ItemTablesTestSupport.h"
 #include "Util/GameRuleUtil.h"
+#include "Util/MathUtil.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "ItemTablesTestSupport.h"
 #include "Util/GameRuleUtil.h"
+#include "Util/MathUtil.h"
 
 namespace {
 

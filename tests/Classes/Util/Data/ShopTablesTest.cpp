@@ -6,6 +6,7 @@
 #include "ItemTablesTestSupport.h"
 #include "Util/Data/GlobalGameConstants.h"
 #include "Util/GameRuleUtil.h"
+#include "Util/MathUtil.h"
 
 namespace {
 
