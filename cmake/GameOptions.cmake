@@ -1,6 +1,9 @@
 # Compile settings shared by every target of the project.
 add_library(game_options INTERFACE)
 target_compile_options(game_options INTERFACE -Wall -Wextra)
+if(GAME_DEVELOPER_BUILD)
+  target_compile_definitions(game_options INTERFACE GAME_DEVELOPER_BUILD=1)
+endif()
 if(GAME_SANITIZE)
   target_compile_options(game_options INTERFACE
     -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)

@@ -1,5 +1,7 @@
 #include "Scene/cSceneManager.h"
 
+#include "Platform/BluetoothInterface.h"
+
 #include "Net/Client/cNet.h"
 #include "Scene/cSceneBase.h"
 #include "Util/cPopUpManager.h"
@@ -44,6 +46,7 @@ cSceneBase* cSceneManager::GetSceneBase(SCENE id) const {
 cSceneBase* cSceneManager::getCurScene() const { return GetSceneBase(m_curSceneID); }
 
 void cSceneManager::ChangeScene(SCENE id, const std::function<void()>& onDone) {
+    BluetoothInterface::getInstance()->closePopups();
     BuildIndicator(true);
     if (cSceneBase* old = getCurScene()) old->OnEndScene();
     m_prevSceneID = m_curSceneID;

@@ -40,3 +40,9 @@ void cMessageBox::pressButton() {
 cMessageBox* cMessageBox::ShowMessageBoxErrorDisconnect(const char* key, int) {
     return ShowMessageBox(6, key, nullptr, [] { cSceneManager::sharedClass()->ChangeScene(SCENE_INTRO); });
 }
+
+cMessageBox* cMessageBox::ShowMessageBoxNewVersion(int type) {
+    cMessageBox* box = ShowMessageBox(kNewVersionType, nullptr, nullptr);
+    if (box) box->m_newVersionType = type;
+    return box;
+}

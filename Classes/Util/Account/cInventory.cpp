@@ -1,6 +1,7 @@
 #include "Util/Account/cInventory.h"
 
 #include "Util/Data/cDataFileManager.h"
+#include "Util/InitOrder.h"
 
 void cInventory::ClearItemInfo() {
     if (gDataFileMan) gDataFileMan->clearData();
@@ -13,4 +14,9 @@ void cInventory::LoadItemInfo() {
     m_pRondelItemManager = gDataFileMan->getRondelItem();
     m_pSkillManager = gDataFileMan->getSkillItem();
     m_pGlobalDataManager = gDataFileMan->getGlobalData();
+}
+
+void cInventory::Init() {
+    m_initStamp = InitOrder::next();
+    LoadItemInfo();
 }

@@ -19,9 +19,14 @@ public:
     // Clears and reloads the data-file manager's tables and takes its three managers.
     void LoadItemInfo();
     void ClearItemInfo();
+    // After patching and before a reconnect: reloads the static tables. (Emptying the owned
+    // records comes with the inventory's own work.)
+    void Init();
+    int getInitStamp() const { return m_initStamp; }
 
 private:
     RondelItemManager* m_pRondelItemManager = nullptr;
     GlobalDataManager* m_pGlobalDataManager = nullptr;
     SkillManager* m_pSkillManager = nullptr;
+    int m_initStamp = 0;
 };
