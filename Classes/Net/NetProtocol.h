@@ -41,3 +41,68 @@ enum eNET_VERSION {
     VERSION = 63,
     MIN_VERSION = 63,
 };
+
+// Message ids the client names in code. Requests carry the name of the request that sends them
+// (SendCS_ASK_AUTO_MATCH sends CS_ASK_AUTO_MATCH); answers and server messages carry the
+// protocol's name where it has one, else a name for what they report. New ids join here.
+enum eNET_PACKET_ID {
+    // both ways, on either server
+    CS_HEARTBEAT = 100,      // "are you there"; answered with CS_HEARTBEAT_RES
+    CS_HEARTBEAT_RES = 101,  // arms no reply time-out
+
+    // client to game server
+    CS_ASK_LOGIN = 2800,
+    CS_ASK_CREATEROOM = 2805,
+    CS_ASK_OUTROOM = 2807,
+    CS_ASK_AUTO_MATCH = 2903,
+    CCS_SINGLE_MATCH_GIVEUP = 2906,
+    CS_RECV_ALL_CURRENCY_IN_MAIL = 2930,
+    CS_INSERT_AUTO_MATCH_ROOM = 3014,
+    CS_RONDEL_ITEM_NICKNAME_RESET = 3016,
+    CS_RONDEL_ITEM_SKILLINVEN_MAXCOUNT = 3017,
+    CS_SET_OPTION = 3105,
+    CS_LOGIN_STEP1 = 6003,  // login-stage requests whose bodies are still to come
+    CS_LOGIN_STEP2 = 6004,
+    CS_ASK_CUBE_ASSEMBLY_BEGIN = 6021,
+    CS_ASK_CUBE_ASSEMBLY_END = 6022,
+    CS_ASK_ALBUM_REWARD = 6031,
+    CS_RONDEL_ITEM_CARDINVEN_MAXCOUNT = 6034,
+    CS_MIX_SKILL_ITEM = 6035,
+    CS_ASK_LOGIN_QUILLSTAR = 6043,  // the login with the publisher's account
+    CS_PLAY_RPS = 6081,
+    CS_ASK_NEW_COLLECTION = 6086,
+    CS_BUFF_EXTEND = 6123,
+    CS_DECK_EQUIP = 6166,
+    CS_CHANGE_DECK_NAME = 6167,
+    CS_COPY_SINGLE_TO_DUAL = 6169,
+    CS_SELECT_MAIN_DECK = 6170,
+    CS_BUY_DECK_SLOT = 6171,
+    CS_EQUIP_RECOMMEND_ITEMS = 6172,
+    CS_DAILY_BONUS_GAME_CARD_OPEN = 6175,
+
+    // game server to client
+    SC_RESULT = 4100,                           // the generic result code (one int32)
+    CSC_RECV_ALL_CURRENCY_IN_MAIL = 4238,
+    SC_RONDEL_ITEM_SKILLINVEN_MAXCOUNT = 4319,  // the new lucky-item inventory size
+    SC_LEAGUE_MATCHING = 4400,                  // a league match is being sought
+    SC_OPTION = 4501,                           // the three option bytes
+    CSC_RESULT_CUBE_ASSEMBLY_BEGIN = 8019,
+    CSC_RESULT_CUBE_ASSEMBLY_END = 8020,
+    CSC_MADE_ALBUM_REWARD = 8031,
+    SC_RONDEL_ITEM_CARDINVEN_MAXCOUNT = 8039,   // the new card inventory size
+    SC_MIX_SKILL_ITEM = 8040,                   // the lucky-item composite
+    CSC_RESULT_RPS = 8125,
+    CSC_NEW_COLLECTION_RESULT = 8130,
+    CSC_RESULT_UNEQUIPED_JEWEL = 8162,
+    CSC_SET_MAP_ROTATION = 8179,
+    CSC_RESULT_CUBE_REWARD_LIST = 8182,
+    SC_REWARD_NOTICE = 8186,
+    CSC_TRAVEL_WORLD_TOUR_INFO = 8191,
+    SC_FAMILY_JOIN = 8224,                      // the answer to a family join
+    SC_FAMILY_FURNITURE_UPDATE = 8242,
+    SC_FAMILY_FURNITURE_EXTENSION = 8247,
+    SC_UPDATE_DECK = 8263,
+    SC_UPDATE_DECK_NAME = 8266,
+    SC_ADD_DECK_SLOT_INFO = 8267,
+    SC_DAILY_BONUS_GAME_CARD_OPEN = 8272,
+};

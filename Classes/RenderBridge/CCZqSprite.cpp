@@ -88,8 +88,6 @@ bool CCZqSprite::initMultiSceneWithFile(const char* path, const char* mscene) {
 CCZqSprite::~CCZqSprite() {
     if (m_sprite && m_sprite->GetZqTextureListener() == this) m_sprite->SetZqTextureListener(nullptr);
     ZqObject::Release(m_sprite);
-    delete m_overrideLayers;
-    delete m_overrideTracks;
     ClearSpineLink();
 }
 

@@ -1,6 +1,7 @@
 #include "Scene/cSceneManager.h"
 
 #include "Net/Client/cNet.h"
+#include "Net/NetProtocol.h"
 #include "Scene/cSceneBase.h"
 #include "Util/cPopUpManager.h"
 #include "engine/IMEDispatcher.h"
@@ -60,7 +61,7 @@ void cSceneManager::RestartApp(const char* message, int code) {
 }
 
 void cSceneManager::RecvPacketProcess(char* data, int id, int size) {
-    if (id == 100) {
+    if (id == CS_HEARTBEAT) {
         cNet* net = cNet::sharedClass();
         if (net->checkServerScoket()) net->SendCS_HEARTBEAT_RES();
         if (net->checkMasterScoket()) net->SendCM_HEARTBEAT_RES();

@@ -3,6 +3,7 @@
 // one-second clock (TotalTickCount), except the throttles, which use the wall clock.
 #include "Net/Client/cNet.h"
 #include "Net/Client/cNetNoticePopup.h"
+#include "Net/NetProtocol.h"
 #include "Platform/KaroQuillstarSManager.h"
 #include "Scene/cSceneBase.h"
 #include "Scene/cSceneManager.h"
@@ -72,16 +73,16 @@ void cNet::timeoutPacket(float) {
         ShowMessageBoxDisconnect(DISCONNECT_ROOM_TIMEOUT, 0, std::string(), std::string());
     };
     if (!global->getAiPlayFlag()) {
-        if (id == 2805 || id == 2807 || id == 2903 || id == 2906) {
+        if (id == CS_ASK_CREATEROOM || id == CS_ASK_OUTROOM || id == CS_ASK_AUTO_MATCH || id == CCS_SINGLE_MATCH_GIVEUP) {
             engine::log("====== 15 second time out  -> lastPacketSignal num %d ======", id);
             backToLobby("cNet::timeoutPacket 2");
-        } else if (id == 2800 || id == 6003 || id == 6004 || id == 6043) {
+        } else if (id == CS_ASK_LOGIN || id == CS_LOGIN_STEP1 || id == CS_LOGIN_STEP2 || id == CS_ASK_LOGIN_QUILLSTAR) {
             engine::log("====== 15 second time out  -> lastPacketSignal num %d ======", id);
             sdk->SendDisconnectLog("cNet::timeoutPacket 3");
             ForceCloseAllSocket();
             ShowMessageBoxDisconnect(DISCONNECT_NO_CONNECTION, 0, std::string(), std::string());
         }
-    } else if (id == 2906 || id == 2807) {
+    } else if (id == CCS_SINGLE_MATCH_GIVEUP || id == CS_ASK_OUTROOM) {
         backToLobby("cNet::timeoutPacket 1");
     }
     ++m_TimeOutCount;
