@@ -61,7 +61,7 @@ void cSceneManager::RestartApp(const char* message, int code) {
 }
 
 void cSceneManager::RecvPacketProcess(char* data, int id, int size) {
-    if (id == CS_HEARTBEAT) {
+    if (id == netid::CS_HEARTBEAT) {
         cNet* net = cNet::sharedClass();
         if (net->checkServerScoket()) net->SendCS_HEARTBEAT_RES();
         if (net->checkMasterScoket()) net->SendCM_HEARTBEAT_RES();

@@ -130,7 +130,7 @@ void cNet::sendToGamePacket(const void* msg, int len) {
     int previousId = m_nLastSendPacketID;
     bool wasArmed = isTimeOutRunning();
     m_nLastSendPacketID = id;
-    if (id != CS_HEARTBEAT_RES) startTimeOutProcess();
+    if (id != netid::CS_HEARTBEAT_RES) startTimeOutProcess();
     if (!m_pGameSocket) {
         if (!cSceneManager::sharedClass()->IsStayReconnected())
             ShowMessageBoxDisconnect(DISCONNECT_NO_CONNECTION, 0, std::string(), std::string());
@@ -159,7 +159,7 @@ void cNet::sendToMasterPacket(const void* msg, int len) {
     int previousId = m_nLastSendPacketID;
     bool wasArmed = isTimeOutRunning();
     m_nLastSendPacketID = id;
-    if (id != CS_HEARTBEAT_RES) startTimeOutProcess();
+    if (id != netid::CS_HEARTBEAT_RES) startTimeOutProcess();
     if (!m_pMasterSocket) return;
     int result = sendOn(m_pMasterSocket.get(), msg, len);
     if (result != SEND_OK && result != SEND_CONNECTION_LOST) {
@@ -182,19 +182,19 @@ void buildEmpty(char (&msg)[nethdr::kHeaderSize], int id) {
 
 void cNet::SendCM_HEARTBEAT_RES() {
     char msg[nethdr::kHeaderSize];
-    buildEmpty(msg, CS_HEARTBEAT_RES);
+    buildEmpty(msg, netid::CS_HEARTBEAT_RES);
     sendToMasterPacket(msg, sizeof msg);
 }
 
 void cNet::SendCS_HEARTBEAT_RES() {
     char msg[nethdr::kHeaderSize];
-    buildEmpty(msg, CS_HEARTBEAT_RES);
+    buildEmpty(msg, netid::CS_HEARTBEAT_RES);
     sendToGamePacket(msg, sizeof msg);
 }
 
 void cNet::SendCS_HEARTBEAT() {
     char msg[nethdr::kHeaderSize];
-    buildEmpty(msg, CS_HEARTBEAT);
+    buildEmpty(msg, netid::CS_HEARTBEAT);
     sendToGamePacket(msg, sizeof msg);
 }
 

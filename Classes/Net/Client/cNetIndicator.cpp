@@ -14,19 +14,42 @@ constexpr int kPopupIndicatorTag = 219;
 constexpr int kDeckIndicatorTag = 790;
 constexpr int kHideFullScreen = -1;  // time-outs and failed sends
 
-const int kFullScreenRequests[] = {
-    CS_INSERT_AUTO_MATCH_ROOM, CS_RONDEL_ITEM_NICKNAME_RESET, CS_SET_OPTION, CS_ASK_CUBE_ASSEMBLY_BEGIN,
-    CS_ASK_CUBE_ASSEMBLY_END,  CS_ASK_ALBUM_REWARD,           CS_MIX_SKILL_ITEM, CS_PLAY_RPS,
-    CS_ASK_NEW_COLLECTION,     CS_BUFF_EXTEND,                CS_DECK_EQUIP, CS_CHANGE_DECK_NAME,
-    CS_COPY_SINGLE_TO_DUAL,    CS_SELECT_MAIN_DECK,           CS_EQUIP_RECOMMEND_ITEMS, CS_DAILY_BONUS_GAME_CARD_OPEN};
-const int kFullScreenAnswers[] = {
-    CSC_RECV_ALL_CURRENCY_IN_MAIL, SC_LEAGUE_MATCHING,          SC_OPTION,
-    CSC_RESULT_CUBE_ASSEMBLY_BEGIN, CSC_RESULT_CUBE_ASSEMBLY_END, CSC_MADE_ALBUM_REWARD,
-    SC_MIX_SKILL_ITEM,             CSC_RESULT_RPS,              CSC_NEW_COLLECTION_RESULT,
-    CSC_RESULT_UNEQUIPED_JEWEL,    CSC_SET_MAP_ROTATION,        CSC_RESULT_CUBE_REWARD_LIST,
-    SC_REWARD_NOTICE,              CSC_TRAVEL_WORLD_TOUR_INFO,  SC_FAMILY_JOIN,
-    SC_FAMILY_FURNITURE_UPDATE,    SC_FAMILY_FURNITURE_EXTENSION, SC_UPDATE_DECK,
-    SC_UPDATE_DECK_NAME,           SC_DAILY_BONUS_GAME_CARD_OPEN};
+const int kFullScreenRequests[] = {netid::CS_INSERT_AUTO_MATCH_ROOM,
+                                   netid::CS_RONDEL_ITEM_NICKNAME_RESET,
+                                   netid::CS_SET_OPTION,
+                                   netid::CS_ASK_CUBE_ASSEMBLY_BEGIN,
+                                   netid::CS_ASK_CUBE_ASSEMBLY_END,
+                                   netid::CS_ASK_ALBUM_REWARD,
+                                   netid::CS_MIX_SKILL_ITEM,
+                                   netid::CS_PLAY_RPS,
+                                   netid::CS_ASK_NEW_COLLECTION,
+                                   netid::CS_BUFF_EXTEND,
+                                   netid::CS_DECK_EQUIP,
+                                   netid::CS_CHANGE_DECK_NAME,
+                                   netid::CS_COPY_SINGLE_TO_DUAL,
+                                   netid::CS_SELECT_MAIN_DECK,
+                                   netid::CS_EQUIP_RECOMMEND_ITEMS,
+                                   netid::CS_DAILY_BONUS_GAME_CARD_OPEN};
+const int kFullScreenAnswers[] = {netid::CSC_RECV_ALL_CURRENCY_IN_MAIL,
+                                  netid::SC_LEAGUE_MATCHING,
+                                  netid::SC_OPTION,
+                                  netid::CSC_RESULT_CUBE_ASSEMBLY_BEGIN,
+                                  netid::CSC_RESULT_CUBE_ASSEMBLY_END,
+                                  netid::CSC_MADE_ALBUM_REWARD,
+                                  netid::SC_MIX_SKILL_ITEM,
+                                  netid::CSC_RESULT_RPS,
+                                  netid::CSC_NEW_COLLECTION_RESULT,
+                                  netid::CSC_RESULT_UNEQUIPED_JEWEL,
+                                  netid::CSC_SET_MAP_ROTATION,
+                                  netid::CSC_RESULT_CUBE_REWARD_LIST,
+                                  netid::SC_REWARD_NOTICE,
+                                  netid::CSC_TRAVEL_WORLD_TOUR_INFO,
+                                  netid::SC_FAMILY_JOIN,
+                                  netid::SC_FAMILY_FURNITURE_UPDATE,
+                                  netid::SC_FAMILY_FURNITURE_EXTENSION,
+                                  netid::SC_UPDATE_DECK,
+                                  netid::SC_UPDATE_DECK_NAME,
+                                  netid::SC_DAILY_BONUS_GAME_CARD_OPEN};
 
 template <std::size_t N>
 bool listed(const int (&ids)[N], int id) {
@@ -34,18 +57,22 @@ bool listed(const int (&ids)[N], int id) {
 }
 
 // Room and match requests (2800 to 2999) and the answers that end a request's wait (4000 to 4299).
-bool isRoomOrMatchRequest(int id) { return id >= MID1_GAME_PACKET && id < MID3_GAME_PACKET; }
-bool isWaitEndingAnswer(int id) { return id >= MIN_CLIENT_PACKET && id < MID3_CLIENT_PACKET; }
+bool isRoomOrMatchRequest(int id) {
+    return id >= MID1_GAME_PACKET && id < MID3_GAME_PACKET;
+}
+bool isWaitEndingAnswer(int id) {
+    return id >= MIN_CLIENT_PACKET && id < MID3_CLIENT_PACKET;
+}
 }  // namespace
 
 void cNet::ShowIndicator(int id) {
     cSceneManager* scenes = cSceneManager::sharedClass();
-    if (id == CS_ASK_AUTO_MATCH) {
+    if (id == netid::CS_ASK_AUTO_MATCH) {
         if (!cGlobal::sharedClass()->m_bIsAutoMatchFromLosingStreak) scenes->BuildIndicatorPopup(true);
-    } else if (id == CS_RECV_ALL_CURRENCY_IN_MAIL || id == CS_RONDEL_ITEM_SKILLINVEN_MAXCOUNT ||
-               id == CS_RONDEL_ITEM_CARDINVEN_MAXCOUNT) {
+    } else if (id == netid::CS_RECV_ALL_CURRENCY_IN_MAIL || id == netid::CS_RONDEL_ITEM_SKILLINVEN_MAXCOUNT ||
+               id == netid::CS_RONDEL_ITEM_CARDINVEN_MAXCOUNT) {
         scenes->BuildIndicator(true, kPopupIndicatorTag);
-    } else if (id == CS_BUY_DECK_SLOT) {
+    } else if (id == netid::CS_BUY_DECK_SLOT) {
         scenes->BuildIndicator(true, kDeckIndicatorTag);
     } else if (isRoomOrMatchRequest(id) || listed(kFullScreenRequests, id)) {
         scenes->BuildIndicator(true);
@@ -54,8 +81,10 @@ void cNet::ShowIndicator(int id) {
 
 void cNet::HideIndicator(int id) {
     cSceneManager* scenes = cSceneManager::sharedClass();
-    if (id == kHideFullScreen || isWaitEndingAnswer(id) || listed(kFullScreenAnswers, id)) scenes->BuildIndicator(false);
-    if (id == SC_RESULT || id == SC_RONDEL_ITEM_SKILLINVEN_MAXCOUNT || id == SC_RONDEL_ITEM_CARDINVEN_MAXCOUNT)
+    if (id == kHideFullScreen || isWaitEndingAnswer(id) || listed(kFullScreenAnswers, id))
+        scenes->BuildIndicator(false);
+    if (id == netid::SC_RESULT || id == netid::SC_RONDEL_ITEM_SKILLINVEN_MAXCOUNT ||
+        id == netid::SC_RONDEL_ITEM_CARDINVEN_MAXCOUNT)
         scenes->BuildIndicator(false, kPopupIndicatorTag);
-    if (id == SC_ADD_DECK_SLOT_INFO) scenes->BuildIndicator(false, kDeckIndicatorTag);
+    if (id == netid::SC_ADD_DECK_SLOT_INFO) scenes->BuildIndicator(false, kDeckIndicatorTag);
 }

@@ -12,7 +12,20 @@
 
 namespace {
 const char* const kTimeoutKey = "net_reply_timeout";
+
+// Room and match requests: their time-out returns to the lobby.
+bool isRoomRequest(int id) {
+    return id == netid::CS_ASK_CREATEROOM || id == netid::CS_ASK_OUTROOM || id == netid::CS_ASK_AUTO_MATCH ||
+           id == netid::CCS_SINGLE_MATCH_GIVEUP;
 }
+// Login requests: their time-out closes the connections.
+bool isLoginRequest(int id) {
+    return id == netid::CS_ASK_LOGIN || id == netid::CS_LOGIN_STEP1 || id == netid::CS_LOGIN_STEP2 ||
+           id == netid::CS_ASK_LOGIN_QUILLSTAR;
+}
+// Leaving a room or giving a single match up while the computer plays.
+bool isAiPlayExit(int id) { return id == netid::CCS_SINGLE_MATCH_GIVEUP || id == netid::CS_ASK_OUTROOM; }
+}  // namespace
 
 void cNet::updateOneScePorcessPacket(float) { ++m_TotalTickCount; }
 
@@ -73,16 +86,16 @@ void cNet::timeoutPacket(float) {
         ShowMessageBoxDisconnect(DISCONNECT_ROOM_TIMEOUT, 0, std::string(), std::string());
     };
     if (!global->getAiPlayFlag()) {
-        if (id == CS_ASK_CREATEROOM || id == CS_ASK_OUTROOM || id == CS_ASK_AUTO_MATCH || id == CCS_SINGLE_MATCH_GIVEUP) {
+        if (isRoomRequest(id)) {
             engine::log("====== 15 second time out  -> lastPacketSignal num %d ======", id);
             backToLobby("cNet::timeoutPacket 2");
-        } else if (id == CS_ASK_LOGIN || id == CS_LOGIN_STEP1 || id == CS_LOGIN_STEP2 || id == CS_ASK_LOGIN_QUILLSTAR) {
+        } else if (isLoginRequest(id)) {
             engine::log("====== 15 second time out  -> lastPacketSignal num %d ======", id);
             sdk->SendDisconnectLog("cNet::timeoutPacket 3");
             ForceCloseAllSocket();
             ShowMessageBoxDisconnect(DISCONNECT_NO_CONNECTION, 0, std::string(), std::string());
         }
-    } else if (id == CCS_SINGLE_MATCH_GIVEUP || id == CS_ASK_OUTROOM) {
+    } else if (isAiPlayExit(id)) {
         backToLobby("cNet::timeoutPacket 1");
     }
     ++m_TimeOutCount;

@@ -21,6 +21,7 @@ public:
     void ClearItemInfo();
 
 private:
+    // Not owned: the data-file manager's table managers.
     RondelItemManager* m_pRondelItemManager = nullptr;
     GlobalDataManager* m_pGlobalDataManager = nullptr;
     SkillManager* m_pSkillManager = nullptr;
