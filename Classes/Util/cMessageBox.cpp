@@ -36,3 +36,7 @@ void cMessageBox::pressButton() {
     if (getParent()) removeFromParentAndCleanup(true);
     release();
 }
+
+cMessageBox* cMessageBox::ShowMessageBoxErrorDisconnect(const char* key, int) {
+    return ShowMessageBox(6, key, nullptr, [] { cSceneManager::sharedClass()->ChangeScene(SCENE_INTRO); });
+}

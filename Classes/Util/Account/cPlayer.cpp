@@ -2,12 +2,12 @@
 
 #include <cstring>
 
+#include "InGame/cInGameHelper.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Data/GlobalGameConstants.h"
 #include "Util/cStringTable.h"
 
-std::function<cPlayer*()> cPlayer::s_matchOwnRecord;
 std::function<int()> cPlayer::s_ownedCardCount;
 std::function<int()> cPlayer::s_ownedSkillCount;
 
@@ -148,8 +148,8 @@ bool cPlayer::getEnoughSkillInventory(int n) const {
 
 cPlayer* cPlayer::currentOwnRecord() {
     cSceneManager* scenes = cSceneManager::sharedClass();
-    if (scenes->getCurSceneID() == SCENE_INGAME && s_matchOwnRecord) {
-        if (cPlayer* match = s_matchOwnRecord()) return match;
+    if (scenes->getCurSceneID() == SCENE_INGAME && gInGameHelper) {
+        if (cPlayer* match = gInGameHelper->GetMyPlayerInfoInGame()) return match;
     }
     return cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
 }
