@@ -73,7 +73,9 @@ NoticeTexts noticeTexts(int type, int code, const std::string& message, const st
             else if (code == 23) n.body = formatted("sc30111", 23);
             else n.body = formatted("sc4066", code);
             break;
-        case cNet::DISCONNECT_MATCH_ERROR_SC7001: n.body = code == 9 ? formatted("sc30111", 9) : formatted("sc7001", code); break;
+        case cNet::DISCONNECT_MATCH_ERROR_SC7001:
+            n.body = code == 9 ? formatted("sc30111", 9) : formatted("sc7001", code);
+            break;
         case cNet::DISCONNECT_NOTICE_SC6257: n.body = formatted("sc6257", code); break;
         case cNet::DISCONNECT_NOTICE_SC6258: n.body = formatted("sc6258", code); break;
         case cNet::DISCONNECT_LOBBY_ERROR: n.body = text("sc4067"); break;
