@@ -1,6 +1,7 @@
 #pragma once
-// One square's ownership and structures record, as the server sends it (40 per board).
-// Flags are bytes (0 or not) rather than bool: the server may send any value; read them as != 0.
+// A square's ownership and structures record, as the server sends it (40 per board), and the
+// board's five-flag copy of its buildings. Flags are bytes rather than bool: the server may
+// send any value; read them as != 0.
 #include <cstdint>
 
 enum enPROPERTY_KIND {
@@ -13,6 +14,12 @@ enum enPROPERTY_KIND {
 };
 
 #pragma pack(push, 1)
+// The board's copy of a square's buildings: one flag per property kind, 1 = built.
+struct stSTRUCT_CELL {
+    uint8_t cCell[5];
+};
+static_assert(sizeof(stSTRUCT_CELL) == 5, "stSTRUCT_CELL is 5 bytes");
+
 struct stSTRUCT_INFO {
     uint8_t bOwnerFlag;
     int32_t OwnerServPNum;

@@ -24,6 +24,7 @@ class Node;
 
 class cPlayer;
 class cInventory;
+class cBadFilter;
 class cOption;
 class CRgnInfo;
 class RondelItemManager;
@@ -74,6 +75,8 @@ public:
     virtual CRgnInfo* getRgnInfo() const { return m_pRgnInfo.get(); }
     virtual cOption* getOption() const { return m_pOption; }
     virtual cInventory* getInventory() const { return m_pInventory.get(); }
+    // The word filter, empty until the patch scene loads it.
+    cBadFilter* getBadFilter() const { return m_pBadFilter; }
     virtual tm getTimeZoneDeviationTime() const { return m_TimeZoneDeviationTime; }
     virtual void setTimeZoneDeviationTime(const tm& v) { m_TimeZoneDeviationTime = v; }
     std::map<int64_t, cAllRankInfo*>* getAllRankData() { return &m_allRankData; }
@@ -166,6 +169,7 @@ private:
     std::unique_ptr<ROOMINFO> m_pRoomInfo;
     std::unique_ptr<stETC_ROOM_INFO> m_pEtcRoomInfo;
     std::unique_ptr<CRgnInfo> m_pRgnInfo;  // null until the board tables are loaded
+    cBadFilter* m_pBadFilter = nullptr;  // counted
     CONNECT_MOVECHANINFO m_GameServerMoveInfo{};
     WEEK_DATA m_weekData{};
     tm m_TimeZoneDeviationTime{};

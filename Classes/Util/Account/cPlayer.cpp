@@ -57,7 +57,7 @@ void cPlayer::SetNewPlayer(const USERINFO* u) {
     char key[sizeof m_UserInfo.NickName];
     std::memcpy(key, m_UserInfo.NickName, sizeof key);
     key[sizeof key - 1] = '\0';
-    std::string text = cStringTable::sharedClass()->getText(key);
+    std::string text = cStringTable::sharedClass()->getText(key).str();
     if (text.empty()) return;
     size_t n = text.size() < 64 ? text.size() : 64;
     std::memset(m_UserInfo.NickName, 0, sizeof m_UserInfo.NickName);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Util/Data/cDataFileManager.h"
-#include "Util/GameRuleUtil.h"
+#include "Util/MathUtil.h"
 
 void SkillManager::Clear() {
     m_skillTypes.clear();
