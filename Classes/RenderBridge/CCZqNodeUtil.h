@@ -71,4 +71,4 @@ engine::RenderTexture* cczqCreateCaptureImageFromScreen(engine::Node* node);
 // (intersected with an enclosing scissor), and put the previous scissor state back. The state
 // is read when `before` runs, so nested pairs compose. Returns true.
 bool cczqMakeScissorRenderCommand(engine::CustomCommand& before, engine::CustomCommand& after,
-                                  std::function<engine::Rect()> rectFunction);
+                                  const std::function<engine::Rect()>& rectFunction);

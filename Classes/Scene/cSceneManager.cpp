@@ -3,6 +3,7 @@
 #include "Platform/BluetoothInterface.h"
 
 #include "Net/Client/cNet.h"
+#include "Net/NetProtocol.h"
 #include "Scene/cSceneBase.h"
 #include "Util/cPopUpManager.h"
 #include "engine/IMEDispatcher.h"
@@ -63,7 +64,7 @@ void cSceneManager::RestartApp(const char* message, int code) {
 }
 
 void cSceneManager::RecvPacketProcess(char* data, int id, int size) {
-    if (id == 100) {
+    if (id == netid::CS_HEARTBEAT) {
         cNet* net = cNet::sharedClass();
         if (net->checkServerScoket()) net->SendCS_HEARTBEAT_RES();
         if (net->checkMasterScoket()) net->SendCM_HEARTBEAT_RES();

@@ -256,7 +256,7 @@ private:
         int index;
         if (!integer(l, 1, index)) return false;
         if (index < 0 || index >= count) return fail("list index out of range");
-        return floats(l, 2, &out[static_cast<size_t>(index * width)], width);
+        return floats(l, 2, &out[static_cast<size_t>(index) * static_cast<size_t>(width)], width);
     }
 
     bool mesh(RawMesh& r) {

@@ -77,11 +77,8 @@ cGlobal::cGlobal()
 
 cGlobal::~cGlobal() {
     ClearRgnInfo();
-    delete m_pGameServerInfo;
-    delete m_pRoomInfo;
-    delete m_pEtcRoomInfo;
     if (m_pMyPlayer) m_pMyPlayer->release();
-    delete m_pInventory;
+    m_pInventory.reset();
     if (m_pBadFilter) m_pBadFilter->release();
     releaseEntries();
 }
@@ -146,7 +143,7 @@ bool cGlobal::IsMaster() const {
 bool cGlobal::Is_AIPlayer(int64_t uid) { return uid > INT64_MAX - 4; }
 
 void cGlobal::ClearGameServerInfo() {
-    if (m_pGameServerInfo) std::memset(m_pGameServerInfo, 0, sizeof *m_pGameServerInfo);
+    if (m_pGameServerInfo) std::memset(m_pGameServerInfo.get(), 0, sizeof *m_pGameServerInfo);
     m_IsPlaydisconnect = false;
 }
 
@@ -232,8 +229,7 @@ std::string cGlobal::GetLevelBonusPercentStr(int level) const {
 // --- board tables ---
 
 void cGlobal::ClearRgnInfo() {
-    delete m_pRgnInfo;
-    m_pRgnInfo = nullptr;
+    m_pRgnInfo.reset();
 }
 
 void cGlobal::LoadRgnInfo() {
@@ -250,7 +246,7 @@ void cGlobal::LoadRgnInfo() {
         "Data/FlyingItemInfo.dat", nullptr, nullptr, nullptr,
     };
     ClearRgnInfo();
-    m_pRgnInfo = new CRgnInfo;
+    m_pRgnInfo = std::make_unique<CRgnInfo>();
     m_pRgnInfo->SetGlobalDataManager(getGlobalDataManager());
     const char* error = m_pRgnInfo->LoadRgnInfo(kFiles);
     if (!error) return;

@@ -25,6 +25,7 @@ public:
     int getInitStamp() const { return m_initStamp; }
 
 private:
+    // Not owned: the data-file manager's table managers.
     RondelItemManager* m_pRondelItemManager = nullptr;
     GlobalDataManager* m_pGlobalDataManager = nullptr;
     SkillManager* m_pSkillManager = nullptr;

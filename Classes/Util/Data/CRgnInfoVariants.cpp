@@ -271,7 +271,7 @@ int CRgnInfo::GetTempBaseCampAttack(const stSTRUCT_INFO* squares, int seed, int 
     int sum = 0;
     for (int i = 0; i < RGN_MAX_SQUARES; ++i) {
         const stSTRUCT_INFO& s = squares[i];
-        if (board->stBlock[seed][i].iPosType == PosType_BaseCamp && ownsSquare(s, player) && s.bTempBaseCamp)
+        if (board->stBlock[seed][i].iPosType == PosType_BaseCamp && ownsSquare(s, player) && s.bTempBaseCamp != 0)
             sum += s.iBaseCampAttack + bonus;
     }
     return sum;

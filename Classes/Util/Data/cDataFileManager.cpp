@@ -49,16 +49,13 @@ cDataFileManager::cDataFileManager() { std::memset(m_clientOptions, 0, sizeof(m_
 
 cDataFileManager::~cDataFileManager() {
     clearData();
-    delete m_pRondelItem;
-    delete m_pSkillItem;
-    delete m_pGlobalData;
 }
 
 void cDataFileManager::clearData() {
     if (!m_managersCreated) {
-        m_pRondelItem = new RondelItemManagerClient;
-        m_pSkillItem = new SkillManagerClient;
-        m_pGlobalData = new GlobalDataManager;
+        m_pRondelItem = std::make_unique<RondelItemManagerClient>();
+        m_pSkillItem = std::make_unique<SkillManagerClient>();
+        m_pGlobalData = std::make_unique<GlobalDataManager>();
         m_managersCreated = true;
     } else {
         if (m_pRondelItem) m_pRondelItem->Clear();
@@ -184,8 +181,8 @@ bool cDataFileManager::loadPatchPrevData() {
                                                          "Data/ConWinModeTime.dat", "Data/Option_Group.dat"))
         showLoadError(failed);
     if (gGlobal && gGlobal->getInventory()) {
-        gGlobal->getInventory()->setRondelItemManager(m_pRondelItem);
-        gGlobal->getInventory()->setGlobalDataManager(m_pGlobalData);
+        gGlobal->getInventory()->setRondelItemManager(m_pRondelItem.get());
+        gGlobal->getInventory()->setGlobalDataManager(m_pGlobalData.get());
     }
     return true;
 }
@@ -198,7 +195,7 @@ bool cDataFileManager::loadDataFiles() {
 }
 
 bool cDataFileManager::loadSkillItem() {
-    SkillManager* s = m_pSkillItem;
+    SkillManager* s = m_pSkillItem.get();
     if (!s) return false;
     runSteps({
         {"Data/SkillTypeList.dat", [s] { return s->LoadSkillTypeList("Data/SkillTypeList.dat"); }},
@@ -222,7 +219,7 @@ bool cDataFileManager::loadSkillItem() {
 }
 
 bool cDataFileManager::loadGlobalData() {
-    GlobalDataManager* g = m_pGlobalData;
+    GlobalDataManager* g = m_pGlobalData.get();
     if (!g) return false;
     if (const char* failed = g->LoadDataFile("Data/Option.dat", "Data/SeedCfg.dat", "Data/ConWinModeTime.dat",
                                              "Data/Option_Group.dat"))

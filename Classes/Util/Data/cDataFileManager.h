@@ -7,6 +7,7 @@
 #include <functional>
 #include <list>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,12 +27,13 @@ public:
     static void purgeSharedClassNull();
 
     // The table registry (getters of containers return copies unless they return a reference).
-    virtual RondelItemManager* getRondelItem() const { return m_pRondelItem; }
-    virtual void setRondelItem(RondelItemManager* m) { m_pRondelItem = m; }
-    virtual SkillManager* getSkillItem() const { return m_pSkillItem; }
-    virtual void setSkillItem(SkillManager* m) { m_pSkillItem = m; }
-    virtual GlobalDataManager* getGlobalData() const { return m_pGlobalData; }
-    virtual void setGlobalData(GlobalDataManager* m) { m_pGlobalData = m; }
+    // The three table managers are owned here; a setter takes ownership of what it is given.
+    virtual RondelItemManager* getRondelItem() const { return m_pRondelItem.get(); }
+    virtual void setRondelItem(RondelItemManager* m) { replaceOwned(m_pRondelItem, m); }
+    virtual SkillManager* getSkillItem() const { return m_pSkillItem.get(); }
+    virtual void setSkillItem(SkillManager* m) { replaceOwned(m_pSkillItem, m); }
+    virtual GlobalDataManager* getGlobalData() const { return m_pGlobalData.get(); }
+    virtual void setGlobalData(GlobalDataManager* m) { replaceOwned(m_pGlobalData, m); }
     virtual std::vector<_AI_REWARD_INFO> getAiReward() const { return m_AI_REWARD_INFOVec; }
     virtual void setAiReward(const std::vector<_AI_REWARD_INFO>& v) { m_AI_REWARD_INFOVec = v; }
     virtual std::multimap<int, _CardDictionary> getNormalCardDictionary() const { return m_normalCardDictionary; }
@@ -525,9 +527,14 @@ private:
     std::vector<LoadStep> rondelItemSteps();
     std::vector<LoadStep> clientExclusiveSteps();
 
-    RondelItemManager* m_pRondelItem = nullptr;
-    SkillManager* m_pSkillItem = nullptr;
-    GlobalDataManager* m_pGlobalData = nullptr;
+    template <class T>
+    static void replaceOwned(std::unique_ptr<T>& owned, T* given) {
+        if (owned.get() != given) owned.reset(given);
+    }
+
+    std::unique_ptr<RondelItemManager> m_pRondelItem;
+    std::unique_ptr<SkillManager> m_pSkillItem;
+    std::unique_ptr<GlobalDataManager> m_pGlobalData;
     bool m_managersCreated = false;
     int64_t m_clientOptions[kClientOptionCount];
     std::map<std::string, std::string> m_patchStrings;

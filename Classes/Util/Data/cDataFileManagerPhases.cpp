@@ -8,7 +8,7 @@
 #define LATER(file) {file, nullptr}
 
 std::vector<cDataFileManager::LoadStep> cDataFileManager::rondelItemSteps() {
-    RondelItemManager* r = m_pRondelItem;
+    RondelItemManager* r = m_pRondelItem.get();
     return {
         ITEM("Data/ItemList.dat", LoadItemInfoList),
         ITEM("Data/FirstCreateCardInfo.dat", LoadFirstCreateCardInfo),

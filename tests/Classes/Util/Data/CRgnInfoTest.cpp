@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 
 #include "DataTestSupport.h"
 
@@ -170,6 +172,22 @@ TEST_F(CRgnInfoTest, TouristSpotTollsUseTheWholeRatioOfThePaidCount) {
     }
 }
 
+// The server's flag bytes are not guaranteed to be 0 or 1. Read as bool, 0x02 or 0xFF would be
+// undefined behaviour (UBSan stops the suite); read as a byte they simply count as set.
+TEST_F(CRgnInfoTest, FlagBytesOtherThanOneCountAsSet) {
+    ASSERT_EQ(rgn.LoadRgnInfo(names), nullptr);
+    for (unsigned char raw : {0x02, 0xFF}) {
+        stSTRUCT_INFO plain = built({});
+        unsigned char bytes[sizeof(stSTRUCT_INFO)];
+        std::memcpy(bytes, &plain, sizeof bytes);
+        bytes[offsetof(stSTRUCT_INFO, bFestivalFlag)] = raw;
+        bytes[offsetof(stSTRUCT_INFO, bOpenNight)] = raw;
+        stSTRUCT_INFO s;
+        std::memcpy(&s, bytes, sizeof s);
+        EXPECT_DOUBLE_EQ(rgn.GetOptionTollMoneyMutil(&s), 4) << "flag byte " << int(raw);
+    }
+}
+
 TEST_F(CRgnInfoTest, TollMultiplierRules) {
     ASSERT_EQ(rgn.LoadRgnInfo(names), nullptr);
     struct Case {
@@ -178,11 +196,11 @@ TEST_F(CRgnInfoTest, TollMultiplierRules) {
         double multiplier;
     } cases[] = {
         {"nothing", [](stSTRUCT_INFO&) {}, 1},
-        {"olympic 3 and a festival", [](stSTRUCT_INFO& s) { s.cOlympicCnt = 3; s.bFestivalFlag = true; }, 8},
-        {"plus one chance doubling", [](stSTRUCT_INFO& s) { s.cOlympicCnt = 3; s.bFestivalFlag = true; s.cChanceMyLandPassMoneyToX2 = 1; }, 32},
+        {"olympic 3 and a festival", [](stSTRUCT_INFO& s) { s.cOlympicCnt = 3; s.bFestivalFlag = 1; }, 8},
+        {"plus one chance doubling", [](stSTRUCT_INFO& s) { s.cOlympicCnt = 3; s.bFestivalFlag = 1; s.cChanceMyLandPassMoneyToX2 = 1; }, 32},
         {"olympic 9 counts as 5", [](stSTRUCT_INFO& s) { s.cOlympicCnt = 9; }, 5},
         {"landmark value multiplies", [](stSTRUCT_INFO& s) { s.cLandMarkPassMoneyx2 = 3; }, 3},
-        {"never past 80", [](stSTRUCT_INFO& s) { s.cOlympicCnt = 4; s.bMonopolyFlag = true; s.ucPassMoneyMultiCnt = 200; }, 80},
+        {"never past 80", [](stSTRUCT_INFO& s) { s.cOlympicCnt = 4; s.bMonopolyFlag = 1; s.ucPassMoneyMultiCnt = 200; }, 80},
     };
     for (const Case& c : cases) {
         stSTRUCT_INFO s = built({});
@@ -350,7 +368,7 @@ TEST_F(CRgnVariantTest, ConquestComputationsCountThePlayersSquares) {
     std::vector<stSTRUCT_INFO> squares(40, built({}));
     auto own = [&](int i, std::initializer_list<int> kinds) {
         squares[i] = built(kinds);
-        squares[i].bOwnerFlag = true;
+        squares[i].bOwnerFlag = 1;
         squares[i].OwnerServPNum = 2;
     };
     own(12, {PROPERTY_LANDMARK});
@@ -361,7 +379,7 @@ TEST_F(CRgnVariantTest, ConquestComputationsCountThePlayersSquares) {
     own(5, {}); squares[5].iPayTollCnt = 1;
     own(20, {}); squares[20].iPayTollCnt = 2;
     own(30, {}); squares[30].iPayTollCnt = 1;
-    own(33, {}); squares[33].bTempBaseCamp = true; squares[33].iBaseCampAttack = 40;
+    own(33, {}); squares[33].bTempBaseCamp = 1; squares[33].iBaseCampAttack = 40;
     int landmark = 1, structure = 0;
     EXPECT_EQ(rgn.GetOwendStructAttack(squares.data(), 0, 2, landmark, structure), 31 + 4);
     EXPECT_EQ(landmark, 31);   // level-2 landmark of side 2, on top of the 1 passed in
