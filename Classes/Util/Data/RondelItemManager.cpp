@@ -78,15 +78,17 @@ bool RondelItemManager::LoadRouletteProbability(const char* path, int roulette) 
     if (!datafile::validPath(path)) return false;
     datafile::FileBytes file(path);
     if (!file.found() || !file.wholeRecords(sizeof(ROULETTE_REWARD))) return false;
-    std::vector<ROULETTE_REWARD>& rows = m_roulettes[roulette];
-    int& total = m_rouletteTotals[roulette];
+    std::vector<ROULETTE_REWARD> rows = m_roulettes[roulette];
+    int total = m_rouletteTotals[roulette];
     const size_t n = file.count(sizeof(ROULETTE_REWARD));
     for (size_t i = 0; i < n; ++i) {
         ROULETTE_REWARD r = file.record<ROULETTE_REWARD>(i);
-        r.probability += total;
+        if (!datafile::addToSum(total, r.probability)) return false;  // the roulette held before stays
+        r.probability = total;
         rows.push_back(r);
-        total = r.probability;
     }
+    m_roulettes[roulette].swap(rows);
+    m_rouletteTotals[roulette] = total;
     return true;
 }
 

@@ -96,9 +96,13 @@ bool SkillManager::LoadSkillEnchantRate(const char* path) {
 bool SkillManager::LoadSkillEnchantPrice(const char* path) { return LoadExcelDataToVector(&m_enchantPrices, path); }
 
 bool SkillManager::LoadSubAbility(const char* path) {
-    if (!LoadExcelDataToVector(&m_subAbility, path)) return false;
-    m_subRateTotal = 0;
-    for (const auto& r : m_subAbility) m_subRateTotal += r.subRate;
+    std::vector<_SKILL_SUB_ABILITY_INFO> rows = m_subAbility;
+    if (!LoadExcelDataToVector(&rows, path)) return false;
+    int total = 0;
+    for (const auto& r : rows)
+        if (!datafile::addToSum(total, r.subRate)) return false;
+    m_subAbility.swap(rows);
+    m_subRateTotal = total;
     return true;
 }
 
@@ -126,7 +130,11 @@ bool SkillManager::LoadSkillMixFixData(const char* path) {
         if (r.source.ResultGroup > 0) {
             EVENT_SKILL_ENCHANT_RESULT_GROUP_INFO& g = m_enchantResults[r.source.ResultGroup];
             g.List.push_back(r.result);
-            g.TotalRate += r.result.ResultRate;
+            if (!datafile::addToSum(g.TotalRate, r.result.ResultRate)) {
+                m_enchantSources.clear();
+                m_enchantResults.clear();
+                return false;
+            }
         }
     }
     return true;
@@ -300,7 +308,8 @@ const SKILL_MIX_PRICE_INFO* SkillManager::GetMixPrice(int grade) const {
 }
 
 const _SKILL_SUB_ABILITY_INFO* SkillManager::GetRandSubSkillType(const SKILL_UID_INFO* item) const {
-    int r = GetBigRandomValue(1, m_subRateTotal);
+    // Rates are table values: the draw walks them in 64 bits, so no row can wrap it.
+    int64_t r = GetBigRandomValue(1, m_subRateTotal);
     const _SKILL_SUB_ABILITY_INFO* candidate = nullptr;
     for (const auto& row : m_subAbility) {
         if (row.subRate == 0) continue;
