@@ -152,8 +152,11 @@ void BM_ReceiveDecode(benchmark::State& state) {
 BENCHMARK(BM_ReceiveDecode);
 
 // The whole receive path: bytes over loopback, framing, then the pump's decode.
+// The client copies each framed message into its ring and then into its work buffer, both
+// made once; the delegate keeps one reused copy for the same reason.
 struct PumpDelegate : IClientSocketEventDelegate {
     std::vector<char> work = std::vector<char>(512000);
+    std::vector<char> ring;
     int delivered = 0;
     int64_t sum = 0;
     void OnConnect(clClientSocket*) override {}
@@ -162,7 +165,8 @@ struct PumpDelegate : IClientSocketEventDelegate {
     void OnRecvPacket(clClientSocket*) override {}
     void OnCompletePacket(clClientSocket*, char* data, int len) override {
         ++delivered;
-        sum += ReceiveOne(std::vector<char>(data, data + len), work);
+        ring.assign(data, data + len);
+        sum += ReceiveOne(ring, work);
     }
 };
 
@@ -241,7 +245,15 @@ BENCHMARK(BM_SendBuild)->Arg(0)->Arg(1);
 }  // namespace
 
 int main(int argc, char** argv) {
-    return benchsupport::runWithRatios(argc, argv, [](const benchsupport::RatioReporter& r) {
+    // Seven interleaved repetitions by default, each ratio taken between medians: single runs
+    // on a shared machine swing more than the differences measured. Flags given win.
+    std::vector<char*> args(argv, argv + argc);
+    static char repetitions[] = "--benchmark_repetitions=7";
+    static char interleave[] = "--benchmark_enable_random_interleaving=true";
+    static char aggregates[] = "--benchmark_report_aggregates_only=true";
+    args.insert(args.begin() + 1, {repetitions, interleave, aggregates});
+    int count = static_cast<int>(args.size());
+    return benchsupport::runWithRatios(count, args.data(), [](const benchsupport::RatioReporter& r) {
         r.printRatio("receive decode vs bare inflate", "BM_ReceiveDecode", "BM_BareInflate");
         r.printRatio("receive over loopback vs bare inflate", "BM_ReceiveFramed", "BM_BareInflate");
         r.printRatio("send build vs reused deflate stream", "BM_SendBuild/0", "BM_ReusedDeflate/0");

@@ -14,13 +14,20 @@ class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
+        for (const Run& run : runs) {
             if (run.run_type == Run::RT_Iteration && run.iterations > 0)
                 m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+            // With repetitions, the median of them stands for the run.
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                m_medians[run.run_name.str()] = run.GetAdjustedRealTime();
+        }
     }
 
-    // Time per iteration of a run, or a negative value when it did not run.
+    // Time per iteration of a run (the median over repetitions when it was repeated), or a
+    // negative value when it did not run.
     double time(const std::string& name) const {
+        auto median = m_medians.find(name);
+        if (median != m_medians.end()) return median->second;
         auto it = m_times.find(name);
         return it == m_times.end() ? -1.0 : it->second;
     }
@@ -41,7 +48,7 @@ public:
     }
 
 private:
-    std::map<std::string, double> m_times;
+    std::map<std::string, double> m_times, m_medians;
 };
 
 // Runs every benchmark with the reporter, then lets the caller print its ratios.
