@@ -18,11 +18,23 @@ size_t CopyField(char* dst, size_t dstSize, const char* field, size_t width) {
     return n;
 }
 
+size_t CutLength(const char* text, size_t maxBytes) {
+    if (!text) return 0;
+    size_t n = strnlen(text, maxBytes);
+    if (n < maxBytes || text[n] == '\0') return n;
+    auto continuation = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
+    // The byte after the cut continues a sequence: drop that sequence's leading bytes too.
+    size_t back = n;
+    while (back > 0 && n - back < 3 && continuation(text[back])) --back;
+    if (continuation(text[back])) return n;  // no lead byte within reach: not UTF-8
+    return back;
+}
+
 void WriteFieldCut(char* field, size_t width, const char* text) {
     if (!field || width == 0) return;
     std::memset(field, 0, width);
     if (!text) return;
-    size_t n = strnlen(text, width - 1);
+    size_t n = CutLength(text, width - 1);
     std::memcpy(field, text, n);
 }
 

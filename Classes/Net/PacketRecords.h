@@ -26,6 +26,35 @@ struct TreasureItem {
 };
 static_assert(sizeof(TreasureItem) == 16, "TreasureItem is 16 bytes");
 
+// A dice lucky item taken into the treasure mode.
+struct TreasureDiceLuckyItem {
+    int64_t ownedSkillUID;
+    int32_t SkillUID;
+};
+static_assert(sizeof(TreasureDiceLuckyItem) == 12, "TreasureDiceLuckyItem is 12 bytes");
+
+// The defence and attack set-ups of the treasure screens; their inner layout is the screens'
+// business, the requests carry them unchanged.
+struct TreasureDefInfo {
+    uint8_t bytes[76];
+};
+static_assert(sizeof(TreasureDefInfo) == 76, "TreasureDefInfo is 76 bytes");
+
+struct TreasureAttackInfo {
+    uint8_t bytes[76];
+};
+static_assert(sizeof(TreasureAttackInfo) == 76, "TreasureAttackInfo is 76 bytes");
+
+// The daily bonus card game's info request (id 6174).
+struct stCS_DAILY_BONUS_GAME_INFO {
+    enum eTYPE : uint8_t {
+        eTYPE_INFO = 0,
+        eTYPE_STARTGAME = 1,
+    };
+    uint8_t InfoType;
+};
+static_assert(sizeof(stCS_DAILY_BONUS_GAME_INFO) == 1, "stCS_DAILY_BONUS_GAME_INFO is 1 byte");
+
 // One user id of the friend observe list, NUL-padded.
 struct stOBSERVE_USER_ID {
     char uid[64];

@@ -20,3 +20,10 @@ void CLocalizeManager::SetLocale(const char* code) {
 }
 
 void CLocalizeManager::SetLocaleUserWant(const char* code) { m_localeUserWant = code ? code : ""; }
+
+bool CLocalizeManager::IsEnableFuncID(eLOCALIZE_FUNCID id) const {
+    auto server = m_serverFunc.find(id);
+    if (server != m_serverFunc.end()) return server->second;
+    auto fallback = m_defaultFunc.find(id);
+    return fallback != m_defaultFunc.end() && fallback->second;
+}

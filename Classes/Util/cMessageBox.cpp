@@ -14,8 +14,8 @@ cMessageBox* cMessageBox::ShowMessageBoxNotAddChild(int type, const char* text1,
     box->autorelease();
     box->m_type = type;
     cStringTable* texts = cStringTable::sharedClass();
-    box->m_text1 = text1 ? texts->getText(text1) : std::string();
-    box->m_text2 = text2 ? texts->getText(text2) : std::string();
+    box->m_text1 = text1 ? texts->getText(text1).str() : std::string();
+    box->m_text2 = text2 ? texts->getText(text2).str() : std::string();
     box->m_onButton = onButton;
     return box;
 }
@@ -35,4 +35,8 @@ void cMessageBox::pressButton() {
     if (handler) handler();
     if (getParent()) removeFromParentAndCleanup(true);
     release();
+}
+
+cMessageBox* cMessageBox::ShowMessageBoxErrorDisconnect(const char* key, int) {
+    return ShowMessageBox(6, key, nullptr, [] { cSceneManager::sharedClass()->ChangeScene(SCENE_INTRO); });
 }

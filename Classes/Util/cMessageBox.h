@@ -18,6 +18,10 @@ public:
     static cMessageBox* ShowMessageBoxNotAddChild(int type, const char* text1, const char* text2,
                                                   const std::function<void()>& onButton = nullptr);
 
+    // The disconnect error box (type 6) with the key's text; its button returns to the intro
+    // scene. Null without a scene.
+    static cMessageBox* ShowMessageBoxErrorDisconnect(const char* key, int unused = 0);
+
     int getType() const { return m_type; }
     const std::string& getText1() const { return m_text1; }
     const std::string& getText2() const { return m_text2; }

@@ -16,3 +16,9 @@ void cTutorialManager::purgeSharedClass() {
     delete s_instance;
     s_instance = nullptr;
 }
+
+// The due group step is recomputed here once the tutorial group tables are built.
+void cTutorialManager::insertClearTutorial(int id) {
+    m_clearList.insert(id);
+    m_nCompleteTutorialIdx = id;
+}

@@ -1,6 +1,9 @@
 #pragma once
 // The tutorial manager. (So far what a reconnect asks of it: whether a tutorial or an
-// out-game guide script runs, which sends a reconnect through the reconnect scene.)
+// out-game guide script runs, which sends a reconnect through the reconnect scene; and the
+// list of cleared tutorials with the last one completed.)
+#include <set>
+
 class cTutorialManager {
 public:
     static cTutorialManager* sharedClass();
@@ -10,10 +13,20 @@ public:
     void setTutorialRunning(bool v) { m_bTutorialRunning = v; }
     void setGuideScriptRunning(bool v) { m_bGuideScriptRunning = v; }
 
+    // --- clear list ---
+    // Records a step as cleared (once) and as the last completed.
+    void insertClearTutorial(int id);
+    void removeClearTutorial(int id) { m_clearList.erase(id); }
+    bool isInClearList(int id) const { return m_clearList.count(id) != 0; }
+    const std::set<int>& getClearList() const { return m_clearList; }
+    int getCompleteTutorialIdx() const { return m_nCompleteTutorialIdx; }
+
 private:
     cTutorialManager() = default;
     bool m_bTutorialRunning = false;
     bool m_bGuideScriptRunning = false;
+    std::set<int> m_clearList;
+    int m_nCompleteTutorialIdx = -1;
 };
 
 extern cTutorialManager* gTutorialMgr;

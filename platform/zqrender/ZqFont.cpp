@@ -67,6 +67,10 @@ ZqFont* ZqFont::Font(const char* file, int faceSize) {
     return static_cast<ZqFont*>(obj);
 }
 
+std::string ZqFont::GetLoadName() const {
+    return GetResPath() + ".ttf_" + std::to_string(m_font->FaceSize());
+}
+
 void ZqFont::SetDefaultSubFontFile(const char* file) {
     defaultSubFont() = file ? file : "";
 }

@@ -124,6 +124,10 @@ public:
 
     void OnLost() override;
     bool OnRestore() override { return true; }
+    // Fonts are load type 6, named by their file followed by ".ttf_" and the face size (the
+    // text table recognises its fonts by that name).
+    int GetLoadType() const override { return ZqResManagerLoadTypeFont; }
+    std::string GetLoadName() const override;
 
 private:
     friend class ZqFontFactory;

@@ -33,7 +33,31 @@ ZqResObj* ZqResManager::FindOrNew(const char* path, uint32_t kind, ZqResObjFacto
     obj->m_resKind = kind;
     obj->m_registered = true;
     m_table[Key(kind, path)] = obj;
+    if (!m_loadCallbacks.empty()) {
+        // A copy, so a callback may register or remove callbacks.
+        const auto callbacks = m_loadCallbacks;
+        const std::string name = obj->GetLoadName();
+        const int type = obj->GetLoadType();
+        for (const auto& cb : callbacks) cb.first(cb.second, obj, name.c_str(), type);
+    }
     return obj;
+}
+
+void ZqResManager::AddLoadCallback(ZqResLoadCallback callback, void* user) {
+    if (!callback) return;
+    std::lock_guard<std::recursive_mutex> guard(m_lock);
+    for (const auto& cb : m_loadCallbacks)
+        if (cb.first == callback && cb.second == user) return;
+    m_loadCallbacks.emplace_back(callback, user);
+}
+
+void ZqResManager::RemoveLoadCallback(ZqResLoadCallback callback, void* user) {
+    std::lock_guard<std::recursive_mutex> guard(m_lock);
+    for (auto it = m_loadCallbacks.begin(); it != m_loadCallbacks.end(); ++it)
+        if (it->first == callback && it->second == user) {
+            m_loadCallbacks.erase(it);
+            return;
+        }
 }
 
 ZqResObj* ZqResManager::Find(const char* path, uint32_t kind) {

@@ -8,10 +8,18 @@
 #include <mutex>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "zqrender/ZqObject.h"
 
 class ZqResManager;
+class ZqResObj;
+
+// Load types handed to the load callbacks.
+enum { ZqResManagerLoadTypeOther = 0, ZqResManagerLoadTypeFont = 6 };
+
+// Told once for every resource the manager newly makes: (resource, its load name, load type).
+using ZqResLoadCallback = void (*)(void* user, ZqResObj* resource, const char* name, int type);
 
 class ZqResObj : public ZqObject {
 public:
@@ -23,6 +31,10 @@ public:
     virtual bool OnRestore() { return true; }
     // Frees GL textures whose pictures are still kept (image retain mode); returns how many.
     virtual int OnReleaseRetainedTextures() { return 0; }
+    // What the load callbacks are told: the resource's type (ZqResManager::kLoadType…) and the
+    // name it is known by.
+    virtual int GetLoadType() const { return ZqResManagerLoadTypeOther; }
+    virtual std::string GetLoadName() const { return m_resPath; }
 
 protected:
     ZqResObj() = default;
@@ -80,6 +92,11 @@ public:
     // Frees the GL textures of sprites whose pictures are retained; returns how many were freed.
     int ReleaseSpriteTextureInImageRetainMode();
 
+    // Load callbacks run on the thread that made the resource, after it entered the table and
+    // before FindOrNew returns. A (callback, user) pair is registered once.
+    void AddLoadCallback(ZqResLoadCallback callback, void* user);
+    void RemoveLoadCallback(ZqResLoadCallback callback, void* user);
+
     int GetCount() const;
     // Drops the manager's link to every object (objects still shared live on, unlinked).
     void Cleanup();
@@ -92,4 +109,5 @@ private:
     using Key = std::pair<uint32_t, std::string>;
     mutable std::recursive_mutex m_lock;
     std::map<Key, ZqResObj*> m_table;
+    std::vector<std::pair<ZqResLoadCallback, void*>> m_loadCallbacks;
 };

@@ -1,5 +1,6 @@
 #pragma once
-// One square's ownership and structures record, as the server sends it (40 per board).
+// A square's ownership and structures record, as the server sends it (40 per board), and the
+// board's five-flag copy of its buildings.
 #include <cstdint>
 
 enum enPROPERTY_KIND {
@@ -12,6 +13,12 @@ enum enPROPERTY_KIND {
 };
 
 #pragma pack(push, 1)
+// The board's copy of a square's buildings: one flag per property kind, 1 = built.
+struct stSTRUCT_CELL {
+    uint8_t cCell[5];
+};
+static_assert(sizeof(stSTRUCT_CELL) == 5, "stSTRUCT_CELL is 5 bytes");
+
 struct stSTRUCT_INFO {
     bool bOwnerFlag;
     int32_t OwnerServPNum;

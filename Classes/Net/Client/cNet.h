@@ -5,18 +5,27 @@
 // or sendToMasterPacket, which remember its id, arm the 25 s reply time-out and show the wait
 // indicator the id asks for. A lost or failed connection ends in a disconnect notice whose
 // closing reconnects or restarts the flow. The watchdogs (1 s tick, heartbeat, silence,
-// time-outs, throttles) live in cNetWatchdog.cpp. Main thread only; nothing throws.
+// time-outs, throttles) live in cNetWatchdog.cpp; the requests, one message each, in
+// cNetLogin.cpp, cNetRoom.cpp, cNetMatch.cpp and cNetReward.cpp. Main thread only; nothing
+// throws; a request that cannot be built or sent is dropped.
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "Net/ClientSocket.h"
+#include "Net/LoginRecords.h"
+#include "Net/MatchRecords.h"
 #include "Net/MsgBuffer.h"
+#include "Net/PacketRecords.h"
+#include "Util/Account/GlobalRecords.h"
+#include "Util/Account/PlayerRecords.h"
 #include "engine/Node.h"
 
 class clProxySocket;
 class RingBuffer;
+class CCS_CHAT_REPORT;
 
 #define NET_PROPERTY(type, name)                            \
 public:                                                     \
@@ -121,6 +130,151 @@ public:
     void SendCS_HEARTBEAT();
     int getLastSendPacketID() const { return m_nLastSendPacketID; }
     int getLastRecvPacketID() const { return m_nLastRecvPacketID; }
+
+    // --- login, connection and account requests (cNetLogin.cpp) ---
+    // Sent only for a player id of at most 64 bytes; otherwise the "gs1203" disconnect box
+    // and the master connection is closed.
+    void SendMS_ASK_DESTSERVERINFO(int kind, const char* playerId, char flag);
+    void SendCM_CHECK_SNSUID(const char* playerId, bool flag);
+    void SendCS_ASK_LOGIN(const ASK_LOGININFO_QUILLSTAR* info);
+    void SendCS_ASK_LOGIN(const ASK_LOGININFO* info);
+    void SendCS_REFRESH_COMMONLOG();
+    void SendCS_CHECK_SNSUID(const char* playerId, bool flag);
+    void SendCS_ASK_MAPKIND(int kind, const char* playerId);
+    void SendCS_ASK_AUTH_EXTERNAL(int kind, const char* text, const char* key);
+    void SendCS_CREATE_GAME_CHAR(int userNum, int item, const char* name, int nation);
+    void SendCS_ASK_SERVERTIME();
+    void SendCS_SERVER_TIME();
+    void SendCS_ASK_PING_CHECK(const SScTurnChanged* turn);
+    void SendCS_INGAME_REFRESH();
+    void SendCS_CURRENCY_ADDED_ANS();
+    void SendCS_ACCOUNT_WITHDRAWAL();
+    void SendCS_SET_OPTION(const USER_OPTION* option);
+    void SendCS_CHAGE_OPTIONDATA();
+    void SendCS_CHAGE_ITEMMODIFYINFO();
+    void SendCS_SET_MYPIC(int picture);
+    void SendCS_CHANGE_GREETING(const char* text);
+    void SendCS_USE_SNS(int kind, const char* text);
+    void SendCS_SCRIPT_TUTORIAL(int step, bool flag);
+    void SendCS_ASK_TUTORIAL_SKIP();
+    void SendCS_APP_REVIEW_REWARD(bool flag);
+    void SendCS_MENTALITYTEST_REWARD();
+    void SendCS_ASK_USERAUTOPLAYHISTORY_DISPLAY_END();
+    // The report message as the chat screen built it (a message owns its buffer, so it is
+    // passed by reference rather than copied).
+    void SendCS_CHAT_REPORT(CCS_CHAT_REPORT& report);
+
+    // --- lobby, room and matching requests (cNetRoom.cpp) ---
+    void SendCS_ASK_ENTERCHAN(int group, int channel, unsigned short flag);
+    void SendCS_CONNECT_MOVECHAN(const CONNECT_MOVECHANINFO* info);
+    void SendCS_ASK_CREATEROOM(bool flag, const ROOMINFO* room, int value, bool dualMode);
+    void SendCS_ASK_ENTERROOM(int room, int UNum, long long roomKey, long long userUID);
+    void SendCS_ASK_OUTROOM(int room, int UNum, long long userUID);
+    void SendCS_ASK_AUTO_MATCH(char mode, int a, int b, int c, bool flag);
+    void SendCS_FRIEND_MATCH();
+    void SendCS_SINGLE_MATCH(int value, int difficulty);
+    void SendCCS_SINGLE_MATCH_GIVEUP();
+    void SendCS_SLOT_CHANGE(int slot, short value);
+    void SendCS_INSERT_AUTO_MATCH_ROOM(int room);
+    void SendCS_RESPONSE_INVITE(long long inviteUID, int answer, short a, short b);
+    void SendCS_SELECT_TEAM(int UNum, int colour, char team);
+    void SendCS_CHANGE_MAP(int mapKind);
+    void SendCS_READY(int UNum, int colour, char state);
+    void SendCS_ASK_STARTGAME(int room, int colour, long long userUID);
+    void SendCS_SWITCH_DUAL_CONTROL_INROOM(bool on);
+    void SendCS_ASK_ENTER_OBSERVE_ROOM(int room, int UNum, long long roomKey, long long userUID, long long a);
+    void SendCS_ASK_LEAVE_OBSERVE_ROOM(int room, long long userUID);
+    void SendCS_ASK_DONE_OBSERVE_LOAD();
+
+    // --- match requests (cNetMatch.cpp); power is the gauge position, sent as power / 100 ---
+    void SendCS_DECIDED_PLAY_TURN(int UNum, int colour, int order);
+    void SendCS_DONE_THROW_DICE(int UNum, int colour, float power, int value);
+    void SendCS_DONE_THROW_DICE_EFFECT(int UNum, int colour);
+    void SendCS_DONE_MOVE_PLAYER(int UNum, int colour);
+    void SendCS_DONE_THROW_LUCKY_ITEM_DICE(int colour, float power, int value);
+    void SendCS_DONE_THROW_LUCKY_ITEM_DICE_EFFECT(int colour);
+    void SendCS_DONE_THROW_MARIONETTE_DICE(int colour, float power, int value);
+    void SendCS_DONE_THROW_MARIONETTE_DICE_EFFECT(int colour);
+    void SendCS_AUTOPLAY(int UNum, int colour, char mode);
+    void SendCS_USE_DICE_FUNC(int UNum, int colour, int func);
+    void SendCS_CHANGE_STRUCT_SHOW(int UNum, int colour, int square, bool flag);
+    void SendCS_CHANGE_STRUCT(int UNum, int colour, int square, bool flag, stSTRUCT_CELL cell);
+    void SendCS_ISLAND_CHARGE_PAY(int UNum, int colour, int choice);
+    void SendCS_SPACE_TRAVEL(int UNum, int colour, int square, bool flag);
+    void SendCS_BLACKHOLE_CHOOSE(int UNum, int colour, int square, bool flag);
+    // Exactly 40 flags, one per square; a null array sends 40 zero flags.
+    void SendCS_SELL_FOR_TOLL(int UNum, int colour, bool flag, const bool* squares);
+    void SendCS_ADD_LOAN(int UNum, int colour);
+    void SendCS_TAKE_OVER(int UNum, int colour, int square, bool flag);
+    void SendCS_TAX_CHECKED(int UNum, int colour);
+    void SendCS_BANKRUPTCY(int UNum, int colour, bool flag);
+    void SendCS_CREATE_OLYMPIC(int UNum, int colour, int square, bool flag);
+    void SendCS_COST_YES_OR_NO_CHOICE_DONE(int colour, bool yes, int value);
+    void SendCS_BUY_INSTANCE_ITEM_IN_GAME(int UNum, int colour, int item);
+    void SendCS_CHANCE_CARD_CHECK(int UNum, int colour, bool a, bool b);
+    void SendCS_KEEP_CHANCE_CARD_USE(int UNum, int colour, int card, bool flag);
+    void SendCS_NET_CHANCE_CARD_CHOICE_DONE(int colour, int choice, bool a, bool b);
+    void SendCS_ATTACK(int UNum, int attacker, bool flag, int card, int square, int target, int value);
+    void SendCS_TARGET_PLAYER_CHOICE(int player, int target);
+    void SendCS_BOKBULBOK_CARD_OK(int UNum, int colour);
+    void SendCS_BOKBULBOK_TARGET_MAKE_OK(int UNum, int colour);
+    void SendCS_BETTING_MACAU(int UNum, int colour, int a, int b, bool c, bool d);
+    void SendCS_THEMEPARK_GATE_SELECT(int UNum, int colour, int gate);
+    void SendCS_ATTACK_BOSS(int colour, float power, int value);
+    void SendCS_ATTACK_BOSS_EFFECT(int colour);
+    void SendCS_BETTING_PINBALL_EFFECT(int value);
+    void SendCS_NET_BOSS_REGEN_EFFECT(int colour);
+    void SendCS_LINE_WANT_MOVE(int a, int b);
+    void SendCS_MOVE_SPACIAL_RGN_CHOICE_DONE(int colour, int square, bool flag);
+    void SendCS_Shadow_Want_Forcemove(int colour, int square, bool flag);
+    void SendCS_Remote_Take_Over(int colour, int square, bool flag);
+    void SendCS_TRAVEL_MYLAND_MOVE_CHOICE(int a, int b, bool flag);
+    void SendCS_DICE_RANGE_WNAT_MOVE(int a, int b, bool flag);
+    void SendCS_STRATEGIC_WITHDRAWAL(int a, int b, bool flag);
+    void SendCS_SPECIAL_RGN_MOVE_CHOICE(int player, int a, int b);
+    void SendCS_SPECIAL_CHOICE_DONE(int player, int choice, int value);
+    void SendCS_SKILL_ANSWER_CHOICE_DONE(int player, int square, int skill);
+    void SendCS_TARGET_RGN_CHOICE_DONE(int player, int square, int a, int b);
+
+    // --- reward, rank, event, league and treasure requests (cNetReward.cpp) ---
+    void SendCS_ASK_USER_RANK_INFO();
+    void SendCS_ASK_RANK_INFO(int a, int b);
+    void SendCS_ASK_UPDATE_REWARD(int a, int b);
+    void SendCS_ASK_UPDATE_ALLRANKREWARD(int rank);
+    void SendCS_ASK_UPDATE_TOTALREWARD(int a, int b, int c);
+    void SendCS_RANKING_BOAST(int kind);
+    void SendCS_BUY_RANK_SCORE_SHIELD(const char* friendId);
+    void SendCS_ASK_JOIN_REWARD_GAME_RESULT();
+    void SendCS_ASK_ALBUM_REWARD(int album);
+    void SendCS_EVENT_REWARD_SELF(long long seq, int value);
+    void SendCS_COMMON_ATTEND_CHECK_REQUEST(int kind);
+    void SendCS_PLAY_RPS(long long uid);
+    void SendCS_DAILY_BONUS_GAME_INFO(stCS_DAILY_BONUS_GAME_INFO::eTYPE type);
+    void SendCS_DAILY_BONUS_GAME_CARD_OPEN(int card);
+    void SendCS_DAILY_BONUS_GAME_BUY_ADD_CHANCE(int value);
+    void SendCS_DAILY_BONUS_GAME_RESULT();
+    void SendCS_LEAGUE_ENTRANCE(int a, int b, int c);
+    void SendCS_JACKPOT_LEAGUE_RANK_INFO();
+    void SendCS_JACKPOT_LEAGUE_RANK_RANGE_INFO(int first, int last);
+    void SendCS_JACKPOT_LEAGUE_RANK_REWARD();
+    void SendCS_SELECT_WORLD_TOUR_REGION(int region);
+    void SendCS_ASK_WORLD_TOUR_REWARD(int value, bool flag);
+    void SendCS_ASK_INITIALIZE_WORLD_TOUR();
+    void SendCS_TREASURE_LOGIN_INFO();
+    // A null card or dice record goes out as an empty (all zero) slot.
+    void SendCS_TREASURE_ATTACK_READY(int a, int b, const TreasureItem* card, const TreasureDiceLuckyItem* dice,
+                                      int c, int d);
+    void SendCS_TREASURE_ATTACK_START(const TreasureAttackInfo* info, int value);
+    void SendCS_TREASURE_DEF_REG(int value, TreasureDefInfo info);
+    void SendCS_TREASURE_GET_GAME_STATUS(int a, int b, int c);
+    void SendCS_TREASURE_USER_SEARCH(int value);
+    void SendCS_TREASURE_DEF_REWARD(int flag);
+    // The three card slots in order; a null array sends three empty slots.
+    void SendCS_TREASURE_SET_CARD(const TreasureItem* cards);
+    void SendCS_TREASURE_CHANGE_DICE();
+    void SendCS_TREASURE_DEF_CHECK();
+    void SendCS_TREASURE_CARD_DICE_REVIVE(const std::vector<TreasureItem>& items, int a, int b);
+    void SendCS_TREASURE_CARD_DICE_REVIVE(const TreasureItem& item, int a, int b);
 
     // --- pump ---
     void startPacketProcess();

@@ -21,7 +21,7 @@ const char* const kNoticeFile = "spr/lobby_notice.zqspr";
 const char* const kDefaultTitle = "s1975";
 const char* const kDefaultBody = "s1976";
 
-std::string text(const char* key) { return cStringTable::sharedClass()->getText(key); }
+std::string text(const char* key) { return cStringTable::sharedClass()->getText(key).str(); }
 
 // The text of a key with its first "%d" filled by the code, cut to 255 characters. Only that
 // one conversion is filled, so a text-table entry cannot steer the formatting.

@@ -21,4 +21,27 @@ struct stRONDEL_JEWEL {
 };
 static_assert(sizeof(stRONDEL_JEWEL) == 8, "stRONDEL_JEWEL is 8 bytes");
 
+// One owned character card or dice as the server sends it.
+struct stRONDEL_ITEM {
+    int64_t OwnedItemUID;
+    int32_t ItemInfoUID;
+    int32_t gradeType;  // 0-5
+    int64_t shUseDay;   // expiry of a period card; -1 none
+    int32_t shUseNum;   // uses left of a count-limited card; -1 none
+    int32_t isUsable;
+    int32_t Ability[13];
+    int32_t EnchantAbility[13];
+    int32_t EnchantNum;
+    int32_t EnchantExp;  // the card level follows from it
+    int32_t MaxEnchantNum;
+    int32_t BuffAbilityIndex;
+    int64_t BuffAbilityUsableTime;
+    int64_t equipedOwnedSkinUID;
+    int64_t treasureDieItemLimitTime;
+    int64_t treasureDefLimitTime;
+
+    bool IsPeriodItem() const { return !(shUseDay == -1 && shUseNum == -1); }
+};
+static_assert(sizeof(stRONDEL_ITEM) == 184, "stRONDEL_ITEM is 184 bytes");
+
 #pragma pack(pop)

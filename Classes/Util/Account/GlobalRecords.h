@@ -42,11 +42,51 @@ struct stAttendanceEvent {
 static_assert(sizeof(stAttendanceEvent) == 24, "stAttendanceEvent is 24 bytes");
 static_assert(offsetof(stAttendanceEvent, attendResetDate) == 16, "attendResetDate at 16");
 
-// The room the player sits in; its fields belong to the room records.
+// One seat of a room, by server player number.
+struct stROOM_PLAYER_INFO {
+    uint8_t bExist;  // 1: the seat is taken
+    int64_t tUserMoney;
+    int64_t sPoint;
+    int64_t sPoint_P;
+    uint8_t cGender;  // 1 when the player's Sex is not 0
+};
+static_assert(sizeof(stROOM_PLAYER_INFO) == 26, "stROOM_PLAYER_INFO is 26 bytes");
+
+// The room the player sits in, as the server sends it (also sent whole by the create-room
+// request).
 struct ROOMINFO {
-    uint8_t bytes[229];
+    int16_t RoomNum;
+    int32_t UNum;     // the master's account number
+    int64_t userUID;  // the master's user id
+    char NickName[65];
+    uint8_t State;  // 0 wait, 1 play, 2 and 3 the two "gara" states
+    uint8_t NowUserNum;
+    stROOM_PLAYER_INFO PlayerInfo[4];
+    int32_t mapKind;
+    int32_t seedType;
+    int32_t championLeagueId;
+    uint8_t cTeamFlag;  // 0 single, 1 team, 2 automatic single, 3 lost-user computer match
+    uint8_t MaxUserNum;
+    uint8_t startUserNum;
+    uint8_t Secret;  // not 0: a room of friends
+    int16_t shLeftGameTurnCount;
+    int16_t shLeftGameTimeSec;
+    int16_t shMAXGameTurnCount;
+    int16_t shMAXGameTimeSec;
+    int64_t nUniqueKey;
+    int32_t nVersion;
+    int32_t nMatchServerArray;
+    int32_t PNum;  // the master's server player number
 };
 static_assert(sizeof(ROOMINFO) == 229, "ROOMINFO is 229 bytes");
+static_assert(offsetof(ROOMINFO, PlayerInfo) == 81, "seats at 81");
+static_assert(offsetof(ROOMINFO, mapKind) == 185, "mapKind at 185");
+static_assert(offsetof(ROOMINFO, seedType) == 189, "seedType at 189");
+static_assert(offsetof(ROOMINFO, cTeamFlag) == 197, "cTeamFlag at 197");
+static_assert(offsetof(ROOMINFO, shLeftGameTurnCount) == 201, "shLeftGameTurnCount at 201");
+static_assert(offsetof(ROOMINFO, shMAXGameTurnCount) == 205, "shMAXGameTurnCount at 205");
+static_assert(offsetof(ROOMINFO, nUniqueKey) == 209, "nUniqueKey at 209");
+static_assert(offsetof(ROOMINFO, PNum) == 225, "PNum at 225");
 
 #pragma pack(pop)
 

@@ -240,12 +240,17 @@ struct USERINFO {
 static_assert(sizeof(USERINFO) == 2707, "USERINFO is 2,707 bytes");
 static_assert(sizeof(bool) == 1, "bool fields are one byte on the wire");
 
-// The equipped card's buff and socket records (their fields belong to the item-buff and
-// jewel records); the player record carries them as 32-byte blocks.
+// The equipped card's buff and socket records; the player record carries them whole.
 struct _ITEM_BUFF_INFO {
-    uint8_t bytes[32];
+    int32_t StockUID;      // item id of the cards it applies to
+    int32_t Grade;         // their gradeType
+    int32_t BuffUID;       // row of the buff ability table
+    int32_t ApplyLevel;    // abilities up to this level may be active
+    int64_t DurationDate;  // end time in server seconds; negative means permanent
+    int64_t EventBuffUID;  // the buff's own UID
 };
 static_assert(sizeof(_ITEM_BUFF_INFO) == 32, "_ITEM_BUFF_INFO is 32 bytes");
+typedef _ITEM_BUFF_INFO ITEM_BUFF_INFO;
 
 struct stRONDEL_ITEM_SOCKET {
     uint8_t bytes[32];

@@ -16,6 +16,7 @@
 #include "Util/Data/GlobalDataManager.h"
 #include "Util/Data/RondelItemManager.h"
 #include "Util/Data/SkillManager.h"
+#include "Util/cBadFilter.h"
 #include "Util/cMessageBox.h"
 #include "engine/Log.h"
 #if __has_include("engine/UserDefault.h")
@@ -62,7 +63,8 @@ cGlobal::cGlobal()
       m_pInventory(new cInventory),
       m_pGameServerInfo(new Ms_DestServerInfo()),
       m_pRoomInfo(new ROOMINFO()),
-      m_pEtcRoomInfo(new stETC_ROOM_INFO()) {
+      m_pEtcRoomInfo(new stETC_ROOM_INFO()),
+      m_pBadFilter(new cBadFilter()) {
 #ifdef GLOBAL_HAS_USERDEFAULT
     m_pSettings = &s_engineSettings;
 #endif
@@ -80,6 +82,7 @@ cGlobal::~cGlobal() {
     delete m_pEtcRoomInfo;
     if (m_pMyPlayer) m_pMyPlayer->release();
     delete m_pInventory;
+    if (m_pBadFilter) m_pBadFilter->release();
     releaseEntries();
 }
 

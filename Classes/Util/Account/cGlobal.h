@@ -23,6 +23,7 @@ class Node;
 
 class cPlayer;
 class cInventory;
+class cBadFilter;
 class cOption;
 class CRgnInfo;
 class RondelItemManager;
@@ -73,6 +74,8 @@ public:
     virtual CRgnInfo* getRgnInfo() const { return m_pRgnInfo; }
     virtual cOption* getOption() const { return m_pOption; }
     virtual cInventory* getInventory() const { return m_pInventory; }
+    // The word filter, empty until the patch scene loads it.
+    cBadFilter* getBadFilter() const { return m_pBadFilter; }
     virtual tm getTimeZoneDeviationTime() const { return m_TimeZoneDeviationTime; }
     virtual void setTimeZoneDeviationTime(const tm& v) { m_TimeZoneDeviationTime = v; }
     std::map<int64_t, cAllRankInfo*>* getAllRankData() { return &m_allRankData; }
@@ -165,6 +168,7 @@ private:
     ROOMINFO* m_pRoomInfo = nullptr;
     stETC_ROOM_INFO* m_pEtcRoomInfo = nullptr;
     CRgnInfo* m_pRgnInfo = nullptr;
+    cBadFilter* m_pBadFilter = nullptr;
     CONNECT_MOVECHANINFO m_GameServerMoveInfo{};
     WEEK_DATA m_weekData{};
     tm m_TimeZoneDeviationTime{};

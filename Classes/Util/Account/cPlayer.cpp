@@ -2,12 +2,12 @@
 
 #include <cstring>
 
+#include "InGame/cInGameHelper.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Data/GlobalGameConstants.h"
 #include "Util/cStringTable.h"
 
-std::function<cPlayer*()> cPlayer::s_matchOwnRecord;
 std::function<int()> cPlayer::s_ownedCardCount;
 std::function<int()> cPlayer::s_ownedSkillCount;
 
@@ -57,7 +57,7 @@ void cPlayer::SetNewPlayer(const USERINFO* u) {
     char key[sizeof m_UserInfo.NickName];
     std::memcpy(key, m_UserInfo.NickName, sizeof key);
     key[sizeof key - 1] = '\0';
-    std::string text = cStringTable::sharedClass()->getText(key);
+    std::string text = cStringTable::sharedClass()->getText(key).str();
     if (text.empty()) return;
     size_t n = text.size() < 64 ? text.size() : 64;
     std::memset(m_UserInfo.NickName, 0, sizeof m_UserInfo.NickName);
@@ -148,8 +148,8 @@ bool cPlayer::getEnoughSkillInventory(int n) const {
 
 cPlayer* cPlayer::currentOwnRecord() {
     cSceneManager* scenes = cSceneManager::sharedClass();
-    if (scenes->getCurSceneID() == SCENE_INGAME && s_matchOwnRecord) {
-        if (cPlayer* match = s_matchOwnRecord()) return match;
+    if (scenes->getCurSceneID() == SCENE_INGAME && gInGameHelper) {
+        if (cPlayer* match = gInGameHelper->GetMyPlayerInfoInGame()) return match;
     }
     return cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
 }

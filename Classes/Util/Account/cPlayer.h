@@ -86,15 +86,13 @@ public:
     bool getEnoughCharacterInventory(int n) const;
     bool getEnoughSkillInventory(int n) const;
 
-    // The record that stands for the user now: the match engine's own record during a match
-    // (current scene 11), else cGlobal's.
+    // The record that stands for the user now: the own in-match record (cInGameHelper) during a
+    // match (current scene 11), else cGlobal's.
     static cPlayer* currentOwnRecord();
     static bool checkMyCurrency(CURRENCY_TYPE kind, int64_t amount);
     static bool checkMyCurrencyTypeMaxCount(CURRENCY_TYPE kind, int64_t amount);
 
-    // Seams to the match engine and the inventory until they are built: the match's own
-    // record, and the counts of owned cards and lucky items.
-    static std::function<cPlayer*()> s_matchOwnRecord;
+    // Seams to the inventory until it is built: the counts of owned cards and lucky items.
     static std::function<int()> s_ownedCardCount;
     static std::function<int()> s_ownedSkillCount;
 

@@ -6,6 +6,7 @@
 
 #include "InGame/Board/PosType.h"
 #include "Util/GameRuleUtil.h"
+#include "engine/Log.h"
 
 namespace {
 
@@ -70,6 +71,7 @@ const char* CRgnInfo::loadVariantTables(const char* const names[RGN_FILE_COUNT])
              m_baseCampDiceWeightSum = 0;
              for (const auto& d : m_baseCampDice) {
                  if (!datafile::addToSum(m_baseCampDiceWeightSum, d.iWeight)) {
+                     engine::logError("data file refused: the weights of \"%s\" add up beyond 32 bits", p);
                      m_baseCampDice.clear();
                      m_baseCampDiceWeightSum = 0;
                      return false;
@@ -126,7 +128,10 @@ bool CRgnInfo::loadBossDice(const char* path) {
     int sum = m_bossDiceWeightSum;
     for (size_t i = 0; i < n; ++i) {
         BOSS_DICE d = file.record<BOSS_DICE>(i);
-        if (!datafile::addToSum(sum, d.iWeight)) return false;  // the table held before stays
+        if (!datafile::addToSum(sum, d.iWeight)) {  // the table held before stays
+            engine::logError("data file refused: the weights of \"%s\" add up beyond 32 bits", path);
+            return false;
+        }
         dice.push_back(d);
     }
     m_bossDice.swap(dice);
@@ -170,7 +175,10 @@ bool CRgnInfo::LoadBossSkill(const char* path) {
         if (!groups) continue;
         BOSS_SKILL_GROUP& g = (*groups)[r.iBossID];
         g.iBossID = r.iBossID;
-        if (!datafile::addToSum(g.iWeightSum, r.iWeight)) return false;  // the groups held before stay
+        if (!datafile::addToSum(g.iWeightSum, r.iWeight)) {  // the groups held before stay
+            engine::logError("data file refused: the weights of \"%s\" add up beyond 32 bits", path);
+            return false;
+        }
         g.vSkill.push_back(r);
     }
     m_bossRewardPercent.swap(reward);

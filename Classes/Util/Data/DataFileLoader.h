@@ -2,8 +2,8 @@
 // Generic loaders of the ".dat" tables: headerless arrays of fixed-size little-endian records,
 // one record type per file. Each loader reads the file whole through the render library,
 // checks that the size is a whole number of records before it reads one, and copies the
-// records into its container. The loaders keep no state and log nothing: the caller decides
-// what a false result means.
+// records into its container. The loaders keep no state and log only a refused path: the
+// caller decides what a false result means.
 //
 // The loaders read through the render library's quiet reader: a missing table is normal.
 // Missing-file rule: a file the render library cannot find counts as loaded (the table keeps
@@ -17,6 +17,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/Log.h"
 #include "zqrender/ZqFileUtils.h"
 
 // The key of a record in a map or multimap table. Most records are keyed by their first
@@ -70,7 +71,29 @@ private:
     size_t m_size = 0;
 };
 
-inline bool validPath(const char* path) { return path && *path; }
+// True for a path inside the content folder: not empty, not absolute, no ".." element.
+// Scripts may hand their own paths to the loaders, so nothing may reach outside that folder.
+inline bool safeRelativePath(const char* path) {
+    if (!path || !*path || path[0] == '/' || path[0] == '\\') return false;
+    const char* element = path;
+    for (const char* p = path;; ++p) {
+        if (*p == '/' || *p == '\\' || *p == '\0') {
+            if (p - element == 2 && element[0] == '.' && element[1] == '.') return false;
+            if (*p == '\0') break;
+            element = p + 1;
+        }
+    }
+    return true;
+}
+
+inline bool validPath(const char* path) {
+    if (!path || !*path) return false;
+    if (!safeRelativePath(path)) {
+        engine::logError("data file refused: \"%s\" lies outside the content folder", path);
+        return false;
+    }
+    return true;
+}
 
 // Table values are outside input: a running sum of them (weights, rates) is taken in 64 bits.
 // False, with sum unchanged, when the total would leave the 32-bit range it is kept in.

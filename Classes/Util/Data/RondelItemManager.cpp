@@ -1,10 +1,13 @@
 #include "Util/Data/RondelItemManager.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdio>
 
 #include "Util/Data/cDataFileManager.h"
 #include "Util/GameRuleUtil.h"
+#include "Util/MathUtil.h"
+#include "engine/Log.h"
 
 RondelItemManager::RondelItemManager() { Clear(); }
 
@@ -18,6 +21,12 @@ void RondelItemManager::Clear() {
     m_buffTable.clear();
     m_furniture.clear();
     m_tutorialRewards.clear();
+    m_card = CardTables();
+    m_enchant = CardEnchantTables();
+    m_dice = DiceJewelTables();
+    m_reward = RewardTables();
+    m_event = EventTables();
+    m_shop = ShopTables();
     clearListedTables();
 }
 
@@ -33,9 +42,9 @@ bool RondelItemManager::LoadItemInfoList(const char* path) {
     for (const auto& kv : m_itemInfo) {
         const _ITEM_INFO& item = kv.second;
         if (item.duration < 0) return false;
-        m_baseModify[item.itemInfoUID] = item.rewardSPointEXP;
+        m_baseModify[static_cast<int>(item.itemInfoUID)] = item.rewardSPointEXP;
         if (item.itemType == ITEM_TYPE_CHARACTERCARD || item.itemType == ITEM_TYPE_CURRENCY)
-            m_characterIndex.emplace(item.characterType, item);  // the first in key order stays
+            m_characterIndex.emplace(static_cast<int>(item.characterType), item);  // the first in key order stays
         if (item.itemType == ITEM_TYPE_ROULETTE) {
             char roulettePath[64];
             std::snprintf(roulettePath, sizeof(roulettePath), "ServerData/RouletteProbability_%d.dat",
@@ -60,7 +69,8 @@ void RondelItemManager::applyModifyTable(const std::map<int, int>& table) {
 
 void RondelItemManager::SetItemModifyInfo(const std::list<_ITEM_MODIFY_INFO>& list) {
     m_forceModify.clear();
-    for (const _ITEM_MODIFY_INFO& m : list) m_forceModify.emplace(m.itemInfoUID, m.rewardSPointEXP);
+    for (const _ITEM_MODIFY_INFO& m : list)
+        m_forceModify.emplace(static_cast<int>(m.itemInfoUID), static_cast<int>(m.rewardSPointEXP));
     ApplyForceItemModifyInfo();
 }
 
@@ -78,17 +88,23 @@ bool RondelItemManager::LoadRouletteProbability(const char* path, int roulette) 
     if (!datafile::validPath(path)) return false;
     datafile::FileBytes file(path);
     if (!file.found() || !file.wholeRecords(sizeof(ROULETTE_REWARD))) return false;
+    // The running sums are formed in 64 bits; a roulette whose weights pass 32 bits is refused
+    // whole rather than stored with wrapped sums.
     std::vector<ROULETTE_REWARD> rows = m_roulettes[roulette];
-    int total = m_rouletteTotals[roulette];
+    int64_t total = GetRouletteTotal(roulette);
     const size_t n = file.count(sizeof(ROULETTE_REWARD));
     for (size_t i = 0; i < n; ++i) {
         ROULETTE_REWARD r = file.record<ROULETTE_REWARD>(i);
-        if (!datafile::addToSum(total, r.probability)) return false;  // the roulette held before stays
-        r.probability = total;
+        total += r.probability;
+        if (total > INT32_MAX || total < INT32_MIN) {
+            engine::logError("data file refused: the weights of \"%s\" add up beyond 32 bits", path);
+            return false;
+        }
+        r.probability = static_cast<int32_t>(total);
         rows.push_back(r);
     }
-    m_roulettes[roulette].swap(rows);
-    m_rouletteTotals[roulette] = total;
+    m_roulettes[roulette] = std::move(rows);
+    m_rouletteTotals[roulette] = static_cast<int>(total);
     return true;
 }
 
@@ -96,7 +112,7 @@ const ROULETTE_REWARD* RondelItemManager::GetRouletter(int roulette) const {
     auto it = m_roulettes.find(roulette);
     // A roulette whose weights add up to nothing has no row to draw.
     if (it == m_roulettes.end() || it->second.empty() || GetRouletteTotal(roulette) == 0) return nullptr;
-    const int r = GetBigRandomValue(1, GetRouletteTotal(roulette));
+    const int r = drawRandom(1, GetRouletteTotal(roulette));
     for (const ROULETTE_REWARD& row : it->second)
         if (row.probability >= r) return &row;
     return nullptr;
@@ -114,22 +130,11 @@ int RondelItemManager::GetRouletteTotal(int roulette) const {
     return it == m_rouletteTotals.end() ? 0 : it->second;
 }
 
-const _BUFF_SYSTEM_DATA_INFO* RondelItemManager::GetBuffSystemDataInfo(int buffId) const {
-    auto it = m_buffTable.find(buffId);
-    return it == m_buffTable.end() ? nullptr : &it->second;
-}
-
 const FAMILY_FURNITURE_INFO* RondelItemManager::GetFamilyFurnitureInfo(int id) const {
     auto it = m_furniture.find(id);
     return it == m_furniture.end() ? nullptr : &it->second;
 }
 
-bool RondelItemManager::LoadTutorialReward(const char* path) { return LoadExcelDataToMap(&m_tutorialRewards, path); }
-
-const TUTORIAL_REWARD_INFO* RondelItemManager::GetTutorialReward(int index) const {
-    auto it = m_tutorialRewards.find(index);
-    return it == m_tutorialRewards.end() ? nullptr : &it->second;
-}
 
 // ---- client variant ----
 
@@ -156,7 +161,7 @@ std::vector<FAMILY_FURNITURE_INFO> RondelItemManagerClient::getFurnitureList(int
 }
 
 int64_t RondelItemManagerClient::GetBuffTypeToValue(int buffId, int64_t amount) const {
-    const _BUFF_SYSTEM_DATA_INFO* buff = GetBuffSystemDataInfo(buffId);
+    const _BUFF_SYSTEM_DATA_INFO* buff = GetBuffSystemData(buffId);
     if (!buff) return -1;
     switch (buff->BuffValueType) {
     case 1: return datafile::truncToInt64(static_cast<double>(amount) * (buff->BuffValue * 0.01));

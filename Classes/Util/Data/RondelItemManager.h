@@ -1,19 +1,35 @@
 #pragma once
-// The static item data: the item list with its character index and reward modifications,
-// and the item tables that the item list reaches (roulettes, buffs, furniture, tutorial
-// rewards). Lookups return read-only pointers valid until the next load or Clear, or null.
+// The static item data: the item list with its character index and reward modifications, and
+// the tables around it: cards, enchanting, dice, skins, jewels, rewards, attendance and events,
+// cubes, boxes and shops, with the treasure, league, mission and world-tour tables. Lookups
+// return read-only pointers valid until the next load or Clear, or null.
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <map>
+#include <utility>
 #include <vector>
 
+#include "Util/Account/AccountRecords.h"
+#include "Util/Account/PlayerRecords.h"
+#include "Util/Data/CardTableRecords.h"
+#include "Util/Data/DiceJewelRecords.h"
+#include "Util/Data/EventTableRecords.h"
 #include "Util/Data/ItemRecords.h"
 #include "Util/Data/ItemTableRecords.h"
+#include "Util/Data/RewardTableRecords.h"
+#include "Util/Data/ShopTableRecords.h"
 
 class RondelItemManager {
 public:
     RondelItemManager();
+    // The virtual operations, in their fixed order.
+    virtual bool LoadCharacterCardSkin(const char* path);
+    virtual bool LoadRankRewardInfo(const char* path);
+    virtual bool LoadPlayRewardInfo(const char* path);
+    virtual bool LoadAllRankRewardInfo(const char* path, bool pro);
     virtual bool LoadTutorialReward(const char* path);
+    virtual bool LoadRewardGameResult(const char* path);
     virtual ~RondelItemManager() = default;
     // Every rule that needs an item record goes through here, so the client's fallback applies.
     virtual const _ITEM_INFO* GetItemInfo(int id);
@@ -39,40 +55,266 @@ public:
     const ROULETTE_REWARD* GetRouletterReward(int roulette, int i) const;
     int GetRouletteTotal(int roulette) const;
 
-    // Buffs, furniture, tutorial rewards
-    bool LoadBuffTable(const char* path) { return LoadExcelDataToMap(&m_buffTable, path); }
-    const _BUFF_SYSTEM_DATA_INFO* GetBuffSystemDataInfo(int buffId) const;
+    // Furniture
     bool LoadFamilyFurnitureInfo(const char* path) { return LoadExcelDataToMap(&m_furniture, path); }
     const FAMILY_FURNITURE_INFO* GetFamilyFurnitureInfo(int id) const;
     const std::map<int, FAMILY_FURNITURE_INFO>& GetFamilyFurnitureMap() const { return m_furniture; }
-    const TUTORIAL_REWARD_INFO* GetTutorialReward(int index) const;
+
+    // ---- Draws ----
+    // The source of every weighted draw: r in a … b. Tests fix it; null restores GetBigRandomValue.
+    using RandomSource = std::function<int(int, int)>;
+    void SetRandomSource(RandomSource source) { m_random = std::move(source); }
+
+    // ---- Character cards ----
+    bool LoadCreateCardAbility(const char* abilityPrefix, const char* expPrefix);
+    bool LoadCardLevelExpTable(const char* prefix, int table, int count);
+    bool LoadFirstCreateCardInfo(const char* path);
+    bool LoadCharacterCardSkinMix(const char* path);
+    bool LoadCreateCardProbability(const char* path);
+    bool LoadCardLevelRate(const char* prefix);
+    bool LoadAbilityCorrect(const char* path);
+    bool LoadBuffAbilityIndexList(const char* path);
+
+    const CARD_ABILITY_INFO* GetCharacterCardAbilityInfo(int type, int grade) const;
+    int GetCharacterTypePropertyInfo(int type, int grade) const;
+    int GetCharacterTypeMaxLevel(int grade, int type) const;
+    int GetSPlusSkillUID(int grade, int type) const;
+    int GetSpecialSkillUID(int grade, int type) const;
+    int GetCharacterEnchatDifferentCharacterLimitLevel(int grade, int type) const;
+    int GetCharacterEnchatDifferentCharacterProbabilityTableIndex(int grade, int type) const;
+    int GetCharacterEnchatMaterialIndex(int grade, int type) const;
+    bool IsMixExtendSocket(int type, int grade) const;
+    const char* GetCardBackSprite(int type, int grade) const;
+    const char* GetCardHologramFile(int type, int grade) const;
+    const char* GetCardHologramFront(int type, int grade) const;
+    const char* GetCardHologramBack(int type, int grade) const;
+    const char* GetCharacterTypePropertyString(int type, int grade) const;
+    int GetCharacterCardLevel(int type, int grade, int exp) const;
+    bool GetCharacterTypeAbilityInfo(int type, int grade, int exp, int* out13) const;
+    int GetCharacterCardLevelToExp(int type, int grade, int level) const;
+    bool GetCharacterCardLevelToExp(int type, int grade, int exp, int& inLevel, int& toNext) const;
+    int GetCharacterTypeMaxLevelExp(int grade, int type) const;
+    int GetCorrectAbility(int slot, int value) const;
+    const BUFF_ABILITY_INFO* GetBuffAbilityInfo(int index) const;
+    bool GetCharacterTypeAbilityInfo(const ITEM_BUFF_INFO* buff, const stRONDEL_ITEM* card, int* out13);
+    const std::vector<_FIRST_CREATE_CARD_INFO>& GetFirstCharacterCardInfoVector() const { return m_card.firstCards; }
+    const std::map<int, std::vector<CHARACTER_SKIN_RATE>>& GetCharacterSkinMapRandom() const { return m_card.skinGroups; }
+    const std::vector<CHARACTER_SKIN_RATE>& getCharacterSkinVector_Random_Mix() const { return m_card.skinMix; }
+    int GetCharacterSkinMixTotal(int grade) const;
+    const CREATE_CARD_PROBABILITY* GetCreateCardProbability(int key) const;
+    const CARD_LEVEL_RATE* GetCardLevelRate(int grade, int key) const;
+
+    // ---- Card enchant, mix, upgrade, special enchant ----
+    bool LoadCardGradeMixPoint(const char* path);
+    bool LoadCardEnchantDefaultExp(const char* path);
+    bool LoadCardEnchantExpRatio(const char* path);
+    bool LoadCardEnchantRate(const char* path);
+    bool LoadCardEnchantGradediff(const char* path);
+    bool LoadCardEnchantCount(const char* path);
+    bool LoadCardEnchantApplyRate(const char* path);
+    bool LoadCardMixLuckyPrice(const char* path);
+    bool LoadCardMixRate(const char* path);
+    bool LoadCardMixRateLucky(const char* path);
+    bool LoadCardUpgradeInfo(const char* path);
+    bool LoadClassEnchant(const char* path);
+    bool LoadClassEnchantSPData(const char* path);
+
+    int GetCardGradeMixPoint(int grade) const;
+    int GetCardGradeMixLuckyPrice(int mixType, int grade) const;
+    int64_t GetCharacterCardEnchantPrice(int grade, int count) const;
+    int GetCharacterCardEnchantGradeDiffApplyRate(int i) const;
+    int GetCharacterCardEnchantGradeDiff(int diff, int column) const;
+    int GetCharacterCardEnchantGradeDiffTotalProbability(int diff) const;
+    int GetCharacterCardEnchantExp(const stRONDEL_ITEM* target, const stRONDEL_ITEM* material, eEnchantRateType rateType,
+                                   bool withMaterialExp);
+    bool GetCharacterCardMixRate(bool lucky, int mixPoint, int* out6, int* outTotal) const;
+    static int findNear(const std::vector<CREATE_CARD_RATE>& rates, unsigned low, unsigned high, int value);
+    const std::vector<_CARD_UPGRADE_INFO>& GetCardUpgradeInfoVector() const { return m_enchant.upgrades; }
+    const std::vector<EVENT_CLASS_ENCHANT_SOURCE_INFO>& GetClassEnchantSourceVec() const { return m_enchant.classEnchantSources; }
+    const std::map<int, EVENT_CLASS_ENCHANT_RESULT_GROUP>& GetClassEnchantResultMap() const { return m_enchant.classEnchantResults; }
+
+    static int GetSpecialEnchantCardSearchKey(int card, int grade);
+    static int GetSpecialEnchantCardMatSearchKey(int card, int grade);
+    static std::pair<int, int> ParseSpecialEnchantCardKey(int key);
+    static bool CheckSpecialCardSupportGrade(int grade);
+    static std::vector<int> GetSpecialEnchatGradeList(int grade);
+    bool IsSpecialEnchantCard(int card, int grade) const;
+    bool IsSpecialEnchantCardMat(int card, int grade, int material, int materialGrade) const;
+    std::vector<std::pair<int, int>> GetSpecialEnchantCardMatList(int card, int grade) const;
+    static bool IsCardPropertyMaterial(int property);
+
+    // ---- Dice, skins, jewels ----
+    bool LoadDiceEnchantInfo(const char* enchantPath, const char* abilityPath);
+    bool LoadDiceAbilityInfo(const std::map<int, DICE_ABILITY_ALL>& abilities, int group, int (*out)[kAbilityCount]) const;
+    bool LoadSkinInfo(const char* path, const char* abilityPrefix);
+    bool LoadSkinAbilityInfo(const char* path, int* out13) const;
+    bool LoadJewelInfo(const char* path);
+    bool LoadJewelTradeInfo(const char* path);
+    bool LoadJewlboxProbability(const char* path);
+
+    const DICE_INTEGRATION_INFO* GetDiceEnchantInfo(int dice);
+    int GetDiceEnchantPrice(int dice, int level);
+    int GetDiceEnchantResellPrice(int dice, int level);
+    int GetDiceResellPriceRate(int dice);
+    int GetDiceResellPriceRateUpgrade(int dice);
+    int64_t GetResellDicePrice(const _ITEM_INFO* dice, int enchantCount);
+    bool GetDiceAbilityInfo(int dice, int level, int* out13);
+    bool GetDiceMaxAbilityInfo(int dice, int* out13);
+    bool GetEquipAbleSkin(int base, int skin) const;
+    int GetEquipAbleSkin(int skin) const;
+    bool GetSkinAbilityInfo(int skin, int* out13);
+    const SKIN_INTEGRATION_INFO* GetSkinInfo(int skin) const;
+    const JEWEL_INFO* GetJewelInfo(int jewel) const;
+    bool GetCharacterTypeAbilityInfo(int jewel, int* values13) const;
+    const JEWEL_TRADE_INFO* GetJewelTradeInfo(int key) const;
+    const std::map<int, JEWEL_TRADE_INFO>& _jewelTradeMap() const { return m_dice.jewelTrades; }
+    std::vector<JewelProbabilityInfo> GetJewelProbabilityReward(int box) const;
+
+    // ---- Rewards, achievements, buffs, period items ----
+    bool LoadNewPlayerRewardItem(const char* path);
+    bool LoadReturnRecommenderRewardInfo(const char* path);
+    bool LoadFacebook_first_login_reward(const char* path);
+    bool LoadAlbumRewardInfo(const char* path);
+    bool LoadAchievementInfo(const char* path);
+    bool LoadDailyReward(const char* path);
+    bool LoadServerCheckReward(const char* path);
+    bool LoadBuffTable(const char* path);
+    bool LoadPeriodItemTables(const char* path);
+    bool LoadReSelling(const char* path);
+    bool LoadRankRewardItemList(const char* path, std::vector<int>& out);
+
+    const PLAY_REWARD_INFO* GetPlayRewardInfo(int i) const;
+    const RANK_REWARD_INFO* GetRankRewardInfo(int i) const;
+    size_t GetRankRewardInfoSize() const { return m_reward.rankRewards.size(); }
+    const ALLRANK_REWARD_INFO* GetAllRankRewardInfo(int i, bool pro) const;
+    const TUTORIAL_REWARD_INFO* GetTutorialInfo(int key) const;
+    int GetTutorialInfoSize() const { return static_cast<int>(m_tutorialRewards.size()); }
+    const TUTORIAL_REWARD_INFO* GetIndexToTutorialInfo(int i) const;
+    const NEWPLAYER_REWARD_INFO* GetNewPlayerReward(int userType) const;
+    const RETURN_RECOMMENDER_REWARD* GetReturnRecommenderReward() const { return &m_reward.returnRecommender; }
+    const FIRST_FACEBOOK_LOGIN_REWARD* get_facebook_login_reward() const { return &m_reward.firstSocialLogin; }
+    const std::vector<REWARD_GAME_RESULT>& GetRewardGameResultVector() const { return m_reward.rewardGameResults; }
+    const ALBUM_REWARD_INFO* GetAlbuminfo(int album) const;
+    const std::map<int, ALBUM_REWARD_INFO>& GetAlbumInfoMap() const { return m_reward.albums; }
+    const ACHIEVEMENT_INFO* GetAchievementKind(int kind) const;
+    void GetAllAchievementByKind(int kind, std::vector<const ACHIEVEMENT_INFO*>& out) const;
+    int GetDailyGoldReward(int* index) const;
+    void GetSceneName(int index, char* out64) const;
+    const SERVER_CHECK_REWARD_INFO* GetServerCheckRewardInfo() const;
+    const _BUFF_SYSTEM_DATA_INFO* GetBuffSystemData(int buff) const;
+    const _BUFF_SYSTEM_DATA_INFO* GetBuffSystemDataInfo(int buff) const { return GetBuffSystemData(buff); }
+    const stPERIOD_ITEM* GetPeriodItem(int stock, int grade) const;
+    int GetReSellingPrice(int grade, int count) const;
+    int GetPKWinnerRewardInfoSize() const { return static_cast<int>(m_reward.pkWinnerRewards.size()); }
+    const PK_RANDOM_REWARD_INFO* GetPKWinnerRewardInfo(int i) const;
+
+    // ---- Attendance and events ----
+    bool LoadAttendDataInfo(const char* path);
+    bool LoadMultiAttendDataInfo(const char* path);
+    bool LoadCommonAttend(const char* attendPath, const char* dayPath);
+    bool LoadTermDailyRewardEventInfo(const char* path);
+    bool LoadTermDailyRewardEventProbabilityInfo(const char* path);
+    bool LoadDailyBonusGameSetTable(const char* path);
+    bool LoadDailyBonusGameRewardTable(const char* path);
+    bool LoadDailyBonusGameAddChanceTable(const char* path);
+    bool LoadRPSWinLoseData(const char* path);
+    bool LoadRPSReward(const char* path);
+    bool LoadEventCraneSpacialPullOut(const char* path);
+    bool LoadEventMacouReward(const char* path);
+    bool LoadEventResellCard(const char* path);
+    bool LoadEventResellSkill(const char* path);
+    bool LoadNewCollection(const char* path);
+    bool Load_Ticket_Grow_Data(const char* path);
+    bool LoadNewUserPackageDaily(const char* path);
+    bool LoadFixPackageInfo(const char* path);
+    bool LoadFixPackageRewardInfo(const char* path);
+    bool LoadBingoCompleteReward(const char* path);
+
+    const ATTEND_REWARD_INFO* GetAttendRewardInfo(int attendIndex) const;
+    const std::vector<ATTEND_REWARD_INFO>* GetAttendRewardGroup(int group) const;
+    const ATTEND_REWARD_INFO* GetAttendRewardInfo(int group, int joinCount) const;
+    const std::vector<ATTEND_REWARD_INFO>* GetAttendRewardGroup_StartTerm(int day, int& joinCount) const;
+    const std::vector<ATTEND_REWARD_INFO>& GetAttendRewardVector() const { return m_event.attend; }
+    const MULTI_ATTEND_REWARD_INFO* GetMultiAttendReward(int kind, int index) const;
+    const COMMON_ATTEND* GetCommonAttend(int index) const;
+    const std::map<int, COMMON_ATTEND>& GetCommonAttendGroup() const { return m_event.commonAttend; }
+    const COMMON_ATTEND_DAY* GetCommonAttendDay(int index, int day) const;
+    int GetCommonAttendRewardCount(int index, int day, const COMMON_ATTEND_DAY* row = nullptr) const;
+    const COMMON_ATTEND_REWARD_SLOT* GetCommonAttendReward(int index, int day, int slot,
+                                                           const COMMON_ATTEND_DAY* row = nullptr) const;
+    int GetTermRewardItemInfoCount(int kind, int group) const;
+    const TERM_DAILY_EVENT_REWARD_ITEM_INFO* GetTermDailyRewardItemInfo(int kind, int joinCount, int group) const;
+    using TermDrawRange = std::pair<std::multimap<int, _TERM_DEAILY_REWARD_PROBABILITY_TABLE>::const_iterator,
+                                    std::multimap<int, _TERM_DEAILY_REWARD_PROBABILITY_TABLE>::const_iterator>;
+    TermDrawRange GetTermDailyRewardProbabilityInfo(int key) const;
+    const DAILY_BONUS_GAME* GetDailyBonusGameNow() const;  // by the device clock
+    const DAILY_BONUS_GAME* GetDailyBonusGameAt(int64_t now) const;
+    const std::vector<DAILY_BONUS_GAME_REWARD>* GetDailyBonusGameRewardVector(int group, int slot) const;
+    const DAILY_BONUS_GAME_REWARD* GetDailyBonusGameReward(int group, int slot, int index) const;
+    const DAILY_BONUS_GAME_ADD_CHANCE* GetDailyBonusGameAddChanceMap(int buyCount) const;
+    const RPS_WIN_LOSE_DATA* GetRPSWinLoseData(int stock, int grade) const;
+    const RPS_PROBABILITY* GetRPSProbability(int stock, int grade) const;
+    const RPS_REWARD* GetRPSReward(int rewardID) const;
+    const std::vector<RPS_WIN_LOSE_DATA>& GetRPSWinLoseDataVector() const { return m_event.rpsData; }
+    const _EVENT_CRANE_SPACIAL_PULLOUT* GetEventCraneSpacialPullOut(int id) const;
+    int GetEventCraneSpacialPullOutRate() const;
+    const EVENT_MACOU_REWARD* GetEventMacouReward(int key) const;
+    const EVENT_RESELL_CARD* GetEventResellInfo(int card, int grade, int level, bool next) const;
+    const EVENT_RESELL_SKILL* GetEventResellInfo(int skill, int enchant, bool next) const;
+    const NEW_COLLECTION_INFO* GetNewCollectionInfo(int id) const;
+    const TICKET_GROW* get_ticket_grow(int item, int vipGrade) const;
+    const NewUserPackageDaily* GetNewUserPackageDaily(int key) const;
+    const PackageTicketInfo* GetPackageTicketInfo(int id) const;
+    const std::map<int, PackageTicketInfo>& GetPackageTicketInfoMap() const { return m_event.packageTickets; }
+    const PackageTicketReward* GetPackageTicketRewardInfo(int ticket, int step) const;
+    const std::vector<BINGO_COMPLETE_REWARD>* FindBingoRewardGroup(int group) const;
+    const BINGO_COMPLETE_REWARD* FindBingoCompleteReward(int group, int count) const;
+
+    // ---- Cubes, random boxes, stores, shop ----
+    bool LoadCubeDataInfo(const char* path);
+    bool LoadCubeTimeInfo(const char* path);
+    bool LoadCubeRewardInfo(const char* path);
+    bool LoadCubeReward(const char* path);
+    bool LoadBoxTypeInfo(const char* path);
+    bool LoadMileageStore(const char* path);
+    bool LoadMileageOption(const char* path);
+    bool LoadMileageGradeDiff(const char* path);
+    bool LoadPieceInfo(const char* path);
+    bool LoadPieceStoreList(const char* path);
+    bool LoadShopPackages(const char* path);
+    bool LoadHiddenShopInfo(const char* path);
+    bool LoadInstantPriceInfo(const char* path);
+    bool LoadDailyLimitBuyItem();
+
+    const _ITEM_INFO* GetCubeInfo(int item);
+    const CUBE_DATA_INFO* GetCubeDataInfo(int stock) const;
+    const CUBE_TIME_INFO* GetCubeTimeInfo(int index) const;
+    const CUBE_TIME_INFO* GetCubeTimeInfoWithCubeIndex(int cube) const;
+    const CUBE_TIME_PER* GetCubeTimeGroup(int cube) const;
+    const std::map<int, std::vector<CubeRewardInfo>>& GetCubeGroupReward() const { return m_shop.cubeRewardGroups; }
+    const CUBE_REWARD_PER* GetCubeRewardGroup(int group, int randomIndex) const;
+    const BOX_TYPE_INFO* GetBoxTypeInfo(int type) const;
+    int GetMaxRandomBoxProbabilityIndex();
+    bool LoadRandomBoxProbability(int n, const char* path);
+    bool SetRandomBoxProbabilityFromDB(int n, const std::list<RANDOM_BOX_INFO>& list);
+    void RestoreRandomboxProbability();
+    const std::map<int, std::vector<RANDOM_BOX_INFO>>& GetRandomBoxProbabilityInfoMap() const { return m_shop.randomBoxes; }
+    const std::vector<int32_t>& GetRandomBoxProbabilityRateSumVector() const { return m_shop.randomBoxTotals; }
+    const stMILEAGE_STORE* GetMileageStore(int id) const;
+    int GetMileageOption(int i) const;
+    int GetMileageGradeDiff(int i) const;
+    int GetMileageGradeDiffSum(int i) const;
+    const PIECE_INFO* GetPieceInfo(int id) const;
+    const std::map<int, _PIECE_INFO>& GetPieceInfoMap() const { return m_shop.pieces; }
+    const NEW_PIECE_STORE* GetPieceStore(int id) const;
+    const stSHOP_PACKAGE* GetShopPackage(int key) const;
+    const stHIDDEN_SHOP* GetHiddenShop(int id) const;
+    const INSTANT_PRICE_INFO* GetInstantPriceInGame(int seedType, int dualControl) const;
+    const std::vector<int>* GetGroupItemVector(int) const { return nullptr; }
+    const LIMIT_BUY_ITEM* GetDailyLimitBuyItem(int item) const;
 
     // ---- item tables loaded by the generic rules ----
 public:
-    bool LoadEventCraneSpacialPullOut(const char* path) {
-        return LoadExcelDataToMap(&m_EVENT_CRANE_SPACIAL_PULLOUTMap, path);
-    }
-    bool LoadCardMixLuckyPrice(const char* path) {
-        return LoadExcelDataToMap(&m_MIX_CARD_PRICEMap, path);
-    }
-    bool LoadBoxTypeInfo(const char* path) {
-        return LoadExcelDataToMap(&m_BOX_TYPE_INFOMap, path);
-    }
-    bool LoadTermDailyRewardEventProbabilityInfo(const char* path) {
-        return LoadExcelDataToMultiMap(&m_TERM_DEAILY_REWARD_PROBABILITY_TABLEMultiMap, path);
-    }
-    bool LoadCubeDataInfo(const char* path) {
-        return LoadExcelDataToMap(&m_CUBE_DATA_INFOMap, path);
-    }
-    bool LoadMultiAttendDataInfo(const char* path) {
-        return LoadExcelDataToMap(&m_L45_MULTI_ATTEND_REWARD_INFOMap, path);
-    }
-    bool Load_Ticket_Grow_Data(const char* path) {
-        return LoadExcelDataToMap(&m_TICKET_GROWMap, path);
-    }
-    bool LoadJewelInfo(const char* path) {
-        return LoadExcelDataToMap(&m_JEWEL_INFOMap, path);
-    }
     bool LoadTreasureCardGrade(const char* path) {
         return LoadExcelDataToMap(&m_TREASURE_CARD_GRADEMap, path);
     }
@@ -109,15 +351,6 @@ public:
     bool LoadTreasureDifficultyOption(const char* path) {
         return LoadExcelDataToMap(&m_TREASURE_DIFFICULY_OPTIONMap, path);
     }
-    bool LoadPieceInfo(const char* path) {
-        return LoadExcelDataToMap(&m_PIECE_INFOMap, path);
-    }
-    bool LoadNewUserPackageDaily(const char* path) {
-        return LoadExcelDataToMap(&m_NewUserPackageDailyMap, path);
-    }
-    bool LoadNewCollection(const char* path) {
-        return LoadExcelDataToMapOnoff(&m_NEW_COLLECTION_INFOMap, path);
-    }
     bool LoadWorldTourContinents(const char* path) {
         return LoadExcelDataToMap(&m_WORLD_TOUR_CONTINENTMap, path);
     }
@@ -133,9 +366,6 @@ public:
     bool LoadNationalFlagData(const char* path) {
         return LoadExcelDataToMap(&m_NATIONAL_FLAGMap, path);
     }
-    bool LoadPeriodItemTables(const char* path) {
-        return LoadExcelDataToMap(&m_stPERIOD_ITEMMap, path);
-    }
     // Returns the name of the first file that failed, or null.
     const char* LoadMissionTables() {
         if (!LoadExcelDataToMap(&m_MISSIONMap, "Data/Mission.dat")) return "Data/Mission.dat";
@@ -150,29 +380,8 @@ public:
         if (!LoadExcelDataToVector(&m_stFAMILY_MISSION_MEMBER_POINTVec, "Data/FamilyMissionNumber.dat")) return "Data/FamilyMissionNumber.dat";
         return nullptr;
     }
-    bool LoadInstantPriceInfo(const char* path) {
-        return LoadExcelDataToMap(&m_INSTANT_PRICE_INFOMap, path);
-    }
-    bool LoadEventResellCard(const char* path) {
-        return LoadExcelDataToMultiMap(&m_EVENT_RESELL_CARDMultiMap, path);
-    }
-    bool LoadEventResellSkill(const char* path) {
-        return LoadExcelDataToMultiMap(&m_EVENT_RESELL_SKILLMultiMap, path);
-    }
-    bool LoadEventMacouReward(const char* path) {
-        return LoadExcelDataToMap(&m_EVENT_MACOU_REWARDMap, path);
-    }
-    bool LoadHiddenShopInfo(const char* path) {
-        return LoadExcelDataToMap(&m_stHIDDEN_SHOPMap, path);
-    }
     bool LoadChampionInfo(const char* path) {
         return LoadExcelDataToMap(&m_CHAMPION_INFOMap, path);
-    }
-    bool LoadFixPackageInfo(const char* path) {
-        return LoadExcelDataToMap(&m_PackageTicketInfoMap, path);
-    }
-    bool LoadFixPackageRewardInfo(const char* path) {
-        return LoadExcelDataToMap(&m_PackageTicketRewardMap, path);
     }
     bool LoadJackpotChampionInfo(const char* path) {
         return LoadExcelDataToMap(&m_JACKPOT_CHAMPION_INFOMap, path);
@@ -180,50 +389,11 @@ public:
     bool LoadJackpotChampionMatchScoreModifier(const char* path) {
         return LoadExcelDataToMap(&m_CHAMPION_MATCH_SCORE_MODIFIERMap, path);
     }
-    bool LoadJewelTradeInfo(const char* path) {
-        return LoadExcelDataToMap(&m_JEWEL_TRADE_INFOMap, path);
-    }
-    bool LoadRPSReward(const char* path) {
-        return LoadExcelDataToMap(&m_RPS_REWARDMap, path);
-    }
-    bool LoadShopPackages(const char* path) {
-        return LoadExcelDataToMap(&m_SHOP_PACKAGEMap, path);
-    }
-    bool LoadAttendDataInfo(const char* path) {
-        return LoadExcelDataToVector(&m_ATTEND_REWARD_INFOVec, path);
-    }
-    bool LoadCubeTimeInfo(const char* path) {
-        return LoadExcelDataToVector(&m_CUBE_TIME_INFOVec, path);
-    }
-    bool LoadCubeRewardInfo(const char* path) {
-        return LoadExcelDataToVector(&m_CUBE_REWARD_INFOVec, path);
-    }
-    bool LoadDailyBonusGameSetTable(const char* path) {
-        return LoadExcelDataToMap(&m_DAILY_BONUS_GAMEMap, path);
-    }
-    bool LoadDailyBonusGameRewardTable(const char* path) {
-        return LoadExcelDataToVector(&m_DAILY_BONUS_GAME_REWARDVec, path);
-    }
-    bool LoadDailyBonusGameAddChanceTable(const char* path) {
-        return LoadExcelDataToMap(&m_DAILY_BONUS_GAME_ADD_CHANCEMap, path);
-    }
-    bool LoadPieceStoreList(const char* path) {
-        return LoadExcelDataToMap(&m_NEW_PIECE_STOREMap, path);
-    }
-    bool LoadJewlboxProbability(const char* path) {
-        return LoadExcelDataToVector(&m_JewelProbabilityInfoVec, path);
-    }
-    bool LoadCubeReward(const char* path) {
-        return LoadExcelDataToVector(&m_CubeRewardInfoVec, path);
-    }
     bool LoadChampionSeason(const char* path) {
         return LoadExcelDataToVector(&m_CHAMPION_SEASONVec, path);
     }
     bool LoadChampionMatchScoreModifier(const char* path) {
         return LoadExcelDataToVector(&m_CHAMPION_MATCH_SCORE_MODIFIERVec, path);
-    }
-    bool LoadBingoCompleteReward(const char* path) {
-        return LoadExcelDataToVector(&m_BINGO_COMPLETE_REWARDVec, path);
     }
     bool LoadJackpotChampionSeason(const char* path) {
         return LoadExcelDataToVector(&m_JACKPOT_CHAMPION_SEASONVec, path);
@@ -233,27 +403,6 @@ public:
     }
     bool LoadJackpotChampionRankingReward(const char* path) {
         return LoadExcelDataToVector(&m_JACKPOT_RANKING_REWARDVec, path);
-    }
-    bool LoadFirstCreateCardInfo(const char* path) {
-        return LoadExcelDataToVector(&m_FIRST_CREATE_CARD_INFOVec, path);
-    }
-    // Returns the name of the first file that failed, or null.
-    const char* LoadCommonAttend() {
-        if (!LoadExcelDataToMap(&m_COMMON_ATTENDMap, "Data/Attend.dat")) return "Data/Attend.dat";
-        if (!LoadExcelDataToVector(&m_COMMON_ATTEND_DAYVec, "Data/AttendDay.dat")) return "Data/AttendDay.dat";
-        return nullptr;
-    }
-    bool LoadCardUpgradeInfo(const char* path) {
-        return LoadExcelDataToVector(&m_CARD_UPGRADE_INFOVec, path);
-    }
-    bool LoadServerCheckReward(const char* path) {
-        return DataFileUtil::load(path, m_SERVER_CHECK_REWARD_INFOVec);
-    }
-    bool LoadDailyReward(const char* path) {
-        return LoadExcelDataToVector(&m_DAILY_GOLD_REWARDVec, path);
-    }
-    bool LoadRPSWinLoseData(const char* path) {
-        return LoadExcelDataToVector(&m_RPS_WIN_LOSE_DATAVec, path);
     }
     bool LoadTreasureGoldPerMin(const char* path) {
         return LoadExcelDataToVector(&m_TREASURE_DEFENCE_GOLD_PER_MINVec, path);
@@ -270,30 +419,12 @@ public:
     bool LoadConWinModeStockReward(const char* path) {
         return LoadExcelDataToVector(&m_CONWIN_MODE_STOCK_REWARDVec, path);
     }
-    bool LoadClassEnchant(const char* path) {
-        return LoadExcelDataToVector(&m_CLASS_ENCHANT_INFOVec, path);
-    }
     bool LoadInteractiveTutorialGroup(const char* path) {
         return LoadExcelDataToVector(&m_Interactive_TutorialGroup_OriDataVec, path);
     }
     bool LoadEquipLimitedInSeedData(const char* path) {
         return LoadExcelDataToMap(&m_LimitEquipInfoMap, path);
     }
-    const _EVENT_CRANE_SPACIAL_PULLOUT* GetEVENT_CRANE_SPACIAL_PULLOUT(int key) const { auto it = m_EVENT_CRANE_SPACIAL_PULLOUTMap.find(key); return it == m_EVENT_CRANE_SPACIAL_PULLOUTMap.end() ? nullptr : &it->second; }
-    const std::map<int, _EVENT_CRANE_SPACIAL_PULLOUT>& GetEVENT_CRANE_SPACIAL_PULLOUTMap() const { return m_EVENT_CRANE_SPACIAL_PULLOUTMap; }
-    const MIX_CARD_PRICE* GetMIX_CARD_PRICE(int key) const { auto it = m_MIX_CARD_PRICEMap.find(key); return it == m_MIX_CARD_PRICEMap.end() ? nullptr : &it->second; }
-    const std::map<int, MIX_CARD_PRICE>& GetMIX_CARD_PRICEMap() const { return m_MIX_CARD_PRICEMap; }
-    const _BOX_TYPE_INFO* GetBOX_TYPE_INFO(int key) const { auto it = m_BOX_TYPE_INFOMap.find(key); return it == m_BOX_TYPE_INFOMap.end() ? nullptr : &it->second; }
-    const std::map<int, _BOX_TYPE_INFO>& GetBOX_TYPE_INFOMap() const { return m_BOX_TYPE_INFOMap; }
-    const std::multimap<int, _TERM_DEAILY_REWARD_PROBABILITY_TABLE>& GetTERM_DEAILY_REWARD_PROBABILITY_TABLEMultiMap() const { return m_TERM_DEAILY_REWARD_PROBABILITY_TABLEMultiMap; }
-    const _CUBE_DATA_INFO* GetCUBE_DATA_INFO(int key) const { auto it = m_CUBE_DATA_INFOMap.find(key); return it == m_CUBE_DATA_INFOMap.end() ? nullptr : &it->second; }
-    const std::map<int, _CUBE_DATA_INFO>& GetCUBE_DATA_INFOMap() const { return m_CUBE_DATA_INFOMap; }
-    const L45_MULTI_ATTEND_REWARD_INFO* GetL45_MULTI_ATTEND_REWARD_INFO(int key) const { auto it = m_L45_MULTI_ATTEND_REWARD_INFOMap.find(key); return it == m_L45_MULTI_ATTEND_REWARD_INFOMap.end() ? nullptr : &it->second; }
-    const std::map<int, L45_MULTI_ATTEND_REWARD_INFO>& GetL45_MULTI_ATTEND_REWARD_INFOMap() const { return m_L45_MULTI_ATTEND_REWARD_INFOMap; }
-    const TICKET_GROW* GetTICKET_GROW(int key) const { auto it = m_TICKET_GROWMap.find(key); return it == m_TICKET_GROWMap.end() ? nullptr : &it->second; }
-    const std::map<int, TICKET_GROW>& GetTICKET_GROWMap() const { return m_TICKET_GROWMap; }
-    const JEWEL_INFO* GetJEWEL_INFO(int key) const { auto it = m_JEWEL_INFOMap.find(key); return it == m_JEWEL_INFOMap.end() ? nullptr : &it->second; }
-    const std::map<int, JEWEL_INFO>& GetJEWEL_INFOMap() const { return m_JEWEL_INFOMap; }
     const TREASURE_CARD_GRADE* GetTREASURE_CARD_GRADE(int key) const { auto it = m_TREASURE_CARD_GRADEMap.find(key); return it == m_TREASURE_CARD_GRADEMap.end() ? nullptr : &it->second; }
     const std::map<int, TREASURE_CARD_GRADE>& GetTREASURE_CARD_GRADEMap() const { return m_TREASURE_CARD_GRADEMap; }
     const TREASURE_PVE_STAGE* GetTREASURE_PVE_STAGE(int key) const { auto it = m_TREASURE_PVE_STAGEMap.find(key); return it == m_TREASURE_PVE_STAGEMap.end() ? nullptr : &it->second; }
@@ -314,12 +445,6 @@ public:
     const std::map<int, TREASURE_DICE_TIME_RANGE>& GetTREASURE_DICE_TIME_RANGEMap() const { return m_TREASURE_DICE_TIME_RANGEMap; }
     const TREASURE_DIFFICULY_OPTION* GetTREASURE_DIFFICULY_OPTION(int key) const { auto it = m_TREASURE_DIFFICULY_OPTIONMap.find(key); return it == m_TREASURE_DIFFICULY_OPTIONMap.end() ? nullptr : &it->second; }
     const std::map<int, TREASURE_DIFFICULY_OPTION>& GetTREASURE_DIFFICULY_OPTIONMap() const { return m_TREASURE_DIFFICULY_OPTIONMap; }
-    const _PIECE_INFO* GetPIECE_INFO(int key) const { auto it = m_PIECE_INFOMap.find(key); return it == m_PIECE_INFOMap.end() ? nullptr : &it->second; }
-    const std::map<int, _PIECE_INFO>& GetPIECE_INFOMap() const { return m_PIECE_INFOMap; }
-    const NewUserPackageDaily* GetNewUserPackageDaily(int key) const { auto it = m_NewUserPackageDailyMap.find(key); return it == m_NewUserPackageDailyMap.end() ? nullptr : &it->second; }
-    const std::map<int, NewUserPackageDaily>& GetNewUserPackageDailyMap() const { return m_NewUserPackageDailyMap; }
-    const NEW_COLLECTION_INFO* GetNEW_COLLECTION_INFO(int key) const { auto it = m_NEW_COLLECTION_INFOMap.find(key); return it == m_NEW_COLLECTION_INFOMap.end() ? nullptr : &it->second; }
-    const std::map<int, NEW_COLLECTION_INFO>& GetNEW_COLLECTION_INFOMap() const { return m_NEW_COLLECTION_INFOMap; }
     const _WORLD_TOUR_CONTINENT* GetWORLD_TOUR_CONTINENT(int key) const { auto it = m_WORLD_TOUR_CONTINENTMap.find(key); return it == m_WORLD_TOUR_CONTINENTMap.end() ? nullptr : &it->second; }
     const std::map<int, _WORLD_TOUR_CONTINENT>& GetWORLD_TOUR_CONTINENTMap() const { return m_WORLD_TOUR_CONTINENTMap; }
     const _WORLD_TOUR_REGION* GetWORLD_TOUR_REGION(int key) const { auto it = m_WORLD_TOUR_REGIONMap.find(key); return it == m_WORLD_TOUR_REGIONMap.end() ? nullptr : &it->second; }
@@ -328,8 +453,6 @@ public:
     const std::multimap<int, MAP_ROTATION_OPEN_TIME>& GetMAP_ROTATION_OPEN_TIMEMultiMap() const { return m_MAP_ROTATION_OPEN_TIMEMultiMap; }
     const _NATIONAL_FLAG* GetNATIONAL_FLAG(int key) const { auto it = m_NATIONAL_FLAGMap.find(key); return it == m_NATIONAL_FLAGMap.end() ? nullptr : &it->second; }
     const std::map<int, _NATIONAL_FLAG>& GetNATIONAL_FLAGMap() const { return m_NATIONAL_FLAGMap; }
-    const stPERIOD_ITEM* GetstPERIOD_ITEM(int key) const { auto it = m_stPERIOD_ITEMMap.find(key); return it == m_stPERIOD_ITEMMap.end() ? nullptr : &it->second; }
-    const std::map<int, stPERIOD_ITEM>& GetstPERIOD_ITEMMap() const { return m_stPERIOD_ITEMMap; }
     const _MISSION* GetMISSION(int key) const { auto it = m_MISSIONMap.find(key); return it == m_MISSIONMap.end() ? nullptr : &it->second; }
     const std::map<int, _MISSION>& GetMISSIONMap() const { return m_MISSIONMap; }
     const _MISSION_ITEM* GetMISSION_ITEM(int key) const { auto it = m_MISSION_ITEMMap.find(key); return it == m_MISSION_ITEMMap.end() ? nullptr : &it->second; }
@@ -340,74 +463,26 @@ public:
     const std::map<int, stFAMILY_MISSION_REWARD>& GetstFAMILY_MISSION_REWARDMap() const { return m_stFAMILY_MISSION_REWARDMap; }
     const std::vector<stFAMILY_MISSION_LEVEL>& GetstFAMILY_MISSION_LEVELVec() const { return m_stFAMILY_MISSION_LEVELVec; }
     const std::vector<stFAMILY_MISSION_MEMBER_POINT>& GetstFAMILY_MISSION_MEMBER_POINTVec() const { return m_stFAMILY_MISSION_MEMBER_POINTVec; }
-    const INSTANT_PRICE_INFO* GetINSTANT_PRICE_INFO(int key) const { auto it = m_INSTANT_PRICE_INFOMap.find(key); return it == m_INSTANT_PRICE_INFOMap.end() ? nullptr : &it->second; }
-    const std::map<int, INSTANT_PRICE_INFO>& GetINSTANT_PRICE_INFOMap() const { return m_INSTANT_PRICE_INFOMap; }
-    const std::multimap<int, _EVENT_RESELL_CARD>& GetEVENT_RESELL_CARDMultiMap() const { return m_EVENT_RESELL_CARDMultiMap; }
-    const std::multimap<int, _EVENT_RESELL_SKILL>& GetEVENT_RESELL_SKILLMultiMap() const { return m_EVENT_RESELL_SKILLMultiMap; }
-    const EVENT_MACOU_REWARD* GetEVENT_MACOU_REWARD(int key) const { auto it = m_EVENT_MACOU_REWARDMap.find(key); return it == m_EVENT_MACOU_REWARDMap.end() ? nullptr : &it->second; }
-    const std::map<int, EVENT_MACOU_REWARD>& GetEVENT_MACOU_REWARDMap() const { return m_EVENT_MACOU_REWARDMap; }
-    const _stHIDDEN_SHOP* GetstHIDDEN_SHOP(int key) const { auto it = m_stHIDDEN_SHOPMap.find(key); return it == m_stHIDDEN_SHOPMap.end() ? nullptr : &it->second; }
-    const std::map<int, _stHIDDEN_SHOP>& GetstHIDDEN_SHOPMap() const { return m_stHIDDEN_SHOPMap; }
     const CHAMPION_INFO* GetCHAMPION_INFO(int key) const { auto it = m_CHAMPION_INFOMap.find(key); return it == m_CHAMPION_INFOMap.end() ? nullptr : &it->second; }
     const std::map<int, CHAMPION_INFO>& GetCHAMPION_INFOMap() const { return m_CHAMPION_INFOMap; }
-    const PackageTicketInfo* GetPackageTicketInfo(int key) const { auto it = m_PackageTicketInfoMap.find(key); return it == m_PackageTicketInfoMap.end() ? nullptr : &it->second; }
-    const std::map<int, PackageTicketInfo>& GetPackageTicketInfoMap() const { return m_PackageTicketInfoMap; }
-    const PackageTicketReward* GetPackageTicketReward(int key) const { auto it = m_PackageTicketRewardMap.find(key); return it == m_PackageTicketRewardMap.end() ? nullptr : &it->second; }
-    const std::map<int, PackageTicketReward>& GetPackageTicketRewardMap() const { return m_PackageTicketRewardMap; }
     const JACKPOT_CHAMPION_INFO* GetJACKPOT_CHAMPION_INFO(int key) const { auto it = m_JACKPOT_CHAMPION_INFOMap.find(key); return it == m_JACKPOT_CHAMPION_INFOMap.end() ? nullptr : &it->second; }
     const std::map<int, JACKPOT_CHAMPION_INFO>& GetJACKPOT_CHAMPION_INFOMap() const { return m_JACKPOT_CHAMPION_INFOMap; }
     const CHAMPION_MATCH_SCORE_MODIFIER* GetCHAMPION_MATCH_SCORE_MODIFIER(int key) const { auto it = m_CHAMPION_MATCH_SCORE_MODIFIERMap.find(key); return it == m_CHAMPION_MATCH_SCORE_MODIFIERMap.end() ? nullptr : &it->second; }
     const std::map<int, CHAMPION_MATCH_SCORE_MODIFIER>& GetCHAMPION_MATCH_SCORE_MODIFIERMap() const { return m_CHAMPION_MATCH_SCORE_MODIFIERMap; }
-    const JEWEL_TRADE_INFO* GetJEWEL_TRADE_INFO(int key) const { auto it = m_JEWEL_TRADE_INFOMap.find(key); return it == m_JEWEL_TRADE_INFOMap.end() ? nullptr : &it->second; }
-    const std::map<int, JEWEL_TRADE_INFO>& GetJEWEL_TRADE_INFOMap() const { return m_JEWEL_TRADE_INFOMap; }
-    const RPS_REWARD* GetRPS_REWARD(int key) const { auto it = m_RPS_REWARDMap.find(key); return it == m_RPS_REWARDMap.end() ? nullptr : &it->second; }
-    const std::map<int, RPS_REWARD>& GetRPS_REWARDMap() const { return m_RPS_REWARDMap; }
-    const _SHOP_PACKAGE* GetSHOP_PACKAGE(int key) const { auto it = m_SHOP_PACKAGEMap.find(key); return it == m_SHOP_PACKAGEMap.end() ? nullptr : &it->second; }
-    const std::map<int, _SHOP_PACKAGE>& GetSHOP_PACKAGEMap() const { return m_SHOP_PACKAGEMap; }
-    const std::vector<_ATTEND_REWARD_INFO>& GetATTEND_REWARD_INFOVec() const { return m_ATTEND_REWARD_INFOVec; }
-    const std::vector<_CUBE_TIME_INFO>& GetCUBE_TIME_INFOVec() const { return m_CUBE_TIME_INFOVec; }
-    const std::vector<_CUBE_REWARD_INFO>& GetCUBE_REWARD_INFOVec() const { return m_CUBE_REWARD_INFOVec; }
-    const _DAILY_BONUS_GAME* GetDAILY_BONUS_GAME(int key) const { auto it = m_DAILY_BONUS_GAMEMap.find(key); return it == m_DAILY_BONUS_GAMEMap.end() ? nullptr : &it->second; }
-    const std::map<int, _DAILY_BONUS_GAME>& GetDAILY_BONUS_GAMEMap() const { return m_DAILY_BONUS_GAMEMap; }
-    const std::vector<_DAILY_BONUS_GAME_REWARD>& GetDAILY_BONUS_GAME_REWARDVec() const { return m_DAILY_BONUS_GAME_REWARDVec; }
-    const _DAILY_BONUS_GAME_ADD_CHANCE* GetDAILY_BONUS_GAME_ADD_CHANCE(int key) const { auto it = m_DAILY_BONUS_GAME_ADD_CHANCEMap.find(key); return it == m_DAILY_BONUS_GAME_ADD_CHANCEMap.end() ? nullptr : &it->second; }
-    const std::map<int, _DAILY_BONUS_GAME_ADD_CHANCE>& GetDAILY_BONUS_GAME_ADD_CHANCEMap() const { return m_DAILY_BONUS_GAME_ADD_CHANCEMap; }
-    const _NEW_PIECE_STORE* GetNEW_PIECE_STORE(int key) const { auto it = m_NEW_PIECE_STOREMap.find(key); return it == m_NEW_PIECE_STOREMap.end() ? nullptr : &it->second; }
-    const std::map<int, _NEW_PIECE_STORE>& GetNEW_PIECE_STOREMap() const { return m_NEW_PIECE_STOREMap; }
-    const std::vector<JewelProbabilityInfo>& GetJewelProbabilityInfoVec() const { return m_JewelProbabilityInfoVec; }
-    const std::vector<CubeRewardInfo>& GetCubeRewardInfoVec() const { return m_CubeRewardInfoVec; }
     const std::vector<CHAMPION_SEASON>& GetCHAMPION_SEASONVec() const { return m_CHAMPION_SEASONVec; }
     const std::vector<CHAMPION_MATCH_SCORE_MODIFIER>& GetCHAMPION_MATCH_SCORE_MODIFIERVec() const { return m_CHAMPION_MATCH_SCORE_MODIFIERVec; }
-    const std::vector<BINGO_COMPLETE_REWARD>& GetBINGO_COMPLETE_REWARDVec() const { return m_BINGO_COMPLETE_REWARDVec; }
     const std::vector<JACKPOT_CHAMPION_SEASON>& GetJACKPOT_CHAMPION_SEASONVec() const { return m_JACKPOT_CHAMPION_SEASONVec; }
     const std::vector<JACKPOT_ATTENDANCE_FEE>& GetJACKPOT_ATTENDANCE_FEEVec() const { return m_JACKPOT_ATTENDANCE_FEEVec; }
     const std::vector<JACKPOT_RANKING_REWARD>& GetJACKPOT_RANKING_REWARDVec() const { return m_JACKPOT_RANKING_REWARDVec; }
-    const std::vector<_FIRST_CREATE_CARD_INFO>& GetFIRST_CREATE_CARD_INFOVec() const { return m_FIRST_CREATE_CARD_INFOVec; }
-    const std::vector<COMMON_ATTEND_DAY>& GetCOMMON_ATTEND_DAYVec() const { return m_COMMON_ATTEND_DAYVec; }
-    const COMMON_ATTEND* GetCOMMON_ATTEND(int key) const { auto it = m_COMMON_ATTENDMap.find(key); return it == m_COMMON_ATTENDMap.end() ? nullptr : &it->second; }
-    const std::map<int, COMMON_ATTEND>& GetCOMMON_ATTENDMap() const { return m_COMMON_ATTENDMap; }
-    const std::vector<_CARD_UPGRADE_INFO>& GetCARD_UPGRADE_INFOVec() const { return m_CARD_UPGRADE_INFOVec; }
-    const std::vector<SERVER_CHECK_REWARD_INFO>& GetSERVER_CHECK_REWARD_INFOVec() const { return m_SERVER_CHECK_REWARD_INFOVec; }
-    const std::vector<DAILY_GOLD_REWARD>& GetDAILY_GOLD_REWARDVec() const { return m_DAILY_GOLD_REWARDVec; }
-    const std::vector<RPS_WIN_LOSE_DATA>& GetRPS_WIN_LOSE_DATAVec() const { return m_RPS_WIN_LOSE_DATAVec; }
     const std::vector<TREASURE_DEFENCE_GOLD_PER_MIN>& GetTREASURE_DEFENCE_GOLD_PER_MINVec() const { return m_TREASURE_DEFENCE_GOLD_PER_MINVec; }
     const std::vector<TREASURE_DEFENCE_WIN_REWARD>& GetTREASURE_DEFENCE_WIN_REWARDVec() const { return m_TREASURE_DEFENCE_WIN_REWARDVec; }
     const std::vector<_CONWIN_MODE_EVENT>& GetCONWIN_MODE_EVENTVec() const { return m_CONWIN_MODE_EVENTVec; }
     const std::vector<_CONWIN_MODE_CP_REWARD>& GetCONWIN_MODE_CP_REWARDVec() const { return m_CONWIN_MODE_CP_REWARDVec; }
     const std::vector<_CONWIN_MODE_STOCK_REWARD>& GetCONWIN_MODE_STOCK_REWARDVec() const { return m_CONWIN_MODE_STOCK_REWARDVec; }
-    const std::vector<CLASS_ENCHANT_INFO>& GetCLASS_ENCHANT_INFOVec() const { return m_CLASS_ENCHANT_INFOVec; }
     const std::vector<Interactive_TutorialGroup_OriData>& GetInteractive_TutorialGroup_OriDataVec() const { return m_Interactive_TutorialGroup_OriDataVec; }
     const LimitEquipInfo* GetLimitEquipInfo(int key) const { auto it = m_LimitEquipInfoMap.find(key); return it == m_LimitEquipInfoMap.end() ? nullptr : &it->second; }
     const std::map<int, LimitEquipInfo>& GetLimitEquipInfoMap() const { return m_LimitEquipInfoMap; }
     void clearListedTables() {
-        m_EVENT_CRANE_SPACIAL_PULLOUTMap.clear();
-        m_MIX_CARD_PRICEMap.clear();
-        m_BOX_TYPE_INFOMap.clear();
-        m_TERM_DEAILY_REWARD_PROBABILITY_TABLEMultiMap.clear();
-        m_CUBE_DATA_INFOMap.clear();
-        m_L45_MULTI_ATTEND_REWARD_INFOMap.clear();
-        m_TICKET_GROWMap.clear();
-        m_JEWEL_INFOMap.clear();
         m_TREASURE_CARD_GRADEMap.clear();
         m_TREASURE_PVE_STAGEMap.clear();
         m_TREASURE_PVE_STAGEVec.clear();
@@ -420,74 +495,34 @@ public:
         m_TREASURE_ATTACK_REWARDVec.clear();
         m_TREASURE_DICE_TIME_RANGEMap.clear();
         m_TREASURE_DIFFICULY_OPTIONMap.clear();
-        m_PIECE_INFOMap.clear();
-        m_NewUserPackageDailyMap.clear();
-        m_NEW_COLLECTION_INFOMap.clear();
         m_WORLD_TOUR_CONTINENTMap.clear();
         m_WORLD_TOUR_REGIONMap.clear();
         m_MAP_EVENT_INFOMultiMap.clear();
         m_MAP_ROTATION_OPEN_TIMEMultiMap.clear();
         m_NATIONAL_FLAGMap.clear();
-        m_stPERIOD_ITEMMap.clear();
         m_MISSIONMap.clear();
         m_MISSION_ITEMMap.clear();
         m_MISSION_REWARDMap.clear();
         m_stFAMILY_MISSION_REWARDMap.clear();
         m_stFAMILY_MISSION_LEVELVec.clear();
         m_stFAMILY_MISSION_MEMBER_POINTVec.clear();
-        m_INSTANT_PRICE_INFOMap.clear();
-        m_EVENT_RESELL_CARDMultiMap.clear();
-        m_EVENT_RESELL_SKILLMultiMap.clear();
-        m_EVENT_MACOU_REWARDMap.clear();
-        m_stHIDDEN_SHOPMap.clear();
         m_CHAMPION_INFOMap.clear();
-        m_PackageTicketInfoMap.clear();
-        m_PackageTicketRewardMap.clear();
         m_JACKPOT_CHAMPION_INFOMap.clear();
         m_CHAMPION_MATCH_SCORE_MODIFIERMap.clear();
-        m_JEWEL_TRADE_INFOMap.clear();
-        m_RPS_REWARDMap.clear();
-        m_SHOP_PACKAGEMap.clear();
-        m_ATTEND_REWARD_INFOVec.clear();
-        m_CUBE_TIME_INFOVec.clear();
-        m_CUBE_REWARD_INFOVec.clear();
-        m_DAILY_BONUS_GAMEMap.clear();
-        m_DAILY_BONUS_GAME_REWARDVec.clear();
-        m_DAILY_BONUS_GAME_ADD_CHANCEMap.clear();
-        m_NEW_PIECE_STOREMap.clear();
-        m_JewelProbabilityInfoVec.clear();
-        m_CubeRewardInfoVec.clear();
         m_CHAMPION_SEASONVec.clear();
         m_CHAMPION_MATCH_SCORE_MODIFIERVec.clear();
-        m_BINGO_COMPLETE_REWARDVec.clear();
         m_JACKPOT_CHAMPION_SEASONVec.clear();
         m_JACKPOT_ATTENDANCE_FEEVec.clear();
         m_JACKPOT_RANKING_REWARDVec.clear();
-        m_FIRST_CREATE_CARD_INFOVec.clear();
-        m_COMMON_ATTEND_DAYVec.clear();
-        m_COMMON_ATTENDMap.clear();
-        m_CARD_UPGRADE_INFOVec.clear();
-        m_SERVER_CHECK_REWARD_INFOVec.clear();
-        m_DAILY_GOLD_REWARDVec.clear();
-        m_RPS_WIN_LOSE_DATAVec.clear();
         m_TREASURE_DEFENCE_GOLD_PER_MINVec.clear();
         m_TREASURE_DEFENCE_WIN_REWARDVec.clear();
         m_CONWIN_MODE_EVENTVec.clear();
         m_CONWIN_MODE_CP_REWARDVec.clear();
         m_CONWIN_MODE_STOCK_REWARDVec.clear();
-        m_CLASS_ENCHANT_INFOVec.clear();
         m_Interactive_TutorialGroup_OriDataVec.clear();
         m_LimitEquipInfoMap.clear();
     }
 private:
-    std::map<int, _EVENT_CRANE_SPACIAL_PULLOUT> m_EVENT_CRANE_SPACIAL_PULLOUTMap;
-    std::map<int, MIX_CARD_PRICE> m_MIX_CARD_PRICEMap;
-    std::map<int, _BOX_TYPE_INFO> m_BOX_TYPE_INFOMap;
-    std::multimap<int, _TERM_DEAILY_REWARD_PROBABILITY_TABLE> m_TERM_DEAILY_REWARD_PROBABILITY_TABLEMultiMap;
-    std::map<int, _CUBE_DATA_INFO> m_CUBE_DATA_INFOMap;
-    std::map<int, L45_MULTI_ATTEND_REWARD_INFO> m_L45_MULTI_ATTEND_REWARD_INFOMap;
-    std::map<int, TICKET_GROW> m_TICKET_GROWMap;
-    std::map<int, JEWEL_INFO> m_JEWEL_INFOMap;
     std::map<int, TREASURE_CARD_GRADE> m_TREASURE_CARD_GRADEMap;
     std::map<int, TREASURE_PVE_STAGE> m_TREASURE_PVE_STAGEMap;
     std::vector<TREASURE_PVE_STAGE> m_TREASURE_PVE_STAGEVec;
@@ -500,71 +535,44 @@ private:
     std::vector<TREASURE_ATTACK_REWARD> m_TREASURE_ATTACK_REWARDVec;
     std::map<int, TREASURE_DICE_TIME_RANGE> m_TREASURE_DICE_TIME_RANGEMap;
     std::map<int, TREASURE_DIFFICULY_OPTION> m_TREASURE_DIFFICULY_OPTIONMap;
-    std::map<int, _PIECE_INFO> m_PIECE_INFOMap;
-    std::map<int, NewUserPackageDaily> m_NewUserPackageDailyMap;
-    std::map<int, NEW_COLLECTION_INFO> m_NEW_COLLECTION_INFOMap;
     std::map<int, _WORLD_TOUR_CONTINENT> m_WORLD_TOUR_CONTINENTMap;
     std::map<int, _WORLD_TOUR_REGION> m_WORLD_TOUR_REGIONMap;
     std::multimap<int, MAP_EVENT_INFO> m_MAP_EVENT_INFOMultiMap;
     std::multimap<int, MAP_ROTATION_OPEN_TIME> m_MAP_ROTATION_OPEN_TIMEMultiMap;
     std::map<int, _NATIONAL_FLAG> m_NATIONAL_FLAGMap;
-    std::map<int, stPERIOD_ITEM> m_stPERIOD_ITEMMap;
     std::map<int, _MISSION> m_MISSIONMap;
     std::map<int, _MISSION_ITEM> m_MISSION_ITEMMap;
     std::map<int, _MISSION_REWARD> m_MISSION_REWARDMap;
     std::map<int, stFAMILY_MISSION_REWARD> m_stFAMILY_MISSION_REWARDMap;
     std::vector<stFAMILY_MISSION_LEVEL> m_stFAMILY_MISSION_LEVELVec;
     std::vector<stFAMILY_MISSION_MEMBER_POINT> m_stFAMILY_MISSION_MEMBER_POINTVec;
-    std::map<int, INSTANT_PRICE_INFO> m_INSTANT_PRICE_INFOMap;
-    std::multimap<int, _EVENT_RESELL_CARD> m_EVENT_RESELL_CARDMultiMap;
-    std::multimap<int, _EVENT_RESELL_SKILL> m_EVENT_RESELL_SKILLMultiMap;
-    std::map<int, EVENT_MACOU_REWARD> m_EVENT_MACOU_REWARDMap;
-    std::map<int, _stHIDDEN_SHOP> m_stHIDDEN_SHOPMap;
     std::map<int, CHAMPION_INFO> m_CHAMPION_INFOMap;
-    std::map<int, PackageTicketInfo> m_PackageTicketInfoMap;
-    std::map<int, PackageTicketReward> m_PackageTicketRewardMap;
     std::map<int, JACKPOT_CHAMPION_INFO> m_JACKPOT_CHAMPION_INFOMap;
     std::map<int, CHAMPION_MATCH_SCORE_MODIFIER> m_CHAMPION_MATCH_SCORE_MODIFIERMap;
-    std::map<int, JEWEL_TRADE_INFO> m_JEWEL_TRADE_INFOMap;
-    std::map<int, RPS_REWARD> m_RPS_REWARDMap;
-    std::map<int, _SHOP_PACKAGE> m_SHOP_PACKAGEMap;
-    std::vector<_ATTEND_REWARD_INFO> m_ATTEND_REWARD_INFOVec;
-    std::vector<_CUBE_TIME_INFO> m_CUBE_TIME_INFOVec;
-    std::vector<_CUBE_REWARD_INFO> m_CUBE_REWARD_INFOVec;
-    std::map<int, _DAILY_BONUS_GAME> m_DAILY_BONUS_GAMEMap;
-    std::vector<_DAILY_BONUS_GAME_REWARD> m_DAILY_BONUS_GAME_REWARDVec;
-    std::map<int, _DAILY_BONUS_GAME_ADD_CHANCE> m_DAILY_BONUS_GAME_ADD_CHANCEMap;
-    std::map<int, _NEW_PIECE_STORE> m_NEW_PIECE_STOREMap;
-    std::vector<JewelProbabilityInfo> m_JewelProbabilityInfoVec;
-    std::vector<CubeRewardInfo> m_CubeRewardInfoVec;
     std::vector<CHAMPION_SEASON> m_CHAMPION_SEASONVec;
     std::vector<CHAMPION_MATCH_SCORE_MODIFIER> m_CHAMPION_MATCH_SCORE_MODIFIERVec;
-    std::vector<BINGO_COMPLETE_REWARD> m_BINGO_COMPLETE_REWARDVec;
     std::vector<JACKPOT_CHAMPION_SEASON> m_JACKPOT_CHAMPION_SEASONVec;
     std::vector<JACKPOT_ATTENDANCE_FEE> m_JACKPOT_ATTENDANCE_FEEVec;
     std::vector<JACKPOT_RANKING_REWARD> m_JACKPOT_RANKING_REWARDVec;
-    std::vector<_FIRST_CREATE_CARD_INFO> m_FIRST_CREATE_CARD_INFOVec;
-    std::vector<COMMON_ATTEND_DAY> m_COMMON_ATTEND_DAYVec;
-    std::map<int, COMMON_ATTEND> m_COMMON_ATTENDMap;
-    std::vector<_CARD_UPGRADE_INFO> m_CARD_UPGRADE_INFOVec;
-    std::vector<SERVER_CHECK_REWARD_INFO> m_SERVER_CHECK_REWARD_INFOVec;
-    std::vector<DAILY_GOLD_REWARD> m_DAILY_GOLD_REWARDVec;
-    std::vector<RPS_WIN_LOSE_DATA> m_RPS_WIN_LOSE_DATAVec;
     std::vector<TREASURE_DEFENCE_GOLD_PER_MIN> m_TREASURE_DEFENCE_GOLD_PER_MINVec;
     std::vector<TREASURE_DEFENCE_WIN_REWARD> m_TREASURE_DEFENCE_WIN_REWARDVec;
     std::vector<_CONWIN_MODE_EVENT> m_CONWIN_MODE_EVENTVec;
     std::vector<_CONWIN_MODE_CP_REWARD> m_CONWIN_MODE_CP_REWARDVec;
     std::vector<_CONWIN_MODE_STOCK_REWARD> m_CONWIN_MODE_STOCK_REWARDVec;
-    std::vector<CLASS_ENCHANT_INFO> m_CLASS_ENCHANT_INFOVec;
     std::vector<Interactive_TutorialGroup_OriData> m_Interactive_TutorialGroup_OriDataVec;
     std::map<int, LimitEquipInfo> m_LimitEquipInfoMap;
 public:
 
 protected:
     const _ITEM_INFO* findItem(int id) const;
+    int drawRandom(int a, int b) const;
 
 private:
     void applyModifyTable(const std::map<int, int>& table);
+    const CARD_ABILITY_INFO* cardRow(int type, int grade) const;
+    const std::vector<int32_t>* cardExpTable(const CARD_ABILITY_INFO& row) const;
+    bool loadMixRate(const char* path, std::vector<CREATE_CARD_RATE>& out);
+    const DICE_INTEGRATION_INFO* diceEntry(int dice);
 
     std::map<int, _ITEM_INFO> m_itemInfo;
     std::map<int, _ITEM_INFO> m_characterIndex;  // characterType -> copy of the card item
@@ -575,6 +583,13 @@ private:
     std::map<int, _BUFF_SYSTEM_DATA_INFO> m_buffTable;
     std::map<int, FAMILY_FURNITURE_INFO> m_furniture;
     std::map<int, TUTORIAL_REWARD_INFO> m_tutorialRewards;
+    CardTables m_card;
+    CardEnchantTables m_enchant;
+    DiceJewelTables m_dice;
+    RewardTables m_reward;
+    EventTables m_event;
+    ShopTables m_shop;
+    RandomSource m_random;
 };
 
 // The client's variant: a fallback to default items (client options 54 and 55).

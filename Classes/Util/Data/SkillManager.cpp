@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "Util/Data/cDataFileManager.h"
-#include "Util/GameRuleUtil.h"
+#include "Util/MathUtil.h"
+#include "engine/Log.h"
 
 void SkillManager::Clear() {
     m_skillTypes.clear();
@@ -100,7 +101,10 @@ bool SkillManager::LoadSubAbility(const char* path) {
     if (!LoadExcelDataToVector(&rows, path)) return false;
     int total = 0;
     for (const auto& r : rows)
-        if (!datafile::addToSum(total, r.subRate)) return false;
+        if (!datafile::addToSum(total, r.subRate)) {
+            engine::logError("data file refused: the weights of \"%s\" add up beyond 32 bits", path);
+            return false;
+        }
     m_subAbility.swap(rows);
     m_subRateTotal = total;
     return true;
@@ -131,6 +135,7 @@ bool SkillManager::LoadSkillMixFixData(const char* path) {
             EVENT_SKILL_ENCHANT_RESULT_GROUP_INFO& g = m_enchantResults[r.source.ResultGroup];
             g.List.push_back(r.result);
             if (!datafile::addToSum(g.TotalRate, r.result.ResultRate)) {
+                engine::logError("data file refused: the weights of \"%s\" add up beyond 32 bits", path);
                 m_enchantSources.clear();
                 m_enchantResults.clear();
                 return false;

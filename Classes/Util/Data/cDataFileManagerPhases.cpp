@@ -1,4 +1,6 @@
 // The file lists of the two long load phases, in their fixed order.
+#include <cstdio>
+
 #include "Util/Data/cDataFileManager.h"
 
 #define ITEM(file, fn) {file, [r] { return r->fn(file); }}
@@ -10,31 +12,31 @@ std::vector<cDataFileManager::LoadStep> cDataFileManager::rondelItemSteps() {
     return {
         ITEM("Data/ItemList.dat", LoadItemInfoList),
         ITEM("Data/FirstCreateCardInfo.dat", LoadFirstCreateCardInfo),
-        LATER("Data/AbilityCorrect.dat"),
-        LATER("Data/GetCardProbability.dat"),
-        LATER("Data/GetCardAbility_"),
-        LATER("Data/CardMixPoint.dat"),
-        LATER("Data/CardMixRate.dat"),
-        LATER("Data/GetCardSkinMix.dat"),
+        ITEM("Data/AbilityCorrect.dat", LoadAbilityCorrect),
+        ITEM("Data/GetCardProbability.dat", LoadCreateCardProbability),
+        {"Data/GetCardAbility_", [r] { return r->LoadCreateCardAbility("Data/GetCardAbility_", "Data/CardLevelExpTable_"); }},
+        ITEM("Data/CardMixPoint.dat", LoadCardGradeMixPoint),
+        ITEM("Data/CardMixRate.dat", LoadCardMixRate),
+        ITEM("Data/GetCardSkinMix.dat", LoadCharacterCardSkinMix),
         ITEM("Data/CardMixLuckyPrice.dat", LoadCardMixLuckyPrice),
-        LATER("Data/GetCardExp.dat"),
-        LATER("Data/GetCardExpRaito.dat"),
-        LATER("Data/EnchantRate.dat"),
-        LATER("Data/GetCardSkin.dat"),
-        LATER("Data/DiceEnchantInfo.dat"),
+        ITEM("Data/GetCardExp.dat", LoadCardEnchantDefaultExp),
+        ITEM("Data/GetCardExpRaito.dat", LoadCardEnchantExpRatio),
+        ITEM("Data/EnchantRate.dat", LoadCardEnchantRate),
+        ITEM("Data/GetCardSkin.dat", LoadCharacterCardSkin),
+        {"Data/DiceEnchantInfo.dat", [r] { return r->LoadDiceEnchantInfo("Data/DiceEnchantInfo.dat", "Data/DiceAbility_all.dat"); }},
         ITEM("Data/BoxTypeInfo.dat", LoadBoxTypeInfo),
-        LATER("Data/ReturnRecommenderReward.dat"),
-        LATER("Data/RankRewardInfo.dat"),
-        LATER("Data/PlayRewardInfo.dat"),
-        LATER("Data/AllRankRewardInfoPro.dat"),
-        LATER("Data/AllRankRewardInfo.dat"),
-        LATER("Data/BuffAbilityIndex.dat"),
-        LATER("Data/TermDailyRewardEvent.dat"),
+        ITEM("Data/ReturnRecommenderReward.dat", LoadReturnRecommenderRewardInfo),
+        ITEM("Data/RankRewardInfo.dat", LoadRankRewardInfo),
+        ITEM("Data/PlayRewardInfo.dat", LoadPlayRewardInfo),
+        {"Data/AllRankRewardInfoPro.dat", [r] { return r->LoadAllRankRewardInfo("Data/AllRankRewardInfoPro.dat", true); }},
+        {"Data/AllRankRewardInfo.dat", [r] { return r->LoadAllRankRewardInfo("Data/AllRankRewardInfo.dat", false); }},
+        ITEM("Data/BuffAbilityIndex.dat", LoadBuffAbilityIndexList),
+        ITEM("Data/TermDailyRewardEvent.dat", LoadTermDailyRewardEventInfo),
         ITEM("Data/TermDailyRewardRandomTable.dat", LoadTermDailyRewardEventProbabilityInfo),
         ITEM("Data/CardUpgrade.dat", LoadCardUpgradeInfo),
-        LATER("Data/achievementkind.dat"),
+        ITEM("Data/achievementkind.dat", LoadAchievementInfo),
         ITEM("Data/MultiAttendanceReward.dat", LoadMultiAttendDataInfo),
-        LATER("Data/ClassEnchant_SP.dat"),
+        ITEM("Data/ClassEnchant_SP.dat", LoadClassEnchantSPData),
         ITEM("Data/TreasureCardGrade.dat", LoadTreasureCardGrade),
         ITEM("Data/TreasurePveStage.dat", LoadTreasurePveStage),
         ITEM("Data/TreasureDiceProbability.dat", LoadTreasureDiceProbarbility),
@@ -48,15 +50,24 @@ std::vector<cDataFileManager::LoadStep> cDataFileManager::rondelItemSteps() {
         ITEM("Data/ClassEnchant.dat", LoadClassEnchant),
         ITEM("Data/ConEventValue.dat", LoadConWinEventValue),
         ITEM("Data/ConWinModeStockReward.dat", LoadConWinModeStockReward),
-        LATER("Data/RandomBoxProbability_%d.dat"),
+        {"Data/RandomBoxProbability_%d.dat", [this, r] {
+             // One file per box number; each failure names its own file.
+             const int count = r->GetMaxRandomBoxProbabilityIndex();
+             for (int i = 0; i < count; ++i) {
+                 char path[64];
+                 std::snprintf(path, sizeof(path), "Data/RandomBoxProbability_%d.dat", i);
+                 if (!r->LoadRandomBoxProbability(i, path)) showLoadError(path);
+             }
+             return true;
+         }},
         ITEM("Data/CubeData.dat", LoadCubeDataInfo),
         ITEM("Data/CubeTime.dat", LoadCubeTimeInfo),
-        LATER("Data/RewardGameResult.dat"),
+        ITEM("Data/RewardGameResult.dat", LoadRewardGameResult),
         ITEM("Data/AttendanceReward.dat", LoadAttendDataInfo),
         ITEM("Data/tutorial.dat", LoadTutorialReward),
-        LATER("Data/Reselling.dat"),
-        LATER("Data/AlbumReward.dat"),
-        LATER("Data/MileageOption.dat"),
+        ITEM("Data/Reselling.dat", LoadReSelling),
+        ITEM("Data/AlbumReward.dat", LoadAlbumRewardInfo),
+        ITEM("Data/MileageOption.dat", LoadMileageOption),
         ITEM("Data/DailyRewardGoldTable.dat", LoadDailyReward),
         ITEM("Data/TicketGrow.dat", Load_Ticket_Grow_Data),
         ITEM("Data/NEW_COLLECTION_EVENT.dat", LoadNewCollection),
@@ -65,7 +76,7 @@ std::vector<cDataFileManager::LoadStep> cDataFileManager::rondelItemSteps() {
         ITEM("Data/jeweltrade.dat", LoadJewelTradeInfo),
         ITEM("Data/EquipLimitedInSeed.dat", LoadEquipLimitedInSeedData),
         OWN("Data/SkillTypeEffect.dat", LoadSkillTypeEffectInfo),
-        LATER("Data/MileageStore.dat"),
+        ITEM("Data/MileageStore.dat", LoadMileageStore),
         ITEM("Data/WorldTour_Continents.dat", LoadWorldTourContinents),
         ITEM("Data/WorldTour_Regions.dat", LoadWorldTourRegions),
         ITEM("Data/MapEventInfo.dat", LoadMapEventInfo),
@@ -93,7 +104,7 @@ std::vector<cDataFileManager::LoadStep> cDataFileManager::rondelItemSteps() {
         ITEM("Data/jewelboxprobability.dat", LoadJewlboxProbability),
         ITEM("Data/CubeReward.dat", LoadCubeReward),
         ITEM("Data/InteractiveTutorialgroup.dat", LoadInteractiveTutorialGroup),
-        {"Data/Attend.dat", [r] { return r->LoadCommonAttend() == nullptr; }},
+        {"Data/Attend.dat", [r] { return r->LoadCommonAttend("Data/Attend.dat", "Data/AttendDay.dat"); }},
         ITEM("Data/championSeason.dat", LoadChampionSeason),
         ITEM("Data/championLeagueInfo.dat", LoadChampionInfo),
         LATER("Data/championReward.dat"),

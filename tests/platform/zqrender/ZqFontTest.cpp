@@ -225,3 +225,29 @@ TEST(ZqFontText, StepsByCharacter) {
     EXPECT_TRUE(zqUTF8IsValid(s));
     EXPECT_FALSE(zqUTF8IsValid("\xED\xA0\x80"));  // a surrogate
 }
+
+namespace {
+
+struct FontLoads {
+    std::vector<std::string> names;
+    static void record(void* user, ZqResObj*, const char* name, int type) {
+        if (type == ZqResManagerLoadTypeFont) static_cast<FontLoads*>(user)->names.push_back(name);
+    }
+};
+
+// The text table recognises its fonts by this name: the file, ".ttf_" and the face size.
+TEST(ZqFontLoad, FontsAreLoadTypeSixNamedByFileAndFaceSize) {
+    FontLoads loads;
+    ZqResManager::Singleton()->AddLoadCallback(&FontLoads::record, &loads);
+    {
+        FontRef font(17);
+        ASSERT_NE(font.font, nullptr);
+        EXPECT_EQ(font.font->GetLoadType(), 6);
+        EXPECT_EQ(font.font->GetLoadName(), std::string(kSans) + ".ttf_17");
+    }
+    ZqResManager::Singleton()->RemoveLoadCallback(&FontLoads::record, &loads);
+    ASSERT_EQ(loads.names.size(), 1u);
+    EXPECT_EQ(loads.names[0], std::string(kSans) + ".ttf_17");
+}
+
+}  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "zqrender/ZqResManager.h"
 
 namespace {
@@ -58,6 +61,38 @@ TEST(ZqResManager, FailingFactoryOrNullArgumentsGiveNull) {
     EXPECT_EQ(m->FindOrNew(nullptr, 1, &factory), nullptr);
     EXPECT_EQ(m->FindOrNew("pack/b", 1, nullptr), nullptr);
     EXPECT_EQ(m->Find("pack/b", 1), nullptr);
+}
+
+struct LoadLog {
+    std::vector<std::string> names;
+    std::vector<int> types;
+    static void record(void* user, ZqResObj*, const char* name, int type) {
+        auto* log = static_cast<LoadLog*>(user);
+        log->names.push_back(name);
+        log->types.push_back(type);
+    }
+};
+
+TEST(ZqResManager, LoadCallbacksHearOfEveryNewObjectOnce) {
+    CountedFactory factory;
+    ZqResManager* m = ZqResManager::Singleton();
+    LoadLog log;
+    m->AddLoadCallback(&LoadLog::record, &log);
+    m->AddLoadCallback(&LoadLog::record, &log);  // registered once
+    ZqResObj* a = m->FindOrNew("pack/c", 3, &factory);
+    ZqResObj* again = m->FindOrNew("pack/c", 3, &factory);  // shared, not loaded again
+    factory.fail = true;
+    EXPECT_EQ(m->FindOrNew("pack/d", 3, &factory), nullptr);
+    ASSERT_EQ(log.names.size(), 1u);
+    EXPECT_EQ(log.names[0], "pack/c");
+    EXPECT_EQ(log.types[0], ZqResManagerLoadTypeOther);
+    m->RemoveLoadCallback(&LoadLog::record, &log);
+    factory.fail = false;
+    ZqResObj* b = m->FindOrNew("pack/e", 3, &factory);
+    EXPECT_EQ(log.names.size(), 1u) << "removed";
+    a->Release();
+    again->Release();
+    b->Release();
 }
 
 }  // namespace

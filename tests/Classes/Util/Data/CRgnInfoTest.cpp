@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "DataTestSupport.h"
+#include "engine/Log.h"
 
 namespace {
 
@@ -395,7 +396,9 @@ TEST_F(CRgnVariantTest, DiceAndBossSkillWeightSumsPastTheIntRangeRefuseTheirTabl
             root.putRecords<BASECAMP_DICE>(c.file, {{1, big, 5}, {2, 0x100, 6}});
         CRgnInfo fresh;
         fresh.SetGlobalDataManager(&global);
+        engine::ScopedLogCapture log;
         EXPECT_STREQ(fresh.LoadRgnInfo(names), c.file);
+        EXPECT_TRUE(log.contains(std::string(c.file) + "\" add up beyond 32 bits")) << log.text();
         if (file == "Data/BossDice.dat") {
             EXPECT_EQ(fresh.GetBossDiceWeightSum(), 0);
         }
@@ -412,6 +415,7 @@ TEST_F(CRgnVariantTest, DiceAndBossSkillWeightSumsPastTheIntRangeRefuseTheirTabl
     root.putRecords<BASECAMP_DICE>("Data/BaseCampDice.dat", {{1, -big, 5}, {2, -0x102, 6}});
     CRgnInfo low;
     low.SetGlobalDataManager(&global);
+    engine::ScopedLogCapture log;
     EXPECT_STREQ(low.LoadRgnInfo(names), "Data/BaseCampDice.dat");
 }
 

@@ -1,4 +1,5 @@
 #include "Util/Data/DataFileLoader.h"
+#include "Util/Data/EventTableRecords.h"
 #include "Util/Data/ItemTableRecords.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "DataTestSupport.h"
+#include "engine/Log.h"
 
 namespace {
 
@@ -156,7 +157,10 @@ TEST_F(RondelItemManagerTest, ARouletteWhoseRunningSumPassesTheIntRangeIsRefused
     EXPECT_EQ(mgr.GetRouletteTotal(7), 0x7fffffff);
     rows[2].probability = 1;
     root.putRecords("ServerData/RouletteProbability_8.dat", rows);
+    engine::ScopedLogCapture log;
     EXPECT_FALSE(mgr.LoadRouletteProbability("ServerData/RouletteProbability_8.dat", 8));
+    EXPECT_EQ(log.lines(), 1) << log.text();
+    EXPECT_TRUE(log.contains("RouletteProbability_8.dat")) << log.text();
     EXPECT_EQ(mgr.GetRouletteTotal(8), 0);
     EXPECT_EQ(mgr.GetRouletter(8), nullptr);
     EXPECT_EQ(mgr.GetRouletterReward(8, 0), nullptr);

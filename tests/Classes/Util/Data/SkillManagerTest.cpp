@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "DataTestSupport.h"
+#include "engine/Log.h"
 
 namespace {
 
@@ -166,7 +167,10 @@ TEST_F(SkillManagerTest, SubAbilityRatesAndEnchantTotalsPastTheIntRangeRefuseThe
     EXPECT_EQ(mgr.GetSubAbilityTotalRate(), 0x7fffffff);
     sub.push_back({3, 7, 1, 0, 0});
     root.putRecords("Data/SubAbility.dat", sub);
+    engine::ScopedLogCapture log;
     EXPECT_FALSE(mgr.LoadSubAbility("Data/SubAbility.dat"));
+    EXPECT_EQ(log.lines(), 1) << log.text();
+    EXPECT_TRUE(log.contains("SubAbility.dat")) << log.text();
     EXPECT_EQ(mgr.GetSubAbilityTotalRate(), 0x7fffffff);  // the table held before stays
     EXPECT_EQ(mgr.GetSkillSubAbilityVector().size(), 2u);
 
@@ -183,6 +187,7 @@ TEST_F(SkillManagerTest, SubAbilityRatesAndEnchantTotalsPastTheIntRangeRefuseThe
     rows[1].result.ResultRate = 1;
     root.putRecords("Data/SkillEnchantSP.dat", rows);
     EXPECT_FALSE(mgr.LoadSkillMixFixData("Data/SkillEnchantSP.dat"));
+    EXPECT_TRUE(log.contains("SkillEnchantSP.dat")) << log.text();
     EXPECT_TRUE(mgr.GetSkillEnchantResultGroupMap().empty());
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "DataTestSupport.h"
@@ -108,27 +109,63 @@ TEST_F(cDataFileManagerTest, FailedFilesAreReportedInPhaseOrderAndLoadingGoesOn)
     options[76] = 1;
     root.putRecords("Data/ClientOption.dat", options);
     EXPECT_TRUE(mgr->loadDataFiles());
-    // Two lucky-item files fail when they are missing altogether.
-    EXPECT_EQ(errors, (std::vector<std::string>{"Data/ItemList.dat", "Data/CubeData.dat", "Data/GetCardItemGradeToSkill.dat",
-                                                "Data/SubAbility.dat", "Data/MixPrice.dat", "Data/Option.dat",
-                                                "Data/ClassEntranceCost.dat", "Data/Guide.dat"}));
+    // Besides the bad files, the tables whose loaders refuse a missing file are reported.
+    EXPECT_EQ(errors, (std::vector<std::string>{
+                          "Data/ItemList.dat", "Data/GetCardProbability.dat", "Data/GetCardAbility_", "Data/CardMixRate.dat",
+                          "Data/GetCardSkinMix.dat", "Data/GetCardSkin.dat", "Data/DiceEnchantInfo.dat",
+                          "Data/RankRewardInfo.dat", "Data/BuffAbilityIndex.dat", "Data/TermDailyRewardEvent.dat",
+                          "Data/achievementkind.dat", "Data/CubeData.dat", "Data/RewardGameResult.dat", "Data/tutorial.dat",
+                          "Data/Reselling.dat", "Data/AlbumReward.dat", "Data/MileageOption.dat",
+                          "Data/GetCardItemGradeToSkill.dat", "Data/SubAbility.dat", "Data/MixPrice.dat", "Data/Option.dat",
+                          "Data/ClassEntranceCost.dat", "Data/Guide.dat"}));
     EXPECT_EQ(mgr->getClientOption(76), 1);  // files after a failure still load
     EXPECT_FALSE(mgr->getSkippedFiles().empty());
 }
 
 TEST_F(cDataFileManagerTest, GroupLoadsReportTheirOwnNames) {
+    auto missionErrors = [this] {
+        std::vector<std::string> out;
+        for (const std::string& e : errors)
+            if (e.find("Mission") != std::string::npos) out.push_back(e);
+        return out;
+    };
     mgr->clearData();
     root.put("Data/FamilyMissionReward.dat", "bad");
     root.put("Data/MissionItem.dat", "bad");
     mgr->loadRondelItem();
-    EXPECT_EQ(errors, (std::vector<std::string>{"Data/Mission.dat, Data/MissionItem.dat, Data/MissionReward.dat",
-                                                "Data/FamilyMissionReward.dat"}));
+    EXPECT_EQ(missionErrors(), (std::vector<std::string>{"Data/Mission.dat, Data/MissionItem.dat, Data/MissionReward.dat",
+                                                         "Data/FamilyMissionReward.dat"}));
     errors.clear();
     std::remove((root.path() + "Data/FamilyMissionReward.dat").c_str());
     std::remove((root.path() + "Data/MissionItem.dat").c_str());
     ZqFileUtils::ClearSearchPath();
     mgr->loadRondelItem();
-    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(missionErrors().empty());
+}
+
+TEST_F(cDataFileManagerTest, ItemPhaseSkipsNoCardRewardEventOrShopFile) {
+    mgr->clearData();
+    std::vector<_ITEM_INFO> items(2, datatest::zeroed<_ITEM_INFO>());
+    items[0].itemInfoUID = 20001;
+    items[1].itemInfoUID = 20002;
+    items[1].randomBoxIndex = 1;
+    root.putRecords("Data/ItemList.dat", items);
+    root.putRecords("Data/RandomBoxProbability_0.dat", std::vector<RANDOM_BOX_INFO>{{10, 0, 20001}});
+    mgr->loadRondelItem();
+    const char* built[] = {"Data/AbilityCorrect.dat", "Data/GetCardProbability.dat", "Data/GetCardAbility_",
+                           "Data/CardMixPoint.dat", "Data/CardMixRate.dat", "Data/GetCardSkinMix.dat", "Data/GetCardExp.dat",
+                           "Data/GetCardExpRaito.dat", "Data/EnchantRate.dat", "Data/GetCardSkin.dat",
+                           "Data/DiceEnchantInfo.dat", "Data/ReturnRecommenderReward.dat", "Data/RankRewardInfo.dat",
+                           "Data/PlayRewardInfo.dat", "Data/AllRankRewardInfoPro.dat", "Data/AllRankRewardInfo.dat",
+                           "Data/BuffAbilityIndex.dat", "Data/TermDailyRewardEvent.dat", "Data/achievementkind.dat",
+                           "Data/ClassEnchant_SP.dat", "Data/RandomBoxProbability_%d.dat", "Data/RewardGameResult.dat",
+                           "Data/Reselling.dat", "Data/AlbumReward.dat", "Data/MileageOption.dat", "Data/MileageStore.dat"};
+    for (const char* file : built)
+        EXPECT_EQ(std::count(mgr->getSkippedFiles().begin(), mgr->getSkippedFiles().end(), file), 0) << file;
+    // Each random box has its own file and its own report.
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), "Data/RandomBoxProbability_1.dat"), 1);
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), "Data/RandomBoxProbability_0.dat"), 0);
+    EXPECT_EQ(mgr->getRondelItem()->GetRandomBoxProbabilityRateSumVector(), (std::vector<int32_t>{10, 0}));
 }
 
 TEST_F(cDataFileManagerTest, PrePatchDataGoesToTheInventory) {
@@ -138,7 +175,8 @@ TEST_F(cDataFileManagerTest, PrePatchDataGoesToTheInventory) {
     EXPECT_TRUE(mgr->loadPatchPrevData());
     EXPECT_EQ(gGlobal->getInventory()->getRondelItemManager(), mgr->getRondelItem());
     EXPECT_EQ(gGlobal->getInventory()->getGlobalDataManager(), mgr->getGlobalData());
-    EXPECT_EQ(errors, (std::vector<std::string>{"Data/Option.dat"}));  // the group needs its option file
+    // The tutorial rewards refuse a missing file; the skill group needs its option file.
+    EXPECT_EQ(errors, (std::vector<std::string>{"Data/tutorial.dat", "Data/Option.dat"}));
     gGlobal->getInventory()->LoadItemInfo();
     EXPECT_EQ(gGlobal->getInventory()->getSkillManager(), mgr->getSkillItem());
     cGlobal::purgeSharedClass();

@@ -1,0 +1,154 @@
+// Requests that move the player between channels, rooms, matches and observed games.
+#include "Net/Client/cNet.h"
+#include "Net/Client/cNetRequest.h"
+#include "Scene/Lobby/cCloverRPDefence.h"
+#include "Util/Account/cGlobal.h"
+
+namespace {
+constexpr float kCreateRoomWindow = 5.0f;
+// The room's map kind as the change-map request reports it.
+constexpr int kMapKindForNegative = 19;
+constexpr int kHighestMapKind = 19;
+constexpr char kReadyState = 2;
+
+uint8_t autoMatching() {
+    return cGlobal::sharedClass()->getIsAutoMatching() ? 1 : 0;
+}
+uint8_t rpDefence() {
+    return cCloverRPDefence::getIsCloverRPDefenceUse(-1, true) ? 1 : 0;
+}
+}  // namespace
+
+void cNet::SendCS_ASK_ENTERCHAN(int group, int channel, unsigned short flag) {
+    cNetRequest(2804).i32(group).i32(channel).u16(flag).toGame(this);
+}
+
+void cNet::SendCS_CONNECT_MOVECHAN(const CONNECT_MOVECHANINFO* info) {
+    if (!info) return;
+    cNetRequest(2803).raw(info, sizeof *info).toGame(this);
+}
+
+// The dual mode, the difficulty, the room number and the inviter below are the client state's
+// at the time of sending; the callers pass the same values.
+void cNet::SendCS_ASK_CREATEROOM(bool flag, const ROOMINFO* room, int value, bool) {
+    if (!room) return;
+    if (isPacket_SentInSec(2805, kCreateRoomWindow)) return;
+    bool dualMode = cGlobal::sharedClass()->getDualMode();
+    cNetRequest(2805)
+        .boolean(flag)
+        .raw(room, sizeof *room)
+        .i32(value)
+        .boolean(dualMode)
+        .u8(autoMatching())
+        .toGame(this);
+}
+
+void cNet::SendCS_ASK_ENTERROOM(int room, int UNum, long long roomKey, long long userUID) {
+    cNetRequest(2806).i32(room).i32(UNum).i64(roomKey).i64(userUID).u8(autoMatching()).toGame(this);
+}
+
+void cNet::SendCS_ASK_OUTROOM(int room, int UNum, long long userUID) {
+    cNetRequest(2807).i32(room).i32(UNum).i64(userUID).toGame(this);
+}
+
+void cNet::SendCS_ASK_AUTO_MATCH(char mode, int a, int b, int c, bool flag) {
+    cNetRequest(2903)
+        .u8(static_cast<uint8_t>(mode))
+        .i32(a)
+        .i32(b)
+        .i32(c)
+        .boolean(flag)
+        .u8(autoMatching())
+        .toGame(this);
+}
+
+void cNet::SendCS_FRIEND_MATCH() {
+    cNetRequest(2904).toGame(this);
+}
+
+void cNet::SendCS_SINGLE_MATCH(int value, int) {
+    cNetRequest(2905).i32(value).i32(cGlobal::sharedClass()->getAiDifficulty()).toGame(this);
+}
+
+void cNet::SendCCS_SINGLE_MATCH_GIVEUP() {
+    cNetRequest(2906).toGame(this);
+}
+
+void cNet::SendCS_SLOT_CHANGE(int slot, short value) {
+    cNetRequest(2907).i32(slot).i16(value).toGame(this);
+}
+
+void cNet::SendCS_INSERT_AUTO_MATCH_ROOM(int) {
+    ROOMINFO* room = cGlobal::sharedClass()->getRoomInfo();
+    int number = room ? room->RoomNum : 0;
+    cNetRequest(3014).i32(number).u8(autoMatching()).toGame(this);
+}
+
+void cNet::SendCS_RESPONSE_INVITE(long long, int answer, short a, short b) {
+    cNetRequest(3015)
+        .i64(cGlobal::sharedClass()->getFriendInviteUID())
+        .i32(answer)
+        .i16(a)
+        .i16(b)
+        .toGame(this);
+}
+
+void cNet::SendCS_SELECT_TEAM(int UNum, int colour, char team) {
+    cNetRequest(3002).i32(UNum).u8(static_cast<uint8_t>(team)).i32(colour).toGame(this);
+}
+
+void cNet::SendCS_CHANGE_MAP(int mapKind) {
+    ROOMINFO* room = cGlobal::sharedClass()->getRoomInfo();
+    int current = room ? room->mapKind : 0;
+    if (current < 0)
+        current = kMapKindForNegative;
+    else if (current > kHighestMapKind)
+        current = 0;
+    cNetRequest(2925).i32(mapKind).i32(current).i32(0).toGame(this);
+}
+
+void cNet::SendCS_READY(int UNum, int colour, char state) {
+    cGlobal* global = cGlobal::sharedClass();
+    bool ready = state == kReadyState;
+    stCS_READY_INFO record{};
+    record.UNum = UNum;
+    record.readyState = static_cast<uint8_t>(state);
+    record.useODDItem = ready ? global->getUseODDItem() : -1;
+    record.useDiceBooster = ready ? global->getUseDiceBooster() : -1;
+    record.useWithDrawBooster = ready ? global->getUseWithDrawBooster() : -1;
+    record.bRPDefenceUse = rpDefence();
+    record.colour = colour;
+    record.isAutoMatching = autoMatching();
+    cNetRequest(3003).raw(&record, sizeof record).toGame(this);
+}
+
+void cNet::SendCS_ASK_STARTGAME(int room, int colour, long long userUID) {
+    cGlobal* global = cGlobal::sharedClass();
+    cNetRequest(2924)
+        .i32(room)
+        .i32(colour)
+        .i64(userUID)
+        .i32(global->getUseODDItem())
+        .i32(global->getUseDiceBooster())
+        .i32(global->getUseWithDrawBooster())
+        .i32(rpDefence())
+        .u8(autoMatching())
+        .toGame(this);
+}
+
+void cNet::SendCS_SWITCH_DUAL_CONTROL_INROOM(bool on) {
+    cNetRequest(6173).boolean(on).toGame(this);
+}
+
+void cNet::SendCS_ASK_ENTER_OBSERVE_ROOM(int room, int UNum, long long roomKey, long long userUID,
+                                         long long a) {
+    cNetRequest(6127).i32(room).i32(UNum).i64(roomKey).i64(userUID).i64(a).toGame(this);
+}
+
+void cNet::SendCS_ASK_LEAVE_OBSERVE_ROOM(int room, long long userUID) {
+    cNetRequest(6129).i32(room).i64(userUID).toGame(this);
+}
+
+void cNet::SendCS_ASK_DONE_OBSERVE_LOAD() {
+    cNetRequest(6128).toGame(this);
+}

@@ -1,0 +1,43 @@
+#pragma once
+// Records that the room and match requests carry or echo. Packed, little-endian.
+#include <cstddef>
+#include <cstdint>
+
+#pragma pack(push, 1)
+
+// The ready request's body (id 3003).
+struct stCS_READY_INFO {
+    int32_t UNum;
+    uint8_t readyState;  // 2: ready
+    int32_t useODDItem;  // the three item choices: -1 unless ready
+    int32_t useDiceBooster;
+    int32_t useWithDrawBooster;
+    uint8_t bRPDefenceUse;  // the channel's ranking-point protection switch
+    int32_t colour;
+    uint8_t isAutoMatching;
+};
+static_assert(sizeof(stCS_READY_INFO) == 23, "stCS_READY_INFO is 23 bytes");
+static_assert(offsetof(stCS_READY_INFO, useODDItem) == 5, "useODDItem at 5");
+static_assert(offsetof(stCS_READY_INFO, useDiceBooster) == 9, "useDiceBooster at 9");
+static_assert(offsetof(stCS_READY_INFO, useWithDrawBooster) == 13, "useWithDrawBooster at 13");
+static_assert(offsetof(stCS_READY_INFO, bRPDefenceUse) == 17, "bRPDefenceUse at 17");
+static_assert(offsetof(stCS_READY_INFO, colour) == 18, "colour at 18");
+static_assert(offsetof(stCS_READY_INFO, isAutoMatching) == 22, "isAutoMatching at 22");
+
+// The built flags of one square: land, villa, building, hotel, landmark (1 = built).
+struct stSTRUCT_CELL {
+    uint8_t bBuild[5];
+};
+static_assert(sizeof(stSTRUCT_CELL) == 5, "stSTRUCT_CELL is 5 bytes");
+
+// The turn-change answer (4511); the ping check echoes its second field.
+struct SScTurnChanged {
+    int32_t iSvrPNum;
+    int32_t iLeftTurnToTheEnd;
+    int32_t iLeftTime;
+    uint8_t bIsRemoteTurn;
+    uint8_t reserved[3];
+};
+static_assert(sizeof(SScTurnChanged) == 16, "SScTurnChanged is 16 bytes");
+
+#pragma pack(pop)

@@ -1,0 +1,138 @@
+#pragma once
+// A network client connected to the loopback game peer, for checking request bodies byte for
+// byte: Bytes builds the expected body, sent() waits for the peer to decode the next message of
+// an id, nothingSent() proves a request stayed home (a later marker request arrived, the id
+// did not: the stream keeps order).
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "InGame/cInGameHelper.h"
+#include "NetClientFixture.h"
+#include "Platform/CQuillstarCallBack.h"
+#include "Util/Account/cPlayer.h"
+#include "Util/CLocalizeManager.h"
+#include "Util/Data/GlobalGameConstants.h"
+#include "engine/FileUtils.h"
+#include "engine/UserDefault.h"
+#include "support/TempDir.h"
+
+namespace netclient {
+
+class Bytes {
+public:
+    Bytes& i32(int32_t v) { return raw(&v, 4); }
+    Bytes& i64(int64_t v) { return raw(&v, 8); }
+    Bytes& i16(int16_t v) { return raw(&v, 2); }
+    Bytes& u8(uint8_t v) { return raw(&v, 1); }
+    Bytes& f32(float v) { return raw(&v, 4); }
+    Bytes& zeros(size_t n) {
+        m_bytes.insert(m_bytes.end(), n, '\0');
+        return *this;
+    }
+    // A fixed field: the text, then NULs to the width.
+    Bytes& text(const std::string& s, size_t width) {
+        std::string field = s.substr(0, width);
+        field.resize(width, '\0');
+        m_bytes.insert(m_bytes.end(), field.begin(), field.end());
+        return *this;
+    }
+    Bytes& raw(const void* p, size_t n) {
+        const char* c = static_cast<const char*>(p);
+        m_bytes.insert(m_bytes.end(), c, c + n);
+        return *this;
+    }
+    const std::vector<char>& get() const { return m_bytes; }
+    operator std::vector<char>() const { return m_bytes; }
+
+private:
+    std::vector<char> m_bytes;
+};
+
+inline int32_t readI32(const std::vector<char>& body, size_t at) {
+    int32_t v = 0;
+    if (at + 4 <= body.size()) std::memcpy(&v, body.data() + at, 4);
+    return v;
+}
+inline int64_t readI64(const std::vector<char>& body, size_t at) {
+    int64_t v = 0;
+    if (at + 8 <= body.size()) std::memcpy(&v, body.data() + at, 8);
+    return v;
+}
+
+class Requests : public NetClient {
+protected:
+    void SetUp() override {
+        NetClient::SetUp();
+        if (HasFatalFailure()) return;
+        // Settings written by the clover switches stay inside this test.
+        engine::UserDefault::destroyInstance();
+        savedWritablePath = engine::FileUtils::getInstance()->getWritablePath();
+        engine::FileUtils::getInstance()->setWritablePath(dir.path());
+        CLocalizeManager::purgeSharedClass();
+        CQuillstarCallBack::purgeSharedClass();
+        cInGameHelper::purgeSharedClass();
+        savedNewbieMax = NEWBIE_MAX_LEVEL;
+        NEWBIE_MAX_LEVEL = -1;
+        net->setWallClock([this] { return clockNs; });
+        connectGame();
+    }
+    void TearDown() override {
+        NEWBIE_MAX_LEVEL = savedNewbieMax;
+        cInGameHelper::purgeSharedClass();
+        CQuillstarCallBack::purgeSharedClass();
+        CLocalizeManager::purgeSharedClass();
+        engine::UserDefault::destroyInstance();
+        engine::FileUtils::getInstance()->setWritablePath(savedWritablePath);
+        NetClient::TearDown();
+    }
+
+    // The body of the next message of this id the peer decodes; fails the test when none comes.
+    std::vector<char> sent(int id) {
+        size_t seen = 0;
+        for (const gamepeer::PeerMessage& m : peer.Received())
+            if (m.id == id) ++seen;
+        if (!peerSees(id, static_cast<int>(seen) + 1)) {
+            ADD_FAILURE() << "request " << id << " never reached the peer";
+            return {};
+        }
+        const gamepeer::PeerMessage* last = nullptr;
+        for (const gamepeer::PeerMessage& m : peer.Received())
+            if (m.id == id) last = &m;
+        EXPECT_TRUE(last->valid);
+        return last->body;
+    }
+    // Sends a marker request and waits for it: everything sent before it has arrived.
+    bool flushed() {
+        int markers = peerCount(kMarker);
+        net->SendCS_ASK_SERVERTIME();
+        return peerSees(kMarker, markers + 1);
+    }
+    // True when no message of this id reached the peer before a marker sent afterwards.
+    bool nothingSent(int id) { return flushed() && peerCount(id) == 0; }
+    int count(int id) { return peerCount(id); }
+
+    // An own lobby record with a user id and a picture number.
+    cPlayer* signIn(int64_t uid = 0x1122334455667788LL, int picture = 0) {
+        USERINFO user{};
+        user.userUID = uid;
+        user.nMyPic = picture;
+        cGlobal::sharedClass()->SetMyPlayerInfo(&user);
+        return cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
+    }
+    void advanceSeconds(double s) { clockNs += static_cast<int64_t>(s * 1e9); }
+    void featureRPDefence(bool on) {
+        CLocalizeManager::sharedClass()->setServerFuncEnable(LOCALIZE_WEND_FUNCID_SOCIAL_POINT_RP_DEFENCE,
+                                                             on);
+    }
+    bool fullScreenIndicator() { return cPopUpManager::sharedClass()->getIsInstantPopupByTag(218); }
+
+    static constexpr int kMarker = 6033;
+    testsupport::TempDir dir;
+    int64_t clockNs = 1000000000000LL;
+    int savedNewbieMax = 0;
+    std::string savedWritablePath;
+};
+
+}  // namespace netclient

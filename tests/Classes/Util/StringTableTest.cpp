@@ -1,0 +1,424 @@
+#include <gtest/gtest.h>
+
+#include "RenderBridge/CCZqFontEx.h"
+#include "RenderBridge/CCZqUILayer.h"
+#include "TextTableBytes.h"
+#include "UtilTestSupport.h"
+#include "Util/cStringTable.h"
+#include "Util/cStringTableLoader.h"
+#include "engine/Ref.h"
+#include "zqrender/ZqFont.h"
+#include "zqrender/ZqResManager.h"
+
+using namespace texttable;
+using utiltest::kMono;
+using utiltest::kSans;
+using utiltest::kSansBold;
+
+namespace {
+
+class StringTable : public ::testing::Test {
+protected:
+    void SetUp() override {
+        cStringTable::purgeSharedClass();
+        table = cStringTable::sharedClass();
+        savedDefault = CCZqUILayer::s_defaultFontName;
+        CCZqUILayer::s_defaultFontName = kSans;
+    }
+    void TearDown() override {
+        pool.clear();
+        cStringTable::purgeSharedClass();
+        CCZqUILayer::s_defaultFontName = savedDefault;
+    }
+    bool loadBytes(const std::string& bytes) {
+        root.put("Data/ADD_ALL_EX", bytes);
+        return table->load("Data/ADD_ALL_EX");
+    }
+    std::string text(const char* key) { return table->getText(key).str(); }
+
+    engine::AutoreleasePool pool;
+    utiltest::ContentRoot root;
+    cStringTable* table = nullptr;
+    std::string savedDefault;
+};
+
+const Style kOutlined{{10, 20, 30, 255}, 0.2f, {0, 0, 0, 0}, 0, 0};
+const Style kShadowed{{0, 0, 0, 0}, 0, {1, 2, 3, 128}, 1.5f, 2.5f};
+
+TEST_F(StringTable, AnswersNotInitializedUntilLoadedAndTheKeyForUnknownKeys) {
+    EXPECT_EQ(text("any"), "Not initialized!");
+    EXPECT_FALSE(table->load("Data/ADD_ALL_EX")) << "no file yet";
+    EXPECT_FALSE(table->isLoaded());
+    EXPECT_EQ(text("any"), "Not initialized!");
+    EXPECT_FALSE(table->load(nullptr));
+    EXPECT_FALSE(table->load(""));
+
+    ASSERT_TRUE(loadBytes(current(block({"f"}, {"Hello"}, {}, {}, {{"k", 0, {1, 2, 3, 4}, 0, 20, 0, 1, 5}}))));
+    EXPECT_EQ(text("k"), "Hello");
+    EXPECT_EQ(text("unknown"), "unknown");
+    EXPECT_EQ(text(nullptr), "");
+}
+
+TEST_F(StringTable, AFileOfSixBytesOrLessIsAnEmptyLoadedTable) {
+    for (const std::string& bytes : {std::string("XwS1\0\0", 6), std::string(), std::string("abc")}) {
+        ASSERT_TRUE(loadBytes(bytes));
+        EXPECT_TRUE(table->isLoaded());
+        EXPECT_EQ(table->getEntryCount(), 0u);
+        EXPECT_EQ(text("k"), "k");
+    }
+}
+
+TEST_F(StringTable, LaterBlocksPointIntoWhatEarlierBlocksAdded) {
+    const std::string first = block({"font/A.ttf"}, {"Hello", "World"}, {}, {kOutlined},
+                                    {{"k1", 0, {255, 0, 0, 255}, 0, 24, 0, 2, 6}});
+    const std::string second = block({"font/B.ttf"}, {"Third"}, {}, {kShadowed},
+                                     {{"k2", 1, {0, 255, 0, 255}, 1, 18, 1, 0, 4},   // text and style of block 1 / 2
+                                      {"k1", 2, {0, 0, 0, 0}, 0, 10, 0, 0, 4},       // repeated key: the first stays
+                                      {"k3", 2, {0, 0, 255, 255}, 0, 12, 0, 1, 5}});
+    ASSERT_TRUE(loadBytes(current(first + second)));
+    EXPECT_EQ(text("k1"), "Hello");
+    EXPECT_EQ(text("k2"), "World");
+    EXPECT_EQ(text("k3"), "Third");
+
+    const _stringTableData* k1 = table->getTableData("k1");
+    ASSERT_NE(k1, nullptr);
+    EXPECT_STREQ(k1->fontName, "font/A.ttf");
+    EXPECT_EQ(k1->fontSize, 24);
+    EXPECT_EQ(k1->alignment, 2);
+    EXPECT_EQ(k1->vertAlignment, 6);
+    EXPECT_TRUE(k1->isUsing(StringTableColorStyle_Outline));
+    EXPECT_FALSE(k1->isUsing(StringTableColorStyle_Shadow));
+    EXPECT_FLOAT_EQ(k1->style->m_outlineWidth, 0.2f);
+
+    const _stringTableData* k2 = table->getTableData("k2");
+    ASSERT_NE(k2, nullptr);
+    EXPECT_STREQ(k2->fontName, "font/B.ttf");
+    EXPECT_TRUE(k2->isUsing(StringTableColorStyle_Shadow));
+    EXPECT_FLOAT_EQ(k2->style->m_shadowOffsetY, 2.5f);
+    EXPECT_EQ(table->getFontNameCount(), 2u);
+    EXPECT_EQ(table->getTextCount(), 3u);
+}
+
+TEST_F(StringTable, LongTextsUseTwoByteLengths) {
+    const std::string longText(700, 'x');
+    ASSERT_TRUE(loadBytes(current(block({"f"}, {"short"}, {longText}, {},
+                                        {{"s", 0, {}, 0, 1, 0, 0, 4}, {"l", 1, {}, 0, 1, 0, 0, 4}}))));
+    EXPECT_EQ(text("s"), "short");
+    EXPECT_EQ(text("l"), longText);
+}
+
+// Indices no valid file has: only the entry that holds them is affected.
+TEST_F(StringTable, AnOutOfRangeIndexDropsOnlyItsEntry) {
+    ASSERT_TRUE(loadBytes(current(block({"f"}, {"a"}, {}, {kOutlined},
+                                        {{"badText", 9, {}, 0, 1, 0, 0, 4},
+                                         {"badFont", 0, {}, 0, 1, 3, 0, 4},
+                                         {"badStyle", 0, {}, 500, 1, 0, 0, 4},
+                                         {"good", 0, {}, 0, 1, 0, 0, 4}}))));
+    EXPECT_EQ(table->getTableData("badText"), nullptr);
+    EXPECT_EQ(table->getTableData("badFont"), nullptr);
+    ASSERT_NE(table->getTableData("badStyle"), nullptr);
+    EXPECT_EQ(table->getTableData("badStyle")->style, nullptr) << "a bad style index means no style";
+    EXPECT_FALSE(table->getTableData("badStyle")->isUsing(StringTableColorStyle_Outline));
+    EXPECT_EQ(text("good"), "a");
+}
+
+TEST_F(StringTable, ACutFileKeepsWhatCameBeforeTheCut) {
+    std::string bytes = current(block({"f"}, {"a", "b"}, {}, {}, {{"one", 0, {}, 0, 1, 0, 0, 4}}));
+    bytes += block({}, {}, {}, {}, {{"two", 1, {}, 0, 1, 0, 0, 4}});
+    // A third entry whose key length runs past the end.
+    std::string cut;
+    u16(cut, 0);
+    u32(cut, 0);
+    u16(cut, 0);
+    u16(cut, 0);
+    u32(cut, 1);
+    u8(cut, 200);
+    cut += "short";
+    ASSERT_TRUE(loadBytes(bytes + cut));
+    EXPECT_EQ(text("one"), "a");
+    EXPECT_EQ(text("two"), "b");
+    EXPECT_EQ(table->getEntryCount(), 2u);
+
+    // Counts far beyond the bytes present end the load too, without reading past the end.
+    for (uint32_t claim : {0xFFFFFFFFu, 1000u}) {
+        std::string huge;
+        u16(huge, 0);
+        u32(huge, claim);
+        u16(huge, 0);
+        huge += "\x03" "abc";
+        ASSERT_TRUE(loadBytes(current(huge)));
+        EXPECT_EQ(table->getTextCount(), 1u);
+    }
+    // More long texts claimed than texts.
+    std::string bad;
+    u16(bad, 0);
+    u32(bad, 1);
+    u16(bad, 5);
+    ASSERT_TRUE(loadBytes(current(bad)));
+    EXPECT_EQ(table->getTextCount(), 0u);
+}
+
+TEST_F(StringTable, OlderLayoutMapsAlignmentLettersAndDefaults) {
+    struct Case {
+        const char* align;
+        const char* valign;
+        int h, v;
+    } cases[] = {{"l", "t", 0, 4}, {"Left", "Top", 0, 4}, {"R", "B", 2, 6}, {"r", "b", 2, 6},
+                 {"x", "", 1, 5},  {"", "m", 1, 5}};
+    std::string bytes;
+    int n = 0;
+    for (const Case& c : cases)
+        bytes += older("k" + std::to_string(n++), "t", "Sans.ttf", 20, c.align, c.valign, "1,2,3,4", "", "");
+    ASSERT_TRUE(loadBytes(bytes));
+    for (int i = 0; i < n; ++i) {
+        const _stringTableData* e = table->getTableData(("k" + std::to_string(i)).c_str());
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->alignment, cases[i].h) << cases[i].align;
+        EXPECT_EQ(e->vertAlignment, cases[i].v) << cases[i].valign;
+        EXPECT_STREQ(e->fontName, "font/Sans.ttf");
+    }
+    EXPECT_EQ(table->getFontNameCount(), 1u) << "equal font paths share one string";
+    EXPECT_EQ(table->getStyleCount(), static_cast<size_t>(n)) << "every older entry has its own style";
+}
+
+TEST_F(StringTable, OlderLayoutColourOutlineAndShadowStrings) {
+    std::string bytes;
+    bytes += older("outline", "t", "f", 20, "l", "t", "1,2,3", "0,0,0,255", "");
+    bytes += older("shadow", "t", "f", 20, "l", "t", "1,2,3,4", "", "0,0,0,128,2");
+    bytes += older("full", "t", "f", 20, "l", "t", "9,8", "5,6,7,8,0.7", "1,1,1,1,0.5,0.25");
+    bytes += older("short", "t", "f", 20, "l", "t", "x", "x", "x");
+    ASSERT_TRUE(loadBytes(bytes));
+
+    const _stringTableData* o = table->getTableData("outline");
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(o->color, ZqColorB(1, 2, 3, 255)) << "a missing colour field is 255";
+    EXPECT_TRUE(o->isUsing(StringTableColorStyle_Outline));
+    EXPECT_FLOAT_EQ(o->style->m_outlineWidth, 0.1f);
+    EXPECT_FALSE(o->isUsing(StringTableColorStyle_Shadow)) << "an empty shadow string is unused";
+    EXPECT_EQ(o->style->m_shadowColor, ZqColorB(255, 255, 255, 0));
+
+    const _stringTableData* s = table->getTableData("shadow");
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(s->isUsing(StringTableColorStyle_Shadow));
+    EXPECT_FLOAT_EQ(s->style->m_shadowOffsetX, 2.0f);
+    EXPECT_FLOAT_EQ(s->style->m_shadowOffsetY, 0.05f);
+
+    const _stringTableData* f = table->getTableData("full");
+    EXPECT_EQ(f->color, ZqColorB(9, 8, 255, 255));
+    EXPECT_EQ(f->style->m_outlineColor, ZqColorB(5, 6, 7, 8));
+    EXPECT_FLOAT_EQ(f->style->m_outlineWidth, 0.7f);
+    EXPECT_FLOAT_EQ(f->style->m_shadowOffsetX, 0.5f);
+    EXPECT_FLOAT_EQ(f->style->m_shadowOffsetY, 0.25f);
+
+    const _stringTableData* x = table->getTableData("short");
+    EXPECT_EQ(x->color, ZqColorB(255, 255, 255, 0));
+    EXPECT_FALSE(x->isUsing(StringTableColorStyle_Outline));
+    EXPECT_FLOAT_EQ(x->style->m_outlineWidth, 0.0f) << "an unused outline leaves the width alone";
+}
+
+TEST_F(StringTable, OlderLayoutDropsEmptyAndRepeatedKeysAndStopsAtACut) {
+    std::string bytes;
+    bytes += older("", "nameless", "f", 20, "l", "t", "", "", "");
+    bytes += older("k", "first", "f", 20, "l", "t", "", "", "");
+    bytes += older("k", "second", "f", 20, "l", "t", "", "", "");
+    bytes += older("j", "kept", "f", 20, "l", "t", "", "", "");
+    std::string cut = older("z", "lost", "f", 20, "l", "t", "", "", "");
+    cut.resize(cut.size() - 3);
+    ASSERT_TRUE(loadBytes(bytes + cut));
+    EXPECT_EQ(text("k"), "first");
+    EXPECT_EQ(text("j"), "kept");
+    EXPECT_EQ(table->getTableData(""), nullptr);
+    EXPECT_EQ(table->getTableData("z"), nullptr);
+    EXPECT_EQ(table->getEntryCount(), 2u);
+}
+
+TEST_F(StringTable, ColoursOfUnknownKeysAreWhite) {
+    ASSERT_TRUE(loadBytes(current(block({"f"}, {"a"}, {}, {}, {{"k", 0, {10, 20, 30, 40}, 0, 1, 0, 0, 4}}))));
+    EXPECT_EQ(table->getFontColor("k"), engine::Color4B(10, 20, 30, 40));
+    EXPECT_EQ(table->getFontColor3B("k"), engine::Color3B(10, 20, 30));
+    EXPECT_EQ(table->getFontColor("nope"), engine::Color4B(255, 255, 255, 255));
+    EXPECT_EQ(table->getFontColor3B(nullptr), engine::Color3B(255, 255, 255));
+}
+
+TEST_F(StringTable, GetFontBuildsTheEntrysLook) {
+    ASSERT_TRUE(loadBytes(current(block({kSansBold}, {"Styled", "Shadowed"}, {}, {kOutlined, kShadowed},
+                                        {{"outlined", 0, {9, 8, 7, 6}, 0, 22, 0, 2, 6},
+                                         {"shadowed", 1, {1, 1, 1, 255}, 1, 14, 0, 1, 4}}))));
+    CCZqFontEx* font = table->getFont("outlined", engine::Size(200, 50), 3, 1.5f);
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(font->getFont()->GetResPath(), kSansBold);
+    EXPECT_EQ(font->getTextureFaceSize(), 32) << "quality 0 is the default quality, 32-pixel faces";
+    EXPECT_EQ(font->getText(), "Styled");
+    EXPECT_FLOAT_EQ(font->getFontSize(), 22);
+    EXPECT_TRUE(font->isLayoutEnabled());
+    EXPECT_FLOAT_EQ(font->getLayoutWidth(), 200);
+    EXPECT_FLOAT_EQ(font->getLayoutHeight(), 50);
+    EXPECT_EQ(font->getLayoutAlignment(), 2);
+    EXPECT_EQ(font->getVertAlignment(), 6);
+    EXPECT_FLOAT_EQ(font->getLayoutLineSpacing(), 1.5f);
+    EXPECT_EQ(font->getTextColor(), engine::Color4B(9, 8, 7, 6));
+    EXPECT_TRUE(font->isOutlineEnabled());
+    EXPECT_EQ(font->getOutlineColor(), engine::Color4B(10, 20, 30, 255));
+    EXPECT_FLOAT_EQ(font->getOutlineOffset(), 0.2f);
+    EXPECT_EQ(font->getOutlineQuality(), 8);
+    EXPECT_EQ(font->getSLink(), 3);
+
+    CCZqFontEx* shadowed = table->getFont("shadowed", engine::Size(), 0, 1.0f);
+    ASSERT_NE(shadowed, nullptr);
+    EXPECT_FALSE(shadowed->isLayoutEnabled()) << "no box, no layout";
+    EXPECT_TRUE(shadowed->isShadowEnabled());
+    EXPECT_FALSE(shadowed->isOutlineEnabled());
+    EXPECT_EQ(shadowed->getShadowColor(), engine::Color4B(1, 2, 3, 128));
+    EXPECT_FLOAT_EQ(shadowed->getShadowOffset().x, 1.5f);
+    EXPECT_FLOAT_EQ(shadowed->getShadowOffset().y, 2.5f);
+    EXPECT_EQ(table->getFont(nullptr, engine::Size(), 0, 1.0f), nullptr);
+}
+
+TEST_F(StringTable, AlignmentBytesOutsideTheNodesValuesCountAsLeftAndNone) {
+    ASSERT_TRUE(loadBytes(current(block({kSans}, {"a"}, {}, {}, {{"k", 0, {}, 0, 12, 0, 9, 2}}))));
+    CCZqFontEx* font = table->getFont("k", engine::Size(10, 10), 0, 1.0f);
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(font->getLayoutAlignment(), 0);
+    EXPECT_EQ(font->getVertAlignment(), 0);
+}
+
+TEST_F(StringTable, GetFontOfAnUnknownKeyShowsTheKeyInTheDefaultFont) {
+    ASSERT_TRUE(loadBytes(current(block({kSansBold}, {"a"}, {}, {}, {{"k", 0, {}, 0, 1, 0, 0, 4}}))));
+    CCZqFontEx* font = table->getFont("no.such.key", engine::Size(100, 30), 0, 1.0f);
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(font->getFont()->GetResPath(), kSans);
+    EXPECT_EQ(font->getText(), "no.such.key");
+    EXPECT_FLOAT_EQ(font->getFontSize(), CCZqUILayer::s_defaultFontSize);
+    EXPECT_EQ(font->getLayoutAlignment(), 0);
+    EXPECT_EQ(font->getVertAlignment(), 5);
+    EXPECT_FALSE(font->isOutlineEnabled());
+    EXPECT_FALSE(font->isShadowEnabled());
+
+    CCZqUILayer::s_defaultFontName = "/no/such/default.ttf";
+    EXPECT_EQ(table->getFont("no.such.key", engine::Size(), 0, 1.0f), nullptr) << "no font can be made";
+}
+
+TEST_F(StringTable, AnEntryWhoseFontFailsFallsBackToTheDefaultFontWithItsText) {
+    ASSERT_TRUE(loadBytes(
+        current(block({"font/missing.ttf"}, {"text"}, {}, {kOutlined}, {{"k", 0, {5, 5, 5, 5}, 0, 12, 0, 0, 4}}))));
+    CCZqFontEx* font = table->getFont("k", engine::Size(), 0, 1.0f);
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(font->getFont()->GetResPath(), kSans);
+    EXPECT_EQ(font->getText(), "text");
+    EXPECT_TRUE(CCZqFontEx::IgnoreFontNames.count("font/missing.ttf")) << "tried once, then skipped";
+}
+
+TEST_F(StringTable, AnEmptyShadowIsNotAppliedByGetFont) {
+    ASSERT_TRUE(loadBytes(older("k", "t", "f", 20, "l", "t", "1,2,3,4", "", "")));
+    CCZqFontEx* font = table->getFont("k", engine::Size(), 0, 1.0f);
+    ASSERT_NE(font, nullptr);
+    EXPECT_FALSE(font->isShadowEnabled());
+    EXPECT_FALSE(font->isOutlineEnabled());
+}
+
+TEST_F(StringTable, CloneFontPropertyCopiesTheLookButNotTheText) {
+    ASSERT_TRUE(loadBytes(current(block({kSans}, {"a"}, {}, {kShadowed}, {{"k", 0, {4, 3, 2, 1}, 0, 40, 0, 0, 4}}))));
+    CCZqFontEx* font = CCZqFontEx::fontWithFile(kMono, 12, CCZqFontEx::kFontQuality_Default);
+    ASSERT_NE(font, nullptr);
+    font->setText("mine");
+    table->cloneFontProperty("k", font);
+    EXPECT_FLOAT_EQ(font->getFontSize(), 40);
+    EXPECT_EQ(font->getTextColor(), engine::Color4B(4, 3, 2, 1));
+    EXPECT_TRUE(font->isShadowEnabled());
+    EXPECT_EQ(font->getText(), "mine");
+    EXPECT_EQ(font->getFont()->GetResPath(), kMono);
+    table->cloneFontProperty("unknown", font);
+    EXPECT_FLOAT_EQ(font->getFontSize(), 40);
+    table->cloneFontProperty("k", nullptr);
+}
+
+TEST_F(StringTable, FontResourceNamesMatchTableFontsInAnyCase) {
+    ASSERT_TRUE(loadBytes(current(block({"font/Nanum.ttf", "font/Other.duz"}, {}, {}, {}, {}))));
+    EXPECT_TRUE(table->isFontUsingStringTable("font/Nanum.ttf.ttf_32"));
+    EXPECT_TRUE(table->isFontUsingStringTable("FONT/nanum.TTF.ttf_128"));
+    EXPECT_TRUE(table->isFontUsingStringTable("font/other.duz.ttf_16"));
+    EXPECT_TRUE(table->isFontUsingStringTable("font/Nanum.ttf")) << "no size suffix: the whole name";
+    EXPECT_FALSE(table->isFontUsingStringTable("font/Nanum.ttf_32"));
+    EXPECT_FALSE(table->isFontUsingStringTable("font/Third.ttf.ttf_32"));
+    EXPECT_FALSE(table->isFontUsingStringTable(nullptr));
+}
+
+// The table keeps a share of each of its fonts as the library opens them, and lets go of
+// those a reload no longer names.
+TEST_F(StringTable, HoldsTheLibraryFontsItNames) {
+    ASSERT_TRUE(loadBytes(current(block({kSansBold}, {}, {}, {}, {}))));
+    ZqFont* mine = ZqFont::Font(kSansBold, 24);
+    ZqFont* other = ZqFont::Font(kMono, 24);
+    ASSERT_NE(mine, nullptr);
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(table->getHeldFontCount(), 1u);
+    EXPECT_EQ(mine->GetShareCount(), 2);
+    EXPECT_EQ(other->GetShareCount(), 1);
+    mine->Release();
+    other->Release();
+    ZqResObj* kept = ZqResManager::Singleton()->Find(kSansBold, ZqFont::kKindFont + 24);
+    ASSERT_EQ(kept, mine) << "still alive through the table";
+    kept->Release();
+
+    ASSERT_TRUE(loadBytes(current(block({kMono}, {}, {}, {}, {}))));
+    EXPECT_EQ(table->getHeldFontCount(), 0u) << "the reloaded table no longer names it";
+    EXPECT_EQ(ZqResManager::Singleton()->Find(kSansBold, ZqFont::kKindFont + 24), nullptr);
+
+    ZqFont* again = ZqFont::Font(kMono, 16);
+    ASSERT_NE(again, nullptr);
+    again->Release();
+    EXPECT_EQ(table->getHeldFontCount(), 1u);
+    cStringTable::purgeSharedClass();
+    table = nullptr;
+    EXPECT_EQ(ZqResManager::Singleton()->Find(kMono, ZqFont::kKindFont + 16), nullptr) << "released with the table";
+}
+
+TEST(StringTableErrors, LoadErrorStrings) {
+    EXPECT_STREQ(getLoadErrorString(1), "NULL KEY");
+    EXPECT_STREQ(getLoadErrorString(2), "NULL_VALUE");
+    EXPECT_STREQ(getLoadErrorString(3), "DUPLLICATION_KEY");
+    EXPECT_STREQ(getLoadErrorString(4), "CONTAIN_SPACE_IN_KEY");
+    EXPECT_STREQ(getLoadErrorString(5), "UNKOWN");
+    EXPECT_STREQ(getLoadErrorString(-1), "UNKOWN");
+}
+
+TEST(StringTableStyle, CompareAndWriteRecord) {
+    _StringTableStyle a, b;
+    EXPECT_TRUE(a.compare(b));
+    EXPECT_FALSE(a.isUsing(StringTableColorStyle_Outline));
+    EXPECT_FALSE(a.isUsing(StringTableColorStyle_Color));
+    b.m_shadowOffsetY = 1;
+    EXPECT_FALSE(a.compare(b));
+
+    a.m_outlineColor = ZqColorB(1, 2, 3, 4);
+    a.m_outlineWidth = 0.5f;
+    a.m_shadowColor = ZqColorB(5, 6, 7, 8);
+    a.m_shadowOffsetX = 1.25f;
+    a.m_shadowOffsetY = -2;
+    FILE* f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(a.writeTo(f));
+    std::rewind(f);
+    unsigned char rec[_StringTableStyle::kRecordSize];
+    ASSERT_EQ(std::fread(rec, 1, sizeof rec, f), sizeof rec);
+    std::fclose(f);
+    _StringTableStyle c;
+    c.readFrom(rec);
+    EXPECT_TRUE(c.compare(a));
+    EXPECT_EQ(rec[3], 4);
+    EXPECT_EQ(rec[11], 8);
+
+    _stringTableData d;
+    EXPECT_TRUE(d.isUsing(StringTableColorStyle_Color));
+    EXPECT_FALSE(d.isUsing(StringTableColorStyle_Shadow));
+    d.style = &a;
+    d.fontSize = 5;
+    d.color = ZqColorB(1, 1, 1, 1);
+    EXPECT_TRUE(d.isUsing(StringTableColorStyle_Shadow));
+    d.clear();
+    EXPECT_EQ(d.style, nullptr);
+    EXPECT_EQ(d.fontSize, 0);
+    EXPECT_EQ(d.color.a, 0);
+}
+
+}  // namespace

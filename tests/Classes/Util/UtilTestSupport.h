@@ -1,0 +1,74 @@
+#pragma once
+// Shared pieces of the utility suite: a temporary content root the render library reads
+// "Data/…" from, a fresh text table, and a time-zone switch.
+#include <cstdlib>
+#include <ctime>
+#include <initializer_list>
+#include <map>
+#include <string>
+
+#include "Util/cStringTable.h"
+#include "support/TempDir.h"
+#include "zqrender/ZqFileUtils.h"
+
+namespace utiltest {
+
+constexpr const char* kSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* kSansBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+constexpr const char* kMono = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
+
+class ContentRoot {
+public:
+    ContentRoot() {
+        ZqFileUtils::Reset();
+        ZqFileUtils::SetIsPopupNotify(false);
+        ZqFileUtils::SetResourcePath(m_dir.path().c_str());
+        ZqFileUtils::SetAppSupportPath(m_dir.path().c_str());
+    }
+    ~ContentRoot() { ZqFileUtils::Reset(); }
+    void put(const std::string& name, const std::string& bytes) const {
+        m_dir.write(name, bytes);
+        ZqFileUtils::ClearSearchPath();
+    }
+    const std::string& path() const { return m_dir.path(); }
+
+private:
+    testsupport::TempDir m_dir;
+};
+
+// A text table holding exactly these texts, purged again at the end of the scope.
+class Texts {
+public:
+    Texts(std::initializer_list<std::pair<const std::string, std::string>> texts = {}) {
+        cStringTable::purgeSharedClass();
+        cStringTable::sharedClass()->setEntries(std::map<std::string, std::string>(texts));
+    }
+    Texts(const Texts&) = delete;
+    Texts& operator=(const Texts&) = delete;
+    ~Texts() { cStringTable::purgeSharedClass(); }
+};
+
+// Sets TZ for the scope and restores it.
+class Zone {
+public:
+    explicit Zone(const char* tz) {
+        const char* old = std::getenv("TZ");
+        m_had = old != nullptr;
+        if (old) m_old = old;
+        setenv("TZ", tz, 1);
+        tzset();
+    }
+    ~Zone() {
+        if (m_had)
+            setenv("TZ", m_old.c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+
+private:
+    bool m_had = false;
+    std::string m_old;
+};
+
+}  // namespace utiltest
