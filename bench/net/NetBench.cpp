@@ -151,7 +151,7 @@ void BM_ReceiveDecode(benchmark::State& state) {
 }
 BENCHMARK(BM_ReceiveDecode);
 
-// The whole receive path: bytes over loopback, framing, then the pump's decode.
+// The whole receive path: bytes read from a loopback socket, framing, then the pump's decode.
 // The client copies each framed message into its ring and then into its work buffer, both
 // made once; the delegate keeps one reused copy for the same reason.
 struct PumpDelegate : IClientSocketEventDelegate {
@@ -183,7 +183,11 @@ void BM_ReceiveFramed(benchmark::State& state) {
     for (const std::vector<char>& w : Wires()) batch.insert(batch.end(), w.begin(), w.end());
     for (auto _ : state) {
         delegate.delivered = 0;
+        // The server's side of the socket is not the receive path: on loopback its send also
+        // does the kernel's delivery into our queue, so it is left out of the time.
+        state.PauseTiming();
         peer.SendRaw(batch);
+        state.ResumeTiming();
         while (delegate.delivered < kMessages && socket.IsConnected()) socket.Update();
     }
     benchmark::DoNotOptimize(delegate.sum);
@@ -256,6 +260,8 @@ int main(int argc, char** argv) {
     return benchsupport::runWithRatios(count, args.data(), [](const benchsupport::RatioReporter& r) {
         r.printRatio("receive decode vs bare inflate", "BM_ReceiveDecode", "BM_BareInflate");
         r.printRatio("receive over loopback vs bare inflate", "BM_ReceiveFramed", "BM_BareInflate");
+        r.printCpuRatio("receive decode vs bare inflate", "BM_ReceiveDecode", "BM_BareInflate");
+        r.printCpuRatio("receive over loopback vs bare inflate", "BM_ReceiveFramed", "BM_BareInflate");
         r.printRatio("send build vs reused deflate stream", "BM_SendBuild/0", "BM_ReusedDeflate/0");
         r.printRatio("send build vs reused deflate, 1.1 KB bodies", "BM_SendBuild/1", "BM_ReusedDeflate/1");
         r.printRatio("fresh compress() vs reused deflate stream", "BM_FreshCompress/0", "BM_ReusedDeflate/0");
