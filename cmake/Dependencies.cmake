@@ -36,3 +36,7 @@ endif()
 if(GAME_BENCH)
   find_package(benchmark REQUIRED)
 endif()
+
+# The loopback HTTPS content server of the tests (tools/contentpeer).
+find_package(OpenSSL REQUIRED)
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)

@@ -1,8 +1,15 @@
 #include "Util/CLocalizeManager.h"
 
+#include "zqrender/ZqFileUtils.h"
+
 namespace {
 CLocalizeManager* s_instance = nullptr;
+
+std::string withSlash(std::string s) {
+    if (!s.empty() && s.back() != '/') s += '/';
+    return s;
 }
+}  // namespace
 
 CLocalizeManager* CLocalizeManager::sharedClass() {
     if (!s_instance) s_instance = new CLocalizeManager;
@@ -20,6 +27,22 @@ void CLocalizeManager::SetLocale(const char* code) {
 }
 
 void CLocalizeManager::SetLocaleUserWant(const char* code) { m_localeUserWant = code ? code : ""; }
+
+std::string CLocalizeManager::GetWritableRootPath() const {
+    return withSlash(m_writableRoot.empty() ? ZqFileUtils::GetAppSupportPath() : m_writableRoot);
+}
+
+void CLocalizeManager::SetWritableRootPath(const char* path) { m_writableRoot = path ? path : ""; }
+
+std::string CLocalizeManager::GetDownloadPathUserWant() const {
+    const std::string& locale = m_localeUserWant.empty() ? m_locale : m_localeUserWant;
+    return GetWritableRootPath() + "_LanguagePack/" + locale + "/";
+}
+
+std::string CLocalizeManager::makeDownloadCachePath(const char* folder) const {
+    if (!folder) return std::string();
+    return std::string(folder) + "_LanguagePack/" + m_locale;
+}
 
 bool CLocalizeManager::IsEnableFuncID(eLOCALIZE_FUNCID id) const {
     auto server = m_serverFunc.find(id);

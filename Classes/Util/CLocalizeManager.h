@@ -1,7 +1,8 @@
 #pragma once
-// Localisation manager: the current locale, the locale the user picked, and whether a last
-// locale was stored, and the feature switches. (Only what the data tables and the requests
-// need so far: the switches are set one by one until the server's JSON is read.)
+// Localisation manager: the current locale, the locale the user picked, whether a last locale
+// was stored, the writable root with the language-pack download folders, and the feature
+// switches. (Only what the data tables, the requests and the patch manager need so far: the
+// switches are set one by one until the server's JSON is read.)
 #include <map>
 #include <string>
 
@@ -22,6 +23,18 @@ public:
     void SetLocaleUserWant(const char* code);
     bool getLastLocaleLoaded() const { return m_lastLocaleLoaded; }
 
+    // The writable root folder (ending in "/"); the render library's support folder until set.
+    std::string GetWritableRootPath() const;
+    void SetWritableRootPath(const char* path);
+    // The wanted locale's download folder: root + "_LanguagePack/" + locale + "/" (the current
+    // locale when none was picked).
+    std::string GetDownloadPathUserWant() const;
+    // folder + "_LanguagePack/" + the current locale; empty for a null folder.
+    std::string makeDownloadCachePath(const char* folder) const;
+
+    void setDefaultFontFileName(const char* name) { m_defaultFontFileName = name ? name : ""; }
+    const std::string& getDefaultFontFileName() const { return m_defaultFontFileName; }
+
     // The server's value when it sent one for the id, else the edition's default, else off.
     bool IsEnableFuncID(eLOCALIZE_FUNCID id) const;
     void setServerFuncEnable(eLOCALIZE_FUNCID id, bool on) { m_serverFunc[id] = on; }
@@ -33,6 +46,8 @@ private:
     std::string m_locale = "en";
     std::string m_localeUserWant;
     bool m_lastLocaleLoaded = false;
+    std::string m_writableRoot;
+    std::string m_defaultFontFileName;
     std::map<int, bool> m_serverFunc;
     std::map<int, bool> m_defaultFunc;
 };

@@ -268,6 +268,11 @@ void Node::setScaleY(float scaleY) { setScale(m_scaleX, scaleY); }
 
 float Node::getScale() const { return m_scaleX; }
 
+void Node::setScaleZ(float scaleZ) {
+    m_scaleZ = scaleZ;
+    markTransformDirty();
+}
+
 void Node::setRotation(float degrees) {
     m_rotationX = m_rotationY = degrees;
     markTransformDirty();
@@ -370,6 +375,7 @@ void Node::computeTransform() const {
     m.m[5] = sd;
     m.m[12] = x - (sa * ax + sc * ay);
     m.m[13] = y - (sb * ax + sd * ay);
+    m.m[10] = m_scaleZ;
     m.m[14] = m_positionZ;
     if (m_useAdditionalTransform) m = m * m_additionalTransform;
     m_transformDirty = false;

@@ -126,9 +126,12 @@ public:
     virtual void setScaleX(float scaleX);
     virtual void setScaleY(float scaleY);
     // The x scale (callers that scale unevenly read x and y separately).
-    float getScale() const;
-    float getScaleX() const { return m_scaleX; }
-    float getScaleY() const { return m_scaleY; }
+    virtual float getScale() const;
+    virtual float getScaleX() const { return m_scaleX; }
+    virtual float getScaleY() const { return m_scaleY; }
+    // Depth scale of the node's transform (1 for flat content).
+    virtual void setScaleZ(float scaleZ);
+    virtual float getScaleZ() const { return m_scaleZ; }
 
     // Clockwise, in degrees.
     virtual void setRotation(float degrees);
@@ -295,7 +298,7 @@ protected:
     Vec2 m_anchorPointInPoints;
     Size m_contentSize;
     bool m_contentSizeDirty = true;
-    float m_scaleX = 1, m_scaleY = 1;
+    float m_scaleX = 1, m_scaleY = 1, m_scaleZ = 1;
     float m_rotationX = 0, m_rotationY = 0;
     float m_skewX = 0, m_skewY = 0;
     bool m_ignoreAnchorPointForPosition = false;

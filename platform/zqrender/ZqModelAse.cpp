@@ -203,7 +203,8 @@ private:
             if (k == "*MATERIAL_SHINE") return floats(l, 1, &m.shine, 1) && (++at, true);
             if (k == "*MATERIAL_TRANSPARENCY") return floats(l, 1, &m.transparency, 1) && (++at, true);
             if (k == "*NUMSUBMTLS") {
-                if (!count(l, subCount) || subCount > ZqModel::kMaxMaterials) return fail("bad sub-material count");
+                if (!count(l, subCount)) return false;  // already said why
+                if (subCount > ZqModel::kMaxMaterials) return fail("bad sub-material count");
                 m.subs.resize(static_cast<size_t>(subCount));
                 return ++at, true;
             }
@@ -229,7 +230,8 @@ private:
         return block([&](const Line& l) {
             const std::string& k = l.w[0];
             if (k == "*MATERIAL_COUNT") {
-                if (!count(l, total) || total > ZqModel::kMaxMaterials) return fail("bad material count");
+                if (!count(l, total)) return false;  // already said why
+                if (total > ZqModel::kMaxMaterials) return fail("bad material count");
                 M.m_materials.resize(static_cast<size_t>(total));
                 return ++at, true;
             }

@@ -60,6 +60,10 @@ void ZqThread::Join() {
     if (m_thread.joinable() && m_thread.get_id() != std::this_thread::get_id()) m_thread.join();
 }
 
+void ZqThread::Detach() {
+    if (m_thread.joinable()) m_thread.detach();
+}
+
 void ZqThread::joinOrDetach() {
     if (!m_thread.joinable()) return;
     // A worker that releases its own owner ends up here on its own thread.

@@ -28,6 +28,9 @@ public:
     bool IsThreadRunning() const { return m_shared->running.load(); }
     // Waits for the thread to end (no effect when none was started, or from the thread itself).
     void Join();
+    // Lets the thread run on by itself, so deleting this object no longer waits for it. The
+    // routine must then touch nothing of this object (the patch jobs' stop protocol uses it).
+    void Detach();
 
 protected:
     // Runs on the worker. The default calls the routine given to CreateThread.

@@ -105,6 +105,15 @@ int unzGetCurrentFileInfo(unzFile file, unz_file_info* info, char* fileName, uLo
         info->uncompressed_size = (st.valid & ZIP_STAT_SIZE) ? static_cast<uLong>(st.size) : 0;
         info->size_filename = static_cast<uLong>(nameLen);
         if (st.valid & ZIP_STAT_MTIME) fillDate(st.mtime, info->tmu_date, info->dosDate);
+        // The maker's system in the high byte of version, as the zip format stores it, and the
+        // attributes: callers tell links and modes of Unix-made entries from them.
+        zip_uint8_t opsys = 0;
+        zip_uint32_t attributes = 0;
+        if (zip_file_get_external_attributes(h->archive, static_cast<zip_uint64_t>(h->index), 0, &opsys,
+                                             &attributes) == 0) {
+            info->version = static_cast<uLong>(opsys) << 8;
+            info->external_fa = attributes;
+        }
     }
     if (fileName && fileNameSize > 0) {
         size_t n = nameLen < fileNameSize - 1 ? nameLen : fileNameSize - 1;

@@ -76,7 +76,10 @@ bool GamePeer::Accept(int timeoutMs) {
     m_nClient = fd;
     m_nSendSeq = 0;
     m_bClientClosed = false;
+    m_nBytesRead = 0;
     m_inbox.clear();
+    m_outbox.clear();
+    m_nOutboxSent = 0;
     return true;
 }
 
@@ -84,6 +87,8 @@ void GamePeer::CloseClient() {
     if (m_nClient >= 0) close(m_nClient);
     m_nClient = -1;
     m_inbox.clear();
+    m_outbox.clear();
+    m_nOutboxSent = 0;
 }
 
 void GamePeer::Stop() {
@@ -106,9 +111,10 @@ bool GamePeer::WaitClientClosed(int timeoutMs) {
 }
 
 void GamePeer::Pump() {
-    if (m_bStalled) return;
-    if (m_nClient < 0 && m_nListen >= 0) Accept(0);
+    if (m_nClient < 0 && m_nListen >= 0 && !m_bStalled) Accept(0);
     if (m_nClient < 0) return;
+    Flush();
+    if (m_bStalled) return;
     ReadAvailable();
     size_t before = m_received.size();
     FrameInbox();
@@ -127,6 +133,7 @@ void GamePeer::ReadAvailable() {
         ssize_t got = recv(m_nClient, chunk, sizeof(chunk), 0);
         if (got > 0) {
             m_inbox.insert(m_inbox.end(), chunk, chunk + got);
+            m_nBytesRead += static_cast<size_t>(got);
             continue;
         }
         if (got == 0) m_bClientClosed = true;
@@ -226,21 +233,26 @@ bool GamePeer::Send(int id, const void* body, int len, const WireOptions& option
 bool GamePeer::SendRaw(const void* data, size_t len) {
     if (m_nClient < 0) return false;
     const char* p = static_cast<const char*>(data);
-    long long deadline = NowMs() + 2000;
-    while (len > 0) {
-        ssize_t sent = send(m_nClient, p, len, MSG_NOSIGNAL);
+    m_outbox.insert(m_outbox.end(), p, p + len);
+    return Flush();
+}
+
+bool GamePeer::Flush() {
+    if (m_nClient < 0) return false;
+    while (m_nOutboxSent < m_outbox.size()) {
+        ssize_t sent = send(m_nClient, m_outbox.data() + m_nOutboxSent, m_outbox.size() - m_nOutboxSent, MSG_NOSIGNAL);
         if (sent > 0) {
-            p += sent;
-            len -= static_cast<size_t>(sent);
+            m_nOutboxSent += static_cast<size_t>(sent);
             continue;
         }
-        if (sent < 0 && (errno == EAGAIN || errno == EINTR) && NowMs() < deadline) {
-            pollfd entry{m_nClient, POLLOUT, 0};
-            poll(&entry, 1, 20);
-            continue;
-        }
+        if (sent < 0 && errno == EINTR) continue;
+        if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return true;  // the rest goes on a later pump
+        m_outbox.clear();  // the client is gone; what waited is dropped with it
+        m_nOutboxSent = 0;
         return false;
     }
+    m_outbox.clear();
+    m_nOutboxSent = 0;
     return true;
 }
 

@@ -3,7 +3,10 @@
 // client at a time and speaks the client's framing, compression and scrambling through
 // the same Classes/Net code. Single-threaded: the test pumps it next to the client
 // (Pump is non-blocking), or waits with the blocking helpers when the client need not
-// be pumped meanwhile.
+// be pumped meanwhile. Sending never blocks: what the connection does not take at once
+// waits in the peer and goes out on the next Pump, so a burst larger than the kernel's
+// buffers cannot stall a test that pumps the client on the same thread. The blocking
+// helpers wait on the descriptors; their time limits are only guards against a hang.
 //
 //   GamePeer peer;  peer.Listen();
 //   socket.Connect("127.0.0.1", peer.Port(), 10, true);
@@ -36,6 +39,9 @@ struct WireOptions {
 class GamePeer {
 public:
     using Responder = std::function<void(GamePeer&, const PeerMessage&)>;
+    // The default bound of the blocking helpers: generous, so that a loaded machine only
+    // makes a test slower, never makes it fail.
+    static constexpr int kGuardMs = 20000;
 
     GamePeer() = default;
     ~GamePeer();
@@ -46,10 +52,10 @@ public:
     bool Listen(int backlog = 8);
     unsigned short Port() const { return m_nPort; }
     // Waits up to timeoutMs for a client (a connected one is replaced).
-    bool Accept(int timeoutMs = 2000);
+    bool Accept(int timeoutMs = kGuardMs);
     bool HasClient() const { return m_nClient >= 0; }
     // True once the client closed its side (reads end of stream); waits up to timeoutMs.
-    bool WaitClientClosed(int timeoutMs = 2000);
+    bool WaitClientClosed(int timeoutMs = kGuardMs);
     void CloseClient();
     void Stop();
 
@@ -58,18 +64,24 @@ public:
     // answers those with a script; does nothing while stalled. Never blocks.
     void Pump();
     // Pumps until a message is queued (or timeoutMs passes) and takes the oldest.
-    bool ReceiveMessage(PeerMessage& out, int timeoutMs = 2000);
+    bool ReceiveMessage(PeerMessage& out, int timeoutMs = kGuardMs);
     std::deque<PeerMessage>& Received() { return m_received; }
     // Answers every message of this id (the responder may send any number of messages).
     void On(int id, Responder responder) { m_script[id] = std::move(responder); }
     // A stalled peer neither reads nor answers until un-stalled.
     void Stall(bool stalled) { m_bStalled = stalled; }
+    // Bytes read from the current client so far, framed or not.
+    size_t BytesRead() const { return m_nBytesRead; }
+    // Bytes taken from the connection but not yet framed into a message.
+    size_t Unframed() const { return m_inbox.size(); }
 
     // --- sending ---
     // A whole message as it goes on the wire.
     std::vector<char> Build(int id, const void* body, int len, const WireOptions& options = WireOptions());
     bool Send(int id, const void* body = nullptr, int len = 0, const WireOptions& options = WireOptions());
-    // Any bytes, as given: parts of messages, several at once, garbage.
+    // Any bytes, as given: parts of messages, several at once, garbage. Queued behind what
+    // still waits and pushed as far as the connection takes them now; false without a
+    // client or once the connection failed.
     bool SendRaw(const void* data, size_t len);
     bool SendRaw(const std::vector<char>& bytes) { return SendRaw(bytes.data(), bytes.size()); }
     // n bytes that never form the magic "Vk".
@@ -77,6 +89,14 @@ public:
     // Flips the bits of one byte.
     static void CorruptByte(std::vector<char>& wire, size_t index);
     int NextSendSeq() const { return m_nSendSeq + 1; }
+    // Pushes waiting bytes as far as the connection takes them (Pump does this too).
+    bool Flush();
+    // Bytes sent by the test that the connection has not taken yet.
+    size_t Unsent() const { return m_outbox.size() - m_nOutboxSent; }
+
+    // --- descriptors, for a test that waits on readiness ---
+    int ClientDescriptor() const { return m_nClient; }
+    int ListenDescriptor() const { return m_nListen; }
 
 private:
     void ReadAvailable();
@@ -89,7 +109,10 @@ private:
     int m_nSendSeq = 0;
     bool m_bStalled = false;
     bool m_bClientClosed = false;
+    size_t m_nBytesRead = 0;
     std::vector<char> m_inbox;
+    std::vector<char> m_outbox;
+    size_t m_nOutboxSent = 0;
     std::deque<PeerMessage> m_received;
     std::map<int, Responder> m_script;
 };

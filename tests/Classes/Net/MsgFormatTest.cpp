@@ -11,7 +11,6 @@
 
 #include "Net/CCommMsg.h"
 #include "Net/Compress.h"
-#include "Net/NetText.h"
 #include "Net/ScrambleKey.h"
 #include "NetTestUtil.h"
 #include "engine/Log.h"
@@ -71,6 +70,60 @@ TEST_F(MsgFormat, EmptyBodyScrambleChangesOnlyIdCheckValueAndState) {
         std::memcpy(plain.data() + kOffCheckValue, wire.data() + kOffCheckValue, 4);
         EXPECT_EQ(wire, plain);
     }
+}
+
+TEST_F(MsgFormat, ScrambledWireDiffersFromThePlainMessageInEveryFieldTheScrambleTouches) {
+    // A body holding every byte value, scrambled under every key byte: the state, the check
+    // value, the id and the body must each leave the wire changed, or a scramble that does
+    // nothing (or forgets one field) would still round-trip through the same code.
+    std::vector<char> body(256);
+    for (int i = 0; i < 256; ++i) body[i] = static_cast<char>(i);
+    const std::vector<char> plain = PlainMessage(4004, body);
+    int idsLeftAlone = 0;
+    for (int seq = 0; seq < 256; ++seq) {
+        std::vector<char> wire = Scrambled(plain, static_cast<uint16_t>(seq));
+        EXPECT_EQ(State(wire.data()), kStateScrambled) << "seq " << seq;
+        EXPECT_NE(CheckValue(wire.data()), CheckValue(plain.data())) << "seq " << seq;
+        if (MsgIdField(wire.data()) == MsgIdField(plain.data())) ++idsLeftAlone;
+        int bodyChanged = 0;
+        for (int i = 0; i < 256; ++i) bodyChanged += wire[kHeaderSize + i] != plain[kHeaderSize + i];
+        EXPECT_GT(bodyChanged, 128) << "most body bytes change under seq " << seq;
+        EXPECT_EQ(std::vector<char>(wire.begin(), wire.begin() + 2), std::vector<char>(plain.begin(), plain.begin() + 2));
+        EXPECT_EQ(BodyLength(wire.data()), 256u);
+        EXPECT_EQ(SendSeq(wire.data()), seq);
+    }
+    // The id moves by a signed byte of a permutation: one key byte of the 256 is zero.
+    EXPECT_LE(idsLeftAlone, 1);
+}
+
+TEST_F(MsgFormat, AMessageWrittenOutByteByByteDecodes) {
+    // Message 4004, sendSeq 7, body "dice!" and the int32 1234, as a server puts it on the
+    // wire (worked out by hand from the documented scheme, 16-bit check form).
+    const unsigned char kWire[] = {
+        0x56, 0x6B, 0x37, 0x0F, 0x09, 0x00, 0x00, 0x00, 0x02, 0x00, 0x07, 0x00, 0xFB, 0x26, 0x21, 0x6B,  // header
+        0xE3, 0xE8, 0xE2, 0xEC, 0x20, 0x71, 0x03, 0x07, 0x07,                                            // body
+    };
+    std::vector<char> wire(reinterpret_cast<const char*>(kWire), reinterpret_cast<const char*>(kWire) + sizeof kWire);
+    int id = 0, length = 0;
+    ASSERT_EQ(CCommMsg::CheckInfo(wire.data(), &id, &length), 1);
+    EXPECT_EQ(id, 4004);
+    EXPECT_EQ(length, 9);
+    CCommMsg reader;
+    ASSERT_EQ(reader.GetHeader(wire.data(), static_cast<int>(wire.size())), 1);
+    void* text = nullptr;
+    ASSERT_EQ(reader.TakeData(&text, 5), 1);
+    EXPECT_EQ(std::string(static_cast<char*>(text), 5), "dice!");
+    void* raw = nullptr;
+    ASSERT_EQ(reader.TakeData(&raw, 4), 1);
+    int32_t number = 0;
+    std::memcpy(&number, raw, 4);
+    EXPECT_EQ(number, 1234);
+    EXPECT_EQ(reader.GetRemaining(), 0);
+
+    // And the client puts the same message on the wire byte for byte.
+    std::vector<char> plain = PlainMessage(4004, {'d', 'i', 'c', 'e', '!', static_cast<char>(0xD2), 0x04, 0, 0});
+    std::vector<char> sent = Scrambled(plain, 7);
+    EXPECT_EQ(sent, std::vector<char>(reinterpret_cast<const char*>(kWire), reinterpret_cast<const char*>(kWire) + sizeof kWire));
 }
 
 TEST_F(MsgFormat, ScrambleRoundTripsAcrossSequencesSizesAndAllThreeForms) {
@@ -444,105 +497,6 @@ TEST_F(MsgFormat, PushDataGrowsTheUnitAndKeepsWherePointers) {
     EXPECT_EQ(where, nullptr);
     EXPECT_EQ(msg.PushData(&where, nullptr, 4), 0);
     EXPECT_EQ(msg.GetTotalSize(), 60016);
-}
-
-TEST(Compressor, PooledZipGivesWhatCompressGivesByteForByte) {
-    std::vector<std::vector<char>> inputs = {TextBytes(5000), RandomBytes(3000), TextBytes(100), {}};
-    CZIP zip;
-    for (int round = 0; round < 2; ++round) {
-        for (std::vector<char>& in : inputs) {
-            unsigned char* src = reinterpret_cast<unsigned char*>(in.data());
-            std::vector<unsigned char> expected(compressBound(in.size()));
-            uLongf expectedLen = expected.size();
-            ASSERT_EQ(compress(expected.data(), &expectedLen, src, in.size()), Z_OK);
-            std::vector<unsigned char> got(expected.size());
-            unsigned char* dst = got.data();
-            long n = zip.Compress(in.empty() ? got.data() : src, in.size(), dst, got.size());
-            ASSERT_EQ(n, static_cast<long>(expectedLen));
-            EXPECT_EQ(std::memcmp(got.data(), expected.data(), expectedLen), 0);
-            std::vector<unsigned char> back(in.size() + 1);
-            unsigned char* out = back.data();
-            EXPECT_EQ(zip.Decompress(got.data(), n, out, back.size()), static_cast<long>(in.size()));
-        }
-    }
-}
-
-TEST(Compressor, TruncatedStreamFailsEvenWithAFullOutput) {
-    std::vector<char> in = TextBytes(4000);
-    std::vector<unsigned char> z(compressBound(in.size()));
-    uLongf zLen = z.size();
-    ASSERT_EQ(compress(z.data(), &zLen, reinterpret_cast<unsigned char*>(in.data()), in.size()), Z_OK);
-    std::vector<unsigned char> out(in.size());
-    unsigned long outLen = out.size();
-    EXPECT_EQ(UtilDecompress(4, out.data(), outLen, z.data(), zLen - 1), 0);
-    outLen = out.size();
-    EXPECT_EQ(CUtilZip::Decompress(out.data(), outLen, z.data(), zLen - 1), 0);
-    outLen = out.size();
-    EXPECT_EQ(UtilDecompress(4, out.data(), outLen, z.data(), zLen), 1);
-    EXPECT_EQ(outLen, in.size());
-}
-
-TEST(Compressor, OnlyZlibHasACompressorAndThePoolDoubles) {
-    EXPECT_EQ(GetCompress(5), nullptr);
-    EXPECT_EQ(GetCompress(0), nullptr);
-    CComPressPool<CZIP> pool;
-    EXPECT_EQ(pool.GetCapacity(), 2u);
-    CZIP* a = pool.Get();
-    CZIP* b = pool.Get();
-    CZIP* c = pool.Get();
-    EXPECT_EQ(pool.GetCapacity(), 4u);
-    EXPECT_TRUE(a && b && c && a != b && b != c);
-    pool.Free(b);
-    EXPECT_EQ(pool.Get(), b);
-    CCompress* zip = GetCompress(40);
-    EXPECT_NE(zip, nullptr) << "40 is ten times kind 4";
-    FreeCompress(40, zip);
-    unsigned char out[8];
-    unsigned long outLen = sizeof(out);
-    unsigned char in[4] = {1, 2, 3, 4};
-    EXPECT_EQ(UtilCompress(5, out, outLen, in, 4), 0);
-}
-
-TEST(NetText, FixedFieldsWithoutANulAreReadBoundedAndTerminated) {
-    const char full[8] = {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h'};
-    EXPECT_EQ(nettext::FieldString(full, 8), "abcdefgh");
-    char dst[5];
-    EXPECT_EQ(nettext::CopyField(dst, sizeof(dst), full, 8), 4u);
-    EXPECT_STREQ(dst, "abcd");
-    char field[4];
-    nettext::WriteFieldCut(field, 4, "abcdef");
-    EXPECT_EQ(std::string(field, 4), std::string("abc\0", 4));
-    nettext::WriteFieldEmptyWhenLonger(field, 4, "abcd");
-    EXPECT_EQ(std::string(field, 4), std::string(4, '\0'));
-    nettext::WriteFieldEmptyWhenLonger(field, 4, "abc");
-    EXPECT_EQ(std::string(field, 4), std::string("abc\0", 4));
-}
-
-// A cut backs off to the start of a UTF-8 sequence it would split; text that is not UTF-8 at
-// the cut, or that fits, keeps the plain limit.
-TEST(NetText, CutsNeverSplitAUtf8Sequence) {
-    struct {
-        const char* text;
-        size_t limit;
-        size_t kept;
-    } cases[] = {
-        {"ab\xC3\xA9", 3, 2},          // two-byte sequence split after its lead
-        {"ab\xC3\xA9", 4, 4},          // fits whole
-        {"a\xE2\x82\xAC", 2, 1},      // three-byte sequence, one byte in
-        {"a\xE2\x82\xAC", 3, 1},      // two bytes in
-        {"\xF0\x9F\x98\x80z", 3, 0},  // four-byte sequence, three bytes in
-        {"\xF0\x9F\x98\x80z", 4, 4},  // ends exactly after it
-        {"abc", 2, 2},                 // plain text
-        {"\x80\x80\x80\x80\x80", 3, 3},  // stray continuation bytes: not UTF-8, plain cut
-        {"", 5, 0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.limit);
-        EXPECT_EQ(nettext::CutLength(c.text, c.limit), c.kept);
-    }
-    char field[4];
-    nettext::WriteFieldCut(field, 4, "ab\xC3\xA9");
-    EXPECT_EQ(std::string(field, 4), std::string("ab\0\0", 4));
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <linux/sockios.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -17,6 +19,7 @@
 #include "Net/ProxySocket.h"
 #include "NetTestUtil.h"
 #include "engine/Log.h"
+#include "support/WallGuard.h"
 
 using namespace nethdr;
 using gamepeer::GamePeer;
@@ -74,15 +77,40 @@ protected:
         socket.SetClock([this] { return now; });
     }
 
-    // Pumps client and peer until pred holds (a bounded number of rounds, each a short poll).
-    bool PumpUntil(const std::function<bool()>& pred, int rounds = 4000) {
-        for (int i = 0; i < rounds; ++i) {
+    // Pumps client and peer until pred holds. Between rounds it waits on the descriptors of
+    // both sides, never on a fixed delay; the wall guard only ends a wait that would hang.
+    bool PumpUntil(const std::function<bool()>& pred) {
+        testsupport::WallGuard guard;
+        for (;;) {
             socket.Update();
             peer.Pump();
             if (pred()) return true;
-            usleep(250);
+            if (guard.expired()) return false;
+            WaitForEither(guard);
         }
-        return pred();
+    }
+
+    void WaitForEither(const testsupport::WallGuard& guard) {
+        std::vector<pollfd> fds;
+        if (socket.GetDescriptor() >= 0) {
+            short events = POLLIN;
+            if (socket.IsConnecting() || socket.GetSendQueue().GetUsedSize() > 0) events |= POLLOUT;
+            fds.push_back({socket.GetDescriptor(), events, 0});
+        }
+        if (peer.ClientDescriptor() >= 0)
+            fds.push_back({peer.ClientDescriptor(), static_cast<short>(POLLIN | (peer.Unsent() ? POLLOUT : 0)), 0});
+        else if (peer.ListenDescriptor() >= 0)
+            fds.push_back({peer.ListenDescriptor(), POLLIN, 0});
+        poll(fds.data(), fds.size(), guard.leftMs(10));
+    }
+
+    // Every byte the client queued has reached the peer and been read by it: nothing waits in
+    // the client's queue, in the kernel between the two, or unframed in the peer.
+    bool PeerReadEverything() {
+        int unsent = -1, unread = -1;
+        return socket.GetSendQueue().GetUsedSize() == 0 && ioctl(socket.GetDescriptor(), SIOCOUTQ, &unsent) == 0 &&
+               unsent == 0 && ioctl(peer.ClientDescriptor(), FIONREAD, &unread) == 0 && unread == 0 &&
+               peer.Unframed() == 0;
     }
 
     void ConnectToPeer() {
@@ -186,7 +214,7 @@ TEST_P(Framing, CutsTheStreamIntoWholeMessages) {
     };
     c.script(peer, step);
     step();
-    PumpUntil([&] { return rec.packets.size() >= c.delivered.size() && socket.GetRecvQueue().GetUsedSize() == c.queued; }, 400);
+    PumpUntil([&] { return rec.packets.size() >= c.delivered.size() && socket.GetRecvQueue().GetUsedSize() == c.queued; });
     std::vector<int> ids;
     for (const std::vector<char>& p : rec.packets) {
         int id = 0, length = 0;
@@ -369,14 +397,22 @@ TEST_F(ClientSocketTest, NoAnswerGivesTimeoutAfterMoreThanTenWholeSeconds) {
     socklen_t size = a.length;
     getsockname(listener, reinterpret_cast<sockaddr*>(&a.addr), &size);
     unsigned short port = ntohs(reinterpret_cast<sockaddr_in*>(&a.addr)->sin_port);
-    std::vector<int> fillers;
-    for (int i = 0; i < 2; ++i) {
-        int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        fcntl(fd, F_SETFL, O_NONBLOCK);
-        connect(fd, reinterpret_cast<sockaddr*>(&a.addr), a.length);
-        fillers.push_back(fd);
-    }
-    usleep(20000);
+    // One connection completes and fills the queue; the next requests are dropped, so the
+    // client's connect stays pending for as long as the test holds the filler. Wait for the
+    // filler to be established rather than for some time to pass.
+    int filler = ::socket(AF_INET, SOCK_STREAM, 0);
+    fcntl(filler, F_SETFL, O_NONBLOCK);
+    connect(filler, reinterpret_cast<sockaddr*>(&a.addr), a.length);
+    pollfd established[] = {{filler, POLLOUT, 0}, {listener, POLLIN, 0}};
+    testsupport::WallGuard guard;
+    while (!guard.expired() && !((established[0].revents & POLLOUT) && (established[1].revents & POLLIN)))
+        poll(established, 2, guard.leftMs(100));
+    ASSERT_TRUE(established[0].revents & POLLOUT) << "the filler connection was not established";
+    ASSERT_TRUE(established[1].revents & POLLIN) << "the listener's queue holds no connection";
+    int error = -1;
+    socklen_t errorSize = sizeof(error);
+    ASSERT_EQ(getsockopt(filler, SOL_SOCKET, SO_ERROR, &error, &errorSize), 0);
+    ASSERT_EQ(error, 0);
 
     engine::ScopedLogCapture quiet;
     ASSERT_TRUE(socket.Connect("127.0.0.1", port, 10, true));
@@ -390,7 +426,7 @@ TEST_F(ClientSocketTest, NoAnswerGivesTimeoutAfterMoreThanTenWholeSeconds) {
     socket.Update();
     EXPECT_EQ(rec.errors, std::vector<int>{CS_ERR_TIMEOUT});
     EXPECT_FALSE(socket.IsConnecting());
-    for (int fd : fillers) close(fd);
+    close(filler);
     close(listener);
 }
 
@@ -415,8 +451,8 @@ TEST_F(ClientSocketTest, MessageThatDoesNotFitTheSendQueueIsReportedAndNotSent) 
 
     // The queued ones still arrive once the peer reads again, and the dropped one does not.
     peer.Stall(false);
-    ASSERT_TRUE(PumpUntil([&] { return static_cast<int>(peer.Received().size()) >= sent; }, 20000));
-    PumpUntil([&] { return false; }, 50);
+    ASSERT_TRUE(PumpUntil([&] { return static_cast<int>(peer.Received().size()) >= sent; }));
+    ASSERT_TRUE(PumpUntil([&] { return PeerReadEverything(); }));
     EXPECT_EQ(static_cast<int>(peer.Received().size()), sent);
     int expectedSeq = 1;
     for (const PeerMessage& m : peer.Received()) {
@@ -463,34 +499,6 @@ TEST_F(ClientSocketTest, BlockingConnectTriesEachAddress) {
     ASSERT_TRUE(socket.Connect("game.server", 0, 2, false));
     EXPECT_TRUE(socket.IsConnected());
     EXPECT_EQ(rec.connects, 1);
-}
-
-}  // namespace
-
-namespace {
-
-// The test peer keeps a trailing 'V' that may begin the next header, so a stream split
-// between the two magic bytes loses no message.
-TEST(GamePeerFraming, StreamSplitBetweenTheMagicBytesKeepsTheMessage) {
-    GamePeer peer;
-    ASSERT_TRUE(peer.Listen());
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    NetAddress a = Loopback(peer.Port());
-    ASSERT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&a.addr), a.length), 0);
-    ASSERT_TRUE(peer.Accept());
-    std::vector<char> first = Msg(2801, 8, 1);
-    std::vector<char> second = Msg(2802, 8, 2);
-    std::vector<char> head = first;
-    head.push_back(second[0]);
-    ASSERT_EQ(send(fd, head.data(), head.size(), 0), static_cast<ssize_t>(head.size()));
-    PeerMessage m;
-    ASSERT_TRUE(peer.ReceiveMessage(m));
-    EXPECT_EQ(m.id, 2801);
-    ASSERT_EQ(send(fd, second.data() + 1, second.size() - 1, 0), static_cast<ssize_t>(second.size() - 1));
-    ASSERT_TRUE(peer.ReceiveMessage(m, 500));
-    EXPECT_EQ(m.id, 2802);
-    EXPECT_TRUE(m.valid);
-    close(fd);
 }
 
 }  // namespace

@@ -26,12 +26,13 @@ inline std::string readFixture(const std::string& name) {
     return s.str();
 }
 
-// hero.pack: the fixture skeleton, its atlas and a page picture, stored so it stays readable.
+// hero.pack: the skeleton fixture (shared with the skeleton tests), its atlas and a page
+// picture, stored so it stays readable.
 inline std::string heroPack(bool withSkel = false) {
     skel::PackWriter writer;
-    writer.add("hero/hero.json", readFixture("hero.json"), false);
-    if (withSkel) writer.add("hero/hero.skel", readFixture("hero.json"), false);
-    writer.add("hero/hero.atlas", readFixture("hero.atlas"), false);
+    writer.add("hero/hero.json", readFixture("../skeleton/hero.json"), false);
+    if (withSkel) writer.add("hero/hero.skel", readFixture("../skeleton/hero.json"), false);
+    writer.add("hero/hero.atlas", readFixture("../skeleton/hero.atlas"), false);
     writer.add("hero.png", readFixture("../zqspr/quad.png"), false);
     return writer.finish();
 }

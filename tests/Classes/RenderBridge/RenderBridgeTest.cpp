@@ -12,7 +12,7 @@
 #include "engine/GLProgramCache.h"
 #include "engine/GLStateCache.h"
 #include "engine/Log.h"
-#include "host/EglView.h"
+#include "support/DrawingSurface.h"
 #include "zqrender/ZqFileUtils.h"
 #include "zqrender/ZqRender.h"
 #include "zqrender/ZqSprite.h"
@@ -22,45 +22,28 @@ namespace {
 using engine::Director;
 using engine::MatrixStackType;
 
-// One engine surface for the whole program: a 64 × 64 view, the default programs and a
-// projection that maps world points 1:1 onto its pixels.
-class Bridge : public ::testing::Test {
+// The drawing surface with a 64 × 64 frame, the director's default programs and a projection
+// that maps world points 1:1 onto its pixels.
+class Bridge : public testsupport::DrawingTest {
 protected:
-    static void SetUpTestSuite() {
-        static host::EglView* view = host::EglView::create("bridge", 64, 64);
-        s_view = view;
-        if (!s_view) return;
-        Director::getInstance()->setOpenGLView(s_view);
-        if (engine::GLProgramCache::getInstance()->size() == 0)
-            engine::GLProgramCache::getInstance()->reloadDefaultGLPrograms();
-    }
+    Bridge() : DrawingTest(64, 64) {}
 
     void SetUp() override {
-        if (!s_view) GTEST_SKIP() << "no EGL context on this machine";
+        DrawingTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         Director* d = Director::getInstance();
         d->resetMatrixStack();
         d->loadMatrix(MatrixStackType::MATRIX_STACK_PROJECTION,
                       engine::Mat4::createOrthographicOffCenter(0, 64, 0, 64, -1, 1));
         d->loadIdentityMatrix(MatrixStackType::MATRIX_STACK_MODELVIEW);
         engine::GL::invalidateStateCache();
-        glViewport(0, 0, 64, 64);
-        glClearColor(0, 0, 0, 0);
-        glClear(GL_COLOR_BUFFER_BIT);
     }
 
     static engine::GLProgram* program(const char* name) {
         return engine::GLProgramCache::getInstance()->getGLProgram(name);
     }
-    static uint32_t pixel(int x, int y) {
-        uint8_t p[4] = {0, 0, 0, 0};
-        glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
-        return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-    }
     static const engine::Mat4& top(MatrixStackType t) { return Director::getInstance()->getMatrix(t); }
-
-    static host::EglView* s_view;
 };
-host::EglView* Bridge::s_view = nullptr;
 
 TEST_F(Bridge, HandlerRegistersOnlyWithAProgramAndUnregistersWhenItGoes) {
     {

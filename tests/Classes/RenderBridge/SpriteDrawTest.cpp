@@ -1,5 +1,5 @@
-// Sprite and skeletal nodes drawn into real frames on a headless EGL surface; skipped where
-// EGL gives no context.
+// Sprite and skeletal nodes drawn into real frames on the headless drawing surface; skipped
+// where EGL gives no context.
 #include "NodesFixture.h"
 
 #include <GLES2/gl2.h>
@@ -11,7 +11,7 @@
 #include "engine/Image.h"
 #include "engine/RenderTexture.h"
 #include "engine/TextureCache.h"
-#include "host/EglView.h"
+#include "support/DrawingSurface.h"
 #include "zqrender/ZqXSprAni.h"
 
 using namespace nodestest;
@@ -24,37 +24,24 @@ class SpriteDrawTest : public NodesTest {
 protected:
     void SetUp() override {
         NodesTest::SetUp();
-        m_view = host::EglView::create("nodes-test", kSize, kSize);
-        if (!m_view) GTEST_SKIP() << "no EGL context: " << host::EglView::lastError();
-        m_view->retain();
-        m_view->setDesignResolutionSize(kSize, kSize, engine::ResolutionPolicy::EXACT_FIT);
-        director()->setLogicalWorldSize(engine::Size(kSize, kSize));
-        director()->setOpenGLView(m_view);
+        if (HasFatalFailure() || !m_surface.setUp()) return;
         m_scene = engine::Scene::create();
         director()->runWithScene(m_scene);
         director()->mainLoop(0);
     }
     void TearDown() override {
-        if (m_view) {
-            director()->setOpenGLView(nullptr);
-            engine::Director::destroyInstance();
-            engine::TextureCache::destroyInstance();
-            engine::GLProgramCache::destroyInstance();
-            engine::AutoreleasePool::current()->clear();
-            m_view->release();
-        }
+        m_surface.tearDown();
         NodesTest::TearDown();
     }
     bool frame(engine::Image* out) {
         director()->mainLoop(1.0f / 60);
-        return m_view->captureFrame(out);
+        return m_surface.capture(out);
     }
-    // The pixel at (x, y), y up from the bottom.
     static void pixel(const engine::Image& image, int x, int y, uint8_t rgba[4]) {
-        image.getPixel(x, image.getHeight() - 1 - y, &rgba[0], &rgba[1], &rgba[2], &rgba[3]);
+        testsupport::DrawingSurface::pixelAt(image, x, y, rgba);
     }
 
-    host::EglView* m_view = nullptr;
+    testsupport::DrawingSurface m_surface{kSize, kSize, testsupport::DrawingSurface::Director::Bound};
     engine::Scene* m_scene = nullptr;
 };
 

@@ -1,6 +1,6 @@
 // Red drawn over blue must come out red inside and blue outside, straight, through a clipping
 // node (normal and inverted) and through a render texture.
-#include "RenderFixture.h"
+#include "support/DrawingSurface.h"
 #include "engine/ClippingNode.h"
 #include "engine/DrawNode.h"
 #include "engine/LayerColor.h"
@@ -12,11 +12,15 @@
 #include "support/TempDir.h"
 
 namespace rendertest {
+
+using testsupport::isColor;
+constexpr int kWidth = testsupport::DrawingSurface::kSurfaceWidth;
+constexpr int kHeight = testsupport::DrawingSurface::kSurfaceHeight;
 namespace {
 
 using engine::Color4B;
 
-class CompositionTest : public RenderFixture {
+class CompositionTest : public testsupport::DrawingTest {
 protected:
     engine::Scene* blueScene() {
         engine::Scene* scene = engine::Scene::create();

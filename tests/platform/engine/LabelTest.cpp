@@ -1,5 +1,5 @@
 // TrueType labels and the text field built on them.
-#include "RenderFixture.h"
+#include "support/DrawingSurface.h"
 #include "engine/FontFreeType.h"
 #include "engine/Label.h"
 #include "engine/LayerColor.h"
@@ -7,11 +7,15 @@
 #include "engine/TextFieldTTF.h"
 
 namespace rendertest {
+
+using testsupport::isColor;
+constexpr int kWidth = testsupport::DrawingSurface::kSurfaceWidth;
+constexpr int kHeight = testsupport::DrawingSurface::kSurfaceHeight;
 namespace {
 
 const char* const kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
-class LabelTest : public RenderFixture {};
+class LabelTest : public testsupport::DrawingTest {};
 
 TEST_F(LabelTest, LabelDrawsItsTextInItsColour) {
     engine::Scene* scene = engine::Scene::create();
@@ -94,7 +98,7 @@ TEST_F(LabelTest, TextFieldTakesKeyboardTextAndShowsThePlaceholderWhenEmpty) {
     auto* ime = engine::IMEDispatcher::sharedDispatcher();
 
     ASSERT_TRUE(field->attachWithIME());
-    EXPECT_TRUE(m_view->isIMEKeyboardOpen());
+    EXPECT_TRUE(view()->isIMEKeyboardOpen());
     EXPECT_EQ(ime->getAttachedDelegate(), field);
     ime->dispatchInsertText("ab\xEC\x95\x88", 5);
     EXPECT_EQ(field->getString(), "ab\xEC\x95\x88");
@@ -120,7 +124,7 @@ TEST_F(LabelTest, TextFieldTakesKeyboardTextAndShowsThePlaceholderWhenEmpty) {
     ime->dispatchInsertText("!\n", 2);
     EXPECT_EQ(field->getString(), "hello!");
     EXPECT_FALSE(field->isAttachedWithIME()) << "a line feed closes the keyboard";
-    EXPECT_FALSE(m_view->isIMEKeyboardOpen());
+    EXPECT_FALSE(view()->isIMEKeyboardOpen());
 
     field->setString("");
     EXPECT_EQ(field->Label::getString(), "name") << "the label shows the placeholder";

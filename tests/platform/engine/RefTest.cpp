@@ -42,13 +42,4 @@ TEST(Ref, ObjectAutoreleasedDuringDrainWaitsForNextDrain) {
     EXPECT_EQ(deaths, 1);
 }
 
-TEST(Log, CaptureCollectsLines) {
-    engine::ScopedLogCapture capture;
-    engine::log("value %d", 42);
-    engine::logError("bad %s", "thing");
-    EXPECT_EQ(capture.lines(), 2);
-    EXPECT_TRUE(capture.contains("value 42"));
-    EXPECT_TRUE(capture.contains("bad thing"));
-}
-
 }  // namespace

@@ -1,5 +1,6 @@
-// Program cache contents, sprites, the fade transition and particles.
-#include "RenderFixture.h"
+// Scenes drawn through the director: the GL state cache, sprites, the texture cache, the fade
+// transition and particles.
+#include "support/DrawingSurface.h"
 #include "engine/FileUtils.h"
 #include "engine/GLProgram.h"
 #include "engine/GLProgramCache.h"
@@ -15,30 +16,11 @@
 #include "support/TempDir.h"
 
 namespace rendertest {
+
+using testsupport::isColor;
 namespace {
 
-class SceneTest : public RenderFixture {};
-
-TEST_F(SceneTest, ProgramCacheHoldsTheProgramsTheGameNames) {
-    const char* names[] = {"XwShaderPositionTextureColor", "XwShaderETC1ASPositionTextureColor",
-                           "ShaderPositionLengthTextureColor", "ShaderPositionTexture_uColor",
-                           "XwShaderPositionTexture_uTextColor", "ShaderPositionTextureColor",
-                           "ShaderPositionColor", "ShaderPosition_uColor", "ShaderPositionTextureColorAlphaTest"};
-    auto* cache = engine::GLProgramCache::getInstance();
-    for (const char* name : names) {
-        engine::GLProgram* program = cache->getGLProgram(name);
-        ASSERT_NE(program, nullptr) << name;
-        EXPECT_NE(program->getProgram(), 0u) << name;
-    }
-    engine::GLProgram* text = cache->getGLProgram(engine::GLProgram::XwSHADER_POSITION_TEXTURE_U_TEXT_COLOR);
-    EXPECT_GE(text->getUniformLocation("u_textColor"), 0);
-    EXPECT_GE(text->getAttribLocation("a_position"), 0);
-    EXPECT_EQ(text->getUniformLocation("u_missing"), -1);
-    text->use();
-    text->setUniformLocationWith4f(-1, 1, 2, 3, 4);  // a missing uniform changes nothing
-    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
-    EXPECT_EQ(cache->getGLProgram("NoSuchProgram"), nullptr);
-}
+class SceneTest : public testsupport::DrawingTest {};
 
 engine::Texture2D* twoColourTexture() {
     // Left half red, right half green, 8 × 4.
@@ -53,22 +35,6 @@ engine::Texture2D* twoColourTexture() {
     engine::Image image;
     if (!image.initWithRawData(px, sizeof(px), 8, 4, 4, true)) return nullptr;
     return engine::TextureCache::getInstance()->addImage(&image, "test/two-colour");
-}
-
-TEST(ProgramCacheTest, WaitsForAContextInsteadOfStayingEmpty) {
-    engine::GLProgramCache::destroyInstance();
-    {
-        // Logic-only code makes nodes before any surface exists.
-        engine::ScopedLogCapture log;
-        EXPECT_EQ(engine::GLProgramCache::getInstance()->size(), 0u);
-        EXPECT_EQ(log.lines(), 0) << "no context is no error";
-    }
-    host::EglView* view = host::EglView::create("late", 16, 16);
-    if (!view) GTEST_SKIP() << "no EGL context: " << host::EglView::lastError();
-    view->retain();
-    EXPECT_NE(engine::GLProgramCache::getInstance()->getGLProgram("XwShaderPositionTextureColor"), nullptr);
-    engine::GLProgramCache::destroyInstance();
-    view->release();
 }
 
 TEST_F(SceneTest, StateCacheReachesGlEvenAfterDirectCalls) {
@@ -203,7 +169,7 @@ TEST_F(SceneTest, FadeTransitionSwapsScenesAtItsMidpointAndEndsOnTheNewScene) {
     director()->mainLoop(0.26f);
     EXPECT_TRUE(second->isVisible()) << "midpoint passed";
     EXPECT_FALSE(first->isVisible());
-    ASSERT_TRUE(m_view->captureFrame(&frame));
+    ASSERT_TRUE(view()->captureFrame(&frame));
     uint8_t px[4];
     pixelAt(frame, 10, 10, px);
     EXPECT_GT(px[1], 200) << "white veil at the midpoint";

@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "host/Host.h"
+#include "support/DrawingSurface.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -44,8 +45,11 @@ public:
 class HostTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The host makes its own surface (that is what is tested); skipped only where the
+        // drawing tests' surface cannot be made either.
+        if (!testsupport::DrawingSurface::available()) GTEST_SKIP() << "no EGL context: " << host::EglView::lastError();
         if (m_host.start()) return;
-        if (!m_host.getView()) GTEST_SKIP() << "no EGL context: " << host::EglView::lastError();
+        ASSERT_NE(m_host.getView(), nullptr) << "the host made no surface: " << host::EglView::lastError();
         FAIL() << "the host made its surface but did not start";
     }
     RecordingApp m_app;
@@ -186,9 +190,10 @@ TEST(HostStartTest, FailedLaunchStopsTheHost) {
     app.launchResult = false;
     host::VirtualClock clock;
     host::Host h(&app, &clock);
+    if (!testsupport::DrawingSurface::available()) GTEST_SKIP() << "no EGL context: " << host::EglView::lastError();
     engine::ScopedLogCapture log;
     bool started = h.start();
-    if (!h.getView()) GTEST_SKIP() << "no EGL context: " << host::EglView::lastError();
+    ASSERT_NE(h.getView(), nullptr) << "the host made no surface: " << host::EglView::lastError();
     EXPECT_FALSE(started);
     EXPECT_FALSE(h.isStarted());
     h.stepFrame();  // a stopped host runs nothing

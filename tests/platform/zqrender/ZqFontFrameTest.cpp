@@ -1,46 +1,15 @@
-// Glyphs drawn by real GL (Mesa's surfaceless EGL) into a small framebuffer and read back.
+// Glyphs drawn by real GL on the headless drawing surface into a small frame and read back.
 #include <gtest/gtest.h>
 
-#include <EGL/egl.h>
-#include <EGL/eglext.h>
 #include <GLES2/gl2.h>
 
 #include "zqrender/ZqFont.h"
+#include "support/DrawingSurface.h"
 #include "zqrender/ZqGL.h"
 
 namespace {
 
 const int kSize = 64;
-
-// A current GL ES 2 context with a kSize × kSize RGBA framebuffer; false when the machine has none.
-bool makeContext() {
-    static int state = 0;  // 0 untried, 1 ready, -1 failed
-    if (state) return state > 0;
-    state = -1;
-    auto getDisplay = reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
-    EGLDisplay d = getDisplay ? getDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr)
-                              : eglGetDisplay(EGL_DEFAULT_DISPLAY);
-    if (d == EGL_NO_DISPLAY || !eglInitialize(d, nullptr, nullptr)) return false;
-    eglBindAPI(EGL_OPENGL_ES_API);
-    const EGLint cfgAttr[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_ES2_BIT, EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_NONE};
-    EGLConfig cfg;
-    EGLint n = 0;
-    if (!eglChooseConfig(d, cfgAttr, &cfg, 1, &n) || n < 1) return false;
-    const EGLint ctxAttr[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
-    EGLContext c = eglCreateContext(d, cfg, EGL_NO_CONTEXT, ctxAttr);
-    if (c == EGL_NO_CONTEXT || !eglMakeCurrent(d, EGL_NO_SURFACE, EGL_NO_SURFACE, c)) return false;
-    GLuint tex, fbo;
-    glGenTextures(1, &tex);
-    glBindTexture(GL_TEXTURE_2D, tex);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kSize, kSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glGenFramebuffers(1, &fbo);
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, tex, 0);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) return false;
-    glViewport(0, 0, kSize, kSize);
-    state = 1;
-    return true;
-}
 
 GLuint compile(GLenum kind, const char* src) {
     GLuint s = glCreateShader(kind);
@@ -87,10 +56,14 @@ uint8_t channel(int x, int y, int c) {
     return p[c];
 }
 
+class ZqFontFrame : public testsupport::DrawingTest {
+protected:
+    ZqFontFrame() : DrawingTest(kSize, kSize, testsupport::DrawingSurface::Director::Unbound) {}
+};
+
 }  // namespace
 
-TEST(ZqFontFrame, GlyphInkLandsWhereItsMetricsSay) {
-    if (!makeContext()) GTEST_SKIP() << "no surfaceless EGL on this machine";
+TEST_F(ZqFontFrame, GlyphInkLandsWhereItsMetricsSay) {
     GLuint program = textProgram();
     ASSERT_NE(program, 0u);
     CZqGL gl;

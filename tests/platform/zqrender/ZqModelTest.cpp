@@ -25,6 +25,12 @@ std::string replaced(std::string text, const std::string& from, const std::strin
     return text;
 }
 
+int occurrences(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
+    return n;
+}
+
 void expectPoint(const ZqVector3& p, float x, float y, float z) {
     EXPECT_NEAR(p.x, x, 1e-4);
     EXPECT_NEAR(p.y, y, 1e-4);
@@ -121,12 +127,34 @@ TEST(ZqModel, RejectsMalformedFiles) {
         EXPECT_EQ(m, nullptr) << c.why;
         if (m) m->Release();
     }
-    // Every cut of a good file either loads a whole mesh or is refused: never a crash.
-    for (size_t cut = 1; cut < good.size(); cut += 97) {
-        ZqModel* m = ZqModel::FromText(good.data(), cut, "");
-        if (m) m->Release();
-    }
     EXPECT_EQ(ZqModel::Model("/no/such/model.ASE"), nullptr);
+}
+
+TEST(ZqModel, EveryCutOfAGoodFileIsRefusedOrLoadsWhatTheCutHolds) {
+    const std::string good = quadText();
+    int refused = 0, loaded = 0;
+    for (size_t cut = 1; cut < good.size(); ++cut) {
+        const std::string text = good.substr(0, cut);
+        engine::ScopedLogCapture log;
+        ZqModel* m = ZqModel::FromText(text.data(), text.size(), "");
+        if (!m) {
+            ++refused;
+            EXPECT_EQ(log.lines(), 1) << "a refused cut at " << cut << " says why once:\n" << log.text();
+            continue;
+        }
+        ++loaded;
+        // A loaded cut holds only whole blocks: its counts are those the text declares.
+        EXPECT_EQ(m->GetMeshCount(), occurrences(text, "*GEOMOBJECT {")) << "cut at " << cut;
+        EXPECT_EQ(static_cast<int>(m->GetMaterials().size()), occurrences(text, "*MATERIAL ")) << "cut at " << cut;
+        for (int i = 0; i < m->GetMeshCount(); ++i) {
+            const ZqModelMesh* mesh = m->GetMesh(i);
+            ASSERT_NE(mesh, nullptr);
+            EXPECT_EQ(static_cast<int>(mesh->positions.size()), 9 * occurrences(text, "*MESH_FACE ")) << "cut at " << cut;
+        }
+        m->Release();
+    }
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(loaded, 0) << "the whole file less its last line break still loads";
 }
 
 TEST(ZqModel, UpAxisLineTurnsOffTheTurning) {

@@ -4,12 +4,14 @@
 
 #include <string>
 
-#include "GLTestContext.h"
 #include "SprFixture.h"
+#include "support/DrawingSurface.h"
 #include "zqrender/ZqGL.h"
 #include "zqrender/ZqTexture.h"
 
 namespace {
+
+using testsupport::rgba;
 
 const uint32_t kNone = 0, kRed = rgba(255, 0, 0, 255), kGreen = rgba(0, 255, 0, 255), kBlue = rgba(0, 0, 255, 255),
                kWhite = rgba(255, 255, 255, 255);
@@ -18,9 +20,8 @@ const uint32_t kNone = 0, kRed = rgba(255, 0, 0, 255), kGreen = rgba(0, 255, 0, 
 class SpriteDraw : public ::testing::Test {
 protected:
     void SetUp() override {
-        ctx = GLTestContext::get();
-        if (!ctx) GTEST_SKIP() << "no EGL context on this machine";
-        ctx->clear();
+        if (!surface.setUp()) return;
+        ctx = &surface;
         CZqGL::GLHandlerRegist(&gl);
         gl.UseLibraryProgram();
         gl.MatrixMode(0x1701);
@@ -28,9 +29,13 @@ protected:
         gl.MatrixMode(0x1700);
         gl.LoadIdentity();
     }
-    void TearDown() override { CZqGL::GLHandlerUnregist(&gl); }
+    void TearDown() override {
+        CZqGL::GLHandlerUnregist(&gl);
+        surface.tearDown();
+    }
 
-    GLTestContext* ctx = nullptr;
+    testsupport::DrawingSurface surface{64, 64, testsupport::DrawingSurface::Director::Unbound};
+    testsupport::DrawingSurface* ctx = nullptr;
     CZqGL gl;
 };
 

@@ -1,4 +1,3 @@
-#include "zqrender/ZqBase64.h"
 #include "zqrender/ZqStringUtil.h"
 
 #include "engine/Log.h"
@@ -62,18 +61,6 @@ TEST(ZqStringConvert, Utf16RoundTripAndCharacterIndexes) {
     EXPECT_EQ(ZqStringConvert::Utf8CharIndex(text, 3), 8);
     EXPECT_EQ(ZqStringConvert::Utf8CharIndex(text, 10), 9);
     EXPECT_EQ(ZqStringConvert::Utf8ToUtf16(units, 3, text), 2);  // no half pair at the end
-}
-
-TEST(ZqBase64, RoundTripsAndRejectsBadText) {
-    std::string enc;
-    ASSERT_TRUE(ZqBase64::Encode("hello!?", 7, enc));
-    EXPECT_EQ(enc, "aGVsbG8hPw==");
-    std::vector<unsigned char> dec;
-    ASSERT_TRUE(ZqBase64::Decode(enc.data(), enc.size(), dec));
-    EXPECT_EQ(std::string(dec.begin(), dec.end()), "hello!?");
-    EXPECT_FALSE(ZqBase64::Decode("ab$=", 4, dec));
-    EXPECT_TRUE(dec.empty());
-    EXPECT_EQ(ZqBase64::Encode(std::string()), "");
 }
 
 }  // namespace

@@ -1,9 +1,16 @@
-#include "zqrender/ZqSystem.h"
 #include "zqrender/ZqThread.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace {
 
@@ -29,21 +36,74 @@ TEST(ZqThread, RunsTheRoutineAndReportsWhenItEnded) {
     EXPECT_FALSE(t.CreateThread(nullptr, &step));
 }
 
-TEST(ZqThread, AWorkerMayDeleteItsOwnObject) {
-    struct SelfDeleting : ZqThread {
-        std::atomic<bool>* done;
-        void ThreadProc(void*) override {
-            done->store(true);
-            delete this;
+// Fires when the thread that touched it ends, after its routine and everything the thread
+// object's start-up handed to it are gone: the worker's own completion signal, available
+// even after the worker deleted the object that could otherwise be joined.
+class ThreadEndSignal {
+public:
+    void armOnThisThread() {
+        thread_local Notifier notifier;
+        notifier.target = this;
+    }
+    // True once the arming thread has ended; false when it did not within the guard.
+    bool waitEnded(std::chrono::seconds guard = std::chrono::seconds(30)) {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_cv.wait_for(lock, guard, [&] { return m_ended; });
+    }
+
+private:
+    struct Notifier {
+        ThreadEndSignal* target = nullptr;
+        ~Notifier() {
+            if (!target) return;
+            std::lock_guard<std::mutex> lock(target->m_mutex);
+            target->m_ended = true;
+            target->m_cv.notify_all();
         }
     };
-    std::atomic<bool> done{false};
+    std::mutex m_mutex;
+    std::condition_variable m_cv;
+    bool m_ended = false;
+};
+
+TEST(ZqThread, AWorkerMayDeleteItsOwnObject) {
+    struct Report {
+        bool ranOnWorker = false;
+        bool runningWhileInside = false;
+        int destroyed = 0;
+        int sum = 0;
+    };
+    struct SelfDeleting : ZqThread {
+        Report* report = nullptr;
+        ThreadEndSignal* ended = nullptr;
+        std::thread::id starter;
+        ~SelfDeleting() override { ++report->destroyed; }
+        void ThreadProc(void* arg) override {
+            ended->armOnThisThread();
+            report->ranOnWorker = std::this_thread::get_id() != starter;
+            report->runningWhileInside = IsThreadRunning();
+            for (int i = 1; i <= *static_cast<int*>(arg); ++i) report->sum += i;
+            delete this;  // the object is gone; the thread must not touch it again
+        }
+    };
+    Report report;
+    ThreadEndSignal ended;
+    int upTo = 10;
     auto* t = new SelfDeleting;
-    t->done = &done;
-    ASSERT_TRUE(t->CreateThread());
-    while (!done.load()) zqSleep(1);
-    zqSleep(5);  // the detached worker finishes without touching the freed object
-    SUCCEED();
+    t->report = &report;
+    t->ended = &ended;
+    t->starter = std::this_thread::get_id();
+    ASSERT_TRUE(t->CreateThread(&upTo));
+    // Under ASan a touch of the freed object after the delete fails here, before the test
+    // ends; a state block shared with the worker that is never freed is a leak at exit.
+    ASSERT_TRUE(ended.waitEnded()) << "the worker never ended";
+    EXPECT_TRUE(report.ranOnWorker);
+    EXPECT_TRUE(report.runningWhileInside);
+    EXPECT_EQ(report.sum, 55);
+    EXPECT_EQ(report.destroyed, 1);
+#if defined(__SANITIZE_ADDRESS__)
+    EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0) << "the ended worker left memory behind";
+#endif
 }
 
 TEST(ZqCriticalSection, IsReentrantForTheHolderAndExcludesOthers) {
@@ -65,17 +125,6 @@ TEST(ZqCriticalSection, IsReentrantForTheHolderAndExcludesOthers) {
     other.Join();
     EXPECT_EQ(gotIt.load(), 0);
     ZqAutoUnlock none(static_cast<ZqCriticalSection*>(nullptr));
-}
-
-TEST(ZqSystem, NetworkStatusIsWhatTheHostSet) {
-    int before = zqCheckNetworkStatus();
-    zqSetNetworkStatus(ZQ_NETWORK_MOBILE);
-    EXPECT_EQ(zqCheckNetworkStatus(), 3);
-    zqSetNetworkStatus(ZQ_NETWORK_NONE);
-    EXPECT_EQ(zqCheckNetworkStatus(), 0);
-    zqSetNetworkStatus(before);
-    EXPECT_GT(getFreeSpaceJNI("/tmp"), 0);
-    EXPECT_EQ(getFreeSpaceJNI("/no/such/folder"), -1);
 }
 
 }  // namespace

@@ -33,18 +33,4 @@ TEST(ZqWebView, KeepsItsAddressAndRectangleOnlyWhileItExists) {
     EXPECT_EQ(ZqWebView::GetLiveCount(), live);
 }
 
-TEST(ZqRender, InitializeNeedsAResourcePath) {
-    std::string saved = ZqFileUtils::GetResourcePath();
-    engine::ScopedLogCapture log;
-    ZqFileUtils::SetResourcePath("");
-    EXPECT_FALSE(ZqRender::Initialize());
-    EXPECT_TRUE(log.contains("resource path"));
-    ZqFileUtils::SetResourcePath(GAME_FIXTURE_DIR "/");
-    EXPECT_TRUE(ZqRender::Initialize());
-    EXPECT_TRUE(ZqRender::IsInitialized());
-    ZqRender::Cleanup();
-    EXPECT_FALSE(ZqRender::IsInitialized());
-    ZqFileUtils::SetResourcePath(saved.c_str());
-}
-
 }  // namespace

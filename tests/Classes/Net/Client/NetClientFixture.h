@@ -2,6 +2,7 @@
 // A network client on a loopback game peer, with scenes that record what they receive and a
 // clock moved by the test: frames of dt seconds through the director, ticks one by one.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/ioctl.h>
 
 #include <cstring>
@@ -23,6 +24,7 @@
 #include "ZqSystem.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "support/WallGuard.h"
 
 namespace netclient {
 
@@ -107,14 +109,38 @@ protected:
         engine::Director::getInstance()->mainLoop(dt);
         peer.Pump();
     }
-    // Frames (no time passing) until the condition holds; busy, bounded, never sleeping.
+    // Frames (no time passing) until the condition holds. Between frames that brought nothing
+    // it waits on the client's and the peer's descriptors; the wall guard only ends a hang.
     template <typename Cond>
-    bool frameUntil(Cond cond, int limit = 200000) {
-        for (int i = 0; i < limit; ++i) {
+    bool frameUntil(Cond cond) {
+        testsupport::WallGuard guard;
+        for (;;) {
             if (cond()) return true;
+            if (guard.expired()) return false;
             frame();
+            if (!cond()) waitForTraffic(guard);
         }
-        return cond();
+    }
+    // Waits (briefly) until a connection of the client or the peer has something to do.
+    void waitForTraffic(const testsupport::WallGuard& guard) {
+        std::vector<pollfd> fds;
+        for (clClientSocket* socket : {net->getGameSocket(), net->getMasterSocket()}) {
+            if (!socket || socket->GetDescriptor() < 0) continue;
+            short events = POLLIN;
+            if (socket->IsConnecting() || socket->GetSendQueue().GetUsedSize() > 0) events |= POLLOUT;
+            fds.push_back({socket->GetDescriptor(), events, 0});
+        }
+        for (const gamepeer::GamePeer* p : peers) {
+            if (p->ClientDescriptor() >= 0)
+                fds.push_back({p->ClientDescriptor(), static_cast<short>(POLLIN | (p->Unsent() ? POLLOUT : 0)), 0});
+            else if (p->ListenDescriptor() >= 0)
+                fds.push_back({p->ListenDescriptor(), POLLIN, 0});
+        }
+        // Messages already in the ring or a receive queue need frames, not readiness.
+        bool queued = net->getRingReadAvail() > 0;
+        for (clClientSocket* socket : {net->getGameSocket(), net->getMasterSocket()})
+            queued = queued || (socket && socket->GetRecvQueue().GetUsedSize() > 0);
+        poll(fds.data(), fds.size(), queued ? 0 : guard.leftMs(1));
     }
     void connectGame() {
         net->connectToGameServer("127.0.0.1", peer.Port());
@@ -122,9 +148,13 @@ protected:
     }
     // Waits until the client's kernel buffer holds n bytes, so one frame reads them together.
     bool waitArrived(clClientSocket* socket, int n) {
-        for (int i = 0; i < 2000000; ++i) {
+        testsupport::WallGuard guard;
+        while (!guard.expired()) {
+            peer.Flush();
             int pending = 0;
             if (ioctl(socket->GetDescriptor(), FIONREAD, &pending) == 0 && pending >= n) return true;
+            pollfd entry{socket->GetDescriptor(), POLLIN, 0};
+            poll(&entry, 1, guard.leftMs(10));
         }
         return false;
     }
@@ -138,13 +168,9 @@ protected:
             if (m.id == id) ++n;
         return n;
     }
-    // Waits until the peer has seen n messages of the id.
+    // Frames until the peer has seen n messages of the id.
     bool peerSees(int id, int n) {
-        for (int i = 0; i < 200000; ++i) {
-            if (peerCount(id) >= n) return true;
-            frame();
-        }
-        return false;
+        return frameUntil([&] { return peerCount(id) >= n; });
     }
     std::vector<char> request(int id, int bodyBytes = 0) {
         std::vector<char> msg(16 + bodyBytes, 0);
@@ -164,6 +190,8 @@ protected:
     }
 
     gamepeer::GamePeer peer;
+    // Every peer a test runs; frameUntil waits on their descriptors too.
+    std::vector<const gamepeer::GamePeer*> peers{&peer};
     cNet* net = nullptr;
     cSceneManager* scenes = nullptr;
     std::vector<RecordingScene*> built;

@@ -103,6 +103,7 @@ TEST_F(NetClient, GameBacklogDrainsWhileTheMasterHoldsBytes) {
     ASSERT_TRUE(master.Listen());
     net->setMasterIP("127.0.0.1");
     net->setMasterPort(master.Port());
+    peers.push_back(&master);
     net->connectToMaster();
     connectGame();
     ASSERT_TRUE(frameUntil([&] {
@@ -118,7 +119,7 @@ TEST_F(NetClient, GameBacklogDrainsWhileTheMasterHoldsBytes) {
         for (int j = i; j < i + 5; ++j) ASSERT_TRUE(peer.Send(4020, seqBody(j, bytes).data(), static_cast<int>(bytes)));
         frame();
     }
-    EXPECT_TRUE(frameUntil([&] { return lobby->received.size() >= static_cast<size_t>(count); }, 5000));
+    EXPECT_TRUE(frameUntil([&] { return lobby->received.size() >= static_cast<size_t>(count); }));
     ASSERT_EQ(lobby->received.size(), static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) EXPECT_EQ(lobby->received[i].seq, i);
 }
@@ -157,6 +158,7 @@ TEST_F(NetClient, ServerHeartbeatIsAnsweredOnEachOpenConnection) {
     ASSERT_TRUE(master.Listen());
     net->setMasterIP("127.0.0.1");
     net->setMasterPort(master.Port());
+    peers.push_back(&master);
     net->connectToMaster();
     connectGame();
     ASSERT_TRUE(frameUntil([&] {
@@ -166,12 +168,11 @@ TEST_F(NetClient, ServerHeartbeatIsAnsweredOnEachOpenConnection) {
     ASSERT_TRUE(peer.Send(100));
     ASSERT_TRUE(peerSees(101, 1));
     bool masterAnswered = false;
-    for (int i = 0; i < 200000 && !masterAnswered; ++i) {
-        frame();
+    EXPECT_TRUE(frameUntil([&] {
         master.Pump();
         for (const gamepeer::PeerMessage& m : master.Received()) masterAnswered |= m.id == 101;
-    }
-    EXPECT_TRUE(masterAnswered);
+        return masterAnswered;
+    }));
     // The heartbeat is answered, not handed to the scenes, and its answer arms no time-out.
     EXPECT_TRUE(scene(SCENE_LOBBY)->received.empty());
     EXPECT_FALSE(net->isTimeOutRunning());

@@ -222,7 +222,7 @@ TEST_F(GlobalState, LevelBonusPrintsTheSignificantDecimals) {
     } cases[] = {{100, 50, "50"}, {150, 1, "1.5"}, {5, 1, "0.05"}, {125, 1, "1.25"}, {200, 30, "50"}};
     for (const auto& c : cases) {
         data.SetForceOptionData({_OPTION_DATA{36, c.perLevel}});
-        if (data.GetOptionData(0, 36) != c.perLevel) GTEST_SKIP() << "option 36 cannot be forced here";
+        ASSERT_EQ(data.GetOptionData(0, 36), c.perLevel) << "option 36 must take the forced value";
         EXPECT_EQ(g->GetLevelBonusPercentStr(c.level), c.text) << c.perLevel << " x " << c.level;
     }
     data.RestoreOptionData();

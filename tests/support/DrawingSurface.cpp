@@ -1,0 +1,146 @@
+#include "support/DrawingSurface.h"
+
+#include <EGL/egl.h>
+#include <GLES2/gl2.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/Director.h"
+#include "engine/FontFreeType.h"
+#include "engine/GLProgramCache.h"
+#include "engine/GLStateCache.h"
+#include "engine/TextureCache.h"
+
+namespace testsupport {
+
+namespace {
+
+struct Suspended {
+    EGLDisplay display = EGL_NO_DISPLAY;
+    EGLSurface draw = EGL_NO_SURFACE;
+    EGLSurface read = EGL_NO_SURFACE;
+    EGLContext context = EGL_NO_CONTEXT;
+};
+Suspended g_suspended;
+
+void skipWithoutContext() { GTEST_SKIP() << "no EGL context: " << host::EglView::lastError(); }
+
+}  // namespace
+
+::testing::AssertionResult isColor(const uint8_t rgba[4], int r, int g, int b) {
+    if (std::abs(rgba[0] - r) <= 2 && std::abs(rgba[1] - g) <= 2 && std::abs(rgba[2] - b) <= 2)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "pixel (" << int(rgba[0]) << ", " << int(rgba[1]) << ", "
+                                         << int(rgba[2]) << ") is not (" << r << ", " << g << ", " << b << ")";
+}
+
+host::EglView* DrawingSurface::shared() {
+    static host::EglView* view = [] {
+        host::EglView* made = host::EglView::create("drawing-tests", kSurfaceWidth, kSurfaceHeight);
+        if (made) made->retain();  // kept for the program: caches hold its GL objects
+        return made;
+    }();
+    resume();
+    return view;
+}
+
+void DrawingSurface::suspend() {
+    if (g_suspended.context != EGL_NO_CONTEXT) return;
+    g_suspended = {eglGetCurrentDisplay(), eglGetCurrentSurface(EGL_DRAW), eglGetCurrentSurface(EGL_READ),
+                   eglGetCurrentContext()};
+    if (g_suspended.context == EGL_NO_CONTEXT) return;
+    eglMakeCurrent(g_suspended.display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    engine::GL::invalidateStateCache();
+}
+
+void DrawingSurface::resume() {
+    if (g_suspended.context == EGL_NO_CONTEXT) return;
+    eglMakeCurrent(g_suspended.display, g_suspended.draw, g_suspended.read, g_suspended.context);
+    g_suspended = Suspended();
+    engine::GL::invalidateStateCache();
+}
+
+DrawingSurface::DrawingSurface(int width, int height, Director director)
+    : m_width(width), m_height(height), m_director(director) {}
+
+bool DrawingSurface::setUp() {
+    m_view = shared();
+    if (!m_view) {
+        skipWithoutContext();
+        return false;
+    }
+    if (m_width > kSurfaceWidth || m_height > kSurfaceHeight) {
+        ADD_FAILURE() << "a frame of " << m_width << " x " << m_height << " does not fit the surface";
+        m_view = nullptr;
+        return false;
+    }
+    engine::GL::invalidateStateCache();
+    // What an earlier test left on the shared view goes back to how a new view starts.
+    m_view->setFrameZoomFactor(1);
+    m_view->setMaxAspectRatio(0);
+    m_view->setIMEKeyboardState(false);
+    m_view->enableScissor(false);
+    m_view->setFrameSize(static_cast<float>(m_width), static_cast<float>(m_height));
+    m_view->setDesignResolutionSize(static_cast<float>(m_width), static_cast<float>(m_height),
+                                    engine::ResolutionPolicy::EXACT_FIT);
+    glViewport(0, 0, m_width, m_height);
+    clear();
+    if (m_director == Director::Bound) {
+        engine::Director* director = engine::Director::getInstance();
+        director->setLogicalWorldSize(engine::Size(static_cast<float>(m_width), static_cast<float>(m_height)));
+        director->setOpenGLView(m_view);
+    }
+    return true;
+}
+
+void DrawingSurface::tearDown() {
+    if (!m_view) return;
+    if (m_director == Director::Bound) {
+        engine::Director::getInstance()->setOpenGLView(nullptr);
+        engine::Director::destroyInstance();
+        engine::TextureCache::destroyInstance();
+        engine::FontFreeType::releaseAll();
+        engine::GLProgramCache::destroyInstance();
+        engine::AutoreleasePool::current()->clear();
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    engine::GL::invalidateStateCache();
+    m_view = nullptr;
+}
+
+void DrawingSurface::clear() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glViewport(0, 0, m_width, m_height);
+}
+
+uint32_t DrawingSurface::pixel(int x, int y) const {
+    uint8_t p[4] = {0, 0, 0, 0};
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
+    uint32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
+}
+
+bool DrawingSurface::capture(engine::Image* out) const { return m_view && m_view->captureFrame(out); }
+
+bool DrawingSurface::drawFrame(engine::Scene* scene, engine::Image* out) const {
+    engine::Director* director = engine::Director::getInstance();
+    if (!director->getRunningScene())
+        director->runWithScene(scene);
+    else if (director->getRunningScene() != scene)
+        director->replaceScene(scene);
+    director->mainLoop(1.0f / 60);
+    return capture(out);
+}
+
+void DrawingSurface::pixelAt(const engine::Image& image, int x, int y, uint8_t rgba[4]) {
+    image.getPixel(x, image.getHeight() - 1 - y, &rgba[0], &rgba[1], &rgba[2], &rgba[3]);
+}
+
+}  // namespace testsupport
