@@ -60,12 +60,17 @@ CMsgBuffer::CMsgBuffer() {
 }
 
 CBufferUnit* CMsgBuffer::GetFreeBuf() {
+    CBufferUnit* unit = TakeFreeBuf();
+    if (unit && unit->GetBuffer()) std::memset(unit->GetBuffer(), 0, unit->GetCapacity());
+    return unit;
+}
+
+CBufferUnit* CMsgBuffer::TakeFreeBuf() {
     for (int step = 1; step <= kUnitCount; ++step) {
         int index = (m_nLast + step) % kUnitCount;
         if (index < 0) index += kUnitCount;
         CBufferUnit& unit = m_units[index];
         if (unit.IsUsed()) continue;
-        if (unit.GetBuffer()) std::memset(unit.GetBuffer(), 0, unit.GetCapacity());
         unit.SetUsed(true);
         m_nLast = index;
         return &unit;

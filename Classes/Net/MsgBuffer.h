@@ -49,6 +49,9 @@ public:
     // A free unit, marked used, its whole buffer cleared; null when all 20 are used.
     // The search starts after the unit handed out last and wraps from 19 to 0.
     CBufferUnit* GetFreeBuf();
+    // The same unit by the same rotation, not cleared: for a caller that overwrites all it
+    // reads (the framing copy), where clearing a whole unit per message costs more than the copy.
+    CBufferUnit* TakeFreeBuf();
     void Release(CBufferUnit* unit);
     int GetUsedCount() const;
 

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "DataTestSupport.h"
+#include "engine/Log.h"
 
 namespace {
 
@@ -387,6 +388,53 @@ TEST_F(CRgnVariantTest, ConquestComputationsCountThePlayersSquares) {
     EXPECT_EQ(rgn.GetOwendTourBeachReduce(squares.data(), 0, 2), 100 + 7 + 100);  // one tourist spot, both beaches
     EXPECT_EQ(rgn.GetTempBaseCampAttack(squares.data(), 0, 2, 5), 45);
     EXPECT_EQ(rgn.GetOwendTourBeachReduce(nullptr, 0, 2), 0);
+}
+
+TEST_F(CRgnVariantTest, DiceAndBossSkillWeightSumsPastTheIntRangeRefuseTheirTable) {
+    const int32_t big = 0x7fffff00;
+    // At the limit the sums hold.
+    root.putRecords<BOSS_DICE>("Data/BossDice.dat", {{1, big, 5}, {2, 0xff, 6}});
+    root.putRecords<BASECAMP_DICE>("Data/BaseCampDice.dat", {{1, big, 5}, {2, 0xff, 6}});
+    root.putRecords<BOSS_SKILL>("Data/BossSkill.dat", {{0, 9, 1, 0, 10, 0, big}, {0, 9, 2, 0, 10, 0, 0xff}});
+    ASSERT_EQ(rgn.LoadRgnInfo(names), nullptr);
+    EXPECT_EQ(rgn.GetBossDiceWeightSum(), 0x7fffffff);
+    EXPECT_EQ(rgn.GetBaseCampDiceWeightSum(), 0x7fffffff);
+    ASSERT_NE(rgn.GetBossAttackCounter(9, 2), nullptr);
+    // One more, and each table is refused by name (in load order).
+    struct Case {
+        const char* file;
+    } cases[] = {{"Data/BossSkill.dat"}, {"Data/BossDice.dat"}, {"Data/BaseCampDice.dat"}};
+    for (const Case& c : cases) {
+        const std::string file = c.file;
+        if (file == "Data/BossSkill.dat")
+            root.putRecords<BOSS_SKILL>(c.file, {{0, 9, 1, 0, 10, 0, big}, {0, 9, 2, 0, 10, 0, 0x100}});
+        else if (file == "Data/BossDice.dat")
+            root.putRecords<BOSS_DICE>(c.file, {{1, big, 5}, {2, 0x100, 6}});
+        else
+            root.putRecords<BASECAMP_DICE>(c.file, {{1, big, 5}, {2, 0x100, 6}});
+        CRgnInfo fresh;
+        fresh.SetGlobalDataManager(&global);
+        engine::ScopedLogCapture log;
+        EXPECT_STREQ(fresh.LoadRgnInfo(names), c.file);
+        EXPECT_TRUE(log.contains(std::string(c.file) + "\" add up beyond 32 bits")) << log.text();
+        if (file == "Data/BossDice.dat") {
+            EXPECT_EQ(fresh.GetBossDiceWeightSum(), 0);
+        }
+        if (file == "Data/BossSkill.dat") {
+            EXPECT_EQ(fresh.GetBossAttackCounter(9, 2), nullptr);
+        }
+        // Put the good table back for the next case.
+        if (file == "Data/BossSkill.dat")
+            root.putRecords<BOSS_SKILL>(c.file, {{0, 9, 1, 0, 10, 0, 1}});
+        else if (file == "Data/BossDice.dat")
+            root.putRecords<BOSS_DICE>(c.file, {{1, 1, 5}});
+    }
+    // Negative weights are summed the same way: far below the range is refused too.
+    root.putRecords<BASECAMP_DICE>("Data/BaseCampDice.dat", {{1, -big, 5}, {2, -0x102, 6}});
+    CRgnInfo low;
+    low.SetGlobalDataManager(&global);
+    engine::ScopedLogCapture log;
+    EXPECT_STREQ(low.LoadRgnInfo(names), "Data/BaseCampDice.dat");
 }
 
 }  // namespace
