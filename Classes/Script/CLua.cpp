@@ -11,6 +11,7 @@ extern "C" {
 }
 #include <tolua++.h>
 
+#include "Util/GlobalTags.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Ref.h"
@@ -92,6 +93,7 @@ CLua::CLua() {
     }
     luaL_openlibs(m_state);
     registerTypes(m_state);
+    tolua_GlobalTags_open(m_state);
 }
 
 CLua::~CLua() {

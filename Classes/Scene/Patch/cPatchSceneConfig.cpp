@@ -38,6 +38,10 @@
 #include "engine/Log.h"
 #include "zqrender/ZqFileUtils.h"
 
+// The lobby theme is the client's main music; effect 7 is the button click.
+static constexpr int kMainMusic = BGM_LOBBY;
+static constexpr SE kButtonClickEffect = 7;
+
 namespace {
 
 const CJSONObject& configJson() { return KaroPatchManager::getInstance()->getJsonInfo(PATCH_MANAGER_JSON_CONFIG); }
@@ -142,7 +146,7 @@ bool cPatchScene::CheckNoticeWebView(const CJSONObject& json) {
 
 void cPatchScene::onNoticeWebViewCommand(const std::string& command) {
     if (command != "<btn>close") return;
-    cSoundManager::sharedClass()->PlaySE(SE_BUTTON_CLICK, false);
+    cSoundManager::sharedClass()->PlaySE(kButtonClickEffect, false);
     removeChildByTag(kNoticeWebViewTag);
     m_noticeShown = false;
     if (m_blocked) return;
@@ -235,7 +239,7 @@ void cPatchScene::moveToLoginScene(float) { cSceneManager::sharedClass()->Change
 
 void cPatchScene::onCreateSession(bool) {
     setConfig();
-    cSoundManager::sharedClass()->PlayBGM(BGM_MAIN, true, true);
+    cSoundManager::sharedClass()->PlayBGM(kMainMusic, true, true);
     removeChildByTag(kTipsSlideShowTag);
 
     const CJSONObject& json = configJson();

@@ -18,6 +18,7 @@
 #include "Util/Data/SkillManager.h"
 #include "Util/cBadFilter.h"
 #include "Util/cMessageBox.h"
+#include "Util/cOption.h"
 #include "engine/Log.h"
 #if __has_include("engine/UserDefault.h")
 #include "engine/UserDefault.h"
@@ -73,6 +74,7 @@ cGlobal::cGlobal()
     m_StayReconnect = false;
     m_ReqFamilyChatTime = 0;
     m_ReqFamilyChatType = -1;
+    m_pOption = new cOption();
 }
 
 cGlobal::~cGlobal() {
@@ -80,7 +82,15 @@ cGlobal::~cGlobal() {
     if (m_pMyPlayer) m_pMyPlayer->release();
     m_pInventory.reset();
     if (m_pBadFilter) m_pBadFilter->release();
+    if (m_pOption) m_pOption->release();
     releaseEntries();
+}
+
+void cGlobal::setOption(cOption* option) {
+    if (option == m_pOption) return;
+    if (option) option->retain();
+    if (m_pOption) m_pOption->release();
+    m_pOption = option;
 }
 
 cGlobal* cGlobal::sharedClass() {

@@ -75,6 +75,8 @@ public:
     virtual stETC_ROOM_INFO* getEtcRoomInfo() const { return m_pEtcRoomInfo.get(); }
     virtual CRgnInfo* getRgnInfo() const { return m_pRgnInfo.get(); }
     virtual cOption* getOption() const { return m_pOption; }
+    // Replaces the local options (retained); tests hand in options over their own store.
+    void setOption(cOption* option);
     virtual cInventory* getInventory() const { return m_pInventory.get(); }
     // The word filter, empty until the patch scene loads it.
     cBadFilter* getBadFilter() const { return m_pBadFilter; }

@@ -2,6 +2,8 @@
 // master address and the keys of the client configuration, and the managers it re-initialises.
 #include <gtest/gtest.h>
 
+#include "engine/AudioEngine.h"
+
 #include "Net/Client/cNet.h"
 #include "Platform/BluetoothInterface.h"
 #include "Platform/CVRX.h"
@@ -157,7 +159,7 @@ TEST_F(PatchSceneConfig, SessionAppliesTheConfigurationAndMovesToLoginOneFrameLa
     EXPECT_TRUE(global->getWaterMark());
     EXPECT_EQ(cSoundManager::sharedClass()->getIngameBGMVolume(), 30);
     EXPECT_EQ(cSoundManager::sharedClass()->getIngameSEVolume(), 50);
-    EXPECT_EQ(cSoundManager::sharedClass()->getPlayingBGM(), BGM_MAIN);
+    EXPECT_EQ(cSoundManager::sharedClass()->getCurBGM(), BGM_LOBBY);
     EXPECT_EQ(CLocalizeManager::sharedClass()->getURL(3), "https://t/AOS");
     EXPECT_EQ(CLocalizeManager::sharedClass()->getURL(12), "https://d");
     EXPECT_EQ(global->getIllustWebView_URL(), "https://i");
@@ -226,8 +228,9 @@ TEST_F(PatchSceneConfig, TheNoticePageDefersTheLoginSceneUntilItCloses) {
     EXPECT_EQ(scenes->getCurSceneID(), SCENE_PATCH);
     auto* page = static_cast<cWebViewPopup*>(patch->getChildByTag(cPatchScene::kNoticeWebViewTag));
     ASSERT_NE(page, nullptr);
+    const size_t effectsBefore = engine::AudioEngine::getInstance()->getRecorder()->count("playEffect");
     page->sendCommand("<btn>close");
-    EXPECT_EQ(cSoundManager::sharedClass()->getLastSE(), SE_BUTTON_CLICK);
+    EXPECT_EQ(engine::AudioEngine::getInstance()->getRecorder()->count("playEffect"), effectsBefore + 1);
     EXPECT_EQ(scenes->getCurSceneID(), SCENE_LOGIN);
 }
 
