@@ -228,7 +228,7 @@ TEST_F(PatchSceneConfig, TheNoticePageDefersTheLoginSceneUntilItCloses) {
     EXPECT_EQ(scenes->getCurSceneID(), SCENE_PATCH);
     auto* page = static_cast<cWebViewPopup*>(patch->getChildByTag(cPatchScene::kNoticeWebViewTag));
     ASSERT_NE(page, nullptr);
-    const size_t effectsBefore = engine::AudioEngine::getInstance()->getRecorder()->count("playEffect");
+    const int effectsBefore = engine::AudioEngine::getInstance()->getRecorder()->count("playEffect");
     page->sendCommand("<btn>close");
     EXPECT_EQ(engine::AudioEngine::getInstance()->getRecorder()->count("playEffect"), effectsBefore + 1);
     EXPECT_EQ(scenes->getCurSceneID(), SCENE_LOGIN);
