@@ -30,6 +30,7 @@ class RondelItemManager;
 class SkillManager;
 class GlobalDataManager;
 class cBlockedUserPopup;
+struct stChampionLeagueEventValue;
 class cFriendInfo;
 class cAllRankInfo;
 class cSendSocialPointInfo;
@@ -104,6 +105,8 @@ public:
 
     // --- server time (seconds, 64 bits throughout) ---
     int64_t getServerTime() const;
+    // The champion-league event values i = 0 to 5. This client keeps none: always null.
+    const stChampionLeagueEventValue* getChampionLeagueEventValue(int) const { return nullptr; }
     // The server-zone wall clock as seconds.
     int64_t getNowTime_t() const;
     tm* getNowTime();

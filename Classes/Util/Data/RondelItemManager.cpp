@@ -27,6 +27,7 @@ void RondelItemManager::Clear() {
     m_reward = RewardTables();
     m_event = EventTables();
     m_shop = ShopTables();
+    m_treasure = TreasureTables();
     clearListedTables();
 }
 

@@ -313,38 +313,36 @@ public:
     const std::vector<int>* GetGroupItemVector(int) const { return nullptr; }
     const LIMIT_BUY_ITEM* GetDailyLimitBuyItem(int item) const;
 
+    // ---- Treasure mode ----
+    const TREASURE_CARD_GRADE* GetTreasureCardGrade(int grade) const;
+    const TREASURE_DICE_PROBARBILITY* GetTreasureDiceProbarbility(int key) const;
+    const TREASURE_DEFENCE_CARD_CHANCE* GetTreasureDefenceCardChance(int group) const;
+    const TREASURE_DIFFICULY_OPTION* GetTreasureDifficultyOption(int difficulty) const;
+    const TREASURE_PVE_STAGE* GetTreasurePveStage(int difficulty, int stageOrWin, int stage) const;
+    const TREASURE_PVE_STAGE* GetTreasurePveStage(int key) const;
+    const TREASURE_RETRY_PRICE* GetTreasureRetryPrice(int difficulty, int stage) const;
+    const TREASURE_ATTACK_REWARD* GetTreasureAttackReward(int level, int stageWin) const;
+    const TREASURE_PVE_STAGE* GetRandomTreasurePveStage(int difficulty, int stageOrWin) const;
+    const TREASURE_DICE_PROBARBILITY* GetRandomTreasureDiceProbarbility(int totalDice) const;
+    const TREASURE_DEFENCE_CARD_CHANCE* GetRandomTreasureDefenceCardChance(int difficulty) const;
+    int GetTreasureDefenceGoldPerMin(int level, int dice) const;
+    int GetTreasureDefenceDiceTime(int dice) const;
+    int GetTreasureDefenceGoldReward(int level) const;
+    int GetTreasureDefenceWinReward(int wins) const;
+    const TreasureTables& GetTreasureGroups() const { return m_treasure; }
+
     // ---- item tables loaded by the generic rules ----
 public:
     bool LoadTreasureCardGrade(const char* path) {
         return LoadExcelDataToMap(&m_TREASURE_CARD_GRADEMap, path);
     }
-    bool LoadTreasurePveStage(const char* path) {
-        bool ok = true;
-        ok = LoadExcelDataToMap(&m_TREASURE_PVE_STAGEMap, path) && ok;
-        ok = LoadExcelDataToVector(&m_TREASURE_PVE_STAGEVec, path) && ok;
-        return ok;
-    }
-    bool LoadTreasureDiceProbarbility(const char* path) {
-        bool ok = true;
-        ok = LoadExcelDataToMap(&m_TREASURE_DICE_PROBARBILITYMap, path) && ok;
-        ok = LoadExcelDataToVector(&m_TREASURE_DICE_PROBARBILITYVec, path) && ok;
-        return ok;
-    }
+    bool LoadTreasurePveStage(const char* path);
+    bool LoadTreasureDiceProbarbility(const char* path);
     bool LoadTreasureRetryPrice(const char* path) {
         return LoadExcelDataToMap(&m_TREASURE_RETRY_PRICEMap, path);
     }
-    bool LoadTreasureDefenceCardChance(const char* path) {
-        bool ok = true;
-        ok = LoadExcelDataToMap(&m_TREASURE_DEFENCE_CARD_CHANCEMap, path) && ok;
-        ok = LoadExcelDataToVector(&m_TREASURE_DEFENCE_CARD_CHANCEVec, path) && ok;
-        return ok;
-    }
-    bool LoadTreasureAttackReward(const char* path) {
-        bool ok = true;
-        ok = LoadExcelDataToMap(&m_TREASURE_ATTACK_REWARDMap, path) && ok;
-        ok = LoadExcelDataToVector(&m_TREASURE_ATTACK_REWARDVec, path) && ok;
-        return ok;
-    }
+    bool LoadTreasureDefenceCardChance(const char* path);
+    bool LoadTreasureAttackReward(const char* path);
     bool LoadTreasureDiceTimeRange(const char* path) {
         return LoadExcelDataToMap(&m_TREASURE_DICE_TIME_RANGEMap, path);
     }
@@ -589,6 +587,7 @@ private:
     RewardTables m_reward;
     EventTables m_event;
     ShopTables m_shop;
+    TreasureTables m_treasure;
     RandomSource m_random;
 };
 

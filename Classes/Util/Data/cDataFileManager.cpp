@@ -67,6 +67,7 @@ void cDataFileManager::clearData() {
     }
     std::memset(m_clientOptions, 0, sizeof(m_clientOptions));
     clearListedTables();
+    clearReaderTables();
     m_skippedFiles.clear();
 }
 
@@ -165,11 +166,11 @@ bool cDataFileManager::LoadIntroClientData(bool firstRun) {
     ZqFileUtils::sm_findOnlyPackage = true;
     ZqFileUtils::ClearSearchPath();
     LoadClientOptionData("Data/ClientOption.dat");
-    m_skippedFiles.push_back("Data/SlideShowLoadingTips.dat");
+    LoadSlideShowLoadingTips("Data/SlideShowLoadingTips.dat");
     LoadMapDisplayInfoData("Data/MapDisplayInfo.dat");
     LoadMapSelectDownloadInfo("Data/MapSelectDownload.dat");
-    m_skippedFiles.push_back("Data/DiceEffectInfo.dat");
-    if (firstRun) m_skippedFiles.push_back("Data/First_SlideShowLoadingTips.dat");
+    LoadDiceEffectInfo("Data/DiceEffectInfo.dat");
+    if (firstRun) LoadFirstSlideShowLoadingTips("Data/First_SlideShowLoadingTips.dat");
     ZqFileUtils::sm_findOnlyPackage = false;
     ZqFileUtils::ClearSearchPath();
     return true;
