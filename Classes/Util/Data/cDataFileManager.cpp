@@ -52,6 +52,7 @@ cDataFileManager::~cDataFileManager() {
     delete m_pRondelItem;
     delete m_pSkillItem;
     delete m_pGlobalData;
+    delete m_pRecommendItem;
 }
 
 void cDataFileManager::clearData() {
@@ -59,16 +60,22 @@ void cDataFileManager::clearData() {
         m_pRondelItem = new RondelItemManagerClient;
         m_pSkillItem = new SkillManagerClient;
         m_pGlobalData = new GlobalDataManager;
+        m_pRecommendItem = new RecommendItemManager;
         m_managersCreated = true;
     } else {
         if (m_pRondelItem) m_pRondelItem->Clear();
         if (m_pSkillItem) m_pSkillItem->Clear();
         if (m_pGlobalData) m_pGlobalData->Clear();
+        if (m_pRecommendItem) m_pRecommendItem->Clear();
     }
     std::memset(m_clientOptions, 0, sizeof(m_clientOptions));
     clearListedTables();
     clearReaderTables();
     m_skippedFiles.clear();
+    m_familyEmblems.clear();
+    m_familyEmblemColors.clear();
+    m_familyNotices.clear();
+    m_dummyFriends.clear();
 }
 
 void cDataFileManager::showLoadError(const char* path) {
