@@ -42,14 +42,14 @@ bool loadSeasons(std::vector<Season>& seasons, const char* path) {
 bool loadGroups(std::map<int, std::vector<CHAMPION_LEAGUE_GROUP>>& groups, const char* path) {
     std::vector<CHAMPION_LEAGUE_GROUP> rows;
     if (!readRows(path, rows)) return false;
-    for (const CHAMPION_LEAGUE_GROUP& row : rows) groups[row.leagueGroupId].push_back(row);
+    for (const CHAMPION_LEAGUE_GROUP& row : rows) groups[static_cast<int>(row.leagueGroupId)].push_back(row);
     return true;
 }
 
 bool loadRewards(std::map<int, std::vector<CHAMPION_REWARD>>& rewards, const char* path) {
     std::vector<CHAMPION_REWARD> rows;
     if (!readRows(path, rows)) return false;
-    for (const CHAMPION_REWARD& row : rows) rewards[row.key].push_back(row);
+    for (const CHAMPION_REWARD& row : rows) rewards[static_cast<int>(row.key)].push_back(row);
     for (auto& kv : rewards)
         std::stable_sort(kv.second.begin(), kv.second.end(),
                          [](const CHAMPION_REWARD& a, const CHAMPION_REWARD& b) { return a.winConditionMin < b.winConditionMin; });
@@ -59,7 +59,7 @@ bool loadRewards(std::map<int, std::vector<CHAMPION_REWARD>>& rewards, const cha
 bool loadOpenTimes(std::map<int, std::vector<CHAMPION_MAP_OPEN_TIME>>& times, const char* path) {
     std::vector<CHAMPION_MAP_OPEN_TIME> rows;
     if (!readRows(path, rows)) return false;
-    for (const CHAMPION_MAP_OPEN_TIME& row : rows) times[row.openTimeKey].push_back(row);
+    for (const CHAMPION_MAP_OPEN_TIME& row : rows) times[static_cast<int>(row.openTimeKey)].push_back(row);
     for (auto& kv : times)
         std::stable_sort(kv.second.begin(), kv.second.end(), [](const CHAMPION_MAP_OPEN_TIME& a, const CHAMPION_MAP_OPEN_TIME& b) {
             return a.openHour != b.openHour ? a.openHour < b.openHour : a.openMinute < b.openMinute;
@@ -72,7 +72,7 @@ bool loadSettings(std::map<int, CHAMPION_SETTING>& settings, const char* path) {
     std::vector<CHAMPION_SETTING> rows;
     if (!readRows(path, rows)) return false;
     for (const CHAMPION_SETTING& row : rows)
-        if (!settings.emplace(row.gameMode, row).second) {
+        if (!settings.emplace(static_cast<int>(row.gameMode), row).second) {
             engine::logError("data file refused: \"%s\" repeats game mode %d", path, row.gameMode);
             return false;
         }
@@ -84,7 +84,7 @@ bool loadGrouped(std::map<int, std::vector<Row>>& groups, const char* path, KeyO
     std::vector<Row> rows;
     if (!LoadExcelDataToVector(&rows, path)) return false;
     groups.clear();
-    for (const Row& row : rows) groups[keyOf(row)].push_back(row);
+    for (const Row& row : rows) groups[static_cast<int>(keyOf(row))].push_back(row);
     return true;
 }
 

@@ -136,7 +136,7 @@ bool RondelItemManager::LoadWorldTourContinents(const char* path) { return LoadE
 bool RondelItemManager::LoadWorldTourRegions(const char* path) {
     if (!LoadExcelDataToMap(&m_mission.regions, path)) return false;
     m_mission.regionCounts.clear();
-    for (const auto& kv : m_mission.regions) ++m_mission.regionCounts[kv.second.continent];
+    for (const auto& kv : m_mission.regions) ++m_mission.regionCounts[static_cast<int>(kv.second.continent)];
     return true;
 }
 
@@ -324,7 +324,7 @@ bool RondelItemManager::LoadInteractiveTutorialGroup(const char* path) {
     m_mission.tutorialGroups.clear();
     std::vector<Interactive_TutorialGroup_OriData> rows;
     if (!LoadExcelDataToVector(&rows, path)) return false;
-    for (const auto& r : rows) m_mission.tutorialGroups[r.grade].emplace(r.index, r.value);  // the first pair stays
+    for (const auto& r : rows) m_mission.tutorialGroups[static_cast<int>(r.grade)].emplace(static_cast<int>(r.index), static_cast<int>(r.value));  // the first pair stays
     return true;
 }
 

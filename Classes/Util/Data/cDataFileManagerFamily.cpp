@@ -23,19 +23,19 @@ std::string cDataFileManager::familyText(const char* key) const {
 // ---- loaders ----
 bool cDataFileManager::LoadFamilyEmblem(const char* path) {
     if (!LoadExcelDataToVector(&m_stFamilyEmblemVec, path)) return false;
-    for (const stFamilyEmblem& e : m_stFamilyEmblemVec) m_familyEmblems.emplace(std::make_pair(e.eType, e.id), e);  // the first stays
+    for (const stFamilyEmblem& e : m_stFamilyEmblemVec) m_familyEmblems.emplace(std::make_pair(static_cast<int>(e.eType), static_cast<int>(e.id)), e);  // the first stays
     return true;
 }
 
 bool cDataFileManager::LoadFamilyEmblemColor(const char* path) {
     if (!LoadExcelDataToVector(&m_stFamilyEmblemColorVec, path)) return false;
-    for (const stFamilyEmblemColor& c : m_stFamilyEmblemColorVec) m_familyEmblemColors.emplace(c.id, c);
+    for (const stFamilyEmblemColor& c : m_stFamilyEmblemColorVec) m_familyEmblemColors.emplace(static_cast<int>(c.id), c);
     return true;
 }
 
 bool cDataFileManager::LoadFamilyNotice(const char* path) {
     if (!LoadExcelDataToVector(&m_stFamilyNoticeVec, path)) return false;
-    for (const stFamilyNotice& n : m_stFamilyNoticeVec) m_familyNotices.emplace(std::make_pair(n.eKind, n.id), n);
+    for (const stFamilyNotice& n : m_stFamilyNoticeVec) m_familyNotices.emplace(std::make_pair(static_cast<int>(n.eKind), static_cast<int>(n.id)), n);
     return true;
 }
 

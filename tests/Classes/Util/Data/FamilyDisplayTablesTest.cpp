@@ -74,18 +74,18 @@ TEST_F(FamilyDisplayTablesTest, EmblemsByTypeInDisplayOrderAndFirstRecordWins) {
     std::vector<const stFamilyEmblem*> out{nullptr};
     mgr->getFamilyEmblemList(1, out);
     ASSERT_EQ(out.size(), 3u);
-    EXPECT_EQ(out[0]->displayOrder, 1);
-    EXPECT_EQ(out[1]->displayOrder, 2);
-    EXPECT_EQ(out[2]->displayOrder, 3);
-    EXPECT_EQ(mgr->getFamilyEmblem(1, 1)->displayOrder, 3);
+    EXPECT_EQ(+out[0]->displayOrder, 1);
+    EXPECT_EQ(+out[1]->displayOrder, 2);
+    EXPECT_EQ(+out[2]->displayOrder, 3);
+    EXPECT_EQ(+mgr->getFamilyEmblem(1, 1)->displayOrder, 3);
     EXPECT_EQ(mgr->getFamilyEmblem(3, 1), nullptr);
     root.putRecords("Data/Color.dat", std::vector<stFamilyEmblemColor>{{7, 2, {1, 2, 3}}, {8, 1, {0, 0, 0}}, {7, 0, {9, 9, 9}}});
     ASSERT_TRUE(mgr->LoadFamilyEmblemColor("Data/Color.dat"));
     std::vector<const stFamilyEmblemColor*> colors;
     mgr->getFamilyEmblemColorList(colors);
     ASSERT_EQ(colors.size(), 2u);
-    EXPECT_EQ(colors[0]->id, 8);
-    EXPECT_EQ(mgr->getFamilyEmblemColor(7)->color[0], 1);
+    EXPECT_EQ(+colors[0]->id, 8);
+    EXPECT_EQ(+mgr->getFamilyEmblemColor(7)->color[0], 1);
 }
 
 TEST_F(FamilyDisplayTablesTest, RandomEmblemDefaultsToOnesAndDrawsFromTheTable) {
@@ -128,7 +128,7 @@ TEST_F(FamilyDisplayTablesTest, DummyFriendsStopWhenNamesOrSkinsRunOut) {
         for (size_t i = 0; i < friends.size(); ++i)
             for (size_t j = i + 1; j < friends.size(); ++j) {
                 EXPECT_NE(friends[i].name, friends[j].name);
-                EXPECT_NE(friends[i].characterType, friends[j].characterType);
+                EXPECT_NE(+friends[i].characterType, friends[j].characterType);
             }
     }
 }
@@ -170,7 +170,7 @@ TEST_F(FamilyDisplayTablesTest, RecommendedItemsAndPersonalityTest) {
     EXPECT_EQ(rec->GetPsyQuestion(3)->value0, 1);
     mgr->clearData();
     EXPECT_EQ(mgr->getRecommendItemMgr(), rec);
-    EXPECT_EQ(rec->GetPsyQuestion(3), nullptr);
+    EXPECT_EQ(+rec->GetPsyQuestion(3), nullptr);
 }
 
 }  // namespace

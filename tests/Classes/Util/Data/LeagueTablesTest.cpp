@@ -69,9 +69,9 @@ TEST_F(LeagueTablesTest, OpeningHoursSortedAndEntranceNeedsSeasonAndOpenWindow) 
     const auto* w = mgr.FindChampionMapOpenTime(9);
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(w->size(), 3u);
-    EXPECT_EQ((*w)[0].openMinute, 0);
-    EXPECT_EQ((*w)[1].openMinute, 30);
-    EXPECT_EQ((*w)[2].openHour, 20);
+    EXPECT_EQ(+(*w)[0].openMinute, 0);
+    EXPECT_EQ(+(*w)[1].openMinute, 30);
+    EXPECT_EQ(+(*w)[2].openHour, 20);
     EXPECT_NE(mgr.GetChampionLeagueEntrance(1, 7, 0, utc(20, 30)), nullptr);
     EXPECT_EQ(mgr.GetChampionLeagueEntrance(1, 7, 0, utc(12, 0)), nullptr);
     EXPECT_EQ(mgr.GetChampionLeagueEntrance(2, 7, 0, utc(20, 30)), nullptr);
@@ -89,7 +89,7 @@ TEST_F(LeagueTablesTest, SeasonsSortedWithTheAddedZeroSeason) {
     EXPECT_EQ(mgr.FindChampionSeason(-1), nullptr);
     ASSERT_NE(mgr.FindChampionSeason(0), nullptr);
     ASSERT_NE(mgr.FindChampionSeason(1), nullptr);
-    EXPECT_EQ(mgr.FindChampionSeason(1)->startTime, timeValueToEpoch(20260101000000LL));
+    EXPECT_EQ(+mgr.FindChampionSeason(1)->startTime, timeValueToEpoch(20260101000000LL));
     std::map<int, const CHAMPION_INFO*> out;
     ASSERT_TRUE(mgr.FindChampionInfoBySeasonId(1, out));
     EXPECT_EQ(out.size(), 1u);  // the league listed twice is added once
@@ -106,7 +106,7 @@ TEST_F(LeagueTablesTest, RewardsByWinsAndRunCompletion) {
     root.putRecords("Data/r.dat", std::vector<CHAMPION_REWARD>{reward(500, 6, 9), reward(500, 0, 2), reward(500, 3, 5)});
     ASSERT_TRUE(mgr.LoadChampionReward("Data/r.dat"));
     ASSERT_NE(mgr.FindChampionRepeatReward(7, 4), nullptr);
-    EXPECT_EQ(mgr.FindChampionRepeatReward(7, 4)->winConditionMin, 3);
+    EXPECT_EQ(+mgr.FindChampionRepeatReward(7, 4)->winConditionMin, 3);
     EXPECT_EQ(mgr.FindChampionRepeatReward(7, 10), nullptr);
     EXPECT_EQ(mgr.GetChampionRepeatMaxWinCondition(7), 9);
     EXPECT_EQ(mgr.GetChampionOnetimeMaxWinCondition(7), -1);
@@ -134,7 +134,7 @@ TEST_F(LeagueTablesTest, SizeRulesOfTheHandReadTables) {
     EXPECT_FALSE(mgr.LoadChampionReward("Data/odd.dat"));
     root.putRecords("Data/set.dat", std::vector<CHAMPION_SETTING>{{1, 2, 3, 4, 5}, {2, 0, 0, 0, 0}});
     ASSERT_TRUE(mgr.LoadChampionSetting("Data/set.dat"));
-    EXPECT_EQ(mgr.FindChampionSetting(1)->chanceCardID, 5);
+    EXPECT_EQ(+mgr.FindChampionSetting(1)->chanceCardID, 5);
     root.putRecords("Data/dup.dat", std::vector<CHAMPION_SETTING>{{1, 2, 3, 4, 5}, {1, 0, 0, 0, 0}});
     EXPECT_FALSE(mgr.LoadChampionSetting("Data/dup.dat"));
     EXPECT_TRUE(mgr.LoadChampionSetting("Data/missing.dat"));
@@ -154,19 +154,19 @@ TEST_F(LeagueTablesTest, RankingRewardsByRankThenPercentile) {
     b.TournamentPercentMin = 50;
     root.putRecords("Data/rank.dat", std::vector<JACKPOT_RANKING_REWARD>{a, b});
     ASSERT_TRUE(mgr.LoadJackpotChampionRankingReward("Data/rank.dat"));
-    EXPECT_EQ(mgr.FindJackpotRankingRewardInfo(4, 3, 100)->TournamentPercentMin, 10);
-    EXPECT_EQ(mgr.FindJackpotRankingRewardInfo(4, 30, 100)->TournamentPercentMin, 50);
+    EXPECT_EQ(+mgr.FindJackpotRankingRewardInfo(4, 3, 100)->TournamentPercentMin, 10);
+    EXPECT_EQ(+mgr.FindJackpotRankingRewardInfo(4, 30, 100)->TournamentPercentMin, 50);
     EXPECT_EQ(mgr.FindJackpotRankingRewardInfo(4, 80, 100), nullptr);
     EXPECT_EQ(mgr.FindJackpotRankingRewardInfo(4, 0, 100), nullptr);
     EXPECT_EQ(mgr.FindJackpotRankingRewardInfo(4, 3, 0), nullptr);
     EXPECT_EQ(mgr.FindJackpotRankingRewardInfo(5, 3, 100), nullptr);
-    EXPECT_EQ(mgr.FindJackpotRankingRewardInfo(4, 50, true)->TournamentPercentMin, 50);
+    EXPECT_EQ(+mgr.FindJackpotRankingRewardInfo(4, 50, true)->TournamentPercentMin, 50);
     EXPECT_EQ(mgr.FindJackpotRankingRewardInfo(4, 1, false), nullptr);
     // A rank limit answers before any percentile.
     b.TournamentRankMin = 5;
     root.putRecords("Data/rank.dat", std::vector<JACKPOT_RANKING_REWARD>{a, b});
     ASSERT_TRUE(mgr.LoadJackpotChampionRankingReward("Data/rank.dat"));
-    EXPECT_EQ(mgr.FindJackpotRankingRewardInfo(4, 3, 100)->TournamentRankMin, 5);
+    EXPECT_EQ(+mgr.FindJackpotRankingRewardInfo(4, 3, 100)->TournamentRankMin, 5);
     EXPECT_EQ(mgr.FindJackpotRankingReward(40)->size(), 2u);  // the grouped table was emptied first
 }
 
@@ -178,8 +178,8 @@ TEST_F(LeagueTablesTest, AttendanceFeeOfTheLeaguesGroup) {
     ASSERT_TRUE(mgr.LoadJackpotChampionInfo("Data/ji.dat"));
     root.putRecords("Data/fee.dat", std::vector<JACKPOT_ATTENDANCE_FEE>{{11, 4, 0, 2, 1, 100, 0}, {11, 4, 3, 9, 1, 200, 0}, {11, 5, 0, 9, 1, 300, 0}});
     ASSERT_TRUE(mgr.LoadJackpotChampionAttendanceFee("Data/fee.dat"));
-    EXPECT_EQ(mgr.FindJackpotAttendanceFeeInfo(4, 3, 5)->AttendanceValue, 200);
-    EXPECT_EQ(mgr.FindJackpotAttendanceFeeInfo(5, 3, 0)->AttendanceValue, 300);
+    EXPECT_EQ(+mgr.FindJackpotAttendanceFeeInfo(4, 3, 5)->AttendanceValue, 200);
+    EXPECT_EQ(+mgr.FindJackpotAttendanceFeeInfo(5, 3, 0)->AttendanceValue, 300);
     EXPECT_EQ(mgr.FindJackpotAttendanceFeeInfo(4, 3, 10), nullptr);
     EXPECT_EQ(mgr.FindJackpotAttendanceFeeInfo(4, 2, 0), nullptr);
     std::map<int, const CHAMPION_INFO*> out;

@@ -69,14 +69,14 @@ TEST_F(MissionTablesTest, FamilyRankRewardNeedsEighteenRows) {
     for (int i = 0; i < 19; ++i) rows[i].familyRingValue = i + 1;
     root.putRecords("Data/rr.dat", rows);
     ASSERT_TRUE(mgr.LoadFamilyRankReward("Data/rr.dat"));
-    EXPECT_EQ(mgr.GetFamilyRankRewad(17)->familyRingValue, 18);
+    EXPECT_EQ(+mgr.GetFamilyRankRewad(17)->familyRingValue, 18);
     EXPECT_EQ(mgr.GetFamilyRankRewad(18), nullptr);
     rows.resize(17);
     root.putRecords("Data/rr17.dat", rows);
     EXPECT_FALSE(mgr.LoadFamilyRankReward("Data/rr17.dat"));
-    EXPECT_EQ(mgr.GetFamilyRankRewad(0)->familyRingValue, 1);
+    EXPECT_EQ(+mgr.GetFamilyRankRewad(0)->familyRingValue, 1);
     EXPECT_TRUE(mgr.LoadFamilyRankReward("Data/none.dat"));
-    EXPECT_EQ(mgr.GetFamilyRankRewad(0)->familyRingValue, 0);
+    EXPECT_EQ(+mgr.GetFamilyRankRewad(0)->familyRingValue, 0);
 }
 
 TEST_F(MissionTablesTest, MissionIndexesAndLastStep) {
@@ -129,14 +129,14 @@ TEST_F(MissionTablesTest, MapEventDrawAndLoadRules) {
     root.putRecords("Data/ev.dat", std::vector<MAP_EVENT_INFO>{mapEvent(1, 3, 20), mapEvent(2, 3, 10), mapEvent(3, 5, 5)});
     ASSERT_TRUE(mgr.LoadMapEventInfo("Data/ev.dat"));
     fixDraws({25, 31, 20});
-    EXPECT_EQ(mgr.GetMapEventInfo(1, 2, 4, 3, false)->iSerialNum, 2);
+    EXPECT_EQ(+mgr.GetMapEventInfo(1, 2, 4, 3, false)->iSerialNum, 2);
     EXPECT_EQ(mgr.GetMapEventInfo(1, 2, 4, 3, false), nullptr);
-    EXPECT_EQ(mgr.GetMapEventInfo(1, 2, 4, 3, true)->iSerialNum, 1);
+    EXPECT_EQ(+mgr.GetMapEventInfo(1, 2, 4, 3, true)->iSerialNum, 1);
     EXPECT_EQ(drawRanges().back(), std::make_pair(1, 10000));
     g_QA_TEST = true;
-    EXPECT_EQ(mgr.GetMapEventInfo(1, 2, 4, 3, true)->iSerialNum, 1);  // r = 0 without a draw
+    EXPECT_EQ(+mgr.GetMapEventInfo(1, 2, 4, 3, true)->iSerialNum, 1);  // r = 0 without a draw
     EXPECT_EQ(drawRanges().size(), 3u);
-    EXPECT_EQ(mgr.GetMapEventInfo(3)->iMapKind, 5);
+    EXPECT_EQ(+mgr.GetMapEventInfo(3)->iMapKind, 5);
     EXPECT_EQ(mgr.GetMapEventInfo(4), nullptr);
     root.putRecords("Data/mix.dat", std::vector<MAP_EVENT_INFO>{mapEvent(1, 99, 20), mapEvent(2, 3, 10)});
     EXPECT_FALSE(mgr.LoadMapEventInfo("Data/mix.dat"));
@@ -202,14 +202,14 @@ TEST_F(MissionTablesTest, SeedLimits) {
     EXPECT_FALSE(mgr.IsEnterRoomAccount(2, 101));
     EXPECT_EQ(mgr.GetLimitEquipSeedMap(7), nullptr);
     ASSERT_NE(mgr.GetLimitEquipSeedMap(5), nullptr);
-    EXPECT_EQ(mgr.GetLimitEquipSeedMap(5)->active, 0);
+    EXPECT_EQ(+mgr.GetLimitEquipSeedMap(5)->active, 0);
     MAX_PLAYER_LEVEL = savedCap;
 }
 
 TEST_F(MissionTablesTest, ConsecutiveWinAndTutorialGroupsAndFlags) {
     root.putRecords("Data/ce.dat", std::vector<_CONWIN_MODE_EVENT>{{1, -1, 0}, {2, 7, 3}});
     ASSERT_TRUE(mgr.LoadConWinEventValue("Data/ce.dat"));
-    EXPECT_EQ(mgr.GetConWinModeEvent(2)->value, 3);
+    EXPECT_EQ(+mgr.GetConWinModeEvent(2)->value, 3);
     root.putRecords("Data/ce8.dat", std::vector<_CONWIN_MODE_EVENT>{{1, 8, 0}});
     EXPECT_FALSE(mgr.LoadConWinEventValue("Data/ce8.dat"));
     root.putRecords("Data/ce0.dat", std::vector<_CONWIN_MODE_EVENT>{{1, 0, 0}});
@@ -224,7 +224,7 @@ TEST_F(MissionTablesTest, ConsecutiveWinAndTutorialGroupsAndFlags) {
     EXPECT_FALSE(mgr.LoadConWinModeCpReward("Data/cp17.dat"));
     root.putRecords("Data/tg.dat", std::vector<Interactive_TutorialGroup_OriData>{{1, 1, 48}, {1, 1, 50}, {1, 2, 49}});
     ASSERT_TRUE(mgr.LoadInteractiveTutorialGroup("Data/tg.dat"));
-    EXPECT_EQ(mgr.GetInteractiveTutorialGroup_Grade(1)->at(1), 48);
+    EXPECT_EQ(+mgr.GetInteractiveTutorialGroup_Grade(1)->at(1), 48);
     EXPECT_TRUE(mgr.CheckInteractiveTutorialGroup_Index(1, 49));
     EXPECT_FALSE(mgr.CheckInteractiveTutorialGroup_Index(1, 50));
     EXPECT_FALSE(mgr.CheckInteractiveTutorialGroup_Index(2, 48));
