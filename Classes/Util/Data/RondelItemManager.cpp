@@ -29,6 +29,8 @@ void RondelItemManager::Clear() {
     m_shop = ShopTables();
     m_treasure = TreasureTables();
     clearListedTables();
+    m_league.clear();
+    m_mission.clear();
 }
 
 const _ITEM_INFO* RondelItemManager::findItem(int id) const {

@@ -56,16 +56,22 @@ void cDataFileManager::clearData() {
         m_pRondelItem = std::make_unique<RondelItemManagerClient>();
         m_pSkillItem = std::make_unique<SkillManagerClient>();
         m_pGlobalData = std::make_unique<GlobalDataManager>();
+        m_pRecommendItem = std::make_unique<RecommendItemManager>();
         m_managersCreated = true;
     } else {
         if (m_pRondelItem) m_pRondelItem->Clear();
         if (m_pSkillItem) m_pSkillItem->Clear();
         if (m_pGlobalData) m_pGlobalData->Clear();
+        if (m_pRecommendItem) m_pRecommendItem->Clear();
     }
     std::memset(m_clientOptions, 0, sizeof(m_clientOptions));
     clearListedTables();
     clearReaderTables();
     m_skippedFiles.clear();
+    m_familyEmblems.clear();
+    m_familyEmblemColors.clear();
+    m_familyNotices.clear();
+    m_dummyFriends.clear();
 }
 
 void cDataFileManager::showLoadError(const char* path) {

@@ -9,14 +9,18 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Ref.h"
 #include "Util/Data/ClientTableRecords.h"
 #include "Util/Data/InterfaceTableRecords.h"
 #include "Util/Data/GlobalDataManager.h"
+#include "Util/Data/RecommendItemManager.h"
 #include "Util/Data/RondelItemManager.h"
 #include "Util/Data/SkillManager.h"
+
+class cFamilyMemberInfo;
 
 class cDataFileManager : public engine::Ref {
 public:
@@ -34,6 +38,8 @@ public:
     virtual void setSkillItem(SkillManager* m) { replaceOwned(m_pSkillItem, m); }
     virtual GlobalDataManager* getGlobalData() const { return m_pGlobalData.get(); }
     virtual void setGlobalData(GlobalDataManager* m) { replaceOwned(m_pGlobalData, m); }
+    virtual RecommendItemManager* getRecommendItemMgr() const { return m_pRecommendItem.get(); }
+    virtual void setRecommendItemMgr(RecommendItemManager* m) { replaceOwned(m_pRecommendItem, m); }
     virtual std::vector<_AI_REWARD_INFO> getAiReward() const { return m_AI_REWARD_INFOVec; }
     virtual void setAiReward(const std::vector<_AI_REWARD_INFO>& v) { m_AI_REWARD_INFOVec = v; }
     virtual std::multimap<int, _CardDictionary> getNormalCardDictionary() const { return m_normalCardDictionary; }
@@ -200,6 +206,37 @@ public:
     // skipped and listed so nothing is silently taken as loaded.
     const std::vector<std::string>& getSkippedFiles() const { return m_skippedFiles; }
 
+    // ---- family, social and attendance tables ----
+    const std::vector<stFamilyPlayTime>& getFamilyPlayTimeList() const { return m_stFamilyPlayTimeVec; }
+    const std::vector<stFamilyPlayRegion>& getFamilyPlayRegionList() const { return m_stFamilyPlayRegionVec; }
+    const std::map<int, _stFamilyFurnitureLayout>& getFamilyFurnitureLayoutList() const { return m_stFamilyFurnitureLayoutMap; }
+    const std::vector<_stFamilyMoveArea>& getFamilyMoveArea() const { return m_stFamilyMoveAreaVec; }
+    const std::map<int, stDiaAttendanceGauge>& getDiaAttendanceGauge() const { return m_stDiaAttendanceGaugeMap; }
+    const stDiaAttendanceSet& getDiaAttendanceSet() const { return m_diaAttendanceSet; }
+    struct DummyFriend {
+        std::string name;
+        int characterType;
+    };
+    const std::vector<DummyFriend>& getDiaAttendanceDummyFriend() const { return m_dummyFriends; }
+    const int* GetSNSInviteReward() const { return m_snsInviteReward; }
+    int getFamilyAllPlayTime() const;
+    int getFamilyPlayTimeIndex(const std::string& name) const;
+    std::string getFamilyPlayTimeText(int mask) const;
+    int getFamilyPlayRegionIndex(const std::string& name) const;
+    int getFamilyPlayRegionType(int id) const;
+    std::string getFamilyPlayRegionText(int id) const;
+    const stFamilyEmblem* getFamilyEmblem(int type, int id) const;
+    void getFamilyEmblemList(int type, std::vector<const stFamilyEmblem*>& out) const;
+    const stFamilyEmblemColor* getFamilyEmblemColor(int id) const;
+    void getFamilyEmblemColorList(std::vector<const stFamilyEmblemColor*>& out) const;
+    const stEMBLEM_INFO* getFamilyEmblemRandomInfo();
+    const stFamilyNotice* getFamilyNotice(int kind, int id) const;
+    static bool sortRegistration(const cFamilyMemberInfo* a, const cFamilyMemberInfo* b);
+    static bool sortRankingPoint(const cFamilyMemberInfo* a, const cFamilyMemberInfo* b);
+    static bool sortPopularPoint(const cFamilyMemberInfo* a, const cFamilyMemberInfo* b);
+    // The text-table lookup of the family texts; tests replace it.
+    void setTextLookup(std::function<std::string(const char*)> lookup) { m_textLookup = std::move(lookup); }
+
     // ---- client display tables loaded by the generic rules ----
 public:
     bool LoadEventStoreClient(const char* path) {
@@ -292,27 +329,17 @@ public:
     bool LoadFrozenMoveInfo(const char* path) {
         return LoadExcelDataToVector(&m_stFrozenMoveInfoVec, path);
     }
-    bool LoadDiaAttendanceSet(const char* path) {
-        return LoadExcelDataToVector(&m_stDiaAttendanceSetParsingVec, path);
-    }
-    bool LoadDiaAttendanceDummyFriend(const char* path) {
-        return LoadExcelDataToVector(&m_stTreasurePvpNickNameVec, path);
-    }
+    bool LoadDiaAttendanceSet(const char* path);
+    bool LoadDiaAttendanceDummyFriend(const char* path);
     bool LoadFamilyPlayTime(const char* path) {
         return LoadExcelDataToVector(&m_stFamilyPlayTimeVec, path);
     }
     bool LoadFamilyPlayRegion(const char* path) {
         return LoadExcelDataToVector(&m_stFamilyPlayRegionVec, path);
     }
-    bool LoadFamilyEmblem(const char* path) {
-        return LoadExcelDataToVector(&m_stFamilyEmblemVec, path);
-    }
-    bool LoadFamilyEmblemColor(const char* path) {
-        return LoadExcelDataToVector(&m_stFamilyEmblemColorVec, path);
-    }
-    bool LoadFamilyNotice(const char* path) {
-        return LoadExcelDataToVector(&m_stFamilyNoticeVec, path);
-    }
+    bool LoadFamilyEmblem(const char* path);
+    bool LoadFamilyEmblemColor(const char* path);
+    bool LoadFamilyNotice(const char* path);
     bool LoadFamilyMoveArea(const char* path) {
         return LoadExcelDataToVector(&m_stFamilyMoveAreaVec, path);
     }
@@ -535,12 +562,20 @@ private:
     std::unique_ptr<RondelItemManager> m_pRondelItem;
     std::unique_ptr<SkillManager> m_pSkillItem;
     std::unique_ptr<GlobalDataManager> m_pGlobalData;
+    std::unique_ptr<RecommendItemManager> m_pRecommendItem;
     bool m_managersCreated = false;
     int64_t m_clientOptions[kClientOptionCount];
     std::map<std::string, std::string> m_patchStrings;
     bool m_useDefaultItem = false;
     std::function<void(const std::string&)> m_loadErrorHook;
     std::vector<std::string> m_skippedFiles;
+    std::map<std::pair<int, int>, stFamilyEmblem> m_familyEmblems;
+    std::map<int, stFamilyEmblemColor> m_familyEmblemColors;
+    std::map<std::pair<int, int>, stFamilyNotice> m_familyNotices;
+    stDiaAttendanceSet m_diaAttendanceSet{};
+    std::vector<DummyFriend> m_dummyFriends;
+    std::function<std::string(const char*)> m_textLookup;
+    std::string familyText(const char* key) const;
 };
 
 extern cDataFileManager* gDataFileMan;
