@@ -2,6 +2,7 @@
 // node makes of a loaded file: name look-ups, play times, bounding areas, event queries, script
 // look-ups, track windows, override tables and the drawing of every scene and multi-scene
 // through a GL handler that draws nothing.
+#include <memory>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -131,17 +132,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     WalkScenes(ani);
     WalkMultiScenes(ani);
     // The same walk with every layer and track overridden as a node does for replaced parts.
-    XOverrideLayerTable* layers = ani.NewOverrideLayerTable();
-    XOverrideTrackTable* tracks = ani.NewOverrideTrackTable();
+    std::unique_ptr<XOverrideLayerTable> layers = ani.NewOverrideLayerTable();
+    std::unique_ptr<XOverrideTrackTable> tracks = ani.NewOverrideTrackTable();
     Overrides(ani, *layers, *tracks, data, size);
-    ani.SetOverrideLayerTable(layers);
-    ani.SetOverrideTrackTable(tracks);
+    ani.SetOverrideLayerTable(layers.get());
+    ani.SetOverrideTrackTable(tracks.get());
     WalkScenes(ani);
     WalkMultiScenes(ani);
     ani.SetOverrideLayerTable(nullptr);
     ani.SetOverrideTrackTable(nullptr);
-    delete layers;
-    delete tracks;
     sprite->Release();
     return 0;
 }

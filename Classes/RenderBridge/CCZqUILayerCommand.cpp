@@ -85,7 +85,7 @@ void CCZqUILayer::defaultMenuCallback(engine::Ref* sender) {
     }
     auto* node = dynamic_cast<engine::Node*>(sender);
     if (!node) return;
-    engine::ScriptEngineProtocol* scripts = engine::ScriptEngineManager::getInstance()->getScriptEngine();
+    engine::ScriptEngine* scripts = engine::ScriptEngineManager::getInstance()->getScriptEngine();
     if (name.find(".lua") != std::string::npos && scripts) {
         std::string file = nameTokenFromString(name.c_str());
         if (!isBareScriptName(file)) {

@@ -30,7 +30,7 @@ struct CLuaValue {
 CLuaValue stringValue(const char* text);
 CLuaValue objectValue(engine::Ref* object, const char* className);
 
-class CLua : public engine::ScriptEngineProtocol {
+class CLua : public engine::ScriptEngine {
 public:
     static CLua* sharedClass();
     // Stops the script timers, unregisters from the engine and deletes the engine.

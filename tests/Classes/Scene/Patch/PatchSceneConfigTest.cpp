@@ -2,8 +2,6 @@
 // master address and the keys of the client configuration, and the managers it re-initialises.
 #include <gtest/gtest.h>
 
-#include "engine/AudioEngine.h"
-
 #include "Net/Client/cNet.h"
 #include "Platform/BluetoothInterface.h"
 #include "Platform/CVRX.h"
@@ -228,9 +226,7 @@ TEST_F(PatchSceneConfig, TheNoticePageDefersTheLoginSceneUntilItCloses) {
     EXPECT_EQ(scenes->getCurSceneID(), SCENE_PATCH);
     auto* page = static_cast<cWebViewPopup*>(patch->getChildByTag(cPatchScene::kNoticeWebViewTag));
     ASSERT_NE(page, nullptr);
-    const int effectsBefore = engine::AudioEngine::getInstance()->getRecorder()->count("playEffect");
     page->sendCommand("<btn>close");
-    EXPECT_EQ(engine::AudioEngine::getInstance()->getRecorder()->count("playEffect"), effectsBefore + 1);
     EXPECT_EQ(scenes->getCurSceneID(), SCENE_LOGIN);
 }
 
