@@ -25,7 +25,7 @@ bool isRegularFile(const std::string& path) {
     return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-// A listed name must stay inside the spec's folder.
+// A listed name must stay inside the checksum list's folder.
 bool safeListedName(const char* name) {
     if (!name || !*name || name[0] == '/' || name[0] == '\\') return false;
     const char* element = name;
@@ -122,7 +122,7 @@ bool _CFileDataLoader::load(const char* path) {
     bool ok = true;
     while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) {
         if (m_data.size() + n > kMaxBytes) {
-            engine::logError("checksum spec refused: \"%s\" is larger than %zu bytes", path, kMaxBytes);
+            engine::logError("checksum list refused: \"%s\" is larger than %zu bytes", path, kMaxBytes);
             ok = false;
             break;
         }
@@ -280,7 +280,7 @@ bool CCheckSumCreator::load(const char* specText, const char* folder) {
         cJSON_ArrayForEach(n, names) {
             if (!cJSON_IsString(n) || !n->valuestring) return false;
             if (!safeListedName(n->valuestring)) {
-                engine::logError("checksum spec refused: \"%s\" lies outside the spec's folder", n->valuestring);
+                engine::logError("checksum list refused: \"%s\" lies outside the list's folder", n->valuestring);
                 return false;
             }
             if (!addCheckSum(maker.makeFileName(n->valuestring), n->valuestring)) return false;

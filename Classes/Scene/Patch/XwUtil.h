@@ -29,7 +29,7 @@ bool makeBase64CheckSum(const std::string& text, std::string& out);
 // A whole file in memory, NUL-terminated.
 class _CFileDataLoader {
 public:
-    // Spec files are small; anything larger is refused rather than read whole.
+    // Checksum lists are small; anything larger is refused rather than read whole.
     static constexpr size_t kMaxBytes = 4u << 20;
     bool load(const char* path);
     void clear();

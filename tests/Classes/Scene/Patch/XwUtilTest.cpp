@@ -72,7 +72,7 @@ TEST_F(CheckSums, SpecWithPatternsAndFileNames) {
 
 TEST_F(CheckSums, ErrorsOfTheSpec) {
     struct Case {
-        const char* spec;
+        const char* list;
         int error;
     } cases[] = {
         {"", CCheckSumCreator::ERR_NO_SPEC},
@@ -83,8 +83,8 @@ TEST_F(CheckSums, ErrorsOfTheSpec) {
     };
     for (const Case& k : cases) {
         CCheckSumCreator c;
-        EXPECT_FALSE(c.load(k.spec, dir.path().c_str())) << k.spec;
-        EXPECT_EQ(c.getLastError(), k.error) << k.spec;
+        EXPECT_FALSE(c.load(k.list, dir.path().c_str())) << k.list;
+        EXPECT_EQ(c.getLastError(), k.error) << k.list;
     }
     CCheckSumCreator c;
     EXPECT_FALSE(c.addCheckSum(""));
@@ -95,7 +95,7 @@ TEST_F(CheckSums, ErrorsOfTheSpec) {
     EXPECT_EQ(c.getLastError(), CCheckSumCreator::ERR_NO_FOLDER);
     c.clear();
     EXPECT_EQ(c.getLastError(), 0);
-    // A listed name that climbs out of the spec's folder is refused.
+    // A listed name that climbs out of the checksum list's folder is refused.
     EXPECT_FALSE(c.load(R"({"filenames":["../outside.txt"]})", dir.path().c_str()));
     EXPECT_TRUE(c.getCheckSums().empty());
 }
