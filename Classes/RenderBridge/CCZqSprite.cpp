@@ -35,6 +35,13 @@ CCZqSprite* CCZqSprite::spriteWithFile(const char* path) {
     return CCZqSpriteFactory::make([&](CCZqSprite* s) { return s->initWithFile(path); });
 }
 
+CCZqSprite* CCZqSprite::newWithFile(const char* path) {
+    auto* sprite = new CCZqSprite();
+    if (sprite->initWithFile(path)) return sprite;
+    sprite->release();
+    return nullptr;
+}
+
 CCZqSprite* CCZqSprite::spriteSheetWithFile(const char* path, int sheet) {
     return CCZqSpriteFactory::make([&](CCZqSprite* s) { return s->initSheetWithFile(path, sheet); });
 }

@@ -29,6 +29,12 @@ public:
     virtual void setVipPeriodItem(int v) { m_nVipPeriodItem = v; }
     virtual int64_t getVipPeriodItemExpireTime() const { return m_nVipPeriodItemExpireTime; }
     virtual void setVipPeriodItemExpireTime(int64_t v) { m_nVipPeriodItemExpireTime = v; }
+    // The purchase record: how many purchases and when the last one was (server seconds). Not
+    // among the account block's named fields; the purchase answers set it.
+    int getIAPRecordCount() const { return m_IAPRecordCount; }
+    void setIAPRecordCount(int count) { m_IAPRecordCount = count; }
+    int64_t getIAPRecordLastDate() const { return m_IAPRecordLastDate; }
+    void setIAPRecordLastDate(int64_t t) { m_IAPRecordLastDate = t; }
 
     // --- lifecycle ---
     // Zeroes the account block, the match state, the buff and socket records, the VIP item,
@@ -100,6 +106,8 @@ private:
     bool m_bHudUpdate = true;
     int m_nVipPeriodItem = 0;
     int64_t m_nVipPeriodItemExpireTime = 0;
+    int m_IAPRecordCount = 0;
+    int64_t m_IAPRecordLastDate = 0;
     USERINFO m_UserInfo;
     uint8_t m_matchByte1 = 0;
     int32_t m_nColorIndex = 0;
