@@ -60,7 +60,7 @@ void cPreLoadManager::AddPreLoadDataCallback(std::string& key, _CALLBACKDATA& cb
     m_dataList[key].callbacks.push_back(cb);
 }
 
-void cPreLoadManager::AddPreLoad(std::string key, bool keep, SCENE scene) {
+void cPreLoadManager::AddPreLoad(const std::string& key, bool keep, SCENE scene) {
     CCZqSprite* sprite = nullptr;
     std::string file;
     {
@@ -99,23 +99,23 @@ void cPreLoadManager::AddPreLoad(std::string key, bool keep, SCENE scene) {
     m_dataList.emplace(key, std::move(entry));
 }
 
-CCZqSprite* cPreLoadManager::GetPreLoad(std::string key) {
+CCZqSprite* cPreLoadManager::GetPreLoad(const std::string& key) {
     auto it = m_dataList.find(key);
     return it == m_dataList.end() ? nullptr : it->second.sprite;
 }
 
-CCZqSprite* cPreLoadManager::GetPreLoad(std::string key, std::string* file) {
+CCZqSprite* cPreLoadManager::GetPreLoad(const std::string& key, std::string* file) {
     auto it = m_dataList.find(key);
     if (file) *file = it == m_dataList.end() ? std::string() : it->second.fileName;
     return it == m_dataList.end() ? nullptr : it->second.sprite;
 }
 
-_PRELOADDATA* cPreLoadManager::GetPreLoadData(std::string key) {
+_PRELOADDATA* cPreLoadManager::GetPreLoadData(const std::string& key) {
     auto it = m_dataList.find(key);
     return it == m_dataList.end() ? nullptr : &it->second;
 }
 
-void cPreLoadManager::RemovePreLoad(std::string key) {
+void cPreLoadManager::RemovePreLoad(const std::string& key) {
     ZqAutoUnlock hold(m_lock);
     auto it = m_dataList.find(key);
     if (it == m_dataList.end() || !it->second.sprite) return;

@@ -53,12 +53,12 @@ public:
     void AddPreLoadData(std::string& key, std::string& file, bool keep, SCENE scene);
     void AddPreLoadDataCallback(std::string& key, _CALLBACKDATA& cb);
     // Loads one entry (on a worker or the main thread); a failed load leaves no sprite.
-    void AddPreLoad(std::string key, bool keep, SCENE scene);
+    void AddPreLoad(const std::string& key, bool keep, SCENE scene);
 
-    CCZqSprite* GetPreLoad(std::string key);
-    CCZqSprite* GetPreLoad(std::string key, std::string* file);
-    _PRELOADDATA* GetPreLoadData(std::string key);
-    void RemovePreLoad(std::string key);
+    CCZqSprite* GetPreLoad(const std::string& key);
+    CCZqSprite* GetPreLoad(const std::string& key, std::string* file);
+    _PRELOADDATA* GetPreLoadData(const std::string& key);
+    void RemovePreLoad(const std::string& key);
     // Every entry goes to state 0; entries without a sprite stay, and so do keep-flagged entries
     // of scene when respectKeep; the others drop their sprite and go.
     void RemoveAllPreLoad(bool respectKeep, SCENE scene);

@@ -15,7 +15,7 @@ cWebViewPopup* cWebViewPopup::ShowWebViewPopup(const std::string& url, int kind)
     return popup;
 }
 
-cWebViewPopup* cWebViewPopup::ShowWebViewPopup(ZqString url, int tag, eWVTitle title) {
+cWebViewPopup* cWebViewPopup::ShowWebViewPopup(const ZqString& url, int tag, eWVTitle title) {
     if (url.IsEmpty()) return nullptr;
     cSceneBase* scene = cSceneManager::sharedClass()->getCurScene();
     if (!scene) return nullptr;

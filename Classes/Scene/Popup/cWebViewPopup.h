@@ -25,8 +25,8 @@ public:
     static cWebViewPopup* ShowWebViewPopup(const std::string& url, int kind);
     // Opens the page on the current scene under tag; null (nothing opened) for an empty
     // address or without a current scene.
-    static cWebViewPopup* ShowWebViewPopup(ZqString url, int tag, eWVTitle title);
-    static cWebViewPopup* ShowWebViewPopup(ZqString url, eWVTitle title) {
+    static cWebViewPopup* ShowWebViewPopup(const ZqString& url, int tag, eWVTitle title);
+    static cWebViewPopup* ShowWebViewPopup(const ZqString& url, eWVTitle title) {
         return ShowWebViewPopup(url, kDefaultTag, title);
     }
     eWVTitle getTitle() const { return m_title; }

@@ -6,6 +6,8 @@
 
 #include "Platform/KaroQuillstarSManager.h"
 #include "Scene/Lobby/cLobbyScene.h"
+#include "Scene/Popup/cWebViewPopup.h"
+#include "Scene/cSceneBase.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/PlayerRecords.h"
 #include "Util/Account/cGlobal.h"
@@ -244,6 +246,32 @@ TEST_F(LocalizeTest, DefaultFontIsUnderTheFontFolder) {
     EXPECT_EQ(loc->getDefaultFontFilePath(), "font/V3UZIDI.duz");
     loc->setDefaultFontFileName("a.ttf");
     EXPECT_EQ(loc->getDefaultFontFilePath(), "font/a.ttf");
+}
+
+TEST_F(LocalizeTest, WebTermsOpenTheWebViewOfTheirKind) {
+    cSceneManager::purgeSharedClass();
+    cSceneManager* scenes = cSceneManager::sharedClass();
+    auto* scene = new cSceneBase(SCENE_LOBBY);
+    scene->init();
+    scenes->AddScene(scene);
+    scene->release();
+    scenes->ChangeScene(SCENE_LOBBY);
+    loc->setURL(7, "https://t.invalid/7");
+    loc->setURL(10, "https://t.invalid/10");
+    loc->setURL(5, "https://t.invalid/5");
+    EXPECT_FALSE(LocalizeUtils::ShowWebTerms(8));  // no address stored
+    EXPECT_FALSE(LocalizeUtils::ShowWebTerms(5));  // not a terms kind
+    ASSERT_TRUE(LocalizeUtils::ShowWebTerms(7));
+    auto* terms = dynamic_cast<cWebViewPopup*>(scene->getChildByTag(155));
+    ASSERT_NE(terms, nullptr);
+    EXPECT_EQ(terms->getURL(), "https://t.invalid/7");
+    EXPECT_EQ(terms->getTitle(), WV_TITLE_1);
+    ASSERT_TRUE(LocalizeUtils::ShowWebTerms(10));
+    auto* other = dynamic_cast<cWebViewPopup*>(scene->getChildByTag(cWebViewPopup::kDefaultTag));
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->getTitle(), WV_TITLE_3);
+    cSceneManager::purgeSharedClass();
+    engine::Director::destroyInstance();
 }
 
 class RebuiltLobby : public cLobbyScene {

@@ -10,7 +10,11 @@
 #include "Util/Data/ClientTableRecords.h"
 #include "Util/Data/InterfaceTableRecords.h"
 #include "Util/Data/cDataFileManager.h"
+#include "Util/cMessageBox.h"
 #include "Util/cUtil.h"
+#include "Scene/cSceneBase.h"
+#include "Scene/cSceneManager.h"
+#include "engine/Director.h"
 #include "UtilTestSupport.h"
 #include "engine/Node.h"
 #include "host/JavaSide.h"
@@ -229,6 +233,23 @@ TEST_F(UtilPlatformTest, TrackingSharingAndDeviceCalls) {
     EXPECT_FALSE(cUtil::IsFileExist("a", true, true));
     cUtil::SendWhatsAppMessage("hi");
     EXPECT_EQ(java->getWhatsAppTexts(), (std::vector<std::string>{"hi"}));
+}
+
+TEST_F(UtilPlatformTest, AFailedWhatsAppMessageShowsTheErrorBox) {
+    cSceneManager::purgeSharedClass();
+    cSceneManager* scenes = cSceneManager::sharedClass();
+    auto* scene = new cSceneBase(SCENE_LOBBY);
+    scene->init();
+    scenes->AddScene(scene);
+    scene->release();
+    scenes->ChangeScene(SCENE_LOBBY);
+    cUtil::SendWhatsAppMessage("ok");
+    EXPECT_EQ(scene->getChildByTag(cMessageBox::kMessageBoxTag), nullptr);
+    java->setWhatsAppResult(false);
+    cUtil::SendWhatsAppMessage("fails");
+    EXPECT_NE(scene->getChildByTag(cMessageBox::kMessageBoxTag), nullptr);
+    cSceneManager::purgeSharedClass();
+    engine::Director::destroyInstance();
 }
 
 TEST_F(UtilPlatformTest, FacebookPhotoCarriesTheFrameOnlyWhileCaptured) {
