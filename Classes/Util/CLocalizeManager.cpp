@@ -212,6 +212,7 @@ std::string CLocalizeManager::GetDownloadPathUserWant() const {
 }
 
 void CLocalizeManager::_SyncDownloadPath() const {
+    ZqFileUtils::RemoveAllSearchPaths();
     ZqFileUtils::ClearSearchPath();
     ZqFileUtils::SetDownloadedCachePath(GetDownloadPath().c_str());
 }

@@ -6,14 +6,20 @@
 #include "Util/Account/GlobalRecords.h"
 #include "Util/Account/cGlobal.h"
 #include "zqrender/ZqFileUtils.h"
+#include "engine/Director.h"
+#include "engine/Scheduler.h"
 #include "zqrender/ZqSystem.h"
+
+#include <thread>
 
 namespace {
 cPreLoadManager* s_instance = nullptr;
+std::thread::id s_mainThread;  // the thread that made the manager: the engine's main thread
 }
 
 cPreLoadManager* cPreLoadManager::sharedClass() {
     if (!s_instance) {
+        s_mainThread = std::this_thread::get_id();
         s_instance = new cPreLoadManager;
         s_instance->init();
     }
@@ -33,8 +39,15 @@ cPreLoadManager::~cPreLoadManager() {
 }
 
 void cPreLoadManager::releaseSprite(_PRELOADDATA& entry) {
-    if (entry.sprite) entry.sprite->release();
+    CCZqSprite* sprite = entry.sprite;
     entry.sprite = nullptr;
+    if (!sprite) return;
+    // A node ends on the main thread: its end leaves the director's scheduler and actions.
+    if (std::this_thread::get_id() == s_mainThread) {
+        sprite->release();
+        return;
+    }
+    engine::Director::getInstance()->getScheduler()->performFunctionInMainThread([sprite] { sprite->release(); });
 }
 
 void cPreLoadManager::AddPreLoadData(std::string& key, std::string& file, bool keep, SCENE scene) {

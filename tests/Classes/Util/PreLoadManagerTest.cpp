@@ -143,4 +143,29 @@ TEST_F(PreLoadTest, RemovingKeepsAnEntryWithoutASpriteAndReRegisteringDropsTheNo
     EXPECT_TRUE(none.empty());
 }
 
+struct LoadJob {
+    cPreLoadManager* manager;
+    std::string key;
+    static void* run(void* arg) {
+        auto* job = static_cast<LoadJob*>(arg);
+        job->manager->AddPreLoad(job->key, true, SCENE_LOBBY);
+        return nullptr;
+    }
+};
+
+// Preload threads load through the table's lock; the main thread takes the nodes after them.
+TEST_F(PreLoadTest, WorkerThreadsLoadIntoTheTable) {
+    root.put("spr/c.zqspr", spriteFile());
+    LoadJob jobs[] = {{mgr, "spr/b.zqspr"}, {mgr, "spr/c.zqspr"}, {mgr, "spr/b.zqspr"}};
+    ZqThread threads[3];
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(threads[i].CreateThread(&LoadJob::run, &jobs[i]));
+    for (ZqThread& t : threads) t.Join();
+    engine::Director::getInstance()->mainLoop(0.02f);  // a node a worker replaced is released here
+    EXPECT_NE(mgr->GetPreLoad("spr/b.zqspr"), nullptr);
+    EXPECT_NE(mgr->GetPreLoad("spr/c.zqspr"), nullptr);
+    EXPECT_EQ(mgr->getDataList()->size(), 2u);
+    mgr->RemoveAllPreLoad(true, SCENE_LOBBY);
+    EXPECT_EQ(mgr->getDataList()->size(), 2u);
+}
+
 }  // namespace
