@@ -109,12 +109,20 @@ bool CCScrollText::ParseParam(ZqString script, Option& option, bool& flag) {
             option.rotation[1] = std::strtof(value.c_str(), nullptr);
         } else if (key == "rotateAngleZ") {
             option.rotation[2] = std::strtof(value.c_str(), nullptr);
-        } else if (const size_t at = key.find("spform@"); at != std::string::npos) {
-            const std::string style = trim(key.substr(at + 7));
-            for (const std::string& text : STRINGUTIL::Split(value, "*")) {
-                const std::string k = trim(text);
-                if (!k.empty()) option.spForms[k] = style;
-            }
+        }
+    }
+    // Special forms in script order, so a later item replaces an earlier one.
+    std::string text = script.str();
+    STRINGUTIL::removeAllChar(text, '\n');
+    for (const std::string& piece : STRINGUTIL::Split(text, ",")) {
+        const std::vector<std::string> kv = STRINGUTIL::Split(piece, ":");
+        if (kv.size() != 2) continue;
+        const size_t at = kv[0].find("spform@");
+        if (at == std::string::npos) continue;
+        const std::string style = trim(kv[0].substr(at + 7));
+        for (const std::string& key : STRINGUTIL::Split(kv[1], "*")) {
+            const std::string k = trim(key);
+            if (!k.empty()) option.spForms[k] = style;
         }
     }
     return true;

@@ -1,0 +1,162 @@
+// Styled text drawn into real frames on the headless GL surface: per-letter style colours, the
+// node's opacity on the direct path and on the cached picture, and when the picture is made.
+// Skipped where EGL gives no context.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "RenderBridge/CCZqFontEx.h"
+#include "RenderBridge/CCZqUILayer.h"
+#include "Util/cStringTable.h"
+#include "engine/Director.h"
+#include "engine/Image.h"
+#include "engine/RenderTexture.h"
+#include "engine/Scene.h"
+#include "support/DrawingSurface.h"
+#include "support/TempDir.h"
+#include "zqrender/ZqFont.h"
+
+namespace {
+
+constexpr const char* kMain = "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf";
+constexpr const char* kFallback = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr int kWidth = 200, kHeight = 64;
+const char* const kBlock = "\xE2\x96\x88";  // U+2588, a full block: solid pixels to read
+
+class StyledDraw : public testsupport::DrawingTest {
+protected:
+    StyledDraw() : DrawingTest(kWidth, kHeight) {}
+    void SetUp() override {
+        DrawingTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        director()->setProjection(engine::Director::Projection::_2D);
+        ZqFont::SetDefaultSubFontFile(kFallback);
+        cStringTable::purgeSharedClass();
+        table = cStringTable::sharedClass();
+        table->setLoaded(true);
+        scene = engine::Scene::create();
+        director()->runWithScene(scene);
+        director()->mainLoop(0);
+    }
+    void TearDown() override {
+        cStringTable::purgeSharedClass();
+        CCZqFontEx::SetFontCacheType(CCZqFontEx::FONT_CACHE_OUTLINE_SHADOW);
+        DrawingTest::TearDown();
+    }
+    void addStyle(const char* key, ZqColorB color) {
+        auto entry = std::make_unique<_stringTableData>();
+        entry->text = table->addText("s", 1);
+        entry->fontName = table->internFontName(kMain);
+        entry->color = color;
+        table->addEntry(key, std::move(entry));
+    }
+    CCZqFontEx* label(const std::string& text, float size) {
+        CCZqFontEx* f = CCZqFontEx::fontWithFile(kMain, size);
+        EXPECT_NE(f, nullptr);
+        if (!f) return nullptr;
+        f->setAnchorPoint(engine::Vec2(0, 0));
+        f->setPosition(engine::Vec2(10, 12));
+        f->setContentSize(engine::Size(150, 40));
+        f->setText(text.c_str());
+        scene->addChild(f);
+        return f;
+    }
+    void frame(engine::Image* image) { ASSERT_TRUE(drawFrame(scene, image)); }
+    // The frame pixel at the middle of letter i's ink.
+    static void letterPixel(const engine::Image& image, CCZqFontEx* f, int i, uint8_t out[4]) {
+        const stLetterInfo* l = f->getStyleFont().getLetterList().get(i);
+        ASSERT_NE(l, nullptr);
+        const float s = f->getStyleFont().fontScale(l->style);
+        const float x = f->getPositionX() + l->x + float(l->bounds.lower[0] + l->bounds.upper[0]) * 0.5f * s;
+        const float y = f->getPositionY() + f->getStyleFont().getVerticalOffset() + l->y +
+                        float(l->bounds.lower[1] + l->bounds.upper[1]) * 0.5f * s;
+        pixelAt(image, int(x), int(y), out);
+    }
+
+    cStringTable* table = nullptr;
+    engine::Scene* scene = nullptr;
+};
+
+TEST_F(StyledDraw, StyledLettersTakeTheirStylesColourAndTheRestTheNodes) {
+    addStyle("K", ZqColorB(255, 0, 0, 255));
+    CCZqFontEx* f = label(std::string("<style=K>") + kBlock + kBlock + "</style>" + kBlock, 28);
+    ASSERT_NE(f, nullptr);
+    engine::Image image;
+    frame(&image);
+    testsupport::TempDir dir;
+    ASSERT_TRUE(image.saveToFile(dir.path() + "/styled.png"));
+    engine::Image png;
+    ASSERT_TRUE(png.initWithImageFile(dir.path() + "/styled.png"));
+    uint8_t p[4];
+    letterPixel(png, f, 0, p);
+    EXPECT_TRUE(testsupport::isColor(p, 255, 0, 0));
+    letterPixel(png, f, 1, p);
+    EXPECT_TRUE(testsupport::isColor(p, 255, 0, 0));
+    letterPixel(png, f, 2, p);
+    EXPECT_TRUE(testsupport::isColor(p, 255, 255, 255));
+}
+
+TEST_F(StyledDraw, OpacityAppliesOnceDirectlyAndOnTheCachedPicture) {
+    CCZqFontEx* direct = label(kBlock, 28);
+    ASSERT_NE(direct, nullptr);
+    direct->setOpacity(128);
+    engine::Image image;
+    frame(&image);
+    uint8_t p[4];
+    letterPixel(image, direct, 0, p);
+    EXPECT_NEAR(p[0], 128, 3);
+    EXPECT_NEAR(p[1], 128, 3);
+    EXPECT_FALSE(direct->IsMakeRenderTexture());
+    direct->removeFromParent();
+
+    CCZqFontEx* cached = label(kBlock, 28);
+    ASSERT_NE(cached, nullptr);
+    cached->setOutline(engine::Color4B(0, 0, 0, 255), 0.02f, 4);
+    cached->setOpacity(128);
+    frame(&image);
+    ASSERT_TRUE(cached->IsMakeRenderTexture());
+    letterPixel(image, cached, 0, p);
+    EXPECT_NEAR(p[0], 128, 3);
+    EXPECT_NEAR(p[2], 128, 3);
+}
+
+TEST_F(StyledDraw, OutlinedTextOfAtMost32PointsIsShownFromAScaledPicture) {
+    CCZqFontEx* small = label("Outlined", 24);
+    ASSERT_NE(small, nullptr);
+    small->setOutline(engine::Color4B(0, 0, 255, 255), 0.05f, 4);
+    CCZqFontEx* big = label("Outlined", 40);
+    ASSERT_NE(big, nullptr);
+    big->setOutline(engine::Color4B(0, 0, 255, 255), 0.05f, 4);
+    engine::Image image;
+    frame(&image);
+
+    engine::Node* picture = small->getChildByTag(CCZqFontEx::eTagCacheTextureFont);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture, small->getRenderTarget());
+    EXPECT_FLOAT_EQ(picture->getScale(), 0.75f);
+    auto* texture = dynamic_cast<engine::RenderTexture*>(picture);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->getPixelsWide() % 2, 0);
+    EXPECT_EQ(big->getChildByTag(CCZqFontEx::eTagCacheTextureFont), nullptr) << "40 points draw directly";
+
+    // The same text again rebuilds nothing; another text does (held, so no new picture
+    // can take the old one's address).
+    texture->retain();
+    small->setText("Outlined");
+    EXPECT_EQ(small->getRenderTarget(), texture);
+    small->setText("Other");
+    EXPECT_NE(small->getRenderTarget(), texture);
+    EXPECT_NE(small->getRenderTarget(), nullptr);
+    texture->release();
+
+    // Without caching outlines, the small label draws directly too.
+    CCZqFontEx::SetFontCacheType(CCZqFontEx::FONT_CACHE_NONE);
+    CCZqFontEx* uncached = label("Outlined", 24);
+    uncached->setOutline(engine::Color4B(0, 0, 255, 255), 0.05f, 4);
+    frame(&image);
+    EXPECT_FALSE(uncached->IsMakeRenderTexture());
+}
+
+}  // namespace
