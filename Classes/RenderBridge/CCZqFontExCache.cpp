@@ -116,8 +116,14 @@ bool CCZqFontEx::MakeRenderTextureFont() {
     engine::Renderer* renderer = engine::Director::getInstance()->getRenderer();
     copy->visit(renderer, engine::Mat4::IDENTITY, engine::FLAGS_TRANSFORM_DIRTY);
     texture->end();
-    // Drawn now, while the copy that the queued commands point at still lives.
+    // Drawn now, while the copy that the queued commands point at still lives. Built during a
+    // visit, the director's model-view still holds this node's transform, which the copy's
+    // drawing would multiply onto: the picture is drawn from the identity instead.
+    engine::Director* director = engine::Director::getInstance();
+    director->pushMatrix(engine::MatrixStackType::MATRIX_STACK_MODELVIEW);
+    director->loadIdentityMatrix(engine::MatrixStackType::MATRIX_STACK_MODELVIEW);
     renderer->render();
+    director->popMatrix(engine::MatrixStackType::MATRIX_STACK_MODELVIEW);
     copy->release();
 
     texture->setScale(a / kPictureFontSize);

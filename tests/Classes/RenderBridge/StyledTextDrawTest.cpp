@@ -3,6 +3,7 @@
 // Skipped where EGL gives no context.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -157,6 +158,45 @@ TEST_F(StyledDraw, OutlinedTextOfAtMost32PointsIsShownFromAScaledPicture) {
     uncached->setOutline(engine::Color4B(0, 0, 255, 255), 0.05f, 4);
     frame(&image);
     EXPECT_FALSE(uncached->IsMakeRenderTexture());
+}
+
+// The ink's bounding box in a frame: lowest and highest x and y with any red above 40.
+struct Ink {
+    int x0 = 1 << 20, y0 = 1 << 20, x1 = -1, y1 = -1;
+};
+Ink inkOf(const engine::Image& image) {
+    Ink ink;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            uint8_t p[4];
+            testsupport::DrawingSurface::pixelAt(image, x, y, p);
+            if (p[0] <= 40) continue;
+            ink.x0 = std::min(ink.x0, x), ink.x1 = std::max(ink.x1, x);
+            ink.y0 = std::min(ink.y0, y), ink.y1 = std::max(ink.y1, y);
+        }
+    return ink;
+}
+
+TEST_F(StyledDraw, TheCachedPictureLandsWhereDirectDrawingDoes) {
+    Ink inks[2];
+    for (int cached = 0; cached < 2; ++cached) {
+        SCOPED_TRACE(cached);
+        CCZqFontEx::SetFontCacheType(cached ? CCZqFontEx::FONT_CACHE_OUTLINE_SHADOW : CCZqFontEx::FONT_CACHE_NONE);
+        CCZqFontEx* f = label("Agy", 24);
+        ASSERT_NE(f, nullptr);
+        f->setLayoutContent(engine::Size(150, 40), CCZqFont::kTextAlignment_Center, CCZqFont::kVertAlignment_Center, 1);
+        f->setOutline(engine::Color4B(0, 0, 255, 255), 0.05f, 4);
+        engine::Image image;
+        frame(&image);
+        EXPECT_EQ(f->IsMakeRenderTexture(), cached == 1);
+        inks[cached] = inkOf(image);
+        ASSERT_GE(inks[cached].x1, 0) << "something was drawn";
+        f->removeFromParent();
+    }
+    EXPECT_NEAR(inks[1].x0, inks[0].x0, 2);
+    EXPECT_NEAR(inks[1].x1, inks[0].x1, 2);
+    EXPECT_NEAR(inks[1].y0, inks[0].y0, 2);
+    EXPECT_NEAR(inks[1].y1, inks[0].y1, 2);
 }
 
 }  // namespace
