@@ -74,7 +74,7 @@ CCZqFontEx* keyFont(const char* script, const engine::Rect& rect, const engine::
 
 // ---- the option script ----
 
-bool CCScrollText::ParseParam(ZqString script, Option& option, bool& flag) {
+bool CCScrollText::ParseParam(const ZqString& script, Option& option, bool& flag) {
     std::map<std::string, std::string> items;
     SCRIPTPARSINGUTIL::getTextParsingData(script.str(), items);
     if (items.empty()) return false;
@@ -88,11 +88,10 @@ bool CCScrollText::ParseParam(ZqString script, Option& option, bool& flag) {
         } else if (key == "speed") {
             option.scrollSpeed = std::strtof(value.c_str(), nullptr);
         } else if (key == "dir") {
-            if (sameWord(value, "l")) option.mode = HORIZONTAL, option.scrollDirection = LEFT;
-            else if (sameWord(value, "r")) option.mode = HORIZONTAL, option.scrollDirection = RIGHT;
+            if (sameWord(value, "r")) option.mode = HORIZONTAL, option.scrollDirection = RIGHT;
             else if (sameWord(value, "u")) option.mode = VERTICAL, option.scrollDirection = UP;
             else if (sameWord(value, "d")) option.mode = VERTICAL, option.scrollDirection = DOWN;
-            else option.mode = HORIZONTAL, option.scrollDirection = LEFT;
+            else option.mode = HORIZONTAL, option.scrollDirection = LEFT;  // "l" and any other word
         } else if (key == "delay") {
             option.Delay = std::strtof(value.c_str(), nullptr);
         } else if (key == "offset") {

@@ -74,7 +74,7 @@ public:
     static CCZqFontEx* CreateWithTextTrack(const XTrackTextData* text, const char* fontName, const char* textKey,
                                            const engine::Rect& rect, const engine::Vec2& position, int autoSize);
 
-    static bool ParseParam(ZqString script, Option& option, bool& flag);
+    static bool ParseParam(const ZqString& script, Option& option, bool& flag);
     void setOption(Option& option);
     const Option& getOption() const { return m_option; }
     virtual bool Setup(const engine::Rect& box, Option& option, const XTrackTextData* text = nullptr,

@@ -48,7 +48,8 @@ void runFrames(benchmark::State& state, CCZqFontEx::eFontCacheType cache) {
         }
         label->setContentSize(engine::Size(190, 30));
         label->setOutline(engine::Color4B(0, 0, 0, 255), 0.05f, 8);
-        label->setPosition(float(10 + (i % 4) * 195), float(10 + (i / 4) * 40));
+        const int column = i % 4, row = i / 4;
+        label->setPosition(static_cast<float>(10 + column * 195), static_cast<float>(10 + row * 40));
         scene->addChild(label);
         label->setText(("Outlined label " + std::to_string(i)).c_str());
     }

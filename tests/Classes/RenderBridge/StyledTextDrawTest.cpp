@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "RenderBridge/CCScrollText.h"
 #include "RenderBridge/CCZqFontEx.h"
 #include "RenderBridge/CCZqUILayer.h"
 #include "Util/cStringTable.h"
@@ -175,6 +176,42 @@ Ink inkOf(const engine::Image& image) {
             ink.y0 = std::min(ink.y0, y), ink.y1 = std::max(ink.y1, y);
         }
     return ink;
+}
+
+TEST_F(StyledDraw, AnOutlinedVerticalTickerCarriesItsPictureWithTheOffset) {
+    auto style = std::make_unique<_StringTableStyle>();
+    style->m_outlineColor = ZqColorB(0, 0, 255, 255);
+    style->m_outlineWidth = 0.05f;
+    _StringTableStyle* outline = table->addStyle(std::move(style));
+    auto entry = std::make_unique<_stringTableData>();
+    const std::string text = "one\ntwo\nthree\nfour\nfive\nsix";
+    entry->text = table->addText(text.c_str(), text.size());
+    entry->fontName = table->internFontName(kMain);
+    entry->color = ZqColorB(255, 255, 255, 255);
+    entry->fontSize = 16;
+    entry->alignment = 1;
+    entry->vertAlignment = 5;
+    entry->style = outline;
+    table->addEntry("tall", std::move(entry));
+
+    auto* ticker = dynamic_cast<CCScrollText*>(
+        CCScrollText::CreateWithScript("scrolltype:auto,dir:u,speed:30,font:tall", engine::Rect(0, 0, 80, 30),
+                                       engine::Vec2(100, 32)));
+    ASSERT_NE(ticker, nullptr);
+    scene->addChild(ticker);
+    ASSERT_TRUE(ticker->IsScrollable());
+    ASSERT_TRUE(ticker->isOutlineEnabled());
+    engine::Image image;
+    frame(&image);
+    engine::Node* picture = ticker->getChildByTag(CCZqFontEx::eTagCacheTextureFont);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_LT(ticker->getRenderTextureGap(), 0) << "the picture is taller than the box";
+    EXPECT_EQ(picture->getPosition(), ticker->getLocalPosition());
+    const float before = ticker->getLocalPosition().y;
+    frame(&image);
+    frame(&image);
+    EXPECT_GT(ticker->getLocalPosition().y, before);
+    EXPECT_EQ(picture->getPosition(), ticker->getLocalPosition());
 }
 
 TEST_F(StyledDraw, TheCachedPictureLandsWhereDirectDrawingDoes) {

@@ -307,7 +307,7 @@ TEST_F(StyledTextTest, PassesGoShadowThenOutlineAroundACircleThenText) {
     ASSERT_GE(moves.size(), 5u);
     for (int i = 0; i < 4; ++i) {
         const float angle = 90.0f * 0.017453f * i;
-        const RecordingTarget::Call& m = moves[static_cast<size_t>(1 + i * 3)];
+        const RecordingTarget::Call& m = moves[1 + static_cast<size_t>(i) * 3];
         EXPECT_NEAR(m.a, 2.0f * std::cos(angle), 1e-4f) << i;
         EXPECT_NEAR(m.b, 2.0f * std::sin(angle), 1e-4f) << i;
     }
