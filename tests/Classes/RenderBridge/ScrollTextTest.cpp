@@ -3,6 +3,7 @@
 // with fling and settling.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "ScrollFixture.h"
 #include "Util/cStringTable.h"
 #include "engine/ActionInterval.h"
+#include "engine/Renderer.h"
 #include "zqrender/ZqFont.h"
 
 namespace {
@@ -227,6 +229,33 @@ TEST_F(ScrollText, FingerScrollingStartsAfterFivePointsFlingsAndSettlesIntoRange
     text->checkScroll();
     step(0.025f, 4);
     EXPECT_NEAR(text->getLocalPosition().y, top, 0.01f);
+}
+
+TEST_F(ScrollText, TheBarShowsAlongTheRightEdgeAndFadesWithinASecond) {
+    CCScrollText* text = make("scrolltype:user,dir:u,font:tall", 100, 40);
+    ASSERT_NE(text, nullptr);
+    press(160, 240);
+    drag(160, 250);
+    drag(160, 256);
+    ASSERT_FLOAT_EQ(text->getLocalPosition().y, 16);
+    // The bar shows along the right edge, faded by the time since the offset last moved.
+    engine::Renderer queue;
+    text->draw(&queue, engine::Mat4::IDENTITY, 0);
+    engine::Vec2 from, to;
+    engine::Color4B bar;
+    ASSERT_TRUE(text->getBarLine(&from, &to, &bar));
+    EXPECT_FLOAT_EQ(from.x, 95);
+    EXPECT_FLOAT_EQ(to.x, 95);
+    EXPECT_GE(std::min(from.y, to.y), 2.5f);
+    EXPECT_LE(std::max(from.y, to.y), 37.5f);
+    EXPECT_EQ(bar, engine::Color4B(255, 255, 255, 100));
+    wait(0.5);
+    text->draw(&queue, engine::Mat4::IDENTITY, 0);
+    ASSERT_TRUE(text->getBarLine(nullptr, nullptr, &bar));
+    EXPECT_NEAR(bar.a, 50, 1);
+    wait(0.6);
+    text->draw(&queue, engine::Mat4::IDENTITY, 0);
+    EXPECT_FALSE(text->getBarLine(nullptr, nullptr, nullptr)) << "hidden a second after the last move";
 }
 
 TEST_F(ScrollText, TheFlingGainIsBoundedAndSlowReleasesDoNotFling) {

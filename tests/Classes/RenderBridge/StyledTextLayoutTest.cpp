@@ -280,6 +280,22 @@ TEST_F(StyledTextTest, StyledSizesFollowLaterSizeChangesOfTheNode) {
     EXPECT_EQ(styles.get(0)->fontScale, 0.0f);
 }
 
+TEST_F(StyledTextTest, FixedDigitsMeasureEveryDigitAsOneCharacter) {
+    CCZqFontEx* f = label("1W8");
+    f->getTextBounding();
+    const cLetterList& list = f->getStyleFont().getLetterList();
+    const float one = list.get(0)->advance;
+    ASSERT_GT(list.get(1)->advance, one);
+    f->getStyleFont().setFixedNumberFontSize('W', true);
+    f->getStyleFont().adjustLayout();
+    EXPECT_FLOAT_EQ(list.get(0)->advance, list.get(1)->advance);
+    EXPECT_FLOAT_EQ(list.get(2)->advance, list.get(1)->advance);
+    EXPECT_EQ(list.get(0)->letter, '1') << "the letter itself stays";
+    f->getStyleFont().setFixedNumberFontSize('W', false);
+    f->getStyleFont().adjustLayout();
+    EXPECT_FLOAT_EQ(list.get(0)->advance, one);
+}
+
 TEST_F(StyledTextTest, ALongTextIsCutAtACharacterBoundary) {
     std::string text;
     for (int i = 0; i < 1500; ++i) text += "\xC3\xA9";  // é, two bytes
