@@ -362,13 +362,10 @@ void CCScrollText::setText(const char* text) {
         m_scrollData = std::make_unique<ScrollData>();
         m_scrollable = true;
         enableLayout(false);
+        // The node takes the one-line text's size, so its centre stays the box's centre and the
+        // offset runs from there.
         const engine::Size line = getTextBounding().size;
-        m_bEnableLayout = true;
-        m_layoutWidth = line.width;
-        m_layoutHeight = line.height;
-        m_layoutAlign = kTextAlignment_Center;
-        m_vertAlignment = kVertAlignment_Center;
-        markDirty();
+        setLayoutContent(line, kTextAlignment_Center, kVertAlignment_Center, 1.0f);
         m_eFontCacheType = s_eFontCacheType;
         const std::string oneLine = removeLineFeeds(full);
         m_strText = "";  // set again even when unchanged, so the picture follows the cache type

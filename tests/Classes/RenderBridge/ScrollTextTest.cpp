@@ -163,9 +163,23 @@ TEST_F(ScrollText, ATickerMovesLeftAtItsSpeedWithItsCopyFollowing) {
     const float start = ticker->getLocalPosition().x;
     EXPECT_FLOAT_EQ(copy->getPositionX(), start + data->m_gap);
 
+    // The node takes the line's size around the box's centre, so offset 0 centres the text.
+    EXPECT_FLOAT_EQ(ticker->getContentSize().width, textWidth);
+
     step(1.0f / 60, 60);
     EXPECT_NEAR(ticker->getLocalPosition().x, start - 30, 0.05f);
     EXPECT_NEAR(copy->getPositionX(), start - 30 + data->m_gap, 0.05f);
+
+    // A text that fits puts the box back and stops.
+    const engine::Vec2 position = ticker->getPosition() - ticker->getPositionOffset();
+    ticker->setText("Hi");
+    EXPECT_FALSE(ticker->IsScrollable());
+    EXPECT_EQ(ticker->getSecondFont(), nullptr);
+    EXPECT_EQ(ticker->getContentSize(), engine::Size(100, 30));
+    EXPECT_EQ(ticker->getPosition(), position);
+    const float still = ticker->getLocalPosition().x;
+    step(1.0f / 60, 10);
+    EXPECT_EQ(ticker->getLocalPosition().x, still);
 }
 
 TEST_F(ScrollText, AScrollOnceTickerHasNoCopyStopsPastTheLeftBoundAndCallsBackOnce) {
