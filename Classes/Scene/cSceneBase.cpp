@@ -1,0 +1,11 @@
+#include "Scene/cSceneBase.h"
+
+#include "Scene/cPlayEffectView.h"
+#include "Util/GlobalTags.h"
+
+void cSceneBase::SetAllChildPlayEffect(engine::Node* root, bool play, bool unused) {
+    if (!root) return;
+    if (root->getTag() == tagPOPMGR_instant_cCharacterCardLuckyItemPopup) play = true;
+    if (auto* view = dynamic_cast<cPlayEffectView*>(root)) view->setPlayEffect(play);
+    for (engine::Node* child : root->getChildren()) SetAllChildPlayEffect(child, play, unused);
+}
