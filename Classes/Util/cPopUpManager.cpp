@@ -437,7 +437,7 @@ bool cPopUpManager::checkRuleOrderPopup() const {
     const bool lobbyLike =
         scene == SCENE_LOBBY || scene == SCENE_ROOM || scene == SCENE_CHAMPION_LEAGUE || scene == SCENE_JACKPOT_LEAGUE;
     if (!lobbyLike) {
-        cGlobal* global = gGlobal;
+        cGlobal* global = cGlobal::sharedClass();
         if (!global || !global->getCompleteScoreRankInfo()) return false;
     }
     if (hasOrderWithNode(popup_order_error_popup)) return true;

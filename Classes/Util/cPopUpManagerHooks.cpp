@@ -12,7 +12,7 @@
 #include "Util/cUtil.h"
 
 void cPopUpManager::checkShowEventPopup(int scene) {
-    cGlobal* global = gGlobal;
+    cGlobal* global = cGlobal::sharedClass();
     if (!global) return;
     if (global->getNeedShowEventPopup()) {
         bool queued = false;
@@ -50,7 +50,7 @@ void cPopUpManager::checkSafetyComposeRemainList() {
     default:
         break;
     }
-    cGlobal* global = gGlobal;
+    cGlobal* global = cGlobal::sharedClass();
     if (!global) return;
     if (global->getSafeComposeResultList()->empty() && !global->getSafeComposeResultPending()) return;
     if (getNotShowPopupCountByOrder(popup_order_remain_safety_compose) > 0) return;

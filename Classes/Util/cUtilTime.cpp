@@ -24,7 +24,7 @@ int localDayOfMonth() {
 }  // namespace
 
 bool cUtil::checkRebuyDate() {
-    cGlobal* global = gGlobal;
+    cGlobal* global = cGlobal::sharedClass();
     cPlayer* me = global ? global->GetMyPlayerInfoInLobby() : nullptr;
     if (!me) return false;
     GlobalDataManager* data = global->getGlobalDataManager();
@@ -35,7 +35,7 @@ bool cUtil::checkRebuyDate() {
 bool cUtil::isShowEventPopupForDiamond(bool, bool) {
     if (!checkRebuyDate()) return false;
     if (!LocalizeUtils::IsEnableFuncID(kDiscountOfferFuncID)) return false;
-    const cPlayer* me = gGlobal->GetMyPlayerInfoInLobby();
+    const cPlayer* me = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
     if (me->getIAPRecordCount() <= 0 || me->GetUserInfo()->iDayLooseNum <= 1) return false;
     if (lrand48() % 10 != 1) return false;
     const int today = localDayOfMonth();
