@@ -2,6 +2,7 @@
 
 #include "Scene/cPlayEffectView.h"
 #include "Util/GlobalTags.h"
+#include "Util/cPopUpManager.h"
 
 void cSceneBase::SetAllChildPlayEffect(engine::Node* root, bool play, bool unused) {
     if (!root) return;
@@ -9,3 +10,7 @@ void cSceneBase::SetAllChildPlayEffect(engine::Node* root, bool play, bool unuse
     if (auto* view = dynamic_cast<cPlayEffectView*>(root)) view->setPlayEffect(play);
     for (engine::Node* child : root->getChildren()) SetAllChildPlayEffect(child, play, unused);
 }
+
+void cSceneBase::ReconnectBeforeProcess() { cPopUpManager::sharedClass()->OnReconnectBeforeProcess(); }
+
+void cSceneBase::ReconnectAfterProcess() { cPopUpManager::sharedClass()->OnReconnectAfterProcess(); }

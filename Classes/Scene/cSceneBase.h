@@ -26,6 +26,9 @@ public:
     virtual void OnDisconnect() {}
     virtual void OnReconnectBeforeProcess() {}
     virtual void OnReconnectAfterProcess() {}
+    // Around a reconnect: the popup manager's repairs of open popups.
+    static void ReconnectBeforeProcess();
+    static void ReconnectAfterProcess();
     virtual void LuaOnLobbyFinished() {}
     virtual void updateWebView() {}
     virtual void closeWebView() {}

@@ -1,11 +1,19 @@
 // The popup manager's hooks that other parts call: event offers when a room opens, unseen
 // safe-compose results after a scene change, a lost connection, and the repairs around a
 // reconnect.
+#include <map>
+
+#include "Scene/Card/cCharacterCardLuckyItemPopup.h"
 #include "Scene/Event/cEventPopupEx.h"
+#include "Scene/LuckyItem/CLuckyItemEnhanceEffects.h"
+#include "Scene/LuckyItem/cLuckyItemEnchantLayer.h"
+#include "Scene/LuckyItem/cLuckyItemInvenScene.h"
 #include "Scene/Mail/cMailBoxPopup.h"
 #include "Scene/cSceneBase.h"
+#include "Scene/Shop/cGachaResult.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/cGlobal.h"
+#include "Util/Data/cDataFileManager.h"
 #include "Util/GlobalTags.h"
 #include "Util/cMessageBox.h"
 #include "Util/cPopUpManager.h"
@@ -90,6 +98,39 @@ void cPopUpManager::onDisconnect() {
         mailbox->RemoveAllGiftInfoScene();
 }
 
-void cPopUpManager::OnReconnectBeforeProcess() {}
+void cPopUpManager::OnReconnectBeforeProcess() {
+    auto* inventory = dynamic_cast<cLuckyItemInvenScene*>(curScene());
+    cLuckyItemEnchantLayer* enchant = inventory ? inventory->getLuckyItemEnchantLayer() : nullptr;
+    bool skipped =
+        dynamic_cast<CLuckyItemMultiEnhanceResulPopup*>(
+            getInstantPopupByTag(tagPOPMGR_instant_CLuckyItemMultiEnhanceResulPopup)) != nullptr;
+    if (enchant && getIsInstantPopupByTag(tagPOPMGR_instant_cLuckyItemEnchantLayer_MAX_ENCHANT_EVENT_RIGHT_EFFECT)) {
+        enchant->MaxEnchantEventEffectRightMoveSkip();
+        skipped = true;
+    }
+    if (enchant && getIsInstantPopupByTag(tagPOPMGR_instant_cLuckyItemEnchantLayer_MAX_ENCHANT_EVENT_LEFT_EFFECT)) {
+        enchant->MaxEnchantEventEffectLeftMoveSkip();
+        skipped = true;
+    }
+    if (auto* effect = dynamic_cast<CLuckyItemMultiExpansionEnhanceEffect*>(
+            getInstantPopupByTag(tagPOPMGR_instant_CLuckyItemMultiExpansionEnhanceEffect))) {
+        effect->SkipEffect();
+        skipped = true;
+    }
+    bool skippedEnhance = false;
+    if (auto* effect = dynamic_cast<CLuckyItemMultiEnhanceEffect*>(
+            getInstantPopupByTag(tagPOPMGR_instant_CLuckyItemMultiEnhanceEffect)))
+        skippedEnhance = effect->SkipEffect();
+    if ((skipped || skippedEnhance) && enchant) enchant->getPendingEnchantMaterials()->clear();
+}
 
-void cPopUpManager::OnReconnectAfterProcess() {}
+void cPopUpManager::OnReconnectAfterProcess() {
+    if (auto* gacha = dynamic_cast<cGachaResult*>(getInstantPopupByTag(tagPOPMGR_instant_cGachaResult)))
+        gacha->PlayLuckyMileageGauge(false);
+    auto* cards = dynamic_cast<cCharacterCardLuckyItemPopup*>(
+        getInstantPopupByTag(tagPOPMGR_instant_cCharacterCardLuckyItemPopup));
+    if (!cards || cards->getCardListState() != cCharacterCardLuckyItemPopup::kStateIllustration) return;
+    const std::multimap<int, _CardDictionary> dictionary = cDataFileManager::sharedClass()->getTotalCardDictionary();
+    auto it = dictionary.find(cards->getCardIllustNumber());
+    if (it != dictionary.end()) cards->ShowCharacterCardIllust(&it->second);
+}

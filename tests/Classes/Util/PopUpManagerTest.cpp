@@ -2,7 +2,20 @@
 // stepped in 0.1 s ticks, the scene rules, and the hooks for network loss and scene changes.
 #include "PopupFixture.h"
 
+#include <cstdlib>
+
+#include "Scene/Card/cCharacterCardLuckyItemPopup.h"
+#include "Scene/Event/cEventPopupEx.h"
 #include "Scene/Lobby/cLobbyScene.h"
+#include "Scene/LuckyItem/CLuckyItemEnhanceEffects.h"
+#include "Scene/LuckyItem/cLuckyItemEnchantLayer.h"
+#include "Scene/LuckyItem/cLuckyItemInvenScene.h"
+#include "Scene/Shop/cGachaResult.h"
+#include "Scene/cPlayEffectView.h"
+#include "Util/Account/cPlayer.h"
+#include "Util/CLocalizeManager.h"
+#include "Util/Data/cDataFileManager.h"
+#include "Util/cUtil.h"
 #include "Scene/Mail/cMailBoxPopup.h"
 #include "Util/GlobalTags.h"
 #include "Util/cMessageBox.h"
@@ -385,6 +398,125 @@ TEST_F(PopUpManagerTest, EventOffersAndTheFullCubeInventoryWhenARoomStarts) {
     ASSERT_NE(cube, nullptr);
     EXPECT_EQ(cube->getType(), 2);
     EXPECT_EQ(cube->getBodyText(), "s3739");
+}
+
+// A display effect view that records whether it plays.
+class EffectView : public engine::Node, public cPlayEffectView {
+public:
+    static EffectView* create() {
+        auto* view = new EffectView();
+        view->init();
+        view->autorelease();
+        return view;
+    }
+    void setPlayEffect(bool play) override { playing = play; }
+    bool playing = true;
+};
+
+TEST_F(PopUpManagerTest, ModalPopupsPauseTheSceneEffectsWhileTheCardPopupIsOpen) {
+    EffectView* view = EffectView::create();
+    current()->addChild(view);
+    popups->instantPopupCurSceneAddChild(popup(), 300, false);  // no card popup open: effects play on
+    EXPECT_TRUE(view->playing);
+    EXPECT_TRUE(popups->CheckCurScenePlayEffectExceptTag());
+    cCharacterCardLuckyItemPopup* cards = cCharacterCardLuckyItemPopup::node();
+    EffectView* inCards = EffectView::create();
+    cards->addChild(inCards);
+    popups->instantPopupCurSceneAddChild(cards, tagPOPMGR_instant_cCharacterCardLuckyItemPopup, false);
+    EXPECT_FALSE(popups->CheckCurScenePlayEffectExceptTag());
+    popups->instantPopupCurSceneAddChild(popup(), 301, false);  // modal, with its backdrop
+    EXPECT_FALSE(view->playing);
+    EXPECT_TRUE(inCards->playing);  // the card popup always keeps playing
+    popups->instantPopupCloseByTag(301, false);
+    EXPECT_TRUE(view->playing);
+}
+
+TEST_F(PopUpManagerTest, AReconnectSkipsRunningEnhanceEffectsAndShowsTheCardAgain) {
+    cLuckyItemInvenScene* inventory = cLuckyItemInvenScene::create();
+    inventory->onEnter();
+    scenes->AddScene(inventory);
+    scenes->ChangeScene(SCENE_LUCKYITEM);
+    cLuckyItemEnchantLayer* enchant = cLuckyItemEnchantLayer::create();
+    inventory->setLuckyItemEnchantLayer(enchant);
+    enchant->getPendingEnchantMaterials()->assign({11, 12});
+    // Nothing running: the pending materials stay.
+    cSceneBase::ReconnectBeforeProcess();
+    EXPECT_EQ(enchant->getPendingEnchantMaterials()->size(), 2u);
+
+    CLuckyItemMultiEnhanceEffect* effect = CLuckyItemMultiEnhanceEffect::node();
+    effect->startEffect();
+    popups->instantPopupCurSceneAddChild(effect, tagPOPMGR_instant_CLuckyItemMultiEnhanceEffect, false);
+    enchant->startMaxEnchantEventEffect(true);
+    popups->instantPopupCurSceneAddChild(popup(), tagPOPMGR_instant_cLuckyItemEnchantLayer_MAX_ENCHANT_EVENT_RIGHT_EFFECT,
+                                         false);
+    cSceneBase::ReconnectBeforeProcess();
+    EXPECT_FALSE(effect->isEffectRunning());
+    EXPECT_FALSE(enchant->isMaxEnchantEventEffectRunning(true));
+    EXPECT_TRUE(enchant->getPendingEnchantMaterials()->empty());
+
+    cGachaResult* gacha = cGachaResult::node();
+    gacha->setHasMileageGauge(true);
+    popups->instantPopupCurSceneAddChild(gacha, tagPOPMGR_instant_cGachaResult, false);
+    cCharacterCardLuckyItemPopup* cards = cCharacterCardLuckyItemPopup::node();
+    cards->setCardListState(cCharacterCardLuckyItemPopup::kStateIllustration);
+    cards->setCardIllustNumber(5);
+    popups->instantPopupCurSceneAddChild(cards, tagPOPMGR_instant_cCharacterCardLuckyItemPopup, false);
+    _CardDictionary record{};
+    record.kind = 1;
+    record.bookKey = 5;
+    cDataFileManager::sharedClass()->setTotalCardDictionary({{5, record}});
+    cSceneBase::ReconnectAfterProcess();
+    EXPECT_EQ(gacha->getGaugePlayCount(), 1);
+    EXPECT_FALSE(gacha->getLastGaugeAutoPlay());
+    EXPECT_EQ(cards->getShownIllustBookKey(), 5);
+    cards->setCardIllustNumber(6);  // not in the dictionary: nothing shown again
+    cards->ShowCharacterCardIllust(nullptr);
+    cSceneBase::ReconnectAfterProcess();
+    EXPECT_EQ(cards->getShownIllustBookKey(), 5);
+    cDataFileManager::purgeSharedClass();
+    inventory->onExit();
+}
+
+TEST_F(PopUpManagerTest, TheDiamondOfferIsDueOnlyWhenEveryMarkAgrees) {
+    cGlobal* global = cGlobal::sharedClass();
+    cPlayer* me = global->GetMyPlayerInfoInLobby();
+    ASSERT_NE(me, nullptr);
+    me->setIAPRecordCount(1);
+    me->setIAPRecordLastDate(global->getServerTime() - 10);
+    me->GetUserInfo()->iDayLooseNum = 2;
+    CLocalizeManager::sharedClass()->setServerFuncEnable(static_cast<eLOCALIZE_FUNCID>(2), true);
+    // A seed whose first draw is 1 of 10.
+    long seed = 0;
+    for (;; ++seed) {
+        srand48(seed);
+        if (lrand48() % 10 == 1) break;
+    }
+    srand48(seed);
+    EXPECT_TRUE(cUtil::isShowEventPopupForDiamond(false, false));
+    srand48(seed);
+    me->GetUserInfo()->iDayLooseNum = 1;
+    EXPECT_FALSE(cUtil::isShowEventPopupForDiamond(false, false));
+    me->GetUserInfo()->iDayLooseNum = 2;
+    me->setIAPRecordCount(0);
+    srand48(seed);
+    EXPECT_FALSE(cUtil::isShowEventPopupForDiamond(false, false));
+    me->setIAPRecordCount(1);
+    me->setIAPRecordLastDate(global->getServerTime() + 10);  // bought just now: no rebuy yet
+    srand48(seed);
+    EXPECT_FALSE(cUtil::isShowEventPopupForDiamond(false, false));
+    me->setIAPRecordLastDate(global->getServerTime() - 10);
+
+    // Logged in with the offer due: the room queues it as order 1.
+    scenes->ChangeScene(SCENE_ROOM);
+    global->setIsLogin(true);
+    global->setNeedShowEventPopup(true);
+    srand48(seed);
+    popups->checkShowEventPopup(SCENE_ROOM);
+    EXPECT_FALSE(global->getNeedShowEventPopup());
+    auto* offer = dynamic_cast<cEventPopupEx*>(popups->getChildByOrderAndScene(popup_order_discount_dia, SCENE_ROOM));
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->getEventType(), 1);
+    CLocalizeManager::purgeSharedClass();
 }
 
 }  // namespace
