@@ -230,7 +230,7 @@ cMessageBox* cMessageBox::ShowMessageBoxNotAddChild(int type, const char* bodyKe
 
 cMessageBox* cMessageBox::ShowZqStringMessageBoxNotAddChild(int type, const ZqString& body, const ZqString& title,
                                                             const CommandCallback& callback) {
-    const std::string t = title.str();
+    const std::string& t = title.str();
     return build(type, body.str(), &t, callback);
 }
 

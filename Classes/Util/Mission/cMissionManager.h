@@ -14,6 +14,7 @@ public:
         m_lastUpdateForced = force;
     }
     int getUpdateMissionSystemCount() const { return m_updateCount; }
+    bool getLastUpdateForced() const { return m_lastUpdateForced; }
     // The InitOrder number of the last Init, 0 before the first.
     int getInitStamp() const { return m_initStamp; }
     int getInitMode() const { return m_initMode; }
