@@ -48,7 +48,7 @@ ClientPushRow readPush(const _ClientPush& row) {
 bool empty(const char* s) { return !s || !*s; }
 
 double dealRatio(int seedType) {
-    GlobalDataManager* data = gGlobal ? gGlobal->getGlobalDataManager() : nullptr;
+    GlobalDataManager* data = cGlobal::sharedClass()->getGlobalDataManager();
     const stSEED_CFG* cfg = data ? data->GetSeedCfg(seedType) : nullptr;
     return cfg ? cfg->iGameDealRatio / 100.0 : 0.0;
 }
@@ -82,8 +82,8 @@ void cUtil::UpdateClientPush() {
 }
 
 void cUtil::SendMailBoxPush() {
-    cGlobal* global = gGlobal;
-    if (!global || !global->getIsLogin()) return;
+    cGlobal* global = cGlobal::sharedClass();
+    if (!global->getIsLogin()) return;
     int64_t now = global->getServerTime();
     int64_t dayBefore = 0;
     int64_t twoHoursBefore = 0;
@@ -158,8 +158,7 @@ void cUtil::setFullscreen(bool on) { JSetFullScreen(on); }
 
 void cUtil::SendWhatsAppMessage(const char* text) {
     if (JSendWhatsAppMessage(text)) return;
-    ZqString failed = cStringTable::sharedClass()->getText("v61_gs6000");
-    cMessageBox::ShowMessageBox(6, failed.c_str(), nullptr);
+    cMessageBox::ShowMessageBox(6, "v61_gs6000", nullptr);
 }
 
 void cUtil::getDeepLinkParam() { JGetDeepLinkParam(); }

@@ -23,6 +23,7 @@ cUtil::DeviceClock& deviceClock() {
 }
 
 constexpr int kEventPopupTag = 238;
+constexpr int kLosingStreakOffer = 2;  // the event popup kind queued for the room or matching
 constexpr int kEventPopupOrder = 5;
 constexpr int kFirstRebuyOrder = 42;
 constexpr const char* kFirstDateKey = "FIRSTDATE";
@@ -72,8 +73,9 @@ void replaceAll(std::string& text, const char* from, const std::string& to) {
         text.replace(at, len, to);
 }
 
-cPlayer* ownPlayer() { return gGlobal ? gGlobal->GetMyPlayerInfoInLobby() : nullptr; }
-cOption* option() { return gGlobal ? gGlobal->getOption() : nullptr; }
+cGlobal* client() { return cGlobal::sharedClass(); }
+cPlayer* ownPlayer() { return client()->GetMyPlayerInfoInLobby(); }
+cOption* option() { return client()->getOption(); }
 int64_t clientOption(int n) { return cDataFileManager::sharedClass()->getClientOption(n); }
 }  // namespace
 
@@ -126,7 +128,7 @@ int cUtil::mkgmtime(const tm* t) {
 }
 
 int64_t cUtil::GetRemainingTimeUntilMidnight() {
-    tm* now = gGlobal ? gGlobal->getNowTime() : nullptr;
+    tm* now = client()->getNowTime();
     if (!now) return 0;
     int64_t hours = 24 - (now->tm_hour > 23 ? 24 : now->tm_hour);
     int64_t minutes = 0;
@@ -203,15 +205,16 @@ bool cUtil::CheckDiaPopupDate() {
 bool cUtil::CheckDiaLastDate() {
     cPlayer* me = ownPlayer();
     if (!me) return false;
-    return gGlobal->getServerTime() - me->getIAPRecordLastDate() > gGlobal->GetOptionData(64) * 86400;
+    return client()->getServerTime() - me->getIAPRecordLastDate() > client()->GetOptionData(64) * 86400;
 }
 
 bool cUtil::checkRebuyDate() {
     cPlayer* me = ownPlayer();
-    GlobalDataManager* data = gGlobal ? gGlobal->getGlobalDataManager() : nullptr;
-    if (!me || !data) return false;
-    int64_t days = data->GetOptionData(gGlobal->getSelectSeedType(), 64);
-    return gGlobal->getServerTime() - me->getIAPRecordLastDate() > days * 86400;
+    if (!me) return false;
+    // Without the seed tables the option counts as 0 days.
+    GlobalDataManager* data = client()->getGlobalDataManager();
+    int64_t days = data ? data->GetOptionData(client()->getSelectSeedType(), 64) : 0;
+    return client()->getServerTime() - me->getIAPRecordLastDate() > days * 86400;
 }
 
 bool cUtil::CheckFirstBuyPopup(bool flag) {
@@ -254,8 +257,8 @@ void cUtil::showEventPopup(int kind) {
     if (!popup) return;
     popup->showPopup(kind);
     cPopUpManager* popups = cPopUpManager::sharedClass();
-    if (kind == cEventPopupEx::kLosingStreak) {
-        int scene = gGlobal && gGlobal->GetOptionGroupValue(10, 7) == 1 ? 9 : 8;
+    if (kind == kLosingStreakOffer) {
+        int scene = client()->GetOptionGroupValue(10, 7) == 1 ? 9 : 8;
         popups->insertOrderPopup(popup, kEventPopupOrder, scene, false, true, nullptr);
         return;
     }

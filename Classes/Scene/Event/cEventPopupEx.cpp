@@ -3,9 +3,9 @@
 #include "engine/Log.h"
 
 cEventPopupEx* cEventPopupEx::node() {
-    auto* popup = new cEventPopupEx;
+    auto* popup = new cEventPopupEx();
     if (!popup->init()) {
-        popup->release();
+        delete popup;
         return nullptr;
     }
     popup->autorelease();
@@ -13,8 +13,8 @@ cEventPopupEx* cEventPopupEx::node() {
 }
 
 bool cEventPopupEx::showPopup(int eventType) {
-    if (eventType < kEventStore || eventType > kLosingStreak) {
-        engine::log("cEventPopupEx: no offer of kind %d", eventType);
+    if (eventType < 0 || eventType > 2) {
+        engine::logError("cEventPopupEx: no offer of kind %d", eventType);
         return false;
     }
     m_eventType = eventType;

@@ -1,7 +1,8 @@
 #pragma once
-// The lobby scene. So far what the shell's global scheduler and the language-change rebuild
-// ask of it: the weekly-ranking countdown, the state a rebuilt lobby takes over from the old
-// one, and the event time-out box request. Its screens come with the lobby's own work.
+// The lobby scene. So far what the shell's global scheduler, the language-change rebuild and
+// the popup manager ask of it: its type (order popups wait for the lobby), the weekly-ranking
+// countdown, the state a rebuilt lobby takes over from the old one, and the event time-out box
+// request. Its screens come with the lobby's own work.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 class cLobbyScene : public cSceneBase {
 public:
     static cLobbyScene* node();
+    static cLobbyScene* create() { return node(); }
 
     // Refreshes the countdown to the end of the ranking week (only when logged in): the text
     // of "s3579" with days, hours and minutes left, empty once the week has ended.

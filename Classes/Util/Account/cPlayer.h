@@ -29,12 +29,6 @@ public:
     virtual void setVipPeriodItem(int v) { m_nVipPeriodItem = v; }
     virtual int64_t getVipPeriodItemExpireTime() const { return m_nVipPeriodItemExpireTime; }
     virtual void setVipPeriodItemExpireTime(int64_t v) { m_nVipPeriodItemExpireTime = v; }
-    // The purchase record: how many purchases and when the last one was (server seconds). Not
-    // among the account block's named fields; the purchase answers set it.
-    int getIAPRecordCount() const { return m_IAPRecordCount; }
-    void setIAPRecordCount(int count) { m_IAPRecordCount = count; }
-    int64_t getIAPRecordLastDate() const { return m_IAPRecordLastDate; }
-    void setIAPRecordLastDate(int64_t t) { m_IAPRecordLastDate = t; }
 
     // --- lifecycle ---
     // Zeroes the account block, the match state, the buff and socket records, the VIP item,
@@ -49,6 +43,13 @@ public:
     // --- the account block ---
     USERINFO* GetUserInfo() { return &m_UserInfo; }
     const USERINFO* GetUserInfo() const { return &m_UserInfo; }
+
+    // The purchase record kept beside the account block (no field of it carries them): purchases
+    // made and the time of the last one (seconds).
+    int32_t getIAPRecordCount() const { return m_IAPRecordCount; }
+    void setIAPRecordCount(int32_t count) { m_IAPRecordCount = count; }
+    int64_t getIAPRecordLastDate() const { return m_IAPRecordLastDate; }
+    void setIAPRecordLastDate(int64_t seconds) { m_IAPRecordLastDate = seconds; }
 
     // --- match state ---
     void SetPlayerNum(int n) { m_nServerPlayerNum = n; }
@@ -103,11 +104,11 @@ public:
     static std::function<int()> s_ownedSkillCount;
 
 private:
+    int32_t m_IAPRecordCount = 0;
+    int64_t m_IAPRecordLastDate = 0;
     bool m_bHudUpdate = true;
     int m_nVipPeriodItem = 0;
     int64_t m_nVipPeriodItemExpireTime = 0;
-    int m_IAPRecordCount = 0;
-    int64_t m_IAPRecordLastDate = 0;
     USERINFO m_UserInfo;
     uint8_t m_matchByte1 = 0;
     int32_t m_nColorIndex = 0;
