@@ -40,3 +40,7 @@ void cMessageBox::pressButton() {
 cMessageBox* cMessageBox::ShowMessageBoxErrorDisconnect(const char* key, int) {
     return ShowMessageBox(6, key, nullptr, [] { cSceneManager::sharedClass()->ChangeScene(SCENE_INTRO); });
 }
+
+cMessageBox* cMessageBox::ShowMessageBoxNotEnoughSkillInventory() {
+    return ShowMessageBox(kNotEnoughSkillInventoryType, nullptr, nullptr);
+}

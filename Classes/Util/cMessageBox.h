@@ -10,6 +10,7 @@
 class cMessageBox : public engine::Node {
 public:
     static constexpr int kMessageBoxTag = 0x3000;
+    static constexpr int kNotEnoughSkillInventoryType = 15;
 
     // Shows the box on the current scene and returns it (null without a scene).
     static cMessageBox* ShowMessageBox(int type, const char* text1, const char* text2,
@@ -21,6 +22,8 @@ public:
     // The disconnect error box (type 6) with the key's text; its button returns to the intro
     // scene. Null without a scene.
     static cMessageBox* ShowMessageBoxErrorDisconnect(const char* key, int unused = 0);
+    // The lucky-item inventory-full box (type 15). Null without a scene.
+    static cMessageBox* ShowMessageBoxNotEnoughSkillInventory();
 
     int getType() const { return m_type; }
     const std::string& getText1() const { return m_text1; }

@@ -241,6 +241,9 @@ public:
         return LoadExcelDataToVector(&m_stInteractiveMapPlayVec, path);
     }
     const std::multimap<int, SHOP_PACKAGE_ITEM>& GetSHOP_PACKAGE_ITEMMultiMap() const { return m_SHOP_PACKAGE_ITEMMultiMap; }
+    // The event-store package records of a package key.
+    std::pair<std::multimap<int, SHOP_PACKAGE_ITEM>::const_iterator, std::multimap<int, SHOP_PACKAGE_ITEM>::const_iterator>
+    GetShopPackageItemPair(int key) const { return m_SHOP_PACKAGE_ITEMMultiMap.equal_range(key); }
     const stMapSelectDownloadInfo* GetstMapSelectDownloadInfo(int key) const { auto it = m_stMapSelectDownloadInfoMap.find(key); return it == m_stMapSelectDownloadInfoMap.end() ? nullptr : &it->second; }
     const std::map<int, stMapSelectDownloadInfo>& GetstMapSelectDownloadInfoMap() const { return m_stMapSelectDownloadInfoMap; }
     const _stWaterCannonMoveInfo* GetstWaterCannonMoveInfo(int key) const { auto it = m_stWaterCannonMoveInfoMap.find(key); return it == m_stWaterCannonMoveInfoMap.end() ? nullptr : &it->second; }
