@@ -108,7 +108,7 @@ void cInventory::ClearSkillItemInven() { releaseMap(m_SkillItemList); }
 void cInventory::ClearCubeItemList() { releaseMap(m_CubeItemList); }
 
 int cInventory::tutorialNow() const {
-    return gTutorialMgr ? gTutorialMgr->getCurrentTutorial() : 0;
+    return cTutorialManager::sharedClass()->getCurrentTutorial();
 }
 
 int cInventory::cardLevel(const cRondelItem* card) const {

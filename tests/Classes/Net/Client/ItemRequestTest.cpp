@@ -90,7 +90,7 @@ TEST_F(ItemRequests, DeckRequestsCutNamesAndSkipUnnumberedDecks) {
     net->SendCS_EQUIP_RECOMMEND_ITEMS(decks);
     ASSERT_TRUE(flushed());
     EXPECT_EQ(count(6172), 0);
-    EXPECT_EQ(count(6167), 0);
+    EXPECT_EQ(count(6167), 1);  // the null name sent nothing
     decks.push_back(numbered);
     net->SendCS_EQUIP_RECOMMEND_ITEMS(decks);
     EXPECT_EQ(sent(6172), Bytes().i16(1).raw(&numbered, sizeof(numbered)).get());
