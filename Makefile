@@ -1,8 +1,8 @@
-# The two entry points of the README. Both start from a fresh clone: they install what is
+# The entry points of the README. Both start from a fresh clone: they install what is
 # missing, configure, build and then run.
 JOBS ?= $(shell nproc)
 
-.PHONY: setup run test bench clean
+.PHONY: setup run test lint bench clean
 
 setup:
 	./scripts/setup
@@ -12,10 +12,22 @@ run: setup
 	cmake --build --preset release --target app -j $(JOBS)
 	./build/release/app/app --frames 60 --capture out/frame.png
 
+# Every suite under AddressSanitizer and UBSan, then the suites that start threads (render
+# library services, sockets, network client) once more under ThreadSanitizer, in a tree that
+# builds only those.
 test: setup
 	cmake --preset ci
 	cmake --build --preset ci -j $(JOBS)
-	ctest --preset ci
+	ctest --preset ci -j $(JOBS)
+	cmake --preset tsan
+	cmake --build --preset tsan -j $(JOBS)
+	ctest --preset tsan -j $(JOBS)
+
+# clang-tidy with the checks of .clang-tidy over the sources of the game, its platform layer,
+# app and tools (not part of make test).
+lint: setup
+	cmake --preset ci
+	run-clang-tidy -quiet -j $(JOBS) -p build/ci '$(CURDIR)/(Classes|platform|app|tools)/'
 
 bench: setup
 	cmake --preset release

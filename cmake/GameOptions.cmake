@@ -1,10 +1,20 @@
 # Compile settings shared by every target of the project.
 add_library(game_options INTERFACE)
 target_compile_options(game_options INTERFACE -Wall -Wextra)
+if(GAME_DEVELOPER_BUILD)
+  target_compile_definitions(game_options INTERFACE GAME_DEVELOPER_BUILD=1)
+endif()
+if(GAME_SANITIZE AND GAME_SANITIZE_THREAD)
+  message(FATAL_ERROR "AddressSanitizer and ThreadSanitizer cannot share one build")
+endif()
 if(GAME_SANITIZE)
   target_compile_options(game_options INTERFACE
     -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(game_options INTERFACE -fsanitize=address,undefined)
+endif()
+if(GAME_SANITIZE_THREAD)
+  target_compile_options(game_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+  target_link_options(game_options INTERFACE -fsanitize=thread)
 endif()
 
 # Sources of a folder, recursively; new files are picked up on the next build.
@@ -24,5 +34,6 @@ function(game_add_test)
   target_compile_definitions(${T_NAME} PRIVATE
     GAME_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     GAME_FIXTURE_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
-  gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  # The suite's name is its tests' label, so a preset can run chosen suites (ctest -L).
+  gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 LABELS ${T_NAME})
 endfunction()

@@ -89,8 +89,12 @@ void archive(const uint8_t* data, size_t size) {
     std::fclose(f);
     std::vector<std::string> files;
     PatchUtil::extractFile(zip.c_str(), out.c_str(), true, &files, nullptr);
-    for (const std::string& name : files)
-        if (name.empty() || name[0] == '/' || name.find("..") == 0) std::abort();
+    // "..name" is an ordinary file; only a whole ".." element climbs out.
+    for (const std::string& name : files) {
+        if (name.empty() || name[0] == '/') std::abort();
+        const std::string padded = "/" + name + "/";
+        if (padded.find("/../") != std::string::npos) std::abort();
+    }
     PatchUtil::removeDirectory(out.c_str());
 }
 

@@ -7,11 +7,12 @@
 #include <string>
 
 #include "Net/CCommMsg.h"
+#include "Net/NetProtocol.h"
 
 // 102: uint32 kind, uint16 text length, the text, 1 byte, uint32.
 class CSV_SERVERMSG : public CCommMsg {
 public:
-    enum { ID = 102 };
+    enum { ID = netid::CSV_SERVERMSG };
     int Get(char* data, int len);
     uint32_t nKind = 0;
     std::string strText;  // bounded by its length and the first NUL
@@ -22,7 +23,7 @@ public:
 // 4011: uint32 result, 8-byte card unique id, 184-byte card record, 36-byte record.
 class SC_RESULT_DAILY_CHARACTER_CARD : public CCommMsg {
 public:
-    enum { ID = 4011, CARD_RECORD_SIZE = 184, EXTRA_RECORD_SIZE = 36 };
+    enum { ID = netid::SC_RESULT_DAILY_CHARACTER_CARD, CARD_RECORD_SIZE = 184, EXTRA_RECORD_SIZE = 36 };
     int Get(char* data, int len);
     uint32_t nResult = 0;
     int64_t n64CardUID = 0;
@@ -47,29 +48,29 @@ protected:
 
 class CSC_ASK_FRIEND_LIST : public CSC_DataBlockAnswer {
 public:
-    enum { ID = 4401 };
+    enum { ID = netid::CSC_ASK_FRIEND_LIST };
     int Get(char* data, int len) { return GetBlock(data, len, true, false); }
 };
 class CSC_SPOINT_RECEIVE_LIST : public CSC_DataBlockAnswer {
 public:
-    enum { ID = 4405 };
+    enum { ID = netid::CSC_SPOINT_RECEIVE_LIST };
     int Get(char* data, int len) { return GetBlock(data, len, false, false); }
 };
 class CSC_MAIL_BOX_LIST : public CSC_DataBlockAnswer {
 public:
-    enum { ID = 4416 };
+    enum { ID = netid::CSC_MAIL_BOX_LIST };
     int Get(char* data, int len) { return GetBlock(data, len, false, true); }
 };
 class CSC_MAIL_BOX_TODAY_LIST : public CSC_DataBlockAnswer {
 public:
-    enum { ID = 8023 };
+    enum { ID = netid::CSC_MAIL_BOX_TODAY_LIST };
     int Get(char* data, int len) { return GetBlock(data, len, false, true); }
 };
 
 // 4406 and 4731: uint32 rank count, uint32 second count, 146-byte rank records, 12-byte records.
 class CSC_RESULT_SCORE_RANK_INFO_LIST : public CCommMsg {
 public:
-    enum { ID = 4406, RANK_RECORD_SIZE = 146, SECOND_RECORD_SIZE = 12 };
+    enum { ID = netid::CSC_RESULT_SCORE_RANK_INFO_LIST, RANK_RECORD_SIZE = 146, SECOND_RECORD_SIZE = 12 };
     int Get(char* data, int len);
     uint32_t nRankCount = 0;
     uint32_t nSecondCount = 0;
@@ -78,13 +79,13 @@ public:
 };
 class CSC_RESULT_BOOKMARK_WEEKSCORE_LIST : public CSC_RESULT_SCORE_RANK_INFO_LIST {
 public:
-    enum { ID = 4731 };
+    enum { ID = netid::CSC_RESULT_BOOKMARK_WEEKSCORE_LIST };
 };
 
 // 4414: 8-byte, uint32, uint32, uint32, 8-byte, uint32, uint32, 65-byte text, 513-byte text, uint32.
 class CSC_INVITE_FRIEND : public CCommMsg {
 public:
-    enum { ID = 4414 };
+    enum { ID = netid::CSC_INVITE_FRIEND };
     int Get(char* data, int len);
     int64_t n64Value0 = 0;
     uint32_t nValue1 = 0, nValue2 = 0, nValue3 = 0;
@@ -98,7 +99,7 @@ public:
 // 4502: uint32, uint32, 65-byte text, uint32, uint32, 8-byte.
 class CSC_SNS_INVITE_FRIEND : public CCommMsg {
 public:
-    enum { ID = 4502 };
+    enum { ID = netid::CSC_SNS_INVITE_FRIEND };
     int Get(char* data, int len);
     uint32_t nValue0 = 0, nValue1 = 0;
     char szText65[66] = {};
@@ -109,7 +110,7 @@ public:
 // 4504: uint32 x 4, 8-byte, uint32, uint32.
 class CSC_UPDATE_SEND_SPOINT_EXP : public CCommMsg {
 public:
-    enum { ID = 4504 };
+    enum { ID = netid::CSC_UPDATE_SEND_SPOINT_EXP };
     int Get(char* data, int len);
     uint32_t nValue[4] = {};
     int64_t n64Value = 0;
@@ -119,7 +120,7 @@ public:
 // 4505: uint32 x 4, 8-byte, uint32 x 4.
 class CSC_UPDATE_INSTANT_ITEM : public CCommMsg {
 public:
-    enum { ID = 4505 };
+    enum { ID = netid::CSC_UPDATE_INSTANT_ITEM };
     int Get(char* data, int len);
     uint32_t nValue[4] = {};
     int64_t n64Value = 0;
@@ -129,7 +130,7 @@ public:
 // 8027: uint32, uint32, uint32, 8-byte.
 class CSC_ATTEND_LIST : public CCommMsg {
 public:
-    enum { ID = 8027 };
+    enum { ID = netid::CSC_ATTEND_LIST };
     int Get(char* data, int len);
     uint32_t nValue[3] = {};
     int64_t n64Value = 0;
@@ -138,7 +139,7 @@ public:
 // 8211: 8-byte, 8-byte, uint32, uint32.
 class CSC_SENT_CHEERUP_POINT : public CCommMsg {
 public:
-    enum { ID = 8211 };
+    enum { ID = netid::CSC_SENT_CHEERUP_POINT };
     int Get(char* data, int len);
     int64_t n64Value[2] = {};
     uint32_t nValue[2] = {};
@@ -147,7 +148,7 @@ public:
 // 8038: uint32, uint32, uint32.
 class CSCL45_MULTI_ATTEND_LIST : public CCommMsg {
 public:
-    enum { ID = 8038 };
+    enum { ID = netid::CSCL45_MULTI_ATTEND_LIST };
     int Get(char* data, int len);
     uint32_t nValue[3] = {};
 };
@@ -155,7 +156,7 @@ public:
 // 8123: one 32-byte item buff record, kept as its bytes for the account model to read.
 class CSC_ITEM_BUFF_INFO : public CCommMsg {
 public:
-    enum { ID = 8123, RECORD_SIZE = 32 };
+    enum { ID = netid::CSC_ITEM_BUFF_INFO, RECORD_SIZE = 32 };
     int Get(char* data, int len);
     unsigned char record[RECORD_SIZE] = {};
 };
@@ -163,7 +164,7 @@ public:
 // 8125: uint32.
 class CSC_RESULT_RPS : public CCommMsg {
 public:
-    enum { ID = 8125 };
+    enum { ID = netid::CSC_RESULT_RPS };
     int Get(char* data, int len);
     uint32_t nValue = 0;
 };

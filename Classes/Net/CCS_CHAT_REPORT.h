@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "Net/CCommMsg.h"
+#include "Net/NetProtocol.h"
 
 #pragma pack(push, 1)
 struct CHAT_REPORT_CL {
@@ -17,7 +18,7 @@ static_assert(sizeof(CHAT_REPORT_CL) == 134, "CHAT_REPORT_CL is 134 bytes");
 
 class CCS_CHAT_REPORT : public CCommMsg {
 public:
-    enum { ID = 2926 };
+    enum { ID = netid::CS_CHAT_REPORT };
     // Longest log the server takes, its NUL included.
     static constexpr int kMaxLogLength = 7200;
 

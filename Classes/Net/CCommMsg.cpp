@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <memory>
+#include <new>
 
 #include "Net/Compress.h"
 #include "engine/Log.h"
@@ -182,26 +184,39 @@ int CCommMsg::DePressAll(unsigned char** msg, int bufLen) {
                          static_cast<long long>(claimed), bufLen);
         return -1;
     }
-    CBufferUnit* scratch = CMsgBuffer::MessagePool().GetFreeBuf();
-    if (!scratch) {
-        engine::logError("CCommMsg::DePressAll: no free scratch buffer");
+    // Inflated into a scratch buffer kept by the thread, not a pool unit: a unit is cleared
+    // whole each time it is handed out, which cost more than the inflation of a small body.
+    // The message is only written once inflation succeeded, so a failure leaves it as it was.
+    const int capacity = static_cast<int>(claimed) + kInflateSlack;
+    unsigned char* out = InflateScratch(static_cast<size_t>(capacity));
+    if (!out) {
+        engine::logError("CCommMsg::DePressAll: no memory for %d bytes of scratch", capacity);
         return -1;
     }
-    int capacity = static_cast<int>(claimed) + kInflateSlack;
-    unsigned char* out = reinterpret_cast<unsigned char*>(scratch->Prepare(capacity));
     unsigned long outLen = static_cast<unsigned long>(capacity);
-    bool ok = out && UtilDecompress(CompressType(p), out, outLen, p + kHeaderSize + 4,
-                                    static_cast<unsigned long>(bodyLength - 4));
+    bool ok = UtilDecompress(CompressType(p), out, outLen, p + kHeaderSize + 4, static_cast<unsigned long>(bodyLength - 4));
     if (!ok || kHeaderSize + static_cast<int64_t>(outLen) > bufLen) {
-        scratch->Release();
         engine::logError("CCommMsg::DePressAll: inflation failed");
         return -1;
     }
     std::memcpy(p + kHeaderSize, out, outLen);
     SetBodyLength(p, static_cast<uint32_t>(outLen));
     SetCompressType(p, kCompressNone);
-    scratch->Release();
     return static_cast<int>(outLen);
+}
+
+unsigned char* CCommMsg::InflateScratch(size_t n) {
+    // One per thread, kept between messages: receiving allocates only when a body is larger
+    // than any before it.
+    thread_local std::unique_ptr<unsigned char[]> buffer;
+    thread_local size_t capacity = 0;
+    if (n > capacity) {
+        size_t grown = std::max(n, std::max<size_t>(capacity * 2, 64 * 1024));
+        buffer.reset(new (std::nothrow) unsigned char[grown]);
+        capacity = buffer ? grown : 0;
+        if (!buffer) return nullptr;
+    }
+    return buffer.get();
 }
 
 int CCommMsg::BuildOutgoing(char* msg, int len, char* slot, int slotCapacity) {

@@ -5,6 +5,7 @@
 // (descrambling and inflating it in place), then TakeData / TakeVSTR point into it. Reading
 // past the body fails with a null pointer; a bad message fails GetHeader and readers ignore
 // it. Main thread only.
+#include <cstddef>
 #include <string>
 
 #include "Net/MsgBuffer.h"
@@ -83,8 +84,8 @@ public:
     // stream does not fit dstCapacity.
     static int CompressAll(unsigned char* src, unsigned char* dst, int dstCapacity);
     // Inflates a compressed body in place within bufLen bytes; the body length afterwards,
-    // or -1 when the claim is too large, the buffer cannot hold it, no scratch unit is free
-    // or zlib fails (the message is then left as it was).
+    // or -1 when the claim is too large, the buffer cannot hold it or zlib fails (the message
+    // is then left as it was).
     static int DePressAll(unsigned char** msg, int bufLen);
     // Prepares the outgoing copy of a message in a send slot (compression when it pays at
     // least 16 bytes; else the sender's message is marked 255). The prepared length, or a
@@ -97,6 +98,8 @@ public:
     static int GetCompressType() { return CompressReservedType; }
 
 private:
+    // A buffer of at least n bytes to inflate a body into, kept by the thread; null without memory.
+    static unsigned char* InflateScratch(size_t n);
     char* Reserve(int n);
 
     static int CompressSizeLimit;

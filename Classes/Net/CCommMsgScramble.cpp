@@ -94,17 +94,20 @@ int CCommMsg::DecodeAll(char* msg, int len) {
     uint32_t stored = 0;
     if (!UnpackCheckValue(CheckValue(msg), key, &stored)) return 0;
 
-    // Verify first, so that a message that fails is left as it arrived.
+    // One pass restores and sums; a message that fails is scrambled back, so it is left as
+    // it arrived (the rare case pays the second pass, not every message).
     uint8_t* body = reinterpret_cast<uint8_t*>(msg) + kHeaderSize;
     uint32_t sum = key.seed();
     for (uint32_t i = 0; i < n; ++i) {
         uint8_t b = static_cast<uint8_t>((body[i] ^ key.mix) - key.add);
         sum += b & netkey::kBodyMask;
+        body[i] = b;
     }
     sum += key.tail();
-    if (((stored - sum) & kSumMask) != (static_cast<uint32_t>(static_cast<int32_t>(id)) & kSumMask)) return 0;
-
-    for (uint32_t i = 0; i < n; ++i) body[i] = static_cast<uint8_t>((body[i] ^ key.mix) - key.add);
+    if (((stored - sum) & kSumMask) != (static_cast<uint32_t>(static_cast<int32_t>(id)) & kSumMask)) {
+        for (uint32_t i = 0; i < n; ++i) body[i] = static_cast<uint8_t>((body[i] + key.add) & 0xFF) ^ key.mix;
+        return 0;
+    }
     SetMsgIdField(msg, static_cast<uint16_t>(id));
     SetState(msg, kStatePlain);
     return 1;

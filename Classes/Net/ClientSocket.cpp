@@ -1,5 +1,7 @@
 #include "Net/ClientSocket.h"
 
+#include <algorithm>
+
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -330,15 +332,28 @@ void clClientSocket::PacketProc() {
         return;
     }
     m_pDelegate->OnRecvPacket(this);
-    while (m_bConnected && m_recvQueue.GetUsedSize() >= kHeaderSize) {
-        int used = m_recvQueue.GetUsedSize();
-        int at = FindMagic(m_recvQueue.GetBuffer(), used - kHeaderSize);
+    // Messages are cut from a read position; the queue is compacted once when framing stops,
+    // not after every message (which moved the rest of a large read once per message).
+    int consumed = 0;
+    struct Compact {
+        clClientSocket& socket;
+        const unsigned closes;
+        int& consumed;
+        ~Compact() {
+            // A socket closed meanwhile (by a delegate) has let its queue go already.
+            if (consumed > 0 && socket.m_nCloses == closes)
+                socket.m_recvQueue.DelData(std::min(consumed, socket.m_recvQueue.GetUsedSize()));
+        }
+    } compact{*this, m_nCloses, consumed};
+    while (m_bConnected && m_recvQueue.GetUsedSize() - consumed >= kHeaderSize) {
+        int used = m_recvQueue.GetUsedSize() - consumed;
+        int at = FindMagic(m_recvQueue.GetBuffer() + consumed, used - kHeaderSize);
         if (at < 0) {
-            m_recvQueue.DelData(used - kHeaderSize);
+            consumed += used - kHeaderSize;
             return;
         }
-        m_recvQueue.DelData(at);
-        const char* head = m_recvQueue.GetBuffer();
+        consumed += at;
+        const char* head = m_recvQueue.GetBuffer() + consumed;
         // Framed by the readable body length whatever the state.
         int64_t whole = kHeaderSize + static_cast<int64_t>(BodyLength(head));
         if (whole > m_recvQueue.GetCapacity()) {
@@ -347,9 +362,9 @@ void clClientSocket::PacketProc() {
             Close(true);
             return;
         }
-        if (m_recvQueue.GetUsedSize() < whole) return;
+        if (m_recvQueue.GetUsedSize() - consumed < whole) return;
         if (!m_pDelegate->CanAcceptPacket(this, static_cast<int>(whole))) return;
-        CBufferUnit* unit = CMsgBuffer::FramingPool().GetFreeBuf();
+        CBufferUnit* unit = CMsgBuffer::FramingPool().TakeFreeBuf();
         if (!unit) return;
         char* copy = unit->Prepare(static_cast<int>(whole));
         if (!copy) {
@@ -357,7 +372,7 @@ void clClientSocket::PacketProc() {
             return;
         }
         std::memcpy(copy, head, static_cast<size_t>(whole));
-        m_recvQueue.DelData(static_cast<int>(whole));
+        consumed += static_cast<int>(whole);
         m_pDelegate->OnCompletePacket(this, copy, static_cast<int>(whole));
         unit->Release();
     }
@@ -384,6 +399,7 @@ void clClientSocket::CloseSocket() {
     m_nSendSeq = 0;
     m_sendQueue.Destroy();
     m_recvQueue.Destroy();
+    ++m_nCloses;
 }
 
 bool clClientSocket::CheckUseBuffer() const {

@@ -155,6 +155,7 @@ private:
     int m_nSendSeq = 0;
     CStreamBuf m_sendQueue;
     CStreamBuf m_recvQueue;
+    unsigned m_nCloses = 0;  // counts closes, so framing knows its queue is still the one it read
     bool m_bAsyncConnect = false;
     int m_nTimeout = kDefaultTimeout;
     long long m_nConnectStart = 0;

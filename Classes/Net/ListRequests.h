@@ -5,20 +5,21 @@
 #include <cstdint>
 
 #include "Net/CCommListMsg.h"
+#include "Net/NetProtocol.h"
 #include "Net/PacketRecords.h"
 #include "Util/Account/AccountRecords.h"
 
 // 3228: uint16 count, 8-byte user numbers.
 class CCS_ASK_LOGIN_FRIENDINFO : public CCommListMsg<long long> {
 public:
-    enum { ID = 3228 };
+    enum { ID = netid::CS_ASK_LOGIN_FRIENDINFO };
     int Set() override;
 };
 
 // 6086: uint32 value; uint16 count, 8-byte entries.
 class CCS_ASK_NEW_COLLECTION : public CCommListMsg<UNION_INT64> {
 public:
-    enum { ID = 6086 };
+    enum { ID = netid::CS_ASK_NEW_COLLECTION };
     int Set(uint32_t value);
 
 private:
@@ -40,21 +41,21 @@ private:
 // 6123: uint16 count, uint32 buff ids.
 class CCS_BUFF_EXTEND : public CCommListMsg<int> {
 public:
-    enum { ID = 6123 };
+    enum { ID = netid::CS_BUFF_EXTEND };
     int Set() override;
 };
 
 // 6124: uint16 count, uint32 buff ids.
 class CCS_BUFF_EXPIRED : public CCommListMsg<int> {
 public:
-    enum { ID = 6124 };
+    enum { ID = netid::CS_BUFF_EXPIRED };
     int Set() override;
 };
 
 // 6138: 8-byte family id; uint16 count, 9-byte answers.
 class CCS_FAM_JOIN_ANS_LIST : public CCommListMsg<stCS_FAM_JOIN_ANS> {
 public:
-    enum { ID = 6138 };
+    enum { ID = netid::CS_FAM_JOIN_ANS_LIST };
     int Set(int64_t familyId);
 
 private:
@@ -65,7 +66,7 @@ private:
 // 6172: uint16 count, 125-byte decks.
 class CCS_EQUIP_RECOMMEND_ITEMS : public CCommListMsg<stDECK_INFO> {
 public:
-    enum { ID = 6172 };
+    enum { ID = netid::CS_EQUIP_RECOMMEND_ITEMS };
     int Set() override;
 };
 
@@ -73,7 +74,7 @@ public:
 // (text NUL-padded and cut to the width).
 class CCS_FACEBOOK_INVITE_REGIST : public CCommListMsg<char> {
 public:
-    enum { ID = 6048 };
+    enum { ID = netid::CS_FACEBOOK_INVITE_REGIST };
     int Set(unsigned short kind, unsigned short width);
     int Add(const char* text);
 
@@ -86,7 +87,7 @@ private:
 // 6084: uint32, uint32; uint16 count, 16-byte treasure items.
 class CCS_TREASURE_CARD_DICE_REVIVE : public CCommListMsg<TreasureItem> {
 public:
-    enum { ID = 6084 };
+    enum { ID = netid::CS_TREASURE_CARD_DICE_REVIVE };
     int Set(uint32_t first, uint32_t second);
     int Add(TreasureItem* item) { return CCommListMsg<TreasureItem>::Add(item); }
 
@@ -98,7 +99,7 @@ private:
 // 6125: 1-byte kind; uint16 count, 64-byte NUL-padded user ids.
 class CCS_FRIEND_OBSERVE_LIST : public CCommListMsg<stOBSERVE_USER_ID> {
 public:
-    enum { ID = 6125 };
+    enum { ID = netid::CS_FRIEND_OBSERVE_LIST };
     int Set(uint8_t kind);
     // An id of 64 characters or more adds nothing.
     int Add(const char* uid);

@@ -14,46 +14,45 @@ char* CBufferUnit::Prepare(int n) {
     } else if (m_nCapacity < n) {
         if (n > INT_MAX / 2 || !Resize(2 * n)) return nullptr;
     }
-    return m_pBuf;
+    return m_pBuf.get();
 }
 
 bool CBufferUnit::Init(int n) {
     Destroy();
     if (n <= 0) return false;
-    m_pBuf = new (std::nothrow) char[n];
+    m_pBuf.reset(new (std::nothrow) char[n]);
     if (!m_pBuf) {
         engine::logError("CBufferUnit: out of memory for %d bytes", n);
         return false;
     }
-    std::memset(m_pBuf, 0, n);
+    std::memset(m_pBuf.get(), 0, n);
     m_nCapacity = n;
     return true;
 }
 
 bool CBufferUnit::Resize(int n) {
     if (n <= 0) return false;
-    char* grown = new (std::nothrow) char[n];
+    std::unique_ptr<char[]> grown(new (std::nothrow) char[n]);
     if (!grown) {
         engine::logError("CBufferUnit: out of memory for %d bytes", n);
         return false;
     }
     int keep = std::min(n, m_nCapacity);
-    if (m_pBuf && keep > 0) std::memcpy(grown, m_pBuf, keep);
-    if (n > keep) std::memset(grown + keep, 0, n - keep);
-    delete[] m_pBuf;
-    m_pBuf = grown;
+    if (m_pBuf && keep > 0) std::memcpy(grown.get(), m_pBuf.get(), keep);
+    if (n > keep) std::memset(grown.get() + keep, 0, n - keep);
+    m_pBuf = std::move(grown);
     m_nCapacity = n;
     return true;
 }
 
 void CBufferUnit::Clear() {
-    m_pBuf = nullptr;
+    static_cast<void>(m_pBuf.release());  // the caller owns it now
     m_nCapacity = 0;
 }
 
 void CBufferUnit::Destroy() {
-    delete[] m_pBuf;
-    Clear();
+    m_pBuf.reset();
+    m_nCapacity = 0;
 }
 
 CMsgBuffer::CMsgBuffer() {
@@ -61,12 +60,17 @@ CMsgBuffer::CMsgBuffer() {
 }
 
 CBufferUnit* CMsgBuffer::GetFreeBuf() {
+    CBufferUnit* unit = TakeFreeBuf();
+    if (unit && unit->GetBuffer()) std::memset(unit->GetBuffer(), 0, unit->GetCapacity());
+    return unit;
+}
+
+CBufferUnit* CMsgBuffer::TakeFreeBuf() {
     for (int step = 1; step <= kUnitCount; ++step) {
         int index = (m_nLast + step) % kUnitCount;
         if (index < 0) index += kUnitCount;
         CBufferUnit& unit = m_units[index];
         if (unit.IsUsed()) continue;
-        if (unit.GetBuffer()) std::memset(unit.GetBuffer(), 0, unit.GetCapacity());
         unit.SetUsed(true);
         m_nLast = index;
         return &unit;

@@ -3,6 +3,7 @@
 // built; units grow only for larger messages and are freed at shutdown. Two pools live
 // for the whole run: one for building messages and inflation scratch space, one for the
 // receiving sockets' framing. Main thread only; nothing is locked.
+#include <memory>
 
 class CBufferUnit {
 public:
@@ -25,7 +26,7 @@ public:
     void Clear();
     void Destroy();
 
-    char* GetBuffer() const { return m_pBuf; }
+    char* GetBuffer() const { return m_pBuf.get(); }
     int GetCapacity() const { return m_nCapacity; }
     bool IsUsed() const { return m_bUsed != 0; }
     void SetUsed(bool used) { m_bUsed = used ? 1 : 0; }
@@ -34,7 +35,7 @@ public:
 private:
     unsigned char m_bUsed = 0;
     int m_nCapacity = 0;
-    char* m_pBuf = nullptr;
+    std::unique_ptr<char[]> m_pBuf;
 };
 
 class CMsgBuffer {
@@ -48,6 +49,9 @@ public:
     // A free unit, marked used, its whole buffer cleared; null when all 20 are used.
     // The search starts after the unit handed out last and wraps from 19 to 0.
     CBufferUnit* GetFreeBuf();
+    // The same unit by the same rotation, not cleared: for a caller that overwrites all it
+    // reads (the framing copy), where clearing a whole unit per message costs more than the copy.
+    CBufferUnit* TakeFreeBuf();
     void Release(CBufferUnit* unit);
     int GetUsedCount() const;
 

@@ -1,6 +1,7 @@
 #pragma once
 // The network client's store of whole received messages. Write never overwrites unread
 // bytes; both operations wrap at the end of the array.
+#include <memory>
 
 class RingBuffer {
 public:
@@ -21,7 +22,7 @@ public:
     int GetReadAvail() const { return m_nSize - m_nFree; }
 
 private:
-    char* m_pBuf = nullptr;
+    std::unique_ptr<char[]> m_pBuf;
     int m_nSize = 0;
     int m_nRead = 0;
     int m_nWrite = 0;

@@ -8,7 +8,7 @@
 bool CStreamBuf::Init(int n) {
     Destroy();
     if (n <= 0) return false;
-    m_pBuf = new (std::nothrow) char[n];
+    m_pBuf.reset(new (std::nothrow) char[n]);
     if (!m_pBuf) {
         engine::logError("CStreamBuf: out of memory for %d bytes", n);
         return false;
@@ -19,7 +19,7 @@ bool CStreamBuf::Init(int n) {
 
 int CStreamBuf::AddData(const void* src, int n) {
     if (!m_pBuf || !src || n <= 0 || n > GetFreeSize()) return 0;
-    std::memcpy(m_pBuf + m_nUsed, src, n);
+    std::memcpy(m_pBuf.get() + m_nUsed, src, n);
     m_nUsed += n;
     return n;
 }
@@ -32,7 +32,7 @@ bool CStreamBuf::AddUsedSize(int n) {
 
 bool CStreamBuf::DelData(int n) {
     if (n < 0 || n > m_nUsed) return false;
-    if (n > 0 && n < m_nUsed) std::memmove(m_pBuf, m_pBuf + n, m_nUsed - n);
+    if (n > 0 && n < m_nUsed) std::memmove(m_pBuf.get(), m_pBuf.get() + n, m_nUsed - n);
     m_nUsed -= n;
     return true;
 }
@@ -45,13 +45,12 @@ int CStreamBuf::GetData(void* dst, int cap) {
 
 int CStreamBuf::PeekData(void* dst, int cap) const {
     if (!dst || !m_pBuf || m_nUsed == 0 || m_nUsed > cap) return 0;
-    std::memcpy(dst, m_pBuf, m_nUsed);
+    std::memcpy(dst, m_pBuf.get(), m_nUsed);
     return m_nUsed;
 }
 
 void CStreamBuf::Destroy() {
-    delete[] m_pBuf;
-    m_pBuf = nullptr;
+    m_pBuf.reset();
     m_nCapacity = 0;
     m_nUsed = 0;
 }

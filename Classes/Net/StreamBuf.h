@@ -1,6 +1,7 @@
 #pragma once
 // The byte queue behind a socket's send and receive sides: its bytes always start at the
 // array's beginning; removing from the front moves the rest down.
+#include <memory>
 
 class CStreamBuf {
 public:
@@ -24,15 +25,15 @@ public:
     void Destroy();
     void Reset() { m_nUsed = 0; }
 
-    char* GetBuffer() const { return m_pBuf; }
-    char* GetTail() const { return m_pBuf ? m_pBuf + m_nUsed : nullptr; }
+    char* GetBuffer() const { return m_pBuf.get(); }
+    char* GetTail() const { return m_pBuf ? m_pBuf.get() + m_nUsed : nullptr; }
     int GetUsedSize() const { return m_nUsed; }
     int GetCapacity() const { return m_nCapacity; }
     int GetFreeSize() const { return m_nCapacity - m_nUsed; }
     bool IsAllocated() const { return m_pBuf != nullptr; }
 
 private:
-    char* m_pBuf = nullptr;
+    std::unique_ptr<char[]> m_pBuf;
     int m_nCapacity = 0;
     int m_nUsed = 0;
 };

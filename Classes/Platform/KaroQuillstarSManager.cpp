@@ -1,5 +1,7 @@
 #include "Platform/KaroQuillstarSManager.h"
 
+#include <strings.h>
+
 #include "Net/Client/cNet.h"
 #include "Scene/cSceneManager.h"
 #include "engine/Log.h"
@@ -30,3 +32,10 @@ void KaroQuillstarSManager::SendDisconnectLog(const std::string& where) {
 }
 
 void KaroQuillstarSManager::resetSession() { ++m_nSessionResets; }
+
+void KaroQuillstarSManager::setLanguage(const char* code) {
+    const char* c = code ? code : "";
+    if (strcasecmp(c, "tr") == 0) m_language = "tr_TR";
+    else if (strcasecmp(c, "ar") == 0) m_language = "ar_EG";
+    else m_language = c;
+}

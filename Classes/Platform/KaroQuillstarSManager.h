@@ -17,6 +17,10 @@ public:
     static KaroQuillstarSManager* sharedClass();
     static void purgeSharedClass();
 
+    // Passes the locale to the SDK: "tr" as "tr_TR" and "ar" as "ar_EG" (ignoring case).
+    void setLanguage(const char* code);
+    const std::string& getLanguage() const { return m_language; }
+
     // A "Disconnect" log with the current and previous scene, the last sent and received
     // message ids and the caller's text.
     void SendDisconnectLog(const std::string& where);
@@ -27,6 +31,7 @@ public:
     int getSessionResetCount() const { return m_nSessionResets; }
 
 private:
+    std::string m_language;
     KaroQuillstarSManager() = default;
     static constexpr std::size_t kKeptLogs = 32;
     std::vector<DisconnectLog> m_logs;

@@ -1,12 +1,16 @@
 #pragma once
 // A layer that clips what it and its children draw to a rectangle of its parent's space.
-// Started here with the rect the node utilities and the touch checks read; the scroll layer
-// builds on it.
+// The node utilities and the menus' touch checks read the rect; the scroll layer builds on it.
 #include "RenderBridge/CCZqNode.h"
 
 class CCZqClippingLayer : public CCZqLayer {
 public:
     static CCZqClippingLayer* create();
+    // A clipping layer of the rect holding node (which may be null).
+    static CCZqClippingLayer* createClippingLayer(const engine::Rect& rect, engine::Node* node);
+    bool init() override;
+    // The clipping rect, and the content size to its size.
+    void initClippingRect(const engine::Rect& rect);
 
     // With adjust-position the rect is moved by the layer's position before use.
     virtual engine::Rect getClippingRect();

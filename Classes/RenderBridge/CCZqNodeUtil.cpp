@@ -202,7 +202,7 @@ engine::RenderTexture* cczqCreateCaptureImageFromScreen(engine::Node* node) {
 // ---- scissor ----
 
 bool cczqMakeScissorRenderCommand(engine::CustomCommand& before, engine::CustomCommand& after,
-                                  std::function<engine::Rect()> rectFunction) {
+                                  const std::function<engine::Rect()>& rectFunction) {
     struct State {
         bool wasEnabled = false;
         engine::Rect previous;

@@ -22,6 +22,7 @@ class ArrayAdapter {
 public:
     explicit ArrayAdapter(const std::vector<engine::Node*>& nodes) : m_nodes(nodes) {}
     std::size_t size() const { return m_nodes.size(); }
+    std::size_t count() const { return m_nodes.size(); }
     engine::Node* at(std::size_t i) const { return i < m_nodes.size() ? m_nodes[i] : nullptr; }
 
 private:
@@ -70,4 +71,4 @@ engine::RenderTexture* cczqCreateCaptureImageFromScreen(engine::Node* node);
 // (intersected with an enclosing scissor), and put the previous scissor state back. The state
 // is read when `before` runs, so nested pairs compose. Returns true.
 bool cczqMakeScissorRenderCommand(engine::CustomCommand& before, engine::CustomCommand& after,
-                                  std::function<engine::Rect()> rectFunction);
+                                  const std::function<engine::Rect()>& rectFunction);

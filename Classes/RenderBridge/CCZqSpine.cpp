@@ -4,9 +4,11 @@
 #include <rapidjson/document.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "RenderBridge/CCZqNodeUtil.h"
 #include "RenderBridge/ZqSpineData.h"
+#include "engine/JsonText.h"
 #include "engine/Log.h"
 #include "zqrender/XSprAniData.h"
 
@@ -30,7 +32,9 @@ std::vector<spMixAni> readMixes(const rapidjson::Value& doc) {
         mix.from = stringMember(entry, "from");
         mix.to = stringMember(entry, "to");
         auto time = entry.FindMember("time");
-        if (time != entry.MemberEnd() && time->value.IsNumber()) mix.time = time->value.GetFloat();
+        // A double past the float range would be undefined to narrow; such a time is ignored.
+        if (time != entry.MemberEnd() && time->value.IsNumber() && std::fabs(time->value.GetDouble()) <= 1e9)
+            mix.time = static_cast<float>(time->value.GetDouble());
         mixes.push_back(mix);
     }
     return mixes;
@@ -56,8 +60,9 @@ CCZqSpine* CCZqSpine::spineWithPackFileFromJson(const char* json, const engine::
         return nullptr;
     }
     rapidjson::Document doc;
-    doc.Parse(json, length);
-    if (doc.HasParseError() || !doc.IsObject()) {
+    engine::JsonLimits limits;
+    limits.maxDepth = 8;  // a flat object with a list of mixes
+    if (!engine::parseJson(doc, json, length, limits) || !doc.IsObject()) {
         engine::logError("CCZqSpine: the descriptor is not a JSON object");
         return nullptr;
     }

@@ -61,7 +61,7 @@ CCZqSprite* CCZqSprite::spriteMultiSceneWithFile(const char* path, const char* m
 
 bool CCZqSprite::initWithFile(const char* path) {
     if (m_sprite) return false;
-    if (!engine::Node::init()) return false;
+    if (!CCZqNode::init()) return false;
     m_sprite = ZqSprite::Sprite(path);
     setGLProgram(CCZqGetGLProgram("XwShaderPositionTextureColor"));
     return m_sprite != nullptr;
@@ -88,8 +88,6 @@ bool CCZqSprite::initMultiSceneWithFile(const char* path, const char* mscene) {
 CCZqSprite::~CCZqSprite() {
     if (m_sprite && m_sprite->GetZqTextureListener() == this) m_sprite->SetZqTextureListener(nullptr);
     ZqObject::Release(m_sprite);
-    delete m_overrideLayers;
-    delete m_overrideTracks;
     ClearSpineLink();
 }
 

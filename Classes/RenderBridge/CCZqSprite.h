@@ -10,6 +10,7 @@
 // value changed; the loop flag handed to the library is play loop or a repeat count above 1.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -171,7 +172,7 @@ public:
     XOVERRIDELAYERINFO* aniGetOverrideLayerInfo(const char* layer);
     XOVERRIDETRACKINFO* aniGetOverrideTrackInfo(int track);
     XOVERRIDETRACKINFO* aniGetOverrideTrackInfo(const char* track);
-    XOverrideTrackTable* getOverrideTrackTable() const { return m_overrideTracks; }
+    XOverrideTrackTable* getOverrideTrackTable() const { return m_overrideTracks.get(); }
 
     const XSCRIPTINFO* getScriptInfo(int mscene, const char* name);
     const XSCRIPTINFO* getScriptInfo(const char* mscene, const char* name);
@@ -287,8 +288,8 @@ protected:
     engine::Callback<engine::Node*> m_playEnd;
     SpriteEventCallback m_drawingCellTarget, m_drawingSceneTarget;
     int16_t m_trackScopeFirst = -1, m_trackScopeLast = -1;
-    XOverrideLayerTable* m_overrideLayers = nullptr;
-    XOverrideTrackTable* m_overrideTracks = nullptr;
+    std::unique_ptr<XOverrideLayerTable> m_overrideLayers;  // made on first use
+    std::unique_ptr<XOverrideTrackTable> m_overrideTracks;
     ZqSheetEffect m_sheetEffect;
     std::map<int, std::vector<engine::Node*>> m_spineLinks;
     engine::Mat4 m_lastTransform;

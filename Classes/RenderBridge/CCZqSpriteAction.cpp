@@ -205,7 +205,8 @@ void CCZqRecurseTintTo::startWithTarget(engine::Node* target) {
     if (target) {
         engine::TintTo::startWithTarget(target);
     } else {
-        ActionInterval::startWithTarget(target);
+        // TintTo would read the missing target's colour; start from white instead.
+        ActionInterval::startWithTarget(target);  // NOLINT(bugprone-parent-virtual-call)
         m_from = engine::Color3B::WHITE;
     }
 }

@@ -101,7 +101,7 @@ void CCZqSprite::drawSelection(const ZqMatrix3& matrix) {
     ScopedCellCallback cell(static_cast<bool>(m_drawingCellTarget), &drawingCellTrampoline, this);
     if (m_drawingType == kDrawingTypeScene) {
         XOverrideLayerTable* previousLayers = ani->GetOverrideLayerTable();
-        ani->SetOverrideLayerTable(m_overrideLayers);
+        ani->SetOverrideLayerTable(m_overrideLayers.get());
         ani->DrawScene(matrix, m_drawingNo, ms, loop, color, &m_sheetEffect);
         ani->SetOverrideLayerTable(previousLayers);
         return;
@@ -114,8 +114,8 @@ void CCZqSprite::drawSelection(const ZqMatrix3& matrix) {
     XOverrideLayerTable* previousLayers = ani->GetOverrideLayerTable();
     XOverrideTrackTable* previousTracks = ani->GetOverrideTrackTable();
     ZqColorB previousOverlay = ani->GetOverlayColor();
-    ani->SetOverrideLayerTable(m_overrideLayers);
-    ani->SetOverrideTrackTable(m_overrideTracks);
+    ani->SetOverrideLayerTable(m_overrideLayers.get());
+    ani->SetOverrideTrackTable(m_overrideTracks.get());
     ani->SetOverlayColor(m_overlayColor);
     ani->DrawMultiScene(matrix, m_drawingNo, ms, loop, color, &m_sheetEffect, nullptr, getSpineListLength());
     ani->SetOverrideLayerTable(previousLayers);

@@ -26,7 +26,7 @@ public:
     void onDraw(const engine::Mat4& transform, uint32_t flags);
 
     int getVertexCount() const { return m_vertexCount; }
-    const engine::V2F_C4B_T2F* getVertices() const { return m_vertices.data(); }
+    const engine::TexturedVertex2* getVertices() const { return m_vertices.data(); }
 
 protected:
     CCZqTestNode() = default;
@@ -35,7 +35,7 @@ protected:
     GLuint m_buffer = 0;
     int m_capacity = kCapacity;
     int m_vertexCount = 0;
-    std::vector<engine::V2F_C4B_T2F> m_vertices;
+    std::vector<engine::TexturedVertex2> m_vertices;
     bool m_dirty = true;
     engine::BlendFunc m_blend = engine::BlendFunc::ALPHA_PREMULTIPLIED;
     engine::CustomCommand m_command;

@@ -1,9 +1,16 @@
 #pragma once
 // Track-name grammar of UI files: "<" ["_"] type ">" name. The type token is looked up without
 // regard to case in one dictionary made on first use; "_" marks a control nested in the last
-// control made without it. Started here with what the sprite's skeletal links read; the UI layer
-// completes the class.
+// control made without it.
+#include <map>
+#include <string>
+
+#include "zqrender/FileLinkUtil.h"
 #include "zqrender/XSprAniData.h"
+
+class CCZqMenuItemSprite;
+class CCZqSprite;
+struct ControlProperty;
 
 class CCZqUIControl {
 public:
@@ -34,4 +41,27 @@ public:
     static bool isMetaTrack(const XTrackData* track) {
         return isScriptTrack(track) && getControlType(track->GetName()) == kTypeMeta;
     }
+
+    // Whether a script track links another sprite file; on success the parser holds the linked
+    // path (resolved against the layer file's folder), the scene name and the multi-scene switch.
+    static bool getFileLinkInfo(const XTrackData* track, const char* layerFileName, FileLinkUtil::CUrlParser* url);
+    // Scales a button or sprite so that its bound fills the property's bound rect.
+    static bool adjustNativeScaleWithBoundRect(CCZqMenuItemSprite* button, ControlProperty* property);
+    static bool adjustNativeScaleWithBoundRect(CCZqSprite* sprite, ControlProperty* property);
+
+    // The case-insensitive dictionary of type tokens, made once on first use.
+    class CTypeDictionary {
+    public:
+        static CTypeDictionary* getInstance();
+        int getTokenType(const std::string& token) const;
+        // The type of the text before the first ">"; 0 when there is none.
+        int getTokenTypeFromControlName(const char* text) const;
+
+    private:
+        struct CaseLess {
+            bool operator()(const std::string& a, const std::string& b) const;
+        };
+        CTypeDictionary();
+        std::map<std::string, int, CaseLess> m_types;
+    };
 };

@@ -54,9 +54,14 @@ bool ZqSpineData::LoadSpineData(const char* pack) {
         engine::logError("ZqSpineData: cannot read the pack '%s'", pack);
         return false;
     }
-    bool ok = skel::loadPack(bytes, size, &m_pages, m_contents);
+    bool ok = false;
+    {
+        // The runtime's readers give the reason; the context names the pack in that one line.
+        engine::ScopedLogContext context(std::string("ZqSpineData: '") + pack + "'");
+        ok = skel::loadPack(bytes, size, &m_pages, m_contents);
+        if (!ok && context.lines() == 0) engine::logError("not a usable skeleton pack");
+    }
     delete[] bytes;
-    if (!ok) engine::logError("ZqSpineData: '%s' is not a usable skeleton pack", pack);
     return ok;
 }
 

@@ -1,6 +1,9 @@
 #include "Scene/cSceneManager.h"
 
+#include "Platform/BluetoothInterface.h"
+
 #include "Net/Client/cNet.h"
+#include "Net/NetProtocol.h"
 #include "Scene/cSceneBase.h"
 #include "Util/cPopUpManager.h"
 #include "engine/IMEDispatcher.h"
@@ -44,6 +47,7 @@ cSceneBase* cSceneManager::GetSceneBase(SCENE id) const {
 cSceneBase* cSceneManager::getCurScene() const { return GetSceneBase(m_curSceneID); }
 
 void cSceneManager::ChangeScene(SCENE id, const std::function<void()>& onDone) {
+    BluetoothInterface::getInstance()->closePopups();
     BuildIndicator(true);
     if (cSceneBase* old = getCurScene()) old->OnEndScene();
     m_prevSceneID = m_curSceneID;
@@ -60,7 +64,7 @@ void cSceneManager::RestartApp(const char* message, int code) {
 }
 
 void cSceneManager::RecvPacketProcess(char* data, int id, int size) {
-    if (id == 100) {
+    if (id == netid::CS_HEARTBEAT) {
         cNet* net = cNet::sharedClass();
         if (net->checkServerScoket()) net->SendCS_HEARTBEAT_RES();
         if (net->checkMasterScoket()) net->SendCM_HEARTBEAT_RES();

@@ -34,6 +34,11 @@ public:
     void ChangeScene(SCENE id, const std::function<void()>& onDone = nullptr);
     void setRestoreSceneID(int id) { m_restoreSceneID = id; }
     int getRestoreSceneID() const { return m_restoreSceneID; }
+    // True when it showed its own maintenance reward popup (none is built yet: false).
+    bool MaintenanceCheckReward() { return false; }
+    // Configuration key "UseDelayChangeScene": scene changes one frame late.
+    void setUseDelayChangeScene(bool v) { m_bUseDelayChangeScene = v; }
+    bool getUseDelayChangeScene() const { return m_bUseDelayChangeScene; }
     // Restarts the client through the restart scene (not from intro, patch or restart).
     void RestartApp(const char* message, int code);
 
@@ -68,4 +73,5 @@ private:
     SCENE m_prevSceneID = SCENE_NONE;
     int m_restoreSceneID = 0;
     bool m_bStayReconnecting = false;
+    bool m_bUseDelayChangeScene = false;
 };

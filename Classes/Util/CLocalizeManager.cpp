@@ -50,3 +50,16 @@ bool CLocalizeManager::IsEnableFuncID(eLOCALIZE_FUNCID id) const {
     auto fallback = m_defaultFunc.find(id);
     return fallback != m_defaultFunc.end() && fallback->second;
 }
+
+std::string CLocalizeManager::getURL(int kind) const {
+    auto it = m_urls.find(kind);
+    if (it == m_urls.end()) return std::string();
+    std::string url = it->second;
+    auto replaceAll = [&url](const std::string& from, const std::string& to) {
+        for (size_t at = url.find(from); at != std::string::npos; at = url.find(from, at + to.size()))
+            url.replace(at, from.size(), to);
+    };
+    replaceAll("##OSTYPE##", "AOS");
+    replaceAll("##LOCALE##", m_locale);
+    return url;
+}

@@ -32,6 +32,12 @@ public:
     // folder + "_LanguagePack/" + the current locale; empty for a null folder.
     std::string makeDownloadCachePath(const char* folder) const;
 
+    // Address templates by kind (1 notice, 3 terms, 4 privacy, 12 daily event).
+    void setURL(int kind, const std::string& url) { m_urls[kind] = url; }
+    // The template with "##OSTYPE##" as "AOS" and "##LOCALE##" as the current locale. (The
+    // sign-in id placeholders are filled once the social-network state is built.)
+    std::string getURL(int kind) const;
+
     void setDefaultFontFileName(const char* name) { m_defaultFontFileName = name ? name : ""; }
     const std::string& getDefaultFontFileName() const { return m_defaultFontFileName; }
 
@@ -48,6 +54,7 @@ private:
     bool m_lastLocaleLoaded = false;
     std::string m_writableRoot;
     std::string m_defaultFontFileName;
+    std::map<int, std::string> m_urls;
     std::map<int, bool> m_serverFunc;
     std::map<int, bool> m_defaultFunc;
 };

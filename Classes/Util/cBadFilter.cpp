@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "Util/InitOrder.h"
 #include "engine/Log.h"
 #include "zqrender/ZqFileUtils.h"
 #include "zqrender/ZqStringUtil.h"
@@ -12,6 +13,7 @@ constexpr int kMaxMasksPerWord = 1024;
 }
 
 void cBadFilter::init() {
+    m_initStamp = InitOrder::next();
     if (m_words.empty()) load("Data/Badfilter.dat", LETTERCASE_UPPER);
 }
 

@@ -44,3 +44,9 @@ cMessageBox* cMessageBox::ShowMessageBoxErrorDisconnect(const char* key, int) {
 cMessageBox* cMessageBox::ShowMessageBoxNotEnoughSkillInventory() {
     return ShowMessageBox(kNotEnoughSkillInventoryType, nullptr, nullptr);
 }
+
+cMessageBox* cMessageBox::ShowMessageBoxNewVersion(int type) {
+    cMessageBox* box = ShowMessageBox(kNewVersionType, nullptr, nullptr);
+    if (box) box->m_newVersionType = type;
+    return box;
+}

@@ -25,6 +25,12 @@ public:
     // The lucky-item inventory-full box (type 15). Null without a scene.
     static cMessageBox* ShowMessageBoxNotEnoughSkillInventory();
 
+    // The new-version box: type 1 compulsory, 2 optional. (Its two buttons come with the
+    // message box's own work.)
+    static constexpr int kNewVersionType = 0x100;
+    static cMessageBox* ShowMessageBoxNewVersion(int type);
+    int getNewVersionType() const { return m_newVersionType; }
+
     int getType() const { return m_type; }
     const std::string& getText1() const { return m_text1; }
     const std::string& getText2() const { return m_text2; }
@@ -34,6 +40,7 @@ public:
 private:
     cMessageBox() = default;
     int m_type = 0;
+    int m_newVersionType = 0;
     std::string m_text1;
     std::string m_text2;
     std::function<void()> m_onButton;

@@ -46,7 +46,7 @@ void cStaticScheduler::Stop() {
     m_bPlaying = false;
 }
 
-void cStaticScheduler::Update(float dt) {
+void cStaticScheduler::Update(float dt) {  // NOLINT(bugprone-virtual-near-miss)
     m_fSecondAccum += dt;
     while (m_fSecondAccum >= 1.0f) m_fSecondAccum -= 1.0f;
 }

@@ -14,7 +14,8 @@ public:
     void Play();
     void Stop();
     bool isPlaying() const { return m_bPlaying; }
-    void Update(float dt);
+    // Its own per-frame tick, scheduled by name; not the node's update.
+    void Update(float dt);  // NOLINT(bugprone-virtual-near-miss)
     // Every 1.0 s while playing: the network status, the heartbeat, the silence.
     void CheckNetworkState(float dt = 0);
 

@@ -1,5 +1,7 @@
 #include "Util/cTutorialManager.h"
 
+#include "Util/InitOrder.h"
+
 cTutorialManager* gTutorialMgr = nullptr;
 
 namespace {
@@ -22,3 +24,5 @@ void cTutorialManager::insertClearTutorial(int id) {
     m_clearList.insert(id);
     m_nCompleteTutorialIdx = id;
 }
+
+void cTutorialManager::init() { m_initStamp = InitOrder::next(); }

@@ -9,6 +9,10 @@ public:
     static cTutorialManager* sharedClass();
     static void purgeSharedClass();
 
+    // Resets the manager after patching; the order of the call can be read back.
+    void init();
+    int getInitStamp() const { return m_initStamp; }
+
     bool CheckReconnectMoveLobby() const { return m_bTutorialRunning || m_bGuideScriptRunning; }
     void setTutorialRunning(bool v) { m_bTutorialRunning = v; }
     void setGuideScriptRunning(bool v) { m_bGuideScriptRunning = v; }
@@ -33,6 +37,7 @@ private:
     std::set<int> m_clearList;
     int m_nCompleteTutorialIdx = -1;
     int m_nCurrentTutorial = 0;
+    int m_initStamp = 0;
 };
 
 extern cTutorialManager* gTutorialMgr;

@@ -14,22 +14,36 @@ class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
                 m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+                m_cpu[run.benchmark_name()] = run.GetAdjustedCPUTime();
+            }
+            // With repetitions, the median of them stands for the run.
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                m_medians[run.run_name.str()] = run.GetAdjustedRealTime();
+                m_cpuMedians[run.run_name.str()] = run.GetAdjustedCPUTime();
+            }
+        }
     }
 
-    // Time per iteration of a run, or a negative value when it did not run.
-    double time(const std::string& name) const {
-        auto it = m_times.find(name);
-        return it == m_times.end() ? -1.0 : it->second;
-    }
+    // Time per iteration of a run (the median over repetitions when it was repeated), or a
+    // negative value when it did not run.
+    double time(const std::string& name) const { return pick(m_medians, m_times, name); }
+    // The same in CPU time of the running thread: steadier than wall time on a loaded machine
+    // for work that stays on one thread.
+    double cpuTime(const std::string& name) const { return pick(m_cpuMedians, m_cpu, name); }
 
     // Prints "ratio <what> <ours / base>"; silent when either run is missing.
     void printRatio(const char* what, const std::string& ours, const std::string& base) const {
         double a = time(ours), b = time(base);
         if (a < 0 || b <= 0) return;
         std::printf("ratio %-50s %6.2f  (%s / %s)\n", what, a / b, ours.c_str(), base.c_str());
+    }
+    void printCpuRatio(const char* what, const std::string& ours, const std::string& base) const {
+        double a = cpuTime(ours), b = cpuTime(base);
+        if (a < 0 || b <= 0) return;
+        std::printf("ratio %-50s %6.2f  (%s / %s, CPU time)\n", what, a / b, ours.c_str(), base.c_str());
     }
 
     // Prints the per-node cost of a run of n nodes against a baseline run of n nodes.
@@ -41,7 +55,15 @@ public:
     }
 
 private:
-    std::map<std::string, double> m_times;
+    static double pick(const std::map<std::string, double>& medians, const std::map<std::string, double>& times,
+                       const std::string& name) {
+        auto median = medians.find(name);
+        if (median != medians.end()) return median->second;
+        auto it = times.find(name);
+        return it == times.end() ? -1.0 : it->second;
+    }
+
+    std::map<std::string, double> m_times, m_medians, m_cpu, m_cpuMedians;
 };
 
 // Runs every benchmark with the reporter, then lets the caller print its ratios.

@@ -18,6 +18,7 @@ std::vector<FiniteTimeAction*> collect(FiniteTimeAction* first, va_list args) {
 
 std::vector<FiniteTimeAction*> clones(const std::vector<FiniteTimeAction*>& actions) {
     std::vector<FiniteTimeAction*> out;
+    out.reserve(actions.size());
     for (FiniteTimeAction* a : actions) out.push_back(a->clone());
     return out;
 }

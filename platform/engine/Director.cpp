@@ -369,6 +369,16 @@ Vec2 Director::convertToUI(const Vec2& gl) const {
     return Vec2(gl.x, m_logicalWorldSize.height - gl.y);
 }
 
+Vec2 Director::deviceScreenFromGL(const Vec2& point) const {
+    const Mat4 mvp = getMatrix(MatrixStackType::MATRIX_STACK_PROJECTION) * getMatrix(MatrixStackType::MATRIX_STACK_MODELVIEW);
+    const Vec4 clip = mvp.transformVector(Vec4(point.x, point.y, 0, 1));
+    // A point at the eye plane has no place on the screen; keep it unprojected.
+    if (std::fabs(clip.w) < 1e-6f) return convertToUI(point);
+    const Vec2 design((clip.x / clip.w + 1) * 0.5f * m_logicalWorldSize.width,
+                      (clip.y / clip.w + 1) * 0.5f * m_logicalWorldSize.height);
+    return convertToUI(design);
+}
+
 // ----- projection and matrix stacks -----
 
 float Director::getZEye() const { return m_logicalWorldSize.height / 1.1566f; }

@@ -108,6 +108,9 @@ public:
     // Device-screen points (origin top-left, y down) to GL points (origin bottom-left) and back.
     Vec2 convertToGL(const Vec2& uiPoint) const;
     Vec2 convertToUI(const Vec2& glPoint) const;
+    // A point of the current model-view space (z 0) projected through the model-view and
+    // projection stacks onto the device screen: frame pixels, origin top-left, y down.
+    Vec2 deviceScreenFromGL(const Vec2& point) const;
 
     // ----- projection and matrix stacks -----
     void setProjection(Projection projection);

@@ -17,8 +17,8 @@ uint8_t toByte(float v) {
 // Premultiplied, as the default blend function expects.
 Color4B toPremultiplied(const Color4F& c) { return Color4B(toByte(c.r * c.a), toByte(c.g * c.a), toByte(c.b * c.a), toByte(c.a)); }
 
-V2F_C4B_T2F makeVertex(const Vec2& p, const Color4F& c) {
-    V2F_C4B_T2F v;
+TexturedVertex2 makeVertex(const Vec2& p, const Color4F& c) {
+    TexturedVertex2 v;
     v.vertices = p;
     v.colors = toPremultiplied(c);
     return v;
@@ -28,7 +28,7 @@ GLProgram* colorProgram() {
     return GLProgramCache::getInstance()->getGLProgram(GLProgram::SHADER_NAME_POSITION_COLOR);
 }
 
-void rectOutline(std::vector<V2F_C4B_T2F>* out, const Vec2& o, const Vec2& d, const Color4F& c) {
+void rectOutline(std::vector<TexturedVertex2>* out, const Vec2& o, const Vec2& d, const Color4F& c) {
     Vec2 p[4] = {o, Vec2(d.x, o.y), d, Vec2(o.x, d.y)};
     for (int i = 0; i < 4; ++i) {
         out->push_back(makeVertex(p[i], c));
@@ -36,7 +36,7 @@ void rectOutline(std::vector<V2F_C4B_T2F>* out, const Vec2& o, const Vec2& d, co
     }
 }
 
-void solidRect(std::vector<V2F_C4B_T2F>* out, const Vec2& o, const Vec2& d, const Color4F& c) {
+void solidRect(std::vector<TexturedVertex2>* out, const Vec2& o, const Vec2& d, const Color4F& c) {
     Vec2 p[6] = {o, Vec2(d.x, o.y), d, o, d, Vec2(o.x, d.y)};
     for (const Vec2& v : p) out->push_back(makeVertex(v, c));
 }
@@ -59,7 +59,7 @@ bool DrawNode::init() {
     return true;
 }
 
-V2F_C4B_T2F DrawNode::vertex(const Vec2& p, const Color4F& c) const { return makeVertex(p, c); }
+TexturedVertex2 DrawNode::vertex(const Vec2& p, const Color4F& c) const { return makeVertex(p, c); }
 
 void DrawNode::drawLine(const Vec2& from, const Vec2& to, const Color4F& color) {
     m_lines.push_back(vertex(from, color));
@@ -112,12 +112,12 @@ void DrawNode::draw(Renderer* renderer, const Mat4& transform, uint32_t flags) {
 }
 
 // The node's displayed colour and opacity tint every (premultiplied) vertex colour.
-const std::vector<V2F_C4B_T2F>& DrawNode::tinted(const std::vector<V2F_C4B_T2F>& source) {
+const std::vector<TexturedVertex2>& DrawNode::tinted(const std::vector<TexturedVertex2>& source) {
     const Color3B& c = getDisplayedColor();
     unsigned o = getDisplayedOpacity();
     if (c == Color3B::WHITE && o == 255) return source;
     m_scratch = source;
-    for (V2F_C4B_T2F& v : m_scratch) {
+    for (TexturedVertex2& v : m_scratch) {
         v.colors.r = static_cast<uint8_t>(v.colors.r * c.r / 255 * o / 255);
         v.colors.g = static_cast<uint8_t>(v.colors.g * c.g / 255 * o / 255);
         v.colors.b = static_cast<uint8_t>(v.colors.b * c.b / 255 * o / 255);
@@ -130,12 +130,12 @@ void DrawNode::onDraw(const Mat4& transform) {
     GLProgram* program = getGLProgram();
     if (!program) return;
     if (!m_triangles.empty()) {
-        const std::vector<V2F_C4B_T2F>& v = tinted(m_triangles);
+        const std::vector<TexturedVertex2>& v = tinted(m_triangles);
         draw::triangles2D(m_renderer, program, transform, 0, m_blendFunc, v.data(), static_cast<int>(v.size()));
     }
     if (!m_lines.empty()) {
         glLineWidth(m_lineWidth);
-        const std::vector<V2F_C4B_T2F>& v = tinted(m_lines);
+        const std::vector<TexturedVertex2>& v = tinted(m_lines);
         draw::triangles2D(m_renderer, program, transform, 0, m_blendFunc, v.data(), static_cast<int>(v.size()),
                           GL_LINES);
     }
@@ -144,13 +144,13 @@ void DrawNode::onDraw(const Mat4& transform) {
 namespace DrawPrimitives {
 
 void drawLine(Renderer* counters, const Mat4& transform, const Vec2& from, const Vec2& to, const Color4F& color) {
-    V2F_C4B_T2F v[2] = {makeVertex(from, color), makeVertex(to, color)};
+    TexturedVertex2 v[2] = {makeVertex(from, color), makeVertex(to, color)};
     draw::triangles2D(counters, colorProgram(), transform, 0, BlendFunc::ALPHA_PREMULTIPLIED, v, 2, GL_LINES);
 }
 
 void drawRect(Renderer* counters, const Mat4& transform, const Vec2& origin, const Vec2& destination,
               const Color4F& color) {
-    std::vector<V2F_C4B_T2F> v;
+    std::vector<TexturedVertex2> v;
     rectOutline(&v, origin, destination, color);
     draw::triangles2D(counters, colorProgram(), transform, 0, BlendFunc::ALPHA_PREMULTIPLIED, v.data(),
                       static_cast<int>(v.size()), GL_LINES);
@@ -158,7 +158,7 @@ void drawRect(Renderer* counters, const Mat4& transform, const Vec2& origin, con
 
 void drawSolidRect(Renderer* counters, const Mat4& transform, const Vec2& origin, const Vec2& destination,
                    const Color4F& color) {
-    std::vector<V2F_C4B_T2F> v;
+    std::vector<TexturedVertex2> v;
     solidRect(&v, origin, destination, color);
     draw::triangles2D(counters, colorProgram(), transform, 0, BlendFunc::ALPHA_PREMULTIPLIED, v.data(),
                       static_cast<int>(v.size()));

@@ -38,12 +38,12 @@ public:
 protected:
     DrawNode() = default;
     void onDraw(const Mat4& transform);
-    V2F_C4B_T2F vertex(const Vec2& p, const Color4F& c) const;
-    const std::vector<V2F_C4B_T2F>& tinted(const std::vector<V2F_C4B_T2F>& source);
+    TexturedVertex2 vertex(const Vec2& p, const Color4F& c) const;
+    const std::vector<TexturedVertex2>& tinted(const std::vector<TexturedVertex2>& source);
 
-    std::vector<V2F_C4B_T2F> m_triangles;
-    std::vector<V2F_C4B_T2F> m_lines;
-    std::vector<V2F_C4B_T2F> m_scratch;
+    std::vector<TexturedVertex2> m_triangles;
+    std::vector<TexturedVertex2> m_lines;
+    std::vector<TexturedVertex2> m_scratch;
     BlendFunc m_blendFunc = BlendFunc::ALPHA_PREMULTIPLIED;
     float m_lineWidth = 1;
     CustomCommand m_command;

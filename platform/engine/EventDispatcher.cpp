@@ -28,6 +28,23 @@ void forSubtree(Node* node, bool recursive, F&& f) {
     for (Node* child : node->getChildren()) forSubtree(child, true, f);
 }
 
+// Keeps a listener's node alive while its callback runs: a callback may remove and release the
+// very node that owns the listener (a popup closing itself on its own touch or key).
+class NodeGuard {
+public:
+    explicit NodeGuard(Node* node) : m_node(node) {
+        if (m_node) m_node->retain();
+    }
+    ~NodeGuard() {
+        if (m_node) m_node->release();
+    }
+    NodeGuard(const NodeGuard&) = delete;
+    NodeGuard& operator=(const NodeGuard&) = delete;
+
+private:
+    Node* m_node;
+};
+
 }  // namespace
 
 EventDispatcher::EventDispatcher() = default;
@@ -243,6 +260,7 @@ void EventDispatcher::dispatchToListeners(Event* event, const EventListener::Lis
     for (EventListener* l : listeners) {
         if (!isAvailable(l)) continue;
         event->setCurrentTarget(l->getAssociatedNode());
+        NodeGuard guard(l->getAssociatedNode());
         switch (l->getType()) {
             case EventListener::Type::KEYBOARD: {
                 auto* k = static_cast<EventListenerKeyboard*>(l);
@@ -299,6 +317,7 @@ void EventDispatcher::dispatchOneByOne(EventTouch* event, const std::vector<Even
             if (!isAvailable(base)) continue;
             auto* l = static_cast<EventListenerTouchOneByOne*>(base);
             event->setCurrentTarget(l->getAssociatedNode());
+            NodeGuard guard(l->getAssociatedNode());
             auto& claimed = l->claimedTouches;
             bool claimedByThis = false;
             if (event->getEventCode() == EventTouch::EventCode::BEGAN) {
@@ -343,6 +362,7 @@ void EventDispatcher::dispatchAllAtOnce(EventTouch* event, const std::vector<Eve
         if (!isAvailable(base)) continue;
         auto* l = static_cast<EventListenerTouchAllAtOnce*>(base);
         event->setCurrentTarget(l->getAssociatedNode());
+        NodeGuard guard(l->getAssociatedNode());
         switch (event->getEventCode()) {
             case EventTouch::EventCode::BEGAN:
                 if (l->onTouchesBegan) l->onTouchesBegan(touches, event);

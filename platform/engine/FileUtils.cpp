@@ -68,7 +68,8 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) const {
     if (isAbsolutePath(filename)) return filename;
     // Relative search paths hang under the resource root (the working folder when it is empty).
     for (const std::string& dir : m_searchPaths) {
-        std::string candidate = (isAbsolutePath(dir) ? dir : m_resourceRoot + dir) + filename;
+        std::string candidate = isAbsolutePath(dir) ? dir : m_resourceRoot + dir;
+        candidate += filename;
         if (isRegularFile(candidate)) return candidate;
     }
     if (isRegularFile(m_resourceRoot + filename)) return m_resourceRoot + filename;

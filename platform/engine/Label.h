@@ -81,7 +81,7 @@ protected:
     bool m_textureDirty = true;
     Texture2D* m_texture = nullptr;
     BlendFunc m_blendFunc = BlendFunc::ALPHA_NON_PREMULTIPLIED;
-    V3F_C4B_T2F_Quad m_quad{};
+    TexturedQuad m_quad{};
     CustomCommand m_command;
     Renderer* m_renderer = nullptr;
 };

@@ -32,7 +32,7 @@ protected:
     void onDraw(const Mat4& transform);
 
     BlendFunc m_blendFunc = BlendFunc::ALPHA_PREMULTIPLIED;
-    V2F_C4B_T2F m_vertices[6]{};
+    TexturedVertex2 m_vertices[6]{};
     CustomCommand m_command;
     Renderer* m_renderer = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "engine/Log.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
@@ -17,9 +18,30 @@ LogSink& currentSink() {
     return sink;
 }
 
+thread_local ScopedLogContext* t_context = nullptr;
+
+}  // namespace
+
+struct LogContextAccess {
+    // The prefix of the innermost context of this thread, counting the line; null outside one.
+    static const std::string* take() {
+        if (!t_context) return nullptr;
+        ++t_context->m_lines;
+        return &t_context->m_what;
+    }
+    static ScopedLogContext*& current() { return t_context; }
+};
+
+namespace {
+
 void emit(LogLevel level, const char* format, va_list args) {
     char buffer[4096];
-    vsnprintf(buffer, sizeof(buffer), format, args);
+    size_t used = 0;
+    if (const std::string* what = LogContextAccess::take()) {
+        int n = std::snprintf(buffer, sizeof(buffer), "%s: ", what->c_str());
+        used = n < 0 ? 0 : std::min(size_t(n), sizeof(buffer) - 1);
+    }
+    vsnprintf(buffer + used, sizeof(buffer) - used, format, args);
     std::lock_guard<std::mutex> lock(sinkMutex());
     LogSink& sink = currentSink();
     if (sink) {
@@ -51,6 +73,13 @@ LogSink setLogSink(LogSink sink) {
     currentSink() = std::move(sink);
     return previous;
 }
+
+ScopedLogContext::ScopedLogContext(std::string what)
+    : m_what(std::move(what)), m_outer(LogContextAccess::current()) {
+    LogContextAccess::current() = this;
+}
+
+ScopedLogContext::~ScopedLogContext() { LogContextAccess::current() = m_outer; }
 
 ScopedLogCapture::ScopedLogCapture() {
     m_previous = setLogSink([this](LogLevel, const std::string& line) {

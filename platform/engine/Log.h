@@ -16,6 +16,24 @@ using LogSink = std::function<void(LogLevel, const std::string&)>;
 // Replaces the sink (stderr by default); returns the previous one. An empty sink restores stderr.
 LogSink setLogSink(LogSink sink);
 
+// While it lives, every line this thread logs starts with "<what>: ", so that a reader that
+// does not know its file's name still logs the one line that names it; counts those lines.
+class ScopedLogContext {
+public:
+    explicit ScopedLogContext(std::string what);
+    ~ScopedLogContext();
+    ScopedLogContext(const ScopedLogContext&) = delete;
+    ScopedLogContext& operator=(const ScopedLogContext&) = delete;
+
+    int lines() const { return m_lines; }
+
+private:
+    friend struct LogContextAccess;
+    std::string m_what;
+    ScopedLogContext* m_outer;
+    int m_lines = 0;
+};
+
 // Captures every line logged while it lives, and keeps them from stderr.
 class ScopedLogCapture {
 public:

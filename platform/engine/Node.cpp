@@ -88,6 +88,7 @@ void Node::addChild(Node* child, int localZOrder, int tag) {
     }
     child->m_tag = tag;
     insertChild(child, localZOrder);
+    child->onAttachedToParent();
     if (m_running) {
         child->onEnter();
         // A child added after the scene's transition ended gets both steps.

@@ -207,6 +207,8 @@ public:
 
     // ----- lifecycle -----
     virtual void onEnter();
+    // Runs once the node has been added to a parent (before it enters a running parent).
+    virtual void onAttachedToParent() {}
     virtual void onEnterTransitionDidFinish();
     virtual void onExitTransitionDidStart();
     virtual void onExit();

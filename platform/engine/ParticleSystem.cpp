@@ -209,7 +209,7 @@ void ParticleSystemQuad::draw(Renderer* renderer, const Mat4& transform, uint32_
         // Spin is clockwise in degrees, as node rotation.
         float r = -p.rotation * kDegToRad, cr = std::cos(r), sr = std::sin(r);
         auto corner = [&](float x, float y) { return Vec3(p.pos.x + x * cr - y * sr, p.pos.y + x * sr + y * cr, 0); };
-        V3F_C4B_T2F_Quad& q = m_quads[i];
+        TexturedQuad& q = m_quads[i];
         q.bl = {corner(-h, -h), c, {0, 1}};
         q.br = {corner(h, -h), c, {1, 1}};
         q.tl = {corner(-h, h), c, {0, 0}};

@@ -162,7 +162,7 @@ protected:
     ParticleSystemQuad() = default;
     void onDraw(const Mat4& transform);
 
-    std::vector<V3F_C4B_T2F_Quad> m_quads;
+    std::vector<TexturedQuad> m_quads;
     CustomCommand m_command;
     Renderer* m_renderer = nullptr;
 };

@@ -3,7 +3,7 @@
 namespace engine {
 
 void QuadCommand::init(float globalOrder, GLuint texture, GLProgram* program, const BlendFunc& blend,
-                       const V3F_C4B_T2F_Quad* quads, int quadCount, const Mat4& modelView) {
+                       const TexturedQuad* quads, int quadCount, const Mat4& modelView) {
     m_globalOrder = globalOrder;
     m_texture = texture;
     m_program = program;
@@ -11,7 +11,7 @@ void QuadCommand::init(float globalOrder, GLuint texture, GLProgram* program, co
     m_quads.clear();
     if (!quads || quadCount <= 0) return;
     m_quads.assign(quads, quads + quadCount);
-    for (V3F_C4B_T2F_Quad& q : m_quads) {
+    for (TexturedQuad& q : m_quads) {
         q.bl.vertices = modelView.transformPoint(q.bl.vertices);
         q.br.vertices = modelView.transformPoint(q.br.vertices);
         q.tl.vertices = modelView.transformPoint(q.tl.vertices);
@@ -29,7 +29,7 @@ void QuadCommand::drawBatch(QuadCommand* const* commands, std::size_t count) {
     Renderer* counters = commands[0]->m_renderer;
     // 16-bit indices: at most 16383 quads per call.
     constexpr std::size_t kMaxQuads = 16383;
-    std::vector<V3F_C4B_T2F_Quad> quads;
+    std::vector<TexturedQuad> quads;
     auto flush = [&]() {
         if (quads.empty()) return;
         draw::texturedQuads(counters, commands[0]->m_program, Mat4::IDENTITY, commands[0]->m_texture,
@@ -37,7 +37,7 @@ void QuadCommand::drawBatch(QuadCommand* const* commands, std::size_t count) {
         quads.clear();
     };
     for (std::size_t i = 0; i < count; ++i) {
-        for (const V3F_C4B_T2F_Quad& q : commands[i]->m_quads) {
+        for (const TexturedQuad& q : commands[i]->m_quads) {
             quads.push_back(q);
             if (quads.size() == kMaxQuads) flush();
         }

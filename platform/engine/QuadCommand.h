@@ -17,7 +17,7 @@ public:
     QuadCommand() : RenderCommand(Type::Quad) {}
     // The quads are copied and moved into world space by modelView.
     void init(float globalOrder, GLuint texture, GLProgram* program, const BlendFunc& blend,
-              const V3F_C4B_T2F_Quad* quads, int quadCount, const Mat4& modelView);
+              const TexturedQuad* quads, int quadCount, const Mat4& modelView);
 
     bool canBatchWith(const QuadCommand& other) const {
         return m_texture == other.m_texture && m_program == other.m_program && m_blend == other.m_blend;
@@ -25,7 +25,7 @@ public:
     GLuint getTexture() const { return m_texture; }
     GLProgram* getProgram() const { return m_program; }
     const BlendFunc& getBlendFunc() const { return m_blend; }
-    const std::vector<V3F_C4B_T2F_Quad>& getQuads() const { return m_quads; }
+    const std::vector<TexturedQuad>& getQuads() const { return m_quads; }
 
     // Draws this command alone (the renderer batches runs itself).
     void execute() override;
@@ -40,7 +40,7 @@ private:
     GLuint m_texture = 0;
     GLProgram* m_program = nullptr;
     BlendFunc m_blend = BlendFunc::ALPHA_PREMULTIPLIED;
-    std::vector<V3F_C4B_T2F_Quad> m_quads;
+    std::vector<TexturedQuad> m_quads;
     Renderer* m_renderer = nullptr;
 };
 

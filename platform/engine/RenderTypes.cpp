@@ -33,18 +33,18 @@ void prepare(GLProgram* program, const Mat4& modelView, GLuint texture, const Bl
 }  // namespace
 
 void texturedQuads(Renderer* counters, GLProgram* program, const Mat4& modelView, GLuint texture,
-                   const BlendFunc& blend, const V3F_C4B_T2F_Quad* quads, int quadCount) {
+                   const BlendFunc& blend, const TexturedQuad* quads, int quadCount) {
     if (!program || !quads || quadCount <= 0) return;
     prepare(program, modelView, texture, blend);
     GL::enableVertexAttribs(GL::VERTEX_ATTRIB_FLAG_POS_COLOR_TEX);
     const auto* base = reinterpret_cast<const unsigned char*>(quads);
-    const GLsizei stride = sizeof(V3F_C4B_T2F);
+    const GLsizei stride = sizeof(TexturedVertex3);
     glVertexAttribPointer(GLProgram::VERTEX_ATTRIB_POSITION, 3, GL_FLOAT, GL_FALSE, stride,
-                          base + offsetof(V3F_C4B_T2F, vertices));
+                          base + offsetof(TexturedVertex3, vertices));
     glVertexAttribPointer(GLProgram::VERTEX_ATTRIB_COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          base + offsetof(V3F_C4B_T2F, colors));
+                          base + offsetof(TexturedVertex3, colors));
     glVertexAttribPointer(GLProgram::VERTEX_ATTRIB_TEX_COORD, 2, GL_FLOAT, GL_FALSE, stride,
-                          base + offsetof(V3F_C4B_T2F, texCoords));
+                          base + offsetof(TexturedVertex3, texCoords));
     // Two triangles per quad: (bl, br, tl) and (br, tr, tl).
     std::vector<GLushort> indices;
     indices.reserve(static_cast<std::size_t>(quadCount) * 6);
@@ -62,18 +62,18 @@ void texturedQuads(Renderer* counters, GLProgram* program, const Mat4& modelView
 }
 
 void triangles2D(Renderer* counters, GLProgram* program, const Mat4& modelView, GLuint texture,
-                 const BlendFunc& blend, const V2F_C4B_T2F* vertices, int vertexCount, GLenum mode) {
+                 const BlendFunc& blend, const TexturedVertex2* vertices, int vertexCount, GLenum mode) {
     if (!program || !vertices || vertexCount <= 0) return;
     prepare(program, modelView, texture, blend);
     GL::enableVertexAttribs(GL::VERTEX_ATTRIB_FLAG_POS_COLOR_TEX);
     const auto* base = reinterpret_cast<const unsigned char*>(vertices);
-    const GLsizei stride = sizeof(V2F_C4B_T2F);
+    const GLsizei stride = sizeof(TexturedVertex2);
     glVertexAttribPointer(GLProgram::VERTEX_ATTRIB_POSITION, 2, GL_FLOAT, GL_FALSE, stride,
-                          base + offsetof(V2F_C4B_T2F, vertices));
+                          base + offsetof(TexturedVertex2, vertices));
     glVertexAttribPointer(GLProgram::VERTEX_ATTRIB_COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          base + offsetof(V2F_C4B_T2F, colors));
+                          base + offsetof(TexturedVertex2, colors));
     glVertexAttribPointer(GLProgram::VERTEX_ATTRIB_TEX_COORD, 2, GL_FLOAT, GL_FALSE, stride,
-                          base + offsetof(V2F_C4B_T2F, texCoords));
+                          base + offsetof(TexturedVertex2, texCoords));
     glDrawArrays(mode, 0, vertexCount);
     if (counters) {
         counters->addDrawnBatches(1);

@@ -23,29 +23,29 @@ struct BlendFunc {
     static const BlendFunc ADDITIVE;                 // source alpha, one
 };
 
-struct Tex2F {
+struct TexCoord {
     float u = 0, v = 0;
 };
 
 // Position, colour, texture coordinate: 24 bytes.
-struct V3F_C4B_T2F {
+struct TexturedVertex3 {
     Vec3 vertices;
     Color4B colors;
-    Tex2F texCoords;
+    TexCoord texCoords;
 };
-static_assert(sizeof(V3F_C4B_T2F) == 24, "vertex layout read by the shaders");
+static_assert(sizeof(TexturedVertex3) == 24, "vertex layout read by the shaders");
 
 // Position, colour, texture coordinate in 2-D: 20 bytes.
-struct V2F_C4B_T2F {
+struct TexturedVertex2 {
     Vec2 vertices;
     Color4B colors;
-    Tex2F texCoords;
+    TexCoord texCoords;
 };
-static_assert(sizeof(V2F_C4B_T2F) == 20, "vertex layout read by the shaders");
+static_assert(sizeof(TexturedVertex2) == 20, "vertex layout read by the shaders");
 
 // Four corners in the order bottom-left, bottom-right, top-left, top-right.
-struct V3F_C4B_T2F_Quad {
-    V3F_C4B_T2F bl, br, tl, tr;
+struct TexturedQuad {
+    TexturedVertex3 bl, br, tl, tr;
 };
 
 namespace draw {
@@ -53,10 +53,10 @@ namespace draw {
 // Draws quads as triangles with the program (which gets its built-ins from modelView), the
 // texture on unit 0 (0 for none) and the blend function; counts one draw call.
 void texturedQuads(Renderer* counters, GLProgram* program, const Mat4& modelView, GLuint texture,
-                   const BlendFunc& blend, const V3F_C4B_T2F_Quad* quads, int quadCount);
+                   const BlendFunc& blend, const TexturedQuad* quads, int quadCount);
 // Draws triangles of position-colour-texture vertices (2-D).
 void triangles2D(Renderer* counters, GLProgram* program, const Mat4& modelView, GLuint texture,
-                 const BlendFunc& blend, const V2F_C4B_T2F* vertices, int vertexCount, GLenum mode = GL_TRIANGLES);
+                 const BlendFunc& blend, const TexturedVertex2* vertices, int vertexCount, GLenum mode = GL_TRIANGLES);
 
 }  // namespace draw
 

@@ -363,7 +363,7 @@ unsigned int Scheduler::scheduleScriptFunc(int handler, float interval, bool pau
     entry->timer.paused = paused;
     entry->timer.frameAdded = m_updating ? g_frame : 0;
     entry->timer.callback = [handler](float dt) {
-        if (ScriptEngineProtocol* engine = ScriptEngineManager::getInstance()->getScriptEngine())
+        if (ScriptEngine* engine = ScriptEngineManager::getInstance()->getScriptEngine())
             engine->executeSchedule(handler, dt, nullptr);
     };
     m_scriptEntries.push_back(entry);

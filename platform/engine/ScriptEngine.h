@@ -12,9 +12,9 @@ class Ref;
 
 enum class ScriptNodeEvent { Enter, Exit, EnterTransitionDidFinish, ExitTransitionDidStart, Cleanup };
 
-class ScriptEngineProtocol {
+class ScriptEngine {
 public:
-    virtual ~ScriptEngineProtocol() = default;
+    virtual ~ScriptEngine() = default;
 
     // Runs a chunk, a file or a global function; 0 on success.
     virtual int executeString(const char* code) = 0;
@@ -36,12 +36,12 @@ public:
 class ScriptEngineManager {
 public:
     static ScriptEngineManager* getInstance();
-    void setScriptEngine(ScriptEngineProtocol* engine) { m_engine = engine; }
-    ScriptEngineProtocol* getScriptEngine() const { return m_engine; }
+    void setScriptEngine(ScriptEngine* engine) { m_engine = engine; }
+    ScriptEngine* getScriptEngine() const { return m_engine; }
     void removeScriptEngine() { m_engine = nullptr; }
 
 private:
-    ScriptEngineProtocol* m_engine = nullptr;
+    ScriptEngine* m_engine = nullptr;
 };
 
 }  // namespace engine

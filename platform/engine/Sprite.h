@@ -49,7 +49,7 @@ public:
 
     void draw(Renderer* renderer, const Mat4& transform, uint32_t flags) override;
 
-    const V3F_C4B_T2F_Quad& getQuad() const { return m_quad; }
+    const TexturedQuad& getQuad() const { return m_quad; }
     ~Sprite() override;
 
 protected:
@@ -64,7 +64,7 @@ protected:
     bool m_flippedY = false;
     bool m_opacityModifyRGB = false;
     BlendFunc m_blendFunc = BlendFunc::ALPHA_PREMULTIPLIED;
-    V3F_C4B_T2F_Quad m_quad{};
+    TexturedQuad m_quad{};
     // Consecutive sprites of one texture draw in one call.
     QuadCommand m_command;
 };

@@ -69,7 +69,12 @@ void Mat4::setIdentity() {
 
 bool Mat4::isIdentity() const { return *this == IDENTITY; }
 
-bool Mat4::operator==(const Mat4& o) const { return std::memcmp(m, o.m, sizeof(m)) == 0; }
+// By value, so that -0 and 0 are equal (a byte comparison would tell them apart).
+bool Mat4::operator==(const Mat4& o) const {
+    for (int i = 0; i < 16; ++i)
+        if (m[i] != o.m[i]) return false;
+    return true;
+}
 
 Mat4 Mat4::operator*(const Mat4& o) const {
     Mat4 r;

@@ -13,8 +13,12 @@ std::unique_ptr<Atlas> Atlas::create(const char* text, size_t length, PageLoader
         return nullptr;
     }
     rapidjson::Document doc;
-    doc.Parse(text, length);
-    if (doc.HasParseError() || !doc.IsObject()) {
+    std::string why;
+    if (!engine::parseJson(doc, text, length, json::limits(), &why)) {
+        engine::logError("skel::Atlas: %s", why.c_str());
+        return nullptr;
+    }
+    if (!doc.IsObject()) {
         engine::logError("skel::Atlas: not a JSON object");
         return nullptr;
     }

@@ -6,10 +6,19 @@
 
 #include <rapidjson/document.h>
 
+#include "engine/JsonText.h"
+
 namespace skel {
 namespace json {
 
 enum { kMaxName = 255 };
+
+// Atlases and skeletons nest a handful of levels; far deeper text is refused unread.
+inline engine::JsonLimits limits() {
+    engine::JsonLimits l;
+    l.maxDepth = 32;
+    return l;
+}
 
 inline const rapidjson::Value* member(const rapidjson::Value& v, const char* key) {
     if (!v.IsObject()) return nullptr;

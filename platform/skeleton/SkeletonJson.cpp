@@ -301,8 +301,12 @@ std::unique_ptr<SkeletonData> SkeletonJson::read(const char* text, size_t length
         return nullptr;
     }
     rapidjson::Document doc;
-    doc.Parse(text, length);
-    if (doc.HasParseError() || !doc.IsObject()) {
+    std::string why;
+    if (!engine::parseJson(doc, text, length, json::limits(), &why)) {
+        engine::logError("skel::SkeletonJson: %s", why.c_str());
+        return nullptr;
+    }
+    if (!doc.IsObject()) {
         engine::logError("skel::SkeletonJson: not a JSON object");
         return nullptr;
     }

@@ -127,7 +127,8 @@ bool FTFont::Rasterize(uint32_t codepoint, Glyph& g) {
     Page& p = m_pages[static_cast<size_t>(g.page)];
     for (int row = 0; row < g.height; ++row) {
         const unsigned char* src = slot->bitmap.buffer + row * slot->bitmap.pitch;
-        std::memcpy(&p.pixels[static_cast<size_t>((y + row) * kPageSize + x)], src, static_cast<size_t>(g.width));
+        std::memcpy(&p.pixels[static_cast<size_t>(y + row) * kPageSize + static_cast<size_t>(x)], src,
+                    static_cast<size_t>(g.width));
     }
     p.dirty = true;
     g.u0 = float(x) / kPageSize;

@@ -22,7 +22,7 @@ struct State {
     int moveFrom = 0, moveTo = 0;
 
     State() = default;
-    State& operator=(State&& o) {
+    State& operator=(State&& o) noexcept {
         resource = std::move(o.resource); appSupport = std::move(o.appSupport); tmp = std::move(o.tmp);
         cdn = std::move(o.cdn); downloadedCache = std::move(o.downloadedCache);
         searchFolders = std::move(o.searchFolders); cache = std::move(o.cache);

@@ -176,7 +176,6 @@ void CZqGL::SendMatrices() {
     const ZqMatrix4& p = m_stacks[1].back();
     ZqMatrix4 mvp = mv * p;
     int loc = glGetUniformLocation(program, "u_MVPMatrix");
-    if (loc < 0) loc = glGetUniformLocation(program, "CC_MVPMatrix");
     if (loc >= 0) glUniformMatrix4fv(loc, 1, GL_FALSE, mvp.m);
     if ((loc = glGetUniformLocation(program, "u_MVMatrix")) >= 0) glUniformMatrix4fv(loc, 1, GL_FALSE, mv.m);
     if ((loc = glGetUniformLocation(program, "u_PMatrix")) >= 0) glUniformMatrix4fv(loc, 1, GL_FALSE, p.m);

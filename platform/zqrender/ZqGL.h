@@ -7,7 +7,7 @@
 // library uses (matrix stacks, client states, materials, lights, texture environment) are
 // emulated with vertex attributes and uniforms of the current GL program:
 //   attributes  0 position, 1 colour, 2 texture coordinate, 3 normal
-//   uniforms    "u_MVPMatrix" (or "CC_MVPMatrix"), "u_MVMatrix", "u_PMatrix", materials and
+//   uniforms    "u_MVPMatrix", "u_MVMatrix", "u_PMatrix", materials and
 //               lights as "u_MaterialAmbient", "u_LightPosition", … (see ZqGL.cpp)
 // Three state hooks let the engine keep its GL state cache in step: 2-D texture binding,
 // the enabled vertex attributes (flags below) and the blend function.

@@ -66,8 +66,9 @@ size_t segment(const std::vector<Key>& keys, int tick, float& t) {
     if (tick >= keys.back().tick) return keys.size() - 1;
     auto next = std::upper_bound(keys.begin(), keys.end(), tick, [](int t, const Key& k) { return t < k.tick; });
     size_t i = static_cast<size_t>(next - keys.begin()) - 1;
-    int span = keys[i + 1].tick - keys[i].tick;
-    t = span > 0 ? float(tick - keys[i].tick) / float(span) : 0;
+    // Ticks span up to twice the int range: the way between two keys is taken in 64 bits.
+    const int64_t span = int64_t(keys[i + 1].tick) - keys[i].tick;
+    t = span > 0 ? float(double(int64_t(tick) - keys[i].tick) / double(span)) : 0;
     return i;
 }
 
@@ -105,9 +106,8 @@ public:
         }
         std::string folder = ZqFileUtils::ExtractFolder(path);
         if (!folder.empty() && folder.back() != '/') folder += '/';
-        ZqModel* model = ZqModel::FromText(reinterpret_cast<const char*>(data), size, folder);
+        ZqModel* model = ZqModel::FromText(reinterpret_cast<const char*>(data), size, folder, path);
         delete[] data;
-        if (!model) engine::logError("ZqModel: '%s' is not a model this library reads", path);
         return model;
     }
 };

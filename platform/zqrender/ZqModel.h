@@ -68,12 +68,14 @@ public:
         kMaxMaterials = 1024,
         kMaxKeys = 1 << 16,
         kMaxDepth = 32,
+        kMaxKeyTick = 1000000000,  // key ticks lie within ±this, so the span between two fits an int
     };
 
     // The shared model of a file, or null (and a log line) when it cannot be read.
     static ZqModel* Model(const char* path);
-    // Parses ASE text; folder is where its bitmaps are looked up. Null on malformed input.
-    static ZqModel* FromText(const char* text, size_t length, const std::string& folder);
+    // Parses ASE text; folder is where its bitmaps are looked up, name (a path) heads the one
+    // log line a malformed text gives. Null on malformed input.
+    static ZqModel* FromText(const char* text, size_t length, const std::string& folder, const char* name = nullptr);
 
     // Made with Z up (3ds Max), so the node turns it to Y up; "*ZQ_UPAXIS Y" in the scene says not.
     bool IsNeedTurning() const { return m_needTurning; }

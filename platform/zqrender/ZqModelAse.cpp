@@ -90,7 +90,8 @@ std::string baseName(const std::string& path) {
 
 class ZqAseReader {
 public:
-    ZqAseReader(const std::vector<Line>& lines, ZqModel& model) : L(lines), M(model) {}
+    ZqAseReader(const std::vector<Line>& lines, ZqModel& model, const char* name)
+        : L(lines), M(model), N(name) {}
 
     bool read() {
         while (at < L.size()) {
@@ -113,7 +114,7 @@ public:
 private:
     bool fail(const char* what) {
         int n = at < L.size() ? L[at].number : (L.empty() ? 0 : L.back().number);
-        engine::logError("ZqModel: %s (line %d)", what, n);
+        engine::logError("ZqModel: %s: %s (line %d)", N, what, n);
         return false;
     }
 
@@ -256,7 +257,7 @@ private:
         int index;
         if (!integer(l, 1, index)) return false;
         if (index < 0 || index >= count) return fail("list index out of range");
-        return floats(l, 2, &out[static_cast<size_t>(index * width)], width);
+        return floats(l, 2, &out[static_cast<size_t>(index) * static_cast<size_t>(width)], width);
     }
 
     bool mesh(RawMesh& r) {
@@ -367,7 +368,7 @@ private:
     bool keys(std::vector<ZqModelMesh::VecKey>* vec, std::vector<ZqModelMesh::RotKey>* rot, const ZqQuat& base) {
         ZqQuat acc = base;
         bool first = true;
-        int lastTick = -2000000000;
+        int lastTick = -ZqModel::kMaxKeyTick;
         return block([&](const Line& l) {
             const std::string& k = l.w[0];
             bool isVec = k == "*CONTROL_POS_SAMPLE" || k == "*CONTROL_SCALE_SAMPLE";
@@ -375,6 +376,7 @@ private:
             if (!isVec && !isRot) return true;
             int tick;
             if (!integer(l, 1, tick)) return false;
+            if (tick < -ZqModel::kMaxKeyTick || tick > ZqModel::kMaxKeyTick) return fail("animation tick out of range");
             if (tick < lastTick) return fail("animation ticks go back");
             lastTick = tick;
             size_t total = vec ? vec->size() : rot->size();
@@ -430,12 +432,30 @@ private:
         });
         if (!ok) return false;
         if (!haveMesh) return true;  // helpers and cameras carry no geometry
-        if (raw.numFaces < 0 || raw.faces.size() != size_t(raw.numFaces) * 3) return fail("mesh without its face count");
-        for (int v : raw.faces) {
-            if (v < 0) return fail("a face was declared but never given");
-        }
+        if (!validMesh(raw)) return false;
         build(m, raw);
         M.m_meshes.push_back(std::move(m));
+        return true;
+    }
+
+    // Counts may be declared again after the lists that used them, so every index is held
+    // against the arrays as they finally are, not as they were when its line was read.
+    bool validMesh(const RawMesh& r) {
+        if (r.numFaces < 0 || r.faces.size() != size_t(r.numFaces) * 3 || r.mtl.size() != size_t(r.numFaces) ||
+            r.vnormals.size() != size_t(r.numFaces) * 9)
+            return fail("mesh without its face count");
+        const size_t vertices = r.verts.size() / 3;
+        for (int v : r.faces) {
+            if (v < 0) return fail("a face was declared but never given");
+            if (size_t(v) >= vertices) return fail("a face corner names no vertex");
+        }
+        if (r.tfaces.size() == r.faces.size()) {
+            const size_t tvertices = r.tverts.size() / 3;
+            for (int t : r.tfaces) {
+                if (t < 0) return fail("a texture face was declared but never given");
+                if (size_t(t) >= tvertices) return fail("a texture face corner names no texture vertex");
+            }
+        }
         return true;
     }
 
@@ -477,28 +497,30 @@ private:
 
     const std::vector<Line>& L;
     ZqModel& M;
+    const char* N;
     size_t at = 0;
     int depth = 0;
     const std::string empty;
 };
 
-ZqModel* ZqModel::FromText(const char* text, size_t length, const std::string& folder) {
+ZqModel* ZqModel::FromText(const char* text, size_t length, const std::string& folder, const char* name) {
+    if (!name) name = "model text";
     if (!text || length == 0 || length > static_cast<size_t>(kMaxTextSize)) {
-        engine::logError("ZqModel: empty or oversized model text (%zu bytes)", length);
+        engine::logError("ZqModel: %s: empty or oversized (%zu bytes)", name, length);
         return nullptr;
     }
     std::vector<Line> lines;
     if (!tokenize(text, length, lines)) {
-        engine::logError("ZqModel: the text has a NUL byte or an unclosed quote");
+        engine::logError("ZqModel: %s: the text has a NUL byte or an unclosed quote", name);
         return nullptr;
     }
     if (lines.empty() || lines[0].w.empty() || lines[0].w[0] != "*3DSMAX_ASCIIEXPORT") {
-        engine::logError("ZqModel: not an ASCII scene export");
+        engine::logError("ZqModel: %s: not an ASCII scene export", name);
         return nullptr;
     }
     ZqModel* model = new ZqModel();
     model->m_folder = folder;
-    ZqAseReader reader(lines, *model);
+    ZqAseReader reader(lines, *model, name);
     if (!reader.read()) {
         model->Release();
         return nullptr;

@@ -1,13 +1,12 @@
 #include "zqrender/ZqSprLoader.h"
 
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
-#include <rapidjson/reader.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
+#include "engine/JsonText.h"
 #include "engine/Log.h"
 #include "zqrender/ZqSprite.h"
 #include "zqrender/ZqTexture.h"
@@ -15,31 +14,6 @@
 namespace {
 
 using Value = rapidjson::Value;
-constexpr unsigned kParseFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag;
-
-// First pass: refuses documents nested too deep or holding too many values, before a DOM is
-// built; iterative, so hostile nesting cannot exhaust the stack.
-struct ShapeCheck : rapidjson::BaseReaderHandler<rapidjson::UTF8<>, ShapeCheck> {
-    size_t depth = 0, values = 0;
-    bool tooDeep = false, tooMany = false;
-    bool Default() { return count(); }
-    bool StartObject() { return open(); }
-    bool StartArray() { return open(); }
-    bool EndObject(rapidjson::SizeType) { return close(); }
-    bool EndArray(rapidjson::SizeType) { return close(); }
-    bool count() {
-        if (++values > ZqSprLoader::kMaxValues) tooMany = true;
-        return !tooMany;
-    }
-    bool open() {
-        if (++depth > ZqSprLoader::kMaxDepth) tooDeep = true;
-        return !tooDeep && count();
-    }
-    bool close() {
-        --depth;
-        return true;
-    }
-};
 
 // Walks the document with a path for messages; the first fault sticks.
 class Reader {
@@ -53,8 +27,10 @@ public:
         return false;
     }
 
-    // Optional member of an object: null when absent.
+    // Optional member of an object: null when absent, and for a value that is no object, so
+    // that no lookup ever runs on a number or a string.
     static const Value* member(const Value& obj, const char* key) {
+        if (!obj.IsObject()) return nullptr;
         auto it = obj.FindMember(key);
         return it == obj.MemberEnd() ? nullptr : &it->value;
     }
@@ -197,18 +173,12 @@ bool ZqSprLoader::Load(ZqSprite* sprite, const char* text, size_t size, const st
     if (!text || size == 0) return report("empty file");
     if (size > kMaxFileBytes) return report("file too large");
 
-    ShapeCheck shape;
-    rapidjson::Reader sax;
-    rapidjson::MemoryStream ms(text, size);
-    if (!sax.Parse<kParseFlags>(ms, shape)) {
-        if (shape.tooDeep) return report("nested too deep");
-        if (shape.tooMany) return report("too many values");
-        return report(std::string("not JSON (") + rapidjson::GetParseError_En(sax.GetParseErrorCode()) +
-                      " at byte " + std::to_string(sax.GetErrorOffset()) + ")");
-    }
+    engine::JsonLimits limits;
+    limits.maxDepth = kMaxDepth;
+    limits.maxValues = kMaxValues;
     rapidjson::Document doc;
-    doc.Parse<kParseFlags>(text, size);
-    if (doc.HasParseError()) return report("not JSON");
+    std::string why;
+    if (!engine::parseJson(doc, text, size, limits, &why)) return report(why);
     if (!doc.IsObject()) return report("the document must be an object");
 
     std::string format;
@@ -319,8 +289,9 @@ bool ZqSprLoader::Load(ZqSprite* sprite, const char* text, size_t size, const st
             const Value& v = (*scenes)[n];
             std::string w = at("$", "scenes", n);
             XSceneData& sc = ani.m_scenes[n];
+            if (!r.object(v, w)) break;
             bool explicitTime = Reader::member(v, "playTime") != nullptr;
-            if (!r.object(v, w) || !r.str(v, "name", &sc.m_name, kMaxNameBytes, w) ||
+            if (!r.str(v, "name", &sc.m_name, kMaxNameBytes, w) ||
                 !r.i(v, "playTime", &sc.m_playTime, 0, 0x7fffffff, w))
                 break;
             const Value* layers = r.array(v, "layers", w, 4096);
@@ -371,8 +342,9 @@ bool ZqSprLoader::Load(ZqSprite* sprite, const char* text, size_t size, const st
             const Value& v = (*mscenes)[n];
             std::string w = at("$", "multiScenes", n);
             XMSceneData& ms = ani.m_mscenes[n];
+            if (!r.object(v, w)) break;
             bool explicitTime = Reader::member(v, "playTime") != nullptr;
-            if (!r.object(v, w) || !r.str(v, "name", &ms.m_name, kMaxNameBytes, w) ||
+            if (!r.str(v, "name", &ms.m_name, kMaxNameBytes, w) ||
                 !r.i(v, "playTime", &ms.m_playTime, 0, 0x7fffffff, w))
                 break;
             const Value* tracks = r.array(v, "tracks", w, kMaxTracks);

@@ -19,3 +19,6 @@ void zqSetNetworkStatus(int status);
 
 // Free bytes of the storage holding path; -1 when the path cannot be queried.
 int64_t getFreeSpaceJNI(const char* path);
+// The host (or a test) may stand in for the storage: bytes >= 0 is reported for every path,
+// a negative value restores the real query.
+void zqSetFreeSpaceOverride(int64_t bytes);

@@ -381,15 +381,15 @@ XOVERRIDETRACKINFO* XOverrideTrackTable::Get(int mscene, int track) {
     return track >= 0 && size_t(track) < tracks.size() ? &tracks[size_t(track)] : nullptr;
 }
 
-XOverrideLayerTable* ZqXSprAni::NewOverrideLayerTable() const {
-    auto* t = new XOverrideLayerTable;
+std::unique_ptr<XOverrideLayerTable> ZqXSprAni::NewOverrideLayerTable() const {
+    auto t = std::make_unique<XOverrideLayerTable>();
     t->m_scenes.resize(m_scenes.size());
     for (size_t i = 0; i < m_scenes.size(); ++i) t->m_scenes[i].resize(m_scenes[i].m_layers.size());
     return t;
 }
 
-XOverrideTrackTable* ZqXSprAni::NewOverrideTrackTable() const {
-    auto* t = new XOverrideTrackTable;
+std::unique_ptr<XOverrideTrackTable> ZqXSprAni::NewOverrideTrackTable() const {
+    auto t = std::make_unique<XOverrideTrackTable>();
     t->m_mscenes.resize(m_mscenes.size());
     for (size_t i = 0; i < m_mscenes.size(); ++i) t->m_mscenes[i].resize(m_mscenes[i].m_tracks.size());
     return t;

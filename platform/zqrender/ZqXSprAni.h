@@ -7,6 +7,7 @@
 // half-open span (from, to], a span from 0 also taking events at 0; with the loop flag the
 // events recur every P ms (at most kMaxQueryCycles periods are searched per span).
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "zqrender/XSprAniData.h"
@@ -58,8 +59,8 @@ public:
     bool CalcTrackPlayTime(const XTrackData* track, unsigned* start, unsigned* end) const;
 
     // ---- overrides: tables made here, owned by the caller, applied while set ----
-    XOverrideLayerTable* NewOverrideLayerTable() const;
-    XOverrideTrackTable* NewOverrideTrackTable() const;
+    std::unique_ptr<XOverrideLayerTable> NewOverrideLayerTable() const;
+    std::unique_ptr<XOverrideTrackTable> NewOverrideTrackTable() const;
     void SetOverrideLayerTable(XOverrideLayerTable* table) { m_layerOverrides = table; }
     void SetOverrideTrackTable(XOverrideTrackTable* table) { m_trackOverrides = table; }
     XOverrideLayerTable* GetOverrideLayerTable() const { return m_layerOverrides; }

@@ -1,6 +1,7 @@
 #pragma once
 // A square's ownership and structures record, as the server sends it (40 per board), and the
-// board's five-flag copy of its buildings.
+// board's five-flag copy of its buildings. Flags are bytes rather than bool: the server may
+// send any value; read them as != 0.
 #include <cstdint>
 
 enum enPROPERTY_KIND {
@@ -20,7 +21,7 @@ struct stSTRUCT_CELL {
 static_assert(sizeof(stSTRUCT_CELL) == 5, "stSTRUCT_CELL is 5 bytes");
 
 struct stSTRUCT_INFO {
-    bool bOwnerFlag;
+    uint8_t bOwnerFlag;
     int32_t OwnerServPNum;
     uint8_t stStruct[5];  // built flags: land, villa, building, hotel, landmark
     int32_t iPayTollCnt;
@@ -29,13 +30,13 @@ struct stSTRUCT_INFO {
     int8_t cDiseaseWideCnt;
     int8_t cYellowSandCnt;
     int8_t cOlympicCnt;
-    bool bMonopolyFlag;
-    bool bFestivalFlag;
+    uint8_t bMonopolyFlag;
+    uint8_t bFestivalFlag;
     int64_t tSaveTaxMoney;
     int8_t cBlackHole;
     int32_t iGateBlock;
-    bool bOpenNight;
-    bool bBossReward;
+    uint8_t bOpenNight;
+    uint8_t bBossReward;
     int8_t cBossCounterCnt;
     int32_t topCount;
     int8_t cSandHell;
@@ -47,13 +48,13 @@ struct stSTRUCT_INFO {
     int32_t iBaseCampAttack;
     int32_t iWeakPoint;
     int8_t cBomb;
-    bool bDummy;
+    uint8_t bDummy;
     int32_t iBombSvrPNum;
     int8_t cLandMarkLevel;
-    bool bTempBaseCamp;
+    uint8_t bTempBaseCamp;
     int8_t cSkillMyLandPassMoneyToX2;
     int8_t cSkillDesertIslandToAllPassMoneyX2;
-    bool bIsLandUp;
+    uint8_t bIsLandUp;
     uint8_t cLandMarkPassMoneyx2;
     uint8_t cChanceMyLandPassMoneyToX2;
     uint8_t ucPassMoneyMultiCnt;
@@ -61,16 +62,16 @@ struct stSTRUCT_INFO {
     uint8_t cFestivalFirecrakerCnt;
     uint8_t cPassStartRandRgnX2Cnt;
     uint8_t cTakeOverMoneyDefX2;
-    bool bIsFrozen;
+    uint8_t bIsFrozen;
     int8_t cStillPassMulti;
-    bool bMultiStealLock;
+    uint8_t bMultiStealLock;
     uint8_t bBackOwnerType;
     int32_t bBackOwnerPNum;
     int8_t cOwnerRollbackCnt;
     int32_t iOwnerRollbackPNum;
     int8_t cPetPassMoneyx2;
-    bool bDisable;
-    bool bOwnerInstallMagnet;
+    uint8_t bDisable;
+    uint8_t bOwnerInstallMagnet;
     int8_t cOwnerInstalledMagnetCnt;
     int8_t cOwnerInstalledMagnetRange;
     int32_t iOwnerInstalledSeq;

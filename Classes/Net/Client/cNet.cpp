@@ -6,6 +6,7 @@
 
 #include "Net/CCommMsg.h"
 #include "Net/MsgHeader.h"
+#include "Net/NetProtocol.h"
 #include "Net/ProxySocket.h"
 #include "Net/RingBuffer.h"
 #include "Scene/cSceneManager.h"
@@ -14,8 +15,6 @@
 
 namespace {
 cNet* s_instance = nullptr;
-constexpr int kHeartbeatId = 100;
-constexpr int kHeartbeatAnswerId = 101;
 
 int messageId(const void* msg, int len) {
     if (!msg || len < nethdr::kHeaderSize) return -1;
@@ -44,7 +43,7 @@ void cNet::purgeSharedClass() {
     net->release();
 }
 
-cNet::cNet() : m_pRing(new RingBuffer(kRingSize)) {}
+cNet::cNet() : m_pRing(std::make_unique<RingBuffer>(kRingSize)) {}
 
 bool cNet::init() {
     if (!engine::Node::init()) return false;
@@ -56,21 +55,19 @@ cNet::~cNet() {
     destroySocket(m_pGameSocket);
     unscheduleAllCallbacks();
     stopAllActions();
-    delete m_pRing;
 }
 
-clProxySocket* cNet::makeSocket() {
-    clProxySocket* socket = new clProxySocket(this);
-    if (m_socketHook) m_socketHook(socket);
+std::unique_ptr<clProxySocket> cNet::makeSocket() {
+    auto socket = std::make_unique<clProxySocket>(this);
+    if (m_socketHook) m_socketHook(socket.get());
     return socket;
 }
 
-void cNet::destroySocket(clProxySocket*& socket) {
+// The socket is forgotten before it closes, so its own notices find no socket of ours.
+void cNet::destroySocket(std::unique_ptr<clProxySocket>& socket) {
     if (!socket) return;
-    clProxySocket* old = socket;
-    socket = nullptr;
+    std::unique_ptr<clProxySocket> old = std::move(socket);
     old->Close();
-    delete old;
 }
 
 // --- connections ---
@@ -105,7 +102,7 @@ void cNet::closeGameServerSocket() {
 }
 
 bool cNet::CloseAllSocket(bool emptyRing) {
-    bool any = m_pMasterSocket || m_pGameSocket;
+    bool any = m_pMasterSocket != nullptr || m_pGameSocket != nullptr;
     if (m_pMasterSocket) closeMasterServerSocket();
     if (m_pGameSocket) closeGameServerSocket();
     if (emptyRing) m_pRing->Empty();
@@ -133,14 +130,14 @@ void cNet::sendToGamePacket(const void* msg, int len) {
     int previousId = m_nLastSendPacketID;
     bool wasArmed = isTimeOutRunning();
     m_nLastSendPacketID = id;
-    if (id != kHeartbeatAnswerId) startTimeOutProcess();
+    if (id != netid::CS_HEARTBEAT_RES) startTimeOutProcess();
     if (!m_pGameSocket) {
         if (!cSceneManager::sharedClass()->IsStayReconnected())
             ShowMessageBoxDisconnect(DISCONNECT_NO_CONNECTION, 0, std::string(), std::string());
         return;
     }
     ShowIndicator(id);
-    int result = sendOn(m_pGameSocket, msg, len);
+    int result = sendOn(m_pGameSocket.get(), msg, len);
     if (result == SEND_OK && checkServerScoket()) {
         m_SendTime = m_TotalTickCount;
         return;
@@ -162,9 +159,9 @@ void cNet::sendToMasterPacket(const void* msg, int len) {
     int previousId = m_nLastSendPacketID;
     bool wasArmed = isTimeOutRunning();
     m_nLastSendPacketID = id;
-    if (id != kHeartbeatAnswerId) startTimeOutProcess();
+    if (id != netid::CS_HEARTBEAT_RES) startTimeOutProcess();
     if (!m_pMasterSocket) return;
-    int result = sendOn(m_pMasterSocket, msg, len);
+    int result = sendOn(m_pMasterSocket.get(), msg, len);
     if (result != SEND_OK && result != SEND_CONNECTION_LOST) {
         m_nLastSendPacketID = previousId;
         if (!wasArmed) stopTimeOutProcess();
@@ -185,19 +182,19 @@ void buildEmpty(char (&msg)[nethdr::kHeaderSize], int id) {
 
 void cNet::SendCM_HEARTBEAT_RES() {
     char msg[nethdr::kHeaderSize];
-    buildEmpty(msg, kHeartbeatAnswerId);
+    buildEmpty(msg, netid::CS_HEARTBEAT_RES);
     sendToMasterPacket(msg, sizeof msg);
 }
 
 void cNet::SendCS_HEARTBEAT_RES() {
     char msg[nethdr::kHeaderSize];
-    buildEmpty(msg, kHeartbeatAnswerId);
+    buildEmpty(msg, netid::CS_HEARTBEAT_RES);
     sendToGamePacket(msg, sizeof msg);
 }
 
 void cNet::SendCS_HEARTBEAT() {
     char msg[nethdr::kHeaderSize];
-    buildEmpty(msg, kHeartbeatId);
+    buildEmpty(msg, netid::CS_HEARTBEAT);
     sendToGamePacket(msg, sizeof msg);
 }
 
@@ -217,9 +214,9 @@ void cNet::stopPacketProcess() { unschedule("net_pump"); }
 
 void cNet::updatePorcessPacket(float) {
     if (m_pMasterSocket) m_pMasterSocket->Update();
-    if (m_pMasterSocket) drainSocketBacklog(m_pMasterSocket, m_bMasterBacklog);
+    if (m_pMasterSocket) drainSocketBacklog(m_pMasterSocket.get(), m_bMasterBacklog);
     if (m_pGameSocket) m_pGameSocket->Update();
-    if (m_pGameSocket) drainSocketBacklog(m_pGameSocket, m_bGameBacklog);
+    if (m_pGameSocket) drainSocketBacklog(m_pGameSocket.get(), m_bGameBacklog);
     processPacketCallback();
 }
 
@@ -302,13 +299,13 @@ void cNet::OnConnect(clClientSocket*) {}
 
 void cNet::OnRecvPacket(clClientSocket* socket) {
     if (m_bDrainingBacklog) return;
-    if (socket && socket == m_pGameSocket) m_RecvTime = m_TotalTickCount;
+    if (socket && socket == m_pGameSocket.get()) m_RecvTime = m_TotalTickCount;
 }
 
 bool cNet::CanAcceptPacket(clClientSocket* socket, int len) {
     if (m_pRing->GetWriteAvail() >= len) return true;
-    if (socket == m_pMasterSocket) m_bMasterBacklog = true;
-    if (socket == m_pGameSocket) m_bGameBacklog = true;
+    if (socket == m_pMasterSocket.get()) m_bMasterBacklog = true;
+    if (socket == m_pGameSocket.get()) m_bGameBacklog = true;
     return false;
 }
 
@@ -325,23 +322,23 @@ void cNet::OnCompletePacket(clClientSocket* socket, char* data, int len) {
 }
 
 void cNet::OnDisConnect(clClientSocket* socket) {
-    if (!socket || (socket != m_pGameSocket && socket != m_pMasterSocket)) return;
+    if (!socket || (socket != m_pGameSocket.get() && socket != m_pMasterSocket.get())) return;
     if (m_hooks.hideChatKeyboard) m_hooks.hideChatKeyboard();
     cGlobal* global = cGlobal::sharedClass();
     if (!global->getBlockMsgBox()) ShowMessageBoxDisconnect(DISCONNECT_LOST, 0, std::string(), std::string());
-    if (socket == m_pGameSocket) global->setIsLogin(false);
+    if (socket == m_pGameSocket.get()) global->setIsLogin(false);
 }
 
 void cNet::OnError(clClientSocket* socket, _ERROR error) {
     engine::logError("cNet: connection failed (%d)", static_cast<int>(error));
-    if (socket && socket == m_pMasterSocket) {
+    if (socket && socket == m_pMasterSocket.get()) {
         if (cGlobal::sharedClass()->getIsServerMaintenanceQA())
             ShowServerMaintenance(nullptr, nullptr);
         else
             ShowMessageBoxDisconnect(DISCONNECT_NO_CONNECTION, 0, std::string(), std::string());
         return;
     }
-    if (socket && socket == m_pGameSocket)
+    if (socket && socket == m_pGameSocket.get())
         ShowMessageBoxDisconnect(DISCONNECT_NO_CONNECTION, 0, std::string(), std::string());
 }
 

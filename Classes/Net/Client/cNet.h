@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,22 +40,23 @@ protected:                                                  \
 
 class cNet : public engine::Node, public IClientSocketEventDelegate {
 public:
-    // The kinds of disconnect notice (DisconnectType).
+    // The kinds of disconnect notice (DisconnectType), named by what raises them; the kinds that
+    // nothing raises yet are named by the text they show.
     enum eDISCONNECT_TYPE {
-        DISCONNECT_LOST = 0,
-        DISCONNECT_NO_CONNECTION = 1,
-        DISCONNECT_FORCE_CLOSE = 2,
-        DISCONNECT_PATCH = 3,
-        DISCONNECT_MAINTENANCE = 4,
-        DISCONNECT_TIMEOUT_LIMIT = 5,
-        DISCONNECT_ROOM_TIMEOUT = 6,
-        DISCONNECT_KIND7 = 7,
-        DISCONNECT_MATCH_ERROR = 8,
-        DISCONNECT_MATCH_ERROR2 = 9,
-        DISCONNECT_KIND10 = 10,
-        DISCONNECT_KIND11 = 11,
-        DISCONNECT_KIND12 = 12,
-        DISCONNECT_LOBBY_ERROR = 13,
+        DISCONNECT_LOST = 0,               // a connection was lost; some patch failures
+        DISCONNECT_NO_CONNECTION = 1,      // no game connection, a failed connect, a login time-out
+        DISCONNECT_FORCE_CLOSE = 2,        // the connections were closed on purpose
+        DISCONNECT_PATCH_ERROR = 3,        // a patch error, shown with its code
+        DISCONNECT_MAINTENANCE = 4,        // server maintenance
+        DISCONNECT_TIMEOUT_LIMIT = 5,      // too many reply time-outs in a row
+        DISCONNECT_ROOM_TIMEOUT = 6,       // a room or match request timed out
+        DISCONNECT_NOTICE_SC1098 = 7,
+        DISCONNECT_MATCH_ERROR = 8,        // a match error (code 104, 206, 23 or another); a patch failure
+        DISCONNECT_MATCH_ERROR_SC7001 = 9, // a match error shown with "sc7001"; a patch failure
+        DISCONNECT_MATCH_ERROR_SC4066 = 10,// a match error with the texts of kind 8
+        DISCONNECT_NOTICE_SC6257 = 11,
+        DISCONNECT_NOTICE_SC6258 = 12,
+        DISCONNECT_LOBBY_ERROR = 13,       // a lobby error (the equipped card is missing)
     };
     // Limits of the client.
     enum {
@@ -121,8 +123,8 @@ public:
     void closeGameServerSocket();
     bool CloseAllSocket(bool emptyRing);
     bool ForceCloseAllSocket();
-    clProxySocket* getMasterSocket() const { return m_pMasterSocket; }
-    clProxySocket* getGameSocket() const { return m_pGameSocket; }
+    clProxySocket* getMasterSocket() const { return m_pMasterSocket.get(); }
+    clProxySocket* getGameSocket() const { return m_pGameSocket.get(); }
 
     // --- sending ---
     void sendToGamePacket(const void* msg, int len);
@@ -388,20 +390,20 @@ protected:
     bool init() override;
 
 private:
-    clProxySocket* makeSocket();
-    void destroySocket(clProxySocket*& socket);
+    std::unique_ptr<clProxySocket> makeSocket();
+    void destroySocket(std::unique_ptr<clProxySocket>& socket);
     bool processPacket();
     void drainSocketBacklog(clProxySocket* socket, bool& backlog);
     int64_t wallNow() const;
     int sendOn(clProxySocket* socket, const void* msg, int len);
 
-    RingBuffer* m_pRing = nullptr;
+    std::unique_ptr<RingBuffer> m_pRing;
     int m_nTotalTaken = 0;
     CBufferUnit m_workBuffer;
     int m_nLastSendPacketID = 0;
     int m_nLastRecvPacketID = 0;
-    clProxySocket* m_pMasterSocket = nullptr;
-    clProxySocket* m_pGameSocket = nullptr;
+    std::unique_ptr<clProxySocket> m_pMasterSocket;  // null when closed
+    std::unique_ptr<clProxySocket> m_pGameSocket;
     std::map<int, int64_t> m_sendTimes;  // id -> wall-clock ns of its last unthrottled send
     bool m_bPumping = false;
     // Per socket (master, game): it holds a whole message the ring could not take.

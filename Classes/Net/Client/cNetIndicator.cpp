@@ -3,40 +3,88 @@
 #include <iterator>
 
 #include "Net/Client/cNet.h"
+#include "Net/NetProtocol.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/cGlobal.h"
 
 namespace {
-constexpr int kTag219 = 219;
-constexpr int kTag790 = 790;
+// Indicators under a tag of their own, beside the full-screen one: one for popups that wait
+// (mail currency, inventory extensions) and one for the deck screen.
+constexpr int kPopupIndicatorTag = 219;
+constexpr int kDeckIndicatorTag = 790;
+constexpr int kHideFullScreen = -1;  // time-outs and failed sends
 
-const int kFullScreenRequests[] = {3014, 3016, 3105, 6021, 6022, 6031, 6035, 6081,
-                                   6086, 6123, 6166, 6167, 6169, 6170, 6172, 6175};
-const int kFullScreenAnswers[] = {4238, 4400, 4501, 8019, 8020, 8031, 8040, 8125, 8130, 8162,
-                                  8179, 8182, 8186, 8191, 8224, 8242, 8247, 8263, 8266, 8272};
+const int kFullScreenRequests[] = {netid::CS_INSERT_AUTO_MATCH_ROOM,
+                                   netid::CS_RONDEL_ITEM_NICKNAME_RESET,
+                                   netid::CS_SET_OPTION,
+                                   netid::CS_ASK_CUBE_ASSEMBLY_BEGIN,
+                                   netid::CS_ASK_CUBE_ASSEMBLY_END,
+                                   netid::CS_ASK_ALBUM_REWARD,
+                                   netid::CS_MIX_SKILL_ITEM,
+                                   netid::CS_PLAY_RPS,
+                                   netid::CS_ASK_NEW_COLLECTION,
+                                   netid::CS_BUFF_EXTEND,
+                                   netid::CS_DECK_EQUIP,
+                                   netid::CS_CHANGE_DECK_NAME,
+                                   netid::CS_COPY_SINGLE_TO_DUAL,
+                                   netid::CS_SELECT_MAIN_DECK,
+                                   netid::CS_EQUIP_RECOMMEND_ITEMS,
+                                   netid::CS_DAILY_BONUS_GAME_CARD_OPEN};
+const int kFullScreenAnswers[] = {netid::CSC_RECV_ALL_CURRENCY_IN_MAIL,
+                                  netid::SC_LEAGUE_MATCHING,
+                                  netid::SC_OPTION,
+                                  netid::CSC_RESULT_CUBE_ASSEMBLY_BEGIN,
+                                  netid::CSC_RESULT_CUBE_ASSEMBLY_END,
+                                  netid::CSC_MADE_ALBUM_REWARD,
+                                  netid::SC_MIX_SKILL_ITEM,
+                                  netid::CSC_RESULT_RPS,
+                                  netid::CSC_NEW_COLLECTION_RESULT,
+                                  netid::CSC_RESULT_UNEQUIPED_JEWEL,
+                                  netid::CSC_SET_MAP_ROTATION,
+                                  netid::CSC_RESULT_CUBE_REWARD_LIST,
+                                  netid::SC_REWARD_NOTICE,
+                                  netid::CSC_TRAVEL_WORLD_TOUR_INFO,
+                                  netid::SC_FAMILY_JOIN,
+                                  netid::SC_FAMILY_FURNITURE_UPDATE,
+                                  netid::SC_FAMILY_FURNITURE_EXTENSION,
+                                  netid::SC_UPDATE_DECK,
+                                  netid::SC_UPDATE_DECK_NAME,
+                                  netid::SC_DAILY_BONUS_GAME_CARD_OPEN};
 
 template <std::size_t N>
 bool listed(const int (&ids)[N], int id) {
     return std::find(std::begin(ids), std::end(ids), id) != std::end(ids);
 }
+
+// Room and match requests (2800 to 2999) and the answers that end a request's wait (4000 to 4299).
+bool isRoomOrMatchRequest(int id) {
+    return id >= MID1_GAME_PACKET && id < MID3_GAME_PACKET;
+}
+bool isWaitEndingAnswer(int id) {
+    return id >= MIN_CLIENT_PACKET && id < MID3_CLIENT_PACKET;
+}
 }  // namespace
 
 void cNet::ShowIndicator(int id) {
     cSceneManager* scenes = cSceneManager::sharedClass();
-    if (id == 2903) {
+    if (id == netid::CS_ASK_AUTO_MATCH) {
         if (!cGlobal::sharedClass()->m_bIsAutoMatchFromLosingStreak) scenes->BuildIndicatorPopup(true);
-    } else if (id == 2930 || id == 3017 || id == 6034) {
-        scenes->BuildIndicator(true, kTag219);
-    } else if (id == 6171) {
-        scenes->BuildIndicator(true, kTag790);
-    } else if ((id >= 2800 && id <= 2999) || listed(kFullScreenRequests, id)) {
+    } else if (id == netid::CS_RECV_ALL_CURRENCY_IN_MAIL || id == netid::CS_RONDEL_ITEM_SKILLINVEN_MAXCOUNT ||
+               id == netid::CS_RONDEL_ITEM_CARDINVEN_MAXCOUNT) {
+        scenes->BuildIndicator(true, kPopupIndicatorTag);
+    } else if (id == netid::CS_BUY_DECK_SLOT) {
+        scenes->BuildIndicator(true, kDeckIndicatorTag);
+    } else if (isRoomOrMatchRequest(id) || listed(kFullScreenRequests, id)) {
         scenes->BuildIndicator(true);
     }
 }
 
 void cNet::HideIndicator(int id) {
     cSceneManager* scenes = cSceneManager::sharedClass();
-    if (id == -1 || (id >= 4000 && id <= 4299) || listed(kFullScreenAnswers, id)) scenes->BuildIndicator(false);
-    if (id == 4100 || id == 4319 || id == 8039) scenes->BuildIndicator(false, kTag219);
-    if (id == 8267) scenes->BuildIndicator(false, kTag790);
+    if (id == kHideFullScreen || isWaitEndingAnswer(id) || listed(kFullScreenAnswers, id))
+        scenes->BuildIndicator(false);
+    if (id == netid::SC_RESULT || id == netid::SC_RONDEL_ITEM_SKILLINVEN_MAXCOUNT ||
+        id == netid::SC_RONDEL_ITEM_CARDINVEN_MAXCOUNT)
+        scenes->BuildIndicator(false, kPopupIndicatorTag);
+    if (id == netid::SC_ADD_DECK_SLOT_INFO) scenes->BuildIndicator(false, kDeckIndicatorTag);
 }

@@ -6,6 +6,7 @@
 #include "Net/CCS_CHAT_REPORT.h"
 #include "Net/Client/cNet.h"
 #include "Net/Client/cNetRequest.h"
+#include "Net/NetProtocol.h"
 #include "Platform/CQuillstarCallBack.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/cGlobal.h"
@@ -29,7 +30,7 @@ std::string commonLogElement() {
 
 void cNet::SendMS_ASK_DESTSERVERINFO(int kind, const char* playerId, char flag) {
     bool idFits = !playerId || strnlen(playerId, kPlayerIdWidth) < kPlayerIdWidth;
-    cNetRequest request(1501);
+    cNetRequest request(netid::MS_ASK_DESTSERVERINFO);
     if (idFits && request.ok()) {
         request.i32(kind).textEmptyWhenLonger(playerId, kPlayerIdWidth).u8(static_cast<uint8_t>(flag));
         if (request.ok()) {
@@ -44,7 +45,10 @@ void cNet::SendMS_ASK_DESTSERVERINFO(int kind, const char* playerId, char flag) 
 }
 
 void cNet::SendCM_CHECK_SNSUID(const char* playerId, bool flag) {
-    cNetRequest(1502).textEmptyWhenLonger(playerId, kPlayerIdWidth).boolean(flag).toMaster(this);
+    cNetRequest(netid::CM_CHECK_SNSUID)
+        .textEmptyWhenLonger(playerId, kPlayerIdWidth)
+        .boolean(flag)
+        .toMaster(this);
 }
 
 // --- game server: connection upkeep and login ---
@@ -52,29 +56,39 @@ void cNet::SendCM_CHECK_SNSUID(const char* playerId, bool flag) {
 void cNet::SendCS_ASK_LOGIN(const ASK_LOGININFO_QUILLSTAR* info) {
     if (!info) return;
     std::string element = commonLogElement();
-    cNetRequest(6043).raw(info, sizeof *info).textCut(element.c_str(), kCommonLogWidth).toGame(this);
+    cNetRequest(netid::CS_ASK_LOGIN_QUILLSTAR)
+        .raw(info, sizeof *info)
+        .textCut(element.c_str(), kCommonLogWidth)
+        .toGame(this);
 }
 
 void cNet::SendCS_ASK_LOGIN(const ASK_LOGININFO* info) {
     if (!info) return;
-    cNetRequest(2800).raw(info, sizeof *info).toGame(this);
+    cNetRequest(netid::CS_ASK_LOGIN).raw(info, sizeof *info).toGame(this);
 }
 
 void cNet::SendCS_REFRESH_COMMONLOG() {
     std::string element = commonLogElement();
-    cNetRequest(6178).textCut(element.c_str(), kCommonLogWidth).toGame(this);
+    cNetRequest(netid::CS_REFRESH_COMMONLOG).textCut(element.c_str(), kCommonLogWidth).toGame(this);
 }
 
 void cNet::SendCS_CHECK_SNSUID(const char* playerId, bool flag) {
-    cNetRequest(6087).textEmptyWhenLonger(playerId, kPlayerIdWidth).boolean(flag).toGame(this);
+    cNetRequest(netid::CS_CHECK_SNSUID)
+        .textEmptyWhenLonger(playerId, kPlayerIdWidth)
+        .boolean(flag)
+        .toGame(this);
 }
 
 void cNet::SendCS_ASK_MAPKIND(int kind, const char* playerId) {
-    cNetRequest(2801).i32(kind).textEmptyWhenLonger(playerId, kPlayerIdWidth).toGame(this);
+    cNetRequest(netid::CS_ASK_MAPKIND).i32(kind).textEmptyWhenLonger(playerId, kPlayerIdWidth).toGame(this);
 }
 
 void cNet::SendCS_ASK_AUTH_EXTERNAL(int kind, const char* text, const char* key) {
-    cNetRequest(6044).i32(kind).textEmptyWhenLonger(text, 257).textEmptyWhenLonger(key, 65).toGame(this);
+    cNetRequest(netid::CS_ASK_AUTH_EXTERNAL)
+        .i32(kind)
+        .textEmptyWhenLonger(text, 257)
+        .textEmptyWhenLonger(key, 65)
+        .toGame(this);
 }
 
 void cNet::SendCS_CREATE_GAME_CHAR(int userNum, int item, const char* name, int nation) {
@@ -84,85 +98,88 @@ void cNet::SendCS_CREATE_GAME_CHAR(int userNum, int item, const char* name, int 
     nettext::WriteFieldCut(record.szNickName, sizeof record.szNickName, name);
     record.nationalFlag = nation;
     std::string element = commonLogElement();
-    cNetRequest(2808).raw(&record, sizeof record).textCut(element.c_str(), kCommonLogWidth).toGame(this);
+    cNetRequest(netid::CS_CREATE_GAME_CHAR)
+        .raw(&record, sizeof record)
+        .textCut(element.c_str(), kCommonLogWidth)
+        .toGame(this);
 }
 
 void cNet::SendCS_ASK_SERVERTIME() {
-    cNetRequest(6033).toGame(this);
+    cNetRequest(netid::CS_ASK_SERVERTIME).toGame(this);
 }
 
 void cNet::SendCS_SERVER_TIME() {
-    cNetRequest(6045).toGame(this);
+    cNetRequest(netid::CS_SERVER_TIME).toGame(this);
 }
 
 void cNet::SendCS_ASK_PING_CHECK(const SScTurnChanged* turn) {
     if (!turn) return;
-    cNetRequest(6025).i32(turn->iLeftTurnToTheEnd).toGame(this);
+    cNetRequest(netid::CS_ASK_PING_CHECK).i32(turn->iLeftTurnToTheEnd).toGame(this);
 }
 
 void cNet::SendCS_INGAME_REFRESH() {
-    cNetRequest(3220).toGame(this);
+    cNetRequest(netid::CS_INGAME_REFRESH).toGame(this);
 }
 
 void cNet::SendCS_CURRENCY_ADDED_ANS() {
-    cNetRequest(6122).toGame(this);
+    cNetRequest(netid::CS_CURRENCY_ADDED_ANS).toGame(this);
 }
 
 // --- game server: account and settings ---
 
 void cNet::SendCS_ACCOUNT_WITHDRAWAL() {
-    cNetRequest(3104).toGame(this);
+    cNetRequest(netid::CS_ACCOUNT_WITHDRAWAL).toGame(this);
 }
 
 void cNet::SendCS_SET_OPTION(const USER_OPTION* option) {
     if (!option) return;
-    cNetRequest(3105).raw(option, sizeof *option).toGame(this);
+    cNetRequest(netid::CS_SET_OPTION).raw(option, sizeof *option).toGame(this);
 }
 
 // The server answers these two with a refresh that takes a while: the wait covers the screen.
 void cNet::SendCS_CHAGE_OPTIONDATA() {
-    cNetRequest(3226).toGame(this);
+    cNetRequest(netid::CS_CHAGE_OPTIONDATA).toGame(this);
     cSceneManager::sharedClass()->BuildIndicator(true);
 }
 
 void cNet::SendCS_CHAGE_ITEMMODIFYINFO() {
-    cNetRequest(3227).toGame(this);
+    cNetRequest(netid::CS_CHAGE_ITEMMODIFYINFO).toGame(this);
     cSceneManager::sharedClass()->BuildIndicator(true);
 }
 
 void cNet::SendCS_SET_MYPIC(int picture) {
     cPlayer* me = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
     if (!me || picture == me->GetUserInfo()->nMyPic || picture > kMaxPicture) return;
-    cNetRequest(2921).i32(picture).toGame(this);
+    cNetRequest(netid::CS_SET_MYPIC).i32(picture).toGame(this);
 }
 
 void cNet::SendCS_CHANGE_GREETING(const char* text) {
-    cNetRequest(3018).counted(text, kGreetingMax).toGame(this);
+    cNetRequest(netid::CS_CHANGE_GREETING).counted(text, kGreetingMax).toGame(this);
 }
 
 void cNet::SendCS_USE_SNS(int kind, const char* text) {
-    cNetRequest(6082).i32(kind).i32(0).textEmptyWhenLonger(text, 65).zeros(257).toGame(this);
+    cNetRequest(netid::CS_USE_SNS).i32(kind).i32(0).textEmptyWhenLonger(text, 65).zeros(257).toGame(this);
 }
 
 void cNet::SendCS_SCRIPT_TUTORIAL(int step, bool flag) {
     cTutorialManager::sharedClass()->insertClearTutorial(step);
-    cNetRequest(2912).i32(step).boolean(flag).toGame(this);
+    cNetRequest(netid::CS_SCRIPT_TUTORIAL).i32(step).boolean(flag).toGame(this);
 }
 
 void cNet::SendCS_ASK_TUTORIAL_SKIP() {
-    cNetRequest(6018).toGame(this);
+    cNetRequest(netid::CS_ASK_TUTORIAL_SKIP).toGame(this);
 }
 
 void cNet::SendCS_APP_REVIEW_REWARD(bool flag) {
-    cNetRequest(2920).boolean(flag).toGame(this);
+    cNetRequest(netid::CS_APP_REVIEW_REWARD).boolean(flag).toGame(this);
 }
 
 void cNet::SendCS_MENTALITYTEST_REWARD() {
-    cNetRequest(2822).toGame(this);
+    cNetRequest(netid::CS_MENTALITYTEST_REWARD).toGame(this);
 }
 
 void cNet::SendCS_ASK_USERAUTOPLAYHISTORY_DISPLAY_END() {
-    cNetRequest(6028).toGame(this);
+    cNetRequest(netid::CS_ASK_USERAUTOPLAYHISTORY_DISPLAY_END).toGame(this);
 }
 
 void cNet::SendCS_CHAT_REPORT(CCS_CHAT_REPORT& report) {

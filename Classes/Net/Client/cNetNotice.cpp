@@ -42,7 +42,7 @@ struct NoticeTexts {
 NoticeTexts noticeTexts(int type, int code, const std::string& message, const std::string& title) {
     NoticeTexts n{"server_notice2", text(kDefaultTitle), text(kDefaultBody)};
     switch (type) {
-        case 0:
+        case cNet::DISCONNECT_LOST:
             if (zqCheckNetworkStatus() == 2) {
                 n.title = text("s1977");
                 n.body = text("s1978");
@@ -50,33 +50,35 @@ NoticeTexts noticeTexts(int type, int code, const std::string& message, const st
                 n.scene = "server_notice1";
             }
             break;
-        case 1: n = {"server_notice1", text("s2120"), text("s2121")}; break;
-        case 2: n.title = text("s2001"), n.body = text("s2002"); break;
-        case 3: {
+        case cNet::DISCONNECT_NO_CONNECTION: n = {"server_notice1", text("s2120"), text("s2121")}; break;
+        case cNet::DISCONNECT_FORCE_CLOSE: n.title = text("s2001"), n.body = text("s2002"); break;
+        case cNet::DISCONNECT_PATCH_ERROR: {
             std::string body = text("s2000") + ":" + std::to_string(code);
             if (body.size() > 255) body.resize(255);
             n.title = text("s1999"), n.body = body;
             break;
         }
-        case 4:
+        case cNet::DISCONNECT_MAINTENANCE:
             n.scene = "server_maintenance";
             n.title = title.empty() ? text("s1960") : title;
             if (!message.empty()) n.body = message;
             break;
-        case 5: n.title = text("sc1096"); break;
-        case 6: n.title = text("sc1097"); break;
-        case 7: n.title = text("sc1098"); break;
-        case 8:
-        case 10:
+        case cNet::DISCONNECT_TIMEOUT_LIMIT: n.title = text("sc1096"); break;
+        case cNet::DISCONNECT_ROOM_TIMEOUT: n.title = text("sc1097"); break;
+        case cNet::DISCONNECT_NOTICE_SC1098: n.title = text("sc1098"); break;
+        case cNet::DISCONNECT_MATCH_ERROR:
+        case cNet::DISCONNECT_MATCH_ERROR_SC4066:
             if (code == 104) n.body = text("sc5043");
             else if (code == 206) n.body = text("sc30007");
             else if (code == 23) n.body = formatted("sc30111", 23);
             else n.body = formatted("sc4066", code);
             break;
-        case 9: n.body = code == 9 ? formatted("sc30111", 9) : formatted("sc7001", code); break;
-        case 11: n.body = formatted("sc6257", code); break;
-        case 12: n.body = formatted("sc6258", code); break;
-        case 13: n.body = text("sc4067"); break;
+        case cNet::DISCONNECT_MATCH_ERROR_SC7001:
+            n.body = code == 9 ? formatted("sc30111", 9) : formatted("sc7001", code);
+            break;
+        case cNet::DISCONNECT_NOTICE_SC6257: n.body = formatted("sc6257", code); break;
+        case cNet::DISCONNECT_NOTICE_SC6258: n.body = formatted("sc6258", code); break;
+        case cNet::DISCONNECT_LOBBY_ERROR: n.body = text("sc4067"); break;
         default: break;
     }
     return n;

@@ -4,6 +4,7 @@
 
 #include "Net/Client/cNet.h"
 #include "Net/Client/cNetRequest.h"
+#include "Net/NetProtocol.h"
 #include "Net/ListRequests.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/cGlobal.h"
@@ -30,27 +31,29 @@ cPlayer* ownRecord() {
 void cNet::SendCS_ASK_USER_RANK_INFO() {
     cPlayer* me = ownRecord();
     if (!me) return;
-    cNetRequest(3221).i64(me->GetUserInfo()->userUID).toGame(this);
+    cNetRequest(netid::CS_ASK_USER_RANK_INFO).i64(me->GetUserInfo()->userUID).toGame(this);
 }
 
 void cNet::SendCS_ASK_RANK_INFO(int a, int b) {
-    cNetRequest(2919).i32(a).i32(b).toGame(this);
+    cNetRequest(netid::CS_ASK_RANK_INFO).i32(a).i32(b).toGame(this);
 }
 
 void cNet::SendCS_ASK_UPDATE_REWARD(int a, int b) {
-    cNetRequest(2917).i32(a).i32(b).toGame(this);
+    cNetRequest(netid::CS_ASK_UPDATE_REWARD).i32(a).i32(b).toGame(this);
 }
 
 void cNet::SendCS_ASK_UPDATE_ALLRANKREWARD(int) {
-    cNetRequest(2918).i32(cGlobal::sharedClass()->getMyLastWeekAllRank()).toGame(this);
+    cNetRequest(netid::CS_ASK_UPDATE_ALLRANKREWARD)
+        .i32(cGlobal::sharedClass()->getMyLastWeekAllRank())
+        .toGame(this);
 }
 
 void cNet::SendCS_ASK_UPDATE_TOTALREWARD(int a, int b, int c) {
-    cNetRequest(6029).i32(a).i32(b).i32(c).toGame(this);
+    cNetRequest(netid::CS_ASK_UPDATE_TOTALREWARD).i32(a).i32(b).i32(c).toGame(this);
 }
 
 void cNet::SendCS_RANKING_BOAST(int kind) {
-    cNetRequest(3225).i32(kind).toGame(this);
+    cNetRequest(netid::CS_RANKING_BOAST).i32(kind).toGame(this);
 }
 
 // Emptiness is judged on the id as given: a 65-byte id still buys a friend's shield, although
@@ -62,91 +65,93 @@ void cNet::SendCS_BUY_RANK_SCORE_SHIELD(const char* friendId) {
         kind = LocalizeUtils::IsEnableFuncID(LOCALIZE_WEND_FUNCID_SOCIAL_POINT_RP_DEFENCE)
                    ? kShieldOwnWithProtection
                    : kShieldOwnNoProtection;
-    cNetRequest(3001).textEmptyWhenLonger(friendId, 65).i32(kind).toGame(this);
+    cNetRequest(netid::CS_BUY_RANK_SCORE_SHIELD).textEmptyWhenLonger(friendId, 65).i32(kind).toGame(this);
 }
 
 void cNet::SendCS_ASK_JOIN_REWARD_GAME_RESULT() {
-    cNetRequest(6023).toGame(this);
+    cNetRequest(netid::CS_ASK_JOIN_REWARD_GAME_RESULT).toGame(this);
 }
 
 void cNet::SendCS_ASK_ALBUM_REWARD(int album) {
-    cNetRequest(6031).i32(album).toGame(this);
+    cNetRequest(netid::CS_ASK_ALBUM_REWARD).i32(album).toGame(this);
 }
 
 // --- events and attendance ---
 
 void cNet::SendCS_EVENT_REWARD_SELF(long long seq, int value) {
-    cNetRequest(6116).i64(seq).i32(value).toGame(this);
+    cNetRequest(netid::CS_EVENT_REWARD_SELF).i64(seq).i32(value).toGame(this);
 }
 
 void cNet::SendCS_COMMON_ATTEND_CHECK_REQUEST(int kind) {
-    cNetRequest(6180).i32(kind).toGame(this);
+    cNetRequest(netid::CS_COMMON_ATTEND_CHECK_REQUEST).i32(kind).toGame(this);
 }
 
 void cNet::SendCS_PLAY_RPS(long long uid) {
-    cNetRequest(6081).i64(uid).toGame(this);
+    cNetRequest(netid::CS_PLAY_RPS).i64(uid).toGame(this);
 }
 
 void cNet::SendCS_DAILY_BONUS_GAME_INFO(stCS_DAILY_BONUS_GAME_INFO::eTYPE type) {
     stCS_DAILY_BONUS_GAME_INFO record{};
     record.InfoType = static_cast<uint8_t>(type);
-    cNetRequest(6174).raw(&record, sizeof record).toGame(this);
+    cNetRequest(netid::CS_DAILY_BONUS_GAME_INFO).raw(&record, sizeof record).toGame(this);
 }
 
 void cNet::SendCS_DAILY_BONUS_GAME_CARD_OPEN(int card) {
-    cNetRequest(6175).u8(static_cast<uint8_t>(card & 0xFF)).toGame(this);
+    cNetRequest(netid::CS_DAILY_BONUS_GAME_CARD_OPEN).u8(static_cast<uint8_t>(card & 0xFF)).toGame(this);
 }
 
 void cNet::SendCS_DAILY_BONUS_GAME_BUY_ADD_CHANCE(int value) {
-    if (isPacket_SentInSec(6176, kDailyBonusWindow)) return;
-    cNetRequest(6176).u8(static_cast<uint8_t>(value & 0xFF)).toGame(this);
+    if (isPacket_SentInSec(netid::CS_DAILY_BONUS_GAME_BUY_ADD_CHANCE, kDailyBonusWindow)) return;
+    cNetRequest(netid::CS_DAILY_BONUS_GAME_BUY_ADD_CHANCE)
+        .u8(static_cast<uint8_t>(value & 0xFF))
+        .toGame(this);
 }
 
 void cNet::SendCS_DAILY_BONUS_GAME_RESULT() {
-    if (isPacket_SentInSec(6177, kDailyBonusWindow)) return;
-    cNetRequest(6177).toGame(this);
+    if (isPacket_SentInSec(netid::CS_DAILY_BONUS_GAME_RESULT, kDailyBonusWindow)) return;
+    cNetRequest(netid::CS_DAILY_BONUS_GAME_RESULT).toGame(this);
 }
 
 // --- leagues and the world tour ---
 
 void cNet::SendCS_LEAGUE_ENTRANCE(int a, int b, int c) {
-    cNetRequest(21025).i32(a).i32(b).i32(c).toGame(this);
+    cNetRequest(netid::CS_LEAGUE_ENTRANCE).i32(a).i32(b).i32(c).toGame(this);
 }
 
 // Without an own record nothing is sent, and the throttle window is left untouched.
 void cNet::SendCS_JACKPOT_LEAGUE_RANK_INFO() {
     cPlayer* me = ownRecord();
     if (!me) return;
-    if (isPacket_SentInSec(6182, kJackpotRankWindow)) return;
-    cNetRequest(6182).i64(me->GetUserInfo()->userUID).toGame(this);
+    if (isPacket_SentInSec(netid::CS_JACKPOT_LEAGUE_RANK_INFO, kJackpotRankWindow)) return;
+    cNetRequest(netid::CS_JACKPOT_LEAGUE_RANK_INFO).i64(me->GetUserInfo()->userUID).toGame(this);
 }
 
 void cNet::SendCS_JACKPOT_LEAGUE_RANK_RANGE_INFO(int first, int last) {
     cSceneManager::sharedClass()->BuildIndicator(true);
-    cNetRequest(6183).i32(first).i32(last).toGame(this);
+    cNetRequest(netid::CS_JACKPOT_LEAGUE_RANK_RANGE_INFO).i32(first).i32(last).toGame(this);
 }
 
 void cNet::SendCS_JACKPOT_LEAGUE_RANK_REWARD() {
-    cNetRequest(6184).toGame(this);
+    cNetRequest(netid::CS_JACKPOT_LEAGUE_RANK_REWARD).toGame(this);
 }
 
 void cNet::SendCS_SELECT_WORLD_TOUR_REGION(int region) {
-    cNetRequest(6117).i32(region).toGame(this);
+    cNetRequest(netid::CS_SELECT_WORLD_TOUR_REGION).i32(region).toGame(this);
 }
 
 void cNet::SendCS_ASK_WORLD_TOUR_REWARD(int value, bool flag) {
     cSceneManager::sharedClass()->BuildIndicator(true);
-    cNetRequest(6118).boolean(flag).i32(value).toGame(this);
+    cNetRequest(netid::CS_ASK_WORLD_TOUR_REWARD).boolean(flag).i32(value).toGame(this);
 }
 
 void cNet::SendCS_ASK_INITIALIZE_WORLD_TOUR() {
-    cNetRequest(6119).toGame(this);
+    cNetRequest(netid::CS_ASK_INITIALIZE_WORLD_TOUR).toGame(this);
 }
 
 // --- treasure mode ---
 
 void cNet::SendCS_TREASURE_LOGIN_INFO() {
-    cNetRequest(6069).toGame(this);
+    cNetRequest(netid::CS_TREASURE_LOGIN_INFO).toGame(this);
 }
 
 void cNet::SendCS_TREASURE_ATTACK_READY(int a, int b, const TreasureItem* card,
@@ -155,7 +160,7 @@ void cNet::SendCS_TREASURE_ATTACK_READY(int a, int b, const TreasureItem* card,
     TreasureDiceLuckyItem diceRecord{};
     if (card) cardRecord = *card;
     if (dice) diceRecord = *dice;
-    cNetRequest(6070)
+    cNetRequest(netid::CS_TREASURE_ATTACK_READY)
         .i32(a)
         .i32(b)
         .raw(&cardRecord, sizeof cardRecord)
@@ -170,38 +175,38 @@ void cNet::SendCS_TREASURE_ATTACK_START(const TreasureAttackInfo* info, int valu
         engine::logError("cNet: treasure attack start without its set-up; not sent");
         return;
     }
-    cNetRequest(6071).raw(info, sizeof *info).i32(value).toGame(this);
+    cNetRequest(netid::CS_TREASURE_ATTACK_START).raw(info, sizeof *info).i32(value).toGame(this);
 }
 
 void cNet::SendCS_TREASURE_DEF_REG(int value, TreasureDefInfo info) {
-    cNetRequest(6072).i32(value).raw(&info, sizeof info).toGame(this);
+    cNetRequest(netid::CS_TREASURE_DEF_REG).i32(value).raw(&info, sizeof info).toGame(this);
 }
 
 void cNet::SendCS_TREASURE_GET_GAME_STATUS(int a, int b, int c) {
-    cNetRequest(6073).i32(a).i32(b).i32(c).toGame(this);
+    cNetRequest(netid::CS_TREASURE_GET_GAME_STATUS).i32(a).i32(b).i32(c).toGame(this);
 }
 
 void cNet::SendCS_TREASURE_USER_SEARCH(int value) {
-    cNetRequest(6074).i32(value).toGame(this);
+    cNetRequest(netid::CS_TREASURE_USER_SEARCH).i32(value).toGame(this);
 }
 
 void cNet::SendCS_TREASURE_DEF_REWARD(int flag) {
-    cNetRequest(6075).i32(flag).toGame(this);
+    cNetRequest(netid::CS_TREASURE_DEF_REWARD).i32(flag).toGame(this);
 }
 
 void cNet::SendCS_TREASURE_SET_CARD(const TreasureItem* cards) {
     TreasureItem slots[kTreasureCardSlots] = {};
     if (cards)
         for (int i = 0; i < kTreasureCardSlots; ++i) slots[i] = cards[i];
-    cNetRequest(6076).raw(slots, sizeof slots).toGame(this);
+    cNetRequest(netid::CS_TREASURE_SET_CARD).raw(slots, sizeof slots).toGame(this);
 }
 
 void cNet::SendCS_TREASURE_CHANGE_DICE() {
-    cNetRequest(6077).toGame(this);
+    cNetRequest(netid::CS_TREASURE_CHANGE_DICE).toGame(this);
 }
 
 void cNet::SendCS_TREASURE_DEF_CHECK() {
-    cNetRequest(6078).toGame(this);
+    cNetRequest(netid::CS_TREASURE_DEF_CHECK).toGame(this);
 }
 
 void cNet::SendCS_TREASURE_CARD_DICE_REVIVE(const std::vector<TreasureItem>& items, int a, int b) {

@@ -1,6 +1,7 @@
 // Requests that move the player between channels, rooms, matches and observed games.
 #include "Net/Client/cNet.h"
 #include "Net/Client/cNetRequest.h"
+#include "Net/NetProtocol.h"
 #include "Scene/Lobby/cCloverRPDefence.h"
 #include "Util/Account/cGlobal.h"
 
@@ -20,21 +21,21 @@ uint8_t rpDefence() {
 }  // namespace
 
 void cNet::SendCS_ASK_ENTERCHAN(int group, int channel, unsigned short flag) {
-    cNetRequest(2804).i32(group).i32(channel).u16(flag).toGame(this);
+    cNetRequest(netid::CS_ASK_ENTERCHAN).i32(group).i32(channel).u16(flag).toGame(this);
 }
 
 void cNet::SendCS_CONNECT_MOVECHAN(const CONNECT_MOVECHANINFO* info) {
     if (!info) return;
-    cNetRequest(2803).raw(info, sizeof *info).toGame(this);
+    cNetRequest(netid::CS_CONNECT_MOVECHAN).raw(info, sizeof *info).toGame(this);
 }
 
 // The dual mode, the difficulty, the room number and the inviter below are the client state's
 // at the time of sending; the callers pass the same values.
 void cNet::SendCS_ASK_CREATEROOM(bool flag, const ROOMINFO* room, int value, bool) {
     if (!room) return;
-    if (isPacket_SentInSec(2805, kCreateRoomWindow)) return;
+    if (isPacket_SentInSec(netid::CS_ASK_CREATEROOM, kCreateRoomWindow)) return;
     bool dualMode = cGlobal::sharedClass()->getDualMode();
-    cNetRequest(2805)
+    cNetRequest(netid::CS_ASK_CREATEROOM)
         .boolean(flag)
         .raw(room, sizeof *room)
         .i32(value)
@@ -44,15 +45,21 @@ void cNet::SendCS_ASK_CREATEROOM(bool flag, const ROOMINFO* room, int value, boo
 }
 
 void cNet::SendCS_ASK_ENTERROOM(int room, int UNum, long long roomKey, long long userUID) {
-    cNetRequest(2806).i32(room).i32(UNum).i64(roomKey).i64(userUID).u8(autoMatching()).toGame(this);
+    cNetRequest(netid::CS_ASK_ENTERROOM)
+        .i32(room)
+        .i32(UNum)
+        .i64(roomKey)
+        .i64(userUID)
+        .u8(autoMatching())
+        .toGame(this);
 }
 
 void cNet::SendCS_ASK_OUTROOM(int room, int UNum, long long userUID) {
-    cNetRequest(2807).i32(room).i32(UNum).i64(userUID).toGame(this);
+    cNetRequest(netid::CS_ASK_OUTROOM).i32(room).i32(UNum).i64(userUID).toGame(this);
 }
 
 void cNet::SendCS_ASK_AUTO_MATCH(char mode, int a, int b, int c, bool flag) {
-    cNetRequest(2903)
+    cNetRequest(netid::CS_ASK_AUTO_MATCH)
         .u8(static_cast<uint8_t>(mode))
         .i32(a)
         .i32(b)
@@ -63,29 +70,32 @@ void cNet::SendCS_ASK_AUTO_MATCH(char mode, int a, int b, int c, bool flag) {
 }
 
 void cNet::SendCS_FRIEND_MATCH() {
-    cNetRequest(2904).toGame(this);
+    cNetRequest(netid::CS_FRIEND_MATCH).toGame(this);
 }
 
 void cNet::SendCS_SINGLE_MATCH(int value, int) {
-    cNetRequest(2905).i32(value).i32(cGlobal::sharedClass()->getAiDifficulty()).toGame(this);
+    cNetRequest(netid::CS_SINGLE_MATCH)
+        .i32(value)
+        .i32(cGlobal::sharedClass()->getAiDifficulty())
+        .toGame(this);
 }
 
 void cNet::SendCCS_SINGLE_MATCH_GIVEUP() {
-    cNetRequest(2906).toGame(this);
+    cNetRequest(netid::CCS_SINGLE_MATCH_GIVEUP).toGame(this);
 }
 
 void cNet::SendCS_SLOT_CHANGE(int slot, short value) {
-    cNetRequest(2907).i32(slot).i16(value).toGame(this);
+    cNetRequest(netid::CS_SLOT_CHANGE).i32(slot).i16(value).toGame(this);
 }
 
 void cNet::SendCS_INSERT_AUTO_MATCH_ROOM(int) {
     ROOMINFO* room = cGlobal::sharedClass()->getRoomInfo();
     int number = room ? room->RoomNum : 0;
-    cNetRequest(3014).i32(number).u8(autoMatching()).toGame(this);
+    cNetRequest(netid::CS_INSERT_AUTO_MATCH_ROOM).i32(number).u8(autoMatching()).toGame(this);
 }
 
 void cNet::SendCS_RESPONSE_INVITE(long long, int answer, short a, short b) {
-    cNetRequest(3015)
+    cNetRequest(netid::CS_RESPONSE_INVITE)
         .i64(cGlobal::sharedClass()->getFriendInviteUID())
         .i32(answer)
         .i16(a)
@@ -94,7 +104,7 @@ void cNet::SendCS_RESPONSE_INVITE(long long, int answer, short a, short b) {
 }
 
 void cNet::SendCS_SELECT_TEAM(int UNum, int colour, char team) {
-    cNetRequest(3002).i32(UNum).u8(static_cast<uint8_t>(team)).i32(colour).toGame(this);
+    cNetRequest(netid::CS_SELECT_TEAM).i32(UNum).u8(static_cast<uint8_t>(team)).i32(colour).toGame(this);
 }
 
 void cNet::SendCS_CHANGE_MAP(int mapKind) {
@@ -104,7 +114,7 @@ void cNet::SendCS_CHANGE_MAP(int mapKind) {
         current = kMapKindForNegative;
     else if (current > kHighestMapKind)
         current = 0;
-    cNetRequest(2925).i32(mapKind).i32(current).i32(0).toGame(this);
+    cNetRequest(netid::CS_CHANGE_MAP).i32(mapKind).i32(current).i32(0).toGame(this);
 }
 
 void cNet::SendCS_READY(int UNum, int colour, char state) {
@@ -119,12 +129,12 @@ void cNet::SendCS_READY(int UNum, int colour, char state) {
     record.bRPDefenceUse = rpDefence();
     record.colour = colour;
     record.isAutoMatching = autoMatching();
-    cNetRequest(3003).raw(&record, sizeof record).toGame(this);
+    cNetRequest(netid::CS_READY).raw(&record, sizeof record).toGame(this);
 }
 
 void cNet::SendCS_ASK_STARTGAME(int room, int colour, long long userUID) {
     cGlobal* global = cGlobal::sharedClass();
-    cNetRequest(2924)
+    cNetRequest(netid::CS_ASK_STARTGAME)
         .i32(room)
         .i32(colour)
         .i64(userUID)
@@ -137,18 +147,24 @@ void cNet::SendCS_ASK_STARTGAME(int room, int colour, long long userUID) {
 }
 
 void cNet::SendCS_SWITCH_DUAL_CONTROL_INROOM(bool on) {
-    cNetRequest(6173).boolean(on).toGame(this);
+    cNetRequest(netid::CS_SWITCH_DUAL_CONTROL_INROOM).boolean(on).toGame(this);
 }
 
 void cNet::SendCS_ASK_ENTER_OBSERVE_ROOM(int room, int UNum, long long roomKey, long long userUID,
                                          long long a) {
-    cNetRequest(6127).i32(room).i32(UNum).i64(roomKey).i64(userUID).i64(a).toGame(this);
+    cNetRequest(netid::CS_ASK_ENTER_OBSERVE_ROOM)
+        .i32(room)
+        .i32(UNum)
+        .i64(roomKey)
+        .i64(userUID)
+        .i64(a)
+        .toGame(this);
 }
 
 void cNet::SendCS_ASK_LEAVE_OBSERVE_ROOM(int room, long long userUID) {
-    cNetRequest(6129).i32(room).i64(userUID).toGame(this);
+    cNetRequest(netid::CS_ASK_LEAVE_OBSERVE_ROOM).i32(room).i64(userUID).toGame(this);
 }
 
 void cNet::SendCS_ASK_DONE_OBSERVE_LOAD() {
-    cNetRequest(6128).toGame(this);
+    cNetRequest(netid::CS_ASK_DONE_OBSERVE_LOAD).toGame(this);
 }

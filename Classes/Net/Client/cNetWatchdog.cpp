@@ -3,6 +3,7 @@
 // one-second clock (TotalTickCount), except the throttles, which use the wall clock.
 #include "Net/Client/cNet.h"
 #include "Net/Client/cNetNoticePopup.h"
+#include "Net/NetProtocol.h"
 #include "Platform/KaroQuillstarSManager.h"
 #include "Scene/cSceneBase.h"
 #include "Scene/cSceneManager.h"
@@ -11,7 +12,20 @@
 
 namespace {
 const char* const kTimeoutKey = "net_reply_timeout";
+
+// Room and match requests: their time-out returns to the lobby.
+bool isRoomRequest(int id) {
+    return id == netid::CS_ASK_CREATEROOM || id == netid::CS_ASK_OUTROOM || id == netid::CS_ASK_AUTO_MATCH ||
+           id == netid::CCS_SINGLE_MATCH_GIVEUP;
 }
+// Login requests: their time-out closes the connections.
+bool isLoginRequest(int id) {
+    return id == netid::CS_ASK_LOGIN || id == netid::CS_LOGIN_STEP1 || id == netid::CS_LOGIN_STEP2 ||
+           id == netid::CS_ASK_LOGIN_QUILLSTAR;
+}
+// Leaving a room or giving a single match up while the computer plays.
+bool isAiPlayExit(int id) { return id == netid::CCS_SINGLE_MATCH_GIVEUP || id == netid::CS_ASK_OUTROOM; }
+}  // namespace
 
 void cNet::updateOneScePorcessPacket(float) { ++m_TotalTickCount; }
 
@@ -72,16 +86,16 @@ void cNet::timeoutPacket(float) {
         ShowMessageBoxDisconnect(DISCONNECT_ROOM_TIMEOUT, 0, std::string(), std::string());
     };
     if (!global->getAiPlayFlag()) {
-        if (id == 2805 || id == 2807 || id == 2903 || id == 2906) {
+        if (isRoomRequest(id)) {
             engine::log("====== 15 second time out  -> lastPacketSignal num %d ======", id);
             backToLobby("cNet::timeoutPacket 2");
-        } else if (id == 2800 || id == 6003 || id == 6004 || id == 6043) {
+        } else if (isLoginRequest(id)) {
             engine::log("====== 15 second time out  -> lastPacketSignal num %d ======", id);
             sdk->SendDisconnectLog("cNet::timeoutPacket 3");
             ForceCloseAllSocket();
             ShowMessageBoxDisconnect(DISCONNECT_NO_CONNECTION, 0, std::string(), std::string());
         }
-    } else if (id == 2906 || id == 2807) {
+    } else if (isAiPlayExit(id)) {
         backToLobby("cNet::timeoutPacket 1");
     }
     ++m_TimeOutCount;

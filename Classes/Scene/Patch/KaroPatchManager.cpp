@@ -643,7 +643,7 @@ void KaroPatchManager::removeTrashData() {
             const std::string key = PatchManifest::makeMapResKey(i);
             if (getMapResVersion(kind, key) != 0 || getLatestMapResVersion(kind, key) < 1) continue;
             auto progress = m_mapResDownloadInfo.find(i);
-            if (progress != m_mapResDownloadInfo.end() && progress->second.state >= 1) continue;
+            if (progress != m_mapResDownloadInfo.end() && progress->second->state >= 1) continue;
             const std::string path = mapResFolder(folder, i);
             if (PatchUtil::isDirectory(path.c_str())) mapFolders.push_back(path);
         }

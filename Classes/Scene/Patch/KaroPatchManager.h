@@ -13,6 +13,7 @@
 
 #include "Scene/Patch/CJSONObject.h"
 #include "Scene/Patch/KaroPatchManagerState.h"
+#include "Scene/Patch/MapResTypes.h"
 #include "Scene/Patch/PatchTypes.h"
 #include "zqrender/ZqThread.h"
 
@@ -139,6 +140,17 @@ public:
 
     void patchDownloadWriteCallback() override;
 
+    // --- map resource packs ---
+    bool isNeedMapDownload(int mapKind);
+    uint64_t getNeedMapResourceCapacity(int mapKind, uint64_t* biggestZip, bool onlyNewer);
+    int startPatchMapResource(int mapKind);
+    int getMapResDownloadState(int mapKind);
+    int getMapResDownloadProgressPercent(int mapKind);
+    bool isFinishAllMapResDownload();
+    uint64_t getReserveMapDownloadSize();
+    int64_t getFreeDiskSpace();
+    int removeMapResource(int mapKind);
+
     // Guards the versions, the reserved set, the transfers, the paused flag and the history.
     static ZqCriticalSection m_CS;
     static ZqCriticalSection m_mapResDownloadCS;
@@ -174,6 +186,8 @@ private:
     void downloadPatchFileRoutine(const ThreadKeyInfo& key, const std::string& manifestUrl, const std::string& folder);
     void removeTrashZipFileRoutine(const ThreadKeyInfo& key, const std::vector<std::string>& folders);
     void removeMapResRoutine(const ThreadKeyInfo& key, const std::vector<std::string>& folders);
+    struct MapResWorkerArg;
+    void mapResDownloadRoutine(MapResWorkerArg& arg);
 
     std::atomic<int> m_initializeState{PM_INIT_STATE_NONE};
     std::map<int, ZqThread*> m_jobThreads;
@@ -191,7 +205,8 @@ private:
     std::atomic<int> m_patchState{PM_PATCH_STATE_NONE};
     PatchDownloadInfo m_mainDownloadInfo;
     std::map<PM_CDN_JSON_TYPE, std::vector<PatchDataInfo>> m_pendingPatchList;
-    std::map<int, PatchDownloadInfo> m_mapResDownloadInfo;
+    // Shared with its worker, which may outlive a stop and still write into it.
+    std::map<int, std::shared_ptr<PatchDownloadInfo>> m_mapResDownloadInfo;
     std::atomic<int> m_backgroundCheckState{PM_CHECK_IDLE};
     KaroPatchManagerState* m_state = nullptr;
 

@@ -1,6 +1,6 @@
 #include "Util/Account/OwnedItems.h"
 
-#include "Util/Account/cEventStoreData.h"
+#include "Scene/Shop/cEventStoreData.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
 #include "Util/Account/cPlayer.h"

@@ -109,7 +109,8 @@ struct USER_GROUP_CONTENTS {
 };
 static_assert(sizeof(USER_GROUP_CONTENTS) == 16, "USER_GROUP_CONTENTS is 16 bytes");
 
-// The account block. Times are server seconds.
+// The account block. Times are server seconds. Flags the server calls bool are bytes, read as
+// != 0, so a value other than 0 or 1 is just "set" (see CONTRIBUTING.md).
 struct USERINFO {
     uint8_t reserved0[4];
     char wendMemberId[64];
@@ -123,12 +124,12 @@ struct USERINFO {
     char NickName[65];
     char Greeting[513];
     stCHARINFO stCharInfo;
-    bool isTutorial;
+    uint8_t isTutorial;
     int32_t tutorial1Step;
-    bool isSkipTutorial;
-    bool isLoginRewardCoin;
+    uint8_t isSkipTutorial;
+    uint8_t isLoginRewardCoin;
     int32_t nMyPic;
-    bool isAppReviewReward;
+    uint8_t isAppReviewReward;
     int32_t ClearAIPlay;
     int32_t isTutorialCardEnchant;
     int32_t isTutorialCardMix;
@@ -205,8 +206,8 @@ struct USERINFO {
     int64_t tLuckyMileage;
     int32_t FreeNickNameTicketCount;
     OWNED_SUBSCRIPTION_INFO SubScription_info[2];
-    bool bSocial_Friend_info;
-    bool bBookMark_friendInfo;
+    uint8_t bSocial_Friend_info;
+    uint8_t bBookMark_friendInfo;
     int64_t piece;
     int64_t newPiece;
     uint8_t reserved2463[12];
@@ -233,12 +234,12 @@ struct USERINFO {
     char pID[65];
     int32_t UsableDeckSlotCount;
     int32_t UsableDualDeckSlotCount;
-    bool m_bActiveDualControl;
+    uint8_t m_bActiveDualControl;
     QUIESCENCE Quiescence;
     USER_GROUP_CONTENTS GroupContents;
 };
 static_assert(sizeof(USERINFO) == 2707, "USERINFO is 2,707 bytes");
-static_assert(sizeof(bool) == 1, "bool fields are one byte on the wire");
+static_assert(sizeof(bool) == 1, "flag fields are one byte on the wire, like a bool");
 
 // The equipped card's buff and socket records; the player record carries them whole.
 struct _ITEM_BUFF_INFO {

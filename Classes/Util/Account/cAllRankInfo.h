@@ -1,5 +1,6 @@
 #pragma once
-// An all-rank entry (rank, score and the player's key); the social-network state fills it.
+// Placeholder: it holds no fields yet. It will be an all-rank entry (rank, score and the player's key), filled by the screens that
+// still have to be built; until then cGlobal only keeps and releases these entries.
 // Reference counted: the container in cGlobal owns one reference and releases it when the
 // entry is removed or cleared.
 #include "engine/Ref.h"

@@ -18,6 +18,7 @@
 #include "Util/Data/SkillManager.h"
 #include "Util/cBadFilter.h"
 #include "Util/cMessageBox.h"
+#include "Util/cOption.h"
 #include "engine/Log.h"
 #if __has_include("engine/UserDefault.h")
 #include "engine/UserDefault.h"
@@ -73,17 +74,23 @@ cGlobal::cGlobal()
     m_StayReconnect = false;
     m_ReqFamilyChatTime = 0;
     m_ReqFamilyChatType = -1;
+    m_pOption = new cOption();
 }
 
 cGlobal::~cGlobal() {
     ClearRgnInfo();
-    delete m_pGameServerInfo;
-    delete m_pRoomInfo;
-    delete m_pEtcRoomInfo;
     if (m_pMyPlayer) m_pMyPlayer->release();
-    delete m_pInventory;
+    m_pInventory.reset();
     if (m_pBadFilter) m_pBadFilter->release();
+    if (m_pOption) m_pOption->release();
     releaseEntries();
+}
+
+void cGlobal::setOption(cOption* option) {
+    if (option == m_pOption) return;
+    if (option) option->retain();
+    if (m_pOption) m_pOption->release();
+    m_pOption = option;
 }
 
 cGlobal* cGlobal::sharedClass() {
@@ -146,7 +153,7 @@ bool cGlobal::IsMaster() const {
 bool cGlobal::Is_AIPlayer(int64_t uid) { return uid > INT64_MAX - 4; }
 
 void cGlobal::ClearGameServerInfo() {
-    if (m_pGameServerInfo) std::memset(m_pGameServerInfo, 0, sizeof *m_pGameServerInfo);
+    if (m_pGameServerInfo) std::memset(m_pGameServerInfo.get(), 0, sizeof *m_pGameServerInfo);
     m_IsPlaydisconnect = false;
 }
 
@@ -232,8 +239,7 @@ std::string cGlobal::GetLevelBonusPercentStr(int level) const {
 // --- board tables ---
 
 void cGlobal::ClearRgnInfo() {
-    delete m_pRgnInfo;
-    m_pRgnInfo = nullptr;
+    m_pRgnInfo.reset();
 }
 
 void cGlobal::LoadRgnInfo() {
@@ -250,7 +256,7 @@ void cGlobal::LoadRgnInfo() {
         "Data/FlyingItemInfo.dat", nullptr, nullptr, nullptr,
     };
     ClearRgnInfo();
-    m_pRgnInfo = new CRgnInfo;
+    m_pRgnInfo = std::make_unique<CRgnInfo>();
     m_pRgnInfo->SetGlobalDataManager(getGlobalDataManager());
     const char* error = m_pRgnInfo->LoadRgnInfo(kFiles);
     if (!error) return;

@@ -9,6 +9,7 @@
 #include <ctime>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@ class RondelItemManager;
 class SkillManager;
 class GlobalDataManager;
 class cBlockedUserPopup;
+struct stChampionLeagueEventValue;
 class cFriendInfo;
 class cAllRankInfo;
 class cSendSocialPointInfo;
@@ -68,12 +70,14 @@ public:
 #include "Util/Account/cGlobalProperties.inc"
 #undef GLOBAL_RESET
 #undef GLOBAL_KEPT
-    virtual Ms_DestServerInfo* getGameServerInfo() const { return m_pGameServerInfo; }
-    virtual ROOMINFO* getRoomInfo() const { return m_pRoomInfo; }
-    virtual stETC_ROOM_INFO* getEtcRoomInfo() const { return m_pEtcRoomInfo; }
-    virtual CRgnInfo* getRgnInfo() const { return m_pRgnInfo; }
+    virtual Ms_DestServerInfo* getGameServerInfo() const { return m_pGameServerInfo.get(); }
+    virtual ROOMINFO* getRoomInfo() const { return m_pRoomInfo.get(); }
+    virtual stETC_ROOM_INFO* getEtcRoomInfo() const { return m_pEtcRoomInfo.get(); }
+    virtual CRgnInfo* getRgnInfo() const { return m_pRgnInfo.get(); }
     virtual cOption* getOption() const { return m_pOption; }
-    virtual cInventory* getInventory() const { return m_pInventory; }
+    // Replaces the local options (retained); tests hand in options over their own store.
+    void setOption(cOption* option);
+    virtual cInventory* getInventory() const { return m_pInventory.get(); }
     // The word filter, empty until the patch scene loads it.
     cBadFilter* getBadFilter() const { return m_pBadFilter; }
     virtual tm getTimeZoneDeviationTime() const { return m_TimeZoneDeviationTime; }
@@ -104,6 +108,8 @@ public:
 
     // --- server time (seconds, 64 bits throughout) ---
     int64_t getServerTime() const;
+    // The champion-league event values i = 0 to 5. This client keeps none: always null.
+    const stChampionLeagueEventValue* getChampionLeagueEventValue(int) const { return nullptr; }
     // The server-zone wall clock as seconds.
     int64_t getNowTime_t() const;
     tm* getNowTime();
@@ -163,12 +169,12 @@ private:
 
     cPlayer* m_pMyPlayer = nullptr;
     cOption* m_pOption = nullptr;
-    cInventory* m_pInventory = nullptr;
-    Ms_DestServerInfo* m_pGameServerInfo = nullptr;
-    ROOMINFO* m_pRoomInfo = nullptr;
-    stETC_ROOM_INFO* m_pEtcRoomInfo = nullptr;
-    CRgnInfo* m_pRgnInfo = nullptr;
-    cBadFilter* m_pBadFilter = nullptr;
+    std::unique_ptr<cInventory> m_pInventory;
+    std::unique_ptr<Ms_DestServerInfo> m_pGameServerInfo;
+    std::unique_ptr<ROOMINFO> m_pRoomInfo;
+    std::unique_ptr<stETC_ROOM_INFO> m_pEtcRoomInfo;
+    std::unique_ptr<CRgnInfo> m_pRgnInfo;  // null until the board tables are loaded
+    cBadFilter* m_pBadFilter = nullptr;  // counted
     CONNECT_MOVECHANINFO m_GameServerMoveInfo{};
     WEEK_DATA m_weekData{};
     tm m_TimeZoneDeviationTime{};

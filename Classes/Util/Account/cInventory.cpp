@@ -11,6 +11,7 @@
 #include "Util/Data/RondelItemManager.h"
 #include "Util/Data/SkillManager.h"
 #include "Util/Data/cDataFileManager.h"
+#include "Util/InitOrder.h"
 #include "Util/cTutorialManager.h"
 
 namespace {
@@ -86,6 +87,7 @@ void cInventory::LoadItemInfo() {
 
 // Term events survive: the server sends them once a day, not on every login.
 void cInventory::Init() {
+    m_initStamp = InitOrder::next();
     ClearInven();
     ClearEventInfo();
     ClearEventUserInfo();

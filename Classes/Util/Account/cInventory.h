@@ -65,7 +65,10 @@ public:
     // --- lifecycle ---
     void LoadItemInfo();
     void ClearItemInfo();
+    // After patching and before a reconnect: empties the owned records and reloads the static
+    // tables; the order of the call can be read back.
     void Init();
+    int getInitStamp() const { return m_initStamp; }
     void ClearInven();
     void ClearEventInfo();
     void ClearTermEventInfo();
@@ -213,4 +216,5 @@ private:
     std::vector<cRondelItem> m_tutorialCards;
     cRondelItem m_cardDummies[kCardScreenDummies];
     cSkillItem m_skillDummies[kLuckyItemDummies];
+    int m_initStamp = 0;
 };

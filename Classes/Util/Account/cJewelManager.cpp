@@ -9,6 +9,7 @@
 #include "Util/Data/DiceJewelRecords.h"
 #include "Util/Data/ItemRecords.h"
 #include "Util/Data/RondelItemManager.h"
+#include "Util/InitOrder.h"
 #include "Util/StringUtil.h"
 #include "Util/cStringTable.h"
 
@@ -145,6 +146,8 @@ void cJewelManager::Init() {
     ClearSocketCardDummyList();
     ClearJewelDummyList();
     ClearDummyJewelBindItem();
+    ++m_initCount;
+    m_initStamp = InitOrder::next();
 }
 
 void cJewelManager::GetHaveItemList(int, std::vector<cJewelItem*>& out) const {

@@ -1,5 +1,6 @@
 #pragma once
-// A social point the player received; the social-point screens fill it.
+// Placeholder: it holds no fields yet. It will be a social point the player received, filled by the screens that
+// still have to be built; until then cGlobal only keeps and releases these entries.
 // Reference counted: the container in cGlobal owns one reference and releases it when the
 // entry is removed or cleared.
 #include "engine/Ref.h"

@@ -295,7 +295,8 @@ double CRgnInfo::GetOptionTollMoneyMutil(const stSTRUCT_INFO* s) const {
     auto doubleTimes = [&m](int n) {
         for (int i = 0; i < n && m < 1e300; ++i) m *= 2.0;
     };
-    for (bool on : {s->bMonopolyFlag, s->bFestivalFlag, s->bOpenNight, s->bBossReward, s->cBeDrowned != 0})
+    for (bool on : {s->bMonopolyFlag != 0, s->bFestivalFlag != 0, s->bOpenNight != 0, s->bBossReward != 0,
+                     s->cBeDrowned != 0})
         if (on) m *= 2.0;
     if (s->cLandMarkPassMoneyx2 != 0) m *= s->cLandMarkPassMoneyx2;
     doubleTimes(s->cFestivalFirecrakerMultiCnt);

@@ -108,7 +108,7 @@ private:
     bool loadUserAtt(const char* path);
     bool loadBaseCamp(const char* path);
     bool loadStructRecovery(const char* path);
-    bool ownsSquare(const stSTRUCT_INFO& s, int player) const { return s.bOwnerFlag && s.OwnerServPNum == player; }
+    bool ownsSquare(const stSTRUCT_INFO& s, int player) const { return s.bOwnerFlag != 0 && s.OwnerServPNum == player; }
     const stRgnInfo* square(int mapKind, int seed, int square, const stSTRUCT_INFO* s) const;
     int64_t sumBuilt(const stRgnInfo& sq, const stSTRUCT_INFO& s, int price) const;
     int64_t option(int seed, int index) const;

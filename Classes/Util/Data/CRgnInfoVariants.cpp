@@ -6,6 +6,7 @@
 
 #include "InGame/Board/PosType.h"
 #include "Util/GameRuleUtil.h"
+#include "engine/Log.h"
 
 namespace {
 
@@ -68,7 +69,14 @@ const char* CRgnInfo::loadVariantTables(const char* const names[RGN_FILE_COUNT])
         {RGN_FILE_BASECAMPDICE, false, [this](const char* p) {
              if (!LoadExcelDataToVector(&m_baseCampDice, p)) return false;
              m_baseCampDiceWeightSum = 0;
-             for (const auto& d : m_baseCampDice) m_baseCampDiceWeightSum += d.iWeight;
+             for (const auto& d : m_baseCampDice) {
+                 if (!datafile::addToSum(m_baseCampDiceWeightSum, d.iWeight)) {
+                     engine::logError("data file refused: the weights of \"%s\" add up beyond 32 bits", p);
+                     m_baseCampDice.clear();
+                     m_baseCampDiceWeightSum = 0;
+                     return false;
+                 }
+             }
              return true;
          }},
         {RGN_FILE_STRUCTRECOVERY, false, [this](const char* p) { return loadStructRecovery(p); }},
@@ -116,11 +124,18 @@ bool CRgnInfo::loadBossDice(const char* path) {
     if (!file.found()) return true;
     if (file.size() == 0) return false;
     const size_t n = file.count(sizeof(BOSS_DICE));
+    std::vector<BOSS_DICE> dice = m_bossDice;
+    int sum = m_bossDiceWeightSum;
     for (size_t i = 0; i < n; ++i) {
         BOSS_DICE d = file.record<BOSS_DICE>(i);
-        m_bossDice.push_back(d);
-        m_bossDiceWeightSum += d.iWeight;
+        if (!datafile::addToSum(sum, d.iWeight)) {  // the table held before stays
+            engine::logError("data file refused: the weights of \"%s\" add up beyond 32 bits", path);
+            return false;
+        }
+        dice.push_back(d);
     }
+    m_bossDice.swap(dice);
+    m_bossDiceWeightSum = sum;
     return true;
 }
 
@@ -153,16 +168,21 @@ bool CRgnInfo::LoadBossSkill(const char* path) {
     if (!file.found()) return true;
     if (file.size() == 0) return false;
     const size_t n = file.count(sizeof(BOSS_SKILL));  // a trailing partial record is ignored
+    std::map<int, BOSS_SKILL_GROUP> reward = m_bossRewardPercent, counter = m_bossCounterPercent;
     for (size_t i = 0; i < n; ++i) {
         BOSS_SKILL r = file.record<BOSS_SKILL>(i);
-        std::map<int, BOSS_SKILL_GROUP>* groups =
-            r.iGroupClass == 1 ? &m_bossRewardPercent : r.iGroupClass == 0 ? &m_bossCounterPercent : nullptr;
+        std::map<int, BOSS_SKILL_GROUP>* groups = r.iGroupClass == 1 ? &reward : r.iGroupClass == 0 ? &counter : nullptr;
         if (!groups) continue;
         BOSS_SKILL_GROUP& g = (*groups)[r.iBossID];
         g.iBossID = r.iBossID;
-        g.iWeightSum += r.iWeight;
+        if (!datafile::addToSum(g.iWeightSum, r.iWeight)) {  // the groups held before stay
+            engine::logError("data file refused: the weights of \"%s\" add up beyond 32 bits", path);
+            return false;
+        }
         g.vSkill.push_back(r);
     }
+    m_bossRewardPercent.swap(reward);
+    m_bossCounterPercent.swap(counter);
     return true;
 }
 
@@ -271,7 +291,7 @@ int CRgnInfo::GetTempBaseCampAttack(const stSTRUCT_INFO* squares, int seed, int 
     int sum = 0;
     for (int i = 0; i < RGN_MAX_SQUARES; ++i) {
         const stSTRUCT_INFO& s = squares[i];
-        if (board->stBlock[seed][i].iPosType == PosType_BaseCamp && ownsSquare(s, player) && s.bTempBaseCamp)
+        if (board->stBlock[seed][i].iPosType == PosType_BaseCamp && ownsSquare(s, player) && s.bTempBaseCamp != 0)
             sum += s.iBaseCampAttack + bonus;
     }
     return sum;

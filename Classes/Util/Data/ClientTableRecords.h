@@ -69,21 +69,48 @@ struct _JewelTradeBoxInfo { uint8_t raw[8]; };
 static_assert(sizeof(_JewelTradeBoxInfo) == 8, "_JewelTradeBoxInfo is 8 bytes");
 struct _stFrozenMoveInfo { uint8_t raw[32]; };
 static_assert(sizeof(_stFrozenMoveInfo) == 32, "_stFrozenMoveInfo is 32 bytes");
-struct stDiaAttendanceSetParsing { uint8_t raw[8]; };
+struct stDiaAttendanceSetParsing {
+    int32_t key;
+    int32_t value;
+};
 static_assert(sizeof(stDiaAttendanceSetParsing) == 8, "stDiaAttendanceSetParsing is 8 bytes");
-struct stTreasurePvpNickName { uint8_t raw[64]; };
+struct stTreasurePvpNickName {
+    char nickName[64];
+};
 static_assert(sizeof(stTreasurePvpNickName) == 64, "stTreasurePvpNickName is 64 bytes");
 struct stAlarmInfo { uint8_t raw[168]; };
 static_assert(sizeof(stAlarmInfo) == 168, "stAlarmInfo is 168 bytes");
-struct stFamilyPlayTime { uint8_t raw[36]; };
+struct stFamilyPlayTime {
+    int32_t value;  // bit value
+    char textKey[16];
+    char name[16];
+};
 static_assert(sizeof(stFamilyPlayTime) == 36, "stFamilyPlayTime is 36 bytes");
-struct stFamilyPlayRegion { uint8_t raw[40]; };
+struct stFamilyPlayRegion {
+    int32_t id;
+    int32_t type;
+    char textKey[16];
+    char name[16];
+};
 static_assert(sizeof(stFamilyPlayRegion) == 40, "stFamilyPlayRegion is 40 bytes");
-struct stFamilyEmblem { uint8_t raw[44]; };
+struct stFamilyEmblem {
+    int32_t eType;
+    int32_t id;
+    int32_t displayOrder;
+    uint8_t rest[32];
+};
 static_assert(sizeof(stFamilyEmblem) == 44, "stFamilyEmblem is 44 bytes");
-struct stFamilyEmblemColor { uint8_t raw[5]; };
+struct stFamilyEmblemColor {
+    uint8_t id;
+    uint8_t displayOrder;
+    uint8_t color[3];
+};
 static_assert(sizeof(stFamilyEmblemColor) == 5, "stFamilyEmblemColor is 5 bytes");
-struct stFamilyNotice { uint8_t raw[40]; };
+struct stFamilyNotice {
+    int32_t eKind;
+    int32_t id;
+    uint8_t rest[32];
+};
 static_assert(sizeof(stFamilyNotice) == 40, "stFamilyNotice is 40 bytes");
 struct _stFamilyMoveArea { uint8_t raw[12]; };
 static_assert(sizeof(_stFamilyMoveArea) == 12, "_stFamilyMoveArea is 12 bytes");
@@ -99,6 +126,12 @@ struct stDialogBalloonInfo { uint8_t raw[48]; };
 static_assert(sizeof(stDialogBalloonInfo) == 48, "stDialogBalloonInfo is 48 bytes");
 struct stInteractiveMapPlay { uint8_t raw[28]; };
 static_assert(sizeof(stInteractiveMapPlay) == 28, "stInteractiveMapPlay is 28 bytes");
+// The attendance set: the daily values of records 1 to 7, the further values of records 8 to 10
+// (the tenth is the number of dummy friends).
+struct stDiaAttendanceSet {
+    int32_t dayValue[7];
+    int32_t extraValue[3];
+};
 #pragma pack(pop)
 
 template <>

@@ -8,9 +8,10 @@
 // The loaders read through the render library's quiet reader: a missing table is normal.
 // Missing-file rule: a file the render library cannot find counts as loaded (the table keeps
 // what it held) for every loader except DataFileUtil::load. A map table stops at the first
-// repeated key and keeps the records read before it.
+// repeated key, or at a record whose key cannot be formed, and keeps the records read before it.
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <memory>
 #include <type_traits>
@@ -94,6 +95,22 @@ inline bool validPath(const char* path) {
     return true;
 }
 
+// Table values are outside input: a running sum of them (weights, rates) is taken in 64 bits.
+// False, with sum unchanged, when the total would leave the 32-bit range it is kept in.
+inline bool addToSum(int& sum, int64_t value) {
+    const int64_t total = static_cast<int64_t>(sum) + value;
+    if (total < INT32_MIN || total > INT32_MAX) return false;
+    sum = static_cast<int>(total);
+    return true;
+}
+
+// Whether a key computed in 64 bits can be a key of a table keyed by K.
+template <class K>
+bool keyFits(int64_t key) {
+    return key >= static_cast<int64_t>(std::numeric_limits<K>::min()) &&
+           static_cast<uint64_t>(key) <= static_cast<uint64_t>(std::numeric_limits<K>::max());
+}
+
 // trunc(value) as a signed 64-bit value; out-of-range values saturate instead of being
 // undefined, NaN gives 0.
 inline int64_t truncToInt64(double value) {
@@ -125,7 +142,9 @@ bool LoadExcelDataToMap(std::map<K, T>* table, const char* path) {
     const size_t n = file.count(sizeof(T));
     for (size_t i = 0; i < n; ++i) {
         T rec = file.template record<T>(i);
-        K key = static_cast<K>(DataKeyRule<T>::key(rec));
+        const int64_t wide = DataKeyRule<T>::key(rec);
+        if (!datafile::keyFits<K>(wide)) return false;
+        K key = static_cast<K>(wide);
         // Tables usually arrive sorted by key: appending at the end is then constant time.
         if (table->empty() || table->rbegin()->first < key)
             table->emplace_hint(table->end(), key, rec);
@@ -154,7 +173,9 @@ bool LoadExcelDataToMultiMap(std::multimap<K, T>* table, const char* path) {
     for (size_t i = 0; i < n; ++i) {
         T rec = file.template record<T>(i);
         // Inserting at the end of the equal range keeps file order among equal keys.
-        K key = static_cast<K>(DataKeyRule<T>::key(rec));
+        const int64_t wide = DataKeyRule<T>::key(rec);
+        if (!datafile::keyFits<K>(wide)) return false;
+        K key = static_cast<K>(wide);
         table->emplace_hint(table->upper_bound(key), key, rec);
     }
     return true;

@@ -224,7 +224,9 @@ const stSEED_CFG* GlobalDataManager::GetSeedCfg(int seed) const {
 }
 
 int64_t GlobalDataManager::GetOptionGroupValue(int group, int index) const {
-    auto it = m_optionGroups.find(stOption_Group::GetKey(group, index));
+    const int64_t key = stOption_Group::GetKey(group, index);
+    if (!datafile::keyFits<int>(key)) return -1;
+    auto it = m_optionGroups.find(static_cast<int>(key));
     return it == m_optionGroups.end() ? -1 : it->second.option_value;
 }
 

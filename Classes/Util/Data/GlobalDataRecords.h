@@ -39,7 +39,8 @@ struct stOption_Group {
     int16_t option_group;
     int16_t option_code;
     int64_t option_value;
-    static int GetKey(int group, int code) { return group * 100000 + code; }
+    // In 64 bits: a group above 21,474 gives a key past the int range, which no table holds.
+    static int64_t GetKey(int group, int code) { return static_cast<int64_t>(group) * 100000 + code; }
 };
 static_assert(sizeof(stOption_Group) == 12, "stOption_Group is 12 bytes");
 
@@ -98,5 +99,5 @@ static_assert(sizeof(_OPTION_DATA) == 8, "_OPTION_DATA is 8 bytes");
 
 template <>
 struct DataKeyRule<stOption_Group> {
-    static int key(const stOption_Group& r) { return stOption_Group::GetKey(r.option_group, r.option_code); }
+    static int64_t key(const stOption_Group& r) { return stOption_Group::GetKey(r.option_group, r.option_code); }
 };

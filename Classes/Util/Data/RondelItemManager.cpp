@@ -27,7 +27,10 @@ void RondelItemManager::Clear() {
     m_reward = RewardTables();
     m_event = EventTables();
     m_shop = ShopTables();
+    m_treasure = TreasureTables();
     clearListedTables();
+    m_league.clear();
+    m_mission.clear();
 }
 
 const _ITEM_INFO* RondelItemManager::findItem(int id) const {

@@ -313,117 +313,47 @@ public:
     const std::vector<int>* GetGroupItemVector(int) const { return nullptr; }
     const LIMIT_BUY_ITEM* GetDailyLimitBuyItem(int item) const;
 
+    // ---- Treasure mode ----
+    const TREASURE_CARD_GRADE* GetTreasureCardGrade(int grade) const;
+    const TREASURE_DICE_PROBARBILITY* GetTreasureDiceProbarbility(int key) const;
+    const TREASURE_DEFENCE_CARD_CHANCE* GetTreasureDefenceCardChance(int group) const;
+    const TREASURE_DIFFICULY_OPTION* GetTreasureDifficultyOption(int difficulty) const;
+    const TREASURE_PVE_STAGE* GetTreasurePveStage(int difficulty, int stageOrWin, int stage) const;
+    const TREASURE_PVE_STAGE* GetTreasurePveStage(int key) const;
+    const TREASURE_RETRY_PRICE* GetTreasureRetryPrice(int difficulty, int stage) const;
+    const TREASURE_ATTACK_REWARD* GetTreasureAttackReward(int level, int stageWin) const;
+    const TREASURE_PVE_STAGE* GetRandomTreasurePveStage(int difficulty, int stageOrWin) const;
+    const TREASURE_DICE_PROBARBILITY* GetRandomTreasureDiceProbarbility(int totalDice) const;
+    const TREASURE_DEFENCE_CARD_CHANCE* GetRandomTreasureDefenceCardChance(int difficulty) const;
+    int GetTreasureDefenceGoldPerMin(int level, int dice) const;
+    int GetTreasureDefenceDiceTime(int dice) const;
+    int GetTreasureDefenceGoldReward(int level) const;
+    int GetTreasureDefenceWinReward(int wins) const;
+    const TreasureTables& GetTreasureGroups() const { return m_treasure; }
+
     // ---- item tables loaded by the generic rules ----
 public:
     bool LoadTreasureCardGrade(const char* path) {
         return LoadExcelDataToMap(&m_TREASURE_CARD_GRADEMap, path);
     }
-    bool LoadTreasurePveStage(const char* path) {
-        bool ok = true;
-        ok = LoadExcelDataToMap(&m_TREASURE_PVE_STAGEMap, path) && ok;
-        ok = LoadExcelDataToVector(&m_TREASURE_PVE_STAGEVec, path) && ok;
-        return ok;
-    }
-    bool LoadTreasureDiceProbarbility(const char* path) {
-        bool ok = true;
-        ok = LoadExcelDataToMap(&m_TREASURE_DICE_PROBARBILITYMap, path) && ok;
-        ok = LoadExcelDataToVector(&m_TREASURE_DICE_PROBARBILITYVec, path) && ok;
-        return ok;
-    }
+    bool LoadTreasurePveStage(const char* path);
+    bool LoadTreasureDiceProbarbility(const char* path);
     bool LoadTreasureRetryPrice(const char* path) {
         return LoadExcelDataToMap(&m_TREASURE_RETRY_PRICEMap, path);
     }
-    bool LoadTreasureDefenceCardChance(const char* path) {
-        bool ok = true;
-        ok = LoadExcelDataToMap(&m_TREASURE_DEFENCE_CARD_CHANCEMap, path) && ok;
-        ok = LoadExcelDataToVector(&m_TREASURE_DEFENCE_CARD_CHANCEVec, path) && ok;
-        return ok;
-    }
-    bool LoadTreasureAttackReward(const char* path) {
-        bool ok = true;
-        ok = LoadExcelDataToMap(&m_TREASURE_ATTACK_REWARDMap, path) && ok;
-        ok = LoadExcelDataToVector(&m_TREASURE_ATTACK_REWARDVec, path) && ok;
-        return ok;
-    }
+    bool LoadTreasureDefenceCardChance(const char* path);
+    bool LoadTreasureAttackReward(const char* path);
     bool LoadTreasureDiceTimeRange(const char* path) {
         return LoadExcelDataToMap(&m_TREASURE_DICE_TIME_RANGEMap, path);
     }
     bool LoadTreasureDifficultyOption(const char* path) {
         return LoadExcelDataToMap(&m_TREASURE_DIFFICULY_OPTIONMap, path);
     }
-    bool LoadWorldTourContinents(const char* path) {
-        return LoadExcelDataToMap(&m_WORLD_TOUR_CONTINENTMap, path);
-    }
-    bool LoadWorldTourRegions(const char* path) {
-        return LoadExcelDataToMap(&m_WORLD_TOUR_REGIONMap, path);
-    }
-    bool LoadMapEventInfo(const char* path) {
-        return LoadExcelDataToMultiMap(&m_MAP_EVENT_INFOMultiMap, path);
-    }
-    bool LoadMapRotateOpenTime(const char* path) {
-        return LoadExcelDataToMultiMap(&m_MAP_ROTATION_OPEN_TIMEMultiMap, path);
-    }
-    bool LoadNationalFlagData(const char* path) {
-        return LoadExcelDataToMap(&m_NATIONAL_FLAGMap, path);
-    }
-    // Returns the name of the first file that failed, or null.
-    const char* LoadMissionTables() {
-        if (!LoadExcelDataToMap(&m_MISSIONMap, "Data/Mission.dat")) return "Data/Mission.dat";
-        if (!LoadExcelDataToMap(&m_MISSION_ITEMMap, "Data/MissionItem.dat")) return "Data/MissionItem.dat";
-        if (!LoadExcelDataToMap(&m_MISSION_REWARDMap, "Data/MissionReward.dat")) return "Data/MissionReward.dat";
-        return nullptr;
-    }
-    // Returns the name of the first file that failed, or null.
-    const char* LoadFamilyMissionTable() {
-        if (!LoadExcelDataToVector(&m_stFAMILY_MISSION_LEVELVec, "Data/FamilyMissionLevel.dat")) return "Data/FamilyMissionLevel.dat";
-        if (!LoadExcelDataToMap(&m_stFAMILY_MISSION_REWARDMap, "Data/FamilyMissionReward.dat")) return "Data/FamilyMissionReward.dat";
-        if (!LoadExcelDataToVector(&m_stFAMILY_MISSION_MEMBER_POINTVec, "Data/FamilyMissionNumber.dat")) return "Data/FamilyMissionNumber.dat";
-        return nullptr;
-    }
-    bool LoadChampionInfo(const char* path) {
-        return LoadExcelDataToMap(&m_CHAMPION_INFOMap, path);
-    }
-    bool LoadJackpotChampionInfo(const char* path) {
-        return LoadExcelDataToMap(&m_JACKPOT_CHAMPION_INFOMap, path);
-    }
-    bool LoadJackpotChampionMatchScoreModifier(const char* path) {
-        return LoadExcelDataToMap(&m_CHAMPION_MATCH_SCORE_MODIFIERMap, path);
-    }
-    bool LoadChampionSeason(const char* path) {
-        return LoadExcelDataToVector(&m_CHAMPION_SEASONVec, path);
-    }
-    bool LoadChampionMatchScoreModifier(const char* path) {
-        return LoadExcelDataToVector(&m_CHAMPION_MATCH_SCORE_MODIFIERVec, path);
-    }
-    bool LoadJackpotChampionSeason(const char* path) {
-        return LoadExcelDataToVector(&m_JACKPOT_CHAMPION_SEASONVec, path);
-    }
-    bool LoadJackpotChampionAttendanceFee(const char* path) {
-        return LoadExcelDataToVector(&m_JACKPOT_ATTENDANCE_FEEVec, path);
-    }
-    bool LoadJackpotChampionRankingReward(const char* path) {
-        return LoadExcelDataToVector(&m_JACKPOT_RANKING_REWARDVec, path);
-    }
     bool LoadTreasureGoldPerMin(const char* path) {
         return LoadExcelDataToVector(&m_TREASURE_DEFENCE_GOLD_PER_MINVec, path);
     }
     bool LoadTreasureWinReward(const char* path) {
         return LoadExcelDataToVector(&m_TREASURE_DEFENCE_WIN_REWARDVec, path);
-    }
-    bool LoadConWinEventValue(const char* path) {
-        return LoadExcelDataToVector(&m_CONWIN_MODE_EVENTVec, path);
-    }
-    bool LoadConWinModeCpReward(const char* path) {
-        return LoadExcelDataToVector(&m_CONWIN_MODE_CP_REWARDVec, path);
-    }
-    bool LoadConWinModeStockReward(const char* path) {
-        return LoadExcelDataToVector(&m_CONWIN_MODE_STOCK_REWARDVec, path);
-    }
-    bool LoadInteractiveTutorialGroup(const char* path) {
-        return LoadExcelDataToVector(&m_Interactive_TutorialGroup_OriDataVec, path);
-    }
-    bool LoadEquipLimitedInSeedData(const char* path) {
-        return LoadExcelDataToMap(&m_LimitEquipInfoMap, path);
     }
     const TREASURE_CARD_GRADE* GetTREASURE_CARD_GRADE(int key) const { auto it = m_TREASURE_CARD_GRADEMap.find(key); return it == m_TREASURE_CARD_GRADEMap.end() ? nullptr : &it->second; }
     const std::map<int, TREASURE_CARD_GRADE>& GetTREASURE_CARD_GRADEMap() const { return m_TREASURE_CARD_GRADEMap; }
@@ -445,43 +375,8 @@ public:
     const std::map<int, TREASURE_DICE_TIME_RANGE>& GetTREASURE_DICE_TIME_RANGEMap() const { return m_TREASURE_DICE_TIME_RANGEMap; }
     const TREASURE_DIFFICULY_OPTION* GetTREASURE_DIFFICULY_OPTION(int key) const { auto it = m_TREASURE_DIFFICULY_OPTIONMap.find(key); return it == m_TREASURE_DIFFICULY_OPTIONMap.end() ? nullptr : &it->second; }
     const std::map<int, TREASURE_DIFFICULY_OPTION>& GetTREASURE_DIFFICULY_OPTIONMap() const { return m_TREASURE_DIFFICULY_OPTIONMap; }
-    const _WORLD_TOUR_CONTINENT* GetWORLD_TOUR_CONTINENT(int key) const { auto it = m_WORLD_TOUR_CONTINENTMap.find(key); return it == m_WORLD_TOUR_CONTINENTMap.end() ? nullptr : &it->second; }
-    const std::map<int, _WORLD_TOUR_CONTINENT>& GetWORLD_TOUR_CONTINENTMap() const { return m_WORLD_TOUR_CONTINENTMap; }
-    const _WORLD_TOUR_REGION* GetWORLD_TOUR_REGION(int key) const { auto it = m_WORLD_TOUR_REGIONMap.find(key); return it == m_WORLD_TOUR_REGIONMap.end() ? nullptr : &it->second; }
-    const std::map<int, _WORLD_TOUR_REGION>& GetWORLD_TOUR_REGIONMap() const { return m_WORLD_TOUR_REGIONMap; }
-    const std::multimap<int, MAP_EVENT_INFO>& GetMAP_EVENT_INFOMultiMap() const { return m_MAP_EVENT_INFOMultiMap; }
-    const std::multimap<int, MAP_ROTATION_OPEN_TIME>& GetMAP_ROTATION_OPEN_TIMEMultiMap() const { return m_MAP_ROTATION_OPEN_TIMEMultiMap; }
-    const _NATIONAL_FLAG* GetNATIONAL_FLAG(int key) const { auto it = m_NATIONAL_FLAGMap.find(key); return it == m_NATIONAL_FLAGMap.end() ? nullptr : &it->second; }
-    const std::map<int, _NATIONAL_FLAG>& GetNATIONAL_FLAGMap() const { return m_NATIONAL_FLAGMap; }
-    const _MISSION* GetMISSION(int key) const { auto it = m_MISSIONMap.find(key); return it == m_MISSIONMap.end() ? nullptr : &it->second; }
-    const std::map<int, _MISSION>& GetMISSIONMap() const { return m_MISSIONMap; }
-    const _MISSION_ITEM* GetMISSION_ITEM(int key) const { auto it = m_MISSION_ITEMMap.find(key); return it == m_MISSION_ITEMMap.end() ? nullptr : &it->second; }
-    const std::map<int, _MISSION_ITEM>& GetMISSION_ITEMMap() const { return m_MISSION_ITEMMap; }
-    const _MISSION_REWARD* GetMISSION_REWARD(int key) const { auto it = m_MISSION_REWARDMap.find(key); return it == m_MISSION_REWARDMap.end() ? nullptr : &it->second; }
-    const std::map<int, _MISSION_REWARD>& GetMISSION_REWARDMap() const { return m_MISSION_REWARDMap; }
-    const stFAMILY_MISSION_REWARD* GetstFAMILY_MISSION_REWARD(int key) const { auto it = m_stFAMILY_MISSION_REWARDMap.find(key); return it == m_stFAMILY_MISSION_REWARDMap.end() ? nullptr : &it->second; }
-    const std::map<int, stFAMILY_MISSION_REWARD>& GetstFAMILY_MISSION_REWARDMap() const { return m_stFAMILY_MISSION_REWARDMap; }
-    const std::vector<stFAMILY_MISSION_LEVEL>& GetstFAMILY_MISSION_LEVELVec() const { return m_stFAMILY_MISSION_LEVELVec; }
-    const std::vector<stFAMILY_MISSION_MEMBER_POINT>& GetstFAMILY_MISSION_MEMBER_POINTVec() const { return m_stFAMILY_MISSION_MEMBER_POINTVec; }
-    const CHAMPION_INFO* GetCHAMPION_INFO(int key) const { auto it = m_CHAMPION_INFOMap.find(key); return it == m_CHAMPION_INFOMap.end() ? nullptr : &it->second; }
-    const std::map<int, CHAMPION_INFO>& GetCHAMPION_INFOMap() const { return m_CHAMPION_INFOMap; }
-    const JACKPOT_CHAMPION_INFO* GetJACKPOT_CHAMPION_INFO(int key) const { auto it = m_JACKPOT_CHAMPION_INFOMap.find(key); return it == m_JACKPOT_CHAMPION_INFOMap.end() ? nullptr : &it->second; }
-    const std::map<int, JACKPOT_CHAMPION_INFO>& GetJACKPOT_CHAMPION_INFOMap() const { return m_JACKPOT_CHAMPION_INFOMap; }
-    const CHAMPION_MATCH_SCORE_MODIFIER* GetCHAMPION_MATCH_SCORE_MODIFIER(int key) const { auto it = m_CHAMPION_MATCH_SCORE_MODIFIERMap.find(key); return it == m_CHAMPION_MATCH_SCORE_MODIFIERMap.end() ? nullptr : &it->second; }
-    const std::map<int, CHAMPION_MATCH_SCORE_MODIFIER>& GetCHAMPION_MATCH_SCORE_MODIFIERMap() const { return m_CHAMPION_MATCH_SCORE_MODIFIERMap; }
-    const std::vector<CHAMPION_SEASON>& GetCHAMPION_SEASONVec() const { return m_CHAMPION_SEASONVec; }
-    const std::vector<CHAMPION_MATCH_SCORE_MODIFIER>& GetCHAMPION_MATCH_SCORE_MODIFIERVec() const { return m_CHAMPION_MATCH_SCORE_MODIFIERVec; }
-    const std::vector<JACKPOT_CHAMPION_SEASON>& GetJACKPOT_CHAMPION_SEASONVec() const { return m_JACKPOT_CHAMPION_SEASONVec; }
-    const std::vector<JACKPOT_ATTENDANCE_FEE>& GetJACKPOT_ATTENDANCE_FEEVec() const { return m_JACKPOT_ATTENDANCE_FEEVec; }
-    const std::vector<JACKPOT_RANKING_REWARD>& GetJACKPOT_RANKING_REWARDVec() const { return m_JACKPOT_RANKING_REWARDVec; }
     const std::vector<TREASURE_DEFENCE_GOLD_PER_MIN>& GetTREASURE_DEFENCE_GOLD_PER_MINVec() const { return m_TREASURE_DEFENCE_GOLD_PER_MINVec; }
     const std::vector<TREASURE_DEFENCE_WIN_REWARD>& GetTREASURE_DEFENCE_WIN_REWARDVec() const { return m_TREASURE_DEFENCE_WIN_REWARDVec; }
-    const std::vector<_CONWIN_MODE_EVENT>& GetCONWIN_MODE_EVENTVec() const { return m_CONWIN_MODE_EVENTVec; }
-    const std::vector<_CONWIN_MODE_CP_REWARD>& GetCONWIN_MODE_CP_REWARDVec() const { return m_CONWIN_MODE_CP_REWARDVec; }
-    const std::vector<_CONWIN_MODE_STOCK_REWARD>& GetCONWIN_MODE_STOCK_REWARDVec() const { return m_CONWIN_MODE_STOCK_REWARDVec; }
-    const std::vector<Interactive_TutorialGroup_OriData>& GetInteractive_TutorialGroup_OriDataVec() const { return m_Interactive_TutorialGroup_OriDataVec; }
-    const LimitEquipInfo* GetLimitEquipInfo(int key) const { auto it = m_LimitEquipInfoMap.find(key); return it == m_LimitEquipInfoMap.end() ? nullptr : &it->second; }
-    const std::map<int, LimitEquipInfo>& GetLimitEquipInfoMap() const { return m_LimitEquipInfoMap; }
     void clearListedTables() {
         m_TREASURE_CARD_GRADEMap.clear();
         m_TREASURE_PVE_STAGEMap.clear();
@@ -495,32 +390,8 @@ public:
         m_TREASURE_ATTACK_REWARDVec.clear();
         m_TREASURE_DICE_TIME_RANGEMap.clear();
         m_TREASURE_DIFFICULY_OPTIONMap.clear();
-        m_WORLD_TOUR_CONTINENTMap.clear();
-        m_WORLD_TOUR_REGIONMap.clear();
-        m_MAP_EVENT_INFOMultiMap.clear();
-        m_MAP_ROTATION_OPEN_TIMEMultiMap.clear();
-        m_NATIONAL_FLAGMap.clear();
-        m_MISSIONMap.clear();
-        m_MISSION_ITEMMap.clear();
-        m_MISSION_REWARDMap.clear();
-        m_stFAMILY_MISSION_REWARDMap.clear();
-        m_stFAMILY_MISSION_LEVELVec.clear();
-        m_stFAMILY_MISSION_MEMBER_POINTVec.clear();
-        m_CHAMPION_INFOMap.clear();
-        m_JACKPOT_CHAMPION_INFOMap.clear();
-        m_CHAMPION_MATCH_SCORE_MODIFIERMap.clear();
-        m_CHAMPION_SEASONVec.clear();
-        m_CHAMPION_MATCH_SCORE_MODIFIERVec.clear();
-        m_JACKPOT_CHAMPION_SEASONVec.clear();
-        m_JACKPOT_ATTENDANCE_FEEVec.clear();
-        m_JACKPOT_RANKING_REWARDVec.clear();
         m_TREASURE_DEFENCE_GOLD_PER_MINVec.clear();
         m_TREASURE_DEFENCE_WIN_REWARDVec.clear();
-        m_CONWIN_MODE_EVENTVec.clear();
-        m_CONWIN_MODE_CP_REWARDVec.clear();
-        m_CONWIN_MODE_STOCK_REWARDVec.clear();
-        m_Interactive_TutorialGroup_OriDataVec.clear();
-        m_LimitEquipInfoMap.clear();
     }
 private:
     std::map<int, TREASURE_CARD_GRADE> m_TREASURE_CARD_GRADEMap;
@@ -535,33 +406,132 @@ private:
     std::vector<TREASURE_ATTACK_REWARD> m_TREASURE_ATTACK_REWARDVec;
     std::map<int, TREASURE_DICE_TIME_RANGE> m_TREASURE_DICE_TIME_RANGEMap;
     std::map<int, TREASURE_DIFFICULY_OPTION> m_TREASURE_DIFFICULY_OPTIONMap;
-    std::map<int, _WORLD_TOUR_CONTINENT> m_WORLD_TOUR_CONTINENTMap;
-    std::map<int, _WORLD_TOUR_REGION> m_WORLD_TOUR_REGIONMap;
-    std::multimap<int, MAP_EVENT_INFO> m_MAP_EVENT_INFOMultiMap;
-    std::multimap<int, MAP_ROTATION_OPEN_TIME> m_MAP_ROTATION_OPEN_TIMEMultiMap;
-    std::map<int, _NATIONAL_FLAG> m_NATIONAL_FLAGMap;
-    std::map<int, _MISSION> m_MISSIONMap;
-    std::map<int, _MISSION_ITEM> m_MISSION_ITEMMap;
-    std::map<int, _MISSION_REWARD> m_MISSION_REWARDMap;
-    std::map<int, stFAMILY_MISSION_REWARD> m_stFAMILY_MISSION_REWARDMap;
-    std::vector<stFAMILY_MISSION_LEVEL> m_stFAMILY_MISSION_LEVELVec;
-    std::vector<stFAMILY_MISSION_MEMBER_POINT> m_stFAMILY_MISSION_MEMBER_POINTVec;
-    std::map<int, CHAMPION_INFO> m_CHAMPION_INFOMap;
-    std::map<int, JACKPOT_CHAMPION_INFO> m_JACKPOT_CHAMPION_INFOMap;
-    std::map<int, CHAMPION_MATCH_SCORE_MODIFIER> m_CHAMPION_MATCH_SCORE_MODIFIERMap;
-    std::vector<CHAMPION_SEASON> m_CHAMPION_SEASONVec;
-    std::vector<CHAMPION_MATCH_SCORE_MODIFIER> m_CHAMPION_MATCH_SCORE_MODIFIERVec;
-    std::vector<JACKPOT_CHAMPION_SEASON> m_JACKPOT_CHAMPION_SEASONVec;
-    std::vector<JACKPOT_ATTENDANCE_FEE> m_JACKPOT_ATTENDANCE_FEEVec;
-    std::vector<JACKPOT_RANKING_REWARD> m_JACKPOT_RANKING_REWARDVec;
     std::vector<TREASURE_DEFENCE_GOLD_PER_MIN> m_TREASURE_DEFENCE_GOLD_PER_MINVec;
     std::vector<TREASURE_DEFENCE_WIN_REWARD> m_TREASURE_DEFENCE_WIN_REWARDVec;
-    std::vector<_CONWIN_MODE_EVENT> m_CONWIN_MODE_EVENTVec;
-    std::vector<_CONWIN_MODE_CP_REWARD> m_CONWIN_MODE_CP_REWARDVec;
-    std::vector<_CONWIN_MODE_STOCK_REWARD> m_CONWIN_MODE_STOCK_REWARDVec;
-    std::vector<Interactive_TutorialGroup_OriData> m_Interactive_TutorialGroup_OriDataVec;
-    std::map<int, LimitEquipInfo> m_LimitEquipInfoMap;
+
 public:
+    // ---- Champion and jackpot leagues ----
+    bool LoadChampionInfo(const char* path);
+    bool LoadChampionSeason(const char* path);
+    bool LoadChampionLeagueGroup(const char* path);
+    bool LoadChampionReward(const char* path);
+    bool LoadChampionSetting(const char* path);
+    bool LoadChampionMapOpenTime(const char* path);
+    bool LoadChampionMatchScoreModifier(const char* path);
+    bool LoadJackpotChampionInfo(const char* path);
+    bool LoadJackpotChampionSeason(const char* path);
+    bool LoadJackpotChampionLeagueGroup(const char* path);
+    bool LoadJackpotChampionReward(const char* path);
+    bool LoadJackpotChampionSetting(const char* path);
+    bool LoadJackpotChampionMapOpenTime(const char* path);
+    bool LoadJackpotChampionMatchScoreModifier(const char* path);
+    bool LoadJackpotChampionAttendanceFee(const char* path);
+    bool LoadJackpotChampionRankingReward(const char* path);
+
+    const CHAMPION_INFO* FindChampionInfo(int league) const;
+    const CHAMPION_SEASON* FindChampionSeason(int season) const;
+    const std::vector<CHAMPION_LEAGUE_GROUP>* FindChampionLeagueGroup(int group) const;
+    bool FindChampionInfoBySeasonId(int season, std::map<int, const CHAMPION_INFO*>& out) const;
+    const std::vector<CHAMPION_REWARD>* FindChampionReward(int key) const;
+    int GetChampionRepeatMaxWinCondition(int league) const;
+    int GetChampionOnetimeMaxWinCondition(int league) const;
+    const CHAMPION_REWARD* FindChampionRepeatReward(int league, int wins) const;
+    const CHAMPION_REWARD* FindChampionOntimeReward(int league, int wins) const;
+    bool IsChampionLeagueComplete(const ChampionLeague& run) const;
+    const CHAMPION_SETTING* FindChampionSetting(int mode) const;
+    const std::vector<CHAMPION_MAP_OPEN_TIME>* FindChampionMapOpenTime(int key) const;
+    bool IsChampionMapOpen(int league, int unused, long when) const;
+    const CHAMPION_INFO* GetChampionLeagueEntrance(int season, int league, int unused, long when) const;
+    const std::vector<CHAMPION_MATCH_SCORE_MODIFIER>* FindChampionMatchScoreModifier(int grade) const;
+
+    const JACKPOT_CHAMPION_INFO* FindJackpotChampionInfo(int league) const;
+    const JACKPOT_CHAMPION_SEASON* FindJackpotChampionSeason(int season) const;
+    const std::vector<CHAMPION_LEAGUE_GROUP>* FindJackpotChampionLeagueGroup(int group) const;
+    bool FindJackpotChampionInfoBySeasonId(int season, std::map<int, const JACKPOT_CHAMPION_INFO*>& out) const;
+    bool FindJackpotChampionInfoBySeasonId_CL(int season, std::map<int, const CHAMPION_INFO*>& out) const;
+    const std::vector<CHAMPION_REWARD>* FindJackpotChampionReward(int key) const;
+    int GetJackpotChampionRepeatMaxWinCondition(int league) const;
+    int GetJackpotChampionOnetimeMaxWinCondition(int league) const;
+    const CHAMPION_REWARD* FindJackpotChampionRepeatReward(int league, int wins) const;
+    const CHAMPION_REWARD* FindJackpotChampionOntimeReward(int league, int wins) const;
+    bool IsJackpotChampionLeagueComplete(const ChampionLeague& run) const;
+    const CHAMPION_SETTING* FindJackpotChampionSetting(int mode) const;
+    const std::vector<CHAMPION_MAP_OPEN_TIME>* FindJackpotChampionMapOpenTime(int key) const;
+    bool IsJackpotChampionMapOpen(int league, int unused, long when) const;
+    const JACKPOT_CHAMPION_INFO* GetJackpotChampionLeagueEntrance(int season, int league, int unused, long when) const;
+    const CHAMPION_MATCH_SCORE_MODIFIER* FindJackpotChampionMatchScoreModifier(int score) const;
+    const std::vector<JACKPOT_ATTENDANCE_FEE>* FindJackpotAttendanceFee(int group) const;
+    const JACKPOT_ATTENDANCE_FEE* FindJackpotAttendanceFeeInfo(int fee, int league, int wins) const;
+    const std::vector<JACKPOT_RANKING_REWARD>* FindJackpotRankingReward(int key) const;
+    const JACKPOT_RANKING_REWARD* FindJackpotRankingRewardInfo(int season, int rank, int total) const;
+    const JACKPOT_RANKING_REWARD* FindJackpotRankingRewardInfo(int season, int value, bool byPercent) const;
+
+    // ---- Missions, family, world tour, map rules ----
+    bool LoadMissionTables(const char* mission, const char* item, const char* reward);
+    const char* LoadFamilyMissionTable(const char* level, const char* reward, const char* number);
+    bool LoadFamilyPermit(const char* path);
+    bool LoadFamilyRankReward(const char* path);
+    bool LoadWorldTourContinents(const char* path);
+    bool LoadWorldTourRegions(const char* path);
+    bool LoadMapEventInfo(const char* path);
+    bool LoadMapRotateOpenTime(const char* path);
+    bool LoadNationalFlagData(const char* path);
+    bool LoadConWinEventValue(const char* path);
+    bool LoadConWinModeCpReward(const char* path);
+    bool LoadConWinModeStockReward(const char* path);
+    bool LoadEquipLimitedInSeedData(const char* path);
+    bool LoadInteractiveTutorialGroup(const char* path);
+
+    using MissionItemRange = std::pair<std::multimap<int, _MISSION_ITEM>::const_iterator, std::multimap<int, _MISSION_ITEM>::const_iterator>;
+    const _MISSION* GetMission(int cd) const;
+    const _MISSION_ITEM* GetMissionItem(int cd, int day, int seq) const;
+    const _MISSION_REWARD* GetMissionReward(int rewardCD) const;
+    MissionItemRange GetMissionSteps(int cd, int day) const;
+    MissionItemRange GetMissionByMissionCD(int cd) const;
+    const std::map<int, _MISSION>& GetMissionMap() const { return m_mission.missions; }
+
+    int GetFamilyMissionLevel(int points) const;
+    int GetFamilyMissionMemberPoint(int members) const;
+    const stFAMILY_MISSION_REWARD* GetFamilyMissionReward(int cd, int day, int seq) const;
+    int GetFamilyMissionLastStepKey(int cd) const;
+    int GetFamilyPermit(int rank) const;
+    const FAMILY_RANK_REWARD_INFO* GetFamilyRankRewad(int i) const;
+    const FAMILY_RANK_REWARD_INFO* GetFamilyRankRewadPro() const { return m_mission.familyRankRewards; }
+
+    static int MakeWorldTourKey(int continent, int region) { return datafile::compositeKey(static_cast<int64_t>(continent) * 100 + region); }
+    const _WORLD_TOUR_CONTINENT* GetWorldTourContinent(int id) const;
+    const _WORLD_TOUR_REGION* GetWorldTourRegion(int key) const;
+    int GetWorldTourContinentRegionCount(int continent) const;
+    int GetWorldTourTravelMin(int from, int to, int cellsPerStep, int minutesPerStep, int maxMinutes) const;
+    static int GetWorldTourDiaPerTime(int64_t seconds, int minutesPerDia);
+
+    const MAP_EVENT_INFO* GetMapEventInfo(int index, int seed, int users, int mapKind, bool test) const;
+    const MAP_EVENT_INFO* GetMapEventInfo(int serial) const;
+    bool CheckMapRotateOpenTime(const int& map) const;
+    bool CheckMapRotateOpenTimeAt(int map, int hour, int minute) const;
+    const std::multimap<int, MAP_ROTATION_OPEN_TIME>& GetMapRotateOpenTime() const { return m_mission.mapOpenTimes; }
+    bool CheckNationalFlag(const int& flag) const { return m_mission.flags.count(flag) != 0; }
+
+    const _CONWIN_MODE_EVENT* GetConWinModeEvent(int id) const;
+    const _CONWIN_MODE_CP_REWARD* GetConWinModeCpReward(int finishType) const;
+    const _CONWIN_MODE_STOCK_REWARD* GetConWinModeStockReward(int conWin) const;
+    const std::vector<_CONWIN_MODE_STOCK_REWARD>& GetConWinModeStockRewardVector() const { return m_mission.conWinStockRewards; }
+
+    bool IsLimitEquipCard(int seed, int grade) const;
+    bool IsLimitEquipSkill(int seed, int a, int b, int c) const;
+    bool IsLimitEquipSkillCount(int seed, int count) const;
+    bool IsCheckEmptySkillSlot(int seed, bool check) const;
+    bool IsEnterRoomAccount(int seed, int level) const;
+    int getEnterRoomAcountMinLevel(int seed) const;
+    LimitEquipInfo* GetLimitEquipSeedMap(int seed);
+
+    const std::map<int, int>* GetInteractiveTutorialGroup_Grade(int grade) const;
+    bool CheckInteractiveTutorialGroup_Index(int grade, int value) const;
+
+private:
+    const LimitEquipInfo* activeSeedLimit(int seed) const;
+    LeagueTables m_league;
+    MissionTables m_mission;
 
 protected:
     const _ITEM_INFO* findItem(int id) const;
@@ -589,6 +559,7 @@ private:
     RewardTables m_reward;
     EventTables m_event;
     ShopTables m_shop;
+    TreasureTables m_treasure;
     RandomSource m_random;
 };
 

@@ -4,6 +4,7 @@
 
 #include "Util/Data/cDataFileManager.h"
 #include "Util/MathUtil.h"
+#include "engine/Log.h"
 
 void SkillManager::Clear() {
     m_skillTypes.clear();
@@ -96,9 +97,16 @@ bool SkillManager::LoadSkillEnchantRate(const char* path) {
 bool SkillManager::LoadSkillEnchantPrice(const char* path) { return LoadExcelDataToVector(&m_enchantPrices, path); }
 
 bool SkillManager::LoadSubAbility(const char* path) {
-    if (!LoadExcelDataToVector(&m_subAbility, path)) return false;
-    m_subRateTotal = 0;
-    for (const auto& r : m_subAbility) m_subRateTotal += r.subRate;
+    std::vector<_SKILL_SUB_ABILITY_INFO> rows = m_subAbility;
+    if (!LoadExcelDataToVector(&rows, path)) return false;
+    int total = 0;
+    for (const auto& r : rows)
+        if (!datafile::addToSum(total, r.subRate)) {
+            engine::logError("data file refused: the weights of \"%s\" add up beyond 32 bits", path);
+            return false;
+        }
+    m_subAbility.swap(rows);
+    m_subRateTotal = total;
     return true;
 }
 
@@ -126,7 +134,12 @@ bool SkillManager::LoadSkillMixFixData(const char* path) {
         if (r.source.ResultGroup > 0) {
             EVENT_SKILL_ENCHANT_RESULT_GROUP_INFO& g = m_enchantResults[r.source.ResultGroup];
             g.List.push_back(r.result);
-            g.TotalRate += r.result.ResultRate;
+            if (!datafile::addToSum(g.TotalRate, r.result.ResultRate)) {
+                engine::logError("data file refused: the weights of \"%s\" add up beyond 32 bits", path);
+                m_enchantSources.clear();
+                m_enchantResults.clear();
+                return false;
+            }
         }
     }
     return true;
@@ -300,7 +313,8 @@ const SKILL_MIX_PRICE_INFO* SkillManager::GetMixPrice(int grade) const {
 }
 
 const _SKILL_SUB_ABILITY_INFO* SkillManager::GetRandSubSkillType(const SKILL_UID_INFO* item) const {
-    int r = GetBigRandomValue(1, m_subRateTotal);
+    // Rates are table values: the draw walks them in 64 bits, so no row can wrap it.
+    int64_t r = GetBigRandomValue(1, m_subRateTotal);
     const _SKILL_SUB_ABILITY_INFO* candidate = nullptr;
     for (const auto& row : m_subAbility) {
         if (row.subRate == 0) continue;

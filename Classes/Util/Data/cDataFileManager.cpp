@@ -49,25 +49,29 @@ cDataFileManager::cDataFileManager() { std::memset(m_clientOptions, 0, sizeof(m_
 
 cDataFileManager::~cDataFileManager() {
     clearData();
-    delete m_pRondelItem;
-    delete m_pSkillItem;
-    delete m_pGlobalData;
 }
 
 void cDataFileManager::clearData() {
     if (!m_managersCreated) {
-        m_pRondelItem = new RondelItemManagerClient;
-        m_pSkillItem = new SkillManagerClient;
-        m_pGlobalData = new GlobalDataManager;
+        m_pRondelItem = std::make_unique<RondelItemManagerClient>();
+        m_pSkillItem = std::make_unique<SkillManagerClient>();
+        m_pGlobalData = std::make_unique<GlobalDataManager>();
+        m_pRecommendItem = std::make_unique<RecommendItemManager>();
         m_managersCreated = true;
     } else {
         if (m_pRondelItem) m_pRondelItem->Clear();
         if (m_pSkillItem) m_pSkillItem->Clear();
         if (m_pGlobalData) m_pGlobalData->Clear();
+        if (m_pRecommendItem) m_pRecommendItem->Clear();
     }
     std::memset(m_clientOptions, 0, sizeof(m_clientOptions));
     clearListedTables();
+    clearReaderTables();
     m_skippedFiles.clear();
+    m_familyEmblems.clear();
+    m_familyEmblemColors.clear();
+    m_familyNotices.clear();
+    m_dummyFriends.clear();
 }
 
 void cDataFileManager::showLoadError(const char* path) {
@@ -165,11 +169,11 @@ bool cDataFileManager::LoadIntroClientData(bool firstRun) {
     ZqFileUtils::sm_findOnlyPackage = true;
     ZqFileUtils::ClearSearchPath();
     LoadClientOptionData("Data/ClientOption.dat");
-    m_skippedFiles.push_back("Data/SlideShowLoadingTips.dat");
+    LoadSlideShowLoadingTips("Data/SlideShowLoadingTips.dat");
     LoadMapDisplayInfoData("Data/MapDisplayInfo.dat");
     LoadMapSelectDownloadInfo("Data/MapSelectDownload.dat");
-    m_skippedFiles.push_back("Data/DiceEffectInfo.dat");
-    if (firstRun) m_skippedFiles.push_back("Data/First_SlideShowLoadingTips.dat");
+    LoadDiceEffectInfo("Data/DiceEffectInfo.dat");
+    if (firstRun) LoadFirstSlideShowLoadingTips("Data/First_SlideShowLoadingTips.dat");
     ZqFileUtils::sm_findOnlyPackage = false;
     ZqFileUtils::ClearSearchPath();
     return true;
@@ -183,8 +187,8 @@ bool cDataFileManager::loadPatchPrevData() {
                                                          "Data/ConWinModeTime.dat", "Data/Option_Group.dat"))
         showLoadError(failed);
     if (gGlobal && gGlobal->getInventory()) {
-        gGlobal->getInventory()->setRondelItemManager(m_pRondelItem);
-        gGlobal->getInventory()->setGlobalDataManager(m_pGlobalData);
+        gGlobal->getInventory()->setRondelItemManager(m_pRondelItem.get());
+        gGlobal->getInventory()->setGlobalDataManager(m_pGlobalData.get());
     }
     return true;
 }
@@ -197,7 +201,7 @@ bool cDataFileManager::loadDataFiles() {
 }
 
 bool cDataFileManager::loadSkillItem() {
-    SkillManager* s = m_pSkillItem;
+    SkillManager* s = m_pSkillItem.get();
     if (!s) return false;
     runSteps({
         {"Data/SkillTypeList.dat", [s] { return s->LoadSkillTypeList("Data/SkillTypeList.dat"); }},
@@ -221,7 +225,7 @@ bool cDataFileManager::loadSkillItem() {
 }
 
 bool cDataFileManager::loadGlobalData() {
-    GlobalDataManager* g = m_pGlobalData;
+    GlobalDataManager* g = m_pGlobalData.get();
     if (!g) return false;
     if (const char* failed = g->LoadDataFile("Data/Option.dat", "Data/SeedCfg.dat", "Data/ConWinModeTime.dat",
                                              "Data/Option_Group.dat"))

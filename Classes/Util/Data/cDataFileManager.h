@@ -5,15 +5,22 @@
 // stopping. Everything else reaches it through gDataFileMan.
 #include <cstdint>
 #include <functional>
+#include <list>
 #include <map>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Ref.h"
 #include "Util/Data/ClientTableRecords.h"
+#include "Util/Data/InterfaceTableRecords.h"
 #include "Util/Data/GlobalDataManager.h"
+#include "Util/Data/RecommendItemManager.h"
 #include "Util/Data/RondelItemManager.h"
 #include "Util/Data/SkillManager.h"
+
+class cFamilyMemberInfo;
 
 class cDataFileManager : public engine::Ref {
 public:
@@ -24,36 +31,65 @@ public:
     static void purgeSharedClassNull();
 
     // The table registry (getters of containers return copies unless they return a reference).
-    virtual RondelItemManager* getRondelItem() const { return m_pRondelItem; }
-    virtual void setRondelItem(RondelItemManager* m) { m_pRondelItem = m; }
-    virtual SkillManager* getSkillItem() const { return m_pSkillItem; }
-    virtual void setSkillItem(SkillManager* m) { m_pSkillItem = m; }
-    virtual GlobalDataManager* getGlobalData() const { return m_pGlobalData; }
-    virtual void setGlobalData(GlobalDataManager* m) { m_pGlobalData = m; }
+    // The three table managers are owned here; a setter takes ownership of what it is given.
+    virtual RondelItemManager* getRondelItem() const { return m_pRondelItem.get(); }
+    virtual void setRondelItem(RondelItemManager* m) { replaceOwned(m_pRondelItem, m); }
+    virtual SkillManager* getSkillItem() const { return m_pSkillItem.get(); }
+    virtual void setSkillItem(SkillManager* m) { replaceOwned(m_pSkillItem, m); }
+    virtual GlobalDataManager* getGlobalData() const { return m_pGlobalData.get(); }
+    virtual void setGlobalData(GlobalDataManager* m) { replaceOwned(m_pGlobalData, m); }
+    virtual RecommendItemManager* getRecommendItemMgr() const { return m_pRecommendItem.get(); }
+    virtual void setRecommendItemMgr(RecommendItemManager* m) { replaceOwned(m_pRecommendItem, m); }
     virtual std::vector<_AI_REWARD_INFO> getAiReward() const { return m_AI_REWARD_INFOVec; }
     virtual void setAiReward(const std::vector<_AI_REWARD_INFO>& v) { m_AI_REWARD_INFOVec = v; }
+    virtual std::multimap<int, _CardDictionary> getNormalCardDictionary() const { return m_normalCardDictionary; }
+    virtual void setNormalCardDictionary(const std::multimap<int, _CardDictionary>& v) { m_normalCardDictionary = v; }
     virtual std::multimap<int, _LuckyItemDictionary>& getLuckItemDictionary() { return m_LuckyItemDictionaryMultiMap; }
     virtual void setLuckItemDictionary(const std::multimap<int, _LuckyItemDictionary>& v) { m_LuckyItemDictionaryMultiMap = v; }
+    virtual std::multimap<int, _CardDictionary> getSpecialCardDictionary() const { return m_specialCardDictionary; }
+    virtual void setSpecialCardDictionary(const std::multimap<int, _CardDictionary>& v) { m_specialCardDictionary = v; }
+    virtual std::multimap<int, _CardDictionary> getTotalCardDictionary() const { return m_totalCardDictionary; }
+    virtual void setTotalCardDictionary(const std::multimap<int, _CardDictionary>& v) { m_totalCardDictionary = v; }
     virtual std::multimap<int, _CardPackSpr> getCardPacSpr() const { return m_CardPackSprMultiMap; }
     virtual void setCardPacSpr(const std::multimap<int, _CardPackSpr>& v) { m_CardPackSprMultiMap = v; }
     virtual std::multimap<int, _LuckyItemGachaSpr> getLuckyItemGachaSpr() const { return m_LuckyItemGachaSprMultiMap; }
     virtual void setLuckyItemGachaSpr(const std::multimap<int, _LuckyItemGachaSpr>& v) { m_LuckyItemGachaSprMultiMap = v; }
+    virtual std::map<int, DiceEffectInfo> getDiceEffInfo() const { return m_diceEffectInfo; }
+    virtual void setDiceEffInfo(const std::map<int, DiceEffectInfo>& v) { m_diceEffectInfo = v; }
     virtual std::map<int, _CharacterSprInfo> getCharSprInfo() const { return m_CharacterSprInfoMap; }
     virtual void setCharSprInfo(const std::map<int, _CharacterSprInfo>& v) { m_CharacterSprInfoMap = v; }
     virtual std::map<int, VipPopupInfo> getVipGuidePopupItems() const { return m_VipPopupInfoMap; }
     virtual void setVipGuidePopupItems(const std::map<int, VipPopupInfo>& v) { m_VipPopupInfoMap = v; }
     virtual std::multimap<int, _ClientPush> getClientPush() const { return m_ClientPushMultiMap; }
     virtual void setClientPush(const std::multimap<int, _ClientPush>& v) { m_ClientPushMultiMap = v; }
+    virtual std::list<LoadingImageInfo> getLoadingImageInfoList() const { return m_loadingImageInfo; }
+    virtual void setLoadingImageInfoList(const std::list<LoadingImageInfo>& v) { m_loadingImageInfo = v; }
     virtual std::vector<_EventDailyMission> getEventDailyMissionList() const { return m_EventDailyMissionVec; }
     virtual void setEventDailyMissionList(const std::vector<_EventDailyMission>& v) { m_EventDailyMissionVec = v; }
     virtual std::vector<_GameGuide>& getGameGuideData() { return m_GameGuideVec; }
     virtual void setGameGuideData(const std::vector<_GameGuide>& v) { m_GameGuideVec = v; }
     virtual std::vector<_QuickMatchData>& getQuickMatchData() { return m_QuickMatchDataVec; }
     virtual void setQuickMatchData(const std::vector<_QuickMatchData>& v) { m_QuickMatchDataVec = v; }
+    virtual std::vector<stSlideShowLoadingTips> getSlideShowLoadingTips() const { return m_slideShowLoadingTips; }
+    virtual void setSlideShowLoadingTips(const std::vector<stSlideShowLoadingTips>& v) { m_slideShowLoadingTips = v; }
+    virtual std::vector<stSlideShowLoadingTips> getFirstSlideShowLoadingTips() const { return m_firstSlideShowLoadingTips; }
+    virtual void setFirstSlideShowLoadingTips(const std::vector<stSlideShowLoadingTips>& v) { m_firstSlideShowLoadingTips = v; }
+    virtual std::map<int, _stTreasureSpeech> getTreasureSpeech() const { return m_treasureSpeech; }
+    virtual void setTreasureSpeech(const std::map<int, _stTreasureSpeech>& v) { m_treasureSpeech = v; }
+    virtual std::map<int, stAdjustLog> getAdjustLog() const { return m_adjustLog; }
+    virtual void setAdjustLog(const std::map<int, stAdjustLog>& v) { m_adjustLog = v; }
+    virtual std::map<int, stInviteFriendCount> getInviteFriendCount() const { return m_inviteFriendCount; }
+    virtual void setInviteFriendCount(const std::map<int, stInviteFriendCount>& v) { m_inviteFriendCount = v; }
     virtual std::map<int, _TicketExpire> getTicketExpireData() const { return m_TicketExpireMap; }
     virtual void setTicketExpireData(const std::map<int, _TicketExpire>& v) { m_TicketExpireMap = v; }
+    virtual std::map<int, _ExtendSocketInfo> getExtendSocketInfo() const { return m_extendSocketInfo; }
+    virtual void setExtendSocketInfo(const std::map<int, _ExtendSocketInfo>& v) { m_extendSocketInfo = v; }
     virtual std::vector<_JewelTradeBoxInfo> getJewelTradeBoxInfoList() const { return m_JewelTradeBoxInfoVec; }
     virtual void setJewelTradeBoxInfoList(const std::vector<_JewelTradeBoxInfo>& v) { m_JewelTradeBoxInfoVec = v; }
+    virtual std::multimap<int, _stToolTip> getToolTip() const { return m_toolTip; }
+    virtual void setToolTip(const std::multimap<int, _stToolTip>& v) { m_toolTip = v; }
+    virtual std::map<int, _stToolTipRotation> getToolTipRotation() const { return m_toolTipRotation; }
+    virtual void setToolTipRotation(const std::map<int, _stToolTipRotation>& v) { m_toolTipRotation = v; }
     virtual std::map<int, _SkillTypeEffectInfo> getSkillTypeEffectInfo() const { return m_SkillTypeEffectInfoMap; }
     virtual void setSkillTypeEffectInfo(const std::map<int, _SkillTypeEffectInfo>& v) { m_SkillTypeEffectInfoMap = v; }
     virtual std::map<int, _stMapDisplayInfo>& getMapDisplayInfo() { return m_stMapDisplayInfoMap; }
@@ -62,6 +98,12 @@ public:
     virtual void setShopCategoryInfo(const std::map<int, _stShopCategoryInfo>& v) { m_stShopCategoryInfoMap = v; }
     virtual std::vector<_stFrozenMoveInfo> getFrozenMoveInfo() const { return m_stFrozenMoveInfoVec; }
     virtual void setFrozenMoveInfo(const std::vector<_stFrozenMoveInfo>& v) { m_stFrozenMoveInfoVec = v; }
+    virtual std::map<int, stConWinModeEmblemInfo> getConWinModeEmblemInfo() const { return m_conWinModeEmblemInfo; }
+    virtual void setConWinModeEmblemInfo(const std::map<int, stConWinModeEmblemInfo>& v) { m_conWinModeEmblemInfo = v; }
+    virtual std::map<int, _CONWIN_MODE_CP_REWARD> getConWinModeCpInfo() const { return m_conWinModeCpInfo; }
+    virtual void setConWinModeCpInfo(const std::map<int, _CONWIN_MODE_CP_REWARD>& v) { m_conWinModeCpInfo = v; }
+    virtual std::map<int, stConEventType> getConEventType() const { return m_conEventType; }
+    virtual void setConEventType(const std::map<int, stConEventType>& v) { m_conEventType = v; }
 
     // Clears (creating on the first call) the sub-managers, zeroes the client options and
     // empties the tables.
@@ -92,6 +134,70 @@ public:
     void SetUseDefaultItem(bool use);
     bool GetUseDefaultItem() const { return m_useDefaultItem; }
 
+    // ---- hand-written readers (each with its own missing-file, size, key and emptying rule) ----
+    bool LoadIconInfo(const char* path);
+    bool LoadDiceEffectInfo(const char* path);
+    bool LoadSNSInviteReward(const char* path);
+    bool LoadAdjustLog(const char* path);
+    bool LoadInviteFriendCount(const char* path);
+    bool LoadExtendSocketInfo(const char* path);
+    bool LoadTreasureSpeech(const char* path);
+    bool LoadToolTipData(const char* path);
+    bool LoadConWinModeEmblemInfo(const char* path);
+    bool LoadConWinModeCpReward(const char* path);
+    bool LoadConEventType(const char* path);
+    bool LoadSlimeAngle(const char* path);
+    bool LoadCardDictionary(const char* path);
+    bool LoadRepurchaseItemInfo(const char* path);
+    bool LoadServerCheckReward(const char* path);
+    bool LoadSlideShowLoadingTips(const char* path);
+    bool LoadFirstSlideShowLoadingTips(const char* path);
+    bool LoadLoadingImageData(const char* path);
+    bool LoadFamilyEmblemRandomInfo(const char* path);
+    // Readers that build their tables from a generic vector load.
+    bool LoadAlarmInfo(const char* path);
+    bool LoadLeagueIconSpr(const char* path);
+
+    // ---- interface tables ----
+    const _IconInfo* GetIconInfo(int kind, int id) const;
+    std::pair<std::multimap<int, _stToolTip>::const_iterator, std::multimap<int, _stToolTip>::const_iterator>
+    GetToolTipGroupByID(int group) const { return m_toolTip.equal_range(group); }
+    const stAlarmInfo* getAlarmInfo(int kind, int id) const;
+    const stDialogBalloonInfo* getDialogBalloonSet(int n) const;
+    std::vector<int> getDialogIndexContainerByMap(int a, int b, int c) const;
+    const std::vector<stDialogBalloonInfo>& getDialogBalloonInfo() const { return m_stDialogBalloonInfoVec; }
+    const std::vector<stInteractiveMapPlay>& getInteractiveTutorialGameInfo() const { return m_stInteractiveMapPlayVec; }
+    const _ClientPush* GetClientPush(int kind) const;
+    const stAdjustLog* GetAdjustLog(const char* name, int kind) const;
+    const int* getSNSInviteReward() const { return m_snsInviteReward; }
+    const std::map<int, int>& getRepurchaseItemMap() const { return m_repurchaseA; }
+    int GetRepurchaseItemInfo(int id) const;
+    int GetOriginalItemInfo(int id) const;
+    int FindRepurchaseItemStockID(int id) const;
+    const stServerCheckReward& getServerCheckRewardInfo() const { return m_serverCheckReward; }
+    const _ExtendSocketInfo* findExtendSocketInfo(int a, int b) const;
+    const std::vector<stEMBLEM_INFO>& getFamilyEmblemRandomList() const { return m_familyEmblemRandom; }
+
+    // ---- map, match, league and treasure display tables ----
+    const _stMapDisplayInfo* getMapDisplayInfo(int id) const;
+    const stMapSelectDownloadInfo* getMapSelectDownlaodInfo(int id) const;
+    const _stWaterCannonMoveInfo* getWaterCannonMoveInfo(int id) const;
+    const stSlimeAngle* getSlimeAngleData(int id) const;
+    const stHudScaleInfo* getHudScaleInfo(int id) const;
+    const stConEventType* findConEventType(int id) const;
+    const stOrbitMoveInfo* getOrbitMoveInfo(int id) const;
+    const stBlockTextDegree* getBlockTextDegree(int i) const;
+    const stNowMoneyOffset* getNowMoneyOffset(int i) const;
+    const std::vector<LEAGUE_ICON>* FindLeagueIcon(int id) const;
+    const stConWinModeEmblemInfo* findConWinModeEmblemInfo(int points) const;
+    int findMaxCpPoint() const;
+    void checkChampionLeagueEvent();
+    const stChampionLeagueEventValue* getActiveChampionEvent(int key) const;
+    int getActiveChampionEventCount() const { return static_cast<int>(m_championEvents.size()); }
+    int PriceForTreasureItemRevive(int grade) const;
+    bool FindTreasureRewardInfo(int stage, int step, TREASURE_ATTACK_REWARD* out) const;
+    std::map<int, int> getZomvieKingVoiceInfo() const { return m_zombieKingVoice; }
+
     // Failure reports. Each failed file goes to the diagnostic log and to the hook, if set
     // (the developer console and tests read it); players never see it.
     void showLoadError(const char* path);
@@ -99,6 +205,37 @@ public:
     // Files of the phases whose loaders belong to table families not yet built here; they are
     // skipped and listed so nothing is silently taken as loaded.
     const std::vector<std::string>& getSkippedFiles() const { return m_skippedFiles; }
+
+    // ---- family, social and attendance tables ----
+    const std::vector<stFamilyPlayTime>& getFamilyPlayTimeList() const { return m_stFamilyPlayTimeVec; }
+    const std::vector<stFamilyPlayRegion>& getFamilyPlayRegionList() const { return m_stFamilyPlayRegionVec; }
+    const std::map<int, _stFamilyFurnitureLayout>& getFamilyFurnitureLayoutList() const { return m_stFamilyFurnitureLayoutMap; }
+    const std::vector<_stFamilyMoveArea>& getFamilyMoveArea() const { return m_stFamilyMoveAreaVec; }
+    const std::map<int, stDiaAttendanceGauge>& getDiaAttendanceGauge() const { return m_stDiaAttendanceGaugeMap; }
+    const stDiaAttendanceSet& getDiaAttendanceSet() const { return m_diaAttendanceSet; }
+    struct DummyFriend {
+        std::string name;
+        int characterType;
+    };
+    const std::vector<DummyFriend>& getDiaAttendanceDummyFriend() const { return m_dummyFriends; }
+    const int* GetSNSInviteReward() const { return m_snsInviteReward; }
+    int getFamilyAllPlayTime() const;
+    int getFamilyPlayTimeIndex(const std::string& name) const;
+    std::string getFamilyPlayTimeText(int mask) const;
+    int getFamilyPlayRegionIndex(const std::string& name) const;
+    int getFamilyPlayRegionType(int id) const;
+    std::string getFamilyPlayRegionText(int id) const;
+    const stFamilyEmblem* getFamilyEmblem(int type, int id) const;
+    void getFamilyEmblemList(int type, std::vector<const stFamilyEmblem*>& out) const;
+    const stFamilyEmblemColor* getFamilyEmblemColor(int id) const;
+    void getFamilyEmblemColorList(std::vector<const stFamilyEmblemColor*>& out) const;
+    const stEMBLEM_INFO* getFamilyEmblemRandomInfo();
+    const stFamilyNotice* getFamilyNotice(int kind, int id) const;
+    static bool sortRegistration(const cFamilyMemberInfo* a, const cFamilyMemberInfo* b);
+    static bool sortRankingPoint(const cFamilyMemberInfo* a, const cFamilyMemberInfo* b);
+    static bool sortPopularPoint(const cFamilyMemberInfo* a, const cFamilyMemberInfo* b);
+    // The text-table lookup of the family texts; tests replace it.
+    void setTextLookup(std::function<std::string(const char*)> lookup) { m_textLookup = std::move(lookup); }
 
     // ---- client display tables loaded by the generic rules ----
 public:
@@ -171,9 +308,6 @@ public:
     bool LoadPieceShopLayout3(const char* path) {
         return LoadExcelDataToVector(&m_stPieceShopLayout3Vec, path);
     }
-    bool LoadLeagueIconSpr(const char* path) {
-        return LoadExcelDataToVector(&m_LEAGUE_ICONVec, path);
-    }
     bool LoadAiRewardInfo(const char* path) {
         return LoadExcelDataToVector(&m_AI_REWARD_INFOVec, path);
     }
@@ -195,30 +329,17 @@ public:
     bool LoadFrozenMoveInfo(const char* path) {
         return LoadExcelDataToVector(&m_stFrozenMoveInfoVec, path);
     }
-    bool LoadDiaAttendanceSet(const char* path) {
-        return LoadExcelDataToVector(&m_stDiaAttendanceSetParsingVec, path);
-    }
-    bool LoadDiaAttendanceDummyFriend(const char* path) {
-        return LoadExcelDataToVector(&m_stTreasurePvpNickNameVec, path);
-    }
-    bool LoadAlarmInfo(const char* path) {
-        return LoadExcelDataToVector(&m_stAlarmInfoVec, path);
-    }
+    bool LoadDiaAttendanceSet(const char* path);
+    bool LoadDiaAttendanceDummyFriend(const char* path);
     bool LoadFamilyPlayTime(const char* path) {
         return LoadExcelDataToVector(&m_stFamilyPlayTimeVec, path);
     }
     bool LoadFamilyPlayRegion(const char* path) {
         return LoadExcelDataToVector(&m_stFamilyPlayRegionVec, path);
     }
-    bool LoadFamilyEmblem(const char* path) {
-        return LoadExcelDataToVector(&m_stFamilyEmblemVec, path);
-    }
-    bool LoadFamilyEmblemColor(const char* path) {
-        return LoadExcelDataToVector(&m_stFamilyEmblemColorVec, path);
-    }
-    bool LoadFamilyNotice(const char* path) {
-        return LoadExcelDataToVector(&m_stFamilyNoticeVec, path);
-    }
+    bool LoadFamilyEmblem(const char* path);
+    bool LoadFamilyEmblemColor(const char* path);
+    bool LoadFamilyNotice(const char* path);
     bool LoadFamilyMoveArea(const char* path) {
         return LoadExcelDataToVector(&m_stFamilyMoveAreaVec, path);
     }
@@ -401,6 +522,31 @@ private:
 public:
 
 private:
+    // Tables of the hand-written readers and the tables built from generic loads.
+    std::multimap<int, _IconInfo> m_iconInfo[5];
+    std::map<int, DiceEffectInfo> m_diceEffectInfo;
+    int m_snsInviteReward[3] = {0, 0, 0};
+    std::map<int, stAdjustLog> m_adjustLog;
+    std::map<int, stInviteFriendCount> m_inviteFriendCount;
+    std::map<int, _ExtendSocketInfo> m_extendSocketInfo;
+    std::map<int, _stTreasureSpeech> m_treasureSpeech;
+    std::multimap<int, _stToolTip> m_toolTip;
+    std::map<int, _stToolTipRotation> m_toolTipRotation;
+    std::map<int, stConWinModeEmblemInfo> m_conWinModeEmblemInfo;
+    std::map<int, _CONWIN_MODE_CP_REWARD> m_conWinModeCpInfo;
+    std::map<int, stConEventType> m_conEventType;
+    std::map<int, stSlimeAngle> m_slimeAngle;
+    std::multimap<int, _CardDictionary> m_normalCardDictionary, m_specialCardDictionary, m_totalCardDictionary;
+    std::map<int, int> m_repurchaseA, m_repurchaseB;
+    stServerCheckReward m_serverCheckReward = {{-1, -1, -1}, 0, 0};
+    std::vector<stSlideShowLoadingTips> m_slideShowLoadingTips, m_firstSlideShowLoadingTips;
+    std::list<LoadingImageInfo> m_loadingImageInfo;
+    std::vector<stEMBLEM_INFO> m_familyEmblemRandom;
+    std::map<int, std::map<int, stAlarmInfo>> m_alarmInfo;
+    std::map<int, std::vector<LEAGUE_ICON>> m_leagueIcons;
+    std::map<int, stChampionLeagueEventValue> m_championEvents;
+    std::map<int, int> m_zombieKingVoice;  // no load phase fills it
+    void clearReaderTables();
     struct LoadStep {
         const char* report;
         std::function<bool()> load;  // empty: the family's loader is not built yet
@@ -411,15 +557,28 @@ private:
     std::vector<LoadStep> rondelItemSteps();
     std::vector<LoadStep> clientExclusiveSteps();
 
-    RondelItemManager* m_pRondelItem = nullptr;
-    SkillManager* m_pSkillItem = nullptr;
-    GlobalDataManager* m_pGlobalData = nullptr;
+    template <class T>
+    static void replaceOwned(std::unique_ptr<T>& owned, T* given) {
+        if (owned.get() != given) owned.reset(given);
+    }
+
+    std::unique_ptr<RondelItemManager> m_pRondelItem;
+    std::unique_ptr<SkillManager> m_pSkillItem;
+    std::unique_ptr<GlobalDataManager> m_pGlobalData;
+    std::unique_ptr<RecommendItemManager> m_pRecommendItem;
     bool m_managersCreated = false;
     int64_t m_clientOptions[kClientOptionCount];
     std::map<std::string, std::string> m_patchStrings;
     bool m_useDefaultItem = false;
     std::function<void(const std::string&)> m_loadErrorHook;
     std::vector<std::string> m_skippedFiles;
+    std::map<std::pair<int, int>, stFamilyEmblem> m_familyEmblems;
+    std::map<int, stFamilyEmblemColor> m_familyEmblemColors;
+    std::map<std::pair<int, int>, stFamilyNotice> m_familyNotices;
+    stDiaAttendanceSet m_diaAttendanceSet{};
+    std::vector<DummyFriend> m_dummyFriends;
+    std::function<std::string(const char*)> m_textLookup;
+    std::string familyText(const char* key) const;
 };
 
 extern cDataFileManager* gDataFileMan;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstring>
 #include <memory>
 #include <set>
@@ -418,15 +420,19 @@ TEST_F(MsgFormat, CompressedBodiesThatCannotBeInflatedFailGetHeader) {
     for (const Case& c : cases) {
         std::vector<char> bad = Tampered(wire, c.edit);
         bad.resize(std::max(bad.size(), c.room));
+        std::vector<char> descrambled = bad;
+        ASSERT_EQ(CCommMsg::DecodeAll(descrambled.data(), static_cast<int>(descrambled.size())), 1) << c.what;
         engine::ScopedLogCapture capture;
         CCommMsg reader;
         EXPECT_EQ(reader.GetHeader(bad.data(), static_cast<int>(bad.size())), 0) << c.what;
         EXPECT_GT(capture.lines(), 0) << c.what;
-        EXPECT_EQ(CMsgBuffer::MessagePool().GetUsedCount(), 0) << "scratch unit given back: " << c.what;
+        EXPECT_EQ(CMsgBuffer::MessagePool().GetUsedCount(), 0) << "no pool unit kept: " << c.what;
+        EXPECT_TRUE(bad == descrambled) << "the buffer stays as it arrived, only descrambled: " << c.what;
     }
 }
 
-TEST_F(MsgFormat, NoFreeScratchUnitFailsACompressedMessage) {
+TEST_F(MsgFormat, ACompressedMessageInflatesWhileEveryPoolUnitIsInUse) {
+    // Inflation uses a scratch buffer of its own, not a pool unit.
     std::vector<char> body = TextBytes(3000);
     std::vector<char> wire = Wire(8183, body, 6);
     wire.resize(16 + body.size() + CCommMsg::kInflateSlack);
@@ -437,11 +443,11 @@ TEST_F(MsgFormat, NoFreeScratchUnitFailsACompressedMessage) {
     }
     engine::ScopedLogCapture capture;
     CCommMsg reader;
-    EXPECT_EQ(reader.GetHeader(wire.data(), static_cast<int>(wire.size())), 0);
-    EXPECT_TRUE(capture.contains("no free scratch buffer"));
-    live.clear();
-    EXPECT_EQ(reader.GetHeader(wire.data(), static_cast<int>(wire.size())), 1)
-        << "the message stayed readable once a unit is free";
+    ASSERT_EQ(reader.GetHeader(wire.data(), static_cast<int>(wire.size())), 1) << capture.text();
+    EXPECT_EQ(capture.lines(), 0);
+    EXPECT_EQ(BodyLength(wire.data()), body.size());
+    EXPECT_EQ(CompressType(wire.data()), 0);
+    EXPECT_TRUE(std::equal(body.begin(), body.end(), wire.begin() + 16));
 }
 
 TEST_F(MsgFormat, CheckInfoNeedsTheMagicAndTheScrambledState) {

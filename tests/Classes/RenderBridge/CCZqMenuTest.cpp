@@ -628,6 +628,7 @@ TEST_F(MenuTouchTest, IgnoredOrHiddenMenusNeverTrack) {
 
 TEST_F(MenuTouchTest, OutsideTheClippingLayerOnlyASwallowingMenuTakesTheTouch) {
     CCZqClippingLayer* clip = CCZqClippingLayer::create();
+    clip->setAnchorPoint(engine::Vec2(0, 0));  // placed by its anchor: keep its space the world's
     clip->setClippingRect(engine::Rect(0, 0, 97, 480));  // ends left of the touch at x = 100
     scene->addChild(clip);
     auto* item = exButton("plain");

@@ -152,6 +152,7 @@ TEST_F(NodeBaseTest, TouchesCountInsideWithoutAClippingAncestor) {
     EXPECT_FALSE(cczqTouchOfClippingArea(leaf, nullptr));
 
     CCZqClippingLayer* clip = CCZqClippingLayer::create();
+    clip->setAnchorPoint(engine::Vec2(0, 0));  // placed by its anchor: keep its space the world's
     clip->setClippingRect(engine::Rect(0, 0, 100, 100));
     clip->addChild(root);
     EXPECT_FALSE(cczqTouchOfClippingArea(leaf, &touch));

@@ -99,6 +99,18 @@ TEST_F(SpineTest, ABinarySkeletonWinsOverAJsonOne) {
     data->Release();
 }
 
+TEST_F(SpineTest, PacksNestedBeyondTheReadersDepthAreRefusedWithOneLineNamingThem) {
+    // 200,000 nested arrays in the atlas entry, then in the skeleton entry.
+    for (const char* name : {"skel_atlas_nested.pack", "skel_json_nested.pack"}) {
+        const std::string path = std::string(GAME_FIXTURE_DIR) + "/malformed/" + name;
+        engine::ScopedLogCapture log;
+        EXPECT_EQ(CCZqSpine::Spine(path.c_str()), nullptr) << name;
+        EXPECT_EQ(log.lines(), 1) << log.text();
+        EXPECT_TRUE(log.contains(name)) << log.text();
+        EXPECT_TRUE(log.contains("nested too deep")) << log.text();
+    }
+}
+
 TEST_F(SpineTest, SpeedScalesTheNodesClockWhileTheSkeletonKeepsRealTime) {
     CCZqSpine* s = CCZqSpine::spineWithPackFile("hero.pack", engine::Rect::ZERO, 0, true, true, {});
     s->setAniSpeed(2.0f);

@@ -231,6 +231,33 @@ TEST_F(DirectorTest, GLAndScreenCoordinatesConvertThroughTheView) {
     EXPECT_EQ(seen, Vec2(400, 240));
 }
 
+TEST_F(DirectorTest, PointsProjectOntoTheDeviceScreenThroughTheStacks) {
+    FakeView* view = FakeView::make(1600, 960);
+    director()->setOpenGLView(view);
+    director()->setWorldDisplayMode(static_cast<int>(ResolutionPolicy::SHOW_ALL));
+    struct Case {
+        Vec2 world, screen;
+    } cases[] = {{{0, 0}, {0, 960}}, {{800, 480}, {1600, 0}}, {{400, 240}, {800, 480}}, {{10, 450}, {20, 60}}};
+    director()->pushMatrix(MatrixStackType::MATRIX_STACK_MODELVIEW);
+    director()->loadIdentityMatrix(MatrixStackType::MATRIX_STACK_MODELVIEW);
+    // The default perspective shows the world plane a few tenths of a percent short of exact;
+    // what is drawn goes through the same matrices.
+    for (Director::Projection projection : {Director::Projection::_2D, Director::Projection::_3D}) {
+        director()->setProjection(projection);
+        const float tolerance = projection == Director::Projection::_2D ? 0.05f : 2.0f;
+        for (const Case& c : cases) {
+            Vec2 p = director()->deviceScreenFromGL(c.world);
+            EXPECT_NEAR(p.x, c.screen.x, tolerance) << c.world.x << "," << c.world.y;
+            EXPECT_NEAR(p.y, c.screen.y, tolerance) << c.world.x << "," << c.world.y;
+        }
+    }
+    // The model-view counts: a point of a node moved by (100, 0) lands 200 pixels further right.
+    director()->setProjection(Director::Projection::_2D);
+    director()->loadMatrix(MatrixStackType::MATRIX_STACK_MODELVIEW, Mat4::createTranslation(100, 0, 0));
+    EXPECT_NEAR(director()->deviceScreenFromGL(Vec2(400, 240)).x, 1000, 0.05f);
+    director()->popMatrix(MatrixStackType::MATRIX_STACK_MODELVIEW);
+}
+
 TEST_F(DirectorTest, ScissorStateWithAndWithoutAView) {
     EXPECT_FALSE(director()->isScissorEnabled());
     director()->setScissorEnabled(true);

@@ -150,7 +150,7 @@ TEST_F(SchedulerTest, NodeDestroyedWhileScheduledLeavesNoTimer) {
     EXPECT_EQ(director()->getScheduler()->timerCount(), 0u);
 }
 
-struct RecordingScript : ScriptEngineProtocol {
+struct RecordingScript : ScriptEngine {
     std::vector<int> handlers;
     int executeString(const char*) override { return 0; }
     int executeScriptFile(const char*) override { return 0; }

@@ -122,10 +122,10 @@ TEST_F(SpriteDraw, MultiSceneHonoursOverridesAndTheTrackScope) {
     a->DrawMultiScene(ZqMatrix3(), main, 0, false, ZqColorB(), nullptr);
     EXPECT_EQ(ctx->pixel(15, 25), kRed);  // the hero at (10, 20)
 
-    XOverrideTrackTable* table = a->NewOverrideTrackTable();
+    std::unique_ptr<XOverrideTrackTable> table = a->NewOverrideTrackTable();
     table->Get(main, 0)->byFlags = kOverrideVisible;
     table->Get(main, 0)->bHidden = 1;
-    a->SetOverrideTrackTable(table);
+    a->SetOverrideTrackTable(table.get());
     ctx->clear();
     a->DrawMultiScene(ZqMatrix3(), main, 0, false, ZqColorB(), nullptr);
     EXPECT_EQ(ctx->pixel(15, 25), kNone);
@@ -134,7 +134,6 @@ TEST_F(SpriteDraw, MultiSceneHonoursOverridesAndTheTrackScope) {
     a->DrawMultiScene(ZqMatrix3(), main, 0, false, ZqColorB(), nullptr);
     EXPECT_EQ(ctx->pixel(15, 25), rgba(0, 0, 0, 255));
     a->SetOverrideTrackTable(nullptr);
-    delete table;
 
     ZqXSprAni::SetDrawingTrackScope(1, -1);
     ctx->clear();

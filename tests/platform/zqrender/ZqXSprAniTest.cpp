@@ -245,31 +245,29 @@ TEST_F(XSprAniTest, LayerKeyBoundsAndTheLayerOverrideTable) {
     EXPECT_EQ(b.min, ZqVector2(-10, -10));
     EXPECT_FALSE(spot->GetKeyBound(5, &b));
 
-    XOverrideLayerTable* table = spr.ani()->NewOverrideLayerTable();
+    std::unique_ptr<XOverrideLayerTable> table = spr.ani()->NewOverrideLayerTable();
     EXPECT_EQ(table->Get(1, 2), nullptr);
     XOVERRIDELAYERINFO* info = table->Get(1, 1);
     ASSERT_NE(info, nullptr);
     info->byFlags = kOverrideVisible;
     info->bHidden = 1;
-    spr.ani()->SetOverrideLayerTable(table);
+    spr.ani()->SetOverrideLayerTable(table.get());
     ZqVector2 lo, hi;
     EXPECT_FALSE(spr.ani()->GetSceneBoundingArea(1, 0, false, &lo, &hi));  // its only cell hidden
     spr.ani()->SetOverrideLayerTable(nullptr);
     EXPECT_TRUE(spr.ani()->GetSceneBoundingArea(1, 0, false, &lo, &hi));
-    delete table;
 }
 
 TEST_F(XSprAniTest, LayerOverrideCanPinAKeyWhateverTheTime) {
-    XOverrideLayerTable* table = spr.ani()->NewOverrideLayerTable();
+    std::unique_ptr<XOverrideLayerTable> table = spr.ani()->NewOverrideLayerTable();
     XOVERRIDELAYERINFO* info = table->Get(0, 0);
     info->byFlags = kOverrideReplace;
     info->nKey = 1;
-    spr.ani()->SetOverrideLayerTable(table);
+    spr.ani()->SetOverrideLayerTable(table.get());
     ZqVector2 lo, hi;
     ASSERT_TRUE(spr.ani()->GetSceneBoundingArea(0, 0, false, &lo, &hi));
     EXPECT_EQ(lo.x, 100);  // the second key's pose at time 0
     spr.ani()->SetOverrideLayerTable(nullptr);
-    delete table;
 }
 
 TEST_F(XSprAniTest, OverrideRecordsKeepTheirByteLayout) {

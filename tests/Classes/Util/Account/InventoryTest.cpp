@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "Util/Account/OwnedItems.h"
-#include "Util/Account/cEventStoreData.h"
+#include "Scene/Shop/cEventStoreData.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
 #include "Util/Data/RondelItemManager.h"

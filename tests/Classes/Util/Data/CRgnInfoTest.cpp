@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 
 #include "DataTestSupport.h"
+#include "engine/Log.h"
 
 namespace {
 
@@ -170,6 +173,22 @@ TEST_F(CRgnInfoTest, TouristSpotTollsUseTheWholeRatioOfThePaidCount) {
     }
 }
 
+// The server's flag bytes are not guaranteed to be 0 or 1. Read as bool, 0x02 or 0xFF would be
+// undefined behaviour (UBSan stops the suite); read as a byte they simply count as set.
+TEST_F(CRgnInfoTest, FlagBytesOtherThanOneCountAsSet) {
+    ASSERT_EQ(rgn.LoadRgnInfo(names), nullptr);
+    for (unsigned char raw : {0x02, 0xFF}) {
+        stSTRUCT_INFO plain = built({});
+        unsigned char bytes[sizeof(stSTRUCT_INFO)];
+        std::memcpy(bytes, &plain, sizeof bytes);
+        bytes[offsetof(stSTRUCT_INFO, bFestivalFlag)] = raw;
+        bytes[offsetof(stSTRUCT_INFO, bOpenNight)] = raw;
+        stSTRUCT_INFO s;
+        std::memcpy(&s, bytes, sizeof s);
+        EXPECT_DOUBLE_EQ(rgn.GetOptionTollMoneyMutil(&s), 4) << "flag byte " << int(raw);
+    }
+}
+
 TEST_F(CRgnInfoTest, TollMultiplierRules) {
     ASSERT_EQ(rgn.LoadRgnInfo(names), nullptr);
     struct Case {
@@ -178,11 +197,11 @@ TEST_F(CRgnInfoTest, TollMultiplierRules) {
         double multiplier;
     } cases[] = {
         {"nothing", [](stSTRUCT_INFO&) {}, 1},
-        {"olympic 3 and a festival", [](stSTRUCT_INFO& s) { s.cOlympicCnt = 3; s.bFestivalFlag = true; }, 8},
-        {"plus one chance doubling", [](stSTRUCT_INFO& s) { s.cOlympicCnt = 3; s.bFestivalFlag = true; s.cChanceMyLandPassMoneyToX2 = 1; }, 32},
+        {"olympic 3 and a festival", [](stSTRUCT_INFO& s) { s.cOlympicCnt = 3; s.bFestivalFlag = 1; }, 8},
+        {"plus one chance doubling", [](stSTRUCT_INFO& s) { s.cOlympicCnt = 3; s.bFestivalFlag = 1; s.cChanceMyLandPassMoneyToX2 = 1; }, 32},
         {"olympic 9 counts as 5", [](stSTRUCT_INFO& s) { s.cOlympicCnt = 9; }, 5},
         {"landmark value multiplies", [](stSTRUCT_INFO& s) { s.cLandMarkPassMoneyx2 = 3; }, 3},
-        {"never past 80", [](stSTRUCT_INFO& s) { s.cOlympicCnt = 4; s.bMonopolyFlag = true; s.ucPassMoneyMultiCnt = 200; }, 80},
+        {"never past 80", [](stSTRUCT_INFO& s) { s.cOlympicCnt = 4; s.bMonopolyFlag = 1; s.ucPassMoneyMultiCnt = 200; }, 80},
     };
     for (const Case& c : cases) {
         stSTRUCT_INFO s = built({});
@@ -350,7 +369,7 @@ TEST_F(CRgnVariantTest, ConquestComputationsCountThePlayersSquares) {
     std::vector<stSTRUCT_INFO> squares(40, built({}));
     auto own = [&](int i, std::initializer_list<int> kinds) {
         squares[i] = built(kinds);
-        squares[i].bOwnerFlag = true;
+        squares[i].bOwnerFlag = 1;
         squares[i].OwnerServPNum = 2;
     };
     own(12, {PROPERTY_LANDMARK});
@@ -361,7 +380,7 @@ TEST_F(CRgnVariantTest, ConquestComputationsCountThePlayersSquares) {
     own(5, {}); squares[5].iPayTollCnt = 1;
     own(20, {}); squares[20].iPayTollCnt = 2;
     own(30, {}); squares[30].iPayTollCnt = 1;
-    own(33, {}); squares[33].bTempBaseCamp = true; squares[33].iBaseCampAttack = 40;
+    own(33, {}); squares[33].bTempBaseCamp = 1; squares[33].iBaseCampAttack = 40;
     int landmark = 1, structure = 0;
     EXPECT_EQ(rgn.GetOwendStructAttack(squares.data(), 0, 2, landmark, structure), 31 + 4);
     EXPECT_EQ(landmark, 31);   // level-2 landmark of side 2, on top of the 1 passed in
@@ -369,6 +388,53 @@ TEST_F(CRgnVariantTest, ConquestComputationsCountThePlayersSquares) {
     EXPECT_EQ(rgn.GetOwendTourBeachReduce(squares.data(), 0, 2), 100 + 7 + 100);  // one tourist spot, both beaches
     EXPECT_EQ(rgn.GetTempBaseCampAttack(squares.data(), 0, 2, 5), 45);
     EXPECT_EQ(rgn.GetOwendTourBeachReduce(nullptr, 0, 2), 0);
+}
+
+TEST_F(CRgnVariantTest, DiceAndBossSkillWeightSumsPastTheIntRangeRefuseTheirTable) {
+    const int32_t big = 0x7fffff00;
+    // At the limit the sums hold.
+    root.putRecords<BOSS_DICE>("Data/BossDice.dat", {{1, big, 5}, {2, 0xff, 6}});
+    root.putRecords<BASECAMP_DICE>("Data/BaseCampDice.dat", {{1, big, 5}, {2, 0xff, 6}});
+    root.putRecords<BOSS_SKILL>("Data/BossSkill.dat", {{0, 9, 1, 0, 10, 0, big}, {0, 9, 2, 0, 10, 0, 0xff}});
+    ASSERT_EQ(rgn.LoadRgnInfo(names), nullptr);
+    EXPECT_EQ(rgn.GetBossDiceWeightSum(), 0x7fffffff);
+    EXPECT_EQ(rgn.GetBaseCampDiceWeightSum(), 0x7fffffff);
+    ASSERT_NE(rgn.GetBossAttackCounter(9, 2), nullptr);
+    // One more, and each table is refused by name (in load order).
+    struct Case {
+        const char* file;
+    } cases[] = {{"Data/BossSkill.dat"}, {"Data/BossDice.dat"}, {"Data/BaseCampDice.dat"}};
+    for (const Case& c : cases) {
+        const std::string file = c.file;
+        if (file == "Data/BossSkill.dat")
+            root.putRecords<BOSS_SKILL>(c.file, {{0, 9, 1, 0, 10, 0, big}, {0, 9, 2, 0, 10, 0, 0x100}});
+        else if (file == "Data/BossDice.dat")
+            root.putRecords<BOSS_DICE>(c.file, {{1, big, 5}, {2, 0x100, 6}});
+        else
+            root.putRecords<BASECAMP_DICE>(c.file, {{1, big, 5}, {2, 0x100, 6}});
+        CRgnInfo fresh;
+        fresh.SetGlobalDataManager(&global);
+        engine::ScopedLogCapture log;
+        EXPECT_STREQ(fresh.LoadRgnInfo(names), c.file);
+        EXPECT_TRUE(log.contains(std::string(c.file) + "\" add up beyond 32 bits")) << log.text();
+        if (file == "Data/BossDice.dat") {
+            EXPECT_EQ(fresh.GetBossDiceWeightSum(), 0);
+        }
+        if (file == "Data/BossSkill.dat") {
+            EXPECT_EQ(fresh.GetBossAttackCounter(9, 2), nullptr);
+        }
+        // Put the good table back for the next case.
+        if (file == "Data/BossSkill.dat")
+            root.putRecords<BOSS_SKILL>(c.file, {{0, 9, 1, 0, 10, 0, 1}});
+        else if (file == "Data/BossDice.dat")
+            root.putRecords<BOSS_DICE>(c.file, {{1, 1, 5}});
+    }
+    // Negative weights are summed the same way: far below the range is refused too.
+    root.putRecords<BASECAMP_DICE>("Data/BaseCampDice.dat", {{1, -big, 5}, {2, -0x102, 6}});
+    CRgnInfo low;
+    low.SetGlobalDataManager(&global);
+    engine::ScopedLogCapture log;
+    EXPECT_STREQ(low.LoadRgnInfo(names), "Data/BaseCampDice.dat");
 }
 
 }  // namespace

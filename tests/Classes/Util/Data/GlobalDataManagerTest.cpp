@@ -174,4 +174,25 @@ TEST_F(GlobalDataManagerTest, MatchingCalendarsRatesAndCosts) {
     EXPECT_FALSE(mgr.CheckGameResultBonusPenaltyTime(1, 8, 45));
 }
 
+TEST_F(GlobalDataManagerTest, AGroupWhoseKeyPassesTheIntRangeRefusesTheGroupFile) {
+    writeOptions("Data/Option.dat", 258, 0);
+    writeSeeds("Data/SeedCfg.dat", 7);
+    // Group 21,474 still forms a key; 21,475 would be past the int range and once wrapped.
+    EXPECT_EQ(stOption_Group::GetKey(21474, 32767), 2147432767LL);
+    EXPECT_EQ(stOption_Group::GetKey(21475, 0), 2147500000LL);
+    EXPECT_EQ(stOption_Group::GetKey(-32768, -32768), -3276832768LL);
+    std::vector<stOption_Group> g;
+    for (int i = 0; i < 142; ++i) g.push_back({static_cast<int16_t>(i / 20 + 1), static_cast<int16_t>(i % 20), 1000 + i});
+    g[141] = {21474, 3, 7};
+    root.putRecords("Data/Option_Group.dat", g);
+    ASSERT_EQ(load(), nullptr);
+    EXPECT_EQ(mgr.GetOptionGroupValue(21474, 3), 7);
+    EXPECT_EQ(mgr.GetOptionGroupValue(21475, 3), -1);
+    EXPECT_EQ(mgr.GetOptionGroupValue(2147483647, 2147483647), -1);  // no key: nothing, not a wrapped one
+    g[141] = {30000, 3, 7};
+    root.putRecords("Data/Option_Group.dat", g);
+    EXPECT_STREQ(load(), "Data/Option_Group.dat");
+    EXPECT_EQ(mgr.GetOptionGroupValue(21474, 3), 7);  // the groups held before stay
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "DataTestSupport.h"
+#include "engine/Log.h"
 
 namespace {
 
@@ -141,6 +142,31 @@ TEST_F(RondelItemManagerTest, FurnitureGroupsAndStockIds) {
     EXPECT_EQ(mgr.GetFurnitureToStockID(0, 3000), 20001);
     EXPECT_EQ(mgr.GetFurnitureToStockID(20002, 3000), 20003);
     EXPECT_EQ(mgr.GetFurnitureToStockID(0, 5000), 0);
+}
+
+TEST_F(RondelItemManagerTest, ARouletteWhoseRunningSumPassesTheIntRangeIsRefused) {
+    _ITEM_INFO roulette = item(20003, ITEM_TYPE_ROULETTE);
+    roulette.rouletteProbability = 7;
+    root.putRecords<_ITEM_INFO>("Data/ItemList.dat", {roulette});
+    std::vector<ROULETTE_REWARD> rows(3, datatest::zeroed<ROULETTE_REWARD>());
+    rows[0].probability = 0x7ffffff0;
+    rows[1].probability = 0xf;
+    rows[2].probability = 0;
+    root.putRecords("ServerData/RouletteProbability_7.dat", rows);
+    ASSERT_TRUE(mgr.LoadItemInfoList("Data/ItemList.dat"));
+    EXPECT_EQ(mgr.GetRouletteTotal(7), 0x7fffffff);
+    rows[2].probability = 1;
+    root.putRecords("ServerData/RouletteProbability_8.dat", rows);
+    engine::ScopedLogCapture log;
+    EXPECT_FALSE(mgr.LoadRouletteProbability("ServerData/RouletteProbability_8.dat", 8));
+    EXPECT_EQ(log.lines(), 1) << log.text();
+    EXPECT_TRUE(log.contains("RouletteProbability_8.dat")) << log.text();
+    EXPECT_EQ(mgr.GetRouletteTotal(8), 0);
+    EXPECT_EQ(mgr.GetRouletter(8), nullptr);
+    EXPECT_EQ(mgr.GetRouletterReward(8, 0), nullptr);
+    roulette.rouletteProbability = 8;
+    root.putRecords<_ITEM_INFO>("Data/ItemList.dat", {roulette});
+    EXPECT_FALSE(mgr.LoadItemInfoList("Data/ItemList.dat"));
 }
 
 }  // namespace

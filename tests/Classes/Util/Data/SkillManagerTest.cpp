@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "DataTestSupport.h"
+#include "engine/Log.h"
 
 namespace {
 
@@ -157,6 +158,37 @@ TEST_F(SkillManagerTest, CardGradeSkillsNeedKnownStoreRows) {
     EXPECT_FALSE(mgr.LoadGetCardItemGradeToSkill("Data/G.dat"));
     root.putRecords<CARD_ITEMGRADE_TO_SKILL_INFO>("Data/G.dat", {{9, 6, 1, 40}});
     EXPECT_FALSE(mgr.LoadGetCardItemGradeToSkill("Data/G.dat"));
+}
+
+TEST_F(SkillManagerTest, SubAbilityRatesAndEnchantTotalsPastTheIntRangeRefuseTheirTable) {
+    std::vector<_SKILL_SUB_ABILITY_INFO> sub = {{1, 5, 0x7ffffff0, 0, 0}, {2, 6, 0xf, 0, 0}};
+    root.putRecords("Data/SubAbility.dat", sub);
+    ASSERT_TRUE(mgr.LoadSubAbility("Data/SubAbility.dat"));
+    EXPECT_EQ(mgr.GetSubAbilityTotalRate(), 0x7fffffff);
+    sub.push_back({3, 7, 1, 0, 0});
+    root.putRecords("Data/SubAbility.dat", sub);
+    engine::ScopedLogCapture log;
+    EXPECT_FALSE(mgr.LoadSubAbility("Data/SubAbility.dat"));
+    EXPECT_EQ(log.lines(), 1) << log.text();
+    EXPECT_TRUE(log.contains("SubAbility.dat")) << log.text();
+    EXPECT_EQ(mgr.GetSubAbilityTotalRate(), 0x7fffffff);  // the table held before stays
+    EXPECT_EQ(mgr.GetSkillSubAbilityVector().size(), 2u);
+
+    std::vector<EVENT_SKILL_ENCHANT_ROW> rows(2, datatest::zeroed<EVENT_SKILL_ENCHANT_ROW>());
+    for (auto& r : rows) {
+        r.source.Activation = 1;
+        r.source.ResultGroup = 4;
+    }
+    rows[0].result.ResultRate = 0x7fffffff;
+    rows[1].result.ResultRate = 0;
+    root.putRecords("Data/SkillEnchantSP.dat", rows);
+    ASSERT_TRUE(mgr.LoadSkillMixFixData("Data/SkillEnchantSP.dat"));
+    EXPECT_EQ(mgr.GetSkillEnchantResultGroupMap().at(4).TotalRate, 0x7fffffff);
+    rows[1].result.ResultRate = 1;
+    root.putRecords("Data/SkillEnchantSP.dat", rows);
+    EXPECT_FALSE(mgr.LoadSkillMixFixData("Data/SkillEnchantSP.dat"));
+    EXPECT_TRUE(log.contains("SkillEnchantSP.dat")) << log.text();
+    EXPECT_TRUE(mgr.GetSkillEnchantResultGroupMap().empty());
 }
 
 }  // namespace

@@ -117,7 +117,14 @@ TEST_F(cDataFileManagerTest, FailedFilesAreReportedInPhaseOrderAndLoadingGoesOn)
                           "Data/achievementkind.dat", "Data/CubeData.dat", "Data/RewardGameResult.dat", "Data/tutorial.dat",
                           "Data/Reselling.dat", "Data/AlbumReward.dat", "Data/MileageOption.dat",
                           "Data/GetCardItemGradeToSkill.dat", "Data/SubAbility.dat", "Data/MixPrice.dat", "Data/Option.dat",
-                          "Data/ClassEntranceCost.dat", "Data/Guide.dat"}));
+                          "Data/ClassEntranceCost.dat", "Data/Characterbook.dat", "Data/IconInfo.dat",
+                          "Data/RepurchaseItemInfo.dat", "Data/IngameLoading.dat", "Data/DiceEffectInfo.dat",
+                          "Data/SlideShowLoadingTips.dat", "Data/SnsInviteReward.dat", "Data/AdjustLog.dat",
+                          "Data/InviteFriendRewardItem.dat", "Data/ExtendSocketinfo.dat", "Data/TreasureCharacterSpeech.dat",
+                          "Data/Guide.dat", "Data/recommenditem1.dat", "Data/recommenditem2.dat", "Data/psytest_dicegroup.dat",
+                          "Data/psytest_question.dat", "Data/ToolTip.dat", "Data/ConWinModeEmblem.dat", "Data/ConWinModeCpReward.dat",
+                          "Data/ConEventType.dat", "Data/SlimeAngle.dat", "Data/ServerCheckReward.dat", "Data/AttendanceSet.dat",
+                          "Data/TreasurePvpNickName.dat"}));
     EXPECT_EQ(mgr->getClientOption(76), 1);  // files after a failure still load
     EXPECT_FALSE(mgr->getSkippedFiles().empty());
 }

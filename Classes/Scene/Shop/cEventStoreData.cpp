@@ -1,6 +1,8 @@
-#include "Util/Account/cEventStoreData.h"
+#include "Scene/Shop/cEventStoreData.h"
 
 #include <cstring>
+
+#include "Util/InitOrder.h"
 
 namespace {
 cEventStoreData* s_instance = nullptr;
@@ -14,6 +16,12 @@ cEventStoreData* cEventStoreData::sharedClass() {
 void cEventStoreData::purgeSharedClass() {
     delete s_instance;
     s_instance = nullptr;
+}
+
+void cEventStoreData::Init() {
+    m_counts.clear();
+    ++m_initCount;
+    m_initStamp = InitOrder::next();
 }
 
 bool cEventStoreData::GetEventStoreBuyCount(int64_t eventStoreSeq, EVENT_STORE_BUY_COUNT& out) const {

@@ -1,10 +1,10 @@
-#include "Util/Account/cNewPieceShop.h"
+#include "Scene/Shop/cNewPieceShop.h"
+
+#include "Util/InitOrder.h"
 
 namespace {
 cNewPieceShop* s_instance = nullptr;
 }
-
-bool cPieceZzimItemNoticePopup::s_isShow = true;
 
 cNewPieceShop* cNewPieceShop::sharedClass() {
     if (!s_instance) s_instance = new cNewPieceShop;
@@ -14,4 +14,10 @@ cNewPieceShop* cNewPieceShop::sharedClass() {
 void cNewPieceShop::purgeSharedClass() {
     delete s_instance;
     s_instance = nullptr;
+}
+
+void cNewPieceShop::Init() {
+    m_zzimIndex = 0;
+    ++m_initCount;
+    m_initStamp = InitOrder::next();
 }

@@ -1,0 +1,3 @@
+#include "Platform/cQuillstarSErrorLogSender.h"
+
+std::string cQuillstarSErrorLogSender::s_url;

@@ -1,0 +1,22 @@
+#include "Scene/LuckyItem/cLuckyMileageSystem.h"
+
+#include "Util/InitOrder.h"
+
+namespace {
+cLuckyMileageSystem* s_instance = nullptr;
+}
+
+cLuckyMileageSystem* cLuckyMileageSystem::sharedClass() {
+    if (!s_instance) s_instance = new cLuckyMileageSystem;
+    return s_instance;
+}
+
+void cLuckyMileageSystem::purgeSharedClass() {
+    delete s_instance;
+    s_instance = nullptr;
+}
+
+void cLuckyMileageSystem::Init() {
+    ++m_initCount;
+    m_initStamp = InitOrder::next();
+}

@@ -1,0 +1,280 @@
+// The patch scene's configuration operations: what happens between the end of the patch and
+// the move to the login scene.
+#include <strings.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "Net/Client/cNet.h"
+#include "Platform/BluetoothInterface.h"
+#include "Platform/CVRX.h"
+#include "Platform/KaroQuillstarSManager.h"
+#include "Platform/cQuillstarSErrorLogSender.h"
+#include "Scene/Card/cAlbumManager.h"
+#include "Scene/Family/cFamilyManager.h"
+#include "Scene/LuckyItem/cLuckyMileageSystem.h"
+#include "Scene/Patch/KaroPatchManager.h"
+#include "Scene/Patch/cPatchScene.h"
+#include "Scene/Popup/cWebViewPopup.h"
+#include "Scene/Shop/cEventStoreData.h"
+#include "Scene/Shop/cNewPieceShop.h"
+#include "Scene/WorldTour/cWorldTourDataManager.h"
+#include "Scene/cSceneManager.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/Account/cInventory.h"
+#include "Util/Account/cItemBuffManager.h"
+#include "Util/Account/cJewelManager.h"
+#include "Util/Account/cLuckyItemManager.h"
+#include "Util/CLocalizeManager.h"
+#include "Util/Data/cDataFileManager.h"
+#include "Util/Mission/cBuffSystemManager.h"
+#include "Util/Mission/cMissionManager.h"
+#include "Util/cBadFilter.h"
+#include "Util/cMessageBox.h"
+#include "Util/cSoundManager.h"
+#include "Util/cStringTable.h"
+#include "Util/cTutorialManager.h"
+#include "engine/Log.h"
+#include "zqrender/ZqFileUtils.h"
+
+// The lobby theme is the client's main music; effect 7 is the button click.
+static constexpr int kMainMusic = BGM_LOBBY;
+static constexpr SE kButtonClickEffect = 7;
+
+namespace {
+
+const CJSONObject& configJson() { return KaroPatchManager::getInstance()->getJsonInfo(PATCH_MANAGER_JSON_CONFIG); }
+
+void replaceAll(std::string& text, const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+}  // namespace
+
+cPatchScene* cPatchScene::create() {
+    cPatchScene* scene = new cPatchScene;
+    if (!scene->init()) {
+        delete scene;
+        return nullptr;
+    }
+    scene->autorelease();
+    return scene;
+}
+
+void cPatchScene::setConfig() {
+    CLocalizeManager* localize = CLocalizeManager::sharedClass();
+    const std::string locale = localize->GetLocaleUserWant();
+    localize->SetLocale(locale.c_str());
+    KaroQuillstarSManager::sharedClass()->setLanguage(locale.c_str());
+
+    // From here on files come from the patched content.
+    ZqFileUtils::ClearSearchPath();
+    if (!cStringTable::sharedClass()->load("Data/ADD_ALL_EX")) engine::logError("cPatchScene: Data/ADD_ALL_EX not loaded");
+
+    cGlobal* global = cGlobal::sharedClass();
+    if (cBadFilter* filter = global->getBadFilter()) filter->init();
+    if (cInventory* inventory = global->getInventory()) inventory->Init();
+    cItemBuffManager::sharedClass()->Init();
+    cMissionManager::sharedClass()->Init(1);
+    cJewelManager::sharedClass()->Init();
+    cAlbumManager::sharedClass()->Init();
+    cLuckyMileageSystem::sharedClass()->Init();
+    cBuffSystemManager::sharedClass()->Init();
+    cEventStoreData::sharedClass()->Init();
+    cNewPieceShop::sharedClass()->Init();
+    cTutorialManager::sharedClass()->init();
+    cWorldTourDataManager::sharedClass()->Init();
+    cFamilyManager::sharedClass()->init();
+    cLuckyItemManager::sharedClass()->Init();
+}
+
+bool cPatchScene::CheckServerState() {
+    cGlobal* global = cGlobal::sharedClass();
+    global->setIsServerMaintenanceQA(false);
+    ServerState state;
+    ClientConfigReader::read(KaroPatchManager::getInstance()->getJsonInfo(PATCH_MANAGER_JSON_SERVER_STATE),
+                             CLocalizeManager::sharedClass()->GetLocaleUserWant(), state);
+    if (!state.present) return true;
+    cStringTable* texts = cStringTable::sharedClass();
+    global->setServerMaintenanceTitle(state.title.empty() ? std::string(texts->getText("s1960").c_str()) : state.title);
+    global->setServerMaintenanceMessage(state.description.empty() ? std::string(texts->getText("s1976").c_str())
+                                                                  : state.description);
+    if (state.isQA()) {
+        global->setIsServerMaintenanceQA(true);
+        return true;
+    }
+    if (state.isOff()) {
+        engine::log("cPatchScene: the servers are closed for maintenance");
+        if (!cSceneManager::sharedClass()->MaintenanceCheckReward()) cNet::sharedClass()->ShowServerMaintenance(nullptr, nullptr);
+        return false;
+    }
+    return true;
+}
+
+bool cPatchScene::CheckBuildVersion(const CJSONObject& json) {
+    ClientConfig config;
+    ClientConfigReader::read(json, CLocalizeManager::sharedClass()->GetLocaleUserWant(), config);
+    cGlobal* global = cGlobal::sharedClass();
+    global->setPackageDownloadURL(config.packageDownloadURL);
+    global->setEncourageVersion(config.encouragePatchVersion);
+    global->setUseFriendCache(1);
+    if (config.compulsoryPatchVersion > kBuildVersion) {
+        engine::log("cPatchScene: build %d is below the compulsory version %d", kBuildVersion, config.compulsoryPatchVersion);
+        cMessageBox::ShowMessageBoxNewVersion(1);
+        return false;
+    }
+    return true;
+}
+
+bool cPatchScene::CheckNoticeWebView(const CJSONObject& json) {
+    CLocalizeManager* localize = CLocalizeManager::sharedClass();
+    ClientConfig config;
+    ClientConfigReader::read(json, localize->GetLocaleUserWant(), config);
+    std::string url = config.noticeWebViewURL;
+    replaceAll(url, "##LANGUAGE##", localize->GetLocaleUserWant());
+    localize->setURL(1, url);
+    if (url.empty()) return false;
+    cWebViewPopup* popup = cWebViewPopup::ShowWebViewPopup(url, 0);
+    if (!popup) return false;
+    popup->setCommandHandler([this](const std::string& command) { onNoticeWebViewCommand(command); });
+    addChild(popup, kNoticeWebViewZOrder, kNoticeWebViewTag);
+    cGlobal::sharedClass()->setWebView(nullptr);
+    return true;
+}
+
+void cPatchScene::onNoticeWebViewCommand(const std::string& command) {
+    if (command != "<btn>close") return;
+    cSoundManager::sharedClass()->PlaySE(kButtonClickEffect, false);
+    removeChildByTag(kNoticeWebViewTag);
+    m_noticeShown = false;
+    if (m_blocked) return;
+    cSceneManager::sharedClass()->ChangeScene(SCENE_LOGIN);
+}
+
+bool cPatchScene::loginInfoOverrideAllowed() {
+#ifdef GAME_DEVELOPER_BUILD
+    return true;
+#else
+    return false;
+#endif
+}
+
+bool cPatchScene::parseLoginInfo(const std::string& text, std::string& ip, int& port) {
+    const size_t end = text.find_first_of("\r\n");
+    std::string first = text.substr(0, end);
+    if (first.empty()) return false;
+    if (first.size() > kLoginInfoIPLength) first.resize(kLoginInfoIPLength);
+    ip = first;
+    port = 0;
+    if (end != std::string::npos) {
+        size_t second = text.find_first_not_of("\r\n", end);
+        if (second != std::string::npos) {
+            const long v = std::strtol(text.c_str() + second, nullptr, 10);
+            port = v < 0 ? 0 : (v > 65535 ? 0 : static_cast<int>(v));
+        }
+    }
+    return true;
+}
+
+void cPatchScene::LoadMasterServerLoginInfo(std::string path) {
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
+    // The override changes where the client signs in: release builds never honour it, and a
+    // developer build reads it only from the app's own writable root.
+    if (!loginInfoOverrideAllowed()) {
+        engine::log("cPatchScene: LoginInfo.ini ignored (not a developer build)");
+        return;
+    }
+    const std::string root = CLocalizeManager::sharedClass()->GetWritableRootPath();
+    if (root.empty() || path != root + "LoginInfo.ini") {
+        engine::logError("cPatchScene: LoginInfo.ini refused outside the writable root: %s", path.c_str());
+        return;
+    }
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return;
+    char buf[256];
+    const size_t n = std::fread(buf, 1, sizeof buf, f);
+    std::fclose(f);
+    std::string ip;
+    int port = 0;
+    if (!parseLoginInfo(std::string(buf, n), ip, port)) {
+        engine::logError("cPatchScene: LoginInfo.ini has no master address");
+        return;
+    }
+    engine::log("cPatchScene: master address replaced by LoginInfo.ini: %s:%d", ip.c_str(), port);
+    cNet* net = cNet::sharedClass();
+    net->setMasterIP(ip);
+    net->setMasterPort(port);
+}
+
+void cPatchScene::applyConfiguration(const ClientConfig& config) {
+    cGlobal* global = cGlobal::sharedClass();
+    CLocalizeManager* localize = CLocalizeManager::sharedClass();
+    cSoundManager* sound = cSoundManager::sharedClass();
+    global->setWaterMark(config.waterMarkFlag == 1);
+    sound->setIngameBGMVolume(config.ingameBGMVolume);
+    sound->setIngameSEVolume(config.ingameSEVolume);
+    localize->setURL(3, config.termURL);
+    localize->setURL(4, config.privacyURL);
+    global->setIllustWebView_URL(config.illustWebViewURL);
+    localize->setURL(12, config.dailyEventURL);
+    global->setStayReconnect(config.stayReconnect != 0);
+    CVRX::setURL(configJson());
+    if (config.hasEventButtonVisible) global->setEventButtonVisible(strcasecmp(config.eventButtonVisible.c_str(), "on") == 0);
+    const bool useDefault = config.useDefaultItem > 0;
+    if (cDataFileManager* data = cDataFileManager::sharedClass()) {
+        if (auto* items = dynamic_cast<RondelItemManagerClient*>(data->getRondelItem())) items->SetUseDefaultItem(useDefault);
+        if (auto* skills = dynamic_cast<SkillManagerClient*>(data->getSkillItem())) skills->SetUseDefaultItem(useDefault);
+        data->SetUseDefaultItem(useDefault);
+    }
+    global->setMaxResellCard(config.maxResellCardSlotSize);
+    global->setMaxResellLuckyItem(config.maxResellLuckyItemSlotSize);
+    if (config.hasUseDelayChangeScene) cSceneManager::sharedClass()->setUseDelayChangeScene(config.useDelayChangeScene == 1);
+    cQuillstarSErrorLogSender::setURL(config.authErrorSendLogURL.c_str());
+}
+
+void cPatchScene::moveToLoginScene(float) { cSceneManager::sharedClass()->ChangeScene(SCENE_LOGIN); }
+
+void cPatchScene::onCreateSession(bool) {
+    setConfig();
+    cSoundManager::sharedClass()->PlayBGM(kMainMusic, true, true);
+    removeChildByTag(kTipsSlideShowTag);
+
+    const CJSONObject& json = configJson();
+    ClientConfig config;
+    ClientConfigReader::read(json, CLocalizeManager::sharedClass()->GetLocaleUserWant(), config);
+
+    BluetoothInterface* bluetooth = BluetoothInterface::getInstance();
+    if (config.useBluetooth != 0) bluetooth->initBluetooth();
+    if (config.ignoreBluetoothToGuest == 1) bluetooth->setIgnoreGuest(true);
+
+    m_review = config.hasReviewVersion && config.reviewVersion == kBuildVersion;
+    m_noticeShown = false;
+    if (!m_review) {
+        bool blocked = true;
+        if (CheckServerState()) blocked = !CheckBuildVersion(json);
+        m_blocked = blocked;
+        m_noticeShown = CheckNoticeWebView(json);
+        // The maintenance or update box, and possibly the notice page, stay on screen.
+        if (m_blocked) return;
+    } else {
+        m_blocked = false;
+    }
+
+    cNet* net = cNet::sharedClass();
+    net->setMasterIP(m_review ? config.reviewMasterIP : config.masterIP);
+    net->setMasterPort(m_review ? config.reviewMasterPort : config.masterPort);
+
+    applyConfiguration(config);
+
+    LoadMasterServerLoginInfo(CLocalizeManager::sharedClass()->GetWritableRootPath() + "LoginInfo.ini");
+
+    if (!m_noticeShown) {
+        const bool delayed = !config.hasUseDelayChangeLoginScene || config.useDelayChangeLoginScene != 0;
+        if (delayed) scheduleOnce(&cPatchScene::moveToLoginScene, 0.0f);
+        else moveToLoginScene(0);
+    }
+    cBuffSystemManager::sharedClass()->LoadBuffInfo();
+}

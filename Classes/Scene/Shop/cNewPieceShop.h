@@ -1,0 +1,25 @@
+#pragma once
+// The piece shop. So far the piece-store row the player wished for, which the purchase request
+// reads to decide whether a wished-piece notice may follow, and Init, which the patch scene calls
+// in its order (that order can be read back).
+class cNewPieceShop {
+public:
+    static cNewPieceShop* sharedClass();
+    static void purgeSharedClass();
+
+    // Forgets the wish.
+    void Init();
+    int getInitCount() const { return m_initCount; }
+    // The InitOrder number of the last Init, 0 before the first.
+    int getInitStamp() const { return m_initStamp; }
+
+    // 0 or less: no wish.
+    int getShopPieceZzimIndex() const { return m_zzimIndex; }
+    void setShopPieceZzimIndex(int index) { m_zzimIndex = index; }
+
+private:
+    cNewPieceShop() = default;
+    int m_initCount = 0;
+    int m_initStamp = 0;
+    int m_zzimIndex = 0;
+};

@@ -1,0 +1,18 @@
+#pragma once
+// The world tour data. So far what the patch scene asks of it: Init resets the world tour from the data tables, and the
+// order of that call can be read back.
+class cWorldTourDataManager {
+public:
+    static cWorldTourDataManager* sharedClass();
+    static void purgeSharedClass();
+
+    void Init();
+    int getInitCount() const { return m_initCount; }
+    // The InitOrder number of the last Init, 0 before the first.
+    int getInitStamp() const { return m_initStamp; }
+
+private:
+    cWorldTourDataManager() = default;
+    int m_initCount = 0;
+    int m_initStamp = 0;
+};

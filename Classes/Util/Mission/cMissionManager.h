@@ -1,0 +1,20 @@
+#pragma once
+// The mission manager. So far what the patch scene asks of it: Init resets the missions from the data tables, and the
+// order of that call can be read back.
+class cMissionManager {
+public:
+    static cMissionManager* sharedClass();
+    static void purgeSharedClass();
+
+    void Init(int mode);
+    int getInitCount() const { return m_initCount; }
+    // The InitOrder number of the last Init, 0 before the first.
+    int getInitStamp() const { return m_initStamp; }
+    int getInitMode() const { return m_initMode; }
+
+private:
+    cMissionManager() = default;
+    int m_initCount = 0;
+    int m_initStamp = 0;
+    int m_initMode = 0;
+};

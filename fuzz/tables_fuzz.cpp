@@ -1,0 +1,209 @@
+// Feeds arbitrary bytes to the data-table loaders: the generic loaders, the global data
+// manager, the board and map-variant tables, the item and skill tables. One input is split
+// into files of a temporary content root, then every loader reads them and the lookups and
+// price computations run over what loaded.
+//
+// Input: chunks of [file number: 1 byte][length: 2 bytes, little-endian][bytes]; the file
+// number picks a name of kFiles (modulo its size), a later chunk for the same file replaces
+// it, and a chunk cut short by the end of the input keeps what is there.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "InGame/Board/StructInfo.h"
+#include "Util/Data/CRgnInfo.h"
+#include "Util/Data/DataFileLoader.h"
+#include "Util/Data/GlobalDataManager.h"
+#include "Util/Data/RondelItemManager.h"
+#include "Util/Data/SkillManager.h"
+#include "engine/Log.h"
+#include "zqrender/ZqFileUtils.h"
+
+namespace {
+
+// File names as the client passes them; the board files are the region base with a map kind.
+const char* const kFiles[] = {
+    "Data/Option.dat", "Data/SeedCfg.dat", "Data/ConWin.dat", "Data/Option_Group.dat",
+    "Data/AutoTime.dat", "Data/Rate.dat", "Data/Cost.dat", "Data/Bonus.dat",
+    "Data/RgnInfo.dat", "Data/RgnInfo0.dat", "Data/RgnInfo1.dat", "Data/RgnInfo2.dat", "Data/RgnInfo6.dat",
+    "Data/TourPrice.dat", "Data/BeachPrice.dat", "Data/GoldenKey.dat", "Data/TurnState.dat",
+    "Data/FreeTicket.dat", "Data/PlayerLv.dat", "Data/WaitingRoomBoardRatio.dat", "Data/BossAtt.dat",
+    "Data/BossSkill.dat", "Data/BossDice.dat", "Data/UserAtt.dat", "Data/BaseCamp.dat", "Data/BaseCampDice.dat",
+    "Data/StructChargeRecovery.dat", "Data/StructAttack.dat", "Data/BomberAttack.dat", "Data/TourShield.dat",
+    "Data/UserAttDomi.dat", "Data/ZombiOption.dat", "Data/Zombi.dat", "Data/ZombiAttackMulti.dat",
+    "Data/HumanWinOption.dat", "Data/ZombiDashOption.dat", "Data/ZombiPlusDamage.dat", "Data/HiddenCardGKPro.dat",
+    "Data/TempleDownLandCondition.dat", "Data/FrozenRipoffPrices.dat", "Data/CraneProbability.dat",
+    "Data/CraneOption.dat", "Data/CranePullOutType.dat", "Data/FlyingItemInfo.dat",
+    "ServerData/ItemInfoList.dat", "ServerData/RouletteProbability_1.dat", "ServerData/SkillTypeList.dat",
+    "ServerData/skill_type.dat", "ServerData/SkillUIDList.dat", "ServerData/SkillStoreList.dat",
+    "ServerData/GetCardItemGradeToSkill.dat", "ServerData/SkillSlotInfo.dat", "ServerData/SkillEnchantRate.dat",
+    "ServerData/SkillEnchantPrice.dat", "ServerData/SubAbility.dat", "ServerData/MixPrice.dat",
+    "ServerData/SkillEnchantSP.dat", "ServerData/EventFixedSubAbility.dat", "ServerData/PrivateSkill.dat",
+    "ServerData/SkillProbability_Merged.dat", "ServerData/SkillParticularEnchant.dat", "Data/Generic.dat",
+};
+constexpr size_t kFileCount = sizeof(kFiles) / sizeof(kFiles[0]);
+
+std::string g_root;
+
+void Put(const std::string& name, const std::string& bytes) {
+    std::string path = g_root + "/" + name;
+    if (FILE* f = std::fopen(path.c_str(), "wb")) {
+        if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::fclose(f);
+    }
+}
+
+void RemoveAll() {
+    for (const char* name : kFiles) std::remove((g_root + "/" + name).c_str());
+}
+
+void Boards(const CRgnInfo& rgn) {
+    stSTRUCT_INFO built{};
+    built.bOwnerFlag = true;
+    built.OwnerServPNum = 1;
+    for (int k = 0; k < 5; ++k) built.stStruct[k] = 1;
+    built.iPayTollCnt = 3;
+    built.bTempBaseCamp = true;
+    built.iBaseCampAttack = 7;
+    built.cBomb = 1;
+    built.cLandMarkLevel = 1;
+    for (int map : {0, 1, 2, 6}) {
+        const stMapRgnInfo* board = rgn.GetMapRgnInfo(map);
+        for (int seed = 0; seed < RGN_SEED_COUNT; seed += 3) {
+            for (int square = 0; square < RGN_MAX_SQUARES; square += 3) {
+                int64_t extra = 0;
+                (void)rgn.GetRealConPrice(map, seed, square, &built, &extra, 0.1, false);
+                (void)rgn.GetRealSellPrice(map, seed, square, &built, &extra, 0.1, 0.2);
+                (void)rgn.GetRealTakePrice(map, seed, square, &built);
+                (void)rgn.GetRealTollPrice(map, seed, square, &built, 1, true);
+            }
+            if (board) (void)rgn.GetPosTypeBlockNum(board, seed, 1, 0);
+        }
+        (void)rgn.GetLimitBuild(map, 1);
+    }
+    std::vector<stSTRUCT_INFO> squares(RGN_MAX_SQUARES, built);
+    int landmark = 0, structure = 0;
+    (void)rgn.GetOwendStructAttack(squares.data(), 0, 1, landmark, structure);
+    (void)rgn.GetTempBaseCampAttack(squares.data(), 0, 1, 5);
+    (void)rgn.GetOwendTourBeachReduce(squares.data(), 0, 1);
+    int64_t toll = 1000;
+    rgn.GetOptionTollMoney(&toll, &built, 1);
+    (void)rgn.GetBossAttackCounter(1, 1);
+    for (int v = 0; v < 13; ++v) {
+        (void)rgn.GetBossDiceAddDamagePer(v);
+        (void)rgn.GetBaseCampDiceAddDamagePer(v);
+    }
+    (void)rgn.GetUserAtt(1, 1);
+    (void)rgn.GetBaseCamp(1, 1);
+    (void)rgn.GetZombiAttackMulti(true, 2);
+    (void)rgn.GetCraneOption(0, 3, 1);
+    (void)rgn.GetFlyingItemInfo(1, 1);
+}
+
+void Generic() {
+    const char* path = "Data/Generic.dat";
+    std::map<int, stOption_Group> groups;
+    LoadExcelDataToMap(&groups, path);
+    std::multimap<int, BOSS_DICE> dice;
+    LoadExcelDataToMultiMap(&dice, path);
+    std::vector<CONWIN_MODE_DATE> dates;
+    LoadExcelDataToVector(&dates, path);
+    long long count = 4;
+    AUTO_MATCH_DATE fixed[4];
+    LoadExcelData(path, count, fixed, true);
+    int exact = 3;
+    std::vector<BONUS_PENALTY_TIME> ex(2);
+    LoadExcelDataEx(path, exact, &ex, false);
+    std::vector<_OPTION_DATA> appended;
+    DataFileUtil::load(path, appended);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    engine::setLogSink([](engine::LogLevel, const std::string&) {});
+    const char* base = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+    std::string pattern = std::string(base) + "/tables_fuzz.XXXXXX";
+    std::vector<char> buf(pattern.begin(), pattern.end());
+    buf.push_back('\0');
+    if (!mkdtemp(buf.data())) std::abort();
+    g_root = buf.data();
+    std::string data = g_root + "/Data", server = g_root + "/ServerData";
+    ZqFileUtils::CreateFolder(data.c_str());
+    ZqFileUtils::CreateFolder(server.c_str());
+    ZqFileUtils::Reset();
+    ZqFileUtils::SetIsPopupNotify(false);
+    ZqFileUtils::SetResourcePath(g_root.c_str());
+    std::atexit([] {
+        RemoveAll();
+        rmdir((g_root + "/Data").c_str());
+        rmdir((g_root + "/ServerData").c_str());
+        rmdir(g_root.c_str());
+    });
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    srand48(1);  // the draws of roulettes and sub-abilities, the same for every run of an input
+    std::map<size_t, std::string> files;
+    size_t at = 0;
+    while (at < size) {
+        size_t file = data[at++] % kFileCount;
+        size_t length = 0;
+        if (at < size) length = data[at++];
+        if (at < size) length |= size_t(data[at++]) << 8;
+        if (length > size - at) length = size - at;
+        files[file].assign(reinterpret_cast<const char*>(data + at), length);
+        at += length;
+    }
+    RemoveAll();
+    for (const auto& f : files) Put(kFiles[f.first], f.second);
+    ZqFileUtils::ClearSearchPath();
+
+    GlobalDataManager global;
+    global.LoadDataFile("Data/Option.dat", "Data/SeedCfg.dat", "Data/ConWin.dat", "Data/Option_Group.dat");
+    global.LoadAutoMatchDateData("Data/AutoTime.dat");
+    global.LoadAutoMatchClassRateData("Data/Rate.dat");
+    global.LoadAutoMatchClassEnterCostData("Data/Cost.dat");
+    global.LoadBonusPenaltyTimeData("Data/Bonus.dat");
+    for (int g = -1; g < OG_MAX + 1; ++g) (void)global.GetOptionGroupValue(g, 0);
+    (void)global.GetOptionGroupValue(32767, 32767);
+    (void)global.GetOptionGroupValue(-32768, -32768);
+
+    // The names the client passes, in their positions (null where none is passed).
+    const char* names[RGN_FILE_COUNT] = {
+        "Data/RgnInfo", "Data/TourPrice.dat", "Data/BeachPrice.dat", "Data/GoldenKey.dat", "Data/TurnState.dat",
+        nullptr, nullptr, nullptr, nullptr, "Data/FreeTicket.dat", "Data/PlayerLv.dat", nullptr,
+        "Data/WaitingRoomBoardRatio.dat", "Data/BossAtt.dat", "Data/BossSkill.dat", "Data/BossDice.dat",
+        "Data/UserAtt.dat", "Data/BaseCamp.dat", "Data/BaseCampDice.dat", "Data/StructChargeRecovery.dat",
+        "Data/StructAttack.dat", "Data/BomberAttack.dat", "Data/TourShield.dat", "Data/UserAttDomi.dat",
+        "Data/ZombiOption.dat", "Data/Zombi.dat", "Data/ZombiAttackMulti.dat", "Data/HumanWinOption.dat",
+        "Data/ZombiDashOption.dat", "Data/ZombiPlusDamage.dat", "Data/HiddenCardGKPro.dat",
+        "Data/TempleDownLandCondition.dat", nullptr, "Data/FrozenRipoffPrices.dat", nullptr, nullptr,
+        "Data/CraneProbability.dat", "Data/CraneOption.dat", "Data/CranePullOutType.dat", nullptr, nullptr,
+        "Data/FlyingItemInfo.dat", nullptr, nullptr, nullptr};
+    CRgnInfo rgn;
+    rgn.SetGlobalDataManager(&global);
+    rgn.LoadRgnInfo(names);
+    Boards(rgn);
+
+    RondelItemManager items;
+    items.LoadItemInfoList("ServerData/ItemInfoList.dat");
+    items.LoadRouletteProbability("ServerData/RouletteProbability_1.dat", 1);
+    for (int i = 0; i < 4; ++i) {
+        (void)items.GetRouletter(1);
+        (void)items.GetRouletterReward(1, i);
+    }
+    SkillManager skills;
+    skills.Initialize();
+    (void)skills.GetRandSubSkillType(nullptr);
+
+    Generic();
+    return 0;
+}

@@ -1,0 +1,303 @@
+// The patch scene's configuration operations: server state, build version, notice page, the
+// master address and the keys of the client configuration, and the managers it re-initialises.
+#include <gtest/gtest.h>
+
+#include "Net/Client/cNet.h"
+#include "Platform/BluetoothInterface.h"
+#include "Platform/CVRX.h"
+#include "Platform/KaroQuillstarSManager.h"
+#include "Platform/cQuillstarSErrorLogSender.h"
+#include "Scene/Card/cAlbumManager.h"
+#include "Scene/Family/cFamilyManager.h"
+#include "Scene/LuckyItem/cLuckyMileageSystem.h"
+#include "Scene/Patch/KaroPatchManager.h"
+#include "Scene/Patch/cPatchScene.h"
+#include "Scene/Popup/cWebViewPopup.h"
+#include "Scene/Shop/cEventStoreData.h"
+#include "Scene/Shop/cNewPieceShop.h"
+#include "Scene/WorldTour/cWorldTourDataManager.h"
+#include "Scene/cSceneManager.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/Account/cInventory.h"
+#include "Util/Account/cItemBuffManager.h"
+#include "Util/Account/cJewelManager.h"
+#include "Util/Account/cLuckyItemManager.h"
+#include "Util/CLocalizeManager.h"
+#include "Util/Data/cDataFileManager.h"
+#include "Util/Mission/cBuffSystemManager.h"
+#include "Util/Mission/cMissionManager.h"
+#include "Util/cBadFilter.h"
+#include "Util/cMessageBox.h"
+#include "Util/cPopUpManager.h"
+#include "Util/cSoundManager.h"
+#include "Util/cStringTable.h"
+#include "Util/cTutorialManager.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "support/TempDir.h"
+
+namespace {
+
+class PatchSceneConfig : public ::testing::Test {
+protected:
+    void SetUp() override {
+        reset();
+        engine::Director::getInstance();
+        cStringTable::sharedClass()->setEntries({{"s1960", "[s1960]"}, {"s1976", "[s1976]"}});
+        gDataFileMan = cDataFileManager::sharedClass();
+        gDataFileMan->clearData();
+        CLocalizeManager::sharedClass()->SetWritableRootPath(root.path().c_str());
+        CLocalizeManager::sharedClass()->SetLocaleUserWant("en");
+        scenes = cSceneManager::sharedClass();
+        patch = cPatchScene::create();
+        patch->onEnter();
+        scenes->AddScene(patch);
+        login = new cSceneBase(SCENE_LOGIN);
+        login->init();
+        login->autorelease();
+        scenes->AddScene(login);
+        scenes->ChangeScene(SCENE_PATCH);
+        KaroPatchManager* pm = KaroPatchManager::getInstance();
+        pm->release();
+        pm->setJsonURL(PATCH_MANAGER_JSON_SERVER_STATE, "https://127.0.0.1/PatchV63/ServerState.json");
+        pm->setJsonURL(PATCH_MANAGER_JSON_CONFIG, "https://127.0.0.1/PatchV63/KavanRondel.json");
+    }
+    void TearDown() override {
+        patch->onExit();
+        KaroPatchManager::getInstance()->release();
+        reset();
+        engine::Director::destroyInstance();
+    }
+    static void reset() {
+        cNet::purgeSharedClass();
+        cSceneManager::purgeSharedClass();
+        cPopUpManager::purgeSharedClass();
+        KaroQuillstarSManager::purgeSharedClass();
+        cTutorialManager::purgeSharedClass();
+        cStringTable::purgeSharedClass();
+        cGlobal::purgeSharedClass();
+        cDataFileManager::purgeSharedClass();
+        CLocalizeManager::purgeSharedClass();
+        BluetoothInterface::purgeInstance();
+        cSoundManager::purgeSharedClass();
+        gDataFileMan = nullptr;
+    }
+    void serve(const char* state, const char* config) {
+        KaroPatchManager* pm = KaroPatchManager::getInstance();
+        pm->getCDNJsonInfo(PATCH_MANAGER_JSON_SERVER_STATE)->document.parse(state);
+        pm->getCDNJsonInfo(PATCH_MANAGER_JSON_CONFIG)->document.parse(config);
+    }
+    const CJSONObject& config() { return KaroPatchManager::getInstance()->getJsonInfo(PATCH_MANAGER_JSON_CONFIG); }
+    void frame() { engine::Director::getInstance()->mainLoop(0); }
+    bool maintenanceShown() { return cNet::sharedClass()->getDisconnectType() == cNet::DISCONNECT_MAINTENANCE; }
+
+    testsupport::TempDir root;
+    cSceneManager* scenes = nullptr;
+    cPatchScene* patch = nullptr;
+    cSceneBase* login = nullptr;
+    engine::ScopedLogCapture quiet;
+};
+
+TEST_F(PatchSceneConfig, ServerStateClosesOnOffInAnyCaseAndTakesTheLocaleTexts) {
+    struct Case {
+        const char* state;
+        const char* locale;
+        bool open;
+        const char* title;
+        const char* message;
+    } cases[] = {
+        {R"({"ServerState":"OFF","en_OutputStringTitle":"T","en_OutputStringDescription":"D"})", "en", false, "T", "D"},
+        {R"({"ServerState":"off","en_OutputStringTitle":"T"})", "de", false, "[s1960]", "[s1976]"},
+        {R"({"ServerState":"off","tr_OutputStringTitle":"TR","tr_OutputStringDescription":""})", "tr", false, "TR", "[s1976]"},
+        {R"({"ServerState":"on"})", "en", true, "[s1960]", "[s1976]"},
+        {R"({"ServerState":"Qa"})", "ar", true, "[s1960]", "[s1976]"},
+    };
+    for (const Case& c : cases) {
+        cNet::sharedClass()->setDisconnectType(0);
+        CLocalizeManager::sharedClass()->SetLocaleUserWant(c.locale);
+        serve(c.state, "{}");
+        EXPECT_EQ(patch->CheckServerState(), c.open) << c.state;
+        EXPECT_EQ(maintenanceShown(), !c.open) << c.state;
+        EXPECT_EQ(cGlobal::sharedClass()->getServerMaintenanceTitle(), c.title) << c.state;
+        EXPECT_EQ(cGlobal::sharedClass()->getServerMaintenanceMessage(), c.message) << c.state;
+    }
+    EXPECT_TRUE(cGlobal::sharedClass()->getIsServerMaintenanceQA());
+    serve("{}", "{}");  // without the key nothing is applied
+    cGlobal::sharedClass()->setServerMaintenanceTitle("kept");
+    EXPECT_TRUE(patch->CheckServerState());
+    EXPECT_FALSE(cGlobal::sharedClass()->getIsServerMaintenanceQA());
+    EXPECT_EQ(cGlobal::sharedClass()->getServerMaintenanceTitle(), "kept");
+}
+
+TEST_F(PatchSceneConfig, CompulsoryVersionAboveTheBuildBlocks) {
+    serve(R"({"ServerState":"on"})", R"({"CompulsoryPatchVersion_AOS":70,"EncouragePatchVersion_AOS":72,
+                                        "PackageDownloadURL_AOS":"market://app"})");
+    cGlobal::sharedClass()->setUseFriendCache(0);
+    EXPECT_TRUE(patch->CheckBuildVersion(config()));
+    EXPECT_EQ(cGlobal::sharedClass()->getEncourageVersion(), 72);
+    EXPECT_EQ(cGlobal::sharedClass()->getPackageDownloadURL(), "market://app");
+    EXPECT_EQ(cGlobal::sharedClass()->getUseFriendCache(), 1);
+    serve(R"({"ServerState":"on"})", R"({"CompulsoryPatchVersion_AOS":71})");
+    EXPECT_FALSE(patch->CheckBuildVersion(config()));
+    auto* box = static_cast<cMessageBox*>(patch->getChildByTag(cMessageBox::kMessageBoxTag));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getNewVersionType(), 1);
+}
+
+TEST_F(PatchSceneConfig, SessionAppliesTheConfigurationAndMovesToLoginOneFrameLater) {
+    serve(R"({"ServerState":"on"})", R"({"MasterIP":"master.example","MasterPort":7100,"WaterMarkFlag":1,
+        "INGAME_BGM_VOLUME":30,"TermURL_en":"https://t/##OSTYPE##","PrivacyURL_en":"https://p","DailyEventURL":"https://d",
+        "ILLUST_WEBVIEW_URL":"https://i","STAY_RECONNECT":2,"VRX_GAMEID":"g","VRX_URL":"https://v",
+        "EventButtonVisible":"On","USE_DEFAULT_ITEM":0,"MAX_RESELL_CARD_SLOT_SIZE":70,"UseDelayChangeScene":1,
+        "AuthErrorSendLogURL":"https://log","IGNORE_BLUETOOTH_TO_GUEST":1})");
+    patch->onCreateSession(false);
+    cGlobal* global = cGlobal::sharedClass();
+    EXPECT_EQ(cNet::sharedClass()->getMasterIP(), "master.example");
+    EXPECT_EQ(cNet::sharedClass()->getMasterPort(), 7100);
+    EXPECT_TRUE(global->getWaterMark());
+    EXPECT_EQ(cSoundManager::sharedClass()->getIngameBGMVolume(), 30);
+    EXPECT_EQ(cSoundManager::sharedClass()->getIngameSEVolume(), 50);
+    EXPECT_EQ(cSoundManager::sharedClass()->getCurBGM(), BGM_LOBBY);
+    EXPECT_EQ(CLocalizeManager::sharedClass()->getURL(3), "https://t/AOS");
+    EXPECT_EQ(CLocalizeManager::sharedClass()->getURL(12), "https://d");
+    EXPECT_EQ(global->getIllustWebView_URL(), "https://i");
+    EXPECT_TRUE(global->getStayReconnect());
+    EXPECT_EQ(CVRX::getGameID(), "g");
+    EXPECT_TRUE(global->getEventButtonVisible());
+    EXPECT_FALSE(gDataFileMan->GetUseDefaultItem());
+    EXPECT_EQ(global->getMaxResellCard(), 70);
+    EXPECT_EQ(global->getMaxResellLuckyItem(), 50);
+    EXPECT_TRUE(scenes->getUseDelayChangeScene());
+    EXPECT_EQ(cQuillstarSErrorLogSender::getURL(), "https://log");
+    EXPECT_TRUE(BluetoothInterface::getInstance()->isInitialized());  // absent key: -1 initialises
+    EXPECT_TRUE(BluetoothInterface::getInstance()->getIgnoreGuest());
+    EXPECT_EQ(KaroQuillstarSManager::sharedClass()->getLanguage(), "en");
+
+    EXPECT_EQ(scenes->getCurSceneID(), SCENE_PATCH);
+    frame();
+    EXPECT_EQ(scenes->getCurSceneID(), SCENE_LOGIN);
+}
+
+TEST_F(PatchSceneConfig, KeysThatSwitchFeaturesOffOrChangeAtOnce) {
+    serve(R"({"ServerState":"on"})", R"({"USE_BLUETOOTH":0,"EventButtonVisible":"yes","UseDelayChangeLoginScene":0})");
+    cGlobal::sharedClass()->setEventButtonVisible(true);
+    patch->onCreateSession(false);
+    EXPECT_FALSE(BluetoothInterface::getInstance()->isInitialized());
+    EXPECT_FALSE(cGlobal::sharedClass()->getEventButtonVisible());
+    EXPECT_TRUE(gDataFileMan->GetUseDefaultItem());  // absent: 1
+    EXPECT_EQ(scenes->getCurSceneID(), SCENE_LOGIN);  // no frame needed
+}
+
+TEST_F(PatchSceneConfig, ReviewBuildSkipsEveryCheckAndUsesTheReviewMaster) {
+    serve(R"({"ServerState":"off"})", R"({"ReviewVersion_AOS":70,"ReviewAOS_MasterIP":"review","ReviewAOS_MasterPort":9,
+        "MasterIP":"live","MasterPort":1,"CompulsoryPatchVersion_AOS":99,"NoticeWebViewURL":"https://n"})");
+    patch->onCreateSession(false);
+    EXPECT_TRUE(patch->isReviewMode());
+    EXPECT_FALSE(maintenanceShown());
+    EXPECT_EQ(patch->getChildByTag(cPatchScene::kNoticeWebViewTag), nullptr);
+    EXPECT_EQ(cNet::sharedClass()->getMasterIP(), "review");
+    EXPECT_EQ(cNet::sharedClass()->getMasterPort(), 9);
+    frame();
+    EXPECT_EQ(scenes->getCurSceneID(), SCENE_LOGIN);
+}
+
+TEST_F(PatchSceneConfig, MaintenanceBlocksButTheNoticePageStillShows) {
+    serve(R"({"ServerState":"off"})", R"({"MasterIP":"live","NoticeWebViewURL":"https://n/##LANGUAGE##/page"})");
+    patch->onCreateSession(false);
+    EXPECT_TRUE(patch->isBlocked());
+    EXPECT_TRUE(maintenanceShown());
+    auto* page = static_cast<cWebViewPopup*>(patch->getChildByTag(cPatchScene::kNoticeWebViewTag));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->getURL(), "https://n/en/page");
+    EXPECT_EQ(page->getLocalZOrder(), cPatchScene::kNoticeWebViewZOrder);
+    EXPECT_EQ(CLocalizeManager::sharedClass()->getURL(1), "https://n/en/page");
+    EXPECT_EQ(cNet::sharedClass()->getMasterIP(), "");  // stopped before the master address
+    page->sendCommand("<btn>close");
+    EXPECT_EQ(patch->getChildByTag(cPatchScene::kNoticeWebViewTag), nullptr);
+    frame();
+    EXPECT_EQ(scenes->getCurSceneID(), SCENE_PATCH);  // blocked: only the page closes
+}
+
+TEST_F(PatchSceneConfig, TheNoticePageDefersTheLoginSceneUntilItCloses) {
+    serve(R"({"ServerState":"on"})", R"({"NoticeWebViewURL":"https://n"})");
+    patch->onCreateSession(false);
+    EXPECT_FALSE(patch->isBlocked());
+    frame();
+    EXPECT_EQ(scenes->getCurSceneID(), SCENE_PATCH);
+    auto* page = static_cast<cWebViewPopup*>(patch->getChildByTag(cPatchScene::kNoticeWebViewTag));
+    ASSERT_NE(page, nullptr);
+    page->sendCommand("<btn>close");
+    EXPECT_EQ(scenes->getCurSceneID(), SCENE_LOGIN);
+}
+
+TEST_F(PatchSceneConfig, MissingConfigurationActsWithEveryKeyAbsent) {
+    serve("not json", "{bad");
+    patch->onCreateSession(false);
+    EXPECT_FALSE(patch->isBlocked());
+    EXPECT_EQ(cNet::sharedClass()->getMasterIP(), "");
+    EXPECT_TRUE(BluetoothInterface::getInstance()->isInitialized());
+    frame();
+    EXPECT_EQ(scenes->getCurSceneID(), SCENE_LOGIN);
+}
+
+TEST_F(PatchSceneConfig, SetConfigTakesTheLocaleAndReinitialisesTheManagersInOrder) {
+    serve(R"({"ServerState":"on"})", "{}");
+    CLocalizeManager::sharedClass()->SetLocaleUserWant("tr");
+    patch->onCreateSession(false);
+    EXPECT_EQ(CLocalizeManager::sharedClass()->GetLocale(), "tr");
+    EXPECT_EQ(KaroQuillstarSManager::sharedClass()->getLanguage(), "tr_TR");
+    cGlobal* global = cGlobal::sharedClass();
+    ASSERT_NE(global->getInventory(), nullptr);
+    const std::vector<int> stamps = {
+        global->getBadFilter()->getInitStamp(),
+        global->getInventory()->getInitStamp(),
+        cItemBuffManager::sharedClass()->getInitStamp(),
+        cMissionManager::sharedClass()->getInitStamp(),
+        cJewelManager::sharedClass()->getInitStamp(),
+        cAlbumManager::sharedClass()->getInitStamp(),
+        cLuckyMileageSystem::sharedClass()->getInitStamp(),
+        cBuffSystemManager::sharedClass()->getInitStamp(),
+        cEventStoreData::sharedClass()->getInitStamp(),
+        cNewPieceShop::sharedClass()->getInitStamp(),
+        cTutorialManager::sharedClass()->getInitStamp(),
+        cWorldTourDataManager::sharedClass()->getInitStamp(),
+        cFamilyManager::sharedClass()->getInitStamp(),
+        cLuckyItemManager::sharedClass()->getInitStamp(),
+        cBuffSystemManager::sharedClass()->getLoadBuffInfoStamp(),
+    };
+    for (size_t i = 1; i < stamps.size(); ++i) EXPECT_EQ(stamps[i], stamps[i - 1] + 1) << i;
+    EXPECT_GT(stamps[0], 0);
+    EXPECT_EQ(cMissionManager::sharedClass()->getInitMode(), 1);
+    // The inventory's Init reloaded the tables and took the managers.
+    EXPECT_EQ(global->getInventory()->getRondelItemManager(), gDataFileMan->getRondelItem());
+}
+
+TEST_F(PatchSceneConfig, LoginInfoOverrideIsForDeveloperBuildsOnly) {
+    std::string ip;
+    int port = -1;
+    ASSERT_TRUE(cPatchScene::parseLoginInfo("master-host-name-longer-than-19\r\n7000\n", ip, port));
+    EXPECT_EQ(ip, "master-host-name-lo");  // 19 characters at most
+    EXPECT_EQ(port, 7000);
+    ASSERT_TRUE(cPatchScene::parseLoginInfo("host", ip, port));
+    EXPECT_EQ(port, 0);
+    EXPECT_FALSE(cPatchScene::parseLoginInfo("\n7000", ip, port));
+
+    ASSERT_TRUE(root.write("LoginInfo.ini", "override.host\n7777\n"));
+    serve(R"({"ServerState":"on"})", R"({"MasterIP":"live","MasterPort":1})");
+    patch->onCreateSession(false);
+    if (cPatchScene::loginInfoOverrideAllowed()) {
+        EXPECT_EQ(cNet::sharedClass()->getMasterIP(), "override.host");
+        EXPECT_EQ(cNet::sharedClass()->getMasterPort(), 7777);
+    } else {
+        EXPECT_EQ(cNet::sharedClass()->getMasterIP(), "live");
+        EXPECT_EQ(cNet::sharedClass()->getMasterPort(), 1);
+    }
+    // Never from outside the writable root, whatever the build.
+    cNet::sharedClass()->setMasterIP("live");
+    testsupport::TempDir elsewhere;
+    ASSERT_TRUE(elsewhere.write("LoginInfo.ini", "evil\n1\n"));
+    patch->LoadMasterServerLoginInfo(elsewhere.file("LoginInfo.ini"));
+    EXPECT_EQ(cNet::sharedClass()->getMasterIP(), "live");
+}
+
+}  // namespace
