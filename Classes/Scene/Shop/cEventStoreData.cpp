@@ -19,7 +19,8 @@ void cEventStoreData::purgeSharedClass() {
 }
 
 void cEventStoreData::Init() {
-    m_counts.clear();
+    InitEventStoreBuyCount();
+    InitMileageStoreBuyCount();
     ++m_initCount;
     m_initStamp = InitOrder::next();
 }
@@ -29,6 +30,17 @@ bool cEventStoreData::GetEventStoreBuyCount(int64_t eventStoreSeq, EVENT_STORE_B
     if (it == m_counts.end()) {
         std::memset(&out, 0, sizeof(out));
         out.eventStoreSeq = eventStoreSeq;
+        return false;
+    }
+    out = it->second;
+    return true;
+}
+
+bool cEventStoreData::GetMileageStoreBuyCount(int64_t seq, BUY_ITEM_FOR_STORETYPE& out) const {
+    auto it = m_mileageCounts.find(seq);
+    if (it == m_mileageCounts.end()) {
+        std::memset(&out, 0, sizeof(out));
+        out.seq = seq;
         return false;
     }
     out = it->second;

@@ -124,6 +124,24 @@ struct EVENT_STORE_BUY_COUNT {
 };
 static_assert(sizeof(EVENT_STORE_BUY_COUNT) == 32, "EVENT_STORE_BUY_COUNT is 32 bytes");
 
+// A mileage-store buy count; only entries with a seq above 0 are kept.
+struct BUY_ITEM_FOR_STORETYPE {
+    int32_t iStoreType;
+    int64_t seq;
+    int32_t iRewardCount;
+    int32_t iBuyCount;
+};
+static_assert(sizeof(BUY_ITEM_FOR_STORETYPE) == 20, "BUY_ITEM_FOR_STORETYPE is 20 bytes");
+
+// A period item's new expiry and use count: item type 2 a card, 42 a lucky item.
+struct ExpirePeriodItem {
+    int32_t itemType;
+    int64_t ownedUID;
+    int64_t expireTime;  // seconds
+    int32_t useCount;
+};
+static_assert(sizeof(ExpirePeriodItem) == 24, "ExpirePeriodItem is 24 bytes");
+
 struct SELECT_CUBE_REWARD_INFO {
     int32_t Position;
     int32_t ItemInfoUID;

@@ -120,8 +120,8 @@ bool cInventory::inSaleWindow(const _EVENT_STORE_INFO& r) const {
 
 void cInventory::AddEventStoreInfo(const _EVENT_STORE_INFO* record) {
     if (!record) return;
-    if (m_StoreEventInfo.find(record->iteminfoUID) == m_StoreEventInfo.end())
-        m_StoreEventInfo.emplace(record->iteminfoUID, cEventStoreInfo(*record));
+    const int itemId = record->iteminfoUID;
+    if (m_StoreEventInfo.find(itemId) == m_StoreEventInfo.end()) m_StoreEventInfo.emplace(itemId, cEventStoreInfo(*record));
     int change = record->changeItemInfoUID;
     if (change == 0 || m_StoreEventInfo.find(change) != m_StoreEventInfo.end()) return;
     cEventStoreInfo copy(*record);
@@ -258,12 +258,12 @@ void cInventory::GetShopItemListForDisplayShop(int category, std::vector<const _
                 if (range.first == range.second) continue;
             }
             const _ITEM_INFO* row = m_pRondelItemManager->GetItemInfo(p.iteminfoUID);
-            if (row) byKey.emplace(row->displayOrder, row);
+            if (row) byKey.emplace(static_cast<int>(row->displayOrder), row);
         }
     } else {
         for (const auto& e : m_pRondelItemManager->GetItemInfoMap())
             if (e.second.isOnSale && e.second.isDisplayShop && e.second.category == category)
-                byKey.emplace(e.second.displayOrder, &e.second);
+                byKey.emplace(static_cast<int>(e.second.displayOrder), &e.second);
     }
     for (const auto& e : byKey) out.push_back(e.second);
 }

@@ -59,22 +59,23 @@ bool cJewelManager::scriptJewelTutorial() const {
 
 void cJewelManager::AddJewelItem(stRONDEL_JEWEL* record, bool isNew) {
     if (!record) return;
-    auto it = m_jewels.find(record->JewelID);
+    const int jewelId = record->JewelID;
+    auto it = m_jewels.find(jewelId);
     if (it != m_jewels.end() && it->second) {
         int32_t sum = saturatedSum(it->second->GetHaveItem()->Quantity, record->Quantity);
         record->Quantity = sum;
         if (sum == 0) {
-            DelJewelItem(record->JewelID);
+            DelJewelItem(jewelId);
         } else {
             it->second->setIsNew(isNew);
-            it->second->setHaveItem(stRONDEL_JEWEL{record->JewelID, sum});
+            it->second->setHaveItem(stRONDEL_JEWEL{jewelId, sum});
         }
     } else {
         if (record->Quantity < 1) return;
         cJewelItem* jewel = new cJewelItem;
         jewel->setHaveItem(*record);
         jewel->setIsNew(isNew);
-        m_jewels[record->JewelID] = jewel;
+        m_jewels[jewelId] = jewel;
     }
     // The character-card scene's jewel tab refresh joins here once that scene exists.
     if (isNew) CNewSignManager::sharedClass()->setNewJewel(true);
@@ -95,14 +96,15 @@ cJewelItem* cJewelManager::GetJewelItem(int jewelId) {
 
 void cJewelManager::AddJewelBindItem(const stRONDEL_ITEM_SOCKET* record) {
     if (!record || record->OwnedItemUID == 0 || record->Socket[0].GroupID == 0) return;
-    auto it = m_binds.find(record->OwnedItemUID);
+    const int64_t cardUid = record->OwnedItemUID;
+    auto it = m_binds.find(cardUid);
     if (it != m_binds.end() && it->second) {
         it->second->setHaveItem(*record);
         return;
     }
     cJewelBindItem* bind = new cJewelBindItem;
     bind->setHaveItem(*record);
-    m_binds[record->OwnedItemUID] = bind;
+    m_binds[cardUid] = bind;
 }
 
 void cJewelManager::DelJewelBindItem(int64_t cardUid) {
@@ -156,7 +158,7 @@ void cJewelManager::GetHaveItemList(int, std::vector<cJewelItem*>& out) const {
         if (!e.second || !GetJewelInfo(e.first)) continue;
         const _ITEM_INFO* row = cGlobal::sharedClass()->getItemInfo(e.first);
         if (!row) continue;
-        byOrder.emplace(row->displayOrder, e.second);
+        byOrder.emplace(static_cast<int>(row->displayOrder), e.second);
     }
     for (const auto& e : byOrder) out.push_back(e.second);
 }

@@ -209,7 +209,7 @@ TEST_F(Inventory, RewardQueriesOfAnEventStoreRecord) {
     EVENT_STORE_BUY_COUNT bought{};
     bought.eventStoreSeq = 3;
     bought.BuyCount = 1;
-    cEventStoreData::sharedClass()->SetEventStoreBuyCount(bought);
+    cEventStoreData::sharedClass()->AddEventStoreBuyCount(bought);
     EXPECT_FALSE(cEventStoreInfo::isActiveRewardItem(&r));
     EXPECT_EQ(cEventStoreInfo::getFirstRewardItem(nullptr), -1);
 }
