@@ -5,17 +5,20 @@
 #include "Net/Client/cNet.h"
 #include "Net/Client/cNetRequest.h"
 #include "Net/ListRequests.h"
+#include "Scene/Shop/cGotchaPopup.h"
+#include "Scene/Shop/cNewPieceShop.h"
+#include "Scene/Shop/cPieceZzimItemNoticePopup.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
 #include "Util/Account/cJewelManager.h"
-#include "Scene/Shop/cNewPieceShop.h"
-#include "Scene/Shop/cPieceZzimItemNoticePopup.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/Data/ItemRecords.h"
 #include "Util/Data/SkillManager.h"
 #include "Util/Data/SkillRecords.h"
+#include "Util/GlobalTags.h"
 #include "Util/cMessageBox.h"
+#include "Util/cPopUpManager.h"
 #include "Util/cUtil.h"
 
 namespace {
@@ -103,8 +106,10 @@ void cNet::SendCS_BUY_SKILL_BOX(int storeIndex, bool flag) {
     if (!row) return;
     int room = me->GetUserInfo()->MaxSkillInventory - static_cast<int>(inv->getSkillItemList().size());
     if (room < row->itemCount) {
-        // The draw popup, whose button this re-enables, is not part of this client yet.
         cMessageBox::ShowMessageBoxNotEnoughSkillInventory();
+        // The draw popup disabled its button when the draw was asked for.
+        if (auto* gacha = dynamic_cast<cGotchaPopup*>(cPopUpManager::sharedClass()->getInstantPopupByTag(tagPOPMGR_instant_cGotchaPopup)))
+            gacha->setGotchaButtonState(true);
         return;
     }
     cNetRequest(2818).i32(row->storeIndex).i32(0).wideBool(flag).toGame(this);

@@ -2,9 +2,11 @@
 #include "RequestFixture.h"
 
 #include "Classes/Util/Data/DataTestSupport.h"
+#include "Scene/Shop/cGotchaPopup.h"
 #include "Util/Account/cInventory.h"
 #include "Util/Account/cJewelManager.h"
 #include "Util/Data/SkillManager.h"
+#include "Util/GlobalTags.h"
 
 namespace netclient {
 namespace {
@@ -163,8 +165,13 @@ TEST_F(ItemRequests, LuckyItemBoxNeedsRoomForEveryItem) {
     inv->AddSkillItem(&owned);
     owned.ownedSkillUID = 2;
     inv->AddSkillItem(&owned);  // 2 free places
+    cGotchaPopup* gacha = cGotchaPopup::create();
+    gacha->setGotchaButtonState(false);
+    cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(gacha, tagPOPMGR_instant_cGotchaPopup, 0);
     net->SendCS_BUY_SKILL_BOX(12, true);
     EXPECT_TRUE(nothingSent(2818));
+    EXPECT_TRUE(gacha->getGotchaButtonState());
+    cPopUpManager::sharedClass()->removeInstantPopupByTag(tagPOPMGR_instant_cGotchaPopup);
     inv->DelSkillItem(2);  // 3 free places
     net->SendCS_BUY_SKILL_BOX(12, true);
     EXPECT_EQ(sent(2818), Bytes().i32(12).i32(0).i32(1).get());
