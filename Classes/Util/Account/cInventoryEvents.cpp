@@ -4,7 +4,7 @@
 
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
-#include "Util/Account/cPackageShop.h"
+#include "Scene/Shop/cPackageShop.h"
 #include "Util/Data/ItemRecords.h"
 #include "Util/Data/RondelItemManager.h"
 #include "Util/Data/cDataFileManager.h"

@@ -1,4 +1,4 @@
-#include "Util/Account/cPackageShop.h"
+#include "Scene/Shop/cPackageShop.h"
 
 namespace {
 cPackageShop* s_instance = nullptr;
