@@ -1,6 +1,8 @@
 #include "Util/Account/OwnedItems.h"
 
 #include "Scene/Shop/cEventStoreData.h"
+#include "Scene/Shop/cPackageShop.h"
+#include "Scene/Shop/cShopLimitedSell.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
 #include "Util/Account/cPlayer.h"
@@ -106,6 +108,29 @@ bool cEventStoreInfo::isActiveRewardItem(const _EVENT_STORE_INFO* r) {
     cEventStoreData::sharedClass()->GetEventStoreBuyCount(r->eventStoreSeq, count);
     bool canBuy = r->buyLimit < 1 || count.BuyCount < r->buyLimit;
     return canBuy && getCountRewardItem(r) > 0;
+}
+
+const _EVENT_STORE_INFO* cEventStoreInfo::getEventStoreInfo(int itemId, int mainTab) {
+    constexpr int kTabPackage = 2;
+    constexpr int kTabLimitedSale = 4;
+    constexpr int kTabAny = -2;
+    auto fromInventory = [itemId]() -> const _EVENT_STORE_INFO* {
+        cInventory* inv = cGlobal::sharedClass()->getInventory();
+        cEventStoreInfo* info = inv ? inv->GetEventStoreInfo(itemId) : nullptr;
+        return info ? info->GetStoreInfoRef() : nullptr;
+    };
+    switch (mainTab) {
+    case kTabPackage:
+        return cPackageShop::sharedClass()->getEventStoreInfo(itemId);
+    case kTabLimitedSale:
+        return cShopLimitedSell::sharedClass()->getEventStoreInfo(itemId);
+    case kTabAny:
+        if (const _EVENT_STORE_INFO* r = cPackageShop::sharedClass()->getEventStoreInfo(itemId)) return r;
+        if (const _EVENT_STORE_INFO* r = cShopLimitedSell::sharedClass()->getEventStoreInfo(itemId)) return r;
+        return fromInventory();
+    default:
+        return fromInventory();
+    }
 }
 
 std::string cEventStoreInfo::getRewardItemText(const _EVENT_STORE_INFO* r) {

@@ -172,6 +172,10 @@ public:
     static int getFirstRewardItem(const _EVENT_STORE_INFO* r);
     static bool isActiveRewardItem(const _EVENT_STORE_INFO* r);
     static std::string getRewardItemText(const _EVENT_STORE_INFO* r);
+    // The sale record of an item seen from an item-shop main tab: 2 the package shop, 4 the
+    // limited-sale shop, -2 the first found of those two and the inventory, any other the
+    // inventory.
+    static const _EVENT_STORE_INFO* getEventStoreInfo(int itemId, int mainTab);
 
 private:
     _EVENT_STORE_INFO m_info;

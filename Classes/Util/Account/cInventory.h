@@ -18,6 +18,8 @@ class SkillManager;
 struct _ITEM_INFO;
 struct _FIRST_CREATE_CARD_INFO;
 
+class cNewPieceEventStoreInfo;
+
 class cInventory : public engine::Ref {
 public:
     static constexpr int kCardScreenDummies = 3;
@@ -170,6 +172,14 @@ public:
     void GetShopItemListDisplayOrder(int category, std::vector<const _ITEM_INFO*>& out) const;
     void GetItemTypeItemListDisplayOrder(int itemType, std::vector<const _ITEM_INFO*>& out) const;
     void GetShopItemListForDisplayShop(int category, std::vector<const _ITEM_INFO*>& out) const;
+
+    // --- card mix and piece store ---
+    // The highest step n the card skin mix list allows, walking the character-card rows
+    // without a create type; stops once n exceeds 4.
+    int findMaxItemGradeTypeByCardMIX() const;
+    // The next reset of the entry's buy count; -1 no entry, -2 not a resetting kind, -4 the
+    // sale is over, -3 the next reset falls at or after its end.
+    int64_t GetPieceItemResetTime(const cNewPieceEventStoreInfo* entry) const;
 
     // --- time texts ---
     static void PackageItemRemainTimeToString(int64_t seconds, std::string& out);

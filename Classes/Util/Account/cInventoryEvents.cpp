@@ -2,9 +2,11 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "Scene/Shop/cNewPieceEventStoreInfo.h"
+#include "Scene/Shop/cPackageShop.h"
+#include "Scene/Shop/cShopLimitedSell.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
-#include "Scene/Shop/cPackageShop.h"
 #include "Util/Data/ItemRecords.h"
 #include "Util/Data/RondelItemManager.h"
 #include "Util/Data/cDataFileManager.h"
@@ -245,7 +247,8 @@ void cInventory::GetShopItemListForDisplayShop(int category, std::vector<const _
     if (!m_pRondelItemManager) return;
     std::map<int, const _ITEM_INFO*> byKey;  // the first row offered for a key is shown
     if (category == kCategoryLimitedSale) {
-        // The limited-sale shop's list joins here once that shop exists in this client.
+        for (const auto& e : cShopLimitedSell::sharedClass()->getItemList())
+            if (e.second) byKey.emplace(e.first, e.second);
     } else if (category == kCategoryPackage) {
         for (const _EVENT_STORE_INFO& p : cPackageShop::sharedClass()->GetPackageItemVector()) {
             if (p.ProductType == kHiddenProduct) continue;
@@ -300,4 +303,33 @@ std::string cInventory::PackageItemRemainTimeToStringNew(int64_t endTime, bool f
     STRINGUTIL::replace(out, "##min##", number("%02lld", m).c_str());
     STRINGUTIL::replace(out, "##sec##", number("%02lld", s).c_str());
     return out;
+}
+
+// --- card mix and piece store ---
+
+int cInventory::findMaxItemGradeTypeByCardMIX() const {
+    constexpr int kItemTypeCharacterCard = 2;
+    constexpr int kLastStep = 4;
+    int n = 0;
+    if (!m_pRondelItemManager) return n;
+    const cGlobal* g = cGlobal::sharedClass();
+    for (const auto& e : m_pRondelItemManager->GetItemInfoMap()) {
+        if (e.second.itemType != kItemTypeCharacterCard) continue;
+        const int type = e.second.characterType;
+        if (g->GetCardSkinMixCreateType(type) != 0) continue;
+        while (n <= kLastStep && g->GetCardSkinMixCheck(type, n + 1)) ++n;
+        if (n > kLastStep) break;
+    }
+    return n;
+}
+
+int64_t cInventory::GetPieceItemResetTime(const cNewPieceEventStoreInfo* entry) const {
+    if (!entry) return -1;
+    if (entry->getKind() != cNewPieceEventStoreInfo::kKindReset) return -2;
+    const int64_t t = now();
+    if (entry->getEndTime() < t) return -4;
+    const int64_t cycle = entry->getResetCycle() == 0 ? 1 : entry->getResetCycle();
+    const int64_t elapsed = t - entry->getStartTime();
+    const int64_t next = entry->getStartTime() + (elapsed / cycle + 1) * cycle;
+    return next < entry->getEndTime() ? next : -3;
 }
