@@ -11,6 +11,7 @@
 #include "Util/Data/RondelItemManager.h"
 #include "Util/Data/SkillManager.h"
 #include "Util/Data/cDataFileManager.h"
+#include "Util/CNewSignManager.h"
 #include "Util/InitOrder.h"
 #include "Util/cTutorialManager.h"
 
@@ -95,6 +96,7 @@ void cInventory::Init() {
     ClearCubeItemList();
     clearDeckInfoList();
     LoadItemInfo();
+    CNewSignManager::sharedClass()->InitNewEvent();
 }
 
 void cInventory::ClearInven() {
