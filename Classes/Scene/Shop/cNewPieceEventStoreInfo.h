@@ -17,6 +17,8 @@ public:
     int64_t getEndTime() const { return m_end; }
     // Seconds; 0 counts as 1.
     int64_t getResetCycle() const { return m_resetCycle; }
+    // On sale now (start and end included).
+    bool getStateOnOff() const;
 
 private:
     int m_kind = 0;

@@ -11,7 +11,7 @@ public:
     static void purgeSharedClass();
 
     std::vector<_EVENT_STORE_INFO>& GetPackageItemVector() { return m_packages; }
-    // The first package selling the item, or null.
+    // The first row of the item that is current, or a hidden-shop row of the open hidden shop.
     const _EVENT_STORE_INFO* getEventStoreInfo(int itemId) const;
 
 private:

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "Scene/Shop/cItemShopTabPopup.h"
 #include "Scene/Shop/cNewPieceEventStoreInfo.h"
 #include "Scene/Shop/cPackageShop.h"
 #include "Scene/Shop/cShopLimitedSell.h"
@@ -199,7 +200,12 @@ void cInventory::AddEventStoreBuyCount(const EVENT_STORE_BUY_COUNT& record) {
 
 // The item shop's tab refresh joins here once the shop popup exists in this client.
 void cInventory::UpdateEventStoreBuyCount(const EVENT_STORE_BUY_COUNT* record) {
-    if (record) AddEventStoreBuyCount(*record);
+    if (!record) return;
+    AddEventStoreBuyCount(*record);
+    if (cItemShopTabPopup* shop = cItemShopTabPopup::getCurrentScenePopup()) {
+        const std::pair<int, int> tab = shop->getTabInfo();
+        shop->UpdateTab(tab.first, tab.second);
+    }
 }
 
 bool cInventory::CheckEventStoreBuyCount(const _EVENT_STORE_INFO* entry) const {
@@ -250,8 +256,10 @@ void cInventory::GetShopItemListForDisplayShop(int category, std::vector<const _
         for (const auto& e : cShopLimitedSell::sharedClass()->getItemList())
             if (e.second) byKey.emplace(e.first, e.second);
     } else if (category == kCategoryPackage) {
+        const cItemShopTabPopup* shop = cItemShopTabPopup::getCurrentScenePopup();
         for (const _EVENT_STORE_INFO& p : cPackageShop::sharedClass()->GetPackageItemVector()) {
             if (p.ProductType == kHiddenProduct) continue;
+            if (shop && !shop->isListablePackage(p.iteminfoUID)) continue;
             bool ticketProduct = p.ProductType == -1 || p.ProductType == -2;
             bool hasTicket = m_pRondelItemManager->GetPackageTicketInfo(p.iteminfoUID) != nullptr;
             if (ticketProduct && !hasTicket) continue;

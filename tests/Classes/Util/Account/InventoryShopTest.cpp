@@ -6,14 +6,19 @@
 #include <vector>
 
 #include "Classes/Util/Data/DataTestSupport.h"
+#include "Scene/Shop/cItemShopTabPopup.h"
 #include "Scene/Shop/cNewPieceEventStoreInfo.h"
+#include "Scene/Shop/cNewPieceShop.h"
 #include "Scene/Shop/cPackageShop.h"
+#include "Scene/cSceneBase.h"
+#include "Scene/cSceneManager.h"
 #include "Scene/Shop/cShopLimitedSell.h"
 #include "Util/Account/OwnedItems.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
 #include "Util/Data/CardTableRecords.h"
 #include "Util/Data/RondelItemManager.h"
+#include "Util/Data/cDataFileManager.h"
 #include "engine/Log.h"
 
 namespace {
@@ -176,6 +181,65 @@ TEST_F(InventoryShop, CardMixStepAdvancesWhileTheSkinListHasWeightsAndSkipsCreat
     EXPECT_EQ(g->GetCardSkinMixCreateType(999), 0);
     // Type 100 takes n to 2; type 400 adds column 3 but not 4: n stays 3.
     EXPECT_EQ(inv->findMaxItemGradeTypeByCardMIX(), 3);
+}
+
+class LobbyScene : public cSceneBase {
+public:
+    static LobbyScene* make() {
+        auto* scene = new LobbyScene();
+        scene->init();
+        scene->autorelease();
+        return scene;
+    }
+
+private:
+    LobbyScene() : cSceneBase(SCENE_LOBBY) {}
+};
+
+TEST_F(InventoryShop, AnOpenItemShopFiltersPackagesAndRedrawsOnNewBuyCounts) {
+    loadItems({itemRow(30, 15, 2), itemRow(31, 15, 1), itemRow(32, 15, 3)});
+    // Three ticket-less packages with package records; 31 sells no more, 32 only in the piece shop.
+    root.putRecords("Data/EventStoreClient.dat", std::vector<SHOP_PACKAGE_ITEM>{datatest::zeroed<SHOP_PACKAGE_ITEM>()});
+    gDataFileMan = cDataFileManager::sharedClass();
+    gDataFileMan->clearData();
+    ASSERT_TRUE(gDataFileMan->LoadEventStoreClient("Data/EventStoreClient.dat"));
+    auto package = [this](int item, int64_t end) {
+        _EVENT_STORE_INFO r = sale(item, now - 10, end);
+        r.EventStoreDataUID = 0;
+        return r;
+    };
+    cPackageShop::sharedClass()->GetPackageItemVector() = {package(30, now + 10), package(31, now - 1), package(32, now - 1)};
+    cNewPieceShop::sharedClass()->setNewPieceEventStoreInfo(32, cNewPieceEventStoreInfo(4, now - 5, now + 5, 0));
+
+    std::vector<const _ITEM_INFO*> shown;
+    inv->GetShopItemListForDisplayShop(15, shown);
+    EXPECT_EQ(shown.size(), 3u);  // no shop open: every package with a record
+
+    cSceneManager* scenes = cSceneManager::sharedClass();
+    LobbyScene* lobby = LobbyScene::make();
+    scenes->AddScene(lobby);
+    scenes->ChangeScene(SCENE_LOBBY);
+    cItemShopTabPopup* shop = cItemShopTabPopup::create();
+    shop->setTabInfo(2, 1);
+    lobby->addChild(shop, 0, 156);
+    shown.clear();
+    inv->GetShopItemListForDisplayShop(15, shown);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0]->itemInfoUID, 30);
+    EXPECT_EQ(shown[1]->itemInfoUID, 32);
+
+    EVENT_STORE_BUY_COUNT count{};
+    count.eventStoreSeq = 5;
+    inv->UpdateEventStoreBuyCount(&count);
+    EXPECT_EQ(shop->getUpdateTabCount(), 1);
+    EXPECT_EQ(shop->getTabInfo(), std::make_pair(2, 1));
+    inv->AddEventStoreBuyCount(count);  // only the update redraws
+    EXPECT_EQ(shop->getUpdateTabCount(), 1);
+
+    shop->removeFromParent();
+    cNewPieceShop::purgeSharedClass();
+    cDataFileManager::purgeSharedClass();
+    cSceneManager::purgeSharedClass();
 }
 
 }  // namespace
