@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "Scene/Card/cCharacterCardScene.h"
 #include "Script/cScriptSystem.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
@@ -77,8 +78,9 @@ void cJewelManager::AddJewelItem(stRONDEL_JEWEL* record, bool isNew) {
         jewel->setIsNew(isNew);
         m_jewels[jewelId] = jewel;
     }
-    // The character-card scene's jewel tab refresh joins here once that scene exists.
-    if (isNew) CNewSignManager::sharedClass()->setNewJewel(true);
+    if (!isNew) return;
+    CNewSignManager::sharedClass()->setNewJewel(true);
+    if (cCharacterCardScene* cards = cCharacterCardScene::getCurrent()) cards->UpdateJewelTab(1);
 }
 
 void cJewelManager::DelJewelItem(int jewelId) {

@@ -3,6 +3,8 @@
 
 #include <climits>
 
+#include "Scene/Card/cCharacterCardScene.h"
+#include "Scene/cSceneManager.h"
 #include "Script/cScriptSystem.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cJewelManager.h"
@@ -65,6 +67,20 @@ TEST_F(Jewels, GainingANewJewelSetsTheBadge) {
     add(2, 1, true);
     EXPECT_TRUE(CNewSignManager::sharedClass()->getNewJewel());
     EXPECT_TRUE(jm->GetJewelItem(2)->getIsNew());
+}
+
+TEST_F(Jewels, NewJewelsRefreshTheJewelTabOfTheCurrentCardScene) {
+    cSceneManager* scenes = cSceneManager::sharedClass();
+    cCharacterCardScene* cards = cCharacterCardScene::create();
+    scenes->AddScene(cards);
+    add(3, 1, true);  // the card scene is not current
+    EXPECT_EQ(cards->getJewelTabUpdateCount(), 0);
+    scenes->ChangeScene(SCENE_INVENTORY);
+    add(3, 1, false);
+    EXPECT_EQ(cards->getJewelTabUpdateCount(), 0);
+    add(3, 1, true);
+    EXPECT_EQ(cards->getJewelTabUpdateCount(), 1);
+    cSceneManager::purgeSharedClass();
 }
 
 TEST_F(Jewels, ABindingWithAClosedFirstSocketIsNotStored) {
