@@ -2,7 +2,7 @@
 
 #include "Util/StringUtil.h"
 
-std::deque<ZqString> CStateMachine::scriptParser(ZqString text, bool pad) {
+std::deque<ZqString> CStateMachine::scriptParser(const ZqString& text, bool pad) {
     std::deque<ZqString> out;
     for (std::string& token : SCRIPTPARSINGUTIL::scriptParser(text.str() + "\n", pad, "()=,\n<>", " \t\n\v"))
         out.emplace_back(token);

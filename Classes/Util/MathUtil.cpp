@@ -48,14 +48,19 @@ long long RANDOM_VALUE::generate(long long lo, long long hi, long long seed) {
     std::mt19937_64 engine(s);
     // The downscaling rule written out: library distributions differ in how they scale.
     const uint64_t n = static_cast<uint64_t>(hi) - static_cast<uint64_t>(lo) + 1;
-    if (n == 0) return static_cast<long long>(static_cast<uint64_t>(lo) + engine());
+    // Unsigned sums wrap by design here; the result is read back as the signed value.
+    if (n == 0) {
+        const uint64_t whole = static_cast<uint64_t>(lo) + engine();
+        return static_cast<long long>(whole);
+    }
     const uint64_t scaling = UINT64_MAX / n;
     const uint64_t past = n * scaling;
     uint64_t v;
     do {
         v = engine();
     } while (v >= past);
-    return static_cast<long long>(static_cast<uint64_t>(lo) + v / scaling);
+    const uint64_t drawn = static_cast<uint64_t>(lo) + v / scaling;
+    return static_cast<long long>(drawn);
 }
 
 long long RANDOM_VALUE::generate(long long seed) { return generate(0, 9223372036854775807LL, seed); }

@@ -127,7 +127,7 @@ std::string STRINGUTIL::ConvertString(const char* p) { return p ? std::string(p)
 
 // --- splitting ---
 
-std::vector<std::string> STRINGUTIL::Split(std::string s, std::string delim) {
+std::vector<std::string> STRINGUTIL::Split(const std::string& s, const std::string& delim) {
     std::vector<std::string> pieces;
     if (delim.empty()) {
         pieces.push_back(s);
@@ -143,7 +143,7 @@ std::vector<std::string> STRINGUTIL::Split(std::string s, std::string delim) {
 }
 
 std::vector<std::string> STRINGUTIL::Split(std::string s, std::vector<std::string>& delims, bool keep) {
-    std::vector<std::string> list{s};
+    std::vector<std::string> list{std::move(s)};
     for (const std::string& delim : delims) {
         std::vector<std::string> next;
         for (const std::string& piece : list) {
@@ -182,7 +182,7 @@ std::string STRINGUTIL::GetTimeSpanStr(long long seconds, eTIMESHOW_SKIP_OVER to
         if (part > 0) {
             std::string piece;
             SafeFormat::format(piece, table->getText(kKeys[unit]).c_str(), "i", static_cast<int>(part));
-            if (!piece.empty()) result = piece + result;
+            if (!piece.empty()) result.insert(0, piece);
         }
         if (v <= 0) break;
     }

@@ -39,7 +39,7 @@ public:
     static std::string ConvertString(const char* p);
 
     // --- splitting (empty pieces kept; delim must not be empty) ---
-    static std::vector<std::string> Split(std::string s, std::string delim);
+    static std::vector<std::string> Split(const std::string& s, const std::string& delim);
     static std::vector<std::string> Split(std::string s, std::vector<std::string>& delims, bool keep);
 
     // --- time spans (unit texts "s1711" days … "s1713" minutes are printf formats of one int) ---

@@ -54,7 +54,7 @@ std::string cBadFilter::fold(const std::string& s) const {
 
 void cBadFilter::replaceLetterCase(ZqString& text) const { text = fold(text.str()); }
 
-int cBadFilter::CheckBadChat(ZqString text, bool noSpace) const {
+int cBadFilter::CheckBadChat(const ZqString& text, bool noSpace) const {
     if (noSpace && text.str().find(' ') != std::string::npos) return 1;
     const std::string folded = fold(text.str());
     for (const auto& w : m_words)
@@ -62,7 +62,7 @@ int cBadFilter::CheckBadChat(ZqString text, bool noSpace) const {
     return 0;
 }
 
-ZqString cBadFilter::getBadstring(ZqString text) const {
+ZqString cBadFilter::getBadstring(const ZqString& text) const {
     const std::string folded = fold(text.str());
     for (const auto& w : m_words)
         if (!w.second.empty() && folded.find(w.second) != std::string::npos) return ZqString(w.second);
@@ -85,7 +85,7 @@ bool cBadFilter::findLongest(const std::string& folded, const std::string& maske
     return false;
 }
 
-int cBadFilter::CheckBadChat(ZqString text, char* out, int capacity, const char* mask) const {
+int cBadFilter::CheckBadChat(const ZqString& text, char* out, int capacity, const char* mask) const {
     if (!out || capacity < 1) return 0;
     const std::string maskText = mask ? mask : "";
     std::string current = text.str();
@@ -97,8 +97,8 @@ int cBadFilter::CheckBadChat(ZqString text, char* out, int capacity, const char*
         const int chars = std::min(zqUTF8CharNum(word->c_str()), kMaxMasksPerWord);
         std::string masks;
         for (int i = 0; i < chars; ++i) masks += maskText;
-        current = current.substr(0, pos) + masks + current.substr(pos + word->size());
-        masked = masked.substr(0, pos) + std::string(masks.size(), 1) + masked.substr(pos + word->size());
+        current.replace(pos, word->size(), masks);
+        masked.replace(pos, word->size(), masks.size(), 1);
         changed = true;
     }
     if (changed) {

@@ -24,13 +24,13 @@ public:
     void replaceLetterCase(ZqString& text) const;
 
     // 1 when noSpace and the text holds a space; 2 when it holds a listed word; else 0.
-    int CheckBadChat(ZqString text, bool noSpace) const;
+    int CheckBadChat(const ZqString& text, bool noSpace) const;
     // Writes the text with every listed word masked into out (capacity bytes with the NUL);
     // writes nothing when no listed word occurs. Always 0. Longest words go first, and a word
     // never matches bytes of a mask already put in, so masking always ends.
-    int CheckBadChat(ZqString text, char* out, int capacity, const char* mask) const;
+    int CheckBadChat(const ZqString& text, char* out, int capacity, const char* mask) const;
     // The shortest listed word (folded) in the text, or "".
-    ZqString getBadstring(ZqString text) const;
+    ZqString getBadstring(const ZqString& text) const;
 
     size_t getWordCount() const { return m_words.size(); }
     // The InitOrder number of the last init (the patch scene's re-initialisation order).

@@ -293,7 +293,7 @@ void cOption::SavePesterFriend() {
     m_store->flush();
 }
 
-bool cOption::CheckPesterFriend(std::string key, long long& remaining) {
+bool cOption::CheckPesterFriend(const std::string& key, long long& remaining) {
     remaining = 0;
     auto it = m_pesterFriends.find(key);
     if (it == m_pesterFriends.end()) return false;
@@ -305,7 +305,7 @@ bool cOption::CheckPesterFriend(std::string key, long long& remaining) {
     return true;
 }
 
-void cOption::AddPesterFriend(std::string key) {
+void cOption::AddPesterFriend(const std::string& key) {
     long long remaining = 0;
     if (CheckPesterFriend(key, remaining)) return;
     char text[32];

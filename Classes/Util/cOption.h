@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "engine/Ref.h"
 
@@ -31,12 +32,12 @@ public:
     static cOptionStore* engineStore();
 };
 
-#define OPTION_PROPERTY(Type, Name)                          \
-public:                                                      \
-    virtual Type get##Name() const { return m_##Name; }      \
-    virtual void set##Name(Type value) { m_##Name = value; } \
-                                                             \
-protected:                                                   \
+#define OPTION_PROPERTY(Type, Name)                                     \
+public:                                                                 \
+    virtual Type get##Name() const { return m_##Name; }                 \
+    virtual void set##Name(Type value) { m_##Name = std::move(value); } \
+                                                                        \
+protected:                                                              \
     Type m_##Name
 
 class cOption : public engine::Ref {
@@ -156,9 +157,9 @@ public:
 
     void LoadPesterFriend();
     void SavePesterFriend();
-    void AddPesterFriend(std::string key);
+    void AddPesterFriend(const std::string& key);
     // True when the friend was asked within the last day; remaining is the seconds left.
-    bool CheckPesterFriend(std::string key, long long& remaining);
+    bool CheckPesterFriend(const std::string& key, long long& remaining);
 
     cOptionStore* getStore() const { return m_store; }
 

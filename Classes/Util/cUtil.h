@@ -21,11 +21,11 @@ class cUtil {
 public:
     // --- numbers and money (cUtilNumber.cpp) ---
     // Decimal digits of |value|, filled in front with pad up to width, "-" before a negative.
-    static ZqString NumToString(int64_t value, int width = 0, ZqString pad = "0");
+    static ZqString NumToString(int64_t value, int width = 0, const ZqString& pad = "0");
     // As NumToString, with "," between groups of three digits.
-    static ZqString NumToMoney(int64_t value, int width = 0, ZqString pad = "0");
+    static ZqString NumToMoney(int64_t value, int width = 0, const ZqString& pad = "0");
     // As NumToMoney, but 0 gives the text of "v69_1020".
-    static ZqString NumToMoneyFreeStr(int64_t value, int width = 0, ZqString pad = "0");
+    static ZqString NumToMoneyFreeStr(int64_t value, int width = 0, const ZqString& pad = "0");
     // Abbreviated with one decimal and a unit letter K, M, B, T, Q per groupDigits digits
     // (1234 → "1.2K" with 3). Beyond Q the unit is left out.
     static ZqString NumToAccountMoney(int64_t value, int groupDigits);

@@ -57,17 +57,17 @@ UnitSplit splitUnits(size_t digitCount, int g) {
 
 }  // namespace
 
-ZqString cUtil::NumToString(int64_t value, int width, ZqString pad) {
+ZqString cUtil::NumToString(int64_t value, int width, const ZqString& pad) {
     std::string digits = filledDigits(value, width, pad);
     return ZqString(value < 0 ? "-" + digits : digits);
 }
 
-ZqString cUtil::NumToMoney(int64_t value, int width, ZqString pad) {
+ZqString cUtil::NumToMoney(int64_t value, int width, const ZqString& pad) {
     std::string text = grouped(filledDigits(value, width, pad));
     return ZqString(value < 0 ? "-" + text : text);
 }
 
-ZqString cUtil::NumToMoneyFreeStr(int64_t value, int width, ZqString pad) {
+ZqString cUtil::NumToMoneyFreeStr(int64_t value, int width, const ZqString& pad) {
     if (value == 0) return cStringTable::sharedClass()->getText("v69_1020");
     return NumToMoney(value, width, pad);
 }
@@ -103,8 +103,9 @@ ZqString cUtil::NumToKorAccountMoney(int64_t value, int power, bool useLetters) 
         const uint64_t head = mag / s.divisor;
         if (power > g) power = g;
         if (power < 0) power = 0;
-        const uint64_t part = static_cast<uint64_t>(static_cast<double>(mag % s.divisor) /
-                                                    static_cast<double>(s.divisor / pow10(power)));
+        const uint64_t step = s.divisor / pow10(power);  // exact: both are powers of ten
+        const uint64_t part =
+            static_cast<uint64_t>(static_cast<double>(mag % s.divisor) / static_cast<double>(step));
         std::string unit;
         if (s.unit >= 0 && s.unit < 5)
             unit = useLetters ? kUnitLetters[s.unit] : cStringTable::sharedClass()->getText(kUnitWords[s.unit]).str();

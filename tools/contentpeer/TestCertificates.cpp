@@ -24,7 +24,8 @@ bool addExtension(X509* cert, X509* issuer, int nid, const std::string& value) {
     return ok;
 }
 
-X509* makeCert(EVP_PKEY* key, const char* commonName, X509* issuer, EVP_PKEY* issuerKey) {
+// Unsigned: the caller adds the extensions first and signs last.
+X509* makeCert(EVP_PKEY* key, const char* commonName, X509* issuer) {
     X509* cert = X509_new();
     if (!cert) return nullptr;
     X509_set_version(cert, 2);
@@ -50,14 +51,14 @@ TestCertificates::TestCertificates(const std::vector<std::string>& dnsNames, con
     m_serverKey = makeKey();
     if (!m_caKey || !m_serverKey) return;
 
-    m_caCert = makeCert(m_caKey, "content peer test CA", nullptr, nullptr);
+    m_caCert = makeCert(m_caKey, "content peer test CA", nullptr);
     if (!m_caCert) return;
     addExtension(m_caCert, m_caCert, NID_basic_constraints, "critical,CA:TRUE");
     addExtension(m_caCert, m_caCert, NID_key_usage, "critical,keyCertSign,cRLSign");
     addExtension(m_caCert, m_caCert, NID_subject_key_identifier, "hash");
     if (X509_sign(m_caCert, m_caKey, EVP_sha256()) <= 0) return;
 
-    X509* server = makeCert(m_serverKey, dnsNames.empty() ? "content peer" : dnsNames[0].c_str(), m_caCert, m_caKey);
+    X509* server = makeCert(m_serverKey, dnsNames.empty() ? "content peer" : dnsNames[0].c_str(), m_caCert);
     if (!server) return;
     std::string alt;
     for (const std::string& d : dnsNames) alt += (alt.empty() ? "DNS:" : ",DNS:") + d;

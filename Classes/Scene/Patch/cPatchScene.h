@@ -25,7 +25,7 @@ public:
     bool CheckServerState();
     bool CheckBuildVersion(const CJSONObject& config);
     bool CheckNoticeWebView(const CJSONObject& config);
-    void LoadMasterServerLoginInfo(std::string path);
+    void LoadMasterServerLoginInfo(const std::string& path);
     void onCreateSession(bool);
     // A command of the notice page ("<btn>close" closes it).
     void onNoticeWebViewCommand(const std::string& command);

@@ -178,7 +178,7 @@ bool cPatchScene::parseLoginInfo(const std::string& text, std::string& ip, int& 
     return true;
 }
 
-void cPatchScene::LoadMasterServerLoginInfo(std::string path) {
+void cPatchScene::LoadMasterServerLoginInfo(const std::string& path) {
     struct stat st;
     if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
     // The override changes where the client signs in: release builds never honour it, and a
