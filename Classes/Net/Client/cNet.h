@@ -309,7 +309,7 @@ public:
     void SendCS_RONDEL_ITEM_CARDINVEN_MAXCOUNT(int itemInfoUID);
     void SendCS_RONDEL_ITEM_SKILLINVEN_MAXCOUNT(int itemInfoUID);
     void SendCS_ASK_RESELL_DICE(long long dice);
-    void SendCS_RESELLING(std::vector<long long> cards);
+    void SendCS_RESELLING(const std::vector<long long>& cards);
     void SendCS_EXTEND_CARD_SOCKET(long long card, std::vector<long long>& materials, int unused);
     void SendCS_BIND_JEWEL_IN_SOCKET(long long card, int jewel, int socket);
     void SendCS_UNEQUIPED_JEWEL(long long card, int socket);
@@ -320,7 +320,7 @@ public:
     void SendCS_SELECT_ITEM_MIX_SAFETY(bool flag, int value, long long a, long long b);
     void SendCS_EQUIP_SKILL_SLOT(int slot, long long uid);
     void SendCS_SELL_SKILL_ITEM(const std::vector<long long>& items);
-    void SendCS_SKILL_ITEM_MULTI_ENHANCE(long long target, std::vector<long long> materials);
+    void SendCS_SKILL_ITEM_MULTI_ENHANCE(long long target, const std::vector<long long>& materials);
     void SendCS_MIX_SKILL_ITEM(long long a, long long b);
     void SendCS_DECK_EQUIP(int deckType, int deckNum, int slot, long long uid);
     void SendCS_CHANGE_DECK_NAME(int a, int b, int c, const char* name);

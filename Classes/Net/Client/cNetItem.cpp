@@ -176,7 +176,7 @@ void cNet::SendCS_RONDEL_ITEM_SKILLINVEN_MAXCOUNT(int itemInfoUID) { cNetRequest
 
 void cNet::SendCS_ASK_RESELL_DICE(long long dice) { cNetRequest(6027).i64(dice).toGame(this); }
 
-void cNet::SendCS_RESELLING(std::vector<long long> cards) {
+void cNet::SendCS_RESELLING(const std::vector<long long>& cards) {
     std::vector<long long> kept;
     for (long long uid : cards)
         if (uid != 0) kept.push_back(uid);
@@ -253,7 +253,7 @@ void cNet::SendCS_SELL_SKILL_ITEM(const std::vector<long long>& items) {
     r.toGame(this);
 }
 
-void cNet::SendCS_SKILL_ITEM_MULTI_ENHANCE(long long target, std::vector<long long> materials) {
+void cNet::SendCS_SKILL_ITEM_MULTI_ENHANCE(long long target, const std::vector<long long>& materials) {
     std::vector<long long> kept;
     for (long long uid : materials)
         if (uid >= 0) kept.push_back(uid);
@@ -317,6 +317,7 @@ void cNet::SendCS_ASK_CUBE_SELECT_REWARD(long long cube, const std::vector<SELEC
                                          bool flag) {
     if (!flag) {
         std::vector<int> ids;
+        ids.reserve(choices.size());
         for (const SELECT_CUBE_REWARD_INFO& c : choices) ids.push_back(c.ItemInfoUID);
         cGlobal::sharedClass()->setIsExistSendMailCubeReward(!cUtil::getIsEnoughInventory(ids));
     }
