@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "Scene/Shop/cEventStoreData.h"
 #include "Scene/Shop/cNewPieceShop.h"
+#include "Scene/Shop/cPackageShop.h"
+#include "Util/Account/cGlobal.h"
 
 namespace {
 
@@ -59,6 +63,37 @@ TEST_F(EventStoreData, PieceShopInitForgetsTheWish) {
     shop->Init();
     EXPECT_EQ(shop->getShopPieceZzimIndex(), 0);
     EXPECT_GT(shop->getInitStamp(), 0);
+}
+
+TEST_F(EventStoreData, PackageShopAnswersCurrentRowsAndTheOpenHiddenShopsRows) {
+    cGlobal* g = cGlobal::sharedClass();
+    const int64_t now = 1700000000;
+    g->setDeviceClock([now] { return now; });
+    auto row = [](int item, int64_t start, int64_t end, int product, int hidden, int mark) {
+        _EVENT_STORE_INFO r;
+        std::memset(&r, 0, sizeof(r));
+        r.iteminfoUID = item;
+        r.start_DateTime = start;
+        r.end_DateTime = end;
+        r.ProductType = product;
+        r.HiddenIDX = hidden;
+        r.EventStoreDataUID = mark;
+        return r;
+    };
+    cPackageShop* shop = cPackageShop::sharedClass();
+    shop->GetPackageItemVector() = {row(5, now - 9, now, 0, -1, 1),        // ends now: not current
+                                    row(5, now - 9, now - 1, 3, 2, 2),     // hidden shop 2, sale over
+                                    row(5, now - 9, now + 9, 0, -1, 3)};
+    const _EVENT_STORE_INFO* found = shop->getEventStoreInfo(5);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(static_cast<int>(found->EventStoreDataUID), 3);
+    g->setHiddenProductIndex(2);  // the hidden shop is open: its row answers whatever its window
+    found = shop->getEventStoreInfo(5);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(static_cast<int>(found->EventStoreDataUID), 2);
+    EXPECT_EQ(shop->getEventStoreInfo(6), nullptr);
+    cPackageShop::purgeSharedClass();
+    cGlobal::purgeSharedClass();
 }
 
 }  // namespace
