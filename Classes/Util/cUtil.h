@@ -69,4 +69,11 @@ public:
     static bool getIsEnoughInventory(const std::vector<int>& itemIds);
     // The card's level equals the highest level of its character type and grade.
     static bool isMaxEnchantCard(const cRondelItem* card);
+
+    // --- day marks of the offers (cUtilTime.cpp) ---
+    // True when more days than option 64 of the selected seed type have passed since the last
+    // purchase; false without the player's record.
+    static bool checkRebuyDate();
+    // Whether the diamond discount offer is due now (the two flags are not used).
+    static bool isShowEventPopupForDiamond(bool unused1, bool unused2);
 };
