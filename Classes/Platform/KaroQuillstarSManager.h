@@ -26,6 +26,10 @@ public:
     void SendDisconnectLog(const std::string& where);
     // Clears the sign-in state of the SDK.
     void resetSession();
+    // The player's answer to a channel-connect choice ("LoadChannelConnection", "Cancel", ...),
+    // kept in order for the SDK, which reads them when it next runs.
+    void selectChannelConnectOption(const std::string& type);
+    const std::vector<std::string>& getSelectedConnectOptions() const { return m_selectedConnectOptions; }
 
     const std::vector<DisconnectLog>& getDisconnectLogs() const { return m_logs; }
     int getSessionResetCount() const { return m_nSessionResets; }
@@ -36,4 +40,5 @@ private:
     static constexpr std::size_t kKeptLogs = 32;
     std::vector<DisconnectLog> m_logs;
     int m_nSessionResets = 0;
+    std::vector<std::string> m_selectedConnectOptions;
 };

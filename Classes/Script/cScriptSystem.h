@@ -1,7 +1,10 @@
 #pragma once
 // The running script system (g_pScriptSystem, null while no script runs). So far what the popups
 // ask of it: whether an out-of-game script shows its layer, and whether any script layer is
-// active. The scripts themselves come with the script system's own work.
+// active, and the two calls the message boxes make into a main script. The scripts themselves
+// come with the script system's own work; without a main script both calls do nothing.
+#include <string>
+
 class cScriptSystem {
 public:
     cScriptSystem() = default;
@@ -11,6 +14,11 @@ public:
     virtual bool getIsOutGameLayer() const { return m_outGameLayer; }
     // True while a script layer is active (the in-game script, or the out-of-game one with its layer).
     virtual bool IsScriptLayer() const { return m_scriptLayer; }
+
+    // Skips the scripted tutorial that runs: hides its skip button and calls "SkipProcess".
+    virtual void InGameSkipProcess() {}
+    // The text a main-script function answers; empty while no main script runs.
+    virtual std::string ScriptFunctionReturnStrCall(const char* /*name*/, int /*arg*/) { return {}; }
 
     void setIsOutGameLayer(bool shown) { m_outGameLayer = shown; }
     void setIsScriptLayer(bool active) { m_scriptLayer = active; }

@@ -121,6 +121,40 @@ public:
     static cMessageBox* ShowMessageBoxNewVersion(int type);
     int getNewVersionType() const { return m_newVersionType; }
 
+    // Quit the game: once, instant popup 515 above everything; yes ends the application.
+    static cMessageBox* ShowMessageBoxTerminate();
+    // The patch archive or the storage failed: ok ends the application.
+    static cMessageBox* ShowMessageBoxZipExtractFail();
+    static cMessageBox* ShowMessageBoxStorageShortageFail();
+    void OnCommandTerminate(engine::Node* sender, void* command);
+    // The tutorial offer: any button starts the scripted tutorial match.
+    static cMessageBox* ShowMessageBoxTutorial();
+    void OnCommandTutorial(engine::Node* sender, void* command);
+    // Asks whether to stop the scripted tutorial; the back key answers no.
+    static cMessageBox* ShowMessageBoxTutorialStop();
+    void OnCommandTutorialStop(engine::Node* sender, void* command);
+    // The lucky mileage is full: instant popup 222; outside the lucky-item scene yes goes there.
+    static cMessageBox* ShowMessageBoxMaxLuckyMileage();
+    void OnCommandMaxLuckyMileage(engine::Node* sender, void* command);
+    // Channel-connect choices of the publisher SDK (only with a current scene).
+    static cMessageBox* ShowMessageBoxConnectOptionUpdateCancel();
+    static cMessageBox* ShowMessageBoxConnectOptionLoadUpdate();
+    static cMessageBox* ShowMessageBoxConnectOptionLogoutCancel();
+    static cMessageBox* ShowMessageBoxConnectOptionCancel();
+    static cMessageBox* ShowMessageBoxConnectOptionLoadCancel();
+    void OnCommandConnectOptionUpdateCancel(engine::Node* sender, void* command);
+    void OnCommandConnectOptionLoadUpdate(engine::Node* sender, void* command);
+    void OnCommandConnectOptionLogoutCancel(engine::Node* sender, void* command);
+    void OnCommandConnectOptionCancel(engine::Node* sender, void* command);
+    void OnCommandConnectOptionLoadCancel(engine::Node* sender, void* command);
+    // The time-line post's result, only for a pending post and never for a messenger guest.
+    static cMessageBox* ShowMessageBoxTimeLineResult(bool success);
+    // The VIP period reward text, queued as order 37.
+    static cMessageBox* ShowMessageBoxVipPeriodItemReward(const std::string& text);
+    // The album inventory box is not shown.
+    static int ShowMoveInventoryAlbum() { return 0; }
+    void OnCommandWithDrawal2(engine::Node* sender, void* command);
+
 protected:
     cMessageBox() = default;
     // Puts the texts into the layout (frame grown to fit) and installs the command target.

@@ -54,4 +54,8 @@ public:
     static bool checkRebuyDate();
     // Whether the diamond discount offer is due now (the two flags are not used).
     static bool isShowEventPopupForDiamond(bool unused1, bool unused2);
+
+    // --- the application (cUtilApp.cpp) ---
+    // Ends the application: the director stops at the end of the frame.
+    static void Terminate();
 };
