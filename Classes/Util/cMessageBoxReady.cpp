@@ -270,3 +270,7 @@ cMessageBox* cMessageBox::ShowMessageBoxVipPeriodItemReward(const std::string& t
     cPopUpManager::sharedClass()->insertOrderPopup(box, popup_order_lobby_vip_grade_warning, -1, true, true);
     return box;
 }
+
+cMessageBox* cMessageBox::ShowMessageBoxNotEnoughSkillInventory() {
+    return ShowMessageBox(kNotEnoughSkillInventoryType, nullptr, nullptr);
+}
