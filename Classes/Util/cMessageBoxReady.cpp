@@ -10,10 +10,13 @@
 #include "Util/Account/PlayerRecords.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"
+#include "Util/Data/GlobalGameConstants.h"
 #include "Util/cMessageBox.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
 #include "Util/cUtil.h"
+#include "engine/Log.h"
+#include "engine/MenuItem.h"
 
 namespace {
 constexpr int kButtonSound = 7;
@@ -272,5 +275,23 @@ cMessageBox* cMessageBox::ShowMessageBoxVipPeriodItemReward(const std::string& t
 }
 
 cMessageBox* cMessageBox::ShowMessageBoxNotEnoughSkillInventory() {
-    return ShowMessageBox(kNotEnoughSkillInventoryType, nullptr, nullptr);
+    if (!cSceneManager::sharedClass()->getCurScene()) return nullptr;
+    cMessageBox* box = ShowMessageBox(kNotEnoughSkillInventoryType, "s9156", "s1835");
+    if (!box) return nullptr;
+    box->SetBtnText("s9542", "s9541");
+    box->m_commandTarget = CommandCallback(box, &cMessageBox::OnCommandNotEnoughSkillInventory);
+    const cPlayer* player = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
+    if (player && player->GetUserInfo()->MaxSkillInventory >= MAX_SKILL_INVENTORY) {
+        if (auto* yes = dynamic_cast<engine::MenuItem*>(box->getControl("<btn>yesBtn"))) yes->setEnabled(false);
+    }
+    return box;
+}
+
+void cMessageBox::OnCommandNotEnoughSkillInventory(engine::Node*, void* command) {
+    cSoundManager::sharedClass()->PlaySE(kButtonSound, false);
+    const bool toScene = isCommand(command, "<btn>noBtn");
+    if (isCommand(command, "<btn>yesBtn"))
+        engine::logError("cMessageBox: the lucky-item inventory extension offer is not available");
+    destroyUI();
+    if (toScene) cSceneManager::sharedClass()->ChangeScene(SCENE_LUCKYITEM);
 }

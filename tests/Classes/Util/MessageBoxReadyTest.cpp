@@ -10,10 +10,12 @@
 #include "Script/cScriptSystem.h"
 #include "Util/Account/GlobalRecords.h"
 #include "Util/Account/PlayerRecords.h"
+#include "Util/Data/GlobalGameConstants.h"
 #include "Util/GlobalTags.h"
 #include "Util/PopupOrders.h"
 #include "Util/cMessageBox.h"
 #include "engine/Event.h"
+#include "engine/MenuItem.h"
 
 using namespace popuptest;
 
@@ -266,6 +268,41 @@ TEST_F(MessageBoxReadyTest, TheVipRewardNoticeIsQueuedForAnySceneWithItsTextAsGi
     EXPECT_EQ(box->getBodyText(), "s1724 as it is");
     EXPECT_EQ(popups->getChildByOrderAndScene(popup_order_lobby_vip_grade_warning, -1), box);
     EXPECT_EQ(cMessageBox::ShowMoveInventoryAlbum(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MessageBoxReadyTest, TheFullLuckyItemInventoryBoxDisablesYesAtTheGreatestSizeAndNoGoesToTheScene) {
+    cGlobal* global = cGlobal::sharedClass();
+    USERINFO user;
+    std::memset(&user, 0, sizeof user);
+    user.MaxSkillInventory = MAX_SKILL_INVENTORY - 1;
+    global->SetMyPlayerInfo(&user);
+    cMessageBox* box = cMessageBox::ShowMessageBoxNotEnoughSkillInventory();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getType(), 15);
+    EXPECT_EQ(box->getBodyText(), "s9156");
+    EXPECT_EQ(box->getTitleText(), "s1835");
+    auto* yes = dynamic_cast<engine::MenuItem*>(box->getControl("<btn>yesBtn"));
+    ASSERT_NE(yes, nullptr);
+    EXPECT_TRUE(yes->isEnabled());
+    char no[] = "<btn>noBtn";  // the fixture's layout of this type has no such button
+    box->OnCommandNotEnoughSkillInventory(nullptr, no);
+    EXPECT_EQ(scenes->getCurSceneID(), SCENE_LUCKYITEM);
+    EXPECT_EQ(box->getParent(), nullptr);
+
+    user.MaxSkillInventory = MAX_SKILL_INVENTORY;
+    global->SetMyPlayerInfo(&user);
+    box = cMessageBox::ShowMessageBoxNotEnoughSkillInventory();
+    ASSERT_NE(box, nullptr);
+    yes = dynamic_cast<engine::MenuItem*>(box->getControl("<btn>yesBtn"));
+    ASSERT_NE(yes, nullptr);
+    EXPECT_FALSE(yes->isEnabled());
+
+    scenes->ChangeScene(SCENE_NONE);
+    EXPECT_EQ(cMessageBox::ShowMessageBoxNotEnoughSkillInventory(), nullptr);
 }
 
 }  // namespace
