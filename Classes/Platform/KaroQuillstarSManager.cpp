@@ -34,6 +34,12 @@ void KaroQuillstarSManager::SendDisconnectLog(const std::string& where) {
 
 void KaroQuillstarSManager::resetSession() { ++m_nSessionResets; }
 
+void KaroQuillstarSManager::selectChannelConnectOption(const std::string& type) {
+    engine::log("KaroQuillstarSManager: connect option <%s>", type.c_str());
+    if (m_selectedConnectOptions.size() >= kKeptLogs) m_selectedConnectOptions.erase(m_selectedConnectOptions.begin());
+    m_selectedConnectOptions.push_back(type);
+}
+
 void KaroQuillstarSManager::setLanguage(const char* code) {
     const char* c = code ? code : "";
     if (strcasecmp(c, "tr") == 0) m_language = "tr_TR";

@@ -38,6 +38,10 @@ public:
     };
     void facebookPostPhoto(const std::string& text, engine::Node* node);
     const std::vector<PhotoPost>& getPhotoPosts() const { return m_photoPosts; }
+    // The player's answer to a channel-connect choice ("LoadChannelConnection", "Cancel", ...),
+    // kept in order for the SDK, which reads them when it next runs.
+    void selectChannelConnectOption(const std::string& type);
+    const std::vector<std::string>& getSelectedConnectOptions() const { return m_selectedConnectOptions; }
 
     const std::vector<DisconnectLog>& getDisconnectLogs() const { return m_logs; }
     int getSessionResetCount() const { return m_nSessionResets; }
@@ -49,4 +53,5 @@ private:
     std::vector<DisconnectLog> m_logs;
     int m_nSessionResets = 0;
     std::vector<PhotoPost> m_photoPosts;
+    std::vector<std::string> m_selectedConnectOptions;
 };

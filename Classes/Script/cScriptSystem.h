@@ -1,8 +1,11 @@
 #pragma once
 // The running script system (g_pScriptSystem, null while no script runs). So far what the popups
 // and the account model ask of it: whether an out-of-game script shows its layer and of which
-// kind (kind 3 is the jewel and card tutorial), and whether any script layer is active. The
-// scripts themselves come with the script system's own work.
+// kind (kind 3 is the jewel and card tutorial), whether any script layer is active, and the two
+// calls the message boxes make into a main script. The scripts themselves come with the script
+// system's own work; without a main script both calls do nothing.
+#include <string>
+
 class cScriptSystem {
 public:
     cScriptSystem() = default;
@@ -14,6 +17,11 @@ public:
     virtual bool IsScriptLayer() const { return m_scriptLayer; }
     // True while the out-of-game layer runs a script of that kind.
     bool GetCheckOutGameKind(int kind) const { return m_outGameLayer && m_outGameKind == kind; }
+
+    // Skips the scripted tutorial that runs: hides its skip button and calls "SkipProcess".
+    virtual void InGameSkipProcess() {}
+    // The text a main-script function answers; empty while no main script runs.
+    virtual std::string ScriptFunctionReturnStrCall(const char* /*name*/, int /*arg*/) { return {}; }
 
     void setIsOutGameLayer(bool shown) { m_outGameLayer = shown; }
     void setIsScriptLayer(bool active) { m_scriptLayer = active; }

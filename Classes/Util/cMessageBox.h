@@ -115,14 +115,50 @@ public:
     // The cube inventory is full: queued as order 3 for the scene; yes goes to the cube scene.
     static cMessageBox* ShowMoveCubeInventory(int scene);
     void OnCommandMoveCubeInventory(engine::Node* sender, void* command);
-    // No room left for the lucky items of a box (type 15; no enlarge offer here).
+    // No room left for the lucky items of a box (type 15). Yes (disabled once the inventory has
+    // its greatest size) offers the extension, no goes to the lucky-item scene.
     static constexpr int kNotEnoughSkillInventoryType = 15;
     static cMessageBox* ShowMessageBoxNotEnoughSkillInventory();
+    void OnCommandNotEnoughSkillInventory(engine::Node* sender, void* command);
     // The new-version box: type 1 compulsory, 2 optional. (Its own popup comes with the special
     // message popups' work; until then a box without a layout that carries the kind.)
     static constexpr int kNewVersionType = 0x100;
     static cMessageBox* ShowMessageBoxNewVersion(int type);
     int getNewVersionType() const { return m_newVersionType; }
+
+    // Quit the game: once, instant popup 515 above everything; yes ends the application.
+    static cMessageBox* ShowMessageBoxTerminate();
+    // The patch archive or the storage failed: ok ends the application.
+    static cMessageBox* ShowMessageBoxZipExtractFail();
+    static cMessageBox* ShowMessageBoxStorageShortageFail();
+    void OnCommandTerminate(engine::Node* sender, void* command);
+    // The tutorial offer: any button starts the scripted tutorial match.
+    static cMessageBox* ShowMessageBoxTutorial();
+    void OnCommandTutorial(engine::Node* sender, void* command);
+    // Asks whether to stop the scripted tutorial; the back key answers no.
+    static cMessageBox* ShowMessageBoxTutorialStop();
+    void OnCommandTutorialStop(engine::Node* sender, void* command);
+    // The lucky mileage is full: instant popup 222; outside the lucky-item scene yes goes there.
+    static cMessageBox* ShowMessageBoxMaxLuckyMileage();
+    void OnCommandMaxLuckyMileage(engine::Node* sender, void* command);
+    // Channel-connect choices of the publisher SDK (only with a current scene).
+    static cMessageBox* ShowMessageBoxConnectOptionUpdateCancel();
+    static cMessageBox* ShowMessageBoxConnectOptionLoadUpdate();
+    static cMessageBox* ShowMessageBoxConnectOptionLogoutCancel();
+    static cMessageBox* ShowMessageBoxConnectOptionCancel();
+    static cMessageBox* ShowMessageBoxConnectOptionLoadCancel();
+    void OnCommandConnectOptionUpdateCancel(engine::Node* sender, void* command);
+    void OnCommandConnectOptionLoadUpdate(engine::Node* sender, void* command);
+    void OnCommandConnectOptionLogoutCancel(engine::Node* sender, void* command);
+    void OnCommandConnectOptionCancel(engine::Node* sender, void* command);
+    void OnCommandConnectOptionLoadCancel(engine::Node* sender, void* command);
+    // The time-line post's result, only for a pending post and never for a messenger guest.
+    static cMessageBox* ShowMessageBoxTimeLineResult(bool success);
+    // The VIP period reward text, queued as order 37.
+    static cMessageBox* ShowMessageBoxVipPeriodItemReward(const std::string& text);
+    // The album inventory box is not shown.
+    static int ShowMoveInventoryAlbum() { return 0; }
+    void OnCommandWithDrawal2(engine::Node* sender, void* command);
 
 protected:
     cMessageBox() = default;

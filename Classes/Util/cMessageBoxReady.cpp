@@ -1,15 +1,26 @@
 // Ready-made boxes: one particular box each, with its own command handler.
 #include <cstring>
 
+#include "Platform/KaroQuillstarSManager.h"
 #include "Scene/cSceneBase.h"
 #include "Scene/cSceneManager.h"
+#include "Script/CScriptMgr.h"
+#include "Script/cScriptSystem.h"
+#include "Util/Account/GlobalRecords.h"
+#include "Util/Account/PlayerRecords.h"
 #include "Util/Account/cGlobal.h"
+#include "Util/Account/cPlayer.h"
+#include "Util/Data/GlobalGameConstants.h"
 #include "Util/cMessageBox.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
+#include "Util/cUtil.h"
+#include "engine/Log.h"
+#include "engine/MenuItem.h"
 
 namespace {
 constexpr int kButtonSound = 7;
+constexpr int32_t kSnsWendGuest = 7;  // signed in through the partner messenger's guest login
 bool isCommand(void* command, const char* name) {
     return command && std::strcmp(static_cast<const char*>(command), name) == 0;
 }
@@ -61,6 +72,226 @@ cMessageBox* cMessageBox::ShowMessageBoxNewVersion(int type) {
     return box;
 }
 
+// ---- quitting ----
+
+cMessageBox* cMessageBox::ShowMessageBoxTerminate() {
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    // A second quit request while the box is up must not stack a second box.
+    if (popups->getIsInstantPopupByTag(tagSCENE_cMessageBox_GameOver)) return nullptr;
+    cMessageBox* box = ShowMessageBoxNotAddChild(1, "s1724", "s1723");
+    if (!box) return nullptr;
+    box->SetBtnText("s1726", "s1725");
+    box->m_commandTarget = CommandCallback(box, &cMessageBox::OnCommandTerminate);
+    if (popups->instantPopupCurSceneAddChild(box, tagSCENE_cMessageBox_GameOver, ZORDER_GAME_END, true) == -1)
+        return nullptr;
+    return box;
+}
+
+namespace {
+cMessageBox* showTerminateOk(const char* bodyKey) {
+    cMessageBox* box = cMessageBox::ShowMessageBox(6, bodyKey, nullptr);
+    if (!box) return nullptr;
+    box->SetBtnText("s1726", nullptr);
+    box->setCommandTarget(box, &cMessageBox::OnCommandTerminate);
+    return box;
+}
+}  // namespace
+
+cMessageBox* cMessageBox::ShowMessageBoxZipExtractFail() { return showTerminateOk("s4502"); }
+
+cMessageBox* cMessageBox::ShowMessageBoxStorageShortageFail() { return showTerminateOk("v61_1127"); }
+
+void cMessageBox::OnCommandTerminate(engine::Node*, void* command) {
+    cSoundManager::sharedClass()->PlaySE(kButtonSound, false);
+    const bool quit = isCommand(command, "<btn>yesBtn") || isCommand(command, "<btn>okBtn");
+    destroyUI();
+    if (quit) cUtil::Terminate();
+}
+
+void cMessageBox::OnCommandWithDrawal2(engine::Node*, void*) {
+    cSoundManager::sharedClass()->PlaySE(kButtonSound, false);
+    destroyUI();
+}
+
+// ---- tutorial ----
+
+cMessageBox* cMessageBox::ShowMessageBoxTutorial() {
+    cMessageBox* box = ShowMessageBox(10, "s1848", "s1694");
+    if (box) box->m_commandTarget = CommandCallback(box, &cMessageBox::OnCommandTutorial);
+    return box;
+}
+
+void cMessageBox::OnCommandTutorial(engine::Node*, void*) {
+    cSoundManager::sharedClass()->PlaySE(kButtonSound, false);
+    CScriptMgr::sharedClass()->SetUseInGameScript(true);
+    destroyUI();
+    // The scripted tutorial match plays on the first map.
+    if (ROOMINFO* room = cGlobal::sharedClass()->getRoomInfo()) room->mapKind = 0;
+    cSceneManager::sharedClass()->ChangeScene(SCENE_INGAMELOADING);
+}
+
+cMessageBox* cMessageBox::ShowMessageBoxTutorialStop() {
+    cSceneBase* scene = cSceneManager::sharedClass()->getCurScene();
+    if (!scene) return nullptr;
+    cMessageBox* box = ShowMessageBoxNotAddChild(12, "s2065", nullptr);
+    if (!box) return nullptr;
+    box->SetBtnText("s2066", "s2067");
+    box->m_commandTarget = CommandCallback(box, &cMessageBox::OnCommandTutorialStop);
+    // This tag makes the back key answer no.
+    box->setTag(kTagMessageBoxTutorialStop);
+    scene->addChild(box, kMessageBoxTag, kTagMessageBoxTutorialStop);
+    return box;
+}
+
+void cMessageBox::OnCommandTutorialStop(engine::Node*, void* command) {
+    cSoundManager::sharedClass()->PlaySE(kButtonSound, false);
+    if (isCommand(command, "<btn>yesBtn") && g_pScriptSystem) g_pScriptSystem->InGameSkipProcess();
+    destroyUI();
+}
+
+// ---- lucky mileage ----
+
+cMessageBox* cMessageBox::ShowMessageBoxMaxLuckyMileage() {
+    if (cSceneManager::sharedClass()->getCurSceneID() == SCENE_LUCKYITEM)
+        return ShowMessageBoxForPopupManagerTag(6, "s4750", "", tagPOPMGR_instant_Max_Lucky_Mileage_Popup);
+    cMessageBox* box = ShowMessageBoxNotAddChild(5, "s4750", "");
+    if (!box) return nullptr;
+    box->SetBtnText("s9628", "s4762");
+    box->m_commandTarget = CommandCallback(box, &cMessageBox::OnCommandMaxLuckyMileage);
+    if (cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(box, tagPOPMGR_instant_Max_Lucky_Mileage_Popup,
+                                                                  true) == -1)
+        return nullptr;
+    return box;
+}
+
+void cMessageBox::OnCommandMaxLuckyMileage(engine::Node*, void* command) {
+    cSoundManager::sharedClass()->PlaySE(kButtonSound, false);
+    if (!isCommand(command, "<btn>yesBtn")) {
+        closePopup(nullptr);
+        return;
+    }
+    destroyUI();
+    cSceneManager::sharedClass()->ChangeScene(SCENE_LUCKYITEM);
+}
+
+// ---- channel-connect choices ----
+
+namespace {
+// The texts in double quotes are not in the text table and show as written.
+cMessageBox* showConnectOption(int type, const char* bodyKey, const char* titleKey, const char* yesKey,
+                               const char* noKey, void (cMessageBox::*handler)(engine::Node*, void*)) {
+    if (!cSceneManager::sharedClass()->getCurScene()) return nullptr;
+    cMessageBox* box = cMessageBox::ShowMessageBox(type, bodyKey, titleKey);
+    if (!box) return nullptr;
+    box->SetBtnText(yesKey, noKey);
+    box->setCommandTarget(box, handler);
+    return box;
+}
+
+void selectOption(const char* type) { KaroQuillstarSManager::sharedClass()->selectChannelConnectOption(type); }
+}  // namespace
+
+cMessageBox* cMessageBox::ShowMessageBoxConnectOptionUpdateCancel() {
+    return showConnectOption(2, "Select Connect Option : Update or Cancel", nullptr, "Update", "Cancel",
+                             &cMessageBox::OnCommandConnectOptionUpdateCancel);
+}
+
+cMessageBox* cMessageBox::ShowMessageBoxConnectOptionLoadUpdate() {
+    return showConnectOption(2, "Select Connect Option : Load or Update", nullptr, "Load", "Update",
+                             &cMessageBox::OnCommandConnectOptionLoadUpdate);
+}
+
+cMessageBox* cMessageBox::ShowMessageBoxConnectOptionLogoutCancel() {
+    return showConnectOption(2, "tr1027", "tr1026", "tr1028", "tr1030",
+                             &cMessageBox::OnCommandConnectOptionLogoutCancel);
+}
+
+cMessageBox* cMessageBox::ShowMessageBoxConnectOptionCancel() {
+    return showConnectOption(0, "tr1031", "tr1026", "tr1024", nullptr, &cMessageBox::OnCommandConnectOptionCancel);
+}
+
+cMessageBox* cMessageBox::ShowMessageBoxConnectOptionLoadCancel() {
+    cMessageBox* box = showConnectOption(2, "tr1020", nullptr, "tr1021", "tr1022",
+                                         &cMessageBox::OnCommandConnectOptionLoadCancel);
+    if (box) box->setKeyBackClickedSendCommand("<btn>noBtn");
+    return box;
+}
+
+void cMessageBox::OnCommandConnectOptionUpdateCancel(engine::Node*, void* command) {
+    cSoundManager::sharedClass()->PlaySE(kButtonSound, false);
+    if (isCommand(command, "<btn>yesBtn") || isCommand(command, "<btn>noBtn")) selectOption("Cancel");
+    closePopup(nullptr);
+}
+
+void cMessageBox::OnCommandConnectOptionLoadUpdate(engine::Node*, void* command) {
+    cSoundManager::sharedClass()->PlaySE(kButtonSound, false);
+    if (isCommand(command, "<btn>yesBtn")) selectOption("LoadChannelConnection");
+    else if (isCommand(command, "<btn>noBtn")) selectOption("Cancel");
+    closePopup(nullptr);
+}
+
+void cMessageBox::OnCommandConnectOptionLogoutCancel(engine::Node*, void* command) {
+    cSoundManager::sharedClass()->PlaySE(kButtonSound, false);
+    if (isCommand(command, "<btn>yesBtn")) {
+        selectOption("Cancel");
+        KaroQuillstarSManager::sharedClass()->resetSession();
+    } else if (isCommand(command, "<btn>noBtn")) {
+        selectOption("Cancel");
+    }
+    closePopup(nullptr);
+}
+
+void cMessageBox::OnCommandConnectOptionCancel(engine::Node*, void* command) {
+    cSoundManager::sharedClass()->PlaySE(kButtonSound, false);
+    if (isCommand(command, "<btn>okBtn")) selectOption("Cancel");
+    closePopup(nullptr);
+}
+
+void cMessageBox::OnCommandConnectOptionLoadCancel(engine::Node*, void* command) {
+    cSoundManager::sharedClass()->PlaySE(kButtonSound, false);
+    if (isCommand(command, "<btn>yesBtn")) selectOption("LoadChannelConnection");
+    else if (isCommand(command, "<btn>noBtn")) selectOption("Cancel");
+    closePopup(nullptr);
+}
+
+// ---- notices ----
+
+cMessageBox* cMessageBox::ShowMessageBoxTimeLineResult(bool success) {
+    cGlobal* global = cGlobal::sharedClass();
+    if (!global->getReqTimeLine()) return nullptr;
+    const cPlayer* player = global->GetMyPlayerInfoInLobby();
+    if (player && player->GetUserInfo()->snsType == kSnsWendGuest) return nullptr;
+    global->setReqTimeLine(false);
+    cMessageBox* box = ShowMessageBox(0, success ? "gs1049" : "gs1050", "gs1048");
+    if (box) box->SetBtnText("gs1051", nullptr);
+    return box;
+}
+
+cMessageBox* cMessageBox::ShowMessageBoxVipPeriodItemReward(const std::string& text) {
+    cMessageBox* box = build(6, text, nullptr, CommandCallback());
+    if (!box) return nullptr;
+    cPopUpManager::sharedClass()->insertOrderPopup(box, popup_order_lobby_vip_grade_warning, -1, true, true);
+    return box;
+}
+
 cMessageBox* cMessageBox::ShowMessageBoxNotEnoughSkillInventory() {
-    return ShowMessageBox(kNotEnoughSkillInventoryType, nullptr, nullptr);
+    if (!cSceneManager::sharedClass()->getCurScene()) return nullptr;
+    cMessageBox* box = ShowMessageBox(kNotEnoughSkillInventoryType, "s9156", "s1835");
+    if (!box) return nullptr;
+    box->SetBtnText("s9542", "s9541");
+    box->m_commandTarget = CommandCallback(box, &cMessageBox::OnCommandNotEnoughSkillInventory);
+    const cPlayer* player = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
+    if (player && player->GetUserInfo()->MaxSkillInventory >= MAX_SKILL_INVENTORY) {
+        if (auto* yes = dynamic_cast<engine::MenuItem*>(box->getControl("<btn>yesBtn"))) yes->setEnabled(false);
+    }
+    return box;
+}
+
+void cMessageBox::OnCommandNotEnoughSkillInventory(engine::Node*, void* command) {
+    cSoundManager::sharedClass()->PlaySE(kButtonSound, false);
+    const bool toScene = isCommand(command, "<btn>noBtn");
+    if (isCommand(command, "<btn>yesBtn"))
+        engine::logError("cMessageBox: the lucky-item inventory extension offer is not available");
+    destroyUI();
+    if (toScene) cSceneManager::sharedClass()->ChangeScene(SCENE_LUCKYITEM);
 }

@@ -19,6 +19,7 @@
 #include "Util/cMessageBox.h"
 #include "Util/cStringTable.h"
 #include "Util/cUtil.h"
+#include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 
@@ -173,7 +174,13 @@ bool cUtil::postFacebookPhotoUINode(engine::Node* node, const char* text, engine
     return true;
 }
 
-void cUtil::Terminate() { JTerminate(); }
+// The Java side finishes the activity; here the director also stops at the end of the frame so a
+// host without that side ends too.
+void cUtil::Terminate() {
+    engine::log("cUtil: the application ends");
+    JTerminate();
+    engine::Director::getInstance()->end();
+}
 
 int cUtil::GetDeviceMemoryValue() { return JGetDeviceMemory(); }
 

@@ -67,6 +67,7 @@ public:
     bool isPaused() const { return m_paused; }
     // Ends at the next frame: the scenes exit and the view is told to end.
     void end() { m_purgeRequested = true; }
+    bool isEndRequested() const { return m_purgeRequested; }
     unsigned int getTotalFrames() const { return m_totalFrames; }
     float getDeltaTime() const { return m_deltaTime; }
     void drawScene(float dt);
