@@ -8,6 +8,7 @@
 #include "RenderBridge/Interface_customBackground.h"
 #include "UIFixture.h"
 #include "engine/Director.h"
+#include "support/DrawingSurface.h"
 
 namespace {
 
@@ -169,6 +170,48 @@ TEST_F(LayoutScriptTest, CentresWithinTheDesignWidthAndOffsetsByAnchor) {
     cLayout::updateSizeValues();
     EXPECT_FLOAT_EQ(cLayout::virtualSize.area.size.width, 1000);
     EXPECT_FLOAT_EQ(cLayout::virtualScreenSize.right, 0);
+    EXPECT_FLOAT_EQ(cLayout::GetSafeAreaScaleX(), 1);
+}
+
+// With a view the areas come from the frame: they follow the director's changes, and an area
+// of no width scales by 1 rather than to nothing.
+class LayoutAreaTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Director::destroyInstance();
+        if (!m_surface.setUp()) return;
+        m_ready = true;
+    }
+    void TearDown() override {
+        cLayout::virtualSize = cLayout::stScreenArea();
+        cLayout::virtualScreenSize = cLayout::stScreenArea();
+        cLayout::s_designSize = engine::Size(0, 0);
+        m_surface.tearDown();
+        engine::Director::destroyInstance();
+    }
+    // 320 x 240: a 4:3 frame for the 5:3 design.
+    testsupport::DrawingSurface m_surface{320, 240, testsupport::DrawingSurface::Director::Bound};
+    bool m_ready = false;
+};
+
+TEST_F(LayoutAreaTest, AreasFollowTheViewAndAnEmptyAreaScalesByOne) {
+    if (!m_ready) GTEST_SKIP();
+    engine::Director* director = engine::Director::getInstance();
+    director->setLogicalWorldSize(engine::Size(800, 480));
+    cLayout::setDesignSize(800, 480);
+    director->setWorldDisplayMode(2);  // letterbox: the frame shows more height than the world
+    const engine::Rect logical = director->getLogicalRect(1);
+    EXPECT_FLOAT_EQ(cLayout::virtualScreenSize.area.size.height, logical.size.height);
+    EXPECT_GT(logical.size.height, 480);
+    EXPECT_FLOAT_EQ(cLayout::getScreenSize().height, logical.size.height);
+    EXPECT_NEAR(cLayout::GetScreenAreaScaleX(), logical.size.width / 800, 1e-4);
+
+    // A safe area 16 pixels in from each side of the 320-pixel frame: 2.5 world points a pixel.
+    director->setSafeAreaRect(engine::Rect(16, 0, 288, 240));
+    EXPECT_NEAR(cLayout::virtualSize.left, logical.origin.x + 40, 1e-3);
+    EXPECT_NEAR(cLayout::virtualSize.right, -cLayout::virtualSize.left, 1e-3);
+    EXPECT_NEAR(cLayout::GetSafeAreaScaleX(), 720.0f / 800, 1e-4);
+    director->setSafeAreaRect(engine::Rect(0, 0, 0, 240));
     EXPECT_FLOAT_EQ(cLayout::GetSafeAreaScaleX(), 1);
 }
 
