@@ -97,6 +97,8 @@ ENGINE_DEFINE_EASE(EaseBounceOut, EaseBounceIn, return bounceTime(t);)
 ENGINE_DEFINE_EASE(EaseBounceInOut, EaseBounceInOut,
                    if (t < 0.5f) return (1 - bounceTime(1 - t * 2)) * 0.5f;
                    return bounceTime(t * 2 - 1) * 0.5f + 0.5f;)
+ENGINE_DEFINE_EASE(EaseQuarticActionIn, EaseQuarticActionOut, return t * t * t * t;)
+ENGINE_DEFINE_EASE(EaseQuarticActionOut, EaseQuarticActionIn, t -= 1; return 1 - t * t * t * t;)
 #undef ENGINE_DEFINE_EASE
 
 #define ENGINE_DEFINE_PARAM_EASE(Name, Reverse, Field, Curve)                     \

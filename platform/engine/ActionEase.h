@@ -42,6 +42,8 @@ ENGINE_DECLARE_EASE(EaseBackInOut)
 ENGINE_DECLARE_EASE(EaseBounceIn)
 ENGINE_DECLARE_EASE(EaseBounceOut)
 ENGINE_DECLARE_EASE(EaseBounceInOut)
+ENGINE_DECLARE_EASE(EaseQuarticActionIn)
+ENGINE_DECLARE_EASE(EaseQuarticActionOut)
 #undef ENGINE_DECLARE_EASE
 
 // t to the power of the rate (in), of its inverse (out), or both halves (in-out).

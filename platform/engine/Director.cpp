@@ -314,6 +314,7 @@ void Director::setOpenGLView(GLView* view) {
         applyWorldDisplay();
         setProjection(m_projection);
     }
+    notifyViewSize();
 }
 
 void Director::applyWorldDisplay() {
@@ -333,7 +334,36 @@ void Director::setLogicalWorldSize(const Size& size) {
     m_logicalWorldSize = size;
     applyWorldDisplay();
     if (m_view) setProjection(m_projection);
+    notifyViewSize();
 }
+
+Rect Director::getLogicalRect(int flag) const {
+    if (!m_view) return Rect(Vec2::ZERO, m_logicalWorldSize);
+    const Size frame = getFrameSize();
+    if (flag != 1) return Rect(Vec2::ZERO, frame);
+    const Vec2 lower = convertToGL(Vec2(0, frame.height));
+    const Vec2 upper = convertToGL(Vec2(frame.width, 0));
+    return Rect(lower, Size(upper.x - lower.x, upper.y - lower.y));
+}
+
+void Director::setSafeAreaRect(const Rect& framePixels) {
+    m_safeAreaPixels = framePixels;
+    m_hasSafeArea = true;
+    notifyViewSize();
+}
+
+Rect Director::getSafeAreaRect(int flag) const {
+    if (!m_view || !m_hasSafeArea) return getLogicalRect(flag);
+    if (flag != 1) return m_safeAreaPixels;
+    const Size frame = getFrameSize();
+    // Frame pixels have y up here; the window conversion takes y down.
+    const Rect& s = m_safeAreaPixels;
+    const Vec2 lower = convertToGL(Vec2(s.origin.x, frame.height - s.origin.y));
+    const Vec2 upper = convertToGL(Vec2(s.origin.x + s.size.width, frame.height - s.origin.y - s.size.height));
+    return Rect(lower, Size(upper.x - lower.x, upper.y - lower.y));
+}
+
+Size Director::getWorldSize(int flag) const { return getLogicalRect(flag == 0 ? 1 : 0).size; }
 
 void Director::setWorldDisplayMode(int policy) {
     if (policy < 0 || policy >= static_cast<int>(ResolutionPolicy::UNKNOWN)) {
@@ -342,6 +372,7 @@ void Director::setWorldDisplayMode(int policy) {
     }
     m_worldDisplayMode = policy;
     applyWorldDisplay();
+    notifyViewSize();
 }
 
 void Director::setMaxWorldDisplayRatio(float ratio) {

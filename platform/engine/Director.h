@@ -98,6 +98,19 @@ public:
     // The widest world aspect shown stretched; wider frames get borders.
     void setMaxWorldDisplayRatio(float ratio);
     float getMaxWorldDisplayRatio() const { return m_maxWorldDisplayRatio; }
+    // The window in world points: the part of the world space the frame shows (wider or taller
+    // than the logical world when the display mode leaves borders). With flag 1 in world
+    // points, with 0 in frame pixels from (0, 0). Without a view: the logical world.
+    Rect getLogicalRect(int flag) const;
+    Size getLogicalWindowSize() const { return getLogicalRect(1).size; }
+    // The device's safe area (free of notches and rounded corners), set by the host in frame
+    // pixels (origin bottom-left); the whole frame until set. Flag as for getLogicalRect.
+    void setSafeAreaRect(const Rect& framePixels);
+    Rect getSafeAreaRect(int flag) const;
+    // The window's size: flag 0 in world points, 1 in frame pixels.
+    Size getWorldSize(int flag) const;
+    // Told whenever the view, the world size or display mode or the safe area changes.
+    void setViewSizeObserver(std::function<void()> observer) { m_viewSizeObserver = std::move(observer); }
     Size getWinSize() const { return m_logicalWorldSize; }
     Size getWinSizeInPixels() const;
     Size getFrameSize() const;
@@ -191,6 +204,13 @@ private:
 
     bool m_scissorEnabled = false;  // used while there is no view
     Rect m_scissorRect;
+
+    Rect m_safeAreaPixels;
+    bool m_hasSafeArea = false;
+    std::function<void()> m_viewSizeObserver;
+    void notifyViewSize() const {
+        if (m_viewSizeObserver) m_viewSizeObserver();
+    }
 
     std::function<void()> m_statsClear;
     std::function<unsigned int()> m_statsDrawCalls, m_statsVertices;
