@@ -1,0 +1,239 @@
+// Styled text drawn into real frames on the headless GL surface: per-letter style colours, the
+// node's opacity on the direct path and on the cached picture, and when the picture is made.
+// Skipped where EGL gives no context.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "RenderBridge/CCScrollText.h"
+#include "RenderBridge/CCZqFontEx.h"
+#include "RenderBridge/CCZqUILayer.h"
+#include "Util/cStringTable.h"
+#include "engine/Director.h"
+#include "engine/Image.h"
+#include "engine/RenderTexture.h"
+#include "engine/Scene.h"
+#include "support/DrawingSurface.h"
+#include "support/TempDir.h"
+#include "zqrender/ZqFont.h"
+
+namespace {
+
+constexpr const char* kMain = "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf";
+constexpr const char* kFallback = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr int kWidth = 200, kHeight = 64;
+const char* const kBlock = "\xE2\x96\x88";  // U+2588, a full block: solid pixels to read
+
+class StyledDraw : public testsupport::DrawingTest {
+protected:
+    StyledDraw() : DrawingTest(kWidth, kHeight) {}
+    void SetUp() override {
+        DrawingTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        director()->setProjection(engine::Director::Projection::_2D);
+        ZqFont::SetDefaultSubFontFile(kFallback);
+        cStringTable::purgeSharedClass();
+        table = cStringTable::sharedClass();
+        table->setLoaded(true);
+        scene = engine::Scene::create();
+        director()->runWithScene(scene);
+        director()->mainLoop(0);
+    }
+    void TearDown() override {
+        cStringTable::purgeSharedClass();
+        CCZqFontEx::SetFontCacheType(CCZqFontEx::FONT_CACHE_OUTLINE_SHADOW);
+        DrawingTest::TearDown();
+    }
+    void addStyle(const char* key, ZqColorB color) {
+        auto entry = std::make_unique<_stringTableData>();
+        entry->text = table->addText("s", 1);
+        entry->fontName = table->internFontName(kMain);
+        entry->color = color;
+        table->addEntry(key, std::move(entry));
+    }
+    CCZqFontEx* label(const std::string& text, float size) {
+        CCZqFontEx* f = CCZqFontEx::fontWithFile(kMain, size);
+        EXPECT_NE(f, nullptr);
+        if (!f) return nullptr;
+        f->setAnchorPoint(engine::Vec2(0, 0));
+        f->setPosition(engine::Vec2(10, 12));
+        f->setContentSize(engine::Size(150, 40));
+        f->setText(text.c_str());
+        scene->addChild(f);
+        return f;
+    }
+    void frame(engine::Image* image) { ASSERT_TRUE(drawFrame(scene, image)); }
+    // The frame pixel at the middle of letter i's ink.
+    static void letterPixel(const engine::Image& image, CCZqFontEx* f, int i, uint8_t out[4]) {
+        const stLetterInfo* l = f->getStyleFont().getLetterList().get(i);
+        ASSERT_NE(l, nullptr);
+        const float s = f->getStyleFont().fontScale(l->style);
+        const float x = f->getPositionX() + l->x + float(l->bounds.lower[0] + l->bounds.upper[0]) * 0.5f * s;
+        const float y = f->getPositionY() + f->getStyleFont().getVerticalOffset() + l->y +
+                        float(l->bounds.lower[1] + l->bounds.upper[1]) * 0.5f * s;
+        pixelAt(image, int(x), int(y), out);
+    }
+
+    cStringTable* table = nullptr;
+    engine::Scene* scene = nullptr;
+};
+
+TEST_F(StyledDraw, StyledLettersTakeTheirStylesColourAndTheRestTheNodes) {
+    addStyle("K", ZqColorB(255, 0, 0, 255));
+    CCZqFontEx* f = label(std::string("<style=K>") + kBlock + kBlock + "</style>" + kBlock, 28);
+    ASSERT_NE(f, nullptr);
+    engine::Image image;
+    frame(&image);
+    testsupport::TempDir dir;
+    ASSERT_TRUE(image.saveToFile(dir.path() + "/styled.png"));
+    engine::Image png;
+    ASSERT_TRUE(png.initWithImageFile(dir.path() + "/styled.png"));
+    uint8_t p[4];
+    letterPixel(png, f, 0, p);
+    EXPECT_TRUE(testsupport::isColor(p, 255, 0, 0));
+    letterPixel(png, f, 1, p);
+    EXPECT_TRUE(testsupport::isColor(p, 255, 0, 0));
+    letterPixel(png, f, 2, p);
+    EXPECT_TRUE(testsupport::isColor(p, 255, 255, 255));
+}
+
+TEST_F(StyledDraw, OpacityAppliesOnceDirectlyAndOnTheCachedPicture) {
+    CCZqFontEx* direct = label(kBlock, 28);
+    ASSERT_NE(direct, nullptr);
+    direct->setOpacity(128);
+    engine::Image image;
+    frame(&image);
+    uint8_t p[4];
+    letterPixel(image, direct, 0, p);
+    EXPECT_NEAR(p[0], 128, 3);
+    EXPECT_NEAR(p[1], 128, 3);
+    EXPECT_FALSE(direct->IsMakeRenderTexture());
+    direct->removeFromParent();
+
+    CCZqFontEx* cached = label(kBlock, 28);
+    ASSERT_NE(cached, nullptr);
+    cached->setOutline(engine::Color4B(0, 0, 0, 255), 0.02f, 4);
+    cached->setOpacity(128);
+    frame(&image);
+    ASSERT_TRUE(cached->IsMakeRenderTexture());
+    letterPixel(image, cached, 0, p);
+    EXPECT_NEAR(p[0], 128, 3);
+    EXPECT_NEAR(p[2], 128, 3);
+}
+
+TEST_F(StyledDraw, OutlinedTextOfAtMost32PointsIsShownFromAScaledPicture) {
+    CCZqFontEx* small = label("Outlined", 24);
+    ASSERT_NE(small, nullptr);
+    small->setOutline(engine::Color4B(0, 0, 255, 255), 0.05f, 4);
+    CCZqFontEx* big = label("Outlined", 40);
+    ASSERT_NE(big, nullptr);
+    big->setOutline(engine::Color4B(0, 0, 255, 255), 0.05f, 4);
+    engine::Image image;
+    frame(&image);
+
+    engine::Node* picture = small->getChildByTag(CCZqFontEx::eTagCacheTextureFont);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture, small->getRenderTarget());
+    EXPECT_FLOAT_EQ(picture->getScale(), 0.75f);
+    auto* texture = dynamic_cast<engine::RenderTexture*>(picture);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->getPixelsWide() % 2, 0);
+    EXPECT_EQ(big->getChildByTag(CCZqFontEx::eTagCacheTextureFont), nullptr) << "40 points draw directly";
+
+    // The same text again rebuilds nothing; another text does (held, so no new picture
+    // can take the old one's address).
+    texture->retain();
+    small->setText("Outlined");
+    EXPECT_EQ(small->getRenderTarget(), texture);
+    small->setText("Other");
+    EXPECT_NE(small->getRenderTarget(), texture);
+    EXPECT_NE(small->getRenderTarget(), nullptr);
+    texture->release();
+
+    // Without caching outlines, the small label draws directly too.
+    CCZqFontEx::SetFontCacheType(CCZqFontEx::FONT_CACHE_NONE);
+    CCZqFontEx* uncached = label("Outlined", 24);
+    uncached->setOutline(engine::Color4B(0, 0, 255, 255), 0.05f, 4);
+    frame(&image);
+    EXPECT_FALSE(uncached->IsMakeRenderTexture());
+}
+
+// The ink's bounding box in a frame: lowest and highest x and y with any red above 40.
+struct Ink {
+    int x0 = 1 << 20, y0 = 1 << 20, x1 = -1, y1 = -1;
+};
+Ink inkOf(const engine::Image& image) {
+    Ink ink;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            uint8_t p[4];
+            testsupport::DrawingSurface::pixelAt(image, x, y, p);
+            if (p[0] <= 40) continue;
+            ink.x0 = std::min(ink.x0, x), ink.x1 = std::max(ink.x1, x);
+            ink.y0 = std::min(ink.y0, y), ink.y1 = std::max(ink.y1, y);
+        }
+    return ink;
+}
+
+TEST_F(StyledDraw, AnOutlinedVerticalTickerCarriesItsPictureWithTheOffset) {
+    auto style = std::make_unique<_StringTableStyle>();
+    style->m_outlineColor = ZqColorB(0, 0, 255, 255);
+    style->m_outlineWidth = 0.05f;
+    _StringTableStyle* outline = table->addStyle(std::move(style));
+    auto entry = std::make_unique<_stringTableData>();
+    const std::string text = "one\ntwo\nthree\nfour\nfive\nsix";
+    entry->text = table->addText(text.c_str(), text.size());
+    entry->fontName = table->internFontName(kMain);
+    entry->color = ZqColorB(255, 255, 255, 255);
+    entry->fontSize = 16;
+    entry->alignment = 1;
+    entry->vertAlignment = 5;
+    entry->style = outline;
+    table->addEntry("tall", std::move(entry));
+
+    auto* ticker = dynamic_cast<CCScrollText*>(
+        CCScrollText::CreateWithScript("scrolltype:auto,dir:u,speed:30,font:tall", engine::Rect(0, 0, 80, 30),
+                                       engine::Vec2(100, 32)));
+    ASSERT_NE(ticker, nullptr);
+    scene->addChild(ticker);
+    ASSERT_TRUE(ticker->IsScrollable());
+    ASSERT_TRUE(ticker->isOutlineEnabled());
+    engine::Image image;
+    frame(&image);
+    engine::Node* picture = ticker->getChildByTag(CCZqFontEx::eTagCacheTextureFont);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_LT(ticker->getRenderTextureGap(), 0) << "the picture is taller than the box";
+    EXPECT_EQ(picture->getPosition(), ticker->getLocalPosition());
+    const float before = ticker->getLocalPosition().y;
+    frame(&image);
+    frame(&image);
+    EXPECT_GT(ticker->getLocalPosition().y, before);
+    EXPECT_EQ(picture->getPosition(), ticker->getLocalPosition());
+}
+
+TEST_F(StyledDraw, TheCachedPictureLandsWhereDirectDrawingDoes) {
+    Ink inks[2];
+    for (int cached = 0; cached < 2; ++cached) {
+        SCOPED_TRACE(cached);
+        CCZqFontEx::SetFontCacheType(cached ? CCZqFontEx::FONT_CACHE_OUTLINE_SHADOW : CCZqFontEx::FONT_CACHE_NONE);
+        CCZqFontEx* f = label("Agy", 24);
+        ASSERT_NE(f, nullptr);
+        f->setLayoutContent(engine::Size(150, 40), CCZqFont::kTextAlignment_Center, CCZqFont::kVertAlignment_Center, 1);
+        f->setOutline(engine::Color4B(0, 0, 255, 255), 0.05f, 4);
+        engine::Image image;
+        frame(&image);
+        EXPECT_EQ(f->IsMakeRenderTexture(), cached == 1);
+        inks[cached] = inkOf(image);
+        ASSERT_GE(inks[cached].x1, 0) << "something was drawn";
+        f->removeFromParent();
+    }
+    EXPECT_NEAR(inks[1].x0, inks[0].x0, 2);
+    EXPECT_NEAR(inks[1].x1, inks[0].x1, 2);
+    EXPECT_NEAR(inks[1].y0, inks[0].y0, 2);
+    EXPECT_NEAR(inks[1].y1, inks[0].y1, 2);
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+#pragma once
+// Styled text without a GL surface: a text table holding the style entries a test adds, the
+// fallback font the layout engine needs, and labels in a font no other suite opens (fonts are
+// shared for the run, and a font keeps the fallback file it was opened with).
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "RenderBridge/CCZqFontEx.h"
+#include "RenderBridge/CCZqUILayer.h"
+#include "Util/cStringTable.h"
+#include "engine/Director.h"
+#include "engine/Ref.h"
+#include "zqrender/ZqFont.h"
+
+namespace styledtest {
+
+constexpr const char* kMain = "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf";
+constexpr const char* kFallback = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+class StyledTextTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Director::destroyInstance();
+        ZqFont::SetDefaultSubFontFile(kFallback);
+        m_savedDefault = CCZqUILayer::s_defaultFontName;
+        CCZqUILayer::s_defaultFontName = kMain;
+        cStringTable::purgeSharedClass();
+        table = cStringTable::sharedClass();
+        table->setLoaded(true);
+    }
+    void TearDown() override {
+        engine::AutoreleasePool::current()->clear();
+        cStringTable::purgeSharedClass();
+        CCZqUILayer::s_defaultFontName = m_savedDefault;
+        CCZqFontEx::SetFontCacheType(CCZqFontEx::FONT_CACHE_OUTLINE_SHADOW);
+        engine::Director::destroyInstance();
+    }
+
+    // A text-table entry usable as a style (size 0: no size of its own).
+    void addStyle(const char* key, ZqColorB color, uint16_t size = 0, const char* text = "styled") {
+        auto entry = std::make_unique<_stringTableData>();
+        entry->text = table->addText(text, std::char_traits<char>::length(text));
+        entry->fontName = table->internFontName(kMain);
+        entry->color = color;
+        entry->fontSize = size;
+        entry->alignment = 1;
+        entry->vertAlignment = 5;
+        table->addEntry(key, std::move(entry));
+    }
+
+    static CCZqFontEx* label(const char* text, float size = 20) {
+        CCZqFontEx* f = CCZqFontEx::fontWithFile(kMain, size);
+        EXPECT_NE(f, nullptr);
+        if (f && text) f->setText(text);
+        return f;
+    }
+
+    // The letters as UTF-16 units, in list order.
+    static std::u16string letters(CCZqFontEx* f) {
+        std::u16string s;
+        const cLetterList& list = f->getStyleFont().getLetterList();
+        for (int i = 0; i < list.size(); ++i) s += static_cast<char16_t>(list.get(i)->letter);
+        return s;
+    }
+
+    cStringTable* table = nullptr;
+
+private:
+    std::string m_savedDefault;
+};
+
+}  // namespace styledtest
