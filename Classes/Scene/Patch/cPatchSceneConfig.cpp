@@ -36,6 +36,7 @@
 #include "Util/cSoundManager.h"
 #include "Util/cStringTable.h"
 #include "Util/cTutorialManager.h"
+#include "Util/cUtil.h"
 #include "engine/Log.h"
 #include "zqrender/ZqFileUtils.h"
 
@@ -89,6 +90,7 @@ void cPatchScene::setConfig() {
     cWorldTourDataManager::sharedClass()->Init();
     cFamilyManager::sharedClass()->init();
     cLuckyItemManager::sharedClass()->Init();
+    cUtil::UpdateClientPush();
 }
 
 bool cPatchScene::CheckServerState() {
@@ -248,6 +250,10 @@ void cPatchScene::onCreateSession(bool) {
     cSoundManager::sharedClass()->PlayBGM(kMainMusic, true, true);
     unschedule(&cPatchScene::updateProgressDisplay);
     fillProgress();
+    if (m_firstConnect || m_sceneRestore) {
+        cSceneManager::sharedClass()->RestoreScene(SCENE_NONE);
+        m_firstConnect = false;
+    }
     removeChildByTag(kTipsSlideShowTag);
 
     const CJSONObject& json = configJson();

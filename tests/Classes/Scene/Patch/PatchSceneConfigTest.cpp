@@ -262,6 +262,17 @@ TEST_F(PatchSceneConfig, ProgressIsFrontLoadedAndFullAtTheSessionStart) {
     EXPECT_EQ(patch->getProgressPercent(), 100);
 }
 
+TEST_F(PatchSceneConfig, AFirstConnectionRebuildsTheSceneListOnce) {
+    serve(R"({"ServerState":"off"})", "{}");
+    patch->onCreateSession(false);  // neither flag: the kept scenes stay
+    EXPECT_NE(scenes->GetSceneBase(SCENE_LOGIN), nullptr);
+    patch->setFirstConnect(true);
+    patch->onCreateSession(false);
+    EXPECT_FALSE(patch->getFirstConnect());
+    EXPECT_EQ(scenes->GetSceneBase(SCENE_LOGIN), nullptr);  // removed; no factory builds it here
+    EXPECT_NE(scenes->GetSceneBase(SCENE_PATCH), nullptr);
+}
+
 TEST_F(PatchSceneConfig, TheNoticePageDefersTheLoginSceneUntilItCloses) {
     serve(R"({"ServerState":"on"})", R"({"NoticeWebViewURL":"https://n"})");
     patch->onCreateSession(false);
