@@ -45,6 +45,19 @@ public:
     // Splits into decimal digits; returns how many were written.
     static int divideDigitNumber(int64_t value, int32_t* digits, int count, bool fromFront);
 
+    // --- seed open hours (cUtilSeed.cpp) ---
+    // A row of the map-rotation seed open-time table: seed, weekday, then the opening and the
+    // closing hour (-1: no limit).
+    struct SeedOpenTime {
+        int32_t seed = 0;
+        int32_t weekday = 0;
+        int32_t openHour = -1;
+        int32_t closeHour = -1;
+    };
+    // The first row filed under seed x 10 + weekday; both hours -1 when there is none or the
+    // inventory or its item tables do not exist yet.
+    static SeedOpenTime GetSeedOpenTime(int seed, int weekday);
+
     // --- texts (cUtilText.cpp) ---
     // The text of a server result code: its key from the code table, else "rc<code>".
     static ZqString GetStringForResultCode(int code);

@@ -180,6 +180,8 @@ void KaroPatchManager::initializeEnd(PM_INIT_STATE state) {
     m_initializeState = state;
 }
 
+// The lock spans the hook's notice and the store, so whoever takes it after the hook heard
+// the end reads the stored state.
 void KaroPatchManager::workerInitializeEnd(const ThreadKeyInfo& key, PM_INIT_STATE state) {
     ZqAutoUnlock lock(m_CS);
     if (isCurrentRun(key)) initializeEnd(state);

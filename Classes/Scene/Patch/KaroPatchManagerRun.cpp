@@ -256,6 +256,7 @@ void KaroPatchManager::patchEnd(PM_PATCH_STATE state) {
     m_patchState = state;
 }
 
+// As workerInitializeEnd: one hold of the lock over the hook's notice and the store.
 void KaroPatchManager::workerPatchEnd(const ThreadKeyInfo& key, PM_PATCH_STATE state) {
     ZqAutoUnlock lock(m_CS);
     if (isCurrentRun(key)) patchEnd(state);

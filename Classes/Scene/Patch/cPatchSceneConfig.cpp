@@ -12,6 +12,7 @@
 #include "Platform/KaroQuillstarSManager.h"
 #include "Platform/cQuillstarSErrorLogSender.h"
 #include "Scene/Card/cAlbumManager.h"
+#include "Scene/Card/cCollectionScene.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/LuckyItem/cLuckyMileageSystem.h"
 #include "Scene/Patch/KaroPatchManager.h"
@@ -35,6 +36,7 @@
 #include "Util/cSoundManager.h"
 #include "Util/cStringTable.h"
 #include "Util/cTutorialManager.h"
+#include "Util/cUtil.h"
 #include "engine/Log.h"
 #include "zqrender/ZqFileUtils.h"
 
@@ -88,6 +90,7 @@ void cPatchScene::setConfig() {
     cWorldTourDataManager::sharedClass()->Init();
     cFamilyManager::sharedClass()->init();
     cLuckyItemManager::sharedClass()->Init();
+    cUtil::UpdateClientPush();
 }
 
 bool cPatchScene::CheckServerState() {
@@ -150,7 +153,7 @@ void cPatchScene::onNoticeWebViewCommand(const std::string& command) {
     removeChildByTag(kNoticeWebViewTag);
     m_noticeShown = false;
     if (m_blocked) return;
-    cSceneManager::sharedClass()->ChangeScene(SCENE_LOGIN);
+    moveToLoginScene(0);
 }
 
 bool cPatchScene::loginInfoOverrideAllowed() {
@@ -235,11 +238,22 @@ void cPatchScene::applyConfiguration(const ClientConfig& config) {
     cQuillstarSErrorLogSender::setURL(config.authErrorSendLogURL.c_str());
 }
 
-void cPatchScene::moveToLoginScene(float) { cSceneManager::sharedClass()->ChangeScene(SCENE_LOGIN); }
+void cPatchScene::moveToLoginScene(float) {
+    cSceneManager* scenes = cSceneManager::sharedClass();
+    scenes->ChangeScene(SCENE_LOGIN);
+    // The collection screen keeps its state across the login road: reload it when it is built.
+    if (auto* collection = dynamic_cast<cCollectionScene*>(scenes->GetSceneBase(SCENE_COLLECTION))) collection->load();
+}
 
 void cPatchScene::onCreateSession(bool) {
     setConfig();
     cSoundManager::sharedClass()->PlayBGM(kMainMusic, true, true);
+    unschedule(&cPatchScene::updateProgressDisplay);
+    fillProgress();
+    if (m_firstConnect || m_sceneRestore) {
+        cSceneManager::sharedClass()->RestoreScene(SCENE_NONE);
+        m_firstConnect = false;
+    }
     removeChildByTag(kTipsSlideShowTag);
 
     const CJSONObject& json = configJson();
@@ -269,6 +283,7 @@ void cPatchScene::onCreateSession(bool) {
 
     applyConfiguration(config);
 
+    updateProgressDisplay(0);
     LoadMasterServerLoginInfo(CLocalizeManager::sharedClass()->GetWritableRootPath() + "LoginInfo.ini");
 
     if (!m_noticeShown) {

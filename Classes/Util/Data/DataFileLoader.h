@@ -104,11 +104,14 @@ inline bool addToSum(int& sum, int64_t value) {
     return true;
 }
 
-// Whether a key computed in 64 bits can be a key of a table keyed by K.
+// Whether a key computed in 64 bits can be a key of a table keyed by K. An enumeration key
+// (SKILL_TYPE) is measured by its underlying integer: numeric_limits knows no enumeration.
 template <class K>
 bool keyFits(int64_t key) {
-    return key >= static_cast<int64_t>(std::numeric_limits<K>::min()) &&
-           static_cast<uint64_t>(key) <= static_cast<uint64_t>(std::numeric_limits<K>::max());
+    using L = typename std::conditional<std::is_enum<K>::value, std::underlying_type<K>,
+                                        std::common_type<K>>::type::type;
+    if (key < static_cast<int64_t>(std::numeric_limits<L>::min())) return false;
+    return key < 0 || static_cast<uint64_t>(key) <= static_cast<uint64_t>(std::numeric_limits<L>::max());
 }
 
 // trunc(value) as a signed 64-bit value; out-of-range values saturate instead of being

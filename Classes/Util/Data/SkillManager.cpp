@@ -24,6 +24,7 @@ void SkillManager::Clear() {
     m_eventFixedSub.clear();
     m_privateItems.clear();
     m_skillProbabilityMap.clear();
+    clearRuleTables();
 }
 
 bool SkillManager::Initialize() {

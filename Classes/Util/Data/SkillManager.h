@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Util/Data/SkillRecords.h"
+#include "Util/Data/SkillRuleRecords.h"
 
 class SkillManager {
 public:
@@ -62,6 +63,38 @@ public:
     std::vector<SKILL_PROBABILITY_ENTRY> GetSkillProbabilityList(int group) const;
     int GetSubAbilityTotalRate() const { return m_subRateTotal; }
 
+    // Rule tables that only scripts load, each from the path the script gives (relative to the
+    // content folder); empty until then (SkillManagerRules.cpp).
+    bool LoadRewardTutorialSkill(const char* path);
+    bool LoadFailedRewardSPointExp(const char* path);
+    bool LoadMixProbability(const char* path);
+    bool LoadFirstSubAbility(const char* path);
+    bool LoadstSKILL_MAP_METHOD(const char* path);
+    bool LoadstSKILL_NO_DUP(const char* path);
+    bool LoadstSKILL_LINK_KILL(const char* path);
+    bool LoadstSKILL_CHANGE(const char* path);
+    bool LoadstSKILL_TRIGGER_ACTIVE(const char* triggerPath, const char* activePath);
+    bool LoadSkillProbability_Merged(const char* path);
+    // Group numbers of the merged draw file index the totals vector: larger ones refuse the file.
+    static constexpr int kMaxSkillProbabilityGroup = 100000;
+
+    // The purchase and enchant rewards of the tutorial: the store index, the enchant count too.
+    int GetRewardTutorialBuySkillStoreIndex(int* enchantnum = nullptr) const;
+    int GetRewardTutorialEnchantSkillStoreIndex(int* enchantnum = nullptr) const;
+    int GetFailedEnchantReward(int gradeA, int gradeB, int iA, int iB) const;
+    const SKILL_MIX_PROBABILITY_INFO* GetRandSkillMixProbability(int grade) const;
+    bool GetFirstSubAbility(int uid, int& type, int& value) const;
+    int GetSkillProbabilitySkillUID(int group) const;
+    const std::map<SKILL_TYPE, SKILL_MAP_REMOTE_TURN_METHOD>& GetMapMethodMap() const { return m_mapMethods; }
+    const SKILL_NO_DUP_MAP& GetNoDupSkillSetMap() const { return m_noDup; }
+    const std::map<int, std::set<int>>& GetNoDupSkillLinkKillMap() const { return m_linkKill; }
+    const std::map<int, SKILL_CHANGE>& GetSkillChangeMap() const { return m_skillChange; }
+    const std::map<int, stSKILL_TRIGGER>& GetstSkillTriggerActiveMap() const { return m_triggers; }
+    const std::map<int, std::vector<SKILL_PROBABILITY_RUN>>& GetSkillProbabilityInfoMap() const {
+        return _skillProbabilityInfoMap;
+    }
+    const std::vector<int>& GetSkillProbabilityRateSumVector() const { return _skillProbabilityRateSumVector; }
+
 protected:
     const _SKILL_UID_INFO* findSkill(int uid) const;
     const _SKILL_STORE_INFO* findStore(int store) const;
@@ -69,6 +102,7 @@ protected:
 private:
     int countedEffects(const SKILL_UID_INFO* item) const;
     bool sameGroup(int typeA, int typeB) const;
+    void clearRuleTables();
 
     std::map<int, _SKILL_TYPE_INFO> m_skillTypes;
     std::map<SKILL_TYPE, stSKILL_TYPE> m_skillTypeRules;
@@ -87,6 +121,21 @@ private:
     std::map<int, std::vector<EVENT_FIXED_SUB_ABILITY>> m_eventFixedSub;
     std::map<int, std::vector<PRIVATE_LUCKY_ITEM_ENTRY>> m_privateItems;
     std::map<int, std::vector<SKILL_PROBABILITY_ENTRY>> m_skillProbabilityMap;
+
+    // Script-loaded rule tables.
+    REWARD_TUTORIAL_SKILL m_tutorialBuyReward{};
+    REWARD_TUTORIAL_SKILL m_tutorialEnchantReward{};
+    std::vector<_FAILED_SKILL_ENCHANT_REWARD_INFO> m_failedEnchantRewards;
+    std::vector<SKILL_MIX_PROBABILITY_INFO> m_mixProbability[6];
+    int m_mixProbabilityTotal[6] = {0, 0, 0, 0, 0, 0};
+    std::map<int, FIRST_FIXED_SUB_ABILITY_GROUP> m_firstSubAbility;
+    std::map<SKILL_TYPE, SKILL_MAP_REMOTE_TURN_METHOD> m_mapMethods;
+    SKILL_NO_DUP_MAP m_noDup;
+    std::map<int, std::set<int>> m_linkKill;
+    std::map<int, SKILL_CHANGE> m_skillChange;
+    std::map<int, stSKILL_TRIGGER> m_triggers;
+    std::map<int, std::vector<SKILL_PROBABILITY_RUN>> _skillProbabilityInfoMap;
+    std::vector<int> _skillProbabilityRateSumVector;
 };
 
 // The client's variant: a fallback to the default lucky item and store row (client options

@@ -200,7 +200,8 @@ protected:
             end = log->initEnds.back();
         }
         // The state is stored right after the hook heard it; the next call needs it stored.
-        waitUntil([&] { return KaroPatchManager::getInstance()->getInitializeState() == end; });
+        waitForStoredState();
+        EXPECT_EQ(KaroPatchManager::getInstance()->getInitializeState(), end);
         return end;
     }
 
@@ -214,16 +215,15 @@ protected:
             std::lock_guard<std::mutex> l(log->lock);
             end = log->patchEnds.back();
         }
-        waitUntil([&] { return pm->getPatchState() == end; });
+        waitForStoredState();
+        EXPECT_EQ(pm->getPatchState(), end);
         return end;
     }
 
-    // Waits for a state the worker is about to store (it has already told the hook).
-    template <class Pred>
-    static void waitUntil(Pred pred) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!pred() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
-    }
+    // A worker tells the hook its end and then stores the state, both within one hold of the
+    // manager's lock (workerInitializeEnd, workerPatchEnd). Once the hook has heard the end,
+    // taking that lock once therefore waits until the state is stored: no polling, no timing.
+    static void waitForStoredState() { (void)KaroPatchManager::getErrorLogHistory(); }
 
     testpki::TestCertificates pki;
     contentpeer::ContentPeer peer{pki};

@@ -260,7 +260,7 @@ TEST_F(PatchStartup, AFailedContentDownloadEndsInFail) {
     ASSERT_EQ(pm->initialize(hook), 0);
     ASSERT_TRUE(log->waitFor([&] { return !log->initEnds.empty(); }));
     EXPECT_EQ(log->initEnds, (std::vector<int>{PM_INIT_STATE_FAIL}));
-    waitUntil([&] { return pm->getInitializeState() == PM_INIT_STATE_FAIL; });
+    waitForStoredState();
     EXPECT_EQ(pm->getInitializeState(), PM_INIT_STATE_FAIL);
     EXPECT_EQ(peer.requestCount("/PatchV63/KavanRondel.json"), 4);
     EXPECT_EQ(pm->startPatch(), 8);

@@ -8,6 +8,7 @@
 #include "Platform/KaroQuillstarSManager.h"
 #include "Platform/cQuillstarSErrorLogSender.h"
 #include "Scene/Card/cAlbumManager.h"
+#include "Scene/Card/cCollectionScene.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/LuckyItem/cLuckyMileageSystem.h"
 #include "Scene/Patch/KaroPatchManager.h"
@@ -216,6 +217,60 @@ TEST_F(PatchSceneConfig, MaintenanceBlocksButTheNoticePageStillShows) {
     EXPECT_EQ(patch->getChildByTag(cPatchScene::kNoticeWebViewTag), nullptr);
     frame();
     EXPECT_EQ(scenes->getCurSceneID(), SCENE_PATCH);  // blocked: only the page closes
+}
+
+TEST_F(PatchSceneConfig, TheCollectionSceneReloadsItsStateWithTheLoginChange) {
+    serve(R"({"ServerState":"on"})", R"({"UseDelayChangeLoginScene":0})");
+    patch->onCreateSession(false);  // no collection scene built: nothing to reload
+    EXPECT_EQ(scenes->getCurSceneID(), SCENE_LOGIN);
+
+    cCollectionScene* collection = cCollectionScene::create();
+    ASSERT_NE(collection, nullptr);
+    scenes->AddScene(collection);
+    scenes->ChangeScene(SCENE_PATCH);
+    patch->onCreateSession(false);
+    EXPECT_EQ(collection->getLoadCount(), 1);
+    serve(R"({"ServerState":"on"})", R"({"NoticeWebViewURL":"https://n"})");
+    patch->onCreateSession(false);
+    EXPECT_EQ(collection->getLoadCount(), 1);  // waits for the page
+    auto* page = static_cast<cWebViewPopup*>(patch->getChildByTag(cPatchScene::kNoticeWebViewTag));
+    ASSERT_NE(page, nullptr);
+    page->sendCommand("<btn>close");
+    EXPECT_EQ(collection->getLoadCount(), 2);
+    EXPECT_EQ(scenes->getCurSceneID(), SCENE_LOGIN);
+}
+
+TEST_F(PatchSceneConfig, ProgressIsFrontLoadedAndFullAtTheSessionStart) {
+    struct Case {
+        int64_t received, total;
+        float ratio;
+    };
+    const Case cases[] = {{0, 100, 0.0f},   {10, 100, 0.2f},  {25, 100, 0.5f},  {40, 100, 0.68f},
+                          {50, 100, 0.8f},  {70, 100, 0.92f}, {75, 100, 0.95f}, {100, 100, 1.0f},
+                          {5, 0, 0.0f}};
+    for (const Case& c : cases)
+        EXPECT_NEAR(cPatchScene::progressCurve(c.received, c.total), c.ratio, 1e-5) << c.received << "/" << c.total;
+    EXPECT_EQ(cPatchScene::progressPercent(0.994f, PM_PATCH_STATE_PATCHING), 99);
+    EXPECT_EQ(cPatchScene::progressPercent(1.02f, PM_PATCH_STATE_PATCHING), 100);
+    EXPECT_EQ(cPatchScene::progressPercent(-0.1f, PM_PATCH_STATE_PATCHING), 0);
+    EXPECT_EQ(cPatchScene::progressPercent(0.3f, PM_PATCH_STATE_COMPLETE), 100);
+
+    serve(R"({"ServerState":"off"})", "{}");  // blocked: the session stops after the first step
+    EXPECT_EQ(patch->getProgressPercent(), 0);
+    patch->onCreateSession(false);
+    EXPECT_FLOAT_EQ(patch->getProgressRatio(), 1.0f);
+    EXPECT_EQ(patch->getProgressPercent(), 100);
+}
+
+TEST_F(PatchSceneConfig, AFirstConnectionRebuildsTheSceneListOnce) {
+    serve(R"({"ServerState":"off"})", "{}");
+    patch->onCreateSession(false);  // neither flag: the kept scenes stay
+    EXPECT_NE(scenes->GetSceneBase(SCENE_LOGIN), nullptr);
+    patch->setFirstConnect(true);
+    patch->onCreateSession(false);
+    EXPECT_FALSE(patch->getFirstConnect());
+    EXPECT_EQ(scenes->GetSceneBase(SCENE_LOGIN), nullptr);  // removed; no factory builds it here
+    EXPECT_NE(scenes->GetSceneBase(SCENE_PATCH), nullptr);
 }
 
 TEST_F(PatchSceneConfig, TheNoticePageDefersTheLoginSceneUntilItCloses) {

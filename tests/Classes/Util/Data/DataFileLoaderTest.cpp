@@ -140,6 +140,23 @@ TEST_F(DataFileLoaderTest, AppendingLoaderAddsEveryCallAndFailsOnAMissingFile) {
     EXPECT_EQ(vec.size(), 4u);
 }
 
+TEST_F(DataFileLoaderTest, NegativeAndEnumerationKeysLoadWhereTheirTypeHoldsThem) {
+    // Keys are measured by the key type's own range: negative int keys and enumeration keys fit.
+    root.putRecords<Row>("Data/keys.dat", {{-3, 1}, {5, 2}});
+    std::map<int, Row> ints;
+    EXPECT_TRUE(LoadExcelDataToMap(&ints, "Data/keys.dat"));
+    EXPECT_EQ(ints.size(), 2u);
+    enum Kind : int32_t { KIND_NONE = 0 };
+    std::map<Kind, Row> kinds;
+    EXPECT_TRUE(LoadExcelDataToMap(&kinds, "Data/keys.dat"));
+    EXPECT_EQ(kinds.at(static_cast<Kind>(5)).value, 2);
+    std::map<uint32_t, Row> unsignedKeys;
+    EXPECT_FALSE(LoadExcelDataToMap(&unsignedKeys, "Data/keys.dat"));
+    EXPECT_TRUE(datafile::keyFits<int>(INT32_MIN));
+    EXPECT_FALSE(datafile::keyFits<int>(static_cast<int64_t>(INT32_MAX) + 1));
+    EXPECT_FALSE(datafile::keyFits<Kind>(static_cast<int64_t>(INT32_MIN) - 1));
+}
+
 TEST(DataFileArithmetic, SaturatingHelpersNeverWrap) {
     EXPECT_EQ(datafile::mulAddSaturated(40000000, 60, 86400), 2400086400LL);
     EXPECT_EQ(datafile::mulAddSaturated(INT64_MAX / 2, 60, 0), INT64_MAX);
