@@ -50,7 +50,10 @@ public:
     float getOriginalFontSize() const { return m_oriFontSize; }
     void setTextColor(const engine::Color4B& color) override;
     void setVisible(bool visible) override;
-    void SetEnableAutoLineAdd(bool on) { m_bEnableAutoLineAdd = on; setDirtyZqFontRenderState(); }
+    void SetEnableAutoLineAdd(bool on) {
+        m_bEnableAutoLineAdd = on;
+        markDirty();
+    }
     bool GetEnableAutoLineAdd() const { return m_bEnableAutoLineAdd; }
     void SetVerticalGapAlign(bool on) { m_bVerticalGapAlign = on; }
     bool IsVerticalGapAlign() const { return m_bVerticalGapAlign; }

@@ -4,6 +4,10 @@
 #include "Scene/SceneID.h"
 #include "engine/Layer.h"
 
+namespace engine {
+class Node;
+}
+
 class cSceneBase : public engine::Layer {
 public:
     static constexpr int kLayerTag = 5000;
@@ -22,6 +26,9 @@ public:
     virtual void OnDisconnect() {}
     virtual void OnReconnectBeforeProcess() {}
     virtual void OnReconnectAfterProcess() {}
+    // Around a reconnect: the popup manager's repairs of open popups.
+    static void ReconnectBeforeProcess();
+    static void ReconnectAfterProcess();
     virtual void LuaOnLobbyFinished() {}
     virtual void updateWebView() {}
     virtual void closeWebView() {}
@@ -32,6 +39,11 @@ public:
         (void)size;
     }
     virtual void endOrderPopup() {}
+    // The lobby's layer now shown (the lobby scene overrides it); null elsewhere.
+    virtual engine::Node* getCurLobbyLayer() const { return nullptr; }
+    // Switches the display effects of every effect view under root on or off; the card
+    // lucky-item popup (tag 92) always keeps playing.
+    static void SetAllChildPlayEffect(engine::Node* root, bool play, bool unused);
     virtual int getReservedCurrency(int) { return 0; }
 
     SCENE getSceneID() const { return m_sceneID; }

@@ -4,8 +4,13 @@
 
 #include "Net/Client/cNet.h"
 #include "Net/NetProtocol.h"
+#include "RenderBridge/CCZqUILayer.h"
+#include "Scene/Lobby/cIndicatorPopup.h"
 #include "Scene/cSceneBase.h"
+#include "Util/GlobalTags.h"
 #include "Util/cPopUpManager.h"
+#include "engine/ActionInstant.h"
+#include "engine/ActionInterval.h"
 #include "engine/IMEDispatcher.h"
 #include "engine/Log.h"
 
@@ -49,10 +54,15 @@ cSceneBase* cSceneManager::getCurScene() const { return GetSceneBase(m_curSceneI
 void cSceneManager::ChangeScene(SCENE id, const std::function<void()>& onDone) {
     BluetoothInterface::getInstance()->closePopups();
     BuildIndicator(true);
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    popups->endPopup();
     if (cSceneBase* old = getCurScene()) old->OnEndScene();
     m_prevSceneID = m_curSceneID;
     m_curSceneID = id;
     if (cSceneBase* now = getCurScene()) now->OnStartScene();
+    popups->startPopup();
+    popups->removeInstantPopupByTag(tagPOPMGR_instant_cGotoShopPopUp);
+    popups->checkSafetyComposeRemainList();
     BuildIndicator(false);
     if (onDone) onDone();
 }
@@ -87,19 +97,21 @@ void cSceneManager::RecvPacketProcess(char* data, int id, int size) {
 }
 
 void cSceneManager::BuildIndicator(bool show) {
+    if (!getCurScene()) return;
     cPopUpManager* popups = cPopUpManager::sharedClass();
-    if (popups->getIsInstantPopupByTag(kMatchIndicatorTag)) return;
-    if (!show) {
+    if (dynamic_cast<cMatchIndicatorPopup*>(popups->getInstantPopupByTag(kMatchIndicatorTag))) return;
+    if (!show || popups->getInstantPopupByTag(kDisconnectNoticeTag)) {
         popups->removeInstantPopupByTag(kIndicatorTag);
         return;
     }
-    if (popups->getIsInstantPopupByTag(kDisconnectNoticeTag)) return;
-    if (popups->getIsInstantPopupByTag(kIndicatorTag)) return;
-    engine::Node* indicator = engine::Node::create();
-    popups->instantPopupCurSceneAddChild(indicator, kIndicatorTag, kIndicatorZOrder, false);
-    // The indicator gives up by itself after 27 s.
-    indicator->scheduleOnce([](float) { cPopUpManager::sharedClass()->removeInstantPopupByTag(kIndicatorTag); },
-                            27.0f, "indicator_timeout");
+    if (dynamic_cast<cIndicatorPopup*>(popups->getInstantPopupByTag(kIndicatorTag))) return;
+    cIndicatorPopup* indicator = cIndicatorPopup::node();
+    if (!indicator || popups->instantPopupCurSceneAddChild(indicator, kIndicatorTag, kIndicatorZOrder, false) == -1)
+        return;
+    // A lost answer never blocks the screen for longer than this.
+    indicator->runAction(engine::Sequence::create(engine::DelayTime::create(kIndicatorTimeout),
+                                                  engine::CallFunc::create(indicator, &CCZqUILayer::destroyUI),
+                                                  nullptr));
 }
 
 void cSceneManager::BuildIndicator(bool show, int tag) {
@@ -109,8 +121,8 @@ void cSceneManager::BuildIndicator(bool show, int tag) {
         scene->removeChildByTag(tag);
         return;
     }
-    if (scene->getChildByTag(tag)) return;
-    scene->addChild(engine::Node::create(), kTaggedIndicatorZOrder, tag);
+    if (dynamic_cast<cIndicatorPopup*>(scene->getChildByTag(tag))) return;
+    if (cIndicatorPopup* indicator = cIndicatorPopup::node()) scene->addChild(indicator, kTaggedIndicatorZOrder, tag);
 }
 
 void cSceneManager::BuildIndicatorPopup(bool show) {
@@ -119,12 +131,16 @@ void cSceneManager::BuildIndicatorPopup(bool show) {
         popups->removeInstantPopupByTag(kMatchIndicatorTag);
         return;
     }
-    if (popups->getIsInstantPopupByTag(kMatchIndicatorTag)) return;
-    engine::Node* indicator = engine::Node::create();
-    popups->instantPopupCurSceneAddChild(indicator, kMatchIndicatorTag, kMatchIndicatorZOrder, false);
-    indicator->scheduleOnce(
-        [](float) { cPopUpManager::sharedClass()->removeInstantPopupByTag(kMatchIndicatorTag); }, 8.0f,
-        "indicator_timeout");
+    if (!dynamic_cast<cMatchIndicatorPopup*>(popups->getInstantPopupByTag(kMatchIndicatorTag))) {
+        cMatchIndicatorPopup* indicator = cMatchIndicatorPopup::node();
+        if (indicator &&
+            popups->instantPopupCurSceneAddChild(indicator, kMatchIndicatorTag, kMatchIndicatorZOrder, false) != -1) {
+            indicator->runAction(engine::Sequence::create(
+                engine::DelayTime::create(kMatchIndicatorTimeout),
+                engine::CallFunc::create(indicator, &CCZqUILayer::destroyUI), nullptr));
+        }
+    }
+    popups->removeInstantPopupByTag(tagPOPMGR_instant_cFriendInvitePopup_cFriendInviteFailedPopup);
 }
 
 void cSceneManager::HideKeyboard() {

@@ -1,6 +1,7 @@
 #pragma once
 // The scene manager: keeps every built scene, knows the current one, fans each received
-// message out to all of them, and owns the wait indicators. (So far a change of scene is
+// message out to all of them, and owns the wait indicators. A change of scene tells the popup
+// manager before the old scene ends and after the new one started. (So far a change of scene is
 // immediate: no transition, no delayed change, no Lua hooks.)
 #include <functional>
 #include <map>
@@ -19,6 +20,8 @@ public:
     static constexpr int kMatchIndicatorZOrder = 1031;
     static constexpr int kDisconnectNoticeTag = 221;
     static constexpr int kTaggedIndicatorZOrder = 0x10000000;
+    static constexpr float kIndicatorTimeout = 27.0f;
+    static constexpr float kMatchIndicatorTimeout = 8.0f;
 
     static cSceneManager* sharedClass();
     static void purgeSharedClass();

@@ -1,44 +1,147 @@
 #pragma once
-// The common message box: a type, two texts looked up by key and a button handler, shown on
-// the current scene. (So far the box is a plain node that carries its texts; its drawn form
-// comes with the UI toolkit.)
+// The one message box of the game: a resizable popup whose layout is chosen by a box type (0 to
+// 25), whose title and body come from the text table and grow the frame to fit, and whose
+// buttons send their command to a target of the caller's choice. The show operations differ
+// only in where the box goes: the current scene at a fixed high z-order, a given parent, the
+// popup manager, or nowhere (the caller adds or queues it).
+//
+// Layouts, buttons, the back key and the generic show operations are in cMessageBox.cpp; the
+// ready-made boxes of particular screens in cMessageBoxReady.cpp.
+#include <cstdint>
 #include <functional>
 #include <string>
 
-#include "engine/Node.h"
+#include "RenderBridge/CCZqResizablePopupEx.h"
+#include "RenderBridge/ZqString.h"
+#include "Util/GlobalTags.h"
+#include "engine/Ref.h"
 
-class cMessageBox : public engine::Node {
+class cMessageBox;
+
+// Lets a caller receive the button commands of a box in an object of its own.
+class MessageBoxCallbackObject : public engine::Ref {
 public:
-    static constexpr int kMessageBoxTag = 0x3000;
+    virtual void OnCommand(engine::Node* sender, void* command) = 0;
+    // The bound box is not retained; the box unbinds itself when it goes.
+    void SetMessageBox(cMessageBox* box) { m_messageBox = box; }
+    cMessageBox* getMessageBox() const { return m_messageBox; }
+    // Closes the bound box with its default close action, when one is bound.
+    void ClosePopup();
 
-    // Shows the box on the current scene and returns it (null without a scene).
-    static cMessageBox* ShowMessageBox(int type, const char* text1, const char* text2,
-                                       const std::function<void()>& onButton = nullptr);
-    // Builds the same box without adding it.
-    static cMessageBox* ShowMessageBoxNotAddChild(int type, const char* text1, const char* text2,
-                                                  const std::function<void()>& onButton = nullptr);
+protected:
+    cMessageBox* m_messageBox = nullptr;
+};
 
-    // The disconnect error box (type 6) with the key's text; its button returns to the intro
-    // scene. Null without a scene.
+class cMessageBox : public CCZqResizablePopupEx {
+public:
+    // Every box's tag; the login-disconnect and tutorial-stop boxes are retagged, which changes
+    // their back key.
+    static constexpr int kMessageBoxTag = kTagMessageBox;
+
+    static cMessageBox* node();
+    ~cMessageBox() override;
+
+    void InitMessageBox(int type);
+    // Button labels from text keys: yes and no for the yes-no types, ok for the ok types.
+    void SetBtnText(const char* yesKey, const char* noKey);
+    void setKeyBackClickedSendCommand(const char* command) { m_backKeyCommand = command ? command : ""; }
+    const std::string& getKeyBackClickedSendCommand() const { return m_backKeyCommand; }
+    // Releases the current object; a new one is retained, bound, and receives the commands.
+    void SetCallBackObject(MessageBoxCallbackObject* object);
+    MessageBoxCallbackObject* getCallBackObject() const { return m_callbackObject; }
+    // The box's own command handler: sound effect 7, then close.
+    void OnCommand(engine::Node* sender, void* command);
+    void onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event) override;
+
+    // Run by the popup manager when the box is destroyed.
+    void setOnDestroyCallback(std::function<void(engine::Node*)> callback) { m_onDestroy = std::move(callback); }
+    void runOnDestroy();
+
+    virtual int getType() const { return m_type; }
+    virtual void setType(int type) { m_type = type; }
+    virtual const std::string& getTargetID() const { return m_targetID; }
+    virtual void setTargetID(const std::string& id) { m_targetID = id; }
+    virtual int getResultType() const { return m_resultType; }
+    virtual void setResultType(int type) { m_resultType = type; }
+    virtual int64_t getScore() const { return m_score; }
+    virtual void setScore(int64_t score) { m_score = score; }
+    virtual const std::string& getImagePath() const { return m_imagePath; }
+    virtual void setImagePath(const std::string& path) { m_imagePath = path; }
+    virtual const std::string& getGiftName() const { return m_giftName; }
+    virtual void setGiftName(const std::string& name) { m_giftName = name; }
+    virtual bool getisMatchsceneChange() const { return m_isMatchSceneChange; }
+    virtual void setisMatchsceneChange(bool change) { m_isMatchSceneChange = change; }
+
+    // The texts the box was given, also when its layout has no control to show them.
+    const std::string& getBodyText() const { return m_bodyText; }
+    const std::string& getTitleText() const { return m_titleText; }
+
+    // ---- generic show operations; a null target keeps the box's own handler ----
+    static cMessageBox* ShowMessageBox(int type, const char* bodyKey, const char* titleKey,
+                                       const CommandCallback& callback = CommandCallback());
+    static cMessageBox* ShowMessageBox(int type, const char* bodyKey, const char* titleKey, engine::Node* parent,
+                                       const CommandCallback& callback);
+    static cMessageBox* ShowMessageBoxNotAddChild(int type, const char* bodyKey, const char* titleKey,
+                                                  const CommandCallback& callback = CommandCallback());
+    static cMessageBox* ShowZqStringMessageBoxNotAddChild(int type, const ZqString& body, const ZqString& title,
+                                                          const CommandCallback& callback = CommandCallback());
+    static cMessageBox* ShowMessageBoxForPopupManager(int type, const char* bodyKey, const char* titleKey,
+                                                      const CommandCallback& callback = CommandCallback());
+    static cMessageBox* ShowMessageBoxForPopupManagerTag(int type, const char* bodyKey, const char* titleKey, int tag,
+                                                         const CommandCallback& callback = CommandCallback());
+    template <class T, class U>
+    static cMessageBox* ShowMessageBox(int type, const char* bodyKey, const char* titleKey, T* target,
+                                       void (U::*fn)(engine::Node*, void*)) {
+        return ShowMessageBox(type, bodyKey, titleKey, target ? CommandCallback(target, fn) : CommandCallback());
+    }
+    template <class T, class U>
+    static cMessageBox* ShowMessageBoxNotAddChild(int type, const char* bodyKey, const char* titleKey, T* target,
+                                                  void (U::*fn)(engine::Node*, void*)) {
+        return ShowMessageBoxNotAddChild(type, bodyKey, titleKey,
+                                         target ? CommandCallback(target, fn) : CommandCallback());
+    }
+
+    // A body key naming a script file runs that script (only a bare file name of the script
+    // folder) instead of showing a box, and answers null.
+    static cMessageBox* ShowMessageBoxError(const char* bodyKey, const char* titleKey);
+    static cMessageBox* ShowMessageBoxErrorNotAddChild(const char* bodyKey, const char* titleKey);
+    // The kick box as instant popup 341; the tag, or -1 when the popup manager refuses.
+    static int ShowKickMessageBox(const char* bodyKey, const char* titleKey);
+
+    // ---- ready-made boxes (cMessageBoxReady.cpp) ----
+    // The disconnect error box (type 6); its ok button returns to the intro scene.
     static cMessageBox* ShowMessageBoxErrorDisconnect(const char* key, int unused = 0);
-
-    // The new-version box: type 1 compulsory, 2 optional. (Its two buttons come with the
-    // message box's own work.)
+    void OnCommandErrorDisconnect(engine::Node* sender, void* command);
+    // The cube inventory is full: queued as order 3 for the scene; yes goes to the cube scene.
+    static cMessageBox* ShowMoveCubeInventory(int scene);
+    void OnCommandMoveCubeInventory(engine::Node* sender, void* command);
+    // The new-version box: type 1 compulsory, 2 optional. (Its own popup comes with the special
+    // message popups' work; until then a box without a layout that carries the kind.)
     static constexpr int kNewVersionType = 0x100;
     static cMessageBox* ShowMessageBoxNewVersion(int type);
     int getNewVersionType() const { return m_newVersionType; }
 
-    int getType() const { return m_type; }
-    const std::string& getText1() const { return m_text1; }
-    const std::string& getText2() const { return m_text2; }
-    // The button: runs the handler, then closes the box.
-    void pressButton();
-
-private:
+protected:
     cMessageBox() = default;
+    // Puts the texts into the layout (frame grown to fit) and installs the command target.
+    void applyTexts(const std::string& body, const std::string* title, const CommandCallback& callback);
+    static cMessageBox* build(int type, const std::string& body, const std::string* title,
+                              const CommandCallback& callback);
+    static cMessageBox* buildFromKeys(int type, const char* bodyKey, const char* titleKey,
+                                      const CommandCallback& callback);
+    void setLabel(const char* control, const char* key);
+
     int m_type = 0;
+    std::string m_targetID;
+    int m_resultType = 0;
+    int64_t m_score = 0;
+    std::string m_imagePath;
+    std::string m_giftName;
+    bool m_isMatchSceneChange = false;
+    std::string m_backKeyCommand;
+    MessageBoxCallbackObject* m_callbackObject = nullptr;  // retained
+    std::function<void(engine::Node*)> m_onDestroy;
+    std::string m_bodyText;
+    std::string m_titleText;
     int m_newVersionType = 0;
-    std::string m_text1;
-    std::string m_text2;
-    std::function<void()> m_onButton;
 };

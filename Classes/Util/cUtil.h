@@ -47,4 +47,11 @@ public:
     // "Blue", "Yellow", "Green", "Pink", "Skyblue" for 1 to 5, else "Red".
     static ZqString getPlayerColorStr(int colour);
     static XOVERRIDETRACKINFO* getPlayerColorTrack(CCZqSprite* sprite, const char* trackName, int trackIndex);
+
+    // --- day marks of the offers (cUtilTime.cpp) ---
+    // True when more days than option 64 of the selected seed type have passed since the last
+    // purchase; false without the player's record.
+    static bool checkRebuyDate();
+    // Whether the diamond discount offer is due now (the two flags are not used).
+    static bool isShowEventPopupForDiamond(bool unused1, bool unused2);
 };

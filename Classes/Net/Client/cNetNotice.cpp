@@ -128,16 +128,13 @@ void cNet::ShowMessageBoxDisconnect(int type, int code, const std::string& messa
     notice->setBody(texts.body);
     notice->setCloseActionType(1);
     notice->setBehaviourFlags(false, false, true, true);
-    notice->setOnClosePopupTarget([this](engine::Node* node) { OnCloseDisconnectPopup(node); });
+    notice->setOnClosePopupTarget(this, &cNet::OnCloseDisconnectPopup);
 }
 
 void cNet::OnCloseDisconnectPopup(engine::Node* node) {
+    // The notice closes itself with its own animation; it stops counting as shown at once.
     cPopUpManager* popups = cPopUpManager::sharedClass();
-    if (node && popups->getInstantPopupByTag(kDisconnectNoticeTag) == node) {
-        node->retain();
-        popups->removeInstantPopupByTag(kDisconnectNoticeTag);
-        node->autorelease();
-    }
+    if (node && popups->getInstantPopupByTag(kDisconnectNoticeTag) == node) popups->eraseInstantPopup(node);
     cSceneManager* scenes = cSceneManager::sharedClass();
     cGlobal* global = cGlobal::sharedClass();
     SCENE s = scenes->getCurSceneID();

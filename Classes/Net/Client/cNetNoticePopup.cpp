@@ -1,56 +1,46 @@
 #include "Net/Client/cNetNoticePopup.h"
 
+#include "RenderBridge/CCZqFont.h"
 
-bool cNetNoticePopup::initWith(const char* file, const char* scene, int openAction) {
-    if (!file || !scene || !*file || !*scene || !init()) return false;
-    m_file = file;
-    m_scene = scene;
-    m_openAction = openAction;
-    return true;
-}
-
-cNetNoticePopup* cNetNoticePopup::simplePopup(const char* file, const char* scene, int openAction) {
-    cNetNoticePopup* popup = new cNetNoticePopup;
-    if (!popup->initWith(file, scene, openAction)) {
+template <class T>
+T* cNetNoticePopup::make(const char* file, const char* scene, int openAction, bool backColor) {
+    if (!file || !scene || !*file || !*scene) return nullptr;
+    T* popup = new T();
+    if (!popup->initWithMultiSceneOfFile(file, scene, backColor, static_cast<ePopupOpenActionType>(openAction))) {
         delete popup;
         return nullptr;
     }
+    static_cast<cNetNoticePopup*>(popup)->m_scene = scene;
     popup->autorelease();
     return popup;
+}
+
+cNetNoticePopup* cNetNoticePopup::simplePopup(const char* file, const char* scene, int openAction, bool backColor) {
+    return make<cNetNoticePopup>(file, scene, openAction, backColor);
 }
 
 CCMessageZqPopupEx* CCMessageZqPopupEx::simplePopup(const char* file, const char* scene, int openAction) {
-    CCMessageZqPopupEx* popup = new CCMessageZqPopupEx;
-    if (!popup->initWith(file, scene, openAction)) {
-        delete popup;
-        return nullptr;
-    }
-    popup->autorelease();
-    return popup;
+    return make<CCMessageZqPopupEx>(file, scene, openAction, true);
 }
 
 CLownetworkZqPopupEx* CLownetworkZqPopupEx::simplePopup(const char* file, const char* scene, int openAction) {
-    CLownetworkZqPopupEx* popup = new CLownetworkZqPopupEx;
-    if (!popup->initWith(file, scene, openAction)) {
-        delete popup;
-        return nullptr;
-    }
-    popup->autorelease();
+    CLownetworkZqPopupEx* popup = make<CLownetworkZqPopupEx>(file, scene, openAction, false);
+    if (popup) popup->adjustUINodeToPivot(true);
     return popup;
 }
 
-void cNetNoticePopup::setBehaviourFlags(bool inside, bool outside, bool backKey, bool modal) {
-    m_flags[0] = inside;
-    m_flags[1] = outside;
-    m_flags[2] = backKey;
-    m_flags[3] = modal;
+void cNetNoticePopup::setTitle(const std::string& text) {
+    m_title = text;
+    if (CCZqFont* label = getControlAsCCZqFont("<text>notice1")) label->setText(text.c_str());
 }
 
-void cNetNoticePopup::closePopup() {
-    if (m_bClosed) return;
-    m_bClosed = true;
-    retain();
-    if (m_onClose) m_onClose(this);
-    if (getParent()) removeFromParentAndCleanup(true);
-    release();
+void cNetNoticePopup::setBody(const std::string& text) {
+    m_body = text;
+    if (CCZqFont* label = getControlAsCCZqFont("<text>notice2")) label->setText(text.c_str());
+}
+
+void cNetNoticePopup::setBehaviourFlags(bool inside, bool outside, bool backKey, bool modal) {
+    enableAutoCloseByTouch(inside, outside);
+    setIsKeypad_closePopupEnabled(backKey);
+    preventTouchOutside(modal);
 }

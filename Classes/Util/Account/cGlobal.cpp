@@ -30,6 +30,24 @@ std::function<bool(int)> cGlobal::s_ingameFlag;
 std::function<void()> cGlobal::s_onRgnLoadFailed;
 
 namespace {
+// The button of the failed board-table box, while the login scene shows it.
+class RgnLoadFailedCommand : public MessageBoxCallbackObject {
+public:
+    explicit RgnLoadFailedCommand(std::function<void()> onButton) : m_onButton(std::move(onButton)) {}
+    void OnCommand(engine::Node*, void*) override {
+        retain();  // closing may release the box and with it this object
+        std::function<void()> onButton = m_onButton;
+        ClosePopup();
+        if (onButton) onButton();
+        release();
+    }
+
+private:
+    std::function<void()> m_onButton;
+};
+}  // namespace
+
+namespace {
 cGlobal* tagcGlobal = nullptr;
 
 template <typename Map>
@@ -125,6 +143,7 @@ void cGlobal::releaseEntries() {
     releaseMap(m_mailBoxList);
     releaseVector(m_gameHistory);
     releaseVector(m_prevSceneList);
+    m_safeComposeResults.clear();
 }
 
 void cGlobal::Init() {
@@ -263,8 +282,17 @@ void cGlobal::LoadRgnInfo() {
     char text[512];
     std::snprintf(text, sizeof text, "Error : %s", error);
     engine::logError("cGlobal::LoadRgnInfo: %s", text);
-    std::function<void()> onButton;
-    if (cSceneManager::sharedClass()->getCurSceneID() == SCENE_LOGIN) onButton = s_onRgnLoadFailed;
-    cMessageBox::ShowMessageBox(0, text, "LoadRgnInfoError", onButton);
+    cMessageBox* box = cMessageBox::ShowMessageBox(0, text, "LoadRgnInfoError");
+    if (box && cSceneManager::sharedClass()->getCurSceneID() == SCENE_LOGIN && s_onRgnLoadFailed) {
+        auto* handler = new RgnLoadFailedCommand(s_onRgnLoadFailed);
+        box->SetCallBackObject(handler);
+        handler->release();
+    }
     ClearRgnInfo();
+}
+
+void cGlobal::AddPrevScene(int scene, int data) {
+    for (const cPrevSceneInfo* info : m_prevSceneList)
+        if (info->getScene() == scene && info->getData() == data) return;
+    m_prevSceneList.push_back(new cPrevSceneInfo(scene, data));
 }

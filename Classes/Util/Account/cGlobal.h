@@ -88,6 +88,10 @@ public:
     std::map<int64_t, cReceiveSocialPointInfo*>* getReceiveSPList() { return &m_receiveSPList; }
     std::map<int64_t, cMailBoxInfo*>* getMailBoxList() { return &m_mailBoxList; }
     std::vector<cPrevSceneInfo*>* getPrevSceneList() { return &m_prevSceneList; }
+    // Appends (scene, data) to the scenes to come back to, unless that exact pair is listed.
+    void AddPrevScene(int scene, int data);
+    // The card unique ids of safe-compose results not yet seen (the compose layer takes them).
+    std::vector<int64_t>* getSafeComposeResultList() { return &m_safeComposeResults; }
     std::vector<cGameResultHistoryInfo*>* getGameHistory() { return &m_gameHistory; }
     // Set while a losing-streak or buff offer asks for an automatic match (no indicator then).
     bool m_bIsAutoMatchFromLosingStreak = false;
@@ -186,6 +190,7 @@ private:
     std::map<int64_t, cReceiveSocialPointInfo*> m_receiveSPList;
     std::map<int64_t, cMailBoxInfo*> m_mailBoxList;
     std::vector<cPrevSceneInfo*> m_prevSceneList;
+    std::vector<int64_t> m_safeComposeResults;
     std::vector<cGameResultHistoryInfo*> m_gameHistory;
     std::string m_mapInfoSceneSingle;
     std::string m_mapInfoSceneHuman;

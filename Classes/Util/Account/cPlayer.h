@@ -44,6 +44,13 @@ public:
     USERINFO* GetUserInfo() { return &m_UserInfo; }
     const USERINFO* GetUserInfo() const { return &m_UserInfo; }
 
+    // The purchase record kept beside the account block (no field of it carries them): purchases
+    // made and the time of the last one (seconds).
+    int32_t getIAPRecordCount() const { return m_IAPRecordCount; }
+    void setIAPRecordCount(int32_t count) { m_IAPRecordCount = count; }
+    int64_t getIAPRecordLastDate() const { return m_IAPRecordLastDate; }
+    void setIAPRecordLastDate(int64_t seconds) { m_IAPRecordLastDate = seconds; }
+
     // --- match state ---
     void SetPlayerNum(int n) { m_nServerPlayerNum = n; }
     int GetPlayerNum() const { return m_nServerPlayerNum; }
@@ -97,6 +104,8 @@ public:
     static std::function<int()> s_ownedSkillCount;
 
 private:
+    int32_t m_IAPRecordCount = 0;
+    int64_t m_IAPRecordLastDate = 0;
     bool m_bHudUpdate = true;
     int m_nVipPeriodItem = 0;
     int64_t m_nVipPeriodItemExpireTime = 0;

@@ -9,6 +9,9 @@ public:
 
     void Init();
     void LoadBuffInfo();
+    // Re-checks the account buff states (so far it only counts the checks asked for).
+    void CheckBuffState() { ++m_checkBuffStateCount; }
+    int getCheckBuffStateCount() const { return m_checkBuffStateCount; }
     int getInitStamp() const { return m_initStamp; }
     int getLoadBuffInfoStamp() const { return m_loadStamp; }
 
@@ -16,4 +19,5 @@ private:
     cBuffSystemManager() = default;
     int m_initStamp = 0;
     int m_loadStamp = 0;
+    int m_checkBuffStateCount = 0;
 };

@@ -8,6 +8,13 @@ public:
 
     void Init(int mode);
     int getInitCount() const { return m_initCount; }
+    // Updates the mission system (so far it only counts the updates asked for).
+    void updateMissionSystem(bool force) {
+        ++m_updateCount;
+        m_lastUpdateForced = force;
+    }
+    int getUpdateMissionSystemCount() const { return m_updateCount; }
+    bool getLastUpdateForced() const { return m_lastUpdateForced; }
     // The InitOrder number of the last Init, 0 before the first.
     int getInitStamp() const { return m_initStamp; }
     int getInitMode() const { return m_initMode; }
@@ -17,4 +24,6 @@ private:
     int m_initCount = 0;
     int m_initStamp = 0;
     int m_initMode = 0;
+    int m_updateCount = 0;
+    bool m_lastUpdateForced = false;
 };

@@ -237,11 +237,11 @@ TEST_F(MasterRequests, AnOverlongIdShowsTheDisconnectBoxAndClosesTheMaster) {
         dynamic_cast<cMessageBox*>(scenes->getCurScene()->getChildByTag(cMessageBox::kMessageBoxTag));
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->getType(), 6);
-    EXPECT_EQ(box->getText1(), "gs1203");
+    EXPECT_EQ(box->getBodyText(), "gs1203");
     EXPECT_TRUE(peer.WaitClientClosed());
     EXPECT_EQ(peerCount(1501), 0);
     // The box's button returns to the intro.
-    box->pressButton();
+    ASSERT_TRUE(box->sendCommand("<btn>okBtn"));
     frame();
     EXPECT_EQ(scenes->getCurSceneID(), SCENE_INTRO);
 }

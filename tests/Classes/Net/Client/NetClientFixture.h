@@ -22,6 +22,7 @@
 #include "Util/cStringTable.h"
 #include "Util/cTutorialManager.h"
 #include "ZqSystem.h"
+#include "zqrender/ZqFileUtils.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "support/WallGuard.h"
@@ -75,6 +76,9 @@ protected:
     void SetUp() override {
         resetSingletons();
         engine::Director::getInstance();
+        // The notices, indicators and message boxes are built from the popup layouts here.
+        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/popups");
+        ZqFileUtils::ClearSearchPath();
         zqSetNetworkStatus(ZQ_NETWORK_WIFI);
         // Every key reads as itself in brackets so that tests can see which text was chosen.
         std::map<std::string, std::string> texts;
@@ -101,6 +105,8 @@ protected:
         peer.Stop();
         resetSingletons();
         engine::Director::destroyInstance();
+        ZqFileUtils::RemoveAllSearchPaths();
+        ZqFileUtils::ClearSearchPath();
     }
 
     RecordingScene* scene(SCENE id) { return static_cast<RecordingScene*>(scenes->GetSceneBase(id)); }

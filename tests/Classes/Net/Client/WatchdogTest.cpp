@@ -1,4 +1,5 @@
 #include "NetClientFixture.h"
+#include "Scene/Lobby/cIndicatorPopup.h"
 
 namespace netclient {
 namespace {
@@ -235,6 +236,41 @@ TEST_F(ReplyTimeout, IndicatorsFollowTheRequestAndAnswerIds) {
     EXPECT_NE(lobby->getChildByTag(790), nullptr);
     net->HideIndicator(8267);
     EXPECT_EQ(lobby->getChildByTag(790), nullptr);
+}
+
+TEST_F(NetClient, TheWaitIndicatorIsOnePopupThatGivesUpAfter27Seconds) {
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    scenes->BuildIndicator(true);
+    engine::Node* first = popups->getInstantPopupByTag(218);
+    ASSERT_NE(dynamic_cast<cIndicatorPopup*>(first), nullptr);
+    EXPECT_EQ(first->getLocalZOrder(), 1033);
+    scenes->BuildIndicator(true);
+    EXPECT_EQ(popups->getInstantPopupByTag(218), first);
+    for (int i = 0; i < 26; ++i) frame(1.0f);
+    EXPECT_EQ(popups->getInstantPopupByTag(218), first);
+    // The first frame starts the delay's clock, so 27 s have passed after one frame more.
+    frame(1.0f);
+    frame(1.0f);
+    frame(0.1f);
+    EXPECT_FALSE(popups->getIsInstantPopupByTag(218));
+    // While the match search shows, no wait indicator is shown or hidden.
+    scenes->BuildIndicatorPopup(true);
+    ASSERT_NE(dynamic_cast<cMatchIndicatorPopup*>(popups->getInstantPopupByTag(518)), nullptr);
+    scenes->BuildIndicator(true);
+    EXPECT_FALSE(popups->getIsInstantPopupByTag(218));
+    for (int i = 0; i < 8; ++i) frame(1.0f);
+    EXPECT_TRUE(popups->getIsInstantPopupByTag(518));
+    frame(1.0f);
+    frame(0.1f);
+    EXPECT_FALSE(popups->getIsInstantPopupByTag(518));
+    // The layer form: a child of the scene under its own tag, kept when it is there already.
+    scenes->BuildIndicator(true, 4000);
+    engine::Node* tagged = scenes->getCurScene()->getChildByTag(4000);
+    ASSERT_NE(dynamic_cast<cIndicatorPopup*>(tagged), nullptr);
+    scenes->BuildIndicator(true, 4000);
+    EXPECT_EQ(scenes->getCurScene()->getChildByTag(4000), tagged);
+    scenes->BuildIndicator(false, 4000);
+    EXPECT_EQ(scenes->getCurScene()->getChildByTag(4000), nullptr);
 }
 
 }  // namespace

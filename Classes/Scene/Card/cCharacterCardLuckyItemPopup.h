@@ -1,0 +1,36 @@
+#pragma once
+// The card and lucky-item popup. So far what a reconnect asks of it: its card-list state (4 = a
+// card illustration is open), the illustration's dictionary number, and showing a dictionary
+// record's illustration again. Its lists come with the cards' own work.
+#include "RenderBridge/CCZqPopupEx.h"
+#include "Util/Data/InterfaceTableRecords.h"
+
+class cCharacterCardLuckyItemPopup : public CCZqPopupEx {
+public:
+    static constexpr int kStateIllustration = 4;
+
+    static cCharacterCardLuckyItemPopup* node() {
+        auto* popup = new cCharacterCardLuckyItemPopup();
+        if (!popup->init()) {
+            delete popup;
+            return nullptr;
+        }
+        popup->autorelease();
+        return popup;
+    }
+    int getCardListState() const { return m_cardListState; }
+    void setCardListState(int state) { m_cardListState = state; }
+    int getCardIllustNumber() const { return m_illustNumber; }
+    void setCardIllustNumber(int number) { m_illustNumber = number; }
+    // Shows the illustration of the record: its book key becomes the one shown.
+    void ShowCharacterCardIllust(const _CardDictionary* card) {
+        if (card) m_shownBookKey = card->bookKey;
+    }
+    int getShownIllustBookKey() const { return m_shownBookKey; }
+
+protected:
+    cCharacterCardLuckyItemPopup() = default;
+    int m_cardListState = 0;
+    int m_illustNumber = -1;
+    int m_shownBookKey = -1;
+};

@@ -1,0 +1,23 @@
+#include "Scene/LuckyItem/cLuckyItemInvenScene.h"
+
+#include "Scene/LuckyItem/cLuckyItemEnchantLayer.h"
+
+cLuckyItemInvenScene* cLuckyItemInvenScene::create() {
+    auto* scene = new cLuckyItemInvenScene();
+    if (!scene->init()) {
+        delete scene;
+        return nullptr;
+    }
+    scene->autorelease();
+    return scene;
+}
+
+cLuckyItemInvenScene::~cLuckyItemInvenScene() {
+    if (m_enchantLayer) m_enchantLayer->release();
+}
+
+void cLuckyItemInvenScene::setLuckyItemEnchantLayer(cLuckyItemEnchantLayer* layer) {
+    if (layer) layer->retain();
+    if (m_enchantLayer) m_enchantLayer->release();
+    m_enchantLayer = layer;
+}

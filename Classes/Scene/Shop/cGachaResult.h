@@ -1,0 +1,32 @@
+#pragma once
+// The gacha result popup. So far what a reconnect asks of it: playing its lucky-mileage gauge
+// again (automatic or ordinary), which it counts; nothing without its gauge layer. The result
+// screen comes with the shop's own work.
+#include "RenderBridge/CCZqPopupEx.h"
+
+class cGachaResult : public CCZqPopupEx {
+public:
+    static cGachaResult* node() {
+        auto* popup = new cGachaResult();
+        if (!popup->init()) {
+            delete popup;
+            return nullptr;
+        }
+        popup->autorelease();
+        return popup;
+    }
+    void setHasMileageGauge(bool has) { m_hasGauge = has; }
+    void PlayLuckyMileageGauge(bool autoPlay) {
+        if (!m_hasGauge) return;
+        ++m_gaugePlays;
+        m_lastAutoPlay = autoPlay;
+    }
+    int getGaugePlayCount() const { return m_gaugePlays; }
+    bool getLastGaugeAutoPlay() const { return m_lastAutoPlay; }
+
+protected:
+    cGachaResult() = default;
+    bool m_hasGauge = false;
+    int m_gaugePlays = 0;
+    bool m_lastAutoPlay = false;
+};

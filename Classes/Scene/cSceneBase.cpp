@@ -1,0 +1,16 @@
+#include "Scene/cSceneBase.h"
+
+#include "Scene/cPlayEffectView.h"
+#include "Util/GlobalTags.h"
+#include "Util/cPopUpManager.h"
+
+void cSceneBase::SetAllChildPlayEffect(engine::Node* root, bool play, bool unused) {
+    if (!root) return;
+    if (root->getTag() == tagPOPMGR_instant_cCharacterCardLuckyItemPopup) play = true;
+    if (auto* view = dynamic_cast<cPlayEffectView*>(root)) view->setPlayEffect(play);
+    for (engine::Node* child : root->getChildren()) SetAllChildPlayEffect(child, play, unused);
+}
+
+void cSceneBase::ReconnectBeforeProcess() { cPopUpManager::sharedClass()->OnReconnectBeforeProcess(); }
+
+void cSceneBase::ReconnectAfterProcess() { cPopUpManager::sharedClass()->OnReconnectAfterProcess(); }

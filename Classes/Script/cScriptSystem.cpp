@@ -1,0 +1,3 @@
+#include "Script/cScriptSystem.h"
+
+cScriptSystem* g_pScriptSystem = nullptr;

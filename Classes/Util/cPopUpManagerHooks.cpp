@@ -1,0 +1,136 @@
+// The popup manager's hooks that other parts call: event offers when a room opens, unseen
+// safe-compose results after a scene change, a lost connection, and the repairs around a
+// reconnect.
+#include <map>
+
+#include "Scene/Card/cCharacterCardLuckyItemPopup.h"
+#include "Scene/Event/cEventPopupEx.h"
+#include "Scene/LuckyItem/CLuckyItemEnhanceEffects.h"
+#include "Scene/LuckyItem/cLuckyItemEnchantLayer.h"
+#include "Scene/LuckyItem/cLuckyItemInvenScene.h"
+#include "Scene/Mail/cMailBoxPopup.h"
+#include "Scene/cSceneBase.h"
+#include "Scene/Shop/cGachaResult.h"
+#include "Scene/cSceneManager.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/Data/cDataFileManager.h"
+#include "Util/GlobalTags.h"
+#include "Util/cMessageBox.h"
+#include "Util/cPopUpManager.h"
+#include "Util/cUtil.h"
+
+void cPopUpManager::checkShowEventPopup(int scene) {
+    cGlobal* global = cGlobal::sharedClass();
+    if (!global) return;
+    if (global->getNeedShowEventPopup()) {
+        bool queued = false;
+        if (global->getIsLogin() && cUtil::isShowEventPopupForDiamond(false, false)) {
+            if (cEventPopupEx* offer = cEventPopupEx::node()) {
+                offer->showPopup(1);
+                insertOrderPopup(offer, popup_order_discount_dia, scene, false, true);
+                queued = true;
+            }
+        }
+        // The event-store offer (kind 0) needs the owned events and the event store of the
+        // inventory, which it does not hold yet; without them the offer is never due.
+        global->setNeedShowEventPopup(false);
+        if (!queued) {
+            removeByOrderAndScene(popup_order_discount_dia, scene);
+            removeByOrderAndScene(popup_order_discount_dice, scene);
+        }
+    }
+    if (global->getShowCubeInventoryFull()) {
+        cMessageBox::ShowMoveCubeInventory(scene);
+        global->setShowCubeInventoryFull(false);
+    }
+}
+
+void cPopUpManager::checkSafetyComposeRemainList() {
+    switch (curSceneID()) {
+    case SCENE_INTRO:
+    case SCENE_PATCH:
+    case SCENE_LOGIN:
+    case SCENE_CHARCREATE:
+    case SCENE_INGAMELOADING:
+    case SCENE_INVENTORY:
+    case SCENE_RECONNECT:
+        return;
+    default:
+        break;
+    }
+    cGlobal* global = cGlobal::sharedClass();
+    if (!global) return;
+    if (global->getSafeComposeResultList()->empty() && !global->getSafeComposeResultPending()) return;
+    if (getNotShowPopupCountByOrder(popup_order_remain_safety_compose) > 0) return;
+    cMessageBox* box =
+        cMessageBox::ShowMessageBoxNotAddChild(6, "s5573", "", this, &cPopUpManager::callbackRemainSafetyCompose);
+    if (!box) return;
+    box->SetBtnText("s5574", nullptr);
+    insertOrderPopup(box, popup_order_remain_safety_compose, -1, false, true);
+}
+
+void cPopUpManager::callbackRemainSafetyCompose(engine::Node*, void*) {
+    cGlobal* global = cGlobal::sharedClass();
+    if (curSceneID() == SCENE_ROOM) {
+        global->AddPrevScene(SCENE_ROOM, 0);
+        global->setIsRoomMove(true);
+    }
+    global->setSafeComposeRemain(true);
+    // The card scene opens its compose tab on the result once it exists (its own work).
+    cSceneManager::sharedClass()->ChangeScene(SCENE_INVENTORY);
+}
+
+void cPopUpManager::onDisconnect() {
+    removeAllOrderPopup();
+    for (int tag : {tagPOPMGR_instant_cFriendInvitePopup_cFriendInviteFailedPopup, tagPOPMGR_instant_cShopPopUp,
+                    tagSHOP_CCZqPopupEx_PackagePopup, tagPOPMGR_instant_cPuzzleMixPossibilityPopUp,
+                    tagPOPMGR_instant_cGiftBoxOpenEffect, tagPOPMGR_instant_cShopPopUp_SHOP_POPUP_TYPE_GIFTACCEPT,
+                    tagPOPMGR_instant_cFriendGiftPopUp, tagPOPMGR_instant_cBuffGetPopup,
+                    tagPOPMGR_instant_cTreasureItemSelectPopup, tagPOPMGR_instant_cTreasureCardSelect,
+                    tagPOPMGR_instant_cTreasureCanNotEnterPopupEx, tagPOPMGR_instant_cTreasureStageAnimationLayer,
+                    tagPOPMGR_instant_cMessageBox_Treasure_Revive_Confirm_Popup, tagItemShopWebViewPopup})
+        removeInstantPopupByTag(tag);
+    if (auto* mailbox = dynamic_cast<cMailBoxPopup*>(getInstantPopupByTag(tagPOPMGR_instant_cMailBoxPopup))) {
+        mailbox->RemoveAllGiftInfoScene();
+        return;
+    }
+    if (auto* mailbox = dynamic_cast<cMailBoxPopup*>(getChildByOrder(popup_order_lobby_mailbox_popup)))
+        mailbox->RemoveAllGiftInfoScene();
+}
+
+void cPopUpManager::OnReconnectBeforeProcess() {
+    auto* inventory = dynamic_cast<cLuckyItemInvenScene*>(curScene());
+    cLuckyItemEnchantLayer* enchant = inventory ? inventory->getLuckyItemEnchantLayer() : nullptr;
+    bool skipped =
+        dynamic_cast<CLuckyItemMultiEnhanceResulPopup*>(
+            getInstantPopupByTag(tagPOPMGR_instant_CLuckyItemMultiEnhanceResulPopup)) != nullptr;
+    if (enchant && getIsInstantPopupByTag(tagPOPMGR_instant_cLuckyItemEnchantLayer_MAX_ENCHANT_EVENT_RIGHT_EFFECT)) {
+        enchant->MaxEnchantEventEffectRightMoveSkip();
+        skipped = true;
+    }
+    if (enchant && getIsInstantPopupByTag(tagPOPMGR_instant_cLuckyItemEnchantLayer_MAX_ENCHANT_EVENT_LEFT_EFFECT)) {
+        enchant->MaxEnchantEventEffectLeftMoveSkip();
+        skipped = true;
+    }
+    if (auto* effect = dynamic_cast<CLuckyItemMultiExpansionEnhanceEffect*>(
+            getInstantPopupByTag(tagPOPMGR_instant_CLuckyItemMultiExpansionEnhanceEffect))) {
+        effect->SkipEffect();
+        skipped = true;
+    }
+    bool skippedEnhance = false;
+    if (auto* effect = dynamic_cast<CLuckyItemMultiEnhanceEffect*>(
+            getInstantPopupByTag(tagPOPMGR_instant_CLuckyItemMultiEnhanceEffect)))
+        skippedEnhance = effect->SkipEffect();
+    if ((skipped || skippedEnhance) && enchant) enchant->getPendingEnchantMaterials()->clear();
+}
+
+void cPopUpManager::OnReconnectAfterProcess() {
+    if (auto* gacha = dynamic_cast<cGachaResult*>(getInstantPopupByTag(tagPOPMGR_instant_cGachaResult)))
+        gacha->PlayLuckyMileageGauge(false);
+    auto* cards = dynamic_cast<cCharacterCardLuckyItemPopup*>(
+        getInstantPopupByTag(tagPOPMGR_instant_cCharacterCardLuckyItemPopup));
+    if (!cards || cards->getCardListState() != cCharacterCardLuckyItemPopup::kStateIllustration) return;
+    const std::multimap<int, _CardDictionary> dictionary = cDataFileManager::sharedClass()->getTotalCardDictionary();
+    auto it = dictionary.find(cards->getCardIllustNumber());
+    if (it != dictionary.end()) cards->ShowCharacterCardIllust(&it->second);
+}

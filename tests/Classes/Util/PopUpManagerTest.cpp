@@ -1,0 +1,522 @@
+// The popup manager: the tag-to-scene registry, handed-out tags, the z rule, the order queue
+// stepped in 0.1 s ticks, the scene rules, and the hooks for network loss and scene changes.
+#include "PopupFixture.h"
+
+#include <cstdlib>
+
+#include "Scene/Card/cCharacterCardLuckyItemPopup.h"
+#include "Scene/Event/cEventPopupEx.h"
+#include "Scene/Lobby/cLobbyScene.h"
+#include "Scene/LuckyItem/CLuckyItemEnhanceEffects.h"
+#include "Scene/LuckyItem/cLuckyItemEnchantLayer.h"
+#include "Scene/LuckyItem/cLuckyItemInvenScene.h"
+#include "Scene/Shop/cGachaResult.h"
+#include "Scene/cPlayEffectView.h"
+#include "Util/Account/cPlayer.h"
+#include "Util/CLocalizeManager.h"
+#include "Util/Data/cDataFileManager.h"
+#include "Util/cUtil.h"
+#include "Scene/Mail/cMailBoxPopup.h"
+#include "Util/GlobalTags.h"
+#include "Util/cMessageBox.h"
+
+using namespace popuptest;
+
+namespace {
+
+class PopUpManagerTest : public PopupTest {};
+
+TEST_F(PopUpManagerTest, OnlyPopupsAreTakenAndTheRegistryKeepsNoPointer) {
+    EXPECT_EQ(popups->instantPopupCurSceneAddChild(engine::Node::create(), 300, false), -1);
+    EXPECT_FALSE(popups->getIsInstantPopupByTag(300));
+    popups->insertOrderPopup(engine::Node::create(), 3, -1, false, true);
+    EXPECT_EQ(popups->getOrderPopupCount(), 0);
+    EXPECT_TRUE(logs.contains("not a popup"));
+
+    CCZqPopupEx* p = popup();
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(popups->instantPopupCurSceneAddChild(p, 300, true), 300);
+    EXPECT_EQ(popups->getInstantPopupByTag(300), p);
+    EXPECT_EQ(p->getParent(), current());
+    EXPECT_TRUE(p->getIsKeypad_closePopupEnabled());
+    // A screen removing the popup itself: the tag reads null but stays registered.
+    current()->removeChildByTag(300);
+    EXPECT_EQ(popups->getInstantPopupByTag(300), nullptr);
+    EXPECT_TRUE(popups->getIsInstantPopupByTag(300));
+    // Looked up in the scene it went to, also after a scene change.
+    CCZqPopupEx* q = popup();
+    popups->instantPopupCurSceneAddChild(q, 301, false);
+    scenes->GetSceneBase(SCENE_LOBBY)->retain();
+    EXPECT_EQ(popups->getInstantPopupByTag(301), q);
+    popups->removeInstantPopupByTag(301);
+    EXPECT_FALSE(popups->getIsInstantPopupByTag(301));
+    EXPECT_EQ(q->getParent(), nullptr);
+    scenes->GetSceneBase(SCENE_LOBBY)->release();
+    // No scene, no popup.
+    scenes->ChangeScene(SCENE_NONE);
+    EXPECT_EQ(popups->instantPopupCurSceneAddChild(popup(), 302, false), -1);
+}
+
+TEST_F(PopUpManagerTest, HandedOutTagsStartAt813AndReuseTheRangeWhenFull) {
+    CCZqPopupEx* first = popup();
+    EXPECT_EQ(popups->instantPopupCurSceneAddChild(first, -1, false), 813);
+    EXPECT_EQ(popups->instantPopupCurSceneAddChild(popup(), -1, false), 814);
+    popups->instantPopupCloseByTag(813, false);  // no close animation: gone at once
+    EXPECT_EQ(first->getParent(), nullptr);
+    EXPECT_EQ(popups->instantPopupCurSceneAddChild(popup(), -1, false), 815);
+    // 912 in use: a free tag of the range is handed out, and none when every one is taken.
+    ASSERT_NE(popups->instantPopupCurSceneAddChild(popup(), 912, false), -1);
+    EXPECT_EQ(popups->instantPopupCurSceneAddChild(popup(), -1, false), 813);
+    for (int t = 816; t < 912; ++t) ASSERT_EQ(popups->instantPopupCurSceneAddChild(popup(), t, false), t);
+    logs.clear();
+    EXPECT_EQ(popups->instantPopupCurSceneAddChild(popup(), -1, false), -1);
+    EXPECT_TRUE(logs.contains("no free popup tag"));
+}
+
+TEST_F(PopUpManagerTest, ZOrdersGoAboveTheTopChildThatIsNotAnExceptTag) {
+    EXPECT_EQ(popups->getExceptTags(), (std::vector<int>{216, 215, 266, 218, 587, 515, 221, 518, 525, 526, 220, 523,
+                                                         176, 807, 4, 289, 217}));
+    EXPECT_EQ(popups->getExcludedScenes(), (std::vector<int>{3, 10, 1, 2, 35, 5, -1}));
+    TestScene* lobby = current();
+    EXPECT_EQ(popups->getMaxZorder(), -1);
+    lobby->addChild(engine::Node::create(), 1033, 42);
+    lobby->addChild(engine::Node::create(), 5000, tagSCENE_gradation_cover);  // an except tag: not counted
+    EXPECT_EQ(popups->getMaxZorder(), 1033);
+    CCZqPopupEx* low = popup();
+    popups->instantPopupCurSceneAddChild(low, 700, 5, false);
+    EXPECT_EQ(low->getLocalZOrder(), 1034);
+    CCZqPopupEx* high = popup();
+    popups->instantPopupCurSceneAddChild(high, 701, 2000, false);
+    EXPECT_EQ(high->getLocalZOrder(), 2000);
+    EXPECT_EQ(popups->getTopInstantPopupTag(), 701);
+    EXPECT_EQ(popups->getTopInstantPopupZOrder(), 2000);
+    lobby->addChild(engine::Node::create(), 0x7FFFFFF0, 43);
+    EXPECT_EQ(popups->getMaxZorder(), 0x3FFFFFFF);
+    EXPECT_EQ(cPopUpManager::GetTopmostZorderFromNode(lobby), 0x7FFFFFF0);
+    EXPECT_EQ(cPopUpManager::GetTopmostZorderFromNode(low->getChildren().empty() ? low : nullptr), -1);
+    EXPECT_FALSE(popups->checkExceptTag(nullptr));
+    EXPECT_TRUE(popups->checkExceptTag(high));
+}
+
+TEST_F(PopUpManagerTest, QueriesCountKindsAndSkipTheRollingNotices) {
+    popups->instantPopupCurSceneAddChild(popup(type_CCZqPopupEx_Effect_Popup), 70, false);
+    popups->instantPopupCurSceneAddChild(popup(), tagSCENE_Server_Rolling_Event_Notice, false);
+    popups->instantPopupCurSceneAddChild(popup(), tagSCENE_Server_Event_Notice, false);
+    EXPECT_FALSE(popups->checkOtherInstantPopup(70));
+    EXPECT_TRUE(popups->checkOtherInstantPopup(71));
+    EXPECT_EQ(popups->getExceptPopupCount(), 2);
+    EXPECT_EQ(popups->getInstantEffectPopupCount(), 1);
+    EXPECT_EQ(popups->getTagTopScenePopup(), -1);
+    const int missionsBefore = cMissionManager::sharedClass()->getUpdateMissionSystemCount();
+    CCZqPopupEx* scenePopup = popup(type_CCZqPopupEx_Scene_Popup);
+    popups->instantPopupCurSceneAddChild(scenePopup, 72, false);
+    EXPECT_EQ(popups->getSceneTypePopupCount(), 1);
+    EXPECT_EQ(popups->getTagTopScenePopup(), 72);
+    EXPECT_EQ(cBuffSystemManager::sharedClass()->getCheckBuffStateCount(), 1);
+    scenePopup->destroyUI();
+    EXPECT_FALSE(popups->getIsInstantPopupByTag(72));
+    EXPECT_EQ(cMissionManager::sharedClass()->getUpdateMissionSystemCount(), missionsBefore + 2);
+    EXPECT_EQ(popups->getInstantPopupCount(), 3);
+    // Retagging moves the registration with the node.
+    popups->instantPopupTagChange(70, 75);
+    EXPECT_FALSE(popups->getIsInstantPopupByTag(70));
+    ASSERT_NE(popups->getInstantPopupByTag(75), nullptr);
+    EXPECT_EQ(popups->getInstantPopupByTag(75)->getTag(), 75);
+}
+
+TEST_F(PopUpManagerTest, AnOutOfGameScriptLayerKeepsTheBackKeyFromClosing) {
+    cScriptSystem scripts;
+    scripts.setIsOutGameLayer(true);
+    g_pScriptSystem = &scripts;
+    CCZqPopupEx* p = popup();
+    popups->instantPopupCurSceneAddChild(p, 300, true);
+    EXPECT_FALSE(p->getIsKeypad_closePopupEnabled());
+    g_pScriptSystem = nullptr;
+}
+
+TEST_F(PopUpManagerTest, LowerOrdersShowFirstAndTheNextWaitsForATickAfterTheClose) {
+    CCZqPopupEx* later = popup();
+    CCZqPopupEx* first = popup();
+    int shown = 0;
+    popups->insertOrderPopup(later, 20, SCENE_LOBBY, false, true);
+    popups->insertOrderPopup(first, 3, SCENE_LOBBY, false, false, [&] { ++shown; });
+    EXPECT_TRUE(popups->isScheduled());
+    EXPECT_EQ(first->getParent(), nullptr);
+    tick();
+    EXPECT_EQ(popups->getInstantPopupByTag(tagPOPUP_MANAGER), first);
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(popups->isShowOrderPopup(3));
+    EXPECT_FALSE(popups->isShowOrderPopup(20));
+    tick();
+    EXPECT_EQ(later->getParent(), nullptr);
+    first->closePopup(nullptr);  // no close animation: destroyed at once
+    EXPECT_EQ(first->getParent(), nullptr);
+    EXPECT_EQ(later->getParent(), nullptr);
+    tick();  // the closed one is cleaned up and the next shown on the same tick
+    EXPECT_EQ(popups->getChildByOrder(3), nullptr);
+    EXPECT_EQ(popups->getInstantPopupByTag(tagPOPUP_MANAGER), later);
+    later->closePopup(nullptr);
+    tick();
+    tick();
+    EXPECT_FALSE(popups->isScheduled());
+    EXPECT_EQ(current()->endOrderPopups, 1);
+    EXPECT_EQ(popups->getOrderPopupCount(), 0);
+}
+
+TEST_F(PopUpManagerTest, WhileAnEffectPopupIsOpenHeldBackOrdersAreSkipped) {
+    popups->instantPopupCurSceneAddChild(popup(type_CCZqPopupEx_Effect_Popup), 300, false);
+    CCZqPopupEx* enchant = popup();
+    CCZqPopupEx* deck = popup();
+    popups->insertOrderPopup(enchant, popup_order_luckyitem_enchant_result, -1, false, true);
+    popups->insertOrderPopup(deck, popup_order_main_deck_select_popup, -1, false, true);
+    tick();
+    EXPECT_EQ(popups->getInstantPopupByTag(tagPOPUP_MANAGER), deck);
+    EXPECT_FALSE(popups->isShowOrderPopup(popup_order_luckyitem_enchant_result));
+    deck->closePopup(nullptr);
+    popups->removeInstantPopupByTag(300);
+    tick();
+    EXPECT_EQ(popups->getInstantPopupByTag(tagPOPUP_MANAGER), enchant);
+}
+
+TEST_F(PopUpManagerTest, OverlapRulesAndSceneMinusOneShowsAnywhereAllowed) {
+    CCZqPopupEx* a = popup();
+    CCZqPopupEx* b = popup();
+    a->retain();
+    const unsigned before = a->getReferenceCount();
+    popups->insertOrderPopup(a, 7, SCENE_LOBBY, false, true);
+    popups->insertOrderPopup(b, 7, SCENE_LOBBY, false, true);
+    EXPECT_EQ(popups->getSceneOrderPopupCount(SCENE_LOBBY), 1);
+    EXPECT_EQ(popups->getChildByOrder(7), b);
+    // The manager dropped the one reference it took, nothing more.
+    EXPECT_EQ(a->getReferenceCount(), before);
+    a->release();
+
+    CCZqPopupEx* c = popup();
+    popups->insertOrderPopup(c, 7, SCENE_LOBBY, true, true);
+    EXPECT_EQ(popups->getNotShowPopupCountByOrder(7), 2);
+    EXPECT_TRUE(popups->checkOverlapOrderPopupInScene(7, SCENE_LOBBY));
+    EXPECT_FALSE(popups->checkOverlapOrderPopupInScene(7, -1));
+    tick();
+    EXPECT_EQ(popups->getInstantPopupByTag(tagPOPUP_MANAGER), b);
+    b->closePopup(nullptr);
+    tick();
+    EXPECT_EQ(popups->getInstantPopupByTag(tagPOPUP_MANAGER), c);
+    c->closePopup(nullptr);
+    tick();
+
+    // A lobby entry waits in the room; an any-scene entry shows there.
+    CCZqPopupEx* lobbyOnly = popup();
+    CCZqPopupEx* anywhere = popup();
+    scenes->ChangeScene(SCENE_ROOM);
+    popups->insertOrderPopup(lobbyOnly, 4, SCENE_LOBBY, false, true);
+    popups->insertOrderPopup(anywhere, 9, -1, false, true);
+    EXPECT_EQ(popups->getChildByOrderAndScene(9, -1), anywhere);
+    EXPECT_EQ(popups->getChildByOrderAndScene(9, SCENE_ROOM), nullptr);
+    tick();
+    EXPECT_EQ(popups->getInstantPopupByTag(tagPOPUP_MANAGER), anywhere);
+    EXPECT_EQ(lobbyOnly->getParent(), nullptr);
+}
+
+TEST_F(PopUpManagerTest, NothingStartsInTheExcludedScenesOrTheMatch) {
+    cGlobal::sharedClass()->setCompleteScoreRankInfo(true);
+    for (SCENE id : {SCENE_LOGIN, SCENE_INGAMELOADING, SCENE_INTRO, SCENE_PATCH, SCENE_RECONNECT, SCENE_CHARCREATE,
+                     SCENE_INGAME}) {
+        scenes->ChangeScene(id);
+        popups->insertOrderPopup(popup(), 3, -1, false, true);
+        EXPECT_FALSE(popups->isScheduled()) << id;
+        popups->removeAllOrderPopup();
+    }
+}
+
+TEST_F(PopUpManagerTest, LeavingTheMatchDropsOnlyTheWaitIndicator) {
+    scenes->ChangeScene(SCENE_INGAME);
+    popups->instantPopupCurSceneAddChild(popup(), tagPOPMGR_instant_cIndicatorPopup, false);
+    popups->instantPopupCurSceneAddChild(popup(), 300, false);
+    popups->endPopup();
+    EXPECT_FALSE(popups->getIsInstantPopupByTag(tagPOPMGR_instant_cIndicatorPopup));
+    EXPECT_NE(popups->getInstantPopupByTag(300), nullptr);
+    popups->removeAllIngamePopup();
+    EXPECT_NE(popups->getInstantPopupByTag(300), nullptr);
+}
+
+TEST_F(PopUpManagerTest, SceneRulesHoldOrdersBack) {
+    // Outside the lobby-like scenes nothing shows before the score ranks are complete.
+    scenes->ChangeScene(SCENE_CUBE);
+    CCZqPopupEx* p = popup();
+    popups->insertOrderPopup(p, 3, -1, false, true);
+    tick();
+    EXPECT_EQ(p->getParent(), nullptr);
+    cGlobal::sharedClass()->setCompleteScoreRankInfo(true);
+    tick();
+    EXPECT_EQ(p->getParent(), current());
+    popups->removeAllOrderPopup();
+    EXPECT_EQ(current()->getChildByTag(tagPOPUP_MANAGER), nullptr);
+
+    // Inventory: not while the safe-compose result is open.
+    scenes->ChangeScene(SCENE_INVENTORY);
+    popups->instantPopupCurSceneAddChild(popup(), tagPOPMGR_instant_Compose_cSafeComposeResultPopup, false);
+    CCZqPopupEx* q = popup();
+    popups->insertOrderPopup(q, 3, -1, false, true);
+    tick();
+    EXPECT_EQ(q->getParent(), nullptr);
+    popups->removeInstantPopupByTag(tagPOPMGR_instant_Compose_cSafeComposeResultPopup);
+    tick();
+    EXPECT_EQ(q->getParent(), current());
+    popups->removeAllOrderPopup();
+
+    // Room: not while an out-of-game script runs, unless an error popup waits.
+    scenes->ChangeScene(SCENE_ROOM);
+    CScriptMgr::sharedClass()->SetUseOutGameScript(true);
+    CCZqPopupEx* r = popup();
+    popups->insertOrderPopup(r, 3, -1, false, true);
+    tick();
+    EXPECT_EQ(r->getParent(), nullptr);
+    CCZqPopupEx* error = popup();
+    popups->insertOrderPopup(error, popup_order_error_popup, -1, false, true);
+    tick();
+    EXPECT_EQ(r->getParent(), current());
+    CScriptMgr::sharedClass()->SetUseOutGameScript(false);
+    popups->removeAllOrderPopup();
+
+    // Lobby with its main layer: not while the mailbox (or a like popup) is registered.
+    scenes->ChangeScene(SCENE_LOBBY);
+    cLobbyScene* layer = cLobbyScene::create();
+    current()->addChild(layer);
+    current()->lobbyLayer = layer;
+    popups->instantPopupCurSceneAddChild(popup(), tagPOPMGR_instant_cMailBoxPopup, false);
+    CCZqPopupEx* s = popup();
+    popups->insertOrderPopup(s, 3, -1, false, true);
+    tick();
+    EXPECT_EQ(s->getParent(), nullptr);
+    popups->removeInstantPopupByTag(tagPOPMGR_instant_cMailBoxPopup);
+    cScriptSystem scripts;
+    scripts.setIsScriptLayer(true);
+    g_pScriptSystem = &scripts;
+    tick();
+    EXPECT_EQ(s->getParent(), nullptr);
+    g_pScriptSystem = nullptr;
+    tick();
+    EXPECT_EQ(s->getParent(), current());
+    current()->lobbyLayer = nullptr;
+}
+
+TEST_F(PopUpManagerTest, AClosedOrderPopupWhoseTagWasClearedIsNotCleanedUp) {
+    CCZqPopupEx* p = popup();
+    p->setPopupCloseActionType(kPopupCloseActionType_Default);
+    popups->insertOrderPopup(p, 3, SCENE_LOBBY, false, true);
+    tick();
+    ASSERT_EQ(popups->getInstantPopupByTag(tagPOPUP_MANAGER), p);
+    popups->instantPopupCloseByTag(tagPOPUP_MANAGER, true);
+    EXPECT_EQ(p->getTag(), -1);
+    EXPECT_FALSE(popups->getIsInstantPopupByTag(tagPOPUP_MANAGER));
+    for (int i = 0; i < 5; ++i) tick();
+    EXPECT_EQ(p->getParent(), nullptr);  // its close animation ended
+    EXPECT_EQ(popups->getOrderPopupCount(), 1);
+    EXPECT_EQ(popups->getChildByOrder(3), p);
+}
+
+TEST_F(PopUpManagerTest, ADisconnectDropsTheQueueAndTheFixedListInOrder) {
+    std::vector<int> removed;
+    const int tags[] = {266, 265, 152, 326, 268, 269, 278, 594, 541, 544, 546, 540, 547, 157};
+    for (int tag : tags) {
+        cMessageBox* box = cMessageBox::ShowMessageBoxNotAddChild(0, "x", nullptr);
+        ASSERT_NE(box, nullptr);
+        box->setOnDestroyCallback([&removed](engine::Node* node) { removed.push_back(node->getTag()); });
+        ASSERT_EQ(popups->instantPopupCurSceneAddChild(box, tag, false), tag);
+    }
+    // Registered last, removed first: the removal follows the list, not the registry.
+    cMailBoxPopup* mailbox = cMailBoxPopup::node();
+    engine::Node* gift = engine::Node::create();
+    current()->addChild(gift);
+    mailbox->addGiftInfoScene(gift);
+    popups->instantPopupCurSceneAddChild(mailbox, tagPOPMGR_instant_cMailBoxPopup, false);
+    popups->insertOrderPopup(popup(), 3, -1, false, true);
+    popups->instantPopupCurSceneAddChild(popup(), 300, false);
+
+    popups->onDisconnect();
+    EXPECT_EQ(removed, std::vector<int>(std::begin(tags), std::end(tags)));
+    EXPECT_EQ(popups->getOrderPopupCount(), 0);
+    EXPECT_EQ(mailbox->getGiftInfoSceneCount(), 0u);
+    EXPECT_EQ(gift->getParent(), nullptr);
+    EXPECT_TRUE(popups->getIsInstantPopupByTag(300));
+    EXPECT_TRUE(popups->getIsInstantPopupByTag(tagPOPMGR_instant_cMailBoxPopup));
+}
+
+TEST_F(PopUpManagerTest, ASceneChangeEndsTheOldScenesPopupsAndStartsTheQueueAgain) {
+    popups->instantPopupCurSceneAddChild(popup(), 300, false);
+    CCZqPopupEx* queued = popup();
+    popups->insertOrderPopup(queued, 3, SCENE_LOBBY, false, true);
+    scenes->ChangeScene(SCENE_ROOM);
+    EXPECT_EQ(popups->getInstantPopupCount(), 0);
+    EXPECT_EQ(scene(SCENE_LOBBY)->getChildByTag(300), nullptr);
+    EXPECT_TRUE(popups->isScheduled());  // the room is allowed; the lobby entry waits
+    tick();
+    EXPECT_FALSE(popups->isScheduled());
+    EXPECT_EQ(scene(SCENE_ROOM)->endOrderPopups, 1);
+    scenes->ChangeScene(SCENE_LOBBY);
+    tick();
+    EXPECT_EQ(popups->getInstantPopupByTag(tagPOPUP_MANAGER), queued);
+}
+
+TEST_F(PopUpManagerTest, UnseenSafeComposeResultsQueueOneBoxThatLeadsToTheInventory) {
+    cGlobal* global = cGlobal::sharedClass();
+    popups->checkSafetyComposeRemainList();
+    EXPECT_EQ(popups->getOrderPopupCount(), 0);
+    global->getSafeComposeResultList()->push_back(77);
+    scenes->ChangeScene(SCENE_INVENTORY);  // the inventory shows them itself
+    EXPECT_EQ(popups->getOrderPopupCount(), 0);
+    scenes->ChangeScene(SCENE_ROOM);
+    popups->checkSafetyComposeRemainList();  // the change queued one already
+    ASSERT_EQ(popups->getNotShowPopupCountByOrder(popup_order_remain_safety_compose), 1);
+    auto* box = dynamic_cast<cMessageBox*>(popups->getChildByOrder(popup_order_remain_safety_compose));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getType(), 6);
+    EXPECT_EQ(box->getBodyText(), "s5573");
+    tick();
+    ASSERT_EQ(popups->getInstantPopupByTag(tagPOPUP_MANAGER), box);
+    ASSERT_TRUE(box->sendCommand("<btn>okBtn"));
+    EXPECT_EQ(scenes->getCurSceneID(), SCENE_INVENTORY);
+    EXPECT_TRUE(global->getSafeComposeRemain());
+    EXPECT_TRUE(global->getIsRoomMove());
+    ASSERT_EQ(global->getPrevSceneList()->size(), 1u);
+    EXPECT_EQ(global->getPrevSceneList()->front()->getScene(), SCENE_ROOM);
+}
+
+TEST_F(PopUpManagerTest, EventOffersAndTheFullCubeInventoryWhenARoomStarts) {
+    cGlobal* global = cGlobal::sharedClass();
+    scenes->ChangeScene(SCENE_ROOM);
+    popups->insertOrderPopup(popup(), popup_order_discount_dia, SCENE_ROOM, false, true);
+    popups->insertOrderPopup(popup(), popup_order_discount_dice, SCENE_ROOM, false, true);
+    global->setNeedShowEventPopup(true);
+    global->setShowCubeInventoryFull(true);
+    popups->checkShowEventPopup(SCENE_ROOM);  // not logged in: the offers go
+    EXPECT_FALSE(global->getNeedShowEventPopup());
+    EXPECT_EQ(popups->getChildByOrder(popup_order_discount_dia), nullptr);
+    EXPECT_EQ(popups->getChildByOrder(popup_order_discount_dice), nullptr);
+    EXPECT_FALSE(global->getShowCubeInventoryFull());
+    auto* cube = dynamic_cast<cMessageBox*>(popups->getChildByOrderAndScene(popup_order_cube_message, SCENE_ROOM));
+    ASSERT_NE(cube, nullptr);
+    EXPECT_EQ(cube->getType(), 2);
+    EXPECT_EQ(cube->getBodyText(), "s3739");
+}
+
+// A display effect view that records whether it plays.
+class EffectView : public engine::Node, public cPlayEffectView {
+public:
+    static EffectView* create() {
+        auto* view = new EffectView();
+        view->init();
+        view->autorelease();
+        return view;
+    }
+    void setPlayEffect(bool play) override { playing = play; }
+    bool playing = true;
+};
+
+TEST_F(PopUpManagerTest, ModalPopupsPauseTheSceneEffectsWhileTheCardPopupIsOpen) {
+    EffectView* view = EffectView::create();
+    current()->addChild(view);
+    popups->instantPopupCurSceneAddChild(popup(), 300, false);  // no card popup open: effects play on
+    EXPECT_TRUE(view->playing);
+    EXPECT_TRUE(popups->CheckCurScenePlayEffectExceptTag());
+    cCharacterCardLuckyItemPopup* cards = cCharacterCardLuckyItemPopup::node();
+    EffectView* inCards = EffectView::create();
+    cards->addChild(inCards);
+    popups->instantPopupCurSceneAddChild(cards, tagPOPMGR_instant_cCharacterCardLuckyItemPopup, false);
+    EXPECT_FALSE(popups->CheckCurScenePlayEffectExceptTag());
+    popups->instantPopupCurSceneAddChild(popup(), 301, false);  // modal, with its backdrop
+    EXPECT_FALSE(view->playing);
+    EXPECT_TRUE(inCards->playing);  // the card popup always keeps playing
+    popups->instantPopupCloseByTag(301, false);
+    EXPECT_TRUE(view->playing);
+}
+
+TEST_F(PopUpManagerTest, AReconnectSkipsRunningEnhanceEffectsAndShowsTheCardAgain) {
+    cLuckyItemInvenScene* inventory = cLuckyItemInvenScene::create();
+    inventory->onEnter();
+    scenes->AddScene(inventory);
+    scenes->ChangeScene(SCENE_LUCKYITEM);
+    cLuckyItemEnchantLayer* enchant = cLuckyItemEnchantLayer::create();
+    inventory->setLuckyItemEnchantLayer(enchant);
+    enchant->getPendingEnchantMaterials()->assign({11, 12});
+    // Nothing running: the pending materials stay.
+    cSceneBase::ReconnectBeforeProcess();
+    EXPECT_EQ(enchant->getPendingEnchantMaterials()->size(), 2u);
+
+    CLuckyItemMultiEnhanceEffect* effect = CLuckyItemMultiEnhanceEffect::node();
+    effect->startEffect();
+    popups->instantPopupCurSceneAddChild(effect, tagPOPMGR_instant_CLuckyItemMultiEnhanceEffect, false);
+    enchant->startMaxEnchantEventEffect(true);
+    popups->instantPopupCurSceneAddChild(popup(), tagPOPMGR_instant_cLuckyItemEnchantLayer_MAX_ENCHANT_EVENT_RIGHT_EFFECT,
+                                         false);
+    cSceneBase::ReconnectBeforeProcess();
+    EXPECT_FALSE(effect->isEffectRunning());
+    EXPECT_FALSE(enchant->isMaxEnchantEventEffectRunning(true));
+    EXPECT_TRUE(enchant->getPendingEnchantMaterials()->empty());
+
+    cGachaResult* gacha = cGachaResult::node();
+    gacha->setHasMileageGauge(true);
+    popups->instantPopupCurSceneAddChild(gacha, tagPOPMGR_instant_cGachaResult, false);
+    cCharacterCardLuckyItemPopup* cards = cCharacterCardLuckyItemPopup::node();
+    cards->setCardListState(cCharacterCardLuckyItemPopup::kStateIllustration);
+    cards->setCardIllustNumber(5);
+    popups->instantPopupCurSceneAddChild(cards, tagPOPMGR_instant_cCharacterCardLuckyItemPopup, false);
+    _CardDictionary record{};
+    record.kind = 1;
+    record.bookKey = 5;
+    cDataFileManager::sharedClass()->setTotalCardDictionary({{5, record}});
+    cSceneBase::ReconnectAfterProcess();
+    EXPECT_EQ(gacha->getGaugePlayCount(), 1);
+    EXPECT_FALSE(gacha->getLastGaugeAutoPlay());
+    EXPECT_EQ(cards->getShownIllustBookKey(), 5);
+    cards->setCardIllustNumber(6);  // not in the dictionary: nothing shown again
+    cards->ShowCharacterCardIllust(nullptr);
+    cSceneBase::ReconnectAfterProcess();
+    EXPECT_EQ(cards->getShownIllustBookKey(), 5);
+    cDataFileManager::purgeSharedClass();
+    inventory->onExit();
+}
+
+TEST_F(PopUpManagerTest, TheDiamondOfferIsDueOnlyWhenEveryMarkAgrees) {
+    cGlobal* global = cGlobal::sharedClass();
+    cPlayer* me = global->GetMyPlayerInfoInLobby();
+    ASSERT_NE(me, nullptr);
+    me->setIAPRecordCount(1);
+    me->setIAPRecordLastDate(global->getServerTime() - 10);
+    me->GetUserInfo()->iDayLooseNum = 2;
+    CLocalizeManager::sharedClass()->setServerFuncEnable(static_cast<eLOCALIZE_FUNCID>(2), true);
+    // A seed whose first draw is 1 of 10.
+    long seed = 0;
+    for (;; ++seed) {
+        srand48(seed);
+        if (lrand48() % 10 == 1) break;
+    }
+    srand48(seed);
+    EXPECT_TRUE(cUtil::isShowEventPopupForDiamond(false, false));
+    srand48(seed);
+    me->GetUserInfo()->iDayLooseNum = 1;
+    EXPECT_FALSE(cUtil::isShowEventPopupForDiamond(false, false));
+    me->GetUserInfo()->iDayLooseNum = 2;
+    me->setIAPRecordCount(0);
+    srand48(seed);
+    EXPECT_FALSE(cUtil::isShowEventPopupForDiamond(false, false));
+    me->setIAPRecordCount(1);
+    me->setIAPRecordLastDate(global->getServerTime() + 10);  // bought just now: no rebuy yet
+    srand48(seed);
+    EXPECT_FALSE(cUtil::isShowEventPopupForDiamond(false, false));
+    me->setIAPRecordLastDate(global->getServerTime() - 10);
+
+    // Logged in with the offer due: the room queues it as order 1.
+    scenes->ChangeScene(SCENE_ROOM);
+    global->setIsLogin(true);
+    global->setNeedShowEventPopup(true);
+    srand48(seed);
+    popups->checkShowEventPopup(SCENE_ROOM);
+    EXPECT_FALSE(global->getNeedShowEventPopup());
+    auto* offer = dynamic_cast<cEventPopupEx*>(popups->getChildByOrderAndScene(popup_order_discount_dia, SCENE_ROOM));
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->getEventType(), 1);
+    CLocalizeManager::purgeSharedClass();
+}
+
+}  // namespace

@@ -1,0 +1,132 @@
+#pragma once
+// Scenes that run on a fresh director, the popup layouts of tests/fixtures/popups, the recording
+// audio backend, and helpers that make popups and step the clock in 0.1 s ticks.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "RenderBridge/CCZqPopupEx.h"
+#include "RenderBridge/CCZqUILayer.h"
+#include "Scene/cSceneBase.h"
+#include "Scene/cSceneManager.h"
+#include "Script/CScriptMgr.h"
+#include "Script/cScriptSystem.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/Account/cPrevSceneInfo.h"
+#include "Util/Mission/cBuffSystemManager.h"
+#include "Util/Mission/cMissionManager.h"
+#include "Util/cPopUpManager.h"
+#include "Util/cSoundManager.h"
+#include "Util/cStringTable.h"
+#include "engine/AudioEngine.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "support/TempDir.h"
+#include "zqrender/ZqFileUtils.h"
+
+namespace popuptest {
+
+constexpr const char* kLobbyPop = "spr/lobby_pop.zqspr";
+constexpr const char* kDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+class TestScene : public cSceneBase {
+public:
+    static TestScene* make(SCENE id) {
+        auto* scene = new TestScene(id);
+        scene->init();
+        scene->autorelease();
+        return scene;
+    }
+    void endOrderPopup() override { ++endOrderPopups; }
+    engine::Node* getCurLobbyLayer() const override { return lobbyLayer; }
+    int endOrderPopups = 0;
+    engine::Node* lobbyLayer = nullptr;  // a child of the scene when set
+
+private:
+    explicit TestScene(SCENE id) : cSceneBase(id) {}
+};
+
+class PopupTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetSingletons();
+        engine::Director::destroyInstance();
+        engine::Director::getInstance();
+        ASSERT_TRUE(m_dir.write("Sound/BtnClick.wav", "audio"));
+        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/popups");
+        ZqFileUtils::AddSearchPath(m_dir.path().c_str());
+        ZqFileUtils::ClearSearchPath();
+        m_savedFont = CCZqUILayer::s_defaultFontName;
+        CCZqUILayer::s_defaultFontName = kDejaVu;
+        engine::AudioEngine::getInstance()->setBackend(nullptr);
+        audio = engine::AudioEngine::getInstance()->getRecorder();
+        cSoundManager::sharedClass()->Init();
+        // A loaded table: keys it lacks show as themselves.
+        cStringTable::sharedClass()->setEntries({{"s5574", "Open"}});
+        scenes = cSceneManager::sharedClass();
+        for (SCENE id : {SCENE_INTRO, SCENE_PATCH, SCENE_LOGIN, SCENE_LOBBY, SCENE_CHARCREATE, SCENE_ROOM,
+                         SCENE_INGAMELOADING, SCENE_INGAME, SCENE_INVENTORY, SCENE_CUBE, SCENE_FAMILY_HOME,
+                         SCENE_RECONNECT}) {
+            TestScene* scene = TestScene::make(id);
+            scene->onEnter();  // running, so actions and popups' enter steps advance
+            scenes->AddScene(scene);
+            built.push_back(scene);
+        }
+        scenes->ChangeScene(SCENE_LOBBY);
+        popups = cPopUpManager::sharedClass();
+    }
+    void TearDown() override {
+        for (TestScene* scene : built) scene->onExit();
+        built.clear();
+        resetSingletons();
+        engine::AudioEngine::end();
+        engine::Director::destroyInstance();
+        CCZqUILayer::s_defaultFontName = m_savedFont;
+        CCZqPopup::setIsKeypad_allPopupEnabled(false, kKeypadProcessTypeDefault);
+        ZqFileUtils::RemoveAllSearchPaths();
+        ZqFileUtils::ClearSearchPath();
+    }
+    static void resetSingletons() {
+        cSceneManager::purgeSharedClass();
+        cPopUpManager::purgeSharedClass();
+        cSoundManager::purgeSharedClass();
+        cStringTable::purgeSharedClass();
+        CScriptMgr::purgeSharedClass();
+        cBuffSystemManager::purgeSharedClass();
+        cMissionManager::purgeSharedClass();
+        cGlobal::purgeSharedClass();
+        g_pScriptSystem = nullptr;
+    }
+
+    TestScene* scene(SCENE id) { return static_cast<TestScene*>(scenes->GetSceneBase(id)); }
+    TestScene* current() { return static_cast<TestScene*>(scenes->getCurScene()); }
+    // A popup from a layout of the fixture file; kind 1 makes an effect popup, 2 a scene popup.
+    static CCZqPopupEx* popup(enTYPE_CCZQPOPUPEX kind = type_CCZqPopupEx_Default_Poppup,
+                              const char* layout = "system_pop_ok") {
+        CCZqPopupEx* p = CCZqPopupEx::simplePopup(kLobbyPop, layout, true, kPopupOpenActionType_None);
+        if (p) {
+            p->setTypePopupEx(kind);
+            p->setPopupCloseActionType(kPopupCloseActionType_None);
+        }
+        return p;
+    }
+    // One order-update tick.
+    static void tick() { engine::Director::getInstance()->mainLoop(0.1f); }
+    std::vector<std::string> effects() const {
+        std::vector<std::string> played;
+        for (const std::string& call : audio->calls())
+            if (call.rfind("playEffect", 0) == 0) played.push_back(call);
+        return played;
+    }
+
+    cSceneManager* scenes = nullptr;
+    cPopUpManager* popups = nullptr;
+    engine::RecordingAudioBackend* audio = nullptr;
+    std::vector<TestScene*> built;
+    testsupport::TempDir m_dir;
+    std::string m_savedFont;
+    engine::ScopedLogCapture logs;
+};
+
+}  // namespace popuptest
