@@ -13,6 +13,10 @@ int CCS_ASK_NEW_COLLECTION::Set(uint32_t value) {
     return SetHeader(ID) && PushData(&value, 4) && CCommListMsg<UNION_INT64>::Set();
 }
 
+int CCS_ASK_JEWEL_TRADE::Set(int32_t box) {
+    return SetHeader(ID) && PushData(&box, 4) && CCommListMsg<stRONDEL_JEWEL>::Set();
+}
+
 int CCS_BUFF_EXTEND::Set() { return SetHeader(ID) && CCommListMsg<int>::Set(); }
 
 int CCS_BUFF_EXPIRED::Set() { return SetHeader(ID) && CCommListMsg<int>::Set(); }

@@ -27,6 +27,17 @@ private:
     using CCommListMsg<UNION_INT64>::Set;
 };
 
+// 6085: int32 trade box; uint16 count, 8-byte jewels.
+class CCS_ASK_JEWEL_TRADE : public CCommListMsg<stRONDEL_JEWEL> {
+public:
+    enum { ID = 6085 };
+    int Set(int32_t box);
+
+private:
+    // The bare list, without this request's header and fixed fields, is no message.
+    using CCommListMsg<stRONDEL_JEWEL>::Set;
+};
+
 // 6123: uint16 count, uint32 buff ids.
 class CCS_BUFF_EXTEND : public CCommListMsg<int> {
 public:

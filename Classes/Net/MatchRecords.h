@@ -40,4 +40,21 @@ struct SScTurnChanged {
 };
 static_assert(sizeof(SScTurnChanged) == 16, "SScTurnChanged is 16 bytes");
 
+// A skill that acted during an action; carried by many match messages.
+struct ACTIVE_SKILL_INFO {
+    int32_t iSkillUID;  // 0: none
+    int32_t iSkillType;
+    int32_t iSubType;
+    int32_t iActivePNum;
+    int32_t iActiveType;  // 2: the skill record itself names the effect type
+    int32_t iLimitSkill_RemainCount;
+    int32_t iLimitSkill_MaxCount;
+    int32_t child_skill;
+    void Clear() {
+        iSkillUID = iSkillType = iSubType = iActiveType = child_skill = 0;
+        iActivePNum = iLimitSkill_RemainCount = iLimitSkill_MaxCount = -1;
+    }
+};
+static_assert(sizeof(ACTIVE_SKILL_INFO) == 32, "ACTIVE_SKILL_INFO is 32 bytes");
+
 #pragma pack(pop)

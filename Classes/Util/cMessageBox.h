@@ -115,6 +115,9 @@ public:
     // The cube inventory is full: queued as order 3 for the scene; yes goes to the cube scene.
     static cMessageBox* ShowMoveCubeInventory(int scene);
     void OnCommandMoveCubeInventory(engine::Node* sender, void* command);
+    // No room left for the lucky items of a box (type 15; no enlarge offer here).
+    static constexpr int kNotEnoughSkillInventoryType = 15;
+    static cMessageBox* ShowMessageBoxNotEnoughSkillInventory();
     // The new-version box: type 1 compulsory, 2 optional. (Its own popup comes with the special
     // message popups' work; until then a box without a layout that carries the kind.)
     static constexpr int kNewVersionType = 0x100;

@@ -60,3 +60,7 @@ cMessageBox* cMessageBox::ShowMessageBoxNewVersion(int type) {
     if (box) box->m_newVersionType = type;
     return box;
 }
+
+cMessageBox* cMessageBox::ShowMessageBoxNotEnoughSkillInventory() {
+    return ShowMessageBox(kNotEnoughSkillInventoryType, nullptr, nullptr);
+}

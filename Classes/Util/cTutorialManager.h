@@ -17,6 +17,11 @@ public:
     void setTutorialRunning(bool v) { m_bTutorialRunning = v; }
     void setGuideScriptRunning(bool v) { m_bGuideScriptRunning = v; }
 
+    // The running tutorial number; 0 when none (28 and 29 select the inventory's tutorial
+    // cube and cards).
+    int getCurrentTutorial() const { return m_nCurrentTutorial; }
+    void setCurrentTutorial(int n) { m_nCurrentTutorial = n; }
+
     // --- clear list ---
     // Records a step as cleared (once) and as the last completed.
     void insertClearTutorial(int id);
@@ -31,6 +36,7 @@ private:
     bool m_bGuideScriptRunning = false;
     std::set<int> m_clearList;
     int m_nCompleteTutorialIdx = -1;
+    int m_nCurrentTutorial = 0;
     int m_initStamp = 0;
 };
 

@@ -9,6 +9,11 @@
 #include "RenderBridge/ZqString.h"
 
 class CCZqSprite;
+class cRondelItem;
+class cSkillItem;
+class cDeckInfo;
+struct _ITEM_INFO;
+struct _SKILL_UID_INFO;
 struct XOVERRIDETRACKINFO;
 struct cJSON;
 
@@ -47,6 +52,23 @@ public:
     // "Blue", "Yellow", "Green", "Pink", "Skyblue" for 1 to 5, else "Red".
     static ZqString getPlayerColorStr(int colour);
     static XOVERRIDETRACKINFO* getPlayerColorTrack(CCZqSprite* sprite, const char* trackName, int trackIndex);
+
+    // --- owned-item rules (cUtilItem.cpp) ---
+    // 1 usable (also without an item, a manager or a period row), 0 when the period row forbids
+    // use, 2 when a period item has expired or has no uses left.
+    static int isPeriodItemEnchant(const cRondelItem* card);
+    static int isPeriodItemEnchant(const cSkillItem* item);
+    // The default rows of client options 54 and 55 (items) and 57 (lucky items).
+    static bool isDefaultItemInfo(const _ITEM_INFO* row);
+    static bool IsDefaultSkillUIDInfo(const _SKILL_UID_INFO* row);
+    // The deck of the single (0) or dual (1) list holding the card or dice, a main deck first.
+    static cDeckInfo* getEquipRondelItemInDeckList(int kind, int64_t uid, bool dummy = false);
+    static cDeckInfo* getEquipSkillItemInDeckList(int kind, int64_t uid);
+    // Room for every listed item: a card place for each character card, a lucky-item place for
+    // each lucky item.
+    static bool getIsEnoughInventory(const std::vector<int>& itemIds);
+    // The card's level equals the highest level of its character type and grade.
+    static bool isMaxEnchantCard(const cRondelItem* card);
 
     // --- day marks of the offers (cUtilTime.cpp) ---
     // True when more days than option 64 of the selected seed type have passed since the last

@@ -21,12 +21,14 @@
 #include "Net/MsgBuffer.h"
 #include "Net/PacketRecords.h"
 #include "Util/Account/GlobalRecords.h"
+#include "Util/Account/OwnedItemRecords.h"
 #include "Util/Account/PlayerRecords.h"
 #include "engine/Node.h"
 
 class clProxySocket;
 class RingBuffer;
 class CCS_CHAT_REPORT;
+class cJewelItem;
 
 #define NET_PROPERTY(type, name)                            \
 public:                                                     \
@@ -277,6 +279,59 @@ public:
     void SendCS_TREASURE_DEF_CHECK();
     void SendCS_TREASURE_CARD_DICE_REVIVE(const std::vector<TreasureItem>& items, int a, int b);
     void SendCS_TREASURE_CARD_DICE_REVIVE(const TreasureItem& item, int a, int b);
+
+    // --- item, card, lucky-item, deck and shop requests (cNetItem.cpp) ---
+    // Store kinds of a purchase (GAME_STORE_TYPE); callers send 0 or 2.
+    typedef int GAME_STORE_TYPE;
+    // Mix kinds of a card mix (eRONDELITEM_MIX_TYPE); callers send 0, 1 or 2.
+    typedef int eRONDELITEM_MIX_TYPE;
+    void SendCS_BUY_RONDEL_ITEM(int storeRow, int UNum, int itemInfoUID, int count, bool sale, bool flag,
+                                GAME_STORE_TYPE store, bool repeat);
+    void SendCS_BUY_INSTANCE_ITEM(int UNum, int itemInfoUID, int count);
+    void SendCS_BUY_RONDEL_ITEM_FRIEND_TICKET(int UNum, int itemInfoUID, int count);
+    void SendCS_FREE_CHARGE_MONEY(bool flag);
+    void SendCS_USE_CHARACTER_TICKET();
+    void SendCS_USE_FREERANDOMBOX(int itemInfoUID);
+    // Sends nothing, and shows the inventory-full box, when the box holds more lucky items than
+    // the inventory has places.
+    void SendCS_BUY_SKILL_BOX(int storeIndex, bool flag);
+    void SendCS_LIMITED_SHOP_ITEM_LIST();
+    void SendCS_PIECESTORE_DIBS(int storeIndex);
+    void SendCS_COMMON_HIDDENSHOP_INFO_REQUEST();
+    void SendCS_BUFF_EXTEND(const std::vector<int>& buffs);
+    void SendCS_BUFF_EXPIRED(const std::vector<int>& buffs);
+    void SendCS_EQUIP_RONDEL_ITEM(int UNum, int itemType, long long uid);
+    // The first five UIDs of cards; a null array sends five zero UIDs.
+    void SendCS_RONDEL_ITEM_CARD_MIX(int UNum, eRONDELITEM_MIX_TYPE mix, const long long* cards);
+    void SendCS_RONDEL_ITEM_CARD_ENCHANT(long long card, std::vector<long long>& materials);
+    void SendCS_RONDEL_ITEM_DICE_ENCHANT(int value, long long dice);
+    void SendCS_RONDEL_ITEM_NICKNAME_RESET(int value, const char* name, bool flag, int value2);
+    void SendCS_RONDEL_ITEM_CARDINVEN_MAXCOUNT(int itemInfoUID);
+    void SendCS_RONDEL_ITEM_SKILLINVEN_MAXCOUNT(int itemInfoUID);
+    void SendCS_ASK_RESELL_DICE(long long dice);
+    void SendCS_RESELLING(const std::vector<long long>& cards);
+    void SendCS_EXTEND_CARD_SOCKET(long long card, std::vector<long long>& materials, int unused);
+    void SendCS_BIND_JEWEL_IN_SOCKET(long long card, int jewel, int socket);
+    void SendCS_UNEQUIPED_JEWEL(long long card, int socket);
+    void SendCS_ASK_JEWEL_RESELL(std::map<int, cJewelItem*>* jewels);
+    void SendCS_ASK_JEWEL_TRADE(int box, std::map<int, cJewelItem*>& jewels);
+    void SendCS_ASK_NEW_COLLECTION(int value, std::vector<long long>* uids);
+    void SendCS_Perioditem_Reward(int kind, long long uid);
+    void SendCS_SELECT_ITEM_MIX_SAFETY(bool flag, int value, long long a, long long b);
+    void SendCS_EQUIP_SKILL_SLOT(int slot, long long uid);
+    void SendCS_SELL_SKILL_ITEM(const std::vector<long long>& items);
+    void SendCS_SKILL_ITEM_MULTI_ENHANCE(long long target, const std::vector<long long>& materials);
+    void SendCS_MIX_SKILL_ITEM(long long a, long long b);
+    void SendCS_DECK_EQUIP(int deckType, int deckNum, int slot, long long uid);
+    void SendCS_CHANGE_DECK_NAME(int a, int b, int c, const char* name);
+    void SendCS_COPY_EQUIP_TO_DECK(int deckType, int deckNum);
+    void SendCS_COPY_SINGLE_TO_DUAL(int a, int b, int c, int d);
+    void SendCS_SELECT_MAIN_DECK(int deckType, int deckNum);
+    void SendCS_BUY_DECK_SLOT(int a, int b);
+    void SendCS_EQUIP_RECOMMEND_ITEMS(std::vector<stDECK_INFO>& decks);
+    void SendCS_ASK_CUBE_ASSEMBLY_BEGIN(long long cube, int slot, bool flag);
+    void SendCS_ASK_CUBE_ASSEMBLY_END(long long cube, bool flag);
+    void SendCS_ASK_CUBE_SELECT_REWARD(long long cube, const std::vector<SELECT_CUBE_REWARD_INFO>& choices, bool flag);
 
     // --- pump ---
     void startPacketProcess();

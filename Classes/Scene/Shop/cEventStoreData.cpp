@@ -1,5 +1,7 @@
 #include "Scene/Shop/cEventStoreData.h"
 
+#include <cstring>
+
 #include "Util/InitOrder.h"
 
 namespace {
@@ -17,6 +19,30 @@ void cEventStoreData::purgeSharedClass() {
 }
 
 void cEventStoreData::Init() {
+    InitEventStoreBuyCount();
+    InitMileageStoreBuyCount();
     ++m_initCount;
     m_initStamp = InitOrder::next();
+}
+
+bool cEventStoreData::GetEventStoreBuyCount(int64_t eventStoreSeq, EVENT_STORE_BUY_COUNT& out) const {
+    auto it = m_counts.find(eventStoreSeq);
+    if (it == m_counts.end()) {
+        std::memset(&out, 0, sizeof(out));
+        out.eventStoreSeq = eventStoreSeq;
+        return false;
+    }
+    out = it->second;
+    return true;
+}
+
+bool cEventStoreData::GetMileageStoreBuyCount(int64_t seq, BUY_ITEM_FOR_STORETYPE& out) const {
+    auto it = m_mileageCounts.find(seq);
+    if (it == m_mileageCounts.end()) {
+        std::memset(&out, 0, sizeof(out));
+        out.seq = seq;
+        return false;
+    }
+    out = it->second;
+    return true;
 }

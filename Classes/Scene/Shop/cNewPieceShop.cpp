@@ -17,6 +17,13 @@ void cNewPieceShop::purgeSharedClass() {
 }
 
 void cNewPieceShop::Init() {
+    m_zzimIndex = 0;
+    m_entries.clear();
     ++m_initCount;
     m_initStamp = InitOrder::next();
+}
+
+const cNewPieceEventStoreInfo* cNewPieceShop::getNewPieceEventStoreInfo(int itemId) const {
+    auto it = m_entries.find(itemId);
+    return it == m_entries.end() ? nullptr : &it->second;
 }

@@ -1,18 +1,35 @@
 #pragma once
-// The piece shop. So far what the patch scene asks of it: Init resets the piece shop, and the
-// order of that call can be read back.
+// The piece shop. So far the piece-store row the player wished for, which the purchase request
+// reads to decide whether a wished-piece notice may follow, its entries by item id, which the
+// item shop asks whether a package may be listed, and Init, which the patch scene calls in its
+// order (that order can be read back).
+#include <map>
+
+#include "Scene/Shop/cNewPieceEventStoreInfo.h"
+
 class cNewPieceShop {
 public:
     static cNewPieceShop* sharedClass();
     static void purgeSharedClass();
 
+    // Forgets the wish and the entries.
     void Init();
     int getInitCount() const { return m_initCount; }
     // The InitOrder number of the last Init, 0 before the first.
     int getInitStamp() const { return m_initStamp; }
 
+    // 0 or less: no wish.
+    int getShopPieceZzimIndex() const { return m_zzimIndex; }
+    void setShopPieceZzimIndex(int index) { m_zzimIndex = index; }
+
+    void setNewPieceEventStoreInfo(int itemId, const cNewPieceEventStoreInfo& entry) { m_entries[itemId] = entry; }
+    // The entry of the item, or null.
+    const cNewPieceEventStoreInfo* getNewPieceEventStoreInfo(int itemId) const;
+
 private:
     cNewPieceShop() = default;
     int m_initCount = 0;
     int m_initStamp = 0;
+    int m_zzimIndex = 0;
+    std::map<int, cNewPieceEventStoreInfo> m_entries;
 };

@@ -253,8 +253,16 @@ struct _ITEM_BUFF_INFO {
 static_assert(sizeof(_ITEM_BUFF_INFO) == 32, "_ITEM_BUFF_INFO is 32 bytes");
 typedef _ITEM_BUFF_INFO ITEM_BUFF_INFO;
 
+// One socket of a card: open when GroupID is above 0; empty when JewelID is below 1.
+struct stSOCKET_INFO {
+    int32_t GroupID;
+    int32_t JewelID;
+};
+static_assert(sizeof(stSOCKET_INFO) == 8, "stSOCKET_INFO is 8 bytes");
+
 struct stRONDEL_ITEM_SOCKET {
-    uint8_t bytes[32];
+    int64_t OwnedItemUID;  // the card
+    stSOCKET_INFO Socket[3];
 };
 static_assert(sizeof(stRONDEL_ITEM_SOCKET) == 32, "stRONDEL_ITEM_SOCKET is 32 bytes");
 

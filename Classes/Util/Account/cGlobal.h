@@ -132,6 +132,10 @@ public:
 
     // --- static data access (through the inventory) ---
     RondelItemManager* getRondelItemManager() const;
+    // The card skin mix list (cGlobalCardSkin.cpp): whether the first row of the id has a
+    // weight of its own in the column (0-5), and that row's create type (0 when none).
+    bool GetCardSkinMixCheck(int itemId, int column) const;
+    int GetCardSkinMixCreateType(int itemId) const;
     SkillManager* getSkillManager() const;
     GlobalDataManager* getGlobalDataManager() const;
     const _ITEM_INFO* GetItemInfo(int id) const;

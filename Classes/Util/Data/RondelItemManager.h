@@ -262,6 +262,7 @@ public:
     const EVENT_RESELL_CARD* GetEventResellInfo(int card, int grade, int level, bool next) const;
     const EVENT_RESELL_SKILL* GetEventResellInfo(int skill, int enchant, bool next) const;
     const NEW_COLLECTION_INFO* GetNewCollectionInfo(int id) const;
+    const std::map<int, NEW_COLLECTION_INFO>& GetNewCollectionInfoMap() const { return m_event.collections; }
     const TICKET_GROW* get_ticket_grow(int item, int vipGrade) const;
     const NewUserPackageDaily* GetNewUserPackageDaily(int key) const;
     const PackageTicketInfo* GetPackageTicketInfo(int id) const;

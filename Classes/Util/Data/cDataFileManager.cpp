@@ -217,7 +217,7 @@ bool cDataFileManager::loadSkillItem() {
         {"Data/SkillEnchantSP.dat", [s] { return s->LoadSkillMixFixData("Data/SkillEnchantSP.dat"); }},
         {"Data/EventFixedSubAbility.dat", [s] { return s->LoadEventFixedSubAbilityData("Data/EventFixedSubAbility.dat"); }},
         {"Data/PrivateSkill.dat", [s] { return s->LoadPrivateClassInfo("Data/PrivateSkill.dat"); }},
-        {"Data/PrivateSkill.dat", nullptr},  // the private-skill display table
+        {"Data/PrivateSkill.dat", [this] { return LoadPrivateSkillInfoCL("Data/PrivateSkill.dat"); }},
         {"Data/SkillProbability_Merged.dat", [s] { return s->LoadSkillProbability("Data/SkillProbability_Merged.dat"); }},
         {"Data/SkillParticularEnchant.dat", [s] { return s->LoadEnchantMaterialInfo("Data/SkillParticularEnchant.dat"); }},
     });

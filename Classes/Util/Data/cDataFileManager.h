@@ -21,6 +21,7 @@
 #include "Util/Data/SkillManager.h"
 
 class cFamilyMemberInfo;
+struct ACTIVE_SKILL_INFO;
 
 class cDataFileManager : public engine::Ref {
 public:
@@ -177,6 +178,39 @@ public:
     const stServerCheckReward& getServerCheckRewardInfo() const { return m_serverCheckReward; }
     const _ExtendSocketInfo* findExtendSocketInfo(int a, int b) const;
     const std::vector<stEMBLEM_INFO>& getFamilyEmblemRandomList() const { return m_familyEmblemRandom; }
+
+    // ---- card, item and shop display tables (cDataFileManagerDisplay.cpp) ----
+    const _CardDictionary* getCardDictionary(int type, int grade) const;
+    // Kind 1 normal, 2 special cards of the shared instance.
+    static const _CardDictionary* getCardDictionaryByKind(int kind, int key);
+    const _LuckyItemDictionary* GetLuckyItemDictionary(int id) const;
+    const _CardPackSpr* GetCardPackSpr(int id) const;
+    const _LuckyItemGachaSpr* GetLuckyItemGatchaSpr(int id) const;
+    const _CharacterSprInfo* findCharSprInfo(int id) const;
+    const DiceEffectInfo* findDiceEffectInfo(int id) const;
+    // No load phase fills this table: always null in practice.
+    const VipPopupInfo* findVipGuidePopupItems(int id) const;
+    const _SkillTypeEffectInfo* GetSkillTypeEffect(int type) const;
+    const _SkillTypeEffectInfo* GetSkillTypeEffectBySkill(const ACTIVE_SKILL_INFO& skill) const;
+    const stPieceShopDifine* getPieceStoreDifineInfo(int id) const;
+    const stPieceShopLayout1* getPieceStoreLayout1(int id) const;
+    const _TicketExpire* getTicketSubscriptionExpireData(int id) const;
+    // (a, b, c), then (a, b, -1), then (a, -1, -1), each with the name ignoring case.
+    const stSKillEffectChangeInfo* getSkillChangeInfo(int a, int b, int c, const char* name) const;
+    // Append (without emptying out) every layout record of the category, in file order.
+    void getPieceStoreLayout2Vec(std::vector<stPieceShopLayout2>& out, int category) const;
+    void getPieceStoreLayout3Vec(std::vector<stPieceShopLayout3>& out, int category) const;
+    // The package shop's first package whose event-store package record names the item.
+    const SHOP_PACKAGE_ITEM* FindPackageItem(int itemId) const;
+    // The first item of the expansion type whose amount is above count; 0 when none. The
+    // type's list is built on first use and kept until clearData.
+    int getExpansionStockID(int type, int count);
+    const std::vector<stNoneTableEventItemInfo>& getEventOnItemList() const { return m_stNoneTableEventItemInfoVec; }
+    const std::multimap<int, stStackItemData>& getStackItemData() const { return m_stStackItemDataMultiMap; }
+    // The private-skill display maps (A: first record of a key; B: by the run counter).
+    bool LoadPrivateSkillInfoCL(const char* path);
+    const std::map<int64_t, PRIVATE_CLASS_FILE_INFO>& getPrivateSkillMapA() const { return m_privateSkillA; }
+    const std::map<int64_t, PRIVATE_CLASS_FILE_INFO>& getPrivateSkillMapB() const { return m_privateSkillB; }
 
     // ---- map, match, league and treasure display tables ----
     const _stMapDisplayInfo* getMapDisplayInfo(int id) const;
@@ -362,6 +396,9 @@ public:
         return LoadExcelDataToVector(&m_stInteractiveMapPlayVec, path);
     }
     const std::multimap<int, SHOP_PACKAGE_ITEM>& GetSHOP_PACKAGE_ITEMMultiMap() const { return m_SHOP_PACKAGE_ITEMMultiMap; }
+    // The event-store package records of a package key.
+    std::pair<std::multimap<int, SHOP_PACKAGE_ITEM>::const_iterator, std::multimap<int, SHOP_PACKAGE_ITEM>::const_iterator>
+    GetShopPackageItemPair(int key) const { return m_SHOP_PACKAGE_ITEMMultiMap.equal_range(key); }
     const stMapSelectDownloadInfo* GetstMapSelectDownloadInfo(int key) const { auto it = m_stMapSelectDownloadInfoMap.find(key); return it == m_stMapSelectDownloadInfoMap.end() ? nullptr : &it->second; }
     const std::map<int, stMapSelectDownloadInfo>& GetstMapSelectDownloadInfoMap() const { return m_stMapSelectDownloadInfoMap; }
     const _stWaterCannonMoveInfo* GetstWaterCannonMoveInfo(int key) const { auto it = m_stWaterCannonMoveInfoMap.find(key); return it == m_stWaterCannonMoveInfoMap.end() ? nullptr : &it->second; }
@@ -535,6 +572,10 @@ private:
     std::map<int, stSlimeAngle> m_slimeAngle;
     std::multimap<int, _CardDictionary> m_normalCardDictionary, m_specialCardDictionary, m_totalCardDictionary;
     std::map<int, int> m_repurchaseA, m_repurchaseB;
+    // Keys in 64 bits: the file's fields are scaled by up to 10^7 and may not fit 32 bits.
+    std::map<int64_t, PRIVATE_CLASS_FILE_INFO> m_privateSkillA, m_privateSkillB;
+    // Expansion type -> (item id, amount), sorted by amount.
+    std::map<int, std::vector<std::pair<int, int>>> m_expansionItems;
     stServerCheckReward m_serverCheckReward = {{-1, -1, -1}, 0, 0};
     std::vector<stSlideShowLoadingTips> m_slideShowLoadingTips, m_firstSlideShowLoadingTips;
     std::list<LoadingImageInfo> m_loadingImageInfo;

@@ -60,6 +60,9 @@ void cDataFileManager::clearReaderTables() {
     m_totalCardDictionary.clear();
     m_repurchaseA.clear();
     m_repurchaseB.clear();
+    m_privateSkillA.clear();
+    m_privateSkillB.clear();
+    m_expansionItems.clear();
     m_serverCheckReward = stServerCheckReward{{-1, -1, -1}, 0, 0};
     m_slideShowLoadingTips.clear();
     m_firstSlideShowLoadingTips.clear();

@@ -126,7 +126,7 @@ TEST_F(cDataFileManagerTest, FailedFilesAreReportedInPhaseOrderAndLoadingGoesOn)
                           "Data/ConEventType.dat", "Data/SlimeAngle.dat", "Data/ServerCheckReward.dat", "Data/AttendanceSet.dat",
                           "Data/TreasurePvpNickName.dat"}));
     EXPECT_EQ(mgr->getClientOption(76), 1);  // files after a failure still load
-    EXPECT_FALSE(mgr->getSkippedFiles().empty());
+    EXPECT_TRUE(mgr->getSkippedFiles().empty());  // every file of the phases has its loader
 }
 
 TEST_F(cDataFileManagerTest, GroupLoadsReportTheirOwnNames) {

@@ -1,0 +1,22 @@
+#include "Scene/Card/cCharacterCardScene.h"
+
+#include "Scene/cSceneManager.h"
+
+cCharacterCardScene* cCharacterCardScene::create() {
+    auto* scene = new cCharacterCardScene();
+    if (!scene->init()) {
+        delete scene;
+        return nullptr;
+    }
+    scene->autorelease();
+    return scene;
+}
+
+cCharacterCardScene* cCharacterCardScene::getCurrent() {
+    return dynamic_cast<cCharacterCardScene*>(cSceneManager::sharedClass()->getCurScene());
+}
+
+void cCharacterCardScene::UpdateJewelTab(int kind) {
+    (void)kind;
+    ++m_jewelTabUpdates;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The item shop popup (a child of the current scene under tag 156). (So far its main and sub
+// tab, the tab refresh the buy-count updates ask for, and whether a package may be listed;
+// its tab pages come with the shop screens.)
+#include <utility>
+
+#include "engine/Node.h"
+
+class cItemShopTabPopup : public engine::Node {
+public:
+    static cItemShopTabPopup* create();
+    // The popup on the current scene, or null.
+    static cItemShopTabPopup* getCurrentScenePopup();
+
+    // Stores both without redrawing.
+    void setTabInfo(int mainTab, int subTab);
+    std::pair<int, int> getTabInfo() const { return {m_mainTab, m_subTab}; }
+    // Shows the tab again with the current shop data.
+    void UpdateTab(int mainTab, int subTab);
+    int getUpdateTabCount() const { return m_updateTabCount; }
+
+    // The package shop's row of the item selling now; without one, the piece shop's entry
+    // decides by its on/off state.
+    bool isListablePackage(int itemId) const;
+
+protected:
+    cItemShopTabPopup() = default;
+
+private:
+    int m_mainTab = 0;
+    int m_subTab = 0;
+    int m_updateTabCount = 0;
+};

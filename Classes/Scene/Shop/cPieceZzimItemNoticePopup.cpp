@@ -1,0 +1,3 @@
+#include "Scene/Shop/cPieceZzimItemNoticePopup.h"
+
+bool cPieceZzimItemNoticePopup::s_isShow = true;

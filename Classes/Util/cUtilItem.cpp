@@ -1,0 +1,117 @@
+// Rules on owned cards, dice and lucky items that many screens share.
+#include "Util/cUtil.h"
+
+#include "Util/Account/OwnedItems.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/Account/cInventory.h"
+#include "Util/Account/cPlayer.h"
+#include "Util/Data/SkillManager.h"
+#include "Util/Data/ItemRecords.h"
+#include "Util/Data/RondelItemManager.h"
+#include "Util/Data/SkillRecords.h"
+#include "Util/Data/cDataFileManager.h"
+
+namespace {
+constexpr int kOptionDefaultItemA = 54;
+constexpr int kOptionDefaultItemB = 55;
+constexpr int kOptionDefaultSkill = 57;
+constexpr int kItemTypeCharacterCard = 2;
+constexpr int kItemTypeSkill = 42;
+
+int periodRule(const stPERIOD_ITEM* row, bool isPeriod, int64_t expiry, int usesLeft) {
+    if (!row) return 1;
+    if (isPeriod) {
+        int64_t now = cGlobal::sharedClass()->getServerTime();
+        if ((expiry != -1 && expiry < now) || usesLeft == 0) return 2;
+    }
+    return row->bEnchant != 0 ? 1 : 0;
+}
+
+cInventory* inventory() { return gGlobal ? gGlobal->getInventory() : nullptr; }
+}  // namespace
+
+int cUtil::isPeriodItemEnchant(const cRondelItem* card) {
+    if (!card) return 1;
+    RondelItemManager* items = cGlobal::sharedClass()->getRondelItemManager();
+    if (!items) return 1;
+    const stRONDEL_ITEM* r = card->GetHaveItem();
+    return periodRule(items->GetPeriodItem(r->ItemInfoUID, r->gradeType), r->IsPeriodItem(), r->shUseDay, r->shUseNum);
+}
+
+int cUtil::isPeriodItemEnchant(const cSkillItem* item) {
+    if (!item) return 1;
+    RondelItemManager* items = cGlobal::sharedClass()->getRondelItemManager();
+    if (!items) return 1;
+    const OWNED_SKILL_INFO* r = item->GetSkillItem();
+    const _SKILL_UID_INFO* row = item->getSkillInfo();
+    int grade = row ? row->itemGrade : 0;
+    return periodRule(items->GetPeriodItem(r->SkillUID, grade), item->IsPeriodItem(), r->ExpireDate, r->RemainCount);
+}
+
+bool cUtil::isDefaultItemInfo(const _ITEM_INFO* row) {
+    if (!row || !gDataFileMan) return false;
+    return row->itemInfoUID == gDataFileMan->getClientOption_int(kOptionDefaultItemA) ||
+           row->itemInfoUID == gDataFileMan->getClientOption_int(kOptionDefaultItemB);
+}
+
+bool cUtil::IsDefaultSkillUIDInfo(const _SKILL_UID_INFO* row) {
+    if (!row || !gDataFileMan) return false;
+    return row->skillUID == gDataFileMan->getClientOption_int(kOptionDefaultSkill);
+}
+
+cDeckInfo* cUtil::getEquipRondelItemInDeckList(int kind, int64_t uid, bool dummy) {
+    cInventory* inv = inventory();
+    if (!inv || uid <= 0) return nullptr;
+    const std::map<int, cDeckInfo*>* list = inv->getDeckList(kind, dummy);
+    if (!list) return nullptr;
+    cDeckInfo* found = nullptr;
+    for (const auto& e : *list) {
+        if (!e.second || !e.second->isEquipRondelItem(uid)) continue;
+        if (e.second->GetDeckInfo()->MainDeck != 0) return e.second;
+        if (!found) found = e.second;
+    }
+    return found;
+}
+
+cDeckInfo* cUtil::getEquipSkillItemInDeckList(int kind, int64_t uid) {
+    cInventory* inv = inventory();
+    if (!inv || uid < 1) return nullptr;
+    const std::map<int, cDeckInfo*>* list = inv->getDeckList(kind, false);
+    if (!list) return nullptr;
+    cDeckInfo* found = nullptr;
+    for (const auto& e : *list) {
+        if (!e.second || !e.second->isEquipSkillItem(uid)) continue;
+        if (e.second->GetDeckInfo()->MainDeck != 0) return e.second;
+        if (!found) found = e.second;
+    }
+    return found;
+}
+
+bool cUtil::isMaxEnchantCard(const cRondelItem* card) {
+    if (!card) return false;
+    RondelItemManager* items = cGlobal::sharedClass()->getRondelItemManager();
+    const _ITEM_INFO* row = card->getItemInfo();
+    if (!items || !row) return false;
+    const stRONDEL_ITEM* r = card->GetHaveItem();
+    int level = items->GetCharacterCardLevel(row->characterType, r->gradeType, r->EnchantExp);
+    return level == items->GetCharacterTypeMaxLevel(r->gradeType, row->characterType);
+}
+
+bool cUtil::getIsEnoughInventory(const std::vector<int>& itemIds) {
+    cInventory* inv = inventory();
+    cPlayer* me = gGlobal ? gGlobal->GetMyPlayerInfoInLobby() : nullptr;
+    if (!inv || !me) return true;
+    int cards = 0;
+    int lucky = 0;
+    for (int id : itemIds) {
+        const _ITEM_INFO* row = gGlobal->getItemInfo(id);
+        if (row && row->itemType == kItemTypeCharacterCard)
+            ++cards;
+        else if ((row && row->itemType == kItemTypeSkill) || (!row && gGlobal->getSkillUIDInfo(id)))
+            ++lucky;
+    }
+    const USERINFO* u = me->GetUserInfo();
+    int cardRoom = u->MaxCardInventory - inv->GetItemCount();
+    int luckyRoom = u->MaxSkillInventory - static_cast<int>(inv->getSkillItemList().size());
+    return cards <= cardRoom && lucky <= luckyRoom;
+}
