@@ -57,7 +57,7 @@ bool CCZqTextFieldEx::initWithCCZqFontEx(const char* description, const engine::
     setExtendArea(0);
     m_textColor = label->getTextColor();
     setIsMovePosition(false);
-    engine::TextFieldTTF::setPlaceHolder(std::string(label->getText().c_str()));
+    setPlaceHolder(label->getText().c_str());
     setCustomIMEDelegate(this);
     setExtraEditUI(m_bDefAddExtraEditUI);
 

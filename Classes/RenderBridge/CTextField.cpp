@@ -116,7 +116,7 @@ void KeyboardNotificationLayer::keyboardWillShow(engine::IMEKeyboardNotification
             return;
         }
         field->setIsActive(true);
-        field->engine::TextFieldTTF::setPlaceHolder("");
+        field->setPlaceHolder("");
     }
     engine::Node* parent = getParent();
     engine::Vec2 target = parent ? parent->getPosition() : engine::Vec2::ZERO;
@@ -156,7 +156,7 @@ void KeyboardNotificationLayer::keyboardWillHide(engine::IMEKeyboardNotification
     if (CTextFieldTTFExt* field = entry()) {
         field->setbClicked(false);
         field->setIsActive(false);
-        field->engine::TextFieldTTF::setPlaceHolder(field->getSavedPlaceHolder());
+        field->setPlaceHolder(field->getSavedPlaceHolder());
     }
     runResize(0, 0);
 }

@@ -88,7 +88,7 @@ void CTextFieldTTFExt::updateTicker(float dt) {
         m_cursorShown = !m_cursorShown;
         if (m_inputText.empty() && m_isActive) {
             if (m_cursorShown) {
-                Label::setString("|");
+                showLabelText("|");
                 m_barShown = true;
             } else {
                 m_barShown = false;
