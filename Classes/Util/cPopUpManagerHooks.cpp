@@ -12,27 +12,61 @@
 #include "Scene/cSceneBase.h"
 #include "Scene/Shop/cGachaResult.h"
 #include "Scene/cSceneManager.h"
+#include "Util/Account/OwnedItems.h"
 #include "Util/Account/cGlobal.h"
+#include "Util/Account/cInventory.h"
 #include "Util/Data/cDataFileManager.h"
 #include "Util/GlobalTags.h"
 #include "Util/cMessageBox.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cUtil.h"
 
+namespace {
+
+constexpr int kDiceEventKind = 2;
+constexpr int kDiceEventStoreItem = 60006;
+
+// The dice-event store offer is shown once: while its event runs (both ends inclusive), asks for
+// the offer, and item 60006 is on sale in the event store.
+bool isDiceEventOfferDue(cGlobal* global) {
+    if (global->getDiceEventPopupShowCount() != 1) return false;
+    cInventory* inventory = global->getInventory();
+    if (!inventory) return false;
+    cEventInfo* event = inventory->GetEventInfoByKind(kDiceEventKind);
+    if (!event) return false;
+    const _EVENT_INFO_CL* record = event->GetEventInfo();
+    const int32_t showOffer = record->STATE;
+    const int64_t start = record->START_DATETIME;
+    const int64_t end = record->END_DATETIME;
+    const int64_t now = global->getServerTime();
+    if (showOffer != 1 || now < start || now > end) return false;
+    const _ITEM_INFO* item = inventory->GetItemInfo(kDiceEventStoreItem);
+    return item && inventory->GetEventStoreInfoByItemInfo(item);
+}
+
+}  // namespace
+
 void cPopUpManager::checkShowEventPopup(int scene) {
     cGlobal* global = cGlobal::sharedClass();
     if (!global) return;
     if (global->getNeedShowEventPopup()) {
         bool queued = false;
-        if (global->getIsLogin() && cUtil::isShowEventPopupForDiamond(false, false)) {
-            if (cEventPopupEx* offer = cEventPopupEx::node()) {
-                offer->showPopup(1);
-                insertOrderPopup(offer, popup_order_discount_dia, scene, false, true);
-                queued = true;
+        if (global->getIsLogin()) {
+            if (cUtil::isShowEventPopupForDiamond(false, false)) {
+                if (cEventPopupEx* offer = cEventPopupEx::node()) {
+                    offer->showPopup(1);
+                    insertOrderPopup(offer, popup_order_discount_dia, scene, false, true);
+                    queued = true;
+                }
+            } else if (isDiceEventOfferDue(global)) {
+                if (cEventPopupEx* offer = cEventPopupEx::node()) {
+                    offer->showPopup(0);
+                    insertOrderPopup(offer, popup_order_discount_dice, scene, false, true);
+                    global->setDiceEventPopupShowCount(2);
+                    queued = true;
+                }
             }
         }
-        // The event-store offer (kind 0) needs the owned events and the event store of the
-        // inventory, which it does not hold yet; without them the offer is never due.
         global->setNeedShowEventPopup(false);
         if (!queued) {
             removeByOrderAndScene(popup_order_discount_dia, scene);

@@ -3,6 +3,7 @@
 #include "PopupFixture.h"
 
 #include <cstdlib>
+#include <cstring>
 
 #include "Scene/Card/cCharacterCardLuckyItemPopup.h"
 #include "Scene/Event/cEventPopupEx.h"
@@ -12,7 +13,10 @@
 #include "Scene/LuckyItem/cLuckyItemInvenScene.h"
 #include "Scene/Shop/cGachaResult.h"
 #include "Scene/cPlayEffectView.h"
+#include "Util/Account/OwnedItemRecords.h"
+#include "Util/Account/cInventory.h"
 #include "Util/Account/cPlayer.h"
+#include "Util/Data/RondelItemManager.h"
 #include "Util/CLocalizeManager.h"
 #include "Util/Data/cDataFileManager.h"
 #include "Util/cUtil.h"
@@ -398,6 +402,74 @@ TEST_F(PopUpManagerTest, EventOffersAndTheFullCubeInventoryWhenARoomStarts) {
     ASSERT_NE(cube, nullptr);
     EXPECT_EQ(cube->getType(), 2);
     EXPECT_EQ(cube->getBodyText(), "s3739");
+}
+
+// The dice-event store offer: the event of kind 2 asks for it, runs now (both ends count) and
+// item 60006 sells in the event store; it is queued once, as order 2.
+TEST_F(PopUpManagerTest, DiceEventStoreOfferIsQueuedOnceWhileItsEventRuns) {
+    constexpr int64_t kNow = 1700000000;
+    cGlobal* global = cGlobal::sharedClass();
+    global->setDeviceClock([] { return kNow; });
+    global->setIsLogin(true);
+    global->GetMyPlayerInfoInLobby()->setIAPRecordCount(0);  // no diamond offer
+    _ITEM_INFO row;
+    std::memset(&row, 0, sizeof(row));
+    row.itemInfoUID = 60006;
+    ASSERT_TRUE(m_dir.write("Data/ItemList.dat", std::string(reinterpret_cast<const char*>(&row), sizeof(row))));
+    ZqFileUtils::ClearSearchPath();
+    RondelItemManager items;
+    ASSERT_TRUE(items.LoadItemInfoList("Data/ItemList.dat"));
+    cInventory* inventory = global->getInventory();
+    inventory->setRondelItemManager(&items);
+
+    _EVENT_INFO_CL event;
+    std::memset(&event, 0, sizeof(event));
+    event.EVENT_SEQ = 1;
+    event.KIND = 2;
+    event.STATE = 1;
+    event.START_DATETIME = kNow - 100;
+    event.END_DATETIME = kNow;
+    inventory->AddEventInfo(&event);
+    _EVENT_STORE_INFO sale;
+    std::memset(&sale, 0, sizeof(sale));
+    sale.iteminfoUID = 60006;
+    sale.HiddenIDX = -1;
+    sale.start_DateTime = kNow - 100;
+    sale.end_DateTime = kNow + 100;
+    inventory->AddEventStoreInfo(&sale);
+
+    scenes->ChangeScene(SCENE_ROOM);
+    struct Case {
+        const char* what;
+        int shownCount;
+        int32_t state;
+        bool onSale;
+        bool queued;
+    } cases[] = {
+        {"due", 1, 1, true, true},
+        {"already shown", 2, 1, true, false},
+        {"event does not ask for it", 1, 0, true, false},
+        {"item not on sale", 1, 1, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        global->setDiceEventPopupShowCount(c.shownCount);
+        inventory->GetEventInfoByKind(2)->GetEventInfo()->STATE = c.state;
+        if (!c.onSale) inventory->DelEventStoreInfo(60006);
+        global->setNeedShowEventPopup(true);
+        popups->checkShowEventPopup(SCENE_ROOM);
+        EXPECT_FALSE(global->getNeedShowEventPopup());
+        auto* offer =
+            dynamic_cast<cEventPopupEx*>(popups->getChildByOrderAndScene(popup_order_discount_dice, SCENE_ROOM));
+        EXPECT_EQ(offer != nullptr, c.queued);
+        if (offer) {
+            EXPECT_EQ(offer->getEventType(), 0);
+            EXPECT_EQ(global->getDiceEventPopupShowCount(), 2);
+        }
+        EXPECT_EQ(popups->getChildByOrderAndScene(popup_order_discount_dia, SCENE_ROOM), nullptr);
+        popups->removeByOrderAndScene(popup_order_discount_dice, SCENE_ROOM);
+    }
+    inventory->setRondelItemManager(nullptr);
 }
 
 // A display effect view that records whether it plays.
