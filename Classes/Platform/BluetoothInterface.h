@@ -13,10 +13,15 @@ public:
     // Closes the invitation popups (before every change of scene).
     void closePopups() { ++m_closeCount; }
     int getCloseCount() const { return m_closeCount; }
+    // The invitation's time left, advanced every frame by the client state.
+    void setInvitingTime(float seconds) { m_invitingTime = seconds; }
+    float getInvitingTime() const { return m_invitingTime; }
+    void updateInvitingTime(float dt) { m_invitingTime = m_invitingTime > 0.0f ? m_invitingTime - dt : 0.0f; }
 
 private:
     BluetoothInterface() = default;
     bool m_initialized = false;
     bool m_ignoreGuest = false;
     int m_closeCount = 0;
+    float m_invitingTime = 0.0f;
 };

@@ -17,6 +17,9 @@ public:
     void onGetTimeZone(const std::string& zone) { m_timeZone = zone; }
     const std::string& getTimeZone() const { return m_timeZone; }
     void onCommonLogElement(const std::string& element) { m_commonLogElement = element; }
+    // The SDK's device key, sent (base64) in event URLs; a device identifier, never logged.
+    void setDeviceKey(const std::string& key) { m_deviceKey = key; }
+    const std::string& getDeviceKey() const { return m_deviceKey; }
 
     // The stored element; when it is JSON, a formatted copy whose string member "I_World"
     // (when present) holds the game server's port in decimal. Empty when none is stored.
@@ -28,4 +31,5 @@ private:
     std::string m_sdkVersion;
     std::string m_timeZone;
     std::string m_commonLogElement;
+    std::string m_deviceKey;
 };

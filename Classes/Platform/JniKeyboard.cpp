@@ -14,11 +14,13 @@ std::function<CTextField*()>& chatTextField() {
 
 void JCalcKeyboardHight(engine::Node* layer) {
     (void)layer;
-    host::JavaSide::callStaticVoid(host::JavaSide::kGatewayClass, "CalcKeyboardhight", "()V");
+    host::JavaSide* java = host::JavaSide::instance();
+    if (java->hasMethod("CalcKeyboardhight")) java->calcKeyboardHight();
 }
 
 void JRefreshImeFocus(const std::string& text) {
-    host::JavaSide::callStaticVoid(host::JavaSide::kDeviceClass, "RefreshImeFocus", "(Ljava/lang/String;)V", {text});
+    host::JavaSide* java = host::JavaSide::instance();
+    if (java->hasMethod("RefreshImeFocus")) java->refreshImeFocus(text);
 }
 
 void NativeKeyboardHight(int height) {

@@ -5,6 +5,7 @@
 #include "Net/Client/cNet.h"
 #include "Scene/cSceneManager.h"
 #include "engine/Log.h"
+#include "engine/Node.h"
 
 namespace {
 KaroQuillstarSManager* s_instance = nullptr;
@@ -38,4 +39,9 @@ void KaroQuillstarSManager::setLanguage(const char* code) {
     if (strcasecmp(c, "tr") == 0) m_language = "tr_TR";
     else if (strcasecmp(c, "ar") == 0) m_language = "ar_EG";
     else m_language = c;
+}
+
+void KaroQuillstarSManager::facebookPostPhoto(const std::string& text, engine::Node* node) {
+    if (!node) return;
+    m_photoPosts.push_back({text, static_cast<int>(node->getChildrenCount())});
 }

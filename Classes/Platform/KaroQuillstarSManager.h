@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class Node;
+}
+
 class KaroQuillstarSManager {
 public:
     struct DisconnectLog {
@@ -26,6 +30,14 @@ public:
     void SendDisconnectLog(const std::string& where);
     // Clears the sign-in state of the SDK.
     void resetSession();
+    // Posts a capture of node with text through the SDK's Facebook channel. (The SDK's
+    // channel is not here: the post is kept with the node's child count at capture time.)
+    struct PhotoPost {
+        std::string text;
+        int childCount;
+    };
+    void facebookPostPhoto(const std::string& text, engine::Node* node);
+    const std::vector<PhotoPost>& getPhotoPosts() const { return m_photoPosts; }
 
     const std::vector<DisconnectLog>& getDisconnectLogs() const { return m_logs; }
     int getSessionResetCount() const { return m_nSessionResets; }
@@ -36,4 +48,5 @@ private:
     static constexpr std::size_t kKeptLogs = 32;
     std::vector<DisconnectLog> m_logs;
     int m_nSessionResets = 0;
+    std::vector<PhotoPost> m_photoPosts;
 };

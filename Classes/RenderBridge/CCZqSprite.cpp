@@ -35,6 +35,22 @@ CCZqSprite* CCZqSprite::spriteWithFile(const char* path) {
     return CCZqSpriteFactory::make([&](CCZqSprite* s) { return s->initWithFile(path); });
 }
 
+CCZqSprite* CCZqSprite::newWithFile(const char* path) {
+    // The file is read before any node exists, so a worker whose file fails destroys no node
+    // (a node's end touches the main thread's scheduler).
+    ZqSprite* data = ZqSprite::Sprite(path);
+    if (!data) return nullptr;
+    auto* sprite = new CCZqSprite();
+    if (!sprite->CCZqNode::init()) {
+        ZqObject::Release(data);
+        sprite->release();
+        return nullptr;
+    }
+    sprite->m_sprite = data;
+    sprite->setGLProgram(CCZqGetGLProgram("XwShaderPositionTextureColor"));
+    return sprite;
+}
+
 CCZqSprite* CCZqSprite::spriteSheetWithFile(const char* path, int sheet) {
     return CCZqSpriteFactory::make([&](CCZqSprite* s) { return s->initSheetWithFile(path, sheet); });
 }

@@ -49,6 +49,10 @@ public:
 
     // ---- creation (autoreleased, null on any failure) ----
     static CCZqSprite* spriteWithFile(const char* path);
+    // The same node holding one reference for the caller and never autoreleased, so a worker
+    // thread can make it (the autorelease pool is the main thread's); null when it fails. The
+    // caller hands the node to the main thread, which alone may release it.
+    static CCZqSprite* newWithFile(const char* path);
     static CCZqSprite* spriteSheetWithFile(const char* path, int sheet);
     static CCZqSprite* spriteSceneWithFile(const char* path, int scene);
     static CCZqSprite* spriteSceneWithFile(const char* path, const char* scene);

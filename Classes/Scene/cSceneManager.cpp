@@ -7,6 +7,7 @@
 #include "RenderBridge/CCZqUILayer.h"
 #include "Scene/Lobby/cIndicatorPopup.h"
 #include "Scene/cSceneBase.h"
+#include "Util/Data/cDataFileManager.h"
 #include "Util/GlobalTags.h"
 #include "Util/cPopUpManager.h"
 #include "engine/ActionInstant.h"
@@ -71,6 +72,35 @@ void cSceneManager::RestartApp(const char* message, int code) {
     if (m_curSceneID == SCENE_INTRO || m_curSceneID == SCENE_PATCH || m_curSceneID == SCENE_RESTART) return;
     engine::log("cSceneManager::RestartApp: %s (%d)", message ? message : "", code);
     ChangeScene(SCENE_RESTART);
+}
+
+void cSceneManager::RestoreScene(SCENE keep) {
+    auto rebuilt = [](int id) { return (id >= 3 && id <= 15) || (id >= 20 && id <= 22) || (id >= 25 && id <= 33); };
+    for (auto it = m_scenes.begin(); it != m_scenes.end();) {
+        if (rebuilt(it->first) && it->first != keep) {
+            it->second->release();
+            it = m_scenes.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto& entry : m_factories) {
+        if (!rebuilt(entry.first) || entry.first == keep || m_scenes.count(entry.first)) continue;
+        if (cSceneBase* scene = entry.second ? entry.second() : nullptr) AddScene(scene);
+    }
+}
+
+void cSceneManager::addServerMsg(const char* text, int kind) {
+    cDataFileManager* data = cDataFileManager::sharedClass();
+    if (static_cast<int64_t>(m_serverMsgs.size()) >= data->getClientOption(102)) m_serverMsgs.clear();
+    m_serverMsgs.push_back({text ? text : "", kind});
+}
+
+void cSceneManager::ShowServerMessage() {
+    if (m_serverMsgs.empty() || !m_bVisibleServerNotice || !getCurScene()) return;
+    ServerMsg msg = m_serverMsgs.front();
+    m_serverMsgs.pop_front();
+    if (!msg.text.empty()) engine::log("cSceneManager: server notice of kind %d", msg.kind);
 }
 
 void cSceneManager::RecvPacketProcess(char* data, int id, int size) {

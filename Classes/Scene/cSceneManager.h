@@ -3,8 +3,10 @@
 // message out to all of them, and owns the wait indicators. A change of scene tells the popup
 // manager before the old scene ends and after the new one started. (So far a change of scene is
 // immediate: no transition, no delayed change, no Lua hooks.)
+#include <deque>
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "Scene/SceneID.h"
@@ -44,6 +46,23 @@ public:
     bool getUseDelayChangeScene() const { return m_bUseDelayChangeScene; }
     // Restarts the client through the restart scene (not from intro, patch or restart).
     void RestartApp(const char* message, int code);
+    // How a scene is built again by RestoreScene.
+    using SceneFactory = std::function<cSceneBase*()>;
+    void registerSceneFactory(SCENE id, SceneFactory factory) { m_factories[id] = std::move(factory); }
+    // Removes the scenes 3-15, 20-22 and 25-33 other than keep (0 keeps none) and builds those
+    // that have a factory anew.
+    void RestoreScene(SCENE keep);
+
+    // --- server notices ---
+    // Queues a notice; a queue already holding client option 102 notices is emptied first.
+    void addServerMsg(const char* text, int kind);
+    void clearServerMsg() { m_serverMsgs.clear(); }
+    // Takes the next notice off the queue when notices are visible and a scene is shown. (The
+    // notice box and the rolling notice that show it come with the notice screens.)
+    void ShowServerMessage();
+    std::size_t getServerMsgCount() const { return m_serverMsgs.size(); }
+    void setVisibleServerNotice(bool visible) { m_bVisibleServerNotice = visible; }
+    bool getVisibleServerNotice() const { return m_bVisibleServerNotice; }
 
     // --- receiving ---
     // Heartbeat 100 is answered on each open connection and goes no further; any other
@@ -69,7 +88,14 @@ private:
     cSceneManager() = default;
     ~cSceneManager();
 
+    struct ServerMsg {
+        std::string text;
+        int kind;
+    };
     std::map<int, cSceneBase*> m_scenes;
+    std::map<int, SceneFactory> m_factories;
+    std::deque<ServerMsg> m_serverMsgs;
+    bool m_bVisibleServerNotice = true;
     LuaReceiveHook m_luaReceiveHook;
     std::vector<StaticReceiver> m_staticReceivers;
     SCENE m_curSceneID = SCENE_NONE;

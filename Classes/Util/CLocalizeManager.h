@@ -1,60 +1,156 @@
 #pragma once
-// Localisation manager: the current locale, the locale the user picked, whether a last locale
-// was stored, the writable root with the language-pack download folders, and the feature
-// switches. (Only what the data tables, the requests and the patch manager need so far: the
-// switches are set one by one until the server's JSON is read.)
+// Localisation manager: the current locale and the one the user picked (kept in two one-line
+// ini files in the writable root), each language's downloaded content folder, the default
+// font, the server-controlled feature switches, the web-page URL templates, the maximum player
+// level the server allows, and the rebuild of the scenes after a language change.
 #include <map>
 #include <string>
+#include <vector>
 
-// Feature switches of the edition; the ids are the server's.
+#include "Scene/SceneID.h"
+#include "engine/Ref.h"
+
+// Feature switches of the edition; ids as the server's JSON names them (keys in the table).
 enum eLOCALIZE_FUNCID : int {
-    LOCALIZE_WEND_FUNCID_JEWEL = 25,
+    LOCALIZE_WEND_FUNCID_START = 0,
+    LOCALIZE_WEND_FUNCID_FIRSTPAY = 1,
+    LOCALIZE_WEND_FUNCID_AGAINPAY = 2,
+    LOCALIZE_WEND_FUNCID_PLAY_LOCALMAP = 3,
+    LOCALIZE_WEND_FUNCID_COUPON = 4,
+    LOCALIZE_MORVANE_FUNCID_PK_VIP = 5,
+    LOCALIZE_MORVANE_FUNCID_PK_VVIP = 6,
+    LOCALIZE_WEND_FUNCID_ADS_PROMOTION = 7,
+    LOCALIZE_WEND_FUNCID_COMMON_EVENT = 8,
+    LOCALIZE_WEND_FUNCID_SHOW_FRIEND_LIST_LOGIN_INFO = 9,
+    LOCALIZE_WEND_FUNCID_SHOW_FRIEND_DETAIL_DLG_LOGIN_INFO = 10,
+    LOCALIZE_FUNC_CHATTING_ONOFF_ROBY = 11,
+    LOCALIZE_FUNC_CHATTING_ONOFF_INGAME = 12,
+    LOCALIZE_FUNC_CHATTING_ONOFF_ALL = 13,
+    LOCALIZE_ALTERNATIVE_SHOP = 14,
+    LOCALIZE_FUNC_GAMEREVIEW = 15,
+    LOCALIZE_FUNC_INVITE_SNS_FRIEND = 16,
+    LOCALIZE_WEND_FUNC_NONVIP_SUBSCRIPTION = 17,
+    LOCALIZE_MORVANE_FUNCID_TREASURE_HUNT = 18,
+    LOCALIZE_WEND_FUNCID_NEW_REBUY = 19,
+    LOCALIZE_WEND_FUNCID_EVOLUTION_ITEM = 20,
+    LOCALIZE_WEND_FUNCID_CHAMPION_LEAGUE = 21,
+    LOCALIZE_WEND_FUNCID_V37UNDER_LUCKYITEM = 22,
+    LOCALIZE_WEND_FUNCID_CHANGENICKNAME = 23,
+    LOCALIZE_WEND_FUNCID_RANK_ALL = 24,
+    LOCALIZE_WEND_FUNCID_JEWEL_SYSTEM = 25,
     LOCALIZE_WEND_FUNCID_SOCIAL_POINT_RP_DEFENCE = 26,
+    LOCALIZE_WEND_FUNCID_TAXI_MAP = 27,
+    LOCALIZE_WEND_FUNCID_END = 28,
+    // Older name of switch 25.
+    LOCALIZE_WEND_FUNCID_JEWEL = LOCALIZE_WEND_FUNCID_JEWEL_SYSTEM,
 };
 
-class CLocalizeManager {
+// Kinds of web-page URL templates (1 notice, 3 terms, 4 privacy, 7–10 web terms, 12 daily event).
+using eLOCAL_URL = int;
+
+// The two locale files in the writable root: kind 0 "LastLocaleIDInfo.ini" (the current
+// locale), kind 1 "UserWantLocale.ini" (the locale the user chose). One line, no newline.
+struct LOCALEFILEDATA {
+    static bool getFileName(int kind, std::string& out);
+    // The file's first line, at most 198 characters; false when it is missing or empty.
+    static bool Read(int kind, std::string& out);
+    static bool Write(int kind, const char* text);
+};
+
+class CLocalizeManager : public engine::Ref {
 public:
+    // The edition's country code in event URLs (a build setting of the edition).
+    static constexpr const char* kEditionCountryCode = "TR";
+    static constexpr const char* kDefaultFontFile = "V3UZIDI.duz";
+
     static CLocalizeManager* sharedClass();
     static void purgeSharedClass();
 
-    const std::string& GetLocale() const { return m_locale; }
+    // --- locale ---
+    // Start-up: the stored locale, else the system locale's choice ("ar", "tr" or "en").
+    void Init();
+    std::string GetLocale() const { return m_locale; }
     void SetLocale(const char* code);
-    const std::string& GetLocaleUserWant() const { return m_localeUserWant; }
+    std::string GetLocaleUserWant() const { return m_localeUserWant; }
     void SetLocaleUserWant(const char* code);
     bool getLastLocaleLoaded() const { return m_lastLocaleLoaded; }
+    void setLastLocaleLoaded(bool loaded) { m_lastLocaleLoaded = loaded; }
+    std::string GetCountryCode() const { return m_countryCode; }
+    void SetCountryCode(const char* code) { m_countryCode = code ? code : ""; }
+    // A plain locale code: two or three lower-case letters, optionally "_" and two capitals.
+    static bool isPlainLocale(const std::string& code);
 
-    // The writable root folder (ending in "/"); the render library's support folder until set.
+    // --- folders ---
+    // The writable root folder (ending in "/"); the render library's app support path when unset.
     std::string GetWritableRootPath() const;
-    void SetWritableRootPath(const char* path);
-    // The wanted locale's download folder: root + "_LanguagePack/" + locale + "/" (the current
-    // locale when none was picked).
+    void SetWritableRootPath(const std::string& path);
+    void SetWritableRootPath(const char* path) { SetWritableRootPath(std::string(path ? path : "")); }
+    // root + "_LanguagePack/" + locale + "/" (just the root for an empty locale).
+    std::string GetDownloadPath() const;
     std::string GetDownloadPathUserWant() const;
-    // folder + "_LanguagePack/" + the current locale; empty for a null folder.
-    std::string makeDownloadCachePath(const char* folder) const;
+    std::string makeWritablePath(const char* a, const char* b) const;
+    // path + "_LanguagePack/" + the current locale; empty for a null path.
+    std::string makeDownloadCachePath(const char* path) const;
 
-    // Address templates by kind (1 notice, 3 terms, 4 privacy, 12 daily event).
-    void setURL(int kind, const std::string& url) { m_urls[kind] = url; }
-    // The template with "##OSTYPE##" as "AOS" and "##LOCALE##" as the current locale. (The
-    // sign-in id placeholders are filled once the social-network state is built.)
-    std::string getURL(int kind) const;
+    // --- language packs ---
+    bool getInstallLanguagePack(std::vector<std::string>* out) const;
+    // Deletes a language pack's version file, the given file and then the pack's contents.
+    // Only a plain or installed locale and a plain file name are taken.
+    bool deleteLanguagePack(const char* locale, const char* file);
+    static int getFilesCount(const char* dir);
+    // Deletes everything below dir (never following links); dir itself too with removeSelf.
+    static bool rmDir(const char* folder, bool removeSelf);
 
-    void setDefaultFontFileName(const char* name) { m_defaultFontFileName = name ? name : ""; }
+    // --- font ---
+    void setDefaultFontFileName(const char* file);
+    const std::string& getDefaultFontFilePath() const { return m_defaultFontPath; }
     const std::string& getDefaultFontFileName() const { return m_defaultFontFileName; }
 
-    // The server's value when it sent one for the id, else the edition's default, else off.
+    // --- language change ---
+    // While the global scheduler plays: rebuild the scenes and change to this one next frame.
+    void reserveChangeScene(SCENE scene);
+    SCENE getReservedScene() const { return m_reservedScene; }
+    void update(float dt);
+
+    // --- feature switches ---
     bool IsEnableFuncID(eLOCALIZE_FUNCID id) const;
+    bool IsEnableFuncID(const char* key) const;
+    const char* _getFuncIDStr(eLOCALIZE_FUNCID id) const;
+    void recvFuncEnableInfoJSON(const char* json);
+    bool IsFuncIDUpdated() const { return m_funcUpdated; }
+    int getMaxPlayerLevel() const { return m_maxPlayerLevel; }
+    // Sets one server value directly (the requests' tests use it).
     void setServerFuncEnable(eLOCALIZE_FUNCID id, bool on) { m_serverFunc[id] = on; }
-    void setDefaultFuncEnable(eLOCALIZE_FUNCID id, bool on) { m_defaultFunc[id] = on; }
-    void clearServerFuncEnable() { m_serverFunc.clear(); }
+
+    // --- web pages ---
+    void setURL(eLOCAL_URL kind, const char* url) { m_urls[kind] = url ? url : ""; }
+    void setURL(eLOCAL_URL kind, const std::string& url) { m_urls[kind] = url; }
+    // The template with its placeholders filled (each value percent-encoded).
+    std::string getURL(eLOCAL_URL kind) const;
+    std::string getEventURL(eLOCAL_URL kind) const;
+
+    ~CLocalizeManager() override = default;
 
 private:
-    CLocalizeManager() = default;
-    std::string m_locale = "en";
-    std::string m_localeUserWant;
-    bool m_lastLocaleLoaded = false;
+    CLocalizeManager();
+    void registerFunc(eLOCALIZE_FUNCID id, const char* name, const char* key, bool on);
+    bool _updateFuncEnableInfoJSON(const char* json);
+    void _SyncDownloadPath() const;
+    std::string languagePackFolder(const std::string& locale) const;
+
+    std::map<eLOCALIZE_FUNCID, const char*> m_funcNames;
+    std::map<eLOCALIZE_FUNCID, const char*> m_funcKeys;
+    std::map<eLOCALIZE_FUNCID, bool> m_serverFunc;
+    std::map<eLOCALIZE_FUNCID, bool> m_defaultFunc;
     std::string m_writableRoot;
+    std::string m_locale;
+    std::string m_localeUserWant;
+    std::string m_defaultFontPath;
     std::string m_defaultFontFileName;
-    std::map<int, std::string> m_urls;
-    std::map<int, bool> m_serverFunc;
-    std::map<int, bool> m_defaultFunc;
+    SCENE m_reservedScene = SCENE_NONE;
+    bool m_funcUpdated = false;
+    std::string m_countryCode;
+    std::map<eLOCAL_URL, std::string> m_urls;
+    int m_maxPlayerLevel;
+    bool m_lastLocaleLoaded = false;
 };

@@ -2,7 +2,11 @@
 // The static utility class every screen uses. It keeps no state: it reads the account and
 // table managers at call time and answers a neutral value (0, -1, false, null or the empty
 // text) when one is missing. Bodies live in cUtil<Area>.cpp, one file per area.
+#include <sys/time.h>
+
 #include <cstdint>
+#include <ctime>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +20,12 @@ struct _ITEM_INFO;
 struct _SKILL_UID_INFO;
 struct XOVERRIDETRACKINFO;
 struct cJSON;
+namespace engine {
+class Node;
+}
+
+// A leap year of the Gregorian calendar.
+bool IsLeapYear(short year);
 
 class cUtil {
 public:
@@ -70,10 +80,78 @@ public:
     // The card's level equals the highest level of its character type and grade.
     static bool isMaxEnchantCard(const cRondelItem* card);
 
-    // --- day marks of the offers (cUtilTime.cpp) ---
-    // True when more days than option 64 of the selected seed type have passed since the last
-    // purchase; false without the player's record.
+    // --- time and day marks (cUtilTime.cpp) ---
+    // The device clock the time operations read (seconds since the epoch); time() by default.
+    using DeviceClock = std::function<int64_t()>;
+    static void setDeviceClock(DeviceClock clock);
+    static int64_t getDeviceTime();
+    // year×10^8 + month×10^6 + day×10^4 + hour×100 + minute/5 of the UTC clock (tm fields).
+    static int64_t getNowInt64UTC();
+    // The key's text with "##remaintime##", "##remainminute##" and "##remainsecond##" filled.
+    static std::string MakeRemainTimeStr(int64_t seconds, const char* key);
+    // The local broken-down time (zeroed when it fails); human: absolute year, month from 1.
+    static tm convertTimeToLocaltime(long t, bool humanFields);
+    // Seconds since 1970 of UTC calendar fields (no zone or daylight-saving adjustment).
+    static int mkgmtime(const tm* t);
+    // Seconds left until the server's midnight; 0 without the server's local time.
+    static int64_t GetRemainingTimeUntilMidnight();
+    static float timedifference_msec(timeval start, timeval end);
+    // Once-a-day marks under a caller's key in the settings store.
+    static bool CheckLastDateIsToday(const char* key);
+    static void SetLastDateAsToday(const char* key);
+    static bool isLastDate(const char* key);
+    static void ClearLastDate(const char* key);
+    static bool TodayIsFirstDate();
+    static void ResetFirstDate();
+    // Timing of the shop's offer popups.
+    static bool CheckDiaPopupDate();
+    static bool CheckDiaLastDate();
     static bool checkRebuyDate();
-    // Whether the diamond discount offer is due now (the two flags are not used).
-    static bool isShowEventPopupForDiamond(bool unused1, bool unused2);
+    static bool CheckFirstBuyPopup(bool flag);
+    static bool isShowEventPopupForDiamond(bool a, bool b);
+    static void writeDiscountDiamondPopupShowCount(int count);
+    static void writeDiscountDiamondPopupShowDate();
+    static void showEventPopup(int kind);
+    static void closeEventPopup();
+    static void CloseFirstRebuyPopup();
+    // The stored start-tutorial state.
+    static bool IsTutorialState(int state);
+    static void SetTutorialState(int state);
+    static int CurrentTutorialState();
+
+    // --- platform calls (cUtilPlatform.cpp) ---
+    static constexpr int kProtocolVersion = 63;
+    static constexpr int kClientBuild = 70;
+    static constexpr int64_t kPictureCacheSeconds = 259200;
+    static void SendNotification(int id, int64_t delay, const char* title, const char* body, bool flag);
+    static void CancelNotification(int id);
+    static void CancelNotifications();
+    static void SendClientPush(int id, int64_t delay, const char* title = nullptr, const char* body = nullptr,
+                               bool flag = false);
+    static void UpdateClientPush();
+    // Reminders a day and two hours before the first mail expires.
+    static void SendMailBoxPush();
+    // A picture of the device database stored at most three days ago: a new copy of its
+    // bytes (delete[] by the caller), their count and its type.
+    static bool myDb_SelectDb_Excute(const char* key, int& length, char*& bytes, int& type);
+    static void myDb_UpdateDb_Excute(const char* key, const char* bytes, int64_t storeTime, int length, int format);
+    static void myDb_CreateDb_Excute() {}
+    static void myDb_DeleteDb_Excute() {}
+    static void AdjustTrackEvent(const char* name, int kind);
+    static void GpgTrackEventInit();
+    static void GpgTrackEventSubmit(const char* eventId);
+    static void setFullscreen(bool on);
+    static void SendWhatsAppMessage(const char* text);
+    static void getDeepLinkParam();
+    static void faceBookReauthorizeDataAcess();
+    static bool postFacebookPhotoUINode(engine::Node* node, const char* text, engine::Node* frame);
+    static void Terminate();
+    static int GetDeviceMemoryValue();
+    static ZqString GetVersionName(bool withBuild, bool withPrefix);
+    // The string member "playerID" of the object member "2"; "" otherwise.
+    static std::string ParseGetLoadChannelPID(const char* json);
+    static bool IsFileExist(const char* path, bool a, bool b);
+    static bool isRightToLeftTextDirection();
+    static double getDealRatioVIP();
+    static double getDealRatioVVIP();
 };

@@ -1,5 +1,7 @@
 #include "engine/Node.h"
 
+#include <atomic>
+
 #include <algorithm>
 #include <cmath>
 
@@ -15,7 +17,7 @@
 namespace engine {
 namespace {
 unsigned int g_globalOrderOfArrival = 1;
-int g_liveNodes = 0;
+std::atomic<int> g_liveNodes{0};  // nodes may be made on the render library's workers
 constexpr float kDegToRad = 0.01745329252f;
 }  // namespace
 
@@ -47,7 +49,7 @@ Node::~Node() {
     --g_liveNodes;
 }
 
-int Node::getLiveNodeCount() { return g_liveNodes; }
+int Node::getLiveNodeCount() { return g_liveNodes.load(); }
 
 Node* Node::create() {
     auto* node = new Node();

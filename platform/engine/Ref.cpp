@@ -17,14 +17,18 @@ std::vector<AutoreleasePool*>& poolStack() {
 
 Ref::~Ref() = default;
 
-void Ref::retain() { ++m_referenceCount; }
+void Ref::retain() { m_referenceCount.fetch_add(1, std::memory_order_relaxed); }
 
 void Ref::release() {
-    if (m_referenceCount == 0) {
-        logError("Ref::release on an object with no references left");
-        return;
-    }
-    if (--m_referenceCount == 0) delete this;
+    unsigned int count = m_referenceCount.load(std::memory_order_relaxed);
+    do {
+        if (count == 0) {
+            logError("Ref::release on an object with no references left");
+            return;
+        }
+    } while (!m_referenceCount.compare_exchange_weak(count, count - 1, std::memory_order_acq_rel,
+                                                     std::memory_order_relaxed));
+    if (count == 1) delete this;
 }
 
 Ref* Ref::autorelease() {

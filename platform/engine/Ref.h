@@ -1,7 +1,10 @@
 #pragma once
 // Reference counting for every engine object. A new object starts with one reference owned by
 // its creator; autorelease() hands that reference to the pool, which the director drains once
-// per frame. Factories return autoreleased objects (or null).
+// per frame. Factories return autoreleased objects (or null). The count itself is atomic: the
+// render library's workers make nodes (preloaded sprites), and every node retains the
+// director's services when it is made.
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -16,7 +19,7 @@ public:
     void release();
     // Queues one release for the next drain of the current pool.
     Ref* autorelease();
-    unsigned int getReferenceCount() const { return m_referenceCount; }
+    unsigned int getReferenceCount() const { return m_referenceCount.load(std::memory_order_relaxed); }
 
 protected:
     Ref() = default;
@@ -24,7 +27,7 @@ protected:
     Ref& operator=(const Ref&) = delete;
 
 private:
-    unsigned int m_referenceCount = 1;
+    std::atomic<unsigned int> m_referenceCount{1};
 };
 
 // Retains every object put into it while it lives or until clear().

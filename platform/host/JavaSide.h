@@ -1,33 +1,128 @@
 #pragma once
-// Stand-in for the app's Java side on the Linux host. The core calls the static methods of the
-// app's Java classes by class, name and signature, as it would through JNI; here each call is
-// recorded (tests read them back) and a method can be marked missing, which the core must
-// survive as it survives a method that JNI cannot find.
+// The app's Java side as the core's J… calls reach it: static methods of the Java gateway and
+// device classes, here plain C++ over Linux. Local notifications, tracking and sharing are
+// recorded for the host (and tests) to read; the device picture database is a real SQLite file.
+// A method can be marked missing, as on a Java side that lacks it: the call then does nothing
+// and answers 0, false or the empty text. Main thread only, like the JNI environment it stands for.
+#include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
+
+struct sqlite3;
 
 namespace host {
 
 class JavaSide {
 public:
-    // The class the app's native gateway calls and its device class.
-    static constexpr const char* kGatewayClass = "com/game/AppGateway";
-    static constexpr const char* kDeviceClass = "com/game/AppDevice";
-
-    struct Call {
-        std::string className, method, signature;
-        std::vector<std::string> strings;  // the string arguments, in order
+    struct Notification {
+        int id;
+        int64_t delaySeconds;
+        std::string title;
+        std::string body;
+        bool flag;
+    };
+    struct TrackEvent {
+        std::string token;
+        bool withRevenue;
+        float revenue;
     };
 
-    // A static method returning nothing; false (and no record) when the method is missing.
-    static bool callStaticVoid(const std::string& className, const std::string& method,
-                               const std::string& signature, const std::vector<std::string>& strings = {});
+    static JavaSide* instance();
+    // Closes the picture database and forgets every recording and setting.
+    static void reset();
 
-    static const std::vector<Call>& calls();
-    // The calls of one method, in order.
-    static std::vector<Call> callsOf(const std::string& method);
-    static void clear();
-    static void setMethodMissing(const std::string& method, bool missing);
+    // ----- method lookup -----
+    // Marks a Java method (by its Java name, e.g. "SendNotification") as missing or present.
+    void setMethodMissing(const std::string& method, bool missing);
+    bool hasMethod(const std::string& method) const { return m_missing.count(method) == 0; }
+
+    // ----- device facts -----
+    void setSystemLocale(const std::string& locale) { m_systemLocale = locale; }
+    const std::string& getSystemLocale() const { return m_systemLocale; }
+    void setDeviceLocale(const std::string& locale) { m_deviceLocale = locale; }
+    const std::string& getDeviceLocale() const { return m_deviceLocale; }
+    void setDeviceMemory(int value) { m_deviceMemory = value; }
+    int getDeviceMemory() const { return m_deviceMemory; }
+    void setVersionName(const std::string& name) { m_versionName = name; }
+    const std::string& getVersionName() const { return m_versionName; }
+
+    // ----- local notifications -----
+    void sendNotification(const Notification& n);
+    void cancelNotification(int id);
+    void cancelNotifications();
+    // Scheduled and not cancelled, in the order they were sent (a new one with the same id
+    // replaces the old one, as the platform's alarm does).
+    const std::vector<Notification>& getNotifications() const { return m_notifications; }
+    const std::vector<int>& getCancelled() const { return m_cancelled; }
+    int getCancelAllCount() const { return m_cancelAll; }
+
+    // ----- device picture database -----
+    // The SQLite file of the database; opened (and its table made) on first use. Without a
+    // path, or when the file cannot be opened, every query answers as for a missing key.
+    void setPictureDatabasePath(const std::string& path);
+    int64_t getPictureTime(const std::string& key);  // 0 when none
+    int getPictureType(const std::string& key);      // 0 when none
+    // A new copy of the bytes (delete[] by the caller) and their count; false when none.
+    bool getPictureBytes(const std::string& key, char*& bytes, int& length);
+    bool storePicture(const std::string& key, const char* bytes, int length, int format, int64_t storeTime);
+
+    // ----- tracking, game service, sharing -----
+    void trackEvent(const TrackEvent& event) { m_trackEvents.push_back(event); }
+    const std::vector<TrackEvent>& getTrackEvents() const { return m_trackEvents; }
+    void gameServiceInit() { ++m_gameServiceInits; }
+    void gameServiceSubmit(const std::string& id) { m_gameServiceEvents.push_back(id); }
+    int getGameServiceInits() const { return m_gameServiceInits; }
+    const std::vector<std::string>& getGameServiceEvents() const { return m_gameServiceEvents; }
+    void setFullScreen(bool on) { m_fullScreen = on; }
+    bool isFullScreen() const { return m_fullScreen; }
+    void requestDeepLinkParam() { ++m_deepLinkRequests; }
+    int getDeepLinkRequests() const { return m_deepLinkRequests; }
+    // WhatsApp answers with the result set here (true by default).
+    void setWhatsAppResult(bool ok) { m_whatsAppResult = ok; }
+    bool sendWhatsApp(const std::string& text);
+    const std::vector<std::string>& getWhatsAppTexts() const { return m_whatsAppTexts; }
+    void facebookReauthorize() { ++m_facebookReauth; }
+    int getFacebookReauthCount() const { return m_facebookReauth; }
+    void terminate() { ++m_terminations; }
+    int getTerminations() const { return m_terminations; }
+
+    // ----- soft keyboard -----
+    // "CalcKeyboardhight" of the gateway class: a measurement asked for (the answer comes
+    // through the keyboard-height report, which the host or a test calls).
+    void calcKeyboardHight() { ++m_keyboardMeasures; }
+    int getKeyboardMeasureCount() const { return m_keyboardMeasures; }
+    // "RefreshImeFocus" of the device class: the text put back into the input field.
+    void refreshImeFocus(const std::string& text) { m_imeFocusTexts.push_back(text); }
+    const std::vector<std::string>& getImeFocusTexts() const { return m_imeFocusTexts; }
+
+    ~JavaSide();
+
+private:
+    JavaSide() = default;
+    bool openDatabase();
+
+    std::set<std::string> m_missing;
+    std::string m_systemLocale = "en_US";
+    std::string m_deviceLocale;
+    int m_deviceMemory = 0;
+    std::string m_versionName = "1.0.0";
+    std::vector<Notification> m_notifications;
+    std::vector<int> m_cancelled;
+    int m_cancelAll = 0;
+    std::string m_dbPath;
+    sqlite3* m_db = nullptr;
+    std::vector<TrackEvent> m_trackEvents;
+    int m_gameServiceInits = 0;
+    std::vector<std::string> m_gameServiceEvents;
+    bool m_fullScreen = false;
+    int m_deepLinkRequests = 0;
+    bool m_whatsAppResult = true;
+    std::vector<std::string> m_whatsAppTexts;
+    int m_facebookReauth = 0;
+    int m_terminations = 0;
+    int m_keyboardMeasures = 0;
+    std::vector<std::string> m_imeFocusTexts;
 };
 
 }  // namespace host

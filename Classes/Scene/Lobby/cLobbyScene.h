@@ -1,20 +1,47 @@
 #pragma once
-// The lobby's main layer. So far only its type: the popup manager asks whether the lobby shows
-// it (order popups wait for it); its screens come with the lobby's own work.
-#include "engine/Layer.h"
+// The lobby scene. So far what the shell's global scheduler, the language-change rebuild and
+// the popup manager ask of it: its type (order popups wait for the lobby), the weekly-ranking
+// countdown, the state a rebuilt lobby takes over from the old one, and the event time-out box
+// request. Its screens come with the lobby's own work.
+#include <cstdint>
+#include <string>
+#include <vector>
 
-class cLobbyScene : public engine::Layer {
+#include "Scene/cSceneBase.h"
+
+class cLobbyScene : public cSceneBase {
 public:
-    static cLobbyScene* create() {
-        auto* layer = new cLobbyScene();
-        if (!layer->init()) {
-            delete layer;
-            return nullptr;
-        }
-        layer->autorelease();
-        return layer;
-    }
+    static cLobbyScene* node();
+    static cLobbyScene* create() { return node(); }
+
+    // Refreshes the countdown to the end of the ranking week (only when logged in): the text
+    // of "s3579" with days, hours and minutes left, empty once the week has ended.
+    void UpdateWeekClearTimeCounter();
+    const std::string& getWeekClearTimeText() const { return m_weekClearTimeText; }
+    // Takes over the saved state of an earlier lobby after the scenes were rebuilt.
+    void RestoreScene(cLobbyScene* old);
+    // The event time-out box (its box is the lobby's own); counted until it is built.
+    void showEventTimeoutBox() { ++m_eventTimeoutBoxRequests; }
+    int getEventTimeoutBoxRequests() const { return m_eventTimeoutBoxRequests; }
+
+    // Saved lobby state.
+    int getRankType() const { return m_rankType; }
+    void setRankType(int type) { m_rankType = type; }
+    const std::string& getDeepLink() const { return m_deepLink; }
+    void setDeepLink(const std::string& link) { m_deepLink = link; }
+    bool getFirstEnter() const { return m_bFirstEnter; }
+    void setFirstEnter(bool v) { m_bFirstEnter = v; }
+    // Social-point popups waiting to be shown (received-point ids).
+    std::vector<int64_t>& getQueuedSPPopups() { return m_queuedSPPopups; }
 
 protected:
-    cLobbyScene() = default;
+    cLobbyScene() : cSceneBase(SCENE_LOBBY) {}
+
+private:
+    std::string m_weekClearTimeText;
+    int m_eventTimeoutBoxRequests = 0;
+    int m_rankType = 0;
+    std::string m_deepLink;
+    bool m_bFirstEnter = true;
+    std::vector<int64_t> m_queuedSPPopups;
 };

@@ -130,6 +130,15 @@ public:
     // Null: no store, every gate answers open and nothing is saved.
     void setSettingsStore(SettingsStore* store) { m_pSettings = store; }
 
+    // --- timers run by the global scheduler (cGlobalTimers.cpp) ---
+    // Once a second under the subscription switch: the seconds left of the own VIP period.
+    void UpdateVipSystemTime();
+    int64_t getVipRemainTime() const { return m_vipRemainTime; }
+    // Every frame: the friend, family and short-range invite timers.
+    void UpdateFriendTime(float dt);
+    // Every 3 s while the global scheduler plays: the lobby's event time-out notice.
+    void scheduleEventNoticeUpdate(float dt);
+
     // --- static data access (through the inventory) ---
     RondelItemManager* getRondelItemManager() const;
     // The card skin mix list (cGlobalCardSkin.cpp): whether the first row of the id has a
@@ -200,6 +209,7 @@ private:
     std::string m_mapInfoSceneHuman;
     DeviceClock m_deviceClock;
     SettingsStore* m_pSettings = nullptr;
+    int64_t m_vipRemainTime = 0;
 };
 
 extern cGlobal* gGlobal;

@@ -1,11 +1,48 @@
 #pragma once
-// Placeholder: it holds no fields yet. It will be one mail of the mailbox, filled by the screens that
-// still have to be built; until then cGlobal only keeps and releases these entries.
-// Reference counted: the container in cGlobal owns one reference and releases it when the
-// entry is removed or cleared.
+// One mail of the mailbox: the server's record, kept whole. Reference counted: the mail map of
+// cGlobal owns one reference and releases it when the entry is removed or cleared.
+#include <cstddef>
+#include <cstdint>
+
 #include "engine/Ref.h"
+
+#pragma pack(push, 1)
+struct _MailBoxInfo {
+    int32_t DBConnectID;
+    int64_t uID;
+    int64_t recvUserUID;
+    char snsUID[65];
+    char nickName[65];
+    char message[257];
+    int64_t sendDate;
+    int64_t limitDate;  // server seconds; negative: no limit
+    int32_t itemInfoUID;
+    int32_t currencyType;
+    int64_t currencyValue;
+    int32_t mailBoxKind;
+    int32_t boxType;
+    int32_t skillStoreIndex;
+    int32_t logkind;
+    int64_t eventSeq;
+};
+#pragma pack(pop)
+static_assert(sizeof(_MailBoxInfo) == 463, "_MailBoxInfo is 463 bytes");
+static_assert(offsetof(_MailBoxInfo, message) == 150, "message at 150");
+static_assert(offsetof(_MailBoxInfo, limitDate) == 415, "limitDate at 415");
+static_assert(offsetof(_MailBoxInfo, skillStoreIndex) == 447, "skillStoreIndex at 447");
+static_assert(offsetof(_MailBoxInfo, eventSeq) == 455, "eventSeq at 455");
 
 class cMailBoxInfo : public engine::Ref {
 public:
     cMailBoxInfo() = default;
+    virtual _MailBoxInfo getinfo() const { return m_info; }
+    virtual void setinfo(_MailBoxInfo info) { m_info = info; }
+    _MailBoxInfo* GetInfo() { return &m_info; }
+    const _MailBoxInfo* GetInfo() const { return &m_info; }
+    void SetInfo(const _MailBoxInfo* info) {
+        if (info) m_info = *info;
+    }
+
+private:
+    _MailBoxInfo m_info{};
 };

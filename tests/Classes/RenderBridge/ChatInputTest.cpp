@@ -16,7 +16,7 @@ namespace {
 class ChatInputTest : public textinput::TextInputTest {
 protected:
     void SetUp() override {
-        host::JavaSide::clear();
+        host::JavaSide::reset();
         cGlobal::sharedClass()->setKeyboardHeight(0);
         textinput::TextInputTest::SetUp();
         if (!m_host.isStarted()) return;
@@ -39,15 +39,13 @@ protected:
     void TearDown() override {
         setChatTextFieldProvider(nullptr);
         textinput::TextInputTest::TearDown();
-        host::JavaSide::clear();
+        host::JavaSide::reset();
         cGlobal::sharedClass()->setKeyboardHeight(0);
     }
     // A tap on the entry node (its parent starts at y 50, the entry 50 above that).
     void tapEntry() { tapAt(400, parent->getPositionY() + 50); }
     std::vector<std::string> refreshed() const {
-        std::vector<std::string> out;
-        for (const auto& c : host::JavaSide::callsOf("RefreshImeFocus")) out.push_back(c.strings.at(0));
-        return out;
+        return host::JavaSide::instance()->getImeFocusTexts();
     }
 
     engine::Node* parent = nullptr;
@@ -70,8 +68,6 @@ TEST_F(ChatInputTest, AWholeTextOverTheLimitIsRefusedAndTheKeyboardGetsItsAllowe
     EXPECT_EQ(entry->getString(), text + "b") << "the 51st is refused";
     ASSERT_EQ(refreshed().size(), 1u);
     EXPECT_EQ(refreshed()[0], text + "b") << "the new text's first 50 characters";
-    EXPECT_EQ(host::JavaSide::calls()[0].className, host::JavaSide::kDeviceClass);
-    EXPECT_EQ(host::JavaSide::calls()[0].signature, "(Ljava/lang/String;)V");
 }
 
 TEST_F(ChatInputTest, OneCharacterInsertsStopAtTheLimit) {
@@ -139,27 +135,26 @@ TEST_F(ChatInputTest, AMeasuredHeightOfZeroAsksTheJavaSideAfterThreeTenths) {
     setChatTextFieldProvider([this] { return chat; });
     tapEntry();
     frames(5);  // 0.25 s
-    EXPECT_TRUE(host::JavaSide::callsOf("CalcKeyboardhight").empty());
+    EXPECT_EQ(host::JavaSide::instance()->getKeyboardMeasureCount(), 0);
     EXPECT_NEAR(parent->getPositionY(), 50, 0.01) << "nothing moves before a height is known";
     frames(2);
-    ASSERT_EQ(host::JavaSide::callsOf("CalcKeyboardhight").size(), 1u);
-    EXPECT_EQ(host::JavaSide::callsOf("CalcKeyboardhight")[0].className, host::JavaSide::kGatewayClass);
+    ASSERT_EQ(host::JavaSide::instance()->getKeyboardMeasureCount(), 1);
     // The Java side reports 200 device pixels.
     NativeKeyboardHight(200);
     EXPECT_EQ(cGlobal::sharedClass()->getKeyboardHeight(), 200);
     EXPECT_FALSE(chat->getIsClaculatingKeyboardHeight());
     run(0.2f);
     EXPECT_NEAR(parent->getPositionY(), 200 + 50, 0.01);
-    EXPECT_EQ(host::JavaSide::callsOf("CalcKeyboardhight").size(), 1u);
+    EXPECT_EQ(host::JavaSide::instance()->getKeyboardMeasureCount(), 1);
 }
 
 TEST_F(ChatInputTest, AMissingJavaMethodIsPassedOver) {
-    host::JavaSide::setMethodMissing("RefreshImeFocus", true);
+    host::JavaSide::instance()->setMethodMissing("RefreshImeFocus", true);
     tapEntry();
     frames();
     for (int i = 0; i < 11; ++i) m_host.typeText("x");
     EXPECT_EQ(entry->getString(), "xxxxxxxxxx");
-    EXPECT_TRUE(host::JavaSide::calls().empty());
+    EXPECT_TRUE(host::JavaSide::instance()->getImeFocusTexts().empty());
 }
 
 TEST_F(ChatInputTest, EnterSendsTheTextWithoutItsLineFeedAndEmptiesTheField) {

@@ -85,6 +85,22 @@ TEST_F(Watchdog, NetworkStatusMustDifferOnThreeTicksInARow) {
     EXPECT_EQ(KaroQuillstarSManager::sharedClass()->getDisconnectLogs().front().where, "CheckNetworkState() 1");
 }
 
+// The counter is not reset on firing: the new status is stored, so a fourth reading of it is
+// an equal reading that clears the counter and closes nothing more.
+TEST_F(Watchdog, AFourthReadingOfTheNewStatusDoesNothingMore) {
+    zqSetNetworkStatus(ZQ_NETWORK_MOBILE);
+    for (int i = 0; i < 3; ++i) second();
+    EXPECT_FALSE(net->checkServerScoket());
+    EXPECT_EQ(cStaticScheduler::sharedClass()->getChangeCount(), 3);
+    EXPECT_EQ(cStaticScheduler::sharedClass()->getNetworkState(), ZQ_NETWORK_MOBILE);
+    second();
+    EXPECT_EQ(cStaticScheduler::sharedClass()->getChangeCount(), 0);
+    int fired = 0;
+    for (const auto& log : KaroQuillstarSManager::sharedClass()->getDisconnectLogs())
+        if (log.where == "CheckNetworkState() 1") ++fired;
+    EXPECT_EQ(fired, 1);
+}
+
 // Reply time-outs run on the director's clock.
 class ReplyTimeout : public NetClient {
 protected:
