@@ -84,6 +84,8 @@ protected:
     void didDetachWithIME() override {}
     // Shows the input text, or the placeholder in its colour.
     void updateShownText();
+    // The label shows text (a cursor mark) while the input stays as it is.
+    void showLabelText(const std::string& text) { Label::setString(text); }
 
     TextFieldDelegate* m_delegate = nullptr;  // not owned
     std::string m_inputText;

@@ -113,6 +113,13 @@ bool EglView::initContext(int width, int height) {
     return true;
 }
 
+bool EglView::makeCurrent() {
+    if (m_context == EGL_NO_CONTEXT) return false;
+    if (!eglMakeCurrent(m_display, m_surface, m_surface, m_context)) return false;
+    engine::GL::invalidateStateCache();
+    return true;
+}
+
 void EglView::destroyContext() {
     if (m_display == EGL_NO_DISPLAY) return;
     eglMakeCurrent(m_display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);

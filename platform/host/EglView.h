@@ -21,6 +21,8 @@ public:
     ~EglView() override;
 
     void end() override;
+    // Makes this view's context current again (after another view took it); false without one.
+    bool makeCurrent();
     bool isOpenGLReady() override { return m_context != EGL_NO_CONTEXT; }
     void swapBuffers() override;
     void setIMEKeyboardState(bool open) override { m_keyboardOpen = open; }

@@ -87,6 +87,15 @@ public:
     void terminate() { ++m_terminations; }
     int getTerminations() const { return m_terminations; }
 
+    // ----- soft keyboard -----
+    // "CalcKeyboardhight" of the gateway class: a measurement asked for (the answer comes
+    // through the keyboard-height report, which the host or a test calls).
+    void calcKeyboardHight() { ++m_keyboardMeasures; }
+    int getKeyboardMeasureCount() const { return m_keyboardMeasures; }
+    // "RefreshImeFocus" of the device class: the text put back into the input field.
+    void refreshImeFocus(const std::string& text) { m_imeFocusTexts.push_back(text); }
+    const std::vector<std::string>& getImeFocusTexts() const { return m_imeFocusTexts; }
+
     ~JavaSide();
 
 private:
@@ -112,6 +121,8 @@ private:
     std::vector<std::string> m_whatsAppTexts;
     int m_facebookReauth = 0;
     int m_terminations = 0;
+    int m_keyboardMeasures = 0;
+    std::vector<std::string> m_imeFocusTexts;
 };
 
 }  // namespace host

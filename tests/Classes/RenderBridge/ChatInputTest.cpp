@@ -1,0 +1,225 @@
+// The chat input on the host's soft keyboard: the doubled limit and the text handed back to
+// the keyboard, the cursor marker, the parent's placement, the deferred measurement, the
+// entry node's own cursor and enter key.
+#include <gtest/gtest.h>
+
+#include "Platform/JniKeyboard.h"
+#include "RenderBridge/CTextField.h"
+#include "Scene/SceneID.h"
+#include "Scene/cSceneManager.h"
+#include "TextInputFixture.h"
+#include "Util/Account/cGlobal.h"
+#include "host/JavaSide.h"
+
+namespace {
+
+class ChatInputTest : public textinput::TextInputTest {
+protected:
+    void SetUp() override {
+        host::JavaSide::reset();
+        cGlobal::sharedClass()->setKeyboardHeight(0);
+        textinput::TextInputTest::SetUp();
+        if (!m_host.isStarted()) return;
+        parent = parentLayer(50, 100);
+        entry = CTextFieldTTFExt::textFieldWithPlaceHolder("say", engine::Size(200, 40),
+                                                          engine::TextHAlignment::CENTER, textinput::kFont, 20);
+        ASSERT_NE(entry, nullptr);
+        entry->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+        entry->setPosition(400, 50);
+        chat = CTextField::create();
+        ASSERT_NE(chat, nullptr);
+        chat->setTrackNode(entry);
+        chat->setTitle("");
+        chat->setIsEnabled(true);
+        chat->setResizeChatAreaCallback([this](RESIZE_INFO* info) { resizes.push_back(*info); });
+        chat->addChild(entry);
+        parent->addChild(chat);
+        frames();
+    }
+    void TearDown() override {
+        setChatTextFieldProvider(nullptr);
+        textinput::TextInputTest::TearDown();
+        host::JavaSide::reset();
+        cGlobal::sharedClass()->setKeyboardHeight(0);
+    }
+    // A tap on the entry node (its parent starts at y 50, the entry 50 above that).
+    void tapEntry() { tapAt(400, parent->getPositionY() + 50); }
+    std::vector<std::string> refreshed() const {
+        return host::JavaSide::instance()->getImeFocusTexts();
+    }
+
+    engine::Node* parent = nullptr;
+    CTextFieldTTFExt* entry = nullptr;
+    CTextField* chat = nullptr;
+    std::vector<RESIZE_INFO> resizes;
+};
+
+TEST_F(ChatInputTest, AWholeTextOverTheLimitIsRefusedAndTheKeyboardGetsItsAllowedPart) {
+    chat->UpdateInputLimit(50);
+    EXPECT_EQ(chat->getInputLimit(), 100);
+    tapEntry();
+    frames();
+    ASSERT_TRUE(entry->isAttachedWithIME());
+    std::string text;
+    for (int i = 0; i < 49; ++i) text += (i % 2) ? "a" : u8"\u00e9";
+    m_host.replaceText(text + "b");
+    EXPECT_EQ(entry->getString(), text + "b") << "50 characters from a whole-text report";
+    m_host.replaceText(text + "bcd");
+    EXPECT_EQ(entry->getString(), text + "b") << "the 51st is refused";
+    ASSERT_EQ(refreshed().size(), 1u);
+    EXPECT_EQ(refreshed()[0], text + "b") << "the new text's first 50 characters";
+}
+
+TEST_F(ChatInputTest, OneCharacterInsertsStopAtTheLimit) {
+    chat->UpdateInputLimit(50);
+    tapEntry();
+    frames();
+    for (int i = 0; i < 60; ++i) m_host.typeText(u8"\u00e9");
+    EXPECT_EQ(engine::utf8Length(entry->getString()), 50u);
+    ASSERT_EQ(refreshed().size(), 10u);
+    EXPECT_EQ(engine::utf8Length(refreshed()[0]), 50u);
+}
+
+TEST_F(ChatInputTest, ADefaultFieldTakesTenCharacters) {
+    EXPECT_EQ(chat->getInputLimit(), 20);
+    tapEntry();
+    frames();
+    for (int i = 0; i < 12; ++i) m_host.typeText("x");
+    EXPECT_EQ(entry->getString(), "xxxxxxxxxx");
+    EXPECT_EQ(chat->getContext(), std::string("xxxxxxxxxx"));
+}
+
+TEST_F(ChatInputTest, TheCursorMarkerFollowsTheCount) {
+    engine::Node* marker = engine::Node::create();
+    chat->addChild(marker);
+    chat->setCursorNode(marker);
+    chat->setFontSize(10);
+    tapEntry();
+    frames();
+    m_host.typeText("ab");
+    m_host.typeText("c");
+    // Placed before the insert goes ahead: two characters were present.
+    EXPECT_EQ(marker->getPosition(), engine::Vec2(100 + 2 * 10, 20));
+    m_host.replaceText("abcd");
+    EXPECT_EQ(marker->getPosition(), engine::Vec2(100 + 4 * 10, 20));
+}
+
+TEST_F(ChatInputTest, TheParentSlidesAboveTheKeyboardOrToTheTopInTheLobby) {
+    tapEntry();
+    frames();
+    run(0.2f);
+    // The made-up notification's end rect is (0, 0, 0, 240): its smaller side is 0... the
+    // host's own notification carries 300.
+    EXPECT_NEAR(parent->getPositionY(), chat->getKeyboardHeight() + 50, 0.01);
+    EXPECT_FLOAT_EQ(chat->getKeyboardHeight(), 300);
+    ASSERT_FALSE(resizes.empty());
+    EXPECT_EQ(resizes.back().show, 1);
+    EXPECT_FLOAT_EQ(resizes.back().height, 300);
+    tapAt(400, 470);  // outside: closes
+    frames();
+    run(0.2f);
+    EXPECT_NEAR(parent->getPositionY(), 50, 0.01);
+    EXPECT_EQ(resizes.back().show, 0);
+    EXPECT_FALSE(entry->isAttachedWithIME());
+
+    cSceneManager::sharedClass()->ChangeScene(SCENE_LOBBY);
+    tapEntry();
+    frames();
+    run(0.2f);
+    EXPECT_NEAR(parent->getPositionY(), 480 - 50, 0.01);
+    cSceneManager::sharedClass()->ChangeScene(SCENE_NONE);
+}
+
+TEST_F(ChatInputTest, AMeasuredHeightOfZeroAsksTheJavaSideAfterThreeTenths) {
+    chat->setUseMeasuredHeight(true);
+    setChatTextFieldProvider([this] { return chat; });
+    tapEntry();
+    frames(5);  // 0.25 s
+    EXPECT_EQ(host::JavaSide::instance()->getKeyboardMeasureCount(), 0);
+    EXPECT_NEAR(parent->getPositionY(), 50, 0.01) << "nothing moves before a height is known";
+    frames(2);
+    ASSERT_EQ(host::JavaSide::instance()->getKeyboardMeasureCount(), 1);
+    // The Java side reports 200 device pixels.
+    NativeKeyboardHight(200);
+    EXPECT_EQ(cGlobal::sharedClass()->getKeyboardHeight(), 200);
+    EXPECT_FALSE(chat->getIsClaculatingKeyboardHeight());
+    run(0.2f);
+    EXPECT_NEAR(parent->getPositionY(), 200 + 50, 0.01);
+    EXPECT_EQ(host::JavaSide::instance()->getKeyboardMeasureCount(), 1);
+}
+
+TEST_F(ChatInputTest, AMissingJavaMethodIsPassedOver) {
+    host::JavaSide::instance()->setMethodMissing("RefreshImeFocus", true);
+    tapEntry();
+    frames();
+    for (int i = 0; i < 11; ++i) m_host.typeText("x");
+    EXPECT_EQ(entry->getString(), "xxxxxxxxxx");
+    EXPECT_TRUE(host::JavaSide::instance()->getImeFocusTexts().empty());
+}
+
+TEST_F(ChatInputTest, EnterSendsTheTextWithoutItsLineFeedAndEmptiesTheField) {
+    int sends = 0;
+    entry->setSendChatCallback([&] { ++sends; });
+    tapEntry();
+    frames();
+    m_host.replaceText("hello\n");
+    EXPECT_EQ(sends, 0) << "on the next frame";
+    EXPECT_EQ(entry->getChattingMessage(), "hello");
+    EXPECT_EQ(entry->getString(), "");
+    EXPECT_FALSE(entry->isAttachedWithIME());
+    frames();
+    EXPECT_EQ(sends, 1);
+    EXPECT_EQ(chat->getChattingMessage(), "hello");
+    chat->clearChattingMessage();
+    EXPECT_EQ(chat->getChattingMessage(), "");
+}
+
+TEST_F(ChatInputTest, TheEntryBlinksABarOnlyWhileEmptyAndActive) {
+    EXPECT_EQ(entry->Label::getString(), "say");
+    tapEntry();
+    frames();
+    ASSERT_TRUE(entry->getIsActive());
+    std::vector<std::string> seen;
+    for (int i = 0; i < 4; ++i) {
+        run(0.5f);
+        seen.push_back(entry->Label::getString());
+    }
+    EXPECT_NE(std::find(seen.begin(), seen.end(), "|"), seen.end());
+    EXPECT_NE(std::find(seen.begin(), seen.end(), ""), seen.end());
+    m_host.typeText("a|");
+    run(1.0f);
+    EXPECT_EQ(entry->Label::getString(), "a|") << "no bar over typed text; the typed bar stays";
+    EXPECT_EQ(entry->getString(), "a|");
+    chat->setTitle(std::string(25, 'z'));
+    EXPECT_EQ(entry->getString(), std::string(20, 'z')) << "the node's own 20-character cut";
+}
+
+TEST_F(ChatInputTest, TheBackKeyHidesTheInput) {
+    tapEntry();
+    frames();
+    run(0.2f);
+    ASSERT_TRUE(chat->getShowKeyboard());
+    m_host.backKey();
+    EXPECT_FALSE(chat->getShowKeyboard());
+    EXPECT_FALSE(entry->getbClicked());
+    EXPECT_EQ(entry->Label::getString(), "say");
+    run(0.2f);
+    EXPECT_NEAR(parent->getPositionY(), 50, 0.01);
+}
+
+TEST_F(ChatInputTest, ADisabledFieldIgnoresTaps) {
+    chat->setIsEnabled(false);
+    EXPECT_FALSE(entry->isVisible());
+    chat->onClickTrackMode(true);
+    EXPECT_FALSE(entry->isAttachedWithIME());
+    EXPECT_FALSE(chat->getShowKeyboard());
+}
+
+TEST(cLogTest, FormatsIntoItsBufferAndCuts) {
+    cLog::GetInstance()->LogA("%s %d", "n", 5);
+    EXPECT_STREQ(cLog::GetInstance()->lastMessage(), "n 5");
+    cLog::GetInstance()->LogA("%s", std::string(2000, 'q').c_str());
+    EXPECT_EQ(std::string(cLog::GetInstance()->lastMessage()).size(), 1023u);
+}
+
+}  // namespace
