@@ -256,12 +256,12 @@ void Interface_customBackground::I_RealignVirtualPositionInfo(CCZqUILayer* layer
     m_buttonGroup.clear();
     std::vector<std::string> sameSize;
     sameSize.swap(m_sameSizeList);
-    for (const std::string& spec : sameSize) II_makeSameSizeLayer(layer, spec.c_str());
+    for (const std::string& group : sameSize) II_makeSameSizeLayer(layer, group.c_str());
 }
 
-void Interface_customBackground::II_makeSameSizeLayer(CCZqUILayer* layer, const char* spec) {
-    if (!layer || !spec) return;
-    std::vector<std::string> names = STRINGUTIL::Split(spec, "|");
+void Interface_customBackground::II_makeSameSizeLayer(CCZqUILayer* layer, const char* group) {
+    if (!layer || !group) return;
+    std::vector<std::string> names = STRINGUTIL::Split(group, "|");
     if (names.size() < 2) return;
     engine::Node* reference = layer->getControlAsCCNode(names[0].c_str());
     if (!reference) return;

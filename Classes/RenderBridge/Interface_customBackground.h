@@ -57,7 +57,7 @@ public:
     void I_pushVirtualLayout(const char* name, cLayout::eHorizontalAnchor anchor);
     void I_RealignScrollExtInfo(CCZqUILayer* layer);
     void I_RealignVirtualPositionInfo(CCZqUILayer* layer);
-    void II_makeSameSizeLayer(CCZqUILayer* layer, const char* spec);
+    void II_makeSameSizeLayer(CCZqUILayer* layer, const char* group);
     void I_resetCustomBackground() { m_offset = engine::Vec2(0, 0); }
     static void _convertScale(engine::Vec2& out, bool scaleX, bool scaleY, const engine::Vec2& in,
                               const engine::Vec2& scale);

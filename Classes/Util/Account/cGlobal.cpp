@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "Scene/cSceneManager.h"
+#include "Util/Account/CountedMaps.h"
 #include "Util/Account/cAllRankInfo.h"
 #include "Util/Account/cGameResultHistoryInfo.h"
 #include "Util/Account/cInventory.h"
@@ -49,13 +50,6 @@ private:
 
 namespace {
 cGlobal* tagcGlobal = nullptr;
-
-template <typename Map>
-void releaseMap(Map& map) {
-    for (auto& entry : map)
-        if (entry.second) entry.second->release();
-    map.clear();
-}
 
 template <typename Vec>
 void releaseVector(Vec& vec) {
@@ -136,11 +130,11 @@ void cGlobal::resetProperties() {
 }
 
 void cGlobal::releaseEntries() {
-    releaseMap(m_allRankData);
-    releaseMap(m_allRankAddData);
-    releaseMap(m_sendSPList);
-    releaseMap(m_receiveSPList);
-    releaseMap(m_mailBoxList);
+    countedmap::releaseMap(m_allRankData);
+    countedmap::releaseMap(m_allRankAddData);
+    countedmap::releaseMap(m_sendSPList);
+    countedmap::releaseMap(m_receiveSPList);
+    countedmap::releaseMap(m_mailBoxList);
     releaseVector(m_gameHistory);
     releaseVector(m_prevSceneList);
     m_safeComposeResults.clear();

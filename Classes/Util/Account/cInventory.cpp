@@ -15,6 +15,10 @@
 #include "Util/InitOrder.h"
 #include "Util/cTutorialManager.h"
 
+using countedmap::findOrCreate;
+using countedmap::releaseEntry;
+using countedmap::releaseMap;
+
 namespace {
 constexpr int kItemTypeCharacterCard = 2;
 constexpr int kCardPropertyMixFree = 1;
@@ -29,27 +33,6 @@ int currentSceneID() {
 
 std::string textOrEmpty(const char* s) { return s ? std::string(s) : std::string(); }
 
-// Finds or creates the object under key, one reference held by the map.
-template <class T, class K>
-T* findOrCreate(std::map<K, T*>& m, K key, bool* created = nullptr) {
-    auto it = m.find(key);
-    if (it != m.end() && it->second) {
-        if (created) *created = false;
-        return it->second;
-    }
-    T* obj = new T;
-    m[key] = obj;
-    if (created) *created = true;
-    return obj;
-}
-
-template <class M, class K>
-void releaseEntry(M& m, K key) {
-    auto it = m.find(key);
-    if (it == m.end()) return;
-    if (it->second) it->second->release();
-    m.erase(it);
-}
 }  // namespace
 
 cInventory::cInventory() {

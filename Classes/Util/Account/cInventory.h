@@ -4,6 +4,7 @@
 // and the event store with its buy counts. The scenes fill it from the server's records; each
 // map holds one reference to its objects and drops it when the entry goes. Records are copied
 // into existing objects, so client-side flags (lock, buff link, new marks) survive a refresh.
+#include "Util/Account/CountedMaps.h"
 #include <cstdint>
 #include <map>
 #include <string>
@@ -38,7 +39,7 @@ public:
 
     // --- generated properties ---
     virtual InvenMap getInvenList() const { return m_InvenList; }
-    virtual void setInvenList(const InvenMap& v) { replaceMap(m_InvenList, v); }
+    virtual void setInvenList(const InvenMap& v) { countedmap::replaceMap(m_InvenList, v); }
     virtual RondelItemManager* getRondelItemManager() const { return m_pRondelItemManager; }
     virtual void setRondelItemManager(RondelItemManager* m) { m_pRondelItemManager = m; }
     virtual GlobalDataManager* getGlobalDataManager() const { return m_pGlobalDataManager; }
@@ -50,15 +51,15 @@ public:
         if (&v != &m_StoreEventInfo) m_StoreEventInfo = v;
     }
     virtual std::map<int64_t, cEventInfo*>& getEventInfo() { return m_EventInfo; }
-    virtual void setEventInfo(const std::map<int64_t, cEventInfo*>& v) { replaceMap(m_EventInfo, v); }
+    virtual void setEventInfo(const std::map<int64_t, cEventInfo*>& v) { countedmap::replaceMap(m_EventInfo, v); }
     virtual std::map<int64_t, cTermEventInfo*>& getTermEventInfo() { return m_TermEventInfo; }
-    virtual void setTermEventInfo(const std::map<int64_t, cTermEventInfo*>& v) { replaceMap(m_TermEventInfo, v); }
+    virtual void setTermEventInfo(const std::map<int64_t, cTermEventInfo*>& v) { countedmap::replaceMap(m_TermEventInfo, v); }
     virtual SkillMap& getSkillItemList() { return m_SkillItemList; }
-    virtual void setSkillItemList(const SkillMap& v) { replaceMap(m_SkillItemList, v); }
+    virtual void setSkillItemList(const SkillMap& v) { countedmap::replaceMap(m_SkillItemList, v); }
     virtual CubeMap& getCubeItemList() { return m_CubeItemList; }
-    virtual void setCubeItemList(const CubeMap& v) { replaceMap(m_CubeItemList, v); }
+    virtual void setCubeItemList(const CubeMap& v) { countedmap::replaceMap(m_CubeItemList, v); }
     virtual std::map<int64_t, cEventUserInfo*> getEventUserInfo() const { return m_EventUserInfo; }
-    virtual void setEventUserInfo(const std::map<int64_t, cEventUserInfo*>& v) { replaceMap(m_EventUserInfo, v); }
+    virtual void setEventUserInfo(const std::map<int64_t, cEventUserInfo*>& v) { countedmap::replaceMap(m_EventUserInfo, v); }
     virtual std::vector<EVENT_STORE_BUY_COUNT> getEventStoreBuyCount() const { return m_EventStoreBuyCount; }
     virtual void setEventStoreBuyCount(const std::vector<EVENT_STORE_BUY_COUNT>& v) {
         if (&v != &m_EventStoreBuyCount) m_EventStoreBuyCount = v;
@@ -186,21 +187,6 @@ public:
     static std::string PackageItemRemainTimeToStringNew(int64_t endTime, bool firstForm);
 
 private:
-    template <class M>
-    static void releaseMap(M& m) {
-        for (auto& e : m)
-            if (e.second) e.second->release();
-        m.clear();
-    }
-    // The replaced objects are released: the map's reference to them goes with the map.
-    template <class M>
-    static void replaceMap(M& m, const M& v) {
-        if (&m == &v) return;
-        for (auto& e : v)
-            if (e.second) e.second->retain();
-        releaseMap(m);
-        m = v;
-    }
     bool inSaleWindow(const _EVENT_STORE_INFO& r) const;
     int tutorialNow() const;
     int cardLevel(const cRondelItem* card) const;

@@ -6,6 +6,7 @@
 #include "Scene/Shop/cNewPieceEventStoreInfo.h"
 #include "Scene/Shop/cPackageShop.h"
 #include "Scene/Shop/cShopLimitedSell.h"
+#include "Util/Account/CountedMaps.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
 #include "Util/Data/ItemRecords.h"
@@ -13,6 +14,10 @@
 #include "Util/Data/cDataFileManager.h"
 #include "Util/StringUtil.h"
 #include "Util/cStringTable.h"
+
+using countedmap::findIn;
+using countedmap::findOrCreate;
+using countedmap::releaseEntry;
 
 namespace {
 constexpr int kHiddenProduct = 3;
@@ -35,32 +40,6 @@ std::string number(const char* format, int64_t v) {
     return buf;
 }
 
-template <class T, class K>
-T* findIn(const std::map<K, T*>& m, K key) {
-    auto it = m.find(key);
-    return it == m.end() ? nullptr : it->second;
-}
-
-template <class T, class K>
-T* findOrCreate(std::map<K, T*>& m, K key, bool* created = nullptr) {
-    auto it = m.find(key);
-    if (it != m.end() && it->second) {
-        if (created) *created = false;
-        return it->second;
-    }
-    T* obj = new T;
-    m[key] = obj;
-    if (created) *created = true;
-    return obj;
-}
-
-template <class M, class K>
-void releaseEntry(M& m, K key) {
-    auto it = m.find(key);
-    if (it == m.end()) return;
-    if (it->second) it->second->release();
-    m.erase(it);
-}
 
 bool byDisplayOrder(const _ITEM_INFO* a, const _ITEM_INFO* b) { return a->displayOrder < b->displayOrder; }
 }  // namespace

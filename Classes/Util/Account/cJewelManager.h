@@ -2,6 +2,7 @@
 // The player's jewels (one object per jewel id with a quantity) and the socket bindings of the
 // cards (one per card UID), with the socket and ability answers of the card, deck and match
 // screens, and the dummy jewel and socket card of the scripted jewel tutorial.
+#include "Util/Account/CountedMaps.h"
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -53,9 +54,9 @@ public:
     static void purgeSharedClassNull() { purgeSharedClass(); }
 
     virtual JewelMap getJewelList() const { return m_jewels; }
-    virtual void setJewelList(const JewelMap& v) { replaceMap(m_jewels, v); }
+    virtual void setJewelList(const JewelMap& v) { countedmap::replaceMap(m_jewels, v); }
     virtual BindMap getJewelBindList() const { return m_binds; }
-    virtual void setJewelBindList(const BindMap& v) { replaceMap(m_binds, v); }
+    virtual void setJewelBindList(const BindMap& v) { countedmap::replaceMap(m_binds, v); }
 
     // --- storage ---
     void AddJewelItem(stRONDEL_JEWEL* record, bool isNew);
@@ -64,8 +65,8 @@ public:
     void AddJewelBindItem(const stRONDEL_ITEM_SOCKET* record);
     void DelJewelBindItem(int64_t cardUid);
     cJewelBindItem* GetJewelBindItem(int64_t cardUid);
-    void ClearJewelItemList() { releaseMap(m_jewels); }
-    void ClearJewelBindItemList() { releaseMap(m_binds); }
+    void ClearJewelItemList() { countedmap::releaseMap(m_jewels); }
+    void ClearJewelBindItemList() { countedmap::releaseMap(m_binds); }
     void ClearSocketCardDummyList();
     void ClearJewelDummyList();
     void ClearDummyJewelBindItem() { std::memset(m_dummySocketCard.GetHaveItem(), 0, sizeof(stRONDEL_ITEM_SOCKET)); }
@@ -93,20 +94,6 @@ public:
 private:
     cJewelManager() = default;
     virtual ~cJewelManager();
-    template <class M>
-    static void releaseMap(M& m) {
-        for (auto& e : m)
-            if (e.second) e.second->release();
-        m.clear();
-    }
-    template <class M>
-    static void replaceMap(M& m, const M& v) {
-        if (&m == &v) return;
-        for (auto& e : v)
-            if (e.second) e.second->retain();
-        releaseMap(m);
-        m = v;
-    }
     bool scriptJewelTutorial() const;
 
     JewelMap m_jewels;

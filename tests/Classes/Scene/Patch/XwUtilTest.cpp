@@ -136,15 +136,15 @@ TEST_F(CheckSums, DifferenceTellsModifiedNewAndMissingApart) {
 }
 
 TEST_F(CheckSums, TotalOfASpecFile) {
-    ASSERT_TRUE(dir.write("spec.json", R"({"filenames":["a.png","b.png"]})"));
+    ASSERT_TRUE(dir.write("list.json", R"({"filenames":["a.png","b.png"]})"));
     std::string total;
-    EXPECT_EQ(makeFileCheckSumTotalMD5Str(dir.file("spec.json").c_str(), total), 0);
+    EXPECT_EQ(makeFileCheckSumTotalMD5Str(dir.file("list.json").c_str(), total), 0);
     CCheckSumCreator c;
     ASSERT_TRUE(c.load(R"({"filenames":["b.png","a.png"]})", dir.path().c_str()));
     std::string again;
     ASSERT_TRUE(c.getTotalMD5Str(again));
-    EXPECT_EQ(total, again);  // ordered by name, whatever the spec's order
-    EXPECT_TRUE(getFileCheckSumTotalMD5Str(dir.file("spec.json").c_str(), again));
+    EXPECT_EQ(total, again);  // ordered by name, whatever the list's order
+    EXPECT_TRUE(getFileCheckSumTotalMD5Str(dir.file("list.json").c_str(), again));
 
     EXPECT_EQ(makeFileCheckSumTotalMD5Str(dir.file("none.json").c_str(), total), CCheckSumCreator::ERR_SPEC_READ);
     ASSERT_TRUE(dir.write("empty.json", R"({"patterns":["*.none"]})"));
