@@ -139,6 +139,8 @@ public:
     // ---- touches ----
     void setTouchEnabled(bool enabled) override;
     void setIsTouchEnabled(bool enabled) override { setTouchEnabled(enabled); }
+    // Where the new touch listener joins the dispatcher.
+    virtual void addScrollTouchListener(engine::EventListenerTouchOneByOne* listener);
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;

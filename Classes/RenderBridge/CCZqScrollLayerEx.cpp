@@ -340,23 +340,7 @@ void CCZqScrollLayerEx::updateSlidingVisibleEx(float dt) { updateSlidingVisible(
 
 // ---- touches ----
 
-void CCZqScrollLayerEx::setTouchEnabled(bool enabled) {
-    if (m_touchEnabled == enabled) return;
-    m_touchEnabled = enabled;
-    if (!enabled) {
-        removeTouchListener();
-        m_touchedChild = nullptr;
-        return;
-    }
-    if (m_touchListener) return;
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(m_swallowsTouches);
-    listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
-    listener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-    listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    listener->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) { onTouchCancelled(t, e); };
-    listener->retain();
-    m_touchListener = listener;
+void CCZqScrollLayerEx::addScrollTouchListener(engine::EventListenerTouchOneByOne* listener) {
     m_eventDispatcher->addEventListenerWithSceneGraphPriority(listener, this);
 }
 

@@ -48,7 +48,7 @@ public:
     void endSliding();
     void updateSlidingVisibleEx(float dt);
 
-    void setTouchEnabled(bool enabled) override;
+    void addScrollTouchListener(engine::EventListenerTouchOneByOne* listener) override;
     void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
     void recursiveCancelled(engine::Touch* touch, engine::Event* event, engine::Node* node) override;
 

@@ -45,6 +45,10 @@ void CCZqScrollLayer::setTouchEnabled(bool enabled) {
     listener->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) { onTouchCancelled(t, e); };
     listener->retain();
     m_touchListener = listener;
+    addScrollTouchListener(listener);
+}
+
+void CCZqScrollLayer::addScrollTouchListener(engine::EventListenerTouchOneByOne* listener) {
     // Before every listener ordered by the scene graph, so the list sees a drag before its rows.
     m_eventDispatcher->addEventListenerWithFixedPriority(listener, -1);
 }
