@@ -6,17 +6,15 @@
 #include <strings.h>
 
 #include "RenderBridge/CCZqNodeUtil.h"
+#include "RenderBridge/CCZqScrollBar.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "RenderBridge/CCZqUILayer.h"
-#include "RenderBridge/CZqGLVexoV3.h"
 #include "Util/StringUtil.h"
 #include "Util/cStringTable.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListener.h"
-#include "engine/GLProgram.h"
 #include "zqrender/XSprAniData.h"
 #include "zqrender/ZqGL.h"
-#include "zqrender/ZqStroke.h"
 
 namespace {
 constexpr int kOutlineQuality = 8;
@@ -557,17 +555,5 @@ bool CCScrollText::getBarLine(engine::Vec2* from, engine::Vec2* to, engine::Colo
 }
 
 void CCScrollText::drawBar(const engine::Mat4& transform) {
-    engine::GLProgram* program = CCZqGetGLProgram(engine::GLProgram::SHADER_NAME_POSITION_U_COLOR);
-    if (!program) return;
-    CZqGLVexoV3 handler(program);
-    CZqGL* gl = CZqGL::getInstance();
-    if (!gl) return;
-    gl->PushMatrix();
-    gl->MultMatrixf(transform.m);
-    ZqStroke stroke(kBarWidth, 2);
-    stroke.SetColor(ZqColorB(m_barColor.r, m_barColor.g, m_barColor.b, m_barColor.a));
-    stroke.AddPoint(m_barFrom.x, m_barFrom.y);
-    stroke.AddPoint(m_barTo.x, m_barTo.y);
-    stroke.Render();
-    gl->PopMatrix();
+    CCZqScrollBar::drawBarLine(transform, kBarWidth, m_barFrom, m_barTo, m_barColor);
 }

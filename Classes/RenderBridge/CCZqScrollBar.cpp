@@ -124,6 +124,11 @@ void CCZqScrollBar::onDraw(const engine::Mat4& transform, uint32_t) {
     engine::Vec2 a, b;
     engine::Color4B color;
     if (!computeThumb(&a, &b, &color)) return;
+    drawBarLine(transform, m_thick, a, b, color);
+}
+
+void CCZqScrollBar::drawBarLine(const engine::Mat4& transform, float width, const engine::Vec2& from,
+                                const engine::Vec2& to, const engine::Color4B& color) {
     engine::GLProgram* program = CCZqGetGLProgram(engine::GLProgram::SHADER_NAME_POSITION_U_COLOR);
     if (!program) return;
     CZqGLVexoV3 handler(program);
@@ -131,10 +136,10 @@ void CCZqScrollBar::onDraw(const engine::Mat4& transform, uint32_t) {
     if (!gl) return;
     gl->PushMatrix();
     gl->MultMatrixf(transform.m);
-    ZqStroke stroke(m_thick, 2);
+    ZqStroke stroke(width, 2);
     stroke.SetColor(ZqColorB(color.r, color.g, color.b, color.a));
-    stroke.AddPoint(a.x, a.y);
-    stroke.AddPoint(b.x, b.y);
+    stroke.AddPoint(from.x, from.y);
+    stroke.AddPoint(to.x, to.y);
     stroke.Render();
     gl->PopMatrix();
 }

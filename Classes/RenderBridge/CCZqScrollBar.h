@@ -35,6 +35,9 @@ public:
 
     void draw(engine::Renderer* renderer, const engine::Mat4& transform, uint32_t flags) override;
     void onDraw(const engine::Mat4& transform, uint32_t flags) override;
+    // A bar of the given width from one point to another in the node space of transform.
+    static void drawBarLine(const engine::Mat4& transform, float width, const engine::Vec2& from,
+                            const engine::Vec2& to, const engine::Color4B& color);
 
 protected:
     CCZqScrollBar() = default;
