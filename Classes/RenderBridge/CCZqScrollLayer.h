@@ -145,6 +145,8 @@ public:
     void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
     void onTouchCancelled(engine::Touch* touch, engine::Event* event) override;
+    // Moves the content with the finger to q (node space), damped past the edges.
+    void followDrag(const engine::Vec2& q);
     bool findTouchableNode(engine::Node* node, engine::Touch* touch);
     engine::Node* getTouchScrollChild(engine::Touch* touch);
     bool checkTouchScrollChild(engine::Touch* touch) { return getTouchScrollChild(touch) != nullptr; }

@@ -20,8 +20,6 @@
 #include "engine/EventListener.h"
 
 namespace {
-constexpr float kOverscrollMargin = 10;
-constexpr float kOverscrollDamping = 0.3f;
 
 std::vector<engine::Node*> itemsOf(engine::Node* container) {
     return std::vector<engine::Node*>(container->getChildren().begin(), container->getChildren().end());
@@ -362,26 +360,7 @@ void CCZqScrollLayerEx::onTouchMoved(engine::Touch* touch, engine::Event* event)
         cancelAndStoleTouch(touch, event);
     }
     if (m_state != kScrollLayerStateSliding) return;
-
-    const engine::Rect& r = m_clippingRect;
-    const float x = r.origin.x, y = r.origin.y, w = r.size.width, h = r.size.height;
-    const engine::Vec2 p = m_container->getPosition();
-    const engine::Size& cs = m_container->getContentSize();
-    bool damped = false;
-    if (isVertical()) {
-        const float d = m_prevPoint.y - q.y;
-        damped = (d > 0 && p.y + d + cs.height + kOverscrollMargin <= y + h) ||
-                 (d < 0 && p.y + d - kOverscrollMargin >= y);
-        m_container->setPosition(p.x, p.y - (damped ? kOverscrollDamping * d : d));
-    } else if (isHorizontal()) {
-        const float d = m_prevPoint.x - q.x;
-        damped = (d > 0 && p.x + d + cs.width + kOverscrollMargin <= x + w) ||
-                 (d < 0 && p.x + d - kOverscrollMargin >= x);
-        m_container->setPosition(p.x - (damped ? kOverscrollDamping * d : d), p.y);
-    }
-    m_isSlidingCancel = damped;
-    m_prevPoint = q;
-    DelayAction(0.01f);
+    followDrag(q);
 }
 
 void CCZqScrollLayerEx::recursiveCancelled(engine::Touch* touch, engine::Event* event, engine::Node* node) {

@@ -126,7 +126,10 @@ void CCZqScrollLayer::onTouchMoved(engine::Touch* touch, engine::Event* event) {
         cancelAndStoleTouch(touch, event);
     }
     if (m_state != kScrollLayerStateSliding) return;
+    followDrag(q);
+}
 
+void CCZqScrollLayer::followDrag(const engine::Vec2& q) {
     const engine::Rect& r = m_clippingRect;
     const float x = r.origin.x, y = r.origin.y, w = r.size.width, h = r.size.height;
     const engine::Vec2 p = m_container->getPosition();
