@@ -7,12 +7,23 @@
 
 #include "InGame/CCZqSpriteACT.h"
 #include "RenderBridge/cImgNumber.h"
+#include "Util/Account/cGlobal.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "support/TempDir.h"
 #include "zqrender/ZqFileUtils.h"
 
 namespace {
+
+// The room's map kind, which picks the map folder of effect files; below 0 no room is known.
+void setRoomMapKind(int kind) {
+    if (kind < 0) {
+        gGlobal = nullptr;
+        return;
+    }
+    gGlobal = cGlobal::sharedClass();
+    gGlobal->getRoomInfo()->mapKind = kind;
+}
 
 class ImgNumberTest : public ::testing::Test {
 protected:
@@ -24,7 +35,7 @@ protected:
         director()->mainLoop(0);
     }
     void TearDown() override {
-        CCZqSpriteACT::setCurrentMapKind(-1);
+        setRoomMapKind(-1);
         engine::Director::destroyInstance();
         ZqFileUtils::RemoveAllSearchPaths();
         ZqFileUtils::ClearSearchPath();
@@ -222,18 +233,18 @@ TEST_F(ImgNumberTest, MapFolderVariantIsUsedOnlyWhenPresent) {
     ASSERT_TRUE(dir.write("spr/m0/fx.zqspr", "{}"));
     ASSERT_TRUE(dir.write("spr/fx.zqspr", "{}"));
     ZqFileUtils::AddSearchPath(dir.path().c_str());
-    CCZqSpriteACT::setCurrentMapKind(-1);
+    setRoomMapKind(-1);
     EXPECT_EQ(CCZqSpriteACT::GetFileNameByMap("spr/fx.zqspr"), "spr/fx.zqspr");
-    CCZqSpriteACT::setCurrentMapKind(3);  // kind 3 shares the folder of kind 0
+    setRoomMapKind(3);  // kind 3 shares the folder of kind 0
     EXPECT_EQ(CCZqSpriteACT::GetFileNameByMap("spr/fx.zqspr"), "spr/m0/fx.zqspr");
-    CCZqSpriteACT::setCurrentMapKind(2);
+    setRoomMapKind(2);
     EXPECT_EQ(CCZqSpriteACT::GetFileNameByMap("spr/fx.zqspr"), "spr/fx.zqspr");
-    CCZqSpriteACT::setCurrentMapKind(-1);
+    setRoomMapKind(-1);
 
     CCZqSpriteACT* sprite = CCZqSpriteACT::spriteMultiSceneWithFile("digits.zqspr", "main");
     ASSERT_NE(sprite, nullptr);
-    EXPECT_EQ(sprite->getLoopCount(), -1);
-    EXPECT_FALSE(sprite->getAniEnd());
+    EXPECT_EQ(sprite->getAniLoopCount(), -1);
+    EXPECT_FALSE(sprite->getActionEnd());
     EXPECT_NE(CCZqSpriteACT::spriteSceneWithFile("digits.zqspr", "plain"), nullptr);
     EXPECT_EQ(CCZqSpriteACT::spriteSceneWithFile("digits.zqspr", "none"), nullptr);
     EXPECT_EQ(CCZqSpriteACT::spriteMultiSceneWithFile("digits.zqspr", "none"), nullptr);
