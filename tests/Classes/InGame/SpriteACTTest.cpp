@@ -5,12 +5,15 @@
 
 #include <string>
 
+#include "InGame/CCZqPopupX.h"
 #include "InGame/CCZqSpriteACT.h"
 #include "InGame/CCZqSpriteNumber.h"
+#include "RenderBridge/cImgNumber.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/cPreLoadManager.h"
 #include "engine/ActionInterval.h"
 #include "engine/Director.h"
+#include "engine/LayerColor.h"
 #include "engine/Scene.h"
 #include "zqrender/ZqFileUtils.h"
 
@@ -225,6 +228,49 @@ TEST_F(SpriteACTTest, NumberSpriteDrawsOnlyTheTrackOfItsCharacter) {
     number->addChild(child);
     number->RemoveChildObject(child);
     EXPECT_EQ(number->getChildrenCount(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+using PopupXTest = SpriteACTTest;
+
+TEST_F(PopupXTest, PopupBuildsItsOwnControlsDimsAndClosesItselfClearingTheSlot) {
+    CCZqPopupX* popup = CCZqPopupX::simplePopup("spr/popup.zqspr", "pop", true);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(CCZqPopupX::simplePopup("spr/popup.zqspr", "none", true), nullptr);
+    EXPECT_EQ(CCZqPopupX::simplePopup("spr/absent.zqspr", "pop", false), nullptr);
+    EXPECT_NE(CCZqPopupX::simplePopup("spr/popup.zqspr", 0, false), nullptr);
+    EXPECT_EQ(CCZqPopupX::simplePopup("spr/popup.zqspr", 3, false), nullptr);
+    ASSERT_NE(popup->getMainSpriteX(), nullptr);
+    EXPECT_FLOAT_EQ(popup->aniGetMainSprLength(), 0.2f);
+    ASSERT_NE(popup->getButtonX(), nullptr);
+    EXPECT_FALSE(popup->getButtonFlag());  // "<_btnEnd>" closed the group
+    auto* score = dynamic_cast<cImgNumber*>(popup->getControl("<_imgNum>score"));
+    ASSERT_NE(score, nullptr);
+    EXPECT_EQ(score->getGap(), 2.0f);
+    EXPECT_EQ(score->getPosition(), engine::Vec2(10, 40));
+    EXPECT_EQ(popup->getControl("<_imgNum>bad"), nullptr);  // would leave spr/
+    ASSERT_NE(popup->getDimLayer(), nullptr);
+    EXPECT_EQ(popup->getDimLayer()->getLocalZOrder(), -1);
+
+    engine::Node* extra = engine::Node::create();
+    EXPECT_TRUE(popup->addControlX(extra, "extra"));
+    EXPECT_EQ(popup->getControlX("extra"), extra);
+    EXPECT_FALSE(popup->addControlX(nullptr, "none"));
+
+    engine::Node* slot = popup;
+    layer->addChild(popup);
+    run(0.12f);
+    EXPECT_EQ(popup->getDimLayer()->getOpacity(), CCZqPopupX::kDimAlpha);
+    popup->timeToSayGoodbye(2.0f, &slot);
+    EXPECT_TRUE(popup->getIsSayingGoodbye());
+    run(1.9f);
+    EXPECT_EQ(slot, popup);
+    run(0.2f);
+    EXPECT_EQ(slot, nullptr);
+    EXPECT_EQ(layer->getChildrenCount(), 0u);
 }
 
 }  // namespace
