@@ -142,7 +142,8 @@ CCZqMenuItemSpriteEx* CCZqExControlFactory::createCCZqMenuItemSpriteEx(CCZqUILay
     FileLinkUtil::CUrlParser url;
     if (CCZqUIControl::getFileLinkInfo(track, layer->getSprFileName().c_str(), &url)) {
         // Unlike the base layer's buttons, a missing linked file is not looked for elsewhere.
-        const std::string path = url.GetPath(), name = url.GetSceneName();
+        const std::string& path = url.GetPath();
+        const std::string& name = url.GetSceneName();
         CCZqMenuItemSpriteEx* button =
             url.IsMultiScene() ? CCZqMenuItemSpriteEx::itemWithMultiSceneOfFile(path.c_str(), name.c_str(), nullptr,
                                                                                 nullptr, nullptr,

@@ -76,7 +76,7 @@ bool CCZqPopupEx::initWithMultiSceneOfFileForIngame(const char* file, const char
     return initWithMultiSceneOfFile(name.c_str(), scene, backColor, openType);
 }
 
-void CCZqPopupEx::setLuaCommandTarget(std::string name) { CLuaCommandEx::setLuaCommandTarget(std::move(name), this); }
+void CCZqPopupEx::setLuaCommandTarget(const std::string& name) { CLuaCommandEx::setLuaCommandTarget(name, this); }
 
 void CCZqPopupEx::OnLuaCommandTarget() { setCommandTarget(this, &CCZqPopupEx::OnCommand); }
 

@@ -48,7 +48,7 @@ public:
     virtual float getPopupScaleValue() const { return m_popupScale; }
     virtual void setPopupScaleValue(float scale) { m_popupScale = scale; }
     using CLuaCommandEx::setLuaCommandTarget;
-    void setLuaCommandTarget(std::string name) override;
+    void setLuaCommandTarget(const std::string& name) override;
     template <class T, class U>
     void setCommandClickBackKey(T* target, void (U::*fn)()) {
         m_backKeyTarget = target && fn ? BackKeyCallback(target, fn) : BackKeyCallback();

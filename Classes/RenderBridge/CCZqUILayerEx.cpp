@@ -37,7 +37,7 @@ bool CCZqUILayerEx::initWithMultiSceneOfFile(const char* file, const char* scene
     return built;
 }
 
-void CCZqUILayerEx::setLuaCommandTarget(std::string name) { CLuaCommandEx::setLuaCommandTarget(std::move(name), this); }
+void CCZqUILayerEx::setLuaCommandTarget(const std::string& name) { CLuaCommandEx::setLuaCommandTarget(name, this); }
 
 void CCZqUILayerEx::OnLuaCommandTarget() { setCommandTarget(this, &CCZqUILayerEx::OnCommand); }
 

@@ -28,7 +28,7 @@ public:
     virtual bool getRecursiveTouchEnabled() const { return m_recursiveTouchEnabled; }
     virtual void setRecursiveTouchEnabled(bool enabled) { m_recursiveTouchEnabled = enabled; }
     using CLuaCommandEx::setLuaCommandTarget;
-    void setLuaCommandTarget(std::string name) override;
+    void setLuaCommandTarget(const std::string& name) override;
     void OnLuaCommandTarget() override;
     void OnCommand(engine::Node* node, void* name) { CLuaCommandEx::OnCommand(node, name); }
 

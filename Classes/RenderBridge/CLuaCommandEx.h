@@ -15,7 +15,7 @@ public:
     CLuaCommandEx& operator=(const CLuaCommandEx&) = delete;
     virtual ~CLuaCommandEx() = default;
 
-    virtual void setLuaCommandTarget(std::string name) { (void)name; }
+    virtual void setLuaCommandTarget(const std::string& name) { (void)name; }
     // Lets the owner hook itself up first (OnLuaCommandTarget), then stores target and name.
     virtual void setLuaCommandTarget(std::string name, engine::Ref* target);
     virtual void OnLuaCommandTarget() {}

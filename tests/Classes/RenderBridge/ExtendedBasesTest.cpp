@@ -7,6 +7,7 @@
 
 #include "ExtendedFixture.h"
 #include "RenderBridge/CCZqAnimationUILayerEx.h"
+#include "RenderBridge/CCZqFontEx.h"
 #include "RenderBridge/CCZqPopupEx.h"
 #include "RenderBridge/CCZqResizablePopupEx.h"
 #include "RenderBridge/CCZqUILayerEx.h"
@@ -437,6 +438,35 @@ TEST_F(ExtendedBasesTest, TheAnimatedPanelColoursItsSpritesAndSwitchesTouchWithI
     EXPECT_TRUE(layer->isTouchEnabled());
     EXPECT_EQ(CCZqAnimationUILayerEx::getScriptDelay(kFile, "anim", nullptr, false), 0.0f);
     EXPECT_EQ(layer->getScriptDelay("absent"), 0.0f);
+}
+
+TEST_F(ExtendedBasesTest, ALabelTallerThanItsBoxStretchesThePanel) {
+    CCZqUILayerEx* layer = CCZqUILayerEx::simpleUI(kFile, "panel");
+    ASSERT_NE(layer, nullptr);
+    CCZqFontEx* label = layer->getControlAsCCZqFontEx("<text>label");
+    ASSERT_NE(label, nullptr);
+    engine::Node* ui = layer->getUINode();
+    engine::Node* list = layer->getControl("<scroll>list");
+    auto* bg = dynamic_cast<CCZqSprite*>(layer->getControl("<scene>bg"));
+    ASSERT_NE(bg, nullptr);
+    const float height = ui->getContentSize().height, y = ui->getPositionY();
+    // A label that fits and a control that is no styled label change nothing.
+    layer->resizeHeightbyFont("<text>label");
+    layer->resizeHeightbyFont("<scene>bg");
+    EXPECT_FLOAT_EQ(ui->getContentSize().height, height);
+
+    label->setText("one\ntwo\nthree\nfour\nfive\nsix");
+    const float h = label->getContentSize().height, t = label->getTextBounding().size.height;
+    ASSERT_GT(h, 0);
+    ASSERT_GT(t, h);
+    const float r = t / h;
+    const float labelY = label->getPositionY(), listY = list->getPositionY();
+    layer->resizeHeightbyFont("<text>label");
+    EXPECT_FLOAT_EQ(ui->getContentSize().height, height * r);
+    EXPECT_FLOAT_EQ(ui->getPositionY(), y * r);
+    EXPECT_FLOAT_EQ(label->getPositionY(), labelY * r);
+    EXPECT_FLOAT_EQ(bg->getNativeScale().y, r);
+    EXPECT_FLOAT_EQ(list->getPositionY(), listY + height * r - height);
 }
 
 }  // namespace

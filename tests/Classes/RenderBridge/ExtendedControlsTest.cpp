@@ -186,4 +186,18 @@ TEST_F(ExtendedControlsTest, ExtendedButtonsPressThroughTheLayersCommandPath) {
     EXPECT_EQ(layer->getControlAsCCZqTextFieldEx("nothing"), nullptr);
 }
 
+TEST_F(ExtendedControlsTest, LinkedButtonsComeOnlyFromTheFileTheyName) {
+    CCZqUILayerEx* layer = CCZqUILayerEx::simpleUI(kFile, "panel");
+    ASSERT_NE(layer, nullptr);
+    CCZqMenuItemSpriteEx* linked = layer->getControlAsCCZqMenuItemSpriteEx("<btn>linked");
+    ASSERT_NE(linked, nullptr);
+    EXPECT_EQ(linked->getPosition(), layer->getControlProperty("<btn>linked")->boundCenter);
+    EXPECT_EQ(layer->getControl("<btn>elsewhere"), nullptr);
+    EXPECT_NE(layer->getControlProperty("<btn>elsewhere"), nullptr);
+    // The plain UI layer looks for a missing linked file in the sprite folder.
+    CCZqUILayer* plain = CCZqUILayer::simpleUI(kFile, "panel");
+    ASSERT_NE(plain, nullptr);
+    EXPECT_NE(plain->getControl("<btn>elsewhere"), nullptr);
+}
+
 }  // namespace
