@@ -8,6 +8,7 @@
 #include "RenderBridge/CCZqNodeUtil.h"
 #include "RenderBridge/CCZqScrollLayer.h"
 #include "RenderBridge/CCZqUILayer.h"
+#include "RenderBridge/CCZqUILayerEx.h"
 #include "Util/cPreLoadManager.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
@@ -74,7 +75,7 @@ CCZqSpriteACT* CCZqSpriteACT::spriteUILayerMultiSceneWithFile(const char* file, 
     CCZqSpriteACT* sprite = spriteMultiSceneWithFile(file, multiScene);
     if (!sprite) return nullptr;
     const std::string layerName = std::string(multiScene) + "_layer";
-    CCZqUILayer* layer = CCZqUILayer::simpleUI(sprite->m_fileName.c_str(), layerName.c_str());
+    CCZqUILayer* layer = CCZqUILayerEx::simpleUI(sprite->m_fileName.c_str(), layerName.c_str());
     if (layer) {
         sprite->removeChildByTag(kUILayerTag, true);
         sprite->addChild(layer, 0, kUILayerTag);

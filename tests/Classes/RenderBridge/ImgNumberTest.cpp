@@ -15,16 +15,6 @@
 
 namespace {
 
-// The room's map kind, which picks the map folder of effect files; below 0 no room is known.
-void setRoomMapKind(int kind) {
-    if (kind < 0) {
-        gGlobal = nullptr;
-        return;
-    }
-    gGlobal = cGlobal::sharedClass();
-    gGlobal->getRoomInfo()->mapKind = kind;
-}
-
 class ImgNumberTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -35,7 +25,8 @@ protected:
         director()->mainLoop(0);
     }
     void TearDown() override {
-        setRoomMapKind(-1);
+        cGlobal::purgeSharedClass();
+        gGlobal = nullptr;
         engine::Director::destroyInstance();
         ZqFileUtils::RemoveAllSearchPaths();
         ZqFileUtils::ClearSearchPath();
@@ -233,13 +224,16 @@ TEST_F(ImgNumberTest, MapFolderVariantIsUsedOnlyWhenPresent) {
     ASSERT_TRUE(dir.write("spr/m0/fx.zqspr", "{}"));
     ASSERT_TRUE(dir.write("spr/fx.zqspr", "{}"));
     ZqFileUtils::AddSearchPath(dir.path().c_str());
-    setRoomMapKind(-1);
+    // No room yet: files as given.
+    gGlobal = nullptr;
     EXPECT_EQ(CCZqSpriteACT::GetFileNameByMap("spr/fx.zqspr"), "spr/fx.zqspr");
-    setRoomMapKind(3);  // kind 3 shares the folder of kind 0
+    gGlobal = cGlobal::sharedClass();
+    gGlobal->getRoomInfo()->mapKind = 3;  // kind 3 shares the folder of kind 0
     EXPECT_EQ(CCZqSpriteACT::GetFileNameByMap("spr/fx.zqspr"), "spr/m0/fx.zqspr");
-    setRoomMapKind(2);
+    gGlobal->getRoomInfo()->mapKind = 2;
     EXPECT_EQ(CCZqSpriteACT::GetFileNameByMap("spr/fx.zqspr"), "spr/fx.zqspr");
-    setRoomMapKind(-1);
+    cGlobal::purgeSharedClass();
+    gGlobal = nullptr;
 
     CCZqSpriteACT* sprite = CCZqSpriteACT::spriteMultiSceneWithFile("digits.zqspr", "main");
     ASSERT_NE(sprite, nullptr);
