@@ -130,6 +130,21 @@ TEST_F(InventorySort, IdenticalUnlockedMaterialCardsStackUnderTheFirst) {
     EXPECT_TRUE(inv->GetStackList().empty());
 }
 
+TEST_F(InventorySort, TheTutorialStacksItsCardScreenDummies) {
+    putItems({itemRow(1, 2, 10)});
+    putCardKinds({{10, 0, kMaterial}});
+    putStackTable({{9, 999}});
+    for (int i = 0; i < cInventory::kCardScreenDummies; ++i) {
+        stRONDEL_ITEM* r = inv->getCardScreenDummy(i)->GetHaveItem();
+        r->OwnedItemUID = 900 + i;
+        r->ItemInfoUID = 1;
+    }
+    addCard(5, 1, 0);  // an owned card is not a dummy
+    inv->Script_SetCharacterCardStackInfo({900, 901, 902, 5});
+    ASSERT_EQ(inv->GetStackList().size(), 1u);
+    EXPECT_EQ(inv->GetStackList().at(900), (std::vector<int64_t>{901, 902}));
+}
+
 TEST_F(InventorySort, ListedItemsStackOnlyWithTheirGroup) {
     putItems({itemRow(1, 2, 10), itemRow(2, 2, 20), itemRow(3, 2, 30)});
     putCardKinds({{10, 0, kMaterial}, {20, 0, kMaterial}, {30, 0, kMaterial}});
@@ -187,6 +202,30 @@ TEST_F(InventorySort, TappingAStackPicksTheFirstUnselectedMember) {
     EXPECT_EQ(inv->SetStackCardRondelItem(member, k, {}), nullptr);  // no count, already selected
     EXPECT_EQ(inv->getStackCount(3), 0);
     EXPECT_EQ(inv->SetStackCardRondelItem(nullptr, k, {}), nullptr);
+}
+
+TEST_F(InventorySort, EnchantMaterialsComeInThreeRuns) {
+    constexpr int kMixFree = 1;
+    putItems({itemRow(1, 2, 10), itemRow(2, 2, 20), itemRow(3, 2, 30)});
+    putCardKinds({{10, 4, kMaterial}, {20, 4, kMixFree}, {30, 4, 0}});
+    cRondelItem* target = addCard(1, 1, 4, 0);
+    addCard(2, 1, 4, 300);  // same character, at its limit
+    addCard(3, 2, 4, 0);    // free mix
+    addCard(4, 1, 4, 120);  // same character
+    addCard(5, 3, 4, 300);  // another character at its limit
+    addCard(6, 1, 4, 10);   // the excepted card
+    addCard(7, 2, 4, 300);  // free mix at its limit: never counts as a limit card
+    std::vector<int64_t> out;
+    inv->GetHaveItemListforEnchant(6, target, out, 3, true);
+    EXPECT_EQ(out, (std::vector<int64_t>{2, 5, 3, 7, 4}));
+    out.clear();
+    inv->GetHaveItemListforEnchant(6, target, out, 3, false);
+    EXPECT_EQ(out, (std::vector<int64_t>{3, 7, 2, 4}));
+
+    EXPECT_TRUE(inv->checkHaveMaxEnchantCard(0, target));
+    EXPECT_TRUE(inv->checkHaveMaxEnchantCard(2, target));    // card 5 is one too
+    EXPECT_FALSE(inv->checkHaveMaxEnchantCard(2, inv->GetItem(5)));
+    EXPECT_FALSE(inv->checkHaveMaxEnchantCard(0, nullptr));
 }
 
 class DeckRecommend : public InventorySort {
