@@ -97,6 +97,7 @@ protected:
     // Skill types 11-19 form group 1, 21-29 group 2, and so on.
     void putSkills(const std::vector<_SKILL_UID_INFO>& rows) {
         std::vector<_SKILL_TYPE_INFO> types;
+        types.reserve(8);
         for (int t : {0, 11, 12, 21, 22, 31, 41, 24}) types.push_back({t, {0, 0, 0, 0}, t / 10});
         root.putRecords("Data/SkillTypeList.dat", types);
         ASSERT_TRUE(skills->LoadSkillTypeList("Data/SkillTypeList.dat"));
@@ -106,6 +107,7 @@ protected:
     // Slot i opens from the given card grade.
     void putSlots(const std::vector<int>& grades) {
         std::vector<_SKILL_SLOT_INFO> rows;
+        rows.reserve(grades.size());
         for (int gr : grades) rows.push_back({gr, 1});
         root.putRecords("Data/SkillSlotInfo.dat", rows);
         ASSERT_TRUE(skills->LoadSkillSlotLoad("Data/SkillSlotInfo.dat"));

@@ -25,6 +25,7 @@ protected:
     }
     void putStackTable(const std::vector<std::pair<int, int>>& rows) {
         std::vector<stStackItemData> data;
+        data.reserve(rows.size());
         for (const auto& r : rows) {
             stStackItemData d{};
             std::memcpy(d.raw, &r.first, 4);

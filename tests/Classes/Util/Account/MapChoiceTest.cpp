@@ -24,6 +24,7 @@ _stMapDisplayInfo display(int kind, int order, const char* name = "0") {
 
 std::vector<int> kinds(const std::vector<_stMapEnable>& list) {
     std::vector<int> out;
+    out.reserve(list.size());
     for (const auto& e : list) out.push_back(e.kind);
     return out;
 }
