@@ -5,6 +5,8 @@
 
 #include "AccountTablesFixture.h"
 #include "InGame/cInGameHelper.h"
+#include "Scene/LuckyItem/cLuckyItemPrivateSetGainPopup.h"
+#include "Util/cPopUpManager.h"
 #include "Util/Account/cLuckyItemManager.h"
 #include "zqrender/ZqFileUtils.h"
 
@@ -168,6 +170,24 @@ TEST_F(LuckyItems, CompletedSetsAreReportedOnceAndKeptInTheirFile) {
     EXPECT_TRUE(lucky->getCompletePrivateSet().empty());
     EXPECT_EQ(lucky->checkHavePrivateSet(), -1);
     EXPECT_EQ(lucky->getCompletePrivateSet().size(), 2u);
+}
+
+TEST_F(LuckyItems, ANewSetQueuesItsPopupOutsideRoomMoves) {
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    addCard(2, 600, 4);
+    addLucky(12, 303);
+    g->setIsRoomMove(true);
+    EXPECT_FALSE(lucky->checkHavePriveSetShowGainPopup());  // not even checked while moving
+    EXPECT_TRUE(lucky->getCompletePrivateSet().empty());
+    g->setIsRoomMove(false);
+    EXPECT_TRUE(lucky->checkHavePriveSetShowGainPopup());
+    auto* popup = dynamic_cast<cLuckyItemPrivateSetGainPopup*>(popups->getChildByOrder(12));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getItemId(), 600);
+    EXPECT_EQ(popup->getGrade(), 4);
+    EXPECT_FALSE(lucky->checkHavePriveSetShowGainPopup());
+    popups->removeAllOrderPopup();
+    cPopUpManager::purgeSharedClass();
 }
 
 TEST_F(LuckyItems, TheSetFileIsReadStrictly) {
