@@ -205,6 +205,29 @@ TEST_F(UtilUiIconTest, TheFreshDrawCoversTheWholeRange) {
     EXPECT_FALSE(cUtil::Between(1, 1, 3, false));
 }
 
+TEST_F(UtilUiIconTest, TheLoadingPictureTakesTheFirstQualifyingEntryAndTheNamesTheLast) {
+    auto entry = [](const char* file, const char* scene, int rate) {
+        LoadingImageInfo e;
+        std::memset(&e, 0, sizeof(e));
+        std::strncpy(e.sprFile, file, sizeof(e.sprFile) - 1);
+        std::strncpy(e.sceneName, scene, sizeof(e.sceneName) - 1);
+        e.weight = rate;
+        return e;
+    };
+    // Rates of 100 qualify whatever the draw; a rate of 0 or an empty name never does.
+    gDataFileMan->setLoadingImageInfoList({entry("Store_Dice.zqspr", "Dice_Red", 0), entry("Store_Goods.zqspr", "Box_A", 100),
+                                           entry("", "Coin_1", 100), entry("Store_Dice.zqspr", "Dice_Basic", 100)});
+    EXPECT_EQ(sceneOf(cUtil::getLoadingImage("spr/Store_Goods.zqspr", "Coin_2")), "Box_A");
+    ZqString file, scene;
+    cUtil::getLoadingImage(&file, &scene);
+    EXPECT_STREQ(file.c_str(), "spr/Store_Dice.zqspr");
+    EXPECT_STREQ(scene.c_str(), "Dice_Basic");
+    gDataFileMan->setLoadingImageInfoList({});
+    EXPECT_EQ(sceneOf(cUtil::getLoadingImage("spr/Store_Goods.zqspr", "Coin_2")), "Coin_2");
+    cUtil::getLoadingImage(&file, &scene);
+    EXPECT_STREQ(scene.c_str(), "InGameLoading");
+}
+
 TEST_F(UtilUiIconTest, CurrencyPilesFollowTheAmountTables) {
     struct Case {
         const char* name;
