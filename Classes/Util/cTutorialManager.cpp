@@ -67,7 +67,8 @@ TutorialInfoView TutorialInfoView::from(const TUTORIAL_REWARD_INFO& record) {
     return v;
 }
 
-cTutorialManager::cTutorialManager() { init(); }
+// The constructor resets like init, without counting as a call of it.
+cTutorialManager::cTutorialManager() { resetFields(); }
 
 cTutorialManager* cTutorialManager::sharedClass() {
     if (!s_instance) s_instance = new cTutorialManager;
@@ -81,6 +82,11 @@ void cTutorialManager::purgeSharedClass() {
 }
 
 void cTutorialManager::init() {
+    resetFields();
+    m_initStamp = InitOrder::next();
+}
+
+void cTutorialManager::resetFields() {
     m_clearList.clear();
     m_forceTutorialIdx = -1;
     m_currentGroupStep = 0;
@@ -91,7 +97,6 @@ void cTutorialManager::init() {
     m_tutorialGamePlay = TUTORIAL_NONE;
     m_playCheat = false;
     m_tutorialEquipDiceUID = 0;
-    m_initStamp = InitOrder::next();
 }
 
 bool cTutorialManager::getTutorialInfo(int type, TutorialInfoView& out) {

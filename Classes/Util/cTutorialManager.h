@@ -173,6 +173,7 @@ public:
 
 private:
     cTutorialManager();
+    void resetFields();
     // The group table of the player's contents group; null without the tables, the record or
     // the group.
     const std::map<int, int>* myGroup() const;
