@@ -33,8 +33,8 @@ TUTORIAL_REWARD_INFO tutorial(int id, int mapKind, int rewardKind = -1, int64_t 
     std::memset(&r, 0, sizeof(r));
     r.tutorialIndex = id;
     auto* bytes = reinterpret_cast<uint8_t*>(&r);
-    std::memcpy(bytes + 4, title, std::strlen(title));
-    std::memcpy(bytes + 20, body, std::strlen(body));
+    std::memcpy(bytes + 4, title, std::strlen(title) + 1);
+    std::memcpy(bytes + 20, body, std::strlen(body) + 1);
     std::memcpy(bytes + 36, &mapKind, 4);
     std::memcpy(bytes + 40, &rewardKind, 4);
     std::memcpy(bytes + 44, &amount, 8);

@@ -50,8 +50,8 @@ TUTORIAL_REWARD_INFO tutorial(int id, int mapKind, int rewardKind, int64_t amoun
     std::memset(&r, 0, sizeof(r));
     r.tutorialIndex = id;
     auto* bytes = reinterpret_cast<uint8_t*>(&r);
-    std::memcpy(bytes + 4, "t_title", 7);
-    std::memcpy(bytes + 20, "t_info", 6);
+    std::memcpy(bytes + 4, "t_title", 8);
+    std::memcpy(bytes + 20, "t_info", 7);
     std::memcpy(bytes + 36, &mapKind, 4);
     std::memcpy(bytes + 40, &rewardKind, 4);
     std::memcpy(bytes + 44, &amount, 8);

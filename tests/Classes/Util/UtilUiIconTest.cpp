@@ -33,8 +33,10 @@ std::string spriteFile(const std::vector<std::string>& names) {
             scenes += ",";
             multi += ",";
         }
-        scenes += R"({"name": ")" + n + R"(", "playTime": 500, "layers": [{"name": "f", "keys": [{"time": 0, "sheet": 0}]}]})";
-        multi += R"({"name": ")" + n + R"(", "tracks": [{"name": "", "scene": {"scene": ")" + n + R"(", "x": 0, "y": 0}}]})";
+        scenes.append(R"({"name": ")").append(n).append(
+            R"(", "playTime": 500, "layers": [{"name": "f", "keys": [{"time": 0, "sheet": 0}]}]})");
+        multi.append(R"({"name": ")").append(n).append(R"(", "tracks": [{"name": "", "scene": {"scene": ")").append(n).append(
+            R"(", "x": 0, "y": 0}}]})");
     }
     return R"({"format": "zqspr", "version": 1, "images": [{"fill": [255, 0, 0, 255], "width": 20, "height": 10}],)"
            R"("sheets": [{"image": 0, "rect": [0, 0, 20, 10], "offset": [-10, -5]}], "scenes": [)" +
