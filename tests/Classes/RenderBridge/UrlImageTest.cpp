@@ -47,6 +47,9 @@ std::string picture(int w, int h, uint8_t r, uint8_t g, uint8_t b, bool jpeg = f
 class UrlImageTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        engine::Director::destroyInstance();  // a fresh director for this test's frame
+        // A test that ran a view of its own may have left another surface current.
+        if (host::EglView* shared = testsupport::DrawingSurface::shared()) shared->makeCurrent();
         if (!m_surface.setUp()) return;
         CUrlImageCache::purgeSharedManager();
         host::JavaSide::reset();
@@ -67,6 +70,7 @@ protected:
         cUtil::setDeviceClock(nullptr);
         host::JavaSide::reset();
         m_surface.tearDown();
+        engine::Director::destroyInstance();
     }
     bool skipped() const { return m_scene == nullptr; }
 
@@ -82,7 +86,7 @@ protected:
         return sprite && sprite->getTexture() ? sprite->getTexture()->getPixelsWide() : 0;
     }
     uint32_t drawnPixel(int x, int y) {
-        step(0.3f);  // past the fade-in
+        step(0.3f, 3);  // past the fade-in, however the poll and the fade fall on the frames
         return m_surface.pixel(x, y);
     }
     CUrlImageLayer* plainLayer(const std::string& url) {
@@ -97,9 +101,7 @@ protected:
         return record ? record->state : -1;
     }
 
-    testsupport::DrawingSurface m_surface{testsupport::DrawingSurface::kSurfaceWidth,
-                                          testsupport::DrawingSurface::kSurfaceHeight,
-                                          testsupport::DrawingSurface::Director::Bound};
+    testsupport::DrawingSurface m_surface{128, 128, testsupport::DrawingSurface::Director::Bound};
     testsupport::TempDir m_dir;
     picturepeer::PicturePeer m_peer;
     engine::Scene* m_scene = nullptr;
@@ -118,20 +120,21 @@ const uint32_t kRed = testsupport::rgba(255, 0, 0, 255);
 
 TEST_F(UrlImageTest, TwoLayersOfOneAddressMakeOneRequestAndBothShowThePicture) {
     if (skipped()) return;
-    m_peer.setPicture("/face.png", picture(200, 100, 255, 0, 0), "image/png");
+    m_peer.setPicture("/face.png", picture(60, 30, 255, 0, 0), "image/png");
     std::string url = m_peer.url("/face.png");
     CUrlImageLayer* first = plainLayer(url);
     CUrlImageLayer* second = plainLayer(url);
-    second->setPosition(engine::Vec2(0, 120));
+    second->setPosition(engine::Vec2(0, 64));
     EXPECT_EQ(pictureWidth(first), 10);  // the stand-in until the bytes are there
     ASSERT_TRUE(idle());
     step(0.1f, 2);
     EXPECT_EQ(m_peer.requestCount("/face.png"), 1);
-    EXPECT_EQ(pictureWidth(first), 200);
-    EXPECT_EQ(pictureWidth(second), 200);
+    EXPECT_EQ(pictureWidth(first), 60);
+    EXPECT_EQ(pictureWidth(second), 60);
     EXPECT_EQ(first->getFormat(), URL_IMAGE_INFO::kPng);
-    EXPECT_TRUE(near(drawnPixel(150, 50), kRed));
-    EXPECT_TRUE(near(m_surface.pixel(150, 170), kRed));
+    EXPECT_TRUE(near(drawnPixel(45, 20), kRed));
+    EXPECT_TRUE(near(m_surface.pixel(45, 84), kRed));
+    EXPECT_FALSE(near(m_surface.pixel(45, 50), kRed));  // between the two
     // The download was stored in the device database with the device time.
     EXPECT_EQ(host::JavaSide::instance()->getPictureTime(url), m_now);
 }
