@@ -16,8 +16,7 @@ CCZqTransitionFadeEx* CCZqTransitionFadeEx::transitionWithDuration(float duratio
     return transition;
 }
 
-void CCZqTransitionFadeEx::onEnter() {
-    engine::TransitionScene::onEnter();
+void CCZqTransitionFadeEx::startFade() {
     engine::LayerColor* layer = engine::LayerColor::create(engine::Color4B(getColor(), getOpacity()));
     if (!layer) {
         hideOutShowIn();

@@ -10,9 +10,10 @@ public:
 
     static CCZqTransitionFadeEx* transitionWithDuration(float duration, engine::Scene* scene,
                                                         const engine::Color3B& color);
-    void onEnter() override;
     void hideOutShowIn() override;
 
 protected:
     CCZqTransitionFadeEx() = default;
+    // Entering the stage: this class's own fade layer instead of the engine's.
+    void startFade() override;
 };

@@ -132,9 +132,9 @@ void NodePickingManager::FindPickingNodeProcess(engine::Node* node, const engine
         engine::Node* child = visit.first;
         int d = visit.second;
         engine::Node* candidate = nullptr;
-        if (checkType == FIND_PICKING_CHECK_FONT && dynamic_cast<CCZqFont*>(child)) {
-            candidate = child;
-        } else if (checkType == FIND_PICKING_CHECK_BUTTON && dynamic_cast<CCZqMenuItemSprite*>(child)) {
+        bool preferred = (checkType == FIND_PICKING_CHECK_FONT && dynamic_cast<CCZqFont*>(child)) ||
+                         (checkType == FIND_PICKING_CHECK_BUTTON && dynamic_cast<CCZqMenuItemSprite*>(child));
+        if (preferred) {
             candidate = child;
         } else {
             if (auto* scroll = dynamic_cast<CCZqScrollLayer*>(child)) {

@@ -144,9 +144,14 @@ void PicturePeer::handle(const void* reqPtr, void* resPtr) {
         std::unique_lock<std::mutex> lock(m_lock);
         // Bounded so that a test that forgets to release cannot hang the server.
         m_changed.wait_for(lock, std::chrono::seconds(60), [this] { return m_released; });
-        res.status = 503;
-        res.set_content("stalled", "text/plain");
-        return;
+        // Released: a route set meanwhile is served, else the stall fails.
+        auto it = m_routes.find(req.path);
+        if (it == m_routes.end() || it->second.kind == Route::Stall) {
+            res.status = 503;
+            res.set_content("stalled", "text/plain");
+            return;
+        }
+        route = it->second;
     }
     if (!known || route.kind == Route::NotFound) {
         res.status = 404;

@@ -45,7 +45,8 @@ public:
     // Announces a Content-Length of declared but sends the whole body, chunked.
     void setOverlong(const std::string& path, std::string body, std::size_t declared, const std::string& contentType);
 
-    // Holds the request open, sending nothing, until releaseStalls (or stop).
+    // Holds the request open, sending nothing, until releaseStalls (or stop); then serves the
+    // route set for the path meanwhile, or fails with 503.
     void setStall(const std::string& path);
     void releaseStalls();
 

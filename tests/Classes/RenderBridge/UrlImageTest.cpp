@@ -120,12 +120,14 @@ const uint32_t kRed = testsupport::rgba(255, 0, 0, 255);
 
 TEST_F(UrlImageTest, TwoLayersOfOneAddressMakeOneRequestAndBothShowThePicture) {
     if (skipped()) return;
-    m_peer.setPicture("/face.png", picture(60, 30, 255, 0, 0), "image/png");
+    m_peer.setStall("/face.png");  // held until both layers stand
     std::string url = m_peer.url("/face.png");
     CUrlImageLayer* first = plainLayer(url);
     CUrlImageLayer* second = plainLayer(url);
     second->setPosition(engine::Vec2(0, 64));
     EXPECT_EQ(pictureWidth(first), 10);  // the stand-in until the bytes are there
+    m_peer.setPicture("/face.png", picture(60, 30, 255, 0, 0), "image/png");
+    m_peer.releaseStalls();
     ASSERT_TRUE(idle());
     step(0.1f, 2);
     EXPECT_EQ(m_peer.requestCount("/face.png"), 1);
@@ -277,8 +279,11 @@ TEST_F(UrlImageTest, AStoredPictureIsShownWithoutARequestForThreeDays) {
 
     CUrlImageCache::purgeSharedManager();
     m_now += 1;  // 259201 s after the store
+    m_peer.setStall("/p.png");
     CUrlImageLayer* expired = plainLayer(url);
     EXPECT_EQ(pictureWidth(expired), 10);
+    m_peer.setPicture("/p.png", picture(50, 50, 255, 0, 0), "image/png");
+    m_peer.releaseStalls();
     ASSERT_TRUE(idle());
     step(0.1f, 2);
     EXPECT_EQ(m_peer.requestCount("/p.png"), 2);
@@ -289,10 +294,13 @@ TEST_F(UrlImageTest, TargetSizesScaleUniformlyOnThePlainLayerAndStretchOnTheCust
     if (skipped()) return;
     m_peer.setPicture("/big.png", picture(200, 200, 255, 0, 0), "image/png");
     std::string url = m_peer.url("/big.png");
-    CUrlImageLayer* plain = CUrlImageLayer::node();
-    m_scene->addChild(plain);
-    plain->setTargetSize(engine::Size(100, 50));
-    plain->setImageUrl(url.c_str());
+    engine::Node* slot = engine::Node::create();
+    slot->setContentSize(engine::Size(100, 50));
+    m_scene->addChild(slot);
+    CUrlImageLayer* plain = CUrlImageLayer::urlImageLayerByAdd(slot, url.c_str(), 77);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(slot->getChildByTag(77), plain);
+    EXPECT_EQ(plain->getTargetSize().width, 100);
     ASSERT_TRUE(idle());
     step(0.1f, 2);
     auto* shown = dynamic_cast<engine::Sprite*>(plain->getChildByTag(1));
