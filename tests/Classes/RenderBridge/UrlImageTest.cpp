@@ -3,7 +3,6 @@
 // Pictures are drawn on the headless surface and checked by pixel; skipped without EGL.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -356,9 +355,9 @@ TEST(UrlImageCallbacks, HeaderLinesAreReadBoundedAndAbsurdLengthsRefused) {
     EXPECT_EQ(record.length, 120);
     EXPECT_EQ(record.capacity, 130u);
     // Not terminated: the bytes after the line are never read.
-    char unterminated[23];
-    std::memcpy(unterminated, "Content-Type: image/png", 23);
-    EXPECT_EQ(CUrlImageCache::write_URLImagedata2_(unterminated, 1, sizeof unterminated, &record), 23u);
+    const std::string typeLine = "Content-Type: image/png";
+    std::vector<char> unterminated(typeLine.begin(), typeLine.end());
+    EXPECT_EQ(CUrlImageCache::write_URLImagedata2_(unterminated.data(), 1, unterminated.size(), &record), 23u);
     EXPECT_EQ(record.format, URL_IMAGE_INFO::kPng);
     for (const char* bad : {"Content-Length: -5\r\n", "Content-Length: 8388609\r\n"}) {
         std::string text = bad;
