@@ -37,7 +37,9 @@ constexpr int64_t kDummyUIDRoom = 100;
 
 enum SelectKind { kPlain = 0, kSocketed = 1, kEvent = 2, kProperty = 3, kEnchanted = 4, kSClass = 5 };
 
-cInventory* inventory() { return gGlobal ? gGlobal->getInventory() : nullptr; }
+cInventory* inventory() {
+    return gGlobal ? gGlobal->getInventory() : nullptr;
+}
 RondelItemManager* itemTables() {
     cInventory* inv = inventory();
     return inv ? inv->getRondelItemManager() : nullptr;
@@ -49,12 +51,16 @@ int periodRule(const stPERIOD_ITEM* row, int64_t endTime, int usesLeft) {
     if (row->bEnchant != 2) return 1;
     int64_t now = gGlobal ? gGlobal->getServerTime() : 0;
     switch (row->PeriodType) {
-    case 3: return usesLeft < 1 ? 2 : 1;
-    case 1:
-    case 5: return endTime < now ? 2 : 1;
-    case 2:
-    case 4: return (endTime < now || usesLeft < 1) ? 2 : 1;
-    default: return 1;
+        case 3:
+            return usesLeft < 1 ? 2 : 1;
+        case 1:
+        case 5:
+            return endTime < now ? 2 : 1;
+        case 2:
+        case 4:
+            return (endTime < now || usesLeft < 1) ? 2 : 1;
+        default:
+            return 1;
     }
 }
 
@@ -117,7 +123,8 @@ void clearKindFlags(int kind) {
     for (int f : flags[kind]) inv->setSelectOptionFlag(f, 0);
 }
 
-void releaseKind(int kind, std::vector<int64_t>& out, const std::vector<int64_t>& picked, int (*kinds)(int64_t)) {
+void releaseKind(int kind, std::vector<int64_t>& out, const std::vector<int64_t>& picked,
+                 int (*kinds)(int64_t)) {
     out.clear();
     if (kind < kPlain || kind > kSClass) return;
     for (int64_t uid : picked) {
@@ -128,8 +135,9 @@ void releaseKind(int kind, std::vector<int64_t>& out, const std::vector<int64_t>
 }
 
 cMessageBox* warningBox(const char* key, int tag) {
-    cMessageBox* box = tag != -1 ? cMessageBox::ShowMessageBoxForPopupManagerTag(kWarningBoxType, key, nullptr, tag)
-                                 : cMessageBox::ShowMessageBoxForPopupManager(kWarningBoxType, key, nullptr);
+    cMessageBox* box = tag != -1
+                           ? cMessageBox::ShowMessageBoxForPopupManagerTag(kWarningBoxType, key, nullptr, tag)
+                           : cMessageBox::ShowMessageBoxForPopupManager(kWarningBoxType, key, nullptr);
     if (box) box->SetBtnText("s2333", "s2332");
     return box;
 }
@@ -143,7 +151,9 @@ int cUtil::CalcCardEnchantAddExp(cRondelItem* card, int characterType, std::vect
     RondelItemManager* items = itemTables();
     if (!card || materials.empty() || !inv || !items) return 0;
     stRONDEL_ITEM work = *card->GetHaveItem();
-    int level = work.EnchantExp == 0 ? 1 : items->GetCharacterCardLevel(characterType, work.gradeType, work.EnchantExp);
+    int level = work.EnchantExp == 0
+                    ? 1
+                    : items->GetCharacterCardLevel(characterType, work.gradeType, work.EnchantExp);
     if (level >= work.MaxEnchantNum) return 0;
     int group = items->GetCharacterEnchatMaterialIndex(work.gradeType, characterType);
     int sum = 0;
@@ -153,10 +163,12 @@ int cUtil::CalcCardEnchantAddExp(cRondelItem* card, int characterType, std::vect
         if (!row) continue;
         const stRONDEL_ITEM* m = material->GetHaveItem();
         int rate = 0;
-        bool sameRate = !sameCharacterRule || row->characterType == characterType ||
-                        (group != 0 && items->GetCharacterEnchatMaterialIndex(m->gradeType, row->characterType) == group);
+        bool sameRate =
+            !sameCharacterRule || row->characterType == characterType ||
+            (group != 0 && items->GetCharacterEnchatMaterialIndex(m->gradeType, row->characterType) == group);
         if (!sameRate)
-            rate = items->GetCharacterEnchatDifferentCharacterProbabilityTableIndex(m->gradeType, row->characterType);
+            rate = items->GetCharacterEnchatDifferentCharacterProbabilityTableIndex(m->gradeType,
+                                                                                    row->characterType);
         int gain = items->GetCharacterCardEnchantExp(&work, m, static_cast<eEnchantRateType>(rate), true);
         if (gain == -1) return 0;
         if (gain == 0) break;
@@ -172,7 +184,8 @@ int64_t cUtil::CalcCardEnchantCost(cRondelItem* card, int characterType, std::ve
     int exp = CalcCardEnchantAddExp(card, characterType, materials, false);
     int grade = card ? card->GetHaveItem()->gradeType : 0;
     int64_t price = client->GetCharacterCardEnchantPrice(grade, exp);
-    const ACCOUNT_BUFF_INFO* buff = cBuffSystemManager::sharedClass()->GetBuffInfoByEffectType(kBuffEffectEnchantDiscount);
+    const ACCOUNT_BUFF_INFO* buff =
+        cBuffSystemManager::sharedClass()->GetBuffInfoByEffectType(kBuffEffectEnchantDiscount);
     if (buff && buff->endTime > gGlobal->getServerTime() && client->GetBuffSystemData(buff->buffId))
         price -= client->GetBuffTypeToValue(buff->buffId, price);
     return price;
@@ -216,9 +229,13 @@ int cUtil::isPeriodItemEnchant(const cSkillItem* item) {
     return periodRule(items->GetPeriodItem(r->SkillUID, 0), r->ExpireDate, r->RemainCount);
 }
 
-int cUtil::getPeriodComposeType(const cRondelItem* card) { return isPeriodItemEnchant(card); }
+int cUtil::getPeriodComposeType(const cRondelItem* card) {
+    return isPeriodItemEnchant(card);
+}
 
-int cUtil::getPeriodComposeType(const cSkillItem* item) { return isPeriodItemEnchant(item); }
+int cUtil::getPeriodComposeType(const cSkillItem* item) {
+    return isPeriodItemEnchant(item);
+}
 
 // --- event and collection marks ---
 
@@ -284,7 +301,8 @@ int cUtil::getLuckyItemResellOrEnchantSelectTypeCount(int kind, const std::vecto
     return countKind(kind, picked, luckyKinds);
 }
 
-void cUtil::getResellOrEnchantReleaseList(int kind, std::vector<int64_t>& out, const std::vector<int64_t>& picked) {
+void cUtil::getResellOrEnchantReleaseList(int kind, std::vector<int64_t>& out,
+                                          const std::vector<int64_t>& picked) {
     releaseKind(kind, out, picked, cardKinds);
 }
 
@@ -307,15 +325,17 @@ cMessageBox* cUtil::CheckCharacterCardManualSelectWarning(bool forSale, int64_t 
     int level = items->GetCharacterCardLevel(row->characterType, r->gradeType, r->EnchantExp);
     if (CheckAllTypeEventItemCard(row->itemInfoUID, r->gradeType, kAnyLevel, false, false) != 0) {
         if (!forSale) return warningBox("v67_1085", tag);
-        return warningBox(CheckResellCardEvent(row->itemInfoUID, r->gradeType, level, false) ? "v67_1082" : "v67_1083",
-                          tag);
+        return warningBox(
+            CheckResellCardEvent(row->itemInfoUID, r->gradeType, level, false) ? "v67_1082" : "v67_1083",
+            tag);
     }
     if (r->gradeType >= kGradeS) return warningBox(forSale ? "v66_1086" : "v66_1085", tag);
     if (level >= 2) return warningBox(forSale ? "v66_1084" : "v66_1083", tag);
     return nullptr;
 }
 
-cMessageBox* cUtil::CheckLuckyItemManualSelectWarning(bool forSale, int64_t ownedUID, int warnKinds, int tag) {
+cMessageBox* cUtil::CheckLuckyItemManualSelectWarning(bool forSale, int64_t ownedUID, int warnKinds,
+                                                      int tag) {
     cInventory* inv = inventory();
     cSkillItem* item = inv ? inv->GetSkillItem(ownedUID) : nullptr;
     const _SKILL_UID_INFO* row = skillRowOf(item);
@@ -328,7 +348,8 @@ cMessageBox* cUtil::CheckLuckyItemManualSelectWarning(bool forSale, int64_t owne
 
 // --- best lucky item of a private group ---
 
-int64_t cUtil::getHighestGradeOwnedSkillUIDByPrivateGroupID_Deck(int deckType, int deckNum, int privateGroupID) {
+int64_t cUtil::getHighestGradeOwnedSkillUIDByPrivateGroupID_Deck(int deckType, int deckNum,
+                                                                 int privateGroupID) {
     cInventory* inv = inventory();
     if (!inv || !inv->getDeckInfo(deckType, deckNum)) return -1;
     std::vector<int64_t> excluded;
@@ -370,13 +391,20 @@ ZqString cUtil::GetGradeString(int grade) {
 
 int cUtil::ProbabilityToGrade(int probabilityType) {
     switch (probabilityType) {
-    case 10: return 0;
-    case 11: return 1;
-    case 18: return 2;
-    case 19: return 3;
-    case 14: return 4;
-    case 22: return 5;
-    default: return -1;
+        case 10:
+            return 0;
+        case 11:
+            return 1;
+        case 18:
+            return 2;
+        case 19:
+            return 3;
+        case 14:
+            return 4;
+        case 22:
+            return 5;
+        default:
+            return -1;
     }
 }
 
@@ -390,7 +418,8 @@ const _ITEM_INFO* cUtil::GetCardItemInfoByFixedCardPack(const _ITEM_INFO* pack) 
     RondelItemManager* items = itemTables();
     if (!items) return nullptr;
     for (const auto& e : items->GetItemInfoMap())
-        if (e.second.characterType == pack->characterType && e.second.itemType == kItemTypeCharacterCard) return &e.second;
+        if (e.second.characterType == pack->characterType && e.second.itemType == kItemTypeCharacterCard)
+            return &e.second;
     return nullptr;
 }
 
@@ -404,7 +433,9 @@ bool cUtil::IsDefaultCubeInfo(const _CUBE_DATA_INFO* row) {
     return row->cubeStockId == gDataFileMan->getClientOption_int(kOptionDefaultCube);
 }
 
-void cUtil::ShowUnusableDefaultItemPopup() { cMessageBox::ShowMessageBoxForPopupManager(0, "gs3034", "gs3033"); }
+void cUtil::ShowUnusableDefaultItemPopup() {
+    cMessageBox::ShowMessageBoxForPopupManager(0, "gs3034", "gs3033");
+}
 
 int64_t cUtil::getScriptDummyItemUID(bool luckyItem) {
     int64_t highest = kDummyUIDRoom;

@@ -19,12 +19,16 @@ constexpr int kAbilities = 13;
 constexpr int kItemTypeCharacterCard = 2;
 constexpr int kTutorialDice = 29;
 
-cInventory* inventory() { return gGlobal ? gGlobal->getInventory() : nullptr; }
+cInventory* inventory() {
+    return gGlobal ? gGlobal->getInventory() : nullptr;
+}
 RondelItemManager* itemTables() {
     cInventory* inv = inventory();
     return inv ? inv->getRondelItemManager() : nullptr;
 }
-bool validSlot(int slot) { return slot >= 0 && slot < kSlotCount; }
+bool validSlot(int slot) {
+    return slot >= 0 && slot < kSlotCount;
+}
 }  // namespace
 
 // --- own player ---
@@ -34,17 +38,25 @@ int cUtil::IsEquipCard(cPlayer* player, int64_t ownedUID) {
     return player->GetUserInfo()->stCharInfo.ownedItemUID == ownedUID ? 0 : -1;
 }
 
-stCHARINFO* cUtil::getEquipCardInfo(cPlayer* player) { return player ? &player->GetUserInfo()->stCharInfo : nullptr; }
+stCHARINFO* cUtil::getEquipCardInfo(cPlayer* player) {
+    return player ? &player->GetUserInfo()->stCharInfo : nullptr;
+}
 
 int64_t cUtil::getEquipCardOwnedItemUID(cPlayer* player) {
     return player ? player->GetUserInfo()->stCharInfo.ownedItemUID : -1;
 }
 
-int cUtil::getEquipCardItemInfoUID(cPlayer* player) { return player ? player->GetUserInfo()->stCharInfo.itemInfoUID : -1; }
+int cUtil::getEquipCardItemInfoUID(cPlayer* player) {
+    return player ? player->GetUserInfo()->stCharInfo.itemInfoUID : -1;
+}
 
-int cUtil::getEquipCardItemGradeType(cPlayer* player) { return player ? player->GetUserInfo()->stCharInfo.gradeType : -1; }
+int cUtil::getEquipCardItemGradeType(cPlayer* player) {
+    return player ? player->GetUserInfo()->stCharInfo.gradeType : -1;
+}
 
-int cUtil::getEquipCardEnchantExp(cPlayer* player) { return player ? player->GetUserInfo()->stCharInfo.EnchantExp : -1; }
+int cUtil::getEquipCardEnchantExp(cPlayer* player) {
+    return player ? player->GetUserInfo()->stCharInfo.EnchantExp : -1;
+}
 
 int cUtil::getEquipDiceItemInfoUID(cPlayer* player) {
     return player ? player->GetUserInfo()->stCharInfo.EquipDiceItemInfoUID : -1;
@@ -110,11 +122,17 @@ int cUtil::GetCharType(cPlayer* player) {
 
 // --- a friend's detail ---
 
-stCHARINFO* cUtil::getEquipCardInfo(_FRIEND_DETAIL_INFO* detail) { return detail ? &detail->charInfo : nullptr; }
+stCHARINFO* cUtil::getEquipCardInfo(_FRIEND_DETAIL_INFO* detail) {
+    return detail ? &detail->charInfo : nullptr;
+}
 
-int cUtil::getEquipCardItemGradeType(_FRIEND_DETAIL_INFO* detail) { return detail ? detail->charInfo.gradeType : -1; }
+int cUtil::getEquipCardItemGradeType(_FRIEND_DETAIL_INFO* detail) {
+    return detail ? detail->charInfo.gradeType : -1;
+}
 
-int cUtil::getEquipCardEnchantExp(_FRIEND_DETAIL_INFO* detail) { return detail ? detail->charInfo.EnchantExp : -1; }
+int cUtil::getEquipCardEnchantExp(_FRIEND_DETAIL_INFO* detail) {
+    return detail ? detail->charInfo.EnchantExp : -1;
+}
 
 stSOCKET_INFO* cUtil::getEquipCardSocketInfo(_FRIEND_DETAIL_INFO* detail) {
     return detail ? detail->CardSocketInfo : nullptr;
@@ -142,11 +160,17 @@ int cUtil::getEquipSkillItemEnchantNum(_FRIEND_DETAIL_INFO* detail, int slot) {
 
 // --- a match result line ---
 
-const stCHARINFO* cUtil::getEquipCardInfo(const GAMEOVERUSERINFO* line) { return line ? &line->stCharInfo : nullptr; }
+const stCHARINFO* cUtil::getEquipCardInfo(const GAMEOVERUSERINFO* line) {
+    return line ? &line->stCharInfo : nullptr;
+}
 
-int cUtil::getEquipCardItemInfoUID(const GAMEOVERUSERINFO* line) { return line ? line->stCharInfo.itemInfoUID : -1; }
+int cUtil::getEquipCardItemInfoUID(const GAMEOVERUSERINFO* line) {
+    return line ? line->stCharInfo.itemInfoUID : -1;
+}
 
-int cUtil::getEquipCardItemGradeType(const GAMEOVERUSERINFO* line) { return line ? line->stCharInfo.gradeType : -1; }
+int cUtil::getEquipCardItemGradeType(const GAMEOVERUSERINFO* line) {
+    return line ? line->stCharInfo.gradeType : -1;
+}
 
 // --- abilities ---
 
@@ -178,7 +202,8 @@ bool cUtil::getEquipTotalAbility(cPlayer* player, int* out) {
     int dice[kAbilities] = {};
     int jewels[cJewelManager::kSocketCount][kAbilities] = {};
     if (!getEquipCardAbility(player, card) || !getEquipDiceAbility(player, dice)) return false;
-    if (!cJewelManager::sharedClass()->GetJewelAbilityInfo(player->GetCardSocketInfo(), jewels, nullptr)) return false;
+    if (!cJewelManager::sharedClass()->GetJewelAbilityInfo(player->GetCardSocketInfo(), jewels, nullptr))
+        return false;
     for (int i = 0; i < kAbilities; ++i) {
         int sum = card[i] + dice[i];
         for (const auto& row : jewels) sum += row[i];
@@ -201,7 +226,8 @@ const _ITEM_INFO* cUtil::GetCardItemInfoByCharacterType(int characterType) {
     RondelItemManager* items = itemTables();
     if (!items) return nullptr;
     for (const auto& e : items->GetItemInfoMap())
-        if (e.second.characterType == characterType && e.second.itemType == kItemTypeCharacterCard) return &e.second;
+        if (e.second.characterType == characterType && e.second.itemType == kItemTypeCharacterCard)
+            return &e.second;
     return nullptr;
 }
 

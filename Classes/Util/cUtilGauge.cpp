@@ -72,7 +72,9 @@ void showFill(engine::Node* gaugeLayer, CCZqSprite* sprite, float ratio) {
     cUtil::UpdateGauge(gaugeLayer, sprite, ratio, true);
 }
 
-std::string text(const char* key) { return gStrTable ? std::string(gStrTable->getText(key).c_str()) : key; }
+std::string text(const char* key) {
+    return gStrTable ? std::string(gStrTable->getText(key).c_str()) : key;
+}
 
 void setKeyText(CCZqFont* font, const char* key, bool withColour) {
     if (!font) return;
@@ -158,7 +160,8 @@ void diceRows(CCZqUILayer* ui, int diceId, int level, bool keepFill, bool haveDi
     if (!haveDice || !items) return;
     int values[kAbilities] = {};
     int maxima[kAbilities] = {};
-    if (!items->GetDiceAbilityInfo(diceId, level, values) || !items->GetDiceMaxAbilityInfo(diceId, maxima)) return;
+    if (!items->GetDiceAbilityInfo(diceId, level, values) || !items->GetDiceMaxAbilityInfo(diceId, maxima))
+        return;
     int k = 0;
     for (int i = 0; i < kAbilities && k < 6; ++i) {
         int v = values[i];
@@ -203,8 +206,9 @@ void cUtil::UpdateGauge(engine::Node* layer, CCZqSprite* sprite, float ratio, bo
         sprite->aniSetProgressRatio(fill);
         return;
     }
-    sprite->runAction(engine::Sequence::create(CCZqActPlayRatioTo::create(0.0f, sprite->aniGetProgressRatio()),
-                                               CCZqActPlayRatioTo::create(0.2f, fill), nullptr));
+    sprite->runAction(
+        engine::Sequence::create(CCZqActPlayRatioTo::create(0.0f, sprite->aniGetProgressRatio()),
+                                 CCZqActPlayRatioTo::create(0.2f, fill), nullptr));
 }
 
 void cUtil::AdjustGauge(engine::Node* layer, CCZqSprite* sprite) {
@@ -285,7 +289,8 @@ void cUtil::UpdateAbilityGaugeForCardBack(CCZqUILayer* layer, stRONDEL_ITEM* car
     const _ITEM_INFO* row = gGlobal->getItemInfo(card->ItemInfoUID);
     if (!row) return;
     int set[kAbilities] = {};
-    if (!items->GetCharacterTypeAbilityInfo(row->characterType, card->gradeType, card->EnchantExp, set)) return;
+    if (!items->GetCharacterTypeAbilityInfo(row->characterType, card->gradeType, card->EnchantExp, set))
+        return;
     bool sClass = card->gradeType >= kSClassGrade;
     if (sClass) sClassSwap(set);
     for (int n = 1; n <= kAbilities; ++n) {

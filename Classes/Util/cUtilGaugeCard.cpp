@@ -67,7 +67,8 @@ int positiveJewels(const Sets& s, int i) {
 
 bool jewelSet(cJewelBindItem* jewels, const stSOCKET_INFO* sockets, Sets& s) {
     if (sockets) return cJewelManager::sharedClass()->GetJewelAbilityInfo(nullptr, s.jewels, sockets);
-    if (jewels) return cJewelManager::sharedClass()->GetJewelAbilityInfo(jewels->GetHaveItem(), s.jewels, nullptr);
+    if (jewels)
+        return cJewelManager::sharedClass()->GetJewelAbilityInfo(jewels->GetHaveItem(), s.jewels, nullptr);
     return true;
 }
 
@@ -88,7 +89,8 @@ void valueColour(CCZqFont* f, int kind, bool buffed, bool ownCard) {
         setColourOf(f, buffed ? "in1579" : "in1102");
         return;
     }
-    bool coloured = ownCard ? (kind == 1 || kind == 2 || kind == 3 || kind == 5) : (kind == 1 || kind == 4 || kind == 5);
+    bool coloured =
+        ownCard ? (kind == 1 || kind == 2 || kind == 3 || kind == 5) : (kind == 1 || kind == 4 || kind == 5);
     if (coloured) setColourOf(f, buffed ? "in1580" : "in1134");
 }
 
@@ -119,15 +121,16 @@ void drawDice(CCZqUILayer* ui, CCZqLayer* row, const Sets& s, int n, int& h, int
 }
 }  // namespace
 
-void cUtil::UpdateAbilityGauge(CCZqUILayer* layer, stRONDEL_ITEM* card, stRONDEL_ITEM* dice, cJewelBindItem* jewels,
-                               int kind, bool atMax) {
+void cUtil::UpdateAbilityGauge(CCZqUILayer* layer, stRONDEL_ITEM* card, stRONDEL_ITEM* dice,
+                               cJewelBindItem* jewels, int kind, bool atMax) {
     RondelItemManager* items = itemTables();
     cInventory* inv = gGlobal ? gGlobal->getInventory() : nullptr;
     if (!layer || !card || !items || !inv) return;
     const _ITEM_INFO* row = inv->GetItemInfo(card->ItemInfoUID);
     if (!row) return;
     Sets s;
-    int exp = atMax ? items->GetCharacterTypeMaxLevelExp(card->gradeType, row->characterType) : card->EnchantExp;
+    int exp =
+        atMax ? items->GetCharacterTypeMaxLevelExp(card->gradeType, row->characterType) : card->EnchantExp;
     if (!items->GetCharacterTypeAbilityInfo(row->characterType, card->gradeType, exp, s.card)) return;
     if (dice) {
         if (!items->GetDiceAbilityInfo(dice->ItemInfoUID, dice->EnchantNum, s.dice)) return;
@@ -144,7 +147,8 @@ void cUtil::UpdateAbilityGauge(CCZqUILayer* layer, stRONDEL_ITEM* card, stRONDEL
         if (gaugeRow) {
             for (int tag = 0; tag <= 4; ++tag) hide(gaugeRow, tag);
             if (h > 0) {
-                showFill(gaugeRow, barOrNew(gaugeRow, 0, basicScene(kind), 3), static_cast<float>(h) / 100.0f);
+                showFill(gaugeRow, barOrNew(gaugeRow, 0, basicScene(kind), 3),
+                         static_cast<float>(h) / 100.0f);
                 setFirstRowLabel(layer, sClass, true, false);
             } else {
                 for (int tag : {0, 1, 3, 4}) fillZero(gaugeRow, tag);
@@ -166,13 +170,15 @@ void cUtil::UpdateAbilityGauge(CCZqUILayer* layer, stRONDEL_ITEM* card, stRONDEL
 }
 
 void cUtil::UpdateAbilityGauge(CCZqUILayer* layer, stCHARINFO* card, int diceItemId, int diceEnchant, int,
-                               _ITEM_BUFF_INFO* buff, cJewelBindItem* jewels, stSOCKET_INFO* sockets, int kind) {
+                               _ITEM_BUFF_INFO* buff, cJewelBindItem* jewels, stSOCKET_INFO* sockets,
+                               int kind) {
     RondelItemManager* items = itemTables();
     if (!layer || !card || !items || !gGlobal) return;
     const _ITEM_INFO* row = gGlobal->getItemInfo(card->itemInfoUID);
     if (!row) return;
     Sets s;
-    if (!items->GetCharacterTypeAbilityInfo(row->characterType, card->gradeType, card->EnchantExp, s.card)) return;
+    if (!items->GetCharacterTypeAbilityInfo(row->characterType, card->gradeType, card->EnchantExp, s.card))
+        return;
     if (diceItemId != -1) {
         if (!items->GetDiceAbilityInfo(diceItemId, diceEnchant, s.dice)) return;
         s.haveDice = true;
@@ -199,7 +205,8 @@ void cUtil::UpdateAbilityGauge(CCZqUILayer* layer, stCHARINFO* card, int diceIte
                          static_cast<float>(h) / 100.0f);
                 setFirstRowLabel(layer, sClass, true, true);
             } else {
-                for (int tag : {tag_ability_gauge_green, tag_ability_gauge_yellow, tag_ability_gauge_jewel_purple, 4})
+                for (int tag :
+                     {tag_ability_gauge_green, tag_ability_gauge_yellow, tag_ability_gauge_jewel_purple, 4})
                     fillZero(gaugeRow, tag);
             }
             drawJewelBar(gaugeRow, s, i, h, tag_ability_gauge_jewel_purple, "gauge_15");
@@ -217,8 +224,8 @@ void cUtil::UpdateAbilityGauge(CCZqUILayer* layer, stCHARINFO* card, int diceIte
     }
 }
 
-void cUtil::UpdateCompareAbility(CCZqUILayer* layer, stRONDEL_ITEM* first, stRONDEL_ITEM* second, stRONDEL_ITEM* dice,
-                                 bool atMax) {
+void cUtil::UpdateCompareAbility(CCZqUILayer* layer, stRONDEL_ITEM* first, stRONDEL_ITEM* second,
+                                 stRONDEL_ITEM* dice, bool atMax) {
     RondelItemManager* items = itemTables();
     cInventory* inv = gGlobal ? gGlobal->getInventory() : nullptr;
     if (!layer || !first || !second || !items || !inv) return;
@@ -229,7 +236,8 @@ void cUtil::UpdateCompareAbility(CCZqUILayer* layer, stRONDEL_ITEM* first, stRON
         if (!row) return;
         int exp = atMax ? items->GetCharacterTypeMaxLevelExp(cards[k]->gradeType, row->characterType)
                         : cards[k]->EnchantExp;
-        if (!items->GetCharacterTypeAbilityInfo(row->characterType, cards[k]->gradeType, exp, sides[k].card)) return;
+        if (!items->GetCharacterTypeAbilityInfo(row->characterType, cards[k]->gradeType, exp, sides[k].card))
+            return;
         cJewelBindItem* bind = cJewelManager::sharedClass()->GetJewelBindItem(cards[k]->OwnedItemUID);
         if (!jewelSet(bind, nullptr, sides[k])) return;
         if (dice) {
@@ -302,7 +310,8 @@ void cUtil::UpdateCompAbilityCardDictionary(CCZqUILayer* layer, int firstId, int
     int sets[2][kAbilities] = {};
     for (int k = 0; k < 2; ++k) {
         int exp = items->GetCharacterTypeMaxLevelExp(cards[k]->grade, cards[k]->characterType);
-        if (!items->GetCharacterTypeAbilityInfo(cards[k]->characterType, cards[k]->grade, exp, sets[k])) return;
+        if (!items->GetCharacterTypeAbilityInfo(cards[k]->characterType, cards[k]->grade, exp, sets[k]))
+            return;
     }
     bool s0 = cards[0]->grade >= kSClassGrade;
     bool s1 = cards[1]->grade >= kSClassGrade;
@@ -316,7 +325,8 @@ void cUtil::UpdateCompAbilityCardDictionary(CCZqUILayer* layer, int firstId, int
         for (int j = 1; j <= 2; ++j) {
             int mine = sets[j - 1][n - 1];
             int other = sets[2 - j][n - 1];
-            auto* arrow = dynamic_cast<CCZqSprite*>(layer->getControl(name("<scene>arrow%d_%d", n, j).c_str()));
+            auto* arrow =
+                dynamic_cast<CCZqSprite*>(layer->getControl(name("<scene>arrow%d_%d", n, j).c_str()));
             CCZqFont* up = fontOf(layer, name("<text>upNum_%d_%d", n, j));
             CCZqLayer* row = layerOf(layer, name("<layer>gage_%d_%d", n, j));
             bool higher = mine > other;

@@ -40,7 +40,9 @@ void setColourOf(CCZqFont* font, const char* key);
 void setNumber(CCZqFont* font, int value, const char* fmt = "%d");
 
 // Element 0 takes element 11 (the first row of an S-class card shows the pass-money discount).
-inline void sClassSwap(int* set) { set[0] = set[kPassMoneyDiscount]; }
+inline void sClassSwap(int* set) {
+    set[0] = set[kPassMoneyDiscount];
+}
 
 // The label of the first row and the S-class background.
 void setFirstRowLabel(CCZqUILayer* ui, bool sClass, bool withColour, bool needBoth);

@@ -31,7 +31,9 @@ constexpr size_t kTemplateKeyOffset = 84;
 constexpr size_t kTemplateKeySize = 12;
 constexpr int kModeCount = 9;
 
-SkillManager* skills() { return gGlobal ? gGlobal->getSkillManager() : nullptr; }
+SkillManager* skills() {
+    return gGlobal ? gGlobal->getSkillManager() : nullptr;
+}
 
 const _SKILL_UID_INFO* skillRow(int skillUID) {
     SkillManager* m = skills();
@@ -107,7 +109,8 @@ template <class JewelFor>
 std::string fillTemplate(std::string tmpl, const _SKILL_UID_INFO* row, int skillUID, int level, bool maxLevel,
                          JewelFor jewelFor) {
     for (int i = 0; i < 2; ++i) {
-        int v = maxLevel ? row->effect[i].SkillValue_Max : cUtil::getSkillValueWithDetailIndex(skillUID, i, level);
+        int v = maxLevel ? row->effect[i].SkillValue_Max
+                         : cUtil::getSkillValueWithDetailIndex(skillUID, i, level);
         std::string value = valueText(v, jewelFor(row->effect[i].skillType));
         STRINGUTIL::replace(tmpl, i == 0 ? kSkillValue : secondValueKey().c_str(), value.c_str());
     }
@@ -171,14 +174,16 @@ int cUtil::getSkillValueWithSkillType(int skillUID, int type, int level, bool fl
     if (!row) return 0;
     int best = 0;
     for (int i = 0; i < 2; ++i)
-        if (row->effect[i].skillType == type) best = std::max(best, getSkillValueWithDetailIndex(skillUID, i, level, flag));
+        if (row->effect[i].skillType == type)
+            best = std::max(best, getSkillValueWithDetailIndex(skillUID, i, level, flag));
     return best;
 }
 
 int cUtil::getApplyLimitSkillCount(int skillUID, int level) {
     const _SKILL_UID_INFO* row = skillRow(skillUID);
     if (!row) return -1;
-    return calcSkillLevelValue(row->skillactivecount_Min, row->skillactivecount_Max, row->MaxEnchantNum, level);
+    return calcSkillLevelValue(row->skillactivecount_Min, row->skillactivecount_Max, row->MaxEnchantNum,
+                               level);
 }
 
 // --- jewels ---
@@ -261,18 +266,21 @@ std::string cUtil::getSkillMainDescriptionByUID(int skillUID, int level, int mod
     if (!row) return text(getLuckyItemDictionaryKey(skillUID, SKILL_DESCRIPTION_MODE_CURRENTLEVEL));
     std::string tmpl = text(getLuckyItemDictionaryKey(skillUID, mode));
     return fillTemplate(tmpl, row, skillUID, level, mode == SKILL_DESCRIPTION_MODE_MAXLEVEL, [&](int type) {
-        if (!withJewel || !haveJewelWithSkillType(type, sockets)) return static_cast<const JEWEL_INFO*>(nullptr);
+        if (!withJewel || !haveJewelWithSkillType(type, sockets))
+            return static_cast<const JEWEL_INFO*>(nullptr);
         return getJewelInfoWithSkillType(type, sockets);
     });
 }
 
-std::string cUtil::getSkillMainDescriptionByUIDDeck(int skillUID, int level, int mode, int deckType, int deckNum) {
+std::string cUtil::getSkillMainDescriptionByUIDDeck(int skillUID, int level, int mode, int deckType,
+                                                    int deckNum) {
     if (!skills() || !gDataFileMan || !gDataFileMan->GetLuckyItemDictionary(skillUID)) return "";
     const _SKILL_UID_INFO* row = skillRow(skillUID);
     if (!row) return text(getLuckyItemDictionaryKey(skillUID, SKILL_DESCRIPTION_MODE_CURRENTLEVEL));
     std::string tmpl = text(getLuckyItemDictionaryKey(skillUID, mode));
     return fillTemplate(tmpl, row, skillUID, level, mode == SKILL_DESCRIPTION_MODE_MAXLEVEL, [&](int type) {
-        if (!haveJewelWithSkillTypeDeck(type, deckType, deckNum)) return static_cast<const JEWEL_INFO*>(nullptr);
+        if (!haveJewelWithSkillTypeDeck(type, deckType, deckNum))
+            return static_cast<const JEWEL_INFO*>(nullptr);
         return getJewelInfoWithSkillTypeDeck(type, deckType, deckNum);
     });
 }
@@ -294,7 +302,8 @@ std::string cUtil::getSkillSubDescription(OWNED_SKILL_INFO item, const stSOCKET_
     if (!type) return "";
     std::string out = text(skillTypeTextKey(item.subType));
     const JEWEL_INFO* jewel = nullptr;
-    if (haveJewelWithSkillType(item.subType, sockets)) jewel = getJewelInfoWithSkillType(item.subType, sockets);
+    if (haveJewelWithSkillType(item.subType, sockets))
+        jewel = getJewelInfoWithSkillType(item.subType, sockets);
     STRINGUTIL::replace(out, kSkillValue, valueText(item.subValue, jewel).c_str());
     return out;
 }
