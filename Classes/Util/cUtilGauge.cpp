@@ -106,6 +106,12 @@ void setFirstRowLabel(CCZqUILayer* ui, bool sClass, bool withColour, bool needBo
 using namespace gauge;
 
 namespace {
+// The "<bound>" rectangle of the bar's current multi-scene; empty for a bar showing anything else.
+engine::Rect boundOf(CCZqSprite* sprite) {
+    if (sprite->aniGetDrawingType() != CCZqSprite::kDrawingTypeMultiScene) return engine::Rect();
+    return sprite->getScriptRect(sprite->aniGetDrawingNo(), "<bound>");
+}
+
 RondelItemManager* itemTables() {
     cInventory* inv = gGlobal ? gGlobal->getInventory() : nullptr;
     return inv ? inv->getRondelItemManager() : nullptr;
@@ -197,7 +203,7 @@ void cUtil::UpdateGauge(engine::Node* layer, CCZqSprite* sprite, float ratio, bo
     if (!layer || !sprite) return;
     sprite->stopAnimation();
     sprite->stopAllActions();
-    engine::Rect bound = sprite->getScriptRect(sprite->aniGetDrawingNo(), "<bound>");
+    engine::Rect bound = boundOf(sprite);
     // Without a bound the bar's full width is unknown: it keeps its fill.
     if (bound.size.width == 0.0f) return;
     float fill = std::min(ratio, 1.0f) * (layer->getContentSize().width / bound.size.width);
@@ -213,7 +219,7 @@ void cUtil::UpdateGauge(engine::Node* layer, CCZqSprite* sprite, float ratio, bo
 
 void cUtil::AdjustGauge(engine::Node* layer, CCZqSprite* sprite) {
     if (!layer || !sprite || CLocalizeManager::sharedClass()->GetLocale() != "ar") return;
-    engine::Rect bound = sprite->getScriptRect(sprite->aniGetDrawingNo(), "<bound>");
+    engine::Rect bound = boundOf(sprite);
     float excess = bound.size.width - layer->getContentSize().width;
     if (excess > 0.0f) sprite->setPositionX(sprite->getPositionX() - excess);
 }

@@ -101,7 +101,7 @@ TEST_F(UtilEquip, TotalAbilityFailsWholeWithoutTheDiceRow) {
     int total[13];
     std::fill(std::begin(total), std::end(total), -7);
     EXPECT_FALSE(cUtil::getEquipTotalAbility(me(), total));
-    EXPECT_EQ(total[0], -7);  // untouched
+    EXPECT_EQ(total[0], -7);                  // untouched
     EXPECT_EQ(cUtil::GetCharType(me()), -1);  // the equipped record names no item yet
     u->stCharInfo.itemInfoUID = 20001;
     EXPECT_EQ(cUtil::GetCharType(me()), 7);
@@ -142,10 +142,10 @@ TEST_F(UtilSkill, ValueByLevelCountsFromZeroOnlyForSevenLevels) {
     const struct {
         int maxEnchant, low, high, level, value;
     } cases[] = {
-        {7, 10, 24, 0, 10}, {7, 10, 24, 3, 16}, {7, 10, 24, 7, 24},                       // 2 per level
+        {7, 10, 24, 0, 10}, {7, 10, 24, 3, 16}, {7, 10, 24, 7, 24},                      // 2 per level
         {5, 10, 30, 0, 10}, {5, 10, 30, 1, 10}, {5, 10, 30, 3, 20}, {5, 10, 30, 5, 30},  // 5 per level
-        {1, 10, 30, 1, 10}, {1, 10, 30, 4, 10},                                           // one level
-        {3, 10, 11, 2, 10},                                                               // 0.5 truncates
+        {1, 10, 30, 1, 10}, {1, 10, 30, 4, 10},                                          // one level
+        {3, 10, 11, 2, 10},                                                              // 0.5 truncates
     };
     for (const auto& c : cases)
         EXPECT_EQ(cUtil::calcSkillLevelValue(c.low, c.high, c.maxEnchant, c.level), c.value)
@@ -193,8 +193,8 @@ TEST_F(UtilSkill, SetSkillValueStringFormatsOnlyAOneIntegerText) {
         const char* text;
         const char* out;
     } cases[] = {
-        {"up ##skillvalue##%", "up 7%"}, {"%d%% more", "7% more"}, {"plain", "plain"}, {"%s here", "%s here"},
-        {"%d and %d", "%d and %d"},
+        {"up ##skillvalue##%", "up 7%"}, {"%d%% more", "7% more"},   {"plain", "plain"},
+        {"%s here", "%s here"},          {"%d and %d", "%d and %d"},
     };
     for (const auto& c : cases) {
         ZqString s = c.text;

@@ -60,6 +60,7 @@ protected:
         gDataFileMan = cDataFileManager::sharedClass();
         cStringTable::purgeSharedClass();
         gStrTable = cStringTable::sharedClass();
+        gStrTable->setEntries({{"-", "-"}});  // loaded: keys it lacks show as themselves
     }
     void TearDown() override {
         cStringTable::purgeSharedClass();
@@ -76,7 +77,8 @@ protected:
     }
     // The same rows in every grade; levels from the thresholds.
     void putCards(const std::vector<CARD_ABILITY_INFO>& rows, const std::vector<int32_t>& thresholds) {
-        for (int g = 0; g < 6; ++g) root.putRecords("Data/GetCardAbility_" + std::to_string(g) + ".dat", rows);
+        for (int g = 0; g < 6; ++g)
+            root.putRecords("Data/GetCardAbility_" + std::to_string(g) + ".dat", rows);
         root.putRecords("Data/CardLevelExpTable_1.dat", thresholds);
         ASSERT_TRUE(items.LoadCreateCardAbility("Data/GetCardAbility_", "Data/CardLevelExpTable_"));
     }
