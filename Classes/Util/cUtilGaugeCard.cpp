@@ -5,6 +5,7 @@
 #include "Util/Account/PlayerRecords.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
+#include "Util/Account/cItemBuffManager.h"
 #include "Util/Account/cJewelManager.h"
 #include "Util/Data/CardTableRecords.h"
 #include "Util/Data/InterfaceTableRecords.h"
@@ -50,6 +51,21 @@ bool buffRecords(const _ITEM_BUFF_INFO* buff, int itemId, int grade, int exp, Se
         sets.buffApplied[i] = m >= 0 && buff->ApplyLevel >= m && level >= m;
     }
     return true;
+}
+
+// The item buff of an owned card: its records are filled in any case, and count only while the
+// buff is applied.
+void ownedCardBuff(const stRONDEL_ITEM* card, Sets& s) {
+    cItemBuffManager* buffs = cItemBuffManager::sharedClass();
+    _ITEM_BUFF_INFO* buff = buffs->GetHaveItemBuff(card->OwnedItemUID);
+    if (!buff) return;
+    s.buffCounts = buffs->CheckValidItemBuffApplied(buff->EventBuffUID);
+    BUFF_ABILITY_INFO_CL records[cItemBuffManager::kAbilityEntries];
+    buffs->GetCharacterBuffAbilityInfo(buff, card, records, false, false, nullptr);
+    for (int i = 0; i < kAbilities; ++i) {
+        s.buff[i] = records[i].Value;
+        s.buffApplied[i] = records[i].active;
+    }
 }
 
 void sClassSets(Sets& s) {
@@ -137,8 +153,13 @@ void cUtil::UpdateAbilityGauge(CCZqUILayer* layer, stRONDEL_ITEM* card, stRONDEL
         s.haveDice = true;
     }
     if (!jewelSet(jewels, nullptr, s)) return;
+    ownedCardBuff(card, s);
     bool sClass = card->gradeType >= kSClassGrade;
-    if (sClass) sClassSets(s);
+    if (sClass) {
+        sClassSets(s);
+        s.buff[0] = s.buff[kPassMoneyDiscount];
+        s.buffApplied[0] = s.buffApplied[kPassMoneyDiscount];
+    }
     for (int n = 1; n <= kAbilities; ++n) {
         int i = n - 1;
         bool buffed = s.buffCounts && s.buffApplied[i];
@@ -244,6 +265,10 @@ void cUtil::UpdateCompareAbility(CCZqUILayer* layer, stRONDEL_ITEM* first, stRON
             if (!items->GetDiceAbilityInfo(dice->ItemInfoUID, dice->EnchantNum, sides[k].dice)) return;
             sides[k].haveDice = true;
         }
+        cItemBuffManager* buffs = cItemBuffManager::sharedClass();
+        if (_ITEM_BUFF_INFO* buff = buffs->GetHaveItemBuff(cards[k]->OwnedItemUID))
+            if (buffs->CheckValidItemBuffApplied(buff->EventBuffUID))
+                items->GetCharacterTypeAbilityInfo(buff, cards[k], sides[k].card);
         if (cards[k]->gradeType >= kSClassGrade) sClassSets(sides[k]);
     }
     bool oneSClass = (first->gradeType >= kSClassGrade) != (second->gradeType >= kSClassGrade);

@@ -342,6 +342,26 @@ TEST_F(Gauges, TableCardColourSplitsAtFiftyAndSClassShowsPassMoney) {
     EXPECT_TRUE(ui->getControl("<scene>SclassBG")->isVisible());
 }
 
+TEST_F(Gauges, StoredCardHasOneBasicBarPerKindWhateverTheValue) {
+    cardTables();
+    cRondelItem* owned = addCard(5, 20001, 2, 0);  // first ability 50
+    const struct {
+        int kind;
+        const char* scene;
+    } cases[] = {{0, "re_gauge1"}, {2, "re_gauge3"}, {4, "gauge_3"}};
+    for (const auto& c : cases) {
+        CCZqUILayer* ui = CCZqUILayer::simpleUI(kUi, "card");
+        ASSERT_NE(ui, nullptr);
+        cUtil::UpdateAbilityGauge(ui, owned->GetHaveItem(), nullptr, nullptr, c.kind, false);
+        auto* s = dynamic_cast<CCZqSprite*>(ui->getControlAsCCZqLayer("<layer>gage_1")->getChildByTag(0));
+        ASSERT_NE(s, nullptr) << c.kind;
+        EXPECT_STREQ(s->getMultiSceneName(s->aniGetDrawingNo()), c.scene) << c.kind;
+        EXPECT_EQ(s->getLocalZOrder(), 3);
+        EXPECT_STREQ(ui->getControlAsCCZqFont("<text>gageNum_1")->getText().c_str(), "50");
+        EXPECT_STREQ(ui->getControlAsCCZqFont("<text>gageNum_12")->getText().c_str(), "33");
+    }
+}
+
 TEST_F(Gauges, DiceRowsSplitAtThirty) {
     putItems({rulestest::item(30001, 3)});
     CCZqUILayer* ui = CCZqUILayer::simpleUI(kUi, "dice");
