@@ -1,5 +1,7 @@
 // Guide notices: short text bubbles that explain a control, one at a time.
-#include "InGame/CSceneGame.h"
+#include "InGame/Framework/CInGameData.h"
+#include "InGame/Framework/CInGameSceneLink.h"
+#include "Util/CStateMachine.h"
 #include "RenderBridge/CCZqResizablePopupEx.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cUtil.h"
@@ -47,9 +49,10 @@ CCZqResizablePopupEx* cUtil::ShowGuideNoticeIngame(const char* text, bool closeO
                                                    bool autoClose) {
     CCZqResizablePopupEx* popup = makeGuide(text, closeOnOutsideTouch, autoClose);
     if (!popup) return nullptr;
-    if (CSceneGame* game = CInGameData::sharedClass()->getSceneGame()) {
-        game->removeChildWithZorderTag(kGuideNoticeIngameZTag, true);
-        game->addChildWithZorderTag(popup, kGuideNoticeIngameZTag);
+    // The match scene is a state machine that registers itself with the in-game data.
+    if (auto* game = dynamic_cast<CStateMachine*>(CInGameData::sharedClass()->getSceneGame())) {
+        game->removeChildWithZorderTag(kGuideNoticeIngameZTag, 0);
+        game->addChildWithZorderTag(popup, kGuideNoticeIngameZTag, 0);
     }
     return popup;
 }

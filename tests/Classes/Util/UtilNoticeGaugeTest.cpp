@@ -6,7 +6,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "InGame/CSceneGame.h"
+#include "InGame/Framework/CInGameData.h"
+#include "InGame/Framework/CInGameSceneLink.h"
+#include "Util/CStateMachine.h"
 #include "PopupFixture.h"
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqNode.h"
@@ -25,6 +27,12 @@
 namespace {
 
 constexpr const char* kUi = "spr/gauge_ui.zqspr";
+
+// A match scene as the framework sees it.
+class MatchScene : public CStateMachine, public CInGameSceneLink {
+public:
+    bool getInVisibleProcess() const override { return false; }
+};
 
 class NoticeGauge : public rulestest::RulesTest {
 protected:
@@ -106,14 +114,17 @@ TEST_F(NoticeGauge, ASecondGuideNoticeReplacesTheFirstAndClosesAfterThreeSeconds
     step(0.2f);
     EXPECT_FALSE(popups->getIsInstantPopupByTag(cUtil::kGuideNoticeTag));
     // In a match the bubble goes under its z-order tag of the match scene.
-    CSceneGame* game = CSceneGame::create();
+    auto* game = new MatchScene();
+    game->init();
     CInGameData::sharedClass()->setSceneGame(game);
     CCZqResizablePopupEx* inGame = cUtil::ShowGuideNoticeIngame("three", false, false);
     ASSERT_NE(inGame, nullptr);
-    EXPECT_EQ(game->getChildWithZorderTag(cUtil::kGuideNoticeIngameZTag), inGame);
+    EXPECT_EQ(game->getChildWithZorderTag(cUtil::kGuideNoticeIngameZTag, 0), inGame);
     EXPECT_EQ(inGame->getLocalZOrder(), cUtil::kGuideNoticeIngameZTag);
     cUtil::ShowGuideNoticeIngame("four", false, false);
     EXPECT_EQ(game->getChildrenCount(), 1u);
+    CInGameData::sharedClass()->setSceneGame(nullptr);
+    game->release();
 }
 
 TEST_F(NoticeGauge, BalloonsShowOnlyStrictlyInsideTheirWindow) {
