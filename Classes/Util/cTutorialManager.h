@@ -29,6 +29,9 @@ public:
     bool isInClearList(int id) const { return m_clearList.count(id) != 0; }
     const std::set<int>& getClearList() const { return m_clearList; }
     int getCompleteTutorialIdx() const { return m_nCompleteTutorialIdx; }
+    // True once the server's cleared list has arrived.
+    bool getTutorialRecvToServer() const { return m_bTutorialRecvToServer; }
+    void setTutorialRecvToServer(bool v) { m_bTutorialRecvToServer = v; }
 
 private:
     cTutorialManager() = default;
@@ -38,6 +41,7 @@ private:
     int m_nCompleteTutorialIdx = -1;
     int m_nCurrentTutorial = 0;
     int m_initStamp = 0;
+    bool m_bTutorialRecvToServer = false;
 };
 
 extern cTutorialManager* gTutorialMgr;
