@@ -83,6 +83,9 @@ public:
     bool IsStayReconnected() const { return m_bStayReconnecting; }
     void setStayReconnected(bool v) { m_bStayReconnecting = v; }
     void HideKeyboard();
+    // Set while the in-game loading is under way (a return to a VIP room counts as one).
+    void setInGameLoading(bool v) { m_bInGameLoading = v; }
+    bool getInGameLoading() const { return m_bInGameLoading; }
 
 private:
     cSceneManager() = default;
@@ -103,4 +106,5 @@ private:
     int m_restoreSceneID = 0;
     bool m_bStayReconnecting = false;
     bool m_bUseDelayChangeScene = false;
+    bool m_bInGameLoading = false;
 };

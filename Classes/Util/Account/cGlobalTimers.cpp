@@ -20,5 +20,6 @@ void cGlobal::UpdateFriendTime(float dt) {
 void cGlobal::scheduleEventNoticeUpdate(float) {
     cSceneManager* scenes = cSceneManager::sharedClass();
     if (scenes->getCurSceneID() != SCENE_LOBBY) return;
+    setNoticeKind(getEventNearEndKind());
     if (auto* lobby = dynamic_cast<cLobbyScene*>(scenes->getCurScene())) lobby->showEventTimeoutBox();
 }
