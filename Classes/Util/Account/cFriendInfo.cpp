@@ -4,6 +4,12 @@
 
 #include "Net/NetText.h"
 
+cFriendInfo* cFriendInfo::create() {
+    auto* info = new cFriendInfo;
+    info->autorelease();
+    return info;
+}
+
 cFriendInfo::cFriendInfo() = default;
 
 // A copy is a new counted object: only the fields travel, never the reference count.

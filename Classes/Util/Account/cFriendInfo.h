@@ -26,6 +26,8 @@ private:                                                    \
 
 class cFriendInfo : public engine::Ref {
 public:
+    // Autoreleased.
+    static cFriendInfo* create();
     cFriendInfo();
     cFriendInfo(const cFriendInfo& other);
     cFriendInfo& operator=(const cFriendInfo& other);
