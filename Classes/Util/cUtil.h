@@ -13,6 +13,10 @@
 #include "RenderBridge/ZqString.h"
 
 class CCZqSprite;
+class cFriendInfo;
+class cUtilRank;
+template <class T>
+class CCZqMutableArray;
 class cRondelItem;
 class cSkillItem;
 class cDeckInfo;
@@ -167,4 +171,21 @@ public:
     static bool isRightToLeftTextDirection();
     static double getDealRatioVIP();
     static double getDealRatioVVIP();
+
+    // --- friend rankings (cUtilRank.cpp) ---
+    // This week's and last week's score rankings and the popularity ranking, for the run.
+    static cUtilRank rankingMan;
+    static cUtilRank lastWeekRankingMan;
+    static cUtilRank popularPointRankingMan;
+    // The 1-based rank of a social key; -1 when absent or unranked.
+    static int GetRank(const std::string& uid, bool lastWeek);
+    static int getPopularPointRank(const std::string& uid);
+    // Points below 1 are stored as -1: no popularity rank.
+    static void addPopularPointRank(const std::string& uid, int64_t points);
+    // The friends in ranking order, then the other counting friends (appended, never cleared).
+    static void SortRankList(CCZqMutableArray<cFriendInfo*>* array, bool lastWeek);
+    static void getPopularPointRankFriendList(CCZqMutableArray<cFriendInfo*>* array);
+    static void getScoreRankFriendObserveGameList(CCZqMutableArray<cFriendInfo*>* array);
+    // The key of the playing SNS friend ranked just below the player; "" when none.
+    static std::string GetJuniorFriendUID();
 };

@@ -1,5 +1,6 @@
 // The network client: life, connections, sending, the pump and the socket delegate.
 #include "Net/Client/cNet.h"
+#include "Util/Account/cFriendInfo.h"
 
 #include <chrono>
 #include <cstring>
@@ -55,6 +56,7 @@ cNet::~cNet() {
     destroySocket(m_pGameSocket);
     unscheduleAllCallbacks();
     stopAllActions();
+    for (cFriendInfo* f : m_friendUploadList) f->release();
 }
 
 std::unique_ptr<clProxySocket> cNet::makeSocket() {

@@ -4,6 +4,7 @@
 
 #include "Net/Client/cNet.h"
 #include "Net/NetText.h"
+#include "Scene/Room/cRoomScene.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
@@ -111,6 +112,11 @@ bool cGlobal::isInRoom() const {
     if (m_IsRoomMove) return true;
     SCENE scene = cSceneManager::sharedClass()->getCurSceneID();
     return scene == SCENE_ROOM || scene == SCENE_CHAMPION_LEAGUE || scene == SCENE_JACKPOT_LEAGUE;
+}
+
+void cGlobal::scheduleRoomSceneOutRoom(float dt) {
+    if (auto* room = dynamic_cast<cRoomScene*>(cSceneManager::sharedClass()->GetSceneBase(SCENE_ROOM)))
+        room->updateCheckOutRoom(dt);
 }
 
 void cGlobal::ChangeDualModeNewRoom() {

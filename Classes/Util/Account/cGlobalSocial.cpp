@@ -16,6 +16,8 @@
 #include "Util/Data/GlobalGameConstants.h"
 #include "Util/Data/RondelItemManager.h"
 #include "Util/cStringTable.h"
+#include "Util/cUtil.h"
+#include "Util/cUtilRank.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/Director.h"
@@ -36,6 +38,9 @@ engine::Scheduler* scheduler() { return engine::Director::getInstance()->getSche
 }  // namespace
 
 void cGlobal::clearSocialState() {
+    cUtil::rankingMan.Clear();
+    cUtil::lastWeekRankingMan.Clear();
+    cUtil::popularPointRankingMan.Clear();
     clearEnterObserveRoomInfo();
     m_observeGames.clear();
     m_observers.clear();

@@ -1,5 +1,4 @@
 // The client state's timers that the global scheduler runs.
-#include "Platform/BluetoothInterface.h"
 #include "Scene/Lobby/cLobbyScene.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/cGlobal.h"
@@ -10,11 +9,6 @@ void cGlobal::UpdateVipSystemTime() {
     if (!me) return;
     int64_t left = me->getVipPeriodItemExpireTime() - getServerTime();
     m_vipRemainTime = left > 0 ? left : 0;
-}
-
-void cGlobal::UpdateFriendTime(float dt) {
-    // The friend and family member records advance with their own lists when those are kept here.
-    BluetoothInterface::getInstance()->updateInvitingTime(dt);
 }
 
 void cGlobal::scheduleEventNoticeUpdate(float) {

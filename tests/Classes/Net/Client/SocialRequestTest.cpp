@@ -1,7 +1,11 @@
 // Friend, mail, social-point, chat and cheering requests, decoded at the loopback peer byte for
 // byte.
+#include <cstdio>
+
 #include "Net/SocialRequests.h"
 #include "RequestFixture.h"
+#include "Scene/Social/cSNSManager.h"
+#include "Util/Account/cFriendInfo.h"
 
 namespace netclient {
 namespace {
@@ -82,6 +86,118 @@ TEST_F(SocialRequests, LoginStateRequestsAndTheBookmarkList) {
     signIn(0x77);
     net->SendCS_ASK_BOOKMARK_FRIEND_LIST();
     EXPECT_EQ(sent(6179), Bytes().i32(0).i64(0x77).get());
+}
+
+}  // namespace
+}  // namespace netclient
+
+namespace netclient {
+namespace {
+
+class FriendLists : public Requests {
+protected:
+    void SetUp() override {
+        Requests::SetUp();
+        if (HasFatalFailure()) return;
+        cSNSManager::destroyInstance();
+        USERINFO me{};
+        me.userUID = 1;
+        std::strcpy(me.snsUID, "own");
+        cGlobal::sharedClass()->SetMyPlayerInfo(&me);
+    }
+    void TearDown() override {
+        cSNSManager::destroyInstance();
+        Requests::TearDown();
+    }
+    cFriendInfo* add(const std::string& key, emFRIEND_TYPE type, bool playing) {
+        auto* f = new cFriendInfo();
+        f->setUID(key);
+        f->setFriendType(type);
+        f->setIsFriend(playing);
+        (*cSNSManager::getInstance()->getFriendMap())[key] = f;
+        return f;
+    }
+    static std::string key(int i) {
+        char text[16];
+        std::snprintf(text, sizeof text, "f%04d", i);
+        return text;
+    }
+    std::vector<char> nth(int id, int n) {
+        if (!peerSees(id, n)) {
+            ADD_FAILURE() << "message " << n << " of " << id << " never came";
+            return {};
+        }
+        int seen = 0;
+        for (const gamepeer::PeerMessage& m : peer.Received())
+            if (m.id == id && ++seen == n) return m.body;
+        return {};
+    }
+    static int u16At(const std::vector<char>& body, size_t at) {
+        if (body.size() < at + 2) return -1;
+        uint16_t n = 0;
+        std::memcpy(&n, body.data() + at, 2);
+        return n;
+    }
+    void nextBatch() {
+        frame(0.0f);
+        frame(0.011f);
+    }
+};
+
+TEST_F(FriendLists, EveryFriendBatchGoesOutAHundredthOfASecondApart) {
+    for (int i = 0; i < 250; ++i) add(key(i), FRIEND_TYPE_SNS, true);
+    add("zz-not-playing", FRIEND_TYPE_SNS, false);
+    net->SendCS_ASK_FRIEND_LIST();
+    EXPECT_EQ(cGlobal::sharedClass()->getRankscoreSendCount(), 2);
+    EXPECT_EQ(cGlobal::sharedClass()->getSendFriendLastUID(), key(249));
+    std::vector<char> first = nth(3100, 1);
+    EXPECT_EQ(u16At(first, 0), 0);
+    EXPECT_EQ(u16At(first, 2), 64);
+    EXPECT_EQ(u16At(first, 4), 200);
+    ASSERT_EQ(first.size(), 6u + 200u * 64u);
+    EXPECT_EQ(std::string(first.data() + 6), "own");
+    EXPECT_EQ(net->getFriendUploadList().size(), 51u);
+    nextBatch();
+    std::vector<char> second = nth(3100, 2);
+    EXPECT_EQ(u16At(second, 0), 0);
+    EXPECT_EQ(u16At(second, 4), 51);
+    EXPECT_EQ(std::string(second.data() + 6), key(199));
+    EXPECT_TRUE(net->getFriendUploadList().empty());
+    EXPECT_TRUE(flushed());
+    EXPECT_EQ(count(3100), 2);
+}
+
+TEST_F(FriendLists, AShortListIsKindThreeAndLongIdsAreLeftOut) {
+    add(std::string(64, 'L'), FRIEND_TYPE_SNS, true);
+    add("ok", FRIEND_TYPE_SNS, true);
+    net->SendCS_ASK_FRIEND_LIST();
+    std::vector<char> body = nth(3100, 1);
+    EXPECT_EQ(body, Bytes().i16(3).i16(64).i16(2).text("own", 64).text("ok", 64).get());
+    EXPECT_EQ(cGlobal::sharedClass()->getRankscoreSendCount(), 1);
+
+    net->SendCS_FRIEND_OBSERVE_LIST();
+    EXPECT_EQ(nth(6125, 1), Bytes().u8(1).i16(1).text("ok", 64).get());
+}
+
+TEST_F(FriendLists, WatchableFriendsGoInBatchesOfTwoHundred) {
+    for (int i = 0; i < 450; ++i) add(key(i), FRIEND_TYPE_SNS, true);
+    add("x-not-playing", FRIEND_TYPE_SNS, false);
+    cFriendInfo* oneSided = add("y-bookmark", FRIEND_TYPE_NONE, false);
+    BookMarkFriendInfo info{};
+    std::strcpy(info.snsUID, "y-bookmark");
+    info.friendType = 2;
+    oneSided->setBookMarkInfo(info);
+    net->SendCS_FRIEND_OBSERVE_LIST();
+    EXPECT_EQ(cGlobal::sharedClass()->getSendFriendObserveListCount(), 3);
+    EXPECT_EQ(u16At(nth(6125, 1), 1), 200);
+    nextBatch();
+    EXPECT_EQ(u16At(nth(6125, 2), 1), 200);
+    nextBatch();
+    std::vector<char> third = nth(6125, 3);
+    EXPECT_EQ(u16At(third, 1), 50);
+    EXPECT_EQ(std::string(third.data() + 3 + 49 * 64), key(449));
+    EXPECT_TRUE(flushed());
+    EXPECT_EQ(count(6125), 3);
 }
 
 }  // namespace
