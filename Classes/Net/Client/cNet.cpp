@@ -1,6 +1,5 @@
 // The network client: life, connections, sending, the pump and the socket delegate.
 #include "Net/Client/cNet.h"
-#include "Util/Account/cFriendInfo.h"
 
 #include <chrono>
 #include <cstring>
@@ -11,6 +10,7 @@
 #include "Net/ProxySocket.h"
 #include "Net/RingBuffer.h"
 #include "Scene/cSceneManager.h"
+#include "Util/Account/cFriendInfo.h"
 #include "Util/Account/cGlobal.h"
 #include "engine/Log.h"
 

@@ -345,7 +345,7 @@ public:
     // Invite kinds (callers send 0 to 3) and observer kinds are the screens' and the server's.
     typedef int eInviteType;
     typedef int eSELECT_OBSERVER_TYPE;
-    enum { kListBatch = 200, kUserIdWidth = 64, kMaxChatText = 4096 };
+    enum { kListBatch = 200, kUserIdWidth = 64, kMaxChatText = 65534 };  // a counted text holds its NUL in 16 bits
     static constexpr float kObserveBatchDelay = 0.01f;
     void SendCS_SPOINT_SEND_LIST();
     void SendCS_SPOINT_RECEIVE_LIST(long long lastUid);

@@ -3,10 +3,16 @@
 
 #include <cstring>
 
+#include "RenderBridge/CCZqFont.h"
+#include "RenderBridge/CCZqNode.h"
+#include "RenderBridge/CCZqUILayer.h"
+#include "Scene/cSceneBase.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
 #include "Util/cOption.h"
+#include "Util/cStringTable.h"
 #include "engine/Director.h"
+#include "engine/Log.h"
 #include "engine/Scheduler.h"
 
 namespace {
@@ -195,6 +201,78 @@ TEST_F(EventState, CommonAttendanceNeedsItsTable) {
     g->addCommonAttendProgress(info);  // no item tables
     EXPECT_EQ(g->getCommonAttendProgressList(), nullptr);
     EXPECT_FALSE(g->GetIsFirstShowCommonAttendancePopup(1));
+}
+
+}  // namespace
+
+namespace {
+
+constexpr const char* kBannerFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+// A scene whose background holds the banner control, and the banner's UI layer (tag 101) with
+// its two texts already in place.
+class EventBanner : public EventState {
+protected:
+    void SetUp() override {
+        EventState::SetUp();
+        std::string ui = std::string(GAME_FIXTURE_DIR) + "/ui/ui.zqspr";
+        scene = new cSceneBase(SCENE_LOBBY);
+        scene->init();
+        background = CCZqUILayer::simpleUI(ui.c_str(), "main");
+        ASSERT_NE(background, nullptr);
+        scene->addChild(background, 0, 2);
+        banner = CCZqNode::node();
+        background->addControl(banner, "<layer>event_banner", nullptr);
+        CCZqUILayer* layer = CCZqUILayer::simpleUI(ui.c_str(), "main");
+        ASSERT_NE(layer, nullptr);
+        title = CCZqFont::fontWithFile(kBannerFont, 10);
+        countdown = CCZqFont::fontWithFile(kBannerFont, 10);
+        ASSERT_TRUE(title && countdown);
+        layer->addControl(title, "<text>1", nullptr);
+        layer->addControl(countdown, "<text>2", nullptr);
+        banner->addChild(layer, 0, 101);
+        cStringTable::sharedClass()->setEntries({{"s3923", "%dd %dh %dm"}});
+    }
+    void TearDown() override {
+        if (scene) scene->release();
+        cStringTable::purgeSharedClass();
+        EventState::TearDown();
+    }
+    void addNotice(int kind, int64_t end) {
+        NOTICE_INFO n = notice(kind, 1, now - 100, end);
+        std::strcpy(n.CONTENT, "Double gold");
+        g->getNoticeList(0)->push_back(n);
+    }
+    cSceneBase* scene = nullptr;
+    CCZqUILayer* background = nullptr;
+    engine::Node* banner = nullptr;
+    CCZqFont* title = nullptr;
+    CCZqFont* countdown = nullptr;
+    engine::ScopedLogCapture quiet;  // the layout fixture names a font this suite does not carry
+};
+
+TEST_F(EventBanner, ShowsTheTimeLeftAndDropsAnEndedNotice) {
+    addNotice(3, now + 61);
+    EXPECT_TRUE(g->getEventDataDisplay(scene, 3));
+    EXPECT_TRUE(banner->isVisible());
+    EXPECT_EQ(countdown->getText().str(), "0d 0h 1m");
+    EXPECT_EQ(title->getText().str(), "Double gold");
+
+    g->getNoticeList(0)->clear();
+    addNotice(3, now + 59);
+    EXPECT_FALSE(g->getEventDataDisplay(scene, 3));
+    EXPECT_FALSE(banner->isVisible());
+    EXPECT_TRUE(g->getNoticeList(0)->empty());
+    EXPECT_FALSE(g->getEventDataDisplay(scene, 3));  // nothing left to show
+    EXPECT_FALSE(g->getEventDataDisplay(scene, -1));
+}
+
+TEST_F(EventBanner, ANoticeNotStartedYetStaysHidden) {
+    NOTICE_INFO n = notice(4, 1, now + 10, now + 100000);
+    g->getNoticeList(0)->push_back(n);
+    EXPECT_TRUE(g->getEventDataDisplay(scene, 4));
+    EXPECT_FALSE(banner->isVisible());
+    EXPECT_EQ(g->getNoticeList(0)->size(), 1u);
 }
 
 }  // namespace
