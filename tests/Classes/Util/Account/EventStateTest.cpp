@@ -17,6 +17,23 @@
 
 namespace {
 
+// Options that keep their values in memory only: the cube alert saves them.
+class OfflineOptionStore : public cOptionStore {
+public:
+    bool isAvailable() const override { return false; }
+    bool getBool(const char*, bool def) override { return def; }
+    int getInt(const char*, int def) override { return def; }
+    float getFloat(const char*, float def) override { return def; }
+    double getDouble(const char*, double def) override { return def; }
+    std::string getString(const char*, const std::string& def) override { return def; }
+    void setBool(const char*, bool) override {}
+    void setInt(const char*, int) override {}
+    void setFloat(const char*, float) override {}
+    void setDouble(const char*, double) override {}
+    void setString(const char*, const std::string&) override {}
+    void flush() override {}
+};
+
 class EventState : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -25,6 +42,9 @@ protected:
         g = cGlobal::sharedClass();
         g->setDeviceClock([this] { return now; });
         g->setSettingsStore(nullptr);
+        auto* option = new cOption(&optionStore);
+        g->setOption(option);
+        option->release();
     }
     void TearDown() override {
         g->UnscheduleCubeEndStateTimer();
@@ -56,6 +76,7 @@ protected:
         return engine::Director::getInstance()->getScheduler()->isScheduled(
             engine::Callback<float>(g, &cGlobal::AlertCubeEndStateTimer));
     }
+    OfflineOptionStore optionStore;
     cGlobal* g = nullptr;
     int64_t now = 1700000000;
 };
