@@ -1,22 +1,10 @@
 #include "InGame/CCZqSpriteACT.h"
 
-#include <cstdio>
-
-#include "zqrender/ZqFileUtils.h"
-
-int CCZqSpriteACT::s_mapKind = -1;
+#include "Util/cPreLoadManager.h"
 
 std::string CCZqSpriteACT::GetFileNameByMap(const char* path) {
     if (!path) return std::string();
-    std::string given(path);
-    if (s_mapKind < 0) return given;
-    int kind = s_mapKind == 3 ? 0 : s_mapKind;
-    char folder[16];
-    std::snprintf(folder, sizeof(folder), "m%d/", kind);
-    size_t slash = given.find_last_of('/');
-    std::string mapped = slash == std::string::npos ? folder + given
-                                                    : given.substr(0, slash + 1) + folder + given.substr(slash + 1);
-    return ZqFileUtils::IsFileExist(mapped.c_str()) ? mapped : given;
+    return cPreLoadManager::getFileNameByMap(path).str();
 }
 
 CCZqSpriteACT* CCZqSpriteACT::make(const char* file) {

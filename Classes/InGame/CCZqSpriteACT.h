@@ -6,13 +6,9 @@
 
 class CCZqSpriteACT : public CCZqSprite {
 public:
-    // The map kind of the current room; -1 while no room is known (files are used as given).
-    // Set by the room when it learns its map.
-    static void setCurrentMapKind(int kind) { s_mapKind = kind; }
-    static int getCurrentMapKind() { return s_mapKind; }
-
-    // The path with its file name moved into "m<kind>/" of the current map (kind 3 uses 0)
-    // when such a file exists on the search path, else the path unchanged.
+    // The path with its file name moved into "m<kind>/" of the current room's map (kind 3 uses
+    // 0) when such a file exists on the search path, else the path unchanged (the preload
+    // manager's map rule).
     static std::string GetFileNameByMap(const char* path);
 
     // Autoreleased; loop count -1 (endless), end flag cleared; null when the file, the scene or
@@ -34,7 +30,4 @@ protected:
 
     bool m_aniEnd = false;
     int m_loopCount = -1;
-
-private:
-    static int s_mapKind;
 };

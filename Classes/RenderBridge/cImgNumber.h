@@ -42,6 +42,8 @@ public:
         m_hAlign = horizontal;
         m_vAlign = vertical;
     }
+    int32_t getHAlign() const { return m_hAlign; }
+    int32_t getVAlign() const { return m_vAlign; }
     void SetLayoutSize(const engine::Size& size) { m_layoutSize = size; }
     void AddOriginPositionX(float dx) { m_originPosition.x += dx; }
 

@@ -19,7 +19,8 @@ cBookMarkNoticeBox* cBookMarkNoticeBox::ShowNoticeBox(const char* text) {
     scene->removeChildByTag(kDictionaryDetailTag, true);
     const char* layout = scenes->getCurSceneID() == SCENE_INGAME ? "server_alert_ingame" : "server_alert_2";
     auto* box = new cBookMarkNoticeBox();
-    if (!box->initWithMultiSceneOfFile("spr/lobby_notice.zqspr", layout, false, kPopupOpenActionType_Default)) {
+    if (!box->initWithMultiSceneOfFile("spr/lobby_notice.zqspr", layout, false,
+                                       kPopupOpenActionType_Default)) {
         engine::logError("cBookMarkNoticeBox: layout %s could not be built", layout);
         delete box;
         return nullptr;
@@ -27,10 +28,12 @@ cBookMarkNoticeBox* cBookMarkNoticeBox::ShowNoticeBox(const char* text) {
     box->autorelease();
     box->resizeWithText(s_lastText.c_str(), nullptr);
     box->enableAutoCloseByTouch(true, false);
-    box->runAction(engine::Sequence::create(engine::DelayTime::create(kShowSeconds), engine::RemoveSelf::create(),
-                                            nullptr));
+    box->runAction(engine::Sequence::create(engine::DelayTime::create(kShowSeconds),
+                                            engine::RemoveSelf::create(), nullptr));
     cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(box, kInstantTag, true);
     return box;
 }
 
-void cBookMarkNoticeBox::removeNoticeBox() { cPopUpManager::sharedClass()->removeInstantPopupByTag(kInstantTag); }
+void cBookMarkNoticeBox::removeNoticeBox() {
+    cPopUpManager::sharedClass()->removeInstantPopupByTag(kInstantTag);
+}

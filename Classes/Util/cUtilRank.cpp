@@ -45,7 +45,9 @@ cFriendInfo* rankedFriend(const std::string& uid) {
 }
 }  // namespace
 
-bool compareRank(const _RankSortInfo& a, const _RankSortInfo& b) { return a.score > b.score; }
+bool compareRank(const _RankSortInfo& a, const _RankSortInfo& b) {
+    return a.score > b.score;
+}
 
 bool cUtilRank::admitted(const std::string& uid) {
     cFriendInfo* f = cGlobal::sharedClass()->getFriendInfo(uid);
@@ -112,7 +114,9 @@ int cUtil::GetRank(const std::string& uid, bool lastWeek) {
     return (lastWeek ? lastWeekRankingMan : rankingMan).GetRankScore(uid);
 }
 
-int cUtil::getPopularPointRank(const std::string& uid) { return popularPointRankingMan.GetRankScore(uid); }
+int cUtil::getPopularPointRank(const std::string& uid) {
+    return popularPointRankingMan.GetRankScore(uid);
+}
 
 void cUtil::addPopularPointRank(const std::string& uid, int64_t points) {
     _RankSortInfo info;
@@ -151,7 +155,10 @@ void cUtil::getPopularPointRankFriendList(CCZqMutableArray<cFriendInfo*>* array)
         cFriendInfo* f = cGlobal::sharedClass()->getFriendInfo(e.uid);
         if (!f) continue;
         listed.push_back(e.uid);
-        int group = f->getPopularPoint() >= 1 ? 0 : f->getUpdateDateTime() != 0 ? 1 : f->getQuiescence() ? 2 : 3;
+        int group = f->getPopularPoint() >= 1     ? 0
+                    : f->getUpdateDateTime() != 0 ? 1
+                    : f->getQuiescence()          ? 2
+                                                  : 3;
         groups[group].push_back(f);
     }
     for (const auto& group : groups)

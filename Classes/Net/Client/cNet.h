@@ -368,11 +368,11 @@ public:
     void SendCS_ADD_BOOKMARKFRIEND(long long uid);
     void SendCS_DEL_BOOKMARKFRIEND(long long uid);
     void SendCS_ASK_BOOKMARK_FRIEND_LIST();
-    void SendCS_INVITE_FRIEND(long long uid, std::string name, int a, int b, eInviteType type, int c);
+    void SendCS_INVITE_FRIEND(long long uid, const std::string& name, int a, int b, eInviteType type, int c);
     void SendCS_SNS_INVITE_FRIEND(const char* id);
     void SendCS_Invite_FriendList();
     void SendCS_CHOICE_RETURN_RECOMMENDER(long long uid);
-    void SendCS_FACEBOOK_INVITE_REGIST(std::vector<std::string> ids);
+    void SendCS_FACEBOOK_INVITE_REGIST(const std::vector<std::string>& ids);
     void SendCS_ASK_FACEBOOK_INVITE_LIST(int value);
     void SendCS_ASK_FACEBOOK_INVITE_REWARD(long long uid);
     void SendCS_ASK_WEND_TIMELINE(long long uid, const char* text, const char* text2);
@@ -388,9 +388,9 @@ public:
     // --- family requests (cNetFamily.cpp) ---
     typedef int eFAMILY_JOIN_REQUEST_TYPE_ARG;
     void SendCS_FAM_SEARCH(stCS_FAM_SEARCH& search);
-    void SendCS_FAM_CHECK_NAME(std::string name);
-    void SendCS_FAM_CREATE(std::string name, std::string intro, stEMBLEM_INFO emblem, int playTime, int area,
-                           int joinType);
+    void SendCS_FAM_CHECK_NAME(const std::string& name);
+    void SendCS_FAM_CREATE(const std::string& name, const std::string& intro, stEMBLEM_INFO emblem, int playTime,
+                           int area, int joinType);
     void SendCS_FAM_INFO(long long family, int kind);
     void SendCS_FAM_MEMBER_INFO(long long family);
     void SendCS_FAM_JOIN(long long family, eFAMILY_JOIN_REQUEST_TYPE_ARG type);
@@ -399,7 +399,7 @@ public:
     void SendCS_FAM_KICK(long long user);
     void SendCS_FAM_DESTROY();
     void SendCS_FAM_INFO_CHANGE(const stFAMILY_INFO* info);
-    void SendCS_FAM_NAME(std::string name);
+    void SendCS_FAM_NAME(const std::string& name);
     void SendCS_FAM_EMBLEM(stEMBLEM_INFO emblem);
     void SendCS_FAM_PERMIT(const int* permits);
     void SendCS_FAM_MEMBER_GRADE(long long a, long long b, int grade);

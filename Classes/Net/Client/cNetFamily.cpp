@@ -31,12 +31,12 @@ void cNet::SendCS_FAM_SEARCH(stCS_FAM_SEARCH& search) {
     cNetRequest(netid::CS_FAM_SEARCH).raw(&search, sizeof search).toGame(this);
 }
 
-void cNet::SendCS_FAM_CHECK_NAME(std::string name) {
+void cNet::SendCS_FAM_CHECK_NAME(const std::string& name) {
     cNetRequest(netid::CS_FAM_CHECK_NAME).textCut(name.c_str(), 33).toGame(this);
 }
 
-void cNet::SendCS_FAM_CREATE(std::string name, std::string intro, stEMBLEM_INFO emblem, int playTime, int area,
-                             int joinType) {
+void cNet::SendCS_FAM_CREATE(const std::string& name, const std::string& intro, stEMBLEM_INFO emblem,
+                             int playTime, int area, int joinType) {
     stFAMILY_INFO info;
     std::memset(&info, 0, sizeof info);
     nettext::WriteFieldCut(info.FamName, sizeof info.FamName, name.c_str());
@@ -60,7 +60,9 @@ void cNet::SendCS_FAM_JOIN(long long family, eFAMILY_JOIN_REQUEST_TYPE_ARG type)
     cNetRequest(netid::CS_FAM_JOIN).i64(family).i32(type).toGame(this);
 }
 
-void cNet::SendCS_FAM_LEAVE() { cNetRequest(netid::CS_FAM_LEAVE).toGame(this); }
+void cNet::SendCS_FAM_LEAVE() {
+    cNetRequest(netid::CS_FAM_LEAVE).toGame(this);
+}
 
 void cNet::SendCS_FAM_JOIN_ANS_LIST(long long family, std::vector<stCS_FAM_JOIN_ANS>& answers) {
     if (answers.empty()) return;
@@ -70,9 +72,13 @@ void cNet::SendCS_FAM_JOIN_ANS_LIST(long long family, std::vector<stCS_FAM_JOIN_
     if (msg.GetBuffer() && msg.GetTotalSize() > 0) sendToGamePacket(msg.GetBuffer(), msg.GetTotalSize());
 }
 
-void cNet::SendCS_FAM_KICK(long long user) { cNetRequest(netid::CS_FAM_KICK).i64(user).toGame(this); }
+void cNet::SendCS_FAM_KICK(long long user) {
+    cNetRequest(netid::CS_FAM_KICK).i64(user).toGame(this);
+}
 
-void cNet::SendCS_FAM_DESTROY() { cNetRequest(netid::CS_FAM_DESTROY).toGame(this); }
+void cNet::SendCS_FAM_DESTROY() {
+    cNetRequest(netid::CS_FAM_DESTROY).toGame(this);
+}
 
 // --- running the family ---
 
@@ -81,7 +87,7 @@ void cNet::SendCS_FAM_INFO_CHANGE(const stFAMILY_INFO* info) {
     cNetRequest(netid::CS_FAM_INFO_CHANGE).raw(info, sizeof *info).toGame(this);
 }
 
-void cNet::SendCS_FAM_NAME(std::string name) {
+void cNet::SendCS_FAM_NAME(const std::string& name) {
     cNetRequest(netid::CS_FAM_NAME).textCut(name.c_str(), 33).toGame(this);
 }
 
@@ -91,23 +97,39 @@ void cNet::SendCS_FAM_EMBLEM(stEMBLEM_INFO emblem) {
 
 void cNet::SendCS_FAM_PERMIT(const int* permits) {
     if (!permits) return;
-    cNetRequest(netid::CS_FAM_PERMIT).i32(permits[0]).i32(permits[1]).i32(permits[2]).i32(permits[3]).toGame(this);
+    cNetRequest(netid::CS_FAM_PERMIT)
+        .i32(permits[0])
+        .i32(permits[1])
+        .i32(permits[2])
+        .i32(permits[3])
+        .toGame(this);
 }
 
 void cNet::SendCS_FAM_MEMBER_GRADE(long long a, long long b, int grade) {
     cNetRequest(netid::CS_FAM_MEMBER_GRADE).i64(a).i64(b).i32(grade).toGame(this);
 }
 
-void cNet::SendCS_FAM_MEMBER_COLOR(int colour) { cNetRequest(netid::CS_FAM_MEMBER_COLOR).i32(colour).toGame(this); }
+void cNet::SendCS_FAM_MEMBER_COLOR(int colour) {
+    cNetRequest(netid::CS_FAM_MEMBER_COLOR).i32(colour).toGame(this);
+}
 
-void cNet::SendCS_FAM_RP_RECOVER() { cNetRequest(netid::CS_FAM_RP_RECOVER).toGame(this); }
+void cNet::SendCS_FAM_RP_RECOVER() {
+    cNetRequest(netid::CS_FAM_RP_RECOVER).toGame(this);
+}
 
-void cNet::SendCS_FAM_NOTI_READ() { cNetRequest(netid::CS_FAM_NOTI_READ).toGame(this); }
+void cNet::SendCS_FAM_NOTI_READ() {
+    cNetRequest(netid::CS_FAM_NOTI_READ).toGame(this);
+}
 
 void cNet::SendCS_FAMILY_INVITE_OFFER(int a, long long user, const char* name) {
     const USERINFO* me = ownRecord();
     if (!me) return;
-    cNetRequest(netid::CS_FAMILY_INVITE_OFFER).i64(me->userUID).i32(a).i64(user).textCut(name, 65).toGame(this);
+    cNetRequest(netid::CS_FAMILY_INVITE_OFFER)
+        .i64(me->userUID)
+        .i32(a)
+        .i64(user)
+        .textCut(name, 65)
+        .toGame(this);
     cFamilyManager::sharedClass()->AddFamilySendInviteUser(user);
 }
 
@@ -133,10 +155,15 @@ void cNet::SendCS_FAM_HOME_ENTER(long long family, int a, int b) {
 }
 
 void cNet::SendCS_FAM_HOME_MOVE(int a, int b) {
-    cNetRequest(netid::CS_FAM_HOME_MOVE).i16(static_cast<int16_t>(a)).i16(static_cast<int16_t>(b)).toGame(this);
+    cNetRequest(netid::CS_FAM_HOME_MOVE)
+        .i16(static_cast<int16_t>(a))
+        .i16(static_cast<int16_t>(b))
+        .toGame(this);
 }
 
-void cNet::SendCS_FAM_HOME_EXIT() { cNetRequest(netid::CS_FAM_HOME_EXIT).toGame(this); }
+void cNet::SendCS_FAM_HOME_EXIT() {
+    cNetRequest(netid::CS_FAM_HOME_EXIT).toGame(this);
+}
 
 void cNet::SendCS_FAM_CHAT(stCS_FAM_CHAT& chat) {
     cNetRequest(netid::CS_FAM_CHAT).raw(&chat, sizeof chat).toGame(this);
@@ -150,7 +177,9 @@ void cNet::SendCS_FAM_CHAT_LASTTIME(int type, long long time) {
     global->setReqFamilyChatType(type);
 }
 
-void cNet::SendCS_FAMILY_SPOINT_SEND_LIST() { cNetRequest(netid::CS_FAMILY_SPOINT_SEND_LIST).toGame(this); }
+void cNet::SendCS_FAMILY_SPOINT_SEND_LIST() {
+    cNetRequest(netid::CS_FAMILY_SPOINT_SEND_LIST).toGame(this);
+}
 
 void cNet::SendCS_FAMILY_RANK(long long family) {
     cSceneManager::sharedClass()->BuildIndicator(true);
@@ -188,7 +217,9 @@ void cNet::SendCS_FAMILY_MISSION_REWARD(int a, int b, int c, int d) {
         .toGame(this);
 }
 
-void cNet::SendCS_FAMILY_MISSION_ACCRUE_RING() { cNetRequest(netid::CS_FAMILY_MISSION_ACCRUE_RING).toGame(this); }
+void cNet::SendCS_FAMILY_MISSION_ACCRUE_RING() {
+    cNetRequest(netid::CS_FAMILY_MISSION_ACCRUE_RING).toGame(this);
+}
 
 void cNet::SendCS_FAMILY_OBSERVE_LIST() {
     cGlobal* global = cGlobal::sharedClass();
@@ -214,5 +245,6 @@ void cNet::SendCS_FAMILY_OBSERVE_LIST() {
 }
 
 void cNet::SendCS_FAMILY_OBSERVE_LIST(engine::Node*) {
-    sendObserveBatch(kFamilyObserveKind, static_cast<void (cNet::*)(engine::Node*)>(&cNet::SendCS_FAMILY_OBSERVE_LIST));
+    sendObserveBatch(kFamilyObserveKind,
+                     static_cast<void (cNet::*)(engine::Node*)>(&cNet::SendCS_FAMILY_OBSERVE_LIST));
 }

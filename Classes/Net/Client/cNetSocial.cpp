@@ -26,7 +26,9 @@ void sendList(cNet* net, M& msg) {
 
 // --- social points and mail ---
 
-void cNet::SendCS_SPOINT_SEND_LIST() { cNetRequest(netid::CS_SPOINT_SEND_LIST).toGame(this); }
+void cNet::SendCS_SPOINT_SEND_LIST() {
+    cNetRequest(netid::CS_SPOINT_SEND_LIST).toGame(this);
+}
 
 void cNet::SendCS_SPOINT_RECEIVE_LIST(long long lastUid) {
     cNetRequest(netid::CS_SPOINT_RECEIVE_LIST).i64(lastUid).toGame(this);
@@ -44,13 +46,17 @@ void cNet::SendCS_ASK_SEND_SPOINT(const SEND_SPOINT_INFO* gifts, int count) {
     request.toGame(this);
 }
 
-void cNet::SendCS_MAIL_BOX_LIST(long long lastUid) { cNetRequest(netid::CS_MAIL_BOX_LIST).i64(lastUid).toGame(this); }
+void cNet::SendCS_MAIL_BOX_LIST(long long lastUid) {
+    cNetRequest(netid::CS_MAIL_BOX_LIST).i64(lastUid).toGame(this);
+}
 
 void cNet::SendCS_MAIL_BOX_LIMIT_DATE_LIST(long long lastUid) {
     cNetRequest(netid::CS_MAIL_BOX_LIMIT_DATE_LIST).i64(lastUid).toGame(this);
 }
 
-void cNet::SendCS_RECEIVED_MAILBOX(long long mail) { cNetRequest(netid::CS_RECEIVED_MAILBOX).i64(mail).toGame(this); }
+void cNet::SendCS_RECEIVED_MAILBOX(long long mail) {
+    cNetRequest(netid::CS_RECEIVED_MAILBOX).i64(mail).toGame(this);
+}
 
 void cNet::SendCS_RECV_ALL_CURRENCY_IN_MAIL(long long lastUid) {
     cNetRequest(netid::CS_RECV_ALL_CURRENCY_IN_MAIL).i64(lastUid).toGame(this);
@@ -93,7 +99,9 @@ void cNet::SendCS_ASK_LOGIN_FRIENDINFO(std::vector<long long>& uids) {
     sendList(this, msg);
 }
 
-void cNet::SendCS_ASK_LOGIN_BOOKMARK_FRIENDINFO() { cNetRequest(netid::CS_ASK_LOGIN_BOOKMARK_FRIENDINFO).toGame(this); }
+void cNet::SendCS_ASK_LOGIN_BOOKMARK_FRIENDINFO() {
+    cNetRequest(netid::CS_ASK_LOGIN_BOOKMARK_FRIENDINFO).toGame(this);
+}
 
 void cNet::SendCS_ADD_BOOKMARKFRIEND(long long uid) {
     if (cGlobal::Is_AIPlayer(uid)) return;
@@ -110,7 +118,8 @@ void cNet::SendCS_ASK_BOOKMARK_FRIEND_LIST() {
     cNetRequest(netid::CS_ASK_BOOKMARK_FRIEND_LIST).i32(0).i64(me->GetUserInfo()->userUID).toGame(this);
 }
 
-void cNet::SendCS_INVITE_FRIEND(long long uid, std::string name, int a, int b, eInviteType type, int c) {
+void cNet::SendCS_INVITE_FRIEND(long long uid, const std::string& name, int a, int b, eInviteType type,
+                                int c) {
     cNetRequest(netid::CS_INVITE_FRIEND)
         .i64(uid)
         .i16(static_cast<int16_t>(a & 0xFFFF))
@@ -125,14 +134,16 @@ void cNet::SendCS_SNS_INVITE_FRIEND(const char* id) {
     cNetRequest(netid::CS_SNS_INVITE_FRIEND).textEmptyWhenLonger(id, 65).toGame(this);
 }
 
-void cNet::SendCS_Invite_FriendList() { cNetRequest(netid::CS_Invite_FriendList).toGame(this); }
+void cNet::SendCS_Invite_FriendList() {
+    cNetRequest(netid::CS_Invite_FriendList).toGame(this);
+}
 
 void cNet::SendCS_CHOICE_RETURN_RECOMMENDER(long long uid) {
     cNetRequest(netid::CS_CHOICE_RETURN_RECOMMENDER).i64(uid).toGame(this);
 }
 
 // At most 200 ids a message; the last message goes out even when it holds none.
-void cNet::SendCS_FACEBOOK_INVITE_REGIST(std::vector<std::string> ids) {
+void cNet::SendCS_FACEBOOK_INVITE_REGIST(const std::vector<std::string>& ids) {
     const unsigned short kKind = 3;
     CCS_FACEBOOK_INVITE_REGIST msg;
     if (!msg.Set(kKind, kUserIdWidth)) return;
@@ -177,7 +188,8 @@ void cNet::SendCS_CHATDATA(int a, long long uid, char kind, const char* text, in
         .toGame(this);
 }
 
-void cNet::SendCS_SEND_CHEERUP_POINT(eSELECT_OBSERVER_TYPE type, int a, long long uid, const char* name, bool flag) {
+void cNet::SendCS_SEND_CHEERUP_POINT(eSELECT_OBSERVER_TYPE type, int a, long long uid, const char* name,
+                                     bool flag) {
     cNetRequest(netid::CS_SEND_CHEERUP_POINT)
         .i32(type)
         .i32(a)
@@ -187,12 +199,15 @@ void cNet::SendCS_SEND_CHEERUP_POINT(eSELECT_OBSERVER_TYPE type, int a, long lon
         .toGame(this);
 }
 
-void cNet::SendCS_ASK_SENT_CHEERUP_POINT_LIST() { cNetRequest(netid::CS_ASK_SENT_CHEERUP_POINT_LIST).toGame(this); }
+void cNet::SendCS_ASK_SENT_CHEERUP_POINT_LIST() {
+    cNetRequest(netid::CS_ASK_SENT_CHEERUP_POINT_LIST).toGame(this);
+}
 
 // --- watchable games (batches shared by the friends' and the family's lists) ---
 
 void cNet::SendCS_FRIEND_OBSERVE_LIST(engine::Node*) {
-    sendObserveBatch(kFriendObserveKind, static_cast<void (cNet::*)(engine::Node*)>(&cNet::SendCS_FRIEND_OBSERVE_LIST));
+    sendObserveBatch(kFriendObserveKind,
+                     static_cast<void (cNet::*)(engine::Node*)>(&cNet::SendCS_FRIEND_OBSERVE_LIST));
 }
 
 // The first 200 pending ids go out; the rest follow 0.01 s later on the current scene, so a
@@ -204,7 +219,8 @@ void cNet::sendObserveBatch(uint8_t kind, void (cNet::*next)(engine::Node*)) {
     if (!msg.Set(kind)) return;
     for (size_t i = 0; i < take; ++i) msg.Add(m_pendingObserveList[i].c_str());
     sendList(this, msg);
-    m_pendingObserveList.erase(m_pendingObserveList.begin(), m_pendingObserveList.begin() + static_cast<long>(take));
+    m_pendingObserveList.erase(m_pendingObserveList.begin(),
+                               m_pendingObserveList.begin() + static_cast<long>(take));
     if (m_pendingObserveList.empty()) return;
     cSceneBase* scene = cSceneManager::sharedClass()->getCurScene();
     if (!scene) return;

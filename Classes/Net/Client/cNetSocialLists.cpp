@@ -21,7 +21,9 @@ namespace {
 constexpr int kFriendListSmall = 3;  // the whole list fits one message
 constexpr int kFriendListLarge = 0;
 
-int batchesOf(size_t n) { return static_cast<int>((n + cNet::kListBatch - 1) / cNet::kListBatch); }
+int batchesOf(size_t n) {
+    return static_cast<int>((n + cNet::kListBatch - 1) / cNet::kListBatch);
+}
 }  // namespace
 
 void cNet::SendCS_ASK_FRIEND_LIST() {
@@ -48,9 +50,13 @@ void cNet::SendCS_ASK_FRIEND_LIST() {
     SendFriendList(reinterpret_cast<void*>(static_cast<intptr_t>(kind)));
 }
 
-void cNet::SendFriendList(void* kind) { sendFriendBatch(static_cast<int>(reinterpret_cast<intptr_t>(kind))); }
+void cNet::SendFriendList(void* kind) {
+    sendFriendBatch(static_cast<int>(reinterpret_cast<intptr_t>(kind)));
+}
 
-void cNet::sendNextFriendBatch(engine::Node*) { sendFriendBatch(m_friendBatchKind); }
+void cNet::sendNextFriendBatch(engine::Node*) {
+    sendFriendBatch(m_friendBatchKind);
+}
 
 // Every batch goes out, each with the list's kind: the server ranks the whole friend list.
 void cNet::sendFriendBatch(int kind) {
@@ -72,13 +78,15 @@ void cNet::sendFriendBatch(int kind) {
         msg.PushData(&count, 2) && (ids.empty() || msg.PushData(ids.data(), static_cast<int>(ids.size()))))
         sendToGamePacket(msg.GetBuffer(), msg.GetTotalSize());
     for (size_t i = 0; i < take; ++i) m_friendUploadList[i]->release();
-    m_friendUploadList.erase(m_friendUploadList.begin(), m_friendUploadList.begin() + static_cast<long>(take));
+    m_friendUploadList.erase(m_friendUploadList.begin(),
+                             m_friendUploadList.begin() + static_cast<long>(take));
     if (m_friendUploadList.empty()) return;
     m_friendBatchKind = kind;
     cSceneBase* scene = cSceneManager::sharedClass()->getCurScene();
     if (!scene) return;
     scene->runAction(engine::Sequence::create(engine::DelayTime::create(kObserveBatchDelay),
-                                              engine::CallFuncN::create(this, &cNet::sendNextFriendBatch), nullptr));
+                                              engine::CallFuncN::create(this, &cNet::sendNextFriendBatch),
+                                              nullptr));
 }
 
 void cNet::SendCS_FRIEND_OBSERVE_LIST() {

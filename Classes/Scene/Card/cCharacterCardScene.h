@@ -1,6 +1,9 @@
 #pragma once
-// The character-card scene (scene 12). (So far its current tab and the jewel-tab refresh that
-// gaining a jewel asks for; the tabs' layers come with the card screens.)
+// The character-card scene (scene 12). (So far its current tab, the jewel-tab refresh that
+// gaining a jewel asks for, the enchant tab's target card and the equip tab's selection; the
+// tabs' screens come with the card screens.)
+#include "Scene/Card/cCharacterCardEnchantLayer.h"
+#include "Scene/Card/cCharacterCardEquipLayer.h"
 #include "Scene/cSceneBase.h"
 
 class cCharacterCardScene : public cSceneBase {
@@ -18,6 +21,8 @@ public:
     // Shows the owned jewels again (kind 1: after jewels arrived).
     void UpdateJewelTab(int kind);
     int getJewelTabUpdateCount() const { return m_jewelTabUpdates; }
+    cCharacterCardEnchantLayer* getCardEnchantLayer() { return &m_enchantLayer; }
+    cCharacterCardEquipLayer* getCardEquipLayer() { return &m_equipLayer; }
 
 protected:
     cCharacterCardScene() : cSceneBase(SCENE_INVENTORY) {}
@@ -25,4 +30,6 @@ protected:
 private:
     int m_currentTab = kTabEquip;
     int m_jewelTabUpdates = 0;
+    cCharacterCardEnchantLayer m_enchantLayer;
+    cCharacterCardEquipLayer m_equipLayer;
 };

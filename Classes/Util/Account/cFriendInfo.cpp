@@ -13,7 +13,9 @@ cFriendInfo* cFriendInfo::create() {
 cFriendInfo::cFriendInfo() = default;
 
 // A copy is a new counted object: only the fields travel, never the reference count.
-cFriendInfo::cFriendInfo(const cFriendInfo& other) : engine::Ref() { *this = other; }
+cFriendInfo::cFriendInfo(const cFriendInfo& other) : engine::Ref() {
+    *this = other;
+}
 
 cFriendInfo& cFriendInfo::operator=(const cFriendInfo& other) {
     if (this == &other) return *this;

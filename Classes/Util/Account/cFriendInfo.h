@@ -16,12 +16,16 @@ enum emFRIEND_TYPE : int32_t {
     FRIEND_TYPE_BOTH = 3,
 };
 
-#define FRIEND_PROPERTY(type, name, def)                    \
-public:                                                     \
-    virtual type get##name() const { return m_##name; }     \
-    virtual void set##name(type const& v) { m_##name = v; } \
-                                                            \
-private:                                                    \
+#define FRIEND_PROPERTY(type, name, def)    \
+public:                                     \
+    virtual type get##name() const {        \
+        return m_##name;                    \
+    }                                       \
+    virtual void set##name(type const& v) { \
+        m_##name = v;                       \
+    }                                       \
+                                            \
+private:                                    \
     type m_##name = def;
 
 class cFriendInfo : public engine::Ref {

@@ -43,9 +43,13 @@ constexpr int kIconGold = 5;
 constexpr size_t kDictionaryNameOffset = 4;
 constexpr size_t kDictionaryNameWidth = 80;
 
-engine::Scheduler* scheduler() { return engine::Director::getInstance()->getScheduler(); }
+engine::Scheduler* scheduler() {
+    return engine::Director::getInstance()->getScheduler();
+}
 
-std::string text(const char* key) { return cStringTable::sharedClass()->getText(key).str(); }
+std::string text(const char* key) {
+    return cStringTable::sharedClass()->getText(key).str();
+}
 
 std::string itemName(const cGlobal* global, int itemId) {
     const _ITEM_INFO* row = global->GetItemInfo(itemId);
@@ -163,8 +167,8 @@ bool cGlobal::getEventDataDisplay(engine::Node* node, int kind) {
     int64_t days = hours / 24;
     if ((minutes > 0 || hours > 0 || days > 0) && it->STATE != 0) {
         std::string line;
-        SafeFormat::format(line, text("s3923").c_str(), "iii", static_cast<int>(days), static_cast<int>(hours % 24),
-                           static_cast<int>(minutes % 60));
+        SafeFormat::format(line, text("s3923").c_str(), "iii", static_cast<int>(days),
+                           static_cast<int>(hours % 24), static_cast<int>(minutes % 60));
         countdown->setText(line.c_str());
         banner->setVisible(true);
         if (layer->getParent() != banner) banner->addChild(layer, 0, kBannerLayerTag);
@@ -179,7 +183,8 @@ bool cGlobal::getEventDataDisplay(engine::Node* node, int kind) {
 cLobbyEvent* cGlobal::GetInviteEventPopup() const {
     cSceneManager* scenes = cSceneManager::sharedClass();
     if (scenes->getCurSceneID() != SCENE_LOBBY || !scenes->GetSceneBase(SCENE_LOBBY)) return nullptr;
-    auto* panel = dynamic_cast<cLobbyEvent*>(cPopUpManager::sharedClass()->getInstantPopupByTag(kLobbyEventPopupTag));
+    auto* panel =
+        dynamic_cast<cLobbyEvent*>(cPopUpManager::sharedClass()->getInstantPopupByTag(kLobbyEventPopupTag));
     return panel && panel->getMode() == cLobbyEvent::kModeInvite ? panel : nullptr;
 }
 
@@ -216,11 +221,13 @@ int cGlobal::getTimeLineBuffRemainCount() const {
 const char* cGlobal::GetWendTimeLineString(bool withTemplateId) {
     if (withTemplateId)
         return "{\t\"content\"\t:\t{\t\"region\"\t:\t\"%s\"\t,\t\"feedNo\"\t:\t%d\t,\t\"template\"\t:\t{\t"
-               "\"templateId\"\t:\t%d\t,\t\"dynamicObjs\"\t:\t{\t\"object\"\t:\t\"%s\"\t}\t,\t\"titleText\"\t:\t"
+               "\"templateId\"\t:\t%d\t,\t\"dynamicObjs\"\t:\t{\t\"object\"\t:\t\"%s\"\t}\t,"
+               "\t\"titleText\"\t:\t"
                "\"%s\"\t,\t\"mainText\"\t:\t\"%s\"\t,\t\"subText\"\t:\t\"%s\"\t}\t,\t\"thumbnail\"\t:\t{\t"
                "\"url\"\t:\t\"%s\"\t}\t}\t}";
     return "{\t\"content\"\t:\t{\t\"region\"\t:\t\"%s\"\t,\t\"feedNo\"\t:\t%d\t,\t\"template\"\t:\t{\t"
-           "\"dynamicObjs\"\t:\t{\t\"object\"\t:\t\"%s\"\t}\t,\t\"titleText\"\t:\t\"%s\"\t,\t\"mainText\"\t:\t"
+           "\"dynamicObjs\"\t:\t{\t\"object\"\t:\t\"%s\"\t}\t,\t\"titleText\"\t:\t\"%s\"\t,\t\"mainText\"\t:"
+           "\t"
            "\"%s\"\t,\t\"subText\"\t:\t\"%s\"\t}\t,\t\"thumbnail\"\t:\t{\t\"url\"\t:\t\"%s\"\t}\t}\t}";
 }
 
@@ -329,8 +336,8 @@ std::string cGlobal::GetSkillNameFromSkillStoreList(int index) const {
     if (const _IconInfo* icon = gDataFileMan->GetIconInfo(kIconKindLuckyItem, skill))
         return text(nettext::FieldString(icon->nameKey, sizeof icon->nameKey).c_str());
     if (const _LuckyItemDictionary* row = gDataFileMan->GetLuckyItemDictionary(skill)) {
-        std::string key = nettext::FieldString(reinterpret_cast<const char*>(row->raw) + kDictionaryNameOffset,
-                                               kDictionaryNameWidth);
+        std::string key = nettext::FieldString(
+            reinterpret_cast<const char*>(row->raw) + kDictionaryNameOffset, kDictionaryNameWidth);
         return text(key.c_str());
     }
     return std::string();

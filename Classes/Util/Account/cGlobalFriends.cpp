@@ -49,7 +49,9 @@ void eachFriend(Fn fn) {
     }
 }
 
-int32_t bookmarkType(cFriendInfo* f) { return f->peekBookMarkInfo().friendType; }
+int32_t bookmarkType(cFriendInfo* f) {
+    return f->peekBookMarkInfo().friendType;
+}
 
 std::string ownSocialId(const cPlayer* me) {
     const USERINFO* user = me->GetUserInfo();
@@ -112,7 +114,9 @@ cFriendInfo* cGlobal::getBookMarkFriendInfo(const std::string& key) const {
     return f && f->checkBookFriendInfo() ? f : nullptr;
 }
 
-cFriendInfo* cGlobal::GetJuniorFriend() const { return getFriendInfo(cUtil::GetJuniorFriendUID()); }
+cFriendInfo* cGlobal::GetJuniorFriend() const {
+    return getFriendInfo(cUtil::GetJuniorFriendUID());
+}
 
 int cGlobal::getInviteFriendType(int64_t uid) const {
     cFriendInfo* f = getFriendInfo(uid);
@@ -142,7 +146,8 @@ bool cGlobal::isShowFriendPicture(const char* key, int kind) const {
 }
 
 void cGlobal::procUpdateBookMarkInfo(const BookMarkFriendInfo& info) {
-    if (cFriendInfo* f = getBookMarkFriendInfo(static_cast<int64_t>(info.friendUserUID))) f->setBookMarkInfo(info);
+    if (cFriendInfo* f = getBookMarkFriendInfo(static_cast<int64_t>(info.friendUserUID)))
+        f->setBookMarkInfo(info);
 }
 
 cFriendInfo* cGlobal::GetRandomFriendInfo() const {
@@ -212,7 +217,8 @@ void cGlobal::updateLoginFriendInfo(int count, const LOGIN_INFO* list) {
     for (int i = 0; list && i < count; ++i) {
         LOGIN_INFO entry;
         std::memcpy(&entry, &list[i], sizeof entry);
-        if (cFriendInfo* f = getFriendInfo(static_cast<int64_t>(entry.userUID))) f->setIsLogin(entry.bLogin != 0);
+        if (cFriendInfo* f = getFriendInfo(static_cast<int64_t>(entry.userUID)))
+            f->setIsLogin(entry.bLogin != 0);
     }
     cSceneManager* scenes = cSceneManager::sharedClass();
     SCENE current = scenes->getCurSceneID();
@@ -254,7 +260,8 @@ void cGlobal::UpdateFriendTime(float dt) {
     if (sns && sns->getIsPendingFriendMap()) RefreshSNSUserinfo();
     eachFriend([dt](cFriendInfo* f) {
         if (f->getUpdateInvitingTime() > 0.0f) f->setUpdateInvitingTime(f->getUpdateInvitingTime() - dt);
-        if (f->getUpdateAppInvitingTime() > 0.0f) f->setUpdateAppInvitingTime(f->getUpdateAppInvitingTime() - dt);
+        if (f->getUpdateAppInvitingTime() > 0.0f)
+            f->setUpdateAppInvitingTime(f->getUpdateAppInvitingTime() - dt);
         return true;
     });
     for (const auto& e : *cFamilyManager::sharedClass()->getMemberList())
@@ -471,9 +478,13 @@ void cGlobal::GetRankRange(int& minRank, int& rate, int& boxType, bool lastWeek)
     boxType = kNoRewardBox;
 }
 
-cAllRankInfo* cGlobal::GetAllRankInfo(int64_t uid) const { return countedmap::findIn(m_allRankData, uid); }
+cAllRankInfo* cGlobal::GetAllRankInfo(int64_t uid) const {
+    return countedmap::findIn(m_allRankData, uid);
+}
 
-void cGlobal::DeleteAllRankInfo(int64_t uid) { countedmap::releaseEntry(m_allRankData, uid); }
+void cGlobal::DeleteAllRankInfo(int64_t uid) {
+    countedmap::releaseEntry(m_allRankData, uid);
+}
 
 void cGlobal::SetRPPointToFont(CCZqFont* font, const USERINFO& info) const {
     if (!font) return;

@@ -98,15 +98,16 @@ void cGlobal::enterObserveRoom(stEnterObserveRoomInfo& info) {
     cSceneManager* scenes = cSceneManager::sharedClass();
     if (scenes->getCurSceneID() == SCENE_FAMILY_HOME) {
         // The channel is asked for once the lobby is shown, from the record stored now.
-        scenes->ChangeScene(SCENE_LOBBY, [group, channel] {
-            cNet::sharedClass()->SendCS_ASK_ENTERCHAN(group, channel, 0);
-        });
+        scenes->ChangeScene(
+            SCENE_LOBBY, [group, channel] { cNet::sharedClass()->SendCS_ASK_ENTERCHAN(group, channel, 0); });
         return;
     }
     net->SendCS_ASK_ENTERCHAN(group, channel, 0);
 }
 
-void cGlobal::clearEnterObserveRoomInfo() { std::memset(&m_enterObserveRoomInfo, 0, sizeof m_enterObserveRoomInfo); }
+void cGlobal::clearEnterObserveRoomInfo() {
+    std::memset(&m_enterObserveRoomInfo, 0, sizeof m_enterObserveRoomInfo);
+}
 
 bool cGlobal::isInRoom() const {
     if (m_IsRoomMove) return true;

@@ -34,7 +34,9 @@ constexpr float kSendMessageShown = 3.0f;
 constexpr int kChatUiNoReport1 = 8;
 constexpr int kChatUiNoReport2 = 9;
 
-engine::Scheduler* scheduler() { return engine::Director::getInstance()->getScheduler(); }
+engine::Scheduler* scheduler() {
+    return engine::Director::getInstance()->getScheduler();
+}
 }  // namespace
 
 void cGlobal::clearSocialState() {
@@ -61,7 +63,9 @@ cSendSocialPointInfo* cGlobal::GetSendSocialPointInfoByReceiveSNSUid(int64_t uid
     return nullptr;
 }
 
-void cGlobal::RemoveSendSocialPointInfo(int64_t id) { countedmap::releaseEntry(m_sendSPList, id); }
+void cGlobal::RemoveSendSocialPointInfo(int64_t id) {
+    countedmap::releaseEntry(m_sendSPList, id);
+}
 
 bool cGlobal::CheckSPointExpEnable(int kind) const {
     if (kind > kLastSpointExpKind) return false;
@@ -83,8 +87,8 @@ int cGlobal::GetEventBonusType(const _ReceiveSPointTable* entry, int64_t amount)
     const _EVENT_INFO_CL* info = event->GetEventInfo();
     int64_t now = getServerTime();
     int32_t currency = info->CURRENCY_TYPE;
-    bool running = info->START_DATETIME <= now && now <= info->END_DATETIME && info->STATE != 0 && amount > 0 &&
-                   currency >= 1 && currency <= 17;
+    bool running = info->START_DATETIME <= now && now <= info->END_DATETIME && info->STATE != 0 &&
+                   amount > 0 && currency >= 1 && currency <= 17;
     if (!running) return 0;
     cEventUserInfo* progress = inventory->GetEventUserInfoByKind(kCloverBonusEvent);
     bool rewardsLeft = true;
@@ -191,8 +195,12 @@ void cGlobal::clearMaxEnchantReward() {
     if (m_maxEnchantMail) std::memset(m_maxEnchantMail.get(), 0, sizeof(_MailBoxInfo));
 }
 
-const OWNED_SKILL_INFO* cGlobal::getMaxEnchantRewardItem() const { return m_maxEnchantItem.get(); }
-const _MailBoxInfo* cGlobal::getMaxEnchantRewardMail() const { return m_maxEnchantMail.get(); }
+const OWNED_SKILL_INFO* cGlobal::getMaxEnchantRewardItem() const {
+    return m_maxEnchantItem.get();
+}
+const _MailBoxInfo* cGlobal::getMaxEnchantRewardMail() const {
+    return m_maxEnchantMail.get();
+}
 
 // --- chat ---
 
@@ -253,9 +261,11 @@ void cGlobal::EndSendMessageProgress(float) {
     CCZqResizablePopupEx* popup = CCZqResizablePopupEx::simplePopup(
         "spr/lobby_notice.zqspr", "sending_success", false, kPopupOpenActionType_VerticalScaleIn);
     if (!popup) return;
-    std::string text = cStringTable::sharedClass()->getText(m_sendMessageConfirmed ? "gs1046" : "gs1047").str();
+    std::string text =
+        cStringTable::sharedClass()->getText(m_sendMessageConfirmed ? "gs1046" : "gs1047").str();
     popup->resizeWithText(text.c_str(), nullptr);
-    if (CCZqFont* body = popup->getControlAsCCZqFont("<text>body")) body->setTextAlignment(CCZqFont::kTextAlignment_Center);
+    if (CCZqFont* body = popup->getControlAsCCZqFont("<text>body"))
+        body->setTextAlignment(CCZqFont::kTextAlignment_Center);
     const engine::Size& size = panel->getContentSize();
     popup->setPosition(engine::Vec2(size.width / 2.0f, size.height / 2.0f));
     popup->runAction(engine::Sequence::create(engine::DelayTime::create(kSendMessageShown),

@@ -7,6 +7,7 @@
 
 #include "InGame/CCZqSpriteACT.h"
 #include "RenderBridge/cImgNumber.h"
+#include "Util/Account/cGlobal.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "support/TempDir.h"
@@ -24,7 +25,8 @@ protected:
         director()->mainLoop(0);
     }
     void TearDown() override {
-        CCZqSpriteACT::setCurrentMapKind(-1);
+        cGlobal::purgeSharedClass();
+        gGlobal = nullptr;
         engine::Director::destroyInstance();
         ZqFileUtils::RemoveAllSearchPaths();
         ZqFileUtils::ClearSearchPath();
@@ -222,13 +224,16 @@ TEST_F(ImgNumberTest, MapFolderVariantIsUsedOnlyWhenPresent) {
     ASSERT_TRUE(dir.write("spr/m0/fx.zqspr", "{}"));
     ASSERT_TRUE(dir.write("spr/fx.zqspr", "{}"));
     ZqFileUtils::AddSearchPath(dir.path().c_str());
-    CCZqSpriteACT::setCurrentMapKind(-1);
+    // No room yet: files as given.
+    gGlobal = nullptr;
     EXPECT_EQ(CCZqSpriteACT::GetFileNameByMap("spr/fx.zqspr"), "spr/fx.zqspr");
-    CCZqSpriteACT::setCurrentMapKind(3);  // kind 3 shares the folder of kind 0
+    gGlobal = cGlobal::sharedClass();
+    gGlobal->getRoomInfo()->mapKind = 3;  // kind 3 shares the folder of kind 0
     EXPECT_EQ(CCZqSpriteACT::GetFileNameByMap("spr/fx.zqspr"), "spr/m0/fx.zqspr");
-    CCZqSpriteACT::setCurrentMapKind(2);
+    gGlobal->getRoomInfo()->mapKind = 2;
     EXPECT_EQ(CCZqSpriteACT::GetFileNameByMap("spr/fx.zqspr"), "spr/fx.zqspr");
-    CCZqSpriteACT::setCurrentMapKind(-1);
+    cGlobal::purgeSharedClass();
+    gGlobal = nullptr;
 
     CCZqSpriteACT* sprite = CCZqSpriteACT::spriteMultiSceneWithFile("digits.zqspr", "main");
     ASSERT_NE(sprite, nullptr);

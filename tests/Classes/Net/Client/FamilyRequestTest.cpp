@@ -111,13 +111,27 @@ TEST_F(FamilyRequests, FixedBodiesGoOutInTheirOrder) {
     for (int id : {6137, 6143, 6148, 6152, 6153, 6154, 6161}) {
         SCOPED_TRACE(id);
         switch (id) {
-            case 6137: net->SendCS_FAM_LEAVE(); break;
-            case 6143: net->SendCS_FAM_DESTROY(); break;
-            case 6148: net->SendCS_FAM_HOME_EXIT(); break;
-            case 6152: net->SendCS_FAM_RP_RECOVER(); break;
-            case 6153: net->SendCS_FAM_NOTI_READ(); break;
-            case 6154: net->SendCS_FAMILY_SPOINT_SEND_LIST(); break;
-            default: net->SendCS_FAMILY_MISSION_ACCRUE_RING(); break;
+            case 6137:
+                net->SendCS_FAM_LEAVE();
+                break;
+            case 6143:
+                net->SendCS_FAM_DESTROY();
+                break;
+            case 6148:
+                net->SendCS_FAM_HOME_EXIT();
+                break;
+            case 6152:
+                net->SendCS_FAM_RP_RECOVER();
+                break;
+            case 6153:
+                net->SendCS_FAM_NOTI_READ();
+                break;
+            case 6154:
+                net->SendCS_FAMILY_SPOINT_SEND_LIST();
+                break;
+            default:
+                net->SendCS_FAMILY_MISSION_ACCRUE_RING();
+                break;
         }
         EXPECT_TRUE(sent(id).empty());
     }

@@ -28,6 +28,7 @@ TEST_F(SocialRequests, ComputerPlayersAreNeverBookmarked) {
 
 TEST_F(SocialRequests, FacebookInvitesGoInMessagesOfTwoHundredAndTheLastEvenWhenEmpty) {
     std::vector<std::string> ids;
+    ids.reserve(400);
     for (int i = 0; i < 400; ++i) ids.push_back("fb" + std::to_string(i));
     net->SendCS_FACEBOOK_INVITE_REGIST(ids);
     ASSERT_TRUE(peerSees(6048, 3));

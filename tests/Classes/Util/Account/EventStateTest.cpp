@@ -189,7 +189,8 @@ TEST_F(EventState, TimeLinePostEscapesItsTexts) {
     EXPECT_NE(post.find("\"mainText\":\"main\\n\""), std::string::npos);
     EXPECT_EQ(cGlobal::MakeWendTimeLineText("kr", 3, -1, "", "", "", "", "").find("templateId"),
               std::string::npos);
-    EXPECT_NE(std::string(cGlobal::GetWendTimeLineString(true)).find("\"templateId\"\t:\t%d"), std::string::npos);
+    EXPECT_NE(std::string(cGlobal::GetWendTimeLineString(true)).find("\"templateId\"\t:\t%d"),
+              std::string::npos);
     EXPECT_EQ(std::string(cGlobal::GetWendTimeLineString(false)).find("templateId"), std::string::npos);
 }
 

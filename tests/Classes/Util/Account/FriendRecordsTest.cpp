@@ -138,7 +138,8 @@ TEST_F(FriendRecords, BookmarkRecordsMakeBookmarkFriends) {
 }
 
 TEST_F(FriendRecords, TheSixtiethAddMeBookmarkRemovesTheOldest) {
-    for (int i = 0; i < 59; ++i) bookmark("k" + std::to_string(100 + i), 100 + i, 1, 5000 + (i == 30 ? -10 : i));
+    for (int i = 0; i < 59; ++i)
+        bookmark("k" + std::to_string(100 + i), 100 + i, 1, 5000 + (i == 30 ? -10 : i));
     g->procRegisteredSomeone("someone");
     EXPECT_EQ(g->getAddMeBookMarkFriendCount(), 59);
     bookmark("k200", 200, 1, 9000);

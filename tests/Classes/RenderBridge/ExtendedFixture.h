@@ -1,0 +1,64 @@
+#pragma once
+// The extended bases' fixture: the panel file in a temporary search path beside the picture
+// digits as "spr/num.zqspr" and the loop animations as "spr/fx", a text table entry for
+// inputs, and a script folder of its own.
+#include <memory>
+#include <string>
+
+#include "RenderBridge/CCZqTextFieldTTF.h"
+#include "RenderBridge/cLayout.h"
+#include "Script/CLua.h"
+#include "UIFixture.h"
+#include "Util/cStringTable.h"
+#include "engine/FontFreeType.h"
+#include "engine/Ref.h"
+
+namespace extest {
+
+constexpr const char* kFile = "ext.zqspr";
+
+class ExtendedTest : public uitest::UITest {
+protected:
+    void SetUp() override {
+        UITest::SetUp();
+        const std::string ext = nodestest::readFixture("../extended/ext.zqspr");
+        ASSERT_TRUE(m_dir.write(kFile, ext));
+        ASSERT_TRUE(m_dir.write("spr/fx", ext));
+        ASSERT_TRUE(m_dir.write("spr/num.zqspr", nodestest::readFixture("../imgnum/digits.zqspr")));
+        m_scripts = m_dir.path() + "/scripts";
+        ASSERT_TRUE(m_dir.write("scripts/keep.txt", "-"));
+        CLua::setScriptPath(m_scripts.c_str());
+        cStringTable::purgeSharedClass();
+        cStringTable* table = cStringTable::sharedClass();
+        table->setLoaded(true);
+        auto entry = std::make_unique<_stringTableData>();
+        entry->text = table->addText("Name", 4);
+        entry->fontName = table->internFontName(uitest::kDejaVu);
+        entry->color = ZqColorB(255, 255, 255, 255);
+        entry->fontSize = 14;
+        table->addEntry("nick", std::move(entry));
+        scene = runScene();
+    }
+    void TearDown() override {
+        engine::AutoreleasePool::current()->clear();
+        CLua::release();
+        CLua::setScriptPath("");
+        cStringTable::purgeSharedClass();
+        cLayout::virtualSize = cLayout::stScreenArea();
+        cLayout::virtualScreenSize = cLayout::stScreenArea();
+        cLayout::s_designSize = engine::Size(0, 0);
+        UITest::TearDown();
+        // The inputs' shared keyboard field holds a face of the engine's face cache.
+        CCZqTextFieldTTF::CCZqIMEDelegate::destroyInstance();
+        engine::FontFreeType::releaseAll();
+    }
+    void writeScript(const char* name, const std::string& text) {
+        ASSERT_TRUE(m_dir.write(std::string("scripts/") + name, text));
+    }
+    static int luaNumber(const char* function) { return CLua::sharedClass()->executeFunction(function, {}); }
+
+    engine::Scene* scene = nullptr;
+    std::string m_scripts;
+};
+
+}  // namespace extest
