@@ -35,6 +35,10 @@ struct _SKILL_STORE_INFO;
 struct _CUBE_DATA_INFO;
 struct _ITEM_BUFF_INFO;
 struct _FIRST_CREATE_CARD_INFO;
+class cFriendInfo;
+class cUtilRank;
+template <class T>
+class CCZqMutableArray;
 class cRondelItem;
 struct _ALLRANK_REWARD_INFO;
 struct _EVENT_INFO_CL;
@@ -444,4 +448,20 @@ public:
     static void ShowUnusableDefaultItemPopup();
     static int64_t getScriptDummyItemUID(bool luckyItem);
     // ==== end of guide notices … enchant rules ====
+    // --- friend rankings (cUtilRank.cpp) ---
+    // This week's and last week's score rankings and the popularity ranking, for the run.
+    static cUtilRank rankingMan;
+    static cUtilRank lastWeekRankingMan;
+    static cUtilRank popularPointRankingMan;
+    // The 1-based rank of a social key; -1 when absent or unranked.
+    static int GetRank(const std::string& uid, bool lastWeek);
+    static int getPopularPointRank(const std::string& uid);
+    // Points below 1 are stored as -1: no popularity rank.
+    static void addPopularPointRank(const std::string& uid, int64_t points);
+    // The friends in ranking order, then the other counting friends (appended, never cleared).
+    static void SortRankList(CCZqMutableArray<cFriendInfo*>* array, bool lastWeek);
+    static void getPopularPointRankFriendList(CCZqMutableArray<cFriendInfo*>* array);
+    static void getScoreRankFriendObserveGameList(CCZqMutableArray<cFriendInfo*>* array);
+    // The key of the playing SNS friend ranked just below the player; "" when none.
+    static std::string GetJuniorFriendUID();
 };

@@ -10,6 +10,7 @@
 #include "Net/ProxySocket.h"
 #include "Net/RingBuffer.h"
 #include "Scene/cSceneManager.h"
+#include "Util/Account/cFriendInfo.h"
 #include "Util/Account/cGlobal.h"
 #include "engine/Log.h"
 
@@ -55,6 +56,7 @@ cNet::~cNet() {
     destroySocket(m_pGameSocket);
     unscheduleAllCallbacks();
     stopAllActions();
+    for (cFriendInfo* f : m_friendUploadList) f->release();
 }
 
 std::unique_ptr<clProxySocket> cNet::makeSocket() {

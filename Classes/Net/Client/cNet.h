@@ -23,12 +23,19 @@
 #include "Util/Account/GlobalRecords.h"
 #include "Util/Account/OwnedItemRecords.h"
 #include "Util/Account/PlayerRecords.h"
+#include "Util/Data/InterfaceTableRecords.h"
 #include "engine/Node.h"
 
 class clProxySocket;
 class RingBuffer;
 class CCS_CHAT_REPORT;
 class cJewelItem;
+class cFriendInfo;
+struct SEND_SPOINT_INFO;
+struct stFAMILY_INFO;
+struct stCS_FAM_SEARCH;
+struct stCS_FAM_CHAT;
+struct stCS_FAM_JOIN_ANS;
 
 #define NET_PROPERTY(type, name)                            \
 public:                                                     \
@@ -333,6 +340,92 @@ public:
     void SendCS_ASK_CUBE_ASSEMBLY_END(long long cube, bool flag);
     void SendCS_ASK_CUBE_SELECT_REWARD(long long cube, const std::vector<SELECT_CUBE_REWARD_INFO>& choices, bool flag);
 
+
+    // --- friend, mail, social-point and chat requests (cNetSocial.cpp) ---
+    // Invite kinds (callers send 0 to 3) and observer kinds are the screens' and the server's.
+    typedef int eInviteType;
+    typedef int eSELECT_OBSERVER_TYPE;
+    enum { kListBatch = 200, kUserIdWidth = 64, kMaxChatText = 65534 };  // a counted text holds its NUL in 16 bits
+    static constexpr float kObserveBatchDelay = 0.01f;
+    void SendCS_SPOINT_SEND_LIST();
+    void SendCS_SPOINT_RECEIVE_LIST(long long lastUid);
+    void SendCS_ASK_RECEIVED_SPOINT(long long a, long long b);
+    void SendCS_ASK_SEND_SPOINT(const SEND_SPOINT_INFO* gifts, int count);
+    void SendCS_MAIL_BOX_LIST(long long lastUid);
+    void SendCS_MAIL_BOX_LIMIT_DATE_LIST(long long lastUid);
+    void SendCS_RECEIVED_MAILBOX(long long mail);
+    void SendCS_RECV_ALL_CURRENCY_IN_MAIL(long long lastUid);
+    void SendCS_SEND_MAILBOX(int a, const char* text, int b, const char* text2, int c);
+    // The own id and every playing friend, in batches of 200 ids 0.01 s apart.
+    void SendCS_ASK_FRIEND_LIST();
+    // One batch of the friend upload list (kind 1 goes out as 2); the rest stays queued.
+    void SendFriendList(void* kind);
+    void SendCS_ASK_FRIEND_INFO(int dbConnectId, long long userUID);
+    void SendCS_ASK_LOGIN_FRIENDINFO();
+    void SendCS_ASK_LOGIN_FRIENDINFO(long long uid);
+    void SendCS_ASK_LOGIN_FRIENDINFO(std::vector<long long>& uids);
+    void SendCS_ASK_LOGIN_BOOKMARK_FRIENDINFO();
+    void SendCS_ADD_BOOKMARKFRIEND(long long uid);
+    void SendCS_DEL_BOOKMARKFRIEND(long long uid);
+    void SendCS_ASK_BOOKMARK_FRIEND_LIST();
+    void SendCS_INVITE_FRIEND(long long uid, const std::string& name, int a, int b, eInviteType type, int c);
+    void SendCS_SNS_INVITE_FRIEND(const char* id);
+    void SendCS_Invite_FriendList();
+    void SendCS_CHOICE_RETURN_RECOMMENDER(long long uid);
+    void SendCS_FACEBOOK_INVITE_REGIST(const std::vector<std::string>& ids);
+    void SendCS_ASK_FACEBOOK_INVITE_LIST(int value);
+    void SendCS_ASK_FACEBOOK_INVITE_REWARD(long long uid);
+    void SendCS_ASK_WEND_TIMELINE(long long uid, const char* text, const char* text2);
+    void SendCS_CHATDATA(int a, long long uid, char kind, const char* text, int b, int c);
+    void SendCS_SEND_CHEERUP_POINT(eSELECT_OBSERVER_TYPE type, int a, long long uid, const char* name, bool flag);
+    void SendCS_ASK_SENT_CHEERUP_POINT_LIST();
+    void SendCS_FRIEND_OBSERVE_LIST();
+    void SendCS_FRIEND_OBSERVE_LIST(engine::Node* node);
+    // What the batched requests hold while they are under way.
+    const std::vector<cFriendInfo*>& getFriendUploadList() const { return m_friendUploadList; }
+    const std::vector<std::string>& getPendingObserveList() const { return m_pendingObserveList; }
+
+    // --- family requests (cNetFamily.cpp) ---
+    typedef int eFAMILY_JOIN_REQUEST_TYPE_ARG;
+    void SendCS_FAM_SEARCH(stCS_FAM_SEARCH& search);
+    void SendCS_FAM_CHECK_NAME(const std::string& name);
+    void SendCS_FAM_CREATE(const std::string& name, const std::string& intro, stEMBLEM_INFO emblem, int playTime,
+                           int area, int joinType);
+    void SendCS_FAM_INFO(long long family, int kind);
+    void SendCS_FAM_MEMBER_INFO(long long family);
+    void SendCS_FAM_JOIN(long long family, eFAMILY_JOIN_REQUEST_TYPE_ARG type);
+    void SendCS_FAM_LEAVE();
+    void SendCS_FAM_JOIN_ANS_LIST(long long family, std::vector<stCS_FAM_JOIN_ANS>& answers);
+    void SendCS_FAM_KICK(long long user);
+    void SendCS_FAM_DESTROY();
+    void SendCS_FAM_INFO_CHANGE(const stFAMILY_INFO* info);
+    void SendCS_FAM_NAME(const std::string& name);
+    void SendCS_FAM_EMBLEM(stEMBLEM_INFO emblem);
+    void SendCS_FAM_PERMIT(const int* permits);
+    void SendCS_FAM_MEMBER_GRADE(long long a, long long b, int grade);
+    void SendCS_FAM_MEMBER_COLOR(int colour);
+    void SendCS_FAM_RP_RECOVER();
+    void SendCS_FAM_NOTI_READ();
+    void SendCS_FAMILY_INVITE_OFFER(int a, long long user, const char* name);
+    void SendCS_FAMILY_INVITE_OFFER_LIST();
+    void SendCS_FAMILY_INVITE_REFUSAL(long long family);
+    void SendCS_FAM_HOME_ENTER(long long family, int a, int b);
+    void SendCS_FAM_HOME_MOVE(int a, int b);
+    void SendCS_FAM_HOME_EXIT();
+    void SendCS_FAM_CHAT(stCS_FAM_CHAT& chat);
+    // At most one in 2 s (server time); the stored time and type are the last sent.
+    void SendCS_FAM_CHAT_LASTTIME(int type, long long time);
+    void SendCS_FAMILY_SPOINT_SEND_LIST();
+    void SendCS_FAMILY_RANK(long long family);
+    void SendCS_FAMILY_RANK_RANGE(int first, int last);
+    void SendCS_FAMILY_CHANGE_FURNITURE(long long furniture, int value);
+    void SendCS_FAMILY_FURNITURE_GET_BUFF();
+    void SendCS_FAMILY_FUNITURE_BUFFCOUNT();
+    void SendCS_FAMILY_MISSION_REWARD(int a, int b, int c, int d);
+    void SendCS_FAMILY_MISSION_ACCRUE_RING();
+    void SendCS_FAMILY_OBSERVE_LIST();
+    void SendCS_FAMILY_OBSERVE_LIST(engine::Node* node);
+
     // --- pump ---
     void startPacketProcess();
     void stopPacketProcess();
@@ -413,6 +506,13 @@ private:
     Hooks m_hooks;
     WallClock m_wallClock;
     std::function<void(clClientSocket*)> m_socketHook;
+    // The batched friend and observe lists (cNetSocial.cpp); empty between requests.
+    void sendObserveBatch(uint8_t kind, void (cNet::*next)(engine::Node*));
+    void sendFriendBatch(int kind);
+    void sendNextFriendBatch(engine::Node* node);
+    std::vector<cFriendInfo*> m_friendUploadList;  // retained while queued
+    int m_friendBatchKind = 0;
+    std::vector<std::string> m_pendingObserveList;
 };
 
 #undef NET_PROPERTY

@@ -1,5 +1,7 @@
 #include "Scene/Family/cFamilyManager.h"
 
+#include "Family/cFamilyMemberInfo.h"
+#include "Util/Account/cGlobal.h"
 #include "Util/InitOrder.h"
 
 namespace {
@@ -16,7 +18,32 @@ void cFamilyManager::purgeSharedClass() {
     s_instance = nullptr;
 }
 
+cFamilyManager::~cFamilyManager() { clearMemberList(); }
+
 void cFamilyManager::init() {
     ++m_initCount;
     m_initStamp = InitOrder::next();
+}
+
+void cFamilyManager::addMember(cFamilyMemberInfo* member) {
+    if (!member) return;
+    int64_t uid = member->getFamilyMemberInfo().userId;
+    member->retain();
+    auto it = m_members.find(uid);
+    if (it != m_members.end()) {
+        if (it->second) it->second->release();
+        it->second = member;
+        return;
+    }
+    m_members.emplace(uid, member);
+}
+
+void cFamilyManager::clearMemberList() {
+    for (auto& e : m_members)
+        if (e.second) e.second->release();
+    m_members.clear();
+}
+
+void cFamilyManager::AddFamilySendInviteUser(long long uid) {
+    m_sentInvites[uid] = cGlobal::sharedClass()->getServerTime();
 }

@@ -1,12 +1,19 @@
 #pragma once
-// The family (guild) data manager. So far what the patch scene asks of it: init resets the manager from the (patched) data tables, and the
-// order of that call can be read back.
+// The family (guild) data manager. So far what the patch scene, the client state's timers and
+// the family requests ask of it: init resets the manager from the (patched) data tables (the
+// order of that call can be read back), the member list, and the sent family invitations.
+#include <cstdint>
+#include <map>
+
+class cFamilyMemberInfo;
 namespace engine {
 class Node;
 }
 
 class cFamilyManager {
 public:
+    using MemberMap = std::map<int64_t, cFamilyMemberInfo*>;
+
     static cFamilyManager* sharedClass();
     static void purgeSharedClass();
 
@@ -33,12 +40,24 @@ public:
     void sendClientPushMasterVenWarningTime() { ++m_warningPushSends; }
     int getWarningPushSendCount() const { return m_warningPushSends; }
 
+    // Member id -> member (one reference held by the map), walked in key order.
+    MemberMap* getMemberList() { return &m_members; }
+    // Keeps the member (retained) under its user id, replacing an earlier one.
+    void addMember(cFamilyMemberInfo* member);
+    void clearMemberList();
+    // A sent family invitation, stamped with the server time (the screens limit repeats).
+    void AddFamilySendInviteUser(long long uid);
+    const std::map<int64_t, int64_t>& getFamilySendInviteUsers() const { return m_sentInvites; }
+
 private:
     cFamilyManager() = default;
+    ~cFamilyManager();
     int m_initCount = 0;
     int m_initStamp = 0;
     bool m_bFamilyMember = false;
     int m_chatButtonAdds = 0;
     int m_chatButtonRemoves = 0;
     int m_warningPushSends = 0;
+    MemberMap m_members;
+    std::map<int64_t, int64_t> m_sentInvites;
 };

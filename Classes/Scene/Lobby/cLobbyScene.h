@@ -27,6 +27,12 @@ public:
     // The event time-out box (its box is the lobby's own); counted until it is built.
     void showEventTimeoutBox() { ++m_eventTimeoutBoxRequests; }
     int getEventTimeoutBoxRequests() const { return m_eventTimeoutBoxRequests; }
+    // The new-mark and game-invite refreshes; counted until the lobby's marks and invite panel
+    // are built.
+    void UpdateNewUI() { ++m_newUIUpdates; }
+    int getNewUIUpdates() const { return m_newUIUpdates; }
+    void UpdateGameInviteState() { ++m_gameInviteUpdates; }
+    int getGameInviteUpdates() const { return m_gameInviteUpdates; }
 
     // Saved lobby state.
     int getRankType() const { return m_rankType; }
@@ -44,6 +50,8 @@ protected:
 private:
     std::string m_weekClearTimeText;
     int m_eventTimeoutBoxRequests = 0;
+    int m_newUIUpdates = 0;
+    int m_gameInviteUpdates = 0;
     int m_rankType = 0;
     std::string m_deepLink;
     bool m_bFirstEnter = true;

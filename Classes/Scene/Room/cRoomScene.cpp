@@ -2,6 +2,8 @@
 
 #include "engine/Scene.h"
 
+int cRoomScene::s_friendListUpdates = 0;
+
 engine::Scene* cRoomScene::scene() { return createScene<cRoomScene>(SCENE_ROOM); }
 
 cRoomScene* cRoomScene::node() {

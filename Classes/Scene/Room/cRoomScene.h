@@ -19,10 +19,18 @@ public:
     // A member's picture address, keyed by the member's user id text.
     void UpdateUserPicture(const std::string& uid, const std::string& picture);
     const std::map<std::string, std::string>& getUserPictures() const { return m_userPictures; }
+    // The room's friend-list refresh and its leave check; counted until the room's friend
+    // popup and its leave rules are built.
+    static void UpdateFriendList() { ++s_friendListUpdates; }
+    static int getFriendListUpdates() { return s_friendListUpdates; }
+    void updateCheckOutRoom(float) { ++m_outRoomChecks; }
+    int getOutRoomChecks() const { return m_outRoomChecks; }
 
 protected:
     cRoomScene() : cSceneBase(SCENE_ROOM) {}
 
 private:
     std::map<std::string, std::string> m_userPictures;
+    int m_outRoomChecks = 0;
+    static int s_friendListUpdates;
 };

@@ -1,51 +1,93 @@
 #include "Util/Account/cFriendInfo.h"
 
+#include <cstring>
+
+#include "Net/NetText.h"
+
 cFriendInfo* cFriendInfo::create() {
     auto* info = new cFriendInfo;
     info->autorelease();
     return info;
 }
 
-cFriendInfo::cFriendInfo(const cFriendInfo& other) : engine::Ref() { copyFields(other); }
+cFriendInfo::cFriendInfo() = default;
+
+// A copy is a new counted object: only the fields travel, never the reference count.
+cFriendInfo::cFriendInfo(const cFriendInfo& other) : engine::Ref() {
+    *this = other;
+}
 
 cFriendInfo& cFriendInfo::operator=(const cFriendInfo& other) {
-    if (this != &other) copyFields(other);
+    if (this == &other) return *this;
+    m_FriendType = other.m_FriendType;
+    m_RefuseInvite = other.m_RefuseInvite;
+    m_IsLogin = other.m_IsLogin;
+    m_IsSpriteLoad = other.m_IsSpriteLoad;
+    m_IsFriend = other.m_IsFriend;
+    m_Name = other.m_Name;
+    m_UID = other.m_UID;
+    m_Picture = other.m_Picture;
+    m_MessageBlocked = other.m_MessageBlocked;
+    m_UserUID = other.m_UserUID;
+    m_DBConnectID = other.m_DBConnectID;
+    m_Level = other.m_Level;
+    m_Score = other.m_Score;
+    m_LastWeekScore = other.m_LastWeekScore;
+    m_UpdateDateTime = other.m_UpdateDateTime;
+    m_PlayLastWeek = other.m_PlayLastWeek;
+    m_SPBlocked = other.m_SPBlocked;
+    m_HideLoginInfo = other.m_HideLoginInfo;
+    m_Quiescence = other.m_Quiescence;
+    m_LastWeekRank = other.m_LastWeekRank;
+    m_MyPic = other.m_MyPic;
+    m_UpdateInvitingTime = other.m_UpdateInvitingTime;
+    m_UpdateAppInvitingTime = other.m_UpdateAppInvitingTime;
+    m_InviteTime = other.m_InviteTime;
+    m_LastLoginUpdateTime = other.m_LastLoginUpdateTime;
+    m_FacebookID = other.m_FacebookID;
+    m_BMFriend = other.m_BMFriend;
+    m_BMFriendEquipCardItemInfoID = other.m_BMFriendEquipCardItemInfoID;
+    m_NationNum = other.m_NationNum;
+    m_ConsecutiveWin = other.m_ConsecutiveWin;
+    m_ClConsecutiveWin = other.m_ClConsecutiveWin;
+    m_PopularPoint = other.m_PopularPoint;
+    m_FamID = other.m_FamID;
+    std::memcpy(&m_bookMark, &other.m_bookMark, sizeof m_bookMark);
+    m_emblem = other.m_emblem;
+    m_cheerupSendTime = other.m_cheerupSendTime;
     return *this;
 }
 
-void cFriendInfo::copyFields(const cFriendInfo& o) {
-    m_friendType = o.m_friendType;
-    m_bRefuseInvite = o.m_bRefuseInvite;
-    m_bIsLogin = o.m_bIsLogin;
-    m_bIsSpriteLoad = o.m_bIsSpriteLoad;
-    m_bIsFriend = o.m_bIsFriend;
-    m_name = o.m_name;
-    m_uid = o.m_uid;
-    m_picture = o.m_picture;
-    m_messageBlocked = o.m_messageBlocked;
-    m_userUID = o.m_userUID;
-    m_dbConnectID = o.m_dbConnectID;
-    m_level = o.m_level;
-    m_score = o.m_score;
-    m_lastWeekScore = o.m_lastWeekScore;
-    m_updateDateTime = o.m_updateDateTime;
-    m_bPlayLastWeek = o.m_bPlayLastWeek;
-    m_bSPBlocked = o.m_bSPBlocked;
-    m_bHideLoginInfo = o.m_bHideLoginInfo;
-    m_bQuiescence = o.m_bQuiescence;
-    m_lastWeekRank = o.m_lastWeekRank;
-    m_myPic = o.m_myPic;
-    m_updateInvitingTime = o.m_updateInvitingTime;
-    m_updateAppInvitingTime = o.m_updateAppInvitingTime;
-    m_inviteTime = o.m_inviteTime;
-    m_lastLoginUpdateTime = o.m_lastLoginUpdateTime;
-    m_facebookID = o.m_facebookID;
-    m_bBMFriend = o.m_bBMFriend;
-    m_bmFriendEquipCardItemInfoID = o.m_bmFriendEquipCardItemInfoID;
-    m_nationNum = o.m_nationNum;
-    m_consecutiveWin = o.m_consecutiveWin;
-    m_clConsecutiveWin = o.m_clConsecutiveWin;
-    m_popularPoint = o.m_popularPoint;
-    m_famID = o.m_famID;
-    m_cheerupPointSendTime = o.m_cheerupPointSendTime;
+bool cFriendInfo::checkSnsFriendInfo() const {
+    return m_FriendType == FRIEND_TYPE_SNS || m_FriendType == FRIEND_TYPE_BOTH;
+}
+
+bool cFriendInfo::checkBookFriendInfo() const {
+    return m_FriendType == FRIEND_TYPE_BOOKMARK || m_FriendType == FRIEND_TYPE_BOTH;
+}
+
+BookMarkFriendInfo cFriendInfo::getBookMarkInfo() {
+    m_bookMark.weekScore = m_Score;
+    return m_bookMark;
+}
+
+void cFriendInfo::setBookMarkInfo(const BookMarkFriendInfo& info) {
+    m_FriendType = checkSnsFriendInfo() ? FRIEND_TYPE_BOTH : FRIEND_TYPE_BOOKMARK;
+    std::memcpy(&m_bookMark, &info, sizeof m_bookMark);
+    // Texts of the record may fill their fields without a NUL.
+    if (m_FriendType == FRIEND_TYPE_BOOKMARK) {
+        m_Name = nettext::FieldString(info.friendNickName, sizeof info.friendNickName);
+        m_Picture = nettext::FieldString(info.snsPicURL, sizeof info.snsPicURL);
+        m_MyPic = info.nMyPic;
+    }
+    m_UID = nettext::FieldString(info.snsUID, sizeof info.snsUID);
+    m_UserUID = info.friendUserUID;
+    m_Score = info.weekScore;
+    m_DBConnectID = info.connectNO;
+    m_Quiescence = info.bQuiescence != 0;
+    m_IsFriend = true;
+    m_FamID = info.famID;
+    m_emblem = info.EmblemInfo;
+    uint8_t refuse = info.userOption[2];
+    if (refuse == 1 || refuse == 2) m_RefuseInvite = true;
 }

@@ -77,7 +77,9 @@ cGlobal::cGlobal()
       m_pGameServerInfo(new Ms_DestServerInfo()),
       m_pRoomInfo(new ROOMINFO()),
       m_pEtcRoomInfo(new stETC_ROOM_INFO()),
-      m_pBadFilter(new cBadFilter()) {
+      m_pBadFilter(new cBadFilter()),
+      m_maxEnchantItem(new OWNED_SKILL_INFO()),
+      m_maxEnchantMail(new _MailBoxInfo()) {
 #ifdef GLOBAL_HAS_USERDEFAULT
     m_pSettings = &s_engineSettings;
 #endif
@@ -144,6 +146,7 @@ void cGlobal::Init() {
     resetProperties();
     ClearGameServerInfo();
     releaseEntries();
+    clearSocialState();
     std::memset(&m_GameServerMoveInfo, 0, sizeof m_GameServerMoveInfo);
     std::memset(&m_weekData, 0, sizeof m_weekData);
     m_TimeZoneDeviationTime = tm{};
@@ -285,8 +288,3 @@ void cGlobal::LoadRgnInfo() {
     ClearRgnInfo();
 }
 
-void cGlobal::AddPrevScene(int scene, int data) {
-    for (const cPrevSceneInfo* info : m_prevSceneList)
-        if (info->getScene() == scene && info->getData() == data) return;
-    m_prevSceneList.push_back(new cPrevSceneInfo(scene, data));
-}

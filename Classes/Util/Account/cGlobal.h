@@ -16,6 +16,7 @@
 #include "RenderBridge/ZqString.h"
 #include "Util/Account/CEnableMapInfo.h"
 #include "Util/Account/GlobalRecords.h"
+#include "Util/Account/SocialRecords.h"
 #include "engine/Ref.h"
 
 namespace engine {
@@ -42,6 +43,17 @@ class cPrevSceneInfo;
 class cGameResultHistoryInfo;
 struct _ITEM_INFO;
 struct _SKILL_UID_INFO;
+struct _ReceiveSPointTable;
+struct _EVENT_INFO_CL;
+struct _MailBoxInfo;
+struct OWNED_SKILL_INFO;
+struct _CONWIN_MODE_STOCK_REWARD;
+class cEventUserInfo;
+class cLobbyEvent;
+class CCZqFont;
+struct USERINFO;
+template <class T>
+class CCZqMutableArray;
 struct AUTO_MATCH_DATE;
 struct AUTO_MATCH_CLASS_ENTER_COST;
 class CCZqPopupEx;
@@ -163,6 +175,141 @@ public:
     int GetMyNextExp() const;
     std::string GetLevelBonusPercentStr(int level) const;
 
+
+    // --- navigation, room entry and observing (cGlobalNavigation.cpp) ---
+    // Goes back to the top of the previous-scene stack, or to the default when it is empty.
+    void PrevScene(int defaultScene, int defaultData);
+    void DeleteAllPrevScene();
+    void enterGameRoom(stEnterRoomInfo& info);
+    void enterObserveRoom(stEnterObserveRoomInfo& info);
+    stEnterObserveRoomInfo* getEnterObserveRoomInfo() { return &m_enterObserveRoomInfo; }
+    void clearEnterObserveRoomInfo();
+    bool isInRoom() const;
+    // A timer callback: the room scene's leave check, when the room scene is built.
+    void scheduleRoomSceneOutRoom(float dt);
+    void ChangeDualModeNewRoom();
+    // Deck type 0 single, 1 dual (slot 0 or 1); -1 without such a main deck.
+    int getCurrentDeckNum(int type, int slot) const;
+    void addObserveGameInfo(const FRIEND_OBSERVE_GAME_INFO_RESULT& info);
+    const FRIEND_OBSERVE_GAME_INFO_RESULT* getObserveGameInfo(int64_t uid) const;
+    void removeObserveGameInfo(int64_t uid) { m_observeGames.erase(uid); }
+    void clearObserveGameInfo() { m_observeGames.clear(); }
+    int getObserveGameCount() const { return static_cast<int>(m_observeGames.size()); }
+    std::map<int64_t, FRIEND_OBSERVE_GAME_INFO_RESULT>* getObserveGameList() { return &m_observeGames; }
+    void addObserveUserInfo(const JOIN_OBSERVE_GAME_PLAYER_INFO& info);
+    const JOIN_OBSERVE_GAME_PLAYER_INFO* getObserveUserInfo(int64_t uid) const;
+    void removeObserveUserInfo(int64_t uid) { m_observers.erase(uid); }
+    void clearObserveUserList() { m_observers.clear(); }
+    int getObserverUserCount() const { return static_cast<int>(m_observers.size()); }
+    void SetSelfkickUserDescription(int desc);
+    void ShowKickMessage();
+
+    // --- friend records and weekly rankings (cGlobalFriends.cpp) ---
+    // Every scan of the SNS manager's friend map stops at a null value.
+    cFriendInfo* getFriendInfo(int64_t uid) const;
+    cFriendInfo* getFriendInfo(const std::string& key) const;
+    cFriendInfo* getSnsFriendInfo(int64_t uid) const;
+    cFriendInfo* getSnsFriendInfo(const std::string& key) const;
+    cFriendInfo* getBookMarkFriendInfo(int64_t uid) const;
+    cFriendInfo* getBookMarkFriendInfo(const std::string& key) const;
+    cFriendInfo* GetJuniorFriend() const;
+    int getInviteFriendType(int64_t uid) const;
+    bool isShowFriendPicture(int64_t uid, int kind) const;
+    bool isShowFriendPicture(const char* key, int kind) const;
+    void procUpdateBookMarkInfo(const BookMarkFriendInfo& info);
+    cFriendInfo* GetRandomFriendInfo() const;
+    int GetAppFriendCount() const;
+    int GetAppFriendLastWeekRankCount() const;
+    int GetAppFriendRankCount() const;
+    int getMyBookMarkFriendCount() const;
+    int getAddMeBookMarkFriendCount() const;
+    void updateLoginFriendInfo(int count, const LOGIN_INFO* list);
+    void ClearFriendInfoLogin();
+    void ClearBookMarkFriendInfoLogin();
+    void ResetFriendInviteTime();
+    void RefreshSNSUserinfo();
+    void procEachRegistered(const char* name, int64_t uid);
+    void ImRegistered(const char* name);
+    void procRegisteredSomeone(const char* name);
+    void removeLastAddMeBookMark();
+    void RenewWeek();
+    void TestRenewWeek();
+    void GetRankRange(int& minRank, int& rate, int& boxType, bool lastWeek) const;
+    // minFriend of the rank reward table's first row; 11 without one.
+    int GetRankRewardMinPlayer() const;
+    cAllRankInfo* GetAllRankInfo(int64_t uid) const;
+    void DeleteAllRankInfo(int64_t uid);
+    void SetRPPointToFont(CCZqFont* font, const USERINFO& info) const;
+
+    // --- social points, cheer points, mail and chat (cGlobalSocial.cpp) ---
+    cSendSocialPointInfo* GetSendSocialPointInfoByReceiveSNSUid(int64_t uid) const;
+    void RemoveSendSocialPointInfo(int64_t id);
+    int GetReceiveSPActiveCount() const { return static_cast<int>(m_receiveSPList.size()); }
+    int GetMailBoxActiveCount() const { return static_cast<int>(m_mailBoxList.size()); }
+    bool CheckSPointExpEnable(int kind) const;
+    // 0 no bonus; 1 under the receive limit only; 2 rewards left only; 3 both; 4 neither.
+    int GetEventBonusType(const _ReceiveSPointTable* entry, int64_t amount) const;
+    void UpdateSPointEvent(const _EVENT_INFO_CL* event);
+    bool StopEvent(int64_t eventSeq);
+    bool CheckSPointEvent(int kind);
+    void addSentCheearPoint(const SEND_CHEERUP_POINT_LIST& sent) { m_sentCheerPoints.push_back(sent); }
+    std::vector<SEND_CHEERUP_POINT_LIST>* getSentCheerPointList() { return &m_sentCheerPoints; }
+    bool isFreeSendCheerPoint(int64_t uid) const;
+    void setMaxEnchantReward(const OWNED_SKILL_INFO* item, const _MailBoxInfo* mail);
+    void clearMaxEnchantReward();
+    bool getIsMaxEnchantReward() const { return m_maxEnchantRewardSet; }
+    const OWNED_SKILL_INFO* getMaxEnchantRewardItem() const;
+    const _MailBoxInfo* getMaxEnchantRewardMail() const;
+    void addChat(int chatUiType, bool isMyChat, const std::string& name, const std::string& chat,
+                 const std::string& snsUID, int cardInfoUID, int64_t chatTime, eCHAT_MSG_TYPE list);
+    void ClearChatList();
+    // List 1 or 3; null for another kind.
+    std::vector<_ChatInfo>* getChatList(eCHAT_MSG_TYPE list);
+    std::vector<_ReportTargeInfo>* getReportTargetList(eCHAT_MSG_TYPE list);
+    int getChatMarker() const { return m_chatMarker; }
+    int64_t getChatTime() const { return m_chatTime; }
+    void ShowSendMessageConfirmToolTip(bool sent);
+    void EndSendMessageProgress(float dt);
+
+    // --- events, notices, time-line events and timers (cGlobalEvents.cpp) ---
+    bool checkValidEvent(int kind) const;
+    bool checkEventEnableByAccomplish(int kind) const;
+    cEventUserInfo* GetEventUserInfoByKind(int kind) const;
+    bool CheckTermEvent(int kind);
+    bool StopTermEvent(int64_t eventSeq);
+    // The event notices (0) and the second notice list (1).
+    std::vector<NOTICE_INFO>* getNoticeList(int which) { return which == 0 ? &m_noticeLists[0] : &m_noticeLists[1]; }
+    int getEventNearEndKind() const;
+    bool EventNotice(int kind);
+    bool getEventDataDisplay(engine::Node* node, int kind);
+    cLobbyEvent* GetInviteEventPopup() const;
+    void AddTimeLineEvent(const OWNED_TIMELINE_EVENT& event) { m_timeLineEvents.push_back(event); }
+    void ClearTimeLineEventList() { m_timeLineEvents.clear(); }
+    void setTimeLineEventList(const std::vector<OWNED_TIMELINE_EVENT>& list) { m_timeLineEvents = list; }
+    std::vector<OWNED_TIMELINE_EVENT> getTimeLineEventList() const { return m_timeLineEvents; }
+    const OWNED_TIMELINE_EVENT* GetTimeLineEvent(int kind) const;
+    const OWNED_TIMELINE_EVENT* ChecktTimeLineEvent(int kind) const;
+    int getTimeLineBuffMagnification() const;
+    int getTimeLineBuffRemainCount() const;
+    // The post template of the partner messenger's time line (placeholders in order: region,
+    // feed number, [template id,] object, title, main and sub text, thumbnail address).
+    static const char* GetWendTimeLineString(bool withTemplateId);
+    // The same post built as JSON with every value escaped (templateId < 0: left out).
+    static std::string MakeWendTimeLineText(const std::string& region, int feedNo, int templateId,
+                                            const std::string& object, const std::string& title,
+                                            const std::string& mainText, const std::string& subText,
+                                            const std::string& thumbnail);
+    void addCommonAttendProgress(const COMMON_ATTEND_MYINFO& info);
+    stCommonAttendProgress* getCommonAttendProgress(enAttendType type);
+    std::map<enAttendType, stCommonAttendProgress>* getCommonAttendProgressList();
+    void clearCommonAttendProgress() { m_commonAttend.clear(); }
+    void SetFirstShowCommonAttendancePopup(enAttendType type);
+    bool GetIsFirstShowCommonAttendancePopup(enAttendType type) const;
+    void AlertCubeEndStateTimer(float dt);
+    void UnscheduleCubeEndStateTimer();
+    std::string GetSkillNameFromSkillStoreList(int index) const;
+    std::string GetLevelUpItemText(int level) const;
+    std::string GetConWinModeStockRewardText(const _CONWIN_MODE_STOCK_REWARD& reward) const;
     // --- map choice, matching calendar and entry rules (cGlobalMaps.cpp) ---
     CEnableMapInfo* getEnableMapInfo() { return &m_EnableMapInfo; }
     // The chosen kind; with draw, random (18) becomes a drawn active map.
@@ -248,6 +395,24 @@ private:
     DeviceClock m_deviceClock;
     SettingsStore* m_pSettings = nullptr;
     int64_t m_vipRemainTime = 0;
+
+    // Navigation, observing, social, chat, events (the files of each group).
+    void clearSocialState();
+    stEnterObserveRoomInfo m_enterObserveRoomInfo{};
+    std::map<int64_t, FRIEND_OBSERVE_GAME_INFO_RESULT> m_observeGames;
+    std::map<int64_t, JOIN_OBSERVE_GAME_PLAYER_INFO> m_observers;
+    std::vector<SEND_CHEERUP_POINT_LIST> m_sentCheerPoints;
+    bool m_maxEnchantRewardSet = false;
+    std::unique_ptr<OWNED_SKILL_INFO> m_maxEnchantItem;
+    std::unique_ptr<_MailBoxInfo> m_maxEnchantMail;
+    std::vector<_ChatInfo> m_chatLists[2];
+    std::vector<_ReportTargeInfo> m_reportTargets[2];
+    int m_chatMarker = -1;
+    int64_t m_chatTime = 0;
+    bool m_sendMessageConfirmed = false;
+    std::vector<NOTICE_INFO> m_noticeLists[2];
+    std::vector<OWNED_TIMELINE_EVENT> m_timeLineEvents;
+    std::map<enAttendType, stCommonAttendProgress> m_commonAttend;
 };
 
 extern cGlobal* gGlobal;

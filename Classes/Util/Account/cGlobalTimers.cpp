@@ -1,5 +1,4 @@
 // The client state's timers that the global scheduler runs.
-#include "Platform/BluetoothInterface.h"
 #include "Scene/Lobby/cLobbyScene.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/cGlobal.h"
@@ -12,13 +11,9 @@ void cGlobal::UpdateVipSystemTime() {
     m_vipRemainTime = left > 0 ? left : 0;
 }
 
-void cGlobal::UpdateFriendTime(float dt) {
-    // The friend and family member records advance with their own lists when those are kept here.
-    BluetoothInterface::getInstance()->updateInvitingTime(dt);
-}
-
 void cGlobal::scheduleEventNoticeUpdate(float) {
     cSceneManager* scenes = cSceneManager::sharedClass();
     if (scenes->getCurSceneID() != SCENE_LOBBY) return;
+    setNoticeKind(getEventNearEndKind());
     if (auto* lobby = dynamic_cast<cLobbyScene*>(scenes->getCurScene())) lobby->showEventTimeoutBox();
 }

@@ -1,0 +1,395 @@
+// The client state's events and term events, the event notices with the banner and the
+// nearest-ending notice, the time-line (sharing) events, the common attendance progress, the
+// cube end alert and the reward texts of level-ups and streaks.
+#include <cjson/cJSON.h>
+
+#include <cstring>
+
+#include "Net/NetText.h"
+#include "RenderBridge/CCZqFont.h"
+#include "RenderBridge/CCZqUILayer.h"
+#include "Scene/Lobby/cLobbyEvent.h"
+#include "Scene/Lobby/cLobbyScene.h"
+#include "Scene/Shop/cGotchaPopup.h"
+#include "Scene/cSceneBase.h"
+#include "Scene/cSceneManager.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/Account/cInventory.h"
+#include "Util/Data/CRgnInfo.h"
+#include "Util/Data/MissionTableRecords.h"
+#include "Util/Data/RondelItemManager.h"
+#include "Util/Data/SkillManager.h"
+#include "Util/Data/cDataFileManager.h"
+#include "Util/SafeFormat.h"
+#include "Util/StringUtil.h"
+#include "Util/cOption.h"
+#include "Util/cPopUpManager.h"
+#include "Util/cStringTable.h"
+#include "Util/cUtil.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/Scheduler.h"
+
+namespace {
+constexpr int kGachaBannerKind = 7;
+constexpr int kBannerLayerTag = 101;
+constexpr int kLobbyEventPopupTag = 516;
+constexpr int kSceneBackgroundTag = 2;  // the common background BuildBaseUI adds
+constexpr int kCubeSlots = 3;
+constexpr int kIconKindReward = 2;
+constexpr int kIconKindLuckyItem = 1;
+constexpr int kIconDia = 2;
+constexpr int kIconGold = 5;
+constexpr size_t kDictionaryNameOffset = 4;
+constexpr size_t kDictionaryNameWidth = 80;
+
+engine::Scheduler* scheduler() {
+    return engine::Director::getInstance()->getScheduler();
+}
+
+std::string text(const char* key) {
+    return cStringTable::sharedClass()->getText(key).str();
+}
+
+std::string itemName(const cGlobal* global, int itemId) {
+    const _ITEM_INFO* row = global->GetItemInfo(itemId);
+    if (!row) return std::string();
+    return text(nettext::FieldString(row->itemNameIndex, sizeof row->itemNameIndex).c_str());
+}
+
+// "%s" for the first part of a list, ", %s" (or the separator given) after it.
+void appendPart(std::string& out, const std::string& part, const char* separator) {
+    if (part.empty()) return;
+    if (!out.empty()) out += separator;
+    out += part;
+}
+
+void appendLine(std::string& out, const std::string& part) {
+    if (!out.empty()) out += "\n";
+    out += part;
+}
+}  // namespace
+
+// --- events ---
+
+bool cGlobal::checkValidEvent(int kind) const {
+    cEventInfo* event = m_pInventory ? m_pInventory->GetEventInfoByKind(kind) : nullptr;
+    if (!event) return false;
+    const _EVENT_INFO_CL* info = event->GetEventInfo();
+    int64_t now = getServerTime();
+    return info->STATE != 0 && info->START_DATETIME <= now && now <= info->END_DATETIME;
+}
+
+bool cGlobal::checkEventEnableByAccomplish(int kind) const {
+    cEventInfo* event = m_pInventory ? m_pInventory->GetEventInfoByKind(kind) : nullptr;
+    if (!event) return false;
+    cEventUserInfo* progress = m_pInventory->GetEventUserInfoByKind(kind);
+    int32_t accomplished = progress ? progress->GetEventUserInfo()->ACCOMPLISH[0] : 0;
+    return accomplished != event->GetEventInfo()->CONDITION_OPTION[0];
+}
+
+cEventUserInfo* cGlobal::GetEventUserInfoByKind(int kind) const {
+    return m_pInventory ? m_pInventory->GetEventUserInfoByKind(kind) : nullptr;
+}
+
+bool cGlobal::CheckTermEvent(int kind) {
+    cTermEventInfo* term = m_pInventory ? m_pInventory->GetTermEventInfoByKind(kind) : nullptr;
+    if (!term) return false;
+    TERM_EVENT_INFO* info = term->GetTermEventInfo();
+    if (!term->getIsResetted() && info->resetDate < getServerTime()) {
+        term->setIsResetted(true);
+        info->joinCount = 0;
+    }
+    return true;
+}
+
+bool cGlobal::StopTermEvent(int64_t eventSeq) {
+    if (!m_pInventory || !m_pInventory->GetTermEventInfo(eventSeq)) return false;
+    m_pInventory->DelTermEventInfo(eventSeq);
+    return true;
+}
+
+// --- notices and banners ---
+
+int cGlobal::getEventNearEndKind() const {
+    const std::vector<NOTICE_INFO>& notices = m_noticeLists[0];
+    int64_t now = getServerTime();
+    const NOTICE_INFO* nearest = nullptr;
+    for (const NOTICE_INFO& n : notices) {
+        if (n.STATE != 1 || !(n.START_DATETIME < now && now <= n.END_DATETIME)) continue;
+        if (!nearest || n.END_DATETIME < nearest->END_DATETIME) nearest = &n;
+    }
+    if (nearest) return nearest->KIND;
+    const NOTICE_INFO* latest = nullptr;
+    for (const NOTICE_INFO& n : notices) {
+        if (n.STATE != 1) continue;
+        if (!latest || n.START_DATETIME > latest->START_DATETIME) latest = &n;
+    }
+    return latest ? latest->KIND : -1;
+}
+
+bool cGlobal::EventNotice(int kind) {
+    setNoticeKind(kind);
+    return true;
+}
+
+bool cGlobal::getEventDataDisplay(engine::Node* node, int kind) {
+    if (!node || kind < 0) return false;
+    CCZqUILayer* background = nullptr;
+    if (kind == kGachaBannerKind) {
+        background = dynamic_cast<cGotchaPopup*>(node);
+    } else if (auto* scene = dynamic_cast<cSceneBase*>(node)) {
+        background = dynamic_cast<CCZqUILayer*>(scene->getChildByTag(kSceneBackgroundTag));
+    }
+    if (!background) return false;
+    engine::Node* banner = background->getControl("<layer>event_banner");
+    if (!banner) return false;
+    banner->setVisible(false);
+    auto* layer = dynamic_cast<CCZqUILayer*>(banner->getChildByTag(kBannerLayerTag));
+    if (!layer) {
+        layer = CCZqUILayer::simpleUI("spr/lobby_bg.zqspr", "event_banner");
+        if (!layer) return false;
+        const engine::Size& size = banner->getContentSize();
+        layer->setPosition(engine::Vec2(size.width / 2.0f, size.height / 2.0f));
+    }
+    CCZqFont* title = layer->getControlAsCCZqFont("<text>1");
+    CCZqFont* countdown = layer->getControlAsCCZqFont("<text>2");
+    if (!title || !countdown) return false;
+    std::vector<NOTICE_INFO>& notices = m_noticeLists[0];
+    auto it = notices.begin();
+    while (it != notices.end() && it->KIND != kind) ++it;
+    if (it == notices.end()) return false;
+    title->setText(nettext::FieldString(it->CONTENT, sizeof it->CONTENT).c_str());
+    int64_t now = getServerTime();
+    if (now < it->START_DATETIME) return true;
+    int64_t minutes = (it->END_DATETIME - now) / 60;
+    int64_t hours = minutes / 60;
+    int64_t days = hours / 24;
+    if ((minutes > 0 || hours > 0 || days > 0) && it->STATE != 0) {
+        std::string line;
+        SafeFormat::format(line, text("s3923").c_str(), "iii", static_cast<int>(days),
+                           static_cast<int>(hours % 24), static_cast<int>(minutes % 60));
+        countdown->setText(line.c_str());
+        banner->setVisible(true);
+        if (layer->getParent() != banner) banner->addChild(layer, 0, kBannerLayerTag);
+        return true;
+    }
+    // An ended or switched-off notice is gone for good.
+    notices.erase(it);
+    banner->setVisible(false);
+    return false;
+}
+
+cLobbyEvent* cGlobal::GetInviteEventPopup() const {
+    cSceneManager* scenes = cSceneManager::sharedClass();
+    if (scenes->getCurSceneID() != SCENE_LOBBY || !scenes->GetSceneBase(SCENE_LOBBY)) return nullptr;
+    auto* panel =
+        dynamic_cast<cLobbyEvent*>(cPopUpManager::sharedClass()->getInstantPopupByTag(kLobbyEventPopupTag));
+    return panel && panel->getMode() == cLobbyEvent::kModeInvite ? panel : nullptr;
+}
+
+// --- time-line events ---
+
+const OWNED_TIMELINE_EVENT* cGlobal::GetTimeLineEvent(int kind) const {
+    if (kind <= 0) return nullptr;
+    for (const OWNED_TIMELINE_EVENT& e : m_timeLineEvents)
+        if (e.timelineKind == kind) return &e;
+    return nullptr;
+}
+
+const OWNED_TIMELINE_EVENT* cGlobal::ChecktTimeLineEvent(int kind) const {
+    if (kind < 1) return nullptr;
+    const OWNED_TIMELINE_EVENT* e = GetTimeLineEvent(kind);
+    if (!e || !e->showEventDialog || !e->rewardPaid) return nullptr;
+    return e->joinCount < e->rewardLimitPerDay ? e : nullptr;
+}
+
+int cGlobal::getTimeLineBuffMagnification() const {
+    int sum = 0;
+    for (const OWNED_TIMELINE_EVENT& e : m_timeLineEvents)
+        if (e.showEventDialog && e.rewardPaid && e.buffCount > 0) sum += e.buffValue;
+    return sum;
+}
+
+int cGlobal::getTimeLineBuffRemainCount() const {
+    int sum = 0;
+    for (const OWNED_TIMELINE_EVENT& e : m_timeLineEvents)
+        if (e.showEventDialog && e.rewardPaid && e.buffCount > 0) sum += e.buffCount;
+    return sum;
+}
+
+const char* cGlobal::GetWendTimeLineString(bool withTemplateId) {
+    if (withTemplateId)
+        return "{\t\"content\"\t:\t{\t\"region\"\t:\t\"%s\"\t,\t\"feedNo\"\t:\t%d\t,\t\"template\"\t:\t{\t"
+               "\"templateId\"\t:\t%d\t,\t\"dynamicObjs\"\t:\t{\t\"object\"\t:\t\"%s\"\t}\t,"
+               "\t\"titleText\"\t:\t"
+               "\"%s\"\t,\t\"mainText\"\t:\t\"%s\"\t,\t\"subText\"\t:\t\"%s\"\t}\t,\t\"thumbnail\"\t:\t{\t"
+               "\"url\"\t:\t\"%s\"\t}\t}\t}";
+    return "{\t\"content\"\t:\t{\t\"region\"\t:\t\"%s\"\t,\t\"feedNo\"\t:\t%d\t,\t\"template\"\t:\t{\t"
+           "\"dynamicObjs\"\t:\t{\t\"object\"\t:\t\"%s\"\t}\t,\t\"titleText\"\t:\t\"%s\"\t,\t\"mainText\"\t:"
+           "\t"
+           "\"%s\"\t,\t\"subText\"\t:\t\"%s\"\t}\t,\t\"thumbnail\"\t:\t{\t\"url\"\t:\t\"%s\"\t}\t}\t}";
+}
+
+// Player names and texts go into the post, so they are escaped by the JSON writer instead of
+// being printed into the template.
+std::string cGlobal::MakeWendTimeLineText(const std::string& region, int feedNo, int templateId,
+                                          const std::string& object, const std::string& title,
+                                          const std::string& mainText, const std::string& subText,
+                                          const std::string& thumbnail) {
+    cJSON* root = cJSON_CreateObject();
+    cJSON* content = cJSON_AddObjectToObject(root, "content");
+    cJSON_AddStringToObject(content, "region", region.c_str());
+    cJSON_AddNumberToObject(content, "feedNo", feedNo);
+    cJSON* tmpl = cJSON_AddObjectToObject(content, "template");
+    if (templateId >= 0) cJSON_AddNumberToObject(tmpl, "templateId", templateId);
+    cJSON* objs = cJSON_AddObjectToObject(tmpl, "dynamicObjs");
+    cJSON_AddStringToObject(objs, "object", object.c_str());
+    cJSON_AddStringToObject(tmpl, "titleText", title.c_str());
+    cJSON_AddStringToObject(tmpl, "mainText", mainText.c_str());
+    cJSON_AddStringToObject(tmpl, "subText", subText.c_str());
+    cJSON* thumb = cJSON_AddObjectToObject(content, "thumbnail");
+    cJSON_AddStringToObject(thumb, "url", thumbnail.c_str());
+    char* printed = cJSON_PrintUnformatted(root);
+    std::string out = printed ? printed : "";
+    cJSON_free(printed);
+    cJSON_Delete(root);
+    return out;
+}
+
+// --- common attendance ---
+
+void cGlobal::addCommonAttendProgress(const COMMON_ATTEND_MYINFO& info) {
+    RondelItemManager* items = getRondelItemManager();
+    if (!items) return;
+    const auto& groups = items->GetCommonAttendGroup();
+    auto group = groups.find(info.index);
+    if (group == groups.end() || !items->GetCommonAttendDay(info.index, info.rewardIdx)) return;
+    enAttendType type = group->second.contentsType;
+    if (m_commonAttend.count(type)) return;
+    stCommonAttendProgress entry;
+    entry.firstShown = false;
+    entry.day = group->second.day;
+    std::memcpy(&entry.info, &info, sizeof info);
+    m_commonAttend.emplace(type, entry);
+}
+
+stCommonAttendProgress* cGlobal::getCommonAttendProgress(enAttendType type) {
+    auto it = m_commonAttend.find(type);
+    return it == m_commonAttend.end() ? nullptr : &it->second;
+}
+
+std::map<enAttendType, stCommonAttendProgress>* cGlobal::getCommonAttendProgressList() {
+    return m_commonAttend.empty() ? nullptr : &m_commonAttend;
+}
+
+void cGlobal::SetFirstShowCommonAttendancePopup(enAttendType type) {
+    if (stCommonAttendProgress* entry = getCommonAttendProgress(type)) entry->firstShown = true;
+}
+
+bool cGlobal::GetIsFirstShowCommonAttendancePopup(enAttendType type) const {
+    auto it = m_commonAttend.find(type);
+    return it != m_commonAttend.end() && it->second.firstShown;
+}
+
+// --- cube end alert ---
+
+void cGlobal::AlertCubeEndStateTimer(float) {
+    UnscheduleCubeEndStateTimer();
+    cOption* option = getOption();
+    double lastViewed = option ? option->getLastCubeViewedTime() : 0.0;
+    int64_t now = getServerTime();
+    int64_t nearest = 0;
+    for (int slot = 0; slot < kCubeSlots && m_pInventory; ++slot) {
+        cCubeItem* cube = m_pInventory->GetCubeItemInSlot(slot);
+        if (!cube) continue;
+        int64_t end = cube->GetCubeItem()->completeTime;
+        int64_t left = end - now;
+        if (left > 0) {
+            if (nearest == 0 || left < nearest) nearest = left;
+        } else if (static_cast<double>(end) > lastViewed) {
+            if (option && !option->getShowCubeState()) {
+                option->setShowCubeState(true);
+                option->SaveData();
+            }
+            cSceneManager* scenes = cSceneManager::sharedClass();
+            if (scenes->getCurSceneID() == SCENE_LOBBY)
+                if (auto* lobby = dynamic_cast<cLobbyScene*>(scenes->getCurScene())) lobby->UpdateNewUI();
+        }
+    }
+    if (nearest > 0)
+        scheduler()->schedule(engine::Callback<float>(this, &cGlobal::AlertCubeEndStateTimer), 0.0f, 0,
+                              static_cast<float>(nearest), false);
+}
+
+void cGlobal::UnscheduleCubeEndStateTimer() {
+    scheduler()->unschedule(engine::Callback<float>(this, &cGlobal::AlertCubeEndStateTimer));
+}
+
+// --- reward texts ---
+
+std::string cGlobal::GetSkillNameFromSkillStoreList(int index) const {
+    SkillManager* skills = getSkillManager();
+    const _SKILL_STORE_INFO* entry = skills ? skills->GetSkillStoreInfo(index) : nullptr;
+    if (!entry || !gDataFileMan) return std::string();
+    int32_t skill = entry->skillUID;
+    if (const _IconInfo* icon = gDataFileMan->GetIconInfo(kIconKindLuckyItem, skill))
+        return text(nettext::FieldString(icon->nameKey, sizeof icon->nameKey).c_str());
+    if (const _LuckyItemDictionary* row = gDataFileMan->GetLuckyItemDictionary(skill)) {
+        std::string key = nettext::FieldString(
+            reinterpret_cast<const char*>(row->raw) + kDictionaryNameOffset, kDictionaryNameWidth);
+        return text(key.c_str());
+    }
+    return std::string();
+}
+
+std::string cGlobal::GetLevelUpItemText(int level) const {
+    stLevelTableInfo row{};
+    if (!m_pRgnInfo || !m_pRgnInfo->GetLevelTableInfo(level - 1, row)) return std::string();
+    int32_t icon = row.iRewardIcon;
+    int32_t amount = row.iRewardCount;
+    int32_t firstItem = 0;
+    int32_t secondItem = 0;
+    int32_t storeIndex = 0;
+    std::memcpy(&firstItem, row.cReward, 4);
+    std::memcpy(&secondItem, row.cReward + 4, 4);
+    std::memcpy(&storeIndex, row.cReward + 8, 4);
+    std::string out;
+    if (amount > 0 && gDataFileMan) {
+        if (const _IconInfo* info = gDataFileMan->GetIconInfo(kIconKindReward, icon)) {
+            out = text(nettext::FieldString(info->nameKey, sizeof info->nameKey).c_str());
+            STRINGUTIL::replace(out, "##AMOUNT##", amount);
+            STRINGUTIL::replace(out, "##COMMA_AMOUNT##", cUtil::NumToMoney(amount, -1, "_").c_str());
+        }
+    }
+    appendPart(out, itemName(this, firstItem), ", ");
+    appendPart(out, itemName(this, secondItem), ", ");
+    appendPart(out, GetSkillNameFromSkillStoreList(storeIndex), ", ");
+    return out;
+}
+
+std::string cGlobal::GetConWinModeStockRewardText(const _CONWIN_MODE_STOCK_REWARD& reward) const {
+    std::string out;
+    int32_t dia = reward.rewardDia;
+    int32_t gold = reward.rewardGold;
+    int32_t ids[3] = {0, 0, 0};
+    std::memcpy(ids, reward.reserved12, sizeof ids);
+    if (dia > 0 && gDataFileMan)
+        if (const _IconInfo* info = gDataFileMan->GetIconInfo(kIconKindReward, kIconDia)) {
+            out = text(nettext::FieldString(info->nameKey, sizeof info->nameKey).c_str());
+            STRINGUTIL::replace(out, "##COMMA_AMOUNT##", dia);
+        }
+    if (gold > 0 && gDataFileMan)
+        if (const _IconInfo* info = gDataFileMan->GetIconInfo(kIconKindReward, kIconGold)) {
+            std::string part = text(nettext::FieldString(info->nameKey, sizeof info->nameKey).c_str());
+            STRINGUTIL::replace(part, "##COMMA_AMOUNT##", gold);
+            appendLine(out, part);
+        }
+    std::string store = GetSkillNameFromSkillStoreList(ids[0]);
+    if (!store.empty()) appendLine(out, store);
+    for (int i = 1; i < 3; ++i) {
+        std::string name = itemName(this, ids[i]);
+        if (!name.empty()) appendLine(out, name);
+    }
+    return out;
+}
