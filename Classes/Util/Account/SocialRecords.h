@@ -8,6 +8,7 @@
 
 // stEMBLEM_INFO: Mark, BackGround, Frame and ColorIndex as part[0] to part[3].
 #include "Util/Data/InterfaceTableRecords.h"
+#include "Util/NoticeRecords.h"
 
 #pragma pack(push, 1)
 
@@ -111,25 +112,8 @@ enum eBookmarkFriendType {
     eBookmarkFriendType_EachRegistered = 4,
 };
 
-// An event notice (the banner and the nearest-ending notice read the first list).
-struct NOTICE_INFO {
-    int64_t NOTICE_SEQ;
-    char TITLE[61];
-    char CONTENT[513];
-    int32_t KIND;
-    int32_t STATE;
-    int32_t MARKET;
-    int64_t START_DATETIME;
-    int64_t END_DATETIME;
-    int32_t NOTICE_TYPE;
-    char SCROLL_IMG_PAHT[257];
-    int32_t version;
-};
-static_assert(sizeof(NOTICE_INFO) == 875, "NOTICE_INFO is 875 bytes");
-static_assert(offsetof(NOTICE_INFO, KIND) == 582, "KIND at 582");
-static_assert(offsetof(NOTICE_INFO, START_DATETIME) == 594, "START_DATETIME at 594");
-static_assert(offsetof(NOTICE_INFO, SCROLL_IMG_PAHT) == 614, "SCROLL_IMG_PAHT at 614");
-static_assert(offsetof(NOTICE_INFO, version) == 871, "version at 871");
+// An event notice (the banner and the nearest-ending notice read the first list) is
+// NOTICE_INFO of Util/NoticeRecords.h.
 
 // A time-line (sharing) event the player holds (one entry of answer 8010).
 struct OWNED_TIMELINE_EVENT {

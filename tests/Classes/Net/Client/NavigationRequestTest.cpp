@@ -7,18 +7,37 @@
 namespace netclient {
 namespace {
 
+// Records the goto state each visit starts with (the scene change resets it afterwards).
+class GotoScene : public RecordingScene {
+public:
+    static GotoScene* make(SCENE id) {
+        GotoScene* scene = new GotoScene(id);
+        scene->init();
+        scene->autorelease();
+        return scene;
+    }
+    void OnStartScene() override { gotoStates.push_back(cGlobal::sharedClass()->getGotoState()); }
+    std::vector<int> gotoStates;
+
+private:
+    explicit GotoScene(SCENE id) : RecordingScene(id) {}
+};
+
 class Navigation : public Requests {
 protected:
     void SetUp() override {
         Requests::SetUp();
         if (HasFatalFailure()) return;
-        for (SCENE id : {SCENE_ROOM, SCENE_FAMILY_HOME}) {
-            RecordingScene* s = RecordingScene::make(id);
+        for (SCENE id : {SCENE_ROOM, SCENE_FAMILY_HOME, SCENE_INGAMELOADING}) {
+            RecordingScene* s = GotoScene::make(id);
             s->onEnter();
             scenes->AddScene(s);
             built.push_back(s);
         }
         global = cGlobal::sharedClass();
+        // The room's map kind matches the game scene's (none yet): entering the room does not
+        // rebuild the game scene.
+        global->getRoomInfo()->mapKind = -1;
         global->setNowGroupNo(2);
         global->setNowChannelNo(3);
     }
@@ -56,21 +75,26 @@ TEST_F(Navigation, AnEqualPairIsListedOnce) {
 }
 
 TEST_F(Navigation, GoingBackPopsTheTopOrTakesTheDefault) {
-    global->PrevScene(SCENE_INGAME, 7);
-    EXPECT_EQ(scenes->getCurSceneID(), SCENE_INGAME);
-    EXPECT_EQ(global->getGotoState(), 7);
-
-    global->AddPrevScene(SCENE_LOBBY, 3);
-    global->AddPrevScene(SCENE_ROOM, 4);
-    global->getRoomInfo()->seedType = 4;
-    global->PrevScene(SCENE_INTRO, 0);
+    global->PrevScene(SCENE_ROOM, 7);
+    testsupport::finishSceneTransition();
     EXPECT_EQ(scenes->getCurSceneID(), SCENE_ROOM);
-    EXPECT_EQ(global->getGotoState(), 4);
-    EXPECT_TRUE(scenes->getInGameLoading());
-    scenes->setInGameLoading(false);
+    EXPECT_EQ(static_cast<GotoScene*>(scene(SCENE_ROOM))->gotoStates, std::vector<int>{7});
+
+    global->AddPrevScene(SCENE_FAMILY_HOME, 3);
+    global->AddPrevScene(SCENE_ROOM, 4);
+    // Back to a VIP room counts as in-game loading, so a room of another map kind does not
+    // send the change through the loading scene.
+    global->getRoomInfo()->seedType = 4;
+    global->getRoomInfo()->mapKind = 5;
     global->PrevScene(SCENE_INTRO, 0);
-    EXPECT_EQ(scenes->getCurSceneID(), SCENE_LOBBY);
-    EXPECT_EQ(global->getGotoState(), 3);
+    testsupport::finishSceneTransition();
+    EXPECT_EQ(scenes->getCurSceneID(), SCENE_ROOM);
+    EXPECT_EQ(static_cast<GotoScene*>(scene(SCENE_ROOM))->gotoStates, (std::vector<int>{7, 4}));
+    global->getRoomInfo()->mapKind = -1;
+    global->PrevScene(SCENE_INTRO, 0);
+    testsupport::finishSceneTransition();
+    EXPECT_EQ(scenes->getCurSceneID(), SCENE_FAMILY_HOME);
+    EXPECT_EQ(static_cast<GotoScene*>(scene(SCENE_FAMILY_HOME))->gotoStates, std::vector<int>{3});
     EXPECT_FALSE(scenes->getInGameLoading());
     EXPECT_TRUE(global->getPrevSceneList()->empty());
 }
@@ -212,6 +236,7 @@ TEST_F(Navigation, InRoomAndCurrentDecks) {
     EXPECT_TRUE(global->isInRoom());
     global->setIsRoomMove(false);
     scenes->ChangeScene(SCENE_ROOM);
+    testsupport::finishSceneTransition();
     EXPECT_TRUE(global->isInRoom());
 
     EXPECT_EQ(global->getCurrentDeckNum(0, 0), -1);

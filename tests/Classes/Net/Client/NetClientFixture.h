@@ -57,7 +57,7 @@ public:
     std::vector<Received> received;
     int disconnects = 0;
 
-private:
+protected:
     explicit RecordingScene(SCENE id) : cSceneBase(id) {}
 };
 
