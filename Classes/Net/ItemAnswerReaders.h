@@ -31,6 +31,18 @@ public:
     int32_t nValue = 0;
 };
 
+// 8122: uint32 count, the event buffs.
+class CSC_EVENT_BUFF_INFO_LIST : public CCommListMsg32<_EVENT_ITEM_BUFF_INFO> {
+public:
+    enum { ID = netid::CSC_EVENT_BUFF_INFO_LIST };
+};
+
+// 8124: uint32 count, the item buffs.
+class CSC_ITEM_BUFF_INFO_LIST : public CCommListMsg32<_ITEM_BUFF_INFO> {
+public:
+    enum { ID = netid::CSC_ITEM_BUFF_INFO_LIST };
+};
+
 // 8126, the answer to a jewel trade: the jewel received; uint16 count, the changed jewels.
 class CSC_RES_TRADE_JEWEL : public CCommListMsg<stRONDEL_JEWEL> {
 public:

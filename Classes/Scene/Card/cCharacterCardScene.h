@@ -1,8 +1,11 @@
 #pragma once
-// The character-card scene (scene 12). (So far its current tab and the jewel-tab refresh that
-// gaining a jewel asks for; the tabs' layers come with the card screens.)
+// The character-card scene (scene 12). (So far its current tab, the jewel-tab refresh that
+// gaining a jewel asks for, the enchant tab's target card, the equip tab's selection and the
+// jewel tab's card; the tabs' screens come with the card screens.)
 #include <cstdint>
 
+#include "Scene/Card/cCharacterCardEnchantLayer.h"
+#include "Scene/Card/cCharacterCardEquipLayer.h"
 #include "Scene/cSceneBase.h"
 
 class cCharacterCardScene : public cSceneBase {
@@ -20,10 +23,9 @@ public:
     // Shows the owned jewels again (kind 1: after jewels arrived).
     void UpdateJewelTab(int kind);
     int getJewelTabUpdateCount() const { return m_jewelTabUpdates; }
-    // The card the enchant tab works on and the card the jewel tab shows (0: none); their
-    // sockets are the touchable ones on those tabs.
-    int64_t getEnchantTargetUID() const { return m_enchantTargetUID; }
-    void setEnchantTargetUID(int64_t uid) { m_enchantTargetUID = uid; }
+    cCharacterCardEnchantLayer* getCardEnchantLayer() { return &m_enchantLayer; }
+    cCharacterCardEquipLayer* getCardEquipLayer() { return &m_equipLayer; }
+    // The card the jewel tab shows (0: none); its sockets are the touchable ones on that tab.
     int64_t getJewelTabCardUID() const { return m_jewelTabCardUID; }
     void setJewelTabCardUID(int64_t uid) { m_jewelTabCardUID = uid; }
 
@@ -33,6 +35,7 @@ protected:
 private:
     int m_currentTab = kTabEquip;
     int m_jewelTabUpdates = 0;
-    int64_t m_enchantTargetUID = 0;
+    cCharacterCardEnchantLayer m_enchantLayer;
+    cCharacterCardEquipLayer m_equipLayer;
     int64_t m_jewelTabCardUID = 0;
 };

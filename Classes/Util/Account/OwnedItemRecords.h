@@ -148,6 +148,20 @@ struct SELECT_CUBE_REWARD_INFO {
 };
 static_assert(sizeof(SELECT_CUBE_REWARD_INFO) == 8, "SELECT_CUBE_REWARD_INFO is 8 bytes");
 
+// An event's card buff for a period: cards of STOCKUID and GRADE without an item buff take it.
+struct _EVENT_ITEM_BUFF_INFO {
+    int64_t UID;  // the key
+    int32_t STOCKUID;
+    int32_t GRADE;
+    int32_t BUFFUID;
+    int32_t USABLESEC;
+    int64_t START_DATETIME;
+    int64_t END_DATETIME;
+    int32_t version;
+};
+static_assert(sizeof(_EVENT_ITEM_BUFF_INFO) == 44, "_EVENT_ITEM_BUFF_INFO is 44 bytes");
+typedef _EVENT_ITEM_BUFF_INFO EVENT_ITEM_BUFF_INFO;
+
 #pragma pack(pop)
 
 // A marker on a card or lucky-item face.

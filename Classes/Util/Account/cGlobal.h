@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "RenderBridge/ZqString.h"
+#include "Util/Account/CEnableMapInfo.h"
 #include "Util/Account/GlobalRecords.h"
 #include "engine/Ref.h"
 
@@ -41,6 +42,9 @@ class cPrevSceneInfo;
 class cGameResultHistoryInfo;
 struct _ITEM_INFO;
 struct _SKILL_UID_INFO;
+struct AUTO_MATCH_DATE;
+struct AUTO_MATCH_CLASS_ENTER_COST;
+class CCZqPopupEx;
 enum emFriendAlert : int;
 
 class cGlobal : public engine::Ref {
@@ -159,6 +163,39 @@ public:
     int GetMyNextExp() const;
     std::string GetLevelBonusPercentStr(int level) const;
 
+    // --- map choice, matching calendar and entry rules (cGlobalMaps.cpp) ---
+    CEnableMapInfo* getEnableMapInfo() { return &m_EnableMapInfo; }
+    // The chosen kind; with draw, random (18) becomes a drawn active map.
+    int getSelectMapKind(bool draw);
+    std::string getMapNameString(int kind) const;
+    std::string getMapInfoStringForMatch(int kind) const;
+    std::string getMapIconSceneName(int kind) const;
+    std::string getMapScrollIconSceneName(int kind) const;
+    std::string getEscapeIslandCardSceneName(int kind) const;
+    std::string getMapEscapeIslandCardString(int kind) const;
+    CCZqPopupEx* getShowMapInfoPopup(int kind) const;
+    bool CheckAutoMatchOn() const;
+    // 1 while a matching window of the weekday holds the server-zone time now, else 0.
+    int GetCurrentAutoMatchDate();
+    int GetCurrentAutoMatchDateInDay(std::vector<AUTO_MATCH_DATE>& out);
+    const AUTO_MATCH_CLASS_ENTER_COST* GetAutoMatchClassEnterCost(int seedType, bool allClasses) const;
+    int GetCurrentWeekPlayCount() const { return m_MywinNum + m_MyloseNum; }
+    int GetAutoMatchingPercent() const;
+    bool CheckHaveTicket(int seedType, bool allClasses);
+    // Coins need at least the price; gold must be strictly above it.
+    bool CheckBuyTicket(int seedType, bool allClasses) const;
+    bool CheckPlaySPoint(int seedType, bool allClasses) const;
+    bool CheckSPoint(int seedType, bool force) const;
+    bool CheckHaveTicketCurrent() { return CheckHaveTicket(m_SelectSeedType, m_IsAutoMatching); }
+    bool CheckBuyTicketCurrent() const { return CheckBuyTicket(m_SelectSeedType, m_IsAutoMatching); }
+    bool CheckPlaySPointCurrent() const { return CheckPlaySPoint(m_SelectSeedType, m_IsAutoMatching); }
+    bool CheckPowder(int n) const;
+    bool CheckBuyChampionTicket(int itemType) const;
+    // True when the player already holds the maximum of that instant item.
+    bool CheckInstantItemMaxCount(int itemId) const;
+    std::string GetChannelSeedName(int seedType) const;
+    static int GetShopSubTab(int shopType, int kind);
+
     // --- board tables ---
     void LoadRgnInfo();
     void ClearRgnInfo();
@@ -191,6 +228,7 @@ private:
     std::unique_ptr<ROOMINFO> m_pRoomInfo;
     std::unique_ptr<stETC_ROOM_INFO> m_pEtcRoomInfo;
     std::unique_ptr<CRgnInfo> m_pRgnInfo;  // null until the board tables are loaded
+    CEnableMapInfo m_EnableMapInfo;
     cBadFilter* m_pBadFilter = nullptr;  // counted
     CONNECT_MOVECHANINFO m_GameServerMoveInfo{};
     WEEK_DATA m_weekData{};

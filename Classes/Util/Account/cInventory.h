@@ -6,7 +6,9 @@
 // into existing objects, so client-side flags (lock, buff link, new marks) survive a refresh.
 #include "Util/Account/CountedMaps.h"
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -182,6 +184,51 @@ public:
     // sale is over, -3 the next reset falls at or after its end.
     int64_t GetPieceItemResetTime(const cNewPieceEventStoreInfo* entry) const;
 
+    // --- sorted lists (cInventorySort.cpp) ---
+    // Character cards (itemType 2) or dice (3): sort 0 grade 5 down to 0, 1 grade 0 up to 5,
+    // 2 newest first, 3 oldest first, 4-7 all grades by that card sort; others nothing.
+    void GetHaveItemList(int itemType, std::vector<int64_t>& out, int sortType) const;
+    void SortHaveItemList(int itemType, std::vector<int64_t>& out, int sortType, int grade, bool flag) const;
+    void SortCharacterCard(std::vector<int64_t>& uids, int sortType) const;
+    void GetHaveSkillItemList(std::vector<int64_t>& out, int sortType, bool newFirst, bool exclusiveFirst) const;
+    void SortSkillItem(std::vector<int64_t>& items, int kind) const;
+    // The enchant-limit card other than card and exceptUid (never a free-mix card).
+    bool checkHaveMaxEnchantCard(int64_t exceptUid, const cRondelItem* card) const;
+    void GetHaveItemListforEnchant(int64_t exceptUid, const cRondelItem* target, std::vector<int64_t>& out,
+                                   int sortType, bool maxFirst) const;
+
+    // --- stacks (cInventoryStack.cpp) ---
+    typedef std::map<int64_t, std::vector<int64_t>> StackMap;
+    // Decides whether an item stays out of a stack.
+    using StackExclude = bool (cInventory::*)(int64_t uid, const cSkillItem* item) const;
+    using StackIdOf = int (cInventory::*)(int64_t uid) const;
+    const StackMap& GetStackList() const { return m_stackList; }
+    bool IsStackCharacterCard(int64_t uid) const;
+    int64_t GetStackCharacterCardKey(int64_t uid) const;
+    int getStackCount(int64_t uid) const;
+    int getSelectStackCount(int64_t uid) const;
+    void setStackCount(int64_t uid, int n) { m_stackCount[uid] = n; }
+    void setSelectStackCount(int64_t uid, int n) { m_selectStackCount[uid] = n; }
+    bool CharacterCardTypeCompare(const cRondelItem* a, const cRondelItem* b) const;
+    bool CharacterCardTypeCompare(const cSkillItem* a, const cSkillItem* b) const;
+    bool StackCharacterCardCondition(int64_t uid, const cRondelItem* card) const;
+    bool StackLuckyItemCondition(int64_t uid, const cSkillItem* item) const;
+    bool StackLuckyItemSingleDeckCondition(int64_t uid, const cSkillItem* item) const;
+    bool StackLuckyItemDualDeckCondition(int64_t uid, const cSkillItem* item) const;
+    bool CompulsionStackItemCondition(int64_t uid) const;
+    void SetCharacterCardStackInfo(const std::vector<int64_t>& uids);
+    void Script_SetCharacterCardStackInfo(const std::vector<int64_t>& uids);
+    void SetLuckyItemStackInfo(const std::vector<int64_t>& uids, StackExclude exclude);
+    void SetCompulsionStackItem(const std::vector<int64_t>& uids, StackIdOf idOf);
+    cRondelItem* SetStackCardRondelItem(cRondelItem* card, int64_t& key, const std::vector<int64_t>& selectedUids) const;
+    cSkillItem* SetStackLuckyItem(cSkillItem* item, int64_t& key, const std::vector<int64_t>& selectedUids) const;
+    // The group of the first stackable-item row carrying id, -1 when none lists it.
+    static int StackImposeGroup(int id);
+
+    // --- deck recommendation (cInventoryRecommend.cpp) ---
+    stDECK_INFO getDeckRecommendEquipItem(const stDECK_INFO& deck, const std::set<int64_t>* excludedCards,
+                                          const std::set<int64_t>* excludedLuckyItems) const;
+
     // --- time texts ---
     static void PackageItemRemainTimeToString(int64_t seconds, std::string& out);
     static std::string PackageItemRemainTimeToStringNew(int64_t endTime, bool firstForm);
@@ -197,6 +244,10 @@ private:
     bool inSaleWindow(const _EVENT_STORE_INFO& r) const;
     int tutorialNow() const;
     int cardLevel(const cRondelItem* card) const;
+    const _SKILL_UID_INFO* skillRowOf(const cSkillItem* item) const;
+    bool luckyItemStaysAlone(int64_t uid, const cSkillItem* item, bool single, bool dual) const;
+    void buildStacks(const std::vector<int64_t>& uids, const std::function<bool(int64_t)>& eligible,
+                     const std::function<bool(int64_t, int64_t)>& alike);
     EVENT_STORE_BUY_COUNT* findBuyCount(int64_t seq);
     const EVENT_STORE_BUY_COUNT* findBuyCount(int64_t seq) const;
 
@@ -221,4 +272,7 @@ private:
     cRondelItem m_cardDummies[kCardScreenDummies];
     cSkillItem m_skillDummies[kLuckyItemDummies];
     int m_initStamp = 0;
+    StackMap m_stackList;
+    std::map<int64_t, int> m_stackCount;
+    std::map<int64_t, int> m_selectStackCount;
 };

@@ -108,7 +108,7 @@ bool cJewelManager::prepareSocketDrawing(int64_t cardUid, const stSOCKET_INFO* s
             out->emptyTouch = out->buttons && hasTarget && hasHandler;
         } else if (tab == cCharacterCardScene::kTabEnchant || tab == cCharacterCardScene::kTabJewel) {
             const int64_t shown =
-                tab == cCharacterCardScene::kTabEnchant ? cards->getEnchantTargetUID() : cards->getJewelTabCardUID();
+                tab == cCharacterCardScene::kTabEnchant ? cards->getCardEnchantLayer()->getTargetCardUID() : cards->getJewelTabCardUID();
             out->buttons = !locked && shown == cardUid;
         }
     } else if (scene != SCENE_TREASURE_SELECT && hasTarget) {

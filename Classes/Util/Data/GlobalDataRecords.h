@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "Util/Data/DataFileLoader.h"
+#include "Util/Data/OptionGroupCodes.h"
 
 enum eSEED_TYPE {
     SEED_MIAMI = 0,

@@ -175,4 +175,33 @@ TEST(ItemAnswerReader, PeriodAndMileageFieldsStandWhereTheServerPutsThem) {
     EXPECT_EQ(seq, 77);
 }
 
+TEST(ItemAnswerReader, BuffListsCountInThirtyTwoBits) {
+    _EVENT_ITEM_BUFF_INFO e{};
+    e.UID = 0x0A0B0C0D0E0F1011LL;
+    e.END_DATETIME = 99;
+    std::vector<char> events = nettest::Inbound(8122, Body({Bytes<uint32_t>(1), Bytes(e)}));
+    CSC_EVENT_BUFF_INFO_LIST eventList;
+    ASSERT_EQ(Read(eventList, events), 1);
+    _EVENT_ITEM_BUFF_INFO gotEvent{};
+    ASSERT_TRUE(eventList.GetAt(0, &gotEvent));
+    EXPECT_EQ(Val(gotEvent.UID), 0x0A0B0C0D0E0F1011LL);
+    EXPECT_EQ(Val(gotEvent.END_DATETIME), 99);
+
+    _ITEM_BUFF_INFO a{}, b{};
+    a.EventBuffUID = 5;
+    b.EventBuffUID = 6;
+    b.DurationDate = -1;
+    std::vector<char> buffs = nettest::Inbound(8124, Body({Bytes<uint32_t>(2), Bytes(a), Bytes(b)}));
+    CSC_ITEM_BUFF_INFO_LIST buffList;
+    ASSERT_EQ(Read(buffList, buffs), 1);
+    ASSERT_EQ(buffList.GetCount(), 2);
+    _ITEM_BUFF_INFO got{};
+    ASSERT_TRUE(buffList.GetAt(1, &got));
+    EXPECT_EQ(Val(got.EventBuffUID), 6);
+    EXPECT_EQ(Val(got.DurationDate), -1);
+    // A 16-bit count in front is read as part of a 32-bit one and fails.
+    std::vector<char> shortCount = nettest::Inbound(8124, Body({Bytes<uint16_t>(1), Bytes(a)}));
+    EXPECT_EQ(Read(buffList, shortCount), 0);
+}
+
 }  // namespace

@@ -130,7 +130,7 @@ TEST_F(SocketDrawing, TheCardScreensChooseWhichCardsSocketsAreButtons) {
     EXPECT_EQ(button(1), nullptr);  // not the equipped card
 
     cards->setCurrentTab(cCharacterCardScene::kTabEnchant);
-    cards->setEnchantTargetUID(kCard);
+    cards->getCardEnchantLayer()->setTargetCardUID(kCard);
     draw(true);
     ASSERT_NE(button(1), nullptr);
     EXPECT_TRUE(button(1)->isEnabled());
