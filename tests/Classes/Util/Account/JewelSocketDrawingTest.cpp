@@ -9,9 +9,11 @@
 
 #include "Classes/Util/UtilRulesFixture.h"
 #include "RenderBridge/CCZqMenuItemSprite.h"
+#include "RenderBridge/CCZqSprite.h"
 #include "RenderBridge/CCZqUILayerEx.h"
 #include "Scene/Card/cCharacterCardScene.h"
 #include "Scene/cSceneManager.h"
+#include "Util/CLocalizeManager.h"
 #include "Util/Data/DiceJewelRecords.h"
 #include "engine/Director.h"
 #include "engine/Image.h"
@@ -155,6 +157,28 @@ TEST_F(SocketDrawing, TheCardScreensChooseWhichCardsSocketsAreButtons) {
     cSceneManager::sharedClass()->ChangeScene(SCENE_TREASURE_SELECT);
     draw(true);
     EXPECT_EQ(button(1), nullptr);
+}
+
+TEST_F(SocketDrawing, ACardFaceGivesItsSocketLayersWhileJewelsAreOn) {
+    CCZqUILayer* face = CCZqUILayer::simpleUI("spr/largeCardBg.zqspr", "card_face");
+    ASSERT_NE(face, nullptr);
+    engine::Node* card = engine::Node::create();
+    card->addChild(face, 0, 36);
+    EXPECT_EQ(cJewelManager::GetSocketLayer(card, 1), nullptr);  // no sockets drawn yet
+    CCZqSprite* background = face->getControlAsCCZqMenuItemSprite("<btn>bg")->getNormalSprite();
+    ASSERT_NE(background, nullptr);
+    jm->AddJewelAndSocketImage(background, kCard, 0, nullptr);
+    auto* plain = dynamic_cast<CCZqUILayer*>(background->getChildByTag(6));
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(cJewelManager::GetSocketLayer(card, 2), plain->getControl("<layer>jewel_2"));
+    jm->AddJewelAndSocketImage(background, kCard, 0, nullptr, handler, &Handler::onSocket, false);
+    auto* buttons = dynamic_cast<CCZqUILayer*>(background->getChildByTag(6));
+    ASSERT_NE(buttons, nullptr);
+    EXPECT_EQ(cJewelManager::GetSocketLayer(card, 2), buttons->getControl("<_layer>jewel_2"));
+    EXPECT_NE(cJewelManager::GetSocketLayer(card, 2), nullptr);
+    CLocalizeManager::sharedClass()->setServerFuncEnable(static_cast<eLOCALIZE_FUNCID>(25), false);
+    EXPECT_EQ(cJewelManager::GetSocketLayer(card, 2), nullptr);
+    CLocalizeManager::purgeSharedClass();
 }
 
 class SocketPicture : public SocketDrawing {
