@@ -2,6 +2,7 @@
 
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"
+#include "Util/Data/cDataFileManager.h"
 
 cInGameHelper* gInGameHelper = nullptr;
 
@@ -125,4 +126,9 @@ int cInGameHelper::getApplySkillValue(int skillType, int slot, int) const {
 void cInGameHelper::setApplySkillValue(int skillType, int slot, int value) {
     if (slot < 0 || slot >= kSlots) return;
     m_applySkill[slot][skillType] = value;
+}
+
+int cInGameHelper::gettcvColor(int colour, int component) {
+    if (colour < 0 || colour > 2 || component < 0 || component > 2 || !gDataFileMan) return 0;
+    return static_cast<int>(gDataFileMan->getClientOption(33 + 3 * colour + component) & 0xFF);
 }

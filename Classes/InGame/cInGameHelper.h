@@ -53,6 +53,11 @@ public:
     int getApplySkillValue(int skillType, int slot, int) const;
     void setApplySkillValue(int skillType, int slot, int value);
 
+    // --- rule values ---
+    // Red, green or blue (component 0..2) of a player colour: client option 33 + 3 × colour +
+    // component, its low 8 bits; 0 for a colour or component outside 0..2 or without tables.
+    static int gettcvColor(int colour, int component);
+
 private:
     cInGameHelper();
     ~cInGameHelper();
