@@ -47,7 +47,7 @@ CCZqResizablePopupEx* cUtil::ShowGuideNoticeIngame(const char* text, bool closeO
                                                    bool autoClose) {
     CCZqResizablePopupEx* popup = makeGuide(text, closeOnOutsideTouch, autoClose);
     if (!popup) return nullptr;
-    if (CSceneGame* game = CInGameData::sharedClass()->getSceneGame()) {
+    if (auto* game = dynamic_cast<CSceneGame*>(CInGameData::sharedClass()->getSceneGame())) {
         game->removeChildWithZorderTag(kGuideNoticeIngameZTag, true);
         game->addChildWithZorderTag(popup, kGuideNoticeIngameZTag);
     }

@@ -114,6 +114,7 @@ TEST_F(NoticeGauge, ASecondGuideNoticeReplacesTheFirstAndClosesAfterThreeSeconds
     EXPECT_EQ(inGame->getLocalZOrder(), cUtil::kGuideNoticeIngameZTag);
     cUtil::ShowGuideNoticeIngame("four", false, false);
     EXPECT_EQ(game->getChildrenCount(), 1u);
+    CInGameData::sharedClass()->setSceneGame(nullptr);  // the match data holds no reference
 }
 
 TEST_F(NoticeGauge, BalloonsShowOnlyStrictlyInsideTheirWindow) {
