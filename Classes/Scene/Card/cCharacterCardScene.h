@@ -1,7 +1,9 @@
 #pragma once
 // The character-card scene (scene 12). (So far its current tab, the jewel-tab refresh that
-// gaining a jewel asks for, the enchant tab's target card and the equip tab's selection; the
-// tabs' screens come with the card screens.)
+// gaining a jewel asks for, the enchant tab's target card, the equip tab's selection and the
+// jewel tab's card; the tabs' screens come with the card screens.)
+#include <cstdint>
+
 #include "Scene/Card/cCharacterCardEnchantLayer.h"
 #include "Scene/Card/cCharacterCardEquipLayer.h"
 #include "Scene/cSceneBase.h"
@@ -24,6 +26,9 @@ public:
     int getJewelTabUpdateCount() const { return m_jewelTabUpdates; }
     cCharacterCardEnchantLayer* getCardEnchantLayer() { return &m_enchantLayer; }
     cCharacterCardEquipLayer* getCardEquipLayer() { return &m_equipLayer; }
+    // The card the jewel tab shows (0: none); its sockets are the touchable ones on that tab.
+    int64_t getJewelTabCardUID() const { return m_jewelTabCardUID; }
+    void setJewelTabCardUID(int64_t uid) { m_jewelTabCardUID = uid; }
 
 protected:
     cCharacterCardScene() : cSceneBase(SCENE_INVENTORY) {}
@@ -33,4 +38,5 @@ private:
     int m_jewelTabUpdates = 0;
     cCharacterCardEnchantLayer m_enchantLayer;
     cCharacterCardEquipLayer m_equipLayer;
+    int64_t m_jewelTabCardUID = 0;
 };

@@ -41,6 +41,9 @@ public:
     void setIsNew(bool v) { m_isNew = v; }
 
     bool getIsConsumableCard(_ConsumableType kind) const;
+    // The card's face markers (class, event, socket, property, level), each only where its
+    // position is still free; none without the inventory, the item tables or a proper item row.
+    void addOptionCoverInfo(CoverOptionMap& map) const;
     // Adds one marker; a taken position keeps its marker.
     static void addOptionCoverInfo(CoverOptionMap& map, int kind, int value, int position);
     static bool isHaveOptionCoverInfo(const CoverOptionMap& map, int position) { return map.count(position) != 0; }
@@ -74,6 +77,10 @@ public:
     bool IsPeriodItem() const { return !(m_item.ExpireDate == -1 && m_item.RemainCount == -1); }
 
     bool getIsConsumableLuckyItem(_ConsumableType kind) const;
+    // The lucky item's face markers (class, event, enchant), each only where its position is
+    // still free; none without a skill row or for the default row.
+    void addOptionCoverInfo(CoverOptionMap& map) const;
+    static bool isHaveOptionCoverInfo(const CoverOptionMap& map, int position) { return map.count(position) != 0; }
 
 private:
     bool m_IsNew = false;

@@ -9,11 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "RenderBridge/CCZqUILayerEx.h"
 #include "Util/Account/PlayerRecords.h"
 #include "Util/Account/AccountRecords.h"
 #include "engine/Ref.h"
 
 struct JEWEL_INFO;
+class CCZqFont;
+class CCZqUILayerEx;
+namespace engine {
+class Node;
+}
 
 class cJewelItem : public engine::Ref {
 public:
@@ -91,7 +97,36 @@ public:
     bool GetJewelAbilityInfo(const stRONDEL_ITEM_SOCKET* record, int out[kSocketCount][13], const stSOCKET_INFO* sockets) const;
     std::string GetJewelAbilityInfoByText(int jewelId) const;
 
+    // --- drawing (cJewelManagerDraw.cpp) ---
+    // The jewel's picture, looping, fitted into the middle of the layer.
+    static void AddJewelIcon(engine::Node* layer, const JEWEL_INFO* jewel, int opacity);
+    static void AddJewelName(CCZqFont* font, const JEWEL_INFO* jewel);
+    // Socket layer index (1-3) of a card face (the face's tag-36 layer carries the "<btn>bg"
+    // background the sockets are drawn on), or null.
+    static engine::Node* GetSocketLayer(engine::Node* cardInfoScene, int index);
+    // Draws the card's sockets (the given three, or else the card's binding) as node's tag-6
+    // child; on the screens that allow it the sockets are buttons sending to target's handler,
+    // each carrying its jewel id as the button's user value.
+    template <class T, class U>
+    void AddJewelAndSocketImage(engine::Node* node, int64_t cardUid, int zOrder, const stSOCKET_INFO* sockets, T* target,
+                                void (U::*handler)(engine::Node*, void*), bool locked);
+    void AddJewelAndSocketImage(engine::Node* node, int64_t cardUid, int zOrder, const stSOCKET_INFO* sockets) {
+        AddJewelAndSocketImage<engine::Node, engine::Node>(node, cardUid, zOrder, sockets, nullptr, nullptr, false);
+    }
+
 private:
+    struct SocketDrawing {
+        stSOCKET_INFO sockets[kSocketCount];
+        int openCount = 0;
+        bool buttons = false;
+        bool emptyTouch = false;
+    };
+    // Steps 1 and 2: the sockets to draw and whether they are buttons; false draws nothing.
+    bool prepareSocketDrawing(int64_t cardUid, const stSOCKET_INFO* sockets, bool hasTarget, bool hasHandler,
+                              bool locked, SocketDrawing* out);
+    static CCZqUILayerEx* createSocketLayer(engine::Node* node, int zOrder, const SocketDrawing& d);
+    void fillSocketLayer(CCZqUILayerEx* layer, const SocketDrawing& d) const;
+
     cJewelManager() = default;
     virtual ~cJewelManager();
     bool scriptJewelTutorial() const;
@@ -103,3 +138,14 @@ private:
     int m_initCount = 0;
     int m_initStamp = 0;
 };
+
+template <class T, class U>
+void cJewelManager::AddJewelAndSocketImage(engine::Node* node, int64_t cardUid, int zOrder, const stSOCKET_INFO* sockets,
+                                           T* target, void (U::*handler)(engine::Node*, void*), bool locked) {
+    SocketDrawing d;
+    if (!node || !prepareSocketDrawing(cardUid, sockets, target != nullptr, handler != nullptr, locked, &d)) return;
+    CCZqUILayerEx* layer = createSocketLayer(node, zOrder, d);
+    if (!layer) return;
+    if (d.buttons && target && handler) layer->setCommandTarget(target, handler);
+    fillSocketLayer(layer, d);
+}
