@@ -2,6 +2,7 @@
 
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"
+#include "Util/Data/cDataFileManager.h"
 
 cInGameHelper* gInGameHelper = nullptr;
 
@@ -113,4 +114,9 @@ int cInGameHelper::GetMyControlPlayerServerPnumByNowTurn() const {
     if (!player) return -1;
     int number = player->GetPlayerNum();
     return number >= 0 && number < kSlots ? number : -1;
+}
+
+int cInGameHelper::gettcvColor(int colour, int component) {
+    if (colour < 0 || colour > 2 || component < 0 || component > 2 || !gDataFileMan) return 0;
+    return static_cast<int>(gDataFileMan->getClientOption(33 + 3 * colour + component) & 0xFF);
 }

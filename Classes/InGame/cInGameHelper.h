@@ -45,6 +45,11 @@ public:
     // That player's server number, -1 outside 0..3 or without one.
     int GetMyControlPlayerServerPnumByNowTurn() const;
 
+    // --- rule values ---
+    // Red, green or blue (component 0..2) of a player colour: client option 33 + 3 × colour +
+    // component, its low 8 bits; 0 for a colour or component outside 0..2 or without tables.
+    static int gettcvColor(int colour, int component);
+
 private:
     cInGameHelper();
     ~cInGameHelper();

@@ -1,19 +1,36 @@
 #pragma once
 // The base layer of every scene. Scenes override the hooks; the base's own bodies do nothing
 // (OnInit answers 1). The scene's layer is the child with tag 5000 of its engine scene.
+#include "RenderBridge/CCZqNode.h"
 #include "Scene/SceneID.h"
-#include "engine/Layer.h"
 
 namespace engine {
 class Node;
-}
+class Scene;
+}  // namespace engine
 
-class cSceneBase : public engine::Layer {
+// Which top-bar counter a value drives.
+enum INFO_VALUE_TYPE : int {
+    INFO_VALUE_TYPE_RONDEL = 0,  // the gold money
+    INFO_VALUE_TYPE_DIA = 1,     // the coin currency
+    INFO_VALUE_TYPE_PIECE = 2,   // new-piece points
+};
+
+class cSceneBase : public CCZqLayer {
 public:
     static constexpr int kLayerTag = 5000;
 
     explicit cSceneBase(SCENE id = SCENE_NONE) : m_sceneID(id) {}
     ~cSceneBase() override = default;
+
+    // What every scene's static scene() does: a new engine scene holding the layer under tag
+    // 5000, the layer carrying the id. Null (logged) without a layer.
+    static engine::Scene* wrapInScene(cSceneBase* layer, SCENE id);
+    // Builds a scene whose layer comes from T::node().
+    template <class T>
+    static engine::Scene* createScene(SCENE id) {
+        return wrapInScene(T::node(), id);
+    }
 
     virtual int OnInit() { return 1; }
     virtual void OnStartScene() {}
@@ -47,6 +64,7 @@ public:
     virtual int getReservedCurrency(int) { return 0; }
 
     SCENE getSceneID() const { return m_sceneID; }
+    void setSceneID(SCENE id) { m_sceneID = id; }
     bool getTouchUse() const { return m_bTouchUse; }
     void setTouchUse(bool v) { m_bTouchUse = v; }
     bool getIsSPTimeOn() const { return m_bIsSPTimeOn; }

@@ -6,10 +6,16 @@
 // system's own work; without a main script both calls do nothing.
 #include <string>
 
+namespace engine {
+class Node;
+}
+
 class cScriptSystem {
 public:
     cScriptSystem() = default;
-    virtual ~cScriptSystem() = default;
+    virtual ~cScriptSystem();
+    cScriptSystem(const cScriptSystem&) = delete;
+    cScriptSystem& operator=(const cScriptSystem&) = delete;
 
     // True while an out-of-game script runs and its script layer is shown.
     virtual bool getIsOutGameLayer() const { return m_outGameLayer; }
@@ -31,7 +37,22 @@ public:
         m_outGameKind = running ? kind : 0;
     }
 
+    // The out-of-game script layer (retained; null when there is none). The tutorial manager
+    // adds it to the current scene while a guide runs.
+    engine::Node* getOutGameScriptLayer() const { return m_outGameScriptLayer; }
+    void setOutGameScriptLayer(engine::Node* layer);
+    // Takes the out-of-game layer off its parent and lets go of it.
+    void ReleaseOutGameLayer();
+    // Shows the skip button of the running script.
+    virtual void ShowSkipBtn() { m_skipButtonShown = true; }
+    bool isSkipBtnShown() const { return m_skipButtonShown; }
+    // The kind of out-of-game script about to run (read by GetCheckOutGameKind).
+    void SetCheckOutGameKind(int kind) { m_outGameKind = kind; }
+    int getCheckOutGameKind() const { return m_outGameKind; }
+
 private:
+    engine::Node* m_outGameScriptLayer = nullptr;
+    bool m_skipButtonShown = false;
     bool m_outGameLayer = false;
     bool m_scriptLayer = false;
     int m_outGameKind = 0;

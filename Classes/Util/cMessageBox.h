@@ -156,6 +156,23 @@ public:
     static cMessageBox* ShowMessageBoxTimeLineResult(bool success);
     // The VIP period reward text, queued as order 37.
     static cMessageBox* ShowMessageBoxVipPeriodItemReward(const std::string& text);
+    // Double login: once (instant 342); yes asks the master server again for the game server.
+    static cMessageBox* ShowMessageBoxDoubleConnection();
+    void OnCommandDoubleConnection(engine::Node* sender, void* command);
+    // Account withdrawal: once (instant 343); yes rolls the withdrawal back, no returns to the intro.
+    static cMessageBox* ShowMessageWithDrawalRollback();
+    static cMessageBox* ShowMessageWithDrawal2();
+    void OnCommandWithDrawalRollback(engine::Node* sender, void* command);
+    // The login was cut: any button lets the login scene continue again.
+    static cMessageBox* ShowMessageBoxErrorLoginDiscon();
+    void OnCommandErrorLoginDiscon(engine::Node* sender, void* command);
+    // The first-tutorial offer; no goes to class selection when asked and the tutorial is not cleared.
+    static cMessageBox* ShowMessageBoxTutorialPopup(bool matchSceneChange);
+    void OnCommandTutorialPopup(engine::Node* sender, void* command);
+    // Asks to skip the running tutorial (the guide script may name the text).
+    static cMessageBox* ShowMessageBoxTutorialSkip(bool inGame);
+    void OnCommandTutorialSkip(engine::Node* sender, void* command);
+    void OnCommandOutTutorialSkip(engine::Node* sender, void* command);
     // The album inventory box is not shown.
     static int ShowMoveInventoryAlbum() { return 0; }
     void OnCommandWithDrawal2(engine::Node* sender, void* command);

@@ -1,7 +1,10 @@
 // Ready-made boxes: one particular box each, with its own command handler.
 #include <cstring>
 
+#include "Net/Client/cNet.h"
 #include "Platform/KaroQuillstarSManager.h"
+#include "Scene/Login/cLoginScene.h"
+#include "Scene/Social/cSNSManager.h"
 #include "Scene/cSceneBase.h"
 #include "Scene/cSceneManager.h"
 #include "Script/CScriptMgr.h"
@@ -14,12 +17,14 @@
 #include "Util/cMessageBox.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
+#include "Util/cTutorialManager.h"
 #include "Util/cUtil.h"
 #include "engine/Log.h"
 #include "engine/MenuItem.h"
 
 namespace {
 constexpr int kButtonSound = 7;
+constexpr int kResultLoginDiscon = 98;  // RC_LOGIN_DISCON
 constexpr int32_t kSnsWendGuest = 7;  // signed in through the partner messenger's guest login
 bool isCommand(void* command, const char* name) {
     return command && std::strcmp(static_cast<const char*>(command), name) == 0;
@@ -294,4 +299,141 @@ void cMessageBox::OnCommandNotEnoughSkillInventory(engine::Node*, void* command)
         engine::logError("cMessageBox: the lucky-item inventory extension offer is not available");
     destroyUI();
     if (toScene) cSceneManager::sharedClass()->ChangeScene(SCENE_LUCKYITEM);
+}
+
+// ---- double login and account withdrawal ----
+
+cMessageBox* cMessageBox::ShowMessageBoxDoubleConnection() {
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    if (popups->getIsInstantPopupByTag(tagPOPMGR_instant_cMessageBox_DOUBLE_MESSAGE_POPUP)) return nullptr;
+    cMessageBox* box = ShowMessageBoxNotAddChild(5, "s1962", nullptr);
+    if (!box) return nullptr;
+    box->SetBtnText("s1964", "s1965");
+    box->m_commandTarget = CommandCallback(box, &cMessageBox::OnCommandDoubleConnection);
+    if (popups->instantPopupCurSceneAddChild(box, tagPOPMGR_instant_cMessageBox_DOUBLE_MESSAGE_POPUP, true) == -1)
+        return nullptr;
+    return box;
+}
+
+void cMessageBox::OnCommandDoubleConnection(engine::Node*, void* command) {
+    cSoundManager::sharedClass()->PlaySE(kButtonSound, false);
+    cNet* net = cNet::sharedClass();
+    if (isCommand(command, "<btn>yesBtn")) {
+        net->SendMS_ASK_DESTSERVERINFO(11, cSNSManager::getInstance()->getPID().c_str(), 1);
+    } else if (isCommand(command, "<btn>noBtn")) {
+        net->closeMasterServerSocket();
+        net->DisConnectScene(nullptr, nullptr);
+    }
+    destroyUI();
+}
+
+namespace {
+cMessageBox* showWithdrawal(int type, const char* bodyKey, const char* yesKey, const char* noKey) {
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    if (popups->getIsInstantPopupByTag(tagPOPMGR_instant_cMessageBox_DRAWAL_MESSAGE_POPUP)) return nullptr;
+    cMessageBox* box = cMessageBox::ShowMessageBoxNotAddChild(type, bodyKey, "s1829");
+    if (!box) return nullptr;
+    box->SetBtnText(yesKey, noKey);
+    box->setCommandTarget(box, &cMessageBox::OnCommandWithDrawalRollback);
+    if (popups->instantPopupCurSceneAddChild(box, tagPOPMGR_instant_cMessageBox_DRAWAL_MESSAGE_POPUP, true) == -1)
+        return nullptr;
+    return box;
+}
+}  // namespace
+
+cMessageBox* cMessageBox::ShowMessageWithDrawalRollback() { return showWithdrawal(1, "s1884", "s1885", "s1886"); }
+
+cMessageBox* cMessageBox::ShowMessageWithDrawal2() { return showWithdrawal(0, "s1888", "s1889", nullptr); }
+
+void cMessageBox::OnCommandWithDrawalRollback(engine::Node*, void* command) {
+    cSoundManager::sharedClass()->PlaySE(kButtonSound, false);
+    const bool yes = isCommand(command, "<btn>yesBtn");
+    const bool no = isCommand(command, "<btn>noBtn");
+    destroyUI();
+    if (yes) {
+        // The login scene logs in to the game server again once it has that step.
+        cGlobal::sharedClass()->setWithDrawlRollback(true);
+    } else if (no) {
+        cNet* net = cNet::sharedClass();
+        net->closeGameServerSocket();
+        net->closeMasterServerSocket();
+        cSceneManager::sharedClass()->ChangeScene(SCENE_INTRO);
+    }
+}
+
+cMessageBox* cMessageBox::ShowMessageBoxErrorLoginDiscon() {
+    if (!cSceneManager::sharedClass()->getCurScene()) return nullptr;
+    cMessageBox* box = ShowZqStringMessageBoxNotAddChild(6, cUtil::GetStringForResultCode(kResultLoginDiscon), ZqString(""));
+    if (!box) return nullptr;
+    box->setLabel("<_text>okBtnText", "tr1024");
+    box->m_commandTarget = CommandCallback(box, &cMessageBox::OnCommandErrorLoginDiscon);
+    // Its tag is also its instant-popup tag, which gives it the login-cut back key.
+    if (cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(box, kTagMessageBoxLoginDisconnect, true) == -1)
+        return nullptr;
+    return box;
+}
+
+void cMessageBox::OnCommandErrorLoginDiscon(engine::Node*, void*) {
+    cSoundManager::sharedClass()->PlaySE(kButtonSound, false);
+    if (auto* login = dynamic_cast<cLoginScene*>(cSceneManager::sharedClass()->getCurScene()))
+        login->setBlockContinueGame(false);
+    closePopup(nullptr);
+}
+
+// ---- tutorial offers and skips ----
+
+cMessageBox* cMessageBox::ShowMessageBoxTutorialPopup(bool matchSceneChange) {
+    cSceneBase* scene = cSceneManager::sharedClass()->getCurScene();
+    if (!scene) return nullptr;
+    const bool firstCleared = cTutorialManager::sharedClass()->GetTutorialClear(TUTORIAL_DEFAULT_RULE);
+    cMessageBox* box = ShowMessageBox(11, firstCleared ? "s1848" : "s1695", "s1694");
+    if (!box) return nullptr;
+    box->SetBtnText("s1849", "s1850");
+    box->m_commandTarget = CommandCallback(box, &cMessageBox::OnCommandTutorialPopup);
+    box->setisMatchsceneChange(matchSceneChange);
+    return box;
+}
+
+void cMessageBox::OnCommandTutorialPopup(engine::Node*, void* command) {
+    cSoundManager::sharedClass()->PlaySE(kButtonSound, false);
+    const bool yes = isCommand(command, "<btn>yesBtn");
+    const bool no = isCommand(command, "<btn>noBtn");
+    const bool matchSceneChange = getisMatchsceneChange();
+    destroyUI();
+    cSceneManager* scenes = cSceneManager::sharedClass();
+    if (yes) {
+        CScriptMgr::sharedClass()->SetUseInGameScript(true);
+        if (ROOMINFO* room = cGlobal::sharedClass()->getRoomInfo()) room->mapKind = 0;
+        scenes->ChangeScene(SCENE_INGAMELOADING);
+    } else if (no && matchSceneChange && !cTutorialManager::sharedClass()->GetTutorialClear(TUTORIAL_DEFAULT_RULE)) {
+        scenes->ChangeScene(SCENE_CLASS_SELECT);
+    }
+}
+
+cMessageBox* cMessageBox::ShowMessageBoxTutorialSkip(bool inGame) {
+    if (!cSceneManager::sharedClass()->getCurScene()) return nullptr;
+    std::string key = g_pScriptSystem ? g_pScriptSystem->ScriptFunctionReturnStrCall("SkipStrKey", 0) : std::string();
+    if (key.empty()) key = "s2065";
+    cMessageBox* box = ShowMessageBox(12, key.c_str(), nullptr);
+    if (!box) return nullptr;
+    box->preventTouchOutside(true);
+    box->SetBtnText("v68_1528", "gs1142");
+    box->m_commandTarget = inGame ? CommandCallback(box, &cMessageBox::OnCommandTutorialSkip)
+                                  : CommandCallback(box, &cMessageBox::OnCommandOutTutorialSkip);
+    return box;
+}
+
+void cMessageBox::OnCommandTutorialSkip(engine::Node*, void* command) {
+    cSoundManager::sharedClass()->PlaySE(kButtonSound, false);
+    if (isCommand(command, "<btn>yesBtn")) {
+        if (g_pScriptSystem) g_pScriptSystem->InGameSkipProcess();
+        cPopUpManager::sharedClass()->removeInstantPopupByTag(tagPOPMGR_instant_CCZqPopupX_ScriptSkipBtn);
+    }
+    destroyUI();
+}
+
+void cMessageBox::OnCommandOutTutorialSkip(engine::Node*, void* command) {
+    cSoundManager::sharedClass()->PlaySE(kButtonSound, false);
+    if (isCommand(command, "<btn>yesBtn")) cTutorialManager::sharedClass()->skipTutorial();
+    destroyUI();
 }

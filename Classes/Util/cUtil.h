@@ -12,16 +12,21 @@
 
 #include "RenderBridge/ZqString.h"
 #include "Util/LeagueRewardInfo.h"
+#include "engine/Callback.h"
 
 class CCZqSprite;
 class CCZqFont;
 class CCZqLayer;
 struct CHAMPION_REWARD;
 struct TREASURE_DEFENCE_CARD_CHANCE;
+class CCZqUILayer;
+class CCZqAnimationUILayer;
+class cPlayer;
 class cRondelItem;
+struct _ALLRANK_REWARD_INFO;
+struct _EVENT_INFO_CL;
 class cSkillItem;
 class cDeckInfo;
-class CCZqUILayer;
 class CCZqScrollLayer;
 struct LimitEquipInfo;
 struct stDECK_INFO;
@@ -31,6 +36,12 @@ struct XOVERRIDETRACKINFO;
 struct cJSON;
 namespace engine {
 class Node;
+class Ref;
+class RenderTexture;
+class FiniteTimeAction;
+struct Rect;
+struct Size;
+struct Vec2;
 }
 
 // A leap year of the Gregorian calendar.
@@ -138,9 +149,6 @@ public:
     // The deck of the single (0) or dual (1) list holding the card or dice, a main deck first.
     static cDeckInfo* getEquipRondelItemInDeckList(int kind, int64_t uid, bool dummy = false);
     static cDeckInfo* getEquipSkillItemInDeckList(int kind, int64_t uid);
-    // Room for every listed item: a card place for each character card, a lucky-item place for
-    // each lucky item.
-    static bool getIsEnoughInventory(const std::vector<int>& itemIds);
     // The card's level equals the highest level of its character type and grade.
     static bool isMaxEnchantCard(const cRondelItem* card);
 
@@ -218,4 +226,94 @@ public:
     static bool isRightToLeftTextDirection();
     static double getDealRatioVIP();
     static double getDealRatioVVIP();
+
+    // ==== UI operations, reward icons and names, expiry/money/room checks ====
+    // (cUtilUi.cpp, cUtilIcon.cpp, cUtilCheck.cpp)
+
+    // --- UI operations (cUtilUi.cpp) ---
+    // The card-flip pair: front and back scale away and back in 0.25 s steps eased at rate 7,
+    // over the horizontal axis for side 1, else the vertical one. Run only when both are given.
+    static void makeFlipAction(engine::Node* front, engine::Node* back, int side, float hold, bool repeat);
+    // Every child with the tag goes (popups close with their close action when asked).
+    static void removeChildByTagEX(engine::Node* node, int tag, bool closePopups);
+    static std::vector<engine::Node*> getChildAllByTag(engine::Node* node, int tag);
+    // The node's picture cut to the alpha of a mask sprite, in a render texture of size.
+    static engine::RenderTexture* SetClippingLayerBySprite(const engine::Size& size, engine::Node* node,
+                                                           const char* sprFile, const char* scene);
+    static bool getSpriteClipBoxRect(CCZqSprite* sprite, engine::Rect& out, const char* multiScene, int trackIndex);
+    // Scales the sprite so that its clip box fills size; (1, 1) when there is none.
+    static engine::Vec2 updateSpriteUseClipBoxInfo(const engine::Size& size, CCZqSprite* sprite,
+                                                   const char* multiScene, bool uniform, int trackIndex);
+    static void SetSpriteToFit(engine::Node* node, CCZqSprite* sprite, bool centre);
+    static bool Between(float low, float value, float high, bool inclusive);
+    static float GetAnimationRemainTime(CCZqSprite* sprite);
+    static void setControlVisible(CCZqUILayer* layer, const char* name, bool visible);
+    static void AddChildAndPlayAnimation(engine::Node* layer, CCZqAnimationUILayer* animLayer, bool clear,
+                                         bool cleanup, bool loop);
+    static void AddChildAndPlayAnimation(engine::Node* layer, CCZqSprite* sprite, bool clear, bool cleanup, bool loop);
+    // Shows and plays the event balloons of "Data/EventBalloon.dat" that name this layer's file.
+    static void ZqUILayerSetVisiableTrack(CCZqUILayer* layer);
+    // Fills the brand-logo controls of a loading layer from "spr/Loading_BI.zqspr".
+    // A target's member receives the button commands of the pieces that have commands.
+    template <class T, class U>
+    static void addLoadingBI(CCZqUILayer* layer, T* target, void (U::*fn)(engine::Node*, void*)) {
+        addLoadingBIPieces(layer, [target, fn](auto* piece) {
+            if (target) piece->setCommandTarget(target, fn);
+        });
+    }
+    static void addLoadingBI(CCZqUILayer* layer) { addLoadingBIPieces(layer, nullptr); }
+    static void addLoadingBIPieces(CCZqUILayer* layer, const std::function<void(CCZqUILayer*)>& bindCommands);
+    static engine::Node* getLoadingBILayer(CCZqUILayer* layer, const char* name, bool fallback);
+    // A random loading picture: the first qualifying entry of the list replaces the scene.
+    static CCZqSprite* getLoadingImage(const char* file, const char* scene);
+    // The same draw filling names; the last qualifying entry wins.
+    static void getLoadingImage(ZqString* file, ZqString* scene);
+    static void AddSocialPointEffect(engine::Node* parent, const engine::Vec2& position);
+    static void AddSocialPointEffectLobby(engine::Node* parent, engine::Node* button, int kind);
+    static void AddSocialPointEffectGift(engine::Node* parent, engine::Node* button, const engine::Callback<>& onDone);
+    // A store-goods picture with the "CardPack_Default", "Dice_Basic" or "Default_item" fallback.
+    static CCZqSprite* getStoreGoodsSprite(const char* scene, const char* file = "spr/Store_Goods.zqspr");
+    // A uniform draw in [low, high] from a freshly seeded 64-bit Mersenne Twister.
+    static int getNewRandNum(int low, int high);
+
+    // --- reward icons and names (cUtilIcon.cpp) ---
+    // The pile size 1 to 6 that a currency icon shows for an amount ("Ruby_", "Clove", "Coin_").
+    static int getCurrencyPileSize(const char* sceneFormat, int64_t amount);
+    static engine::Node* AddIconImage(CCZqLayer* layer, int boxType, int itemId, int storeId, int rewardKind,
+                                      int64_t amount, bool gift, bool keepItem);
+    static CCZqSprite* AddIconImage(CCZqLayer* layer, const engine::Size& box, const char* file, const char* scene,
+                                    int zOrder);
+    static bool AddItemIcon(CCZqLayer* layer, const char* file, const char* scene, int tag, bool gift);
+    static bool AddItemIcon(CCZqLayer* layer, const char* scene, int tag, bool gift);
+    static bool AddItemIcon(CCZqLayer* layer, const _ITEM_INFO* item, int tag, bool gift);
+    static std::string getItemSpriteFilename(const char* file, const char* name) {
+        (void)file;
+        return name ? name : "";
+    }
+    static std::string SetIconType(CCZqFont* label, int itemId, int storeId, int rewardKind, int64_t amount);
+    static std::string SetIconName(CCZqFont* label, int itemId, int storeId, int rewardKind, int64_t amount);
+    static std::string SetIconNames(CCZqFont* label, const int* ids, int count, int rewardKind, int64_t amount,
+                                    const char* separator);
+
+    // --- expiry, money and room checks (cUtilCheck.cpp) ---
+    static bool checkExpiredCard(int64_t ownedUID, bool notify);
+    static bool checkExpiredLuckyItem(int64_t ownedUID, bool notify);
+    static bool checkEquipExpiredItem();
+    static bool CheckExpiredItem(cPlayer* player);
+    static bool CheckExpiredDualDeck();
+    // True when the player cannot pay for the item.
+    static bool checkMoney(const _ITEM_INFO* item, bool eventStore);
+    static bool checkDiaBalaceForBuyItem(const _ITEM_INFO* item);
+    // Room in the card, lucky-item and currency inventories for every listed reward.
+    static bool getIsEnoughInventory(const std::vector<int>& itemIds);
+    static int getOwnedCardCount(int itemId, int grade);
+    static int getOwnedLuckyItemCount(int skillUID);
+    static bool CheckResource(cPlayer* player);
+    static bool checkNewDice(int diceId);
+    static int GetTreasureRetryPrice(int difficulty, int stage);
+    static bool NeedToShowTreasureTutorialPopup();
+    static const _ALLRANK_REWARD_INFO* GetAllRankReward(bool current, int& currencyType, int& currencyValue,
+                                                        int& item1, int& item2);
+    static int getRewardCount(const _EVENT_INFO_CL* event);
+    // ==== end of the block ====
 };

@@ -97,21 +97,3 @@ bool cUtil::isMaxEnchantCard(const cRondelItem* card) {
     return level == items->GetCharacterTypeMaxLevel(r->gradeType, row->characterType);
 }
 
-bool cUtil::getIsEnoughInventory(const std::vector<int>& itemIds) {
-    cInventory* inv = inventory();
-    cPlayer* me = gGlobal ? gGlobal->GetMyPlayerInfoInLobby() : nullptr;
-    if (!inv || !me) return true;
-    int cards = 0;
-    int lucky = 0;
-    for (int id : itemIds) {
-        const _ITEM_INFO* row = gGlobal->getItemInfo(id);
-        if (row && row->itemType == kItemTypeCharacterCard)
-            ++cards;
-        else if ((row && row->itemType == kItemTypeSkill) || (!row && gGlobal->getSkillUIDInfo(id)))
-            ++lucky;
-    }
-    const USERINFO* u = me->GetUserInfo();
-    int cardRoom = u->MaxCardInventory - inv->GetItemCount();
-    int luckyRoom = u->MaxSkillInventory - static_cast<int>(inv->getSkillItemList().size());
-    return cards <= cardRoom && lucky <= luckyRoom;
-}

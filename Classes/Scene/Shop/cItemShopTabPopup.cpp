@@ -8,6 +8,17 @@
 #include "Util/Account/cGlobal.h"
 #include "Util/GlobalTags.h"
 
+int cItemShopTabPopup::s_receiveCount = 0;
+int cItemShopTabPopup::s_lastReceiveID = 0;
+int cItemShopTabPopup::s_lastReceiveLength = 0;
+
+void cItemShopTabPopup::OnReceive(char* data, int id, int length) {
+    (void)data;
+    ++s_receiveCount;
+    s_lastReceiveID = id;
+    s_lastReceiveLength = length;
+}
+
 cItemShopTabPopup* cItemShopTabPopup::create() {
     auto* popup = new cItemShopTabPopup();
     if (!popup->init()) {

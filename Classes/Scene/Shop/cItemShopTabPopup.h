@@ -23,6 +23,13 @@ public:
     // decides by its on/off state.
     bool isListablePackage(int itemId) const;
 
+    // The shop can be open above any scene, so it receives every message itself. (So far it
+    // keeps what it was offered; the shop's own messages come with the shop screens.)
+    static void OnReceive(char* data, int id, int length);
+    static int getReceiveCount() { return s_receiveCount; }
+    static int getLastReceiveID() { return s_lastReceiveID; }
+    static int getLastReceiveLength() { return s_lastReceiveLength; }
+
 protected:
     cItemShopTabPopup() = default;
 
@@ -30,4 +37,7 @@ private:
     int m_mainTab = 0;
     int m_subTab = 0;
     int m_updateTabCount = 0;
+    static int s_receiveCount;
+    static int s_lastReceiveID;
+    static int s_lastReceiveLength;
 };

@@ -237,8 +237,8 @@ TEST_F(ImgNumberTest, MapFolderVariantIsUsedOnlyWhenPresent) {
 
     CCZqSpriteACT* sprite = CCZqSpriteACT::spriteMultiSceneWithFile("digits.zqspr", "main");
     ASSERT_NE(sprite, nullptr);
-    EXPECT_EQ(sprite->getLoopCount(), -1);
-    EXPECT_FALSE(sprite->getAniEnd());
+    EXPECT_EQ(sprite->getAniLoopCount(), -1);
+    EXPECT_FALSE(sprite->getActionEnd());
     EXPECT_NE(CCZqSpriteACT::spriteSceneWithFile("digits.zqspr", "plain"), nullptr);
     EXPECT_EQ(CCZqSpriteACT::spriteSceneWithFile("digits.zqspr", "none"), nullptr);
     EXPECT_EQ(CCZqSpriteACT::spriteMultiSceneWithFile("digits.zqspr", "none"), nullptr);

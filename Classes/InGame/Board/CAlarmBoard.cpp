@@ -1,0 +1,3 @@
+#include "InGame/Board/CAlarmBoard.h"
+
+CAlarmBoard* g_pAlarmBoard = nullptr;

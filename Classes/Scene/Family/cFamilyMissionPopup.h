@@ -1,0 +1,16 @@
+#pragma once
+// The family mission popup, which can be open above any scene and so receives every
+// message itself. (So far its receiver, which keeps what it was offered; the popup and the
+// messages it acts on come with the family screens.)
+class cFamilyMissionPopup {
+public:
+    static void OnReceive(char* data, int id, int length);
+    static int getReceiveCount() { return s_receiveCount; }
+    static int getLastReceiveID() { return s_lastID; }
+    static int getLastReceiveLength() { return s_lastLength; }
+
+private:
+    static int s_receiveCount;
+    static int s_lastID;
+    static int s_lastLength;
+};

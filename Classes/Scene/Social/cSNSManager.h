@@ -1,0 +1,76 @@
+#pragma once
+// The player's social sign-in: which login channels are connected and with which ids, the
+// SDK player id (PID), the own Facebook name and picture, and the friend table of SNS friends
+// and bookmarked players keyed by UID. One instance for the process, made on first use. (So
+// far the fields and what the scene frame reads of them; the channel operations, the inviter
+// and invite-record tables and the friend-list parser come with the social work.)
+#include <map>
+#include <string>
+
+class cFriendInfo;
+
+class cSNSManager {
+public:
+    using FriendMap = std::map<std::string, cFriendInfo*>;
+
+    static cSNSManager* getInstance();
+    // Tests and the process end only: drops the instance and the references it holds.
+    static void destroyInstance();
+
+    bool getIsFacebookConnected() const { return m_bFacebookConnected; }
+    void setIsFacebookConnected(bool v) { m_bFacebookConnected = v; }
+    bool getIsOSChannelLogin() const { return m_bOSChannelConnected; }
+    void setIsOSChannelLogin(bool v) { m_bOSChannelConnected = v; }
+    bool getIsAppleConnected() const { return m_bAppleConnected; }
+    void setIsAppleConnected(bool v) { m_bAppleConnected = v; }
+    const std::string& getAlternativeName() const { return m_alternativeName; }
+    void setAlternativeName(const std::string& v) { m_alternativeName = v; }
+    int getRegisterCount() const { return m_registerCount; }
+    void setRegisterCount(int v) { m_registerCount = v; }
+
+    const std::string& getPID() const { return m_pid; }
+    void setPID(const std::string& v) { m_pid = v; }
+    const std::string& getFacebookID() const { return m_facebookID; }
+    void setFacebookID(const std::string& v) { m_facebookID = v; }
+    const std::string& getFacebookName() const { return m_facebookName; }
+    void setFacebookName(const std::string& v) { m_facebookName = v; }
+    const std::string& getFacebookPictureURL() const { return m_facebookPictureURL; }
+    void setFacebookPictureURL(const std::string& v) { m_facebookPictureURL = v; }
+    const std::string& getOSChannelID() const { return m_osChannelID; }
+    void setOSChannelID(const std::string& v) { m_osChannelID = v; }
+    const std::string& getAppleID() const { return m_appleID; }
+    void setAppleID(const std::string& v) { m_appleID = v; }
+
+    // The friend table holds one reference on each record.
+    FriendMap* getFriendMap() { return &m_friendMap; }
+    // A fresh list waiting to be merged into the friend table; null when none.
+    FriendMap* getPendingFriendMap() const { return m_pPendingFriendMap; }
+    bool getIsPendingFriendMap() const { return m_bPendingFriendMap; }
+    // Takes ownership of the table and its references (null drops the pending one).
+    void setPendingFriendMap(FriendMap* pending);
+    // Releases every record of the map and empties it.
+    static void ClearMap(FriendMap* map);
+
+    // Connected flags off, names and ids emptied, the friend table emptied (records released),
+    // register count 0. The pending table stays.
+    void clear();
+
+private:
+    cSNSManager() = default;
+    ~cSNSManager();
+
+    bool m_bFacebookConnected = false;
+    bool m_bOSChannelConnected = false;
+    bool m_bAppleConnected = false;
+    std::string m_alternativeName;
+    int m_registerCount = 0;
+    FriendMap m_friendMap;
+    FriendMap* m_pPendingFriendMap = nullptr;
+    bool m_bPendingFriendMap = false;
+    std::string m_pid;
+    std::string m_facebookID;
+    std::string m_facebookName;
+    std::string m_facebookPictureURL;
+    std::string m_osChannelID;
+    std::string m_appleID;
+};
