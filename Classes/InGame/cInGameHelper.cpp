@@ -50,6 +50,7 @@ void cInGameHelper::Init() {
     m_bDualControl = false;
     m_nPartnerSlot = -1;
     m_nNowTurnPNum = -1;
+    for (auto& applied : m_applySkill) applied.clear();
 }
 
 cPlayer* cInGameHelper::GetPlayerInfo(int slot) const {
@@ -114,6 +115,17 @@ int cInGameHelper::GetMyControlPlayerServerPnumByNowTurn() const {
     if (!player) return -1;
     int number = player->GetPlayerNum();
     return number >= 0 && number < kSlots ? number : -1;
+}
+
+int cInGameHelper::getApplySkillValue(int skillType, int slot, int) const {
+    if (slot < 0 || slot >= kSlots) return 0;
+    auto it = m_applySkill[slot].find(skillType);
+    return it == m_applySkill[slot].end() ? 0 : it->second;
+}
+
+void cInGameHelper::setApplySkillValue(int skillType, int slot, int value) {
+    if (slot < 0 || slot >= kSlots) return;
+    m_applySkill[slot][skillType] = value;
 }
 
 int cInGameHelper::gettcvColor(int colour, int component) {

@@ -3,6 +3,8 @@
 // own in-match record and the dual-control choice of the player controlled this turn; the
 // player numbering, the piece lookups and the rule values come with the match engine.) The
 // seats are client slots: this device's player is slot 0.
+#include <map>
+
 #include "Util/Account/PlayerRecords.h"
 
 class cPlayer;
@@ -45,6 +47,12 @@ public:
     // That player's server number, -1 outside 0..3 or without one.
     int GetMyControlPlayerServerPnumByNowTurn() const;
 
+    // --- applied skills ---
+    // The value of a skill type applied to a client slot, as the match's skill processing sets
+    // it (0 when none); the third argument is kept for the match's own callers.
+    int getApplySkillValue(int skillType, int slot, int) const;
+    void setApplySkillValue(int skillType, int slot, int value);
+
     // --- rule values ---
     // Red, green or blue (component 0..2) of a player colour: client option 33 + 3 × colour +
     // component, its low 8 bits; 0 for a colour or component outside 0..2 or without tables.
@@ -59,6 +67,7 @@ private:
     bool m_bDualControl = false;
     int m_nPartnerSlot = -1;
     int m_nNowTurnPNum = -1;
+    std::map<int, int> m_applySkill[kSlots];  // skill type -> value, per slot
 };
 
 extern cInGameHelper* gInGameHelper;

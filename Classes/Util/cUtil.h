@@ -22,6 +22,22 @@ struct TREASURE_DEFENCE_CARD_CHANCE;
 class CCZqUILayer;
 class CCZqAnimationUILayer;
 class cPlayer;
+class CCZqResizablePopupEx;
+class cMessageBox;
+class cJewelBindItem;
+struct stCHARINFO;
+struct OWNED_SKILL_INFO;
+struct stSOCKET_INFO;
+struct stRONDEL_ITEM;
+struct _FRIEND_DETAIL_INFO;
+struct GAMEOVERUSERINFO;
+struct JEWEL_INFO;
+struct _EVENT_RESELL_CARD;
+struct _EVENT_RESELL_SKILL;
+struct _SKILL_STORE_INFO;
+struct _CUBE_DATA_INFO;
+struct _ITEM_BUFF_INFO;
+struct _FIRST_CREATE_CARD_INFO;
 class cRondelItem;
 struct _ALLRANK_REWARD_INFO;
 struct _EVENT_INFO_CL;
@@ -316,4 +332,164 @@ public:
                                                         int& item1, int& item2);
     static int getRewardCount(const _EVENT_INFO_CL* event);
     // ==== end of the block ====
+
+    // ==== guide notices, ability gauges, equipment, skill texts, enchant rules ====
+    // Bodies: cUtilNotice.cpp, cUtilGauge*.cpp, cUtilEquip.cpp, cUtilSkill.cpp, cUtilEnchant.cpp.
+
+    // --- guide notices (cUtilNotice.cpp) ---
+    static constexpr int kGuideNoticeTag = 277;
+    static constexpr int kGuideNoticeIngameZTag = 33554432;
+    // A text bubble from "guide_1" of "spr/lobby_bg.zqspr" shown at once as instant popup 277
+    // (the previous one goes first); autoClose closes it after 3 s.
+    static CCZqResizablePopupEx* ShowGuideNotice(const char* text, bool closeOnOutsideTouch, bool autoClose);
+    // The same, queued as order popup 277 of the given scene.
+    static CCZqResizablePopupEx* ShowGuideNotice(const char* text, int scene, bool closeOnOutsideTouch, bool autoClose);
+    // The same on the match scene under its z-order tag; made but not shown without a match.
+    static CCZqResizablePopupEx* ShowGuideNoticeIngame(const char* text, bool closeOnOutsideTouch, bool autoClose);
+    static void EndGuideNotice();
+    static void EndGuideNoticeSelector() { EndGuideNotice(); }
+
+    // --- ability gauges (cUtilGauge.cpp, cUtilGaugeCard.cpp) ---
+    static constexpr int tag_ability_gauge_green = 1500;
+    static constexpr int tag_ability_gauge_yellow = 1501;
+    static constexpr int tag_ability_gauge_blue = 1502;
+    static constexpr int tag_ability_gauge_jewel_purple = 1503;
+    // fill = min(ratio, 1) x layer width / the "<bound>" width, kept in 0..1; animate moves to
+    // it in 0.2 s.
+    static void UpdateGauge(engine::Node* layer, CCZqSprite* sprite, float ratio, bool animate);
+    // Right-to-left locales: a bar wider than its layer moves left by the excess.
+    static void AdjustGauge(engine::Node* layer, CCZqSprite* sprite);
+    // Clears the 13 ability rows.
+    static void UpdateAbilityGauge(CCZqUILayer* layer);
+    // A stored card of the player with its dice, jewels and item buff, drawn for a gauge kind.
+    static void UpdateAbilityGauge(CCZqUILayer* layer, stRONDEL_ITEM* card, stRONDEL_ITEM* dice, cJewelBindItem* jewels,
+                                   int kind, bool atMax);
+    // Another player's equipped card (dice item -1: none).
+    static void UpdateAbilityGauge(CCZqUILayer* layer, stCHARINFO* card, int diceItemId, int diceEnchant, int ignored,
+                                   _ITEM_BUFF_INFO* buff, cJewelBindItem* jewels, stSOCKET_INFO* sockets, int kind);
+    // A card of the item table at a grade, at experience 0 or at the grade's maximum.
+    static void UpdateAbilityGauge(CCZqUILayer* layer, const _ITEM_INFO* card, int grade, bool atMax);
+    // A card offered at character creation.
+    static void UpdateAbilityGauge(CCZqUILayer* layer, const _FIRST_CREATE_CARD_INFO* choice);
+    static void UpdateAbilityGaugeForCardBack(CCZqUILayer* layer, stRONDEL_ITEM* card);
+    static void UpdateCompareAbility(CCZqUILayer* layer, stRONDEL_ITEM* first, stRONDEL_ITEM* second, stRONDEL_ITEM* dice,
+                                     bool atMax);
+    static void UpdateCompAbilityCardDictionary(CCZqUILayer* layer, int firstId, int secondId);
+    // The six dice rows.
+    static void UpdateAbilityDiceGauge(CCZqUILayer* layer, stRONDEL_ITEM* dice, bool keepFill, bool atMax);
+    static void UpdateAbilityDiceGauge(CCZqUILayer* layer, const _ITEM_INFO* dice, bool keepFill, bool atMax);
+
+    // --- equipment lookups (cUtilEquip.cpp) ---
+    static int IsEquipCard(cPlayer* player, int64_t ownedUID);
+    static stCHARINFO* getEquipCardInfo(cPlayer* player);
+    static int64_t getEquipCardOwnedItemUID(cPlayer* player);
+    static int getEquipCardItemInfoUID(cPlayer* player);
+    static int getEquipCardItemGradeType(cPlayer* player);
+    static int getEquipCardEnchantExp(cPlayer* player);
+    static int getEquipDiceItemInfoUID(cPlayer* player);
+    static int getEquipDiceEnchantNum(cPlayer* player);
+    static int64_t getEquipDiceOwnedUID(cPlayer* player);
+    static OWNED_SKILL_INFO* getEquipSkillItemInfo(cPlayer* player, int slot);
+    static int64_t getEquipSkillItemOwnedItemUID(cPlayer* player, int slot);
+    static bool IsEquipSkillItem(cPlayer* player, int64_t ownedUID, int slot);
+    static int getEquipSkillItemUID(cPlayer* player, int slot);
+    static int getEquipSkillItemEnchantNum(cPlayer* player, int slot);
+    static int getEquipSkillItemSubType(cPlayer* player, int slot);
+    static int getEquipSkillItemSubValue(cPlayer* player, int slot);
+    static std::vector<int64_t> getEquipSkillItemOwnedItemUIDList(cPlayer* player);
+    static int GetCharType(cPlayer* player);
+    static stCHARINFO* getEquipCardInfo(_FRIEND_DETAIL_INFO* detail);
+    static int getEquipCardItemGradeType(_FRIEND_DETAIL_INFO* detail);
+    static int getEquipCardEnchantExp(_FRIEND_DETAIL_INFO* detail);
+    static stSOCKET_INFO* getEquipCardSocketInfo(_FRIEND_DETAIL_INFO* detail);
+    static OWNED_SKILL_INFO* getEquipSkillItemInfo(_FRIEND_DETAIL_INFO* detail, int slot);
+    static int64_t getEquipSkillItemOwnedItemUID(_FRIEND_DETAIL_INFO* detail, int slot);
+    static int getEquipSkillItemUID(_FRIEND_DETAIL_INFO* detail, int slot);
+    static int getEquipSkillItemEnchantNum(_FRIEND_DETAIL_INFO* detail, int slot);
+    static const stCHARINFO* getEquipCardInfo(const GAMEOVERUSERINFO* line);
+    static int getEquipCardItemInfoUID(const GAMEOVERUSERINFO* line);
+    static int getEquipCardItemGradeType(const GAMEOVERUSERINFO* line);
+    // 13 values in ability order; false (out untouched for the total) when a part is missing.
+    static bool getEquipCardAbility(cPlayer* player, int* out);
+    static bool getEquipDiceAbility(cPlayer* player, int* out);
+    static bool getEquipTotalAbility(cPlayer* player, int* out);
+    static int getCharacterTypeToItemInfoUID(int characterType);
+    static const _ITEM_INFO* GetCardItemInfoByCharacterType(int characterType);
+    static bool getEquipSkillItemSkillType(int playerNumber, int skillType);
+    static cDeckInfo* getEquipRondelItemInDeckListCheckAll(int64_t ownedUID);
+
+    // --- skill and jewel descriptions (cUtilSkill.cpp) ---
+    enum emSKILL_DESCRIPTION_MODE {
+        SKILL_DESCRIPTION_MODE_CURRENTLEVEL = 0,
+        SKILL_DESCRIPTION_MODE_MAXLEVEL = 1,
+        SKILL_DESCRIPTION_MODE_INGAME_HUD1 = 2,
+        SKILL_DESCRIPTION_MODE_INGAME_HUD2 = 3,
+        SKILL_DESCRIPTION_MODE_INGAME_HUD3 = 4,
+        SKILL_DESCRIPTION_MODE_INGAME_HUD_DUALSUB1 = 5,
+        SKILL_DESCRIPTION_MODE_INGAME_HUD_DUALSUB2 = 6,
+        SKILL_DESCRIPTION_MODE_INGAME_HUD_DUALSUB3 = 7,
+        SKILL_DESCRIPTION_MODE_BASIC = 8,
+    };
+    static int getSkillTypeWithDetailIndex(int skillUID, int index);
+    static int getSkillGrade(int skillUID);
+    static int getSkillDualType(int skillUID);
+    static bool checkSkillActiveCount(int skillUID);
+    static bool IsTeamShareSkill(int skillUID);
+    static int getSkillValueWithDetailIndex(int skillUID, int index, int level, bool flag = false);
+    static int getSkillValueWithSkillType(int skillUID, int type, int level, bool flag = false);
+    static int getApplyLimitSkillCount(int skillUID, int level);
+    // The value at an enchant level between low and high for a maximum enchant of maxEnchant.
+    static int calcSkillLevelValue(int low, int high, int maxEnchant, int level);
+    static bool haveJewelWithSkillType(int type, const stSOCKET_INFO* sockets);
+    static const JEWEL_INFO* getJewelInfoWithSkillType(int type, const stSOCKET_INFO* sockets);
+    static bool haveJewelWithSkillTypeDeck(int type, int deckType, int deckNum);
+    static const JEWEL_INFO* getJewelInfoWithSkillTypeDeck(int type, int deckType, int deckNum);
+    static bool haveJewelWithSkillUID(int skillUID, const stSOCKET_INFO* sockets);
+    static const JEWEL_INFO* getJewelInfoWithSkillUID(int skillUID, const stSOCKET_INFO* sockets);
+    static bool haveJewelWithSkillUIDDeck(int skillUID, int deckType, int deckNum);
+    static const JEWEL_INFO* getJewelInfoWithSkillUIDDeck(int skillUID, int deckType, int deckNum);
+    // "##skillvalue##" becomes value; a text without it is a one-integer format (checked first).
+    static void setSkillValueString(ZqString& text, int value);
+    static std::string getSkillMainDescriptionByUID(int skillUID, int level, int mode, bool withJewel,
+                                                    const stSOCKET_INFO* sockets);
+    static std::string getSkillMainDescriptionByUIDDeck(int skillUID, int level, int mode, int deckType, int deckNum);
+    static std::string getSkillMainDescription(OWNED_SKILL_INFO item, const stSOCKET_INFO* sockets);
+    static std::string getSkillSubDescription(OWNED_SKILL_INFO item, const stSOCKET_INFO* sockets);
+    // The text key of a dictionary row's template for a mode ("" for an unknown mode).
+    static std::string getLuckyItemDictionaryKey(int skillUID, int mode);
+    // The text key naming a skill type ("skilltype_<type>").
+    static std::string skillTypeTextKey(int type);
+
+    // --- enchant, resell and event-mark rules (cUtilEnchant.cpp) ---
+    static int CalcCardEnchantAddExp(cRondelItem* card, int characterType, std::vector<int64_t>& materials,
+                                     bool sameCharacterRule);
+    static int64_t CalcCardEnchantCost(cRondelItem* card, int characterType, std::vector<int64_t>& materials);
+    static int GetCharacterCardEnchantNum(int64_t ownedUID);
+    static int64_t GetItemInfoSellPrice(int itemId);
+    static int getPeriodComposeType(const cRondelItem* card);
+    static int getPeriodComposeType(const cSkillItem* item);
+    static bool CheckOnEventItem(int id, int kind);
+    static bool CheckCollectionMaterial(int itemId, int grade, bool achieveOnly);
+    static bool CheckAllTypeEventItem(int id, int kind, bool achieveOnly);
+    static const _EVENT_RESELL_CARD* CheckResellCardEvent(int itemId, int grade, int level, bool next);
+    static const _EVENT_RESELL_SKILL* CheckResellSkillEvent(int skillUID, int enchantNum, bool next);
+    static int CheckAllTypeEventItemCard(int itemId, int grade, int level, bool resellFlag, bool achieveOnly);
+    static int CheckAllTypeEventItemSkill(int skillUID, int enchantNum, bool resellFlag, bool achieveOnly);
+    static int getResellOrEnchantSelectTypeCount(int kind, const std::vector<int64_t>& picked);
+    static int getLuckyItemResellOrEnchantSelectTypeCount(int kind, const std::vector<int64_t>& picked);
+    static void getResellOrEnchantReleaseList(int kind, std::vector<int64_t>& out, const std::vector<int64_t>& picked);
+    static void getLuckyItemResellOrEnchantReleaseList(int kind, std::vector<int64_t>& out,
+                                                       const std::vector<int64_t>& picked);
+    static cMessageBox* CheckCharacterCardManualSelectWarning(bool forSale, int64_t ownedUID, int tag);
+    static cMessageBox* CheckLuckyItemManualSelectWarning(bool forSale, int64_t ownedUID, int warnKinds, int tag);
+    static int64_t getHighestGradeOwnedSkillUIDByPrivateGroupID_Deck(int deckType, int deckNum, int privateGroupID);
+    static ZqString GetGradeString(int grade);
+    static int ProbabilityToGrade(int probabilityType);
+    static bool IsFixedCardPack(const _ITEM_INFO* pack);
+    static const _ITEM_INFO* GetCardItemInfoByFixedCardPack(const _ITEM_INFO* pack);
+    static bool isDefaultSkillStoreInfo(const _SKILL_STORE_INFO* row);
+    static bool IsDefaultCubeInfo(const _CUBE_DATA_INFO* row);
+    static void ShowUnusableDefaultItemPopup();
+    static int64_t getScriptDummyItemUID(bool luckyItem);
+    // ==== end of guide notices … enchant rules ====
 };

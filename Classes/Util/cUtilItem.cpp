@@ -18,35 +18,8 @@ constexpr int kOptionDefaultSkill = 57;
 constexpr int kItemTypeCharacterCard = 2;
 constexpr int kItemTypeSkill = 42;
 
-int periodRule(const stPERIOD_ITEM* row, bool isPeriod, int64_t expiry, int usesLeft) {
-    if (!row) return 1;
-    if (isPeriod) {
-        int64_t now = cGlobal::sharedClass()->getServerTime();
-        if ((expiry != -1 && expiry < now) || usesLeft == 0) return 2;
-    }
-    return row->bEnchant != 0 ? 1 : 0;
-}
-
 cInventory* inventory() { return gGlobal ? gGlobal->getInventory() : nullptr; }
 }  // namespace
-
-int cUtil::isPeriodItemEnchant(const cRondelItem* card) {
-    if (!card) return 1;
-    RondelItemManager* items = cGlobal::sharedClass()->getRondelItemManager();
-    if (!items) return 1;
-    const stRONDEL_ITEM* r = card->GetHaveItem();
-    return periodRule(items->GetPeriodItem(r->ItemInfoUID, r->gradeType), r->IsPeriodItem(), r->shUseDay, r->shUseNum);
-}
-
-int cUtil::isPeriodItemEnchant(const cSkillItem* item) {
-    if (!item) return 1;
-    RondelItemManager* items = cGlobal::sharedClass()->getRondelItemManager();
-    if (!items) return 1;
-    const OWNED_SKILL_INFO* r = item->GetSkillItem();
-    const _SKILL_UID_INFO* row = item->getSkillInfo();
-    int grade = row ? row->itemGrade : 0;
-    return periodRule(items->GetPeriodItem(r->SkillUID, grade), item->IsPeriodItem(), r->ExpireDate, r->RemainCount);
-}
 
 bool cUtil::isDefaultItemInfo(const _ITEM_INFO* row) {
     if (!row || !gDataFileMan) return false;

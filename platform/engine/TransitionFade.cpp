@@ -35,6 +35,10 @@ LayerColor* TransitionFade::getFadeLayer() const { return dynamic_cast<LayerColo
 
 void TransitionFade::onEnter() {
     TransitionScene::onEnter();
+    startFade();
+}
+
+void TransitionFade::startFade() {
     LayerColor* layer = LayerColor::create(m_color);
     if (!layer) {
         hideOutShowIn();

@@ -28,6 +28,9 @@ public:
 
 protected:
     TransitionFade() = default;
+    // What entering the stage does after the transition scene's own step: the fade itself.
+    // A subclass with a fade of its own replaces this.
+    virtual void startFade();
     // One step of the fade timeline: opacity up, swap at the midpoint, opacity down, finish.
     void stepFade(float dt);
 

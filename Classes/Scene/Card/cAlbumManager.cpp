@@ -17,6 +17,7 @@ void cAlbumManager::purgeSharedClass() {
 }
 
 void cAlbumManager::Init() {
+    m_collectionCards.clear();
     ++m_initCount;
     m_initStamp = InitOrder::next();
 }

@@ -233,6 +233,13 @@ public:
     static void PackageItemRemainTimeToString(int64_t seconds, std::string& out);
     static std::string PackageItemRemainTimeToStringNew(int64_t endTime, bool firstForm);
 
+    // --- select-all flags of the sell and enchant screens (flags 0 to 7, one byte each) ---
+    static constexpr int kSelectOptionFlags = 8;
+    uint8_t getSelectOptionFlag(int i) const { return (i >= 0 && i < kSelectOptionFlags) ? m_selectOption[i] : 0; }
+    void setSelectOptionFlag(int i, uint8_t on) {
+        if (i >= 0 && i < kSelectOptionFlags) m_selectOption[i] = on;
+    }
+
 private:
     bool inSaleWindow(const _EVENT_STORE_INFO& r) const;
     int tutorialNow() const;
@@ -245,6 +252,7 @@ private:
     const EVENT_STORE_BUY_COUNT* findBuyCount(int64_t seq) const;
 
     InvenMap m_InvenList;
+    uint8_t m_selectOption[kSelectOptionFlags] = {};
     RondelItemManager* m_pRondelItemManager = nullptr;
     GlobalDataManager* m_pGlobalDataManager = nullptr;
     SkillManager* m_pSkillManager = nullptr;

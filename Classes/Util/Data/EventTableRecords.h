@@ -200,13 +200,22 @@ struct _EVENT_RESELL_SKILL {
 static_assert(sizeof(_EVENT_RESELL_SKILL) == 12, "_EVENT_RESELL_SKILL is 12 bytes");
 typedef _EVENT_RESELL_SKILL EVENT_RESELL_SKILL;
 
+// One material of a collection: a card of an item and grade, or a lucky item.
+struct NEW_COLLECT_ITEM {
+    int32_t itemInfoUID;
+    int32_t grade;
+    int32_t count;
+    int32_t moveType;
+};
+static_assert(sizeof(NEW_COLLECT_ITEM) == 16, "NEW_COLLECT_ITEM is 16 bytes");
+
 struct NEW_COLLECTION_INFO {
     int32_t collectID;
     int32_t collectType;
     int32_t collectOrder;
     int32_t onoff;
-    char collectInfo[32];
-    int32_t unused48;
+    char collectInfo[32];  // name key, then a 16-character title key
+    int32_t achieveType;
     int32_t rewardCurrencyType;
     int32_t rewardCurrencyGrade;
     int32_t rewardLevel;
@@ -215,12 +224,15 @@ struct NEW_COLLECTION_INFO {
     int32_t rewardItemCount;
     char rewardExplainMsg[16];
     char messageNickName[16];
-    char message[112];
+    char message[16];
+    NEW_COLLECT_ITEM collectItem[6];
     char url_List[128];
     char url_Pop[128];
 };
 static_assert(sizeof(NEW_COLLECTION_INFO) == 476, "NEW_COLLECTION_INFO is 476 bytes");
 static_assert(offsetof(NEW_COLLECTION_INFO, url_List) == 220, "url_List at 220");
+static_assert(offsetof(NEW_COLLECTION_INFO, achieveType) == 48, "achieveType at 48");
+static_assert(offsetof(NEW_COLLECTION_INFO, collectItem) == 124, "collectItem at 124");
 
 struct TICKET_GROW {
     int32_t iteminfoUID;

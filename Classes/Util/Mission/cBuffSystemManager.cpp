@@ -19,3 +19,9 @@ void cBuffSystemManager::purgeSharedClass() {
 void cBuffSystemManager::Init() { m_initStamp = InitOrder::next(); }
 
 void cBuffSystemManager::LoadBuffInfo() { m_loadStamp = InitOrder::next(); }
+
+const ACCOUNT_BUFF_INFO* cBuffSystemManager::GetBuffInfoByEffectType(int effectType) const {
+    for (const ACCOUNT_BUFF_INFO& b : m_buffs)
+        if (b.effectType == effectType) return &b;
+    return nullptr;
+}

@@ -2,6 +2,18 @@
 // The account-buff system. So far what the patch scene asks of it: Init resets it from the
 // data tables and LoadBuffInfo reloads the buff notices already seen; the order of both calls
 // can be read back.
+#include <cstdint>
+#include <vector>
+
+// One account buff the player owns: its buff id (a row of the buff system table), effect type,
+// remaining count and end time (server seconds).
+struct ACCOUNT_BUFF_INFO {
+    int32_t buffId = 0;
+    int32_t effectType = 0;
+    int32_t remainCount = 0;
+    int64_t endTime = 0;
+};
+
 class cBuffSystemManager {
 public:
     static cBuffSystemManager* sharedClass();
@@ -15,8 +27,14 @@ public:
     int getInitStamp() const { return m_initStamp; }
     int getLoadBuffInfoStamp() const { return m_loadStamp; }
 
+    // The owned account buffs, as the server's buff list gives them.
+    void setOwnedBuffs(const std::vector<ACCOUNT_BUFF_INFO>& buffs) { m_buffs = buffs; }
+    // The first owned buff of that effect type, or null; callers check its end time.
+    const ACCOUNT_BUFF_INFO* GetBuffInfoByEffectType(int effectType) const;
+
 private:
     cBuffSystemManager() = default;
+    std::vector<ACCOUNT_BUFF_INFO> m_buffs;
     int m_initStamp = 0;
     int m_loadStamp = 0;
     int m_checkBuffStateCount = 0;
