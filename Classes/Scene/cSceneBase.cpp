@@ -1,10 +1,49 @@
 #include "Scene/cSceneBase.h"
 
+#include "RenderBridge/CCZqPopupEx.h"
+#include "RenderBridge/CCZqResizablePopupEx.h"
+#include "RenderBridge/CCZqSprite.h"
+#include "RenderBridge/CCZqUILayer.h"
+#include "Scene/Family/cFamilyManager.h"
+#include "Scene/Shop/cItemShopTabPopup.h"
+#include "Scene/cChangeValueData.h"
 #include "Scene/cPlayEffectView.h"
+#include "Scene/cSceneManager.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/Account/cPlayer.h"
 #include "Util/GlobalTags.h"
+#include "Util/Mission/cMissionManager.h"
+#include "Util/cAsyncThreadManager.h"
 #include "Util/cPopUpManager.h"
+#include "Util/cPreLoadManager.h"
+#include "Util/cUtil.h"
+#include "RenderBridge/CCZqFont.h"
+#include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/TextureCache.h"
+
+CURRENCY_UI_MODE cSceneBase::m_currencyUIMode = CURRENCY_UI_MODE_NORMAL;
+
+namespace {
+
+bool isOneOf(SCENE id, std::initializer_list<int> ids) {
+    for (int v : ids)
+        if (static_cast<int>(id) == v) return true;
+    return false;
+}
+
+bool isScenePopup(engine::Node* node) {
+    auto* popup = dynamic_cast<CCZqPopupEx*>(node);
+    return popup && popup->getTypePopupEx() == type_CCZqPopupEx_Scene_Popup;
+}
+
+}  // namespace
+
+cSceneBase::~cSceneBase() {
+    m_preloadNames.clear();
+    m_hiddenNodes.clear();
+}
 
 engine::Scene* cSceneBase::wrapInScene(cSceneBase* layer, SCENE id) {
     if (!layer) {
@@ -19,6 +58,197 @@ engine::Scene* cSceneBase::wrapInScene(cSceneBase* layer, SCENE id) {
     return scene;
 }
 
+bool cSceneBase::init() {
+    if (!CCZqLayer::init()) return false;
+    setKeypadEnabled(true);
+    return true;
+}
+
+void cSceneBase::onEnterTransitionDidFinish() {
+    if (cSceneManager* manager = cSceneManager::peekSharedClass()) manager->setIsSceneTransition(false);
+    CCZqLayer::onEnterTransitionDidFinish();
+}
+
+void cSceneBase::onKeyReleased(engine::EventKeyboard::KeyCode, engine::Event*) {}
+
+void cSceneBase::TouchEnable() {
+    m_bTouchUse = true;
+    setTouchEnabled(true);
+    setTouchMode(engine::Layer::TouchMode::ONE_BY_ONE);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Start and end
+
+void cSceneBase::StartScene() {
+    OnInit();
+    OnStartScene();
+    UpdateBaseUI(false);
+    cMissionManager::sharedClass()->updateMissionSystem(false);
+    cFamilyManager::sharedClass()->addFamilyChatBtn(this);
+    setGradationCover();
+}
+
+void cSceneBase::EndScene(SCENE next) {
+    stopAllActions();
+    cFamilyManager::sharedClass()->removeFamilyChatBtn(this);
+    OnEndScene();
+    removeSceneResource(next);
+    engine::TextureCache::getInstance()->removeUnusedTextures();
+}
+
+void cSceneBase::removeSceneResource(SCENE next) {
+    removeAllChildrenWithCleanup(true);
+    if (isOneOf(m_SceneID, {9, 10, 11, 21, 33})) return;
+    if (cGlobal::sharedClass()->getIsRoomMove()) return;
+    if (m_SceneID == SCENE_MATCH && next == SCENE_ROOM) return;
+    bool startOver = m_SceneID == SCENE_INTRO || m_SceneID == SCENE_RECONNECT;
+    cAsyncThreadManager::sharedClass()->CancelThreadDataWithType(cAsyncThreadManager::kPreloadType, startOver);
+    cPreLoadManager::sharedClass()->RemoveAllPreLoad(!startOver, SCENE_NONE);
+}
+
+void cSceneBase::ReconnectBeforeProcess() {
+    OnReconnectBeforeProcess();
+    cPopUpManager::sharedClass()->OnReconnectBeforeProcess();
+}
+
+void cSceneBase::ReconnectAfterProcess() {
+    OnReconnectAfterProcess();
+    cPopUpManager::sharedClass()->OnReconnectAfterProcess();
+    UpdateBaseUI(false);
+    cMissionManager::sharedClass()->updateMissionSystem(false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Top bar
+
+CCZqUILayer* cSceneBase::getBG() const { return dynamic_cast<CCZqUILayer*>(getChildByTag(tagSCENE_BASE_BG)); }
+
+CCZqUILayer* cSceneBase::getInfor() const { return dynamic_cast<CCZqUILayer*>(getChildByTag(tagSCENE_BASE_INFO)); }
+
+CCZqUILayer* cSceneBase::getCurSceneInfor() {
+    cSceneManager* manager = cSceneManager::peekSharedClass();
+    cSceneBase* current = manager ? manager->getCurScene() : nullptr;
+    return current ? current->getInfor() : nullptr;
+}
+
+void cSceneBase::UpdateBaseUI(bool effect) {
+    updateLevelUI();
+    updateCurrencyUI(0, effect);
+}
+
+void cSceneBase::updateLevelUI() {
+    // The level text and gauge are controls of the top bar's layout.
+    if (!getInfor() || !cGlobal::sharedClass()->GetMyPlayerInfoInLobby()) return;
+}
+
+void cSceneBase::updateCurrencyUI(int kind, bool effect) {
+    cGlobal* global = cGlobal::sharedClass();
+    cPlayer* player = global->GetMyPlayerInfoInLobby();
+    CCZqUILayer* bar = getInfor();
+    if (!bar || !player) return;
+    if (kind == 0 || kind == CURRENCY_SOCIAL || kind == CURRENCY_SOCIAL_P) {
+        std::string clover = std::string("x") + cUtil::NumToString(player->GetHaveCurrency(CURRENCY_SOCIAL), -1, "_").c_str();
+        if (CCZqFont* font = bar->getControlAsCCZqFont("<text>cloverMoney")) font->setText(clover.c_str());
+        if (CCZqFont* font = bar->getControlAsCCZqFont("<text>socialPoint")) font->setText("");
+        SetSocialPointTime();
+    }
+    if (!global->getIsLogin()) {
+        for (const char* control : {"<text>rondelMoney", "<text>coin"})
+            if (CCZqFont* font = bar->getControlAsCCZqFont(control)) font->setText("");
+        return;
+    }
+    if (kind == 0 || kind == CURRENCY_GOLD || kind == CURRENCY_GOLD_P)
+        UpdateInfoBarValue(player->GetHaveCurrency(CURRENCY_GOLD) + getReservedCurrency(CURRENCY_GOLD),
+                           INFO_VALUE_TYPE_RONDEL, effect);
+    if (kind == 0 || kind == CURRENCY_COIN || kind == CURRENCY_COIN_P)
+        UpdateInfoBarValue(player->GetHaveCurrency(CURRENCY_COIN) + getReservedCurrency(CURRENCY_COIN),
+                           INFO_VALUE_TYPE_DIA, effect);
+    if (kind == 0 || kind == CURRENCY_NEW_PIECE)
+        UpdateInfoBarValue(player->GetHaveCurrency(CURRENCY_NEW_PIECE) + getReservedCurrency(CURRENCY_NEW_PIECE),
+                           INFO_VALUE_TYPE_PIECE, effect);
+}
+
+void cSceneBase::setCurrencyUIMode(CURRENCY_UI_MODE mode, bool effect) {
+    if (mode == m_currencyUIMode) return;
+    m_currencyUIMode = mode;
+    cSceneManager* manager = cSceneManager::peekSharedClass();
+    if (cSceneBase* current = manager ? manager->getCurScene() : nullptr) current->updateCurrencyUI(0, effect);
+}
+
+void cSceneBase::UpdateInfoBarValue(long long value, INFO_VALUE_TYPE type, bool effect) {
+    int tag = 0;
+    switch (type) {
+        case INFO_VALUE_TYPE_RONDEL:
+            tag = tagSCENE_BASE_INFO_rondel_value;
+            break;
+        case INFO_VALUE_TYPE_DIA:
+            tag = tagSCENE_BASE_INFO_dia_value;
+            break;
+        case INFO_VALUE_TYPE_PIECE:
+            tag = tagSCENE_BASE_INFO_piece_value;
+            break;
+        default:
+            return;
+    }
+    auto* counter = dynamic_cast<cChangeValueData*>(getChildByTag(tag));
+    if (!counter || counter->getTargetValue() == value) return;
+    long long old = counter->getTargetValue();
+    switch (m_currencyUIMode) {
+        case CURRENCY_UI_MODE_UP:
+            if (value < old) return;
+            break;
+        case CURRENCY_UI_MODE_DOWN:
+            if (value > old) return;
+            break;
+        case CURRENCY_UI_MODE_FREEZE:
+            return;
+        default:
+            break;
+    }
+    (void)effect;  // the rise effect plays in the bar's effect layer, built with the bar's layout
+    counter->SetValue(value);
+}
+
+void cSceneBase::showItemShopPopup(int mainTab, int subTab) {
+    // The shop popup comes with the shop screens; the tabs are kept on a shown shop.
+    if (cItemShopTabPopup* shop = cItemShopTabPopup::getCurrentScenePopup()) shop->setTabInfo(mainTab, subTab);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Scene popups, effects, cover and background
+
+int cSceneBase::checkScenePopup(engine::Node* node, int tag) {
+    int z = node ? node->getLocalZOrder() : 0;
+    int count = 0;
+    for (engine::Node* child : getChildren()) {
+        if (!isScenePopup(child) || child->getLocalZOrder() < z) continue;
+        if (tag == -1 || child->getTag() != tag) ++count;
+    }
+    return count;
+}
+
+int cSceneBase::getTopScenePopupTag() {
+    engine::Node* top = nullptr;
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    for (engine::Node* child : getChildren()) {
+        if (!isScenePopup(child) || !popups->getIsInstantPopupByTag(child->getTag())) continue;
+        if (!top || child->getLocalZOrder() >= top->getLocalZOrder()) top = child;
+    }
+    return top ? top->getTag() : 0;
+}
+
+void cSceneBase::checkClosePopup() {
+    std::vector<engine::Node*> children(getChildren().begin(), getChildren().end());
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        engine::Node* child = *it;
+        auto* popup = dynamic_cast<CCZqPopupEx*>(child);
+        auto* resizable = dynamic_cast<CCZqResizablePopupEx*>(child);
+        // The keep-open flag comes with the extended popup bases.
+        if ((popup && !isScenePopup(popup)) || resizable) static_cast<CCZqUILayer*>(child)->destroyUI();
+    }
+}
+
 void cSceneBase::SetAllChildPlayEffect(engine::Node* root, bool play, bool unused) {
     if (!root) return;
     if (root->getTag() == tagPOPMGR_instant_cCharacterCardLuckyItemPopup) play = true;
@@ -26,6 +256,33 @@ void cSceneBase::SetAllChildPlayEffect(engine::Node* root, bool play, bool unuse
     for (engine::Node* child : root->getChildren()) SetAllChildPlayEffect(child, play, unused);
 }
 
-void cSceneBase::ReconnectBeforeProcess() { cPopUpManager::sharedClass()->OnReconnectBeforeProcess(); }
+void cSceneBase::setGradationCover() {
+    if (isOneOf(m_SceneID, {1, 35, 36})) return;
+    removeChildByTag(tagSCENE_gradation_cover);
+    cSceneManager* manager = cSceneManager::peekSharedClass();
+    if (!manager || !manager->checkUseMargin()) return;
+    int mode = engine::Director::getInstance()->getWorldDisplayMode();
+    const char* scene = mode == 0 ? "gradation2" : mode == 2 ? "gradation1" : nullptr;
+    if (!scene) return;
+    if (CCZqSprite* cover = CCZqSprite::spriteSceneWithFile("spr/cover_gradation.zqspr", scene))
+        addChild(cover, 0x40000000, tagSCENE_gradation_cover);
+}
 
-void cSceneBase::ReconnectAfterProcess() { cPopUpManager::sharedClass()->OnReconnectAfterProcess(); }
+void cSceneBase::BackgroundInvisible(engine::Node* keep) {
+    int z = keep ? keep->getLocalZOrder() : 0;
+    for (engine::Node* child : getChildren()) {
+        if (child == keep || !child->isVisible() || child->getLocalZOrder() > z) continue;
+        int tag = child->getTag();
+        if (tag == tagSCENE_BASE_INFO || tag == tagSCENE_gradation_cover || tag == tagSCENE_BASE_INFO_Family_BTN)
+            continue;
+        child->setVisible(false);
+        m_hiddenNodes.insert(child);
+    }
+}
+
+void cSceneBase::BackgroundVisible() {
+    // Only nodes still among the children: a hidden node removed meanwhile is not touched.
+    for (engine::Node* child : getChildren())
+        if (m_hiddenNodes.count(child)) child->setVisible(true);
+    m_hiddenNodes.clear();
+}

@@ -1,179 +1,530 @@
 #include "Scene/cSceneManager.h"
 
-#include "Platform/BluetoothInterface.h"
-
+#include "InGame/CSceneGame.h"
 #include "Net/Client/cNet.h"
-#include "Net/NetProtocol.h"
+#include "Platform/BluetoothInterface.h"
+#include "RenderBridge/CCZqSprite.h"
 #include "RenderBridge/CCZqUILayer.h"
-#include "Scene/Lobby/cIndicatorPopup.h"
+#include "Scene/Card/cCharacterCardScene.h"
+#include "Scene/Card/cCollectionScene.h"
+#include "Scene/Family/cFamilyEnterScene.h"
+#include "Scene/Family/cFamilyHomeScene.h"
+#include "Scene/Family/cFamilyManager.h"
+#include "Scene/Intro/cIntroScene.h"
+#include "Scene/League/cChampionLeagueScene.h"
+#include "Scene/League/cJackpotLeagueScene.h"
+#include "Scene/League/cTreasureInGameScene.h"
+#include "Scene/League/cTreasurePvpAttackLobby.h"
+#include "Scene/League/cTreasurePvpDefendLobby.h"
+#include "Scene/League/cTreasureSelectScene.h"
+#include "Scene/Lobby/cAiMatchScene.h"
+#include "Scene/Lobby/cClassSelectScene.h"
+#include "Scene/Lobby/cInGameLoadingScene.h"
+#include "Scene/Lobby/cLobbyScene.h"
+#include "Scene/Lobby/cMatchScene.h"
+#include "Scene/Login/cCharCreateScene.h"
+#include "Scene/Login/cGuideScene.h"
+#include "Scene/Login/cLoginScene.h"
+#include "Scene/LuckyItem/cDeckScene.h"
+#include "Scene/LuckyItem/cDiceScene.h"
+#include "Scene/LuckyItem/cLuckyItemInvenScene.h"
+#include "Scene/Patch/KaroPatchManager.h"
+#include "Scene/Patch/KaroPatchManager_Vestan.h"
+#include "Scene/Patch/cPatchScene.h"
+#include "Scene/Reconnect/cReConnectScene.h"
+#include "Scene/Reconnect/cRestartScene.h"
+#include "Scene/Room/cRoomScene.h"
+#include "Scene/Shop/cCubeScene.h"
+#include "Scene/WorldTour/cWorldTourScene.h"
+#include "Scene/cFabledSlideTransition.h"
 #include "Scene/cSceneBase.h"
-#include "Util/Data/cDataFileManager.h"
+#include "Script/CLua.h"
+#include "Script/CScriptMgr.h"
+#include "Script/cScriptSystem.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/Data/GlobalDataRecords.h"
+#include "Util/Data/GlobalGameConstants.h"
+#include "Util/Data/RondelItemManager.h"
 #include "Util/GlobalTags.h"
+#include "Util/Mission/cBuffSystemManager.h"
+#include "Util/Mission/cMissionManager.h"
+#include "Util/cMessageBox.h"
 #include "Util/cPopUpManager.h"
 #include "engine/ActionInstant.h"
-#include "engine/ActionInterval.h"
+#include "engine/ActionManager.h"
+#include "engine/Director.h"
 #include "engine/IMEDispatcher.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/Scheduler.h"
 
 namespace {
+
 cSceneManager* s_instance = nullptr;
+
+constexpr const char* kHookScript = "luaMain.lua";
+
+bool isOneOf(SCENE id, std::initializer_list<int> ids) {
+    for (int v : ids)
+        if (static_cast<int>(id) == v) return true;
+    return false;
 }
+
+cSceneBase* layerOf(engine::Scene* scene) {
+    return scene ? dynamic_cast<cSceneBase*>(scene->getChildByTag(cSceneBase::kLayerTag)) : nullptr;
+}
+
+engine::Scheduler* scheduler() { return engine::Director::getInstance()->getScheduler(); }
+
+// The edition's play-while-patching mode; without an edition state object there is no patch
+// run to play through, and the network check is not made.
+bool networkCheckApplies() {
+    KaroPatchManager* patch = KaroPatchManager::getInstance();
+    auto* vestan = patch ? dynamic_cast<KaroPatchManager_Vestan*>(patch->getState()) : nullptr;
+    return vestan && vestan->getPatchMode() == PATCH_MODE_NONE;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Singleton and registry
 
 cSceneManager* cSceneManager::sharedClass() {
     if (!s_instance) s_instance = new cSceneManager;
     return s_instance;
 }
 
+cSceneManager* cSceneManager::peekSharedClass() { return s_instance; }
+
 void cSceneManager::purgeSharedClass() {
-    delete s_instance;
+    cSceneManager* instance = s_instance;
     s_instance = nullptr;
+    if (instance) instance->release();
 }
+
+void cSceneManager::purgeSharedClassNull() { purgeSharedClass(); }
+
+cSceneManager::cSceneManager() : m_pSceneRegistry(new SceneRegistry) {}
 
 cSceneManager::~cSceneManager() {
-    for (auto& entry : m_scenes) entry.second->release();
+    if (engine::Director* director = engine::Director::peekInstance()) {
+        director->getScheduler()->unscheduleAllForTarget(this);
+        if (m_pActionNode) director->getActionManager()->removeAllActionsFromTarget(m_pActionNode);
+    }
+    if (m_pActionNode) m_pActionNode->release();
+    if (m_pSceneRegistry) {
+        for (auto& entry : *m_pSceneRegistry) entry.second->release();
+        delete m_pSceneRegistry;
+    }
 }
 
-void cSceneManager::AddScene(cSceneBase* scene) {
-    if (!scene) return;
-    int id = scene->getSceneID();
-    auto it = m_scenes.find(id);
-    if (it != m_scenes.end()) {
-        if (it->second == scene) return;
-        it->second->release();
+void cSceneManager::Init() {
+    _InitScene();
+    _InsertScene(SCENE_RESTART, cRestartScene::scene());
+    // The screen-recording bridge's status callback comes with that bridge.
+}
+
+void cSceneManager::_InitScene() {
+    _InsertScene(SCENE_INTRO, cIntroScene::scene());
+    _InsertScene(SCENE_PATCH, cPatchScene::scene());
+    _InsertScene(SCENE_RECONNECT, cReConnectScene::scene());
+    _InsertScene(SCENE_INGAME, CSceneGame::scene());
+    if (m_pActionNode) {
+        engine::Director::getInstance()->getActionManager()->removeAllActionsFromTarget(m_pActionNode);
+        m_pActionNode->release();
     }
+    m_pActionNode = engine::Node::create();
+    if (m_pActionNode) m_pActionNode->retain();
+}
+
+void cSceneManager::_InsertScene(SCENE id, engine::Scene* scene) {
+    if (!scene || !m_pSceneRegistry) return;
+    // A registered id keeps its scene; the new one is not kept.
+    if (m_pSceneRegistry->count(id)) return;
     scene->retain();
-    m_scenes[id] = scene;
+    (*m_pSceneRegistry)[id] = scene;
+}
+
+void cSceneManager::AddScene(cSceneBase* layer) {
+    if (!layer) return;
+    SCENE id = layer->getSceneID();
+    auto* own = dynamic_cast<engine::Scene*>(layer->getParent());
+    if (own && layerOf(own) == layer) {
+        _InsertScene(id, own);
+        return;
+    }
+    _InsertScene(id, cSceneBase::wrapInScene(layer, id));
+}
+
+void cSceneManager::_RemoveScene(SCENE id) {
+    if (!m_pSceneRegistry) return;
+    auto it = m_pSceneRegistry->find(id);
+    if (it == m_pSceneRegistry->end()) return;
+    engine::Scene* scene = it->second;
+    if (cSceneBase* layer = layerOf(scene)) {
+        if (layer == m_pCurScene) {
+            layer->EndScene(SCENE_NONE);
+            m_pCurScene = nullptr;
+        }
+        // The in-game data registry's pointer to this layer is cleared with that registry.
+    }
+    if (scene == m_pShownScene) m_pShownScene = nullptr;
+    m_pSceneRegistry->erase(it);
+    scene->removeAllChildrenWithCleanup(true);
+    scene->release();
+}
+
+engine::Scene* cSceneManager::GetScene(SCENE id, bool start) {
+    if (!m_pSceneRegistry) return nullptr;
+    auto it = m_pSceneRegistry->find(id);
+    if (it == m_pSceneRegistry->end()) return nullptr;
+    if (start) {
+        if (cSceneBase* layer = layerOf(it->second)) {
+            setCurScene(layer);
+            layer->StartScene();
+        }
+    }
+    return it->second;
 }
 
 cSceneBase* cSceneManager::GetSceneBase(SCENE id) const {
-    auto it = m_scenes.find(id);
-    return it == m_scenes.end() ? nullptr : it->second;
+    if (!m_pSceneRegistry) return nullptr;
+    auto it = m_pSceneRegistry->find(id);
+    return it == m_pSceneRegistry->end() ? nullptr : layerOf(it->second);
 }
 
-cSceneBase* cSceneManager::getCurScene() const { return GetSceneBase(m_curSceneID); }
+void cSceneManager::setCurScene(cSceneBase* layer) {
+    if (layer == m_pCurScene) return;
+    m_pCurScene = layer;
+    SCENE id = layer ? layer->getSceneID() : SCENE_NONE;
+    if (isOneOf(id, {8, 9, 10, 11, 21, 33})) {
+        CCZqSprite::setImageRetainMode(0);
+    } else {
+        CCZqSprite::setImageRetainMode(2);
+        cGlobal* global = cGlobal::sharedClass();
+        // The next room entry builds the game scene anew.
+        if (!global->getIsRoomMove()) m_nMapKind = -1;
+    }
+}
 
-void cSceneManager::ChangeScene(SCENE id, const std::function<void()>& onDone) {
-    BluetoothInterface::getInstance()->closePopups();
+void cSceneManager::RestoreScene(SCENE from) {
+    for (int id = SCENE_LOGIN; id <= SCENE_JACKPOT_LEAGUE; ++id) {
+        if (id == SCENE_INGAME && from == SCENE_INGAME) continue;
+        _RemoveScene(static_cast<SCENE>(id));
+    }
+    _InsertScene(SCENE_LOGIN, cLoginScene::scene());
+    _InsertScene(SCENE_LOBBY, cLobbyScene::scene());
+    _InsertScene(SCENE_CHARCREATE, cCharCreateScene::scene());
+    _InsertScene(SCENE_CLASS_SELECT, cClassSelectScene::scene());
+    _InsertScene(SCENE_MATCH, cMatchScene::scene());
+    _InsertScene(SCENE_ROOM, cRoomScene::scene());
+    _InsertScene(SCENE_INGAMELOADING, cInGameLoadingScene::scene());
+    if (from != SCENE_INGAME) _InsertScene(SCENE_INGAME, CSceneGame::scene());
+    _InsertScene(SCENE_INVENTORY, cCharacterCardScene::scene());
+    _InsertScene(SCENE_INVENTORYDICE, cDiceScene::scene());
+    _InsertScene(SCENE_AIMATCH, cAiMatchScene::scene());
+    _InsertScene(SCENE_LUCKYITEM, cLuckyItemInvenScene::scene());
+    _InsertScene(SCENE_CUBE, cCubeScene::scene());
+    _InsertScene(SCENE_CHAMPION_LEAGUE, cChampionLeagueScene::scene());
+    _InsertScene(SCENE_TREASURE_SELECT, cTreasureSelectScene::scene());
+    _InsertScene(SCENE_TREASUREPVPATTACK, cTreasurePvpAttackLobby::scene());
+    _InsertScene(SCENE_TREASUREPVPDEFEND, cTreasurePvpDefendLobby::scene());
+    _InsertScene(SCENE_TREASURE_INGAME, cTreasureInGameScene::scene());
+    _InsertScene(SCENE_COLLECTION, cCollectionScene::scene());
+    _InsertScene(SCENE_GUIDE, cGuideScene::scene());
+    _InsertScene(SCENE_WORLD_TOUR, cWorldTourScene::scene());
+    _InsertScene(SCENE_FAMILY_ENTER, cFamilyEnterScene::scene());
+    _InsertScene(SCENE_FAMILY_HOME, cFamilyHomeScene::scene());
+    _InsertScene(SCENE_DECK, cDeckScene::scene());
+    _InsertScene(SCENE_JACKPOT_LEAGUE, cJackpotLeagueScene::scene());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Changing scenes
+
+bool cSceneManager::isTransitionRunning() {
+    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    return running && running->isTransition();
+}
+
+void cSceneManager::callSceneHook(const char* hook, SCENE from, SCENE requested) {
+    // Hooks reach only the hook script, by its bare name under the script folder.
+    if (!CLua::hasSharedClass()) return;
+    CLuaValue previous = stringValue(std::to_string(static_cast<int>(from)).c_str());
+    CLuaValue asked = stringValue(std::to_string(static_cast<int>(requested)).c_str());
+    CLua::sharedClass()->callLuaFuncByFile(kHookScript, hook, &previous, &asked, nullptr);
+}
+
+void cSceneManager::ChangeScene(SCENE id, const std::function<void()>& callback) {
     BuildIndicator(true);
+    engine::ActionManager* actions = engine::Director::getInstance()->getActionManager();
+    // A newer request replaces a deferred one that has not run yet.
+    if (m_pActionNode) actions->removeAllActionsByTag(kChangeSceneActionTag, m_pActionNode);
+    if (m_bUseDelayChangeScene && m_pActionNode) {
+        std::function<void()> copy = callback;
+        engine::CallFunc* deferred = engine::CallFunc::create([this, id, copy]() { _processChangeScene(id, copy); });
+        deferred->setTag(kChangeSceneActionTag);
+        actions->addAction(deferred, m_pActionNode, false);
+        return;
+    }
+    _processChangeScene(id, callback);
+}
+
+void cSceneManager::clearScheduleChangeScene() {
+    m_scheduleChangeSceneInfo.clear();
+    scheduler()->unschedule(engine::Callback<float>(this, &cSceneManager::scheduleChangeScene));
+}
+
+void cSceneManager::scheduleChangeScene(float) {
+    if (isTransitionRunning()) return;
+    if (m_scheduleChangeSceneInfo.id != SCENE_NONE) {
+        ScheduleChangeSceneInfo parked = m_scheduleChangeSceneInfo;
+        ChangeScene(parked.id, parked.callback);
+    }
+    clearScheduleChangeScene();
+}
+
+void cSceneManager::_processChangeScene(SCENE id, const std::function<void()>& callback) {
+    clearScheduleChangeScene();
+    if (isTransitionRunning()) {
+        m_scheduleChangeSceneInfo.id = id;
+        m_scheduleChangeSceneInfo.callback = callback;
+        scheduler()->schedule(engine::Callback<float>(this, &cSceneManager::scheduleChangeScene), 0, false);
+        return;
+    }
+    BuildIndicator(false);
+    const SCENE hookFrom = m_curSceneID;
+    const SCENE hookAsked = id;
+    callSceneHook("BeginChangeScene", hookFrom, hookAsked);
+    if (id == SCENE_MISSION) {
+        cMissionManager::sharedClass()->showPopup(-1);
+        return;
+    }
+    if (networkCheckApplies() && !CheckNetworkScoket(id)) {
+        cNet::sharedClass()->ShowMessageBoxDisconnect(1, 0, "", "");
+        return;
+    }
+    id = checkReplaceSceneID(id);
+    cSceneBase* next = layerOf(GetScene(id, false));
+    if (!next) return;
+
+    BluetoothInterface::getInstance()->closePopups();
+    cBuffSystemManager::sharedClass()->CheckBuffState();
+    HideKeyboard();
+    cSceneBase* old = m_pCurScene;
+    TransitionReplaceScene(id, nullptr);
     cPopUpManager* popups = cPopUpManager::sharedClass();
     popups->endPopup();
-    if (cSceneBase* old = getCurScene()) old->OnEndScene();
-    m_prevSceneID = m_curSceneID;
+    if (old) {
+        m_bVisibleServerNotice = false;
+        callSceneHook("BeginEndScene", hookFrom, hookAsked);
+        old->EndScene(id);
+        callSceneHook("FinishEndScene", hookFrom, hookAsked);
+    }
+    // The engine's soft keyboard closes; the Java side's extra edit field goes with it.
+    HideKeyboard();
+    setCurScene(next);
     m_curSceneID = id;
-    if (cSceneBase* now = getCurScene()) now->OnStartScene();
+    callSceneHook("BeginStartScene", hookFrom, hookAsked);
+    next->StartScene();
+    callSceneHook("FinishStartScene", hookFrom, hookAsked);
+    m_bVisibleServerNotice = true;
     popups->startPopup();
+    cGlobal* global = cGlobal::sharedClass();
+    global->setGotoState(0);
+    // The friend-invitation answer and bubble come with the invitation overlay.
     popups->removeInstantPopupByTag(tagPOPMGR_instant_cGotoShopPopUp);
     popups->checkSafetyComposeRemainList();
-    BuildIndicator(false);
-    if (onDone) onDone();
+    cBuffSystemManager::sharedClass()->CheckBuffDirectInfo();
+    if (callback) callback();
+    callSceneHook("FinishChangeScene", hookFrom, hookAsked);
 }
 
-void cSceneManager::RestartApp(const char* message, int code) {
-    if (m_curSceneID == SCENE_INTRO || m_curSceneID == SCENE_PATCH || m_curSceneID == SCENE_RESTART) return;
-    engine::log("cSceneManager::RestartApp: %s (%d)", message ? message : "", code);
-    ChangeScene(SCENE_RESTART);
+SCENE cSceneManager::checkReplaceSceneID(SCENE id) {
+    cGlobal* global = cGlobal::sharedClass();
+    SCENE result = id;
+    if (id == SCENE_ROOM) {
+        int seed = global->getSelectSeedType();
+        if (seed == SEED_CHAMPION)
+            result = SCENE_CHAMPION_LEAGUE;
+        else if (seed == SEED_PK_VIP || seed == SEED_PK_VVIP)
+            result = SCENE_JACKPOT_LEAGUE;
+        ROOMINFO* room = global->getRoomInfo();
+        int roomMapKind = room ? static_cast<int>(room->mapKind) : -1;
+        if (!m_bInGameLoading && !global->getIsRoomMove() && m_nMapKind != roomMapKind) {
+            m_bInGameLoading = true;
+            if (m_curSceneID != SCENE_INGAME) result = SCENE_INGAMELOADING;
+            _RemoveScene(SCENE_INGAME);
+            _InsertScene(SCENE_INGAME, CSceneGame::scene());
+        }
+        if (seed == SEED_EASY)
+            result = SCENE_INGAMELOADING;
+        else
+            m_bInGameLoading = false;
+    } else {
+        m_bInGameLoading = false;
+    }
+    if (CheckCirculationPatch(result)) {
+        cNet::sharedClass()->CloseAllSocket(true);
+        return SCENE_RECONNECT;
+    }
+    return result;
 }
 
-void cSceneManager::RestoreScene(SCENE keep) {
-    auto rebuilt = [](int id) { return (id >= 3 && id <= 15) || (id >= 20 && id <= 22) || (id >= 25 && id <= 33); };
-    for (auto it = m_scenes.begin(); it != m_scenes.end();) {
-        if (rebuilt(it->first) && it->first != keep) {
-            it->second->release();
-            it = m_scenes.erase(it);
+bool cSceneManager::CheckCirculationPatch(SCENE id) const {
+    cGlobal* global = cGlobal::sharedClass();
+    if (!global->getIsServerCirculationPatch()) return false;
+    if (!g_pScriptSystem || g_pScriptSystem->IsScriptLayer()) return false;
+    if (global->getIsCardComposeSelected()) return false;
+    return !isOneOf(id, {1, 2, 3, 5, 11, 35});
+}
+
+bool cSceneManager::CheckNetworkScoket(SCENE id) const {
+    if (isOneOf(id, {1, 2, 3, 35, 36})) return true;
+    cNet* net = cNet::sharedClass();
+    return net->checkMasterScoket() || net->checkServerScoket();
+}
+
+void cSceneManager::TransitionReplaceScene(SCENE id, engine::RenderTexture* snapshot) {
+    engine::Scene* target = GetScene(id, false);
+    if (target && target == m_pShownScene) return;
+    engine::Director* director = engine::Director::getInstance();
+    engine::Scene* running = director->getRunningScene();
+    if (running && running->isTransition()) {
+        // An interrupted transition lets go of its scenes before the target is shown.
+        running->removeAllChildrenWithCleanup(true);
+        running->stopAllActions();
+        if (!target || !target->isRunning()) {
+            FinishTransitionReplaceScene(id);
         } else {
-            ++it;
+            m_pendingTransitionTarget = id;
+            scheduler()->schedule(engine::Callback<float>(this, &cSceneManager::UpdateTransitionReplaceScene), 0,
+                                  false);
+        }
+    } else if (target) {
+        if (cFabledSlideTransition* transition =
+                cFabledSlideTransition::create(kTransitionDuration, target, 0, snapshot)) {
+            m_bIsSceneTransition = true;
+            if (running)
+                director->replaceScene(transition);
+            else
+                director->runWithScene(transition);
         }
     }
-    for (auto& entry : m_factories) {
-        if (!rebuilt(entry.first) || entry.first == keep || m_scenes.count(entry.first)) continue;
-        if (cSceneBase* scene = entry.second ? entry.second() : nullptr) AddScene(scene);
-    }
+    m_pShownScene = target;
 }
 
-void cSceneManager::addServerMsg(const char* text, int kind) {
-    cDataFileManager* data = cDataFileManager::sharedClass();
-    if (static_cast<int64_t>(m_serverMsgs.size()) >= data->getClientOption(102)) m_serverMsgs.clear();
-    m_serverMsgs.push_back({text ? text : "", kind});
-}
-
-void cSceneManager::ShowServerMessage() {
-    if (m_serverMsgs.empty() || !m_bVisibleServerNotice || !getCurScene()) return;
-    ServerMsg msg = m_serverMsgs.front();
-    m_serverMsgs.pop_front();
-    if (!msg.text.empty()) engine::log("cSceneManager: server notice of kind %d", msg.kind);
-}
-
-void cSceneManager::RecvPacketProcess(char* data, int id, int size) {
-    if (id == netid::CS_HEARTBEAT) {
-        cNet* net = cNet::sharedClass();
-        if (net->checkServerScoket()) net->SendCS_HEARTBEAT_RES();
-        if (net->checkMasterScoket()) net->SendCM_HEARTBEAT_RES();
+void cSceneManager::UpdateTransitionReplaceScene(float) {
+    engine::Scene* target = GetScene(m_pendingTransitionTarget, false);
+    if (!target) {
+        m_pendingTransitionTarget = SCENE_NONE;
+        scheduler()->unschedule(engine::Callback<float>(this, &cSceneManager::UpdateTransitionReplaceScene));
         return;
     }
-    // A receiver may change scenes meanwhile, so the scenes are walked in a retained snapshot.
-    std::vector<cSceneBase*> scenes;
-    for (auto& entry : m_scenes) {
-        entry.second->retain();
-        scenes.push_back(entry.second);
-    }
-    if (m_luaReceiveHook) m_luaReceiveHook("BegineReceive", data, id, size);
-    for (cSceneBase* scene : scenes) {
-        scene->OnReceive(data, id, size);
-        scene->release();
-    }
-    std::vector<StaticReceiver> receivers = m_staticReceivers;
-    for (const StaticReceiver& receiver : receivers) receiver(data, id, size);
-    if (m_luaReceiveHook) m_luaReceiveHook("FinishReceive", data, id, size);
+    if (target->isRunning()) return;
+    SCENE id = m_pendingTransitionTarget;
+    m_pendingTransitionTarget = SCENE_NONE;
+    scheduler()->unschedule(engine::Callback<float>(this, &cSceneManager::UpdateTransitionReplaceScene));
+    FinishTransitionReplaceScene(id);
 }
 
-void cSceneManager::BuildIndicator(bool show) {
-    if (!getCurScene()) return;
+void cSceneManager::FinishTransitionReplaceScene(SCENE id) {
+    engine::Scene* target = GetScene(id, false);
+    if (!target || target == m_pShownScene) return;
+    if (m_pShownScene && m_pShownScene->isRunning()) {
+        m_pShownScene->onExit();
+        m_pShownScene->cleanup();
+    }
+    target->onEnter();
+    target->onEnterTransitionDidFinish();
+    engine::Director::getInstance()->replaceScene(target);
+}
+
+void cSceneManager::setMapkindFromRoominfo() {
+    ROOMINFO* room = cGlobal::sharedClass()->getRoomInfo();
+    m_nMapKind = room ? static_cast<int>(room->mapKind) : -1;
+}
+
+bool cSceneManager::GotoIngameTutorial(int tutorialId) {
+    cGlobal* global = cGlobal::sharedClass();
+    RondelItemManager* items = global->getRondelItemManager();
+    const TUTORIAL_REWARD_INFO* info = items ? items->GetTutorialInfo(tutorialId) : nullptr;
+    auto* game = dynamic_cast<CSceneGame*>(GetSceneBase(SCENE_INGAME));
+    if (!info || !game) return false;
+    CScriptMgr::sharedClass()->SetUseInGameScript(true);
+    game->setTutorialKind(tutorialId);
+    // The tutorial record's map kind is not among the fields this build reads; the room keeps
+    // the map kind it has.
+    ChangeScene(SCENE_INGAMELOADING);
+    return true;
+}
+
+bool cSceneManager::checkUseMargin() const {
+    engine::Rect logical = engine::Director::getInstance()->getLogicalRect(1);
+    return logical.origin.x != 0 || logical.origin.y != 0;
+}
+
+void cSceneManager::ChangeSceneForScript(SCENE id, int first, int second, const std::function<void()>& callback) {
+    if (id == SCENE_NONE) return;
+    if (id == SCENE_MISSION) {
+        cMissionManager::sharedClass()->showPopup(301);
+        return;
+    }
     cPopUpManager* popups = cPopUpManager::sharedClass();
-    if (dynamic_cast<cMatchIndicatorPopup*>(popups->getInstantPopupByTag(kMatchIndicatorTag))) return;
-    if (!show || popups->getInstantPopupByTag(kDisconnectNoticeTag)) {
-        popups->removeInstantPopupByTag(kIndicatorTag);
-        return;
+    if (id != SCENE_SHOP_FOR_MISSION && id == m_curSceneID && popups->getSceneTypePopupCount() > 0) {
+        popups->instantPopupCloseByTag(popups->getTagTopScenePopup(), true);
+        popups->removeAllInstantPopup();
     }
-    if (dynamic_cast<cIndicatorPopup*>(popups->getInstantPopupByTag(kIndicatorTag))) return;
-    cIndicatorPopup* indicator = cIndicatorPopup::node();
-    if (!indicator || popups->instantPopupCurSceneAddChild(indicator, kIndicatorTag, kIndicatorZOrder, false) == -1)
-        return;
-    // A lost answer never blocks the screen for longer than this.
-    indicator->runAction(engine::Sequence::create(engine::DelayTime::create(kIndicatorTimeout),
-                                                  engine::CallFunc::create(indicator, &CCZqUILayer::destroyUI),
-                                                  nullptr));
-}
-
-void cSceneManager::BuildIndicator(bool show, int tag) {
-    cSceneBase* scene = getCurScene();
-    if (!scene) return;
-    if (!show) {
-        scene->removeChildByTag(tag);
-        return;
-    }
-    if (dynamic_cast<cIndicatorPopup*>(scene->getChildByTag(tag))) return;
-    if (cIndicatorPopup* indicator = cIndicatorPopup::node()) scene->addChild(indicator, kTaggedIndicatorZOrder, tag);
-}
-
-void cSceneManager::BuildIndicatorPopup(bool show) {
-    cPopUpManager* popups = cPopUpManager::sharedClass();
-    if (!show) {
-        popups->removeInstantPopupByTag(kMatchIndicatorTag);
-        return;
-    }
-    if (!dynamic_cast<cMatchIndicatorPopup*>(popups->getInstantPopupByTag(kMatchIndicatorTag))) {
-        cMatchIndicatorPopup* indicator = cMatchIndicatorPopup::node();
-        if (indicator &&
-            popups->instantPopupCurSceneAddChild(indicator, kMatchIndicatorTag, kMatchIndicatorZOrder, false) != -1) {
-            indicator->runAction(engine::Sequence::create(
-                engine::DelayTime::create(kMatchIndicatorTimeout),
-                engine::CallFunc::create(indicator, &CCZqUILayer::destroyUI), nullptr));
+    cSceneBase* current = m_pCurScene;
+    if (cFamilyManager::sharedClass()->isFamilyMember()) {
+        if (id == SCENE_FAMILY_ENTER) {
+            cMessageBox::ShowMessageBox(6, "v67_1002", "");
+            return;
+        }
+        if (id == SCENE_SHOP || id == SCENE_SHOP_FOR_MISSION) {
+            if (current) current->showItemShopPopup(first, second);
+            return;
+        }
+    } else {
+        if (id == SCENE_SHOP_FOR_MISSION) {
+            if (first == 5)
+                cMessageBox::ShowMessageBox(6, "v67_1001", "");
+            else if (current)
+                current->showItemShopPopup(first, second);
+            return;
+        }
+        if (id == SCENE_FAMILY_HOME) {
+            cMessageBox::ShowMessageBox(6, "v67_1001", "");
+            return;
+        }
+        if (id == SCENE_SHOP) {
+            if (current) current->showItemShopPopup(first, second);
+            return;
         }
     }
-    popups->removeInstantPopupByTag(tagPOPMGR_instant_cFriendInvitePopup_cFriendInviteFailedPopup);
-}
-
-void cSceneManager::HideKeyboard() {
-    engine::IMEDispatcher* ime = engine::IMEDispatcher::sharedDispatcher();
-    if (engine::IMEDelegate* attached = ime->getAttachedDelegate()) attached->detachWithIME();
+    cGlobal* global = cGlobal::sharedClass();
+    if (id == SCENE_LOBBY && first == 1) {
+        // The mail box's gift tab comes with the mail screens.
+        engine::log("cSceneManager: the mail box on its gift tab is not built here");
+    }
+    if (id == SCENE_LOBBY && m_curSceneID == SCENE_LOBBY) {
+        bool shown = false;
+        if (auto* mission = dynamic_cast<CCZqUILayer*>(popups->getInstantPopupByTag(572))) {
+            mission->onCommand(mission, "<btn>lobbyBack");
+            shown = true;
+        }
+        if (auto* shop = dynamic_cast<CCZqUILayer*>(popups->getInstantPopupByTag(tagItemShopPopup))) {
+            shop->onCommand(shop, "<btn>lobbyBack");
+            shown = true;
+        }
+        if (!shown) cBuffSystemManager::sharedClass()->CheckBuffDirectInfo();
+        return;
+    }
+    // The treasure lobby's level and deck checks and the world tour's event check come with
+    // those screens; both go straight to the change, without the goto state.
+    if (id != SCENE_TREASUREPVPDEFEND && id != SCENE_WORLD_TOUR) {
+        global->setGotoState(first);
+        global->setDiceInvenGotoState(0);
+    }
+    ChangeScene(id, callback);
 }

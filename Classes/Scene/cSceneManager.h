@@ -1,19 +1,31 @@
 #pragma once
-// The scene manager: keeps every built scene, knows the current one, fans each received
-// message out to all of them, and owns the wait indicators. A change of scene tells the popup
-// manager before the old scene ends and after the new one started. (So far a change of scene is
-// immediate: no transition, no delayed change, no Lua hooks.)
-#include <deque>
+// The scene manager: the one owner of every screen. It keeps a registry from scene id to a
+// built engine scene (the scene's layer is its child with tag 5000), knows the current scene,
+// performs every change of scene (deferred by a frame, refused or re-routed for some requests,
+// with a short overlay transition and the six "luaMain.lua" hooks around the steps), rebuilds
+// the registry, restarts and shuts the client down, fans each received message out to all
+// built scenes, queues server notices and polls for the friend list after a login. It also owns
+// the wait indicators. Main thread only.
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "RenderBridge/ZqString.h"
 #include "Scene/SceneID.h"
+#include "engine/Ref.h"
 
 class cSceneBase;
+class cFriendInfo;
+struct cJSON;
 
-class cSceneManager {
+namespace engine {
+class Node;
+class Scene;
+class RenderTexture;
+}  // namespace engine
+
+class cSceneManager : public engine::Ref {
 public:
     // Tags and z-orders of the wait indicators.
     static constexpr int kIndicatorTag = 218;
@@ -24,59 +36,150 @@ public:
     static constexpr int kTaggedIndicatorZOrder = 0x10000000;
     static constexpr float kIndicatorTimeout = 27.0f;
     static constexpr float kMatchIndicatorTimeout = 8.0f;
+    static constexpr int INDICATOR_TAG_QUILLSTARS = 1002;
+    // The deferred change's action on the action node.
+    static constexpr int kChangeSceneActionTag = 498;
+    static constexpr float kTransitionDuration = 0.22f;
+    // Friend lists are read up to this many entries.
+    static constexpr int kMaxFriendListItems = 500;
+    static constexpr float kFriendListPollInterval = 2.0f;
+
+    // One queued server notice: kind 0 system notice, 1 event notice, others dropped unshown.
+    struct stSERVERMEG {
+        int kind = 0;
+        ZqString text;
+    };
+    // A change asked while a transition was running.
+    struct ScheduleChangeSceneInfo {
+        SCENE id = SCENE_NONE;
+        std::function<void()> callback;
+        void clear() {
+            id = SCENE_NONE;
+            callback = nullptr;
+        }
+    };
+    using SceneRegistry = std::map<SCENE, engine::Scene*>;
 
     static cSceneManager* sharedClass();
     static void purgeSharedClass();
+    static void purgeSharedClassNull();
+    // The instance when one exists, without making it.
+    static cSceneManager* peekSharedClass();
 
-    // --- scenes ---
-    // Keeps a built scene (retained) under its id; a scene is built once.
-    void AddScene(cSceneBase* scene);
+    virtual bool getInGameLoading() const { return m_bInGameLoading; }
+    virtual void setInGameLoading(bool v) { m_bInGameLoading = v; }
+    virtual int getMapKind() const { return m_nMapKind; }
+    virtual void setMapKind(int v) { m_nMapKind = v; }
+    virtual bool getIsSceneTransition() const { return m_bIsSceneTransition; }
+    virtual void setIsSceneTransition(bool v) { m_bIsSceneTransition = v; }
+    virtual int getRestoreSceneID() const { return m_nRestoreSceneID; }
+    virtual void setRestoreSceneID(int v) { m_nRestoreSceneID = static_cast<SCENE>(v); }
+
+    // --- registry ---
+    // Builds the start-up scenes (intro, patch, reconnect, game, restart) and the action node.
+    void Init();
+    // The registered scene; with start set and a layer, that layer becomes current and starts
+    // (no transition, no hook).
+    engine::Scene* GetScene(SCENE id, bool start = false);
     cSceneBase* GetSceneBase(SCENE id) const;
-    cSceneBase* getCurScene() const;
+    // Registers a layer that was built on its own, wrapped in an engine scene of its own (the
+    // registry's rebuilds build their scenes through each class's scene()).
+    void AddScene(cSceneBase* layer);
+    const SceneRegistry* getRegistry() const { return m_pSceneRegistry; }
+    cSceneBase* getCurScene() const { return m_pCurScene; }
+    void setCurScene(cSceneBase* layer);
     SCENE getCurSceneID() const { return m_curSceneID; }
+    // Script operations: the id is written without changing the current layer.
+    void setCurSceneID(SCENE id) { m_curSceneID = id; }
     SCENE getPrevSceneID() const { return m_prevSceneID; }
-    // Ends the current scene, starts the new one and runs onDone.
-    void ChangeScene(SCENE id, const std::function<void()>& onDone = nullptr);
-    void setRestoreSceneID(int id) { m_restoreSceneID = id; }
-    int getRestoreSceneID() const { return m_restoreSceneID; }
-    // True when it showed its own maintenance reward popup (none is built yet: false).
-    bool MaintenanceCheckReward() { return false; }
+    void clearMapKind() { m_nMapKind = -1; }
+    engine::Node* getActionNode() const { return m_pActionNode; }
+    engine::Scene* getShownScene() const { return m_pShownScene; }
+    SCENE getPendingTransitionTarget() const { return m_pendingTransitionTarget; }
+
+    // Removes 3 to 33 (the running game scene stays when called from it) and builds them anew.
+    void RestoreScene(SCENE from);
+    void RestoreResource() {}
+
+    // --- changing scenes ---
+    void ChangeScene(SCENE id, const std::function<void()>& callback = nullptr);
+    void ChangeSceneForScript(SCENE id, int first, int second, const std::function<void()>& callback);
+    void ChangeSceneForScript(SCENE id, int first, int second) { ChangeSceneForScript(id, first, second, nullptr); }
+    SCENE checkReplaceSceneID(SCENE id);
+    bool CheckCirculationPatch(SCENE id) const;
+    bool CheckNetworkScoket(SCENE id) const;
+    void TransitionReplaceScene(SCENE id, engine::RenderTexture* snapshot);
+    void FinishTransitionReplaceScene(SCENE id);
+    void UpdateTransitionReplaceScene(float dt);
+    void scheduleChangeScene(float dt);
+    void clearScheduleChangeScene();
+    const ScheduleChangeSceneInfo& getScheduleChangeSceneInfo() const { return m_scheduleChangeSceneInfo; }
     // Configuration key "UseDelayChangeScene": scene changes one frame late.
     void setUseDelayChangeScene(bool v) { m_bUseDelayChangeScene = v; }
     bool getUseDelayChangeScene() const { return m_bUseDelayChangeScene; }
+    void setMapkindFromRoominfo();
+    bool GotoIngameTutorial(int tutorialId);
+    bool checkUseMargin() const;
+
+    // --- restart and shutdown ---
     // Restarts the client through the restart scene (not from intro, patch or restart).
-    void RestartApp(const char* message, int code);
-    // How a scene is built again by RestoreScene.
-    using SceneFactory = std::function<cSceneBase*()>;
-    void registerSceneFactory(SCENE id, SceneFactory factory) { m_factories[id] = std::move(factory); }
-    // Removes the scenes 3-15, 20-22 and 25-33 other than keep (0 keeps none) and builds those
-    // that have a factory anew.
-    void RestoreScene(SCENE keep);
+    void RestartApp(const char* reason, bool force);
+    // Called by the restart scene.
+    void _RestartApp();
+    void ReConnect(engine::Node* node);
+    void StartReConnectAction(engine::Node* node);
+    void CirculationPatchTimer(float dt);
+    void UnscheduleCirculationPatchTimer();
+    void OnCommandCirculationPatch(engine::Node* node, void* command);
+    void PauseScene();
+    void ResumeScene();
+    void StopScene();
+    // Ends the director and the process (status 0).
+    void Exit();
+    // True when it showed its own maintenance reward popup (none is built yet: false).
+    bool MaintenanceCheckReward() { return false; }
+
+    // --- receiving (cSceneManagerReceive.cpp) ---
+    // Heartbeat 100 is answered on each open connection and goes no further; any other
+    // message goes to "BegineReceive", every built scene in ascending id, the item-shop,
+    // buff-list and family-mission receivers and "FinishReceive", in that order.
+    void RecvPacketProcess(char* data, int id, int length);
 
     // --- server notices ---
     // Queues a notice; a queue already holding client option 102 notices is emptied first.
     void addServerMsg(const char* text, int kind);
     void clearServerMsg() { m_serverMsgs.clear(); }
-    // Takes the next notice off the queue when notices are visible and a scene is shown. (The
-    // notice box and the rolling notice that show it come with the notice screens.)
+    // Shows the next notice when one may roll now.
     void ShowServerMessage();
+    const std::vector<stSERVERMEG>& getServerMsgs() const { return m_serverMsgs; }
     std::size_t getServerMsgCount() const { return m_serverMsgs.size(); }
     void setVisibleServerNotice(bool visible) { m_bVisibleServerNotice = visible; }
     bool getVisibleServerNotice() const { return m_bVisibleServerNotice; }
+    // A system notice cut to whole UTF-8 characters ending within the first 249 bytes.
+    static std::string CutSystemNotice(const std::string& text);
+    // The notice last taken off the queue to be shown, and how many were; the rolling notice
+    // boxes that show them come with the shell's notice boxes.
+    struct ShownNotice {
+        int kind = -1;
+        std::string text;
+        bool wide = false;
+    };
+    const ShownNotice& getLastShownNotice() const { return m_lastShownNotice; }
+    int getShownNoticeCount() const { return m_shownNoticeCount; }
 
-    // --- receiving ---
-    // Heartbeat 100 is answered on each open connection and goes no further; any other
-    // message goes to the Lua hook "BegineReceive", every built scene, the long-lived popups'
-    // receivers and the Lua hook "FinishReceive", in that order.
-    void RecvPacketProcess(char* data, int id, int size);
-    // The hook engine's entry ("BegineReceive" / "FinishReceive" of "luaMain.lua").
-    using LuaReceiveHook = std::function<void(const char* hook, char* data, int id, int size)>;
-    void setLuaReceiveHook(LuaReceiveHook hook) { m_luaReceiveHook = std::move(hook); }
-    // The static receivers of the item shop tab, the buff list and the family mission popups.
-    using StaticReceiver = std::function<void(char* data, int id, int size)>;
-    void addStaticReceiver(StaticReceiver receiver) { m_staticReceivers.push_back(std::move(receiver)); }
+    // --- friends and the SDK's JSON entry points ---
+    void GetFriendList();
+    void UpdateFriendList(float dt);
+    void LoadFriendList(cJSON* list, std::map<std::string, cFriendInfo*>* friends, bool isFriend);
+    void UpdateFriendInfo(cJSON* id, cJSON* item, cFriendInfo* info);
+    void ParseUserPicture(const std::string& json);
+    void UpdateUserPicture(const std::string& uid, const std::string& pictureUrl);
+    void ParseOnSendMessage(const std::string& json);
+    void ShowTolvoErrorMessagePopup(int status, const std::string& message);
+    // Facebook friend lists asked for (the SDK bridge's request comes with that bridge).
+    int getFacebookFriendRequestCount() const { return m_facebookFriendRequests; }
 
-    // --- indicators ---
+    // --- indicators (cSceneManagerIndicators.cpp) ---
     void BuildIndicator(bool show);
     void BuildIndicator(bool show, int tag);
     void BuildIndicatorPopup(bool show);
@@ -85,22 +188,43 @@ public:
     void HideKeyboard();
 
 private:
-    cSceneManager() = default;
-    ~cSceneManager();
+    cSceneManager();
+    ~cSceneManager() override;
 
-    struct ServerMsg {
-        std::string text;
-        int kind;
-    };
-    std::map<int, cSceneBase*> m_scenes;
-    std::map<int, SceneFactory> m_factories;
-    std::deque<ServerMsg> m_serverMsgs;
+    void _InitScene();
+    void _InsertScene(SCENE id, engine::Scene* scene);
+    void _RemoveScene(SCENE id);
+    void _RemoveScenesByRestart();
+    void _processChangeScene(SCENE id, const std::function<void()>& callback);
+    void callSceneHook(const char* hook, SCENE from, SCENE requested);
+    static bool isTransitionRunning();
+
     bool m_bVisibleServerNotice = true;
-    LuaReceiveHook m_luaReceiveHook;
-    std::vector<StaticReceiver> m_staticReceivers;
+    std::vector<stSERVERMEG> m_serverMsgs;
+    SceneRegistry* m_pSceneRegistry = nullptr;
+    SCENE m_pendingTransitionTarget = SCENE_NONE;
+    engine::Scene* m_pShownScene = nullptr;
+    engine::Node* m_pActionNode = nullptr;  // retained
+    bool m_bUseDelayChangeScene = true;
+    bool m_bInGameLoading = false;
+    int m_nMapKind = -1;
+    bool m_bIsSceneTransition = false;
+    SCENE m_nRestoreSceneID = SCENE_NONE;
+
+public:
+    // Read and written by scripts.
     SCENE m_curSceneID = SCENE_NONE;
     SCENE m_prevSceneID = SCENE_NONE;
-    int m_restoreSceneID = 0;
+    ScheduleChangeSceneInfo m_scheduleChangeSceneInfo;
+    cSceneBase* m_pCurScene = nullptr;
+
+private:
     bool m_bStayReconnecting = false;
-    bool m_bUseDelayChangeScene = false;
+    ShownNotice m_lastShownNotice;
+    int m_shownNoticeCount = 0;
+    int m_facebookFriendRequests = 0;
 };
+
+// The SCENE constants and the scene manager's script operations for the hook scripts.
+struct lua_State;
+int tolua_SceneFrame_open(lua_State* L);

@@ -223,7 +223,9 @@ void Director::drawScene(float dt) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         pushMatrix(MatrixStackType::MATRIX_STACK_MODELVIEW);
-        const Mat4& root = getMatrix(MatrixStackType::MATRIX_STACK_MODELVIEW);
+        // A copy: the visits push onto the same stack, which may move its storage, and a
+        // transition hands this matrix to two scenes in turn.
+        const Mat4 root = getMatrix(MatrixStackType::MATRIX_STACK_MODELVIEW);
         if (m_runningScene) m_runningScene->visit(m_renderer, root, FLAGS_TRANSFORM_DIRTY);
         if (m_notificationNode) m_notificationNode->visit(m_renderer, root, FLAGS_TRANSFORM_DIRTY);
         m_renderer->render();

@@ -1,5 +1,7 @@
 #include "Scene/Card/cCharacterCardScene.h"
 
+#include "engine/Scene.h"
+
 #include "Scene/cSceneManager.h"
 
 cCharacterCardScene* cCharacterCardScene::create() {
@@ -20,3 +22,5 @@ void cCharacterCardScene::UpdateJewelTab(int kind) {
     (void)kind;
     ++m_jewelTabUpdates;
 }
+
+engine::Scene* cCharacterCardScene::scene() { return wrapInScene(create(), SCENE_INVENTORY); }

@@ -13,6 +13,7 @@ public:
     static constexpr int kTabJewel = 4;
 
     static cCharacterCardScene* create();
+    static engine::Scene* scene();
     // The scene when it is the current one, or null.
     static cCharacterCardScene* getCurrent();
 

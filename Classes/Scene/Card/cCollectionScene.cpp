@@ -1,5 +1,7 @@
 #include "Scene/Card/cCollectionScene.h"
 
+#include "engine/Scene.h"
+
 #include "Util/InitOrder.h"
 
 cCollectionScene* cCollectionScene::create() {
@@ -16,3 +18,5 @@ void cCollectionScene::load() {
     ++m_loadCount;
     m_loadStamp = InitOrder::next();
 }
+
+engine::Scene* cCollectionScene::scene() { return wrapInScene(create(), SCENE_COLLECTION); }

@@ -7,6 +7,7 @@
 class cCollectionScene : public cSceneBase {
 public:
     static cCollectionScene* create();
+    static engine::Scene* scene();
 
     void load();
     int getLoadCount() const { return m_loadCount; }

@@ -14,6 +14,8 @@ cLobbyScene* cLobbyScene::node() {
     return scene;
 }
 
+engine::Scene* cLobbyScene::scene() { return createScene<cLobbyScene>(SCENE_LOBBY); }
+
 void cLobbyScene::UpdateWeekClearTimeCounter() {
     cGlobal* global = gGlobal;
     if (!global || !global->getIsLogin()) return;

@@ -13,6 +13,10 @@ class cLobbyScene : public cSceneBase {
 public:
     static cLobbyScene* node();
     static cLobbyScene* create() { return node(); }
+    static engine::Scene* scene();
+    // Shows the friend list again after a later friend load (counted until the list is built).
+    void RefreshFriendList() { ++m_friendListRefreshes; }
+    int getFriendListRefreshCount() const { return m_friendListRefreshes; }
 
     // Refreshes the countdown to the end of the ranking week (only when logged in): the text
     // of "s3579" with days, hours and minutes left, empty once the week has ended.
@@ -44,4 +48,5 @@ private:
     std::string m_deepLink;
     bool m_bFirstEnter = true;
     std::vector<int64_t> m_queuedSPPopups;
+    int m_friendListRefreshes = 0;
 };

@@ -1,5 +1,7 @@
 #include "Scene/LuckyItem/cLuckyItemInvenScene.h"
 
+#include "engine/Scene.h"
+
 #include "Scene/LuckyItem/cLuckyItemEnchantLayer.h"
 
 cLuckyItemInvenScene* cLuckyItemInvenScene::create() {
@@ -21,3 +23,5 @@ void cLuckyItemInvenScene::setLuckyItemEnchantLayer(cLuckyItemEnchantLayer* laye
     if (m_enchantLayer) m_enchantLayer->release();
     m_enchantLayer = layer;
 }
+
+engine::Scene* cLuckyItemInvenScene::scene() { return wrapInScene(create(), SCENE_LUCKYITEM); }

@@ -8,6 +8,7 @@ class cLuckyItemEnchantLayer;
 class cLuckyItemInvenScene : public cSceneBase {
 public:
     static cLuckyItemInvenScene* create();
+    static engine::Scene* scene();
     ~cLuckyItemInvenScene() override;
 
     cLuckyItemEnchantLayer* getLuckyItemEnchantLayer() const { return m_enchantLayer; }

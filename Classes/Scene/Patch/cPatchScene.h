@@ -21,6 +21,7 @@ public:
     static constexpr size_t kLoginInfoIPLength = 19;
 
     static cPatchScene* create();
+    static engine::Scene* scene();
 
     void setConfig();
     bool CheckServerState();

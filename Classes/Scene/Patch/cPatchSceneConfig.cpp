@@ -1,4 +1,6 @@
 // The patch scene's configuration operations: what happens between the end of the patch and
+
+#include "engine/Scene.h"
 // the move to the login scene.
 #include <strings.h>
 #include <sys/stat.h>
@@ -293,3 +295,5 @@ void cPatchScene::onCreateSession(bool) {
     }
     cBuffSystemManager::sharedClass()->LoadBuffInfo();
 }
+
+engine::Scene* cPatchScene::scene() { return wrapInScene(create(), SCENE_PATCH); }

@@ -6,6 +6,7 @@
 // and invite-record tables and the friend-list parser come with the social work.)
 #include <map>
 #include <string>
+#include <vector>
 
 class cFriendInfo;
 
@@ -50,6 +51,13 @@ public:
     void setPendingFriendMap(FriendMap* pending);
     // Releases every record of the map and empties it.
     static void ClearMap(FriendMap* map);
+
+    // The SDK's friend list: a JSON object whose "friends" array holds {playerID, name, url,
+    // facebookID}; elements without "playerID" are skipped. Not JSON: nothing changes.
+    void ParseFriendInfo(const std::string& json);
+    // The first 500 records go to the friend table, or to the pending table when the friend
+    // table already holds friends; the friend data counts as loaded afterwards.
+    void SetFriendList(std::vector<cFriendInfo>* list);
 
     // Connected flags off, names and ids emptied, the friend table emptied (records released),
     // register count 0. The pending table stays.

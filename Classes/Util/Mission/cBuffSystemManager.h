@@ -24,6 +24,9 @@ public:
     // Re-checks the account buff states (so far it only counts the checks asked for).
     void CheckBuffState() { ++m_checkBuffStateCount; }
     int getCheckBuffStateCount() const { return m_checkBuffStateCount; }
+    // Shows the buff notices waiting (so far it only counts the requests).
+    void CheckBuffDirectInfo() { ++m_checkBuffDirectInfoCount; }
+    int getCheckBuffDirectInfoCount() const { return m_checkBuffDirectInfoCount; }
     int getInitStamp() const { return m_initStamp; }
     int getLoadBuffInfoStamp() const { return m_loadStamp; }
 
@@ -38,4 +41,5 @@ private:
     int m_initStamp = 0;
     int m_loadStamp = 0;
     int m_checkBuffStateCount = 0;
+    int m_checkBuffDirectInfoCount = 0;
 };

@@ -18,6 +18,13 @@ public:
     // The InitOrder number of the last Init, 0 before the first.
     int getInitStamp() const { return m_initStamp; }
     int getInitMode() const { return m_initMode; }
+    // Opens the mission popup on a tab (-1 the default); so far the requests are kept.
+    void showPopup(int tab) {
+        ++m_showPopupCount;
+        m_lastPopupTab = tab;
+    }
+    int getShowPopupCount() const { return m_showPopupCount; }
+    int getLastPopupTab() const { return m_lastPopupTab; }
 
 private:
     cMissionManager() = default;
@@ -26,4 +33,6 @@ private:
     int m_initMode = 0;
     int m_updateCount = 0;
     bool m_lastUpdateForced = false;
+    int m_showPopupCount = 0;
+    int m_lastPopupTab = 0;
 };

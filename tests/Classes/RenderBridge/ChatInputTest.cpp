@@ -10,6 +10,7 @@
 #include "TextInputFixture.h"
 #include "Util/Account/cGlobal.h"
 #include "host/JavaSide.h"
+#include "support/SceneTransition.h"
 
 namespace {
 
@@ -122,12 +123,14 @@ TEST_F(ChatInputTest, TheParentSlidesAboveTheKeyboardOrToTheTopInTheLobby) {
     EXPECT_EQ(resizes.back().show, 0);
     EXPECT_FALSE(entry->isAttachedWithIME());
 
-    cSceneManager::sharedClass()->ChangeScene(SCENE_LOBBY);
+    // The lobby's id alone (no lobby is built here).
+    cSceneManager::sharedClass()->setCurSceneID(SCENE_LOBBY);
     tapEntry();
     frames();
     run(0.2f);
     EXPECT_NEAR(parent->getPositionY(), 480 - 50, 0.01);
-    cSceneManager::sharedClass()->ChangeScene(SCENE_NONE);
+    cSceneManager::sharedClass()->setCurScene(nullptr);
+    cSceneManager::sharedClass()->setCurSceneID(SCENE_NONE);
 }
 
 TEST_F(ChatInputTest, AMeasuredHeightOfZeroAsksTheJavaSideAfterThreeTenths) {

@@ -20,6 +20,7 @@
 #include "engine/Director.h"
 #include "host/JavaSide.h"
 #include "zqrender/ZqBase64.h"
+#include "support/SceneTransition.h"
 
 namespace {
 
@@ -256,6 +257,7 @@ TEST_F(LocalizeTest, WebTermsOpenTheWebViewOfTheirKind) {
     scenes->AddScene(scene);
     scene->release();
     scenes->ChangeScene(SCENE_LOBBY);
+    testsupport::finishSceneTransition();
     loc->setURL(7, "https://t.invalid/7");
     loc->setURL(10, "https://t.invalid/10");
     loc->setURL(5, "https://t.invalid/5");
@@ -287,11 +289,6 @@ public:
 TEST_F(LocalizeTest, ALanguageChangeRebuildsTheScenesOnlyWhileTheSchedulerPlays) {
     cSceneManager::purgeSharedClass();
     cSceneManager* scenes = cSceneManager::sharedClass();
-    int built = 0;
-    scenes->registerSceneFactory(SCENE_LOBBY, [&built]() -> cSceneBase* {
-        ++built;
-        return RebuiltLobby::make();
-    });
     scenes->AddScene(RebuiltLobby::make());
     auto* old = static_cast<cLobbyScene*>(scenes->GetSceneBase(SCENE_LOBBY));
     old->setRankType(3);
@@ -303,14 +300,15 @@ TEST_F(LocalizeTest, ALanguageChangeRebuildsTheScenesOnlyWhileTheSchedulerPlays)
     loc->reserveChangeScene(SCENE_LOBBY);
     loc->update(0.02f);
     auto* lobby = static_cast<cLobbyScene*>(scenes->GetSceneBase(SCENE_LOBBY));
-    EXPECT_EQ(built, 1);
+    // The rebuild makes a new lobby of the lobby's own class.
     EXPECT_NE(lobby, nullptr);
+    EXPECT_NE(lobby, old);
     EXPECT_EQ(lobby->getRankType(), 3);
     EXPECT_EQ(lobby->getDeepLink(), "deep");
     EXPECT_EQ(scenes->getCurSceneID(), SCENE_LOBBY);
     EXPECT_EQ(loc->getReservedScene(), SCENE_NONE);
     loc->update(0.02f);
-    EXPECT_EQ(built, 1);
+    EXPECT_EQ(scenes->GetSceneBase(SCENE_LOBBY), lobby);  // rebuilt once
     cStaticScheduler::sharedClass()->setIsPlay(false);
     cStaticScheduler::purgeSharedClass();
     cSceneManager::purgeSharedClass();

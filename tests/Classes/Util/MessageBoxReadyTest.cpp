@@ -16,6 +16,7 @@
 #include "Util/cMessageBox.h"
 #include "engine/Event.h"
 #include "engine/MenuItem.h"
+#include "support/SceneTransition.h"
 
 using namespace popuptest;
 
@@ -98,7 +99,8 @@ TEST_F(MessageBoxReadyTest, TheArchiveAndStorageFailuresEndTheApplicationOnOk) {
     EXPECT_EQ(zip->getBodyText(), "s4502");
     ASSERT_TRUE(zip->sendCommand("<btn>okBtn"));
     EXPECT_TRUE(ending());
-    scenes->ChangeScene(SCENE_NONE);
+    scenes->setCurScene(nullptr);
+    scenes->setCurSceneID(SCENE_NONE);
 }
 
 TEST_F(MessageBoxReadyTest, AnyButtonOfTheTutorialOfferStartsTheScriptedMatchOnTheFirstMap) {
@@ -227,7 +229,8 @@ TEST_F(MessageBoxReadyTest, TheChannelConnectChoicesAnswerTheSdk) {
     EXPECT_TRUE(backKey(box));
     EXPECT_EQ(options(), std::vector<std::string>{"Cancel"});
 
-    scenes->ChangeScene(SCENE_NONE);
+    scenes->setCurScene(nullptr);
+    scenes->setCurSceneID(SCENE_NONE);
     EXPECT_EQ(cMessageBox::ShowMessageBoxConnectOptionCancel(), nullptr);
     EXPECT_EQ(cMessageBox::ShowMessageBoxConnectOptionLoadCancel(), nullptr);
 }
@@ -301,7 +304,8 @@ TEST_F(MessageBoxReadyTest, TheFullLuckyItemInventoryBoxDisablesYesAtTheGreatest
     ASSERT_NE(yes, nullptr);
     EXPECT_FALSE(yes->isEnabled());
 
-    scenes->ChangeScene(SCENE_NONE);
+    scenes->setCurScene(nullptr);
+    scenes->setCurSceneID(SCENE_NONE);
     EXPECT_EQ(cMessageBox::ShowMessageBoxNotEnoughSkillInventory(), nullptr);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/Image.h"
 #include <lua.h>
 #include "support/DrawingSurface.h"
+#include "support/SceneTransition.h"
 
 using namespace popuptest;
 
@@ -74,6 +75,7 @@ TEST_F(MessageBoxTest, TheTypeChoosesTheLayoutAndTheFamilyScenesTakeTheirOwnOkBo
         EXPECT_EQ(box->getBodyText(), "Alpha");
     }
     scenes->ChangeScene(SCENE_FAMILY_HOME);
+    testsupport::finishSceneTransition();
     cMessageBox* family = cMessageBox::ShowMessageBox(0, "a", "b");
     ASSERT_NE(family, nullptr);
     EXPECT_EQ(family->getType(), 17);
@@ -222,7 +224,8 @@ TEST_F(MessageBoxTest, ShowOperationsPlaceTheBoxWhereTheyName) {
     popups->removeInstantPopupByTag(222);
     EXPECT_EQ(destroyed, 1);
     // No scene: the manager refuses.
-    scenes->ChangeScene(SCENE_NONE);
+    scenes->setCurScene(nullptr);
+    scenes->setCurSceneID(SCENE_NONE);
     EXPECT_EQ(cMessageBox::ShowMessageBoxForPopupManager(0, "a", nullptr), nullptr);
     EXPECT_EQ(cMessageBox::ShowKickMessageBox("a", nullptr), -1);
     EXPECT_EQ(cMessageBox::ShowMessageBox(0, "a", nullptr), nullptr);
@@ -259,6 +262,7 @@ TEST_F(MessageBoxTest, TheErrorBoxRunsAPlainScriptKeyAndNothingElse) {
 
 TEST_F(MessageBoxTest, TheFullCubeInventoryBoxIsQueuedAndLeadsToTheCubeScene) {
     scenes->ChangeScene(SCENE_ROOM);
+    testsupport::finishSceneTransition();
     cMessageBox* box = cMessageBox::ShowMoveCubeInventory(SCENE_ROOM);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(popups->getChildByOrderAndScene(popup_order_cube_message, SCENE_ROOM), box);

@@ -23,6 +23,7 @@
 #include "Scene/Mail/cMailBoxPopup.h"
 #include "Util/GlobalTags.h"
 #include "Util/cMessageBox.h"
+#include "support/SceneTransition.h"
 
 using namespace popuptest;
 
@@ -57,7 +58,8 @@ TEST_F(PopUpManagerTest, OnlyPopupsAreTakenAndTheRegistryKeepsNoPointer) {
     EXPECT_EQ(q->getParent(), nullptr);
     scenes->GetSceneBase(SCENE_LOBBY)->release();
     // No scene, no popup.
-    scenes->ChangeScene(SCENE_NONE);
+    scenes->setCurScene(nullptr);
+    scenes->setCurSceneID(SCENE_NONE);
     EXPECT_EQ(popups->instantPopupCurSceneAddChild(popup(), 302, false), -1);
 }
 
@@ -112,11 +114,12 @@ TEST_F(PopUpManagerTest, QueriesCountKindsAndSkipTheRollingNotices) {
     EXPECT_EQ(popups->getInstantEffectPopupCount(), 1);
     EXPECT_EQ(popups->getTagTopScenePopup(), -1);
     const int missionsBefore = cMissionManager::sharedClass()->getUpdateMissionSystemCount();
+    const int buffChecksBefore = cBuffSystemManager::sharedClass()->getCheckBuffStateCount();
     CCZqPopupEx* scenePopup = popup(type_CCZqPopupEx_Scene_Popup);
     popups->instantPopupCurSceneAddChild(scenePopup, 72, false);
     EXPECT_EQ(popups->getSceneTypePopupCount(), 1);
     EXPECT_EQ(popups->getTagTopScenePopup(), 72);
-    EXPECT_EQ(cBuffSystemManager::sharedClass()->getCheckBuffStateCount(), 1);
+    EXPECT_EQ(cBuffSystemManager::sharedClass()->getCheckBuffStateCount(), buffChecksBefore + 1);
     scenePopup->destroyUI();
     EXPECT_FALSE(popups->getIsInstantPopupByTag(72));
     EXPECT_EQ(cMissionManager::sharedClass()->getUpdateMissionSystemCount(), missionsBefore + 2);
@@ -209,9 +212,10 @@ TEST_F(PopUpManagerTest, OverlapRulesAndSceneMinusOneShowsAnywhereAllowed) {
     tick();
 
     // A lobby entry waits in the room; an any-scene entry shows there.
+    scenes->ChangeScene(SCENE_ROOM);
+    testsupport::finishSceneTransition();
     CCZqPopupEx* lobbyOnly = popup();
     CCZqPopupEx* anywhere = popup();
-    scenes->ChangeScene(SCENE_ROOM);
     popups->insertOrderPopup(lobbyOnly, 4, SCENE_LOBBY, false, true);
     popups->insertOrderPopup(anywhere, 9, -1, false, true);
     EXPECT_EQ(popups->getChildByOrderAndScene(9, -1), anywhere);
@@ -226,6 +230,7 @@ TEST_F(PopUpManagerTest, NothingStartsInTheExcludedScenesOrTheMatch) {
     for (SCENE id : {SCENE_LOGIN, SCENE_INGAMELOADING, SCENE_INTRO, SCENE_PATCH, SCENE_RECONNECT, SCENE_CHARCREATE,
                      SCENE_INGAME}) {
         scenes->ChangeScene(id);
+        testsupport::finishSceneTransition();
         popups->insertOrderPopup(popup(), 3, -1, false, true);
         EXPECT_FALSE(popups->isScheduled()) << id;
         popups->removeAllOrderPopup();
@@ -234,6 +239,7 @@ TEST_F(PopUpManagerTest, NothingStartsInTheExcludedScenesOrTheMatch) {
 
 TEST_F(PopUpManagerTest, LeavingTheMatchDropsOnlyTheWaitIndicator) {
     scenes->ChangeScene(SCENE_INGAME);
+    testsupport::finishSceneTransition();
     popups->instantPopupCurSceneAddChild(popup(), tagPOPMGR_instant_cIndicatorPopup, false);
     popups->instantPopupCurSceneAddChild(popup(), 300, false);
     popups->endPopup();
@@ -246,6 +252,7 @@ TEST_F(PopUpManagerTest, LeavingTheMatchDropsOnlyTheWaitIndicator) {
 TEST_F(PopUpManagerTest, SceneRulesHoldOrdersBack) {
     // Outside the lobby-like scenes nothing shows before the score ranks are complete.
     scenes->ChangeScene(SCENE_CUBE);
+    testsupport::finishSceneTransition();
     CCZqPopupEx* p = popup();
     popups->insertOrderPopup(p, 3, -1, false, true);
     tick();
@@ -258,6 +265,7 @@ TEST_F(PopUpManagerTest, SceneRulesHoldOrdersBack) {
 
     // Inventory: not while the safe-compose result is open.
     scenes->ChangeScene(SCENE_INVENTORY);
+    testsupport::finishSceneTransition();
     popups->instantPopupCurSceneAddChild(popup(), tagPOPMGR_instant_Compose_cSafeComposeResultPopup, false);
     CCZqPopupEx* q = popup();
     popups->insertOrderPopup(q, 3, -1, false, true);
@@ -270,6 +278,7 @@ TEST_F(PopUpManagerTest, SceneRulesHoldOrdersBack) {
 
     // Room: not while an out-of-game script runs, unless an error popup waits.
     scenes->ChangeScene(SCENE_ROOM);
+    testsupport::finishSceneTransition();
     CScriptMgr::sharedClass()->SetUseOutGameScript(true);
     CCZqPopupEx* r = popup();
     popups->insertOrderPopup(r, 3, -1, false, true);
@@ -284,6 +293,7 @@ TEST_F(PopUpManagerTest, SceneRulesHoldOrdersBack) {
 
     // Lobby with its main layer: not while the mailbox (or a like popup) is registered.
     scenes->ChangeScene(SCENE_LOBBY);
+    testsupport::finishSceneTransition();
     cLobbyScene* layer = cLobbyScene::create();
     current()->addChild(layer);
     current()->lobbyLayer = layer;
@@ -351,6 +361,7 @@ TEST_F(PopUpManagerTest, ASceneChangeEndsTheOldScenesPopupsAndStartsTheQueueAgai
     CCZqPopupEx* queued = popup();
     popups->insertOrderPopup(queued, 3, SCENE_LOBBY, false, true);
     scenes->ChangeScene(SCENE_ROOM);
+    testsupport::finishSceneTransition();
     EXPECT_EQ(popups->getInstantPopupCount(), 0);
     EXPECT_EQ(scene(SCENE_LOBBY)->getChildByTag(300), nullptr);
     EXPECT_TRUE(popups->isScheduled());  // the room is allowed; the lobby entry waits
@@ -358,6 +369,7 @@ TEST_F(PopUpManagerTest, ASceneChangeEndsTheOldScenesPopupsAndStartsTheQueueAgai
     EXPECT_FALSE(popups->isScheduled());
     EXPECT_EQ(scene(SCENE_ROOM)->endOrderPopups, 1);
     scenes->ChangeScene(SCENE_LOBBY);
+    testsupport::finishSceneTransition();
     tick();
     EXPECT_EQ(popups->getInstantPopupByTag(tagPOPUP_MANAGER), queued);
 }
@@ -370,6 +382,7 @@ TEST_F(PopUpManagerTest, UnseenSafeComposeResultsQueueOneBoxThatLeadsToTheInvent
     scenes->ChangeScene(SCENE_INVENTORY);  // the inventory shows them itself
     EXPECT_EQ(popups->getOrderPopupCount(), 0);
     scenes->ChangeScene(SCENE_ROOM);
+    testsupport::finishSceneTransition();
     popups->checkSafetyComposeRemainList();  // the change queued one already
     ASSERT_EQ(popups->getNotShowPopupCountByOrder(popup_order_remain_safety_compose), 1);
     auto* box = dynamic_cast<cMessageBox*>(popups->getChildByOrder(popup_order_remain_safety_compose));
@@ -389,6 +402,7 @@ TEST_F(PopUpManagerTest, UnseenSafeComposeResultsQueueOneBoxThatLeadsToTheInvent
 TEST_F(PopUpManagerTest, EventOffersAndTheFullCubeInventoryWhenARoomStarts) {
     cGlobal* global = cGlobal::sharedClass();
     scenes->ChangeScene(SCENE_ROOM);
+    testsupport::finishSceneTransition();
     popups->insertOrderPopup(popup(), popup_order_discount_dia, SCENE_ROOM, false, true);
     popups->insertOrderPopup(popup(), popup_order_discount_dice, SCENE_ROOM, false, true);
     global->setNeedShowEventPopup(true);
@@ -439,6 +453,7 @@ TEST_F(PopUpManagerTest, DiceEventStoreOfferIsQueuedOnceWhileItsEventRuns) {
     inventory->AddEventStoreInfo(&sale);
 
     scenes->ChangeScene(SCENE_ROOM);
+    testsupport::finishSceneTransition();
     struct Case {
         const char* what;
         int shownCount;
@@ -508,11 +523,12 @@ TEST_F(PopUpManagerTest, AReconnectSkipsRunningEnhanceEffectsAndShowsTheCardAgai
     inventory->onEnter();
     scenes->AddScene(inventory);
     scenes->ChangeScene(SCENE_LUCKYITEM);
+    testsupport::finishSceneTransition();
     cLuckyItemEnchantLayer* enchant = cLuckyItemEnchantLayer::create();
     inventory->setLuckyItemEnchantLayer(enchant);
     enchant->getPendingEnchantMaterials()->assign({11, 12});
     // Nothing running: the pending materials stay.
-    cSceneBase::ReconnectBeforeProcess();
+    scenes->getCurScene()->ReconnectBeforeProcess();
     EXPECT_EQ(enchant->getPendingEnchantMaterials()->size(), 2u);
 
     CLuckyItemMultiEnhanceEffect* effect = CLuckyItemMultiEnhanceEffect::node();
@@ -521,7 +537,7 @@ TEST_F(PopUpManagerTest, AReconnectSkipsRunningEnhanceEffectsAndShowsTheCardAgai
     enchant->startMaxEnchantEventEffect(true);
     popups->instantPopupCurSceneAddChild(popup(), tagPOPMGR_instant_cLuckyItemEnchantLayer_MAX_ENCHANT_EVENT_RIGHT_EFFECT,
                                          false);
-    cSceneBase::ReconnectBeforeProcess();
+    scenes->getCurScene()->ReconnectBeforeProcess();
     EXPECT_FALSE(effect->isEffectRunning());
     EXPECT_FALSE(enchant->isMaxEnchantEventEffectRunning(true));
     EXPECT_TRUE(enchant->getPendingEnchantMaterials()->empty());
@@ -537,13 +553,13 @@ TEST_F(PopUpManagerTest, AReconnectSkipsRunningEnhanceEffectsAndShowsTheCardAgai
     record.kind = 1;
     record.bookKey = 5;
     cDataFileManager::sharedClass()->setTotalCardDictionary({{5, record}});
-    cSceneBase::ReconnectAfterProcess();
+    scenes->getCurScene()->ReconnectAfterProcess();
     EXPECT_EQ(gacha->getGaugePlayCount(), 1);
     EXPECT_FALSE(gacha->getLastGaugeAutoPlay());
     EXPECT_EQ(cards->getShownIllustBookKey(), 5);
     cards->setCardIllustNumber(6);  // not in the dictionary: nothing shown again
     cards->ShowCharacterCardIllust(nullptr);
-    cSceneBase::ReconnectAfterProcess();
+    scenes->getCurScene()->ReconnectAfterProcess();
     EXPECT_EQ(cards->getShownIllustBookKey(), 5);
     cDataFileManager::purgeSharedClass();
     inventory->onExit();
@@ -580,6 +596,7 @@ TEST_F(PopUpManagerTest, TheDiamondOfferIsDueOnlyWhenEveryMarkAgrees) {
 
     // Logged in with the offer due: the room queues it as order 1.
     scenes->ChangeScene(SCENE_ROOM);
+    testsupport::finishSceneTransition();
     global->setIsLogin(true);
     global->setNeedShowEventPopup(true);
     srand48(seed);

@@ -24,6 +24,7 @@
 #include "engine/Log.h"
 #include "support/TempDir.h"
 #include "zqrender/ZqFileUtils.h"
+#include "support/SceneTransition.h"
 
 namespace popuptest {
 
@@ -65,6 +66,9 @@ protected:
         // A loaded table: keys it lacks show as themselves.
         cStringTable::sharedClass()->setEntries({{"s5574", "Open"}});
         scenes = cSceneManager::sharedClass();
+        // The room's map kind matches the game scene's (none yet): entering the room does not
+        // rebuild the game scene and enter the loading scene instead.
+        cGlobal::sharedClass()->getRoomInfo()->mapKind = -1;
         for (SCENE id : {SCENE_INTRO, SCENE_PATCH, SCENE_LOGIN, SCENE_LOBBY, SCENE_CHARCREATE, SCENE_ROOM,
                          SCENE_INGAMELOADING, SCENE_INGAME, SCENE_INVENTORY, SCENE_CUBE, SCENE_FAMILY_HOME,
                          SCENE_RECONNECT}) {
@@ -74,6 +78,7 @@ protected:
             built.push_back(scene);
         }
         scenes->ChangeScene(SCENE_LOBBY);
+        testsupport::finishSceneTransition();
         popups = cPopUpManager::sharedClass();
     }
     void TearDown() override {

@@ -12,6 +12,7 @@
 #include "UtilTestSupport.h"
 #include "engine/Director.h"
 #include "zqrender/ZqSystem.h"
+#include "support/SceneTransition.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ protected:
         cSceneManager* scenes = cSceneManager::sharedClass();
         scenes->AddScene(TestLobby::make());
         scenes->ChangeScene(SCENE_LOBBY);
+        testsupport::finishSceneTransition();
         return static_cast<cLobbyScene*>(scenes->getCurScene());
     }
 

@@ -19,6 +19,7 @@
 #include "engine/Node.h"
 #include "host/JavaSide.h"
 #include "support/TempDir.h"
+#include "support/SceneTransition.h"
 
 namespace {
 
@@ -243,6 +244,7 @@ TEST_F(UtilPlatformTest, AFailedWhatsAppMessageShowsTheErrorBox) {
     scenes->AddScene(scene);
     scene->release();
     scenes->ChangeScene(SCENE_LOBBY);
+    testsupport::finishSceneTransition();
     cUtil::SendWhatsAppMessage("ok");
     EXPECT_EQ(scene->getChildByTag(cMessageBox::kMessageBoxTag), nullptr);
     java->setWhatsAppResult(false);

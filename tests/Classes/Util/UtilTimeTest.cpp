@@ -19,6 +19,7 @@
 #include "engine/FileUtils.h"
 #include "engine/UserDefault.h"
 #include "support/TempDir.h"
+#include "support/SceneTransition.h"
 
 namespace {
 
@@ -213,6 +214,7 @@ TEST_F(UtilTimeTest, EventPopupKindTwoIsQueuedOthersShowAtOnce) {
     cSceneManager* scenes = cSceneManager::sharedClass();
     scenes->AddScene(PopupScene::make());
     scenes->ChangeScene(SCENE_LOBBY);
+    testsupport::finishSceneTransition();
     cPopUpManager* popups = cPopUpManager::sharedClass();
     cUtil::showEventPopup(2);
     auto* queued = dynamic_cast<cEventPopupEx*>(popups->getChildByOrder(5));

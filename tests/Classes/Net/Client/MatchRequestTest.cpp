@@ -1,5 +1,6 @@
 // Match requests, decoded at the loopback peer byte for byte.
 #include "RequestFixture.h"
+#include "support/SceneTransition.h"
 
 namespace netclient {
 namespace {
@@ -128,6 +129,7 @@ TEST_F(MatchRequests, DuringAMatchTheOwnRecordIsTheInMatchOne) {
     ASSERT_NE(inMatch, me);
     EXPECT_EQ(cPlayer::currentOwnRecord(), me);
     scenes->ChangeScene(SCENE_INGAME);
+    testsupport::finishSceneTransition();
     frame();
     ASSERT_EQ(scenes->getCurSceneID(), SCENE_INGAME);
     EXPECT_EQ(cPlayer::currentOwnRecord(), inMatch);

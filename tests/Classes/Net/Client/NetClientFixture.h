@@ -26,6 +26,7 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "support/WallGuard.h"
+#include "support/SceneTransition.h"
 
 namespace netclient {
 
@@ -95,6 +96,7 @@ protected:
             built.push_back(scene);
         }
         scenes->ChangeScene(SCENE_LOBBY);
+        testsupport::finishSceneTransition();
         net = cNet::sharedClass();
         net->startPacketProcess();
         ASSERT_TRUE(peer.Listen());

@@ -1,4 +1,5 @@
 #include "NetClientFixture.h"
+#include "support/SceneTransition.h"
 
 namespace netclient {
 namespace {
@@ -17,6 +18,7 @@ protected:
 
 TEST_F(DisconnectNotice, LossInTheLoginSceneRestartsTheFlowAtTheIntro) {
     scenes->ChangeScene(SCENE_LOGIN);
+    testsupport::finishSceneTransition();
     cGlobal::sharedClass()->setIsLogin(true);
     loseConnection();
     EXPECT_FALSE(cGlobal::sharedClass()->getIsLogin());
@@ -56,6 +58,7 @@ TEST_F(DisconnectNotice, ClosingDecidesBetweenReconnectAndRestart) {
     };
     for (const auto& c : cases) {
         scenes->ChangeScene(c.from);
+        testsupport::finishSceneTransition();
         cGlobal::sharedClass()->setStayReconnect(c.stayAllowed);
         cTutorialManager::sharedClass()->setTutorialRunning(c.tutorial);
         int staysBefore = stays;
@@ -76,6 +79,7 @@ TEST_F(DisconnectNotice, InTheMatchTheNoticeTakesTheFrontBitTag) {
     net->hooks().startStayReconnect = [&] { return ++stays > 0; };
     cGlobal::sharedClass()->setStayReconnect(true);
     scenes->ChangeScene(SCENE_INGAME);
+    testsupport::finishSceneTransition();
     loseConnection();
     cSceneBase* match = scenes->getCurScene();
     auto* shown = dynamic_cast<cNetNoticePopup*>(match->getChildByTag(cNet::kMatchNoticeTag));

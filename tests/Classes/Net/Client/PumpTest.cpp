@@ -1,3 +1,6 @@
+#include "Scene/Event/cBuffListPopup.h"
+#include "Scene/Family/cFamilyMissionPopup.h"
+#include "Scene/Shop/cItemShopTabPopup.h"
 #include "NetClientFixture.h"
 
 namespace netclient {
@@ -184,19 +187,21 @@ TEST_F(NetClient, ServerHeartbeatIsAnsweredOnEachOpenConnection) {
 namespace netclient {
 namespace {
 
-TEST_F(NetClient, ReceiversRunHookScenesPopupsHookInOrder) {
-    std::vector<std::string> order;
-    scenes->setLuaReceiveHook([&](const char* hook, char*, int id, int) { order.push_back(hook + std::to_string(id)); });
-    scenes->addStaticReceiver([&](char*, int id, int) { order.push_back("popup" + std::to_string(id)); });
+TEST_F(NetClient, ReceiversRunScenesThenTheLongLivedPopups) {
+    int shop = cItemShopTabPopup::getReceiveCount();
+    int buff = cBuffListPopup::getReceiveCount();
+    int family = cFamilyMissionPopup::getReceiveCount();
     connectGame();
     ASSERT_TRUE(peer.Send(4277));
-    ASSERT_TRUE(frameUntil([&] { return order.size() >= 3; }));
-    EXPECT_EQ(order, (std::vector<std::string>{"BegineReceive4277", "popup4277", "FinishReceive4277"}));
+    ASSERT_TRUE(frameUntil([&] { return cFamilyMissionPopup::getReceiveCount() > family; }));
     EXPECT_EQ(scene(SCENE_LOBBY)->received.size(), 1u);
-    order.clear();
+    EXPECT_EQ(cItemShopTabPopup::getReceiveCount(), shop + 1);
+    EXPECT_EQ(cBuffListPopup::getReceiveCount(), buff + 1);
+    EXPECT_EQ(cItemShopTabPopup::getLastReceiveID(), 4277);
+    EXPECT_EQ(cBuffListPopup::getLastReceiveLength(), 16);  // an empty body: the header alone
     ASSERT_TRUE(peer.Send(100));
     ASSERT_TRUE(peerSees(101, 1));
-    EXPECT_TRUE(order.empty());
+    EXPECT_EQ(cFamilyMissionPopup::getReceiveCount(), family + 1);
 }
 
 }  // namespace

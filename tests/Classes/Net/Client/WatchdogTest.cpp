@@ -1,5 +1,6 @@
 #include "NetClientFixture.h"
 #include "Scene/Lobby/cIndicatorPopup.h"
+#include "support/SceneTransition.h"
 
 namespace netclient {
 namespace {
@@ -177,6 +178,7 @@ TEST_F(ReplyTimeout, OutcomeDependsOnTheRequestAndTheComputerPlay) {
     for (const auto& c : cases) {
         if (!net->checkServerScoket()) connectGame();
         scenes->ChangeScene(SCENE_INGAME);
+        testsupport::finishSceneTransition();
         cGlobal::sharedClass()->setAiPlayFlag(c.aiPlay);
         net->setDisconnectType(-1);
         net->setTimeOutCount(0);

@@ -2,6 +2,7 @@
 // master address and the keys of the client configuration, and the managers it re-initialises.
 #include <gtest/gtest.h>
 
+#include "Scene/Login/cLoginScene.h"
 #include "Net/Client/cNet.h"
 #include "Platform/BluetoothInterface.h"
 #include "Platform/CVRX.h"
@@ -36,6 +37,7 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "support/TempDir.h"
+#include "support/SceneTransition.h"
 
 namespace {
 
@@ -58,6 +60,7 @@ protected:
         login->autorelease();
         scenes->AddScene(login);
         scenes->ChangeScene(SCENE_PATCH);
+        testsupport::finishSceneTransition();
         KaroPatchManager* pm = KaroPatchManager::getInstance();
         pm->release();
         pm->setJsonURL(PATCH_MANAGER_JSON_SERVER_STATE, "https://127.0.0.1/PatchV63/ServerState.json");
@@ -228,6 +231,7 @@ TEST_F(PatchSceneConfig, TheCollectionSceneReloadsItsStateWithTheLoginChange) {
     ASSERT_NE(collection, nullptr);
     scenes->AddScene(collection);
     scenes->ChangeScene(SCENE_PATCH);
+    testsupport::finishSceneTransition();
     patch->onCreateSession(false);
     EXPECT_EQ(collection->getLoadCount(), 1);
     serve(R"({"ServerState":"on"})", R"({"NoticeWebViewURL":"https://n"})");
@@ -265,11 +269,14 @@ TEST_F(PatchSceneConfig, ProgressIsFrontLoadedAndFullAtTheSessionStart) {
 TEST_F(PatchSceneConfig, AFirstConnectionRebuildsTheSceneListOnce) {
     serve(R"({"ServerState":"off"})", "{}");
     patch->onCreateSession(false);  // neither flag: the kept scenes stay
-    EXPECT_NE(scenes->GetSceneBase(SCENE_LOGIN), nullptr);
+    cSceneBase* kept = scenes->GetSceneBase(SCENE_LOGIN);
+    EXPECT_NE(kept, nullptr);
     patch->setFirstConnect(true);
     patch->onCreateSession(false);
     EXPECT_FALSE(patch->getFirstConnect());
-    EXPECT_EQ(scenes->GetSceneBase(SCENE_LOGIN), nullptr);  // removed; no factory builds it here
+    // Rebuilt: a new login scene of its own class.
+    EXPECT_NE(scenes->GetSceneBase(SCENE_LOGIN), kept);
+    EXPECT_NE(dynamic_cast<cLoginScene*>(scenes->GetSceneBase(SCENE_LOGIN)), nullptr);
     EXPECT_NE(scenes->GetSceneBase(SCENE_PATCH), nullptr);
 }
 

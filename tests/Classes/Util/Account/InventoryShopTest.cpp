@@ -20,6 +20,7 @@
 #include "Util/Data/RondelItemManager.h"
 #include "Util/Data/cDataFileManager.h"
 #include "engine/Log.h"
+#include "support/SceneTransition.h"
 
 namespace {
 
@@ -219,6 +220,7 @@ TEST_F(InventoryShop, AnOpenItemShopFiltersPackagesAndRedrawsOnNewBuyCounts) {
     LobbyScene* lobby = LobbyScene::make();
     scenes->AddScene(lobby);
     scenes->ChangeScene(SCENE_LOBBY);
+    testsupport::finishSceneTransition();
     cItemShopTabPopup* shop = cItemShopTabPopup::create();
     shop->setTabInfo(2, 1);
     lobby->addChild(shop, 0, 156);

@@ -9,6 +9,7 @@
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cJewelManager.h"
 #include "Util/CNewSignManager.h"
+#include "support/SceneTransition.h"
 
 namespace {
 
@@ -76,6 +77,7 @@ TEST_F(Jewels, NewJewelsRefreshTheJewelTabOfTheCurrentCardScene) {
     add(3, 1, true);  // the card scene is not current
     EXPECT_EQ(cards->getJewelTabUpdateCount(), 0);
     scenes->ChangeScene(SCENE_INVENTORY);
+    testsupport::finishSceneTransition();
     add(3, 1, false);
     EXPECT_EQ(cards->getJewelTabUpdateCount(), 0);
     add(3, 1, true);

@@ -1,0 +1,17 @@
+#pragma once
+// The family entry scene (id 30): find, create or join a family. (So far its scene and its layer
+// carrying the id; the screen comes with its own work.)
+#include "Scene/cSceneBase.h"
+
+namespace engine {
+class Scene;
+}
+
+class cFamilyEnterScene : public cSceneBase {
+public:
+    static engine::Scene* scene();
+    static cFamilyEnterScene* node();
+
+protected:
+    cFamilyEnterScene() : cSceneBase(SCENE_FAMILY_ENTER) {}
+};

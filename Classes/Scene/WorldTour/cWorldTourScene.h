@@ -1,0 +1,17 @@
+#pragma once
+// The world tour scene (id 29). (So far its scene and its layer carrying the id; the screen comes
+// with its own work.)
+#include "Scene/cSceneBase.h"
+
+namespace engine {
+class Scene;
+}
+
+class cWorldTourScene : public cSceneBase {
+public:
+    static engine::Scene* scene();
+    static cWorldTourScene* node();
+
+protected:
+    cWorldTourScene() : cSceneBase(SCENE_WORLD_TOUR) {}
+};

@@ -1,0 +1,63 @@
+// The scene manager's wait indicators and the soft keyboard.
+#include "Net/Client/cNet.h"
+#include "RenderBridge/CCZqUILayer.h"
+#include "Scene/Lobby/cIndicatorPopup.h"
+#include "Scene/cSceneBase.h"
+#include "Scene/cSceneManager.h"
+#include "Util/GlobalTags.h"
+#include "Util/cPopUpManager.h"
+#include "engine/ActionInstant.h"
+#include "engine/ActionInterval.h"
+#include "engine/IMEDispatcher.h"
+
+void cSceneManager::BuildIndicator(bool show) {
+    if (!getCurScene()) return;
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    if (dynamic_cast<cMatchIndicatorPopup*>(popups->getInstantPopupByTag(kMatchIndicatorTag))) return;
+    if (!show || popups->getInstantPopupByTag(kDisconnectNoticeTag)) {
+        popups->removeInstantPopupByTag(kIndicatorTag);
+        return;
+    }
+    if (dynamic_cast<cIndicatorPopup*>(popups->getInstantPopupByTag(kIndicatorTag))) return;
+    cIndicatorPopup* indicator = cIndicatorPopup::node();
+    if (!indicator || popups->instantPopupCurSceneAddChild(indicator, kIndicatorTag, kIndicatorZOrder, false) == -1)
+        return;
+    // A lost answer never blocks the screen for longer than this.
+    indicator->runAction(engine::Sequence::create(engine::DelayTime::create(kIndicatorTimeout),
+                                                  engine::CallFunc::create(indicator, &CCZqUILayer::destroyUI),
+                                                  nullptr));
+}
+
+void cSceneManager::BuildIndicator(bool show, int tag) {
+    cSceneBase* scene = getCurScene();
+    if (!scene) return;
+    if (!show) {
+        scene->removeChildByTag(tag);
+        return;
+    }
+    if (dynamic_cast<cIndicatorPopup*>(scene->getChildByTag(tag))) return;
+    if (cIndicatorPopup* indicator = cIndicatorPopup::node()) scene->addChild(indicator, kTaggedIndicatorZOrder, tag);
+}
+
+void cSceneManager::BuildIndicatorPopup(bool show) {
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    if (!show) {
+        popups->removeInstantPopupByTag(kMatchIndicatorTag);
+        return;
+    }
+    if (!dynamic_cast<cMatchIndicatorPopup*>(popups->getInstantPopupByTag(kMatchIndicatorTag))) {
+        cMatchIndicatorPopup* indicator = cMatchIndicatorPopup::node();
+        if (indicator &&
+            popups->instantPopupCurSceneAddChild(indicator, kMatchIndicatorTag, kMatchIndicatorZOrder, false) != -1) {
+            indicator->runAction(engine::Sequence::create(
+                engine::DelayTime::create(kMatchIndicatorTimeout),
+                engine::CallFunc::create(indicator, &CCZqUILayer::destroyUI), nullptr));
+        }
+    }
+    popups->removeInstantPopupByTag(tagPOPMGR_instant_cFriendInvitePopup_cFriendInviteFailedPopup);
+}
+
+void cSceneManager::HideKeyboard() {
+    engine::IMEDispatcher* ime = engine::IMEDispatcher::sharedDispatcher();
+    if (engine::IMEDelegate* attached = ime->getAttachedDelegate()) attached->detachWithIME();
+}

@@ -1,0 +1,355 @@
+// The scene manager's message fan-out, server-notice queue, friend-list loading and the SDK
+// bridge's JSON entry points.
+#include <cjson/cJSON.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "Net/Client/cNet.h"
+#include "Net/NetProtocol.h"
+#include "Platform/JniCalls.h"
+#include "RenderBridge/CCZqResizablePopupEx.h"
+#include "Scene/Event/cBuffListPopup.h"
+#include "Scene/Family/cFamilyMissionPopup.h"
+#include "Scene/Lobby/cLobbyScene.h"
+#include "Scene/Login/cLoginScene.h"
+#include "Scene/Room/cRoomScene.h"
+#include "Scene/Shop/cItemShopTabPopup.h"
+#include "Scene/Social/cSNSManager.h"
+#include "Scene/cSceneBase.h"
+#include "Scene/cSceneManager.h"
+#include "Script/CLua.h"
+#include "Util/Account/cFriendInfo.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/Data/cDataFileManager.h"
+#include "Util/GlobalTags.h"
+#include "Util/cPopUpManager.h"
+#include "Util/cStringTable.h"
+#include "Util/cTutorialManager.h"
+#include "engine/ActionInstant.h"
+#include "engine/ActionInterval.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/Scheduler.h"
+
+namespace {
+
+constexpr int kHeartbeatID = 100;
+constexpr std::size_t kSystemNoticeBytes = 249;
+constexpr int kSendErrorPopupTag = 1;
+constexpr int kSendErrorPopupZOrder = 10;
+constexpr float kSendErrorPopupLife = 1.75f;
+
+cLoginScene* loginScene() {
+    return dynamic_cast<cLoginScene*>(cSceneManager::sharedClass()->GetSceneBase(SCENE_LOGIN));
+}
+
+std::string jsonText(cJSON* item) {
+    return cJSON_IsString(item) && item->valuestring ? std::string(item->valuestring) : std::string();
+}
+
+// A decimal 64-bit integer from a JSON number's own digits or a JSON string, never through a
+// double (a double holds only 53 bits). False for anything else.
+bool jsonInt64(cJSON* item, std::string& out) {
+    // A number is read by the caller from the source's own digits.
+    if (!cJSON_IsString(item) || !item->valuestring) return false;
+    std::string digits = item->valuestring;
+    if (digits.empty()) return false;
+    errno = 0;
+    char* end = nullptr;
+    long long value = std::strtoll(digits.c_str(), &end, 10);
+    if (errno != 0 || !end || *end != '\0') return false;
+    out = std::to_string(value);
+    return true;
+}
+
+// The text of the number value of member "uid" in the first object of the source, read from
+// the source's characters so that no digit is lost.
+bool uidDigitsFromSource(const std::string& json, std::string& out) {
+    std::size_t key = json.find("\"uid\"");
+    if (key == std::string::npos) return false;
+    std::size_t colon = json.find(':', key + 5);
+    if (colon == std::string::npos) return false;
+    std::size_t at = json.find_first_not_of(" \t\r\n", colon + 1);
+    if (at == std::string::npos) return false;
+    std::size_t end = at;
+    if (end < json.size() && json[end] == '-') ++end;
+    while (end < json.size() && json[end] >= '0' && json[end] <= '9') ++end;
+    if (end == at || (end == at + 1 && json[at] == '-')) return false;
+    if (end < json.size() && (json[end] == '.' || json[end] == 'e' || json[end] == 'E')) return false;
+    errno = 0;
+    long long value = std::strtoll(json.substr(at, end - at).c_str(), nullptr, 10);
+    if (errno != 0) return false;
+    out = std::to_string(value);
+    return true;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Fan-out
+
+void cSceneManager::RecvPacketProcess(char* data, int id, int length) {
+    if (id == kHeartbeatID) {
+        cNet* net = cNet::sharedClass();
+        if (net->checkServerScoket()) net->SendCS_HEARTBEAT_RES();
+        if (net->checkMasterScoket()) net->SendCM_HEARTBEAT_RES();
+        return;
+    }
+    if (!m_pSceneRegistry) return;
+    // The text value ends at the first zero byte or at the end of the message, whichever comes
+    // first: a body without a zero byte is not read past its length.
+    std::size_t textLength = data && length > 0 ? strnlen(data, static_cast<std::size_t>(length)) : 0;
+    CLuaValue text = stringValue("");
+    if (textLength) text.text.assign(data, textLength);
+    CLuaValue idValue = stringValue(std::to_string(id).c_str());
+    CLuaValue lengthValue = stringValue(std::to_string(length).c_str());
+    bool hooks = CLua::hasSharedClass();
+    if (hooks) CLua::sharedClass()->callLuaFuncByFile("luaMain.lua", "BegineReceive", &text, &idValue, &lengthValue, nullptr);
+
+    // A receiver may change the registry meanwhile: walk a retained snapshot in id order.
+    std::vector<engine::Scene*> scenes;
+    for (auto& entry : *m_pSceneRegistry) {
+        entry.second->retain();
+        scenes.push_back(entry.second);
+    }
+    for (engine::Scene* scene : scenes) {
+        if (auto* layer = dynamic_cast<cSceneBase*>(scene->getChildByTag(cSceneBase::kLayerTag)))
+            layer->OnReceive(data, id, length);
+        scene->release();
+    }
+    cItemShopTabPopup::OnReceive(data, id, length);
+    cBuffListPopup::OnReceive(data, id, length);
+    cFamilyMissionPopup::OnReceive(data, id, length);
+    if (hooks) CLua::sharedClass()->callLuaFuncByFile("luaMain.lua", "FinishReceive", &text, &idValue, &lengthValue, nullptr);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Server notices
+
+void cSceneManager::addServerMsg(const char* text, int kind) {
+    int64_t limit = cDataFileManager::sharedClass()->getClientOption(102);
+    // A full queue is emptied, not trimmed: the waiting notices go together.
+    if (static_cast<int64_t>(m_serverMsgs.size()) >= limit) m_serverMsgs.clear();
+    stSERVERMEG msg;
+    msg.kind = kind;
+    msg.text = text ? text : "";
+    m_serverMsgs.push_back(msg);
+}
+
+std::string cSceneManager::CutSystemNotice(const std::string& text) {
+    std::size_t end = 0;
+    while (end < text.size()) {
+        auto lead = static_cast<unsigned char>(text[end]);
+        std::size_t width = 0;
+        if (lead < 0x80)
+            width = 1;
+        else if ((lead & 0xE0) == 0xC0)
+            width = 2;
+        else if ((lead & 0xF0) == 0xE0)
+            width = 3;
+        else if ((lead & 0xF8) == 0xF0)
+            width = 4;
+        else
+            break;  // an invalid lead byte ends the text before it
+        if (end + width > kSystemNoticeBytes || end + width > text.size()) break;
+        end += width;
+    }
+    char buffer[256] = {};
+    std::memcpy(buffer, text.data(), end);
+    return std::string(buffer);
+}
+
+void cSceneManager::ShowServerMessage() {
+    if (m_serverMsgs.empty() || !m_bVisibleServerNotice || !m_pCurScene) return;
+    if (m_curSceneID == SCENE_INGAME) {
+        if (m_pCurScene->getChildByTag(0x8000000) || m_pCurScene->getChildByTag(0x40000000)) return;
+    } else {
+        cPopUpManager* popups = cPopUpManager::sharedClass();
+        if (popups->getInstantPopupByTag(tagSCENE_Server_Rolling_Event_Notice) ||
+            popups->getInstantPopupByTag(tagSCENE_Server_Rolling_System_Notice))
+            return;
+    }
+    stSERVERMEG msg = m_serverMsgs.front();
+    m_serverMsgs.erase(m_serverMsgs.begin());
+    if (msg.text.IsEmpty()) return;
+    bool wide = m_curSceneID != SCENE_INGAME;
+    switch (msg.kind) {
+        case 0:
+            m_lastShownNotice = {0, CutSystemNotice(msg.text.c_str()), wide};
+            break;
+        case 1:
+            m_lastShownNotice = {1, std::string(msg.text.c_str()), wide};
+            break;
+        default:
+            return;
+    }
+    // The rolling notice boxes come with the shell's notice boxes; until then the notice is
+    // kept as the one last shown.
+    ++m_shownNoticeCount;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Friend list
+
+void cSceneManager::GetFriendList() {
+    cGlobal* global = cGlobal::sharedClass();
+    global->setFriendDataLoad(false);
+    if (cLoginScene* login = loginScene()) login->UpdateConnect(CONNECTING_STATE_FRIEND_LIST);
+    if (global->getIsLogin()) {
+        if (cSNSManager::getInstance()->getIsFacebookConnected()) {
+            // The SDK's Facebook friend list is asked for by the SDK bridge.
+            ++m_facebookFriendRequests;
+        } else {
+            // The two ranking lists are emptied with the friend records' own work.
+            global->setFriendDataLoad(true);
+        }
+    }
+    engine::Scheduler* timers = engine::Director::getInstance()->getScheduler();
+    engine::Callback<float> poll(this, &cSceneManager::UpdateFriendList);
+    timers->unschedule(poll);
+    timers->schedule(poll, kFriendListPollInterval, false);
+}
+
+void cSceneManager::UpdateFriendList(float) {
+    cGlobal* global = cGlobal::sharedClass();
+    if (!global->getIsLogin()) return;
+    cSNSManager* sns = cSNSManager::getInstance();
+    if (sns->getIsFacebookConnected() && !global->getFriendDataLoad()) {
+        if (!global->getUseFriendCache()) return;
+        std::string key = "facebook_" + sns->getPID();
+        int type = JgetImgtypetoDB(key.c_str());
+        char* bytes = nullptr;
+        int size = 0;
+        JgetImagetoDB(key.c_str(), bytes, size);
+        std::string cached = bytes && size > 0 ? std::string(bytes, static_cast<std::size_t>(size)) : std::string();
+        delete[] bytes;
+        if (type != 4 || cached.empty()) return;
+        sns->ParseFriendInfo(cached);
+    }
+    if (!cTutorialManager::sharedClass()->getTutorialRecvToServer()) return;
+    engine::Director::getInstance()->getScheduler()->unschedule(
+        engine::Callback<float>(this, &cSceneManager::UpdateFriendList));
+    cNet* net = cNet::sharedClass();
+    net->SendCS_ASK_USER_RANK_INFO();
+    cLoginScene* login = loginScene();
+    if (login) login->UpdateConnect(CONNECTING_STATE_GAME_START);
+    if (global->getFirstFriendDataLoad()) {
+        global->setFirstFriendDataLoad(false);
+        if (!global->getIsPlaydisconnect()) {
+            if (m_curSceneID == SCENE_RECONNECT) {
+                // Tutorial 48 cleared: back to where the player was. Starting tutorial 48 comes
+                // with the tutorial manager's own work; until then the player stays here.
+                if (cTutorialManager::sharedClass()->isInClearList(48))
+                    ChangeScene(global->getReconnected() ? static_cast<SCENE>(getRestoreSceneID()) : SCENE_LOBBY);
+                if (login) login->UpdateConnect(CONNECTING_STATE_GAME_START);
+            } else if (m_curSceneID != SCENE_INGAMELOADING && m_curSceneID != SCENE_INGAME &&
+                       m_curSceneID != SCENE_CHARCREATE && !IsStayReconnected()) {
+                if (login) login->EndConnect();
+            }
+        }
+    } else if (m_curSceneID == SCENE_RECONNECT) {
+        ChangeScene(static_cast<SCENE>(getRestoreSceneID()));
+    } else if (m_curSceneID == SCENE_LOBBY) {
+        if (auto* lobby = dynamic_cast<cLobbyScene*>(m_pCurScene)) lobby->RefreshFriendList();
+    }
+    BuildIndicator(false, INDICATOR_TAG_QUILLSTARS);
+}
+
+void cSceneManager::LoadFriendList(cJSON* list, std::map<std::string, cFriendInfo*>* friends, bool isFriend) {
+    if (!cJSON_IsArray(list) || !friends) return;
+    int index = 0;
+    for (cJSON* item = list->child; item && index < kMaxFriendListItems; item = item->next, ++index) {
+        cJSON* id = cJSON_GetObjectItemCaseSensitive(item, "mid");
+        if (!cJSON_IsString(id) || !id->valuestring) continue;
+        std::string uid = id->valuestring;
+        auto it = friends->find(uid);
+        if (it == friends->end()) {
+            auto* info = new cFriendInfo;  // the map's reference
+            info->setUID(uid);
+            info->setIsFriend(isFriend);
+            UpdateFriendInfo(id, item, info);
+            (*friends)[uid] = info;
+        } else if (it->second) {
+            UpdateFriendInfo(id, item, it->second);
+        }
+    }
+}
+
+void cSceneManager::UpdateFriendInfo(cJSON*, cJSON* item, cFriendInfo* info) {
+    if (!info || !item) return;
+    cJSON* name = cJSON_GetObjectItemCaseSensitive(item, "displayName");
+    if (cJSON_IsString(name)) info->setName(jsonText(name));
+    cJSON* picture = cJSON_GetObjectItemCaseSensitive(item, "pictureUrl");
+    if (cJSON_IsString(picture)) {
+        std::string url = jsonText(picture);
+        static const std::string kSmall = "picture?type=small";
+        for (std::size_t at = url.find(kSmall); at != std::string::npos; at = url.find(kSmall, at + 7))
+            url.replace(at, kSmall.size(), "picture");
+        info->setPicture(url);
+        info->setMessageBlocked(0);
+    }
+    info->setFriendType(info->getFriendType() == FRIEND_TYPE_BOOKMARK ? FRIEND_TYPE_BOTH : FRIEND_TYPE_SNS);
+}
+
+// ---------------------------------------------------------------------------------------------
+// SDK entry points
+
+void cSceneManager::ParseUserPicture(const std::string& json) {
+    cJSON* root = cJSON_Parse(json.c_str());
+    if (!root) {
+        engine::log("cSceneManager: user picture answer is not JSON");
+        return;
+    }
+    cJSON* first = root->child;
+    if (cJSON_IsObject(first)) {
+        cJSON* uid = cJSON_GetObjectItemCaseSensitive(first, "uid");
+        std::string uidText;
+        bool ok = cJSON_IsNumber(uid) ? uidDigitsFromSource(json, uidText) : jsonInt64(uid, uidText);
+        std::string picture = jsonText(cJSON_GetObjectItemCaseSensitive(first, "pic_square"));
+        if (ok && !picture.empty()) UpdateUserPicture(uidText, picture);
+    }
+    cJSON_Delete(root);
+}
+
+void cSceneManager::UpdateUserPicture(const std::string& uid, const std::string& pictureUrl) {
+    if (m_curSceneID != SCENE_ROOM) return;
+    if (auto* room = dynamic_cast<cRoomScene*>(m_pCurScene)) room->UpdateUserPicture(uid, pictureUrl);
+}
+
+void cSceneManager::ParseOnSendMessage(const std::string& json) {
+    cJSON* root = cJSON_Parse(json.c_str());
+    if (!root) {
+        engine::log("cSceneManager: message-send answer is not JSON");
+        return;
+    }
+    cJSON* status = cJSON_GetObjectItemCaseSensitive(root, "status");
+    cJSON* message = cJSON_GetObjectItemCaseSensitive(root, "message");
+    if (cJSON_IsNumber(status) && message) ShowTolvoErrorMessagePopup(status->valueint, jsonText(message));
+    cJSON_Delete(root);
+}
+
+void cSceneManager::ShowTolvoErrorMessagePopup(int status, const std::string&) {
+    if (!m_pCurScene) return;
+    switch (status) {
+        case -32:
+        case -31:
+        case -17:
+        case -16:
+        case -14:
+        case -13:
+        case -11:
+            break;
+        default:
+            return;
+    }
+    CCZqResizablePopupEx* popup = CCZqResizablePopupEx::simplePopup("spr/lobby_bg.zqspr", "guide_1", false);
+    if (!popup) return;
+    ZqString text = cStringTable::sharedClass()->getText("s2089");
+    popup->resizeWithText(text.c_str(), "");
+    m_pCurScene->addChild(popup, kSendErrorPopupZOrder, kSendErrorPopupTag);
+    popup->runAction(engine::Sequence::create(engine::DelayTime::create(kSendErrorPopupLife),
+                                              engine::CallFunc::create(popup, &CCZqUILayer::destroyUI), nullptr));
+}
