@@ -87,12 +87,15 @@ TEST_F(MessageBoxTutorialTest, NoGoesToClassSelectionOnlyWhenAskedAndNotCleared)
     EXPECT_EQ(scenes->getCurSceneID(), SCENE_LOBBY);
     box = cMessageBox::ShowMessageBoxTutorialPopup(true);
     box->OnCommandTutorialPopup(nullptr, const_cast<char*>("<btn>noBtn"));
+    testsupport::finishSceneTransition();
     EXPECT_EQ(scenes->getCurSceneID(), SCENE_CLASS_SELECT);
     scenes->ChangeScene(SCENE_LOBBY);
+    testsupport::finishSceneTransition();
     cTutorialManager::sharedClass()->insertClearTutorial(TUTORIAL_DEFAULT_RULE);
     box = cMessageBox::ShowMessageBoxTutorialPopup(true);
     EXPECT_EQ(body(box), "s1848");
     box->OnCommandTutorialPopup(nullptr, const_cast<char*>("<btn>noBtn"));
+    testsupport::finishSceneTransition();
     EXPECT_EQ(scenes->getCurSceneID(), SCENE_LOBBY);
 }
 

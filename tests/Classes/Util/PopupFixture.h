@@ -69,7 +69,7 @@ protected:
         // The room's map kind matches the game scene's (none yet): entering the room does not
         // rebuild the game scene and enter the loading scene instead.
         cGlobal::sharedClass()->getRoomInfo()->mapKind = -1;
-        for (SCENE id : {SCENE_INTRO, SCENE_PATCH, SCENE_LOGIN, SCENE_LOBBY, SCENE_CHARCREATE, SCENE_ROOM,
+        for (SCENE id : {SCENE_INTRO, SCENE_PATCH, SCENE_LOGIN, SCENE_LOBBY, SCENE_CHARCREATE, SCENE_CLASS_SELECT, SCENE_ROOM,
                          SCENE_INGAMELOADING, SCENE_INGAME, SCENE_INVENTORY, SCENE_CUBE, SCENE_FAMILY_HOME,
                          SCENE_RECONNECT}) {
             TestScene* scene = TestScene::make(id);

@@ -60,6 +60,7 @@ protected:
             built.push_back(scene);
         }
         scenes->ChangeScene(SCENE_LOBBY);
+        testsupport::finishSceneTransition();
         popups = cPopUpManager::sharedClass();
         cNetworkNoticeBox::resetState();
         setLocale("en");
