@@ -2,16 +2,51 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
 
+#include "Util/Account/OwnedItems.h"
 #include "Util/Account/cGlobal.h"
+#include "Util/Account/cInventory.h"
 #include "Util/Data/EventTableRecords.h"
+#include "Util/Data/ItemRecords.h"
 #include "Util/Data/RondelItemManager.h"
+#include "Util/Data/ShopTableRecords.h"
+#include "Util/StringUtil.h"
 #include "Util/cOption.h"
+#include "Util/cUtil.h"
+#include "engine/Log.h"
+#include "zqrender/ZqFileUtils.h"
 
 namespace {
 CNewSignManager* s_instance = nullptr;
 constexpr int kCollectionCharacter = 1;
 constexpr int kCollectionLuckyItem = 2;
+constexpr int kItemTypeDice = 3;
+constexpr int kPieceCategories = 3;
+constexpr const char* kPieceFile = "NewPieceInfo.ini";
+// The file is one short line per shop visit; anything larger is not ours.
+constexpr unsigned long kPieceFileCap = 1UL << 20;
+
+cInventory* inventory() { return cGlobal::sharedClass()->getInventory(); }
+cOption* options() { return cGlobal::sharedClass()->getOption(); }
+
+// The keys of "id.signature," entries; a part without both pieces is skipped.
+std::set<std::string> pieceKeys(const std::string& line) {
+    std::set<std::string> keys;
+    std::vector<std::string> parts;
+    StringSplit(line, ",", parts);
+    for (const std::string& part : parts) {
+        std::vector<std::string> pieces;
+        StringSplit(part, ".", pieces);
+        if (pieces.size() < 2) continue;
+        keys.insert(pieces[0]);
+    }
+    return keys;
+}
 }  // namespace
 
 CNewSignManager* CNewSignManager::sharedClass() {
@@ -30,15 +65,18 @@ void CNewSignManager::saveSequence(const char* key, bool& badge, bool save, int6
     if (seq <= 0) return;
     cOptionStore* s = store();
     if (!s) return;
-    // The store keeps a 32-bit integer.
-    const int seen = static_cast<int32_t>(seq);
-    if (s->getInt(key, -1) == seen) {
+    // Kept as decimal text so a sequence beyond 32 bits is compared whole; a value the store
+    // wrote as an integer reads back the same way.
+    int64_t seen = -1;
+    const std::string stored = s->getString(key, "");
+    if (!stored.empty() && !cUtil::StringToInt64(stored, seen)) seen = -1;
+    if (seen == seq) {
         badge = false;
         return;
     }
     badge = true;
     if (!save) return;
-    s->setInt(key, seen);
+    s->setString(key, std::to_string(seq));
     s->flush();
     badge = false;
 }
@@ -67,4 +105,97 @@ void CNewSignManager::InitNewEvent() {
     }
     SaveCharacterEvent(false, character);
     SaveLuckyItemEvent(false, luckyItem);
+}
+
+bool CNewSignManager::isNewCharacterCard() {
+    cOption* o = options();
+    return (o && o->getNewCharacterCard()) || m_newJewel;
+}
+
+bool CNewSignManager::isNewDice() {
+    cInventory* inv = inventory();
+    cOption* o = options();
+    if (!inv || !o) return false;
+    int dice = 0;
+    for (const auto& e : inv->getInvenList()) {
+        const _ITEM_INFO* row = e.second ? e.second->getItemInfo() : nullptr;
+        if (row && row->itemType == kItemTypeDice) ++dice;
+    }
+    return dice > o->getLastDiceCount();
+}
+
+bool CNewSignManager::isNewCube() {
+    cOption* o = options();
+    return o && o->getShowCubeState();
+}
+
+bool CNewSignManager::isNewDeck() {
+    cOptionStore* s = store();
+    return s && s->isAvailable() && s->getBool("NEW_MARK_DECK_SCENE", true);
+}
+
+void CNewSignManager::setNewMarkDeckScene(bool on) {
+    cOptionStore* s = store();
+    if (!s || !s->isAvailable()) return;
+    s->setBool("NEW_MARK_DECK_SCENE", on);
+    s->flush();
+}
+
+bool CNewSignManager::isNewAttendence() {
+    cOptionStore* s = store();
+    return s && s->isAvailable() && s->getBool("NEW_MARK_ATTENDENCE", false);
+}
+
+bool CNewSignManager::isNewSign(int group) {
+    switch (group) {
+        case NEWSIGN_CARD: return isNewCharacterCard();
+        case NEWSIGN_DICE: return isNewDice();
+        case NEWSIGN_LUCKYITEM: return m_newLuckyItem;
+        case NEWSIGN_CUBE: return isNewCube();
+        case NEWSIGN_EVENT: return isNewEvent();
+        case NEWSIGN_DECK: return isNewDeck();
+        case NEWSIGN_ATTENDENCE: return isNewAttendence();
+        case NEWSIGN_MANAGEMENT: return isNewCharacterCard() || isNewDice() || m_newLuckyItem || isNewDeck();
+        case NEWSIGN_PIECE_SHOP: return isNewPieceCategory();
+        default: return false;
+    }
+}
+
+void CNewSignManager::SetNewPieceShopCagetory(int category, bool on) {
+    if (category < 1 || category > kPieceCategories) return;
+    m_newPiece[category - 1] = on;
+}
+
+void CNewSignManager::LoadNewPieceItemInfo() {
+    const std::string path = ZqFileUtils::GetCDNDataPath() + kPieceFile;
+    std::string line;
+    if (ZqFileUtils::IsFileExist(path.c_str())) {
+        const int64_t size = ZqFileUtils::GetFileSize(path.c_str());
+        if (size < 0 || static_cast<unsigned long>(size) > kPieceFileCap) {
+            engine::log("new marks: %s is %lld bytes, left unread", kPieceFile, static_cast<long long>(size));
+            return;
+        }
+        if (size > 0) {
+            unsigned long got = 0;
+            unsigned char* bytes = ZqFileUtils::GetFileDataQuiet(path.c_str(), "rb", &got);
+            if (!bytes) {
+                engine::log("new marks: %s could not be read", kPieceFile);
+                return;
+            }
+            line.assign(reinterpret_cast<const char*>(bytes), got);
+            delete[] bytes;
+        }
+    }
+    if (line.empty()) {
+        for (bool& b : m_newPiece) b = true;
+        return;
+    }
+    const std::set<std::string> keys = pieceKeys(line);
+    cInventory* inv = inventory();
+    RondelItemManager* items = inv ? inv->getRondelItemManager() : nullptr;
+    if (!items) return;
+    for (const auto& e : items->GetPieceStoreMap()) {
+        const _NEW_PIECE_STORE& row = e.second;
+        if (keys.count(std::to_string(row.iStore_Index)) == 0) SetNewPieceShopCagetory(row.iStore_Category, true);
+    }
 }

@@ -1,16 +1,68 @@
 #pragma once
-// The new-mark badges of the lobby. (So far the new-jewel badge that gaining a jewel sets and
-// the three event badges: the last seen play-event sequence and the highest switched-on
-// character and lucky-item collections, kept in the settings store.)
+// The new-mark badges of the lobby. (So far the card, dice, lucky-item, cube, deck, attendance,
+// management and piece-category badges, the new-jewel badge that gaining a jewel sets and the
+// three event badges: the last seen play-event sequence and the highest switched-on character
+// and lucky-item collections, kept in the settings store. The shop pages, packages, limited
+// sales, piece signatures and the badges of the friend, mail, guide and event managers come
+// with those managers.)
 #include <cstdint>
+#include <string>
 
 class cOptionStore;
 
+enum eNewSign_Group {
+    NEWSIGN_CARD = 0,
+    NEWSIGN_DICE = 1,
+    NEWSIGN_LUCKYITEM = 2,
+    NEWSIGN_CUBE = 3,
+    NEWSIGN_SHOP = 4,
+    NEWSIGN_EVENT = 5,
+    NEWSIGN_FRIEND = 6,
+    NEWSIGN_GUIDE = 7,
+    NEWSIGN_DECK = 8,
+    NEWSIGN_MAIL = 9,
+    NEWSIGN_ATTENDENCE = 10,
+    NEWSIGN_DAILY_BONUS = 11,
+    NEWSIGN_WORLD_TOUR = 12,
+    NEWSIGN_FAMILY_SEARCH = 13,
+    NEWSIGN_MANAGEMENT = 14,
+    NEWSIGN_PIECE_SHOP = 15,
+};
+
 class CNewSignManager {
 public:
+    static CNewSignManager* GetInstance() { return sharedClass(); }
     static CNewSignManager* sharedClass();
     static void purgeSharedClass();
 
+    // The badge of a group; groups whose managers are not here yet answer false.
+    bool isNewSign(int group);
+    bool isNewTabCard() { return isNewCharacterCard(); }
+    bool isNewTabJewel() const { return m_newJewel; }
+    bool isNewCharacterCard();
+    bool isNewDice();
+    bool isNewLuckyItem() const { return m_newLuckyItem; }
+    bool isNewCube();
+    bool isNewDeck();
+    void setNewMarkDeckScene(bool on);
+    bool isNewAttendence();
+    bool isNewEvent() const { return m_newPlayEvent || m_newCharacterEvent || m_newLuckyItemEvent; }
+    bool getisNewEventCharacter() const { return m_newCharacterEvent; }
+    bool getisNewEventLuckyitem() const { return m_newLuckyItemEvent; }
+    bool isNewVipDice(bool /*unused*/) const { return false; }
+    bool isNewShopFamily() const { return false; }
+
+    // Piece-shop categories 1 to 3 with rows not seen yet.
+    bool isNewPieceCategory() const { return m_newPiece[0] || m_newPiece[1] || m_newPiece[2]; }
+    bool isNewPieceCategory1() const { return m_newPiece[0]; }
+    bool isNewPieceCategory2() const { return m_newPiece[1]; }
+    bool isNewPieceCategory3() const { return m_newPiece[2]; }
+    void SetNewPieceShopCagetory(int category, bool on);
+    // "NewPieceInfo.ini" of the CDN data folder: missing or empty marks every category; else a
+    // piece-store row whose id the file does not list marks its category.
+    void LoadNewPieceItemInfo();
+
+    void setNewLuckyItem(bool v) { m_newLuckyItem = v; }
     bool getNewJewel() const { return m_newJewel; }
     void setNewJewel(bool v) { m_newJewel = v; }
 
@@ -39,7 +91,9 @@ private:
     void saveSequence(const char* key, bool& badge, bool save, int64_t seq);
 
     cOptionStore* m_store = nullptr;
+    bool m_newLuckyItem = false;
     bool m_newJewel = false;
+    bool m_newPiece[3] = {false, false, false};
     bool m_newPlayEvent = false;
     bool m_newCharacterEvent = false;
     bool m_newLuckyItemEvent = false;

@@ -11,11 +11,14 @@
 #include <vector>
 
 #include "RenderBridge/ZqString.h"
+#include "Util/LeagueRewardInfo.h"
 #include "engine/Callback.h"
 
 class CCZqSprite;
 class CCZqFont;
 class CCZqLayer;
+struct CHAMPION_REWARD;
+struct TREASURE_DEFENCE_CARD_CHANCE;
 class CCZqUILayer;
 class CCZqAnimationUILayer;
 class cPlayer;
@@ -44,6 +47,9 @@ struct _ALLRANK_REWARD_INFO;
 struct _EVENT_INFO_CL;
 class cSkillItem;
 class cDeckInfo;
+class CCZqScrollLayer;
+struct LimitEquipInfo;
+struct stDECK_INFO;
 struct _ITEM_INFO;
 struct _SKILL_UID_INFO;
 struct XOVERRIDETRACKINFO;
@@ -91,6 +97,48 @@ public:
     // The first row filed under seed x 10 + weekday; both hours -1 when there is none or the
     // inventory or its item tables do not exist yet.
     static SeedOpenTime GetSeedOpenTime(int seed, int weekday);
+
+    // --- equip limits, seed conditions and deck checks (cUtilEquipLimit.cpp, cUtilSeedCondition.cpp) ---
+    // A seed's limits come from the item tables' limit rows; a client missing its managers is
+    // never blocked, except where a function says otherwise.
+    // Open by today's row of the server calendar; a window may cross midnight. False without
+    // the server time.
+    static bool IsOnSeedOpenTime(int seed);
+    // The open hours are the server's: nothing to store on the client.
+    static void SetSeedOpenTime(int seed, int weekday, int hour);
+    static bool checkEnterRoomAccount(int seed, int level);
+    static int getEnterRoomAcountMinLevel(int seed);
+    static bool checkLimitEquipCard(int seed, int64_t ownedUID);
+    // The own player's four lucky-item slots.
+    static bool checkLimitEquipSkill(int seed);
+    static bool checkDeckLimitEquipSkill(int seed, int cardGrade, cDeckInfo* deck);
+    static bool checkLimitEquipItemDeck(int seed, const stDECK_INFO& deck);
+    static bool checkLimitEquipItemMainSingleDeck(int seed);
+    static bool checkLimitEquipItemMainDualDeck(int seed);
+    // Checks that explain a refusal in a message box.
+    static bool CheckSeedCondition(int seed, bool checkOpenTime);
+    static bool CheckSeedConditionLuckyItem(int seed);
+    static bool CheckDeckSeedConditionLuckyItem(int seed, int cardGrade, cDeckInfo* deck);
+    static void ShowSeedConditionPopup(LimitEquipInfo* row, int seed);
+    // The texts of those boxes: the closed-hours one, and the limit one (empty when the row's
+    // combination of limits has no text).
+    static std::string GetSeedOpenTimeText(int seed);
+    static std::string GetSeedConditionText(const LimitEquipInfo* row, int seed);
+    // The deck-setting question of a dual room: both main dual decks need their minimum items.
+    static bool isPossiblePlayMainDualDeck();
+    // The scroll layer keeps a slot near an edge just visible and centres any other.
+    static void MoveSlotLogic(CCZqUILayer* slot, CCZqScrollLayer* scroll);
+
+    // --- emblems, league rewards, treasure and currency pictures (cUtilEmblem.cpp) ---
+    // The ranking emblem's scene: "emblem7" unless a rank row, or else a percentile row, covers
+    // the rank (-1: last week's own rank and player count); the right dual seat keeps "emblem7".
+    static std::string getRankEmblemScene(int rank, int total, bool small, EDECK_LOW_TYPE deckSide);
+    static void addEmblem(CCZqLayer* layer, int rank, int total, bool small, bool fit, EDECK_LOW_TYPE deckSide);
+    static void addEmblemPercentile(CCZqLayer* layer, int percent, bool small);
+    static void SetChapionLeagueRewardInfo(stLeagueRewardInfo& out, const CHAMPION_REWARD& row);
+    // 0 the scene could not be set, 1 a specific chance icon, 2 the default one.
+    static int SetItemChanceIcon(CCZqSprite* sprite, TREASURE_DEFENCE_CARD_CHANCE* chance);
+    static void SetCurrency(CCZqSprite* icon, CCZqFont* label, int kind, int64_t amount);
 
     // --- texts (cUtilText.cpp) ---
     // The text of a server result code: its key from the code table, else "rc<code>".

@@ -80,6 +80,7 @@ void cInventory::Init() {
     clearDeckInfoList();
     LoadItemInfo();
     CNewSignManager::sharedClass()->InitNewEvent();
+    CNewSignManager::sharedClass()->LoadNewPieceItemInfo();
 }
 
 void cInventory::ClearInven() {

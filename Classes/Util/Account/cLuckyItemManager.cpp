@@ -33,6 +33,7 @@
 #include "Util/StringUtil.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cStringTable.h"
+#include "Util/cUtil.h"
 #include "engine/Log.h"
 #include "zqrender/ZqFileUtils.h"
 
@@ -89,7 +90,6 @@ bool parseSetKey(const std::string& line, int& out) {
 }
 }  // namespace
 
-std::function<bool(int, int64_t)> cLuckyItemManager::s_checkLimitEquipCard;
 std::function<void(int)> cLuckyItemManager::s_showDisableEnterRoomPopup;
 
 cLuckyItemManager* cLuckyItemManager::sharedClass() {
@@ -301,7 +301,7 @@ void cLuckyItemManager::autoEquipPrivateSetCharacter(int itemInfoUID, int grade)
     if (!me || !inv || uid <= 0 || me->getCardOwnedItemUID() == uid) return;
     if (global()->getIsRoomMove()) {
         const int seed = global()->getRoomInfo() ? global()->getRoomInfo()->seedType : global()->getSelectSeedType();
-        if (s_checkLimitEquipCard && !s_checkLimitEquipCard(seed, uid)) {
+        if (!cUtil::checkLimitEquipCard(seed, uid)) {
             if (s_showDisableEnterRoomPopup) s_showDisableEnterRoomPopup(seed);
             return;
         }

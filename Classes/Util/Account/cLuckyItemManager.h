@@ -109,9 +109,7 @@ public:
     // The InitOrder number of the last Init, 0 before the first.
     int getInitStamp() const { return m_initStamp; }
 
-    // Seams to the utility class until its seed-limit checks are built: whether the owned card may
-    // be equipped under a seed's limit, and the seed-limit popup.
-    static std::function<bool(int seed, int64_t cardUid)> s_checkLimitEquipCard;
+    // Seam to the utility class until its seed-limit popup is built.
     static std::function<void(int seed)> s_showDisableEnterRoomPopup;
 
 private:

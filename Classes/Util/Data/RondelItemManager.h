@@ -308,6 +308,7 @@ public:
     const PIECE_INFO* GetPieceInfo(int id) const;
     const std::map<int, _PIECE_INFO>& GetPieceInfoMap() const { return m_shop.pieces; }
     const NEW_PIECE_STORE* GetPieceStore(int id) const;
+    const std::map<int, _NEW_PIECE_STORE>& GetPieceStoreMap() const { return m_shop.pieceStore; }
     const stSHOP_PACKAGE* GetShopPackage(int key) const;
     const stHIDDEN_SHOP* GetHiddenShop(int id) const;
     const INSTANT_PRICE_INFO* GetInstantPriceInGame(int seedType, int dualControl) const;

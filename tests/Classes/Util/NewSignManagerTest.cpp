@@ -12,6 +12,9 @@
 #include "Util/CNewSignManager.h"
 #include "Util/Data/EventTableRecords.h"
 #include "Util/Data/RondelItemManager.h"
+#include "Util/Data/ShopTableRecords.h"
+#include "Util/cOption.h"
+#include "zqrender/ZqFileUtils.h"
 #include "engine/Log.h"
 
 namespace {
@@ -79,6 +82,71 @@ TEST_F(NewSignManager, InventoryInitComparesTheHighestSwitchedOnCollectionOfEach
     EXPECT_FALSE(signs->getNewCharacterEvent());
     EXPECT_TRUE(signs->getNewLuckyItemEvent());
     EXPECT_EQ(store.values["Luckyitem_Event_Seq"], "2");  // only compared, never stored here
+}
+
+TEST_F(NewSignManager, SequencesBeyondThirtyTwoBitsAreComparedWhole) {
+    const int64_t big = (int64_t{1} << 32) + 5;
+    signs->SavePlayEvent(true, big);
+    EXPECT_EQ(store.values["Play_Event_Seq"], "4294967301");
+    signs->SavePlayEvent(false, 5);  // the same low 32 bits, another sequence
+    EXPECT_TRUE(signs->getNewPlayEvent());
+    signs->SavePlayEvent(false, big);
+    EXPECT_FALSE(signs->getNewPlayEvent());
+    store.values["Play_Event_Seq"] = "junk";  // unreadable: nothing seen yet
+    signs->SavePlayEvent(false, big);
+    EXPECT_TRUE(signs->getNewPlayEvent());
+}
+
+TEST_F(NewSignManager, ManagementBadgeFollowsTheDeckMarkAlone) {
+    cGlobal::sharedClass()->getOption()->setNewCharacterCard(false);
+    EXPECT_FALSE(signs->isNewSign(NEWSIGN_CARD));
+    EXPECT_FALSE(signs->isNewSign(NEWSIGN_DICE));
+    EXPECT_FALSE(signs->isNewSign(NEWSIGN_LUCKYITEM));
+    EXPECT_TRUE(signs->isNewSign(NEWSIGN_DECK));  // on until the deck screen is opened
+    EXPECT_TRUE(signs->isNewSign(NEWSIGN_MANAGEMENT));
+    signs->setNewMarkDeckScene(false);
+    EXPECT_EQ(store.values["NEW_MARK_DECK_SCENE"], "false");
+    EXPECT_FALSE(signs->isNewSign(NEWSIGN_MANAGEMENT));
+    signs->setNewJewel(true);  // a new jewel lights the card badge and so the management one
+    EXPECT_TRUE(signs->isNewSign(NEWSIGN_MANAGEMENT));
+    EXPECT_FALSE(signs->isNewSign(NEWSIGN_ATTENDENCE));
+    store.values["NEW_MARK_ATTENDENCE"] = "true";
+    EXPECT_TRUE(signs->isNewSign(NEWSIGN_ATTENDENCE));
+    EXPECT_FALSE(signs->isNewSign(99));
+    store.available = false;
+    EXPECT_FALSE(signs->isNewDeck());
+}
+
+TEST_F(NewSignManager, PieceCategoriesFromTheSeenFile) {
+    datatest::ContentRoot root;
+    engine::ScopedLogCapture quiet;
+    auto piece = [](int id, int category) {
+        NEW_PIECE_STORE r = datatest::zeroed<NEW_PIECE_STORE>();
+        r.iStore_Index = id;
+        r.iStore_Category = category;
+        return r;
+    };
+    root.putRecords("Data/StoreList.dat", std::vector<NEW_PIECE_STORE>{piece(5, 1), piece(6, 2), piece(7, 3)});
+    RondelItemManager items;
+    ASSERT_TRUE(items.LoadPieceStoreList("Data/StoreList.dat"));
+    cGlobal::sharedClass()->getInventory()->setRondelItemManager(&items);
+    const std::string cdn = root.path() + "/cdn/";
+    ASSERT_TRUE(ZqFileUtils::CreateFolder(cdn.c_str()));
+    ZqFileUtils::SetCDNDataPath(cdn.c_str());
+
+    signs->LoadNewPieceItemInfo();  // no file yet: every category is new
+    EXPECT_TRUE(signs->isNewPieceCategory1() && signs->isNewPieceCategory2() && signs->isNewPieceCategory3());
+    EXPECT_TRUE(signs->isNewSign(NEWSIGN_PIECE_SHOP));
+
+    for (int c = 1; c <= 3; ++c) signs->SetNewPieceShopCagetory(c, false);
+    root.put("cdn/NewPieceInfo.ini", "5.10abc,7,6.20xyz,");  // "7" has no signature: not seen
+    signs->LoadNewPieceItemInfo();
+    EXPECT_FALSE(signs->isNewPieceCategory1());
+    EXPECT_FALSE(signs->isNewPieceCategory2());
+    EXPECT_TRUE(signs->isNewPieceCategory3());
+    signs->SetNewPieceShopCagetory(4, true);  // no such category
+    signs->SetNewPieceShopCagetory(3, false);
+    EXPECT_FALSE(signs->isNewPieceCategory());
 }
 
 }  // namespace
