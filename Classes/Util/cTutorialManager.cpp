@@ -1,7 +1,6 @@
 #include "Util/cTutorialManager.h"
 
 #include <cstring>
-#include <limits>
 #include <string>
 
 #include "RenderBridge/CCZqAnimationUILayer.h"
@@ -20,6 +19,7 @@
 #include "Util/Data/SkillManager.h"
 #include "Util/InitOrder.h"
 #include "Util/cTutorialRewardPopup.h"
+#include "Util/cUtil.h"
 #include "engine/Log.h"
 
 cTutorialManager* gTutorialMgr = nullptr;
@@ -37,18 +37,6 @@ T readAt(const TUTORIAL_REWARD_INFO& r, size_t offset) {
     T v{};
     std::memcpy(&v, reinterpret_cast<const uint8_t*>(&r) + offset, sizeof(T));
     return v;
-}
-
-// The first UID of the guide's dummy items: at least 100 UIDs stay free above the largest owned
-// UID of the series (lucky items, or cards and dice).
-int64_t scriptDummyBaseUID(cInventory* inv, bool luckyItems) {
-    int64_t largest = 100;
-    if (luckyItems) {
-        for (const auto& e : inv->getSkillItemList()) largest = std::max(largest, e.first);
-    } else {
-        for (const auto& e : inv->getInvenList()) largest = std::max(largest, e.first);
-    }
-    return std::numeric_limits<int64_t>::max() - largest;
 }
 
 bool isCardSeries(int type) { return type == 23 || type == 24 || type == 28 || type == 29 || type == 33; }
@@ -345,8 +333,8 @@ void cTutorialManager::SetTutorialDummyData(int type, int stage) {
     cPlayer* me = myPlayer();
     if (!items || !inv->getSkillManager() || !me) return;
     cJewelManager* jewels = cJewelManager::sharedClass();
-    if (isCardSeries(type)) m_dummyBaseUID = scriptDummyBaseUID(inv, false);
-    if (isLuckyItemSeries(type)) m_dummyBaseUID = scriptDummyBaseUID(inv, true);
+    if (isCardSeries(type)) m_dummyBaseUID = cUtil::getScriptDummyItemUID(false);
+    if (isLuckyItemSeries(type)) m_dummyBaseUID = cUtil::getScriptDummyItemUID(true);
     switch (type) {
     case TUTORIAL_CARD_ENHANCE: {
         ClearDummyCardItem();

@@ -22,7 +22,6 @@
 namespace {
 constexpr int kIconGroupItemType = 0;
 constexpr int kIconGroupCurrency = 2;
-constexpr int kOptionDefaultStore = 56;
 constexpr int kItemTypeDice = 3;
 constexpr int kItemTypeBuff = 51;
 constexpr int kCurrencySupportPointExp = 17;
@@ -40,10 +39,6 @@ const _ITEM_INFO* itemRecord(int id) {
 const _SKILL_STORE_INFO* storeRecord(int id) {
     SkillManager* skills = gGlobal ? gGlobal->getSkillManager() : nullptr;
     return skills && id >= 0 ? skills->GetSkillStoreInfo(id) : nullptr;
-}
-
-bool isDefaultStore(const _SKILL_STORE_INFO* row) {
-    return row && gDataFileMan && row->storeIndex == gDataFileMan->getClientOption_int(kOptionDefaultStore);
 }
 
 const _IconInfo* iconRow(int group, int id) { return gDataFileMan ? gDataFileMan->GetIconInfo(group, id) : nullptr; }
@@ -119,7 +114,7 @@ engine::Node* cUtil::AddIconImage(CCZqLayer* layer, int boxType, int itemId, int
         scene = boxScene;
     } else if (item && !isDefaultItemInfo(item)) {
         scene = field(item->lobbySprMName, sizeof(item->lobbySprMName));
-    } else if (store && !isDefaultStore(store)) {
+    } else if (store && !cUtil::isDefaultSkillStoreInfo(store)) {
         if (store->buffTime >= 1) {
             SkillManager* skills = gGlobal->getSkillManager();
             const _SKILL_UID_INFO* skill = skills->GetSkillUIDInfo(store->skillUID);
@@ -132,7 +127,7 @@ engine::Node* cUtil::AddIconImage(CCZqLayer* layer, int boxType, int itemId, int
         if (!row) return nullptr;  // the lucky-item slot widget stands for it on the screens that have it
         scene = field(row->picture, sizeof(row->picture));
     } else if (rewardKind < 1) {
-        if (isDefaultItemInfo(item) || isDefaultStore(store)) scene = text("gs3026");
+        if (isDefaultItemInfo(item) || cUtil::isDefaultSkillStoreInfo(store)) scene = text("gs3026");
     } else if (const _IconInfo* row = iconRow(kIconGroupCurrency, rewardKind)) {
         const std::string format = field(row->picture, sizeof(row->picture));
         const int pile = getCurrencyPileSize(format.c_str(), amount);
@@ -224,7 +219,7 @@ std::string cUtil::SetIconType(CCZqFont* label, int itemId, int storeId, int rew
     if (item && !isDefaultItemInfo(item)) {
         if (const _IconInfo* row = iconRow(kIconGroupItemType, item->itemType))
             result = text(field(row->nameKey, sizeof(row->nameKey)).c_str());
-    } else if (store && !isDefaultStore(store)) {
+    } else if (store && !cUtil::isDefaultSkillStoreInfo(store)) {
         // The lucky-item store name comes from the account model, which does not name them yet.
     } else if (rewardKind > 0) {
         if (const _IconInfo* row = iconRow(kIconGroupCurrency, rewardKind))
@@ -240,7 +235,7 @@ std::string cUtil::SetIconName(CCZqFont* label, int itemId, int storeId, int rew
     const _IconInfo* currency = rewardKind > 0 ? iconRow(kIconGroupCurrency, rewardKind) : nullptr;
     if (item && !isDefaultItemInfo(item)) {
         result = text(field(item->itemNameIndex, sizeof(item->itemNameIndex)).c_str());
-    } else if (store && !isDefaultStore(store)) {
+    } else if (store && !cUtil::isDefaultSkillStoreInfo(store)) {
         // As in SetIconType: no store names in the account model yet.
     } else if (currency) {
         if (rewardKind == kCurrencySupportPointExp && MAX_SEND_SPOINT_EXP > 0 && amount >= MAX_SEND_SPOINT_EXP)
@@ -248,7 +243,7 @@ std::string cUtil::SetIconName(CCZqFont* label, int itemId, int storeId, int rew
         result = text(field(currency->amountKey, sizeof(currency->amountKey)).c_str());
         STRINGUTIL::replace(result, "##AMOUNT##", std::to_string(amount).c_str());
         STRINGUTIL::replace(result, "##COMMA_AMOUNT##", NumToMoney(amount, -1, "_").c_str());
-    } else if (rewardKind < 1 && (isDefaultItemInfo(item) || isDefaultStore(store))) {
+    } else if (rewardKind < 1 && (isDefaultItemInfo(item) || cUtil::isDefaultSkillStoreInfo(store))) {
         result = text("gs3025");
     }
     return setLabel(label, result);
