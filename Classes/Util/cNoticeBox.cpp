@@ -38,6 +38,16 @@ bool inMatch() {
     return cSceneManager::sharedClass()->getCurSceneID() == SCENE_INGAME;
 }
 
+// The notice shown before: in the match a child of the scene under matchTag, elsewhere the
+// instant popup of instantTag.
+void removePrevious(cSceneBase* scene, int matchTag, int instantTag) {
+    if (inMatch()) {
+        if (engine::Node* old = scene->getChildByTag(matchTag)) scene->removeChild(old, true);
+    } else {
+        cPopUpManager::sharedClass()->removeInstantPopupByTag(instantTag);
+    }
+}
+
 std::string text(const char* key) {
     return gStrTable ? std::string(gStrTable->getText(key).c_str()) : key;
 }
@@ -89,11 +99,7 @@ cNoticeBox* cNoticeBox::ShowNoticeBox(const char* msg) {
     if (!scene) return nullptr;
     // In the match the notice keeps its instant tag as node tag: the message boxes' tag would
     // make it remove an open box.
-    if (inMatch()) {
-        if (engine::Node* old = scene->getChildByTag(kInstantTag)) scene->removeChild(old, true);
-    } else {
-        cPopUpManager::sharedClass()->removeInstantPopupByTag(kInstantTag);
-    }
+    removePrevious(scene, kInstantTag, kInstantTag);
     cNoticeBox* box = node();
     if (!box->InitNoticeBox()) return nullptr;
     box->resizeWithText(msg ? msg : "", nullptr);
@@ -123,11 +129,7 @@ bool cRollNoticeBox::InitNoticeBox(bool lobbyForm) {
 cRollNoticeBox* cRollNoticeBox::ShowNoticeBox(const char* msg, bool lobbyForm) {
     cSceneBase* scene = currentScene();
     if (!scene) return nullptr;
-    if (inMatch()) {
-        if (engine::Node* old = scene->getChildByTag(kNodeTag)) scene->removeChild(old, true);
-    } else {
-        cPopUpManager::sharedClass()->removeInstantPopupByTag(kInstantTag);
-    }
+    removePrevious(scene, kNodeTag, kInstantTag);
     cRollNoticeBox* box = node();
     if (!box->InitNoticeBox(lobbyForm)) return nullptr;
     box->resizeWithText(msg ? msg : "", nullptr);
@@ -199,11 +201,7 @@ bool cRollSystemNoticeBox::InitNoticeBox(int form) {
 cRollSystemNoticeBox* cRollSystemNoticeBox::ShowNoticeBox(const char* msg, int form) {
     cSceneBase* scene = currentScene();
     if (!scene) return nullptr;
-    if (inMatch()) {
-        if (engine::Node* old = scene->getChildByTag(kNodeTag)) scene->removeChild(old, true);
-    } else {
-        cPopUpManager::sharedClass()->removeInstantPopupByTag(kInstantTag);
-    }
+    removePrevious(scene, kNodeTag, kInstantTag);
     std::string line = msg ? msg : "";
     STRINGUTIL::removeAllChar(line, '\n');
     cRollSystemNoticeBox* box = node();

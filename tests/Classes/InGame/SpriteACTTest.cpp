@@ -191,9 +191,9 @@ TEST_F(SpriteACTTest, TrackOverridesAndEffectMarks) {
     EXPECT_FALSE(sprite->setTrackColor("tcv", 0));
     EXPECT_EQ(CCZqSpriteACT::getAniLengthZqUILayer("spr/fx.zqspr", "keep"), 0.1f);
     EXPECT_EQ(CCZqSpriteACT::getAniLengthZqUILayer("spr/fx.zqspr", "none"), 0.0f);
-    EXPECT_EQ(CCZqSpriteACT::getTrigerRectFromScriptTrack("spr/piece.zqspr", "player", "<linkBound>"),
+    EXPECT_EQ(CCZqSpriteACT::getTrigerRectFromScriptTrack("spr/pawn.zqspr", "player", "<linkBound>"),
               engine::Rect(10, 20, 50, 70));
-    EXPECT_EQ(CCZqSpriteACT::getTrigerRectFromScriptTrack("spr/piece.zqspr", "player", "none"), engine::Rect::ZERO);
+    EXPECT_EQ(CCZqSpriteACT::getTrigerRectFromScriptTrack("spr/pawn.zqspr", "player", "none"), engine::Rect::ZERO);
 }
 
 TEST_F(SpriteACTTest, NumberSpriteDrawsOnlyTheTrackOfItsCharacter) {

@@ -134,8 +134,8 @@ TEST_F(StateMachineTest, TokenizersFollowTheirSeparatorsAndTheTextRule) {
 }
 
 TEST_F(StateMachineTest, ActivityTrackGivesOneRecordPerGroupOfFour) {
-    ASSERT_TRUE(machine->activityFromMultiScene("spr/piece.zqspr", "player"));
-    EXPECT_EQ(machine->getSprFile(), "spr/piece.zqspr");
+    ASSERT_TRUE(machine->activityFromMultiScene("spr/pawn.zqspr", "player"));
+    EXPECT_EQ(machine->getSprFile(), "spr/pawn.zqspr");
     EXPECT_EQ(machine->getLinkBound(), engine::Rect(10, 20, 50, 70));
     const _stateSprite* move = machine->getActivity(ZqString("Activity_MOVE"));
     ASSERT_NE(move, nullptr);
@@ -148,7 +148,7 @@ TEST_F(StateMachineTest, ActivityTrackGivesOneRecordPerGroupOfFour) {
     ASSERT_NE(idle, nullptr);
     EXPECT_EQ(idle->sprFile, "NoSpr");
     EXPECT_EQ(machine->getActivitySpr(ZqString("activity_idle")), nullptr);
-    EXPECT_EQ(machine->getActivity(ZqString("activity_self"))->sprFile, "spr/piece.zqspr");
+    EXPECT_EQ(machine->getActivity(ZqString("activity_self"))->sprFile, "spr/pawn.zqspr");
     EXPECT_EQ(machine->getActivity(ZqString("activity_up"))->sprFile, "NoSpr");  // would leave spr/
     EXPECT_FALSE(machine->getActivity(ZqString("activity_still"))->isMultiScene);
     EXPECT_EQ(machine->getActivity(ZqString("activity_none")), nullptr);
@@ -171,26 +171,26 @@ TEST_F(StateMachineTest, ActivityTrackGivesOneRecordPerGroupOfFour) {
 }
 
 TEST_F(StateMachineTest, LinkBoundFallsBackToTheTrackScenesBounds) {
-    ASSERT_TRUE(machine->activityFromMultiScene("spr/piece.zqspr", "bounded"));
+    ASSERT_TRUE(machine->activityFromMultiScene("spr/pawn.zqspr", "bounded"));
     EXPECT_EQ(machine->getLinkBound().origin, engine::Vec2(30, 40));
     EXPECT_EQ(machine->getLinkBound().size, engine::Size(32, 8));
-    EXPECT_FALSE(machine->activityFromMultiScene("spr/piece.zqspr", "absent"));
+    EXPECT_FALSE(machine->activityFromMultiScene("spr/pawn.zqspr", "absent"));
     EXPECT_FALSE(machine->activityFromMultiScene("spr/absent.zqspr", "player"));
 }
 
 TEST_F(StateMachineTest, AnEffectTrackOfBrokenRecordsEndsTheReadingAndKeepsWhatWasRead) {
-    EXPECT_FALSE(machine->activityFromMultiScene("spr/brokenpiece.zqspr", "player"));
+    EXPECT_FALSE(machine->activityFromMultiScene("spr/brokenpawn.zqspr", "player"));
     EXPECT_NE(machine->getActivity(ZqString("activity_idle")), nullptr);
     EXPECT_EQ(machine->getEffect(ZqString("broken"), ZqString("effectstart")), nullptr);
     EXPECT_EQ(machine->getActivity(ZqString("activity_late")), nullptr);
     // A second reading adds the names not yet present.
-    EXPECT_TRUE(machine->activityFromMultiScene("spr/piece.zqspr", "player"));
+    EXPECT_TRUE(machine->activityFromMultiScene("spr/pawn.zqspr", "player"));
     EXPECT_EQ(machine->getActivity(ZqString("activity_idle"))->sprFile, "spr/Move_Player.zqspr");
     EXPECT_NE(machine->getActivity(ZqString("activity_move")), nullptr);
 }
 
 TEST_F(StateMachineTest, EffectSpritesUseSceneOffsetsAndThePlayerColourExceptOnLandmarks) {
-    ASSERT_TRUE(machine->activityFromMultiScene("spr/piece.zqspr", "player"));
+    ASSERT_TRUE(machine->activityFromMultiScene("spr/pawn.zqspr", "player"));
     const _stateSprite* start = machine->getEffect(ZqString("MOVE"), ZqString("EffectStart"));
     ASSERT_NE(start, nullptr);
     EXPECT_EQ(start->sprFile, "spr/fx.zqspr");
@@ -224,7 +224,7 @@ TEST_F(StateMachineTest, EffectSpritesUseSceneOffsetsAndThePlayerColourExceptOnL
 }
 
 TEST_F(StateMachineTest, EffectChainPlaysStartThenEndThenKeeps) {
-    ASSERT_TRUE(machine->activityFromMultiScene("spr/piece.zqspr", "player"));
+    ASSERT_TRUE(machine->activityFromMultiScene("spr/pawn.zqspr", "player"));
     machine->setPosition(100, 0);
     CCZqSpriteACT* start = machine->setEffectPlayer(ZqString("Move"), 0, true);
     ASSERT_NE(start, nullptr);
