@@ -7,7 +7,10 @@
 #include "engine/Director.h"
 #include "engine/Scheduler.h"
 #include "sdk/QuillstarSDK.h"
+#include "Scene/cSceneBase.h"
 #include "Scene/cSceneManager.h"
+#include "Util/cMessageBox.h"
+#include "Util/cStringTable.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 
@@ -16,6 +19,51 @@ KaroQuillstarSManager* s_instance = nullptr;
 }
 
 bool KaroQuillstarSManager::s_exists = false;
+KaroQuillstarSManager::ErrorBoxHandler KaroQuillstarSManager::s_errorBoxHandler = nullptr;
+
+namespace {
+
+// The error box's button target: hands the command to the handler, or just closes the box.
+class ErrorBoxTarget : public engine::Ref {
+public:
+    static ErrorBoxTarget* shared() {
+        static ErrorBoxTarget* target = new ErrorBoxTarget;
+        return target;
+    }
+    KaroQuillstarSManager::ErrorBoxHandler handler = nullptr;
+    void OnCommand(engine::Node* sender, void* command) {
+        if (handler) {
+            handler(sender, command);
+            return;
+        }
+        if (cSceneBase* scene = cSceneManager::sharedClass()->getCurScene())
+            scene->removeChildByTag(KaroQuillstarSManager::kErrorBoxTag, true);
+    }
+};
+
+}  // namespace
+
+void KaroQuillstarSManager::showErrorPopup(bool withDetail, const std::string& message) {
+    cSceneManager* scenes = cSceneManager::sharedClass();
+    scenes->BuildIndicator(false, 1002);
+    cSceneBase* scene = scenes->getCurScene();
+    if (!scene || scene->getChildByTag(kErrorBoxTag)) return;
+    const bool lobby = scenes->getCurSceneID() == SCENE_LOBBY;
+    cStringTable* texts = cStringTable::sharedClass();
+    ZqString body = texts->getText(withDetail ? "tr1076" : "tr1078");
+    if (withDetail) body = body + "\n" + message.c_str();
+    ZqString title = texts->getText(withDetail ? "tr1075" : "tr1077");
+    const int type = withDetail && !lobby ? 1 : 0;
+    ErrorBoxTarget* target = ErrorBoxTarget::shared();
+    target->handler = s_errorBoxHandler;
+    cMessageBox* box = cMessageBox::ShowZqStringMessageBoxNotAddChild(
+        type, body, title, cMessageBox::CommandCallback(target, &ErrorBoxTarget::OnCommand));
+    if (!box) return;
+    if (type == 1) box->setKeyBackClickedSendCommand("<btn>noBtn");
+    if (lobby) box->SetBtnText("s1219", "");
+    else box->SetBtnText("tr1080", "tr1079");
+    scene->addChild(box, cMessageBox::kMessageBoxTag, kErrorBoxTag);
+}
 
 KaroQuillstarSManager* KaroQuillstarSManager::sharedClass() {
     if (!s_instance) {

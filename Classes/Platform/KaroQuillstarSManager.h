@@ -61,6 +61,17 @@ public:
     const QVXChannelConnectOption* getQVXChannelConnectOption(const std::string& type) const;
     void clearQVXChannelConnectOptionMap() { m_connectOptions.clear(); }
 
+    // ---- the SDK's error box (tag 191 on the current scene) ----
+    // Removes the wait indicator 1002, then shows the box unless the scene already has one:
+    // withDetail "tr1076" + a new line + message under "tr1075" (one button in the lobby, two
+    // elsewhere, back key "<btn>noBtn"), else "tr1078" under "tr1077" with one button.
+    static constexpr int kErrorBoxTag = 191;
+    void showErrorPopup(bool withDetail, const std::string& message);
+    // Who receives the box's buttons (the message box's SDK-error handler); without one the
+    // box only closes.
+    using ErrorBoxHandler = void (*)(engine::Node* sender, void* command);
+    static void setErrorBoxHandler(ErrorBoxHandler handler) { s_errorBoxHandler = handler; }
+
     // ---- views and logs of the publisher ----
     void displayNoticeView(int ref, int location);
     void displayCustomerSupportView(int ref, int location);
@@ -94,6 +105,7 @@ public:
 
 private:
     static bool s_exists;
+    static ErrorBoxHandler s_errorBoxHandler;
     bool m_initialized = false;
     std::map<std::string, QVXChannelConnectOption> m_connectOptions;
     std::string m_language;
