@@ -9,10 +9,14 @@
 #include "AppDelegate.h"
 #include "GamePeer.h"
 #include "Net/MsgHeader.h"
+#include "Scene/Patch/KaroPatchManager.h"
 #include "Scene/Patch/KaroPatchManager_Vestan.h"
 #include "Scene/Patch/PatchUtil.h"
 #include "RenderBridge/CCZqUILayer.h"
+#include "Scene/Patch/cPatchScene.h"
+#include "Scene/Patch/cPatchSceneWidgets.h"
 #include "Scene/cSceneManager.h"
+#include "Util/cPopUpManager.h"
 #include "Util/Account/GlobalRecords.h"
 #include "contentpeer/ContentArchive.h"
 #include "contentpeer/ContentPeer.h"
@@ -30,6 +34,7 @@ namespace apprun {
 namespace {
 
 constexpr int kProtocolVersion = 63;
+constexpr int kAlertOpenFrames = 30;
 
 int removeEntry(const char* path, const struct stat*, int, struct FTW*) { return std::remove(path); }
 
@@ -184,6 +189,7 @@ BootResult runBoot(const BootOptions& options) {
     int shownScene = -1;
     bool capturePending = false;
     bool masterGreeted = false, gameGreeted = false;
+    int alertFrames = 0;
     int afterLogin = -1;
     for (int frame = 0; frame < options.maxFrames; ++frame) {
         hostLoop.stepFrame();
@@ -214,6 +220,18 @@ BootResult runBoot(const BootOptions& options) {
             game.Received().pop_front();
         }
 
+        // The player accepts the download when the size alert asks.
+        // (The alert is kept as a frame once its opening has played.)
+        if (auto* alert = dynamic_cast<cPatchSizeAlertPopup*>(
+                cPopUpManager::sharedClass()->getInstantPopupByTag(cPatchScene::kSizeAlertTag))) {
+            if (++alertFrames >= kAlertOpenFrames) {
+                keepFrame(hostLoop, options, result, "size-alert", scenes->getCurSceneID());
+                engine::log("boot: the player accepts the download");
+                const char* yes = "<btn>yes";
+                alert->OnCommand(alert, const_cast<char*>(yes));
+                alertFrames = 0;
+            }
+        }
         const int current = scenes->getCurSceneID();
         if (current != shownScene) {
             shownScene = current;
@@ -232,6 +250,9 @@ BootResult runBoot(const BootOptions& options) {
     result.patchArchiveRequests = peer.requestCount(manifestFolder + "files/boot101.zip");
 
     delegate.reset();
+    // The job threads of the patch manager end before the process does (the scene manager's
+    // exit does this on a device).
+    KaroPatchManager::getInstance()->release();
     hostLoop.shutdown();
     peer.stop();
     master.Stop();

@@ -95,6 +95,7 @@ protected:
     void TearDown() override {
         AppDelegate::setBackgroundTime(0);
         delegate.reset();
+        KaroPatchManager::getInstance()->release();
         hostLoop->shutdown();
         hostLoop.reset();
         ZqFileUtils::Reset();

@@ -51,17 +51,20 @@ TEST(BootRun, TheRealFlowReachesTheLoginRequestAndDrawsEachScene) {
     // The patch was downloaded once over HTTPS from the loopback server.
     EXPECT_EQ(result.patchArchiveRequests, 1);
 
-    ASSERT_EQ(result.frames.size(), 4u);
+    // intro, patch, the size alert the player answers, login, the end.
+    ASSERT_EQ(result.frames.size(), 5u);
+    EXPECT_EQ(result.frames[2].name, "size-alert");
     for (const apprun::BootFrame& f : result.frames) {
         EXPECT_EQ(f.width, 800);
         EXPECT_EQ(f.height, 480);
         EXPECT_GT(litShare(f), 0.5) << f.name << " is black";
         EXPECT_FALSE(f.file.empty());
     }
-    // Each scene looks like itself: the scene frames differ from one another.
-    for (size_t i = 0; i < 3; ++i)
-        for (size_t j = i + 1; j < 3; ++j)
-            EXPECT_GT(differentShare(result.frames[i], result.frames[j]), 0.5)
+    // Each frame shows something of its own: the frames differ from one another (the alert
+    // covers a quarter of the patch screen).
+    for (size_t i = 0; i < 4; ++i)
+        for (size_t j = i + 1; j < 4; ++j)
+            EXPECT_GT(differentShare(result.frames[i], result.frames[j]), 0.1)
                 << result.frames[i].name << " and " << result.frames[j].name;
 }
 

@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+#include <poll.h>
+
+#include <cstring>
+
+#include "GamePeer.h"
+#include "Net/Client/cNet.h"
+#include "Net/ProxySocket.h"
+#include "Platform/CQuillstarCallBack.h"
+#include "Platform/KaroQuillstarSManager.h"
+#include "Scene/Patch/KaroPatchManager.h"
+#include "Scene/Login/cLoginScene.h"
+#include "Scene/Social/cSNSManager.h"
+#include "Scene/cSceneManager.h"
+#include "Util/Account/GlobalRecords.h"
+#include "Util/Account/PlayerRecords.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/cMessageBox.h"
+#include "Util/cPopUpManager.h"
+#include "Util/cStaticScheduler.h"
+#include "Util/cStringTable.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "sdk/QuillstarSDK.h"
+#include "support/SceneTransition.h"
+#include "support/WallGuard.h"
+#include "zqrender/ZqFileUtils.h"
+#include "zqrender/ZqSystem.h"
+
+namespace {
+
+struct Pair {
+    int32_t a, b;
+};
+
+#pragma pack(push, 1)
+struct AddressAnswer {
+    int32_t result;
+    Ms_DestServerInfo info;
+};
+#pragma pack(pop)
+
+void reset() {
+    cStaticScheduler::purgeSharedClass();
+    cNet::purgeSharedClass();
+    cSceneManager::purgeSharedClass();
+    cPopUpManager::purgeSharedClass();
+    KaroQuillstarSManager::purgeSharedClass();
+    CQuillstarCallBack::purgeSharedClass();
+    cStringTable::purgeSharedClass();
+    cGlobal::purgeSharedClass();
+    cSNSManager::destroyInstance();
+    sdk::QuillstarSDK::instance().reset();
+}
+
+class LoginSequence : public ::testing::Test {
+protected:
+    void SetUp() override {
+        reset();
+        engine::Director::getInstance();
+        // The account-choice layouts first; the message boxes from the popup layouts.
+        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/login");
+        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/popups");
+        ZqFileUtils::ClearSearchPath();
+        zqSetNetworkStatus(ZQ_NETWORK_WIFI);
+        scenes = cSceneManager::sharedClass();
+        scenes->Init();
+        scenes->RestoreScene(SCENE_NONE);
+        scenes->ChangeScene(SCENE_LOGIN);
+        testsupport::finishSceneTransition();
+        login = dynamic_cast<cLoginScene*>(scenes->GetSceneBase(SCENE_LOGIN));
+        ASSERT_NE(login, nullptr);
+        ASSERT_EQ(scenes->getCurSceneID(), SCENE_LOGIN);
+        net = cNet::sharedClass();
+        net->startPacketProcess();
+        ASSERT_TRUE(master.Listen());
+    }
+    void TearDown() override {
+        master.Stop();
+        // The scene's start asked the patch manager to clear left-over data on a job thread.
+        KaroPatchManager::getInstance()->release();
+        reset();
+        engine::Director::destroyInstance();
+        ZqFileUtils::RemoveAllSearchPaths();
+        ZqFileUtils::ClearSearchPath();
+    }
+    void frame() {
+        engine::Director::getInstance()->mainLoop(0);
+        master.Pump();
+    }
+    template <class Cond>
+    bool frameUntil(Cond cond) {
+        testsupport::WallGuard guard;
+        while (!cond()) {
+            if (guard.expired()) return false;
+            frame();
+            if (cond()) break;
+            std::vector<pollfd> fds;
+            if (net->getMasterSocket() && net->getMasterSocket()->GetDescriptor() >= 0)
+                fds.push_back({net->getMasterSocket()->GetDescriptor(), static_cast<short>(POLLIN | POLLOUT), 0});
+            int fd = master.ClientDescriptor() >= 0 ? master.ClientDescriptor() : master.ListenDescriptor();
+            fds.push_back({fd, POLLIN, 0});
+            poll(fds.data(), fds.size(), guard.leftMs(1));
+        }
+        return true;
+    }
+    void connectMaster() {
+        net->setMasterIP("127.0.0.1");
+        net->setMasterPort(master.Port());
+        net->connectToMaster();
+        ASSERT_TRUE(frameUntil([&] { return net->checkMasterScoket() && master.HasClient(); }));
+    }
+    bool masterSees(int id) {
+        return frameUntil([&] {
+            for (const auto& m : master.Received())
+                if (m.id == id) return true;
+            return false;
+        });
+    }
+    void finishChanges() {
+        for (int i = 0; i < 3; ++i) {
+            testsupport::finishSceneTransition();
+            frame();
+        }
+    }
+    size_t authLogs() { return CQuillstarCallBack::sharedClass()->getAuthErrorLogs().size(); }
+    bool hasBox() { return scenes->getCurScene()->getChildByTag(cMessageBox::kMessageBoxTag) != nullptr; }
+
+    cSceneManager* scenes = nullptr;
+    cLoginScene* login = nullptr;
+    cNet* net = nullptr;
+    gamepeer::GamePeer master;
+};
+
+TEST_F(LoginSequence, StartingSignsInAndTheSDKPlayerLeadsToTheMaster) {
+    EXPECT_EQ(login->getConnectState(), CONNECTING_STATE_SIGN_IN);
+    net->setMasterIP("127.0.0.1");
+    net->setMasterPort(master.Port());
+    sdk::QuillstarSDK::instance().setListener(CQuillstarCallBack::sharedClass());
+    EXPECT_EQ(sdk::QuillstarSDK::instance().pump(), 2);
+    EXPECT_EQ(cSNSManager::getInstance()->getPID(), "test-player-0001");
+    EXPECT_EQ(login->getConnectState(), CONNECTING_STATE_MASTER);
+    ASSERT_TRUE(frameUntil([&] { return master.HasClient(); }));
+    Pair version{63, 63};
+    master.Send(1500, &version, sizeof version);
+    ASSERT_TRUE(masterSees(1501));
+    const auto& ask = master.Received().back();
+    ASSERT_EQ(ask.body.size(), 4u + 65u + 1u);
+    int32_t kind = 0;
+    std::memcpy(&kind, ask.body.data(), 4);
+    EXPECT_EQ(kind, 11);
+    EXPECT_STREQ(ask.body.data() + 4, "test-player-0001");
+}
+
+TEST_F(LoginSequence, TheVersionRuleStopsOnlyANewerServerOfAnotherProtocol) {
+    struct Case {
+        int a, b;
+        bool box, proceeds;
+    };
+    const Case cases[] = {{63, 63, false, true}, {100, 63, false, true}, {63, 64, false, true},
+                          {64, 64, true, false},  {64, -1, false, false}, {10, 12, false, true}};
+    for (const Case& c : cases) {
+        scenes->getCurScene()->removeChildByTag(cMessageBox::kMessageBoxTag, true);
+        const size_t logs = authLogs();  // no player id: going on to the master logs the check
+        Pair body{c.a, c.b};
+        login->onMasterVersion(reinterpret_cast<const char*>(&body), sizeof body);
+        EXPECT_EQ(hasBox(), c.box) << c.a << "/" << c.b;
+        EXPECT_EQ(authLogs() > logs, c.proceeds) << c.a << "/" << c.b;
+    }
+    // A cut body does nothing.
+    const size_t logs = authLogs();
+    login->onMasterVersion("\x3f\0\0", 3);
+    EXPECT_EQ(authLogs(), logs);
+}
+
+TEST_F(LoginSequence, AnEncouragedBuildAboveSeventyAsksFirst) {
+    cGlobal::sharedClass()->setEncourageVersion(70);
+    EXPECT_TRUE(login->CheckEncourageVersion());
+    EXPECT_FALSE(hasBox());
+    cGlobal::sharedClass()->setEncourageVersion(71);
+    EXPECT_FALSE(login->CheckEncourageVersion());
+    EXPECT_TRUE(hasBox());
+}
+
+TEST_F(LoginSequence, AnswerFourAndUnusableAddressesGoToTheIntroWithTheMasterOpen) {
+    struct Case {
+        int result;
+        int port;
+    };
+    for (const Case& c : {Case{4, 1000}, Case{-2, 1000}, Case{9, 1000}, Case{0, 0}, Case{0, 70000}, Case{0, -5}}) {
+        scenes->ChangeScene(SCENE_LOGIN);
+        finishChanges();
+        if (!net->checkMasterScoket()) connectMaster();
+        AddressAnswer answer{};
+        answer.result = c.result;
+        // A host text without its terminator is read within its field.
+        std::memset(answer.info.IP, '1', sizeof answer.info.IP);
+        answer.info.Port = c.port;
+        login->onGameServerAddress(reinterpret_cast<const char*>(&answer), sizeof answer);
+        // The handler leaves the master open; the intro's own reset closes it later.
+        EXPECT_TRUE(net->checkMasterScoket()) << c.result;
+        EXPECT_FALSE(net->checkServerScoket());
+        finishChanges();
+        // The intro ran (its reset closed the master; without splash content it goes straight on
+        // to the patch scene).
+        const SCENE now = scenes->getCurSceneID();
+        EXPECT_TRUE(now == SCENE_INTRO || now == SCENE_PATCH) << c.result << " port " << c.port << " scene " << now;
+        EXPECT_FALSE(net->checkMasterScoket());
+    }
+}
+
+TEST_F(LoginSequence, OnlyTheCheckAnswerThatEmptiesThePendingCountActs) {
+    connectMaster();
+    KaroQuillstarSManager* bridge = KaroQuillstarSManager::sharedClass();
+    bridge->setQVXChannelConnectOption({"LoadChannelConnection", "GooglePlus", "g-1", "other-player"});
+    EXPECT_TRUE(login->sendCheckSNSUID());
+    EXPECT_EQ(login->getPendingAccountChecks(), 1);
+    ASSERT_TRUE(masterSees(1502));
+    USERINFO account{};
+    std::snprintf(account.snsUID, sizeof account.snsUID, "%s", "other-player");
+    account.stCharInfo.ownedItemUID = -1;
+    const size_t before = bridge->getSelectedConnectOptions().size();
+    login->processCheckSNSUID(1, 1, &account);  // 1 -> 0: acts (login, no Facebook: load it)
+    ASSERT_EQ(bridge->getSelectedConnectOptions().size(), before + 1);
+    EXPECT_EQ(bridge->getSelectedConnectOptions().back(), "LoadChannelConnection");
+    bridge->setQVXChannelConnectOption({"LoadChannelConnection", "GooglePlus", "g-1", "other-player"});
+    login->processCheckSNSUID(1, 1, &account);  // 0 -> -1: ignored
+    EXPECT_EQ(bridge->getSelectedConnectOptions().size(), before + 1);
+    // Without an option there is nothing to ask.
+    bridge->clearQVXChannelConnectOptionMap();
+    EXPECT_FALSE(login->sendCheckSNSUID());
+}
+
+TEST_F(LoginSequence, TheGameCenterChoiceHasItsOwnLayout) {
+    USERINFO account{};
+    account.Coin = 5;
+    account.Coin_P = 6;
+    for (auto channel : {std::make_pair("AppleGameCenter", "popup_log_ios"), std::make_pair("applegamecenter", "popup_log"),
+                         std::make_pair("Facebook", "popup_log")}) {
+        LoginSelectInfoPopup* popup = LoginSelectInfoPopup::create();
+        ASSERT_TRUE(popup->Init(&account, channel.first, true)) << channel.first;
+        EXPECT_EQ(popup->getSceneName(), channel.second);
+        EXPECT_EQ(popup->getTag(), 101);
+    }
+}
+
+TEST_F(LoginSequence, TheLoginRecordAndTokenAreNeverLogged) {
+    CQuillstarCallBack::sharedClass()->onGetGameToken("secret-token-123");
+    cSNSManager::getInstance()->setPID("player-x");
+    engine::ScopedLogCapture capture;
+    login->LoginGameServer(0);
+    login->LoginGameServerCheck();
+    EXPECT_FALSE(capture.contains("secret-token-123"));
+}
+
+TEST_F(LoginSequence, TheStatusLineFollowsTheStateTable) {
+    for (int state : {0, 2, 6, 9, 11, 10, 10}) {
+        login->UpdateConnect(state);
+        EXPECT_EQ(login->getConnectState(), state);
+    }
+}
+
+}  // namespace
