@@ -74,7 +74,8 @@ void CSceneGame::ReceiveEnterRoom(const ENTERROOMINFO& info) {
     cGlobal* global = cGlobal::sharedClass();
     if (ROOMINFO* room = global->getRoomInfo()) *room = info.roomInfo;
     if (stETC_ROOM_INFO* etc = global->getEtcRoomInfo()) *etc = info.stEtcRoomInfo;
-    global->setSelectSeedType(info.roomInfo.seedType);
+    const int seed = info.roomInfo.seedType;
+    global->setSelectSeedType(seed);
     cInGameHelper* helper = cInGameHelper::sharedClass();
     helper->Init();
     if (global->GetMyPlayerInfoInLobby()) helper->SetMyPlayerInfoInGame();

@@ -26,7 +26,6 @@ constexpr int kMsgChat = 4506;
 constexpr int kMsgScriptOnly = 4624;
 constexpr int kMsgObserveAccepted = 8212;
 constexpr int kMsgObserverList = 8216;
-constexpr int kHeader = 16;
 
 template <class T>
 bool readAt(const char* body, int length, int offset, T* out) {
@@ -60,9 +59,13 @@ void CSceneGame::OnReceive(char* data, int id, int length) {
     const bool scripted = CScriptMgr::sharedClass()->GetUseInGameScript();
     if (scripted && id == kMsgScriptOnly) return;
     (void)getMapProcess();
-    if (!data || length < kHeader) return;
-    const char* body = data + kHeader;
-    const int bodyLength = length - kHeader;
+    // The buffer is shared by every scene; binding it descrambles and inflates it in place.
+    CCommMsg msg;
+    if (!data || !msg.GetHeader(data, length)) return;
+    const int bodyLength = msg.GetRemaining();
+    void* at = nullptr;
+    if (bodyLength > 0 && !msg.TakeData(&at, bodyLength)) return;
+    const char* body = static_cast<const char*>(at);
     switch (id) {
     case kMsgGameStart:
     case kMsgReEnter: {
