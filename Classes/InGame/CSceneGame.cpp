@@ -17,6 +17,7 @@
 #include "Util/Account/cPlayer.h"
 #include "Net/MatchRecords.h"
 #include "Util/cTutorialManager.h"
+#include "Util/cUtil.h"
 #include "Net/Client/cNet.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -90,6 +91,17 @@ void CSceneGame::OnStartScene() {
     CInGameData::sharedClass()->setSceneGame(this);
     changeState(0);
     std::memset(m_flags, 0, sizeof m_flags);
+    cGlobal* global = cGlobal::sharedClass();
+    if (global->getWatchingObserveGame() || global->getAiPlayFlag()) return;
+    cTutorialManager* tutorials = cTutorialManager::sharedClass();
+    if (tutorials->getCurrentTutorial() == TUTORIAL_NONE && tutorials->canTutorialGroupPlayTutorial()) {
+        const int index = tutorials->getPlaygameTutorialIdxCurrentSet();
+        if (index != -1) {
+            cNet::sharedClass()->SendCS_SCRIPT_TUTORIAL(index, true);
+            tutorials->setTutorialGamePlay(index);
+        }
+    }
+    if (tutorials->getCurrentTutorial() == 48) cUtil::AdjustTrackEvent("FIRST_TUTORIAL_START", 0);
 }
 
 void CSceneGame::Enter() {
@@ -102,12 +114,19 @@ void CSceneGame::Enter() {
     cGlobal* global = cGlobal::sharedClass();
     ROOMINFO* room = global->getRoomInfo();
     const int mapKind = room ? room->mapKind : -1;
-    if (engine::Node* process = createMapProcess(mapKind)) addChildWithZorderTag(process, ZORDER_BOARD, tagSCENE_MAP_PROCESS);
-    if (CObjectBoard* made = createObjectBoard(mapKind)) {
-        made->changeState(0);
-        addChildWithZorderTag(made, ZORDER_BOARD, 0);
+    if (CScriptMgr::sharedClass()->GetUseInGameScript()) {
+        EnterScriptGame();
+    } else {
+        if (engine::Node* process = createMapProcess(mapKind))
+            addChildWithZorderTag(process, ZORDER_BOARD, tagSCENE_MAP_PROCESS);
+        if (CObjectBoard* made = createObjectBoard(mapKind)) {
+            made->changeState(0);
+            addChildWithZorderTag(made, ZORDER_BOARD, 0);
+        }
     }
-    if (CAlarmBoard* alarms = CAlarmBoard::create()) addChildWithZorderTag(alarms, ZORDER_ALARM_BOARD, 0);
+    // The scripted match may have made it already.
+    if (!getChildWithZorderTag(ZORDER_ALARM_BOARD, 0))
+        if (CAlarmBoard* alarms = CAlarmBoard::create()) addChildWithZorderTag(alarms, ZORDER_ALARM_BOARD, 0);
     changeState(1);
     if (stETC_ROOM_INFO* etc = global->getEtcRoomInfo())
         if (global->getWatchingObserveGame() && etc->observedGame() >= 0) m_observedGame = etc->observedGame();

@@ -114,6 +114,10 @@ public:
     // Whether client slot 0..3 holds a player (UID > 0), with needInPlay also not out of play.
     bool CheckPlayerPNum(int slot, bool needInPlay) const;
 
+    // ---- the scripted tutorial match ----
+    // The tutorial's room and players, then its map process, board and alarm board.
+    void StartScriptGame(int mode, bool scriptLoaded);
+
     // ---- chat ----
     void SendChatData(char type, const char* text);
     void NET_CHEAT(int delayMs, CStateMachine* sender, char type, const char* text);
@@ -175,6 +179,8 @@ protected:
     CSceneGame();
 
 private:
+    // The script layer, its script and the tutorial's match; false without a layer.
+    bool EnterScriptGame();
     void ReceiveChat(const char* body, int bodyLength);
     void ReceiveObserverList(const char* body, int bodyLength);
     void applyPrivateSets();

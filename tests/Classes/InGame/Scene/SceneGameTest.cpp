@@ -325,3 +325,47 @@ TEST(SceneGameBlocks, BlockInLineForEightPerSide) {
 
 }  // namespace
 }  // namespace ingamescene
+
+namespace ingamescene {
+namespace {
+
+TEST_F(SceneGame, ScriptedMatchBuildsTheTutorialRoomAndItsBoard) {
+    cGlobal::sharedClass()->getRoomInfo()->mapKind = 2;
+    CScriptMgr::sharedClass()->SetUseInGameScript(true);
+    scenes->ChangeScene(SCENE_INGAME);
+    testsupport::finishSceneTransition();
+    CSceneGame* scene = game();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(scene->GetScriptLayer(), nullptr);
+    EXPECT_EQ(scene->GetScriptLayer()->getParent(), scene);
+    EXPECT_EQ(scene->GetScriptLayer()->getLocalZOrder(), CSceneGame::ZORDER_SCRIPT);
+    // No tutorial script here: the built-in players.
+    const ROOMINFO* room = cGlobal::sharedClass()->getRoomInfo();
+    const int maxUsers = room->MaxUserNum;
+    const int mapKind = room->mapKind;
+    EXPECT_EQ(maxUsers, 2);
+    EXPECT_EQ(mapKind, 2);
+    cInGameHelper* helper = cInGameHelper::sharedClass();
+    EXPECT_EQ(helper->GetMyPlayerInfoInGame(), cGlobal::sharedClass()->GetMyPlayerInfoInLobby());
+    EXPECT_STREQ(helper->GetPlayerInfo(1)->GetUserInfo()->NickName, "to5086");
+    EXPECT_EQ(helper->GetPlayerInfo(1)->GetPlayerNum(), 1);
+    ASSERT_NE(g_pObjBoard, nullptr);
+    EXPECT_EQ(g_pObjBoard->getMapKind(), 2);
+    EXPECT_EQ(g_pObjBoard->trace().startInfoCount, 1);
+    EXPECT_EQ(g_pObjBoard->trace().startInfoSender, scene);
+    EXPECT_FALSE(g_pObjBoard->trace().startInfoRefresh);
+    EXPECT_EQ(g_pObjBoard->trace().stopTimerCount, 1);
+    int alarmBoards = 0;
+    for (engine::Node* child : scene->getChildren())
+        if (child->getTag() == CSceneGame::ZORDER_ALARM_BOARD) ++alarmBoards;
+    EXPECT_EQ(alarmBoards, 1);
+    // A stop in a scripted match makes the script wait, and never hands over to auto-play.
+    g_pScriptSystem = &script;
+    scene->StopScene();
+    EXPECT_TRUE(script.isWaiting());
+    EXPECT_FALSE(scene->getStopScene());
+    CScriptMgr::sharedClass()->SetUseInGameScript(false);
+}
+
+}  // namespace
+}  // namespace ingamescene
