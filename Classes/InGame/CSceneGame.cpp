@@ -206,7 +206,7 @@ void CSceneGame::SendChatData(char type, const char* text) {
     const USERINFO* user = me->GetUserInfo();
     cNet::sharedClass()->SendCS_CHATDATA(room ? room->RoomNum : 0, user->userUID, type, text ? text : "",
                                          user->stCharInfo.itemInfoUID,
-                                         static_cast<int>(global->getEnterObserveRoomInfo()->enterValue));
+                                         global->getObserverValue());
 }
 
 void CSceneGame::NET_CHEAT(int delayMs, CStateMachine* sender, char type, const char* text) {

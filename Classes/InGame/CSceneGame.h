@@ -168,7 +168,12 @@ public:
     // The game start and the re-entry record, for the match's own handlers.
     void ReceiveEnterRoom(const ENTERROOMINFO& info);
     void ReceiveReEnterRoom(const ENTERROOMINFO& info);
-    void _setPlayerEnterRoomInfo(const ENTERROOMINFO& info);
+    // Fills the four players; viewSeat is the server seat shown as slot 0 (-1: this device's).
+    void _setPlayerEnterRoomInfo(const ENTERROOMINFO& info, int viewSeat = -1);
+    // An accepted observer entry (the record, then an int, the watched user id, the observers).
+    void ReceiveObserveAccepted(const char* body, int bodyLength);
+    // Observer mode after the restart: board start, sets, time and panels, piece alarms removed.
+    void setObserveMode();
     // The refresh after a (re)start: lucky-item sets, time and panels, popups removed.
     void refreshAfterStart();
 

@@ -369,3 +369,63 @@ TEST_F(SceneGame, ScriptedMatchBuildsTheTutorialRoomAndItsBoard) {
 
 }  // namespace
 }  // namespace ingamescene
+
+namespace ingamescene {
+namespace {
+
+TEST_F(SceneGame, AcceptedObserverEntryShowsTheWatchedPlayersView) {
+    startMatch();
+    gamepeer::ReplayResult result = replay("observe_accepted.replay");
+    ASSERT_TRUE(result.ok) << result.line << " " << result.message;
+    testsupport::finishSceneTransition();
+    cGlobal* global = cGlobal::sharedClass();
+    EXPECT_TRUE(global->getWatchingObserveGame());
+    EXPECT_EQ(global->getWatchedPlayerUID(), 2002);
+    EXPECT_EQ(global->getObserverValue(), 6);
+    ASSERT_NE(global->getObserveUserInfo(3003), nullptr);
+    EXPECT_STREQ(global->getObserveUserInfo(3003)->NickName, "fan");
+    EXPECT_NE(global->getObserveUserInfo(kMyUID), nullptr);
+    // The watched player (seat 1) is slot 0, seat 0 slot 1.
+    cInGameHelper* helper = cInGameHelper::sharedClass();
+    EXPECT_EQ(helper->GetPlayerInfo(0)->GetUserInfo()->userUID, 2002);
+    EXPECT_EQ(helper->GetPlayerInfo(1)->GetUserInfo()->userUID, 2001);
+    EXPECT_EQ(helper->GetPlayerInfo(0)->GetPlayerNum(), 1);
+    EXPECT_EQ(global->GetMyPlayerInfoInLobby()->GetUserInfo()->userUID, kMyUID);
+    EXPECT_EQ(scenes->getCurSceneID(), SCENE_INGAME);
+    global->setWatchingObserveGame(false);
+}
+
+TEST_F(SceneGame, ObserverEntryWithoutTheWatchedPlayerForgetsIt) {
+    startMatch();
+    cGlobal::sharedClass()->setWatchedPlayerUID(77);
+    std::vector<char> body(11927 + 14, 0);
+    std::vector<char> msg = message(8212, body);
+    game()->OnReceive(msg.data(), 8212, static_cast<int>(msg.size()));
+    EXPECT_EQ(cGlobal::sharedClass()->getWatchedPlayerUID(), 0);
+    EXPECT_FALSE(cGlobal::sharedClass()->getWatchingObserveGame());
+    // More observers announced than the body holds: nothing is read.
+    std::vector<char> lying(11927 + 14, 0);
+    lying[11927 + 12] = 5;
+    std::vector<char> bad = message(8212, lying);
+    cGlobal::sharedClass()->setWatchedPlayerUID(77);
+    game()->OnReceive(bad.data(), 8212, static_cast<int>(bad.size()));
+    EXPECT_EQ(cGlobal::sharedClass()->getWatchedPlayerUID(), 77);
+    EXPECT_TRUE(logs.contains("lists 5 observers"));
+}
+
+TEST_F(SceneGame, ObserverListReplacesTheAccountsList) {
+    cGlobal::sharedClass()->addObserveUserInfo(JOIN_OBSERVE_GAME_PLAYER_INFO{42, 0, {}});
+    std::vector<char> body;
+    std::string error;
+    ASSERT_TRUE(gamepeer::ReplayScript::ParseBody("u16:2 i64:7 i32:0 \"a\" @79 i64:8 i32:0 \"b\" @156", body, error)) << error;
+    std::vector<char> msg = message(8216, body);
+    game()->OnReceive(msg.data(), 8216, static_cast<int>(msg.size()));
+    EXPECT_EQ(cGlobal::sharedClass()->getObserverUserCount(), 2);
+    EXPECT_EQ(cGlobal::sharedClass()->getObserveUserInfo(42), nullptr);
+    std::vector<char> shortList = message(8216, std::vector<char>{3, 0});
+    game()->OnReceive(shortList.data(), 8216, static_cast<int>(shortList.size()));
+    EXPECT_EQ(cGlobal::sharedClass()->getObserverUserCount(), 2);
+}
+
+}  // namespace
+}  // namespace ingamescene
