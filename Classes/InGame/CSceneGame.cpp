@@ -329,3 +329,35 @@ double CSceneGame::GetShownRatio(double l) {
     if (l < 0.75) return 0.8 + (l - 0.5) * 0.6;
     return 0.95 + (l - 0.75) * 0.2;
 }
+
+namespace {
+std::string replaceAll(std::string text, const std::string& key, const std::string& value) {
+    for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size()))
+        text.replace(at, key.size(), value);
+    return text;
+}
+}  // namespace
+
+CSceneGame::GaugeView CSceneGame::GetGaugeView(int64_t done, int64_t total, int files, const std::string& noFilesText,
+                                               const std::string& text) {
+    GaugeView view;
+    if (files <= 0 || total <= 0) {
+        view.ratio = 1.0;
+        view.text = replaceAll(noFilesText, "##PERCENT##", "100");
+        return view;
+    }
+    const bool finished = done >= total;
+    const double l = finished ? 1.0 : static_cast<double>(done < 0 ? 0 : done) / static_cast<double>(total);
+    view.ratio = finished ? 1.0 : GetShownRatio(l);
+    const double shown = static_cast<double>(total) * view.ratio;
+    int percent = static_cast<int>(view.ratio * 100.0);
+    if (percent < 0) percent = 0;
+    if (finished || view.ratio * 100.0 > 99.0) percent = 100;
+    char value[64];
+    char max[64];
+    std::snprintf(value, sizeof value, "%.2f", shown / 1048576.0);
+    std::snprintf(max, sizeof max, "%.2f", static_cast<double>(total) / 1048576.0);
+    view.text = replaceAll(replaceAll(replaceAll(text, "##PERCENT##", std::to_string(percent)), "##VALUE##", value),
+                           "##MAX##", max);
+    return view;
+}

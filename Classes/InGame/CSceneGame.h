@@ -164,6 +164,15 @@ public:
     // The shown share of done / total, running fast at first (ratio and amount follow the
     // same bands).
     static double GetShownRatio(double l);
+    // The download gauge: its ratio and its text. Without files the ratio is 1 and noFilesText
+    // gets "##PERCENT##" 100; else text gets the percent, "##VALUE##" and "##MAX##" (shown and
+    // total megabytes, "%.2f").
+    struct GaugeView {
+        double ratio = 0;
+        std::string text;
+    };
+    static GaugeView GetGaugeView(int64_t done, int64_t total, int files, const std::string& noFilesText,
+                                  const std::string& text);
 
     // The game start and the re-entry record, for the match's own handlers.
     void ReceiveEnterRoom(const ENTERROOMINFO& info);

@@ -429,3 +429,25 @@ TEST_F(SceneGame, ObserverListReplacesTheAccountsList) {
 
 }  // namespace
 }  // namespace ingamescene
+
+namespace ingamescene {
+namespace {
+
+TEST(SceneGameText, DownloadGauge) {
+    const int64_t mb = 1048576;
+    CSceneGame::GaugeView mid = CSceneGame::GetGaugeView(60 * mb, 100 * mb, 3, "none ##PERCENT##", "##PERCENT##% ##VALUE##/##MAX##");
+    EXPECT_NEAR(mid.ratio, 0.86, 1e-9);
+    EXPECT_EQ(mid.text, "86% 86.00/100.00");
+    CSceneGame::GaugeView none = CSceneGame::GetGaugeView(0, 0, 0, "none ##PERCENT##", "x");
+    EXPECT_EQ(none.ratio, 1.0);
+    EXPECT_EQ(none.text, "none 100");
+    CSceneGame::GaugeView done = CSceneGame::GetGaugeView(100 * mb, 100 * mb, 3, "", "##PERCENT##");
+    EXPECT_EQ(done.ratio, 1.0);
+    EXPECT_EQ(done.text, "100");
+    // 0.999 of the way shows 99.98 %, which reads as done.
+    CSceneGame::GaugeView nearly = CSceneGame::GetGaugeView(999, 1000, 1, "", "##PERCENT##");
+    EXPECT_EQ(nearly.text, "100");
+}
+
+}  // namespace
+}  // namespace ingamescene
