@@ -187,7 +187,21 @@ public:
     void setStayReconnected(bool v) { m_bStayReconnecting = v; }
     void HideKeyboard();
 
+    // --- popups the scenes open through the manager (cSceneManagerPopups.cpp) ---
+    static constexpr int kGotoShopTag = 365;
+    static constexpr int kOptionPopupTag = 183;
+    static constexpr int kGuidePopupTag = 186;
+    // The go-to-shop popup for a shortage kind (2 coins); -1 only removes it. (The popup comes
+    // with the shop's work; until then the kind asked for is kept.)
+    void BuildGotoShop(int kind, int unused);
+    int getGotoShopKind() const { return m_gotoShopKind; }
+    // The back key may act: no transition, no wait indicator and no disconnect notice.
+    bool GetKeyBackEnable() const;
+    void CreateOptionPopup();
+    void CreateGuidePopup();
+
 private:
+    int m_gotoShopKind = -1;
     cSceneManager();
     ~cSceneManager() override;
 

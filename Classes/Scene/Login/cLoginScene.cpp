@@ -19,4 +19,5 @@ void cLoginScene::UpdateConnect(int state) { m_connectState = state; }
 void cLoginScene::EndConnect() {
     UpdateConnect(CONNECTING_STATE_GAME_START);
     ++m_endConnectCount;
+    StartGame();
 }

@@ -2,6 +2,10 @@
 // The login scene (id 3): from the SDK sign-in to an accepted game-server login. (So far its
 // scene and the connection progress the scene frame moves; the loading screen, the sign-in
 // road and its receiver come with the login's own work.)
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "Scene/cSceneBase.h"
 
 namespace engine {
@@ -43,8 +47,37 @@ public:
     void EndConnect();
     int getEndConnectCount() const { return m_endConnectCount; }
 
+    // ---- login answers and the step to the first scene (cLoginSceneAnswers.cpp) ----
+    void OnReceive(char* data, int id, int length) override;
+    // The ids of the login answers, the server time, the common attendance and the leagues;
+    // false for any other id.
+    bool OnReceiveLoginAnswer(char* data, int id, int length);
+    void StartGame();
+    void PreLoad();
+    void OnCallBackPreLoadComplete() override;
+    void ChangeLobbyScene();
+    // The board tables' failure box while this scene is current: back to the intro.
+    void OnRghLoadFailed(engine::Node* node, void* data);
+    // The sprite files the step to the first scene preloads, in order.
+    static const char* const kPreLoadFiles[9];
+    int getPreLoadCount() const { return m_preLoadCount; }
+    int getPromotionViewCount() const { return m_promotionViews; }
+
 protected:
     cLoginScene() : cSceneBase(SCENE_LOGIN) {}
+    void onAcceptLogin(char* data, int length);
+    void onNoGameChar();
+    void onServerTime(char* data, int length);
+    void onCommonAttendList(char* data, int length);
+    void onSeasonInfo(int type, char* data, int length);
+    void onLeagueInfo(int type, char* data, int length);
+    void onLeagueInfoList(int type, char* data, int length);
+    void onSeasonReward(int type, char* data, int length);
+    void onJackpotRankReward(char* data, int length);
+    void onPreLoadDone();
+    int m_preLoadCount = 0;
+    int m_promotionViews = 0;
+    std::unique_ptr<std::vector<std::string>> m_preLoadKeys;
 
 private:
     int m_connectState = CONNECTING_STATE_NONE;

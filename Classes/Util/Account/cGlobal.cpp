@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Scene/League/cLeagueManager.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/CountedMaps.h"
 #include "Util/Account/cAllRankInfo.h"
@@ -98,6 +99,7 @@ cGlobal::~cGlobal() {
     if (m_pBadFilter) m_pBadFilter->release();
     if (m_pOption) m_pOption->release();
     releaseEntries();
+    cLeagueManager::purgeSharedClass();
 }
 
 void cGlobal::setOption(cOption* option) {
@@ -152,6 +154,7 @@ void cGlobal::Init() {
     m_TimeZoneDeviationTime = tm{};
     m_mapInfoSceneSingle = "<scene>Single_conquer";
     m_mapInfoSceneHuman = "<scene>Single_human";
+    cLeagueManager::sharedClass()->Clear();
 }
 
 // --- identities ---

@@ -143,6 +143,8 @@ public:
     void SaveCheckTime(const char* key, bool reset);
     bool checkDayOneOpenTime(const char* key) const;
     void setDeviceClock(DeviceClock clock) { m_deviceClock = std::move(clock); }
+    // The device's seconds since 1970 by that clock.
+    int64_t getDeviceTime() const { return deviceNow(); }
     // Null: no store, every gate answers open and nothing is saved.
     void setSettingsStore(SettingsStore* store) { m_pSettings = store; }
 

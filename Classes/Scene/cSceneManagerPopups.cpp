@@ -1,0 +1,36 @@
+// Popups that any scene opens through the scene manager: the options, the guide and the
+// go-to-shop popup, and whether the back key may act now.
+#include "Scene/Option/cOptionPopupEx.h"
+#include "Scene/Popup/cGuidePopup.h"
+#include "Scene/cSceneManager.h"
+#include "Util/cPopUpManager.h"
+
+namespace {
+constexpr int kWaitIndicatorTag = 218;
+constexpr int kDisconnectNoticeTag = 221;
+}  // namespace
+
+void cSceneManager::BuildGotoShop(int kind, int) {
+    cPopUpManager::sharedClass()->removeInstantPopupByTag(kGotoShopTag);
+    m_gotoShopKind = kind;
+}
+
+bool cSceneManager::GetKeyBackEnable() const {
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    return !getIsSceneTransition() && !popups->getIsInstantPopupByTag(kWaitIndicatorTag) &&
+           !popups->getIsInstantPopupByTag(kDisconnectNoticeTag);
+}
+
+void cSceneManager::CreateOptionPopup() {
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    if (popups->getIsInstantPopupByTag(kOptionPopupTag)) return;
+    cOptionPopupEx* popup = cOptionPopupEx::node();
+    if (popup && popup->InitOption()) popups->instantPopupCurSceneAddChild(popup, kOptionPopupTag, true);
+}
+
+void cSceneManager::CreateGuidePopup() {
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    if (popups->getIsInstantPopupByTag(kGuidePopupTag)) return;
+    cGuidePopup* popup = cGuidePopup::node();
+    if (popup && popup->InitGuide()) popups->instantPopupCurSceneAddChild(popup, kGuidePopupTag, true);
+}
