@@ -20,6 +20,7 @@
 #include "Scene/cSceneBase.h"
 #include "Scene/cSceneManager.h"
 #include "Util/cUtil.h"
+#include "Util/cUtilRank.h"
 #include "Script/CLua.h"
 #include "Util/Account/cFriendInfo.h"
 #include "Util/Account/cGlobal.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Net/Client/cNet.h"
+#include "Platform/AchievementManager.h"
 #include "Net/LoginAnswerReaders.h"
 #include "Scene/League/cChampionLeagueScene.h"
 #include "Scene/League/cJackpotLeagueScene.h"
@@ -121,6 +122,7 @@ void cLoginScene::onAcceptLogin(char* data, int length) {
     cSceneManager::sharedClass()->GetFriendList();
     cStaticScheduler::sharedClass()->Play();
     cDataFileManager::sharedClass()->LoadAiRewardInfo("Data/RewardValue.dat");
+    AchievementManager::sharedClass()->Initialize();
     cUtil::CancelNotifications();
     cUtil::GpgTrackEventInit();
     if (getLoginToFacebook()) {

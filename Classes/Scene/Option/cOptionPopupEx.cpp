@@ -6,6 +6,8 @@
 #include <cstring>
 
 #include "Net/Client/cNet.h"
+#include "Platform/AchievementManager.h"
+#include "Platform/cVkWebView.h"
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqMenuItemSprite.h"
 #include "RenderBridge/CCZqResizablePopupEx.h"
@@ -17,7 +19,7 @@
 #include "Scene/Login/cLoginScene.h"
 #include "Scene/Patch/KaroPatchManager.h"
 #include "Scene/Patch/KaroPatchManager_Vestan.h"
-#include "Scene/Popup/BrowserLink.h"
+#include "Platform/cUrlLink.h"
 #include "Scene/Popup/cLangSelectPopup.h"
 #include "Scene/Popup/cWebViewPopup.h"
 #include "Scene/Social/cSNSManager.h"
@@ -197,6 +199,9 @@ void cOptionPopupEx::UpdateOption() {
                                  "<text>contact_bm", "<text>on7", "<text>off7"})
             setShown(name, false);
     }
+    const bool achievements = AchievementManager::sharedClass()->Available();
+    setEnabled("<btn>achievement", achievements);
+    setEnabled("<btn>Leader", achievements);
     cSNSManager* sns = cSNSManager::getInstance();
     const bool osChannel = sns && sns->getIsOSChannelLogin();
     setShown("<btn>google", !osChannel);
@@ -319,10 +324,18 @@ void cOptionPopupEx::OnCommand(engine::Node*, void* command) {
         const bool on = is(command, "<btn>diceOn");
         if (option) option->setArrivalPos(on);
         UpdateButton("<btn>diceOn", "<btn>diceOff", on);
+    } else if (is(command, "<btn>Leader")) {
+        AchievementManager* achievements = AchievementManager::sharedClass();
+        if (achievements->Available()) achievements->ShowDefaultLeaderboard();
+    } else if (is(command, "<btn>achievement")) {
+        AchievementManager* achievements = AchievementManager::sharedClass();
+        if (achievements->Available()) achievements->ShowAchievement();
+    } else if (is(command, "<btn>pid_copy")) {
+        if (cSNSManager* sns = cSNSManager::getInstance()) JCopyToClipBoard(sns->getPID());
     } else if (is(command, "<btn>forum")) {
         std::string forum = cStringTable::sharedClass()->getText("tr1564").c_str();
         for (char& c : forum) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (forum.find("http") != std::string::npos) BrowserLink::Open(forum);
+        if (forum.find("http") != std::string::npos) cUrlLink::OpenLink(forum);
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "Scene/Popup/BrowserLink.h"
+#include "Platform/cUrlLink.h"
 #include "Scene/Popup/cWebViewPopup.h"
 #include "Util/cMessageBox.h"
 #include "Util/cSoundManager.h"
@@ -67,5 +67,5 @@ void cGuidePopup::OnCommandVideo(engine::Node*, void* command) {
     removeQuestion();
     m_videoKey = "";
     if (is(command, "<btn>yesBtn") && key && *key)
-        BrowserLink::Open(cStringTable::sharedClass()->getText(key).c_str());
+        cUrlLink::OpenLink(cStringTable::sharedClass()->getText(key).c_str());
 }

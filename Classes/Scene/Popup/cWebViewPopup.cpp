@@ -4,7 +4,7 @@
 
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqWebViewLayer.h"
-#include "Scene/Popup/BrowserLink.h"
+#include "Platform/cUrlLink.h"
 #include "Scene/cSceneBase.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/cGlobal.h"
@@ -137,9 +137,9 @@ bool cWebViewPopup::InitWebViewPopup(int kind) {
         m_url = localize->getURL(kURLGuide);
         addWebView(m_url);
     } else if (kind == 1) {
-        BrowserLink::Open(localize->getURL(kURLInquiry));
+        cUrlLink::OpenLink(localize->getURL(kURLInquiry));
     } else if (kind == 2) {
-        BrowserLink::Open(localize->getURL(kURLExternal));
+        cUrlLink::OpenLink(localize->getURL(kURLExternal));
     }
     cGlobal::sharedClass()->setWebView(this);
     if (engine::Node* back = getControl("<btn>back")) back->setVisible(false);

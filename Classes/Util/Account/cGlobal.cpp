@@ -257,6 +257,8 @@ std::string cGlobal::GetLevelBonusPercentStr(int level) const {
 
 // --- board tables ---
 
+void cGlobal::setRgnInfo(std::unique_ptr<CRgnInfo> info) { m_pRgnInfo = std::move(info); }
+
 void cGlobal::ClearRgnInfo() {
     m_pRgnInfo.reset();
 }

@@ -348,6 +348,8 @@ public:
     // --- board tables ---
     void LoadRgnInfo();
     void ClearRgnInfo();
+    // Board tables built elsewhere (tests, tools) take the place of the loaded ones.
+    void setRgnInfo(std::unique_ptr<CRgnInfo> info);
 
     // Seams until their owners are built: whether the match's in-game flag 1 is on, and what
     // the failed board-table box's button does in the login scene.
