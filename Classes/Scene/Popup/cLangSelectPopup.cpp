@@ -31,7 +31,7 @@ bool cLangSelectPopup::isPlainLocaleCode(const std::string& code) {
 
 cLangSelectPopup* cLangSelectPopup::node() {
     auto* popup = new cLangSelectPopup;
-    if (!popup->init()) {
+    if (!popup->initLangSelect()) {
         delete popup;
         return nullptr;
     }
@@ -47,7 +47,7 @@ cLangSelectPopup* cLangSelectPopup::ShowLangSelectPopup() {
     return popup;
 }
 
-bool cLangSelectPopup::init() {
+bool cLangSelectPopup::initLangSelect() {
     if (!initWithMultiSceneOfFile("spr/lobby_bg.zqspr", "option_LanguageSelect", true, kPopupOpenActionType_Default))
         return false;
     m_check = CCZqSprite::spriteMultiSceneWithFile("spr/lobby_bg.zqspr", "option_LanguageSelect_check");

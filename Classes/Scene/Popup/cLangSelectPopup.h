@@ -18,7 +18,7 @@ public:
     static cLangSelectPopup* node();
     static bool isPlainLocaleCode(const std::string& code);
 
-    bool init() override;
+    bool initLangSelect();
     void InitLangSelect();
     // Stores a non-empty code and moves the check mark onto its flag; whether a code is stored.
     bool setLanguageSelect(const std::string& code);
