@@ -199,9 +199,15 @@ public:
     bool GetKeyBackEnable() const;
     void CreateOptionPopup();
     void CreateGuidePopup();
+    // The bookmarked-friend manager (tag 517): shown in the lobby or removed. (Its popup comes
+    // with the friend screens; until then the state asked for is kept.)
+    static constexpr int kBookMarkFriendTag = 517;
+    void BuildBookMarkFriend(bool show);
+    bool getBookMarkFriendShown() const { return m_bookMarkFriendShown; }
 
 private:
     int m_gotoShopKind = -1;
+    bool m_bookMarkFriendShown = false;
     cSceneManager();
     ~cSceneManager() override;
 

@@ -34,3 +34,8 @@ void cSceneManager::CreateGuidePopup() {
     cGuidePopup* popup = cGuidePopup::node();
     if (popup && popup->InitGuide()) popups->instantPopupCurSceneAddChild(popup, kGuidePopupTag, true);
 }
+
+void cSceneManager::BuildBookMarkFriend(bool show) {
+    if (!show) cPopUpManager::sharedClass()->removeInstantPopupByTag(kBookMarkFriendTag);
+    m_bookMarkFriendShown = show && m_curSceneID == SCENE_LOBBY;
+}

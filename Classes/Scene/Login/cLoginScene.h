@@ -2,6 +2,7 @@
 // The login scene (id 3): from the SDK sign-in to an accepted game-server login. (So far its
 // scene and the connection progress the scene frame moves; the loading screen, the sign-in
 // road and its receiver come with the login's own work.)
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,6 +63,9 @@ public:
     static const char* const kPreLoadFiles[9];
     int getPreLoadCount() const { return m_preLoadCount; }
     int getPromotionViewCount() const { return m_promotionViews; }
+    // Seconds until the season-opening notification: 300 s before an opening more than 300 s
+    // ahead of the server time; 0 for none.
+    static int64_t SeasonNoticeDelay(int64_t open, int64_t now);
 
 protected:
     cLoginScene() : cSceneBase(SCENE_LOGIN) {}

@@ -170,6 +170,11 @@ void cLoginScene::onCommonAttendList(char* data, int length) {
     }
 }
 
+int64_t cLoginScene::SeasonNoticeDelay(int64_t open, int64_t now) {
+    if (open < 1 || open - now <= kSeasonNoticeLead) return 0;
+    return open - now - kSeasonNoticeLead;
+}
+
 void cLoginScene::onSeasonInfo(int type, char* data, int length) {
     cLeagueManager* leagues = cLeagueManager::sharedClass();
     if (type == LEAGUE_SEASON_CHAMPION) {
@@ -183,10 +188,8 @@ void cLoginScene::onSeasonInfo(int type, char* data, int length) {
         season->setSeasonInfo(&record);
         if (leagues->setSeasonInfo(type, season) != 0) delete season;
         cUtil::CancelNotification(kSeasonOpenNotification);
-        const int64_t open = leagues->getNextSeasonOpenTime(type);
-        const int64_t now = global()->getServerTime();
-        if (open >= 1 && open - now > kSeasonNoticeLead)
-            cUtil::SendClientPush(kSeasonOpenNotification, open - now - kSeasonNoticeLead, nullptr, nullptr, false);
+        const int64_t delay = SeasonNoticeDelay(leagues->getNextSeasonOpenTime(type), global()->getServerTime());
+        if (delay > 0) cUtil::SendClientPush(kSeasonOpenNotification, delay, nullptr, nullptr, false);
         return;
     }
     Jackpot_ChampionSeason record{};

@@ -299,3 +299,13 @@ TEST_F(LoginAnswersTest, TheFirstFriendLoadSendsTheFriendAndInviteListsAndEndsTh
 }
 
 }  // namespace
+
+namespace {
+TEST(SeasonNotice, ComesOnlyForAnOpeningMoreThan300SecondsAhead) {
+    struct Case {
+        int64_t open, now, delay;
+    } cases[] = {{1000300, 1000000, 0}, {1000301, 1000000, 1}, {1007200, 1000000, 6900},
+                 {0, 1000000, 0},       {999000, 1000000, 0}};
+    for (const Case& c : cases) EXPECT_EQ(cLoginScene::SeasonNoticeDelay(c.open, c.now), c.delay) << c.open;
+}
+}  // namespace

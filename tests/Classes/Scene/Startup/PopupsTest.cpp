@@ -2,6 +2,7 @@
 #include <string>
 
 #include "Platform/cVkWebView.h"
+#include "Scene/Lobby/cLobbyCornerButtons.h"
 #include "Scene/Option/cOptionPopupEx.h"
 #include "Scene/Popup/cLangSelectPopup.h"
 #include "Scene/Popup/cPolicyPopup.h"
@@ -230,4 +231,33 @@ TEST_F(OptionPopupTest, ThePublisherIdIsCopiedToTheClipboard) {
     ASSERT_EQ(calls.size(), 1u);
 }
 
+}  // namespace
+
+namespace {
+TEST_F(StartupTest, TheMenuOpensThroughItsAnimationAndClosesBack) {
+    cMenuButton* menu = cMenuButton::node();
+    ASSERT_NE(menu, nullptr);
+    scenes->getCurScene()->addChild(menu);
+    EXPECT_FALSE(menu->getIsOpen());
+    EXPECT_TRUE(menu->getClosedPopup()->isVisible());
+    EXPECT_FALSE(menu->getOpenPopup()->isVisible());
+    char toggle[] = "<btn>menu";
+    menu->OnCommand(menu, toggle);
+    EXPECT_TRUE(menu->isAnimating());
+    EXPECT_TRUE(menu->getAnimation()->isVisible());
+    EXPECT_FALSE(menu->getClosedPopup()->isVisible());
+    for (int i = 0; i < 40 && menu->isAnimating(); ++i) tick(0.05f);
+    EXPECT_FALSE(menu->isAnimating());
+    EXPECT_TRUE(menu->getOpenPopup()->isVisible());
+    EXPECT_FALSE(menu->getAnimation()->isVisible());
+    char close[] = "<btn>close";
+    menu->OnCommand(menu, close);
+    for (int i = 0; i < 40 && menu->isAnimating(); ++i) tick(0.05f);
+    EXPECT_FALSE(menu->getIsOpen());
+    EXPECT_TRUE(menu->getClosedPopup()->isVisible());
+    EXPECT_FALSE(menu->getOpenPopup()->isVisible());
+    char options[] = "<btn>menu4";
+    menu->OnCommand(menu, options);
+    EXPECT_TRUE(popups->getIsInstantPopupByTag(cSceneManager::kOptionPopupTag));
+}
 }  // namespace
