@@ -186,6 +186,12 @@ public:
     bool IsStayReconnected() const { return m_bStayReconnecting; }
     void setStayReconnected(bool v) { m_bStayReconnecting = v; }
     void HideKeyboard();
+    // --- the back key (cSceneManagerBackKey.cpp) ---
+    // Whether the back key may act now: not during a transition, a wait indicator (which
+    // shows the back-key notice) or a blocking popup.
+    bool GetKeyBackEnable();
+    void ShowKeyBackNotice();
+    void CloseKeyBackNotice();
 
     // --- popups the scenes open through the manager (cSceneManagerPopups.cpp) ---
     static constexpr int kGotoShopTag = 365;
@@ -195,8 +201,6 @@ public:
     // with the shop's work; until then the kind asked for is kept.)
     void BuildGotoShop(int kind, int unused);
     int getGotoShopKind() const { return m_gotoShopKind; }
-    // The back key may act: no transition, no wait indicator and no disconnect notice.
-    bool GetKeyBackEnable() const;
     void CreateOptionPopup();
     void CreateGuidePopup();
     // The bookmarked-friend manager (tag 517): shown in the lobby or removed. (Its popup comes

@@ -5,20 +5,9 @@
 #include "Scene/cSceneManager.h"
 #include "Util/cPopUpManager.h"
 
-namespace {
-constexpr int kWaitIndicatorTag = 218;
-constexpr int kDisconnectNoticeTag = 221;
-}  // namespace
-
 void cSceneManager::BuildGotoShop(int kind, int) {
     cPopUpManager::sharedClass()->removeInstantPopupByTag(kGotoShopTag);
     m_gotoShopKind = kind;
-}
-
-bool cSceneManager::GetKeyBackEnable() const {
-    cPopUpManager* popups = cPopUpManager::sharedClass();
-    return !getIsSceneTransition() && !popups->getIsInstantPopupByTag(kWaitIndicatorTag) &&
-           !popups->getIsInstantPopupByTag(kDisconnectNoticeTag);
 }
 
 void cSceneManager::CreateOptionPopup() {

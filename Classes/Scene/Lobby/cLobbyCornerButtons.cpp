@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "Platform/KaroQuillstarSManager.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "RenderBridge/CCZqUILayer.h"
 #include "Scene/cSceneManager.h"
@@ -51,8 +52,9 @@ CAdsEvent* CAdsEvent::node() {
 
 void cNoticeButton::OnCommand(engine::Node*, void* command) {
     click();
-    // The publisher's notice view at location 2 opens through the SDK bridge.
-    if (is(command, "<btn>event")) ++m_noticeViews;
+    if (!is(command, "<btn>event")) return;
+    ++m_noticeViews;
+    KaroQuillstarSManager::sharedClass()->displayNoticeView(0, 2);
 }
 
 void CAdsEvent::OnCommandAds(engine::Node*, void*) { click(); }

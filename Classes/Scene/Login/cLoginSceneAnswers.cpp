@@ -61,8 +61,6 @@ const char* const cLoginScene::kPreLoadFiles[9] = {
     "spr/lobby_shop.zqspr",      "spr/character_matching.zqspr", "spr/lobby_notice.zqspr",
 };
 
-void cLoginScene::OnReceive(char* data, int id, int length) { OnReceiveLoginAnswer(data, id, length); }
-
 bool cLoginScene::OnReceiveLoginAnswer(char* data, int id, int length) {
     switch (id) {
         case loginanswer::ACCEPT_LOGIN: onAcceptLogin(data, length); return true;

@@ -7,6 +7,7 @@
 
 #include "Net/Client/cNet.h"
 #include "Platform/AchievementManager.h"
+#include "Platform/KaroQuillstarSManager.h"
 #include "Platform/cVkWebView.h"
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqMenuItemSprite.h"
@@ -277,6 +278,10 @@ void cOptionPopupEx::OnCommand(engine::Node*, void* command) {
             box->SetBtnText("s1956", "s1955");
             cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(box, kWithdrawalBoxTag, true);
         }
+    } else if (is(command, "<btn>cafe")) {
+        KaroQuillstarSManager::sharedClass()->displayNoticeView(0, 2);
+    } else if (is(command, "<btn>help")) {
+        KaroQuillstarSManager::sharedClass()->displayCustomerSupportView(0, 0);
     } else if (is(command, "<btn>inquiry")) {
         cWebViewPopup::ShowWebViewPopup(ZqString(CLocalizeManager::sharedClass()->getURL(kURLInquiry).c_str()),
                                         WV_TITLE_NONE);

@@ -11,6 +11,7 @@
 #include "RenderBridge/CCZqMenuItemSprite.h"
 #include "RenderBridge/CCZqPopupEx.h"
 #include "Scene/Lobby/cLobbyScene.h"
+#include "Scene/Login/cLoginScene.h"
 #include "Scene/cSceneManager.h"
 #include "Util/CLocalizeManager.h"
 #include "Util/cSoundManager.h"
@@ -146,6 +147,10 @@ void cPolicyPopup::OnCommand(engine::Node*, void* command) {
             cSceneManager::sharedClass()->ChangeScene(SCENE_LOBBY);
         } else if (mode == 2) {
             cNet::sharedClass()->SendCS_ACCOUNT_WITHDRAWAL();
+        } else if (mode == 3) {
+            cSceneManager* scenes = cSceneManager::sharedClass();
+            if (scenes->getCurSceneID() == SCENE_LOGIN)
+                if (auto* login = dynamic_cast<cLoginScene*>(scenes->getCurScene())) login->StartConnect();
         }
         release();
     }
