@@ -21,16 +21,6 @@ bool is(void* command, const char* name) {
 
 void click() { cSoundManager::sharedClass()->PlaySE(kButtonSound, false); }
 
-template <class T>
-T* make(const char* scene) {
-    auto* button = new T;
-    if (!button->initButton(scene)) {
-        delete button;
-        return nullptr;
-    }
-    button->autorelease();
-    return button;
-}
 }  // namespace
 
 // ---- notice, event and advert buttons ----
@@ -41,11 +31,22 @@ bool cNoticeButton::initButton(const char* scene) {
     return true;
 }
 
-cNoticeButton* cNoticeButton::node() { return make<cNoticeButton>("btn_event1"); }
-cEventButton* cEventButton::node() { return make<cEventButton>("btn_event3"); }
+// The button is built before it is counted: a failed layout deletes it unowned.
+template <class T>
+T* cNoticeButton::make(T* button, const char* scene) {
+    if (!button->initButton(scene)) {
+        delete button;
+        return nullptr;
+    }
+    button->autorelease();
+    return button;
+}
+
+cNoticeButton* cNoticeButton::node() { return make(new cNoticeButton, "btn_event1"); }
+cEventButton* cEventButton::node() { return make(new cEventButton, "btn_event3"); }
 
 CAdsEvent* CAdsEvent::node() {
-    CAdsEvent* ads = make<CAdsEvent>("btn_event4");
+    CAdsEvent* ads = make(new CAdsEvent, "btn_event4");
     if (ads) ads->setCommandTarget(ads, &CAdsEvent::OnCommandAds);
     return ads;
 }

@@ -18,6 +18,8 @@ public:
 
 protected:
     cNoticeButton() = default;
+    template <class T>
+    static T* make(T* button, const char* scene);
     int m_noticeViews = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "Scene/League/cLeagueManager.h"
+#include "Scene/Login/cLoginScene.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/CountedMaps.h"
 #include "Util/Account/cAllRankInfo.h"
@@ -29,7 +30,6 @@
 
 cGlobal* gGlobal = nullptr;
 std::function<bool(int)> cGlobal::s_ingameFlag;
-std::function<void()> cGlobal::s_onRgnLoadFailed;
 
 namespace {
 // The button of the failed board-table box, while the login scene shows it.
@@ -285,8 +285,10 @@ void cGlobal::LoadRgnInfo() {
     std::snprintf(text, sizeof text, "Error : %s", error);
     engine::logError("cGlobal::LoadRgnInfo: %s", text);
     cMessageBox* box = cMessageBox::ShowMessageBox(0, text, "LoadRgnInfoError");
-    if (box && cSceneManager::sharedClass()->getCurSceneID() == SCENE_LOGIN && s_onRgnLoadFailed) {
-        auto* handler = new RgnLoadFailedCommand(s_onRgnLoadFailed);
+    cSceneManager* scenes = cSceneManager::sharedClass();
+    auto* login = dynamic_cast<cLoginScene*>(scenes->getCurScene());
+    if (box && scenes->getCurSceneID() == SCENE_LOGIN && login) {
+        auto* handler = new RgnLoadFailedCommand([login] { login->OnRghLoadFailed(nullptr, nullptr); });
         box->SetCallBackObject(handler);
         handler->release();
     }

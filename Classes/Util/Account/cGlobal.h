@@ -351,10 +351,8 @@ public:
     // Board tables built elsewhere (tests, tools) take the place of the loaded ones.
     void setRgnInfo(std::unique_ptr<CRgnInfo> info);
 
-    // Seams until their owners are built: whether the match's in-game flag 1 is on, and what
-    // the failed board-table box's button does in the login scene.
+    // Seam until its owner is built: whether the match's in-game flag 1 is on.
     static std::function<bool(int)> s_ingameFlag;
-    static std::function<void()> s_onRgnLoadFailed;
 
 protected:
     cGlobal();
