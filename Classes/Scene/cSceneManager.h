@@ -193,7 +193,25 @@ public:
     void ShowKeyBackNotice();
     void CloseKeyBackNotice();
 
+    // --- popups the scenes open through the manager (cSceneManagerPopups.cpp) ---
+    static constexpr int kGotoShopTag = 365;
+    static constexpr int kOptionPopupTag = 183;
+    static constexpr int kGuidePopupTag = 186;
+    // The go-to-shop popup for a shortage kind (2 coins); -1 only removes it. (The popup comes
+    // with the shop's work; until then the kind asked for is kept.)
+    void BuildGotoShop(int kind, int unused);
+    int getGotoShopKind() const { return m_gotoShopKind; }
+    void CreateOptionPopup();
+    void CreateGuidePopup();
+    // The bookmarked-friend manager (tag 517): shown in the lobby or removed. (Its popup comes
+    // with the friend screens; until then the state asked for is kept.)
+    static constexpr int kBookMarkFriendTag = 517;
+    void BuildBookMarkFriend(bool show);
+    bool getBookMarkFriendShown() const { return m_bookMarkFriendShown; }
+
 private:
+    int m_gotoShopKind = -1;
+    bool m_bookMarkFriendShown = false;
     cSceneManager();
     ~cSceneManager() override;
 

@@ -19,6 +19,8 @@
 #include "Scene/Social/cSNSManager.h"
 #include "Scene/cSceneBase.h"
 #include "Scene/cSceneManager.h"
+#include "Util/cUtil.h"
+#include "Util/cUtilRank.h"
 #include "Script/CLua.h"
 #include "Util/Account/cFriendInfo.h"
 #include "Util/Account/cGlobal.h"
@@ -203,7 +205,8 @@ void cSceneManager::GetFriendList() {
             // The SDK's Facebook friend list is asked for by the SDK bridge.
             ++m_facebookFriendRequests;
         } else {
-            // The two ranking lists are emptied with the friend records' own work.
+            cUtil::rankingMan.Clear();
+            cUtil::lastWeekRankingMan.Clear();
             global->setFriendDataLoad(true);
         }
     }
@@ -234,16 +237,19 @@ void cSceneManager::UpdateFriendList(float) {
         engine::Callback<float>(this, &cSceneManager::UpdateFriendList));
     cNet* net = cNet::sharedClass();
     net->SendCS_ASK_USER_RANK_INFO();
+    net->SendCS_ASK_FRIEND_LIST();
     cLoginScene* login = loginScene();
     if (login) login->UpdateConnect(CONNECTING_STATE_GAME_START);
     if (global->getFirstFriendDataLoad()) {
+        net->SendCS_Invite_FriendList();
         global->setFirstFriendDataLoad(false);
         if (!global->getIsPlaydisconnect()) {
             if (m_curSceneID == SCENE_RECONNECT) {
-                // Tutorial 48 cleared: back to where the player was. Starting tutorial 48 comes
-                // with the tutorial manager's own work; until then the player stays here.
-                if (cTutorialManager::sharedClass()->isInClearList(48))
+                cTutorialManager* tutorials = cTutorialManager::sharedClass();
+                if (tutorials->isAllClearMytutorialGroup() || tutorials->isInClearList(TUTORIAL_MAP_FIRST_PLAY))
                     ChangeScene(global->getReconnected() ? static_cast<SCENE>(getRestoreSceneID()) : SCENE_LOBBY);
+                else
+                    tutorials->playTutorial(TUTORIAL_MAP_FIRST_PLAY, false, false);
                 if (login) login->UpdateConnect(CONNECTING_STATE_GAME_START);
             } else if (m_curSceneID != SCENE_INGAMELOADING && m_curSceneID != SCENE_INGAME &&
                        m_curSceneID != SCENE_CHARCREATE && !IsStayReconnected()) {

@@ -47,3 +47,5 @@ void cFamilyManager::clearMemberList() {
 void cFamilyManager::AddFamilySendInviteUser(long long uid) {
     m_sentInvites[uid] = cGlobal::sharedClass()->getServerTime();
 }
+
+void cFamilyManager::updateFamilyChatViewTime() { m_chatViewTime = cGlobal::sharedClass()->getServerTime(); }

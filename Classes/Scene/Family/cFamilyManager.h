@@ -39,6 +39,9 @@ public:
     // The master's warning push time goes to the server at exit (so far counted).
     void sendClientPushMasterVenWarningTime() { ++m_warningPushSends; }
     int getWarningPushSendCount() const { return m_warningPushSends; }
+    // The family chat counts as seen up to now (server time).
+    void updateFamilyChatViewTime();
+    int64_t getFamilyChatViewTime() const { return m_chatViewTime; }
 
     // Member id -> member (one reference held by the map), walked in key order.
     MemberMap* getMemberList() { return &m_members; }
@@ -58,6 +61,7 @@ private:
     int m_chatButtonAdds = 0;
     int m_chatButtonRemoves = 0;
     int m_warningPushSends = 0;
+    int64_t m_chatViewTime = 0;
     MemberMap m_members;
     std::map<int64_t, int64_t> m_sentInvites;
 };

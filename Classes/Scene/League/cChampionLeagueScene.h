@@ -11,6 +11,15 @@ class cChampionLeagueScene : public cSceneBase {
 public:
     static engine::Scene* scene();
     static cChampionLeagueScene* node();
+    // Refreshes the league screen from the league manager (counted until the screen exists).
+    void UpdateUI(bool effect) {
+        (void)effect;
+        ++m_uiUpdates;
+    }
+    int getUIUpdateCount() const { return m_uiUpdates; }
+
+private:
+    int m_uiUpdates = 0;
 
 protected:
     cChampionLeagueScene() : cSceneBase(SCENE_CHAMPION_LEAGUE) {}

@@ -1,5 +1,7 @@
 #include "Scene/Lobby/cLobbyScene.h"
 
+#include "RenderBridge/CCZqUILayer.h"
+
 #include "Util/Account/cGlobal.h"
 #include "Util/SafeFormat.h"
 #include "Util/cStringTable.h"
@@ -36,3 +38,5 @@ void cLobbyScene::RestoreScene(cLobbyScene* old) {
     m_bFirstEnter = old->m_bFirstEnter;
     m_queuedSPPopups = old->m_queuedSPPopups;
 }
+
+CCZqUILayer* cLobbyScene::getUI() const { return dynamic_cast<CCZqUILayer*>(getChildByTag(kMainUITag)); }

@@ -9,6 +9,8 @@
 
 #include "Scene/cSceneBase.h"
 
+class CCZqUILayer;
+
 class cLobbyScene : public cSceneBase {
 public:
     static cLobbyScene* node();
@@ -34,6 +36,16 @@ public:
     void UpdateGameInviteState() { ++m_gameInviteUpdates; }
     int getGameInviteUpdates() const { return m_gameInviteUpdates; }
 
+    // The lobby's main UI layer (its child tagged 31), or null.
+    static constexpr int kMainUITag = 31;
+    CCZqUILayer* getUI() const;
+    // The last-week ranking refresh and the tutorial guide; counted until the lobby's ranking
+    // panel and guide are built.
+    void RefreshLastWeekRank() { ++m_lastWeekRankRefreshes; }
+    int getLastWeekRankRefreshes() const { return m_lastWeekRankRefreshes; }
+    void ShowTutorialGuide() { ++m_tutorialGuides; }
+    int getTutorialGuideCount() const { return m_tutorialGuides; }
+
     // Saved lobby state.
     int getRankType() const { return m_rankType; }
     void setRankType(int type) { m_rankType = type; }
@@ -57,4 +69,6 @@ private:
     bool m_bFirstEnter = true;
     std::vector<int64_t> m_queuedSPPopups;
     int m_friendListRefreshes = 0;
+    int m_lastWeekRankRefreshes = 0;
+    int m_tutorialGuides = 0;
 };

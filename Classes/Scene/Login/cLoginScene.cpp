@@ -156,6 +156,7 @@ void cLoginScene::UpdateConnect(int state) {
 void cLoginScene::EndConnect() {
     UpdateConnect(CONNECTING_STATE_GAME_START);
     ++m_endConnectCount;
+    StartGame();
 }
 
 void cLoginScene::StartConnect() {
@@ -193,6 +194,7 @@ bool cLoginScene::CheckEncourageVersion() {
 }
 
 void cLoginScene::OnReceive(char* message, int id, int length) {
+    if (OnReceiveLoginAnswer(message, id, length)) return;
     if (id != 1500 && id != 4000 && id != 2500 && id != 4002 && id != 4001 && id != 8069) return;
     // The message arrives whole: its header is checked and its body read through the reader.
     CCommMsg reader;

@@ -5,7 +5,9 @@
 // whether a running match is to be re-entered and sends the login request. Its receiver is
 // offered every message of the run, also while other scenes are current.
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "RenderBridge/CCZqPopupEx.h"
 #include "Scene/cSceneBase.h"
@@ -89,8 +91,39 @@ public:
     void EndConnect();
     int getEndConnectCount() const { return m_endConnectCount; }
 
+    // ---- login answers and the step to the first scene (cLoginSceneAnswers.cpp) ----
+    // The ids of the login answers, the server time, the common attendance and the leagues
+    // (the whole message as received); false for any other id.
+    bool OnReceiveLoginAnswer(char* data, int id, int length);
+    void StartGame();
+    void PreLoad();
+    void OnCallBackPreLoadComplete() override;
+    void ChangeLobbyScene();
+    // The board tables' failure box while this scene is current: back to the intro.
+    void OnRghLoadFailed(engine::Node* node, void* data);
+    // The sprite files the step to the first scene preloads, in order.
+    static const char* const kPreLoadFiles[9];
+    int getPreLoadCount() const { return m_preLoadCount; }
+    int getPromotionViewCount() const { return m_promotionViews; }
+    // Seconds until the season-opening notification: 300 s before an opening more than 300 s
+    // ahead of the server time; 0 for none.
+    static int64_t SeasonNoticeDelay(int64_t open, int64_t now);
+
 protected:
     cLoginScene() : cSceneBase(SCENE_LOGIN) {}
+    void onAcceptLogin(char* data, int length);
+    void onNoGameChar();
+    void onServerTime(char* data, int length);
+    void onCommonAttendList(char* data, int length);
+    void onSeasonInfo(int type, char* data, int length);
+    void onLeagueInfo(int type, char* data, int length);
+    void onLeagueInfoList(int type, char* data, int length);
+    void onSeasonReward(int type, char* data, int length);
+    void onJackpotRankReward(char* data, int length);
+    void onPreLoadDone();
+    int m_preLoadCount = 0;
+    int m_promotionViews = 0;
+    std::unique_ptr<std::vector<std::string>> m_preLoadKeys;
 
 private:
     int m_nPendingAccountChecks = 0;

@@ -1,5 +1,8 @@
 #include "Scene/LuckyItem/cLuckyMileageSystem.h"
 
+#include "Util/Account/cGlobal.h"
+#include "Util/Account/cPlayer.h"
+
 #include "Util/InitOrder.h"
 
 namespace {
@@ -19,4 +22,9 @@ void cLuckyMileageSystem::purgeSharedClass() {
 void cLuckyMileageSystem::Init() {
     ++m_initCount;
     m_initStamp = InitOrder::next();
+}
+
+void cLuckyMileageSystem::UpdateLuckyMileage() {
+    cPlayer* me = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
+    m_mileage = me ? me->GetUserInfo()->tLuckyMileage : 0;
 }

@@ -41,6 +41,11 @@ public:
     void setOSChannelID(const std::string& v) { m_osChannelID = v; }
     const std::string& getAppleID() const { return m_appleID; }
     void setAppleID(const std::string& v) { m_appleID = v; }
+    // The own account's name as the login accepted it, and the nickname shown for the player.
+    const std::string& getMyName() const { return m_myName; }
+    void setMyName(const std::string& v) { m_myName = v; }
+    const std::string& getMyNickName() const { return m_myNickName; }
+    void setMyNickName(const std::string& v) { m_myNickName = v; }
 
     // The friend table holds one reference on each record.
     FriendMap* getFriendMap() { return &m_friendMap; }
@@ -81,4 +86,6 @@ private:
     std::string m_facebookPictureURL;
     std::string m_osChannelID;
     std::string m_appleID;
+    std::string m_myName;
+    std::string m_myNickName;
 };

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Scene/League/cLeagueManager.h"
+#include "Scene/Login/cLoginScene.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/CountedMaps.h"
 #include "Util/Account/cAllRankInfo.h"
@@ -28,7 +30,6 @@
 
 cGlobal* gGlobal = nullptr;
 std::function<bool(int)> cGlobal::s_ingameFlag;
-std::function<void()> cGlobal::s_onRgnLoadFailed;
 
 namespace {
 // The button of the failed board-table box, while the login scene shows it.
@@ -98,6 +99,7 @@ cGlobal::~cGlobal() {
     if (m_pBadFilter) m_pBadFilter->release();
     if (m_pOption) m_pOption->release();
     releaseEntries();
+    cLeagueManager::purgeSharedClass();
 }
 
 void cGlobal::setOption(cOption* option) {
@@ -152,6 +154,7 @@ void cGlobal::Init() {
     m_TimeZoneDeviationTime = tm{};
     m_mapInfoSceneSingle = "<scene>Single_conquer";
     m_mapInfoSceneHuman = "<scene>Single_human";
+    cLeagueManager::sharedClass()->Clear();
 }
 
 // --- identities ---
@@ -254,6 +257,8 @@ std::string cGlobal::GetLevelBonusPercentStr(int level) const {
 
 // --- board tables ---
 
+void cGlobal::setRgnInfo(std::unique_ptr<CRgnInfo> info) { m_pRgnInfo = std::move(info); }
+
 void cGlobal::ClearRgnInfo() {
     m_pRgnInfo.reset();
 }
@@ -280,8 +285,10 @@ void cGlobal::LoadRgnInfo() {
     std::snprintf(text, sizeof text, "Error : %s", error);
     engine::logError("cGlobal::LoadRgnInfo: %s", text);
     cMessageBox* box = cMessageBox::ShowMessageBox(0, text, "LoadRgnInfoError");
-    if (box && cSceneManager::sharedClass()->getCurSceneID() == SCENE_LOGIN && s_onRgnLoadFailed) {
-        auto* handler = new RgnLoadFailedCommand(s_onRgnLoadFailed);
+    cSceneManager* scenes = cSceneManager::sharedClass();
+    auto* login = dynamic_cast<cLoginScene*>(scenes->getCurScene());
+    if (box && scenes->getCurSceneID() == SCENE_LOGIN && login) {
+        auto* handler = new RgnLoadFailedCommand([login] { login->OnRghLoadFailed(nullptr, nullptr); });
         box->SetCallBackObject(handler);
         handler->release();
     }

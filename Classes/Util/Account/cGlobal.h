@@ -143,6 +143,8 @@ public:
     void SaveCheckTime(const char* key, bool reset);
     bool checkDayOneOpenTime(const char* key) const;
     void setDeviceClock(DeviceClock clock) { m_deviceClock = std::move(clock); }
+    // The device's seconds since 1970 by that clock.
+    int64_t getDeviceTime() const { return deviceNow(); }
     // Null: no store, every gate answers open and nothing is saved.
     void setSettingsStore(SettingsStore* store) { m_pSettings = store; }
 
@@ -346,11 +348,11 @@ public:
     // --- board tables ---
     void LoadRgnInfo();
     void ClearRgnInfo();
+    // Board tables built elsewhere (tests, tools) take the place of the loaded ones.
+    void setRgnInfo(std::unique_ptr<CRgnInfo> info);
 
-    // Seams until their owners are built: whether the match's in-game flag 1 is on, and what
-    // the failed board-table box's button does in the login scene.
+    // Seam until its owner is built: whether the match's in-game flag 1 is on.
     static std::function<bool(int)> s_ingameFlag;
-    static std::function<void()> s_onRgnLoadFailed;
 
 protected:
     cGlobal();

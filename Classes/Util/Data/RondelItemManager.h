@@ -467,6 +467,8 @@ public:
     const std::vector<JACKPOT_RANKING_REWARD>* FindJackpotRankingReward(int key) const;
     const JACKPOT_RANKING_REWARD* FindJackpotRankingRewardInfo(int season, int rank, int total) const;
     const JACKPOT_RANKING_REWARD* FindJackpotRankingRewardInfo(int season, int value, bool byPercent) const;
+    // Both league families' tables whole (the season lists are walked for the next opening).
+    const LeagueTables& GetLeagueTables() const { return m_league; }
 
     // ---- Missions, family, world tour, map rules ----
     bool LoadMissionTables(const char* mission, const char* item, const char* reward);
@@ -513,6 +515,7 @@ public:
     bool CheckMapRotateOpenTimeAt(int map, int hour, int minute) const;
     const std::multimap<int, MAP_ROTATION_OPEN_TIME>& GetMapRotateOpenTime() const { return m_mission.mapOpenTimes; }
     bool CheckNationalFlag(const int& flag) const { return m_mission.flags.count(flag) != 0; }
+    const std::map<int, _NATIONAL_FLAG>& GetNationalFlags() const { return m_mission.flags; }
 
     const _CONWIN_MODE_EVENT* GetConWinModeEvent(int id) const;
     const _CONWIN_MODE_CP_REWARD* GetConWinModeCpReward(int finishType) const;

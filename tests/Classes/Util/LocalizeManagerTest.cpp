@@ -264,7 +264,8 @@ TEST_F(LocalizeTest, WebTermsOpenTheWebViewOfTheirKind) {
     EXPECT_FALSE(LocalizeUtils::ShowWebTerms(8));  // no address stored
     EXPECT_FALSE(LocalizeUtils::ShowWebTerms(5));  // not a terms kind
     ASSERT_TRUE(LocalizeUtils::ShowWebTerms(7));
-    auto* terms = dynamic_cast<cWebViewPopup*>(scene->getChildByTag(155));
+    // One web view at a time, under its own tag whatever tag the caller names.
+    auto* terms = dynamic_cast<cWebViewPopup*>(scene->getChildByTag(cWebViewPopup::kDefaultTag));
     ASSERT_NE(terms, nullptr);
     EXPECT_EQ(terms->getURL(), "https://t.invalid/7");
     EXPECT_EQ(terms->getTitle(), WV_TITLE_1);

@@ -1,0 +1,158 @@
+#pragma once
+// The champion (type 1) and jackpot (type 2) league state the server sends: the season, the
+// player's league runs, the run that completed a challenge and the reward entries. (So far what
+// the login scene's receiver hands it; the league screens and their result popups come with the
+// leagues' own work, which records the popups asked for until then.)
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "Util/Data/LeagueTableRecords.h"
+
+#pragma pack(push, 1)
+struct ChampionSeason {
+    int32_t _curSeasonId;
+    int32_t _prevSeasonId;
+    int32_t _championPoint;
+    int64_t _leagueCompletedTime;
+};
+static_assert(sizeof(ChampionSeason) == 20, "ChampionSeason is 20 bytes");
+
+struct Jackpot_ChampionSeason : ChampionSeason {
+    int64_t _maxRondelScore;
+    int32_t _totalDiaCount;
+};
+static_assert(sizeof(Jackpot_ChampionSeason) == 32, "Jackpot_ChampionSeason is 32 bytes");
+#pragma pack(pop)
+
+enum eLEAGUE_SEASON_TYPE { LEAGUE_SEASON_CHAMPION = 1, LEAGUE_SEASON_JACKPOT = 2 };
+
+// A season as the manager keeps it; the jackpot form carries the longer record.
+class ChampionSeasonInfoWrapper {
+public:
+    virtual ~ChampionSeasonInfoWrapper() = default;
+    virtual int getType() const { return LEAGUE_SEASON_CHAMPION; }
+    virtual void setSeasonInfo(const void* record) { std::memcpy(&m_season, record, sizeof m_season); }
+    const ChampionSeason& getSeasonInfo() const { return m_season; }
+
+protected:
+    ChampionSeason m_season{};
+};
+
+class JackpotSeasonInfoWrapper : public ChampionSeasonInfoWrapper {
+public:
+    int getType() const override { return LEAGUE_SEASON_JACKPOT; }
+    void setSeasonInfo(const void* record) override {
+        std::memcpy(&m_jackpot, record, sizeof m_jackpot);
+        std::memcpy(&m_season, record, sizeof m_season);
+    }
+    const Jackpot_ChampionSeason& getJackpotSeasonInfo() const { return m_jackpot; }
+
+private:
+    Jackpot_ChampionSeason m_jackpot{};
+};
+
+class ChampionLeagueInfoWrapper {
+public:
+    virtual ~ChampionLeagueInfoWrapper() = default;
+    virtual int getType() const { return LEAGUE_SEASON_CHAMPION; }
+    virtual void setLeagueInfo(const void* record) { std::memcpy(&m_league, record, sizeof m_league); }
+    const ChampionLeague& getLeagueInfo() const { return m_league; }
+    // The seed the run is played in: the champion seed for the champion league.
+    virtual int getSeedType() const { return 6; }
+
+protected:
+    ChampionLeague m_league{};
+};
+
+class JackpotLeagueInfoWrapper : public ChampionLeagueInfoWrapper {
+public:
+    int getType() const override { return LEAGUE_SEASON_JACKPOT; }
+    void setLeagueInfo(const void* record) override {
+        std::memcpy(&m_jackpot, record, sizeof m_jackpot);
+        std::memcpy(&m_league, record, sizeof m_league);
+    }
+    const Jackpot_ChampionLeague& getJackpotLeagueInfo() const { return m_jackpot; }
+    int getSeedType() const override { return m_jackpot.seedType; }
+
+private:
+    Jackpot_ChampionLeague m_jackpot{};
+};
+
+class LeagueRewardEntry {
+public:
+    virtual ~LeagueRewardEntry() = default;
+    bool getReceived() const { return m_received; }
+    void setReceived(bool v) { m_received = v; }
+
+private:
+    bool m_received = false;
+};
+
+// A season reward: the four values of the season reward message.
+class SeasonRewardInfo : public LeagueRewardEntry {
+public:
+    int32_t values[4] = {};
+};
+
+// The jackpot weekly rank reward: eleven values, the seventh of them 64-bit.
+class RankingRewardInfo : public LeagueRewardEntry {
+public:
+    int32_t values[11] = {};
+    int64_t wideValue = 0;  // the seventh value, widened with its sign
+};
+
+class cLeagueManager {
+public:
+    static cLeagueManager* sharedClass();
+    static void purgeSharedClass();
+    void Clear();
+
+    // Wrappers of the type's own form; null for an unknown type.
+    ChampionSeasonInfoWrapper* createSeasonInfo(int type);
+    ChampionLeagueInfoWrapper* createLeagueInfo(int type);
+    // 0: the manager keeps the wrapper; non-zero: refused, the caller deletes it.
+    int setSeasonInfo(int type, ChampionSeasonInfoWrapper* season);
+    int setLeagueInfo(int type, ChampionLeagueInfoWrapper* league);
+
+    ChampionSeasonInfoWrapper* getCurrentSeasonInfo(int type) const;
+    // The type's runs by league id (the manager owns them).
+    const std::map<int, ChampionLeagueInfoWrapper*>* getLeagueInfoList(int type) const;
+    // The run that completed a challenge: a copy of the wrapper's record is kept.
+    void setChallengeCompleteInfo(int type, const ChampionLeagueInfoWrapper* league);
+    const ChampionLeagueInfoWrapper* getChallengeCompleteInfo(int type) const;
+    // The league ids of the current season's league group in the data tables.
+    std::set<int> getLeagueTableList(int type) const;
+    // The current season is one the tables open now (server time).
+    bool isEnableSeason(int type) const;
+    // The opening of the first table season after the server time; 0 when none.
+    int64_t getNextSeasonOpenTime(int type) const;
+    // Reward kinds 1 and 2 are season rewards, kind 3 the jackpot ranking reward; null otherwise.
+    LeagueRewardEntry* getRewardInfo(int type, int rewardKind);
+
+    struct ResultPopupCall {
+        int where;
+        int type;
+        int rewardKind;
+    };
+    void showResultPopup(int where, int type, int rewardKind);
+    const std::vector<ResultPopupCall>& getResultPopupCalls() const { return m_resultPopups; }
+
+private:
+    cLeagueManager() = default;
+    ~cLeagueManager();
+    struct PerType {
+        std::unique_ptr<ChampionSeasonInfoWrapper> season;
+        std::map<int, ChampionLeagueInfoWrapper*> leagues;
+        std::unique_ptr<ChampionLeagueInfoWrapper> complete;
+        std::map<int, std::unique_ptr<LeagueRewardEntry>> rewards;
+    };
+    PerType* perType(int type);
+    const PerType* perType(int type) const;
+
+    PerType m_types[2];
+    std::vector<ResultPopupCall> m_resultPopups;
+};

@@ -1,0 +1,23 @@
+#pragma once
+// The guide popup: the three video guides (through a question, in the system browser), the
+// game guide page and the tutorial offer.
+#include "RenderBridge/CCZqPopupEx.h"
+
+class cMessageBox;
+
+class cGuidePopup : public CCZqPopupEx {
+public:
+    static constexpr int kQuestionTag = 396;
+    static cGuidePopup* node();
+    bool InitGuide();
+    void OnCommand(engine::Node* node, void* command);
+    void OnCommandVideo(engine::Node* node, void* command);
+    // The text key of the address the open question leads to ("" when none is open).
+    const char* getPendingVideoKey() const { return m_videoKey; }
+
+private:
+    cGuidePopup() = default;
+    void removeQuestion();
+    cMessageBox* m_question = nullptr;
+    const char* m_videoKey = "";
+};

@@ -1,0 +1,311 @@
+// The login scene's receiver: the login acceptance and its account set-up, the server time, the
+// league records and the step to the first scene, over whole messages as the server frames them.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "BoardTablesFixture.h"
+#include "GamePeer.h"
+#include "Net/CCommMsg.h"
+#include "Net/Client/cNet.h"
+#include "Net/LoginAnswerReaders.h"
+#include "Scene/League/cLeagueManager.h"
+#include "Scene/Lobby/cClassSelectScene.h"
+#include "Scene/Login/cCharCreateScene.h"
+#include "Scene/Login/cLoginScene.h"
+#include "Scene/Social/cSNSManager.h"
+#include "Scene/cSceneManager.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/Account/cPlayer.h"
+#include "Util/cOption.h"
+#include "Util/Data/cDataFileManager.h"
+#include "Util/cPopUpManager.h"
+#include "Util/cStaticScheduler.h"
+#include "Util/cTutorialManager.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
+
+namespace {
+
+constexpr int64_t kDeviceNow = 1700000000;
+
+std::vector<char> Inbound(int id, const std::vector<char>& body) {
+    gamepeer::GamePeer builder;
+    gamepeer::WireOptions options;
+    options.sendSeq = 1;
+    options.compress = false;
+    std::vector<char> wire = builder.Build(id, body.data(), static_cast<int>(body.size()), options);
+    wire.resize(wire.size() + CCommMsg::kInflateSlack);
+    return wire;
+}
+
+template <class T>
+void put(std::vector<char>& body, size_t at, T value) {
+    std::memcpy(body.data() + at, &value, sizeof value);
+}
+
+// A login acceptance: the player block, the week, the server time, the s-point limit, the zone.
+std::vector<char> AcceptBody(int64_t serverTime, int16_t group = 7, int16_t channel = 3) {
+    std::vector<char> body(CSC_ACCEPT_LOGIN::kBodyLength, 0);
+    std::memcpy(body.data() + offsetof(USERINFO, NickName), "dicer", 6);
+    put<int16_t>(body, 2715, group);
+    put<int16_t>(body, 2717, channel);
+    put<int32_t>(body, 2720, 12);  // the week
+    put<int64_t>(body, 2740, serverTime);
+    put<int64_t>(body, 2748, 5555);
+    put<int32_t>(body, 2756, 9);
+    return body;
+}
+
+class LoginAnswersTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        reset();
+        engine::Director::getInstance();
+        cGlobal::sharedClass()->setDeviceClock([] { return kDeviceNow; });
+        scenes = cSceneManager::sharedClass();
+        scenes->setUseDelayChangeScene(false);
+        scenes->RestoreScene(SCENE_NONE);
+        login = dynamic_cast<cLoginScene*>(scenes->GetSceneBase(SCENE_LOGIN));
+        create = dynamic_cast<cCharCreateScene*>(scenes->GetSceneBase(SCENE_CHARCREATE));
+        ASSERT_NE(login, nullptr);
+        ASSERT_NE(create, nullptr);
+    }
+    void TearDown() override { reset(); }
+    static void reset() {
+        cSceneManager::purgeSharedClass();
+        cPopUpManager::purgeSharedClass();
+        cStaticScheduler::purgeSharedClass();
+        cLeagueManager::purgeSharedClass();
+        cGlobal::purgeSharedClass();
+        cNet::purgeSharedClass();
+        cDataFileManager::purgeSharedClass();
+        cSNSManager::destroyInstance();
+        cTutorialManager::purgeSharedClass();
+        engine::Director::destroyInstance();
+    }
+    void receive(int id, const std::vector<char>& body) {
+        std::vector<char> wire = Inbound(id, body);
+        scenes->RecvPacketProcess(wire.data(), id, static_cast<int>(body.size()) + 16);
+    }
+    void settle() {
+        for (int i = 0; i < 40 && scenes->getIsSceneTransition(); ++i) engine::Director::getInstance()->mainLoop(0.05f);
+    }
+
+    cSceneManager* scenes = nullptr;
+    cLoginScene* login = nullptr;
+    cCharCreateScene* create = nullptr;
+};
+
+TEST_F(LoginAnswersTest, AcceptanceStoresTheAccountAndStartsTheServicesInOrder) {
+    receive(loginanswer::ACCEPT_LOGIN, AcceptBody(kDeviceNow + 7200));
+    cGlobal* g = cGlobal::sharedClass();
+    EXPECT_TRUE(g->getIsLogin());
+    EXPECT_EQ(g->getNowGroupNo(), 7);
+    EXPECT_EQ(g->getNowChannelNo(), 3);
+    const int32_t week = g->getWeekData()->m_Week;
+    EXPECT_EQ(week, 12);
+    EXPECT_EQ(g->getServerTimeDiff(), 7200);
+    EXPECT_EQ(g->getServerTimeZone(), 9);
+    EXPECT_EQ(g->getLimitAddSPointTime(), 5555);
+    EXPECT_EQ(std::string(g->GetMyPlayerInfoInLobby()->GetUserInfo()->NickName), "dicer");
+    EXPECT_EQ(cSNSManager::getInstance()->getMyName(), "dicer");
+    EXPECT_EQ(cSNSManager::getInstance()->getMyNickName(), "dicer");  // no Facebook sign-in
+    EXPECT_EQ(login->getConnectState(), CONNECTING_STATE_FRIEND_LIST);
+    EXPECT_TRUE(cStaticScheduler::sharedClass()->isPlaying());
+}
+
+TEST_F(LoginAnswersTest, TheServerTimeDifferenceTakesTheWhole64BitTime) {
+    struct Case {
+        int64_t device, server, diff;
+    } cases[] = {
+        {kDeviceNow, kDeviceNow + 7200, 7200},
+        {kDeviceNow, kDeviceNow - 3600, -3600},
+        // Past 2038 the low 32 bits alone would give a difference of about -2^32.
+        {2200000000LL, 2200007200LL, 7200},
+        {4300000000LL, 4299999000LL, -1000},
+    };
+    for (const Case& c : cases) {
+        cGlobal::sharedClass()->setDeviceClock([c] { return c.device; });
+        std::vector<char> body(8);
+        put<int64_t>(body, 0, c.server);
+        receive(loginanswer::SERVER_TIME, body);
+        EXPECT_EQ(cGlobal::sharedClass()->getServerTimeDiff(), c.diff) << c.server;
+        receive(loginanswer::ACCEPT_LOGIN, AcceptBody(c.server));
+        EXPECT_EQ(cGlobal::sharedClass()->getServerTimeDiff(), c.diff) << c.server;
+    }
+}
+
+TEST_F(LoginAnswersTest, AShortAcceptanceIsIgnoredWhole) {
+    std::vector<char> body = AcceptBody(kDeviceNow + 60);
+    body.resize(body.size() - 1);
+    receive(loginanswer::ACCEPT_LOGIN, body);
+    cGlobal* g = cGlobal::sharedClass();
+    EXPECT_FALSE(g->getIsLogin());
+    EXPECT_EQ(g->getNowGroupNo(), 0);
+    EXPECT_EQ(g->getServerTimeDiff(), 0);
+    EXPECT_EQ(login->getConnectState(), CONNECTING_STATE_NONE);
+    EXPECT_FALSE(cStaticScheduler::sharedClass()->isPlaying());
+}
+
+TEST_F(LoginAnswersTest, AStayReconnectKeepsTheBoardTablesButRestartsTheTimers) {
+    cGlobal* g = cGlobal::sharedClass();
+    logintest::giveBoardTables();
+    const void* tables = g->getRgnInfo();
+    scenes->setStayReconnected(true);
+    receive(loginanswer::ACCEPT_LOGIN, AcceptBody(kDeviceNow));
+    EXPECT_EQ(g->getRgnInfo(), tables);
+    EXPECT_TRUE(cStaticScheduler::sharedClass()->isPlaying());
+    EXPECT_EQ(login->getConnectState(), CONNECTING_STATE_FRIEND_LIST);
+
+    // Otherwise the tables are loaded again (here from no files, so they are dropped).
+    scenes->setStayReconnected(false);
+    receive(loginanswer::ACCEPT_LOGIN, AcceptBody(kDeviceNow));
+    EXPECT_NE(g->getRgnInfo(), tables);
+}
+
+TEST_F(LoginAnswersTest, TheNewbieFlagLeadsToCharacterCreationEvenWithTutorialsOpen) {
+    cGlobal* g = cGlobal::sharedClass();
+    logintest::giveBoardTables();
+    USERINFO user{};
+    g->SetMyPlayerInfo(&user);
+    receive(loginanswer::NO_GAME_CHAR, {});
+    EXPECT_TRUE(create->getNewbie());
+    EXPECT_TRUE(g->getOption()->getVideoGuide());
+    settle();
+    EXPECT_EQ(scenes->getCurSceneID(), SCENE_CHARCREATE);
+    EXPECT_EQ(login->getPromotionViewCount(), 0);
+}
+
+TEST_F(LoginAnswersTest, ChangeLobbySceneNeedsTheTablesAndDoesNothingInTheLobby) {
+    cGlobal* g = cGlobal::sharedClass();
+    USERINFO user{};
+    g->SetMyPlayerInfo(&user);
+    create->setNewbie(true);
+    login->ChangeLobbyScene();  // no board tables yet
+    settle();
+    EXPECT_NE(scenes->getCurSceneID(), SCENE_CHARCREATE);
+
+    logintest::giveBoardTables();
+    create->setNewbie(false);
+    scenes->ChangeScene(SCENE_LOBBY);
+    settle();
+    login->ChangeLobbyScene();
+    settle();
+    EXPECT_EQ(scenes->getCurSceneID(), SCENE_LOBBY);
+    EXPECT_EQ(login->getPromotionViewCount(), 0);
+}
+
+TEST_F(LoginAnswersTest, TheBlockContinueFlagStopsExactlyOneStart) {
+    login->setBlockContinueGame(true);
+    login->StartGame();
+    EXPECT_FALSE(login->getBlockContinueGame());
+    EXPECT_EQ(login->getPreLoadCount(), 0);
+    login->StartGame();
+    EXPECT_EQ(login->getPreLoadCount(), 1);
+}
+
+TEST_F(LoginAnswersTest, SeasonsLeaguesAndRewardsReachTheLeagueManager) {
+    cLeagueManager* leagues = cLeagueManager::sharedClass();
+    std::vector<char> season(28, 0);
+    put<int32_t>(season, 8, 41);  // current season
+    put<int32_t>(season, 12, 40);
+    receive(loginanswer::CHAMPION_SEASON_INFO, season);
+    ASSERT_NE(leagues->getCurrentSeasonInfo(1), nullptr);
+    EXPECT_EQ(leagues->getCurrentSeasonInfo(1)->getSeasonInfo()._curSeasonId, 41);
+
+    std::vector<char> jackpot(40, 0);
+    put<int32_t>(jackpot, 8, 7);
+    put<int32_t>(jackpot, 12, 6);
+    put<int64_t>(jackpot, 28, 123456789);
+    receive(loginanswer::JACKPOT_SEASON_INFO, jackpot);
+    auto* js = dynamic_cast<JackpotSeasonInfoWrapper*>(leagues->getCurrentSeasonInfo(2));
+    ASSERT_NE(js, nullptr);
+    EXPECT_EQ(js->getJackpotSeasonInfo()._maxRondelScore, 123456789);
+
+    // 8281: two runs; without an enabled season the previous season's run with plays completes.
+    std::vector<char> list(4 + 2 + 2 * 57, 0);
+    put<uint16_t>(list, 4, 2);
+    put<int32_t>(list, 6, 40);
+    put<int32_t>(list, 10, 1);
+    put<int32_t>(list, 14, 3);
+    put<int32_t>(list, 6 + 57, 41);
+    put<int32_t>(list, 10 + 57, 2);
+    put<int32_t>(list, 14 + 57, 5);
+    receive(loginanswer::CHAMPION_LEAGUE_INFO_LIST, list);
+    EXPECT_EQ(leagues->getLeagueInfoList(1)->size(), 2u);
+    ASSERT_NE(leagues->getChallengeCompleteInfo(1), nullptr);
+    EXPECT_EQ(leagues->getChallengeCompleteInfo(1)->getLeagueInfo()._leagueId, 1);
+
+    // 8287 with a count beyond the body is refused whole.
+    std::vector<char> bad(4 + 2 + 69, 0);
+    put<uint16_t>(bad, 4, 2);
+    receive(loginanswer::JACKPOT_LEAGUE_INFO_LIST, bad);
+    EXPECT_TRUE(leagues->getLeagueInfoList(2)->empty());
+
+    std::vector<char> reward(24, 0);
+    put<int32_t>(reward, 4, 1);
+    for (int i = 0; i < 4; ++i) put<int32_t>(reward, 8 + 4 * i, 10 + i);
+    receive(loginanswer::CHAMPION_SEASON_REWARD, reward);
+    auto* r = dynamic_cast<SeasonRewardInfo*>(leagues->getRewardInfo(1, 1));
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(r->getReceived());
+    EXPECT_EQ(r->values[0], 10);
+    EXPECT_EQ(r->values[3], 13);
+
+    std::vector<char> rank(48, 0);
+    for (int i = 0; i < 12; ++i) put<int32_t>(rank, 4 * i, i == 7 ? -5 : i);
+    receive(loginanswer::JACKPOT_RANK_REWARD, rank);
+    auto* rr = dynamic_cast<RankingRewardInfo*>(leagues->getRewardInfo(2, 3));
+    ASSERT_NE(rr, nullptr);
+    EXPECT_EQ(rr->values[0], 1);
+    EXPECT_EQ(rr->wideValue, -5);
+    ASSERT_EQ(leagues->getResultPopupCalls().size(), 1u);
+    EXPECT_EQ(leagues->getResultPopupCalls()[0].where, 4);
+    EXPECT_EQ(leagues->getResultPopupCalls()[0].type, 2);
+    EXPECT_EQ(leagues->getResultPopupCalls()[0].rewardKind, 3);
+}
+
+TEST_F(LoginAnswersTest, AnEnteredLeagueRecordEntersItsClassInTheClassSelection) {
+    scenes->ChangeScene(SCENE_CLASS_SELECT);
+    settle();
+    auto* select = dynamic_cast<cClassSelectScene*>(scenes->getCurScene());
+    ASSERT_NE(select, nullptr);
+    std::vector<char> champion(65, 0);
+    put<int32_t>(champion, 4, 1);  // update kind
+    put<int32_t>(champion, 12, 4);  // league id
+    receive(loginanswer::CHAMPION_LEAGUE_INFO, champion);
+    std::vector<char> jackpot(77, 0);
+    put<int32_t>(jackpot, 4, 1);
+    put<int32_t>(jackpot, 8 + 57, 5);  // the record's seed type
+    receive(loginanswer::JACKPOT_LEAGUE_INFO, jackpot);
+    ASSERT_EQ(select->getEnteredClasses().size(), 2u);
+    EXPECT_EQ(select->getEnteredClasses()[0].first, 6);
+    EXPECT_EQ(select->getEnteredClasses()[1].first, 5);
+    EXPECT_EQ(cLeagueManager::sharedClass()->getChallengeCompleteInfo(1)->getLeagueInfo()._leagueId, 4);
+}
+
+TEST_F(LoginAnswersTest, TheFirstFriendLoadSendsTheFriendAndInviteListsAndEndsTheConnection) {
+    cGlobal* g = cGlobal::sharedClass();
+    g->setIsLogin(true);
+    login->setBlockContinueGame(true);  // the start after the friend step stops at once
+    scenes->GetFriendList();
+    cTutorialManager::sharedClass()->setTutorialRecvToServer(true);
+    engine::Director::getInstance()->mainLoop(2.0f);
+    EXPECT_EQ(login->getEndConnectCount(), 1);
+    EXPECT_FALSE(login->getBlockContinueGame());
+    EXPECT_FALSE(g->getFirstFriendDataLoad());
+}
+
+}  // namespace
+
+namespace {
+TEST(SeasonNotice, ComesOnlyForAnOpeningMoreThan300SecondsAhead) {
+    struct Case {
+        int64_t open, now, delay;
+    } cases[] = {{1000300, 1000000, 0}, {1000301, 1000000, 1}, {1007200, 1000000, 6900},
+                 {0, 1000000, 0},       {999000, 1000000, 0}};
+    for (const Case& c : cases) EXPECT_EQ(cLoginScene::SeasonNoticeDelay(c.open, c.now), c.delay) << c.open;
+}
+}  // namespace

@@ -1,0 +1,263 @@
+// The web-view, language, consent, notice and options popups.
+#include <string>
+
+#include "Platform/cVkWebView.h"
+#include "Scene/Lobby/cLobbyCornerButtons.h"
+#include "Scene/Option/cOptionPopupEx.h"
+#include "Scene/Popup/cLangSelectPopup.h"
+#include "Scene/Popup/cPolicyPopup.h"
+#include "Scene/Popup/cWebViewPopup.h"
+#include "StartupFixture.h"
+#include "Util/Account/cPlayer.h"
+#include "Util/CLocalizeManager.h"
+#include "Util/cOption.h"
+#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "RenderBridge/CCZqWebViewLayer.h"
+#include "RenderBridge/cLayout.h"
+#include "Scene/Social/cSNSManager.h"
+
+namespace {
+
+using startuptest::StartupTest;
+
+TEST_F(StartupTest, ASecondWebViewPopupClosesTheFirst) {
+    EXPECT_EQ(cWebViewPopup::ShowWebViewPopup(ZqString(""), WV_TITLE_1), nullptr);  // an empty address shows nothing
+    cWebViewPopup* first = cWebViewPopup::ShowWebViewPopup(ZqString("https://one.invalid/"), WV_TITLE_1);
+    ASSERT_NE(first, nullptr);
+    first->retain();
+    EXPECT_EQ(popups->getInstantPopupByTag(cWebViewPopup::kDefaultTag), first);
+    EXPECT_EQ(cGlobal::sharedClass()->getWebView(), first);
+    EXPECT_FALSE(first->getControl("<btn>back")->isVisible());
+    ASSERT_NE(first->getWebViewLayer(), nullptr);
+    EXPECT_EQ(first->getWebViewLayer()->getStoredURL(), "https://one.invalid/");
+
+    cWebViewPopup* second = cWebViewPopup::ShowWebViewPopup(ZqString("https://two.invalid/"), 999, WV_TITLE_2);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(first->getParent(), nullptr);
+    EXPECT_EQ(popups->getInstantPopupByTag(cWebViewPopup::kDefaultTag), second);
+    EXPECT_EQ(cGlobal::sharedClass()->getWebView(), second);
+    first->release();
+
+    second->UpdateWebViewPopup(false);
+    EXPECT_TRUE(second->getControl("<btn>back")->isVisible());
+    char close[] = "<btn>close";
+    second->OnCommand(second, close);
+    EXPECT_EQ(cGlobal::sharedClass()->getWebView(), nullptr);
+    EXPECT_FALSE(popups->getIsInstantPopupByTag(cWebViewPopup::kDefaultTag));
+}
+
+TEST_F(StartupTest, OnlyWebAddressesReachTheSystemBrowser) {
+    CLocalizeManager::sharedClass()->setURL(2, "javascript:alert(1)");
+    CLocalizeManager::sharedClass()->setURL(5, "HTTPS://page.invalid/x");
+    ASSERT_NE(cWebViewPopup::ShowWebViewPopup(1), nullptr);
+    EXPECT_TRUE(host::JavaStaticCalls::instance()->callsOf("UrlLink").empty());
+    ASSERT_NE(cWebViewPopup::ShowWebViewPopup(2), nullptr);
+    auto calls = host::JavaStaticCalls::instance()->callsOf("UrlLink");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].args[0], "HTTPS://page.invalid/x");
+}
+
+TEST_F(StartupTest, OkOnTheCurrentLanguageOnlyCloses) {
+    const std::string current = CLocalizeManager::sharedClass()->GetLocale();
+    cLangSelectPopup* popup = cLangSelectPopup::ShowLangSelectPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getLanguageSelect(), current);
+    char ok[] = "<btn>okBtn";
+    popup->OnCommand(popup, ok);
+    EXPECT_FALSE(popups->getIsInstantPopupByTag(cLangSelectPopup::kRestartBoxTag));
+
+    cLangSelectPopup* again = cLangSelectPopup::ShowLangSelectPopup();
+    ASSERT_NE(again, nullptr);
+    char other[] = "<btn>lang_flag_tr";
+    again->OnCommand(again, other);
+    EXPECT_EQ(again->getLanguageSelect(), current == "tr" ? "tr" : "tr");
+    if (current != "tr") {
+        again->OnCommand(again, ok);
+        EXPECT_TRUE(popups->getIsInstantPopupByTag(cLangSelectPopup::kRestartBoxTag));
+    }
+}
+
+TEST_F(StartupTest, LanguageCodesFromButtonsArePlainLocaleCodesOnly) {
+    struct Case {
+        const char* code;
+        bool plain;
+    } cases[] = {{"en", true}, {"pt_BR", true}, {"abcdefgh", true}, {"abcdefghi", false}, {"../x", false},
+                 {"en/..", false}, {"e n", false}, {"", false}, {"tr1", false}};
+    for (const Case& c : cases) EXPECT_EQ(cLangSelectPopup::isPlainLocaleCode(c.code), c.plain) << c.code;
+    cLangSelectPopup* popup = cLangSelectPopup::ShowLangSelectPopup();
+    ASSERT_NE(popup, nullptr);
+    const std::string before = popup->getLanguageSelect();
+    char bad[] = "<btn>lang_flag_../../etc";
+    popup->OnCommand(popup, bad);
+    EXPECT_EQ(popup->getLanguageSelect(), before);
+}
+
+TEST_F(StartupTest, ConsentCountsAPageWithoutACheckMarkAsAccepted) {
+    cPolicyPopup* policy = cPolicyPopup::createPolicyPopup();
+    ASSERT_NE(policy, nullptr);
+    // The layout has the terms check mark only.
+    EXPECT_FALSE(policy->getCheck(0));
+    EXPECT_TRUE(policy->getCheck(1));
+    scenes->getCurScene()->addChild(policy);
+    policy->StartWebView(2);
+    ASSERT_NE(policy->getWebView(0), nullptr);
+    EXPECT_EQ(policy->getWebView(0)->getViewID(), 0);
+    EXPECT_EQ(policy->getWebView(1)->getViewID(), 1);
+
+    // OK with only the privacy page accepted does nothing.
+    char ok[] = "<btn>ok";
+    policy->OnCommand(policy, ok);
+    EXPECT_NE(policy->getParent(), nullptr);
+    char check[] = "<btn>check1";
+    policy->OnCommand(policy, check);
+    EXPECT_TRUE(policy->getCheck(0));
+    policy->retain();
+    policy->OnCommand(policy, ok);
+    EXPECT_EQ(policy->getParent(), nullptr);
+    EXPECT_EQ(policy->getWebView(0), nullptr);
+    policy->release();
+}
+
+TEST_F(StartupTest, TheTermsOnlyAcceptedDoesNotContinue) {
+    cPolicyPopup* policy = cPolicyPopup::createPolicyPopup();
+    ASSERT_NE(policy, nullptr);
+    scenes->getCurScene()->addChild(policy);
+    policy->setCheck(0, true);
+    policy->setCheck(1, false);
+    char ok[] = "<btn>ok";
+    policy->OnCommand(policy, ok);
+    EXPECT_NE(policy->getParent(), nullptr);
+}
+
+TEST_F(StartupTest, ADailyNoticeStaysHiddenForADayAfterItsCheck) {
+    int64_t now = 1700000000;
+    cNoticePopup::s_clock = [&now] { return now; };
+    cNoticePopup* notice = cNoticePopup::createNoticePopup("https://n.invalid/", "daily_key", 1, 5);
+    ASSERT_NE(notice, nullptr);
+    scenes->getCurScene()->addChild(notice);
+    char check[] = "<_btn>check1";
+    notice->OnCommand(notice, check);
+    EXPECT_TRUE(notice->getSuppress());
+    char close[] = "<btn>close";
+    notice->OnCommand(notice, close);
+    EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("daily_key"), "1700000000");
+
+    now += 86400;
+    EXPECT_EQ(cNoticePopup::createNoticePopup("https://n.invalid/", "daily_key", 1, 5), nullptr);
+    now += 1;
+    cNoticePopup* shown = cNoticePopup::createNoticePopup("https://n.invalid/", "daily_key", 1, 5);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("daily_key"), "");
+    // Closing without the check saves nothing, so it shows again next time.
+    scenes->getCurScene()->addChild(shown);
+    shown->OnCommand(shown, close);
+    EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("daily_key"), "");
+    EXPECT_NE(cNoticePopup::createNoticePopup("https://n.invalid/", "daily_key", 1, 5), nullptr);
+    cNoticePopup::s_clock = nullptr;
+}
+
+class OptionPopupTest : public StartupTest {
+protected:
+    void SetUp() override {
+        StartupTest::SetUp();
+        USERINFO user{};
+        user.nMyPic = 1;
+        cGlobal::sharedClass()->SetMyPlayerInfo(&user);
+        popup = cOptionPopupEx::node();
+        ASSERT_TRUE(popup->InitOption());
+        popups->instantPopupCurSceneAddChild(popup, cSceneManager::kOptionPopupTag, true);
+    }
+    void TearDown() override {
+        cLayout::ScreenOption = 0;
+        engine::Director::getInstance()->setAnimationInterval(1.0f / 60.0f);
+        StartupTest::TearDown();
+    }
+    bool enabled(const char* name) const {
+        auto* content = dynamic_cast<CCZqUILayer*>(popup->getpContent());
+        CCZqMenuItemSprite* item = content ? content->getControlAsCCZqMenuItemSprite(name) : nullptr;
+        return item && item->isEnabled();
+    }
+    void press(const char* name) {
+        std::string command = name;
+        popup->OnCommand(popup, &command[0]);
+    }
+    cOptionPopupEx* popup = nullptr;
+};
+
+TEST_F(OptionPopupTest, SleepModeSetsTheFrameIntervalAndIsSaved) {
+    ASSERT_NE(popup->getpContent(), nullptr);
+    EXPECT_TRUE(enabled("<btn>sleepOn"));
+    press("<btn>sleepOn");
+    EXPECT_FLOAT_EQ(engine::Director::getInstance()->getAnimationInterval(), 1.0f / 30.0f);
+    EXPECT_TRUE(cGlobal::sharedClass()->getOption()->getSleepMode());
+    EXPECT_FALSE(enabled("<btn>sleepOn"));
+    EXPECT_TRUE(enabled("<btn>sleepOff"));
+    EXPECT_EQ(popup->getLastToolTip(), 0);
+    press("<btn>sleepOff");
+    EXPECT_FLOAT_EQ(engine::Director::getInstance()->getAnimationInterval(), 0.02f);
+    EXPECT_FALSE(cGlobal::sharedClass()->getOption()->getSleepMode());
+}
+
+TEST_F(OptionPopupTest, LetterboxWithoutADeviceModeOnlyShowsTheToolTip) {
+    cLayout::ScreenOption = 0;
+    const int before = engine::Director::getInstance()->getWorldDisplayMode();
+    press("<btn>letterbox");
+    EXPECT_EQ(popup->getLastToolTip(), 2);
+    EXPECT_EQ(cGlobal::sharedClass()->getOption()->getScreenMode(), 0);
+    EXPECT_EQ(engine::Director::getInstance()->getWorldDisplayMode(), before);
+}
+
+TEST_F(OptionPopupTest, TheCurrentPictureCannotBeChosenAgain) {
+    EXPECT_TRUE(enabled("<btn>photo1"));
+    EXPECT_FALSE(enabled("<btn>photo2"));  // nMyPic 1
+    press("<btn>photo3");
+    EXPECT_TRUE(enabled("<btn>photo2"));
+    EXPECT_FALSE(enabled("<btn>photo3"));
+}
+
+TEST_F(OptionPopupTest, OnlyTheThreeListedPacksCanBeDeleted) {
+    for (const char* code : {"tr", "ar", "en"}) EXPECT_TRUE(cOptionPopupEx::isDeletableLanguage(code));
+    for (const char* code : {"ko", "", "../en", "EN"}) EXPECT_FALSE(cOptionPopupEx::isDeletableLanguage(code));
+    // With at most one installed pack the deletion list stays closed.
+    EXPECT_LE(popup->getInstalledPacks().size(), 1u);
+    EXPECT_FALSE(enabled("<btn>Client"));
+    press("<btn>Client");
+    EXPECT_FALSE(popups->getIsInstantPopupByTag(cOptionPopupEx::kDeleteListTag));
+}
+
+TEST_F(OptionPopupTest, ThePublisherIdIsCopiedToTheClipboard) {
+    press("<btn>pid_copy");
+    auto calls = host::JavaStaticCalls::instance()->callsOf("copyToClipBoard");
+    ASSERT_EQ(calls.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+TEST_F(StartupTest, TheMenuOpensThroughItsAnimationAndClosesBack) {
+    cMenuButton* menu = cMenuButton::node();
+    ASSERT_NE(menu, nullptr);
+    scenes->getCurScene()->addChild(menu);
+    EXPECT_FALSE(menu->getIsOpen());
+    EXPECT_TRUE(menu->getClosedPopup()->isVisible());
+    EXPECT_FALSE(menu->getOpenPopup()->isVisible());
+    char toggle[] = "<btn>menu";
+    menu->OnCommand(menu, toggle);
+    EXPECT_TRUE(menu->isAnimating());
+    EXPECT_TRUE(menu->getAnimation()->isVisible());
+    EXPECT_FALSE(menu->getClosedPopup()->isVisible());
+    for (int i = 0; i < 40 && menu->isAnimating(); ++i) tick(0.05f);
+    EXPECT_FALSE(menu->isAnimating());
+    EXPECT_TRUE(menu->getOpenPopup()->isVisible());
+    EXPECT_FALSE(menu->getAnimation()->isVisible());
+    char close[] = "<btn>close";
+    menu->OnCommand(menu, close);
+    for (int i = 0; i < 40 && menu->isAnimating(); ++i) tick(0.05f);
+    EXPECT_FALSE(menu->getIsOpen());
+    EXPECT_TRUE(menu->getClosedPopup()->isVisible());
+    EXPECT_FALSE(menu->getOpenPopup()->isVisible());
+    char options[] = "<btn>menu4";
+    menu->OnCommand(menu, options);
+    EXPECT_TRUE(popups->getIsInstantPopupByTag(cSceneManager::kOptionPopupTag));
+}
+}  // namespace

@@ -1,0 +1,112 @@
+#pragma once
+// Scenes on a fresh director with the start-up layouts of tests/fixtures/startup (and the message
+// boxes of tests/fixtures/popups), a settings store in a temporary folder and the lobby current.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "RenderBridge/CCZqUILayer.h"
+#include "Scene/cSceneBase.h"
+#include "Scene/cSceneManager.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/cMessageBox.h"
+#include "Util/cPopUpManager.h"
+#include "Util/cSoundManager.h"
+#include "Util/cStringTable.h"
+#include "engine/AudioEngine.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/FontFreeType.h"
+#include "RenderBridge/CCZqTextFieldTTF.h"
+#include "engine/UserDefault.h"
+#include "host/JavaStaticCalls.h"
+#include "support/SceneTransition.h"
+#include "support/TempDir.h"
+#include "zqrender/ZqFileUtils.h"
+
+namespace startuptest {
+
+class TestScene : public cSceneBase {
+public:
+    static TestScene* make(SCENE id) {
+        auto* scene = new TestScene(id);
+        scene->init();
+        scene->autorelease();
+        return scene;
+    }
+
+private:
+    explicit TestScene(SCENE id) : cSceneBase(id) {}
+};
+
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetSingletons();
+        engine::Director::destroyInstance();
+        engine::Director::getInstance();
+        host::JavaStaticCalls::reset();
+        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/startup");
+        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/popups");
+        ZqFileUtils::AddSearchPath(m_dir.path().c_str());
+        ZqFileUtils::ClearSearchPath();
+        m_savedWritable = engine::FileUtils::getInstance()->getWritablePath();
+        engine::FileUtils::getInstance()->setWritablePath(m_dir.path());
+        engine::UserDefault::destroyInstance();
+        m_savedFont = CCZqUILayer::s_defaultFontName;
+        CCZqUILayer::s_defaultFontName = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+        engine::AudioEngine::getInstance()->setBackend(nullptr);
+        cStringTable::sharedClass()->setEntries({{"gs1056", "Terms"}});
+        scenes = cSceneManager::sharedClass();
+        scenes->setUseDelayChangeScene(false);
+        cGlobal::sharedClass()->getRoomInfo()->mapKind = -1;
+        for (SCENE id : {SCENE_INTRO, SCENE_LOGIN, SCENE_LOBBY, SCENE_CHARCREATE, SCENE_CLASS_SELECT}) {
+            TestScene* scene = TestScene::make(id);
+            scene->onEnter();
+            scenes->AddScene(scene);
+            built.push_back(scene);
+        }
+        scenes->ChangeScene(SCENE_LOBBY);
+        testsupport::finishSceneTransition();
+        popups = cPopUpManager::sharedClass();
+    }
+    void TearDown() override {
+        for (TestScene* scene : built) scene->onExit();
+        built.clear();
+        resetSingletons();
+        engine::AudioEngine::end();
+        engine::Director::destroyInstance();
+        // Text fields fill the IME registry and the font faces' glyph caches.
+        CCZqTextFieldTTF::CCZqIMEDelegate::destroyInstance();
+        engine::FontFreeType::releaseAll();
+        engine::UserDefault::destroyInstance();
+        engine::FileUtils::getInstance()->setWritablePath(m_savedWritable);
+        CCZqUILayer::s_defaultFontName = m_savedFont;
+        ZqFileUtils::RemoveAllSearchPaths();
+        ZqFileUtils::ClearSearchPath();
+        host::JavaStaticCalls::reset();
+    }
+    static void resetSingletons() {
+        cSceneManager::purgeSharedClass();
+        cPopUpManager::purgeSharedClass();
+        cSoundManager::purgeSharedClass();
+        cStringTable::purgeSharedClass();
+        cGlobal::purgeSharedClass();
+    }
+    // The body text of the instant message box under a tag, or "" when none.
+    std::string boxText(int tag) const {
+        auto* box = dynamic_cast<cMessageBox*>(popups->getInstantPopupByTag(tag));
+        return box ? box->getBodyText() : std::string();
+    }
+    static void tick(float dt = 0.1f) { engine::Director::getInstance()->mainLoop(dt); }
+
+    cSceneManager* scenes = nullptr;
+    cPopUpManager* popups = nullptr;
+    std::vector<TestScene*> built;
+    testsupport::TempDir m_dir;
+    std::string m_savedFont;
+    std::string m_savedWritable;
+};
+
+}  // namespace startuptest
