@@ -39,6 +39,9 @@ struct _CUBE_DATA_INFO;
 struct _ITEM_BUFF_INFO;
 struct _FIRST_CREATE_CARD_INFO;
 class cFriendInfo;
+class cFriendInfoScene;
+class cAllRankInfo;
+struct _MailBoxInfo;
 class cUtilRank;
 template <class T>
 class CCZqMutableArray;
@@ -496,6 +499,49 @@ public:
     static void ShowUnusableDefaultItemPopup();
     static int64_t getScriptDummyItemUID(bool luckyItem);
     // ==== end of guide notices … enchant rules ====
+
+    // ==== friend rows, bookmark requests and mail texts (cUtilFriend.cpp) ====
+    using BoxCommand = engine::Callback<engine::Node*, void*>;
+    // The row of a friend in a friend list node (rows 100 + i, child 802); null when the node
+    // is no friend list or the friend is not listed.
+    static cFriendInfoScene* GetFriendInfoScene(int64_t userUID, engine::Node* list);
+    static cFriendInfoScene* GetFriendInfoScene(const std::string& uid, engine::Node* list);
+    // The lobby's ranking list (child 44 of the lobby).
+    static cFriendInfoScene* GetFriendInfoFromLobby(int64_t userUID);
+    static cFriendInfoScene* GetFriendInfoFromLobby(const std::string& uid);
+    // The room's friend popup (instant popup 350), only while the room is the current scene.
+    static cFriendInfoScene* GetFriendInfoFromRoom(int64_t userUID);
+    static cFriendInfoScene* GetFriendInfoFromRoom(const std::string& uid);
+    // The lobby's invite list popup (instant popup 516), only while the lobby exists.
+    static cFriendInfoScene* GetFriendInfoFromLobbyFriendInvitePop(int64_t userUID);
+    static cFriendInfoScene* GetFriendInfoFromLobbyFriendInvitePop(const std::string& uid);
+    // Asks whether to bookmark name; the command receives the question box's buttons. At the
+    // limit the notice box shows instead. The box shown, or null (the silent case).
+    static engine::Node* requestionBookMarking(const char* name, const BoxCommand& command);
+    static engine::Node* requestionBookMarking(const char* name, int64_t userUID, const BoxCommand& command, bool ask);
+    static engine::Node* requestionBookMarkingFromFamily(const char* name, int64_t userUID, const BoxCommand& command);
+    template <class T, class U>
+    static engine::Node* requestionBookMarking(const char* name, T* target, void (U::*fn)(engine::Node*, void*)) {
+        return requestionBookMarking(name, target ? BoxCommand(target, fn) : BoxCommand());
+    }
+    template <class T, class U>
+    static engine::Node* requestionBookMarking(const char* name, int64_t userUID, T* target,
+                                               void (U::*fn)(engine::Node*, void*), bool ask) {
+        return requestionBookMarking(name, userUID, target ? BoxCommand(target, fn) : BoxCommand(), ask);
+    }
+    template <class T, class U>
+    static engine::Node* requestionBookMarkingFromFamily(const char* name, int64_t userUID, T* target,
+                                                         void (U::*fn)(engine::Node*, void*)) {
+        return requestionBookMarkingFromFamily(name, userUID, target ? BoxCommand(target, fn) : BoxCommand());
+    }
+    // The display text of a mail: "key;n1;n2" formats the key's text with the two numbers, a
+    // bare key adds the reward's type name, an empty message names the reward.
+    static std::string getConvertMailMessage(const _MailBoxInfo* mail);
+    // The sender's picture into layer: the friend's address, else the default gift sender.
+    static engine::Node* AddMailUserPhoto(engine::Node* layer, cFriendInfo* friendInfo);
+    static engine::Node* AddMailUserPhotoWithInt64(engine::Node* layer, int64_t userUID);
+    static engine::Node* AddMailUserPhotoWithString(engine::Node* layer, const char* uid);
+    // ==== end of friend rows ====
     // --- friend rankings (cUtilRank.cpp) ---
     // This week's and last week's score rankings and the popularity ranking, for the run.
     static cUtilRank rankingMan;
