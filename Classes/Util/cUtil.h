@@ -129,6 +129,9 @@ public:
     static std::string GetSeedConditionText(const LimitEquipInfo* row, int seed);
     // The deck-setting question of a dual room: both main dual decks need their minimum items.
     static bool isPossiblePlayMainDualDeck();
+    // The seed-limit popup of the seed as instant popup 601 of the current scene; null when its
+    // layout or the scene is missing.
+    static engine::Node* showDisableEnterRoomPopup(int seed, int deckType, bool dual);
     // The scroll layer keeps a slot near an edge just visible and centres any other.
     static void MoveSlotLogic(CCZqUILayer* slot, CCZqScrollLayer* scroll);
 
