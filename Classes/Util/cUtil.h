@@ -142,6 +142,16 @@ public:
     static void addEmblem(CCZqLayer* layer, int rank, int total, bool small, bool fit, EDECK_LOW_TYPE deckSide);
     static void addEmblemPercentile(CCZqLayer* layer, int percent, bool small);
     static void SetChapionLeagueRewardInfo(stLeagueRewardInfo& out, const CHAMPION_REWARD& row);
+    // The consecutive-win emblem of the wins, centred and fitted to the layer.
+    static void addChampionLeagueEmblem(CCZqLayer* layer, int wins, bool small);
+    // A league reward cell of "spr/Championleague.zqspr" or "spr/jackpotleague.zqspr": the item's
+    // picture and name; false when a manager, the layer or its "<layer>reward_item" is missing.
+    static bool LeagueRewardItem(const char* scene, CCZqLayer* layer, int itemId, int storeId, bool champion,
+                                 int zOrder);
+    static void AddTreasureRewardIcon(CCZqLayer* layer, int difficulty, int index);
+    // The reward's item and two currency names, one a line.
+    static void AddTreasureRewardName(CCZqFont* label, int level, int stage);
+    static std::string GetTreasureRewardNameText(int level, int stage);
     // 0 the scene could not be set, 1 a specific chance icon, 2 the default one.
     static int SetItemChanceIcon(CCZqSprite* sprite, TREASURE_DEFENCE_CARD_CHANCE* chance);
     static void SetCurrency(CCZqSprite* icon, CCZqFont* label, int kind, int64_t amount);
