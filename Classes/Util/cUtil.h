@@ -40,6 +40,7 @@ struct _ITEM_BUFF_INFO;
 struct _FIRST_CREATE_CARD_INFO;
 class cFriendInfo;
 class cFriendInfoScene;
+class CStateMachine;
 class cAllRankInfo;
 struct _MailBoxInfo;
 class cUtilRank;
@@ -555,6 +556,9 @@ public:
     static engine::Node* AddMailUserPhotoWithInt64(engine::Node* layer, int64_t userUID);
     static engine::Node* AddMailUserPhotoWithString(engine::Node* layer, const char* uid);
     // ==== end of friend rows ====
+    // The script side's cheat entry, defined only in developer builds (cUtilCheat.cpp of the
+    // console): a few commands run here, every other text goes to the game server as match chat.
+    static void ProcessCheatLogic(int delay, CStateMachine* sender, char kind, const char* text);
     // --- friend rankings (cUtilRank.cpp) ---
     // This week's and last week's score rankings and the popularity ranking, for the run.
     static cUtilRank rankingMan;
