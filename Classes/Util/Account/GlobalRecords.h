@@ -90,7 +90,21 @@ static_assert(offsetof(ROOMINFO, PNum) == 225, "PNum at 225");
 
 #pragma pack(pop)
 
-// The room extras; their fields belong to the room records.
+// The match's extra room record as the server sends it (the fields the match reads; the bytes
+// between them are not interpreted).
+#pragma pack(push, 1)
 struct stETC_ROOM_INFO {
-    int32_t reserved = 0;
+    int64_t tTotalGameMoney;
+    uint8_t reserved8[4];
+    int32_t iSeatSvrPNum[4];  // the seat order: four server player numbers
+    uint8_t reserved28[12];
+    uint8_t bNight;
+    int32_t iParadePos;
+    uint8_t bParade;
 };
+#pragma pack(pop)
+static_assert(sizeof(stETC_ROOM_INFO) == 46, "stETC_ROOM_INFO is 46 bytes");
+static_assert(offsetof(stETC_ROOM_INFO, iSeatSvrPNum) == 12, "seat order at 12");
+static_assert(offsetof(stETC_ROOM_INFO, bNight) == 40, "night at 40");
+static_assert(offsetof(stETC_ROOM_INFO, iParadePos) == 41, "parade position at 41");
+static_assert(offsetof(stETC_ROOM_INFO, bParade) == 45, "parade at 45");

@@ -99,6 +99,18 @@ public:
     static bool checkMyCurrency(CURRENCY_TYPE kind, int64_t amount);
     static bool checkMyCurrencyTypeMaxCount(CURRENCY_TYPE kind, int64_t amount);
 
+    // --- match seat (the in-game records of cInGameHelper) ---
+    // The client slot the match gave this record (-1 none), the bankrupt byte, and the two
+    // play-state bytes of the match-state block (byte 0: 1 = playing; byte 1 must be set).
+    static constexpr int kMatchPlayState = 0;
+    static constexpr int kMatchPlaySet = 1;
+    void SetClientPNum(int slot) { m_nClientPNum = slot; }
+    int GetClientPNum() const { return m_nClientPNum; }
+    void SetBankrupt(bool on) { m_bBankrupt = on ? 1 : 0; }
+    bool IsBankrupt() const { return m_bBankrupt != 0; }
+    bool IsPlaying() const { return m_matchState[kMatchPlayState] == 1 && m_matchState[kMatchPlaySet] != 0; }
+    int GetTeamNum() const { return m_matchState[kMatchTeam]; }
+
     // Seams to the inventory until it is built: the counts of owned cards and lucky items.
     static std::function<int()> s_ownedCardCount;
     static std::function<int()> s_ownedSkillCount;
@@ -122,4 +134,6 @@ private:
     int64_t m_nFamilyID = 0;
     uint8_t m_familyExtra[8];
     std::string m_text;
+    int32_t m_nClientPNum = -1;
+    uint8_t m_bBankrupt = 0;
 };
