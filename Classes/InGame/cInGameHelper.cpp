@@ -106,7 +106,7 @@ void cInGameHelper::SetPlayerInfo(int slot, const USERINFO* user) {
 void cInGameHelper::ClearOtherPlayerInfo() {
     for (int slot = 1; slot < kSlots; ++slot) {
         m_players[slot]->Clear();
-        m_players[slot]->SetClientPNum(0);
+        m_players[slot]->SetClientSlot(0);
     }
 }
 
@@ -127,7 +127,7 @@ bool cInGameHelper::holdsUser(const cPlayer* player) {
 
 int cInGameHelper::slotOf(const cPlayer* player) const {
     if (!player) return -1;
-    int slot = player->GetClientPNum();
+    int slot = player->GetClientSlot();
     if (inSlots(slot) && m_players[slot] == player) return slot;
     for (int i = 0; i < kSlots; ++i)
         if (m_players[i] == player) return i;
@@ -325,7 +325,7 @@ int cInGameHelper::GetNextTurnSvrPnum(int s) const {
     const stETC_ROOM_INFO* etc = cGlobal::sharedClass()->getEtcRoomInfo();
     if (!etc) return -1;
     int seats[kSlots];
-    std::memcpy(seats, etc->iSeatSvrPNum, sizeof(seats));
+    for (int i = 0; i < kSlots; ++i) seats[i] = etc->seatSvrPNum(i);
     int at = -1;
     for (int i = 0; i < kSlots; ++i)
         if (seats[i] == s) {

@@ -25,9 +25,9 @@ static_assert(sizeof(SScPlayMoneyState) == 76, "SScPlayMoneyState is 76 bytes");
 // A money change as the map process hands it on: the server record, then the payer's and the
 // receiver's cash as their records held it before the change.
 struct SScPlayMoneyView {
-    SScPlayMoneyState state;
-    int64_t tSrcPrevMoney;
-    int64_t tDstPrevMoney;
+    SScPlayMoneyState state{};
+    int64_t tSrcPrevMoney = 0;
+    int64_t tDstPrevMoney = 0;
 };
 static_assert(sizeof(SScPlayMoneyView) == 92, "SScPlayMoneyView is 92 bytes");
 static_assert(offsetof(SScPlayMoneyView, state.iDstSvrPNum) == 12, "receiver at 12");

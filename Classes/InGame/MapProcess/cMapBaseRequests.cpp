@@ -184,7 +184,7 @@ void cMapBase::NET_TAX_CHECK(int delayMs, CStateMachine* sender) {
 namespace {
 // The subject's client slot when it is 0..3, else -1.
 int clientSlotOf(const cPlayer* player) {
-    int slot = player->GetClientPNum();
+    int slot = player->GetClientSlot();
     return slot >= 0 && slot < cMapBase::kSlots ? slot : -1;
 }
 }  // namespace

@@ -90,21 +90,21 @@ static_assert(offsetof(ROOMINFO, PNum) == 225, "PNum at 225");
 
 #pragma pack(pop)
 
-// The match's extra room record as the server sends it (the fields the match reads; the bytes
-// between them are not interpreted).
 #pragma pack(push, 1)
+// The room extras (46 bytes, copied whole from the room and match-start messages): eleven 32-bit
+// values and one 16-bit value. The room master's user id stands in the first two values; the
+// third is the game a watcher observes.
 struct stETC_ROOM_INFO {
-    int64_t tTotalGameMoney;
-    uint8_t reserved8[4];
-    int32_t iSeatSvrPNum[4];  // the seat order: four server player numbers
-    uint8_t reserved28[12];
-    uint8_t bNight;
-    int32_t iParadePos;
-    uint8_t bParade;
+    int32_t values[11] = {};
+    int16_t value16 = 0;
+
+    int64_t masterUID() const {
+        return static_cast<int64_t>(static_cast<uint64_t>(static_cast<uint32_t>(values[0])) |
+                                    (static_cast<uint64_t>(static_cast<uint32_t>(values[1])) << 32));
+    }
+    int32_t observedGame() const { return values[2]; }
+    // The seat order: four server player numbers from byte 12.
+    int32_t seatSvrPNum(int i) const { return i >= 0 && i < 4 ? values[3 + i] : -1; }
 };
 #pragma pack(pop)
 static_assert(sizeof(stETC_ROOM_INFO) == 46, "stETC_ROOM_INFO is 46 bytes");
-static_assert(offsetof(stETC_ROOM_INFO, iSeatSvrPNum) == 12, "seat order at 12");
-static_assert(offsetof(stETC_ROOM_INFO, bNight) == 40, "night at 40");
-static_assert(offsetof(stETC_ROOM_INFO, iParadePos) == 41, "parade position at 41");
-static_assert(offsetof(stETC_ROOM_INFO, bParade) == 45, "parade at 45");

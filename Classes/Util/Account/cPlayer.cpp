@@ -32,6 +32,8 @@ void cPlayer::Reset() {
     std::memset(m_familyExtra, 0, sizeof m_familyExtra);
     m_text.clear();
     m_bBankrupt = 0;
+    m_enterRoom = EnterRoomValues();
+    m_nClientSlot = -1;
 }
 
 void cPlayer::Clear() {

@@ -99,13 +99,26 @@ public:
     static bool checkMyCurrency(CURRENCY_TYPE kind, int64_t amount);
     static bool checkMyCurrencyTypeMaxCount(CURRENCY_TYPE kind, int64_t amount);
 
+    // What the match's game-start record holds per player beyond its account block: two rows of
+    // eight values, one value, two pairs of values and the family name (at most 32 bytes).
+    struct EnterRoomValues {
+        int32_t rowA[8] = {};
+        int32_t rowB[8] = {};
+        int32_t single = 0;
+        int32_t pairA[2] = {};
+        int32_t pairB[2] = {};
+        std::string familyName;
+    };
+    EnterRoomValues& GetEnterRoomValues() { return m_enterRoom; }
+    const EnterRoomValues& GetEnterRoomValues() const { return m_enterRoom; }
+    // The client slot the match gave this player (-1 none).
+    int GetClientSlot() const { return m_nClientSlot; }
+    void SetClientSlot(int slot) { m_nClientSlot = slot; }
     // --- match seat (the in-game records of cInGameHelper) ---
-    // The client slot the match gave this record (-1 none), the bankrupt byte, and the two
-    // play-state bytes of the match-state block (byte 0: 1 = playing; byte 1 must be set).
+    // The bankrupt byte and the two play-state bytes of the match-state block (byte 0: 1 =
+    // playing; byte 1 must be set).
     static constexpr int kMatchPlayState = 0;
     static constexpr int kMatchPlaySet = 1;
-    void SetClientPNum(int slot) { m_nClientPNum = slot; }
-    int GetClientPNum() const { return m_nClientPNum; }
     void SetBankrupt(bool on) { m_bBankrupt = on ? 1 : 0; }
     bool IsBankrupt() const { return m_bBankrupt != 0; }
     bool IsPlaying() const { return m_matchState[kMatchPlayState] == 1 && m_matchState[kMatchPlaySet] != 0; }
@@ -134,6 +147,7 @@ private:
     int64_t m_nFamilyID = 0;
     uint8_t m_familyExtra[8];
     std::string m_text;
-    int32_t m_nClientPNum = -1;
+    EnterRoomValues m_enterRoom;
+    int m_nClientSlot = -1;
     uint8_t m_bBankrupt = 0;
 };

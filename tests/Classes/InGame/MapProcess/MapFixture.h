@@ -35,7 +35,7 @@ protected:
         me = signIn(777);
         me->GetUserInfo()->UNum = kUNum;
         me->SetPlayerNum(kServer);
-        me->SetClientPNum(0);
+        me->SetClientSlot(0);
         helper = cInGameHelper::sharedClass();
         helper->SetMyPlayerInfoInGame();
         helper->setNowTurnPNum(0);

@@ -91,7 +91,7 @@ TEST_F(MapRequests, TakeOverNamesTheSquareOfTheSubjectsPiece) {
     CInGameData::sharedClass()->setObjectPlayer(0, piece);
     map->NET_TAKE_OVER(0, nullptr, true);
     EXPECT_EQ(sent(3205), Bytes().i32(kUNum).i32(12).u8(1).i32(kServer).get());
-    me->SetClientPNum(4);  // outside slots 0..3
+    me->SetClientSlot(4);  // outside slots 0..3
     map->NET_TAKE_OVER(0, nullptr, true);
     map->NET_COST_YES_OR_NO_CHOICE_DONE(0, nullptr, true, 5);
     EXPECT_TRUE(nothingSent(21022));
