@@ -130,6 +130,11 @@ public:
     static std::string GetSeedConditionText(const LimitEquipInfo* row, int seed);
     // The deck-setting question of a dual room: both main dual decks need their minimum items.
     static bool isPossiblePlayMainDualDeck();
+    // The match's map process waits for a dice throw (turn states 5, 39, 45 and 68).
+    static bool IsTurnToCanThrowDice();
+    // 0 the partner seat may be taken over; 1 no team room, 2 a dual deck misses items, 3 the
+    // partner seat is held, 4 a record is missing.
+    static int isDualControlConvertPossible();
     // The seed-limit popup of the seed as instant popup 601 of the current scene; null when its
     // layout or the scene is missing.
     static engine::Node* showDisableEnterRoomPopup(int seed, int deckType, bool dual);
