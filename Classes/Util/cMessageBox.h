@@ -17,6 +17,8 @@
 #include "engine/Ref.h"
 
 class cMessageBox;
+class cFriendInfo;
+class cEventInfo;
 
 // Lets a caller receive the button commands of a box in an object of its own.
 class MessageBoxCallbackObject : public engine::Ref {
@@ -173,6 +175,35 @@ public:
     static cMessageBox* ShowMessageBoxTutorialSkip(bool inGame);
     void OnCommandTutorialSkip(engine::Node* sender, void* command);
     void OnCommandOutTutorialSkip(engine::Node* sender, void* command);
+    // ---- friend messages and clovers (cMessageBoxSocial.cpp) ----
+    // Result types of the friend boxes: what "yes" sends.
+    enum {
+        kSocialClover = 1,
+        kSocialGoldClover = 2,
+        kSocialNudge = 3,
+        kSocialRankBoast = 4,
+        kSocialInviteReward = 5,
+        kSocialRoomInvite = 6,
+        kSocialBlocked = 7,
+        kSocialNote = 8,
+        kSocialNoteGift = 9,
+        kSocialRankShield = 10,
+        kSocialCloverToAll = 200,
+    };
+    // The box for a messenger friend or a mutual bookmark friend of the key; null without one.
+    static cMessageBox* ShowTolvoSendMessageBox(int kind, const std::string& friendKey, int64_t score,
+                                                const std::string& imagePath, int boxType);
+    // Messenger friends only.
+    static cMessageBox* ShowTolvoSendMessageBox(int kind, const std::string& friendKey, const std::string& giftName);
+    static cMessageBox* ShowAutoSendClover(cFriendInfo* friendInfo);
+    static cMessageBox* ShowAutoSendCloverForBonus(cFriendInfo* friendInfo, cEventInfo* eventInfo, int bonusType);
+    static cMessageBox* ShowAllAutoSendClover(int count);
+    // The controls of the clover layout; a missing control is skipped.
+    void SetCloverSendData(bool green, bool gold, bool gameGreen, bool gameGold, const std::string& name,
+                           int amount);
+    void OnCommandTolvoSendMessageBox(engine::Node* sender, void* command);
+    void OnCommandAutoSendClover(engine::Node* sender, void* command);
+
     // The album inventory box is not shown.
     static int ShowMoveInventoryAlbum() { return 0; }
     void OnCommandWithDrawal2(engine::Node* sender, void* command);

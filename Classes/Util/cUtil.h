@@ -39,6 +39,10 @@ struct _CUBE_DATA_INFO;
 struct _ITEM_BUFF_INFO;
 struct _FIRST_CREATE_CARD_INFO;
 class cFriendInfo;
+class cFriendInfoScene;
+class CStateMachine;
+class cAllRankInfo;
+struct _MailBoxInfo;
 class cUtilRank;
 template <class T>
 class CCZqMutableArray;
@@ -126,6 +130,14 @@ public:
     static std::string GetSeedConditionText(const LimitEquipInfo* row, int seed);
     // The deck-setting question of a dual room: both main dual decks need their minimum items.
     static bool isPossiblePlayMainDualDeck();
+    // The match's map process waits for a dice throw (turn states 5, 39, 45 and 68).
+    static bool IsTurnToCanThrowDice();
+    // 0 the partner seat may be taken over; 1 no team room, 2 a dual deck misses items, 3 the
+    // partner seat is held, 4 a record is missing.
+    static int isDualControlConvertPossible();
+    // The seed-limit popup of the seed as instant popup 601 of the current scene; null when its
+    // layout or the scene is missing.
+    static engine::Node* showDisableEnterRoomPopup(int seed, int deckType, bool dual);
     // The scroll layer keeps a slot near an edge just visible and centres any other.
     static void MoveSlotLogic(CCZqUILayer* slot, CCZqScrollLayer* scroll);
 
@@ -136,6 +148,16 @@ public:
     static void addEmblem(CCZqLayer* layer, int rank, int total, bool small, bool fit, EDECK_LOW_TYPE deckSide);
     static void addEmblemPercentile(CCZqLayer* layer, int percent, bool small);
     static void SetChapionLeagueRewardInfo(stLeagueRewardInfo& out, const CHAMPION_REWARD& row);
+    // The consecutive-win emblem of the wins, centred and fitted to the layer.
+    static void addChampionLeagueEmblem(CCZqLayer* layer, int wins, bool small);
+    // A league reward cell of "spr/Championleague.zqspr" or "spr/jackpotleague.zqspr": the item's
+    // picture and name; false when a manager, the layer or its "<layer>reward_item" is missing.
+    static bool LeagueRewardItem(const char* scene, CCZqLayer* layer, int itemId, int storeId, bool champion,
+                                 int zOrder);
+    static void AddTreasureRewardIcon(CCZqLayer* layer, int difficulty, int index);
+    // The reward's item and two currency names, one a line.
+    static void AddTreasureRewardName(CCZqFont* label, int level, int stage);
+    static std::string GetTreasureRewardNameText(int level, int stage);
     // 0 the scene could not be set, 1 a specific chance icon, 2 the default one.
     static int SetItemChanceIcon(CCZqSprite* sprite, TREASURE_DEFENCE_CARD_CHANCE* chance);
     static void SetCurrency(CCZqSprite* icon, CCZqFont* label, int kind, int64_t amount);
@@ -496,6 +518,52 @@ public:
     static void ShowUnusableDefaultItemPopup();
     static int64_t getScriptDummyItemUID(bool luckyItem);
     // ==== end of guide notices … enchant rules ====
+
+    // ==== friend rows, bookmark requests and mail texts (cUtilFriend.cpp) ====
+    using BoxCommand = engine::Callback<engine::Node*, void*>;
+    // The row of a friend in a friend list node (rows 100 + i, child 802); null when the node
+    // is no friend list or the friend is not listed.
+    static cFriendInfoScene* GetFriendInfoScene(int64_t userUID, engine::Node* list);
+    static cFriendInfoScene* GetFriendInfoScene(const std::string& uid, engine::Node* list);
+    // The lobby's ranking list (child 44 of the lobby).
+    static cFriendInfoScene* GetFriendInfoFromLobby(int64_t userUID);
+    static cFriendInfoScene* GetFriendInfoFromLobby(const std::string& uid);
+    // The room's friend popup (instant popup 350), only while the room is the current scene.
+    static cFriendInfoScene* GetFriendInfoFromRoom(int64_t userUID);
+    static cFriendInfoScene* GetFriendInfoFromRoom(const std::string& uid);
+    // The lobby's invite list popup (instant popup 516), only while the lobby exists.
+    static cFriendInfoScene* GetFriendInfoFromLobbyFriendInvitePop(int64_t userUID);
+    static cFriendInfoScene* GetFriendInfoFromLobbyFriendInvitePop(const std::string& uid);
+    // Asks whether to bookmark name; the command receives the question box's buttons. At the
+    // limit the notice box shows instead. The box shown, or null (the silent case).
+    static engine::Node* requestionBookMarking(const char* name, const BoxCommand& command);
+    static engine::Node* requestionBookMarking(const char* name, int64_t userUID, const BoxCommand& command, bool ask);
+    static engine::Node* requestionBookMarkingFromFamily(const char* name, int64_t userUID, const BoxCommand& command);
+    template <class T, class U>
+    static engine::Node* requestionBookMarking(const char* name, T* target, void (U::*fn)(engine::Node*, void*)) {
+        return requestionBookMarking(name, target ? BoxCommand(target, fn) : BoxCommand());
+    }
+    template <class T, class U>
+    static engine::Node* requestionBookMarking(const char* name, int64_t userUID, T* target,
+                                               void (U::*fn)(engine::Node*, void*), bool ask) {
+        return requestionBookMarking(name, userUID, target ? BoxCommand(target, fn) : BoxCommand(), ask);
+    }
+    template <class T, class U>
+    static engine::Node* requestionBookMarkingFromFamily(const char* name, int64_t userUID, T* target,
+                                                         void (U::*fn)(engine::Node*, void*)) {
+        return requestionBookMarkingFromFamily(name, userUID, target ? BoxCommand(target, fn) : BoxCommand());
+    }
+    // The display text of a mail: "key;n1;n2" formats the key's text with the two numbers, a
+    // bare key adds the reward's type name, an empty message names the reward.
+    static std::string getConvertMailMessage(const _MailBoxInfo* mail);
+    // The sender's picture into layer: the friend's address, else the default gift sender.
+    static engine::Node* AddMailUserPhoto(engine::Node* layer, cFriendInfo* friendInfo);
+    static engine::Node* AddMailUserPhotoWithInt64(engine::Node* layer, int64_t userUID);
+    static engine::Node* AddMailUserPhotoWithString(engine::Node* layer, const char* uid);
+    // ==== end of friend rows ====
+    // The script side's cheat entry, defined only in developer builds (cUtilCheat.cpp of the
+    // console): a few commands run here, every other text goes to the game server as match chat.
+    static void ProcessCheatLogic(int delay, CStateMachine* sender, char kind, const char* text);
     // --- friend rankings (cUtilRank.cpp) ---
     // This week's and last week's score rankings and the popularity ranking, for the run.
     static cUtilRank rankingMan;

@@ -1,12 +1,19 @@
 // Ranking emblems, league reward rows, treasure chance icons and currency pictures.
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqNode.h"
 #include "RenderBridge/CCZqSprite.h"
+#include "RenderBridge/CCZqUILayer.h"
+#include "RenderBridge/CCZqUILayerEx.h"
+#include "Util/Data/InterfaceTableRecords.h"
+#include "Util/Data/SkillManager.h"
+#include "Util/Data/SkillRecords.h"
+#include "Util/Data/cDataFileManager.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
 #include "Util/Account/cPlayer.h"
@@ -96,6 +103,100 @@ void cUtil::SetChapionLeagueRewardInfo(stLeagueRewardInfo& out, const CHAMPION_R
     std::memcpy(out.rewardStockID, row.reserved16, sizeof(out.rewardStockID));
     out.skillUID = row.skillUID;
     out.displayIcon = row.displayIcon;
+}
+
+void cUtil::addChampionLeagueEmblem(CCZqLayer* layer, int wins, bool small) {
+    if (!layer || !gDataFileMan) return;
+    const stConWinModeEmblemInfo* row = gDataFileMan->findConWinModeEmblemInfo(wins);
+    if (!row) return;
+    // The row's scene name fills the 64 bytes after its win count.
+    std::string scene(reinterpret_cast<const char*>(row->body), strnlen(reinterpret_cast<const char*>(row->body),
+                                                                         sizeof(row->body)));
+    if (scene.empty()) return;
+    if (small) scene += "_s";
+    CCZqSprite* sprite = CCZqSprite::spriteSceneWithFile(kEmblemFile, scene.c_str());
+    if (!sprite) return;
+    const engine::Size size = layer->getContentSize();
+    engine::Rect bounds;
+    if (sprite->aniGetBoundingRect(&bounds, false) && bounds.size.width > 0 && bounds.size.height > 0)
+        sprite->setScale(std::min(size.height / bounds.size.height, size.width / bounds.size.width));
+    sprite->setPosition(engine::Vec2(size.width / 2, size.height / 2));
+    sprite->playAnimation();
+    layer->addChild(sprite);
+}
+
+bool cUtil::LeagueRewardItem(const char* scene, CCZqLayer* layer, int itemId, int storeId, bool champion,
+                             int zOrder) {
+    cInventory* inventory = gGlobal ? gGlobal->getInventory() : nullptr;
+    SkillManager* skills = inventory ? inventory->getSkillManager() : nullptr;
+    if (!layer || !inventory || !skills || !itemTables() || !scene) return false;
+    CCZqUILayerEx* ui =
+        CCZqUILayerEx::simpleUI(champion ? "spr/Championleague.zqspr" : "spr/jackpotleague.zqspr", scene);
+    if (!ui) return false;
+    CCZqLayer* reward = ui->getControlAsCCZqLayer("<layer>reward_item");
+    if (!reward) return false;
+    const _SKILL_STORE_INFO* store = skills->GetSkillStoreInfo(storeId);
+    const int storeIndex = store ? store->storeIndex : -1;
+    AddIconImage(reward, -1, itemId, storeIndex, -1, -1, true, false);
+    if (CCZqFont* name = ui->getControlAsCCZqFont("<text>reward"))
+        name->setText(SetIconName(nullptr, itemId, storeIndex, -1, -1).c_str());
+    if (CCZqSprite* effect = ui->getControlAsCCZqSprite("<scene>effect")) {
+        effect->stopAnimation();
+        effect->aniSetPlayLoop(true);
+        effect->playAnimation();
+    }
+    layer->addChild(ui, zOrder);
+    return true;
+}
+
+void cUtil::AddTreasureRewardIcon(CCZqLayer* layer, int difficulty, int index) {
+    if (!layer) return;
+    const char* format = "tr1_easy%d_gift";
+    switch (difficulty) {
+    case 2: format = "tr1_normal%d_gift"; break;
+    case 3: format = "tr1_hard%d_gift"; break;
+    case 4: format = "tr2_easy%d_gift"; break;
+    case 5: format = "tr2_normal%d_gift"; break;
+    case 6: format = "tr2_hard%d_gift"; break;
+    default: break;
+    }
+    char scene[64];
+    std::snprintf(scene, sizeof(scene), format, index);
+    constexpr const char* kFile = "spr/Store_Goods.zqspr";
+    CCZqUILayer* ui = CCZqUILayer::simpleUI(kFile, scene);
+    CCZqSprite* sprite = CCZqSprite::spriteMultiSceneWithFile(kFile, scene);
+    if (!ui || !sprite) return;
+    engine::Rect bounds;
+    CCZqSprite* main = ui->GetMainSpr();
+    if (main && main->aniGetBoundingRect(&bounds, false) && bounds.size.width > 0)
+        sprite->setScale(layer->getContentSize().width / bounds.size.width);
+    const engine::Size size = layer->getContentSize();
+    sprite->setPosition(engine::Vec2(size.width / 2, size.height / 2));
+    layer->addChild(sprite);
+}
+
+std::string cUtil::GetTreasureRewardNameText(int level, int stage) {
+    TREASURE_ATTACK_REWARD reward{};
+    if (!gDataFileMan || !gDataFileMan->FindTreasureRewardInfo(level, stage, &reward)) return "";
+    // The reward's item id is the int32 after the second currency's maximum.
+    int32_t itemId = 0;
+    std::memcpy(&itemId, reward.reserved, sizeof(itemId));
+    std::string first = SetIconName(nullptr, itemId, -1, -1, -1);
+    if (first.empty()) first = SetIconName(nullptr, -1, itemId, -1, -1);
+    const std::string second = SetIconName(nullptr, -1, -1, reward.currencyType1, reward.currencyMaxValue1);
+    const std::string third = SetIconName(nullptr, -1, -1, reward.currencyType2, reward.currencyMaxValue2);
+    std::string text;
+    if (!first.empty()) text += first + "\n";
+    if (!second.empty()) text += second + "\n";
+    text += third;
+    return text;
+}
+
+void cUtil::AddTreasureRewardName(CCZqFont* label, int level, int stage) {
+    if (!label) return;
+    TREASURE_ATTACK_REWARD reward{};
+    if (!gDataFileMan || !gDataFileMan->FindTreasureRewardInfo(level, stage, &reward)) return;
+    label->setText(GetTreasureRewardNameText(level, stage).c_str());
 }
 
 int cUtil::SetItemChanceIcon(CCZqSprite* sprite, TREASURE_DEFENCE_CARD_CHANCE* chance) {

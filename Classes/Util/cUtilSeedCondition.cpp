@@ -10,7 +10,9 @@
 #include "Util/Account/cPlayer.h"
 #include "Util/Data/MissionTableRecords.h"
 #include "Util/Data/RondelItemManager.h"
+#include "Util/GlobalTags.h"
 #include "Util/StringUtil.h"
+#include "Util/cLimitSeedPopup.h"
 #include "Util/cMessageBox.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cStringTable.h"
@@ -144,4 +146,13 @@ std::string cUtil::GetSeedConditionText(const LimitEquipInfo* row, int seed) {
     ReplaceAll(body, "##MaxPendantGrade##", grade(skillMax));
     ReplaceAll(body, "##PendantAmount##", std::to_string(row->skillEnchantMax));
     return body;
+}
+
+engine::Node* cUtil::showDisableEnterRoomPopup(int seed, int deckType, bool dual) {
+    cLimitSeedPopup* popup = cLimitSeedPopup::node();
+    if (!popup || !popup->initPop(seed, deckType, dual)) return nullptr;
+    if (cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, tagPOPMGR_instant_CCZqPopupEx_SeedLimitPopup,
+                                                                  true) == -1)
+        return nullptr;
+    return popup;
 }

@@ -56,6 +56,7 @@ void cSNSManager::clear() {
     m_facebookName.clear();
     m_facebookPictureURL.clear();
     ClearMap(&m_friendMap);
+    m_inviteRecords.clear();
     m_registerCount = 0;
 }
 

@@ -4,9 +4,12 @@
 // and bookmarked players keyed by UID. One instance for the process, made on first use. (So
 // far the fields and what the scene frame reads of them; the channel operations, the inviter
 // and invite-record tables and the friend-list parser come with the social work.)
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "Scene/Social/SocialInviteRecords.h"
 
 class cFriendInfo;
 
@@ -68,6 +71,16 @@ public:
     // register count 0. The pending table stays.
     void clear();
 
+    // --- invite records (cSNSManagerInvites.cpp), keyed by the invited friend's key ---
+    // Keeps a copy unless the key is listed.
+    void addSendInvitersList(const _SCsFaceBookInviteInfo& record);
+    // The stored record of that key; null when none.
+    _SCsFaceBookInviteInfo* getInviteInfo(const std::string& snsUID);
+    // Sets the reward flag of the key's record (an empty key: the first record of that
+    // invitation id, in key order); the record's key, or "" when none is found.
+    std::string updateInviteFriend(const std::string& snsUID, int64_t inviteID, int rewardFlag);
+    void clearInviteInfo() { m_inviteRecords.clear(); }
+
 private:
     cSNSManager() = default;
     ~cSNSManager();
@@ -88,4 +101,5 @@ private:
     std::string m_appleID;
     std::string m_myName;
     std::string m_myNickName;
+    std::map<std::string, _SCsFaceBookInviteInfo> m_inviteRecords;
 };

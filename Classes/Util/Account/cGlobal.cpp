@@ -138,6 +138,7 @@ void cGlobal::releaseEntries() {
     countedmap::releaseMap(m_allRankAddData);
     countedmap::releaseMap(m_sendSPList);
     countedmap::releaseMap(m_receiveSPList);
+    m_allSendFriendList.clear();
     countedmap::releaseMap(m_mailBoxList);
     releaseVector(m_gameHistory);
     releaseVector(m_prevSceneList);

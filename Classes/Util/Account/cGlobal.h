@@ -103,6 +103,8 @@ public:
     std::map<int64_t, cSendSocialPointInfo*>* getSendSPList() { return &m_sendSPList; }
     std::map<int64_t, cReceiveSocialPointInfo*>* getReceiveSPList() { return &m_receiveSPList; }
     std::map<int64_t, cMailBoxInfo*>* getMailBoxList() { return &m_mailBoxList; }
+    // The user ids chosen for a clover send to all.
+    std::vector<int64_t>* getAllSendFriendList() { return &m_allSendFriendList; }
     std::vector<cPrevSceneInfo*>* getPrevSceneList() { return &m_prevSceneList; }
     // Appends (scene, data) to the scenes to come back to, unless that exact pair is listed.
     void AddPrevScene(int scene, int data);
@@ -388,6 +390,7 @@ private:
     std::map<int64_t, cAllRankInfo*> m_allRankAddData;
     std::map<int64_t, cSendSocialPointInfo*> m_sendSPList;
     std::map<int64_t, cReceiveSocialPointInfo*> m_receiveSPList;
+    std::vector<int64_t> m_allSendFriendList;
     std::map<int64_t, cMailBoxInfo*> m_mailBoxList;
     std::vector<cPrevSceneInfo*> m_prevSceneList;
     std::vector<int64_t> m_safeComposeResults;

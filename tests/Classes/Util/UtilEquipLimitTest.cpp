@@ -10,6 +10,8 @@
 #include "Util/Account/AccountRecords.h"
 #include "Util/Data/GlobalGameConstants.h"
 #include "Util/Data/MissionTableRecords.h"
+#include "InGame/cInGameHelper.h"
+#include "Util/Account/cPlayer.h"
 #include "Util/cUtil.h"
 
 namespace {
@@ -189,6 +191,43 @@ TEST_F(UtilEquipLimit, MainDualDeckNeedsBothDecksWithTheirMinimum) {
     b.OwnedDiceUID = 22;
     inv->addDeckInfo(b);
     EXPECT_TRUE(cUtil::isPossiblePlayMainDualDeck());
+}
+
+TEST_F(UtilEquipLimit, DualControlNeedsATeamRoomDualDecksAndAnEmptyPartnerSeat) {
+    cGlobal::sharedClass()->getRoomInfo()->cTeamFlag = 0;
+    EXPECT_EQ(cUtil::isDualControlConvertPossible(), 1);
+    cGlobal::sharedClass()->getRoomInfo()->cTeamFlag = 1;
+    EXPECT_EQ(cUtil::isDualControlConvertPossible(), 2);
+    putItems({itemRow(100, 1), itemRow(300, 3)});
+    addCard(21, 100, 1);
+    addCard(22, 300, 1);
+    stDECK_INFO a = deck(21, {});
+    a.DeckType = 1;
+    a.DeckNum = 11;
+    a.MainDeck = 1;
+    a.OwnedDiceUID = 22;
+    stDECK_INFO b = a;
+    b.DeckNum = 12;
+    inv->addDeckInfo(a);
+    inv->addDeckInfo(b);
+    ASSERT_TRUE(cUtil::isPossiblePlayMainDualDeck());
+
+    cInGameHelper::purgeSharedClass();
+    cInGameHelper* helper = cInGameHelper::sharedClass();
+    helper->setMyPosPNum(2);  // the partner is server seat 3, client slot 3
+    cGlobal::sharedClass()->GetMyPlayerInfoInLobby()->GetMatchState()[cPlayer::kMatchTeam] = 1;
+    EXPECT_EQ(cUtil::isDualControlConvertPossible(), 0);  // seat 3 holds no user
+    USERINFO other{};
+    other.userUID = 77;
+    helper->SetPlayerInfo(helper->GetPNum_ByServPN(3), &other);
+    EXPECT_EQ(cUtil::isDualControlConvertPossible(), 3);
+    // Two players of the own team: the partner seat is held.
+    other.userUID = 0;
+    helper->SetPlayerInfo(helper->GetPNum_ByServPN(3), &other);
+    helper->GetPlayerInfo(0)->GetMatchState()[cPlayer::kMatchTeam] = 1;
+    helper->GetPlayerInfo(1)->GetMatchState()[cPlayer::kMatchTeam] = 1;
+    EXPECT_EQ(cUtil::isDualControlConvertPossible(), 3);
+    cInGameHelper::purgeSharedClass();
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "Util/Account/cInventory.h"
 #include "Util/Data/GlobalGameConstants.h"
 #include "Util/Data/InterfaceTableRecords.h"
+#include "Util/Data/ItemTableRecords.h"
 #include "Util/Data/RondelItemManager.h"
 #include "Util/Data/cDataFileManager.h"
 #include "Util/cStringTable.h"
@@ -283,6 +284,37 @@ TEST_F(UtilUiIconTest, RewardNamesComeFromItemsOrTheCurrencyTemplate) {
     // A default item with no reward kind is "gs3025".
     gDataFileMan->setClientOption(12, 54);
     EXPECT_EQ(cUtil::SetIconName(nullptr, 12, -1, 0, 0), "Basic");
+}
+
+TEST_F(UtilUiIconTest, ATreasureRewardNamesItsItemAndCurrenciesOneALine) {
+    putIcons({icon(2, 4, "Clove_%d", "n_ruby", "a_ruby")});
+    putItems({{11, "item_a"}});
+    auto reward = [](int level, int stage, int32_t itemId, int type1, int max1, int type2, int max2) {
+        TREASURE_ATTACK_REWARD r;
+        std::memset(&r, 0, sizeof(r));
+        r.treasureLevel = level;
+        r.stageWin = stage;
+        std::memcpy(r.reserved, &itemId, sizeof(itemId));
+        r.currencyType1 = type1;
+        r.currencyMaxValue1 = max1;
+        r.currencyType2 = type2;
+        r.currencyMaxValue2 = max2;
+        return r;
+    };
+    const std::vector<TREASURE_ATTACK_REWARD> rows = {reward(1, 2, 11, 4, 300, 0, 0), reward(1, 3, 0, 4, 5, 4, 7)};
+    dir.write("Data/TreasureReward.dat",
+              std::string(reinterpret_cast<const char*>(rows.data()), rows.size() * sizeof(TREASURE_ATTACK_REWARD)));
+    ZqFileUtils::ClearSearchPath();
+    gDataFileMan->setRondelItem(new RondelItemManager());  // the data-file manager owns it
+    ASSERT_TRUE(gDataFileMan->getRondelItem()->LoadTreasureAttackReward("Data/TreasureReward.dat"));
+    // Only the item and the first currency: two names and the break after the second.
+    EXPECT_EQ(cUtil::GetTreasureRewardNameText(1, 2), "Sword\n300 rubies\n");
+    EXPECT_EQ(cUtil::GetTreasureRewardNameText(1, 3), "5 rubies\n7 rubies");
+    EXPECT_EQ(cUtil::GetTreasureRewardNameText(9, 9), "");
+    CCZqFont* label = CCZqFont::fontWithFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 12);
+    ASSERT_NE(label, nullptr);
+    cUtil::AddTreasureRewardName(label, 1, 2);
+    EXPECT_EQ(label->getText().str(), "Sword\n300 rubies\n");
 }
 
 }  // namespace

@@ -1,0 +1,50 @@
+#include "Scene/Friend/cFriendInfoScene.h"
+
+#include "Util/Account/cFriendInfo.h"
+
+cFriendInfoScene* cFriendInfoScene::node() {
+    auto* row = new cFriendInfoScene();
+    if (!row->init()) {
+        delete row;
+        return nullptr;
+    }
+    row->autorelease();
+    return row;
+}
+
+cFriendInfoScene::~cFriendInfoScene() {
+    if (m_friendInfo) m_friendInfo->release();
+}
+
+void cFriendInfoScene::setFriendInfo(cFriendInfo* info) {
+    if (info == m_friendInfo) return;
+    if (info) info->retain();
+    if (m_friendInfo) m_friendInfo->release();
+    m_friendInfo = info;
+}
+
+void cFriendInfoScene::StartInvitingTime() {
+    if (m_invitingTimer) return;
+    m_invitingTimer = true;
+    schedule(&cFriendInfoScene::updateInvitingTime, 0.0f);
+}
+
+void cFriendInfoScene::StopInvitingTime() {
+    if (!m_invitingTimer) return;
+    m_invitingTimer = false;
+    unschedule(&cFriendInfoScene::updateInvitingTime);
+}
+
+void cFriendInfoScene::updateInvitingTime(float dt) {
+    if (!m_friendInfo) {
+        StopInvitingTime();
+        return;
+    }
+    const float left = m_friendInfo->getUpdateInvitingTime() - dt;
+    if (left > 0.0f) {
+        m_friendInfo->setUpdateInvitingTime(left);
+        return;
+    }
+    m_friendInfo->setUpdateInvitingTime(0.0f);
+    StopInvitingTime();
+}

@@ -1,0 +1,87 @@
+// The script side's cheat entry of developer builds. Commands are texts beginning with "/";
+// the server checks the sender's developer right and decides what a forwarded one does.
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "InGame/CSceneGame.h"
+#include "Net/Client/cNet.h"
+#include "Scene/cSceneManager.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/Account/cPlayer.h"
+#include "Util/Data/RondelItemManager.h"
+#include "Util/cNoticeBox.h"
+#include "Util/cUtil.h"
+#include "engine/Log.h"
+
+namespace {
+
+constexpr int kPushTestNotification = 201;
+constexpr int kDefaultPushSeconds = 10;
+
+bool startsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
+
+// Strict decimal, 0 when the piece is no number.
+int numberOf(const std::string& piece) {
+    int32_t v = 0;
+    return cUtil::StringToInt(piece, v) ? v : 0;
+}
+
+const std::map<int, int>* myTutorialGroup() {
+    cGlobal* global = cGlobal::sharedClass();
+    RondelItemManager* items = global->getRondelItemManager();
+    cPlayer* me = global->GetMyPlayerInfoInLobby();
+    if (!items || !me) return nullptr;
+    return items->GetInteractiveTutorialGroup_Grade(me->GetUserInfo()->GroupContents.Group);
+}
+
+void pushTest(const std::string& rest) {
+    std::vector<std::string> parts;
+    cUtil::tokenize(rest, parts, " ");
+    int seconds = parts.empty() ? kDefaultPushSeconds : numberOf(parts[0]);
+    if (seconds <= 0) seconds = kDefaultPushSeconds;
+    const std::string title = parts.size() > 1 ? parts[1] : "[PUSH TEST] title";
+    const std::string content = parts.size() > 2 ? parts[2] : "push content";
+    cUtil::SendNotification(kPushTestNotification, seconds, title.c_str(), content.c_str(), false);
+    const std::string notice = "push test after " + std::to_string(seconds) + "sec";
+    cNoticeBox::ShowNoticeBox(notice.c_str());
+}
+
+}  // namespace
+
+void cUtil::ProcessCheatLogic(int delay, CStateMachine* sender, char kind, const char* text) {
+    if (!text) return;
+    cSceneManager* scenes = cSceneManager::sharedClass();
+    auto* game = dynamic_cast<CSceneGame*>(scenes->GetSceneBase(SCENE_INGAME));
+    if (!game) return;
+    const std::string command = text;
+    if (command == "/discon") {
+        cNet* net = cNet::sharedClass();
+        net->closeGameServerSocket();
+        net->ShowMessageBoxDisconnect(net->getDisconnectType(), 0, "", "");
+        return;
+    }
+    if (command == "/openParade" || command == "/luck_magnet") {
+        // The board's parade and the players' lucky-item effects are not part of this client yet.
+        engine::logError("cheat %s: nothing on the board answers it", command.c_str());
+        return;
+    }
+    if (startsWith(command, "/pushtest ")) {
+        pushTest(command.substr(std::strlen("/pushtest ")));
+        return;
+    }
+    if (startsWith(command, "/tutoallclear")) {
+        if (const std::map<int, int>* group = myTutorialGroup())
+            for (const auto& step : *group) cNet::sharedClass()->SendCS_SCRIPT_TUTORIAL(step.second, true);
+    } else if (startsWith(command, "/tutogroupclear ")) {
+        const std::map<int, int>* group = myTutorialGroup();
+        if (!group) return;
+        auto step = group->find(numberOf(command.substr(std::strlen("/tutogroupclear "))));
+        if (step != group->end()) cNet::sharedClass()->SendCS_SCRIPT_TUTORIAL(step->second, true);
+    } else if (startsWith(command, "/patchsize ")) {
+        if (!scenes->GetSceneBase(SCENE_PATCH)) return;
+    }
+    // Forwarded: a telegram to the match scene when delayed or scripted, else match chat.
+    game->NET_CHEAT(delay, sender, kind, text);
+}

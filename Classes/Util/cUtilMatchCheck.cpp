@@ -1,0 +1,48 @@
+// Checks of the running match used by the match screens and scripts.
+#include "InGame/CSceneGame.h"
+#include "InGame/MapProcess/cMapBase.h"
+#include "InGame/cInGameHelper.h"
+#include "Scene/cSceneManager.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/Account/cPlayer.h"
+#include "Util/cUtil.h"
+
+namespace {
+constexpr int kTurnThrowDice = 5;
+constexpr int kTurnBasecampAttack = 39;
+constexpr int kTurnZombiKingAttack = 45;
+constexpr int kTurnJustOneThrowDice = 68;
+constexpr int kSlots = 4;
+}  // namespace
+
+bool cUtil::IsTurnToCanThrowDice() {
+    auto* game = dynamic_cast<CSceneGame*>(cSceneManager::sharedClass()->GetSceneBase(SCENE_INGAME));
+    auto* map = game ? dynamic_cast<cMapBase*>(game->getMapProcess()) : nullptr;
+    if (!map) return false;
+    const int state = map->getTurnState();
+    return state == kTurnThrowDice || state == kTurnBasecampAttack || state == kTurnZombiKingAttack ||
+           state == kTurnJustOneThrowDice;
+}
+
+int cUtil::isDualControlConvertPossible() {
+    cGlobal* global = cGlobal::sharedClass();
+    const ROOMINFO* room = global->getRoomInfo();
+    if (!room) return 4;
+    if (room->cTeamFlag != 1) return 1;
+    if (!isPossiblePlayMainDualDeck()) return 2;
+    cPlayer* me = global->GetMyPlayerInfoInLobby();
+    if (!me) return 4;
+    cInGameHelper* helper = cInGameHelper::sharedClass();
+    const int team = me->GetTeamNum();
+    int sameTeam = 0;
+    for (int slot = 0; slot < kSlots; ++slot) {
+        cPlayer* player = helper->GetPlayerInfo(slot);
+        if (player && team != 0 && player->GetTeamNum() == team) ++sameTeam;
+    }
+    if (sameTeam > 1) return 3;
+    // Seats pair up 0 with 1 and 2 with 3.
+    const int partner = helper->getMyPosPNum() ^ 1;
+    cPlayer* other = helper->GetPlayerInfo(helper->GetPNum_ByServPN(partner));
+    if (!other) return 4;
+    return other->GetUserInfo()->userUID != 0 ? 3 : 0;
+}

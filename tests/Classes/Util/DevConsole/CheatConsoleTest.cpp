@@ -1,0 +1,216 @@
+// The developer console's bar, shortcuts, dice menu, latency overlay and cheat popup, and the
+// script side's cheat entry, with the match scene on the loopback game peer.
+#include <gtest/gtest.h>
+
+#include "Classes/InGame/Scene/SceneGameFixture.h"
+#include "Classes/Net/Client/RequestFixture.h"
+#include "InGame/CSceneGame.h"
+#include "RenderBridge/CCZqFont.h"
+#include "RenderBridge/CCZqUILayer.h"
+#include "Util/Account/cMailBoxInfo.h"
+#include "Util/DevConsole/LATENCY.h"
+#include "Util/DevConsole/cRondelCheat.h"
+#include "Util/DevConsole/cRondelCheatPopup.h"
+#include "Util/cNoticeBox.h"
+#include "Util/cUtil.h"
+#include "engine/FontFreeType.h"
+#include "engine/Label.h"
+#include "engine/Menu.h"
+#include "engine/MenuItem.h"
+#include "host/JavaSide.h"
+
+namespace {
+
+using netclient::Bytes;
+
+class CheatConsole : public ingamescene::SceneGame {
+protected:
+    void SetUp() override {
+        ingamescene::SceneGame::SetUp();
+        if (HasFatalFailure()) return;
+        ZqFileUtils::RemoveAllSearchPaths();
+        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/social");
+        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/popups");
+        ZqFileUtils::ClearSearchPath();
+        savedFont = CCZqUILayer::s_defaultFontName;
+        CCZqUILayer::s_defaultFontName = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+        host::JavaSide::reset();
+        LATENCY::setClock([this] { return nowMs; });
+    }
+    void TearDown() override {
+        for (cRondelCheat* c : consoles) c->removeFromParent();
+        LATENCY::TestStop();
+        LATENCY::setClock(nullptr);
+        host::JavaSide::reset();
+        CCZqUILayer::s_defaultFontName = savedFont;
+        ingamescene::SceneGame::TearDown();
+        engine::FontFreeType::releaseAll();  // the labels' faces stay cached until asked
+    }
+    int count(int id) {
+        int n = 0;
+        for (const gamepeer::PeerMessage& m : peer.Received())
+            if (m.id == id) ++n;
+        return n;
+    }
+    // Everything sent so far has arrived once a later marker request has.
+    bool flushed() {
+        const int markers = count(kMarker);
+        net->SendCS_ASK_SERVERTIME();
+        return frameUntil([&] { return count(kMarker) > markers; });
+    }
+    std::vector<char> last(int id) {
+        if (!flushed()) return {};
+        const gamepeer::PeerMessage* found = nullptr;
+        for (const gamepeer::PeerMessage& m : peer.Received())
+            if (m.id == id) found = &m;
+        return found ? found->body : std::vector<char>();
+    }
+    // The chat message a forwarded cheat becomes: room, user, kind, counted text, value, card.
+    std::vector<char> chat(char kind, const std::string& text) {
+        std::string counted;
+        const uint16_t n = static_cast<uint16_t>(text.size() + 1);
+        counted.append(reinterpret_cast<const char*>(&n), 2);
+        counted += text;
+        counted.push_back('\0');
+        return Bytes()
+            .i32(kRoom)
+            .i64(kMyUID)
+            .u8(static_cast<uint8_t>(kind))
+            .raw(counted.data(), counted.size())
+            .i32(0)
+            .i32(0)
+            .get();
+    }
+    cRondelCheat* console() {
+        cRondelCheat* c = cRondelCheat::node();
+        scenes->getCurScene()->addChild(c);
+        c->drawMenu();
+        consoles.push_back(c);
+        return c;
+    }
+    static engine::MenuItem* item(engine::Node* menu, int index) {
+        if (!menu || index < 0 || index >= static_cast<int>(menu->getChildren().size())) return nullptr;
+        return dynamic_cast<engine::MenuItem*>(menu->getChildren()[static_cast<size_t>(index)]);
+    }
+    static constexpr int kMarker = 6033;
+    int64_t nowMs = 100000;
+    std::string savedFont;
+    std::vector<cRondelCheat*> consoles;
+};
+
+TEST_F(CheatConsole, AForwardedCommandGoesAsMatchChat) {
+    cUtil::ProcessCheatLogic(0, nullptr, 3, "/give 1");
+    EXPECT_EQ(last(3107), chat(3, "/give 1"));
+    cUtil::ProcessCheatLogic(0, nullptr, 3, nullptr);
+    EXPECT_TRUE(flushed());
+    EXPECT_EQ(count(3107), 1);
+}
+
+TEST_F(CheatConsole, ThePushTestSchedulesNotification201WithItsDefaults) {
+    cUtil::ProcessCheatLogic(0, nullptr, 1, "/pushtest 0");
+    const auto& notes = host::JavaSide::instance()->getNotifications();
+    ASSERT_FALSE(notes.empty());
+    EXPECT_EQ(notes.back().id, 201);
+    EXPECT_EQ(notes.back().delaySeconds, 10);
+    EXPECT_EQ(notes.back().title, "[PUSH TEST] title");
+    EXPECT_EQ(notes.back().body, "push content");
+    cUtil::ProcessCheatLogic(0, nullptr, 1, "/pushtest 5 T C");
+    ASSERT_FALSE(notes.empty());
+    EXPECT_EQ(notes.back().delaySeconds, 5);
+    EXPECT_EQ(notes.back().title, "T");
+    EXPECT_EQ(notes.back().body, "C");
+    EXPECT_TRUE(flushed());
+    EXPECT_EQ(count(3107), 0);  // handled here, not forwarded
+}
+
+TEST_F(CheatConsole, LocalCommandsStopAndThePatchSizeNeedsThePatchScene) {
+    for (const char* local : {"/openParade", "/luck_magnet", "/patchsize 3"}) cUtil::ProcessCheatLogic(0, nullptr, 1, local);
+    EXPECT_TRUE(flushed());
+    EXPECT_EQ(count(3107), 0);
+    cUtil::ProcessCheatLogic(0, nullptr, 1, "/fontview");
+    EXPECT_EQ(last(3107), chat(1, "/fontview"));
+}
+
+TEST_F(CheatConsole, TheBarOpensEightShortcutsAndTheDiceMenu) {
+    cRondelCheat* c = console();
+    engine::Node* shortcuts = c->getChildByTag(cRondelCheat::kShortcutMenuTag);
+    ASSERT_NE(shortcuts, nullptr);
+    EXPECT_FALSE(shortcuts->isVisible());
+    EXPECT_EQ(shortcuts->getChildren().size(), 8u);
+    const engine::Size window = engine::Director::getInstance()->getWinSize();
+    EXPECT_FLOAT_EQ(item(shortcuts, 5)->getPosition().x, window.width / 2 - 270 + 135);
+    EXPECT_FLOAT_EQ(item(shortcuts, 5)->getPosition().y, window.height - 97.5f);
+    c->OpenMenu(nullptr);
+    EXPECT_TRUE(shortcuts->isVisible());
+
+    c->InputCheat(item(shortcuts, 6));  // the dice menu
+    engine::Node* dice = c->getChildByTag(cRondelCheat::kDiceMenuTag);
+    ASSERT_NE(dice, nullptr);
+    EXPECT_EQ(dice->getChildren().size(), 12u);
+    EXPECT_FALSE(shortcuts->isVisible());
+    EXPECT_FLOAT_EQ(item(dice, 8)->getPosition().x, 50);  // number 9
+    EXPECT_FLOAT_EQ(item(dice, 8)->getPosition().y, window.height - 120 - 70);
+    c->InputDiceNum(item(dice, 6));
+    EXPECT_EQ(last(3107), chat(0, "/dice 7"));
+    c->OpenMenu(nullptr);
+    EXPECT_EQ(c->getChildByTag(cRondelCheat::kDiceMenuTag), nullptr);
+}
+
+TEST_F(CheatConsole, TheMailShortcutPacesItsReceiptsOnTheClock) {
+    std::map<int64_t, cMailBoxInfo*>* mails = cGlobal::sharedClass()->getMailBoxList();
+    (*mails)[0x71] = new cMailBoxInfo();
+    (*mails)[0x72] = new cMailBoxInfo();
+    cRondelCheat* c = console();
+    c->InputCheat(item(c->getChildByTag(cRondelCheat::kShortcutMenuTag), 0));
+    EXPECT_EQ(last(2913), Bytes().i64(0x71).get());
+    EXPECT_EQ(count(2913), 1);
+    frame(0.0f);
+    frame(0.11f);
+    EXPECT_EQ(last(2913), Bytes().i64(0x72).get());
+    EXPECT_EQ(count(2913), 2);
+}
+
+TEST_F(CheatConsole, TheLatencyOverlayFollowsTheTest) {
+    cRondelCheat* c = console();
+    ASSERT_NE(c->getLatencyButtonLabel(), nullptr);
+    EXPECT_EQ(c->getLatencyButtonLabel()->getString(), "Latency Test On");
+    c->ToggleLatencyTest();
+    EXPECT_TRUE(LATENCY::getIsTesting());
+    ASSERT_NE(c->getChildByTag(cRondelCheat::kLatencyOverlayTag), nullptr);
+    EXPECT_EQ(c->getLatencyButtonLabel()->getString(), "Latency Test Off");
+    ASSERT_NE(c->getLatencyLabel(), nullptr);
+    EXPECT_EQ(c->getLatencyLabel()->getString(), "Latency : 0ms");
+    c->ToggleLatencyTest();
+    EXPECT_FALSE(LATENCY::getIsTesting());
+    EXPECT_EQ(c->getChildByTag(cRondelCheat::kLatencyOverlayTag), nullptr);
+    EXPECT_EQ(c->getLatencyButtonLabel()->getString(), "Latency Test On");
+}
+
+TEST_F(CheatConsole, TheCheatPopupSendsItsTextOrClosesWhenEmpty) {
+    cRondelCheat* c = console();
+    c->InputCheat(item(c->getChildByTag(cRondelCheat::kShortcutMenuTag), 1));
+    auto* popup = dynamic_cast<cRondelCheatPopup*>(c->getChildByTag(cRondelCheat::kCheatPopupTag));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getControlAsCCZqFont("<text>title")->getText().str(), "Cheat Popup");
+    EXPECT_FALSE(popup->getControl("<text>input")->isVisible());
+    ASSERT_NE(popup->getField(), nullptr);
+    popup->OnCommand(nullptr, const_cast<char*>("<btn>noBtn"));  // empty: closes
+    EXPECT_TRUE(popup->getIsClosingPopup() || !popup->getParent());
+    EXPECT_TRUE(flushed());
+    EXPECT_EQ(count(3107), 0);
+
+    c->InputCheat(item(c->getChildByTag(cRondelCheat::kShortcutMenuTag), 1));
+    popup = dynamic_cast<cRondelCheatPopup*>(c->getChildByTag(cRondelCheat::kCheatPopupTag));
+    ASSERT_NE(popup, nullptr);
+    engine::MenuItem* quick = nullptr;
+    for (engine::Node* child : popup->getChildren())
+        if (dynamic_cast<engine::Menu*>(child)) quick = item(child, 1);
+    ASSERT_NE(quick, nullptr);
+    popup->InputCheat(quick);
+    EXPECT_EQ(popup->getLastQuickIndex(), 1);
+    EXPECT_EQ(popup->getField()->getString(), "/next");
+    popup->OnCommand(nullptr, const_cast<char*>("<btn>noBtn"));
+    EXPECT_EQ(last(3107), chat(0, "/next"));
+}
+
+}  // namespace

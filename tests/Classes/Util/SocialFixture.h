@@ -1,0 +1,98 @@
+#pragma once
+// The client on the loopback game peer (requests checked byte for byte) with a room scene, the
+// social layouts of tests/fixtures/social, the SNS manager's friend table and lists of friend
+// rows to search.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "Classes/Net/Client/RequestFixture.h"
+#include "RenderBridge/CCZqUILayer.h"
+#include "Scene/Friend/cFriendInfoScene.h"
+#include "Scene/Friend/cFriendListScene.h"
+#include "Scene/Social/cSNSManager.h"
+#include "Util/Account/cFriendInfo.h"
+#include "Util/Data/GlobalGameConstants.h"
+
+namespace socialtest {
+
+class Social : public netclient::Requests {
+protected:
+    void SetUp() override {
+        netclient::Requests::SetUp();
+        if (HasFatalFailure()) return;
+        ZqFileUtils::RemoveAllSearchPaths();
+        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/social");
+        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/popups");
+        ZqFileUtils::ClearSearchPath();
+        savedFont = CCZqUILayer::s_defaultFontName;
+        CCZqUILayer::s_defaultFontName = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+        cSNSManager::destroyInstance();
+        sns = cSNSManager::getInstance();
+        room = netclient::RecordingScene::make(SCENE_ROOM);
+        room->onEnter();
+        scenes->AddScene(room);
+        std::copy(std::begin(SEND_SPOINT_EXP), std::end(SEND_SPOINT_EXP), savedExp);
+        savedLimit = LIMIT_MY_REGISTERED_COUNT;
+    }
+    void TearDown() override {
+        std::copy(std::begin(savedExp), std::end(savedExp), SEND_SPOINT_EXP);
+        LIMIT_MY_REGISTERED_COUNT = savedLimit;
+        if (room) room->onExit();
+        CCZqUILayer::s_defaultFontName = savedFont;
+        cSNSManager::destroyInstance();
+        netclient::Requests::TearDown();
+    }
+    // A messenger friend in the friend table.
+    cFriendInfo* messenger(const std::string& key, int64_t uid, const std::string& name, int dbConnect = 7) {
+        auto* f = new cFriendInfo();  // the table's reference
+        f->setUID(key);
+        f->setUserUID(uid);
+        f->setName(name);
+        f->setDBConnectID(dbConnect);
+        f->setFriendType(FRIEND_TYPE_SNS);
+        f->setIsFriend(true);
+        (*sns->getFriendMap())[key] = f;
+        return f;
+    }
+    // A bookmarked player of a bookmark type (4: both ways).
+    cFriendInfo* bookmark(const std::string& key, int64_t uid, const std::string& name, int32_t type,
+                          int32_t connectNo = 9) {
+        auto* f = new cFriendInfo();
+        f->setUID(key);
+        f->setUserUID(uid);
+        f->setFriendType(FRIEND_TYPE_BOOKMARK);
+        BookMarkFriendInfo info{};
+        info.friendUserUID = uid;
+        std::strncpy(info.snsUID, key.c_str(), sizeof(info.snsUID) - 1);
+        std::strncpy(info.friendNickName, name.c_str(), sizeof(info.friendNickName) - 1);
+        info.friendType = type;
+        info.connectNO = connectNo;
+        f->setBookMarkInfo(info);
+        (*sns->getFriendMap())[key] = f;
+        return f;
+    }
+    // A friend list node with one row per friend, in order.
+    cFriendListScene* listOf(const std::vector<cFriendInfo*>& friends) {
+        cFriendListScene* list = cFriendListScene::node();
+        list->setFriendList(friends);
+        return list;
+    }
+    void texts(const std::map<std::string, std::string>& entries) { cStringTable::sharedClass()->setEntries(entries); }
+
+    cSNSManager* sns = nullptr;
+    netclient::RecordingScene* room = nullptr;
+    int savedExp[SEND_SPOINT_EXP_COUNT] = {};
+    int savedLimit = 0;
+    std::string savedFont;
+    // The body of the last message of this id, once everything sent so far has arrived.
+    std::vector<char> last(int id) {
+        if (!flushed()) return {};
+        const gamepeer::PeerMessage* found = nullptr;
+        for (const gamepeer::PeerMessage& m : peer.Received())
+            if (m.id == id) found = &m;
+        return found ? found->body : std::vector<char>();
+    }
+};
+
+}  // namespace socialtest

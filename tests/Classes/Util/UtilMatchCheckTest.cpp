@@ -1,0 +1,28 @@
+// Whether the running match waits for a dice throw.
+#include <gtest/gtest.h>
+
+#include "Classes/InGame/Scene/SceneGameFixture.h"
+#include "InGame/MapProcess/cMapBase.h"
+#include "Util/cUtil.h"
+
+namespace {
+
+using UtilMatchCheck = ingamescene::SceneGame;
+
+TEST_F(UtilMatchCheck, OnlyTheThrowingTurnStatesAllowADiceThrow) {
+    EXPECT_FALSE(cUtil::IsTurnToCanThrowDice());  // no map process yet
+    cMapBase* map = cMapBase::node();
+    ASSERT_NE(map, nullptr);
+    game()->addChild(map, CSceneGame::ZORDER_BOARD, CSceneGame::ZORDER_BOARD | CSceneGame::tagSCENE_MAP_PROCESS);
+    ASSERT_EQ(game()->getMapProcess(), map);
+    for (int state : {5, 39, 45, 68}) {
+        map->setTurnState(state);
+        EXPECT_TRUE(cUtil::IsTurnToCanThrowDice()) << state;
+    }
+    for (int state : {0, 4, 6, 38, 69}) {
+        map->setTurnState(state);
+        EXPECT_FALSE(cUtil::IsTurnToCanThrowDice()) << state;
+    }
+}
+
+}  // namespace
