@@ -40,6 +40,8 @@ struct _ITEM_BUFF_INFO;
 struct _FIRST_CREATE_CARD_INFO;
 class cFriendInfo;
 class cUtilRank;
+class cAllRankInfo;
+class cCardInfoScene;
 template <class T>
 class CCZqMutableArray;
 class cRondelItem;
@@ -491,6 +493,8 @@ public:
     static int ProbabilityToGrade(int probabilityType);
     static bool IsFixedCardPack(const _ITEM_INFO* pack);
     static const _ITEM_INFO* GetCardItemInfoByFixedCardPack(const _ITEM_INFO* pack);
+    // The pack's card drawn at the pack's grade (autoreleased), or null.
+    static cCardInfoScene* GetCardInfoSceneByFixedCardPack(const _ITEM_INFO* pack);
     static bool isDefaultSkillStoreInfo(const _SKILL_STORE_INFO* row);
     static bool IsDefaultCubeInfo(const _CUBE_DATA_INFO* row);
     static void ShowUnusableDefaultItemPopup();
@@ -512,4 +516,9 @@ public:
     static void getScoreRankFriendObserveGameList(CCZqMutableArray<cFriendInfo*>* array);
     // The key of the playing SNS friend ranked just below the player; "" when none.
     static std::string GetJuniorFriendUID();
+    // --- all-players ranking (cUtilAllRank.cpp) ---
+    // The entry of the client state's ranking data holding the rank, or null.
+    static cAllRankInfo* GetAllRankByRank(int rank);
+    // Drops count entries, with their list rows, from the last rank upwards or the first downwards.
+    static void DeleteAllRank(bool fromLast, int count);
 };
