@@ -22,7 +22,7 @@
 #include "Util/Account/cPlayer.h"
 #include "Util/Data/RondelItemManager.h"
 #include "Util/SafeFormat.h"
-#include "Util/cBookMarkNoticeBox.h"
+#include "Util/cNoticeBox.h"
 #include "Util/cStringTable.h"
 #include "Util/cUtil.h"
 #include "Util/cUtilRank.h"
