@@ -1,0 +1,88 @@
+#pragma once
+// The network client connected to the loopback game peer, for popups whose buttons send
+// requests: frames run the director (no time passes) and the peer in turn, and waits block on
+// the sockets' readiness; the wall guard only ends a hang.
+#include <gtest/gtest.h>
+#include <poll.h>
+
+#include <vector>
+
+#include "GamePeer.h"
+#include "Net/Client/cNet.h"
+#include "Net/NetProtocol.h"
+#include "Net/ProxySocket.h"
+#include "engine/Director.h"
+#include "support/WallGuard.h"
+
+namespace popuptest {
+
+class PeerLink {
+public:
+    // Connects the client (made here) to the peer; false when either side fails.
+    bool connect() {
+        net = cNet::sharedClass();
+        net->startPacketProcess();
+        if (!peer.Listen()) return false;
+        net->connectToGameServer("127.0.0.1", peer.Port());
+        return frameUntil([&] { return net->checkServerScoket() && peer.HasClient(); });
+    }
+    void stop() {
+        peer.Stop();
+        cNet::purgeSharedClass();
+        net = nullptr;
+    }
+    int count(int id) {
+        peer.Pump();
+        int n = 0;
+        for (const gamepeer::PeerMessage& m : peer.Received())
+            if (m.id == id) ++n;
+        return n;
+    }
+    // The last body of this id once the peer has seen n of them; empty when they never come.
+    std::vector<char> waitFor(int id, int n = 1) {
+        if (!frameUntil([&] { return count(id) >= n; })) return {};
+        const gamepeer::PeerMessage* last = nullptr;
+        for (const gamepeer::PeerMessage& m : peer.Received())
+            if (m.id == id) last = &m;
+        return last->body;
+    }
+    // A marker request sent last has arrived, so everything sent before it has too.
+    bool flushed() {
+        const int before = count(kMarker);
+        net->SendCS_ASK_SERVERTIME();
+        return frameUntil([&] { return count(kMarker) > before; });
+    }
+
+    gamepeer::GamePeer peer;
+    cNet* net = nullptr;
+
+private:
+    static constexpr int kMarker = netid::CS_ASK_SERVERTIME;
+
+    template <typename Cond>
+    bool frameUntil(Cond cond) {
+        testsupport::WallGuard guard;
+        for (;;) {
+            if (cond()) return true;
+            if (guard.expired()) return false;
+            engine::Director::getInstance()->mainLoop(0.0f);
+            peer.Pump();
+            if (!cond()) waitForTraffic(guard);
+        }
+    }
+    void waitForTraffic(const testsupport::WallGuard& guard) {
+        std::vector<pollfd> fds;
+        if (clClientSocket* socket = net->getGameSocket(); socket && socket->GetDescriptor() >= 0) {
+            short events = POLLIN;
+            if (socket->IsConnecting() || socket->GetSendQueue().GetUsedSize() > 0) events |= POLLOUT;
+            fds.push_back({socket->GetDescriptor(), events, 0});
+        }
+        if (peer.ClientDescriptor() >= 0)
+            fds.push_back({peer.ClientDescriptor(), static_cast<short>(POLLIN | (peer.Unsent() ? POLLOUT : 0)), 0});
+        else if (peer.ListenDescriptor() >= 0)
+            fds.push_back({peer.ListenDescriptor(), POLLIN, 0});
+        poll(fds.data(), fds.size(), guard.leftMs(1));
+    }
+};
+
+}  // namespace popuptest
