@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <tolua++.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -25,6 +26,7 @@
 #include "engine/Director.h"
 #include "engine/Image.h"
 #include "engine/Scene.h"
+#include "sdk/QuillstarSDK.h"
 #include "support/DrawingSurface.h"
 
 namespace {
@@ -316,6 +318,19 @@ TEST_F(NoticeGauge, BlockedPopupTellsTheDaysLeft) {
     cBlockedUserPopup* pop = cBlockedUserPopup::ShowBlockedUserPopup(1000000 + 3 * 86400, 60);
     EXPECT_STREQ(pop->getControlAsCCZqFont("<text>index2")->getText().c_str(), "%s days");
     cUtil::setDeviceClock(nullptr);
+}
+
+TEST_F(NoticeGauge, BlockedPopupSupportButtonOpensThePublishersSupportView) {
+    sdk::QuillstarSDK::instance().reset();
+    cBlockedUserPopup* pop = cBlockedUserPopup::ShowBlockedUserPopup(gGlobal->getServerTime() + 86400 * 3, 60);
+    ASSERT_NE(pop, nullptr);
+    engine::Node* button = pop->getControl("<btn>notice1");
+    ASSERT_NE(button, nullptr);
+    pop->OnCommand(button, nullptr);
+    const std::vector<std::string>& calls = sdk::QuillstarSDK::instance().calls();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "displayCustomerSupportView 0 2"), 1);
+    EXPECT_EQ(gGlobal->getBlockMsgBox(), nullptr);
+    sdk::QuillstarSDK::instance().reset();
 }
 
 // --- gauges ---
