@@ -76,6 +76,7 @@ protected:
     void putBoardTables(const std::vector<stLevelTableInfo>& levels, int intervalMinutes) {
         root.putRecords("Data/Option.dat", std::vector<int64_t>(258, 0));
         std::vector<stOption_Group> groups;
+        groups.reserve(142);
         for (int i = 0; i < 142; ++i) groups.push_back({1, static_cast<int16_t>(i), 0});
         root.putRecords("Data/Option_Group.dat", groups);
         root.putRecords("Data/SeedCfg.dat", std::vector<stSEED_CFG>(7, stSEED_CFG{100, 100, 100, 0, 0}));
