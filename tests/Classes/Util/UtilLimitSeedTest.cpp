@@ -29,9 +29,10 @@ protected:
 };
 
 TEST_F(UtilLimitSeed, ShowsTheSeedsNoticeAsInstantPopup601) {
-    cLimitSeedPopup* popup = cUtil::showDisableEnterRoomPopup(2, 0, false);
+    engine::Node* shown = cUtil::showDisableEnterRoomPopup(2, 0, false);
+    auto* popup = dynamic_cast<cLimitSeedPopup*>(shown);
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popups->getInstantPopupByTag(cUtil::kLimitSeedPopupTag), popup);
+    EXPECT_EQ(popups->getInstantPopupByTag(601), shown);
     EXPECT_EQ(popup->getParent(), current());
     EXPECT_EQ(popup->getDeckType(), 0);
     // A seed without its layout shows nothing.
