@@ -198,7 +198,9 @@ TEST_F(ItemBuffPopups, ToolTipFillsTheLinesInLevelOrderWithTheCardSockets) {
                  {"<text>buff4", "up 20(+4)", 13}, {"<text>buff5", "", -100}};
     for (const auto& l : lines) {
         EXPECT_EQ(textOf(tip, l.line), l.text) << l.line;
-        if (l.tag != -100) EXPECT_EQ(tagOf(tip, l.line), l.tag) << l.line;
+        if (l.tag != -100) {
+            EXPECT_EQ(tagOf(tip, l.line), l.tag) << l.line;
+        }
     }
 }
 
