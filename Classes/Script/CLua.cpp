@@ -11,6 +11,7 @@ extern "C" {
 }
 #include <tolua++.h>
 
+#include "Util/BallonNoticeManager.h"
 #include "Util/GlobalTags.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -94,6 +95,7 @@ CLua::CLua() {
     luaL_openlibs(m_state);
     registerTypes(m_state);
     tolua_GlobalTags_open(m_state);
+    tolua_BallonNotice_open(m_state);
 }
 
 CLua::~CLua() {

@@ -9,6 +9,7 @@
 namespace engine {
 class Node;
 }
+struct lua_State;
 
 class BallonNoticeManager : public engine::Ref {
 public:
@@ -32,3 +33,6 @@ private:
     BallonNoticeManager() = default;
     std::map<int, _NOTICE_INFO> m_notices;
 };
+
+// Registers "BallonNoticeManager" and "NOTICE_INFO" for the hook scripts.
+int tolua_BallonNotice_open(lua_State* L);

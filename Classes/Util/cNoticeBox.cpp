@@ -7,6 +7,7 @@
 #include "RenderBridge/CCZqScrollLayer.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "Net/Client/cNet.h"
+#include "Platform/KaroQuillstarSManager.h"
 #include "Scene/Popup/cWebViewPopup.h"
 #include "Scene/SceneID.h"
 #include "Scene/cSceneBase.h"
@@ -29,6 +30,7 @@
 namespace {
 constexpr int kButtonSound = 7;
 constexpr int kDictionaryDetailTag = 200;
+constexpr int kSupportViewLocation = 2;  // the publisher's support view opened from the block notice
 constexpr int kSpeedOption = 3;
 
 cSceneBase* currentScene() {
@@ -453,7 +455,8 @@ void cBlockedUserPopup::OnCommand(engine::Node* sender, void*) {
     if (name == "<btn>notice2")
         cWebViewPopup::ShowWebViewPopup(ZqString(CLocalizeManager::sharedClass()->getURL(4).c_str()),
                                         static_cast<eWVTitle>(7));
-    // "<btn>notice1" opens the publisher's support view, which the SDK bridge does not offer yet.
+    if (name == "<btn>notice1")
+        KaroQuillstarSManager::sharedClass()->displayCustomerSupportView(0, kSupportViewLocation);
     cSceneManager::sharedClass()->ChangeScene(SCENE_INTRO);
     release();
 }

@@ -44,6 +44,9 @@ class CStateMachine;
 class cAllRankInfo;
 struct _MailBoxInfo;
 class cUtilRank;
+class cAllRankInfo;
+class cLimitSeedPopup;
+class cCardInfoScene;
 template <class T>
 class CCZqMutableArray;
 class cRondelItem;
@@ -124,6 +127,10 @@ public:
     static bool CheckSeedConditionLuckyItem(int seed);
     static bool CheckDeckSeedConditionLuckyItem(int seed, int cardGrade, cDeckInfo* deck);
     static void ShowSeedConditionPopup(LimitEquipInfo* row, int seed);
+    // The seed-limit notice (deckType an EDECK_TYPE) as instant popup 601 of the current scene; null
+    // when it cannot be built or shown (cUtilLimitSeed.cpp).
+    static constexpr int kLimitSeedPopupTag = 601;
+    static cLimitSeedPopup* showDisableEnterRoomPopup(int seed, int deckType, bool dual);
     // The texts of those boxes: the closed-hours one, and the limit one (empty when the row's
     // combination of limits has no text).
     static std::string GetSeedOpenTimeText(int seed);
@@ -513,6 +520,8 @@ public:
     static int ProbabilityToGrade(int probabilityType);
     static bool IsFixedCardPack(const _ITEM_INFO* pack);
     static const _ITEM_INFO* GetCardItemInfoByFixedCardPack(const _ITEM_INFO* pack);
+    // The pack's card drawn at the pack's grade (autoreleased), or null.
+    static cCardInfoScene* GetCardInfoSceneByFixedCardPack(const _ITEM_INFO* pack);
     static bool isDefaultSkillStoreInfo(const _SKILL_STORE_INFO* row);
     static bool IsDefaultCubeInfo(const _CUBE_DATA_INFO* row);
     static void ShowUnusableDefaultItemPopup();
@@ -580,4 +589,9 @@ public:
     static void getScoreRankFriendObserveGameList(CCZqMutableArray<cFriendInfo*>* array);
     // The key of the playing SNS friend ranked just below the player; "" when none.
     static std::string GetJuniorFriendUID();
+    // --- all-players ranking (cUtilAllRank.cpp) ---
+    // The entry of the client state's ranking data holding the rank, or null.
+    static cAllRankInfo* GetAllRankByRank(int rank);
+    // Drops count entries, with their list rows, from the last rank upwards or the first downwards.
+    static void DeleteAllRank(bool fromLast, int count);
 };

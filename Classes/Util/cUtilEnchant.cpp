@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "Scene/Card/cAlbumManager.h"
+#include "Scene/Card/cCardInfoScene.h"
 #include "Util/Account/OwnedItems.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
@@ -421,6 +422,14 @@ const _ITEM_INFO* cUtil::GetCardItemInfoByFixedCardPack(const _ITEM_INFO* pack) 
         if (e.second.characterType == pack->characterType && e.second.itemType == kItemTypeCharacterCard)
             return &e.second;
     return nullptr;
+}
+
+cCardInfoScene* cUtil::GetCardInfoSceneByFixedCardPack(const _ITEM_INFO* pack) {
+    const _ITEM_INFO* card = GetCardItemInfoByFixedCardPack(pack);
+    if (!card) return nullptr;
+    cCardInfoScene* face = cCardInfoScene::create();
+    if (!face || !face->InitCardInfo_ItemInfo_Enchant(card, ProbabilityToGrade(pack->ProbabilityType))) return nullptr;
+    return face;
 }
 
 bool cUtil::isDefaultSkillStoreInfo(const _SKILL_STORE_INFO* row) {

@@ -1,10 +1,19 @@
 #include "Scene/Card/cAlbumManager.h"
 
+#include "Util/Account/OwnedItems.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/Account/cInventory.h"
+#include "Util/Data/RewardTableRecords.h"
+#include "Util/Data/RondelItemManager.h"
 #include "Util/InitOrder.h"
 
 namespace {
 cAlbumManager* s_instance = nullptr;
-}
+
+// The row's eight card entries: the four member item ids, then their four grades.
+int memberItem(const ALBUM_REWARD_INFO& row, int i) { return row.card[i]; }
+int memberGrade(const ALBUM_REWARD_INFO& row, int i) { return row.card[cAlbumManager::kMembers + i]; }
+}  // namespace
 
 cAlbumManager* cAlbumManager::sharedClass() {
     if (!s_instance) s_instance = new cAlbumManager;
@@ -17,7 +26,55 @@ void cAlbumManager::purgeSharedClass() {
 }
 
 void cAlbumManager::Init() {
-    m_collectionCards.clear();
+    InitAlbumList();
+    m_nextFinishOrder = 1;
     ++m_initCount;
     m_initStamp = InitOrder::next();
+}
+
+void cAlbumManager::InitAlbumList() {
+    m_albums.clear();
+    cGlobal* global = cGlobal::sharedClass();
+    RondelItemManager* items = global->getRondelItemManager();
+    if (!items) return;
+    for (const auto& e : items->GetAlbumInfoMap()) {
+        const ALBUM_REWARD_INFO& row = e.second;
+        if (row.onoffFlag != 1) continue;
+        ALBUM_STATE_INFO state;
+        state.albumNum = row.albumNum;
+        for (int i = 0; i < kMembers; ++i)
+            if (global->getItemInfo(memberItem(row, i))) ++state.memberCount;
+        m_albums[state.albumNum] = state;
+    }
+}
+
+const ALBUM_STATE_INFO* cAlbumManager::GetAlbumInfo(int albumNum) const {
+    auto it = m_albums.find(albumNum);
+    return it == m_albums.end() ? nullptr : &it->second;
+}
+
+void cAlbumManager::SetAlbumStateFinish(int albumNum) {
+    auto it = m_albums.find(albumNum);
+    if (it == m_albums.end()) return;
+    it->second.state = kStateFinished;
+    it->second.collected = it->second.memberCount;
+    it->second.finishOrder = m_nextFinishOrder++;
+}
+
+bool cAlbumManager::CheckCollectionCard(int64_t ownedUID) const {
+    cGlobal* global = cGlobal::sharedClass();
+    cInventory* inventory = global->getInventory();
+    RondelItemManager* items = global->getRondelItemManager();
+    cRondelItem* card = inventory ? inventory->GetItem(ownedUID) : nullptr;
+    if (!card || !items) return false;
+    const int itemId = card->GetHaveItem()->ItemInfoUID;
+    const int grade = card->GetHaveItem()->gradeType;
+    for (const auto& e : m_albums) {
+        if (e.second.state == kStateFinished) continue;
+        const ALBUM_REWARD_INFO* row = items->GetAlbuminfo(e.first);
+        if (!row) continue;
+        for (int i = 0; i < kMembers; ++i)
+            if (memberItem(*row, i) == itemId && memberGrade(*row, i) == grade) return true;
+    }
+    return false;
 }

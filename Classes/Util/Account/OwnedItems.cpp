@@ -148,9 +148,9 @@ std::string cEventStoreInfo::getRewardItemText(const _EVENT_STORE_INFO* r) {
             std::memcpy(key, row->itemNameIndex, sizeof(row->itemNameIndex));
             name = gStrTable ? std::string(gStrTable->getText(key).c_str()) : std::string(key);
         } else {
-            // Lucky-item rewards are named by the store-list lookup of the event records,
-            // which is not in this client yet: an unnamed reward still counts in k.
-            continue;
+            // A lucky item from the skill store list; one without a name still counts in k.
+            name = gGlobal->GetSkillNameFromSkillStoreList(id);
+            if (name.empty()) continue;
         }
         text += name;
         if (k != n) text += kRewardSeparator;

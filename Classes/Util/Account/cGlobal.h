@@ -314,6 +314,10 @@ public:
     std::string GetSkillNameFromSkillStoreList(int index) const;
     std::string GetLevelUpItemText(int level) const;
     std::string GetConWinModeStockRewardText(const _CONWIN_MODE_STOCK_REWARD& reward) const;
+    // Free charges counted since the own record's last one (at most 5), and the seconds until the
+    // next one counts (0 when all are counted). The interval is counted in whole seconds.
+    int GetFreeChargeCount() const;
+    int64_t GetFreeChargeLeftTime() const;
     // --- map choice, matching calendar and entry rules (cGlobalMaps.cpp) ---
     CEnableMapInfo* getEnableMapInfo() { return &m_EnableMapInfo; }
     // The chosen kind; with draw, random (18) becomes a drawn active map.

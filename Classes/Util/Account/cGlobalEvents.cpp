@@ -3,6 +3,7 @@
 // cube end alert and the reward texts of level-ups and streaks.
 #include <cjson/cJSON.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "Net/NetText.h"
@@ -15,6 +16,7 @@
 #include "Scene/cSceneManager.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
+#include "Util/Account/cPlayer.h"
 #include "Util/Data/CRgnInfo.h"
 #include "Util/Data/MissionTableRecords.h"
 #include "Util/Data/RondelItemManager.h"
@@ -392,4 +394,33 @@ std::string cGlobal::GetConWinModeStockRewardText(const _CONWIN_MODE_STOCK_REWAR
         if (!name.empty()) appendLine(out, name);
     }
     return out;
+}
+
+// --- free charges ---
+
+namespace {
+constexpr int kMaxFreeCharges = 5;
+constexpr int64_t kMillisecondsPerSecond = 1000;
+}  // namespace
+
+int cGlobal::GetFreeChargeCount() const {
+    if (!m_pRgnInfo || !m_pMyPlayer) return 0;
+    // The board tables hold the interval in milliseconds, the server time is in seconds.
+    const int64_t interval = m_pRgnInfo->GetFreeChargeInfo().iFreeChargeInterval / kMillisecondsPerSecond;
+    if (interval <= 0) return 0;
+    const int64_t last = m_pMyPlayer->GetUserInfo()->FreeChargedDay;
+    const int64_t elapsed = getServerTime() - last;
+    if (elapsed <= 0) return 0;
+    return static_cast<int>(std::min<int64_t>(kMaxFreeCharges, elapsed / interval));
+}
+
+int64_t cGlobal::GetFreeChargeLeftTime() const {
+    if (!m_pRgnInfo || !m_pMyPlayer) return 0;
+    const int64_t interval = m_pRgnInfo->GetFreeChargeInfo().iFreeChargeInterval / kMillisecondsPerSecond;
+    if (interval <= 0) return 0;
+    const int count = GetFreeChargeCount();
+    if (count >= kMaxFreeCharges) return 0;
+    const int64_t last = m_pMyPlayer->GetUserInfo()->FreeChargedDay;
+    const int64_t elapsed = std::max<int64_t>(0, getServerTime() - last);
+    return interval - (elapsed - count * interval);
 }

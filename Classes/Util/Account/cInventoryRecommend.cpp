@@ -15,6 +15,7 @@
 #include "Util/Data/SkillManager.h"
 #include "Util/Data/SkillRecords.h"
 #include "Util/Data/cDataFileManager.h"
+#include "Util/cUtil.h"
 
 namespace {
 
@@ -31,15 +32,6 @@ int32_t readInt(const void* record, size_t offset) {
 }
 
 bool excluded(const std::set<int64_t>* set, int64_t uid) { return set && set->count(uid) != 0; }
-
-// The expiry rules of owned cards and lucky items, as the deck screens apply them.
-bool cardExpired(const stRONDEL_ITEM* r, int64_t now) {
-    return r->shUseNum == 0 || (r->shUseDay >= 0 && r->shUseDay < now);
-}
-
-bool luckyItemExpired(const OWNED_SKILL_INFO* r, int64_t now) {
-    return (r->ExpireDate > 0 && r->ExpireDate < now) || r->RemainCount == 0;
-}
 
 struct Candidate {
     int64_t uid;
@@ -70,7 +62,6 @@ stDECK_INFO cInventory::getDeckRecommendEquipItem(const stDECK_INFO& deck, const
     out.OwnedDiceUID = 0;
     for (int s = 0; s < kSlots; ++s) out.OwnedSkillUID[s] = 0;
     if (!m_pRondelItemManager) return out;
-    const int64_t now = cGlobal::sharedClass()->getServerTime();
 
     // 1. The card: greatest (grade, character type, experience, UID).
     const cRondelItem* card = nullptr;
@@ -93,7 +84,7 @@ stDECK_INFO cInventory::getDeckRecommendEquipItem(const stDECK_INFO& deck, const
         const stRONDEL_ITEM* r = c->GetHaveItem();
         if (row->itemType == kItemTypeCharacterCard) {
             const int property = m_pRondelItemManager->GetCharacterTypePropertyInfo(row->characterType, r->gradeType);
-            if (RondelItemManager::IsCardPropertyMaterial(property) || cardExpired(r, now)) continue;
+            if (RondelItemManager::IsCardPropertyMaterial(property) || cUtil::checkExpiredCard(e.first, false)) continue;
             if (!card || cardKey(c, row) > cardKey(card, cardRow)) {
                 card = c;
                 cardRow = row;
@@ -138,7 +129,7 @@ stDECK_INFO cInventory::getDeckRecommendEquipItem(const stDECK_INFO& deck, const
         if (!row || row->effect[0].skillType <= 0 || row->effect[0].skillType == kExcludedSkillType) continue;
         const _LuckyItemDictionary* book = gDataFileMan ? gDataFileMan->GetLuckyItemDictionary(r->SkillUID) : nullptr;
         if (book && readInt(book, 0) == defaultSkill) continue;  // only the default item's record
-        if (luckyItemExpired(r, now)) continue;
+        if (cUtil::checkExpiredLuckyItem(e.first, false)) continue;
         Candidate c{e.first, item, row, INT_MAX, kNoSlot};
         if (book) {
             const int32_t rank = readInt(book, 400);

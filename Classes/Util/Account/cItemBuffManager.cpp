@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "Util/Account/OwnedItems.h"
 #include "Util/Account/cGlobal.h"
@@ -12,6 +13,7 @@
 #include "Util/InitOrder.h"
 #include "Util/StringUtil.h"
 #include "Util/cStringTable.h"
+#include "Util/cUtil.h"
 
 namespace {
 cItemBuffManager* s_instance = nullptr;
@@ -35,7 +37,6 @@ cInventory::InvenMap ownedCards() {
 }
 }  // namespace
 
-cItemBuffManager::SkillDescription cItemBuffManager::s_skillDescription;
 
 cItemBuffManager* cItemBuffManager::sharedClass() {
     if (!s_instance) s_instance = new cItemBuffManager;
@@ -185,13 +186,18 @@ std::string cItemBuffManager::abilityText(const BUFF_ABILITY_INFO_CL& e, int lev
                                           const stRONDEL_ITEM_SOCKET* socket) const {
     std::string text;
     if (e.kind == kSkillKind) {
+        // The skill's strength at the card's own level: the current-level description.
+        constexpr int kMode = cUtil::SKILL_DESCRIPTION_MODE_CURRENTLEVEL;
         if (e.active) {
-            if (s_skillDescription) text = s_skillDescription(e.Value, level, true, socket);
-            return text;
+            // Without the card's sockets no jewel bonus: null sockets would mean the own equipped card.
+            if (!socket) return cUtil::getSkillMainDescriptionByUID(e.Value, level, kMode, false, nullptr);
+            stSOCKET_INFO sockets[3];
+            std::memcpy(sockets, socket->Socket, sizeof(sockets));  // never point into the packed record
+            return cUtil::getSkillMainDescriptionByUID(e.Value, level, kMode, true, sockets);
         }
         text = textOf("s6698");
         STRINGUTIL::replace(text, "##LEVEL##", e.Level);
-        if (e.Value >= 1 && s_skillDescription) text += s_skillDescription(e.Value, level, false, nullptr);
+        if (e.Value >= 1) text += cUtil::getSkillMainDescriptionByUID(e.Value, level, kMode, false, nullptr);
         return text;
     }
     char key[16];

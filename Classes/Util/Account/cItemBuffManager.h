@@ -6,7 +6,6 @@
 // card's EventBuffUID (an item buff's own UID, or an event buff's UID negated). Removing a buff
 // leaves card links alone: CheckVaildBuffUID then reports them invalid. Main thread only.
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <string>
 
@@ -116,11 +115,6 @@ public:
     bool GetItemBuffGainLevel(int64_t uid, const stRONDEL_ITEM* card, int comparedExp, int comparedApplyLevel,
                               BUFF_ENCHANT_COMPARE_LEVEL* out) const;
 
-    // The description of a skill at a card level (the utility class's skill description, with
-    // or without the card's sockets). Until that is wired the texts of kind 13 stay empty.
-    using SkillDescription = std::function<std::string(int skillId, int level, bool withSocket,
-                                                       const stRONDEL_ITEM_SOCKET* socket)>;
-    static SkillDescription s_skillDescription;
 
 private:
     cItemBuffManager() = default;

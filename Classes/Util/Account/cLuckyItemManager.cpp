@@ -42,6 +42,7 @@ cLuckyItemManager* s_instance = nullptr;
 
 constexpr int kSlots = 4;
 constexpr int kItemTypeCharacterCard = 2;
+constexpr int kSingleDeckType = 0;  // the seed-limit notice offers the single deck list
 // Lines of the completed-set file hold one small decimal number; anything longer is not ours.
 constexpr size_t kMaxSetLine = 24;
 constexpr std::streamoff kMaxSetFile = 1 << 20;
@@ -90,7 +91,6 @@ bool parseSetKey(const std::string& line, int& out) {
 }
 }  // namespace
 
-std::function<void(int)> cLuckyItemManager::s_showDisableEnterRoomPopup;
 
 cLuckyItemManager* cLuckyItemManager::sharedClass() {
     if (!s_instance) s_instance = new cLuckyItemManager;
@@ -302,7 +302,7 @@ void cLuckyItemManager::autoEquipPrivateSetCharacter(int itemInfoUID, int grade)
     if (global()->getIsRoomMove()) {
         const int seed = global()->getRoomInfo() ? global()->getRoomInfo()->seedType : global()->getSelectSeedType();
         if (!cUtil::checkLimitEquipCard(seed, uid)) {
-            if (s_showDisableEnterRoomPopup) s_showDisableEnterRoomPopup(seed);
+            cUtil::showDisableEnterRoomPopup(seed, kSingleDeckType, false);
             return;
         }
     }

@@ -6,7 +6,6 @@
 // in a small local file (one set key per line, ascending). Main thread only. Every test answers
 // false or -1 when a manager, the lobby player record or a row it needs is missing.
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -108,9 +107,6 @@ public:
     int getInitCount() const { return m_initCount; }
     // The InitOrder number of the last Init, 0 before the first.
     int getInitStamp() const { return m_initStamp; }
-
-    // Seam to the utility class until its seed-limit popup is built.
-    static std::function<void(int seed)> s_showDisableEnterRoomPopup;
 
 private:
     cLuckyItemManager() = default;

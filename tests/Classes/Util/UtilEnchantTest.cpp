@@ -18,7 +18,22 @@ class UtilEnchant : public rulestest::RulesTest {
 protected:
     void SetUp() override {
         RulesTest::SetUp();
-        cAlbumManager::sharedClass()->setCollectionCards({});
+        cAlbumManager::purgeSharedClass();
+    }
+    void TearDown() override {
+        cAlbumManager::purgeSharedClass();
+        RulesTest::TearDown();
+    }
+    // An album not finished with one member card at a grade.
+    void putAlbum(int itemId, int grade) {
+        ALBUM_REWARD_INFO album = datatest::zeroed<ALBUM_REWARD_INFO>();
+        album.albumNum = 1;
+        album.card[0] = itemId;
+        album.card[4] = grade;
+        album.onoffFlag = 1;
+        root.putRecords("Data/AlbumReward.dat", std::vector<ALBUM_REWARD_INFO>{album});
+        ASSERT_TRUE(items.LoadAlbumRewardInfo("Data/AlbumReward.dat"));
+        cAlbumManager::sharedClass()->Init();
     }
     void putPeriod(int stock, int grade, int periodType, int enchant) {
         stPERIOD_ITEM p = datatest::zeroed<stPERIOD_ITEM>();
@@ -107,7 +122,7 @@ TEST_F(UtilEnchant, SelectKindsOfPickedCards) {
     const int expected[6] = {1, 0, 0, 0, 1, 1};
     for (int kind = 0; kind < 6; ++kind)
         EXPECT_EQ(cUtil::getResellOrEnchantSelectTypeCount(kind, picked), expected[kind]) << kind;
-    cAlbumManager::sharedClass()->setCollectionCards({3});
+    putAlbum(20001, 1);  // card 3 belongs to an album now
     EXPECT_EQ(cUtil::getResellOrEnchantSelectTypeCount(0, picked), 0);
     EXPECT_EQ(cUtil::getResellOrEnchantSelectTypeCount(2, picked), 1);
     cInventory* inv = gGlobal->getInventory();

@@ -1,7 +1,9 @@
 // Guide notices, balloons, notice boxes and ability gauges on a stepped clock, with one gauge
 // drawn on the headless surface.
 #include <gtest/gtest.h>
+#include <tolua++.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -15,13 +17,16 @@
 #include "RenderBridge/CCZqResizablePopupEx.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "UtilRulesFixture.h"
+#include "Util/Account/cItemBuffManager.h"
 #include "Util/BallonNoticeManager.h"
+#include "Script/CLua.h"
 #include "Util/CLocalizeManager.h"
 #include "Util/cNoticeBox.h"
 #include "Util/cUtil.h"
 #include "engine/Director.h"
 #include "engine/Image.h"
 #include "engine/Scene.h"
+#include "sdk/QuillstarSDK.h"
 #include "support/DrawingSurface.h"
 
 namespace {
@@ -158,6 +163,54 @@ TEST_F(NoticeGauge, BalloonsShowOnlyStrictlyInsideTheirWindow) {
     EXPECT_EQ(button->getChildrenCount(), 0u);
 }
 
+TEST_F(NoticeGauge, TheHookScriptsReachTheBalloonManager) {
+    gGlobal->setDeviceClock([] { return int64_t(5000); });
+    const int64_t now = gGlobal->getServerTime();
+    _NOTICE_INFO first = datatest::zeroed<_NOTICE_INFO>();
+    first.KIND = 2;
+    first.STATE = 1;
+    first.START_DATETIME = now - 10;
+    first.END_DATETIME = now + 10;
+    _NOTICE_INFO second = first;
+    second.END_DATETIME = now + 99;
+    lua_State* L = CLua::sharedClass()->getLuaState();
+    tolua_pushusertype(L, &first, "NOTICE_INFO");
+    lua_setglobal(L, "first");
+    tolua_pushusertype(L, &second, "NOTICE_INFO");
+    lua_setglobal(L, "second");
+    engine::Node* button = engine::Node::create();
+    button->addChild(engine::Node::create(), 0, 3001);  // an old balloon of kind 1
+    tolua_pushusertype(L, button, "Node");
+    lua_setglobal(L, "button");
+    ASSERT_EQ(CLua::sharedClass()->executeString(
+                  "local m = BallonNoticeManager:sharedClass()\n"
+                  "m:Add(first)\n"
+                  "m:Add(second)\n"
+                  "m:Add(42)\n"  // not a record: logged and ignored
+                  "local n = m:GetNoticeInfo(2)\n"
+                  "seenKind = n.KIND\n"
+                  "seenEnd = n.END_DATETIME - n.START_DATETIME\n"
+                  "missing = m:GetNoticeInfo(1) == nil\n"
+                  "m:CheckAllBallon('spr/balloon.zqspr', 'btn', button, 4)\n"),
+              0);
+    lua_getglobal(L, "seenKind");
+    EXPECT_EQ(lua_tonumber(L, -1), 2);
+    lua_getglobal(L, "seenEnd");
+    EXPECT_EQ(lua_tonumber(L, -1), 20);  // the first record of the kind stayed
+    lua_getglobal(L, "missing");
+    EXPECT_TRUE(lua_toboolean(L, -1));
+    lua_pop(L, 3);
+    EXPECT_EQ(button->getChildByTag(3001), nullptr);
+    ASSERT_NE(button->getChildByTag(3002), nullptr);
+    EXPECT_EQ(button->getChildByTag(3002)->getLocalZOrder(), 4);
+    ASSERT_EQ(CLua::sharedClass()->executeString("BallonNoticeManager:sharedClass():Clear()"), 0);
+    EXPECT_EQ(BallonNoticeManager::sharedClass()->GetNoticeInfo(2), nullptr);
+    for (const char* name : {"first", "second", "button"}) {
+        lua_pushnil(L);
+        lua_setglobal(L, name);
+    }
+}
+
 // --- notice boxes ---
 
 TEST_F(NoticeGauge, EventNoticesReplaceEachOtherAndSpareAnOpenMessageBoxInTheMatch) {
@@ -267,6 +320,19 @@ TEST_F(NoticeGauge, BlockedPopupTellsTheDaysLeft) {
     cUtil::setDeviceClock(nullptr);
 }
 
+TEST_F(NoticeGauge, BlockedPopupSupportButtonOpensThePublishersSupportView) {
+    sdk::QuillstarSDK::instance().reset();
+    cBlockedUserPopup* pop = cBlockedUserPopup::ShowBlockedUserPopup(gGlobal->getServerTime() + 86400 * 3, 60);
+    ASSERT_NE(pop, nullptr);
+    engine::Node* button = pop->getControl("<btn>notice1");
+    ASSERT_NE(button, nullptr);
+    pop->OnCommand(button, nullptr);
+    const std::vector<std::string>& calls = sdk::QuillstarSDK::instance().calls();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "displayCustomerSupportView 0 2"), 1);
+    EXPECT_EQ(gGlobal->getBlockMsgBox(), nullptr);
+    sdk::QuillstarSDK::instance().reset();
+}
+
 // --- gauges ---
 
 class Gauges : public NoticeGauge {
@@ -372,6 +438,40 @@ TEST_F(Gauges, StoredCardHasOneBasicBarPerKindWhateverTheValue) {
         EXPECT_STREQ(ui->getControlAsCCZqFont("<text>gageNum_1")->getText().c_str(), "50");
         EXPECT_STREQ(ui->getControlAsCCZqFont("<text>gageNum_12")->getText().c_str(), "33");
     }
+}
+
+TEST_F(Gauges, StoredCardAddsItsItemBuffOnlyWhileItApplies) {
+    cardTables();
+    cRondelItem* owned = addCard(5, 20001, 2, 0);  // first ability 50, level 1
+    BUFF_ABILITY_INFO table = datatest::zeroed<BUFF_ABILITY_INFO>();
+    table.index = 3;
+    for (auto& p : table.ability) p = {-1, 0};
+    table.ability[0] = {1, 7};   // opens at level 1
+    table.ability[1] = {2, 9};   // the card is still level 1
+    root.putRecords("Data/BuffAbilityIndex.dat", std::vector<BUFF_ABILITY_INFO>{table});
+    ASSERT_TRUE(items.LoadBuffAbilityIndexList("Data/BuffAbilityIndex.dat"));
+    cItemBuffManager::purgeSharedClass();
+    _ITEM_BUFF_INFO buff{};
+    buff.EventBuffUID = 55;
+    buff.StockUID = 20001;
+    buff.Grade = 2;
+    buff.BuffUID = 3;
+    buff.ApplyLevel = 5;
+    buff.DurationDate = -1;
+    cItemBuffManager::sharedClass()->AddItemBuffInfo(&buff);
+    owned->setEventBuffUID(55);
+    auto draw = [&] {
+        CCZqUILayer* ui = CCZqUILayer::simpleUI(kUi, "card");
+        cUtil::UpdateAbilityGauge(ui, owned->GetHaveItem(), nullptr, nullptr, 0, false);
+        return std::make_pair(std::string(ui->getControlAsCCZqFont("<text>gageNum_1")->getText().c_str()),
+                              std::string(ui->getControlAsCCZqFont("<text>gageNum_2")->getText().c_str()));
+    };
+    EXPECT_EQ(draw(), std::make_pair(std::string("57"), std::string("")));
+    // An ended buff still links the card but adds nothing.
+    buff.DurationDate = gGlobal->getServerTime() - 1;
+    cItemBuffManager::sharedClass()->AddItemBuffInfo(&buff);
+    EXPECT_EQ(draw(), std::make_pair(std::string("50"), std::string("")));
+    cItemBuffManager::purgeSharedClass();
 }
 
 TEST_F(Gauges, DiceRowsSplitAtThirty) {

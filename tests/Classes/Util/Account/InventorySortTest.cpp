@@ -313,4 +313,20 @@ TEST_F(DeckRecommend, TwoCandidatesPreferringOneSlotPlaceOnlyTheFirst) {
     for (int64_t uid : out.skill) EXPECT_NE(uid, 20);
 }
 
+TEST_F(DeckRecommend, ExpiredCardsAndLuckyItemsAreLeftOut) {
+    addCard(1, 1, 2, 100);
+    cRondelItem* used = addCard(2, 2, 4, 0);
+    used->GetHaveItem()->shUseNum = 0;  // no uses left
+    cRondelItem* ended = addCard(7, 2, 4, 0);
+    ended->GetHaveItem()->shUseDay = now - 1;  // its period is over
+    putSkills({skillRow(100, 1, 0, 11), skillRow(101, 2, 0, 21)});
+    addLucky(10, 100);
+    cSkillItem* spent = addLucky(11, 101);
+    spent->GetSkillItem()->RemainCount = 0;
+    const Deck out = recommend();
+    EXPECT_EQ(out.card, 1);
+    EXPECT_EQ(out.skill[0], 10);
+    EXPECT_EQ(out.skill[1], 0);
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 #include "AccountTablesFixture.h"
 #include "Util/Account/cItemBuffManager.h"
 #include "Util/Account/cItemBuffPopups.h"
+#include "Util/Account/cJewelManager.h"
 #include "Util/cStringTable.h"
 
 namespace {
@@ -19,6 +20,7 @@ protected:
     void SetUp() override {
         AccountTables::SetUp();
         cItemBuffManager::purgeSharedClass();
+        cJewelManager::purgeSharedClass();
         buffs = cItemBuffManager::sharedClass();
         putItems({itemRow(500, 2, 7), itemRow(501, 2, 8)});
         putCardKinds({{7, 4, 0}, {8, 4, 0}});
@@ -45,8 +47,8 @@ protected:
                                {"s6598", "##ENDTIMEHOUR##:##ENDTIMEMI##"}, {"s6599", "forever"}, {"s6600", "over"}});
     }
     void TearDown() override {
-        cItemBuffManager::s_skillDescription = nullptr;
         cItemBuffManager::purgeSharedClass();
+        cJewelManager::purgeSharedClass();
         cStringTable::purgeSharedClass();
         gStrTable = nullptr;
         AccountTables::TearDown();
@@ -70,6 +72,31 @@ protected:
         e.START_DATETIME = start;
         e.END_DATETIME = end;
         return e;
+    }
+    // Skill 900 (type 11, 10 to 30 over five enchant levels) with its current-level template, and
+    // jewel 7, an alpha jewel adding 4 to skill type 11.
+    void putSkillDescription() {
+        _SKILL_UID_INFO s = skillRow(900, 2);
+        s.effect[0].skillValue = 10;
+        s.effect[0].SkillValue_Max = 30;
+        s.MaxEnchantNum = 5;
+        putSkills({s});
+        _LuckyItemDictionary d = datatest::zeroed<_LuckyItemDictionary>();
+        const int32_t id = 900;
+        std::memcpy(d.raw, &id, sizeof id);
+        std::snprintf(reinterpret_cast<char*>(d.raw) + 84, 12, "%s", "sk900_0");  // mode 0's template key
+        root.putRecords("Data/LuckyItemDictionary.dat", std::vector<_LuckyItemDictionary>{d});
+        ASSERT_TRUE(gDataFileMan->LoadLuckyItemDictionary("Data/LuckyItemDictionary.dat"));
+        JEWEL_INFO j = datatest::zeroed<JEWEL_INFO>();
+        j.GroupID = 1;
+        j.JewelID = 7;
+        j.IsAlphaSkill = 1;
+        j.SkillType = 11;
+        j.SkillValue = 4;
+        root.putRecords("Data/JewelInfo.dat", std::vector<JEWEL_INFO>{j});
+        ASSERT_TRUE(items->LoadJewelInfo("Data/JewelInfo.dat"));
+        gStrTable->setEntries({{"s6602", "A##VALUE##"}, {"s6603", "B##VALUE##"}, {"s6687", "b##LEVEL##/##VALUE##"},
+                               {"s6698", "skill at ##LEVEL## "}, {"sk900_0", "up ##skillvalue##"}});
     }
     cItemBuffManager* buffs = nullptr;
 };
@@ -162,9 +189,7 @@ TEST_F(ItemBuffs, EventBuffsNeverReplaceAnItemBuffLink) {
 TEST_F(ItemBuffs, AbilityEntriesSortByLevelAndCarryTheirTexts) {
     cRondelItem* card = addCard(100, 500, 4, 120);  // level 2
     _ITEM_BUFF_INFO b = itemBuff(55, 500, 4, 3, 1, -1);  // apply level 1
-    cItemBuffManager::s_skillDescription = [](int skill, int level, bool withSocket, const stRONDEL_ITEM_SOCKET*) {
-        return " desc" + std::to_string(skill) + "@" + std::to_string(level) + (withSocket ? "+s" : "");
-    };
+    putSkillDescription();
     BUFF_ABILITY_INFO_CL out[14];
     ASSERT_TRUE(buffs->GetCharacterBuffAbilityInfo(&b, card->GetHaveItem(), out, true, true, nullptr));
     // Ten unused pairs (-1) first, then levels 0, 1, 2, 3; ties keep their pair order.
@@ -177,7 +202,8 @@ TEST_F(ItemBuffs, AbilityEntriesSortByLevelAndCarryTheirTexts) {
     EXPECT_FALSE(out[12].active);  // level 2 reached, but above the apply level
     EXPECT_EQ(out[12].text, "b2/20");
     EXPECT_EQ(out[13].kind, 13);
-    EXPECT_EQ(out[13].text, "skill at 3 desc900@2");
+    // Locked: the skill's current-level text at the card's level 2 (10 to 30 over five levels).
+    EXPECT_EQ(out[13].text, "skill at 3 up 15");
 
     EXPECT_EQ(buffs->GetBuffAbilityTableCount(3), 3);  // a pair at level 0 or of value 0 is not counted
     EXPECT_EQ(buffs->GetBuffAbilityTableCount(99), 0);
@@ -185,6 +211,29 @@ TEST_F(ItemBuffs, AbilityEntriesSortByLevelAndCarryTheirTexts) {
     noRow.ItemInfoUID = 999;
     EXPECT_FALSE(buffs->GetCharacterBuffAbilityInfo(&b, &noRow, out, false, false, nullptr));
     EXPECT_FALSE(buffs->GetCharacterBuffAbilityInfo(nullptr, card->GetHaveItem(), out, false, false, nullptr));
+}
+
+TEST_F(ItemBuffs, AnActiveSkillAbilityAddsTheJewelBonusOnlyFromTheGivenSockets) {
+    cRondelItem* card = addCard(100, 500, 4, 260);  // level 3
+    _ITEM_BUFF_INFO b = itemBuff(55, 500, 4, 3, 3, -1);
+    putSkillDescription();
+    // The own equipped card holds the jewel too: without a socket record it must not count.
+    USERINFO* u = me();
+    u->stCharInfo.ownedItemUID = 100;
+    stRONDEL_ITEM_SOCKET bind{};
+    bind.OwnedItemUID = 100;
+    bind.Socket[0] = {1, 7};
+    cJewelManager::sharedClass()->AddJewelBindItem(&bind);
+    BUFF_ABILITY_INFO_CL out[14];
+    ASSERT_TRUE(buffs->GetCharacterBuffAbilityInfo(&b, card->GetHaveItem(), out, false, true, nullptr));
+    EXPECT_TRUE(out[13].active);
+    EXPECT_EQ(out[13].text, "up 20");
+    ASSERT_TRUE(buffs->GetCharacterBuffAbilityInfo(&b, card->GetHaveItem(), out, false, true, &bind));
+    EXPECT_EQ(out[13].text, "up 20(+4)");
+    // A skill without a dictionary row has no text.
+    gDataFileMan->clearData();
+    ASSERT_TRUE(buffs->GetCharacterBuffAbilityInfo(&b, card->GetHaveItem(), out, false, true, &bind));
+    EXPECT_EQ(out[13].text, "");
 }
 
 TEST_F(ItemBuffs, GainLevelComparesTheCardBeforeAndAfterAnEnchant) {

@@ -7,6 +7,7 @@
 #include "Classes/Util/UtilRulesFixture.h"
 #include "Scene/Card/cAlbumManager.h"
 #include "Util/Data/ClientTableRecords.h"
+#include "Util/Data/RewardTableRecords.h"
 
 namespace {
 
@@ -74,7 +75,15 @@ TEST_F(Covers, EveryCardMarkerTakesItsPosition) {
 TEST_F(Covers, ACollectionCardIsMarkedWithoutAnEventAndTakenPositionsStay) {
     cardTables(0);
     cRondelItem* card = addCard(3, kCardItem, 1, 0);
-    cAlbumManager::sharedClass()->setCollectionCards({3});
+    // An album not finished holds the card's item at its grade.
+    ALBUM_REWARD_INFO album = datatest::zeroed<ALBUM_REWARD_INFO>();
+    album.albumNum = 1;
+    album.card[0] = kCardItem;
+    album.card[4] = 1;
+    album.onoffFlag = 1;
+    root.putRecords("Data/AlbumReward.dat", std::vector<ALBUM_REWARD_INFO>{album});
+    ASSERT_TRUE(items.LoadAlbumRewardInfo("Data/AlbumReward.dat"));
+    cAlbumManager::sharedClass()->Init();
     CoverOptionMap map;
     cRondelItem::addOptionCoverInfo(map, 9, 42, 1);
     card->addOptionCoverInfo(map);

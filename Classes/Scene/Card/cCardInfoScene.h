@@ -1,0 +1,62 @@
+#pragma once
+// The face of one character card, as the screens draw it from the card records. This holds the
+// picture face drawn from an item record at a grade and its sizing into a placeholder; the
+// card subsystem adds the button faces, the grade line, photo, name, back side, overlays and
+// covers on this class.
+#include <cstdint>
+
+#include "RenderBridge/CCZqNode.h"
+
+struct _ITEM_INFO;
+struct stSOCKET_INFO;
+class CCZqUILayer;
+
+class cCardInfoScene : public CCZqLayer {
+public:
+    static constexpr int kCardBackTag = 36;
+    static constexpr const char* kCardBgFile = "spr/largeCardBg.zqspr";
+
+    // Autoreleased; null on failure.
+    static cCardInfoScene* create();
+    bool init() override;
+
+    // A table card at a grade (no owned card). False, and nothing drawn, when the record, the
+    // account's inventory or the item table is missing.
+    bool InitCardInfo_ItemInfo_Enchant(const _ITEM_INFO* item, int grade, bool showMaxLevel = false,
+                                       bool showSpecial = false, const stSOCKET_INFO* sockets = nullptr);
+    // The picture face (tag 36) from the shared card file, its size the widget's content size, its
+    // background scene the inventory's card back of the character type and grade.
+    void InitCardBack(int characterType, int grade);
+
+    // Fits the widget into a box: stretched (keepRatio false) or scaled uniformly and centred.
+    void UpdateSize(const engine::Size& size, bool keepRatio);
+    void UpdateScale(float scale);
+    void UpdateScale(float x, float y);
+
+    CCZqUILayer* getCardBack() const;
+    // The face layer's rectangle size, zero without a face.
+    engine::Size getCardBackUINodeSize() const;
+    const _ITEM_INFO* getCardItemInfo() const;
+    int32_t getCardItemInfoUID() const { return m_itemInfoUID; }
+    int32_t getCardGradeType() const { return m_grade; }
+    int32_t getCharacterType() const { return m_characterType; }
+    int64_t getOwnItemUID() const { return m_ownedItemUID; }
+    float getOriginScaleX() const { return m_originScaleX; }
+    float getOriginScaleY() const { return m_originScaleY; }
+    bool getIsButton() const { return m_isButton; }
+    const stSOCKET_INFO* getJewelSocketInfo() const { return m_sockets; }
+    void setJewelSocketInfo(const stSOCKET_INFO* sockets) { m_sockets = sockets; }
+
+protected:
+    cCardInfoScene() = default;
+
+private:
+    int64_t m_ownedItemUID = 0;  // 0 for cards drawn from static records
+    int32_t m_itemInfoUID = 0;
+    int32_t m_grade = 0;
+    int32_t m_characterType = 0;
+    const stSOCKET_INFO* m_sockets = nullptr;  // not owned
+    float m_originScaleX = 1.0f;
+    float m_originScaleY = 1.0f;
+    bool m_isButton = false;
+};

@@ -1,0 +1,108 @@
+// The album states built from the album table and the question whether a card belongs to an
+// album that is not finished.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Classes/Util/Data/DataTestSupport.h"
+#include "Scene/Card/cAlbumManager.h"
+#include "Util/Account/OwnedItems.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/Account/cInventory.h"
+#include "Util/Data/ItemRecords.h"
+#include "Util/Data/RewardTableRecords.h"
+#include "Util/Data/RondelItemManager.h"
+#include "engine/Log.h"
+
+namespace {
+
+class AlbumManager : public ::testing::Test {
+protected:
+    void SetUp() override {
+        cGlobal::purgeSharedClass();
+        cAlbumManager::purgeSharedClass();
+        inv = cGlobal::sharedClass()->getInventory();
+        inv->setRondelItemManager(&items);
+        std::vector<_ITEM_INFO> rows;
+        for (int id : {500, 501, 502}) {
+            _ITEM_INFO r = datatest::zeroed<_ITEM_INFO>();
+            r.itemInfoUID = id;
+            r.itemType = 2;
+            rows.push_back(r);
+        }
+        root.putRecords("Data/ItemList.dat", rows);
+        ASSERT_TRUE(items.LoadItemInfoList("Data/ItemList.dat"));
+        // Album 1: cards 500 (grade 4) and 501 (grade 2), plus an id without an item row.
+        // Album 2: card 502 at grade 1. Album 3 is switched off and holds 502 at grade 3.
+        root.putRecords("Data/AlbumReward.dat",
+                        std::vector<ALBUM_REWARD_INFO>{album(1, {500, 501, 999, 0}, {4, 2, 1, 0}, 1),
+                                                       album(2, {502, 0, 0, 0}, {1, 0, 0, 0}, 1),
+                                                       album(3, {502, 0, 0, 0}, {3, 0, 0, 0}, 0)});
+        ASSERT_TRUE(items.LoadAlbumRewardInfo("Data/AlbumReward.dat"));
+        albums = cAlbumManager::sharedClass();
+        albums->Init();
+    }
+    void TearDown() override {
+        cAlbumManager::purgeSharedClass();
+        inv->setRondelItemManager(nullptr);
+        cGlobal::purgeSharedClass();
+    }
+    static ALBUM_REWARD_INFO album(int num, std::vector<int> ids, std::vector<int> grades, int on) {
+        ALBUM_REWARD_INFO r = datatest::zeroed<ALBUM_REWARD_INFO>();
+        r.albumNum = num;
+        for (int i = 0; i < 4; ++i) {
+            r.card[i] = ids[i];
+            r.card[4 + i] = grades[i];
+        }
+        r.onoffFlag = on;
+        return r;
+    }
+    void addCard(int64_t uid, int itemId, int grade) {
+        stRONDEL_ITEM r = datatest::zeroed<stRONDEL_ITEM>();
+        r.OwnedItemUID = uid;
+        r.ItemInfoUID = itemId;
+        r.gradeType = grade;
+        r.shUseDay = -1;
+        r.shUseNum = -1;
+        inv->AddItem(&r, false);
+    }
+
+    datatest::ContentRoot root;
+    RondelItemManager items;
+    cInventory* inv = nullptr;
+    cAlbumManager* albums = nullptr;
+    engine::ScopedLogCapture quiet;
+};
+
+TEST_F(AlbumManager, StatesComeFromTheAlbumsSwitchedOn) {
+    ASSERT_NE(albums->GetAlbumInfo(1), nullptr);
+    EXPECT_EQ(albums->GetAlbumInfo(1)->memberCount, 2);  // 999 has no item row
+    EXPECT_EQ(albums->GetAlbumInfo(1)->state, 0);
+    ASSERT_NE(albums->GetAlbumInfo(2), nullptr);
+    EXPECT_EQ(albums->GetAlbumInfo(3), nullptr);
+    albums->SetAlbumStateFinish(2);
+    albums->SetAlbumStateFinish(1);
+    EXPECT_EQ(albums->GetAlbumInfo(2)->state, cAlbumManager::kStateFinished);
+    EXPECT_EQ(albums->GetAlbumInfo(2)->finishOrder, 1);
+    EXPECT_EQ(albums->GetAlbumInfo(1)->finishOrder, 2);
+    EXPECT_EQ(albums->GetAlbumInfo(1)->collected, 2);
+    albums->Init();  // rebuilt: nothing finished
+    EXPECT_EQ(albums->GetAlbumInfo(1)->state, 0);
+}
+
+TEST_F(AlbumManager, ACardCountsOnlyAsAMemberOfAnUnfinishedAlbumAtItsGrade) {
+    addCard(10, 500, 4);
+    addCard(11, 500, 3);  // another grade
+    addCard(12, 502, 3);  // only the switched-off album holds it at grade 3
+    addCard(13, 502, 1);
+    EXPECT_TRUE(albums->CheckCollectionCard(10));
+    EXPECT_FALSE(albums->CheckCollectionCard(11));
+    EXPECT_FALSE(albums->CheckCollectionCard(12));
+    EXPECT_TRUE(albums->CheckCollectionCard(13));
+    EXPECT_FALSE(albums->CheckCollectionCard(99));  // not owned
+    albums->SetAlbumStateFinish(2);
+    EXPECT_FALSE(albums->CheckCollectionCard(13));  // its album is finished
+    EXPECT_TRUE(albums->CheckCollectionCard(10));
+}
+
+}  // namespace
