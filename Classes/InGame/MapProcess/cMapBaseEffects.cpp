@@ -1,6 +1,9 @@
 // Map process operations without traffic: sounds, rewards, money states, the serial queue, the
 // olympic mark and the lucky-item effect sprites.
+#include "InGame/CSceneGame.h"
+#include "InGame/Framework/CInGameData.h"
 #include "InGame/Framework/CMessenger.h"
+#include "InGame/Result/cResult.h"
 #include "InGame/MapProcess/cMapBase.h"
 #include "Script/cScriptSystem.h"
 #include "Util/cSoundManager.h"
@@ -20,6 +23,11 @@ void cMapBase::INGAME_DISPATCH_SERIALIZABLE_MESSAGE(int delayMs, CStateMachine* 
 
 void cMapBase::NET_GAME_PLAY_REWARD(int delayMs, CStateMachine* sender, long long value) {
     if (postsRequest(delayMs)) return postArgs(delayMs, sender, TEL_MAP_GAME_PLAY_REWARD, value);
+    CInGameData* data = CInGameData::instanceIfAny();
+    auto* scene = data ? dynamic_cast<CSceneGame*>(data->getSceneGame()) : nullptr;
+    if (!scene) return;
+    if (auto* result = dynamic_cast<cResult*>(scene->getChildByFrontBitTag(cResult::kTag)))
+        result->showGameRewardPopup(value);
 }
 
 void cMapBase::NET_PLAY_USER_MONEY_STATE(int delayMs, CStateMachine* sender, SScPlayMoneyView view, int value) {
