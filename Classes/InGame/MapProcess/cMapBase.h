@@ -198,6 +198,8 @@ public:
     int getEventCurrencyTypeCount() const;
     const MAP_EVENT_INFO* getEventMapInfo() const { return m_pEventMapInfo; }
     void EVENT_MAP_ACTIVE_NOTICE(int eventId);
+    // Every one of the board's first 32 squares (fewer on a smaller board) shows its currency.
+    void showEventCurrencies(float dt);
 
     // ---- state the dispatcher keeps ----
     int getDiceButtonMode() const { return m_nDiceButtonMode; }

@@ -129,3 +129,43 @@ TEST_F(InGameHelper, ColourFilesFailClosed) {
 }
 
 }  // namespace
+
+#include "Classes/Util/Data/DataTestSupport.h"
+#include "Util/Data/ClientTableRecords.h"
+#include "Util/Data/cDataFileManager.h"
+#include "engine/Log.h"
+
+namespace {
+
+// An alarm record's file name is used only when it stays under "spr/".
+TEST_F(InGameHelper, AlarmFileNamesStayUnderTheSpriteFolder) {
+    datatest::ContentRoot root;
+    cDataFileManager* tables = cDataFileManager::sharedClass();
+    tables->clearData();
+    auto alarm = [](int id, const char* file, const char* scene) {
+        stAlarmInfo a{};
+        std::memcpy(a.raw + 4, &id, 4);
+        std::memcpy(a.raw + 8, file, std::strlen(file));
+        std::memcpy(a.raw + 72, scene, std::strlen(scene));
+        std::memcpy(a.raw + 136, "-1", 2);
+        std::memcpy(a.raw + 152, "-1", 2);
+        return a;
+    };
+    root.putRecords("Data/AlarmInfo.dat", std::vector<stAlarmInfo>{alarm(1, "alarm.zqspr", "bubble"),
+                                                                   alarm(5, "../secret.zqspr", "x"),
+                                                                   alarm(6, "sub\\a.zqspr", "x")});
+    ASSERT_TRUE(tables->LoadAlarmInfo("Data/AlarmInfo.dat"));
+    gDataFileMan = tables;  // the tables the match reads
+    for (int id : {5, 6}) {
+        engine::ScopedLogCapture logs;
+        EXPECT_EQ(helper->makeAlarmPopup(id, -1), nullptr);  // no sprite files here
+        EXPECT_TRUE(logs.contains("alarm 1's look is used")) << id;
+    }
+    engine::ScopedLogCapture logs;
+    EXPECT_EQ(helper->makeAlarmPopup(999, -1), nullptr);
+    EXPECT_FALSE(logs.contains("alarm 1's look is used"));
+    cDataFileManager::purgeSharedClass();
+    gDataFileMan = nullptr;
+}
+
+}  // namespace

@@ -1,4 +1,5 @@
 // The end of a match: ending names, the win check and when the result screen comes.
+#include "InGame/CObjectBlock.h"
 #include "InGame/CSceneGame.h"
 #include "InGame/Result/cResult.h"
 #include "MapFixture.h"
@@ -144,6 +145,30 @@ TEST_F(GameOverScene, ASingleGameTakesItsOwnWinFlag) {
     EXPECT_TRUE(result()->isSingleGame());
     EXPECT_TRUE(result()->getSingleGameWin());
     room->cTeamFlag = 0;
+}
+
+}  // namespace
+}  // namespace maptest
+
+namespace maptest {
+namespace {
+
+// The event map touches only the squares the board has (at most 32).
+TEST_F(MapRequests, EventMapTouchesOnlyExistingSquares) {
+    cGlobal::sharedClass()->getRoomInfo()->cTeamFlag = 2;  // a single game shows them at once
+    std::vector<CObjectBlock*> blocks;
+    for (int i = 0; i < 24; ++i) {
+        CObjectBlock* block = CObjectBlock::createBlock(0, i);
+        ASSERT_NE(block, nullptr);
+        block->retain();
+        blocks.push_back(block);
+        CInGameData::sharedClass()->addObjectBlock(block);
+    }
+    map->EVENT_MAP_ACTIVE_NOTICE(77);
+    for (CObjectBlock* block : blocks) EXPECT_EQ(block->getCurrencyEventCount(), 1);
+    CInGameData::sharedClass()->Init();
+    for (CObjectBlock* block : blocks) block->release();
+    cGlobal::sharedClass()->getRoomInfo()->cTeamFlag = 0;
 }
 
 }  // namespace
