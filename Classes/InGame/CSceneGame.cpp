@@ -17,6 +17,7 @@
 #include "Util/Account/cPlayer.h"
 #include "Net/MatchRecords.h"
 #include "Util/cTutorialManager.h"
+#include "Util/cUtil.h"
 #include "Net/Client/cNet.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -90,6 +91,17 @@ void CSceneGame::OnStartScene() {
     CInGameData::sharedClass()->setSceneGame(this);
     changeState(0);
     std::memset(m_flags, 0, sizeof m_flags);
+    cGlobal* global = cGlobal::sharedClass();
+    if (global->getWatchingObserveGame() || global->getAiPlayFlag()) return;
+    cTutorialManager* tutorials = cTutorialManager::sharedClass();
+    if (tutorials->getCurrentTutorial() == TUTORIAL_NONE && tutorials->canTutorialGroupPlayTutorial()) {
+        const int index = tutorials->getPlaygameTutorialIdxCurrentSet();
+        if (index != -1) {
+            cNet::sharedClass()->SendCS_SCRIPT_TUTORIAL(index, true);
+            tutorials->setTutorialGamePlay(index);
+        }
+    }
+    if (tutorials->getCurrentTutorial() == 48) cUtil::AdjustTrackEvent("FIRST_TUTORIAL_START", 0);
 }
 
 void CSceneGame::Enter() {
@@ -102,12 +114,19 @@ void CSceneGame::Enter() {
     cGlobal* global = cGlobal::sharedClass();
     ROOMINFO* room = global->getRoomInfo();
     const int mapKind = room ? room->mapKind : -1;
-    if (engine::Node* process = createMapProcess(mapKind)) addChildWithZorderTag(process, ZORDER_BOARD, tagSCENE_MAP_PROCESS);
-    if (CObjectBoard* made = createObjectBoard(mapKind)) {
-        made->changeState(0);
-        addChildWithZorderTag(made, ZORDER_BOARD, 0);
+    if (CScriptMgr::sharedClass()->GetUseInGameScript()) {
+        EnterScriptGame();
+    } else {
+        if (engine::Node* process = createMapProcess(mapKind))
+            addChildWithZorderTag(process, ZORDER_BOARD, tagSCENE_MAP_PROCESS);
+        if (CObjectBoard* made = createObjectBoard(mapKind)) {
+            made->changeState(0);
+            addChildWithZorderTag(made, ZORDER_BOARD, 0);
+        }
     }
-    if (CAlarmBoard* alarms = CAlarmBoard::create()) addChildWithZorderTag(alarms, ZORDER_ALARM_BOARD, 0);
+    // The scripted match may have made it already.
+    if (!getChildWithZorderTag(ZORDER_ALARM_BOARD, 0))
+        if (CAlarmBoard* alarms = CAlarmBoard::create()) addChildWithZorderTag(alarms, ZORDER_ALARM_BOARD, 0);
     changeState(1);
     if (stETC_ROOM_INFO* etc = global->getEtcRoomInfo())
         if (global->getWatchingObserveGame() && etc->observedGame() >= 0) m_observedGame = etc->observedGame();
@@ -187,7 +206,7 @@ void CSceneGame::SendChatData(char type, const char* text) {
     const USERINFO* user = me->GetUserInfo();
     cNet::sharedClass()->SendCS_CHATDATA(room ? room->RoomNum : 0, user->userUID, type, text ? text : "",
                                          user->stCharInfo.itemInfoUID,
-                                         static_cast<int>(global->getEnterObserveRoomInfo()->enterValue));
+                                         global->getObserverValue());
 }
 
 void CSceneGame::NET_CHEAT(int delayMs, CStateMachine* sender, char type, const char* text) {
@@ -309,4 +328,36 @@ double CSceneGame::GetShownRatio(double l) {
     if (l < 0.5) return 0.5 + (l - 0.25) * 1.2;
     if (l < 0.75) return 0.8 + (l - 0.5) * 0.6;
     return 0.95 + (l - 0.75) * 0.2;
+}
+
+namespace {
+std::string replaceAll(std::string text, const std::string& key, const std::string& value) {
+    for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size()))
+        text.replace(at, key.size(), value);
+    return text;
+}
+}  // namespace
+
+CSceneGame::GaugeView CSceneGame::GetGaugeView(int64_t done, int64_t total, int files, const std::string& noFilesText,
+                                               const std::string& text) {
+    GaugeView view;
+    if (files <= 0 || total <= 0) {
+        view.ratio = 1.0;
+        view.text = replaceAll(noFilesText, "##PERCENT##", "100");
+        return view;
+    }
+    const bool finished = done >= total;
+    const double l = finished ? 1.0 : static_cast<double>(done < 0 ? 0 : done) / static_cast<double>(total);
+    view.ratio = finished ? 1.0 : GetShownRatio(l);
+    const double shown = static_cast<double>(total) * view.ratio;
+    int percent = static_cast<int>(view.ratio * 100.0);
+    if (percent < 0) percent = 0;
+    if (finished || view.ratio * 100.0 > 99.0) percent = 100;
+    char value[64];
+    char max[64];
+    std::snprintf(value, sizeof value, "%.2f", shown / 1048576.0);
+    std::snprintf(max, sizeof max, "%.2f", static_cast<double>(total) / 1048576.0);
+    view.text = replaceAll(replaceAll(replaceAll(text, "##PERCENT##", std::to_string(percent)), "##VALUE##", value),
+                           "##MAX##", max);
+    return view;
 }

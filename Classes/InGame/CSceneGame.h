@@ -110,6 +110,10 @@ public:
     // Whether client slot 0..3 holds a player (UID > 0), with needInPlay also not out of play.
     bool CheckPlayerPNum(int slot, bool needInPlay) const;
 
+    // ---- the scripted tutorial match ----
+    // The tutorial's room and players, then its map process, board and alarm board.
+    void StartScriptGame(int mode, bool scriptLoaded);
+
     // ---- chat ----
     void SendChatData(char type, const char* text);
     void NET_CHEAT(int delayMs, CStateMachine* sender, char type, const char* text);
@@ -156,11 +160,25 @@ public:
     // The shown share of done / total, running fast at first (ratio and amount follow the
     // same bands).
     static double GetShownRatio(double l);
+    // The download gauge: its ratio and its text. Without files the ratio is 1 and noFilesText
+    // gets "##PERCENT##" 100; else text gets the percent, "##VALUE##" and "##MAX##" (shown and
+    // total megabytes, "%.2f").
+    struct GaugeView {
+        double ratio = 0;
+        std::string text;
+    };
+    static GaugeView GetGaugeView(int64_t done, int64_t total, int files, const std::string& noFilesText,
+                                  const std::string& text);
 
     // The game start and the re-entry record, for the match's own handlers.
     void ReceiveEnterRoom(const ENTERROOMINFO& info);
     void ReceiveReEnterRoom(const ENTERROOMINFO& info);
-    void _setPlayerEnterRoomInfo(const ENTERROOMINFO& info);
+    // Fills the four players; viewSeat is the server seat shown as slot 0 (-1: this device's).
+    void _setPlayerEnterRoomInfo(const ENTERROOMINFO& info, int viewSeat = -1);
+    // An accepted observer entry (the record, then an int, the watched user id, the observers).
+    void ReceiveObserveAccepted(const char* body, int bodyLength);
+    // Observer mode after the restart: board start, sets, time and panels, piece alarms removed.
+    void setObserveMode();
     // The refresh after a (re)start: lucky-item sets, time and panels, popups removed.
     void refreshAfterStart();
 
@@ -171,6 +189,8 @@ protected:
     CSceneGame();
 
 private:
+    // The script layer, its script and the tutorial's match; false without a layer.
+    bool EnterScriptGame();
     void ReceiveChat(const char* body, int bodyLength);
     void ReceiveObserverList(const char* body, int bodyLength);
     void applyPrivateSets();

@@ -1,5 +1,6 @@
 // The match scene's game start and re-entry after a reconnect.
 #include <cstring>
+#include <memory>
 
 #include "InGame/Board/CObjectBoard.h"
 #include "InGame/CSceneGame.h"
@@ -40,9 +41,9 @@ int mySeat(const ENTERROOMINFO& info) {
 
 }  // namespace
 
-void CSceneGame::_setPlayerEnterRoomInfo(const ENTERROOMINFO& info) {
+void CSceneGame::_setPlayerEnterRoomInfo(const ENTERROOMINFO& info, int viewSeat) {
     cInGameHelper* helper = cInGameHelper::sharedClass();
-    const int myPos = mySeat(info);
+    const int myPos = viewSeat >= 0 ? viewSeat : mySeat(info);
     for (int s = 0; s < 4; ++s) {
         if (!occupied(info, s)) continue;
         const int slot = clientSlotOf(s, myPos < 0 ? 0 : myPos);
@@ -159,4 +160,83 @@ void CSceneGame::refreshAfterStart() {
         shown->BOARD_CHANGE_PANNEL_TURN(0, this);
     }
     for (int bits : {0x4000, 0x40000, 0x80000, 0x400000, 0x100000}) removeChildByFrontBitTag(bits);
+}
+
+void CSceneGame::ReceiveObserveAccepted(const char* body, int bodyLength) {
+    constexpr int kHead = static_cast<int>(sizeof(ENTERROOMINFO));
+    constexpr int kCountAt = kHead + 4 + 8;
+    uint16_t count = 0;
+    if (!body || bodyLength < kCountAt + 2) {
+        engine::log("CSceneGame: observer entry of %d bytes ignored", bodyLength);
+        return;
+    }
+    std::memcpy(&count, body + kCountAt, sizeof count);
+    if (kCountAt + 2 + static_cast<int>(count) * kObserverRecordSize > bodyLength) {
+        engine::log("CSceneGame: observer entry lists %d observers in %d bytes; ignored", count, bodyLength);
+        return;
+    }
+    auto info = std::make_unique<ENTERROOMINFO>();
+    std::memcpy(info.get(), body, sizeof(ENTERROOMINFO));
+    int32_t observerValue = 0;
+    int64_t watchedUID = 0;
+    std::memcpy(&observerValue, body + kHead, sizeof observerValue);
+    std::memcpy(&watchedUID, body + kHead + 4, sizeof watchedUID);
+
+    cGlobal* global = cGlobal::sharedClass();
+    global->clearObserveUserList();
+    for (int i = 0; i < count; ++i) {
+        JOIN_OBSERVE_GAME_PLAYER_INFO record{};
+        std::memcpy(&record, body + kCountAt + 2 + i * kObserverRecordSize, sizeof record);
+        global->addObserveUserInfo(record);
+    }
+    global->ClearChatList();
+    global->setObserverValue(observerValue);
+
+    int watchedSeat = -1;
+    for (int s = 0; s < 4; ++s)
+        if (occupied(*info, s) && info->userInfo[s].userUID == watchedUID) watchedSeat = s;
+    if (!global->GetMyPlayerInfoInLobby() || watchedSeat < 0) {
+        global->setWatchedPlayerUID(0);
+        return;
+    }
+    cInGameHelper* helper = cInGameHelper::sharedClass();
+    // The watched player takes slot 0: the account's own record must not be filled with it.
+    helper->InitMyPlayerInfoInGame();
+    helper->Init();
+    global->setWatchingObserveGame(true);
+    global->setWatchedPlayerUID(watchedUID);
+    if (ROOMINFO* room = global->getRoomInfo()) {
+        *room = info->roomInfo;
+        global->setSelectGameType(static_cast<char>(room->cTeamFlag));
+        const int seed = room->seedType;
+        global->setSelectSeedType(seed);
+    }
+    if (stETC_ROOM_INFO* etc = global->getEtcRoomInfo()) *etc = info->stEtcRoomInfo;
+    for (int slot = 0; slot < 4; ++slot)
+        if (cPlayer* other = helper->GetPlayerInfo(slot)) other->ClearPlayerProcess();
+    _setPlayerEnterRoomInfo(*info, watchedSeat);
+    for (int s = 0; s < 4; ++s) {
+        if (!occupied(*info, s)) continue;
+        if (cPlayer* player = helper->GetPlayerInfo(clientSlotOf(s, watchedSeat))) player->SetPlayerNum(s);
+    }
+    cSceneManager* scenes = cSceneManager::sharedClass();
+    auto restart = [this] { refreshAfterStart(); };
+    if (scenes->getCurSceneID() == SCENE_INGAME) {
+        cNet::sharedClass()->SendCS_ASK_DONE_OBSERVE_LOAD();
+        // This device watches too: its own observer record joins the list.
+        const USERINFO* mine = global->GetMyPlayerInfoInLobby()->GetUserInfo();
+        JOIN_OBSERVE_GAME_PLAYER_INFO me{};
+        me.userUID = mine->userUID;
+        std::memcpy(me.NickName, mine->NickName, sizeof me.NickName);
+        global->addObserveUserInfo(me);
+        scenes->ChangeScene(SCENE_INGAME, restart);
+    } else {
+        scenes->ChangeScene(SCENE_INGAMELOADING, restart);
+    }
+}
+
+void CSceneGame::setObserveMode() {
+    if (CObjectBoard* shown = g_pObjBoard) shown->BOARD_SET_STARTINFO(0, this, true);
+    refreshAfterStart();
+    cNet::sharedClass()->SendCS_ASK_DONE_OBSERVE_LOAD();
 }

@@ -88,6 +88,7 @@ void CSceneGame::OnReceive(char* data, int id, int length) {
         ReceiveObserverList(body, bodyLength);
         return;
     case kMsgObserveAccepted:
+        if (cSceneManager::sharedClass()->getCurSceneID() == SCENE_INGAME) ReceiveObserveAccepted(body, bodyLength);
         return;
     default:
         if (scripted && g_pScriptSystem) g_pScriptSystem->StopProcess();

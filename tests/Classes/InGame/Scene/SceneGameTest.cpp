@@ -326,3 +326,129 @@ TEST(SceneGameBlocks, BlockInLineForEightPerSide) {
 
 }  // namespace
 }  // namespace ingamescene
+
+namespace ingamescene {
+namespace {
+
+TEST_F(SceneGame, ScriptedMatchBuildsTheTutorialRoomAndItsBoard) {
+    cGlobal::sharedClass()->getRoomInfo()->mapKind = 2;
+    CScriptMgr::sharedClass()->SetUseInGameScript(true);
+    scenes->ChangeScene(SCENE_INGAME);
+    testsupport::finishSceneTransition();
+    CSceneGame* scene = game();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(scene->GetScriptLayer(), nullptr);
+    EXPECT_EQ(scene->GetScriptLayer()->getParent(), scene);
+    EXPECT_EQ(scene->GetScriptLayer()->getLocalZOrder(), CSceneGame::ZORDER_SCRIPT);
+    // No tutorial script here: the built-in players.
+    const ROOMINFO* room = cGlobal::sharedClass()->getRoomInfo();
+    const int maxUsers = room->MaxUserNum;
+    const int mapKind = room->mapKind;
+    EXPECT_EQ(maxUsers, 2);
+    EXPECT_EQ(mapKind, 2);
+    cInGameHelper* helper = cInGameHelper::sharedClass();
+    EXPECT_EQ(helper->GetMyPlayerInfoInGame(), cGlobal::sharedClass()->GetMyPlayerInfoInLobby());
+    EXPECT_STREQ(helper->GetPlayerInfo(1)->GetUserInfo()->NickName, "to5086");
+    EXPECT_EQ(helper->GetPlayerInfo(1)->GetPlayerNum(), 1);
+    ASSERT_NE(g_pObjBoard, nullptr);
+    EXPECT_EQ(g_pObjBoard->getMapKind(), 2);
+    EXPECT_EQ(g_pObjBoard->trace().startInfoCount, 1);
+    EXPECT_EQ(g_pObjBoard->trace().startInfoSender, scene);
+    EXPECT_FALSE(g_pObjBoard->trace().startInfoRefresh);
+    EXPECT_EQ(g_pObjBoard->trace().stopTimerCount, 1);
+    int alarmBoards = 0;
+    for (engine::Node* child : scene->getChildren())
+        if (child->getTag() == CSceneGame::ZORDER_ALARM_BOARD) ++alarmBoards;
+    EXPECT_EQ(alarmBoards, 1);
+    // A stop in a scripted match makes the script wait, and never hands over to auto-play.
+    g_pScriptSystem = &script;
+    scene->StopScene();
+    EXPECT_TRUE(script.isWaiting());
+    EXPECT_FALSE(scene->getStopScene());
+    CScriptMgr::sharedClass()->SetUseInGameScript(false);
+}
+
+}  // namespace
+}  // namespace ingamescene
+
+namespace ingamescene {
+namespace {
+
+TEST_F(SceneGame, AcceptedObserverEntryShowsTheWatchedPlayersView) {
+    startMatch();
+    gamepeer::ReplayResult result = replay("observe_accepted.replay");
+    ASSERT_TRUE(result.ok) << result.line << " " << result.message;
+    testsupport::finishSceneTransition();
+    cGlobal* global = cGlobal::sharedClass();
+    EXPECT_TRUE(global->getWatchingObserveGame());
+    EXPECT_EQ(global->getWatchedPlayerUID(), 2002);
+    EXPECT_EQ(global->getObserverValue(), 6);
+    ASSERT_NE(global->getObserveUserInfo(3003), nullptr);
+    EXPECT_STREQ(global->getObserveUserInfo(3003)->NickName, "fan");
+    EXPECT_NE(global->getObserveUserInfo(kMyUID), nullptr);
+    // The watched player (seat 1) is slot 0, seat 0 slot 1.
+    cInGameHelper* helper = cInGameHelper::sharedClass();
+    EXPECT_EQ(helper->GetPlayerInfo(0)->GetUserInfo()->userUID, 2002);
+    EXPECT_EQ(helper->GetPlayerInfo(1)->GetUserInfo()->userUID, 2001);
+    EXPECT_EQ(helper->GetPlayerInfo(0)->GetPlayerNum(), 1);
+    EXPECT_EQ(global->GetMyPlayerInfoInLobby()->GetUserInfo()->userUID, kMyUID);
+    EXPECT_EQ(scenes->getCurSceneID(), SCENE_INGAME);
+    global->setWatchingObserveGame(false);
+}
+
+TEST_F(SceneGame, ObserverEntryWithoutTheWatchedPlayerForgetsIt) {
+    startMatch();
+    cGlobal::sharedClass()->setWatchedPlayerUID(77);
+    std::vector<char> body(11927 + 14, 0);
+    std::vector<char> msg = message(8212, body);
+    game()->OnReceive(msg.data(), 8212, static_cast<int>(msg.size()));
+    EXPECT_EQ(cGlobal::sharedClass()->getWatchedPlayerUID(), 0);
+    EXPECT_FALSE(cGlobal::sharedClass()->getWatchingObserveGame());
+    // More observers announced than the body holds: nothing is read.
+    std::vector<char> lying(11927 + 14, 0);
+    lying[11927 + 12] = 5;
+    std::vector<char> bad = message(8212, lying);
+    cGlobal::sharedClass()->setWatchedPlayerUID(77);
+    game()->OnReceive(bad.data(), 8212, static_cast<int>(bad.size()));
+    EXPECT_EQ(cGlobal::sharedClass()->getWatchedPlayerUID(), 77);
+    EXPECT_TRUE(logs.contains("lists 5 observers"));
+}
+
+TEST_F(SceneGame, ObserverListReplacesTheAccountsList) {
+    cGlobal::sharedClass()->addObserveUserInfo(JOIN_OBSERVE_GAME_PLAYER_INFO{42, 0, {}});
+    std::vector<char> body;
+    std::string error;
+    ASSERT_TRUE(gamepeer::ReplayScript::ParseBody("u16:2 i64:7 i32:0 \"a\" @79 i64:8 i32:0 \"b\" @156", body, error)) << error;
+    std::vector<char> msg = message(8216, body);
+    game()->OnReceive(msg.data(), 8216, static_cast<int>(msg.size()));
+    EXPECT_EQ(cGlobal::sharedClass()->getObserverUserCount(), 2);
+    EXPECT_EQ(cGlobal::sharedClass()->getObserveUserInfo(42), nullptr);
+    std::vector<char> shortList = message(8216, std::vector<char>{3, 0});
+    game()->OnReceive(shortList.data(), 8216, static_cast<int>(shortList.size()));
+    EXPECT_EQ(cGlobal::sharedClass()->getObserverUserCount(), 2);
+}
+
+}  // namespace
+}  // namespace ingamescene
+
+namespace ingamescene {
+namespace {
+
+TEST(SceneGameText, DownloadGauge) {
+    const int64_t mb = 1048576;
+    CSceneGame::GaugeView mid = CSceneGame::GetGaugeView(60 * mb, 100 * mb, 3, "none ##PERCENT##", "##PERCENT##% ##VALUE##/##MAX##");
+    EXPECT_NEAR(mid.ratio, 0.86, 1e-9);
+    EXPECT_EQ(mid.text, "86% 86.00/100.00");
+    CSceneGame::GaugeView none = CSceneGame::GetGaugeView(0, 0, 0, "none ##PERCENT##", "x");
+    EXPECT_EQ(none.ratio, 1.0);
+    EXPECT_EQ(none.text, "none 100");
+    CSceneGame::GaugeView done = CSceneGame::GetGaugeView(100 * mb, 100 * mb, 3, "", "##PERCENT##");
+    EXPECT_EQ(done.ratio, 1.0);
+    EXPECT_EQ(done.text, "100");
+    // 0.999 of the way shows 99.98 %, which reads as done.
+    CSceneGame::GaugeView nearly = CSceneGame::GetGaugeView(999, 1000, 1, "", "##PERCENT##");
+    EXPECT_EQ(nearly.text, "100");
+}
+
+}  // namespace
+}  // namespace ingamescene
