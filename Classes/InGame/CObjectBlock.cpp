@@ -46,3 +46,7 @@ void CObjectBlock::BLOCK_ALARM(int, engine::Node*, int alarm, int timeMs) {
     m_nAlarmKind = alarm;
     m_nAlarmTime = timeMs;
 }
+
+void CObjectBlock::BLOCK_EFFECT_SET_CURRENCY_EVENT(int, engine::Node*) {
+    ++m_nCurrencyEvents;
+}

@@ -41,6 +41,9 @@ public:
     // with the square's effects.
     void BLOCK_GAMEOVER_WARNING(int delayMs, engine::Node* sender, int kind);
     void BLOCK_ALARM(int delayMs, engine::Node* sender, int alarm, int timeMs);
+    // The square shows the event map's currency (counted until its effect is drawn here).
+    void BLOCK_EFFECT_SET_CURRENCY_EVENT(int delayMs, engine::Node* sender);
+    int getCurrencyEventCount() const { return m_nCurrencyEvents; }
     int getGameOverWarning() const { return m_nGameOverWarning; }
     int getAlarmKind() const { return m_nAlarmKind; }
     int getAlarmTime() const { return m_nAlarmTime; }
@@ -58,6 +61,7 @@ protected:
     float m_collY[kCorners] = {0, 0, 0, 0};
     stSTRUCT_INFO m_structInfo{};
     int m_nState = 0;
+    int m_nCurrencyEvents = 0;
     int m_nGameOverWarning = -1;
     int m_nAlarmKind = -1;
     int m_nAlarmTime = 0;

@@ -174,6 +174,11 @@ public:
 
     // ---- game over ----
     static bool IsBankruptcyMapKind();
+    // The match's finish type and the single game's win flag, as the game-over message sets them.
+    int getFinishType() const { return m_nFinishType; }
+    void setFinishType(int type) { m_nFinishType = type; }
+    bool getSingleGameWin() const { return m_bSingleGameWin; }
+    void setSingleGameWin(bool win) { m_bSingleGameWin = win; }
 
     // ---- board rules ----
     static bool CheckTravelType(const std::vector<int>& kinds, int square);
@@ -193,6 +198,8 @@ public:
     int getEventCurrencyTypeCount() const;
     const MAP_EVENT_INFO* getEventMapInfo() const { return m_pEventMapInfo; }
     void EVENT_MAP_ACTIVE_NOTICE(int eventId);
+    // Every one of the board's first 32 squares (fewer on a smaller board) shows its currency.
+    void showEventCurrencies(float dt);
 
     // ---- state the dispatcher keeps ----
     int getDiceButtonMode() const { return m_nDiceButtonMode; }
@@ -253,4 +260,6 @@ protected:
     bool m_bAnimationMode = false;
     bool m_bFullUpdate[2] = {false, false};
     int m_nTurnState = 0;
+    int m_nFinishType = 0;
+    bool m_bSingleGameWin = false;
 };

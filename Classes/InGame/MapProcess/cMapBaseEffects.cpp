@@ -1,6 +1,19 @@
 // Map process operations without traffic: sounds, rewards, money states, the serial queue, the
 // olympic mark and the lucky-item effect sprites.
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "InGame/CCZqSpriteACT.h"
+#include "InGame/CObjectBlock.h"
+#include "InGame/CSceneGame.h"
+#include "Util/Account/GlobalRecords.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/Data/MissionTableRecords.h"
+#include "Util/Data/RondelItemManager.h"
+#include "InGame/Framework/CInGameData.h"
 #include "InGame/Framework/CMessenger.h"
+#include "InGame/Result/cResult.h"
 #include "InGame/MapProcess/cMapBase.h"
 #include "Script/cScriptSystem.h"
 #include "Util/cSoundManager.h"
@@ -20,6 +33,11 @@ void cMapBase::INGAME_DISPATCH_SERIALIZABLE_MESSAGE(int delayMs, CStateMachine* 
 
 void cMapBase::NET_GAME_PLAY_REWARD(int delayMs, CStateMachine* sender, long long value) {
     if (postsRequest(delayMs)) return postArgs(delayMs, sender, TEL_MAP_GAME_PLAY_REWARD, value);
+    CInGameData* data = CInGameData::instanceIfAny();
+    auto* scene = data ? dynamic_cast<CSceneGame*>(data->getSceneGame()) : nullptr;
+    if (!scene) return;
+    if (auto* result = dynamic_cast<cResult*>(scene->getChildByFrontBitTag(cResult::kTag)))
+        result->showGameRewardPopup(value);
 }
 
 void cMapBase::NET_PLAY_USER_MONEY_STATE(int delayMs, CStateMachine* sender, SScPlayMoneyView view, int value) {
@@ -36,4 +54,34 @@ CCZqSpriteACT* cMapBase::GetPlayLuckyItemAddEffectBackSprite(int) {
     return nullptr;
 }
 
-void cMapBase::EVENT_MAP_ACTIVE_NOTICE(int) {}
+void cMapBase::EVENT_MAP_ACTIVE_NOTICE(int eventId) {
+    RondelItemManager* items = cGlobal::sharedClass()->getRondelItemManager();
+    m_pEventMapInfo = items ? items->GetMapEventInfo(eventId) : nullptr;
+    const ROOMINFO* room = cGlobal::sharedClass()->getRoomInfo();
+    const bool singleGame = room && room->cTeamFlag == 2;
+    CInGameData* data = CInGameData::instanceIfAny();
+    auto* scene = data ? dynamic_cast<CSceneGame*>(data->getSceneGame()) : nullptr;
+    if (singleGame || cGlobal::sharedClass()->getWatchingObserveGame() || !scene || !m_pEventMapInfo) {
+        showEventCurrencies(0);
+        return;
+    }
+    const char* file = "spr/EventMap.zqspr";
+    const std::string sceneName(m_pEventMapInfo->cNoticeImg, strnlen(m_pEventMapInfo->cNoticeImg, sizeof(m_pEventMapInfo->cNoticeImg)));
+    CCZqSpriteACT* notice = CCZqSpriteACT::spriteMultiSceneWithFile(file, sceneName.c_str());
+    if (!notice) {
+        showEventCurrencies(0);
+        return;
+    }
+    notice->setVolatilize(true);
+    scene->addChild(notice, 0x10000, 38);
+    scheduleOnce(&cMapBase::showEventCurrencies, CCZqSpriteACT::getAniLengthZqUILayer(file, sceneName.c_str()));
+}
+
+// Only the squares that exist are touched: a board of 24 squares shows 24, never 32.
+void cMapBase::showEventCurrencies(float) {
+    CInGameData* data = CInGameData::instanceIfAny();
+    if (!data) return;
+    const size_t count = std::min<size_t>(kEventMapEntries, data->getObjectBlocks().size());
+    for (size_t i = 0; i < count; ++i)
+        if (CObjectBlock* block = data->getObjectBlock(static_cast<int>(i))) block->BLOCK_EFFECT_SET_CURRENCY_EVENT(0, this);
+}

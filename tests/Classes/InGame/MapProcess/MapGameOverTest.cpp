@@ -1,0 +1,175 @@
+// The end of a match: ending names, the win check and when the result screen comes.
+#include "InGame/CObjectBlock.h"
+#include "InGame/CSceneGame.h"
+#include "InGame/Result/cResult.h"
+#include "MapFixture.h"
+
+namespace maptest {
+namespace {
+
+using GameOver = MapRequests;
+
+TEST_F(GameOver, EndingNames) {
+    ROOMINFO* room = cGlobal::sharedClass()->getRoomInfo();
+    struct Case {
+        int mapKind;
+        int seed;
+        int type;
+        bool win;
+        const char* name;
+    };
+    const Case cases[] = {
+        {8, 0, 9, false, "Last_Attack_02_other"},  {8, 6, 1, true, "Triple_champ"},
+        {8, 6, 6, false, "Time_End_other"},        {8, 0, 17, false, "tx_racinglose_other"},
+        {17, 0, 17, true, "tx_racingwin"},         {7, 0, 16, true, "Last_zombie_01"},
+        {7, 0, 16, false, "Last_zombie_03"},       {7, 0, 15, false, "Last_zombie_02"},
+        {7, 0, 0, true, ""},                       {0, 0, 0, false, ""},
+        {8, 0, 0, false, "Temple_bankruptcy_other"}, {0, 0, 13, true, "Last_conquer_02"},
+        {0, 0, 4, true, "Line"},                   {0, 0, 5, false, "Tourism_other"},
+        {0, 6, 7, true, "Turn_End"},               {0, 0, 18, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.mapKind << "/" << c.type << "/" << c.win);
+        room->mapKind = c.mapKind;
+        room->seedType = c.seed;
+        map->setFinishType(c.type);
+        EXPECT_EQ(map->getMultisceneName(c.mapKind, nullptr, c.win), c.name);
+    }
+}
+
+TEST_F(GameOver, BankruptcyMapKinds) {
+    ROOMINFO* room = cGlobal::sharedClass()->getRoomInfo();
+    for (int kind = 0; kind < 19; ++kind) {
+        room->mapKind = kind;
+        const bool expected = (kind >= 8 && kind <= 13) || (kind >= 15 && kind <= 17);
+        EXPECT_EQ(cMapBase::IsBankruptcyMapKind(), expected) << kind;
+    }
+}
+
+TEST_F(GameOver, WithoutMapDataAThrowLandsOnZero) {
+    EXPECT_EQ(map->CalcThrowDiceDestBlock(30, 5, false), 0);
+    EXPECT_TRUE(cMapBase::CheckTravelType({}, 0));
+    EXPECT_FALSE(cMapBase::CheckTravelType({}, 3));
+    EXPECT_TRUE(cMapBase::CheckTravelType({2, 3}, 3));
+    EXPECT_EQ(map->checkMonopolyColor(0, 3), cMapBase::kThreatNone);
+    EXPECT_EQ(map->checkMonopoly(0, 3), cMapBase::kThreatNone);
+}
+
+TEST_F(GameOver, EventMapCurrencies) {
+    EXPECT_EQ(map->getEventCurrencyType(), 0);
+    map->setEventMapEntry(3, 5, 10);
+    map->setEventMapEntry(7, 2, 1);
+    map->setEventMapEntry(9, 5, 1);
+    map->setEventMapEntry(32, 9, 1);  // outside the 32 entries
+    EXPECT_EQ(map->getEventCurrencyType(), 5);
+    EXPECT_EQ(map->getEventCurrencyTypeCount(), 2);
+    map->ClearEventMapData();
+    EXPECT_EQ(map->getEventCurrencyTypeCount(), 0);
+}
+
+TEST_F(GameOver, InitialState) {
+    EXPECT_EQ(map->getTravelKinds(), std::vector<int>{0});
+    EXPECT_EQ(map->getRemoteBuildBlock(), -1);
+    EXPECT_EQ(map->getPullOutBlock(), -1);
+    EXPECT_EQ(map->getTurnState(), 0);
+    for (int slot = -1; slot < 5; ++slot) EXPECT_EQ(map->GetPlayerOriginalToll(slot), -1);
+    map->SetPlayerOriginalToll(2, 900);
+    EXPECT_EQ(map->GetPlayerOriginalToll(2), 900);
+    map->ClearAllPlayerOriginalToll();
+    EXPECT_EQ(map->GetPlayerOriginalToll(2), -1);
+}
+
+class GameOverScene : public MapRequests {
+protected:
+    void SetUp() override {
+        MapRequests::SetUp();
+        if (HasFatalFailure()) return;
+        game = CSceneGame::node();
+        ASSERT_NE(game, nullptr);
+        game->retain();
+        CInGameData::sharedClass()->setSceneGame(game);
+    }
+    void TearDown() override {
+        CInGameData::sharedClass()->setSceneGame(&scene);
+        if (game) game->release();
+        MapRequests::TearDown();
+    }
+    cResult* result() { return dynamic_cast<cResult*>(game->getChildByFrontBitTag(cResult::kTag)); }
+    CSceneGame* game = nullptr;
+};
+
+// A normal finish on a basic map: no ending popup, the result screen after 200 ms.
+TEST_F(GameOverScene, ResultScreenAfterTheEndingEffect) {
+    ROOMINFO* room = cGlobal::sharedClass()->getRoomInfo();
+    room->mapKind = 0;
+    map->setFinishType(FinishType_Normal);
+    game->getGameOverRecord(0)->userUID = 777;
+    game->getGameOverRecord(0)->rank = 1;
+    EXPECT_FALSE(map->checkWin(game, room));
+    map->INGAME_GAMEOVER_EFFECT(0, nullptr);
+    EXPECT_EQ(result(), nullptr);
+    at(1200);
+    EXPECT_EQ(result(), nullptr);
+    at(1201);
+    ASSERT_NE(result(), nullptr);
+    ASSERT_EQ(result()->getRecords().size(), 4u);
+    EXPECT_EQ(result()->getRecords()[0].userUID, 777);
+
+    // The reward popup goes to the result screen.
+    map->NET_GAME_PLAY_REWARD(0, nullptr, 1234);
+    ASSERT_EQ(result()->getRewardsShown().size(), 1u);
+    EXPECT_EQ(result()->getRewardsShown()[0], 1234);
+}
+
+TEST_F(GameOverScene, OnABankruptcyMapTheResultComesAfterTwoSeconds) {
+    ROOMINFO* room = cGlobal::sharedClass()->getRoomInfo();
+    room->mapKind = 8;
+    map->setFinishType(FinishType_Normal);
+    game->getGameOverRecord(0)->userUID = 777;
+    game->getGameOverRecord(0)->rank = 0;
+    EXPECT_TRUE(map->checkWin(game, room));
+    map->INGAME_GAMEOVER_EFFECT(0, nullptr);
+    at(3200);
+    EXPECT_EQ(result(), nullptr);
+    at(3201);
+    EXPECT_NE(result(), nullptr);
+}
+
+TEST_F(GameOverScene, ASingleGameTakesItsOwnWinFlag) {
+    ROOMINFO* room = cGlobal::sharedClass()->getRoomInfo();
+    room->cTeamFlag = 2;
+    map->setSingleGameWin(true);
+    EXPECT_TRUE(map->checkWin(game, room));
+    map->INGAME_GAMEOVER(0, nullptr);
+    ASSERT_NE(result(), nullptr);
+    EXPECT_TRUE(result()->isSingleGame());
+    EXPECT_TRUE(result()->getSingleGameWin());
+    room->cTeamFlag = 0;
+}
+
+}  // namespace
+}  // namespace maptest
+
+namespace maptest {
+namespace {
+
+// The event map touches only the squares the board has (at most 32).
+TEST_F(MapRequests, EventMapTouchesOnlyExistingSquares) {
+    cGlobal::sharedClass()->getRoomInfo()->cTeamFlag = 2;  // a single game shows them at once
+    std::vector<CObjectBlock*> blocks;
+    for (int i = 0; i < 24; ++i) {
+        CObjectBlock* block = CObjectBlock::createBlock(0, i);
+        ASSERT_NE(block, nullptr);
+        block->retain();
+        blocks.push_back(block);
+        CInGameData::sharedClass()->addObjectBlock(block);
+    }
+    map->EVENT_MAP_ACTIVE_NOTICE(77);
+    for (CObjectBlock* block : blocks) EXPECT_EQ(block->getCurrencyEventCount(), 1);
+    CInGameData::sharedClass()->Init();
+    for (CObjectBlock* block : blocks) block->release();
+    cGlobal::sharedClass()->getRoomInfo()->cTeamFlag = 0;
+}
+
+}  // namespace
+}  // namespace maptest
