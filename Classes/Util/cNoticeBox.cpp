@@ -28,7 +28,6 @@
 
 namespace {
 constexpr int kButtonSound = 7;
-constexpr int kDictionaryDetailTag = 200;
 constexpr int kSpeedOption = 3;
 
 cSceneBase* currentScene() {
@@ -337,37 +336,6 @@ cKickAlretPop* cKickAlretPop::ShowKickAlretPop() {
     pop->enableAutoCloseByTouch(true, false);
     closeAfter(pop, pop, 3.0f);
     return pop;
-}
-
-// --- the bookmark toast ---
-
-cBookMarkNoticeBox* cBookMarkNoticeBox::node(bool) {
-    auto* box = new cBookMarkNoticeBox();
-    box->autorelease();
-    return box;
-}
-
-bool cBookMarkNoticeBox::InitNoticeBox(bool familyForm) {
-    if (familyForm) return initNotice(this, "spr/Family_main.zqspr", "toast_popup", kNodeTag);
-    return initNotice(this, kNoticeFile, inMatch() ? "server_alert_ingame" : "server_alert_2", kNodeTag);
-}
-
-cBookMarkNoticeBox* cBookMarkNoticeBox::ShowNoticeBox(const char* msg) {
-    cSceneBase* scene = currentScene();
-    if (!scene) return nullptr;
-    if (engine::Node* detail = scene->getChildByTag(kDictionaryDetailTag)) scene->removeChild(detail, true);
-    cBookMarkNoticeBox* box = node();
-    if (!box->InitNoticeBox(false)) return nullptr;
-    box->resizeWithText(msg ? msg : "", nullptr);
-    box->enableAutoCloseByTouch(true, false);
-    closeAfter(box, box, 3.0f);
-    if (cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(box, kInstantTag, true) == -1)
-        return nullptr;
-    return box;
-}
-
-void cBookMarkNoticeBox::removeNoticeBox() {
-    cPopUpManager::sharedClass()->removeInstantPopupByTag(kInstantTag);
 }
 
 // --- the blocked-account popup ---

@@ -86,19 +86,6 @@ protected:
     cKickAlretPop() = default;
 };
 
-class cBookMarkNoticeBox : public CCZqResizablePopupEx {
-public:
-    static constexpr int kNodeTag = 0x10000000;
-    static constexpr int kInstantTag = 344;
-    static cBookMarkNoticeBox* node(bool familyForm = false);
-    bool InitNoticeBox(bool familyForm);
-    static cBookMarkNoticeBox* ShowNoticeBox(const char* text);
-    static void removeNoticeBox();
-
-protected:
-    cBookMarkNoticeBox() = default;
-};
-
 class cBlockedUserPopup : public CCZqPopupEx {
 public:
     static constexpr int kNodeTag = 0x10000000;
