@@ -113,6 +113,8 @@ void cGameGuide::UpdateMenu(int category) {
             CCZqUILayer* item = CCZqUILayer::simpleUI(kGuideSpr, scene);
             if (!item) continue;
             item->setCommandTarget(this, &cGameGuide::OnCommand);
+            const engine::Rect layout = item->getUIRect();
+            if (layout.size.width > 0 && layout.size.height > 0) item->setContentSize(layout.size);
             if (engine::Node* button = item->getControl("<btn>btn0")) {
                 button->setTag(e.category);
                 if (e.newFlag > 0 && !isSeen(e.key())) addNewMark(button, "new0");

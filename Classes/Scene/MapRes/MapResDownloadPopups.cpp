@@ -205,6 +205,9 @@ void MapResDownloadStatePopup::updateUI(const std::set<int>& highlight) {
                     }
                     if (slots == 0) break;
                 }
+                // A list row takes its layout's size, so rows stack by their own height.
+                const engine::Rect layout = row->getUIRect();
+                if (layout.size.width > 0 && layout.size.height > 0) row->setContentSize(layout.size);
                 scroll->addItem(row);
                 column = 0;
             }

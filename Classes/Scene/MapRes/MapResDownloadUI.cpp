@@ -139,6 +139,9 @@ MapResDownloadCoverUI* MapResDownloadCoverUI::createUI(engine::Node* layer, int 
     cover->setCommandTarget(cover, &MapResDownloadCoverUI::OnCommand);
     cover->m_mapKind = mapKind;
     cover->updateUI();
+    // The cover's own size is its layout's, not the screen's.
+    const engine::Rect layout = cover->getUIRect();
+    if (layout.size.width > 0 && layout.size.height > 0) cover->setContentSize(layout.size);
     const engine::Size host = layer->getContentSize();
     const engine::Size own = cover->getContentSize();
     if (own.width > 0 && own.height > 0) cover->setScale(host.width / own.width, host.height / own.height);
