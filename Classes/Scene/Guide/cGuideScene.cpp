@@ -122,7 +122,8 @@ void cGuideScene::GotoGuidePage(int category, int page) {
 bool cGuideScene::CheckGuideNewState() {
     if (m_seen.empty()) loadSeenKeys();
     for (const GameGuideEntry& e : loadGameGuideEntries())
-        if (e.newFlag > 0 && m_seen.count(e.key()) == 0) return true;
+        // A hidden entry can never be opened, so its flag would badge the guide for good.
+        if (e.category != -1 && e.newFlag > 0 && m_seen.count(e.key()) == 0) return true;
     return false;
 }
 
