@@ -68,6 +68,7 @@ std::vector<int> mapKindsInSortOrder() {
     std::stable_sort(found.begin(), found.end(),
                      [](const std::pair<int32_t, int>& a, const std::pair<int32_t, int>& b) { return a.first < b.first; });
     std::vector<int> kinds;
+    kinds.reserve(found.size());
     for (const auto& f : found) kinds.push_back(f.second);
     return kinds;
 }

@@ -231,3 +231,22 @@ TEST_F(GuideSceneTest, AMissionJumpsToItsPageWhenTheSceneStarts) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GuideSceneTest, AMissionChangesToTheGuideOnItsPage) {
+    scenes->AddScene(scene);
+    cGuideScene::missionGuideAndChangeScene(3, 1);
+    testsupport::finishSceneTransition();
+    EXPECT_EQ(scenes->getCurSceneID(), SCENE_GUIDE);
+    EXPECT_FALSE(scene->hasPendingJump());
+    ASSERT_NE(guide(), nullptr);
+    EXPECT_EQ(guide()->getOpenCategory(), 3);
+    EXPECT_EQ(guide()->getSelectedPage(), 1);
+    // Back to the lobby: no room move is marked.
+    scene->OnCommand(nullptr, const_cast<char*>("<btn>lobbyExit"));
+    testsupport::finishSceneTransition();
+    EXPECT_EQ(scenes->getCurSceneID(), SCENE_LOBBY);
+}
+
+}  // namespace
