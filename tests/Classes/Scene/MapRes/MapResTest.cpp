@@ -230,8 +230,9 @@ TEST_F(MapResTest, TheStatePopupListsTheMapsInSortOrderWithTheFreeSpace) {
     CCZqScrollLayer* scroll = popup->getControlAsCCZqScrollLayer("<scroll>Map");
     ASSERT_NE(scroll, nullptr);
     ASSERT_EQ(scroll->getItemCount(), 2);  // three slots a row, five maps
-    std::vector<int> order;
     std::vector<MapResDownloadCoverUI*> covers = popup->getUpdater()->getList();
+    std::vector<int> order;
+    order.reserve(covers.size());
     for (MapResDownloadCoverUI* cover : covers) order.push_back(cover->getMapKind());
     EXPECT_EQ(order, (std::vector<int>{2, 4, 6, 9}));
     for (MapResDownloadCoverUI* cover : covers) {
