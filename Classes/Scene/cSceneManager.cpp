@@ -23,7 +23,7 @@
 #include "Scene/Lobby/cLobbyScene.h"
 #include "Scene/Lobby/cMatchScene.h"
 #include "Scene/Login/cCharCreateScene.h"
-#include "Scene/Login/cGuideScene.h"
+#include "Scene/Guide/cGuideScene.h"
 #include "Scene/Login/cLoginScene.h"
 #include "Scene/LuckyItem/cDeckScene.h"
 #include "Scene/LuckyItem/cDiceScene.h"

@@ -8,6 +8,8 @@
 class cCharacterCardLuckyItemPopup : public CCZqPopupEx {
 public:
     static constexpr int kStateIllustration = 4;
+    static constexpr int kCategoryCharacterCard = 1;
+    static constexpr int kCategoryLuckyItem = 2;
 
     static cCharacterCardLuckyItemPopup* node() {
         auto* popup = new cCharacterCardLuckyItemPopup();
@@ -27,10 +29,16 @@ public:
         if (card) m_shownBookKey = card->bookKey;
     }
     int getShownIllustBookKey() const { return m_shownBookKey; }
+    // The encyclopedia's category: 1 the character cards, 2 the lucky items (others ignored).
+    void ChangeTab(int category) {
+        if (category == kCategoryCharacterCard || category == kCategoryLuckyItem) m_category = category;
+    }
+    int getCategory() const { return m_category; }
 
 protected:
     cCharacterCardLuckyItemPopup() = default;
     int m_cardListState = 0;
     int m_illustNumber = -1;
     int m_shownBookKey = -1;
+    int m_category = kCategoryCharacterCard;
 };

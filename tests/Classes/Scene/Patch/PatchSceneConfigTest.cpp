@@ -174,7 +174,7 @@ TEST_F(PatchSceneConfig, SessionAppliesTheConfigurationAndMovesToLoginOneFrameLa
     EXPECT_TRUE(scenes->getUseDelayChangeScene());
     EXPECT_EQ(cQuillstarSErrorLogSender::getURL(), "https://log");
     EXPECT_TRUE(BluetoothInterface::getInstance()->isInitialized());  // absent key: -1 initialises
-    EXPECT_TRUE(BluetoothInterface::getInstance()->getIgnoreGuest());
+    EXPECT_TRUE(BluetoothInterface::getInstance()->getStoredIgnoreGuest());
     EXPECT_EQ(KaroQuillstarSManager::sharedClass()->getLanguage(), "en");
 
     EXPECT_EQ(scenes->getCurSceneID(), SCENE_PATCH);

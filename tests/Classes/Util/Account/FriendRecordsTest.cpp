@@ -159,7 +159,13 @@ TEST_F(FriendRecords, InviteTimersStopAtOrBelowZero) {
     member->setInviteRemainTime(0.7f);
     cFamilyManager::sharedClass()->addMember(member);
     member->release();
-    BluetoothInterface::getInstance()->setInvitingTime(0.2f);
+    BluetoothInterface* bluetooth = BluetoothInterface::sharedClass();
+    bluetooth->initBluetooth();
+    BluetoothFriendInfo nearby;
+    nearby.uuid = "31";
+    nearby.userId = 31;
+    nearby.invitingTime = 0.2f;
+    ASSERT_TRUE(bluetooth->addBluetoothFriendInfo(nearby));
     g->UpdateFriendTime(0.6f);
     EXPECT_FLOAT_EQ(f->getUpdateInvitingTime(), 0.4f);
     EXPECT_FLOAT_EQ(f->getUpdateAppInvitingTime(), -0.1f);
@@ -169,7 +175,8 @@ TEST_F(FriendRecords, InviteTimersStopAtOrBelowZero) {
     EXPECT_FLOAT_EQ(f->getUpdateAppInvitingTime(), -0.1f);
     g->UpdateFriendTime(0.6f);
     EXPECT_NEAR(f->getUpdateInvitingTime(), -0.2f, 1e-6);
-    EXPECT_FLOAT_EQ(BluetoothInterface::getInstance()->getInvitingTime(), 0.0f);
+    EXPECT_LE(bluetooth->findBluetoothFriendInfo(31)->invitingTime, 0.0f);
+    BluetoothInterface::purgeSharedClass();
     g->ResetFriendInviteTime();
     EXPECT_FLOAT_EQ(f->getUpdateInvitingTime(), 0.0f);
 }

@@ -1,0 +1,62 @@
+#pragma once
+// The popup fixture with the layouts of the map-resource, guide, Bluetooth and recording screens
+// merged over the shared popup layouts, a fresh Java side and a Bluetooth bridge that supports
+// the modes set in `modes`.
+#include <string>
+#include <utility>
+
+#include "Classes/Util/PopupFixture.h"
+#include "Platform/BluetoothInterface.h"
+#include "Platform/ShortRangeCommunications.h"
+#include "host/JavaStaticCalls.h"
+#include "support/SprOverlay.h"
+#include "support/TempDir.h"
+
+namespace nearbytest {
+
+class NearbyTest : public popuptest::PopupTest {
+protected:
+    void SetUp() override {
+        PopupTest::SetUp();
+        host::JavaStaticCalls::reset();
+        java = host::JavaStaticCalls::instance();
+        const std::pair<const char*, const char*> overlays[] = {
+            {"character_matching", "nearby"}, {"lobby_pop", "nearby"}, {"guide", "nearby"},
+            {"lobby_bg", "nearby"},           {"ChatUI", "nearby"},    {"lobby_notice", "utilnotice"}};
+        for (const auto& overlay : overlays) {
+            const std::string file = std::string("spr/") + overlay.first + ".zqspr";
+            ASSERT_TRUE(sprDir.write(file, ""));
+            ASSERT_TRUE(testsupport::writeSprOverlay(std::string(GAME_FIXTURE_DIR "/popups/") + file,
+                                                     std::string(GAME_FIXTURE_DIR "/") + overlay.second + "/" + file,
+                                                     sprDir.file(file)));
+        }
+        ZqFileUtils::RemoveAllSearchPaths();
+        ZqFileUtils::AddSearchPath(sprDir.path().c_str());
+        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/popups");
+        ZqFileUtils::AddSearchPath(m_dir.path().c_str());
+        ZqFileUtils::ClearSearchPath();
+    }
+    void TearDown() override {
+        BluetoothInterface::purgeSharedClass();
+        ShortRangeCommunications::purgeInstance();
+        host::JavaStaticCalls::reset();
+        PopupTest::TearDown();
+    }
+    // Bluetooth made ready on a device with the given modes.
+    BluetoothInterface* bluetooth(const std::string& modes = "1,4,101") {
+        java->setTextAnswer("getSupportedModes", modes);
+        BluetoothInterface* bt = BluetoothInterface::sharedClass();
+        bt->initBluetooth();
+        return bt;
+    }
+    // Steps the virtual clock by whole seconds, one second a frame.
+    static void seconds(int n) {
+        for (int i = 0; i < n; ++i) engine::Director::getInstance()->mainLoop(1.0f);
+    }
+    size_t callCount(const std::string& method) const { return java->callsOf(method).size(); }
+
+    testsupport::TempDir sprDir;
+    host::JavaStaticCalls* java = nullptr;
+};
+
+}  // namespace nearbytest
