@@ -127,10 +127,6 @@ public:
     static bool CheckSeedConditionLuckyItem(int seed);
     static bool CheckDeckSeedConditionLuckyItem(int seed, int cardGrade, cDeckInfo* deck);
     static void ShowSeedConditionPopup(LimitEquipInfo* row, int seed);
-    // The seed-limit notice (deckType an EDECK_TYPE) as instant popup 601 of the current scene; null
-    // when it cannot be built or shown (cUtilLimitSeed.cpp).
-    static constexpr int kLimitSeedPopupTag = 601;
-    static cLimitSeedPopup* showDisableEnterRoomPopup(int seed, int deckType, bool dual);
     // The texts of those boxes: the closed-hours one, and the limit one (empty when the row's
     // combination of limits has no text).
     static std::string GetSeedOpenTimeText(int seed);

@@ -13,6 +13,7 @@
 #include "Util/GlobalTags.h"
 #include "Util/StringUtil.h"
 #include "Util/cLimitSeedPopup.h"
+#include "engine/Log.h"
 #include "Util/cMessageBox.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cStringTable.h"
@@ -150,7 +151,10 @@ std::string cUtil::GetSeedConditionText(const LimitEquipInfo* row, int seed) {
 
 engine::Node* cUtil::showDisableEnterRoomPopup(int seed, int deckType, bool dual) {
     cLimitSeedPopup* popup = cLimitSeedPopup::node();
-    if (!popup || !popup->initPop(seed, deckType, dual)) return nullptr;
+    if (!popup || !popup->initPop(seed, deckType, dual)) {
+        engine::logError("cUtil::showDisableEnterRoomPopup: no seed-limit notice for seed %d", seed);
+        return nullptr;
+    }
     if (cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, tagPOPMGR_instant_CCZqPopupEx_SeedLimitPopup,
                                                                   true) == -1)
         return nullptr;
