@@ -15,6 +15,7 @@
 #include "Util/Account/cPlayer.h"
 #include "Util/Data/GlobalGameConstants.h"
 #include "Util/cMessageBox.h"
+#include "Util/cNewVersionMessagePopup.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
 #include "Util/cTutorialManager.h"
@@ -71,10 +72,16 @@ void cMessageBox::OnCommandMoveCubeInventory(engine::Node*, void* command) {
     if (isCommand(command, "<btn>noBtn")) closePopup(nullptr);
 }
 
-cMessageBox* cMessageBox::ShowMessageBoxNewVersion(int type) {
-    cMessageBox* box = ShowMessageBox(kNewVersionType, nullptr, nullptr);
-    if (box) box->m_newVersionType = type;
-    return box;
+cNewVersionMessagePopup* cMessageBox::ShowMessageBoxNewVersion(int type) {
+    cSceneBase* scene = cSceneManager::sharedClass()->getCurScene();
+    if (!scene) return nullptr;
+    cNewVersionMessagePopup* popup = cNewVersionMessagePopup::node();
+    if (!popup) return nullptr;
+    popup->SetType(type);
+    if (!popup->getUINode()) engine::logError("cMessageBox: the new-version notice of type %d has no layout", type);
+    scene->removeChildByTag(kTagMessageBox, true);
+    scene->addChild(popup, kTagMessageBox, kTagMessageBox);
+    return popup;
 }
 
 // ---- quitting ----

@@ -40,6 +40,9 @@ public:
         return scene;
     }
     void endOrderPopup() override { ++endOrderPopups; }
+    // The global go-to state each start of the scene found.
+    void OnStartScene() override { startGotoStates.push_back(cGlobal::sharedClass()->getGotoState()); }
+    std::vector<int> startGotoStates;
     engine::Node* getCurLobbyLayer() const override { return lobbyLayer; }
     int endOrderPopups = 0;
     engine::Node* lobbyLayer = nullptr;  // a child of the scene when set
