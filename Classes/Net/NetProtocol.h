@@ -293,6 +293,8 @@ enum eNET_PACKET_ID : int {
     CSCL45_MULTI_ATTEND_LIST = 8038,
     SC_RONDEL_ITEM_CARDINVEN_MAXCOUNT = 8039,  // the new card inventory size
     SC_MIX_SKILL_ITEM = 8040,                // the lucky-item composite
+    CSC_ACHIEVE_LIST = 8071,
+    CSC_ACHIEVE = 8072,                      // one achievement step
     CSC_OWNED_JEWEL_LIST = 8117,
     CSC_BIND_JEWEL_LIST = 8118,
     CSC_GET_JEWEL_LIST = 8119,
