@@ -1,6 +1,7 @@
 // Ready-made boxes: one particular box each, with its own command handler.
 #include <cstring>
 
+#include "InGame/CSceneGame.h"
 #include "Net/Client/cNet.h"
 #include "Platform/KaroQuillstarSManager.h"
 #include "Scene/Login/cLoginScene.h"
@@ -410,6 +411,7 @@ void cMessageBox::OnCommandTutorialPopup(engine::Node*, void* command) {
     cSceneManager* scenes = cSceneManager::sharedClass();
     if (yes) {
         CScriptMgr::sharedClass()->SetUseInGameScript(true);
+        if (auto* game = dynamic_cast<CSceneGame*>(scenes->GetSceneBase(SCENE_INGAME))) game->setTutorialKind(0);
         if (ROOMINFO* room = cGlobal::sharedClass()->getRoomInfo()) room->mapKind = 0;
         scenes->ChangeScene(SCENE_INGAMELOADING);
     } else if (no && matchSceneChange && !cTutorialManager::sharedClass()->GetTutorialClear(TUTORIAL_DEFAULT_RULE)) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Net/Client/cNet.h"
+#include "Platform/cUrlLink.h"
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqNode.h"
 #include "RenderBridge/CCZqUILayer.h"
@@ -136,6 +137,7 @@ void cNewVersionMessagePopup::OnCommand(engine::Node*, void* command) {
         cNet* net = cNet::sharedClass();
         net->closeMasterServerSocket();
         net->closeGameServerSocket();
+        cUrlLink::UrlLink(cGlobal::sharedClass()->getPackageDownloadURL());
         cSceneManager::sharedClass()->ChangeScene(SCENE_INTRO);
     }
 }
