@@ -513,6 +513,7 @@ public:
     bool CheckMapRotateOpenTimeAt(int map, int hour, int minute) const;
     const std::multimap<int, MAP_ROTATION_OPEN_TIME>& GetMapRotateOpenTime() const { return m_mission.mapOpenTimes; }
     bool CheckNationalFlag(const int& flag) const { return m_mission.flags.count(flag) != 0; }
+    const std::map<int, _NATIONAL_FLAG>& GetNationalFlagMap() const { return m_mission.flags; }
 
     const _CONWIN_MODE_EVENT* GetConWinModeEvent(int id) const;
     const _CONWIN_MODE_CP_REWARD* GetConWinModeCpReward(int finishType) const;
