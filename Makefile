@@ -10,7 +10,7 @@ setup:
 run: setup
 	cmake --preset release
 	cmake --build --preset release --target app -j $(JOBS)
-	./build/release/app/app --frames 60 --capture out/frame.png
+	./build/release/app/app --capture-dir out
 
 # Every suite under AddressSanitizer and UBSan, then the suites that start threads (render
 # library services, sockets, network client) once more under ThreadSanitizer, in a tree that

@@ -1,27 +1,15 @@
-// The headless host executable: starts the host on its EGL surface, runs a scene for a number
-// of frames and writes the last frame as a PNG.
-//   app [--frames N] [--capture out/frame.png] [--width W] [--height H] [--virtual-clock]
-#include <sys/stat.h>
-
+// The headless executable: boots the real start-up flow (intro, patch, login) against
+// loopback servers it starts itself, up to the login request, and writes a PNG frame at each
+// scene change and at the end.
+//   app [--frames N] [--capture-dir out] [--width W] [--height H] [--virtual-clock]
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
-#include "DemoScene.h"
-#include "engine/Director.h"
+#include "BootRun.h"
 #include "engine/Log.h"
-#include "host/Host.h"
 
 namespace {
-
-struct Arguments {
-    int frames = 60;
-    int width = 800;
-    int height = 480;
-    std::string capture;
-    bool virtualClock = false;
-};
 
 bool parseInt(const char* text, int low, int high, int* out) {
     char* end = nullptr;
@@ -31,20 +19,21 @@ bool parseInt(const char* text, int low, int high, int* out) {
     return true;
 }
 
-bool parseArguments(int argc, char** argv, Arguments* args) {
+bool parseArguments(int argc, char** argv, apprun::BootOptions* options) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         bool hasValue = i + 1 < argc;
         if (a == "--frames" && hasValue) {
-            if (!parseInt(argv[++i], 0, 1000000, &args->frames)) return false;
+            if (!parseInt(argv[++i], 1, 1000000, &options->maxFrames)) return false;
         } else if (a == "--width" && hasValue) {
-            if (!parseInt(argv[++i], 1, 8192, &args->width)) return false;
+            if (!parseInt(argv[++i], 1, 8192, &options->width)) return false;
         } else if (a == "--height" && hasValue) {
-            if (!parseInt(argv[++i], 1, 8192, &args->height)) return false;
-        } else if (a == "--capture" && hasValue) {
-            args->capture = argv[++i];
+            if (!parseInt(argv[++i], 1, 8192, &options->height)) return false;
+        } else if (a == "--capture-dir" && hasValue) {
+            options->captureDir = argv[++i];
+            options->dataDir = options->captureDir + "/boot-data";
         } else if (a == "--virtual-clock") {
-            args->virtualClock = true;
+            options->virtualClock = true;
         } else {
             return false;
         }
@@ -52,59 +41,34 @@ bool parseArguments(int argc, char** argv, Arguments* args) {
     return true;
 }
 
-// Creates every missing folder on the way to the file.
-void makeParentFolders(const std::string& path) {
-    for (std::size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1))
-        mkdir(path.substr(0, slash).c_str(), 0755);
-}
-
-class DemoApplication : public host::ApplicationDelegate {
-public:
-    bool applicationDidFinishLaunching() override {
-        engine::Director* director = engine::Director::getInstance();
-        director->setAnimationInterval(1.0f / 60);
-        engine::Scene* scene = app::createDemoScene();
-        if (!scene) return false;
-        director->runWithScene(scene);
-        return true;
-    }
-    void applicationDidEnterBackground() override { engine::Director::getInstance()->stopAnimation(); }
-    void applicationWillEnterForeground() override { engine::Director::getInstance()->startAnimation(); }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    Arguments args;
-    if (!parseArguments(argc, argv, &args)) {
-        std::fprintf(stderr, "usage: %s [--frames N] [--capture file.png] [--width W] [--height H] [--virtual-clock]\n",
+    apprun::BootOptions options;
+    options.virtualClock = false;
+    options.maxFrames = 3000;
+    if (!parseArguments(argc, argv, &options)) {
+        std::fprintf(stderr, "usage: %s [--frames N] [--capture-dir DIR] [--width W] [--height H] [--virtual-clock]\n",
                      argv[0]);
         return 2;
     }
-    host::RealClock realClock;
-    host::VirtualClock virtualClock;
-    host::Clock* clock = args.virtualClock ? static_cast<host::Clock*>(&virtualClock) : &realClock;
-    DemoApplication application;
-    host::Host hostLoop(&application, clock);
-    host::Host::Options options;
-    options.width = args.width;
-    options.height = args.height;
-    options.viewName = "DiceBoard";
-    if (!hostLoop.start(options)) {
-        std::fprintf(stderr, "app: the host could not start\n");
+    apprun::BootResult result = apprun::runBoot(options);
+    if (!result.started) {
+        std::fprintf(stderr, "app: the run could not start\n");
         return 1;
     }
-    hostLoop.runFrames(args.frames);
-    int status = 0;
-    if (!args.capture.empty()) {
-        makeParentFolders(args.capture);
-        if (hostLoop.captureFrameToFile(args.capture)) {
-            engine::log("app: wrote %s after %d frames", args.capture.c_str(), args.frames);
-        } else {
-            std::fprintf(stderr, "app: could not write %s\n", args.capture.c_str());
-            status = 1;
-        }
+    std::printf("app: %d frames, scenes", result.framesRun);
+    for (int scene : result.sceneOrder) std::printf(" %d", scene);
+    std::printf(", %zu frames written under %s\n", result.frames.size(), options.captureDir.c_str());
+    std::printf("app: master received");
+    for (int id : result.masterMessages) std::printf(" %d", id);
+    std::printf("; game server received");
+    for (int id : result.gameMessages) std::printf(" %d", id);
+    std::printf("\n");
+    if (!result.loginRequested) {
+        std::fprintf(stderr, "app: the login request was not reached\n");
+        return 1;
     }
-    hostLoop.shutdown();
-    return status;
+    std::printf("app: the login request reached the game server\n");
+    return 0;
 }

@@ -181,6 +181,8 @@ engine::Scene* cSceneManager::GetScene(SCENE id, bool start) {
     if (start) {
         if (cSceneBase* layer = layerOf(it->second)) {
             setCurScene(layer);
+            // The first scene of a launch becomes current without a change, so its id is set here.
+            setCurSceneID(id);
             layer->StartScene();
         }
     }

@@ -186,6 +186,12 @@ public:
     bool IsStayReconnected() const { return m_bStayReconnecting; }
     void setStayReconnected(bool v) { m_bStayReconnecting = v; }
     void HideKeyboard();
+    // --- the back key (cSceneManagerBackKey.cpp) ---
+    // Whether the back key may act now: not during a transition, a wait indicator (which
+    // shows the back-key notice) or a blocking popup.
+    bool GetKeyBackEnable();
+    void ShowKeyBackNotice();
+    void CloseKeyBackNotice();
 
 private:
     cSceneManager();

@@ -1,12 +1,19 @@
 #pragma once
-// The login scene (id 3): from the SDK sign-in to an accepted game-server login. (So far its
-// scene and the connection progress the scene frame moves; the loading screen, the sign-in
-// road and its receiver come with the login's own work.)
+// The login scene (id 3): from the SDK sign-in to an accepted game-server login. It shows a
+// loading screen with a status line, signs in through the SDK bridge, connects to the master,
+// checks the protocol version, asks for the game server, connects there, checks again, asks
+// whether a running match is to be re-entered and sends the login request. Its receiver is
+// offered every message of the run, also while other scenes are current.
+#include <cstdint>
+#include <string>
+
+#include "RenderBridge/CCZqPopupEx.h"
 #include "Scene/cSceneBase.h"
 
 namespace engine {
 class Scene;
 }
+struct USERINFO;
 
 // The status the loading screen shows; 10 also reports a friend list cut to 500.
 enum ConnectingState : int {
@@ -35,9 +42,48 @@ public:
     virtual bool getBlockContinueGame() const { return m_bBlockContinueGame; }
     virtual void setBlockContinueGame(bool v) { m_bBlockContinueGame = v; }
 
-    // Moves the connection progress to a state; the value is kept even before the loading
-    // screen exists.
+    static constexpr int kTagLoadingLayer = 28;
+    static constexpr int kTagChoicePopup = 101;
+    static constexpr int kTagConnectOptionBox = 190;
+    static constexpr int kTagFriendLimitNotice = 1000;
+    static constexpr int kProtocolVersion = 63;
+    static constexpr int kBuildVersion = 70;
+
+    bool OnInit() override;
+    void OnStartScene() override;
+    void OnEndScene() override;
+    void OnReceive(char* data, int id, int length) override;
+    void onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event) override;
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    void OnLoadingCommand(engine::Node* sender, void* command);
+
+    // Shows a state on the loading screen's status line; the value is kept also before the
+    // loading screen exists (but not when the screen lacks its status control).
     void UpdateConnect(int state);
+    void StartConnect();
+    void ConnectMasterServer();
+    void LoginMasterServer();
+    bool CheckEncourageVersion();
+    bool sendCheckSNSUID();
+    void processCheckSNSUID(int result, int value, const USERINFO* account);
+    void resultCheckSNSUID(const USERINFO* account);
+    void onCommandConnectOptionLoad(engine::Node* sender, void* command);
+    void showConnectOptionNew(const char* text, const char* firstButton, const char* secondButton);
+    void onCommandConnectOptionNew(engine::Node* sender, void* command);
+    void onQuitCommand(engine::Node* sender, void* command);
+    void LoginGameServerCheck();
+    void LoginGameServer(int withdrawalRollback);
+    int getPendingAccountChecks() const { return m_nPendingAccountChecks; }
+    // "<path of downloaded content>_LanguagePack/<locale>/spr/Loading.zqspr" when it exists,
+    // else "spr/Loading.zqspr".
+    static std::string GetFullPathLoginZqSprByLang();
+
+    // The handlers of the connection road (bodies as received, lengths checked).
+    void onMasterVersion(const char* body, int length);
+    void onGameServerAddress(const char* body, int length);
+    void onGameServerVersion(const char* body, int length);
+    void onMapKind(const char* body, int length);
     // The friend data of the first load arrived: progress 7, then the step to the first scene
     // (counted until that step is built).
     void EndConnect();
@@ -47,8 +93,26 @@ protected:
     cLoginScene() : cSceneBase(SCENE_LOGIN) {}
 
 private:
+    int m_nPendingAccountChecks = 0;
     int m_connectState = CONNECTING_STATE_NONE;
     bool m_bLoginToFacebook = false;
     bool m_bBlockContinueGame = false;
     int m_endConnectCount = 0;
+};
+
+// Another account's money, dice and character, for the choice between it and the current one.
+class LoginSelectInfoPopup : public CCZqPopupEx {
+public:
+    static constexpr int kTag = 101;
+    static LoginSelectInfoPopup* create();
+    bool Init(const USERINFO* account, const char* channel, bool flag);
+    void OnCommand(engine::Node* sender, void* command);
+    void onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event) override;
+    const std::string& getSceneName() const { return m_sceneName; }
+    bool getFlag() const { return m_flag; }
+
+private:
+    LoginSelectInfoPopup() = default;
+    std::string m_sceneName;
+    bool m_flag = false;
 };

@@ -1,5 +1,7 @@
 #include "Scene/Patch/KaroPatchManager_Vestan.h"
 
+#include <curl/curl.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -44,7 +46,32 @@ std::string format63(const char* pattern) {
     return buf;
 }
 
+std::mutex s_trustLock;
+std::string& trustedCertificates() {
+    static std::string pem;
+    return pem;
+}
+
 }  // namespace
+
+void KaroPatchManager_Vestan::setTrustedCertificates(const std::string& pem) {
+    std::lock_guard<std::mutex> lock(s_trustLock);
+    trustedCertificates() = pem;
+}
+
+void KaroPatchManager_Vestan::setCURLOption(void* handle) {
+    std::string pem;
+    {
+        std::lock_guard<std::mutex> lock(s_trustLock);
+        pem = trustedCertificates();
+    }
+    if (pem.empty() || !handle) return;
+    curl_blob blob;
+    blob.data = const_cast<char*>(pem.data());
+    blob.len = pem.size();
+    blob.flags = CURL_BLOB_COPY;
+    curl_easy_setopt(static_cast<CURL*>(handle), CURLOPT_CAINFO_BLOB, &blob);
+}
 
 std::string KaroPatchManager_Vestan::_getBaseURL(int zone) {
     std::lock_guard<std::mutex> lock(s_baseLock);

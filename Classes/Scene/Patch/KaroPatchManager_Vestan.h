@@ -39,6 +39,10 @@ public:
     int getMapResDownloadMaxThreadCount() override;
     bool usePatchReplaceIP() override { return false; }
     int64_t getCheatDiskFreeSize() override { return -1; }
+    // Trusts the given CA (PEM) instead of the system store when one is set; verification of
+    // peer and host stays on either way.
+    void setCURLOption(void* handle) override;
+    static void setTrustedCertificates(const std::string& pem);
     void setCheatDiskFreeSize(int64_t) {}
 
     virtual eZONE getZone() const { return m_zone; }

@@ -225,6 +225,9 @@ TEST_F(PatchSceneConfig, MaintenanceBlocksButTheNoticePageStillShows) {
 
 TEST_F(PatchSceneConfig, TheCollectionSceneReloadsItsStateWithTheLoginChange) {
     serve(R"({"ServerState":"on"})", R"({"UseDelayChangeLoginScene":0})");
+    // A first connection would rebuild the scene list, collection scene included.
+    patch->setFirstConnect(false);
+    patch->setSceneRestore(false);
     patch->onCreateSession(false);  // no collection scene built: nothing to reload
     EXPECT_EQ(scenes->getCurSceneID(), SCENE_LOGIN);
 
@@ -233,6 +236,10 @@ TEST_F(PatchSceneConfig, TheCollectionSceneReloadsItsStateWithTheLoginChange) {
     scenes->AddScene(collection);
     scenes->ChangeScene(SCENE_PATCH);
     testsupport::finishSceneTransition();
+    // Entering the patch scene asks for a scene-list restore, which would rebuild the
+    // collection scene: this test follows the one it added.
+    patch->setFirstConnect(false);
+    patch->setSceneRestore(false);
     patch->onCreateSession(false);
     EXPECT_EQ(collection->getLoadCount(), 1);
     serve(R"({"ServerState":"on"})", R"({"NoticeWebViewURL":"https://n"})");

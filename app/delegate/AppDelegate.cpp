@@ -1,0 +1,326 @@
+#include "AppDelegate.h"
+
+#include <curl/curl.h>
+#include <strings.h>
+
+#include <cstdio>
+#include <ctime>
+#include <functional>
+
+#include "InGame/Framework/CInGameData.h"
+#include "InGame/Framework/CMessenger.h"
+#include "InGame/cInGameHelper.h"
+#include "Net/CCommMsg.h"
+#include "Net/Client/cNet.h"
+#include "Platform/BluetoothInterface.h"
+#include "Platform/CQuillstarCallBack.h"
+#include "Platform/CVRX.h"
+#include "Platform/KaroQuillstarSManager.h"
+#include "RenderBridge/CCZqFont.h"
+#include "RenderBridge/CCZqPopupEx.h"
+#include "RenderBridge/CCZqRender.h"
+#include "RenderBridge/CCZqSprite.h"
+#include "RenderBridge/CCZqUILayer.h"
+#include "RenderBridge/cLayout.h"
+#include "Scene/Family/cFamilyManager.h"
+#include "Scene/Patch/KaroPatchManager.h"
+#include "Scene/Patch/KaroPatchManager_Vestan.h"
+#include "Scene/Patch/cPatchScene.h"
+#include "Scene/Shop/cNewPieceShop.h"
+#include "Scene/WorldTour/cWorldTourDataManager.h"
+#include "Scene/cSceneBase.h"
+#include "Scene/cSceneManager.h"
+#include "Script/CLua.h"
+#include "Script/CScriptMgr.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/Account/cLuckyItemManager.h"
+#include "Util/Account/cTreasureExternInfo.h"
+#include "Util/CLocalizeManager.h"
+#include "Util/Data/cDataFileManager.h"
+#include "Util/cOption.h"
+#include "Util/cPopUpManager.h"
+#include "Util/cSingleton.h"
+#include "Util/cSoundManager.h"
+#include "Util/cStaticScheduler.h"
+#include "Util/cStringTable.h"
+#include "Util/cTutorialManager.h"
+#include "Util/cUtil.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/GLView.h"
+#include "engine/Log.h"
+#include "engine/Renderer.h"
+#include "engine/Scene.h"
+#include "host/EglView.h"
+#include "zqrender/ZqFileUtils.h"
+#include "zqrender/ZqGL.h"
+#include "zqrender/ZqSprite.h"
+
+AppDelegate* AppDelegate::s_instance = nullptr;
+int64_t AppDelegate::s_backgroundTime = 0;
+
+namespace {
+
+int64_t systemClock() { return static_cast<int64_t>(std::time(nullptr)); }
+
+struct ShutdownStep {
+    const char* name;
+    void (*run)();
+};
+
+// The managers the delegate releases, in this order; the popup manager, the tutorial manager,
+// the in-game helper, the patch manager and the job managers are the scene manager's.
+const ShutdownStep kShutdown[] = {
+    {"CLua", [] { CLua::release(); }},
+    {"BluetoothInterface", [] { BluetoothInterface::purgeInstance(); }},
+    {"cStaticScheduler", [] { cStaticScheduler::purgeSharedClass(); }},
+    {"cNet", [] { cNet::purgeSharedClass(); }},
+    {"CScriptMgr", [] { CScriptMgr::purgeSharedClass(); }},
+    {"cStringTable",
+     [] {
+         cSingleton<cStringTable>::purgeSharedClass();
+         gStrTable = nullptr;
+     }},
+    {"CInGameData", [] { CInGameData::purgeSharedClass(); }},
+    {"cSoundManager", [] { cSoundManager::purgeSharedClass(); }},
+    {"cSceneManager", [] { cSceneManager::purgeSharedClass(); }},
+    {"cGlobal",
+     [] {
+         cGlobal::purgeSharedClass();
+         gGlobal = nullptr;
+     }},
+    {"cNewPieceShop", [] { cNewPieceShop::purgeSharedClass(); }},
+    {"curl_global_cleanup", [] { curl_global_cleanup(); }},
+    {"CMessenger", [] { CMessenger::purgeSharedClass(); }},
+    {"cDataFileManager",
+     [] {
+         cDataFileManager::purgeSharedClass();
+         gDataFileMan = nullptr;
+     }},
+    {"CLocalizeManager", [] { CLocalizeManager::purgeSharedClass(); }},
+    {"cWorldTourDataManager", [] { cWorldTourDataManager::purgeSharedClass(); }},
+    {"cLuckyItemManager", [] { cLuckyItemManager::purgeSharedClass(); }},
+    {"cTreasureExternInfo", [] { cTreasureExternInfo::purgeSharedClass(); }},
+    {"cFamilyManager", [] { cFamilyManager::purgeSharedClass(); }},
+};
+
+cSceneBase* currentScene() { return cSceneManager::sharedClass()->getCurScene(); }
+
+void showSceneBackground() {
+    if (cSceneBase* scene = currentScene()) scene->BackgroundVisible();
+}
+
+void hideSceneBackground(engine::Node* node) {
+    if (cSceneBase* scene = currentScene()) scene->BackgroundInvisible(node);
+}
+
+int countNodes(const engine::Node* node) {
+    if (!node) return 0;
+    int n = 1;
+    for (const engine::Node* child : node->getChildren()) n += countNodes(child);
+    return n;
+}
+
+}  // namespace
+
+AppDelegate::Clock AppDelegate::s_clock = &systemClock;
+
+AppDelegate::AppDelegate() { s_instance = this; }
+
+AppDelegate::~AppDelegate() {
+    if (m_launched)
+        for (const ShutdownStep& step : kShutdown) step.run();
+    if (s_instance == this) s_instance = nullptr;
+}
+
+std::vector<std::string> AppDelegate::shutdownOrder() {
+    std::vector<std::string> names;
+    for (const ShutdownStep& step : kShutdown) names.emplace_back(step.name);
+    return names;
+}
+
+void AppDelegate::initGLContextAttrs() { engine::GLView::setGLContextAttrs({8, 8, 8, 8, 24, 8}); }
+
+float AppDelegate::getDirectorWorldSize(float* height) {
+    if (height) *height = 480;
+    return 800;
+}
+
+AppDelegate::TextureModes AppDelegate::textureModesForFrame(float width, float height) {
+    TextureModes modes{true, 2, false};
+    if ((width <= 320 && height <= 480) || (width <= 480 && height <= 320)) {
+        modes.quarter = true;
+        if (modes.retainMode == 2) modes.retainMode = 1;
+    }
+    return modes;
+}
+
+float AppDelegate::frameIntervalFor(bool sleepMode) { return sleepMode ? kSleepFrameInterval : kFrameInterval; }
+
+bool AppDelegate::applicationDidFinishLaunching() {
+    ZqFileUtils::UpdateCDNDataPath("LastLocaleIDInfo.ini");
+    engine::FileUtils::getInstance()->setWritablePathType(3);
+    ZqFileUtils::SetWritablePathType(3);
+    CCZqUILayer::setDefaultFont(CLocalizeManager::sharedClass()->getDefaultFontFilePath().c_str(), 0);
+    CCZqFont::setDefaultTextEncoding(true);
+    KaroQuillstarSManager::sharedClass()->init(CQuillstarCallBack::sharedClass());
+    KaroQuillstarSManager::sharedClass()->getDeviceKey();
+    cLayout::setDesignSize(800, 480);
+
+    engine::Director* director = engine::Director::getInstance();
+    CCZqRender::sharedZqRender()->init();
+    if (!director->getOpenGLView()) {
+        char title[96];
+        std::snprintf(title, sizeof title, "KavanRondelVestan - V%d / Build:#%d ", 63, 70);
+        host::EglView* view = host::EglView::createWithRect(title, engine::Rect(0, 0, 800, 480), 1.0f);
+        if (!view) return false;
+        director->setOpenGLView(view);
+    }
+    const engine::Size frame = director->getOpenGLView()->getFrameSize();
+    director->setProjection(engine::Director::Projection::_2D);
+    director->setLogicalWorldSize(engine::Size(800, 480));
+    director->setWorldDisplayMode(0);
+    KaroPatchManager_Vestan::updateDownloadPath();
+    director->setMaxWorldDisplayRatio(kMaxWorldDisplayRatio);
+    curl_global_init(CURL_GLOBAL_ALL);
+    CVRX::setInterlocking(true);
+    CVRX::setWebPageOpened(false);
+    CVRX::setInterlockingResult(false);
+
+    gGlobal = cGlobal::sharedClass();
+    gDataFileMan = cDataFileManager::sharedClass();
+    gStrTable = cSingleton<cStringTable>::sharedClass();
+    gPopMgr = cPopUpManager::sharedClass();
+    gInGameHelper = cInGameHelper::sharedClass();
+    gTutorialMgr = cTutorialManager::sharedClass();
+    gPatchManager = KaroPatchManager::getInstance();
+
+    CLua::setScriptPath("Script/toLuaScript");
+    ZqFileUtils::SetDownloadedCachePath(ZqFileUtils::GetCDNDataPath().c_str());
+    gGlobal->setDeviceMemory(cUtil::GetDeviceMemoryValue());
+
+    const TextureModes modes = textureModesForFrame(frame.width, frame.height);
+    ZqSprite::SetLazyCreateTextureMode(modes.lazy);
+    ZqSprite::SetImageRetainMode(2);
+    if (modes.quarter) {
+        ZqSprite::SetQuarterSizedTextureMode(true);
+        if (ZqSprite::GetImageRetainMode() == 2) ZqSprite::SetImageRetainMode(1);
+    }
+    director->setDepthTest(false);
+
+    CLocalizeManager::sharedClass()->Init();
+    gStrTable->load("Data/ADD_ALL_EX");
+    gDataFileMan->LoadAdjustLog("Data/AdjustLog.dat");
+    cSceneManager::sharedClass()->Init();
+    cSoundManager::sharedClass()->Init();
+
+    cOption* option = gGlobal->getOption();
+    const int screenMode = option ? option->getScreenMode() : 0;
+    if (screenMode == 0) director->setResolutionPolicy(0);
+    else if (screenMode == 1) director->setResolutionPolicy(cLayout::ScreenOption);
+    director->setAnimationInterval(frameIntervalFor(option && option->getSleepMode()));
+
+    cSoundManager::sharedClass()->PauseBGM();
+    cUtil::myDb_CreateDb_Excute();
+
+    engine::Scene* intro = cSceneManager::sharedClass()->GetScene(SCENE_INTRO, true);
+    if (intro) director->runWithScene(intro);
+
+    CCommMsg::SetCompressSizeLimit(1024);
+    cNet::sharedClass()->startPacketProcess();
+
+    CCZqPopupEx::setVisibleSceneBGTarget(&showSceneBackground);
+    CCZqPopupEx::setInvisibleSceneBGTarget(&hideSceneBackground);
+    m_launched = true;
+    return true;
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+    cSceneManager::sharedClass()->PauseScene();
+    engine::Director* director = engine::Director::getInstance();
+    director->stopAnimation();
+    director->pause();
+    cSoundManager* sound = cSoundManager::sharedClass();
+    sound->PauseBGM();
+    sound->StopSE();
+    cFamilyManager::sharedClass()->sendClientPushMasterVenWarningTime();
+    s_backgroundTime = s_clock();
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+    engine::Director* director = engine::Director::getInstance();
+    director->stopAnimation();
+    director->resume();
+    director->startAnimation();
+    cSoundManager::sharedClass()->ResumeBGM();
+    cSceneManager* scenes = cSceneManager::sharedClass();
+    scenes->ResumeScene();
+    cStaticScheduler::sharedClass()->CheckNetworkState();
+    if (s_backgroundTime == 0) return;
+
+    const int64_t away = s_clock() - s_backgroundTime;
+    // The invitation's time left runs on while the app is away.
+    BluetoothInterface::getInstance()->updateInvitingTime(static_cast<float>(away));
+    if (away > kLongAbsenceSeconds) {
+        auto* patch = dynamic_cast<cPatchScene*>(scenes->GetSceneBase(SCENE_PATCH));
+        const SCENE current = scenes->getCurSceneID();
+        if (current == SCENE_PATCH) KaroPatchManager::getInstance()->release();
+        else if (current != SCENE_INTRO) scenes->RestartApp(nullptr, false);
+        if (patch) patch->setFirstConnect(true);
+    }
+    cNet* net = cNet::sharedClass();
+    if (cGlobal::sharedClass()->getIsLogin() && net->checkServerScoket()) net->SendCS_SERVER_TIME();
+    s_backgroundTime = 0;
+}
+
+// ---- natives ----
+
+namespace appnatives {
+
+int usedMemoryMBFromFile(const char* path) {
+    FILE* f = std::fopen(path, "r");
+    if (!f) return -1;
+    char line[512];
+    long long total = 0, freeAmount = 0;
+    int recognised = 0;
+    while (recognised < 3 && std::fgets(line, sizeof line, f)) {
+        long long value = 0;
+        if (strncasecmp(line, "MemTotal", 8) == 0) {
+            if (std::sscanf(line, "%*s %lld", &value) == 1) total = value;
+            ++recognised;
+        } else if (strncasecmp(line, "MemFree", 7) == 0 || strncasecmp(line, "Cached", 6) == 0) {
+            if (std::sscanf(line, "%*s %lld", &value) == 1) freeAmount += value;
+            ++recognised;
+        }
+    }
+    std::fclose(f);
+    return static_cast<int>((total - freeAmount) / 1024);
+}
+
+int usedMemoryMB() { return usedMemoryMBFromFile("/proc/meminfo"); }
+
+namespace {
+bool appExists() { return AppDelegate::getInstance() != nullptr && engine::Director::peekInstance() != nullptr; }
+}  // namespace
+
+int sceneNodeCount() { return appExists() ? countNodes(engine::Director::getInstance()->getRunningScene()) : 0; }
+int drawCalls() {
+    return appExists() ? static_cast<int>(engine::Director::getInstance()->getRenderer()->getDrawnBatches()) : 0;
+}
+int drawVertices() {
+    return appExists() ? static_cast<int>(engine::Director::getInstance()->getRenderer()->getDrawnVertices()) : 0;
+}
+int zqDrawCalls() { return appExists() ? static_cast<int>(CZqGL::GetDrawCalls()) : 0; }
+int zqDrawVerts() { return appExists() ? static_cast<int>(CZqGL::GetDrawVertices()) : 0; }
+int zqDrawCallsVertsClear() {
+    if (appExists()) CZqGL::ClearDrawCallsVerts();
+    return 0;
+}
+int ftglDrawCalls() { return appExists() ? static_cast<int>(CZqGL::GetFontDrawCalls()) : 0; }
+int ftglDrawVerts() { return appExists() ? static_cast<int>(CZqGL::GetFontDrawVertices()) : 0; }
+int ftglDrawCallsVertsClear() {
+    if (appExists()) CZqGL::ClearFontDrawCallsVerts();
+    return 0;
+}
+
+}  // namespace appnatives

@@ -1,0 +1,242 @@
+#include "BootRun.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstring>
+#include <ftw.h>
+
+#include "AppDelegate.h"
+#include "GamePeer.h"
+#include "Net/MsgHeader.h"
+#include "Scene/Patch/KaroPatchManager_Vestan.h"
+#include "Scene/Patch/PatchUtil.h"
+#include "RenderBridge/CCZqUILayer.h"
+#include "Scene/cSceneManager.h"
+#include "Util/Account/GlobalRecords.h"
+#include "contentpeer/ContentArchive.h"
+#include "contentpeer/ContentPeer.h"
+#include "contentpeer/TestCertificates.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "host/Host.h"
+#include "zqrender/ZqFileUtils.h"
+
+namespace apprun {
+
+namespace {
+
+constexpr int kProtocolVersion = 63;
+
+int removeEntry(const char* path, const struct stat*, int, struct FTW*) { return std::remove(path); }
+
+void removeTree(const std::string& path) { nftw(path.c_str(), removeEntry, 16, FTW_DEPTH | FTW_PHYS); }
+
+void makeFolders(const std::string& path) {
+    for (std::size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1))
+        mkdir(path.substr(0, slash).c_str(), 0755);
+    mkdir(path.c_str(), 0755);
+}
+
+std::string withSlash(std::string path) {
+    if (!path.empty() && path.back() != '/') path += '/';
+    return path;
+}
+
+struct VersionBody {
+    int32_t a;
+    int32_t b;
+};
+
+#pragma pack(push, 1)
+struct AddressAnswer {
+    int32_t result;
+    Ms_DestServerInfo info;
+};
+#pragma pack(pop)
+static_assert(sizeof(AddressAnswer) == 152, "the address answer is 152 bytes");
+
+// The small patch: one archive of one version above the installed 100.
+std::string makeManifest(contentpeer::ContentPeer& peer, const std::string& scratch, const std::string& folder) {
+    std::vector<contentpeer::ZipEntry> entries = {
+        {"Data/BootPatch.txt", "patched by the loopback content server\n"},
+    };
+    std::string zip = contentpeer::makeZip(scratch, entries);
+    int64_t unzip = 0;
+    for (auto& e : entries) unzip += static_cast<int64_t>(e.data.size());
+    peer.setFile(folder + "files/boot101.zip", zip);
+    return "{\"UpdateBaseURL\":\"##CURPATH##/files/\",\"UpdateFileList\":[{\"Version\":101,\"File\":[{\"FileName\":"
+           "\"boot101.zip\",\"size\":" +
+           std::to_string(zip.size()) + ",\"UnZipSize\":" + std::to_string(unzip) + ",\"sha256\":\"" +
+           contentpeer::sha256Hex(zip) + "\"}]}]}";
+}
+
+void keepFrame(host::Host& hostLoop, const BootOptions& options, BootResult& result, const std::string& name, int scene) {
+    BootFrame frame;
+    frame.name = name;
+    frame.sceneId = scene;
+    engine::Image* image = new engine::Image;
+    if (!hostLoop.captureFrame(image) || !image->getData()) {
+        engine::logError("boot: frame %s could not be read", name.c_str());
+        image->release();
+        return;
+    }
+    frame.width = image->getWidth();
+    frame.height = image->getHeight();
+    frame.rgba.assign(image->getData(), image->getData() + image->getDataLen());
+    if (!options.captureDir.empty()) {
+        makeFolders(options.captureDir);
+        frame.file = withSlash(options.captureDir) + name + ".png";
+        if (!image->saveToFile(frame.file)) engine::logError("boot: could not write %s", frame.file.c_str());
+        else engine::log("boot: wrote %s", frame.file.c_str());
+    }
+    image->release();
+    result.frames.push_back(std::move(frame));
+}
+
+}  // namespace
+
+BootResult runBoot(const BootOptions& options) {
+    BootResult result;
+    const std::string content = withSlash(options.contentDir.empty() ? std::string(APP_CONTENT_DIR) : options.contentDir);
+    const std::string data = withSlash(options.dataDir);
+    removeTree(data);
+    makeFolders(data + "tmp");
+    makeFolders(data + "scratch");
+
+    // The package, the data storage and the writable paths of this run.
+    ZqFileUtils::Reset();
+    ZqFileUtils::SetResourcePath(content.c_str());
+    ZqFileUtils::SetDataStorageRoots(data.c_str(), "");
+    ZqFileUtils::SetAppSupportPath(data.c_str());
+    ZqFileUtils::SetTmpPath((data + "tmp/").c_str());
+    engine::FileUtils::getInstance()->setWritablePath(data);
+    KaroPatchManager_Vestan::setPatchPlatformPath("android");
+
+    testpki::TestCertificates pki;
+    contentpeer::ContentPeer peer(pki);
+    if (!pki.ok() || !peer.start()) {
+        engine::logError("boot: the content server could not start");
+        return result;
+    }
+    KaroPatchManager_Vestan::setTrustedCertificates(pki.caPem());
+    KaroPatchManager_Vestan::setBaseURL(ZONE_REAL, peer.baseURL() + "/ZoneReal");
+
+    gamepeer::GamePeer master, game;
+    if (!master.Listen() || !game.Listen()) {
+        engine::logError("boot: the loopback servers could not listen");
+        return result;
+    }
+    peer.setFile("/ZoneReal/PatchV63/ServerState.json", "{\"ServerState\":\"on\"}");
+    peer.setFile("/ZoneReal/PatchV63/KavanRondel.json", "{\"MasterIP\":\"127.0.0.1\",\"MasterPort\":" +
+                                                            std::to_string(master.Port()) +
+                                                            ",\"BigPatch_Condition\":\"0\"}");
+
+    master.On(1501, [&game](gamepeer::GamePeer& p, const gamepeer::PeerMessage&) {
+        AddressAnswer answer{};
+        answer.result = 0;
+        std::snprintf(answer.info.IP, sizeof answer.info.IP, "%s", "127.0.0.1");
+        answer.info.Port = game.Port();
+        answer.info.SeqNo = 1;
+        p.Send(4000, &answer, sizeof answer);
+    });
+    game.On(2801, [](gamepeer::GamePeer& p, const gamepeer::PeerMessage&) {
+        VersionBody noMatch{-1, 0};
+        p.Send(4002, &noMatch, sizeof noMatch);
+    });
+    game.On(6043, [&result](gamepeer::GamePeer&, const gamepeer::PeerMessage& m) {
+        result.loginRequested = true;
+        result.loginBodyLength = m.body.size();
+        // The player id is at offset 8 of the record (never the token, which follows later).
+        if (m.body.size() >= 73) result.loginPlayerId.assign(m.body.data() + 8, strnlen(m.body.data() + 8, 65));
+    });
+
+    host::RealClock realClock;
+    host::VirtualClock virtualClock;
+    host::Clock* clock = options.virtualClock ? static_cast<host::Clock*>(&virtualClock) : &realClock;
+    auto delegate = std::make_unique<AppDelegate>();
+    host::Host hostLoop(delegate.get(), clock);
+    host::Host::Options hostOptions;
+    hostOptions.width = options.width;
+    hostOptions.height = options.height;
+    hostOptions.viewName = "DiceBoard";
+    if (!hostLoop.start(hostOptions)) {
+        engine::logError("boot: the host could not start");
+        delegate.reset();
+        return result;
+    }
+    result.started = true;
+    // The package carries no font: the system's DejaVu Sans (fonts-dejavu-core) draws the texts.
+    CCZqUILayer::setDefaultFont("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 0);
+
+    // The manifest's address depends on the locale the launch chose.
+    KaroPatchManager_Vestan addresses;
+    std::string manifestURL = addresses.getURL_PatchJSON();
+    PatchUtil::replace(manifestURL, "##CDN_PLATFORM##", KaroPatchManager_Vestan::getPatchPlatformPath().c_str());
+    const std::string manifestPath = manifestURL.substr(peer.baseURL().size());
+    const std::string manifestFolder = manifestPath.substr(0, manifestPath.rfind('/') + 1);
+    peer.setFile(manifestPath, makeManifest(peer, data + "scratch", manifestFolder));
+
+    cSceneManager* scenes = cSceneManager::sharedClass();
+    int shownScene = -1;
+    bool capturePending = false;
+    bool masterGreeted = false, gameGreeted = false;
+    int afterLogin = -1;
+    for (int frame = 0; frame < options.maxFrames; ++frame) {
+        hostLoop.stepFrame();
+        ++result.framesRun;
+        master.Pump();
+        game.Pump();
+        // Each server greets a new client with its protocol version.
+        if (master.HasClient() && !masterGreeted) {
+            VersionBody v{kProtocolVersion, kProtocolVersion};
+            master.Send(1500, &v, sizeof v);
+            masterGreeted = true;
+        } else if (!master.HasClient()) {
+            masterGreeted = false;
+        }
+        if (game.HasClient() && !gameGreeted) {
+            VersionBody v{kProtocolVersion, kProtocolVersion};
+            game.Send(2500, &v, sizeof v);
+            gameGreeted = true;
+        } else if (!game.HasClient()) {
+            gameGreeted = false;
+        }
+        while (!master.Received().empty()) {
+            result.masterMessages.push_back(master.Received().front().id);
+            master.Received().pop_front();
+        }
+        while (!game.Received().empty()) {
+            result.gameMessages.push_back(game.Received().front().id);
+            game.Received().pop_front();
+        }
+
+        const int current = scenes->getCurSceneID();
+        if (current != shownScene) {
+            shownScene = current;
+            result.sceneOrder.push_back(current);
+            capturePending = true;
+        }
+        engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+        if (capturePending && running && !running->isTransition()) {
+            keepFrame(hostLoop, options, result, "scene-" + std::to_string(current), current);
+            capturePending = false;
+        }
+        if (result.loginRequested && afterLogin < 0) afterLogin = options.framesAfterLogin;
+        if (afterLogin >= 0 && afterLogin-- == 0) break;
+    }
+    keepFrame(hostLoop, options, result, "end", scenes->getCurSceneID());
+    result.patchArchiveRequests = peer.requestCount(manifestFolder + "files/boot101.zip");
+
+    delegate.reset();
+    hostLoop.shutdown();
+    peer.stop();
+    master.Stop();
+    game.Stop();
+    return result;
+}
+
+}  // namespace apprun

@@ -1,0 +1,56 @@
+#pragma once
+// The boot run of `make run` and of its test: the real start-up flow (intro, patch, login)
+// against loopback servers started here. A content server over HTTPS (its CA made at start,
+// trusted alone, with every check on) serves the server state, a configuration naming a
+// loopback master, and a small patch; two scripted peers play the master (1500, 1501 -> 4000)
+// and the game server (2500, 2801 -> 4002, then the login request is received). A frame is
+// kept at each scene change and at the end.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/Clock.h"
+
+namespace apprun {
+
+struct BootOptions {
+    int width = 800;
+    int height = 480;
+    bool virtualClock = true;
+    // Where the frames go as PNG files ("" keeps them in memory only).
+    std::string captureDir = "out";
+    // The writable data folder of the run; emptied at start.
+    std::string dataDir = "out/boot-data";
+    // The installed package's content.
+    std::string contentDir;
+    int maxFrames = 4000;
+    // Frames drawn after the login request arrived, before the last frame is kept.
+    int framesAfterLogin = 10;
+};
+
+struct BootFrame {
+    std::string name;  // "scene-<id>" or "end"
+    int sceneId = 0;
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgba;  // rows top-down, 4 bytes a pixel
+    std::string file;  // written PNG, when a capture folder is set
+};
+
+struct BootResult {
+    bool started = false;
+    bool loginRequested = false;
+    int framesRun = 0;
+    std::vector<int> sceneOrder;
+    std::vector<BootFrame> frames;
+    std::vector<int> masterMessages;  // ids the master received, in order
+    std::vector<int> gameMessages;    // ids the game server received, in order
+    int patchArchiveRequests = 0;
+    size_t loginBodyLength = 0;
+    std::string loginPlayerId;
+};
+
+// Runs the flow to the login request (or maxFrames) and returns what it saw. Starts and stops
+// everything it needs; false in result.started when a server or the host could not start.
+BootResult runBoot(const BootOptions& options);
+
+}  // namespace apprun
