@@ -188,7 +188,7 @@ public:
     void OnCommandDualSetting(engine::Node* sender, void* command);
     // The publisher SDK's error boxes (tag 191): in the login scene ok connects again and no
     // restarts the application.
-    void onQuillstarErrorPopupCommand(engine::Node* sender, void* command);
+    static void onQuillstarErrorPopupCommand(engine::Node* sender, void* command);
 
 protected:
     cMessageBox() = default;

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "Net/Client/cNet.h"
+#include "Platform/KaroQuillstarSManager.h"
+#include "Scene/Login/cLoginScene.h"
 #include "Scene/Card/cAlbumManager.h"
 #include "Scene/Card/cCharacterCardScene.h"
 #include "Scene/Deck/MainDeckSelectPopup.h"
@@ -136,3 +138,29 @@ void cMessageBox::OnCommandDualSetting(engine::Node*, void* command) {
     }
     popups->instantPopupCloseByTag(tagROOM_DUAL_NOT_SETTING, true);
 }
+
+void cMessageBox::onQuillstarErrorPopupCommand(engine::Node*, void* command) {
+    cSoundManager::sharedClass()->PlaySE(kButtonSound, false);
+    cSceneManager* scenes = cSceneManager::sharedClass();
+    if (cSceneBase* scene = scenes->getCurScene()) {
+        engine::Node* child = scene->getChildByTag(tagSCENE_QUILLSTAR_ERROR);
+        if (auto* box = dynamic_cast<cMessageBox*>(child)) box->closePopup(nullptr);
+        scene->removeChildByTag(tagSCENE_QUILLSTAR_ERROR, true);
+    }
+    auto* login = dynamic_cast<cLoginScene*>(scenes->getCurScene());
+    if (!login) return;
+    if (isCommand(command, "<btn>yesBtn") || isCommand(command, "<btn>okBtn")) {
+        login->StartConnect();
+        cNet::sharedClass()->CloseAllSocket(true);
+    } else if (isCommand(command, "<btn>noBtn")) {
+        scenes->RestartApp(nullptr, 0);
+    }
+}
+
+namespace {
+// The SDK's error boxes answer through the handler above from the start.
+const bool kQuillstarErrorHandlerSet = [] {
+    KaroQuillstarSManager::setErrorBoxHandler(&cMessageBox::onQuillstarErrorPopupCommand);
+    return true;
+}();
+}  // namespace

@@ -359,8 +359,9 @@ void cMessageBox::OnCommandWithDrawalRollback(engine::Node*, void* command) {
     const bool no = isCommand(command, "<btn>noBtn");
     destroyUI();
     if (yes) {
-        // The login scene logs in to the game server again once it has that step.
         cGlobal::sharedClass()->setWithDrawlRollback(true);
+        if (auto* login = dynamic_cast<cLoginScene*>(cSceneManager::sharedClass()->getCurScene()))
+            login->LoginGameServer(1);
     } else if (no) {
         cNet* net = cNet::sharedClass();
         net->closeGameServerSocket();

@@ -10,6 +10,7 @@
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqNode.h"
 #include "RenderBridge/CCZqUILayer.h"
+#include "Scene/Login/cLoginScene.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Data/InterfaceTableRecords.h"
@@ -129,8 +130,12 @@ void cNewVersionMessagePopup::buildRewards() {
 void cNewVersionMessagePopup::OnCommand(engine::Node*, void* command) {
     cSoundManager::sharedClass()->PlaySE(kButtonSound, false);
     if (isCommand(command, "<btn>notice2")) {
-        // An optional update goes on with the login once the login scene offers that step.
-        if (m_type == TYPE_COMPULSORY) cUtil::Terminate();
+        if (m_type == TYPE_CHOICE) {
+            if (auto* login = dynamic_cast<cLoginScene*>(cSceneManager::sharedClass()->getCurScene()))
+                login->LoginMasterServer();
+        } else if (m_type == TYPE_COMPULSORY) {
+            cUtil::Terminate();
+        }
         closePopup(nullptr);
     } else if (isCommand(command, "<btn>notice1")) {
         destroyUI();

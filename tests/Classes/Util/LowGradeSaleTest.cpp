@@ -10,6 +10,7 @@
 
 #include "Classes/Util/Data/DataTestSupport.h"
 #include "Net/NetProtocol.h"
+#include "Platform/KaroQuillstarSManager.h"
 #include "PeerLink.h"
 #include "RenderBridge/CCZqFont.h"
 #include "Scene/Card/cAlbumManager.h"
@@ -356,6 +357,19 @@ TEST_F(LowGradeSaleTest, TheDualDeckBoxQueuesTheDualDeckSelectionAndClosesItself
             EXPECT_EQ(decks->getDeckType(), 1);
         }
     }
+}
+
+TEST_F(LowGradeSaleTest, TheSdkErrorBoxGoesThroughTheErrorHandlerAndLeavesOtherScenesAlone) {
+    KaroQuillstarSManager::purgeSharedClass();
+    KaroQuillstarSManager::sharedClass()->showErrorPopup(false, "");
+    auto* box = dynamic_cast<cMessageBox*>(current()->getChildByTag(tagSCENE_QUILLSTAR_ERROR));
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->sendCommand("<btn>okBtn"));
+    EXPECT_EQ(current()->getChildByTag(tagSCENE_QUILLSTAR_ERROR), nullptr);
+    // Outside the login scene nothing restarts.
+    EXPECT_EQ(scenes->getCurSceneID(), SCENE_LOBBY);
+    EXPECT_FALSE(engine::Director::getInstance()->isEndRequested());
+    KaroQuillstarSManager::purgeSharedClass();
 }
 
 }  // namespace
