@@ -1,23 +1,226 @@
 #pragma once
-// The game scene (id 11): one match on the board. (So far its scene and its layer carrying the id;
-// the screen comes with its own work.)
-#include "Scene/cSceneBase.h"
+// The match scene (id 11): the root of everything a match shows. It builds, for the room's map
+// kind, the board and the alarm board (and, for the scripted tutorial, the script layer), hosts
+// the telegram messenger, hands every server message to the match first and itself handles the
+// room-level ones: game start, re-entry after a reconnect, chat, the observers of a watched game.
+// It also runs the tutorial's background download, the Back key, the application's stop and
+// resume and the bookkeeping after a match.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "InGame/EnterRoomInfo.h"
+#include "InGame/Framework/CInGameSceneLink.h"
+#include "Util/Account/PlayerRecords.h"
+#include "Util/CStateMachine.h"
 
 namespace engine {
 class Scene;
 }
+class CMessenger;
+class CObjectBoard;
+class cPlayer;
+struct ACTIVE_SKILL_INFO;
 
-class CSceneGame : public cSceneBase {
+// The room record's map kinds; the match scene owns the table of what each builds.
+enum MapKind : int {
+    MapKind_World_8 = 0,
+    MapKind_Space = 1,
+    MapKind_Korea = 2,
+    MapKind_Reuse_Wait = 3,
+    MapKind_ThemePark = 4,
+    MapKind_Adventure = 5,
+    MapKind_Dominian = 6,
+    MapKind_ZombiMode = 7,
+    MapKind_TempleMap = 8,
+    MapKind_PosControl = 9,
+    MapKind_Frozen = 10,
+    MapKind_ClawCrane = 11,
+    MapKind_WaterCannon = 12,
+    MapKind_Flying = 13,
+    MapKind_OhMyPet = 14,
+    MapKind_Planet = 15,
+    MapKind_WinterFestival = 16,
+    MapKind_TaxiMap = 17,
+    Max_MapKind = 18,
+};
+
+// A money display's state kept for a player (its fields belong to the money displays).
+struct SScPlayMoneyView {
+    uint8_t bytes[92] = {};
+};
+static_assert(sizeof(SScPlayMoneyView) == 92, "SScPlayMoneyView is 92 bytes");
+
+// One player's end of a match as the match fills it.
+struct SceneGameOverRecord {
+    int64_t userUID = 0;
+    int servPNum = -1;
+    int rank = -1;  // 0 the winner
+    int64_t rankScore = 0;
+    int64_t bonus = 0;
+    int64_t popularPoint = 0;
+};
+
+class CSceneGame : public CStateMachine, public CInGameSceneLink {
 public:
+    // Layers of the scene's children (z-order bits; tag and z-order both bits | tag).
+    static constexpr int ZORDER_BOARD = 2048;
+    static constexpr int ZORDER_ALARM_BOARD = 8192;
+    static constexpr int ZORDER_MESSENGER = 0x200000;
+    static constexpr int ZORDER_SCRIPT = 0x800000;
+    static constexpr int tagSCENE_MAP_PROCESS = 200;
+    static constexpr int tagSCENE_PATCH_ASK = 18;
+    static constexpr int tagSCENE_PATCH_PROGRESS = 19;
+    static constexpr int tagSCENE_PATCH_GAUGE = 20;
+    static constexpr int tagSCENE_BACK_NOTICE = 49;
+    static constexpr int tagSCENE_LEAVE_POPUP = 59;
+    static constexpr int tagSCENE_LUCKY_EFFECT = 5400;
+    static constexpr int kChatShownChars = 50;
+    static constexpr int kMoneyRing = 10;
+    // The turn state after which a stop hands the player to auto-play.
+    static constexpr int TURN_STATE_DECISION_PLAY_TURN = 3;
+
     static engine::Scene* scene();
     static CSceneGame* node();
-    // The tutorial the next match plays (0 none).
+    ~CSceneGame() override;
+
+    // ---- scene-base hooks ----
+    bool OnInit() override;
+    void OnStartScene() override;
+    void OnEndScene() override;
+    void PauseScene() override {}
+    void ResumeScene() override;
+    void StopScene() override;
+    void OnReconnectBeforeProcess() override;
+    void OnReconnectAfterProcess() override;
+    void OnReceive(char* data, int id, int length) override;
+    void onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event) override;
+
+    // ---- state machine ----
+    void Enter() override;
+    void Execute() override {}
+    void Exit() override;
+    void OnMessage(defaulTel* tel) override;
+
+    // ---- the match's objects ----
+    // The map process child (z-order 2048, tag 200), or null.
+    engine::Node* getMapProcess() const;
+    // The map process of a map kind; also copies client options 33..50 into the account's
+    // eighteen option values. Null while no map process class is built here.
+    engine::Node* createMapProcess(int mapKind);
+    CObjectBoard* createObjectBoard(int mapKind);
+    // The square type of a square of the room's map: 27 without a region table.
+    int getRgnPosType(int square) const;
+    // Whether client slot 0..3 holds a player (UID > 0), with needInPlay also not out of play.
+    bool CheckPlayerPNum(int slot, bool needInPlay) const;
+
+    // ---- the scripted tutorial match ----
+    // The tutorial's room and players, then its map process, board and alarm board.
+    void StartScriptGame(int mode, bool scriptLoaded);
+
+    // ---- chat ----
+    void SendChatData(char type, const char* text);
+    void NET_CHEAT(int delayMs, CStateMachine* sender, char type, const char* text);
+    // The first n UTF-8 characters of a text (a broken sequence ends it).
+    static std::string cutUtf8(const std::string& text, int chars);
+
+    // ---- state ----
+    bool getInVisibleProcess() const override { return m_invisibleProcess; }
+    void setInVisibleProcess(bool on) { m_invisibleProcess = on; }
+    bool getStopScene() const { return m_stopScene; }
+    void setStopScene(bool on) { m_stopScene = on; }
     void setTutorialKind(int kind) { m_tutorialKind = kind; }
     int getTutorialKind() const { return m_tutorialKind; }
+    bool getReconnecting() const { return m_reconnecting; }
+    bool getDualControl() const { return m_dualControl; }
+    int getTeamPlayer() const { return m_teamPlayer; }
+    bool getFewTurnsWarned() const { return m_fewTurnsWarned; }
+    void setFewTurnsWarned(bool v) { m_fewTurnsWarned = v; }
+    bool getLittleTimeWarned() const { return m_littleTimeWarned; }
+    void setLittleTimeWarned(bool v) { m_littleTimeWarned = v; }
+    int getObservedGame() const { return m_observedGame; }
+    engine::Node* GetScriptLayer() const { return m_scriptLayer; }
+    CMessenger* getMessenger() const { return m_messenger; }
+
+    // ---- money views ----
+    void SetBackPlayMoneyState(int slot, const SScPlayMoneyView& view);
+    const SScPlayMoneyView* GetBackPlayMoneyState(int slot) const;
+    // The next of the ten ring slots (0..9, then 0 again).
+    SScPlayMoneyView* GetUsablePlayMoneyState();
+
+    // ---- after a match ----
+    SceneGameOverRecord* getGameOverRecord(int i) { return i >= 0 && i < 4 ? &m_gameOver[i] : nullptr; }
+    void setPendingScore(int64_t rankScore, int32_t value);
+    void setPendingPopular(bool on) { m_pendingPopular = on; }
+    bool hasPendingScore() const { return m_pendingScore; }
+    void applyResultData();
+    void removeResource();
+    void SetPKModeRivalUserInfo();
+    const USERINFO& getRivalUserInfo() const { return m_rival; }
+
+    // ---- the tutorial's background download ----
+    // The size with its unit of "B, KB, MB, GB": bytes as "%lld", else size / 1024^p as "%.2lf".
+    static std::string GetDownloadSizeText(int64_t size, const std::string& units);
+    // The shown share of done / total, running fast at first (ratio and amount follow the
+    // same bands).
+    static double GetShownRatio(double l);
+    // The download gauge: its ratio and its text. Without files the ratio is 1 and noFilesText
+    // gets "##PERCENT##" 100; else text gets the percent, "##VALUE##" and "##MAX##" (shown and
+    // total megabytes, "%.2f").
+    struct GaugeView {
+        double ratio = 0;
+        std::string text;
+    };
+    static GaugeView GetGaugeView(int64_t done, int64_t total, int files, const std::string& noFilesText,
+                                  const std::string& text);
+
+    // The game start and the re-entry record, for the match's own handlers.
+    void ReceiveEnterRoom(const ENTERROOMINFO& info);
+    void ReceiveReEnterRoom(const ENTERROOMINFO& info);
+    // Fills the four players; viewSeat is the server seat shown as slot 0 (-1: this device's).
+    void _setPlayerEnterRoomInfo(const ENTERROOMINFO& info, int viewSeat = -1);
+    // An accepted observer entry (the record, then an int, the watched user id, the observers).
+    void ReceiveObserveAccepted(const char* body, int bodyLength);
+    // Observer mode after the restart: board start, sets, time and panels, piece alarms removed.
+    void setObserveMode();
+    // The refresh after a (re)start: lucky-item sets, time and panels, popups removed.
+    void refreshAfterStart();
+
+    // The telegram of a delayed chat send.
+    static constexpr int kTelCheat = 99999;
 
 protected:
-    CSceneGame() : cSceneBase(SCENE_INGAME) {}
+    CSceneGame();
 
 private:
+    // The script layer, its script and the tutorial's match; false without a layer.
+    bool EnterScriptGame();
+    void ReceiveChat(const char* body, int bodyLength);
+    void ReceiveObserverList(const char* body, int bodyLength);
+    void applyPrivateSets();
+    // The board global while a match runs.
+    CObjectBoard* board() const;
+
+    CMessenger* m_messenger = nullptr;
+    engine::Node* m_scriptLayer = nullptr;
     int m_tutorialKind = 0;
+    bool m_invisibleProcess = false;
+    bool m_stopScene = false;
+    bool m_dualControl = false;
+    int m_teamPlayer = -1;
+    bool m_reconnecting = false;
+    bool m_fewTurnsWarned = false;
+    bool m_littleTimeWarned = false;
+    int m_observedGame = -1;
+    SceneGameOverRecord m_gameOver[4];
+    bool m_pendingScore = false;
+    int64_t m_pendingRankScore = 0;
+    int32_t m_pendingValue = 0;
+    bool m_pendingPopular = false;
+    SScPlayMoneyView m_backMoney[4];
+    SScPlayMoneyView m_moneyRing[kMoneyRing];
+    int m_moneyNext = 0;
+    std::vector<ACTIVE_SKILL_INFO> m_skillEffects;  // per player, cleared
+    USERINFO m_rival{};
+    uint8_t m_flags[7] = {};
 };

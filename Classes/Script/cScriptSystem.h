@@ -26,6 +26,12 @@ public:
 
     // Skips the scripted tutorial that runs: hides its skip button and calls "SkipProcess".
     virtual void InGameSkipProcess() {}
+    // A server message the running script did not ask for: the script's current step ends.
+    virtual void StopProcess() { ++m_stopRequests; }
+    int getStopRequests() const { return m_stopRequests; }
+    // The application stopped (true) or resumed: the script's timers wait meanwhile.
+    virtual void setWaiting(bool waiting) { m_waiting = waiting; }
+    bool isWaiting() const { return m_waiting; }
     // The text a main-script function answers; empty while no main script runs.
     virtual std::string ScriptFunctionReturnStrCall(const char* /*name*/, int /*arg*/) { return {}; }
 
@@ -56,6 +62,8 @@ private:
     bool m_outGameLayer = false;
     bool m_scriptLayer = false;
     int m_outGameKind = 0;
+    int m_stopRequests = 0;
+    bool m_waiting = false;
 };
 
 // Not owned here: whoever starts a script system sets it and clears it again.

@@ -90,7 +90,19 @@ static_assert(offsetof(ROOMINFO, PNum) == 225, "PNum at 225");
 
 #pragma pack(pop)
 
-// The room extras; their fields belong to the room records.
+#pragma pack(push, 1)
+// The room extras (46 bytes, copied whole from the room and match-start messages): eleven 32-bit
+// values and one 16-bit value. The room master's user id stands in the first two values; the
+// third is the game a watcher observes.
 struct stETC_ROOM_INFO {
-    int32_t reserved = 0;
+    int32_t values[11] = {};
+    int16_t value16 = 0;
+
+    int64_t masterUID() const {
+        return static_cast<int64_t>(static_cast<uint64_t>(static_cast<uint32_t>(values[0])) |
+                                    (static_cast<uint64_t>(static_cast<uint32_t>(values[1])) << 32));
+    }
+    int32_t observedGame() const { return values[2]; }
 };
+#pragma pack(pop)
+static_assert(sizeof(stETC_ROOM_INFO) == 46, "stETC_ROOM_INFO is 46 bytes");

@@ -31,6 +31,8 @@ void cPlayer::Reset() {
     m_nFamilyID = 0;
     std::memset(m_familyExtra, 0, sizeof m_familyExtra);
     m_text.clear();
+    m_enterRoom = EnterRoomValues();
+    m_nClientSlot = -1;
 }
 
 void cPlayer::Clear() {

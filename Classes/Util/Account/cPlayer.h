@@ -99,6 +99,22 @@ public:
     static bool checkMyCurrency(CURRENCY_TYPE kind, int64_t amount);
     static bool checkMyCurrencyTypeMaxCount(CURRENCY_TYPE kind, int64_t amount);
 
+    // What the match's game-start record holds per player beyond its account block: two rows of
+    // eight values, one value, two pairs of values and the family name (at most 32 bytes).
+    struct EnterRoomValues {
+        int32_t rowA[8] = {};
+        int32_t rowB[8] = {};
+        int32_t single = 0;
+        int32_t pairA[2] = {};
+        int32_t pairB[2] = {};
+        std::string familyName;
+    };
+    EnterRoomValues& GetEnterRoomValues() { return m_enterRoom; }
+    const EnterRoomValues& GetEnterRoomValues() const { return m_enterRoom; }
+    // The client slot the match gave this player (-1 none).
+    int GetClientSlot() const { return m_nClientSlot; }
+    void SetClientSlot(int slot) { m_nClientSlot = slot; }
+
     // Seams to the inventory until it is built: the counts of owned cards and lucky items.
     static std::function<int()> s_ownedCardCount;
     static std::function<int()> s_ownedSkillCount;
@@ -122,4 +138,6 @@ private:
     int64_t m_nFamilyID = 0;
     uint8_t m_familyExtra[8];
     std::string m_text;
+    EnterRoomValues m_enterRoom;
+    int m_nClientSlot = -1;
 };

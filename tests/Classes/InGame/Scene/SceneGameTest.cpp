@@ -1,0 +1,453 @@
+// The match scene over the loopback peer: game start, re-entry, chat, the scripted match's
+// filter, stop and resume; and its own computations.
+#include <cmath>
+
+#include "Net/MsgHeader.h"
+#include "SceneGameFixture.h"
+
+namespace ingamescene {
+namespace {
+
+// A plain message as the client hands it to the scenes.
+std::vector<char> message(int id, const std::vector<char>& body) {
+    std::vector<char> msg(16, 0);
+    msg[0] = 'V';
+    msg[1] = 'k';
+    nethdr::SetMsgIdField(msg.data(), static_cast<uint16_t>(id));
+    nethdr::SetBodyLength(msg.data(), static_cast<uint32_t>(body.size()));
+    nethdr::SetState(msg.data(), nethdr::kStatePlain);
+    msg.insert(msg.end(), body.begin(), body.end());
+    return msg;
+}
+
+std::vector<char> chatBody(int room, int64_t uid, int type, int length, const std::string& text, int tail) {
+    std::vector<char> body;
+    std::string error;
+    std::string tokens = "i32:" + std::to_string(room) + " i64:" + std::to_string(uid) + " i32:" +
+                         std::to_string(type) + " i32:" + std::to_string(length);
+    EXPECT_TRUE(gamepeer::ReplayScript::ParseBody(tokens, body, error)) << error;
+    body.insert(body.end(), text.begin(), text.end());
+    body.resize(body.size() + static_cast<size_t>(tail), 0);
+    return body;
+}
+
+TEST_F(SceneGame, GameStartFillsSlotsByTheSeatMappingAndStartsTheBoardOnce) {
+    startMatch();
+    cInGameHelper* helper = cInGameHelper::sharedClass();
+    // This device sits at server seat 2: seats 0, 1, 2, 3 become slots 1, 2, 0, 3.
+    const int64_t want[4] = {kMyUID, 2001, 2002, 2003};
+    for (int slot = 0; slot < 4; ++slot) {
+        EXPECT_EQ(helper->GetPlayerInfo(slot)->GetUserInfo()->userUID, want[slot]) << slot;
+        EXPECT_EQ(helper->GetPlayerInfo(slot)->GetClientSlot(), slot);
+    }
+    EXPECT_EQ(helper->GetMyPlayerInfoInGame(), cGlobal::sharedClass()->GetMyPlayerInfoInLobby());
+    EXPECT_EQ(helper->GetPlayerInfo(0)->GetEnterRoomValues().familyName, "Clan");
+    EXPECT_EQ(helper->GetPlayerInfo(0)->GetMatchState()[0], 1);
+    EXPECT_EQ(helper->GetPlayerInfo(2)->GetEnterRoomValues().single, 41);
+    const int seed = cGlobal::sharedClass()->getRoomInfo()->seedType;
+    EXPECT_EQ(seed, 1);
+    EXPECT_EQ(cGlobal::sharedClass()->getSelectSeedType(), 1);
+    ASSERT_NE(g_pObjBoard, nullptr);
+    EXPECT_EQ(g_pObjBoard->trace().startInfoCount, 1);
+    EXPECT_EQ(g_pObjBoard->trace().startInfoSender, nullptr);
+    EXPECT_TRUE(g_pObjBoard->trace().startInfoRefresh);
+    CSceneGame* scene = game();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->getState(), 1);
+    EXPECT_EQ(scene->getChildWithZorderTag(CSceneGame::ZORDER_BOARD, 0), g_pObjBoard);
+    EXPECT_NE(scene->getChildWithZorderTag(CSceneGame::ZORDER_ALARM_BOARD, 0), nullptr);
+    EXPECT_EQ(scene->getChildWithZorderTag(CSceneGame::ZORDER_MESSENGER, 0), CMessenger::sharedClass());
+    EXPECT_EQ(CInGameData::sharedClass()->getSceneGame(), scene);
+}
+
+TEST_F(SceneGame, ShortGameStartIsIgnored) {
+    std::vector<char> msg = message(4220, std::vector<char>(100, 0));
+    game()->OnReceive(msg.data(), 4220, static_cast<int>(msg.size()));
+    EXPECT_TRUE(logs.contains("game-start record of 100 bytes ignored"));
+    EXPECT_EQ(cInGameHelper::sharedClass()->GetPlayerInfo(1)->GetUserInfo()->userUID, 0);
+}
+
+TEST_F(SceneGame, ReEntryWithoutMySeatLeavesTheRoom) {
+    cGlobal::sharedClass()->setMasterPlayerUID(55);
+    gamepeer::ReplayResult result = replay("reenter_without_me.replay");
+    EXPECT_TRUE(result.ok) << result.line << " " << result.message;
+    EXPECT_EQ(cGlobal::sharedClass()->getMasterPlayerUID(), 0);
+    EXPECT_FALSE(cGlobal::sharedClass()->getReconnected());
+}
+
+TEST_F(SceneGame, TextChatIsCutToFiftyCharacters) {
+    startMatch();
+    ASSERT_TRUE(deliver("chat_long.replay", [&] { return g_pObjBoard->trace().chatCount == 1; }));
+    EXPECT_EQ(g_pObjBoard->trace().chatUID, 2001);
+    EXPECT_EQ(g_pObjBoard->trace().chatText, "éééééééééé0123456789012345678901234567890123456789");
+}
+
+TEST_F(SceneGame, ChatRecordsThatDoNotFitAreDropped) {
+    startMatch();
+    CSceneGame* scene = game();
+    struct Case {
+        int length;
+        std::string text;
+        int tail;
+    };
+    const Case cases[] = {
+        {-1, "", 8},                    // negative length
+        {257, std::string(257, 'a'), 8},  // above 256
+        {10, "0123456789", 7},          // 28 + n is one byte more than the body
+        {10, "0123", 0},                // text cut short
+    };
+    for (const Case& c : cases) {
+        std::vector<char> msg = message(4506, chatBody(kRoom, 2001, 1, c.length, c.text, c.tail));
+        scene->OnReceive(msg.data(), 4506, static_cast<int>(msg.size()));
+        EXPECT_EQ(g_pObjBoard->trace().chatCount, 0) << c.length;
+    }
+    EXPECT_TRUE(logs.contains("does not fit"));
+    // The same record whole is shown; another room's is not.
+    std::vector<char> ok = message(4506, chatBody(kRoom, 2001, 3, 10, "0123456789", 8));
+    scene->OnReceive(ok.data(), 4506, static_cast<int>(ok.size()));
+    EXPECT_EQ(g_pObjBoard->trace().chatCount, 1);
+    std::vector<char> other = message(4506, chatBody(kRoom + 1, 2001, 1, 2, "hi", 8));
+    scene->OnReceive(other.data(), 4506, static_cast<int>(other.size()));
+    EXPECT_EQ(g_pObjBoard->trace().chatCount, 1);
+}
+
+TEST_F(SceneGame, EmoticonsAndRecommendationsGoToThePlayersSlot) {
+    startMatch();
+    CSceneGame* scene = game();
+    std::vector<char> emoticon = message(4506, chatBody(kRoom, 2002, 0, 3, "e05", 8));
+    scene->OnReceive(emoticon.data(), 4506, static_cast<int>(emoticon.size()));
+    EXPECT_EQ(g_pObjBoard->trace().emoticonCount, 1);
+    EXPECT_EQ(g_pObjBoard->trace().bubbleSlot, 2);
+    EXPECT_EQ(g_pObjBoard->trace().bubbleText, "e05");
+    std::vector<char> square = message(4506, chatBody(kRoom, 2003, 2, 2, "17", 8));
+    scene->OnReceive(square.data(), 4506, static_cast<int>(square.size()));
+    EXPECT_EQ(g_pObjBoard->trace().recommendCount, 1);
+    EXPECT_EQ(g_pObjBoard->trace().bubbleSlot, 3);
+    // A stranger's emoticon shows nowhere.
+    std::vector<char> stranger = message(4506, chatBody(kRoom, 9999, 0, 3, "e01", 8));
+    scene->OnReceive(stranger.data(), 4506, static_cast<int>(stranger.size()));
+    EXPECT_EQ(g_pObjBoard->trace().emoticonCount, 1);
+}
+
+TEST_F(SceneGame, RoomChatGoesToTheChatListCut) {
+    scenes->ChangeScene(SCENE_ROOM);
+    testsupport::finishSceneTransition();
+    ASSERT_EQ(scenes->getCurSceneID(), SCENE_ROOM);
+    std::string text(60, 'x');
+    std::vector<char> msg = message(4506, chatBody(kRoom, 2001, 1, 60, text, 8));
+    game()->OnReceive(msg.data(), 4506, static_cast<int>(msg.size()));
+    std::vector<_ChatInfo>* list = cGlobal::sharedClass()->getChatList(eCHAT_MSG_TYPE_FIRST);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->size(), 1u);
+    EXPECT_EQ(list->back().chat, std::string(50, 'x'));
+}
+
+TEST_F(SceneGame, ScriptedMatchSwallowsOnlyTheScriptMessage) {
+    CScriptMgr::sharedClass()->SetUseInGameScript(true);
+    g_pScriptSystem = &script;
+    std::vector<char> own = message(4624, {});
+    game()->OnReceive(own.data(), 4624, 16);
+    EXPECT_EQ(script.getStopRequests(), 0);
+    std::vector<char> other = message(4625, {});
+    game()->OnReceive(other.data(), 4625, 16);
+    EXPECT_EQ(script.getStopRequests(), 1);
+    CScriptMgr::sharedClass()->SetUseInGameScript(false);
+    game()->OnReceive(other.data(), 4625, 16);
+    EXPECT_EQ(script.getStopRequests(), 1);
+}
+
+TEST_F(SceneGame, StopWithoutAutoPlayDoesNotAskForARefresh) {
+    startMatch();
+    CSceneGame* scene = game();
+    scene->StopScene();
+    EXPECT_FALSE(scene->getStopScene());
+    EXPECT_EQ(g_pObjBoard->trace().focusCount, 1);
+    scene->ResumeScene();
+    gamepeer::ReplayResult result = replay("stop_before_decision.replay");
+    EXPECT_TRUE(result.ok) << result.line << " " << result.message;
+    EXPECT_FALSE(scene->getInVisibleProcess());
+}
+
+TEST_F(SceneGame, ResumeAfterAStopWithAutoPlayAsksForTheWholeState) {
+    startMatch();
+    CSceneGame* scene = game();
+    scene->setStopScene(true);
+    scene->ResumeScene();
+    EXPECT_FALSE(scene->getStopScene());
+    EXPECT_TRUE(scene->getInVisibleProcess());
+    gamepeer::ReplayResult result =
+        gamepeer::ReplayRunner(peer, {[this] { frame(); }, nullptr}).Run(gamepeer::ReplayScript::Parse("expect 3220\n"));
+    EXPECT_TRUE(result.ok) << result.message;
+}
+
+TEST_F(SceneGame, MessengerPausesWithTheStopAndResumesWithTheResume) {
+    startMatch();
+    CSceneGame* scene = game();
+    struct Receiver : CStateMachine {
+        int got = 0;
+        void OnMessage(defaulTel*) override { ++got; }
+    };
+    auto* receiver = new Receiver;
+    receiver->init();
+    receiver->autorelease();
+    scene->addChild(receiver);
+    CMessenger::sharedClass()->sendMessage(3000, scene, receiver, 300);
+    advance(1000);
+    scene->StopScene();
+    // The application is stopped: no frames run while its clock moves on.
+    m_nowMs += 5000;
+    frame();
+    EXPECT_EQ(receiver->got, 0);
+    scene->setStopScene(true);
+    scene->ResumeScene();
+    advance(1500);
+    EXPECT_EQ(receiver->got, 0);
+    advance(600);
+    EXPECT_EQ(receiver->got, 1);
+}
+
+TEST_F(SceneGame, ReconnectHooks) {
+    startMatch();
+    CSceneGame* scene = game();
+    auto* option = engine::Node::create();
+    scene->addChildWithZorderTag(option, 0x2000000, 3);
+    scene->OnReconnectBeforeProcess();
+    EXPECT_TRUE(scene->getReconnecting());
+    EXPECT_EQ(g_pObjBoard->trace().diceHiddenCount, 1);
+    EXPECT_EQ(scene->getChildByFrontBitTag(0x2000000), nullptr);
+    scene->OnReconnectAfterProcess();
+    EXPECT_FALSE(scene->getReconnecting());
+    gamepeer::ReplayResult result = gamepeer::ReplayRunner(peer, {[this] { frame(); }, nullptr})
+                                        .Run(gamepeer::ReplayScript::Parse("expect 3211 i32:77 u8:2 i32:0\n"));
+    EXPECT_TRUE(result.ok) << result.message;
+}
+
+TEST_F(SceneGame, RoomGoneAfterAReconnectReturnsToTheLobby) {
+    startMatch();
+    cGlobal::sharedClass()->getRoomInfo()->mapKind = -1;
+    game()->OnReconnectAfterProcess();
+    testsupport::finishSceneTransition();
+    EXPECT_EQ(scenes->getCurSceneID(), SCENE_LOBBY);
+}
+
+TEST_F(SceneGame, EndOfTheMatchRemovesItsObjects) {
+    startMatch();
+    CSceneGame* scene = game();
+    auto* popup = engine::Node::create();
+    scene->addChildWithZorderTag(popup, 0x400000, 7);
+    scene->setPendingScore(1234, 3);
+    scenes->ChangeScene(SCENE_LOBBY);
+    testsupport::finishSceneTransition();
+    EXPECT_EQ(g_pObjBoard, nullptr);
+    EXPECT_EQ(scene->getChildByFrontBitTag(0x400000), nullptr);
+    EXPECT_EQ(scene->getChildWithZorderTag(CSceneGame::ZORDER_ALARM_BOARD, 0), nullptr);
+    EXPECT_EQ(scene->getMessenger(), nullptr);
+    EXPECT_FALSE(scene->hasPendingScore());
+    const USERINFO* mine = cGlobal::sharedClass()->GetMyPlayerInfoInLobby()->GetUserInfo();
+    const int64_t score = mine->weekRankScore;
+    const int64_t best = mine->MaxRankScore;
+    EXPECT_EQ(score, 1234);
+    EXPECT_EQ(best, 1234);
+}
+
+TEST_F(SceneGame, BackKeyShowsTheNoticeUnlessABlockingPopupIsOpen) {
+    startMatch();
+    CSceneGame* scene = game();
+    auto* blocking = engine::Node::create();
+    scene->addChild(blocking, 0, 0x8002A);
+    scene->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, nullptr);
+    EXPECT_EQ(scene->getChildByTag(0x800000 | CSceneGame::tagSCENE_BACK_NOTICE), nullptr);
+    scene->removeChild(blocking, true);
+    auto* box = engine::Node::create();
+    scene->addChild(box, 0, 0x1000000C);
+    scene->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, nullptr);
+    EXPECT_EQ(scene->getChildByTag(0x1000000C), nullptr);
+}
+
+// ---- the scene's own computations ----
+
+TEST_F(SceneGame, MoneyStateRingWrapsAfterNine) {
+    CSceneGame* scene = game();
+    SScPlayMoneyView* first = scene->GetUsablePlayMoneyState();
+    std::vector<SScPlayMoneyView*> got{first};
+    for (int i = 1; i < 11; ++i) got.push_back(scene->GetUsablePlayMoneyState());
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(got[i], first + i) << i;
+    EXPECT_EQ(got[10], first);
+    SScPlayMoneyView view;
+    view.bytes[5] = 9;
+    scene->SetBackPlayMoneyState(2, view);
+    EXPECT_EQ(scene->GetBackPlayMoneyState(2)->bytes[5], 9);
+    EXPECT_EQ(scene->GetBackPlayMoneyState(4), nullptr);
+}
+
+TEST(SceneGameText, DownloadSizes) {
+    const std::string units = "B, KB, MB, GB";
+    EXPECT_EQ(CSceneGame::GetDownloadSizeText(1536, units), "1.50KB");
+    EXPECT_EQ(CSceneGame::GetDownloadSizeText(900, units), "900B");
+    EXPECT_EQ(CSceneGame::GetDownloadSizeText(1023, units), "1023B");
+    EXPECT_EQ(CSceneGame::GetDownloadSizeText(1024, units), "1.00KB");
+    EXPECT_EQ(CSceneGame::GetDownloadSizeText(5LL << 30, units), "5.00GB");
+    // Past the last unit the count stays there.
+    EXPECT_EQ(CSceneGame::GetDownloadSizeText(3LL << 40, units), "3072.00GB");
+    EXPECT_EQ(CSceneGame::GetDownloadSizeText(2048, "B"), "2048B");
+}
+
+TEST(SceneGameText, ShownRatioRunsFastFirst) {
+    EXPECT_NEAR(CSceneGame::GetShownRatio(0.6), 0.86, 1e-9);
+    EXPECT_NEAR(CSceneGame::GetShownRatio(0.1), 0.2, 1e-9);
+    EXPECT_NEAR(CSceneGame::GetShownRatio(0.3), 0.56, 1e-9);
+    EXPECT_NEAR(CSceneGame::GetShownRatio(0.9), 0.98, 1e-9);
+    EXPECT_NEAR(CSceneGame::GetShownRatio(0.25), 0.5, 1e-9);
+}
+
+TEST(SceneGameText, CutUtf8) {
+    EXPECT_EQ(CSceneGame::cutUtf8("abc", 2), "ab");
+    EXPECT_EQ(CSceneGame::cutUtf8("\xc3\xa9x", 1), "\xc3\xa9");
+    EXPECT_EQ(CSceneGame::cutUtf8("a\xc3", 5), "a");  // a broken sequence ends the text
+}
+
+TEST_F(SceneGame, SquareTypeWithoutRegionTableIs27AndSlotsAreChecked) {
+    startMatch();
+    EXPECT_EQ(game()->getRgnPosType(3), 27);
+    EXPECT_TRUE(game()->CheckPlayerPNum(1, true));
+    EXPECT_FALSE(game()->CheckPlayerPNum(4, false));
+    cInGameHelper::sharedClass()->GetPlayerInfo(3)->GetMatchState()[0] = 2;
+    EXPECT_TRUE(game()->CheckPlayerPNum(3, false));
+    EXPECT_FALSE(game()->CheckPlayerPNum(3, true));
+}
+
+TEST(SceneGameBlocks, BlockInLineForEightPerSide) {
+    EXPECT_TRUE(CInGameData::checkBlockNumInLineNum(8, 1, 8));
+    EXPECT_TRUE(CInGameData::checkBlockNumInLineNum(8, 2, 8));
+    EXPECT_TRUE(CInGameData::checkBlockNumInLineNum(0, 4, 8));
+    EXPECT_FALSE(CInGameData::checkBlockNumInLineNum(9, 1, 8));
+}
+
+}  // namespace
+}  // namespace ingamescene
+
+namespace ingamescene {
+namespace {
+
+TEST_F(SceneGame, ScriptedMatchBuildsTheTutorialRoomAndItsBoard) {
+    cGlobal::sharedClass()->getRoomInfo()->mapKind = 2;
+    CScriptMgr::sharedClass()->SetUseInGameScript(true);
+    scenes->ChangeScene(SCENE_INGAME);
+    testsupport::finishSceneTransition();
+    CSceneGame* scene = game();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(scene->GetScriptLayer(), nullptr);
+    EXPECT_EQ(scene->GetScriptLayer()->getParent(), scene);
+    EXPECT_EQ(scene->GetScriptLayer()->getLocalZOrder(), CSceneGame::ZORDER_SCRIPT);
+    // No tutorial script here: the built-in players.
+    const ROOMINFO* room = cGlobal::sharedClass()->getRoomInfo();
+    const int maxUsers = room->MaxUserNum;
+    const int mapKind = room->mapKind;
+    EXPECT_EQ(maxUsers, 2);
+    EXPECT_EQ(mapKind, 2);
+    cInGameHelper* helper = cInGameHelper::sharedClass();
+    EXPECT_EQ(helper->GetMyPlayerInfoInGame(), cGlobal::sharedClass()->GetMyPlayerInfoInLobby());
+    EXPECT_STREQ(helper->GetPlayerInfo(1)->GetUserInfo()->NickName, "to5086");
+    EXPECT_EQ(helper->GetPlayerInfo(1)->GetPlayerNum(), 1);
+    ASSERT_NE(g_pObjBoard, nullptr);
+    EXPECT_EQ(g_pObjBoard->getMapKind(), 2);
+    EXPECT_EQ(g_pObjBoard->trace().startInfoCount, 1);
+    EXPECT_EQ(g_pObjBoard->trace().startInfoSender, scene);
+    EXPECT_FALSE(g_pObjBoard->trace().startInfoRefresh);
+    EXPECT_EQ(g_pObjBoard->trace().stopTimerCount, 1);
+    int alarmBoards = 0;
+    for (engine::Node* child : scene->getChildren())
+        if (child->getTag() == CSceneGame::ZORDER_ALARM_BOARD) ++alarmBoards;
+    EXPECT_EQ(alarmBoards, 1);
+    // A stop in a scripted match makes the script wait, and never hands over to auto-play.
+    g_pScriptSystem = &script;
+    scene->StopScene();
+    EXPECT_TRUE(script.isWaiting());
+    EXPECT_FALSE(scene->getStopScene());
+    CScriptMgr::sharedClass()->SetUseInGameScript(false);
+}
+
+}  // namespace
+}  // namespace ingamescene
+
+namespace ingamescene {
+namespace {
+
+TEST_F(SceneGame, AcceptedObserverEntryShowsTheWatchedPlayersView) {
+    startMatch();
+    gamepeer::ReplayResult result = replay("observe_accepted.replay");
+    ASSERT_TRUE(result.ok) << result.line << " " << result.message;
+    testsupport::finishSceneTransition();
+    cGlobal* global = cGlobal::sharedClass();
+    EXPECT_TRUE(global->getWatchingObserveGame());
+    EXPECT_EQ(global->getWatchedPlayerUID(), 2002);
+    EXPECT_EQ(global->getObserverValue(), 6);
+    ASSERT_NE(global->getObserveUserInfo(3003), nullptr);
+    EXPECT_STREQ(global->getObserveUserInfo(3003)->NickName, "fan");
+    EXPECT_NE(global->getObserveUserInfo(kMyUID), nullptr);
+    // The watched player (seat 1) is slot 0, seat 0 slot 1.
+    cInGameHelper* helper = cInGameHelper::sharedClass();
+    EXPECT_EQ(helper->GetPlayerInfo(0)->GetUserInfo()->userUID, 2002);
+    EXPECT_EQ(helper->GetPlayerInfo(1)->GetUserInfo()->userUID, 2001);
+    EXPECT_EQ(helper->GetPlayerInfo(0)->GetPlayerNum(), 1);
+    EXPECT_EQ(global->GetMyPlayerInfoInLobby()->GetUserInfo()->userUID, kMyUID);
+    EXPECT_EQ(scenes->getCurSceneID(), SCENE_INGAME);
+    global->setWatchingObserveGame(false);
+}
+
+TEST_F(SceneGame, ObserverEntryWithoutTheWatchedPlayerForgetsIt) {
+    startMatch();
+    cGlobal::sharedClass()->setWatchedPlayerUID(77);
+    std::vector<char> body(11927 + 14, 0);
+    std::vector<char> msg = message(8212, body);
+    game()->OnReceive(msg.data(), 8212, static_cast<int>(msg.size()));
+    EXPECT_EQ(cGlobal::sharedClass()->getWatchedPlayerUID(), 0);
+    EXPECT_FALSE(cGlobal::sharedClass()->getWatchingObserveGame());
+    // More observers announced than the body holds: nothing is read.
+    std::vector<char> lying(11927 + 14, 0);
+    lying[11927 + 12] = 5;
+    std::vector<char> bad = message(8212, lying);
+    cGlobal::sharedClass()->setWatchedPlayerUID(77);
+    game()->OnReceive(bad.data(), 8212, static_cast<int>(bad.size()));
+    EXPECT_EQ(cGlobal::sharedClass()->getWatchedPlayerUID(), 77);
+    EXPECT_TRUE(logs.contains("lists 5 observers"));
+}
+
+TEST_F(SceneGame, ObserverListReplacesTheAccountsList) {
+    cGlobal::sharedClass()->addObserveUserInfo(JOIN_OBSERVE_GAME_PLAYER_INFO{42, 0, {}});
+    std::vector<char> body;
+    std::string error;
+    ASSERT_TRUE(gamepeer::ReplayScript::ParseBody("u16:2 i64:7 i32:0 \"a\" @79 i64:8 i32:0 \"b\" @156", body, error)) << error;
+    std::vector<char> msg = message(8216, body);
+    game()->OnReceive(msg.data(), 8216, static_cast<int>(msg.size()));
+    EXPECT_EQ(cGlobal::sharedClass()->getObserverUserCount(), 2);
+    EXPECT_EQ(cGlobal::sharedClass()->getObserveUserInfo(42), nullptr);
+    std::vector<char> shortList = message(8216, std::vector<char>{3, 0});
+    game()->OnReceive(shortList.data(), 8216, static_cast<int>(shortList.size()));
+    EXPECT_EQ(cGlobal::sharedClass()->getObserverUserCount(), 2);
+}
+
+}  // namespace
+}  // namespace ingamescene
+
+namespace ingamescene {
+namespace {
+
+TEST(SceneGameText, DownloadGauge) {
+    const int64_t mb = 1048576;
+    CSceneGame::GaugeView mid = CSceneGame::GetGaugeView(60 * mb, 100 * mb, 3, "none ##PERCENT##", "##PERCENT##% ##VALUE##/##MAX##");
+    EXPECT_NEAR(mid.ratio, 0.86, 1e-9);
+    EXPECT_EQ(mid.text, "86% 86.00/100.00");
+    CSceneGame::GaugeView none = CSceneGame::GetGaugeView(0, 0, 0, "none ##PERCENT##", "x");
+    EXPECT_EQ(none.ratio, 1.0);
+    EXPECT_EQ(none.text, "none 100");
+    CSceneGame::GaugeView done = CSceneGame::GetGaugeView(100 * mb, 100 * mb, 3, "", "##PERCENT##");
+    EXPECT_EQ(done.ratio, 1.0);
+    EXPECT_EQ(done.text, "100");
+    // 0.999 of the way shows 99.98 %, which reads as done.
+    CSceneGame::GaugeView nearly = CSceneGame::GetGaugeView(999, 1000, 1, "", "##PERCENT##");
+    EXPECT_EQ(nearly.text, "100");
+}
+
+}  // namespace
+}  // namespace ingamescene
