@@ -19,6 +19,7 @@
 class cMessageBox;
 class cFriendInfo;
 class cEventInfo;
+class cNewVersionMessagePopup;
 
 // Lets a caller receive the button commands of a box in an object of its own.
 class MessageBoxCallbackObject : public engine::Ref {
@@ -122,11 +123,9 @@ public:
     static constexpr int kNotEnoughSkillInventoryType = 15;
     static cMessageBox* ShowMessageBoxNotEnoughSkillInventory();
     void OnCommandNotEnoughSkillInventory(engine::Node* sender, void* command);
-    // The new-version box: type 1 compulsory, 2 optional. (Its own popup comes with the special
-    // message popups' work; until then a box without a layout that carries the kind.)
-    static constexpr int kNewVersionType = 0x100;
-    static cMessageBox* ShowMessageBoxNewVersion(int type);
-    int getNewVersionType() const { return m_newVersionType; }
+    // The new-version notice (type 1 compulsory, 2 optional) above the current scene, in place of
+    // the one shown before.
+    static cNewVersionMessagePopup* ShowMessageBoxNewVersion(int type);
 
     // Quit the game: once, instant popup 515 above everything; yes ends the application.
     static cMessageBox* ShowMessageBoxTerminate();
@@ -208,6 +207,20 @@ public:
     static int ShowMoveInventoryAlbum() { return 0; }
     void OnCommandWithDrawal2(engine::Node* sender, void* command);
 
+    // ---- inventory moves and handlers of other screens' boxes (cMessageBoxInventory.cpp) ----
+    // The card inventory is full: go there, or keep and sell the low-grade cards instead.
+    static cMessageBox* ShowMoveInventory();
+    void OnCommandMoveInventory(engine::Node* sender, void* command);
+    // The jewel inventory is full: yes opens the card scene's jewel state.
+    static cMessageBox* ShowMoveInventoryJewel();
+    void OnCommandMoveInventoryJewel(engine::Node* sender, void* command);
+    void OnCommandMoveInventoryAlbum(engine::Node* sender, void* command);
+    // The room's dual-deck box (tag 178): ok opens the dual main-deck selection.
+    void OnCommandDualSetting(engine::Node* sender, void* command);
+    // The publisher SDK's error boxes (tag 191): in the login scene ok connects again and no
+    // restarts the application.
+    static void onQuillstarErrorPopupCommand(engine::Node* sender, void* command);
+
 protected:
     cMessageBox() = default;
     // Puts the texts into the layout (frame grown to fit) and installs the command target.
@@ -230,5 +243,4 @@ protected:
     std::function<void(engine::Node*)> m_onDestroy;
     std::string m_bodyText;
     std::string m_titleText;
-    int m_newVersionType = 0;
 };

@@ -1,6 +1,7 @@
 // Ready-made boxes: one particular box each, with its own command handler.
 #include <cstring>
 
+#include "InGame/CSceneGame.h"
 #include "Net/Client/cNet.h"
 #include "Platform/KaroQuillstarSManager.h"
 #include "Scene/Login/cLoginScene.h"
@@ -15,6 +16,7 @@
 #include "Util/Account/cPlayer.h"
 #include "Util/Data/GlobalGameConstants.h"
 #include "Util/cMessageBox.h"
+#include "Util/cNewVersionMessagePopup.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
 #include "Util/cTutorialManager.h"
@@ -71,10 +73,16 @@ void cMessageBox::OnCommandMoveCubeInventory(engine::Node*, void* command) {
     if (isCommand(command, "<btn>noBtn")) closePopup(nullptr);
 }
 
-cMessageBox* cMessageBox::ShowMessageBoxNewVersion(int type) {
-    cMessageBox* box = ShowMessageBox(kNewVersionType, nullptr, nullptr);
-    if (box) box->m_newVersionType = type;
-    return box;
+cNewVersionMessagePopup* cMessageBox::ShowMessageBoxNewVersion(int type) {
+    cSceneBase* scene = cSceneManager::sharedClass()->getCurScene();
+    if (!scene) return nullptr;
+    cNewVersionMessagePopup* popup = cNewVersionMessagePopup::node();
+    if (!popup) return nullptr;
+    popup->SetType(type);
+    if (!popup->getUINode()) engine::logError("cMessageBox: the new-version notice of type %d has no layout", type);
+    scene->removeChildByTag(kTagMessageBox, true);
+    scene->addChild(popup, kTagMessageBox, kTagMessageBox);
+    return popup;
 }
 
 // ---- quitting ----
@@ -351,8 +359,9 @@ void cMessageBox::OnCommandWithDrawalRollback(engine::Node*, void* command) {
     const bool no = isCommand(command, "<btn>noBtn");
     destroyUI();
     if (yes) {
-        // The login scene logs in to the game server again once it has that step.
         cGlobal::sharedClass()->setWithDrawlRollback(true);
+        if (auto* login = dynamic_cast<cLoginScene*>(cSceneManager::sharedClass()->getCurScene()))
+            login->LoginGameServer(1);
     } else if (no) {
         cNet* net = cNet::sharedClass();
         net->closeGameServerSocket();
@@ -403,6 +412,7 @@ void cMessageBox::OnCommandTutorialPopup(engine::Node*, void* command) {
     cSceneManager* scenes = cSceneManager::sharedClass();
     if (yes) {
         CScriptMgr::sharedClass()->SetUseInGameScript(true);
+        if (auto* game = dynamic_cast<CSceneGame*>(scenes->GetSceneBase(SCENE_INGAME))) game->setTutorialKind(0);
         if (ROOMINFO* room = cGlobal::sharedClass()->getRoomInfo()) room->mapKind = 0;
         scenes->ChangeScene(SCENE_INGAMELOADING);
     } else if (no && matchSceneChange && !cTutorialManager::sharedClass()->GetTutorialClear(TUTORIAL_DEFAULT_RULE)) {

@@ -6,9 +6,11 @@
 #include <string>
 
 #include "Net/Client/cNet.h"
+#include "Platform/cUrlLink.h"
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqNode.h"
 #include "RenderBridge/CCZqUILayer.h"
+#include "Scene/Login/cLoginScene.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Data/InterfaceTableRecords.h"
@@ -128,14 +130,19 @@ void cNewVersionMessagePopup::buildRewards() {
 void cNewVersionMessagePopup::OnCommand(engine::Node*, void* command) {
     cSoundManager::sharedClass()->PlaySE(kButtonSound, false);
     if (isCommand(command, "<btn>notice2")) {
-        // An optional update goes on with the login once the login scene offers that step.
-        if (m_type == TYPE_COMPULSORY) cUtil::Terminate();
+        if (m_type == TYPE_CHOICE) {
+            if (auto* login = dynamic_cast<cLoginScene*>(cSceneManager::sharedClass()->getCurScene()))
+                login->LoginMasterServer();
+        } else if (m_type == TYPE_COMPULSORY) {
+            cUtil::Terminate();
+        }
         closePopup(nullptr);
     } else if (isCommand(command, "<btn>notice1")) {
         destroyUI();
         cNet* net = cNet::sharedClass();
         net->closeMasterServerSocket();
         net->closeGameServerSocket();
+        cUrlLink::UrlLink(cGlobal::sharedClass()->getPackageDownloadURL());
         cSceneManager::sharedClass()->ChangeScene(SCENE_INTRO);
     }
 }

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "InGame/CSceneGame.h"
 #include "RenderBridge/CCZqAnimationUILayer.h"
 #include "Scene/Patch/KaroPatchManager.h"
 #include "Scene/Patch/KaroPatchManager_Vestan.h"
@@ -211,6 +212,8 @@ void cTutorialManager::StartInGameTutorial(int type) {
     CScriptMgr* scripts = CScriptMgr::sharedClass();
     scripts->SetUseOutGameScript(false);
     scripts->SetUseInGameScript(true);
+    if (auto* game = dynamic_cast<CSceneGame*>(cSceneManager::sharedClass()->GetSceneBase(SCENE_INGAME)))
+        game->setTutorialKind(type);
     if (ROOMINFO* room = gGlobal ? gGlobal->getRoomInfo() : nullptr) room->mapKind = info.mapKind;
     m_currentTutorial = type;
     auto* vestan = dynamic_cast<KaroPatchManager_Vestan*>(KaroPatchManager::getInstance()->getState());

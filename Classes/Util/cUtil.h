@@ -74,6 +74,9 @@ struct Vec2;
 // A leap year of the Gregorian calendar.
 bool IsLeapYear(short year);
 
+// Which of a card's two skills: the S+ skill or the special skill.
+enum CHARACTER_SKILL_ORDER { CHARACTER_SKILL_ORDER_FIRST = 0, CHARACTER_SKILL_ORDER_SECOND = 1 };
+
 class cUtil {
 public:
     // --- numbers and money (cUtilNumber.cpp) ---
@@ -320,6 +323,9 @@ public:
     static CCZqSprite* getStoreGoodsSprite(const char* scene, const char* file = "spr/Store_Goods.zqspr");
     // A uniform draw in [low, high] from a freshly seeded 64-bit Mersenne Twister.
     static int getNewRandNum(int low, int high);
+    // A map for the losing-streak computer match: one of option group 10's entries 2 to 6 that
+    // the channel enables and that needs no download; -1 when there is none.
+    static int getMapKindToLosingStreak();
 
     // --- reward icons and names (cUtilIcon.cpp) ---
     // The pile size 1 to 6 that a currency icon shows for an amount ("Ruby_", "Clove", "Coin_").
@@ -339,6 +345,13 @@ public:
     static std::string SetIconName(CCZqFont* label, int itemId, int storeId, int rewardKind, int64_t amount);
     static std::string SetIconNames(CCZqFont* label, const int* ids, int count, int rewardKind, int64_t amount,
                                     const char* separator);
+    // The card's skill of that order (0 its S+ skill, 1 its special skill) described at the card's level.
+    static void SetCharacterSkillText(CCZqFont* label, int characterType, int grade, int enchantExp,
+                                      CHARACTER_SKILL_ORDER order);
+    // The small card picture of the player's equipped card, fitted by its clip box.
+    static CCZqSprite* AddPlayerSmallCard(CCZqLayer* layer, cPlayer* player);
+    // The layer shows only the national flag of the id.
+    static void AddNationFlagIcon(CCZqLayer* layer, int flagId);
 
     // --- expiry, money and room checks (cUtilCheck.cpp) ---
     static bool checkExpiredCard(int64_t ownedUID, bool notify);
@@ -360,6 +373,11 @@ public:
     static const _ALLRANK_REWARD_INFO* GetAllRankReward(bool current, int& currencyType, int& currencyValue,
                                                         int& item1, int& item2);
     static int getRewardCount(const _EVENT_INFO_CL* event);
+    // The guide notice naming the fixed card of a card pack, or a low lucky item of the store.
+    static void ShowReceiveFixedItemNotice(int itemId, int storeId);
+    // Whether a gacha opening shows its good effect (client option optionNumber percent).
+    static bool CheckGachaEffect(int kind, int grade, int optionNumber);
+    static void showEventPoupForInventory(int kind, bool a, bool b);
     // ==== end of the block ====
 
     // ==== guide notices, ability gauges, equipment, skill texts, enchant rules ====

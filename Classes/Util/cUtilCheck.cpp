@@ -2,24 +2,31 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
+#include "Net/NetText.h"
 #include "Util/Account/OwnedItemRecords.h"
 #include "Util/Account/PlayerRecords.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/Data/RondelItemManager.h"
+#include "Util/Data/ClientTableRecords.h"
+#include "Util/Data/SkillManager.h"
+#include "Util/Data/SkillRecords.h"
 #include "Util/Data/cDataFileManager.h"
+#include "Util/StringUtil.h"
 #include "Util/cMessageBox.h"
 #include "Util/cPopUpManager.h"
+#include "Util/cStringTable.h"
 #include "Util/cTutorialManager.h"
 #include "Util/cUtil.h"
 #include "engine/UserDefault.h"
 #include "zqrender/ZqFileUtils.h"
 
 namespace {
-constexpr int kItemTypeCardPack = 1;
 constexpr int kItemTypeCharacterCard = 2;
 constexpr int kExpiredResultCode = 1165;
 constexpr int kCurrencyKinds = 18;
@@ -27,19 +34,6 @@ constexpr int64_t kTreasureReminderSeconds = 86400;
 
 cInventory* inventory() { return gGlobal ? gGlobal->getInventory() : nullptr; }
 cPlayer* me() { return gGlobal ? gGlobal->GetMyPlayerInfoInLobby() : nullptr; }
-
-bool isFixedCardPackProbability(int p) { return p == 10 || p == 11 || p == 14 || p == 18 || p == 19 || p == 22; }
-
-// The card a fixed card pack always gives: the first character card of its character type.
-const _ITEM_INFO* fixedPackCard(RondelItemManager* items, const _ITEM_INFO* pack) {
-    if (!items || !pack || pack->itemType != kItemTypeCardPack || pack->characterType < 0 ||
-        !isFixedCardPackProbability(pack->ProbabilityType))
-        return nullptr;
-    for (const auto& e : items->GetItemInfoMap())
-        if (e.second.itemType == kItemTypeCharacterCard && e.second.characterType == pack->characterType)
-            return &e.second;
-    return nullptr;
-}
 
 bool cardExpired(const stRONDEL_ITEM* r, int64_t now) { return r->shUseNum == 0 || (r->shUseDay >= 0 && r->shUseDay < now); }
 bool luckyItemExpired(const OWNED_SKILL_INFO* r, int64_t now) {
@@ -154,7 +148,7 @@ bool cUtil::getIsEnoughInventory(const std::vector<int>& itemIds) {
             if (id >= 1 && id <= 9999) ++luckyItems;
             continue;
         }
-        if (fixedPackCard(items, row)) {
+        if (cUtil::GetCardItemInfoByFixedCardPack(row)) {
             ++cards;
             continue;
         }
@@ -262,4 +256,53 @@ int cUtil::getRewardCount(const _EVENT_INFO_CL* event) {
     }
     if (copy.CURRENCY_TYPE > 0) ++count;
     return count;
+}
+
+// ---- notices and small rules ----
+
+namespace {
+constexpr size_t kDictionaryNameOffset = 4;  // the name text key of a lucky-item dictionary row
+constexpr size_t kDictionaryNameWidth = 80;
+constexpr size_t kGachaEffectSwitchOffset = 196;  // the good-effect switch of a gacha sprite row
+constexpr int kLowLuckyItemGrade = 4;
+
+std::string tableText(const std::string& key) { return cStringTable::sharedClass()->getText(key.c_str()).str(); }
+}  // namespace
+
+void cUtil::ShowReceiveFixedItemNotice(int itemId, int storeId) {
+    std::string name;
+    RondelItemManager* items = gGlobal ? gGlobal->getRondelItemManager() : nullptr;
+    if (itemId >= 1) {
+        const _ITEM_INFO* pack = items ? items->GetItemInfo(itemId) : nullptr;
+        if (const _ITEM_INFO* card = GetCardItemInfoByFixedCardPack(pack))
+            name = tableText(nettext::FieldString(card->itemNameIndex, sizeof(card->itemNameIndex)));
+    } else if (storeId > 0) {
+        SkillManager* skills = gGlobal ? gGlobal->getSkillManager() : nullptr;
+        const _SKILL_STORE_INFO* store = skills ? skills->GetSkillStoreInfo(storeId) : nullptr;
+        const _SKILL_UID_INFO* skill = store ? skills->GetSkillUIDInfo(store->skillUID) : nullptr;
+        const _LuckyItemDictionary* row =
+            skill && gDataFileMan ? gDataFileMan->GetLuckyItemDictionary(store->skillUID) : nullptr;
+        if (row && store->probabilityIndex < 1 && skill->itemGrade <= kLowLuckyItemGrade)
+            name = tableText(nettext::FieldString(reinterpret_cast<const char*>(row->raw) + kDictionaryNameOffset,
+                                                  kDictionaryNameWidth));
+    }
+    if (name.empty()) return;
+    std::string text = tableText("v68_1001");
+    STRINGUTIL::replace(text, "##itemname##", name.c_str());
+    ShowGuideNotice(text.c_str(), true, true);
+}
+
+bool cUtil::CheckGachaEffect(int kind, int grade, int optionNumber) {
+    if (kind == 0 || kind == 1 || kind == 22 || kind == 23 || grade <= 2) return false;
+    if (!gDataFileMan) return false;
+    if (const _LuckyItemGachaSpr* row = gDataFileMan->GetLuckyItemGatchaSpr(kind)) {
+        int32_t effect = 0;
+        std::memcpy(&effect, row->raw + kGachaEffectSwitchOffset, sizeof(effect));
+        if (effect == 0) return false;
+    }
+    return lrand48() % 100 < gDataFileMan->getClientOption_int(optionNumber);
+}
+
+void cUtil::showEventPoupForInventory(int kind, bool a, bool b) {
+    if (isShowEventPopupForDiamond(a, b)) showEventPopup(kind);
 }

@@ -1,15 +1,20 @@
 // Reward icons and names: a reward description (box type, item id, lucky-item store id, currency
 // kind with an amount) turned into a fitted picture on a layer and into its display name.
+#include <algorithm>
 #include <cstring>
+#include <map>
 #include <string>
 
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqNode.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "Util/Account/cGlobal.h"
+#include "Util/Account/PlayerRecords.h"
 #include "Util/Account/cInventory.h"
+#include "Util/Account/cPlayer.h"
 #include "Util/Data/GlobalGameConstants.h"
 #include "Util/Data/InterfaceTableRecords.h"
+#include "Util/Data/MissionTableRecords.h"
 #include "Util/Data/RondelItemManager.h"
 #include "Util/Data/SkillManager.h"
 #include "Util/Data/cDataFileManager.h"
@@ -220,7 +225,7 @@ std::string cUtil::SetIconType(CCZqFont* label, int itemId, int storeId, int rew
         if (const _IconInfo* row = iconRow(kIconGroupItemType, item->itemType))
             result = text(field(row->nameKey, sizeof(row->nameKey)).c_str());
     } else if (store && !cUtil::isDefaultSkillStoreInfo(store)) {
-        // The lucky-item store name comes from the account model, which does not name them yet.
+        result = gGlobal->GetSkillNameFromSkillStoreList(storeId);
     } else if (rewardKind > 0) {
         if (const _IconInfo* row = iconRow(kIconGroupCurrency, rewardKind))
             result = text(field(row->nameKey, sizeof(row->nameKey)).c_str());
@@ -236,7 +241,7 @@ std::string cUtil::SetIconName(CCZqFont* label, int itemId, int storeId, int rew
     if (item && !isDefaultItemInfo(item)) {
         result = text(field(item->itemNameIndex, sizeof(item->itemNameIndex)).c_str());
     } else if (store && !cUtil::isDefaultSkillStoreInfo(store)) {
-        // As in SetIconType: no store names in the account model yet.
+        result = gGlobal->GetSkillNameFromSkillStoreList(storeId);
     } else if (currency) {
         if (rewardKind == kCurrencySupportPointExp && MAX_SEND_SPOINT_EXP > 0 && amount >= MAX_SEND_SPOINT_EXP)
             amount /= MAX_SEND_SPOINT_EXP;
@@ -267,4 +272,53 @@ std::string cUtil::SetIconNames(CCZqFont* label, const int* ids, int count, int 
         result += currency;
     }
     return setLabel(label, result);
+}
+
+// ---- the small card and the flags ----
+
+CCZqSprite* cUtil::AddPlayerSmallCard(CCZqLayer* layer, cPlayer* player) {
+    if (!layer || !player) return nullptr;
+    const _ITEM_INFO* card = itemRecord(player->GetUserInfo()->stCharInfo.itemInfoUID);
+    if (!card) return nullptr;
+    const std::string file = "spr/" + field(card->lobbySpr, sizeof(card->lobbySpr));
+    CCZqSprite* sprite = CCZqSprite::spriteMultiSceneWithFile(file.c_str(), "small_card");
+    if (!sprite) return nullptr;
+    engine::Rect clip;
+    if (!getSpriteClipBoxRect(sprite, clip, "small_card", -1)) return nullptr;
+    const engine::Size size = layer->getContentSize();
+    // A clip box without area gives no scale.
+    if (clip.size.width > 0 && clip.size.height > 0)
+        sprite->setScale(std::min(size.height / clip.size.height, size.width / clip.size.width));
+    layer->addChild(sprite);
+    return sprite;
+}
+
+void cUtil::AddNationFlagIcon(CCZqLayer* layer, int flagId) {
+    if (!layer) return;
+    layer->removeAllChildrenWithCleanup(true);
+    RondelItemManager* items = itemTables();
+    if (!items) return;
+    const std::map<int, _NATIONAL_FLAG>& flags = items->GetNationalFlags();
+    if (flags.empty() || flagId > static_cast<int>(flags.size())) return;
+    auto it = flags.find(flagId);
+    if (it == flags.end()) return;
+    CCZqSprite* flag = multiScene("spr/nation.zqspr", field(it->second.flagName, sizeof(it->second.flagName)));
+    if (!flag) return;
+    const engine::Rect bounds = animationBounds(flag);
+    const engine::Size size = layer->getContentSize();
+    if (bounds.size.width != 0 && bounds.size.height != 0)
+        flag->setScale(std::min(size.height / bounds.size.height, size.width / bounds.size.width));
+    layer->addChild(flag);
+}
+
+void cUtil::SetCharacterSkillText(CCZqFont* label, int characterType, int grade, int enchantExp,
+                                  CHARACTER_SKILL_ORDER order) {
+    RondelItemManager* items = itemTables();
+    if (!label || !items) return;
+    const int skill = order == CHARACTER_SKILL_ORDER_FIRST    ? items->GetSPlusSkillUID(grade, characterType)
+                      : order == CHARACTER_SKILL_ORDER_SECOND ? items->GetSpecialSkillUID(grade, characterType)
+                                                              : 0;
+    if (skill < 0) return;
+    const int level = items->GetCharacterCardLevel(characterType, grade, enchantExp);
+    label->setText(getSkillMainDescriptionByUID(skill, level, 0, false, nullptr).c_str());
 }

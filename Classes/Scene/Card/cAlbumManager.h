@@ -37,11 +37,15 @@ public:
     void SetAlbumStateFinish(int albumNum);
     // True when the owned card is a member (same item id and grade) of an album not finished.
     bool CheckCollectionCard(int64_t ownedUID) const;
+    // The album chosen to be shown (-1 none).
+    int getSelectAlbum() const { return m_selectAlbum; }
+    void setSelectAlbum(int album) { m_selectAlbum = album; }
 
 private:
     cAlbumManager() = default;
     std::map<int, ALBUM_STATE_INFO> m_albums;
     int m_nextFinishOrder = 1;
+    int m_selectAlbum = -1;
     int m_initCount = 0;
     int m_initStamp = 0;
 };

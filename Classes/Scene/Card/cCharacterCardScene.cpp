@@ -24,3 +24,5 @@ void cCharacterCardScene::UpdateJewelTab(int kind) {
 }
 
 engine::Scene* cCharacterCardScene::scene() { return wrapInScene(create(), SCENE_INVENTORY); }
+
+void cCharacterCardScene::UpdateState(int state, bool /*refresh*/) { m_currentTab = state; }

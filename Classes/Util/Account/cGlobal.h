@@ -5,6 +5,7 @@
 // created by sharedClass(); Init() returns the per-sign-in part to a fresh start. Main
 // thread only. Lookups without the object or row they need answer null, false, 0 or the
 // stated default and report nothing.
+#include <array>
 #include <cstdint>
 #include <ctime>
 #include <functional>
@@ -320,6 +321,9 @@ public:
     int64_t GetFreeChargeLeftTime() const;
     // --- map choice, matching calendar and entry rules (cGlobalMaps.cpp) ---
     CEnableMapInfo* getEnableMapInfo() { return &m_EnableMapInfo; }
+    // Each channel's enabled-map flags by map kind (not 0: enabled), keyed by channel.
+    using ChannelMapFlags = std::array<int32_t, 20>;
+    std::map<int, ChannelMapFlags>* getChannelEnableMapList() { return &m_channelEnableMaps; }
     // The chosen kind; with draw, random (18) becomes a drawn active map.
     int getSelectMapKind(bool draw);
     std::string getMapNameString(int kind) const;
@@ -384,6 +388,7 @@ private:
     std::unique_ptr<stETC_ROOM_INFO> m_pEtcRoomInfo;
     std::unique_ptr<CRgnInfo> m_pRgnInfo;  // null until the board tables are loaded
     CEnableMapInfo m_EnableMapInfo;
+    std::map<int, ChannelMapFlags> m_channelEnableMaps;
     cBadFilter* m_pBadFilter = nullptr;  // counted
     CONNECT_MOVECHANINFO m_GameServerMoveInfo{};
     WEEK_DATA m_weekData{};

@@ -10,6 +10,8 @@ public:
     static void purgeSharedClass();
 
     const int64_t* getTreasureCardUIDs() const { return m_cards; }
+    // The defence set: the same three card UIDs.
+    const int64_t* getTreasureDefItemInfo() const { return m_cards; }
     void setTreasureCardUID(int index, int64_t uid) {
         if (index >= 0 && index < kCardCount) m_cards[index] = uid;
     }

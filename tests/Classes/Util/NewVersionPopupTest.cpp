@@ -11,7 +11,10 @@
 #include "Util/Data/InterfaceTableRecords.h"
 #include "Util/Data/RondelItemManager.h"
 #include "Util/Data/cDataFileManager.h"
+#include "Util/GlobalTags.h"
+#include "Util/cMessageBox.h"
 #include "Util/cNewVersionMessagePopup.h"
+#include "host/JavaStaticCalls.h"
 
 using namespace popuptest;
 
@@ -142,12 +145,33 @@ TEST_F(NewVersionPopupTest, TheDownloadButtonReturnsToTheIntroAndTheCompulsoryOk
     current()->addChild(popup);
     popup->OnCommand(nullptr, const_cast<char*>("<btn>notice2"));
     EXPECT_TRUE(engine::Director::getInstance()->isEndRequested());
+    host::JavaStaticCalls::reset();
+    gGlobal->setPackageDownloadURL("https://store.example/app");
     popup = cNewVersionMessagePopup::node();
     popup->SetType(cNewVersionMessagePopup::TYPE_CHOICE);
     current()->addChild(popup);
     popup->OnCommand(nullptr, const_cast<char*>("<btn>notice1"));
     EXPECT_EQ(scenes->getCurSceneID(), SCENE_INTRO);
     EXPECT_EQ(popup->getParent(), nullptr);
+    const auto opened = host::JavaStaticCalls::instance()->callsOf("UrlLink");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].args, std::vector<std::string>{"https://store.example/app"});
+    host::JavaStaticCalls::reset();
+}
+
+TEST_F(NewVersionPopupTest, TheShownNoticeTakesThePlaceOfTheOneBeforeAboveTheScene) {
+    cNewVersionMessagePopup* first = cMessageBox::ShowMessageBoxNewVersion(2);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(current()->getChildByTag(kTagMessageBox), first);
+    EXPECT_EQ(first->getLocalZOrder(), kTagMessageBox);
+    cNewVersionMessagePopup* second = cMessageBox::ShowMessageBoxNewVersion(1);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->getType(), 1);
+    EXPECT_EQ(current()->getChildByTag(kTagMessageBox), second);
+    int tagged = 0;
+    for (engine::Node* child : current()->getChildren())
+        if (child->getTag() == kTagMessageBox) ++tagged;
+    EXPECT_EQ(tagged, 1);
 }
 
 }  // namespace

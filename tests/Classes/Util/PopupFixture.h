@@ -3,6 +3,7 @@
 // audio backend, and helpers that make popups and step the clock in 0.1 s ticks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,9 @@ public:
         return scene;
     }
     void endOrderPopup() override { ++endOrderPopups; }
+    // The global go-to state each start of the scene found.
+    void OnStartScene() override { startGotoStates.push_back(cGlobal::sharedClass()->getGotoState()); }
+    std::vector<int> startGotoStates;
     engine::Node* getCurLobbyLayer() const override { return lobbyLayer; }
     int endOrderPopups = 0;
     engine::Node* lobbyLayer = nullptr;  // a child of the scene when set
@@ -72,6 +76,7 @@ protected:
         for (SCENE id : {SCENE_INTRO, SCENE_PATCH, SCENE_LOGIN, SCENE_LOBBY, SCENE_CHARCREATE, SCENE_CLASS_SELECT, SCENE_ROOM,
                          SCENE_INGAMELOADING, SCENE_INGAME, SCENE_INVENTORY, SCENE_CUBE, SCENE_FAMILY_HOME,
                          SCENE_RECONNECT}) {
+            if (std::find(ownScenes.begin(), ownScenes.end(), id) != ownScenes.end()) continue;
             TestScene* scene = TestScene::make(id);
             scene->onEnter();  // running, so actions and popups' enter steps advance
             scenes->AddScene(scene);
@@ -129,6 +134,8 @@ protected:
     cPopUpManager* popups = nullptr;
     engine::RecordingAudioBackend* audio = nullptr;
     std::vector<TestScene*> built;
+    // Ids a derived fixture registers with scenes of its own, before this set-up runs.
+    std::vector<SCENE> ownScenes;
     testsupport::TempDir m_dir;
     std::string m_savedFont;
     engine::ScopedLogCapture logs;

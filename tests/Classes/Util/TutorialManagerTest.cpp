@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "InGame/CSceneGame.h"
 #include "Script/CLua.h"
 #include "Util/Account/GlobalRecords.h"
 #include "Util/Account/PlayerRecords.h"
@@ -14,6 +15,7 @@
 #include "Util/Account/cJewelManager.h"
 #include "Util/Data/RondelItemManager.h"
 #include "Util/Data/SkillManager.h"
+#include "Util/cMessageBox.h"
 #include "Util/cTutorialManager.h"
 #include "Util/cTutorialRewardPopup.h"
 #include "engine/Node.h"
@@ -150,6 +152,34 @@ TEST_F(TutorialManagerTest, FlowAndClearedTestsDependOnTheGroupState) {
     gGlobal = cGlobal::sharedClass();
     EXPECT_FALSE(mgr->CheckFlowTutorialIdx(33));
     EXPECT_EQ(mgr->getCurrentGroupTutorialIdx(), -1);
+}
+
+// With the match scene built, the in-game start and the first-tutorial offer tell it the kind.
+class TutorialWithGameScene : public TutorialManagerTest {
+protected:
+    void SetUp() override {
+        ownScenes = {SCENE_INGAME};
+        TutorialManagerTest::SetUp();
+        game = CSceneGame::node();
+        game->retain();
+        scenes->AddScene(game);
+    }
+    void TearDown() override {
+        TutorialManagerTest::TearDown();
+        game->release();
+    }
+    CSceneGame* game = nullptr;
+};
+
+TEST_F(TutorialWithGameScene, TheMatchSceneLearnsTheTutorialKind) {
+    clearAll();
+    ASSERT_TRUE(mgr->playTutorial(5, false, false));
+    EXPECT_EQ(game->getTutorialKind(), 5);
+    mgr->endTutorial();
+    cMessageBox* box = cMessageBox::ShowMessageBoxTutorialPopup(false);
+    ASSERT_NE(box, nullptr);
+    box->OnCommandTutorialPopup(nullptr, const_cast<char*>("<btn>yesBtn"));
+    EXPECT_EQ(game->getTutorialKind(), 0);
 }
 
 TEST_F(TutorialManagerTest, AnInGameTutorialGoesToTheLoadingSceneOnItsMapAndBlocksASecondStart) {

@@ -10,10 +10,14 @@
 #include "RenderBridge/CCZqNode.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "Util/Account/cGlobal.h"
+#include "Util/Account/PlayerRecords.h"
 #include "Util/Account/cInventory.h"
+#include "Util/Account/cPlayer.h"
 #include "Util/Data/GlobalGameConstants.h"
 #include "Util/Data/InterfaceTableRecords.h"
 #include "Util/Data/ItemTableRecords.h"
+#include "Util/Data/ItemRecords.h"
+#include "Util/Data/MissionTableRecords.h"
 #include "Util/Data/RondelItemManager.h"
 #include "Util/Data/cDataFileManager.h"
 #include "Util/cStringTable.h"
@@ -315,6 +319,61 @@ TEST_F(UtilUiIconTest, ATreasureRewardNamesItsItemAndCurrenciesOneALine) {
     ASSERT_NE(label, nullptr);
     cUtil::AddTreasureRewardName(label, 1, 2);
     EXPECT_EQ(label->getText().str(), "Sword\n300 rubies\n");
+}
+
+TEST_F(UtilUiIconTest, AFlagReplacesTheLayersChildrenFittedButNotCentred) {
+    dir.write("spr/nation.zqspr", spriteFile({"flag_kr", "flag_us"}));
+    std::vector<_NATIONAL_FLAG> rows(2);
+    std::memset(rows.data(), 0, rows.size() * sizeof(_NATIONAL_FLAG));
+    rows[0].flagIdx = 1;
+    std::strcpy(rows[0].flagName, "flag_kr");
+    rows[1].flagIdx = 2;
+    std::strcpy(rows[1].flagName, "flag_us");
+    dir.write("Data/NationalFlag.dat", std::string(reinterpret_cast<const char*>(rows.data()), 2 * sizeof(_NATIONAL_FLAG)));
+    ZqFileUtils::ClearSearchPath();
+    CCZqLayer* layer = CCZqLayer::create();
+    layer->setContentSize(engine::Size(40, 40));
+    cUtil::AddNationFlagIcon(layer, 1);  // an empty table adds nothing
+    EXPECT_EQ(layer->getChildrenCount(), 0);
+    ASSERT_TRUE(items.LoadNationalFlagData("Data/NationalFlag.dat"));
+    layer->addChild(engine::Node::create());
+    cUtil::AddNationFlagIcon(layer, 2);
+    ASSERT_EQ(layer->getChildrenCount(), 1);
+    auto* flag = dynamic_cast<CCZqSprite*>(layer->getChildren()[0]);
+    ASSERT_NE(flag, nullptr);
+    EXPECT_EQ(sceneOf(flag), "flag_us");
+    EXPECT_FLOAT_EQ(flag->getScale(), 2.0f);  // 20 x 10 into 40 x 40
+    EXPECT_FLOAT_EQ(flag->getPositionX(), 0.0f);
+    for (int id : {3, 0}) {  // beyond the row count; no row
+        cUtil::AddNationFlagIcon(layer, id);
+        EXPECT_EQ(layer->getChildrenCount(), 0) << id;
+    }
+}
+
+TEST_F(UtilUiIconTest, ThePlayersSmallCardIsFittedByItsClipBox) {
+    dir.write("spr/card_a.zqspr",
+              R"({"format": "zqspr", "version": 1, "images": [{"fill": [0, 0, 255, 255], "width": 40, "height": 20}],)"
+              R"("sheets": [{"image": 0, "rect": [0, 0, 40, 20], "offset": [0, 0]}],)"
+              R"("scenes": [{"name": "face", "playTime": 500, "layers": [{"name": "f", "keys": [{"time": 0, "sheet": 0}]}]}],)"
+              R"("multiScenes": [{"name": "small_card", "tracks": [{"name": "", "scene": {"scene": "face", "x": 0, "y": 0}},)"
+              R"({"name": "small_card", "clip": {"rect": [0, 20, 40, 0]}}]}]})");
+    _ITEM_INFO card;
+    std::memset(&card, 0, sizeof(card));
+    card.itemInfoUID = 77;
+    card.itemType = 2;
+    std::strcpy(card.lobbySpr, "card_a.zqspr");
+    dir.write("Data/ItemList.dat", std::string(reinterpret_cast<const char*>(&card), sizeof(card)));
+    ZqFileUtils::ClearSearchPath();
+    ASSERT_TRUE(items.LoadItemInfoList("Data/ItemList.dat"));
+    cPlayer* me = gGlobal->GetMyPlayerInfoInLobby();
+    CCZqLayer* layer = CCZqLayer::create();
+    layer->setContentSize(engine::Size(20, 20));
+    EXPECT_EQ(cUtil::AddPlayerSmallCard(layer, me), nullptr);  // no equipped card
+    me->GetUserInfo()->stCharInfo.itemInfoUID = 77;
+    CCZqSprite* sprite = cUtil::AddPlayerSmallCard(layer, me);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->getParent(), layer);
+    EXPECT_FLOAT_EQ(sprite->getScale(), 0.5f);  // min(20 / 20, 20 / 40)
 }
 
 }  // namespace

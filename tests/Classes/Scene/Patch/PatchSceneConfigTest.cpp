@@ -30,6 +30,7 @@
 #include "Util/Mission/cMissionManager.h"
 #include "Util/cBadFilter.h"
 #include "Util/cMessageBox.h"
+#include "Util/cNewVersionMessagePopup.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
 #include "Util/cStringTable.h"
@@ -143,9 +144,9 @@ TEST_F(PatchSceneConfig, CompulsoryVersionAboveTheBuildBlocks) {
     EXPECT_EQ(cGlobal::sharedClass()->getUseFriendCache(), 1);
     serve(R"({"ServerState":"on"})", R"({"CompulsoryPatchVersion_AOS":71})");
     EXPECT_FALSE(patch->CheckBuildVersion(config()));
-    auto* box = static_cast<cMessageBox*>(patch->getChildByTag(cMessageBox::kMessageBoxTag));
+    auto* box = dynamic_cast<cNewVersionMessagePopup*>(patch->getChildByTag(cMessageBox::kMessageBoxTag));
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->getNewVersionType(), 1);
+    EXPECT_EQ(box->getType(), 1);
 }
 
 TEST_F(PatchSceneConfig, SessionAppliesTheConfigurationAndMovesToLoginOneFrameLater) {
