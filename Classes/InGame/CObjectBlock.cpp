@@ -36,3 +36,13 @@ void CObjectBlock::setCollision(const float x[kCorners], const float y[kCorners]
         m_collY[i] = y[i];
     }
 }
+
+// Until the square takes telegrams these act at once; callers pass 0.
+void CObjectBlock::BLOCK_GAMEOVER_WARNING(int, engine::Node*, int kind) {
+    m_nGameOverWarning = kind;
+}
+
+void CObjectBlock::BLOCK_ALARM(int, engine::Node*, int alarm, int timeMs) {
+    m_nAlarmKind = alarm;
+    m_nAlarmTime = timeMs;
+}

@@ -14,9 +14,13 @@ public:
 
     int getPnum() const { return m_Pnum; }
     void setPnum(int pnum) { m_Pnum = pnum; }
+    // The square the piece stands on (the take-over request names it).
+    int getCurBlockNum() const { return m_nCurBlock; }
+    void setCurBlockNum(int square) { m_nCurBlock = square; }
 
 protected:
     CObjectPlayer() = default;
 
     int32_t m_Pnum = 0;
+    int32_t m_nCurBlock = 0;
 };

@@ -11,6 +11,7 @@
 
 #include "InGame/EnterRoomInfo.h"
 #include "InGame/Framework/CInGameSceneLink.h"
+#include "InGame/MapProcess/MapProcessRecords.h"
 #include "Util/Account/PlayerRecords.h"
 #include "Util/CStateMachine.h"
 
@@ -45,11 +46,6 @@ enum MapKind : int {
     Max_MapKind = 18,
 };
 
-// A money display's state kept for a player (its fields belong to the money displays).
-struct SScPlayMoneyView {
-    uint8_t bytes[92] = {};
-};
-static_assert(sizeof(SScPlayMoneyView) == 92, "SScPlayMoneyView is 92 bytes");
 
 // One player's end of a match as the match fills it.
 struct SceneGameOverRecord {

@@ -3,6 +3,9 @@
 #include <cstddef>
 #include <cstdint>
 
+// The built flags of one square (stSTRUCT_CELL) are the board's record.
+#include "InGame/Board/StructInfo.h"
+
 #pragma pack(push, 1)
 
 // The ready request's body (id 3003).
@@ -24,11 +27,6 @@ static_assert(offsetof(stCS_READY_INFO, bRPDefenceUse) == 17, "bRPDefenceUse at 
 static_assert(offsetof(stCS_READY_INFO, colour) == 18, "colour at 18");
 static_assert(offsetof(stCS_READY_INFO, isAutoMatching) == 22, "isAutoMatching at 22");
 
-// The built flags of one square: land, villa, building, hotel, landmark (1 = built).
-struct stSTRUCT_CELL {
-    uint8_t bBuild[5];
-};
-static_assert(sizeof(stSTRUCT_CELL) == 5, "stSTRUCT_CELL is 5 bytes");
 
 // The turn-change answer (4511); the ping check echoes its second field.
 struct SScTurnChanged {

@@ -1,5 +1,10 @@
 #include "Script/cScriptSystem.h"
 
+#include <cstring>
+
+#include "InGame/Framework/defaulTel.h"
+#include "Net/MatchRecords.h"
+
 #include "engine/Node.h"
 
 cScriptSystem* g_pScriptSystem = nullptr;
@@ -19,4 +24,13 @@ void cScriptSystem::ReleaseOutGameLayer() {
     m_outGameScriptLayer = nullptr;
     layer->removeFromParentAndCleanup(true);
     layer->release();
+}
+
+void cScriptSystem::OnTelegram(const defaulTel* tel) {
+    if (tel) m_lastTelegramId = tel->msgId;
+}
+
+void cScriptSystem::NotifyChangeStructCell(const stSTRUCT_CELL& cell) {
+    static_assert(sizeof(cell) == sizeof(m_lastCell), "a structure cell is five flags");
+    std::memcpy(m_lastCell, &cell, sizeof(m_lastCell));
 }

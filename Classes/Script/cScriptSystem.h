@@ -9,6 +9,8 @@
 namespace engine {
 class Node;
 }
+struct defaulTel;
+struct stSTRUCT_CELL;
 
 class cScriptSystem {
 public:
@@ -34,6 +36,14 @@ public:
     bool isWaiting() const { return m_waiting; }
     // The text a main-script function answers; empty while no main script runs.
     virtual std::string ScriptFunctionReturnStrCall(const char* /*name*/, int /*arg*/) { return {}; }
+
+    // The map process's telegrams in a scripted match come here instead (the script's own
+    // steps take them); the base keeps the last id for the script's checks.
+    virtual void OnTelegram(const defaulTel* tel);
+    int getLastTelegramId() const { return m_lastTelegramId; }
+    // The structure cell the player chose in a scripted match, kept for the script.
+    virtual void NotifyChangeStructCell(const stSTRUCT_CELL& cell);
+    const unsigned char* getLastStructCell() const { return m_lastCell; }
 
     void setIsOutGameLayer(bool shown) { m_outGameLayer = shown; }
     void setIsScriptLayer(bool active) { m_scriptLayer = active; }
@@ -62,6 +72,8 @@ private:
     bool m_outGameLayer = false;
     bool m_scriptLayer = false;
     int m_outGameKind = 0;
+    int m_lastTelegramId = -1;
+    unsigned char m_lastCell[5] = {};
     int m_stopRequests = 0;
     bool m_waiting = false;
 };

@@ -103,6 +103,8 @@ struct stETC_ROOM_INFO {
                                     (static_cast<uint64_t>(static_cast<uint32_t>(values[1])) << 32));
     }
     int32_t observedGame() const { return values[2]; }
+    // The seat order: four server player numbers from byte 12.
+    int32_t seatSvrPNum(int i) const { return i >= 0 && i < 4 ? values[3 + i] : -1; }
 };
 #pragma pack(pop)
 static_assert(sizeof(stETC_ROOM_INFO) == 46, "stETC_ROOM_INFO is 46 bytes");

@@ -31,6 +31,7 @@ void cPlayer::Reset() {
     m_nFamilyID = 0;
     std::memset(m_familyExtra, 0, sizeof m_familyExtra);
     m_text.clear();
+    m_bBankrupt = 0;
     m_enterRoom = EnterRoomValues();
     m_nClientSlot = -1;
 }

@@ -114,6 +114,15 @@ public:
     // The client slot the match gave this player (-1 none).
     int GetClientSlot() const { return m_nClientSlot; }
     void SetClientSlot(int slot) { m_nClientSlot = slot; }
+    // --- match seat (the in-game records of cInGameHelper) ---
+    // The bankrupt byte and the two play-state bytes of the match-state block (byte 0: 1 =
+    // playing; byte 1 must be set).
+    static constexpr int kMatchPlayState = 0;
+    static constexpr int kMatchPlaySet = 1;
+    void SetBankrupt(bool on) { m_bBankrupt = on ? 1 : 0; }
+    bool IsBankrupt() const { return m_bBankrupt != 0; }
+    bool IsPlaying() const { return m_matchState[kMatchPlayState] == 1 && m_matchState[kMatchPlaySet] != 0; }
+    int GetTeamNum() const { return m_matchState[kMatchTeam]; }
 
     // Seams to the inventory until it is built: the counts of owned cards and lucky items.
     static std::function<int()> s_ownedCardCount;
@@ -140,4 +149,5 @@ private:
     std::string m_text;
     EnterRoomValues m_enterRoom;
     int m_nClientSlot = -1;
+    uint8_t m_bBankrupt = 0;
 };

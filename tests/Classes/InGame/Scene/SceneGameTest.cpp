@@ -274,9 +274,10 @@ TEST_F(SceneGame, MoneyStateRingWrapsAfterNine) {
     for (int i = 0; i < 10; ++i) EXPECT_EQ(got[i], first + i) << i;
     EXPECT_EQ(got[10], first);
     SScPlayMoneyView view;
-    view.bytes[5] = 9;
+    view.state.iDstSvrPNum = 9;
     scene->SetBackPlayMoneyState(2, view);
-    EXPECT_EQ(scene->GetBackPlayMoneyState(2)->bytes[5], 9);
+    const int32_t kept = scene->GetBackPlayMoneyState(2)->state.iDstSvrPNum;  // a packed field: copied
+    EXPECT_EQ(kept, 9);
     EXPECT_EQ(scene->GetBackPlayMoneyState(4), nullptr);
 }
 

@@ -1,0 +1,256 @@
+#pragma once
+// The map process: the invisible state machine that runs the rules side of a match. It offers
+// the board and the popups one operation per request the client sends back (each sends now, or
+// posts a telegram to itself and sends when it falls due), and owns the end of a match: the
+// game-over effects and result screens and the warnings that an opponent is one square from a
+// monopoly. Variant maps derive from it and override its operations.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "InGame/MapProcess/cIngameBase.h"
+#include "InGame/Framework/defaulTel.h"
+#include "Util/CStateMachine.h"
+
+class cPlayer;
+class CSceneGame;
+class CCZqSpriteACT;
+struct ROOMINFO;
+struct MAP_EVENT_INFO;
+struct stMapRgnInfo;
+
+// The finish types of a match (the scene's finish type, as the server's game-over names it).
+enum FinishType {
+    FinishType_Normal = 0,
+    FinishType_3Monopoly = 1,
+    FinishType_LineMonopoly = 2,
+    FinishType_AllTour = 3,
+    FinishType_3MonopolyLine = 4,
+    FinishType_LineAllTour = 5,
+    FinishType_Time = 6,
+    FinishType_Turn = 7,
+    FinishType_Boss_Kill_1 = 8,
+    FinishType_Boss_Kill_2 = 9,
+    FinishType_Boss_Kill_3 = 10,
+    FinishType_Boss_Kill_4 = 11,
+    FinishType_BaseCamp_Destroy_1 = 12,
+    FinishType_BaseCamp_Destroy_2 = 13,
+    FinishType_BaseCamp_Destroy_3 = 14,
+    FinishType_ZombiKing_Win = 15,
+    FinishType_Humans_Win = 16,
+    FinishType_PassStartCnt = 17,
+};
+
+// Telegram ids of the map process's own operations.
+enum MapProcessTel {
+    TEL_MAP_PLAY_SOUND = 1,
+    TEL_MAP_DISPATCH_SERIALIZABLE = 252,
+    TEL_MAP_GAMEOVER = 253,
+    TEL_MAP_GAMEOVER_EFFECT = 254,
+    TEL_MAP_SELECET_CARD = 1000,
+    TEL_MAP_DONE_THROW = 1001,
+    TEL_MAP_ASK_OUTROOM = 1002,
+    TEL_MAP_DONE_MOVE_PLAYER = 1003,
+    TEL_MAP_DONE_THROW_DICE_EFFECT = 1004,
+    TEL_MAP_CHANGE_STRUCT = 1005,
+    TEL_MAP_ISLAND_CHARGE_PAY = 1006,
+    TEL_MAP_CHANCE_CARD_CHECK = 1007,
+    TEL_MAP_CREATE_OLYMPIC = 1008,
+    TEL_MAP_SPACE_TRAVEL = 1009,
+    TEL_MAP_BLACKHOLE = 1010,
+    TEL_MAP_CHANGE_STRUCT_SHOW = 1011,
+    TEL_MAP_TAX_CHECK = 1013,
+    TEL_MAP_TAKE_OVER = 1014,
+    TEL_MAP_COST_YES_OR_NO_CHOICE_DONE = 1015,
+    TEL_MAP_ADD_LOAN = 1016,
+    TEL_MAP_BANKRUPTCY = 1017,
+    TEL_MAP_DECIDED_PLAY_TURN = 1018,
+    TEL_MAP_KEEP_CHANCE_CARD_USE = 1019,
+    TEL_MAP_AUTOPLAY = 1020,
+    TEL_MAP_BOKBULBOK_CARD_OK = 1021,
+    TEL_MAP_BOKBULBOK_TARGET_MAKE_OK = 1022,
+    TEL_MAP_GAME_PLAY_REWARD = 1024,
+    TEL_MAP_MARIONETTE_DICE_THROW = 1029,
+    TEL_MAP_DONE_THROW_MARIONETTE_DICE_EFFECT = 1030,
+    TEL_MAP_PLAY_USER_MONEY_STATE = 1031,
+    TEL_MAP_LUCKY_ITEM_DICE_DONE_THROW = 1032,
+    TEL_MAP_DONE_THROW_LUCKY_ITEM_DICE_EFFECT = 1033,
+    TEL_MAP_CHANCE_CARD_CHOICE_DONE = 1034,
+    TEL_MAP_LINE_WANT_MOVE_SELECT = 1035,
+    TEL_MAP_MOVE_SPACIAL_RGN_CHOICE_DONE = 1036,
+    TEL_MAP_FORCE_LANDMARK_BUILD_CHOICE_DONE = 1037,
+    TEL_MAP_SHADOW_WANT_FORCE_SELECT = 1038,
+    TEL_MAP_REMOTE_TAKE_OVER = 1040,
+    TEL_MAP_TRAVEL_MYLAND_MOVE_CHOICE = 1041,
+    TEL_MAP_DICE_RANGE_WNAT_MOVE = 1042,
+    TEL_MAP_STRATEGIC_WITHDRAWAL = 1043,
+    TEL_MAP_ATTACK_THROW_DICE_DONE = 1046,
+    TEL_MAP_ATTACK_THROW_DICE_DONE_EFFECT = 1047,
+    TEL_MAP_SPECIAL_CHOICE_DONE = 1048,
+    TEL_MAP_REMOTE_BUILD_CHOICE = 1049,
+};
+
+class cMapBase : public CStateMachine, public cIngameBase {
+public:
+    static constexpr int kSlots = 4;
+    static constexpr int kEventMapEntries = 32;
+    // The monopoly-threat answers.
+    static constexpr int kThreatTriple = 1;
+    static constexpr int kThreatLine = 2;
+    static constexpr int kThreatTourism = 3;
+    static constexpr int kThreatNone = 18;
+
+    static cMapBase* node();
+    static cMapBase* createMapProcess() { return node(); }
+
+    bool init() override;
+    void OnMessage(defaulTel* tel) override;
+
+    // ---- operations variants override ----
+    virtual void initMustVisibleMsg() {}
+    virtual void initSoundFileName() {}
+    virtual engine::Node* createResultPopup();
+    virtual void ChangeOlympic(const stMapRgnInfo* mapInfo, int mapKind, int newSquare, bool keep);
+    virtual int CalcThrowDiceDestBlock(int square, int steps, bool backwards);
+    virtual void INGAME_DISPATCH_SERIALIZABLE_MESSAGE(int delayMs, CStateMachine* sender);
+    void INGAME_GAMEOVER(int delayMs, CStateMachine* sender) override;
+    void INGAME_GAMEOVER_EFFECT(int delayMs, CStateMachine* sender) override;
+    void INGAME_PLAY_SOUND(int delayMs, CStateMachine* sender, int effect) override;
+    void NET_SELECET_CARD(int delayMs, CStateMachine* sender) override;
+    void NET_DONE_THROW(int delayMs, CStateMachine* sender, int power, int value) override;
+    virtual void NET_LUCKY_ITEM_DICE_DONE_THROW(int delayMs, CStateMachine* sender, int power, int value);
+    void NET_ASK_OUTROOM(int delayMs, CStateMachine* sender) override;
+    void NET_DONE_MOVE_PLAYER(int delayMs, CStateMachine* sender) override;
+    void NET_DONE_THROW_DICE_EFFECT(int delayMs, CStateMachine* sender) override;
+    void NET_CHANGE_STRUCT(int delayMs, CStateMachine* sender, int square, bool flag, stSTRUCT_CELL cell) override;
+    void NET_ISLAND_CHARGE_PAY(int delayMs, CStateMachine* sender, int value) override;
+    void NET_CHANCE_CARD_CHECK(int delayMs, CStateMachine* sender, bool a, bool b) override;
+    virtual void NET_CHANCE_CARD_CHOICE_DONE(int delayMs, CStateMachine* sender, int value, bool a, bool b);
+    void NET_CREATE_OLYMPIC(int delayMs, CStateMachine* sender, int square, bool flag) override;
+    void NET_SPACE_TRAVEL(int delayMs, CStateMachine* sender, int square, bool flag) override;
+    void NET_BLACKHOLE(int delayMs, CStateMachine* sender, int square, bool flag) override;
+    void NET_CHANGE_STRUCT_SHOW(int delayMs, CStateMachine* sender, int value, bool flag) override;
+    void NET_CS_ATTACK(int delayMs, CStateMachine* sender) override;
+    void NET_TAX_CHECK(int delayMs, CStateMachine* sender) override;
+    void NET_TAKE_OVER(int delayMs, CStateMachine* sender, bool flag) override;
+    virtual void NET_COST_YES_OR_NO_CHOICE_DONE(int delayMs, CStateMachine* sender, bool flag, int value);
+    void NET_ADD_LOAN(int delayMs, CStateMachine* sender) override;
+    void NET_BANKRUPTCY(int delayMs, CStateMachine* sender) override;
+    // The three-parameter form keeps the interface's empty body.
+    using cIngameBase::NET_DECIDED_PLAY_TURN;
+    virtual void NET_DECIDED_PLAY_TURN(int delayMs, CStateMachine* sender, int a, int b);
+    void NET_KEEP_CHANCE_CARD_USE(int delayMs, CStateMachine* sender, int a, int b, bool flag) override;
+    void NET_AUTOPLAY(int delayMs, CStateMachine* sender, int serverPnum, char mode) override;
+    void NET_BOKBULBOK_CARD_OK(int delayMs, CStateMachine* sender) override;
+    void NET_BOKBULBOK_TARGET_MAKE_OK(int delayMs, CStateMachine* sender) override;
+    void NET_GAME_PLAY_REWARD(int delayMs, CStateMachine* sender, long long value) override;
+    void NET_PLAY_USER_MONEY_STATE(int delayMs, CStateMachine* sender, SScPlayMoneyView view, int value) override;
+    virtual void NET_MARIONETTE_DICE_THROW(int delayMs, CStateMachine* sender, int power, int value);
+    virtual void NET_DONE_THROW_MARIONETTE_DICE_EFFECT(int delayMs, CStateMachine* sender);
+    virtual void NET_LINE_WANT_MOVE_SELECT(int delayMs, CStateMachine* sender, int a, int b);
+    virtual void NET_DONE_THROW_LUCKY_ITEM_DICE_EFFECT(int delayMs, CStateMachine* sender);
+    virtual void SEND_NET_MOVE_SPACIAL_RGN_CHOICE_DONE(int delayMs, CStateMachine* sender, int serverPnum, int square,
+                                                       bool flag);
+    virtual void SEND_NET_SHADOW_WANT_FORCE_SELECT(int delayMs, CStateMachine* sender, int a, int b);
+    virtual void SEND_NET_REMOTE_TAKE_OVER(int delayMs, CStateMachine* sender, int square, bool flag);
+    virtual void SEND_NET_TRAVEL_MYLAND_MOVE_CHOICE(int delayMs, CStateMachine* sender, int a, int b, bool flag);
+    virtual void SEND_NET_DICE_RANGE_WNAT_MOVE(int delayMs, CStateMachine* sender, int a, int b, bool flag);
+    virtual void SEND_NET_STRATEGIC_WITHDRAWAL(int delayMs, CStateMachine* sender, int a, int b, bool flag);
+    virtual CCZqSpriteACT* GetPlayLuckyItemAddEffectPlayerSprite(int effect, int slot);
+    virtual CCZqSpriteACT* GetPlayLuckyItemAddEffectBackSprite(int effect);
+    virtual engine::Node* createObserveResultPopup();
+    virtual bool checkWin(CSceneGame* scene, const ROOMINFO* room);
+    virtual std::string getMultisceneName(int mapKind, CSceneGame* scene, bool win);
+    virtual void createGameOverResultPopup(CSceneGame* scene, const ROOMINFO* room, const std::string& name, bool win);
+    // The ending effect's length in seconds.
+    virtual float createPopupEffect(CSceneGame* scene, const ROOMINFO* room, bool win);
+
+    // ---- requests the map process builds itself ----
+    void SEND_NET_FORCE_LANDMARK_BUILD_CHOICE_DONE(int delayMs, CStateMachine* sender, int a, int b);
+    void SEND_ATTACK_THROW_DICE_DONE(int delayMs, CStateMachine* sender, int a, float power, int b);
+    void SEND_ATTACK_THROW_DICE_DONE_EFFECT(int delayMs, CStateMachine* sender, int a);
+    void SEND_SPECIAL_CHOICE_DONE(int delayMs, CStateMachine* sender, int a, int b, int c);
+    void SEND_REMOTE_BUILD_CHOICE(int delayMs, CStateMachine* sender, int a, int b, bool flag);
+
+    // ---- game over ----
+    static bool IsBankruptcyMapKind();
+
+    // ---- board rules ----
+    static bool CheckTravelType(const std::vector<int>& kinds, int square);
+    // 3 tourism, 2 line, 1 triple, 18 none; fills the player's squares and the missing ones.
+    int checkMonopoly(int serverPnum, int square);
+    int checkMonopolyTourism(int serverPnum, int square, std::vector<int>* mine, std::vector<int>* missing);
+    int checkMonopolyLine(int serverPnum, int square, std::vector<int>* mine, std::vector<int>* missing);
+    int checkMonopolyTriple(int serverPnum, int square, std::vector<int>* mine, std::vector<int>* missing);
+    int checkMonopolyColor(int serverPnum, int square);
+
+    // ---- event maps ----
+    void ClearEventMapData();
+    void setEventMapEntry(int index, int currencyType, int count);
+    int getEventMapCurrencyType(int index) const;
+    int getEventMapCurrencyCount(int index) const;
+    int getEventCurrencyType() const;
+    int getEventCurrencyTypeCount() const;
+    const MAP_EVENT_INFO* getEventMapInfo() const { return m_pEventMapInfo; }
+    void EVENT_MAP_ACTIVE_NOTICE(int eventId);
+
+    // ---- state the dispatcher keeps ----
+    int getDiceButtonMode() const { return m_nDiceButtonMode; }
+    void setDiceButtonMode(int mode) { m_nDiceButtonMode = mode; }
+    int getTollEffectCount() const { return m_nTollEffectCount; }
+    void setTollEffectCount(int count) { m_nTollEffectCount = count; }
+    const std::vector<int>& getTravelKinds() const { return m_travelKinds; }
+    void setTravelKinds(const std::vector<int>& kinds) { m_travelKinds = kinds; }
+    int getRemoteBuildBlock() const { return m_nRemoteBuildBlock; }
+    void setRemoteBuildBlock(int square) { m_nRemoteBuildBlock = square; }
+    long long GetPlayerOriginalToll(int slot) const;
+    void SetPlayerOriginalToll(int slot, long long toll);
+    void ClearPlayerOriginalToll(int slot);
+    void ClearAllPlayerOriginalToll();
+    int getPullOutBlock() const { return m_nPullOutBlock; }
+    void setPullOutBlock(int square) { m_nPullOutBlock = square; }
+    bool getAnimationMode() const { return m_bAnimationMode; }
+    void setAnimationMode(bool on) { m_bAnimationMode = on; }
+    bool getFullUpdateRestoring() const { return m_bFullUpdate[0]; }
+    bool getFullUpdateDone() const { return m_bFullUpdate[1]; }
+    void setFullUpdate(bool restoring, bool done) {
+        m_bFullUpdate[0] = restoring;
+        m_bFullUpdate[1] = done;
+    }
+    int getTurnState() const { return m_nTurnState; }
+    void setTurnState(int state) { m_nTurnState = state; }
+
+    ~cMapBase() override;
+
+protected:
+    cMapBase();
+    // The player a request is sent for.
+    static cPlayer* controlledPlayerOnTurn();
+    static cPlayer* myPlayer();
+    // Delay above 0, or a script layer up.
+    static bool postsRequest(int delayMs);
+    // A telegram to this process with room for the arguments, or null.
+    defaulTel* newTel(int delayMs, CStateMachine* sender, int id, size_t argBytes);
+    void post(defaulTel* tel);
+    // Posts a telegram carrying the values one after another (unaligned, copied bytewise).
+    template <class... A>
+    void postArgs(int delayMs, CStateMachine* sender, int id, const A&... values) {
+        defaulTel* tel = newTel(delayMs, sender, id, (size_t{0} + ... + sizeof(A)));
+        if (!tel) return;
+        size_t at = 0;
+        ((tel->put(at, values), at += sizeof(A)), ...);
+        post(tel);
+    }
+
+    int m_nDiceButtonMode = 0;
+    int m_nTollEffectCount = 0;
+    std::vector<int> m_travelKinds{0};
+    int m_nRemoteBuildBlock = -1;
+    int m_eventMap[kEventMapEntries][2] = {};
+    const MAP_EVENT_INFO* m_pEventMapInfo = nullptr;
+    long long m_originalToll[kSlots] = {-1, -1, -1, -1};
+    int m_nPullOutBlock = -1;
+    bool m_bAnimationMode = false;
+    bool m_bFullUpdate[2] = {false, false};
+    int m_nTurnState = 0;
+};
