@@ -1,20 +1,49 @@
 #pragma once
-// One square of the board. So far only what the developer tools read of it: the square's
-// sprite (the node that draws it), its index and the four corner points of its tap area in
-// the square's own space. The state machine base, the structures, effects and telegrams come
-// with the board itself.
+// One square of the board: its sprite, the structures standing on it, its record of ownership
+// and structures, its texts and effects and its selection state. It decides nothing about the
+// rules; the server's word reaches it as telegrams from the map process and the board, and it
+// animates them. Map variants subclass it.
 #include <cstdint>
 #include <cstring>
+#include <map>
+#include <set>
 
+#include "InGame/Board/BlockTelegrams.h"
+#include "InGame/Board/PosType.h"
 #include "InGame/Board/StructInfo.h"
-
-#include "engine/Node.h"
+#include "InGame/Framework/CMessenger.h"
+#include "InGame/Framework/defaulTel.h"
+#include "Util/CStateMachine.h"
+#include "engine/Log.h"
+#include "engine/Types.h"
 
 class CCZqSprite;
+class CCZqSpriteACT;
+class CCZqFont;
+struct stRgnColorInfo;
 
-class CObjectBlock : public engine::Node {
+// Board geometry (also exported to scripts).
+enum {
+    MAX_BOARD_BLOCK_NUM = 40,
+    MAX_BLOCK_MUM_REAL = 32,
+    MAX_BOARD_LINE_NUM = 4,
+    LINE_COUNT = 4,
+    LINE_BLOCK_NUM_8 = 8,
+    LINE_BLOCK_NUM_9 = 9,
+    LINE_BLOCK_NUM_10 = 10,
+};
+
+class CObjectBlock : public CStateMachine {
 public:
     static constexpr int kCorners = 4;
+    static constexpr int kAnchorCount = 19;
+    static constexpr int kFrameWrap = 10000;
+    static constexpr float kRaise = 150.0f;
+    // Tag = z-order offsets from the base z of the structures standing on the square.
+    static constexpr int kTagLand = 3, kTagHotel = 4, kTagBuilding = 5, kTagVilla = 6, kTagLandmark = 7,
+                         kTagTower = 9, kTagNightBack = 1, kTagNightFront = 8, kPlayerZ = 19;
+    static constexpr int kTagFestivalKeep = 10000, kTagResortWave = 10001;
+    static constexpr const char* kSprFile = "spr/GameBoardBlock.zqspr";
 
     // An autoreleased square of the given index, or null.
     static CObjectBlock* createBlock(int mapKind, int index);
@@ -23,46 +52,231 @@ public:
 
     int getMapKind() const { return m_mapKind; }
     int getBlockIndex() const { return m_index; }
+    int getLineBlockNum() const { return m_lineBlockNum; }
+    int getSide() const { return m_side; }
 
+    // ---- index rules (bpl comes from the node's user data, set by the board) ----
+    static int sideOf(int index, int bpl) { return bpl > 0 ? index / bpl : 0; }
+    static bool isCorner(int index, int bpl) { return bpl > 0 && index % bpl == 0; }
+    static const char* multiSceneName(int index, int bpl);
+    static engine::Vec2 sideOffset(int side);
+    bool isTopBlock() const { return m_lineBlockNum <= m_index && m_index <= 3 * m_lineBlockNum; }
+    bool isBottomBlock() const { return !isTopBlock(); }
+
+    // ---- depth numbers, set by the board ----
+    void setZorders(int baseZ, int frontZ, int depth) {
+        m_baseZorder = baseZ;
+        m_frontZorder = frontZ;
+        m_depthNum = depth;
+    }
+    int getBaseZorder() const { return m_baseZorder; }
+    int getFrontZorder() const { return m_frontZorder; }
+    int getDepthNum() const { return m_depthNum; }
+    int getPlayerZorder() const { return m_baseZorder + kPlayerZ; }
+    int GetTagSpaceTravelFront() const { return (m_frontZorder + 20) | 0x800; }
+    int GetTagSpaceTravelBack() const { return (m_baseZorder + 21) | 0x800; }
+
+    // ---- the square sprite and its tap area ----
     // The sprite that draws the square; it becomes a child of the square (retained).
     void setBlockSprite(CCZqSprite* sprite);
     CCZqSprite* getBlockSprite() const { return m_blockSprite; }
-
-    // The tap area: corner i is (x[i], y[i]). Its bounding rectangle runs from the x of corner
-    // 1 to the x of corner 3 and from the y of corner 0 to the y of corner 2.
+    const ZqString& getMultiSceneName() const { return m_multiScene; }
+    // The tap area: corner i is (x[i], y[i]); from the "<coll>" boxes 1 = (a, b, c, d) and
+    // 2 = (e, f, g, h) the corners are (c, d), (a, b), (e, f), (g, h).
     void setCollision(const float x[kCorners], const float y[kCorners]);
     const float* getCollisionX() const { return m_collX; }
     const float* getCollisionY() const { return m_collY; }
-    // The square's state (0..36); the state machine base comes with the square itself.
-    void changeState(int state) { m_nState = state; }
-    int getState() const { return m_nState; }
-    // The game-over warning (1: the threatening player's square, 0: a missing one) and the
-    // last alarm bubble asked for (kind and display time in ms); -1 none. Their drawing comes
-    // with the square's effects.
-    void BLOCK_GAMEOVER_WARNING(int delayMs, engine::Node* sender, int kind);
-    void BLOCK_ALARM(int delayMs, engine::Node* sender, int alarm, int timeMs);
+
+    virtual engine::Vec2 getBlockCenterByBlock();
+    virtual engine::Vec2 getBlockCenterByBoard();
+    virtual engine::Vec2 getBlockPositionByPlayer();
+    virtual engine::Vec2 getBlockPositionByPlayerOrigin();
+    virtual void initBlockObjPosition();
+    virtual void blockPosOrigin();
+    const engine::Vec2& getAnchor(int i) const { return m_anchors[i >= 0 && i < kAnchorCount ? i : 0]; }
+    const engine::Vec2& getBlackHoleOffset() const { return m_blackHoleOffset; }
+    const engine::Vec2& getWhiteHoleOffset() const { return m_whiteHoleOffset; }
+
+    // ---- life cycle ----
+    virtual void initBlock();
+    virtual void GetInitBlockMultiSceneSprInfo(ZqString& file, ZqString& multiScene);
+    void Enter() override;
+    void Execute() override;
+    void Exit() override;
+    void OnMessage(defaulTel* tel) override;
+    virtual void refresh();
+    int getFrameCounter() const { return m_frameCounter; }
+    void setFrameCounter(int counter) { m_frameCounter = counter; }
+
+    // ---- text colour ----
+    const uint8_t* getTextColor() const { return m_textColor; }
+    void SetTextColor(int mapKind, int index);
+    // A map's colour record for this square (its text "r, g, b, a").
+    void applyTextColorRecord(const stRgnColorInfo* record);
+    // Exactly four comma-separated values (blanks trimmed) replace the colour; false otherwise.
+    static bool parseTextColor(const char* text, uint8_t out[4]);
+
+    // ---- the record ----
+    const stSTRUCT_INFO& getStructInfo() const { return m_structInfo; }
+    void setStructInfo(const stSTRUCT_INFO& info) { std::memcpy(&m_structInfo, &info, sizeof(m_structInfo)); }
+    virtual void setOwnerStructInfo(stSTRUCT_INFO info) { setStructInfo(info); }
+    static bool IsStructBuild(const stSTRUCT_INFO& info, int kind) {
+        return kind >= 0 && kind < PROPERTY_KIND_MAX && info.stStruct[kind] == 1;
+    }
+    bool isSrvPNumProperty(int serverPnum) const;
+    bool isPumProperty_IncludeTeam(int slot) const;
+    bool isPNumPropertyTower_IncludeTeam(int slot) const { return isPumProperty_IncludeTeam(slot); }
+    bool isPumProperty_IncludeTeam_Paint(int slot) const;
+    // The owner that counts: the temporary (painting) owner for back-owner kinds 1, 3 and 4.
+    int getEffectiveOwnerServPNum() const;
+
+    // ---- structures ----
+    virtual void manageStruct(const char* name, int tag, int scene, bool add, int mode, int colour);
+    virtual void changeStructColor(int colour);
+    static void setLandMarkColor(CCZqSpriteACT* sprite, int colour, int squareCount);
+    void EnableDecoEffect() { m_decoEnabled = true; }
+    void DisableDecoEffect() { m_decoEnabled = false; }
+    bool isDecoEnabled() const { return m_decoEnabled; }
+
+    // ---- motion and tint (the square's sprite and its structures) ----
+    virtual void blockUp(bool raise, bool mark);
+    virtual void blockDown();
+    virtual void blockOpacityNormal(float seconds);
+    virtual void blockTint(float seconds, uint8_t r, uint8_t g, uint8_t b, bool withStructs);
+    virtual void blockTintNormal(float seconds);
+    int getUpCount() const { return m_upCount; }
+
+    // ---- region protection ----
+    void addProtectSlot(int slot) { m_protectSlots.insert(slot); }
+    void removeProtectSlot(int slot) { m_protectSlots.erase(slot); }
+    bool isProtectedFor(int slot) const { return m_protectSlots.count(slot) != 0; }
+
+    // ---- telegram handlers (delay in ms, sender, arguments); delay > 0 queues a telegram ----
+    void BLOCK_INIT(int delayMs, CStateMachine* sender);
+    void BLOCK_IDLE(int delayMs, CStateMachine* sender);
+    virtual void BLOCK_BUILD_LAND(int delayMs, CStateMachine* sender, int colour, int mode);
+    virtual void BLOCK_BUILD_VILLA(int delayMs, CStateMachine* sender, int colour, int mode);
+    virtual void BLOCK_BUILD_BUILDING(int delayMs, CStateMachine* sender, int colour, int mode);
+    virtual void BLOCK_BUILD_HOTEL(int delayMs, CStateMachine* sender, int colour, int mode);
+    virtual void BLOCK_BUILD_LANDMARK(int delayMs, CStateMachine* sender, int colour, int mode);
+    void BLOCK_BUILD_TOWER(int delayMs, CStateMachine* sender, int colour, int mode);
+    void BLOCK_DESTROY_TOWER(int delayMs, CStateMachine* sender, int colour, int mode);
+    void BLOCK_SELECT_FREE_BUILD(int delayMs, CStateMachine* sender);
+    void BLOCK_DONT_TOUCH_ME(int delayMs, CStateMachine* sender);
+    void BLOCK_SELECT_CHANCECARD_ATTACK(int delayMs, CStateMachine* sender, int a, int b);
+    void BLOCK_SELECT_CHANCECARD_TRANSFERCITY(int delayMs, CStateMachine* sender, int a, int b);
+    void BLOCK_SELECT_CHANCECARD_CHANGECITY(int delayMs, CStateMachine* sender, int a, int b);
+    void BLOCK_SELECT_RGN_CHANGE_SKILL(int delayMs, CStateMachine* sender, int a, int b);
+    void BLOCK_SPACE_TRAVEL_SELECT(int delayMs, CStateMachine* sender);
+    void BLOCK_UPDATE_STRUCT_COLOR(int delayMs, CStateMachine* sender, int colour);
+    void BLOCK_TINT_TO(int delayMs, CStateMachine* sender, int durationMs, uint8_t r, uint8_t g, uint8_t b);
+    void BLOCK_OPCITY_TO(int delayMs, CStateMachine* sender, int durationMs, uint8_t opacity);
+    void BLOCK_GAMEOVER_WARNING(int delayMs, CStateMachine* sender, int kind);
+    void BLOCK_ALARM(int delayMs, CStateMachine* sender, int alarm, int timeMs);
+    void BLOCK_REFRESH(int delayMs, CStateMachine* sender);
+    void BLOCK_LANDMARK_NIGHTOPEN(int delayMs, CStateMachine* sender);
+    void BLOCK_CHANGE_STRUCT_MSG(int delayMs, CStateMachine* sender, const stSTRUCT_INFO& info);
+    // Festival and olympic panels, the attack increase, the island effect and the tolls are the
+    // effect layer's; the square asks for them through these slots.
+    virtual void BLOCK_OPEN_FESTIVAL(int delayMs, CStateMachine* sender);
+    virtual void BLOCK_OPEN_OLYMPIC(int delayMs, CStateMachine* sender);
+    virtual void BLOCK_OPEN_BIGFESTIVAL(int delayMs, CStateMachine* sender);
+    virtual void BLOCK_DELETE_FESTIVAL_OLYMPIC(int delayMs, CStateMachine* sender);
+    virtual void BLOCK_OPEN_ATTACK_INCREASE(int delayMs, CStateMachine* sender, int level);
+    virtual void BLOCK_OPEN_ATTACK_AND_FESTIVAL(int delayMs, CStateMachine* sender, int level);
+    virtual void BLOCK_DELETE_EFFECT_ISLAND(int delayMs, CStateMachine* sender);
+    virtual void BlockEffectTollMultiStealLockLogic(int mode);
+    virtual void checkPaint();
+    virtual void updateBlockTollsText();
+    virtual void updateBlockMultiplesText();
+    virtual bool GetIsShowPossibleSelectBlockMark() { return false; }
+    virtual int GetRefreshLandMarkDelay() { return 100; }
+    virtual CCZqSpriteACT* GetFestivalKeepSprite();
+    virtual CCZqSpriteACT* GetMonopolyKeepSprite();
+    virtual CCZqSpriteACT* GetMonopolyWithFestivalKeepSprite();
+    virtual void RemoveFestivalEffect();
+
     // The square shows the event map's currency (counted until its effect is drawn here).
-    void BLOCK_EFFECT_SET_CURRENCY_EVENT(int delayMs, engine::Node* sender);
+    void BLOCK_EFFECT_SET_CURRENCY_EVENT(int delayMs, CStateMachine* sender);
     int getCurrencyEventCount() const { return m_nCurrencyEvents; }
     int getGameOverWarning() const { return m_nGameOverWarning; }
     int getAlarmKind() const { return m_nAlarmKind; }
     int getAlarmTime() const { return m_nAlarmTime; }
-    // The square's ownership and structures record as the server last sent it.
-    const stSTRUCT_INFO& getStructInfo() const { return m_structInfo; }
-    void setStructInfo(const stSTRUCT_INFO& info) { std::memcpy(&m_structInfo, &info, sizeof(m_structInfo)); }
+    bool isNightLandmark() const { return m_nightLandmark; }
+
+    // The pending attack choice (filled by the chance-card selections, sent by a tap).
+    static int m_AttackerSvrPNum, m_AttackGKNum, m_AttackUserNum, m_MyRgnNum, m_TargetRgnNum, m_targetServerPNum;
+    static uint8_t m_AttackFlag, m_bChangeCity;
 
 protected:
     CObjectBlock() = default;
 
+    // Queues the telegram id for this square with its argument record copied by value.
+    template <class Args>
+    void post(int delayMs, CStateMachine* sender, int id, const Args& args);
+    bool hasParentBoard() const { return getParent() != nullptr; }
+    engine::Node* board() const { return getParent(); }
+    // The counter effects (disease, black-out, yellow dust, sandstorm).
+    struct CounterEffect {
+        CCZqSpriteACT* keep = nullptr;
+        int last = 0;
+    };
+    void updateCounterEffect(CounterEffect& effect, int counter, const char* keepName, const char* aniPrefix,
+                             uint8_t r, uint8_t g, uint8_t b, int alarmKind);
+    void rebuildFromRecord(int colour);
+    void addEffectToLandMark(engine::Node* sender);
+
     int32_t m_mapKind = 0;
     int32_t m_index = 0;
+    int32_t m_lineBlockNum = LINE_BLOCK_NUM_8;
+    int32_t m_side = 0;
+    int32_t m_baseZorder = 0;
+    int32_t m_frontZorder = 0;
+    int32_t m_depthNum = 0;
     CCZqSprite* m_blockSprite = nullptr;
-    float m_collX[kCorners] = {0, 0, 0, 0};
-    float m_collY[kCorners] = {0, 0, 0, 0};
+    ZqString m_multiScene;
+    engine::Vec2 m_anchors[kAnchorCount];
+    int m_frameCounter = 0;
+    int m_lastColour = -1;
+    CounterEffect m_disease, m_blackOut, m_yellowSand, m_sandStorm;
+    int m_baseCampHp = 0;
+    CCZqSpriteACT* m_festivalKeep = nullptr;
+    bool m_festivalOff = false;
+    engine::Node* m_tollText = nullptr;
+    int64_t m_toll = 0;
+    engine::Node* m_multiText = nullptr;
+    float m_multiple = 1.0f;
+    int64_t m_saveTax = 0;
     stSTRUCT_INFO m_structInfo{};
-    int m_nState = 0;
+    int m_resortLevel = 0;
+    bool m_selected = false;
+    engine::Node* m_mustSellPopup = nullptr;
+    bool m_pressed = false;
+    int m_upCount = 0;
+    engine::Vec2 m_blackHoleOffset;
+    engine::Vec2 m_whiteHoleOffset;
+    bool m_bouncing = false;
+    engine::Node* m_gateKeep = nullptr;
+    uint8_t m_textColor[4] = {255, 240, 195, 255};
+    int m_paintType = 0, m_paintOwner = 0, m_paintCount = 0;
+    std::set<int> m_protectSlots;
+    std::map<int, engine::Node*> m_effects;
+    bool m_decoEnabled = false;
+    bool m_nightLandmark = false;
     int m_nCurrencyEvents = 0;
     int m_nGameOverWarning = -1;
     int m_nAlarmKind = -1;
     int m_nAlarmTime = 0;
 };
+
+template <class Args>
+void CObjectBlock::post(int delayMs, CStateMachine* sender, int id, const Args& args) {
+    defaulTel* tel = defaulTel::alloc(sizeof(Args));
+    if (!tel) {
+        engine::logError("CObjectBlock: no memory for telegram %d", id);
+        return;
+    }
+    tel->put(0, args);
+    CMessenger::setCommTel(tel, delayMs, sender, this, id);
+    CMessenger::sharedClass()->sendMessage1(tel);
+}
