@@ -70,7 +70,7 @@ std::string withNameAndNumber(const char* key, const std::string& name, int numb
 }
 
 std::string withNumber(const char* key, int number) {
-    const std::string format = text(key);
+    std::string format = text(key);
     std::string out;
     if (SafeFormat::format(out, format.c_str(), "i", number)) return out;
     return format;

@@ -207,7 +207,7 @@ std::string cUtil::getConvertMailMessage(const _MailBoxInfo* mail) {
     }
     if (!message.empty()) {
         const std::string name = SetIconType(nullptr, mail->itemInfoUID, mail->skillStoreIndex, mail->currencyType, 0);
-        const std::string body = text(message.c_str());
+        std::string body = text(message.c_str());
         if (name.empty()) return body;
         return body + " (" + name + ")";
     }

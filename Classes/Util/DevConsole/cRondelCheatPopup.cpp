@@ -102,7 +102,8 @@ void cRondelCheatPopup::drawSubMenu() {
             label->setPosition(engine::Vec2(40, 17.5f));
             item->addChild(label);
         }
-        item->setPosition(engine::Vec2(static_cast<float>(i % 2) * 85 - 140, 180 - static_cast<float>(i / 2) * 40));
+        const int column = i % 2, row = i / 2;  // two buttons a row
+        item->setPosition(engine::Vec2(static_cast<float>(column) * 85 - 140, 180 - static_cast<float>(row) * 40));
         item->setUserData(reinterpret_cast<void*>(static_cast<intptr_t>(i)));
         items.push_back(item);
     }
