@@ -388,7 +388,9 @@ void cLoginScene::LoginGameServer(int withdrawalRollback) {
     std::memset(&record, 0, sizeof record);
     cSNSManager* sns = cSNSManager::getInstance();
     CQuillstarCallBack* sdk = CQuillstarCallBack::sharedClass();
-    ASK_LOGININFO& base = record.loginInfo;
+    // Filled apart and copied in: the login part is a field of a packed record.
+    ASK_LOGININFO base;
+    std::memset(&base, 0, sizeof base);
     base.IAPType = 0;
     base.snsType = 11;
     copyText(base.snsUID, sizeof base.snsUID, sns->getPID());
@@ -402,6 +404,7 @@ void cLoginScene::LoginGameServer(int withdrawalRollback) {
     }
     base.nWithDrawal_rollback = withdrawalRollback;
     base.nVersion = kProtocolVersion;
+    std::memcpy(&record.loginInfo, &base, sizeof base);
     copyText(record.reqStr, sizeof record.reqStr, sdk->getGameToken());
     std::string language, country;
     deviceLocale(language, country);

@@ -90,7 +90,7 @@ void cLoginScene::onAcceptLogin(char* data, int length) {
     }
     cGlobal* g = global();
     g->setIsLogin(true);
-    const USERINFO& user = msg.loginInfo.UI;
+    const USERINFO user = msg.loginInfo.UI;  // a copy: never a reference into the packed answer
     const std::string nickName(user.NickName, strnlen(user.NickName, sizeof user.NickName));
     cSNSManager* sns = cSNSManager::getInstance();
     if (sns) sns->setMyName(nickName);
