@@ -203,7 +203,7 @@ public:
     int getClientPNum() const { return m_ClientPNum; }
     void setClientPNum(int pnum) { m_ClientPNum = pnum; }
     int getPosition() const { return m_Position; }
-    int getColor() const { return m_Color; }
+    int getPlayerColorIndex() const { return m_Color; }
     int getRank() const { return m_Rank; }
     int getShownRank() const { return m_ShownRank; }
     void setRankingOn(bool on) { m_RankingOn = on ? 1 : 0; }
