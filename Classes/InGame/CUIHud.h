@@ -19,8 +19,10 @@
 #include "RenderBridge/ZqString.h"
 
 class CCZqPopupX;
+class CCZqUILayer;
 class cPlayer;
 struct _ITEM_INFO;
+struct stHudScaleInfo;
 
 class CUIHud : public CCZqLayer {
 public:
@@ -55,6 +57,14 @@ public:
     };
     enum { kHudTagBase = 4096 };  // the board's tag of a HUD: 4096 | client slot
     enum { kLuckyItemMoveActionTag = 1011 };
+    // Tags of the HUD's own repeatable actions, so a new one replaces the running one.
+    enum {
+        kBackScaleActionTag = 0x4855,
+        kCircleTintActionTag = 0x4856,
+        kObserverPauseActionTag = 0x4857,
+        kBoosterHideActionTag = 0x4858,
+        kAlertFadeActionTag = 0x4859,
+    };
 
     enum enHudTeamState { HUD_TEAM_STATE_NONE = 0, HUD_TEAM_STATE_LIKE = 1, HUD_TEAM_STATE_WATCHING = 2 };
     enum HudTrun { HUD_TURN_MINE = 1, HUD_TURN_PAUSE = 2, HUD_TURN_OTHER = 3 };
@@ -192,6 +202,9 @@ public:
     void aniDamage2XEffect(engine::Node* node);
     static CCZqPopupX* showAttackInfo(int clientSlot);
     void energyRecovery(int square, int change, int energy, int serverPNum);
+    // The gauge's play ratio for an energy and its change: 0.32 to 0.86 of the animation;
+    // negative when MAX_BASECAMP_ENERGY is not positive (the gauge is then left alone).
+    static float conquestGaugeRatio(int change, int energy);
     void energyEffectEnable(bool full, int dual);
     void checkMyStruct(const char* text, int serverPNum);
     void setCurrencyHaveInfo();
@@ -202,7 +215,7 @@ public:
     int getServerPNum() const { return m_ServerPNum; }
     int getClientPNum() const { return m_ClientPNum; }
     void setClientPNum(int pnum) { m_ClientPNum = pnum; }
-    int getPosition() const { return m_Position; }
+    int getHudPosition() const { return m_Position; }
     int getPlayerColorIndex() const { return m_Color; }
     int getRank() const { return m_Rank; }
     int getShownRank() const { return m_ShownRank; }
@@ -232,6 +245,11 @@ protected:
     CUIHud() = default;
 
     void resetState();
+    void serveLuckyItemQueue();
+    bool shiftLuckyItemBanners(float seconds);
+    void addCardPicture(CCZqUILayer* slot, const _ITEM_INFO* card);
+    static float hudScalePercent(const stHudScaleInfo* info, bool ownTurn);
+    void showBooster(const char* name);
     void writeMoneyText(const char* control, int64_t value, int fontSize, bool colourByTable);
     void callbackBackMoveEnd(engine::Node* node);
     void callbackBoosterEnd(engine::Node* node);

@@ -45,6 +45,19 @@ public:
     virtual void NotifyChangeStructCell(const stSTRUCT_CELL& cell);
     const unsigned char* getLastStructCell() const { return m_lastCell; }
 
+    // The running script holds the touches: command handlers ignore presses, and the buttons
+    // the script waits for are reported to it instead.
+    bool getHoldTouch() const { return m_holdTouch; }
+    void setHoldTouch(bool hold) { m_holdTouch = hold; }
+    // A button reported to the tutorial script (100 confirm, 124 cancel, 12 and 13 the first
+    // two portraits); the base keeps the last report for the script's checks.
+    virtual void setButtonClick(int button, bool pressed) {
+        m_lastButton = button;
+        m_lastButtonPressed = pressed;
+    }
+    int getLastButtonClick() const { return m_lastButton; }
+    bool getLastButtonPressed() const { return m_lastButtonPressed; }
+
     void setIsOutGameLayer(bool shown) { m_outGameLayer = shown; }
     void setIsScriptLayer(bool active) { m_scriptLayer = active; }
     // The out-of-game layer starts (with its kind) or ends.
@@ -76,6 +89,9 @@ private:
     unsigned char m_lastCell[5] = {};
     int m_stopRequests = 0;
     bool m_waiting = false;
+    bool m_holdTouch = false;
+    int m_lastButton = -1;
+    bool m_lastButtonPressed = false;
 };
 
 // Not owned here: whoever starts a script system sets it and clears it again.

@@ -47,6 +47,8 @@ public:
     MemberMap* getMemberList() { return &m_members; }
     // Keeps the member (retained) under its user id, replacing an earlier one.
     void addMember(cFamilyMemberInfo* member);
+    // The member with that user id, or null (cFamilyManagerMembers.cpp).
+    cFamilyMemberInfo* getMemberData(int64_t uid) const;
     void clearMemberList();
     // A sent family invitation, stamped with the server time (the screens limit repeats).
     void AddFamilySendInviteUser(long long uid);

@@ -1,0 +1,147 @@
+#pragma once
+// The HUDs of a match without a network: the match scene registered with the scene manager,
+// four seated players and the HUD layouts of tests/fixtures/hud. Frames move the director and
+// the HUDs' own per-frame work by a fixed step (the virtual clock).
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+#include <string>
+
+#include "InGame/CCZqPopupX.h"
+#include "InGame/CSceneGame.h"
+#include "InGame/CUIHud.h"
+#include "InGame/Framework/CInGameData.h"
+#include "InGame/Framework/CMessenger.h"
+#include "InGame/cInGameHelper.h"
+#include "RenderBridge/CCZqFont.h"
+#include "RenderBridge/CCZqUILayer.h"
+#include "Scene/cSceneManager.h"
+#include "Script/CScriptMgr.h"
+#include "Util/Account/GlobalRecords.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/Account/cLuckyItemManager.h"
+#include "Util/Account/cPlayer.h"
+#include "Util/Data/cDataFileManager.h"
+#include "Util/LocalizeUtils.h"
+#include "Util/cPopUpManager.h"
+#include "Util/cStaticScheduler.h"
+#include "Util/cStringTable.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
+#include "engine/Log.h"
+#include "zqrender/ZqFileUtils.h"
+
+namespace hudtest {
+
+constexpr const char* kSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr float kFrame = 1.0f / 60.0f;
+
+inline void resetSingletons() {
+    cStaticScheduler::purgeSharedClass();
+    cSceneManager::purgeSharedClass();
+    CMessenger::purgeSharedClass();
+    CInGameData::purgeSharedClass();
+    cInGameHelper::purgeSharedClass();
+    cLuckyItemManager::purgeSharedClass();
+    cPopUpManager::purgeSharedClass();
+    cStringTable::purgeSharedClass();
+    CScriptMgr::purgeSharedClass();
+    cGlobal::purgeSharedClass();
+}
+
+class HudTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetSingletons();
+        engine::Director::getInstance();
+        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/hud");
+        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/utilnotice");
+        gGlobal = cGlobal::sharedClass();
+        room()->mapKind = 1;
+        room()->cTeamFlag = 0;
+        room()->startUserNum = 4;
+        for (int slot = 0; slot < 4; ++slot) seat(slot);
+        scenes = cSceneManager::sharedClass();
+        engine::Scene* match = CSceneGame::scene();
+        ASSERT_NE(match, nullptr);
+        m_matchRoot = match;
+        m_matchRoot->retain();
+        scenes->AddScene(static_cast<cSceneBase*>(match->getChildByTag(cSceneBase::kLayerTag)));
+        // After the match scene and the localisation settings, which name the game's own font.
+        LocalizeUtils::IsEnableFuncID(12);
+        m_savedFont = CCZqUILayer::s_defaultFontName;
+        CCZqUILayer::s_defaultFontName = kSans;
+        texts({{"s5666", "atk ##ATTACK##"}});
+    }
+    // A loaded table (keys it lacks show as themselves); loading it names the table's font, so
+    // the test font is set again.
+    void texts(const std::map<std::string, std::string>& entries) {
+        cStringTable::sharedClass()->setEntries(entries);
+        CCZqUILayer::s_defaultFontName = kSans;
+    }
+    static void setCash(int slot, int64_t cash) { std::memcpy(player(slot)->GetMatchState() + 5, &cash, sizeof cash); }
+    void TearDown() override {
+        // The HUDs' running actions go with them, before the director drops every action at once.
+        if (CSceneGame* scene = game())
+            for (int slot = 0; slot < 4; ++slot)
+                while (engine::Node* hud = scene->getChildByTag(CUIHud::kHudTagBase | slot)) hud->removeFromParentAndCleanup(true);
+        gGlobal = nullptr;
+        resetSingletons();
+        if (m_matchRoot) m_matchRoot->release();
+        engine::Director::destroyInstance();
+        CCZqUILayer::s_defaultFontName = m_savedFont;
+        ZqFileUtils::RemoveAllSearchPaths();
+        ZqFileUtils::ClearSearchPath();
+    }
+
+    static ROOMINFO* room() { return cGlobal::sharedClass()->getRoomInfo(); }
+    static cPlayer* player(int slot) { return cInGameHelper::sharedClass()->GetPlayerInfo(slot); }
+    CSceneGame* game() const { return dynamic_cast<CSceneGame*>(scenes->GetSceneBase(SCENE_INGAME)); }
+
+    static void seat(int slot) {
+        USERINFO user{};
+        user.userUID = 100 + slot;
+        user.UNum = 10 + slot;
+        std::snprintf(user.NickName, sizeof user.NickName, "player%d", slot);
+        cInGameHelper::sharedClass()->SetPlayerInfo(slot, &user);
+        player(slot)->SetPlayerColorIndex(slot);
+    }
+
+    // A HUD of a client slot (server number = slot while the own seat is 0) at a screen
+    // position, in the match scene as the board adds it.
+    CUIHud* makeHud(int slot, int position) {
+        CUIHud* hud = CUIHud::node();
+        if (!hud) return nullptr;
+        hud->doHud(&m_card, slot, position, false);
+        game()->addChild(hud, CUIHud::kHudTagBase | slot, CUIHud::kHudTagBase | slot);
+        return hud;
+    }
+
+    static engine::Node* control(CUIHud* hud, const char* name) {
+        CCZqPopupX* popup = hud ? hud->getHudPopup() : nullptr;
+        return popup ? popup->getControl(name) : nullptr;
+    }
+    static std::string textOf(CCZqUILayer* ui, const char* name) {
+        auto* f = ui ? dynamic_cast<CCZqFont*>(ui->getControl(name)) : nullptr;
+        return f ? f->getText().c_str() : std::string("<none>");
+    }
+    static std::string textOf(CUIHud* hud, const char* name) { return textOf(hud->getHudPopup(), name); }
+    static bool shown(CUIHud* hud, const char* name) {
+        engine::Node* n = control(hud, name);
+        return n && n->isVisible();
+    }
+
+    // One frame of the director (actions, schedules) of dt seconds.
+    void frame(float dt = kFrame) { engine::Director::getInstance()->mainLoop(dt); }
+    void advance(float seconds) {
+        for (float t = 0; t + 1e-6f < seconds; t += kFrame) frame(kFrame);
+    }
+
+    cSceneManager* scenes = nullptr;
+    _ITEM_INFO m_card{};
+    engine::Node* m_matchRoot = nullptr;
+    std::string m_savedFont;
+};
+
+}  // namespace hudtest
