@@ -49,14 +49,16 @@ public:
     // the script waits for are reported to it instead.
     bool getHoldTouch() const { return m_holdTouch; }
     void setHoldTouch(bool hold) { m_holdTouch = hold; }
-    // A button reported to the tutorial script (100 confirm, 124 cancel, 12 and 13 the first
-    // two portraits); the base keeps the last report for the script's checks.
+    // A button reported to the running tutorial script (100 confirm, 124 cancel, 12 and 13 the
+    // first two portraits); the base keeps the last report for the script's checks.
     virtual void setButtonClick(int button, bool pressed) {
         m_lastButton = button;
         m_lastButtonPressed = pressed;
+        ++m_buttonReports;
     }
     int getLastButtonClick() const { return m_lastButton; }
     bool getLastButtonPressed() const { return m_lastButtonPressed; }
+    int getButtonReports() const { return m_buttonReports; }
 
     void setIsOutGameLayer(bool shown) { m_outGameLayer = shown; }
     void setIsScriptLayer(bool active) { m_scriptLayer = active; }
@@ -92,6 +94,7 @@ private:
     bool m_holdTouch = false;
     int m_lastButton = -1;
     bool m_lastButtonPressed = false;
+    int m_buttonReports = 0;
 };
 
 // Not owned here: whoever starts a script system sets it and clears it again.
