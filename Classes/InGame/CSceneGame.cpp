@@ -38,6 +38,8 @@ CSceneGame::CSceneGame() {
 }
 
 CSceneGame::~CSceneGame() {
+    // The board is this scene's child and goes with it: nothing may reach it afterwards.
+    if (g_pObjBoard && g_pObjBoard->getParent() == this) g_pObjBoard = nullptr;
     if (CInGameData* data = CInGameData::instanceIfAny())
         if (data->getSceneGame() == this) data->setSceneGame(nullptr);
     if (m_messenger) m_messenger->clear();

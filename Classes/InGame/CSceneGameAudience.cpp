@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "InGame/Board/CObjectBoard.h"
 #include "InGame/CSceneGame.h"
 #include "InGame/CUIHud.h"
 #include "InGame/cInGameHelper.h"
@@ -18,7 +19,10 @@ namespace {
 constexpr int kSenderBytes = 65;
 constexpr int kCheerUpRecordBytes = 12;
 
+// The board keeps the HUDs; without a board, the scene's child of the HUD tag.
 CUIHud* hudOfSlot(CSceneGame* scene, int slot) {
+    if (g_pObjBoard)
+        if (CUIHud* hud = g_pObjBoard->getUIHud(slot)) return hud;
     return dynamic_cast<CUIHud*>(scene->getChildByTag(CUIHud::kHudTagBase | slot));
 }
 

@@ -72,20 +72,31 @@ int dualControlState(const cPlayer* p) { return p ? p->GetMatchState()[kDualCont
 
 CUIHud* hudOf(int clientSlot) {
     if (clientSlot < 0 || clientSlot >= cInGameHelper::kSlots) return nullptr;
+    if (CObjectBoard* b = board())
+        if (CUIHud* hud = b->getUIHud(clientSlot)) return hud;
     CSceneGame* scene = matchScene();
     if (!scene) return nullptr;
     return dynamic_cast<CUIHud*>(scene->getChildByTag(CUIHud::kHudTagBase | clientSlot));
 }
 
-// The piece's own records come with the board's pieces; until then a seat's turn order is its
-// client slot and it has no portrait, adventure level, attack value or event counters.
-int turnOrderOf(int clientSlot) { return clientSlot; }
+int turnOrderOf(int clientSlot) {
+    CObjectPlayer* p = piece(clientSlot);
+    return p ? p->getTurnOrder() : clientSlot;
+}
 
+// The piece's portrait and event-map counters come with the pieces' own effects; until then the
+// face frame stays empty and the counters read 0.
 engine::Node* faceSpr(int, engine::Node*, const char*) { return nullptr; }
 
-int adventureLevel(int) { return 0; }
+int adventureLevel(int clientSlot) {
+    CObjectPlayer* p = piece(clientSlot);
+    return p ? p->getAdventureLevel() : 0;
+}
 
-int attackValue(int) { return 0; }
+int attackValue(int clientSlot) {
+    CObjectPlayer* p = piece(clientSlot);
+    return p ? p->getAttackValue() : 0;
+}
 
 void eventCounters(int, int64_t* first, int64_t* second) {
     if (first) *first = 0;
@@ -117,13 +128,6 @@ cMapBase* mapProcess() {
     return scene ? dynamic_cast<cMapBase*>(scene->getMapProcess()) : nullptr;
 }
 
-// Replaces the match scene's popup of that layer and kind.
-void replaceScenePopup(int layer, int kind, engine::Node* popup) {
-    CSceneGame* scene = matchScene();
-    if (!scene) return;
-    scene->removeChildWithZorderTag(layer, kind);
-    if (popup) scene->addChildWithZorderTag(popup, layer, kind);
-}
 }  // namespace
 
 void mapAutoPlayOff(int serverPNum) {
@@ -150,18 +154,57 @@ void connectOSChannel() {}
 
 engine::Node* boardNode() { return board(); }
 
-int seatPosition(CObjectBoard*, int clientSlot) { return clientSlot; }
+int seatPosition(CObjectBoard* b, int clientSlot) { return b ? b->GetGamePositionByPNum(clientSlot) : clientSlot; }
 
-void boardAutoPlayPopup(bool) {}
-void boardMapHelp() {}
-void boardQuit() {}
-bool boardMuteChat() { return false; }
-void setBoardMuteChat(bool) {}
-void boardChat() {}
-void boardEmoticon() {}
-void boardHudClick(int, int) {}
-void boardNoticeNotSendCheerUp() {}
-void removeInfoPopups() {}
+void boardAutoPlayPopup(bool open) {
+    if (CObjectBoard* b = board()) {
+        if (open) b->BOARD_POP_AUTOPLAY(0, nullptr);
+        else b->BOARD_POP_DEL_AUTOPLAY(0, nullptr);
+    }
+}
+
+void boardMapHelp() {
+    if (CObjectBoard* b = board()) b->BOARD_POP_BLACKHOLE_INFO(0, nullptr);
+}
+
+void boardQuit() {
+    if (CObjectBoard* b = board()) b->BOARD_POP_QUIT(0, nullptr);
+}
+
+bool boardMuteChat() {
+    CObjectBoard* b = board();
+    return b && b->getMuteChat();
+}
+
+void setBoardMuteChat(bool mute) {
+    if (CObjectBoard* b = board()) b->setMuteChat(mute);
+}
+
+void boardChat() {
+    if (CObjectBoard* b = board()) b->BOARD_POP_CHATTING(0, nullptr);
+}
+
+void boardEmoticon() {
+    if (CObjectBoard* b = board()) b->BOARD_POP_EMOTICON(0, nullptr);
+}
+
+void boardHudClick(int serverPNum, int clientSlot) {
+    if (CObjectBoard* b = board()) b->BOARD_HUD_CLICK(0, nullptr, serverPNum, clientSlot);
+}
+
+void boardNoticeNotSendCheerUp() {
+    if (CSceneGame* scene = matchScene()) scene->removeChildWithZorderTag(0x4000, 30);
+    if (CObjectBoard* b = board()) b->BOARD_POP_NOTICE(0, nullptr, "popNotSendCheerUp");
+}
+
+// The player-information, cheer-up, observer-list and leave popups come with their own screens.
+void removeInfoPopups() {
+    if (CSceneGame* scene = matchScene()) {
+        scene->removeChildWithZorderTag(0x80000, 0);
+        scene->removeChildWithZorderTag(0x40000, 43);
+        scene->removeChildWithZorderTag(0x40000, 44);
+    }
+}
 void openMateSkillInfo(int) {}
 void openObserveLeave() {}
 void openSendCheerUp(int) {}
