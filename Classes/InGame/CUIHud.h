@@ -245,6 +245,11 @@ protected:
     CUIHud() = default;
 
     void resetState();
+    // The steps of setDefaultHud.
+    void setDefaultGuides(CCZqPopupX* hud, int kind, bool scripted);
+    void setDefaultButtonRow(bool watching);
+    void setDefaultCard(CCZqPopupX* hud, const _ITEM_INFO* card, cPlayer* player);
+    void setDefaultWatching(CCZqPopupX* hud, bool watching);
     void serveLuckyItemQueue();
     bool shiftLuckyItemBanners(float seconds);
     void addCardPicture(CCZqUILayer* slot, const _ITEM_INFO* card);

@@ -215,10 +215,8 @@ void CUIHud::doHud(const _ITEM_INFO* card, int serverPNum, int position, bool no
 
 void CUIHud::setDefaultHud(const _ITEM_INFO* card, CCZqPopupX* hud, cPlayer* player) {
     if (!card || !hud || !player) return;
-    cGlobal* global = cGlobal::sharedClass();
-    cOption* options = global->getOption();
     ROOMINFO* roomInfo = hudlink::room();
-    if (!options || !roomInfo) return;
+    if (!cGlobal::sharedClass()->getOption() || !roomInfo) return;
     const int kind = roomInfo->mapKind;
     const bool watching = hudlink::watching();
     const bool dual = hudlink::dualControl();
@@ -240,48 +238,11 @@ void CUIHud::setDefaultHud(const _ITEM_INFO* card, CCZqPopupX* hud, cPlayer* pla
     }
     showControl(hud, "<btn>blackhole", false);
 
-    // 2. Map guide buttons, shown in the first matches on a map.
-    const bool own = m_ClientPNum == 0;
-    if (!own || scripted) {
-        if (kind == 5) showControl(hud, "<btn>boss", false);
-        if (kind == 6) showControl(hud, "<btn>conquer", false);
-    } else if (kind == 1 || kind == 4) {
-        if (options->GetMapGuideCount(kind) <= 3) {
-            options->AddMapGuideCount(kind);
-            options->SaveData();
-            if (auto* guide = control<CCZqMenuItemSprite>(hud, "<btn>blackhole")) {
-                guide->setVisible(true);
-                if (kind == 4) guide->setSceneOfFile(kHudFile, "btn_ThemePark", nullptr, nullptr);
-            }
-        }
-    } else if (kind == 5 || kind == 6) {
-        const int limit = kind == 5 ? 3 : 12;
-        if (options->GetMapGuideCount(kind) <= limit) {
-            options->AddMapGuideCount(kind);
-            options->SaveData();
-        } else {
-            showControl(hud, kind == 5 ? "<btn>boss" : "<btn>conquer", false);
-        }
-    }
+    // 2.
+    setDefaultGuides(hud, kind, scripted);
 
-    // 3. The button row of the seats this device can play.
-    if (m_Position == 0 || (dual && m_Position == 2)) {
-        if (engine::Node* rowLayer = hud->getControl("<layer>hud_btn")) {
-            ZqString rowName = getHudBtnMSceneName();
-            if (watching) rowName += "_watch";
-            if (CCZqPopupX* row = CCZqPopupX::simplePopup(kHudFile, rowName.c_str(), false)) {
-                row->setCommandTarget(this, &CUIHud::onCommand);
-                rowLayer->removeChildByTag(TAG_HUD_BUTTON, true);
-                rowLayer->addChild(row, 0, TAG_HUD_BUTTON);
-                if (auto* attack = control<CCZqFont>(row, "<_text>attack")) {
-                    std::string t;
-                    if (hudlink::formatText(t, "s4018", 0)) attack->setText(t.c_str());
-                }
-            }
-        }
-        setMuteChatInterface();
-        ShowNewSpr(false);
-    }
+    // 3.
+    if (m_Position == 0 || (dual && m_Position == 2)) setDefaultButtonRow(watching);
 
     // 4. Emoticon state, chat switch, boosters and the stop button.
     UpdateImoticonState();
@@ -314,7 +275,92 @@ void CUIHud::setDefaultHud(const _ITEM_INFO* card, CCZqPopupX* hud, cPlayer* pla
     setSelectArrowVisible(false);
     showControl(hud, "<_scene>bankruptcy", false);
 
-    // 7. Card level.
+    // 7.-9.
+    setDefaultCard(hud, card, player);
+
+    // 10. Rank medal.
+    if (engine::Node* circle = hud->getControl("<_layer>circle")) {
+        circle->removeChildByTag(tag_CUIHud_Layer_RankLayer, true);
+        if (engine::Node* medal = getRankSpr()) circle->addChild(medal, 0, tag_CUIHud_Layer_RankLayer);
+    }
+    updateRank();
+
+    // 11. Name plate in the player's colour, then the popup's own place.
+    if (auto* base = control<CCZqSprite>(hud, "<_scene>base")) {
+        if (XOVERRIDELAYERINFO* plate = base->aniGetOverrideLayerInfo("nameBack")) {
+            plate->byFlags |= kOverrideReplace;
+            plate->nKey = static_cast<int16_t>(m_Color + (m_Position >= 2 ? 72 : 78));
+        }
+        base->aniSetPlayLoop(true);
+        base->playAnimation();
+    }
+    hud->setPosition(engine::Vec2());
+    hud->adjustUINodeToPivot(false);
+
+    // 12. The HUD's corner.
+    static const float kCorner[4][2] = {{1, 0}, {0, 0}, {0, 1}, {1, 1}};
+    const int corner = m_Position >= 0 && m_Position < 4 ? m_Position : 0;
+    setPosition(engine::Vec2(m_WinSize.width * kCorner[corner][0], m_WinSize.height * kCorner[corner][1]));
+
+    // 13.
+    setDefaultWatching(hud, watching);
+
+    // 14.
+    setHudPopularPoint();
+    setHudObserverUserCount();
+}
+
+// Map guide buttons, shown in the first matches on a map (counted in the saved options).
+void CUIHud::setDefaultGuides(CCZqPopupX* hud, int kind, bool scripted) {
+    cOption* options = cGlobal::sharedClass()->getOption();
+    if (!options) return;
+    const bool own = m_ClientPNum == 0;
+    if (!own || scripted) {
+        if (kind == 5) showControl(hud, "<btn>boss", false);
+        if (kind == 6) showControl(hud, "<btn>conquer", false);
+    } else if (kind == 1 || kind == 4) {
+        if (options->GetMapGuideCount(kind) <= 3) {
+            options->AddMapGuideCount(kind);
+            options->SaveData();
+            if (auto* guide = control<CCZqMenuItemSprite>(hud, "<btn>blackhole")) {
+                guide->setVisible(true);
+                if (kind == 4) guide->setSceneOfFile(kHudFile, "btn_ThemePark", nullptr, nullptr);
+            }
+        }
+    } else if (kind == 5 || kind == 6) {
+        const int limit = kind == 5 ? 3 : 12;
+        if (options->GetMapGuideCount(kind) <= limit) {
+            options->AddMapGuideCount(kind);
+            options->SaveData();
+        } else {
+            showControl(hud, kind == 5 ? "<btn>boss" : "<btn>conquer", false);
+        }
+    }
+}
+
+// The button row of the seats this device can play.
+void CUIHud::setDefaultButtonRow(bool watching) {
+    CCZqPopupX* hud = getHudPopup();
+    if (engine::Node* rowLayer = hud ? hud->getControl("<layer>hud_btn") : nullptr) {
+        ZqString rowName = getHudBtnMSceneName();
+        if (watching) rowName += "_watch";
+        if (CCZqPopupX* row = CCZqPopupX::simplePopup(kHudFile, rowName.c_str(), false)) {
+            row->setCommandTarget(this, &CUIHud::onCommand);
+            rowLayer->removeChildByTag(TAG_HUD_BUTTON, true);
+            rowLayer->addChild(row, 0, TAG_HUD_BUTTON);
+            if (auto* attack = control<CCZqFont>(row, "<_text>attack")) {
+                std::string t;
+                if (hudlink::formatText(t, "s4018", 0)) attack->setText(t.c_str());
+            }
+        }
+    }
+    setMuteChatInterface();
+    ShowNewSpr(false);
+}
+
+// Card level, face, start banner, class and level marks.
+void CUIHud::setDefaultCard(CCZqPopupX* hud, const _ITEM_INFO* card, cPlayer* player) {
+    cGlobal* global = cGlobal::sharedClass();
     const stCHARINFO* charInfo = player->getCardOwnedItemInfo();
     int level = 1;
     if (global->getInventory() && global->getRondelItemManager())
@@ -361,32 +407,10 @@ void CUIHud::setDefaultHud(const _ITEM_INFO* card, CCZqPopupX* hud, cPlayer* pla
         scene.Format("Levelnum_%d", level);
         s->setSceneWithName(scene.c_str(), true);
     }
+}
 
-    // 10. Rank medal.
-    if (engine::Node* circle = hud->getControl("<_layer>circle")) {
-        circle->removeChildByTag(tag_CUIHud_Layer_RankLayer, true);
-        if (engine::Node* medal = getRankSpr()) circle->addChild(medal, 0, tag_CUIHud_Layer_RankLayer);
-    }
-    updateRank();
-
-    // 11. Name plate in the player's colour, then the popup's own place.
-    if (auto* base = control<CCZqSprite>(hud, "<_scene>base")) {
-        if (XOVERRIDELAYERINFO* plate = base->aniGetOverrideLayerInfo("nameBack")) {
-            plate->byFlags |= kOverrideReplace;
-            plate->nKey = static_cast<int16_t>(m_Color + (m_Position >= 2 ? 72 : 78));
-        }
-        base->aniSetPlayLoop(true);
-        base->playAnimation();
-    }
-    hud->setPosition(engine::Vec2());
-    hud->adjustUINodeToPivot(false);
-
-    // 12. The HUD's corner.
-    static const float kCorner[4][2] = {{1, 0}, {0, 0}, {0, 1}, {1, 1}};
-    const int corner = m_Position >= 0 && m_Position < 4 ? m_Position : 0;
-    setPosition(engine::Vec2(m_WinSize.width * kCorner[corner][0], m_WinSize.height * kCorner[corner][1]));
-
-    // 13. Watching layers.
+// The watching layers: an observer's stop button and counter, or a player's observer counter.
+void CUIHud::setDefaultWatching(CCZqPopupX* hud, bool watching) {
     if (watching) {
         if (engine::Node* layer = hud->getControl("<layer>watching_ob")) {
             layer->removeChildByTag(TAG_HUD_WATCHING_INFO_UI, true);
@@ -409,10 +433,6 @@ void CUIHud::setDefaultHud(const _ITEM_INFO* card, CCZqPopupX* hud, cPlayer* pla
         }
         setEnableObserverListButton(!hudlink::controlled(m_ClientPNum));
     }
-
-    // 14.
-    setHudPopularPoint();
-    setHudObserverUserCount();
 }
 
 void CUIHud::setHud(cPlayer* player, int64_t totalAsset, int rank, bool bankrupt) {

@@ -142,13 +142,11 @@ void CUIHud::onCommand(engine::Node* sender, void* data) {
         if (getChildByTag(TAG_HUD_ATTACK_INFO)) removeChildByTag(TAG_HUD_ATTACK_INFO, true);
         else if (CCZqPopupX* panel = showAttackInfo(m_ClientPNum)) addChild(panel, 1, TAG_HUD_ATTACK_INFO);
     } else if (named(name, "<btn>back")) {
-        if (holdTouch) {
-            hudlink::boardHudClick(m_ServerPNum, m_ClientPNum);
-        } else if (!hudlink::watching() && hudlink::autoPlayState(player) == 2 && hudlink::controlled(m_ClientPNum)) {
+        // (A script holding the touches took the tap above.)
+        if (!hudlink::watching() && hudlink::autoPlayState(player) == 2 && hudlink::controlled(m_ClientPNum))
             hudlink::mapAutoPlayOff(m_ServerPNum);
-        } else {
+        else
             hudlink::boardHudClick(m_ServerPNum, m_ClientPNum);
-        }
     } else if (named(name, "<_btn>team_icon")) {
         hudlink::removeInfoPopups();
         int mate = -1;
