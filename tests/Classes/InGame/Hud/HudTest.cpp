@@ -8,7 +8,10 @@
 #include "RenderBridge/CCZqMenuItemSprite.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "Script/cScriptSystem.h"
+#include "Util/Account/cInventory.h"
 #include "Util/Data/GlobalGameConstants.h"
+#include "Util/Data/SkillManager.h"
+#include "Util/Data/SkillRecords.h"
 #include "Util/cOption.h"
 #include "Util/cUtil.h"
 
@@ -511,6 +514,116 @@ TEST_F(Hud, GrowBannersQueueWithTheirOwnFieldsAndAreRemovedByThem) {
     hud->RemoveLuckyItemEffect(701, 31, -1);
     ASSERT_EQ(hud->getLuckyItemEffects().size(), 1u);
     EXPECT_EQ(hud->getLuckyItemEffects()[0].growItem, 700);
+}
+
+// The lucky-item table of the banner tests: every id above 0 is a skill of its own.
+class BannerSkills : public SkillManager {
+public:
+    const _SKILL_UID_INFO* GetSkillUIDInfo(int uid) override {
+        if (uid < 1) return nullptr;
+        m_row = _SKILL_UID_INFO{};
+        m_row.skillUID = uid;
+        return &m_row;
+    }
+
+private:
+    _SKILL_UID_INFO m_row{};
+};
+
+class HudBanners : public Hud {
+protected:
+    void SetUp() override {
+        Hud::SetUp();
+        cGlobal::sharedClass()->getInventory()->setSkillManager(&skills);
+        gDataFileMan = cDataFileManager::sharedClass();
+        gDataFileMan->setClientOption(300, 81);  // slide time of the older banners, ms
+        texts({{"s11423", "##ActiveNum_Now##/##ActiveNum_Max##"}});
+    }
+    void TearDown() override {
+        cGlobal::sharedClass()->getInventory()->setSkillManager(nullptr);
+        Hud::TearDown();
+        cDataFileManager::purgeSharedClass();
+        gDataFileMan = nullptr;
+    }
+    static ACTIVE_SKILL_INFO skill(int uid) {
+        ACTIVE_SKILL_INFO s;
+        s.Clear();
+        s.iSkillUID = uid;
+        s.iSkillType = 7;
+        s.iActiveType = 0;
+        return s;
+    }
+    // The counter layers inside a banner's "<layer>count".
+    static std::vector<CCZqUILayer*> counters(engine::Node* at) {
+        std::vector<CCZqUILayer*> found;
+        for (engine::Node* c : at->getChildren())
+            if (auto* ui = dynamic_cast<CCZqUILayer*>(c)) found.push_back(ui);
+        return found;
+    }
+    BannerSkills skills;
+};
+
+TEST_F(HudBanners, TheSecondBannerWaitsForTheFirstsStartPhaseAndPushesItDown) {
+    CUIHud* hud = makeHud(0, 0);
+    engine::Node* first = control(hud, "<layer>luckyitem_1");
+    ASSERT_NE(first, nullptr);
+    hud->AddLuckyItemEffect(skill(900), 1);
+    hud->AddLuckyItemEffect(skill(901), 1);
+    frame();  // both queued in one frame; the first starts
+    engine::Node* a = first->getChildByTag(CUIHud::TAG_HUD_LUCKYITEM_EFFECT_ACTIVE);
+    ASSERT_NE(a, nullptr);
+    ASSERT_EQ(hud->getLuckyItemEffects().size(), 1u);
+    EXPECT_EQ(hud->getLuckyItemEffects()[0].skill.iSkillUID, 901);
+    // Start phase: its length (1 s) + 0.2 s.
+    advance(1.1f);
+    EXPECT_EQ(first->getChildByTag(CUIHud::TAG_HUD_LUCKYITEM_EFFECT_ACTIVE), a);
+    EXPECT_EQ(hud->getLuckyItemEffects().size(), 1u);
+    EXPECT_NE(a->getChildByTag(CUIHud::TAG_HUD_LUCKYITEM_START_EFFECT), nullptr);
+    advance(0.2f);
+    EXPECT_EQ(a->getChildByTag(CUIHud::TAG_HUD_LUCKYITEM_START_EFFECT), nullptr);
+    EXPECT_TRUE(a->getChildByTag(CUIHud::TAG_HUD_LUCKYITEM_END_EFFECT)->isVisible());
+    EXPECT_TRUE(hud->getLuckyItemEffects().empty());
+    EXPECT_EQ(a->getTag(), CUIHud::TAG_HUD_LUCKYITEM_EFFECT_DEACTIVE_1);
+    engine::Node* b = first->getChildByTag(CUIHud::TAG_HUD_LUCKYITEM_EFFECT_ACTIVE);
+    ASSERT_NE(b, nullptr);
+    EXPECT_NE(b, a);
+    // The first slides to the second place over client option 81 (0.3 s).
+    EXPECT_NE(a->getActionByTag(CUIHud::kLuckyItemMoveActionTag), nullptr);
+    engine::Node* second = control(hud, "<layer>luckyitem_2");
+    const engine::Vec2 target =
+        first->convertToNodeSpace(second->getParent()->convertToWorldSpace(second->getPosition()));
+    advance(0.35f);
+    EXPECT_NEAR(a->getPositionX(), target.x, 0.01);
+    EXPECT_NEAR(a->getPositionY(), target.y, 0.01);
+}
+
+TEST_F(HudBanners, ALimitedSkillShowsItsUses) {
+    CUIHud* hud = makeHud(0, 0);
+    ACTIVE_SKILL_INFO limited = skill(900);
+    limited.iLimitSkill_RemainCount = 2;
+    limited.iLimitSkill_MaxCount = 3;
+    hud->AddLuckyItemEffect(limited, 1);
+    frame();
+    engine::Node* banner = control(hud, "<layer>luckyitem_1")->getChildByTag(CUIHud::TAG_HUD_LUCKYITEM_EFFECT_ACTIVE);
+    ASSERT_NE(banner, nullptr);
+    for (int tag : {CUIHud::TAG_HUD_LUCKYITEM_START_EFFECT, CUIHud::TAG_HUD_LUCKYITEM_END_EFFECT}) {
+        auto* phase = dynamic_cast<CCZqUILayer*>(banner->getChildByTag(tag));
+        ASSERT_NE(phase, nullptr);
+        engine::Node* at = phase->getControl("<layer>count");
+        ASSERT_NE(at, nullptr);
+        ASSERT_EQ(counters(at).size(), 1u);
+        EXPECT_EQ(textOf(counters(at)[0], "<_text>count"), "2/3") << tag;
+    }
+}
+
+TEST_F(HudBanners, AnUnlimitedSkillHasNoCounter) {
+    CUIHud* hud = makeHud(0, 0);
+    hud->AddLuckyItemEffect(skill(900), 1);
+    frame();
+    engine::Node* banner = control(hud, "<layer>luckyitem_1")->getChildByTag(CUIHud::TAG_HUD_LUCKYITEM_EFFECT_ACTIVE);
+    ASSERT_NE(banner, nullptr);
+    auto* start = dynamic_cast<CCZqUILayer*>(banner->getChildByTag(CUIHud::TAG_HUD_LUCKYITEM_START_EFFECT));
+    EXPECT_TRUE(counters(start->getControl("<layer>count")).empty());
 }
 
 // ---- alert, boosters, panels ----
