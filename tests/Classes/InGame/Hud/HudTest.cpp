@@ -7,6 +7,7 @@
 #include "RenderBridge/CCZqAnimationUILayer.h"
 #include "RenderBridge/CCZqMenuItemSprite.h"
 #include "RenderBridge/CCZqSprite.h"
+#include "RenderBridge/cImgNumber.h"
 #include "Script/cScriptSystem.h"
 #include "Util/Account/cInventory.h"
 #include "Util/Data/GlobalGameConstants.h"
@@ -650,6 +651,30 @@ TEST_F(Hud, BoostersFlashForTheirLength) {
     EXPECT_TRUE(shown(hud, "<_scene>item_dubble"));
     advance(1.25f);  // length 1 s + 0.2 s
     EXPECT_FALSE(shown(hud, "<_scene>item_dubble"));
+}
+
+TEST_F(Hud, DoubledDamageCountsToTwiceInOneOrNineSteps) {
+    CUIHud* hud = makeHud(0, 0);
+    struct Case {
+        int value;
+        float midway;  // seconds after which the count is not yet done
+        bool doneMidway;
+    };
+    // One step every 0.01 s: 9 steps for |v| ≥ 11, a single step below.
+    const Case cases[] = {{30, 0.05f, false}, {5, 0.05f, true}};
+    for (const Case& c : cases) {
+        cImgNumber* number = cImgNumber::ImgNumberWithFile("spr/number.zqspr", "digits");
+        ASSERT_NE(number, nullptr);
+        number->SetText(ZqString(std::to_string(c.value)), false);
+        number->setTag(c.value);
+        hud->addChild(number);
+        hud->aniDamage2XEffect(number);
+        advance(c.midway);
+        EXPECT_EQ(number->getCurrentValue() == 2 * c.value, c.doneMidway) << c.value;
+        advance(0.1f);
+        EXPECT_EQ(number->getCurrentValue(), 2 * c.value) << c.value;
+        number->removeFromParent();
+    }
 }
 
 TEST_F(Hud, ConquestGaugeRatio) {
