@@ -75,7 +75,12 @@ protected:
         cStringTable::sharedClass()->setEntries({{"s4100", "No back now"}, {"s2341", "%s invited you"}});
         scenes = cSceneManager::sharedClass();
         for (SCENE id : {SCENE_INTRO, SCENE_LOGIN, SCENE_LOBBY, SCENE_ROOM, SCENE_INGAMELOADING, SCENE_INGAME,
-                         SCENE_CHAMPION_LEAGUE, SCENE_TREASURE_INGAME, SCENE_FAMILY_ENTER, SCENE_RECONNECT}) {
+                         SCENE_CHAMPION_LEAGUE, SCENE_TREASURE_INGAME, SCENE_FAMILY_ENTER, SCENE_RECONNECT,
+                         SCENE_RESTART}) {
+            if (cSceneBase* own = makeScene(id)) {
+                scenes->AddScene(own);
+                continue;
+            }
             PlainScene* scene = PlainScene::make(id);
             scenes->AddScene(scene);
             built.push_back(scene);
@@ -90,13 +95,16 @@ protected:
         ZqFileUtils::ClearSearchPath();
         CCZqUILayer::s_defaultFontName = m_savedFont;
     }
+    // A suite's own layer for an id; null takes a plain one.
+    virtual cSceneBase* makeScene(SCENE) { return nullptr; }
     // The room is entered as the room (its map kind is the one the game scene was built for).
     void enter(SCENE id) {
         scenes->setMapkindFromRoominfo();
         scenes->ChangeScene(id);
         testsupport::finishSceneTransition();
     }
-    PlainScene* current() { return static_cast<PlainScene*>(scenes->getCurScene()); }
+    cSceneBase* current() { return scenes->getCurScene(); }
+    PlainScene* plain() { return dynamic_cast<PlainScene*>(scenes->getCurScene()); }
     static void frame(float dt) { engine::Director::getInstance()->mainLoop(dt); }
     // Moves the virtual clock in steps of at most a tenth of a second.
     static void advance(float seconds) {

@@ -200,9 +200,13 @@ TEST_F(Overlays, TheServerCheckRewardShowsOneItemLayerPerIdAndClosesIntoTheIntro
     ASSERT_TRUE(scenes->MaintenanceCheckReward());
     EXPECT_EQ(cPopUpManager::sharedClass()->getInstantPopupCount(), before + 1);
     engine::Node* holder = nullptr;
+    CCZqPopupEx* notice = nullptr;
     for (engine::Node* child : current()->getChildren())
         if (auto* layer = dynamic_cast<CCZqPopupEx*>(child))
-            if (layer->getControl("<layer>item")) holder = layer->getControl("<layer>item");
+            if (layer->getControl("<layer>item")) {
+                notice = layer;
+                holder = layer->getControl("<layer>item");
+            }
     ASSERT_NE(holder, nullptr);
     ASSERT_EQ(holder->getChildrenCount(), 1u);
     auto* content = dynamic_cast<CCZqUILayer*>(holder->getChildren().front());
@@ -210,8 +214,8 @@ TEST_F(Overlays, TheServerCheckRewardShowsOneItemLayerPerIdAndClosesIntoTheIntro
     EXPECT_NE(content->getControl("<layer>item2"), nullptr);  // "Update_item2"
     EXPECT_EQ(content->getControl("<layer>item3"), nullptr);
     // Its close reconnects: the intro after a short delay.
-    scenes->ReConnect(nullptr);
-    advance(0.1f);
+    notice->closePopup(nullptr);
+    advance(1.0f);
     testsupport::finishSceneTransition();
     EXPECT_EQ(scenes->getCurSceneID(), SCENE_INTRO);
 }
@@ -243,7 +247,8 @@ TEST_F(Overlays, TheMemoryOverlayIsAYellowSeventhInTheBottomRightOnlyWithTheWate
 
 TEST_F(Overlays, CloseWebViewGoesToTheCurrentLayer) {
     scenes->closeWebView();
-    EXPECT_EQ(current()->webViewCloses, 1);
+    ASSERT_NE(plain(), nullptr);
+    EXPECT_EQ(plain()->webViewCloses, 1);
 }
 
 }  // namespace
