@@ -31,6 +31,7 @@ void cSceneManager::ShowKeyBackNotice() {
     CCZqResizablePopupEx* notice = CCZqResizablePopupEx::simplePopup("spr/lobby_notice.zqspr", "server_alert_3", false);
     if (!notice) return;
     notice->resizeWithText(cStringTable::sharedClass()->getText("s4100").c_str(), nullptr);
+    notice->adjustUINodeToPivot(true);
     if (popups->instantPopupCurSceneAddChild(notice, kBackNoticeTag, false) == -1) return;
     notice->runAction(engine::Sequence::create(engine::DelayTime::create(kBackNoticeLife),
                                                engine::CallFunc::create(this, &cSceneManager::CloseKeyBackNotice),

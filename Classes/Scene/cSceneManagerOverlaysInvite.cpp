@@ -79,13 +79,11 @@ void cSceneManager::BuildFriendInvite(bool show, int) {
 void cSceneManager::CheckFriendInviteResponse(int type) {
     cGlobal* global = cGlobal::sharedClass();
     int code = -1;
-    if (inScenes(m_curSceneID, {9, 21, 33}))
-        code = 0;
-    else if (m_curSceneID == SCENE_INGAMELOADING)
+    if (m_curSceneID == SCENE_INGAMELOADING)
         code = 2;
     else if (inScenes(m_curSceneID, {11, 27}))
         code = 1;
-    else if (global->getIsRoomMove())
+    else if (inScenes(m_curSceneID, {9, 21, 33}) || global->getIsRoomMove())
         code = 0;
     if (cPopUpManager::sharedClass()->getInstantPopupByTag(kMatchIndicatorTag)) code = 0;
     if (code == -1) {

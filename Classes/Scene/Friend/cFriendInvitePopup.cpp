@@ -35,6 +35,12 @@ std::string bluetoothName(int64_t uid) {
     return std::string(invite->message, strnlen(invite->message, sizeof(invite->message)));
 }
 
+// A bookmark's nickname field (not always terminated).
+std::string bookMarkName(cFriendInfo* info) {
+    const BookMarkFriendInfo mark = info->peekBookMarkInfo();
+    return std::string(mark.friendNickName, strnlen(mark.friendNickName, sizeof(mark.friendNickName)));
+}
+
 // The member record as read here holds no name; a family inviter shows without one.
 std::string familyName(int64_t uid) {
     (void)uid;
@@ -62,6 +68,7 @@ bool cFriendInvitePopup::init() {
     m_building = true;
     initWithMultiSceneOfFile(kLayoutFile, "matchInvite", false, kPopupOpenActionType_Default);
     m_building = false;
+    adjustUINodeToPivot(true);
     stopAllActions();
     setScale(1.0f);
     m_friendInfo = nullptr;
@@ -82,7 +89,7 @@ bool cFriendInvitePopup::InitFriendInvite(bool slide, int kind) {
         m_inviterName = sns->getName();
     } else if (cFriendInfo* mark = global->getBookMarkFriendInfo(uid)) {
         m_friendInfo = mark;
-        m_inviterName = mark->getName();
+        m_inviterName = bookMarkName(mark);
     } else if (BluetoothInterface::sharedClass()->getInvite(uid)) {
         m_inviterName = bluetoothName(uid);
         accountSource = false;
@@ -111,6 +118,7 @@ cFriendInviteFailedPopup* cFriendInviteFailedPopup::node() {
 
 void cFriendInviteFailedPopup::load(const char* scene) {
     initWithMultiSceneOfFile(kLayoutFile, scene, false, kPopupOpenActionType_Default);
+    adjustUINodeToPivot(true);
     setScale(1.0f);
 }
 
@@ -147,7 +155,7 @@ void cFriendInviteFailedPopup::InitBookMarkFriendInviteFailed() {
     InitInviteFailed();
     m_form = FORM_BOOKMARK;
     cFriendInfo* info = cGlobal::sharedClass()->getBookMarkFriendInfo(cGlobal::sharedClass()->getFriendInviteUID());
-    showName("<text>popInfor_3", info ? info->getName() : std::string());
+    showName("<text>popInfor_3", info ? bookMarkName(info) : std::string());
 }
 
 void cFriendInviteFailedPopup::InitBluetoothFriendInviteFailed() {
@@ -173,7 +181,7 @@ void cFriendInviteFailedPopup::InitNotExistMapResFailed(int source, int mapKind)
     if (source == 0) {
         if (cFriendInfo* info = global->getSnsFriendInfo(uid)) name = info->getName();
     } else if (source == 1) {
-        if (cFriendInfo* info = global->getBookMarkFriendInfo(uid)) name = info->getName();
+        if (cFriendInfo* info = global->getBookMarkFriendInfo(uid)) name = bookMarkName(info);
     } else if (source == 2) {
         name = bluetoothName(uid);
     }
