@@ -437,8 +437,7 @@ void CObjectBoard::throwDiceEnd(engine::Node*) {
 
 void CObjectBoard::throwBossDiceEnd(engine::Node*) {
     removeChildByTag(tagDICE_NUMBER);
-    std::string name = (m_bCardDice ? "number_" : "number_") + std::to_string(m_nFirstDice + m_nSecondDice);
-    if (m_bCardDice) name = "number_" + std::to_string(m_nFirstDice + m_nSecondDice) + "_card";
+    std::string name = "number_" + std::to_string(m_nFirstDice + m_nSecondDice) + (m_bCardDice ? "_card" : "");
     if (CCZqSpriteACT* number = CCZqSpriteACT::spriteSceneWithFile(kDiceNumSprFile, name.c_str())) {
         number->setPosition(kNumberAt);
         addChild(number, ZORDER_DICE_NUMBER, tagDICE_NUMBER);
@@ -526,7 +525,7 @@ void CObjectBoard::GetPlayerMovableBlockByDiceNum(std::vector<int>* out, bool ke
     if (!data) return;
     const std::vector<CObjectBlock*>& blocks = data->getObjectBlocks();
     const int n = static_cast<int>(blocks.size());
-    out->reserve(static_cast<size_t>(2 * n));
+    out->reserve(2 * static_cast<size_t>(n));
     if (n == 0 || start < 0 || start >= n) return;
     int at = start, listed = 0;
     // A walk over only disabled squares would never list enough: it stops after one lap.

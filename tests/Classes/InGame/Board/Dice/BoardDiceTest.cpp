@@ -228,6 +228,37 @@ TEST_F(BoardDiceTest, WithoutADieModelTheNumberFollowsAtOnce) {
     EXPECT_EQ(b->getSecondDie(), 2);
 }
 
+TEST_F(BoardDiceTest, BossAndBaseEndsShowTheNamedSumAndTheWeakPointHit) {
+    struct Case {
+        int mapKind;
+        bool weakPoint, cardLook;
+        const char* scene;
+        bool hit;
+    } cases[] = {{5, true, false, "number_7", true}, {5, false, true, "number_7_card", false},
+                 {6, false, false, "number_7", false}};
+    for (const Case& c : cases) {
+        TestBoard* b = board(c.mapKind);
+        if (c.mapKind == 5)
+            b->BOARD_BOSS_DICE_THROW(0, nullptr, 3, 4, 0, c.weakPoint, c.cardLook);
+        else
+            b->BOARD_BASE_DICE_THROW(0, nullptr, 3, 4, 0, true, c.cardLook);
+        run(1.3f);
+        auto* number = dynamic_cast<CCZqSprite*>(b->getChildByTag(CObjectBoard::tagDICE_NUMBER));
+        if (c.cardLook) {
+            EXPECT_EQ(number, nullptr);  // the fixture has no named card scenes
+        } else {
+            ASSERT_NE(number, nullptr) << c.mapKind;
+            EXPECT_EQ(sceneOf(number), number->getSceneNo(c.scene));
+        }
+        EXPECT_EQ(b->getChildByTag(CObjectBoard::tagWEAK_POINT) != nullptr, c.hit);
+        run(1.1f);
+        EXPECT_EQ(b->getChildByTag(CObjectBoard::tagDICE_NUMBER), nullptr);
+        EXPECT_EQ(b->getChildByTag(CObjectBoard::tagWEAK_POINT), nullptr);
+        EXPECT_EQ(b->getChildByTag(CObjectBoard::tagDICE_FIRST), nullptr);
+        b->removeFromParent();
+    }
+}
+
 // ---- movable squares ----
 
 class BoardSquaresTest : public BoardDiceTest {
