@@ -57,6 +57,8 @@ protected:
         gGlobal = cGlobal::sharedClass();
         for (const auto& entry : sounds) (*cSoundManager::sharedClass()->getSETable())[entry.first] = entry.second;
         audio = engine::AudioEngine::getInstance()->getRecorder();
+        ASSERT_NE(audio, nullptr);
+        audio->clear();  // the audio engine outlives a test
         match = MatchScene::make();
         engine::Scene* running = engine::Director::getInstance()->getRunningScene();
         ASSERT_NE(running, nullptr);

@@ -215,6 +215,25 @@ TEST_F(Payment, TollDefenceTextsAndAnswer) {
     }
 }
 
+TEST_F(Payment, TutorialReportsOfTheDefenceAndTakeOverConfirms) {
+    raiseScriptLayer();
+    CDepenceTollPopUp* toll = CDepenceTollPopUp::node();
+    ASSERT_TRUE(toll->initDepenceTollPopUp(kServer, 17, 7, 500));
+    show(toll, 39);
+    command(toll, "<btn>cancle");  // stays during the tutorial
+    EXPECT_FALSE(toll->getIsClosingPopup());
+    command(toll, "<btn>btnOk");  // kept as the game has it: reported as not pressed
+    EXPECT_EQ(script.getLastButtonClick(), 100);
+    EXPECT_FALSE(script.getLastButtonPressed());
+    EXPECT_TRUE(toll->getIsClosingPopup());
+    CTakeoverPopUp* takeover = CTakeoverPopUp::node();
+    ASSERT_TRUE(takeover->initTakeoverPopUp(1000, 600, 60, 0, 7, 0));
+    show(takeover, 0);
+    command(takeover, "<btn>ok");
+    EXPECT_EQ(script.getLastButtonClick(), 100);
+    EXPECT_TRUE(script.getLastButtonPressed());
+}
+
 TEST_F(Payment, DefenceTextsUseTheLayoutFormatOnlyWhenItTakesTheirValues) {
     CDepenceTollPopUp* fitting = CDepenceTollPopUp::node();
     ASSERT_TRUE(fitting->initDepenceTollPopUp(kServer, 17, 7, 1001));

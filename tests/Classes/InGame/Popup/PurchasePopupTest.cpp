@@ -10,6 +10,10 @@
 #include "Util/Account/cInventory.h"
 #include "Util/Data/SkillManager.h"
 #include "Util/Data/SkillRecords.h"
+#include "Util/cTutorialManager.h"
+#include "RenderBridge/CCZqSprite.h"
+
+#include <algorithm>
 
 namespace ingamepopup {
 namespace {
@@ -213,6 +217,67 @@ TEST_F(Purchase, BuildPermissionNeedsAnUnbuiltKindWithinTheLaps) {
     EXPECT_FALSE(popup->getIsCanBuild(kSquare, 0));
     EXPECT_FALSE(popup->getIsCanBuild(kSquare, 2));  // no piece there
     EXPECT_FALSE(popup->getIsCanBuild(99, 0));
+}
+
+TEST_F(Purchase, DuringTutorial48TheLapTableStaysAsItIs) {
+    cTutorialManager::sharedClass()->setCurrentTutorial(CPurchasePopUp::kTutorialKeepsLimits);
+    int kept[4] = {0, 0, 0, 0};
+    std::copy(kept, kept + 4, PurchaseLimit);
+    CPurchasePopUp* popup = open();
+    ASSERT_NE(popup, nullptr);
+    // No lap limit, and the cash suffices: the building is ticked in advance.
+    EXPECT_FALSE(shown(popup, "<_scene>limitBuilding"));
+    EXPECT_TRUE(shown(popup, "<_scene>buildingCheck1"));
+    cTutorialManager::sharedClass()->setCurrentTutorial(0);
+    CPurchasePopUp* refilled = open();
+    ASSERT_NE(refilled, nullptr);
+    EXPECT_EQ(PurchaseLimit[2], 1);
+    EXPECT_EQ(PurchaseLimit[3], 2);
+    EXPECT_TRUE(shown(refilled, "<_scene>limitBuilding"));
+    std::copy(limits.begin(), limits.end(), PurchaseLimit);
+}
+
+TEST_F(Purchase, DuringATutorialScriptATickedStructureStaysTicked) {
+    setCash(10000);
+    CPurchasePopUp* popup = open();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(shown(popup, "<_scene>villaCheck1"));
+    const int64_t left = popup->getLeftMoney();
+    raiseScriptLayer();
+    command(popup, "<btn>villa");
+    EXPECT_TRUE(shown(popup, "<_scene>villaCheck1"));
+    EXPECT_EQ(popup->getLeftMoney(), left);
+    command(popup, "<btn>ok");
+    EXPECT_EQ(script.getLastButtonClick(), 100);
+    EXPECT_TRUE(script.getLastButtonPressed());
+}
+
+TEST_F(Purchase, TheCountdownRunsOutWithoutAnAnswer) {
+    match->setTurnStateTime(15);
+    CPurchasePopUp* popup = open();
+    ASSERT_NE(popup, nullptr);
+    for (int i = 0; i < 300; ++i) frame(0.1f);
+    EXPECT_EQ(popup->getParent(), match);
+    EXPECT_FALSE(popup->getIsClosingPopup());
+    ASSERT_NE(popup->getControl(CUIPopUp::kTimerLayer), nullptr);
+    EXPECT_EQ(popup->getControl(CUIPopUp::kTimerLayer)->getChildrenCount(), 1u);
+    EXPECT_TRUE(nothingSent(3114));
+}
+
+TEST_F(Purchase, SquareNameTitleAndClipFollowTheSquare) {
+    cStringTable::sharedClass()->setEntries({{"city2", "Busan"}});
+    BarePopup* popup = BarePopup::make("titled");
+    ASSERT_NE(popup, nullptr);
+    popup->setCityName(2);
+    EXPECT_EQ(textOf(popup, "<text>blockName"), "Busan");
+    CCZqSprite* title = popup->getControlAsCCZqSprite("<scene>title");
+    CCZqSprite* clip = popup->getControlAsCCZqSprite("<scene>clip");
+    ASSERT_NE(title, nullptr);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(title->aniGetDrawingNo(), title->getSceneNo("titlebar2"));
+    EXPECT_EQ(clip->aniGetDrawingNo(), clip->getSceneNo("clip3"));
+    popup->setCityName(-3);  // off the map: nothing changes
+    EXPECT_EQ(textOf(popup, "<text>blockName"), "Busan");
 }
 
 TEST_F(Purchase, TollSumFollowsTheVisibleChoiceControls) {
