@@ -94,8 +94,8 @@ protected:
         std::vector<int64_t> options(GlobalDataManager::kOptionCount, 0);
         options[kEscapeOption] = escapeCharge;
         data.write("Data/Option.dat", bytesOf(options));
-        std::vector<stOption_Group> groups;
-        for (int i = 0; i < 142; ++i) groups.push_back({1, static_cast<int16_t>(i), 0});
+        std::vector<stOption_Group> groups(142);
+        for (int i = 0; i < 142; ++i) groups[i] = {1, static_cast<int16_t>(i), 0};
         data.write("Data/Option_Group.dat", bytesOf(groups));
         data.write("Data/SeedCfg.dat", bytesOf(std::vector<stSEED_CFG>(7, stSEED_CFG{100, 100, 100, 0, 0})));
         std::vector<stGoldenKeyInfo> keys(44);

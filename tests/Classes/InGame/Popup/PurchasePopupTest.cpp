@@ -188,6 +188,15 @@ TEST_F(Purchase, ASquareOffTheMapOrWithoutAPlayerOpensNoPopup) {
         EXPECT_FALSE(CPurchaseLandMarkPopUp::node()->initPurchaseLandMarkPopUp(square, kServer, 1, 0));
         EXPECT_FALSE(CPurchaseTouristPopUp::node()->initPurchaseTouristPopUp(square, kServer));
     }
+    // A map without squares per side: the conquest map's side would divide by it.
+    cGlobal::sharedClass()->getRoomInfo()->mapKind = 6;
+    auto* map6 = const_cast<stMapRgnInfo*>(CInGameData::getMapData());
+    ASSERT_NE(map6, nullptr);
+    map6->iLineBlockCount = 0;
+    EXPECT_FALSE(CPurchasePopUp::node()->initPurchasePopUp(kSquare, kServer));
+    EXPECT_FALSE(CPurchaseTouristPopUp::node()->initPurchaseTouristPopUp(tourSquare, kServer));
+    cGlobal::sharedClass()->getRoomInfo()->mapKind = 0;
+
     cInGameHelper::purgeSharedClass();
     helper = cInGameHelper::sharedClass();
     EXPECT_FALSE(CPurchasePopUp::node()->initPurchasePopUp(kSquare, kServer));
