@@ -20,7 +20,7 @@ std::string text(const char* key) { return cStringTable::sharedClass()->getText(
 
 cQuillstarSLoginErrorPopup* cQuillstarSLoginErrorPopup::node() {
     auto* popup = new cQuillstarSLoginErrorPopup;
-    if (!popup->init()) {
+    if (!popup->build()) {
         delete popup;
         return nullptr;
     }
@@ -28,7 +28,7 @@ cQuillstarSLoginErrorPopup* cQuillstarSLoginErrorPopup::node() {
     return popup;
 }
 
-bool cQuillstarSLoginErrorPopup::init() {
+bool cQuillstarSLoginErrorPopup::build() {
     if (!initWithMultiSceneOfFile(kFile, "server_notice2", true, kPopupOpenActionType_Default)) return false;
     setPopupCloseActionType(kPopupCloseActionType_Default);
     enableAutoCloseByTouch(false, false);
@@ -53,7 +53,7 @@ void cQuillstarSLoginErrorPopup::OnTouchClosePopup(engine::Node*) {
 
 CQuillstarSGuestLoginErrorPopup* CQuillstarSGuestLoginErrorPopup::node() {
     auto* popup = new CQuillstarSGuestLoginErrorPopup;
-    if (!popup->init()) {
+    if (!popup->build()) {
         delete popup;
         return nullptr;
     }
@@ -61,7 +61,7 @@ CQuillstarSGuestLoginErrorPopup* CQuillstarSGuestLoginErrorPopup::node() {
     return popup;
 }
 
-bool CQuillstarSGuestLoginErrorPopup::init() {
+bool CQuillstarSGuestLoginErrorPopup::build() {
     if (!initWithMultiSceneOfFile(kFile, "server_notice5", true, kPopupOpenActionType_Default)) return false;
     setPopupCloseActionType(kPopupCloseActionType_None);
     enableAutoCloseByTouch(false, false);

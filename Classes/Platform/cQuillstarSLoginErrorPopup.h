@@ -14,7 +14,7 @@ public:
 
 private:
     cQuillstarSLoginErrorPopup() = default;
-    bool init();
+    bool build();
 };
 
 class CQuillstarSGuestLoginErrorPopup : public CCZqPopupEx {
@@ -24,5 +24,5 @@ public:
 
 private:
     CQuillstarSGuestLoginErrorPopup() = default;
-    bool init();
+    bool build();
 };
