@@ -9,6 +9,7 @@
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/Framework/CMessenger.h"
 #include "InGame/Framework/defaulTel.h"
+#include "InGame/MapProcess/cMapBase.h"
 #include "InGame/cInGameHelper.h"
 #include "Scene/cSceneManager.h"
 #include "Script/CScriptMgr.h"
@@ -117,7 +118,7 @@ void CSceneGame::Enter() {
     if (CScriptMgr::sharedClass()->GetUseInGameScript()) {
         EnterScriptGame();
     } else {
-        if (engine::Node* process = createMapProcess(mapKind))
+        if (cMapBase* process = createMapProcess(mapKind))
             addChildWithZorderTag(process, ZORDER_BOARD, tagSCENE_MAP_PROCESS);
         if (CObjectBoard* made = createObjectBoard(mapKind)) {
             made->changeState(0);
@@ -155,11 +156,13 @@ void CSceneGame::OnMessage(defaulTel* tel) {
 
 // ---- the match's objects ----
 
-engine::Node* CSceneGame::getMapProcess() const { return getChildWithZorderTag(ZORDER_BOARD, tagSCENE_MAP_PROCESS); }
+cMapBase* CSceneGame::getMapProcess() const {
+    return dynamic_cast<cMapBase*>(getChildWithZorderTag(ZORDER_BOARD, tagSCENE_MAP_PROCESS));
+}
 
-engine::Node* CSceneGame::createMapProcess(int mapKind) {
+cMapBase* CSceneGame::createMapProcess(int mapKind) {
     (void)mapKind;
-    return nullptr;
+    return cMapBase::createMapProcess();
 }
 
 CObjectBoard* CSceneGame::createObjectBoard(int mapKind) {

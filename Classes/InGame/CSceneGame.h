@@ -20,6 +20,7 @@ class Scene;
 }
 class CMessenger;
 class CObjectBoard;
+class cMapBase;
 class cPlayer;
 struct ACTIVE_SKILL_INFO;
 
@@ -100,10 +101,10 @@ public:
 
     // ---- the match's objects ----
     // The map process child (z-order 2048, tag 200), or null.
-    engine::Node* getMapProcess() const;
-    // The map process of a map kind; also copies client options 33..50 into the account's
-    // eighteen option values. Null while no map process class is built here.
-    engine::Node* createMapProcess(int mapKind);
+    cMapBase* getMapProcess() const;
+    // The map process of a map kind (autoreleased). Every kind runs the base rules until its
+    // variant class exists.
+    cMapBase* createMapProcess(int mapKind);
     CObjectBoard* createObjectBoard(int mapKind);
     // The square type of a square of the room's map: 27 without a region table.
     int getRgnPosType(int square) const;

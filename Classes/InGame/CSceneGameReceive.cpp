@@ -8,6 +8,7 @@
 #include "InGame/CSceneGame.h"
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/Framework/CMessenger.h"
+#include "InGame/MapProcess/cMapBase.h"
 #include "InGame/cInGameHelper.h"
 #include "Net/CCommMsg.h"
 #include "Net/Client/cNet.h"
@@ -58,7 +59,7 @@ bool CSC_CHATDATA::read(const char* body, int bodyLength) {
 void CSceneGame::OnReceive(char* data, int id, int length) {
     const bool scripted = CScriptMgr::sharedClass()->GetUseInGameScript();
     if (scripted && id == kMsgScriptOnly) return;
-    (void)getMapProcess();
+    if (cMapBase* process = getMapProcess()) process->OnReceive(data, id, length);
     // The buffer is shared by every scene; binding it descrambles and inflates it in place.
     CCommMsg msg;
     if (!data || !msg.GetHeader(data, length)) return;
@@ -155,7 +156,18 @@ void CSceneGame::StopScene() {
     if (scripted) {
         if (g_pScriptSystem) g_pScriptSystem->setWaiting(true);
     } else {
-        if (CObjectBoard* shown = g_pObjBoard) shown->BOARD_DEFAULT_FOCUS(0, this);
+        cMapBase* process = getMapProcess();
+        CObjectBoard* shown = g_pObjBoard;
+        const cPlayer* me = cInGameHelper::sharedClass()->GetMyPlayerInfoInGame();
+        // Past the turn-order pick the server keeps playing for a stopped app.
+        if (process && me && process->getTurnState() > TURN_STATE_DECISION_PLAY_TURN &&
+            !(shown && shown->getPreventAutoPlay())) {
+            m_stopScene = true;
+            process->NET_AUTOPLAY(0, this, me->GetPlayerNum(), 2);
+            if (shown) shown->BOARD_INVISIBLE_DICE_BTN(0, this);
+            m_invisibleProcess = true;
+        }
+        if (shown) shown->BOARD_DEFAULT_FOCUS(0, this);
     }
     if (m_messenger) m_messenger->pause();
 }

@@ -4,6 +4,7 @@
 #include "InGame/Board/CAlarmBoard.h"
 #include "InGame/Board/CObjectBoard.h"
 #include "InGame/CSceneGame.h"
+#include "InGame/MapProcess/cMapBase.h"
 #include "InGame/cInGameHelper.h"
 #include "Net/MatchRecords.h"
 #include "Script/CScriptMgr.h"
@@ -84,7 +85,7 @@ void CSceneGame::StartScriptGame(int mode, bool scriptLoaded) {
             }
         }
     }
-    if (engine::Node* process = createMapProcess(mapKind)) addChildWithZorderTag(process, ZORDER_BOARD, tagSCENE_MAP_PROCESS);
+    if (cMapBase* process = createMapProcess(mapKind)) addChildWithZorderTag(process, ZORDER_BOARD, tagSCENE_MAP_PROCESS);
     if (CObjectBoard* made = createObjectBoard(mapKind)) {
         made->changeState(0);
         addChildWithZorderTag(made, ZORDER_BOARD, 0);

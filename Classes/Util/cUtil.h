@@ -136,6 +136,9 @@ public:
     static std::string GetSeedConditionText(const LimitEquipInfo* row, int seed);
     // The deck-setting question of a dual room: both main dual decks need their minimum items.
     static bool isPossiblePlayMainDualDeck();
+    // The box telling that the dual deck is not set (instant popup 178 of the current scene), or
+    // null.
+    static cMessageBox* showNotSettingDualDeckMessage();
     // The match's map process waits for a dice throw (turn states 5, 39, 45 and 68).
     static bool IsTurnToCanThrowDice();
     // 0 the partner seat may be taken over; 1 no team room, 2 a dual deck misses items, 3 the

@@ -14,6 +14,8 @@
 #include "Util/Data/MissionTableRecords.h"
 #include "Util/Data/RondelItemManager.h"
 #include "Util/Data/SkillRecords.h"
+#include "Util/cMessageBox.h"
+#include "Util/cPopUpManager.h"
 #include "Util/cUtil.h"
 
 namespace {
@@ -193,6 +195,15 @@ bool cUtil::isPossiblePlayMainDualDeck() {
     cDeckInfo* second = nullptr;
     if (!inv || !inv->getMainDualDeckInfo(&first, &second) || !first || !second) return false;
     return first->isSetMinEquipItem() && second->isSetMinEquipItem();
+}
+
+cMessageBox* cUtil::showNotSettingDualDeckMessage() {
+    cMessageBox* box = cMessageBox::ShowMessageBoxNotAddChild(23, "v66_1039", "");
+    if (!box) return nullptr;
+    box->setCommandTarget(box, &cMessageBox::OnCommandDualSetting);
+    box->SetBtnText("s5571", "s5572");
+    if (cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(box, tagROOM_DUAL_NOT_SETTING, true) < 0) return nullptr;
+    return box;
 }
 
 void cUtil::MoveSlotLogic(CCZqUILayer* slot, CCZqScrollLayer* scroll) {

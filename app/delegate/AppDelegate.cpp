@@ -12,6 +12,7 @@
 #include "InGame/cInGameHelper.h"
 #include "Net/CCommMsg.h"
 #include "Net/Client/cNet.h"
+#include "Platform/AchievementManager.h"
 #include "Platform/BluetoothInterface.h"
 #include "Platform/CQuillstarCallBack.h"
 #include "Platform/CVRX.h"
@@ -98,6 +99,7 @@ const ShutdownStep kShutdown[] = {
          gDataFileMan = nullptr;
      }},
     {"CLocalizeManager", [] { CLocalizeManager::purgeSharedClass(); }},
+    {"AchievementManager", [] { AchievementManager::purgeSharedClass(); }},
     {"cWorldTourDataManager", [] { cWorldTourDataManager::purgeSharedClass(); }},
     {"cLuckyItemManager", [] { cLuckyItemManager::purgeSharedClass(); }},
     {"cTreasureExternInfo", [] { cTreasureExternInfo::purgeSharedClass(); }},

@@ -71,7 +71,7 @@ TEST(AppDelegateShutdown, ReleasesInTheFixedOrder) {
         "CLua",           "BluetoothInterface", "cStaticScheduler", "cNet",          "CScriptMgr",
         "cStringTable",   "CInGameData",        "cSoundManager",    "cSceneManager", "cGlobal",
         "cNewPieceShop",  "curl_global_cleanup", "CMessenger",      "cDataFileManager", "CLocalizeManager",
-        "cWorldTourDataManager", "cLuckyItemManager", "cTreasureExternInfo", "cFamilyManager"};
+        "AchievementManager", "cWorldTourDataManager", "cLuckyItemManager", "cTreasureExternInfo", "cFamilyManager"};
     EXPECT_EQ(AppDelegate::shutdownOrder(), expected);
 }
 

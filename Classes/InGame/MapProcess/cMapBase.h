@@ -105,6 +105,13 @@ public:
 
     bool init() override;
     void OnMessage(defaulTel* tel) override;
+    // A server message, handed over by the match scene before it looks at the message itself.
+    // The match messages are read by the dispatcher; the base takes none of them yet.
+    virtual void OnReceive(char* data, int id, int length) {
+        (void)data;
+        (void)id;
+        (void)length;
+    }
 
     // ---- operations variants override ----
     virtual void initMustVisibleMsg() {}

@@ -367,6 +367,14 @@ TEST_F(LowGradeSaleTest, TheDualDeckBoxQueuesTheDualDeckSelectionAndClosesItself
     }
 }
 
+TEST_F(LowGradeSaleTest, TheDualDeckNoticeIsInstantPopup178) {
+    cMessageBox* box = cUtil::showNotSettingDualDeckMessage();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getType(), 23);
+    EXPECT_EQ(popups->getInstantPopupByTag(tagROOM_DUAL_NOT_SETTING), box);
+    EXPECT_EQ(box->getBodyText(), "v66_1039");
+}
+
 TEST_F(LowGradeSaleTest, TheSdkErrorBoxGoesThroughTheErrorHandlerAndLeavesOtherScenesAlone) {
     KaroQuillstarSManager::purgeSharedClass();
     KaroQuillstarSManager::sharedClass()->showErrorPopup(false, "");

@@ -2,6 +2,7 @@
 // filter, stop and resume; and its own computations.
 #include <cmath>
 
+#include "InGame/MapProcess/cMapBase.h"
 #include "Net/MsgHeader.h"
 #include "SceneGameFixture.h"
 
@@ -166,6 +167,27 @@ TEST_F(SceneGame, StopWithoutAutoPlayDoesNotAskForARefresh) {
     gamepeer::ReplayResult result = replay("stop_before_decision.replay");
     EXPECT_TRUE(result.ok) << result.line << " " << result.message;
     EXPECT_FALSE(scene->getInVisibleProcess());
+}
+
+TEST_F(SceneGame, StopPastTheTurnPickHandsMyTurnsToAutoPlay) {
+    startMatch();
+    CSceneGame* scene = game();
+    ASSERT_NE(scene->getMapProcess(), nullptr);
+    scene->getMapProcess()->setTurnState(CSceneGame::TURN_STATE_DECISION_PLAY_TURN + 1);
+    g_pObjBoard->setPreventAutoPlay(true);
+    scene->StopScene();
+    EXPECT_FALSE(scene->getStopScene());
+    EXPECT_EQ(g_pObjBoard->trace().diceHiddenCount, 0);
+
+    g_pObjBoard->setPreventAutoPlay(false);
+    scene->StopScene();
+    EXPECT_TRUE(scene->getStopScene());
+    EXPECT_TRUE(scene->getInVisibleProcess());
+    EXPECT_EQ(g_pObjBoard->trace().diceHiddenCount, 1);
+    EXPECT_EQ(g_pObjBoard->trace().focusCount, 2);
+    gamepeer::ReplayResult result =
+        gamepeer::ReplayRunner(peer, {[this] { frame(); }, nullptr}).Run(gamepeer::ReplayScript::Parse("expect 3211 i32:77 u8:2 ...\n"));
+    EXPECT_TRUE(result.ok) << result.message;
 }
 
 TEST_F(SceneGame, ResumeAfterAStopWithAutoPlayAsksForTheWholeState) {
