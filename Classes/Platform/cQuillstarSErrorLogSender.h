@@ -19,7 +19,8 @@ public:
     // The report address from the client configuration ("AuthErrorSendLogURL"); null ignored.
     static void setURL(const char* url);
     static std::string getURL();
-    // Extra certificates (PEM) to trust besides the system's, for a private deployment or tests.
+    // Certificates (PEM) to trust in place of the system's (a private deployment, tests); empty:
+    // the system's.
     void setTrustedCertificates(const std::string& pem);
 
     // Queues the body and starts a worker when none runs. Ignored for a null body, an empty

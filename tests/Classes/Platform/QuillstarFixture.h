@@ -63,7 +63,6 @@ protected:
         ZqFileUtils::SetCDNDataPath(dir.path().c_str());
         engine::Director::getInstance();
         savedFont = CCZqUILayer::s_defaultFontName;
-        CCZqUILayer::s_defaultFontName = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
         // The guest page first, then the login layouts and the message boxes.
         ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/platform");
         ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/login");
@@ -90,6 +89,8 @@ protected:
         sdk().setListener(listener);
         sdk().clearCalls();
         bridge = KaroQuillstarSManager::sharedClass();
+        // After the scenes' start, which picks the locale's font.
+        CCZqUILayer::s_defaultFontName = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     }
     void TearDown() override {
         game.Stop();
