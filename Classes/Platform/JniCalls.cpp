@@ -20,6 +20,13 @@ void JGetDeviceLocaleID(std::string& out) {
     if (host::JavaSide* java = method("getDeviceLocaleID")) out = java->getDeviceLocale();
 }
 
+std::string JGetDeviceLanguage() {
+    host::JavaSide* java = method("getDeviceLanguage");
+    if (!java) return std::string();
+    const std::string& locale = java->getDeviceLocale();
+    return locale.substr(0, locale.find_first_of("_-"));
+}
+
 void JSendNotification(int id, int64_t delaySeconds, const char* title, const char* body, bool flag) {
     if (host::JavaSide* java = method("SendNotification"))
         java->sendNotification({id, delaySeconds, text(title), text(body), flag});

@@ -8,6 +8,8 @@
 // ----- locale -----
 std::string JGetSystemLocale();
 void JGetDeviceLocaleID(std::string& out);
+// The device's language: the language part of its locale ("ko" of "ko_KR").
+std::string JGetDeviceLanguage();
 
 // ----- local notifications -----
 void JSendNotification(int id, int64_t delaySeconds, const char* title, const char* body, bool flag);

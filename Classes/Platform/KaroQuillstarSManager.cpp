@@ -1,47 +1,314 @@
 #include "Platform/KaroQuillstarSManager.h"
 
+#include <cjson/cJSON.h>
 #include <strings.h>
 
-#include "Net/Client/cNet.h"
 #include "Platform/CQuillstarCallBack.h"
-#include "engine/Director.h"
-#include "engine/Scheduler.h"
-#include "sdk/QuillstarSDK.h"
+#include "RenderBridge/CCZqNodeUtil.h"
+#include "Scene/Social/cSNSManager.h"
 #include "Scene/cSceneBase.h"
 #include "Scene/cSceneManager.h"
 #include "Util/cMessageBox.h"
 #include "Util/cStringTable.h"
+#include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/RenderTexture.h"
+#include "engine/Renderer.h"
+#include "engine/Scheduler.h"
+#include "host/JavaSide.h"
+#include "sdk/QuillstarSDK.h"
+#include "zqrender/ZqFileUtils.h"
 
 namespace {
 KaroQuillstarSManager* s_instance = nullptr;
-}
+sdk::QuillstarSDK& theSDK() { return sdk::QuillstarSDK::instance(); }
+std::string text(const std::string& key) { return cStringTable::sharedClass()->getText(key.c_str()).c_str(); }
+}  // namespace
 
 bool KaroQuillstarSManager::s_exists = false;
-KaroQuillstarSManager::ErrorBoxHandler KaroQuillstarSManager::s_errorBoxHandler = nullptr;
+KaroQuillstarSManager::Deployment KaroQuillstarSManager::s_deployment;
+
+KaroQuillstarSManager* KaroQuillstarSManager::sharedClass() {
+    if (!s_instance) {
+        s_instance = new KaroQuillstarSManager;
+        s_exists = true;
+    }
+    return s_instance;
+}
+
+void KaroQuillstarSManager::purgeSharedClass() {
+    if (s_instance && s_instance->m_initialized && engine::Director::peekInstance())
+        engine::Director::peekInstance()->getScheduler()->unschedule("KaroQuillstarSManager", s_instance);
+    theSDK().setListener(nullptr);
+    delete s_instance;
+    s_instance = nullptr;
+    s_exists = false;
+}
+
+// ---- session and sign-in ----
+
+void KaroQuillstarSManager::init(CQuillstarCallBack* listener) {
+    sdk::QuillstarSDK& sdk = theSDK();
+    sdk.setJavaVM(host::JavaSide::instance());
+    sdk.disUseSimpleLogic();
+    sdk.setListener(listener);
+    setSessionOption();
+    sdk.createSession();
+    m_channelAnswered = false;
+    if (m_initialized) return;
+    m_initialized = true;
+    engine::Director::getInstance()->getScheduler()->schedule([this](float dt) { pumpSDK(dt); }, this, 0, false,
+                                                               "KaroQuillstarSManager");
+}
+
+void KaroQuillstarSManager::setSessionOption() {
+    sdk::QuillstarSDK& sdk = theSDK();
+    sdk.setGameCode(s_deployment.gameCode);
+    sdk.setHttpTimeOutSec(15);
+    sdk.setUsePush(true);
+    sdk.setZone("real");
+    sdk.setFacebookUrls(s_deployment.facebookAppLink, "");
+    sdk.setUseLog(false);
+}
+
+std::string KaroQuillstarSManager::getDeviceKey() {
+    theSDK().getQVDeviceKey();
+    return CQuillstarCallBack::sharedClass()->getDeviceKey();
+}
+
+void KaroQuillstarSManager::signIn() { theSDK().SignIn(); }
+
+void KaroQuillstarSManager::getQuillstarSInfo() {
+    if (!cSNSManager::getInstance()->getPID().empty() || m_infoRequested) return;
+    m_infoRequested = true;
+    sdk::QuillstarSDK& sdk = theSDK();
+    sdk.getPlayerId();
+    sdk.getCountryCode();
+    sdk.getGameToken();
+    sdk.getSDKVersion();
+    sdk.getTimeZone();
+    sdk.getLanguage();
+    sdk.getZone();
+}
+
+void KaroQuillstarSManager::resetSession() {
+    ++m_nSessionResets;
+    cSNSManager::getInstance()->clear();
+    theSDK().resetSession();
+}
+
+void KaroQuillstarSManager::setLanguage(const char* code) {
+    std::string language = code ? code : "";
+    if (strcasecmp(language.c_str(), "tr") == 0) language += "_TR";
+    else if (strcasecmp(language.c_str(), "ar") == 0) language += "_EG";
+    m_language = language;
+    theSDK().setLanguage(language);
+}
+
+void KaroQuillstarSManager::commonLogSetEventListener() { theSDK().commonLogSetEventListener(); }
+void KaroQuillstarSManager::commonLogGetElements() { theSDK().commonLogGetElements(); }
+void KaroQuillstarSManager::getAllowPushNotification() { theSDK().getAllowPushNotification(); }
+void KaroQuillstarSManager::setAllowPushNotification(bool a, bool b, bool c) {
+    theSDK().setAllowPushNotification(a, b, c);
+}
+
+void KaroQuillstarSManager::pumpSDK(float) { theSDK().pump(); }
+
+// ---- channels ----
+
+void KaroQuillstarSManager::connectToChannel(int channel) {
+    m_lastConnectedChannel = channel;
+    theSDK().connectToChannel(channel);
+}
+
+void KaroQuillstarSManager::connectToChannel(const std::string& name) { theSDK().connectToChannel(name); }
+
+void KaroQuillstarSManager::disconnectFromChannel(int channel) {
+    m_lastDisconnectedChannel = channel;
+    theSDK().disconnectFromChannel(channel);
+}
+
+void KaroQuillstarSManager::disconnectFromChannel(const std::string& name) { theSDK().disconnectFromChannel(name); }
+
+// ---- connect options ----
+
+void KaroQuillstarSManager::setQVXChannelConnectOptionMap(const std::string& json) {
+    clearQVXChannelConnectOptionMap();
+    cJSON* root = cJSON_ParseWithLength(json.c_str(), json.size());
+    if (!root) return;
+    const cJSON* options = cJSON_GetObjectItemCaseSensitive(root, "connectOptions");
+    if (!options) {
+        cJSON_Delete(root);
+        return;
+    }
+    CQuillstarCallBack::sharedClass()->QuillstarSAuthErrorSendLog(1, 327683, json.c_str(),
+                                                                 "setQVXChannelConnectOptionMap");
+    const cJSON* member = nullptr;
+    cJSON_ArrayForEach(member, options) {
+        if (!member->string) continue;
+        QVXChannelConnectOption option;
+        option.jsonParse(member);
+        m_connectOptions[std::atoi(member->string)] = option;
+    }
+    cJSON_Delete(root);
+}
+
+void KaroQuillstarSManager::setQVXChannelConnectOption(const QVXChannelConnectOption& option) {
+    const int key = m_connectOptions.empty() ? 1 : m_connectOptions.rbegin()->first + 1;
+    m_connectOptions[key] = option;
+}
+
+const QVXChannelConnectOption* KaroQuillstarSManager::getQVXChannelConnectOption(const std::string& type) const {
+    for (const auto& entry : m_connectOptions)
+        if (entry.second.getType() == type) return &entry.second;
+    return nullptr;
+}
+
+void KaroQuillstarSManager::selectChannelConnectOption(const std::string& type) {
+    const std::pair<const int, QVXChannelConnectOption>* found = nullptr;
+    for (const auto& entry : m_connectOptions)
+        if (entry.second.getType() == type) {
+            found = &entry;
+            break;
+        }
+    if (!found) {
+        engine::log("KaroQuillstarSManager: no connect option <%s>", type.c_str());
+        return;
+    }
+    const int key = found->first;
+    if (type == "LoadChannelConnection") cSNSManager::getInstance()->setQuillstarSChannelID("");
+    m_selectedOptionType = type;
+    if (m_selectedConnectOptions.size() >= kKeptLogs) m_selectedConnectOptions.erase(m_selectedConnectOptions.begin());
+    m_selectedConnectOptions.push_back(type);
+    theSDK().selectChannelConnectOption(key);
+}
+
+void KaroQuillstarSManager::clearQVXChannelConnectOptionMap() {
+    m_connectOptions.clear();
+    m_selectedOptionType.clear();
+}
+
+// ---- views ----
+
+void KaroQuillstarSManager::displayNoticeView(int location) {
+    if (cSceneManager::sharedClass()->IsStayReconnected()) return;
+    theSDK().displayNoticeView(location);
+}
+
+void KaroQuillstarSManager::displayPromotionView(int location, bool flag, const std::string& nickName) {
+    if (cSceneManager::sharedClass()->IsStayReconnected()) return;
+    sdk::PromotionConfiguration config;
+    config.fullScreen = flag;
+    config.transparent = false;
+    config.color = "#FFCC00";
+    config.showTitle = false;
+    config.showClose = false;
+    config.showToday = true;
+    config.landscape = false;
+    config.debug = false;
+    config.mode = "NONE";
+    sdk::QuillstarSDK& sdk = theSDK();
+    sdk.setPromotionConfiguration(config);
+    sdk.setCookie(s_deployment.webDomain, "/", "nickName", nickName);
+    sdk.displayPromotionView(location);
+}
+
+void KaroQuillstarSManager::displayCouponView() { theSDK().displayCouponView(); }
+void KaroQuillstarSManager::displayCustomerSupportView(int location) { theSDK().displayCustomerSupportView(location); }
+void KaroQuillstarSManager::displayGameReviewView() { theSDK().displayGameReviewView(); }
+bool KaroQuillstarSManager::openLink(const std::string& a, const std::string& b) { return theSDK().openLink(a, b); }
+void KaroQuillstarSManager::googlePlusShowLeaderBoard() {
+    theSDK().customGooglePlusShowLeaderBoard(s_deployment.leaderboardId);
+}
+
+// ---- Facebook and push ----
+
+void KaroQuillstarSManager::getFacebookMyInfo() { theSDK().getFacebookMyInfo(); }
+
+void KaroQuillstarSManager::getFacebookFriendList() {
+    if (cSNSManager::getInstance()->getIsFacebookConnected()) theSDK().getFacebookFriendList();
+}
+
+void KaroQuillstarSManager::getFacebookInviters() { theSDK().facebookInviters(); }
+
+void KaroQuillstarSManager::getFacebookInviteFriends(const std::string& titleKey, const std::string& messageKey) {
+    theSDK().facebookInviteFriends(text(titleKey), text(messageKey));
+}
+
+void KaroQuillstarSManager::facebookPostFeed(const std::string& key1, const std::string& key2) {
+    theSDK().facebookPostUIFeed(text(key1), "", text(key2), "", "", "");
+}
+
+void KaroQuillstarSManager::facebookPostPhoto(const std::string& message, engine::Node* node) {
+    engine::Director* director = engine::Director::getInstance();
+    if (node) {
+        m_photoPosts.push_back({message, static_cast<int>(node->getChildrenCount())});
+        if (m_photoPosts.size() > kKeptLogs) m_photoPosts.erase(m_photoPosts.begin());
+        if (engine::RenderTexture* capture = cczqCreateCaptureImage(node, 0, 0, 0, 0)) {
+            const std::string path = ZqFileUtils::GetTmpPath() + "facebookCaptureImage.jpg";
+            capture->saveToFile(path, engine::Image::Format::JPG, true,
+                                [message](bool saved, const std::string& file) {
+                                    if (saved) theSDK().facebookPostUIImage(message, file);
+                                    else engine::logError("KaroQuillstarSManager: the photo could not be saved");
+                                });
+        } else {
+            engine::logError("KaroQuillstarSManager: the photo could not be captured");
+        }
+    }
+    if (director->getRenderer()) director->getRenderer()->render();
+}
+
+void KaroQuillstarSManager::getFacebookDeleteInviters() {
+    const auto& inviters = cSNSManager::getInstance()->getRequestFriendList();
+    if (inviters.empty()) return;
+    cJSON* keys = cJSON_CreateArray();
+    for (const auto& entry : inviters) cJSON_AddItemToArray(keys, cJSON_CreateString(entry.first.c_str()));
+    std::string json;
+    if (char* printed = cJSON_PrintUnformatted(keys)) {
+        json = printed;
+        cJSON_free(printed);
+    }
+    cJSON_Delete(keys);
+    if (!json.empty()) theSDK().facebookDeleteInviters(json);
+}
+
+void KaroQuillstarSManager::sendPushNotification(const std::string& message, const std::string& playerKey) {
+    cJSON* keys = cJSON_CreateArray();
+    cJSON_AddItemToArray(keys, cJSON_CreateString(playerKey.c_str()));
+    std::string json;
+    if (char* printed = cJSON_PrintUnformatted(keys)) {
+        json = printed;
+        cJSON_free(printed);
+    }
+    cJSON_Delete(keys);
+    theSDK().sendPushNotification(message, json);
+}
+
+void KaroQuillstarSManager::sendPushNotification(const std::string& message,
+                                                 const std::vector<std::string>& playerKeys) {
+    theSDK().sendPushNotification(message, playerKeys);
+}
+
+// ---- the error box ----
 
 namespace {
 
-// The error box's button target: hands the command to the handler, or just closes the box.
+// The error box's button target: the message box's SDK-error handler.
 class ErrorBoxTarget : public engine::Ref {
 public:
     static ErrorBoxTarget* shared() {
         static ErrorBoxTarget* target = new ErrorBoxTarget;
         return target;
     }
-    KaroQuillstarSManager::ErrorBoxHandler handler = nullptr;
-    void OnCommand(engine::Node* sender, void* command) {
-        if (handler) {
-            handler(sender, command);
-            return;
-        }
-        if (cSceneBase* scene = cSceneManager::sharedClass()->getCurScene())
-            scene->removeChildByTag(KaroQuillstarSManager::kErrorBoxTag, true);
-    }
+    void OnCommand(engine::Node* sender, void* command) { cMessageBox::onQuillstarErrorPopupCommand(sender, command); }
 };
 
 }  // namespace
+
+void KaroQuillstarSManager::showErrorPopup(bool withDetail, const QVXResult& result) {
+    showErrorPopup(withDetail, result.getMessage());
+}
 
 void KaroQuillstarSManager::showErrorPopup(bool withDetail, const std::string& message) {
     cSceneManager* scenes = cSceneManager::sharedClass();
@@ -55,7 +322,6 @@ void KaroQuillstarSManager::showErrorPopup(bool withDetail, const std::string& m
     ZqString title = texts->getText(withDetail ? "tr1075" : "tr1077");
     const int type = withDetail && !lobby ? 1 : 0;
     ErrorBoxTarget* target = ErrorBoxTarget::shared();
-    target->handler = s_errorBoxHandler;
     cMessageBox* box = cMessageBox::ShowZqStringMessageBoxNotAddChild(
         type, body, title, cMessageBox::CommandCallback(target, &ErrorBoxTarget::OnCommand));
     if (!box) return;
@@ -63,96 +329,4 @@ void KaroQuillstarSManager::showErrorPopup(bool withDetail, const std::string& m
     if (lobby) box->SetBtnText("s1219", "");
     else box->SetBtnText("tr1080", "tr1079");
     scene->addChild(box, cMessageBox::kMessageBoxTag, kErrorBoxTag);
-}
-
-KaroQuillstarSManager* KaroQuillstarSManager::sharedClass() {
-    if (!s_instance) {
-        s_instance = new KaroQuillstarSManager;
-        s_exists = true;
-    }
-    return s_instance;
-}
-
-void KaroQuillstarSManager::purgeSharedClass() {
-    if (s_instance && s_instance->m_initialized && engine::Director::peekInstance())
-        engine::Director::peekInstance()->getScheduler()->unschedule("KaroQuillstarSManager", s_instance);
-    sdk::QuillstarSDK::instance().setListener(nullptr);
-    delete s_instance;
-    s_instance = nullptr;
-    s_exists = false;
-}
-
-void KaroQuillstarSManager::init(CQuillstarCallBack* listener) {
-    sdk::QuillstarSDK::instance().setListener(listener);
-    if (m_initialized) return;
-    m_initialized = true;
-    engine::Director::getInstance()->getScheduler()->schedule([this](float dt) { pumpSDK(dt); }, this, 0, false,
-                                                               "KaroQuillstarSManager");
-}
-
-std::string KaroQuillstarSManager::getDeviceKey() {
-    std::string key = sdk::QuillstarSDK::instance().deviceKey();
-    CQuillstarCallBack::sharedClass()->setDeviceKey(key);
-    return key;
-}
-
-void KaroQuillstarSManager::signIn() { sdk::QuillstarSDK::instance().signIn(); }
-
-void KaroQuillstarSManager::getFacebookMyInfo() { sdk::QuillstarSDK::instance().requestFacebookMyInfo(); }
-
-void KaroQuillstarSManager::pumpSDK(float) { sdk::QuillstarSDK::instance().pump(); }
-
-void KaroQuillstarSManager::setQVXChannelConnectOption(const QVXChannelConnectOption& option) {
-    m_connectOptions[option.getType()] = option;
-}
-
-const QVXChannelConnectOption* KaroQuillstarSManager::getQVXChannelConnectOption(const std::string& type) const {
-    auto it = m_connectOptions.find(type);
-    return it == m_connectOptions.end() ? nullptr : &it->second;
-}
-
-void KaroQuillstarSManager::displayNoticeView(int ref, int location) {
-    sdk::QuillstarSDK::instance().recordCall("displayNoticeView " + std::to_string(ref) + " " + std::to_string(location));
-}
-
-void KaroQuillstarSManager::displayCustomerSupportView(int ref, int location) {
-    sdk::QuillstarSDK::instance().recordCall("displayCustomerSupportView " + std::to_string(ref) + " " +
-                                             std::to_string(location));
-}
-
-void KaroQuillstarSManager::SendLogPatchStart() { sdk::QuillstarSDK::instance().recordCall("SendLogPatchStart"); }
-
-void KaroQuillstarSManager::SendLogPatchEnd() { sdk::QuillstarSDK::instance().recordCall("SendLogPatchEnd"); }
-
-void KaroQuillstarSManager::SendDisconnectLog(const std::string& where) {
-    cSceneManager* scenes = cSceneManager::sharedClass();
-    cNet* net = cNet::sharedClass();
-    DisconnectLog entry{scenes->getCurSceneID(), scenes->getPrevSceneID(), net->getLastSendPacketID(),
-                        net->getLastRecvPacketID(), where};
-    engine::log("Disconnect: scene %d prev %d sent %d recv %d %s", entry.scene, entry.prevScene, entry.lastSentId,
-                entry.lastRecvId, where.c_str());
-    if (m_logs.size() >= kKeptLogs) m_logs.erase(m_logs.begin());
-    m_logs.push_back(std::move(entry));
-}
-
-void KaroQuillstarSManager::resetSession() { ++m_nSessionResets; }
-
-void KaroQuillstarSManager::selectChannelConnectOption(const std::string& type) {
-    engine::log("KaroQuillstarSManager: connect option <%s>", type.c_str());
-    if (m_selectedConnectOptions.size() >= kKeptLogs) m_selectedConnectOptions.erase(m_selectedConnectOptions.begin());
-    m_selectedConnectOptions.push_back(type);
-    sdk::QuillstarSDK::instance().recordCall("selectChannelConnectOption " + type);
-    m_connectOptions.clear();
-}
-
-void KaroQuillstarSManager::setLanguage(const char* code) {
-    const char* c = code ? code : "";
-    if (strcasecmp(c, "tr") == 0) m_language = "tr_TR";
-    else if (strcasecmp(c, "ar") == 0) m_language = "ar_EG";
-    else m_language = c;
-}
-
-void KaroQuillstarSManager::facebookPostPhoto(const std::string& text, engine::Node* node) {
-    if (!node) return;
-    m_photoPosts.push_back({text, static_cast<int>(node->getChildrenCount())});
 }

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "Net/Client/cNet.h"
-#include "Platform/KaroQuillstarSManager.h"
 #include "Scene/Login/cLoginScene.h"
 #include "Scene/Card/cAlbumManager.h"
 #include "Scene/Card/cCharacterCardScene.h"
@@ -157,10 +156,3 @@ void cMessageBox::onQuillstarErrorPopupCommand(engine::Node*, void* command) {
     }
 }
 
-namespace {
-// The SDK's error boxes answer through the handler above from the start.
-const bool kQuillstarErrorHandlerSet = [] {
-    KaroQuillstarSManager::setErrorBoxHandler(&cMessageBox::onQuillstarErrorPopupCommand);
-    return true;
-}();
-}  // namespace

@@ -7,6 +7,7 @@
 
 #include "Net/Client/cNet.h"
 #include "Net/SocialRequests.h"
+#include "Platform/KaroQuillstarSManager.h"
 #include "RenderBridge/CCZqFont.h"
 #include "Scene/Friend/cFriendInfoScene.h"
 #include "Scene/Lobby/cLobbyScene.h"
@@ -77,6 +78,21 @@ std::string withNumber(const char* key, int number) {
 }
 
 std::string fieldText(const char* field, size_t width) { return std::string(field, strnlen(field, width)); }
+
+std::string myNickName() {
+    cPlayer* me = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
+    return me ? fieldText(me->GetUserInfo()->NickName, sizeof me->GetUserInfo()->NickName) : std::string();
+}
+
+void replaceAll(std::string& text, const std::string& what, const std::string& with) {
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+        text.replace(at, what.size(), with);
+}
+
+// A push message to the friend through the publisher SDK.
+void push(const std::string& message, const std::string& target) {
+    KaroQuillstarSManager::sharedClass()->sendPushNotification(message, target);
+}
 
 bool reviewServer() { return cGlobal::sharedClass()->isDeliberationServer(); }
 bool featureOn(int kind) { return cGlobal::sharedClass()->CheckSPointExpEnable(kind); }
@@ -347,6 +363,7 @@ void cMessageBox::OnCommandTolvoSendMessageBox(engine::Node*, void* command) {
             break;
         }
         case kSocialNudge:
+            push(withName("s1720", myNickName()), target);
             if (global->getOption()) global->getOption()->AddPesterFriend(target);
             useSns(8, target);
             break;
@@ -357,6 +374,10 @@ void cMessageBox::OnCommandTolvoSendMessageBox(engine::Node*, void* command) {
                 if (cTermEventInfo* term = inventory ? inventory->GetTermEventInfoByKind(kBoastEvent) : nullptr)
                     ++term->GetTermEventInfo()->joinCount;
             }
+            std::string message = text("s1721");
+            replaceAll(message, "##SENDER##", myNickName());
+            replaceAll(message, "##RP##", cUtil::NumToMoney(m_score, -1, "_").c_str());
+            push(message, target);
             useSns(4, target);
             break;
         }
@@ -365,6 +386,7 @@ void cMessageBox::OnCommandTolvoSendMessageBox(engine::Node*, void* command) {
                 net->SendCS_ASK_FACEBOOK_INVITE_REWARD(invite->n64InviteID);
             break;
         case kSocialRoomInvite: {
+            push(withName("gs1339", myNickName()), target);
             cFriendInfoScene* row = cUtil::GetFriendInfoFromRoom(target);
             if (row && row->getFriendInfo()) {
                 row->getFriendInfo()->setUpdateInvitingTime(kInvitingSeconds);
@@ -373,6 +395,12 @@ void cMessageBox::OnCommandTolvoSendMessageBox(engine::Node*, void* command) {
             useSns(1, target);
             break;
         }
+        case kSocialNote:
+            push(withName("s1719", myNickName()), target);
+            break;
+        case kSocialNoteGift:
+            push(withName("tr1104", myNickName()), target);
+            break;
         case kSocialRankShield:
             cSceneManager::sharedClass()->BuildIndicator(1);
             net->SendCS_BUY_RANK_SCORE_SHIELD(target.c_str());

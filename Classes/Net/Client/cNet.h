@@ -150,6 +150,8 @@ public:
     void SendCS_ASK_LOGIN(const ASK_LOGININFO_QUILLSTAR* info);
     void SendCS_ASK_LOGIN(const ASK_LOGININFO* info);
     void SendCS_REFRESH_COMMONLOG();
+    // Asks the game server to deliver pending rewards (a purchase or a promotion view's).
+    void SendCS_REFRESH_BILLING_REWARD();
     void SendCS_CHECK_SNSUID(const char* playerId, bool flag);
     void SendCS_ASK_MAPKIND(int kind, const char* playerId);
     void SendCS_ASK_AUTH_EXTERNAL(int kind, const char* text, const char* key);

@@ -10,6 +10,7 @@
 
 #include "Net/Client/cNet.h"
 #include "Platform/AchievementManager.h"
+#include "Platform/KaroQuillstarSManager.h"
 #include "Net/LoginAnswerReaders.h"
 #include "Scene/League/cChampionLeagueScene.h"
 #include "Scene/League/cJackpotLeagueScene.h"
@@ -120,11 +121,15 @@ void cLoginScene::onAcceptLogin(char* data, int length) {
     cSceneManager::sharedClass()->GetFriendList();
     cStaticScheduler::sharedClass()->Play();
     cDataFileManager::sharedClass()->LoadAiRewardInfo("Data/RewardValue.dat");
+    // --- SDK bridge: the linked channels go to the game server, the inviters are asked for ---
+    if (sns) sns->sendChannelIDToServer();
     AchievementManager::sharedClass()->Initialize();
     cUtil::CancelNotifications();
     cUtil::GpgTrackEventInit();
     if (getLoginToFacebook()) {
         cUtil::faceBookReauthorizeDataAcess();
+        KaroQuillstarSManager::sharedClass()->getFacebookInviters();
+        if (sns) sns->clearInviteInfo();
         net->SendCS_ASK_FACEBOOK_INVITE_LIST(0);
     } else if (sns) {
         sns->setMyNickName(nickName);
@@ -395,6 +400,12 @@ void cLoginScene::ChangeLobbyScene() {
         return;
     }
     ++m_promotionViews;
+    // --- SDK bridge: the publisher's promotion view over the lobby ---
+    if (cPlayer* me = g->GetMyPlayerInfoInLobby()) {
+        const USERINFO* info = me->GetUserInfo();
+        KaroQuillstarSManager::sharedClass()->displayPromotionView(
+            1, true, std::string(info->NickName, strnlen(info->NickName, sizeof info->NickName)));
+    }
     scenes->ChangeScene(SCENE_LOBBY);
 }
 

@@ -341,6 +341,27 @@ void cOptionPopupEx::OnCommand(engine::Node*, void* command) {
         std::string forum = cStringTable::sharedClass()->getText("tr1564").c_str();
         for (char& c : forum) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         if (forum.find("http") != std::string::npos) cUrlLink::OpenLink(forum);
+    } else {
+        OnCommandChannels(command);
+    }
+}
+
+// The login-channel and publisher buttons, through the SDK bridge.
+void cOptionPopupEx::OnCommandChannels(void* command) {
+    KaroQuillstarSManager* sdk = KaroQuillstarSManager::sharedClass();
+    cSNSManager* sns = cSNSManager::getInstance();
+    if (is(command, "<btn>google")) {
+        if (!sns->getIsOSChannelLogin()) sdk->connectToOSChannel();
+        closePopup(nullptr);
+    } else if (is(command, "<btn>signout")) {
+        if (sns->getIsOSChannelLogin()) sdk->disconnectFromOSChannel();
+        closePopup(nullptr);
+    } else if (is(command, "<btn>fanpage")) {
+        const bool tr = CLocalizeManager::sharedClass()->GetLocale() == "tr";
+        cStringTable* texts = cStringTable::sharedClass();
+        const std::string a = texts->getText(tr ? "tr1070" : "tr1072").c_str();
+        const std::string b = texts->getText(tr ? "tr1071" : "tr1073").c_str();
+        if (!sdk->openLink(a, b)) sdk->displayPromotionView(tr ? 5 : 6, true, "");
     }
 }
 
@@ -365,6 +386,8 @@ void cOptionPopupEx::OnCommandLogout(engine::Node*, void* command) {
     closePopup(nullptr);
     popups->removeAllOrderPopup();
     cSceneManager::sharedClass()->BuildIndicator(true, kSignInIndicatorTag);
+    // The SDK's answer returns the client to the login.
+    KaroQuillstarSManager::sharedClass()->disconnectFromChannel(KaroQuillstarSManager::kChannelFacebook);
     release();
 }
 

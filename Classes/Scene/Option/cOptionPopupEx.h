@@ -39,6 +39,7 @@ public:
     int getLastToolTip() const { return m_lastToolTip; }
 
     void OnCommandLogout(engine::Node* node, void* command);
+    void OnCommandChannels(void* command);
     void OnCommandDrawl(engine::Node* node, void* command);
     void OnCommandDrawlOK(engine::Node* node, void* command);
 

@@ -57,6 +57,7 @@ void cSNSManager::clear() {
     m_facebookPictureURL.clear();
     ClearMap(&m_friendMap);
     m_inviteRecords.clear();
+    m_requestFriends.clear();
     m_registerCount = 0;
 }
 

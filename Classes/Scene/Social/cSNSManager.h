@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Platform/KaroQuillstarSManagerRecords.h"
 #include "Scene/Social/SocialInviteRecords.h"
 
 class cFriendInfo;
@@ -81,6 +82,26 @@ public:
     std::string updateInviteFriend(const std::string& snsUID, int64_t inviteID, int rewardFlag);
     void clearInviteInfo() { m_inviteRecords.clear(); }
 
+    // --- channels, ids and inviters (cSNSManagerChannels.cpp) ---
+    // Each writes a fresh login-id record with the id as CID, stores the id and sets the
+    // channel connected while the id is non-empty.
+    void setFacebookChannelID(const std::string& id);
+    void setGoogleChannelID(const std::string& id);
+    void setAppleChannelID(const std::string& id);
+    // Writes a fresh login-id record with the PID and stores it.
+    void setQuillstarSChannelID(const std::string& pid);
+    // "Facebook", "GooglePlus" or "AppleGameCenter" with its id; other channels: nothing.
+    void connectToChannel(const std::string& channel, const std::string& id);
+    // 1 Facebook (id, name and picture emptied), 3 Apple, 4 the OS channel; others nothing.
+    void setDisconnectChannel(int channel);
+    void setDisconnectChannel(const std::string& channel);
+    // One external authentication per connected channel: Facebook, the OS channel, Apple.
+    void sendChannelIDToServer();
+    // The Facebook inviters keyed by their dataID; a known key keeps its first record.
+    void addRequestFriendList(const facebookInviterInfo& info);
+    const std::map<std::string, facebookInviterInfo>& getRequestFriendList() const { return m_requestFriends; }
+    void clearRequestFriendList() { m_requestFriends.clear(); }
+
 private:
     cSNSManager() = default;
     ~cSNSManager();
@@ -102,4 +123,5 @@ private:
     std::string m_myName;
     std::string m_myNickName;
     std::map<std::string, _SCsFaceBookInviteInfo> m_inviteRecords;
+    std::map<std::string, facebookInviterInfo> m_requestFriends;
 };

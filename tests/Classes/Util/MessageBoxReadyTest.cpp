@@ -200,6 +200,9 @@ TEST_F(MessageBoxReadyTest, TheChannelConnectChoicesAnswerTheSdk) {
     };
     for (const auto& c : cases) {
         KaroQuillstarSManager::purgeSharedClass();
+        // The SDK offered every choice, so each answer finds its option.
+        for (const char* type : {"LoadChannelConnection", "CreateChannelConnection", "Cancel"})
+            KaroQuillstarSManager::sharedClass()->setQVXChannelConnectOption({type, "GooglePlus", "g", "p"});
         cMessageBox* box = c.show();
         ASSERT_NE(box, nullptr) << c.command;
         EXPECT_EQ(box->getType(), c.type);
@@ -223,6 +226,7 @@ TEST_F(MessageBoxReadyTest, TheChannelConnectChoicesAnswerTheSdk) {
 
     // The load-or-cancel box answers the back key as its no button.
     KaroQuillstarSManager::purgeSharedClass();
+    KaroQuillstarSManager::sharedClass()->setQVXChannelConnectOption({"Cancel", "GooglePlus", "g", "p"});
     CCZqPopup::setIsKeypad_allPopupEnabled(true, kKeypadProcessTypeDefault);
     cMessageBox* box = cMessageBox::ShowMessageBoxConnectOptionLoadCancel();
     ASSERT_NE(box, nullptr);

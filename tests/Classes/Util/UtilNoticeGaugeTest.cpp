@@ -328,7 +328,7 @@ TEST_F(NoticeGauge, BlockedPopupSupportButtonOpensThePublishersSupportView) {
     ASSERT_NE(button, nullptr);
     pop->OnCommand(button, nullptr);
     const std::vector<std::string>& calls = sdk::QuillstarSDK::instance().calls();
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "displayCustomerSupportView 0 2"), 1);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "displayCustomerSupportView 2"), 1);
     EXPECT_EQ(gGlobal->getBlockMsgBox(), nullptr);
     sdk::QuillstarSDK::instance().reset();
 }

@@ -1,0 +1,222 @@
+#include <cjson/cJSON.h>
+
+#include "Platform/cQuillstarSLoginErrorPopup.h"
+#include "QuillstarFixture.h"
+#include "RenderBridge/CCZqFont.h"
+#include "Scene/cSceneBase.h"
+
+using quillstartest::Bridge;
+
+namespace {
+
+cQuillstarSLoginErrorPopup* findLoginError(engine::Node* scene) {
+    for (engine::Node* child : scene->getChildren())
+        if (auto* p = dynamic_cast<cQuillstarSLoginErrorPopup*>(child)) return p;
+    return nullptr;
+}
+
+}  // namespace
+
+TEST_F(Bridge, TheDefaultRoadSignsInConnectsTheOsChannelAndReachesTheMaster) {
+    bridge->signIn();
+    sdk().pumpAll();
+    EXPECT_TRUE(bridge->getSignedIn());
+    EXPECT_EQ(calls("setAllowPushNotification"), 1);
+    EXPECT_EQ(args("connectToChannel"), std::vector<std::string>{"4"});
+    EXPECT_TRUE(bridge->getChannelAnswered());
+    EXPECT_TRUE(cSNSManager::getInstance()->getIsOSChannelLogin());
+    EXPECT_EQ(cSNSManager::getInstance()->getPID(), "test-player-0001");
+    EXPECT_EQ(listener->getGameToken(), "test-game-token");
+    EXPECT_EQ(login->getConnectState(), CONNECTING_STATE_MASTER);
+}
+
+TEST_F(Bridge, SignInStoresOnlyTheFirstLinkedChannelAndLetsTheSdkGoOn) {
+    listener->onSignIn(true, R"({"channelIds":{"Facebook":"fb-1","GooglePlus":"g-1"}})");
+    cSNSManager* sns = cSNSManager::getInstance();
+    EXPECT_TRUE(sns->getIsFacebookConnected());
+    EXPECT_EQ(sns->getFacebookID(), "fb-1");
+    EXPECT_FALSE(sns->getIsOSChannelLogin());
+    EXPECT_EQ(calls("connectToChannel"), 0);
+    EXPECT_EQ(calls("getPlayerId"), 0);
+    KaroQuillstarSLoginUserIDInfo record;
+    record.load();
+    EXPECT_EQ(record.getCID(), "fb-1");
+}
+
+TEST_F(Bridge, WithoutALinkedChannelTheCancelSettingChoosesTheNextStep) {
+    struct Case {
+        bool cancelled;
+        const char* json;
+        int connects, infos;
+    };
+    const Case cases[] = {{true, R"({"channelIds":null})", 0, 1},
+                          {false, R"({"channelIds":{"Facebook":""}})", 1, 0},
+                          {false, "not json", 1, 0}};
+    for (const Case& c : cases) {
+        sdk().clearCalls();
+        bridge->setInfoRequested(false);
+        engine::UserDefault::getInstance()->setBoolForKey("googlepluslogin_usercancel", c.cancelled);
+        listener->onSignIn(true, c.json);
+        EXPECT_EQ(calls("connectToChannel"), c.connects) << c.json;
+        if (c.connects) EXPECT_EQ(args("connectToChannel"), std::vector<std::string>{"4"});
+        EXPECT_EQ(calls("getPlayerId"), c.infos) << c.json;
+    }
+}
+
+TEST_F(Bridge, AFailedSignInShowsItsCodeAndQueuesAReport) {
+    const size_t before = listener->getAuthErrorLogs().size();
+    listener->onSignIn(false, R"({"result":{"code":65540,"message":"late"}})");
+    ASSERT_EQ(listener->getAuthErrorLogs().size(), before + 1);
+    EXPECT_EQ(listener->getAuthErrorLogs().back().function, "onSignin");
+    EXPECT_EQ(listener->getAuthErrorLogs().back().code, 65540);
+    std::vector<std::string> log = args("quillstarSLog");
+    ASSERT_EQ(log.size(), 4u);
+    EXPECT_EQ(log[2], "ApiTimeout");
+    cQuillstarSLoginErrorPopup* popup = findLoginError(scenes->getCurScene());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_STREQ(popup->getControlAsCCZqFont("<text>notice2")->getText().c_str(), "[v64_1327](65540)");
+    // Another code sends the error log with the whole answer.
+    listener->onSignIn(false, R"({"result":{"code":7}})");
+    log = args("quillstarSLog");
+    EXPECT_EQ(log[2], "ResultError");
+}
+
+TEST_F(Bridge, LoginErrorPopupShowsTheCodeUnlessMinusOne) {
+    const std::pair<long long, const char*> cases[] = {{-1, "[v64_1327]"}, {42, "[v64_1327](42)"}, {0, "[v64_1327](0)"}};
+    for (const auto& c : cases) {
+        cQuillstarSLoginErrorPopup* popup = cQuillstarSLoginErrorPopup::node();
+        ASSERT_NE(popup, nullptr);
+        popup->UpdateUI(c.first);
+        EXPECT_STREQ(popup->getControlAsCCZqFont("<text>notice1")->getText().c_str(), "[v64_1326]");
+        EXPECT_STREQ(popup->getControlAsCCZqFont("<text>notice2")->getText().c_str(), c.second);
+    }
+    CQuillstarSGuestLoginErrorPopup* guest = CQuillstarSGuestLoginErrorPopup::node();
+    ASSERT_NE(guest, nullptr);
+    EXPECT_STREQ(guest->getControlAsCCZqFont("<_text>notice1")->getText().c_str(), "[s4763]");
+    EXPECT_STREQ(guest->getControlAsCCZqFont("<text>index")->getText().c_str(), "[v64_1211]");
+    scenes->getCurScene()->addChild(guest);
+    guest->OnCommand(nullptr, const_cast<char*>("<btn>other"));
+    EXPECT_FALSE(guest->getIsClosingPopup());
+    guest->OnCommand(nullptr, const_cast<char*>("<btn>notice1"));
+    EXPECT_TRUE(guest->getIsClosingPopup());
+}
+
+TEST_F(Bridge, ClosingTheLoginErrorGoesBackToTheIntro) {
+    listener->QuillstarSLoginError(3);
+    cQuillstarSLoginErrorPopup* popup = findLoginError(scenes->getCurScene());
+    ASSERT_NE(popup, nullptr);
+    popup->closePopup(nullptr);
+    for (int i = 0; i < 3; ++i) {
+        testsupport::finishSceneTransition();
+        engine::Director::getInstance()->mainLoop(0);
+    }
+    const SCENE now = scenes->getCurSceneID();
+    EXPECT_TRUE(now == SCENE_INTRO || now == SCENE_PATCH) << now;
+}
+
+TEST_F(Bridge, ConnectAnswersByCode) {
+    // New channel account in the login scene: the option box, without "tr1022" after Game Center.
+    const std::string fresh = R"({"result":{"code":327683},"connectOptions":{"1":{"type":"CreateChannelConnection"}}})";
+    for (int channel : {4, 3}) {
+        bridge->connectToChannel(channel);
+        listener->onConnectToChannel(false, fresh);
+        auto* box = dynamic_cast<cMessageBox*>(scenes->getCurScene()->getChildByTag(cLoginScene::kTagConnectOptionBox));
+        ASSERT_NE(box, nullptr) << channel;
+        EXPECT_EQ(box->getType(), channel == 3 ? 0 : 2) << channel;
+        EXPECT_EQ(bridge->getQVXChannelConnectOptionMap().size(), 1u);
+    }
+    EXPECT_EQ(calls("getPlayerId"), 0);
+    // Cancelled platform channel: the setting is stored and flushed, the road goes on.
+    listener->onConnectToChannel(false, R"({"result":{"code":13}})");
+    engine::UserDefault::destroyInstance();
+    EXPECT_TRUE(engine::UserDefault::getInstance()->getBoolForKey("googlepluslogin_usercancel", false));
+    EXPECT_EQ(calls("getPlayerId"), 1);
+    // Another code: a report, and the time-out log for 65540.
+    const size_t before = listener->getAuthErrorLogs().size();
+    listener->onConnectToChannel(false, R"({"result":{"code":65540}})");
+    ASSERT_EQ(listener->getAuthErrorLogs().size(), before + 1);
+    EXPECT_EQ(listener->getAuthErrorLogs().back().function, "onConnectToChannel");
+    EXPECT_EQ(args("quillstarSLog").at(2), "ApiTimeout");
+}
+
+TEST_F(Bridge, SelectingAnOptionActsOnlyOnTheSelectedType) {
+    bridge->setQVXChannelConnectOptionMap(
+        R"({"connectOptions":{"1":{"type":"LoadChannelConnection","channelName":"Facebook","channelID":"f9"}}})");
+    bridge->selectChannelConnectOption("LoadChannelConnection");
+    listener->onSelectChannelConnectOption(true, "{}");
+    EXPECT_TRUE(cSNSManager::getInstance()->getIsFacebookConnected());
+    EXPECT_EQ(cSNSManager::getInstance()->getFacebookID(), "f9");
+    EXPECT_EQ(calls("getPlayerId"), 1);
+    EXPECT_TRUE(bridge->getQVXChannelConnectOptionMap().empty());
+    // A failed answer only empties the table.
+    bridge->setQVXChannelConnectOptionMap(R"({"connectOptions":{"1":{"type":"Cancel"}}})");
+    bridge->selectChannelConnectOption("Cancel");
+    bridge->setInfoRequested(false);
+    cSNSManager::getInstance()->setQuillstarSChannelID("");
+    listener->onSelectChannelConnectOption(false, "{}");
+    EXPECT_EQ(calls("getPlayerId"), 1);
+    EXPECT_TRUE(bridge->getQVXChannelConnectOptionMap().empty());
+}
+
+TEST_F(Bridge, PromotionRegistrationsAndRewards) {
+    EXPECT_FALSE(listener->addPromotionWebViewEvent(5, XW_PROMOTION_WEBVIEW_EVENT_REFRESH_BILLING_REWARD));
+    EXPECT_TRUE(listener->addPromotionWebViewEvent(5, XW_PROMOTION_WEBVIEW_EVENT_STOP_BGM));
+    EXPECT_FALSE(listener->addPromotionWebViewEvent(5, XW_PROMOTION_WEBVIEW_EVENT_STOP_BGM));
+    EXPECT_FALSE(listener->addPromotionWebViewEvent(7, static_cast<XW_PROMOTION_WEBVIEW_EVENT>(9)));
+    EXPECT_TRUE(listener->addPromotionWebViewEvent(0, XW_PROMOTION_WEBVIEW_EVENT_REFRESH_BILLING_REWARD));
+    const auto& entries = listener->getPromotionWebViewEvents();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries.front().kind, XW_PROMOTION_WEBVIEW_EVENT_STOP_BGM);
+    EXPECT_EQ(entries.back().location, 0);
+
+    connectGame();
+    listener->onUiViewPromotion(3, 0);
+    listener->onUiViewPromotion(3, 5);
+    listener->onUiViewPromotion(0, 0);
+    settle();
+    EXPECT_EQ(seen(6047), 1);
+    listener->onUiViewCoupon(3);
+    listener->onUiViewNotice(2);
+    settle();
+    EXPECT_EQ(seen(6047), 2);
+}
+
+TEST_F(Bridge, InvitersAreRegisteredOncePerPlayer) {
+    connectGame();
+    listener->onFacebookInviters(
+        true, R"([{"facebookID":"f1","dataID":"d1","playerID":"a"},{"dataID":"d2","playerID":"b"},)"
+              R"({"dataID":"d3","playerID":"a"}])");
+    settle();
+    ASSERT_EQ(seen(6048), 1);
+    const gamepeer::PeerMessage* regist = nullptr;
+    for (const auto& m : game.Received())
+        if (m.id == 6048) regist = &m;
+    ASSERT_NE(regist, nullptr);
+    // kind 3, width, count 2, then the two ids.
+    uint16_t count = 0;
+    ASSERT_GE(regist->body.size(), 6u);
+    std::memcpy(&count, regist->body.data() + 4, 2);
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(cSNSManager::getInstance()->getRequestFriendList().size(), 3u);
+    EXPECT_EQ(cSNSManager::getInstance()->getRegisterCount(), 1);
+    // Not ok, or not an array: nothing registered.
+    listener->onFacebookInviters(true, R"({"dataID":"x"})");
+    listener->onFacebookInviters(false, "[]");
+    settle();
+    EXPECT_EQ(seen(6048), 1);
+}
+
+TEST_F(Bridge, EachConnectedChannelSendsOneExternalAuthentication) {
+    connectGame();
+    cSNSManager* sns = cSNSManager::getInstance();
+    sns->setFacebookChannelID("fb");
+    sns->setGoogleChannelID("g");
+    sns->sendChannelIDToServer();
+    settle();
+    EXPECT_EQ(seen(6044), 2);
+    sns->setDisconnectChannel("Facebook");
+    sns->setDisconnectChannel(4);
+    sns->sendChannelIDToServer();
+    settle();
+    EXPECT_EQ(seen(6044), 2);
+}
