@@ -2,6 +2,7 @@
 #include "InGame/Board/CObjectBoard.h"
 
 #include "InGame/Board/CAlarmBoard.h"
+#include "InGame/Board/cDiceObject.h"
 #include "InGame/CCZqPopupX.h"
 #include "InGame/CCZqSpriteACT.h"
 #include "InGame/CObjectBlock.h"
@@ -88,7 +89,8 @@ bool CObjectBoard::initBoard(int mapKind) {
     m_chatMuted = false;
     createGameInfoPanel();
     createBlock(mapKind);
-    // The dice buttons, the preloaded dice and the gauges are the dice buttons' own steps.
+    // The dice buttons and the gauges are the dice buttons' own steps.
+    preloadDice();
     m_flightHold = m_gameOverHold = m_clockHold = false;
     m_gateLines.clear();
     m_arrivalMarkOverride = -1;
@@ -114,8 +116,40 @@ void CObjectBoard::buildBackground() {
     addChild(background, ZORDER_BACKGROUND, tagBACKGROUND);
 }
 
+void CObjectBoard::preloadDice() {
+    cInGameHelper* helper = cInGameHelper::sharedClass();
+    for (int slot = 0; slot < kSlots; ++slot) {
+        if (!helper->CheckPlayer(slot, false)) continue;
+        cPlayer* player = helper->GetPlayerInfo(slot);
+        cDiceObject* dice = cDiceObject::PreLoad(player->GetUserInfo()->stCharInfo.EquipDiceItemInfoUID);
+        m_preloadDice[slot] = dice;
+        if (dice) addChild(dice, 0);
+    }
+}
+
+CObjectBoard::BlockLayout CObjectBoard::blockLayout(int index, int count, int perLine) {
+    // From N + 1: the first square and the far corner one step down, the near sides two down,
+    // the far sides two up, so square 0 lies over everything and square N/2 under everything.
+    int depth = count + 1;
+    for (int i = 0; i <= index; ++i) {
+        if (i == 0 || i == count / 2) {
+            depth -= 1;
+        } else if (i < count / 2) {
+            depth -= 2;
+        } else {
+            depth += 2;
+        }
+    }
+    BlockLayout at{depth, 20 * depth + 30 * count + 121, 10 * depth + 50 * count + 142};
+    if (perLine <= index && index <= 3 * perLine) {
+        at.baseZorder -= 500;
+        at.frontZorder -= 500;
+    }
+    return at;
+}
+
 void CObjectBoard::createBlock(int mapKind) {
-    if (!matchScene()) return;
+    if (!CInGameData::instanceIfAny()) return;
     const CRgnInfo* table = gGlobal ? gGlobal->getRgnInfo() : nullptr;
     const stMapRgnInfo* record = table ? table->GetMapRgnInfo(mapKind) : nullptr;
     if (!record) return;
@@ -124,29 +158,17 @@ void CObjectBoard::createBlock(int mapKind) {
     if (count <= 1 || count > MAX_BOARD_BLOCK_NUM) return;
     m_blockEffectTopZorder = 50 * count + 122;
     m_blockEffectLowerZorder = 10 * count + 101;
-    int depth = count + 1;
     for (int i = 0; i < count; ++i) {
-        if (i == 0 || i == count / 2) {
-            depth -= 1;
-        } else if (i < count / 2) {
-            depth -= 2;
-        } else {
-            depth += 2;
-        }
         CObjectBlock* square = createObjectBlock(mapKind, i);
         if (!square) {
             engine::logError("CObjectBoard: square %d of map kind %d not made; skipped", i, mapKind);
             continue;
         }
-        int baseZ = 20 * depth + 30 * count + 121;
-        int frontZ = 10 * depth + 50 * count + 142;
-        if (perLine <= i && i <= 3 * perLine) {
-            baseZ -= 500;
-            frontZ -= 500;
-        }
+        const BlockLayout at = blockLayout(i, count, perLine);
+        const int depth = at.depth;
         square->setUserData(const_cast<stMapRgnInfo*>(record));
-        square->setZorders(baseZ, frontZ, depth);
-        m_blockTopValue = baseZ;
+        square->setZorders(at.baseZorder, at.frontZorder, depth);
+        m_blockTopValue = at.baseZorder;
         CInGameData::sharedClass()->addObjectBlock(square);
         square->BLOCK_INIT(0, this);
         addChild(square, depth);
@@ -274,7 +296,7 @@ void CObjectBoard::sweepPopups() {
             if (isInGamePopup(child) && child->getChildrenCount() == 0) child->removeFromParent();
         }
     };
-    sweep(matchScene());
+    sweep(stageScene());
     sweep(this);
 }
 
@@ -298,7 +320,7 @@ void CObjectBoard::updateChanceCardMarker(int slot) {
     const int corner = GetGamePositionByPNum(slot);
     if (corner == -1) return;
     const bool mine = slot == 0 || (helper->IsDualControlMode() && slot == helper->GetTeamDualB_PlayerClientPnum());
-    CSceneGame* scene = matchScene();
+    CStateMachine* scene = stageScene();
     if (held == 0) {
         if (shown > 0 && scene) {
             const int kind = m_chanceCardUsed[slot] ? 2 : 1;

@@ -25,6 +25,7 @@ class CCZqSpriteACT;
 class CObjectBlock;
 class CObjectPlayer;
 class cDiceObject;
+class cPlayer;
 struct _ITEM_INFO;
 namespace engine {
 class Action;
@@ -41,6 +42,7 @@ public:
     static constexpr float kRestLift = 10.0f;
     static constexpr float kDragThreshold = 20.0f;
     static constexpr float kZoomCap = 1.2f;
+    static constexpr float kZoomEpsilon = 1e-4f;
     static constexpr float kDragGain = 1.8f;
     static constexpr float kResetSeconds = 0.3f;
     static constexpr int kSlots = 4;
@@ -75,6 +77,14 @@ public:
     virtual bool initBoard(int mapKind);
     // Creates and places the squares of the map kind.
     void createBlock(int mapKind);
+    // Where square index of a board of count squares, perLine a side, is drawn: its depth number
+    // (its z-order on the board), its base and its front z-order.
+    struct BlockLayout {
+        int depth;
+        int baseZorder;
+        int frontZorder;
+    };
+    static BlockLayout blockLayout(int index, int count, int perLine);
     virtual CUIHud* createUIHudByMap();
     virtual CObjectPlayer* createObjectPlayer(const _ITEM_INFO* item, int colour, int slot);
     virtual CObjectBlock* createObjectBlock(int mapKind, int index);
@@ -112,6 +122,10 @@ public:
     int GetGamePositionByPNum(int slot) const;
     int getPlayerCountOnBlock(int square) const;
     int getMyControlPlayerPositionByNowTurn() const;
+    // What a client slot's squares are worth (construction prices of what stands on them).
+    virtual long long GetTotEstate(int slot) const;
+    // The cash a player's record holds in the match.
+    static long long playerCash(const cPlayer* player);
     void setMuteChat(bool mute);
     bool getMuteChat() const { return m_chatMuted; }
     void setVisibleBoardPannel(bool visible);
@@ -338,6 +352,8 @@ protected:
     void post(int delayMs, CStateMachine* sender, int id, const Args& args);
     // Copies a text into a record's bounded field (cut, always terminated; null gives "").
     static void copyText(char (&out)[kBoardTextBytes], const char* text);
+    // The match scene the board stands in (its parent), or null.
+    CStateMachine* stageScene() const;
     // Match start (telegram 58 at once).
     void setStartInfo(CStateMachine* sender, bool start);
     // An in-game popup that the per-frame sweep may remove once it is empty.
@@ -345,6 +361,7 @@ protected:
     static void hudSetRanking(CUIHud* hud);
     static void hudSetMuteChat(CUIHud* hud);
     void buildBackground();
+    void preloadDice();
     void buildPieces();
     void buildBossStage();
     void buildConquestStage();
