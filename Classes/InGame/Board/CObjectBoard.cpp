@@ -463,3 +463,33 @@ std::string CObjectBoard::getChanceCardMSceneName(int type, int kind, int index,
     default: return std::string();
     }
 }
+
+CCZqSpriteACT* CObjectBoard::openSaveTaxBubble(const engine::Vec2& at) {
+    if (!m_saveTaxBubble) {
+        m_saveTaxBubble = CCZqSpriteACT::spriteUILayerMultiSceneWithFile("spr/alarm.zqspr", "popSaveTax");
+        if (!m_saveTaxBubble) return nullptr;
+        addChild(m_saveTaxBubble, m_blockEffectTopZorder);
+    }
+    m_saveTaxBubble->setPosition(at);
+    m_saveTaxBubble->setVisible(true);
+    return m_saveTaxBubble;
+}
+
+void CObjectBoard::closeSaveTaxBubble() {
+    if (!m_saveTaxBubble) return;
+    m_saveTaxBubble->removeFromParent();
+    m_saveTaxBubble = nullptr;
+}
+
+int CObjectBoard::GetEffectFlyMoneySprClass5(long long money, bool invert) {
+    const ROOMINFO* room = gGlobal ? gGlobal->getRoomInfo() : nullptr;
+    const CRgnInfo* table = gGlobal ? gGlobal->getRgnInfo() : nullptr;
+    const float h = table && room ? static_cast<float>(table->GetWithdrawInitMoney(room->seedType)) : 0.0f;
+    const float m = static_cast<float>(money);
+    int level = 0;
+    if (m >= 0.3f * h) level = 4;
+    else if (m >= 0.2f * h) level = 3;
+    else if (m >= 0.1f * h) level = 2;
+    else if (m >= 0.05f * h) level = 1;
+    return invert ? 4 - level : level;
+}

@@ -158,6 +158,13 @@ public:
     void setChanceCardSecondStep(int slot, bool on) { if (slot >= 0 && slot < kSlots) m_chanceCardSecondStep[slot] = on; }
     // The once-per-second match clock (the turn flow fills it).
     void limitTimeCallbak(float dt);
+    // The tax square's "popSaveTax" bubble: opened once at a board point, closed, or held shut.
+    CCZqSpriteACT* openSaveTaxBubble(const engine::Vec2& at);
+    void closeSaveTaxBubble();
+    bool getSaveTaxBubbleSuppressed() const { return m_saveTaxSuppressed; }
+    void setSaveTaxBubbleSuppressed(bool on) { m_saveTaxSuppressed = on; }
+    // The size class (0..4) of a money pile against the room's starting money; invert counts down.
+    static int GetEffectFlyMoneySprClass5(long long money, bool invert);
     // The turn of the match now running (1 the first), kept by the turn flow.
     int getTurnNumber() const { return m_turnNumber; }
     void setTurnNumber(int turn) { m_turnNumber = turn; }
@@ -409,6 +416,8 @@ protected:
     bool m_chanceCardUsed[kSlots] = {};
     bool m_chanceCardSecondStep[kSlots] = {};
     int m_turnNumber = 0;
+    CCZqSpriteACT* m_saveTaxBubble = nullptr;
+    bool m_saveTaxSuppressed = false;
     Trace m_trace;
 };
 

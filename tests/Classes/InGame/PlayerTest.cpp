@@ -54,6 +54,8 @@ protected:
         cInGameHelper::purgeSharedClass();
         CMessenger::setTimeSource(nullptr);
         gGlobal->setRgnInfo(nullptr);
+        gGlobal->getRoomInfo()->mapKind = -1;
+        gGlobal = nullptr;
         engine::Director::destroyInstance();
         ZqFileUtils::RemoveAllSearchPaths();
         ZqFileUtils::ClearSearchPath();

@@ -19,12 +19,28 @@ class RegionTable {
 public:
     // False (nothing installed) when the tables do not load.
     bool install(cGlobal* global) {
+        // The tables are read from a temporary root; the file layer's own state is put back.
+        const std::string previous = ZqFileUtils::GetResourcePath();
+        ZqFileUtils::SetResourcePath(dir.path().c_str());
+        ZqFileUtils::ClearSearchPath();
+        const bool ok = load(global);
+        ZqFileUtils::SetResourcePath(previous.c_str());
+        ZqFileUtils::ClearSearchPath();
+        return ok;
+    }
+
+private:
+    template <class T>
+    void putRecords(const std::string& name, const std::vector<T>& records) const {
+        dir.write(name, datatest::ContentRoot::bytesOf(records));
+    }
+    bool load(cGlobal* global) {
         std::vector<int64_t> options(258, 0);
-        root.putRecords("Data/Option.dat", options);
+        putRecords("Data/Option.dat", options);
         std::vector<stOption_Group> groups;
         for (int i = 0; i < 142; ++i) groups.push_back({1, static_cast<int16_t>(i), 0});
-        root.putRecords("Data/Option_Group.dat", groups);
-        root.putRecords("Data/SeedCfg.dat", std::vector<stSEED_CFG>(7, stSEED_CFG{100, 100, 100, 0, -5}));
+        putRecords("Data/Option_Group.dat", groups);
+        putRecords("Data/SeedCfg.dat", std::vector<stSEED_CFG>(7, stSEED_CFG{100, 100, 100, 0, -5}));
         if (const char* failed =
                 data.LoadDataFile("Data/Option.dat", "Data/SeedCfg.dat", "Data/none.dat", "Data/Option_Group.dat")) {
             engine::logError("region fixture: %s did not load", failed);
@@ -32,12 +48,12 @@ public:
         }
         std::vector<stGoldenKeyInfo> keys(44, datatest::zeroed<stGoldenKeyInfo>());
         for (int i = 0; i < 44; ++i) keys[i].iType = i;
-        root.putRecords("Data/GoldenKey.dat", keys);
+        putRecords("Data/GoldenKey.dat", keys);
         std::vector<stRgnInfo> squares(32, square(PosType_State, 1));
         squares[0] = square(PosType_Start, 0);
         squares[8] = square(PosType_DesertedIsland, 0);
         squares[16] = square(PosType_SpaceTravel, 0);
-        root.putRecords("Data/RgnInfo0.dat", squares);
+        putRecords("Data/RgnInfo0.dat", squares);
         auto table = std::make_unique<CRgnInfo>();
         table->SetGlobalDataManager(&data);
         // The names the client state passes, in their positions.
@@ -60,7 +76,6 @@ public:
         return true;
     }
 
-private:
     static stRgnInfo square(int posType, int ownClass) {
         stRgnInfo s = datatest::zeroed<stRgnInfo>();
         s.iPosType = posType;
@@ -69,7 +84,7 @@ private:
         return s;
     }
 
-    datatest::ContentRoot root;
+    testsupport::TempDir dir;
     GlobalDataManager data;
 };
 

@@ -77,6 +77,9 @@ protected:
         CInGameData::purgeSharedClass();
         cInGameHelper::purgeSharedClass();
         CMessenger::setTimeSource(nullptr);
+        gGlobal->setRgnInfo(nullptr);
+        gGlobal->getRoomInfo()->mapKind = -1;
+        gGlobal = nullptr;
         engine::Director::destroyInstance();
     }
     void at(int64_t ms) {
@@ -206,7 +209,6 @@ TEST_F(BoardTest, DragsPanAndZoomWithALatchedCapAndNeverUncoverTheWindow) {
     EXPECT_EQ(CObjectBoard::m_blockEffectTopZorder, 1722);
     EXPECT_EQ(CObjectBoard::m_blockEffectLowerZorder, 421);
     EXPECT_EQ(board->getBlockTopValue(), CInGameData::sharedClass()->getObjectBlock(31)->getBaseZorder());
-    gGlobal->setRgnInfo(nullptr);
 }
 
 TEST_F(BoardTest, HudCornersCountFromThisDevicesSeat) {
