@@ -22,6 +22,9 @@
 #include "engine/Director.h"
 #include "engine/Event.h"
 #include "engine/Scene.h"
+#include "RenderBridge/CCZqSprite.h"
+#include "zqrender/ZqFileUtils.h"
+#include "zqrender/ZqSprite.h"
 
 namespace {
 
@@ -319,6 +322,29 @@ TEST_F(BoardTest, CameraCallsReachTheAlarmBoard) {
     EXPECT_EQ(alarms->getNumberOfRunningActions(), 1u);
     board->stopAllActions();
     EXPECT_EQ(alarms->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(BoardTest, TheRoomsStakeChoosesTheBackground) {
+    ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/board");
+    struct Case {
+        int seed;
+        const char* scene;
+        bool loops;
+    } cases[] = {{4, "game_bgvip", true}, {5, "game_bgvvip", false}, {0, "game_bg", false}, {7, "game_bg", false}};
+    for (const Case& c : cases) {
+        gGlobal->getRoomInfo()->seedType = c.seed;
+        CObjectBoard* board = makeBoard();
+        ASSERT_NE(board, nullptr);
+        auto* background = dynamic_cast<CCZqSprite*>(board->getChildByTag(CObjectBoard::tagBACKGROUND));
+        ASSERT_NE(background, nullptr) << c.seed;
+        EXPECT_EQ(background->getLocalZOrder(), CObjectBoard::ZORDER_BACKGROUND);
+        EXPECT_EQ(background->aniGetDrawingNo(), background->getSprite()->GetXSprAni()->GetScene(c.scene)) << c.seed;
+        EXPECT_EQ(background->aniGetPlayLoop(), c.loops) << c.seed;
+        EXPECT_EQ(background->getAnchorPoint(), engine::Vec2(0, 0));
+    }
+    gGlobal->getRoomInfo()->seedType = 0;
+    ZqFileUtils::RemoveAllSearchPaths();
+    ZqFileUtils::ClearSearchPath();
 }
 
 TEST_F(BoardTest, ChanceCardSceneNames) {
