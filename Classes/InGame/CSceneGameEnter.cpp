@@ -14,15 +14,6 @@
 
 namespace {
 
-// The client slot of server seat s when this device sits at seat myPos: this device's player is
-// slot 0, the seats before it move up by one.
-int clientSlotOf(int s, int myPos) {
-    if (s < 0 || s > 3) return -1;
-    if (s < myPos) return s + 1;
-    if (s == myPos) return 0;
-    return s;
-}
-
 bool occupied(const ENTERROOMINFO& info, int s) { return info.userInfo[s].userUID >= 1; }
 bool gone(const ENTERROOMINFO& info, int s) { return info.playState[s][0] == 2; }
 
@@ -44,9 +35,11 @@ int mySeat(const ENTERROOMINFO& info) {
 void CSceneGame::_setPlayerEnterRoomInfo(const ENTERROOMINFO& info, int viewSeat) {
     cInGameHelper* helper = cInGameHelper::sharedClass();
     const int myPos = viewSeat >= 0 ? viewSeat : mySeat(info);
+    // The record tells where this device sits; the helper maps every seat from it.
+    if (myPos >= 0) helper->setMyPosPNum(myPos);
     for (int s = 0; s < 4; ++s) {
         if (!occupied(info, s)) continue;
-        const int slot = clientSlotOf(s, myPos < 0 ? 0 : myPos);
+        const int slot = helper->GetPNum_ByServPN(s);
         cPlayer* player = helper->GetPlayerInfo(slot);
         if (!player) continue;
         player->SetNewPlayer(&info.userInfo[s]);
@@ -122,10 +115,10 @@ void CSceneGame::ReceiveReEnterRoom(const ENTERROOMINFO& info) {
     cInGameHelper* helper = cInGameHelper::sharedClass();
     for (int slot = 1; slot < 4; ++slot)
         if (cPlayer* other = helper->GetPlayerInfo(slot)) other->ClearPlayerProcess();
-    _setPlayerEnterRoomInfo(info);
+    _setPlayerEnterRoomInfo(info, mine);
     for (int s = 0; s < 4; ++s) {
         if (!occupied(info, s)) continue;
-        if (cPlayer* player = helper->GetPlayerInfo(clientSlotOf(s, mine))) player->SetPlayerNum(s);
+        if (cPlayer* player = helper->GetPlayerInfo(helper->GetPNum_ByServPN(s))) player->SetPlayerNum(s);
     }
     cSceneManager* scenes = cSceneManager::sharedClass();
     if (scenes->IsStayReconnected()) {
@@ -217,7 +210,7 @@ void CSceneGame::ReceiveObserveAccepted(const char* body, int bodyLength) {
     _setPlayerEnterRoomInfo(*info, watchedSeat);
     for (int s = 0; s < 4; ++s) {
         if (!occupied(*info, s)) continue;
-        if (cPlayer* player = helper->GetPlayerInfo(clientSlotOf(s, watchedSeat))) player->SetPlayerNum(s);
+        if (cPlayer* player = helper->GetPlayerInfo(helper->GetPNum_ByServPN(s))) player->SetPlayerNum(s);
     }
     cSceneManager* scenes = cSceneManager::sharedClass();
     auto restart = [this] { refreshAfterStart(); };
