@@ -22,6 +22,7 @@
 #include "Util/Data/RondelItemManager.h"
 #include "Util/cSoundManager.h"
 #include "InGame/MapProcess/cMapBase.h"
+#include "InGame/Streak/cStreakInfoLayer.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 
@@ -245,7 +246,15 @@ void CObjectBoard::buildDiceInfo() {
 // The game-information panel belongs to the money displays; the base board has none yet.
 void CObjectBoard::createGameInfoPanel() {}
 void CObjectBoard::setNowMoneySpr(int slot) { (void)slot; }
-void CObjectBoard::showStreakInfoLayer() {}
+void CObjectBoard::showStreakInfoLayer() {
+    CStateMachine* scene = stageScene();
+    if (!scene) return;
+    scene->removeChildWithZorderTag(LAYER_STREAK, 0);
+    if (cStreakInfoLayer* panel = cStreakInfoLayer::node()) {
+        panel->setTouchPriority(-127);
+        scene->addChildWithZorderTag(panel, LAYER_STREAK, 0);
+    }
+}
 void CObjectBoard::limitTimeCallbak(float dt) { (void)dt; }
 
 void CObjectBoard::changeStructMsg(int delayMs, int square, stSTRUCT_INFO info, int a, int b) {
@@ -258,6 +267,7 @@ void CObjectBoard::BuildUpBlockStateChange(int square, bool on) { (void)square, 
 // state machine
 
 void CObjectBoard::Enter() {
+    m_frameCounter = 0;  // every state counts its frames afresh
     if (getState() != 0) return;
     cGlobal* global = cGlobal::sharedClass();
     CSceneGame* scene = matchScene();

@@ -57,6 +57,7 @@ public:
     static constexpr int tagCENTER_BACKDROP = -99;
     static constexpr int LAYER_CHAMPION = 0x4000000;
     static constexpr int LAYER_CARD_USE = 0x800000;
+    static constexpr int LAYER_STREAK = 0x20000;
     static constexpr int kPopupFadeBits = 0x44000;
     static constexpr int tagPOPUP_FADE_ACTION = 385;
     static constexpr int kDragFadeMask = 3199;   // structures, pieces standing there, festival, effects

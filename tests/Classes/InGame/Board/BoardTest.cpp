@@ -347,6 +347,30 @@ TEST_F(BoardTest, TheRoomsStakeChoosesTheBackground) {
     ZqFileUtils::ClearSearchPath();
 }
 
+TEST_F(BoardTest, EnteringStateZeroShowsTheStreakPanelUnlessAnAiPlayAndTheFirstFrameRuns) {
+    CObjectBoard* board = makeBoard();
+    ASSERT_NE(board, nullptr);
+    board->changeState(0);
+    engine::Node* panel = stage->getChildWithZorderTag(CObjectBoard::LAYER_STREAK, 0);
+    ASSERT_NE(panel, nullptr);
+    board->changeState(2);
+    board->changeState(0);  // the panel is replaced, never doubled
+    int panels = 0;
+    for (engine::Node* child : stage->getChildren()) panels += child->getTag() == CObjectBoard::LAYER_STREAK;
+    EXPECT_EQ(panels, 1);
+    board->Execute();
+    EXPECT_EQ(board->getState(), 1);
+    // The frame counter wraps after 10000.
+    for (int i = 0; i < 10001; ++i) board->Execute();
+    EXPECT_EQ(board->getFrameCounter(), 0);
+    stage->removeAllChildren();
+    gGlobal->setAiPlayFlag(true);
+    CObjectBoard* again = makeBoard();
+    again->changeState(0);
+    EXPECT_EQ(stage->getChildWithZorderTag(CObjectBoard::LAYER_STREAK, 0), nullptr);
+    gGlobal->setAiPlayFlag(false);
+}
+
 TEST_F(BoardTest, ChanceCardSceneNames) {
     struct Case {
         int type, kind, index;
