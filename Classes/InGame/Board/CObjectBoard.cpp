@@ -419,10 +419,7 @@ void CObjectBoard::setVisibleBoardPannel(bool visible) {
 
 void CObjectBoard::OnCommandRoomOut(CStateMachine* sender) {
     CSceneGame* scene = matchScene();
-    if (!scene) return;
-    if (auto* process = dynamic_cast<cMapBase*>(scene->getChildWithZorderTag(CSceneGame::ZORDER_BOARD,
-                                                                             CSceneGame::tagSCENE_MAP_PROCESS)))
-        process->NET_ASK_OUTROOM(0, sender);
+    if (cMapBase* process = scene ? scene->getMapProcess() : nullptr) process->NET_ASK_OUTROOM(0, sender);
 }
 
 // ---------------------------------------------------------------------------------------------
