@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "InGame/Board/BoardTelegrams.h"
+#include "InGame/Board/cDiceObject.h"
 #include "InGame/Board/StructInfo.h"
 #include "InGame/Framework/CMessenger.h"
 #include "InGame/Framework/defaulTel.h"
@@ -22,6 +24,7 @@ class CUIHud;
 class CCZqPopupX;
 class CCZqSprite;
 class CCZqSpriteACT;
+class CCZqMenuItemSprite;
 class CObjectBlock;
 class CObjectPlayer;
 class cDiceObject;
@@ -420,6 +423,126 @@ protected:
     CCZqSpriteACT* m_saveTaxBubble = nullptr;
     bool m_saveTaxSuppressed = false;
     Trace m_trace;
+    // ==== dice buttons, power gauge and throws (CObjectBoardDice.cpp) ====
+public:
+    static constexpr int tagDICE_FIRST = 5055;
+    static constexpr int tagDICE_SECOND = 5056;
+    static constexpr int tagDICE_NUMBER = 5059;
+    static constexpr int tagWEAK_POINT = 5101;
+    static constexpr int tagDICE_COUNT_BADGE = 100;
+    static constexpr int ZORDER_DICE = 3007;
+    static constexpr int ZORDER_GAUGE = 3008;
+    static constexpr int ZORDER_BOSS_GAUGE = 3009;
+    static constexpr int ZORDER_BASE_GAUGE = 3010;
+    static constexpr int ZORDER_DICE_AMBIENT = 3011;
+    static constexpr int ZORDER_DICE_NUMBER = 3100;
+    static constexpr float kDiceNumberDelay = 0.2f;  // after the second die's hops
+    static constexpr int kDiceDoneDelayMs = 1000;
+    static constexpr const char* kDiceBtnSprFile = "spr/GameBtnDice.zqspr";
+    static constexpr const char* kBossDiceBtnSprFile = "spr/GameBtnDiceAttack.zqspr";
+    static constexpr const char* kBaseDiceBtnSprFile = "spr/GameBtnDiceBaseAttack.zqspr";
+    static constexpr const char* kDiceNumSprFile = "spr/GameEffectDiceNum.zqspr";
+    static constexpr const char* kDiceAmbientSprFile = "spr/DiceEffect/DiceAmbientEffect.zqspr";
+    static constexpr const char* kDiceItemUseSprFile = "spr/GameDiceEffect_Item.zqspr";
+    using DiceEndStep = void (CObjectBoard::*)(engine::Node*);
+
+    // The power of a release at the gauge's progress ratio: 1..100 rising and falling back.
+    static int DicePowerOfProgress(float progress);
+    // The number scene of a throw: "number_2_double" + (first - 1) for a double, else
+    // "number_1" + (sum - 1); the "_card" bases with the card look. -1 without the scene.
+    static int DiceNumberScene(CCZqSprite* numbers, const char* doubleBase, const char* sumBase, int first,
+                               int second, bool cardLook);
+    // The button sets and gauges of the board's map kind (initBoard calls it).
+    void initDiceButtons();
+    void createDiceBtn();
+    void createBossDiceBtn();
+    void createBaseAttackDiceBtn();
+    void createDiceGauges();
+    // The per-frame gauge display (Execute calls it).
+    void updateDiceGauge();
+    void pressDiceButton(engine::Ref* sender);
+    void pressBossDiceButton(engine::Ref* sender);
+    void pressBaseAttackDiceButton(engine::Ref* sender);
+    void InvisibleCurDiceGauge();
+    // The power the current gauge gives now (0 without one).
+    int readGaugePower(CCZqSprite* gauge) const;
+    void throwDice(int clientSlot, DiceEndStep onEnd);
+    void throwDiceEnd(engine::Node* node);
+    void throwBossDiceEnd(engine::Node* node);
+    void throwBaseAttackDiceEnd(engine::Node* node);
+    void drawAmbientDiceEffect(int diceItem);
+    void setEnableOddEvenButton(bool on);
+    void setVisibleOddEventButton(bool on);
+    // Square lists for movement previews (-1 for a disabled square when keepSkipped).
+    void GetPlayerMovableBlockByDiceNum(std::vector<int>* out, bool keepSkipped, int start, int count, bool backward);
+    void GetPlayerMovableBlockByRange(std::vector<int>* out, bool keepSkipped, int start, int backwardCount,
+                                      int forwardCount);
+    void GetPlayerMovableBlockByDestPos(std::vector<int>* out, bool keepSkipped, int start, int destination,
+                                        bool backward);
+    // The squares an odd (even) total of 1..12 reaches from start: entry t - 1, or 2t - 1 doubled.
+    std::vector<int> oddEvenTargets(bool even, int start, bool backward, bool doubleStep);
+
+    CCZqMenuItemSprite* getDiceButton() const { return m_pDiceBtn; }
+    CCZqMenuItemSprite* getOddButton() const { return m_pOddBtn; }
+    CCZqMenuItemSprite* getEvenButton() const { return m_pEvenBtn; }
+    engine::Node* getDiceMenu() const { return m_pDiceMenu; }
+    CCZqSprite* getDiceGauge() const { return m_pDiceGauge; }
+    CCZqSprite* getCurDiceGauge() const { return m_pCurDiceGauge; }
+    const stDiceOddEven& getOddEvenState() const { return m_oddEven; }
+    int getLastDicePower() const { return m_lastDicePower; }
+    int getFirstDie() const { return m_nFirstDice; }
+    int getSecondDie() const { return m_nSecondDice; }
+
+protected:
+    // The delay-0 work of the dice telegrams.
+    void diceShowButtons(int serverSlot);
+    void diceHideButtons();
+    void diceBossShowButtons(int serverSlot);
+    void diceBossHideButtons();
+    void diceThrow(int first, int second, int clientSlot, bool cardLook);
+    void diceBossThrow(int first, int second, int clientSlot, bool weakPointHit, bool cardLook);
+    void diceBaseThrow(int first, int second, int clientSlot, bool cardLook);
+    void diceThrowDone();
+    void diceBossThrowDone();
+    void diceBaseThrowDone();
+    void diceUseFunc(int kind, int serverSlot);
+    void showDiceEndNumber();
+    void removeDice();
+    void updateGaugeFor(CCZqMenuItemSprite* button, CCZqSprite* gauge, bool* shown);
+    void hideGauge(CCZqSprite* gauge);
+
+    CCZqMenuItemSprite* m_pDiceBtn = nullptr;
+    CCZqMenuItemSprite* m_pOddBtn = nullptr;
+    CCZqMenuItemSprite* m_pEvenBtn = nullptr;
+    engine::Node* m_pDiceMenu = nullptr;
+    CCZqSprite* m_pDiceGauge = nullptr;
+    CCZqSprite* m_pLuckyItemGauge = nullptr;
+    bool m_bUseLuckyGauge = false;
+    CCZqSprite* m_pCurDiceGauge = nullptr;
+    bool m_bDiceGaugeShown = false;
+    float m_fGaugeSpeed = 0;
+    int m_nFirstDice = 0;
+    int m_nSecondDice = 0;
+    bool m_bCardDice = false;
+    bool m_bOddEvenEmptyLook = false;
+    stDiceOddEven m_oddEven;
+    stDiceOddEven m_bossOddEven;
+    stDiceOddEven m_baseOddEven;
+    CCZqMenuItemSprite* m_pBossDiceBtn = nullptr;
+    CCZqMenuItemSprite* m_pBossOddBtn = nullptr;
+    CCZqMenuItemSprite* m_pBossEvenBtn = nullptr;
+    engine::Node* m_pBossDiceMenu = nullptr;
+    CCZqSprite* m_pBossDiceGauge = nullptr;
+    bool m_bBossGaugeShown = false;
+    bool m_bBossWeakPointHit = false;
+    CCZqMenuItemSprite* m_pBaseDiceBtn = nullptr;
+    CCZqMenuItemSprite* m_pBaseOddBtn = nullptr;
+    CCZqMenuItemSprite* m_pBaseEvenBtn = nullptr;
+    engine::Node* m_pBaseDiceMenu = nullptr;
+    CCZqSprite* m_pBaseDiceGauge = nullptr;
+    bool m_bBaseGaugeShown = false;
+    int m_lastDicePower = -1;
+
 };
 
 template <class Args>

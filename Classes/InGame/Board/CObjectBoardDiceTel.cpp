@@ -19,6 +19,7 @@ void CObjectBoard::BOARD_INVISIBLE_DICE_BTN(int delayMs, CStateMachine* sender) 
     }
     (void)sender;
     ++m_trace.diceHiddenCount;
+    diceHideButtons();
 }
 
 void CObjectBoard::BOARD_VISIBLE_DICE_BTN(int delayMs, CStateMachine* sender, int serverSlot) {
@@ -27,9 +28,8 @@ void CObjectBoard::BOARD_VISIBLE_DICE_BTN(int delayMs, CStateMachine* sender, in
         r.serverSlot = serverSlot;
         return post(delayMs, sender, BOARD_TEL_VISIBLE_DICE_BTN, r);
     }
-    // The work is told with its own screens; the telegram and its arguments are kept here.
-    (void)serverSlot;
     (void)sender;
+    diceShowButtons(serverSlot);
 }
 
 void CObjectBoard::BOARD_DICE_THROW(int delayMs, CStateMachine* sender, int first, int second, int kind, bool cardDice) {
@@ -41,20 +41,16 @@ void CObjectBoard::BOARD_DICE_THROW(int delayMs, CStateMachine* sender, int firs
         r.cardDice = static_cast<uint8_t>(cardDice ? 1 : 0);
         return post(delayMs, sender, BOARD_TEL_DICE_THROW, r);
     }
-    // The work is told with its own screens; the telegram and its arguments are kept here.
-    (void)first;
-    (void)second;
-    (void)kind;
-    (void)cardDice;
     (void)sender;
+    diceThrow(first, second, kind, cardDice);
 }
 
 void CObjectBoard::BOARD_DICE_THROW_DONE(int delayMs, CStateMachine* sender) {
     if (delayMs > 0) {
         return post(delayMs, sender, BOARD_TEL_DICE_THROW_DONE, BoardArgsNone{});
     }
-    // The work is told with its own screens; the telegram and its arguments are kept here.
     (void)sender;
+    diceThrowDone();
 }
 
 void CObjectBoard::BOARD_USE_DICE_FUNC(int delayMs, CStateMachine* sender, int kind, int serverSlot) {
@@ -64,10 +60,8 @@ void CObjectBoard::BOARD_USE_DICE_FUNC(int delayMs, CStateMachine* sender, int k
         r.serverSlot = serverSlot;
         return post(delayMs, sender, BOARD_TEL_USE_DICE_FUNC, r);
     }
-    // The work is told with its own screens; the telegram and its arguments are kept here.
-    (void)kind;
-    (void)serverSlot;
     (void)sender;
+    diceUseFunc(kind, serverSlot);
 }
 
 void CObjectBoard::BOARD_BOSS_VISIBLE_DICE_BTN(int delayMs, CStateMachine* sender, int serverSlot) {
@@ -76,17 +70,16 @@ void CObjectBoard::BOARD_BOSS_VISIBLE_DICE_BTN(int delayMs, CStateMachine* sende
         r.serverSlot = serverSlot;
         return post(delayMs, sender, BOARD_TEL_BOSS_VISIBLE_DICE_BTN, r);
     }
-    // The work is told with its own screens; the telegram and its arguments are kept here.
-    (void)serverSlot;
     (void)sender;
+    diceBossShowButtons(serverSlot);
 }
 
 void CObjectBoard::BOARD_BOSS_INVISIBLE_DICE_BTN(int delayMs, CStateMachine* sender) {
     if (delayMs > 0) {
         return post(delayMs, sender, BOARD_TEL_BOSS_INVISIBLE_DICE_BTN, BoardArgsNone{});
     }
-    // The work is told with its own screens; the telegram and its arguments are kept here.
     (void)sender;
+    diceBossHideButtons();
 }
 
 void CObjectBoard::BOARD_BOSS_DICE_THROW(int delayMs, CStateMachine* sender, int first, int second, int kind, bool a, bool b) {
@@ -99,21 +92,16 @@ void CObjectBoard::BOARD_BOSS_DICE_THROW(int delayMs, CStateMachine* sender, int
         r.b = static_cast<uint8_t>(b ? 1 : 0);
         return post(delayMs, sender, BOARD_TEL_BOSS_DICE_THROW, r);
     }
-    // The work is told with its own screens; the telegram and its arguments are kept here.
-    (void)first;
-    (void)second;
-    (void)kind;
-    (void)a;
-    (void)b;
     (void)sender;
+    diceBossThrow(first, second, kind, a, b);
 }
 
 void CObjectBoard::BOARD_BOSS_DICE_THROW_DONE(int delayMs, CStateMachine* sender) {
     if (delayMs > 0) {
         return post(delayMs, sender, BOARD_TEL_BOSS_DICE_THROW_DONE, BoardArgsNone{});
     }
-    // The work is told with its own screens; the telegram and its arguments are kept here.
     (void)sender;
+    diceBossThrowDone();
 }
 
 void CObjectBoard::BOARD_BASE_DICE_THROW(int delayMs, CStateMachine* sender, int first, int second, int kind, bool a, bool b) {
@@ -126,19 +114,15 @@ void CObjectBoard::BOARD_BASE_DICE_THROW(int delayMs, CStateMachine* sender, int
         r.b = static_cast<uint8_t>(b ? 1 : 0);
         return post(delayMs, sender, BOARD_TEL_BASE_DICE_THROW, r);
     }
-    // The work is told with its own screens; the telegram and its arguments are kept here.
-    (void)first;
-    (void)second;
-    (void)kind;
-    (void)a;
-    (void)b;
     (void)sender;
+    (void)a;  // the base-attack flag is not used
+    diceBaseThrow(first, second, kind, b);
 }
 
 void CObjectBoard::BOARD_BASE_DICE_THROW_DONE(int delayMs, CStateMachine* sender) {
     if (delayMs > 0) {
         return post(delayMs, sender, BOARD_TEL_BASE_DICE_THROW_DONE, BoardArgsNone{});
     }
-    // The work is told with its own screens; the telegram and its arguments are kept here.
     (void)sender;
+    diceBaseThrowDone();
 }

@@ -57,7 +57,11 @@ const char* kLitVertex = SHADER(
         vec3 n = mat3(u_MVMatrix) * a_normal;
         float len = length(n);
         n = len > 0.0 ? n / len : vec3(0.0, 0.0, 1.0);
-        vec3 l = normalize(u_light_direction);
+        // Scaled before normalising: the length of (300, 300, 300) squared overflows the
+        // reduced precision some rasterisers use.
+        vec3 d = u_light_direction;
+        float m = max(max(abs(d.x), abs(d.y)), max(abs(d.z), 1e-6));
+        vec3 l = normalize(d / m);
         float diffuse = max(dot(n, l), 0.0);
         float specular = pow(max(dot(n, normalize(l + vec3(0.0, 0.0, 1.0))), 0.0), 16.0);
         v_light = u_light_ambientColor + u_light_diffuseColor * diffuse + u_light_specularColor * specular;
@@ -89,6 +93,7 @@ void cDiceObject::SetRandomSeed(long long seed) { s_seed = seed; }
 bool cDiceObject::RegisterLitProgram() {
     engine::GLProgramCache* cache = engine::GLProgramCache::getInstance();
     if (cache->getGLProgram(kLitProgramName)) return true;
+    if (glGetString(GL_VERSION) == nullptr) return false;  // logic-only runs make dice without a context
     engine::GLProgram* program = engine::GLProgram::createWithByteArrays(kLitVertex, kLitFragment);
     if (!program) {
         engine::logError("cDiceObject: the lit program does not build");
@@ -213,12 +218,14 @@ void cDiceObject::rollDice(const engine::Vec2& target, float delay, int face, cD
     m_curRot = m_startRot;
 
     generateJumpPosition(target, &m_hop[0], &m_hop[1], &m_hop[2]);
+    m_restDraws = 1;
+    m_restBest = 0;
     if (other) {
         // Bounded: a crowded target keeps the farthest of the draws rather than looping on.
         const engine::Vec2 rest = other->getFinalPosition();
         engine::Vec2 best[3] = {m_hop[0], m_hop[1], m_hop[2]};
         float bestDistance = m_hop[2].distance(rest);
-        for (int n = 1; n < kMaxRestDraws && bestDistance < kMinRestDistance; ++n) {
+        for (; m_restDraws < kMaxRestDraws && bestDistance < kMinRestDistance; ++m_restDraws) {
             engine::Vec2 a, b, c;
             generateJumpPosition(target, &a, &b, &c);
             float dist = c.distance(rest);
@@ -230,6 +237,7 @@ void cDiceObject::rollDice(const engine::Vec2& target, float delay, int face, cD
             }
         }
         std::copy(best, best + 3, m_hop);
+        m_restBest = bestDistance;
     }
     m_finalPos = m_hop[2];
     std::copy(kHopDuration, kHopDuration + 3, m_hopTime);
@@ -416,8 +424,8 @@ void cDiceObject::onDraw(const engine::Mat4& transform, uint32_t flags) {
     engine::GL::getBlendFunc(&savedSrc, &savedDst);
     handler.PushMatrix();
     handler.MultMatrixf(transform.m);
-    handler.MultMatrixf(ZqMatrix4::RotationX(kViewTurn).m);
     drawShadow(handler);
+    handler.MultMatrixf(ZqMatrix4::RotationX(kViewTurn).m);
     engine::GL::blendFunc(m_blendFunc.src, m_blendFunc.dst);
     handler.setUniformLocationWith3f("u_light_direction", 300, 300, 300);
     handler.setUniformLocationWith3f("u_light_ambientColor", 0.4f, 0.4f, 0.4f);
@@ -432,8 +440,13 @@ void cDiceObject::drawShadow(CZqGLVexoV3& handler) {
     engine::GLProgram* plain =
         engine::GLProgramCache::getInstance()->getGLProgram(engine::GLProgram::SHADER_NAME_POSITION_U_COLOR);
     if (!plain || !handler.pushGLProgram(plain)) return;
+    // The floor lies the hop's height down the die's up axis.
     float height = m_groundTrack ? getPositionY() - m_groundTrack->getPositionY() : 0.0f;
     ZqMatrix4 flatten = ZqModel::PlanarShadowMatrix(ZqVector3(0, 1, 0), std::max(0.0f, height), kShadowLight, false);
+    // The projection's homogeneous scale is the light's distance from the floor; dividing it
+    // out keeps w near 1 (a w of 1e5 leaves the software rasteriser's shadow empty).
+    const float scale = 1.0f / (kShadowLight.y + std::max(0.0f, height));
+    for (float& v : flatten.m) v *= scale;
 
     StencilState stencil;
     stencil.read();
@@ -451,7 +464,13 @@ void cDiceObject::drawShadow(CZqGLVexoV3& handler) {
     glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
 
     handler.Color4f(0, 0, 0, static_cast<float>(getDisplayedOpacity()) / 255.0f * kShadowShade, "u_color");
+    // The slanted floor recedes from the viewer as the hop rises; its depth is squeezed so the
+    // far plane never clips it (the shadow has no depth test anyway).
+    handler.PushMatrix();
+    handler.MultMatrixf(ZqMatrix4::Scale(1, 1, 0.25f).m);
+    handler.MultMatrixf(ZqMatrix4::RotationX(kViewTurn).m);
     m_model->DrawAnimateMesh(m_transform * flatten, getAnimationTick());
+    handler.PopMatrix();
     handler.DisableVertexAttribArray(CZqGL::kAttribNormal);
 
     stencil.write();
