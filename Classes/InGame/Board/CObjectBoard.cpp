@@ -90,7 +90,8 @@ bool CObjectBoard::initBoard(int mapKind) {
     m_chatMuted = false;
     createGameInfoPanel();
     createBlock(mapKind);
-    // The dice buttons and the gauges are the dice buttons' own steps.
+    // Steps 2 to 4 and the boss and base-attack buttons and gauges of steps 7 and 8.
+    initDiceButtons();
     preloadDice();
     m_flightHold = m_gameOverHold = m_clockHold = false;
     m_gateLines.clear();
@@ -294,6 +295,7 @@ void CObjectBoard::Execute() {
         if (m_frameCounter % 30 == 0) updateHudMoney(slot);
         updateChanceCardMarker(slot);
     }
+    updateDiceGauge();
 }
 
 void CObjectBoard::sweepPopups() {
