@@ -1,18 +1,25 @@
 #include "InGame/CObjectBlock.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
+#include "InGame/Board/CObjectBoard.h"
 #include "InGame/CCZqSpriteACT.h"
+#include "InGame/CObjectPlayer.h"
+#include "InGame/Framework/CInGameData.h"
 #include "InGame/cInGameHelper.h"
+#include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/Data/CRgnInfo.h"
 #include "Util/Data/RgnRecords.h"
+#include "Util/cUtil.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/Log.h"
+#include "zqrender/ZqSprite.h"
 
 int CObjectBlock::m_AttackerSvrPNum = 0;
 int CObjectBlock::m_AttackGKNum = 0;
@@ -334,6 +341,7 @@ void CObjectBlock::Execute() {
 
     checkPaint();
     const stMapRgnInfo* map = mapRgn(m_mapKind);
+    if (map && map->iTravelPos == m_index) removeIdleSpaceship();
     if (map && map->iIslandPos == m_index) BLOCK_DELETE_EFFECT_ISLAND(0, this);
     const int posType = posTypeOf(m_mapKind, m_index);
     if ((posType == PosType_Tour || posType == PosType_Beach) && board()) {
@@ -353,6 +361,7 @@ void CObjectBlock::Execute() {
         }
     }
     if (m_structInfo.bFestivalFlag == 0 && m_structInfo.bMonopolyFlag == 0) removeChildByTag(kTagFestivalKeep, true);
+    if (map && map->iTaxPos == m_index) updateSaveTax();
     updateBlockTollsText();
     updateBlockMultiplesText();
     if (m_structInfo.bFestivalFlag != 0 && !m_festivalOff) {
@@ -368,6 +377,43 @@ void CObjectBlock::Execute() {
     updateCounterEffect(m_yellowSand, m_structInfo.cYellowSandCnt, "Buff_YellowDust", "Yellow", 198, 156, 8, 29);
     if (m_mapKind == 5)
         updateCounterEffect(m_sandStorm, m_structInfo.cBossCounterCnt, "Buff_YellowDust", "Yellow", 198, 156, 8, 29);
+}
+
+// The spaceship waits on the space-travel square only while a piece stands there or travels.
+void CObjectBlock::removeIdleSpaceship() {
+    engine::Node* parent = board();
+    if (!parent) return;
+    cInGameHelper* helper = cInGameHelper::sharedClass();
+    for (int slot = 0; slot < cInGameHelper::kSlots; ++slot) {
+        CObjectPlayer* piece = CInGameData::sharedClass()->getObjectPlayer(slot);
+        if (!piece) continue;
+        if (helper->CheckPlayer(slot, false) && piece->getCurBlockNum() == m_index) return;
+        if (piece->getCurBlockNum() != piece->getWalkTarget()) return;
+    }
+    parent->removeChildByTag(GetTagSpaceTravelFront(), true);
+    parent->removeChildByTag(GetTagSpaceTravelBack(), true);
+}
+
+// The tax saved on the tax square shows as the board's bubble and a pile of money there.
+void CObjectBlock::updateSaveTax() {
+    auto* stage = dynamic_cast<CObjectBoard*>(board());
+    const int64_t saved = m_structInfo.tSaveTaxMoney;
+    if (!stage || saved == m_saveTax || stage->getSaveTaxBubbleSuppressed()) return;
+    m_saveTax = saved;
+    const int flyTag = m_frontZorder;
+    stage->removeChildByTag(flyTag, true);
+    if (saved <= 0) {
+        stage->closeSaveTaxBubble();
+        return;
+    }
+    if (CCZqSpriteACT* bubble = stage->openSaveTaxBubble(getBlockCenterByBoard()))
+        if (CCZqFont* money = bubble->getControlAsCCZqFont("<text>money"))
+            money->setText(cUtil::NumToMoney(saved).c_str());
+    if (CCZqSpriteACT* fly = CCZqSpriteACT::spriteWithFile("spr/GameEffectFlyMoneyAni.zqspr")) {
+        fly->setScene(CObjectBoard::GetEffectFlyMoneySprClass5(saved, true) + 238, true);
+        fly->setPosition(getBlockCenterByBoard() + engine::Vec2(0, 25));
+        stage->addChild(fly, m_baseZorder, flyTag);
+    }
 }
 
 void CObjectBlock::updateCounterEffect(CounterEffect& effect, int counter, const char* keepName, const char* aniPrefix,
@@ -563,11 +609,40 @@ void CObjectBlock::changeStructColor(int colour) {
     m_lastColour = colour;
 }
 
+namespace {
+bool firstWordIs(const char* name, const char* word) {
+    const size_t n = std::strlen(word);
+    return name && std::strncmp(name, word, n) == 0 && (name[n] == '\0' || name[n] == ' ' || name[n] == '_');
+}
+}  // namespace
+
+// Landmark art either paints a "tcv" track in the player's colour or holds one run of frames
+// per colour, one frame per square: then every "base" layer of every "base" track shows the
+// frame of the colour's run.
 void CObjectBlock::setLandMarkColor(CCZqSpriteACT* sprite, int colour, int squareCount) {
-    (void)squareCount;
     if (!sprite || colour < 0) return;
-    if (!sprite->setTrackColor("tcv", colour))
+    if (sprite->setTrackColor("tcv", colour)) return;
+    ZqSprite* art = sprite->getSprite();
+    if (sprite->aniGetDrawingType() != CCZqSprite::kDrawingTypeMultiScene || !art) {
         engine::logError("CObjectBlock: landmark without a colour track, drawn in its art colours");
+        return;
+    }
+    ZqXSprAni* ani = art->GetXSprAni();
+    const XMSceneData* mscene = ani->GetMScenePt(sprite->aniGetDrawingNo());
+    if (!mscene) return;
+    for (int t = 0; t < mscene->GetTrackCount(); ++t) {
+        const XTrackData* track = mscene->GetTrackPt(t);
+        const XTrackSceneData* shows = track ? track->GetDataAsScene() : nullptr;
+        if (!shows || !firstWordIs(track->GetName(), "base")) continue;
+        const XSceneData* scene = ani->GetScenePt(shows->nScene);
+        for (int l = 0; scene && l < scene->GetLayerCount(); ++l) {
+            if (!firstWordIs(scene->GetLayerPt(l)->GetName(), "base")) continue;
+            if (XOVERRIDELAYERINFO* over = sprite->getOverrideLayerInfo(shows->nScene, l)) {
+                over->byFlags |= kOverrideReplace;
+                over->nKey = static_cast<int16_t>(colour * squareCount);
+            }
+        }
+    }
 }
 
 void CObjectBlock::addEffectToLandMark(engine::Node* sender) {

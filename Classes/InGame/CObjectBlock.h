@@ -237,6 +237,8 @@ protected:
     void updateCounterEffect(CounterEffect& effect, int counter, const char* keepName, const char* aniPrefix,
                              uint8_t r, uint8_t g, uint8_t b, int alarmKind);
     void rebuildFromRecord(int colour);
+    void removeIdleSpaceship();
+    void updateSaveTax();
     void addEffectToLandMark(engine::Node* sender);
 
     int32_t m_mapKind = 0;

@@ -126,6 +126,7 @@ public:
     void setDestBlockNum(int square) { m_destBlock = square; }
     int getPrevDestBlockNum() const { return m_prevDestBlock; }
     int getWalkTarget() const { return m_walkTarget; }
+    void setWalkTarget(int square) { m_walkTarget = square; }
     int getTurnOrder() const { return m_turnOrder; }
     void setTurnOrder(int order) { m_turnOrder = order; }
     int getFirstPlayer() const { return m_firstPlayer; }

@@ -2,6 +2,7 @@
 #include "InGame/Board/CObjectBoard.h"
 
 #include "InGame/Board/CAlarmBoard.h"
+#include "InGame/Board/cDiceObject.h"
 #include "InGame/CCZqPopupX.h"
 #include "InGame/CCZqSpriteACT.h"
 #include "InGame/CObjectBlock.h"
@@ -21,6 +22,7 @@
 #include "Util/Data/RondelItemManager.h"
 #include "Util/cSoundManager.h"
 #include "InGame/MapProcess/cMapBase.h"
+#include "InGame/Streak/cStreakInfoLayer.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 
@@ -88,7 +90,9 @@ bool CObjectBoard::initBoard(int mapKind) {
     m_chatMuted = false;
     createGameInfoPanel();
     createBlock(mapKind);
-    // The dice buttons, the preloaded dice and the gauges are the dice buttons' own steps.
+    // Steps 2 to 4 and the boss and base-attack buttons and gauges of steps 7 and 8.
+    initDiceButtons();
+    preloadDice();
     m_flightHold = m_gameOverHold = m_clockHold = false;
     m_gateLines.clear();
     m_arrivalMarkOverride = -1;
@@ -114,8 +118,40 @@ void CObjectBoard::buildBackground() {
     addChild(background, ZORDER_BACKGROUND, tagBACKGROUND);
 }
 
+void CObjectBoard::preloadDice() {
+    cInGameHelper* helper = cInGameHelper::sharedClass();
+    for (int slot = 0; slot < kSlots; ++slot) {
+        if (!helper->CheckPlayer(slot, false)) continue;
+        cPlayer* player = helper->GetPlayerInfo(slot);
+        cDiceObject* dice = cDiceObject::PreLoad(player->GetUserInfo()->stCharInfo.EquipDiceItemInfoUID);
+        m_preloadDice[slot] = dice;
+        if (dice) addChild(dice, 0);
+    }
+}
+
+CObjectBoard::BlockLayout CObjectBoard::blockLayout(int index, int count, int perLine) {
+    // From N + 1: the first square and the far corner one step down, the near sides two down,
+    // the far sides two up, so square 0 lies over everything and square N/2 under everything.
+    int depth = count + 1;
+    for (int i = 0; i <= index; ++i) {
+        if (i == 0 || i == count / 2) {
+            depth -= 1;
+        } else if (i < count / 2) {
+            depth -= 2;
+        } else {
+            depth += 2;
+        }
+    }
+    BlockLayout at{depth, 20 * depth + 30 * count + 121, 10 * depth + 50 * count + 142};
+    if (perLine <= index && index <= 3 * perLine) {
+        at.baseZorder -= 500;
+        at.frontZorder -= 500;
+    }
+    return at;
+}
+
 void CObjectBoard::createBlock(int mapKind) {
-    if (!matchScene()) return;
+    if (!CInGameData::instanceIfAny()) return;
     const CRgnInfo* table = gGlobal ? gGlobal->getRgnInfo() : nullptr;
     const stMapRgnInfo* record = table ? table->GetMapRgnInfo(mapKind) : nullptr;
     if (!record) return;
@@ -124,29 +160,17 @@ void CObjectBoard::createBlock(int mapKind) {
     if (count <= 1 || count > MAX_BOARD_BLOCK_NUM) return;
     m_blockEffectTopZorder = 50 * count + 122;
     m_blockEffectLowerZorder = 10 * count + 101;
-    int depth = count + 1;
     for (int i = 0; i < count; ++i) {
-        if (i == 0 || i == count / 2) {
-            depth -= 1;
-        } else if (i < count / 2) {
-            depth -= 2;
-        } else {
-            depth += 2;
-        }
         CObjectBlock* square = createObjectBlock(mapKind, i);
         if (!square) {
             engine::logError("CObjectBoard: square %d of map kind %d not made; skipped", i, mapKind);
             continue;
         }
-        int baseZ = 20 * depth + 30 * count + 121;
-        int frontZ = 10 * depth + 50 * count + 142;
-        if (perLine <= i && i <= 3 * perLine) {
-            baseZ -= 500;
-            frontZ -= 500;
-        }
+        const BlockLayout at = blockLayout(i, count, perLine);
+        const int depth = at.depth;
         square->setUserData(const_cast<stMapRgnInfo*>(record));
-        square->setZorders(baseZ, frontZ, depth);
-        m_blockTopValue = baseZ;
+        square->setZorders(at.baseZorder, at.frontZorder, depth);
+        m_blockTopValue = at.baseZorder;
         CInGameData::sharedClass()->addObjectBlock(square);
         square->BLOCK_INIT(0, this);
         addChild(square, depth);
@@ -223,7 +247,15 @@ void CObjectBoard::buildDiceInfo() {
 // The game-information panel belongs to the money displays; the base board has none yet.
 void CObjectBoard::createGameInfoPanel() {}
 void CObjectBoard::setNowMoneySpr(int slot) { (void)slot; }
-void CObjectBoard::showStreakInfoLayer() {}
+void CObjectBoard::showStreakInfoLayer() {
+    CStateMachine* scene = stageScene();
+    if (!scene) return;
+    scene->removeChildWithZorderTag(LAYER_STREAK, 0);
+    if (cStreakInfoLayer* panel = cStreakInfoLayer::node()) {
+        panel->setTouchPriority(-127);
+        scene->addChildWithZorderTag(panel, LAYER_STREAK, 0);
+    }
+}
 void CObjectBoard::limitTimeCallbak(float dt) { (void)dt; }
 
 void CObjectBoard::changeStructMsg(int delayMs, int square, stSTRUCT_INFO info, int a, int b) {
@@ -236,6 +268,7 @@ void CObjectBoard::BuildUpBlockStateChange(int square, bool on) { (void)square, 
 // state machine
 
 void CObjectBoard::Enter() {
+    m_frameCounter = 0;  // every state counts its frames afresh
     if (getState() != 0) return;
     cGlobal* global = cGlobal::sharedClass();
     CSceneGame* scene = matchScene();
@@ -262,6 +295,7 @@ void CObjectBoard::Execute() {
         if (m_frameCounter % 30 == 0) updateHudMoney(slot);
         updateChanceCardMarker(slot);
     }
+    updateDiceGauge();
 }
 
 void CObjectBoard::sweepPopups() {
@@ -274,7 +308,7 @@ void CObjectBoard::sweepPopups() {
             if (isInGamePopup(child) && child->getChildrenCount() == 0) child->removeFromParent();
         }
     };
-    sweep(matchScene());
+    sweep(stageScene());
     sweep(this);
 }
 
@@ -298,7 +332,7 @@ void CObjectBoard::updateChanceCardMarker(int slot) {
     const int corner = GetGamePositionByPNum(slot);
     if (corner == -1) return;
     const bool mine = slot == 0 || (helper->IsDualControlMode() && slot == helper->GetTeamDualB_PlayerClientPnum());
-    CSceneGame* scene = matchScene();
+    CStateMachine* scene = stageScene();
     if (held == 0) {
         if (shown > 0 && scene) {
             const int kind = m_chanceCardUsed[slot] ? 2 : 1;
@@ -387,10 +421,7 @@ void CObjectBoard::setVisibleBoardPannel(bool visible) {
 
 void CObjectBoard::OnCommandRoomOut(CStateMachine* sender) {
     CSceneGame* scene = matchScene();
-    if (!scene) return;
-    if (auto* process = dynamic_cast<cMapBase*>(scene->getChildWithZorderTag(CSceneGame::ZORDER_BOARD,
-                                                                             CSceneGame::tagSCENE_MAP_PROCESS)))
-        process->NET_ASK_OUTROOM(0, sender);
+    if (cMapBase* process = scene ? scene->getMapProcess() : nullptr) process->NET_ASK_OUTROOM(0, sender);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -440,4 +471,34 @@ std::string CObjectBoard::getChanceCardMSceneName(int type, int kind, int index,
     case 3: return lucky ? std::string(prefix) + "Rebirth_" + lucky + "_Lucky" : std::string();
     default: return std::string();
     }
+}
+
+CCZqSpriteACT* CObjectBoard::openSaveTaxBubble(const engine::Vec2& at) {
+    if (!m_saveTaxBubble) {
+        m_saveTaxBubble = CCZqSpriteACT::spriteUILayerMultiSceneWithFile("spr/alarm.zqspr", "popSaveTax");
+        if (!m_saveTaxBubble) return nullptr;
+        addChild(m_saveTaxBubble, m_blockEffectTopZorder);
+    }
+    m_saveTaxBubble->setPosition(at);
+    m_saveTaxBubble->setVisible(true);
+    return m_saveTaxBubble;
+}
+
+void CObjectBoard::closeSaveTaxBubble() {
+    if (!m_saveTaxBubble) return;
+    m_saveTaxBubble->removeFromParent();
+    m_saveTaxBubble = nullptr;
+}
+
+int CObjectBoard::GetEffectFlyMoneySprClass5(long long money, bool invert) {
+    const ROOMINFO* room = gGlobal ? gGlobal->getRoomInfo() : nullptr;
+    const CRgnInfo* table = gGlobal ? gGlobal->getRgnInfo() : nullptr;
+    const float h = table && room ? static_cast<float>(table->GetWithdrawInitMoney(room->seedType)) : 0.0f;
+    const float m = static_cast<float>(money);
+    int level = 0;
+    if (m >= 0.3f * h) level = 4;
+    else if (m >= 0.2f * h) level = 3;
+    else if (m >= 0.1f * h) level = 2;
+    else if (m >= 0.05f * h) level = 1;
+    return invert ? 4 - level : level;
 }

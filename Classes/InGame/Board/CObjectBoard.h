@@ -28,6 +28,7 @@ class CCZqMenuItemSprite;
 class CObjectBlock;
 class CObjectPlayer;
 class cDiceObject;
+class cPlayer;
 struct _ITEM_INFO;
 namespace engine {
 class Action;
@@ -44,6 +45,7 @@ public:
     static constexpr float kRestLift = 10.0f;
     static constexpr float kDragThreshold = 20.0f;
     static constexpr float kZoomCap = 1.2f;
+    static constexpr float kZoomEpsilon = 1e-4f;
     static constexpr float kDragGain = 1.8f;
     static constexpr float kResetSeconds = 0.3f;
     static constexpr int kSlots = 4;
@@ -58,6 +60,7 @@ public:
     static constexpr int tagCENTER_BACKDROP = -99;
     static constexpr int LAYER_CHAMPION = 0x4000000;
     static constexpr int LAYER_CARD_USE = 0x800000;
+    static constexpr int LAYER_STREAK = 0x20000;
     static constexpr int kPopupFadeBits = 0x44000;
     static constexpr int tagPOPUP_FADE_ACTION = 385;
     static constexpr int kDragFadeMask = 3199;   // structures, pieces standing there, festival, effects
@@ -78,6 +81,14 @@ public:
     virtual bool initBoard(int mapKind);
     // Creates and places the squares of the map kind.
     void createBlock(int mapKind);
+    // Where square index of a board of count squares, perLine a side, is drawn: its depth number
+    // (its z-order on the board), its base and its front z-order.
+    struct BlockLayout {
+        int depth;
+        int baseZorder;
+        int frontZorder;
+    };
+    static BlockLayout blockLayout(int index, int count, int perLine);
     virtual CUIHud* createUIHudByMap();
     virtual CObjectPlayer* createObjectPlayer(const _ITEM_INFO* item, int colour, int slot);
     virtual CObjectBlock* createObjectBlock(int mapKind, int index);
@@ -115,6 +126,10 @@ public:
     int GetGamePositionByPNum(int slot) const;
     int getPlayerCountOnBlock(int square) const;
     int getMyControlPlayerPositionByNowTurn() const;
+    // What a client slot's squares are worth (construction prices of what stands on them).
+    virtual long long GetTotEstate(int slot) const;
+    // The cash a player's record holds in the match.
+    static long long playerCash(const cPlayer* player);
     void setMuteChat(bool mute);
     bool getMuteChat() const { return m_chatMuted; }
     void setVisibleBoardPannel(bool visible);
@@ -147,6 +162,13 @@ public:
     void setChanceCardSecondStep(int slot, bool on) { if (slot >= 0 && slot < kSlots) m_chanceCardSecondStep[slot] = on; }
     // The once-per-second match clock (the turn flow fills it).
     void limitTimeCallbak(float dt);
+    // The tax square's "popSaveTax" bubble: opened once at a board point, closed, or held shut.
+    CCZqSpriteACT* openSaveTaxBubble(const engine::Vec2& at);
+    void closeSaveTaxBubble();
+    bool getSaveTaxBubbleSuppressed() const { return m_saveTaxSuppressed; }
+    void setSaveTaxBubbleSuppressed(bool on) { m_saveTaxSuppressed = on; }
+    // The size class (0..4) of a money pile against the room's starting money; invert counts down.
+    static int GetEffectFlyMoneySprClass5(long long money, bool invert);
     // The turn of the match now running (1 the first), kept by the turn flow.
     int getTurnNumber() const { return m_turnNumber; }
     void setTurnNumber(int turn) { m_turnNumber = turn; }
@@ -341,6 +363,8 @@ protected:
     void post(int delayMs, CStateMachine* sender, int id, const Args& args);
     // Copies a text into a record's bounded field (cut, always terminated; null gives "").
     static void copyText(char (&out)[kBoardTextBytes], const char* text);
+    // The match scene the board stands in (its parent), or null.
+    CStateMachine* stageScene() const;
     // Match start (telegram 58 at once).
     void setStartInfo(CStateMachine* sender, bool start);
     // An in-game popup that the per-frame sweep may remove once it is empty.
@@ -348,6 +372,7 @@ protected:
     static void hudSetRanking(CUIHud* hud);
     static void hudSetMuteChat(CUIHud* hud);
     void buildBackground();
+    void preloadDice();
     void buildPieces();
     void buildBossStage();
     void buildConquestStage();
@@ -395,6 +420,8 @@ protected:
     bool m_chanceCardUsed[kSlots] = {};
     bool m_chanceCardSecondStep[kSlots] = {};
     int m_turnNumber = 0;
+    CCZqSpriteACT* m_saveTaxBubble = nullptr;
+    bool m_saveTaxSuppressed = false;
     Trace m_trace;
     // ==== dice buttons, power gauge and throws (CObjectBoardDice.cpp) ====
 public:

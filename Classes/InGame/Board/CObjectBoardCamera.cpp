@@ -17,10 +17,6 @@
 #include "engine/Event.h"
 
 namespace {
-CSceneGame* matchScene() {
-    CInGameData* data = CInGameData::instanceIfAny();
-    return data ? dynamic_cast<CSceneGame*>(data->getSceneGame()) : nullptr;
-}
 bool scriptHoldsTouches() { return g_pScriptSystem && g_pScriptSystem->IsScriptLayer(); }
 engine::Size windowSize() { return engine::Director::getInstance()->getWinSize(); }
 
@@ -60,7 +56,7 @@ void CObjectBoard::stopAllActions() {
 
 bool CObjectBoard::onTouchBegan(engine::Touch* touch, engine::Event* event) {
     (void)event;
-    if (!touch || !matchScene() || !CInGameData::getMapData() || scriptHoldsTouches() || m_touchDown) return false;
+    if (!touch || !CInGameData::sharedClass()->getSceneGame() || !CInGameData::getMapData() || scriptHoldsTouches() || m_touchDown) return false;
     m_touchAnchor = touch->getLocation();
     m_cameraMoved = false;
     m_zoomCapped = false;
@@ -84,7 +80,8 @@ void CObjectBoard::onTouchMoved(engine::Touch* touch, engine::Event* event) {
         d = engine::Vec2(0, 0);
     }
     float zoom = m_restZoom + d.length() / 100.0f;
-    if (zoom > kZoomCap) m_zoomCapped = true;
+    // The cap latches once the zoom reaches it (a 55-unit drag), not only past it.
+    if (zoom >= kZoomCap - kZoomEpsilon) m_zoomCapped = true;
     if (m_zoomCapped) zoom = kZoomCap;
     setScale(zoom);
     clampToWindow(m_restPosition + d * kDragGain);
@@ -149,7 +146,7 @@ void CObjectBoard::dragFadeSquares(bool fadeOut) {
 
 // The decision and information popups on the match scene fade while the camera is dragged.
 void CObjectBoard::dragFadePopups(bool fadeOut) {
-    CSceneGame* scene = matchScene();
+    CStateMachine* scene = stageScene();
     if (!scene) return;
     for (engine::Node* child : scene->getChildren()) {
         const int tag = child->getTag();

@@ -1,0 +1,91 @@
+#pragma once
+// A 32-square board (8 a side) of map kind 0 in the client state's region table, loaded from
+// files in a temporary content root. Square 0 is the start, 8 the island, 16 the travel
+// square; the others are cities.
+#include <memory>
+#include <vector>
+
+#include "Classes/Util/Data/DataTestSupport.h"
+#include "InGame/Board/PosType.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/Data/CRgnInfo.h"
+#include "Util/Data/GlobalDataManager.h"
+#include "Util/Data/GlobalGameConstants.h"
+#include "engine/Log.h"
+
+namespace boardtest {
+
+class RegionTable {
+public:
+    // False (nothing installed) when the tables do not load.
+    bool install(cGlobal* global) {
+        // The tables are read from a temporary root; the file layer's own state is put back.
+        const std::string previous = ZqFileUtils::GetResourcePath();
+        ZqFileUtils::SetResourcePath(dir.path().c_str());
+        ZqFileUtils::ClearSearchPath();
+        const bool ok = load(global);
+        ZqFileUtils::SetResourcePath(previous.c_str());
+        ZqFileUtils::ClearSearchPath();
+        return ok;
+    }
+
+private:
+    template <class T>
+    void putRecords(const std::string& name, const std::vector<T>& records) const {
+        dir.write(name, datatest::ContentRoot::bytesOf(records));
+    }
+    bool load(cGlobal* global) {
+        std::vector<int64_t> options(258, 0);
+        putRecords("Data/Option.dat", options);
+        std::vector<stOption_Group> groups;
+        for (int i = 0; i < 142; ++i) groups.push_back({1, static_cast<int16_t>(i), 0});
+        putRecords("Data/Option_Group.dat", groups);
+        putRecords("Data/SeedCfg.dat", std::vector<stSEED_CFG>(7, stSEED_CFG{100, 100, 100, 0, -5}));
+        if (const char* failed =
+                data.LoadDataFile("Data/Option.dat", "Data/SeedCfg.dat", "Data/none.dat", "Data/Option_Group.dat")) {
+            engine::logError("region fixture: %s did not load", failed);
+            return false;
+        }
+        std::vector<stGoldenKeyInfo> keys(44, datatest::zeroed<stGoldenKeyInfo>());
+        for (int i = 0; i < 44; ++i) keys[i].iType = i;
+        putRecords("Data/GoldenKey.dat", keys);
+        std::vector<stRgnInfo> squares(32, square(PosType_State, 1));
+        squares[0] = square(PosType_Start, 0);
+        squares[8] = square(PosType_DesertedIsland, 0);
+        squares[16] = square(PosType_SpaceTravel, 0);
+        putRecords("Data/RgnInfo0.dat", squares);
+        auto table = std::make_unique<CRgnInfo>();
+        table->SetGlobalDataManager(&data);
+        // The names the client state passes, in their positions.
+        const char* names[RGN_FILE_COUNT] = {
+            "Data/RgnInfo", "Data/TourPrice.dat", "Data/BeachPrice.dat", "Data/GoldenKey.dat", "Data/TurnState.dat",
+            nullptr, nullptr, nullptr, nullptr, "Data/FreeTicket.dat", "Data/PlayerLv.dat", nullptr,
+            "Data/WaitingRoomBoardRatio.dat", "Data/BossAtt.dat", "Data/BossSkill.dat", "Data/BossDice.dat",
+            "Data/UserAtt.dat", "Data/BaseCamp.dat", "Data/BaseCampDice.dat", "Data/StructChargeRecovery.dat",
+            "Data/StructAttack.dat", "Data/BomberAttack.dat", "Data/TourShield.dat", "Data/UserAttDomi.dat",
+            "Data/ZombiOption.dat", "Data/Zombi.dat", "Data/ZombiAttackMulti.dat", "Data/HumanWinOption.dat",
+            "Data/ZombiDashOption.dat", "Data/ZombiPlusDamage.dat", "Data/HiddenCardGKPro.dat",
+            "Data/TempleDownLandCondition.dat", nullptr, "Data/FrozenRipoffPrices.dat", nullptr, nullptr,
+            "Data/CraneProbability.dat", "Data/CraneOption.dat", "Data/CranePullOutType.dat", nullptr, nullptr,
+            "Data/FlyingItemInfo.dat", nullptr, nullptr, nullptr};
+        if (const char* failed = table->LoadRgnInfo(names)) {
+            engine::logError("region fixture: %s did not load", failed);
+            return false;
+        }
+        global->setRgnInfo(std::move(table));
+        return true;
+    }
+
+    static stRgnInfo square(int posType, int ownClass) {
+        stRgnInfo s = datatest::zeroed<stRgnInfo>();
+        s.iPosType = posType;
+        s.cOwnClass = static_cast<uint8_t>(ownClass);
+        for (int k = 0; k < RGN_PROPERTY_KINDS; ++k) s.i64Price[k][RGN_PRICE_CON] = 1000;
+        return s;
+    }
+
+    testsupport::TempDir dir;
+    GlobalDataManager data;
+};
+
+}  // namespace boardtest

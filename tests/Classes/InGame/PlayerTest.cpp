@@ -1,0 +1,204 @@
+// A player's piece: its construction from the character art, its active scale, its z-order
+// without a square, the refresh of a bankrupt piece, the stun trap and its telegrams, which keep
+// their arguments by value.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "Classes/InGame/Board/BoardRegionFixture.h"
+#include "InGame/Board/CObjectBoard.h"
+#include "InGame/CCZqSpriteACT.h"
+#include "InGame/CObjectPlayer.h"
+#include "InGame/Framework/CInGameData.h"
+#include "InGame/Framework/CInGameSceneLink.h"
+#include "InGame/Framework/CMessenger.h"
+#include "InGame/cInGameHelper.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/Account/cPlayer.h"
+#include "Util/Data/ItemRecords.h"
+#include "Util/Data/cDataFileManager.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
+#include "zqrender/ZqFileUtils.h"
+
+namespace {
+
+class FakeScene : public CInGameSceneLink {
+public:
+    bool getInVisibleProcess() const override { return false; }
+};
+
+class PlayerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Director::destroyInstance();
+        ASSERT_TRUE(regions.install(cGlobal::sharedClass()));
+        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/board");
+        scene = engine::Scene::create();
+        engine::Director::getInstance()->runWithScene(scene);
+        engine::Director::getInstance()->mainLoop(0);
+        gGlobal = cGlobal::sharedClass();
+        gGlobal->getRoomInfo()->mapKind = 0;
+        gDataFileMan = cDataFileManager::sharedClass();
+        gDataFileMan->setClientOption(0, CObjectPlayer::kActiveScaleOption);
+        CMessenger::setTimeSource([this] { return now; });
+        CInGameData::sharedClass()->setSceneGame(&link);
+        helper = cInGameHelper::sharedClass();
+        helper->GetPlayerInfo(1)->GetUserInfo()->userUID = 101;
+        std::memset(&item, 0, sizeof(item));
+        std::strcpy(item.lobbySpr, "piece.zqspr");
+    }
+    void TearDown() override {
+        CMessenger::purgeSharedClass();
+        CInGameData::purgeSharedClass();
+        cInGameHelper::purgeSharedClass();
+        CMessenger::setTimeSource(nullptr);
+        gGlobal->setRgnInfo(nullptr);
+        gGlobal->getRoomInfo()->mapKind = -1;
+        gGlobal = nullptr;
+        engine::Director::destroyInstance();
+        ZqFileUtils::RemoveAllSearchPaths();
+        ZqFileUtils::ClearSearchPath();
+    }
+    void at(int64_t ms) {
+        now = ms;
+        CMessenger::sharedClass()->dispatchDelayedMessage(0);
+    }
+    CObjectPlayer* makePiece(int slot) {
+        CObjectPlayer* piece = CObjectPlayer::createPlayer(&item, 2, slot);
+        if (piece) scene->addChild(piece);
+        return piece;
+    }
+
+    boardtest::RegionTable regions;
+    engine::Scene* scene = nullptr;
+    FakeScene link;
+    cInGameHelper* helper = nullptr;
+    _ITEM_INFO item;
+    int64_t now = 1000;
+};
+
+TEST_F(PlayerTest, APieceStandsOnTheStartSquareWithItsIdleActivity) {
+    CObjectPlayer* piece = makePiece(1);
+    ASSERT_NE(piece, nullptr);
+    EXPECT_EQ(piece->getPnum(), 1);
+    EXPECT_EQ(piece->getColour(), 2);
+    EXPECT_EQ(piece->getCharFile(), ZqString("spr/piece.zqspr"));
+    EXPECT_EQ(piece->getCurBlockNum(), 0);
+    ASSERT_NE(piece->getActivitySprite(), nullptr);
+    EXPECT_EQ(piece->getActivitySprite()->getParent(), piece);
+    EXPECT_EQ(piece->getActivitySprite()->getLocalZOrder(), CObjectPlayer::ZORDER_ACTIVITY);
+    EXPECT_EQ(piece->getMoveStartSkillEff(), SKILL_TYPE_MAX);
+    EXPECT_EQ(piece->getTrapSquare(), -1);
+    EXPECT_EQ(piece->getAdventureLevel(), 1);
+    // No art, no piece.
+    std::strcpy(item.lobbySpr, "missing.zqspr");
+    EXPECT_EQ(CObjectPlayer::createPlayer(&item, 2, 1), nullptr);
+    EXPECT_EQ(CObjectPlayer::createPlayer(nullptr, 2, 1), nullptr);
+}
+
+TEST_F(PlayerTest, ActiveScaleComesFromClientOption64AboveOneHundred) {
+    struct Case {
+        int option;
+        float scale;
+    } cases[] = {{120, 1.2f}, {100, 1.0f}, {101, 1.01f}, {0, 1.0f}};
+    for (const Case& c : cases) {
+        gDataFileMan->setClientOption(c.option, CObjectPlayer::kActiveScaleOption);
+        CObjectPlayer* piece = makePiece(1);
+        ASSERT_NE(piece, nullptr);
+        EXPECT_FLOAT_EQ(piece->getActiveScale(), c.scale) << c.option;
+        piece->scaleAction(true, 0.1f);
+        for (int i = 0; i < 20; ++i) engine::Director::getInstance()->mainLoop(0.01f);
+        EXPECT_FLOAT_EQ(piece->getScale(), c.scale) << c.option;
+    }
+}
+
+TEST_F(PlayerTest, WithoutASquareObjectThePieceTakesTheTopEffectZorder) {
+    CObjectPlayer* piece = makePiece(1);
+    ASSERT_NE(piece, nullptr);
+    CObjectBoard::m_blockEffectTopZorder = 1722;
+    EXPECT_EQ(piece->getPlayerZorder(), 1722);
+}
+
+TEST_F(PlayerTest, RefreshOfABankruptPieceOnlyHidesItAndItsShadow) {
+    CObjectPlayer* piece = makePiece(1);
+    ASSERT_NE(piece, nullptr);
+    CCZqSpriteACT* shadow = CCZqSpriteACT::spriteSceneWithFile("spr/piece.zqspr", "idle");
+    ASSERT_NE(shadow, nullptr);
+    scene->addChild(shadow);
+    piece->setShadow(shadow);
+    piece->setDestBlockNum(5);
+    piece->setPosition(engine::Vec2(7, 9));
+    helper->GetPlayerInfo(1)->SetBankrupt(true);
+    piece->refresh();
+    EXPECT_FALSE(piece->isVisible());
+    EXPECT_FALSE(shadow->isVisible());
+    EXPECT_EQ(piece->getCurBlockNum(), 0);  // nothing else changed
+    EXPECT_EQ(piece->getPosition(), engine::Vec2(7, 9));
+    // In play again: it stands where the server sent it and is shown.
+    helper->GetPlayerInfo(1)->SetBankrupt(false);
+    piece->refresh();
+    EXPECT_TRUE(piece->isVisible());
+    EXPECT_EQ(piece->getCurBlockNum(), 5);
+}
+
+TEST_F(PlayerTest, DelayedAndDirectTollBadgesAreTheSame) {
+    CObjectPlayer* direct = makePiece(1);
+    CObjectPlayer* delayed = makePiece(1);
+    ASSERT_NE(direct, nullptr);
+    ASSERT_NE(delayed, nullptr);
+    direct->PLAYER_EFFECT_TOLL_ADD_MULTI(0, nullptr, 150);
+    delayed->PLAYER_EFFECT_TOLL_ADD_MULTI(300, nullptr, 150);
+    EXPECT_EQ(delayed->getTollBadgePercent(), 0);
+    at(1301);
+    EXPECT_EQ(direct->getTollBadgePercent(), 150);
+    EXPECT_EQ(delayed->getTollBadgePercent(), 150);
+    EXPECT_EQ(direct->getTollBadgeText(), "150%");
+    EXPECT_EQ(delayed->getTollBadgeText(), direct->getTollBadgeText());
+}
+
+TEST_F(PlayerTest, SalaryTelegramKeepsTheWholeMoneyState) {
+    CObjectPlayer* piece = makePiece(1);
+    ASSERT_NE(piece, nullptr);
+    {
+        SScUserMoneyState state;
+        std::memset(&state, 0, sizeof(state));
+        state.tChangedPlayMoney = 123456789012LL;
+        state.iUserMoneyKind = 1;
+        piece->PLAYER_READY_SALARY_MONEY(200, nullptr, &state);
+        std::memset(&state, 0xEE, sizeof(state));  // the caller's record is reused at once
+    }
+    // Another poster lays the record into a telegram of its own.
+    unsigned char raw[sizeof(SScUserMoneyState)] = {};
+    const int64_t second = 777;
+    std::memcpy(raw + 20, &second, sizeof(second));
+    defaulTel* tel = defaulTel::alloc(sizeof(raw));
+    ASSERT_NE(tel, nullptr);
+    std::memcpy(tel->args(), raw, sizeof(raw));
+    CMessenger::setCommTel(tel, 400, nullptr, piece, PLAYER_TEL_READY_SALARY_MONEY);
+    CMessenger::sharedClass()->sendMessage1(tel);
+    EXPECT_FALSE(piece->isSalaryReady());
+    at(1201);
+    EXPECT_TRUE(piece->isSalaryReady());
+    int64_t salary = piece->getSalaryState().tChangedPlayMoney;
+    int32_t kind = piece->getSalaryState().iUserMoneyKind;
+    EXPECT_EQ(salary, 123456789012LL);
+    EXPECT_EQ(kind, 1);
+    at(1401);
+    salary = piece->getSalaryState().tChangedPlayMoney;
+    EXPECT_EQ(salary, 777);
+}
+
+TEST_F(PlayerTest, AStunTrapWaitsForItsSquare) {
+    CObjectPlayer* piece = makePiece(1);
+    ASSERT_NE(piece, nullptr);
+    piece->setStunTrap(7);
+    piece->update(0.016f);
+    EXPECT_TRUE(piece->isStunTrapPending());
+    piece->setCurBlockNum(7);
+    piece->update(0.016f);
+    EXPECT_FALSE(piece->isStunTrapPending());
+    EXPECT_EQ(piece->getTrapSquare(), -1);
+}
+
+}  // namespace
