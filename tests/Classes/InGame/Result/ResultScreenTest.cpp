@@ -3,13 +3,22 @@
 #include "InGame/Result/cRankUp.h"
 #include "InGame/Result/cRecordBreaking.h"
 #include "ResultFixture.h"
+#include "Util/cPopUpManager.h"
 #include "Util/Account/cGameResultHistoryInfo.h"
+#include "Util/Account/cInventory.h"
+#include "Util/Data/GlobalDataManager.h"
+#include "Util/Data/GlobalDataRecords.h"
 #include "Util/Data/GlobalGameConstants.h"
+#include "support/SceneTransition.h"
+#include "support/TempDir.h"
 
 namespace resulttest {
 namespace {
 
 using Screen = ResultScreen;
+
+// Channel 1 asks no ticket: every player holds one.
+constexpr AUTO_MATCH_CLASS_ENTER_COST kNoTicketCost{1, 0, 70, 0, 0};
 
 void winningRecord(GAMEOVERRESULT& record) {
     std::memset(&record, 0, sizeof(record));
@@ -125,6 +134,56 @@ TEST_F(Screen, LeavingWithoutATicketOrOutsideMoneyChannels) {
     }
 }
 
+// Seed 1 with a ticket and social points: back to the room, unless the room is public and an
+// opponent was met too often, which leaves the room.
+TEST_F(Screen, MoneyChannelWithATicketGoesBackToTheRoomUnlessAbused) {
+    featureRPDefence(true);
+    testsupport::TempDir content;
+    ASSERT_TRUE(content.write("Data/ClassEntranceCost.dat",
+                              std::string(reinterpret_cast<const char*>(&kNoTicketCost), sizeof(kNoTicketCost))));
+    GlobalDataManager data;
+    const std::string resources = ZqFileUtils::GetResourcePath();
+    ZqFileUtils::SetResourcePath(content.path().c_str());
+    const bool loaded = data.LoadAutoMatchClassEnterCostData("Data/ClassEntranceCost.dat");
+    ZqFileUtils::SetResourcePath(resources.c_str());
+    ASSERT_TRUE(loaded);
+    cGlobal::sharedClass()->getInventory()->setGlobalDataManager(&data);
+    cGlobal::sharedClass()->setSelectSeedType(1);
+    ASSERT_TRUE(cGlobal::sharedClass()->CheckHaveTicketCurrent());
+    // A room move in progress keeps the registered match scene in place.
+    cGlobal::sharedClass()->setIsRoomMove(true);
+    winningRecord(record);
+    cResult* r = open(&record);
+    netclient::RecordingScene* roomScene = netclient::RecordingScene::make(SCENE_ROOM);
+    roomScene->onEnter();
+    scenes->AddScene(roomScene);
+    r->willChangeSceneOrOutRoom();
+    testsupport::finishSceneTransition();
+    EXPECT_EQ(scenes->getCurSceneID(), SCENE_ROOM);
+    EXPECT_TRUE(nothingSent(2807));
+
+    MAX_ABUSEDEFENCE_PLAYCOUNT = 0;
+    MAX_ABUSEDEFENCE_TIME = 3600;
+    MAX_ABUSEDEFENCE_RANKSCORE = 0;
+    GameResultsHistory h{};
+    h.gameEndDate = cGlobal::sharedClass()->getServerTime();
+    h.userUID[0] = 900;
+    h.score[0] = 10;
+    auto* entry = new cGameResultHistoryInfo();
+    entry->setInfo(h);
+    cGlobal::sharedClass()->getGameHistory()->push_back(entry);
+    cGlobal::sharedClass()->getRoomInfo()->Secret = 1;  // a friends' room is never checked
+    r->willChangeSceneOrOutRoom();
+    EXPECT_TRUE(nothingSent(2807));
+    cGlobal::sharedClass()->getRoomInfo()->Secret = 0;
+    r->willChangeSceneOrOutRoom();
+    EXPECT_EQ(sent(2807), std::vector<char>(netclient::Bytes().i32(kRoom).i32(kUNum).i64(777)));
+    cGlobal::sharedClass()->getInventory()->setGlobalDataManager(nullptr);
+    cGlobal::sharedClass()->setIsRoomMove(false);
+    entry->release();
+    cGlobal::sharedClass()->getGameHistory()->clear();
+}
+
 TEST_F(Screen, AbuseCountsRecentStrongOpponents) {
     MAX_ABUSEDEFENCE_PLAYCOUNT = 1;
     MAX_ABUSEDEFENCE_TIME = 3600;
@@ -231,6 +290,72 @@ TEST_F(Screen, GuideButtonByFinishType) {
         cResult* r = open(&record);
         EXPECT_EQ(r->getMonopolyBtn() != nullptr, c.button);
     }
+}
+
+// A win: the win effect on the screen, the coins on the match scene at 0x400000 and the
+// fireworks at 0x800000 for twice their length; a loss shows the lose effect only.
+TEST_F(Screen, EndEffects) {
+    winningRecord(record);
+    open(&record);
+    int coins = 0, fireworks = 0;
+    for (engine::Node* child : game->getChildren()) {
+        if (child->getLocalZOrder() == 0x400000 && !dynamic_cast<cResult*>(child)) ++coins;
+        if (child->getLocalZOrder() == 0x800000) ++fireworks;
+    }
+    EXPECT_EQ(coins, 1);
+    ASSERT_EQ(fireworks, 1);
+    tick(0.9);
+    fireworks = 0;
+    for (engine::Node* child : game->getChildren())
+        if (child->getLocalZOrder() == 0x800000) ++fireworks;
+    EXPECT_EQ(fireworks, 1);
+    tick(0.2);
+    fireworks = 0;
+    for (engine::Node* child : game->getChildren())
+        if (child->getLocalZOrder() == 0x800000) ++fireworks;
+    EXPECT_EQ(fireworks, 0);
+
+    GAMEOVERRESULT lost{};
+    row(lost, 0, 777, kServer, 1);
+    row(lost, 1, 900, 0, 0);
+    const size_t before = game->getChildren().size();
+    cResult* r = open(&lost);
+    EXPECT_EQ(game->getChildren().size(), before + 1);  // the screen only
+    EXPECT_FALSE(r->getMyWinFlag());
+}
+
+// A loss with a social login queues the defence offer, except in the champion channel, where
+// the exit opens at once.
+TEST_F(Screen, DefenceOfferAfterALoss) {
+    me->GetUserInfo()->snsType = 1;
+    for (int seed : {3, 6}) {
+        SCOPED_TRACE(seed);
+        cGlobal::sharedClass()->setSelectSeedType(seed);
+        GAMEOVERRESULT lost{};
+        row(lost, 0, 777, kServer, 1);
+        row(lost, 1, 900, 0, 0);
+        resultArrived(10);
+        cResult* r = open(&lost);
+        EXPECT_EQ(r->getPopupQueue().count(RESULT_POP_DEFENCE_RP), seed == 6 ? 0u : 1u);
+        EXPECT_EQ(exitButton(r)->isEnabled(), seed == 6);
+    }
+}
+
+// A win with a level-up queues the level-up popup for the scene the player lands in and takes
+// the new experience.
+TEST_F(Screen, LevelUpIsQueuedForTheNextScene) {
+    me->GetUserInfo()->snsType = 1;
+    winningRecord(record);
+    cMapBase::ResultPlayerData data;
+    data.newRankScore = 10;
+    data.newExp = 345;
+    data.levelUp = true;
+    data.arrived = true;
+    map->setResultPlayerData(data);
+    const int before = cPopUpManager::sharedClass()->getOrderPopupCount();
+    open(&record);
+    EXPECT_EQ(cPopUpManager::sharedClass()->getOrderPopupCount(), before + 1);
+    EXPECT_EQ(+me->GetUserInfo()->exp, 345);
 }
 
 }  // namespace
