@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Classes/InGame/MapProcess/MapFixture.h"
+#include "InGame/Board/CObjectBoard.h"
 #include "InGame/CCZqPopupX.h"
 #include "InGame/CSceneGame.h"
 #include "InGame/Result/cResult.h"
@@ -32,6 +33,7 @@ protected:
         maptest::MapRequests::SetUp();
         if (HasFatalFailure()) return;
         engine::Director::getInstance();
+        g_pObjBoard = nullptr;  // no board: a destroyed match scene leaves the global behind
         helper->setMyPosPNum(kServer);
         ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/result");
         ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/ingame");

@@ -24,6 +24,7 @@ protected:
     void TearDown() override {
         CCZqUILayer::s_defaultFontName = savedFont;
         SceneGame::TearDown();
+        g_pObjBoard = nullptr;  // the destroyed match scene does not clear it
     }
     std::string savedFont;
     cResult* screen() { return dynamic_cast<cResult*>(game()->getChildWithZorderTag(cResult::kTag, 0)); }
