@@ -334,7 +334,10 @@ void cSceneManager::_processChangeScene(SCENE id, const std::function<void()>& c
     popups->startPopup();
     cGlobal* global = cGlobal::sharedClass();
     global->setGotoState(0);
-    // The friend-invitation answer and bubble come with the invitation overlay.
+    if (global->getFriendInvite())
+        CheckFriendInviteResponse(static_cast<int>(global->getFriendInviteType()));
+    else
+        BuildFriendInvite(true, 0);
     popups->removeInstantPopupByTag(tagPOPMGR_instant_cGotoShopPopUp);
     popups->checkSafetyComposeRemainList();
     cBuffSystemManager::sharedClass()->CheckBuffDirectInfo();

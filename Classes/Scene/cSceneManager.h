@@ -6,6 +6,7 @@
 // the registry, restarts and shuts the client down, fans each received message out to all
 // built scenes, queues server notices and polls for the friend list after a login. It also owns
 // the wait indicators. Main thread only.
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <string>
@@ -136,8 +137,6 @@ public:
     void StopScene();
     // Ends the director and the process (status 0).
     void Exit();
-    // True when it showed its own maintenance reward popup (none is built yet: false).
-    bool MaintenanceCheckReward() { return false; }
 
     // --- receiving (cSceneManagerReceive.cpp) ---
     // Heartbeat 100 is answered on each open connection and goes no further; any other
@@ -179,39 +178,74 @@ public:
     // Facebook friend lists asked for (the SDK bridge's request comes with that bridge).
     int getFacebookFriendRequestCount() const { return m_facebookFriendRequests; }
 
-    // --- indicators (cSceneManagerIndicators.cpp) ---
+    // ===== overlays, back key, popups, reconnect state (cSceneManagerIndicators.cpp,
+    // cSceneManagerBackKey.cpp, cSceneManagerPopups.cpp, cSceneManagerOverlays*.cpp) =====
+    static constexpr int kOptionPopupTag = 183;
+    static constexpr int kGuidePopupTag = 1010;  // a child of the current layer, not an instant popup
+    static constexpr int kGuidePopupZOrder = 5;
+    static constexpr int kFriendInviteTag = 266;
+    static constexpr int kFriendInviteZOrder = 1025;
+    static constexpr int kGotoShopTag = 365;
+    static constexpr int kBackNoticeTag = 368;
+    static constexpr int kBookMarkFriendTag = 517;
+    static constexpr int kReconnectPopupTag = 220;
+    static constexpr int kReconnectPopupZOrder = 1032;
+    static constexpr int kReconnectGameBits = 0x10000000;  // the game scene's reconnect family
+    static constexpr int kLeagueMatchingPopupTag = 303;
+    static constexpr int kMemoryInfoTag = 215;
+    static constexpr int kMemoryInfoZOrder = 1000000;
+    static constexpr int kWebEventUrlKind = 12;
+    static constexpr float kBackNoticeLife = 1.0f;
+    static constexpr std::size_t kInviteTextMax = 1023;
+
     void BuildIndicator(bool show);
     void BuildIndicator(bool show, int tag);
     void BuildIndicatorPopup(bool show);
-    bool IsStayReconnected() const { return m_bStayReconnecting; }
+    // A stay-reconnect is shown: the global switch is on and its popup is up (inside the game
+    // scene under its reconnect family, elsewhere instant popup 220).
+    bool IsStayReconnected() const;
+    // Pins the answer on for callers that need the state without a popup (false unpins).
     void setStayReconnected(bool v) { m_bStayReconnecting = v; }
     void HideKeyboard();
-    // --- the back key (cSceneManagerBackKey.cpp) ---
     // Whether the back key may act now: not during a transition, a wait indicator (which
     // shows the back-key notice) or a blocking popup.
     bool GetKeyBackEnable();
     void ShowKeyBackNotice();
     void CloseKeyBackNotice();
-
-    // --- popups the scenes open through the manager (cSceneManagerPopups.cpp) ---
-    static constexpr int kGotoShopTag = 365;
-    static constexpr int kOptionPopupTag = 183;
-    static constexpr int kGuidePopupTag = 186;
-    // The go-to-shop popup for a shortage kind (2 coins); -1 only removes it. (The popup comes
-    // with the shop's work; until then the kind asked for is kept.)
-    void BuildGotoShop(int kind, int unused);
-    int getGotoShopKind() const { return m_gotoShopKind; }
-    void CreateOptionPopup();
-    void CreateGuidePopup();
-    // The bookmarked-friend manager (tag 517): shown in the lobby or removed. (Its popup comes
-    // with the friend screens; until then the state asked for is kept.)
-    static constexpr int kBookMarkFriendTag = 517;
+    // Invitations: the pending invitation's popup, the declined answer's explanation and the
+    // answer rule run after each scene change and on arrival.
+    void BuildFriendInvite(bool show, int kind);
+    void BuildSomeOneFriendInvite(int type);
+    void CheckFriendInviteResponse(int type);
+    // The notice text for an inviter's name: "s2341" used as a format only with exactly one %s,
+    // cut to whole UTF-8 characters within 1,023 bytes.
+    static std::string FormatInviteNotice(const std::string& format, const std::string& name);
     void BuildBookMarkFriend(bool show);
-    bool getBookMarkFriendShown() const { return m_bookMarkFriendShown; }
+    void refreshBookMarkFriend();
+    void HideBookMarkFriendBtn(bool visible);
+    void CreateOptionPopup();
+    void RemoveOptionPopup();
+    void BuildOption(bool show);
+    void HideOptionBtn(bool visible);
+    void UpdateOption();
+    void CreateGuidePopup();
+    void RemoveGuidePopup();
+    // The go-to-shop popup for a shortage kind; -1 only removes it.
+    void BuildGotoShop(int kind, bool flag);
+    // Shows the server-check reward notice when the data files hold one; true when shown.
+    bool MaintenanceCheckReward();
+    bool IsWebEventOn() const;
+    void OpenWebEventUrl();
+    void closeWebView();
+    // Developer overlay of the render library's sprite count and resource size.
+    void showMemoryInfo(float dt);
+    // The screen-recording bridge's status callback.
+    void updateRecordStatus(int state);
+    // The restart scene runs the registry's release step.
+    friend class cRestartScene;
+    // ===== end of the overlays block =====
 
 private:
-    int m_gotoShopKind = -1;
-    bool m_bookMarkFriendShown = false;
     cSceneManager();
     ~cSceneManager() override;
 

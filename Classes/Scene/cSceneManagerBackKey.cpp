@@ -3,11 +3,14 @@
 #include "Scene/cSceneManager.h"
 #include "Util/GlobalTags.h"
 #include "Util/cPopUpManager.h"
+#include "Util/cStringTable.h"
+#include "engine/ActionInstant.h"
+#include "engine/ActionInterval.h"
 
 namespace {
+// Lucky-item opening, gacha result, card-pack purchase, cube view.
 constexpr int kBlockingPopups[] = {512, 513, 520, 249};
 constexpr int kSafeComposeResultTag = 519;
-constexpr float kNoticeLife = 1.0f;
 }  // namespace
 
 bool cSceneManager::GetKeyBackEnable() {
@@ -24,13 +27,15 @@ bool cSceneManager::GetKeyBackEnable() {
 
 void cSceneManager::ShowKeyBackNotice() {
     cPopUpManager* popups = cPopUpManager::sharedClass();
-    if (popups->getInstantPopupByTag(tagPOPMGR_instant_CCZqResizablePopupEx_Not_Back)) return;
+    if (popups->getInstantPopupByTag(kBackNoticeTag)) return;
     CCZqResizablePopupEx* notice = CCZqResizablePopupEx::simplePopup("spr/lobby_notice.zqspr", "server_alert_3", false);
     if (!notice) return;
-    if (popups->instantPopupCurSceneAddChild(notice, tagPOPMGR_instant_CCZqResizablePopupEx_Not_Back, false) == -1) return;
-    notice->timeToSayGoodbye(kNoticeLife, nullptr);
+    notice->resizeWithText(cStringTable::sharedClass()->getText("s4100").c_str(), nullptr);
+    notice->adjustUINodeToPivot(true);
+    if (popups->instantPopupCurSceneAddChild(notice, kBackNoticeTag, false) == -1) return;
+    notice->runAction(engine::Sequence::create(engine::DelayTime::create(kBackNoticeLife),
+                                               engine::CallFunc::create(this, &cSceneManager::CloseKeyBackNotice),
+                                               nullptr));
 }
 
-void cSceneManager::CloseKeyBackNotice() {
-    cPopUpManager::sharedClass()->instantPopupCloseByTag(tagPOPMGR_instant_CCZqResizablePopupEx_Not_Back, true);
-}
+void cSceneManager::CloseKeyBackNotice() { cPopUpManager::sharedClass()->instantPopupCloseByTag(kBackNoticeTag, true); }

@@ -1,9 +1,10 @@
-// The scene manager's wait indicators and the soft keyboard.
-#include "Net/Client/cNet.h"
+// The scene manager's wait indicators, the stay-reconnect state and the soft keyboard.
+#include "InGame/CSceneGame.h"
 #include "RenderBridge/CCZqUILayer.h"
 #include "Scene/Lobby/cIndicatorPopup.h"
 #include "Scene/cSceneBase.h"
 #include "Scene/cSceneManager.h"
+#include "Util/Account/cGlobal.h"
 #include "Util/GlobalTags.h"
 #include "Util/cPopUpManager.h"
 #include "engine/ActionInstant.h"
@@ -60,4 +61,14 @@ void cSceneManager::BuildIndicatorPopup(bool show) {
 void cSceneManager::HideKeyboard() {
     engine::IMEDispatcher* ime = engine::IMEDispatcher::sharedDispatcher();
     if (engine::IMEDelegate* attached = ime->getAttachedDelegate()) attached->detachWithIME();
+}
+
+bool cSceneManager::IsStayReconnected() const {
+    if (m_bStayReconnecting) return true;
+    if (!cGlobal::sharedClass()->getStayReconnect()) return false;
+    if (m_curSceneID == SCENE_INGAME) {
+        auto* game = dynamic_cast<CSceneGame*>(m_pCurScene);
+        if (game && game->getChildByFrontBitTag(kReconnectGameBits)) return true;
+    }
+    return cPopUpManager::sharedClass()->getInstantPopupByTag(kReconnectPopupTag) != nullptr;
 }

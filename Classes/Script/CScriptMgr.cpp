@@ -26,6 +26,8 @@ CScriptMgr::~CScriptMgr() {
     if (m_node) m_node->release();
 }
 
+void CScriptMgr::CloseScript(bool) { m_script.reset(); }
+
 bool CScriptMgr::LoadScript(const char* path) {
     m_script.reset();
     if (!path || !*path) return false;

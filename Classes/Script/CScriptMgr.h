@@ -26,6 +26,8 @@ public:
     bool LoadScript(const char* path);
     // The running script, or null.
     cLuaScript* getRunningScript() const { return m_script.get(); }
+    // Ends a running script (the flag is the caller's "now" and changes nothing here).
+    void CloseScript(bool now);
     // A button command of the out-game layer, handed to the running script's "OnCommand".
     void OnCommand(engine::Node* sender, const char* name, const char* value);
 

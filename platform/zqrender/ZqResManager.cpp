@@ -125,6 +125,14 @@ int ZqResManager::GetCount() const {
     return int(m_table.size());
 }
 
+uint64_t ZqResManager::GetTotalSize() const {
+    std::lock_guard<std::recursive_mutex> guard(m_lock);
+    uint64_t total = 0;
+    for (const auto& entry : m_table)
+        if (const auto* data = dynamic_cast<const ZqFileData*>(entry.second)) total += data->getSize();
+    return total;
+}
+
 void ZqResManager::Cleanup() {
     std::lock_guard<std::recursive_mutex> guard(m_lock);
     for (auto& e : m_table) e.second->m_registered = false;

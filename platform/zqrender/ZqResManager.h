@@ -98,6 +98,8 @@ public:
     void RemoveLoadCallback(ZqResLoadCallback callback, void* user);
 
     int GetCount() const;
+    // The bytes held by the file-data objects in the table.
+    uint64_t GetTotalSize() const;
     // Drops the manager's link to every object (objects still shared live on, unlinked).
     void Cleanup();
 

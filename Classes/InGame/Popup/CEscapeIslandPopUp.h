@@ -17,6 +17,8 @@ public:
     void onCommand(engine::Node* sender, void* command);
 
     int64_t getEscapeCost() const { return m_escapeCost; }
+    // The charge less its discount of rate thousandths; the discount goes to *discount.
+    static int64_t escapeCost(int64_t charge, int rate, int64_t* discount);
 
 protected:
     CEscapeIslandPopUp() = default;

@@ -127,10 +127,9 @@ bool CEscapeIslandPopUp::initEscapeIslandPopUp() {
     CRgnInfo* regions = global->getRgnInfo();
     ROOMINFO* room = global->getRoomInfo();
     if (!regions || !room) return false;
-    const int64_t rate = popupquery::applyAbility(kIslandDiscountAbility, player->GetClientSlot());
-    const int64_t charge = regions->GetEscapeCharge(room->seedType);
-    const int64_t discount = charge * rate / 1000;
-    m_escapeCost = charge - discount;
+    const int rate = popupquery::applyAbility(kIslandDiscountAbility, player->GetClientSlot());
+    int64_t discount = 0;
+    m_escapeCost = escapeCost(regions->GetEscapeCharge(room->seedType), rate, &discount);
     writeMoney(this, "<_text>escCost", m_escapeCost);
     writeMoney(this, "<_text>cost", discount);
     setCommandTarget(this, &CEscapeIslandPopUp::onCommand);
@@ -141,6 +140,12 @@ bool CEscapeIslandPopUp::initEscapeIslandPopUp() {
         if (auto* card = getControlAsCCZqMenuItemSprite("<btn>btn_3")) card->setEnabled(false);
     }
     return true;
+}
+
+int64_t CEscapeIslandPopUp::escapeCost(int64_t charge, int rate, int64_t* discount) {
+    const int64_t off = popupquery::discountOf(charge, rate);
+    if (discount) *discount = off;
+    return charge - off;
 }
 
 void CEscapeIslandPopUp::onCommand(engine::Node*, void* command) {

@@ -19,7 +19,7 @@
 namespace {
 constexpr int kTutorialConfirm = 100;
 constexpr int kTutorialCancel = 124;
-constexpr int kBuildDiscountAbility = 4;
+constexpr int kBuildDiscountAbility = popupquery::kBuildDiscountAbility;
 
 bool is(const void* command, const char* name) {
     return command && strcasecmp(static_cast<const char*>(command), name) == 0;
@@ -54,11 +54,11 @@ bool CPurchaseLandMarkPopUp::initPurchaseLandMarkPopUp(int square, int serverPnu
     setBlockToViewAction(square);
     setCommandTarget(this, &CPurchaseLandMarkPopUp::onCommand);
     setCityName(square);
-    const int64_t rate = popupquery::applyAbility(kBuildDiscountAbility, player->GetClientSlot());
+    const int rate = popupquery::applyAbility(kBuildDiscountAbility, player->GetClientSlot());
     int64_t toll = 0;
     for (int k = PROPERTY_LAND; k <= PROPERTY_LANDMARK; ++k) toll += record->i64Price[k][2];
     int64_t price = (askFlags & kFlagFree) ? 0 : popupquery::defaultStructPrice(square, PROPERTY_LANDMARK);
-    int64_t discount = popupquery::scriptRuns() ? 0 : price * rate / 1000;
+    int64_t discount = popupquery::scriptRuns() ? 0 : popupquery::discountOf(price, rate);
     setSceneCtrlisVisible("<scene>tag", false);
     setSceneCtrlisVisible("<_text>tag_num", false);
     if (skillType == kSkillLandmark) {
@@ -125,9 +125,9 @@ bool CPurchaseTouristPopUp::initPurchaseTouristPopUp(int square, int serverPnum)
     writeMoney(this, "<text>1visit", toll);
     writeMoney(this, "<text>2visit", 2 * toll);
     writeMoney(this, "<text>3visit", 4 * toll);
-    const int64_t rate = popupquery::applyAbility(kBuildDiscountAbility, player->GetClientSlot());
+    const int rate = popupquery::applyAbility(kBuildDiscountAbility, player->GetClientSlot());
     const int64_t price = popupquery::defaultStructPrice(square, PROPERTY_LAND);
-    const int64_t discount = price * rate / 1000;
+    const int64_t discount = popupquery::discountOf(price, rate);
     writeMoney(this, "<text>buildcostValue", price);
     writeMoney(this, "<text>costdiscountValue", -discount);
     writeMoney(this, "<_text>okValue", price - discount);

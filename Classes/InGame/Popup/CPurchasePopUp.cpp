@@ -142,11 +142,12 @@ void CPurchasePopUp::setPurchaseBtn(const char* buttonName, enPROPERTY_KIND kind
             setGreyDisabled(button);
             setSceneCtrlisVisible(col(kind, PURCHASE_COL_LIMIT_TEXT), true);
             if (auto* label = getControlAsCCZqFont(col(kind, PURCHASE_COL_LIMIT_TEXT))) {
-                // The control's own text is the format: exactly one integer conversion, or the
-                // number alone.
+                // The layout's text is the format, from content: exactly one integer
+                // conversion, or the number alone (SafeFormat logs the refused format).
+                const std::string& format =
+                    m_limitFormats.emplace(col(kind, PURCHASE_COL_LIMIT_TEXT), label->getText().c_str()).first->second;
                 std::string filled;
-                if (!SafeFormat::format(filled, label->getText().c_str(), "i", missing))
-                    filled = std::to_string(missing);
+                if (!SafeFormat::format(filled, format.c_str(), "i", missing)) filled = std::to_string(missing);
                 label->setText(filled.c_str());
             }
         } else if (built) {
@@ -240,22 +241,25 @@ void CPurchasePopUp::virtualPurchaseBtn(engine::Node*, void* command) {
     fillPricePanel();
 }
 
+CPurchasePopUp::PricePanel CPurchasePopUp::pricePanel(int64_t full, int rate, int64_t cash, int64_t toll) {
+    const int64_t discount = popupquery::discountOf(full, rate);
+    return {full, discount, full - discount, cash - full + discount, toll};
+}
+
 void CPurchasePopUp::fillPricePanel() {
     cPlayer* player = decidingPlayer();
     const int slot = player ? player->GetClientSlot() : -1;
-    const int64_t rate = popupquery::applyAbility(4, slot);
-    const int64_t full = getDefaultBuyPrice(m_BlockIndex);
-    const int64_t discount = full * rate / 1000;
-    const int64_t cash = popupquery::playMoney(player);
-    const int64_t toll = getTollPrice(m_BlockIndex);
+    const PricePanel panel =
+        pricePanel(getDefaultBuyPrice(m_BlockIndex), popupquery::applyAbility(popupquery::kBuildDiscountAbility, slot),
+                   popupquery::playMoney(player), getTollPrice(m_BlockIndex));
     struct Entry {
         const char* control;
         int64_t value;
-    } entries[] = {{"<text>buildcostValue", full},
-                   {"<text>costdiscountValue", -discount},
-                   {"<_text>buyCost", full - discount},
-                   {"<text>balanceValue", cash - full + discount},
-                   {"<text>tollsValue", toll}};
+    } entries[] = {{"<text>buildcostValue", panel.full},
+                   {"<text>costdiscountValue", -panel.discount},
+                   {"<_text>buyCost", panel.pay},
+                   {"<text>balanceValue", panel.balance},
+                   {"<text>tollsValue", panel.toll}};
     for (const Entry& e : entries) {
         const ZqString shown = popupquery::money(e.value);
         changeCtrlMultiScene(this, e.control, "<text>", const_cast<char*>(shown.c_str()));

@@ -3,6 +3,8 @@
 // boxes, lap limits, money tests and a running price panel; the rows the player can afford are
 // ticked in advance. Answers with the square, yes or no and five structure flags.
 #include <cstdint>
+#include <map>
+#include <string>
 
 #include "InGame/Board/StructInfo.h"
 #include "InGame/Popup/CUIPopUp.h"
@@ -27,6 +29,13 @@ public:
     int64_t getLeftMoney() const { return m_LeftMoney; }
     const stSTRUCT_CELL& getStructCell() const { return m_StructCell; }
 
+    // The price panel: D the table prices of the chosen kinds, the discount d = D × rate / 1000,
+    // then D − d, the cash after paying C − D + d, and the toll T with those structures.
+    struct PricePanel {
+        int64_t full, discount, pay, balance, toll;
+    };
+    static PricePanel pricePanel(int64_t full, int rate, int64_t cash, int64_t toll);
+
     // The disabled image of a structure button, and the grey look of a refused one.
     static void setDisabledImage(engine::Node* button);
     static void setGreyDisabled(engine::Node* button);
@@ -43,4 +52,7 @@ protected:
     stSTRUCT_CELL m_StructCell = {};
     // The land's price leaves m_LeftMoney once however often its button is pressed.
     bool m_landCounted = false;
+    // The layout's own lap-limit texts, kept as the formats: a row runs many times, and its
+    // filled text is no format any more.
+    std::map<std::string, std::string> m_limitFormats;
 };

@@ -15,6 +15,7 @@
 #include "Util/cStringTable.h"
 #include "Util/cTutorialManager.h"
 #include "Util/Data/RgnRecords.h"
+#include "Util/Data/RondelItemManager.h"
 #include "Util/cUtil.h"
 
 namespace popupquery {
@@ -46,19 +47,41 @@ int64_t defaultStructPrice(int square, int kind) {
     return record->i64Price[kind][0];
 }
 
+int64_t discountOf(int64_t price, int rate) { return price * rate / 1000; }
+
 int64_t realStructPrice(int square, int kind, int clientSlot) {
     const int64_t price = defaultStructPrice(square, kind);
-    return price - price * applyAbility(4, clientSlot) / 1000;
+    return price - discountOf(price, applyAbility(kBuildDiscountAbility, clientSlot));
 }
 
-int applyAbility(int, int) { return 0; }
+int applyAbility(int ability, int clientSlot) {
+    if (ability < 0 || ability >= kAbilityCount || clientSlot < 0 || clientSlot > 3) return 0;
+    cInGameHelper* helper = cInGameHelper::sharedClass();
+    if (!helper || !helper->CheckPlayer(clientSlot, false)) return 0;
+    RondelItemManager* items = cGlobal::sharedClass()->getRondelItemManager();
+    int totals[kAbilityCount] = {};
+    if (!items || !cUtil::getEquipTotalAbility(helper->GetPlayerInfo(clientSlot), totals)) return 0;
+    return items->GetCorrectAbility(ability, totals[ability]);
+}
 
 int lapCount(int clientSlot) {
     cInGameHelper* helper = cInGameHelper::sharedClass();
-    return helper && helper->GetPlayer(clientSlot, false) ? 0 : -1;
+    if (!helper || !helper->GetPlayer(clientSlot, false)) return -1;
+    // The piece keeps no lap counter yet; a piece that has counted no lap stands at 0.
+    return 0;
 }
 
-void setTollDiscount() {}
+namespace {
+bool s_tollDiscount = false;
+}  // namespace
+
+void setTollDiscount() { s_tollDiscount = true; }
+
+bool takeTollDiscount() {
+    const bool set = s_tollDiscount;
+    s_tollDiscount = false;
+    return set;
+}
 
 bool matchSceneRuns() {
     CInGameData* data = CInGameData::instanceIfAny();

@@ -15,6 +15,8 @@ namespace popupquery {
 // The play-state block of a seat: cash at byte 5 (int64), the kept chance card at byte 66.
 constexpr int kPlayMoneyOffset = 5;
 constexpr int kEscapeCard = 7;
+constexpr int kAbilityCount = 13;
+constexpr int kBuildDiscountAbility = 4;
 
 int64_t playMoney(const cPlayer* player);
 int keptChanceCard(const cPlayer* player);
@@ -22,14 +24,20 @@ int keptChanceCard(const cPlayer* player);
 CObjectBlock* block(int square);
 // The square's built flag of a structure kind (false without the square).
 bool isBuilt(int square, int kind);
+// The table price of a kind, and that price less the player's build discount.
 int64_t realStructPrice(int square, int kind, int clientSlot);
 int64_t defaultStructPrice(int square, int kind);
-// The board's ability of a client slot in thousandths (0 without a board).
+// A discount of rate thousandths, truncated toward zero.
+int64_t discountOf(int64_t price, int rate);
+// A player's ability in thousandths (0 to 1000): the equipment's total of that index corrected
+// by the item tables; 0 for an index above 12, a slot above 3 or a missing player.
 int applyAbility(int ability, int clientSlot);
 // The lap count of the piece of a client slot; -1 without a piece.
 int lapCount(int clientSlot);
-// The board's toll-discount flag, read by the square's next toll display.
+// The toll-discount mark that a used toll-discount card leaves for the square's next toll
+// display; taking it clears it.
 void setTollDiscount();
+bool takeTollDiscount();
 
 // The map process of the running match scene, or null.
 cMapBase* mapProcess();

@@ -92,7 +92,7 @@ public:
         std::function<void()> closeWebViewPopup;           // cWebViewPopup::CloseWebViewPopup(-1)
         std::function<void()> familyMasterWarningPush;     // cFamilyManager::sendClientPushMasterVenWarningTime
         std::function<int()> patchMode;                    // KaroPatchManager_Vestan's patch mode
-        std::function<bool()> startStayReconnect;          // cReConnectScene::StartStayReConnect; false: not built
+        std::function<bool()> startStayReconnect;          // replaces cReConnectScene::StartStayReConnect when set
         std::function<void()> releaseOutGameLayer;         // cScriptSystem::ReleaseOutGameLayer
         std::function<void(engine::Node*)> removeWebView;  // a web-view layer found under a scene
         std::function<bool(engine::Node*)> isWebView;

@@ -6,6 +6,7 @@
 #include "Net/Client/cNetNoticePopup.h"
 #include "Platform/KaroQuillstarSManager.h"
 #include "Scene/cSceneBase.h"
+#include "Scene/Reconnect/cReConnectScene.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/cPopUpManager.h"
@@ -157,8 +158,15 @@ void cNet::OnCloseDisconnectPopup(engine::Node* node) {
     }
     stopActionByTag(kDelayActionTag);
     auto start = [this]() {
-        if (!m_hooks.startStayReconnect || !m_hooks.startStayReconnect())
+        if (m_hooks.startStayReconnect) {
+            if (!m_hooks.startStayReconnect()) engine::logError("cNet: no stay-reconnect was started");
+            return;
+        }
+        if (!cSceneManager::sharedClass()->GetSceneBase(SCENE_RECONNECT)) {
             engine::logError("cNet: the reconnect scene is not built; no stay-reconnect");
+            return;
+        }
+        cReConnectScene::StartStayReConnect();
     };
     engine::Action* delayed = engine::Sequence::createWithTwoActions(engine::DelayTime::create(kRestartDelay),
                                                                      engine::CallFunc::create(start));

@@ -1,5 +1,8 @@
 #include "Scene/Reconnect/cRestartScene.h"
 
+#include "Scene/cSceneManager.h"
+#include "engine/ActionInstant.h"
+#include "engine/ActionInterval.h"
 #include "engine/Scene.h"
 
 engine::Scene* cRestartScene::scene() { return createScene<cRestartScene>(SCENE_RESTART); }
@@ -13,3 +16,19 @@ cRestartScene* cRestartScene::node() {
     layer->autorelease();
     return layer;
 }
+
+void cRestartScene::OnStartScene() {
+    removeAllChildrenWithCleanup(true);
+    runAction(engine::Sequence::create(engine::DelayTime::create(kRemoveDelay),
+                                       engine::CallFuncN::create(this, &cRestartScene::removeScenesAction),
+                                       engine::DelayTime::create(kRestartDelay),
+                                       engine::CallFuncN::create(this, &cRestartScene::restartAppAction), nullptr));
+}
+
+void cRestartScene::removeScenesAction(engine::Node*) { RemoveScenes(); }
+
+void cRestartScene::restartAppAction(engine::Node*) { RestartApp(); }
+
+void cRestartScene::RemoveScenes() { cSceneManager::sharedClass()->_RemoveScenesByRestart(); }
+
+void cRestartScene::RestartApp() { cSceneManager::sharedClass()->_RestartApp(); }

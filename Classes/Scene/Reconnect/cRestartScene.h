@@ -1,6 +1,6 @@
 #pragma once
-// The restart scene (id 36): restarts the client; kept for the whole run. (So far its scene and its
-// layer carrying the id; the screen comes with its own work.)
+// The restart scene (id 36): restarts the client without a reconnect; kept for the whole run.
+// It releases every other scene, then rebuilds the start-up scenes and enters the intro.
 #include "Scene/cSceneBase.h"
 
 namespace engine {
@@ -9,9 +9,20 @@ class Scene;
 
 class cRestartScene : public cSceneBase {
 public:
+    static constexpr float kRemoveDelay = 0.32f;
+    static constexpr float kRestartDelay = 0.1f;
+
     static engine::Scene* scene();
     static cRestartScene* node();
 
+    void OnStartScene() override;
+    void RemoveScenes();
+    void RestartApp();
+
 protected:
     cRestartScene() : cSceneBase(SCENE_RESTART) {}
+
+private:
+    void removeScenesAction(engine::Node* node);
+    void restartAppAction(engine::Node* node);
 };

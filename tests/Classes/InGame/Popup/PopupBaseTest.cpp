@@ -138,6 +138,13 @@ TEST_F(PopupBase, ControlHelpersSkipMissingAndEmptyNames) {
     popup->changeCtrlMultiScene(nullptr, "<text>blockName", "<text>", const_cast<char*>("x"));
     EXPECT_EQ(textOf(popup, "<text>blockName"), "Seoul");
 
+    // A table text becomes a styled node inside the control, whose own text goes.
+    popup->setSceneCtrlisVisible("<text>blockName", false);
+    popup->changeCtrlMultiScene(popup, "<text>blockName", "<text_table>", const_cast<char*>("s777"));
+    EXPECT_TRUE(popup->getSceneCtrlisVisible("<text>blockName"));
+    EXPECT_EQ(textOf(popup, "<text>blockName"), "");
+    EXPECT_EQ(popup->getControl("<text>blockName")->getChildrenCount(), 1u);
+
     CCZqLayer* child = CCZqLayer::node();
     popup->changeCtrlMultiScene(popup, "<_scene>frame", "<scene>", child);
     EXPECT_EQ(child->getParent(), popup->getControl("<_scene>frame"));

@@ -115,7 +115,7 @@ TEST_F(NameInputTest, ThePaidChangeChecksCoinsWithFewerThan) {
     // Without the item's row nothing is sent and no shop opens.
     char ok[] = "<btn>ok";
     confirm->OnCommand(confirm, ok);
-    EXPECT_EQ(scenes->getGotoShopKind(), -1);
+    EXPECT_FALSE(popups->getIsInstantPopupByTag(cSceneManager::kGotoShopTag));
 }
 
 TEST_F(NameInputTest, TodayIsShownDayMonthYear) {

@@ -1,0 +1,70 @@
+#pragma once
+// The banners of a friend's game invitation (instant popup 266): the invitation itself and the
+// banner that says an invitation came at a moment it could not be shown, with the download
+// offer when the inviting room's map is missing. So far what the scene manager asks of them:
+// the layouts, the kind and source kept, the inviter's name, the slide and the self-close.
+#include <string>
+
+#include "RenderBridge/CCZqPopupEx.h"
+
+class cFriendInfo;
+class CUrlImageLayer;
+
+class cFriendInvitePopup : public CCZqPopupEx {
+public:
+    static cFriendInvitePopup* node();
+    bool init() override;
+    virtual cFriendInfo* getFriendInfo() const { return m_friendInfo; }
+    virtual void setFriendInfo(cFriendInfo* info) { m_friendInfo = info; }
+    virtual CUrlImageLayer* getUserPicture() const { return m_userPicture; }
+    virtual void setUserPicture(CUrlImageLayer* picture) { m_userPicture = picture; }
+    // Fills the banner for an invitation kind; with slideIn it drops in from above.
+    bool InitFriendInvite(bool slideIn, int kind);
+    int getKind() const { return m_kind; }
+    // The inviter's name as shown ("" when no source knows the inviter).
+    const std::string& getInviterName() const { return m_inviterName; }
+
+protected:
+    cFriendInvitePopup() = default;
+    bool m_building = false;
+    cFriendInfo* m_friendInfo = nullptr;  // not owned: the account model's record
+    CUrlImageLayer* m_userPicture = nullptr;
+    int m_kind = 0;
+    std::string m_inviterName;
+};
+
+class cFriendInviteFailedPopup : public CCZqPopupEx {
+public:
+    static constexpr float kShowSeconds = 3.0f;
+    static constexpr float kMissingMapShowSeconds = 10.0f;
+    // What the banner was built for.
+    enum Form { FORM_NONE, FORM_FRIEND, FORM_BOOKMARK, FORM_BLUETOOTH, FORM_FAMILY, FORM_MISSING_MAP };
+
+    static cFriendInviteFailedPopup* node();
+    virtual CUrlImageLayer* getUserPicture() const { return m_userPicture; }
+    virtual void setUserPicture(CUrlImageLayer* picture) { m_userPicture = picture; }
+    void InitInviteFailed();
+    void InitFriendInviteFailed();
+    void InitBookMarkFriendInviteFailed();
+    void InitBluetoothFriendInviteFailed();
+    void InitFamilyFriendInviteFailed();
+    // source: 0 messenger friend, 1 bookmark, 2 nearby player.
+    void InitNotExistMapResFailed(int source, int mapKind);
+    void CloseFriendInviteFailed();
+    Form getForm() const { return m_form; }
+    int getSource() const { return m_source; }
+    int getMapKind() const { return m_mapKind; }
+    const std::string& getInviterName() const { return m_inviterName; }
+
+protected:
+    cFriendInviteFailedPopup() = default;
+    void load(const char* scene);
+    void showName(const char* control, const std::string& name);
+    void closeLater(float seconds);
+    void closeNow(engine::Node* node);
+    CUrlImageLayer* m_userPicture = nullptr;
+    Form m_form = FORM_NONE;
+    int m_source = -1;
+    int m_mapKind = -1;
+    std::string m_inviterName;
+};

@@ -1,0 +1,120 @@
+#pragma once
+// Scenes on a fresh director with the overlay layouts of tests/fixtures/overlays and the lobby
+// current and running, so that delayed actions advance with the virtual clock.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Net/Client/cNet.h"
+#include "RenderBridge/CCZqUILayer.h"
+#include "Platform/BluetoothInterface.h"
+#include "Platform/KaroQuillstarSManager.h"
+#include "Scene/Family/cFamilyManager.h"
+#include "Scene/Social/cSNSManager.h"
+#include "Scene/cSceneBase.h"
+#include "Scene/cSceneManager.h"
+#include "Script/CScriptMgr.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/Data/cDataFileManager.h"
+#include "Util/cPopUpManager.h"
+#include "Util/cStaticScheduler.h"
+#include "Util/cStringTable.h"
+#include "Util/cTutorialManager.h"
+#include "engine/Director.h"
+#include "support/SceneTransition.h"
+#include "zqrender/ZqFileUtils.h"
+
+namespace overlaytest {
+
+class PlainScene : public cSceneBase {
+public:
+    static PlainScene* make(SCENE id) {
+        auto* scene = new PlainScene(id);
+        scene->init();
+        scene->autorelease();
+        return scene;
+    }
+    void OnReconnectBeforeProcess() override { ++before; }
+    void OnReconnectAfterProcess() override { ++after; }
+    void closeWebView() override { ++webViewCloses; }
+    int before = 0;
+    int after = 0;
+    int webViewCloses = 0;
+
+private:
+    explicit PlainScene(SCENE id) : cSceneBase(id) {}
+};
+
+inline void resetSingletons() {
+    cStaticScheduler::purgeSharedClass();
+    cNet::purgeSharedClass();
+    cSceneManager::purgeSharedClass();
+    cPopUpManager::purgeSharedClass();
+    KaroQuillstarSManager::purgeSharedClass();
+    cTutorialManager::purgeSharedClass();
+    cStringTable::purgeSharedClass();
+    cDataFileManager::purgeSharedClass();
+    cFamilyManager::purgeSharedClass();
+    BluetoothInterface::purgeSharedClass();
+    cSNSManager::destroyInstance();
+    CScriptMgr::purgeSharedClass();
+    cGlobal::purgeSharedClass();
+}
+
+class Overlays : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetSingletons();
+        engine::Director::destroyInstance();
+        engine::Director::getInstance();
+        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/overlays");
+        ZqFileUtils::ClearSearchPath();
+        m_savedFont = CCZqUILayer::s_defaultFontName;
+        CCZqUILayer::s_defaultFontName = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+        cStringTable::sharedClass()->setEntries({{"s4100", "No back now"}, {"s2341", "%s invited you"}});
+        scenes = cSceneManager::sharedClass();
+        for (SCENE id : {SCENE_INTRO, SCENE_LOGIN, SCENE_LOBBY, SCENE_ROOM, SCENE_INGAMELOADING, SCENE_INGAME,
+                         SCENE_CHAMPION_LEAGUE, SCENE_TREASURE_INGAME, SCENE_FAMILY_ENTER, SCENE_RECONNECT,
+                         SCENE_RESTART}) {
+            if (cSceneBase* own = makeScene(id)) {
+                scenes->AddScene(own);
+                continue;
+            }
+            PlainScene* scene = PlainScene::make(id);
+            scenes->AddScene(scene);
+            built.push_back(scene);
+        }
+        enter(SCENE_LOBBY);
+    }
+    void TearDown() override {
+        built.clear();
+        resetSingletons();
+        engine::Director::destroyInstance();
+        ZqFileUtils::RemoveAllSearchPaths();
+        ZqFileUtils::ClearSearchPath();
+        CCZqUILayer::s_defaultFontName = m_savedFont;
+    }
+    // A suite's own layer for an id; null takes a plain one.
+    virtual cSceneBase* makeScene(SCENE) { return nullptr; }
+    // The room is entered as the room (its map kind is the one the game scene was built for).
+    void enter(SCENE id) {
+        scenes->setMapkindFromRoominfo();
+        scenes->ChangeScene(id);
+        testsupport::finishSceneTransition();
+    }
+    cSceneBase* current() { return scenes->getCurScene(); }
+    PlainScene* plain() { return dynamic_cast<PlainScene*>(scenes->getCurScene()); }
+    static void frame(float dt) { engine::Director::getInstance()->mainLoop(dt); }
+    // Moves the virtual clock in steps of at most a tenth of a second.
+    static void advance(float seconds) {
+        for (; seconds > 1e-4f; seconds -= 0.1f) frame(seconds < 0.1f ? seconds : 0.1f);
+    }
+    static engine::Node* instant(int tag) { return cPopUpManager::sharedClass()->getInstantPopupByTag(tag); }
+
+    cSceneManager* scenes = nullptr;
+    std::vector<PlainScene*> built;
+    std::string m_savedFont;
+};
+
+}  // namespace overlaytest
