@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "InGame/GameOverRecords.h"
 #include "InGame/MapProcess/cIngameBase.h"
 #include "InGame/Framework/defaulTel.h"
 #include "Util/CStateMachine.h"
@@ -106,12 +107,8 @@ public:
     bool init() override;
     void OnMessage(defaulTel* tel) override;
     // A server message, handed over by the match scene before it looks at the message itself.
-    // The match messages are read by the dispatcher; the base takes none of them yet.
-    virtual void OnReceive(char* data, int id, int length) {
-        (void)data;
-        (void)id;
-        (void)length;
-    }
+    // The match messages are read by the dispatcher; so far the base takes the end-of-match ones.
+    virtual void OnReceive(char* data, int id, int length) { OnReceiveResultMessage(data, id, length); }
 
     // ---- operations variants override ----
     virtual void initMustVisibleMsg() {}
@@ -234,6 +231,35 @@ public:
     int getTurnState() const { return m_nTurnState; }
     void setTurnState(int state) { m_nTurnState = state; }
 
+    // ---- the end-of-match messages: game over, own result, reward game ----
+    // What 4411 carries for the result screen, with the rank score held before it.
+    struct ResultPlayerData {
+        int64_t newRankScore = 0;
+        int64_t oldRankScore = 0;
+        int32_t newExp = 0;
+        int32_t level = 0;
+        bool levelUp = false;
+        bool arrived = false;
+    };
+    // Takes the received messages 4310, 4311, 4411, 8021 and 8022 (header and body, as the
+    // scene hands them over); false for any other id, so the dispatcher goes on.
+    bool OnReceiveResultMessage(char* data, int id, int length);
+    void RECV_SC_GAME_OVER(const char* body, int length);
+    void RECV_SC_SINGLE_GAME_OVER(const char* body, int length);
+    void RECV_SC_RESULT_PLAYER_EXP_RANKSCORE(const char* body, int length);
+    void RECV_SC_MY_STATE_REFRESH();
+    void RECV_SC_GAME_PLAY_REWARD(const char* body, int length);
+    GAMEOVERRESULT* getGameOverResult() { return &m_gameOverResult; }
+    SINGLEGAMEOVERRESULT* getSingleGameOverResult() { return &m_singleGameOverResult; }
+    const ResultPlayerData& getResultPlayerData() const { return m_resultPlayerData; }
+    void setResultPlayerData(const ResultPlayerData& data) { m_resultPlayerData = data; }
+
+protected:
+    GAMEOVERRESULT m_gameOverResult{};
+    SINGLEGAMEOVERRESULT m_singleGameOverResult{};
+    ResultPlayerData m_resultPlayerData;
+
+public:
     ~cMapBase() override;
 
 protected:

@@ -72,9 +72,9 @@ void cMapBase::INGAME_GAMEOVER(int delayMs, CStateMachine* sender) {
     auto* result = dynamic_cast<cResult*>(createResultPopup());
     if (!result) return;
     if (room && room->cTeamFlag == 2)
-        result->SetResultInfo(m_bSingleGameWin);
+        result->SetResultInfo(&m_singleGameOverResult);
     else
-        result->SetResultInfo(scene->getGameOverRecord(0), kRecords);
+        result->SetResultInfo(&m_gameOverResult);
     scene->addChildWithZorderTag(result, kFrontResult, 0);
 }
 

@@ -5,7 +5,25 @@
 // the new-player one is judged until the buff, event and champion-event records are built. The
 // check buttons of the channel list and the protection price after a lost match come with the
 // channel select and result screens.)
+#include <cstdint>
 #include <string>
+
+struct GAMEOVERUSERINFO;
+
+// The protection price after a lost match, from the player's game-over row.
+struct _stRPDefenceValue {
+    int64_t hundredUnits = 0;
+    int64_t currencyValue = 0;
+    int64_t rankScoreShield = 0;
+    int64_t notDefenceScore = 0;
+    uint8_t shieldInsuranceUse = 0;
+
+    void set(const GAMEOVERUSERINFO& row);
+    bool isShow() const;
+    int64_t getRPDefenceScore() const { return rankScoreShield - notDefenceScore; }
+    int64_t getNotRPDefenceScore() const { return notDefenceScore; }
+    int64_t getCurrencyValue() const { return currencyValue; }
+};
 
 class cCloverRPDefence {
 public:
@@ -32,6 +50,8 @@ public:
     // True when switching protection on is refused because it is free; with show, the reason's
     // message box.
     static bool checkError(bool use, int seed, bool show);
+    // The local player's protection record after a match (zero without a match or player).
+    static _stRPDefenceValue getRPDefenceValue();
 
 private:
     static std::string settingsKey(int seed);

@@ -1,11 +1,47 @@
 #pragma once
-// Placeholder: it holds no fields yet. It will be one finished match of the game history, filled by the screens that
-// still have to be built; until then cGlobal only keeps and releases these entries.
-// Reference counted: the container in cGlobal owns one reference and releases it when the
-// entry is removed or cleared.
+// One finished match of the game history. Reference counted: the container in cGlobal owns one
+// reference and releases it when the entry is removed or cleared.
+#include <cstddef>
+#include <cstdint>
+
 #include "engine/Ref.h"
+
+#pragma pack(push, 1)
+struct GameResultsHistory {
+    int64_t index;
+    int64_t userUID[3];  // the three opponents
+    int64_t score[3];
+    uint8_t reserved56[8];
+    char nickName[3][65];
+    uint8_t bankrupt[4];
+    uint8_t win;
+    uint8_t teamFlag;
+    int64_t gameEndDate;
+    int32_t finishType;
+    int32_t mapKind;
+    int32_t seedType;
+    int64_t addGold[4];
+    int64_t gameStartDate;
+    int32_t ladderPoint;
+    uint8_t rest[28];
+};
+#pragma pack(pop)
+static_assert(sizeof(GameResultsHistory) == 357, "GameResultsHistory is 357 bytes");
+static_assert(offsetof(GameResultsHistory, userUID) == 8 && offsetof(GameResultsHistory, score) == 32, "players");
+static_assert(offsetof(GameResultsHistory, nickName) == 64 && offsetof(GameResultsHistory, bankrupt) == 259, "names");
+static_assert(offsetof(GameResultsHistory, teamFlag) == 264 && offsetof(GameResultsHistory, gameEndDate) == 265,
+              "dates");
+static_assert(offsetof(GameResultsHistory, finishType) == 273 && offsetof(GameResultsHistory, seedType) == 281, "kind");
+static_assert(offsetof(GameResultsHistory, addGold) == 285 && offsetof(GameResultsHistory, gameStartDate) == 317,
+              "gold");
+static_assert(offsetof(GameResultsHistory, ladderPoint) == 325, "ladder");
 
 class cGameResultHistoryInfo : public engine::Ref {
 public:
-    cGameResultHistoryInfo() = default;
+    cGameResultHistoryInfo() : m_info{} {}
+    GameResultsHistory getInfo() const { return m_info; }
+    void setInfo(const GameResultsHistory& info) { m_info = info; }
+
+private:
+    GameResultsHistory m_info;
 };

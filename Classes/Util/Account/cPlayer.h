@@ -123,6 +123,9 @@ public:
     bool IsBankrupt() const { return m_bBankrupt != 0; }
     bool IsPlaying() const { return m_matchState[kMatchPlayState] == 1 && m_matchState[kMatchPlaySet] != 0; }
     int GetTeamNum() const { return m_matchState[kMatchTeam]; }
+    // The reward game the server offered during the match (message 8021, social login only).
+    bool getRewardGameFlag() const { return m_bRewardGame; }
+    void setRewardGameFlag(bool on) { m_bRewardGame = on; }
 
     // Seams to the inventory until it is built: the counts of owned cards and lucky items.
     static std::function<int()> s_ownedCardCount;
@@ -150,4 +153,5 @@ private:
     EnterRoomValues m_enterRoom;
     int m_nClientSlot = -1;
     uint8_t m_bBankrupt = 0;
+    bool m_bRewardGame = false;
 };

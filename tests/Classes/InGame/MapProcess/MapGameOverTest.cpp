@@ -105,6 +105,7 @@ TEST_F(GameOverScene, ResultScreenAfterTheEndingEffect) {
     map->setFinishType(FinishType_Normal);
     game->getGameOverRecord(0)->userUID = 777;
     game->getGameOverRecord(0)->rank = 1;
+    map->getGameOverResult()->Gui[0].userUID = 777;
     EXPECT_FALSE(map->checkWin(game, room));
     map->INGAME_GAMEOVER_EFFECT(0, nullptr);
     EXPECT_EQ(result(), nullptr);
@@ -112,13 +113,13 @@ TEST_F(GameOverScene, ResultScreenAfterTheEndingEffect) {
     EXPECT_EQ(result(), nullptr);
     at(1201);
     ASSERT_NE(result(), nullptr);
-    ASSERT_EQ(result()->getRecords().size(), 4u);
-    EXPECT_EQ(result()->getRecords()[0].userUID, 777);
+    ASSERT_EQ(result()->getResult(), map->getGameOverResult());
+    EXPECT_EQ(+result()->getResult()->Gui[0].userUID, 777);
 
     // The reward popup goes to the result screen.
     map->NET_GAME_PLAY_REWARD(0, nullptr, 1234);
-    ASSERT_EQ(result()->getRewardsShown().size(), 1u);
-    EXPECT_EQ(result()->getRewardsShown()[0], 1234);
+    EXPECT_EQ(result()->getPendingRewardId(), 1234);
+    EXPECT_EQ(result()->getPopupQueue().count(RESULT_POP_GAME_REWARD), 1u);
 }
 
 TEST_F(GameOverScene, OnABankruptcyMapTheResultComesAfterTwoSeconds) {
@@ -139,11 +140,12 @@ TEST_F(GameOverScene, ASingleGameTakesItsOwnWinFlag) {
     ROOMINFO* room = cGlobal::sharedClass()->getRoomInfo();
     room->cTeamFlag = 2;
     map->setSingleGameWin(true);
+    map->getSingleGameOverResult()->nClearType = 1;
     EXPECT_TRUE(map->checkWin(game, room));
     map->INGAME_GAMEOVER(0, nullptr);
     ASSERT_NE(result(), nullptr);
-    EXPECT_TRUE(result()->isSingleGame());
-    EXPECT_TRUE(result()->getSingleGameWin());
+    EXPECT_EQ(result()->getResult(), nullptr);  // the single game's own record
+    EXPECT_TRUE(result()->getMyWinFlag());
     room->cTeamFlag = 0;
 }
 

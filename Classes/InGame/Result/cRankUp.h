@@ -1,0 +1,28 @@
+#pragma once
+// The rank-up among friends after a match (tag 501). Least form: the popup, my own line and
+// closing; the junior friend's line and the share buttons come with the share popups' work.
+#include "RenderBridge/CCZqNode.h"
+
+class CCZqPopupX;
+
+class cRankUp : public CCZqLayer {
+public:
+    static cRankUp* createRankUp(long long score) { return node(score); }
+    static cRankUp* node(long long score);
+    virtual long long getHighScore() const { return m_HighScore; }
+    virtual void setHighScore(long long v) { m_HighScore = v; }
+    virtual bool getIsSendOnce() const { return m_IsSendOnce; }
+    virtual void setIsSendOnce(bool v) { m_IsSendOnce = v; }
+    virtual bool init(long long score);
+    bool InitRankUp(long long score);
+    void SetRankUpInfo(int newRank, int oldRank);
+    void SetHideAction();
+    void OnCommand(engine::Node* node, void* name);
+    CCZqPopupX* getPopup() const { return m_popup; }
+
+protected:
+    cRankUp() = default;
+    long long m_HighScore = 0;
+    bool m_IsSendOnce = false;
+    CCZqPopupX* m_popup = nullptr;
+};

@@ -1,0 +1,265 @@
+// Filling the result screen from the game-over record: the sort, my row, the frame, effects,
+// guide button and the follow-up popups the result data asks for.
+#include <cstring>
+
+#include "InGame/Board/CObjectBoard.h"
+#include "InGame/CCZqPopupX.h"
+#include "InGame/CCZqSpriteACT.h"
+#include "InGame/CSceneGame.h"
+#include "InGame/Result/cGameRewardSelect.h"
+#include "InGame/Result/cResult.h"
+#include "InGame/Result/cResultPopups.h"
+#include "InGame/cInGameHelper.h"
+#include "Net/Client/cNet.h"
+#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "RenderBridge/CCZqUILayerEx.h"
+#include "Util/Account/GlobalRecords.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/Account/cPlayer.h"
+#include "Util/Data/cDataFileManager.h"
+#include "Util/SafeFormat.h"
+#include "Util/cStringTable.h"
+#include "engine/ActionInstant.h"
+#include "engine/ActionInterval.h"
+#include "engine/Log.h"
+
+namespace {
+constexpr int kSeedChampion = 6;
+constexpr int kFrontResult = 0x400000;
+constexpr int kFrontFireworks = 0x800000;
+constexpr int kRecordOption = 73;
+
+bool jackpotOrChampion(int seed) { return seed >= 4 && seed <= 6; }
+}  // namespace
+
+void cResult::sortFinalUserRank(GAMEOVERRESULT* result) {
+    if (!result) return;
+    for (int pass = 0; pass < 4; ++pass) {
+        for (int i = 0; i < 3; ++i) {
+            GAMEOVERUSERINFO& a = result->Gui[i];
+            GAMEOVERUSERINFO& b = result->Gui[i + 1];
+            if (b.userUID == 0) continue;
+            // The loss test applies even when the gains differ: kept as the server's order rule.
+            const bool swap = b.MyRank < a.MyRank ||
+                              (b.MyRank == a.MyRank &&
+                               (b.tGetUserMoney > a.tGetUserMoney || b.tLooseUserMoney < a.tLooseUserMoney));
+            if (!swap) continue;
+            GAMEOVERUSERINFO kept;
+            std::memcpy(&kept, &a, sizeof(kept));
+            std::memcpy(&a, &b, sizeof(kept));
+            std::memcpy(&b, &kept, sizeof(kept));
+        }
+    }
+}
+
+void cResult::tintBoard() {
+    if (g_pObjBoard) g_pObjBoard->runAction(engine::TintTo::create(kTintSeconds, 100, 100, 100));
+}
+
+void cResult::SetResultInfo(GAMEOVERRESULT* result) {
+    setResult(result);
+    setMyResult(nullptr);
+    schedule(&cResult::approachTimer, kApproachInterval);
+    scheduleOnce(&cResult::closeTimer, kCloseAfter);
+    tintBoard();
+    if (!result) return;
+    cGlobal* global = cGlobal::sharedClass();
+    const ROOMINFO* room = global->getRoomInfo();
+    const int seed = global->getSelectSeedType();
+    const bool team = room && room->cTeamFlag == 1;
+    int winners = 0;
+    for (GAMEOVERUSERINFO& row : result->Gui) {
+        if (row.userUID == 0) row.MyRank = 1;
+        else if (row.MyRank == 0) ++winners;
+    }
+    if (team && winners <= 1)
+        for (GAMEOVERUSERINFO& row : result->Gui)
+            if (row.userUID == 0) row.MyRank = 0;
+    sortFinalUserRank(result);
+
+    int mine = -1;
+    cInGameHelper* helper = cInGameHelper::sharedClass();
+    for (int i = 0; i < 4 && mine < 0; ++i)
+        if (result->Gui[i].userUID != 0 && helper->GetPNum_ByServPN(result->Gui[i].ServPNum) == 0) mine = i;
+    if (mine >= 0) {
+        setMyRankIndex(mine);
+        setMyWinFlag(result->Gui[mine].MyRank == 0);
+    } else {
+        // A record without my row still builds the screen, without my summary.
+        engine::log("cResult: no row of mine in the game-over record");
+        setMyRankIndex(0);
+        setMyWinFlag(false);
+    }
+    if (jackpotOrChampion(seed)) global->setInGameWinFlag(getMyWinFlag() ? 1 : 2);
+    const bool win = getMyWinFlag();
+
+    setCurResult(createResultInfoPopup(win));
+    if (getCurResult()) {
+        createResultInfoLayer(win);
+        const int shown = room ? room->startUserNum : 0;
+        if (mine >= 0 && mine < shown)
+            setUserResultMyInfo(static_cast<char>(team ? 1 : 0), win, result->Gui[mine].MyRank, getResultMyInfoUI(),
+                                result->Gui[mine]);
+        if (team) createResultTeamRankingLayer(result, win);
+        else createResultSingleRankingLayer(result, win);
+        getCurResult()->setCommandTarget(this, &cResult::OnCommand);
+        addChild(getCurResult());
+        getCurResult()->adjustUINodeToPivot(true);
+    }
+    AddRankBonusInfo(room, win, result);
+    updateBonusEmblems();
+
+    if (mine >= 0 && global->CheckSPointEvent(9) && result->Gui[mine].sPointExp != 0 && getCurResult()) {
+        if (CCZqLayer* event = getCurResult()->getControlAsCCZqLayer("<layer>event")) {
+            if (CCZqUILayer* season = CCZqUILayer::simpleUI(kFile, "season_event")) {
+                std::string text;
+                const std::string format = cStringTable::sharedClass()->getText("s3355").c_str();
+                if (SafeFormat::format(text, format.c_str(), "i", result->Gui[mine].sPointExp))
+                    resultpopups::setText(season, "<text>point", text.c_str());
+                event->addChild(season);
+            }
+        }
+    }
+
+    cPlayer* me = myPlayer();
+    const bool rewardGame = me && me->getRewardGameFlag();
+    if (getCurResult()) {
+        if (engine::Node* exit = getCurResult()->getControl("<btn>Exit")) exit->setVisible(!rewardGame);
+        if (auto* exit = dynamic_cast<CCZqMenuItemSprite*>(getCurResult()->getControl("<btn>Exit")))
+            exit->setEnabled(false);
+        if (rewardGame) {
+            if (CCZqLayer* holder = getCurResult()->getControlAsCCZqLayer("<layer>Add_Compensation")) {
+                cGameRewardSelect* select = cGameRewardSelect::node();
+                if (select && select->initRewardSelect(this)) holder->addChild(select);
+            }
+        }
+    }
+    addEffects(win);
+    addGuideButton(win);
+
+    const cMapBase::ResultPlayerData* data = resultData();
+    if (data && data->arrived) {
+        setisViewFirstPop(false);
+        setisViewLevelUpPop(false);
+        setisViewRankingPop(false);
+        setisViewScorePop(false);
+        setisViewDefenceRp(false);
+        setisViewGameReward(false);
+        if (seed == kSeedChampion) setisViewDefenceRp(true);
+        SetAnotherResultPop();
+    }
+    if (me && !getisViewGameReward() && rewardGame) scheduleOnce(&cResult::gameRewardTimer, kRewardAfter);
+}
+
+void cResult::addEffects(bool win) {
+    CSceneGame* scene = matchScene();
+    if (win) {
+        if (CCZqSpriteACT* effect = CCZqSpriteACT::spriteMultiSceneWithFile(kFile, "Effect_Win")) {
+            effect->setVolatilize(true);
+            addChild(effect);
+        }
+        if (scene) {
+            if (CCZqSpriteACT* coins = CCZqSpriteACT::spriteMultiSceneWithFile(kFile, "Effect_Win_Coin")) {
+                coins->setVolatilize(true);
+                scene->addChild(coins, kFrontResult);
+            }
+            const char* end = "spr/GameEffectEnd.zqspr";
+            if (CCZqSpriteACT* fireworks = CCZqSpriteACT::spriteMultiSceneWithFile(end, "Fireworks")) {
+                const float length = CCZqSpriteACT::getAniLengthZqUILayer(end, "Fireworks");
+                fireworks->runAction(engine::Sequence::createWithTwoActions(engine::DelayTime::create(length * 2),
+                                                                           engine::RemoveSelf::create()));
+                scene->addChild(fireworks, kFrontFireworks);
+            }
+        }
+    } else if (CCZqSpriteACT* effect = CCZqSpriteACT::spriteMultiSceneWithFile(kFile, "Effect_Lose")) {
+        addChild(effect);
+    }
+}
+
+void cResult::addGuideButton(bool win) {
+    const int type = getResult() ? getResult()->FinishType : 0;
+    const char* scene = nullptr;
+    if (type >= 1 && type <= 5) scene = win ? "guidebtn_win" : "guidebtn_lose";
+    else if (type >= 8 && type <= 11) scene = win ? "btn_Adventure_win" : "btn_Adventure_lose";
+    else if (type == 17 && win) scene = "btn_Taxi_win";
+    if (!scene) return;
+    CCZqPopupX* button = CCZqPopupX::simplePopup(kFile, scene, false);
+    if (!button) return;
+    button->setCommandTarget(this, &cResult::OnCommand);
+    button->adjustUINodeToPivot(true);
+    addChild(button);
+    setMonopolyBtn(button);
+}
+
+void cResult::SetAnotherResultPop() {
+    cPlayer* me = myPlayer();
+    const cMapBase::ResultPlayerData* data = resultData();
+    if (!me || !data) return;
+    const int type = getResult() ? getResult()->FinishType : 0;
+    int share = 0;
+    switch (type) {
+    case 1: share = 3; break;
+    case 2:
+    case 4: share = 2; break;
+    case 3:
+    case 5: share = 1; break;
+    default: break;
+    }
+    const int64_t score = data->newRankScore;
+    const int64_t threshold = cDataFileManager::sharedClass()->getClientOption(kRecordOption);
+    const bool record = score > me->GetUserInfo()->MaxRankScore && (threshold == -1 || threshold < score);
+    if (me->GetUserInfo()->snsType != 0) {
+        if (getMyWinFlag()) {
+            if (data->levelUp) showLevelUpPopupInRoomScene();
+            if (record) {
+                pushPopupQueue(RESULT_POP_RECORD_BREAKING);
+                setisViewFirstPop(true);
+            }
+            if (share >= 1) {
+                pushPopupQueue(static_cast<ResultSubPopupTag>(RESULT_POP_ALL_TOUR + share - 1));
+                setisViewFirstPop(true);
+            }
+            updateFriendRank();
+            setisViewFirstPop(true);
+            return;
+        }
+        if (data->levelUp) showLevelUpPopupInRoomScene();
+        if (!getisViewDefenceRp()) {
+            pushPopupQueue(RESULT_POP_DEFENCE_RP);
+            setisViewFirstPop(true);
+            return;
+        }
+    }
+    if (data->arrived && getCurResult())
+        if (auto* exit = dynamic_cast<CCZqMenuItemSprite*>(getCurResult()->getControl("<btn>Exit")))
+            exit->setEnabled(true);
+}
+
+// The friend ranking needs this week's ranking cache, which the match does not hold yet: the
+// week score moves to the new score and no rank-up is queued.
+void cResult::updateFriendRank() {
+    cPlayer* me = myPlayer();
+    const cMapBase::ResultPlayerData* data = resultData();
+    if (!me || !data) return;
+    m_friendRankBefore = -1;
+    me->GetUserInfo()->weekRankScore = data->newRankScore;
+    m_friendRankAfter = -1;
+}
+
+void cResult::SetResultInfo(SINGLEGAMEOVERRESULT* result) {
+    m_SingleResult = result;
+    schedule(&cResult::approachTimer, 15.0f);
+    scheduleOnce(&cResult::closeTimer, kCloseAfter);
+    tintBoard();
+    if (!result) return;
+    const bool win = result->nClearType != 0;
+    setMyWinFlag(win);
+    const int seed = cGlobal::sharedClass()->getSelectSeedType();
+    if (jackpotOrChampion(seed)) cGlobal::sharedClass()->setInGameWinFlag(win ? 1 : 2);
+    setCurResult(CCZqPopupX::simplePopup(kFile, win ? "SinglePlay_WIN" : "SinglePlay_LOSE", false));
+    if (getCurResult()) {
+        getCurResult()->setCommandTarget(this, &cResult::OnCommand);
+        addChild(getCurResult());
+        getCurResult()->adjustUINodeToPivot(true);
+    }
+}

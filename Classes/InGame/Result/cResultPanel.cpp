@@ -1,0 +1,564 @@
+// The result screen's layout: the frame, the sliding panel, my summary, the rankings, each
+// player's row, the currency-event strip, the bonus or penalty and the bonus icon grid.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "InGame/CCZqPopupX.h"
+#include "InGame/CSceneGame.h"
+#include "InGame/Result/cResult.h"
+#include "InGame/Result/cResultPopups.h"
+#include "InGame/cInGameHelper.h"
+#include "RenderBridge/CCZqClippingLayer.h"
+#include "RenderBridge/CCZqFont.h"
+#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "RenderBridge/CCZqScrollLayerEx.h"
+#include "RenderBridge/CCZqSprite.h"
+#include "RenderBridge/CCZqUILayerEx.h"
+#include "RenderBridge/cImgNumber.h"
+#include "Util/Account/GlobalRecords.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/Account/cPlayer.h"
+#include "Util/SafeFormat.h"
+#include "Util/cStringTable.h"
+#include "Util/cUtil.h"
+#include "engine/ActionInstant.h"
+#include "engine/ActionInterval.h"
+#include "engine/Log.h"
+
+namespace {
+constexpr int kSeedChampion = 6;
+constexpr float kSlideSeconds = 0.5f;
+constexpr int64_t kEventUser = 9000000000000000000LL;
+
+int seedType() { return cGlobal::sharedClass()->getSelectSeedType(); }
+bool jackpot(int seed) { return seed == 4 || seed == 5; }
+std::string money(int64_t value) { return cUtil::NumToMoney(value, -1, "_").c_str(); }
+std::string text(const char* key) { return cStringTable::sharedClass()->getText(key).c_str(); }
+void show(CCZqUILayer* layer, const char* control, bool visible) {
+    if (engine::Node* node = layer ? layer->getControl(control) : nullptr) node->setVisible(visible);
+}
+void setNumber(CCZqUILayerEx* layer, const char* control, const std::string& value) {
+    if (cImgNumber* number = layer ? layer->getControlAsImgNumber(control) : nullptr) number->SetText(value.c_str(), false);
+}
+std::string replaced(std::string s, const std::string& from, const std::string& to) {
+    const size_t at = s.find(from);
+    if (at != std::string::npos) s.replace(at, from.size(), to);
+    return s;
+}
+}  // namespace
+
+int cResult::listSizeFor(int startUserNum) {
+    if (startUserNum == 1 || startUserNum == 2) return 2;
+    if (startUserNum == 3) return 3;
+    return 4;
+}
+
+int64_t cResult::getTotalGold(const GAMEOVERUSERINFO* row) {
+    if (!row) return 0;
+    return row->getUserGold + row->getUserGoldBooster + row->getUserGoldEvent + row->getUserGoldTeam;
+}
+
+int64_t cResult::getTotalCP(const GAMEOVERUSERINFO* row) {
+    return row ? row->tGetCp + row->tGetMvpCP : 0;
+}
+
+bool cResult::isMyDualRow(const GAMEOVERUSERINFO& row) const {
+    cPlayer* lobby = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
+    return lobby && row.userUID == lobby->GetUserInfo()->userUID && row.stPs.cDualControl != 0;
+}
+
+const GAMEOVERUSERINFO* cResult::dualPartner(const GAMEOVERUSERINFO& row) const {
+    if (!getResult()) return nullptr;
+    for (const GAMEOVERUSERINFO& other : getResult()->Gui)
+        if (&other != &row && other.cTeamNo == row.cTeamNo && other.stPs.cDualControl != row.stPs.cDualControl)
+            return &other;
+    return nullptr;
+}
+
+int64_t cResult::getOtherPlayerGold_ForDualControl(const GAMEOVERUSERINFO& row) const {
+    const GAMEOVERUSERINFO* other = dualPartner(row);
+    return other ? getTotalGold(other) : -1;
+}
+
+int64_t cResult::getOtherPlayerRP_ForDualControl(const GAMEOVERUSERINFO& row) const {
+    const GAMEOVERUSERINFO* other = dualPartner(row);
+    return other ? other->getRankScore : -1;
+}
+
+int64_t cResult::getOtherPlayerCP_ForDualControl(const GAMEOVERUSERINFO& row) const {
+    const GAMEOVERUSERINFO* other = dualPartner(row);
+    return other ? getTotalCP(other) : -1;
+}
+
+bool cResult::leadsDualControl(const GAMEOVERUSERINFO& row, int64_t mine, int64_t other) const {
+    if (!isMyDualRow(row)) return true;
+    return other < mine || (other == mine && row.stPs.cDualControl == 1);
+}
+
+CCZqPopupX* cResult::createResultInfoPopup(bool win) {
+    std::string scene = win ? "Bg_Win" : "Bg_Lose";
+    if (seedType() == kSeedChampion) scene += "_champ";
+    return CCZqPopupX::simplePopup(kFile, scene.c_str(), false);
+}
+
+void cResult::createResultInfoLayer(bool win) {
+    CCZqLayer* info = getCurResult() ? getCurResult()->getControlAsCCZqLayer("<_layer>info") : nullptr;
+    if (!info) return;
+    const ROOMINFO* room = cGlobal::sharedClass()->getRoomInfo();
+    const int seed = seedType();
+    char name[40];
+    std::snprintf(name, sizeof(name), "%s_%d", win ? "WinList" : "LoseList", listSizeFor(room ? room->startUserNum : 0));
+    std::string scene = name;
+    if (seed == kSeedChampion) scene += "_champ";
+    else if (jackpot(seed)) scene += "_jackpot";
+    CCZqUILayerEx* panel = CCZqUILayerEx::simpleUI(kFile, scene.c_str());
+    if (!panel) return;
+    panel->setCommandTarget(this, &cResult::OnCommand);
+    const engine::Size size = info->getContentSize();
+    CCZqClippingLayer* clip = CCZqClippingLayer::createClippingLayer(engine::Rect(0, 0, size.width, size.height), nullptr);
+    CCZqLayer* holder = CCZqLayer::node();
+    if (!clip || !holder) return;
+    holder->setPosition(engine::Vec2(size.width / 2, size.height / 2));
+    panel->setPositionY(size.height - panel->getContentSize().height);
+    holder->addChild(panel, 0, kPanelTag);
+    clip->addChild(holder, 0, kPanelHolderTag);
+    info->addChild(clip, 0, kPanelClipTag);
+    if (CCZqLayer* mine = panel->getControlAsCCZqLayer("<layer>info")) {
+        const bool team = room && room->cTeamFlag == 1;
+        const std::string suffix = seed == kSeedChampion ? "_champ" : (jackpot(seed) && !team ? "_jackpot" : "");
+        if (team) {
+            if (CCZqUILayerEx* my = CCZqUILayerEx::simpleUI(kFile, ("team_bg_my" + suffix).c_str())) {
+                my->adjustUINodeToPivot(true);
+                mine->addChild(my, 0, kMyInfoTag);
+            }
+            if (CCZqUILayerEx* mates = CCZqUILayerEx::simpleUI(kFile, ("team_bg_team" + suffix).c_str())) {
+                mates->adjustUINodeToPivot(true);
+                mine->addChild(mates, 0, kTeamInfoTag);
+            }
+        } else if (CCZqUILayerEx* solo = CCZqUILayerEx::simpleUI(kFile, ("solo_bg" + suffix).c_str())) {
+            mine->addChild(solo, 0, kMyInfoTag);
+        }
+    }
+}
+
+CCZqUILayerEx* cResult::getResultInfoUI() const {
+    CCZqLayer* info = getCurResult() ? getCurResult()->getControlAsCCZqLayer("<_layer>info") : nullptr;
+    engine::Node* clip = info ? info->getChildByTag(kPanelClipTag) : nullptr;
+    engine::Node* holder = clip ? clip->getChildByTag(kPanelHolderTag) : nullptr;
+    return holder ? dynamic_cast<CCZqUILayerEx*>(holder->getChildByTag(kPanelTag)) : nullptr;
+}
+
+CCZqUILayerEx* cResult::getResultMyInfoUI() const {
+    CCZqUILayerEx* panel = getResultInfoUI();
+    CCZqLayer* info = panel ? panel->getControlAsCCZqLayer("<layer>info") : nullptr;
+    return info ? dynamic_cast<CCZqUILayerEx*>(info->getChildByTag(kMyInfoTag)) : nullptr;
+}
+
+CCZqUILayerEx* cResult::getResultTeamInfoUI() const {
+    CCZqUILayerEx* panel = getResultInfoUI();
+    CCZqLayer* info = panel ? panel->getControlAsCCZqLayer("<layer>info") : nullptr;
+    return info ? dynamic_cast<CCZqUILayerEx*>(info->getChildByTag(kTeamInfoTag)) : nullptr;
+}
+
+CCZqScrollLayerEx* cResult::getBonusScrollListLayer() const {
+    CCZqUILayerEx* panel = getResultInfoUI();
+    return panel ? panel->getControlAsCCZqScrollLayerEx("<_scroll>bonus") : nullptr;
+}
+
+void cResult::scrollAction(enResultInfoType type) {
+    setResultInfoType(type);
+    CCZqUILayerEx* panel = getResultInfoUI();
+    CCZqLayer* info = getCurResult() ? getCurResult()->getControlAsCCZqLayer("<_layer>info") : nullptr;
+    if (!panel || !info) return;
+    const float y = type == RESULT_INFO_SHOWN ? info->getContentSize().height - panel->getContentSize().height : 0.0f;
+    panel->stopAllActions();
+    panel->runAction(engine::Sequence::createWithTwoActions(
+        engine::MoveTo::create(kSlideSeconds, engine::Vec2(type == RESULT_INFO_SHOWN ? panel->getPositionX() : 0, y)),
+        engine::CallFunc::create(this, &cResult::scrollActionEnd)));
+}
+
+void cResult::scrollActionEnd() {
+    CCZqUILayerEx* panel = getResultInfoUI();
+    auto* button = panel ? dynamic_cast<CCZqMenuItemSprite*>(panel->getControl("<btn>open")) : nullptr;
+    if (!button) return;
+    const bool hidden = getResultInfoType() == RESULT_INFO_HIDDEN;
+    const char* normal = hidden ? "my_btn2" : "my_btn1";
+    const char* pressed = hidden ? "my_btn2_s" : "my_btn1_s";
+    button->setNormalSprite(CCZqSprite::spriteMultiSceneWithFile(kFile, normal));
+    button->setSelectedSprite(CCZqSprite::spriteMultiSceneWithFile(kFile, pressed));
+    button->setDisabledSprite(CCZqSprite::spriteMultiSceneWithFile(kFile, normal));
+}
+
+void cResult::setUserResultMyInfo(char teamFlag, bool win, int rank, CCZqUILayerEx* layer,
+                                  const GAMEOVERUSERINFO& row) {
+    setUserResultInfo(teamFlag, win, rank, layer, row);
+    if (!layer) return;
+    const ROOMINFO* room = cGlobal::sharedClass()->getRoomInfo();
+    const bool team = room && room->cTeamFlag == 1;
+    if (CCZqSprite* icon = layer->getControlAsCCZqSprite("<_scene>team_icon")) {
+        icon->setVisible(team);
+        if (team) icon->setMultiSceneWithName(row.cTeamNo == 1 ? "redteam_icon" : "blueteam_icon", true);
+    }
+    setCurrencyEventUI(teamFlag, layer, row);
+}
+
+void cResult::setUserResultTeamInfo(char teamFlag, bool win, int rank, CCZqUILayerEx* layer,
+                                    const GAMEOVERUSERINFO& row) {
+    setUserResultInfo(teamFlag, win, rank, layer, row);
+}
+
+void cResult::setUserResultInfo(char teamFlag, bool win, int rank, CCZqUILayerEx* layer, const GAMEOVERUSERINFO& row) {
+    if (!layer) return;
+    layer->adjustUINodeToPivot(true);
+    if (teamFlag == 1) setResultCharInfo(layer, row, rank, win && row.getUserGoldTeam >= 1);
+    else if (teamFlag == 0) setResultCharInfo(layer, row, rank, row.MyRank == 0);
+}
+
+void cResult::setResultCharInfo(CCZqUILayerEx* layer, const GAMEOVERUSERINFO& row, int rank, bool highlight) {
+    if (!layer) return;
+    if (row.userUID == 0) {
+        show(layer, "<_scene>mvp", false);
+        show(layer, "<_scene>bankruptcy", true);
+        show(layer, "<_text>UserName", false);
+        show(layer, "<_imgNum>rank", false);
+        show(layer, "<_scene>zombie_icon", false);
+        return;
+    }
+    const int slot = cInGameHelper::sharedClass()->GetPNum_ByServPN(row.ServPNum);
+    if (m_activeSkills.empty()) {
+        stShowActiveSkillInfo entry;
+        entry.clientPNum = slot;
+        for (const ACTIVE_SKILL_INFO& skill : {row.stSkillGoldBooster, row.stSkillCPBooster, row.stSkillProtectWin})
+            if (skill.iSkillUID > 0) entry.skills.push_back(skill);
+        m_activeSkills.push_back(entry);
+    }
+    show(layer, "<_scene>bankruptcy", false);
+    show(layer, "<_text>bankruptcy", false);
+    const std::string nick(row.NickName, strnlen(row.NickName, sizeof(row.NickName)));
+    resultpopups::setText(layer, "<_text>UserName", nick.c_str());
+    const int seed = seedType();
+    // A value of my dual control that does not lead is greyed: the plain number hides and the
+    // disabled one shows it.
+    auto value = [&](const char* label, const char* number, const char* disabled, const char* colourKey,
+                     int64_t amount, int64_t other) {
+        const std::string shown = money(amount);
+        resultpopups::setText(layer, label, shown.c_str());
+        setNumber(layer, number, shown);
+        show(layer, disabled, false);
+        if (leadsDualControl(row, amount, other)) return;
+        if (CCZqFont* font = layer->getControlAsCCZqFont(label)) {
+            font->setTextColor(cStringTable::sharedClass()->getFontColor(colourKey));
+        }
+        show(layer, number, false);
+        show(layer, disabled, true);
+        setNumber(layer, disabled, shown);
+    };
+    value("<_text>money", "<_imgNum>money", "<_imgNum>money_disable", "v66_in1047", getTotalGold(&row),
+          getOtherPlayerGold_ForDualControl(row));
+    value("<_text>record", "<_imgNum>record", "<_imgNum>record_disable", "v66_in1048", row.getRankScore,
+          getOtherPlayerRP_ForDualControl(row));
+    if (seed == kSeedChampion) {
+        show(layer, "<_text>record", false);
+        show(layer, "<_imgNum>record", false);
+        show(layer, "<_imgNum>record_disable", false);
+        value("<_text>lp", "<_imgNum>lp", "<_imgNum>lp_disable", "v66_in1047", getTotalCP(&row),
+              getOtherPlayerCP_ForDualControl(row));
+    }
+    show(layer, "<_scene>mvp", highlight);
+    if (CCZqFont* bonus = layer->getControlAsCCZqFont("<_text>LevelBounus")) {
+        std::string formatted;
+        const std::string format = bonus->getText().c_str();
+        if (SafeFormat::format(formatted, format.c_str(), "s", money(row.getRankScoreBonus).c_str()))
+            bonus->setText(formatted.c_str());
+    }
+    if (seed == kSeedChampion) {
+        resultpopups::setText(layer, "<_text>weekScore", "");
+    } else {
+        const int64_t week = row.weekRankScore < 0 ? 0 : row.weekRankScore;
+        resultpopups::setText(layer, "<_text>weekScore", replaced(text("s11763"), "##rpsum##", money(week)).c_str());
+    }
+    setNumber(layer, "<_imgNum>rank", std::to_string(rank + 1));
+    show(layer, "<_scene>zombie_icon", false);
+}
+
+void cResult::createResultSingleRankingLayer(GAMEOVERRESULT* result, bool win) {
+    CCZqUILayerEx* panel = getResultInfoUI();
+    CCZqLayer* list = panel ? panel->getControlAsCCZqLayer("<layer>userlist") : nullptr;
+    const ROOMINFO* room = cGlobal::sharedClass()->getRoomInfo();
+    if (!list || !result || !room) return;
+    const int count = room->startUserNum > 4 ? 4 : room->startUserNum;
+    engine::log("START USER COUNT : %d", count);
+    if (count <= 0) return;
+    const float height = list->getContentSize().height;
+    const std::string suffix = seedType() == kSeedChampion ? "_champ" : "";
+    int others = 0;
+    for (int i = 0; i < count; ++i) {
+        const GAMEOVERUSERINFO& row = result->Gui[i];
+        const bool mine = row.userUID != 0 && i == getMyRankIndex() &&
+                          cInGameHelper::sharedClass()->GetPNum_ByServPN(row.ServPNum) == 0;
+        const int slot = cInGameHelper::sharedClass()->GetPNum_ByServPN(row.ServPNum);
+        if (slot < 0 || slot > 3) {
+            engine::log("SPNUM : %d , PNUM : %d", row.ServPNum, slot);
+            continue;
+        }
+        CCZqUILayerEx* rowLayer = CCZqUILayerEx::simpleUI(kFile, ((mine ? "_myWinList" : "_etcCharList") + suffix).c_str());
+        if (!rowLayer) continue;
+        const float rowHeight = rowLayer->getContentSize().height;
+        if (mine) {
+            rowLayer->setPositionY(height - rowHeight);
+            setMyResult(rowLayer);
+        } else {
+            ++others;
+            rowLayer->setPositionY(height - rowHeight - (height / count) * others);
+        }
+        setUserResultInfo(0, win, i, rowLayer, row);
+        list->addChild(rowLayer);
+    }
+}
+
+void cResult::createResultTeamRankingLayer(GAMEOVERRESULT* result, bool win) {
+    cPlayer* me = myPlayer();
+    CCZqUILayerEx* panel = getResultInfoUI();
+    CCZqLayer* list = panel ? panel->getControlAsCCZqLayer("<layer>userlist") : nullptr;
+    const ROOMINFO* room = cGlobal::sharedClass()->getRoomInfo();
+    if (!me || !list || !result || !room) return;
+    const int myColour = getResult() && getMyRankIndex() >= 0 ? result->Gui[getMyRankIndex()].cTeamNo : 1;
+    const char otherColour = static_cast<char>(myColour == 1 ? 2 : 1);
+    const float height = list->getContentSize().height;
+    CCZqUILayer* mineList = createTeamListLayer(static_cast<char>(myColour), result, win, true);
+    CCZqUILayer* otherList = createTeamListLayer(otherColour, result, !win, false);
+    if (mineList) {
+        mineList->setPosition(engine::Vec2(0, height / 2));
+        list->addChild(mineList);
+    }
+    if (otherList) {
+        otherList->setPosition(engine::Vec2(0, 0));
+        list->addChild(otherList);
+    }
+    int toOther = 0;
+    const int count = room->startUserNum > 4 ? 4 : room->startUserNum;
+    for (int i = 0; i < count; ++i) {
+        const GAMEOVERUSERINFO& row = result->Gui[i];
+        const bool mineTeam = row.cTeamNo == myColour || toOther >= 2;
+        if (mineTeam) {
+            const bool own = row.userUID != 0 && i == getMyRankIndex();
+            CCZqLayer* slot = mineList ? mineList->getControlAsCCZqLayer(own ? "<layer>List1" : "<layer>List2") : nullptr;
+            if (slot) setTeamWinStateMakeUI(slot, row.MyRank == 0, row, i);
+            if (!own) setUserResultTeamInfo(1, row.MyRank == 0, row.MyRank, getResultTeamInfoUI(), row);
+        } else {
+            ++toOther;
+            char name[24];
+            std::snprintf(name, sizeof(name), "<layer>List%d", toOther);
+            CCZqLayer* slot = otherList ? otherList->getControlAsCCZqLayer(name) : nullptr;
+            if (slot) setTeamWinStateMakeUI(slot, row.MyRank == 0, row, i);
+        }
+    }
+}
+
+CCZqUILayer* cResult::createTeamListLayer(char team, GAMEOVERRESULT* result, bool win, bool mine) {
+    if (!getResultInfoUI()) return nullptr;
+    CCZqUILayer* layer = CCZqUILayer::simpleUI(kFile, "_teamList");
+    if (layer) createTeamMark(layer, team, result, win, mine);
+    return layer;
+}
+
+void cResult::createTeamMark(CCZqUILayer* layer, char team, GAMEOVERRESULT*, bool win, bool) {
+    CCZqLayer* icon = layer ? layer->getControlAsCCZqLayer("<layer>win_icon1") : nullptr;
+    if (!icon) return;
+    const char* scene = win ? (team == 1 ? "team_win_red" : "team_win_blue") : (team == 1 ? "team_lose_red" : "team_lose_blue");
+    if (CCZqSprite* mark = CCZqSprite::spriteMultiSceneWithFile(kFile, scene)) icon->addChild(mark);
+}
+
+void cResult::setTeamWinStateMakeUI(CCZqLayer* slot, bool win, const GAMEOVERUSERINFO& row, int index) {
+    if (!slot) return;
+    const std::string suffix = seedType() == kSeedChampion ? "_champ" : "";
+    cPlayer* lobby = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
+    const bool own = row.userUID != 0 && cInGameHelper::sharedClass()->GetPNum_ByServPN(row.ServPNum) == 0;
+    const bool secondSeat = lobby && row.userUID == lobby->GetUserInfo()->userUID && row.stPs.cDualControl == 2;
+    CCZqUILayerEx* rowLayer =
+        CCZqUILayerEx::simpleUI(kFile, ((own || secondSeat ? "_myWinList_team" : "_etcCharList_Team") + suffix).c_str());
+    if (!rowLayer) return;
+    if (own) setMyResult(rowLayer);
+    setUserResultInfo(1, win, index, rowLayer, row);
+    slot->addChild(rowLayer);
+}
+
+void cResult::setCurrencyEventUI(char teamFlag, CCZqUILayerEx* layer, const GAMEOVERUSERINFO& row) {
+    if (!layer || row.stMapEventInfos[0].iCurrencyValue <= 0) return;
+    CCZqLayer* holder = layer->getControlAsCCZqLayer("<layer>EventGoldmap");
+    if (!holder) return;
+    const bool second = row.stMapEventInfos[1].iCurrencyValue >= 1;
+    const char* scene = teamFlag ? (second ? "EventGoldmap4" : "EventGoldmap2") : (second ? "EventGoldmap3" : "EventGoldmap1");
+    CCZqUILayerEx* strip = CCZqUILayerEx::simpleUI(kFile, scene);
+    if (!strip) return;
+    for (int i = 0; i < (second ? 2 : 1); ++i) {
+        const sMapEventInfo& event = row.stMapEventInfos[i];
+        setNumber(strip, i == 0 ? "<_imgNum>money" : "<_imgNum>money2", "+" + money(event.iCurrencyValue));
+        if (CCZqSprite* icon = strip->getControlAsCCZqSprite(i == 0 ? "<scene>icon1" : "<scene>icon2"))
+            icon->setMultiSceneWithName(("goldmap_icon" + std::to_string(event.iCurrencyType)).c_str(), true);
+    }
+    holder->addChild(strip);
+}
+
+void cResult::AddRankBonusInfo(const ROOMINFO*, bool win, const GAMEOVERRESULT* result) {
+    if (seedType() == kSeedChampion || !result) return;
+    const int bonus = std::abs(static_cast<int>(result->Gui[getMyRankIndex() & 3].shRelativeBonus));
+    if (bonus == 0) return;
+    CCZqUILayerEx* mine = getResultMyInfoUI();
+    CCZqLayer* holder = mine ? mine->getControlAsCCZqLayer("<layer>bonus") : nullptr;
+    if (!holder) return;
+    CCZqUILayer* scene = CCZqUILayer::simpleUI(kFile, win ? "bonus" : "Penalty");
+    if (!scene) return;
+    char percent[16];
+    std::snprintf(percent, sizeof(percent), "%d%%", bonus);
+    resultpopups::setText(scene, "<text>percent", percent);
+    holder->addChild(scene);
+}
+
+std::string cResult::getMonopolyMultiSceneName(EFinishType finish) {
+    char name[40];
+    switch (static_cast<int>(finish)) {
+    case 0:
+    case 17: std::snprintf(name, sizeof(name), "bonus_icon_finish_%d", static_cast<int>(finish)); return name;
+    case 1: return "bonus_icon19";
+    case 2:
+    case 4: return "bonus_icon20";
+    case 3:
+    case 5: return "bonus_icon21";
+    case 8: return "bonus_icon22";
+    case 9: return "bonus_icon23";
+    case 10: return "bonus_icon24";
+    case 11: return "bonus_icon25";
+    case 12: return "bonus_icon2";
+    case 13: return "bonus_icon3";
+    case 14: return "bonus_icon4";
+    default: return {};
+    }
+}
+
+void cResult::addGridScrollLayerItem(const char* scene, CCZqScrollLayerEx* list, int) {
+    if (!scene || !list) return;
+    CCZqUILayerEx* item = CCZqUILayerEx::simpleUI(kFile, scene);
+    if (!item) return;
+    list->lockUpdateItem();
+    list->addItem(item);
+    list->unlockUpdateItem();
+}
+
+// The inventory, item table and buff records are not consulted yet: the event-bonus, buff and
+// new-user package icons wait for them.
+void cResult::updateBonusEmblems() {
+    CCZqScrollLayerEx* list = getBonusScrollListLayer();
+    const GAMEOVERRESULT* result = getResult();
+    if (!list || !result || !myPlayer()) return;
+    list->removeAllItems();
+    if (seedType() == kSeedChampion) return;
+    cGlobal* global = cGlobal::sharedClass();
+    const bool win = getMyWinFlag();
+    int index = 0;
+    if (win) {
+        const int finish = result->FinishType;
+        int64_t value = -1;
+        if (finish != 0) value = global->GetOptionGroupValue(9, finish);
+        else if (cMapBase::IsBankruptcyMapKind()) value = global->GetOptionGroupValue(8, 0);
+        const int64_t multiple = value / 100;
+        if (value >= 0 && multiple > 1) {
+            const std::string scene = getMonopolyMultiSceneName(static_cast<EFinishType>(finish));
+            if (!scene.empty()) {
+                addGridScrollLayerItem(scene.c_str(), list, index++);
+                auto* item = dynamic_cast<CCZqUILayerEx*>(list->getItemByIndex(list->getItemCount() - 1));
+                setNumber(item, "<_imgNum>multiple",
+                          replaced(text("v62_1025"), "##VALUE##", std::to_string(multiple)));
+            }
+        }
+    }
+    if (global->checkValidEvent(22)) addGridScrollLayerItem("bonus_icon26", list, index++);
+    if (global->CheckSPointEvent(9)) addGridScrollLayerItem("bonus_icon8", list, index++);
+    for (const GAMEOVERUSERINFO& row : result->Gui)
+        if (row.userUID == kEventUser) {
+            addGridScrollLayerItem("bonus_icon10", list, index++);
+            break;
+        }
+    for (stShowActiveSkillInfo& entry : m_activeSkills) {
+        if (entry.skills.empty()) continue;
+        entry.displayIndex = (entry.displayIndex + 1) % static_cast<int>(entry.skills.size());
+        const ACTIVE_SKILL_INFO& skill = entry.skills[entry.displayIndex];
+        if (skill.iSkillUID > 0 && skill.iActiveType != 2 && entry.clientPNum == 0) {
+            addGridScrollLayerItem("bonus_icon13", list, index++);
+            break;
+        }
+    }
+    addGridScrollLayerItem(win ? "bonus_icon9" : "bonus_icon1", list, index++);
+}
+
+void cResult::DefencMyRp(long long weekScore, long long rankScore) {
+    CCZqUILayerEx* mine = getResultMyInfoUI();
+    if (mine) {
+        resultpopups::setText(mine, "<_text>weekScore",
+                              replaced(text("s11763"), "##rpsum##", money(weekScore < 0 ? 0 : weekScore)).c_str());
+        resultpopups::setText(mine, "<_text>record", money(rankScore).c_str());
+        setNumber(mine, "<_imgNum>record", money(rankScore));
+    }
+    if (!getMyWinFlag()) addGridScrollLayerItem("bonus_icon14", getBonusScrollListLayer(), 0);
+}
+
+void cResult::setPopularPointInfo(CCZqUILayerEx* layer, GAMEOVERRESULT* result, int index, char teamFlag) {
+    if (!layer || !result || index < 0 || index > 3) return;
+    if (cGlobal::sharedClass()->GetOptionGroupValue(2, 2) == 0) return;
+    const GAMEOVERUSERINFO& row = result->Gui[index];
+    bool best = true;
+    for (int i = 0; i < 4; ++i)
+        if (i != index && result->Gui[i].iPopularPointInGame >= row.iPopularPointInGame) best = false;
+    show(layer, "<_scene>like", !best);
+    show(layer, "<_scene>like_best", best);
+    if (row.stPs.cDualControl == 2) {
+        setNumber(layer, "<_imgNum>like_disable", "");
+        show(layer, "<_imgNum>like", false);
+    } else {
+        show(layer, "<_imgNum>like_disable", false);
+        setNumber(layer, "<_imgNum>like", std::to_string(row.iPopularPointInGame));
+    }
+    resultpopups::setText(
+        layer, "<_text>weekLike",
+        replaced(text("v62_1076"), "##lpsum##", std::to_string(row.iWeeklyPopularPoint - row.iPopularPointInGame))
+            .c_str());
+    if (best)
+        if (CCZqSprite* effect = CCZqSprite::spriteMultiSceneWithFile(
+                kFile, teamFlag ? "team_bg_my_watch_eft_like" : "solo_bg_watch_eft_like")) {
+            effect->playAnimation();
+            layer->addChild(effect);
+        }
+}
+
+void cResult::ShowVIPInfo() {
+    CCZqUILayerEx* mine = getMyResult();
+    const GAMEOVERRESULT* result = getResult();
+    if (!mine || !result) return;
+    show(mine, "<_scene>vip", false);
+    show(mine, "<_text>bonus", false);
+    show(mine, "<_text>percent", false);
+    const int rate = result->Gui[getMyRankIndex() & 3].morvaneVIPBonusRate;
+    if (rate <= 0) return;
+    const ROOMINFO* room = cGlobal::sharedClass()->getRoomInfo();
+    const bool team = room && room->cTeamFlag == 1;
+    const char* label = team ? (getMyWinFlag() ? "sc1005" : "sc1007") : "sc1009";
+    const char* percent = team ? (getMyWinFlag() ? "sc1006" : "sc1008") : "sc1010";
+    show(mine, "<_scene>vip", true);
+    show(mine, "<_text>bonus", true);
+    show(mine, "<_text>percent", true);
+    resultpopups::setText(mine, "<_text>bonus", text(label).c_str());
+    std::string formatted;
+    if (SafeFormat::format(formatted, text(percent).c_str(), "i", rate))
+        resultpopups::setText(mine, "<_text>percent", formatted.c_str());
+}
+
+void cResult::AddBuffIcon(CCZqUILayerEx* layer) {
+    CCZqLayer* holder = layer ? layer->getControlAsCCZqLayer("<layer>icon_buff") : nullptr;
+    if (!holder) return;
+    if (CCZqSprite* icon = CCZqSprite::spriteMultiSceneWithFile(kFile, "icon_buff")) {
+        icon->playAnimation();
+        holder->addChild(icon);
+    }
+}

@@ -1,0 +1,135 @@
+#pragma once
+// The result screen on the loopback game peer: the match scene running on a stage with its map
+// process, this device's player in server seat 2 (client slot 0), the result layouts of
+// tests/fixtures/result and the engine scheduler stepped by hand.
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "Classes/InGame/MapProcess/MapFixture.h"
+#include "InGame/Board/CObjectBoard.h"
+#include "InGame/CCZqPopupX.h"
+#include "InGame/CSceneGame.h"
+#include "InGame/Result/cResult.h"
+#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "RenderBridge/CCZqUILayerEx.h"
+#include "Util/Account/GlobalRecords.h"
+#include "Util/cStringTable.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
+#include "engine/Scheduler.h"
+#include "zqrender/ZqFileUtils.h"
+
+namespace resulttest {
+
+class ResultScreen : public maptest::MapRequests {
+protected:
+    static constexpr int kRoom = 5;
+    static constexpr const char* kDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+    void SetUp() override {
+        maptest::MapRequests::SetUp();
+        if (HasFatalFailure()) return;
+        engine::Director::getInstance();
+        g_pObjBoard = nullptr;  // no board: a destroyed match scene leaves the global behind
+        helper->setMyPosPNum(kServer);
+        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/result");
+        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/ingame");
+        stage = engine::Scene::create();
+        stage->retain();
+        game = CSceneGame::node();
+        ASSERT_NE(game, nullptr);
+        stage->addChild(game);
+        game->addChildWithZorderTag(map, CSceneGame::ZORDER_BOARD, CSceneGame::tagSCENE_MAP_PROCESS);
+        stage->onEnter();
+        CInGameData::sharedClass()->setSceneGame(game);
+        ROOMINFO* room = cGlobal::sharedClass()->getRoomInfo();
+        room->RoomNum = kRoom;
+        room->startUserNum = 4;
+        room->cTeamFlag = 0;
+        room->Secret = 0;
+        room->mapKind = 0;
+        cGlobal::sharedClass()->setSelectSeedType(3);
+        savedFont = CCZqUILayer::s_defaultFontName;
+        CCZqUILayer::s_defaultFontName = kDejaVu;
+        cStringTable::purgeSharedClass();
+        cStringTable* table = cStringTable::sharedClass();
+        table->setLoaded(true);
+        for (const auto& entry : std::map<std::string, std::string>{{"lbl", ""},
+                                                                     {"lvl", "+%s"},
+                                                                     {"s11763", "week ##rpsum##"},
+                                                                     {"v62_1025", "x##VALUE##"},
+                                                                     {"s3668", "tip one"},
+                                                                     {"s3669", "tip two"},
+                                                                     {"s3355", "%d points"}})
+            addText(entry.first, entry.second);
+    }
+    static void addText(const std::string& key, const std::string& text) {
+        cStringTable* table = cStringTable::sharedClass();
+        auto entry = std::make_unique<_stringTableData>();
+        entry->text = table->addText(text.c_str(), text.size());
+        entry->fontName = table->internFontName(kDejaVu);
+        entry->color = ZqColorB(255, 255, 255, 255);
+        entry->fontSize = 10;
+        table->addEntry(key, std::move(entry));
+    }
+    void TearDown() override {
+        cStringTable::purgeSharedClass();
+        CCZqUILayer::s_defaultFontName = savedFont;
+        CInGameData::sharedClass()->setSceneGame(&scene);
+        if (stage) {
+            stage->onExit();
+            stage->removeAllChildren();
+            stage->release();
+        }
+        ZqFileUtils::RemoveAllSearchPaths();
+        ZqFileUtils::ClearSearchPath();
+        maptest::MapRequests::TearDown();
+        engine::Director::destroyInstance();
+    }
+
+    // A row of the game-over record.
+    static void row(GAMEOVERRESULT& r, int i, int64_t uid, int server, int rank, int64_t gain = 0, int64_t loss = 0) {
+        GAMEOVERUSERINFO& g = r.Gui[i];
+        g.userUID = uid;
+        std::snprintf(g.NickName, sizeof(g.NickName), "p%lld", static_cast<long long>(uid));
+        g.ServPNum = static_cast<uint8_t>(server);
+        g.MyRank = static_cast<uint8_t>(rank);
+        g.tGetUserMoney = gain;
+        g.tLooseUserMoney = loss;
+    }
+    // The screen as the map process makes it at the end of the match.
+    cResult* open(GAMEOVERRESULT* record) {
+        cResult* result = cResult::node();
+        if (!result) return nullptr;
+        result->SetResultInfo(record);
+        game->addChildWithZorderTag(result, cResult::kTag, 0);
+        return result;
+    }
+    // 4411 as the map process keeps it.
+    void resultArrived(int64_t newScore, bool levelUp = false) {
+        cMapBase::ResultPlayerData data;
+        data.newRankScore = newScore;
+        data.levelUp = levelUp;
+        data.arrived = true;
+        map->setResultPlayerData(data);
+    }
+    // Steps the engine scheduler by 0.1 s until the seconds have passed.
+    void tick(double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 10 + 0.5); ++i)
+            engine::Director::getInstance()->getScheduler()->update(0.1f);
+    }
+    static CCZqMenuItemSprite* exitButton(cResult* r) {
+        return r && r->getCurResult() ? dynamic_cast<CCZqMenuItemSprite*>(r->getCurResult()->getControl("<btn>Exit"))
+                                      : nullptr;
+    }
+
+    std::string savedFont;
+    engine::Scene* stage = nullptr;
+    CSceneGame* game = nullptr;
+    GAMEOVERRESULT record{};
+};
+
+}  // namespace resulttest

@@ -1,0 +1,179 @@
+// The reward box pick: the boxes panel, the prize popup and its decoys.
+#include <cstdlib>
+
+#include "InGame/Result/cGameRewardPopup.h"
+#include "InGame/Result/cGameRewardSelect.h"
+#include "RenderBridge/CCZqSprite.h"
+#include "ResultFixture.h"
+#include "Util/Data/RewardTableRecords.h"
+#include "Util/Data/RondelItemManager.h"
+#include "Util/Account/cInventory.h"
+
+namespace resulttest {
+namespace {
+
+class RewardPick : public ResultScreen {
+protected:
+    void SetUp() override {
+        ResultScreen::SetUp();
+        if (HasFatalFailure()) return;
+        srand48(1);
+        cGlobal::sharedClass()->getInventory()->setRondelItemManager(&table);
+        me->setRewardGameFlag(true);
+        row(record, 0, 777, kServer, 0);
+        row(record, 1, 900, 0, 1);
+    }
+    void TearDown() override {
+        if (cGlobal::sharedClass()->getInventory()) cGlobal::sharedClass()->getInventory()->setRondelItemManager(nullptr);
+        ResultScreen::TearDown();
+    }
+    void setTable(const std::vector<std::pair<int, int>>& records) {
+        std::vector<REWARD_GAME_RESULT>& rows =
+            const_cast<std::vector<REWARD_GAME_RESULT>&>(items()->GetRewardGameResultVector());
+        rows.clear();
+        for (const auto& r : records) {
+            REWARD_GAME_RESULT record{};
+            record.rewardItem = r.first;
+            record.probability = r.second;
+            rows.push_back(record);
+        }
+    }
+    RondelItemManager* items() { return &table; }
+    RondelItemManager table;
+    cGameRewardSelect* select(cResult* r) {
+        CCZqLayer* holder = r->getCurResult()->getControlAsCCZqLayer("<layer>Add_Compensation");
+        return holder && !holder->getChildren().empty() ? dynamic_cast<cGameRewardSelect*>(holder->getChildren().front())
+                                                        : nullptr;
+    }
+};
+
+TEST_F(RewardPick, StreakDigits) {
+    struct Case {
+        int streak;
+        bool tens, units;
+    };
+    for (const Case& c : {Case{7, false, true}, Case{12, true, true}, Case{0, false, false}, Case{105, false, true}}) {
+        SCOPED_TRACE(c.streak);
+        me->GetUserInfo()->winConsecutive = c.streak;
+        GAMEOVERRESULT copy = record;
+        cResult* r = open(&copy);
+        cGameRewardSelect* boxes = select(r);
+        ASSERT_NE(boxes, nullptr);
+        EXPECT_EQ(boxes->getControl("<scene>number0")->isVisible(), c.tens);
+        EXPECT_EQ(boxes->getControl("<scene>number1")->isVisible(), c.units);
+        EXPECT_EQ(boxes->getControl("<scene>noinfo")->isVisible(), c.streak < 2);
+    }
+}
+
+// A pick stores the box and asks 0.5 s later; a second tap asks nothing more, nor the 22 s timer.
+TEST_F(RewardPick, PickAsksOnceHalfASecondLater) {
+    cResult* r = open(&record);
+    cGameRewardSelect* boxes = select(r);
+    ASSERT_NE(boxes, nullptr);
+    boxes->onCommand(boxes, const_cast<char*>("<btn>Treasure_Box3"));
+    EXPECT_EQ(r->getGameRewardSelectNum(), 2);
+    tick(0.4);
+    EXPECT_TRUE(nothingSent(6023));
+    tick(0.1);
+    EXPECT_EQ(sent(6023), std::vector<char>());
+    boxes->onCommand(boxes, const_cast<char*>("<btn>Treasure_Box1"));
+    EXPECT_EQ(r->getGameRewardSelectNum(), 0);
+    tick(25.0);
+    // The leave request at 25 s comes after anything asked before it.
+    EXPECT_FALSE(sent(2807).empty());
+    EXPECT_EQ(count(6023), 1);
+}
+
+// Pick index 2: the prize first in box 3, then the decoys in boxes 1 and 2, 0.3 s apart.
+TEST_F(RewardPick, PrizeFirstThenDecoys) {
+    setTable({{11, 5}, {12, 5}, {13, 0}, {14, 5}, {15, 5}});
+    cResult* r = open(&record);
+    r->setGameRewardSelectNum(2);
+    r->showGameRewardPopup(99);
+    EXPECT_EQ(r->getPendingRewardId(), 99);
+    EXPECT_TRUE(r->getisViewGameReward());
+    tick(0.1);
+    auto* prize = dynamic_cast<cGameRewardPopup*>(r->getChildByTag(RESULT_POP_GAME_REWARD));
+    ASSERT_NE(prize, nullptr);
+    EXPECT_EQ(prize->getRewardItemUID(), 99);
+    EXPECT_EQ(prize->getCandidate(0).itemId, 99);
+    EXPECT_EQ(prize->getCandidate(0).boxIndex, 2);
+    EXPECT_EQ(prize->getCandidate(1).boxIndex, 0);
+    EXPECT_EQ(prize->getCandidate(2).boxIndex, 1);
+    for (int i : {1, 2}) {
+        EXPECT_NE(prize->getCandidate(i).itemId, 13);  // never a record of probability 0
+        EXPECT_NE(prize->getCandidate(i).itemId, 0);
+    }
+    EXPECT_TRUE(prize->getRevealed().empty());
+    tick(0.2);
+    EXPECT_TRUE(prize->getRevealed().empty());
+    tick(0.1);
+    EXPECT_EQ(prize->getRevealed(), std::vector<int>({2}));
+    tick(0.3);
+    EXPECT_EQ(prize->getRevealed(), std::vector<int>({2, 0}));
+    tick(0.3);
+    EXPECT_EQ(prize->getRevealed(), std::vector<int>({2, 0, 1}));
+    tick(1.0);
+    EXPECT_EQ(prize->getRevealed().size(), 3u);
+}
+
+TEST_F(RewardPick, DecoyDraws) {
+    cGameRewardPopup* popup = cGameRewardPopup::createGameRewardPopup();
+    ASSERT_NE(popup, nullptr);
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, int>> table;
+        long long prize;
+        bool first, second;
+    };
+    const std::vector<Case> cases = {
+        {"empty table", {}, 5, false, false},
+        {"two usable records end the draw", {{11, 1}, {12, 0}, {13, 1}}, 5, true, true},
+        {"one usable record gives one decoy", {{11, 1}, {12, 0}}, 5, true, false},
+        {"only the prize itself", {{5, 1}}, 5, false, false},
+        {"the prize among three draws leaves two", {{5, 1}, {6, 1}, {7, 1}}, 5, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        setTable(c.table);
+        long long d1 = -1, d2 = -1;
+        popup->pickDummyReward(c.prize, d1, d2);
+        EXPECT_EQ(d1 != 0, c.first);
+        EXPECT_EQ(d2 != 0, c.second);
+        EXPECT_NE(d1, c.prize);
+        EXPECT_NE(d2, c.prize);
+        if (c.first && c.second) EXPECT_NE(d1, d2);
+    }
+}
+
+// No pick: the 22 s request, then the prize shows in box 1.
+TEST_F(RewardPick, NoPickShowsThePrizeInTheFirstBox) {
+    setTable({{11, 1}, {12, 1}, {14, 1}});
+    cResult* r = open(&record);
+    tick(22.0);
+    EXPECT_EQ(sent(6023), std::vector<char>());
+    r->showGameRewardPopup(12);
+    tick(0.1);
+    auto* prize = dynamic_cast<cGameRewardPopup*>(r->getChildByTag(RESULT_POP_GAME_REWARD));
+    ASSERT_NE(prize, nullptr);
+    EXPECT_EQ(prize->getCandidate(0).boxIndex, 0);
+    EXPECT_EQ(prize->getCandidate(1).boxIndex, 1);
+    EXPECT_EQ(prize->getCandidate(2).boxIndex, 2);
+}
+
+// The prize popup's ok leaves: outside the money channels with the leave request.
+TEST_F(RewardPick, OkLeavesTheRoom) {
+    cGlobal::sharedClass()->setSelectSeedType(4);
+    cResult* r = open(&record);
+    r->showGameRewardPopup(12);
+    tick(0.1);
+    auto* prize = dynamic_cast<cGameRewardPopup*>(r->getChildByTag(RESULT_POP_GAME_REWARD));
+    ASSERT_NE(prize, nullptr);
+    ASSERT_NE(prize->getPopup(), nullptr);
+    prize->getPopup()->sendCommand("<btn>ok");
+    EXPECT_EQ(r->getChildByTag(RESULT_POP_GAME_REWARD), nullptr);
+    EXPECT_EQ(sent(2807), std::vector<char>(netclient::Bytes().i32(kRoom).i32(kUNum).i64(777)));
+}
+
+}  // namespace
+}  // namespace resulttest
