@@ -26,6 +26,11 @@ public:
     bool LoadScript(const char* path);
     // The running script, or null.
     cLuaScript* getRunningScript() const { return m_script.get(); }
+    // Ends the running script; with outGame set, out-of-game script use ends too.
+    void CloseScript(bool outGame) {
+        m_script.reset();
+        if (outGame) m_useOutGameScript = false;
+    }
     // A button command of the out-game layer, handed to the running script's "OnCommand".
     void OnCommand(engine::Node* sender, const char* name, const char* value);
 

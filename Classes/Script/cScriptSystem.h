@@ -46,6 +46,12 @@ public:
     const unsigned char* getLastStructCell() const { return m_lastCell; }
 
     void setIsOutGameLayer(bool shown) { m_outGameLayer = shown; }
+    // While the running script holds the touches, presses on the screens below are ignored.
+    bool getHoldTouch() const { return m_holdTouch; }
+    // The server confirmed what the running script asked for: its waiting step goes on.
+    virtual void NET_RESULT_OK() { ++m_resultOks; }
+    int getResultOkCount() const { return m_resultOks; }
+    void setHoldTouch(bool hold) { m_holdTouch = hold; }
     void setIsScriptLayer(bool active) { m_scriptLayer = active; }
     // The out-of-game layer starts (with its kind) or ends.
     void setOutGameLayer(bool running, int kind = 0) {
@@ -76,6 +82,8 @@ private:
     unsigned char m_lastCell[5] = {};
     int m_stopRequests = 0;
     bool m_waiting = false;
+    bool m_holdTouch = false;
+    int m_resultOks = 0;
 };
 
 // Not owned here: whoever starts a script system sets it and clears it again.
