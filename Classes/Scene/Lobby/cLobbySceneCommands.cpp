@@ -102,7 +102,7 @@ void cLobbyScene::OnCommand(engine::Node* control, void* data) {
     if (is(name, "<btn>management")) {
         if (auto* hud = dynamic_cast<LobbyInteractionHud*>(getChildByTag(tagLOBBY_UI_INTERACTION_HUD)))
             hud->SetManagementMenuEnable(!hud->GetManagementMenuEnable());
-    } else if (is(name, "<btn>hiddenshop")) {
+    } else if (is(name, "<btn>hiddenshop", "<btn>Shop")) {
         openItemShop(0, 4);
     } else if (is(name, "<btn>faceBook")) {
         popups->removeAllOrderPopup();
@@ -127,8 +127,6 @@ void cLobbyScene::OnCommand(engine::Node* control, void* data) {
             option->SaveData();
         }
         changeScene(SCENE_INVENTORYDICE);
-    } else if (is(name, "<btn>Shop")) {
-        openItemShop(0, 4);
     } else if (is(name, "<btn>Inventory")) {
         changeScene(SCENE_INVENTORY);
     } else if (is(name, "<btn>Mail")) {
@@ -252,10 +250,10 @@ void cLobbyScene::OnCommand(engine::Node* control, void* data) {
                     engine::CallFuncN::create(this, &cLobbyScene::disableCheerPointInfoPopup), nullptr));
         }
     } else if (is(name, "<btn>family")) {
-        if (!cTutorialManager::sharedClass()->isAllClearMytutorialGroup() &&
-            !cTutorialManager::sharedClass()->GetTutorialClear(kFamilyTutorial)) {
-            changeScene(SCENE_FAMILY_ENTER);
-        } else if (!cFamilyManager::sharedClass()->isFamilyMember()) {
+        cTutorialManager* tutorials = cTutorialManager::sharedClass();
+        const bool familyTutorialDue =
+            !tutorials->isAllClearMytutorialGroup() && !tutorials->GetTutorialClear(kFamilyTutorial);
+        if (familyTutorialDue || !cFamilyManager::sharedClass()->isFamilyMember()) {
             changeScene(SCENE_FAMILY_ENTER);
         } else {
             // The family home and its entry limit come with the family screens.

@@ -403,6 +403,7 @@ void cLobbyScene::RecvTutorialList(char* data, int length) {
         return;
     }
     std::vector<int32_t> ids;
+    ids.reserve(n);
     for (int i = 0; i < n; ++i) ids.push_back(r.take<int32_t>());
     if (!r.ok()) return;
     cTutorialManager* tutorials = cTutorialManager::sharedClass();
@@ -435,6 +436,7 @@ void cLobbyScene::RecvAchieveList(char* data, int length) {
         return;
     }
     std::vector<std::pair<int32_t, int32_t>> entries;
+    entries.reserve(n);
     for (int i = 0; i < n; ++i) {
         const int32_t achievement = r.take<int32_t>();
         entries.emplace_back(achievement, r.take<int32_t>());
