@@ -613,6 +613,7 @@ void CObjectBlock::BLOCK_OPEN_ATTACK_INCREASE(int, CStateMachine*, int) {}
 void CObjectBlock::BLOCK_OPEN_ATTACK_AND_FESTIVAL(int, CStateMachine*, int) {}
 void CObjectBlock::BLOCK_DELETE_EFFECT_ISLAND(int, CStateMachine*) {}
 void CObjectBlock::BlockEffectTollMultiStealLockLogic(int) {}
+void CObjectBlock::changeStructOpacity(int, float, uint8_t) {}
 void CObjectBlock::checkPaint() {}
 void CObjectBlock::updateBlockTollsText() {}
 void CObjectBlock::updateBlockMultiplesText() {}

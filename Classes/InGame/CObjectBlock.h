@@ -13,6 +13,7 @@
 #include "InGame/Board/StructInfo.h"
 #include "InGame/Framework/CMessenger.h"
 #include "InGame/Framework/defaulTel.h"
+#include "Util/Data/RgnRecords.h"
 #include "Util/CStateMachine.h"
 #include "engine/Log.h"
 #include "engine/Types.h"
@@ -145,6 +146,9 @@ public:
     virtual void blockTint(float seconds, uint8_t r, uint8_t g, uint8_t b, bool withStructs);
     virtual void blockTintNormal(float seconds);
     int getUpCount() const { return m_upCount; }
+    // Fades the parts of the square named by the mask bits (structures, texts, effects).
+    virtual void changeStructOpacity(int mask, float seconds, uint8_t opacity);
+    float getTollMultiple() const { return m_multiple; }
 
     // ---- region protection ----
     void addProtectSlot(int slot) { m_protectSlots.insert(slot); }
@@ -198,6 +202,15 @@ public:
 
     // The square shows the event map's currency (counted until its effect is drawn here).
     void BLOCK_EFFECT_SET_CURRENCY_EVENT(int delayMs, CStateMachine* sender);
+    // The world-tour spaceship, the conquest base camp and the stun-bubble trap are drawn by the
+    // square effects and structures; the square posts and receives them here.
+    virtual void BLOCK_EFFECT_TOUR(int delayMs, CStateMachine* sender);
+    virtual void BLOCK_BUILD_BASECAMP_BASE(int delayMs, CStateMachine* sender);
+    virtual void BLOCK_EFFECT_STUNBUBBLE_TRAP(int delayMs, CStateMachine* sender, int phase);
+    // The boss attack record of a tower square on the adventure map.
+    void setBossAttack(const stBossAttInfo& att) { m_bossAtt = att; m_hasBossAtt = true; }
+    bool hasBossAttack() const { return m_hasBossAtt; }
+    const stBossAttInfo& getBossAttack() const { return m_bossAtt; }
     int getCurrencyEventCount() const { return m_nCurrencyEvents; }
     int getGameOverWarning() const { return m_nGameOverWarning; }
     int getAlarmKind() const { return m_nAlarmKind; }
@@ -267,6 +280,8 @@ protected:
     int m_nGameOverWarning = -1;
     int m_nAlarmKind = -1;
     int m_nAlarmTime = 0;
+    stBossAttInfo m_bossAtt{};
+    bool m_hasBossAtt = false;
 };
 
 template <class Args>

@@ -43,6 +43,9 @@ void CObjectBlock::OnMessage(defaulTel* tel) {
         if (argsOf(tel, &one)) BLOCK_OPEN_ATTACK_AND_FESTIVAL(0, from, one.value);
         return;
     case BLOCK_TEL_DELETE_EFFECT_ISLAND: return BLOCK_DELETE_EFFECT_ISLAND(0, from);
+    case BLOCK_TEL_EFFECT_TOUR: return BLOCK_EFFECT_TOUR(0, from);
+    case BLOCK_TEL_BUILD_BASECAMP_BASE: return BLOCK_BUILD_BASECAMP_BASE(0, from);
+    case BLOCK_TEL_EFFECT_STUNBUBBLE_TRAP: if (argsOf(tel, &one)) BLOCK_EFFECT_STUNBUBBLE_TRAP(0, from, one.value); return;
     case BLOCK_TEL_SELECT_FREE_BUILD: return BLOCK_SELECT_FREE_BUILD(0, from);
     case BLOCK_TEL_DONT_TOUCH_ME: return BLOCK_DONT_TOUCH_ME(0, from);
     case BLOCK_TEL_SELECT_CHANCECARD_ATTACK:
@@ -201,4 +204,16 @@ void CObjectBlock::BLOCK_LANDMARK_NIGHTOPEN(int delayMs, CStateMachine* sender) 
     const float length = front->aniGetLength();
     front->runAction(engine::Sequence::create(engine::DelayTime::create(length),
                                               engine::CallFuncN::create(this, &CObjectBlock::addEffectToLandMark), nullptr));
+}
+
+void CObjectBlock::BLOCK_EFFECT_TOUR(int delayMs, CStateMachine* sender) {
+    if (delayMs > 0) post(delayMs, sender, BLOCK_TEL_EFFECT_TOUR, BlockArgsOne{0});
+}
+
+void CObjectBlock::BLOCK_BUILD_BASECAMP_BASE(int delayMs, CStateMachine* sender) {
+    if (delayMs > 0) post(delayMs, sender, BLOCK_TEL_BUILD_BASECAMP_BASE, BlockArgsOne{0});
+}
+
+void CObjectBlock::BLOCK_EFFECT_STUNBUBBLE_TRAP(int delayMs, CStateMachine* sender, int phase) {
+    if (delayMs > 0) post(delayMs, sender, BLOCK_TEL_EFFECT_STUNBUBBLE_TRAP, BlockArgsOne{phase});
 }

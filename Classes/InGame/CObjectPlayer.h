@@ -1,26 +1,341 @@
 #pragma once
-// A player's piece on the board. So far only its client player number (0 to 3, slot 0 being
-// this device's player), which the developer tools read; the activities, walks and effects
-// come with the board.
+// A player's piece on the board: the character figure standing on a square, its shadow, the
+// effects hanging on it and the jumps that carry it from square to square. Four per match, one
+// per client slot, made by the board and reached through g_pObjPlayer; an empty seat gets a
+// hidden piece. It decides nothing about the rules: the server's word reaches it as telegrams
+// and it animates them. Map variants derive their pieces from it.
 #include <cstdint>
+#include <list>
+#include <string>
+#include <vector>
 
-#include "engine/Node.h"
+#include "InGame/Board/BoardRecords.h"
+#include "InGame/Board/PlayerTelegrams.h"
+#include "InGame/Board/StructInfo.h"
+#include "InGame/Framework/CMessenger.h"
+#include "InGame/Framework/defaulTel.h"
+#include "Net/MatchRecords.h"
+#include "RenderBridge/ZqString.h"
+#include "Util/Account/PlayerRecords.h"
+#include "Util/CStateMachine.h"
+#include "Util/Data/SkillRecords.h"
+#include "engine/Log.h"
+#include "engine/Types.h"
 
-class CObjectPlayer : public engine::Node {
+class CCZqSprite;
+class CCZqSpriteACT;
+class CObjectBlock;
+struct _ITEM_INFO;
+
+// One effect bound to a square of the running move (filled by the map process).
+struct MovePosTrigger {
+    SKILL_TYPE skill = SKILL_TYPE_MAX;
+    int playerA = -1;
+    int square = -1;
+    int playerB = -1;
+    bool done = false;
+    defaulTel* telegramA = nullptr;  // owned until posted
+    defaulTel* telegramB = nullptr;
+    int boardPlayer = -1;
+    ACTIVE_SKILL_INFO banner{};
+    stSTRUCT_INFO structInfo{};
+    int pushDestination = -1;
+    int spare = -1;
+    int bannerDelay = 100;
+
+    MovePosTrigger() { banner.Clear(); }
+};
+
+// One tail effect of the character.
+struct PlayerTailEntry {
+    std::string file;
+    std::string scene;
+    float rate = 0;
+    float lastEmission = 0;
+    float offsetX = 0;
+    float offsetY = 0;
+};
+
+class CObjectPlayer : public CStateMachine {
 public:
-    // An autoreleased piece of client slot pnum, or null.
-    static CObjectPlayer* create(int pnum);
-    bool init() override { return engine::Node::init(); }
+    // Action tags on the piece.
+    enum {
+        tagACTION_ARRIVAL_HOP = 101,
+        tagACTION_UP_DOWN = 102,
+        tagACTION_STUN_FLOAT = 1000,
+        tagACTION_HOLD_FLOAT = 1003,
+        tagACTION_LUCKY_HOLD_FLIGHT = 1004,
+        tagACTION_FORCED_FLIGHT = 1005,
+        tagACTION_BLACKHOLE_FLIGHT = 1006,
+    };
+    // Child z-orders and tags on the piece.
+    enum {
+        ZORDER_TURN_MARKER_LOW = 1,
+        ZORDER_BACK_EFFECT = 2,
+        ZORDER_ACTIVITY = 3,
+        ZORDER_BUFF = 4,
+        ZORDER_FRONT_EFFECT = 5,
+        ZORDER_ABOVE = 6,
+        ZORDER_BANKRUPT = 7,
+        ZORDER_TOLL_BADGE = 7,
+        ZORDER_BUBBLE = 8,
+        tagACTIVITY = 3,
+        tagBANKRUPT = 7,
+        tagBUBBLE = 8,
+        tagEMPTY_HOUSE = 1015,
+    };
+    static constexpr float kActiveScaleBase = 100.0f;
+    static constexpr int kActiveScaleOption = 64;
+    static constexpr const char* kTailSprFile = "spr/characterTailEffect.zqspr";
 
-    int getPnum() const { return m_Pnum; }
-    void setPnum(int pnum) { m_Pnum = pnum; }
-    // The square the piece stands on (the take-over request names it).
-    int getCurBlockNum() const { return m_nCurBlock; }
-    void setCurBlockNum(int square) { m_nCurBlock = square; }
+    static CObjectPlayer* node();
+    // node() then initPlayer; null when initPlayer fails.
+    static CObjectPlayer* createPlayer(const _ITEM_INFO* item, int colour, int slot);
+    // A bare piece of a client slot (tools and tests that need only the numbers).
+    static CObjectPlayer* create(int slot);
+    ~CObjectPlayer() override;
+    bool init() override;
+    virtual CObjectPlayer* initPlayer(const _ITEM_INFO* item, int colour, int slot);
+
+    void update(float dt) override;
+    void Enter() override {}
+    void Execute() override {}
+    void Exit() override {}
+    void OnMessage(defaulTel* tel) override;
+
+    // ---- accessors ----
+    virtual int getPnum() const { return m_Pnum; }
+    virtual void setPnum(int slot) { m_Pnum = slot; }
+    virtual bool getActive() const { return m_Active; }
+    virtual void setActive(bool on) { m_Active = on; }
+    virtual SKILL_TYPE getMoveStartSkillEff() const { return m_MoveStartSkillEff; }
+    virtual void setMoveStartSkillEff(SKILL_TYPE s) { m_MoveStartSkillEff = s; }
+    virtual SKILL_TYPE getMoveEndSkillEff() const { return m_MoveEndSkillEff; }
+    virtual void setMoveEndSkillEff(SKILL_TYPE s) { m_MoveEndSkillEff = s; }
+    virtual SKILL_TYPE getMovingSkillEff() const { return m_MovingSkillEff; }
+    virtual void setMovingSkillEff(SKILL_TYPE s) { m_MovingSkillEff = s; }
+    virtual ACTIVE_SKILL_INFO getMoveEndSkillEffADD() const { return m_MoveEndSkillEffADD; }
+    virtual void setMoveEndSkillEffADD(ACTIVE_SKILL_INFO s) { m_MoveEndSkillEffADD = s; }
+    virtual ACTIVE_SKILL_INFO getMovingSkillEffADD() const { return m_MovingSkillEffADD; }
+    virtual void setMovingSkillEffADD(ACTIVE_SKILL_INFO s) { m_MovingSkillEffADD = s; }
+
+    // ---- model ----
+    int getCurBlockNum() const { return m_curBlock; }
+    void setCurBlockNum(int square) { m_curBlock = square; }
+    int getDestBlockNum() const { return m_destBlock; }
+    void setDestBlockNum(int square) { m_destBlock = square; }
+    int getPrevDestBlockNum() const { return m_prevDestBlock; }
+    int getWalkTarget() const { return m_walkTarget; }
+    int getTurnOrder() const { return m_turnOrder; }
+    void setTurnOrder(int order) { m_turnOrder = order; }
+    int getFirstPlayer() const { return m_firstPlayer; }
+    void setFirstPlayer(int first) { m_firstPlayer = first; }
+    int getColour() const { return m_colour; }
+    const USERINFO& getUserInfo() const { return m_userInfo; }
+    const ZqString& getCharFile() const { return m_charFile; }
+    const SScUserMoneyState& getSalaryState() const { return m_salaryState; }
+    bool isSalaryReady() const { return m_salaryReady; }
+    float getActiveScale() const { return m_activeScale; }
+    bool isMoving() const { return m_moving; }
+    bool isHiddenPlayer() const { return m_hidden; }
+    int getAdventureLevel() const { return m_adventureLevel; }
+    int getAttackValue() const { return m_attackValue; }
+    void setAttackValue(int v) { m_attackValue = v; }
+    // The damage total shown on the adventure map.
+    void setDamageTotal(int v) { m_attackValue = v; }
+    bool getShieldUsed() const { return m_shieldUsed; }
+    void setShieldUsed(bool on) { m_shieldUsed = on; }
+    bool getAngelUsed() const { return m_angelUsed; }
+    void setAngelUsed(bool on) { m_angelUsed = on; }
+    bool getTour() const { return m_tour; }
+    void setTour(bool on) { m_tour = on; }
+    void setStunTrap(int square) {
+        m_stunTrapPending = true;
+        m_trapSquare = square;
+    }
+    bool isStunTrapPending() const { return m_stunTrapPending; }
+    int getTrapSquare() const { return m_trapSquare; }
+    int getPendingForceMoveMs() const { return m_pendingForceMoveMs; }
+    int getCurrentAlarm() const { return m_currentAlarm; }
+    float getAlarmAgeMs() const { return m_alarmAgeMs; }
+    bool getIdleSuppressed() const { return m_idleSuppressedVariant || m_idleSuppressedMarionette; }
+    void setIdleSuppressedVariant(bool on) { m_idleSuppressedVariant = on; }
+    CCZqSpriteACT* getShadow() const { return m_shadow; }
+    void setShadow(CCZqSpriteACT* shadow) { m_shadow = shadow; }
+    CCZqSpriteACT* getActivitySprite() const { return m_activitySpr; }
+    ACTIVE_SKILL_INFO& getPendingLuckyEffect() { return m_pendingLucky; }
+    std::list<MovePosTrigger>& getMovePosTriggers() { return m_posTriggers; }
+    // The badge of a toll multiplier (child of the piece), or null.
+    engine::Node* getTollBadge() const { return m_tollBadge; }
+    int getTollBadgePercent() const { return m_tollBadgePercent; }
+    const std::string& getTollBadgeText() const { return m_tollBadgeText; }
+
+    // ---- z-order and looks ----
+    virtual void refresh();
+    virtual void calZorder(engine::Node* sender);
+    virtual int getPlayerZorder();
+    virtual void fadeAction(bool on);
+    virtual void scaleAction(bool active, float seconds);
+    virtual void setHiddenPlayer(bool hidden);
+    bool isProtecting() const;
+    bool isContainPosTriggerSkillType(SKILL_TYPE skill) const;
+    void ClearMovePosTriggerVec();
+    // The square the piece stands on, or null.
+    CObjectBlock* currentBlock() const;
+    engine::Vec2 blockPlayerPosition(int square) const;
+
+    // ---- telegram handlers (delay in ms, sender, arguments); a delay above 0 posts a telegram
+    // carrying the arguments by value, 0 or less acts at once ----
+    virtual void PLAYER_MOVE(int delayMs, CStateMachine* sender, int destination, int moveType, bool reverse, int extra);
+    virtual void PLAYER_GATE_MOVE(int delayMs, CStateMachine* sender, int destination, int gate);
+    virtual void PLAYER_FORCEMOVE(int delayMs, CStateMachine* sender, int destination, int forceType);
+    virtual void PLAYER_ALARM(int delayMs, CStateMachine* sender, int alarm, int durationMs);
+    virtual void PLAYER_DELETE_ALARM(int delayMs, CStateMachine* sender);
+    virtual void PLAYER_ISLAND_ALARM(int delayMs, CStateMachine* sender, int turns);
+    virtual void PLAYER_ESCAPE_ISLAND_ALARM(int delayMs, CStateMachine* sender, bool cardBuff);
+    virtual void PLAYER_DEACTIVE(int delayMs, CStateMachine* sender);
+    virtual void PLAYER_ACTIVE(int delayMs, CStateMachine* sender);
+    virtual void PLAYER_ADD_RIPOFF_PRICE_EFFECT(int delayMs, CStateMachine* sender);
+    virtual void PLAYER_DEL_RIPOFF_PRICE_EFFECT(int delayMs, CStateMachine* sender);
+    virtual void PLAYER_START_FLAG_BUFF_EFFECT(int delayMs, CStateMachine* sender);
+    virtual void PLAYER_IDLE_FLAG_BUFF_EFFECT(int delayMs, CStateMachine* sender);
+    virtual void PLAYER_END_FLAG_BUFF_EFFECT(int delayMs, CStateMachine* sender);
+    virtual void PLAYER_ADD_MOVE_REVERSE_EFFECT(int delayMs, CStateMachine* sender);
+    virtual void PLAYER_DEL_MOVE_REVERSE_EFFECT(int delayMs, CStateMachine* sender);
+    virtual void PLAYER_ADD_MOVEX2_EFFECT(int delayMs, CStateMachine* sender);
+    virtual void PLAYER_DEL_MOVEX2_EFFECT(int delayMs, CStateMachine* sender);
+    virtual void PLAYER_ACTIVITY_IDLE(int delayMs, CStateMachine* sender);
+    virtual void PLAYER_ACTIVITY_SUCCESS(int delayMs, CStateMachine* sender);
+    virtual void PLAYER_ACTIVITY_FAIL(int delayMs, CStateMachine* sender);
+    virtual void PLAYER_ACTIVITY_DICE(int delayMs, CStateMachine* sender);
+    virtual void PLAYER_ACTIVITY_WIN(int delayMs, CStateMachine* sender);
+    virtual void PLAYER_ACTIVITY_LOSE(int delayMs, CStateMachine* sender);
+    virtual void PLAYER_REFRESH(int delayMs, CStateMachine* sender);
+    virtual void PLAYER_EFFECT_SKILL_ITEM(int delayMs, CStateMachine* sender, int skillType, int value);
+    virtual void PLAYER_FADE_ACTION(int delayMs, CStateMachine* sender);
+    virtual void PLAYER_ADD_STUN_BUBBLE_EFFECT(int delayMs, CStateMachine* sender, int square);
+    virtual void PLAYER_END_STUN_BUBBLE_EFFECT(int delayMs, CStateMachine* sender);
+    virtual void PLAYER_LUCKY_ITEM_STUN_BUBBLE_UP_DOWN_ACTION(int delayMs, CStateMachine* sender, int square);
+    virtual void PLAYER_ADVENTURE_LEVELUP_ALARM(int delayMs, CStateMachine* sender, int level, int gain);
+    virtual void PLAYER_ATTACK_ALARM(int delayMs, CStateMachine* sender, int oldValue, int newValue);
+    virtual void PLAYER_ALARM_MOVE_SPECIALRGN_CHOICE(int delayMs, CStateMachine* sender);
+    virtual void PLAYER_BANKRUPT(int delayMs, CStateMachine* sender);
+    virtual void PLAYER_BANKRUPT_END(int delayMs, CStateMachine* sender);
+    virtual void PLAYER_ADD_JACKKNIFE_EX_EX_EFFECT(int delayMs, CStateMachine* sender);
+    virtual void PLAYER_DEL_JACKKNIFE_EX_EX_EFFECT(int delayMs, CStateMachine* sender);
+    virtual void PLAYER_EFFECT_LUCKY_ITEM_ONE_MOMENT_STOP_GET(int delayMs, CStateMachine* sender, int owner, int kind, bool backward);
+    virtual void PLAYER_EFFECT_LUCKY_ITEM_PASS_USER_PUSH(int delayMs, CStateMachine* sender, int destination);
+    virtual void PLAYER_EFFECT_LUCKY_ITEM_HOME_PARTY_INVITATION(int delayMs, CStateMachine* sender, int value);
+    virtual void PLAYER_EFFECT_USER_COLLISION(int delayMs, CStateMachine* sender);
+    virtual void PLAYER_EFFECT_USER_HOLD_EFFECT_ADD(int delayMs, CStateMachine* sender);
+    virtual void PLAYER_EFFECT_USER_HOLD_EFFECT_DEL(int delayMs, CStateMachine* sender);
+    virtual void PLAYER_EFFECT_USER_HOLD_EFFECT_ACTION(int delayMs, CStateMachine* sender);
+    virtual void PLAYER_EFFECT_MINIGAME_IN(int delayMs, CStateMachine* sender);
+    virtual void PLAYER_EFFECT_MINIGAME_OUT(int delayMs, CStateMachine* sender, int kind);
+    virtual void PLAYER_EMOTICON_PLAY(int delayMs, CStateMachine* sender, int skillType);
+    virtual void PLAYER_MAIONETTE_EFFECT_START(int delayMs, CStateMachine* sender);
+    virtual void PLAYER_MAIONETTE_EFFECT_MOVING(int delayMs, CStateMachine* sender);
+    virtual void PLAYER_MAIONETTE_EFFECT_END(int delayMs, CStateMachine* sender);
+    virtual void PLAYER_EFFECT_TOLL_ADD_MULTI(int delayMs, CStateMachine* sender, int percent);
+    virtual void PLAYER_EFFECT_LUCKY_ITEM_GAMBLERS_HIDDEN_TICKET(int delayMs, CStateMachine* sender, int value, int target);
+    virtual void PLAYER_MOTION_PLAY(int delayMs, CStateMachine* sender);
+    virtual void PLAYER_MOTION_STOP(int delayMs, CStateMachine* sender);
+    virtual void PLAYER_NOT_BE_DRAGGED(int delayMs, CStateMachine* sender);
+    virtual void PLAYER_READY_SALARY_MONEY(CStateMachine* sender, SScUserMoneyState* state);
+    // Telegram 9 with the whole money state copied at posting (a delay of 0 or less acts at once).
+    void PLAYER_READY_SALARY_MONEY(int delayMs, CStateMachine* sender, const SScUserMoneyState* state);
 
 protected:
-    CObjectPlayer() = default;
+    CObjectPlayer();
+    template <class Args>
+    void post(int delayMs, CStateMachine* sender, int id, const Args& args);
+    void modifyActivitySprite(const void* sprInfo);
+    void addPlayerObjEffect(const void* sprInfo);
+    void showTollBadge(int percent);
+    // Step 6 of refresh: the buff effects redrawn from the player's in-game flags.
+    virtual void refreshBuffEffects() {}
 
-    int32_t m_Pnum = 0;
-    int32_t m_nCurBlock = 0;
+    CCZqSpriteACT* m_activitySpr = nullptr;
+    USERINFO m_userInfo{};
+    ZqString m_charFile;
+    int m_turnOrder = 0;
+    int m_firstPlayer = 0;
+    int m_destBlock = 0;
+    bool m_reverse = false;
+    int m_moveType = 0;
+    int m_curBlock = 0;
+    int m_walkTarget = 0;
+    int m_prevDestBlock = 0;
+    engine::Node* m_alarmPopup = nullptr;
+    SScUserMoneyState m_salaryState{};
+    bool m_salaryReady = false;
+    CCZqSpriteACT* m_shadow = nullptr;
+    int m_Pnum = 0;
+    bool m_Active = false;
+    int m_islandTurns = 0;
+    SKILL_TYPE m_MoveStartSkillEff = SKILL_TYPE_MAX;
+    SKILL_TYPE m_MoveEndSkillEff = SKILL_TYPE_MAX;
+    SKILL_TYPE m_MovingSkillEff = SKILL_TYPE_MAX;
+    ACTIVE_SKILL_INFO m_MoveEndSkillEffADD{};
+    ACTIVE_SKILL_INFO m_MovingSkillEffADD{};
+    std::list<MovePosTrigger> m_posTriggers;
+    int m_colour = 0;
+    CCZqSprite* m_ripOffSpr = nullptr;
+    CCZqSprite* m_moveTwiceSpr = nullptr;
+    CCZqSprite* m_flagBuffSpr = nullptr;
+    bool m_shieldUsed = false;
+    bool m_angelUsed = false;
+    bool m_fastMove = false;
+    bool m_tour = false;
+    float m_jumpTime = 0;
+    float m_jumpHeight = 0;
+    ACTIVE_SKILL_INFO m_pendingLucky{};
+    int64_t m_pendingLuckyValue = 0;
+    float m_gateClockMs = 0;
+    int m_gateDestination = 0;
+    int m_gateLineType = 0;
+    int m_adventureLevel = 1;
+    bool m_adventureMax = false;
+    bool m_adventureIcon = false;
+    int m_attackValue = 0;
+    bool m_idleSuppressedVariant = false;
+    bool m_idleSuppressedMarionette = false;
+    float m_activeScale = 1.0f;
+    bool m_oneMomentStopPending = false;
+    uint8_t m_oneMomentStopPlayer = 0;
+    int m_currentAlarm = 0;
+    float m_alarmAgeMs = 0;
+    int m_pendingForceMoveMs = 0;
+    bool m_hidden = false;
+    bool m_stunTrapPending = false;
+    int m_trapSquare = -1;
+    bool m_moving = false;
+    bool m_afterimageOn = false;
+    bool m_tailOn = false;
+    bool m_landingDustOn = false;
+    float m_afterimageTimer[2] = {0, 0};
+    int m_afterimageCount[2] = {0, 0};
+    float m_tailClock = 0;
+    float m_tailSpan = 1.0f;
+    int m_facing = 0;
+    int m_arrivalMotion = -1;
+    int m_magnetSquare = -1;
+    int m_magnetArg = 0;
+    std::vector<PlayerTailEntry*> m_tailEntries;
+    engine::Node* m_tollBadge = nullptr;
+    int m_tollBadgePercent = 0;
+    std::string m_tollBadgeText;
 };
+
+template <class Args>
+void CObjectPlayer::post(int delayMs, CStateMachine* sender, int id, const Args& args) {
+    defaulTel* tel = defaulTel::alloc(sizeof(Args));
+    if (!tel) {
+        engine::logError("CObjectPlayer: no memory for telegram %d", id);
+        return;
+    }
+    tel->put(0, args);
+    CMessenger::setCommTel(tel, delayMs, sender, this, id);
+    if (id == PLAYER_TEL_FORCEMOVE) m_pendingForceMoveMs = delayMs;
+    CMessenger::sharedClass()->sendMessage1(tel);
+}

@@ -45,6 +45,17 @@ public:
     virtual void NotifyChangeStructCell(const stSTRUCT_CELL& cell);
     const unsigned char* getLastStructCell() const { return m_lastCell; }
 
+    // A popup button reported to the running tutorial script (100 confirm, 124 cancel); the base
+    // keeps the last report for the script's checks.
+    virtual void setButtonClick(int button, bool pressed) {
+        m_lastButton = button;
+        m_lastButtonPressed = pressed;
+        ++m_buttonReports;
+    }
+    int getLastButtonClick() const { return m_lastButton; }
+    bool getLastButtonPressed() const { return m_lastButtonPressed; }
+    int getButtonReports() const { return m_buttonReports; }
+
     void setIsOutGameLayer(bool shown) { m_outGameLayer = shown; }
     // While the running script holds the touches, presses on the screens below are ignored.
     bool getHoldTouch() const { return m_holdTouch; }
@@ -84,6 +95,9 @@ private:
     bool m_waiting = false;
     bool m_holdTouch = false;
     int m_resultOks = 0;
+    int m_lastButton = -1;
+    bool m_lastButtonPressed = false;
+    int m_buttonReports = 0;
 };
 
 // Not owned here: whoever starts a script system sets it and clears it again.

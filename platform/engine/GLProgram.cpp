@@ -24,7 +24,9 @@ const char* const GLProgram::XwSHADER_POSITION_TEXTURE_U_TEXT_COLOR = "XwShaderP
 const char* const GLProgram::ATTRIBUTE_NAME_POSITION = "a_position";
 const char* const GLProgram::ATTRIBUTE_NAME_COLOR = "a_color";
 const char* const GLProgram::ATTRIBUTE_NAME_TEX_COORD = "a_texCoord";
+const char* const GLProgram::ATTRIBUTE_NAME_NORMAL = "a_normal";
 const char* const GLProgram::UNIFORM_NAME_MVP_MATRIX = "u_MVPMatrix";
+const char* const GLProgram::UNIFORM_NAME_MV_MATRIX = "u_MVMatrix";
 const char* const GLProgram::UNIFORM_NAME_SAMPLER0 = "u_texture";
 const char* const GLProgram::UNIFORM_NAME_SAMPLER1 = "u_texture1";
 const char* const GLProgram::UNIFORM_NAME_ALPHA_TEST_VALUE = "u_alpha_value";
@@ -81,6 +83,7 @@ bool GLProgram::initWithByteArrays(const char* vertexSource, const char* fragmen
     glBindAttribLocation(m_program, VERTEX_ATTRIB_POSITION, ATTRIBUTE_NAME_POSITION);
     glBindAttribLocation(m_program, VERTEX_ATTRIB_COLOR, ATTRIBUTE_NAME_COLOR);
     glBindAttribLocation(m_program, VERTEX_ATTRIB_TEX_COORD, ATTRIBUTE_NAME_TEX_COORD);
+    glBindAttribLocation(m_program, VERTEX_ATTRIB_NORMAL, ATTRIBUTE_NAME_NORMAL);
     glLinkProgram(m_program);
     glDeleteShader(vs);
     glDeleteShader(fs);
@@ -100,6 +103,7 @@ bool GLProgram::initWithByteArrays(const char* vertexSource, const char* fragmen
 
 void GLProgram::updateUniforms() {
     m_mvpLocation = getUniformLocation(UNIFORM_NAME_MVP_MATRIX);
+    m_mvLocation = getUniformLocation(UNIFORM_NAME_MV_MATRIX);
     use();
     // Samplers point at fixed units so that binding by unit is all a draw needs.
     setUniformLocationWith1i(getUniformLocation(UNIFORM_NAME_SAMPLER0), 0);
@@ -127,6 +131,8 @@ void GLProgram::setUniformsForBuiltins(const Mat4& modelView) {
     Director* director = Director::getInstance();
     Mat4 mvp = director->getMatrix(MatrixStackType::MATRIX_STACK_PROJECTION) * modelView;
     glUniformMatrix4fv(m_mvpLocation, 1, GL_FALSE, mvp.m);
+    // Lighting works in eye space, which only the model-view gives.
+    if (m_mvLocation >= 0) glUniformMatrix4fv(m_mvLocation, 1, GL_FALSE, modelView.m);
 }
 
 void GLProgram::setUniformsForBuiltins() {

@@ -21,6 +21,8 @@ public:
         VERTEX_ATTRIB_TEX_COORD = 2,
         VERTEX_ATTRIB_MAX = 3,
     };
+    // Lit programs read vertex normals here (the render library's normal index).
+    static constexpr GLuint VERTEX_ATTRIB_NORMAL = 3;
 
     // Names under which GLProgramCache holds the preloaded programs.
     static const char* const SHADER_NAME_POSITION_TEXTURE_COLOR;
@@ -39,7 +41,9 @@ public:
     static const char* const ATTRIBUTE_NAME_POSITION;   // "a_position"
     static const char* const ATTRIBUTE_NAME_COLOR;      // "a_color"
     static const char* const ATTRIBUTE_NAME_TEX_COORD;  // "a_texCoord"
+    static const char* const ATTRIBUTE_NAME_NORMAL;     // "a_normal"
     static const char* const UNIFORM_NAME_MVP_MATRIX;   // "u_MVPMatrix"
+    static const char* const UNIFORM_NAME_MV_MATRIX;    // "u_MVMatrix", set when a program has it
     static const char* const UNIFORM_NAME_SAMPLER0;     // "u_texture"
     static const char* const UNIFORM_NAME_SAMPLER1;     // "u_texture1"
     static const char* const UNIFORM_NAME_ALPHA_TEST_VALUE;  // "u_alpha_value"
@@ -85,6 +89,7 @@ private:
 
     GLuint m_program = 0;
     GLint m_mvpLocation = -1;
+    GLint m_mvLocation = -1;
     mutable std::unordered_map<std::string, GLint> m_uniforms;
 };
 

@@ -46,6 +46,9 @@ enum BlockTelegram {
     BLOCK_TEL_LANDMARK_NIGHTOPEN = 239,
     BLOCK_TEL_CHANGE_STRUCT_MSG = 243,
     BLOCK_TEL_SPACE_TRAVEL_SELECT = 315,
+    BLOCK_TEL_EFFECT_TOUR = 201,
+    BLOCK_TEL_BUILD_BASECAMP_BASE = 266,
+    BLOCK_TEL_EFFECT_STUNBUBBLE_TRAP = 283,
 };
 
 // Argument records, one per kind of argument list. Their byte layout is this client's own.

@@ -1,46 +1,320 @@
 #pragma once
-// The match's board: the stage of squares, pieces and dice, reached through g_pObjBoard while a
-// match runs. So far what the match scene asks of it: its creation per map kind, the start and
-// refresh of a match, the remaining time and the panels, the dice buttons, the focus and the
-// chat and emoticon bubbles. Each operation keeps what it was last told, so the scene's steps can
-// be followed; the squares, pieces and their drawing come with the board's own work.
+// The visible board of a running match: the stage of squares, pieces and dice, the four HUDs,
+// the one-finger camera and the receiver of every board telegram. It decides nothing about the
+// rules; the map process turns the server's word into board operations and the board animates
+// them. One per match, a child of the match scene, reached through g_pObjBoard. Map variants
+// derive their boards from it and override its virtual operations.
 #include <cstdint>
+#include <map>
 #include <string>
+#include <vector>
 
+#include "InGame/Board/BoardTelegrams.h"
+#include "InGame/Board/cDiceObject.h"
+#include "InGame/Board/StructInfo.h"
+#include "InGame/Framework/CMessenger.h"
+#include "InGame/Framework/defaulTel.h"
+#include "RenderBridge/ZqString.h"
 #include "Util/CStateMachine.h"
+#include "Util/Data/SkillRecords.h"
+#include "engine/Log.h"
+#include "engine/Types.h"
+
+class CUIHud;
+class CCZqPopupX;
+class CCZqSprite;
+class CCZqSpriteACT;
+class CCZqMenuItemSprite;
+class CObjectBlock;
+class CObjectPlayer;
+class cDiceObject;
+struct _ITEM_INFO;
+namespace engine {
+class Action;
+class Touch;
+class Event;
+}  // namespace engine
 
 class CObjectBoard : public CStateMachine {
 public:
-    // The basic board for a map kind (autoreleased); g_pObjBoard is set by the match scene.
+    // ---- layout ----
+    static constexpr float kBoardWidth = 1280.0f;
+    static constexpr float kBoardHeight = 825.0f;
+    static constexpr float kRestZoom = 0.65f;
+    static constexpr float kRestLift = 10.0f;
+    static constexpr float kDragThreshold = 20.0f;
+    static constexpr float kZoomCap = 1.2f;
+    static constexpr float kDragGain = 1.8f;
+    static constexpr float kResetSeconds = 0.3f;
+    static constexpr int kSlots = 4;
+    static constexpr int kFrameWrap = 10000;
+    static constexpr int tagBACKGROUND = 5051;
+    static constexpr int ZORDER_BACKGROUND = -100;
+    static constexpr int ZORDER_GAME_INFO_PANEL = 1403;
+    static constexpr int ZORDER_DICE_INFO = 3102;
+    static constexpr int tagDICE_INFO = 5058;
+    static constexpr int tagCHANCE_CARD_MARKER = 5272;  // + client slot
+    static constexpr int ZORDER_HUD = 4096;
+    static constexpr int tagCENTER_BACKDROP = -99;
+    static constexpr int LAYER_CHAMPION = 0x4000000;
+    static constexpr int LAYER_CARD_USE = 0x800000;
+    static constexpr int kPopupFadeBits = 0x44000;
+    static constexpr int tagPOPUP_FADE_ACTION = 385;
+    static constexpr int kDragFadeMask = 3199;   // structures, pieces standing there, festival, effects
+    static constexpr int kMaskTollText = 256;
+    static constexpr int kMaskMultiplierText = 512;
+    static constexpr const char* kBlockSprFile = "spr/GameBoardBlock.zqspr";
+    static constexpr const char* kShadowSprFile = "spr/GameCharPanColor.zqspr";
+    static constexpr const char* kGaugeSprFile = "spr/GameDiceGage.zqspr";
+    static constexpr const char* kDiceInfoSprFile = "spr/DiceInfo.zqspr";
+    static constexpr const char* kChanceCardSprFile = "spr/GameChanceCardMe.zqspr";
+
+    // ---- creation ----
+    static CObjectBoard* node();
+    // node() then initBoard(mapKind); null when either fails.
     static CObjectBoard* createBoard(int mapKind);
     ~CObjectBoard() override;
-
+    bool init() override;
+    virtual bool initBoard(int mapKind);
+    // Creates and places the squares of the map kind.
+    void createBlock(int mapKind);
+    virtual CUIHud* createUIHudByMap();
+    virtual CObjectPlayer* createObjectPlayer(const _ITEM_INFO* item, int colour, int slot);
+    virtual CObjectBlock* createObjectBlock(int mapKind, int index);
     int getMapKind() const { return m_mapKind; }
 
-    // The operations take a delay in ms and the sender first, as every board operation does.
-    void BOARD_SET_STARTINFO(int delayMs, CStateMachine* sender, bool refresh);
-    void BOARD_STOP_TIMER(int delayMs, CStateMachine* sender);
-    void BOARD_CHANGE_PANNEL_TIME(int delayMs, CStateMachine* sender);
-    void BOARD_CHANGE_PANNEL_TURN(int delayMs, CStateMachine* sender);
-    void BOARD_INVISIBLE_DICE_BTN(int delayMs, CStateMachine* sender);
-    void BOARD_DEFAULT_FOCUS(int delayMs, CStateMachine* sender);
+    // ---- state machine ----
+    void Enter() override;
+    void Execute() override;
+    void Exit() override;
+    void OnMessage(defaulTel* tel) override;
+    int getFrameCounter() const { return m_frameCounter; }
+
+    // ---- camera: the alarm board follows every zoom, pan and camera action ----
+    void setScale(float scale) override;
+    void setPosition(const engine::Vec2& position) override;
+    engine::Action* runAction(engine::Action* action);
+    void stopAllActions();
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    void onTouchCancelled(engine::Touch* touch, engine::Event* event) override;
+    void ResetMoveCamera();
+    float getRestZoom() const { return m_restZoom; }
+    const engine::Vec2& getRestPosition() const { return m_restPosition; }
+    bool isCameraMoved() const { return m_cameraMoved; }
+    bool isZoomCapped() const { return m_zoomCapped; }
+    bool isTouchDown() const { return m_touchDown; }
+    // Camera targets of the focus operations.
+    engine::Vec2 getDistanceByPoint(float zoom, const engine::Vec2& point);
+    engine::Vec2 getDistanceByPoint1(float zoom, const engine::Vec2& point);
+
+    // ---- services ----
+    CUIHud* getUIHud(int slot) const { return slot >= 0 && slot < kSlots ? m_huds[slot] : nullptr; }
+    // The screen corner 0..3 of a client slot's HUD, counted from this device's player; -1 outside 0..3.
+    int GetGamePositionByPNum(int slot) const;
+    int getPlayerCountOnBlock(int square) const;
+    int getMyControlPlayerPositionByNowTurn() const;
+    void setMuteChat(bool mute);
+    bool getMuteChat() const { return m_chatMuted; }
+    void setVisibleBoardPannel(bool visible);
+    void OnCommandRoomOut(CStateMachine* sender);
+    CCZqPopupX* getGameInfoPanel() const { return m_gameInfoPanel; }
+    // The last square's base z-order.
+    int getBlockTopValue() const { return m_blockTopValue; }
+    cDiceObject* getPreloadDice(int slot) const { return slot >= 0 && slot < kSlots ? m_preloadDice[slot] : nullptr; }
+    // Holds: a money flight runs; the game-over effect started; the match clock is held.
+    bool getFlightHold() const { return m_flightHold; }
+    void setFlightHold(bool on) { m_flightHold = on; }
+    bool getGameOverHold() const { return m_gameOverHold; }
+    void setGameOverHold(bool on) { m_gameOverHold = on; }
+    bool getClockHold() const { return m_clockHold; }
+    void setClockHold(bool on) { m_clockHold = on; }
+    void setRemainTime(long long minutes, long long seconds) {
+        m_remainMinutes = minutes;
+        m_remainSeconds = seconds;
+    }
+    long long getRemainMinutes() const { return m_remainMinutes; }
+    long long getRemainSeconds() const { return m_remainSeconds; }
+    int getArrivalMarkOverride() const { return m_arrivalMarkOverride; }
+    void setArrivalMarkOverride(int square) { m_arrivalMarkOverride = square; }
+    const ZqString& getPendingNotice() const { return m_pendingNotice; }
+    void setPendingNotice(const ZqString& key) { m_pendingNotice = key; }
+    std::map<std::string, CCZqSprite*>& getGateLines() { return m_gateLines; }
+    // The chance card last shown for a client slot (-1 none) and the two flags of its use animation.
+    int getShownChanceCard(int slot) const { return slot >= 0 && slot < kSlots ? m_shownChanceCard[slot] : -1; }
+    void setChanceCardUsed(int slot, bool on) { if (slot >= 0 && slot < kSlots) m_chanceCardUsed[slot] = on; }
+    void setChanceCardSecondStep(int slot, bool on) { if (slot >= 0 && slot < kSlots) m_chanceCardSecondStep[slot] = on; }
+    // The once-per-second match clock (the turn flow fills it).
+    void limitTimeCallbak(float dt);
+    // The turn of the match now running (1 the first), kept by the turn flow.
+    int getTurnNumber() const { return m_turnNumber; }
+    void setTurnNumber(int turn) { m_turnNumber = turn; }
+    // The scene of a chance card's picture: card type 0 holds, 1 uses, 2 uses with a lucky item,
+    // 3 the rebirth after it; index 0..3 is the HUD corner; "" for any other combination.
+    static std::string getChanceCardMSceneName(int type, int kind, int index, bool flag);
+
+    // ---- accessors of the Part's virtual slots ----
+    virtual int getNowTurnPNum() const { return m_NowTurnPNum; }
+    virtual void setNowTurnPNum(int slot) { m_NowTurnPNum = slot; }
+    virtual bool getPreventAutoPlayTurn() const { return m_PreventAutoPlayTurn; }
+    virtual void setPreventAutoPlayTurn(bool on) { m_PreventAutoPlayTurn = on; }
+    // The chat window's tab kind (cChatUiPopup::E_CHAT_TAB).
+    virtual int getSelectChatTab() const { return m_SelectChatTab; }
+    virtual void setSelectChatTab(int tab) { m_SelectChatTab = tab; }
+    virtual int getRandomSkillItemID() const { return m_RandomSkillItemID; }
+    virtual void setRandomSkillItemID(int id) { m_RandomSkillItemID = id; }
+    virtual int getRandomSkillItemEnchantNum() const { return m_RandomSkillItemEnchantNum; }
+    virtual void setRandomSkillItemEnchantNum(int n) { m_RandomSkillItemEnchantNum = n; }
+    // Kept for callers of the older names.
+    bool getPreventAutoPlay() const { return getPreventAutoPlayTurn(); }
+    void setPreventAutoPlay(bool on) { setPreventAutoPlayTurn(on); }
+
+    // ---- operations the variant boards override (empty here) ----
+    virtual void changeStructMsg(int delayMs, int square, stSTRUCT_INFO info, int a, int b);
+    virtual void playingDiceGauge() {}
+    virtual void stopDiceGauge() {}
+    virtual int GetZombieKingAttackHudUIUpdateDelay() { return 0; }
+    virtual void keyboardWillShow() {}
+    virtual void keyboardWillHide() {}
+    virtual void setOpacityByZoom(unsigned char opacity) { (void)opacity; }
+    virtual void BuildUp(int square, int kind, bool effect);
+    virtual void BuildUpBlockStateChange(int square, bool on);
+
+    // ---- telegram handlers (delay in ms, sender, arguments); a delay above 0 posts a telegram
+    // carrying the arguments by value, 0 or less acts at once ----
+    virtual void BOARD_SET_STARTINFO(int delayMs, CStateMachine* sender, bool start);
+    virtual void BOARD_DEFAULT_FOCUS(int delayMs, CStateMachine* sender);
+    virtual void BOARD_BLOCK_FOCUS(int delayMs, CStateMachine* sender, int a, int b, int c);
+    virtual void BOARD_PLAY_MONEY(int delayMs, CStateMachine* sender, const SScPlayMoneyView* view);
+    virtual void BOARD_FLYING_MONEY(int delayMs, CStateMachine* sender, int payer, int receiver, int kind);
+    virtual void BOARD_FLY_MONEY_END(int delayMs, CStateMachine* sender);
+    virtual void BOARD_TOTAL_PLAY_MONEY(int delayMs, CStateMachine* sender, SScTotalPlayMoneyInfo info, const long long* sourceMoney, long long destinationMoney);
+    virtual void BOARD_TOTAL_SRC_FLYING_MONEY(int delayMs, CStateMachine* sender, SScTotalPlayMoneyInfo info, const long long* sourceMoney);
+    virtual void BOARD_TOTAL_DST_FLYING_MONEY(int delayMs, CStateMachine* sender, SScTotalPlayMoneyInfo info, long long destinationMoney);
+    virtual void BOARD_TOTAL_PLAY_USER_MONEY_UPDATE(int delayMs, CStateMachine* sender, SScTotalPlayMoneyInfo info);
+    virtual void BOARD_PLAYER_FLOOR_MONEY_UPDATE(int delayMs, CStateMachine* sender, int slot);
+    virtual void BOARD_POP_CHANCECARDS_CHOICE(int delayMs, CStateMachine* sender, const int* cards, int count);
+    virtual void BOARD_POP_CHANCECARD_LOOTING(int delayMs, CStateMachine* sender, int a, int b, int c);
+    virtual void BOARD_MUST_SELL_FOR_TOLL_CLICK(int delayMs, CStateMachine* sender, long long amount);
+    virtual void BOARD_POP_DECISION_PLAY_TURN(int delayMs, CStateMachine* sender, int a, int b);
+    virtual void BOARD_DECIDED_PLAY_TURN(int delayMs, CStateMachine* sender, int a, int b);
+    virtual void BOARD_DECIDED_PLAY_TURN_ANI(int delayMs, CStateMachine* sender);
+    virtual void BOARD_DECIDED_PLAY_TURN_ANI_END(int delayMs, CStateMachine* sender);
+    virtual void BOARD_SHOW_HIDDEN_TICKET_EFFECT(int delayMs, CStateMachine* sender);
+    virtual void BOARD_ARRIVAL_MARK(int delayMs, CStateMachine* sender, int a, int b, int c, CCZqSpriteACT* mark);
+    virtual void BOARD_CHANGE_TURN(int delayMs, CStateMachine* sender, int slot, long long value);
+    virtual void BOARD_STOP_TIMER(int delayMs, CStateMachine* sender);
+    virtual void BOARD_USE_HUD_RANKING(int delayMs, CStateMachine* sender, int slot, bool on);
+    virtual void BOARD_CHANGE_HUD_MONEY(int delayMs, CStateMachine* sender, int slot);
+    virtual void BOARD_READY_TRANSFERCITY(int delayMs, CStateMachine* sender);
+    virtual void BOARD_HUD_CLICK(int delayMs, CStateMachine* sender, int a, int b);
+    virtual void BOARD_HUD_LUCKY_EFFECT(int delayMs, CStateMachine* sender, int slot, ACTIVE_SKILL_INFO skill, int value);
+    virtual void BOARD_HUD_GROW_LUCKY_EFFECT(int delayMs, CStateMachine* sender, int a, int b, int c, int d, int e);
+    virtual void BOARD_HUD_DUAL_CONTROL_NEXT_TURN(int delayMs, CStateMachine* sender, int slot);
+    virtual void BOARD_CHANGE_MONEY_HUD_EFFECT(int delayMs, CStateMachine* sender, bool in, int corner, long long amount, long long money);
+    virtual void BOARD_FLYMONEY_AMOUNT(int delayMs, CStateMachine* sender, long long amount, float lifetime);
+    virtual void BOARD_CITY_DEED_PAPER_EFFECT(int delayMs, CStateMachine* sender, int a, int b, int c, int d);
+    virtual void BOARD_ARRIVAL_POSISTION(int delayMs, CStateMachine* sender, bool a, int b, bool c, bool d, SKILL_TYPE skill);
+    virtual void BOARD_BOSS_REGEN_UPDATE(int delayMs, CStateMachine* sender, int a, int b, int c);
+    virtual void BOARD_BOSS_APPEAR_PROCESS(int delayMs, CStateMachine* sender, int a, int b, int c, int d);
+    virtual void BOARD_BOSS_MAGICAL_CIRCLE_GENERATE(int delayMs, CStateMachine* sender, int a);
+    virtual void BOARD_BOSS_MAGICAL_CIRCLE_LINK_EFFECT(int delayMs, CStateMachine* sender);
+    virtual void BOARD_BOSS_DESTROY_ALL_TOWER(int delayMs, CStateMachine* sender, int square);
+    virtual void BOARD_BOSS_WARNING_NOTICE(int delayMs, CStateMachine* sender, int a, int b);
+    virtual void BOARD_BOSS_DESCRIPTION_ATTACK_SPOT(int delayMs, CStateMachine* sender, int a);
+    virtual void BOARD_BOSS_ATTACK_CAST_EFFECT(int delayMs, CStateMachine* sender, int a, int b, int c, bool d);
+    virtual void BOARD_BOSS_ATTACK_EFFECT(int delayMs, CStateMachine* sender, int a, int b, int c, bool d);
+    virtual void BOARD_BOSS_WEAKPOINT_DELETE(int delayMs, CStateMachine* sender);
+    virtual void BOARD_HUD_DEMAGE_EFFECT(int delayMs, CStateMachine* sender, int a, int b, bool c);
+    virtual void BOARD_HUD_ALERT_MESSAGE(int delayMs, CStateMachine* sender, int a, const char* message);
+    virtual void BOARD_POP_SELECT_TOWER_NOTICE(int delayMs, CStateMachine* sender);
+    virtual void BOARD_POP_DELETE_TOWER_NOTICE(int delayMs, CStateMachine* sender);
+    virtual void BOARD_ATTACK_SHAKE(int delayMs, CStateMachine* sender, int a);
+    virtual void BOARD_POP_STRUCT_ASK(int delayMs, CStateMachine* sender, int a, int b, int c, int d);
+    virtual void BOARD_POP_CHATTING(int delayMs, CStateMachine* sender);
+    virtual void BOARD_POP_CHATTING_WARNING_MYTURN(int delayMs, CStateMachine* sender);
+    virtual void BOARD_POP_CHATTING_WARNING_ATTACK(int delayMs, CStateMachine* sender);
+    virtual void BOARD_POP_EMOTICON(int delayMs, CStateMachine* sender);
+    virtual void BOARD_POP_TAX(int delayMs, CStateMachine* sender, long long a, long long b, long long c);
+    virtual void BOARD_POP_TAKE_OVER(int delayMs, CStateMachine* sender, long long a, long long b, long long c, int d, int e, int f, long long g);
+    virtual void BOARD_POP_ATTACK_DEFENCE(int delayMs, CStateMachine* sender, int a, int b, int c, int d);
+    virtual void BOARD_POP_TOLL_DEFENCE(int delayMs, CStateMachine* sender, int a, int b, int c, long long d);
+    virtual void BOARD_POP_SELECT_FREEBUILD_NOTICE(int delayMs, CStateMachine* sender);
+    virtual void BOARD_POP_BANKRUPTCY(int delayMs, CStateMachine* sender, int a, long long b, int c);
+    virtual void BOARD_POP_BANKLOANS(int delayMs, CStateMachine* sender, int a, long long b, int c);
+    virtual void BOARD_POP_ISLAND_CHARGE_CHOOSE(int delayMs, CStateMachine* sender);
+    virtual void BOARD_POP_NOTICE(int delayMs, CStateMachine* sender, const char* key);
+    virtual void BOARD_POP_NOTICE1(int delayMs, CStateMachine* sender, const char* a, const char* b, const char* c);
+    virtual void BOARD_POP_CHANGE_RULE_NOTICE(int delayMs, CStateMachine* sender, const char* key);
+    virtual void BOARD_POP_CHANCECARD_NOTICE(int delayMs, CStateMachine* sender, const char* key);
+    virtual void BOARD_POP_CHANCECARD_NOTICE_BLOCK_SELECT(int delayMs, CStateMachine* sender, int a, int b);
+    virtual void BOARD_POP_CHANCECARD_DOUBLE_SELECT_NOTICE_TRANSFER(int delayMs, CStateMachine* sender, int a);
+    virtual void BOARD_POP_CHANCECARD_DOUBLE_SELECT_NOTICE_EXCHANGE(int delayMs, CStateMachine* sender, int a);
+    virtual void BOARD_POP_CHANCECARD_DOUBLE_SELECT_DEL_NOTICE(int delayMs, CStateMachine* sender);
+    virtual void BOARD_POP_SELECT_OLYMPIC_NOTICE(int delayMs, CStateMachine* sender, int a);
+    virtual void BOARD_POP_DELETE_OLYMPIC_NOTICE(int delayMs, CStateMachine* sender);
+    virtual void BOARD_POP_MUST_SELL_FOR_TOLL(int delayMs, CStateMachine* sender, int a, long long b, int c);
+    virtual void BOARD_POP_CHANCECARD_OPEN(int delayMs, CStateMachine* sender, int a, int b, bool c);
+    virtual void BOARD_POP_CITY_INFO(int delayMs, CStateMachine* sender, int square);
+    virtual void BOARD_POP_BLACKHOLE_INFO(int delayMs, CStateMachine* sender);
+    virtual void BOARD_POP_QUIT(int delayMs, CStateMachine* sender);
+    virtual void BOARD_SELECT_TOUR_NOTICE(int delayMs, CStateMachine* sender, int a);
+    virtual void BOARD_DELETE_TOUR_NOTICE(int delayMs, CStateMachine* sender);
+    virtual void BOARD_SELECT_BLACKHOLE_NOTICE(int delayMs, CStateMachine* sender);
+    virtual void BOARD_DELETE_BLACKHOLE_NOTICE(int delayMs, CStateMachine* sender);
+    virtual void BOARD_POP_ARRIVE_TOUR_BLOCK(int delayMs, CStateMachine* sender);
+    virtual void BOARD_SELECT_POPUP_ARRIVAL_GATE(int delayMs, CStateMachine* sender);
+    virtual void BOARD_DELETE_POPUP_ARRIVAL_GATE(int delayMs, CStateMachine* sender);
+    virtual void BOARD_GATE_LINE(int delayMs, CStateMachine* sender, int a, int b, bool c);
+    virtual void BOARD_PARADE_CAR_COME_OUT(int delayMs, CStateMachine* sender, int a);
+    virtual void BOARD_PARADE_CAR_MOVE(int delayMs, CStateMachine* sender, int a);
+    virtual void BOARD_BEFORE_OPENNIGHT(int delayMs, CStateMachine* sender);
+    virtual void BOARD_OPENNIGHT(int delayMs, CStateMachine* sender, bool a, bool b);
+    virtual void BOARD_POP_LINE_WANT_MOVE(int delayMs, CStateMachine* sender, bool a);
+    virtual void BOARD_POP_MOVE_SPECIALRGN_CHOICE(int delayMs, CStateMachine* sender);
+    virtual void BOARD_POP_FORCE_LANDMARK_CHOICE(int delayMs, CStateMachine* sender);
+    virtual void BOARD_POP_SHADOW_FORCEMOVE_CHOICE(int delayMs, CStateMachine* sender);
+    virtual void BOARD_PRIVATE_AIRPLANE_MARK(int delayMs, CStateMachine* sender, int a, int b, int c);
+    virtual void BOARD_TRAVEL_MYLAND_MOVE_CHOICE(int delayMs, CStateMachine* sender, int a);
+    virtual void BOARD_START_BLACKHOLE_EFFECT(int delayMs, CStateMachine* sender, int a);
+    virtual void BOARD_START_WHITEHOLE_EFFECT(int delayMs, CStateMachine* sender, int a);
+    virtual void BOARD_POP_AUTOPLAY(int delayMs, CStateMachine* sender);
+    virtual void BOARD_POP_DEL_AUTOPLAY(int delayMs, CStateMachine* sender);
+    virtual void BOARD_CHANGE_PANNEL_GAINMONEY(int delayMs, CStateMachine* sender);
+    virtual void BOARD_CHANGE_PANNEL_TURN(int delayMs, CStateMachine* sender);
+    virtual void BOARD_CHANGE_PANNEL_TIME(int delayMs, CStateMachine* sender);
+    virtual void BOARD_DICE_RANGE_WANT_MOVE(int delayMs, CStateMachine* sender, int a, int b, bool c, int d);
+    virtual void BOARD_STRATEGIC_WITHDRAWAL(int delayMs, CStateMachine* sender, int a);
+    virtual void BOARD_POP_FREE_MOVE_POPUP(int delayMs, CStateMachine* sender);
+    virtual void BOARD_ACTIVE_RGN_PROTECTION_PLAYER(int delayMs, CStateMachine* sender, int a, int b);
+
+    // Dice telegrams (their work is the dice buttons' and throws', CObjectBoardDiceTel.cpp).
+    virtual void BOARD_INIT_POSITION_DICE(int delayMs, CStateMachine* sender, int slot);
+    virtual void BOARD_INVISIBLE_DICE_BTN(int delayMs, CStateMachine* sender);
+    virtual void BOARD_VISIBLE_DICE_BTN(int delayMs, CStateMachine* sender, int serverSlot);
+    virtual void BOARD_DICE_THROW(int delayMs, CStateMachine* sender, int first, int second, int kind, bool cardDice);
+    virtual void BOARD_DICE_THROW_DONE(int delayMs, CStateMachine* sender);
+    virtual void BOARD_USE_DICE_FUNC(int delayMs, CStateMachine* sender, int kind, int serverSlot);
+    virtual void BOARD_BOSS_VISIBLE_DICE_BTN(int delayMs, CStateMachine* sender, int serverSlot);
+    virtual void BOARD_BOSS_INVISIBLE_DICE_BTN(int delayMs, CStateMachine* sender);
+    virtual void BOARD_BOSS_DICE_THROW(int delayMs, CStateMachine* sender, int first, int second, int kind, bool a, bool b);
+    virtual void BOARD_BOSS_DICE_THROW_DONE(int delayMs, CStateMachine* sender);
+    virtual void BOARD_BASE_DICE_THROW(int delayMs, CStateMachine* sender, int first, int second, int kind, bool a, bool b);
+    virtual void BOARD_BASE_DICE_THROW_DONE(int delayMs, CStateMachine* sender);
+
+    // Called directly, never delayed.
     void BOARD_ALARM_CHAT(int delayMs, CStateMachine* sender, long long uid, const std::string& text, int a, int b);
     void BOARD_ALARM_EMOTICON(int delayMs, CStateMachine* sender, int slot, const char* text, int length, int type);
     void BOARD_ALARM_BLOCK_RECOME(int delayMs, CStateMachine* sender, int slot, const char* text, int length,
                                   int type);
-    void setRemainTime(int minutes, int seconds) {
-        m_remainMinutes = minutes;
-        m_remainSeconds = seconds;
-    }
-    // True while the board keeps auto-play from being switched on (a stop then only pauses).
-    bool getPreventAutoPlay() const { return m_preventAutoPlay; }
-    void setPreventAutoPlay(bool v) { m_preventAutoPlay = v; }
 
-    // What the operations were last told.
+    // What the operations whose work is not drawn yet were last told (the match scene's tests
+    // follow its steps through it).
     struct Trace {
         int startInfoCount = 0;
         CStateMachine* startInfoSender = nullptr;
-        bool startInfoRefresh = false;
+        bool startInfoRefresh = false;  // the start flag
         int stopTimerCount = 0;
         int panelTimeCount = 0;
         int panelTurnCount = 0;
@@ -55,18 +329,205 @@ public:
         std::string bubbleText;
     };
     const Trace& trace() const { return m_trace; }
-    int getRemainMinutes() const { return m_remainMinutes; }
-    int getRemainSeconds() const { return m_remainSeconds; }
+
+    // Effect z-orders laid on the board, set by createBlock from the square count.
+    static int m_blockEffectTopZorder;
+    static int m_blockEffectLowerZorder;
 
 protected:
-    CObjectBoard() = default;
-    bool initBoard(int mapKind);
+    CObjectBoard();
+    // Queues the telegram id for the board with its argument record copied by value.
+    template <class Args>
+    void post(int delayMs, CStateMachine* sender, int id, const Args& args);
+    // Copies a text into a record's bounded field (cut, always terminated; null gives "").
+    static void copyText(char (&out)[kBoardTextBytes], const char* text);
+    // Match start (telegram 58 at once).
+    void setStartInfo(CStateMachine* sender, bool start);
+    // An in-game popup that the per-frame sweep may remove once it is empty.
+    static bool isInGamePopup(engine::Node* node);
+    static void hudSetRanking(CUIHud* hud);
+    static void hudSetMuteChat(CUIHud* hud);
+    void buildBackground();
+    void buildPieces();
+    void buildBossStage();
+    void buildConquestStage();
+    void buildDiceInfo();
+    void sweepPopups();
+    void updateHudMoney(int slot);
+    void updateChanceCardMarker(int slot);
+    void dragFadeSquares(bool fadeOut);
+    void dragFadePopups(bool fadeOut);
+    void clampToWindow(engine::Vec2 position);
+    // Game-information panel (its content is the money displays').
+    virtual void createGameInfoPanel();
+    // The money shown beside a HUD (the money displays fill it).
+    virtual void setNowMoneySpr(int slot);
+    virtual void showStreakInfoLayer();
 
     int m_mapKind = -1;
-    int m_remainMinutes = 0;
-    int m_remainSeconds = 0;
-    bool m_preventAutoPlay = false;
+    engine::Size m_boardSize{kBoardWidth, kBoardHeight};
+    float m_restZoom = kRestZoom;
+    engine::Vec2 m_restPosition;
+    bool m_cameraMoved = false;
+    bool m_zoomCapped = false;
+    bool m_touchDown = false;
+    engine::Vec2 m_touchAnchor;
+    cDiceObject* m_preloadDice[kSlots] = {};
+    CUIHud* m_huds[kSlots] = {};
+    bool m_flightHold = false;
+    bool m_gameOverHold = false;
+    bool m_clockHold = false;
+    bool m_chatMuted = false;
+    long long m_remainMinutes = 0;
+    long long m_remainSeconds = 0;
+    CCZqPopupX* m_gameInfoPanel = nullptr;
+    int m_NowTurnPNum = 0;
+    std::map<std::string, CCZqSprite*> m_gateLines;
+    int m_blockTopValue = 0;
+    bool m_PreventAutoPlayTurn = false;
+    int m_arrivalMarkOverride = -1;
+    ZqString m_pendingNotice;
+    int m_SelectChatTab = 0;
+    int m_RandomSkillItemID = 0;
+    int m_RandomSkillItemEnchantNum = 0;
+    int m_frameCounter = 0;
+    int m_shownChanceCard[kSlots] = {-1, -1, -1, -1};
+    bool m_chanceCardUsed[kSlots] = {};
+    bool m_chanceCardSecondStep[kSlots] = {};
+    int m_turnNumber = 0;
     Trace m_trace;
+    // ==== dice buttons, power gauge and throws (CObjectBoardDice.cpp) ====
+public:
+    static constexpr int tagDICE_FIRST = 5055;
+    static constexpr int tagDICE_SECOND = 5056;
+    static constexpr int tagDICE_NUMBER = 5059;
+    static constexpr int tagWEAK_POINT = 5101;
+    static constexpr int tagDICE_COUNT_BADGE = 100;
+    static constexpr int ZORDER_DICE = 3007;
+    static constexpr int ZORDER_GAUGE = 3008;
+    static constexpr int ZORDER_BOSS_GAUGE = 3009;
+    static constexpr int ZORDER_BASE_GAUGE = 3010;
+    static constexpr int ZORDER_DICE_AMBIENT = 3011;
+    static constexpr int ZORDER_DICE_NUMBER = 3100;
+    static constexpr float kDiceNumberDelay = 0.2f;  // after the second die's hops
+    static constexpr int kDiceDoneDelayMs = 1000;
+    static constexpr const char* kDiceBtnSprFile = "spr/GameBtnDice.zqspr";
+    static constexpr const char* kBossDiceBtnSprFile = "spr/GameBtnDiceAttack.zqspr";
+    static constexpr const char* kBaseDiceBtnSprFile = "spr/GameBtnDiceBaseAttack.zqspr";
+    static constexpr const char* kDiceNumSprFile = "spr/GameEffectDiceNum.zqspr";
+    static constexpr const char* kDiceAmbientSprFile = "spr/DiceEffect/DiceAmbientEffect.zqspr";
+    static constexpr const char* kDiceItemUseSprFile = "spr/GameDiceEffect_Item.zqspr";
+    using DiceEndStep = void (CObjectBoard::*)(engine::Node*);
+
+    // The power of a release at the gauge's progress ratio: 1..100 rising and falling back.
+    static int DicePowerOfProgress(float progress);
+    // The number scene of a throw: "number_2_double" + (first - 1) for a double, else
+    // "number_1" + (sum - 1); the "_card" bases with the card look. -1 without the scene.
+    static int DiceNumberScene(CCZqSprite* numbers, const char* doubleBase, const char* sumBase, int first,
+                               int second, bool cardLook);
+    // The button sets and gauges of the board's map kind (initBoard calls it).
+    void initDiceButtons();
+    void createDiceBtn();
+    void createBossDiceBtn();
+    void createBaseAttackDiceBtn();
+    void createDiceGauges();
+    // The per-frame gauge display (Execute calls it).
+    void updateDiceGauge();
+    void pressDiceButton(engine::Ref* sender);
+    void pressBossDiceButton(engine::Ref* sender);
+    void pressBaseAttackDiceButton(engine::Ref* sender);
+    void InvisibleCurDiceGauge();
+    // The power the current gauge gives now (0 without one).
+    int readGaugePower(CCZqSprite* gauge) const;
+    void throwDice(int clientSlot, DiceEndStep onEnd);
+    void throwDiceEnd(engine::Node* node);
+    void throwBossDiceEnd(engine::Node* node);
+    void throwBaseAttackDiceEnd(engine::Node* node);
+    void drawAmbientDiceEffect(int diceItem);
+    void setEnableOddEvenButton(bool on);
+    void setVisibleOddEventButton(bool on);
+    // Square lists for movement previews (-1 for a disabled square when keepSkipped).
+    void GetPlayerMovableBlockByDiceNum(std::vector<int>* out, bool keepSkipped, int start, int count, bool backward);
+    void GetPlayerMovableBlockByRange(std::vector<int>* out, bool keepSkipped, int start, int backwardCount,
+                                      int forwardCount);
+    void GetPlayerMovableBlockByDestPos(std::vector<int>* out, bool keepSkipped, int start, int destination,
+                                        bool backward);
+    // The squares an odd (even) total of 1..12 reaches from start: entry t - 1, or 2t - 1 doubled.
+    std::vector<int> oddEvenTargets(bool even, int start, bool backward, bool doubleStep);
+
+    CCZqMenuItemSprite* getDiceButton() const { return m_pDiceBtn; }
+    CCZqMenuItemSprite* getOddButton() const { return m_pOddBtn; }
+    CCZqMenuItemSprite* getEvenButton() const { return m_pEvenBtn; }
+    engine::Node* getDiceMenu() const { return m_pDiceMenu; }
+    CCZqSprite* getDiceGauge() const { return m_pDiceGauge; }
+    CCZqSprite* getCurDiceGauge() const { return m_pCurDiceGauge; }
+    const stDiceOddEven& getOddEvenState() const { return m_oddEven; }
+    int getLastDicePower() const { return m_lastDicePower; }
+    int getFirstDie() const { return m_nFirstDice; }
+    int getSecondDie() const { return m_nSecondDice; }
+
+protected:
+    // The delay-0 work of the dice telegrams.
+    void diceShowButtons(int serverSlot);
+    void diceHideButtons();
+    void diceBossShowButtons(int serverSlot);
+    void diceBossHideButtons();
+    void diceThrow(int first, int second, int clientSlot, bool cardLook);
+    void diceBossThrow(int first, int second, int clientSlot, bool weakPointHit, bool cardLook);
+    void diceBaseThrow(int first, int second, int clientSlot, bool cardLook);
+    void diceThrowDone();
+    void diceBossThrowDone();
+    void diceBaseThrowDone();
+    void diceUseFunc(int kind, int serverSlot);
+    void showDiceEndNumber();
+    void removeDice();
+    void updateGaugeFor(CCZqMenuItemSprite* button, CCZqSprite* gauge, bool* shown);
+    void hideGauge(CCZqSprite* gauge);
+
+    CCZqMenuItemSprite* m_pDiceBtn = nullptr;
+    CCZqMenuItemSprite* m_pOddBtn = nullptr;
+    CCZqMenuItemSprite* m_pEvenBtn = nullptr;
+    engine::Node* m_pDiceMenu = nullptr;
+    CCZqSprite* m_pDiceGauge = nullptr;
+    CCZqSprite* m_pLuckyItemGauge = nullptr;
+    bool m_bUseLuckyGauge = false;
+    CCZqSprite* m_pCurDiceGauge = nullptr;
+    bool m_bDiceGaugeShown = false;
+    float m_fGaugeSpeed = 0;
+    int m_nFirstDice = 0;
+    int m_nSecondDice = 0;
+    bool m_bCardDice = false;
+    bool m_bOddEvenEmptyLook = false;
+    stDiceOddEven m_oddEven;
+    stDiceOddEven m_bossOddEven;
+    stDiceOddEven m_baseOddEven;
+    CCZqMenuItemSprite* m_pBossDiceBtn = nullptr;
+    CCZqMenuItemSprite* m_pBossOddBtn = nullptr;
+    CCZqMenuItemSprite* m_pBossEvenBtn = nullptr;
+    engine::Node* m_pBossDiceMenu = nullptr;
+    CCZqSprite* m_pBossDiceGauge = nullptr;
+    bool m_bBossGaugeShown = false;
+    bool m_bBossWeakPointHit = false;
+    CCZqMenuItemSprite* m_pBaseDiceBtn = nullptr;
+    CCZqMenuItemSprite* m_pBaseOddBtn = nullptr;
+    CCZqMenuItemSprite* m_pBaseEvenBtn = nullptr;
+    engine::Node* m_pBaseDiceMenu = nullptr;
+    CCZqSprite* m_pBaseDiceGauge = nullptr;
+    bool m_bBaseGaugeShown = false;
+    int m_lastDicePower = -1;
+
 };
+
+template <class Args>
+void CObjectBoard::post(int delayMs, CStateMachine* sender, int id, const Args& args) {
+    defaulTel* tel = defaulTel::alloc(sizeof(Args));
+    if (!tel) {
+        engine::logError("CObjectBoard: no memory for telegram %d", id);
+        return;
+    }
+    tel->put(0, args);
+    CMessenger::setCommTel(tel, delayMs, sender, this, id);
+    CMessenger::sharedClass()->sendMessage1(tel);
+}
 
 extern CObjectBoard* g_pObjBoard;

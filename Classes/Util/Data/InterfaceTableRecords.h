@@ -4,6 +4,7 @@
 // events, dice effects, invitation rewards, sockets, consecutive-win tables, slime angles, the
 // character book, repurchase pairs, the maintenance reward and the random family emblems.
 // Bytes no reader names stay opaque; they belong to the screens that show them.
+#include <cstddef>
 #include <cstdint>
 
 #pragma pack(push, 1)
@@ -44,19 +45,32 @@ struct stAdjustLog {
 };
 static_assert(sizeof(stAdjustLog) == 72, "stAdjustLog is 72 bytes");
 
+// One dice item's sounds and effects. Sound sets: 0 any die, 1 enchant level 5, 2 fully enchanted.
 struct DiceEffectInfo {
+    struct SoundSet {
+        char roll[64];
+        char bounce[4][64];
+    };
     int32_t id;
-    char rollSound[3][320];
-    char sprFile[64];
-    int32_t floorAlpha;  // low 8 bits: the floor effect's opacity
-    uint8_t reserved[16];
-    char landScene1[64];
-    int32_t landValue1;
+    SoundSet sound[3];
+    char sprFile[64];       // effect sprite file: trail, floor effects
+    int32_t floorOpacity1;  // low 8 bits: opacity of the floor effects of the first bounce
+    int32_t floorOpacity2;  // and of the second
+    int32_t trailOpacity;
+    int32_t trailRate;      // trail sprites per second below full enchantment
+    int32_t trailRateFull;  // and at full enchantment
+    char landScene1[64];    // "-1" or empty: none
+    int32_t landZOrder1;    // added to the die's z-order
     char landScene2[64];
-    int32_t landValue2;
-    char ambientScene[64];
+    int32_t landZOrder2;
+    char ambientScene[64];  // of "spr/DiceEffect/DiceAmbientEffect.zqspr"
 };
 static_assert(sizeof(DiceEffectInfo) == 1248, "DiceEffectInfo is 1248 bytes");
+static_assert(offsetof(DiceEffectInfo, sound) == 4 && offsetof(DiceEffectInfo, sprFile) == 964, "sound layout");
+static_assert(offsetof(DiceEffectInfo, trailRateFull) == 1044 && offsetof(DiceEffectInfo, landScene1) == 1048,
+              "effect layout");
+static_assert(offsetof(DiceEffectInfo, landZOrder2) == 1180 && offsetof(DiceEffectInfo, ambientScene) == 1184,
+              "floor layout");
 
 struct stInviteFriendCount { uint8_t raw[72]; };
 static_assert(sizeof(stInviteFriendCount) == 72, "stInviteFriendCount is 72 bytes");

@@ -6,7 +6,7 @@
 #include "Util/Data/DataFileLoader.h"
 
 // Skill types are plain numbers of the skill tables (1 to 2000 in use).
-enum SKILL_TYPE : int32_t { SKILL_TYPE_NONE = 0 };
+enum SKILL_TYPE : int32_t { SKILL_TYPE_NONE = 0, SKILL_TYPE_MAX = 2001 };
 
 #pragma pack(push, 1)
 struct _SKILL_TYPE_INFO {

@@ -178,11 +178,11 @@ TEST_F(InterfaceTablesTest, SizeAndKeyRulesOfTheSmallReaders) {
     // record is ignored.
     std::vector<DiceEffectInfo> dice(2, zeroed<DiceEffectInfo>());
     dice[0].id = dice[1].id = 4;
-    dice[0].floorAlpha = 1;
-    dice[1].floorAlpha = 2;
+    dice[0].floorOpacity1 = 1;
+    dice[1].floorOpacity1 = 2;
     root.put("Data/DiceEffectInfo.dat", datatest::ContentRoot::bytesOf(dice) + "tail");
     ASSERT_TRUE(mgr->LoadDiceEffectInfo("Data/DiceEffectInfo.dat"));
-    EXPECT_EQ(mgr->getDiceEffInfo().at(4).floorAlpha, 1);
+    EXPECT_EQ(mgr->getDiceEffInfo().at(4).floorOpacity1, 1);
 
     root.put("Data/SnsInviteReward.dat", std::string(24, '\0'));
     EXPECT_FALSE(mgr->LoadSNSInviteReward("Data/SnsInviteReward.dat"));

@@ -1,0 +1,594 @@
+// The board's dice: the button sets and their power gauge, the press that sends the throw's
+// power, the two rolling dice that show the server's result, the number and the
+// acknowledgement, and the square lists of movement previews.
+#include <cmath>
+#include <cstdlib>
+
+#include "InGame/Board/CObjectBoard.h"
+#include "InGame/CObjectBlock.h"
+#include "InGame/CSceneGame.h"
+#include "InGame/CCZqSpriteACT.h"
+#include "InGame/Framework/CInGameData.h"
+#include "InGame/MapProcess/cMapBase.h"
+#include "InGame/cInGameHelper.h"
+#include "RenderBridge/CCZqMenu.h"
+#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "RenderBridge/CCZqSprite.h"
+#include "Util/Account/PlayerRecords.h"
+#include "Util/Account/cPlayer.h"
+#include "Util/Data/InterfaceTableRecords.h"
+#include "Util/Data/cDataFileManager.h"
+#include "engine/ActionInstant.h"
+#include "engine/ActionInterval.h"
+
+namespace {
+
+constexpr float kMenuX = 1280 * 0.5f + 10;
+constexpr float kMenuY = 825 * 0.5f - 140;
+constexpr float kOddX = -132;
+constexpr float kOddY = 62;
+constexpr float kConquestOddY = 102;
+const engine::Vec2 kNumberAt(105, 825);
+
+cMapBase* mapProcess() {
+    CInGameData* data = CInGameData::instanceIfAny();
+    auto* scene = data ? dynamic_cast<CSceneGame*>(data->getSceneGame()) : nullptr;
+    return scene ? scene->getMapProcess() : nullptr;
+}
+
+void setMenuOpacity(engine::Node* node, uint8_t opacity) {
+    if (!node) return;
+    node->setOpacity(opacity);
+    for (engine::Node* child : node->getChildren()) setMenuOpacity(child, opacity);
+}
+
+void fadeMenu(engine::Node* menu, float seconds, uint8_t to) {
+    if (!menu) return;
+    menu->stopAllActions();
+    menu->runAction(engine::FadeTo::create(seconds, to));
+}
+
+void loopNormalImage(CCZqMenuItemSprite* button) {
+    if (CCZqSprite* normal = button ? button->getNormalSprite() : nullptr) normal->aniSetPlayLoop(true);
+}
+
+// One sprite button of three multi-scenes of a file, its normal image looping.
+CCZqMenuItemSprite* diceButton(const char* file, const char* normal, const char* selected, const char* disabled,
+                               CObjectBoard* board, void (CObjectBoard::*fn)(engine::Ref*)) {
+    CCZqMenuItemSprite* b = CCZqMenuItemSprite::itemWithMultiSceneOfFile(file, normal, selected, disabled, board, fn);
+    if (!b) {
+        engine::logError("CObjectBoard: no dice button \"%s\" in %s", normal, file);
+        return nullptr;
+    }
+    loopNormalImage(b);
+    return b;
+}
+
+}  // namespace
+
+int CObjectBoard::DicePowerOfProgress(float progress) {
+    int a = static_cast<int>(progress * 100.0f) % 100;
+    int power = a > 50 ? 2 * (100 - a) : 2 * a;
+    return power < 1 ? 1 : power;
+}
+
+int CObjectBoard::readGaugePower(CCZqSprite* gauge) const {
+    if (!gauge) return 0;
+    gauge->stopAnimation();
+    float ratio = gauge->isVisible() ? gauge->aniGetProgressRatio() : 0.0f;
+    return DicePowerOfProgress(ratio);
+}
+
+// ---- button sets ----
+
+void CObjectBoard::initDiceButtons() {
+    createDiceBtn();
+    createDiceGauges();
+    if (m_mapKind == 5) createBossDiceBtn();
+    if (m_mapKind == 6) createBaseAttackDiceBtn();
+}
+
+void CObjectBoard::createDiceBtn() {
+    const float oddY = m_mapKind == 6 ? kConquestOddY : kOddY;
+    m_pDiceBtn = diceButton(kDiceBtnSprFile, "Roll", "Roll_s", "Roll_d", this, &CObjectBoard::pressDiceButton);
+    m_pOddBtn = diceButton(kDiceBtnSprFile, "Odd", "Odd_s", "Odd_d", this, &CObjectBoard::pressDiceButton);
+    m_pEvenBtn = diceButton(kDiceBtnSprFile, "Even", "Even_s", "Even_d", this, &CObjectBoard::pressDiceButton);
+    CCZqMenu* menu = CCZqMenu::create();
+    if (!menu) return;
+    if (m_pDiceBtn) {
+        m_pDiceBtn->setPosition(engine::Vec2(0, 0));
+        m_pDiceBtn->setEnabled(true);
+        menu->addChild(m_pDiceBtn);
+    }
+    if (m_pOddBtn) {
+        m_pOddBtn->setPosition(engine::Vec2(kOddX, oddY));
+        m_pOddBtn->setEnabled(false);
+        menu->addChild(m_pOddBtn);
+    }
+    if (m_pEvenBtn) {
+        m_pEvenBtn->setPosition(engine::Vec2(-kOddX, oddY));
+        m_pEvenBtn->setEnabled(false);
+        menu->addChild(m_pEvenBtn);
+    }
+    setMenuOpacity(menu, 0);
+    menu->setPosition(engine::Vec2(kMenuX, kMenuY));
+    addChild(menu);
+    m_pDiceMenu = menu;
+    m_oddEven.clear();
+}
+
+void CObjectBoard::createBossDiceBtn() {
+    m_pBossDiceBtn = diceButton(kBossDiceBtnSprFile, "Roll_Adventure", "Roll_s_Adventure", "Roll_d_Adventure", this,
+                                &CObjectBoard::pressBossDiceButton);
+    m_pBossOddBtn = diceButton(kBossDiceBtnSprFile, "Odd", "Odd_s", "Odd_d", this, &CObjectBoard::pressBossDiceButton);
+    m_pBossEvenBtn = diceButton(kBossDiceBtnSprFile, "Even", "Even_s", "Even_d", this, &CObjectBoard::pressBossDiceButton);
+    CCZqMenu* menu = CCZqMenu::create();
+    if (!menu) return;
+    const engine::Vec2 at[3] = {{0, 0}, {kOddX, kOddY}, {-kOddX, kOddY}};
+    CCZqMenuItemSprite* items[3] = {m_pBossDiceBtn, m_pBossOddBtn, m_pBossEvenBtn};
+    for (int i = 0; i < 3; ++i) {
+        if (!items[i]) continue;
+        items[i]->setPosition(at[i]);
+        items[i]->setEnabled(false);
+        menu->addChild(items[i]);
+    }
+    setMenuOpacity(menu, 0);
+    menu->setPosition(engine::Vec2(kMenuX, kMenuY));
+    addChild(menu);
+    m_pBossDiceMenu = menu;
+    m_bossOddEven.clear();
+}
+
+void CObjectBoard::createBaseAttackDiceBtn() {
+    m_pBaseDiceBtn = diceButton(kBaseDiceBtnSprFile, "Roll_Conquer", "Roll_s_Conquer", "Roll_d_Conquer", this,
+                                &CObjectBoard::pressBaseAttackDiceButton);
+    m_pBaseOddBtn = diceButton(kBaseDiceBtnSprFile, "Odd", "Odd_s", "Odd_d", this, &CObjectBoard::pressBaseAttackDiceButton);
+    m_pBaseEvenBtn =
+        diceButton(kBaseDiceBtnSprFile, "Even", "Even_s", "Even_d", this, &CObjectBoard::pressBaseAttackDiceButton);
+    CCZqMenu* menu = CCZqMenu::create();
+    if (!menu) return;
+    const engine::Vec2 at[3] = {{0, 0}, {kOddX, kConquestOddY}, {-kOddX, kConquestOddY}};
+    CCZqMenuItemSprite* items[3] = {m_pBaseDiceBtn, m_pBaseOddBtn, m_pBaseEvenBtn};
+    for (int i = 0; i < 3; ++i) {
+        if (!items[i]) continue;
+        items[i]->setPosition(at[i]);
+        items[i]->setEnabled(false);
+        menu->addChild(items[i]);
+    }
+    setMenuOpacity(menu, 0);
+    menu->setPosition(engine::Vec2(kMenuX, kMenuY));
+    addChild(menu);
+    m_pBaseDiceMenu = menu;
+    m_baseOddEven.clear();
+}
+
+void CObjectBoard::createDiceGauges() {
+    auto gauge = [this](const char* scene, int z) -> CCZqSprite* {
+        CCZqSprite* g = CCZqSprite::spriteSceneWithFile(kGaugeSprFile, scene);
+        if (!g) return nullptr;
+        float speed = g->aniGetLength() / 1.2f;
+        m_fGaugeSpeed = speed;
+        g->aniSetSpeed(speed);
+        g->aniSetPlayLoop(true);
+        g->setVisible(false);
+        addChild(g, z);
+        return g;
+    };
+    m_pDiceGauge = gauge("Gage", ZORDER_GAUGE);
+    m_pLuckyItemGauge = gauge("Game_LuckyItem_Boardeffect", ZORDER_GAUGE);
+    if (m_mapKind == 5) m_pBossDiceGauge = gauge("Gage_Adventure", ZORDER_BOSS_GAUGE);
+    if (m_mapKind == 6) m_pBaseDiceGauge = gauge("Gage_Adventure", ZORDER_BASE_GAUGE);
+}
+
+// ---- showing and hiding ----
+
+void CObjectBoard::diceShowButtons(int serverSlot) {
+    cPlayer* player = cInGameHelper::sharedClass()->GetMyControlPlayerInfoByServerPnum(serverSlot);
+    if (!player || !m_pDiceBtn || !m_pOddBtn || !m_pEvenBtn) return;
+    m_oddEven.clear();
+    m_pOddBtn->removeChildByTag(tagDICE_COUNT_BADGE);
+    m_pEvenBtn->removeChildByTag(tagDICE_COUNT_BADGE);
+    m_pDiceBtn->setEnabled(true);
+    m_pDiceBtn->setMultiSceneOfFile(kDiceBtnSprFile, "Roll", "Roll_s", "Roll_d");
+    loopNormalImage(m_pDiceBtn);
+    m_pDiceMenu->setColor(engine::Color3B(255, 255, 255));
+    fadeMenu(m_pDiceMenu, 0.4f, 255);
+}
+
+void CObjectBoard::diceHideButtons() {
+    if (!m_pDiceBtn || !m_pOddBtn || !m_pEvenBtn) return;
+    m_pDiceBtn->unselected();
+    m_pDiceBtn->setEnabled(false);
+    m_pEvenBtn->setMultiSceneOfFile(kDiceBtnSprFile, "Even", "Even_s", nullptr);
+    m_pEvenBtn->setEnabled(false);
+    m_pOddBtn->setMultiSceneOfFile(kDiceBtnSprFile, "Odd", "Odd_s", nullptr);
+    m_pOddBtn->setEnabled(false);
+    fadeMenu(m_pDiceMenu, 0.2f, 0);
+}
+
+void CObjectBoard::diceBossShowButtons(int serverSlot) {
+    cPlayer* player = cInGameHelper::sharedClass()->GetMyControlPlayerInfoByServerPnum(serverSlot);
+    if (!player || !m_pBossDiceBtn) return;
+    m_bossOddEven.clear();
+    m_pBossDiceBtn->setEnabled(true);
+    m_pBossDiceBtn->setMultiSceneOfFile(kBossDiceBtnSprFile, "Roll_Adventure", "Roll_s_Adventure", "Roll_d_Adventure");
+    loopNormalImage(m_pBossDiceBtn);
+    fadeMenu(m_pBossDiceMenu, 0.4f, 255);
+}
+
+void CObjectBoard::diceBossHideButtons() {
+    if (!m_pBossDiceBtn) return;
+    m_pBossDiceBtn->unselected();
+    m_pBossDiceBtn->setEnabled(false);
+    if (m_pBossOddBtn) m_pBossOddBtn->setEnabled(false);
+    if (m_pBossEvenBtn) m_pBossEvenBtn->setEnabled(false);
+    fadeMenu(m_pBossDiceMenu, 0.2f, 0);
+}
+
+void CObjectBoard::setEnableOddEvenButton(bool on) {
+    if (!m_pOddBtn || !m_pEvenBtn) return;
+    m_pOddBtn->setEnabled(on);
+    m_pEvenBtn->setEnabled(on);
+}
+
+void CObjectBoard::setVisibleOddEventButton(bool on) {
+    if (!m_pOddBtn || !m_pEvenBtn) return;
+    m_pOddBtn->setVisible(on);
+    m_pEvenBtn->setVisible(on);
+}
+
+// ---- the gauge ----
+
+void CObjectBoard::hideGauge(CCZqSprite* gauge) {
+    gauge->stopAllActions();
+    gauge->stopAnimation();
+    stopDiceGauge();
+    gauge->runAction(engine::Sequence::create(engine::FadeTo::create(0.2f, 0), engine::Hide::create(), nullptr));
+}
+
+void CObjectBoard::updateGaugeFor(CCZqMenuItemSprite* button, CCZqSprite* gauge, bool* shown) {
+    if (!button || !gauge) return;
+    if (button->isSelected() && !gauge->isVisible()) {
+        *shown = true;
+        gauge->stopAllActions();
+        gauge->setOpacity(255);
+        gauge->setVisible(true);
+        gauge->playAnimation();
+        playingDiceGauge();
+    } else if (!button->isSelected() && gauge->isVisible() && *shown) {
+        *shown = false;
+        hideGauge(gauge);
+    }
+}
+
+void CObjectBoard::updateDiceGauge() {
+    if (m_mapKind == 5 && m_pBossDiceBtn) {
+        if (m_bUseLuckyGauge) {
+            m_pCurDiceGauge = m_pLuckyItemGauge;
+        } else if (m_pBossDiceBtn->isEnabled()) {
+            m_pCurDiceGauge = m_pBossDiceGauge;
+        } else {
+            m_pCurDiceGauge = m_pDiceGauge;
+            if (m_bBossGaugeShown && m_pBossDiceGauge) {
+                m_bBossGaugeShown = false;
+                hideGauge(m_pBossDiceGauge);
+            }
+        }
+        bool boss = m_pCurDiceGauge == m_pBossDiceGauge;
+        updateGaugeFor(boss ? m_pBossDiceBtn : m_pDiceBtn, m_pCurDiceGauge, boss ? &m_bBossGaugeShown : &m_bDiceGaugeShown);
+        return;
+    }
+    if (m_mapKind == 6 && m_pBaseDiceBtn) {
+        if (m_bUseLuckyGauge)
+            m_pCurDiceGauge = m_pLuckyItemGauge;
+        else if (m_pBaseDiceBtn->isEnabled())
+            m_pCurDiceGauge = m_pBaseDiceGauge;
+        else
+            m_pCurDiceGauge = m_pDiceGauge;
+        bool base = m_pCurDiceGauge == m_pBaseDiceGauge;
+        updateGaugeFor(base ? m_pBaseDiceBtn : m_pDiceBtn, m_pCurDiceGauge, base ? &m_bBaseGaugeShown : &m_bDiceGaugeShown);
+        return;
+    }
+    m_pCurDiceGauge = m_bUseLuckyGauge ? m_pLuckyItemGauge : m_pDiceGauge;
+    updateGaugeFor(m_pDiceBtn, m_pCurDiceGauge, &m_bDiceGaugeShown);
+}
+
+void CObjectBoard::InvisibleCurDiceGauge() {
+    if (m_pCurDiceGauge && m_pCurDiceGauge->isVisible()) hideGauge(m_pCurDiceGauge);
+    if (m_mapKind == 5)
+        m_bBossGaugeShown = false;
+    else if (m_mapKind == 6)
+        m_bBaseGaugeShown = false;
+    else
+        m_bDiceGaugeShown = false;
+}
+
+// ---- the press ----
+
+void CObjectBoard::pressDiceButton(engine::Ref*) {
+    if (m_pDiceBtn) m_pDiceBtn->setEnabled(false);
+    if (m_pEvenBtn) m_pEvenBtn->setEnabled(false);
+    if (m_pOddBtn) m_pOddBtn->setEnabled(false);
+    const int power = readGaugePower(m_pCurDiceGauge);
+    m_lastDicePower = power;
+    cMapBase* map = mapProcess();
+    cPlayer* player = cInGameHelper::sharedClass()->GetMyControlPlayerInfoByNowTurn();
+    if (map && player) map->NET_DONE_THROW(0, this, power, m_oddEven.choice);
+    InvisibleCurDiceGauge();
+}
+
+void CObjectBoard::pressBossDiceButton(engine::Ref*) {
+    if (m_pBossDiceBtn) m_pBossDiceBtn->setEnabled(false);
+    if (m_pBossEvenBtn) m_pBossEvenBtn->setEnabled(false);
+    if (m_pBossOddBtn) m_pBossOddBtn->setEnabled(false);
+    m_lastDicePower = readGaugePower(m_pBossDiceGauge);
+}
+
+void CObjectBoard::pressBaseAttackDiceButton(engine::Ref*) {
+    if (!cInGameHelper::sharedClass()->GetMyControlPlayerInfoByNowTurn()) return;
+    if (m_pBaseDiceBtn) m_pBaseDiceBtn->setEnabled(false);
+    if (m_pBaseEvenBtn) m_pBaseEvenBtn->setEnabled(false);
+    if (m_pBaseOddBtn) m_pBaseOddBtn->setEnabled(false);
+    m_lastDicePower = readGaugePower(m_pCurDiceGauge);
+    InvisibleCurDiceGauge();
+}
+
+// ---- the throw ----
+
+void CObjectBoard::diceThrow(int first, int second, int clientSlot, bool cardLook) {
+    m_nFirstDice = first;
+    m_nSecondDice = second;
+    m_bCardDice = cardLook;
+    throwDice(clientSlot, &CObjectBoard::throwDiceEnd);
+    if (m_pDiceBtn) m_pDiceBtn->unselected();
+}
+
+void CObjectBoard::diceBossThrow(int first, int second, int clientSlot, bool weakPointHit, bool cardLook) {
+    m_nFirstDice = first;
+    m_nSecondDice = second;
+    m_bBossWeakPointHit = weakPointHit;
+    m_bCardDice = cardLook;
+    throwDice(clientSlot, &CObjectBoard::throwBossDiceEnd);
+    if (m_pBossDiceBtn) m_pBossDiceBtn->unselected();
+}
+
+void CObjectBoard::diceBaseThrow(int first, int second, int clientSlot, bool cardLook) {
+    m_nFirstDice = first;
+    m_nSecondDice = second;
+    m_bCardDice = cardLook;
+    throwDice(clientSlot, &CObjectBoard::throwBaseAttackDiceEnd);
+    if (m_pBaseDiceBtn) m_pBaseDiceBtn->unselected();
+}
+
+void CObjectBoard::throwDice(int clientSlot, DiceEndStep onEnd) {
+    if (!onEnd) onEnd = &CObjectBoard::throwDiceEnd;
+    cPlayer* player = cInGameHelper::sharedClass()->GetPlayerInfo(clientSlot);
+    if (!player) {
+        (this->*onEnd)(this);
+        return;
+    }
+    const stCHARINFO* card = player->getCardOwnedItemInfo();
+    const int item = card->EquipDiceItemInfoUID;
+    const int g = card->EquipDiceEnchantNum;
+    const int t = card->EquipDiceMaxEnchantNum;
+    // The HUD's throw start is the HUD's own; without a HUD the dice start at the corner.
+    const engine::Vec2 start(0, 0);
+    removeChildByTag(tagDICE_FIRST);
+    cDiceObject* first = cDiceObject::newDice(item, g, t);
+    removeChildByTag(tagDICE_SECOND);
+    cDiceObject* second = cDiceObject::newDice(item, g, t);
+    if (!first || !second) {
+        (this->*onEnd)(this);
+        return;
+    }
+    const float tx = 640.0f + static_cast<float>(lrand48() % 50 - 25);
+    const float ty = 432.5f + static_cast<float>(lrand48() % 20 - 10);
+    first->setPosition(start);
+    first->setScale(1.0f);
+    first->rollDice(engine::Vec2(tx, ty), 0, m_nFirstDice, nullptr, true);
+    first->addDiceEffect();
+    const float sx = tx + static_cast<float>(lrand48() % 50 - 25);
+    const float sy = ty + static_cast<float>(lrand48() % 20 - 10);
+    second->setPosition(start);
+    second->setScale(1.0f);
+    second->rollDice(engine::Vec2(sx, sy), 0.15f, m_nSecondDice, first, false);
+    second->addDiceEffect();
+    // The die resting lower on the screen is added last, so it is drawn over the other.
+    const bool firstBehind = first->getFinalPosition().y >= second->getFinalPosition().y;
+    addChild(firstBehind ? first : second, ZORDER_DICE, tagDICE_FIRST);
+    addChild(firstBehind ? second : first, ZORDER_DICE, tagDICE_SECOND);
+    second->runAction(engine::Sequence::create(engine::DelayTime::create(second->getJumpDuration() + kDiceNumberDelay),
+                                               engine::CallFuncN::create(this, onEnd), nullptr));
+    if (g == t) drawAmbientDiceEffect(item);
+}
+
+void CObjectBoard::drawAmbientDiceEffect(int diceItem) {
+    cDataFileManager* data = cDataFileManager::sharedClass();
+    const DiceEffectInfo* info = data ? data->findDiceEffectInfo(diceItem) : nullptr;
+    if (!info) return;
+    std::string scene(info->ambientScene, strnlen(info->ambientScene, sizeof(info->ambientScene)));
+    if (scene.empty()) return;
+    CCZqSpriteACT* spr = CCZqSpriteACT::spriteSceneWithFile(kDiceAmbientSprFile, scene.c_str());
+    if (!spr) return;
+    addChild(spr, ZORDER_DICE_AMBIENT);
+    spr->playAnimationVisible(true, false);
+}
+
+int CObjectBoard::DiceNumberScene(CCZqSprite* numbers, const char* doubleBase, const char* sumBase, int first,
+                                  int second, bool cardLook) {
+    if (!numbers) return -1;
+    std::string base = first == second ? doubleBase : sumBase;
+    if (cardLook) base += "_card";
+    int at = numbers->getSceneNo(base.c_str());
+    if (at < 0) return -1;
+    return at + (first == second ? first : first + second) - 1;
+}
+
+void CObjectBoard::throwDiceEnd(engine::Node*) {
+    removeChildByTag(tagDICE_NUMBER);
+    CCZqSpriteACT* number = CCZqSpriteACT::spriteWithFile(kDiceNumSprFile);
+    int scene = DiceNumberScene(number, "number_2_double", "number_1", m_nFirstDice, m_nSecondDice, m_bCardDice);
+    if (number && scene >= 0 && number->setScene(scene, true)) {
+        number->setPosition(kNumberAt);
+        addChild(number, ZORDER_DICE_NUMBER, tagDICE_NUMBER);
+    }
+    BOARD_DICE_THROW_DONE(kDiceDoneDelayMs, this);
+}
+
+void CObjectBoard::throwBossDiceEnd(engine::Node*) {
+    removeChildByTag(tagDICE_NUMBER);
+    std::string name = "number_" + std::to_string(m_nFirstDice + m_nSecondDice) + (m_bCardDice ? "_card" : "");
+    if (CCZqSpriteACT* number = CCZqSpriteACT::spriteSceneWithFile(kDiceNumSprFile, name.c_str())) {
+        number->setPosition(kNumberAt);
+        addChild(number, ZORDER_DICE_NUMBER, tagDICE_NUMBER);
+        number->playAnimation();
+        if (m_bBossWeakPointHit) {
+            if (CCZqSpriteACT* hit = CCZqSpriteACT::spriteSceneWithFile(kDiceNumSprFile, "adv_weak_attack_success")) {
+                hit->setPosition(kNumberAt);
+                addChild(hit, ZORDER_DICE_NUMBER, tagWEAK_POINT);
+                hit->playAnimation();
+            }
+        }
+    }
+    BOARD_BOSS_DICE_THROW_DONE(kDiceDoneDelayMs, this);
+}
+
+void CObjectBoard::throwBaseAttackDiceEnd(engine::Node*) {
+    removeChildByTag(tagDICE_NUMBER);
+    std::string name = "number_" + std::to_string(m_nFirstDice + m_nSecondDice) + (m_bCardDice ? "_card" : "");
+    if (CCZqSpriteACT* number = CCZqSpriteACT::spriteSceneWithFile(kDiceNumSprFile, name.c_str())) {
+        number->setPosition(kNumberAt);
+        addChild(number, ZORDER_DICE_NUMBER, tagDICE_NUMBER);
+        number->playAnimation();
+    }
+    BOARD_BASE_DICE_THROW_DONE(kDiceDoneDelayMs, this);
+}
+
+void CObjectBoard::showDiceEndNumber() {
+    removeChildByTag(tagDICE_NUMBER);
+    CCZqSpriteACT* end = CCZqSpriteACT::spriteWithFile(kDiceNumSprFile);
+    if (!end) return;
+    std::string base = m_bCardDice ? "end_1_card" : "end_1";
+    int at = end->getSceneNo(base.c_str());
+    if (at < 0 || !end->setScene(at + m_nFirstDice + m_nSecondDice - 1, false)) return;
+    end->setPosition(kNumberAt);
+    addChild(end, ZORDER_DICE_NUMBER);
+    end->playAnimationVisible(true, false);
+}
+
+void CObjectBoard::removeDice() {
+    removeChildByTag(tagDICE_FIRST);
+    removeChildByTag(tagDICE_SECOND);
+}
+
+void CObjectBoard::diceThrowDone() {
+    showDiceEndNumber();
+    removeDice();
+    if (cInGameHelper::sharedClass()->GetMyControlPlayerInfoByNowTurn()) {
+        if (cMapBase* map = mapProcess()) map->NET_DONE_THROW_DICE_EFFECT(0, this);
+    }
+    m_oddEven.clear();
+}
+
+void CObjectBoard::diceBossThrowDone() {
+    removeChildByTag(tagWEAK_POINT);
+    showDiceEndNumber();
+    removeDice();
+    m_bossOddEven.clear();
+}
+
+void CObjectBoard::diceBaseThrowDone() {
+    removeChildByTag(tagWEAK_POINT);
+    showDiceEndNumber();
+    removeDice();
+    m_baseOddEven.clear();
+}
+
+void CObjectBoard::diceUseFunc(int kind, int serverSlot) {
+    if (kind != 1 && kind != 2) return;
+    if (!cInGameHelper::sharedClass()->GetMyControlPlayerInfoByServerPnum(serverSlot)) return;
+    CCZqSpriteACT* effect = CCZqSpriteACT::spriteMultiSceneWithFile(kDiceItemUseSprFile, "Effect_ItemUse");
+    if (!effect) return;
+    effect->aniMakeContentToPivot();
+    addChild(effect);
+    effect->playAnimationVisible();
+    effect->timeToSayGoodbye(1.5f);
+}
+
+// ---- movable squares ----
+
+void CObjectBoard::GetPlayerMovableBlockByDiceNum(std::vector<int>* out, bool keepSkipped, int start, int count,
+                                                  bool backward) {
+    if (!out) return;
+    out->clear();
+    CInGameData* data = CInGameData::instanceIfAny();
+    if (!data) return;
+    const std::vector<CObjectBlock*>& blocks = data->getObjectBlocks();
+    const int n = static_cast<int>(blocks.size());
+    out->reserve(2 * static_cast<size_t>(n));
+    if (n == 0 || start < 0 || start >= n) return;
+    int at = start, listed = 0;
+    // A walk over only disabled squares would never list enough: it stops after one lap.
+    for (int steps = 0; listed < count && steps < 2 * n; ++steps) {
+        at = backward ? (at == 0 ? n - 1 : at - 1) : (at + 1) % n;
+        CObjectBlock* block = blocks[static_cast<size_t>(at)];
+        if (!block) return;
+        if (block->getStructInfo().bDisable != 0) {
+            if (keepSkipped) out->push_back(-1);
+            continue;
+        }
+        out->push_back(at);
+        ++listed;
+    }
+}
+
+void CObjectBoard::GetPlayerMovableBlockByRange(std::vector<int>* out, bool keepSkipped, int start, int backwardCount,
+                                                int forwardCount) {
+    if (!out) return;
+    std::vector<int> back, forward;
+    GetPlayerMovableBlockByDiceNum(&back, keepSkipped, start, backwardCount, true);
+    GetPlayerMovableBlockByDiceNum(&forward, keepSkipped, start, forwardCount, false);
+    *out = back;
+    out->insert(out->end(), forward.begin(), forward.end());
+}
+
+void CObjectBoard::GetPlayerMovableBlockByDestPos(std::vector<int>* out, bool keepSkipped, int start,
+                                                  int destination, bool backward) {
+    if (!out) return;
+    out->clear();
+    CInGameData* data = CInGameData::instanceIfAny();
+    if (!data) return;
+    const std::vector<CObjectBlock*>& blocks = data->getObjectBlocks();
+    const int n = static_cast<int>(blocks.size());
+    if (destination < 0 || destination >= n || start < 0 || start >= n || destination == start) return;
+    int at = start;
+    for (int steps = 0; steps < n; ++steps) {
+        at = backward ? (at == 0 ? n - 1 : at - 1) : (at + 1) % n;
+        CObjectBlock* block = blocks[static_cast<size_t>(at)];
+        if (!block) return;
+        if (block->getStructInfo().bDisable != 0 && at != destination) {
+            if (keepSkipped) out->push_back(-1);
+            continue;
+        }
+        out->push_back(at);
+        if (at == destination) return;
+    }
+}
+
+std::vector<int> CObjectBoard::oddEvenTargets(bool even, int start, bool backward, bool doubleStep) {
+    std::vector<int> walk, marked;
+    CInGameData* data = CInGameData::instanceIfAny();
+    if (!data) return marked;
+    const std::vector<CObjectBlock*>& blocks = data->getObjectBlocks();
+    if (!backward && start >= 0 && start < static_cast<int>(blocks.size()) && blocks[static_cast<size_t>(start)]) {
+        int gate = blocks[static_cast<size_t>(start)]->getStructInfo().iGateBlock;
+        if (gate != 0) start = gate - 1;
+    }
+    GetPlayerMovableBlockByDiceNum(&walk, false, start, doubleStep ? 24 : 12, backward);
+    for (int t = 1; t <= 12; ++t) {
+        if ((t % 2 == 0) != even) continue;
+        size_t entry = static_cast<size_t>(doubleStep ? 2 * t - 1 : t - 1);
+        if (entry < walk.size()) marked.push_back(walk[entry]);
+    }
+    return marked;
+}

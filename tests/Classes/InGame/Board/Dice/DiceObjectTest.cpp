@@ -1,0 +1,425 @@
+// The rolling die: faces and their orientations, hop points and their ranges, the distance kept
+// from the other die, bounce sounds, the trail and floor effects, and a drawn frame of a
+// six-coloured cube with its shadow.
+#include <gtest/gtest.h>
+
+#include <GLES2/gl2.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
+
+#include "InGame/Board/cDiceObject.h"
+#include "RenderBridge/CCZqSprite.h"
+#include "Util/Data/InterfaceTableRecords.h"
+#include "Util/Data/cDataFileManager.h"
+#include "engine/Director.h"
+#include "engine/GLStateCache.h"
+#include "engine/Image.h"
+#include "engine/LayerColor.h"
+#include "engine/Scene.h"
+#include "support/DrawingSurface.h"
+#include "zqrender/ZqFileUtils.h"
+#include "zqrender/ZqGL.h"
+
+namespace {
+
+constexpr int kDiceItem = 60009;
+constexpr float kDeg = 0.017453f;
+
+void copyText(char* field, size_t size, const std::string& text) {
+    std::memset(field, 0, size);
+    std::strncpy(field, text.c_str(), size - 1);
+}
+
+// A record whose sound names tell their set and index apart ("s<set>r", "s<set>b<i>").
+DiceEffectInfo effectRecord(int id) {
+    DiceEffectInfo r;
+    std::memset(&r, 0, sizeof r);
+    r.id = id;
+    for (int set = 0; set < 3; ++set) {
+        copyText(r.sound[set].roll, 64, "s" + std::to_string(set) + "r");
+        for (int i = 0; i < 4; ++i) copyText(r.sound[set].bounce[i], 64, "s" + std::to_string(set) + "b" + std::to_string(i));
+    }
+    copyText(r.sprFile, sizeof r.sprFile, "spr/DiceFx.zqspr");
+    r.floorOpacity1 = 0x1c8;  // only the low byte counts: 200
+    r.floorOpacity2 = 100;
+    r.trailOpacity = 150;
+    r.trailRate = 10;
+    r.trailRateFull = 40;
+    copyText(r.landScene1, sizeof r.landScene1, "land1");
+    r.landZOrder1 = -1;
+    copyText(r.landScene2, sizeof r.landScene2, "land2");
+    r.landZOrder2 = 2;
+    return r;
+}
+
+class DiceObjectTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Director::destroyInstance();
+        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/dice");
+        std::map<int, DiceEffectInfo> records;
+        records[kDiceItem] = effectRecord(kDiceItem);
+        cDataFileManager::sharedClass()->setDiceEffInfo(records);
+        m_scene = engine::Scene::create();
+        director()->runWithScene(m_scene);
+        director()->mainLoop(0);
+        cDiceObject::SetRandomSeed(1);
+        srand48(7);
+    }
+    void TearDown() override {
+        cDiceObject::SetRandomSeed(-1);
+        cDataFileManager::purgeSharedClass();
+        engine::Director::destroyInstance();
+        ZqFileUtils::RemoveAllSearchPaths();
+        ZqFileUtils::ClearSearchPath();
+    }
+    static engine::Director* director() { return engine::Director::getInstance(); }
+    static void run(float seconds) {
+        for (float t = 0; t < seconds; t += 1.0f / 60) director()->mainLoop(1.0f / 60);
+    }
+    cDiceObject* die(int item, int g, int t, engine::Vec2 at = engine::Vec2(100, 100)) {
+        cDiceObject* d = cDiceObject::newDice(item, g, t);
+        EXPECT_NE(d, nullptr);
+        if (d) d->setPosition(at);
+        return d;
+    }
+    int childrenNamed(const char* scene) const {
+        int n = 0;
+        for (engine::Node* child : m_scene->getChildren()) {
+            auto* spr = dynamic_cast<CCZqSprite*>(child);
+            if (spr && spr->aniGetDrawingType() == CCZqSprite::kDrawingTypeScene &&
+                std::strcmp(spr->getSceneName(spr->aniGetDrawingNo()), scene) == 0)
+                ++n;
+        }
+        return n;
+    }
+
+    engine::Scene* m_scene = nullptr;
+};
+
+TEST_F(DiceObjectTest, TheModelIsTheDefaultDieForNoItemAndAMissingModelGivesNoDie) {
+    // Before the fixture folder is searched the model is missing (and so not cached yet).
+    ZqFileUtils::RemoveAllSearchPaths();
+    ZqFileUtils::ClearSearchPath();
+    EXPECT_EQ(cDiceObject::newDice(-1, 0, 0), nullptr);
+    EXPECT_EQ(cDiceObject::PreLoad(-1), nullptr);
+    ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/dice");
+    EXPECT_EQ(cDiceObject::ModelFileOf(-1), "model/Dice_Default.ASE");
+    EXPECT_EQ(cDiceObject::ModelFileOf(kDiceItem), "model/Dice_Default.ASE");  // no item info
+    cDiceObject* d = die(-1, 0, 0);
+    ASSERT_NE(d, nullptr);
+    EXPECT_FLOAT_EQ(d->getRestLift(), 20.0f);  // half the 40-unit cube
+    cDiceObject* hidden = cDiceObject::PreLoad(kDiceItem);
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_FALSE(hidden->isVisible());
+    EXPECT_EQ(hidden->getChildrenCount(), 1u);  // the effect sprite, cached with the model
+}
+
+TEST_F(DiceObjectTest, EachFaceEndsInItsOrientationAndOtherFacesStartNoRoll) {
+    struct Case {
+        int face;
+        float x, z;
+    } cases[] = {{1, -1.57077f, 0}, {2, 0, -1.57077f}, {3, 3.14154f, 0},
+                 {4, 0, 0},         {5, 0, 1.57077f},  {6, 1.57077f, -3.14154f}};
+    for (const Case& c : cases) {
+        cDiceObject* d = die(-1, 0, 0);
+        ASSERT_NE(d, nullptr);
+        m_scene->addChild(d);
+        d->rollDice(engine::Vec2(640, 432.5f), 0, c.face, nullptr, false);
+        EXPECT_FLOAT_EQ(d->getFinalRotation().x, c.x) << c.face;
+        EXPECT_FLOAT_EQ(d->getFinalRotation().z, c.z) << c.face;
+        EXPECT_GE(d->getFinalRotation().y, 15 * kDeg - 1e-5f);
+        EXPECT_LE(d->getFinalRotation().y, 74 * kDeg + 1e-5f);
+        run(1.0f);
+        // At rest the spin has reached the final orientation and stays there.
+        EXPECT_FLOAT_EQ(d->getCurrentRotation().x, c.x);
+        EXPECT_FLOAT_EQ(d->getCurrentRotation().z, c.z);
+        EXPECT_EQ(d->getPosition(), d->getFinalPosition());
+    }
+    for (int face : {0, 7, -1}) {
+        cDiceObject* d = die(-1, 0, 0);
+        m_scene->addChild(d);
+        d->rollDice(engine::Vec2(640, 432.5f), 0, face, nullptr, true);
+        EXPECT_EQ(d->getJumpDuration(), 0.0f) << face;
+        EXPECT_EQ(d->getNumberOfRunningActions(), 0) << face;
+        EXPECT_EQ(d->getGroundTrack(), nullptr);
+    }
+}
+
+TEST_F(DiceObjectTest, HopPointsSpinsTimesAndHeightsStayInTheirRanges) {
+    const engine::Vec2 target(640, 432.5f);
+    for (long long seed = 0; seed < 200; ++seed) {
+        cDiceObject::SetRandomSeed(seed * 101);
+        cDiceObject* d = die(-1, 0, 0, engine::Vec2(100, 100));
+        d->rollDice(target, 0.15f, 3, nullptr, false);
+        const engine::Vec2 dir = (target - engine::Vec2(100, 100)).getNormalized();
+        EXPECT_NEAR(d->getHopPoint(0).distance(target - dir * 70), 0, 1e-3);
+        const engine::Vec2 off = d->getHopPoint(1) - target - dir * 15;
+        EXPECT_GE(off.x, -80 - 1e-3);
+        EXPECT_LE(off.x, 79 + 1e-3);
+        EXPECT_GE(off.y, -30 - 1e-3);
+        EXPECT_LE(off.y, 29 + 1e-3);
+        const engine::Vec2 d2 = (d->getHopPoint(1) - d->getHopPoint(0)).getNormalized();
+        const engine::Vec2 off3 = d->getHopPoint(2) - d->getHopPoint(1) - d2 * 3;
+        EXPECT_LE(std::fabs(off3.x + 0.5f), 4.5f + 1e-3);
+        EXPECT_LE(std::fabs(off3.y + 0.5f), 4.5f + 1e-3);
+        EXPECT_EQ(d->getFinalPosition(), d->getHopPoint(2));
+        EXPECT_NEAR(d->getJumpDuration(), 0.15f + 0.4f + 0.4f + 0.1f, 1e-5);
+        EXPECT_GE(d->getHopHeight(0), 110);
+        EXPECT_LE(d->getHopHeight(0), 149);
+        EXPECT_GE(d->getHopHeight(1), 35);
+        EXPECT_LE(d->getHopHeight(1), 49);
+        EXPECT_GE(d->getHopHeight(2), 5);
+        EXPECT_LE(d->getHopHeight(2), 9);
+        const ZqVector3& s = d->getStartRotation();
+        EXPECT_GE(std::fabs(s.x), 180 * kDeg - 1e-4);
+        EXPECT_LE(std::fabs(s.x), 449 * kDeg + 1e-4);
+        EXPECT_GE(std::fabs(s.y), 90 * kDeg - 1e-4);
+        EXPECT_LE(std::fabs(s.y), 269 * kDeg + 1e-4);
+        EXPECT_GE(std::fabs(s.z), 180 * kDeg - 1e-4);
+        EXPECT_LE(std::fabs(s.z), 449 * kDeg + 1e-4);
+    }
+}
+
+TEST_F(DiceObjectTest, TheSecondDieRestsAtLeastEightyUnitsFromTheFirstWithinThirtyTwoDraws) {
+    // A first die resting at the centre leaves few far points: the search is bounded and then
+    // keeps the farthest point it drew instead of looping on.
+    int far = 0;
+    for (long long seed = 0; seed < 1000; ++seed) {
+        cDiceObject::SetRandomSeed(seed * 37);
+        cDiceObject* first = die(-1, 0, 0, engine::Vec2(80, 700));
+        cDiceObject* second = die(-1, 0, 0, engine::Vec2(80, 700));
+        first->rollDice(engine::Vec2(640, 432.5f), 0, 2, nullptr, false);
+        second->rollDice(engine::Vec2(652, 428.5f), 0.15f, 5, first, false);
+        const float distance = second->getFinalPosition().distance(first->getFinalPosition());
+        if (distance >= 80.0f) {
+            ++far;
+            EXPECT_LE(second->getRestDraws(), 32);
+        } else {
+            EXPECT_EQ(second->getRestDraws(), 32) << seed;
+            EXPECT_GT(second->getRestBest(), 0.0f);
+            EXPECT_EQ(distance, second->getRestBest()) << seed;
+        }
+        EXPECT_EQ(first->getRestDraws(), 1);
+    }
+    EXPECT_GE(far, 950);
+}
+
+TEST_F(DiceObjectTest, TheBounceSoundBoundNeverDividesByZero) {
+    struct Case {
+        int g, t, bound;
+    } cases[] = {{9, 9, 3}, {4, 10, 1}, {0, 0, 0}, {9, 0, 3}, {0, 1, 1}, {1, 2, 2}, {5, 15, 1}};
+    for (const Case& c : cases) EXPECT_EQ(cDiceObject::BounceSoundBound(c.g, c.t), c.bound) << c.g << "/" << c.t;
+}
+
+TEST_F(DiceObjectTest, SoundsComeFromTheSetOfTheDiesKind) {
+    struct Case {
+        int g, t;
+        const char* set;
+    } cases[] = {{5, 5, "s1"}, {5, 9, "s1"}, {9, 9, "s2"}, {0, 0, "s2"}, {3, 9, "s0"}, {1, 2, "s0"}};
+    for (const Case& c : cases) {
+        cDiceObject* d = die(kDiceItem, c.g, c.t);
+        m_scene->addChild(d);
+        d->rollDice(engine::Vec2(640, 432.5f), 0, 1, nullptr, true);
+        run(1.0f);
+        EXPECT_EQ(d->getRollSound(), std::string(c.set) + "r");
+        ASSERT_EQ(d->getBounceSounds().size(), 3u);
+        for (const std::string& s : d->getBounceSounds()) EXPECT_EQ(s.substr(0, 3), std::string(c.set) + "b");
+        EXPECT_EQ(d->getBounceCount(), 3);
+    }
+    cDiceObject* quiet = die(kDiceItem, 9, 9);
+    quiet->rollDice(engine::Vec2(640, 432.5f), 0, 1, nullptr, false);
+    EXPECT_EQ(quiet->getRollSound(), "");
+    cDiceObject* plain = die(-1, 9, 9);  // no effect record: no sound at all
+    m_scene->addChild(plain);
+    plain->rollDice(engine::Vec2(640, 432.5f), 0, 1, nullptr, true);
+    run(1.0f);
+    EXPECT_EQ(plain->getRollSound(), "");
+    EXPECT_TRUE(plain->getBounceSounds().empty());
+}
+
+TEST_F(DiceObjectTest, TheTrailStartsAtLevelFourAndFloorEffectsNeedAFullyEnchantedDie) {
+    struct Case {
+        int g, t;
+        size_t emitters;
+        float rate;
+        int landings;
+    } cases[] = {{3, 10, 0, 0, 0}, {4, 10, 2, 10, 0}, {10, 10, 2, 40, 4}, {3, 0, 0, 0, 4}, {4, 1, 2, 40, 4}, {2, 2, 0, 0, 4}};
+    for (const Case& c : cases) {
+        cDiceObject* d = die(kDiceItem, c.g, c.t);
+        m_scene->addChild(d, 3007);
+        d->rollDice(engine::Vec2(640, 432.5f), 0, 4, nullptr, true);
+        d->addDiceEffect();
+        ASSERT_EQ(d->getEmitters().size(), c.emitters) << c.g << "/" << c.t;
+        for (const auto& e : d->getEmitters()) {
+            EXPECT_EQ(e.rate, c.rate);
+            EXPECT_EQ(e.opacity, 150);
+            EXPECT_EQ(e.file, "spr/DiceFx.zqspr");
+        }
+        run(1.0f);
+        EXPECT_EQ(d->getLandingCount(), c.landings) << c.g << "/" << c.t;
+        if (c.emitters) {
+            EXPECT_GT(d->getTrailCount(), 0);
+        }
+        // After the rest the fraction is 1: nothing more is emitted.
+        int trail = d->getTrailCount();
+        run(0.5f);
+        EXPECT_EQ(d->getTrailCount(), trail);
+        d->removeFromParent();
+    }
+}
+
+TEST_F(DiceObjectTest, FloorEffectsTakeTheBouncesScaleOpacityPlaceAndZOrder) {
+    cDiceObject* d = die(kDiceItem, 9, 9);
+    m_scene->addChild(d, 3007);
+    d->rollDice(engine::Vec2(640, 432.5f), 0, 4, nullptr, false);
+    run(0.42f);  // past the first bounce only
+    ASSERT_EQ(d->getLandingCount(), 2);
+    int seen = 0;
+    for (engine::Node* child : m_scene->getChildren()) {
+        auto* spr = dynamic_cast<CCZqSprite*>(child);
+        if (!spr || child == d) continue;
+        ++seen;
+        EXPECT_FLOAT_EQ(spr->getScale(), 1.1f);
+        EXPECT_EQ(spr->getOpacity(), 200);
+        EXPECT_EQ(spr->getPosition(), d->getHopPoint(0));
+        const bool first = std::strcmp(spr->getSceneName(spr->aniGetDrawingNo()), "land1") == 0;
+        EXPECT_EQ(spr->getLocalZOrder(), first ? 3006 : 3009);
+    }
+    EXPECT_EQ(seen, 2);
+    run(0.42f);
+    EXPECT_EQ(d->getLandingCount(), 4);
+    EXPECT_EQ(childrenNamed("land2"), 1);  // the first one has played and removed itself
+    run(1.0f);
+    EXPECT_EQ(d->getLandingCount(), 4);  // the third bounce lands without one
+}
+
+TEST_F(DiceObjectTest, TheTrailRateFallsWithTheRoll) {
+    // 40 per second at the start, none at the rest: fewer sprites in the second half.
+    cDiceObject* d = die(kDiceItem, 9, 9);
+    m_scene->addChild(d, 3007);
+    d->rollDice(engine::Vec2(640, 432.5f), 0, 4, nullptr, false);
+    d->addDiceEffect();
+    run(0.45f);
+    int firstHalf = d->getTrailCount();
+    run(0.5f);
+    int secondHalf = d->getTrailCount() - firstHalf;
+    EXPECT_GT(firstHalf, secondHalf);
+    EXPECT_GT(secondHalf, 0);
+    // Two emitters at 40 × (1 − f): about 2 × 40 × 0.9 / 2 sprites over the roll.
+    EXPECT_LE(d->getTrailCount(), 40);
+    EXPECT_GE(d->getTrailCount(), 28);
+}
+
+// ---- the drawn die ----
+
+class DiceDrawTest : public DiceObjectTest {
+protected:
+    void SetUp() override {
+        if (host::EglView* shared = testsupport::DrawingSurface::shared()) shared->makeCurrent();
+        if (!m_surface.setUp()) return;
+        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/dice");
+        std::map<int, DiceEffectInfo> records;
+        records[kDiceItem] = effectRecord(kDiceItem);
+        cDataFileManager::sharedClass()->setDiceEffInfo(records);
+        m_scene = engine::Scene::create();
+        director()->runWithScene(m_scene);
+        director()->mainLoop(0);
+        cDiceObject::SetRandomSeed(3);
+    }
+    void TearDown() override {
+        m_surface.tearDown();
+        cDiceObject::SetRandomSeed(-1);
+        cDataFileManager::purgeSharedClass();
+        ZqFileUtils::RemoveAllSearchPaths();
+        ZqFileUtils::ClearSearchPath();
+    }
+    bool frame(engine::Image* out) {
+        director()->mainLoop(1.0f / 60);
+        return m_surface.capture(out);
+    }
+    static void px(const engine::Image& image, int x, int y, uint8_t out[4]) {
+        testsupport::DrawingSurface::pixelAt(image, x, y, out);
+    }
+
+    testsupport::DrawingSurface m_surface{200, 200, testsupport::DrawingSurface::Director::Bound};
+};
+
+TEST_F(DiceDrawTest, ADieAtRestOnFaceFourShowsItsColourOnTopAndInTheAirAFlatShadow) {
+    if (!m_scene) GTEST_SKIP() << "no GL context";
+    ASSERT_TRUE(cDiceObject::RegisterLitProgram());
+    auto* board = engine::LayerColor::create(engine::Color4B(255, 255, 255, 255), 200, 200);
+    m_scene->addChild(board);
+    cDiceObject* d = die(-1, 0, 0, engine::Vec2(80, 30));
+    ASSERT_NE(d, nullptr);
+    m_scene->addChild(d, 3007);
+    d->rollDice(engine::Vec2(150, 50), 0, 4, nullptr, false);
+    // Mid-hop the shadow lies apart from the die: one flat shade, never darker where its
+    // triangles overlap.
+    for (int i = 0; i < 12; ++i) director()->mainLoop(1.0f / 60);
+    ASSERT_GT(d->getPositionY() - d->getGroundTrack()->getPositionY(), 40.0f);
+    engine::Image image;
+    ASSERT_TRUE(frame(&image));
+    int shadowPixels = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 200; ++x) {
+            uint8_t p[4];
+            px(image, x, y, p);
+            if (p[0] == p[1] && p[1] == p[2] && p[0] < 250) {
+                ++shadowPixels;
+                ASSERT_NEAR(p[0], 175, 3) << x << "," << y;
+            }
+        }
+    EXPECT_GT(shadowPixels, 200);
+
+    for (int i = 0; i < 60; ++i) director()->mainLoop(1.0f / 60);
+    ASSERT_EQ(d->getPosition(), d->getFinalPosition());
+    ASSERT_TRUE(frame(&image));
+    const int cx = static_cast<int>(d->getPositionX()), cy = static_cast<int>(d->getPositionY());
+    // The top face leans toward the viewer above the die's foot.
+    uint8_t top[4];
+    px(image, cx, cy + 38, top);
+    EXPECT_TRUE(testsupport::isColor(top, 255, 255, 0)) << int(top[0]) << "," << int(top[1]) << "," << int(top[2]);
+}
+
+TEST_F(DiceDrawTest, TheDiePutsBackEveryGLStateItChanged) {
+    if (!m_scene) GTEST_SKIP() << "no GL context";
+    cDiceObject* d = die(-1, 0, 0, engine::Vec2(100, 100));
+    ASSERT_NE(d, nullptr);
+    m_scene->addChild(d);
+    d->rollDice(engine::Vec2(100, 80), 0, 4, nullptr, false);
+    engine::GL::setDepthTest(false);
+    engine::GL::setCullFace(false);
+    glDisable(GL_STENCIL_TEST);
+    glStencilFunc(GL_ALWAYS, 0, 0xff);
+    engine::GL::blendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    d->onDraw(engine::Mat4(), 0);
+    EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
+    EXPECT_FALSE(glIsEnabled(GL_CULL_FACE));
+    EXPECT_FALSE(glIsEnabled(GL_STENCIL_TEST));
+    GLint func = 0, normalArray = 1, src = 0, dst = 0;
+    glGetIntegerv(GL_STENCIL_FUNC, &func);
+    glGetVertexAttribiv(CZqGL::kAttribNormal, GL_VERTEX_ATTRIB_ARRAY_ENABLED, &normalArray);
+    glGetIntegerv(GL_BLEND_SRC_RGB, &src);
+    glGetIntegerv(GL_BLEND_DST_RGB, &dst);
+    EXPECT_EQ(func, GL_ALWAYS);
+    EXPECT_EQ(normalArray, 0);
+    EXPECT_EQ(src, GL_ONE);
+    EXPECT_EQ(dst, GL_ONE_MINUS_SRC_ALPHA);
+
+    // A sprite drawn after the die in one frame draws as without it.
+    auto* after = engine::LayerColor::create(engine::Color4B(0, 0, 255, 255), 40, 40);
+    after->setPosition(engine::Vec2(10, 10));
+    m_scene->addChild(after, 4000);
+    engine::Image image;
+    ASSERT_TRUE(frame(&image));
+    uint8_t p[4];
+    px(image, 30, 30, p);
+    EXPECT_TRUE(testsupport::isColor(p, 0, 0, 255));
+}
+
+}  // namespace
