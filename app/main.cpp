@@ -1,6 +1,6 @@
 // The headless executable: boots the real start-up flow (intro, patch, login) against
-// loopback servers it starts itself, up to the login request, and writes a PNG frame at each
-// scene change and at the end.
+// loopback servers it starts itself, logs a returning player in and goes on into the lobby,
+// and writes a PNG frame at each scene change and at the end.
 //   app [--frames N] [--capture-dir out] [--width W] [--height H] [--virtual-clock]
 #include <cstdio>
 #include <cstdlib>
@@ -70,5 +70,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("app: the login request reached the game server\n");
+    if (!result.lobbyReached) {
+        std::fprintf(stderr, "app: the lobby was not reached\n");
+        return 1;
+    }
+    std::printf("app: the lobby was reached\n");
     return 0;
 }

@@ -211,8 +211,15 @@ void cSceneBase::UpdateInfoBarValue(long long value, INFO_VALUE_TYPE type, bool 
 }
 
 void cSceneBase::showItemShopPopup(int mainTab, int subTab) {
-    // The shop popup comes with the shop screens; the tabs are kept on a shown shop.
-    if (cItemShopTabPopup* shop = cItemShopTabPopup::getCurrentScenePopup()) shop->setTabInfo(mainTab, subTab);
+    // The shop's pages come with the shop screens; the popup itself opens on the current scene
+    // (as its child 156) and keeps the tabs asked for.
+    cItemShopTabPopup* shop = cItemShopTabPopup::getCurrentScenePopup();
+    if (!shop) {
+        cSceneBase* current = cSceneManager::sharedClass()->getCurScene();
+        shop = current ? cItemShopTabPopup::create() : nullptr;
+        if (shop) current->addChild(shop, 0, tagItemShopPopup);
+    }
+    if (shop) shop->setTabInfo(mainTab, subTab);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -61,6 +61,9 @@ public:
     int getButtonReports() const { return m_buttonReports; }
 
     void setIsOutGameLayer(bool shown) { m_outGameLayer = shown; }
+    // The server confirmed what the running script asked for: its waiting step goes on.
+    virtual void NET_RESULT_OK() { ++m_resultOks; }
+    int getResultOkCount() const { return m_resultOks; }
     void setIsScriptLayer(bool active) { m_scriptLayer = active; }
     // The out-of-game layer starts (with its kind) or ends.
     void setOutGameLayer(bool running, int kind = 0) {
@@ -92,6 +95,7 @@ private:
     int m_stopRequests = 0;
     bool m_waiting = false;
     bool m_holdTouch = false;
+    int m_resultOks = 0;
     int m_lastButton = -1;
     bool m_lastButtonPressed = false;
     int m_buttonReports = 0;

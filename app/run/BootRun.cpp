@@ -3,12 +3,18 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <cstddef>
 #include <cstring>
+#include <ctime>
 #include <ftw.h>
 
 #include "AppDelegate.h"
 #include "GamePeer.h"
+#include "Net/LoginAnswerReaders.h"
 #include "Net/MsgHeader.h"
+#include "Util/Account/PlayerRecords.h"
+#include "Util/Data/RgnRecords.h"
+#include "Util/cTutorialManager.h"
 #include "Scene/Patch/KaroPatchManager.h"
 #include "Scene/Patch/KaroPatchManager_Vestan.h"
 #include "Scene/Patch/PatchUtil.h"
@@ -35,6 +41,31 @@ namespace {
 
 constexpr int kProtocolVersion = 63;
 constexpr int kAlertOpenFrames = 30;
+constexpr int kCompleteTutorialList = 8011;
+
+// The returning player the game peer accepts: its record, week, server time and zone.
+std::vector<char> acceptBody() {
+    std::vector<char> body(CSC_ACCEPT_LOGIN::kBodyLength, 0);
+    const char nick[] = "boot-player";
+    std::memcpy(body.data() + offsetof(USERINFO, NickName), nick, sizeof nick);
+    const int32_t week = 1;
+    const int64_t now = static_cast<int64_t>(std::time(nullptr));
+    const int64_t weekEnd = now + 7 * 86400;
+    std::memcpy(body.data() + 2720, &week, sizeof week);
+    std::memcpy(body.data() + 2732, &weekEnd, sizeof weekEnd);
+    std::memcpy(body.data() + 2740, &now, sizeof now);
+    return body;
+}
+
+// The tutorials the player has cleared: the first-match tutorial, so the lobby is next.
+std::vector<char> clearedTutorials() {
+    const uint16_t count = 1;
+    const int32_t firstPlay = TUTORIAL_MAP_FIRST_PLAY;
+    std::vector<char> body(sizeof count + sizeof firstPlay);
+    std::memcpy(body.data(), &count, sizeof count);
+    std::memcpy(body.data() + sizeof count, &firstPlay, sizeof firstPlay);
+    return body;
+}
 
 int removeEntry(const char* path, const struct stat*, int, struct FTW*) { return std::remove(path); }
 
@@ -64,10 +95,20 @@ struct AddressAnswer {
 #pragma pack(pop)
 static_assert(sizeof(AddressAnswer) == 152, "the address answer is 152 bytes");
 
+// The board tables the login needs before the lobby, in their smallest valid form: the golden
+// keys numbered in order, every other field zero.
+std::string goldenKeys() {
+    std::string bytes(static_cast<size_t>(RGN_GOLDENKEY_COUNT) * sizeof(stGoldenKeyInfo), '\0');
+    for (int32_t i = 0; i < RGN_GOLDENKEY_COUNT; ++i)
+        std::memcpy(&bytes[static_cast<size_t>(i) * sizeof(stGoldenKeyInfo)], &i, sizeof i);
+    return bytes;
+}
+
 // The small patch: one archive of one version above the installed 100.
 std::string makeManifest(contentpeer::ContentPeer& peer, const std::string& scratch, const std::string& folder) {
     std::vector<contentpeer::ZipEntry> entries = {
         {"Data/BootPatch.txt", "patched by the loopback content server\n"},
+        {"Data/GoldenKey.dat", goldenKeys()},
     };
     std::string zip = contentpeer::makeZip(scratch, entries);
     int64_t unzip = 0;
@@ -148,15 +189,22 @@ BootResult runBoot(const BootOptions& options) {
         answer.info.SeqNo = 1;
         p.Send(4000, &answer, sizeof answer);
     });
+    // The game server answers each heartbeat, as a live server does.
+    game.On(100, [](gamepeer::GamePeer& p, const gamepeer::PeerMessage&) { p.Send(100); });
     game.On(2801, [](gamepeer::GamePeer& p, const gamepeer::PeerMessage&) {
         VersionBody noMatch{-1, 0};
         p.Send(4002, &noMatch, sizeof noMatch);
     });
-    game.On(6043, [&result](gamepeer::GamePeer&, const gamepeer::PeerMessage& m) {
+    game.On(6043, [&result, &options](gamepeer::GamePeer& p, const gamepeer::PeerMessage& m) {
         result.loginRequested = true;
         result.loginBodyLength = m.body.size();
         // The player id is at offset 8 of the record (never the token, which follows later).
         if (m.body.size() >= 73) result.loginPlayerId.assign(m.body.data() + 8, strnlen(m.body.data() + 8, 65));
+        if (!options.enterLobby) return;
+        std::vector<char> accept = acceptBody();
+        p.Send(loginanswer::ACCEPT_LOGIN, accept.data(), static_cast<int>(accept.size()));
+        std::vector<char> tutorials = clearedTutorials();
+        p.Send(kCompleteTutorialList, tutorials.data(), static_cast<int>(tutorials.size()));
     });
 
     host::RealClock realClock;
@@ -243,7 +291,9 @@ BootResult runBoot(const BootOptions& options) {
             keepFrame(hostLoop, options, result, "scene-" + std::to_string(current), current);
             capturePending = false;
         }
-        if (result.loginRequested && afterLogin < 0) afterLogin = options.framesAfterLogin;
+        if (current == SCENE_LOBBY && running && !running->isTransition()) result.lobbyReached = true;
+        const bool stopPoint = options.enterLobby ? result.lobbyReached : result.loginRequested;
+        if (stopPoint && afterLogin < 0) afterLogin = options.framesAfterLogin;
         if (afterLogin >= 0 && afterLogin-- == 0) break;
     }
     keepFrame(hostLoop, options, result, "end", scenes->getCurSceneID());

@@ -3,8 +3,9 @@
 // against loopback servers started here. A content server over HTTPS (its CA made at start,
 // trusted alone, with every check on) serves the server state, a configuration naming a
 // loopback master, and a small patch; two scripted peers play the master (1500, 1501 -> 4000)
-// and the game server (2500, 2801 -> 4002, then the login request is received). A frame is
-// kept at each scene change and at the end.
+// and the game server (2500, 2801 -> 4002, then the login request -> 4004 accepting a returning
+// player and 8011 with the cleared tutorials, so that the login goes on into the lobby). A frame
+// is kept at each scene change and at the end.
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,8 +25,11 @@ struct BootOptions {
     // The installed package's content.
     std::string contentDir;
     int maxFrames = 4000;
-    // Frames drawn after the login request arrived, before the last frame is kept.
+    // Frames drawn after the lobby was reached (or, when the run stops at the login request,
+    // after that request arrived), before the last frame is kept.
     int framesAfterLogin = 10;
+    // The game peer accepts the login and the run goes on into the lobby.
+    bool enterLobby = true;
 };
 
 struct BootFrame {
@@ -39,6 +43,7 @@ struct BootFrame {
 struct BootResult {
     bool started = false;
     bool loginRequested = false;
+    bool lobbyReached = false;
     int framesRun = 0;
     std::vector<int> sceneOrder;
     std::vector<BootFrame> frames;

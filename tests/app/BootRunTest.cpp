@@ -29,7 +29,7 @@ double differentShare(const apprun::BootFrame& a, const apprun::BootFrame& b) {
     return static_cast<double>(differ) / static_cast<double>(n);
 }
 
-TEST(BootRun, TheRealFlowReachesTheLoginRequestAndDrawsEachScene) {
+TEST(BootRun, TheRealFlowLogsInAReturningPlayerReachesTheLobbyAndDrawsEachScene) {
     testsupport::TempDir dir;
     apprun::BootOptions options;
     options.virtualClock = true;
@@ -39,21 +39,31 @@ TEST(BootRun, TheRealFlowReachesTheLoginRequestAndDrawsEachScene) {
     apprun::BootResult result = apprun::runBoot(options);
     ASSERT_TRUE(result.started);
     EXPECT_TRUE(result.loginRequested);
+    EXPECT_TRUE(result.lobbyReached);
 
-    // Intro, patch, login, in this order.
-    std::vector<int> expected = {1, 2, 3};
+    // Intro, patch, login, lobby, in this order.
+    std::vector<int> expected = {1, 2, 3, 4};
     EXPECT_EQ(result.sceneOrder, expected);
     EXPECT_EQ(result.masterMessages, std::vector<int>({1501}));
-    EXPECT_EQ(result.gameMessages, std::vector<int>({2801, 6043}));
+    // The login, the friend-list step, then the lobby's lists in the order its entry sends them.
+    const std::vector<int>& game = result.gameMessages;
+    ASSERT_GE(game.size(), 2u);
+    EXPECT_EQ(std::vector<int>(game.begin(), game.begin() + 2), std::vector<int>({2801, 6043}));
+    const std::vector<int> lobbyLists = {3228, 6024, 3102, 3101, 6181, 6033};
+    auto first = std::find(game.begin(), game.end(), lobbyLists.front());
+    ASSERT_NE(first, game.end());
+    ASSERT_GE(static_cast<size_t>(game.end() - first), lobbyLists.size());
+    EXPECT_EQ(std::vector<int>(first, first + static_cast<long>(lobbyLists.size())), lobbyLists);
     // The login request: the 2,320-byte record and the common log element.
     EXPECT_EQ(result.loginBodyLength, 2320u + 1025u);
     EXPECT_EQ(result.loginPlayerId, "test-player-0001");
     // The patch was downloaded once over HTTPS from the loopback server.
     EXPECT_EQ(result.patchArchiveRequests, 1);
 
-    // intro, patch, the size alert the player answers, login, the end.
-    ASSERT_EQ(result.frames.size(), 5u);
+    // intro, patch, the size alert the player answers, login, lobby, the end.
+    ASSERT_EQ(result.frames.size(), 6u);
     EXPECT_EQ(result.frames[2].name, "size-alert");
+    EXPECT_EQ(result.frames[4].name, "scene-4");
     for (const apprun::BootFrame& f : result.frames) {
         EXPECT_EQ(f.width, 800);
         EXPECT_EQ(f.height, 480);
@@ -62,8 +72,8 @@ TEST(BootRun, TheRealFlowReachesTheLoginRequestAndDrawsEachScene) {
     }
     // Each frame shows something of its own: the frames differ from one another (the alert
     // covers a quarter of the patch screen).
-    for (size_t i = 0; i < 4; ++i)
-        for (size_t j = i + 1; j < 4; ++j)
+    for (size_t i = 0; i < 5; ++i)
+        for (size_t j = i + 1; j < 5; ++j)
             EXPECT_GT(differentShare(result.frames[i], result.frames[j]), 0.1)
                 << result.frames[i].name << " and " << result.frames[j].name;
 }

@@ -11,11 +11,19 @@ public:
 
     void load();
     int getLoadCount() const { return m_loadCount; }
+    // Offers the move to the collection when a set can be collected (so far counted).
+    static void CheckCollectAndShowMovePopup() { ++s_collectChecks; }
+    static int getCollectCheckCount() { return s_collectChecks; }
+    // Opens the collection popup on a tab (so far the tab asked for is kept).
+    static void show(int tab) { s_shownTab = tab; }
+    static int getShownTab() { return s_shownTab; }
     // The InitOrder number of the last load, 0 before the first.
     int getLoadStamp() const { return m_loadStamp; }
 
 private:
     cCollectionScene() : cSceneBase(SCENE_COLLECTION) {}
     int m_loadCount = 0;
+    static inline int s_collectChecks = 0;
+    static inline int s_shownTab = -1;
     int m_loadStamp = 0;
 };

@@ -53,8 +53,12 @@ public:
     // A sent family invitation, stamped with the server time (the screens limit repeats).
     void AddFamilySendInviteUser(long long uid);
     const std::map<int64_t, int64_t>& getFamilySendInviteUsers() const { return m_sentInvites; }
+    // Shows or hides the lobby's family-invitation bubble (so far counted).
+    void RefreshFamilyInviteBubble() { ++m_inviteBubbleRefreshes; }
+    int getInviteBubbleRefreshCount() const { return m_inviteBubbleRefreshes; }
 
 private:
+    int m_inviteBubbleRefreshes = 0;
     cFamilyManager() = default;
     ~cFamilyManager();
     int m_initCount = 0;

@@ -18,9 +18,13 @@ public:
     // until then the classes asked for are kept in order.)
     void EnterClassLogic(int seed, bool force) { m_enteredClasses.push_back({seed, force}); }
     const std::vector<std::pair<int, bool>>& getEnteredClasses() const { return m_enteredClasses; }
+    // Whether its next start shows its tutorial popup (the lobby clears it on each entry).
+    bool getShowTutorialPopupOnStart() const { return m_showTutorialPopupOnStart; }
+    void setShowTutorialPopupOnStart(bool v) { m_showTutorialPopupOnStart = v; }
 
 private:
     std::vector<std::pair<int, bool>> m_enteredClasses;
+    bool m_showTutorialPopupOnStart = false;
 
 protected:
     cClassSelectScene() : cSceneBase(SCENE_CLASS_SELECT) {}

@@ -1,6 +1,8 @@
 #include "Scene/Lobby/cIndicatorPopup.h"
 
+#include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqSprite.h"
+#include "Util/cUtil.h"
 
 namespace {
 template <class T>
@@ -29,6 +31,8 @@ bool cIndicatorPopup::init() {
         mark->aniSetPlayLoop(true);
         mark->playAnimation();
     }
+    if (CCZqFont* version = getControlAsCCZqFont("<text>version"))
+        version->setText(cUtil::GetVersionName(true, true).c_str());
     return true;
 }
 

@@ -11,6 +11,9 @@ public:
     static cLobbyEvent* node();
     int getMode() const { return m_mode; }
     void setMode(int mode) { m_mode = mode; }
+    // Opens the popup on a kind: 0 the weekly ranking event, 1 the total ranking, 2 the
+    // invitation event (its panels come with the lobby event board).
+    void InitLobbyEvent(int kind) { m_mode = kind; }
 
 protected:
     cLobbyEvent() = default;

@@ -1,74 +1,344 @@
 #pragma once
-// The lobby scene. So far what the shell's global scheduler, the language-change rebuild and
-// the popup manager ask of it: its type (order popups wait for the lobby), the weekly-ranking
-// countdown, the state a rebuilt lobby takes over from the old one, and the event time-out box
-// request. Its screens come with the lobby's own work.
+// The lobby (scene 4): the hub after login and after every match. It is built once and kept;
+// each entry builds its panels (at once, or at the end of the first entry's effect), sends the
+// lobby's list requests and queues its notices; each exit stops its timers. It is also the
+// program's main receiver of out-game server messages, in every scene after the first visit.
+//
+// Life cycle, layout, timers, back key and deep link: cLobbyScene.cpp. Commands:
+// cLobbySceneCommands.cpp. The message dispatcher and the notices and result codes:
+// cLobbySceneReceive.cpp; the other message groups have one file each (cLobbySceneReceive*.cpp).
+// The panels, menus and services the lobby drives have a file each as well
+// (cLobbySceneHud.cpp, cLobbyScenePanels.cpp, cLobbySceneServices.cpp, cLobbySceneBanners.cpp).
+#include <cstddef>
 #include <cstdint>
+#include <deque>
+#include <map>
 #include <string>
-#include <vector>
 
 #include "Scene/cSceneBase.h"
 
 class CCZqUILayer;
+class cFriendInfo;
+
+#pragma pack(push, 1)
+// The player's last automatic play; a non-zero isDisplay asks the lobby to show it once.
+struct USER_AUTOPLAY_HISTORY {
+    int32_t isVictory;
+    int64_t rankPoint;
+    int64_t gold;
+    int32_t isDisplay;
+};
+#pragma pack(pop)
+static_assert(sizeof(USER_AUTOPLAY_HISTORY) == 24, "USER_AUTOPLAY_HISTORY is 24 bytes");
+static_assert(offsetof(USER_AUTOPLAY_HISTORY, isDisplay) == 20, "isDisplay at 20");
+
+// A social-point reward waiting to be announced.
+struct QueSpPopupData {
+    int type = 0;
+    int value = 0;
+};
 
 class cLobbyScene : public cSceneBase {
 public:
+    // What the deep-link check ended with (logged when not 0).
+    enum eDeepLinkResult {
+        DEEPLINK_OK = 0,
+        DEEPLINK_BAD_MAIN_TAB = 1,
+        DEEPLINK_BAD_SUB_TAB_0 = 2,
+        DEEPLINK_BAD_SUB_TAB_1 = 3,
+        DEEPLINK_BAD_SUB_TAB_2 = 4,
+        DEEPLINK_MAIN_TAB_3 = 5,
+        DEEPLINK_BAD_SUB_TAB_4 = 6,
+    };
+    static constexpr int kSceneLayerTag = 5000;
+    static constexpr int kMainUITag = 31;
+    static constexpr float kDeepLinkInterval = 0.1f;
+    static constexpr float kPreventTouchInterval = 0.3f;
+    static constexpr float kObserveListInterval = 0.1f;
+    static constexpr float kHiddenShopInterval = 1.0f;
+    // Tags the guide scripts hide while the tutorial group is not finished.
+    static constexpr int kScriptTagFirst = 913;
+    static constexpr int kScriptTagLast = 1912;
+
     static cLobbyScene* node();
     static cLobbyScene* create() { return node(); }
     static engine::Scene* scene();
+
+    // ---- the scene base's table ----
+    void onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event) override;
+    bool OnInit() override;
+    void OnStartScene() override;
+    void OnEndScene() override;
+    void OnReconnectBeforeProcess() override;
+    void OnReconnectAfterProcess() override;
+    void LuaOnLobbyFinished() override;
+    void OnReceive(char* data, int id, int length) override;
+    void endOrderPopup() override;
+    engine::Node* getCurLobbyLayer() const override;
+
+    // ---- accessors, in the table's order ----
+    virtual bool getIsEquipFront() const { return m_IsEquipFront; }
+    virtual void setIsEquipFront(bool v) { m_IsEquipFront = v; }
+    virtual bool getCheckQuiescence() const { return m_CheckQuiescence; }
+    virtual void setCheckQuiescence(bool v) { m_CheckQuiescence = v; }
+    virtual bool getAllRankMySort() const { return m_AllRankMySort; }
+    virtual void setAllRankMySort(bool v) { m_AllRankMySort = v; }
+    virtual bool getCheckAllRankListADD() const { return m_CheckAllRankListADD; }
+    virtual void setCheckAllRankListADD(bool v) { m_CheckAllRankListADD = v; }
+    virtual bool getCheckIsUpAllRankListADD() const { return m_CheckIsUpAllRankListADD; }
+    virtual void setCheckIsUpAllRankListADD(bool v) { m_CheckIsUpAllRankListADD = v; }
+    virtual int getRankListType() const { return m_RankListType; }
+    virtual void setRankListType(int v) { m_RankListType = v; }
+    virtual int getAllRankPlayRank() const { return m_AllRankPlayRank; }
+    virtual void setAllRankPlayRank(int v) { m_AllRankPlayRank = v; }
+    virtual int getAllRankPlayTotalUser() const { return m_AllRankPlayTotalUser; }
+    virtual void setAllRankPlayTotalUser(int v) { m_AllRankPlayTotalUser = v; }
+    virtual int getAllRankCurrencyType() const { return m_AllRankCurrencyType; }
+    virtual void setAllRankCurrencyType(int v) { m_AllRankCurrencyType = v; }
+    virtual int64_t getAllRankCurrencyValue() const { return m_AllRankCurrencyValue; }
+    virtual void setAllRankCurrencyValue(int64_t v) { m_AllRankCurrencyValue = v; }
+    virtual int getAllRankItemUID1() const { return m_AllRankItemUID1; }
+    virtual void setAllRankItemUID1(int v) { m_AllRankItemUID1 = v; }
+    virtual int getAllRankItemUID2() const { return m_AllRankItemUID2; }
+    virtual void setAllRankItemUID2(int v) { m_AllRankItemUID2 = v; }
+    virtual USER_AUTOPLAY_HISTORY getAutoPlayResult() const { return m_AutoPlayResult; }
+    virtual void setAutoPlayResult(USER_AUTOPLAY_HISTORY v) { m_AutoPlayResult = v; }
+    virtual int getWillShowSPointTag() const { return m_WillShowSPointTag; }
+    virtual void setWillShowSPointTag(int v) { m_WillShowSPointTag = v; }
+    virtual const std::string& getWillShowFriendUid() const { return m_WillShowFriendUid; }
+    virtual void setWillShowFriendUid(const std::string& v) { m_WillShowFriendUid = v; }
+    virtual int64_t getWillShowHighScore() const { return m_WillShowHighScore; }
+    virtual void setWillShowHighScore(int64_t v) { m_WillShowHighScore = v; }
+    virtual int getLobbyFriendListType() const { return m_LobbyFriendListType; }
+    virtual void setLobbyFriendListType(int v) { m_LobbyFriendListType = v; }
+    virtual bool getCheckLastWeekRank() const { return m_CheckLastWeekRank; }
+    virtual void setCheckLastWeekRank(bool v) { m_CheckLastWeekRank = v; }
+    virtual bool getCheckLastWeekAllRank() const { return m_CheckLastWeekAllRank; }
+    virtual void setCheckLastWeekAllRank(bool v) { m_CheckLastWeekAllRank = v; }
+
+    // ---- life cycle (cLobbyScene.cpp) ----
+    void OnCreateLobby();
+    void UpdateLobby();
+    void playBackgroundAnimation();
+    // Takes over the saved state of an earlier lobby after the scenes were rebuilt.
+    bool RestoreScene(cLobbyScene* older);
+    void RecvDeepLinkCommand(int iCommandType, int iParam1, int iParam2, int iParam3);
+    void CheckDeepLinkProc(float dt);
+    // The code the deep-link check gives a shop tab pair (0 when valid).
+    static int CheckDeepLinkTabs(int mainTab, int subTab);
+    int getDeepLinkCommandType() const { return m_iCommandType; }
+    int getDeepLinkParam1() const { return m_iParam1; }
+    int getDeepLinkParam2() const { return m_iParam2; }
+    int getDeepLinkParam3() const { return m_iParam3; }
+    CCZqUILayer* getUI() const;
+    CCZqUILayer* getUIFront() const;
+    CCZqUILayer* getRightSlideButtonUI() const;
+    void RemovePopup();
+    void SetPreventTouchPopup();
+    void RemovePreventTouchPopupSchedule(float dt);
+    void UpdateRecordUI();
+    void OnRecording(engine::Node* node, void* data);
+    void StartMissionTutorialGuide();
+    void checkSendFriendObserveList(float dt);
+    bool getLobbyCreatedOnce() const { return m_LobbyCreatedOnce; }
+    bool getGoldCloverChecked() const { return m_GoldCloverChecked; }
+    bool getMissionSystemUpdated() const { return m_MissionSystemUpdated; }
+    void setMissionSystemUpdated(bool v) { m_MissionSystemUpdated = v; }
+    bool getPrivateSetBalloonShown() const { return m_PrivateSetBalloonShown; }
+    void setPrivateSetBalloonShown(bool v) { m_PrivateSetBalloonShown = v; }
+    std::deque<QueSpPopupData>& getSpPopupQueue() { return m_spPopupQueue; }
+    // How many times the content was built (each OnCreateLobby).
+    int getCreateCount() const { return m_createCount; }
+
+    // ---- maps of the message handlers ----
+    static cFriendInfo* MapGet(std::map<std::string, cFriendInfo*>& map, const std::string& key);
+    template <class T>
+    static bool MapInsert(std::map<int64_t, T*>& map, int64_t key, T* value) {
+        return map.emplace(key, value).second;
+    }
+    template <class T>
+    static void MapRemove(std::map<int64_t, T*>& map, int64_t key) {
+        auto it = map.find(key);
+        if (it == map.end()) return;
+        if (it->second) it->second->release();
+        map.erase(it);
+    }
+
+    // ---- commands (cLobbySceneCommands.cpp) ----
+    void OnCommand(engine::Node* control, void* name);
+    void OnCommandEquip(engine::Node* control, void* name);
+    void OnCommandGooglePlus(engine::Node* control, void* name);
+    void OnCommandItemBuff(engine::Node* control, void* name);
+    void OnCommandPrivateSkillLock(engine::Node* control, void* name);
+    void disableCheerPointInfoPopup(engine::Node* popup);
+
+    // ---- HUD, menus and tutorial guides (cLobbySceneHud.cpp; the menus come with the HUD) ----
+    void UpdateMenuButton();
+    void UpdateNewUI() { ++m_newUIUpdates; }
+    int getNewUIUpdates() const { return m_newUIUpdates; }
+    void UpdateButton();
+    void showAllButton(bool visible, bool animate);
+    void UpdateRightSlideButton(int mode);
+    void UpdateNewUI_RightSlideButton();
+    void UpdateWorldTourBtnState();
+    void CheckLuckyMileageBonus();
+    void checkTutorialButtonEnbable();
+    void ShowTutorialGuide() { ++m_tutorialGuides; }
+    int getTutorialGuideCount() const { return m_tutorialGuides; }
+    void ShowTutorialGuideEffect();
+
+    // ---- card panel (cLobbyScenePanels.cpp) ----
+    void UpdateEquip();
+    void flipUiBg();
+    void refreshEmblem();
+    void updateEquipLuckyItem();
+    void showPrivateSetLuckyItemBallon();
+
+    // ---- ranking panel and friend rows (cLobbyScenePanels.cpp) ----
+    void ChangeRankListType(int type);
+    void ClearFriendList();
+    void SetInfoUIFrontTab(CCZqUILayer* front);
+    void UpdateFamilyEmblem();
     // Shows the friend list again after a later friend load (counted until the list is built).
     void RefreshFriendList() { ++m_friendListRefreshes; }
     int getFriendListRefreshCount() const { return m_friendListRefreshes; }
-
+    void UpdateFriendList();
+    void UpdateMyInfo();
+    void SendAskRankInfo(bool around);
+    void RefreshLastWeekRank() { ++m_lastWeekRankRefreshes; }
+    int getLastWeekRankRefreshes() const { return m_lastWeekRankRefreshes; }
+    void ShowLastweekRank();
+    void UpdateRankingRewardButton();
     // Refreshes the countdown to the end of the ranking week (only when logged in): the text
     // of "s3579" with days, hours and minutes left, empty once the week has ended.
     void UpdateWeekClearTimeCounter();
     const std::string& getWeekClearTimeText() const { return m_weekClearTimeText; }
-    // Takes over the saved state of an earlier lobby after the scenes were rebuilt.
-    void RestoreScene(cLobbyScene* old);
+    void UpdateGameInviteState() { ++m_gameInviteUpdates; }
+    int getGameInviteUpdates() const { return m_gameInviteUpdates; }
+    void StartFriendLoginStateRefresh();
+    void StopFriendLoginStateRefresh();
+    void checkScheduleOrVisibleObserveRefreshBtn(float dt);
+    void showDetailUserInfoPopup(int kind, cFriendInfo* info, engine::Node* row);
+    void showLobbyFriendListSortPopup(engine::Node* control);
+    void showNotPassObserveRefreshTimeNoti(int64_t seconds);
+    void showGoldCloverEvent();
+
+    // ---- services: hidden shop, daily bonus game, mail, social points (cLobbySceneServices.cpp) ----
+    void SendMailBoxList();
+    void SendReceiveSPList();
+    void SendSendSPList();
+    void UpdateHiddenShop(float dt);
+    void UpdateRequestHiddenShopInfo(float dt);
+    void UpdateDailyBonusGameTime(float dt);
+    void PlayAnimation_DailyBonusNotice();
+    void checkGiftInfoPopup();
+    void updateGiftInfoPopup(float dt);
+    void ClearSpDataQueue();
+    void UpdateGiftCount();
+    void UpdateGiftPoint();
+    void ShowMailBoxPopup(int tab);
+    bool IsDailyGameServiceReady();
+    bool IsHiddenShopServiceReady();
+
+    // ---- attendance, banners and notices (cLobbySceneBanners.cpp) ----
+    void InitCommonAttendaceEvent();
+    bool IsDiaAttendaceServiceReady();
+    bool GetIsActiveCommonAttendaceEvent(int kind);
+    void ShowCommonAttendaceDisableMessage(int kind);
+    void ShowDiaAttendaceEventPopup(bool fromNotice);
+    void ShowAttendaceEventPopup();
+    void UpdateCloseDiaAttendaceEventSchedule(float dt);
+    void ShowRockPaperScissorsPopup();
+    void CheckShowChangeRPGrade();
+    void showEventBanner();
+    void showGreetingTip();
+    void showAutoPlayResult();
+    void closeAutoPlayResult();
+    void ShowBonusEvent(engine::Node* node);
+    void showEventBuffTargetToolTip(engine::Node* control);
+    void showItemBuffToolTip(engine::Node* control, int itemUID);
     // The event time-out box (its box is the lobby's own); counted until it is built.
     void showEventTimeoutBox() { ++m_eventTimeoutBoxRequests; }
     int getEventTimeoutBoxRequests() const { return m_eventTimeoutBoxRequests; }
-    // The new-mark and game-invite refreshes; counted until the lobby's marks and invite panel
-    // are built.
-    void UpdateNewUI() { ++m_newUIUpdates; }
-    int getNewUIUpdates() const { return m_newUIUpdates; }
-    void UpdateGameInviteState() { ++m_gameInviteUpdates; }
-    int getGameInviteUpdates() const { return m_gameInviteUpdates; }
-
-    // The lobby's main UI layer (its child tagged 31), or null.
-    static constexpr int kMainUITag = 31;
-    CCZqUILayer* getUI() const;
-    // The last-week ranking refresh and the tutorial guide; counted until the lobby's ranking
-    // panel and guide are built.
-    void RefreshLastWeekRank() { ++m_lastWeekRankRefreshes; }
-    int getLastWeekRankRefreshes() const { return m_lastWeekRankRefreshes; }
-    void ShowTutorialGuide() { ++m_tutorialGuides; }
-    int getTutorialGuideCount() const { return m_tutorialGuides; }
-
-    // Saved lobby state.
-    int getRankType() const { return m_rankType; }
-    void setRankType(int type) { m_rankType = type; }
-    const std::string& getDeepLink() const { return m_deepLink; }
-    void setDeepLink(const std::string& link) { m_deepLink = link; }
-    bool getFirstEnter() const { return m_bFirstEnter; }
-    void setFirstEnter(bool v) { m_bFirstEnter = v; }
-    // Social-point popups waiting to be shown (received-point ids).
-    std::vector<int64_t>& getQueuedSPPopups() { return m_queuedSPPopups; }
+    void hideEventTimeoutBox();
 
 protected:
     cLobbyScene() : cSceneBase(SCENE_LOBBY) {}
 
+    // ---- message groups (one file each) ----
+    bool OnReceiveNotices(char* data, int id, int length);
+    bool OnReceivePlayerRecord(char* data, int id, int length);
+    bool OnReceiveFriends(char* data, int id, int length);
+    bool OnReceiveRanking(char* data, int id, int length);
+    bool OnReceiveMailEvents(char* data, int id, int length);
+    bool OnReceiveShop(char* data, int id, int length);
+    bool OnReceiveWatching(char* data, int id, int length);
+
 private:
+    // The handlers of the notices, result codes and server moves (cLobbySceneReceive.cpp).
+    void RecvServerMessage(char* data, int length);
+    void RecvLoginRefused(char* data, int length);
+    void RecvResultCode(char* data, int length);
+    void HandleResultCode(int code);
+    void HandleOtherResultCode(int code);
+    void HandleAutoJoinRetry(int code);
+    void HandleNewPieceWarning(int code);
+    void RecvTutorialCleared(char* data, int length);
+    void RecvRestart(char* data, int length);
+    void RecvWithdrawn(char* data, int length);
+    void RecvServerMove(char* data, int length);
+    void RecvForcedOptions(char* data, int length);
+    void RecvItemModify(char* data, int length);
+    void RecvFeatureSwitches(char* data, int length);
+    void RecvNewVersion(char* data, int length);
+    void RecvTutorialList(char* data, int length);
+    void RecvServerTime(char* data, int length);
+    void RecvCountryCode(char* data, int length);
+    void RecvAchieveList(char* data, int length);
+    void RecvAchieve(char* data, int length);
+    void RecvTrackEvent(char* data, int length);
+    void RecvCirculationPatch(char* data, int length);
+    void showResultCodeErrorBox(int code);
+    void sendFriendObserveListWhenReady();
+    void resetDeckSelectState();
+    void clearDeepLink();
+
+    bool m_IsEquipFront = true;
+    bool m_CheckQuiescence = false;
+    bool m_AllRankMySort = false;
+    bool m_CheckAllRankListADD = false;
+    bool m_CheckIsUpAllRankListADD = false;
+    int m_RankListType = 0;
+    int m_AllRankPlayRank = 0;
+    int m_AllRankPlayTotalUser = 0;
+    int m_AllRankCurrencyType = 0;
+    int64_t m_AllRankCurrencyValue = 0;
+    int m_AllRankItemUID1 = 0;
+    int m_AllRankItemUID2 = 0;
+    USER_AUTOPLAY_HISTORY m_AutoPlayResult{};
+    int m_WillShowSPointTag = 0;
+    std::string m_WillShowFriendUid;
+    int64_t m_WillShowHighScore = 0;
+    int m_LobbyFriendListType = 0;
+    bool m_CheckLastWeekRank = false;
+    bool m_CheckLastWeekAllRank = false;
+    int m_iCommandType = 0;
+    int m_iParam1 = 0;
+    int m_iParam2 = 0;
+    int m_iParam3 = 0;
+    std::deque<QueSpPopupData> m_spPopupQueue;
+    bool m_GoldCloverChecked = false;
+    bool m_MissionSystemUpdated = false;
+    bool m_LobbyCreatedOnce = false;
+    bool m_PrivateSetBalloonShown = false;
+
+    // Counted calls of the panels that are not built yet, and the week countdown's text.
     std::string m_weekClearTimeText;
     int m_eventTimeoutBoxRequests = 0;
     int m_newUIUpdates = 0;
     int m_gameInviteUpdates = 0;
-    int m_rankType = 0;
-    std::string m_deepLink;
-    bool m_bFirstEnter = true;
-    std::vector<int64_t> m_queuedSPPopups;
     int m_friendListRefreshes = 0;
     int m_lastWeekRankRefreshes = 0;
     int m_tutorialGuides = 0;
+    int m_createCount = 0;
 };

@@ -11,7 +11,13 @@ class cMatchScene : public cSceneBase {
 public:
     static engine::Scene* scene();
     static cMatchScene* node();
+    // How the search was asked for: 2 is a friend match (a refused match asks again for it).
+    int getMulti() const { return m_multi; }
+    void setMulti(int multi) { m_multi = multi; }
 
 protected:
     cMatchScene() : cSceneBase(SCENE_MATCH) {}
+
+private:
+    int m_multi = 0;
 };

@@ -25,6 +25,12 @@ public:
     static int getFriendListUpdates() { return s_friendListUpdates; }
     void updateCheckOutRoom(float) { ++m_outRoomChecks; }
     int getOutRoomChecks() const { return m_outRoomChecks; }
+    // Leaving the room on the player's side, or because the server closed it; counted until
+    // the room's own leave flow is built.
+    void OnOutRoom() { ++m_outRooms; }
+    void ReceiveOutRoom() { ++m_receivedOutRooms; }
+    int getOutRoomCount() const { return m_outRooms; }
+    int getReceivedOutRoomCount() const { return m_receivedOutRooms; }
 
 protected:
     cRoomScene() : cSceneBase(SCENE_ROOM) {}
@@ -32,5 +38,7 @@ protected:
 private:
     std::map<std::string, std::string> m_userPictures;
     int m_outRoomChecks = 0;
+    int m_outRooms = 0;
+    int m_receivedOutRooms = 0;
     static int s_friendListUpdates;
 };

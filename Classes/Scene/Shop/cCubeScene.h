@@ -11,7 +11,13 @@ class cCubeScene : public cSceneBase {
 public:
     static engine::Scene* scene();
     static cCubeScene* node();
+    // Asks for the mailbox again on its next refresh.
+    void setRequestMailBox(bool v) { m_requestMailBox = v; }
+    bool getRequestMailBox() const { return m_requestMailBox; }
 
 protected:
     cCubeScene() : cSceneBase(SCENE_CUBE) {}
+
+private:
+    bool m_requestMailBox = false;
 };

@@ -15,6 +15,17 @@ public:
     // Stores both without redrawing.
     void setTabInfo(int mainTab, int subTab);
     std::pair<int, int> getTabInfo() const { return {m_mainTab, m_subTab}; }
+    // Marks the row of an item for the player (a link into the shop points at it); buying
+    // still takes the player's own press.
+    void highlightItem(int itemId) { m_highlightedItem = itemId; }
+    int getHighlightedItem() const { return m_highlightedItem; }
+    // A popup of the shop about an item (kind 9: the purchase failed); so far the last kind
+    // asked for is kept.
+    void showPopUp(int kind, const void* item, bool) {
+        m_lastPopupKind = kind;
+        (void)item;
+    }
+    int getLastPopupKind() const { return m_lastPopupKind; }
     // Shows the tab again with the current shop data.
     void UpdateTab(int mainTab, int subTab);
     int getUpdateTabCount() const { return m_updateTabCount; }
@@ -37,6 +48,8 @@ private:
     int m_mainTab = 0;
     int m_subTab = 0;
     int m_updateTabCount = 0;
+    int m_highlightedItem = -1;
+    int m_lastPopupKind = -1;
     static int s_receiveCount;
     static int s_lastReceiveID;
     static int s_lastReceiveLength;

@@ -17,6 +17,9 @@ public:
     int getInitCount() const { return m_initCount; }
     // The InitOrder number of the last Init, 0 before the first.
     int getInitStamp() const { return m_initStamp; }
+    // The server refused more new pieces; the shop tells the player when it next shows.
+    void setMaxPieceError(bool v) { m_maxPieceError = v; }
+    bool getMaxPieceError() const { return m_maxPieceError; }
 
     // 0 or less: no wish.
     int getShopPieceZzimIndex() const { return m_zzimIndex; }
@@ -27,6 +30,7 @@ public:
     const cNewPieceEventStoreInfo* getNewPieceEventStoreInfo(int itemId) const;
 
 private:
+    bool m_maxPieceError = false;
     cNewPieceShop() = default;
     int m_initCount = 0;
     int m_initStamp = 0;

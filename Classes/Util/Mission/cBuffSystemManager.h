@@ -27,6 +27,9 @@ public:
     // Shows the buff notices waiting (so far it only counts the requests).
     void CheckBuffDirectInfo() { ++m_checkBuffDirectInfoCount; }
     int getCheckBuffDirectInfoCount() const { return m_checkBuffDirectInfoCount; }
+    // Tells the player about buffs that ended (so far it only counts the requests).
+    void CheckAndShowEndBuffPop() { ++m_endBuffChecks; }
+    int getEndBuffCheckCount() const { return m_endBuffChecks; }
     int getInitStamp() const { return m_initStamp; }
     int getLoadBuffInfoStamp() const { return m_loadStamp; }
 
@@ -38,6 +41,7 @@ public:
 private:
     cBuffSystemManager() = default;
     std::vector<ACCOUNT_BUFF_INFO> m_buffs;
+    int m_endBuffChecks = 0;
     int m_initStamp = 0;
     int m_loadStamp = 0;
     int m_checkBuffStateCount = 0;

@@ -24,6 +24,9 @@ public:
         m_lastPopupTab = tab;
     }
     int getShowPopupCount() const { return m_showPopupCount; }
+    // Puts the mission markers back in their order over the lobby (so far counted).
+    void reorderChildMission() { ++m_reorderCount; }
+    int getReorderCount() const { return m_reorderCount; }
     int getLastPopupTab() const { return m_lastPopupTab; }
 
 private:
@@ -35,4 +38,5 @@ private:
     bool m_lastUpdateForced = false;
     int m_showPopupCount = 0;
     int m_lastPopupTab = 0;
+    int m_reorderCount = 0;
 };

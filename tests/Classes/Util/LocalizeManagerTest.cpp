@@ -292,8 +292,8 @@ TEST_F(LocalizeTest, ALanguageChangeRebuildsTheScenesOnlyWhileTheSchedulerPlays)
     cSceneManager* scenes = cSceneManager::sharedClass();
     scenes->AddScene(RebuiltLobby::make());
     auto* old = static_cast<cLobbyScene*>(scenes->GetSceneBase(SCENE_LOBBY));
-    old->setRankType(3);
-    old->setDeepLink("deep");
+    old->setWillShowSPointTag(1003);
+    old->setWillShowFriendUid("friend-7");
     loc->reserveChangeScene(SCENE_LOBBY);
     EXPECT_EQ(loc->getReservedScene(), SCENE_NONE);
 
@@ -304,8 +304,8 @@ TEST_F(LocalizeTest, ALanguageChangeRebuildsTheScenesOnlyWhileTheSchedulerPlays)
     // The rebuild makes a new lobby of the lobby's own class.
     EXPECT_NE(lobby, nullptr);
     EXPECT_NE(lobby, old);
-    EXPECT_EQ(lobby->getRankType(), 3);
-    EXPECT_EQ(lobby->getDeepLink(), "deep");
+    EXPECT_EQ(lobby->getWillShowSPointTag(), 1003);
+    EXPECT_EQ(lobby->getWillShowFriendUid(), "friend-7");
     EXPECT_EQ(scenes->getCurSceneID(), SCENE_LOBBY);
     EXPECT_EQ(loc->getReservedScene(), SCENE_NONE);
     loc->update(0.02f);

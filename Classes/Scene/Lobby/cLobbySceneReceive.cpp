@@ -1,0 +1,766 @@
+// The lobby's message dispatcher, and its first group: server notices, login refusals, the
+// generic result code, restarts, server moves, feature switches, forced options, tutorials,
+// achievements and tracking events. The lobby receives every message in every scene once it
+// has been built, so the handlers ask which scene is current before they touch a screen.
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <list>
+#include <string>
+
+#include "Net/CCommMsg.h"
+#include "Net/Client/cNet.h"
+#include "Platform/AchievementManager.h"
+#include "Platform/KaroQuillstarSManager.h"
+#include "Scene/Lobby/LobbySdkCalls.h"
+#include "Platform/PellaxManager.h"
+#include "RenderBridge/CCZqFont.h"
+#include "RenderBridge/CCZqResizablePopupEx.h"
+#include "Scene/CharCreate/cNameInputPopup.h"
+#include "Scene/Lobby/cCloverRPDefence.h"
+#include "Scene/Lobby/cLobbyScene.h"
+#include "Scene/Lobby/cMatchScene.h"
+#include "Scene/LuckyItem/cDiceScene.h"
+#include "Scene/Login/cLoginScene.h"
+#include "Scene/Room/cRoomScene.h"
+#include "Scene/Shop/cCubeScene.h"
+#include "Scene/Shop/cGotchaPopup.h"
+#include "Scene/Shop/cGotchaRandomItemPopup.h"
+#include "Scene/Shop/cItemShopTabPopup.h"
+#include "Scene/Shop/cNewPieceShop.h"
+#include "Scene/cSceneManager.h"
+#include "Script/CScriptMgr.h"
+#include "Script/cScriptSystem.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/Account/cInventory.h"
+#include "Util/Account/cPlayer.h"
+#include "Util/CLocalizeManager.h"
+#include "Util/Data/GlobalDataManager.h"
+#include "Util/Data/GlobalGameConstants.h"
+#include "Util/Data/RondelItemManager.h"
+#include "Util/Data/cDataFileManager.h"
+#include "Util/GlobalTags.h"
+#include "Util/SafeFormat.h"
+#include "Util/cMessageBox.h"
+#include "Util/cNoticeBox.h"
+#include "Util/cOption.h"
+#include "Util/cPopUpManager.h"
+#include "Util/cTutorialManager.h"
+#include "Util/cUtil.h"
+#include "Util/cStringTable.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/Scheduler.h"
+#include "engine/UserDefault.h"
+
+namespace {
+
+// Every id the lobby takes, by the group that handles it; any other id is left unread.
+constexpr std::array<int, 131> kHandledIds = {
+    // notices, result codes, server moves, switches, tutorials, achievements
+    102, 4012, 4100, 4206, 4209, 4500, 4507, 4735, 4736, 8003, 8008, 8011, 8035, 8036, 8071, 8072, 8076, 8166,
+    // player record and currencies
+    4011, 4103, 4105, 4106, 4208, 4213, 4217, 4218, 4227, 4315, 4316, 4318, 4413, 4501, 4505, 8001, 8161, 8165, 8196,
+    8197, 8200,
+    // friends, social points and invitations
+    4202, 4203, 4204, 4317, 4401, 4402, 4403, 4404, 4405, 4408, 4410, 4414, 4502, 4504, 4730, 4732, 4733, 4734, 8004,
+    8029, 8073, 8074,
+    // ranking, scores and game history
+    4214, 4215, 4216, 4406, 4407, 4417, 4418, 4503, 4727, 4728, 4731, 8026, 8028,
+    // mail, events, attendance and missions
+    4207, 4231, 4232, 4233, 4235, 4238, 4409, 4412, 4416, 4725, 4726, 8010, 8023, 8027, 8038, 8164, 8183, 8184, 8187,
+    8194, 8202, 8262, 8271, 8272, 8273, 8274, 8276,
+    // shop, items, jewels and buffs
+    4219, 4234, 8043, 8075, 8117, 8118, 8119, 8122, 8123, 8124, 8125, 8137, 8186, 8195, 8199, 8278, 8293, 8294,
+    // game watching, cheering and family
+    8209, 8211, 8212, 8213, 8217, 8218, 8237, 8238, 8255, 8256, 8257, 8258};
+
+const std::array<int, 131>& sortedIds() {
+    static const std::array<int, 131> ids = [] {
+        std::array<int, 131> s = kHandledIds;
+        std::sort(s.begin(), s.end());
+        return s;
+    }();
+    return ids;
+}
+
+constexpr const char* kPieceWarningKey = "co_PieceAlert_Warning_Cycle";
+constexpr float kCirculationPatchInterval = 300.0f;
+constexpr int kTicketItemTypes[] = {13, 14, 46};
+
+// The body of a message, read field by field; any read past the end fails the whole read.
+class BodyReader {
+public:
+    BodyReader(char* data, int length) { m_ok = m_msg.GetHeader(data, length) != 0; }
+    bool ok() const { return m_ok; }
+    int remaining() const { return m_ok ? m_msg.GetRemaining() : 0; }
+    template <class T>
+    T take() {
+        T value{};
+        void* p = nullptr;
+        if (m_ok && m_msg.TakeData(&p, sizeof(T)) && p)
+            std::memcpy(&value, p, sizeof(T));
+        else
+            m_ok = false;
+        return value;
+    }
+    const char* bytes(int n) {
+        void* p = nullptr;
+        if (!m_ok || n < 0 || !m_msg.TakeData(&p, n)) {
+            m_ok = false;
+            return nullptr;
+        }
+        return static_cast<const char*>(p);
+    }
+    // A list count read before its entries: n >= 0 and n entries of entrySize within the rest.
+    bool fits(int64_t n, int entrySize) const {
+        return m_ok && n >= 0 && n * static_cast<int64_t>(entrySize) <= m_msg.GetRemaining();
+    }
+    CCommMsg& msg() { return m_msg; }
+
+private:
+    CCommMsg m_msg;
+    bool m_ok = false;
+};
+
+// A NUL-padded field as text, never reading past its width.
+std::string fieldText(const char* field, std::size_t width) {
+    return field ? std::string(field, strnlen(field, width)) : std::string();
+}
+
+cSceneManager* scenes() { return cSceneManager::sharedClass(); }
+SCENE currentScene() { return scenes()->getCurSceneID(); }
+bool inGuideScript() { return CScriptMgr::sharedClass()->GetUseOutGameScript(); }
+
+// The decimal seconds stored under the warning key; 0 when the text is no number or overflows.
+int64_t parseSeconds(const std::string& text) {
+    if (text.empty()) return 0;
+    errno = 0;
+    char* end = nullptr;
+    const long long value = std::strtoll(text.c_str(), &end, 10);
+    if (errno == ERANGE || !end || *end != '\0' || end == text.c_str()) return 0;
+    return value;
+}
+
+int roomSeedType() {
+    const ROOMINFO* room = cGlobal::sharedClass()->getRoomInfo();
+    return room ? room->seedType : -1;
+}
+
+void leaveLeagueRoom() {
+    cGlobal* g = cGlobal::sharedClass();
+    const ROOMINFO* room = g->getRoomInfo();
+    cPlayer* me = g->GetMyPlayerInfoInLobby();
+    if (!room || !me) return;
+    cNet::sharedClass()->SendCS_ASK_OUTROOM(room->RoomNum, me->GetUserInfo()->UNum, me->GetUserInfo()->userUID);
+}
+
+void showBox6(const ZqString& text) { cMessageBox::ShowMessageBoxForPopupManager(6, text.c_str(), ""); }
+
+}  // namespace
+
+void cLobbyScene::OnReceive(char* data, int id, int length) {
+    const auto& ids = sortedIds();
+    if (!std::binary_search(ids.begin(), ids.end(), id)) return;
+    if (OnReceiveNotices(data, id, length)) return;
+    if (OnReceivePlayerRecord(data, id, length)) return;
+    if (OnReceiveFriends(data, id, length)) return;
+    if (OnReceiveRanking(data, id, length)) return;
+    if (OnReceiveMailEvents(data, id, length)) return;
+    if (OnReceiveShop(data, id, length)) return;
+    OnReceiveWatching(data, id, length);
+}
+
+bool cLobbyScene::OnReceiveNotices(char* data, int id, int length) {
+    switch (id) {
+    case 102: RecvServerMessage(data, length); return true;
+    case 4012: RecvLoginRefused(data, length); return true;
+    case 4100: RecvResultCode(data, length); return true;
+    case 4206: RecvTutorialCleared(data, length); return true;
+    case 4209: RecvRestart(data, length); return true;
+    case 4500: RecvWithdrawn(data, length); return true;
+    case 4507: RecvServerMove(data, length); return true;
+    case 4735: RecvForcedOptions(data, length); return true;
+    case 4736: RecvItemModify(data, length); return true;
+    case 8003: RecvFeatureSwitches(data, length); return true;
+    case 8008: RecvNewVersion(data, length); return true;
+    case 8011: RecvTutorialList(data, length); return true;
+    case 8035: RecvServerTime(data, length); return true;
+    case 8036: RecvCountryCode(data, length); return true;
+    case 8071: RecvAchieveList(data, length); return true;
+    case 8072: RecvAchieve(data, length); return true;
+    case 8076: RecvTrackEvent(data, length); return true;
+    case 8166: RecvCirculationPatch(data, length); return true;
+    default: return false;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Notices and refusals
+
+void cLobbyScene::RecvServerMessage(char* data, int length) {
+    BodyReader r(data, length);
+    const int32_t kind = r.take<int32_t>();
+    const int16_t textLength = r.take<int16_t>();
+    if (!r.ok()) return;
+    // A negative length, or one past the body, drops the notice.
+    if (textLength < 0 || textLength > r.remaining()) {
+        engine::logError("lobby: server notice with a bad text length %d dropped", textLength);
+        return;
+    }
+    const char* field = r.bytes(textLength);
+    r.take<uint8_t>();
+    r.take<int32_t>();
+    if (!r.ok() || textLength < 1) return;
+    const std::string text = fieldText(field, static_cast<std::size_t>(textLength));
+    if (text.empty()) return;
+    if (kind == 3) {
+        cNoticeBox::ShowNoticeBox(text.c_str());
+        return;
+    }
+    const int64_t mode = cDataFileManager::sharedClass()->getClientOption(101);
+    if (mode == 0) {
+        if (!scenes()->getVisibleServerNotice()) return;
+        if (kind == 0)
+            cNoticeBox::ShowNoticeBox(text.c_str());
+        else if (kind == 1)
+            cRollNoticeBox::ShowNoticeBox(text.c_str(), currentScene() != SCENE_INGAME);
+    } else if (mode == 1) {
+        scenes()->addServerMsg(text.c_str(), kind);
+    }
+}
+
+void cLobbyScene::RecvLoginRefused(char* data, int length) {
+    BodyReader r(data, length);
+    const int32_t code = r.take<int32_t>();
+    const int64_t userId = r.take<int64_t>();
+    r.bytes(65);
+    if (!r.ok()) return;
+    if (code != 53 && (code < 59 || code > 66)) return;
+    cNet::sharedClass()->closeMasterServerSocket();
+    cBlockedUserPopup::ShowBlockedUserPopup(userId, code);
+}
+
+void cLobbyScene::RecvTutorialCleared(char* data, int length) {
+    BodyReader r(data, length);
+    const int32_t tutorial = r.take<int32_t>();
+    if (!r.ok() || !g_pScriptSystem) return;
+    cTutorialManager::sharedClass()->insertClearTutorial(tutorial);
+    g_pScriptSystem->NET_RESULT_OK();
+}
+
+void cLobbyScene::RecvRestart(char* data, int length) {
+    BodyReader r(data, length);
+    const int32_t flag = r.take<int32_t>();
+    if (!r.ok()) return;
+    if (flag != 0) {
+        if (cOption* option = cGlobal::sharedClass()->getOption()) {
+            option->setGuestUUID("");
+            option->SaveData();
+        }
+    }
+    scenes()->ChangeScene(SCENE_INTRO);
+}
+
+void cLobbyScene::RecvWithdrawn(char* data, int length) {
+    BodyReader r(data, length);
+    r.take<int32_t>();
+    if (!r.ok()) return;
+    KaroQuillstarSManager::sharedClass()->SendDisconnectLog("SC_ACCOUNT_WITHDRAWAL");
+    cNet::sharedClass()->closeGameServerSocket();
+    scenes()->ChangeScene(SCENE_INTRO);
+}
+
+void cLobbyScene::RecvServerMove(char* data, int length) {
+    BodyReader r(data, length);
+    const char* address = r.bytes(128);
+    const int32_t port = r.take<int32_t>();
+    const char* record = r.bytes(static_cast<int>(sizeof(CONNECT_MOVECHANINFO)));
+    if (!r.ok()) return;
+    cGlobal* g = cGlobal::sharedClass();
+    cNet* net = cNet::sharedClass();
+    // A move is taken only from the logged-in game connection, to a host this client was sent
+    // to already (the master's answer or the configured master), on a real port.
+    if (!g->getIsLogin() || !net->checkServerScoket()) {
+        engine::logError("lobby: server move outside a logged-in game connection dropped");
+        return;
+    }
+    if (!memchr(address, '\0', 128) || port < 1 || port > 65535) {
+        engine::logError("lobby: server move with a bad address or port %d dropped", port);
+        return;
+    }
+    const std::string host(address);
+    const Ms_DestServerInfo* known = g->getGameServerInfo();
+    const bool allowed = !host.empty() && ((known && host == fieldText(known->IP, sizeof known->IP)) ||
+                                           host == net->getMasterIP());
+    if (!allowed) {
+        engine::logError("lobby: server move to an unknown host dropped");
+        return;
+    }
+    CONNECT_MOVECHANINFO info;
+    std::memcpy(&info, record, sizeof info);
+    g->setIsGameServerMove(true);
+    if (cPlayer* me = g->GetMyPlayerInfoInLobby()) me->GetUserInfo()->UNum = info.UNum;
+    g->SetGameServerMoveInfo(&info);
+    net->stopPacketProcess();
+    net->closeGameServerSocket();
+    net->connectToGameServer(host.c_str(), static_cast<unsigned short>(port));
+    net->startPacketProcess();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Forced options and item changes
+
+void cLobbyScene::RecvForcedOptions(char* data, int length) {
+    BodyReader r(data, length);
+    const int32_t n = r.take<int32_t>();
+    if (!r.fits(n, 12)) {
+        engine::logError("lobby: forced option list of %d entries does not fit its message", n);
+        return;
+    }
+    std::list<_OPTION_DATA> options;
+    for (int i = 0; i < n; ++i) {
+        r.take<int32_t>();  // the option group; the option table is keyed by index alone
+        _OPTION_DATA option{};
+        option.iOptionIndex = r.take<int32_t>();
+        option.iOptionValue = r.take<int32_t>();
+        options.push_back(option);
+    }
+    if (!r.ok()) return;
+    cGlobal* g = cGlobal::sharedClass();
+    if (cInventory* inventory = g->getInventory())
+        if (GlobalDataManager* table = inventory->getGlobalDataManager()) table->SetForceOptionData(options);
+    g->setIsSPointChange(true);
+    scenes()->BuildIndicator(false);
+    const int tag = m_WillShowSPointTag;
+    m_WillShowSPointTag = 0;
+    switch (tag) {
+    case 1000:
+        if (cGotchaRandomItemPopup* popup = cGotchaRandomItemPopup::node())
+            cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, tagPOPMGR_instant_cGotchaRandomItemPopup,
+                                                                       false);
+        break;
+    case 1001: cMessageBox::ShowTolvoSendMessageBox(1, m_WillShowFriendUid, 0, "", 14); break;
+    case 1002: cMessageBox::ShowTolvoSendMessageBox(2, m_WillShowFriendUid, 0, "", 14); break;
+    case 1003: cMessageBox::ShowTolvoSendMessageBox(5, m_WillShowFriendUid, 0, "", 5); break;
+    case 1004: cMessageBox::ShowTolvoSendMessageBox(4, m_WillShowFriendUid, m_WillShowHighScore, "", 5); break;
+    default: break;
+    }
+}
+
+void cLobbyScene::RecvItemModify(char* data, int length) {
+    BodyReader r(data, length);
+    const int32_t n = r.take<int32_t>();
+    if (!r.fits(n, 8)) {
+        engine::logError("lobby: item change list of %d entries does not fit its message", n);
+        return;
+    }
+    std::list<_ITEM_MODIFY_INFO> changes;
+    for (int i = 0; i < n; ++i) {
+        _ITEM_MODIFY_INFO change{};
+        change.itemInfoUID = r.take<int32_t>();
+        change.rewardSPointEXP = r.take<int32_t>();
+        changes.push_back(change);
+    }
+    if (!r.ok()) return;
+    cGlobal* g = cGlobal::sharedClass();
+    if (cInventory* inventory = g->getInventory())
+        if (RondelItemManager* items = inventory->getRondelItemManager()) items->SetItemModifyInfo(changes);
+    g->setIsSPointItemChange(true);
+    scenes()->BuildIndicator(false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Switches, versions, tutorials, time, country, achievements, tracking, rolling patch
+
+void cLobbyScene::RecvFeatureSwitches(char* data, int length) {
+    BodyReader r(data, length);
+    const int32_t textLength = r.take<int32_t>();
+    if (!r.ok() || textLength < 0 || textLength > r.remaining()) {
+        engine::logError("lobby: feature switch text of %d bytes does not fit its message", textLength);
+        return;
+    }
+    const char* text = r.bytes(textLength);
+    if (!r.ok()) return;
+    // Cut at its length and terminated before the JSON reader sees it.
+    const std::string json = fieldText(text, static_cast<std::size_t>(textLength));
+    CLocalizeManager::sharedClass()->recvFuncEnableInfoJSON(json.c_str());
+}
+
+void cLobbyScene::RecvNewVersion(char*, int) {
+    cMessageBox::ShowMessageBoxNewVersion(1);
+    cNet::sharedClass()->closeGameServerSocket();
+}
+
+void cLobbyScene::RecvTutorialList(char* data, int length) {
+    BodyReader r(data, length);
+    const uint16_t n = r.take<uint16_t>();
+    if (!r.fits(n, 4)) {
+        engine::logError("lobby: tutorial list of %d entries does not fit its message", n);
+        return;
+    }
+    std::vector<int32_t> ids;
+    ids.reserve(n);
+    for (int i = 0; i < n; ++i) ids.push_back(r.take<int32_t>());
+    if (!r.ok()) return;
+    cTutorialManager* tutorials = cTutorialManager::sharedClass();
+    for (int32_t tutorial : ids) tutorials->insertClearTutorial(tutorial);
+    tutorials->initCurrentTutorialGroup();
+    tutorials->setTutorialRecvToServer(true);
+}
+
+void cLobbyScene::RecvServerTime(char* data, int length) {
+    BodyReader r(data, length);
+    const int64_t serverTime = r.take<int64_t>();
+    if (!r.ok()) return;
+    cGlobal* g = cGlobal::sharedClass();
+    g->setServerTimeDiff(serverTime - g->getDeviceTime());
+}
+
+void cLobbyScene::RecvCountryCode(char* data, int length) {
+    BodyReader r(data, length);
+    const char* field = r.bytes(5);
+    if (!r.ok()) return;
+    const std::string code = fieldText(field, 5);
+    if (!code.empty()) CLocalizeManager::sharedClass()->SetCountryCode(code.c_str());
+}
+
+void cLobbyScene::RecvAchieveList(char* data, int length) {
+    BodyReader r(data, length);
+    const int32_t n = r.take<int32_t>();
+    if (!r.fits(n, 8)) {
+        engine::logError("lobby: achievement list of %d entries does not fit its message", n);
+        return;
+    }
+    std::vector<std::pair<int32_t, int32_t>> entries;
+    entries.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        const int32_t achievement = r.take<int32_t>();
+        entries.emplace_back(achievement, r.take<int32_t>());
+    }
+    if (!r.ok()) return;
+    AchievementManager* achievements = AchievementManager::sharedClass();
+    if (!achievements->Available()) return;
+    achievements->ResetScore();
+    for (const auto& e : entries) achievements->UpdateAchievement(e.first, e.second);
+    achievements->SubmitScoreToDefaultLeaderboard();
+}
+
+void cLobbyScene::RecvAchieve(char* data, int length) {
+    BodyReader r(data, length);
+    const int32_t achievement = r.take<int32_t>();
+    const int32_t value = r.take<int32_t>();
+    if (!r.ok()) return;
+    AchievementManager* achievements = AchievementManager::sharedClass();
+    cInventory* inventory = cGlobal::sharedClass()->getInventory();
+    RondelItemManager* items = inventory ? inventory->getRondelItemManager() : nullptr;
+    if (!achievements->Available() || !items) return;
+    achievements->UpdateAchievement(achievement, value);
+    achievements->SubmitScoreToDefaultLeaderboard();
+    if (const ACHIEVEMENT_INFO* row = items->GetAchievementKind(achievement))
+        PellaxManager::getInstance()->actionAchievement(fieldText(row->action, sizeof row->action));
+}
+
+void cLobbyScene::RecvTrackEvent(char* data, int length) {
+    BodyReader r(data, length);
+    CCommMsg::VSTRING name;
+    if (!r.ok() || !r.msg().TakeVSTR(name)) return;
+    const int32_t value = r.take<int32_t>();
+    if (!r.ok()) return;
+    cUtil::AdjustTrackEvent(name.String().c_str(), value);
+}
+
+void cLobbyScene::RecvCirculationPatch(char*, int) {
+    cGlobal::sharedClass()->setIsServerCirculationPatch(true);
+    cSceneManager* manager = scenes();
+    manager->UnscheduleCirculationPatchTimer();
+    engine::Director::getInstance()->getScheduler()->schedule(
+        engine::Callback<float>(manager, &cSceneManager::CirculationPatchTimer), kCirculationPatchInterval, false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The generic result code
+
+void cLobbyScene::RecvResultCode(char* data, int length) {
+    BodyReader r(data, length);
+    const int32_t code = r.take<int32_t>();
+    if (!r.ok()) return;
+    HandleResultCode(code);
+}
+
+void cLobbyScene::showResultCodeErrorBox(int code) {
+    const ZqString text = cUtil::GetStringForResultCode(code);
+    if (cMessageBox* box = cMessageBox::ShowMessageBoxErrorNotAddChild(text.c_str(), "s1829"))
+        cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(box, tagPOPMGR_instant_LobbyScene_RC_ERROR_Not_AddChild_MSG,
+                                                                   false);
+}
+
+void cLobbyScene::HandleResultCode(int code) {
+    cSceneManager* manager = cSceneManager::peekSharedClass();
+    if (!manager) return;
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    cGlobal* g = cGlobal::sharedClass();
+    cNet* net = cNet::sharedClass();
+    // Step 1
+    manager->BuildIndicatorPopup(false);
+    cSceneBase::setCurrencyUIMode(CURRENCY_UI_MODE_NORMAL, false);
+    if (inGuideScript()) cTutorialManager::sharedClass()->skipTutorial();
+    const bool seedTicketPopup = popups->getInstantPopupByTag(tagPOPMGR_instant_cSeedTicketPopup) != nullptr;
+    if (seedTicketPopup) popups->removeInstantPopupByTag(tagPOPMGR_instant_cSeedTicketPopup);
+    // Step 2
+    if (inGuideScript() && (code == 1129 || code == 1277)) return;
+    // Step 3
+    const ZqString text = cUtil::GetStringForResultCode(code);
+    const SCENE scene = currentScene();
+    switch (code) {
+    case 3:
+        if (auto* input = dynamic_cast<cNameInputPopup*>(popups->getInstantPopupByTag(tagPOPMGR_instant_cNameInputPopup)))
+            input->setInputEnable(true);
+        showResultCodeErrorBox(code);
+        break;
+    case 6:
+        popups->removeInstantPopupByTag(tagPOPMGR_instant_cGotchaRandomItemPopup);
+        popups->removeInstantPopupByTag(tagPOPMGR_instant_cFreeRondomBoxChoicePopup);
+        cMessageBox::ShowMessageBoxError(text.c_str(), "s1829");
+        break;
+    case 17: cMessageBox::ShowMoveInventory(); break;
+    case 18: {
+        const _ITEM_INFO* item = g->GetItemInfoForSelectItemUID();
+        const int type = item ? item->itemType : -1;
+        int desc = 0;
+        if (type == kTicketItemTypes[0]) desc = 2;
+        else if (type == kTicketItemTypes[1]) desc = 3;
+        else if (type == kTicketItemTypes[2]) desc = 6;
+        if (desc) {
+            g->SetSelfkickUserDescription(desc);
+            if (scene == SCENE_MATCH) g->ShowKickMessage();
+            else if (scene == SCENE_ROOM)
+                if (auto* room = dynamic_cast<cRoomScene*>(manager->getCurScene())) room->OnOutRoom();
+        } else if (scene == SCENE_INVENTORYDICE || scene == SCENE_DECK) {
+            if (auto* dice = dynamic_cast<cDiceScene*>(manager->getCurScene())) dice->ShowPopUp(9, item);
+        } else if (cItemShopTabPopup* shop = cItemShopTabPopup::getCurrentScenePopup()) {
+            shop->showPopUp(9, item, false);
+        }
+        break;
+    }
+    case 35:
+    case 37: {
+        const bool send = code == 35;
+        if (CCZqResizablePopupEx* popup =
+                CCZqResizablePopupEx::simplePopup("spr/lobby_gift.zqspr", send ? "alert1" : "alert2", false)) {
+            std::string message;
+            const ZqString format = cStringTable::sharedClass()->getText(send ? "s2142" : "s2143");
+            SafeFormat::format(message, format.c_str(), "i", static_cast<int>(g->GetOptionData(0, send ? 59 : 58)));
+            if (CCZqFont* body = popup->getControlAsCCZqFont("<text>text")) body->setText(message.c_str());
+            popups->instantPopupCurSceneAddChild(popup, tagPOPMGR_instant_CCZqResizablePopupEx_SPoint_Error_ToolTip,
+                                                 false);
+        }
+        break;
+    }
+    case 51:
+        net->closeMasterServerSocket();
+        cMessageBox::ShowMessageWithDrawalRollback();
+        break;
+    case 52:
+        net->closeMasterServerSocket();
+        cMessageBox::ShowMessageWithDrawal2();
+        break;
+    case 78:
+    case 90: HandleAutoJoinRetry(code); break;
+    case 98: {
+        net->removeAllWebView(manager->getCurScene());
+        KaroQuillstarSManager::sharedClass()->SendDisconnectLog("RC_LOGIN_DISCON");
+        net->closeGameServerSocket();
+        if (auto* login = dynamic_cast<cLoginScene*>(manager->GetSceneBase(SCENE_LOGIN)))
+            login->setBlockContinueGame(true);
+        if (cMessageBox* box = cMessageBox::ShowMessageBoxForPopupManager(
+                6, "s1828", "", CCZqUILayer::CommandCallback(net, &cNet::OnDoubleConnectCommand)))
+            box->setKeyBackClickedSendCommand("<btn>ok");
+        break;
+    }
+    case 100: {
+        g->setFaildAiMatchStart(true);
+        if (const ROOMINFO* room = g->getRoomInfo())
+            if (cPlayer* me = g->GetMyPlayerInfoInLobby())
+                net->SendCS_ASK_OUTROOM(room->RoomNum, me->GetUserInfo()->UNum, me->GetUserInfo()->userUID);
+        break;
+    }
+    case 103: cMessageBox::ShowMessageBoxNotEnoughSkillInventory(); break;
+    case 110:
+    case 1272:
+    case 1273: showBox6(text); break;
+    case 114:
+        if (!manager->MaintenanceCheckReward()) net->ShowServerMaintenance(nullptr, nullptr);
+        break;
+    case 1025:
+    case 1027:
+    case 1028: cMessageBox::ShowMessageBox(6, text.c_str(), ""); break;
+    case 1026: lobbysdk::getFacebookDeleteInviters(); break;
+    case 1078: cMessageBox::ShowMoveInventoryJewel(); break;
+    case 1079:
+    case 1080:
+    case 1081:
+    case 1082:
+    case 1083:
+        popups->instantPopupCloseByTag(tagPOPMGR_instant_RPS_Popup, true);
+        cMessageBox::ShowMessageBoxForPopupManager(0, text.c_str(), "");
+        break;
+    case 1103:
+    case 1104:
+        manager->BuildIndicator(false);
+        g->setLastLimitDateMailUid(-1);
+        g->setLastNoLimitMailUid(-1);
+        net->SendCS_MAIL_BOX_LIMIT_DATE_LIST(-1);
+        if (auto* cube = dynamic_cast<cCubeScene*>(manager->getCurScene())) cube->setRequestMailBox(true);
+        cMessageBox::ShowMessageBoxError(text.c_str(), "s1829");
+        break;
+    case 1108:
+        if (auto* room = dynamic_cast<cRoomScene*>(manager->GetSceneBase(SCENE_ROOM)))
+            if (roomSeedType() != 4 && roomSeedType() != 5) room->ReceiveOutRoom();
+        break;
+    case 1115:
+        if (scene == SCENE_INGAMELOADING || scene == SCENE_INGAME)
+            manager->ChangeScene(SCENE_AIMATCH);
+        else
+            showBox6(text);
+        break;
+    case 1121:
+    case 1122:
+        if (cMessageBox* box = cMessageBox::ShowMessageBoxNotAddChild(6, text.c_str(), ""))
+            popups->insertOrderPopup(box, popup_order_lobby_daily_error, SCENE_LOBBY, false, false);
+        break;
+    case 1150:
+        if (scene == SCENE_CHAMPION_LEAGUE || scene == SCENE_JACKPOT_LEAGUE) {
+            const std::string later = text.c_str();
+            manager->ChangeScene(SCENE_CLASS_SELECT,
+                                 [later] { cMessageBox::ShowMessageBoxForPopupManager(6, later.c_str(), ""); });
+        } else {
+            showBox6(text);
+        }
+        break;
+    case 1165: {
+        const int seed = g->getSelectSeedType();
+        if (scene == SCENE_INGAME && (seed == 6 || seed == 4 || seed == 5)) {
+            const SCENE target = seed == 6 ? SCENE_CHAMPION_LEAGUE : SCENE_JACKPOT_LEAGUE;
+            const std::string later = text.c_str();
+            manager->ChangeScene(target, [later, target] {
+                if (cMessageBox* box = cMessageBox::ShowMessageBoxErrorNotAddChild(later.c_str(), "s1829"))
+                    cPopUpManager::sharedClass()->insertOrderPopup(box, popup_order_champion_league_end_period_item,
+                                                                   target, false, false);
+            });
+        } else if (cMessageBox* box = cMessageBox::ShowMessageBoxErrorNotAddChild(text.c_str(), "s1829")) {
+            popups->insertOrderPopup(box, popup_order_error_popup, -1, false, false);
+        }
+        break;
+    }
+    case 1237:
+        if (scene == SCENE_INGAME) {
+            cUtil::ShowGuideNoticeIngame(text.c_str(), true, true);
+        } else if (cMessageBox* box = cMessageBox::ShowMessageBoxErrorNotAddChild(text.c_str(), "s1829")) {
+            if (popups->getInstantPopupByTag(tagALL_cChatUiPopup))
+                popups->instantPopupCurSceneAddChild(box, tagPOPMGR_instant_LobbyScene_RC_ERROR_Not_AddChild_MSG,
+                                                     false);
+            else
+                popups->insertOrderPopup(box, popup_order_error_popup, -1, false, false);
+        }
+        break;
+    case 1258:
+        if (cMessageBox* box = cMessageBox::ShowMessageBoxErrorNotAddChild(text.c_str(), "s1829"))
+            popups->instantPopupCurSceneAddChild(box, tagPOPUP_MANAGER, false);
+        cCloverRPDefence::setIsCloverRPDefenceUse(g->getSelectSeedType(), false);
+        break;
+    case 1278:
+        if (scene == SCENE_INGAME || seedTicketPopup)
+            cNewPieceShop::sharedClass()->setMaxPieceError(true);
+        else
+            HandleNewPieceWarning(code);
+        break;
+    case 1287:
+        popups->removeInstantPopupByTag(tagSCENE_LEAGUE_cLeagueMatchingPopup);
+        if (g->getSelectSeedType() == 6) manager->ChangeScene(SCENE_CHAMPION_LEAGUE);
+        else if (g->getSelectSeedType() == 4 || g->getSelectSeedType() == 5) manager->ChangeScene(SCENE_JACKPOT_LEAGUE);
+        break;
+    default: HandleOtherResultCode(code); break;
+    }
+    // Step 4
+    manager->BuildIndicatorPopup(false);
+}
+
+void cLobbyScene::HandleAutoJoinRetry(int code) {
+    cGlobal* g = cGlobal::sharedClass();
+    cSceneManager* manager = scenes();
+    if (g->getAutoJoinCount() > 1) {
+        HandleOtherResultCode(code);
+        return;
+    }
+    if (currentScene() == SCENE_MATCH) {
+        g->setAutoJoinCount(g->getAutoJoinCount() + 1);
+        auto* match = dynamic_cast<cMatchScene*>(manager->getCurScene());
+        if (match && match->getMulti() == 2) {
+            cNet::sharedClass()->SendCS_FRIEND_MATCH();
+        } else if (cPopUpManager::sharedClass()->getInstantPopupByTag(tagALL_cChatUiPopup) && code == 78) {
+            cMessageBox::ShowMessageBoxForPopupManager(6, "s1080", "");
+        } else {
+            cNet::sharedClass()->SendCS_ASK_AUTO_MATCH(g->getSelectGameType(), g->getSelectSeedType(),
+                                                       g->getSelectMapKind(true), g->getSelectMaxUser(),
+                                                       g->getDualMode());
+        }
+        return;
+    }
+    if (roomSeedType() == 4 || roomSeedType() == 5) {
+        cNet::sharedClass()->ShowIndicator(4008);
+        manager->ChangeScene(SCENE_LOBBY);
+        showResultCodeErrorBox(code);
+    } else {
+        showBox6(cUtil::GetStringForResultCode(code));
+    }
+}
+
+void cLobbyScene::HandleOtherResultCode(int code) {
+    cGlobal* g = cGlobal::sharedClass();
+    if (code >= 1109 && code <= 1113) {
+        cUtil::showDisableEnterRoomPopup(g->getSelectSeedType(), 0, false);
+        return;
+    }
+    if (roomSeedType() == 4 || roomSeedType() == 5) leaveLeagueRoom();
+    showResultCodeErrorBox(code);
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    switch (code) {
+    case 54:
+    case 55:
+    case 96:
+        g->setAutoJoinRoomNum(-1);
+        g->setAutoJoinRoomNumUniqueKey(-1);
+        g->setAutoCreateRoom(false);
+        break;
+    case 102:
+        if (auto* gacha = dynamic_cast<cGotchaPopup*>(popups->getInstantPopupByTag(tagPOPMGR_instant_cGotchaPopup)))
+            gacha->setGotchaButtonState(true);
+        break;
+    case 1120:
+        if (cItemShopTabPopup* shop = cItemShopTabPopup::getCurrentScenePopup())
+            if (shop->getTabInfo().first == 3) shop->UpdateTab(3, shop->getTabInfo().second);
+        break;
+    case 1178: scenes()->BuildIndicator(false); break;
+    case 1269: DAILY_BONUS_GAME_ON_OFF = 0; break;
+    default: break;
+    }
+}
+
+void cLobbyScene::HandleNewPieceWarning(int code) {
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    const int64_t due = parseSeconds(store->getStringForKey(kPieceWarningKey, "0"));
+    const int64_t now = cGlobal::sharedClass()->getServerTime();
+    if (due >= now) return;
+    showBox6(cUtil::GetStringForResultCode(code));
+    const int64_t minutes = cDataFileManager::sharedClass()->getClientOption(98);
+    int64_t next = now;
+    // Summed in 64 bits; an absurd cycle saturates rather than wrapping into the past.
+    if (minutes > 0 && minutes <= (INT64_MAX - now) / 60) next = now + minutes * 60;
+    else if (minutes > 0) next = INT64_MAX;
+    store->setStringForKey(kPieceWarningKey, std::to_string(next));
+    store->flush();
+}

@@ -1,0 +1,600 @@
+// The lobby scene: its entry and request order, the deep link, the back key and the touch
+// cover, its commands, and its message handlers (notices, result codes, server moves, forced
+// options), over a network client on a loopback game peer. Time moves only by frames.
+#include <gtest/gtest.h>
+#include <lua.hpp>
+
+#include <climits>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "Classes/Util/PeerLink.h"
+#include "GamePeer.h"
+#include "Net/CCommMsg.h"
+#include "Net/Client/cNet.h"
+#include "Net/NetProtocol.h"
+#include "Scene/Lobby/LobbyInteractionHud.h"
+#include "Scene/Lobby/cIndicatorPopup.h"
+#include "Scene/Lobby/cLobbyEvent.h"
+#include "Scene/Lobby/cLobbyScene.h"
+#include "Scene/Lobby/cMatchScene.h"
+#include "Scene/Mail/cMailBoxPopup.h"
+#include "Scene/Shop/cItemShopTabPopup.h"
+#include "Scene/cSceneManager.h"
+#include "Script/CLua.h"
+#include "Script/CScriptMgr.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/Account/cPlayer.h"
+#include "Util/Data/cDataFileManager.h"
+#include "Util/GlobalTags.h"
+#include "Util/cMessageBox.h"
+#include "Util/cNoticeBox.h"
+#include "Util/cStringTable.h"
+#include "Script/cScriptSystem.h"
+#include "RenderBridge/CCZqPopupEx.h"
+#include "support/SceneTransition.h"
+#include "support/WallGuard.h"
+#include "zqrender/ZqFileUtils.h"
+#include "Util/cPopUpManager.h"
+#include "Util/cTutorialManager.h"
+#include "engine/Director.h"
+#include "engine/Event.h"
+#include "engine/Log.h"
+#include "engine/UserDefault.h"
+
+namespace {
+
+constexpr int kHiddenShopRequest = 6181;
+
+template <class T>
+void put(std::vector<char>& body, size_t at, T value) {
+    std::memcpy(body.data() + at, &value, sizeof value);
+}
+
+std::vector<char> int32Body(int32_t value) {
+    std::vector<char> body(4);
+    put(body, 0, value);
+    return body;
+}
+
+int countBoxes(engine::Node* scene) {
+    int n = 0;
+    if (scene)
+        for (engine::Node* child : scene->getChildren())
+            if (dynamic_cast<cMessageBox*>(child)) ++n;
+    return n;
+}
+
+class LobbySceneTest : public ::testing::Test {
+protected:
+    static constexpr int64_t kNow = 1700000000;
+
+    void SetUp() override {
+        reset();
+        engine::Director::getInstance();
+        // The notice layouts of the shared fixture; the lobby's own layouts stay missing, which
+        // the lobby must survive.
+        ZqFileUtils::Reset();
+        ZqFileUtils::SetResourcePath(GAME_FIXTURE_DIR "/utilnotice/");
+        engine::UserDefault::getInstance()->setStringForKey("co_PieceAlert_Warning_Cycle", "0");
+        CLua::setScriptPath(GAME_FIXTURE_DIR "/scripts/lobby");
+        CLua::sharedClass();
+        cGlobal* g = cGlobal::sharedClass();
+        g->setDeviceClock([] { return kNow; });
+        scenes = cSceneManager::sharedClass();
+        scenes->setUseDelayChangeScene(false);
+        scenes->RestoreScene(SCENE_NONE);
+        lobby = dynamic_cast<cLobbyScene*>(scenes->GetSceneBase(SCENE_LOBBY));
+        ASSERT_NE(lobby, nullptr);
+        ASSERT_TRUE(link.connect());
+        g->setIsLogin(true);
+        g->GetMyPlayerInfoInLobby()->GetUserInfo()->UNum = 5;
+    }
+    void TearDown() override {
+        link.stop();
+        reset();
+    }
+    static void reset() {
+        cSceneManager::purgeSharedClass();
+        cPopUpManager::purgeSharedClass();
+        cGlobal::purgeSharedClass();
+        cNet::purgeSharedClass();
+        cDataFileManager::purgeSharedClass();
+        cTutorialManager::purgeSharedClass();
+        CScriptMgr::purgeSharedClass();
+        CLua::release();
+        engine::Director::destroyInstance();
+        ZqFileUtils::Reset();
+    }
+
+    // The lobby becomes the current scene and starts (its entry runs).
+    void enterLobby() {
+        scenes->ChangeScene(SCENE_LOBBY);
+        testsupport::finishSceneTransition();
+    }
+    void receive(int id, const std::vector<char>& body) {
+        gamepeer::GamePeer builder;
+        gamepeer::WireOptions options;
+        options.sendSeq = 1;
+        options.compress = false;
+        std::vector<char> wire = builder.Build(id, body.data(), static_cast<int>(body.size()), options);
+        wire.resize(wire.size() + CCommMsg::kInflateSlack);
+        scenes->RecvPacketProcess(wire.data(), id, static_cast<int>(body.size()) + 16);
+    }
+    // The ids the peer received, in order, of those listed.
+    std::vector<int> received(std::initializer_list<int> of) {
+        EXPECT_TRUE(link.flushed());
+        std::vector<int> ids;
+        for (const gamepeer::PeerMessage& m : link.peer.Received())
+            for (int id : of)
+                if (m.id == id) ids.push_back(m.id);
+        return ids;
+    }
+    void frames(int n, float dt) {
+        for (int i = 0; i < n; ++i) engine::Director::getInstance()->mainLoop(dt);
+    }
+    int luaCount(const char* global) {
+        lua_State* L = CLua::sharedClass()->getLuaState();
+        lua_getglobal(L, global);
+        int n = lua_isnumber(L, -1) ? static_cast<int>(lua_tointeger(L, -1)) : -1;
+        lua_pop(L, 1);
+        return n;
+    }
+    void command(const char* name) { lobby->OnCommand(lobby, const_cast<char*>(name)); }
+
+    popuptest::PeerLink link;
+    cSceneManager* scenes = nullptr;
+    cLobbyScene* lobby = nullptr;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Entry
+
+TEST_F(LobbySceneTest, TheFirstEntrySendsTheListsInOrderAndRunsTheHookOnceASecondAsksNoShop) {
+    enterLobby();
+    EXPECT_TRUE(lobby->getLobbyCreatedOnce());
+    EXPECT_EQ(lobby->getCreateCount(), 1);  // no first-entry effect yet: created at once
+    EXPECT_EQ(luaCount("lobbyFinished"), 1);
+    const std::initializer_list<int> lists = {netid::CS_ASK_LOGIN_FRIENDINFO, netid::CS_MAIL_BOX_LIMIT_DATE_LIST,
+                                              netid::CS_SPOINT_RECEIVE_LIST, netid::CS_SPOINT_SEND_LIST,
+                                              kHiddenShopRequest, netid::CS_ASK_SERVERTIME};
+    EXPECT_EQ(received(lists), (std::vector<int>{3228, 6024, 3102, 3101, 6181, 6033, 6033}));  // last: the marker
+
+    lobby->OnEndScene();
+    lobby->OnStartScene();
+    EXPECT_EQ(lobby->getCreateCount(), 2);
+    EXPECT_EQ(luaCount("lobbyFinished"), 2);
+    std::vector<int> after = received({kHiddenShopRequest});
+    EXPECT_EQ(after.size(), 1u);  // the hidden shop is asked for once a login
+}
+
+TEST_F(LobbySceneTest, TheTouchCoverStaysWhileLobbyOrderPopupsAreQueued) {
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    enterLobby();
+    popups->removeAllOrderPopup();
+    cMessageBox* queued = cMessageBox::ShowMessageBoxNotAddChild(6, "a", "");
+    ASSERT_NE(queued, nullptr);
+    popups->insertOrderPopup(queued, popup_order_error_popup, SCENE_LOBBY, false, false);
+    popups->unscheduleOrderPopup();
+    lobby->SetPreventTouchPopup();
+    engine::Node* cover = lobby->getChildByTag(tagPOPMGR_Prevent_Touch);
+    ASSERT_NE(cover, nullptr);
+    EXPECT_EQ(cover->getLocalZOrder(), 10);
+    frames(4, 0.1f);
+    EXPECT_NE(lobby->getChildByTag(tagPOPMGR_Prevent_Touch), nullptr);
+    popups->removeAllOrderPopup();
+    frames(4, 0.1f);
+    EXPECT_EQ(lobby->getChildByTag(tagPOPMGR_Prevent_Touch), nullptr);
+}
+
+TEST_F(LobbySceneTest, TheScriptHookHidesTheScriptNodesOnlyBeforeTheTutorialGroupIsDone) {
+    enterLobby();
+    cTutorialManager::sharedClass()->SetPlayCheat(true);  // the group counts as unfinished
+    auto* scripted = engine::Node::create();
+    auto* other = engine::Node::create();
+    lobby->addChild(scripted, 0, 1912);
+    lobby->addChild(other, 0, 1913);
+    lobby->LuaOnLobbyFinished();
+    EXPECT_FALSE(scripted->isVisible());
+    EXPECT_TRUE(other->isVisible());
+    cTutorialManager::sharedClass()->SetPlayCheat(false);
+    scripted->setVisible(true);
+    lobby->LuaOnLobbyFinished();
+    EXPECT_TRUE(scripted->isVisible());
+}
+
+TEST_F(LobbySceneTest, RestoreTakesTheSavedStateAndRefusesNoLobby) {
+    cLobbyScene* fresh = cLobbyScene::node();
+    ASSERT_NE(fresh, nullptr);
+    lobby->setRankListType(1);
+    lobby->setWillShowSPointTag(1003);
+    lobby->setAllRankCurrencyValue(INT64_MAX);
+    USER_AUTOPLAY_HISTORY result{1, 20, 30, 1};
+    lobby->setAutoPlayResult(result);
+    lobby->getSpPopupQueue().push_back({2, 7});
+    EXPECT_FALSE(fresh->RestoreScene(nullptr));
+    EXPECT_TRUE(fresh->RestoreScene(lobby));
+    EXPECT_EQ(fresh->getRankListType(), 1);
+    EXPECT_EQ(fresh->getWillShowSPointTag(), 1003);
+    EXPECT_EQ(fresh->getAllRankCurrencyValue(), INT64_MAX);
+    const int64_t gold = fresh->getAutoPlayResult().gold;
+    EXPECT_EQ(gold, 30);
+    ASSERT_EQ(fresh->getSpPopupQueue().size(), 1u);
+    EXPECT_EQ(fresh->getSpPopupQueue().front().value, 7);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Deep link
+
+TEST_F(LobbySceneTest, DeepLinkTabPairsGiveTheirCodes) {
+    struct Case {
+        int main, sub, code;
+    } cases[] = {
+        {0, 4, 0}, {0, 5, 0}, {1, 6, 0}, {1, 8, 0}, {2, 0, 0}, {4, 0, 0}, {5, 99, 0}, {6, -3, 0},
+        {7, 0, 1}, {-1, 0, 1}, {INT_MIN, 4, 1}, {0, 3, 2}, {0, -4, 2}, {1, 9, 3}, {1, 1, 3},
+        {2, 1, 4}, {2, -1, 4}, {3, 0, 5}, {4, 2, 6},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(cLobbyScene::CheckDeepLinkTabs(c.main, c.sub), c.code) << c.main << "," << c.sub;
+}
+
+TEST_F(LobbySceneTest, AnInvalidDeepLinkIsLoggedWithItsCodeAndDropped) {
+    enterLobby();
+    struct Case {
+        int type, main, sub, item;
+        const char* line;
+    } cases[] = {
+        {1, 3, 0, 0, "[HC] [cLobbyScene::CheckDeepLinkProc] iRet:5, iCommandType:1, iParam1:3, iParam2:0, iParam3:0"},
+        {1, 1, 9, 0, "[HC] [cLobbyScene::CheckDeepLinkProc] iRet:3, iCommandType:1, iParam1:1, iParam2:9, iParam3:0"},
+    };
+    for (const Case& c : cases) {
+        engine::ScopedLogCapture log;
+        lobby->RecvDeepLinkCommand(c.type, c.main, c.sub, c.item);
+        frames(3, 0.1f);
+        EXPECT_TRUE(log.contains(c.line)) << log.text();
+        EXPECT_EQ(lobby->getDeepLinkCommandType(), 0);
+        EXPECT_EQ(lobby->getChildByTag(tagItemShopPopup), nullptr);
+    }
+    // Another command type stops the check and keeps its values.
+    lobby->RecvDeepLinkCommand(2, 0, 0, 0);
+    frames(3, 0.1f);
+    EXPECT_EQ(lobby->getDeepLinkCommandType(), 2);
+    EXPECT_EQ(lobby->getChildByTag(tagItemShopPopup), nullptr);
+}
+
+TEST_F(LobbySceneTest, AShopLinkWaitsForTheOrderQueueThenOpensTheTabAndOnlyMarksTheItem) {
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    enterLobby();
+    cMessageBox* reward = cMessageBox::ShowMessageBoxNotAddChild(6, "reward", "");
+    ASSERT_NE(reward, nullptr);
+    popups->insertOrderPopup(reward, popup_order_error_popup, SCENE_LOBBY, false, false);
+    ASSERT_TRUE(link.flushed());
+    const size_t before = link.peer.Received().size();
+    lobby->RecvDeepLinkCommand(1, 0, 4, 7001);
+    frames(3, 0.1f);
+    EXPECT_EQ(lobby->getChildByTag(tagItemShopPopup), nullptr);  // waits for the queue
+    EXPECT_EQ(lobby->getDeepLinkCommandType(), 1);
+
+    popups->removeAllOrderPopup();
+    frames(3, 0.1f);
+    auto* shop = dynamic_cast<cItemShopTabPopup*>(lobby->getChildByTag(tagItemShopPopup));
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->getTabInfo(), std::make_pair(0, 4));
+    EXPECT_EQ(shop->getHighlightedItem(), 7001);
+    EXPECT_EQ(lobby->getDeepLinkCommandType(), 0);
+    // Nothing reached the server: buying takes the player's own press.
+    ASSERT_TRUE(link.flushed());
+    EXPECT_EQ(link.peer.Received().size(), before + 1);  // only the marker
+}
+
+// ---------------------------------------------------------------------------------------------
+// Back key
+
+TEST_F(LobbySceneTest, TheBackKeyClosesTheMailboxAsksToQuitOrLeavesTheCardTossAlone) {
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    enterLobby();
+    auto backKey = [&] { lobby->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, nullptr); };
+
+    auto* toss = CCZqPopupEx::simplePopup("none.zqspr", "none", false);
+    if (!toss) toss = cIndicatorPopup::node();  // any popup holds the card toss's tag
+    ASSERT_NE(popups->instantPopupCurSceneAddChild(toss, tagPOPMGR_instant_RPS_Popup, false), -1);
+    backKey();
+    EXPECT_FALSE(popups->getIsInstantPopupByTag(tagSCENE_cMessageBox_GameOver));
+    popups->removeInstantPopupByTag(tagPOPMGR_instant_RPS_Popup);
+
+    ASSERT_NE(popups->instantPopupCurSceneAddChild(cIndicatorPopup::node(), tagPOPMGR_instant_cMailBoxPopup, false),
+              -1);
+    backKey();
+    frames(20, 0.1f);
+    EXPECT_EQ(popups->getInstantPopupByTag(tagPOPMGR_instant_cMailBoxPopup), nullptr);
+    EXPECT_FALSE(popups->getIsInstantPopupByTag(tagSCENE_cMessageBox_GameOver));
+
+    backKey();
+    EXPECT_TRUE(popups->getIsInstantPopupByTag(tagSCENE_cMessageBox_GameOver));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Commands
+
+TEST_F(LobbySceneTest, CommandsActOnlyInTheirViewAndWithoutPendingOrderPopups) {
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    enterLobby();
+    LobbyInteractionHud* hud = LobbyInteractionHud::create();
+    lobby->addChild(hud, 4, tagLOBBY_UI_INTERACTION_HUD);
+    command("<btn>management");
+    EXPECT_TRUE(hud->GetManagementMenuEnable());
+    command("<btn>management");
+    EXPECT_FALSE(hud->GetManagementMenuEnable());
+
+    // The weekly ranking's info button does nothing while the total ranking is shown.
+    lobby->setRankListType(1);
+    command("<btn>rankingInfo");
+    EXPECT_EQ(popups->getInstantPopupByTag(tagPOPMGR_instant_cLobbyEvent_RANK_REWARD_POPUP), nullptr);
+    command("<btn>rankingInfo_K");
+    auto* event = dynamic_cast<cLobbyEvent*>(popups->getInstantPopupByTag(tagPOPMGR_instant_cLobbyEvent_RANK_REWARD_POPUP));
+    ASSERT_NE(event, nullptr);
+    EXPECT_EQ(event->getMode(), 1);
+
+    // Outside the season point event the ticket gacha opens at once.
+    command("<btn>freeTicket");
+    EXPECT_NE(popups->getInstantPopupByTag(tagPOPMGR_instant_cGotchaRandomItemPopup), nullptr);
+
+    // A player without a weekly score only redraws: no ranking request.
+    command("<btn>MyRANK");
+    EXPECT_TRUE(lobby->getAllRankMySort());
+    EXPECT_TRUE(received({netid::CS_ASK_RANK_INFO}).empty());
+
+    // A guide script holding the touches swallows presses.
+    CScriptMgr::sharedClass()->SetUseOutGameScript(true);
+    cScriptSystem script;
+    script.setHoldTouch(true);
+    g_pScriptSystem = &script;
+    command("<btn>management");
+    g_pScriptSystem = nullptr;
+    CScriptMgr::sharedClass()->SetUseOutGameScript(false);
+    EXPECT_FALSE(hud->GetManagementMenuEnable());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Server notices and refusals
+
+TEST_F(LobbySceneTest, ServerNoticesGoByKindAndClientOption) {
+    enterLobby();
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    auto notice = [](int32_t kind, int16_t length, const std::string& text) {
+        std::vector<char> body(4 + 2 + text.size() + 1 + 4, 0);
+        put(body, 0, kind);
+        put(body, 4, length);
+        std::memcpy(body.data() + 6, text.data(), text.size());
+        return body;
+    };
+    struct Case {
+        int64_t option;
+        int32_t kind;
+        int16_t length;  // as claimed on the wire
+        bool box, queued;
+    } cases[] = {
+        {0, 2, 5, false, false},   // kind 2 with the option at 0: nothing
+        {0, 0, 5, true, false},    // the notice box
+        {1, 1, 5, false, true},    // queued for the scene manager
+        {2, 0, 5, false, false},   // other values: nothing
+        {1, 3, 5, true, false},    // kind 3 always shows at once
+        {1, 0, -1, false, false},  // a negative length is dropped
+        {1, 0, 6, false, false},   // one past the body is dropped
+        {1, 0, 0, false, false},   // empty
+    };
+    for (const Case& c : cases) {
+        cDataFileManager::sharedClass()->setClientOption(c.option, 101);
+        popups->removeInstantPopupByTag(cNoticeBox::kInstantTag);
+        scenes->clearServerMsg();
+        receive(102, notice(c.kind, c.length, "hello"));
+        EXPECT_EQ(popups->getInstantPopupByTag(cNoticeBox::kInstantTag) != nullptr, c.box) << c.option << c.kind;
+        EXPECT_EQ(scenes->getServerMsgCount(), c.queued ? 1u : 0u) << c.option << c.kind << c.length;
+    }
+}
+
+TEST_F(LobbySceneTest, OnlyBlockingLoginRefusalsShowTheBlockedPopup) {
+    enterLobby();
+    for (int32_t code : {54, 52, 67, 53, 60}) {
+        std::vector<char> body(4 + 8 + 65, 0);
+        put(body, 0, code);
+        put<int64_t>(body, 4, 9000);
+        receive(4012, body);
+        const bool blocked = lobby->getChildByTag(cBlockedUserPopup::kNodeTag) != nullptr ||
+                             cGlobal::sharedClass()->getBlockMsgBox() != nullptr;
+        EXPECT_EQ(blocked, code == 53 || code == 60) << code;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The generic result code
+
+TEST_F(LobbySceneTest, RoomNotFoundRetriesTheAutomaticMatchOnceThenShowsTheError) {
+    cGlobal* g = cGlobal::sharedClass();
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    scenes->ChangeScene(SCENE_MATCH);
+    testsupport::finishSceneTransition();
+    g->setSelectSeedType(1);
+    g->setSelectMaxUser(4);
+    g->setAutoJoinCount(0);
+    receive(4100, int32Body(78));
+    EXPECT_EQ(g->getAutoJoinCount(), 1);
+    std::vector<char> ask = link.waitFor(netid::CS_ASK_AUTO_MATCH);
+    ASSERT_FALSE(ask.empty());
+    EXPECT_EQ(popups->getInstantPopupByTag(tagPOPMGR_instant_LobbyScene_RC_ERROR_Not_AddChild_MSG), nullptr);
+
+    g->setAutoJoinCount(2);
+    receive(4100, int32Body(90));
+    EXPECT_EQ(g->getAutoJoinCount(), 2);
+    auto* box = dynamic_cast<cMessageBox*>(popups->getInstantPopupByTag(tagPOPMGR_instant_LobbyScene_RC_ERROR_Not_AddChild_MSG));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getTitleText(), cStringTable::sharedClass()->getText("s1829").c_str());
+    EXPECT_EQ(received({netid::CS_ASK_AUTO_MATCH}).size(), 1u);
+}
+
+TEST_F(LobbySceneTest, AShortResultCodeIsIgnoredAndTheMatchIndicatorStays) {
+    enterLobby();
+    scenes->BuildIndicatorPopup(true);
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    ASSERT_NE(popups->getInstantPopupByTag(cSceneManager::kMatchIndicatorTag), nullptr);
+    receive(4100, std::vector<char>(3, 0));
+    EXPECT_NE(popups->getInstantPopupByTag(cSceneManager::kMatchIndicatorTag), nullptr);
+    receive(4100, int32Body(110));
+    EXPECT_EQ(popups->getInstantPopupByTag(cSceneManager::kMatchIndicatorTag), nullptr);
+}
+
+TEST_F(LobbySceneTest, TheNewPieceWarningShowsOncePerCycle) {
+    enterLobby();
+    cDataFileManager::sharedClass()->setClientOption(30, 98);
+    const int boxes = countBoxes(lobby);
+    receive(4100, int32Body(1278));
+    EXPECT_EQ(countBoxes(lobby), boxes + 1);
+    const int64_t now = cGlobal::sharedClass()->getServerTime();
+    EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("co_PieceAlert_Warning_Cycle", ""),
+              std::to_string(now + 30 * 60));
+    receive(4100, int32Body(1278));
+    EXPECT_EQ(countBoxes(lobby), boxes + 1);
+    // An unreadable or overflowing stored time reads as 0: the warning is due again.
+    for (const char* stored : {"garbage", "99999999999999999999999"}) {
+        engine::UserDefault::getInstance()->setStringForKey("co_PieceAlert_Warning_Cycle", stored);
+        const int shown = countBoxes(lobby);
+        receive(4100, int32Body(1278));
+        EXPECT_EQ(countBoxes(lobby), shown + 1) << stored;
+    }
+}
+
+TEST_F(LobbySceneTest, RefreshCodesDuringAGuideScriptEndBeforeTheLastStep) {
+    enterLobby();
+    CScriptMgr::sharedClass()->SetUseOutGameScript(true);
+    const int boxes = countBoxes(lobby);
+    scenes->BuildIndicatorPopup(true);
+    receive(4100, int32Body(1277));
+    EXPECT_EQ(cPopUpManager::sharedClass()->getInstantPopupByTag(cSceneManager::kMatchIndicatorTag), nullptr);
+    EXPECT_EQ(countBoxes(lobby), boxes);
+    CScriptMgr::sharedClass()->SetUseOutGameScript(false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Forced options, lists with counts, server moves
+
+TEST_F(LobbySceneTest, ForcedOptionsOpenTheFollowUpOnceAndOversizedCountsAreDropped) {
+    cGlobal* g = cGlobal::sharedClass();
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    enterLobby();
+    lobby->setWillShowSPointTag(1000);
+    std::vector<char> huge(4 + 12, 0);
+    put<int32_t>(huge, 0, 1 << 30);
+    receive(4735, huge);
+    EXPECT_FALSE(g->getIsSPointChange());
+    EXPECT_EQ(lobby->getWillShowSPointTag(), 1000);
+    std::vector<char> negative(4, 0);
+    put<int32_t>(negative, 0, -1);
+    receive(4735, negative);
+    EXPECT_FALSE(g->getIsSPointChange());
+
+    std::vector<char> one(4 + 12, 0);
+    put<int32_t>(one, 0, 1);
+    put<int32_t>(one, 8, 246);
+    put<int32_t>(one, 12, 1);
+    receive(4735, one);
+    EXPECT_TRUE(g->getIsSPointChange());
+    EXPECT_EQ(lobby->getWillShowSPointTag(), 0);
+    EXPECT_NE(popups->getInstantPopupByTag(tagPOPMGR_instant_cGotchaRandomItemPopup), nullptr);
+}
+
+TEST_F(LobbySceneTest, TutorialAndItemListsClaimingMoreThanTheBodyAreDropped) {
+    cGlobal* g = cGlobal::sharedClass();
+    enterLobby();
+    std::vector<char> items(4 + 8, 0);
+    put<int32_t>(items, 0, 2);  // two entries claimed, one present
+    receive(4736, items);
+    EXPECT_FALSE(g->getIsSPointItemChange());
+    put<int32_t>(items, 0, 1);
+    receive(4736, items);
+    EXPECT_TRUE(g->getIsSPointItemChange());
+
+    cTutorialManager* tutorials = cTutorialManager::sharedClass();
+    std::vector<char> list(2 + 4, 0);
+    put<uint16_t>(list, 0, 3);
+    put<int32_t>(list, 2, 17);
+    receive(8011, list);
+    EXPECT_FALSE(tutorials->isInClearList(17));
+    EXPECT_FALSE(tutorials->getTutorialRecvToServer());
+    put<uint16_t>(list, 0, 1);
+    receive(8011, list);
+    EXPECT_TRUE(tutorials->isInClearList(17));
+    EXPECT_TRUE(tutorials->getTutorialRecvToServer());
+}
+
+TEST_F(LobbySceneTest, AServerMoveIsTakenOnlyToAKnownHostAndPort) {
+    cGlobal* g = cGlobal::sharedClass();
+    std::snprintf(g->getGameServerInfo()->IP, sizeof g->getGameServerInfo()->IP, "%s", "127.0.0.1");
+    gamepeer::GamePeer moved;
+    ASSERT_TRUE(moved.Listen());
+    enterLobby();
+    auto move = [](const char* host, int32_t port, int16_t unum, bool terminate = true) {
+        std::vector<char> body(128 + 4 + 14, 0);
+        std::memcpy(body.data(), host, std::strlen(host));
+        if (!terminate) std::memset(body.data(), 'a', 128);
+        put(body, 128, port);
+        put<int64_t>(body, 132, 77);
+        put(body, 140, unum);
+        return body;
+    };
+    engine::ScopedLogCapture log;
+    receive(4507, move("10.9.9.9", moved.Port(), 42));
+    receive(4507, move("127.0.0.1", 0, 42));
+    receive(4507, move("127.0.0.1", 70000, 42));
+    receive(4507, move("127.0.0.1", moved.Port(), 42, false));
+    EXPECT_FALSE(g->getIsGameServerMove());
+    const int32_t kept = g->GetMyPlayerInfoInLobby()->GetUserInfo()->UNum;
+    EXPECT_EQ(kept, 5);
+
+    receive(4507, move("127.0.0.1", moved.Port(), 42));
+    EXPECT_TRUE(g->getIsGameServerMove());
+    const int32_t unum = g->GetMyPlayerInfoInLobby()->GetUserInfo()->UNum;
+    const int64_t uid = g->GetGameServerMoveInfo()->userUID;
+    EXPECT_EQ(unum, 42);
+    EXPECT_EQ(uid, 77);
+    testsupport::WallGuard guard;
+    while (!moved.HasClient() && !guard.expired()) {
+        engine::Director::getInstance()->mainLoop(0);
+        moved.Pump();
+    }
+    EXPECT_TRUE(moved.HasClient());
+    moved.Stop();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The wait indicators
+
+TEST_F(LobbySceneTest, OneWaitIndicatorAtATimeGoneAfterItsTimeAndHeldOffByTheSearch) {
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    enterLobby();
+    link.stop();  // no connection whose silence would raise its own notices meanwhile
+    scenes->BuildIndicator(true);
+    engine::Node* first = popups->getInstantPopupByTag(cSceneManager::kIndicatorTag);
+    ASSERT_NE(dynamic_cast<cIndicatorPopup*>(first), nullptr);
+    EXPECT_EQ(first->getLocalZOrder(), cSceneManager::kIndicatorZOrder);
+    scenes->BuildIndicator(true);
+    int indicators = 0;
+    for (engine::Node* child : lobby->getChildren())
+        if (dynamic_cast<cIndicatorPopup*>(child)) ++indicators;
+    EXPECT_EQ(indicators, 1);
+    frames(26, 1.0f);
+    EXPECT_NE(popups->getInstantPopupByTag(cSceneManager::kIndicatorTag), nullptr);
+    frames(2, 1.0f);
+    EXPECT_EQ(popups->getInstantPopupByTag(cSceneManager::kIndicatorTag), nullptr);
+
+    scenes->BuildIndicatorPopup(true);
+    engine::Node* search = popups->getInstantPopupByTag(cSceneManager::kMatchIndicatorTag);
+    ASSERT_NE(dynamic_cast<cMatchIndicatorPopup*>(search), nullptr);
+    EXPECT_EQ(search->getLocalZOrder(), cSceneManager::kMatchIndicatorZOrder);
+    scenes->BuildIndicator(true);
+    EXPECT_EQ(popups->getInstantPopupByTag(cSceneManager::kIndicatorTag), nullptr);
+    frames(9, 1.0f);
+    EXPECT_EQ(popups->getInstantPopupByTag(cSceneManager::kMatchIndicatorTag), nullptr);
+}
+
+}  // namespace
