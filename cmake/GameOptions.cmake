@@ -29,9 +29,9 @@ endfunction()
 
 # A GoogleTest executable built from the .cpp files of the calling folder; its subfolders
 # are suites of their own.
-#   game_add_test(NAME <name> LIBS <libs...>)
+#   game_add_test(NAME <name> LIBS <libs...> [ENV <VAR=value>...])
 function(game_add_test)
-  cmake_parse_arguments(T "" "NAME" "LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "NAME" "LIBS;ENV" ${ARGN})
   file(GLOB _srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${T_NAME} ${_srcs})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} game_testsupport GTest::gtest GTest::gmock game_options)
@@ -39,5 +39,9 @@ function(game_add_test)
     GAME_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     GAME_FIXTURE_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
   # The suite's name is its tests' label, so a preset can run chosen suites (ctest -L).
-  gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 LABELS ${T_NAME})
+  if(T_ENV)
+    gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 LABELS ${T_NAME} ENVIRONMENT "${T_ENV}")
+  else()
+    gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 LABELS ${T_NAME})
+  endif()
 endfunction()

@@ -3,6 +3,7 @@
 #include "InGame/CSceneGame.h"
 #include "Net/Client/cNet.h"
 #include "Platform/BluetoothInterface.h"
+#include "Platform/ReplayKitWrapper.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "RenderBridge/CCZqUILayer.h"
 #include "Scene/Card/cCharacterCardScene.h"
@@ -121,7 +122,8 @@ cSceneManager::~cSceneManager() {
 void cSceneManager::Init() {
     _InitScene();
     _InsertScene(SCENE_RESTART, cRestartScene::scene());
-    // The screen-recording bridge's status callback comes with that bridge.
+    ReplayKitWrapper::sharedClass()->setUpdateStatusFunction(
+        [](int state) { cSceneManager::sharedClass()->updateRecordStatus(state); });
 }
 
 void cSceneManager::_InitScene() {

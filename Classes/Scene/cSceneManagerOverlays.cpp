@@ -2,10 +2,13 @@
 // developer memory overlay and the screen-recording status.
 #include <cstdio>
 
+#include "InGame/Board/CObjectBoard.h"
+#include "InGame/CUIHud.h"
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqNode.h"
 #include "RenderBridge/CCZqPopupEx.h"
 #include "RenderBridge/CCZqUILayer.h"
+#include "Scene/Lobby/cLobbyScene.h"
 #include "Scene/Popup/cWebViewPopup.h"
 #include "Scene/cSceneBase.h"
 #include "Scene/cSceneManager.h"
@@ -102,6 +105,9 @@ void cSceneManager::showMemoryInfo(float) {
 }
 
 void cSceneManager::updateRecordStatus(int) {
-    // The lobby's and the board HUD's recording buttons refresh themselves once those screens
-    // offer their refresh.
+    if (m_curSceneID == SCENE_LOBBY) {
+        if (auto* lobby = dynamic_cast<cLobbyScene*>(GetSceneBase(SCENE_LOBBY))) lobby->UpdateRecordUI();
+    } else if (m_curSceneID == SCENE_INGAME) {
+        if (CUIHud* hud = g_pObjBoard ? g_pObjBoard->getUIHud(0) : nullptr) hud->UpdateRecordUI();
+    }
 }

@@ -5,7 +5,6 @@
 #include "Net/Client/cNet.h"
 #include "Platform/AchievementManager.h"
 #include "Platform/KaroQuillstarSManager.h"
-#include "Scene/Lobby/LobbySdkCalls.h"
 #include "RenderBridge/CCZqPopupEx.h"
 #include "RenderBridge/CCZqUILayer.h"
 #include "Scene/Card/cCollectionScene.h"
@@ -108,7 +107,7 @@ void cLobbyScene::OnCommand(engine::Node* control, void* data) {
         popups->removeAllOrderPopup();
         if (!cSNSManager::getInstance()->getIsFacebookConnected()) {
             scenes->BuildIndicator(true, cSceneManager::INDICATOR_TAG_QUILLSTARS);
-            lobbysdk::connectToChannel(1);
+            KaroQuillstarSManager::sharedClass()->connectToChannel(1);
         }
     } else if (is(name, "<btn>start")) {
         changeScene(SCENE_CLASS_SELECT);
@@ -182,7 +181,7 @@ void cLobbyScene::OnCommand(engine::Node* control, void* data) {
     } else if (is(name, "<btn>okBtn")) {
         popups->instantPopupCloseByTag(tagPOPUP_MANAGER, true);
     } else if (is(name, "<btn>RedeemCode")) {
-        lobbysdk::displayCouponView();
+        KaroQuillstarSManager::sharedClass()->displayCouponView();
     } else if (is(name, "<btn>MyRANK")) {
         m_AllRankMySort = true;
         m_CheckAllRankListADD = false;
@@ -214,7 +213,7 @@ void cLobbyScene::OnCommand(engine::Node* control, void* data) {
                 addChild(menu, 5, tagLOBBY_GOOGLEPLUSMENU);
             }
         } else {
-            lobbysdk::connectToOSChannel();
+            KaroQuillstarSManager::sharedClass()->connectToOSChannel();
         }
     } else if (is(name, "<btn>attendance")) {
         ShowAttendaceEventPopup();

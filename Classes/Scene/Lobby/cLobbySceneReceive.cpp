@@ -15,7 +15,6 @@
 #include "Net/Client/cNet.h"
 #include "Platform/AchievementManager.h"
 #include "Platform/KaroQuillstarSManager.h"
-#include "Scene/Lobby/LobbySdkCalls.h"
 #include "Platform/PellaxManager.h"
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqResizablePopupEx.h"
@@ -598,7 +597,7 @@ void cLobbyScene::HandleResultCode(int code) {
     case 1025:
     case 1027:
     case 1028: cMessageBox::ShowMessageBox(6, text.c_str(), ""); break;
-    case 1026: lobbysdk::getFacebookDeleteInviters(); break;
+    case 1026: KaroQuillstarSManager::sharedClass()->getFacebookDeleteInviters(); break;
     case 1078: cMessageBox::ShowMoveInventoryJewel(); break;
     case 1079:
     case 1080:

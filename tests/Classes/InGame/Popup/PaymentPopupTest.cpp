@@ -211,7 +211,9 @@ TEST_F(Payment, TollDefenceTextsAndAnswer) {
         SCOPED_TRACE(c.card);
         CDepenceTollPopUp* p = CDepenceTollPopUp::node();
         ASSERT_EQ(p->initDepenceTollPopUp(kServer, c.card, 7, 800), c.scene != nullptr);
-        if (c.scene) EXPECT_STREQ(p->getMultiSceneName().c_str(), c.scene);
+        if (c.scene) {
+            EXPECT_STREQ(p->getMultiSceneName().c_str(), c.scene);
+        }
     }
 }
 
