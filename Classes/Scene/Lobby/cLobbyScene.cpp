@@ -3,7 +3,6 @@
 #include "InGame/cInGameHelper.h"
 #include "Net/Client/cNet.h"
 #include "Platform/KaroQuillstarSManager.h"
-#include "Scene/Lobby/LobbySdkCalls.h"
 #include "Platform/ReplayKitWrapper.h"
 #include "Platform/cRecordPopup.h"
 #include "RenderBridge/CCZqSprite.h"
@@ -251,7 +250,7 @@ void cLobbyScene::OnCreateLobby() {
     const USERINFO* me = g->GetMyPlayerInfoInLobby()->GetUserInfo();
     if (LocalizeUtils::IsEnableFuncID(15) && g->getIsLogin() && g->getGameServerInfo() && !g->isDeliberationServer() &&
         me->isAppReviewReward == 0 && static_cast<int64_t>(me->WinNum) + me->LooseNum > 0)
-        lobbysdk::displayGameReviewView();
+        KaroQuillstarSManager::sharedClass()->displayGameReviewView();
     // 20-21
     if (CCZqUILayer* bg = getBG()) {
         const bool shown = !g->isDeliberationServer();
@@ -329,6 +328,7 @@ void cLobbyScene::UpdateLobby() {
     showEventBanner();
     ShowLastweekRank();
     RefreshLastWeekRank();
+    cSceneManager::sharedClass()->BuildOption(true);
     if (CCZqUILayer* ui = getUI()) setControlVisible(ui, "<scene>event", tutorialGroupFinished());
 }
 
@@ -556,7 +556,7 @@ void cLobbyScene::OnRecording(engine::Node*, void*) {
     const bool record = kit->isSupportRecordFunction();
     const bool broadcast = kit->isSupportBroadcastFunction();
     if (!record && !broadcast) return;
-    if (!kit->isLoginGooglePlay()) lobbysdk::connectToOSChannel();
+    if (!kit->isLoginGooglePlay()) KaroQuillstarSManager::sharedClass()->connectToOSChannel();
     if (record) {
         if (broadcast) cRecordPopup::open();
         else if (!kit->isRecording()) kit->startRecord();
