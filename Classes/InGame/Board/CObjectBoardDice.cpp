@@ -64,6 +64,26 @@ CCZqMenuItemSprite* diceButton(const char* file, const char* normal, const char*
     return b;
 }
 
+// The roll button at the menu's origin, odd and even beside it (only the roll button enabled
+// when rollEnabled), the menu transparent and placed; null without a menu.
+CCZqMenu* diceMenu(engine::Node* parent, CCZqMenuItemSprite* roll, CCZqMenuItemSprite* odd, CCZqMenuItemSprite* even,
+                   float oddY, bool rollEnabled) {
+    CCZqMenu* menu = CCZqMenu::create();
+    if (!menu) return nullptr;
+    const engine::Vec2 at[3] = {{0, 0}, {kOddX, oddY}, {-kOddX, oddY}};
+    CCZqMenuItemSprite* items[3] = {roll, odd, even};
+    for (int i = 0; i < 3; ++i) {
+        if (!items[i]) continue;
+        items[i]->setPosition(at[i]);
+        items[i]->setEnabled(i == 0 && rollEnabled);
+        menu->addChild(items[i]);
+    }
+    setMenuOpacity(menu, 0);
+    menu->setPosition(engine::Vec2(kMenuX, kMenuY));
+    parent->addChild(menu);
+    return menu;
+}
+
 }  // namespace
 
 int CObjectBoard::DicePowerOfProgress(float progress) {
@@ -93,26 +113,8 @@ void CObjectBoard::createDiceBtn() {
     m_pDiceBtn = diceButton(kDiceBtnSprFile, "Roll", "Roll_s", "Roll_d", this, &CObjectBoard::pressDiceButton);
     m_pOddBtn = diceButton(kDiceBtnSprFile, "Odd", "Odd_s", "Odd_d", this, &CObjectBoard::pressDiceButton);
     m_pEvenBtn = diceButton(kDiceBtnSprFile, "Even", "Even_s", "Even_d", this, &CObjectBoard::pressDiceButton);
-    CCZqMenu* menu = CCZqMenu::create();
+    CCZqMenu* menu = diceMenu(this, m_pDiceBtn, m_pOddBtn, m_pEvenBtn, oddY, true);
     if (!menu) return;
-    if (m_pDiceBtn) {
-        m_pDiceBtn->setPosition(engine::Vec2(0, 0));
-        m_pDiceBtn->setEnabled(true);
-        menu->addChild(m_pDiceBtn);
-    }
-    if (m_pOddBtn) {
-        m_pOddBtn->setPosition(engine::Vec2(kOddX, oddY));
-        m_pOddBtn->setEnabled(false);
-        menu->addChild(m_pOddBtn);
-    }
-    if (m_pEvenBtn) {
-        m_pEvenBtn->setPosition(engine::Vec2(-kOddX, oddY));
-        m_pEvenBtn->setEnabled(false);
-        menu->addChild(m_pEvenBtn);
-    }
-    setMenuOpacity(menu, 0);
-    menu->setPosition(engine::Vec2(kMenuX, kMenuY));
-    addChild(menu);
     m_pDiceMenu = menu;
     m_oddEven.clear();
 }
@@ -122,19 +124,8 @@ void CObjectBoard::createBossDiceBtn() {
                                 &CObjectBoard::pressBossDiceButton);
     m_pBossOddBtn = diceButton(kBossDiceBtnSprFile, "Odd", "Odd_s", "Odd_d", this, &CObjectBoard::pressBossDiceButton);
     m_pBossEvenBtn = diceButton(kBossDiceBtnSprFile, "Even", "Even_s", "Even_d", this, &CObjectBoard::pressBossDiceButton);
-    CCZqMenu* menu = CCZqMenu::create();
+    CCZqMenu* menu = diceMenu(this, m_pBossDiceBtn, m_pBossOddBtn, m_pBossEvenBtn, kOddY, false);
     if (!menu) return;
-    const engine::Vec2 at[3] = {{0, 0}, {kOddX, kOddY}, {-kOddX, kOddY}};
-    CCZqMenuItemSprite* items[3] = {m_pBossDiceBtn, m_pBossOddBtn, m_pBossEvenBtn};
-    for (int i = 0; i < 3; ++i) {
-        if (!items[i]) continue;
-        items[i]->setPosition(at[i]);
-        items[i]->setEnabled(false);
-        menu->addChild(items[i]);
-    }
-    setMenuOpacity(menu, 0);
-    menu->setPosition(engine::Vec2(kMenuX, kMenuY));
-    addChild(menu);
     m_pBossDiceMenu = menu;
     m_bossOddEven.clear();
 }
@@ -145,19 +136,8 @@ void CObjectBoard::createBaseAttackDiceBtn() {
     m_pBaseOddBtn = diceButton(kBaseDiceBtnSprFile, "Odd", "Odd_s", "Odd_d", this, &CObjectBoard::pressBaseAttackDiceButton);
     m_pBaseEvenBtn =
         diceButton(kBaseDiceBtnSprFile, "Even", "Even_s", "Even_d", this, &CObjectBoard::pressBaseAttackDiceButton);
-    CCZqMenu* menu = CCZqMenu::create();
+    CCZqMenu* menu = diceMenu(this, m_pBaseDiceBtn, m_pBaseOddBtn, m_pBaseEvenBtn, kConquestOddY, false);
     if (!menu) return;
-    const engine::Vec2 at[3] = {{0, 0}, {kOddX, kConquestOddY}, {-kOddX, kConquestOddY}};
-    CCZqMenuItemSprite* items[3] = {m_pBaseDiceBtn, m_pBaseOddBtn, m_pBaseEvenBtn};
-    for (int i = 0; i < 3; ++i) {
-        if (!items[i]) continue;
-        items[i]->setPosition(at[i]);
-        items[i]->setEnabled(false);
-        menu->addChild(items[i]);
-    }
-    setMenuOpacity(menu, 0);
-    menu->setPosition(engine::Vec2(kMenuX, kMenuY));
-    addChild(menu);
     m_pBaseDiceMenu = menu;
     m_baseOddEven.clear();
 }
