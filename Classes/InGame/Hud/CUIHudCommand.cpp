@@ -9,6 +9,7 @@
 #include "InGame/cInGameHelper.h"
 #include "Family/cFamilyMemberInfo.h"
 #include "Net/Client/cNet.h"
+#include "Platform/KaroQuillstarSManager.h"
 #include "Platform/ReplayKitWrapper.h"
 #include "Platform/cRecordPopup.h"
 #include "RenderBridge/CCZqAnimationUILayerEx.h"
@@ -420,7 +421,7 @@ void CUIHud::onRecording(engine::Node*, void*) {
     const bool broadcast = recorder->isSupportBroadcastFunction();
     if (!record && !broadcast) return;
     if (!cSNSManager::getInstance()->getIsOSChannelLogin()) {
-        hudlink::connectOSChannel();
+        KaroQuillstarSManager::sharedClass()->connectToOSChannel();
         return;
     }
     if (record) {

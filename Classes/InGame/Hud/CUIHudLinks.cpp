@@ -150,8 +150,6 @@ void scriptButtonClick(int button) {
     if (g_pScriptSystem) g_pScriptSystem->setButtonClick(button, false);
 }
 
-void connectOSChannel() {}
-
 engine::Node* boardNode() { return board(); }
 
 int seatPosition(CObjectBoard* b, int clientSlot) { return b ? b->GetGamePositionByPNum(clientSlot) : clientSlot; }

@@ -77,7 +77,6 @@ void openMateSkillInfo(int mateSlot);
 void openObserveLeave();
 void openSendCheerUp(int clientSlot);
 void openObserverList();
-void connectOSChannel();
 void blockEnergyCharge(int square, const char* text);
 // The description of the seat's equipped lucky item carrying that skill ("" without one).
 std::string equippedSkillSubDescription(int clientSlot, int skillUID);

@@ -3,6 +3,9 @@
 #include "Classes/InGame/Scene/SceneGameFixture.h"
 #include "InGame/CCZqPopupX.h"
 #include "InGame/CUIHud.h"
+#include "Platform/KaroQuillstarSManager.h"
+#include "Scene/Social/cSNSManager.h"
+#include "host/JavaStaticCalls.h"
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqUILayer.h"
 #include "Util/Data/ItemRecords.h"
@@ -123,6 +126,19 @@ TEST_F(HudAudience, AnObserverLeavingRefreshesTheCountAndTheLastOneIsAnnounced) 
     ASSERT_TRUE(play("send 8215 i32:0 i64:502\nframe 2\n").ok);
     ASSERT_TRUE(frameUntil([&] { return hud(0)->getObserverCount() == 0; }));
     EXPECT_EQ(global->getChatList(eCHAT_MSG_TYPE_SECOND)->size(), lines + 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HudAudience, TheRecordingButtonFirstSignsInThroughThePlatformChannel) {
+    host::JavaStaticCalls::instance()->setBooleanAnswer("IsSupportRecordFunction", true);
+    KaroQuillstarSManager* sdk = KaroQuillstarSManager::sharedClass();
+    ASSERT_FALSE(cSNSManager::getInstance()->getIsOSChannelLogin());
+    hud(0)->onRecording(nullptr, nullptr);
+    EXPECT_EQ(sdk->getLastConnectedChannel(), KaroQuillstarSManager::kChannelOS);
+    host::JavaStaticCalls::instance()->setBooleanAnswer("IsSupportRecordFunction", false);
 }
 
 }  // namespace
