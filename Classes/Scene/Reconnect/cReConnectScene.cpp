@@ -72,7 +72,7 @@ struct KeptValues {
     // The listener's common-log element lives outside the wiped state and needs no copy.
     void writeBack(bool withFacebook) const {
         cSNSManager* sns = cSNSManager::getInstance();
-        sns->setPID(pid);
+        sns->setQuillstarSChannelID(pid);
         if (withFacebook) {
             sns->setFacebookName(facebookName);
             sns->setFacebookPictureURL(facebookPicture);
