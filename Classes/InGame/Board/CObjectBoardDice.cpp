@@ -3,6 +3,7 @@
 // acknowledgement, and the square lists of movement previews.
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 #include "InGame/Board/CObjectBoard.h"
 #include "InGame/CObjectBlock.h"
@@ -64,6 +65,16 @@ CCZqMenuItemSprite* diceButton(const char* file, const char* normal, const char*
     return b;
 }
 
+// Roll, odd and even buttons of one set: the roll scenes carry the set's suffix.
+void diceButtonSet(const char* file, const std::string& rollSuffix, CObjectBoard* board,
+                   void (CObjectBoard::*fn)(engine::Ref*), CCZqMenuItemSprite** roll, CCZqMenuItemSprite** odd,
+                   CCZqMenuItemSprite** even) {
+    *roll = diceButton(file, ("Roll" + rollSuffix).c_str(), ("Roll_s" + rollSuffix).c_str(),
+                       ("Roll_d" + rollSuffix).c_str(), board, fn);
+    *odd = diceButton(file, "Odd", "Odd_s", "Odd_d", board, fn);
+    *even = diceButton(file, "Even", "Even_s", "Even_d", board, fn);
+}
+
 // The roll button at the menu's origin, odd and even beside it (only the roll button enabled
 // when rollEnabled), the menu transparent and placed; null without a menu.
 CCZqMenu* diceMenu(engine::Node* parent, CCZqMenuItemSprite* roll, CCZqMenuItemSprite* odd, CCZqMenuItemSprite* even,
@@ -110,9 +121,7 @@ void CObjectBoard::initDiceButtons() {
 
 void CObjectBoard::createDiceBtn() {
     const float oddY = m_mapKind == 6 ? kConquestOddY : kOddY;
-    m_pDiceBtn = diceButton(kDiceBtnSprFile, "Roll", "Roll_s", "Roll_d", this, &CObjectBoard::pressDiceButton);
-    m_pOddBtn = diceButton(kDiceBtnSprFile, "Odd", "Odd_s", "Odd_d", this, &CObjectBoard::pressDiceButton);
-    m_pEvenBtn = diceButton(kDiceBtnSprFile, "Even", "Even_s", "Even_d", this, &CObjectBoard::pressDiceButton);
+    diceButtonSet(kDiceBtnSprFile, "", this, &CObjectBoard::pressDiceButton, &m_pDiceBtn, &m_pOddBtn, &m_pEvenBtn);
     CCZqMenu* menu = diceMenu(this, m_pDiceBtn, m_pOddBtn, m_pEvenBtn, oddY, true);
     if (!menu) return;
     m_pDiceMenu = menu;
@@ -120,10 +129,8 @@ void CObjectBoard::createDiceBtn() {
 }
 
 void CObjectBoard::createBossDiceBtn() {
-    m_pBossDiceBtn = diceButton(kBossDiceBtnSprFile, "Roll_Adventure", "Roll_s_Adventure", "Roll_d_Adventure", this,
-                                &CObjectBoard::pressBossDiceButton);
-    m_pBossOddBtn = diceButton(kBossDiceBtnSprFile, "Odd", "Odd_s", "Odd_d", this, &CObjectBoard::pressBossDiceButton);
-    m_pBossEvenBtn = diceButton(kBossDiceBtnSprFile, "Even", "Even_s", "Even_d", this, &CObjectBoard::pressBossDiceButton);
+    diceButtonSet(kBossDiceBtnSprFile, "_Adventure", this, &CObjectBoard::pressBossDiceButton, &m_pBossDiceBtn,
+                  &m_pBossOddBtn, &m_pBossEvenBtn);
     CCZqMenu* menu = diceMenu(this, m_pBossDiceBtn, m_pBossOddBtn, m_pBossEvenBtn, kOddY, false);
     if (!menu) return;
     m_pBossDiceMenu = menu;
@@ -131,11 +138,8 @@ void CObjectBoard::createBossDiceBtn() {
 }
 
 void CObjectBoard::createBaseAttackDiceBtn() {
-    m_pBaseDiceBtn = diceButton(kBaseDiceBtnSprFile, "Roll_Conquer", "Roll_s_Conquer", "Roll_d_Conquer", this,
-                                &CObjectBoard::pressBaseAttackDiceButton);
-    m_pBaseOddBtn = diceButton(kBaseDiceBtnSprFile, "Odd", "Odd_s", "Odd_d", this, &CObjectBoard::pressBaseAttackDiceButton);
-    m_pBaseEvenBtn =
-        diceButton(kBaseDiceBtnSprFile, "Even", "Even_s", "Even_d", this, &CObjectBoard::pressBaseAttackDiceButton);
+    diceButtonSet(kBaseDiceBtnSprFile, "_Conquer", this, &CObjectBoard::pressBaseAttackDiceButton, &m_pBaseDiceBtn,
+                  &m_pBaseOddBtn, &m_pBaseEvenBtn);
     CCZqMenu* menu = diceMenu(this, m_pBaseDiceBtn, m_pBaseOddBtn, m_pBaseEvenBtn, kConquestOddY, false);
     if (!menu) return;
     m_pBaseDiceMenu = menu;
