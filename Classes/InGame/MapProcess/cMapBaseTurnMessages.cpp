@@ -259,7 +259,8 @@ void cMapBase::RECV_SC_TURN_CHANGED(const char* body, int) {
     const int noPrompt = at<int32_t>(body, 12);
     cInGameHelper* h = helper();
     CObjectBoard* board = g_pObjBoard;
-    if (serverPnum == h->GetMyPlayerInfoServerPnum() && h->GetMyPlayerInfoInGame())
+    // Slot 0 is this device's seat.
+    if (h->GetMyPlayerInfoInGame() && serverPnum == h->GetServPNum_ByPN(0))
         cNet::sharedClass()->SendCS_ASK_PING_CHECK(&turn);
 
     const int slot = h->GetPNum_ByServPN(serverPnum);
