@@ -124,7 +124,9 @@ int CObjectPlayer::stepCount(int from, int to, bool reverse, int count) {
 
 float CObjectPlayer::shareOffset(int n) {
     if (n <= 0) return 0.0f;
-    const float step = 10.0f * static_cast<float>((n + 1) / 2);
+    // Pairs spread out: 1st and 2nd extra pieces at 10, the next pair at 20 ...
+    const int pair = (n + 1) / 2;
+    const float step = 10.0f * static_cast<float>(pair);
     return n % 2 == 1 ? -step : step;
 }
 
