@@ -10,6 +10,7 @@
 #include "RenderBridge/CCZqUILayer.h"
 #include "Scene/ClassSelect/AutoMatchGuidePopup.h"
 #include "Scene/ClassSelect/ChannelUi.h"
+#include "Scene/ClassSelect/ScrollEventBanner.h"
 #include "Scene/ClassSelect/SeedLayerItem.h"
 #include "Scene/League/cLeagueManager.h"
 #include "Scene/League/cSeedTicketPopup.h"
@@ -127,7 +128,15 @@ void cClassSelectScene::OnStartScene() {
     ShowPieceBonusEvent();
 
     if (global->getShowLosingStreakPopup()) cUtil::showEventPopup(2);
-    // The event banner (tag 555) belongs to the banner's own work; it is left out until it exists.
+    if (layer && !global->getNoticeList(0)->empty()) {
+        if (engine::Node* holder = layer->getControl("<layer>banner")) {
+            if (ScrollEventBanner* banner = ScrollEventBanner::node()) {
+                banner->Init(holder->getContentSize());
+                holder->addChild(banner, 1, tagEventBanner);
+                banner->AutoScroll();
+            }
+        }
+    }
     initBluetoothButton();
     ShowPieceLimitWarning();
 
@@ -382,7 +391,10 @@ void cClassSelectScene::RemoveAllSeedItem() {
 }
 
 void cClassSelectScene::updateScrollEventBanner() {
-    // The event banner belongs to the banner's own work; nothing to refresh until it exists.
+    CCZqUILayer* layer = getChannelLayer();
+    engine::Node* holder = layer ? layer->getControl("<layer>banner") : nullptr;
+    if (auto* banner = holder ? dynamic_cast<ScrollEventBanner*>(holder->getChildByTag(tagEventBanner)) : nullptr)
+        banner->AddEventList(*cGlobal::sharedClass()->getNoticeList(0));
 }
 
 // ---- entering a channel ----

@@ -6,6 +6,7 @@
 #include "Scene/ClassSelect/AutoMatchGuidePopup.h"
 #include "Scene/ClassSelect/SeedLayerItem.h"
 #include "Scene/League/cJackpotLeagueRankingInfoPopup.h"
+#include "Util/NoticeRecords.h"
 
 namespace classselect {
 namespace {
@@ -207,6 +208,31 @@ TEST_F(ChannelList, AGuideForAClassOutsideTheThreeMarksNothing) {
     for (const char* name : {"<scene>my_economy", "<scene>my_business", "<scene>my_first", "<scene>first_image"})
         EXPECT_FALSE(visible(guide, name)) << name;
     EXPECT_EQ(label(guide, "<text>my_ranking_num"), "rank 12");
+}
+
+}  // namespace
+}  // namespace classselect
+
+namespace classselect {
+namespace {
+
+TEST_F(ChannelList, ANoticeListPutsTheEventBannerIntoItsLayer) {
+    cClassSelectScene* scene = enterChannels();
+    ASSERT_NE(scene, nullptr);
+    engine::Node* holder = scene->getChannelLayer()->getControl("<layer>banner");
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->getChildByTag(cClassSelectScene::tagEventBanner), nullptr);  // no notices
+
+    NOTICE_INFO notice{};
+    notice.STATE = 1;
+    notice.START_DATETIME = kEleven - 10;
+    notice.END_DATETIME = kEleven + 10;
+    cGlobal::sharedClass()->getNoticeList(0)->push_back(notice);
+    scenes->ChangeScene(SCENE_LOBBY);
+    testsupport::finishSceneTransition();
+    scene = enterChannels();
+    holder = scene->getChannelLayer()->getControl("<layer>banner");
+    EXPECT_NE(holder->getChildByTag(cClassSelectScene::tagEventBanner), nullptr);
 }
 
 }  // namespace
