@@ -316,10 +316,7 @@ bool ChampSeedLayerItem::onClassEnter() {
         cMessageBox::ShowMessageBox(6, cUtil::GetResultCodeKey(kLevelLimitCode).c_str(), nullptr);
         return false;
     }
-    if (!m_seasonEnabled) {
-        cUtil::ShowGuideNotice(channelui::text("v65_gs0023").c_str(), true, true);
-        return false;
-    }
+    if (!m_seasonEnabled) cUtil::ShowGuideNotice(channelui::text("v65_gs0023").c_str(), true, true);
     if (taking) {
         scene->EnterClassLogic(kChampionSeed, false);
         return true;

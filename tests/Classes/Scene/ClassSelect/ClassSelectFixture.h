@@ -54,6 +54,7 @@ protected:
         engine::FileUtils::getInstance()->setWritablePath(settingsDir.path() + "data");
         engine::Director::getInstance();
         cGlobal* g = cGlobal::sharedClass();
+        gGlobal = g;  // as the start-up sets it: the table checks read the tables through it
         g->setDeviceClock([this] { return now; });
         loadLeagueTables();
         ZqFileUtils::Reset();

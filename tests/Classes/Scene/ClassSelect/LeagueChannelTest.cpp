@@ -192,3 +192,30 @@ TEST_F(LeagueChannel, TakingPartWithTheHighStakeShowsItAndEntersTheJackpotScene)
 
 }  // namespace
 }  // namespace classselect
+
+namespace classselect {
+namespace {
+
+TEST_F(LeagueChannel, TheRankButtonAsksForTheJackpotRankOnlyWhenTheLevelMayEnter) {
+    constexpr int kJackpotRankRequest = 6182;
+    startSeasons();
+    cClassSelectScene* scene = enterChannels();
+    ASSERT_NE(scene, nullptr);
+    auto* jackpot = dynamic_cast<JackpotSeedLayerItem*>(scene->getSeedItems().at(4));
+    ASSERT_NE(jackpot, nullptr);
+    MAX_PLAYER_LEVEL = 0;  // level 0 may enter no channel
+    jackpot->updateUserLevelDisableEnterCover();
+    EXPECT_TRUE(visible(jackpot, "<scene>disCover"));
+    jackpot->OnCommand(nullptr, const_cast<char*>("<btn>rank"));
+    ASSERT_TRUE(link.flushed());
+    EXPECT_EQ(link.count(kJackpotRankRequest), 0);
+
+    MAX_PLAYER_LEVEL = 20;
+    jackpot->updateUserLevelDisableEnterCover();
+    EXPECT_FALSE(visible(jackpot, "<scene>disCover"));
+    jackpot->OnCommand(nullptr, const_cast<char*>("<btn>rank"));
+    EXPECT_FALSE(link.waitFor(kJackpotRankRequest).empty());
+}
+
+}  // namespace
+}  // namespace classselect
