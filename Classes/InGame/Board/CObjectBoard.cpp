@@ -256,7 +256,6 @@ void CObjectBoard::showStreakInfoLayer() {
         scene->addChildWithZorderTag(panel, LAYER_STREAK, 0);
     }
 }
-void CObjectBoard::limitTimeCallbak(float dt) { (void)dt; }
 
 void CObjectBoard::changeStructMsg(int delayMs, int square, stSTRUCT_INFO info, int a, int b) {
     (void)delayMs, (void)square, (void)info, (void)a, (void)b;

@@ -1,0 +1,3 @@
+#include "InGame/Popup/CSelectSpecialBlockPopup.h"
+
+CSelectSpecialBlockPopup* CSelectSpecialBlockPopup::node() { return finishNode(new CSelectSpecialBlockPopup); }
