@@ -193,15 +193,12 @@ public:
     void setPreventAutoPlay(bool on) { setPreventAutoPlayTurn(on); }
 
     // ---- operations the variant boards override (empty here) ----
-    virtual void changeStructMsg(int delayMs, int square, stSTRUCT_INFO info, int a, int b);
     virtual void playingDiceGauge() {}
     virtual void stopDiceGauge() {}
     virtual int GetZombieKingAttackHudUIUpdateDelay() { return 0; }
     virtual void keyboardWillShow() {}
     virtual void keyboardWillHide() {}
     virtual void setOpacityByZoom(unsigned char opacity) { (void)opacity; }
-    virtual void BuildUp(int square, int kind, bool effect);
-    virtual void BuildUpBlockStateChange(int square, bool on);
 
     // ---- telegram handlers (delay in ms, sender, arguments); a delay above 0 posts a telegram
     // carrying the arguments by value, 0 or less acts at once ----
@@ -636,6 +633,35 @@ protected:
     bool m_miniGameTargetMode = false;
     CCZqSpriteACT* m_arrivalMark = nullptr;
     bool m_noticePollScheduled = false;
+
+    // ==== structure changes and square queries (CObjectBoardStruct.cpp) ====
+public:
+    static constexpr int kLandDelayMs = 500;
+    static constexpr int kLandDelayLongMs = 5500;  // causes 2 and 3
+    static constexpr int kStructStepMs = 400;
+    static constexpr int kLandmarkAfterMs = 600;
+    static constexpr int kAbilityCount = 13;
+    static constexpr int kStateNotBuildable = 20;
+    static constexpr int kStateBuildable = 30;
+    // Turns the difference between a square's record and the new one into timed builds and
+    // removals on the square (the second argument is not used), then hands it the record.
+    virtual void changeStructMsg(int square, int unused, stSTRUCT_INFO newInfo, int delayMs, int cause);
+    // The squares forward and backward of the controlled piece that may be built on; with
+    // checkOnly nothing changes state and the answer comes at the first buildable square.
+    virtual bool BuildUp(int forward, int backward, bool checkOnly);
+    virtual bool BuildUpBlockStateChange(int square, bool checkOnly);
+    void SetAllBlockState(int state);
+    // The record's owner is the slot or, in a team room, its team mate.
+    bool IsMyAndTeamStruct(const stSTRUCT_INFO& info, int slot) const;
+    // A player's ability of index 0..12 in thousandths (0 for a missing player).
+    static int GetApplyAbility(int index, int slot);
+    // The toll-discount byte: set when a toll-discount card was used, read and cleared by the
+    // square's next toll popup.
+    void setTollDiscountFlag(bool on) { m_tollDiscount = on ? 1 : 0; }
+    bool getTollDiscountFlag() const { return m_tollDiscount != 0; }
+
+protected:
+    uint8_t m_tollDiscount = 0;
 };
 
 template <class Args>

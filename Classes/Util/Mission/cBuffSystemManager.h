@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+struct _BUFF_SYSTEM_DATA_INFO;
+
 // One account buff the player owns: its buff id (a row of the buff system table), effect type,
 // remaining count and end time (server seconds).
 struct ACCOUNT_BUFF_INFO {
@@ -37,6 +39,10 @@ public:
     void setOwnedBuffs(const std::vector<ACCOUNT_BUFF_INFO>& buffs) { m_buffs = buffs; }
     // The first owned buff of that effect type, or null; callers check its end time.
     const ACCOUNT_BUFF_INFO* GetBuffInfoByEffectType(int effectType) const;
+    bool isBuffActiveByEffect(int effectType) const { return GetBuffInfoByEffectType(effectType) != nullptr; }
+    // Of the owned buffs of that effect type, the table row with the highest level (the first
+    // of equal levels); null without one or without the item tables.
+    const _BUFF_SYSTEM_DATA_INFO* GetBuffDataOwnedInfoByEffectType(int effectType) const;
 
 private:
     cBuffSystemManager() = default;
