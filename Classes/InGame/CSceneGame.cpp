@@ -137,6 +137,7 @@ void CSceneGame::Enter() {
     // The scripted match may have made it already.
     if (!getChildWithZorderTag(ZORDER_ALARM_BOARD, 0))
         if (CAlarmBoard* alarms = CAlarmBoard::create()) addChildWithZorderTag(alarms, ZORDER_ALARM_BOARD, 0);
+    OfferBackgroundPatch();
     changeState(1);
     if (stETC_ROOM_INFO* etc = global->getEtcRoomInfo())
         if (global->getWatchingObserveGame() && etc->observedGame() >= 0) m_observedGame = etc->observedGame();
