@@ -41,7 +41,9 @@ constexpr float kArrivalFadeSeconds = 0.1f;
 constexpr float kHudTintSeconds = 1.0f;
 constexpr int kTransferNoticeDelayMs = 800;
 
-const ROOMINFO* room() { return cGlobal::sharedClass()->getRoomInfo(); }
+const ROOMINFO* room() {
+    return cGlobal::sharedClass()->getRoomInfo();
+}
 int roomMapKind() {
     const ROOMINFO* info = room();
     return info ? info->mapKind : -1;
@@ -51,7 +53,8 @@ void playSound(int effect) {
 }
 int squareCountOfMap() {
     const stMapRgnInfo* map = CInGameData::getMapData();
-    if (map && map->i64BlockCount > 0) return static_cast<int>(map->i64BlockCount < 40 ? map->i64BlockCount : 40);
+    if (map && map->i64BlockCount > 0)
+        return static_cast<int>(map->i64BlockCount < 40 ? map->i64BlockCount : 40);
     CInGameData* data = CInGameData::instanceIfAny();
     return data ? static_cast<int>(data->getObjectBlocks().size()) : 0;
 }
@@ -106,7 +109,8 @@ void CObjectBoard::BOARD_CHANGE_PANNEL_TURN(int delayMs, CStateMachine* sender) 
     if (delayMs > 0) return post(delayMs, sender, BOARD_TEL_CHANGE_PANNEL_TURN, BoardArgsNone{});
     ++m_trace.panelTurnCount;
     const ROOMINFO* info = room();
-    auto* number = m_gameInfoPanel ? dynamic_cast<cImgNumber*>(m_gameInfoPanel->getControl("<_imgNum>turn")) : nullptr;
+    auto* number =
+        m_gameInfoPanel ? dynamic_cast<cImgNumber*>(m_gameInfoPanel->getControl("<_imgNum>turn")) : nullptr;
     if (!number || !info) return;
     number->SetText(cUtil::NumToKorAccountMoney(info->shLeftGameTurnCount, 4, false), false);
 }
@@ -123,7 +127,8 @@ std::string CObjectBoard::panelTimeText(long long minutes, long long seconds) {
 void CObjectBoard::BOARD_CHANGE_PANNEL_TIME(int delayMs, CStateMachine* sender) {
     if (delayMs > 0) return post(delayMs, sender, BOARD_TEL_CHANGE_PANNEL_TIME, BoardArgsNone{});
     ++m_trace.panelTimeCount;
-    auto* number = m_gameInfoPanel ? dynamic_cast<cImgNumber*>(m_gameInfoPanel->getControl("<_imgNum>time")) : nullptr;
+    auto* number =
+        m_gameInfoPanel ? dynamic_cast<cImgNumber*>(m_gameInfoPanel->getControl("<_imgNum>time")) : nullptr;
     if (number) number->SetText(panelTimeText(m_remainMinutes, m_remainSeconds), false);
 }
 
@@ -255,7 +260,8 @@ void CObjectBoard::BOARD_DEFAULT_FOCUS(int delayMs, CStateMachine* sender) {
     ++m_trace.focusCount;
     stopActionByTag(tagDEFAULT_FOCUS_ACTION);
     auto* zoom = engine::EaseInOut::create(engine::ScaleTo::create(kDefaultFocusSeconds, m_restZoom), 4.0f);
-    auto* move = engine::EaseInOut::create(engine::MoveTo::create(kDefaultFocusSeconds, m_restPosition), 4.0f);
+    auto* move =
+        engine::EaseInOut::create(engine::MoveTo::create(kDefaultFocusSeconds, m_restPosition), 4.0f);
     engine::Action* focus = engine::Spawn::createWithTwoActions(zoom, move);
     if (!focus) return;
     focus->setTag(tagDEFAULT_FOCUS_ACTION);
@@ -283,7 +289,8 @@ void CObjectBoard::BOARD_BLOCK_FOCUS(int delayMs, CStateMachine* sender, int a, 
 // ---------------------------------------------------------------------------------------------
 // arrival mark and reachable totals
 
-void CObjectBoard::BOARD_ARRIVAL_MARK(int delayMs, CStateMachine* sender, int a, int b, int c, CCZqSpriteACT* mark) {
+void CObjectBoard::BOARD_ARRIVAL_MARK(int delayMs, CStateMachine* sender, int a, int b, int c,
+                                      CCZqSpriteACT* mark) {
     if (delayMs > 0) {
         BoardArgs_ARRIVAL_MARK r{};
         r.a = a;
@@ -323,7 +330,8 @@ void CObjectBoard::arrivalMark(int square, int show, CCZqSpriteACT* sprite) {
     CObjectBlock* block = cInGameHelper::sharedClass()->GetBlock(target);
     if (!block) return;
     node->setPosition(block->getBlockPositionByPlayer());
-    if (node->getParent()) node->getParent()->reorderChild(node, block->getPlayerZorder() + kArrivalMarkAbovePiece);
+    if (node->getParent())
+        node->getParent()->reorderChild(node, block->getPlayerZorder() + kArrivalMarkAbovePiece);
 }
 
 std::vector<int> CObjectBoard::reachableTargets(int start, bool backwards, bool doubled, int count) {
@@ -411,8 +419,9 @@ void CObjectBoard::hudClick(int serverPnum, int value) {
         CObjectBlock::m_targetServerPNum = serverPnum;
         if (cNet* net = cNet::sharedClass())
             net->SendCS_ATTACK(CObjectBlock::m_AttackUserNum, CObjectBlock::m_AttackerSvrPNum,
-                               CObjectBlock::m_AttackFlag != 0, CObjectBlock::m_AttackGKNum, CObjectBlock::m_MyRgnNum,
-                               CObjectBlock::m_targetServerPNum, CObjectBlock::m_TargetRgnNum);
+                               CObjectBlock::m_AttackFlag != 0, CObjectBlock::m_AttackGKNum,
+                               CObjectBlock::m_MyRgnNum, CObjectBlock::m_targetServerPNum,
+                               CObjectBlock::m_TargetRgnNum);
         m_transferTargetMode = false;
         BOARD_POP_CHANCECARD_DOUBLE_SELECT_DEL_NOTICE(kTransferNoticeDelayMs, this);
         BOARD_POP_CHANCECARD_DOUBLE_SELECT_NOTICE_TRANSFER(0, this, 2);
@@ -457,8 +466,9 @@ void CObjectBoard::BOARD_BOSS_WARNING_NOTICE(int delayMs, CStateMachine* sender,
         popup->setPosition(engine::Vec2(getContentSize().width / 2, getContentSize().height / 2));
         addChildWithZorderTag(popup, LAYER_WARNING, 0);
         const float length = popup->aniGetMainSprLength();
-        popup->runAction(engine::Sequence::create(engine::DelayTime::create(length > 0.1f ? length - 0.1f : 0.0f),
-                                                  engine::FadeTo::create(0.1f, 0), engine::RemoveSelf::create(), nullptr));
+        popup->runAction(
+            engine::Sequence::create(engine::DelayTime::create(length > 0.1f ? length - 0.1f : 0.0f),
+                                     engine::FadeTo::create(0.1f, 0), engine::RemoveSelf::create(), nullptr));
         return;
     }
     if (a != 1) return;
@@ -474,7 +484,8 @@ void CObjectBoard::BOARD_BOSS_WARNING_NOTICE(int delayMs, CStateMachine* sender,
 
 void CObjectBoard::BOARD_BOSS_MAGICAL_CIRCLE_LINK_EFFECT(int delayMs, CStateMachine* sender) {
     if (delayMs > 0) return post(delayMs, sender, BOARD_TEL_BOSS_MAGICAL_CIRCLE_LINK_EFFECT, BoardArgsNone{});
-    CCZqSpriteACT* link = CCZqSpriteACT::spriteMultiSceneWithFile("spr/AdventureMagicalCircleEffect.zqspr", "AttackLink");
+    CCZqSpriteACT* link =
+        CCZqSpriteACT::spriteMultiSceneWithFile("spr/AdventureMagicalCircleEffect.zqspr", "AttackLink");
     if (!link) return;
     link->playAnimation();
     addChild(link, 0, tagATTACK_LINK);
@@ -488,7 +499,9 @@ int CObjectBoard::getAddDelayByCheckPopup() const {
     return scene->getChildByFrontBitTag(LAYER_DECISION) ? 500 : 0;
 }
 
-void CObjectBoard::removeEasyRecom() { removeChildByTag(tagEASY_RECOMMEND); }
+void CObjectBoard::removeEasyRecom() {
+    removeChildByTag(tagEASY_RECOMMEND);
+}
 
 void CObjectBoard::addCenterPopBack() {
     removeChildByTag(tagCENTER_BACKDROP);

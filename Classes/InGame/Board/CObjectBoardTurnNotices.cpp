@@ -39,7 +39,8 @@ void CObjectBoard::BOARD_POP_NOTICE(int delayMs, CStateMachine* sender, const ch
     if (popup && popup->initNoticePopUp(key)) addDecision(scene, popup, CNoticePopUp::kKind);
 }
 
-void CObjectBoard::BOARD_POP_NOTICE1(int delayMs, CStateMachine* sender, const char* a, const char* b, const char* c) {
+void CObjectBoard::BOARD_POP_NOTICE1(int delayMs, CStateMachine* sender, const char* a, const char* b,
+                                     const char* c) {
     if (delayMs > 0) {
         BoardArgs_POP_NOTICE1 r{};
         copyText(r.a, a);
@@ -51,7 +52,8 @@ void CObjectBoard::BOARD_POP_NOTICE1(int delayMs, CStateMachine* sender, const c
     if (!scene) return;
     scene->removeChildByFrontBitTag(LAYER_TRANSIENT);
     CNoticePopUpMultiLine* popup = CNoticePopUpMultiLine::node();
-    if (popup && popup->initNoticePopUpMultiLine(a, b, c)) addDecision(scene, popup, CNoticePopUpMultiLine::kKind);
+    if (popup && popup->initNoticePopUpMultiLine(a, b, c))
+        addDecision(scene, popup, CNoticePopUpMultiLine::kKind);
 }
 
 void CObjectBoard::BOARD_POP_CHANGE_RULE_NOTICE(int delayMs, CStateMachine* sender, const char* key) {
@@ -85,7 +87,8 @@ void CObjectBoard::BOARD_POP_CHANCECARD_NOTICE(int delayMs, CStateMachine* sende
     }
     CStateMachine* scene = stageScene();
     if (!scene) return;
-    if (!scene->getChildWithZorderTag(LAYER_DECISION, CChanceNoticePopUp::kKind)) return openChanceNotice(key);
+    if (!scene->getChildWithZorderTag(LAYER_DECISION, CChanceNoticePopUp::kKind))
+        return openChanceNotice(key);
     // One waits: a newer notice replaces the one waiting.
     m_pendingNotice = key ? key : "";
     if (m_noticePollScheduled) unschedule(&CObjectBoard::scheduleNextNotice);
@@ -111,7 +114,8 @@ void CObjectBoard::BOARD_POP_ARRIVE_TOUR_BLOCK(int delayMs, CStateMachine* sende
     CStateMachine* scene = stageScene();
     if (!scene) return;
     CNoticePopUp* popup = CNoticePopUp::node();
-    if (popup && popup->initNoticePopUp("popArriveTourBlock")) addDecision(scene, popup, tagARRIVE_TOUR_NOTICE);
+    if (popup && popup->initNoticePopUp("popArriveTourBlock"))
+        addDecision(scene, popup, tagARRIVE_TOUR_NOTICE);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -153,7 +157,8 @@ void CObjectBoard::BOARD_POP_EMOTICON(int delayMs, CStateMachine* sender) {
     scene->removeChildWithZorderTag(LAYER_TRANSIENT, CEmoticonPopUp::kKind);
     scene->removeChildWithZorderTag(LAYER_DECISION, 48);
     CEmoticonPopUp* popup = CEmoticonPopUp::node();
-    if (popup && popup->initEmoticonPopUp()) addDecision(scene, popup, CEmoticonPopUp::kKind, LAYER_TRANSIENT);
+    if (popup && popup->initEmoticonPopUp())
+        addDecision(scene, popup, CEmoticonPopUp::kKind, LAYER_TRANSIENT);
 }
 
 void CObjectBoard::BOARD_POP_QUIT(int delayMs, CStateMachine* sender) {
@@ -177,7 +182,8 @@ void CObjectBoard::BOARD_POP_CITY_INFO(int delayMs, CStateMachine* sender, int s
     scene->removeChildWithZorderTag(LAYER_INFO, CCityInfoPopUp::kKind);
     scene->removeChildByFrontBitTag(LAYER_TRANSIENT);
     CCityInfoPopUp* popup = CCityInfoPopUp::node();
-    if (popup && popup->initCityInfoPopUp(square)) addDecision(scene, popup, CCityInfoPopUp::kKind, LAYER_INFO);
+    if (popup && popup->initCityInfoPopUp(square))
+        addDecision(scene, popup, CCityInfoPopUp::kKind, LAYER_INFO);
 }
 
 void CObjectBoard::BOARD_POP_BLACKHOLE_INFO(int delayMs, CStateMachine* sender) {

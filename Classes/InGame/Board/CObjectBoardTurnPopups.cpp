@@ -84,7 +84,9 @@ constexpr int kMaxSquares = 40;
 void playSound(int effect) {
     if (cSoundManager* sound = cSoundManager::sharedClass()) sound->PlaySE(static_cast<SE>(effect), false);
 }
-const ROOMINFO* room() { return cGlobal::sharedClass()->getRoomInfo(); }
+const ROOMINFO* room() {
+    return cGlobal::sharedClass()->getRoomInfo();
+}
 
 // The region record of a square for the room's map and seed, or null.
 const stRgnInfo* regionOf(int square) {
@@ -99,7 +101,9 @@ int posTypeOf(int square) {
     const stRgnInfo* record = regionOf(square);
     return record ? record->iPosType : -1;
 }
-bool topOrBaseCamp(int type) { return type == PosType_Top || type == PosType_BaseCamp; }
+bool topOrBaseCamp(int type) {
+    return type == PosType_Top || type == PosType_BaseCamp;
+}
 }  // namespace
 
 bool CObjectBoard::addDecision(CStateMachine* parent, engine::Node* popup, int tag, int layer) {
@@ -148,11 +152,13 @@ void CObjectBoard::popStructAsk(int square, int serverPnum, int flags, int kind)
     const int type = record ? record->iPosType : -1;
     const bool tour = type == PosType_Tour || type == PosType_Beach;
     bool landmark = false;
-    if (!tour && record && record->cOwnClass == kLandmarkOwnClass) landmark = CanBuildLandMark(block->getStructInfo());
+    if (!tour && record && record->cOwnClass == kLandmarkOwnClass)
+        landmark = CanBuildLandMark(block->getStructInfo());
     const int tag = flags & 3;
     if (tag != 0 || kind == kLandmarkSkill || landmark) {
         CPurchaseLandMarkPopUp* popup = CPurchaseLandMarkPopUp::node();
-        if (popup && popup->initPurchaseLandMarkPopUp(square, serverPnum, flags, kind)) addDecision(scene, popup, 0);
+        if (popup && popup->initPurchaseLandMarkPopUp(square, serverPnum, flags, kind))
+            addDecision(scene, popup, 0);
         return;
     }
     if (tour) {
@@ -163,7 +169,8 @@ void CObjectBoard::popStructAsk(int square, int serverPnum, int flags, int kind)
     CPurchasePopUp* popup = CPurchasePopUp::node();
     if (!popup || !popup->initPurchasePopUp(square, serverPnum)) return;
     if (!popup->getIsCanBuild(square, helper->GetPNum_ByServPN(serverPnum))) {
-        if (cMapBase* map = popupquery::mapProcess()) map->NET_CHANGE_STRUCT(0, nullptr, square, false, stSTRUCT_CELL{});
+        if (cMapBase* map = popupquery::mapProcess())
+            map->NET_CHANGE_STRUCT(0, nullptr, square, false, stSTRUCT_CELL{});
         block->BLOCK_ALARM(0, this, kAlarmNothingToBuild, kAlarmNothingToBuildMs);
         return;
     }
@@ -173,8 +180,8 @@ void CObjectBoard::popStructAsk(int square, int serverPnum, int flags, int kind)
 // ---------------------------------------------------------------------------------------------
 // payments and kept cards
 
-void CObjectBoard::BOARD_POP_TAKE_OVER(int delayMs, CStateMachine* sender, long long a, long long b, long long c, int d,
-                                       int e, int f, long long g) {
+void CObjectBoard::BOARD_POP_TAKE_OVER(int delayMs, CStateMachine* sender, long long a, long long b,
+                                       long long c, int d, int e, int f, long long g) {
     if (delayMs > 0) {
         BoardArgs_POP_TAKE_OVER r{};
         r.a = a;
@@ -220,7 +227,8 @@ void CObjectBoard::BOARD_POP_ISLAND_CHARGE_CHOOSE(int delayMs, CStateMachine* se
     if (popup && popup->initEscapeIslandPopUp()) addDecision(scene, popup, CEscapeIslandPopUp::kKind);
 }
 
-void CObjectBoard::BOARD_POP_TOLL_DEFENCE(int delayMs, CStateMachine* sender, int a, int b, int c, long long d) {
+void CObjectBoard::BOARD_POP_TOLL_DEFENCE(int delayMs, CStateMachine* sender, int a, int b, int c,
+                                          long long d) {
     if (delayMs > 0) {
         BoardArgs_POP_TOLL_DEFENCE r{};
         r.a = a;
@@ -247,11 +255,12 @@ void CObjectBoard::BOARD_POP_ATTACK_DEFENCE(int delayMs, CStateMachine* sender, 
     }
     CStateMachine* scene = stageScene();
     CDepenceAttackPopUp* popup = scene ? CDepenceAttackPopUp::node() : nullptr;
-    if (popup && popup->initDepenceAttackPopUp(a, b, c, d)) addDecision(scene, popup, CDepenceAttackPopUp::kKind);
+    if (popup && popup->initDepenceAttackPopUp(a, b, c, d))
+        addDecision(scene, popup, CDepenceAttackPopUp::kKind);
 }
 
-void CObjectBoard::BOARD_POP_COST_YES_OR_NO_CHOICE(int delayMs, CStateMachine* sender, long long cost, int a, int b,
-                                                   int skillType, long long amount) {
+void CObjectBoard::BOARD_POP_COST_YES_OR_NO_CHOICE(int delayMs, CStateMachine* sender, long long cost, int a,
+                                                   int b, int skillType, long long amount) {
     (void)delayMs, (void)sender;  // called at once only
     const int type = CCostYesOrNoChoicePopUp::SkillTypeToPopupType(skillType);
     if (type == 0) return;
@@ -260,7 +269,8 @@ void CObjectBoard::BOARD_POP_COST_YES_OR_NO_CHOICE(int delayMs, CStateMachine* s
     scene->removeChildByFrontBitTag(LAYER_TRANSIENT);
     scene->removeChildByFrontBitTag(LAYER_DECISION);
     CCostYesOrNoChoicePopUp* popup = CCostYesOrNoChoicePopUp::node();
-    if (popup && popup->initCCostYesOrNoChoicePopUp(type, cost, a, b, skillType, amount)) addDecision(scene, popup, 0);
+    if (popup && popup->initCCostYesOrNoChoicePopUp(type, cost, a, b, skillType, amount))
+        addDecision(scene, popup, 0);
 }
 
 void CObjectBoard::BOARD_POP_BANKRUPTCY(int delayMs, CStateMachine* sender, int a, long long b, int c) {
@@ -299,7 +309,8 @@ void CObjectBoard::BOARD_POP_BANKLOANS(int delayMs, CStateMachine* sender, int a
     setAllSquareStates(kStateSquareIdle);
 }
 
-void CObjectBoard::BOARD_POP_MUST_SELL_FOR_TOLL(int delayMs, CStateMachine* sender, int a, long long b, int c) {
+void CObjectBoard::BOARD_POP_MUST_SELL_FOR_TOLL(int delayMs, CStateMachine* sender, int a, long long b,
+                                                int c) {
     if (delayMs > 0) {
         BoardArgs_POP_MUST_SELL_FOR_TOLL r{};
         r.a = a;
@@ -337,7 +348,8 @@ void CObjectBoard::BOARD_MUST_SELL_FOR_TOLL_CLICK(int delayMs, CStateMachine* se
         r.amount = amount;
         return post(delayMs, sender, BOARD_TEL_MUST_SELL_FOR_TOLL_CLICK, r);
     }
-    if (auto* popup = dynamic_cast<CMustSelForTollPopUp*>(getChildWithZorderTag(LAYER_DECISION, CMustSelForTollPopUp::kKind)))
+    if (auto* popup = dynamic_cast<CMustSelForTollPopUp*>(
+            getChildWithZorderTag(LAYER_DECISION, CMustSelForTollPopUp::kKind)))
         popup->setSaleCost(amount);
 }
 
@@ -367,13 +379,15 @@ void CObjectBoard::BOARD_POP_CHANCECARD_OPEN(int delayMs, CStateMachine* sender,
             effect->setPosition(card->getPosition());
             scene->addChildWithZorderTag(effect, LAYER_DECISION, 0);
         }
-        card->runAction(engine::Sequence::create(engine::FadeTo::create(0, 0), engine::DelayTime::create(1.15f),
-                                                 engine::Show::create(), engine::FadeTo::create(0.2f, 255), nullptr));
+        card->runAction(engine::Sequence::create(engine::FadeTo::create(0, 0),
+                                                 engine::DelayTime::create(1.15f), engine::Show::create(),
+                                                 engine::FadeTo::create(0.2f, 255), nullptr));
     }
     addDecision(scene, popup, CChanceCardPopUp::kKind);
 }
 
-void CObjectBoard::BOARD_POP_CHANCECARDS_CHOICE(int delayMs, CStateMachine* sender, const int* cards, int count) {
+void CObjectBoard::BOARD_POP_CHANCECARDS_CHOICE(int delayMs, CStateMachine* sender, const int* cards,
+                                                int count) {
     if (delayMs > 0) {
         BoardArgs_POP_CHANCECARDS_CHOICE r{};
         if (cards) {
@@ -388,7 +402,8 @@ void CObjectBoard::BOARD_POP_CHANCECARDS_CHOICE(int delayMs, CStateMachine* send
     scene->removeChildByFrontBitTag(LAYER_TRANSIENT);
     scene->removeChildWithZorderTag(LAYER_DECISION, CChanceCardsChoicePopUp::kKind);
     CChanceCardsChoicePopUp* popup = CChanceCardsChoicePopUp::node();
-    if (popup && popup->initChanceCardsChoicePopUp(cards, count)) addDecision(scene, popup, CChanceCardsChoicePopUp::kKind);
+    if (popup && popup->initChanceCardsChoicePopUp(cards, count))
+        addDecision(scene, popup, CChanceCardsChoicePopUp::kKind);
 }
 
 void CObjectBoard::BOARD_POP_CHANCECARD_LOOTING(int delayMs, CStateMachine* sender, int a, int b, int c) {
@@ -404,7 +419,8 @@ void CObjectBoard::BOARD_POP_CHANCECARD_LOOTING(int delayMs, CStateMachine* send
     scene->removeChildByFrontBitTag(LAYER_TRANSIENT);
     scene->removeChildWithZorderTag(LAYER_DECISION, CChanceCardLootingPopUp::kKind);
     CChanceCardLootingPopUp* popup = CChanceCardLootingPopUp::node();
-    if (popup && popup->initChanceCardLootingPopUp(a, b, c)) addDecision(scene, popup, CChanceCardLootingPopUp::kKind);
+    if (popup && popup->initChanceCardLootingPopUp(a, b, c))
+        addDecision(scene, popup, CChanceCardLootingPopUp::kKind);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -436,7 +452,8 @@ void CObjectBoard::BOARD_POP_SELECT_FREEBUILD_NOTICE(int delayMs, CStateMachine*
     selectionTail();
 }
 
-void CObjectBoard::BOARD_POP_CHANCECARD_DOUBLE_SELECT_NOTICE_TRANSFER(int delayMs, CStateMachine* sender, int a) {
+void CObjectBoard::BOARD_POP_CHANCECARD_DOUBLE_SELECT_NOTICE_TRANSFER(int delayMs, CStateMachine* sender,
+                                                                      int a) {
     if (delayMs > 0) {
         BoardArgs_POP_CHANCECARD_DOUBLE_SELECT_NOTICE_TRANSFER r{};
         r.a = a;
@@ -449,7 +466,8 @@ void CObjectBoard::BOARD_POP_CHANCECARD_DOUBLE_SELECT_NOTICE_TRANSFER(int delayM
     selectionTail();
 }
 
-void CObjectBoard::BOARD_POP_CHANCECARD_DOUBLE_SELECT_NOTICE_EXCHANGE(int delayMs, CStateMachine* sender, int a) {
+void CObjectBoard::BOARD_POP_CHANCECARD_DOUBLE_SELECT_NOTICE_EXCHANGE(int delayMs, CStateMachine* sender,
+                                                                      int a) {
     if (delayMs > 0) {
         BoardArgs_POP_CHANCECARD_DOUBLE_SELECT_NOTICE_EXCHANGE r{};
         r.a = a;
@@ -463,12 +481,14 @@ void CObjectBoard::BOARD_POP_CHANCECARD_DOUBLE_SELECT_NOTICE_EXCHANGE(int delayM
 }
 
 void CObjectBoard::BOARD_POP_CHANCECARD_DOUBLE_SELECT_DEL_NOTICE(int delayMs, CStateMachine* sender) {
-    if (delayMs > 0) return post(delayMs, sender, BOARD_TEL_POP_CHANCECARD_DOUBLE_SELECT_DEL_NOTICE, BoardArgsNone{});
+    if (delayMs > 0)
+        return post(delayMs, sender, BOARD_TEL_POP_CHANCECARD_DOUBLE_SELECT_DEL_NOTICE, BoardArgsNone{});
     removeChildWithZorderTag(LAYER_DECISION, CExchangePopUp::kKind);
     removeChildWithZorderTag(LAYER_DECISION, CTransferPopUp::kKind);
 }
 
-void CObjectBoard::BOARD_POP_CHANCECARD_NOTICE_BLOCK_SELECT(int delayMs, CStateMachine* sender, int a, int b) {
+void CObjectBoard::BOARD_POP_CHANCECARD_NOTICE_BLOCK_SELECT(int delayMs, CStateMachine* sender, int a,
+                                                            int b) {
     if (delayMs > 0) {
         BoardArgs_POP_CHANCECARD_NOTICE_BLOCK_SELECT r{};
         r.a = a;
@@ -506,7 +526,8 @@ void CObjectBoard::selectTourNotice(int kind) {
         if (popup && popup->initPopup()) opened = addDecision(this, popup, TaxiMapTaxiTransferPopup::kKind);
     } else {
         CSpaceTravePopUp* popup = CSpaceTravePopUp::node();
-        if (popup && popup->initSpaceTravePopUp(kind)) opened = addDecision(this, popup, CSpaceTravePopUp::kKind);
+        if (popup && popup->initSpaceTravePopUp(kind))
+            opened = addDecision(this, popup, CSpaceTravePopUp::kKind);
     }
     if (!opened) return;
     CMessenger::sharedClass()->removeMessage(BOARD_TEL_POP_ARRIVE_TOUR_BLOCK, nullptr);
@@ -622,14 +643,16 @@ void CObjectBoard::BOARD_POP_REMOTE_TAKE_OVER_CHOICE(int delayMs, CStateMachine*
     if (!scene) return;
     scene->removeChildByFrontBitTag(LAYER_TRANSIENT);
     CRemoteTakeOverSelectPopup* popup = CRemoteTakeOverSelectPopup::node();
-    if (popup && popup->initRemoteTakeOverSelectPopup(value)) addDecision(scene, popup, CRemoteTakeOverSelectPopup::kKind);
+    if (popup && popup->initRemoteTakeOverSelectPopup(value))
+        addDecision(scene, popup, CRemoteTakeOverSelectPopup::kKind);
 }
 
 void CObjectBoard::BOARD_POP_SELECT_SPECIAL_MOVE_BLOCK(int delayMs, CStateMachine* sender) {
     (void)delayMs, (void)sender;  // called at once only
     CStateMachine* scene = stageScene();
     if (!scene) return;
-    for (int tag : {28, 30, CSelectSpecialBlockPopup::kKind}) scene->removeChildWithZorderTag(LAYER_DECISION, tag);
+    for (int tag : {28, 30, CSelectSpecialBlockPopup::kKind})
+        scene->removeChildWithZorderTag(LAYER_DECISION, tag);
     addDecision(scene, CSelectSpecialBlockPopup::node(), CSelectSpecialBlockPopup::kKind);
 }
 
@@ -687,10 +710,12 @@ void CObjectBoard::BOARD_STRATEGIC_WITHDRAWAL(int delayMs, CStateMachine* sender
     }
     markMoveChoice(kStateWithdrawal, 0, 0, false, a);
     CStrategicWithdrawalPopup* popup = CStrategicWithdrawalPopup::node();
-    if (popup && popup->initStrategicWithdrawalPopup()) addDecision(stageScene(), popup, CStrategicWithdrawalPopup::kKind);
+    if (popup && popup->initStrategicWithdrawalPopup())
+        addDecision(stageScene(), popup, CStrategicWithdrawalPopup::kKind);
 }
 
-void CObjectBoard::BOARD_DICE_RANGE_WANT_MOVE(int delayMs, CStateMachine* sender, int a, int b, bool c, int d) {
+void CObjectBoard::BOARD_DICE_RANGE_WANT_MOVE(int delayMs, CStateMachine* sender, int a, int b, bool c,
+                                              int d) {
     if (delayMs > 0) {
         BoardArgs_DICE_RANGE_WANT_MOVE r{};
         r.a = a;
@@ -701,7 +726,8 @@ void CObjectBoard::BOARD_DICE_RANGE_WANT_MOVE(int delayMs, CStateMachine* sender
     }
     markMoveChoice(kStateDiceRange, a, b, c, d);
     CDiceRangeWantMovePopup* popup = CDiceRangeWantMovePopup::node();
-    if (popup && popup->initDiceRangeWantMovePopup()) addDecision(stageScene(), popup, CDiceRangeWantMovePopup::kKind);
+    if (popup && popup->initDiceRangeWantMovePopup())
+        addDecision(stageScene(), popup, CDiceRangeWantMovePopup::kKind);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -710,7 +736,8 @@ void CObjectBoard::BOARD_DICE_RANGE_WANT_MOVE(int delayMs, CStateMachine* sender
 void CObjectBoard::BOARD_LUCKY_ITEM_RPS_SELECT_POPUP(int delayMs, CStateMachine* sender, int a, int b) {
     (void)delayMs, (void)sender;  // called at once only
     CRPSSelectPopUp* popup = CRPSSelectPopUp::node();
-    if (popup && popup->initRPSPopUp(a, b)) addDecision(stageScene(), popup, CRPSSelectPopUp::kKind, LAYER_RPS);
+    if (popup && popup->initRPSPopUp(a, b))
+        addDecision(stageScene(), popup, CRPSSelectPopUp::kKind, LAYER_RPS);
 }
 
 void CObjectBoard::BOARD_LUCKY_ITEM_RPS_RESULT_POPUP(int delayMs, CStateMachine* sender) {

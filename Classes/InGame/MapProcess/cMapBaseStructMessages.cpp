@@ -80,9 +80,15 @@ bool longEnough(int id, int length, int need) {
     return false;
 }
 
-const ROOMINFO* room() { return cGlobal::sharedClass()->getRoomInfo(); }
-int mapKind() { return room() ? room()->mapKind : -1; }
-int seedType() { return room() ? room()->seedType : 0; }
+const ROOMINFO* room() {
+    return cGlobal::sharedClass()->getRoomInfo();
+}
+int mapKind() {
+    return room() ? room()->mapKind : -1;
+}
+int seedType() {
+    return room() ? room()->seedType : 0;
+}
 int seedIndex() {
     const int seed = seedType();
     return seed >= 0 && seed < RGN_SEED_COUNT ? seed : 0;
@@ -92,20 +98,30 @@ int squareCount() {
     if (!map || map->i64BlockCount <= 0) return 0;
     return static_cast<int>(map->i64BlockCount < kMaxSquares ? map->i64BlockCount : kMaxSquares);
 }
-bool onMap(int square) { return square >= 0 && square < squareCount(); }
+bool onMap(int square) {
+    return square >= 0 && square < squareCount();
+}
 int posType(int square) {
     const stMapRgnInfo* map = CInGameData::getMapData();
     return map && onMap(square) ? map->stBlock[seedIndex()][square].iPosType : -1;
 }
-bool tourLike(int type) { return type == PosType_Tour || type == PosType_Beach; }
+bool tourLike(int type) {
+    return type == PosType_Tour || type == PosType_Beach;
+}
 
-cInGameHelper* helper() { return cInGameHelper::sharedClass(); }
-CObjectBlock* squareOf(int square) { return helper()->GetBlock(square); }
+cInGameHelper* helper() {
+    return cInGameHelper::sharedClass();
+}
+CObjectBlock* squareOf(int square) {
+    return helper()->GetBlock(square);
+}
 CObjectPlayer* pieceOf(int slot) {
     CInGameData* data = CInGameData::instanceIfAny();
     return data && slot >= 0 && slot < 4 ? data->getObjectPlayer(slot) : nullptr;
 }
-bool inPlay(int slot) { return slot >= 0 && slot < 4 && helper()->CheckPlayer(slot, false); }
+bool inPlay(int slot) {
+    return slot >= 0 && slot < 4 && helper()->CheckPlayer(slot, false);
+}
 void playSound(int effect) {
     if (cSoundManager* sound = cSoundManager::sharedClass()) sound->PlaySE(static_cast<SE>(effect), false);
 }
@@ -149,7 +165,8 @@ void autoBuildEffect(int square) {
     if (!block || !g_pObjBoard) return;
     char scene[24];
     std::snprintf(scene, sizeof(scene), "auto_build_%02d", block->getSide() + 1);
-    CCZqSpriteACT* effect = CCZqSpriteACT::spriteMultiSceneWithFile("spr/GameEffectBoardLuckyitem.zqspr", scene);
+    CCZqSpriteACT* effect =
+        CCZqSpriteACT::spriteMultiSceneWithFile("spr/GameEffectBoardLuckyitem.zqspr", scene);
     if (!effect) return;
     effect->setVolatilize(true);
     effect->playAnimation();
@@ -272,7 +289,8 @@ void cMapBase::RECV_SC_UPDATE_STRUCT_INFO(const char* body, int length) {
     if (effect == 1 || effect == 2) ++m_nTollEffectCount;
     squareTel(this, square, at, TEL_TOLL_MULTI_STEAL_LOCK, BlockArgsOne{stealLockChange(square, info)});
     // 2. A tour square's level follows its toll count.
-    if (tourLike(posType(index)) && info.iPayTollCnt != square->getStructInfo().iPayTollCnt && info.iPayTollCnt < 4) {
+    if (tourLike(posType(index)) && info.iPayTollCnt != square->getStructInfo().iPayTollCnt &&
+        info.iPayTollCnt < 4) {
         const int colour = helper()->GetColorBySvrPNum(info.OwnerServPNum);
         if (info.bOwnerFlag != 0) square->BLOCK_DESTROY_LAND(0, this, colour, 0);
         square->setOwnerStructInfo(info);
@@ -321,7 +339,8 @@ void cMapBase::RECV_SC_PLAYER_STRUCT_INFO_ALL(const char* body, int length) {
             topChanged = true;
         }
         if (info.bOwnerFlag == 0 || info.OwnerServPNum != player) continue;
-        squareTel(this, square, 100 * n, TEL_TOLL_MULTI_STEAL_LOCK, BlockArgsOne{stealLockChange(square, info)});
+        squareTel(this, square, 100 * n, TEL_TOLL_MULTI_STEAL_LOCK,
+                  BlockArgsOne{stealLockChange(square, info)});
         g_pObjBoard->changeStructMsg(i, player, info, 100 * n, 1);
         ++n;
     }
@@ -369,7 +388,8 @@ void cMapBase::RECV_SC_SPACE_TRAVEL_CHOOSE(char* data, int length) {
     int count = 0;
     while (msg.GetAt(count, &square)) ++count;
     if (count == 0) return;
-    engine::log("cMapBase: travel choice of %d squares for player %d", count, i32(static_cast<const char*>(fixed), 0));
+    engine::log("cMapBase: travel choice of %d squares for player %d", count,
+                i32(static_cast<const char*>(fixed), 0));
 }
 
 void cMapBase::RECV_SC_SPACE_TRAVEL(char* data, int length) {
@@ -391,7 +411,8 @@ void cMapBase::RECV_SC_SPACE_TRAVEL(char* data, int length) {
                 CObjectBlock* target = squareOf(destination);
                 const stSTRUCT_INFO* info = target ? &target->getStructInfo() : nullptr;
                 airplane = !info || info->bOwnerFlag == 0 ||
-                           (posType(destination) == PosType_State && !CObjectBlock::IsStructBuild(*info, PROPERTY_LANDMARK) &&
+                           (posType(destination) == PosType_State &&
+                            !CObjectBlock::IsStructBuild(*info, PROPERTY_LANDMARK) &&
                             target->isPumProperty_IncludeTeam(slot));
                 if (airplane)
                     g_pObjBoard->BOARD_PRIVATE_AIRPLANE_MARK(0, this, destination, 1, slot);
@@ -507,7 +528,8 @@ void cMapBase::RECV_SC_CREATE_OLYMPIC_CHOOSE(const char* body, int length) {
             CObjectBlock* square = squareOf(i);
             if (!square) continue;
             const stSTRUCT_INFO& info = square->getStructInfo();
-            if (posType(i) != PosType_Top && info.bOwnerFlag != 0 && !helper()->checkEnemyBySvrPnum(info.OwnerServPNum, player))
+            if (posType(i) != PosType_Top && info.bOwnerFlag != 0 &&
+                !helper()->checkEnemyBySvrPnum(info.OwnerServPNum, player))
                 squareTel(this, square, d, TEL_SELECT_OLYMPIC);
             else
                 square->BLOCK_DONT_TOUCH_ME(d, this);
@@ -590,7 +612,8 @@ void cMapBase::RECV_SC_CHANGE_STRUCT_INFO_LIST(char* data, int length) {
     std::memcpy(&count, countAt, 4);
     // The count is checked against what the body holds before any item is read.
     if (static_cast<uint64_t>(count) * kListItemBytes > static_cast<uint64_t>(msg.GetRemaining())) {
-        engine::logError("cMapBase: structure list 8178 claims %u items its body does not hold; dropped", count);
+        engine::logError("cMapBase: structure list 8178 claims %u items its body does not hold; dropped",
+                         count);
         return;
     }
     void* itemsAt = nullptr;

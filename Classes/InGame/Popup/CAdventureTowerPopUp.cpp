@@ -1,6 +1,8 @@
 #include "InGame/Popup/CAdventureTowerPopUp.h"
 
-CAdventureTowerPopUp* CAdventureTowerPopUp::node() { return finishNode(new CAdventureTowerPopUp); }
+CAdventureTowerPopUp* CAdventureTowerPopUp::node() {
+    return finishNode(new CAdventureTowerPopUp);
+}
 
 bool CAdventureTowerPopUp::initAdventureTowerPopUp() {
     m_PopupKind = kKind;

@@ -1,6 +1,8 @@
 #include "InGame/Popup/CAutoPlayPopUp.h"
 
-CAutoPlayPopUp* CAutoPlayPopUp::node() { return finishNode(new CAutoPlayPopUp); }
+CAutoPlayPopUp* CAutoPlayPopUp::node() {
+    return finishNode(new CAutoPlayPopUp);
+}
 
 bool CAutoPlayPopUp::initAutoPlayPopUp() {
     m_PopupKind = kKind;

@@ -1,6 +1,8 @@
 #include "InGame/Popup/CBankLoanPopUp.h"
 
-CBankLoanPopUp* CBankLoanPopUp::node() { return finishNode(new CBankLoanPopUp); }
+CBankLoanPopUp* CBankLoanPopUp::node() {
+    return finishNode(new CBankLoanPopUp);
+}
 
 bool CBankLoanPopUp::initBankLoanPopUp(int a, long long amount, int b) {
     m_PopupKind = kKind;

@@ -1,6 +1,6 @@
 #pragma once
-// The offer of a bank loan over an unpaid amount. Opened by the board with its arguments, which it keeps for its
-// answer; its layout and buttons come with its own screen.
+// The offer of a bank loan over an unpaid amount. Opened by the board with its arguments, which it keeps for
+// its answer; its layout and buttons come with its own screen.
 #include "InGame/Popup/CUIPopUp.h"
 
 class CBankLoanPopUp : public CUIPopUp {

@@ -1,6 +1,8 @@
 #include "InGame/Popup/CBankruptPopUp.h"
 
-CBankruptPopUp* CBankruptPopUp::node() { return finishNode(new CBankruptPopUp); }
+CBankruptPopUp* CBankruptPopUp::node() {
+    return finishNode(new CBankruptPopUp);
+}
 
 bool CBankruptPopUp::initBankruptPopUp(int a, long long amount, int b) {
     m_PopupKind = kKind;

@@ -1,6 +1,6 @@
 #pragma once
-// The offer to go bankrupt over an unpaid amount. Opened by the board with its arguments, which it keeps for its
-// answer; its layout and buttons come with its own screen.
+// The offer to go bankrupt over an unpaid amount. Opened by the board with its arguments, which it keeps for
+// its answer; its layout and buttons come with its own screen.
 #include "InGame/Popup/CUIPopUp.h"
 
 class CBankruptPopUp : public CUIPopUp {

@@ -1,6 +1,8 @@
 #include "InGame/Popup/CBlackHoleInfoPopUp.h"
 
-CBlackHoleInfoPopUp* CBlackHoleInfoPopUp::node() { return finishNode(new CBlackHoleInfoPopUp); }
+CBlackHoleInfoPopUp* CBlackHoleInfoPopUp::node() {
+    return finishNode(new CBlackHoleInfoPopUp);
+}
 
 bool CBlackHoleInfoPopUp::initBlackHoleInfoPopUp() {
     m_PopupKind = kKind;

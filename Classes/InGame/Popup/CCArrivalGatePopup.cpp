@@ -1,6 +1,8 @@
 #include "InGame/Popup/CCArrivalGatePopup.h"
 
-CCArrivalGatePopup* CCArrivalGatePopup::node() { return finishNode(new CCArrivalGatePopup); }
+CCArrivalGatePopup* CCArrivalGatePopup::node() {
+    return finishNode(new CCArrivalGatePopup);
+}
 
 bool CCArrivalGatePopup::initArrivalGatePopup() {
     m_PopupKind = kKind;

@@ -1,6 +1,8 @@
 #include "InGame/Popup/CCOlympicPopUp.h"
 
-CCOlympicPopUp* CCOlympicPopUp::node() { return finishNode(new CCOlympicPopUp); }
+CCOlympicPopUp* CCOlympicPopUp::node() {
+    return finishNode(new CCOlympicPopUp);
+}
 
 bool CCOlympicPopUp::initCOlympicPopUp(int level) {
     m_PopupKind = kKind;

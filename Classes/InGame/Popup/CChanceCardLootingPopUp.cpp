@@ -1,6 +1,8 @@
 #include "InGame/Popup/CChanceCardLootingPopUp.h"
 
-CChanceCardLootingPopUp* CChanceCardLootingPopUp::node() { return finishNode(new CChanceCardLootingPopUp); }
+CChanceCardLootingPopUp* CChanceCardLootingPopUp::node() {
+    return finishNode(new CChanceCardLootingPopUp);
+}
 
 bool CChanceCardLootingPopUp::initChanceCardLootingPopUp(int a, int b, int c) {
     m_PopupKind = kKind;

@@ -2,7 +2,9 @@
 
 #include "engine/Node.h"
 
-CChanceCardPopUp* CChanceCardPopUp::node() { return finishNode(new CChanceCardPopUp); }
+CChanceCardPopUp* CChanceCardPopUp::node() {
+    return finishNode(new CChanceCardPopUp);
+}
 
 bool CChanceCardPopUp::initChanceCardPopUp(int card, int kind, bool withEffect) {
     m_PopupKind = kKind;

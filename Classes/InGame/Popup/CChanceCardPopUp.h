@@ -1,6 +1,6 @@
 #pragma once
-// The chance card drawn, shown before the player confirms it. Opened by the board with its arguments, which it keeps for its
-// answer; its layout and buttons come with its own screen.
+// The chance card drawn, shown before the player confirms it. Opened by the board with its arguments, which
+// it keeps for its answer; its layout and buttons come with its own screen.
 #include "InGame/Popup/CUIPopUp.h"
 
 class CChanceCardPopUp : public CUIPopUp {

@@ -1,6 +1,8 @@
 #include "InGame/Popup/CChanceCardsChoicePopUp.h"
 
-CChanceCardsChoicePopUp* CChanceCardsChoicePopUp::node() { return finishNode(new CChanceCardsChoicePopUp); }
+CChanceCardsChoicePopUp* CChanceCardsChoicePopUp::node() {
+    return finishNode(new CChanceCardsChoicePopUp);
+}
 
 bool CChanceCardsChoicePopUp::initChanceCardsChoicePopUp(const int* cards, int count) {
     m_PopupKind = kKind;

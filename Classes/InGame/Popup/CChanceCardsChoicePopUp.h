@@ -1,6 +1,6 @@
 #pragma once
-// The choice of one of several offered chance cards. Opened by the board with its arguments, which it keeps for its
-// answer; its layout and buttons come with its own screen.
+// The choice of one of several offered chance cards. Opened by the board with its arguments, which it keeps
+// for its answer; its layout and buttons come with its own screen.
 #include <vector>
 
 #include "InGame/Popup/CUIPopUp.h"

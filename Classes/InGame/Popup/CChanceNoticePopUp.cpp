@@ -1,6 +1,8 @@
 #include "InGame/Popup/CChanceNoticePopUp.h"
 
-CChanceNoticePopUp* CChanceNoticePopUp::node() { return finishNode(new CChanceNoticePopUp); }
+CChanceNoticePopUp* CChanceNoticePopUp::node() {
+    return finishNode(new CChanceNoticePopUp);
+}
 
 bool CChanceNoticePopUp::initChanceNoticePopUp(const char* text) {
     m_PopupKind = kKind;

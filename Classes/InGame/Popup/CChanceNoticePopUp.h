@@ -1,6 +1,6 @@
 #pragma once
-// The one-line notice of a chance card's effect. Opened by the board with its arguments, which it keeps for its
-// answer; its layout and buttons come with its own screen.
+// The one-line notice of a chance card's effect. Opened by the board with its arguments, which it keeps for
+// its answer; its layout and buttons come with its own screen.
 #include <string>
 
 #include "InGame/Popup/CUIPopUp.h"

@@ -1,6 +1,8 @@
 #include "InGame/Popup/CChanceSelectNoticePopUp.h"
 
-CChanceSelectNoticePopUp* CChanceSelectNoticePopUp::node() { return finishNode(new CChanceSelectNoticePopUp); }
+CChanceSelectNoticePopUp* CChanceSelectNoticePopUp::node() {
+    return finishNode(new CChanceSelectNoticePopUp);
+}
 
 bool CChanceSelectNoticePopUp::initChanceSelectNoticePopUp(int a, int b) {
     m_PopupKind = kKind;

@@ -1,6 +1,8 @@
 #include "InGame/Popup/CCharInfoPopUp.h"
 
-CCharInfoPopUp* CCharInfoPopUp::node() { return finishNode(new CCharInfoPopUp); }
+CCharInfoPopUp* CCharInfoPopUp::node() {
+    return finishNode(new CCharInfoPopUp);
+}
 
 bool CCharInfoPopUp::initCharInfoPopUp(int value) {
     m_PopupKind = kKind;

@@ -1,6 +1,6 @@
 #pragma once
-// The information of a player whose HUD was tapped. Opened by the board with its arguments, which it keeps for its
-// answer; its layout and buttons come with its own screen.
+// The information of a player whose HUD was tapped. Opened by the board with its arguments, which it keeps
+// for its answer; its layout and buttons come with its own screen.
 #include "InGame/Popup/CUIPopUp.h"
 
 class CCharInfoPopUp : public CUIPopUp {

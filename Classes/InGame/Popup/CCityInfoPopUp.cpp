@@ -1,6 +1,8 @@
 #include "InGame/Popup/CCityInfoPopUp.h"
 
-CCityInfoPopUp* CCityInfoPopUp::node() { return finishNode(new CCityInfoPopUp); }
+CCityInfoPopUp* CCityInfoPopUp::node() {
+    return finishNode(new CCityInfoPopUp);
+}
 
 bool CCityInfoPopUp::initCityInfoPopUp(int square) {
     m_PopupKind = kKind;

@@ -2,8 +2,9 @@
 
 #include <string>
 
-
-CDecisionTurnPopUp* CDecisionTurnPopUp::node() { return finishNode(new CDecisionTurnPopUp); }
+CDecisionTurnPopUp* CDecisionTurnPopUp::node() {
+    return finishNode(new CDecisionTurnPopUp);
+}
 
 bool CDecisionTurnPopUp::initDecisionTurnPopUp(int players, int firstSlot) {
     m_PopupKind = kKind;
@@ -20,4 +21,6 @@ void CDecisionTurnPopUp::setDecidedCard(int slot, int value) {
     if (slot >= 0 && slot < 4) m_cards[slot] = value;
 }
 
-void CDecisionTurnPopUp::moveDecidedCard() { m_moved = true; }
+void CDecisionTurnPopUp::moveDecidedCard() {
+    m_moved = true;
+}

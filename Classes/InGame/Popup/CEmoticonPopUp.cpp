@@ -1,6 +1,8 @@
 #include "InGame/Popup/CEmoticonPopUp.h"
 
-CEmoticonPopUp* CEmoticonPopUp::node() { return finishNode(new CEmoticonPopUp); }
+CEmoticonPopUp* CEmoticonPopUp::node() {
+    return finishNode(new CEmoticonPopUp);
+}
 
 bool CEmoticonPopUp::initEmoticonPopUp() {
     m_PopupKind = kKind;

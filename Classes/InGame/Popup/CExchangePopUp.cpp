@@ -1,6 +1,8 @@
 #include "InGame/Popup/CExchangePopUp.h"
 
-CExchangePopUp* CExchangePopUp::node() { return finishNode(new CExchangePopUp); }
+CExchangePopUp* CExchangePopUp::node() {
+    return finishNode(new CExchangePopUp);
+}
 
 bool CExchangePopUp::initExchangePopUp(int stage) {
     m_PopupKind = kKind;

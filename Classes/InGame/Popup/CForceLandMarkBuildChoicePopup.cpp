@@ -1,6 +1,8 @@
 #include "InGame/Popup/CForceLandMarkBuildChoicePopup.h"
 
-CForceLandMarkBuildChoicePopup* CForceLandMarkBuildChoicePopup::node() { return finishNode(new CForceLandMarkBuildChoicePopup); }
+CForceLandMarkBuildChoicePopup* CForceLandMarkBuildChoicePopup::node() {
+    return finishNode(new CForceLandMarkBuildChoicePopup);
+}
 
 bool CForceLandMarkBuildChoicePopup::initForceLandMarkBuildChoicePopup() {
     m_PopupKind = kKind;

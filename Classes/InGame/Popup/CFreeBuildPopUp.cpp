@@ -1,6 +1,8 @@
 #include "InGame/Popup/CFreeBuildPopUp.h"
 
-CFreeBuildPopUp* CFreeBuildPopUp::node() { return finishNode(new CFreeBuildPopUp); }
+CFreeBuildPopUp* CFreeBuildPopUp::node() {
+    return finishNode(new CFreeBuildPopUp);
+}
 
 bool CFreeBuildPopUp::initFreeBuildPopUp() {
     m_PopupKind = kKind;

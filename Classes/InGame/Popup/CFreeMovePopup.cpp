@@ -1,6 +1,8 @@
 #include "InGame/Popup/CFreeMovePopup.h"
 
-CFreeMovePopup* CFreeMovePopup::node() { return finishNode(new CFreeMovePopup); }
+CFreeMovePopup* CFreeMovePopup::node() {
+    return finishNode(new CFreeMovePopup);
+}
 
 bool CFreeMovePopup::initFreeMovePopup() {
     m_PopupKind = kKind;

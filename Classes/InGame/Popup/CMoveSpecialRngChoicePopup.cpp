@@ -1,6 +1,8 @@
 #include "InGame/Popup/CMoveSpecialRngChoicePopup.h"
 
-CMoveSpecialRngChoicePopup* CMoveSpecialRngChoicePopup::node() { return finishNode(new CMoveSpecialRngChoicePopup); }
+CMoveSpecialRngChoicePopup* CMoveSpecialRngChoicePopup::node() {
+    return finishNode(new CMoveSpecialRngChoicePopup);
+}
 
 bool CMoveSpecialRngChoicePopup::initMoveSpecialRngChoicePopup() {
     m_PopupKind = kKind;

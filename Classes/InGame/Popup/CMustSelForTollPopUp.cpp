@@ -1,6 +1,8 @@
 #include "InGame/Popup/CMustSelForTollPopUp.h"
 
-CMustSelForTollPopUp* CMustSelForTollPopUp::node() { return finishNode(new CMustSelForTollPopUp); }
+CMustSelForTollPopUp* CMustSelForTollPopUp::node() {
+    return finishNode(new CMustSelForTollPopUp);
+}
 
 bool CMustSelForTollPopUp::initMustSelForTollPopUp(int a, long long amount, int b) {
     m_PopupKind = kKind;

@@ -1,6 +1,8 @@
 #include "InGame/Popup/CNoticePopUp.h"
 
-CNoticePopUp* CNoticePopUp::node() { return finishNode(new CNoticePopUp); }
+CNoticePopUp* CNoticePopUp::node() {
+    return finishNode(new CNoticePopUp);
+}
 
 bool CNoticePopUp::initNoticePopUp(const char* text) {
     m_PopupKind = kKind;

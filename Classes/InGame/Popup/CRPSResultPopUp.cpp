@@ -1,6 +1,8 @@
 #include "InGame/Popup/CRPSResultPopUp.h"
 
-CRPSResultPopUp* CRPSResultPopUp::node() { return finishNode(new CRPSResultPopUp); }
+CRPSResultPopUp* CRPSResultPopUp::node() {
+    return finishNode(new CRPSResultPopUp);
+}
 
 bool CRPSResultPopUp::initRPSPopUp() {
     m_PopupKind = kKind;

@@ -1,6 +1,8 @@
 #include "InGame/Popup/CRPSSelectPopUp.h"
 
-CRPSSelectPopUp* CRPSSelectPopUp::node() { return finishNode(new CRPSSelectPopUp); }
+CRPSSelectPopUp* CRPSSelectPopUp::node() {
+    return finishNode(new CRPSSelectPopUp);
+}
 
 bool CRPSSelectPopUp::initRPSPopUp(int a, int b) {
     m_PopupKind = kKind;

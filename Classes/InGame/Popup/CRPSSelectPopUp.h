@@ -1,6 +1,6 @@
 #pragma once
-// The rock-paper-scissors choice of a lucky item. Opened by the board with its arguments, which it keeps for its
-// answer; its layout and buttons come with its own screen.
+// The rock-paper-scissors choice of a lucky item. Opened by the board with its arguments, which it keeps for
+// its answer; its layout and buttons come with its own screen.
 #include "InGame/Popup/CUIPopUp.h"
 
 class CRPSSelectPopUp : public CUIPopUp {

@@ -1,6 +1,8 @@
 #include "InGame/Popup/CRemoteTakeOverSelectPopup.h"
 
-CRemoteTakeOverSelectPopup* CRemoteTakeOverSelectPopup::node() { return finishNode(new CRemoteTakeOverSelectPopup); }
+CRemoteTakeOverSelectPopup* CRemoteTakeOverSelectPopup::node() {
+    return finishNode(new CRemoteTakeOverSelectPopup);
+}
 
 bool CRemoteTakeOverSelectPopup::initRemoteTakeOverSelectPopup(int value) {
     m_PopupKind = kKind;

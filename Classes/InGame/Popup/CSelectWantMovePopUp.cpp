@@ -1,6 +1,8 @@
 #include "InGame/Popup/CSelectWantMovePopUp.h"
 
-CSelectWantMovePopUp* CSelectWantMovePopUp::node() { return finishNode(new CSelectWantMovePopUp); }
+CSelectWantMovePopUp* CSelectWantMovePopUp::node() {
+    return finishNode(new CSelectWantMovePopUp);
+}
 
 bool CSelectWantMovePopUp::initSelectWantMovePopUp(bool flag) {
     m_PopupKind = kKind;

@@ -1,6 +1,6 @@
 #pragma once
-// The choice of the square along the line the piece moves to. Opened by the board with its arguments, which it keeps for its
-// answer; its layout and buttons come with its own screen.
+// The choice of the square along the line the piece moves to. Opened by the board with its arguments, which
+// it keeps for its answer; its layout and buttons come with its own screen.
 #include "InGame/Popup/CUIPopUp.h"
 
 class CSelectWantMovePopUp : public CUIPopUp {

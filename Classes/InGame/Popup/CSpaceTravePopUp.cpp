@@ -1,6 +1,8 @@
 #include "InGame/Popup/CSpaceTravePopUp.h"
 
-CSpaceTravePopUp* CSpaceTravePopUp::node() { return finishNode(new CSpaceTravePopUp); }
+CSpaceTravePopUp* CSpaceTravePopUp::node() {
+    return finishNode(new CSpaceTravePopUp);
+}
 
 bool CSpaceTravePopUp::initSpaceTravePopUp(int travelKind) {
     m_PopupKind = kKind;

@@ -1,6 +1,6 @@
 #pragma once
-// The notice asking which square the world tour flies to. Opened by the board with its arguments, which it keeps for its
-// answer; its layout and buttons come with its own screen.
+// The notice asking which square the world tour flies to. Opened by the board with its arguments, which it
+// keeps for its answer; its layout and buttons come with its own screen.
 #include "InGame/Popup/CUIPopUp.h"
 
 class CSpaceTravePopUp : public CUIPopUp {

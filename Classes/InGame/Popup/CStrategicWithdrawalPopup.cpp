@@ -1,6 +1,8 @@
 #include "InGame/Popup/CStrategicWithdrawalPopup.h"
 
-CStrategicWithdrawalPopup* CStrategicWithdrawalPopup::node() { return finishNode(new CStrategicWithdrawalPopup); }
+CStrategicWithdrawalPopup* CStrategicWithdrawalPopup::node() {
+    return finishNode(new CStrategicWithdrawalPopup);
+}
 
 bool CStrategicWithdrawalPopup::initStrategicWithdrawalPopup() {
     m_PopupKind = kKind;

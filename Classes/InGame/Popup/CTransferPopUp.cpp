@@ -1,6 +1,8 @@
 #include "InGame/Popup/CTransferPopUp.h"
 
-CTransferPopUp* CTransferPopUp::node() { return finishNode(new CTransferPopUp); }
+CTransferPopUp* CTransferPopUp::node() {
+    return finishNode(new CTransferPopUp);
+}
 
 bool CTransferPopUp::initTransferPopUp(int stage) {
     m_PopupKind = kKind;

@@ -1,6 +1,8 @@
 #include "InGame/Popup/CTravelMyLandMoveChoicePopup.h"
 
-CTravelMyLandMoveChoicePopup* CTravelMyLandMoveChoicePopup::node() { return finishNode(new CTravelMyLandMoveChoicePopup); }
+CTravelMyLandMoveChoicePopup* CTravelMyLandMoveChoicePopup::node() {
+    return finishNode(new CTravelMyLandMoveChoicePopup);
+}
 
 bool CTravelMyLandMoveChoicePopup::initTravelMyLandMoveChoicePopup() {
     m_PopupKind = kKind;

@@ -1,6 +1,8 @@
 #include "InGame/Popup/cInGameNoticePopup.h"
 
-cInGameNoticePopup* cInGameNoticePopup::node() { return finishNode(new cInGameNoticePopup); }
+cInGameNoticePopup* cInGameNoticePopup::node() {
+    return finishNode(new cInGameNoticePopup);
+}
 
 bool cInGameNoticePopup::initNoticePopUp(const char* text) {
     m_PopupKind = kKind;

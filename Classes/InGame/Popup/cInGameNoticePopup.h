@@ -1,6 +1,6 @@
 #pragma once
-// The notice of a rule that changed during the match. Opened by the board with its arguments, which it keeps for its
-// answer; its layout and buttons come with its own screen.
+// The notice of a rule that changed during the match. Opened by the board with its arguments, which it keeps
+// for its answer; its layout and buttons come with its own screen.
 #include <string>
 
 #include "InGame/Popup/CUIPopUp.h"

@@ -16,7 +16,9 @@ cChatUiPopup* cChatUiPopup::node() {
     return popup;
 }
 
-bool cChatUiPopup::init() { return CCZqPopupEx::init(); }
+bool cChatUiPopup::init() {
+    return CCZqPopupEx::init();
+}
 
 cChatUiPopup* cChatUiPopup::show(int tab) {
     if (cChatUiPopup* open = get()) {
@@ -36,7 +38,9 @@ cChatUiPopup* cChatUiPopup::show(int tab) {
     return popup;
 }
 
-cChatUiPopup* cChatUiPopup::get() { return s_open && s_open->getParent() ? s_open : nullptr; }
+cChatUiPopup* cChatUiPopup::get() {
+    return s_open && s_open->getParent() ? s_open : nullptr;
+}
 
 void cChatUiPopup::onExit() {
     if (s_open == this) s_open = nullptr;

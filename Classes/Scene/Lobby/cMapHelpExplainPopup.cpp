@@ -2,7 +2,9 @@
 
 #include "engine/Log.h"
 
-cMapHelpExplainPopup* cMapHelpExplainPopup::node() { return finishNode(new cMapHelpExplainPopup); }
+cMapHelpExplainPopup* cMapHelpExplainPopup::node() {
+    return finishNode(new cMapHelpExplainPopup);
+}
 
 bool cMapHelpExplainPopup::initMapHelpExplainPopup(int mapKind, int page, int flag) {
     m_PopupKind = kKind;

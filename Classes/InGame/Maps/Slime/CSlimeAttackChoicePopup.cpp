@@ -1,6 +1,8 @@
 #include "InGame/Maps/Slime/CSlimeAttackChoicePopup.h"
 
-CSlimeAttackChoicePopup* CSlimeAttackChoicePopup::node() { return finishNode(new CSlimeAttackChoicePopup); }
+CSlimeAttackChoicePopup* CSlimeAttackChoicePopup::node() {
+    return finishNode(new CSlimeAttackChoicePopup);
+}
 
 bool CSlimeAttackChoicePopup::initSlimeAttackChoicePopup(int a, int b, bool flag) {
     m_PopupKind = kKind;

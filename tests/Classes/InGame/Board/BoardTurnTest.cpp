@@ -109,7 +109,8 @@ protected:
         for (float t = 0; t < seconds - 1e-6f; t += 0.01f) engine::Director::getInstance()->mainLoop(0.01f);
     }
     void seatPlayers(int count) {
-        for (int slot = 0; slot < count; ++slot) helper->GetPlayerInfo(slot)->GetUserInfo()->userUID = 100 + slot;
+        for (int slot = 0; slot < count; ++slot)
+            helper->GetPlayerInfo(slot)->GetUserInfo()->userUID = 100 + slot;
         stETC_ROOM_INFO* etc = gGlobal->getEtcRoomInfo();
         for (int i = 0; i < 4; ++i) etc->values[3 + i] = i;
     }
@@ -155,11 +156,10 @@ TEST_F(BoardTurnTest, TheClockCountsDownOncePerTickAndShowsTwoDigitSeconds) {
         const char* text;
     };
     const Case cases[] = {
-        {0, 0, true, 0, 0, "0:00"},    // stays at zero
-        {1, 0, true, 0, 59, "0:59"},   // a minute rolls over
-        {2, 6, true, 2, 5, "2:05"},    // one digit of seconds gets its zero
-        {10, 30, true, 10, 29, "10:29"},
-        {3, 0, false, 3, 0, "3:00"},   // held: no count
+        {0, 0, true, 0, 0, "0:00"},                                    // stays at zero
+        {1, 0, true, 0, 59, "0:59"},                                   // a minute rolls over
+        {2, 6, true, 2, 5, "2:05"},                                    // one digit of seconds gets its zero
+        {10, 30, true, 10, 29, "10:29"}, {3, 0, false, 3, 0, "3:00"},  // held: no count
     };
     CObjectBoard* board = addBoard(CObjectBoard::createBoard(0));
     ASSERT_NE(board, nullptr);
@@ -205,14 +205,18 @@ TEST_F(BoardTurnTest, PlayOrderRevealsThreePlayersHalfASecondApartWithoutAGapFor
         bool shown[3];
     };
     // A telegram falls due once the clock has passed its time.
-    const Step steps[] = {{1000 + 1800, {false, false, false}}, {1000 + 1801, {false, true, false}},
-                          {1000 + 2301, {true, true, false}}, {1000 + 2801, {true, true, true}}};
+    const Step steps[] = {{1000 + 1800, {false, false, false}},
+                          {1000 + 1801, {false, true, false}},
+                          {1000 + 2301, {true, true, false}},
+                          {1000 + 2801, {true, true, true}}};
     for (const Step& s : steps) {
         at(s.at);
-        for (int slot = 0; slot < 3; ++slot) EXPECT_EQ(board->getUIHud(slot)->getRankingOn(), s.shown[slot]) << s.at;
+        for (int slot = 0; slot < 3; ++slot)
+            EXPECT_EQ(board->getUIHud(slot)->getRankingOn(), s.shown[slot]) << s.at;
     }
     board->BOARD_DECIDED_PLAY_TURN_ANI_END(0, nullptr);
-    EXPECT_EQ(stage->getChildWithZorderTag(CObjectBoard::LAYER_PLAY_ORDER, CDecisionTurnPopUp::kKind), nullptr);
+    EXPECT_EQ(stage->getChildWithZorderTag(CObjectBoard::LAYER_PLAY_ORDER, CDecisionTurnPopUp::kKind),
+              nullptr);
 }
 
 TEST_F(BoardTurnTest, TheVoiceOfThisDevicesPlaceIsFortySixOutsideTwoToFour) {
@@ -270,7 +274,9 @@ TEST_F(BoardTurnTest, ReachableTotalsSkipASquareWithoutItsControlAndReplaceTheOl
 TEST_F(BoardTurnTest, ChanceNoticesQueueOneDeepAndTheNewestWaitingOneShows) {
     CObjectBoard* board = addBoard(CObjectBoard::createBoard(0));
     ASSERT_NE(board, nullptr);
-    auto shown = [&]() { return dynamic_cast<CChanceNoticePopUp*>(decision(stage, CChanceNoticePopUp::kKind)); };
+    auto shown = [&]() {
+        return dynamic_cast<CChanceNoticePopUp*>(decision(stage, CChanceNoticePopUp::kKind));
+    };
     board->BOARD_POP_CHANCECARD_NOTICE(0, nullptr, "first");
     ASSERT_NE(shown(), nullptr);
     EXPECT_EQ(shown()->getText(), "first");
@@ -305,10 +311,12 @@ TEST_F(BoardTurnTest, AHudTapInTransferModeIgnoresTheAttackerAndPicksAnyOtherPla
     auto* notice = dynamic_cast<CTransferPopUp*>(decision(board, CTransferPopUp::kKind));
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(notice->getStage(), 2);
-    EXPECT_EQ(CMessenger::sharedClass()->GetMessageDelay(BOARD_TEL_POP_CHANCECARD_DOUBLE_SELECT_DEL_NOTICE), 800);
+    EXPECT_EQ(CMessenger::sharedClass()->GetMessageDelay(BOARD_TEL_POP_CHANCECARD_DOUBLE_SELECT_DEL_NOTICE),
+              800);
     at(1801);
     EXPECT_EQ(decision(board, CTransferPopUp::kKind), nullptr);
-    EXPECT_NE(board->getChildByTag(CObjectBoard::tagCENTER_BACKDROP), nullptr);  // the selection tail's backdrop
+    EXPECT_NE(board->getChildByTag(CObjectBoard::tagCENTER_BACKDROP),
+              nullptr);  // the selection tail's backdrop
 }
 
 TEST_F(BoardTurnTest, TheDefaultFocusReplacesItsOwnActionAndRestsAfterSevenTenths) {
@@ -342,7 +350,8 @@ TEST_F(BoardTurnTest, TheTourChoiceOpensThePopupOfItsKindAndDropsAQueuedArrivalN
         EXPECT_NE(board->getChildByTag(CObjectBoard::tagCENTER_BACKDROP), nullptr);
         // The previous choice of another kind is gone.
         int open = 0;
-        for (int tag : {CSlimeAttackChoicePopup::kKind, TaxiMapTaxiTransferPopup::kKind, CSpaceTravePopUp::kKind})
+        for (int tag :
+             {CSlimeAttackChoicePopup::kKind, TaxiMapTaxiTransferPopup::kKind, CSpaceTravePopUp::kKind})
             open += decision(board, tag) ? 1 : 0;
         EXPECT_EQ(open, 1);
     }
@@ -392,16 +401,20 @@ TEST_F(BoardTurnTest, MoveChoicesMarkTheSquaresTheyOfferAndDimTheRest) {
     };
     board->BOARD_TRAVEL_MYLAND_MOVE_CHOICE(0, nullptr, me);
     EXPECT_EQ(states({3, 5, 7, 9, 0}), (std::vector<int>{26, 20, 20, 20, 20}));
-    EXPECT_NE(stage->getChildWithZorderTag(CObjectBoard::LAYER_DECISION, CTravelMyLandMoveChoicePopup::kKind), nullptr);
+    EXPECT_NE(stage->getChildWithZorderTag(CObjectBoard::LAYER_DECISION, CTravelMyLandMoveChoicePopup::kKind),
+              nullptr);
     board->BOARD_STRATEGIC_WITHDRAWAL(0, nullptr, me);
     EXPECT_EQ(states({3, 9, 11, 0}), (std::vector<int>{20, 28, 28, 20}));
-    EXPECT_NE(stage->getChildWithZorderTag(CObjectBoard::LAYER_DECISION, CStrategicWithdrawalPopup::kKind), nullptr);
+    EXPECT_NE(stage->getChildWithZorderTag(CObjectBoard::LAYER_DECISION, CStrategicWithdrawalPopup::kKind),
+              nullptr);
     // A new choice clears the decision layer before it opens its own.
-    EXPECT_EQ(stage->getChildWithZorderTag(CObjectBoard::LAYER_DECISION, CTravelMyLandMoveChoicePopup::kKind), nullptr);
+    EXPECT_EQ(stage->getChildWithZorderTag(CObjectBoard::LAYER_DECISION, CTravelMyLandMoveChoicePopup::kKind),
+              nullptr);
     board->BOARD_DICE_RANGE_WANT_MOVE(0, nullptr, 4, 3, false, me);
     // Three steps from 4 pass 5 (the piece's own square), 6 and, over the disabled 7, 8.
     EXPECT_EQ(states({4, 5, 6, 7, 8}), (std::vector<int>{20, 20, 27, 20, 27}));
-    EXPECT_NE(stage->getChildWithZorderTag(CObjectBoard::LAYER_DECISION, CDiceRangeWantMovePopup::kKind), nullptr);
+    EXPECT_NE(stage->getChildWithZorderTag(CObjectBoard::LAYER_DECISION, CDiceRangeWantMovePopup::kKind),
+              nullptr);
 }
 
 }  // namespace

@@ -179,7 +179,8 @@ TEST_F(StructMessages, ABuildOfferOpensThePurchaseOrRecordsTheRemoteSquareAndDro
     Body offer;
     offer.i32(kServer).i32(3).i32(0);
     map->RECV_SC_CHANGE_STRUCT_ASK(offer.data(), offer.size());
-    EXPECT_NE(dynamic_cast<CPurchasePopUp*>(match->getChildWithZorderTag(CObjectBoard::LAYER_DECISION, 0)), nullptr);
+    EXPECT_NE(dynamic_cast<CPurchasePopUp*>(match->getChildWithZorderTag(CObjectBoard::LAYER_DECISION, 0)),
+              nullptr);
     Body off;
     off.i32(kServer).i32(32).i32(16);
     map->RECV_SC_CHANGE_STRUCT_ASK(off.data(), off.size());
@@ -226,7 +227,8 @@ TEST_F(StructMessages, AnOlympicLevelAboveThreeIsShownAsThree) {
         Body body;
         body.i32(kServer).i32(c.first).skill(0, 0);
         map->RECV_SC_CREATE_OLYMPIC_CHOOSE(body.data(), body.size());
-        auto* notice = dynamic_cast<CCOlympicPopUp*>(board->getChildWithZorderTag(CObjectBoard::LAYER_DECISION, 8));
+        auto* notice =
+            dynamic_cast<CCOlympicPopUp*>(board->getChildWithZorderTag(CObjectBoard::LAYER_DECISION, 8));
         ASSERT_NE(notice, nullptr);
         EXPECT_EQ(notice->getLevel(), c.second);
     }

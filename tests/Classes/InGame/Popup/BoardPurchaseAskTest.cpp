@@ -43,7 +43,8 @@ TEST_F(BoardPurchaseAsk, NothingToBuildAnswersNoChangeAtOnceAndShowsTheSquaresBu
     board->BOARD_POP_STRUCT_ASK(0, nullptr, kSquare, kServer, 4, 0);
     for (int tag = 0; tag < 4; ++tag) EXPECT_EQ(offer(tag), nullptr) << tag;
     // 3114: UNum, square, no, five empty cells, server number.
-    EXPECT_EQ(sent(3114), netclient::Bytes().i32(kUNum).i32(kSquare).u8(0).raw("\0\0\0\0\0", 5).i32(kServer).get());
+    EXPECT_EQ(sent(3114),
+              netclient::Bytes().i32(kUNum).i32(kSquare).u8(0).raw("\0\0\0\0\0", 5).i32(kServer).get());
     CObjectBlock* square = CInGameData::sharedClass()->getObjectBlock(kSquare);
     EXPECT_EQ(square->getAlarmKind(), 41);
     EXPECT_EQ(square->getAlarmTime(), 4000);
