@@ -377,7 +377,7 @@ void CObjectBoard::BOARD_POP_CHANCECARD_OPEN(int delayMs, CStateMachine* sender,
             effect->setVolatilize(true);
             effect->playAnimation();
             effect->setPosition(card->getPosition());
-            scene->addChildWithZorderTag(effect, LAYER_DECISION, 0);
+            scene->addChild(effect, LAYER_DECISION);  // in the layer, under no popup's tag
         }
         card->runAction(engine::Sequence::create(engine::FadeTo::create(0, 0),
                                                  engine::DelayTime::create(1.15f), engine::Show::create(),

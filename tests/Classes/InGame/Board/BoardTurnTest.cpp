@@ -16,6 +16,7 @@
 #include "InGame/Framework/CMessenger.h"
 #include "InGame/Maps/Slime/CSlimeAttackChoicePopup.h"
 #include "InGame/Maps/Taxi/TaxiMapTaxiTransferPopup.h"
+#include "InGame/Popup/CChanceCardPopUp.h"
 #include "InGame/Popup/CChanceNoticePopUp.h"
 #include "InGame/Popup/CDecisionTurnPopUp.h"
 #include "InGame/Popup/CDiceRangeWantMovePopup.h"
@@ -292,6 +293,27 @@ TEST_F(BoardTurnTest, ChanceNoticesQueueOneDeepAndTheNewestWaitingOneShows) {
     EXPECT_EQ(shown()->getText(), "third");
     EXPECT_FALSE(board->isScheduled(&CObjectBoard::scheduleNextNotice));
     EXPECT_STREQ(board->getPendingNotice().c_str(), "");
+}
+
+TEST_F(BoardTurnTest, AChanceCardWithItsEffectShowsItsCardAfterTheEffectPlayed) {
+    CObjectBoard* board = addBoard(CObjectBoard::createBoard(0));
+    ASSERT_NE(board, nullptr);
+    for (bool effect : {false, true}) {
+        SCOPED_TRACE(effect);
+        board->BOARD_POP_CHANCECARD_OPEN(0, nullptr, 3, 1, effect);
+        auto* card = dynamic_cast<CChanceCardPopUp*>(decision(stage, CChanceCardPopUp::kKind));
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(card->getCard(), 3);
+        EXPECT_EQ(card->getWithEffect(), effect);
+        engine::Node* picture = card->getCardNode();
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->getNumberOfRunningActions(), effect ? 1u : 0u);
+        if (!effect) continue;
+        step(0.05f);
+        EXPECT_EQ(picture->getOpacity(), 0);  // hidden while the effect plays
+        step(1.4f);
+        EXPECT_EQ(picture->getOpacity(), 255);
+    }
 }
 
 TEST_F(BoardTurnTest, AHudTapInTransferModeIgnoresTheAttackerAndPicksAnyOtherPlayer) {
