@@ -141,11 +141,6 @@ engine::Vec2 CObjectBlock::getBlockPositionByPlayerOrigin() {
     return getPosition() + getBlockCenterByBlock();
 }
 
-void CObjectBlock::initBlockObjPosition() {
-    // Every anchor starts at the square's centre; the structure layer spreads them.
-    const engine::Vec2 centre = getBlockCenterByBlock();
-    for (engine::Vec2& anchor : m_anchors) anchor = centre;
-}
 
 void CObjectBlock::blockPosOrigin() {
     m_upCount = 0;
@@ -660,26 +655,6 @@ void CObjectBlock::addEffectToLandMark(engine::Node* sender) {
 
 // ---- slots filled by the effect layer ----
 
-void CObjectBlock::BLOCK_BUILD_LAND(int delayMs, CStateMachine* sender, int colour, int mode) {
-    if (delayMs > 0) return post(delayMs, sender, BLOCK_TEL_BUILD_LAND, BlockArgsColourMode{colour, mode});
-    manageStruct("Land", m_baseZorder + kTagLand, colour * 2, true, mode, colour);
-}
-void CObjectBlock::BLOCK_BUILD_VILLA(int delayMs, CStateMachine* sender, int colour, int mode) {
-    if (delayMs > 0) return post(delayMs, sender, BLOCK_TEL_BUILD_VILLA, BlockArgsColourMode{colour, mode});
-    manageStruct("Villa", m_baseZorder + kTagVilla, colour * 6, true, mode, colour);
-}
-void CObjectBlock::BLOCK_BUILD_BUILDING(int delayMs, CStateMachine* sender, int colour, int mode) {
-    if (delayMs > 0) return post(delayMs, sender, BLOCK_TEL_BUILD_BUILDING, BlockArgsColourMode{colour, mode});
-    manageStruct("Building", m_baseZorder + kTagBuilding, colour * 6, true, mode, colour);
-}
-void CObjectBlock::BLOCK_BUILD_HOTEL(int delayMs, CStateMachine* sender, int colour, int mode) {
-    if (delayMs > 0) return post(delayMs, sender, BLOCK_TEL_BUILD_HOTEL, BlockArgsColourMode{colour, mode});
-    manageStruct("Hotel", m_baseZorder + kTagHotel, colour * 6, true, mode, colour);
-}
-void CObjectBlock::BLOCK_BUILD_LANDMARK(int delayMs, CStateMachine* sender, int colour, int mode) {
-    if (delayMs > 0) return post(delayMs, sender, BLOCK_TEL_BUILD_LANDMARK, BlockArgsColourMode{colour, mode});
-    manageStruct("LandMark", m_baseZorder + kTagLandmark, m_index - 1, true, mode, colour);
-}
 void CObjectBlock::BLOCK_OPEN_FESTIVAL(int, CStateMachine*) {}
 void CObjectBlock::BLOCK_OPEN_OLYMPIC(int, CStateMachine*) {}
 void CObjectBlock::BLOCK_OPEN_BIGFESTIVAL(int, CStateMachine*) {}
@@ -690,8 +665,6 @@ void CObjectBlock::BLOCK_DELETE_EFFECT_ISLAND(int, CStateMachine*) {}
 void CObjectBlock::BlockEffectTollMultiStealLockLogic(int) {}
 void CObjectBlock::changeStructOpacity(int, float, uint8_t) {}
 void CObjectBlock::checkPaint() {}
-void CObjectBlock::updateBlockTollsText() {}
-void CObjectBlock::updateBlockMultiplesText() {}
 CCZqSpriteACT* CObjectBlock::GetFestivalKeepSprite() { return getEffectKeepSpr(ZqString("Festival"), 0, -1); }
 CCZqSpriteACT* CObjectBlock::GetMonopolyKeepSprite() { return getEffectKeepSpr(ZqString("Monopoly"), 0, -1); }
 CCZqSpriteACT* CObjectBlock::GetMonopolyWithFestivalKeepSprite() {

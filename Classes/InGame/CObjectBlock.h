@@ -7,6 +7,8 @@
 #include <cstring>
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "InGame/Board/BlockTelegrams.h"
 #include "InGame/Board/PosType.h"
@@ -284,6 +286,142 @@ protected:
     int m_nAlarmTime = 0;
     stBossAttInfo m_bossAtt{};
     bool m_hasBossAtt = false;
+
+    // ==== structures, prices, tolls and monopolies (CObjectBlockStruct*.cpp) ====
+public:
+    // Anchor slots computed by initBlockObjPosition.
+    enum AnchorSlot {
+        kAnchorBase = 0,
+        kAnchorResort0 = 1,  // 1..3: "Resort0".."Resort2"
+        kAnchorLand = 4,
+        kAnchorVilla = 5,
+        kAnchorBuilding = 6,
+        kAnchorHotel = 7,
+        kAnchorLandMark = 8,
+        kAnchorBlackOut = 9,
+        kAnchorGauge = 10,
+        kAnchorGauge2 = 11,
+        kAnchorEffect0 = 12,  // 12..14
+        kAnchorCharacter = 15,
+    };
+    static constexpr int kTagBaseCamp = 2, kTagSmallGauge = 13, kTagBigGauge = 14;
+    static constexpr int kTagProtectMarker = 5483, kTagAttackReady = 5102, kDestroyGuideZ = 21000;
+    static constexpr int kTagDamageOverlay = 1;
+    static constexpr int kTagMonopolyStart = 10000;
+    static constexpr int kBarTrailing = 20000, kBarCurrent = 20001, kBarHeal = 20002, kBarDamage = 20003;
+    static constexpr int kBigBarOffset = 4;  // the large gauge's bars are 20004..20007
+
+    virtual CCZqSpriteACT* GetOneMomentStopStartSprite();
+    virtual CCZqSpriteACT* GetOneMomentStopIdleSprite();
+    virtual CCZqSpriteACT* GetMonopolyStartSprite();
+    virtual CCZqSpriteACT* GetFestivalStartSprite();
+    virtual void BLOCK_DESTROY_LAND(int delayMs, CStateMachine* sender, int colour, int mode);
+    virtual void BLOCK_DESTROY_VILLA(int delayMs, CStateMachine* sender, int colour, int mode);
+    virtual void BLOCK_DESTROY_BUILDING(int delayMs, CStateMachine* sender, int colour, int mode);
+    virtual void BLOCK_DESTROY_HOTEL(int delayMs, CStateMachine* sender, int colour, int mode);
+    virtual void BLOCK_DESTROY_LANDMARK(int delayMs, CStateMachine* sender, int colour, int mode);
+    void BLOCK_BUILD_NEUTRALITY(int delayMs, CStateMachine* sender, int a, int b);
+    void BLOCK_DESTROY_NEUTRALITY(int delayMs, CStateMachine* sender, int a, int b);
+    void BLOCK_BASECAMP_HP_CHANGE(int delayMs, CStateMachine* sender, int hp, bool damaged, bool healed);
+    void Build_LandMark_Visible(bool show) { setStructVisible(kTagLandmark, show); }
+    void Build_Villa_Visible(bool show) { setStructVisible(kTagVilla, show); }
+    void Build_Building_Visible(bool show) { setStructVisible(kTagBuilding, show); }
+    void Build_Hotel_Visible(bool show) { setStructVisible(kTagHotel, show); }
+    int getLastColour() const { return m_lastColour; }
+    int getResortLevel() const { return m_resortLevel; }
+
+    // Resort and tower art: kind 0 start, 1 keep (looping), 2 release or end.
+    CCZqSpriteACT* getResortSpr(int kind, int colour, int level, int side);
+    CCZqSpriteACT* getResortSprTCV(int kind, int colour, int level);
+    static CCZqSpriteACT* getTowerSpr(int kind, int topCount, int colour, int side);
+    static std::string resortSceneName(int kind, int side, int level);
+    static std::string towerSceneName(int kind, int side, int topCount, int colour);
+
+    // Conquest base camps and their gauges.
+    virtual void BaseCampStruct(int colour, int level, bool add, int mode);
+    virtual void BaseTempCampStruct(int colour, int level, bool add, int mode);
+    bool BaseCampStructTCV(int colour, int level, bool add, int mode);
+    bool BaseTempCampStructTCV(int colour, int level, bool add, int mode);
+    void InitBaseCampHpGauge(int hp, int max);
+    void InitBigBaseCampHpGauge(int hp, int max);
+    void UpdateBaseCampHpGauge(int hp, int max, bool damaged, bool healed);
+    void UpdateBigBaseCampHpGauge(int hp, int max, bool damaged, bool healed);
+    void openHpGauge();
+    void closeHpGauge();
+    void SetBaseCampHpNum(engine::Node* popup, int side, int hp);
+    // The destroy hint for an attack of the given total damage (the damage the helper sums).
+    void ShowGuideBaseCampDestroyByDamage(int damage, bool temporary);
+    void energyChargeAnimation(const char* text, int serverPnum);
+    void AttackReadyEffectVisible(bool show);
+    void Build_Basecamp_Attack_Object_Visible(bool show);
+    bool isSrvPNumProperty_basecamp(int serverPnum) const;
+    bool isSrvPNumProperty_Tempbasecamp(int serverPnum) const;
+    // The fill ratio of a gauge: hp / max, 0 when not positive.
+    static float hpRatio(int hp, int max);
+    // The damage overlay stage 0..3 of a camp at hp out of max.
+    static int damageStage(int hp, int max);
+    // The smallest dice total 2..12 whose extra damage percent lets damage reach hp, else 0.
+    static int destroyGuideDice(int damage, int hp, const int addDamagePer[13]);
+
+    // Prices (64-bit, truncated toward zero).
+    // The product is formed in 128 bits so that a huge table price cannot overflow.
+    static int64_t discounted(int64_t price, int ability) {
+        return price - static_cast<int64_t>(static_cast<__int128>(price) * ability / 1000);
+    }
+    int64_t getRealStructPrice(int kind, int slot) const;
+    int64_t getDefaultStructPrice(int kind) const;
+    int64_t getBlockRealTollPrice() const;
+    int64_t getBlockRealSellPrice() const;
+    int64_t RepairMoney(int kind) const;
+    int64_t UpgradeMoney(int kind) const;
+
+    // Geometry.
+    engine::Vec2 getBlockOriginByBoard() const { return getPosition(); }
+    int GetFestivalPanelZorder() const { return m_frontZorder + 2; }
+    bool isLeftBlock() const { return m_index < 2 * m_lineBlockNum; }
+    bool isRightBlock() const { return m_index > 2 * m_lineBlockNum; }
+    bool isLookingToLeftBlock() const;
+    bool isLookingToRightBlock() const;
+    int getRgnType() const;
+    bool IsSpecialRgn() const;
+    void reOrderBlockEffect(CCZqSpriteACT* sprite);
+    static void adjustBlockPosForNextSpr(engine::Node* node, float x);
+    void UpdateBlockTextFontRotation(engine::Node* font) const;
+    struct StructCellInfo {
+        int square = -1;
+        stSTRUCT_CELL cell{};
+    };
+    void setStructCellInfo(StructCellInfo* out, const stSTRUCT_CELL& cell) const;
+
+    // Tolls, multiples and monopolies.
+    void BLOCK_EFFECT_TOLLS(int delayMs, CStateMachine* sender, int payerSlot, int64_t paidToll, int64_t defaultToll,
+                            bool final);
+    void BLOCK_EFFECT_TOLLS_UP(int delayMs, CStateMachine* sender);
+    void BLOCK_MONOPOLY(int delayMs, CStateMachine* sender);
+    int checkTollUpEffectType(const stSTRUCT_INFO& newInfo) const;
+    bool checkMonopolyTourism(int serverPnum, int square, std::vector<int>* a, std::vector<int>* b) const;
+    bool checkMonopolyLine(int serverPnum, int square, std::vector<int>* a, std::vector<int>* b) const;
+    bool checkMonopolyTriple(int serverPnum, int square, std::vector<int>* a, std::vector<int>* b) const;
+    bool checkMonopolyfinish(int serverPnum, int square) const;
+    engine::Node* getTollText() const { return m_tollText; }
+    engine::Node* getMultiText() const { return m_multiText; }
+    int64_t getCachedToll() const { return m_toll; }
+    void setTollMultiple(float m) { m_multiple = m; }
+    // The adventure map's toll addition of its boss while present and active, else 0.
+    int tollOption() const;
+
+protected:
+    void setStructVisible(int offset, bool show);
+    void abductStruct(int offset);
+    void showProtectionMarker(int colour);
+    void baseCampDraw(int colour, int level, bool add, int mode, bool temporary);
+    void buildGauge(bool big, int hp, int max);
+    void updateGauge(bool big, int hp, int max, bool damaged, bool healed);
+    engine::Node* makeBlockText(const char* activity, int createSize, int fontSize);
+    const stRgnInfo* regionRecord() const;
+    const stRgnInfo* regionRecordOf(int square) const;
+
+    std::map<int, int> m_savedTrackScene;  // the attack object's scene while hidden
 };
 
 template <class Args>

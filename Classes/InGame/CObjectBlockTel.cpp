@@ -32,6 +32,27 @@ void CObjectBlock::OnMessage(defaulTel* tel) {
     case BLOCK_TEL_BUILD_BUILDING: if (argsOf(tel, &cm)) BLOCK_BUILD_BUILDING(0, from, cm.colour, cm.mode); return;
     case BLOCK_TEL_BUILD_HOTEL: if (argsOf(tel, &cm)) BLOCK_BUILD_HOTEL(0, from, cm.colour, cm.mode); return;
     case BLOCK_TEL_BUILD_LANDMARK: if (argsOf(tel, &cm)) BLOCK_BUILD_LANDMARK(0, from, cm.colour, cm.mode); return;
+    case BLOCK_TEL_DESTROY_LAND: if (argsOf(tel, &cm)) BLOCK_DESTROY_LAND(0, from, cm.colour, cm.mode); return;
+    case BLOCK_TEL_DESTROY_VILLA: if (argsOf(tel, &cm)) BLOCK_DESTROY_VILLA(0, from, cm.colour, cm.mode); return;
+    case BLOCK_TEL_DESTROY_BUILDING: if (argsOf(tel, &cm)) BLOCK_DESTROY_BUILDING(0, from, cm.colour, cm.mode); return;
+    case BLOCK_TEL_DESTROY_HOTEL: if (argsOf(tel, &cm)) BLOCK_DESTROY_HOTEL(0, from, cm.colour, cm.mode); return;
+    case BLOCK_TEL_DESTROY_LANDMARK: if (argsOf(tel, &cm)) BLOCK_DESTROY_LANDMARK(0, from, cm.colour, cm.mode); return;
+    case BLOCK_TEL_BUILD_NEUTRALITY: if (argsOf(tel, &two)) BLOCK_BUILD_NEUTRALITY(0, from, two.word0, two.word1); return;
+    case BLOCK_TEL_DESTROY_NEUTRALITY:
+        if (argsOf(tel, &two)) BLOCK_DESTROY_NEUTRALITY(0, from, two.word0, two.word1);
+        return;
+    case BLOCK_TEL_BASECAMP_HP_CHANGE: {
+        BlockArgsHpChange hp{};
+        if (argsOf(tel, &hp)) BLOCK_BASECAMP_HP_CHANGE(0, from, hp.hp, hp.damaged != 0, hp.healed != 0);
+        return;
+    }
+    case BLOCK_TEL_EFFECT_TOLLS: {
+        BlockArgsTolls tolls{};
+        if (argsOf(tel, &tolls)) BLOCK_EFFECT_TOLLS(0, from, tolls.payerSlot, tolls.paidToll, tolls.defaultToll, false);
+        return;
+    }
+    case BLOCK_TEL_EFFECT_TOLLS_UP: return BLOCK_EFFECT_TOLLS_UP(0, from);
+    case BLOCK_TEL_MONOPOLY: return BLOCK_MONOPOLY(0, from);
     case BLOCK_TEL_BUILD_TOWER: if (argsOf(tel, &cm)) BLOCK_BUILD_TOWER(0, from, cm.colour, cm.mode); return;
     case BLOCK_TEL_DESTROY_TOWER: if (argsOf(tel, &cm)) BLOCK_DESTROY_TOWER(0, from, cm.colour, cm.mode); return;
     case BLOCK_TEL_OPEN_FESTIVAL: return BLOCK_OPEN_FESTIVAL(0, from);
@@ -210,9 +231,6 @@ void CObjectBlock::BLOCK_EFFECT_TOUR(int delayMs, CStateMachine* sender) {
     if (delayMs > 0) post(delayMs, sender, BLOCK_TEL_EFFECT_TOUR, BlockArgsOne{0});
 }
 
-void CObjectBlock::BLOCK_BUILD_BASECAMP_BASE(int delayMs, CStateMachine* sender) {
-    if (delayMs > 0) post(delayMs, sender, BLOCK_TEL_BUILD_BASECAMP_BASE, BlockArgsOne{0});
-}
 
 void CObjectBlock::BLOCK_EFFECT_STUNBUBBLE_TRAP(int delayMs, CStateMachine* sender, int phase) {
     if (delayMs > 0) post(delayMs, sender, BLOCK_TEL_EFFECT_STUNBUBBLE_TRAP, BlockArgsOne{phase});

@@ -49,6 +49,11 @@ enum BlockTelegram {
     BLOCK_TEL_EFFECT_TOUR = 201,
     BLOCK_TEL_BUILD_BASECAMP_BASE = 266,
     BLOCK_TEL_EFFECT_STUNBUBBLE_TRAP = 283,
+    BLOCK_TEL_BUILD_NEUTRALITY = 187,
+    BLOCK_TEL_DESTROY_NEUTRALITY = 188,
+    BLOCK_TEL_EFFECT_TOLLS_UP = 217,
+    BLOCK_TEL_MONOPOLY = 225,
+    BLOCK_TEL_BASECAMP_HP_CHANGE = 267,
 };
 
 // Argument records, one per kind of argument list. Their byte layout is this client's own.
@@ -73,6 +78,11 @@ struct BlockArgsTolls {
     int32_t unused;
     int64_t paidToll;
     int64_t defaultToll;
+};
+struct BlockArgsHpChange {
+    int32_t hp;
+    uint8_t damaged;
+    uint8_t healed;
 };
 struct BlockArgsTint {
     int32_t durationMs;

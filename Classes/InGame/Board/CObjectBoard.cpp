@@ -259,13 +259,7 @@ void CObjectBoard::showStreakInfoLayer() {
         scene->addChildWithZorderTag(panel, LAYER_STREAK, 0);
     }
 }
-void CObjectBoard::limitTimeCallbak(float dt) { (void)dt; }
 
-void CObjectBoard::changeStructMsg(int delayMs, int square, stSTRUCT_INFO info, int a, int b) {
-    (void)delayMs, (void)square, (void)info, (void)a, (void)b;
-}
-void CObjectBoard::BuildUp(int square, int kind, bool effect) { (void)square, (void)kind, (void)effect; }
-void CObjectBoard::BuildUpBlockStateChange(int square, bool on) { (void)square, (void)on; }
 
 // ---------------------------------------------------------------------------------------------
 // state machine

@@ -193,15 +193,12 @@ public:
     void setPreventAutoPlay(bool on) { setPreventAutoPlayTurn(on); }
 
     // ---- operations the variant boards override (empty here) ----
-    virtual void changeStructMsg(int delayMs, int square, stSTRUCT_INFO info, int a, int b);
     virtual void playingDiceGauge() {}
     virtual void stopDiceGauge() {}
     virtual int GetZombieKingAttackHudUIUpdateDelay() { return 0; }
     virtual void keyboardWillShow() {}
     virtual void keyboardWillHide() {}
     virtual void setOpacityByZoom(unsigned char opacity) { (void)opacity; }
-    virtual void BuildUp(int square, int kind, bool effect);
-    virtual void BuildUpBlockStateChange(int square, bool on);
 
     // ---- telegram handlers (delay in ms, sender, arguments); a delay above 0 posts a telegram
     // carrying the arguments by value, 0 or less acts at once ----
@@ -542,6 +539,129 @@ protected:
     CCZqSprite* m_pBaseDiceGauge = nullptr;
     bool m_bBaseGaugeShown = false;
     int m_lastDicePower = -1;
+
+    // ==== turn flow, panels, notices and decision launchers (CObjectBoardTurn*.cpp) ====
+public:
+    static constexpr int tagDEFAULT_FOCUS_ACTION = 1000;
+    static constexpr float kDefaultFocusSeconds = 0.7f;
+    static constexpr int tagARRIVAL_FADE = 10;
+    static constexpr int kArrivalMarkAbovePiece = 8;
+    static constexpr int tagCENTER_BACKDROP_KEPT = -98;
+    static constexpr int tagEASY_RECOMMEND = 5054;
+    static constexpr int tagATTACK_LINK = 1403;
+    static constexpr int tagCHAT_TIP_MY_TURN = 1003;
+    static constexpr int tagCHAT_TIP_ATTACK = 1004;
+    static constexpr int kReachableTotals = 12;
+    static constexpr int kPlayOrderFirstMs = 1800;
+    static constexpr int kPlayOrderStepMs = 500;
+    static constexpr float kNoticePollSeconds = 0.1f;
+    static constexpr const char* kCenterBackFile = "spr/pop_notice.zqspr";
+    static constexpr const char* kCenterBackScene = "centerPopupBack";
+    static constexpr const char* kArrivalMarkFile = "spr/GameEffectArrivalMark.zqspr";
+    static constexpr const char* kArrivalMarkScene = "arrival mark";
+    // Layers of the scene's and the board's children (z-order and tag are layer | tag).
+    enum : int {
+        LAYER_DECISION = 0x4000,
+        LAYER_PLAY_ORDER = 0x10000,
+        LAYER_INFO = 0x40000,
+        LAYER_TRANSIENT = 0x80000,
+        LAYER_RPS = 0x100000,
+        LAYER_WARNING = 0x400000,
+        LAYER_AUTO_PLAY = 0x1000000,
+        LAYER_QUIT = 0x2000000,
+    };
+
+    // The panel's time text: "%lld:0%lld" for seconds 0..9 or negative, else "%lld:%lld".
+    static std::string panelTimeText(long long minutes, long long seconds);
+    // The squares the reachable totals 1..12 mark from start on a map of count squares, each in
+    // 1..count (count names square 0).
+    static std::vector<int> reachableTargets(int start, bool backwards, bool doubled, int count);
+    // The order in which the play-order draw reveals the slots: from the first player's turn order
+    // number upwards, wrapping from 3 to 0; -1 where no HUD holds that number.
+    std::vector<int> playOrderReveal(int firstSlot) const;
+    // The voice of this device's place in the play order (sound effects 46..49).
+    int playOrderVoice() const;
+
+    bool getTransferTargetMode() const { return m_transferTargetMode; }
+    void setTransferTargetMode(bool on) { m_transferTargetMode = on; }
+    int getVariantTargetState() const { return m_variantTargetState; }
+    void setVariantTargetState(int state) { m_variantTargetState = state; }
+    bool getMiniGameTargetMode() const { return m_miniGameTargetMode; }
+    void setMiniGameTargetMode(bool on) { m_miniGameTargetMode = on; }
+    CCZqSpriteACT* getArrivalMark() const { return m_arrivalMark; }
+
+    // Called only at once by the map process (no telegram of their own).
+    void BOARD_READY_MINIGAME_TARGET(int serverPnum);
+    void BOARD_POP_COST_YES_OR_NO_CHOICE(int delayMs, CStateMachine* sender, long long cost, int a, int b,
+                                         int skillType, long long amount);
+    void BOARD_POP_REMOTE_TAKE_OVER_CHOICE(int delayMs, CStateMachine* sender, int value);
+    void BOARD_POP_SELECT_SPECIAL_MOVE_BLOCK(int delayMs, CStateMachine* sender);
+    void BOARD_LUCKY_ITEM_RPS_SELECT_POPUP(int delayMs, CStateMachine* sender, int a, int b);
+    void BOARD_LUCKY_ITEM_RPS_RESULT_POPUP(int delayMs, CStateMachine* sender);
+
+    // 1000 while a notice (decision layer, tag 30) is on the scene, 500 while any other decision
+    // popup is, else 0: what callers add to the delay of what they schedule next.
+    int getAddDelayByCheckPopup() const;
+    void removeEasyRecom();
+    void addCenterPopBack();
+    void addCenterPopBackNotAutoClose();
+    void removeEmoticonPopup();
+    void removeAttackUI();
+    // The queue's poll: opens the pending chance notice once the shown one has closed.
+    void scheduleNextNotice(float dt);
+
+protected:
+    // The four steps after a square-picking popup has been added to the board.
+    void selectionTail();
+    // Adds a popup to the scene (or the board) in the decision layer, replacing the previous one
+    // of its tag; false (nothing added) without a parent or a popup.
+    bool addDecision(CStateMachine* parent, engine::Node* popup, int tag, int layer = LAYER_DECISION);
+    // Every square to one state (Part of the square's touch handling).
+    void setAllSquareStates(int state);
+    void openChanceNotice(const char* text);
+    void popStructAsk(int square, int serverPnum, int flags, int kind);
+    void decidedPlayTurnAni();
+    void hudClick(int serverPnum, int value);
+    void arrivalMark(int square, int show, CCZqSpriteACT* sprite);
+    void arrivalPosition(bool show, int start, bool backwards, bool doubled);
+    void selectTourNotice(int kind);
+    void mustSellForToll(int a, long long amount, int b);
+    void markMoveChoice(int kind, int a, int b, bool flag, int serverPnum);
+
+    bool m_transferTargetMode = false;
+    int m_variantTargetState = 0;
+    bool m_miniGameTargetMode = false;
+    CCZqSpriteACT* m_arrivalMark = nullptr;
+    bool m_noticePollScheduled = false;
+
+    // ==== structure changes and square queries (CObjectBoardStruct.cpp) ====
+public:
+    static constexpr int kLandDelayMs = 500;
+    static constexpr int kLandDelayLongMs = 5500;  // causes 2 and 3
+    static constexpr int kStructStepMs = 400;
+    static constexpr int kLandmarkAfterMs = 600;
+    static constexpr int kAbilityCount = 13;
+    static constexpr int kStateNotBuildable = 20;
+    static constexpr int kStateBuildable = 30;
+    // Turns the difference between a square's record and the new one into timed builds and
+    // removals on the square (the second argument is not used), then hands it the record.
+    virtual void changeStructMsg(int square, int unused, stSTRUCT_INFO newInfo, int delayMs, int cause);
+    // The squares forward and backward of the controlled piece that may be built on; with
+    // checkOnly nothing changes state and the answer comes at the first buildable square.
+    virtual bool BuildUp(int forward, int backward, bool checkOnly);
+    virtual bool BuildUpBlockStateChange(int square, bool checkOnly);
+    void SetAllBlockState(int state);
+    // The record's owner is the slot or, in a team room, its team mate.
+    bool IsMyAndTeamStruct(const stSTRUCT_INFO& info, int slot) const;
+    // A player's ability of index 0..12 in thousandths (0 for a missing player).
+    static int GetApplyAbility(int index, int slot);
+    // The toll-discount byte: set when a toll-discount card was used, read and cleared by the
+    // square's next toll popup.
+    void setTollDiscountFlag(bool on) { m_tollDiscount = on ? 1 : 0; }
+    bool getTollDiscountFlag() const { return m_tollDiscount != 0; }
+
+protected:
+    uint8_t m_tollDiscount = 0;
 
     // ======== turn messages: the throw the server waits for ========
 public:

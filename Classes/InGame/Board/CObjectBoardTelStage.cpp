@@ -13,29 +13,6 @@ void CObjectBoard::BOARD_SET_STARTINFO(int delayMs, CStateMachine* sender, bool 
     setStartInfo(sender, start);
 }
 
-void CObjectBoard::BOARD_DEFAULT_FOCUS(int delayMs, CStateMachine* sender) {
-    if (delayMs > 0) {
-        return post(delayMs, sender, BOARD_TEL_DEFAULT_FOCUS, BoardArgsNone{});
-    }
-    (void)sender;
-    ++m_trace.focusCount;
-}
-
-void CObjectBoard::BOARD_BLOCK_FOCUS(int delayMs, CStateMachine* sender, int a, int b, int c) {
-    if (delayMs > 0) {
-        BoardArgs_BLOCK_FOCUS r{};
-        r.a = a;
-        r.b = b;
-        r.c = c;
-        return post(delayMs, sender, BOARD_TEL_BLOCK_FOCUS, r);
-    }
-    // The work is told with its own screens; the telegram and its arguments are kept here.
-    (void)a;
-    (void)b;
-    (void)c;
-    (void)sender;
-}
-
 void CObjectBoard::BOARD_PLAY_MONEY(int delayMs, CStateMachine* sender, const SScPlayMoneyView* view) {
     if (delayMs > 0) {
         BoardArgs_PLAY_MONEY r{};
@@ -133,143 +110,11 @@ void CObjectBoard::BOARD_PLAYER_FLOOR_MONEY_UPDATE(int delayMs, CStateMachine* s
     (void)sender;
 }
 
-void CObjectBoard::BOARD_POP_CHANCECARDS_CHOICE(int delayMs, CStateMachine* sender, const int* cards, int count) {
-    if (delayMs > 0) {
-        BoardArgs_POP_CHANCECARDS_CHOICE r{};
-        if (cards) { std::memcpy(r.cards, cards, sizeof(r.cards)); r.has_cards = 1; }
-        r.count = count;
-        return post(delayMs, sender, BOARD_TEL_POP_CHANCECARDS_CHOICE, r);
-    }
-    // The work is told with its own screens; the telegram and its arguments are kept here.
-    (void)cards;
-    (void)count;
-    (void)sender;
-}
-
-void CObjectBoard::BOARD_POP_CHANCECARD_LOOTING(int delayMs, CStateMachine* sender, int a, int b, int c) {
-    if (delayMs > 0) {
-        BoardArgs_POP_CHANCECARD_LOOTING r{};
-        r.a = a;
-        r.b = b;
-        r.c = c;
-        return post(delayMs, sender, BOARD_TEL_POP_CHANCECARD_LOOTING, r);
-    }
-    // The work is told with its own screens; the telegram and its arguments are kept here.
-    (void)a;
-    (void)b;
-    (void)c;
-    (void)sender;
-}
-
-void CObjectBoard::BOARD_MUST_SELL_FOR_TOLL_CLICK(int delayMs, CStateMachine* sender, long long amount) {
-    if (delayMs > 0) {
-        BoardArgs_MUST_SELL_FOR_TOLL_CLICK r{};
-        r.amount = amount;
-        return post(delayMs, sender, BOARD_TEL_MUST_SELL_FOR_TOLL_CLICK, r);
-    }
-    // The work is told with its own screens; the telegram and its arguments are kept here.
-    (void)amount;
-    (void)sender;
-}
-
-void CObjectBoard::BOARD_POP_DECISION_PLAY_TURN(int delayMs, CStateMachine* sender, int a, int b) {
-    if (delayMs > 0) {
-        BoardArgs_POP_DECISION_PLAY_TURN r{};
-        r.a = a;
-        r.b = b;
-        return post(delayMs, sender, BOARD_TEL_POP_DECISION_PLAY_TURN, r);
-    }
-    // The work is told with its own screens; the telegram and its arguments are kept here.
-    (void)a;
-    (void)b;
-    (void)sender;
-}
-
-void CObjectBoard::BOARD_DECIDED_PLAY_TURN(int delayMs, CStateMachine* sender, int a, int b) {
-    if (delayMs > 0) {
-        BoardArgs_DECIDED_PLAY_TURN r{};
-        r.a = a;
-        r.b = b;
-        return post(delayMs, sender, BOARD_TEL_DECIDED_PLAY_TURN, r);
-    }
-    // The work is told with its own screens; the telegram and its arguments are kept here.
-    (void)a;
-    (void)b;
-    (void)sender;
-}
-
-void CObjectBoard::BOARD_DECIDED_PLAY_TURN_ANI(int delayMs, CStateMachine* sender) {
-    if (delayMs > 0) {
-        return post(delayMs, sender, BOARD_TEL_DECIDED_PLAY_TURN_ANI, BoardArgsNone{});
-    }
-    // The work is told with its own screens; the telegram and its arguments are kept here.
-    (void)sender;
-}
-
-void CObjectBoard::BOARD_DECIDED_PLAY_TURN_ANI_END(int delayMs, CStateMachine* sender) {
-    if (delayMs > 0) {
-        return post(delayMs, sender, BOARD_TEL_DECIDED_PLAY_TURN_ANI_END, BoardArgsNone{});
-    }
-    // The work is told with its own screens; the telegram and its arguments are kept here.
-    (void)sender;
-}
-
 void CObjectBoard::BOARD_SHOW_HIDDEN_TICKET_EFFECT(int delayMs, CStateMachine* sender) {
     if (delayMs > 0) {
         return post(delayMs, sender, BOARD_TEL_SHOW_HIDDEN_TICKET_EFFECT, BoardArgsNone{});
     }
     // The work is told with its own screens; the telegram and its arguments are kept here.
-    (void)sender;
-}
-
-void CObjectBoard::BOARD_ARRIVAL_MARK(int delayMs, CStateMachine* sender, int a, int b, int c, CCZqSpriteACT* mark) {
-    if (delayMs > 0) {
-        BoardArgs_ARRIVAL_MARK r{};
-        r.a = a;
-        r.b = b;
-        r.c = c;
-        r.mark = mark;
-        return post(delayMs, sender, BOARD_TEL_ARRIVAL_MARK, r);
-    }
-    // The work is told with its own screens; the telegram and its arguments are kept here.
-    (void)a;
-    (void)b;
-    (void)c;
-    (void)mark;
-    (void)sender;
-}
-
-void CObjectBoard::BOARD_CHANGE_TURN(int delayMs, CStateMachine* sender, int slot, long long value) {
-    if (delayMs > 0) {
-        BoardArgs_CHANGE_TURN r{};
-        r.slot = slot;
-        r.value = value;
-        return post(delayMs, sender, BOARD_TEL_CHANGE_TURN, r);
-    }
-    // The work is told with its own screens; the telegram and its arguments are kept here.
-    (void)slot;
-    (void)value;
-    (void)sender;
-}
-
-void CObjectBoard::BOARD_STOP_TIMER(int delayMs, CStateMachine* sender) {
-    if (delayMs > 0) {
-        return post(delayMs, sender, BOARD_TEL_STOP_TIMER, BoardArgsNone{});
-    }
-    (void)sender;
-    ++m_trace.stopTimerCount;
-}
-
-void CObjectBoard::BOARD_USE_HUD_RANKING(int delayMs, CStateMachine* sender, int slot, bool on) {
-    if (delayMs > 0) {
-        BoardArgs_USE_HUD_RANKING r{};
-        r.slot = slot;
-        r.on = static_cast<uint8_t>(on ? 1 : 0);
-        return post(delayMs, sender, BOARD_TEL_USE_HUD_RANKING, r);
-    }
-    // The work is told with its own screens; the telegram and its arguments are kept here.
-    (void)slot;
-    (void)on;
     (void)sender;
 }
 
@@ -281,27 +126,6 @@ void CObjectBoard::BOARD_CHANGE_HUD_MONEY(int delayMs, CStateMachine* sender, in
     }
     // The work is told with its own screens; the telegram and its arguments are kept here.
     (void)slot;
-    (void)sender;
-}
-
-void CObjectBoard::BOARD_READY_TRANSFERCITY(int delayMs, CStateMachine* sender) {
-    if (delayMs > 0) {
-        return post(delayMs, sender, BOARD_TEL_READY_TRANSFERCITY, BoardArgsNone{});
-    }
-    // The work is told with its own screens; the telegram and its arguments are kept here.
-    (void)sender;
-}
-
-void CObjectBoard::BOARD_HUD_CLICK(int delayMs, CStateMachine* sender, int a, int b) {
-    if (delayMs > 0) {
-        BoardArgs_HUD_CLICK r{};
-        r.a = a;
-        r.b = b;
-        return post(delayMs, sender, BOARD_TEL_HUD_CLICK, r);
-    }
-    // The work is told with its own screens; the telegram and its arguments are kept here.
-    (void)a;
-    (void)b;
     (void)sender;
 }
 
@@ -336,17 +160,6 @@ void CObjectBoard::BOARD_HUD_GROW_LUCKY_EFFECT(int delayMs, CStateMachine* sende
     (void)c;
     (void)d;
     (void)e;
-    (void)sender;
-}
-
-void CObjectBoard::BOARD_HUD_DUAL_CONTROL_NEXT_TURN(int delayMs, CStateMachine* sender, int slot) {
-    if (delayMs > 0) {
-        BoardArgs_HUD_DUAL_CONTROL_NEXT_TURN r{};
-        r.slot = slot;
-        return post(delayMs, sender, BOARD_TEL_HUD_DUAL_CONTROL_NEXT_TURN, r);
-    }
-    // The work is told with its own screens; the telegram and its arguments are kept here.
-    (void)slot;
     (void)sender;
 }
 
@@ -397,24 +210,6 @@ void CObjectBoard::BOARD_CITY_DEED_PAPER_EFFECT(int delayMs, CStateMachine* send
     (void)sender;
 }
 
-void CObjectBoard::BOARD_ARRIVAL_POSISTION(int delayMs, CStateMachine* sender, bool a, int b, bool c, bool d, SKILL_TYPE skill) {
-    if (delayMs > 0) {
-        BoardArgs_ARRIVAL_POSISTION r{};
-        r.a = static_cast<uint8_t>(a ? 1 : 0);
-        r.b = b;
-        r.c = static_cast<uint8_t>(c ? 1 : 0);
-        r.d = static_cast<uint8_t>(d ? 1 : 0);
-        return post(delayMs, sender, BOARD_TEL_ARRIVAL_POSISTION, r);
-    }
-    // The work is told with its own screens; the telegram and its arguments are kept here.
-    (void)a;
-    (void)b;
-    (void)c;
-    (void)d;
-    (void)skill;
-    (void)sender;
-}
-
 void CObjectBoard::BOARD_BOSS_REGEN_UPDATE(int delayMs, CStateMachine* sender, int a, int b, int c) {
     if (delayMs > 0) {
         BoardArgs_BOSS_REGEN_UPDATE r{};
@@ -458,14 +253,6 @@ void CObjectBoard::BOARD_BOSS_MAGICAL_CIRCLE_GENERATE(int delayMs, CStateMachine
     (void)sender;
 }
 
-void CObjectBoard::BOARD_BOSS_MAGICAL_CIRCLE_LINK_EFFECT(int delayMs, CStateMachine* sender) {
-    if (delayMs > 0) {
-        return post(delayMs, sender, BOARD_TEL_BOSS_MAGICAL_CIRCLE_LINK_EFFECT, BoardArgsNone{});
-    }
-    // The work is told with its own screens; the telegram and its arguments are kept here.
-    (void)sender;
-}
-
 void CObjectBoard::BOARD_BOSS_DESTROY_ALL_TOWER(int delayMs, CStateMachine* sender, int square) {
     if (delayMs > 0) {
         BoardArgs_BOSS_DESTROY_ALL_TOWER r{};
@@ -474,19 +261,6 @@ void CObjectBoard::BOARD_BOSS_DESTROY_ALL_TOWER(int delayMs, CStateMachine* send
     }
     // The work is told with its own screens; the telegram and its arguments are kept here.
     (void)square;
-    (void)sender;
-}
-
-void CObjectBoard::BOARD_BOSS_WARNING_NOTICE(int delayMs, CStateMachine* sender, int a, int b) {
-    if (delayMs > 0) {
-        BoardArgs_BOSS_WARNING_NOTICE r{};
-        r.a = a;
-        r.b = b;
-        return post(delayMs, sender, BOARD_TEL_BOSS_WARNING_NOTICE, r);
-    }
-    // The work is told with its own screens; the telegram and its arguments are kept here.
-    (void)a;
-    (void)b;
     (void)sender;
 }
 
@@ -568,22 +342,6 @@ void CObjectBoard::BOARD_HUD_ALERT_MESSAGE(int delayMs, CStateMachine* sender, i
     // The work is told with its own screens; the telegram and its arguments are kept here.
     (void)a;
     (void)message;
-    (void)sender;
-}
-
-void CObjectBoard::BOARD_POP_SELECT_TOWER_NOTICE(int delayMs, CStateMachine* sender) {
-    if (delayMs > 0) {
-        return post(delayMs, sender, BOARD_TEL_POP_SELECT_TOWER_NOTICE, BoardArgsNone{});
-    }
-    // The work is told with its own screens; the telegram and its arguments are kept here.
-    (void)sender;
-}
-
-void CObjectBoard::BOARD_POP_DELETE_TOWER_NOTICE(int delayMs, CStateMachine* sender) {
-    if (delayMs > 0) {
-        return post(delayMs, sender, BOARD_TEL_POP_DELETE_TOWER_NOTICE, BoardArgsNone{});
-    }
-    // The work is told with its own screens; the telegram and its arguments are kept here.
     (void)sender;
 }
 

@@ -3,24 +3,6 @@
 // left without effect.
 #include "InGame/MapProcess/cMapBase.h"
 
-// ---- structure, take-over, olympic, festival and travel messages ----
-
-void cMapBase::RECV_SC_FREE_BUILD_CHOICE(const char*, int) {}
-void cMapBase::RECV_SC_CHANGE_STRUCT_ASK(const char*, int) {}
-void cMapBase::RECV_SC_CHANGE_STRUCT(const char*, int) {}
-void cMapBase::RECV_SC_UPDATE_STRUCT_INFO(const char*, int) {}
-void cMapBase::RECV_SC_ISLAND_CHARGE_CHOOSE(const char*, int) {}
-void cMapBase::RECV_SC_SPACE_TRAVEL_CHOOSE(char*, int) {}
-void cMapBase::RECV_SC_SPACE_TRAVEL(char*, int) {}
-void cMapBase::RECV_SC_PLAYER_STRUCT_INFO_ALL(const char*, int) {}
-void cMapBase::RECV_SC_TAKE_OVER_DECIDE(const char*, int) {}
-void cMapBase::RECV_SC_TAKE_OVER(char*, int) {}
-void cMapBase::RECV_SC_CREATE_OLYMPIC_CHOOSE(const char*, int) {}
-void cMapBase::RECV_SC_OLYMPIC_MOVED(const char*, int) {}
-void cMapBase::RECV_SC_OLYMPIC_DELETED(const char*, int) {}
-void cMapBase::RECV_SC_FESTIVAL_START(const char*, int) {}
-void cMapBase::RECV_SC_CHANGE_STRUCT_INFO_LIST(char*, int) {}
-
 // ---- money, tax, monopoly, notice and bankruptcy messages ----
 
 void cMapBase::RECV_SC_MUST_SELL_FOR_TOLL(const char*, int) {}

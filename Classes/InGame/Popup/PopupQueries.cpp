@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "InGame/Board/CObjectBoard.h"
 #include "InGame/CObjectBlock.h"
 #include "InGame/CObjectPlayer.h"
 #include "InGame/CSceneGame.h"
@@ -43,27 +44,18 @@ bool isBuilt(int square, int kind) {
 }
 
 int64_t defaultStructPrice(int square, int kind) {
-    const stRgnInfo* record = CUIPopUp::squareRecord(square);
-    if (!record || kind < 0 || kind >= PROPERTY_KIND_MAX) return 0;
-    return record->i64Price[kind][0];
+    CObjectBlock* b = block(square);
+    return b ? b->getDefaultStructPrice(kind) : 0;
 }
 
-int64_t discountOf(int64_t price, int rate) { return price * rate / 1000; }
+int64_t discountOf(int64_t price, int rate) { return price - CObjectBlock::discounted(price, rate); }
 
 int64_t realStructPrice(int square, int kind, int clientSlot) {
-    const int64_t price = defaultStructPrice(square, kind);
-    return price - discountOf(price, applyAbility(kBuildDiscountAbility, clientSlot));
+    CObjectBlock* b = block(square);
+    return b ? b->getRealStructPrice(kind, clientSlot) : 0;
 }
 
-int applyAbility(int ability, int clientSlot) {
-    if (ability < 0 || ability >= kAbilityCount || clientSlot < 0 || clientSlot > 3) return 0;
-    cInGameHelper* helper = cInGameHelper::sharedClass();
-    if (!helper || !helper->CheckPlayer(clientSlot, false)) return 0;
-    RondelItemManager* items = cGlobal::sharedClass()->getRondelItemManager();
-    int totals[kAbilityCount] = {};
-    if (!items || !cUtil::getEquipTotalAbility(helper->GetPlayerInfo(clientSlot), totals)) return 0;
-    return items->GetCorrectAbility(ability, totals[ability]);
-}
+int applyAbility(int ability, int clientSlot) { return CObjectBoard::GetApplyAbility(ability, clientSlot); }
 
 int lapCount(int clientSlot) {
     cInGameHelper* helper = cInGameHelper::sharedClass();
@@ -71,15 +63,14 @@ int lapCount(int clientSlot) {
     return piece ? piece->getSalaryCount() : -1;
 }
 
-namespace {
-bool s_tollDiscount = false;
-}  // namespace
-
-void setTollDiscount() { s_tollDiscount = true; }
+void setTollDiscount() {
+    if (g_pObjBoard) g_pObjBoard->setTollDiscountFlag(true);
+}
 
 bool takeTollDiscount() {
-    const bool set = s_tollDiscount;
-    s_tollDiscount = false;
+    if (!g_pObjBoard) return false;
+    const bool set = g_pObjBoard->getTollDiscountFlag();
+    g_pObjBoard->setTollDiscountFlag(false);
     return set;
 }
 

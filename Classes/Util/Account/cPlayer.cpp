@@ -42,6 +42,7 @@ void cPlayer::Reset() {
 void cPlayer::Clear() {
     Reset();
     m_matchByte1 = 0;
+    m_ripOffPriceMark = 0;
     m_matchByte2 = 0;
     setHudUpdate(true);
 }

@@ -65,6 +65,9 @@ public:
     int64_t GetFamilyID() const { return m_nFamilyID; }
     void SetFamilyID(int64_t id) { m_nFamilyID = id; }
     bool IsFamilyMember() const { return m_nFamilyID >= 1; }
+    // The control map's rip-off-price mark: the player's next toll shows the paid amount.
+    bool GetRipOffPriceMark() const { return m_ripOffPriceMark != 0; }
+    void SetRipOffPriceMark(bool on) { m_ripOffPriceMark = on ? 1 : 0; }
     const std::string& GetMatchText() const { return m_text; }
     void SetMatchText(const std::string& t) { m_text = t; }
 
@@ -132,6 +135,7 @@ public:
     static std::function<int()> s_ownedSkillCount;
 
 private:
+    uint8_t m_ripOffPriceMark = 0;
     int32_t m_IAPRecordCount = 0;
     int64_t m_IAPRecordLastDate = 0;
     bool m_bHudUpdate = true;

@@ -1,5 +1,8 @@
 #include "Util/Mission/cBuffSystemManager.h"
 
+#include "Util/Account/cGlobal.h"
+#include "Util/Data/ItemRecords.h"
+#include "Util/Data/RondelItemManager.h"
 #include "Util/InitOrder.h"
 
 namespace {
@@ -24,4 +27,16 @@ const ACCOUNT_BUFF_INFO* cBuffSystemManager::GetBuffInfoByEffectType(int effectT
     for (const ACCOUNT_BUFF_INFO& b : m_buffs)
         if (b.effectType == effectType) return &b;
     return nullptr;
+}
+
+const _BUFF_SYSTEM_DATA_INFO* cBuffSystemManager::GetBuffDataOwnedInfoByEffectType(int effectType) const {
+    RondelItemManager* items = gGlobal ? gGlobal->getRondelItemManager() : nullptr;
+    if (!items) return nullptr;
+    const _BUFF_SYSTEM_DATA_INFO* best = nullptr;
+    for (const ACCOUNT_BUFF_INFO& b : m_buffs) {
+        if (b.effectType != effectType) continue;
+        const _BUFF_SYSTEM_DATA_INFO* row = items->GetBuffSystemData(b.buffId);
+        if (row && (!best || row->BuffLevel > best->BuffLevel)) best = row;
+    }
+    return best;
 }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+struct _BUFF_SYSTEM_DATA_INFO;
+
 // One account buff the player owns: its buff id (a row of the buff system table), effect type,
 // remaining count and end time (server seconds).
 struct ACCOUNT_BUFF_INFO {
@@ -39,6 +41,9 @@ public:
     const ACCOUNT_BUFF_INFO* GetBuffInfoByEffectType(int effectType) const;
     // An effect is active while a buff of it is owned.
     bool isBuffActiveByEffect(int effectType) const { return GetBuffInfoByEffectType(effectType) != nullptr; }
+    // Of the owned buffs of that effect type, the table row with the highest level (the first
+    // of equal levels); null without one or without the item tables.
+    const _BUFF_SYSTEM_DATA_INFO* GetBuffDataOwnedInfoByEffectType(int effectType) const;
 
 private:
     cBuffSystemManager() = default;

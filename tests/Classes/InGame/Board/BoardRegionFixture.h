@@ -2,6 +2,7 @@
 // A 32-square board (8 a side) of map kind 0 in the client state's region table, loaded from
 // files in a temporary content root. Square 0 is the start, 8 the island, 16 the travel
 // square; the others are cities.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -17,6 +18,8 @@ namespace boardtest {
 
 class RegionTable {
 public:
+    // Changes the squares' records before they are written (kinds, groups, prices).
+    std::function<void(std::vector<stRgnInfo>&)> edit;
     // False (nothing installed) when the tables do not load.
     bool install(cGlobal* global) {
         // The tables are read from a temporary root; the file layer's own state is put back.
@@ -53,6 +56,7 @@ private:
         squares[0] = square(PosType_Start, 0);
         squares[8] = square(PosType_DesertedIsland, 0);
         squares[16] = square(PosType_SpaceTravel, 0);
+        if (edit) edit(squares);
         putRecords("Data/RgnInfo0.dat", squares);
         auto table = std::make_unique<CRgnInfo>();
         table->SetGlobalDataManager(&data);

@@ -11,6 +11,7 @@
 
 #include "Classes/InGame/MapProcess/MapFixture.h"
 #include "IngamePopupFixture.h"
+#include "InGame/Board/CObjectBoard.h"
 #include "InGame/CObjectBlock.h"
 #include "InGame/CObjectPlayer.h"
 #include "InGame/CSceneGame.h"
@@ -70,6 +71,11 @@ protected:
             match->addChild(block);
             CInGameData::sharedClass()->addObjectBlock(block);
         }
+        // The match's board, which keeps the toll-discount mark of the defence popup.
+        // (Kept off the stage: its frame work is not part of these tests.)
+        board = CObjectBoard::node();
+        board->retain();
+        g_pObjBoard = board;
         piece = CObjectPlayer::create(0);
         match->addChild(piece);
         CInGameData::sharedClass()->setObjectPlayer(0, piece);
@@ -83,6 +89,9 @@ protected:
         setCash(10000);
     }
     void TearDown() override {
+        g_pObjBoard = nullptr;
+        if (board) board->release();
+        board = nullptr;
         cGlobal::sharedClass()->setRgnInfo(nullptr);
         gGlobal = nullptr;
         CCZqUILayer::s_defaultFontName = savedFont;
@@ -169,6 +178,7 @@ protected:
     GlobalDataManager global;
     MatchScene* match = nullptr;
     CObjectPlayer* piece = nullptr;
+    CObjectBoard* board = nullptr;
     engine::RecordingAudioBackend* audio = nullptr;
     std::map<int, std::string> sounds;
     int64_t price[RGN_PROPERTY_KINDS] = {};

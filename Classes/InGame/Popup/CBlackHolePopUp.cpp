@@ -1,0 +1,10 @@
+#include "InGame/Popup/CBlackHolePopUp.h"
+
+CBlackHolePopUp* CBlackHolePopUp::node() {
+    return finishNode(new CBlackHolePopUp);
+}
+
+bool CBlackHolePopUp::initBlackHolePopUp() {
+    m_PopupKind = kKind;
+    return true;
+}

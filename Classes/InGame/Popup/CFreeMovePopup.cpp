@@ -1,0 +1,10 @@
+#include "InGame/Popup/CFreeMovePopup.h"
+
+CFreeMovePopup* CFreeMovePopup::node() {
+    return finishNode(new CFreeMovePopup);
+}
+
+bool CFreeMovePopup::initFreeMovePopup() {
+    m_PopupKind = kKind;
+    return true;
+}

@@ -1,0 +1,5 @@
+#include "InGame/Popup/CSelectSpecialBlockPopup.h"
+
+CSelectSpecialBlockPopup* CSelectSpecialBlockPopup::node() {
+    return finishNode(new CSelectSpecialBlockPopup);
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The in-game chat window: one open at a time, reached through get() while it stands on a
+// scene. So far the window the board and the scene manager open and tip: its tab, the lines
+// added to it and its new-message mark; its log view, input field and tabs come with the chat's
+// own screens.
+#include "RenderBridge/CCZqPopupEx.h"
+
+class CCZqTextFieldEx;
+
+class cChatUiPopup : public CCZqPopupEx {
+public:
+    // Tags of the two tips the board lays on the window.
+    static constexpr int tagTIP_MY_TURN = 1003;
+    static constexpr int tagTIP_ATTACK = 1004;
+
+    static cChatUiPopup* node();
+    // Opens the window on a tab on the running scene, or switches the open one to it; the
+    // window, or null when it cannot be built or no scene runs.
+    static cChatUiPopup* show(int tab);
+    // The open window, or null.
+    static cChatUiPopup* get();
+    bool init() override;
+    void onExit() override;
+
+    // The window's text field, or null while it has none.
+    CCZqTextFieldEx* GetTextField() const { return m_textField; }
+    void addChatLog(int kind);
+    void AddChat(int value);
+    void updateNew();
+
+    int getTab() const { return m_tab; }
+    void setTab(int tab) { m_tab = tab; }
+    int getLogCount() const { return m_logCount; }
+    int getLastLogKind() const { return m_lastLogKind; }
+    int getLastChat() const { return m_lastChat; }
+    bool hasNew() const { return m_new; }
+
+protected:
+    cChatUiPopup() = default;
+
+    static cChatUiPopup* s_open;
+    CCZqTextFieldEx* m_textField = nullptr;
+    int m_tab = 0;
+    int m_logCount = 0;
+    int m_lastLogKind = -1;
+    int m_lastChat = 0;
+    int m_unseen = 0;
+    bool m_new = false;
+};

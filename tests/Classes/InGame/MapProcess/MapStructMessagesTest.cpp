@@ -1,0 +1,304 @@
+// The structure, take-over, olympic, festival and travel messages on a match with a board:
+// their timing, the records they store and the bodies they refuse.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "../Popup/DecisionFixture.h"
+#include "InGame/Board/CObjectBoard.h"
+#include "InGame/Popup/CCOlympicPopUp.h"
+#include "InGame/Popup/CPurchasePopUp.h"
+#include "Net/MsgHeader.h"
+
+namespace ingamepopup {
+namespace {
+
+// A board that writes down the structure changes it was asked to animate.
+class RecordingBoard : public CObjectBoard {
+public:
+    struct Change {
+        int square, delayMs, cause;
+        stSTRUCT_INFO info;
+    };
+    static RecordingBoard* make() {
+        auto* board = new RecordingBoard;
+        board->init();
+        board->autorelease();
+        return board;
+    }
+    void changeStructMsg(int square, int unused, stSTRUCT_INFO info, int delayMs, int cause) override {
+        (void)unused;
+        changes.push_back({square, delayMs, cause, info});
+    }
+    std::vector<Change> changes;
+};
+
+class Body {
+public:
+    Body& i32(int32_t v) { return put(&v, 4); }
+    Body& i64(int64_t v) { return put(&v, 8); }
+    Body& u8(uint8_t v) { return put(&v, 1); }
+    Body& record(const stSTRUCT_INFO& info) { return put(&info, sizeof(info)); }
+    Body& skill(int uid, int type) {
+        ACTIVE_SKILL_INFO s;
+        s.Clear();
+        s.iSkillUID = uid;
+        s.iSkillType = type;
+        return put(&s, sizeof(s));
+    }
+    Body& zeros(size_t n) {
+        bytes.resize(bytes.size() + n, 0);
+        return *this;
+    }
+    const char* data() const { return bytes.data(); }
+    int size() const { return static_cast<int>(bytes.size()); }
+    // The body behind a plain message header, as the dispatcher hands a list message over.
+    std::vector<char> packet(int id) const {
+        std::vector<char> msg(16, 0);
+        msg[0] = 'V';
+        msg[1] = 'k';
+        nethdr::SetMsgIdField(msg.data(), static_cast<uint16_t>(id));
+        nethdr::SetBodyLength(msg.data(), static_cast<uint32_t>(bytes.size()));
+        nethdr::SetState(msg.data(), nethdr::kStatePlain);
+        msg.insert(msg.end(), bytes.begin(), bytes.end());
+        return msg;
+    }
+    std::vector<char> bytes;
+
+private:
+    Body& put(const void* p, size_t n) {
+        const char* c = static_cast<const char*>(p);
+        bytes.insert(bytes.end(), c, c + n);
+        return *this;
+    }
+};
+
+stSTRUCT_INFO emptyRecord() {
+    stSTRUCT_INFO info;
+    std::memset(static_cast<void*>(&info), 0, sizeof(info));
+    return info;
+}
+
+class StructMessages : public Decision {
+protected:
+    void SetUp() override {
+        Decision::SetUp();
+        if (HasFatalFailure()) return;
+        for (int id : {6, 35, 36, 37}) {
+            sounds[id] = "Sound/se" + std::to_string(id) + ".wav";
+            data.write(sounds[id], "audio");
+            (*cSoundManager::sharedClass()->getSETable())[id] = sounds[id];
+        }
+        ZqFileUtils::ClearSearchPath();
+        board = RecordingBoard::make();
+        match->addChild(board);
+        g_pObjBoard = board;
+    }
+    void TearDown() override {
+        g_pObjBoard = nullptr;
+        Decision::TearDown();
+    }
+    int delayOf(int id) { return CMessenger::sharedClass()->GetMessageDelay(id); }
+    CObjectBlock* square(int i) { return CInGameData::sharedClass()->getObjectBlock(i); }
+
+    RecordingBoard* board = nullptr;
+};
+
+TEST_F(StructMessages, TollRaisesOfOneTurnStartSeventyFiveMillisecondsApart) {
+    map->setTollEffectCount(0);
+    for (int i = 0; i < 3; ++i) {
+        stSTRUCT_INFO raised = emptyRecord();
+        raised.cBeDrowned = 1;  // a doubled toll
+        Body body;
+        body.i32(0).i32(10 + i).record(raised).i32(0);
+        map->RECV_SC_UPDATE_STRUCT_INFO(body.data(), body.size());
+        EXPECT_EQ(map->getTollEffectCount(), i + 1);
+        if (i == 1) {
+            EXPECT_EQ(delayOf(BLOCK_TEL_EFFECT_TOLLS_UP), 75);
+        }
+    }
+    at(nowMs + 76);  // the second has run; the third is due 150 ms after the first
+    EXPECT_EQ(delayOf(BLOCK_TEL_EFFECT_TOLLS_UP), 150 - 76);
+    // The next turn state starts the count afresh.
+    map->setTollEffectCount(0);
+    stSTRUCT_INFO raised = emptyRecord();
+    raised.cBeDrowned = 1;
+    Body body;
+    body.i32(0).i32(20).record(raised).i32(0);
+    map->RECV_SC_UPDATE_STRUCT_INFO(body.data(), body.size());
+    EXPECT_EQ(map->getTollEffectCount(), 1);
+}
+
+TEST_F(StructMessages, AnUpdatedRecordKeepsTheSquaresOwnStructureCells) {
+    build(4, {PROPERTY_LAND});
+    stSTRUCT_INFO next = square(4)->getStructInfo();
+    next.stStruct[PROPERTY_VILLA] = 1;
+    next.bMonopolyFlag = 1;
+    Body body;
+    body.i32(0).i32(4).record(next).i32(0);
+    map->RECV_SC_UPDATE_STRUCT_INFO(body.data(), body.size());
+    EXPECT_EQ(+square(4)->getStructInfo().bMonopolyFlag, 1);
+    EXPECT_EQ(+square(4)->getStructInfo().stStruct[PROPERTY_VILLA], 0);
+    EXPECT_EQ(map->getTollEffectCount(), 0);
+}
+
+TEST_F(StructMessages, ABuildResultOnThePullOutSquarePlaysModeSevenAndClearsIt) {
+    stSTRUCT_INFO built = emptyRecord();
+    built.bOwnerFlag = 1;
+    built.OwnerServPNum = kServer;
+    built.stStruct[PROPERTY_LAND] = 1;
+    map->setPullOutBlock(6);
+    map->setAnimationMode(true);
+    for (int index : {6, 6, 7}) {
+        Body body;
+        body.i32(kServer).i32(index).record(built).skill(0, 0).zeros(4);
+        ASSERT_EQ(body.size(), 152);
+        map->RECV_SC_CHANGE_STRUCT(body.data(), body.size());
+    }
+    ASSERT_EQ(board->changes.size(), 3u);
+    EXPECT_EQ(board->changes[0].square, 6);
+    EXPECT_EQ(board->changes[0].cause, 7);
+    EXPECT_EQ(board->changes[1].cause, 8);  // the pull-out square was cleared; the mode byte is set
+    EXPECT_EQ(board->changes[2].cause, 8);
+    EXPECT_EQ(map->getPullOutBlock(), -1);
+    // A tour square takes only its owner from the body.
+    Body tour;
+    tour.i32(kServer).i32(tourSquare).record(built).skill(0, 0).zeros(4);
+    map->RECV_SC_CHANGE_STRUCT(tour.data(), tour.size());
+    EXPECT_EQ(board->changes.size(), 3u);
+    EXPECT_EQ(+square(tourSquare)->getStructInfo().bOwnerFlag, 1);
+    EXPECT_EQ(+square(tourSquare)->getStructInfo().stStruct[PROPERTY_LAND], 0);
+}
+
+TEST_F(StructMessages, ABuildOfferOpensThePurchaseOrRecordsTheRemoteSquareAndDropsOffMapSquares) {
+    Body remote;
+    remote.i32(kServer).i32(9).i32(16);
+    map->RECV_SC_CHANGE_STRUCT_ASK(remote.data(), remote.size());
+    EXPECT_EQ(map->getRemoteBuildBlock(), 9);
+    Body offer;
+    offer.i32(kServer).i32(3).i32(0);
+    map->RECV_SC_CHANGE_STRUCT_ASK(offer.data(), offer.size());
+    EXPECT_NE(dynamic_cast<CPurchasePopUp*>(match->getChildWithZorderTag(CObjectBoard::LAYER_DECISION, 0)),
+              nullptr);
+    Body off;
+    off.i32(kServer).i32(32).i32(16);
+    map->RECV_SC_CHANGE_STRUCT_ASK(off.data(), off.size());
+    EXPECT_EQ(map->getRemoteBuildBlock(), 9);
+}
+
+TEST_F(StructMessages, TakeOverDelaysFollowTheirKindAndTheSoundNamesTheLoser) {
+    struct Case {
+        int kind;
+        int colourAt, deedAt;  // -1: at once
+        int newOwner, oldOwner;
+        int lastSound;
+    };
+    const Case cases[] = {
+        {175, 1400, 1600, kServer, 1, 35},  // this device takes the city over
+        {184, 400, -1, 1, kServer, 37},     // this device loses it; the deed shows at once
+        {7, 400, 600, 1, 3, 36},            // two other players
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        CMessenger::sharedClass()->clear();
+        audio->clear();
+        Body body;
+        body.i32(c.newOwner).i32(c.oldOwner).i32(12).i32(c.kind);
+        std::vector<char> packet = body.packet(4613);
+        map->RECV_SC_TAKE_OVER(packet.data(), static_cast<int>(packet.size()));
+        EXPECT_EQ(delayOf(BLOCK_TEL_UPDATE_STRUCT_COLOR), c.colourAt);
+        if (c.deedAt < 0) {
+            EXPECT_FALSE(CMessenger::sharedClass()->isExistMessage(BOARD_TEL_CITY_DEED_PAPER_EFFECT));
+        } else {
+            EXPECT_EQ(delayOf(BOARD_TEL_CITY_DEED_PAPER_EFFECT), c.deedAt);
+        }
+        EXPECT_EQ(+square(12)->getStructInfo().OwnerServPNum, c.newOwner);
+        const std::vector<int> played = soundsPlayed();
+        ASSERT_EQ(played.size(), 2u);
+        EXPECT_EQ(played[0], 6);
+        EXPECT_EQ(played[1], c.lastSound);
+    }
+}
+
+TEST_F(StructMessages, AnOlympicLevelAboveThreeIsShownAsThree) {
+    build(2, {PROPERTY_LAND});
+    for (const std::pair<int, int>& c : {std::pair<int, int>{5, 3}, {2, 2}}) {
+        Body body;
+        body.i32(kServer).i32(c.first).skill(0, 0);
+        map->RECV_SC_CREATE_OLYMPIC_CHOOSE(body.data(), body.size());
+        auto* notice =
+            dynamic_cast<CCOlympicPopUp*>(board->getChildWithZorderTag(CObjectBoard::LAYER_DECISION, 8));
+        ASSERT_NE(notice, nullptr);
+        EXPECT_EQ(notice->getLevel(), c.second);
+    }
+}
+
+TEST_F(StructMessages, TheFestivalAtSeedZeroFocusesEachSquareASecondApart) {
+    struct Case {
+        int seed;
+        int step, restAt;
+    };
+    for (const Case& c : {Case{0, 1000, 3000}, Case{1, 500, 1500}}) {
+        SCOPED_TRACE(c.seed);
+        CMessenger::sharedClass()->clear();
+        cGlobal::sharedClass()->getRoomInfo()->seedType = c.seed;
+        Body body;
+        body.i32(3).i32(4).i32(6);
+        for (int i = 0; i < 3; ++i) body.record(emptyRecord());
+        map->RECV_SC_FESTIVAL_START(body.data(), body.size());
+        for (int s : {3, 4, 6}) EXPECT_EQ(+square(s)->getStructInfo().bFestivalFlag, 1) << s;
+        EXPECT_EQ(delayOf(BOARD_TEL_DEFAULT_FOCUS), c.restAt);
+        EXPECT_EQ(CMessenger::sharedClass()->isExistMessage(BOARD_TEL_BLOCK_FOCUS), c.seed == 0);
+        // The first effect runs at once, the next one step later.
+        EXPECT_EQ(delayOf(219), c.step);
+        if (c.seed == 0) {
+            EXPECT_EQ(delayOf(BOARD_TEL_BLOCK_FOCUS), 1000);
+        }
+    }
+}
+
+TEST_F(StructMessages, AStructureListIsReadOnlyWhenItsCountFitsTheBody) {
+    auto list = [](uint32_t count, int items) {
+        Body body;
+        body.i32(kServer).skill(0, 0).i32(static_cast<int32_t>(count));
+        for (int i = 0; i < items; ++i) body.i32(20 + i).i32(1).i32(kServer).i32(0x00010101).u8(0);
+        return body.packet(8178);
+    };
+    std::vector<char> lying = list(3, 2);
+    map->RECV_SC_CHANGE_STRUCT_INFO_LIST(lying.data(), static_cast<int>(lying.size()));
+    EXPECT_TRUE(board->changes.empty());
+    std::vector<char> honest = list(2, 2);
+    map->RECV_SC_CHANGE_STRUCT_INFO_LIST(honest.data(), static_cast<int>(honest.size()));
+    ASSERT_EQ(board->changes.size(), 2u);
+    EXPECT_EQ(board->changes[1].square, 21);
+    EXPECT_EQ(+board->changes[1].info.bOwnerFlag, 1);
+    EXPECT_EQ(+board->changes[1].info.OwnerServPNum, kServer);
+    EXPECT_EQ(+board->changes[1].info.stStruct[PROPERTY_LAND], 1);
+    EXPECT_EQ(+board->changes[1].info.stStruct[PROPERTY_HOTEL], 0);
+    EXPECT_EQ(board->changes[1].cause, 0);
+}
+
+TEST_F(StructMessages, TheWholeBoardsRecordsAnimateThePlayersSquaresAHundredMillisecondsApart) {
+    Body body;
+    body.i32(kServer);
+    for (int i = 0; i < 40; ++i) {
+        stSTRUCT_INFO info = emptyRecord();
+        if (i == 2 || i == 9 || i == 35) {  // 35 lies beyond this 32-square map
+            info.bOwnerFlag = 1;
+            info.OwnerServPNum = kServer;
+        }
+        body.record(info);
+    }
+    ASSERT_EQ(body.size(), 4324);
+    map->RECV_SC_PLAYER_STRUCT_INFO_ALL(body.data(), body.size());
+    ASSERT_EQ(board->changes.size(), 2u);
+    EXPECT_EQ(board->changes[0].square, 2);
+    EXPECT_EQ(board->changes[0].delayMs, 0);
+    EXPECT_EQ(board->changes[1].square, 9);
+    EXPECT_EQ(board->changes[1].delayMs, 100);
+    EXPECT_EQ(board->changes[1].cause, 1);
+}
+
+}  // namespace
+}  // namespace ingamepopup
