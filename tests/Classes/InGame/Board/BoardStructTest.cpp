@@ -9,6 +9,11 @@
 
 #include "BoardRegionFixture.h"
 #include "InGame/Board/CObjectBoard.h"
+#include "InGame/CCZqPopupX.h"
+#include "RenderBridge/CCZqFont.h"
+#include "RenderBridge/CCZqUILayer.h"
+#include "Util/cUtil.h"
+#include "zqrender/ZqFileUtils.h"
 #include "InGame/CObjectBlock.h"
 #include "InGame/CObjectPlayer.h"
 #include "InGame/Framework/CInGameData.h"
@@ -612,6 +617,135 @@ TEST_F(Monopoly, TollAndMultipleCachesFollowTheRecord) {
     // The sale takes the toll away with the structures.
     board->changeStructMsg(4, 0, record(-1, {}), 0, 0);
     EXPECT_EQ(square->getCachedToll(), 0);
+}
+
+// Squares and the toll popup drawn from the structure fixtures' art, in the default font.
+class TollArt : public Monopoly {
+protected:
+    void SetUp() override {
+        Monopoly::SetUp();
+        if (HasFatalFailure()) return;
+        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/structs");
+        ZqFileUtils::ClearSearchPath();
+        savedFont = CCZqUILayer::s_defaultFontName;
+        CCZqUILayer::s_defaultFontName = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+        square = CObjectBlock::createBlock(0, 4);
+        ASSERT_NE(square, nullptr);
+        square->setUserData(&bpl);
+        square->setZorders(1100, 1800, 12);
+        square->initBlock();
+        board->addChild(square);
+        g_pObjBoard = board;  // the match's board keeps the toll-discount mark
+    }
+    void TearDown() override {
+        g_pObjBoard = nullptr;
+        CCZqUILayer::s_defaultFontName = savedFont;
+        ZqFileUtils::RemoveAllSearchPaths();
+        ZqFileUtils::ClearSearchPath();
+        Monopoly::TearDown();
+    }
+    void give(stSTRUCT_INFO info) {
+        square->setOwnerStructInfo(info);
+        blocks[4]->setRecord(info);
+    }
+    static std::string textOf(engine::Node* node) {
+        auto* font = dynamic_cast<CCZqFont*>(node);
+        return font ? font->getText().str() : "(none)";
+    }
+    CCZqPopupX* tollPopup() const {
+        for (engine::Node* child : board->getChildren())
+            if (auto* popup = dynamic_cast<CCZqPopupX*>(child)) return popup;
+        return nullptr;
+    }
+    void frames(float seconds) {
+        for (float t = 0; t < seconds - 1e-4f; t += 0.05f) engine::Director::getInstance()->mainLoop(0.05f);
+    }
+    int bpl = 8;
+    CObjectBlock* square = nullptr;
+    std::string savedFont;
+};
+
+TEST_F(TollArt, TollAndMultiplierTextsTakeTurns) {
+    stSTRUCT_INFO info = record(kMe, {PROPERTY_LAND, PROPERTY_VILLA});
+    give(info);
+    square->updateBlockTollsText();
+    engine::Node* toll = square->getTollText();
+    ASSERT_NE(toll, nullptr);
+    EXPECT_EQ(textOf(toll), cUtil::NumToKorAccountMoney(300, 0, false).str());
+    EXPECT_EQ(dynamic_cast<CCZqFont*>(toll)->getFontSize(), 18.0f);
+    EXPECT_EQ(toll->getPosition(), engine::Vec2(60, 40));  // the centre of the "Money" rectangle
+    EXPECT_EQ(toll->getOpacity(), 255);
+    square->updateBlockMultiplesText();
+    EXPECT_EQ(square->getMultiText(), nullptr);  // a multiple of exactly 1 shows no "X"
+
+    info.bFestivalFlag = 1;
+    give(info);
+    square->updateBlockMultiplesText();
+    ASSERT_NE(square->getMultiText(), nullptr);
+    EXPECT_EQ(textOf(square->getMultiText()), "X2");
+    EXPECT_TRUE(square->getMultiText()->isVisible());
+    EXPECT_EQ(toll->getOpacity(), 0);
+
+    info.bFestivalFlag = 0;
+    give(info);
+    square->updateBlockMultiplesText();
+    EXPECT_EQ(textOf(square->getMultiText()), "");
+    frames(0.4f);
+    EXPECT_EQ(toll->getOpacity(), 255);
+
+    // A sold square keeps no toll text; during a festival it still shows "X2".
+    stSTRUCT_INFO sold = record(-1, {});
+    sold.bFestivalFlag = 1;
+    give(sold);
+    square->updateBlockTollsText();
+    EXPECT_EQ(textOf(toll), "");
+    square->updateBlockMultiplesText();
+    EXPECT_EQ(textOf(square->getMultiText()), "X2");
+    EXPECT_TRUE(square->getMultiText()->isVisible());
+    sold.bFestivalFlag = 0;
+    give(sold);
+    square->updateBlockMultiplesText();
+    EXPECT_FALSE(square->getMultiText()->isVisible());
+}
+
+TEST_F(TollArt, TollPopupComputesAMissingDefaultAndPlaysTheDiscountOnce) {
+    give(record(kMe, {PROPERTY_LAND, PROPERTY_VILLA}));
+    auto* payer = CObjectPlayer::create(2);
+    board->addChild(payer);
+    CInGameData::sharedClass()->setObjectPlayer(2, payer);
+    payer->setDestBlockNum(4);
+    square->BLOCK_EFFECT_TOLLS(0, board, 2, 150, 0, false);
+    CCZqPopupX* popup = tollPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getLocalZOrder(), 3013);
+    EXPECT_EQ(textOf(popup->getControl("<_text>defaultToll")), cUtil::NumToKorAccountMoney(300, 4, false).str());
+    EXPECT_EQ(textOf(popup->getControl("<_text>discountToll")), cUtil::NumToKorAccountMoney(150, 4, false).str());
+    EXPECT_TRUE(popup->getControl("<_text>defaultToll")->isVisible());
+    EXPECT_FALSE(popup->getControl("<_text>discountToll")->isVisible());
+    frames(3.2f);
+    EXPECT_EQ(tollPopup(), nullptr);  // gone after its 3 s
+
+    // The used toll-discount card plays the discount once and is cleared.
+    board->setTollDiscountFlag(true);
+    square->BLOCK_EFFECT_TOLLS(0, board, 2, 150, 300, false);
+    popup = tollPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(board->getTollDiscountFlag());
+    EXPECT_FALSE(popup->getControl("<_text>discountToll")->isVisible());
+    frames(1.1f);
+    EXPECT_TRUE(popup->getControl("<_text>discountToll")->isVisible());
+    EXPECT_FALSE(popup->getControl("<_text>defaultToll")->isVisible());
+    frames(2.2f);
+
+    // A given default equal to the paid toll shows the paid amount alone; the queued form
+    // shows the default, not the final amount.
+    square->BLOCK_EFFECT_TOLLS(500, board, 2, 300, 300, true);
+    EXPECT_EQ(tollPopup(), nullptr);
+    runTo(g_now + 600);
+    popup = tollPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->getControl("<_text>discountToll")->isVisible());
+    EXPECT_FALSE(popup->getControl("<_text>defaultToll")->isVisible());
 }
 
 TEST_F(Monopoly, ABoardWithoutTouristSquaresHoldsItsTourism) {
