@@ -332,6 +332,90 @@ TEST_F(BoardStruct, PricesTruncateTheDiscountTowardZero) {
     EXPECT_EQ(blocks[3]->getDefaultStructPrice(0), 0);
 }
 
+// Square 10 is a base camp; the withdraw money is an option of the seed.
+class CampPrices : public BoardStruct {
+protected:
+    void SetUp() override {
+        regions.editOptions = [](std::vector<int64_t>& options) { options[1] = 10000; };
+        BoardStruct::SetUp();
+        if (HasFatalFailure()) return;
+        saved = {BASECAMP_REPAIR_PER_STARTPOS, BASECAMP_REPAIR_PER_SEED_PER_STARTPOS,
+                 BASECAMP_REPAIR_PER_SEED_PER_BASECAMPPOS, BASECAMP_UPGRADE1_SEED_PER, BASECAMP_UPGRADE2_SEED_PER};
+        BASECAMP_REPAIR_PER_STARTPOS = 10;
+        BASECAMP_REPAIR_PER_SEED_PER_STARTPOS = 100;
+        BASECAMP_REPAIR_PER_SEED_PER_BASECAMPPOS = 250;
+        BASECAMP_UPGRADE1_SEED_PER = 100;
+        BASECAMP_UPGRADE2_SEED_PER = 250;
+        withdraw = gGlobal->getRgnInfo()->GetWithdrawMoney(0);
+    }
+    void TearDown() override {
+        BASECAMP_REPAIR_PER_STARTPOS = saved[0];
+        BASECAMP_REPAIR_PER_SEED_PER_STARTPOS = saved[1];
+        BASECAMP_REPAIR_PER_SEED_PER_BASECAMPPOS = saved[2];
+        BASECAMP_UPGRADE1_SEED_PER = saved[3];
+        BASECAMP_UPGRADE2_SEED_PER = saved[4];
+        BoardStruct::TearDown();
+    }
+    void editSquares(std::vector<stRgnInfo>& squares) override { squares[10].iPosType = PosType_BaseCamp; }
+    void camp(int hp, int max) {
+        stSTRUCT_INFO info = record(kMe, {});
+        info.iBaseCampCurHp = hp;
+        info.iBaseCampMaxHp = max;
+        blocks[10]->setRecord(info);
+    }
+    std::vector<int> saved;
+    int64_t withdraw = 0;
+};
+
+TEST_F(CampPrices, RepairPaysForTheHealedShareAndUpgradesForTheLevel) {
+    ASSERT_GT(withdraw, 0);
+    // Half HP: a repair step of 10 % heals 100 of 1000, which costs W / 10 × 10.
+    camp(500, 1000);
+    EXPECT_EQ(blocks[10]->RepairMoney(0), withdraw);
+    EXPECT_EQ(blocks[10]->RepairMoney(1), 2 * withdraw);  // the multiplier 2.5 counts as 2
+    EXPECT_EQ(blocks[10]->RepairMoney(2), withdraw);
+    BASECAMP_REPAIR_PER_SEED_PER_STARTPOS = 150;
+    EXPECT_EQ(blocks[10]->RepairMoney(0), withdraw);  // 1.5 counts as 1
+    // Near full HP only the missing part is paid; at full HP nothing.
+    camp(950, 1000);
+    EXPECT_EQ(blocks[10]->RepairMoney(2), withdraw / 2);
+    camp(1000, 1000);
+    EXPECT_EQ(blocks[10]->RepairMoney(0), 0);
+    // No maximum HP or no repair step: nothing to pay (never a division by zero).
+    camp(0, 0);
+    EXPECT_EQ(blocks[10]->RepairMoney(0), 0);
+    camp(500, 1000);
+    BASECAMP_REPAIR_PER_STARTPOS = 0;
+    EXPECT_EQ(blocks[10]->RepairMoney(0), 0);
+
+    EXPECT_EQ(blocks[10]->UpgradeMoney(1), withdraw);
+    EXPECT_EQ(blocks[10]->UpgradeMoney(2), withdraw * 5 / 2);
+    EXPECT_EQ(blocks[10]->UpgradeMoney(0), 0);
+    EXPECT_TRUE(blocks[10]->IsSpecialRgn());
+    EXPECT_TRUE(blocks[10]->isSrvPNumProperty_basecamp(kMe));
+    EXPECT_FALSE(blocks[10]->isSrvPNumProperty_Tempbasecamp(kMe));
+}
+
+TEST_F(CampPrices, CampHandlersWithoutArtOrCampDoNothing) {
+    LogBlock* square = blocks[10];
+    camp(100, 1000);
+    const size_t children = square->getChildrenCount();
+    square->BLOCK_BASECAMP_HP_CHANGE(300, board, 50, true, false);  // queued by value
+    runTo(g_now + 400);
+    square->InitBaseCampHpGauge(100, 1000);
+    square->openHpGauge();
+    square->closeHpGauge();
+    square->UpdateBaseCampHpGauge(-5, 0, false, true);
+    square->BaseCampStruct(1, 2, true, 0);
+    square->BaseTempCampStruct(1, 1, false, 0);
+    square->ShowGuideBaseCampDestroyByDamage(10, false);
+    square->AttackReadyEffectVisible(true);
+    square->Build_Basecamp_Attack_Object_Visible(false);
+    square->BLOCK_BUILD_BASECAMP_BASE(0, board);
+    square->Build_Villa_Visible(false);
+    EXPECT_EQ(square->getChildrenCount(), children);
+}
+
 TEST_F(BoardStruct, CampRepairAndUpgradeOnlyOnCampSquares) {
     // Square 3 is a city: no camp prices whatever its record says.
     stSTRUCT_INFO camp = record(kMe, {});
