@@ -567,11 +567,9 @@ public:
     bool getTollDiscountFlag() const { return m_tollDiscount != 0; }
 
     // A money transfer arriving while the money delay is set holds the next throw back (the
-    // delayed-throw flag); the cash payer and receiver held before the last transfer.
+    // turn messages' delayed throw); the cash payer and receiver held before the last transfer.
     void setMoneyDelayFlag(bool on) { m_moneyDelay = on; }
     bool getMoneyDelayFlag() const { return m_moneyDelay; }
-    void setDelayedThrowFlag(bool on) { m_delayedThrow = on; }
-    bool getDelayedThrowFlag() const { return m_delayedThrow; }
     void setPlayMoneyBefore(long long payer, long long receiver) {
         m_payerCashBefore = payer;
         m_receiverCashBefore = receiver;
@@ -582,9 +580,21 @@ public:
 protected:
     uint8_t m_tollDiscount = 0;
     bool m_moneyDelay = false;
-    bool m_delayedThrow = false;
     long long m_payerCashBefore = 0;
     long long m_receiverCashBefore = 0;
+
+    // ======== turn messages: the throw the server waits for ========
+public:
+    // Set when the server invites a throw.
+    bool getThrowExpected() const { return m_throwExpected; }
+    void setThrowExpected(bool on) { m_throwExpected = on; }
+    // A throw shown late (the dice wait 2 s and the arrival mark 3.5 s).
+    bool getDelayedThrow() const { return m_delayedThrow; }
+    void setDelayedThrow(bool on) { m_delayedThrow = on; }
+
+private:
+    bool m_throwExpected = false;
+    bool m_delayedThrow = false;
 };
 
 template <class Args>

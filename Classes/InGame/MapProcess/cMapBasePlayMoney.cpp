@@ -53,7 +53,7 @@ void cMapBase::RECV_SC_PLAY_MONEY_STATE(const char* body, int length) {
     }
     int hold = 0;
     if (board->getMoneyDelayFlag()) {
-        board->setDelayedThrowFlag(true);
+        board->setDelayedThrow(true);
         hold = 2000;
     }
     const int delayMs = static_cast<int>(1000.0f * state.fDelaySec);

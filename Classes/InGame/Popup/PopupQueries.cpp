@@ -4,6 +4,7 @@
 
 #include "InGame/Board/CObjectBoard.h"
 #include "InGame/CObjectBlock.h"
+#include "InGame/CObjectPlayer.h"
 #include "InGame/CSceneGame.h"
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/Framework/CInGameSceneLink.h"
@@ -58,9 +59,8 @@ int applyAbility(int ability, int clientSlot) { return CObjectBoard::GetApplyAbi
 
 int lapCount(int clientSlot) {
     cInGameHelper* helper = cInGameHelper::sharedClass();
-    if (!helper || !helper->GetPlayer(clientSlot, false)) return -1;
-    // The piece keeps no lap counter yet; a piece that has counted no lap stands at 0.
-    return 0;
+    CObjectPlayer* piece = helper ? helper->GetPlayer(clientSlot, false) : nullptr;
+    return piece ? piece->getSalaryCount() : -1;
 }
 
 void setTollDiscount() {

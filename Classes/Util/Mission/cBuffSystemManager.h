@@ -39,6 +39,7 @@ public:
     void setOwnedBuffs(const std::vector<ACCOUNT_BUFF_INFO>& buffs) { m_buffs = buffs; }
     // The first owned buff of that effect type, or null; callers check its end time.
     const ACCOUNT_BUFF_INFO* GetBuffInfoByEffectType(int effectType) const;
+    // An effect is active while a buff of it is owned.
     bool isBuffActiveByEffect(int effectType) const { return GetBuffInfoByEffectType(effectType) != nullptr; }
     // Of the owned buffs of that effect type, the table row with the highest level (the first
     // of equal levels); null without one or without the item tables.

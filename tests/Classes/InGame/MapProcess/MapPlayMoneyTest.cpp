@@ -137,7 +137,7 @@ TEST_F(PlayMoney, TheMoneyDelayHoldsTheTollPopupAndTheNextThrow) {
     board->setMoneyDelayFlag(true);
     const int64_t start = nowMs;
     receive(payment(300, 2, 0));
-    EXPECT_TRUE(board->getDelayedThrowFlag());
+    EXPECT_TRUE(board->getDelayedThrow());
     EXPECT_TRUE(blocks[4]->tolls.empty());
     at(start + 2001);
     ASSERT_EQ(blocks[4]->tolls.size(), 1u);
