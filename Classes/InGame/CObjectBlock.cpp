@@ -134,11 +134,19 @@ engine::Vec2 CObjectBlock::getBlockCenterByBlock() {
 
 engine::Vec2 CObjectBlock::getBlockCenterByBoard() { return getPosition() + getBlockCenterByBlock(); }
 
-engine::Vec2 CObjectBlock::getBlockPositionByPlayer() { return getBlockCenterByBoard(); }
+// Pieces stand on the centre of the art's "<bound>character" rectangle; art without one puts
+// them on the square's centre.
+engine::Vec2 CObjectBlock::getBlockPositionByPlayer() {
+    const engine::Vec2& character = m_anchors[kAnchorCharacter];
+    if (character == engine::Vec2()) return getBlockCenterByBoard();
+    return getPosition() + character;
+}
 
 engine::Vec2 CObjectBlock::getBlockPositionByPlayerOrigin() {
+    const engine::Vec2& character = m_anchors[kAnchorCharacter];
     // Where a piece stands while the square rests (not raised).
-    return getPosition() + getBlockCenterByBlock();
+    if (character == engine::Vec2()) return getPosition() + getBlockCenterByBlock();
+    return m_anchors[kAnchorBase] + character;
 }
 
 

@@ -394,8 +394,8 @@ public:
     void setStructCellInfo(StructCellInfo* out, const stSTRUCT_CELL& cell) const;
 
     // Tolls, multiples and monopolies.
-    void BLOCK_EFFECT_TOLLS(int delayMs, CStateMachine* sender, int payerSlot, int64_t paidToll, int64_t defaultToll,
-                            bool final);
+    virtual void BLOCK_EFFECT_TOLLS(int delayMs, CStateMachine* sender, int payerSlot, int64_t paidToll,
+                                    int64_t defaultToll, bool final);
     void BLOCK_EFFECT_TOLLS_UP(int delayMs, CStateMachine* sender);
     void BLOCK_MONOPOLY(int delayMs, CStateMachine* sender);
     int checkTollUpEffectType(const stSTRUCT_INFO& newInfo) const;

@@ -18,7 +18,7 @@
 #include "Script/cScriptSystem.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"
-#include "Util/CLocalizeManager.h"
+#include "RenderBridge/CCZqUILayer.h"
 #include "Util/Data/CRgnInfo.h"
 #include "Util/cUtil.h"
 #include "engine/ActionInstant.h"
@@ -55,9 +55,9 @@ std::string fontText(engine::Node* node) {
 engine::Node* CObjectBlock::makeBlockText(const char* activity, int createSize, int fontSize) {
     const _stateSprite* rect = getEffect(ZqString(activity), ZqString("effectStart"));
     if (!rect) return nullptr;
-    CLocalizeManager* locale = CLocalizeManager::sharedClass();
-    const std::string& fontFile = locale ? locale->getDefaultFontFilePath() : std::string();
-    CCZqFont* font = CCZqFont::fontWithFile(fontFile.c_str(), float(createSize), CCZqFont::kFontQuality_Default);
+    // The localisation sets the toolkit's default font to the language's font.
+    CCZqFont* font = CCZqFont::fontWithFile(CCZqUILayer::s_defaultFontName.c_str(), float(createSize),
+                                            CCZqFont::kFontQuality_Default);
     if (!font) return nullptr;
     font->setLayoutContent(engine::Size(100, 100), CCZqFont::kTextAlignment_Center, CCZqFont::kVertAlignment_Center, 0);
     const engine::Rect& r = rect->linkBound;

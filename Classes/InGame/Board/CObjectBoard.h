@@ -660,8 +660,22 @@ public:
     void setTollDiscountFlag(bool on) { m_tollDiscount = on ? 1 : 0; }
     bool getTollDiscountFlag() const { return m_tollDiscount != 0; }
 
+    // A money transfer arriving while the money delay is set holds the next throw back (the
+    // turn messages' delayed throw); the cash payer and receiver held before the last transfer.
+    void setMoneyDelayFlag(bool on) { m_moneyDelay = on; }
+    bool getMoneyDelayFlag() const { return m_moneyDelay; }
+    void setPlayMoneyBefore(long long payer, long long receiver) {
+        m_payerCashBefore = payer;
+        m_receiverCashBefore = receiver;
+    }
+    long long getPayerCashBefore() const { return m_payerCashBefore; }
+    long long getReceiverCashBefore() const { return m_receiverCashBefore; }
+
 protected:
     uint8_t m_tollDiscount = 0;
+    bool m_moneyDelay = false;
+    long long m_payerCashBefore = 0;
+    long long m_receiverCashBefore = 0;
 
     // ======== turn messages: the throw the server waits for ========
 public:

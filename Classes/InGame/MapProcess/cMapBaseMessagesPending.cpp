@@ -9,7 +9,6 @@ void cMapBase::RECV_SC_MUST_SELL_FOR_TOLL(const char*, int) {}
 void cMapBase::RECV_SC_TAX(const char*, int) {}
 void cMapBase::RECV_SC_BANKRUPTCY(const char*, int) {}
 void cMapBase::RECV_SC_MONOPOLY(const char*, int) {}
-void cMapBase::RECV_SC_PLAY_MONEY_STATE(const char*, int) {}
 void cMapBase::RECV_SC_USER_MONEY_STATE(const char*, int) {}
 void cMapBase::RECV_SC_GAME_NOTIFY(const char*, int) {}
 void cMapBase::RECV_SC_TOTAL_GAME_MONEY(const char*, int) {}

@@ -20,6 +20,8 @@ class RegionTable {
 public:
     // Changes the squares' records before they are written (kinds, groups, prices).
     std::function<void(std::vector<stRgnInfo>&)> edit;
+    // Changes the option values (258, applied to every seed) before they are written.
+    std::function<void(std::vector<int64_t>&)> editOptions;
     // False (nothing installed) when the tables do not load.
     bool install(cGlobal* global) {
         // The tables are read from a temporary root; the file layer's own state is put back.
@@ -39,6 +41,7 @@ private:
     }
     bool load(cGlobal* global) {
         std::vector<int64_t> options(258, 0);
+        if (editOptions) editOptions(options);
         putRecords("Data/Option.dat", options);
         std::vector<stOption_Group> groups;
         for (int i = 0; i < 142; ++i) groups.push_back({1, static_cast<int16_t>(i), 0});

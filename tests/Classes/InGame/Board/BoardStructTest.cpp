@@ -9,6 +9,11 @@
 
 #include "BoardRegionFixture.h"
 #include "InGame/Board/CObjectBoard.h"
+#include "InGame/CCZqPopupX.h"
+#include "RenderBridge/CCZqFont.h"
+#include "RenderBridge/CCZqUILayer.h"
+#include "Util/cUtil.h"
+#include "zqrender/ZqFileUtils.h"
 #include "InGame/CObjectBlock.h"
 #include "InGame/CObjectPlayer.h"
 #include "InGame/Framework/CInGameData.h"
@@ -327,6 +332,90 @@ TEST_F(BoardStruct, PricesTruncateTheDiscountTowardZero) {
     EXPECT_EQ(blocks[3]->getDefaultStructPrice(0), 0);
 }
 
+// Square 10 is a base camp; the withdraw money is an option of the seed.
+class CampPrices : public BoardStruct {
+protected:
+    void SetUp() override {
+        regions.editOptions = [](std::vector<int64_t>& options) { options[1] = 10000; };
+        BoardStruct::SetUp();
+        if (HasFatalFailure()) return;
+        saved = {BASECAMP_REPAIR_PER_STARTPOS, BASECAMP_REPAIR_PER_SEED_PER_STARTPOS,
+                 BASECAMP_REPAIR_PER_SEED_PER_BASECAMPPOS, BASECAMP_UPGRADE1_SEED_PER, BASECAMP_UPGRADE2_SEED_PER};
+        BASECAMP_REPAIR_PER_STARTPOS = 10;
+        BASECAMP_REPAIR_PER_SEED_PER_STARTPOS = 100;
+        BASECAMP_REPAIR_PER_SEED_PER_BASECAMPPOS = 250;
+        BASECAMP_UPGRADE1_SEED_PER = 100;
+        BASECAMP_UPGRADE2_SEED_PER = 250;
+        withdraw = gGlobal->getRgnInfo()->GetWithdrawMoney(0);
+    }
+    void TearDown() override {
+        BASECAMP_REPAIR_PER_STARTPOS = saved[0];
+        BASECAMP_REPAIR_PER_SEED_PER_STARTPOS = saved[1];
+        BASECAMP_REPAIR_PER_SEED_PER_BASECAMPPOS = saved[2];
+        BASECAMP_UPGRADE1_SEED_PER = saved[3];
+        BASECAMP_UPGRADE2_SEED_PER = saved[4];
+        BoardStruct::TearDown();
+    }
+    void editSquares(std::vector<stRgnInfo>& squares) override { squares[10].iPosType = PosType_BaseCamp; }
+    void camp(int hp, int max) {
+        stSTRUCT_INFO info = record(kMe, {});
+        info.iBaseCampCurHp = hp;
+        info.iBaseCampMaxHp = max;
+        blocks[10]->setRecord(info);
+    }
+    std::vector<int> saved;
+    int64_t withdraw = 0;
+};
+
+TEST_F(CampPrices, RepairPaysForTheHealedShareAndUpgradesForTheLevel) {
+    ASSERT_GT(withdraw, 0);
+    // Half HP: a repair step of 10 % heals 100 of 1000, which costs W / 10 × 10.
+    camp(500, 1000);
+    EXPECT_EQ(blocks[10]->RepairMoney(0), withdraw);
+    EXPECT_EQ(blocks[10]->RepairMoney(1), 2 * withdraw);  // the multiplier 2.5 counts as 2
+    EXPECT_EQ(blocks[10]->RepairMoney(2), withdraw);
+    BASECAMP_REPAIR_PER_SEED_PER_STARTPOS = 150;
+    EXPECT_EQ(blocks[10]->RepairMoney(0), withdraw);  // 1.5 counts as 1
+    // Near full HP only the missing part is paid; at full HP nothing.
+    camp(950, 1000);
+    EXPECT_EQ(blocks[10]->RepairMoney(2), withdraw / 2);
+    camp(1000, 1000);
+    EXPECT_EQ(blocks[10]->RepairMoney(0), 0);
+    // No maximum HP or no repair step: nothing to pay (never a division by zero).
+    camp(0, 0);
+    EXPECT_EQ(blocks[10]->RepairMoney(0), 0);
+    camp(500, 1000);
+    BASECAMP_REPAIR_PER_STARTPOS = 0;
+    EXPECT_EQ(blocks[10]->RepairMoney(0), 0);
+
+    EXPECT_EQ(blocks[10]->UpgradeMoney(1), withdraw);
+    EXPECT_EQ(blocks[10]->UpgradeMoney(2), withdraw * 5 / 2);
+    EXPECT_EQ(blocks[10]->UpgradeMoney(0), 0);
+    EXPECT_TRUE(blocks[10]->IsSpecialRgn());
+    EXPECT_TRUE(blocks[10]->isSrvPNumProperty_basecamp(kMe));
+    EXPECT_FALSE(blocks[10]->isSrvPNumProperty_Tempbasecamp(kMe));
+}
+
+TEST_F(CampPrices, CampHandlersWithoutArtOrCampDoNothing) {
+    LogBlock* square = blocks[10];
+    camp(100, 1000);
+    const size_t children = square->getChildrenCount();
+    square->BLOCK_BASECAMP_HP_CHANGE(300, board, 50, true, false);  // queued by value
+    runTo(g_now + 400);
+    square->InitBaseCampHpGauge(100, 1000);
+    square->openHpGauge();
+    square->closeHpGauge();
+    square->UpdateBaseCampHpGauge(-5, 0, false, true);
+    square->BaseCampStruct(1, 2, true, 0);
+    square->BaseTempCampStruct(1, 1, false, 0);
+    square->ShowGuideBaseCampDestroyByDamage(10, false);
+    square->AttackReadyEffectVisible(true);
+    square->Build_Basecamp_Attack_Object_Visible(false);
+    square->BLOCK_BUILD_BASECAMP_BASE(0, board);
+    square->Build_Villa_Visible(false);
+    EXPECT_EQ(square->getChildrenCount(), children);
+}
+
 TEST_F(BoardStruct, CampRepairAndUpgradeOnlyOnCampSquares) {
     // Square 3 is a city: no camp prices whatever its record says.
     stSTRUCT_INFO camp = record(kMe, {});
@@ -612,6 +701,135 @@ TEST_F(Monopoly, TollAndMultipleCachesFollowTheRecord) {
     // The sale takes the toll away with the structures.
     board->changeStructMsg(4, 0, record(-1, {}), 0, 0);
     EXPECT_EQ(square->getCachedToll(), 0);
+}
+
+// Squares and the toll popup drawn from the structure fixtures' art, in the default font.
+class TollArt : public Monopoly {
+protected:
+    void SetUp() override {
+        Monopoly::SetUp();
+        if (HasFatalFailure()) return;
+        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/structs");
+        ZqFileUtils::ClearSearchPath();
+        savedFont = CCZqUILayer::s_defaultFontName;
+        CCZqUILayer::s_defaultFontName = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+        square = CObjectBlock::createBlock(0, 4);
+        ASSERT_NE(square, nullptr);
+        square->setUserData(&bpl);
+        square->setZorders(1100, 1800, 12);
+        square->initBlock();
+        board->addChild(square);
+        g_pObjBoard = board;  // the match's board keeps the toll-discount mark
+    }
+    void TearDown() override {
+        g_pObjBoard = nullptr;
+        CCZqUILayer::s_defaultFontName = savedFont;
+        ZqFileUtils::RemoveAllSearchPaths();
+        ZqFileUtils::ClearSearchPath();
+        Monopoly::TearDown();
+    }
+    void give(stSTRUCT_INFO info) {
+        square->setOwnerStructInfo(info);
+        blocks[4]->setRecord(info);
+    }
+    static std::string textOf(engine::Node* node) {
+        auto* font = dynamic_cast<CCZqFont*>(node);
+        return font ? font->getText().str() : "(none)";
+    }
+    CCZqPopupX* tollPopup() const {
+        for (engine::Node* child : board->getChildren())
+            if (auto* popup = dynamic_cast<CCZqPopupX*>(child)) return popup;
+        return nullptr;
+    }
+    void frames(float seconds) {
+        for (float t = 0; t < seconds - 1e-4f; t += 0.05f) engine::Director::getInstance()->mainLoop(0.05f);
+    }
+    int bpl = 8;
+    CObjectBlock* square = nullptr;
+    std::string savedFont;
+};
+
+TEST_F(TollArt, TollAndMultiplierTextsTakeTurns) {
+    stSTRUCT_INFO info = record(kMe, {PROPERTY_LAND, PROPERTY_VILLA});
+    give(info);
+    square->updateBlockTollsText();
+    engine::Node* toll = square->getTollText();
+    ASSERT_NE(toll, nullptr);
+    EXPECT_EQ(textOf(toll), cUtil::NumToKorAccountMoney(300, 0, false).str());
+    EXPECT_EQ(dynamic_cast<CCZqFont*>(toll)->getFontSize(), 18.0f);
+    EXPECT_EQ(toll->getPosition(), engine::Vec2(60, 40));  // the centre of the "Money" rectangle
+    EXPECT_EQ(toll->getOpacity(), 255);
+    square->updateBlockMultiplesText();
+    EXPECT_EQ(square->getMultiText(), nullptr);  // a multiple of exactly 1 shows no "X"
+
+    info.bFestivalFlag = 1;
+    give(info);
+    square->updateBlockMultiplesText();
+    ASSERT_NE(square->getMultiText(), nullptr);
+    EXPECT_EQ(textOf(square->getMultiText()), "X2");
+    EXPECT_TRUE(square->getMultiText()->isVisible());
+    EXPECT_EQ(toll->getOpacity(), 0);
+
+    info.bFestivalFlag = 0;
+    give(info);
+    square->updateBlockMultiplesText();
+    EXPECT_EQ(textOf(square->getMultiText()), "");
+    frames(0.4f);
+    EXPECT_EQ(toll->getOpacity(), 255);
+
+    // A sold square keeps no toll text; during a festival it still shows "X2".
+    stSTRUCT_INFO sold = record(-1, {});
+    sold.bFestivalFlag = 1;
+    give(sold);
+    square->updateBlockTollsText();
+    EXPECT_EQ(textOf(toll), "");
+    square->updateBlockMultiplesText();
+    EXPECT_EQ(textOf(square->getMultiText()), "X2");
+    EXPECT_TRUE(square->getMultiText()->isVisible());
+    sold.bFestivalFlag = 0;
+    give(sold);
+    square->updateBlockMultiplesText();
+    EXPECT_FALSE(square->getMultiText()->isVisible());
+}
+
+TEST_F(TollArt, TollPopupComputesAMissingDefaultAndPlaysTheDiscountOnce) {
+    give(record(kMe, {PROPERTY_LAND, PROPERTY_VILLA}));
+    auto* payer = CObjectPlayer::create(2);
+    board->addChild(payer);
+    CInGameData::sharedClass()->setObjectPlayer(2, payer);
+    payer->setDestBlockNum(4);
+    square->BLOCK_EFFECT_TOLLS(0, board, 2, 150, 0, false);
+    CCZqPopupX* popup = tollPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getLocalZOrder(), 3013);
+    EXPECT_EQ(textOf(popup->getControl("<_text>defaultToll")), cUtil::NumToKorAccountMoney(300, 4, false).str());
+    EXPECT_EQ(textOf(popup->getControl("<_text>discountToll")), cUtil::NumToKorAccountMoney(150, 4, false).str());
+    EXPECT_TRUE(popup->getControl("<_text>defaultToll")->isVisible());
+    EXPECT_FALSE(popup->getControl("<_text>discountToll")->isVisible());
+    frames(3.2f);
+    EXPECT_EQ(tollPopup(), nullptr);  // gone after its 3 s
+
+    // The used toll-discount card plays the discount once and is cleared.
+    board->setTollDiscountFlag(true);
+    square->BLOCK_EFFECT_TOLLS(0, board, 2, 150, 300, false);
+    popup = tollPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(board->getTollDiscountFlag());
+    EXPECT_FALSE(popup->getControl("<_text>discountToll")->isVisible());
+    frames(1.1f);
+    EXPECT_TRUE(popup->getControl("<_text>discountToll")->isVisible());
+    EXPECT_FALSE(popup->getControl("<_text>defaultToll")->isVisible());
+    frames(2.2f);
+
+    // A given default equal to the paid toll shows the paid amount alone; the queued form
+    // shows the default, not the final amount.
+    square->BLOCK_EFFECT_TOLLS(500, board, 2, 300, 300, true);
+    EXPECT_EQ(tollPopup(), nullptr);
+    runTo(g_now + 600);
+    popup = tollPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->getControl("<_text>discountToll")->isVisible());
+    EXPECT_FALSE(popup->getControl("<_text>defaultToll")->isVisible());
 }
 
 TEST_F(Monopoly, ABoardWithoutTouristSquaresHoldsItsTourism) {
