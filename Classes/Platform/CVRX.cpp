@@ -218,7 +218,7 @@ std::string CVRX::playerForm(const std::string& email, const std::string& gender
            "&Provider_ID=" + provider + "&Timezone=" + percentEncode("");
 }
 
-void CVRX::Interlocking(std::string url, std::string email, std::string gender) {
+void CVRX::Interlocking(const std::string& url, const std::string& email, const std::string& gender) {
     engine::UserDefault* settings = engine::UserDefault::getInstance();
     if (settings && settings->getBoolForKey(kFacebookInfoKey, false)) return;
     if (isPostRunning()) return;
@@ -253,7 +253,7 @@ std::string CVRX::interlockingAddress(const std::string& email) {
     return replaceAll(url, "##IP##", percentEncode(getIP()));
 }
 
-void CVRX::Interlocking(std::string email) {
+void CVRX::Interlocking(const std::string& email) {
     if (!m_bInterlocking || VRX_BASE_INTERLOCKING_URL.empty()) return;
     if (isQueryRunning()) return;
     const std::string url = interlockingAddress(email);

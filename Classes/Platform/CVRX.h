@@ -31,9 +31,9 @@ public:
     // The page's address: the template with the language, game id and player id filled.
     static std::string linkAddress();
     // The player post: nothing once "facebookinfo" is set (or while a post runs).
-    static void Interlocking(std::string url, std::string email, std::string gender);
+    static void Interlocking(const std::string& url, const std::string& email, const std::string& gender);
     // The interlocking query: nothing when it is no longer due, or while one runs.
-    static void Interlocking(std::string email);
+    static void Interlocking(const std::string& email);
     static std::string interlockingAddress(const std::string& email);
     // The player form: every value percent-encoded.
     static std::string playerForm(const std::string& email, const std::string& gender);

@@ -50,7 +50,7 @@ bool JavaStaticCalls::find(const std::string& klass, const std::string& method, 
 }
 
 bool JavaStaticCalls::invoke(const std::string& klass, const std::string& method, const std::string& signature,
-                             std::vector<std::string> args, JavaReply* reply) {
+                             const std::vector<std::string>& args, JavaReply* reply) {
     if (!find(klass, method, signature)) return false;
     m_calls.push_back({klass, method, signature, args});
     bool named = false;
@@ -71,8 +71,8 @@ bool JavaStaticCalls::invoke(const std::string& klass, const std::string& method
 }
 
 bool JavaStaticCalls::call(const std::string& klass, const std::string& method, const std::string& signature,
-                           std::vector<std::string> args) {
-    return invoke(klass, method, signature, std::move(args));
+                           const std::vector<std::string>& args) {
+    return invoke(klass, method, signature, args);
 }
 
 bool JavaStaticCalls::callBoolean(const std::string& klass, const std::string& method) {
@@ -81,16 +81,16 @@ bool JavaStaticCalls::callBoolean(const std::string& klass, const std::string& m
 }
 
 std::string JavaStaticCalls::callText(const std::string& klass, const std::string& method, const std::string& signature,
-                                      std::vector<std::string> args) {
+                                      const std::vector<std::string>& args) {
     JavaReply reply;
-    if (!invoke(klass, method, signature, std::move(args), &reply)) return std::string();
+    if (!invoke(klass, method, signature, args, &reply)) return std::string();
     return reply.text;
 }
 
 int64_t JavaStaticCalls::callNumber(const std::string& klass, const std::string& method, const std::string& signature,
-                                    std::vector<std::string> args) {
+                                    const std::vector<std::string>& args) {
     JavaReply reply;
-    return invoke(klass, method, signature, std::move(args), &reply) ? reply.number : 0;
+    return invoke(klass, method, signature, args, &reply) ? reply.number : 0;
 }
 
 std::vector<JavaStaticCalls::Call> JavaStaticCalls::callsOf(const std::string& method) const {

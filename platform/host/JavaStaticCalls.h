@@ -63,20 +63,20 @@ public:
     // The one lookup every Java call goes through: when the method is found, records the call,
     // runs it and (when reply is given) stores its answer; false when not found.
     bool invoke(const std::string& klass, const std::string& method, const std::string& signature,
-                std::vector<std::string> args = {}, JavaReply* reply = nullptr);
+                const std::vector<std::string>& args = {}, JavaReply* reply = nullptr);
     // Looks the method up; when found records the call and answers true.
     bool call(const std::string& klass, const std::string& method, const std::string& signature,
-              std::vector<std::string> args = {});
+              const std::vector<std::string>& args = {});
     // A "()Z" method: false when missing, else its answer.
     bool callBoolean(const std::string& klass, const std::string& method);
     void setBooleanAnswer(const std::string& method, bool value) { m_answers[method] = value; }
     // A method answering a text: empty when missing, else its answer.
     std::string callText(const std::string& klass, const std::string& method, const std::string& signature,
-                         std::vector<std::string> args = {});
+                         const std::vector<std::string>& args = {});
     void setTextAnswer(const std::string& method, std::string value) { m_textAnswers[method] = std::move(value); }
     // A method answering a number: 0 when missing.
     int64_t callNumber(const std::string& klass, const std::string& method, const std::string& signature,
-                       std::vector<std::string> args = {});
+                       const std::vector<std::string>& args = {});
 
     const std::vector<Call>& getCalls() const { return m_calls; }
     // The recorded calls of one method, in order.

@@ -119,7 +119,9 @@ BookMarkFriendInfo bookmark(const char* uid, const char* nick, uint8_t refuse) {
     info.bQuiescence = 1;
     info.nMyPic = 2;
     info.famID = 99;
-    info.EmblemInfo.part[0] = 5;
+    stEMBLEM_INFO emblem{};
+    emblem.part[0] = 5;
+    info.EmblemInfo = emblem;
     return info;
 }
 
@@ -147,7 +149,8 @@ TEST_F(SocialFriends, ABookmarkRecordJoinsAnSnsFriendAndKeepsItsSnsName) {
         EXPECT_TRUE(f.getQuiescence());
         EXPECT_TRUE(f.getIsFriend());
         EXPECT_EQ(f.getFamID(), 99);
-        EXPECT_EQ(f.getFamilyEmblemInfo().part[0], 5);
+        const int part0 = f.getFamilyEmblemInfo().part[0];
+        EXPECT_EQ(part0, 5);
         EXPECT_TRUE(f.getRefuseInvite());
     }
     // A nickname filling its whole field is read bounded; refusal is never taken back.
@@ -162,7 +165,8 @@ TEST_F(SocialFriends, ABookmarkRecordJoinsAnSnsFriendAndKeepsItsSnsName) {
     EXPECT_FALSE(open.getRefuseInvite());
     // The record handed out carries the current score.
     open.setScore(5);
-    EXPECT_EQ(open.getBookMarkInfo().weekScore, 5);
+    const int64_t score = open.getBookMarkInfo().weekScore;
+    EXPECT_EQ(score, 5);
 }
 
 _SCsFaceBookInviteInfo invite(const char* uid, int64_t id) {
