@@ -3,7 +3,7 @@
 #include "RenderBridge/CTextField.h"
 #include "Util/Account/cGlobal.h"
 #include "engine/IMEDispatcher.h"
-#include "host/JavaSide.h"
+#include "host/JavaStaticCalls.h"
 
 namespace {
 std::function<CTextField*()>& chatTextField() {
@@ -14,13 +14,12 @@ std::function<CTextField*()>& chatTextField() {
 
 void JCalcKeyboardHight(engine::Node* layer) {
     (void)layer;
-    host::JavaSide* java = host::JavaSide::instance();
-    if (java->hasMethod("CalcKeyboardhight")) java->calcKeyboardHight();
+    host::JavaStaticCalls::instance()->call(host::javaclass::GATEWAY, "CalcKeyboardhight", "()V");
 }
 
 void JRefreshImeFocus(const std::string& text) {
-    host::JavaSide* java = host::JavaSide::instance();
-    if (java->hasMethod("RefreshImeFocus")) java->refreshImeFocus(text);
+    host::JavaStaticCalls::instance()->call(host::javaclass::DEVICE, "RefreshImeFocus", "(Ljava/lang/String;)V",
+                                            {text});
 }
 
 void NativeKeyboardHight(int height) {
@@ -28,7 +27,11 @@ void NativeKeyboardHight(int height) {
     CTextField* field = chatTextField() ? chatTextField()() : nullptr;
     if (!field) return;
     field->setIsClaculatingKeyboardHeight(true);
+    // The keyboard's rectangle: none before, (0, 0) and the height after, no animation.
     engine::IMEKeyboardNotificationInfo info;
+    info.begin = engine::Rect();
+    info.end = engine::Rect(0, 0, 0, static_cast<float>(height));
+    info.duration = 0;
     field->keyboardWillShow(info);
 }
 

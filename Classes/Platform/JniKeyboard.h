@@ -12,7 +12,7 @@ class CTextField;
 
 // Asks the Java side to measure the keyboard; the answer comes later through
 // NativeKeyboardHight. The layer is not passed on.
-void JCalcKeyboardHight(engine::Node* layer);
+void JCalcKeyboardHight(engine::Node* layer = nullptr);
 // Puts text back into the platform's input field.
 void JRefreshImeFocus(const std::string& text);
 // The Java device class's report of the measured height (device pixels): stores it and shows

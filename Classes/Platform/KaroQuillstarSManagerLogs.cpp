@@ -56,9 +56,11 @@ void KaroQuillstarSManager::quillstarSLog(int kind, int subKind, const std::stri
 void KaroQuillstarSManager::SendGameLog(int kind, int subKind, const std::string& name,
                                         std::map<std::string, std::string>& fields) {
     CQuillstarCallBack* listener = CQuillstarCallBack::sharedClass();
+    std::string deviceLanguage;
+    JGetDeviceLanguage(deviceLanguage);
     std::map<std::string, std::string> merged{
         {"DeviceCountryCode", listener->getCountryCode()},
-        {"DeviceLanguage", JGetDeviceLanguage()},
+        {"DeviceLanguage", deviceLanguage},
         {"ClientLanguage", listener->getLanguage()},
         {"UserUID", cSNSManager::getInstance()->getPID()},
         {"ClientVersion", "63"},

@@ -1,9 +1,14 @@
 #pragma once
-// The short-range bridge to the app's Java side (NFC and Bluetooth advertising and scanning).
-// The Java side reports back through the three native entries below, which reach the one
-// listener set here. Main thread only.
-#include <set>
+// The program's side of the short-range bridge: the Java class ShortRangeCommunicationsManager
+// does the radio work (NFC, Bluetooth and Bluetooth Low Energy advertising and scanning); this
+// learns which modes the device supports, selects one, passes the service name, the run's
+// duration and the payload, and hands the start, stop and scanned-payload events to the one
+// registered listener. The payload is opaque here. Main thread only.
+#include <cstddef>
+#include <cstdint>
+#include <map>
 #include <string>
+#include <vector>
 
 class ShortRangeCommunicationsInterface {
 public:
@@ -15,51 +20,75 @@ public:
 
 class ShortRangeCommunications {
 public:
-    enum Mode {
+    // Up to 99 advertising modes, from 100 scanning modes.
+    enum _MODE : int32_t {
         MODE_NFC = 1,
         MODE_BLUETOOTH_2 = 2,
-        MODE_BLUETOOTH_ADVERTISING = 4,
         MODE_LE_ADVERTISING = 3,
+        MODE_BLUETOOTH_ADVERTISING = 4,
         MODE_BLUETOOTH_SCAN = 101,
         MODE_LE_SCAN = 102,
     };
+    static constexpr int kLastAdvertiserMode = 99;
+    // A scanned payload is copied up to this many bytes.
+    static constexpr std::size_t kMaxPayloadBytes = 4096;
 
     static ShortRangeCommunications* getInstance();
+    // Tests only.
     static void purgeInstance();
 
-    // Once: asks the Java side which modes the device supports ("1,4,101").
+    // Once per process: the candidate modes 2, 3, 1, 4, 101, 102 and their support.
     void initialize();
     bool isInitialized() const { return m_initialized; }
-    void setServiceName(const std::string& name);
-    const std::string& getServiceName() const { return m_serviceName; }
-    void setShortRangeCommunicationsInterface(ShortRangeCommunicationsInterface* listener) { m_listener = listener; }
-    ShortRangeCommunicationsInterface* getShortRangeCommunicationsInterface() const { return m_listener; }
-    void setActionDuration(int seconds);
-    int getActionDuration() const { return m_actionDuration; }
-    bool isSupported(int mode) const { return m_supported.count(mode) != 0; }
-    // False for a mode the device lacks; otherwise the Java side is told.
+    // Asks the five capability questions and fills the supported map from the answers.
+    void setSupportedMap();
+    bool isSupported(int mode) const;
+    const std::vector<_MODE>& getCandidateModes() const { return m_candidates; }
+
+    // The device's radios, as the Java side reports them (false when a method is missing).
+    static bool getPlatformIsSupportedBluetooth();
+    static bool getPlatformIsSupportedBluetoothLowEnergy();
+    static bool getPlatformIsSupportedScanBluetoothLowEnergy();
+    static bool getPlatformIsSupportedAdvertiseBluetoothLowEnergy();
+    static bool getPlatformIsSupportedNFC();
+
+    // False for an unsupported mode (nothing changes) or when the Java side lacks the method.
     bool selectMode(int mode);
-    int getMode() const { return m_mode; }
+    // The first supported candidate up to 99 (resp. from 100), in candidate order.
+    bool selectDefaultAdvertiser();
+    bool selectDefaultScanner();
+    int getMode() const { return m_selectedMode; }
+
+    void setServiceName(const std::string& name);
+    void setActionDuration(int duration);
     void startAdvertising(const std::string& payload);
     void startScan();
     void stop();
+    // Reads the Java side's payload (and asks it to drop a non-empty one); the stored payload.
+    std::string getNFCPayload();
+    void removeNFCPayload();
 
-    // What the Java side reports.
-    void deliverStart();
-    void deliverStop();
-    void deliverPayload(const std::string& payload);
+    void setShortRangeCommunicationsInterface(ShortRangeCommunicationsInterface* listener) { m_listener = listener; }
+    ShortRangeCommunicationsInterface* getShortRangeCommunicationsInterface() const { return m_listener; }
+
+    // What the Java side reports through the natives; dropped while no listener is set.
+    void onStart();
+    void onStop();
+    void scannedPayload(const char* payload, std::size_t length);
+    void scannedPayload(const char* payload);
 
 private:
     ShortRangeCommunications() = default;
-    bool m_initialized = false;
-    std::set<int> m_supported;
-    std::string m_serviceName;
-    ShortRangeCommunicationsInterface* m_listener = nullptr;
-    int m_actionDuration = 0;
-    int m_mode = 0;
-};
 
-// The native entries the Java side calls.
-void NativeShortRangeOnStart();
-void NativeShortRangeOnStop();
-void NativeShortRangeScannedPayload(const char* payload, int length);
+    bool m_initialized = false;
+    bool m_bluetooth = false;
+    bool m_ble = false;
+    bool m_bleScan = false;
+    bool m_bleAdvertise = false;
+    bool m_nfc = false;
+    std::vector<_MODE> m_candidates;
+    std::map<_MODE, bool> m_supported;
+    std::string m_nfcPayload;
+    _MODE m_selectedMode = static_cast<_MODE>(0);
+    ShortRangeCommunicationsInterface* m_listener = nullptr;  // not owned
+};

@@ -1,11 +1,10 @@
 #include "Platform/cVkWebView.h"
 
-#include "engine/Director.h"
-#include "host/JavaStaticCalls.h"
+#include <cmath>
 
-namespace {
-host::JavaStaticCalls* java() { return host::JavaStaticCalls::instance(); }
-}  // namespace
+#include "Platform/JniCalls.h"
+#include "engine/Director.h"
+#include "engine/GLView.h"
 
 cVkWebView* cVkWebView::create() {
     auto* view = new cVkWebView;
@@ -20,43 +19,45 @@ cVkWebView* cVkWebView::create() {
 cVkWebView::~cVkWebView() { remove(); }
 
 void cVkWebView::initialize(engine::Node* parent, const engine::Rect& rect, int id) {
-    m_id = id;
-    engine::Vec2 low = parent ? parent->convertToWorldSpace(rect.origin) : rect.origin;
-    engine::Vec2 high = parent ? parent->convertToWorldSpace(engine::Vec2(rect.getMaxX(), rect.getMaxY()))
-                               : engine::Vec2(rect.getMaxX(), rect.getMaxY());
-    const float height = engine::Director::getInstance()->getWinSize().height;
-    m_screenRect = engine::Rect(low.x, height - high.y, high.x - low.x, high.y - low.y);
+    if (!parent) return;
+    engine::Director* director = engine::Director::getInstance();
+    const engine::Vec2 low = director->convertToUI(parent->convertToWorldSpace(rect.origin));
+    const engine::Vec2 high =
+        director->convertToUI(parent->convertToWorldSpace(engine::Vec2(rect.getMaxX(), rect.getMaxY())));
+    m_fX = low.x;
+    m_fY = high.y;
+    m_size = engine::Size(std::fabs(high.x - low.x), std::fabs(high.y - low.y));
+    m_nViewID = id;
 }
 
-void cVkWebView::show(const char* url, bool visible) {
-    m_url = url ? url : "";
-    m_shown = java()->call(host::javaclass::WEB_UTIL, "showVkWebView", "(ILjava/lang/String;IIIIZ)V",
-                           {std::to_string(m_id), m_url, std::to_string(static_cast<int>(m_screenRect.origin.x)),
-                            std::to_string(static_cast<int>(m_screenRect.origin.y)),
-                            std::to_string(static_cast<int>(m_screenRect.size.width)),
-                            std::to_string(static_cast<int>(m_screenRect.size.height)), visible ? "true" : "false"});
-}
-
-void cVkWebView::remove() {
-    if (!m_shown) return;
-    java()->call(host::javaclass::WEB_UTIL, "removeVkWebView", "(I)V", {std::to_string(m_id)});
-    m_shown = false;
+void cVkWebView::show(const char* url, bool /*flag*/) {
+    JShowWebView(m_nViewID, static_cast<int>(m_fX), static_cast<int>(m_fY), static_cast<int>(m_size.width),
+                 static_cast<int>(m_size.height), url);
+    m_strURL = url ? url : "";
 }
 
 void cVkWebView::updateURL(const char* url) {
-    m_url = url ? url : "";
-    if (m_shown)
-        java()->call(host::javaclass::WEB_UTIL, "updateVkWebViewURL", "(ILjava/lang/String;)V",
-                     {std::to_string(m_id), m_url});
+    JUpdateWebView(m_nViewID, url);
+    m_strURL = url ? url : "";
+}
+
+void cVkWebView::remove() {
+    if (m_nViewID < 0) return;
+    JCloseWebView(m_nViewID);
+    closeKeyboard();
 }
 
 void cVkWebView::setVisible(bool visible) {
-    engine::Node::setVisible(visible);
-    if (m_shown)
-        java()->call(host::javaclass::WEB_UTIL, "setVkWebViewVisible", "(IZ)V",
-                     {std::to_string(m_id), visible ? "true" : "false"});
+    CCZqLayer::setVisible(visible);
+    if (visible)
+        show(m_strURL.c_str(), true);
+    else
+        remove();
 }
 
-void JCopyToClipBoard(const std::string& text) {
-    java()->call(host::javaclass::GATEWAY, "copyToClipBoard", "(Ljava/lang/String;)V", {text});
+void cVkWebView::keyboardWillShow(engine::IMEKeyboardNotificationInfo& /*info*/) { closeKeyboard(); }
+
+void cVkWebView::closeKeyboard() {
+    engine::Director* director = engine::Director::peekInstance();
+    if (engine::GLView* view = director ? director->getOpenGLView() : nullptr) view->setIMEKeyboardState(false);
 }

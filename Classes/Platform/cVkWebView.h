@@ -1,34 +1,44 @@
 #pragma once
-// A native web view the app's Java side draws over the game: a node that keeps the screen
-// rectangle and the view id, and opens, moves, hides and closes the Java view of that id.
+// A layer that places the Java side's native web view over a rectangle of the game screen. While
+// it is up the soft keyboard is kept closed, so that it never opens over the game.
 #include <string>
 
-#include "engine/Node.h"
+#include "RenderBridge/CCZqNode.h"
+#include "engine/IMEDispatcher.h"
 
-class cVkWebView : public engine::Node {
+class cVkWebView : public CCZqLayer, public engine::IMEDelegate {
 public:
     static cVkWebView* create();
     ~cVkWebView() override;
 
-    // The rectangle of parent's space, kept in screen pixels (origin top-left), and the view id.
+    // The rectangle of parent's space in screen coordinates (top-left corner, size) and the
+    // view id; a null parent changes nothing.
     void initialize(engine::Node* parent, const engine::Rect& rect, int id);
-    void show(const char* url, bool visible);
-    void remove();
+    // Opens the view on url (the flag is not used) and keeps the address.
+    void show(const char* url, bool flag);
     void updateURL(const char* url);
+    // Closes the view (nothing while the id is negative) and the soft keyboard.
+    void remove();
+    // Shows the view again on the kept address, or removes it.
     void setVisible(bool visible) override;
+    void touchBackButton() {}
 
-    int getViewID() const { return m_id; }
-    const engine::Rect& getScreenRect() const { return m_screenRect; }
-    const std::string& getURL() const { return m_url; }
-    bool isShown() const { return m_shown; }
+    int getViewID() const { return m_nViewID; }
+    const std::string& getURL() const { return m_strURL; }
+    float getX() const { return m_fX; }
+    float getY() const { return m_fY; }
+    const engine::Size& getSize() const { return m_size; }
+
+protected:
+    void keyboardWillShow(engine::IMEKeyboardNotificationInfo& info) override;
 
 private:
     cVkWebView() = default;
-    int m_id = -1;
-    engine::Rect m_screenRect;
-    std::string m_url;
-    bool m_shown = false;
-};
+    static void closeKeyboard();
 
-// Copies a text to the device clipboard. The text is never logged.
-void JCopyToClipBoard(const std::string& text);
+    std::string m_strURL;
+    float m_fX = 0;
+    float m_fY = 0;
+    engine::Size m_size;
+    int32_t m_nViewID = -1;
+};

@@ -135,7 +135,7 @@ bool cUtil::myDb_SelectDb_Excute(const char* key, int& length, char*& bytes, int
 }
 
 void cUtil::myDb_UpdateDb_Excute(const char* key, const char* bytes, int64_t storeTime, int length, int format) {
-    JmyDb_UpdateDb_Excute(key, bytes, length, format, storeTime);
+    JmyDb_UpdateDb_Excute(key ? key : "", bytes, static_cast<int>(storeTime), length, format);
 }
 
 // ----- tracking and game service -----

@@ -187,7 +187,6 @@ bool AppDelegate::applicationDidFinishLaunching() {
     curl_global_init(CURL_GLOBAL_ALL);
     CVRX::setInterlocking(true);
     CVRX::setWebPageOpened(false);
-    CVRX::setInterlockingResult(false);
 
     gGlobal = cGlobal::sharedClass();
     gDataFileMan = cDataFileManager::sharedClass();
@@ -302,7 +301,9 @@ int usedMemoryMBFromFile(const char* path) {
 int usedMemoryMB() { return usedMemoryMBFromFile("/proc/meminfo"); }
 
 namespace {
-bool appExists() { return AppDelegate::getInstance() != nullptr && engine::Director::peekInstance() != nullptr; }
+bool appExists() {
+    return host::ApplicationDelegate::checkPointer() != nullptr && engine::Director::peekInstance() != nullptr;
+}
 }  // namespace
 
 int sceneNodeCount() { return appExists() ? countNodes(engine::Director::getInstance()->getRunningScene()) : 0; }

@@ -151,3 +151,115 @@ bool JavaSide::storePicture(const std::string& key, const char* bytes, int lengt
 }
 
 }  // namespace host
+
+// ----- the natives, by their JNI names -----
+// Weak: a program without the natives (the platform's own suites) links, and the Java side then
+// finds no native to call, as the platform would throw UnsatisfiedLinkError for it.
+#include "host/JavaNatives.h"
+#pragma weak Java_app_karo_Gateway_nativeOnStop
+#pragma weak Java_app_karo_Gateway_NativeCheckReal
+#pragma weak Java_app_karo_GameActivity_getURL
+#pragma weak Java_app_karo_GameActivity_nativeDeepLinkParam
+#pragma weak Java_app_karo_Device_NativeKeyboardHight
+#pragma weak Java_app_karo_Device_nativeChangeWifiInfo
+#pragma weak Java_app_karo_ShortRangeCommunicationsManager_nativeOnStart
+#pragma weak Java_app_karo_ShortRangeCommunicationsManager_nativeOnStop
+#pragma weak Java_app_karo_ShortRangeCommunicationsManager_nativeScannedPayload
+
+namespace host {
+
+namespace {
+JavaEnv s_env;
+JavaObject s_object;
+template <typename F>
+bool linked(F* f, const char* name) {
+    if (f) return true;
+    engine::logError("JavaSide: no native %s", name);
+    return false;
+}
+}  // namespace
+
+void JavaSide::gatewayOnStop() {
+    if (linked(&Java_app_karo_Gateway_nativeOnStop, "Gateway.nativeOnStop"))
+        Java_app_karo_Gateway_nativeOnStop(&s_env, &s_object);
+}
+
+bool JavaSide::gatewayCheckReal() {
+    return linked(&Java_app_karo_Gateway_NativeCheckReal, "Gateway.NativeCheckReal") &&
+           Java_app_karo_Gateway_NativeCheckReal(&s_env, &s_object);
+}
+
+void JavaSide::activityDeepLinkParam(int commandType, int param1, int param2, int param3) {
+    if (linked(&Java_app_karo_GameActivity_nativeDeepLinkParam, "GameActivity.nativeDeepLinkParam"))
+        Java_app_karo_GameActivity_nativeDeepLinkParam(&s_env, &s_object, commandType, param1, param2, param3);
+}
+
+std::string JavaSide::activityGetURL(bool* isNull) {
+    JavaString* url = nullptr;
+    if (linked(&Java_app_karo_GameActivity_getURL, "GameActivity.getURL"))
+        url = Java_app_karo_GameActivity_getURL(&s_env, &s_object);
+    if (isNull) *isNull = url == nullptr;
+    std::string text = url ? url->utf8 : std::string();
+    delete url;
+    return text;
+}
+
+void JavaSide::deviceKeyboardHeight(int height) {
+    if (linked(&Java_app_karo_Device_NativeKeyboardHight, "Device.NativeKeyboardHight"))
+        Java_app_karo_Device_NativeKeyboardHight(&s_env, &s_object, height);
+}
+
+void JavaSide::deviceChangeWifiInfo() {
+    if (linked(&Java_app_karo_Device_nativeChangeWifiInfo, "Device.nativeChangeWifiInfo"))
+        Java_app_karo_Device_nativeChangeWifiInfo(&s_env, &s_object);
+}
+
+void JavaSide::shortRangeOnStart() {
+    if (linked(&Java_app_karo_ShortRangeCommunicationsManager_nativeOnStart, "ShortRange.nativeOnStart"))
+        Java_app_karo_ShortRangeCommunicationsManager_nativeOnStart(&s_env, &s_object);
+}
+
+void JavaSide::shortRangeOnStop() {
+    if (instance()) instance()->m_shortRangeRunning = false;
+    if (linked(&Java_app_karo_ShortRangeCommunicationsManager_nativeOnStop, "ShortRange.nativeOnStop"))
+        Java_app_karo_ShortRangeCommunicationsManager_nativeOnStop(&s_env, &s_object);
+}
+
+void JavaSide::shortRangeScannedPayload(const std::string& payload) {
+    JavaString text{payload};
+    if (linked(&Java_app_karo_ShortRangeCommunicationsManager_nativeScannedPayload, "ShortRange.nativeScannedPayload"))
+        Java_app_karo_ShortRangeCommunicationsManager_nativeScannedPayload(&s_env, &s_object, &text);
+}
+
+// ----- device facts and web views -----
+
+std::string JavaSide::getDeviceLanguage() const {
+    if (!m_deviceLanguage.empty()) return m_deviceLanguage;
+    return m_deviceLocale.substr(0, m_deviceLocale.find_first_of("_-"));
+}
+
+void JavaSide::showWebView(int id, int x, int y, int width, int height) {
+    WebView& view = m_webViews[id];
+    view.x = x;
+    view.y = y;
+    view.width = width;
+    view.height = height;
+    view.open = true;
+}
+
+void JavaSide::updateWebView(int id, const std::string& url) {
+    auto it = m_webViews.find(id);
+    if (it != m_webViews.end() && it->second.open) it->second.url = url;
+}
+
+void JavaSide::closeWebView(int id) {
+    auto it = m_webViews.find(id);
+    if (it != m_webViews.end()) it->second = WebView();
+}
+
+JavaSide::WebView JavaSide::getWebView(int id) const {
+    auto it = m_webViews.find(id);
+    return it == m_webViews.end() ? WebView() : it->second;
+}
+
+}  // namespace host

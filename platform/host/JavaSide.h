@@ -5,6 +5,7 @@
 // A method can be marked missing, as on a Java side that lacks it: the call then does nothing
 // and answers 0, false or the empty text. Main thread only, like the JNI environment it stands for.
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -38,6 +39,15 @@ public:
     bool hasMethod(const std::string& method) const { return m_missing.count(method) == 0; }
 
     // ----- device facts -----
+    void setCountryCode(const std::string& code) { m_countryCode = code; }
+    const std::string& getCountryCode() const { return m_countryCode; }
+    // The device language; the language part of the device locale ("ko" of "ko_KR") unless set.
+    void setDeviceLanguage(const std::string& language) { m_deviceLanguage = language; }
+    std::string getDeviceLanguage() const;
+    void setIP(const std::string& ip) { m_ip = ip; }
+    const std::string& getIP() const { return m_ip; }
+    void setVersionCode(int code) { m_versionCode = code; }
+    int getVersionCode() const { return m_versionCode; }
     void setSystemLocale(const std::string& locale) { m_systemLocale = locale; }
     const std::string& getSystemLocale() const { return m_systemLocale; }
     void setDeviceLocale(const std::string& locale) { m_deviceLocale = locale; }
@@ -96,6 +106,86 @@ public:
     void refreshImeFocus(const std::string& text) { m_imeFocusTexts.push_back(text); }
     const std::vector<std::string>& getImeFocusTexts() const { return m_imeFocusTexts; }
 
+    // ----- clipboard and the edit line over the keyboard -----
+    void copyToClipboard(const std::string& text) { m_clipboard.push_back(text); }
+    const std::vector<std::string>& getClipboardTexts() const { return m_clipboard; }
+    struct ExtraEditUI {
+        std::string text;
+        int value;
+        bool flag;
+        std::string text2;
+        std::string text3;
+    };
+    void addKeyboardExtraEditUI(const ExtraEditUI& ui) {
+        m_extraEdit = ui;
+        m_extraEditShown = true;
+    }
+    void removeKeyboardExtraEditUI() {
+        m_extraEditShown = false;
+        ++m_extraEditRemovals;
+    }
+    bool isKeyboardExtraEditUIShown() const { return m_extraEditShown; }
+    const ExtraEditUI& getKeyboardExtraEditUI() const { return m_extraEdit; }
+    int getKeyboardExtraEditUIRemovals() const { return m_extraEditRemovals; }
+
+    // ----- web views over the game, by view id -----
+    struct WebView {
+        int x = 0, y = 0, width = 0, height = 0;
+        std::string url;
+        bool open = false;
+    };
+    void showWebView(int id, int x, int y, int width, int height);
+    void updateWebView(int id, const std::string& url);
+    void closeWebView(int id);
+    // The view of that id (a closed or never opened one answers open == false).
+    WebView getWebView(int id) const;
+
+    // ----- short-range radios -----
+    struct Radios {
+        bool bluetooth = false;
+        bool lowEnergy = false;
+        bool lowEnergyScan = false;
+        bool lowEnergyAdvertise = false;
+        bool nfc = false;
+    };
+    void setRadios(const Radios& radios) { m_radios = radios; }
+    const Radios& getRadios() const { return m_radios; }
+    void shortRangeSelectMode(int mode) { m_shortRangeMode = mode; }
+    int getShortRangeMode() const { return m_shortRangeMode; }
+    void shortRangeSetServiceName(const std::string& name) { m_serviceName = name; }
+    const std::string& getShortRangeServiceName() const { return m_serviceName; }
+    void shortRangeSetActionDuration(int seconds) { m_actionDuration = seconds; }
+    int getShortRangeActionDuration() const { return m_actionDuration; }
+    void shortRangeStartAdvertising(const std::string& payload) {
+        m_advertised = payload;
+        m_shortRangeRunning = true;
+    }
+    const std::string& getShortRangeAdvertised() const { return m_advertised; }
+    void shortRangeStartScan() { m_shortRangeRunning = true; }
+    void shortRangeStop() { m_shortRangeRunning = false; }
+    bool isShortRangeRunning() const { return m_shortRangeRunning; }
+    // The payload an NFC touch left; kept until removed.
+    void setNFCPayload(const std::string& payload) { m_nfcPayload = payload; }
+    const std::string& getNFCPayload() const { return m_nfcPayload; }
+    void removeNFCPayload() {
+        m_nfcPayload.clear();
+        ++m_nfcRemovals;
+    }
+    int getNFCRemovals() const { return m_nfcRemovals; }
+
+    // ----- the natives the Java classes call back (JavaNatives.h) -----
+    // Each calls the program's native of that Java class and method, when the program has it.
+    static void gatewayOnStop();
+    static bool gatewayCheckReal();
+    static void activityDeepLinkParam(int commandType, int param1, int param2, int param3);
+    // The activity's "getURL": the text the native answered, or "" for null.
+    static std::string activityGetURL(bool* isNull = nullptr);
+    static void deviceKeyboardHeight(int height);
+    static void deviceChangeWifiInfo();
+    static void shortRangeOnStart();
+    static void shortRangeOnStop();
+    static void shortRangeScannedPayload(const std::string& payload);
+
     ~JavaSide();
 
 private:
@@ -103,6 +193,23 @@ private:
     bool openDatabase();
 
     std::set<std::string> m_missing;
+    std::string m_countryCode;
+    std::string m_deviceLanguage;
+    std::string m_ip;
+    int m_versionCode = 1;
+    std::vector<std::string> m_clipboard;
+    ExtraEditUI m_extraEdit{};
+    bool m_extraEditShown = false;
+    int m_extraEditRemovals = 0;
+    std::map<int, WebView> m_webViews;
+    Radios m_radios;
+    int m_shortRangeMode = 0;
+    std::string m_serviceName;
+    int m_actionDuration = 0;
+    std::string m_advertised;
+    bool m_shortRangeRunning = false;
+    std::string m_nfcPayload;
+    int m_nfcRemovals = 0;
     std::string m_systemLocale = "en_US";
     std::string m_deviceLocale;
     int m_deviceMemory = 0;

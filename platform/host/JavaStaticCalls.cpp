@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "host/JavaSide.h"
+
 namespace host {
 
 namespace {
@@ -10,6 +12,18 @@ std::unique_ptr<JavaStaticCalls>& slot() {
     return s;
 }
 std::string qualified(const std::string& klass, const std::string& method) { return klass + "." + method; }
+
+// The Java side's method of that exact signature; null when the class has none of that name
+// (then any signature is taken), and also null with `named` set when only the signature differs.
+const JavaMethod* sideMethod(const std::string& klass, const std::string& method, const std::string& signature,
+                             bool& named) {
+    const auto& methods = javaSideMethods();
+    auto it = methods.find(qualified(klass, method));
+    named = it != methods.end();
+    if (!named) return nullptr;
+    auto sig = it->second.find(signature);
+    return sig == it->second.end() ? nullptr : &sig->second;
+}
 }  // namespace
 
 JavaStaticCalls* JavaStaticCalls::instance() {
@@ -27,27 +41,56 @@ void JavaStaticCalls::setMissing(const std::string& klass, const std::string& me
 }
 
 bool JavaStaticCalls::find(const std::string& klass, const std::string& method, const std::string& signature) const {
-    return !klass.empty() && !method.empty() && !signature.empty() && m_missing.count(qualified(klass, method)) == 0;
+    if (klass.empty() || method.empty() || signature.empty()) return false;
+    if (m_missing.count(qualified(klass, method)) != 0) return false;
+    if (!JavaSide::instance()->hasMethod(method)) return false;
+    bool named = false;
+    const JavaMethod* own = sideMethod(klass, method, signature, named);
+    return own != nullptr || !named;
 }
 
-bool JavaStaticCalls::call(const std::string& klass, const std::string& method, const std::string& signature,
-                           std::vector<std::string> args) {
+bool JavaStaticCalls::invoke(const std::string& klass, const std::string& method, const std::string& signature,
+                             const std::vector<std::string>& args, JavaReply* reply) {
     if (!find(klass, method, signature)) return false;
-    m_calls.push_back({klass, method, signature, std::move(args)});
+    m_calls.push_back({klass, method, signature, args});
+    bool named = false;
+    JavaReply answer;
+    if (const JavaMethod* own = sideMethod(klass, method, signature, named)) {
+        answer = (*own)(args);
+    } else {
+        auto b = m_answers.find(method);
+        if (b != m_answers.end()) answer.number = b->second ? 1 : 0;
+        auto t = m_textAnswers.find(method);
+        if (t != m_textAnswers.end()) {
+            answer.text = t->second;
+            answer.isNull = false;
+        }
+    }
+    if (reply) *reply = std::move(answer);
     return true;
 }
 
+bool JavaStaticCalls::call(const std::string& klass, const std::string& method, const std::string& signature,
+                           const std::vector<std::string>& args) {
+    return invoke(klass, method, signature, args);
+}
+
 bool JavaStaticCalls::callBoolean(const std::string& klass, const std::string& method) {
-    if (!call(klass, method, "()Z")) return false;
-    auto it = m_answers.find(method);
-    return it != m_answers.end() && it->second;
+    JavaReply reply;
+    return invoke(klass, method, "()Z", {}, &reply) && reply.number != 0;
 }
 
 std::string JavaStaticCalls::callText(const std::string& klass, const std::string& method, const std::string& signature,
-                                      std::vector<std::string> args) {
-    if (!call(klass, method, signature, std::move(args))) return std::string();
-    auto it = m_textAnswers.find(method);
-    return it != m_textAnswers.end() ? it->second : std::string();
+                                      const std::vector<std::string>& args) {
+    JavaReply reply;
+    if (!invoke(klass, method, signature, args, &reply)) return std::string();
+    return reply.text;
+}
+
+int64_t JavaStaticCalls::callNumber(const std::string& klass, const std::string& method, const std::string& signature,
+                                    const std::vector<std::string>& args) {
+    JavaReply reply;
+    return invoke(klass, method, signature, args, &reply) ? reply.number : 0;
 }
 
 std::vector<JavaStaticCalls::Call> JavaStaticCalls::callsOf(const std::string& method) const {

@@ -8,6 +8,7 @@
 #include "Net/Client/cNet.h"
 #include "Platform/AchievementManager.h"
 #include "Platform/KaroQuillstarSManager.h"
+#include "Platform/JniCalls.h"
 #include "Platform/cVkWebView.h"
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqMenuItemSprite.h"

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "Net/Client/cNet.h"
+#include "Platform/CVRX.h"
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqWebViewLayer.h"
 #include "Platform/cUrlLink.h"
@@ -158,6 +160,11 @@ void cWebViewPopup::sendCommand(const std::string& command) {
 void cWebViewPopup::OnCommand(engine::Node*, void* command) {
     cSoundManager::sharedClass()->PlaySE(kButtonSound, false);
     if (is(command, "<btn>close")) {
+        // The player's information page may have granted rewards: ask the server for them.
+        if (CVRX::m_bWebOpended) {
+            CVRX::m_bWebOpended = false;
+            cNet::sharedClass()->SendCS_REFRESH_BILLING_REWARD();
+        }
         CloseWebViewPopupEx();
     } else if (is(command, "<btn>back")) {
         if (m_webView) m_webView->updateURL(m_url.c_str());

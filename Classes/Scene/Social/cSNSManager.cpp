@@ -5,6 +5,8 @@
 #include "Scene/Login/cLoginScene.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/cGlobal.h"
+#include "Util/cUtil.h"
+#include "Util/cUtilRank.h"
 #include "engine/Log.h"
 
 #include "Util/Account/cFriendInfo.h"
@@ -118,7 +120,8 @@ void cSNSManager::SetFriendList(std::vector<cFriendInfo>* list) {
             login->UpdateConnect(CONNECTING_STATE_FRIEND_LIMIT);
         count = kMaxFriends;
     } else if (count == 0) {
-        // The ranking lists are emptied with the ranking records' own work.
+        cUtil::rankingMan.Clear();
+        cUtil::lastWeekRankingMan.Clear();
         global->setFriendDataLoad(true);
         return;
     }

@@ -97,6 +97,10 @@ public:
     void setDisconnectChannel(const std::string& channel);
     // One external authentication per connected channel: Facebook, the OS channel, Apple.
     void sendChannelIDToServer();
+    // Asks the SDK bridge to disconnect the platform's game-services channel (4).
+    void setDisconnectOSChannel();
+    // Answers true and does nothing.
+    bool OpenLink(const std::string& link, const std::string& text);
     // The Facebook inviters keyed by their dataID; a known key keeps its first record.
     void addRequestFriendList(const facebookInviterInfo& info);
     const std::map<std::string, facebookInviterInfo>& getRequestFriendList() const { return m_requestFriends; }

@@ -1,5 +1,6 @@
 // The login channels' ids, the login-id file they are kept in, and the Facebook inviters.
 #include "Net/Client/cNet.h"
+#include "Platform/KaroQuillstarSManager.h"
 #include "Scene/Social/cSNSManager.h"
 
 namespace {
@@ -72,5 +73,11 @@ void cSNSManager::sendChannelIDToServer() {
     if (m_bOSChannelConnected) net->SendCS_ASK_AUTH_EXTERNAL(2, m_osChannelID.c_str(), "");
     if (m_bAppleConnected) net->SendCS_ASK_AUTH_EXTERNAL(4, m_appleID.c_str(), "");
 }
+
+void cSNSManager::setDisconnectOSChannel() {
+    KaroQuillstarSManager::sharedClass()->disconnectFromChannel(KaroQuillstarSManager::kChannelOS);
+}
+
+bool cSNSManager::OpenLink(const std::string& /*link*/, const std::string& /*text*/) { return true; }
 
 void cSNSManager::addRequestFriendList(const facebookInviterInfo& info) { m_requestFriends.emplace(info.dataID, info); }

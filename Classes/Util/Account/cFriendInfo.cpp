@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Net/NetText.h"
+#include "Util/Account/cGlobal.h"
 
 cFriendInfo* cFriendInfo::create() {
     auto* info = new cFriendInfo;
@@ -56,6 +57,10 @@ cFriendInfo& cFriendInfo::operator=(const cFriendInfo& other) {
     m_emblem = other.m_emblem;
     m_cheerupSendTime = other.m_cheerupSendTime;
     return *this;
+}
+
+std::string cFriendInfo::getPictureUrl() const {
+    return cGlobal::sharedClass()->isShowFriendPicture(getUserUID(), getMyPic()) ? getPicture() : std::string();
 }
 
 bool cFriendInfo::checkSnsFriendInfo() const {

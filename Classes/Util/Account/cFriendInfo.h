@@ -72,6 +72,8 @@ public:
     FRIEND_PROPERTY(int64_t, FamID, 0)
 
 public:
+    // The picture when the client state allows showing this friend's picture, else "".
+    std::string getPictureUrl() const;
     // Type 1 or 3: the friend came from the login channel's list.
     bool checkSnsFriendInfo() const;
     // Type 2 or 3: bookmarked.

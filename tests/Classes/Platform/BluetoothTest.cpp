@@ -20,7 +20,7 @@ std::string payload(const std::string& uuid, const std::string& nickname = "Nick
     return p + "}";
 }
 
-void scan(const std::string& p) { NativeShortRangeScannedPayload(p.data(), static_cast<int>(p.size())); }
+void scan(const std::string& p) { host::JavaSide::shortRangeScannedPayload(p); }
 
 bool visible(CCZqUILayer* layer, const char* control) {
     engine::Node* n = layer->getControl(control);
@@ -76,11 +76,11 @@ TEST_F(BluetoothTest, NothingHappensBeforeInitialisationAndInitialisationIsOnce)
     EXPECT_TRUE(java->getCalls().empty());
     bluetooth();
     bt->initBluetooth();
-    EXPECT_EQ(callCount("initialize"), 1u);
-    auto names = java->callsOf("setServiceName");
+    EXPECT_EQ(callCount("JniIsSupportedBluetooth"), 1u);
+    auto names = java->callsOf("JniSetServiceName");
     ASSERT_EQ(names.size(), 1u);
     EXPECT_EQ(names[0].args, std::vector<std::string>{"karo_vestan"});
-    EXPECT_EQ(java->callsOf("setActionDuration")[0].args, std::vector<std::string>{"120"});
+    EXPECT_EQ(java->callsOf("JniSetActionDuration")[0].args, std::vector<std::string>{"120"});
     bt->setIgnoreGuest(true);
     EXPECT_FALSE(bt->getIgnoreGuest());
     EXPECT_TRUE(bt->getStoredIgnoreGuest());
@@ -90,8 +90,8 @@ TEST_F(BluetoothTest, AdvertisingSendsTheOwnPlayerAsCompactJsonInMemberOrder) {
     BluetoothInterface* bt = bluetooth();
     EXPECT_TRUE(bt->isSupportAdvertising());
     ASSERT_TRUE(bt->startAdvertising());
-    EXPECT_EQ(java->callsOf("selectMode")[0].args, std::vector<std::string>{"4"});
-    auto sent = java->callsOf("startAdvertising");
+    EXPECT_EQ(java->callsOf("JniSelectMode")[0].args, std::vector<std::string>{"4"});
+    auto sent = java->callsOf("JniStartAdvertising");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].args[0],
               "{\"uuid\":\"1234567890123\",\"sns_uuid\":\"sns-me\",\"sns_nickname\":\"Sn Me\","
@@ -106,7 +106,7 @@ TEST_F(BluetoothTest, AdvertisingSendsTheOwnPlayerAsCompactJsonInMemberOrder) {
     blank.userUID = 7;
     cGlobal::sharedClass()->SetMyPlayerInfo(&blank);
     EXPECT_FALSE(bt->startAdvertising());
-    EXPECT_EQ(callCount("startAdvertising"), 1u);
+    EXPECT_EQ(callCount("JniStartAdvertising"), 1u);
 }
 
 TEST_F(BluetoothTest, ADeviceWithoutTheModeCannotAdvertiseOrScan) {
@@ -114,7 +114,7 @@ TEST_F(BluetoothTest, ADeviceWithoutTheModeCannotAdvertiseOrScan) {
     EXPECT_FALSE(bt->isSupportAdvertising());
     EXPECT_FALSE(bt->startAdvertising());
     EXPECT_FALSE(bt->startScan());
-    EXPECT_EQ(callCount("startScan") + callCount("startAdvertising") + callCount("selectMode"), 0u);
+    EXPECT_EQ(callCount("JniStartScan") + callCount("JniStartAdvertising") + callCount("JniSelectMode"), 0u);
 }
 
 TEST_F(BluetoothTest, ScannedPayloadsAreUntrusted) {
@@ -160,8 +160,8 @@ TEST_F(BluetoothTest, TheNearbyTabListsEachPlayerOnce) {
     bluetooth();
     cRoomFriendListPopup* popup = roomPopupOnNearbyTab();
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(callCount("startScan"), 1u);
-    EXPECT_EQ(java->callsOf("selectMode").back().args, std::vector<std::string>{"101"});
+    EXPECT_EQ(callCount("JniStartScan"), 1u);
+    EXPECT_EQ(java->callsOf("JniSelectMode").back().args, std::vector<std::string>{"101"});
     scan(payload("42"));
     scan(payload("42"));           // the same player again
     scan(payload("43", ""));       // no nickname
@@ -175,7 +175,7 @@ TEST_F(BluetoothTest, TheNearbyTabListsEachPlayerOnce) {
     EXPECT_EQ(label(popup->getBluetoothRows()[0], "<text>userName").substr(0, 2), "Ni");
     // Dropping the nearby tab stops the scan as the player's own stop and forgets the players.
     popup->setTabKind(0);
-    EXPECT_EQ(callCount("stop"), 1u);
+    EXPECT_EQ(callCount("JniStop"), 1u);
     EXPECT_TRUE(bt->getBluetoothFriendInfoList().empty());
     EXPECT_TRUE(popup->getBluetoothRows().empty());
     EXPECT_TRUE(bt->getBluetoothForceStop());
@@ -194,7 +194,7 @@ TEST_F(BluetoothTest, TheRunCountsDownEverySecondAndTheBackgroundTimeCounts) {
     BluetoothInterface* bt = bluetooth();
     cRoomFriendListPopup* popup = roomPopupOnNearbyTab();
     ASSERT_NE(popup, nullptr);
-    NativeShortRangeOnStart();
+    host::JavaSide::shortRangeOnStart();
     EXPECT_FLOAT_EQ(bt->getRemain(), 120.0f);
     EXPECT_TRUE(popup->isBluetoothRunning());
     EXPECT_EQ(popup->getBluetoothRemainSec(), 120);
@@ -207,7 +207,7 @@ TEST_F(BluetoothTest, TheRunCountsDownEverySecondAndTheBackgroundTimeCounts) {
     seconds(1);
     EXPECT_EQ(popup->getBluetoothRemainSec(), 86);
     // The bridge's stop in a room only stops the popup's area: no offer to restart.
-    NativeShortRangeOnStop();
+    host::JavaSide::shortRangeOnStop();
     EXPECT_FLOAT_EQ(bt->getRemain(), -1.0f);
     EXPECT_FALSE(popup->isBluetoothRunning());
     EXPECT_EQ(popups->getChildByOrder(BluetoothInterface::ORDER_STOP_POPUP), nullptr);
@@ -217,19 +217,19 @@ TEST_F(BluetoothTest, TheRunCountsDownEverySecondAndTheBackgroundTimeCounts) {
 
 TEST_F(BluetoothTest, ARunStartedElsewhereSchedulesNoCountdown) {
     BluetoothInterface* bt = bluetooth();
-    NativeShortRangeOnStart();  // the lobby shows no run
+    host::JavaSide::shortRangeOnStart();  // the lobby shows no run
     seconds(3);
     EXPECT_FLOAT_EQ(bt->getRemain(), 120.0f);
 }
 
 TEST_F(BluetoothTest, ARunEndingByItselfOffersARestartButThePlayersOwnStopDoesNot) {
     BluetoothInterface* bt = bluetooth();
-    NativeShortRangeOnStop();
+    host::JavaSide::shortRangeOnStop();
     engine::Node* offer = popups->getChildByOrder(BluetoothInterface::ORDER_STOP_POPUP);
     ASSERT_NE(offer, nullptr);
     EXPECT_EQ(bt->getStopPopup(), offer);
     // A second end replaces the offer rather than stacking it.
-    NativeShortRangeOnStop();
+    host::JavaSide::shortRangeOnStop();
     EXPECT_EQ(popups->getNotShowPopupCountByOrder(BluetoothInterface::ORDER_STOP_POPUP) +
                   (popups->isShowOrderPopup(BluetoothInterface::ORDER_STOP_POPUP) ? 1 : 0),
               1);
@@ -241,20 +241,20 @@ TEST_F(BluetoothTest, ARunEndingByItselfOffersARestartButThePlayersOwnStopDoesNo
     ASSERT_NE(stopPop, nullptr);
     EXPECT_EQ(label(stopPop, "<text>title"), "gs3057");
     stopPop->sendCommand("<btn>okBtn");
-    EXPECT_EQ(callCount("stop"), 1u);
+    EXPECT_EQ(callCount("JniStop"), 1u);
     EXPECT_TRUE(bt->getBluetoothForceStop());
-    NativeShortRangeOnStop();
+    host::JavaSide::shortRangeOnStop();
     EXPECT_EQ(popups->getChildByOrder(BluetoothInterface::ORDER_STOP_POPUP), nullptr);
     EXPECT_FALSE(bt->getBluetoothForceStop());
 }
 
 TEST_F(BluetoothTest, TheRestartOfferAdvertisesAgain) {
     bluetooth();
-    NativeShortRangeOnStop();
+    host::JavaSide::shortRangeOnStop();
     auto* offer = dynamic_cast<BluetoothRestartPop*>(popups->getChildByOrder(BluetoothInterface::ORDER_STOP_POPUP));
     ASSERT_NE(offer, nullptr);
     offer->sendCommand("<btn>okBtn");
-    EXPECT_EQ(callCount("startAdvertising"), 1u);
+    EXPECT_EQ(callCount("JniStartAdvertising"), 1u);
 }
 
 TEST_F(BluetoothTest, TheAdvertisingPopupShowsANoticeWhenItCannotStart) {
@@ -264,7 +264,7 @@ TEST_F(BluetoothTest, TheAdvertisingPopupShowsANoticeWhenItCannotStart) {
     ASSERT_NE(pop->getControl("<layer>Bluetooth_area"), nullptr);
     EXPECT_EQ(pop->getControl("<layer>Bluetooth_area")->getChildrenCount(), 1);
     pop->sendCommand("<btn>okBtn");
-    EXPECT_EQ(callCount("startAdvertising"), 0u);
+    EXPECT_EQ(callCount("JniStartAdvertising"), 0u);
     EXPECT_NE(popups->getInstantPopupByTag(cNoticeBox::kInstantTag), nullptr);
 }
 

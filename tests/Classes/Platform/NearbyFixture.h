@@ -8,6 +8,7 @@
 #include "Classes/Util/PopupFixture.h"
 #include "Platform/BluetoothInterface.h"
 #include "Platform/ShortRangeCommunications.h"
+#include "host/JavaSide.h"
 #include "host/JavaStaticCalls.h"
 #include "support/SprOverlay.h"
 #include "support/TempDir.h"
@@ -19,6 +20,7 @@ protected:
     void SetUp() override {
         PopupTest::SetUp();
         host::JavaStaticCalls::reset();
+        host::JavaSide::reset();
         java = host::JavaStaticCalls::instance();
         const std::pair<const char*, const char*> overlays[] = {
             {"character_matching", "nearby"}, {"lobby_pop", "nearby"}, {"guide", "nearby"},
@@ -40,11 +42,20 @@ protected:
         BluetoothInterface::purgeSharedClass();
         ShortRangeCommunications::purgeInstance();
         host::JavaStaticCalls::reset();
+        host::JavaSide::reset();
         PopupTest::TearDown();
     }
-    // Bluetooth made ready on a device with the given modes.
+    // Bluetooth made ready on a device whose radios support the given modes.
     BluetoothInterface* bluetooth(const std::string& modes = "1,4,101") {
-        java->setTextAnswer("getSupportedModes", modes);
+        host::JavaSide::Radios radios;
+        const std::string list = "," + modes + ",";
+        auto has = [&list](const char* mode) { return list.find(std::string(",") + mode + ",") != std::string::npos; };
+        radios.nfc = has("1");
+        radios.bluetooth = has("2") || has("4") || has("101");
+        radios.lowEnergyAdvertise = has("3");
+        radios.lowEnergyScan = has("102");
+        radios.lowEnergy = radios.lowEnergyAdvertise || radios.lowEnergyScan;
+        host::JavaSide::instance()->setRadios(radios);
         BluetoothInterface* bt = BluetoothInterface::sharedClass();
         bt->initBluetooth();
         return bt;

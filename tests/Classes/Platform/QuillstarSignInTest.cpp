@@ -1,3 +1,4 @@
+#include <cstring>
 #include <cjson/cJSON.h>
 
 #include "Platform/cQuillstarSLoginErrorPopup.h"
@@ -204,6 +205,31 @@ TEST_F(Bridge, InvitersAreRegisteredOncePerPlayer) {
     listener->onFacebookInviters(false, "[]");
     settle();
     EXPECT_EQ(seen(6048), 1);
+}
+
+TEST_F(Bridge, FacebookThenAppleAuthenticateInThatOrderWithWholeBodies) {
+    connectGame();
+    cSNSManager* sns = cSNSManager::getInstance();
+    sns->setAppleChannelID("apple-1");
+    sns->setFacebookChannelID("fb-1");
+    sns->setFacebookName("Kim");
+    sns->sendChannelIDToServer();
+    settle();
+    std::vector<gamepeer::PeerMessage> sent;
+    for (const auto& m : game.Received())
+        if (m.id == 6044) sent.push_back(m);
+    ASSERT_EQ(sent.size(), 2u);
+    const int kinds[] = {0, 4};
+    const char* ids[] = {"fb-1", "apple-1"};
+    const char* names[] = {"Kim", ""};
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_EQ(sent[i].body.size(), 326u);
+        int32_t kind = -1;
+        std::memcpy(&kind, sent[i].body.data(), 4);
+        EXPECT_EQ(kind, kinds[i]);
+        EXPECT_STREQ(sent[i].body.data() + 4, ids[i]);
+        EXPECT_STREQ(sent[i].body.data() + 4 + 257, names[i]);
+    }
 }
 
 TEST_F(Bridge, EachConnectedChannelSendsOneExternalAuthentication) {

@@ -227,7 +227,7 @@ TEST_F(OptionPopupTest, OnlyTheThreeListedPacksCanBeDeleted) {
 
 TEST_F(OptionPopupTest, ThePublisherIdIsCopiedToTheClipboard) {
     press("<btn>pid_copy");
-    auto calls = host::JavaStaticCalls::instance()->callsOf("copyToClipBoard");
+    auto calls = host::JavaStaticCalls::instance()->callsOf("copyToClipboard");
     ASSERT_EQ(calls.size(), 1u);
 }
 
