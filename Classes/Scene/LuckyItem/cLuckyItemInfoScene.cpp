@@ -19,7 +19,8 @@ cLuckyItemInfoScene* cLuckyItemInfoScene::node() {
 bool cLuckyItemInfoScene::init() {
     if (!CCZqLayer::init()) return false;
     setContentSize(engine::Size(1.0f, 1.0f));
-    if (auto* button = CCZqLayer::create()) addChild(button, 1, kSlotButtonTag);
+    m_slotButton = CCZqLayer::create();
+    if (m_slotButton) addChild(m_slotButton, 1);
     return true;
 }
 

@@ -12,7 +12,6 @@ class cSkillItem;
 
 class cLuckyItemInfoScene : public CCZqLayer {
 public:
-    static constexpr int kSlotButtonTag = 1;
     // Autoreleased; null on failure.
     static cLuckyItemInfoScene* node();
     bool init() override;
@@ -31,13 +30,14 @@ public:
     int getLock() const { return m_lock; }
     bool getPrivateSetActive() const { return m_privateSet; }
     // The node that stands for the slot's button (its tag is the slot index the owner sets).
-    engine::Node* getSlotButton() const { return getChildByTag(kSlotButtonTag); }
+    engine::Node* getSlotButton() const { return m_slotButton; }
     void onSlotCommand(engine::Node* node, void* name);
 
 protected:
     cLuckyItemInfoScene() = default;
 
 private:
+    engine::Node* m_slotButton = nullptr;  // a child, so owned by the scene
     int64_t m_ownedUID = 0;
     int m_skillUID = 0;
     bool m_enhance = false;

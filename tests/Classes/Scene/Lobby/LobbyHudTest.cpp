@@ -7,6 +7,8 @@
 #include <cjson/cJSON.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -19,9 +21,11 @@
 #include "RenderBridge/CCZqMenuItemSprite.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "RenderBridge/CCZqUILayer.h"
+#include "Scene/Card/cCardInfoScene.h"
 #include "Scene/DailyBonus/cDailyBonusGameManager.h"
 #include "Scene/Lobby/LobbyInteractionHud.h"
 #include "Scene/Lobby/cLobbyScene.h"
+#include "Scene/LuckyItem/cLuckyItemInfoScene.h"
 #include "Scene/Mail/cGiftInfoPopup.h"
 #include "Scene/Shop/cHiddenShopPopup.h"
 #include "Scene/cSceneManager.h"
@@ -31,6 +35,8 @@
 #include "Util/Account/cInventory.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/Data/GlobalGameConstants.h"
+#include "Util/Data/ItemRecords.h"
+#include "Util/Data/RondelItemManager.h"
 #include "Util/Data/cDataFileManager.h"
 #include "Util/GlobalTags.h"
 #include "Util/cOption.h"
@@ -441,6 +447,32 @@ TEST_F(LobbyHudTest, ALockedNewMarkIsNeverShown) {
     EXPECT_FALSE(left->getControl("<_scene>new4")->isVisible());
 }
 
+TEST_F(LobbyHudTest, TheSlideBarTakesItsStateAndSitsAboveTheCardBack) {
+    enterLobby();
+    const struct {
+        int state;
+        bool front;
+        int z;
+    } cases[] = {{0, true, 2}, {2, true, 2}, {1, true, 2}, {1, false, 4}};
+    for (const auto& c : cases) {
+        lobby->setIsEquipFront(c.front);
+        lobby->UpdateRightSlideButton(c.state);
+        CCZqUILayer* bar = lobby->getRightSlideButtonUI();
+        ASSERT_NE(bar, nullptr) << c.state;
+        EXPECT_EQ(bar->getLocalZOrder(), c.z) << c.state;
+    }
+    // The open bar's end leaves the closed bar in its place.
+    CCZqUILayer* open = lobby->getRightSlideButtonUI();
+    lobby->OnCloseOpendSlideButtonUI(open);
+    CCZqUILayer* closed = lobby->getRightSlideButtonUI();
+    ASSERT_NE(closed, nullptr);
+    EXPECT_NE(closed, open);
+    EXPECT_STREQ(closed->getMultiSceneName().c_str(), "lobby_l_btn_bar_close");
+    lobby->UpdateRightSlideButton(5);
+    EXPECT_EQ(lobby->getRightSlideButtonUI(), nullptr);
+    lobby->setIsEquipFront(true);
+}
+
 TEST_F(LobbyHudTest, TheHiddenShopCountsDownThenPollsOnlyForALaterOffer) {
     cGlobal* g = cGlobal::sharedClass();
     enterLobby();
@@ -674,6 +706,154 @@ TEST_F(LobbyHudTest, TheLuckyItemAlertIsShownAtMostFiveTimes) {
     EXPECT_EQ(panel->getChildrenCount(), before + 5);
     frames(11, 1.0f);
     EXPECT_EQ(panel->getChildrenCount(), before);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Card panel
+
+class LobbyCardPanelTest : public LobbyHudTest {
+protected:
+    void SetUp() override {
+        LobbyHudTest::SetUp();
+        std::vector<_ITEM_INFO> rows(2);
+        std::memset(rows.data(), 0, rows.size() * sizeof(_ITEM_INFO));
+        rows[0].itemInfoUID = 100;
+        rows[0].characterType = 3;
+        rows[1].itemInfoUID = 200;
+        std::strncpy(rows[1].itemNameIndex, "dice_name", sizeof rows[1].itemNameIndex - 1);
+        // The item table as a content file of the temporary folder.
+        std::filesystem::create_directories(dir.file("Data"));
+        std::ofstream(dir.file("Data/ItemList.dat"), std::ios::binary)
+            .write(reinterpret_cast<const char*>(rows.data()), static_cast<std::streamsize>(rows.size() * sizeof(_ITEM_INFO)));
+        ZqFileUtils::AddSearchPath(dir.path().c_str());
+        ASSERT_TRUE(items.LoadItemInfoList("Data/ItemList.dat"));
+        ASSERT_NE(items.GetItemInfo(200), nullptr);
+        inventory = cGlobal::sharedClass()->getInventory();
+        ASSERT_NE(inventory, nullptr);
+        saved = inventory->getRondelItemManager();
+        inventory->setRondelItemManager(&items);
+        cStringTable::sharedClass()->setText("dice_name", "Golden Dice");
+        cStringTable::sharedClass()->setText("s1531", "normal");
+        cStringTable::sharedClass()->setText("s2388", "S class");
+        CCZqUILayer::s_defaultFontName = kSans;
+    }
+    void TearDown() override {
+        if (inventory) inventory->setRondelItemManager(saved);
+        LobbyHudTest::TearDown();
+    }
+    void addCard(int grade) {
+        stRONDEL_ITEM card{};
+        card.OwnedItemUID = 9;
+        card.ItemInfoUID = 100;
+        card.gradeType = grade;
+        inventory->AddItem(&card, false);
+        stRONDEL_ITEM dice{};
+        dice.OwnedItemUID = 10;
+        dice.ItemInfoUID = 200;
+        inventory->AddItem(&dice, false);
+        me()->stCharInfo.ownedItemUID = 9;
+        me()->stCharInfo.EquipDiceOwnedItemUID = 10;
+    }
+    void buildPanels() {
+        for (int tag : {tagLOBBY_UI, tagLOBBY_UI_FRONT, tagLOBBY_UI_HIND}) lobby->removeChildByTag(tag);
+        CCZqUILayer::s_defaultFontName = kSans;  // the lobby's entry names the game's font
+        panel = CCZqUILayer::simpleUI("spr/lobby_main.zqspr", "test_card_panel");
+        front = CCZqUILayer::simpleUI("spr/lobby_main.zqspr", "test_rank_panel");
+        back = CCZqUILayer::simpleUI("spr/lobby_main.zqspr", "test_card_back");
+        ASSERT_TRUE(panel && front && back);
+        lobby->addChild(panel, 0, tagLOBBY_UI);
+        lobby->addChild(front, 0, tagLOBBY_UI_FRONT);
+        lobby->addChild(back, 0, tagLOBBY_UI_HIND);
+    }
+    cCardInfoScene* face() const {
+        return dynamic_cast<cCardInfoScene*>(panel->getControl("<layer>card")->getChildByTag(1));
+    }
+    std::string text(CCZqUILayer* layer, const char* name) const {
+        CCZqFont* font = layer->getControlAsCCZqFont(name);
+        return font ? font->getText().c_str() : "(none)";
+    }
+
+    RondelItemManager items;
+    RondelItemManager* saved = nullptr;
+    cInventory* inventory = nullptr;
+    CCZqUILayer* panel = nullptr;
+    CCZqUILayer* front = nullptr;
+    CCZqUILayer* back = nullptr;
+};
+
+TEST_F(LobbyCardPanelTest, TheGradeTextAndTheSClassBackgroundFollowTheCardsGrade) {
+    enterLobby();
+    const struct {
+        int grade;
+        const char* text;
+        bool sClass;
+    } cases[] = {{3, "normal", false}, {4, "S class", true}, {5, "S class", true}, {0, "normal", false}};
+    for (const auto& c : cases) {
+        addCard(c.grade);
+        buildPanels();
+        lobby->UpdateEquip();
+        EXPECT_EQ(text(back, "<text>status_1"), c.text) << c.grade;
+        EXPECT_EQ(back->getControl("<_scene>SclassBG")->isVisible(), c.sClass) << c.grade;
+        ASSERT_NE(face(), nullptr);
+        EXPECT_EQ(face()->getCardGradeType(), c.grade);
+    }
+}
+
+TEST_F(LobbyCardPanelTest, FlippingShowsTheBackWithItsDiceAndAbilitiesAndBack) {
+    enterLobby();
+    addCard(3);
+    buildPanels();
+    lobby->setIsEquipFront(true);
+    lobby->UpdateEquip();
+    cCardInfoScene* card = face();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(panel->getControl("<_layer>card_eft")->getChildrenCount(), 1u);
+    EXPECT_FALSE(back->getControl("<text>status_13")->isVisible());
+
+    lobby->setIsEquipFront(false);
+    lobby->flipUiBg();
+    lobby->UpdateEquip();
+    EXPECT_EQ(face(), card);  // the face is kept
+    EXPECT_TRUE(back->isVisible());
+    EXPECT_FALSE(front->isVisible());
+    EXPECT_TRUE(back->getControl("<text>status_13")->isVisible());
+    EXPECT_EQ(text(back, "<_text>Money"), "Golden Dice");
+    EXPECT_TRUE(card->hasSpecialAbility());
+    EXPECT_EQ(back->getControl("<layer>special_info")->getChildrenCount(), 1u);
+    // Four empty slots, each with its scene; slot locks follow the card's grade.
+    for (int n = 1; n <= 4; ++n) {
+        engine::Node* slot = back->getControl(("<layer>Epuipitem" + std::to_string(n)).c_str());
+        auto* scene = dynamic_cast<cLuckyItemInfoScene*>(slot->getChildByTag(tagLOBBY_UI_HIND_Node_cLuckyItemInfoScene));
+        ASSERT_NE(scene, nullptr) << n;
+        EXPECT_EQ(scene->getLock(), inventory->CheckSkillSlotEnable(n - 1, 3) ? -1 : n);
+        EXPECT_EQ(scene->getSlotButton()->getTag(), n - 1);
+    }
+    // A lucky item the inventory does not hold leaves its slot without a scene.
+    me()->skillSlotinfo[1].ownedSkillUID = 555;
+    lobby->updateEquipLuckyItem();
+    EXPECT_EQ(back->getControl("<layer>Epuipitem2")->getChildByTag(tagLOBBY_UI_HIND_Node_cLuckyItemInfoScene), nullptr);
+    EXPECT_NE(back->getControl("<layer>Epuipitem3")->getChildByTag(tagLOBBY_UI_HIND_Node_cLuckyItemInfoScene), nullptr);
+
+    lobby->setIsEquipFront(true);
+    lobby->flipUiBg();
+    lobby->UpdateEquip();
+    EXPECT_EQ(text(back, "<_text>Money"), "");
+    EXPECT_FALSE(card->hasSpecialAbility());
+    EXPECT_TRUE(front->isVisible());
+    EXPECT_FALSE(back->isVisible());
+    EXPECT_EQ(back->getControl("<layer>special_info")->getChildrenCount(), 0u);
+}
+
+TEST_F(LobbyCardPanelTest, WithoutTheEquippedCardOnlyTheNameDiceAndStatisticsAreRefreshed) {
+    enterLobby();
+    buildPanels();
+    me()->stCharInfo.ownedItemUID = 404;
+    std::strncpy(me()->NickName, "Mira", sizeof me()->NickName - 1);
+    lobby->UpdateEquip();
+    EXPECT_EQ(face(), nullptr);
+    EXPECT_EQ(text(panel, "<text>Name"), "Mira");
+    EXPECT_EQ(text(back, "<text>status_1"), "");
+    EXPECT_EQ(panel->getControl("<_layer>card_eft")->getChildrenCount(), 0u);
 }
 
 }  // namespace
