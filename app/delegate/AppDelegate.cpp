@@ -23,11 +23,13 @@
 #include "RenderBridge/CCZqSprite.h"
 #include "RenderBridge/CCZqUILayer.h"
 #include "RenderBridge/cLayout.h"
+#include "Scene/DailyBonus/cDailyBonusGameManager.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Patch/KaroPatchManager.h"
 #include "Scene/Patch/KaroPatchManager_Vestan.h"
 #include "Scene/Patch/cPatchScene.h"
 #include "Scene/Shop/cNewPieceShop.h"
+#include "Scene/Shop/cVipManager.h"
 #include "Scene/WorldTour/cWorldTourDataManager.h"
 #include "Scene/cSceneBase.h"
 #include "Scene/cSceneManager.h"
@@ -90,6 +92,7 @@ const ShutdownStep kShutdown[] = {
          cGlobal::purgeSharedClass();
          gGlobal = nullptr;
      }},
+    {"cVipManager", [] { cVipManager::purgeSharedClass(); }},
     {"cNewPieceShop", [] { cNewPieceShop::purgeSharedClass(); }},
     {"curl_global_cleanup", [] { curl_global_cleanup(); }},
     {"CMessenger", [] { CMessenger::purgeSharedClass(); }},
@@ -104,6 +107,7 @@ const ShutdownStep kShutdown[] = {
     {"cLuckyItemManager", [] { cLuckyItemManager::purgeSharedClass(); }},
     {"cTreasureExternInfo", [] { cTreasureExternInfo::purgeSharedClass(); }},
     {"cFamilyManager", [] { cFamilyManager::purgeSharedClass(); }},
+    {"cDailyBonusGameManager", [] { cDailyBonusGameManager::purgeSharedClass(); }},
 };
 
 cSceneBase* currentScene() { return cSceneManager::sharedClass()->getCurScene(); }

@@ -70,8 +70,9 @@ TEST(AppDelegateShutdown, ReleasesInTheFixedOrder) {
     const std::vector<std::string> expected = {
         "CLua",           "BluetoothInterface", "cStaticScheduler", "cNet",          "CScriptMgr",
         "cStringTable",   "CInGameData",        "cSoundManager",    "cSceneManager", "cGlobal",
-        "cNewPieceShop",  "curl_global_cleanup", "CMessenger",      "cDataFileManager", "CLocalizeManager",
-        "AchievementManager", "cWorldTourDataManager", "cLuckyItemManager", "cTreasureExternInfo", "cFamilyManager"};
+        "cVipManager",    "cNewPieceShop",  "curl_global_cleanup", "CMessenger",      "cDataFileManager",
+        "CLocalizeManager", "AchievementManager", "cWorldTourDataManager", "cLuckyItemManager",
+        "cTreasureExternInfo", "cFamilyManager", "cDailyBonusGameManager"};
     EXPECT_EQ(AppDelegate::shutdownOrder(), expected);
 }
 

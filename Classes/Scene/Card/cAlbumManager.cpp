@@ -78,3 +78,32 @@ bool cAlbumManager::CheckCollectionCard(int64_t ownedUID) const {
     }
     return false;
 }
+
+void cAlbumManager::UpdateAlbumManager() {
+    cGlobal* global = cGlobal::sharedClass();
+    cInventory* inventory = global->getInventory();
+    RondelItemManager* items = global->getRondelItemManager();
+    if (!inventory || !items) return;
+    const auto cards = inventory->getInvenList();
+    auto owned = [&cards](int itemId, int grade) {
+        for (const auto& e : cards) {
+            const cRondelItem* card = e.second;
+            if (card && card->GetHaveItem()->ItemInfoUID == itemId && card->GetHaveItem()->gradeType == grade) return true;
+        }
+        return false;
+    };
+    for (auto& e : m_albums) {
+        ALBUM_STATE_INFO& album = e.second;
+        if (album.state == kStateFinished) continue;
+        const ALBUM_REWARD_INFO* row = items->GetAlbuminfo(e.first);
+        if (!row) continue;
+        int collected = 0;
+        for (int i = 0; i < kMembers; ++i) {
+            if (!global->getItemInfo(memberItem(*row, i))) continue;
+            if (album.marks[i] == 0 && owned(memberItem(*row, i), memberGrade(*row, i))) album.marks[i] = 1;
+            if (album.marks[i] != 0) ++collected;
+        }
+        album.collected = collected;
+        if (album.state == 0 && album.memberCount > 0 && collected >= album.memberCount) album.state = 1;
+    }
+}

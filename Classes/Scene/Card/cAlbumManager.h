@@ -37,6 +37,10 @@ public:
     void SetAlbumStateFinish(int albumNum);
     // True when the owned card is a member (same item id and grade) of an album not finished.
     bool CheckCollectionCard(int64_t ownedUID) const;
+    // Rescans the owned cards against each album not finished: a member card owned for the
+    // first time gets its new mark, and an album whose members are all owned becomes complete
+    // (its reward not taken yet).
+    void UpdateAlbumManager();
     // The album chosen to be shown (-1 none).
     int getSelectAlbum() const { return m_selectAlbum; }
     void setSelectAlbum(int album) { m_selectAlbum = album; }

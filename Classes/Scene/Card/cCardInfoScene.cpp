@@ -6,7 +6,11 @@
 #include "RenderBridge/CCZqSprite.h"
 #include "RenderBridge/CCZqUILayer.h"
 #include "Util/Account/cGlobal.h"
+#include "Util/Account/OwnedItems.h"
+#include "Util/Account/PlayerRecords.h"
 #include "Util/Account/cInventory.h"
+#include "Util/Account/cItemBuffManager.h"
+#include "Util/Account/cLuckyItemManager.h"
 #include "Util/Data/ItemRecords.h"
 #include "engine/Log.h"
 
@@ -95,4 +99,56 @@ engine::Size cCardInfoScene::getCardBackUINodeSize() const {
 
 const _ITEM_INFO* cCardInfoScene::getCardItemInfo() const {
     return cGlobal::sharedClass()->getItemInfo(m_itemInfoUID);
+}
+
+bool cCardInfoScene::InitCardInfo_RondelItem(cRondelItem* card, bool asButton,
+                                             const CCZqUILayer::CommandCallback& handler, bool /*showMaxLevel*/,
+                                             bool /*showSpecial*/) {
+    cGlobal* global = cGlobal::sharedClass();
+    const _ITEM_INFO* item = card ? card->getItemInfo() : nullptr;
+    if (!item || !global->getInventory() || !global->getRondelItemManager()) return false;
+    m_ownedItemUID = card->GetHaveItem()->OwnedItemUID;
+    m_itemInfoUID = item->itemInfoUID;
+    m_grade = card->GetHaveItem()->gradeType;
+    m_characterType = item->characterType;
+    m_isButton = asButton;
+    m_handler = handler;
+    InitCardBack(m_characterType, m_grade);
+    if (CCZqUILayer* face = getCardBack()) {
+        if (engine::Node* button = face->getControl("<btn>bg")) button->setVisible(asButton);
+        if (asButton) face->setCommandTarget(this, &cCardInfoScene::onFaceCommand);
+    }
+    return true;
+}
+
+void cCardInfoScene::onFaceCommand(engine::Node* node, void* name) { m_handler(node, name); }
+
+void cCardInfoScene::SetBuff(int64_t buffUID, bool show, const CCZqUILayer::CommandCallback& handler,
+                             int64_t cardUID) {
+    const bool valid = show && buffUID > 0 && cItemBuffManager::sharedClass()->CheckVaildBuffUID(buffUID);
+    m_buffUID = valid ? buffUID : 0;
+    m_buffCardUID = valid ? cardUID : 0;
+    m_buffHandler = valid ? handler : CCZqUILayer::CommandCallback();
+}
+
+void cCardInfoScene::SetActivePrivateSetCharacter(const USERINFO* owner) {
+    cLuckyItemManager* lucky = cLuckyItemManager::sharedClass();
+    m_privateSetApplied = !owner || !lucky->isPrivateGroupCharacter(m_characterType, m_grade) ||
+                          lucky->isApplyCharSkillByEquipPrivateSkill(&owner->stCharInfo);
+}
+
+void cCardInfoScene::AddSpecialAbility(int characterType, int grade) {
+    RemoveSpecialAbility();
+    auto* marks = CCZqLayer::create();
+    if (!marks) return;
+    UpdateSpecialInfoUI(marks, grade, characterType, kCardBgFile, "card_special");
+    addChild(marks, 2, kSpecialAbilityTag);
+}
+
+void cCardInfoScene::RemoveSpecialAbility() { removeChildByTag(kSpecialAbilityTag); }
+
+void cCardInfoScene::UpdateSpecialInfoUI(engine::Node* layer, int /*grade*/, int /*characterType*/, const char* file,
+                                         const char* scene) {
+    if (!layer || !file || !scene) return;
+    if (CCZqUILayer* panel = CCZqUILayer::simpleUI(file, scene)) layer->addChild(panel);
 }

@@ -6,8 +6,11 @@
 #include <cstdint>
 
 #include "RenderBridge/CCZqNode.h"
+#include "RenderBridge/CCZqUILayer.h"
 
 struct _ITEM_INFO;
+struct USERINFO;
+class cRondelItem;
 struct stSOCKET_INFO;
 class CCZqUILayer;
 
@@ -47,8 +50,35 @@ public:
     const stSOCKET_INFO* getJewelSocketInfo() const { return m_sockets; }
     void setJewelSocketInfo(const stSOCKET_INFO* sockets) { m_sockets = sockets; }
 
+    // ---- an owned card ----
+    static constexpr int kSpecialAbilityTag = 37;
+    // The face of an owned card; as a button its "<btn>bg" reports to the handler. False, and
+    // nothing drawn, without the card, its item record or the account's tables.
+    bool InitCardInfo_RondelItem(cRondelItem* card, bool asButton, const CCZqUILayer::CommandCallback& handler,
+                                 bool showMaxLevel, bool showSpecial);
+    // The card's event-buff mark: a valid buff id with show set marks it, reporting presses to
+    // the handler with the card's id; 0 clears it.
+    void SetBuff(int64_t buffUID, bool show, const CCZqUILayer::CommandCallback& handler, int64_t cardUID);
+    int64_t getBuffUID() const { return m_buffUID; }
+    int64_t getBuffCardUID() const { return m_buffCardUID; }
+    // Whether the owner's private lucky-item set applies to this card (a card outside a private
+    // group counts as applied).
+    void SetActivePrivateSetCharacter(const USERINFO* owner);
+    bool getPrivateSetApplied() const { return m_privateSetApplied; }
+    // The special-ability marks of a character at a grade (child kSpecialAbilityTag).
+    void AddSpecialAbility(int characterType, int grade);
+    void RemoveSpecialAbility();
+    bool hasSpecialAbility() const { return getChildByTag(kSpecialAbilityTag) != nullptr; }
+    // The special-ability panel of a character at a grade: the layout `scene` of `file`, added
+    // to the layer.
+    static void UpdateSpecialInfoUI(engine::Node* layer, int grade, int characterType, const char* file,
+                                    const char* scene);
+    // The card's cover (grades, highlights); this face has none yet.
+    engine::Node* getCardInfoSceneCover() const { return nullptr; }
+
 protected:
     cCardInfoScene() = default;
+    void onFaceCommand(engine::Node* node, void* name);
 
 private:
     int64_t m_ownedItemUID = 0;  // 0 for cards drawn from static records
@@ -59,4 +89,9 @@ private:
     float m_originScaleX = 1.0f;
     float m_originScaleY = 1.0f;
     bool m_isButton = false;
+    int64_t m_buffUID = 0;
+    int64_t m_buffCardUID = 0;
+    bool m_privateSetApplied = true;
+    CCZqUILayer::CommandCallback m_handler;
+    CCZqUILayer::CommandCallback m_buffHandler;
 };

@@ -8,7 +8,8 @@
 // cLobbySceneCommands.cpp. The message dispatcher and the notices and result codes:
 // cLobbySceneReceive.cpp; the other message groups have one file each (cLobbySceneReceive*.cpp).
 // The panels, menus and services the lobby drives have a file each as well
-// (cLobbySceneHud.cpp, cLobbyScenePanels.cpp, cLobbySceneServices.cpp, cLobbySceneBanners.cpp).
+// (cLobbySceneHud.cpp, cLobbySceneCardPanel.cpp, cLobbyScenePanels.cpp, cLobbySceneServices.cpp,
+// cLobbySceneBanners.cpp).
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -19,6 +20,7 @@
 
 class CCZqUILayer;
 class cFriendInfo;
+class LobbyInteractionHud;
 
 #pragma pack(push, 1)
 // The player's last automatic play; a non-zero isDisplay asks the lobby to show it once.
@@ -174,8 +176,7 @@ public:
 
     // ---- HUD, menus and tutorial guides (cLobbySceneHud.cpp; the menus come with the HUD) ----
     void UpdateMenuButton();
-    void UpdateNewUI() { ++m_newUIUpdates; }
-    int getNewUIUpdates() const { return m_newUIUpdates; }
+    void UpdateNewUI();
     void UpdateButton();
     void showAllButton(bool visible, bool animate);
     void UpdateRightSlideButton(int mode);
@@ -183,11 +184,10 @@ public:
     void UpdateWorldTourBtnState();
     void CheckLuckyMileageBonus();
     void checkTutorialButtonEnbable();
-    void ShowTutorialGuide() { ++m_tutorialGuides; }
-    int getTutorialGuideCount() const { return m_tutorialGuides; }
+    void ShowTutorialGuide();
     void ShowTutorialGuideEffect();
 
-    // ---- card panel (cLobbyScenePanels.cpp) ----
+    // ---- card panel (cLobbySceneCardPanel.cpp) ----
     void UpdateEquip();
     void flipUiBg();
     void refreshEmblem();
@@ -335,10 +335,41 @@ private:
     // Counted calls of the panels that are not built yet, and the week countdown's text.
     std::string m_weekClearTimeText;
     int m_eventTimeoutBoxRequests = 0;
-    int m_newUIUpdates = 0;
     int m_gameInviteUpdates = 0;
     int m_friendListRefreshes = 0;
     int m_lastWeekRankRefreshes = 0;
-    int m_tutorialGuides = 0;
     int m_createCount = 0;
+
+    // ---- button HUD, card panel, services and player-record messages ----
+public:
+    LobbyInteractionHud* getInteractionHud() const;
+    void ShowTutorialGuideEffectStartGame();
+    void NotShowTutorialGuideStartBtnEffect();
+    void SetAllCloseTutorialGuideEffect();
+    void UpdateShopButton();
+    void bTestButtonCheck();
+    void OnCloseOpendSlideButtonUI(engine::Node* node);
+    void MakeNewUI_Right(CCZqUILayer* layer, const char* name, int group);
+    void UpdateDiaAttendaceEventMenu(bool useGiven, bool enable);
+    void SetEnableMenuButton(bool enable, CCZqUILayer* menu, const char* name);
+    void CardSocketVisible(bool visible);
+    void addMyEmblem();
+    void ShowLuckyItemMaxEnhanceAlert();
+    bool OpenHiddenShop();
+    bool IsHiddenShopPopupAutoActiveState();
+    void UpdateHiddenShopUI(bool offered);
+    void EndHiddenShopCloseUI(engine::Node* node);
+    void AddDailyBonusNextGameNotice();
+    void AddDailyBonusNewGameNotice();
+    void PlayEnd_DailyBonusNextGameNotice(engine::Node* node);
+    void PlayEnd_DailyBonusNewGameNotice(engine::Node* node);
+    void UpdateDailyBonusNextGameNotice();
+    void OnCouponWebViewClose(engine::Node* node);
+    engine::Node* GetMailBoxPopup() const;
+    void SetFriendListEffectGiftCount(CCZqUILayer* layer);
+    void PushSpData(int type, int value);
+    QueSpPopupData PopSpData();
+    void procSPointExpType(int type, int value);
+    void showGiftInfoPopup();
 };
+

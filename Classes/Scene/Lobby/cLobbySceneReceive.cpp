@@ -19,6 +19,7 @@
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqResizablePopupEx.h"
 #include "Scene/CharCreate/cNameInputPopup.h"
+#include "Scene/DailyBonus/cDailyBonusGameManager.h"
 #include "Scene/Lobby/cCloverRPDefence.h"
 #include "Scene/Lobby/cLobbyScene.h"
 #include "Scene/Lobby/cMatchScene.h"
@@ -744,7 +745,10 @@ void cLobbyScene::HandleOtherResultCode(int code) {
             if (shop->getTabInfo().first == 3) shop->UpdateTab(3, shop->getTabInfo().second);
         break;
     case 1178: scenes()->BuildIndicator(false); break;
-    case 1269: DAILY_BONUS_GAME_ON_OFF = 0; break;
+    case 1269:
+        DAILY_BONUS_GAME_ON_OFF = 0;
+        cDailyBonusGameManager::sharedClass()->UpdateDailyBonusGameTime();
+        break;
     default: break;
     }
 }

@@ -1,31 +1,457 @@
-// The lobby's messages about player record and currencies: each id of the group is taken here and, until
-// those screens' own work comes, left unread.
-#include "Scene/Lobby/cLobbyScene.h"
+// The lobby's messages about the own account: the whole record, currencies and game counters,
+// the card and lucky-item inventories, tickets, nickname, options, the daily card gift and a
+// few single values. Each handler reads its whole body first (a short body is ignored) and then
+// refreshes whichever screen shows the changed values.
+#include <cstring>
+#include <string>
+#include <vector>
 
-bool cLobbyScene::OnReceivePlayerRecord(char*, int id, int) {
+#include "Net/CCommMsg.h"
+#include "Net/Client/cNet.h"
+#include "RenderBridge/CCZqFont.h"
+#include "RenderBridge/CCZqUILayer.h"
+#include "Scene/Card/cAlbumManager.h"
+#include "Scene/CharCreate/cNameInputPopup.h"
+#include "Scene/Lobby/cLobbyScene.h"
+#include "Scene/LuckyItem/cLuckyMileageSystem.h"
+#include "Scene/Shop/cVipManager.h"
+#include "Scene/Social/cSNSManager.h"
+#include "Scene/cSceneManager.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/Account/cInventory.h"
+#include "Util/Account/cItemBuffManager.h"
+#include "Util/Account/cLuckyItemManager.h"
+#include "Util/Account/cPlayer.h"
+#include "Util/CNewSignManager.h"
+#include "Util/Data/ItemRecords.h"
+#include "Util/Data/SkillManager.h"
+#include "Util/GlobalTags.h"
+#include "Util/LocalizeUtils.h"
+#include "Util/PopupOrders.h"
+#include "Util/cMessageBox.h"
+#include "Util/cOption.h"
+#include "Util/cPopUpManager.h"
+#include "Util/cUtil.h"
+#include "engine/Log.h"
+
+namespace {
+
+// The platform game service's event ids for dia moving up and down (its configuration).
+constexpr const char* kGameServiceDiaDecrease = "DIA_DECREASE";
+constexpr const char* kGameServiceDiaIncrease = "DIA_INCREASE";
+constexpr int kPeriodItemFeature = 17;
+constexpr int kNickNameBytes = 65;
+
+// The body of a message, read field by field; any read past the end fails the whole read.
+class Body {
+public:
+    Body(char* data, int length) { m_ok = data && m_msg.GetHeader(data, length) != 0; }
+    bool ok() const { return m_ok; }
+    int remaining() const { return m_ok ? m_msg.GetRemaining() : 0; }
+    template <class T>
+    T take() {
+        T value{};
+        void* p = nullptr;
+        if (m_ok && m_msg.TakeData(&p, sizeof(T)) && p)
+            std::memcpy(&value, p, sizeof(T));
+        else
+            m_ok = false;
+        return value;
+    }
+    void bytes(void* out, int n) {
+        void* p = nullptr;
+        if (m_ok && n >= 0 && m_msg.TakeData(&p, n) && p)
+            std::memcpy(out, p, static_cast<std::size_t>(n));
+        else
+            m_ok = false;
+    }
+    void skip(int n) {
+        void* p = nullptr;
+        if (!m_ok || n < 0 || !m_msg.TakeData(&p, n)) m_ok = false;
+    }
+    // A count read before its entries: it must be >= 0 and its entries must all be in the body.
+    bool fits(int32_t n, int entrySize) const {
+        return m_ok && n >= 0 && static_cast<int64_t>(n) * entrySize <= m_msg.GetRemaining();
+    }
+
+private:
+    CCommMsg m_msg;
+    bool m_ok = false;
+};
+
+cGlobal* global() { return cGlobal::sharedClass(); }
+USERINFO* ownRecord() {
+    cPlayer* player = global()->GetMyPlayerInfoInLobby();
+    return player ? player->GetUserInfo() : nullptr;
+}
+SCENE currentSceneID() { return cSceneManager::sharedClass()->getCurSceneID(); }
+cSceneBase* currentScene() { return cSceneManager::sharedClass()->getCurScene(); }
+void refreshBaseBar(bool effect) {
+    if (cSceneBase* scene = currentScene()) scene->UpdateBaseUI(effect);
+}
+
+struct CurrencyNote {
+    int64_t dia = 0, gold = 0, clover = 0;
+};
+
+CurrencyNote noteCurrencies() {
+    CurrencyNote note;
+    if (cPlayer* player = global()->GetMyPlayerInfoInLobby()) {
+        note.dia = player->GetHaveCurrency(CURRENCY_COIN);
+        note.gold = player->GetHaveCurrency(CURRENCY_GOLD);
+        note.clover = player->GetHaveCurrency(CURRENCY_SOCIAL);
+    }
+    return note;
+}
+
+// Reports the currencies the player spent (and a dia rise to the game service).
+void trackUsage(const CurrencyNote& before) {
+    const CurrencyNote after = noteCurrencies();
+    if (after.dia < before.dia) {
+        cUtil::AdjustTrackEvent("DIA_USE", 0);
+        cUtil::GpgTrackEventSubmit(kGameServiceDiaDecrease);
+    } else if (after.dia > before.dia) {
+        cUtil::GpgTrackEventSubmit(kGameServiceDiaIncrease);
+    }
+    if (after.gold < before.gold) cUtil::AdjustTrackEvent("GOLD_USE", 0);
+    if (after.clover < before.clover) cUtil::AdjustTrackEvent("CLOVER_USE", 0);
+}
+
+bool ownsEquippedCard(const USERINFO* info) {
+    cInventory* inventory = global()->getInventory();
+    return inventory && inventory->GetItem(info->stCharInfo.ownedItemUID);
+}
+
+}  // namespace
+
+bool cLobbyScene::OnReceivePlayerRecord(char* data, int id, int length) {
     switch (id) {
-    case 4011:
-    case 4103:
-    case 4105:
-    case 4106:
-    case 4208:
-    case 4213:
-    case 4217:
-    case 4218:
-    case 4227:
-    case 4315:
-    case 4316:
-    case 4318:
-    case 4413:
-    case 4501:
-    case 4505:
-    case 8001:
-    case 8161:
-    case 8165:
-    case 8196:
-    case 8197:
-    case 8200:
+    case 4011: {
+        Body r(data, length);
+        r.take<int32_t>();
+        const int64_t dailyKey = r.take<int64_t>();
+        stRONDEL_ITEM card{};
+        OWNED_SKILL_INFO lucky{};
+        r.bytes(&card, sizeof card);
+        r.bytes(&lucky, sizeof lucky);
+        if (!r.ok()) return true;
+        cInventory* inventory = global()->getInventory();
+        if (!inventory) return true;
+        cRondelItem* added = inventory->AddItem(&card, true);
+        cSkillItem* addedLucky = inventory->AddSkillItem(&lucky);
+        (void)dailyKey;
+        (void)added;
+        (void)addedLucky;
+        cAlbumManager::sharedClass()->UpdateAlbumManager();
+        cOption* option = global()->getOption();
+        if (card.OwnedItemUID == 0) {
+            inventory->DelItem(0);
+            cNet::sharedClass()->SendCS_CURRENCY_ADDED_ANS();
+            if (option && option->getNewCharacterCard()) {
+                option->setNewCharacterCard(false);
+                option->SaveData();
+            }
+        } else if (option && !option->getNewCharacterCard()) {
+            option->setNewCharacterCard(true);
+            option->SaveData();
+        }
+        SkillManager* skills = global()->getSkillManager();
+        const _SKILL_UID_INFO* skill = skills ? skills->GetSkillUIDInfo(lucky.SkillUID) : nullptr;
+        if (skill && skill->skillKind == 2) {
+            inventory->DelSkillItem(lucky.ownedSkillUID);
+            cNet::sharedClass()->SendCS_CURRENCY_ADDED_ANS();
+            CNewSignManager::sharedClass()->setNewLuckyItem(false);
+        } else {
+            CNewSignManager::sharedClass()->setNewLuckyItem(true);
+        }
         return true;
+    }
+    case 4103: {
+        Body r(data, length);
+        const int32_t cardId = r.take<int32_t>();
+        if (!r.ok()) return true;
+        if (USERINFO* info = ownRecord()) info->RandomGoldCardID = cardId;
+        global()->setIsAngelCardResult(false);
+        return true;
+    }
+    case 4105: {
+        Body r(data, length);
+        const int64_t uid = r.take<int64_t>();
+        if (!r.ok()) return true;
+        if (cInventory* inventory = global()->getInventory()) inventory->DelItem(uid);
+        return true;
+    }
+    case 4106: {
+        Body r(data, length);
+        USERINFO fresh{};
+        r.bytes(&fresh, sizeof fresh);
+        USERINFO* info = ownRecord();
+        if (!r.ok() || !info) return true;
+        const CurrencyNote before = noteCurrencies();
+        const int64_t oldNewPiece = info->newPiece;
+        std::memcpy(info, &fresh, sizeof fresh);
+        if (currentScene()) {
+            refreshBaseBar(info->newPiece != oldNewPiece);
+            if (currentSceneID() == SCENE_CHARCREATE && !ownsEquippedCard(info)) {
+                cNet::sharedClass()->ShowMessageBoxDisconnect(13, 0, "", "");
+                return true;
+            }
+        }
+        trackUsage(before);
+        return true;
+    }
+    case 4208: {
+        Body r(data, length);
+        int32_t counters[8];
+        for (int32_t& c : counters) c = r.take<int32_t>();
+        int64_t values[13];
+        for (int i = 0; i < 11; ++i) values[i] = r.take<int64_t>();
+        r.skip(8);
+        values[11] = r.take<int64_t>();
+        USERINFO* info = ownRecord();
+        if (!r.ok() || !info) return true;
+        const CurrencyNote before = noteCurrencies();
+        info->WinNum = counters[0];
+        info->LooseNum = counters[1];
+        info->iTeamWinNum = counters[2];
+        info->iTeamLooseNum = counters[3];
+        info->iDayWinNum = counters[4];
+        info->iDayLooseNum = counters[5];
+        info->winConsecutive = counters[6];
+        info->ALGPoint = counters[7];
+        info->tUserMoney = values[0];
+        info->Coin = values[1];
+        info->Coin_P = values[2];
+        info->sPoint = values[3];
+        info->sPoint_P = values[4];
+        info->sPointChargedTime = values[5];
+        info->Gold = values[6];
+        info->Gold_P = values[7];
+        info->mysticPowder = values[8];
+        info->tLuckyMileage = values[9];
+        info->piece = values[10];
+        info->newPiece = values[11];
+        cLuckyMileageSystem::sharedClass()->UpdateLuckyMileage();
+        if (currentScene()) refreshBaseBar(true);
+        trackUsage(before);
+        return true;
+    }
+    case 4213: {
+        Body r(data, length);
+        const int32_t picture = r.take<int32_t>();
+        if (!r.ok()) return true;
+        if (USERINFO* info = ownRecord()) info->nMyPic = picture < 4 ? picture : 0;
+        cSceneManager::sharedClass()->UpdateOption();
+        return true;
+    }
+    case 4217: {
+        if (USERINFO* info = ownRecord()) info->isAppReviewReward = 1;
+        return true;
+    }
+    case 4218: {
+        Body r(data, length);
+        stRONDEL_ITEM card{};
+        r.bytes(&card, sizeof card);
+        if (!r.ok()) return true;
+        if (cInventory* inventory = global()->getInventory()) inventory->AddItem(&card, false);
+        UpdateGiftPoint();
+        cAlbumManager::sharedClass()->UpdateAlbumManager();
+        return true;
+    }
+    case 4227: {
+        Body r(data, length);
+        const int32_t kind = r.take<int32_t>();
+        const int32_t value1 = r.take<int32_t>();
+        const int32_t value2 = r.take<int32_t>();
+        if (!r.ok() || !LocalizeUtils::IsEnableFuncID(kPeriodItemFeature)) return true;
+        cVipManager* vip = cVipManager::sharedClass();
+        if (kind == 2 || kind == 3) {
+            vip->setPeriodItemExpiredUID(value1);
+            vip->showPeriodItemExpirePopup();
+        } else if (kind == 4) {
+            vip->setPeriodItemRewardInfo(true, value1, value2);
+        }
+        return true;
+    }
+    case 4315: {
+        Body r(data, length);
+        const int32_t n = r.take<int32_t>();
+        // The count must match the cards the body really holds.
+        if (!r.fits(n, sizeof(stRONDEL_ITEM))) {
+            engine::log("lobby: card list of %d entries does not fit its body; ignored", n);
+            return true;
+        }
+        std::vector<stRONDEL_ITEM> cards(static_cast<std::size_t>(n));
+        for (stRONDEL_ITEM& card : cards) r.bytes(&card, sizeof card);
+        cInventory* inventory = global()->getInventory();
+        if (!r.ok() || !inventory) return true;
+        inventory->ClearInven();
+        for (const stRONDEL_ITEM& card : cards) inventory->AddItem(&card, false);
+        USERINFO* info = ownRecord();
+        if ((info && ownsEquippedCard(info)) || currentSceneID() == SCENE_CHARCREATE) {
+            cItemBuffManager::sharedClass()->UpdateRondelItemBuff();
+            cAlbumManager::sharedClass()->UpdateAlbumManager();
+        } else {
+            cNet::sharedClass()->ShowMessageBoxDisconnect(13, 0, "", "");
+        }
+        return true;
+    }
+    case 4316: {
+        Body r(data, length);
+        const int32_t n = r.take<int32_t>();
+        if (!r.fits(n, sizeof(OWNED_SKILL_INFO))) {
+            engine::log("lobby: lucky-item list of %d entries does not fit its body; ignored", n);
+            return true;
+        }
+        std::vector<OWNED_SKILL_INFO> items(static_cast<std::size_t>(n));
+        for (OWNED_SKILL_INFO& item : items) r.bytes(&item, sizeof item);
+        cInventory* inventory = global()->getInventory();
+        if (!r.ok() || !inventory) return true;
+        inventory->ClearSkillItemInven();
+        for (const OWNED_SKILL_INFO& item : items)
+            if (cSkillItem* added = inventory->AddSkillItem(&item)) added->setIsNew(false);
+        cLuckyItemManager::sharedClass()->checkHavePrivateSet();
+        return true;
+    }
+    case 4318: {
+        Body r(data, length);
+        char name[kNickNameBytes + 1] = {};
+        r.bytes(name, kNickNameBytes);
+        const int32_t tickets = r.take<int32_t>();
+        const int32_t nation = r.take<int32_t>();
+        USERINFO* info = ownRecord();
+        if (!r.ok() || !info) return true;
+        // At most 64 bytes of the name are kept, always terminated.
+        name[kNickNameBytes - 1] = '\0';
+        const std::string nickname(name);
+        cSNSManager::getInstance()->setMyNickName(nickname);
+        std::memset(info->NickName, 0, sizeof info->NickName);
+        std::memcpy(info->NickName, nickname.data(), nickname.size());
+        info->FreeNickNameTicketCount = tickets;
+        info->nationalFlag = nation;
+        if (cCharCreateSuccessPopup* popup = cCharCreateSuccessPopup::node()) {
+            popup->InitPopup(true, nickname);
+            cPopUpManager::sharedClass()->insertOrderPopup(popup, popup_order_lobby_nicknamesuccess_popup, SCENE_LOBBY,
+                                                           false, true);
+        }
+        if (CCZqUILayer* panel = getUI()) {
+            if (CCZqFont* text = panel->getControlAsCCZqFont("<text>Name")) text->setText(nickname.c_str());
+            if (CCZqLayer* flag = panel->getControlAsCCZqLayer("<layer>nation")) cUtil::AddNationFlagIcon(flag, nation);
+        }
+        if (CCZqUILayer* front = getUIFront())
+            if (CCZqLayer* list = front->getControlAsCCZqLayer("<layer>list_my"))
+                if (auto* row = dynamic_cast<CCZqUILayer*>(list->getChildByTag(tagLOBBY_UI_FRONT_CCZqUILayerEx_RANK_LIST_MY_INFO)))
+                    if (CCZqLayer* flag = row->getControlAsCCZqLayer("<layer>nation")) cUtil::AddNationFlagIcon(flag, nation);
+        return true;
+    }
+    case 4413: {
+        Body r(data, length);
+        const int64_t value = r.take<int64_t>();
+        USERINFO* info = ownRecord();
+        if (!r.ok() || !info) return true;
+        info->sPoint = value;
+        refreshBaseBar(false);
+        return true;
+    }
+    case 4501: {
+        Body r(data, length);
+        USER_OPTION option{};
+        r.bytes(&option, sizeof option);
+        if (!r.ok()) return true;
+        if (USERINFO* info = ownRecord()) info->OPTION = option;
+        cSceneManager::sharedClass()->UpdateOption();
+        return true;
+    }
+    case 4505: {
+        Body r(data, length);
+        const int32_t business = r.take<int32_t>();
+        const int32_t first = r.take<int32_t>();
+        const int32_t goldCard = r.take<int32_t>();
+        const int32_t friendPlay = r.take<int32_t>();
+        const int64_t friendPlayDay = r.take<int64_t>();
+        const int32_t vip = r.take<int32_t>();
+        const int32_t vvip = r.take<int32_t>();
+        const int32_t champion = r.take<int32_t>();
+        const int32_t championGold = r.take<int32_t>();
+        USERINFO* info = ownRecord();
+        if (!r.ok() || !info) return true;
+        const bool championOnlyRise = business <= info->BusinessTicketCount && first <= info->FirstTicketCount &&
+                                      (champion > info->iChampionTicketCount || championGold > info->iChampionTicketCount_Gold);
+        info->BusinessTicketCount = business;
+        info->FirstTicketCount = first;
+        info->RandomGoldCardID = goldCard;
+        info->friendPlayTicketCount = friendPlay;
+        info->friendPlayTicketChargedDay = friendPlayDay;
+        info->PKvipTicketCount = vip;
+        info->PKvvipTicketCount = vvip;
+        info->iChampionTicketCount = champion;
+        info->iChampionTicketCount_Gold = championGold;
+        if (currentSceneID() == SCENE_CLASS_SELECT) {
+            const _ITEM_INFO* selected = global()->GetItemInfoForSelectItemUID();
+            const int type = selected ? selected->itemType : 0;
+            const bool seedItem = type == 13 || type == 14 || type == 24 || type == 25;
+            if (!seedItem && championOnlyRise) {
+                global()->setSelectSeedType(6);
+                global()->setIsAutoMatching(false);
+            }
+        }
+        return true;
+    }
+    case 8001: {
+        Body r(data, length);
+        const int64_t value = r.take<int64_t>();
+        USERINFO* info = ownRecord();
+        if (!r.ok() || !info) return true;
+        info->Coin = value;
+        refreshBaseBar(false);
+        return true;
+    }
+    case 8161: {
+        Body r(data, length);
+        const int64_t value = r.take<int64_t>();
+        if (!r.ok()) return true;
+        if (USERINFO* info = ownRecord()) info->newUserPackageExpireTime = value;
+        return true;
+    }
+    case 8165: {
+        Body r(data, length);
+        const int64_t value = r.take<int64_t>();
+        if (r.ok()) global()->setChatBlockTime(value);
+        return true;
+    }
+    case 8196: {
+        Body r(data, length);
+        int32_t values[7];
+        for (int32_t& v : values) v = r.take<int32_t>();
+        const uint8_t record = r.take<uint8_t>();
+        if (!r.ok()) return true;
+        if (USERINFO* info = ownRecord()) {
+            info->iClWinConsecutive = values[0];
+            info->iClBestwinConsecutive = values[1];
+            info->iClWeekWin = values[2];
+            info->iClWeekLose = values[3];
+            info->iClTotalWin = values[4];
+            info->iClTotalLose = values[5];
+            info->iClWeekBestWinConsecutive = values[6];
+        }
+        global()->setChampionRecord(record != 0);
+        return true;
+    }
+    case 8197: {
+        Body r(data, length);
+        const int32_t a = r.take<int32_t>();
+        const int32_t b = r.take<int32_t>();
+        if (!r.ok()) return true;
+        global()->setBuyChampionTicketCount(a);
+        global()->setBuyChampionTicketGoldCount(b);
+        return true;
+    }
+    case 8200: {
+        if (cMessageBox* box = cMessageBox::ShowMessageBoxNotAddChild(0, "v59_1001", "s1829"))
+            cPopUpManager::sharedClass()->insertOrderPopup(box, popup_order_currency_added, -1, false, true);
+        cNet::sharedClass()->SendCS_CURRENCY_ADDED_ANS();
+        return true;
+    }
     default: return false;
     }
 }

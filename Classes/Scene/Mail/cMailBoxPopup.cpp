@@ -1,5 +1,7 @@
 #include "Scene/Mail/cMailBoxPopup.h"
 
+#include "Util/Account/cGlobal.h"
+
 cMailBoxPopup* cMailBoxPopup::node() {
     auto* popup = new cMailBoxPopup();
     if (!popup->init()) {
@@ -27,4 +29,10 @@ void cMailBoxPopup::RemoveAllGiftInfoScene() {
         if (scene->getParent()) scene->removeFromParentAndCleanup(true);
         scene->release();
     }
+}
+
+void cMailBoxPopup::InitGift(int tab) {
+    cGlobal* g = cGlobal::sharedClass();
+    if (g->getTotalMailBoxCount() == 0 && g->getTotalReceiveSPCount() >= 1) tab = 0;
+    m_state = g->isDeliberationServer() ? 1 : tab;
 }

@@ -16,8 +16,13 @@ public:
     // Removes every gift detail screen from its parent and forgets them all.
     void RemoveAllGiftInfoScene();
     std::size_t getGiftInfoSceneCount() const { return m_giftInfoScenes.size(); }
+    // Opens on a tab: 0 the received social points, 1 the mails. With no mail but social points
+    // it opens on 0; the review server always shows the mails.
+    void InitGift(int tab);
+    int getState() const { return m_state; }
 
 protected:
     cMailBoxPopup() = default;
     std::vector<engine::Node*> m_giftInfoScenes;
+    int m_state = 0;
 };

@@ -319,9 +319,10 @@ TEST_F(LobbySceneTest, TheBackKeyClosesTheMailboxAsksToQuitOrLeavesTheCardTossAl
 
 TEST_F(LobbySceneTest, CommandsActOnlyInTheirViewAndWithoutPendingOrderPopups) {
     cPopUpManager* popups = cPopUpManager::sharedClass();
+    ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/lobbyhud/");  // the button HUD's layouts
     enterLobby();
-    LobbyInteractionHud* hud = LobbyInteractionHud::create();
-    lobby->addChild(hud, 4, tagLOBBY_UI_INTERACTION_HUD);
+    LobbyInteractionHud* hud = lobby->getInteractionHud();
+    ASSERT_NE(hud, nullptr);
     command("<btn>management");
     EXPECT_TRUE(hud->GetManagementMenuEnable());
     command("<btn>management");

@@ -1,0 +1,25 @@
+#include "Scene/DailyBonus/cDailyBonusGameManager.h"
+
+#include "Scene/Lobby/LobbyInteractionHud.h"
+#include "Scene/Lobby/cLobbyScene.h"
+#include "Scene/cSceneManager.h"
+
+namespace {
+cDailyBonusGameManager* s_instance = nullptr;
+}
+
+cDailyBonusGameManager* cDailyBonusGameManager::sharedClass() {
+    if (!s_instance) s_instance = new cDailyBonusGameManager();
+    return s_instance;
+}
+
+void cDailyBonusGameManager::purgeSharedClass() {
+    delete s_instance;
+    s_instance = nullptr;
+}
+
+void cDailyBonusGameManager::UpdateDailyBonusGameTime() {
+    auto* lobby = dynamic_cast<cLobbyScene*>(cSceneManager::sharedClass()->GetSceneBase(SCENE_LOBBY));
+    LobbyInteractionHud* hud = lobby ? lobby->getInteractionHud() : nullptr;
+    if (hud) hud->SetLock(BUTTON_LOBBY_DAILYBONUS);
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The hidden shop: a short-lived shop the server opens now and then, with a countdown to its
+// end. This holds the popup's layout, its countdown and its close; the offers themselves (shop
+// slots of the hidden shop's packages) come with the shop screens' own work.
+#include "RenderBridge/CCZqPopupEx.h"
+
+class cHiddenShopPopup : public CCZqPopupEx {
+public:
+    static constexpr const char* kFile = "spr/hidden_shop.zqspr";
+    // Autoreleased; null when the layout cannot be built.
+    static cHiddenShopPopup* node();
+    // "<_text>time": minutes and seconds left until the shop's end ("v68_1250"); the popup
+    // closes once the end has passed.
+    void UpdateRemainTime();
+    void CloseHiddenShopPopup();
+    void OnCommand(engine::Node* node, void* name);
+    bool getClosing() const { return m_closing; }
+
+protected:
+    cHiddenShopPopup() = default;
+
+private:
+    bool m_closing = false;
+};

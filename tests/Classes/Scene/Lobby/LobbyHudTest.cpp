@@ -1,0 +1,859 @@
+// The lobby's button HUD (locks, saved state, unlock presses, the sequence of ShowAllButtons,
+// the management menu), its services (hidden shop, daily bonus notices, mail badge, social-point
+// queue) and the player-record messages, over the real settings store in a temporary folder, the
+// Java-side stand-in and a loopback game peer. Time moves only by frames.
+#include <gtest/gtest.h>
+
+#include <cjson/cJSON.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "Classes/Util/PeerLink.h"
+#include "GamePeer.h"
+#include "Net/CCommMsg.h"
+#include "Net/Client/cNet.h"
+#include "RenderBridge/CCZqFont.h"
+#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "RenderBridge/CCZqSprite.h"
+#include "RenderBridge/CCZqUILayer.h"
+#include "Scene/Card/cCardInfoScene.h"
+#include "Scene/DailyBonus/cDailyBonusGameManager.h"
+#include "Scene/Lobby/LobbyInteractionHud.h"
+#include "Scene/Lobby/cLobbyScene.h"
+#include "Scene/LuckyItem/cLuckyItemInfoScene.h"
+#include "Scene/Mail/cGiftInfoPopup.h"
+#include "Scene/Shop/cHiddenShopPopup.h"
+#include "Scene/cSceneManager.h"
+#include "Script/CLua.h"
+#include "Script/CScriptMgr.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/Account/cInventory.h"
+#include "Util/Account/cPlayer.h"
+#include "Util/Data/GlobalGameConstants.h"
+#include "Util/Data/ItemRecords.h"
+#include "Util/Data/RondelItemManager.h"
+#include "Util/Data/cDataFileManager.h"
+#include "Util/GlobalTags.h"
+#include "Util/cOption.h"
+#include "Util/cPopUpManager.h"
+#include "Util/cStringTable.h"
+#include "Util/cTutorialManager.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/MenuItem.h"
+#include "engine/UserDefault.h"
+#include "host/JavaSide.h"
+#include "support/SceneTransition.h"
+#include "support/TempDir.h"
+#include "zqrender/ZqFileUtils.h"
+
+namespace {
+
+constexpr int kHiddenShopRequest = 6181;
+constexpr const char* kSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr int64_t kUserId = 4242;
+
+template <class T>
+void put(std::vector<char>& body, size_t at, T value) {
+    std::memcpy(body.data() + at, &value, sizeof value);
+}
+
+// The lobby's side of the HUD: presses and the three service checks.
+class HudOwner : public engine::Ref {
+public:
+    void onCommand(engine::Node*, void* name) { commands.emplace_back(static_cast<const char*>(name)); }
+    bool hiddenShopReady() { return hiddenShop; }
+    bool dailyReady() { return daily; }
+    bool diaReady() { return dia; }
+    void afterUnlock() { ++refreshes; }
+    std::vector<std::string> commands;
+    bool hiddenShop = false, daily = true, dia = true;
+    int refreshes = 0;
+};
+
+class LobbyHudTest : public ::testing::Test {
+protected:
+    static constexpr int64_t kNow = 1700000000;
+
+    void SetUp() override {
+        reset();
+        engine::FileUtils::getInstance()->setWritablePath(dir.path());
+        engine::UserDefault::destroyInstance();
+        engine::Director::getInstance();
+        ZqFileUtils::Reset();
+        ZqFileUtils::SetResourcePath(GAME_FIXTURE_DIR "/utilnotice/");
+        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/lobbyhud/");
+        engine::UserDefault::getInstance()->setStringForKey("co_PieceAlert_Warning_Cycle", "0");
+        host::JavaSide::reset();
+        m_savedFont = CCZqUILayer::s_defaultFontName;
+        CCZqUILayer::s_defaultFontName = kSans;
+        CLua::setScriptPath(GAME_FIXTURE_DIR "/scripts/lobby");
+        CLua::sharedClass();
+        cGlobal* g = cGlobal::sharedClass();
+        g->setDeviceClock([] { return kNow; });
+        scenes = cSceneManager::sharedClass();
+        scenes->setUseDelayChangeScene(false);
+        scenes->RestoreScene(SCENE_NONE);
+        lobby = dynamic_cast<cLobbyScene*>(scenes->GetSceneBase(SCENE_LOBBY));
+        ASSERT_NE(lobby, nullptr);
+        ASSERT_TRUE(link.connect());
+        g->setIsLogin(true);
+        me()->UNum = 5;
+        me()->userUID = kUserId;
+        // A player still in the tutorial group: saved flags count.
+        cTutorialManager::sharedClass()->SetPlayCheat(true);
+        DAILY_BONUS_GAME_ON_OFF = 0;
+        owner = new HudOwner();
+    }
+    void TearDown() override {
+        link.stop();
+        owner->release();
+        reset();
+        CCZqUILayer::s_defaultFontName = m_savedFont;
+        engine::UserDefault::destroyInstance();
+    }
+    static void reset() {
+        cSceneManager::purgeSharedClass();
+        cPopUpManager::purgeSharedClass();
+        cGlobal::purgeSharedClass();
+        cNet::purgeSharedClass();
+        cDataFileManager::purgeSharedClass();
+        cTutorialManager::purgeSharedClass();
+        cDailyBonusGameManager::purgeSharedClass();
+        CScriptMgr::purgeSharedClass();
+        CLua::release();
+        engine::Director::destroyInstance();
+        ZqFileUtils::Reset();
+        DAILY_BONUS_GAME_ON_OFF = 0;
+    }
+
+    static USERINFO* me() { return cGlobal::sharedClass()->GetMyPlayerInfoInLobby()->GetUserInfo(); }
+    void enterLobby() {
+        scenes->ChangeScene(SCENE_LOBBY);
+        testsupport::finishSceneTransition();
+    }
+    void frames(int n, float dt) {
+        for (int i = 0; i < n; ++i) engine::Director::getInstance()->mainLoop(dt);
+    }
+    // A HUD wired to the owner, inside the running lobby so that its actions run.
+    LobbyInteractionHud* makeHud() {
+        LobbyInteractionHud* hud = LobbyInteractionHud::CreateNormalUser();
+        if (!hud) return nullptr;
+        hud->setCommandCallback(owner, &HudOwner::onCommand);
+        hud->setHiddenShopCheck(owner, &HudOwner::hiddenShopReady);
+        hud->setDailyBonusGameCheck(owner, &HudOwner::dailyReady);
+        hud->setDiaAttendanceCheck(owner, &HudOwner::diaReady);
+        hud->setAfterUnlock(owner, &HudOwner::afterUnlock);
+        lobby->addChild(hud, 4, 9999);
+        return hud;
+    }
+    void press(LobbyInteractionHud* hud, const char* name) {
+        hud->OnCommand(hud->GetButton(name), const_cast<char*>(name));
+    }
+    static bool shown(LobbyInteractionHud* hud, const char* name) {
+        engine::MenuItem* item = hud->GetButton(name);
+        return item && item->isVisible();
+    }
+    static CCZqSprite* picture(LobbyInteractionHud* hud, const char* name) {
+        auto* item = dynamic_cast<engine::MenuItemSprite*>(hud->GetButton(name));
+        return item ? dynamic_cast<CCZqSprite*>(item->getNormalImage()) : nullptr;
+    }
+    static std::string saved() {
+        return engine::UserDefault::getInstance()->getStringForKey(("lobby_info_" + std::to_string(kUserId)).c_str(), "");
+    }
+    static void save(const std::string& text) {
+        engine::UserDefault::getInstance()->setStringForKey(("lobby_info_" + std::to_string(kUserId)).c_str(), text);
+    }
+    // Saved state with every button unlocked except the listed ones.
+    static void saveAllBut(std::initializer_list<int> locked) {
+        std::string text = "{";
+        for (int i = 0; i < BUTTON_LOBBY_MAX; ++i) {
+            bool off = false;
+            for (int l : locked) off = off || l == i;
+            if (i) text += ",";
+            text += "\"" + std::string(LobbyInteractionHud::kInitialButtons[i].button) + "\":" + (off ? "false" : "true");
+        }
+        save(text + "}");
+    }
+    void receive(int id, const std::vector<char>& body) {
+        gamepeer::GamePeer builder;
+        gamepeer::WireOptions options;
+        options.sendSeq = 1;
+        options.compress = false;
+        std::vector<char> wire = builder.Build(id, body.data(), static_cast<int>(body.size()), options);
+        wire.resize(wire.size() + CCommMsg::kInflateSlack);
+        scenes->RecvPacketProcess(wire.data(), id, static_cast<int>(body.size()) + 16);
+    }
+    int requests(int id) { return link.count(id); }
+
+    testsupport::TempDir dir;
+    popuptest::PeerLink link;
+    cSceneManager* scenes = nullptr;
+    cLobbyScene* lobby = nullptr;
+    HudOwner* owner = nullptr;
+    std::string m_savedFont;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Saved state
+
+TEST_F(LobbyHudTest, AFreshPlayerHasOnlyManagementAndTheFirstUnlockSavesAllSeventeen) {
+    enterLobby();
+    LobbyInteractionHud* hud = makeHud();
+    ASSERT_NE(hud, nullptr);
+    for (int i = 0; i < BUTTON_LOBBY_MAX; ++i) EXPECT_EQ(hud->getButtonEnbale(i), i == BUTTON_LOBBY_MANAGEMENT) << i;
+    EXPECT_FALSE(hud->getButtonEnbale(17));
+    EXPECT_EQ(saved(), "");
+    EXPECT_EQ(hud->GetSaveFileKey(), "lobby_info_4242");
+
+    hud->setButtonEnbale(BUTTON_LOBBY_SHOP);
+    EXPECT_TRUE(shown(hud, "<btn>Shop"));
+    EXPECT_FALSE(shown(hud, "<btn>Shop_dim"));
+    cJSON* root = cJSON_Parse(saved().c_str());
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(cJSON_GetArraySize(root), 17);
+    EXPECT_TRUE(cJSON_IsTrue(cJSON_GetObjectItemCaseSensitive(root, "<btn>Shop")));
+    EXPECT_TRUE(cJSON_IsFalse(cJSON_GetObjectItemCaseSensitive(root, "<btn>family")));
+    cJSON_Delete(root);
+
+    // The store read back from its file gives the next HUD the same buttons.
+    engine::UserDefault::destroyInstance();
+    LobbyInteractionHud* again = makeHud();
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->getButtonEnbale(BUTTON_LOBBY_SHOP));
+    EXPECT_FALSE(again->getButtonEnbale(BUTTON_LOBBY_FAMILY));
+}
+
+TEST_F(LobbyHudTest, SavedTextsAreReadMemberByMember) {
+    const struct {
+        const char* text;
+        bool shop, management;
+    } cases[] = {
+        {"{\"<btn>Shop\": true}", true, true},            // a missing member keeps its initial value
+        {"{\"<btn>Shop\": 1, \"<btn>management\": \"no\"}", false, true},  // not a boolean: missing
+        {"{\"<btn>management\": false}", false, false},
+        {"not json", false, true},
+        {"[true]", false, true},
+        {"", false, true},
+    };
+    for (const auto& c : cases) {
+        save(c.text);
+        LobbyInteractionHud* hud = LobbyInteractionHud::CreateNormalUser();
+        ASSERT_NE(hud, nullptr);
+        EXPECT_EQ(hud->getButtonEnbale(BUTTON_LOBBY_SHOP), c.shop) << c.text;
+        EXPECT_EQ(hud->getButtonEnbale(BUTTON_LOBBY_MANAGEMENT), c.management) << c.text;
+    }
+}
+
+TEST_F(LobbyHudTest, AFinishedTutorialGroupUnlocksEveryButtonWhateverTheFileSays) {
+    saveAllBut({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16});
+    cTutorialManager::sharedClass()->SetPlayCheat(false);
+    LobbyInteractionHud* hud = LobbyInteractionHud::CreateNormalUser();
+    ASSERT_NE(hud, nullptr);
+    for (int i = 0; i < BUTTON_LOBBY_MAX; ++i) EXPECT_TRUE(hud->getButtonEnbale(i)) << i;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Locks and presses
+
+TEST_F(LobbyHudTest, LocksFollowTheServiceChecks) {
+    saveAllBut({BUTTON_LOBBY_FAMILY});
+    enterLobby();
+    LobbyInteractionHud* hud = makeHud();
+    ASSERT_NE(hud, nullptr);
+    owner->hiddenShop = false;
+    hud->Refrash();
+    EXPECT_FALSE(shown(hud, "<btn>family"));
+    EXPECT_TRUE(shown(hud, "<btn>family_dim"));
+    EXPECT_FALSE(shown(hud, "<btn>hiddenshop"));
+    EXPECT_TRUE(shown(hud, "<btn>hiddenshop_dim"));  // closed form
+    EXPECT_FALSE(shown(hud, "<btn>hiddenshop_dim2"));
+    owner->hiddenShop = true;
+    hud->SetLock(BUTTON_LOBBY_HIDDENSHOP);
+    EXPECT_TRUE(shown(hud, "<btn>hiddenshop"));
+    EXPECT_FALSE(shown(hud, "<btn>hiddenshop_dim"));
+}
+
+TEST_F(LobbyHudTest, PressingTheClosedHiddenShopUnlocksItShowsTheClosedFormAndSendsNothing) {
+    enterLobby();
+    LobbyInteractionHud* hud = makeHud();
+    ASSERT_NE(hud, nullptr);
+    hud->Refrash();
+    CCZqSprite* art = picture(hud, "<btn>hiddenshop_dim2");
+    ASSERT_NE(art, nullptr);
+    press(hud, "<btn>hiddenshop_dim2");
+    EXPECT_TRUE(hud->hasPendingUnlock());
+    EXPECT_EQ(art->aniGetOverrideLayerInfo("lock_1")->bHidden, 1);
+    EXPECT_EQ(art->aniGetOverrideLayerInfo("inactive_2")->bHidden, 0);  // not available: inactive shown
+    EXPECT_EQ(art->aniGetOverrideLayerInfo("active_1")->bHidden, 1);
+    press(hud, "<btn>Shop_dim");  // ignored while the unlock plays
+    EXPECT_FALSE(hud->getButtonEnbale(BUTTON_LOBBY_SHOP));
+    frames(7, 0.1f);
+    EXPECT_FALSE(hud->getButtonEnbale(BUTTON_LOBBY_HIDDENSHOP));
+    frames(2, 0.1f);  // 0.8 s: the unlock animation's length
+    EXPECT_TRUE(hud->getButtonEnbale(BUTTON_LOBBY_HIDDENSHOP));
+    EXPECT_FALSE(hud->hasPendingUnlock());
+    EXPECT_TRUE(shown(hud, "<btn>hiddenshop_dim"));
+    EXPECT_FALSE(shown(hud, "<btn>hiddenshop"));
+    EXPECT_FALSE(shown(hud, "<btn>hiddenshop_dim2"));
+    EXPECT_TRUE(owner->commands.empty());
+    EXPECT_EQ(owner->refreshes, 1);
+    EXPECT_NE(saved().find("\"<btn>hiddenshop\":true"), std::string::npos);
+}
+
+TEST_F(LobbyHudTest, AnUnlockOfAnAvailableServiceDeliversItsCommandAfterTheAnimation) {
+    enterLobby();
+    LobbyInteractionHud* hud = makeHud();
+    ASSERT_NE(hud, nullptr);
+    owner->hiddenShop = true;
+    press(hud, "<btn>hiddenshop_dim2");
+    CCZqSprite* art = picture(hud, "<btn>hiddenshop_dim2");
+    ASSERT_NE(art, nullptr);
+    EXPECT_EQ(art->aniGetOverrideLayerInfo("inactive_1")->bHidden, 1);
+    EXPECT_EQ(art->aniGetOverrideLayerInfo("active_1")->bHidden, 0);
+    EXPECT_TRUE(owner->commands.empty());
+    frames(9, 0.1f);
+    EXPECT_EQ(owner->commands, std::vector<std::string>{"<btn>hiddenshop"});
+    EXPECT_TRUE(shown(hud, "<btn>hiddenshop"));
+}
+
+TEST_F(LobbyHudTest, PlainPressesPassAndTheSwitchedOffDailyBonusStaysAPlainPress) {
+    saveAllBut({});
+    enterLobby();
+    LobbyInteractionHud* hud = makeHud();
+    ASSERT_NE(hud, nullptr);
+    press(hud, "<btn>Mail");
+    DAILY_BONUS_GAME_ON_OFF = 0;
+    press(hud, "<btn>dailybonus_dim2");
+    EXPECT_EQ(owner->commands, (std::vector<std::string>{"<btn>Mail", "<btn>dailybonus_dim2"}));
+    EXPECT_FALSE(hud->hasPendingUnlock());
+}
+
+TEST_F(LobbyHudTest, ShowAllButtonsPlaysTheLockedOnesInSteps) {
+    // Three locked among 0 to 12, one among 13 to 16 (played at once).
+    saveAllBut({BUTTON_LOBBY_FAMILY, BUTTON_LOBBY_SHOP, BUTTON_LOBBY_EVENT, BUTTON_LOBBY_INVENTORY});
+    enterLobby();
+    LobbyInteractionHud* hud = makeHud();
+    ASSERT_NE(hud, nullptr);
+    hud->Refrash();
+    CCZqSprite* family = picture(hud, "<btn>family_dim");
+    CCZqSprite* shop = picture(hud, "<btn>Shop_dim");
+    CCZqSprite* event = picture(hud, "<btn>event_dim");
+    CCZqSprite* inventory = picture(hud, "<btn>Inventory_dim");
+    ASSERT_TRUE(family && shop && event && inventory);
+    hud->ShowAllButtons();
+    frames(1, 0.0f);
+    EXPECT_TRUE(family->aniIsPlaying());
+    EXPECT_TRUE(inventory->aniIsPlaying());
+    EXPECT_FALSE(shop->aniIsPlaying());
+    EXPECT_FALSE(family->aniGetPlayLoop());
+    frames(3, 0.1f);  // 0.3 s
+    EXPECT_TRUE(shop->aniIsPlaying());
+    EXPECT_FALSE(event->aniIsPlaying());
+    frames(3, 0.1f);  // 0.6 s
+    EXPECT_TRUE(event->aniIsPlaying());
+    // Everything unlocks 0.6 s + the last played length (0.5 s) after the start.
+    frames(4, 0.1f);
+    EXPECT_FALSE(hud->getButtonEnbale(BUTTON_LOBBY_FAMILY));
+    frames(2, 0.1f);
+    for (int i : {BUTTON_LOBBY_FAMILY, BUTTON_LOBBY_SHOP, BUTTON_LOBBY_EVENT, BUTTON_LOBBY_INVENTORY})
+        EXPECT_TRUE(hud->getButtonEnbale(i)) << i;
+    EXPECT_EQ(owner->refreshes, 1);
+}
+
+TEST_F(LobbyHudTest, ShowAllButtonsWithNothingLockedEnablesAllAtOnce) {
+    saveAllBut({});
+    enterLobby();
+    LobbyInteractionHud* hud = makeHud();
+    ASSERT_NE(hud, nullptr);
+    hud->ShowAllButtons();
+    frames(2, 0.0f);
+    EXPECT_EQ(owner->refreshes, 1);
+}
+
+TEST_F(LobbyHudTest, TheManagementMenuOpensWithItsBounceAndHidesTheMainMarker) {
+    enterLobby();
+    LobbyInteractionHud* hud = makeHud();
+    ASSERT_NE(hud, nullptr);
+    CCZqUILayer* left = hud->GetMenuWithTag(TAG_LOBBY_MENU_LEFT);
+    CCZqUILayer* menu = hud->GetMenuWithTag(TAG_LOBBY_MENU_MANAGEMENT);
+    ASSERT_TRUE(left && menu);
+    EXPECT_EQ(menu->getParent(), left);
+    EXPECT_FALSE(menu->isVisible());
+    hud->ShowBtnTutorialEffect(BUTTON_LOBBY_DICE);  // marks the dice and opens the menu
+    EXPECT_TRUE(hud->getButtonEnbale(BUTTON_LOBBY_DICE));
+    EXPECT_TRUE(hud->GetManagementMenuEnable());
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_TRUE(left->getControl("<scene>dim")->isVisible());
+    engine::Node* marker = left->getControl("<_layer>point_main")->getChildByTag(LobbyInteractionHud::kMainMarkerTag);
+    ASSERT_NE(marker, nullptr);
+    EXPECT_FALSE(marker->isVisible());
+    EXPECT_EQ(menu->getControl("<_layer>point_Dice")->getChildrenCount(), 1u);
+    float highest = 0;
+    for (int i = 0; i < 8; ++i) {
+        frames(1, 0.01f);
+        highest = std::max(highest, menu->getScale());
+    }
+    EXPECT_NEAR(highest, 1.02f, 0.002f);
+    EXPECT_NEAR(menu->getScale(), 1.0f, 0.001f);
+    hud->OnClose();
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_TRUE(marker->isVisible());
+    hud->CloseBtnTutorialEffect();
+    EXPECT_EQ(menu->getControl("<_layer>point_Dice")->getChildrenCount(), 0u);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The lobby's HUD and services
+
+TEST_F(LobbyHudTest, TheLobbyBuildsItsHudAndTheMailBadgeCountsMailAndPoints) {
+    saveAllBut({});
+    enterLobby();
+    LobbyInteractionHud* hud = lobby->getInteractionHud();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(hud->getLocalZOrder(), 4);
+    CCZqUILayer* right = hud->GetMenuWithTag(TAG_LOBBY_MENU_RIGHT);
+    ASSERT_NE(right, nullptr);
+    cGlobal* g = cGlobal::sharedClass();
+    const struct {
+        int mails, points;
+        const char* text;
+        bool mark;
+    } cases[] = {{3, 2, "5", true}, {0, 2, "2", false}, {0, 0, nullptr, false}};
+    for (const auto& c : cases) {
+        g->setTotalMailBoxCount(c.mails);
+        g->setTotalReceiveSPCount(c.points);
+        lobby->UpdateGiftCount();
+        CCZqFont* count = right->getControlAsCCZqFont("<text>MailCount");
+        ASSERT_NE(count, nullptr);
+        EXPECT_EQ(count->isVisible(), c.text != nullptr) << c.mails;
+        if (c.text) EXPECT_STREQ(count->getText().c_str(), c.text);
+        engine::Node* mail = right->getControl("<btn>Mail");
+        EXPECT_EQ(mail->getChildByTag(tagLOBBY_UI_FRONT_Node_CCZqSprite_MAIL_BOX_BTN_NEW_SPR) != nullptr, c.mark) << c.mails;
+    }
+}
+
+TEST_F(LobbyHudTest, ALockedNewMarkIsNeverShown) {
+    enterLobby();
+    LobbyInteractionHud* hud = lobby->getInteractionHud();
+    ASSERT_NE(hud, nullptr);
+    CCZqUILayer* left = hud->GetMenuWithTag(TAG_LOBBY_MENU_LEFT);
+    lobby->UpdateNewUI();
+    EXPECT_FALSE(left->getControl("<_scene>new4")->isVisible());
+}
+
+TEST_F(LobbyHudTest, TheSlideBarTakesItsStateAndSitsAboveTheCardBack) {
+    enterLobby();
+    const struct {
+        int state;
+        bool front;
+        int z;
+    } cases[] = {{0, true, 2}, {2, true, 2}, {1, true, 2}, {1, false, 4}};
+    for (const auto& c : cases) {
+        lobby->setIsEquipFront(c.front);
+        lobby->UpdateRightSlideButton(c.state);
+        CCZqUILayer* bar = lobby->getRightSlideButtonUI();
+        ASSERT_NE(bar, nullptr) << c.state;
+        EXPECT_EQ(bar->getLocalZOrder(), c.z) << c.state;
+    }
+    // The open bar's end leaves the closed bar in its place.
+    CCZqUILayer* open = lobby->getRightSlideButtonUI();
+    lobby->OnCloseOpendSlideButtonUI(open);
+    CCZqUILayer* closed = lobby->getRightSlideButtonUI();
+    ASSERT_NE(closed, nullptr);
+    EXPECT_NE(closed, open);
+    EXPECT_STREQ(closed->getMultiSceneName().c_str(), "lobby_l_btn_bar_close");
+    lobby->UpdateRightSlideButton(5);
+    EXPECT_EQ(lobby->getRightSlideButtonUI(), nullptr);
+    lobby->setIsEquipFront(true);
+}
+
+TEST_F(LobbyHudTest, TheHiddenShopCountsDownThenPollsOnlyForALaterOffer) {
+    cGlobal* g = cGlobal::sharedClass();
+    enterLobby();
+    const struct {
+        int64_t next;
+        bool polls;
+    } cases[] = {{0, false}, {int64_t(1) << 32, true}, {-5, false}};
+    for (const auto& c : cases) {
+        lobby->unschedule(&cLobbyScene::UpdateRequestHiddenShopInfo);
+        g->setHiddenShopCount(1);
+        g->setHiddenShopNextValue(c.next);
+        g->setHiddenShopEndTime(kNow + 1);
+        lobby->schedule(&cLobbyScene::UpdateHiddenShop, 1.0f);
+        EXPECT_TRUE(lobby->IsHiddenShopServiceReady());
+        lobby->UpdateHiddenShop(1.0f);
+        EXPECT_TRUE(lobby->isScheduled(&cLobbyScene::UpdateHiddenShop));
+        g->setHiddenShopEndTime(kNow);
+        EXPECT_FALSE(lobby->IsHiddenShopServiceReady());
+        lobby->UpdateHiddenShop(1.0f);
+        EXPECT_FALSE(lobby->isScheduled(&cLobbyScene::UpdateHiddenShop));
+        EXPECT_EQ(lobby->isScheduled(&cLobbyScene::UpdateRequestHiddenShopInfo), c.polls) << c.next;
+    }
+    ASSERT_TRUE(link.flushed());
+    const int before = requests(kHiddenShopRequest);
+    frames(31, 1.0f);
+    ASSERT_TRUE(link.flushed());
+    EXPECT_EQ(requests(kHiddenShopRequest), before);  // the last case does not poll
+    g->setHiddenShopNextValue(int64_t(1) << 32);
+    g->setHiddenShopEndTime(kNow);
+    lobby->schedule(&cLobbyScene::UpdateHiddenShop, 1.0f);
+    lobby->UpdateHiddenShop(1.0f);
+    EXPECT_TRUE(lobby->isScheduled(&cLobbyScene::UpdateRequestHiddenShopInfo));
+    frames(31, 1.0f);
+    ASSERT_TRUE(link.flushed());
+    EXPECT_EQ(requests(kHiddenShopRequest), before + 1);  // one poll in 30 s
+}
+
+TEST_F(LobbyHudTest, TheHiddenShopOpensItselfOncePerOfferOnlyWhenTheLobbyIsIdle) {
+    cTutorialManager::sharedClass()->SetPlayCheat(false);
+    cGlobal* g = cGlobal::sharedClass();
+    enterLobby();
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    popups->removeAllOrderPopup();
+    g->setHiddenShopCount(1);
+    g->setHiddenShopEndTime(kNow + 600);
+    g->setHiddenShopNewOffer(true);
+    lobby->UpdateHiddenShop(1.0f);
+    auto* shop = dynamic_cast<cHiddenShopPopup*>(popups->getInstantPopupByTag(tagPOPMGR_HiddenShop));
+    ASSERT_NE(shop, nullptr);
+    EXPECT_FALSE(g->getHiddenShopNewOffer());
+    EXPECT_FALSE(lobby->OpenHiddenShop());  // already open
+    popups->removeInstantPopupByTag(tagPOPMGR_HiddenShop);
+    lobby->UpdateHiddenShop(1.0f);
+    EXPECT_EQ(popups->getInstantPopupByTag(tagPOPMGR_HiddenShop), nullptr);  // once per offer
+}
+
+TEST_F(LobbyHudTest, TheDailyBonusWaitingNoticeShowsTheTimeLeftInTwoDigits) {
+    cStringTable::sharedClass()->setText("v67_1168", "##Hour##:##Min##:##Sec##");
+    saveAllBut({});
+    enterLobby();
+    cDailyBonusGameManager* daily = cDailyBonusGameManager::sharedClass();
+    daily->setIsWaiting(true);
+    daily->setNextGameTime(kNow + 3725);
+    lobby->UpdateDailyBonusNextGameNotice();
+    CCZqUILayer* right = lobby->getInteractionHud()->GetMenuWithTag(TAG_LOBBY_MENU_RIGHT);
+    auto* waiting = dynamic_cast<CCZqUILayer*>(
+        right->getControl("<layer>notice_dailybonus")->getChildByTag(tagLOBBY_UI_DailyBonusNextGameNotice));
+    auto* fresh = right->getControl("<layer>newgame_dailybonus")->getChildByTag(tagLOBBY_UI_DailyBonusNewGameNotice);
+    ASSERT_TRUE(waiting && fresh);
+    EXPECT_TRUE(waiting->isVisible());
+    EXPECT_FALSE(fresh->isVisible());
+    CCZqFont* text = waiting->getControlAsCCZqFont("<_text>notice");
+    ASSERT_NE(text, nullptr);
+    EXPECT_STREQ(text->getText().c_str(), "01:02:05");
+    EXPECT_TRUE(text->isVisible());
+    daily->setNextGameTime(kNow - 1);
+    lobby->UpdateDailyBonusNextGameNotice();
+    EXPECT_FALSE(text->isVisible());
+    DAILY_BONUS_GAME_ON_OFF = 1;
+    daily->setIsWaiting(false);
+    EXPECT_TRUE(lobby->IsDailyGameServiceReady());
+}
+
+TEST_F(LobbyHudTest, SocialPointRewardsAreQueuedByTypeAndAnnouncedOneAtATime) {
+    enterLobby();
+    lobby->getSpPopupQueue().clear();
+    const struct {
+        int type, value;
+        int queuedType;  // 0: not queued
+    } cases[] = {{13, 5, 7}, {0, 5, 0}, {17, 5, 0}, {3, 0, 0}, {16, 1, 16}, {1, 2, 1}};
+    std::vector<int> expected;
+    for (const auto& c : cases) {
+        lobby->procSPointExpType(c.type, c.value);
+        if (c.queuedType) expected.push_back(c.queuedType);
+    }
+    lobby->unschedule(&cLobbyScene::updateGiftInfoPopup);
+    std::vector<int> got;
+    for (const QueSpPopupData& e : lobby->getSpPopupQueue()) got.push_back(e.type);
+    EXPECT_EQ(got, expected);
+
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    popups->removeAllOrderPopup();
+    lobby->showGiftInfoPopup();
+    auto* first = dynamic_cast<cGiftInfoPopup*>(popups->getInstantPopupByTag(tagPOPMGR_instant_cGiftInfoPopup));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getWay(), 7);
+    lobby->showGiftInfoPopup();  // waits while the notice is open
+    EXPECT_EQ(lobby->getSpPopupQueue().size(), 2u);
+    EXPECT_EQ(lobby->PopSpData().type, 16);
+    EXPECT_EQ(lobby->PopSpData().type, 1);
+    EXPECT_EQ(lobby->PopSpData().type, -1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Player-record messages
+
+std::vector<char> currencyBody(int64_t coin, int64_t gold, int64_t clover) {
+    std::vector<char> body(136, 0);
+    put<int32_t>(body, 0, 11);
+    put<int32_t>(body, 28, 7);
+    put<int64_t>(body, 40, coin);
+    put<int64_t>(body, 56, clover);
+    put<int64_t>(body, 80, gold);
+    put<int64_t>(body, 120, 999);  // not used
+    put<int64_t>(body, 128, 3);
+    return body;
+}
+
+TEST_F(LobbyHudTest, CurrencyUpdatesLandInTheirFieldsAndReportOnlyDecreases) {
+    std::map<int, stAdjustLog> rows;
+    const char* names[] = {"DIA_USE", "GOLD_USE", "CLOVER_USE"};
+    for (int i = 0; i < 3; ++i) {
+        stAdjustLog row{};
+        row.key = i + 1;
+        std::strncpy(row.eventName, names[i], sizeof row.eventName - 1);
+        std::strncpy(row.token, names[i], sizeof row.token - 1);
+        rows[i + 1] = row;
+    }
+    cDataFileManager::sharedClass()->setAdjustLog(rows);
+    enterLobby();
+    host::JavaSide* java = host::JavaSide::instance();
+    me()->Coin = 100;
+    me()->Gold = 50;
+    me()->sPoint = 30;
+    receive(4208, currencyBody(100, 80, 30));
+    EXPECT_EQ(int64_t{me()->Gold}, 80);
+    EXPECT_EQ(int32_t{me()->WinNum}, 11);
+    EXPECT_EQ(int32_t{me()->ALGPoint}, 7);
+    EXPECT_EQ(int64_t{me()->newPiece}, 3);
+    EXPECT_TRUE(java->getTrackEvents().empty());
+    receive(4208, currencyBody(100, 20, 30));
+    ASSERT_EQ(java->getTrackEvents().size(), 1u);
+    EXPECT_EQ(java->getTrackEvents()[0].token, "GOLD_USE");
+    receive(4208, currencyBody(90, 20, 10));
+    ASSERT_EQ(java->getTrackEvents().size(), 3u);
+    EXPECT_EQ(java->getTrackEvents()[1].token, "DIA_USE");
+    EXPECT_EQ(java->getTrackEvents()[2].token, "CLOVER_USE");
+    // A short body writes nothing.
+    std::vector<char> shortBody = currencyBody(1, 1, 1);
+    shortBody.resize(135);
+    receive(4208, shortBody);
+    EXPECT_EQ(int64_t{me()->Gold}, 20);
+}
+
+TEST_F(LobbyHudTest, SingleValueMessages) {
+    enterLobby();
+    const struct {
+        int32_t picture, stored;
+    } pictures[] = {{3, 3}, {4, 0}, {7, 0}, {0, 0}};
+    for (const auto& c : pictures) {
+        std::vector<char> body(4);
+        put<int32_t>(body, 0, c.picture);
+        receive(4213, body);
+        EXPECT_EQ(int32_t{me()->nMyPic}, c.stored) << c.picture;
+    }
+    std::vector<char> option = {1, 0, 1};
+    receive(4501, option);
+    EXPECT_EQ(int{me()->OPTION.isSPointRejectFlag}, 1);
+    EXPECT_EQ(int{me()->OPTION.bookmarkFriendOption}, 1);
+    std::vector<char> champion(29, 0);
+    for (int i = 0; i < 7; ++i) put<int32_t>(champion, i * 4, i + 1);
+    champion[28] = 1;
+    receive(8196, champion);
+    EXPECT_EQ(int32_t{me()->iClWinConsecutive}, 1);
+    EXPECT_EQ(int32_t{me()->iClWeekBestWinConsecutive}, 7);
+    EXPECT_TRUE(cGlobal::sharedClass()->getChampionRecord());
+}
+
+TEST_F(LobbyHudTest, TheNicknameIsCopiedBoundedAndTheListCountsAreCheckedAgainstTheBody) {
+    enterLobby();
+    std::vector<char> body(65 + 8, 'A');  // a name without its terminator
+    put<int32_t>(body, 65, 2);
+    put<int32_t>(body, 69, 82);
+    receive(4318, body);
+    EXPECT_EQ(std::string(me()->NickName), std::string(64, 'A'));
+    EXPECT_EQ(int32_t{me()->FreeNickNameTicketCount}, 2);
+    EXPECT_EQ(int32_t{me()->nationalFlag}, 82);
+
+    cInventory* inventory = cGlobal::sharedClass()->getInventory();
+    ASSERT_NE(inventory, nullptr);
+    std::vector<char> lucky(4 + 36, 0);
+    put<int32_t>(lucky, 0, 1);
+    put<int64_t>(lucky, 4, 77);
+    receive(4316, lucky);
+    EXPECT_NE(inventory->GetSkillItem(77), nullptr);
+    put<int32_t>(lucky, 0, 2);  // claims two, holds one
+    put<int64_t>(lucky, 4, 78);
+    receive(4316, lucky);
+    EXPECT_NE(inventory->GetSkillItem(77), nullptr);
+    EXPECT_EQ(inventory->GetSkillItem(78), nullptr);
+    put<int32_t>(lucky, 0, -1);
+    receive(4316, lucky);
+    EXPECT_NE(inventory->GetSkillItem(77), nullptr);
+}
+
+TEST_F(LobbyHudTest, TheLuckyItemAlertIsShownAtMostFiveTimes) {
+    enterLobby();
+    cOption* option = cGlobal::sharedClass()->getOption();
+    ASSERT_NE(option, nullptr);
+    option->setLobbyLuckyItemMaxEnhanceAlert(true);
+    option->setLobbyLuckyItemMaxEnhanceAlertCount(0);
+    CCZqUILayer* panel = lobby->getUI();
+    if (!panel) {
+        panel = CCZqUILayer::simpleUI("spr/lobby_main.zqspr", "luckyitem");
+        ASSERT_NE(panel, nullptr);
+        lobby->addChild(panel, 0, tagLOBBY_UI);
+    }
+    const std::size_t before = panel->getChildrenCount();
+    for (int i = 0; i < 6; ++i) lobby->ShowLuckyItemMaxEnhanceAlert();
+    EXPECT_EQ(option->getLobbyLuckyItemMaxEnhanceAlertCount(), 5);
+    EXPECT_EQ(panel->getChildrenCount(), before + 5);
+    frames(11, 1.0f);
+    EXPECT_EQ(panel->getChildrenCount(), before);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Card panel
+
+class LobbyCardPanelTest : public LobbyHudTest {
+protected:
+    void SetUp() override {
+        LobbyHudTest::SetUp();
+        std::vector<_ITEM_INFO> rows(2);
+        std::memset(rows.data(), 0, rows.size() * sizeof(_ITEM_INFO));
+        rows[0].itemInfoUID = 100;
+        rows[0].characterType = 3;
+        rows[1].itemInfoUID = 200;
+        std::strncpy(rows[1].itemNameIndex, "dice_name", sizeof rows[1].itemNameIndex - 1);
+        // The item table as a content file of the temporary folder.
+        std::filesystem::create_directories(dir.file("Data"));
+        std::ofstream(dir.file("Data/ItemList.dat"), std::ios::binary)
+            .write(reinterpret_cast<const char*>(rows.data()), static_cast<std::streamsize>(rows.size() * sizeof(_ITEM_INFO)));
+        ZqFileUtils::AddSearchPath(dir.path().c_str());
+        ASSERT_TRUE(items.LoadItemInfoList("Data/ItemList.dat"));
+        ASSERT_NE(items.GetItemInfo(200), nullptr);
+        inventory = cGlobal::sharedClass()->getInventory();
+        ASSERT_NE(inventory, nullptr);
+        saved = inventory->getRondelItemManager();
+        inventory->setRondelItemManager(&items);
+        cStringTable::sharedClass()->setText("dice_name", "Golden Dice");
+        cStringTable::sharedClass()->setText("s1531", "normal");
+        cStringTable::sharedClass()->setText("s2388", "S class");
+        CCZqUILayer::s_defaultFontName = kSans;
+    }
+    void TearDown() override {
+        if (inventory) inventory->setRondelItemManager(saved);
+        LobbyHudTest::TearDown();
+    }
+    void addCard(int grade) {
+        stRONDEL_ITEM card{};
+        card.OwnedItemUID = 9;
+        card.ItemInfoUID = 100;
+        card.gradeType = grade;
+        inventory->AddItem(&card, false);
+        stRONDEL_ITEM dice{};
+        dice.OwnedItemUID = 10;
+        dice.ItemInfoUID = 200;
+        inventory->AddItem(&dice, false);
+        me()->stCharInfo.ownedItemUID = 9;
+        me()->stCharInfo.EquipDiceOwnedItemUID = 10;
+    }
+    void buildPanels() {
+        for (int tag : {tagLOBBY_UI, tagLOBBY_UI_FRONT, tagLOBBY_UI_HIND}) lobby->removeChildByTag(tag);
+        CCZqUILayer::s_defaultFontName = kSans;  // the lobby's entry names the game's font
+        panel = CCZqUILayer::simpleUI("spr/lobby_main.zqspr", "test_card_panel");
+        front = CCZqUILayer::simpleUI("spr/lobby_main.zqspr", "test_rank_panel");
+        back = CCZqUILayer::simpleUI("spr/lobby_main.zqspr", "test_card_back");
+        ASSERT_TRUE(panel && front && back);
+        lobby->addChild(panel, 0, tagLOBBY_UI);
+        lobby->addChild(front, 0, tagLOBBY_UI_FRONT);
+        lobby->addChild(back, 0, tagLOBBY_UI_HIND);
+    }
+    cCardInfoScene* face() const {
+        return dynamic_cast<cCardInfoScene*>(panel->getControl("<layer>card")->getChildByTag(1));
+    }
+    std::string text(CCZqUILayer* layer, const char* name) const {
+        CCZqFont* font = layer->getControlAsCCZqFont(name);
+        return font ? font->getText().c_str() : "(none)";
+    }
+
+    RondelItemManager items;
+    RondelItemManager* saved = nullptr;
+    cInventory* inventory = nullptr;
+    CCZqUILayer* panel = nullptr;
+    CCZqUILayer* front = nullptr;
+    CCZqUILayer* back = nullptr;
+};
+
+TEST_F(LobbyCardPanelTest, TheGradeTextAndTheSClassBackgroundFollowTheCardsGrade) {
+    enterLobby();
+    const struct {
+        int grade;
+        const char* text;
+        bool sClass;
+    } cases[] = {{3, "normal", false}, {4, "S class", true}, {5, "S class", true}, {0, "normal", false}};
+    for (const auto& c : cases) {
+        addCard(c.grade);
+        buildPanels();
+        lobby->UpdateEquip();
+        EXPECT_EQ(text(back, "<text>status_1"), c.text) << c.grade;
+        EXPECT_EQ(back->getControl("<_scene>SclassBG")->isVisible(), c.sClass) << c.grade;
+        ASSERT_NE(face(), nullptr);
+        EXPECT_EQ(face()->getCardGradeType(), c.grade);
+    }
+}
+
+TEST_F(LobbyCardPanelTest, FlippingShowsTheBackWithItsDiceAndAbilitiesAndBack) {
+    enterLobby();
+    addCard(3);
+    buildPanels();
+    lobby->setIsEquipFront(true);
+    lobby->UpdateEquip();
+    cCardInfoScene* card = face();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(panel->getControl("<_layer>card_eft")->getChildrenCount(), 1u);
+    EXPECT_FALSE(back->getControl("<text>status_13")->isVisible());
+
+    lobby->setIsEquipFront(false);
+    lobby->flipUiBg();
+    lobby->UpdateEquip();
+    EXPECT_EQ(face(), card);  // the face is kept
+    EXPECT_TRUE(back->isVisible());
+    EXPECT_FALSE(front->isVisible());
+    EXPECT_TRUE(back->getControl("<text>status_13")->isVisible());
+    EXPECT_EQ(text(back, "<_text>Money"), "Golden Dice");
+    EXPECT_TRUE(card->hasSpecialAbility());
+    EXPECT_EQ(back->getControl("<layer>special_info")->getChildrenCount(), 1u);
+    // Four empty slots, each with its scene; slot locks follow the card's grade.
+    for (int n = 1; n <= 4; ++n) {
+        engine::Node* slot = back->getControl(("<layer>Epuipitem" + std::to_string(n)).c_str());
+        auto* scene = dynamic_cast<cLuckyItemInfoScene*>(slot->getChildByTag(tagLOBBY_UI_HIND_Node_cLuckyItemInfoScene));
+        ASSERT_NE(scene, nullptr) << n;
+        EXPECT_EQ(scene->getLock(), inventory->CheckSkillSlotEnable(n - 1, 3) ? -1 : n);
+        EXPECT_EQ(scene->getSlotButton()->getTag(), n - 1);
+    }
+    // A lucky item the inventory does not hold leaves its slot without a scene.
+    me()->skillSlotinfo[1].ownedSkillUID = 555;
+    lobby->updateEquipLuckyItem();
+    EXPECT_EQ(back->getControl("<layer>Epuipitem2")->getChildByTag(tagLOBBY_UI_HIND_Node_cLuckyItemInfoScene), nullptr);
+    EXPECT_NE(back->getControl("<layer>Epuipitem3")->getChildByTag(tagLOBBY_UI_HIND_Node_cLuckyItemInfoScene), nullptr);
+
+    lobby->setIsEquipFront(true);
+    lobby->flipUiBg();
+    lobby->UpdateEquip();
+    EXPECT_EQ(text(back, "<_text>Money"), "");
+    EXPECT_FALSE(card->hasSpecialAbility());
+    EXPECT_TRUE(front->isVisible());
+    EXPECT_FALSE(back->isVisible());
+    EXPECT_EQ(back->getControl("<layer>special_info")->getChildrenCount(), 0u);
+}
+
+TEST_F(LobbyCardPanelTest, WithoutTheEquippedCardOnlyTheNameDiceAndStatisticsAreRefreshed) {
+    enterLobby();
+    buildPanels();
+    me()->stCharInfo.ownedItemUID = 404;
+    std::strncpy(me()->NickName, "Mira", sizeof me()->NickName - 1);
+    lobby->UpdateEquip();
+    EXPECT_EQ(face(), nullptr);
+    EXPECT_EQ(text(panel, "<text>Name"), "Mira");
+    EXPECT_EQ(text(back, "<text>status_1"), "");
+    EXPECT_EQ(panel->getControl("<_layer>card_eft")->getChildrenCount(), 0u);
+}
+
+}  // namespace
