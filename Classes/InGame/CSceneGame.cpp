@@ -18,6 +18,8 @@
 #include "Util/Account/cPlayer.h"
 #include "Net/MatchRecords.h"
 #include "Util/cTutorialManager.h"
+#include "Util/Data/cDataFileManager.h"
+#include "Util/cSoundManager.h"
 #include "Util/cUtil.h"
 #include "Net/Client/cNet.h"
 #include "engine/Director.h"
@@ -95,16 +97,21 @@ void CSceneGame::OnStartScene() {
     changeState(0);
     std::memset(m_flags, 0, sizeof m_flags);
     cGlobal* global = cGlobal::sharedClass();
-    if (global->getWatchingObserveGame() || global->getAiPlayFlag()) return;
-    cTutorialManager* tutorials = cTutorialManager::sharedClass();
-    if (tutorials->getCurrentTutorial() == TUTORIAL_NONE && tutorials->canTutorialGroupPlayTutorial()) {
-        const int index = tutorials->getPlaygameTutorialIdxCurrentSet();
-        if (index != -1) {
-            cNet::sharedClass()->SendCS_SCRIPT_TUTORIAL(index, true);
-            tutorials->setTutorialGamePlay(index);
+    if (!global->getWatchingObserveGame() && !global->getAiPlayFlag()) {
+        cTutorialManager* tutorials = cTutorialManager::sharedClass();
+        if (tutorials->getCurrentTutorial() == TUTORIAL_NONE && tutorials->canTutorialGroupPlayTutorial()) {
+            const int index = tutorials->getPlaygameTutorialIdxCurrentSet();
+            if (index != -1) {
+                cNet::sharedClass()->SendCS_SCRIPT_TUTORIAL(index, true);
+                tutorials->setTutorialGamePlay(index);
+            }
         }
+        if (tutorials->getCurrentTutorial() == 48) cUtil::AdjustTrackEvent("FIRST_TUTORIAL_START", 0);
     }
-    if (tutorials->getCurrentTutorial() == 48) cUtil::AdjustTrackEvent("FIRST_TUTORIAL_START", 0);
+    // The match plays at its own volumes; the lobby's stored ones stay untouched.
+    cSoundManager* sound = cSoundManager::sharedClass();
+    sound->SetBGMVolum(static_cast<float>(sound->getIngameBGMVolume()) / 100.0f, false);
+    sound->SetSEVolum(static_cast<float>(sound->getIngameSEVolume()) / 100.0f, false);
 }
 
 void CSceneGame::Enter() {
@@ -130,6 +137,7 @@ void CSceneGame::Enter() {
     // The scripted match may have made it already.
     if (!getChildWithZorderTag(ZORDER_ALARM_BOARD, 0))
         if (CAlarmBoard* alarms = CAlarmBoard::create()) addChildWithZorderTag(alarms, ZORDER_ALARM_BOARD, 0);
+    OfferBackgroundPatch();
     changeState(1);
     if (stETC_ROOM_INFO* etc = global->getEtcRoomInfo())
         if (global->getWatchingObserveGame() && etc->observedGame() >= 0) m_observedGame = etc->observedGame();
@@ -140,7 +148,10 @@ void CSceneGame::Exit() {}
 void CSceneGame::OnEndScene() {
     applyResultData();
     if (m_messenger) m_messenger->clear();
+    cSoundManager::sharedClass()->PlayBGM(BGM_GAMEPLAY_KOR_BEFORE, true, false);
     removeResource();
+    cSoundManager::sharedClass()->SetBGMVolum(0.5f, false);
+    cSoundManager::sharedClass()->SetSEVolum(0.5f, false);
     cLuckyItemManager::sharedClass()->ClearForInGame();
     cTutorialManager::sharedClass()->endTutorial();
     m_messenger = nullptr;
@@ -164,6 +175,9 @@ cMapBase* CSceneGame::getMapProcess() const {
 
 cMapBase* CSceneGame::createMapProcess(int mapKind) {
     (void)mapKind;
+    if (gDataFileMan)
+        for (int i = 0; i < cGlobal::kMatchOptionCount; ++i)
+            cGlobal::sharedClass()->setMatchOptionValue(i, gDataFileMan->getClientOption_int(33 + i));
     return cMapBase::createMapProcess();
 }
 

@@ -170,6 +170,16 @@ public:
     };
     static GaugeView GetGaugeView(int64_t done, int64_t total, int files, const std::string& noFilesText,
                                   const std::string& text);
+    // Run by Enter: offers the download when the patch mode asks for it (2 becomes 3).
+    void OfferBackgroundPatch();
+    void OnCommandPatchAsk(engine::Node* sender, void* command);
+    void OnCommandStartPatchDownload(engine::Node* sender, void* command);
+    void PatchStart();
+    void UpdatePercent(float dt);
+    // What UpdatePercent read of the patch manager: the gauge while running (1 to 3), the end
+    // box when done (3), a failure message above 3.
+    void ShowPatchProgress(int state, int64_t done, int64_t total, int files);
+    void OnCommandPatchComplete(engine::Node* sender, void* command);
 
     // The game start and the re-entry record, for the match's own handlers.
     void ReceiveEnterRoom(const ENTERROOMINFO& info);

@@ -228,7 +228,10 @@ void CObjectBoard::buildBossStage() {
             square->setBossAttack(*att);
         square->BLOCK_BUILD_TOWER(0, this, 0, 0);
     }
-    // The pieces' damage totals come from the helper's damage values once they are built.
+    for (int slot = 0; slot < kSlots; ++slot) {
+        CObjectPlayer* piece = helper->CheckPlayer(slot, false) ? CInGameData::sharedClass()->getObjectPlayer(slot) : nullptr;
+        if (piece) piece->setDamageTotal(helper->GetTotalDemageValue(slot));
+    }
 }
 
 void CObjectBoard::buildConquestStage() {

@@ -92,6 +92,12 @@ public:
     virtual stETC_ROOM_INFO* getEtcRoomInfo() const { return m_pEtcRoomInfo.get(); }
     virtual CRgnInfo* getRgnInfo() const { return m_pRgnInfo.get(); }
     virtual cOption* getOption() const { return m_pOption; }
+    // Client options 33 to 50 as the running match took them when its map process started.
+    static constexpr int kMatchOptionCount = 18;
+    int getMatchOptionValue(int i) const { return i >= 0 && i < kMatchOptionCount ? m_matchOptionValues[i] : 0; }
+    void setMatchOptionValue(int i, int v) {
+        if (i >= 0 && i < kMatchOptionCount) m_matchOptionValues[i] = v;
+    }
     // Replaces the local options (retained); tests hand in options over their own store.
     void setOption(cOption* option);
     virtual cInventory* getInventory() const { return m_pInventory.get(); }
@@ -409,6 +415,7 @@ private:
     DeviceClock m_deviceClock;
     SettingsStore* m_pSettings = nullptr;
     int64_t m_vipRemainTime = 0;
+    int m_matchOptionValues[kMatchOptionCount] = {};
 
     // Navigation, observing, social, chat, events (the files of each group).
     void clearSocialState();

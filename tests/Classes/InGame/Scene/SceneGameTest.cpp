@@ -5,6 +5,9 @@
 #include "InGame/MapProcess/cMapBase.h"
 #include "Net/MsgHeader.h"
 #include "SceneGameFixture.h"
+#include "RenderBridge/CCZqAudioHelper.h"
+#include "Util/Data/cDataFileManager.h"
+#include "Util/cSoundManager.h"
 
 namespace ingamescene {
 namespace {
@@ -270,6 +273,36 @@ TEST_F(SceneGame, EndOfTheMatchRemovesItsObjects) {
     const int64_t best = mine->MaxRankScore;
     EXPECT_EQ(score, 1234);
     EXPECT_EQ(best, 1234);
+}
+
+TEST_F(SceneGame, TheMatchPlaysAtTheInGameVolumesAndLeavesAtHalf) {
+    cSoundManager* sound = cSoundManager::sharedClass();
+    sound->setIngameBGMVolume(30);
+    sound->setIngameSEVolume(70);
+    startMatch();
+    EXPECT_FLOAT_EQ(sound->getMusicVolume(), 0.3f);
+    EXPECT_FLOAT_EQ(sound->getSharedAudioHelper()->getEffectsVolume(), 0.7f);
+    scenes->ChangeScene(SCENE_LOBBY);
+    testsupport::finishSceneTransition();
+    EXPECT_EQ(sound->getCurBGM(), BGM_GAMEPLAY_KOR_BEFORE);
+    EXPECT_FLOAT_EQ(sound->getMusicVolume(), 0.5f);
+    EXPECT_FLOAT_EQ(sound->getSharedAudioHelper()->getEffectsVolume(), 0.5f);
+    sound->setIngameBGMVolume(50);
+    sound->setIngameSEVolume(50);
+}
+
+TEST_F(SceneGame, TheMapProcessTakesClientOptionsThirtyThreeToFifty) {
+    cDataFileManager* tables = cDataFileManager::sharedClass();
+    gDataFileMan = tables;
+    for (int n = 32; n <= 51; ++n) tables->setClientOption(1000 + n, n);
+    startMatch();
+    cGlobal* global = cGlobal::sharedClass();
+    EXPECT_EQ(global->getMatchOptionValue(0), 1033);
+    EXPECT_EQ(global->getMatchOptionValue(17), 1050);
+    EXPECT_EQ(global->getMatchOptionValue(18), 0);  // outside the table
+    for (int i = 0; i < cGlobal::kMatchOptionCount; ++i) global->setMatchOptionValue(i, 0);
+    cDataFileManager::purgeSharedClass();
+    gDataFileMan = nullptr;
 }
 
 TEST_F(SceneGame, BackKeyShowsTheNoticeUnlessABlockingPopupIsOpen) {
