@@ -53,7 +53,7 @@ std::string field(const char* value, size_t width) { return std::string(value, s
 
 // A text key with one "%s" gets the name; any other text shows as it is.
 std::string withName(const char* key, const std::string& name) {
-    const std::string format = text(key);
+    std::string format = text(key);
     std::string out;
     if (SafeFormat::format(out, format.c_str(), "s", name.c_str())) return out;
     return format;

@@ -130,6 +130,15 @@ void cGreetingInputPopup::onEnterTransitionDidFinish() {
     scheduleOnce(&cGreetingInputPopup::onScheduleKeyboardOpen, kKeyboardDelay);
 }
 
+void cGreetingInputPopup::onExit() {
+    if (m_textField) {
+        m_textField->stopAllActions();
+        if (engine::Node* parent = m_textField->getParent()) parent->stopAllActions();
+    }
+    if (m_entry) m_entry->stopAllActions();
+    CCZqPopupEx::onExit();
+}
+
 void cGreetingInputPopup::onScheduleKeyboardOpen(float) {
     unschedule(&cGreetingInputPopup::onScheduleKeyboardOpen);
     if (m_textField) m_textField->onClickTrackMode(true);

@@ -20,6 +20,8 @@ public:
     static cGreetingInputPopup* node();
     bool init() override;
     void onEnterTransitionDidFinish() override;
+    // The keyboard's slide and callbacks on the field and its parent end with the popup.
+    void onExit() override;
 
     virtual bool getIsChange() const { return m_isChange; }
     virtual void setIsChange(bool v) { m_isChange = v; }

@@ -166,7 +166,7 @@ void cLobbyScene::UpdateFriendList() {
             if (!page.empty()) {
                 const int rank = m_CheckIsUpAllRankListADD ? page.back()->getRank() : page.front()->getRank();
                 ranks->UpdateList(m_CheckIsUpAllRankListADD, list);
-                for (cAllRankInfo* entry : sortedByRank(*g->getAllRankData()))
+                for (cAllRankInfo* entry : page)
                     if (entry->getRank() == rank && entry->getInfoScene()) {
                         list->scrollToItem(holderOf(entry->getInfoScene(), list), 0.5f, kScrollSeconds);
                         break;

@@ -200,6 +200,7 @@ void cLobbyScene::RecvSendSPoint(char* data, int length) {
         _SendSPointTable send;
     };
     std::vector<Entry> entries;
+    entries.reserve(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
         Entry e{};
         e.result = r.take<int32_t>();
@@ -312,6 +313,7 @@ void cLobbyScene::RecvFriendLoginList(char* data, int length) {
         return;
     }
     std::vector<std::string> ids;
+    ids.reserve(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) ids.push_back(LobbyMessageReader::text(r.bytes(kIdText), kIdText));
     if (!r.ok()) return;
     cGlobal* g = cGlobal::sharedClass();
@@ -355,6 +357,7 @@ void cLobbyScene::RecvSendSPList(char* data, int length) {
         return;
     }
     std::vector<_SendSPointTable> entries;
+    entries.reserve(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) entries.push_back(r.take<_SendSPointTable>());
     if (!r.ok()) return;
     cGlobal* g = cGlobal::sharedClass();
@@ -393,6 +396,7 @@ void cLobbyScene::RecvReceiveSPList(char* data, int length) {
         return;
     }
     std::vector<_ReceiveSPointTable> entries;
+    entries.reserve(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) entries.push_back(r.take<_ReceiveSPointTable>());
     if (!r.ok()) return;
     cGlobal* g = cGlobal::sharedClass();

@@ -147,6 +147,7 @@ void cLobbyScene::RecvInviteTimers(char* data, int length) {
         int64_t limit;
     };
     std::vector<Timer> timers;
+    timers.reserve(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
         const char* entry = r.bytes(kInviteTimerSize);
         if (!entry) return;
@@ -180,6 +181,7 @@ void cLobbyScene::RecvFacebookInviters(char* data, int length) {
         return;
     }
     std::vector<_SCsFaceBookInviteInfo> entries;
+    entries.reserve(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
         _SCsFaceBookInviteInfo e = r.take<_SCsFaceBookInviteInfo>();
         e.snsUID[sizeof e.snsUID - 1] = '\0';
@@ -275,6 +277,7 @@ void cLobbyScene::RecvBookMarkList(char* data, int length) {
         return;
     }
     std::vector<BookMarkFriendInfo> records;
+    records.reserve(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) records.push_back(r.take<BookMarkFriendInfo>());
     if (!r.ok()) return;
     cGlobal::sharedClass()->setReceivedBoomarkFriendList(true);
@@ -344,6 +347,7 @@ void cLobbyScene::RecvReturnedFriends(char* data, int length) {
         return;
     }
     std::vector<int64_t> ids;
+    ids.reserve(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) ids.push_back(r.take<int64_t>());
     if (!r.ok()) return;
     cGlobal* g = cGlobal::sharedClass();

@@ -164,6 +164,7 @@ TEST_F(FriendPopupsTest, ConfirmingAGreetingSendsItOnceWhenChangedAndCutByCharac
     EXPECT_EQ(detail->getGreetingText(), kept);
     confirm(longText);  // unchanged: nothing more
     EXPECT_EQ(sent(3018).size(), 1u);
+    frames(10, 0.1f);  // the close action ends and the popup goes
 }
 
 TEST_F(FriendPopupsTest, HistoryRowsShowTheListedSlotsAndTheBankruptMarkOnlyWhenAllGainedNothing) {
