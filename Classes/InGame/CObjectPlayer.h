@@ -326,6 +326,107 @@ protected:
     engine::Node* m_tollBadge = nullptr;
     int m_tollBadgePercent = 0;
     std::string m_tollBadgeText;
+
+    // ======== movement: walks, forced flights, gate rides ========
+public:
+    static constexpr const char* kLuckyItemSprFile = "spr/GameEffectBoardLuckyitem.zqspr";
+    static constexpr int kTagGateAnimation = 5050;
+    static constexpr int kGatePlayerZ = 3104;
+    static constexpr int kGateShadowZ = 3103;
+    // The jump a walk uses for every square: height in pixels and time in seconds.
+    struct Jump {
+        float height;
+        float seconds;
+    };
+    // First rule that applies: fast, onto the start square (unless the walk ends on 0), then by
+    // the walk's step count.
+    static Jump jumpFor(bool fast, bool ontoStart, int destination, int steps);
+    // Squares from one to another walking forward or backward on a board of count squares.
+    static int stepCount(int from, int to, bool reverse, int count);
+    // The x offset of the n-th piece (0-based) standing on one square: 0, -10, +10, -20, +20 ...
+    static float shareOffset(int n);
+
+    virtual void move(int destination, bool reverse, int type, int extra);
+    virtual void moveSound(engine::Node* sender);
+    virtual void movingCheckSkill(engine::Node* sender);
+    virtual void moveZorder(engine::Node* sender);
+    virtual void movePosTriggerEffect(engine::Node* sender);
+    virtual void charDirectionLeft(engine::Node* sender);
+    virtual void charDirectionRight(engine::Node* sender);
+    virtual void moveEnd(engine::Node* sender);
+    void movePosTriggerSkill(MovePosTrigger& trigger);
+    void movePosTriggerMsg(MovePosTrigger& trigger);
+    void refreshMovePosTriggerChangeStructInfo();
+    // The acknowledgement's delay for a one-moment stop or a push on the way; true with a push.
+    virtual bool GetDoneMovePlayerDelay(int& delay);
+    // Whether a variant piece leaves the acknowledgement of a forced move of this type alone.
+    static bool isSkipDoneMove(int type, bool flag);
+    // The victory rush's up and down steps together, in milliseconds.
+    static int forceMoveVictoryRushTime();
+    void renderGateMove(float dt);
+    void stopGateMove();
+    void EraseCurrentPosGateLine();
+    void gate_moveZorder(engine::Node* sender, void* square);
+    void gate_moveSound(engine::Node* sender);
+    void gate_moveEnd(engine::Node* sender, void* square);
+
+    bool isFastMove() const { return m_fastMove; }
+    float getJumpTime() const { return m_jumpTime; }
+    float getJumpHeight() const { return m_jumpHeight; }
+    int getFacing() const { return m_facing; }
+    bool getReverse() const { return m_reverse; }
+    int getMoveType() const { return m_moveType; }
+    void setPrevDestBlockNum(int square) { m_prevDestBlock = square; }
+    int getIslandTurns() const { return m_islandTurns; }
+    void setIslandTurns(int turns) { m_islandTurns = turns; }
+    void setArrivalMotion(int motion) { m_arrivalMotion = motion; }
+    int getArrivalMotion() const { return m_arrivalMotion; }
+    void setOneMomentStop(bool pending, int player) {
+        m_oneMomentStopPending = pending;
+        m_oneMomentStopPlayer = static_cast<uint8_t>(player);
+    }
+    bool isOneMomentStopPending() const { return m_oneMomentStopPending; }
+    void setMarionette(bool on) { m_marionette = on; }
+    void setLandingDust(bool on) { m_landingDustOn = on; }
+    void setPendingLuckyValue(int64_t value) { m_pendingLuckyValue = value; }
+    // The delay the arrival preview holds after a throw invitation (ms).
+    int getArrivalPreviewDelay() const { return m_arrivalPreviewDelay; }
+    // The value the water-cannon map's move message carries for the piece (-1 none).
+    int getWaterCannonValue() const { return m_waterCannonValue; }
+    void setWaterCannonValue(int value) { m_waterCannonValue = value; }
+    // The taxi map's own move delay (the taxi variant sets it).
+    int getTaxiMoveDelay() const { return m_taxiMoveDelay; }
+    void setTaxiMoveDelay(int ms) { m_taxiMoveDelay = ms; }
+    // Laps: the salaries the piece has collected in this match.
+    int getSalaryCount() const { return m_salaryCount; }
+    void setSalaryCount(int count) { m_salaryCount = count; }
+    void addSalaryCount() { ++m_salaryCount; }
+    float getTailSpan() const { return m_tailSpan; }
+    int getGateLineType() const { return m_gateLineType; }
+    int getGateDestination() const { return m_gateDestination; }
+    float getGateClockMs() const { return m_gateClockMs; }
+
+protected:
+    // The forced flights; each ends with calZorder and, where the table says so, moveEnd.
+    void flyDefault(const engine::Vec2& target, bool withTag);
+    void flyVictoryRush(const engine::Vec2& target);
+    void flyWaterCannon(const engine::Vec2& target);
+    void flyPlanet(const engine::Vec2& target, float planetSeconds);
+    void flyLuckyHold(const engine::Vec2& target);
+    void flyBlackHole(int leftSquare, const engine::Vec2& target);
+    void afterLuckyHold(engine::Node* sender);
+    // Steps 8 to 10 of a forced move and 11 to 14 of a walk's end: lucky, skill and add effects.
+    void playPendingLuckyEffect(bool viaIsland);
+    void playEndSkillEffects(bool withMoving);
+    void sendDoneMove(int delayMs);
+    // Whether this piece is the one this device controls in the current turn.
+    bool isMyControlPieceThisTurn() const;
+
+    bool m_marionette = false;
+    int m_arrivalPreviewDelay = 0;
+    int m_waterCannonValue = -1;
+    int m_taxiMoveDelay = 0;
+    int m_salaryCount = 0;
 };
 
 template <class Args>

@@ -177,52 +177,6 @@ void CObjectPlayer::showTollBadge(int percent) {
     m_tollBadge = badge;
 }
 
-void CObjectPlayer::PLAYER_MOVE(int delayMs, CStateMachine* sender, int destination, int moveType, bool reverse, int extra) {
-    if (delayMs > 0) {
-        PlayerArgs_MOVE r{};
-        r.destination = destination;
-        r.moveType = moveType;
-        r.reverse = static_cast<uint8_t>(reverse ? 1 : 0);
-        r.extra = extra;
-        return post(delayMs, sender, PLAYER_TEL_MOVE, r);
-    }
-    // The work is told with the piece's movement and effects; the telegram and its arguments
-    // are kept here.
-    (void)destination;
-    (void)moveType;
-    (void)reverse;
-    (void)extra;
-    (void)sender;
-}
-
-void CObjectPlayer::PLAYER_GATE_MOVE(int delayMs, CStateMachine* sender, int destination, int gate) {
-    if (delayMs > 0) {
-        PlayerArgs_GATE_MOVE r{};
-        r.destination = destination;
-        r.gate = gate;
-        return post(delayMs, sender, PLAYER_TEL_GATE_MOVE, r);
-    }
-    // The work is told with the piece's movement and effects; the telegram and its arguments
-    // are kept here.
-    (void)destination;
-    (void)gate;
-    (void)sender;
-}
-
-void CObjectPlayer::PLAYER_FORCEMOVE(int delayMs, CStateMachine* sender, int destination, int forceType) {
-    if (delayMs > 0) {
-        PlayerArgs_FORCEMOVE r{};
-        r.destination = destination;
-        r.forceType = forceType;
-        return post(delayMs, sender, PLAYER_TEL_FORCEMOVE, r);
-    }
-    // The work is told with the piece's movement and effects; the telegram and its arguments
-    // are kept here.
-    (void)destination;
-    (void)forceType;
-    (void)sender;
-}
-
 void CObjectPlayer::PLAYER_ALARM(int delayMs, CStateMachine* sender, int alarm, int durationMs) {
     if (delayMs > 0) {
         PlayerArgs_ALARM r{};
@@ -556,34 +510,6 @@ void CObjectPlayer::PLAYER_DEL_JACKKNIFE_EX_EX_EFFECT(int delayMs, CStateMachine
     }
     // The work is told with the piece's movement and effects; the telegram and its arguments
     // are kept here.
-    (void)sender;
-}
-
-void CObjectPlayer::PLAYER_EFFECT_LUCKY_ITEM_ONE_MOMENT_STOP_GET(int delayMs, CStateMachine* sender, int owner, int kind, bool backward) {
-    if (delayMs > 0) {
-        PlayerArgs_EFFECT_LUCKY_ITEM_ONE_MOMENT_STOP_GET r{};
-        r.owner = owner;
-        r.kind = kind;
-        r.backward = static_cast<uint8_t>(backward ? 1 : 0);
-        return post(delayMs, sender, PLAYER_TEL_EFFECT_LUCKY_ITEM_ONE_MOMENT_STOP_GET, r);
-    }
-    // The work is told with the piece's movement and effects; the telegram and its arguments
-    // are kept here.
-    (void)owner;
-    (void)kind;
-    (void)backward;
-    (void)sender;
-}
-
-void CObjectPlayer::PLAYER_EFFECT_LUCKY_ITEM_PASS_USER_PUSH(int delayMs, CStateMachine* sender, int destination) {
-    if (delayMs > 0) {
-        PlayerArgs_EFFECT_LUCKY_ITEM_PASS_USER_PUSH r{};
-        r.destination = destination;
-        return post(delayMs, sender, PLAYER_TEL_EFFECT_LUCKY_ITEM_PASS_USER_PUSH, r);
-    }
-    // The work is told with the piece's movement and effects; the telegram and its arguments
-    // are kept here.
-    (void)destination;
     (void)sender;
 }
 

@@ -101,7 +101,7 @@ public:
 
     // ---- the match's objects ----
     // The map process child (z-order 2048, tag 200), or null.
-    cMapBase* getMapProcess() const;
+    cMapBase* getMapProcess() const override;
     // The map process of a map kind (autoreleased). Every kind runs the base rules until its
     // variant class exists.
     cMapBase* createMapProcess(int mapKind);
@@ -131,10 +131,6 @@ public:
     bool getReconnecting() const { return m_reconnecting; }
     bool getDualControl() const { return m_dualControl; }
     int getTeamPlayer() const { return m_teamPlayer; }
-    bool getFewTurnsWarned() const { return m_fewTurnsWarned; }
-    void setFewTurnsWarned(bool v) { m_fewTurnsWarned = v; }
-    bool getLittleTimeWarned() const { return m_littleTimeWarned; }
-    void setLittleTimeWarned(bool v) { m_littleTimeWarned = v; }
     int getObservedGame() const { return m_observedGame; }
     engine::Node* GetScriptLayer() const { return m_scriptLayer; }
     CMessenger* getMessenger() const { return m_messenger; }
@@ -219,8 +215,6 @@ private:
     bool m_dualControl = false;
     int m_teamPlayer = -1;
     bool m_reconnecting = false;
-    bool m_fewTurnsWarned = false;
-    bool m_littleTimeWarned = false;
     int m_observedGame = -1;
     SceneGameOverRecord m_gameOver[4];
     bool m_pendingScore = false;

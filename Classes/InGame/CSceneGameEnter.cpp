@@ -78,8 +78,8 @@ void CSceneGame::ReceiveEnterRoom(const ENTERROOMINFO& info) {
     cSceneManager::sharedClass()->ChangeScene(SCENE_INGAME, [] {
         if (CObjectBoard* shown = g_pObjBoard) shown->BOARD_SET_STARTINFO(0, nullptr, true);
     });
-    m_fewTurnsWarned = false;
-    m_littleTimeWarned = false;
+    setFewTurnsWarned(false);
+    setLittleTimeWarned(false);
 }
 
 void CSceneGame::ReceiveReEnterRoom(const ENTERROOMINFO& info) {

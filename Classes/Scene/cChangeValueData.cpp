@@ -1,52 +1,28 @@
 #include "Scene/cChangeValueData.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <string>
 
+#include "RenderBridge/CCZqActionEx.h"
 #include "RenderBridge/CCZqFont.h"
 #include "Util/cUtil.h"
-#include "engine/Action.h"
 
 namespace {
 
-// The counting action of the top bar: from -> to over the duration, the label redrawn only when
-// the number changes. (The toolkit's general numbering action, when it lands, does the same.)
-class CountingAction : public engine::ActionInterval {
-public:
-    static CountingAction* create(float duration, long long from, long long to) {
-        auto* action = new CountingAction;
-        action->initWithDuration(duration);
-        action->m_from = from;
-        action->m_to = to;
-        action->m_delta = to - from;
-        // The first frame always draws.
-        action->m_lastShown = to >= from ? from - 1 : from + 1;
-        action->autorelease();
-        return action;
-    }
-    CountingAction* clone() const override { return create(m_duration, m_from, m_to); }
-    CountingAction* reverse() const override { return create(m_duration, m_to, m_from); }
-    void update(float t) override {
-        long long value = t + 0.000001f >= 1.0f ? m_to
-                                                : m_from + static_cast<long long>(static_cast<float>(m_delta) * t);
-        if (value == m_lastShown) return;
-        m_lastShown = value;
-        if (auto* font = dynamic_cast<CCZqFont*>(getTarget())) font->setText(cUtil::NumToMoney(value, -1, "_").c_str());
-    }
-
-private:
-    long long m_from = 0;
-    long long m_to = 0;
-    long long m_delta = 0;
-    long long m_lastShown = 0;
-};
-
-// The number a label shows, its grouping commas dropped; 0 when it holds no number.
-long long shownNumber(const CCZqFont* label) {
+// The number a label shows, its grouping commas dropped. A text that is no whole decimal number,
+// or one beyond 64 bits, gives fallback (the counter's target), so a half-drawn or foreign
+// label never starts a count from a wrong or wrapped value.
+long long shownNumber(const CCZqFont* label, long long fallback) {
     std::string digits;
     for (const char* p = label->getText().c_str(); *p; ++p)
         if (*p != ',') digits.push_back(*p);
-    return std::strtoll(digits.c_str(), nullptr, 10);
+    if (digits.empty()) return fallback;
+    errno = 0;
+    char* end = nullptr;
+    const long long value = std::strtoll(digits.c_str(), &end, 10);
+    if (errno == ERANGE || !end || *end != '\0' || end == digits.c_str()) return fallback;
+    return value;
 }
 
 }  // namespace
@@ -78,13 +54,16 @@ void cChangeValueData::SetValueText(long long v) {
 void cChangeValueData::SetValue(long long v) {
     if (!m_pLabel || v == m_targetValue) return;
     if (m_pLabel->getActionByTag(kCountActionTag)) {
-        m_shownValue = shownNumber(m_pLabel);
+        m_shownValue = shownNumber(m_pLabel, m_targetValue);
         m_pLabel->stopActionByTag(kCountActionTag);
     }
     if (m_countTime > 0) {
-        CountingAction* count = CountingAction::create(m_countTime, m_shownValue, v);
-        count->setTag(kCountActionTag);
-        m_pLabel->runAction(count);
+        if (CCActionNumbering* count = CCActionNumbering::create(m_countTime, m_shownValue, v)) {
+            count->setTag(kCountActionTag);
+            m_pLabel->runAction(count);
+        } else {
+            SetValueText(v);
+        }
     } else {
         SetValueText(v);
     }

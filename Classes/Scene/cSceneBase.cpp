@@ -137,11 +137,6 @@ void cSceneBase::UpdateBaseUI(bool effect) {
     updateCurrencyUI(0, effect);
 }
 
-void cSceneBase::updateLevelUI() {
-    // The level text and gauge are controls of the top bar's layout.
-    if (!getInfor() || !cGlobal::sharedClass()->GetMyPlayerInfoInLobby()) return;
-}
-
 void cSceneBase::updateCurrencyUI(int kind, bool effect) {
     cGlobal* global = cGlobal::sharedClass();
     cPlayer* player = global->GetMyPlayerInfoInLobby();
@@ -153,20 +148,26 @@ void cSceneBase::updateCurrencyUI(int kind, bool effect) {
         if (CCZqFont* font = bar->getControlAsCCZqFont("<text>socialPoint")) font->setText("");
         SetSocialPointTime();
     }
-    if (!global->getIsLogin()) {
-        for (const char* control : {"<text>rondelMoney", "<text>coin"})
-            if (CCZqFont* font = bar->getControlAsCCZqFont(control)) font->setText("");
-        return;
+    const bool loggedIn = global->getIsLogin();
+    auto clear = [bar](const char* control) {
+        if (CCZqFont* font = bar->getControlAsCCZqFont(control)) font->setText("");
+    };
+    if (kind == 0 || kind == CURRENCY_GOLD || kind == CURRENCY_GOLD_P) {
+        if (loggedIn)
+            UpdateInfoBarValue(player->GetHaveCurrency(CURRENCY_GOLD) + getReservedCurrency(CURRENCY_GOLD),
+                               INFO_VALUE_TYPE_RONDEL, effect);
+        else
+            clear("<text>rondelMoney");
     }
-    if (kind == 0 || kind == CURRENCY_GOLD || kind == CURRENCY_GOLD_P)
-        UpdateInfoBarValue(player->GetHaveCurrency(CURRENCY_GOLD) + getReservedCurrency(CURRENCY_GOLD),
-                           INFO_VALUE_TYPE_RONDEL, effect);
-    if (kind == 0 || kind == CURRENCY_COIN || kind == CURRENCY_COIN_P)
-        UpdateInfoBarValue(player->GetHaveCurrency(CURRENCY_COIN) + getReservedCurrency(CURRENCY_COIN),
-                           INFO_VALUE_TYPE_DIA, effect);
-    if (kind == 0 || kind == CURRENCY_NEW_PIECE)
-        UpdateInfoBarValue(player->GetHaveCurrency(CURRENCY_NEW_PIECE) + getReservedCurrency(CURRENCY_NEW_PIECE),
-                           INFO_VALUE_TYPE_PIECE, effect);
+    if (kind == 0 || kind == CURRENCY_COIN || kind == CURRENCY_COIN_P) {
+        if (loggedIn)
+            UpdateInfoBarValue(player->GetHaveCurrency(CURRENCY_COIN) + getReservedCurrency(CURRENCY_COIN),
+                               INFO_VALUE_TYPE_DIA, effect);
+        else
+            clear("<text>coin");
+    }
+    if (kind == 0 || kind == CURRENCY_NEW_PIECE) updatePieceGauge(effect);
+    SetNewPieceStoreOpenUI(false);
 }
 
 void cSceneBase::setCurrencyUIMode(CURRENCY_UI_MODE mode, bool effect) {
@@ -210,16 +211,43 @@ void cSceneBase::UpdateInfoBarValue(long long value, INFO_VALUE_TYPE type, bool 
     counter->SetValue(value);
 }
 
-void cSceneBase::showItemShopPopup(int mainTab, int subTab) {
-    // The shop's pages come with the shop screens; the popup itself opens on the current scene
-    // (as its child 156) and keeps the tabs asked for.
+std::pair<int, int> cSceneBase::getItemShopState() const {
     cItemShopTabPopup* shop = cItemShopTabPopup::getCurrentScenePopup();
-    if (!shop) {
-        cSceneBase* current = cSceneManager::sharedClass()->getCurScene();
-        shop = current ? cItemShopTabPopup::create() : nullptr;
-        if (shop) current->addChild(shop, 0, tagItemShopPopup);
+    return shop && shop->isVisible() ? shop->getTabInfo() : std::make_pair(-1, 0);
+}
+
+void cSceneBase::showItemShopPopup(int mainTab, int subTab) {
+    cSceneManager* scenes = cSceneManager::sharedClass();
+    cSceneBase* current = scenes->getCurScene();
+    cItemShopTabPopup* shown = cItemShopTabPopup::getCurrentScenePopup();
+    // Already on these tabs and nothing of the scene lies above it.
+    if (shown && current && getItemShopState() == std::make_pair(mainTab, subTab) &&
+        current->checkScenePopup(shown, tagItemShopPopup) == 0)
+        return;
+    const SCENE id = scenes->getCurSceneID();
+    if (id == SCENE_ROOM || id == SCENE_EASYMODE || id == SCENE_CHAMPION_LEAGUE || id == SCENE_JACKPOT_LEAGUE) {
+        cGlobal::sharedClass()->setIsRoomMove(true);
+        cGlobal::sharedClass()->AddPrevScene(id, 0);
     }
-    if (shop) shop->setTabInfo(mainTab, subTab);
+    gotoItemShopPopup(mainTab, subTab, false);
+}
+
+void cSceneBase::gotoItemShopPopup(int mainTab, int subTab, bool reuse) {
+    cSceneBase* current = cSceneManager::sharedClass()->getCurScene();
+    if (!current) return;
+    cItemShopTabPopup* shop = cItemShopTabPopup::getCurrentScenePopup();
+    // Without reuse only a shop that is topmost is kept; any other makes way for a new one.
+    if (shop && !reuse && current->checkScenePopup(shop, tagItemShopPopup) != 0) {
+        current->removeChild(shop, true);
+        shop = nullptr;
+    }
+    if (!shop) {
+        shop = cItemShopTabPopup::create();
+        if (!shop) return;
+        current->addChild(shop, 0, tagItemShopPopup);
+    }
+    shop->setTabInfo(mainTab, subTab);
+    shop->UpdateTab(mainTab, subTab);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <sys/time.h>
+#include <utility>
 
 #include "RenderBridge/CCZqNode.h"
 #include "RenderBridge/CCZqUILayer.h"
@@ -17,6 +18,7 @@ namespace engine {
 class Node;
 class Scene;
 }  // namespace engine
+struct stLevelTableInfo;
 
 // Which top-bar counter a value drives.
 enum INFO_VALUE_TYPE : int {
@@ -143,6 +145,21 @@ public:
     static CURRENCY_UI_MODE getCurrencyUIMode() { return m_currencyUIMode; }
     void InitChangeValueData();
     void showItemShopPopup(int mainTab, int subTab);
+    // The new-piece store mark on the bar: only in the lobby, without the shop or the
+    // mission popup shown, and unless forced off.
+    void SetNewPieceStoreOpenUI(bool force);
+    // The next level's reward (closes itself after 3 s) and the list of every level's rewards.
+    void NextLevelInfo();
+    void LevelUpReward();
+    void OnRewardCommand(engine::Node* node, void* command);
+    // The answer of the guest's coin warning (popup 285).
+    void OnCommnadGuestDiaWarning(engine::Node* node, void* command);
+    // Turns the family invitation mark off after the given seconds.
+    void UpdateFamInviteIconDisableSchedule(bool on, long long seconds);
+    void setFaminviteIconDisable(float dt);
+    void gotoItemShopPopup(int mainTab, int subTab, bool reuse);
+    // (main tab, sub tab) of the shown item shop, else (-1, 0).
+    std::pair<int, int> getItemShopState() const;
 
     // ---- scene popups ----
     int checkScenePopup(engine::Node* node, int tag);
@@ -174,4 +191,12 @@ protected:
     std::list<std::string> m_preloadNames;
     SCENE m_SceneID;
     std::set<engine::Node*> m_hiddenNodes;
+
+private:
+    static constexpr int kPieceFullTag = 3;
+    // The piece-point gauge, its counter and its "full" effect.
+    void updatePieceGauge(bool effect);
+    // Up to three reward slots of a level's row, in the order store entry, currency, item,
+    // second item.
+    static void fillRewardSlots(CCZqUILayer* row, const stLevelTableInfo& record);
 };

@@ -6,11 +6,15 @@
 #include "RenderBridge/CCZqUILayer.h"
 #include "Scene/cChangeValueData.h"
 #include "Scene/cSceneBase.h"
+#include "Net/Client/cNet.h"
 #include "Scene/cSceneManager.h"
+#include "Script/cScriptSystem.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/Data/GlobalGameConstants.h"
 #include "Util/SafeFormat.h"
+#include "Util/cMessageBox.h"
+#include "Util/cSoundManager.h"
 #include "Util/cStringTable.h"
 #include "Util/cUtil.h"
 #include "engine/Log.h"
@@ -22,9 +26,10 @@ constexpr const char* kLoginBackgroundFile = "spr/GameIntro.zqspr";
 constexpr const char* kInfoBarFile = "spr/lobby_bg_infor.zqspr";
 constexpr float kDefaultCountTime = 0.3f;
 constexpr int kCurrencyEffectZOrder = 1025;
+constexpr int kCommandSound = 7;
 
 // The title layer of each LOBBY_TITLE_ value (empty: the title shows no layer).
-[[maybe_unused]] const char* titleLayer(int title) {
+const char* titleLayer(int title) {
     switch (title) {
         case 4: return "title_01";
         case 3: return "title_02";
@@ -47,7 +52,7 @@ constexpr int kCurrencyEffectZOrder = 1025;
     }
 }
 
-[[maybe_unused]] constexpr const char* kTitleLayers[] = {"title_01", "title_02", "title_03", "title_04", "title_05", "title_06",
+constexpr const char* kTitleLayers[] = {"title_01", "title_02", "title_03", "title_04", "title_05", "title_06",
                                         "title_07", "title_08", "title_09", "title_10", "title_11", "title_12",
                                         "title_13", "title_14", "title_15", "title_16", "title_17"};
 
@@ -100,8 +105,19 @@ void cSceneBase::setVisibleBgControl(const char* control, bool visible) {
 }
 
 void cSceneBase::UpdateTitle(int title) {
-    // The title layers are override layers of the background's title sprite; showing one of
-    // them comes with the sprite's override-layer switch. The trophy follows the title.
+    // The titles are layers of the title sprite's scene "title": all are hidden, then the
+    // title's own is shown.
+    CCZqUILayer* bg = getBG();
+    auto* sprite = dynamic_cast<CCZqSprite*>(bg ? bg->getControl("<scene>lobbyTitle") : nullptr);
+    const int scene = sprite ? sprite->getSceneNo("title") : -1;
+    if (scene >= 0) {
+        const std::string shown = titleLayer(title);
+        for (const char* name : kTitleLayers) {
+            const int layer = sprite->getLayerNo(scene, name);
+            if (XOVERRIDELAYERINFO* info = layer >= 0 ? sprite->getOverrideLayerInfo(scene, layer) : nullptr)
+                info->bHidden = shown == name ? 0 : 1;
+        }
+    }
     updateTrophy(title);
 }
 
@@ -177,17 +193,35 @@ void cSceneBase::UpdateSocialPointTime(float) {
 void cSceneBase::OnInforCommnad(engine::Node*, void* command) {
     cGlobal* global = cGlobal::sharedClass();
     if (!command || !global->getIsLogin()) return;
-    std::string name = static_cast<const char*>(command);
-    static const char* kButtons[] = {"<btn>plus1", "<btn>plus2", "<btn>plus3", "<btn>point"};
+    if (g_pScriptSystem && g_pScriptSystem->getIsOutGameLayer()) return;
+    const std::string name = static_cast<const char*>(command);
+    static const char* const kButtons[] = {"<btn>plus1", "<btn>plus2", "<btn>plus3", "<btn>point"};
     int pressed = 0;
     for (int i = 0; i < 4; ++i)
         if (name == kButtons[i]) pressed = i + 1;
-    // In the room, while the player is ready, the press waits for the not-ready answer; that
-    // branch comes with the room's ready state.
+    cPlayer* me = global->GetMyPlayerInfoInLobby();
+    if (cSceneManager::sharedClass()->getCurSceneID() == SCENE_ROOM && me && me->GetMatchState()[cPlayer::kMatchRoomState] == 2) {
+        // A ready player leaves the ready state first; the room opens the shop on the answer.
+        if (pressed) {
+            setInforButtonState(pressed);
+            me->GetMatchState()[cPlayer::kMatchRoomState] = 1;
+            cNet::sharedClass()->SendCS_READY(me->GetUserInfo()->UNum, me->GetPlayerColorIndex(), 1);
+        } else if (name == "<btn>gauge") {
+            setInforButtonState(0);
+            NextLevelInfo();
+        }
+        return;
+    }
     setInforButtonState(0);
+    cSoundManager::sharedClass()->PlaySE(kCommandSound, false);
+    if (pressed && global->getTryAgainClassEnchant()) {
+        cMessageBox::ShowMessageBox(6, "s4480", nullptr);
+        return;
+    }
     struct Tab {
         int main;
         int sub;
     } tabs[] = {{1, 8}, {1, 6}, {1, 7}, {3, 1}};
     if (pressed) showItemShopPopup(tabs[pressed - 1].main, tabs[pressed - 1].sub);
+    else if (name == "<btn>gauge") LevelUpReward();
 }

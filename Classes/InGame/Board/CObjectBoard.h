@@ -543,6 +543,18 @@ protected:
     bool m_bBaseGaugeShown = false;
     int m_lastDicePower = -1;
 
+    // ======== turn messages: the throw the server waits for ========
+public:
+    // Set when the server invites a throw.
+    bool getThrowExpected() const { return m_throwExpected; }
+    void setThrowExpected(bool on) { m_throwExpected = on; }
+    // A throw shown late (the dice wait 2 s and the arrival mark 3.5 s).
+    bool getDelayedThrow() const { return m_delayedThrow; }
+    void setDelayedThrow(bool on) { m_delayedThrow = on; }
+
+private:
+    bool m_throwExpected = false;
+    bool m_delayedThrow = false;
 };
 
 template <class Args>

@@ -107,8 +107,8 @@ public:
     bool init() override;
     void OnMessage(defaulTel* tel) override;
     // A server message, handed over by the match scene before it looks at the message itself.
-    // The match messages are read by the dispatcher; so far the base takes the end-of-match ones.
-    virtual void OnReceive(char* data, int id, int length) { OnReceiveResultMessage(data, id, length); }
+    // Every match message id is read here and routed to its handler; others are ignored.
+    virtual void OnReceive(char* data, int id, int length);
 
     // ---- operations variants override ----
     virtual void initMustVisibleMsg() {}
@@ -295,4 +295,138 @@ protected:
     int m_nTurnState = 0;
     int m_nFinishType = 0;
     bool m_bSingleGameWin = false;
+
+    // ======== match message dispatch ========
+    // Handlers of a fixed body get exactly the tabled bytes (length = the table's size); list
+    // messages and those passed whole get the packet as received; bodiless ones nothing.
+public:
+    // The body size the dispatcher reads for an id: >= 0 fixed, kListBody for a list (or a
+    // body passed whole), kNoBody for none; kUnknownId for an id the dispatcher ignores.
+    static constexpr int kListBody = -1;
+    static constexpr int kNoBody = -2;
+    static constexpr int kUnknownId = -3;
+    static int ReceiveBodySize(int id);
+
+    // ======== turn cycle messages ========
+    void RECV_SC_TURN_STATE(const char* body, int length);
+    void RECV_SC_DECISION_PLAY_TURN(const char* body, int length);
+    void RECV_SC_DECIDED_PLAY_TURN(const char* body, int length);
+    void RECV_SC_TURN_CHANGED(const char* body, int length);
+    void RECV_SC_DO_TO_THROW_DICE(const char* body, int length);
+    void RECV_SC_DONE_THROW_DICE(const char* body, int length);
+    void RECV_SC_MOVE_PLAYER(const char* body, int length);
+    void RECV_SC_FORCE_MOVE_PLAYER(const char* body, int length);
+    void RECV_SC_FORCE_MOVE_SELECT_PLAYER(const char* body, int length);
+
+    // ======== structure, take-over, olympic, festival and travel messages ========
+    void RECV_SC_FREE_BUILD_CHOICE(const char* body, int length);
+    void RECV_SC_CHANGE_STRUCT_ASK(const char* body, int length);
+    void RECV_SC_CHANGE_STRUCT(const char* body, int length);
+    void RECV_SC_UPDATE_STRUCT_INFO(const char* body, int length);
+    void RECV_SC_ISLAND_CHARGE_CHOOSE(const char* body, int length);
+    void RECV_SC_SPACE_TRAVEL_CHOOSE(char* data, int length);
+    void RECV_SC_SPACE_TRAVEL(char* data, int length);
+    void RECV_SC_PLAYER_STRUCT_INFO_ALL(const char* body, int length);
+    void RECV_SC_TAKE_OVER_DECIDE(const char* body, int length);
+    void RECV_SC_TAKE_OVER(char* data, int length);
+    void RECV_SC_CREATE_OLYMPIC_CHOOSE(const char* body, int length);
+    void RECV_SC_OLYMPIC_MOVED(const char* body, int length);
+    void RECV_SC_OLYMPIC_DELETED(const char* body, int length);
+    void RECV_SC_FESTIVAL_START(const char* body, int length);
+    void RECV_SC_CHANGE_STRUCT_INFO_LIST(char* data, int length);
+
+    // ======== money, tax, monopoly, notice and bankruptcy messages ========
+    void RECV_SC_MUST_SELL_FOR_TOLL(const char* body, int length);
+    void RECV_SC_TAX(const char* body, int length);
+    void RECV_SC_BANKRUPTCY(const char* body, int length);
+    void RECV_SC_MONOPOLY(const char* body, int length);
+    void RECV_SC_PLAY_MONEY_STATE(const char* body, int length);
+    void RECV_SC_USER_MONEY_STATE(const char* body, int length);
+    void RECV_SC_GAME_NOTIFY(const char* body, int length);
+    void RECV_SC_TOTAL_GAME_MONEY(const char* body, int length);
+    void RECV_SC_MONOPOLY_WARNING(const char* body, int length);
+    void RECV_SC_TOTAL_PLAY_MONEY(const char* body, int length);
+    void RECV_SC_ORIGINAL_TOLL(const char* body, int length);
+    void RECV_SC_CURRENCY_EVENT_MAP(const char* body, int length);
+    void RECV_SC_CURRENCY_EVENT_GET(const char* body, int length);
+
+    // ======== chance card messages ========
+    void RECV_SC_CHANCE_CARD_OPEN(const char* body, int length);
+    void RECV_SC_KEEP_CHANCE_CARD(const char* body, int length);
+    void RECV_SC_DEFENCE_ASK(const char* body, int length);
+    void RECV_SC_CHANCE_CARD_USE(const char* body, int length);
+    void RECV_SC_CHANCE_CARD_BLOCK_SELECT(const char* body, int length);
+    void RECV_SC_CHANCE_CARD_ATTACK(const char* body, int length);
+    void RECV_SC_CHANCE_CARD_EARTHQUAKE(const char* body, int length);
+    void RECV_SC_CHANCE_CARD_MULTI_A(const char* body, int length);
+    void RECV_SC_CHANCE_CARD_EXCHANGE(const char* body, int length);
+    void RECV_SC_CHANCE_CARD_OWNER_CHANGE(const char* body, int length);
+    void RECV_SC_CHANCE_CARD_SQUARE_A(const char* body, int length);
+    void RECV_SC_CHANCE_CARD_SQUARE_B(const char* body, int length);
+    void RECV_SC_CHANCE_CARD_MULTI_B(const char* body, int length);
+    void RECV_SC_SEND_GK_STATE(const char* body, int length);
+    void RECV_SC_CHANCE_CARD_LOOTING(const char* body, int length);
+    void RECV_SC_CHANCE_CARDS_CHOICE_DONE(const char* body, int length);
+    void RECV_SC_CHANCE_CARDS_CHOICE(const char* body, int length);
+    void RECV_SC_LUCKY_ITEM_CHANCE_CARD(const char* body, int length);
+    void RECV_SC_RPS_SELECT(const char* body, int length);
+    void RECV_SC_RPS_CARD_SELECT(const char* body, int length);
+    void RECV_SC_RESULT_RPS(const char* body, int length);
+    void RECV_SC_TARGET_RGN_CHOICE(const char* body, int length);
+
+    // ======== skill, lucky-item, special-move and board-event messages ========
+    void RECV_SC_USE_DICE_FUNC(const char* body, int length);
+    void RECV_SC_BETTING_MACAU(char* data, int length);
+    void RECV_SC_BETTING_MACAU_RESULT(char* data, int length);
+    void RECV_SC_BOKBULBOK_CARD_OPEN(const char* body, int length);
+    void RECV_SC_BOKBULBOK_TARGET_MAKE_START(const char* body, int length);
+    void RECV_SC_BLACKHOLE_CHOOSE(const char* body, int length);
+    void RECV_SC_BLACKHOLE_SET(const char* body, int length);
+    void RECV_SC_SKILL_ITEM_EFFECT(const char* body, int length);
+    void RECV_SC_SKILL_ACTIVE(const char* body, int length);
+    void RECV_SC_SKILL_DICE_SPEED(const char* body, int length);
+    void RECV_SC_MARIONETTE_START(const char* body, int length);
+    void RECV_SC_DONE_THROW_MARIONETTE_DICE(const char* body, int length);
+    void RECV_SC_FORCE_LANDMARK_BUILD_CHOICE(const char* body, int length);
+    void RECV_SC_JUST_ONE_THROW_DICE(const char* body, int length);
+    void RECV_SC_DONE_THROW_JUST_ONE_DICE(const char* body, int length);
+    void RECV_SC_LINE_WANT_MOVE(const char* body, int length);
+    void RECV_SC_STUN_BUBBLE_STATE(const char* body, int length);
+    void RECV_SC_GROW_LUCKY_EFFECT(const char* body, int length);
+    void RECV_SC_MOVE_SPECIAL_RGN_CHOICE(const char* body, int length);
+    void RECV_SC_SHADOW_FORCE_MOVE_CHOICE(const char* body, int length);
+    void RECV_SC_REMOTE_TAKE_OVER_CHOICE(const char* body, int length);
+    void PROCESS_SC_PROTECTION_ZERO_TURN_PLAYER_INFO(char* data, int length);
+    void PROCESS_SC_PROTECTION_ZERO_TURN_PLAYER_ACTIVE(char* data, int length);
+    void RECV_SC_TRAVEL_MYLAND_MOVE_CHOICE(const char* body, int length);
+    void RECV_SC_STUN_BUBBLE_TRAP(const char* body, int length);
+    void RECV_SC_DICE_RANGE_MOVE(const char* body, int length);
+    void RECV_SC_STRATEGIC_WITHDRAWAL(const char* body, int length);
+    void RECV_SC_DICE_DOUBLE_BUILD_TOOL(const char* body, int length);
+    void RECV_SC_INGAME_PLAYER_FLAG_ALL(char* data, int length);
+    void RECV_SC_INGAME_PLAYER_FLAG(const char* body, int length);
+    void RECV_SC_SEND_BUFF_STATE(const char* body, int length);
+    void RECV_SC_ITEM_INSTALL(const char* body, int length);
+    void RECV_SC_ITEM_DELETE(const char* body, int length);
+    void RECV_SC_SPECIAL_MOVE_BLOCK_CHOICE(const char* body, int length);
+    void RECV_SC_COST_YES_OR_NO_CHOICE(const char* body, int length);
+    void RECV_ICE_STUN_DONE_MOVE_EFFECT(char* data, int length);
+    void RECV_SC_INGAME_FLAG(const char* body, int length);
+    void RECV_SC_INGAME_FLAG_ALL(const char* body, int length);
+
+    // ======== match start, end, synchronisation and observer messages ========
+    // (4310, 4311, 4411, 8021 and 8022 go to OnReceiveResultMessage.)
+    void RECV_SC_TUTORIAL_CLEAR(const char* body, int length);
+    void RECV_SC_RANK_DEFENCE_RESULT(const char* body, int length);
+    void RECV_SC_GAME_INFO(const char* body, int length);
+    void RECV_SC_AUTOPLAY(const char* body, int length);
+    void RECV_SC_INVISIBLE_PROCESS_END();
+    void RECV_SC_COMPLETE_TUTORIAL_LIST(char* data, int length);
+    void RECV_SC_LEAGUE_GAME_OVER(const char* body, int length);
+    void RECV_SC_BAD_NETWORK(const char* body, int length);
+    void RECV_SC_UPDATE_PLAYSTATE(const char* body, int length);
+    void RECV_SC_CHAMPION_RECORD(const char* body, int length);
+    void RECV_SC_RECV_CHEERUP_POINT(char* data, int length);
+    void RECV_SC_OBSERVER_ENTER(const char* body, int length);
+    void RECV_SC_OBSERVER_EXIT(const char* body, int length);
 };

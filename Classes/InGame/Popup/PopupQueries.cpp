@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "InGame/CObjectBlock.h"
+#include "InGame/CObjectPlayer.h"
 #include "InGame/CSceneGame.h"
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/Framework/CInGameSceneLink.h"
@@ -66,9 +67,8 @@ int applyAbility(int ability, int clientSlot) {
 
 int lapCount(int clientSlot) {
     cInGameHelper* helper = cInGameHelper::sharedClass();
-    if (!helper || !helper->GetPlayer(clientSlot, false)) return -1;
-    // The piece keeps no lap counter yet; a piece that has counted no lap stands at 0.
-    return 0;
+    CObjectPlayer* piece = helper ? helper->GetPlayer(clientSlot, false) : nullptr;
+    return piece ? piece->getSalaryCount() : -1;
 }
 
 namespace {

@@ -26,6 +26,21 @@ struct Jackpot_ChampionSeason : ChampionSeason {
     int32_t _totalDiaCount;
 };
 static_assert(sizeof(Jackpot_ChampionSeason) == 32, "Jackpot_ChampionSeason is 32 bytes");
+
+// One ranked player of the jackpot season, as the server sends it (copied whole).
+struct stSC_JACKPOT_LEAGUE_RANK_INFO {
+    int32_t reserved0;
+    int64_t userUID;
+    int64_t familyUID;
+    int64_t score;
+    int32_t rank;  // 0: not ranked
+    char nickName[65];
+    uint8_t familyEmblem[8];
+    int32_t cardItemId;
+    int32_t reserved109;
+    int32_t reserved113;
+};
+static_assert(sizeof(stSC_JACKPOT_LEAGUE_RANK_INFO) == 117, "stSC_JACKPOT_LEAGUE_RANK_INFO is 117 bytes");
 #pragma pack(pop)
 
 enum eLEAGUE_SEASON_TYPE { LEAGUE_SEASON_CHAMPION = 1, LEAGUE_SEASON_JACKPOT = 2 };
@@ -50,9 +65,16 @@ public:
         std::memcpy(&m_season, record, sizeof m_season);
     }
     const Jackpot_ChampionSeason& getJackpotSeasonInfo() const { return m_jackpot; }
+    // The player's own jackpot rank record and the number of ranked players.
+    void setMyRankInfo(const stSC_JACKPOT_LEAGUE_RANK_INFO& record) { m_myRank = record; }
+    const stSC_JACKPOT_LEAGUE_RANK_INFO& getMyRankInfo() const { return m_myRank; }
+    void setRankTotalCount(int count) { m_rankTotalCount = count; }
+    int getRankTotalCount() const { return m_rankTotalCount; }
 
 private:
     Jackpot_ChampionSeason m_jackpot{};
+    stSC_JACKPOT_LEAGUE_RANK_INFO m_myRank{};
+    int m_rankTotalCount = 1;
 };
 
 class ChampionLeagueInfoWrapper {
@@ -141,7 +163,27 @@ public:
     void showResultPopup(int where, int type, int rewardKind);
     const std::vector<ResultPopupCall>& getResultPopupCalls() const { return m_resultPopups; }
 
+    // ---- league queries of the channel items ----
+    // The lowest league id of the current season's leagues; while the season is not enabled the
+    // challenge-complete run's league; -1 when none.
+    int getLeagueID(int type) const;
+    // The league's table row among the current or the previous season's leagues; null otherwise.
+    const CHAMPION_INFO* getLeagueTable(int type, int leagueId) const;
+    // The player's run of that season and league; null when none.
+    const ChampionLeagueInfoWrapper* getLeagueInfo(int type, int seasonId, int leagueId) const;
+    // The run of the league in the current season is active.
+    bool isParticipatingLeague(int type, int leagueId) const;
+    int getChallengeMaxWinCondition(int type, int leagueId) const;
+    // The league's opening window holding the server's wall-clock now (current) or the next one
+    // after now; the first window when none matches; all zero when the league has none.
+    CHAMPION_MAP_OPEN_TIME getLeagueOpenTime(int type, int leagueId, bool current) const;
+    // The league of getLeagueID is open now (server wall clock).
+    bool isEnableLeague(int type) const;
+    // The league's map kind (its row's selectMap; 0 without a row).
+    int getCurrentLeagueMapKind(int type, int leagueId) const;
+
 private:
+    std::vector<int> seasonLeagueIds(int type, int seasonId) const;
     cLeagueManager() = default;
     ~cLeagueManager();
     struct PerType {

@@ -1,14 +1,12 @@
 #pragma once
-// Ranking-point protection paid in clovers: one switch per channel class, kept in the engine's
-// key-value settings store, and the reasons for which protection is free. All static. (So far
-// the switches and the free-protection check the room requests need; of the free reasons only
-// the new-player one is judged until the buff, event and champion-event records are built. The
-// check buttons of the channel list and the protection price after a lost match come with the
-// channel select and result screens.)
+// Ranking-point protection paid in clovers: one switch per channel, kept in the engine's
+// key-value settings store, the reasons for which protection is free, the check buttons of the
+// channel items and the protection price after a lost match. All static.
 #include <cstdint>
 #include <string>
 
 struct GAMEOVERUSERINFO;
+class CCZqUILayer;
 
 // The protection price after a lost match, from the player's game-over row.
 struct _stRPDefenceValue {
@@ -37,8 +35,11 @@ public:
 
     // Feature switch 26.
     static bool isFunctionOn();
-    // The settings name of a seed's channel; empty outside 0..7.
+    // The settings name of a seed's channel; empty outside 0..7. The easy seed has a name of its
+    // own so that its switch does not move the jackpot channel's.
     static std::string getSeedNameBySeedType(int seed);
+    // The name of a channel tag (0..6); empty outside.
+    static std::string getChannelNameByTag(int tag);
     // The channel's switch (seed -1: the selected one). Off while the feature is off. With
     // clearIfFree, a switch that is on while protection is free is switched off and stored.
     static bool getIsCloverRPDefenceUse(int seed, bool clearIfFree);
@@ -50,6 +51,10 @@ public:
     // True when switching protection on is refused because it is free; with show, the reason's
     // message box.
     static bool checkError(bool use, int seed, bool show);
+    // The check buttons and clover texts of one channel item (sceneName is not used).
+    static void setIsVisibelCheckCloverRPDefence(CCZqUILayer* itemLayer, const char* sceneName, int tag);
+    // A press of "<_btn>check_on_<name>" (on false) or "<_btn>check_off_<name>" (on true).
+    static void updateCheckCloverRPDefence(const char* controlName, bool on);
     // The local player's protection record after a match (zero without a match or player).
     static _stRPDefenceValue getRPDefenceValue();
 

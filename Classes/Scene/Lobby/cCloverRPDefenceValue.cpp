@@ -1,5 +1,4 @@
-// The protection price after a lost match. (The champion event's discount is not applied: the
-// champion event records are not built yet.)
+// The protection price after a lost match.
 #include "InGame/CSceneGame.h"
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/GameOverRecords.h"
@@ -9,6 +8,9 @@
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/Data/GlobalGameConstants.h"
+#include "Util/Data/InterfaceTableRecords.h"
+#include "Util/Data/cDataFileManager.h"
+#include "engine/Log.h"
 
 namespace {
 int64_t ceilDiv(int64_t a, int64_t b) {
@@ -23,6 +25,13 @@ void _stRPDefenceValue::set(const GAMEOVERUSERINFO& row) {
     shieldInsuranceUse = row.bRPShieldInsuranceUse;
     hundredUnits = ceilDiv(rankScoreShield, 100);
     if (cCloverRPDefence::isFunctionOn()) {
+        // A non-positive clover value from the option table would divide by zero; the offer is
+        // then not shown (isShow).
+        if (GAMELOSE_RP_VALUE <= 0) {
+            engine::logError("_stRPDefenceValue::set: clover value %d is not positive, no protection price",
+                             GAMELOSE_RP_VALUE);
+            return;
+        }
         currencyValue = ceilDiv(rankScoreShield, GAMELOSE_RP_VALUE);
         cPlayer* me = cInGameHelper::sharedClass()->GetMyPlayerInfoInGame();
         if (me && !me->IsEnoughCurrency(CURRENCY_SOCIAL, currencyValue)) {
@@ -37,12 +46,18 @@ void _stRPDefenceValue::set(const GAMEOVERUSERINFO& row) {
     if ((reason >= 1 && reason <= 3) || (reason == 4 && cCloverRPDefence::isFunctionOn())) {
         currencyValue = 0;
         notDefenceScore = 0;
+    } else if (reason == 4) {
+        if (const stChampionLeagueEventValue* event = cDataFileManager::sharedClass()->getActiveChampionEvent(1)) {
+            const double discount = static_cast<double>(currencyValue) * (event->value[2] / 100.0);
+            currencyValue = static_cast<int64_t>(static_cast<double>(currencyValue) - discount);
+        }
     }
 }
 
 bool _stRPDefenceValue::isShow() const {
     const int reason = cCloverRPDefence::checkFreeRPDefence(cGlobal::sharedClass()->getSelectSeedType());
     if (reason >= 1 && reason <= 3) return true;
+    if (cCloverRPDefence::isFunctionOn() && GAMELOSE_RP_VALUE <= 0) return false;
     return cPlayer::checkMyCurrency(cCloverRPDefence::isFunctionOn() ? CURRENCY_SOCIAL : CURRENCY_GOLD, currencyValue);
 }
 

@@ -19,9 +19,26 @@ public:
 
     std::vector<int64_t>* getPendingEnchantMaterials() { return &m_pendingMaterials; }
 
+    // --- automatic selection (the enchant screen's material list comes with its own work) ---
+    static constexpr int kTypeCount = 8;
+    // Re-runs the automatic choice of materials from the inventory's check flags.
+    void AutoExpectSelectItem() { ++m_autoSelectRuns; }
+    int getAutoSelectRuns() const { return m_autoSelectRuns; }
+    // The materials selected of a class or check type (0 outside 0 to 7).
+    int GetSelectItemCount(int type) const { return type >= 0 && type < kTypeCount ? m_counts[type] : 0; }
+    void setSelectItemCount(int type, int count) {
+        if (type >= 0 && type < kTypeCount) m_counts[type] = count;
+    }
+    // What enchanting with the chosen materials costs.
+    int64_t GetEnchantPrice() const { return m_enchantPrice; }
+    void setEnchantPrice(int64_t price) { m_enchantPrice = price; }
+
 protected:
     cLuckyItemEnchantLayer() = default;
     bool m_rightEffect = false;
     bool m_leftEffect = false;
     std::vector<int64_t> m_pendingMaterials;
+    int m_autoSelectRuns = 0;
+    int m_counts[kTypeCount] = {};
+    int64_t m_enchantPrice = 0;
 };

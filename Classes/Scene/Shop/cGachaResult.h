@@ -23,10 +23,15 @@ public:
     }
     int getGaugePlayCount() const { return m_gaugePlays; }
     bool getLastGaugeAutoPlay() const { return m_lastAutoPlay; }
+    // Redraws the paid-currency marks of the shown items (after the added-currency notice); the
+    // result faces come with the shop's own work, so this counts the refreshes.
+    void updatePaidCurrency() { ++m_paidCurrencyUpdates; }
+    int getPaidCurrencyUpdates() const { return m_paidCurrencyUpdates; }
 
 protected:
     cGachaResult() = default;
     bool m_hasGauge = false;
     int m_gaugePlays = 0;
     bool m_lastAutoPlay = false;
+    int m_paidCurrencyUpdates = 0;
 };

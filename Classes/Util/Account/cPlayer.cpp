@@ -34,6 +34,9 @@ void cPlayer::Reset() {
     m_bBankrupt = 0;
     m_enterRoom = EnterRoomValues();
     m_nClientSlot = -1;
+    m_autoPlay = 0;
+    std::memset(m_goldenKey, 0, sizeof m_goldenKey);
+    std::memset(m_doubleBooster, 0, sizeof m_doubleBooster);
 }
 
 void cPlayer::Clear() {

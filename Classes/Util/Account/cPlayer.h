@@ -154,4 +154,25 @@ private:
     int m_nClientSlot = -1;
     uint8_t m_bBankrupt = 0;
     bool m_bRewardGame = false;
+
+    // ======== match turn state: auto-play, golden-key block, double boosters ========
+public:
+    static constexpr int kGoldenKeyStateBytes = 42;
+    static constexpr int kGkMoveReverse = 34;
+    static constexpr int kGkMoveReverseKind = 35;
+    static constexpr int kGkMoveTwice = 36;
+    static constexpr int kDoubleBoosterBytes = 4;
+    // 2: the server plays for this player.
+    uint8_t GetAutoPlay() const { return m_autoPlay; }
+    void SetAutoPlay(uint8_t value) { m_autoPlay = value; }
+    // The golden-key state block as the server last sent it.
+    uint8_t* GetGoldenKeyState() { return m_goldenKey; }
+    bool GetMoveReverse() const { return m_goldenKey[kGkMoveReverse] != 0; }
+    bool GetMoveTwice() const { return m_goldenKey[kGkMoveTwice] != 0; }
+    uint8_t* GetDoubleBooster() { return m_doubleBooster; }
+
+private:
+    uint8_t m_autoPlay = 0;
+    uint8_t m_goldenKey[kGoldenKeyStateBytes] = {};
+    uint8_t m_doubleBooster[kDoubleBoosterBytes] = {};
 };

@@ -37,6 +37,8 @@ public:
     void setOwnedBuffs(const std::vector<ACCOUNT_BUFF_INFO>& buffs) { m_buffs = buffs; }
     // The first owned buff of that effect type, or null; callers check its end time.
     const ACCOUNT_BUFF_INFO* GetBuffInfoByEffectType(int effectType) const;
+    // An effect is active while a buff of it is owned.
+    bool isBuffActiveByEffect(int effectType) const { return GetBuffInfoByEffectType(effectType) != nullptr; }
 
 private:
     cBuffSystemManager() = default;

@@ -74,4 +74,22 @@ TEST_F(ChangeValueData, WithoutTimeOrLabel) {
     EXPECT_EQ(bare->getTargetValue(), 0);  // nothing happens without a label
 }
 
+TEST_F(ChangeValueData, AShownTextThatIsNoNumberCountsAsTheTarget) {
+    // A foreign or overlong text in the label while it counts: the new count starts from the
+    // old target, never from a wrapped or partial number.
+    const char* texts[] = {"abc", "12x", "99999999999999999999999", ""};
+    for (const char* shown : texts) {
+        counter->Init(0, INFO_VALUE_TYPE_RONDEL, label, 1.0f);
+        counter->SetValue(1000);
+        step(0.0f);
+        step(0.5f);
+        label->setText(shown);
+        counter->SetValue(3000);
+        step(0.0f);
+        step(0.5f);
+        EXPECT_EQ(label->getText(), "2,000") << shown;  // halfway from 1,000 to 3,000
+        step(0.6f);
+    }
+}
+
 }  // namespace

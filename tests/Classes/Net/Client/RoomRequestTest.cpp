@@ -59,7 +59,8 @@ TEST_F(RoomRequests, RankingProtectionSwitchOfTheSelectedChannel) {
 }
 
 TEST(CloverRPDefence, SeedsShareChannelNamesAsTheTableSays) {
-    const char* names[] = {"econo", "business", "first", "VIP", "VIP", "VVIP", "champion", "all"};
+    // The easy seed keeps a switch of its own; the jackpot seed keeps the stored "VIP" one.
+    const char* names[] = {"econo", "business", "first", "easy", "VIP", "VVIP", "champion", "all"};
     for (int seed = 0; seed < 8; ++seed)
         EXPECT_EQ(cCloverRPDefence::getSeedNameBySeedType(seed), names[seed]);
     EXPECT_EQ(cCloverRPDefence::getSeedNameBySeedType(8), "");

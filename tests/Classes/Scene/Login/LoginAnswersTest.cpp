@@ -270,20 +270,23 @@ TEST_F(LoginAnswersTest, SeasonsLeaguesAndRewardsReachTheLeagueManager) {
 TEST_F(LoginAnswersTest, AnEnteredLeagueRecordEntersItsClassInTheClassSelection) {
     scenes->ChangeScene(SCENE_CLASS_SELECT);
     settle();
-    auto* select = dynamic_cast<cClassSelectScene*>(scenes->getCurScene());
-    ASSERT_NE(select, nullptr);
+    ASSERT_NE(dynamic_cast<cClassSelectScene*>(scenes->getCurScene()), nullptr);
     std::vector<char> champion(65, 0);
     put<int32_t>(champion, 4, 1);  // update kind
     put<int32_t>(champion, 12, 4);  // league id
     receive(loginanswer::CHAMPION_LEAGUE_INFO, champion);
+    settle();
+    EXPECT_EQ(scenes->getCurSceneID(), SCENE_CHAMPION_LEAGUE);
+    EXPECT_EQ(cLeagueManager::sharedClass()->getChallengeCompleteInfo(1)->getLeagueInfo()._leagueId, 4);
+
+    scenes->ChangeScene(SCENE_CLASS_SELECT);
+    settle();
     std::vector<char> jackpot(77, 0);
     put<int32_t>(jackpot, 4, 1);
     put<int32_t>(jackpot, 8 + 57, 5);  // the record's seed type
     receive(loginanswer::JACKPOT_LEAGUE_INFO, jackpot);
-    ASSERT_EQ(select->getEnteredClasses().size(), 2u);
-    EXPECT_EQ(select->getEnteredClasses()[0].first, 6);
-    EXPECT_EQ(select->getEnteredClasses()[1].first, 5);
-    EXPECT_EQ(cLeagueManager::sharedClass()->getChallengeCompleteInfo(1)->getLeagueInfo()._leagueId, 4);
+    settle();
+    EXPECT_EQ(scenes->getCurSceneID(), SCENE_JACKPOT_LEAGUE);
 }
 
 TEST_F(LoginAnswersTest, TheFirstFriendLoadSendsTheFriendAndInviteListsAndEndsTheConnection) {

@@ -98,19 +98,17 @@ TEST_F(PatchSceneScreenFixture, TheAskMessageWaitsHiddenThenFadesIn) {
     EXPECT_EQ(ask->getOpacity(), 0);
 }
 
-TEST_F(PatchSceneScreenFixture, ARollKeepsTheGameRunningUntilItEnds) {
+TEST_F(PatchSceneScreenFixture, AThrowKeepsTheGameRunningUntilItsEffectsEnd) {
     PracticeDiceControl* dice = PracticeDiceControl::node();
     ASSERT_NE(dice, nullptr);
     dice->retain();
     dice->pressDice();
-    EXPECT_FALSE(dice->isGameRunning());  // not started: counted only
-    dice->playDiceGame();
-    dice->pressDice();
+    EXPECT_FALSE(dice->isGameRunning());  // a count only
+    EXPECT_EQ(dice->getPressCount(), 1);
+    dice->getDiceBtn()->selected();
     EXPECT_TRUE(dice->isGameRunning());
-    EXPECT_GE(dice->getLastRoll(), 1);
-    EXPECT_LE(dice->getLastRoll(), 6);
     dice->enableGame(false);
-    EXPECT_FALSE(dice->isGameRunning());
+    EXPECT_TRUE(dice->isGameRunning());  // disabling lets the turn finish
     dice->release();
 }
 

@@ -1,0 +1,33 @@
+#pragma once
+// The card resell popup (instant popup 410). So far what the automatic selection asks of it:
+// applying a check type's automatic selection, selecting all or none, and its selected counts
+// and resale money per class. The resell list screen comes with the card screens.
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "RenderBridge/CCZqPopupEx.h"
+
+class cCharacterCardSellPopup : public CCZqPopupEx {
+public:
+    static constexpr int kTypeCount = 8;
+    // AutoSelect's all-select type: 0 the check type alone, 1 select all, 2 clear all.
+    enum { AutoSelect_Type = 0, AutoSelect_All = 1, AutoSelect_None = 2 };
+
+    static cCharacterCardSellPopup* node();
+
+    void AutoSelect(int type, int allSelectType);
+    // The cards selected of a class or check type (0 outside 0 to 7).
+    int getSelectTypeCardCount(int type) const;
+    void setSelectTypeCardCount(int type, int count);
+    int64_t GetResaleMoney() const { return m_resaleMoney; }
+    void setResaleMoney(int64_t money) { m_resaleMoney = money; }
+    // Every AutoSelect asked so far, in order (type, all-select type).
+    const std::vector<std::pair<int, int>>& getAutoSelectRequests() const { return m_requests; }
+
+protected:
+    cCharacterCardSellPopup() = default;
+    int m_counts[kTypeCount] = {};
+    int64_t m_resaleMoney = 0;
+    std::vector<std::pair<int, int>> m_requests;
+};

@@ -1,0 +1,51 @@
+#pragma once
+// Small control helpers shared by the channel select screen, its items and popups: texts of the
+// text table with their "##MARK##" placeholders filled, two-digit numbers, and showing or writing
+// a control that may be missing from the layout.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "RenderBridge/CCZqFont.h"
+#include "RenderBridge/CCZqUILayer.h"
+#include "Util/cStringTable.h"
+
+namespace channelui {
+
+inline std::string text(const char* key) { return cStringTable::sharedClass()->getText(key).c_str(); }
+
+inline void replaceAll(std::string& in, const std::string& from, const std::string& to) {
+    if (from.empty()) return;
+    for (size_t at = in.find(from); at != std::string::npos; at = in.find(from, at + to.size()))
+        in.replace(at, from.size(), to);
+}
+
+inline std::string twoDigits(long long value) {
+    char buffer[24];
+    std::snprintf(buffer, sizeof buffer, "%02lld", value);
+    return buffer;
+}
+
+inline void show(CCZqUILayer* layer, const char* name, bool visible) {
+    if (!layer) return;
+    if (engine::Node* node = layer->getControl(name)) node->setVisible(visible);
+}
+
+// Writes the label and shows it; false when the layout lacks it.
+inline bool write(CCZqUILayer* layer, const char* name, const std::string& value) {
+    CCZqFont* font = layer ? layer->getControlAsCCZqFont(name) : nullptr;
+    if (!font) return false;
+    font->setText(value.c_str());
+    font->setVisible(true);
+    return true;
+}
+
+inline bool isCommand(const void* data, const char* name) {
+    return data && std::strcmp(static_cast<const char*>(data), name) == 0;
+}
+
+inline bool startsWith(const char* value, const char* prefix) {
+    return value && std::strncmp(value, prefix, std::strlen(prefix)) == 0;
+}
+
+}  // namespace channelui

@@ -1,0 +1,21 @@
+#pragma once
+// The jackpot season's ranking popup with the player's own rank.
+// (So far its popup layout; the rest comes with the league screens' own work.)
+#include "RenderBridge/CCZqPopupEx.h"
+#include "Scene/League/cLeagueManager.h"
+
+class cJackpotLeagueRankingInfoPopup : public CCZqPopupEx {
+public:
+    static cJackpotLeagueRankingInfoPopup* node();
+    bool init() override;
+    bool InitPop();
+    const stSC_JACKPOT_LEAGUE_RANK_INFO& getMyRankInfo() const { return m_myRank; }
+    int getRankTotalCount() const { return m_rankTotalCount; }
+    void OnCommand(engine::Node* node, void* name);
+
+protected:
+    cJackpotLeagueRankingInfoPopup() = default;
+    bool build();
+    stSC_JACKPOT_LEAGUE_RANK_INFO m_myRank{};
+    int m_rankTotalCount = 1;
+};

@@ -1,0 +1,33 @@
+#pragma once
+// The lucky-item sell popup (instant popup 458). So far what the automatic selection asks of it:
+// applying a check type's automatic selection, selecting all or none, and its selected counts
+// and resale money per class. The sell list screen comes with the lucky items' own work.
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "RenderBridge/CCZqPopupEx.h"
+
+class cLuckyItemSellPopup : public CCZqPopupEx {
+public:
+    static constexpr int kTypeCount = 8;
+    // AutoSelect's all-select type: 0 the check type alone, 1 select all, 2 clear all.
+    enum { AutoSelect_Type = 0, AutoSelect_All = 1, AutoSelect_None = 2 };
+
+    static cLuckyItemSellPopup* node();
+
+    void AutoSelect(int type, int allSelectType);
+    // The items selected of a class or check type (0 outside 0 to 7).
+    int GetSelectItemCount(int type) const;
+    void setSelectItemCount(int type, int count);
+    int64_t GetResaleMoney() const { return m_resaleMoney; }
+    void setResaleMoney(int64_t money) { m_resaleMoney = money; }
+    // Every AutoSelect asked so far, in order (type, all-select type).
+    const std::vector<std::pair<int, int>>& getAutoSelectRequests() const { return m_requests; }
+
+protected:
+    cLuckyItemSellPopup() = default;
+    int m_counts[kTypeCount] = {};
+    int64_t m_resaleMoney = 0;
+    std::vector<std::pair<int, int>> m_requests;
+};

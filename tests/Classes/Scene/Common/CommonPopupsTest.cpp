@@ -1,0 +1,282 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Net/Client/cNet.h"
+#include "RenderBridge/CCZqFont.h"
+#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "RenderBridge/CCZqScrollLayerEx.h"
+#include "RenderBridge/CCZqSprite.h"
+#include "Scene/Card/cCharacterCardSellPopup.h"
+#include "Scene/Common/cAutoSelectPopup.h"
+#include "Scene/Common/cAutoSelectResultPopup.h"
+#include "Scene/Common/cCurrencyDirectNoticePopup.h"
+#include "Scene/LuckyItem/cLuckyItemSellPopup.h"
+#include "Scene/Shop/cGachaResult.h"
+#include "Scene/cSceneBase.h"
+#include "Scene/cSceneManager.h"
+#include "Util/Account/PlayerRecords.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/Account/cInventory.h"
+#include "Util/Data/cDataFileManager.h"
+#include "Util/GlobalTags.h"
+#include "Util/Mission/cMissionManager.h"
+#include "Util/cPopUpManager.h"
+#include "Util/cStringTable.h"
+#include "engine/Director.h"
+#include "zqrender/ZqFileUtils.h"
+
+namespace {
+
+class PlainScene : public cSceneBase {
+public:
+    static PlainScene* make(SCENE id) {
+        auto* layer = new PlainScene(id);
+        layer->init();
+        layer->autorelease();
+        return layer;
+    }
+    bool OnInit() override { return true; }
+
+private:
+    explicit PlainScene(SCENE id) : cSceneBase(id) {}
+};
+
+class CommonPopups : public ::testing::Test {
+protected:
+    void SetUp() override {
+        reset();
+        ZqFileUtils::Reset();
+        ZqFileUtils::SetResourcePath(GAME_FIXTURE_DIR "/commonpopups/");
+        m_font = CCZqUILayer::s_defaultFontName;
+        CCZqUILayer::s_defaultFontName = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+        engine::Director::getInstance();
+        // A loaded table: keys it lacks show as themselves.
+        cStringTable::sharedClass()->setEntries({{"v59_1005", "You got ##num## gold"}, {"v59_1033", "##VALUE## diamonds"}});
+        scenes = cSceneManager::sharedClass();
+        scenes->setUseDelayChangeScene(false);
+        scenes->AddScene(PlainScene::make(SCENE_LOBBY));
+        scenes->ChangeScene(SCENE_LOBBY);
+        for (int i = 0; i < 20; ++i) step(0.05f);
+        ASSERT_NE(scenes->getCurScene(), nullptr);
+    }
+    void TearDown() override {
+        cCurrencyDirectNoticePopup::PendingList().clear();
+        cCurrencyDirectNoticePopup::setIsDirectCurrency(false);
+        reset();
+        ZqFileUtils::Reset();
+        CCZqUILayer::s_defaultFontName = m_font;
+    }
+    static void reset() {
+        cSceneManager::purgeSharedClass();
+        cPopUpManager::purgeSharedClass();
+        cMissionManager::purgeSharedClass();
+        cGlobal::purgeSharedClass();
+        cNet::purgeSharedClass();
+        cDataFileManager::purgeSharedClass();
+        cStringTable::sharedClass()->clear();
+        engine::Director::destroyInstance();
+    }
+    static void step(float dt) { engine::Director::getInstance()->mainLoop(dt); }
+    static std::string shownScene(CCZqUILayer* layer, const char* button) {
+        CCZqMenuItemSprite* item = layer->getControlAsCCZqMenuItemSprite(button);
+        auto* picture = item ? dynamic_cast<CCZqSprite*>(item->getNormalImage()) : nullptr;
+        if (!picture) return "";
+        const char* name = picture->getMultiSceneName(picture->aniGetDrawingNo());
+        return name ? name : "";
+    }
+    static bool okEnabled(CCZqUILayer* layer) {
+        CCZqMenuItemSprite* ok = layer->getControlAsCCZqMenuItemSprite("<btn>okBtn");
+        return ok && ok->isEnabled();
+    }
+    template <class T>
+    T* showInstant(int tag) {
+        T* popup = T::node();
+        cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, tag, false);
+        return popup;
+    }
+    cAutoSelectPopup* autoSelect(int kind) {
+        cAutoSelectPopup* popup = cAutoSelectPopup::node();
+        popup->SetPopupType(kind, CCZqUILayer::CommandCallback());
+        scenes->getCurScene()->addChild(popup);
+        return popup;
+    }
+    cSceneManager* scenes = nullptr;
+    std::string m_font;
+};
+
+using Check = cAutoSelectPopup::_enCheck_SelectType;
+
+TEST_F(CommonPopups, TickingAllEightSelectsAllAndUntickingOneClearsIt) {
+    auto* sell = showInstant<cCharacterCardSellPopup>(tagPOPMGR_instant_cResellCardPopup);
+    cAutoSelectPopup* popup = autoSelect(cAutoSelectPopup::AutoSelect_CardSell);
+    EXPECT_EQ(shownScene(popup, "<btn>check_ALL"), "checkbox_btn");
+    EXPECT_FALSE(okEnabled(popup));
+    for (int t = 0; t < cAutoSelectPopup::Check_Max; ++t) {
+        EXPECT_FALSE(popup->getAllSelected()) << t;
+        popup->SelectCheckClass(static_cast<Check>(t), false, false);  // flips on
+    }
+    EXPECT_TRUE(popup->getAllSelected());
+    EXPECT_EQ(shownScene(popup, "<btn>check_ALL"), "checkbox_btn_select");
+    EXPECT_EQ(shownScene(popup, "<btn>class_A+"), "btn_class_a+_select");
+    EXPECT_EQ(shownScene(popup, "<btn>check_Socket"), "checkbox_btn_select");
+    EXPECT_EQ(cGlobal::sharedClass()->getInventory()->getSelectOptionFlag(6), 1);
+    popup->SelectCheckClass(cAutoSelectPopup::Check_Enchanted, true, false);
+    EXPECT_FALSE(popup->getAllSelected());
+    EXPECT_EQ(shownScene(popup, "<btn>check_ALL"), "checkbox_btn");
+    EXPECT_EQ(shownScene(popup, "<btn>check_Enchanted"), "checkbox_btn");
+    // Each change reached the resell popup for its own type.
+    ASSERT_EQ(sell->getAutoSelectRequests().size(), 9u);
+    EXPECT_EQ(sell->getAutoSelectRequests()[3], std::make_pair(3, 0));
+    EXPECT_EQ(sell->getAutoSelectRequests()[8], std::make_pair(5, 0));
+}
+
+TEST_F(CommonPopups, LuckyItemEnchantNeedsAClassForOkAndShowsItsOwnSkins) {
+    cAutoSelectPopup* popup = autoSelect(cAutoSelectPopup::AutoSelect_LuckyItemEnchant);
+    EXPECT_EQ(shownScene(popup, "<btn>class_B"), "btn_class_b2");
+    popup->SelectCheckClass(cAutoSelectPopup::Check_Event, false, false);
+    EXPECT_FALSE(okEnabled(popup));
+    popup->SelectCheckClass(cAutoSelectPopup::Check_Class_B, false, false);
+    EXPECT_TRUE(okEnabled(popup));
+    EXPECT_EQ(shownScene(popup, "<btn>class_B"), "btn_class_b2_select");
+    popup->SelectCheckClass(cAutoSelectPopup::Check_Class_B, false, false);
+    EXPECT_FALSE(okEnabled(popup));
+    // The enchant kinds sit on a dark backdrop.
+    bool backdrop = false;
+    for (engine::Node* child : popup->getChildren())
+        backdrop = backdrop || (child->getLocalZOrder() == -1 && dynamic_cast<CCZqSprite*>(child));
+    EXPECT_TRUE(backdrop);
+}
+
+TEST_F(CommonPopups, SelectAllTellsTheSellPopupToSelectAllThenNone) {
+    auto* sell = showInstant<cCharacterCardSellPopup>(tagPOPMGR_instant_cResellCardPopup);
+    sell->setSelectTypeCardCount(0, 4);
+    sell->setSelectTypeCardCount(3, 2);
+    cAutoSelectPopup* popup = autoSelect(cAutoSelectPopup::AutoSelect_CardSell);
+    EXPECT_EQ(popup->getControlAsCCZqFont("<_text>class_B_count")->getText(), "4");
+    popup->SelectAll();
+    EXPECT_TRUE(popup->getAllSelected());
+    EXPECT_TRUE(cAutoSelectPopup::GetCheck(cAutoSelectPopup::Check_Socket));
+    popup->SelectAll();
+    EXPECT_FALSE(cAutoSelectPopup::GetCheck(cAutoSelectPopup::Check_Class_S));
+    const std::vector<std::pair<int, int>> expected = {{0, 1}, {0, 2}};
+    EXPECT_EQ(sell->getAutoSelectRequests(), expected);
+    EXPECT_EQ(popup->getControlAsCCZqFont("<_text>class_S_count")->getText(), "0");  // cleared by none
+    // The enchant kinds enable OK exactly when all are selected.
+    cAutoSelectPopup* enchant = autoSelect(cAutoSelectPopup::AutoSelect_CardEnchant);
+    enchant->SelectAll();
+    EXPECT_TRUE(okEnabled(enchant));
+    enchant->SelectAll();
+    EXPECT_FALSE(okEnabled(enchant));
+}
+
+TEST_F(CommonPopups, TheLuckyItemResultListSkipsTypesOneAndThreeAndClosesWhenEmpty) {
+    auto* sell = showInstant<cLuckyItemSellPopup>(tagPOPMGR_instant_cLuckyItemSellPopup);
+    for (int t = 0; t < 6; ++t) sell->setSelectItemCount(t, 3);
+    sell->setResaleMoney(12345);
+    cAutoSelectResultPopup* result = cAutoSelectResultPopup::node();
+    result->initPopup(cAutoSelectResultPopup::PopupType_Luckyitem_Sell, CCZqUILayer::CommandCallback());
+    scenes->getCurScene()->addChild(result);
+    CCZqScrollLayerEx* list = result->getControlAsCCZqScrollLayerEx("<scroll>pop");
+    ASSERT_NE(list, nullptr);
+    std::vector<int> rows;
+    for (int i = 0; i < list->getItemCount(); ++i) rows.push_back(list->getItemByIndex(i)->getTag());
+    EXPECT_EQ(rows, std::vector<int>({0, 2, 4, 5}));
+    auto* first = dynamic_cast<CCZqUILayer*>(list->getItemByTag(0));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getControlAsCCZqFont("<text>list_info")->getText(), "v67_1165");
+    EXPECT_EQ(first->getControlAsCCZqFont("<text>list_info2")->getText(), "3");
+    EXPECT_EQ(result->getControlAsCCZqFont("<text>gold_info")->getText(), "12,345");
+    EXPECT_EQ(result->getControlAsCCZqFont("<text>total_count")->getText(), "12");
+    EXPECT_EQ(result->getControlAsCCZqFont("<text>popTitle")->getText(), "v61_1115");
+
+    // The player releases rows one by one; the last release closes the popup.
+    for (int t : {2, 0, 4}) {
+        sell->setSelectItemCount(t, 0);
+        result->updateListInfo();
+        EXPECT_EQ(list->getItemByTag(t), nullptr) << t;
+        EXPECT_FALSE(result->getIsClosingPopup());
+    }
+    sell->setSelectItemCount(2, 1);  // a count that came back gets its row again
+    result->updateListInfo();
+    EXPECT_NE(list->getItemByTag(2), nullptr);
+    for (int t = 0; t < 6; ++t) sell->setSelectItemCount(t, 0);
+    result->updateListInfo();
+    EXPECT_FALSE(result->getControlAsCCZqMenuItemSprite("<btn>yesBtn")->isEnabled());
+    EXPECT_TRUE(result->getIsClosingPopup());
+}
+
+TEST_F(CommonPopups, OneGrantedCurrencyShowsTheSingleLayout) {
+    cCurrencyDirectNoticePopup::PendingList() = {{CURRENCY_GOLD, 12345}};
+    cCurrencyDirectNoticePopup::setIsDirectCurrency(true);
+    cCurrencyDirectNoticePopup* popup = cCurrencyDirectNoticePopup::node();
+    ASSERT_NE(popup, nullptr);
+    popup->set(cCurrencyDirectNoticePopup::Direct_Currency_Popup_TitleType_CharacterCard);
+    cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, tagSCENE_Instant_CurrencyDirect_Popup, false);
+    EXPECT_EQ(popup->getLayout(), cCurrencyDirectNoticePopup::PopupType_Single);
+    EXPECT_EQ(popup->getTypePopupEx(), type_CCZqPopupEx_Effect_Popup);
+    CCZqSprite* goods = popup->getGoodsSprite();
+    ASSERT_NE(goods, nullptr);
+    EXPECT_STREQ(goods->getMultiSceneName(goods->aniGetDrawingNo()), "rightNow_item_gold");
+    EXPECT_FALSE(goods->aniIsPlaying());
+    EXPECT_EQ(popup->getControlAsCCZqFont("<text>info2")->getText(), "You got 12,345 gold");
+    EXPECT_EQ(popup->getControlAsCCZqFont("<text>info3")->getText(), "v59_1009");
+    EXPECT_EQ(popup->getControlAsCCZqFont("<text>title")->getText(), "v59_1002");
+
+    // Back is swallowed; OK plays the goods animation and closes when it ends.
+    auto* gacha = showInstant<cGachaResult>(tagPOPMGR_instant_cGachaResult);
+    popup->onKeyReleased(static_cast<engine::EventKeyboard::KeyCode>(6), nullptr);
+    EXPECT_FALSE(popup->getIsClosingPopup());
+    popup->OnCommand(nullptr, const_cast<char*>("<btn>ok_btn"));
+    EXPECT_TRUE(goods->aniIsPlaying());
+    EXPECT_FALSE(popup->getIsClosingPopup());
+    for (int i = 0; i < 15; ++i) step(0.05f);
+    EXPECT_EQ(gacha->getPaidCurrencyUpdates(), 1);
+    EXPECT_TRUE(cCurrencyDirectNoticePopup::PendingList().empty());
+    EXPECT_FALSE(cCurrencyDirectNoticePopup::getIsDirectCurrency());
+}
+
+TEST_F(CommonPopups, SeveralGrantedCurrenciesShowOneRowEachAndClosingEmptiesTheList) {
+    cCurrencyDirectNoticePopup::PendingList() = {{CURRENCY_COIN, 30}, {CURRENCY_NEW_PIECE, 7}};
+    cCurrencyDirectNoticePopup::setIsDirectCurrency(true);
+    cCurrencyDirectNoticePopup* popup = cCurrencyDirectNoticePopup::node();
+    ASSERT_NE(popup, nullptr);
+    popup->set(cCurrencyDirectNoticePopup::Direct_Currency_Popup_TitleType_LuckyItem);
+    scenes->getCurScene()->addChild(popup);
+    EXPECT_EQ(popup->getLayout(), cCurrencyDirectNoticePopup::PopupType_Multi);
+    EXPECT_EQ(popup->getEntryCount(), 2);
+    CCZqScrollLayerEx* list = popup->getControlAsCCZqScrollLayerEx("<scroll>pop");
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->getItemCount(), 2);
+    auto* row = dynamic_cast<CCZqUILayer*>(list->getItemByIndex(0));
+    EXPECT_EQ(row->getControlAsCCZqFont("<text>info1")->getText(), "30 diamonds");
+    EXPECT_EQ(popup->getControlAsCCZqFont("<_text>pop_text")->getText(), "v59_1015");
+    popup->OnCommand(nullptr, const_cast<char*>("<btn>close"));
+    EXPECT_TRUE(popup->getIsClosingPopup());
+    EXPECT_TRUE(cCurrencyDirectNoticePopup::PendingList().empty());
+    EXPECT_FALSE(cCurrencyDirectNoticePopup::getIsDirectCurrency());
+}
+
+TEST_F(CommonPopups, ATouchDuringTheGoodsAnimationClosesAtOnce) {
+    cCurrencyDirectNoticePopup::PendingList() = {{CURRENCY_COIN, 5}};
+    cCurrencyDirectNoticePopup* popup = cCurrencyDirectNoticePopup::node();
+    popup->set(0);
+    scenes->getCurScene()->addChild(popup);
+    popup->OnCommand(nullptr, const_cast<char*>("<btn>ok_btn"));
+    ASSERT_TRUE(popup->getGoodsSprite()->aniIsPlaying());
+    EXPECT_TRUE(popup->onTouchBegan(nullptr, nullptr));
+    EXPECT_TRUE(popup->getIsClosingPopup());
+    EXPECT_TRUE(cCurrencyDirectNoticePopup::PendingList().empty());
+    // A currency without goods art has no picture: OK closes at once.
+    cCurrencyDirectNoticePopup::PendingList() = {{CURRENCY_SOCIAL, 5}};
+    cCurrencyDirectNoticePopup* bare = cCurrencyDirectNoticePopup::node();
+    bare->set(0);
+    scenes->getCurScene()->addChild(bare);
+    EXPECT_EQ(bare->getGoodsSprite(), nullptr);
+    bare->OnCommand(nullptr, const_cast<char*>("<btn>ok_btn"));
+    EXPECT_TRUE(bare->getIsClosingPopup());
+}
+
+}  // namespace

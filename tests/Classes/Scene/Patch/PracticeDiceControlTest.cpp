@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+#include "InGame/Board/cDiceObject.h"
+#include "RenderBridge/CCZqFont.h"
+#include "RenderBridge/CCZqSprite.h"
+#include "Scene/Patch/PracticeDiceControl.h"
+#include "Util/Data/cDataFileManager.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
+#include "zqrender/ZqFileUtils.h"
+
+namespace {
+
+TEST(PracticeDiceRules, TheGaugeGivesTwoAtTheEndsAndTwelveAtTheTop) {
+    struct Case {
+        float r;
+        int total;
+    } cases[] = {{0.0f, 2}, {0.1f, 4}, {0.25f, 7}, {0.5f, 12}, {0.75f, 7}, {0.9f, 4}, {1.0f, 2}, {-0.2f, 2}};
+    for (const Case& c : cases) EXPECT_EQ(PracticeDiceControl::TotalForGauge(c.r), c.total) << c.r;
+}
+
+TEST(PracticeDiceRules, TheTotalSplitsIntoTwoFaces) {
+    int faces[2];
+    PracticeDiceControl::SplitFaces(12, faces);
+    EXPECT_EQ(faces[0], 6);
+    EXPECT_EQ(faces[1], 6);
+    PracticeDiceControl::SplitFaces(2, faces);
+    EXPECT_EQ(faces[0], 1);
+    EXPECT_EQ(faces[1], 1);
+    // Over many seeds a seven takes every face on each die, always adding up.
+    std::set<int> first, second;
+    for (long long seed = 0; seed < 1000; ++seed) {
+        PracticeDiceControl::SetRandomSeed(seed * 7);
+        PracticeDiceControl::SplitFaces(7, faces);
+        ASSERT_EQ(faces[0] + faces[1], 7) << seed;
+        ASSERT_GE(faces[0], 1);
+        ASSERT_LE(faces[0], 6);
+        first.insert(faces[0]);
+        second.insert(faces[1]);
+    }
+    PracticeDiceControl::SetRandomSeed(-1);
+    EXPECT_EQ(first.size(), 6u);
+    EXPECT_EQ(second.size(), 6u);
+}
+
+class PracticeDiceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Director::destroyInstance();
+        ZqFileUtils::Reset();
+        ZqFileUtils::SetResourcePath(GAME_FIXTURE_DIR "/patchscene/");
+        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/dice");
+        PracticeDiceControl::SetRandomSeed(11);
+        cDiceObject::SetRandomSeed(3);
+        scene = engine::Scene::create();
+        director()->runWithScene(scene);
+        director()->mainLoop(0);
+        control = PracticeDiceControl::node();
+        ASSERT_NE(control, nullptr);
+        scene->addChild(control);
+    }
+    void TearDown() override {
+        PracticeDiceControl::SetRandomSeed(-1);
+        cDiceObject::SetRandomSeed(-1);
+        engine::Director::destroyInstance();
+        cDataFileManager::purgeSharedClass();
+        ZqFileUtils::RemoveAllSearchPaths();
+        ZqFileUtils::Reset();
+    }
+    static engine::Director* director() { return engine::Director::getInstance(); }
+    static void run(float seconds) {
+        for (float t = 0; t < seconds; t += 0.05f) director()->mainLoop(0.05f);
+    }
+    // Press, release at gauge progress r (0.25 throws 7, 0.1 throws 4) and the button's click.
+    void throwAt(int target, float r) {
+        control->setTargetNumber(target);
+        CCZqMenuItemSprite* roll = control->getDiceBtn();
+        roll->selected();
+        control->getDiceGauge()->aniSetProgressRatio(r);
+        roll->unselected();
+        roll->activate();
+        EXPECT_TRUE(control->isBusy());
+        run(0.05f);
+    }
+    engine::Scene* scene = nullptr;
+    PracticeDiceControl* control = nullptr;
+};
+
+TEST_F(PracticeDiceTest, BuildsItsLayoutFromTheFile) {
+    CCZqMenuItemSprite* roll = control->getDiceBtn();
+    ASSERT_NE(roll, nullptr);
+    EXPECT_EQ(roll->getTag(), PracticeDiceControl::kTagRollButton);
+    EXPECT_EQ(roll->getParent()->getTag(), PracticeDiceControl::kTagMenu);
+    CCZqSprite* gauge = control->getDiceGauge();
+    ASSERT_NE(gauge, nullptr);
+    // One swing lasts ten times "gage_delay" (100 ms): the one-second animation plays at speed 1.
+    EXPECT_FLOAT_EQ(gauge->aniGetSpeed(), 1.0f);
+    ASSERT_NE(control->getDiceGaugeEffect(), nullptr);
+    EXPECT_FALSE(control->getDiceGaugeEffect()->isVisible());
+    ASSERT_NE(control->getDiceGaugeBG(), nullptr);
+    ASSERT_NE(control->getDiceNumUI(), nullptr);
+    EXPECT_NE(control->getDie(0), nullptr);
+    EXPECT_NE(control->getDie(1), nullptr);
+    EXPECT_FALSE(control->getDie(0)->isVisible());
+    EXPECT_FALSE(control->getControl("<scene>Hit")->isVisible());
+    EXPECT_TRUE(control->getControl("<scene>infoBg")->isVisible());
+    EXPECT_FALSE(control->isBusy());
+}
+
+TEST_F(PracticeDiceTest, ATurnLightsTheTargetAndAPressAndReleaseThrowsTheGaugesTotal) {
+    control->playDiceGame();
+    const int target = control->getTargetNumber();
+    ASSERT_GE(target, 2);
+    ASSERT_LE(target, 12);
+    CCZqUILayerEx* numbers = control->getDiceNumUI();
+    for (int n = 2; n <= 12; ++n) {
+        const std::string on = "<scene>" + std::to_string(n) + "_on";
+        const std::string off = "<scene>" + std::to_string(n) + "_off";
+        EXPECT_EQ(numbers->getControl(on.c_str())->isVisible(), n == target) << n;
+        EXPECT_EQ(numbers->getControl(off.c_str())->isVisible(), n != target) << n;
+    }
+    CCZqMenuItemSprite* roll = control->getDiceBtn();
+    engine::Node* pressedButton = nullptr;
+    control->setThrowEndCallback([&](engine::Node* button) { pressedButton = button; });
+
+    roll->selected();  // the button goes down: the gauge swings, the hint goes
+    EXPECT_TRUE(control->isBusy());
+    EXPECT_TRUE(control->getDiceGauge()->isVisible());
+    EXPECT_FALSE(control->getDiceGaugeBG()->isVisible());
+    run(0.3f);
+    EXPECT_FALSE(control->getControl("<scene>infoBg")->isVisible());
+    control->getDiceGauge()->aniSetProgressRatio(0.5f);  // released at the top of the swing
+    roll->unselected();
+    EXPECT_EQ(control->getThrownTotal(), 12);
+    roll->activate();
+    EXPECT_TRUE(control->isBusy());
+    EXPECT_FALSE(roll->isEnabled());
+    EXPECT_TRUE(control->getDiceGaugeEffect()->isVisible());
+    run(0.4f);  // the release effect, then the throw
+    EXPECT_TRUE(control->getDie(0)->isVisible());
+    EXPECT_EQ(control->getFaces()[0], 6);
+    EXPECT_EQ(control->getFaces()[1], 6);
+    run(3.0f);
+    EXPECT_EQ(pressedButton, roll);
+    EXPECT_EQ(control->getPressCount(), 1);
+    EXPECT_FALSE(control->isBusy());
+    EXPECT_TRUE(roll->isEnabled());  // the next turn
+}
+
+TEST_F(PracticeDiceTest, TwoExactHitsShowTheComboAndANearMissResetsIt) {
+    throwAt(7, 0.25f);
+    run(3.0f);
+    EXPECT_EQ(control->getCombo(), 1);
+    EXPECT_FALSE(control->getControl("<scene>Hit")->isVisible());
+    throwAt(4, 0.1f);
+    run(1.75f);  // the release effect and the roll are over, the result shows
+    EXPECT_EQ(control->getCombo(), 2);
+    EXPECT_TRUE(control->getControl("<scene>Hit")->isVisible());
+    run(3.0f);
+    throwAt(6, 0.25f);
+    run(1.75f);
+    EXPECT_EQ(control->getCombo(), 0);
+    engine::Node* hit = control->getControl("<layer>hit")->getChildByTag(PracticeDiceControl::kTagHitPanel);
+    ASSERT_NE(hit, nullptr);
+    auto* panel = dynamic_cast<CCZqUILayer*>(hit);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->getControl("<scene>hit_1")->isVisible());
+    EXPECT_FALSE(panel->getControl("<scene>hit_2")->isVisible());
+    EXPECT_FALSE(panel->getControl("<scene>hit_0")->isVisible());
+    // Totals outside 2 to 12 throw nothing.
+    run(3.0f);
+    control->throwDice(13);
+    EXPECT_FALSE(control->isBusy());
+}
+
+TEST_F(PracticeDiceTest, DisablingDuringARollFinishesItAndStartsNoTurn) {
+    throwAt(3, 0.25f);
+    run(0.4f);
+    control->enableGame(false);
+    EXPECT_FALSE(control->isEnableGame());
+    EXPECT_TRUE(control->isGameRunning());  // the roll goes on
+    run(3.0f);
+    EXPECT_FALSE(control->isGameRunning());
+    EXPECT_EQ(control->getPressCount(), 1);
+    EXPECT_FALSE(control->getDiceBtn()->isEnabled());  // no new turn
+    // Enabled again while idle: a turn starts at once.
+    control->enableGame(true);
+    EXPECT_TRUE(control->getDiceBtn()->isEnabled());
+}
+
+}  // namespace

@@ -1,0 +1,224 @@
+// The scene base layer's title layers, item-shop entry, top-bar buttons, piece gauge, store
+// mark, level popups and the family invitation timer, on the lobby of a scene manager.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "RenderBridge/CCZqScrollLayer.h"
+#include "RenderBridge/CCZqSprite.h"
+#include "RenderBridge/CCZqUILayer.h"
+#include "Net/Client/cNet.h"
+#include "Scene/Family/cFamilyManager.h"
+#include "Scene/Shop/cItemShopTabPopup.h"
+#include "Scene/cSceneBase.h"
+#include "Scene/cSceneManager.h"
+#include "Util/Account/PlayerRecords.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/Account/cPlayer.h"
+#include "Util/CLocalizeManager.h"
+#include "Util/Data/GlobalGameConstants.h"
+#include "Util/cPopUpManager.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
+#include "zqrender/ZqFileUtils.h"
+
+namespace {
+
+class PlainLayer : public cSceneBase {
+public:
+    static PlainLayer* make(SCENE id) {
+        auto* layer = new PlainLayer(id);
+        layer->init();
+        layer->autorelease();
+        return layer;
+    }
+
+private:
+    explicit PlainLayer(SCENE id) : cSceneBase(id) {}
+};
+
+class SceneBaseTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        reset();
+        savedFont = CCZqUILayer::s_defaultFontName;
+        CCZqUILayer::s_defaultFontName = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+        savedMaxLevel = MAX_PLAYER_LEVEL;
+        savedPieceMax = MAX_NEW_PIECE_NOMAL;
+        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/scenebase");
+        engine::Director::getInstance();
+        scenes = cSceneManager::sharedClass();
+        scenes->setUseDelayChangeScene(false);
+        for (SCENE id : {SCENE_LOBBY, SCENE_JACKPOT_LEAGUE}) scenes->AddScene(PlainLayer::make(id));
+        global = cGlobal::sharedClass();
+        global->setIsLogin(true);
+        USERINFO user{};
+        global->SetMyPlayerInfo(&user);
+        enter(SCENE_LOBBY);
+    }
+    void TearDown() override {
+        MAX_PLAYER_LEVEL = savedMaxLevel;
+        MAX_NEW_PIECE_NOMAL = savedPieceMax;
+        CCZqUILayer::s_defaultFontName = savedFont;
+        ZqFileUtils::RemoveAllSearchPaths();
+        ZqFileUtils::ClearSearchPath();
+        reset();
+    }
+    static void reset() {
+        cSceneManager::purgeSharedClass();
+        cPopUpManager::purgeSharedClass();
+        cGlobal::purgeSharedClass();
+        cNet::purgeSharedClass();
+        cFamilyManager::purgeSharedClass();
+        CLocalizeManager::purgeSharedClass();
+        engine::Director::destroyInstance();
+    }
+    void enter(SCENE id) {
+        scenes->ChangeScene(id);
+        for (int i = 0; i < 40 && (inTransition() || scenes->getIsSceneTransition()); ++i) frame(0.05f);
+        layer = scenes->getCurScene();
+        ASSERT_NE(layer, nullptr);
+        ASSERT_EQ(scenes->getCurSceneID(), id);
+        // Entering a scene loads the text table, which puts the stored font back.
+        CCZqUILayer::s_defaultFontName = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+        layer->BuildBaseUI("lobbyBg_2", "infor");
+        ASSERT_NE(layer->getBG(), nullptr);
+        ASSERT_NE(layer->getInfor(), nullptr);
+    }
+    static void frame(float dt) { engine::Director::getInstance()->mainLoop(dt); }
+    static bool inTransition() {
+        engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+        engine::Scene* next = engine::Director::getInstance()->getNextScene();
+        return (running && running->isTransition()) || (next && next->isTransition());
+    }
+    cPlayer* me() const { return global->GetMyPlayerInfoInLobby(); }
+    cItemShopTabPopup* shop() const { return cItemShopTabPopup::getCurrentScenePopup(); }
+
+    cSceneManager* scenes = nullptr;
+    cGlobal* global = nullptr;
+    cSceneBase* layer = nullptr;
+    std::string savedFont;
+    int savedMaxLevel = 0;
+    int64_t savedPieceMax = 0;
+};
+
+TEST_F(SceneBaseTest, TheTitleShowsItsOwnLayerAndTheChampionTitleTheTrophy) {
+    auto* title = dynamic_cast<CCZqSprite*>(layer->getBG()->getControl("<scene>lobbyTitle"));
+    ASSERT_NE(title, nullptr);
+    const int scene = title->getSceneNo("title");
+    ASSERT_GE(scene, 0);
+    auto hidden = [&](const char* name) {
+        XOVERRIDELAYERINFO* info = title->getOverrideLayerInfo(scene, title->getLayerNo(scene, name));
+        return info ? info->bHidden != 0 : false;
+    };
+    struct Case {
+        int title;
+        const char* shown;  // null: none
+    } cases[] = {{4, "title_01"}, {0, "title_05"}, {7, "title_06"}, {17, "title_17"}, {14, nullptr}, {18, nullptr}};
+    for (const Case& c : cases) {
+        layer->UpdateTitle(c.title);
+        for (int i = 1; i <= 17; ++i) {
+            char name[16];
+            std::snprintf(name, sizeof name, "title_%02d", i);
+            const bool shouldShow = c.shown && std::string(c.shown) == name;
+            EXPECT_EQ(hidden(name), !shouldShow) << c.title << " " << name;
+        }
+        EXPECT_EQ(layer->getBG()->getControl("<scene>league")->isVisible(), c.title == 17) << c.title;
+        EXPECT_EQ(layer->getBG()->getControl("<layer>coupon_btn")->isVisible(), c.title != 17) << c.title;
+    }
+}
+
+TEST_F(SceneBaseTest, TheItemShopOpensOnItsTabsOnceAndTheRoomRemembersItself) {
+    EXPECT_EQ(layer->getItemShopState(), std::make_pair(-1, 0));
+    layer->OnInforCommnad(nullptr, const_cast<char*>("<btn>plus2"));
+    ASSERT_NE(shop(), nullptr);
+    EXPECT_EQ(layer->getItemShopState(), std::make_pair(1, 6));
+    EXPECT_EQ(shop()->getUpdateTabCount(), 1);
+    layer->showItemShopPopup(1, 6);  // already there
+    EXPECT_EQ(shop()->getUpdateTabCount(), 1);
+    layer->OnInforCommnad(nullptr, const_cast<char*>("<btn>point"));
+    EXPECT_EQ(layer->getItemShopState(), std::make_pair(3, 1));
+    EXPECT_EQ(shop()->getUpdateTabCount(), 2);  // the shown shop changed tab
+    EXPECT_FALSE(global->getIsRoomMove());
+
+    enter(SCENE_JACKPOT_LEAGUE);  // a room-like scene (the room itself goes through the loading scene)
+    layer->OnInforCommnad(nullptr, const_cast<char*>("<btn>plus1"));
+    EXPECT_EQ(layer->getItemShopState(), std::make_pair(1, 8));
+    EXPECT_TRUE(global->getIsRoomMove());
+}
+
+TEST_F(SceneBaseTest, ARetriedClassEnchantOrAnOutGameScriptKeepsTheShopShut) {
+    global->setTryAgainClassEnchant(true);
+    layer->OnInforCommnad(nullptr, const_cast<char*>("<btn>plus1"));
+    EXPECT_EQ(shop(), nullptr);
+    global->setTryAgainClassEnchant(false);
+    global->setIsLogin(false);
+    layer->OnInforCommnad(nullptr, const_cast<char*>("<btn>plus1"));
+    EXPECT_EQ(shop(), nullptr);
+}
+
+TEST_F(SceneBaseTest, ThePieceGaugeShowsItsFullEffectAtTheMaximum) {
+    MAX_NEW_PIECE_NOMAL = 100;
+    engine::Node* holder = layer->getInfor()->getControl("<layer>PoinetGauge");
+    ASSERT_NE(holder, nullptr);
+    for (int64_t points : {99, 100, 40}) {
+        me()->GetUserInfo()->newPiece = points;
+        layer->updateCurrencyUI(CURRENCY_NEW_PIECE, false);
+        ASSERT_NE(holder->getChildByTag(0), nullptr);
+        EXPECT_TRUE(holder->getChildByTag(0)->isVisible());
+        EXPECT_EQ(holder->getChildByTag(3) != nullptr, points >= 100) << points;
+    }
+}
+
+TEST_F(SceneBaseTest, TheStoreMarkShowsOnlyInTheLobbyUnforced) {
+    CCZqUILayer* bar = layer->getInfor();
+    layer->SetNewPieceStoreOpenUI(false);
+    EXPECT_NE(bar->getChildByTag(0), nullptr);
+    layer->SetNewPieceStoreOpenUI(true);
+    EXPECT_EQ(bar->getChildByTag(0), nullptr);
+    enter(SCENE_JACKPOT_LEAGUE);  // a room-like scene (the room itself goes through the loading scene)
+    layer->SetNewPieceStoreOpenUI(false);
+    EXPECT_EQ(layer->getInfor()->getChildByTag(0), nullptr);
+}
+
+TEST_F(SceneBaseTest, TheNextLevelNoteClosesAfterThreeSecondsAndTheRewardListHasARowPerLevel) {
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    const int before = popups->getInstantPopupCount();
+    layer->NextLevelInfo();
+    EXPECT_EQ(popups->getInstantPopupCount(), before + 1);
+    for (int i = 0; i < 31; ++i) frame(0.1f);
+    int left = 0;
+    for (engine::Node* child : layer->getChildren())
+        if (dynamic_cast<CCZqUILayer*>(child) && child->getTag() != cSceneBase::tagSCENE_BASE_BG &&
+            child->getTag() != cSceneBase::tagSCENE_BASE_INFO && child->getTag() != cSceneBase::tagSCENE_BASE_get_currency_effect_layer)
+            ++left;
+    EXPECT_EQ(left, 0);
+
+    MAX_PLAYER_LEVEL = 12;
+    CLocalizeManager::purgeSharedClass();
+    layer->LevelUpReward();
+    auto* list = dynamic_cast<CCZqUILayer*>(popups->getInstantPopupByTag(364));
+    ASSERT_NE(list, nullptr);
+    CCZqScrollLayer* rows = list->getControlAsCCZqScrollLayer("<scroll>info");
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(rows->getItemCount(), 12);
+    layer->OnRewardCommand(nullptr, const_cast<char*>("<btn>other"));
+    EXPECT_NE(popups->getInstantPopupByTag(364), nullptr);
+    layer->OnRewardCommand(nullptr, const_cast<char*>("<btn>close"));
+    EXPECT_EQ(popups->getInstantPopupByTag(364), nullptr);
+}
+
+TEST_F(SceneBaseTest, TheFamilyInvitationMarkGoesOffOnceAfterItsTime) {
+    cFamilyManager* family = cFamilyManager::sharedClass();
+    const int before = family->getInviteBubbleRefreshCount();
+    layer->UpdateFamInviteIconDisableSchedule(true, 2);
+    frame(1.0f);
+    EXPECT_EQ(family->getInviteBubbleRefreshCount(), before);
+    for (int i = 0; i < 5; ++i) frame(1.0f);
+    EXPECT_EQ(family->getInviteBubbleRefreshCount(), before + 1);
+    layer->UpdateFamInviteIconDisableSchedule(false, 2);  // off: nothing scheduled
+    for (int i = 0; i < 5; ++i) frame(1.0f);
+    EXPECT_EQ(family->getInviteBubbleRefreshCount(), before + 1);
+}
+
+}  // namespace
