@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "Util/Account/SocialRecords.h"
 #include "engine/Ref.h"
 
 #pragma pack(push, 1)
@@ -30,7 +31,23 @@ public:
     void setInviteRemainTime(float seconds) { m_inviteRemain = seconds; }
     void updateInvitingTime(float dt) { m_inviteRemain = m_inviteRemain > 0.0f ? m_inviteRemain - dt : 0.0f; }
 
+    // ---- cheer-ups, watching and the login state (the lobby's friend rows) ----
+    int64_t getCheerupPointSendTime() const { return m_cheerupSendTime; }
+    void setCheerupPointSendTime(int64_t time) { m_cheerupSendTime = time; }
+    // The member's watchable game, or null.
+    FRIEND_OBSERVE_GAME_INFO_RESULT* getObserveInfo() { return m_hasObserve ? &m_observe : nullptr; }
+    void setObserveInfo(const FRIEND_OBSERVE_GAME_INFO_RESULT& info) {
+        m_observe = info;
+        m_hasObserve = true;
+    }
+    bool getIsOnline() const { return m_online; }
+    void setIsOnline(bool online) { m_online = online; }
+
 private:
+    int64_t m_cheerupSendTime = 0;
+    FRIEND_OBSERVE_GAME_INFO_RESULT m_observe{};
+    bool m_hasObserve = false;
+    bool m_online = false;
     stFAMILY_MEMBER_INFO m_info;
     int64_t m_popularPoint = 0;
     float m_inviteRemain = 0.0f;

@@ -6,11 +6,15 @@
 namespace engine {
 class Scene;
 }
+struct _FRIEND_DETAIL_INFO;
 
 class cFamilyHomeScene : public cSceneBase {
 public:
     static engine::Scene* scene();
     static cFamilyHomeScene* node();
+
+    // ---- the player detail popup of a received detail record (cFamilyDetailPopups.cpp) ----
+    void showFriendDetail(_FRIEND_DETAIL_INFO* detail);
 
 protected:
     cFamilyHomeScene() : cSceneBase(SCENE_FAMILY_HOME) {}

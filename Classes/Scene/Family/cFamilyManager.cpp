@@ -18,7 +18,10 @@ void cFamilyManager::purgeSharedClass() {
     s_instance = nullptr;
 }
 
-cFamilyManager::~cFamilyManager() { clearMemberList(); }
+cFamilyManager::~cFamilyManager() {
+    clearMemberList();
+    clearFamilySendSPList();
+}
 
 void cFamilyManager::init() {
     ++m_initCount;

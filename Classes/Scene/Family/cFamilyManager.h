@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <map>
 
+#include "Util/Data/InterfaceTableRecords.h"
+#include "engine/Ref.h"
+
 class cFamilyMemberInfo;
 namespace engine {
 class Node;
@@ -57,7 +60,54 @@ public:
     void RefreshFamilyInviteBubble() { ++m_inviteBubbleRefreshes; }
     int getInviteBubbleRefreshCount() const { return m_inviteBubbleRefreshes; }
 
+    // ---- what the lobby's friend rows and the detail popup ask of the family ----
+    // 6: the player is a member.
+    int getFamilyStatus() const { return m_familyStatus; }
+    void setFamilyStatus(int status) { m_familyStatus = status; }
+    const stEMBLEM_INFO& getFamilyEmblem() const { return m_emblem; }
+    void setFamilyEmblem(const stEMBLEM_INFO& emblem) { m_emblem = emblem; }
+    int64_t getFamID() const { return m_familyId; }
+    void setFamID(int64_t id) { m_familyId = id; }
+    // The player's grade in the family (0 master) and the permit bits per grade.
+    void setMyGrade(int grade) { m_grade = grade; }
+    void setPermitBits(int grade, int bits) {
+        if (grade >= 0 && grade < 4) m_permits[grade] = bits;
+    }
+    // Grade 0 always; grades 1 to 3 by their permit bit; none without a family.
+    bool checkPermit(int permit) const;
+    // The player may invite: the invite permit and no invitation to that user pending.
+    bool isSendableInviteFamily(int64_t uid) const;
+    // A family invitation being answered: only a known member record accepts it.
+    bool setInviteInfo(int64_t inviterUid);
+    int64_t getInviteInfo() const { return m_inviteFrom; }
+    // Social points sent to family members, by the send's id (one reference each).
+    std::map<int64_t, engine::Ref*>* getFamilySendSPList() { return &m_familySent; }
+    void clearFamilySendSPList();
+    // Users waiting to join the player's family: their family id and state (1 waiting).
+    struct JoinWait {
+        int64_t familyId = 0;
+        int state = 0;
+    };
+    void setJoinWait(int64_t uid, const JoinWait& wait) { m_joinWaits[uid] = wait; }
+    void removeJoinWait(int64_t uid) { m_joinWaits.erase(uid); }
+    const JoinWait* getJoinWaitData(int64_t uid) const {
+        auto it = m_joinWaits.find(uid);
+        return it == m_joinWaits.end() ? nullptr : &it->second;
+    }
+    // The most members the family may have.
+    int getMemberLimit() const { return m_memberLimit; }
+    void setMemberLimit(int limit) { m_memberLimit = limit; }
+
 private:
+    int m_familyStatus = 0;
+    stEMBLEM_INFO m_emblem{};
+    int64_t m_familyId = 0;
+    int m_grade = -1;
+    int m_permits[4] = {-1, 0, 0, 0};
+    int64_t m_inviteFrom = -1;
+    std::map<int64_t, engine::Ref*> m_familySent;
+    std::map<int64_t, JoinWait> m_joinWaits;
+    int m_memberLimit = 0;
     int m_inviteBubbleRefreshes = 0;
     cFamilyManager() = default;
     ~cFamilyManager();

@@ -48,3 +48,19 @@ void cFriendInfoScene::updateInvitingTime(float dt) {
     m_friendInfo->setUpdateInvitingTime(0.0f);
     StopInvitingTime();
 }
+
+bool cFriendInfoScene::InitFriendInfo(int kind, cFriendInfo* info, bool showRank) {
+    (void)showRank;
+    if (!info) return false;
+    m_kind = kind;
+    setFriendInfo(info);
+    m_picture = info->getPicture();
+    UpdateSPSend();
+    return true;
+}
+
+void cFriendInfoScene::UpdateSPSend() {
+    ++m_spSendUpdates;
+    if (!m_friendInfo) return;
+    if (m_friendInfo->getSPBlocked()) m_cloverBtnVisible = false;
+}

@@ -27,11 +27,28 @@ public:
     void setFriendList(const std::vector<cFriendInfo*>& friends);
     cFriendInfoScene* getRow(int index) const;
 
+    // ---- the lobby's row lists ----
+    // List kinds of the lobby's ranking panel.
+    enum { kKindWeekly = 1, kKindPopular = 2, kKindWatch = 3 };
+    // Fills the given scroll layer (a control of the panel, not owned) with the rows of a kind:
+    // the weekly score ranking, the popularity ranking or the friends whose game can be watched.
+    bool InitFriendList(int kind, CCZqScrollLayer* scroll);
+    int getListKind() const { return m_kind; }
+    // The rows on screen (every built row whose holder lies in the scroll view).
+    void GetVisibleFriendInfoScenes(std::vector<cFriendInfoScene*>& out) const;
+    void SetScrollTop(engine::Node* holder) { m_scrollTop = holder; }
+    engine::Node* getScrollTop() const { return m_scrollTop; }
+    // Each row refreshes its invitation state.
+    void UpdateGameInviteState();
+
 protected:
     cFriendListScene() = default;
 
 private:
     void clearFriends();
-    CCZqScrollLayer* m_scroll = nullptr;  // a child
+    CCZqScrollLayer* m_scroll = nullptr;  // a child, or the panel's control given to InitFriendList
+    bool m_ownsScroll = true;
+    int m_kind = 0;
+    engine::Node* m_scrollTop = nullptr;  // an item of the scroll layer
     std::vector<cFriendInfo*> m_friends;
 };

@@ -591,16 +591,3 @@ cFriendInfo* cLobbyScene::MapGet(std::map<std::string, cFriendInfo*>& map, const
     auto it = map.find(key);
     return it == map.end() ? nullptr : it->second;
 }
-
-void cLobbyScene::UpdateWeekClearTimeCounter() {
-    cGlobal* global = gGlobal;
-    if (!global || !global->getIsLogin()) return;
-    int64_t minutes = (global->getWeekData()->m_WeekEndTime - global->getServerTime()) / 60;
-    std::string text;
-    if (minutes >= 0) {
-        ZqString format = cStringTable::sharedClass()->getText("s3579");
-        SafeFormat::format(text, format.c_str(), "iii", static_cast<int>(minutes / 1440),
-                           static_cast<int>(minutes / 60 % 24), static_cast<int>(minutes % 60));
-    }
-    m_weekClearTimeText = text;
-}

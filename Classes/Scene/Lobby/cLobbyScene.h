@@ -16,11 +16,22 @@
 #include <map>
 #include <string>
 
+#include "Scene/Lobby/cLobbyRankText.h"
 #include "Scene/cSceneBase.h"
 
 class CCZqUILayer;
 class cFriendInfo;
 class LobbyInteractionHud;
+class cFriendListScene;
+class cUtilRank;
+class cSendSocialPointInfo;
+class cFamilyMemberInfo;
+class CCZqLayer;
+class CCZqScrollLayer;
+class cGoldCloverEvent;
+struct UserScoreInfo;
+struct _FRIEND_DETAIL_INFO;
+struct BookMarkFriendInfo;
 
 #pragma pack(push, 1)
 // The player's last automatic play; a non-zero isDisplay asks the lobby to show it once.
@@ -194,32 +205,30 @@ public:
     void updateEquipLuckyItem();
     void showPrivateSetLuckyItemBallon();
 
-    // ---- ranking panel and friend rows (cLobbyScenePanels.cpp) ----
+    // ---- ranking panel and friend rows (cLobbySceneRankPanel.cpp) ----
     void ChangeRankListType(int type);
     void ClearFriendList();
     void SetInfoUIFrontTab(CCZqUILayer* front);
     void UpdateFamilyEmblem();
-    // Shows the friend list again after a later friend load (counted until the list is built).
-    void RefreshFriendList() { ++m_friendListRefreshes; }
-    int getFriendListRefreshCount() const { return m_friendListRefreshes; }
+    void RefreshFriendList();
     void UpdateFriendList();
     void UpdateMyInfo();
     void SendAskRankInfo(bool around);
-    void RefreshLastWeekRank() { ++m_lastWeekRankRefreshes; }
-    int getLastWeekRankRefreshes() const { return m_lastWeekRankRefreshes; }
+    void RefreshLastWeekRank();
     void ShowLastweekRank();
     void UpdateRankingRewardButton();
     // Refreshes the countdown to the end of the ranking week (only when logged in): the text
     // of "s3579" with days, hours and minutes left, empty once the week has ended.
     void UpdateWeekClearTimeCounter();
     const std::string& getWeekClearTimeText() const { return m_weekClearTimeText; }
-    void UpdateGameInviteState() { ++m_gameInviteUpdates; }
-    int getGameInviteUpdates() const { return m_gameInviteUpdates; }
-    void StartFriendLoginStateRefresh();
-    void StopFriendLoginStateRefresh();
+    void UpdateGameInviteState();
+    void StartFriendLoginStateRefresh() { StartUpdateFriendLoginState(); }
+    void StopFriendLoginStateRefresh() { StopUpdateFriendLoginState(); }
     void checkScheduleOrVisibleObserveRefreshBtn(float dt);
-    void showDetailUserInfoPopup(int kind, cFriendInfo* info, engine::Node* row);
+    // With a detail record or a friend the user's detail popup, with neither the player's own.
+    void showDetailUserInfoPopup(int kind, _FRIEND_DETAIL_INFO* detail, cFriendInfo* info);
     void showLobbyFriendListSortPopup(engine::Node* control);
+    // The notice "v62_1048" with the seconds left of the observe list's cool-down.
     void showNotPassObserveRefreshTimeNoti(int64_t seconds);
     void showGoldCloverEvent();
 
@@ -371,5 +380,78 @@ public:
     QueSpPopupData PopSpData();
     void procSPointExpType(int type, int value);
     void showGiftInfoPopup();
+    int m_newUIUpdates = 0;
+    int m_tutorialGuides = 0;
+    int m_createCount = 0;
+
+    // ---- ranking panel, friend rows, watch list and the friend messages ----
+public:
+    static constexpr int kLoginCheckInterval = 60;
+    // Builds the own bar into holder; with withCommands its buttons report to the lobby.
+    void updateMyGameInfo(CCZqLayer* holder, bool withCommands);
+    void playFriendListAnimation();
+    void endFriendListAnimation();
+    void endFriendListAnimationCallback(engine::Node* node);
+    void endFriendlistAni(engine::Node* node);
+    void updateRankTabButton();
+    void ActionRankingRewardButton();
+    void StopRankingRewardButton();
+    void SendAskADDRankInfo(bool up);
+    void AddRankScoreInfo(const UserScoreInfo* entry);
+    void StartUpdateFriendLoginState();
+    void StopUpdateFriendLoginState();
+    void UpdateFriendLoginState(float dt);
+    void setVisibleObserveRefreshButton(bool visible);
+    void showNoObserveRoomNoti();
+    void closeNoObserveNoti(engine::Node* node);
+    void closeNotPassObserveRefreshNoti(engine::Node* node);
+    void UpdateFriendListCloverButtons();
+    void UpdateFriendListCheerUpButtons();
+    cFriendInfo* CheckFriendListCloverButtonVisible(int64_t userUID);
+    void playSendCheerUpPoint(int64_t userUID);
+    void endSendCheerUpPoint(engine::Node* node);
+    void updateFriendListAllObserveGameUi(bool playOpening, bool buttonsOnly);
+    void RefreshFriendInfoScene();
+    void SetFriendDetail(_FRIEND_DETAIL_INFO* detail);
+    void showGoldCloverEvent(std::map<int64_t, cSendSocialPointInfo*>* sent);
+    engine::Node* getGoldCloverEvent();
+    void closeGoldCloverEventPopup();
+    void updateObserveInfo(cFamilyMemberInfo* member, int64_t sendTime, int64_t popularPoint);
+    CCZqUILayer* getRankPanel() const { return getUIFront(); }
+    // Whether the weekly rows are the friend list's (child 44).
+    cFriendListScene* getFriendListScene() const;
+
+    const LobbyRankText& getMyRankText() const { return m_myRankText; }
+    // The social experience kind of the last change (its reward notices come with the services).
+    int getLastSPointExpType() const { return m_lastSPointExpType; }
+    int getAnimationSlotCount() const { return m_animationSlots; }
+
+private:
+    LobbyRankText m_myRankText;
+    int m_lastSPointExpType = -1;
+    int m_animationSlots = 0;
+    // The friend messages (cLobbySceneReceiveFriends.cpp and cLobbySceneReceiveSocial.cpp).
+    void RecvFriendDetail(char* data, int length);
+    void RecvAcceptSPoint(char* data, int length);
+    void RecvSendSPoint(char* data, int length);
+    void RecvInviteBusy(char* data, int length);
+    void RecvFriendLoginList(char* data, int length);
+    void RecvFriendLogin(char* data, int length, bool login);
+    void RecvSendSPList(char* data, int length);
+    void RecvReceiveSPList(char* data, int length);
+    void RecvUserOption(char* data, int length);
+    void RecvRoomInvite(char* data, int length);
+    void RecvSnsInvite(char* data, int length);
+    void RecvSPointExp(char* data, int length);
+    void RecvBookMarkList(char* data, int length);
+    void RecvBookMarkRelation(char* data, int length);
+    void RecvBookMarkRemoved(char* data, int length);
+    void RecvBookMarkUpdate(char* data, int length);
+    void RecvInviteTimers(char* data, int length);
+    void RecvReturnedFriends(char* data, int length);
+    void RecvFacebookInviters(char* data, int length);
+    void RecvInviteFriendState(char* data, int length);
+    void closeInviteBusyAlert(engine::Node* node);
+    void applyBookMarkRecord(const BookMarkFriendInfo& record);
 };
 

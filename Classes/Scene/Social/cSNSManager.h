@@ -81,6 +81,7 @@ public:
     // invitation id, in key order); the record's key, or "" when none is found.
     std::string updateInviteFriend(const std::string& snsUID, int64_t inviteID, int rewardFlag);
     void clearInviteInfo() { m_inviteRecords.clear(); }
+    int getInviteRecordCount() const { return static_cast<int>(m_inviteRecords.size()); }
 
     // --- channels, ids and inviters (cSNSManagerChannels.cpp) ---
     // Each writes a fresh login-id record with the id as CID, stores the id and sets the

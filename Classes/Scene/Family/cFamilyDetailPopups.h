@@ -1,0 +1,76 @@
+#pragma once
+// The family screens' popups that open the player detail popup for a received detail record
+// (kind 4, instant popup 223): the friend invitation list, the own family, the member tab of the
+// management popup. So far the least of them the detail answer and the clover answer ask; their
+// lists and layouts come with the family screens.
+#include <cstdint>
+#include <set>
+
+#include "RenderBridge/CCZqPopupEx.h"
+
+struct _FRIEND_DETAIL_INFO;
+
+namespace familydetail {
+// Opens the detail popup of a family member for the record; false when it cannot be built.
+bool showMemberDetail(_FRIEND_DETAIL_INFO* detail);
+}  // namespace familydetail
+
+class cFamilyFriendInvitePopup : public CCZqPopupEx {
+public:
+    static cFamilyFriendInvitePopup* node();
+    void showFriendDetail(_FRIEND_DETAIL_INFO* detail) { familydetail::showMemberDetail(detail); }
+
+protected:
+    cFamilyFriendInvitePopup() = default;
+};
+
+class cMyFamilyPopup : public CCZqPopupEx {
+public:
+    static cMyFamilyPopup* node();
+    void showFriendDetail(_FRIEND_DETAIL_INFO* detail) { familydetail::showMemberDetail(detail); }
+    // A member who was sent a clover: his send button is disabled.
+    void disableSPSendBtnOfMember(int64_t uid) { m_sentTo.insert(uid); }
+    bool isSPSendDisabled(int64_t uid) const { return m_sentTo.count(uid) != 0; }
+    // The send-all button is enabled while a member without a clover remains.
+    void checkSendAllButton();
+    bool isSendAllEnabled() const { return m_sendAllEnabled; }
+
+protected:
+    cMyFamilyPopup() = default;
+
+private:
+    std::set<int64_t> m_sentTo;
+    bool m_sendAllEnabled = true;
+};
+
+class cFamilyMemberManageTabUI : public CCZqLayer {
+public:
+    static cFamilyMemberManageTabUI* node();
+    void showFriendDetail(_FRIEND_DETAIL_INFO* detail) { familydetail::showMemberDetail(detail); }
+    void updateFamilyMemberList() { ++m_memberListUpdates; }
+    void updateJoinWaitUserList() { ++m_joinWaitUpdates; }
+    void updateJoinUserAndMemberCount() { ++m_countUpdates; }
+    int getMemberListUpdates() const { return m_memberListUpdates; }
+
+protected:
+    cFamilyMemberManageTabUI() = default;
+
+private:
+    int m_memberListUpdates = 0;
+    int m_joinWaitUpdates = 0;
+    int m_countUpdates = 0;
+};
+
+class cFamilyManageTabPopup : public CCZqPopupEx {
+public:
+    static cFamilyManageTabPopup* node();
+    // The member tab (a child), made with the popup.
+    cFamilyMemberManageTabUI* getFamilyMemberManageTabUI() const { return m_memberTab; }
+    bool init() override;
+
+protected:
+    cFamilyManageTabPopup() = default;
+
+private:
+    cFamilyMemberManageTabUI* m_memberTab = nullptr;
+};

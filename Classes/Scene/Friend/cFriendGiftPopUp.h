@@ -1,0 +1,17 @@
+#pragma once
+// The popup that sends a gift to a friend. So far its least form: made and initialised for the
+// present target kept in the client state; its shop list comes with the gift screens.
+#include "RenderBridge/CCZqPopupEx.h"
+
+class cFriendGiftPopUp : public CCZqPopupEx {
+public:
+    static cFriendGiftPopUp* node();
+    bool InitFriendGiftPopUp();
+    bool isInitialised() const { return m_initialised; }
+
+protected:
+    cFriendGiftPopUp() = default;
+
+private:
+    bool m_initialised = false;
+};

@@ -1,0 +1,43 @@
+#pragma once
+// The body of a lobby message read field by field: any read past the end fails the whole read,
+// and a list count is checked against the bytes left before its entries are read.
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "Net/CCommMsg.h"
+
+class LobbyMessageReader {
+public:
+    LobbyMessageReader(char* data, int length) { m_ok = data && m_msg.GetHeader(data, length) != 0; }
+    bool ok() const { return m_ok; }
+    int remaining() const { return m_ok ? m_msg.GetRemaining() : 0; }
+    template <class T>
+    T take() {
+        T value{};
+        void* p = nullptr;
+        if (m_ok && m_msg.TakeData(&p, sizeof(T)) && p) std::memcpy(&value, p, sizeof(T));
+        else m_ok = false;
+        return value;
+    }
+    const char* bytes(int n) {
+        void* p = nullptr;
+        if (!m_ok || n < 0 || !m_msg.TakeData(&p, n) || !p) {
+            m_ok = false;
+            return nullptr;
+        }
+        return static_cast<const char*>(p);
+    }
+    // n entries of entrySize fit in what is left.
+    bool fits(int64_t n, int entrySize) const {
+        return m_ok && n >= 0 && n * static_cast<int64_t>(entrySize) <= m_msg.GetRemaining();
+    }
+    // A text field of width bytes, copied up to its first NUL (never past the field).
+    static std::string text(const char* field, size_t width) {
+        return field ? std::string(field, strnlen(field, width)) : std::string();
+    }
+
+private:
+    CCommMsg m_msg;
+    bool m_ok = false;
+};

@@ -1,0 +1,223 @@
+// The lobby's friend, clover, invitation and bookmark messages: what each keeps, refreshes and
+// sends, and that a count claiming more entries than the body holds drops the message.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "LobbyPanelFixture.h"
+#include "sdk/QuillstarSDK.h"
+#include "Family/cFamilyMemberInfo.h"
+#include "Util/Account/SocialRecords.h"
+#include "Util/Account/cReceiveSocialPointInfo.h"
+#include "Util/Account/cSendSocialPointInfo.h"
+
+namespace {
+
+using lobbypanel::LobbyPanelTest;
+using lobbypanel::put;
+using lobbypanel::read;
+
+std::vector<char> receivedList(int total, const std::vector<std::pair<int64_t, const char*>>& entries, int claimed = -1) {
+    std::vector<char> body;
+    put<int32_t>(body, 0, total);
+    put<int32_t>(body, 4, 0);
+    put<int32_t>(body, 8, claimed < 0 ? static_cast<int32_t>(entries.size()) : claimed);
+    size_t at = 12;
+    for (const auto& e : entries) {
+        _ReceiveSPointTable row{};
+        row.uID = e.first;
+        row.sendUserUID = 2000 + e.first;
+        std::snprintf(row.nickName, sizeof row.nickName, "%s", e.second);
+        put(body, at, row);
+        at += sizeof row;
+    }
+    return body;
+}
+
+cReceiveSocialPointInfo* receivedEntry(int64_t id, const char* nick) {
+    auto* info = new cReceiveSocialPointInfo();
+    _ReceiveSPointTable row{};
+    row.uID = id;
+    row.sendUserUID = 2000 + id;
+    std::snprintf(row.nickName, sizeof row.nickName, "%s", nick);
+    info->SetInfo(&row);
+    return info;
+}
+
+std::string nickOf(cGlobal* g, int64_t id) {
+    auto it = g->getReceiveSPList()->find(id);
+    return it == g->getReceiveSPList()->end() ? std::string() : std::string(it->second->GetInfo()->nickName);
+}
+
+class FriendMessagesTest : public LobbyPanelTest {};
+
+TEST_F(FriendMessagesTest, AcceptingAllWithoutCloverButtonsClearsTheListAndAsksFromTheStart) {
+    enterLobby();
+    auto* received = g->getReceiveSPList();
+    (*received)[1] = receivedEntry(1, "a");
+    (*received)[2] = receivedEntry(2, "b");
+    g->setTotalReceiveSPCount(5);
+    g->setLastOwnedReceiveSPUid(2);
+    clearSent();
+    std::vector<char> body;
+    put<int32_t>(body, 0, 0);
+    put<int64_t>(body, 4, -1);
+    receive(4203, body);
+    EXPECT_TRUE(received->empty());
+    EXPECT_EQ(g->getTotalReceiveSPCount(), 0);
+    EXPECT_EQ(g->getLastOwnedReceiveSPUid(), -1);
+    const auto asks = sent(3102);
+    ASSERT_EQ(asks.size(), 1u);
+    EXPECT_EQ(read<int64_t>(asks[0], 0), -1);
+}
+
+TEST_F(FriendMessagesTest, AcceptingOneRemovesItAndLowersTheTotal) {
+    enterLobby();
+    (*g->getReceiveSPList())[7] = receivedEntry(7, "a");
+    g->setTotalReceiveSPCount(3);
+    std::vector<char> body;
+    put<int32_t>(body, 0, 0);
+    put<int64_t>(body, 4, 7);
+    receive(4203, body);
+    EXPECT_TRUE(g->getReceiveSPList()->empty());
+    EXPECT_EQ(g->getTotalReceiveSPCount(), 2);
+}
+
+TEST_F(FriendMessagesTest, TheReceivedListKeepsAKnownEntryStartsOverOnAFirstPageAndDropsAShortBody) {
+    enterLobby();
+    (*g->getReceiveSPList())[5] = receivedEntry(5, "old");
+    g->setLastOwnedReceiveSPUid(5);  // a later page: nothing is cleared
+    receive(4405, receivedList(9, {{5, "new"}, {6, "six"}}));
+    EXPECT_EQ(nickOf(g, 5), "old");
+    EXPECT_EQ(nickOf(g, 6), "six");
+    EXPECT_EQ(g->getTotalReceiveSPCount(), 9);
+    EXPECT_EQ(g->getLastOwnedReceiveSPUid(), 6);
+
+    receive(4405, receivedList(20, {{8, "eight"}}, 3));  // claims three, holds one
+    EXPECT_EQ(g->getReceiveSPList()->size(), 2u);
+    EXPECT_EQ(g->getTotalReceiveSPCount(), 9);
+
+    g->setLastOwnedReceiveSPUid(-1);
+    receive(4405, receivedList(1, {{8, "eight"}}));
+    EXPECT_EQ(g->getReceiveSPList()->size(), 1u);
+    EXPECT_EQ(nickOf(g, 8), "eight");
+}
+
+TEST_F(FriendMessagesTest, RoomInvitationsFollowTheOwnRefusalsAndTheirType) {
+    enterLobby();
+    struct Case {
+        int32_t type;
+        uint8_t hide;
+        uint8_t refuse;
+        bool recorded;
+    } cases[] = {{0, 1, 0, false}, {1, 0, 1, false}, {9, 0, 0, false}, {0, 0, 1, true}, {1, 1, 0, true}};
+    for (const Case& c : cases) {
+        g->setFriendInvite(false);
+        g->setFriendInviteUID(-1);
+        me()->OPTION.isHideFlag = c.hide;
+        me()->OPTION.bookmarkFriendOption = c.refuse;
+        std::vector<char> body;
+        put<int64_t>(body, 0, 4242);
+        put<int32_t>(body, 8, 1);
+        put<int32_t>(body, 12, 2);
+        put<int32_t>(body, 16, 70000);  // kept as 16 bits
+        put<int64_t>(body, 20, 99);
+        put<int32_t>(body, 28, c.type);
+        put<int32_t>(body, 32, 1);
+        body.resize(36 + 65 + 513, 'x');  // a name and an address without their NUL
+        put<int32_t>(body, 36 + 65 + 513, 12);
+        receive(4414, body);
+        EXPECT_EQ(g->getFriendInvite(), c.recorded) << c.type << " " << int(c.hide) << int(c.refuse);
+        if (c.recorded) {
+            EXPECT_EQ(g->getFriendInviteUID(), 4242);
+            EXPECT_EQ(g->getFriendInviteRoomNum(), static_cast<int16_t>(70000));
+            EXPECT_EQ(g->getFriendInviteRoomNumUniqueKey(), 99);
+            EXPECT_EQ(g->getFriendInviteMapKind(), 12);
+            EXPECT_EQ(g->getFriendInviteType(), c.type);
+        } else {
+            EXPECT_EQ(g->getFriendInviteUID(), -1);
+        }
+    }
+}
+
+TEST_F(FriendMessagesTest, TheLoginListMarksFriendsAndDropsAListLongerThanItsBody) {
+    enterLobby();
+    cFriendInfo* a = addFriend(11);
+    a->setQuiescence(true);
+    cFriendInfo* b = addFriend(12);
+    auto body = [](const std::vector<std::string>& ids, int claimed) {
+        std::vector<char> out;
+        put<int32_t>(out, 0, 0);
+        put<int32_t>(out, 4, 0);
+        put<int32_t>(out, 8, claimed);
+        for (const std::string& id : ids) {
+            std::vector<char> field(64, '\0');
+            std::memcpy(field.data(), id.data(), id.size());
+            out.insert(out.end(), field.begin(), field.end());
+        }
+        return out;
+    };
+    receive(4401, body({"11", "12"}, 3));
+    EXPECT_FALSE(a->getIsLogin());
+    EXPECT_FALSE(b->getIsLogin());
+    receive(4401, body({"11"}, 1));
+    EXPECT_TRUE(a->getIsLogin());
+    EXPECT_FALSE(a->getQuiescence());
+    EXPECT_FALSE(b->getIsLogin());
+}
+
+TEST_F(FriendMessagesTest, LoginAndLogoutMarkTheFriendAndTheFamilyMember) {
+    enterLobby();
+    cFriendInfo* f = addFriend(11);
+    f->setQuiescence(true);
+    stFAMILY_MEMBER_INFO record{};
+    record.userId = 11;
+    auto* member = new cFamilyMemberInfo(record);
+    cFamilyManager::sharedClass()->addMember(member);
+    member->release();
+    std::vector<char> body;
+    put<int64_t>(body, 0, 11);
+    receive(4402, body);
+    EXPECT_TRUE(f->getIsLogin());
+    EXPECT_FALSE(f->getQuiescence());
+    EXPECT_TRUE(cFamilyManager::sharedClass()->getMemberData(11)->getIsOnline());
+    receive(4403, body);
+    EXPECT_FALSE(f->getIsLogin());
+    EXPECT_FALSE(cFamilyManager::sharedClass()->getMemberData(11)->getIsOnline());
+    receive(4403, std::vector<char>(4));  // shorter than its id: ignored
+    EXPECT_FALSE(f->getIsLogin());
+}
+
+TEST_F(FriendMessagesTest, SendingCloversKeepsTheSendsPushesTheCheckedTextAndDropsAShortBody) {
+    enterLobby();
+    addFriend(21);
+    addFriend(22);
+    std::snprintf(me()->NickName, sizeof me()->NickName, "%s", "100%s");  // never a format
+    sdk::QuillstarSDK::instance().clearCalls();
+    auto entry = [](std::vector<char>& body, size_t at, int32_t result, int32_t bonus, int64_t id, int64_t to) {
+        put<int32_t>(body, at, result);
+        put<int32_t>(body, at + 4, bonus);
+        put<int32_t>(body, at + 8, 0);
+        _SendSPointTable send{};
+        send.uID = id;
+        send.recvUserUID = to;
+        put(body, at + 12, send);
+    };
+    std::vector<char> body;
+    put<int32_t>(body, 0, 3);
+    entry(body, 4, 0, 1, 501, 21);
+    entry(body, 44, 34, 0, 502, 22);  // refused: only the row's button
+    receive(4204, body);              // claims three entries, holds two
+    EXPECT_TRUE(g->getSendSPList()->empty());
+
+    put<int32_t>(body, 0, 2);
+    receive(4204, body);
+    ASSERT_EQ(g->getSendSPList()->size(), 1u);
+    EXPECT_EQ(g->getSendSPList()->begin()->first, 501);
+    const sdk::QuillstarSDK::Call* push = sdk::QuillstarSDK::instance().last("sendPushNotificationList");
+    ASSERT_NE(push, nullptr);
+    ASSERT_FALSE(push->args.empty());
+    EXPECT_EQ(push->args[0], "100%s sent a clover (bonus)");
+}
+
+}  // namespace

@@ -1,0 +1,264 @@
+#pragma once
+// The lobby over a loopback game peer with small layouts of its ranking panel, own bar, tabs,
+// notices, sort drop-down, detail popup, history row and greeting input, written to a temporary
+// folder searched before the shared notice layouts. Time moves only by frames.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Classes/Util/PeerLink.h"
+#include "GamePeer.h"
+#include "Net/CCommMsg.h"
+#include "Net/Client/cNet.h"
+#include "RenderBridge/CCZqUILayer.h"
+#include "Scene/Lobby/cLobbyScene.h"
+#include "Scene/Social/cSNSManager.h"
+#include "Scene/cSceneManager.h"
+#include "Script/CLua.h"
+#include "Script/CScriptMgr.h"
+#include "Scene/Family/cFamilyManager.h"
+#include "Util/Account/cFriendInfo.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/Account/cPlayer.h"
+#include "Util/Data/cDataFileManager.h"
+#include "Util/CLocalizeManager.h"
+#include "Util/cPopUpManager.h"
+#include "Util/cStringTable.h"
+#include "Util/cTutorialManager.h"
+#include "engine/Director.h"
+#include "engine/UserDefault.h"
+#include "support/SceneTransition.h"
+#include "support/TempDir.h"
+#include "zqrender/ZqFileUtils.h"
+
+namespace lobbypanel {
+
+inline std::string num(double v) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%g", v);
+    return b;
+}
+inline std::string rect(int top) { return "[0, " + std::to_string(top + 20) + ", 200, " + std::to_string(top) + "]"; }
+inline std::string text(const std::string& name, int top = 10) {
+    return R"({"name": ")" + name + R"(", "kind": "text", "textData": {"rect": )" + rect(top) + R"(, "size": 12}})";
+}
+inline std::string layer(const std::string& name, int top = 10) {
+    return R"({"name": ")" + name + R"(", "kind": "script", "script": {"text": "l", "rect": )" + rect(top) + "}}";
+}
+inline std::string scroll(const std::string& name) {
+    return R"({"name": ")" + name +
+           R"(", "kind": "script", "script": {"text": "v", "rect": [0, 400, 400, 0]}, "text": "LineItemCount=5"})";
+}
+inline std::string scene(const std::string& name, const std::string& of = "panel", int x = 50, int y = 50) {
+    return R"({"name": ")" + name + R"(", "scene": {"scene": ")" + of + R"(", "x": )" + std::to_string(x) +
+           R"(, "y": )" + std::to_string(y) + "}}";
+}
+inline std::string multi(const std::string& name, const std::vector<std::string>& tracks) {
+    std::string all;
+    for (const std::string& t : tracks) all += (all.empty() ? "" : ",") + t;
+    return R"({"name": ")" + name + R"(", "playTime": 500, "tracks": [)" + all + "]}";
+}
+inline std::string file(const std::vector<std::string>& multiScenes, const std::vector<std::string>& extraScenes = {}) {
+    std::string scenes = R"({"name": "panel", "playTime": 500, "layers": [{"name": "p", "keys": [{"time": 0, "sheet": 0}]}]})";
+    for (const std::string& s : extraScenes)
+        scenes += R"(, {"name": ")" + s + R"(", "playTime": 500, "layers": [{"name": "p", "keys": [{"time": 0, "sheet": 0}]}]})";
+    std::string all;
+    for (const std::string& m : multiScenes) all += (all.empty() ? "" : ",") + m;
+    return R"({"format": "zqspr", "version": 1,
+      "images": [{"fill": [200, 200, 200, 255], "width": 40, "height": 20}],
+      "sheets": [{"image": 0, "rect": [0, 0, 40, 20], "offset": [-20, -10]}],
+      "scenes": [)" + scenes + R"(], "multiScenes": [)" + all + "]}";
+}
+
+// The lobby's layouts as the tests need them.
+inline void writeLayouts(const testsupport::TempDir& dir) {
+    std::vector<std::string> front = {scroll("<scroll>list"),         scroll("<scroll>list_watch"),
+                                      layer("<layer>listinfo", 300),  layer("<layer>list_my", 320),
+                                      layer("<layer>listEffect", 340), layer("<layer>Tap", 360),
+                                      scene("<_btn>search_wach"),      scene("<_btn>search_wach_d"),
+                                      scene("<_btn>search_wach_1"),    scene("<_btn>search_wach_1_d"),
+                                      scene("<btn>sorting", "panel", 300, 100), scene("<btn>sorting_all"),
+                                      layer("<layer>gold_clover_event", 380), scene("<scene>rankinfo")};
+    std::vector<std::string> bar = {scene("<scene>mySlot_1"), layer("<layer>MyPhoto"), scene("<scene>123"),
+                                    layer("<imgNum>rank"),    scene("<scene>travel_01"), scene("<scene>travel_02"),
+                                    scene("<scene>travel_03"), text("<text>MyID"),   text("<text>MyScore", 40),
+                                    scene("<btn>MyRANK"),     scene("<btn>BestRANK"),  layer("<layer>emblem"),
+                                    layer("<layer>nation"),   layer("<layer>emblem_family")};
+    std::vector<std::string> tab = {scene("<btn>rankingInfo"), scene("<btn>rankingInfo_K"),
+                                    scene("<_scene>ranking_imgtext"), scene("<_scene>ranking_k_imgtext"),
+                                    text("<_text>count_ranking"), text("<_text>count_ranking_k", 40)};
+    std::vector<std::string> sorting = {scene("<scene>bar", "panel", 40, 40), scene("<_btn>like"), scene("<_btn>like_s"),
+                                        scene("<_btn>watch"), scene("<_btn>watch_s"), scene("<btn>btn_friend"),
+                                        scene("<btn>btn_friend_off"), scene("<btn>btn_all"), scene("<btn>btn_all_off"),
+                                        scene("<btn>close")};
+    std::vector<std::string> detail = {text("<text>title"), text("<text>family_title", 40), text("<text>nick", 70),
+                                       text("<text>score_p", 100), text("<text>greeting", 130), layer("<layer>dice"),
+                                       text("<text>dicename", 160), layer("<layer>access_on", 190),
+                                       scene("<btn>together"), scene("<btn>pester"), scene("<btn>gift"),
+                                       scene("<btn>family"), scene("<btn>edit"), scene("<btn>exit"),
+                                       layer("<layer>card", 220), scroll("<scroll>content"),
+                                       scene("<scene>box_long"), scene("<scene>box_shot_family")};
+    std::vector<std::string> history = {scene("<scene>result"), scene("<scene>bankrupt"), text("<text>result_rankingp")};
+    for (int i = 1; i <= 3; ++i) {
+        const std::string n = std::to_string(i);
+        history.push_back(text("<text>id_" + n, 30 * i));
+        history.push_back(text("<text>ranking_p" + n, 30 * i + 100));
+        history.push_back(layer("<layer>nation" + n, 30 * i + 200));
+        history.push_back(scene("<btn>fplus" + n));
+    }
+    const std::vector<std::string> plain = {"rank_1", "rank_2", "rank_3", "access_on", "access_off", "access_unknown",
+                                            "infoPop_solowin", "infoPop_sololose", "infoPop_teamwin_r",
+                                            "infoPop_teamlose_r", "infoPop_teamwin_b", "infoPop_teamlose_b"};
+    dir.write("spr/lobby_main.zqspr",
+              file({multi("InfoUI_Front", front), multi("InfoUI_Front_watch", front), multi("InfoUI_Back", {}),
+                    multi("facebookLogin", {}), multi("listbar_my", bar), multi("listbar_my_ALL", bar),
+                    multi("RankingCover", {text("<text>info")}), multi("no_player_watch", {text("<text>no_player0")}),
+                    multi("InfoUI_Tab_week", tab), multi("infoui_tab_ranking", tab), multi("InfoUI_Tab_sorting", sorting),
+                    multi("infoPop_lobby", detail), multi("infoPop_lobby_watch", detail),
+                    multi("infoPop_lobby_my", detail), multi("infoPop_lobby_history", {text("<text>score2"),
+                                                                                      text("<text>like2", 40)}),
+                    multi("infoPop_lobby_totallist", history), multi("infoPop_lobby_total", {text("<text>score2")}),
+                    multi("infoPop_lobby_weekly_watch", {text("<text>score2")})},
+                   plain));
+    dir.write("spr/lobby_pop.zqspr",
+              file({multi("greeting_pop", {text("<text>input"), scene("<btn>noBtn"), scene("<btn>closeBtn")})}));
+}
+
+class LobbyPanelTest : public ::testing::Test {
+protected:
+    static constexpr int64_t kNow = 1700000000;
+    static constexpr const char* kTestFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+    void SetUp() override {
+        reset();
+        engine::Director::getInstance();
+        ZqFileUtils::Reset();
+        ZqFileUtils::SetResourcePath(GAME_FIXTURE_DIR "/utilnotice/");
+        writeLayouts(dir);
+        {
+            std::ifstream font(kTestFont, std::ios::binary);
+            std::stringstream bytes;
+            bytes << font.rdbuf();
+            dir.write("font/test.ttf", bytes.str());
+        }
+        savedFont = CCZqUILayer::s_defaultFontName;
+        ZqFileUtils::AddSearchPath(dir.path().c_str());
+        engine::UserDefault::getInstance()->setStringForKey("co_PieceAlert_Warning_Cycle", "0");
+        CLua::setScriptPath(GAME_FIXTURE_DIR "/scripts/lobby");
+        CLua::sharedClass();
+        g = cGlobal::sharedClass();
+        g->setDeviceClock([this] { return clock; });
+        scenes = cSceneManager::sharedClass();
+        scenes->setUseDelayChangeScene(false);
+        scenes->RestoreScene(SCENE_NONE);
+        lobby = dynamic_cast<cLobbyScene*>(scenes->GetSceneBase(SCENE_LOBBY));
+        ASSERT_NE(lobby, nullptr);
+        ASSERT_TRUE(link.connect());
+        g->setIsLogin(true);
+        me()->UNum = 5;
+        me()->userUID = 1000;
+        std::snprintf(me()->NickName, sizeof me()->NickName, "%s", "me");
+        std::snprintf(me()->snsUID, sizeof me()->snsUID, "%s", "1000");
+        cSNSManager::getInstance()->setPID("1000");
+        gGlobal = g;
+        // After the scenes are made: their start-up names the packaged font.
+        CCZqUILayer::s_defaultFontName = kTestFont;
+        cStringTable* t = cStringTable::sharedClass();
+        for (const auto& kv : std::vector<std::pair<const char*, const char*>>{
+                 {"in1186", "#%d"}, {"s2956", "rank %d"}, {"s3057", "top %d%%"}, {"s3579", "%d/%d/%d"},
+                 {"s3259", "no score"}, {"v62_1048", "wait ##RefrashTime## s"}, {"s2693", "%d%%"},
+                 {"s2327", "%s's card"}, {"s2370", "no greeting"}, {"s1717", "%s sent a clover"},
+                 {"s3264", " (bonus)"}, {"s1668", "say hi"}})
+            t->setText(kv.first, kv.second);
+    }
+    void TearDown() override {
+        gGlobal = nullptr;
+        link.stop();
+        reset();
+        CCZqUILayer::s_defaultFontName = savedFont;
+    }
+    static void reset() {
+        cSceneManager::purgeSharedClass();
+        cPopUpManager::purgeSharedClass();
+        cGlobal::purgeSharedClass();
+        cNet::purgeSharedClass();
+        cDataFileManager::purgeSharedClass();
+        cTutorialManager::purgeSharedClass();
+        cFamilyManager::purgeSharedClass();
+        cSNSManager::destroyInstance();
+        CScriptMgr::purgeSharedClass();
+        CLua::release();
+        engine::Director::destroyInstance();
+        ZqFileUtils::Reset();
+    }
+
+    USERINFO* me() { return g->GetMyPlayerInfoInLobby()->GetUserInfo(); }
+    void enterLobby() {
+        scenes->ChangeScene(SCENE_LOBBY);
+        testsupport::finishSceneTransition();
+        // The lobby's entry names the packaged font again.
+        CLocalizeManager::sharedClass()->setDefaultFontFileName("test.ttf");
+    }
+    void frames(int n, float dt) {
+        for (int i = 0; i < n; ++i) engine::Director::getInstance()->mainLoop(dt);
+    }
+    // A message from the server, as the scene manager hands it on.
+    void receive(int id, const std::vector<char>& body) {
+        gamepeer::GamePeer builder;
+        gamepeer::WireOptions options;
+        options.sendSeq = 1;
+        options.compress = false;
+        std::vector<char> wire = builder.Build(id, body.data(), static_cast<int>(body.size()), options);
+        wire.resize(wire.size() + CCommMsg::kInflateSlack);
+        scenes->RecvPacketProcess(wire.data(), id, static_cast<int>(body.size()) + 16);
+    }
+    void clearSent() {
+        EXPECT_TRUE(link.flushed());
+        link.peer.Received().clear();
+    }
+    // The bodies the peer received of one id, in order.
+    std::vector<std::vector<char>> sent(int id) {
+        EXPECT_TRUE(link.flushed());
+        std::vector<std::vector<char>> out;
+        for (const gamepeer::PeerMessage& m : link.peer.Received())
+            if (m.id == id) out.push_back(m.body);
+        return out;
+    }
+    // A friend of the SNS manager's map under its id text.
+    cFriendInfo* addFriend(int64_t uid, emFRIEND_TYPE type = FRIEND_TYPE_SNS) {
+        cFriendInfo* f = new cFriendInfo();
+        f->setUserUID(uid);
+        f->setUID(std::to_string(uid));
+        f->setFriendType(type);
+        f->setIsFriend(true);
+        (*cSNSManager::getInstance()->getFriendMap())[std::to_string(uid)] = f;
+        return f;
+    }
+
+    testsupport::TempDir dir;
+    std::string savedFont;
+    popuptest::PeerLink link;
+    cGlobal* g = nullptr;
+    cSceneManager* scenes = nullptr;
+    cLobbyScene* lobby = nullptr;
+    int64_t clock = kNow;
+};
+
+template <class T>
+void put(std::vector<char>& body, size_t at, T value) {
+    if (body.size() < at + sizeof value) body.resize(at + sizeof value);
+    std::memcpy(body.data() + at, &value, sizeof value);
+}
+
+template <class T>
+T read(const std::vector<char>& body, size_t at) {
+    T value{};
+    if (body.size() >= at + sizeof value) std::memcpy(&value, body.data() + at, sizeof value);
+    return value;
+}
+
+}  // namespace lobbypanel
