@@ -374,8 +374,8 @@ void CObjectPlayer::refreshMovePosTriggerChangeStructInfo() {
         if (trigger.square < 0 || trigger.square >= count || !blockAt(trigger.square) || !trigger.structInfo.bOwnerFlag)
             continue;
         if (g_pObjBoard)
-            g_pObjBoard->changeStructMsg(0, trigger.square, trigger.structInfo,
-                                         cInGameHelper::sharedClass()->GetServPNum_ByPN(m_Pnum), 0);
+            g_pObjBoard->changeStructMsg(trigger.square, cInGameHelper::sharedClass()->GetServPNum_ByPN(m_Pnum),
+                                         trigger.structInfo, 0, 0);
         if (roomMapKind() == MapKind_Dominian && g_pObjBoard)
             if (g_pObjBoard->getUIHud(trigger.playerA)) CUIHud::showAttackInfo(trigger.playerA);
     }

@@ -344,9 +344,6 @@ private:
     // Counted calls of the panels that are not built yet, and the week countdown's text.
     std::string m_weekClearTimeText;
     int m_eventTimeoutBoxRequests = 0;
-    int m_gameInviteUpdates = 0;
-    int m_friendListRefreshes = 0;
-    int m_lastWeekRankRefreshes = 0;
     int m_createCount = 0;
 
     // ---- button HUD, card panel, services and player-record messages ----
@@ -380,9 +377,6 @@ public:
     QueSpPopupData PopSpData();
     void procSPointExpType(int type, int value);
     void showGiftInfoPopup();
-    int m_newUIUpdates = 0;
-    int m_tutorialGuides = 0;
-    int m_createCount = 0;
 
     // ---- ranking panel, friend rows, watch list and the friend messages ----
 public:
