@@ -1,5 +1,7 @@
 #include "Scene/cSceneBase.h"
 
+#include "Scene/Common/cCurrencyDirectNoticePopup.h"
+
 #include "RenderBridge/CCZqPopupEx.h"
 #include "RenderBridge/CCZqResizablePopupEx.h"
 #include "RenderBridge/CCZqSprite.h"
@@ -16,6 +18,7 @@
 #include "Util/cAsyncThreadManager.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cPreLoadManager.h"
+#include "Util/cStringTable.h"
 #include "Util/cUtil.h"
 #include "RenderBridge/CCZqFont.h"
 #include "engine/Director.h"
@@ -134,7 +137,8 @@ CCZqUILayer* cSceneBase::getCurSceneInfor() {
 
 void cSceneBase::UpdateBaseUI(bool effect) {
     updateLevelUI();
-    updateCurrencyUI(0, effect);
+    // A pending added-currency notice refreshes the currencies itself when it closes.
+    if (!cCurrencyDirectNoticePopup::getIsDirectCurrency()) updateCurrencyUI(0, effect);
 }
 
 void cSceneBase::updateCurrencyUI(int kind, bool effect) {
@@ -179,15 +183,19 @@ void cSceneBase::setCurrencyUIMode(CURRENCY_UI_MODE mode, bool effect) {
 
 void cSceneBase::UpdateInfoBarValue(long long value, INFO_VALUE_TYPE type, bool effect) {
     int tag = 0;
+    const char* effectName = nullptr;
     switch (type) {
         case INFO_VALUE_TYPE_RONDEL:
             tag = tagSCENE_BASE_INFO_rondel_value;
+            effectName = "gold_get";
             break;
         case INFO_VALUE_TYPE_DIA:
             tag = tagSCENE_BASE_INFO_dia_value;
+            effectName = "dia_get";
             break;
         case INFO_VALUE_TYPE_PIECE:
             tag = tagSCENE_BASE_INFO_piece_value;
+            effectName = "piece_get";
             break;
         default:
             return;
@@ -207,7 +215,17 @@ void cSceneBase::UpdateInfoBarValue(long long value, INFO_VALUE_TYPE type, bool 
         default:
             break;
     }
-    (void)effect;  // the rise effect plays in the bar's effect layer, built with the bar's layout
+    if (effect && value > old) {
+        auto* effects = dynamic_cast<CCZqUILayer*>(getChildByTag(tagSCENE_BASE_get_currency_effect_layer));
+        const std::string control = std::string("<layer>") + effectName;
+        if (engine::Node* holder = effects ? effects->getControl(control.c_str()) : nullptr) {
+            std::string rise = cStringTable::sharedClass()->getText("v70_0147").c_str();
+            const std::string amount = std::to_string(value - old);
+            for (size_t at = rise.find("##VALUE##"); at != std::string::npos; at = rise.find("##VALUE##", at + amount.size()))
+                rise.replace(at, 9, amount);
+            playGainEffect(holder, effectName, "<_imgNum>point_num", rise);
+        }
+    }
     counter->SetValue(value);
 }
 

@@ -157,6 +157,13 @@ public:
     // Turns the family invitation mark off after the given seconds.
     void UpdateFamInviteIconDisableSchedule(bool on, long long seconds);
     void setFaminviteIconDisable(float dt);
+    // Added currency: the grant joins the pending list (summed per currency); while a grant
+    // is to be shown it is acknowledged and its notice follows after the delay.
+    void InsertDirectCurrencyData(int kind, int amount);
+    void ShowDirectCurrencyPopup(int kind, float delay);
+    void showDelayedCurrencyPopup();
+    // The bar's gain effects of the pending coins and gold while their notice is open.
+    void UpdateCurrencyEffect();
     void gotoItemShopPopup(int mainTab, int subTab, bool reuse);
     // (main tab, sub tab) of the shown item shop, else (-1, 0).
     std::pair<int, int> getItemShopState() const;
@@ -194,6 +201,9 @@ protected:
 
 private:
     static constexpr int kPieceFullTag = 3;
+    void delayedCurrencyPopup(float dt);
+    // Plays an effect of the bar's file once in holder, its number control showing text.
+    static void playGainEffect(engine::Node* holder, const char* scene, const char* numberControl, const std::string& text);
     // The piece-point gauge, its counter and its "full" effect.
     void updatePieceGauge(bool effect);
     // Up to three reward slots of a level's row, in the order store entry, currency, item,

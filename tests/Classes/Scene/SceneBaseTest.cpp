@@ -1,13 +1,19 @@
 // The scene base layer's title layers, item-shop entry, top-bar buttons, piece gauge, store
 // mark, level popups and the family invitation timer, on the lobby of a scene manager.
 #include <gtest/gtest.h>
+#include <poll.h>
 
 #include <string>
+#include <vector>
+
+#include "GamePeer.h"
+#include "support/WallGuard.h"
 
 #include "RenderBridge/CCZqScrollLayer.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "RenderBridge/CCZqUILayer.h"
 #include "Net/Client/cNet.h"
+#include "Scene/Common/cCurrencyDirectNoticePopup.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Shop/cItemShopTabPopup.h"
 #include "Scene/cSceneBase.h"
@@ -62,6 +68,8 @@ protected:
         CCZqUILayer::s_defaultFontName = savedFont;
         ZqFileUtils::RemoveAllSearchPaths();
         ZqFileUtils::ClearSearchPath();
+        cCurrencyDirectNoticePopup::PendingList().clear();
+        cCurrencyDirectNoticePopup::setIsDirectCurrency(false);
         reset();
     }
     static void reset() {
@@ -219,6 +227,65 @@ TEST_F(SceneBaseTest, TheFamilyInvitationMarkGoesOffOnceAfterItsTime) {
     layer->UpdateFamInviteIconDisableSchedule(false, 2);  // off: nothing scheduled
     for (int i = 0; i < 5; ++i) frame(1.0f);
     EXPECT_EQ(family->getInviteBubbleRefreshCount(), before + 1);
+}
+
+// Frames and the loopback peer's pump until cond holds (bounded by the wall guard).
+template <typename Cond>
+bool until(gamepeer::GamePeer& peer, Cond cond) {
+    testsupport::WallGuard guard;
+    while (!cond()) {
+        if (guard.expired()) return false;
+        engine::Director::getInstance()->mainLoop(0);
+        peer.Pump();
+        if (cond()) return true;
+        std::vector<pollfd> fds;
+        if (peer.ClientDescriptor() >= 0) fds.push_back({peer.ClientDescriptor(), POLLIN, 0});
+        else if (peer.ListenDescriptor() >= 0) fds.push_back({peer.ListenDescriptor(), POLLIN, 0});
+        poll(fds.data(), fds.size(), guard.leftMs(1));
+    }
+    return true;
+}
+
+TEST_F(SceneBaseTest, AddedCurrencyIsSummedAndItsNoticeFollowsOnlyWhileAGrantIsPending) {
+    ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/commonpopups");
+    gamepeer::GamePeer peer;
+    cNet* net = cNet::sharedClass();
+    net->startPacketProcess();
+    ASSERT_TRUE(peer.Listen());
+    net->connectToGameServer("127.0.0.1", peer.Port());
+    ASSERT_TRUE(until(peer, [&] { return net->checkServerScoket() && peer.HasClient(); }));
+    auto acknowledged = [&] {
+        peer.Pump();
+        int n = 0;
+        for (const gamepeer::PeerMessage& m : peer.Received())
+            if (m.id == 6122) ++n;
+        return n;
+    };
+    layer->InsertDirectCurrencyData(CURRENCY_GOLD, 100);
+    layer->InsertDirectCurrencyData(CURRENCY_COIN, 3);
+    layer->InsertDirectCurrencyData(CURRENCY_GOLD, 50);
+    const std::vector<stCURRENCY_TYPE_VALUE>& pending = cCurrencyDirectNoticePopup::PendingList();
+    ASSERT_EQ(pending.size(), 2u);
+    EXPECT_EQ(pending[0].CurrencyType, CURRENCY_GOLD);
+    EXPECT_EQ(pending[0].value, 150);
+    EXPECT_EQ(pending[1].value, 3);
+
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    layer->ShowDirectCurrencyPopup(CURRENCY_GOLD, 0.5f);  // no grant waiting to be shown
+    for (int i = 0; i < 8; ++i) frame(0.1f);
+    EXPECT_EQ(popups->getInstantPopupByTag(286), nullptr);
+    EXPECT_EQ(acknowledged(), 0);
+
+    cCurrencyDirectNoticePopup::setIsDirectCurrency(true);
+    layer->ShowDirectCurrencyPopup(CURRENCY_GOLD, 0.5f);
+    EXPECT_EQ(layer->m_nDirectCurrencyPopType, CURRENCY_GOLD);
+    frame(0.3f);
+    EXPECT_EQ(popups->getInstantPopupByTag(286), nullptr);
+    for (int i = 0; i < 4; ++i) frame(0.1f);
+    EXPECT_NE(dynamic_cast<cCurrencyDirectNoticePopup*>(popups->getInstantPopupByTag(286)), nullptr);
+    EXPECT_EQ(layer->m_nDirectCurrencyPopType, 0);
+    EXPECT_TRUE(until(peer, [&] { return acknowledged() == 1; }));
+    peer.Stop();
 }
 
 }  // namespace
