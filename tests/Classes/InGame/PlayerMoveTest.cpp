@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Classes/InGame/Board/BoardRegionFixture.h"
+#include "InGame/Board/CObjectBoard.h"
 #include "InGame/CObjectBlock.h"
 #include "InGame/CObjectPlayer.h"
 #include "InGame/Framework/CInGameData.h"
@@ -338,6 +339,41 @@ TEST_F(PlayerMoveTest, APushOrAOneMomentStopDelaysTheAcknowledgement) {
     delay = 0;
     EXPECT_TRUE(piece->GetDoneMovePlayerDelay(delay));
     EXPECT_EQ(delay, static_cast<int>(0.2f * 2 * 1000) + 1000);
+}
+
+// A board that notes the structure changes it is handed.
+class StructBoard : public CObjectBoard {
+public:
+    static StructBoard* make() {
+        auto* board = new StructBoard();
+        board->init();
+        board->autorelease();
+        return board;
+    }
+    void changeStructMsg(int square, int serverPnum, stSTRUCT_INFO info, int delayMs, int cause) override {
+        changes.push_back({square, serverPnum, info.bOwnerFlag, delayMs, cause});
+    }
+    std::vector<std::vector<int>> changes;
+};
+
+TEST_F(PlayerMoveTest, APendingTriggerHandsTheBoardItsSquareAndOwner) {
+    StructBoard* board = StructBoard::make();
+    scene->addChild(board);
+    g_pObjBoard = board;
+    WalkingPiece* piece = standOn(2, 5);
+    MovePosTrigger built;
+    built.structInfo = stSTRUCT_INFO{};
+    built.square = 9;
+    built.structInfo.bOwnerFlag = 1;
+    MovePosTrigger empty;  // no owner: nothing to apply
+    empty.structInfo = stSTRUCT_INFO{};
+    empty.square = 10;
+    piece->getMovePosTriggers().push_back(built);
+    piece->getMovePosTriggers().push_back(empty);
+    piece->refreshMovePosTriggerChangeStructInfo();
+    g_pObjBoard = nullptr;
+    const int server = helper->GetServPNum_ByPN(2);
+    EXPECT_EQ(board->changes, (std::vector<std::vector<int>>{{9, server, 1, 0, 0}}));
 }
 
 }  // namespace
