@@ -28,6 +28,16 @@ public:
         }
         return static_cast<const char*>(p);
     }
+    // n bytes copied into out (nothing copied when they are not all there).
+    void bytes(void* out, int n) {
+        if (n == 0 && m_ok) return;
+        const char* p = bytes(n);
+        if (p) std::memcpy(out, p, static_cast<size_t>(n));
+    }
+    void skip(int n) {
+        if (n != 0 || !m_ok) bytes(n);
+    }
+    CCommMsg& msg() { return m_msg; }
     // n entries of entrySize fit in what is left.
     bool fits(int64_t n, int entrySize) const {
         return m_ok && n >= 0 && n * static_cast<int64_t>(entrySize) <= m_msg.GetRemaining();

@@ -21,6 +21,7 @@
 #include "Scene/CharCreate/cNameInputPopup.h"
 #include "Scene/DailyBonus/cDailyBonusGameManager.h"
 #include "Scene/Lobby/cCloverRPDefence.h"
+#include "Scene/Lobby/LobbyMessageReader.h"
 #include "Scene/Lobby/cLobbyScene.h"
 #include "Scene/Lobby/cMatchScene.h"
 #include "Scene/LuckyItem/cDiceScene.h"
@@ -91,40 +92,7 @@ constexpr const char* kPieceWarningKey = "co_PieceAlert_Warning_Cycle";
 constexpr float kCirculationPatchInterval = 300.0f;
 constexpr int kTicketItemTypes[] = {13, 14, 46};
 
-// The body of a message, read field by field; any read past the end fails the whole read.
-class BodyReader {
-public:
-    BodyReader(char* data, int length) { m_ok = m_msg.GetHeader(data, length) != 0; }
-    bool ok() const { return m_ok; }
-    int remaining() const { return m_ok ? m_msg.GetRemaining() : 0; }
-    template <class T>
-    T take() {
-        T value{};
-        void* p = nullptr;
-        if (m_ok && m_msg.TakeData(&p, sizeof(T)) && p)
-            std::memcpy(&value, p, sizeof(T));
-        else
-            m_ok = false;
-        return value;
-    }
-    const char* bytes(int n) {
-        void* p = nullptr;
-        if (!m_ok || n < 0 || !m_msg.TakeData(&p, n)) {
-            m_ok = false;
-            return nullptr;
-        }
-        return static_cast<const char*>(p);
-    }
-    // A list count read before its entries: n >= 0 and n entries of entrySize within the rest.
-    bool fits(int64_t n, int entrySize) const {
-        return m_ok && n >= 0 && n * static_cast<int64_t>(entrySize) <= m_msg.GetRemaining();
-    }
-    CCommMsg& msg() { return m_msg; }
-
-private:
-    CCommMsg m_msg;
-    bool m_ok = false;
-};
+using BodyReader = LobbyMessageReader;
 
 // A NUL-padded field as text, never reading past its width.
 std::string fieldText(const char* field, std::size_t width) {

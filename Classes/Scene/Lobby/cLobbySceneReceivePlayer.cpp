@@ -12,6 +12,7 @@
 #include "RenderBridge/CCZqUILayer.h"
 #include "Scene/Card/cAlbumManager.h"
 #include "Scene/CharCreate/cNameInputPopup.h"
+#include "Scene/Lobby/LobbyMessageReader.h"
 #include "Scene/Lobby/cLobbyScene.h"
 #include "Scene/LuckyItem/cLuckyMileageSystem.h"
 #include "Scene/Shop/cVipManager.h"
@@ -42,42 +43,7 @@ constexpr const char* kGameServiceDiaIncrease = "DIA_INCREASE";
 constexpr int kPeriodItemFeature = 17;
 constexpr int kNickNameBytes = 65;
 
-// The body of a message, read field by field; any read past the end fails the whole read.
-class Body {
-public:
-    Body(char* data, int length) { m_ok = data && m_msg.GetHeader(data, length) != 0; }
-    bool ok() const { return m_ok; }
-    int remaining() const { return m_ok ? m_msg.GetRemaining() : 0; }
-    template <class T>
-    T take() {
-        T value{};
-        void* p = nullptr;
-        if (m_ok && m_msg.TakeData(&p, sizeof(T)) && p)
-            std::memcpy(&value, p, sizeof(T));
-        else
-            m_ok = false;
-        return value;
-    }
-    void bytes(void* out, int n) {
-        void* p = nullptr;
-        if (m_ok && n >= 0 && m_msg.TakeData(&p, n) && p)
-            std::memcpy(out, p, static_cast<std::size_t>(n));
-        else
-            m_ok = false;
-    }
-    void skip(int n) {
-        void* p = nullptr;
-        if (!m_ok || n < 0 || !m_msg.TakeData(&p, n)) m_ok = false;
-    }
-    // A count read before its entries: it must be >= 0 and its entries must all be in the body.
-    bool fits(int32_t n, int entrySize) const {
-        return m_ok && n >= 0 && static_cast<int64_t>(n) * entrySize <= m_msg.GetRemaining();
-    }
-
-private:
-    CCommMsg m_msg;
-    bool m_ok = false;
-};
+using Body = LobbyMessageReader;
 
 cGlobal* global() { return cGlobal::sharedClass(); }
 USERINFO* ownRecord() {
