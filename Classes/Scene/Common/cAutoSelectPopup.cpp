@@ -5,6 +5,7 @@
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqMenuItemSprite.h"
 #include "RenderBridge/CCZqSprite.h"
+#include "Scene/Common/AutoSelectTargets.h"
 #include "Scene/Card/cCharacterCardScene.h"
 #include "Scene/Card/cCharacterCardSellPopup.h"
 #include "Scene/LuckyItem/cLuckyItemEnchantLayer.h"
@@ -30,20 +31,9 @@ const char* const kScenes[4] = {"card_auto_pop", "card_enchant_pop", "luckyItem_
 
 cInventory* inventory() { return cGlobal::sharedClass()->getInventory(); }
 
-template <class T>
-T* instant(int tag) {
-    return dynamic_cast<T*>(cPopUpManager::sharedClass()->getInstantPopupByTag(tag));
-}
-
-cCharacterCardEnchantLayer* cardEnchantLayer() {
-    cCharacterCardScene* scene = cCharacterCardScene::getCurrent();
-    return scene ? scene->getCardEnchantLayer() : nullptr;
-}
-
-cLuckyItemEnchantLayer* luckyItemEnchantLayer() {
-    auto* scene = dynamic_cast<cLuckyItemInvenScene*>(cSceneManager::sharedClass()->getCurScene());
-    return scene ? scene->getLuckyItemEnchantLayer() : nullptr;
-}
+using autoselect::cardEnchantLayer;
+using autoselect::instant;
+using autoselect::luckyItemEnchantLayer;
 
 }  // namespace
 

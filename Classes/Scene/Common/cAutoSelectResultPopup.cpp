@@ -5,6 +5,7 @@
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqMenuItemSprite.h"
 #include "RenderBridge/CCZqScrollLayerEx.h"
+#include "Scene/Common/AutoSelectTargets.h"
 #include "Scene/Card/cCharacterCardScene.h"
 #include "Scene/Card/cCharacterCardSellPopup.h"
 #include "Scene/LuckyItem/cLuckyItemEnchantLayer.h"
@@ -21,20 +22,9 @@
 
 namespace {
 
-template <class T>
-T* instant(int tag) {
-    return dynamic_cast<T*>(cPopUpManager::sharedClass()->getInstantPopupByTag(tag));
-}
-
-cCharacterCardEnchantLayer* cardEnchantLayer() {
-    cCharacterCardScene* scene = cCharacterCardScene::getCurrent();
-    return scene ? scene->getCardEnchantLayer() : nullptr;
-}
-
-cLuckyItemEnchantLayer* luckyItemEnchantLayer() {
-    auto* scene = dynamic_cast<cLuckyItemInvenScene*>(cSceneManager::sharedClass()->getCurScene());
-    return scene ? scene->getLuckyItemEnchantLayer() : nullptr;
-}
+using autoselect::cardEnchantLayer;
+using autoselect::instant;
+using autoselect::luckyItemEnchantLayer;
 
 std::string tableText(const char* key) { return cStringTable::sharedClass()->getText(key).c_str(); }
 
