@@ -15,7 +15,7 @@
 #include "InGame/Popup/CSpaceTravePopUp.h"
 #include "InGame/Popup/cInGameNoticePopup.h"
 #include "Scene/Chat/cChatUiPopup.h"
-#include "Scene/Lobby/cMapHelpExplainPopup.h"
+#include "Scene/Matching/cMapHelpExplainPopup.h"
 #include "Script/cScriptSystem.h"
 #include "Util/Account/GlobalRecords.h"
 #include "Util/Account/cGlobal.h"

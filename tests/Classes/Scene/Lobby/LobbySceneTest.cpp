@@ -18,7 +18,7 @@
 #include "Scene/Lobby/cIndicatorPopup.h"
 #include "Scene/Lobby/cLobbyEvent.h"
 #include "Scene/Lobby/cLobbyScene.h"
-#include "Scene/Lobby/cMatchScene.h"
+#include "Scene/Matching/cMatchScene.h"
 #include "Scene/Mail/cMailBoxPopup.h"
 #include "Scene/Shop/cItemShopTabPopup.h"
 #include "Scene/cSceneManager.h"
