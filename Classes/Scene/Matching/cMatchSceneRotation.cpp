@@ -39,9 +39,11 @@ std::string mapNames(const std::vector<int>& kinds) {
 
 std::vector<int> sortedKinds(const std::vector<int>& kinds, bool penalty) {
     std::vector<std::pair<int, int>> weighted;
+    weighted.reserve(kinds.size());
     for (int kind : kinds) weighted.emplace_back(kind, 0);
     cMatchScene::MakeRotationMapSortWeight(weighted, penalty);
     std::vector<int> out;
+    out.reserve(weighted.size());
     for (const auto& entry : weighted) out.push_back(entry.first);
     return out;
 }
@@ -111,9 +113,7 @@ void cMatchScene::updateRotationMap() {
     const MAP_ROTATION_IN_DAY* today = GetMapRotationInDayByDayAndSeedType(0, seed);
     for (int kind = 0; kind < kMapKinds; ++kind) {
         if (kind == 3) continue;
-        if (!today) {
-            in.push_back(kind);
-        } else if (today->mapKind[kind] == eMAP_ROTATION_IN_DAY) {
+        if (!today || today->mapKind[kind] == eMAP_ROTATION_IN_DAY) {
             in.push_back(kind);
         } else if (today->mapKind[kind] == eMAP_ROTATION_NO_DAY) {
             out.push_back(kind);

@@ -4,6 +4,7 @@
 
 #include "MatchFixture.h"
 #include "RenderBridge/CCZqSprite.h"
+#include "support/DrawingSurface.h"
 
 namespace matchtest {
 namespace {
@@ -187,6 +188,63 @@ TEST_F(MapSelectLayerTest, TapOnTheRightNeighbourScrollsOneStep) {
     EXPECT_FLOAT_EQ(carousel->getDistance(), 100.0f);
     run(1.0f / 3.0f + 0.1f);
     EXPECT_EQ(carousel->getCurentCenterTag(), 3);
+}
+
+}  // namespace
+}  // namespace matchtest
+
+namespace matchtest {
+namespace {
+
+// One frame of the carousel on the headless surface, a third of its size.
+class MapSelectDrawing : public testsupport::DrawingTest {
+protected:
+    void SetUp() override {
+        testsupport::DrawingTest::SetUp();
+        gGlobal = cGlobal::sharedClass();
+        ZqFileUtils::Reset();
+        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/matching");
+        ZqFileUtils::ClearSearchPath();
+    }
+    void TearDown() override {
+        cSceneManager::purgeSharedClass();
+        cGlobal::purgeSharedClass();
+        gGlobal = nullptr;
+        ZqFileUtils::Reset();
+        testsupport::DrawingTest::TearDown();
+    }
+};
+
+TEST_F(MapSelectDrawing, CentreIconIsDrawnBrighterThanItsNeighbours) {
+    if (!view()) GTEST_SKIP() << "no GL context";
+    CEnableMapInfo* list = cGlobal::sharedClass()->getEnableMapInfo();
+    for (int kind : {0, 1, 2, 4, 5, 6, 7, 8}) list->_addMap(kind, eMAP_ROTATION_IN_DAY);
+    engine::Scene* scene = engine::Scene::create();
+    cMapSelectLayer* carousel = cMapSelectLayer::node();
+    ASSERT_NE(carousel, nullptr);
+    constexpr float kScale = 0.3f;
+    carousel->setScale(kScale);
+    scene->addChild(carousel);
+    carousel->CheckBounds();
+    carousel->updateMapList();
+    carousel->updateMap(300.0f);
+    engine::Image image;
+    ASSERT_TRUE(drawFrame(scene, &image));
+    // The red of the frame pixel under the middle of the item laid out in a slot.
+    const std::vector<int> tags = carousel->visibleTags(300.0f);
+    auto brightness = [&](int slot) {
+        auto* item = dynamic_cast<CCZqUILayer*>(carousel->getChildByTag(tags[slot]));
+        const engine::Rect rect = item->getUIRect();
+        const engine::Vec2 middle = item->convertToWorldSpace(
+            engine::Vec2(rect.origin.x + rect.size.width / 2, rect.origin.y + rect.size.height / 2));
+        uint8_t px[4];
+        pixelAt(image, static_cast<int>(middle.x), static_cast<int>(middle.y), px);
+        return static_cast<int>(px[0]);
+    };
+    EXPECT_GT(brightness(3), brightness(2) + 40);
+    EXPECT_GT(brightness(3), brightness(4) + 40);
+    EXPECT_GT(brightness(2), brightness(1));
+    scene->removeAllChildren();
 }
 
 }  // namespace
