@@ -29,6 +29,8 @@ protected:
     void SetUp() override {
         engine::Director::destroyInstance();
         engine::Director::getInstance();
+        cPreLoadManager::purgeSharedClass();  // earlier suites' screens leave their files there
+        cAsyncThreadManager::purgeSharedClass();
         ZqFileUtils::Reset();
         ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/scenebase");
         ZqFileUtils::ClearSearchPath();
