@@ -169,6 +169,19 @@ TEST_F(TurnOrderPick, TheTutorialTimeOutPicksCardZero) {
     EXPECT_EQ(sent(3109), ints({kUNum, 0, 0}));
 }
 
+TEST_F(TurnOrderPick, DuringATutorialTheTimersEndPicksCardZero) {
+    raiseScriptLayer();
+    match->setTurnStateTime(0);
+    CDecisionTurnPopUp* popup = open(2, 0);
+    ASSERT_NE(popup, nullptr);
+    engine::Director::getInstance()->mainLoop(0);
+    frames(3.8f);
+    EXPECT_FALSE(pending(TEL_MAP_DECIDED_PLAY_TURN));  // the four-second timer still runs
+    frames(0.5f);
+    // During a script the map process posts the pick instead of sending it.
+    EXPECT_TRUE(pending(TEL_MAP_DECIDED_PLAY_TURN));
+}
+
 TEST_F(TurnOrderPick, TheFirstCardFliesToTheFirstPlayersCorner) {
     seat(4);
     const engine::Size win = engine::Director::getInstance()->getWinSize();
