@@ -324,7 +324,8 @@ void cLobbyEvent::updateAllRank() {
 void cLobbyEvent::UpdateInviteCount() {
     if (m_type != kModeInvite) return;
     cPlayer* me = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
-    const int count = me ? std::max(me->GetUserInfo()->inviteCount, 0) : 0;
+    const int32_t invited = me ? me->GetUserInfo()->inviteCount : 0;
+    const int count = std::max(invited, 0);
     std::vector<CCZqSprite*> digits;
     for (int i = 1; i <= 3; ++i)
         if (CCZqSprite* digit = getControlAsCCZqSprite(("<scene>num" + std::to_string(i)).c_str())) digits.push_back(digit);

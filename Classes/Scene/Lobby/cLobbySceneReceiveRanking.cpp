@@ -15,6 +15,7 @@
 #include "Scene/Lobby/LobbyScoreRecords.h"
 #include "Scene/Lobby/cLobbyScene.h"
 #include "Scene/Mail/cMailBoxPopup.h"
+#include "Scene/Ranking/RankRewardLines.h"
 #include "Scene/Ranking/RankRewardRecords.h"
 #include "Scene/Ranking/cLastWeekAllRank.h"
 #include "Scene/Ranking/cLastWeekRank.h"
@@ -126,12 +127,6 @@ void cacheScore(cUtilRank& manager, int64_t score, const std::string& key) {
     manager.AddScoreInfoCache(info);
 }
 
-// The share of rank among total as a whole percentage, 1 to 100 (a total below 1 counts as 1).
-int percentile(int rank, int total) {
-    const int value = static_cast<int>(static_cast<double>(rank) / std::max(total, 1) * 100.0);
-    return std::clamp(value, 1, 100);
-}
-
 }  // namespace
 
 bool cLobbyScene::OnReceiveRanking(char* data, int id, int length) {
@@ -219,7 +214,7 @@ void cLobbyScene::RecvAllRankPage(char* data, int length) {
         info->setNationNum(+entry.nation);
         info->setFamID(+entry.famID);
         if (entry.userUID == own) g->setMyCurrentAllRank(+entry.rank);
-        info->setAverageRank(percentile(entry.rank, g->getMyCurrentAllRankTotalUser()));
+        info->setAverageRank(rankreward::Percentile(entry.rank, g->getMyCurrentAllRankTotalUser()));
     }
     if (inLobby() && getRankListType() == 1) {
         UpdateMyInfo();
