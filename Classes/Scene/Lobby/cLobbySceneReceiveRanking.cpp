@@ -314,10 +314,8 @@ void cLobbyScene::RecvFriendScores(char* data, int length, bool bookmarks) {
     if (cPopUpManager::sharedClass()->getInstantPopupByTag(tagPOPMGR_instant_cMailBoxPopup)) {
         SendMailBoxList();
         SendReceiveSPList();
-        if (auto* cube = dynamic_cast<cCubeScene*>(scenes->GetSceneBase(SCENE_CUBE))) {
-            cube->setRequestMailBox(true);
-            cNet::sharedClass()->SendCS_MAIL_BOX_LIMIT_DATE_LIST(-1);
-        }
+        // The mailbox answer opens the cube scene's mailbox again.
+        if (auto* cube = dynamic_cast<cCubeScene*>(scenes->GetSceneBase(SCENE_CUBE))) cube->setRequestMailBox(true);
     } else {
         cReConnectScene::EndStayReConnect();
     }
