@@ -335,7 +335,7 @@ TEST_F(LobbySceneTest, CommandsActOnlyInTheirViewAndWithoutPendingOrderPopups) {
     command("<btn>rankingInfo_K");
     auto* event = dynamic_cast<cLobbyEvent*>(popups->getInstantPopupByTag(tagPOPMGR_instant_cLobbyEvent_RANK_REWARD_POPUP));
     ASSERT_NE(event, nullptr);
-    EXPECT_EQ(event->getMode(), 1);
+    EXPECT_EQ(event->getType(), 1);
 
     // Outside the season point event the ticket gacha opens at once.
     command("<btn>freeTicket");
