@@ -54,9 +54,8 @@ bool cRoomFriendListPopup::build() {
     return true;
 }
 
-engine::Node* cRoomFriendListPopup::content() const {
-    return getUINode() ? getUINode() : const_cast<cRoomFriendListPopup*>(this);
-}
+// The lists hang on the popup itself, where the friend lookups of the room find them.
+engine::Node* cRoomFriendListPopup::content() const { return const_cast<cRoomFriendListPopup*>(this); }
 
 CCZqUILayer* cRoomFriendListPopup::getBluetoothLayer() const {
     return roomui::asUI(content()->getChildByTag(kBluetoothListTag));
@@ -225,7 +224,7 @@ void cRoomFriendListPopup::updateTabButton(int tab) {
         engine::Node* button = getControl(kTabButtons[i]);
         if (!button) continue;
         engine::Node* menu = button->getParent();
-        if (menu && menu->getParent() == content()) content()->reorderChild(menu, i == tab ? 1 : 0);
+        if (menu && menu->getParent()) menu->getParent()->reorderChild(menu, i == tab ? 1 : 0);
         roomui::enable(this, kTabButtons[i], i != tab);
     }
     m_tabKind = tab;

@@ -6,6 +6,7 @@
 #include "Scene/Room/cPlayTicketInfoPopup.h"
 #include "Scene/Room/cRoomFriendListPopup.h"
 #include "Util/Account/cFriendInfo.h"
+#include "Util/cUtil.h"
 #include "engine/MenuItem.h"
 
 namespace roomtest {
@@ -32,8 +33,7 @@ protected:
         return f;
     }
     static cFriendListScene* list(cRoomFriendListPopup* popup) {
-        engine::Node* content = popup->getUINode() ? popup->getUINode() : popup;
-        return dynamic_cast<cFriendListScene*>(content->getChildByTag(cRoomFriendListPopup::kFriendListTag));
+        return dynamic_cast<cFriendListScene*>(popup->getChildByTag(cRoomFriendListPopup::kFriendListTag));
     }
     static bool enabled(CCZqUILayer* layer, const char* name) {
         auto* item = dynamic_cast<engine::MenuItem*>(layer->getControl(name));
@@ -95,6 +95,9 @@ TEST_F(RoomInvitePopupTest, TheTabsListTheirFriendsAndMarkTheOpenTab) {
     EXPECT_TRUE(enabled(popup, "<btn>flist_tab1"));
     EXPECT_FALSE(enabled(popup, "<btn>flist_tab2"));
     EXPECT_EQ(popup->gettabKind(), 1);
+    // The room's friend lookup finds the rows of the open list.
+    EXPECT_NE(cUtil::GetFriendInfoFromRoom(int64_t{2}), nullptr);
+    EXPECT_EQ(cUtil::GetFriendInfoFromRoom(int64_t{1}), nullptr);
 }
 
 TEST_F(RoomInvitePopupTest, WithoutBluetoothTheNearbyTabIsHidden) {
