@@ -26,12 +26,15 @@ inline void setText(const CCZqUILayer* layer, const char* name, const std::strin
     if (!layer) return;
     if (CCZqFont* font = layer->getControlAsCCZqFont(name)) font->setText(text.c_str());
 }
-inline std::string textOf(const char* key) { return cStringTable::sharedClass()->getText(key).c_str(); }
+inline std::string textOf(const char* key) {
+    return cStringTable::sharedClass()->getText(key).c_str();
+}
 // A text-table entry with every `token` replaced.
 inline std::string replaced(const char* key, const char* token, const std::string& with) {
     std::string s = textOf(key);
     const std::string t = token;
-    for (size_t at = s.find(t); at != std::string::npos; at = s.find(t, at + with.size())) s.replace(at, t.size(), with);
+    for (size_t at = s.find(t); at != std::string::npos; at = s.find(t, at + with.size()))
+        s.replace(at, t.size(), with);
     return s;
 }
 // A fixed-size text field of a record, which need not be terminated.
@@ -40,7 +43,11 @@ inline std::string field(const char* text, size_t size) {
     while (n < size && text[n]) ++n;
     return std::string(text, n);
 }
-inline CCZqUILayer* asUI(engine::Node* node) { return dynamic_cast<CCZqUILayer*>(node); }
-inline bool scriptHoldsTouches() { return g_pScriptSystem && g_pScriptSystem->getHoldTouch(); }
+inline CCZqUILayer* asUI(engine::Node* node) {
+    return dynamic_cast<CCZqUILayer*>(node);
+}
+inline bool scriptHoldsTouches() {
+    return g_pScriptSystem && g_pScriptSystem->getHoldTouch();
+}
 
 }  // namespace roomui

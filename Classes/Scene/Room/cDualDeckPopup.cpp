@@ -57,7 +57,9 @@ USERINFO* ownRecord() {
 std::string dictionaryName(int skillUID) {
     const _LuckyItemDictionary* row = gDataFileMan ? gDataFileMan->GetLuckyItemDictionary(skillUID) : nullptr;
     if (!row) return "";
-    return textOf(roomui::field(reinterpret_cast<const char*>(row->raw) + kDictionaryNameOffset, kDictionaryNameSize).c_str());
+    return textOf(
+        roomui::field(reinterpret_cast<const char*>(row->raw) + kDictionaryNameOffset, kDictionaryNameSize)
+            .c_str());
 }
 
 // The labels of a bar's rows are plain or scrolling labels.
@@ -73,13 +75,18 @@ void setLabel(CCZqUILayer* layer, const char* name, const std::string& text) {
 
 int64_t cDualDeckPopup::makeSkillSlotInfoBit(int deckNum, int slotIndex, int nextBtnType) {
     return static_cast<int64_t>(static_cast<uint64_t>(static_cast<uint32_t>(deckNum)) << 32 |
-                                static_cast<uint64_t>(slotIndex & 0xFF) << 8 | static_cast<uint64_t>(nextBtnType & 0xFF));
+                                static_cast<uint64_t>(slotIndex & 0xFF) << 8 |
+                                static_cast<uint64_t>(nextBtnType & 0xFF));
 }
 int cDualDeckPopup::getDeckNumBySkillSlotBit(int64_t value) {
     return static_cast<int>(static_cast<uint32_t>(static_cast<uint64_t>(value) >> 32));
 }
-int cDualDeckPopup::getSlotIndexBySkillSlotBit(int64_t value) { return static_cast<int>((value >> 8) & 0xFF); }
-int cDualDeckPopup::getNextBtnTypeBySkillSlotBit(int64_t value) { return static_cast<int>(value & 0xFF); }
+int cDualDeckPopup::getSlotIndexBySkillSlotBit(int64_t value) {
+    return static_cast<int>((value >> 8) & 0xFF);
+}
+int cDualDeckPopup::getNextBtnTypeBySkillSlotBit(int64_t value) {
+    return static_cast<int>(value & 0xFF);
+}
 
 void cDualDeckPopup::setUserDataEX(engine::Node* button, int64_t value) {
     if (button) button->setUserData(reinterpret_cast<void*>(static_cast<intptr_t>(value)));
@@ -99,11 +106,13 @@ cDualDeckPopup* cDualDeckPopup::node() {
 }
 
 bool cDualDeckPopup::build() {
-    if (!init() || !initWithMultiSceneOfFile(kFile, "match_item_dual", false, kPopupOpenActionType_None)) return false;
+    if (!init() || !initWithMultiSceneOfFile(kFile, "match_item_dual", false, kPopupOpenActionType_None))
+        return false;
     m_openPosition = getPosition();
     const float height = getUIRect().size.height;
     setPosition(engine::Vec2(m_openPosition.x, m_openPosition.y - height));
-    if (engine::ActionInterval* up = engine::EaseInOut::create(engine::MoveTo::create(kSlideSeconds, m_openPosition), kSlideRate)) {
+    if (engine::ActionInterval* up =
+            engine::EaseInOut::create(engine::MoveTo::create(kSlideSeconds, m_openPosition), kSlideRate)) {
         up->setTag(kSlideTag);
         runAction(up);
     }
@@ -121,13 +130,16 @@ void cDualDeckPopup::UpdateDualDeck() {
     cDeckInfo* first = nullptr;
     cDeckInfo* second = nullptr;
     if (!inventory || !me || !inventory->getMainDualDeckInfo(&first, &second) || !first || !second) return;
-    const bool editable = cGlobal::sharedClass()->IsMaster() || me->GetMatchState()[cPlayer::kMatchRoomState] != 2;
+    const bool editable =
+        cGlobal::sharedClass()->IsMaster() || me->GetMatchState()[cPlayer::kMatchRoomState] != 2;
     roomui::enable(this, "<btn>edit_done1", editable);
     roomui::enable(this, "<btn>edit_done2", editable);
     if (cImgNumber* number = getControlAsImgNumber("<imgNum>num"))
         number->SetNumber(ZqString(std::to_string(first->getDeckSlotNum())), 0, false, nullptr, false);
-    const std::string name = roomui::field(first->GetDeckInfo()->DeckName, sizeof first->GetDeckInfo()->DeckName);
-    setText(this, "<text>dual_title", name.empty() ? textOf("v67_1088_1") : roomui::replaced("v67_1088", "##UserName##", name));
+    const std::string name =
+        roomui::field(first->GetDeckInfo()->DeckName, sizeof first->GetDeckInfo()->DeckName);
+    setText(this, "<text>dual_title",
+            name.empty() ? textOf("v67_1088_1") : roomui::replaced("v67_1088", "##UserName##", name));
     UpdateSkillItemInfo(getControlAsCCZqLayer("<layer>frame_dual1"), first);
     UpdateSkillItemInfo(getControlAsCCZqLayer("<layer>frame_dual2"), second);
 }
@@ -139,7 +151,8 @@ void cDualDeckPopup::UpdateSkillItemInfo(CCZqLayer* frame, cDeckInfo* deck) {
     frame->removeAllChildren();
     const stDECK_INFO* record = deck->GetDeckInfo();
     const int deckNum = record->DeckNum;
-    CCZqUILayer* panel = CCZqUILayerEx::simpleUI(kFile, deckNum % 10 == 2 ? "frame_dual_info2" : "frame_dual_info");
+    CCZqUILayer* panel =
+        CCZqUILayerEx::simpleUI(kFile, deckNum % 10 == 2 ? "frame_dual_info2" : "frame_dual_info");
     if (!panel) return;
     RondelItemManager* items = inventory->getRondelItemManager();
     cRondelItem* card = inventory->GetItem(record->OwnedCardUID);
@@ -153,13 +166,16 @@ void cDualDeckPopup::UpdateSkillItemInfo(CCZqLayer* frame, cDeckInfo* deck) {
             layer->addChild(face, 0, kCardTag);
     } else if (card) {
         cLuckyItemManager* lucky = cLuckyItemManager::sharedClass();
-        linkLock = lucky->isPrivateGroupCharacter(character, grade) && !lucky->isApplyCharSkillByEquipPrivateSkill(deck);
+        linkLock = lucky->isPrivateGroupCharacter(character, grade) &&
+                   !lucky->isApplyCharSkillByEquipPrivateSkill(deck);
     }
-    const bool privateGroup = card && cLuckyItemManager::sharedClass()->isPrivateGroupCharacter(character, grade);
+    const bool privateGroup =
+        card && cLuckyItemManager::sharedClass()->isPrivateGroupCharacter(character, grade);
 
     // Character skills.
     if (card && items) {
-        const int skills[2] = {items->GetSPlusSkillUID(grade, character), items->GetSpecialSkillUID(grade, character)};
+        const int skills[2] = {items->GetSPlusSkillUID(grade, character),
+                               items->GetSpecialSkillUID(grade, character)};
         const int maxExp = items->GetCharacterTypeMaxLevelExp(grade, character);
         if (skills[0] > 0 || skills[1] > 0) {
             show(panel, "<scene>dual_chitem1_job", linkLock);
@@ -178,9 +194,9 @@ void cDualDeckPopup::UpdateSkillItemInfo(CCZqLayer* frame, cDeckInfo* deck) {
                         picture->UpdateSize(layer->getContentSize(), false);
                         layer->addChild(picture);
                     }
-                    cUtil::SetCharacterSkillText(panel->getControlAsCCZqFont(("<text>dual_chitem" + k + "_1").c_str()),
-                                                 character, grade, maxExp,
-                                                 n == 1 ? CHARACTER_SKILL_ORDER_FIRST : CHARACTER_SKILL_ORDER_SECOND);
+                    cUtil::SetCharacterSkillText(
+                        panel->getControlAsCCZqFont(("<text>dual_chitem" + k + "_1").c_str()), character,
+                        grade, maxExp, n == 1 ? CHARACTER_SKILL_ORDER_FIRST : CHARACTER_SKILL_ORDER_SECOND);
                     show(panel, ("<text>dual_chitem" + k).c_str(), false);
                 } else {
                     show(panel, ("<text>dual_chitem" + k + "_1").c_str(), false);
@@ -208,13 +224,15 @@ void cDualDeckPopup::UpdateSkillItemInfo(CCZqLayer* frame, cDeckInfo* deck) {
     SkillManager* skillTables = inventory->getSkillManager();
     if (!skillTables && gDataFileMan) skillTables = gDataFileMan->getSkillItem();
     for (int s = 0; s < kLuckySlots; ++s) {
-        CCZqLayer* holder = panel->getControlAsCCZqLayer(("<layer>Epuipitem" + std::to_string(s + 1)).c_str());
+        CCZqLayer* holder =
+            panel->getControlAsCCZqLayer(("<layer>Epuipitem" + std::to_string(s + 1)).c_str());
         if (!holder) continue;
         holder->removeAllChildren();
         const int64_t uid = record->OwnedSkillUID[s];
         cSkillItem* owned = uid > 0 ? inventory->GetSkillItem(uid) : nullptr;
         const int skillUID = owned ? owned->GetSkillItem()->SkillUID : 0;
-        const _SKILL_UID_INFO* skillRow = owned && skillTables ? skillTables->GetSkillUIDInfo(skillUID) : nullptr;
+        const _SKILL_UID_INFO* skillRow =
+            owned && skillTables ? skillTables->GetSkillUIDInfo(skillUID) : nullptr;
         const bool third = skillRow && skillRow->itemGrade > kThirdAbilityGrade;
         CCZqUILayer* bar = CCZqUILayerEx::simpleUI(kFile, owned ? "luckyitem_bar" : "luckyitem_bar_empty");
         if (!bar) continue;
@@ -238,7 +256,8 @@ void cDualDeckPopup::UpdateSkillItemInfo(CCZqLayer* frame, cDeckInfo* deck) {
         if (owned) {
             const OWNED_SKILL_INFO info = *owned->GetSkillItem();
             const bool hasDictionary = gDataFileMan && gDataFileMan->GetLuckyItemDictionary(skillUID);
-            auto fillRow = [&](const char* iconName, const char* labelName, const std::string& text, bool withText) {
+            auto fillRow = [&](const char* iconName, const char* labelName, const std::string& text,
+                               bool withText) {
                 CCZqLayer* icon = bar->getControlAsCCZqLayer(iconName);
                 if (!icon || !bar->getControl(labelName)) return;
                 icon->removeChildByTag(kRowTag, true);
@@ -259,14 +278,16 @@ void cDualDeckPopup::UpdateSkillItemInfo(CCZqLayer* frame, cDeckInfo* deck) {
                     cardItem->itemInfoUID, grade, skillRow);
                 if (exchanged >= 1) describedUID = exchanged;
             }
-            const std::string main = hasDictionary ? cUtil::getSkillMainDescriptionByUID(
-                                                         describedUID, info.enchantNum,
-                                                         cUtil::SKILL_DESCRIPTION_MODE_CURRENTLEVEL, false, nullptr)
-                                                   : std::string();
+            const std::string main = hasDictionary
+                                         ? cUtil::getSkillMainDescriptionByUID(
+                                               describedUID, info.enchantNum,
+                                               cUtil::SKILL_DESCRIPTION_MODE_CURRENTLEVEL, false, nullptr)
+                                         : std::string();
             fillRow("<_layer>itemicon2", "<_text>dual_chitem_2", main, hasDictionary);
             if (third)
                 fillRow("<_layer>itemicon3", "<_text>dual_chitem_3_1",
-                        hasDictionary ? cUtil::getSkillSubDescription(info, nullptr) : std::string(), hasDictionary);
+                        hasDictionary ? cUtil::getSkillSubDescription(info, nullptr) : std::string(),
+                        hasDictionary);
         }
         engine::Node* first = bar->getControl("<btn>equip_slot1");
         engine::Node* second = bar->getControl("<btn>equip_slot2");
@@ -307,7 +328,8 @@ void cDualDeckPopup::OnCommandSkillAbility(int deckNum, int slotIndex, int next)
     if (frameNo != 1 && frameNo != 2) return;
     engine::Node* frame = getControl(("<layer>frame_dual" + std::to_string(frameNo)).c_str());
     CCZqUILayer* panel = frame ? roomui::asUI(frame->getChildByTag(kDeckPanelTag)) : nullptr;
-    engine::Node* holder = panel ? panel->getControl(("<layer>Epuipitem" + std::to_string(slotIndex + 1)).c_str()) : nullptr;
+    engine::Node* holder =
+        panel ? panel->getControl(("<layer>Epuipitem" + std::to_string(slotIndex + 1)).c_str()) : nullptr;
     CCZqUILayer* bar = holder ? roomui::asUI(holder->getChildByTag(kBarTag)) : nullptr;
     if (!bar) return;
     show(bar, "<btn>equip_slot1", next == 0);
@@ -356,7 +378,8 @@ void cDualDeckPopup::OnCommand(engine::Node* sender, void* name) {
         editDeck(1);
     } else if (command == "<btn>edit_done2") {
         editDeck(2);
-    } else if (command == "<btn>equip_slot1" || command == "<btn>equip_slot2" || command == "<btn>equip_slot3") {
+    } else if (command == "<btn>equip_slot1" || command == "<btn>equip_slot2" ||
+               command == "<btn>equip_slot3") {
         const int64_t value = getUserDataEX(sender);
         OnCommandSkillAbility(getDeckNumBySkillSlotBit(value), getSlotIndexBySkillSlotBit(value),
                               getNextBtnTypeBySkillSlotBit(value));
@@ -374,15 +397,18 @@ void cDualDeckPopup::closePopup(engine::Action*) {
         onClosePopup();
     stopActionByTag(kSlideTag);
     const engine::Vec2 down(m_openPosition.x, m_openPosition.y - getUIRect().size.height);
-    engine::ActionInterval* move = engine::EaseInOut::create(engine::MoveTo::create(kSlideSeconds, down), kSlideRate);
-    engine::Sequence* out =
-        move ? engine::Sequence::create(move, engine::CallFunc::create(this, &CCZqUILayer::destroyUI), nullptr) : nullptr;
+    engine::ActionInterval* move =
+        engine::EaseInOut::create(engine::MoveTo::create(kSlideSeconds, down), kSlideRate);
+    engine::Sequence* out = move ? engine::Sequence::create(
+                                       move, engine::CallFunc::create(this, &CCZqUILayer::destroyUI), nullptr)
+                                 : nullptr;
     if (!out) {
         destroyUI();
         return;
     }
     enableUI(false);
     recursiveLayerTouchEnabled(false);
-    if (engine::LayerColor* back = getBackColorLayer()) back->runAction(engine::FadeTo::create(kSlideSeconds, 0));
+    if (engine::LayerColor* back = getBackColorLayer())
+        back->runAction(engine::FadeTo::create(kSlideSeconds, 0));
     runAction(out);
 }

@@ -13,7 +13,8 @@ cFriendPlayTicketPopup* cFriendPlayTicketPopup::node() {
 }
 
 bool cFriendPlayTicketPopup::build() {
-    if (!init() || !initWithMultiSceneOfFile(cRoomItemScene::kFile, "playtiket_pop", true, kPopupOpenActionType_Default))
+    if (!init() ||
+        !initWithMultiSceneOfFile(cRoomItemScene::kFile, "playtiket_pop", true, kPopupOpenActionType_Default))
         return false;
     preventTouchOutside(true);
     return true;

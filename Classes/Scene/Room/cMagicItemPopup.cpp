@@ -41,9 +41,15 @@ bool haveTables() {
     cInventory* inventory = cGlobal::sharedClass()->getInventory();
     return inventory && inventory->getRondelItemManager();
 }
-std::string command(void* name) { return name ? static_cast<const char*>(name) : ""; }
-void playButton() { cSoundManager::sharedClass()->PlaySE(kButtonSound, false); }
-std::string money(const _ITEM_INFO* item) { return cUtil::NumToMoney(cRoomItemScene::wholePrice(item)).c_str(); }
+std::string command(void* name) {
+    return name ? static_cast<const char*>(name) : "";
+}
+void playButton() {
+    cSoundManager::sharedClass()->PlaySE(kButtonSound, false);
+}
+std::string money(const _ITEM_INFO* item) {
+    return cUtil::NumToMoney(cRoomItemScene::wholePrice(item)).c_str();
+}
 
 // The held card's name and icon; the name is empty for a kind without one.
 void cardOf(int kind, int mapKind, std::string& name, std::string& icon) {
@@ -51,14 +57,25 @@ void cardOf(int kind, int mapKind, std::string& name, std::string& icon) {
     icon = "ChanceCard_0";
     name.clear();
     switch (kind) {
-    case 7:
-        name = g->getMapEscapeIslandCardString(mapKind);
-        if (!g->getEscapeIslandCardSceneName(mapKind).empty()) icon = g->getEscapeIslandCardSceneName(mapKind);
-        break;
-    case 16: name = textOf("s1892"); icon = "ChanceCard_2"; break;
-    case 17: name = textOf("s1893"); icon = "ChanceCard_3"; break;
-    case 20: name = textOf("s1894"); icon = "ChanceCard_4"; break;
-    default: break;
+        case 7:
+            name = g->getMapEscapeIslandCardString(mapKind);
+            if (!g->getEscapeIslandCardSceneName(mapKind).empty())
+                icon = g->getEscapeIslandCardSceneName(mapKind);
+            break;
+        case 16:
+            name = textOf("s1892");
+            icon = "ChanceCard_2";
+            break;
+        case 17:
+            name = textOf("s1893");
+            icon = "ChanceCard_3";
+            break;
+        case 20:
+            name = textOf("s1894");
+            icon = "ChanceCard_4";
+            break;
+        default:
+            break;
     }
 }
 
@@ -96,10 +113,12 @@ bool cMagicItemPopup::build() {
 
 void cMagicItemPopup::InitMagicItemPopup() {
     const INSTANT_PRICE_INFO* row = cRoomItemScene::currentPriceRow();
-    const _ITEM_INFO* card = haveTables() && row ? cRoomItemScene::pricedItem(row->RandomChanceCardNo) : nullptr;
+    const _ITEM_INFO* card =
+        haveTables() && row ? cRoomItemScene::pricedItem(row->RandomChanceCardNo) : nullptr;
     if (!card) return;
     setText(this, "<text>popBtnText", money(card));
-    setText(this, "<text>popitemInfor", textOf(roomui::field(card->itemDescIndex, sizeof card->itemDescIndex).c_str()));
+    setText(this, "<text>popitemInfor",
+            textOf(roomui::field(card->itemDescIndex, sizeof card->itemDescIndex).c_str()));
     cRoomItemScene::setCurrencyIcon(this, "<_scene>icon_", card->currencyType);
     putIcon(this, "ChanceCard_0");
 }
@@ -187,7 +206,8 @@ bool cMagicItemResultPopup::InitMagicItemResultPopup(bool withEffect, int mapKin
         return false;
     }
     const INSTANT_PRICE_INFO* row = cRoomItemScene::currentPriceRow();
-    const _ITEM_INFO* rebuy = haveTables() && row ? cRoomItemScene::pricedItem(row->RebuyRandomChanceCardNo) : nullptr;
+    const _ITEM_INFO* rebuy =
+        haveTables() && row ? cRoomItemScene::pricedItem(row->RebuyRandomChanceCardNo) : nullptr;
     if (!rebuy) return false;
     setText(this, "<text>popBtnText", money(rebuy));
     if (!withEffect) updateAngelChance();
@@ -207,8 +227,9 @@ bool cMagicItemResultPopup::InitMagicItemResultPopup(bool withEffect, int mapKin
 }
 
 void cMagicItemResultPopup::VisibleControl(bool visible) {
-    for (const char* name : {"<text>popBtnText", "<text>popTitle", "<text>popInfor1", "<text>popInfor2",
-                             "<text>popInfor3", "<_scene>icon_", "<_secne>textbuy", "<btn>cardselect", "<btn>okBtn"})
+    for (const char* name :
+         {"<text>popBtnText", "<text>popTitle", "<text>popInfor1", "<text>popInfor2", "<text>popInfor3",
+          "<_scene>icon_", "<_secne>textbuy", "<btn>cardselect", "<btn>okBtn"})
         show(this, name, visible);
     if (engine::Node* icon = getControl("<layer>itemIcon"))
         if (!icon->getChildren().empty()) icon->getChildren().front()->setVisible(visible);
@@ -254,7 +275,8 @@ bool cMagicItemResultPopup::onTouchBegan(engine::Touch* touch, engine::Event* ev
 void cMagicItemResultPopup::updateAngelChance() {
     USERINFO* me = ownRecord();
     const INSTANT_PRICE_INFO* row = cRoomItemScene::currentPriceRow();
-    const _ITEM_INFO* angel = me && haveTables() && row ? cRoomItemScene::pricedItem(row->AngelChanceCardNo) : nullptr;
+    const _ITEM_INFO* angel =
+        me && haveTables() && row ? cRoomItemScene::pricedItem(row->AngelChanceCardNo) : nullptr;
     if (!angel || me->RandomGoldCardID == cRoomItemScene::kGoldCardAngel) return;
     engine::Node* holder = getControl("<layer>angel");
     CCZqUILayerEx* offer = CCZqUILayerEx::simpleUI(kFile, "itempopup_2_angel");
@@ -274,7 +296,8 @@ void cMagicItemResultPopup::updateAngelChance() {
     } else if (counted && counted->remainCount > 0) {
         show(offer, "<_scene>free_count", true);
         show(offer, "<_text>free_count", true);
-        setText(offer, "<_text>free_count", roomui::replaced("v59_1375", "##COUNT##", std::to_string(counted->remainCount)));
+        setText(offer, "<_text>free_count",
+                roomui::replaced("v59_1375", "##COUNT##", std::to_string(counted->remainCount)));
         setText(offer, "<_text>angel", "0");
     }
     // The angel button waits until the offer's animation has played.
@@ -356,7 +379,8 @@ void cMagicItemResultPopup::closeMessageBox(engine::Node*, void* name) {
     if (!cSceneManager::sharedClass()->getCurScene()) return;
     cPopUpManager::sharedClass()->instantPopupCloseByTag(tagPOPMGR_instant_cMessageBox_BUY_ANGLECARD, true);
     const INSTANT_PRICE_INFO* row = cRoomItemScene::currentPriceRow();
-    if (!ownRecord() || !cGlobal::sharedClass()->getInventory() || !row || command(name) != "<btn>yesBtn") return;
+    if (!ownRecord() || !cGlobal::sharedClass()->getInventory() || !row || command(name) != "<btn>yesBtn")
+        return;
     cGlobal::sharedClass()->setIsAngelCardResult(true);
     sendPurchase(row->AngelChanceCardNo);
     closePopup(nullptr);

@@ -20,7 +20,8 @@ cPlayTicketInfoPopup* cPlayTicketInfoPopup::node() {
 }
 
 bool cPlayTicketInfoPopup::build() {
-    if (!init() || !initWithMultiSceneOfFile(cRoomItemScene::kFile, "play_pop", true, kPopupOpenActionType_Default))
+    if (!init() ||
+        !initWithMultiSceneOfFile(cRoomItemScene::kFile, "play_pop", true, kPopupOpenActionType_Default))
         return false;
     setCommandTarget(this, &cPlayTicketInfoPopup::OnCommand);
     preventTouchOutside(true);

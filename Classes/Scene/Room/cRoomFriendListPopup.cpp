@@ -24,7 +24,8 @@ using roomui::textOf;
 namespace {
 constexpr int kButtonSound = 7;
 constexpr int kFamilyMember = 6;
-constexpr const char* kTabButtons[4] = {"<btn>flist_tab1", "<btn>flist_tab2", "<btn>flist_tab3", "<btn>flist_tab4"};
+constexpr const char* kTabButtons[4] = {"<btn>flist_tab1", "<btn>flist_tab2", "<btn>flist_tab3",
+                                        "<btn>flist_tab4"};
 }  // namespace
 
 cRoomFriendListPopup* cRoomFriendListPopup::node() {
@@ -41,13 +42,15 @@ cRoomFriendListPopup* cRoomFriendListPopup::open(int tabKind) {
     cRoomFriendListPopup* popup = node();
     if (!popup) return nullptr;
     popup->settabKind(tabKind);
-    if (cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, kInstantTag, true) == -1) return nullptr;
+    if (cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, kInstantTag, true) == -1)
+        return nullptr;
     popup->InitRoomFriendListPopup();
     return popup;
 }
 
 bool cRoomFriendListPopup::build() {
-    if (!initWithMultiSceneOfFile(cRoomItemScene::kFile, "matchFlist", false, kPopupOpenActionType_Default)) return false;
+    if (!initWithMultiSceneOfFile(cRoomItemScene::kFile, "matchFlist", false, kPopupOpenActionType_Default))
+        return false;
     adjustUINodeToPivot(true);
     setCommandTarget(this, &cRoomFriendListPopup::OnCommand);
     if (!BluetoothInterface::sharedClass()->getIsInitBluetooth()) show(this, "<btn>flist_tab3", false);
@@ -55,7 +58,9 @@ bool cRoomFriendListPopup::build() {
 }
 
 // The lists hang on the popup itself, where the friend lookups of the room find them.
-engine::Node* cRoomFriendListPopup::content() const { return const_cast<cRoomFriendListPopup*>(this); }
+engine::Node* cRoomFriendListPopup::content() const {
+    return const_cast<cRoomFriendListPopup*>(this);
+}
 
 CCZqUILayer* cRoomFriendListPopup::getBluetoothLayer() const {
     return roomui::asUI(content()->getChildByTag(kBluetoothListTag));
@@ -63,17 +68,24 @@ CCZqUILayer* cRoomFriendListPopup::getBluetoothLayer() const {
 
 void cRoomFriendListPopup::InitRoomFriendListPopup() {
     switch (m_tabKind) {
-    case TAB_FRIEND: showTolvoFriend(); break;
-    case TAB_BOOKMARK: showBookMarkFriend(); break;
-    case TAB_BLUETOOTH: {
-        showBluetoothFriend(false);
-        BluetoothInterface* bluetooth = BluetoothInterface::sharedClass();
-        if (bluetooth->getRemain() > 0.0f) onBluetoothStart();
-        bluetooth->updateScrollWithRememberList();
-        break;
-    }
-    case TAB_FAMILY: showFamilyFriend(); break;
-    default: break;
+        case TAB_FRIEND:
+            showTolvoFriend();
+            break;
+        case TAB_BOOKMARK:
+            showBookMarkFriend();
+            break;
+        case TAB_BLUETOOTH: {
+            showBluetoothFriend(false);
+            BluetoothInterface* bluetooth = BluetoothInterface::sharedClass();
+            if (bluetooth->getRemain() > 0.0f) onBluetoothStart();
+            bluetooth->updateScrollWithRememberList();
+            break;
+        }
+        case TAB_FAMILY:
+            showFamilyFriend();
+            break;
+        default:
+            break;
     }
     updateTabButton(m_tabKind);
 }
@@ -91,9 +103,15 @@ void cRoomFriendListPopup::showFriendList(int kind) {
     content()->addChild(list, 0, kFriendListTag);
 }
 
-void cRoomFriendListPopup::showTolvoFriend() { showFriendList(kListMessenger); }
-void cRoomFriendListPopup::showBookMarkFriend() { showFriendList(kListBookmark); }
-void cRoomFriendListPopup::showFamilyFriend() { showFriendList(kListFamily); }
+void cRoomFriendListPopup::showTolvoFriend() {
+    showFriendList(kListMessenger);
+}
+void cRoomFriendListPopup::showBookMarkFriend() {
+    showFriendList(kListBookmark);
+}
+void cRoomFriendListPopup::showFamilyFriend() {
+    showFriendList(kListFamily);
+}
 
 void cRoomFriendListPopup::showBluetoothFriend(bool clearFound) {
     content()->removeChildByTag(kFriendListTag, true);
@@ -115,7 +133,8 @@ void cRoomFriendListPopup::showBluetoothFriend(bool clearFound) {
     show(layer, "<scene>Bluetooth_img", true);
     if (engine::Node* area = layer->getControl("<layer>Bluetooth_area")) {
         area->removeAllChildren();
-        if (CCZqSprite* animation = CCZqSprite::spriteMultiSceneWithFile("spr/lobby_pop.zqspr", "Bluetooth_ani")) {
+        if (CCZqSprite* animation =
+                CCZqSprite::spriteMultiSceneWithFile("spr/lobby_pop.zqspr", "Bluetooth_ani")) {
             animation->aniSetPlayLoop(true);
             animation->playAnimation();
             animation->setVisible(false);
@@ -126,7 +145,8 @@ void cRoomFriendListPopup::showBluetoothFriend(bool clearFound) {
 
 static void showAnimation(CCZqUILayer* layer, bool visible) {
     engine::Node* area = layer->getControl("<layer>Bluetooth_area");
-    if (engine::Node* animation = area ? area->getChildByTag(cRoomFriendListPopup::kSearchAnimationTag) : nullptr)
+    if (engine::Node* animation =
+            area ? area->getChildByTag(cRoomFriendListPopup::kSearchAnimationTag) : nullptr)
         animation->setVisible(visible);
 }
 
@@ -172,7 +192,8 @@ void cRoomFriendListPopup::updateBluetoothRemainSec(int seconds) {
 
 void cRoomFriendListPopup::addItemBluetoothFriend(BluetoothFriendInfo* info) {
     if (!info || !onBluetoothTab()) return;
-    if (BluetoothScrollItem* row = BluetoothScrollItem::item(info)) addItemBluetoothFriend(static_cast<engine::Node*>(row));
+    if (BluetoothScrollItem* row = BluetoothScrollItem::item(info))
+        addItemBluetoothFriend(static_cast<engine::Node*>(row));
 }
 
 void cRoomFriendListPopup::addItemBluetoothFriend(engine::Node* row) {
@@ -201,7 +222,8 @@ void cRoomFriendListPopup::clearBluetoothList() {
     BluetoothInterface::sharedClass()->clearBluetoothFriendInfoList();
     if (m_tabKind != TAB_BLUETOOTH) return;
     if (CCZqUILayer* layer = getBluetoothLayer())
-        if (CCZqScrollLayer* scroll = layer->getControlAsCCZqScrollLayer("<scroll>fslot")) scroll->removeAllItems();
+        if (CCZqScrollLayer* scroll = layer->getControlAsCCZqScrollLayer("<scroll>fslot"))
+            scroll->removeAllItems();
     clearRows();
 }
 

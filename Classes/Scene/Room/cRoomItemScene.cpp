@@ -48,7 +48,9 @@ constexpr int kGoldCardEscapeIsland = 7;
 constexpr int kGoldCardShield = 16;
 constexpr int kGoldCardVip = 20;
 
-cPlayer* ownPlayer() { return cGlobal::sharedClass()->GetMyPlayerInfoInLobby(); }
+cPlayer* ownPlayer() {
+    return cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
+}
 USERINFO* ownRecord() {
     cPlayer* me = ownPlayer();
     return me ? me->GetUserInfo() : nullptr;
@@ -57,7 +59,9 @@ RondelItemManager* itemTables() {
     cInventory* inventory = cGlobal::sharedClass()->getInventory();
     return inventory ? inventory->getRondelItemManager() : nullptr;
 }
-bool isLeagueOrRoom(int scene) { return scene == SCENE_ROOM || scene == SCENE_CHAMPION_LEAGUE || scene == SCENE_JACKPOT_LEAGUE; }
+bool isLeagueOrRoom(int scene) {
+    return scene == SCENE_ROOM || scene == SCENE_CHAMPION_LEAGUE || scene == SCENE_JACKPOT_LEAGUE;
+}
 
 // a - b without wrapping.
 int64_t minus(int64_t a, int64_t b) {
@@ -114,9 +118,9 @@ bool cRoomItemScene::build() {
     room->setDeckEditReturnType(0);
     if (returnType == 1) {
         // Back from the editor the dual deck popup opened: reopen it on the next frame.
-        engine::Sequence* next = engine::Sequence::create(engine::DelayTime::create(0.0f),
-                                                          engine::CallFuncN::create(this, &cRoomItemScene::reopenDualPopup),
-                                                          nullptr);
+        engine::Sequence* next = engine::Sequence::create(
+            engine::DelayTime::create(0.0f),
+            engine::CallFuncN::create(this, &cRoomItemScene::reopenDualPopup), nullptr);
         if (next)
             runAction(next);
         else
@@ -125,7 +129,9 @@ bool cRoomItemScene::build() {
     return true;
 }
 
-void cRoomItemScene::reopenDualPopup(engine::Node*) { DualControlViewPopup(); }
+void cRoomItemScene::reopenDualPopup(engine::Node*) {
+    DualControlViewPopup();
+}
 
 // ---- lookups ----
 
@@ -155,17 +161,25 @@ const _ITEM_INFO* cRoomItemScene::pricedItem(int itemId) {
     return item;
 }
 
-int64_t cRoomItemScene::wholePrice(const _ITEM_INFO* item) { return item ? static_cast<int64_t>(item->sellPrice) : 0; }
+int64_t cRoomItemScene::wholePrice(const _ITEM_INFO* item) {
+    return item ? static_cast<int64_t>(item->sellPrice) : 0;
+}
 
 const char* cRoomItemScene::currencyIconScene(int currencyType) {
     switch (currencyType) {
-    case 1: return "icon_zam";
-    case 2: return "icon_coin";
-    case 3:
-    case 5: return "icon_Money";
-    case 4: return "icon_social";
-    case 10: return "icon_Dust";
-    default: return nullptr;
+        case 1:
+            return "icon_zam";
+        case 2:
+            return "icon_coin";
+        case 3:
+        case 5:
+            return "icon_Money";
+        case 4:
+            return "icon_social";
+        case 10:
+            return "icon_Dust";
+        default:
+            return nullptr;
     }
 }
 
@@ -204,7 +218,8 @@ int64_t cRoomItemScene::getInstantItemDiscountMoney(int index, double price) {
         if (const stChampionLeagueEventValue* event = data->getActiveChampionEvent(4 + index))
             result = price - price * (static_cast<double>(event->value[2]) / 100.0);
     }
-    if (!std::isfinite(result) || result >= 9223372036854775808.0 || result <= -9223372036854775809.0) return 0;
+    if (!std::isfinite(result) || result >= 9223372036854775808.0 || result <= -9223372036854775809.0)
+        return 0;
     return static_cast<int64_t>(result);
 }
 
@@ -216,20 +231,31 @@ int64_t cRoomItemScene::discountedPrice(int index) const {
 int cRoomItemScene::choice(int index) const {
     cGlobal* g = cGlobal::sharedClass();
     switch (index) {
-    case 0: return g->getUseODDItem();
-    case 1: return g->getUseWithDrawBooster();
-    case 2: return g->getUseDiceBooster();
-    default: return -1;
+        case 0:
+            return g->getUseODDItem();
+        case 1:
+            return g->getUseWithDrawBooster();
+        case 2:
+            return g->getUseDiceBooster();
+        default:
+            return -1;
     }
 }
 
 void cRoomItemScene::setChoice(int index, int value) {
     cGlobal* g = cGlobal::sharedClass();
     switch (index) {
-    case 0: g->setUseODDItem(value); break;
-    case 1: g->setUseWithDrawBooster(value); break;
-    case 2: g->setUseDiceBooster(value); break;
-    default: break;
+        case 0:
+            g->setUseODDItem(value);
+            break;
+        case 1:
+            g->setUseWithDrawBooster(value);
+            break;
+        case 2:
+            g->setUseDiceBooster(value);
+            break;
+        default:
+            break;
     }
 }
 
@@ -254,7 +280,8 @@ void cRoomItemScene::UpdateBuyItem() {
         m_itemIds[0] = row->OddEvenUID;
         m_itemIds[1] = row->WithdrawUID;
         m_itemIds[2] = row->DoubleUID;
-        if (cDataFileManager::sharedClass()->getActiveChampionEventCount() > 0) setText(this, "<text>info", textOf("s5345"));
+        if (cDataFileManager::sharedClass()->getActiveChampionEventCount() > 0)
+            setText(this, "<text>info", textOf("s5345"));
     }
     // A stored choice follows the channel's item.
     for (int i = 0; i < kInstantItems; ++i)
@@ -263,8 +290,9 @@ void cRoomItemScene::UpdateBuyItem() {
         const _ITEM_INFO* item = instantItem(i);
         if (!item) continue;
         const std::string n = std::to_string(i + 1);
-        setText(this, ("<_text>itemcost" + n).c_str(),
-                freeByBuff(i) ? textOf("v59_1400") : std::string(cUtil::NumToMoney(discountedPrice(i)).c_str()));
+        setText(
+            this, ("<_text>itemcost" + n).c_str(),
+            freeByBuff(i) ? textOf("v59_1400") : std::string(cUtil::NumToMoney(discountedPrice(i)).c_str()));
         setCurrencyIcon(this, ("<scene>icon" + n).c_str(), item->currencyType);
     }
     cPlayer* me = ownPlayer();
@@ -339,8 +367,9 @@ void cRoomItemScene::SetUnCheckMessage(bool show) {
     lack->setVisible(show);
     if (!show) return;
     lack->setScale(1.0f);
-    engine::Sequence* fold = engine::Sequence::create(engine::DelayTime::create(kGoldAlertHold),
-                                                      engine::ScaleTo::create(kGoldAlertFold, 1.0f, 0.0f), nullptr);
+    engine::Sequence* fold =
+        engine::Sequence::create(engine::DelayTime::create(kGoldAlertHold),
+                                 engine::ScaleTo::create(kGoldAlertFold, 1.0f, 0.0f), nullptr);
     if (!fold) return;
     fold->setTag(kGoldAlertFoldTag);
     lack->runAction(fold);
@@ -354,8 +383,8 @@ void cRoomItemScene::SetReady(bool ready) {
             lack->stopAllActions();
             lack->setVisible(false);
         }
-    for (const char* name : {"<btn>item1", "<btn>item2", "<btn>item3", "<btn>item4", "<btn>item5", "<btn>idchange",
-                             "<btn>change"})
+    for (const char* name : {"<btn>item1", "<btn>item2", "<btn>item3", "<btn>item4", "<btn>item5",
+                             "<btn>idchange", "<btn>change"})
         enable(this, name, !ready);
     USERINFO* me = ownRecord();
     if (me && me->RandomGoldCardID == kGoldCardAngel) enable(this, "<btn>item5", false);
@@ -389,21 +418,35 @@ void cRoomItemScene::showGoldCard(int kind, int mapKind) {
     bool setTextNow = true;
     std::string icon = "ChanceCard_0";
     switch (kind) {
-    case 0: text = textOf("s1868"); break;
-    case kGoldCardEscapeIsland: {
-        text = g->getMapEscapeIslandCardString(mapKind);
-        setTextNow = !text.empty();
-        icon = g->getEscapeIslandCardSceneName(mapKind);
-        break;
-    }
-    case kGoldCardShield: text = textOf("s1892"); icon = "ChanceCard_2"; break;
-    case kGoldCardAngel: text = textOf("s1893"); icon = "ChanceCard_3"; break;
-    case kGoldCardVip: text = textOf("s1894"); icon = "ChanceCard_4"; break;
-    default: setTextNow = false; break;
+        case 0:
+            text = textOf("s1868");
+            break;
+        case kGoldCardEscapeIsland: {
+            text = g->getMapEscapeIslandCardString(mapKind);
+            setTextNow = !text.empty();
+            icon = g->getEscapeIslandCardSceneName(mapKind);
+            break;
+        }
+        case kGoldCardShield:
+            text = textOf("s1892");
+            icon = "ChanceCard_2";
+            break;
+        case kGoldCardAngel:
+            text = textOf("s1893");
+            icon = "ChanceCard_3";
+            break;
+        case kGoldCardVip:
+            text = textOf("s1894");
+            icon = "ChanceCard_4";
+            break;
+        default:
+            setTextNow = false;
+            break;
     }
     if (setTextNow) setText(this, "<text>card", text);
     if (icon.empty()) return;
-    if (CCZqLayer* layer = getControlAsCCZqLayer("<layer>chancecard")) cUtil::AddItemIcon(layer, icon.c_str(), -1, false);
+    if (CCZqLayer* layer = getControlAsCCZqLayer("<layer>chancecard"))
+        cUtil::AddItemIcon(layer, icon.c_str(), -1, false);
 }
 
 void cRoomItemScene::updateMagicItemButton() {
@@ -425,12 +468,13 @@ void cRoomItemScene::updateMagicItemButton() {
         } else if (counted && counted->remainCount > 0) {
             show(this, "<scene>icon_buff_angel", true);
             show(this, "<scene>free_count", true);
-            setText(this, "<_text>free_count", roomui::replaced("v59_1375", "##COUNT##", std::to_string(counted->remainCount)));
+            setText(this, "<_text>free_count",
+                    roomui::replaced("v59_1375", "##COUNT##", std::to_string(counted->remainCount)));
             setText(this, "<_text>itemcost5", "0");
         }
     }
-    static const char* const kBuffIcons[kInstantItems] = {"<scene>icon_buff_sopping", "<scene>icon_buff_bonus",
-                                                          "<scene>icon_buff_dice_double"};
+    static const char* const kBuffIcons[kInstantItems] = {
+        "<scene>icon_buff_sopping", "<scene>icon_buff_bonus", "<scene>icon_buff_dice_double"};
     for (int i = 0; i < kInstantItems; ++i) show(this, kBuffIcons[i], freeByBuff(i));
 }
 
@@ -486,7 +530,8 @@ void cRoomItemScene::openGoldCardPopup() {
         buy->InitMagicItemPopup();
         popup = buy;
     }
-    cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, tagPOPMGR_instant_cMagicItemPopup, true);
+    cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, tagPOPMGR_instant_cMagicItemPopup,
+                                                               true);
 }
 
 void cRoomItemScene::OnCommandConvertWait(engine::Node*, void*) {
@@ -536,8 +581,10 @@ void cRoomItemScene::OnCommand(engine::Node*, void* name) {
         changeDualDeckMainSlot();
     } else if (command == "<btn>openSingleDeckList" || command == "<btn>openDualDeckList") {
         MainDeckSelectPopup* popup = MainDeckSelectPopup::node();
-        if (popup && popup->initPopup(command == "<btn>openSingleDeckList" ? 0 : 1, kPopupOpenActionType_Default))
-            cPopUpManager::sharedClass()->insertOrderPopup(popup, popup_order_main_deck_select_popup, -1, false, true);
+        if (popup &&
+            popup->initPopup(command == "<btn>openSingleDeckList" ? 0 : 1, kPopupOpenActionType_Default))
+            cPopUpManager::sharedClass()->insertOrderPopup(popup, popup_order_main_deck_select_popup, -1,
+                                                           false, true);
     }
 }
 
@@ -551,8 +598,11 @@ void cRoomItemScene::ShowToolTip(int index, bool showIt) {
     if (!tip) return;
     tip->adjustUINodeToPivot(true);
     tip->enableAutoCloseByTouch(true, true);
-    if (const _ITEM_INFO* item = instantItem(index)) tip->resizeWithText(textOf(roomui::field(item->itemDescIndex, sizeof item->itemDescIndex).c_str()).c_str(), nullptr);
-    for (int n = 1; n <= kInstantItems; ++n) show(tip, ("<scene>iteminfo_arrow" + std::to_string(n)).c_str(), n == index + 1);
+    if (const _ITEM_INFO* item = instantItem(index))
+        tip->resizeWithText(
+            textOf(roomui::field(item->itemDescIndex, sizeof item->itemDescIndex).c_str()).c_str(), nullptr);
+    for (int n = 1; n <= kInstantItems; ++n)
+        show(tip, ("<scene>iteminfo_arrow" + std::to_string(n)).c_str(), n == index + 1);
     tip->setTag(kToolTipTag);
     addChild(tip);
 }

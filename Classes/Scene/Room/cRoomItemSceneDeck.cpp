@@ -36,7 +36,9 @@ constexpr int kLuckyItemTag = 3;
 constexpr int kDiceTag = 4;
 constexpr int kLuckySlots = 4;
 
-cInventory* inventory() { return cGlobal::sharedClass()->getInventory(); }
+cInventory* inventory() {
+    return cGlobal::sharedClass()->getInventory();
+}
 USERINFO* ownRecord() {
     cPlayer* me = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
     return me ? me->GetUserInfo() : nullptr;
@@ -50,11 +52,14 @@ cCardInfoScene* cRoomItemScene::makeDeckCardView(cDeckInfo* deck, const engine::
     cRondelItem* card = inv && deck ? inv->GetItem(deck->GetDeckInfo()->OwnedCardUID) : nullptr;
     if (!card) return nullptr;
     cCardInfoScene* face = cCardInfoScene::create();
-    if (!face || !face->InitCardInfo_RondelItem(card, false, CCZqUILayer::CommandCallback(), false, false)) return nullptr;
-    face->SetBuff(card->getEventBuffUID(), true, CCZqUILayer::CommandCallback(), card->GetHaveItem()->OwnedItemUID);
+    if (!face || !face->InitCardInfo_RondelItem(card, false, CCZqUILayer::CommandCallback(), false, false))
+        return nullptr;
+    face->SetBuff(card->getEventBuffUID(), true, CCZqUILayer::CommandCallback(),
+                  card->GetHaveItem()->OwnedItemUID);
     face->SetActivePrivateSetCharacter(ownRecord());
     face->UpdateSize(size, false);
-    if (cJewelBindItem* bind = cJewelManager::sharedClass()->GetJewelBindItem(card->GetHaveItem()->OwnedItemUID))
+    if (cJewelBindItem* bind =
+            cJewelManager::sharedClass()->GetJewelBindItem(card->GetHaveItem()->OwnedItemUID))
         face->setJewelSocketInfo(bind->GetHaveItem()->Socket);
     cLuckyItemManager* lucky = cLuckyItemManager::sharedClass();
     if (linkLock)
@@ -95,12 +100,14 @@ void cRoomItemScene::fillDeckItems(CCZqUILayer* view, cDeckInfo* deck) {
     bool linkLock = false;
     if (card) {
         cLuckyItemManager* lucky = cLuckyItemManager::sharedClass();
-        linkLock = lucky->isPrivateGroupCharacter(character, grade) && !lucky->isApplyCharSkillByEquipPrivateSkill(deck);
+        linkLock = lucky->isPrivateGroupCharacter(character, grade) &&
+                   !lucky->isApplyCharSkillByEquipPrivateSkill(deck);
     }
     const int skills[2] = {card && items ? items->GetSPlusSkillUID(grade, character) : 0,
                            card && items ? items->GetSpecialSkillUID(grade, character) : 0};
     for (int n = 1; n <= 2; ++n) {
-        CCZqLayer* layer = view->getControlAsCCZqLayer(("<_layer>char_skill_item" + std::to_string(n)).c_str());
+        CCZqLayer* layer =
+            view->getControlAsCCZqLayer(("<_layer>char_skill_item" + std::to_string(n)).c_str());
         if (!layer) continue;
         layer->removeChildByTag(kCharSkillTag, true);
         if (skills[n - 1] <= 0) continue;
@@ -144,21 +151,25 @@ void cRoomItemScene::fillDeckItems(CCZqUILayer* view, cDeckInfo* deck) {
 static void fillDeckHeader(CCZqUILayer* view, cDeckInfo* deck) {
     if (cImgNumber* number = dynamic_cast<cImgNumber*>(view->getControl("<imgNum>slotnum")))
         number->SetNumber(ZqString(std::to_string(deck->getDeckSlotNum())), 0, false, nullptr, false);
-    const std::string name = roomui::field(deck->GetDeckInfo()->DeckName, sizeof deck->GetDeckInfo()->DeckName);
-    setText(view, "<text>deckname", name.empty() ? textOf("v67_1088_1") : roomui::replaced("v67_1088", "##UserName##", name));
+    const std::string name =
+        roomui::field(deck->GetDeckInfo()->DeckName, sizeof deck->GetDeckInfo()->DeckName);
+    setText(view, "<text>deckname",
+            name.empty() ? textOf("v67_1088_1") : roomui::replaced("v67_1088", "##UserName##", name));
 }
 
 CCZqUILayerEx* cRoomItemScene::buildSingleDeckView() {
     cInventory* inv = inventory();
     cDeckInfo* deck = nullptr;
-    if (!inv || !inv->getRondelItemManager() || !inv->getMainSingleDeckInfo(&deck, false) || !deck) return nullptr;
+    if (!inv || !inv->getRondelItemManager() || !inv->getMainSingleDeckInfo(&deck, false) || !deck)
+        return nullptr;
     CCZqUILayerEx* view = CCZqUILayerEx::simpleUI(kFile, "match_item_deck_single");
     if (!view) return nullptr;
     view->setCommandTarget(this, &cRoomItemScene::OnCommand);
     fillDeckHeader(view, deck);
     if (CCZqLayer* layer = view->getControlAsCCZqLayer("<_layer>card")) {
         layer->removeChildByTag(kCardTag, true);
-        if (cCardInfoScene* face = makeDeckCardView(deck, layer->getContentSize(), nullptr)) layer->addChild(face, 0, kCardTag);
+        if (cCardInfoScene* face = makeDeckCardView(deck, layer->getContentSize(), nullptr))
+            layer->addChild(face, 0, kCardTag);
     }
     fillDeckItems(view, deck);
     return view;
@@ -227,8 +238,8 @@ void cRoomItemScene::changeDualDeckMainSlot() {
     CCZqSprite* sprite = move->GetMainSpr();
     const float length = sprite ? sprite->getMultiSceneLength("match_item_dualcard_move") : 0.0f;
     engine::Sequence* swap = engine::Sequence::create(
-        engine::DelayTime::create(length), engine::CallFuncN::create(this, &cRoomItemScene::callbackChangeDualDeckMainSlot),
-        nullptr);
+        engine::DelayTime::create(length),
+        engine::CallFuncN::create(this, &cRoomItemScene::callbackChangeDualDeckMainSlot), nullptr);
     if (swap)
         runAction(swap);
     else

@@ -44,8 +44,10 @@ protected:
     }
     static CCZqUILayer* bar(cDualDeckPopup* popup, int frame, int slot) {
         engine::Node* f = popup->getControl(("<layer>frame_dual" + std::to_string(frame)).c_str());
-        auto* panel = f ? dynamic_cast<CCZqUILayer*>(f->getChildByTag(cDualDeckPopup::kDeckPanelTag)) : nullptr;
-        engine::Node* holder = panel ? panel->getControl(("<layer>Epuipitem" + std::to_string(slot + 1)).c_str()) : nullptr;
+        auto* panel =
+            f ? dynamic_cast<CCZqUILayer*>(f->getChildByTag(cDualDeckPopup::kDeckPanelTag)) : nullptr;
+        engine::Node* holder =
+            panel ? panel->getControl(("<layer>Epuipitem" + std::to_string(slot + 1)).c_str()) : nullptr;
         return holder ? dynamic_cast<CCZqUILayer*>(holder->getChildByTag(1)) : nullptr;
     }
     // The ability view on show: the one button of the three that is visible (0 none or several).
@@ -55,7 +57,9 @@ protected:
             if (visible(b, ("<btn>equip_slot" + std::to_string(i)).c_str())) shown = shown ? -1 : i;
         return shown;
     }
-    static void press(CCZqUILayer* b) { b->sendCommand(("<btn>equip_slot" + std::to_string(shownView(b))).c_str()); }
+    static void press(CCZqUILayer* b) {
+        b->sendCommand(("<btn>equip_slot" + std::to_string(shownView(b))).c_str());
+    }
     static bool enabled(CCZqUILayer* layer, const char* name) {
         auto* item = dynamic_cast<engine::MenuItem*>(layer->getControl(name));
         return item && item->isEnabled();

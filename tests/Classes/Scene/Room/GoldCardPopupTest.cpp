@@ -15,7 +15,8 @@ protected:
         cMagicItemResultPopup* popup = cMagicItemResultPopup::node();
         if (!popup) return nullptr;
         if (!popup->InitMagicItemResultPopup(withEffect, 0)) return nullptr;
-        cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, tagPOPMGR_instant_cMagicItemPopup, true);
+        cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, tagPOPMGR_instant_cMagicItemPopup,
+                                                                   true);
         return popup;
     }
     std::vector<int32_t> boughtItems() {
@@ -28,7 +29,8 @@ protected:
             if (auto* box = dynamic_cast<cMessageBox*>(child))
                 if (box->getBodyText() == key) return true;
         for (int tag = 0; tag < 1000; ++tag)
-            if (auto* box = dynamic_cast<cMessageBox*>(cPopUpManager::sharedClass()->getInstantPopupByTag(tag)))
+            if (auto* box =
+                    dynamic_cast<cMessageBox*>(cPopUpManager::sharedClass()->getInstantPopupByTag(tag)))
                 if (box->getBodyText() == key) return true;
         return false;
     }
@@ -40,7 +42,8 @@ TEST_F(GoldCardPopupTest, TheFirstDrawShowsItsPriceAndBuysTheRandomCard) {
     popup->InitMagicItemPopup();
     EXPECT_EQ(label(popup, "<text>popBtnText"), "500");
     EXPECT_EQ(label(popup, "<text>popitemInfor"), "desc110");
-    cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, tagPOPMGR_instant_cMagicItemPopup, true);
+    cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, tagPOPMGR_instant_cMagicItemPopup,
+                                                               true);
     clearSent();
     popup->sendCommand("<btn>okBtn");
     EXPECT_EQ(boughtItems(), std::vector<int32_t>{kFirstDraw});
@@ -100,7 +103,8 @@ TEST_F(GoldCardPopupTest, TheDrawnCardIsRevealedAndAnAngelPurchaseAnswersWithThe
     cPopUpManager* popups = cPopUpManager::sharedClass();
     receive(4103, std::vector<char>{16, 0, 0, 0});
     EXPECT_EQ(int{me()->RandomGoldCardID}, 16);
-    auto* reveal = dynamic_cast<cMagicItemResultPopup*>(popups->getInstantPopupByTag(tagPOPMGR_instant_cMagicItemPopup));
+    auto* reveal =
+        dynamic_cast<cMagicItemResultPopup*>(popups->getInstantPopupByTag(tagPOPMGR_instant_cMagicItemPopup));
     ASSERT_NE(reveal, nullptr);
     ASSERT_NE(reveal->getEffect(), nullptr);
     EXPECT_TRUE(reveal->getEffect()->isVisible());
@@ -200,8 +204,8 @@ TEST_F(GoldCardPopupTest, ClosingRefreshesThePanelAndTheWarningClosesOnAnyButton
     EXPECT_TRUE(popup->getIsClosingPopup());
     cCheckRebuyAngelCardPopup* warning = cCheckRebuyAngelCardPopup::node();
     ASSERT_NE(warning, nullptr);
-    cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(warning, tagPOPMGR_instant_CCZqPopupEx_AngelCardRebuyCheckPopup,
-                                                               true);
+    cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(
+        warning, tagPOPMGR_instant_CCZqPopupEx_AngelCardRebuyCheckPopup, true);
     warning->sendCommand("<btn>okBtn");
     EXPECT_TRUE(warning->getIsClosingPopup());
 }

@@ -49,12 +49,16 @@
 namespace roomtest {
 
 // ---- layouts ----
-inline std::string rect(int top) { return "[0, " + std::to_string(top + 20) + ", 200, " + std::to_string(top) + "]"; }
+inline std::string rect(int top) {
+    return "[0, " + std::to_string(top + 20) + ", 200, " + std::to_string(top) + "]";
+}
 inline std::string text(const std::string& name, int top = 10) {
-    return R"({"name": ")" + name + R"(", "kind": "text", "textData": {"rect": )" + rect(top) + R"(, "size": 12}})";
+    return R"({"name": ")" + name + R"(", "kind": "text", "textData": {"rect": )" + rect(top) +
+           R"(, "size": 12}})";
 }
 inline std::string layer(const std::string& name, int top = 10) {
-    return R"({"name": ")" + name + R"(", "kind": "script", "script": {"text": "l", "rect": )" + rect(top) + "}}";
+    return R"({"name": ")" + name + R"(", "kind": "script", "script": {"text": "l", "rect": )" + rect(top) +
+           "}}";
 }
 inline std::string scroll(const std::string& name) {
     return R"({"name": ")" + name +
@@ -64,31 +68,50 @@ inline std::string scene(const std::string& name, const std::string& of = "panel
     return R"({"name": ")" + name + R"(", "scene": {"scene": ")" + of + R"(", "x": )" + std::to_string(x) +
            R"(, "y": )" + std::to_string(y) + "}}";
 }
-inline std::string multi(const std::string& name, const std::vector<std::string>& tracks, int playTime = 500) {
+inline std::string multi(const std::string& name, const std::vector<std::string>& tracks,
+                         int playTime = 500) {
     std::string all = scene("<scene>frame_", "panel", 100, 100);
     for (const std::string& t : tracks) all += "," + t;
-    return R"({"name": ")" + name + R"(", "playTime": )" + std::to_string(playTime) + R"(, "tracks": [)" + all + "]}";
+    return R"({"name": ")" + name + R"(", "playTime": )" + std::to_string(playTime) + R"(, "tracks": [)" +
+           all + "]}";
 }
-inline std::string file(const std::vector<std::string>& multiScenes, const std::vector<std::string>& extraScenes = {}) {
-    std::string scenes = R"({"name": "panel", "playTime": 500, "layers": [{"name": "p", "keys": [{"time": 0, "sheet": 0}]}]})";
+inline std::string file(const std::vector<std::string>& multiScenes,
+                        const std::vector<std::string>& extraScenes = {}) {
+    std::string scenes =
+        R"({"name": "panel", "playTime": 500, "layers": [{"name": "p", "keys": [{"time": 0, "sheet": 0}]}]})";
     for (const std::string& s : extraScenes)
-        scenes += R"(, {"name": ")" + s + R"(", "playTime": 500, "layers": [{"name": "p", "keys": [{"time": 0, "sheet": 0}]}]})";
+        scenes += R"(, {"name": ")" + s +
+                  R"(", "playTime": 500, "layers": [{"name": "p", "keys": [{"time": 0, "sheet": 0}]}]})";
     std::string all;
     for (const std::string& m : multiScenes) all += (all.empty() ? "" : ",") + m;
     return R"({"format": "zqspr", "version": 1,
       "images": [{"fill": [200, 200, 200, 255], "width": 40, "height": 20}],
       "sheets": [{"image": 0, "rect": [0, 0, 40, 20], "offset": [-20, -10]}],
-      "scenes": [)" + scenes + R"(], "multiScenes": [)" + all + "]}";
+      "scenes": [)" +
+           scenes + R"(], "multiScenes": [)" + all + "]}";
 }
 
 inline std::vector<std::string> panelTracks() {
-    std::vector<std::string> t = {layer("<layer>deck", 300), text("<text>info"), text("<text>card"),
-                                  layer("<layer>chancecard", 200), scene("<btn>item4"), scene("<btn>item4_free"),
-                                  scene("<btn>item5"), scene("<btn>item5_free"), text("<_text>itemcost4"),
-                                  text("<_text>itemcost5"), scene("<scene>icon4"), scene("<scene>icon_buff_angel"),
-                                  scene("<scene>free_count"), text("<_text>free_count"), scene("<btn>idchange"),
-                                  scene("<btn>change"), scene("<_btn>dual_btn"), scene("<scene>icon_buff_sopping"),
-                                  scene("<scene>icon_buff_bonus"), scene("<scene>icon_buff_dice_double")};
+    std::vector<std::string> t = {layer("<layer>deck", 300),
+                                  text("<text>info"),
+                                  text("<text>card"),
+                                  layer("<layer>chancecard", 200),
+                                  scene("<btn>item4"),
+                                  scene("<btn>item4_free"),
+                                  scene("<btn>item5"),
+                                  scene("<btn>item5_free"),
+                                  text("<_text>itemcost4"),
+                                  text("<_text>itemcost5"),
+                                  scene("<scene>icon4"),
+                                  scene("<scene>icon_buff_angel"),
+                                  scene("<scene>free_count"),
+                                  text("<_text>free_count"),
+                                  scene("<btn>idchange"),
+                                  scene("<btn>change"),
+                                  scene("<_btn>dual_btn"),
+                                  scene("<scene>icon_buff_sopping"),
+                                  scene("<scene>icon_buff_bonus"),
+                                  scene("<scene>icon_buff_dice_double")};
     for (int i = 1; i <= 3; ++i) {
         const std::string n = std::to_string(i);
         t.push_back(scene("<btn>item" + n));
@@ -99,11 +122,16 @@ inline std::vector<std::string> panelTracks() {
     return t;
 }
 inline std::vector<std::string> deckTracks() {
-    std::vector<std::string> t = {layer("<imgNum>slotnum"),        text("<text>deckname"),
-                                  layer("<_layer>card", 100),       layer("<_layer>char_skill_item1"),
-                                  layer("<_layer>char_skill_item2"), scene("<_scene>link_skill_lock"),
-                                  layer("<_layer>dice"),            scene("<btn>openSingleDeckList"),
-                                  scene("<btn>openDualDeckList"),   scene("<btn>ch_chang")};
+    std::vector<std::string> t = {layer("<imgNum>slotnum"),
+                                  text("<text>deckname"),
+                                  layer("<_layer>card", 100),
+                                  layer("<_layer>char_skill_item1"),
+                                  layer("<_layer>char_skill_item2"),
+                                  scene("<_scene>link_skill_lock"),
+                                  layer("<_layer>dice"),
+                                  scene("<btn>openSingleDeckList"),
+                                  scene("<btn>openDualDeckList"),
+                                  scene("<btn>ch_chang")};
     for (int i = 1; i <= 4; ++i) {
         t.push_back(layer("<_layer>skillitem" + std::to_string(i)));
         t.push_back(scene("<_scene>skillitem_lock" + std::to_string(i)));
@@ -111,7 +139,8 @@ inline std::vector<std::string> deckTracks() {
     return t;
 }
 inline std::vector<std::string> deckInfoTracks() {
-    std::vector<std::string> t = {layer("<layer>dualcard", 100), scene("<scene>dual_chitem1_job"), layer("<layer>dice")};
+    std::vector<std::string> t = {layer("<layer>dualcard", 100), scene("<scene>dual_chitem1_job"),
+                                  layer("<layer>dice")};
     for (int i = 1; i <= 2; ++i) {
         const std::string n = std::to_string(i);
         t.push_back(layer("<layer>dual_chitem" + n));
@@ -122,7 +151,8 @@ inline std::vector<std::string> deckInfoTracks() {
     return t;
 }
 inline std::vector<std::string> barTracks(bool empty) {
-    std::vector<std::string> t = {scene("<btn>equip_slot1"), scene("<btn>equip_slot2"), scene("<btn>equip_slot3")};
+    std::vector<std::string> t = {scene("<btn>equip_slot1"), scene("<btn>equip_slot2"),
+                                  scene("<btn>equip_slot3")};
     if (empty) {
         t.push_back(scene("<_scene>lock"));
         return t;
@@ -141,50 +171,64 @@ inline std::vector<std::string> barTracks(bool empty) {
 inline void writeLayouts(const testsupport::TempDir& dir) {
     std::vector<std::string> friendList = {scroll("<scroll>fslot"), scene("<btn>closeBtn")};
     for (int i = 1; i <= 4; ++i) friendList.push_back(scene("<btn>flist_tab" + std::to_string(i)));
-    const std::vector<std::string> bluetooth = {scroll("<scroll>fslot"),         scene("<btn>Bluetooth_search"),
-                                                scene("<btn>Bluetooth_btn_reset"), text("<text>Bluetooth_text"),
-                                                text("<text>Bluetooth_time", 40),  text("<text>Bluetooth_text2", 70),
-                                                text("<text>Bluetooth_text5", 100), scene("<scene>Bluetooth_img"),
+    const std::vector<std::string> bluetooth = {scroll("<scroll>fslot"),
+                                                scene("<btn>Bluetooth_search"),
+                                                scene("<btn>Bluetooth_btn_reset"),
+                                                text("<text>Bluetooth_text"),
+                                                text("<text>Bluetooth_time", 40),
+                                                text("<text>Bluetooth_text2", 70),
+                                                text("<text>Bluetooth_text5", 100),
+                                                scene("<scene>Bluetooth_img"),
                                                 layer("<layer>Bluetooth_area", 200)};
-    const std::vector<std::string> result = {text("<text>popBtnText"), text("<text>popTitle", 40),
-                                             text("<text>popInfor1", 70), text("<text>popInfor2", 100),
-                                             text("<text>popInfor3", 130), scene("<_scene>icon_"),
-                                             scene("<_secne>textbuy"), layer("<layer>itemIcon", 200),
-                                             layer("<layer>angel", 250), scene("<btn>cardselect"),
-                                             scene("<btn>okBtn"), scene("<btn>closeBtn")};
-    dir.write("spr/room.zqspr",
-              file({multi("match_item", panelTracks()),
-                    multi("alert", {scene("<scene>itemalert"), scene("<scene>itemalert2"), scene("<scene>goldlack")}),
-                    multi("match_item_deck_single", deckTracks()), multi("match_item_deck_dual", deckTracks()),
-                    multi("match_item_dualcard_idle", {layer("<layer>dualcard_1"), layer("<layer>dualcard_2")}),
-                    multi("match_item_dualcard_move",
-                          {layer("<_layer>dualcard_1"), layer("<_layer>dualcard_2_0"), layer("<_layer>dualcard_2_1")}),
-                    multi("iteminfo", {text("<text>body"), scene("<scene>iteminfo_arrow1"),
-                                       scene("<scene>iteminfo_arrow2"), scene("<scene>iteminfo_arrow3")}),
-                    multi("match_item_dual", {scene("<btn>edit_done1"), scene("<btn>edit_done2"), layer("<imgNum>num"),
-                                              text("<text>dual_title"), layer("<layer>frame_dual1", 100),
-                                              layer("<layer>frame_dual2", 200), scene("<btn>dual_btn")}),
-                    multi("frame_dual_info", deckInfoTracks()), multi("frame_dual_info2", deckInfoTracks()),
-                    multi("luckyitem_bar", barTracks(false)), multi("luckyitem_bar_empty", barTracks(true)),
-                    multi("itempopup", {text("<text>popBtnText"), text("<text>popitemInfor", 40), scene("<_scene>icon_"),
-                                        layer("<layer>itemIcon", 200), scene("<btn>okBtn"), scene("<btn>closeBtn")}),
-                    multi("itempopup_1", {scene("<btn>okBtn")}), multi("itempopup_2", result),
-                    multi("itempopup_2_angel", {scene("<_scene>free_count"), text("<_text>free_count"),
-                                                scene("<_btn>angel"), scene("<_btn>angel_free"), text("<_text>angel", 40)},
-                          1000),
-                    multi("matchFlist", friendList), multi("Bluetooth_list", bluetooth),
-                    multi("playtiket_pop", {scene("<btn>start"), scene("<scene>start"), scene("<btn>ready"),
-                                            scene("<btn>cancleBtn")}),
-                    multi("playtiket_pop_noready", {scene("<btn>start"), scene("<scene>start")}),
-                    multi("play_pop", {scene("<btn>closeBtn"), scene("<btn>other")})},
-                   {"icon_zam", "icon_coin", "icon_Money", "icon_social", "icon_Dust", "slot_lock_1", "slot_lock_2",
-                    "slot_lock_3", "slot_lock_4", "slot_lock_LuckyItem_1", "slot_lock_LuckyItem_2",
-                    "slot_lock_LuckyItem_3", "slot_lock_LuckyItem_4"}));
-    dir.write("spr/lobby_pop.zqspr", file({multi("shopGoStore", {scene("<btn>okBtn"), scene("<btn>closeBtn")}),
-                                           multi("Bluetooth_ani", {}),
-                                           multi("system_pop_ok", {text("<text>popInfor"), scene("<btn>okBtn")}),
-                                           multi("system_pop2_ok", {text("<text>popInfor"), scene("<btn>okBtn")})},
-                                          {"Bluetooth_ani"}));
+    const std::vector<std::string> result = {
+        text("<text>popBtnText"),     text("<text>popTitle", 40),    text("<text>popInfor1", 70),
+        text("<text>popInfor2", 100), text("<text>popInfor3", 130),  scene("<_scene>icon_"),
+        scene("<_secne>textbuy"),     layer("<layer>itemIcon", 200), layer("<layer>angel", 250),
+        scene("<btn>cardselect"),     scene("<btn>okBtn"),           scene("<btn>closeBtn")};
+    dir.write(
+        "spr/room.zqspr",
+        file({multi("match_item", panelTracks()),
+              multi("alert",
+                    {scene("<scene>itemalert"), scene("<scene>itemalert2"), scene("<scene>goldlack")}),
+              multi("match_item_deck_single", deckTracks()),
+              multi("match_item_deck_dual", deckTracks()),
+              multi("match_item_dualcard_idle", {layer("<layer>dualcard_1"), layer("<layer>dualcard_2")}),
+              multi("match_item_dualcard_move", {layer("<_layer>dualcard_1"), layer("<_layer>dualcard_2_0"),
+                                                 layer("<_layer>dualcard_2_1")}),
+              multi("iteminfo", {text("<text>body"), scene("<scene>iteminfo_arrow1"),
+                                 scene("<scene>iteminfo_arrow2"), scene("<scene>iteminfo_arrow3")}),
+              multi("match_item_dual",
+                    {scene("<btn>edit_done1"), scene("<btn>edit_done2"), layer("<imgNum>num"),
+                     text("<text>dual_title"), layer("<layer>frame_dual1", 100),
+                     layer("<layer>frame_dual2", 200), scene("<btn>dual_btn")}),
+              multi("frame_dual_info", deckInfoTracks()),
+              multi("frame_dual_info2", deckInfoTracks()),
+              multi("luckyitem_bar", barTracks(false)),
+              multi("luckyitem_bar_empty", barTracks(true)),
+              multi("itempopup",
+                    {text("<text>popBtnText"), text("<text>popitemInfor", 40), scene("<_scene>icon_"),
+                     layer("<layer>itemIcon", 200), scene("<btn>okBtn"), scene("<btn>closeBtn")}),
+              multi("itempopup_1", {scene("<btn>okBtn")}),
+              multi("itempopup_2", result),
+              multi("itempopup_2_angel",
+                    {scene("<_scene>free_count"), text("<_text>free_count"), scene("<_btn>angel"),
+                     scene("<_btn>angel_free"), text("<_text>angel", 40)},
+                    1000),
+              multi("matchFlist", friendList),
+              multi("Bluetooth_list", bluetooth),
+              multi("playtiket_pop", {scene("<btn>start"), scene("<scene>start"), scene("<btn>ready"),
+                                      scene("<btn>cancleBtn")}),
+              multi("playtiket_pop_noready", {scene("<btn>start"), scene("<scene>start")}),
+              multi("play_pop", {scene("<btn>closeBtn"), scene("<btn>other")})},
+             {"icon_zam", "icon_coin", "icon_Money", "icon_social", "icon_Dust", "slot_lock_1", "slot_lock_2",
+              "slot_lock_3", "slot_lock_4", "slot_lock_LuckyItem_1", "slot_lock_LuckyItem_2",
+              "slot_lock_LuckyItem_3", "slot_lock_LuckyItem_4"}));
+    dir.write(
+        "spr/lobby_pop.zqspr",
+        file({multi("shopGoStore", {scene("<btn>okBtn"), scene("<btn>closeBtn")}), multi("Bluetooth_ani", {}),
+              multi("system_pop_ok", {text("<text>popInfor"), scene("<btn>okBtn")}),
+              multi("system_pop2_ok", {text("<text>popInfor"), scene("<btn>okBtn")})},
+             {"Bluetooth_ani"}));
     dir.write("spr/lobby_itemeffect_chance.zqspr", file({multi("Item_ChanceCard", {}, 2000)}));
 }
 
@@ -247,9 +291,12 @@ protected:
         me()->Gold = 1000;
         CCZqUILayer::s_defaultFontName = kTestFont;
         cStringTable* t = cStringTable::sharedClass();
-        for (const auto& kv : std::vector<std::pair<const char*, const char*>>{
-                 {"v59_1375", "free ##COUNT##"}, {"v67_1088", "deck ##UserName##"}, {"v67_1088_1", "my deck"},
-                 {"gs3045", "%02d:%02d"}, {"s1871", "got %s"}})
+        for (const auto& kv :
+             std::vector<std::pair<const char*, const char*>>{{"v59_1375", "free ##COUNT##"},
+                                                              {"v67_1088", "deck ##UserName##"},
+                                                              {"v67_1088_1", "my deck"},
+                                                              {"gs3045", "%02d:%02d"},
+                                                              {"s1871", "got %s"}})
             t->setText(kv.first, kv.second);
         // Coming back to a room of the same map: no match loading on the way.
         g->setIsRoomMove(true);
@@ -287,10 +334,10 @@ protected:
     void loadTables() {
         datatest::ContentRoot root;
         root.putRecords("Data/ItemList.dat",
-                        std::vector<_ITEM_INFO>{item(kOddEven, 1200), item(kWithdraw, 1000), item(kDouble, 300),
-                                                item(kFirstDraw, 500), item(kRebuy, 800), item(kAngel, 50, 2),
-                                                item(kChampOddEven, 1200), item(kChampWithdraw, 1000),
-                                                item(kChampDouble, 300)});
+                        std::vector<_ITEM_INFO>{item(kOddEven, 1200), item(kWithdraw, 1000),
+                                                item(kDouble, 300), item(kFirstDraw, 500), item(kRebuy, 800),
+                                                item(kAngel, 50, 2), item(kChampOddEven, 1200),
+                                                item(kChampWithdraw, 1000), item(kChampDouble, 300)});
         ASSERT_TRUE(tables.LoadItemInfoList("Data/ItemList.dat"));
         root.putRecords("Data/InstantPrice.dat",
                         std::vector<INSTANT_PRICE_INFO>{row(0, kOddEven, kWithdraw, kDouble),
@@ -313,8 +360,12 @@ protected:
     }
 
     USERINFO* me() { return g->GetMyPlayerInfoInLobby()->GetUserInfo(); }
-    void setReady(bool ready) { g->GetMyPlayerInfoInLobby()->GetMatchState()[cPlayer::kMatchRoomState] = ready ? 2 : 1; }
-    static void buffs(const std::vector<ACCOUNT_BUFF_INFO>& owned) { cBuffSystemManager::sharedClass()->setOwnedBuffs(owned); }
+    void setReady(bool ready) {
+        g->GetMyPlayerInfoInLobby()->GetMatchState()[cPlayer::kMatchRoomState] = ready ? 2 : 1;
+    }
+    static void buffs(const std::vector<ACCOUNT_BUFF_INFO>& owned) {
+        cBuffSystemManager::sharedClass()->setOwnedBuffs(owned);
+    }
     static ACCOUNT_BUFF_INFO buff(int effect, int count = 0, int64_t end = 0) {
         ACCOUNT_BUFF_INFO b;
         b.buffId = effect;

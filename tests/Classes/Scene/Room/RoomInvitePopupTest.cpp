@@ -155,7 +155,8 @@ TEST_F(RoomInvitePopupTest, TheTicketPopupShowsTheButtonOfItsKind) {
 
 TEST_F(RoomInvitePopupTest, ATicketLayoutLackingAControlIsLeftAsItIs) {
     testsupport::TempDir other;
-    other.write("spr/room.zqspr", file({multi("playtiket_pop", {scene("<btn>start"), scene("<scene>start")})}));
+    other.write("spr/room.zqspr",
+                file({multi("playtiket_pop", {scene("<btn>start"), scene("<scene>start")})}));
     ZqFileUtils::RemoveAllSearchPaths();
     ZqFileUtils::AddSearchPath(other.path().c_str());
     ZqFileUtils::ClearSearchPath();

@@ -223,13 +223,15 @@ TEST_F(RoomItemPanelTest, TheGoldCardButtonOpensThePurchaseOrTheHeldCard) {
     ASSERT_NE(panel, nullptr);
     cPopUpManager* popups = cPopUpManager::sharedClass();
     panel->sendCommand("<btn>item4");
-    EXPECT_NE(dynamic_cast<cMagicItemPopup*>(popups->getInstantPopupByTag(tagPOPMGR_instant_cMagicItemPopup)), nullptr);
+    EXPECT_NE(dynamic_cast<cMagicItemPopup*>(popups->getInstantPopupByTag(tagPOPMGR_instant_cMagicItemPopup)),
+              nullptr);
     popups->removeInstantPopupByTag(tagPOPMGR_instant_cMagicItemPopup);
     me()->RandomGoldCardID = 16;
     panel->UpdateGoldCard();
     panel->sendCommand("<btn>item4");
-    EXPECT_NE(dynamic_cast<cMagicItemResultPopup*>(popups->getInstantPopupByTag(tagPOPMGR_instant_cMagicItemPopup)),
-              nullptr);
+    EXPECT_NE(
+        dynamic_cast<cMagicItemResultPopup*>(popups->getInstantPopupByTag(tagPOPMGR_instant_cMagicItemPopup)),
+        nullptr);
     popups->removeInstantPopupByTag(tagPOPMGR_instant_cMagicItemPopup);
     // Gold held (free and paid) less the ticks below the rebuy's 800: the message instead.
     me()->Gold = 900;
@@ -243,13 +245,16 @@ TEST_F(RoomItemPanelTest, TheGoldCardButtonOpensThePurchaseOrTheHeldCard) {
 }
 
 TEST_F(RoomItemPanelTest, UnusablePricesCountAsMissingRecords) {
-    for (double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), 1e19, -1e19}) {
+    for (double bad :
+         {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), 1e19, -1e19}) {
         RondelItemManager other;
         {
             datatest::ContentRoot root;
-            root.putRecords("Data/ItemList.dat", std::vector<_ITEM_INFO>{item(kOddEven, bad), item(kDouble, 300)});
+            root.putRecords("Data/ItemList.dat",
+                            std::vector<_ITEM_INFO>{item(kOddEven, bad), item(kDouble, 300)});
             ASSERT_TRUE(other.LoadItemInfoList("Data/ItemList.dat"));
-            root.putRecords("Data/InstantPrice.dat", std::vector<INSTANT_PRICE_INFO>{row(0, kOddEven, kWithdraw, kDouble)});
+            root.putRecords("Data/InstantPrice.dat",
+                            std::vector<INSTANT_PRICE_INFO>{row(0, kOddEven, kWithdraw, kDouble)});
             ASSERT_TRUE(other.LoadInstantPriceInfo("Data/InstantPrice.dat"));
         }
         ZqFileUtils::AddSearchPath(dir.path().c_str());
@@ -330,7 +335,8 @@ TEST_F(RoomItemPanelTest, BackFromTheDualDeckPopupsEditorItReopensOnTheNextFrame
     EXPECT_EQ(room->getDeckEditReturnType(), 0);
     EXPECT_EQ(room->getChildByTag(tagROOM_instant_EQUIP_DETAIL_VIEW_Layer), nullptr);
     frames(2, 0.0f);
-    EXPECT_NE(dynamic_cast<cDualDeckPopup*>(room->getChildByTag(tagROOM_instant_EQUIP_DETAIL_VIEW_Layer)), nullptr);
+    EXPECT_NE(dynamic_cast<cDualDeckPopup*>(room->getChildByTag(tagROOM_instant_EQUIP_DETAIL_VIEW_Layer)),
+              nullptr);
 }
 
 TEST_F(RoomItemPanelTest, TheToolTipNamesTheTickedItem) {
