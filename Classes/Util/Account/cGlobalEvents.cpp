@@ -424,3 +424,13 @@ int64_t cGlobal::GetFreeChargeLeftTime() const {
     const int64_t elapsed = std::max<int64_t>(0, getServerTime() - last);
     return interval - (elapsed - count * interval);
 }
+
+const stChampionLeagueEventValue* cGlobal::getChampionLeagueEventValue(int index) const {
+    auto it = m_championEventValues.find(index);
+    return it == m_championEventValues.end() ? nullptr : &it->second;
+}
+
+void cGlobal::setChampionLeagueEventValue(int index, const stChampionLeagueEventValue& value) {
+    if (index < 0 || index >= 6) return;
+    m_championEventValues[index] = value;
+}
