@@ -422,6 +422,15 @@ protected:
     const stRgnInfo* regionRecordOf(int square) const;
 
     std::map<int, int> m_savedTrackScene;  // the attack object's scene while hidden
+
+    // ==== toll shortfall: the sale mark of a square offered for sale (CObjectBlockSale.cpp) ====
+public:
+    bool isSaleMarked() const { return m_selected; }
+    // The tap on a square offered for sale (state 19; others are left alone): its sale mark
+    // toggles and the board hands the marked total of the offered squares to the sell popup.
+    void clickSellBlock();
+    // The sum of the sale prices of the squares offered for sale and marked.
+    static int64_t markedSaleTotal();
 };
 
 template <class Args>

@@ -282,7 +282,7 @@ void CObjectBoard::BOARD_POP_BANKRUPTCY(int delayMs, CStateMachine* sender, int 
         r.c = c;
         return post(delayMs, sender, BOARD_TEL_POP_BANKRUPTCY, r);
     }
-    removeChildWithZorderTag(LAYER_DECISION, CMustSelForTollPopUp::kKind);
+    removeChildWithZorderTag(LAYER_DECISION, CMustSelForTollPopUp::kTag);
     CStateMachine* scene = stageScene();
     if (!scene) return;
     scene->removeChildByFrontBitTag(LAYER_TRANSIENT);
@@ -300,7 +300,7 @@ void CObjectBoard::BOARD_POP_BANKLOANS(int delayMs, CStateMachine* sender, int a
         r.c = c;
         return post(delayMs, sender, BOARD_TEL_POP_BANKLOANS, r);
     }
-    removeChildWithZorderTag(LAYER_DECISION, CMustSelForTollPopUp::kKind);
+    removeChildWithZorderTag(LAYER_DECISION, CMustSelForTollPopUp::kTag);
     CStateMachine* scene = stageScene();
     if (!scene) return;
     scene->removeChildByFrontBitTag(LAYER_TRANSIENT);
@@ -339,7 +339,7 @@ void CObjectBoard::mustSellForToll(int a, long long amount, int b) {
     }
     CMustSelForTollPopUp* popup = CMustSelForTollPopUp::node();
     if (!popup || !popup->initMustSelForTollPopUp(a, amount, b)) return;
-    addDecision(this, popup, CMustSelForTollPopUp::kKind);
+    addDecision(this, popup, CMustSelForTollPopUp::kTag);
     selectionTail();
 }
 
@@ -350,7 +350,7 @@ void CObjectBoard::BOARD_MUST_SELL_FOR_TOLL_CLICK(int delayMs, CStateMachine* se
         return post(delayMs, sender, BOARD_TEL_MUST_SELL_FOR_TOLL_CLICK, r);
     }
     if (auto* popup = dynamic_cast<CMustSelForTollPopUp*>(
-            getChildWithZorderTag(LAYER_DECISION, CMustSelForTollPopUp::kKind)))
+            getChildWithZorderTag(LAYER_DECISION, CMustSelForTollPopUp::kTag)))
         popup->setSaleCost(amount);
 }
 
