@@ -175,10 +175,10 @@ void CMustSelForTollPopUp::recommendSale() {
     const std::vector<SELL_BLOCK_TYP> chosen = recommend(candidates, m_DueMoney);
     if (chosen.empty()) return;
     for (CObjectBlock* square : squares())
-        if (square && square->getState() == kStateSellable && square->isSaleMarked()) square->clickSellBlock();
+        if (square && square->getState() == kStateSellable && square->isSelectedForSale()) square->clickBlock();
     cInGameHelper* helper = cInGameHelper::sharedClass();
     for (const SELL_BLOCK_TYP& c : chosen)
-        if (CObjectBlock* square = helper->GetBlock(c.square)) square->clickSellBlock();
+        if (CObjectBlock* square = helper->GetBlock(c.square)) square->clickBlock();
 }
 
 void CMustSelForTollPopUp::confirmSale() {
@@ -188,7 +188,7 @@ void CMustSelForTollPopUp::confirmSale() {
         const int index = square->getBlockIndex();
         // The answer has one byte per square of a 40-square board; larger boards have none.
         if (square->getState() == kStateSellable && index >= 0 && index < kSquares)
-            m_SellFlags[index] = square->isSaleMarked() ? 1 : 0;
+            m_SellFlags[index] = square->isSelectedForSale() ? 1 : 0;
         square->changeState(kStateIdle);
     }
     if (cPlayer* debtor = cInGameHelper::sharedClass()->GetMyControlPlayerInfoByServerPnum(m_ServerPnum)) {

@@ -43,7 +43,7 @@ protected:
     std::set<int> marked() {
         std::set<int> out;
         for (CObjectBlock* s : CInGameData::sharedClass()->getObjectBlocks())
-            if (s->isSaleMarked()) out.insert(s->getBlockIndex());
+            if (s->isSelectedForSale()) out.insert(s->getBlockIndex());
         return out;
     }
     void setGold(int64_t gold) {
@@ -74,7 +74,7 @@ TEST_F(Shortfall, TheRecommendationTakesTheCheapestCoverAndDropsWhatIsNotNeeded)
         for (size_t i = 0; i < c.prices.size(); ++i) offer(static_cast<int>(i) + 1, c.prices[i]);
         CMustSelForTollPopUp* popup = open(1000);
         ASSERT_NE(popup, nullptr);
-        for (int i : c.premarked) square(i)->clickSellBlock();
+        for (int i : c.premarked) square(i)->clickBlock();
         command(popup, "<btn>Tax_1");
         EXPECT_EQ(marked(), c.chosen);
         EXPECT_EQ(popup->getSaleCost(), 1000 + c.surplus);
@@ -151,17 +151,17 @@ TEST_F(Shortfall, TheMarkedTotalShowsTheShortfallOrTheSurplus) {
     offer(3, 300);
     CMustSelForTollPopUp* popup = open(1000);
     ASSERT_NE(popup, nullptr);
-    square(1)->clickSellBlock();
+    square(1)->clickBlock();
     EXPECT_EQ(textOf(popup, "<text>subNum_1"), "-" + money(400));
     EXPECT_EQ(textOf(popup, "<text>subNum_2"), money(0));
     EXPECT_FALSE(enabled(popup, "<btn>taxOk"));
-    square(2)->clickSellBlock();  // exactly the debt
+    square(2)->clickBlock();  // exactly the debt
     EXPECT_EQ(textOf(popup, "<text>subNum_1"), money(0));
     EXPECT_EQ(textOf(popup, "<text>subNum_2"), money(0));
     EXPECT_TRUE(enabled(popup, "<btn>taxOk"));
-    square(3)->clickSellBlock();
+    square(3)->clickBlock();
     EXPECT_EQ(textOf(popup, "<text>subNum_2"), money(300));
-    square(2)->clickSellBlock();
+    square(2)->clickBlock();
     EXPECT_EQ(popup->getSaleCost(), 900);
     EXPECT_FALSE(enabled(popup, "<btn>taxOk"));
 }
@@ -170,8 +170,8 @@ TEST_F(Shortfall, ConfirmingSendsTheMarkedSquares) {
     for (int i : {3, 5, 7}) offer(i, 500);
     CMustSelForTollPopUp* popup = open(1000);
     ASSERT_NE(popup, nullptr);
-    square(3)->clickSellBlock();
-    square(7)->clickSellBlock();
+    square(3)->clickBlock();
+    square(7)->clickBlock();
     command(popup, "<btn>taxOk");
     std::vector<char> body = sent(3203);
     ASSERT_EQ(body.size(), 49u);
@@ -189,13 +189,13 @@ TEST_F(Shortfall, SquaresBeyondFortyAreLeftOutOfTheAnswer) {
         match->addChild(extra);
         CInGameData::sharedClass()->addObjectBlock(extra);
         extra->changeState(kSellable);
-        extra->clickSellBlock();
-        EXPECT_TRUE(extra->isSaleMarked());
+        extra->clickBlock();
+        EXPECT_TRUE(extra->isSelectedForSale());
     }
     offer(2, 2000);
     CMustSelForTollPopUp* popup = open(1000);
     ASSERT_NE(popup, nullptr);
-    square(2)->clickSellBlock();
+    square(2)->clickBlock();
     command(popup, "<btn>taxOk");
     std::vector<char> body = sent(3203);
     ASSERT_EQ(body.size(), 49u);
@@ -208,7 +208,7 @@ TEST_F(Shortfall, ADebtorNoLongerControlledGetsNoAnswer) {
     offer(3, 2000);
     CMustSelForTollPopUp* popup = open(1000);
     ASSERT_NE(popup, nullptr);
-    square(3)->clickSellBlock();
+    square(3)->clickBlock();
     helper->InitMyPlayerInfoInGame();  // this client no longer plays that seat
     command(popup, "<btn>taxOk");
     EXPECT_TRUE(popup->getIsClosingPopup());
