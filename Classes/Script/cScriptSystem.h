@@ -56,6 +56,15 @@ public:
         m_lastButtonPressed = pressed;
         ++m_buttonReports;
     }
+    // A square tapped while the tutorial shows its layer: the script takes the choice; the base
+    // keeps the last tap for the script's checks.
+    virtual void clickBlock(engine::Node* square, int state, int index) {
+        (void)square;
+        m_lastBlockState = state;
+        m_lastBlockIndex = index;
+    }
+    int getLastBlockState() const { return m_lastBlockState; }
+    int getLastBlockIndex() const { return m_lastBlockIndex; }
     int getLastButtonClick() const { return m_lastButton; }
     bool getLastButtonPressed() const { return m_lastButtonPressed; }
     int getButtonReports() const { return m_buttonReports; }
@@ -90,7 +99,13 @@ public:
     void SetCheckOutGameKind(int kind) { m_outGameKind = kind; }
     int getCheckOutGameKind() const { return m_outGameKind; }
 
+    // ---- popups that hold the tutorial's flow ----
+    // A popup tells the running tutorial script that it holds the flow until it closes.
+    virtual void setPopupHold(bool hold) { m_popupHold = hold; }
+    bool getPopupHold() const { return m_popupHold; }
+
 private:
+    bool m_popupHold = false;
     engine::Node* m_outGameScriptLayer = nullptr;
     bool m_skipButtonShown = false;
     bool m_outGameLayer = false;
@@ -103,6 +118,8 @@ private:
     bool m_holdTouch = false;
     int m_resultOks = 0;
     int m_lastButton = -1;
+    int m_lastBlockState = -1;
+    int m_lastBlockIndex = -1;
     bool m_lastButtonPressed = false;
     int m_buttonReports = 0;
 };

@@ -429,4 +429,13 @@ public:
     void RECV_SC_RECV_CHEERUP_POINT(char* data, int length);
     void RECV_SC_OBSERVER_ENTER(const char* body, int length);
     void RECV_SC_OBSERVER_EXIT(const char* body, int length);
+
+    // ======== chance card messages: the map process's own steps (cMapBaseChanceCardMessages.cpp) ========
+public:
+    // A stun bubble shown on the square (board child 5401 + square) plays its relief step.
+    virtual void checkToRelieveBubble(int square);
+    // The region choices of the rock-paper-scissors and three-colour card lucky items; the
+    // record is the 16-byte body of the target-region choice.
+    virtual void setRgnChoiceRockPaperScissors(const char* record, int slot);
+    virtual void setRgnChoice3ColorCardPackage(const char* record);
 };

@@ -1,21 +1,25 @@
 #pragma once
-// The offer to go bankrupt over an unpaid amount. Opened by the board with its arguments, which it keeps for
-// its answer; its layout and buttons come with its own screen.
+// The bankruptcy confirmation of a player short of a toll, with the player's total withdrawn
+// money. Closing brings the sell popup back with the stored request; every command closes it.
 #include "InGame/Popup/CUIPopUp.h"
 
 class CBankruptPopUp : public CUIPopUp {
 public:
     static constexpr int kKind = 36;
+    static constexpr const char* kFile = "spr/pop_notice.zqspr";
 
     static CBankruptPopUp* node();
-    bool initBankruptPopUp(int a, long long amount, int b);
-    int getA() const { return m_a; }
-    long long getAmount() const { return m_amount; }
-    int getB() const { return m_b; }
+    bool initBankruptPopUp(int serverPnum, long long due, int loanCount);
+    using CCZqPopup::onCommand;
+    void onCommand(engine::Node* sender, void* command);
+
+    int getServerPnum() const { return m_ServerPnum; }
+    long long getDueMoney() const { return m_DueMoney; }
+    int getLoanCount() const { return m_LoanCount; }
 
 protected:
     CBankruptPopUp() = default;
-    int m_a = 0;
-    long long m_amount = 0;
-    int m_b = 0;
+    int m_ServerPnum = -1;
+    long long m_DueMoney = 0;
+    int m_LoanCount = 0;
 };
