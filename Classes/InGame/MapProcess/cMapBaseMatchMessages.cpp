@@ -71,7 +71,14 @@ CObjectPlayer* pieceOf(int slot) {
     return data && slot >= 0 && slot < 4 ? data->getObjectPlayer(slot) : nullptr;
 }
 
-CUIHud* hudOf(int slot) { return g_pObjBoard ? g_pObjBoard->getUIHud(slot) : nullptr; }
+// The board keeps the HUDs; before it has them, the scene's child of the HUD tag.
+CUIHud* hudOf(int slot) {
+    if (g_pObjBoard)
+        if (CUIHud* hud = g_pObjBoard->getUIHud(slot)) return hud;
+    CSceneGame* scene = gameScene();
+    return scene && slot >= 0 && slot < 4 ? dynamic_cast<CUIHud*>(scene->getChildByTag(CUIHud::kHudTagBase | slot))
+                                          : nullptr;
+}
 
 bool observing() { return cGlobal::sharedClass()->getWatchingObserveGame(); }
 

@@ -142,6 +142,34 @@ TEST_F(MatchMessages, GameOverSendsTheReadyStateAndPlaysEachRow) {
     }
 }
 
+TEST_F(MatchMessages, AnOwnTeamRowWithTheSmallerAbsoluteScoreGoesSecond) {
+    me->GetMatchState()[cPlayer::kMatchTeamGame] = 1;
+    auto score = [](std::vector<char>& body, int row, int64_t value) {
+        std::memcpy(body.data() + row * sizeof(GAMEOVERUSERINFO) + 509, &value, 8);
+    };
+    auto kept = [this](int row) {
+        int64_t value = 0;
+        std::memcpy(&value, reinterpret_cast<const char*>(&map->getGameOverResult()->Gui[row]) + 509, 8);
+        return value;
+    };
+    struct Case {
+        int64_t first, second;
+        int64_t keptFirst, keptSecond;
+    } cases[] = {{-100, 50, 50, -100}, {10, -300, 10, -300}, {-70, 70, -70, 70}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first);
+        std::vector<char> body = gameOver(777, false, 501, true);
+        const int64_t own = 777;
+        std::memcpy(body.data() + 2 * sizeof(GAMEOVERUSERINFO), &own, 8);
+        score(body, 0, c.first);
+        score(body, 2, c.second);
+        receive(4310, body);
+        EXPECT_EQ(kept(0), c.keptFirst);
+        EXPECT_EQ(kept(2), c.keptSecond);
+        CMessenger::sharedClass()->clear();
+    }
+}
+
 TEST_F(MatchMessages, AutoPlayChangesTheRecordEvenAfterTheEnd) {
     receive(4624, Bytes().i32(0).u8(2));
     EXPECT_EQ(helper->GetPlayerInfo(1)->GetAutoPlay(), 2);

@@ -220,4 +220,33 @@ TEST_F(MoneyMessages, TheTotalInPlayAndOneMoneyStateReachThePanel) {
     EXPECT_EQ(map->GetPlayerOriginalToll(1), 4321);
 }
 
+TEST_F(MoneyMessages, ASalaryStoresTheMoneyAndReadiesThePiece) {
+    Bytes state;
+    state.i32(0).i64(10).i64(2200000).i64(200000).i64(200000).u8(1).i32(1).u8(0).f32(0).i64(9000000).raw(
+        skill(0, 0).get().data(), 32);
+    receive(4623, state);
+    EXPECT_EQ(cash(helper->GetPlayerInfo(1)), 2200000);
+    EXPECT_EQ(CObjectBoard::getTotalGameMoney(), 9000000);
+    EXPECT_EQ(pieces[1]->getSalaryCount(), 1);
+    EXPECT_TRUE(pieces[1]->isSalaryReady());
+    EXPECT_TRUE(board->named("gain_panel").empty());
+    // Without the animation flag the piece is not readied.
+    state = Bytes();
+    state.i32(0).i64(10).i64(2400000).i64(200000).i64(200000).u8(0).i32(1).u8(0).f32(0).i64(9000000).raw(
+        skill(0, 0).get().data(), 32);
+    receive(4623, state);
+    EXPECT_EQ(pieces[1]->getSalaryCount(), 1);
+    EXPECT_EQ(map->getEarnedTotal(1), 400000);
+}
+
+TEST_F(MoneyMessages, AShareOfTheMoneyInPlayGrowsThePanelTotal) {
+    CObjectBoard::setTotalGameMoney(1000);
+    Bytes pay;
+    pay.i32(0).i64(700).i32(kServer).i64(1300).i64(300).i32(1).f32(0).raw(skill(5, 17).get().data(), 32).i32(kServer);
+    receive(4622, pay);
+    EXPECT_EQ(CObjectBoard::getTotalGameMoney(), 1300);
+    ASSERT_EQ(board->named("lucky").size(), 1u);
+    EXPECT_EQ(board->named("lucky")[0].delayMs, 0);
+}
+
 }  // namespace
