@@ -48,30 +48,66 @@ CObjectPlayer* pieceOf(int slot) {
     return data && slot >= 0 && slot < CObjectBoard::kSlots ? data->getObjectPlayer(slot) : nullptr;
 }
 
+// The three piles of a slot: the pile, the twice- and the four-times-start pile. Each is a board
+// child of its own tag, so a pile the board dropped meanwhile is never touched again.
+enum Pile { kPile = 0, kPileTwice = 1, kPileFourTimes = 2 };
+
+constexpr int kTagMoneyPile = 6100;  // + 3 x client slot + pile
+
+int pileTag(int slot, Pile which) { return kTagMoneyPile + 3 * slot + which; }
+
+CCZqSpriteACT* heldPile(CObjectPlayer* piece, Pile which) {
+    switch (which) {
+    case kPile: return piece->getMoneySpr();
+    case kPileTwice: return piece->getTwiceMoneySpr();
+    default: return piece->getFourTimesMoneySpr();
+    }
+}
+
+void holdPile(CObjectPlayer* piece, Pile which, CCZqSpriteACT* sprite) {
+    switch (which) {
+    case kPile: piece->setMoneySpr(sprite); break;
+    case kPileTwice: piece->setTwiceMoneySpr(sprite); break;
+    default: piece->setFourTimesMoneySpr(sprite); break;
+    }
+}
+
+// The piece's pile when it is still on the board; a pile that went away is forgotten.
+CCZqSpriteACT* livePile(CObjectBoard* board, CObjectPlayer* piece, int slot, Pile which) {
+    auto* onBoard = dynamic_cast<CCZqSpriteACT*>(board->getChildByTag(pileTag(slot, which)));
+    if (onBoard != heldPile(piece, which)) holdPile(piece, which, onBoard);
+    return onBoard;
+}
+
 // The pile scenes loop; a new sprite starts where the corner's piles stand.
-CCZqSpriteACT* showPile(CObjectBoard* board, CCZqSpriteACT* sprite, int scene, int z, float scale,
-                        const engine::Vec2& offset) {
+void showPile(CObjectBoard* board, CObjectPlayer* piece, int slot, Pile which, int scene, int z, float scale,
+              const engine::Vec2& offset) {
+    CCZqSpriteACT* sprite = livePile(board, piece, slot, which);
     if (!sprite) {
         sprite = CCZqSpriteACT::spriteWithFile(CObjectBoard::kFlyMoneyAniFile);
-        if (!sprite) return nullptr;
+        if (!sprite) return;
         sprite->setPosition(engine::Vec2(offset.x, offset.y + kLift));
         sprite->setScale(scale);
-        board->addChild(sprite, z);
+        board->addChild(sprite, z, pileTag(slot, which));
+        holdPile(piece, which, sprite);
     }
     sprite->aniSetPlayLoop(true);
     sprite->setMultiScene(scene, true);
-    return sprite;
 }
 
-void fadePileAway(CCZqSpriteACT* sprite) {
+void fadePileAway(CObjectBoard* board, CObjectPlayer* piece, int slot, Pile which) {
+    CCZqSpriteACT* sprite = livePile(board, piece, slot, which);
+    holdPile(piece, which, nullptr);
     if (!sprite) return;
+    sprite->setTag(-1);  // a new pile may take the tag while this one fades
     sprite->runAction(engine::FadeTo::create(kPileFadeSeconds, 0));
     sprite->runAction(engine::Sequence::createWithTwoActions(engine::DelayTime::create(kPileGoneSeconds),
                                                              engine::RemoveSelf::create(true)));
 }
 
-void removePile(CCZqSpriteACT* sprite) {
-    if (sprite) sprite->removeFromParentAndCleanup(true);
+void removePile(CObjectBoard* board, CObjectPlayer* piece, int slot, Pile which) {
+    if (CCZqSpriteACT* sprite = livePile(board, piece, slot, which)) sprite->removeFromParentAndCleanup(true);
+    holdPile(piece, which, nullptr);
 }
 
 }  // namespace
@@ -145,27 +181,19 @@ void CObjectBoard::setNowMoneySpr(int slot) {
     if (!player || !piece) return;
     const long long m = playerCash(player);
     if (m <= 0) {
-        fadePileAway(piece->getMoneySpr());
-        fadePileAway(piece->getTwiceMoneySpr());
-        fadePileAway(piece->getFourTimesMoneySpr());
-        piece->setMoneySpr(nullptr);
-        piece->setTwiceMoneySpr(nullptr);
-        piece->setFourTimesMoneySpr(nullptr);
+        for (Pile which : {kPile, kPileTwice, kPileFourTimes}) fadePileAway(this, piece, slot, which);
         return;
     }
     const float h = startMoney();
     const auto money = static_cast<float>(m);
     if (money >= 4.0f * h) {
-        piece->setFourTimesMoneySpr(showPile(this, piece->getFourTimesMoneySpr(), base + 4, z, scale, offset));
-        removePile(piece->getTwiceMoneySpr());
-        piece->setTwiceMoneySpr(nullptr);
+        showPile(this, piece, slot, kPileFourTimes, base + 4, z, scale, offset);
+        removePile(this, piece, slot, kPileTwice);
     } else if (money >= 2.0f * h) {
-        piece->setTwiceMoneySpr(showPile(this, piece->getTwiceMoneySpr(), base, z, scale, offset));
-        removePile(piece->getFourTimesMoneySpr());
-        piece->setFourTimesMoneySpr(nullptr);
+        showPile(this, piece, slot, kPileTwice, base, z, scale, offset);
+        removePile(this, piece, slot, kPileFourTimes);
     }
-    const int pile = pileBase + 4 * GetEffectFlyMoneySprClass7(m, false);
-    piece->setMoneySpr(showPile(this, piece->getMoneySpr(), pile, z, scale, offset));
+    showPile(this, piece, slot, kPile, pileBase + 4 * GetEffectFlyMoneySprClass7(m, false), z, scale, offset);
 }
 
 void CObjectBoard::changeHudMoney(int slot) {
@@ -343,7 +371,7 @@ float CObjectBoard::InsideOutMoneyEffect(float length) {
 
 void CObjectBoard::tintPileAfter(int slot, float seconds) {
     CObjectPlayer* piece = pieceOf(slot);
-    CCZqSpriteACT* pile = piece ? piece->getMoneySpr() : nullptr;
+    CCZqSpriteACT* pile = piece ? livePile(this, piece, slot, kPile) : nullptr;
     if (!pile) return;
     pile->runAction(engine::Sequence::create(engine::DelayTime::create(seconds > 0 ? seconds : 0),
                                              engine::TintTo::create(0.1f, 64, 255, 255),
