@@ -436,6 +436,41 @@ public:
     void startStunBubbleUpDownAction(engine::Node* sender);
     // The user-hold float restarted where the piece now is (action 1003).
     void startUserHoldingAction(engine::Node* sender);
+
+    // ==== money piles, the money skill and the event currencies (the money messages and displays) ====
+public:
+    // The pile beside the HUD and the twice- and four-times-start piles (board children or null).
+    CCZqSpriteACT* getMoneySpr() const { return m_moneySpr; }
+    void setMoneySpr(CCZqSpriteACT* sprite) { m_moneySpr = sprite; }
+    CCZqSpriteACT* getTwiceMoneySpr() const { return m_twiceMoneySpr; }
+    void setTwiceMoneySpr(CCZqSpriteACT* sprite) { m_twiceMoneySpr = sprite; }
+    CCZqSpriteACT* getFourTimesMoneySpr() const { return m_fourTimesMoneySpr; }
+    void setFourTimesMoneySpr(CCZqSpriteACT* sprite) { m_fourTimesMoneySpr = sprite; }
+    // The skill that last moved money for this player (skill type 15) and its amount.
+    void setMoneySkill(const ACTIVE_SKILL_INFO& skill, long long amount) {
+        m_moneySkill = skill;
+        m_moneySkillAmount = amount;
+    }
+    const ACTIVE_SKILL_INFO& getMoneySkill() const { return m_moneySkill; }
+    long long getMoneySkillAmount() const { return m_moneySkillAmount; }
+    // The event map's currencies: two {kind, count} pairs and four collected counters.
+    void setCurrencyPairs(const int32_t (&pairs)[4]) {
+        for (int i = 0; i < 4; ++i) m_currencyPairs[i] = pairs[i];
+    }
+    int32_t getCurrencyPair(int i) const { return i >= 0 && i < 4 ? m_currencyPairs[i] : 0; }
+    void setCurrencyCounters(const int32_t (&counters)[4]) {
+        for (int i = 0; i < 4; ++i) m_currencyCounters[i] = counters[i];
+    }
+    int32_t getCurrencyCounter(int i) const { return i >= 0 && i < 4 ? m_currencyCounters[i] : 0; }
+
+private:
+    CCZqSpriteACT* m_moneySpr = nullptr;
+    CCZqSpriteACT* m_twiceMoneySpr = nullptr;
+    CCZqSpriteACT* m_fourTimesMoneySpr = nullptr;
+    ACTIVE_SKILL_INFO m_moneySkill{};
+    long long m_moneySkillAmount = 0;
+    int32_t m_currencyPairs[4] = {};
+    int32_t m_currencyCounters[4] = {};
 };
 
 template <class Args>

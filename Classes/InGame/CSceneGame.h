@@ -200,9 +200,6 @@ private:
     bool EnterScriptGame();
     void ReceiveChat(const char* body, int bodyLength);
     void ReceiveObserverList(const char* body, int bodyLength);
-    // The audience messages (CSceneGameAudience.cpp).
-    void ReceiveCheerUpPoint(const char* body, int bodyLength);
-    void ReceiveObserverExit(const char* body, int bodyLength);
     void applyPrivateSets();
     // The board global while a match runs.
     CObjectBoard* board() const;

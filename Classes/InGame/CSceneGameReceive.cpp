@@ -27,8 +27,6 @@ constexpr int kMsgChat = 4506;
 constexpr int kMsgScriptOnly = 4624;
 constexpr int kMsgObserveAccepted = 8212;
 constexpr int kMsgObserverList = 8216;
-constexpr int kMsgCheerUpReceived = 8210;
-constexpr int kMsgObserverExit = 8215;
 
 template <class T>
 bool readAt(const char* body, int length, int offset, T* out) {
@@ -89,12 +87,6 @@ void CSceneGame::OnReceive(char* data, int id, int length) {
         return;
     case kMsgObserverList:
         ReceiveObserverList(body, bodyLength);
-        return;
-    case kMsgCheerUpReceived:
-        ReceiveCheerUpPoint(body, bodyLength);
-        return;
-    case kMsgObserverExit:
-        ReceiveObserverExit(body, bodyLength);
         return;
     case kMsgObserveAccepted:
         if (cSceneManager::sharedClass()->getCurSceneID() == SCENE_INGAME) ReceiveObserveAccepted(body, bodyLength);

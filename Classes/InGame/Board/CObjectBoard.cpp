@@ -247,9 +247,6 @@ void CObjectBoard::buildDiceInfo() {
         addChild(info, ZORDER_DICE_INFO, tagDICE_INFO);
 }
 
-// The game-information panel belongs to the money displays; the base board has none yet.
-void CObjectBoard::createGameInfoPanel() {}
-void CObjectBoard::setNowMoneySpr(int slot) { (void)slot; }
 void CObjectBoard::showStreakInfoLayer() {
     CStateMachine* scene = stageScene();
     if (!scene) return;

@@ -704,7 +704,7 @@ public:
     // variants), calling onOdd and onEven again.
     void setEnableOddEvenBuySprite(CCZqMenuItemSprite* odd, CCZqMenuItemSprite* even, OddEvenPress onOdd,
                                    OddEvenPress onEven, const char* file);
-=======
+
     // ======== toll shortfall: the current loan offer ========
 public:
     // The loan the bank offers a player short of a toll: the amount, its gold price and the
@@ -723,6 +723,109 @@ public:
 
 private:
     LoanOffer m_loanOffer;
+=======
+    // ==== money displays and flights (CObjectBoardMoney*.cpp) ====
+public:
+    static constexpr const char* kFlyMoneyAniFile = "spr/GameEffectFlyMoneyAni.zqspr";
+    static constexpr const char* kFlyMoneyUIFile = "spr/GameEffectFlyMoneyUI.zqspr";
+    static constexpr const char* kFlyMoneyNumFile = "spr/GameEffectFlyMoneyNum.zqspr";
+    static constexpr const char* kGameInfoPanelFile = "spr/alarm.zqspr";
+    static constexpr int ZORDER_FLY_MONEY = 3005;
+    static constexpr int tagFLYMONEY_AMOUNT = 3006;
+    static constexpr int LAYER_MONEY_HUD_EFFECT = 4096;
+    static constexpr int tagMONEY_HUD_EFFECT = 4;
+    static constexpr int kMoneyHudGapSeconds = 2;
+    // Pile classes against the room's starting money (compared in float); invert counts down.
+    static int GetEffectFlyMoneySprClass7(long long money, bool invert);
+    static int GetFlyMoneySprMidClass5(long long money);
+    // "a".."e" by corner, "_<mid class>", "_out" or "_in".
+    static std::string GetFlyMoneySprName(int corner, long long money, bool out);
+    // Scale and offset of a corner's piles; variant boards move them.
+    virtual void GetNowMoneyOffsetPos(int corner, float& scale, engine::Vec2& offset);
+    void AddMoneyEffect(int payer, long long payerMoney, int receiver, long long receiverMoney, long long amount,
+                        float seconds, char kind);
+    void setEffectFlyMoney(int payer, long long payerMoneyA, long long payerMoneyB, int receiver,
+                           long long receiverMoneyA, long long receiverMoneyB, long long amount, bool showAmount,
+                           float frames, char kind);
+    // The out and in steps of a flight; the seconds the flight holds the HUD refresh.
+    float EffectFlyMoney();
+    float OutsideInMoneyEffect(float length, bool removeAtEnd, float lifetime);
+    float InsideOutMoneyEffect(float length);
+    void refreshTotalGameMoney(long long total);
+    // The room's money in play (the first int64 of the room's extra record).
+    static long long getTotalGameMoney();
+    static void setTotalGameMoney(long long total);
+
+    // The flight setEffectFlyMoney prepared.
+    struct FlyMoney {
+        int payer = -1;
+        int receiver = -1;
+        long long payerPrevMoney = 0;
+        long long receiverPrevMoney = 0;
+        int outScene = 0;
+        int payerPileA = 0;
+        int payerPileB = 0;
+        int inScene = 0;
+        int receiverPileA = 0;
+        int receiverPileB = 0;
+        long long amount = 0;
+        char kind = 0;
+        bool showAmount = false;
+    };
+    const FlyMoney& getFlyMoney() const { return m_flyMoney; }
+    // Server time (seconds) of a corner's last HUD money effect; 0 none.
+    long long getMoneyHudStamp(int corner) const { return corner >= 0 && corner < kSlots ? m_moneyHudStamp[corner] : 0; }
+    // What the counting displays last started (their steps are not readable from the widgets).
+    struct MoneyCount {
+        int steps = 0;
+        float interval = 0;
+        long long from = 0;
+        long long to = 0;
+    };
+    const MoneyCount& getCenterAmountCount() const { return m_centerCount; }
+    const MoneyCount& getHudEffectCount(int corner) const { return m_hudCount[corner >= 0 && corner < kSlots ? corner : 0]; }
+
+protected:
+    // The delay-0 work of the money telegrams.
+    void playMoney(const SScPlayMoneyView& view);
+    void flyingMoney(int payer, int receiver);
+    void changeHudMoney(int slot);
+    void changeMoneyHudEffect(bool in, int corner, long long amount, long long money);
+    void flyMoneyAmount(long long amount, float lifetime);
+    void totalPlayMoney(const SScTotalPlayMoneyInfo& info, const long long* sourceMoney, long long destinationMoney);
+    void totalSourceFlyingMoney(const SScTotalPlayMoneyInfo& info, const long long* sourceMoney);
+    void totalDestinationFlyingMoney(const SScTotalPlayMoneyInfo& info, long long destinationMoney);
+    void totalPlayUserMoneyUpdate(const SScTotalPlayMoneyInfo& info, bool due);
+    // Plays a scene of the flight file once on the board; its length (0 without it).
+    float playFlyScene(int scene, bool removeAtEnd, float lifetime);
+    float playFlySceneNamed(const std::string& name);
+    // The HUD delay of a corner: until 2 s after its last effect.
+    int moneyHudDelay(int corner) const;
+    void tintPileAfter(int slot, float seconds);
+
+    FlyMoney m_flyMoney;
+    long long m_moneyHudStamp[kSlots] = {};
+    MoneyCount m_centerCount;
+    MoneyCount m_hudCount[kSlots];
+
+public:
+    // What a toll owed left for the sale popup: the flag byte, the shortfall, the value and the skill.
+    struct MustSellInfo {
+        uint8_t flag = 0;
+        long long shortfall = 0;
+        long long value = 0;
+        ACTIVE_SKILL_INFO skill{};
+    };
+    void setMustSellInfo(uint8_t flag, long long shortfall, long long value, const ACTIVE_SKILL_INFO& skill) {
+        m_mustSell.flag = flag;
+        m_mustSell.shortfall = shortfall;
+        m_mustSell.value = value;
+        m_mustSell.skill = skill;
+    }
+    const MustSellInfo& getMustSellInfo() const { return m_mustSell; }
+
+protected:
+    MustSellInfo m_mustSell;
 };
 
 template <class Args>

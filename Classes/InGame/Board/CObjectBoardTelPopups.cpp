@@ -107,14 +107,6 @@ void CObjectBoard::BOARD_START_WHITEHOLE_EFFECT(int delayMs, CStateMachine* send
     (void)sender;
 }
 
-void CObjectBoard::BOARD_CHANGE_PANNEL_GAINMONEY(int delayMs, CStateMachine* sender) {
-    if (delayMs > 0) {
-        return post(delayMs, sender, BOARD_TEL_CHANGE_PANNEL_GAINMONEY, BoardArgsNone{});
-    }
-    // The work is told with its own screens; the telegram and its arguments are kept here.
-    (void)sender;
-}
-
 void CObjectBoard::BOARD_ACTIVE_RGN_PROTECTION_PLAYER(int delayMs, CStateMachine* sender, int a, int b) {
     if (delayMs > 0) {
         BoardArgs_ACTIVE_RGN_PROTECTION_PLAYER r{};

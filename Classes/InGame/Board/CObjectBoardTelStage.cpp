@@ -13,119 +13,11 @@ void CObjectBoard::BOARD_SET_STARTINFO(int delayMs, CStateMachine* sender, bool 
     setStartInfo(sender, start);
 }
 
-void CObjectBoard::BOARD_PLAY_MONEY(int delayMs, CStateMachine* sender, const SScPlayMoneyView* view) {
-    if (delayMs > 0) {
-        BoardArgs_PLAY_MONEY r{};
-        if (view) { r.view = *view; r.has_view = 1; }
-        return post(delayMs, sender, BOARD_TEL_PLAY_MONEY, r);
-    }
-    // The work is told with its own screens; the telegram and its arguments are kept here.
-    (void)view;
-    (void)sender;
-}
-
-void CObjectBoard::BOARD_FLYING_MONEY(int delayMs, CStateMachine* sender, int payer, int receiver, int kind) {
-    if (delayMs > 0) {
-        BoardArgs_FLYING_MONEY r{};
-        r.payer = payer;
-        r.receiver = receiver;
-        r.kind = kind;
-        return post(delayMs, sender, BOARD_TEL_FLYING_MONEY, r);
-    }
-    // The work is told with its own screens; the telegram and its arguments are kept here.
-    (void)payer;
-    (void)receiver;
-    (void)kind;
-    (void)sender;
-}
-
-void CObjectBoard::BOARD_FLY_MONEY_END(int delayMs, CStateMachine* sender) {
-    if (delayMs > 0) {
-        return post(delayMs, sender, BOARD_TEL_FLY_MONEY_END, BoardArgsNone{});
-    }
-    // The work is told with its own screens; the telegram and its arguments are kept here.
-    (void)sender;
-}
-
-void CObjectBoard::BOARD_TOTAL_PLAY_MONEY(int delayMs, CStateMachine* sender, SScTotalPlayMoneyInfo info, const long long* sourceMoney, long long destinationMoney) {
-    if (delayMs > 0) {
-        BoardArgs_TOTAL_PLAY_MONEY r{};
-        r.info = info;
-        if (sourceMoney) { std::memcpy(r.sourceMoney, sourceMoney, sizeof(r.sourceMoney)); r.has_sourceMoney = 1; }
-        r.destinationMoney = destinationMoney;
-        return post(delayMs, sender, BOARD_TEL_TOTAL_PLAY_MONEY, r);
-    }
-    // The work is told with its own screens; the telegram and its arguments are kept here.
-    (void)info;
-    (void)sourceMoney;
-    (void)destinationMoney;
-    (void)sender;
-}
-
-void CObjectBoard::BOARD_TOTAL_SRC_FLYING_MONEY(int delayMs, CStateMachine* sender, SScTotalPlayMoneyInfo info, const long long* sourceMoney) {
-    if (delayMs > 0) {
-        BoardArgs_TOTAL_SRC_FLYING_MONEY r{};
-        r.info = info;
-        if (sourceMoney) { std::memcpy(r.sourceMoney, sourceMoney, sizeof(r.sourceMoney)); r.has_sourceMoney = 1; }
-        return post(delayMs, sender, BOARD_TEL_TOTAL_SRC_FLYING_MONEY, r);
-    }
-    // The work is told with its own screens; the telegram and its arguments are kept here.
-    (void)info;
-    (void)sourceMoney;
-    (void)sender;
-}
-
-void CObjectBoard::BOARD_TOTAL_DST_FLYING_MONEY(int delayMs, CStateMachine* sender, SScTotalPlayMoneyInfo info, long long destinationMoney) {
-    if (delayMs > 0) {
-        BoardArgs_TOTAL_DST_FLYING_MONEY r{};
-        r.info = info;
-        r.destinationMoney = destinationMoney;
-        return post(delayMs, sender, BOARD_TEL_TOTAL_DST_FLYING_MONEY, r);
-    }
-    // The work is told with its own screens; the telegram and its arguments are kept here.
-    (void)info;
-    (void)destinationMoney;
-    (void)sender;
-}
-
-void CObjectBoard::BOARD_TOTAL_PLAY_USER_MONEY_UPDATE(int delayMs, CStateMachine* sender, SScTotalPlayMoneyInfo info) {
-    if (delayMs > 0) {
-        BoardArgs_TOTAL_PLAY_USER_MONEY_UPDATE r{};
-        r.info = info;
-        return post(delayMs, sender, BOARD_TEL_TOTAL_PLAY_USER_MONEY_UPDATE, r);
-    }
-    // The work is told with its own screens; the telegram and its arguments are kept here.
-    (void)info;
-    (void)sender;
-}
-
-void CObjectBoard::BOARD_PLAYER_FLOOR_MONEY_UPDATE(int delayMs, CStateMachine* sender, int slot) {
-    if (delayMs > 0) {
-        BoardArgs_PLAYER_FLOOR_MONEY_UPDATE r{};
-        r.slot = slot;
-        return post(delayMs, sender, BOARD_TEL_PLAYER_FLOOR_MONEY_UPDATE, r);
-    }
-    // The work is told with its own screens; the telegram and its arguments are kept here.
-    (void)slot;
-    (void)sender;
-}
-
 void CObjectBoard::BOARD_SHOW_HIDDEN_TICKET_EFFECT(int delayMs, CStateMachine* sender) {
     if (delayMs > 0) {
         return post(delayMs, sender, BOARD_TEL_SHOW_HIDDEN_TICKET_EFFECT, BoardArgsNone{});
     }
     // The work is told with its own screens; the telegram and its arguments are kept here.
-    (void)sender;
-}
-
-void CObjectBoard::BOARD_CHANGE_HUD_MONEY(int delayMs, CStateMachine* sender, int slot) {
-    if (delayMs > 0) {
-        BoardArgs_CHANGE_HUD_MONEY r{};
-        r.slot = slot;
-        return post(delayMs, sender, BOARD_TEL_CHANGE_HUD_MONEY, r);
-    }
-    // The work is told with its own screens; the telegram and its arguments are kept here.
-    (void)slot;
     (void)sender;
 }
 
@@ -160,36 +52,6 @@ void CObjectBoard::BOARD_HUD_GROW_LUCKY_EFFECT(int delayMs, CStateMachine* sende
     (void)c;
     (void)d;
     (void)e;
-    (void)sender;
-}
-
-void CObjectBoard::BOARD_CHANGE_MONEY_HUD_EFFECT(int delayMs, CStateMachine* sender, bool in, int corner, long long amount, long long money) {
-    if (delayMs > 0) {
-        BoardArgs_CHANGE_MONEY_HUD_EFFECT r{};
-        r.in = static_cast<uint8_t>(in ? 1 : 0);
-        r.corner = corner;
-        r.amount = amount;
-        r.money = money;
-        return post(delayMs, sender, BOARD_TEL_CHANGE_MONEY_HUD_EFFECT, r);
-    }
-    // The work is told with its own screens; the telegram and its arguments are kept here.
-    (void)in;
-    (void)corner;
-    (void)amount;
-    (void)money;
-    (void)sender;
-}
-
-void CObjectBoard::BOARD_FLYMONEY_AMOUNT(int delayMs, CStateMachine* sender, long long amount, float lifetime) {
-    if (delayMs > 0) {
-        BoardArgs_FLYMONEY_AMOUNT r{};
-        r.amount = amount;
-        r.lifetime = lifetime;
-        return post(delayMs, sender, BOARD_TEL_FLYMONEY_AMOUNT, r);
-    }
-    // The work is told with its own screens; the telegram and its arguments are kept here.
-    (void)amount;
-    (void)lifetime;
     (void)sender;
 }
 

@@ -430,7 +430,7 @@ public:
     void RECV_SC_OBSERVER_ENTER(const char* body, int length);
     void RECV_SC_OBSERVER_EXIT(const char* body, int length);
 
-    // ======== chance card messages: the map process's own steps (cMapBaseChanceCardMessages.cpp) ========
+    // ======== chance card messages: the map process's own steps (cMapBaseChanceCardMessages.cpp) =
 public:
     // A stun bubble shown on the square (board child 5401 + square) plays its relief step.
     virtual void checkToRelieveBubble(int square);
@@ -438,4 +438,45 @@ public:
     // record is the 16-byte body of the target-region choice.
     virtual void setRgnChoiceRockPaperScissors(const char* record, int slot);
     virtual void setRgnChoice3ColorCardPackage(const char* record);
+=======
+    // ==== money and match-frame messages: what they keep ====
+    // The part of a tax an ability (thousandths) takes away: tax - trunc(tax * (1000 - ability) / 1000).
+    static long long TaxReduction(long long tax, int ability);
+    // The warning scene of a monopoly threat: "Tourism", "Line" or "Triple" and "_Opportunities"
+    // for this device's player, "_Indanger" for the others.
+    static std::string MonopolyWarningScene(int threat, bool mine);
+    // The square the last monopoly wrote its text on (-1 none) and the tax square of a skill.
+    int getMonopolyTextSquare() const { return m_monopolyTextSquare; }
+    int getTaxIconSquare() const { return m_taxIconSquare; }
+    // The running earned total of a client slot (the user-money messages add to it).
+    long long getEarnedTotal(int slot) const { return slot >= 0 && slot < kSlots ? m_earnedTotal[slot] : 0; }
+    // The league game-over's 28 extra bytes.
+    const uint8_t* getLeagueGameOverExtra() const { return m_leagueExtra; }
+    // Set by a game-over: auto-play changes no HUD any more.
+    bool getMatchOver() const { return m_bMatchOver; }
+    void setMatchOver(bool over) { m_bMatchOver = over; }
+    // The champion values of the own record (not interpreted here).
+    int getChampionRecordValue(int i) const { return i >= 0 && i < 7 ? m_championRecord[i] : 0; }
+    // The last rank-defence answer: its code and, for code 31, the rank score kept.
+    int getRankDefenceCode() const { return m_rankDefenceCode; }
+    long long getRankDefenceScore() const { return m_rankDefenceScore; }
+    // The own row's int at byte 792 of the last game-over record.
+    int getOwnGameOverValue() const { return m_ownGameOverValue; }
+
+protected:
+    // Steps shared by the game-over messages.
+    void gameOverHuds(bool removeWindows);
+    void gameOverRows(bool keepOwnValue);
+    void receiveGameOver(const char* body, bool league);
+
+protected:
+    int m_monopolyTextSquare = -1;
+    int m_taxIconSquare = -1;
+    long long m_earnedTotal[kSlots] = {};
+    uint8_t m_leagueExtra[28] = {};
+    bool m_bMatchOver = false;
+    int m_championRecord[7] = {};
+    int m_rankDefenceCode = 0;
+    long long m_rankDefenceScore = 0;
+    int m_ownGameOverValue = 0;
 };

@@ -67,6 +67,12 @@ void cMapBase::RECV_SC_PLAY_MONEY_STATE(const char* body, int length) {
             board->BOARD_HUD_LUCKY_EFFECT(late ? delayMs : 0, this, owner, state.stSkill, 1);
         }
         CObjectPlayer* ownerPiece = data->getObjectPlayer(owner);
+        if (skill == 17) {
+            // A share of the money in play: the panel shows the new total; no other skill work.
+            CObjectBoard::setTotalGameMoney(CObjectBoard::getTotalGameMoney() + state.tChangedPlayMoney);
+            board->refreshTotalGameMoney(CObjectBoard::getTotalGameMoney());
+        }
+        if (skill == 15 && ownerPiece) ownerPiece->setMoneySkill(state.stSkill, state.tChangedPlayMoney);
         const int receiver = helper->GetPNum_ByServPN(state.iDstSvrPNum);
         const int payer = helper->GetPNum_ByServPN(state.iSrcSvrPNum);
         if (skill == 178 && helper->CheckPlayer(receiver, false) && helper->CheckPlayer(payer, false) && payer != 0)

@@ -1,0 +1,379 @@
+// The money displays on a board whose starting money is 1,000,000: the pile classes, the piles
+// beside each HUD, the scenes and timing of a flight between two players, the HUD corner
+// counters, the centre amount, payments to or from all and the game-information panel.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "BoardRegionFixture.h"
+#include "InGame/Board/CObjectBoard.h"
+#include "InGame/CCZqSpriteACT.h"
+#include "InGame/CObjectPlayer.h"
+#include "InGame/Framework/CInGameData.h"
+#include "InGame/Framework/CInGameSceneLink.h"
+#include "InGame/Framework/CMessenger.h"
+#include "InGame/cInGameHelper.h"
+#include "Util/Account/GlobalRecords.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/Account/cPlayer.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
+#include "zqrender/ZqFileUtils.h"
+
+namespace {
+
+int64_t g_now = 1000000;
+
+class FakeScene : public CInGameSceneLink {
+public:
+    bool getInVisibleProcess() const override { return false; }
+};
+
+// Notes the money telegrams with their delays; the work still runs when each falls due.
+class MoneyBoard : public CObjectBoard {
+public:
+    static MoneyBoard* make() {
+        auto* board = new MoneyBoard();
+        board->init();
+        board->m_mapKind = 0;
+        board->autorelease();
+        return board;
+    }
+    using CObjectBoard::setNowMoneySpr;
+    void useMapKind(int kind) { m_mapKind = kind; }
+    void buildPanel() { createGameInfoPanel(); }
+    struct Hud {
+        int delayMs;
+        int64_t at;
+        bool in;
+        int corner;
+        long long amount, money;
+    };
+    std::vector<Hud> huds;
+    std::vector<int> flyEnds;
+    std::vector<int> amounts;
+    void BOARD_CHANGE_MONEY_HUD_EFFECT(int delayMs, CStateMachine* sender, bool in, int corner, long long amount,
+                                       long long money) override {
+        huds.push_back({delayMs, g_now, in, corner, amount, money});
+        CObjectBoard::BOARD_CHANGE_MONEY_HUD_EFFECT(delayMs, sender, in, corner, amount, money);
+    }
+    void BOARD_FLY_MONEY_END(int delayMs, CStateMachine* sender) override {
+        if (delayMs > 0) flyEnds.push_back(delayMs);
+        CObjectBoard::BOARD_FLY_MONEY_END(delayMs, sender);
+    }
+    void BOARD_FLYMONEY_AMOUNT(int delayMs, CStateMachine* sender, long long amount, float lifetime) override {
+        if (delayMs > 0) amounts.push_back(delayMs);
+        CObjectBoard::BOARD_FLYMONEY_AMOUNT(delayMs, sender, amount, lifetime);
+    }
+};
+
+class BoardMoney : public ::testing::Test {
+protected:
+    static constexpr int kServers[4] = {1, 0, 2, 3};  // by client slot; seats in this order
+
+    void SetUp() override {
+        engine::Director::destroyInstance();
+        stage = engine::Scene::create();
+        engine::Director::getInstance()->runWithScene(stage);
+        gGlobal = cGlobal::sharedClass();
+        g_now = 1000000;
+        CMessenger::setTimeSource([] { return g_now; });
+        gGlobal->setDeviceClock([] { return g_now / 1000; });
+        CInGameData::sharedClass()->setSceneGame(&link);
+        regions.editOptions = [](std::vector<int64_t>& options) { options[0] = 1000000; };
+        ASSERT_TRUE(regions.install(gGlobal));
+        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/money");
+        ROOMINFO* room = gGlobal->getRoomInfo();
+        room->mapKind = 0;
+        room->seedType = 0;
+        room->NowUserNum = 4;
+        gGlobal->GetMyPlayerInfoInLobby()->GetUserInfo()->userUID = 777;
+        stETC_ROOM_INFO etc{};
+        for (int seat = 0; seat < 4; ++seat) etc.values[3 + seat] = kServers[seat];
+        *gGlobal->getEtcRoomInfo() = etc;
+        helper = cInGameHelper::sharedClass();
+        helper->setMyPosPNum(kServers[0]);
+        helper->SetMyPlayerInfoInGame();
+        for (int slot = 0; slot < 4; ++slot) {
+            cPlayer* player = helper->GetPlayerInfo(slot);
+            if (slot > 0) player->GetUserInfo()->userUID = 500 + slot;
+            player->SetPlayerNum(kServers[slot]);
+            pieces[slot] = CObjectPlayer::create(slot);
+            stage->addChild(pieces[slot]);
+            CInGameData::sharedClass()->setObjectPlayer(slot, pieces[slot]);
+        }
+        board = MoneyBoard::make();
+        stage->addChild(board);
+    }
+    void TearDown() override {
+        CMessenger::purgeSharedClass();
+        CInGameData::purgeSharedClass();
+        cInGameHelper::purgeSharedClass();
+        CMessenger::setTimeSource(nullptr);
+        ZqFileUtils::ClearSearchPath();
+        gGlobal->setRgnInfo(nullptr);
+        gGlobal->getRoomInfo()->mapKind = -1;
+        engine::Director::destroyInstance();
+        cGlobal::purgeSharedClass();
+        gGlobal = nullptr;
+    }
+    // Runs the clock, the actions and the messenger in 10 ms steps.
+    void run(int ms) {
+        for (int t = 0; t < ms; t += 10) {
+            g_now += 10;
+            engine::Director::getInstance()->mainLoop(0.01f);
+            CMessenger::sharedClass()->dispatchDelayedMessage(0);
+        }
+    }
+    void setCash(int slot, int64_t cash) { helper->GetPlayerInfo(slot)->GetUserInfo()->tUserMoney = cash; }
+    static int shown(CCZqSpriteACT* sprite) { return sprite ? sprite->aniGetDrawingNo() : -1; }
+    static SScPlayMoneyView view(int payerServer, int receiverServer, int64_t amount, int kind, int64_t payerBefore,
+                                 int64_t receiverBefore) {
+        SScPlayMoneyView v{};
+        v.state.iSrcSvrPNum = payerServer;
+        v.state.iDstSvrPNum = receiverServer;
+        v.state.tChangedPlayMoney = amount;
+        v.state.iMoneyState = kind;
+        v.state.iSkillSvrPNum = -1;
+        v.tSrcPrevMoney = payerBefore;
+        v.tDstPrevMoney = receiverBefore;
+        return v;
+    }
+    // The board's children that play a flight scene, by multi-scene number.
+    std::vector<int> flightScenes() const {
+        std::vector<int> out;
+        for (engine::Node* child : board->getChildren())
+            if (child->getLocalZOrder() == CObjectBoard::ZORDER_FLY_MONEY)
+                if (auto* s = dynamic_cast<CCZqSpriteACT*>(child)) out.push_back(s->aniGetDrawingNo());
+        return out;
+    }
+
+    engine::Scene* stage = nullptr;
+    FakeScene link;
+    boardtest::RegionTable regions;
+    cInGameHelper* helper = nullptr;
+    MoneyBoard* board = nullptr;
+    CObjectPlayer* pieces[4] = {};
+};
+
+TEST_F(BoardMoney, PileClassesAreMeasuredAgainstTheStartingMoney) {
+    struct Case {
+        long long money;
+        int class7, class5, mid;
+    } cases[] = {
+        {0, 0, 0, 1},          {49999, 0, 0, 1},      {50000, 1, 1, 2},        {100000, 2, 2, 3},
+        {200000, 3, 3, 4},     {300000, 4, 4, 5},     {399999, 4, 4, 5},       {400000, 5, 4, 5},
+        {499999, 5, 4, 5},     {500000, 6, 4, 5},     {-300000, 0, 0, 1},      {4000000000LL, 6, 4, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.money);
+        EXPECT_EQ(CObjectBoard::GetEffectFlyMoneySprClass7(c.money, false), c.class7);
+        EXPECT_EQ(CObjectBoard::GetEffectFlyMoneySprClass7(c.money, true), 6 - c.class7);
+        EXPECT_EQ(CObjectBoard::GetEffectFlyMoneySprClass5(c.money, false), c.class5);
+        EXPECT_EQ(CObjectBoard::GetEffectFlyMoneySprClass5(c.money, true), 4 - c.class5);
+        EXPECT_EQ(CObjectBoard::GetFlyMoneySprMidClass5(c.money), c.mid);
+    }
+    EXPECT_EQ(CObjectBoard::GetFlyMoneySprName(1, 100000, true), "b_3_out");
+    EXPECT_EQ(CObjectBoard::GetFlyMoneySprName(0, 0, false), "a_1_in");
+    EXPECT_EQ(CObjectBoard::GetFlyMoneySprName(-1, 300000, false), "e_5_in");
+    EXPECT_EQ(CObjectBoard::GetFlyMoneySprName(7, 300000, true), "e_5_out");
+}
+
+TEST_F(BoardMoney, PilesFollowTheCashAndOnlyTheTwoThresholdsSwitchTheBigOnes) {
+    CObjectPlayer* piece = pieces[0];
+    setCash(0, 2500000);
+    board->setNowMoneySpr(0);
+    ASSERT_NE(piece->getTwiceMoneySpr(), nullptr);
+    EXPECT_EQ(shown(piece->getTwiceMoneySpr()), 219);
+    EXPECT_TRUE(piece->getTwiceMoneySpr()->aniGetPlayLoop());
+    EXPECT_EQ(piece->getFourTimesMoneySpr(), nullptr);
+    EXPECT_EQ(shown(piece->getMoneySpr()), 24);  // class 6
+    // Falling to 1.5 h keeps the twice-start pile.
+    setCash(0, 1500000);
+    board->setNowMoneySpr(0);
+    EXPECT_EQ(shown(piece->getTwiceMoneySpr()), 219);
+    setCash(0, 4000000);
+    board->setNowMoneySpr(0);
+    EXPECT_EQ(shown(piece->getFourTimesMoneySpr()), 223);
+    EXPECT_EQ(piece->getTwiceMoneySpr(), nullptr);
+    setCash(0, 499999);
+    board->setNowMoneySpr(0);
+    EXPECT_EQ(shown(piece->getMoneySpr()), 20);
+    EXPECT_NE(piece->getFourTimesMoneySpr(), nullptr);  // below 2 h both stay as they are
+    // Corner 2's bases: the pile scene counts from 2.
+    setCash(2, 100000);
+    board->setNowMoneySpr(2);
+    EXPECT_EQ(shown(pieces[2]->getMoneySpr()), 2 + 4 * 2);
+    // No money: every pile fades over 0.5 s and is gone at 0.6 s.
+    CCZqSpriteACT* pile = piece->getMoneySpr();
+    pile->retain();
+    setCash(0, 0);
+    board->setNowMoneySpr(0);
+    EXPECT_EQ(piece->getMoneySpr(), nullptr);
+    EXPECT_EQ(piece->getFourTimesMoneySpr(), nullptr);
+    run(520);
+    EXPECT_EQ(pile->getOpacity(), 0);
+    EXPECT_NE(pile->getParent(), nullptr);
+    run(100);
+    EXPECT_EQ(pile->getParent(), nullptr);
+    pile->release();
+}
+
+TEST_F(BoardMoney, AFlightBetweenCornersPlaysItsScenesAndTimesTheHudCounters) {
+    // 300,000 from slot 1 (corner 1, 1,000,000 before) to this device's player (100,000 before).
+    setCash(1, 700000);
+    setCash(0, 400000);
+    const SScPlayMoneyView v = view(kServers[1], kServers[0], 300000, 4, 1000000, 100000);
+    const int64_t start = g_now;
+    board->BOARD_PLAY_MONEY(0, nullptr, &v);
+    const CObjectBoard::FlyMoney& f = board->getFlyMoney();
+    EXPECT_EQ(f.outScene, 29);
+    EXPECT_EQ(f.inScene, 53);
+    EXPECT_EQ(f.payerPileA, 91);
+    EXPECT_EQ(f.payerPileB, 126);
+    EXPECT_EQ(f.receiverPileA, 148);
+    EXPECT_EQ(f.receiverPileB, 185);
+    EXPECT_EQ(board->getPayerCashBefore(), 1000000);
+    EXPECT_EQ(board->getReceiverCashBefore(), 100000);
+    // Both animations play; the 1.7 s in-animation ends the flight hold after (1.7 - 0.5) / 1.2 s.
+    EXPECT_EQ(flightScenes(), (std::vector<int>{29, 53}));
+    ASSERT_EQ(board->flyEnds, std::vector<int>{1000});
+    EXPECT_TRUE(board->getFlightHold());
+    EXPECT_EQ(board->amounts, std::vector<int>{500});
+    ASSERT_EQ(board->huds.size(), 2u);
+    EXPECT_FALSE(board->huds[0].in);
+    EXPECT_EQ(board->huds[0].corner, 1);
+    EXPECT_EQ(board->huds[0].delayMs, 0);
+    EXPECT_EQ(board->huds[0].money, 1000000);
+    EXPECT_TRUE(board->huds[1].in);
+    EXPECT_EQ(board->huds[1].corner, 0);
+    EXPECT_EQ(board->huds[1].delayMs, 2000);  // the receiver's counter follows the payer's
+    EXPECT_EQ(board->huds[1].money, 100000);
+    run(990);
+    EXPECT_TRUE(board->getFlightHold());
+    run(20);
+    EXPECT_FALSE(board->getFlightHold());
+    EXPECT_EQ(board->getMoneyHudStamp(1), start / 1000);
+    // The centre amount: class5 of 300,000 inverted is 0, one step of 0.13 s.
+    EXPECT_EQ(board->getCenterAmountCount().steps, 1);
+    EXPECT_FLOAT_EQ(board->getCenterAmountCount().interval, 0.13f);
+}
+
+TEST_F(BoardMoney, KindsChooseTheirScenesAndZeroAmountsFlyNothing) {
+    struct Case {
+        int payerSlot, receiverSlot;  // -1: a server number without a seat
+        int kind;
+        int mapKind;
+        int out, in, rA, rB;
+    } cases[] = {
+        {2, 3, 4, 0, 28 + 2, 53 + 3, 148 + 21, 183 + 21},
+        {-1, 0, 4, 0, 28 + 4, 53, 148, 183},
+        {0, -1, 4, 0, 28, 53 + 4, -1, -1},
+        {0, 1, 3, 1, 28, 228 + 0 + 1, 148 + 7, 183 + 7},
+        {-1, 1, 5, 1, 233, 53 + 1, 148 + 7, 183 + 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        board->useMapKind(c.mapKind);
+        const int payer = c.payerSlot < 0 ? 9 : kServers[c.payerSlot];
+        const int receiver = c.receiverSlot < 0 ? 9 : kServers[c.receiverSlot];
+        const SScPlayMoneyView v = view(payer, receiver, 300000, c.kind, 0, 0);
+        board->BOARD_PLAY_MONEY(0, nullptr, &v);
+        EXPECT_EQ(board->getFlyMoney().outScene, c.out);
+        EXPECT_EQ(board->getFlyMoney().inScene, c.in);
+        EXPECT_EQ(board->getFlyMoney().receiverPileA, c.rA);
+        EXPECT_EQ(board->getFlyMoney().receiverPileB, c.rB);
+    }
+    // Nothing flies for a zero amount, kind 0, or kind 8 (its effect is set up, no flight).
+    board->flyEnds.clear();
+    board->useMapKind(0);
+    for (int kind : {4, 2}) {
+        const SScPlayMoneyView zero = view(kServers[1], kServers[0], 0, kind, 5, 5);
+        board->BOARD_PLAY_MONEY(0, nullptr, &zero);
+    }
+    const SScPlayMoneyView plain = view(kServers[1], kServers[0], 1000, 0, 5, 5);
+    board->BOARD_PLAY_MONEY(0, nullptr, &plain);
+    const SScPlayMoneyView boss = view(kServers[1], kServers[0], 1000, 8, 5, 5);
+    board->BOARD_PLAY_MONEY(0, nullptr, &boss);
+    EXPECT_TRUE(board->flyEnds.empty());
+    EXPECT_EQ(board->getFlyMoney().amount, 1000);
+}
+
+TEST_F(BoardMoney, HudCountersOfOneCornerWaitTwoSecondsForEachOther) {
+    setCash(2, 900000);
+    const SScPlayMoneyView first = view(kServers[2], kServers[0], 1000, 4, 900000, 0);
+    board->BOARD_PLAY_MONEY(0, nullptr, &first);
+    ASSERT_EQ(board->huds.size(), 2u);
+    EXPECT_EQ(board->huds[0].delayMs, 0);
+    EXPECT_EQ(board->getMoneyHudStamp(2), g_now / 1000);
+    // In the same server second: the second counter starts 2 s after the first.
+    board->huds.clear();
+    board->BOARD_PLAY_MONEY(0, nullptr, &first);
+    ASSERT_GE(board->huds.size(), 1u);
+    EXPECT_EQ(board->huds[0].corner, 2);
+    EXPECT_EQ(board->huds[0].delayMs, 2000);
+    // An out counter whose amount is the money shown shows nothing and leaves the stamp.
+    const long long stamp = board->getMoneyHudStamp(3);
+    board->BOARD_CHANGE_MONEY_HUD_EFFECT(0, nullptr, false, 3, 5000, 5000);
+    EXPECT_EQ(board->getMoneyHudStamp(3), stamp);
+    board->BOARD_CHANGE_MONEY_HUD_EFFECT(0, nullptr, true, 3, 0, 5000);
+    board->BOARD_CHANGE_MONEY_HUD_EFFECT(0, nullptr, true, 4, 10, 5000);
+    EXPECT_EQ(board->getMoneyHudStamp(3), stamp);
+    board->BOARD_CHANGE_MONEY_HUD_EFFECT(0, nullptr, true, 3, 10, 5000);
+    EXPECT_EQ(board->getHudEffectCount(3).steps, 15);
+    EXPECT_EQ(board->getHudEffectCount(3).to, 5010);
+}
+
+TEST_F(BoardMoney, TheCentreAmountCountsInStepsOfItsClass) {
+    struct Case {
+        long long amount;
+        int steps;
+    } cases[] = {{10000, 5}, {60000, 4}, {150000, 3}, {250000, 2}, {2000000, 1}};
+    for (const Case& c : cases) {
+        board->BOARD_FLYMONEY_AMOUNT(0, nullptr, c.amount, 1.5f);
+        EXPECT_EQ(board->getCenterAmountCount().steps, c.steps) << c.amount;
+        EXPECT_FLOAT_EQ(board->getCenterAmountCount().interval, 0.13f / static_cast<float>(c.steps));
+        EXPECT_EQ(board->getCenterAmountCount().to, c.amount);
+    }
+    EXPECT_NE(board->getChildByTag(CObjectBoard::tagFLYMONEY_AMOUNT), nullptr);
+}
+
+TEST_F(BoardMoney, PaymentsToAllPauseTheHudsUntilDue) {
+    SScTotalPlayMoneyInfo info;
+    info.bIsDstHaveMoney = 1;
+    info.stSrc[0] = {kServers[1], 500, 200};
+    info.stSrc[1] = {kServers[2], 800, 0};  // nothing moved: no flight
+    info.iDstSvrPNum = kServers[0];
+    info.tChangedPlayMoney = 200;
+    board->BOARD_TOTAL_PLAY_USER_MONEY_UPDATE(500, nullptr, info);
+    EXPECT_FALSE(helper->GetPlayerInfo(1)->getHudUpdate());
+    EXPECT_FALSE(helper->GetPlayerInfo(0)->getHudUpdate());
+    EXPECT_TRUE(helper->GetPlayerInfo(3)->getHudUpdate());
+    run(510);
+    EXPECT_TRUE(helper->GetPlayerInfo(1)->getHudUpdate());
+    EXPECT_TRUE(helper->GetPlayerInfo(0)->getHudUpdate());
+    const long long sources[4] = {700, 800, 0, 0};
+    board->BOARD_TOTAL_PLAY_MONEY(0, nullptr, info, sources, 100);
+    // The source pays: its counter at once, the destination's 2 s later; each floor after its scene.
+    ASSERT_EQ(board->huds.size(), 2u);
+    EXPECT_EQ(board->huds[0].corner, 1);
+    EXPECT_FALSE(board->huds[0].in);
+    EXPECT_EQ(board->huds[0].money, 700);
+    EXPECT_EQ(board->huds[0].delayMs, 0);
+    EXPECT_EQ(board->huds[1].corner, 0);
+    EXPECT_TRUE(board->huds[1].in);
+    EXPECT_EQ(board->huds[1].delayMs, 2000);
+    EXPECT_EQ(board->amounts, std::vector<int>{500});
+}
+
+TEST_F(BoardMoney, ThePanelStartsFromTheStartingMoneyOfEveryPlayer) {
+    EXPECT_EQ(CObjectBoard::getTotalGameMoney(), 0);
+    board->buildPanel();
+    EXPECT_EQ(CObjectBoard::getTotalGameMoney(), 4000000);
+    CObjectBoard::setTotalGameMoney(123);
+    board->buildPanel();
+    EXPECT_EQ(CObjectBoard::getTotalGameMoney(), 123);
+}
+
+}  // namespace
