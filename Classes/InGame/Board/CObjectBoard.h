@@ -690,7 +690,7 @@ private:
     bool m_throwExpected = false;
     bool m_delayedThrow = false;
 
-    // ======== odd/even purchase offer: declining it gives the buttons back =
+    // ======== odd/even purchase offer: declining it gives the buttons back ========
 public:
     using OddEvenPress = void (CObjectBoard::*)(engine::Ref*);
     // Set when the player declined the offer: the free odd/even buttons wear their greyed look.
@@ -723,7 +723,7 @@ public:
 
 private:
     LoanOffer m_loanOffer;
-=======
+
     // ==== money displays and flights (CObjectBoardMoney*.cpp) ====
 public:
     static constexpr const char* kFlyMoneyAniFile = "spr/GameEffectFlyMoneyAni.zqspr";

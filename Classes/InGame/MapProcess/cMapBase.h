@@ -430,7 +430,7 @@ public:
     void RECV_SC_OBSERVER_ENTER(const char* body, int length);
     void RECV_SC_OBSERVER_EXIT(const char* body, int length);
 
-    // ======== chance card messages: the map process's own steps (cMapBaseChanceCardMessages.cpp) =
+    // ======== chance card messages: the map process's own steps (cMapBaseChanceCardMessages.cpp) ========
 public:
     // A stun bubble shown on the square (board child 5401 + square) plays its relief step.
     virtual void checkToRelieveBubble(int square);
@@ -438,7 +438,7 @@ public:
     // record is the 16-byte body of the target-region choice.
     virtual void setRgnChoiceRockPaperScissors(const char* record, int slot);
     virtual void setRgnChoice3ColorCardPackage(const char* record);
-=======
+
     // ==== money and match-frame messages: what they keep ====
     // The part of a tax an ability (thousandths) takes away: tax - trunc(tax * (1000 - ability) / 1000).
     static long long TaxReduction(long long tax, int ability);
