@@ -99,7 +99,13 @@ public:
     void SetCheckOutGameKind(int kind) { m_outGameKind = kind; }
     int getCheckOutGameKind() const { return m_outGameKind; }
 
+    // ---- popups that hold the tutorial's flow ----
+    // A popup tells the running tutorial script that it holds the flow until it closes.
+    virtual void setPopupHold(bool hold) { m_popupHold = hold; }
+    bool getPopupHold() const { return m_popupHold; }
+
 private:
+    bool m_popupHold = false;
     engine::Node* m_outGameScriptLayer = nullptr;
     bool m_skipButtonShown = false;
     bool m_outGameLayer = false;

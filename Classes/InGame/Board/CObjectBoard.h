@@ -689,6 +689,25 @@ public:
 private:
     bool m_throwExpected = false;
     bool m_delayedThrow = false;
+
+    // ======== toll shortfall: the current loan offer ========
+public:
+    // The loan the bank offers a player short of a toll: the amount, its gold price and the
+    // lucky-item record that applies to it (the loan popup shows its banner).
+    struct LoanOffer {
+        long long amount = 0;
+        long long goldPrice = 0;
+        ACTIVE_SKILL_INFO luckyItem{};
+    };
+    const LoanOffer& getLoanOffer() const { return m_loanOffer; }
+    void setLoanOffer(long long amount, long long goldPrice, const ACTIVE_SKILL_INFO& luckyItem) {
+        m_loanOffer.amount = amount;
+        m_loanOffer.goldPrice = goldPrice;
+        m_loanOffer.luckyItem = luckyItem;
+    }
+
+private:
+    LoanOffer m_loanOffer;
 };
 
 template <class Args>

@@ -54,6 +54,7 @@
 #include "InGame/Popup/CTravelMyLandMoveChoicePopup.h"
 #include "InGame/Popup/PopupQueries.h"
 #include "InGame/cInGameHelper.h"
+#include "RenderBridge/CCZqSpriteAction.h"
 #include "Script/cScriptSystem.h"
 #include "Util/Account/GlobalRecords.h"
 #include "Util/Account/cGlobal.h"
@@ -380,8 +381,10 @@ void CObjectBoard::BOARD_POP_CHANCECARD_OPEN(int delayMs, CStateMachine* sender,
             scene->addChild(effect, LAYER_DECISION);  // in the layer, under no popup's tag
         }
         card->runAction(engine::Sequence::create(engine::FadeTo::create(0, 0),
-                                                 engine::DelayTime::create(1.15f), engine::Show::create(),
-                                                 engine::FadeTo::create(0.2f, 255), nullptr));
+                                                 engine::DelayTime::create(CChanceCardPopUp::kEffectDelay),
+                                                 engine::Show::create(),
+                                                 CCZqRecurseFadeTo::create(CChanceCardPopUp::kEffectFadeIn, 255, false),
+                                                 nullptr));
     }
     addDecision(scene, popup, CChanceCardPopUp::kKind);
 }
@@ -432,10 +435,10 @@ void CObjectBoard::BOARD_POP_SELECT_OLYMPIC_NOTICE(int delayMs, CStateMachine* s
         r.a = a;
         return post(delayMs, sender, BOARD_TEL_POP_SELECT_OLYMPIC_NOTICE, r);
     }
+    removeEmoticonPopup();
     removeChildWithZorderTag(LAYER_DECISION, CCOlympicPopUp::kKind);
     CCOlympicPopUp* popup = CCOlympicPopUp::node();
-    if (!popup || !popup->initCOlympicPopUp(a)) return;
-    addDecision(this, popup, CCOlympicPopUp::kKind);
+    if (popup && popup->initCOlympicPopUp(a)) addDecision(this, popup, CCOlympicPopUp::kKind);
     selectionTail();
 }
 
@@ -446,9 +449,10 @@ void CObjectBoard::BOARD_POP_DELETE_OLYMPIC_NOTICE(int delayMs, CStateMachine* s
 
 void CObjectBoard::BOARD_POP_SELECT_FREEBUILD_NOTICE(int delayMs, CStateMachine* sender) {
     if (delayMs > 0) return post(delayMs, sender, BOARD_TEL_POP_SELECT_FREEBUILD_NOTICE, BoardArgsNone{});
+    removeEmoticonPopup();
+    // A second free-build notice stacks on the first: no earlier one is removed.
     CFreeBuildPopUp* popup = CFreeBuildPopUp::node();
-    if (!popup || !popup->initFreeBuildPopUp()) return;
-    addDecision(this, popup, CFreeBuildPopUp::kKind);
+    if (popup && popup->initFreeBuildPopUp()) addChildWithZorderTag(popup, LAYER_DECISION, CFreeBuildPopUp::kKind);
     selectionTail();
 }
 
@@ -459,10 +463,10 @@ void CObjectBoard::BOARD_POP_CHANCECARD_DOUBLE_SELECT_NOTICE_TRANSFER(int delayM
         r.a = a;
         return post(delayMs, sender, BOARD_TEL_POP_CHANCECARD_DOUBLE_SELECT_NOTICE_TRANSFER, r);
     }
+    removeEmoticonPopup();
     removeChildWithZorderTag(LAYER_DECISION, CTransferPopUp::kKind);
     CTransferPopUp* popup = CTransferPopUp::node();
-    if (!popup || !popup->initTransferPopUp(a)) return;
-    addDecision(this, popup, CTransferPopUp::kKind);
+    if (popup && popup->initTransferPopUp(a)) addDecision(this, popup, CTransferPopUp::kKind);
     selectionTail();
 }
 
@@ -473,10 +477,10 @@ void CObjectBoard::BOARD_POP_CHANCECARD_DOUBLE_SELECT_NOTICE_EXCHANGE(int delayM
         r.a = a;
         return post(delayMs, sender, BOARD_TEL_POP_CHANCECARD_DOUBLE_SELECT_NOTICE_EXCHANGE, r);
     }
+    removeEmoticonPopup();
     removeChildWithZorderTag(LAYER_DECISION, CExchangePopUp::kKind);
     CExchangePopUp* popup = CExchangePopUp::node();
-    if (!popup || !popup->initExchangePopUp(a)) return;
-    addDecision(this, popup, CExchangePopUp::kKind);
+    if (popup && popup->initExchangePopUp(a)) addDecision(this, popup, CExchangePopUp::kKind);
     selectionTail();
 }
 
@@ -495,9 +499,10 @@ void CObjectBoard::BOARD_POP_CHANCECARD_NOTICE_BLOCK_SELECT(int delayMs, CStateM
         r.b = b;
         return post(delayMs, sender, BOARD_TEL_POP_CHANCECARD_NOTICE_BLOCK_SELECT, r);
     }
+    // Neither the emoticon chooser nor an earlier disaster notice is removed.
     CChanceSelectNoticePopUp* popup = CChanceSelectNoticePopUp::node();
-    if (!popup || !popup->initChanceSelectNoticePopUp(a, b)) return;
-    addDecision(this, popup, CChanceSelectNoticePopUp::kKind);
+    if (popup && popup->initChanceSelectNoticePopUp(a, b))
+        addChildWithZorderTag(popup, LAYER_DECISION, CChanceSelectNoticePopUp::kKind);
     selectionTail();
 }
 
@@ -546,8 +551,7 @@ void CObjectBoard::BOARD_SELECT_BLACKHOLE_NOTICE(int delayMs, CStateMachine* sen
     removeEmoticonPopup();
     removeChildWithZorderTag(LAYER_DECISION, CBlackHolePopUp::kKind);
     CBlackHolePopUp* popup = CBlackHolePopUp::node();
-    if (!popup || !popup->initBlackHolePopUp()) return;
-    addDecision(this, popup, CBlackHolePopUp::kKind);
+    if (popup && popup->initBlackHolePopUp()) addDecision(this, popup, CBlackHolePopUp::kKind);
     selectionTail();
 }
 
@@ -570,8 +574,7 @@ void CObjectBoard::BOARD_POP_SELECT_TOWER_NOTICE(int delayMs, CStateMachine* sen
     removeAttackUI();
     removeChildWithZorderTag(LAYER_DECISION, CAdventureTowerPopUp::kKind);
     CAdventureTowerPopUp* popup = CAdventureTowerPopUp::node();
-    if (!popup || !popup->initAdventureTowerPopUp()) return;
-    addDecision(this, popup, CAdventureTowerPopUp::kKind);
+    if (popup && popup->initAdventureTowerPopUp()) addDecision(this, popup, CAdventureTowerPopUp::kKind);
     selectionTail();
 }
 
@@ -584,20 +587,19 @@ void CObjectBoard::BOARD_POP_DELETE_TOWER_NOTICE(int delayMs, CStateMachine* sen
 void CObjectBoard::BOARD_POP_MOVE_SPECIALRGN_CHOICE(int delayMs, CStateMachine* sender) {
     if (delayMs > 0) return post(delayMs, sender, BOARD_TEL_POP_MOVE_SPECIALRGN_CHOICE, BoardArgsNone{});
     removeEmoticonPopup();
-    removeChildWithZorderTag(LAYER_DECISION, CMoveSpecialRngChoicePopup::kKind);
+    removeChildWithZorderTag(LAYER_DECISION, CMoveSpecialRngChoicePopup::kTag);
     CMoveSpecialRngChoicePopup* popup = CMoveSpecialRngChoicePopup::node();
-    if (!popup || !popup->initMoveSpecialRngChoicePopup()) return;
-    addDecision(this, popup, CMoveSpecialRngChoicePopup::kKind);
+    if (popup && popup->initMoveSpecialRngChoicePopup()) addDecision(this, popup, CMoveSpecialRngChoicePopup::kTag);
     selectionTail();
 }
 
 void CObjectBoard::BOARD_POP_FORCE_LANDMARK_CHOICE(int delayMs, CStateMachine* sender) {
     if (delayMs > 0) return post(delayMs, sender, BOARD_TEL_POP_FORCE_LANDMARK_CHOICE, BoardArgsNone{});
     removeEmoticonPopup();
-    removeChildWithZorderTag(LAYER_DECISION, CForceLandMarkBuildChoicePopup::kKind);
+    removeChildWithZorderTag(LAYER_DECISION, CForceLandMarkBuildChoicePopup::kTag);
     CForceLandMarkBuildChoicePopup* popup = CForceLandMarkBuildChoicePopup::node();
-    if (!popup || !popup->initForceLandMarkBuildChoicePopup()) return;
-    addDecision(this, popup, CForceLandMarkBuildChoicePopup::kKind);
+    if (popup && popup->initForceLandMarkBuildChoicePopup())
+        addDecision(this, popup, CForceLandMarkBuildChoicePopup::kTag);
     selectionTail();
 }
 

@@ -1,6 +1,5 @@
 #pragma once
-// The notice asking which tower the piece moves to. Opened by the board with its arguments, which it keeps
-// for its answer; its layout and buttons come with its own screen.
+// The notice of an adventure tower move on the board; the give-up button answers on the adventure map.
 #include "InGame/Popup/CUIPopUp.h"
 
 class CAdventureTowerPopUp : public CUIPopUp {
@@ -9,6 +8,8 @@ public:
 
     static CAdventureTowerPopUp* node();
     bool initAdventureTowerPopUp();
+    using CCZqPopup::onCommand;
+    void onCommand(engine::Node* sender, void* command);
 
 protected:
     CAdventureTowerPopUp() = default;

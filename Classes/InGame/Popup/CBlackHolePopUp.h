@@ -1,6 +1,5 @@
 #pragma once
-// The notice asking where the black hole opens. Opened by the board with its arguments, which it keeps for
-// its answer; its layout and buttons come with its own screen.
+// The notice of a black hole's square on the board; the give-up button sends no square.
 #include "InGame/Popup/CUIPopUp.h"
 
 class CBlackHolePopUp : public CUIPopUp {
@@ -9,6 +8,8 @@ public:
 
     static CBlackHolePopUp* node();
     bool initBlackHolePopUp();
+    using CCZqPopup::onCommand;
+    void onCommand(engine::Node* sender, void* command);
 
 protected:
     CBlackHolePopUp() = default;

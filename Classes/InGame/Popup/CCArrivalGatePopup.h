@@ -1,6 +1,5 @@
 #pragma once
-// The choice of the arrival gate. Opened by the board with its arguments, which it keeps for its
-// answer; its layout and buttons come with its own screen.
+// The notice of the arrival gate's choice on the board; its button only puts the squares back.
 #include "InGame/Popup/CUIPopUp.h"
 
 class CCArrivalGatePopup : public CUIPopUp {
@@ -9,6 +8,8 @@ public:
 
     static CCArrivalGatePopup* node();
     bool initArrivalGatePopup();
+    using CCZqPopup::onCommand;
+    void onCommand(engine::Node* sender, void* command);
 
 protected:
     CCArrivalGatePopup() = default;

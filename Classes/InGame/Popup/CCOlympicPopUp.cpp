@@ -1,11 +1,34 @@
 #include "InGame/Popup/CCOlympicPopUp.h"
 
-CCOlympicPopUp* CCOlympicPopUp::node() {
-    return finishNode(new CCOlympicPopUp);
+#include <string>
+
+#include "InGame/Popup/ChoiceNotice.h"
+#include "Net/Client/cNet.h"
+#include "RenderBridge/CCZqFont.h"
+#include "Util/Account/cPlayer.h"
+#include "Util/SafeFormat.h"
+
+CCOlympicPopUp* CCOlympicPopUp::node() { return finishNode(new CCOlympicPopUp); }
+
+bool CCOlympicPopUp::initCOlympicPopUp(int count) {
+    m_PopupKind = kKind;
+    m_level = count;
+    if (!choicenotice::build(this, choicenotice::kNoticeFile, "popOlympic", true)) return false;
+    setCommandTarget(this, &CCOlympicPopUp::onCommand);
+    if (CCZqFont* text = getControlAsCCZqFont("<text>popText_2")) {
+        std::string shown;
+        // The layout's text is the format of the count: one integer conversion only.
+        if (SafeFormat::format(shown, text->getText().c_str(), "i", count + 2)) text->setText(shown.c_str());
+    }
+    return true;
 }
 
-bool CCOlympicPopUp::initCOlympicPopUp(int level) {
-    m_PopupKind = kKind;
-    m_level = level;
-    return true;
+void CCOlympicPopUp::onCommand(engine::Node*, void* command) {
+    cPlayer* player = choicenotice::turnPlayer();
+    if (!command || !choicenotice::mapData() || !player) return;
+    playCommandSound(command);
+    if (!choicenotice::is(command, "<btn>taxOk") || choicenotice::tutorial()) return;
+    choicenotice::squaresToNormal();
+    cNet::sharedClass()->SendCS_CREATE_OLYMPIC(choicenotice::userNumber(player), player->GetPlayerNum(), 0, false);
+    closeUiPopUp();
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The notice asking which own city holds the olympics. Opened by the board with its arguments, which it keeps
-// for its answer; its layout and buttons come with its own screen.
+// The notice of the olympic host choice on the board: the player taps an own square; the give-up
+// button answers with no square. Its text counts the olympics (count + 2).
 #include "InGame/Popup/CUIPopUp.h"
 
 class CCOlympicPopUp : public CUIPopUp {
@@ -8,7 +8,9 @@ public:
     static constexpr int kKind = 8;
 
     static CCOlympicPopUp* node();
-    bool initCOlympicPopUp(int level);
+    bool initCOlympicPopUp(int count);
+    using CCZqPopup::onCommand;
+    void onCommand(engine::Node* sender, void* command);
     int getLevel() const { return m_level; }
 
 protected:

@@ -1,21 +1,24 @@
 #pragma once
-// The chance card taken from another player. Opened by the board with its arguments, which it keeps for its
-// answer; its layout and buttons come with its own screen.
+// A chance card taken from another player, with the buttons of a drawn card for the player whom
+// this client controls and the closed face (gone after 3 s) for everyone else; a layout without
+// a card slot closes after 5 s.
 #include "InGame/Popup/CUIPopUp.h"
 
 class CChanceCardLootingPopUp : public CUIPopUp {
 public:
     static constexpr int kKind = 7;
+    static constexpr float kClosedFaceSeconds = 3.0f;
+    static constexpr float kNoSlotSeconds = 5.0f;
 
     static CChanceCardLootingPopUp* node();
-    bool initChanceCardLootingPopUp(int a, int b, int c);
-    int getA() const { return m_a; }
-    int getB() const { return m_b; }
-    int getC() const { return m_c; }
+    bool initChanceCardLootingPopUp(int card, int clientSlot, int unused);
+    using CCZqPopup::onCommand;
+    void onCommand(engine::Node* sender, void* command);
+
+    // The card face, or null when the card has none.
+    CCZqPopupEx* getFace() const { return m_face; }
 
 protected:
     CChanceCardLootingPopUp() = default;
-    int m_a = 0;
-    int m_b = 0;
-    int m_c = 0;
+    CCZqPopupEx* m_face = nullptr;
 };

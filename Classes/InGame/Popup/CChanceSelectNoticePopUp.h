@@ -1,19 +1,24 @@
 #pragma once
-// The notice asking which square a chance card acts on. Opened by the board with its arguments, which it
-// keeps for its answer; its layout and buttons come with its own screen.
+// The notice of a disaster card's target square on the board (earthquake, sell-out, black-out,
+// yellow sand, epidemic, alien invasion, region change): its scene and title follow the card
+// type and the board's title kind; only the region change gives the choice up on its button.
 #include "InGame/Popup/CUIPopUp.h"
 
 class CChanceSelectNoticePopUp : public CUIPopUp {
 public:
     static constexpr int kKind = 29;
+    static constexpr int kRegionChange = 31;
 
     static CChanceSelectNoticePopUp* node();
-    bool initChanceSelectNoticePopUp(int a, int b);
-    int getA() const { return m_a; }
-    int getB() const { return m_b; }
+    bool initChanceSelectNoticePopUp(int type, int titleKind);
+    using CCZqPopup::onCommand;
+    void onCommand(engine::Node* sender, void* command);
+    int getNoticeType() const { return m_NoticeType; }
+    // The notice scene of a card type and the title scene of a title kind; "" / null for others.
+    static const char* sceneOfType(int type);
+    static const char* titleOfKind(int titleKind);
 
 protected:
     CChanceSelectNoticePopUp() = default;
-    int m_a = 0;
-    int m_b = 0;
+    int m_NoticeType = -1;
 };

@@ -1,6 +1,5 @@
 #pragma once
-// The choice of a square within the dice range. Opened by the board with its arguments, which it keeps for
-// its answer; its layout and buttons come with its own screen.
+// The notice of a move within the reach of a dice roll; cancel gives it up.
 #include "InGame/Popup/CUIPopUp.h"
 
 class CDiceRangeWantMovePopup : public CUIPopUp {
@@ -9,6 +8,8 @@ public:
 
     static CDiceRangeWantMovePopup* node();
     bool initDiceRangeWantMovePopup();
+    using CCZqPopup::onCommand;
+    void onCommand(engine::Node* sender, void* command);
 
 protected:
     CDiceRangeWantMovePopup() = default;

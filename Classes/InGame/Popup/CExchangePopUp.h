@@ -1,14 +1,16 @@
 #pragma once
-// The notice asking which two cities change owners. Opened by the board with its arguments, which it keeps
-// for its answer; its layout and buttons come with its own screen.
+// The notice of a city exchange's two choices on the board; its cancel gives the exchange up.
 #include "InGame/Popup/CUIPopUp.h"
 
 class CExchangePopUp : public CUIPopUp {
 public:
     static constexpr int kKind = 27;
+    static constexpr int kAttackExchange = 12;
 
     static CExchangePopUp* node();
-    bool initExchangePopUp(int stage);
+    bool initExchangePopUp(int step);
+    using CCZqPopup::onCommand;
+    void onCommand(engine::Node* sender, void* command);
     int getStage() const { return m_stage; }
 
 protected:

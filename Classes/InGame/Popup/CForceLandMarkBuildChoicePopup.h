@@ -1,14 +1,15 @@
 #pragma once
-// The notice asking where a landmark is forced. Opened by the board with its arguments, which it keeps for
-// its answer; its layout and buttons come with its own screen.
+// The notice of a forced landmark's square on the board (no kind number; hung under tag 51).
 #include "InGame/Popup/CUIPopUp.h"
 
 class CForceLandMarkBuildChoicePopup : public CUIPopUp {
 public:
-    static constexpr int kKind = 51;
 
     static CForceLandMarkBuildChoicePopup* node();
     bool initForceLandMarkBuildChoicePopup();
+    using CCZqPopup::onCommand;
+    void onCommand(engine::Node* sender, void* command);
+    static constexpr int kTag = 51;
 
 protected:
     CForceLandMarkBuildChoicePopup() = default;

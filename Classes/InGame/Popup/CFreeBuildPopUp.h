@@ -1,6 +1,5 @@
 #pragma once
-// The notice asking which own city gets a free building. Opened by the board with its arguments, which it
-// keeps for its answer; its layout and buttons come with its own screen.
+// The notice of a free building site on the board; its cancel fades it out and gives the choice up.
 #include "InGame/Popup/CUIPopUp.h"
 
 class CFreeBuildPopUp : public CUIPopUp {
@@ -9,6 +8,9 @@ public:
 
     static CFreeBuildPopUp* node();
     bool initFreeBuildPopUp();
+    using CCZqPopup::onCommand;
+    void onCommand(engine::Node* sender, void* command);
+    static constexpr float kFadeOut = 0.5f;
 
 protected:
     CFreeBuildPopUp() = default;

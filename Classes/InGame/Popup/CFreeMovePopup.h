@@ -1,6 +1,5 @@
 #pragma once
-// The choice of any square to move to. Opened by the board with its arguments, which it keeps for its
-// answer; its layout and buttons come with its own screen.
+// The notice of a free move to any square; cancel gives it up.
 #include "InGame/Popup/CUIPopUp.h"
 
 class CFreeMovePopup : public CUIPopUp {
@@ -9,6 +8,8 @@ public:
 
     static CFreeMovePopup* node();
     bool initFreeMovePopup();
+    using CCZqPopup::onCommand;
+    void onCommand(engine::Node* sender, void* command);
 
 protected:
     CFreeMovePopup() = default;

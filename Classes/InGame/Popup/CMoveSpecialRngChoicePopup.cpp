@@ -1,10 +1,27 @@
 #include "InGame/Popup/CMoveSpecialRngChoicePopup.h"
 
-CMoveSpecialRngChoicePopup* CMoveSpecialRngChoicePopup::node() {
-    return finishNode(new CMoveSpecialRngChoicePopup);
+#include "InGame/MapProcess/cMapBase.h"
+#include "InGame/Popup/ChoiceNotice.h"
+#include "InGame/Popup/PopupQueries.h"
+#include "Util/cSoundManager.h"
+
+namespace {
+constexpr int kSoundButton = 7;
 }
 
+CMoveSpecialRngChoicePopup* CMoveSpecialRngChoicePopup::node() { return finishNode(new CMoveSpecialRngChoicePopup); }
+
 bool CMoveSpecialRngChoicePopup::initMoveSpecialRngChoicePopup() {
-    m_PopupKind = kKind;
+    if (!choicenotice::build(this, choicenotice::kNoticeFile, "pop_move", true)) return false;
+    setCommandTarget(this, &CMoveSpecialRngChoicePopup::onCommand);
     return true;
+}
+
+void CMoveSpecialRngChoicePopup::onCommand(engine::Node*, void* command) {
+    if (!command || choicenotice::tutorial()) return;
+    if (cSoundManager* sound = cSoundManager::sharedClass()) sound->PlaySE(static_cast<SE>(kSoundButton), false);
+    if (!choicenotice::is(command, "<btn>cancel")) return;
+    if (cMapBase* map = popupquery::mapProcess()) map->SEND_NET_MOVE_SPACIAL_RGN_CHOICE_DONE(0, nullptr, choicenotice::turnServerPnum(), 0, false);
+    choicenotice::squaresToNormal();
+    closeUiPopUp();
 }

@@ -1,14 +1,15 @@
 #pragma once
-// The notice asking which special square the piece moves to. Opened by the board with its arguments, which it
-// keeps for its answer; its layout and buttons come with its own screen.
+// The notice of a special-square move on the board (it keeps no kind number; hung under tag 50).
 #include "InGame/Popup/CUIPopUp.h"
 
 class CMoveSpecialRngChoicePopup : public CUIPopUp {
 public:
-    static constexpr int kKind = 50;
 
     static CMoveSpecialRngChoicePopup* node();
     bool initMoveSpecialRngChoicePopup();
+    using CCZqPopup::onCommand;
+    void onCommand(engine::Node* sender, void* command);
+    static constexpr int kTag = 50;
 
 protected:
     CMoveSpecialRngChoicePopup() = default;

@@ -1,6 +1,6 @@
 #pragma once
-// The choice of a city taken over from afar. Opened by the board with its arguments, which it keeps for its
-// answer; its layout and buttons come with its own screen.
+// The notice of a square taken over from afar (or, for choice types 184 and 185, a target-square
+// choice); cancel gives the choice up.
 #include "InGame/Popup/CUIPopUp.h"
 
 class CRemoteTakeOverSelectPopup : public CUIPopUp {
@@ -8,10 +8,14 @@ public:
     static constexpr int kKind = 54;
 
     static CRemoteTakeOverSelectPopup* node();
-    bool initRemoteTakeOverSelectPopup(int value);
-    int getValue() const { return m_value; }
+    bool initRemoteTakeOverSelectPopup(int choiceType);
+    int getValue() const { return m_ChoiceType; }
+    // Target-square choices answered with the target-square message.
+    static constexpr int kTargetChoiceA = 184, kTargetChoiceB = 185;
+    using CCZqPopup::onCommand;
+    void onCommand(engine::Node* sender, void* command);
 
 protected:
     CRemoteTakeOverSelectPopup() = default;
-    int m_value = 0;
+    int m_ChoiceType = 0;
 };

@@ -1,6 +1,6 @@
 #pragma once
-// The choice of the special square to move to. Opened by the board with its arguments, which it keeps for its
-// answer; its layout and buttons come with its own screen.
+// The notice of a move to a special square, ready from node(): it is built by its own
+// initialisation (the plain file name, not the match's variant). Its cancel is compared exactly.
 #include "InGame/Popup/CUIPopUp.h"
 
 class CSelectSpecialBlockPopup : public CUIPopUp {
@@ -8,7 +8,12 @@ public:
     static constexpr int kKind = 64;
 
     static CSelectSpecialBlockPopup* node();
+    bool init() override;
+    using CCZqPopup::onCommand;
+    void onCommand(engine::Node* sender, void* command);
 
 protected:
     CSelectSpecialBlockPopup() = default;
+    // The layout's build initialises the layer again through init(): that pass only does that.
+    bool m_building = false;
 };

@@ -1,6 +1,6 @@
 #pragma once
-// The choice of the square along the line the piece moves to. Opened by the board with its arguments, which
-// it keeps for its answer; its layout and buttons come with its own screen.
+// The notice of a move along the line: the player taps a highlighted square; cancel gives up.
+// Its info text is the map's own (normal or travel) when the layout has one, else the generic.
 #include "InGame/Popup/CUIPopUp.h"
 
 class CSelectWantMovePopUp : public CUIPopUp {
@@ -8,8 +8,12 @@ public:
     static constexpr int kKind = 10;
 
     static CSelectWantMovePopUp* node();
-    bool initSelectWantMovePopUp(bool flag);
+    bool initSelectWantMovePopUp(bool travel);
     bool getFlag() const { return m_flag; }
+    // The per-map info texts run up to this map kind.
+    static constexpr int kMapTexts = 20;
+    using CCZqPopup::onCommand;
+    void onCommand(engine::Node* sender, void* command);
 
 protected:
     CSelectWantMovePopUp() = default;

@@ -1,6 +1,5 @@
 #pragma once
-// The choice where the shadow moves a piece. Opened by the board with its arguments, which it keeps for its
-// answer; its layout and buttons come with its own screen.
+// The notice of a forced move of another piece: the player taps the target square; cancel gives up.
 #include "InGame/Popup/CUIPopUp.h"
 
 class CShadowWantForceMoveSelectPopup : public CUIPopUp {
@@ -9,6 +8,8 @@ public:
 
     static CShadowWantForceMoveSelectPopup* node();
     bool initShadowWantForceMoveSelectPopup();
+    using CCZqPopup::onCommand;
+    void onCommand(engine::Node* sender, void* command);
 
 protected:
     CShadowWantForceMoveSelectPopup() = default;

@@ -1,6 +1,5 @@
 #pragma once
-// The notice asking which square the world tour flies to. Opened by the board with its arguments, which it
-// keeps for its answer; its layout and buttons come with its own screen.
+// The notice of a space tour's destination on the board; the give-up button sends no square.
 #include "InGame/Popup/CUIPopUp.h"
 
 class CSpaceTravePopUp : public CUIPopUp {
@@ -8,7 +7,9 @@ public:
     static constexpr int kKind = 11;
 
     static CSpaceTravePopUp* node();
-    bool initSpaceTravePopUp(int travelKind);
+    bool initSpaceTravePopUp(int tourType);
+    using CCZqPopup::onCommand;
+    void onCommand(engine::Node* sender, void* command);
     int getTravelKind() const { return m_travelKind; }
 
 protected:

@@ -1,6 +1,5 @@
 #pragma once
-// The choice of an enemy city to withdraw to. Opened by the board with its arguments, which it keeps for its
-// answer; its layout and buttons come with its own screen.
+// The notice of a strategic withdrawal to an eligible square; cancel gives it up.
 #include "InGame/Popup/CUIPopUp.h"
 
 class CStrategicWithdrawalPopup : public CUIPopUp {
@@ -9,6 +8,8 @@ public:
 
     static CStrategicWithdrawalPopup* node();
     bool initStrategicWithdrawalPopup();
+    using CCZqPopup::onCommand;
+    void onCommand(engine::Node* sender, void* command);
 
 protected:
     CStrategicWithdrawalPopup() = default;

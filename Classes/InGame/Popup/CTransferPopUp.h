@@ -1,6 +1,6 @@
 #pragma once
-// The notice asking which city is handed to another player. Opened by the board with its arguments, which it
-// keeps for its answer; its layout and buttons come with its own screen.
+// The notice of a city transfer's two choices on the board (the city, then the receiver); it has no
+// give-up button and leaves with its delete launcher or the turn's layer.
 #include "InGame/Popup/CUIPopUp.h"
 
 class CTransferPopUp : public CUIPopUp {
@@ -8,7 +8,9 @@ public:
     static constexpr int kKind = 26;
 
     static CTransferPopUp* node();
-    bool initTransferPopUp(int stage);
+    bool initTransferPopUp(int step);
+    using CCZqPopup::onCommand;
+    void onCommand(engine::Node* sender, void* command);
     int getStage() const { return m_stage; }
 
 protected:

@@ -1,6 +1,5 @@
 #pragma once
-// The choice of an own city to travel to. Opened by the board with its arguments, which it keeps for its
-// answer; its layout and buttons come with its own screen.
+// The notice of a trip to one of the player's own lands; cancel gives it up.
 #include "InGame/Popup/CUIPopUp.h"
 
 class CTravelMyLandMoveChoicePopup : public CUIPopUp {
@@ -9,6 +8,8 @@ public:
 
     static CTravelMyLandMoveChoicePopup* node();
     bool initTravelMyLandMoveChoicePopup();
+    using CCZqPopup::onCommand;
+    void onCommand(engine::Node* sender, void* command);
 
 protected:
     CTravelMyLandMoveChoicePopup() = default;

@@ -83,6 +83,8 @@ protected:
         CMessenger::setTimeSource([this] { return now; });
         CInGameData::sharedClass()->setSceneGame(&link);
         helper = cInGameHelper::sharedClass();
+        // The decision popups' layouts first: the launchers open the real popups.
+        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/popups");
         ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/boardturn");
         ZqFileUtils::ClearSearchPath();
         stage = new CStateMachine();
@@ -298,6 +300,7 @@ TEST_F(BoardTurnTest, ChanceNoticesQueueOneDeepAndTheNewestWaitingOneShows) {
 TEST_F(BoardTurnTest, AChanceCardWithItsEffectShowsItsCardAfterTheEffectPlayed) {
     CObjectBoard* board = addBoard(CObjectBoard::createBoard(0));
     ASSERT_NE(board, nullptr);
+    ASSERT_TRUE(regions.install(gGlobal));  // the card's type record
     for (bool effect : {false, true}) {
         SCOPED_TRACE(effect);
         board->BOARD_POP_CHANCECARD_OPEN(0, nullptr, 3, 1, effect);
@@ -307,8 +310,10 @@ TEST_F(BoardTurnTest, AChanceCardWithItsEffectShowsItsCardAfterTheEffectPlayed) 
         EXPECT_EQ(card->getWithEffect(), effect);
         engine::Node* picture = card->getCardNode();
         ASSERT_NE(picture, nullptr);
-        EXPECT_EQ(picture->getNumberOfRunningActions(), effect ? 1u : 0u);
+        // With the effect the card waits hidden under the launcher's one fade-in sequence.
+        EXPECT_EQ(picture->isVisible(), !effect);
         if (!effect) continue;
+        EXPECT_EQ(picture->getNumberOfRunningActions(), 1u);
         step(0.05f);
         EXPECT_EQ(picture->getOpacity(), 0);  // hidden while the effect plays
         step(1.4f);
