@@ -495,11 +495,11 @@ public:
     // The bubble of an alarm kind at the square's "OlympicInit" "effectStart" point, or null.
     engine::Node* alarmMessage(int value, int kind);
 
-    void showPaintAlarm();
-    void changePaintAlarmTurn();
-    void hidePaintAlarm();
+    virtual void showPaintAlarm();
+    virtual void changePaintAlarmTurn();
+    virtual void hidePaintAlarm();
     engine::Vec2 getPaintAlarmPosition();
-    void addPaintAlarmWarning();
+    virtual void addPaintAlarmWarning();
     void callback_hidePaintAlarm(engine::Node* sender);
     void callback_changePaintAlarmTurn(engine::Node* sender);
 

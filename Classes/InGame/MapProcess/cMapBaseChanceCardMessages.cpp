@@ -96,9 +96,14 @@ bool controlled(int serverPnum) { return helper()->IsEnableControlByServerPnum(s
 void playSound(int effect) {
     if (cSoundManager* sound = cSoundManager::sharedClass()) sound->PlaySE(static_cast<SE>(effect), false);
 }
-CSceneGame* matchScene() {
+// The match scene (a state machine holding the popups and the map process).
+CStateMachine* matchScene() {
     CInGameData* data = CInGameData::instanceIfAny();
-    return data ? dynamic_cast<CSceneGame*>(data->getSceneGame()) : nullptr;
+    return data ? dynamic_cast<CStateMachine*>(data->getSceneGame()) : nullptr;
+}
+bool watchingAnotherMatch() {
+    auto* scene = dynamic_cast<CSceneGame*>(matchScene());
+    return scene && scene->getObservedGame() != 0;
 }
 
 template <class Args>
@@ -570,14 +575,14 @@ void cMapBase::RECV_SC_CHANCE_CARDS_CHOICE_DONE(const char* body, int length) {
     if (!longEnough(8156, body, length, 8)) return;
     const int player = i32(body, 0);
     if (!validSlot(slotOf(player))) return;
-    CSceneGame* scene = matchScene();
+    CStateMachine* scene = matchScene();
     if (!scene) return;
     if (controlled(player)) {
         scene->removeChildWithZorderTag(0x4000, CChanceCardsChoicePopUp::kKind);
         return;
     }
-    // The chosen card is shown by the choice popup's own screen.
-    (void)dynamic_cast<CChanceCardsChoicePopUp*>(scene->getChildWithZorderTag(0x4000, CChanceCardsChoicePopUp::kKind));
+    if (auto* popup = dynamic_cast<CChanceCardsChoicePopUp*>(scene->getChildWithZorderTag(0x4000, CChanceCardsChoicePopUp::kKind)))
+        popup->showSelectedCard(i32(body, 4));
 }
 
 void cMapBase::RECV_SC_LUCKY_ITEM_CHANCE_CARD(const char* body, int length) {
@@ -599,8 +604,8 @@ void cMapBase::RECV_SC_RPS_SELECT(const char* body, int length) {
 void cMapBase::RECV_SC_RPS_CARD_SELECT(const char* body, int length) {
     if (!longEnough(18006, body, length, 12)) return;
     if (i32(body, 8) != 184) return;
-    CSceneGame* scene = matchScene();
-    if (!scene || scene->getObservedGame() == 0 || slotOf(i32(body, 0)) != 0) return;
+    CStateMachine* scene = matchScene();
+    if (!scene || !watchingAnotherMatch() || slotOf(i32(body, 0)) != 0) return;
     // The open choice shows the card with its own screen.
     (void)dynamic_cast<CRPSSelectPopUp*>(scene->getChildWithZorderTag(0x100000, CRPSSelectPopUp::kKind));
 }
@@ -615,7 +620,7 @@ void cMapBase::RECV_SC_RESULT_RPS(const char* body, int length) {
         banner(this, 0, winnerSlot, skill, 1);
         return;
     }
-    CSceneGame* scene = matchScene();
+    CStateMachine* scene = matchScene();
     if (scene) scene->removeChildWithZorderTag(0x100000, CRPSSelectPopUp::kKind);
     if (g_pObjBoard) g_pObjBoard->BOARD_LUCKY_ITEM_RPS_RESULT_POPUP(0, this);
     int result = 0;
@@ -683,7 +688,7 @@ void cMapBase::setRgnChoice3ColorCardPackage(const char* record) {
     for (int i = 0; i < squareCount(); ++i)
         if (CObjectBlock* square = squareOf(i))
             square->changeState(map && map->stBlock[seed][i].iPosType == 7 ? 35 : 20);
-    if (CSceneGame* scene = matchScene()) {
+    if (CStateMachine* scene = matchScene()) {
         scene->removeChildByFrontBitTag(0x80000);
         scene->removeChildWithZorderTag(0x4000, 67);
     }
