@@ -287,6 +287,7 @@ void CObjectBlock::endBlockBounce(engine::Node* sender) {
 
 engine::ActionInterval* CObjectBlock::blockEarthquakeAction() {
     std::vector<engine::FiniteTimeAction*> moves;
+    moves.reserve(24);
     for (int i = 0; i < 24; ++i) moves.push_back(engine::MoveBy::create(kShakeStep, engine::Vec2(0, i % 2 == 0 ? -3 : 3)));
     return engine::EaseBounceOut::create(engine::Sequence::create(moves));
 }
