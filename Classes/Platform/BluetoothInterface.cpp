@@ -32,6 +32,8 @@ BluetoothInterface* BluetoothInterface::sharedClass() {
     return s_instance;
 }
 
+bool BluetoothInterface::hasSharedClass() { return s_instance != nullptr; }
+
 void BluetoothInterface::purgeSharedClass() {
     if (!s_instance) return;
     BluetoothInterface* gone = s_instance;

@@ -43,6 +43,8 @@ public:
     static BluetoothInterface* sharedClass();
     static void purgeSharedClass();
     static void purgeSharedClassNull() { purgeSharedClass(); }
+    // Whether the instance exists; screens leaving at shut-down check it rather than make one.
+    static bool hasSharedClass();
     // Older names of the same instance.
     static BluetoothInterface* getInstance() { return sharedClass(); }
     static void purgeInstance() { purgeSharedClass(); }

@@ -1,7 +1,9 @@
 #include "Scene/Friend/cFriendListScene.h"
 
 #include "RenderBridge/CCZqScrollLayer.h"
+#include "Scene/Family/cFamilyManager.h"
 #include "Scene/Friend/cFriendInfoScene.h"
+#include "Scene/Social/cSNSManager.h"
 #include "Util/Account/cFriendInfo.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/cUtil.h"
@@ -73,8 +75,18 @@ bool cFriendListScene::InitFriendList(int kind, CCZqScrollLayer* scroll) {
     if (kind == kKindWatch) {
         for (const auto& game : *g->getObserveGameList())
             if (cFriendInfo* f = g->getFriendInfo(game.first)) friends.push_back(f);
+    } else if (kind == kKindMessenger || kind == kKindBookmark) {
+        const int bit = kind == kKindMessenger ? FRIEND_TYPE_SNS : FRIEND_TYPE_BOOKMARK;
+        for (const auto& entry : *cSNSManager::getInstance()->getFriendMap())
+            if (entry.second && (static_cast<int>(entry.second->getFriendType()) & bit) != 0) friends.push_back(entry.second);
+    } else if (kind == kKindFamily) {
+        // The members the player also knows as friends; the family's own rows come with the family screens.
+        for (const auto& member : *cFamilyManager::sharedClass()->getMemberList())
+            if (cFriendInfo* f = g->getFriendInfo(member.first)) friends.push_back(f);
     } else {
-        const cUtilRank& ranking = kind == kKindPopular ? cUtil::popularPointRankingMan : cUtil::rankingMan;
+        const cUtilRank& ranking = kind == kKindPopular    ? cUtil::popularPointRankingMan
+                                   : kind == kKindLastWeek ? cUtil::lastWeekRankingMan
+                                                           : cUtil::rankingMan;
         for (const _RankSortInfo& entry : ranking.getList())
             if (cFriendInfo* f = g->getFriendInfo(entry.uid)) friends.push_back(f);
     }

@@ -15,6 +15,7 @@
 #include "Scene/Lobby/LobbyMessageReader.h"
 #include "Scene/Lobby/cLobbyScene.h"
 #include "Scene/LuckyItem/cLuckyMileageSystem.h"
+#include "Scene/Room/cMagicItemPopup.h"
 #include "Scene/Shop/cVipManager.h"
 #include "Scene/Social/cSNSManager.h"
 #include "Scene/cSceneManager.h"
@@ -137,6 +138,15 @@ bool cLobbyScene::OnReceivePlayerRecord(char* data, int id, int length) {
         const int32_t cardId = r.take<int32_t>();
         if (!r.ok()) return true;
         if (USERINFO* info = ownRecord()) info->RandomGoldCardID = cardId;
+        // The drawn card is revealed where it was bought (an angel card purchase shows its
+        // message instead).
+        const int scene = cSceneManager::sharedClass()->getCurSceneID();
+        if (scene == SCENE_ROOM || scene == SCENE_CHAMPION_LEAGUE) {
+            cMagicItemResultPopup* popup = cMagicItemResultPopup::node();
+            const ROOMINFO* room = global()->getRoomInfo();
+            if (popup && popup->InitMagicItemResultPopup(true, room ? room->mapKind : 0))
+                cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, tagPOPMGR_instant_cMagicItemPopup, true);
+        }
         global()->setIsAngelCardResult(false);
         return true;
     }

@@ -2,6 +2,8 @@
 
 #include "engine/Scene.h"
 
+DeckViewModeInfo cDeckScene::s_startViewMode;
+
 engine::Scene* cDeckScene::scene() { return createScene<cDeckScene>(SCENE_DECK); }
 
 cDeckScene* cDeckScene::node() {

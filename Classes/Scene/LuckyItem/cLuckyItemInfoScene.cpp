@@ -30,6 +30,12 @@ void cLuckyItemInfoScene::InitLuckyItemInfo(cSkillItem* item, const CCZqUILayer:
     m_skillUID = item ? item->GetSkillItem()->SkillUID : 0;
 }
 
+void cLuckyItemInfoScene::InitLuckyItemInfo(int skillUID, const CCZqUILayer::CommandCallback& handler, int) {
+    m_handler = handler;
+    m_ownedUID = 0;
+    m_skillUID = skillUID;
+}
+
 void cLuckyItemInfoScene::onSlotCommand(engine::Node* node, void* name) { m_handler(node, name); }
 
 void cLuckyItemInfoScene::SetEnhanceMode(bool on, int level) {

@@ -18,6 +18,9 @@ public:
 
     // An item (null: the empty slot) whose slot button reports to the handler.
     void InitLuckyItemInfo(cSkillItem* item, const CCZqUILayer::CommandCallback& handler, int kind);
+    // A skill of the tables (a character skill), owned by nobody.
+    void InitLuckyItemInfo(int skillUID, const CCZqUILayer::CommandCallback& handler, int kind);
+    int getSkillUID() const { return m_skillUID; }
     void SetEnhanceMode(bool on, int level);
     void SetActivePrivateSetLuckyItem(const USERINFO* owner);
     void UpdateSize(const engine::Size& size, bool keepRatio);

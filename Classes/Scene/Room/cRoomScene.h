@@ -41,4 +41,33 @@ private:
     int m_outRooms = 0;
     int m_receivedOutRooms = 0;
     static int s_friendListUpdates;
+
+    // ---- the match scene's hand-over ----
+public:
+    // The room opens without its start effect (the losing-streak computer match asks for it).
+    void setSkipStartEffect(bool skip) { m_skipStartEffect = skip; }
+    bool getSkipStartEffect() const { return m_skipStartEffect; }
+
+private:
+    bool m_skipStartEffect = false;
+
+    // ---- the room's item and deck panel ----
+public:
+    class cRoomItemScene* getRoomItemScene() const { return m_roomItemScene; }
+    // Not retained: the panel is a child of the room's layout, which drops it on a rebuild.
+    void setRoomItemScene(class cRoomItemScene* panel) { m_roomItemScene = panel; }
+    // Kept across a trip to the deck editor: the dual deck in front and how the editor was left
+    // (0 none, 1 from the dual deck popup, 2 from the panel).
+    int getDualDeckMainSlot() const { return m_dualDeckMainSlot; }
+    void setDualDeckMainSlot(int slot) { m_dualDeckMainSlot = slot; }
+    int getDeckEditReturnType() const { return m_deckEditReturnType; }
+    void setDeckEditReturnType(int type) { m_deckEditReturnType = type; }
+    // The gold the panel's ticked items will take, so the top bar shows what is left (defined
+    // with the panel).
+    long long getReservedCurrency(int kind) override;
+
+private:
+    class cRoomItemScene* m_roomItemScene = nullptr;
+    int m_dualDeckMainSlot = 0;
+    int m_deckEditReturnType = 0;
 };

@@ -18,6 +18,7 @@
 #include "Util/Account/CEnableMapInfo.h"
 #include "Util/Account/GlobalRecords.h"
 #include "Util/Account/SocialRecords.h"
+#include "Util/Data/InterfaceTableRecords.h"
 #include "engine/Ref.h"
 
 namespace engine {
@@ -137,8 +138,9 @@ public:
 
     // --- server time (seconds, 64 bits throughout) ---
     int64_t getServerTime() const;
-    // The champion-league event values i = 0 to 5. This client keeps none: always null.
-    const stChampionLeagueEventValue* getChampionLeagueEventValue(int) const { return nullptr; }
+    // The champion-league event values i = 0 to 5. No message of this client fills them, so
+    // they stay null unless set (below).
+    const stChampionLeagueEventValue* getChampionLeagueEventValue(int index) const;
     // The server-zone wall clock as seconds.
     int64_t getNowTime_t() const;
     tm* getNowTime();
@@ -434,6 +436,28 @@ private:
     std::vector<NOTICE_INFO> m_noticeLists[2];
     std::vector<OWNED_TIMELINE_EVENT> m_timeLineEvents;
     std::map<enAttendType, stCommonAttendProgress> m_commonAttend;
+
+    // ---- map rotation (filled by the match scene's rotation message) ----
+public:
+    // The rotation records by day key: 0 today, 1 tomorrow.
+    std::multimap<int, MAP_ROTATION_IN_DAY>* getMapRotationInDay() { return &m_mapRotationInDay; }
+    // The card comparison the game scene fills after a match; the match choice clears it.
+    int64_t getCardCompareValue() const { return m_cardCompareValue; }
+    void setCardCompareValue(int64_t v) { m_cardCompareValue = v; }
+
+private:
+    std::multimap<int, MAP_ROTATION_IN_DAY> m_mapRotationInDay;
+    int64_t m_cardCompareValue = 0;
+
+    // ---- champion-league event values (the room's instant-item discounts read them) ----
+public:
+    // Sets value i (0 to 5; others ignored): its three integers, the second the event kind and
+    // the third its discount percent.
+    void setChampionLeagueEventValue(int index, const stChampionLeagueEventValue& value);
+    void clearChampionLeagueEventValues() { m_championEventValues.clear(); }
+
+private:
+    std::map<int, stChampionLeagueEventValue> m_championEventValues;
 };
 
 extern cGlobal* gGlobal;

@@ -187,7 +187,7 @@ cLobbyEvent* cGlobal::GetInviteEventPopup() const {
     if (scenes->getCurSceneID() != SCENE_LOBBY || !scenes->GetSceneBase(SCENE_LOBBY)) return nullptr;
     auto* panel =
         dynamic_cast<cLobbyEvent*>(cPopUpManager::sharedClass()->getInstantPopupByTag(kLobbyEventPopupTag));
-    return panel && panel->getMode() == cLobbyEvent::kModeInvite ? panel : nullptr;
+    return panel && panel->getType() == cLobbyEvent::kModeInvite ? panel : nullptr;
 }
 
 // --- time-line events ---
@@ -423,4 +423,14 @@ int64_t cGlobal::GetFreeChargeLeftTime() const {
     const int64_t last = m_pMyPlayer->GetUserInfo()->FreeChargedDay;
     const int64_t elapsed = std::max<int64_t>(0, getServerTime() - last);
     return interval - (elapsed - count * interval);
+}
+
+const stChampionLeagueEventValue* cGlobal::getChampionLeagueEventValue(int index) const {
+    auto it = m_championEventValues.find(index);
+    return it == m_championEventValues.end() ? nullptr : &it->second;
+}
+
+void cGlobal::setChampionLeagueEventValue(int index, const stChampionLeagueEventValue& value) {
+    if (index < 0 || index >= 6) return;
+    m_championEventValues[index] = value;
 }

@@ -1,5 +1,7 @@
 #include "Util/Mission/cBuffSystemManager.h"
 
+#include <algorithm>
+
 #include "Util/Account/cGlobal.h"
 #include "Util/Data/ItemRecords.h"
 #include "Util/Data/RondelItemManager.h"
@@ -22,6 +24,15 @@ void cBuffSystemManager::purgeSharedClass() {
 void cBuffSystemManager::Init() { m_initStamp = InitOrder::next(); }
 
 void cBuffSystemManager::LoadBuffInfo() { m_loadStamp = InitOrder::next(); }
+
+void cBuffSystemManager::CheckBuffState() {
+    ++m_checkBuffStateCount;
+    if (!gGlobal) return;
+    const int64_t now = gGlobal->getServerTime();
+    m_buffs.erase(std::remove_if(m_buffs.begin(), m_buffs.end(),
+                                 [now](const ACCOUNT_BUFF_INFO& b) { return b.endTime > 0 && b.endTime <= now; }),
+                  m_buffs.end());
+}
 
 const ACCOUNT_BUFF_INFO* cBuffSystemManager::GetBuffInfoByEffectType(int effectType) const {
     for (const ACCOUNT_BUFF_INFO& b : m_buffs)

@@ -23,8 +23,9 @@ public:
 
     void Init();
     void LoadBuffInfo();
-    // Re-checks the account buff states (so far it only counts the checks asked for).
-    void CheckBuffState() { ++m_checkBuffStateCount; }
+    // Re-checks the account buff states against server time: a buff whose end time (when it
+    // has one) has passed is no longer owned. The checks are counted.
+    void CheckBuffState();
     int getCheckBuffStateCount() const { return m_checkBuffStateCount; }
     // Shows the buff notices waiting (so far it only counts the requests).
     void CheckBuffDirectInfo() { ++m_checkBuffDirectInfoCount; }

@@ -10,6 +10,7 @@
 #include "Util/Account/cFriendInfo.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/cNoticeBox.h"
+#include "Util/cStringTable.h"
 
 namespace {
 
@@ -53,7 +54,10 @@ protected:
     cRoomFriendListPopup* roomPopupOnNearbyTab() {
         scenes->ChangeScene(SCENE_ROOM);
         testsupport::finishSceneTransition();
-        return cRoomFriendListPopup::open(cRoomFriendListPopup::kTabNearby);
+        cRoomFriendListPopup* popup = cRoomFriendListPopup::open(cRoomFriendListPopup::kTabNearby);
+        // The search starts from the nearby tab's own button.
+        if (popup && popup->getBluetoothLayer()) popup->getBluetoothLayer()->sendCommand("<btn>Bluetooth_search");
+        return popup;
     }
     cFriendInfo* addFriend(int64_t uid, const char* picture) {
         auto* f = new cFriendInfo();
@@ -174,7 +178,7 @@ TEST_F(BluetoothTest, TheNearbyTabListsEachPlayerOnce) {
     EXPECT_EQ(popup->getBluetoothRows()[1]->getUserId(), 44);
     EXPECT_EQ(label(popup->getBluetoothRows()[0], "<text>userName").substr(0, 2), "Ni");
     // Dropping the nearby tab stops the scan as the player's own stop and forgets the players.
-    popup->setTabKind(0);
+    popup->sendCommand("<btn>flist_tab1");
     EXPECT_EQ(callCount("JniStop"), 1u);
     EXPECT_TRUE(bt->getBluetoothFriendInfoList().empty());
     EXPECT_TRUE(popup->getBluetoothRows().empty());
@@ -191,6 +195,7 @@ TEST_F(BluetoothTest, PayloadsOutsideTheRoomAreIgnored) {
 }
 
 TEST_F(BluetoothTest, TheRunCountsDownEverySecondAndTheBackgroundTimeCounts) {
+    cStringTable::sharedClass()->setText("gs3045", "%d:%02d");
     BluetoothInterface* bt = bluetooth();
     cRoomFriendListPopup* popup = roomPopupOnNearbyTab();
     ASSERT_NE(popup, nullptr);
@@ -201,7 +206,7 @@ TEST_F(BluetoothTest, TheRunCountsDownEverySecondAndTheBackgroundTimeCounts) {
     seconds(3);
     EXPECT_FLOAT_EQ(bt->getRemain(), 117.0f);
     EXPECT_EQ(popup->getBluetoothRemainSec(), 117);
-    EXPECT_EQ(label(popup, "<text>Bluetooth_remain"), "117");
+    EXPECT_EQ(label(popup->getBluetoothLayer(), "<text>Bluetooth_time"), "1:57");
     bt->applicationWillEnterForeground(30.0f);
     EXPECT_FLOAT_EQ(bt->getRemain(), 87.0f);
     seconds(1);

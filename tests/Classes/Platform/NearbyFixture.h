@@ -24,7 +24,8 @@ protected:
         java = host::JavaStaticCalls::instance();
         const std::pair<const char*, const char*> overlays[] = {
             {"character_matching", "nearby"}, {"lobby_pop", "nearby"}, {"guide", "nearby"},
-            {"lobby_bg", "nearby"},           {"ChatUI", "nearby"},    {"lobby_notice", "utilnotice"}};
+            {"lobby_bg", "nearby"},           {"ChatUI", "nearby"},    {"lobby_notice", "utilnotice"},
+            {"room", "nearby"}};
         for (const auto& overlay : overlays) {
             const std::string file = std::string("spr/") + overlay.first + ".zqspr";
             ASSERT_TRUE(sprDir.write(file, ""));
