@@ -495,11 +495,11 @@ public:
     // The bubble of an alarm kind at the square's "OlympicInit" "effectStart" point, or null.
     engine::Node* alarmMessage(int value, int kind);
 
-    void showPaintAlarm();
-    void changePaintAlarmTurn();
-    void hidePaintAlarm();
+    virtual void showPaintAlarm();
+    virtual void changePaintAlarmTurn();
+    virtual void hidePaintAlarm();
     engine::Vec2 getPaintAlarmPosition();
-    void addPaintAlarmWarning();
+    virtual void addPaintAlarmWarning();
     void callback_hidePaintAlarm(engine::Node* sender);
     void callback_changePaintAlarmTurn(engine::Node* sender);
 
@@ -508,8 +508,8 @@ protected:
     bool OnMotionSelectMessage(defaulTel* tel);
     // Records the attack choice of a player this device controls; false for any other player.
     static bool takeAttackChoice(int serverPnum, int card);
-    void runOnSet(const std::function<engine::Action*()>& make, bool withDecos);
-    void raisePieces(float dy, bool up);
+    void runOnSet(const std::function<engine::Action*(engine::Node*)>& make, bool withDecos);
+    void raisePieces(float dy);
     void rebuildMustSellPopup();
     int64_t mustSellSum() const;
     std::map<int, engine::Vec2> m_boardRest;  // board items' places before the first rise

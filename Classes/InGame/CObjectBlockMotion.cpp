@@ -87,12 +87,19 @@ engine::Vec2 CObjectBlock::getRestPosition(const engine::Node* node) const {
     return node->getPosition();
 }
 
-void CObjectBlock::runOnSet(const std::function<engine::Action*()>& make, bool withDecos) {
-    if (m_blockSprite) m_blockSprite->runAction(make());
-    for (engine::Node* node : getBlockSetNodes()) node->runAction(make());
+void CObjectBlock::runOnSet(const std::function<engine::Action*(engine::Node*)>& make, bool withDecos) {
+    if (m_blockSprite) m_blockSprite->runAction(make(m_blockSprite));
+    for (engine::Node* node : getBlockSetNodes()) node->runAction(make(node));
     if (withDecos)
-        for (engine::Node* node : getDecoNodes()) node->runAction(make());
+        for (engine::Node* node : getDecoNodes()) node->runAction(make(node));
 }
+
+namespace {
+// An eased shake runs its moves back and forth; each node ends exactly where it started.
+engine::Action* shakeAndSettle(engine::Node* node, engine::ActionInterval* shake) {
+    return engine::Sequence::create(shake, engine::Place::create(node->getPosition()), nullptr);
+}
+}  // namespace
 
 // ---- rise and return ----
 
@@ -109,7 +116,7 @@ void CObjectBlock::blockUp(bool highlight, bool loop) {
         if (m_festivalKeep) m_festivalKeep->runAction(engine::FadeTo::create(0.5f, 64));
         BlockUpAddBlockEdge(0.0f, 1.0f);
     }
-    runOnSet([] { return tagged(engine::MoveBy::create(kRiseSeconds, engine::Vec2(0, kRiseHeight)), kActionRise); },
+    runOnSet([](engine::Node*) { return tagged(engine::MoveBy::create(kRiseSeconds, engine::Vec2(0, kRiseHeight)), kActionRise); },
              false);
     DecoEffectUp();
     for (CObjectPlayer* piece : seatedPieces()) {
@@ -159,8 +166,8 @@ void CObjectBlock::blockUp(bool highlight, bool loop) {
         BLOCK_EFFECT_POSSIBLE_SELECT_MARK();
 }
 
-void CObjectBlock::raisePieces(float dy, bool up) {
-    (void)up;
+// The pieces standing here follow a lowering; their floats restart where they arrive.
+void CObjectBlock::raisePieces(float dy) {
     for (CObjectPlayer* piece : seatedPieces()) {
         if (piece->getCurBlockNum() != m_index) continue;
         auto* move = tagged(engine::MoveBy::create(kPieceSeconds, engine::Vec2(0, dy)), kActionRise);
@@ -188,15 +195,11 @@ void CObjectBlock::raisePieces(float dy, bool up) {
 }
 
 void CObjectBlock::blockDown() {
-    runOnSet([] { return tagged(engine::MoveBy::create(kRiseSeconds, engine::Vec2(0, -kRiseHeight)), kActionRise); },
+    runOnSet([](engine::Node*) { return tagged(engine::MoveBy::create(kRiseSeconds, engine::Vec2(0, -kRiseHeight)), kActionRise); },
              false);
-    if (!m_decoEnabled) {
-        // nothing else moves
-    } else {
-        for (engine::Node* deco : getDecoNodes())
-            deco->runAction(tagged(engine::MoveBy::create(kRiseSeconds, engine::Vec2(0, -kRiseHeight)), kActionRise));
-    }
-    raisePieces(-kRiseHeight, false);
+    for (engine::Node* deco : getDecoNodes())
+        deco->runAction(tagged(engine::MoveBy::create(kRiseSeconds, engine::Vec2(0, -kRiseHeight)), kActionRise));
+    raisePieces(-kRiseHeight);
     if (engine::Node* glow = getChildByTag(kTagEdge)) glow->runAction(engine::FadeTo::create(0.3f, 0));
     if (m_upCount > 0) --m_upCount;
 }
@@ -268,13 +271,13 @@ void CObjectBlock::blockBounce() {
     };
     engine::Node* lead = m_blockSprite ? static_cast<engine::Node*>(m_blockSprite) : this;
     if (m_blockSprite)
-        lead->runAction(engine::Sequence::create(bounce(), engine::CallFuncN::create(this, &CObjectBlock::endBlockBounce),
-                                                 nullptr));
+        lead->runAction(engine::Sequence::create(bounce(), engine::Place::create(lead->getPosition()),
+                                                 engine::CallFuncN::create(this, &CObjectBlock::endBlockBounce), nullptr));
     else
         lead->runAction(engine::Sequence::create(engine::DelayTime::create(3 * kBounceStep),
                                                  engine::CallFuncN::create(this, &CObjectBlock::endBlockBounce), nullptr));
-    for (engine::Node* node : getBlockSetNodes()) node->runAction(bounce());
-    for (engine::Node* node : getDecoNodes()) node->runAction(bounce());
+    for (engine::Node* node : getBlockSetNodes()) node->runAction(shakeAndSettle(node, bounce()));
+    for (engine::Node* node : getDecoNodes()) node->runAction(shakeAndSettle(node, bounce()));
 }
 
 void CObjectBlock::endBlockBounce(engine::Node* sender) {
@@ -284,20 +287,21 @@ void CObjectBlock::endBlockBounce(engine::Node* sender) {
 
 engine::ActionInterval* CObjectBlock::blockEarthquakeAction() {
     std::vector<engine::FiniteTimeAction*> moves;
+    moves.reserve(24);
     for (int i = 0; i < 24; ++i) moves.push_back(engine::MoveBy::create(kShakeStep, engine::Vec2(0, i % 2 == 0 ? -3 : 3)));
     return engine::EaseBounceOut::create(engine::Sequence::create(moves));
 }
 
 void CObjectBlock::blockEarthquake() {
-    runOnSet([] { return blockEarthquakeAction(); }, true);
+    runOnSet([](engine::Node* node) { return shakeAndSettle(node, blockEarthquakeAction()); }, true);
     for (engine::Node* text : {m_tollText, m_multiText})
-        if (text) text->runAction(blockEarthquakeAction());
+        if (text) text->runAction(shakeAndSettle(text, blockEarthquakeAction()));
 }
 
 // ---- tint and opacity ----
 
 void CObjectBlock::blockTint(float seconds, uint8_t r, uint8_t g, uint8_t b, bool pieces) {
-    runOnSet([=] { return engine::TintTo::create(seconds, r, g, b); }, true);
+    runOnSet([=](engine::Node*) { return engine::TintTo::create(seconds, r, g, b); }, true);
     for (engine::Node* text : {m_tollText, m_multiText})
         if (text) text->runAction(engine::TintTo::create(seconds, r, g, b));
     if (!pieces) return;

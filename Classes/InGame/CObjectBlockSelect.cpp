@@ -25,13 +25,17 @@
 namespace {
 constexpr int kMapAdventure = 5;
 
-CSceneGame* matchScene() {
+// The match scene (a state machine holding the popups and the map process).
+CStateMachine* matchScene() {
     CInGameData* data = CInGameData::instanceIfAny();
-    return data ? dynamic_cast<CSceneGame*>(data->getSceneGame()) : nullptr;
+    return data ? dynamic_cast<CStateMachine*>(data->getSceneGame()) : nullptr;
 }
+
 cMapBase* mapProcess() {
-    CInGameData* data = CInGameData::instanceIfAny();
-    return data && data->getSceneGame() ? data->getSceneGame()->getMapProcess() : nullptr;
+    CStateMachine* scene = matchScene();
+    return scene ? dynamic_cast<cMapBase*>(scene->getChildWithZorderTag(CSceneGame::ZORDER_BOARD,
+                                                                        CSceneGame::tagSCENE_MAP_PROCESS))
+                 : nullptr;
 }
 void allIdle() {
     CInGameData* data = CInGameData::instanceIfAny();
@@ -40,7 +44,7 @@ void allIdle() {
         if (CObjectBlock* square = data->getObjectBlock(i)) square->changeState(1);
 }
 void closeNotices() {
-    if (CSceneGame* scene = matchScene()) scene->removeChildByFrontBitTag(0x4000);
+    if (CStateMachine* scene = matchScene()) scene->removeChildByFrontBitTag(0x4000);
 }
 // The player of the current turn when this device controls it.
 cPlayer* myTurnPlayer() {
@@ -93,7 +97,7 @@ void CObjectBlock::onTouchEnded(engine::Touch* touch, engine::Event* event) {
 // ---- the tap ----
 
 void CObjectBlock::clickBlock() {
-    CSceneGame* scene = matchScene();
+    CStateMachine* scene = matchScene();
     if (!CInGameData::instanceIfAny() || !CInGameData::instanceIfAny()->getSceneGame() || !CInGameData::getMapData())
         return;
     cScriptSystem* script = g_pScriptSystem;

@@ -26,10 +26,12 @@
 namespace {
 constexpr const char* kPaintFile = "spr/GameEffectBoardLuckyitem.zqspr";
 
-CSceneGame* matchScene() {
+// The match scene (a state machine holding the popups and the map process).
+CStateMachine* matchScene() {
     CInGameData* data = CInGameData::instanceIfAny();
-    return data ? dynamic_cast<CSceneGame*>(data->getSceneGame()) : nullptr;
+    return data ? dynamic_cast<CStateMachine*>(data->getSceneGame()) : nullptr;
 }
+
 
 void setTurnNumber(engine::Node* layer, const char* name, int turns) {
     auto* ui = dynamic_cast<CCZqAnimationUILayerEx*>(layer);
@@ -285,7 +287,7 @@ void CObjectBlock::addPaintAlarmWarning() {
     }
     const bool monopoly = checkMonopolyfinish(m_structInfo.bBackOwnerPNum, m_index);
     if (monopoly) BLOCK_GAMEOVER_WARNING(0, this, 1);
-    CSceneGame* scene = matchScene();
+    CStateMachine* scene = matchScene();
     if (!scene || scene->getChildByFrontBitTag(0x800000)) return;
     CSlimeWarningPopup* popup = CSlimeWarningPopup::node();
     if (popup && popup->initSlimeWarningPopup(monopoly ? 1 : 0)) scene->addChildWithZorderTag(popup, 0x4000, 76);

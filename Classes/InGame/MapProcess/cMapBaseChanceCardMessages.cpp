@@ -97,9 +97,14 @@ bool controlled(int serverPnum) { return helper()->IsEnableControlByServerPnum(s
 void playSound(int effect) {
     if (cSoundManager* sound = cSoundManager::sharedClass()) sound->PlaySE(static_cast<SE>(effect), false);
 }
-CSceneGame* matchScene() {
+// The match scene (a state machine holding the popups and the map process).
+CStateMachine* matchScene() {
     CInGameData* data = CInGameData::instanceIfAny();
-    return data ? dynamic_cast<CSceneGame*>(data->getSceneGame()) : nullptr;
+    return data ? dynamic_cast<CStateMachine*>(data->getSceneGame()) : nullptr;
+}
+bool watchingAnotherMatch() {
+    auto* scene = dynamic_cast<CSceneGame*>(matchScene());
+    return scene && scene->getObservedGame() != 0;
 }
 
 template <class Args>
@@ -571,7 +576,7 @@ void cMapBase::RECV_SC_CHANCE_CARDS_CHOICE_DONE(const char* body, int length) {
     if (!longEnough(8156, body, length, 8)) return;
     const int player = i32(body, 0);
     if (!validSlot(slotOf(player))) return;
-    CSceneGame* scene = matchScene();
+    CStateMachine* scene = matchScene();
     if (!scene) return;
     if (controlled(player)) {
         scene->removeChildWithZorderTag(0x4000, CChanceCardsChoicePopUp::kKind);
@@ -601,8 +606,8 @@ void cMapBase::RECV_SC_RPS_SELECT(const char* body, int length) {
 void cMapBase::RECV_SC_RPS_CARD_SELECT(const char* body, int length) {
     if (!longEnough(18006, body, length, 12)) return;
     if (i32(body, 8) != 184) return;
-    CSceneGame* scene = matchScene();
-    if (!scene || scene->getObservedGame() == 0 || slotOf(i32(body, 0)) != 0) return;
+    CStateMachine* scene = matchScene();
+    if (!scene || !watchingAnotherMatch() || slotOf(i32(body, 0)) != 0) return;
     // The open choice shows the card with its own screen.
     (void)dynamic_cast<CRPSSelectPopUp*>(scene->getChildWithZorderTag(0x100000, CRPSSelectPopUp::kKind));
 }
@@ -617,7 +622,7 @@ void cMapBase::RECV_SC_RESULT_RPS(const char* body, int length) {
         banner(this, 0, winnerSlot, skill, 1);
         return;
     }
-    CSceneGame* scene = matchScene();
+    CStateMachine* scene = matchScene();
     if (scene) scene->removeChildWithZorderTag(0x100000, CRPSSelectPopUp::kKind);
     if (g_pObjBoard) g_pObjBoard->BOARD_LUCKY_ITEM_RPS_RESULT_POPUP(0, this);
     int result = 0;
@@ -685,7 +690,7 @@ void cMapBase::setRgnChoice3ColorCardPackage(const char* record) {
     for (int i = 0; i < squareCount(); ++i)
         if (CObjectBlock* square = squareOf(i))
             square->changeState(map && map->stBlock[seed][i].iPosType == 7 ? 35 : 20);
-    if (CSceneGame* scene = matchScene()) {
+    if (CStateMachine* scene = matchScene()) {
         scene->removeChildByFrontBitTag(0x80000);
         scene->removeChildWithZorderTag(0x4000, 67);
         CMiniGameMovePopup* notice = CMiniGameMovePopup::node();

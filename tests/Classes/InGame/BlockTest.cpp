@@ -314,7 +314,9 @@ TEST_F(BlockTest, DelayedTelegramsKeepTheirArgumentsByValue) {
     EXPECT_EQ(tax, 123456789012345LL);
     EXPECT_EQ(magnet, -7);
 
-    // States by telegram.
+    // States by telegram; the chance-card choices belong to the player this device controls.
+    cGlobal::sharedClass()->GetMyPlayerInfoInLobby()->GetUserInfo()->userUID = 777;
+    helper->SetMyPlayerInfoInGame();
     struct Case {
         int id;
         int state;
@@ -350,12 +352,13 @@ TEST_F(BlockTest, EnteringStatesRaisesOrRestsTheSquare) {
     EXPECT_EQ(block->getUpCount(), 1);
     block->changeState(1);
     EXPECT_EQ(block->getUpCount(), 0);
-    for (int state : {3, 10, 11, 13, 15, 18, 31, 32, 37}) {
+    for (int state : {31, 32, 37}) {
         block->changeState(1);
         block->changeState(state);
         EXPECT_EQ(block->getUpCount(), 0) << state;
     }
-    for (int state : {2, 4, 5, 19, 21, 22, 30, 36}) {
+    // The choices without a highlight still raise the square.
+    for (int state : {2, 3, 4, 5, 10, 11, 13, 15, 18, 19, 21, 22, 30, 36}) {
         block->changeState(1);
         block->changeState(state);
         EXPECT_EQ(block->getUpCount(), 1) << state;

@@ -1,0 +1,232 @@
+// Taps on squares in their selection states: the requests each sends on the loopback game peer,
+// the squares it returns to idle, the must-sell sum, the exchange's second step and the
+// tutorial's hold; and the paint alarm's show, turn change, warning and fade.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "DecisionFixture.h"
+#include "InGame/Board/CObjectBoard.h"
+#include "InGame/CObjectBlock.h"
+#include "InGame/Popup/CSlimeWarningPopup.h"
+#include "Net/NetProtocol.h"
+
+namespace ingamepopup {
+namespace {
+
+using netclient::Bytes;
+
+class SaleBoard : public CObjectBoard {
+public:
+    static SaleBoard* make() {
+        auto* board = new SaleBoard;
+        board->init();
+        board->autorelease();
+        return board;
+    }
+    void BOARD_MUST_SELL_FOR_TOLL_CLICK(int delayMs, CStateMachine* sender, long long amount) override {
+        (void)delayMs, (void)sender;
+        sums.push_back(amount);
+    }
+    std::vector<long long> sums;
+};
+
+// A square that writes down the paint alarm's steps.
+class PaintBlock : public CObjectBlock {
+public:
+    static PaintBlock* make(int index) {
+        auto* block = new PaintBlock;
+        block->init();
+        block->m_index = index;
+        block->autorelease();
+        return block;
+    }
+    void showPaintAlarm() override {
+        steps.push_back("show");
+        CObjectBlock::showPaintAlarm();
+    }
+    void changePaintAlarmTurn() override {
+        steps.push_back("turn");
+        CObjectBlock::changePaintAlarmTurn();
+    }
+    void hidePaintAlarm() override {
+        steps.push_back("hide");
+        CObjectBlock::hidePaintAlarm();
+    }
+    void addPaintAlarmWarning() override {
+        steps.push_back("warning");
+        CObjectBlock::addPaintAlarmWarning();
+    }
+    std::vector<std::string> steps;
+};
+
+class BlockSelect : public Decision {
+protected:
+    CObjectBlock* square(int i) { return CInGameData::sharedClass()->getObjectBlock(i); }
+    void own(int i, int serverPnum, std::initializer_list<int> kinds) {
+        stSTRUCT_INFO info;
+        std::memset(static_cast<void*>(&info), 0, sizeof(info));
+        info.bOwnerFlag = 1;
+        info.OwnerServPNum = serverPnum;
+        for (int k : kinds) info.stStruct[k] = 1;
+        square(i)->setStructInfo(info);
+    }
+    bool allIdle() {
+        for (int i = 0; i < 32; ++i)
+            if (square(i)->getState() != 1) return false;
+        return true;
+    }
+};
+
+TEST_F(BlockSelect, TargetChoicesSendTheirRequestAndReturnEverySquareToIdle) {
+    struct Case {
+        int state, id;
+        std::vector<char> body;
+    } cases[] = {
+        {34, netid::CS_TARGET_RGN_CHOICE_DONE, Bytes().i32(kServer).i32(184).i32(12).i32(1)},
+        {35, netid::CS_TARGET_RGN_CHOICE_DONE, Bytes().i32(kServer).i32(185).i32(12).i32(1)},
+        {36, netid::CS_TARGET_RGN_CHOICE_DONE, Bytes().i32(kServer).i32(199).i32(12).i32(1)},
+        {29, netid::CS_SPECIAL_RGN_MOVE_CHOICE, Bytes().i32(kServer).i32(12).i32(0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        for (int i = 0; i < 32; ++i) square(i)->changeState(i == 12 ? c.state : 20);
+        square(12)->clickBlock();
+        EXPECT_EQ(sent(c.id), c.body);
+        EXPECT_TRUE(allIdle());
+    }
+}
+
+TEST_F(BlockSelect, AnAttackCardTapSendsTheChoiceRecord) {
+    own(9, 1, {PROPERTY_LAND});
+    square(9)->BLOCK_SELECT_CHANCECARD_ATTACK(0, nullptr, kServer, 13);
+    ASSERT_EQ(square(9)->getState(), 5);
+    square(9)->clickBlock();
+    const std::vector<char> body = sent(netid::CS_ATTACK);
+    ASSERT_EQ(body.size(), 25u);
+    EXPECT_EQ(netclient::readI32(body, 0), kUNum);
+    EXPECT_EQ(body[4], 1);
+    EXPECT_EQ(netclient::readI32(body, 5), 13);
+    EXPECT_EQ(netclient::readI32(body, 13), 1);
+    EXPECT_EQ(netclient::readI32(body, 17), 9);
+    EXPECT_EQ(netclient::readI32(body, 21), kServer);
+    EXPECT_TRUE(allIdle());
+}
+
+TEST_F(BlockSelect, TheExchangesFirstTapOffersOnlyEnemyCitiesWithoutLandmark) {
+    own(2, kServer, {PROPERTY_LAND});
+    own(3, 1, {PROPERTY_LAND, PROPERTY_VILLA});
+    own(4, 1, {PROPERTY_LAND, PROPERTY_LANDMARK});
+    square(2)->BLOCK_SELECT_CHANCECARD_CHANGECITY(0, nullptr, kServer, 12);
+    ASSERT_EQ(square(2)->getState(), 7);
+    square(2)->clickBlock();
+    EXPECT_EQ(square(3)->getState(), 8);
+    for (int i : {2, 4, 6}) EXPECT_EQ(square(i)->getState(), 20) << i;
+    EXPECT_EQ(CObjectBlock::m_MyRgnNum, 2);
+    square(3)->clickBlock();
+    const std::vector<char> body = sent(netid::CS_ATTACK);
+    EXPECT_EQ(netclient::readI32(body, 9), 2);
+    EXPECT_EQ(netclient::readI32(body, 17), 3);
+    EXPECT_TRUE(allIdle());
+}
+
+TEST_F(BlockSelect, MustSellTapsToggleTheSquareInTheSum) {
+    SaleBoard* sale = SaleBoard::make();
+    sale->retain();
+    g_pObjBoard = sale;
+    // The shared tables carry no sale prices: these two squares get some.
+    auto* map = const_cast<stMapRgnInfo*>(CInGameData::getMapData());
+    ASSERT_NE(map, nullptr);
+    for (int k = 0; k < RGN_PROPERTY_KINDS; ++k) {
+        map->stBlock[0][3].i64Price[k][RGN_PRICE_SELL] = 700 * (k + 1);
+        map->stBlock[0][4].i64Price[k][RGN_PRICE_SELL] = 50 * (k + 1);
+    }
+    own(3, kServer, {PROPERTY_LAND, PROPERTY_VILLA});
+    own(4, kServer, {PROPERTY_LAND});
+    square(3)->changeState(19);
+    square(4)->changeState(19);
+    const int64_t p3 = square(3)->getBlockRealSellPrice(), p4 = square(4)->getBlockRealSellPrice();
+    ASSERT_GT(p3, 0);
+    ASSERT_GT(p4, 0);
+    square(3)->clickBlock();
+    square(4)->clickBlock();
+    square(3)->clickBlock();
+    EXPECT_EQ(sale->sums, (std::vector<long long>{p3, p3 + p4, p4}));
+    EXPECT_EQ(square(4)->getState(), 19);
+    g_pObjBoard = board;
+    sale->release();
+}
+
+TEST_F(BlockSelect, ATapDuringTheTutorialGoesToItsScriptOnly) {
+    raiseScriptLayer();
+    square(12)->changeState(34);
+    square(12)->clickBlock();
+    EXPECT_EQ(script.getLastBlockState(), 34);
+    EXPECT_EQ(script.getLastBlockIndex(), 12);
+    EXPECT_TRUE(nothingSent(netid::CS_TARGET_RGN_CHOICE_DONE));
+    EXPECT_EQ(square(12)->getState(), 34);
+}
+
+TEST_F(BlockSelect, ThePaintAlarmFollowsTheTurnsLeftOnce) {
+    PaintBlock* painted = PaintBlock::make(3);
+    match->addChild(painted);
+    // Side 0 is the painter's but for the painted square, whose paint makes the line whole.
+    for (int i = 0; i < 8; ++i)
+        if (i != 3) own(i, kServer, {PROPERTY_LAND});
+    stSTRUCT_INFO info;
+    std::memset(static_cast<void*>(&info), 0, sizeof(info));
+    info.bOwnerFlag = 1;
+    info.OwnerServPNum = 1;
+    info.stStruct[PROPERTY_LAND] = 1;
+    info.bBackOwnerType = 4;
+    info.bBackOwnerPNum = kServer;
+    info.cOwnerRollbackCnt = 3;
+    painted->setStructInfo(info);
+    square(3)->setStructInfo(info);  // the board's own square 3 is what the monopoly check reads
+    painted->checkPaint();
+    painted->checkPaint();  // nothing changed
+    EXPECT_EQ(painted->steps, (std::vector<std::string>{"show"}));
+    info.cOwnerRollbackCnt = 2;
+    painted->setStructInfo(info);
+    painted->checkPaint();
+    EXPECT_EQ(painted->steps, (std::vector<std::string>{"show", "turn"}));
+    EXPECT_EQ(painted->getGameOverWarning(), -1);
+    info.cOwnerRollbackCnt = 1;
+    painted->setStructInfo(info);
+    painted->checkPaint();
+    EXPECT_EQ(painted->steps, (std::vector<std::string>{"show", "turn", "turn", "warning"}));
+    EXPECT_EQ(painted->getGameOverWarning(), 1);
+    auto* popup = dynamic_cast<CSlimeWarningPopup*>(match->getChildWithZorderTag(0x4000, 76));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getWarning(), 1);
+
+    // The paint goes: the alarm fades over 0.5 s and is then removed.
+    engine::Node* alarm = engine::Node::create();
+    match->addChild(alarm, 0, 3 + CObjectBlock::kTagPaintAlarm);
+    info.bBackOwnerType = 0;
+    painted->setStructInfo(info);
+    painted->checkPaint();
+    EXPECT_EQ(painted->steps.back(), "hide");
+    for (int i = 0; i < 30; ++i) engine::Director::getInstance()->mainLoop(0.02f);
+    EXPECT_EQ(match->getChildByTag(3 + CObjectBlock::kTagPaintAlarm), nullptr);
+}
+
+TEST_F(BlockSelect, APaintWarningWithoutMonopolyCarriesFlagZero) {
+    stSTRUCT_INFO info;
+    std::memset(static_cast<void*>(&info), 0, sizeof(info));
+    info.bOwnerFlag = 1;
+    info.OwnerServPNum = 1;
+    info.bBackOwnerType = 4;
+    info.bBackOwnerPNum = kServer;
+    info.cOwnerRollbackCnt = 1;
+    square(20)->setStructInfo(info);
+    square(20)->checkPaint();
+    auto* popup = dynamic_cast<CSlimeWarningPopup*>(match->getChildWithZorderTag(0x4000, 76));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getWarning(), 0);
+    EXPECT_EQ(square(20)->getGameOverWarning(), -1);
+}
+
+}  // namespace
+}  // namespace ingamepopup
