@@ -41,6 +41,7 @@ public:
     void playEndTarget(T* target, void (U::*fn)(engine::Node*)) {
         m_playEndTarget = target ? NodeCallback(target, fn) : NodeCallback();
     }
+    void playEndTarget(const NodeCallback& callback) { m_playEndTarget = callback; }
     void setEnableMoveCtrl(bool enabled) { m_enableMoveCtrl = enabled; }
     bool getEnableMoveCtrl() const { return m_enableMoveCtrl; }
 

@@ -45,6 +45,9 @@ public:
 
     virtual enTYPE_CCZQPOPUPEX getTypePopupEx() const { return m_typePopupEx; }
     virtual void setTypePopupEx(enTYPE_CCZQPOPUPEX type) { m_typePopupEx = type; }
+    // A popup kept open when its scene closes the popups it holds (a scene change's clean-up).
+    void setKeepOpen(bool keep) { m_keepOpen = keep; }
+    bool getKeepOpen() const { return m_keepOpen; }
     virtual float getPopupScaleValue() const { return m_popupScale; }
     virtual void setPopupScaleValue(float scale) { m_popupScale = scale; }
     using CLuaCommandEx::setLuaCommandTarget;
@@ -111,6 +114,7 @@ protected:
     void callbackSayGoodbye(float dt);
 
     enTYPE_CCZQPOPUPEX m_typePopupEx = type_CCZqPopupEx_Default_Poppup;
+    bool m_keepOpen = false;
     float m_popupScale = 1.0f;
     NodeCallback m_openStartTarget;
     NodeCallback m_openFinishTarget;

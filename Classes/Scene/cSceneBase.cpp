@@ -297,7 +297,7 @@ void cSceneBase::checkClosePopup() {
         engine::Node* child = *it;
         auto* popup = dynamic_cast<CCZqPopupEx*>(child);
         auto* resizable = dynamic_cast<CCZqResizablePopupEx*>(child);
-        // The keep-open flag comes with the extended popup bases.
+        if (popup && popup->getKeepOpen()) continue;
         if ((popup && !isScenePopup(popup)) || resizable) static_cast<CCZqUILayer*>(child)->destroyUI();
     }
 }

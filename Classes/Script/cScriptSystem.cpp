@@ -2,9 +2,11 @@
 
 #include <cstring>
 
+#include "InGame/Framework/CMessenger.h"
 #include "InGame/Framework/defaulTel.h"
 #include "Net/MatchRecords.h"
 
+#include "Script/CScriptMgr.h"
 #include "engine/Node.h"
 
 cScriptSystem* g_pScriptSystem = nullptr;
@@ -33,4 +35,12 @@ void cScriptSystem::OnTelegram(const defaulTel* tel) {
 void cScriptSystem::NotifyChangeStructCell(const stSTRUCT_CELL& cell) {
     static_assert(sizeof(cell) == sizeof(m_lastCell), "a structure cell is five flags");
     std::memcpy(m_lastCell, &cell, sizeof(m_lastCell));
+}
+
+void cScriptSystem::GAME_OVER() {
+    CScriptMgr* scripts = CScriptMgr::sharedClass();
+    if (scripts->GetUseInGameScript())
+        if (CMessenger* messenger = CMessenger::instanceIfAny()) messenger->clear();
+    EndProcess();
+    scripts->SetUseInGameScript(false);
 }

@@ -80,6 +80,12 @@ public:
     // Shows the skip button of the running script.
     virtual void ShowSkipBtn() { m_skipButtonShown = true; }
     bool isSkipBtnShown() const { return m_skipButtonShown; }
+    // Ends a running in-match script: the match's queued telegrams go when that script is in
+    // use, the script's end step runs, and the in-match script is no longer in use.
+    void GAME_OVER();
+    // The script's end step; the base only lets go of its layer.
+    virtual void EndProcess() { m_scriptLayer = false; }
+
     // The kind of out-of-game script about to run (read by GetCheckOutGameKind).
     void SetCheckOutGameKind(int kind) { m_outGameKind = kind; }
     int getCheckOutGameKind() const { return m_outGameKind; }

@@ -159,6 +159,11 @@ public:
     static void SetChapionLeagueRewardInfo(stLeagueRewardInfo& out, const CHAMPION_REWARD& row);
     // The consecutive-win emblem of the wins, centred and fitted to the layer.
     static void addChampionLeagueEmblem(CCZqLayer* layer, int wins, bool small);
+    // The league emblem of a win count (season 1 champion, 2 jackpot) of "spr/cp_emblem.zqspr",
+    // centred and fitted to the layer. Animated, it plays once from the previous count's emblem
+    // and then calls onEnd. False when the count, or the previous one, has no emblem.
+    static bool LeagueEmblem(int season, CCZqLayer* layer, int league, int number, bool animate,
+                             const engine::Callback<engine::Node*>& onEnd = {});
     // A league reward cell of "spr/Championleague.zqspr" or "spr/jackpotleague.zqspr": the item's
     // picture and name; false when a manager, the layer or its "<layer>reward_item" is missing.
     static bool LeagueRewardItem(const char* scene, CCZqLayer* layer, int itemId, int storeId, bool champion,

@@ -5,11 +5,16 @@
 #include <cstring>
 #include <string>
 
+#include "RenderBridge/CCZqAnimationUILayer.h"
+#include "RenderBridge/CCZqAnimationUILayerEx.h"
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqNode.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "RenderBridge/CCZqUILayer.h"
 #include "RenderBridge/CCZqUILayerEx.h"
+#include "RenderBridge/cImgNumber.h"
+#include "Scene/League/cLeagueManager.h"
+#include "Util/Data/ClientTableRecords.h"
 #include "Util/Data/InterfaceTableRecords.h"
 #include "Util/Data/SkillManager.h"
 #include "Util/Data/SkillRecords.h"
@@ -123,6 +128,102 @@ void cUtil::addChampionLeagueEmblem(CCZqLayer* layer, int wins, bool small) {
     sprite->setPosition(engine::Vec2(size.width / 2, size.height / 2));
     sprite->playAnimation();
     layer->addChild(sprite);
+}
+
+namespace {
+
+constexpr const char* kLeagueEmblemFile = "spr/cp_emblem.zqspr";
+
+std::string sceneName(const char (&field)[16]) { return std::string(field, strnlen(field, sizeof(field))); }
+
+// A "numlayer" panel showing the count; null when the layout is missing.
+CCZqUILayerEx* leagueNumber(bool jackpot, int number) {
+    CCZqUILayerEx* panel = CCZqUILayerEx::simpleUI(kLeagueEmblemFile, jackpot ? "d_numlayer" : "numlayer");
+    if (!panel) return nullptr;
+    if (cImgNumber* digits = panel->getControlAsImgNumber("<imgNum>num")) {
+        char text[16];
+        std::snprintf(text, sizeof(text), "%d", number);
+        digits->SetText(ZqString(text), false);
+    }
+    return panel;
+}
+
+CCZqSprite* emblemScene(const std::string& scene, bool loop) {
+    CCZqSprite* sprite = CCZqSprite::spriteSceneWithFile(kLeagueEmblemFile, scene.c_str());
+    if (!sprite) return nullptr;
+    if (loop) {
+        sprite->aniSetPlayLoop(true);
+        sprite->playAnimation();
+    } else {
+        sprite->stopAnimation();
+    }
+    return sprite;
+}
+
+// The emblem takes its back layer's size, then sits centred in the layer, fitted by size.
+void fitEmblem(CCZqLayer* layer, engine::Node* emblem, const engine::Size& backSize) {
+    emblem->setContentSize(backSize);
+    const engine::Size size = emblem->getBoundingBox().size;
+    const engine::Size outer = layer->getContentSize();
+    emblem->setPosition(engine::Vec2((outer.width - size.width) / 2, (outer.height - size.height) / 2));
+    if (size.width > 0 && size.height > 0)
+        emblem->setScale(std::min(outer.height / size.height, outer.width / size.width));
+}
+
+}  // namespace
+
+bool cUtil::LeagueEmblem(int season, CCZqLayer* layer, int league, int number, bool animate,
+                         const engine::Callback<engine::Node*>& onEnd) {
+    if (!layer) return false;
+    const LEAGUE_ICON* icon = cLeagueManager::sharedClass()->getLeagueIcon(season, league, number);
+    if (!icon) return false;
+    const bool jackpot = season == LEAGUE_SEASON_JACKPOT;
+    if (animate) {
+        CCZqAnimationUILayer* emblem =
+            CCZqAnimationUILayer::simpleUI(kLeagueEmblemFile, jackpot ? "d_back_ani" : "back_ani", false);
+        if (!emblem) return false;
+        CCZqLayer* back = emblem->getControlAsCCZqLayer("<_layer>back");
+        if (back)
+            if (CCZqSprite* sprite = emblemScene(sceneName(icon->backScene), false)) back->addChild(sprite);
+        if (CCZqLayer* front = emblem->getControlAsCCZqLayer("<_layer>front")) {
+            if (CCZqAnimationUILayerEx* face =
+                    CCZqAnimationUILayerEx::simpleUI(kLeagueEmblemFile, sceneName(icon->frontScene).c_str())) {
+                face->stopAnimation();
+                front->addChild(face);
+            }
+        }
+        if (CCZqLayer* previous = emblem->getControlAsCCZqLayer("<_layer>prevemblem"))
+            if (!LeagueEmblem(season, previous, league, number - 1, false)) return false;
+        if (CCZqLayer* next = emblem->getControlAsCCZqLayer("<_layer>nextnum"))
+            if (CCZqUILayerEx* digits = leagueNumber(jackpot, number)) next->addChild(digits);
+        fitEmblem(layer, emblem, back ? back->getContentSize() : emblem->getContentSize());
+        emblem->playEndTarget(onEnd);
+        emblem->stopAnimation();
+        emblem->aniSetPlayLoop(false);
+        emblem->playAnimation();
+        layer->addChild(emblem);
+        return true;
+    }
+    CCZqUILayer* emblem = CCZqUILayer::simpleUI(kLeagueEmblemFile, jackpot ? "d_back_idle" : "back_idle");
+    if (!emblem) return false;
+    CCZqLayer* effect = emblem->getControlAsCCZqLayer("<layer>effect");
+    if (!effect) return false;
+    CCZqLayer* back = emblem->getControlAsCCZqLayer("<layer>back");
+    if (back)
+        if (CCZqSprite* sprite = emblemScene(sceneName(icon->backScene), true)) back->addChild(sprite);
+    if (CCZqLayer* front = emblem->getControlAsCCZqLayer("<layer>front")) {
+        if (CCZqAnimationUILayerEx* face =
+                CCZqAnimationUILayerEx::simpleUI(kLeagueEmblemFile, sceneName(icon->frontScene).c_str())) {
+            if (CCZqUILayerEx* digits = leagueNumber(jackpot, number)) face->addChild(digits);
+            face->aniSetPlayLoop(true);
+            face->playAnimation();
+            front->addChild(face);
+        }
+    }
+    if (CCZqSprite* sprite = emblemScene(sceneName(icon->effectScene), true)) effect->addChild(sprite);
+    fitEmblem(layer, emblem, back ? back->getContentSize() : emblem->getContentSize());
+    layer->addChild(emblem);
+    return true;
 }
 
 bool cUtil::LeagueRewardItem(const char* scene, CCZqLayer* layer, int itemId, int storeId, bool champion,

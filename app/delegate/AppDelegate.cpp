@@ -29,6 +29,7 @@
 #include "Scene/Patch/KaroPatchManager_Vestan.h"
 #include "Scene/Patch/cPatchScene.h"
 #include "Scene/Shop/cNewPieceShop.h"
+#include "Scene/League/cTreasureInGameScene.h"
 #include "Scene/Shop/cVipManager.h"
 #include "Scene/WorldTour/cWorldTourDataManager.h"
 #include "Scene/cSceneBase.h"
@@ -265,13 +266,23 @@ void AppDelegate::applicationWillEnterForeground() {
 
     const int64_t away = s_clock() - s_backgroundTime;
     // The invitation's time left runs on while the app is away.
-    BluetoothInterface::getInstance()->updateInvitingTime(static_cast<float>(away));
+    BluetoothInterface::getInstance()->applicationWillEnterForeground(static_cast<float>(away));
     if (away > kLongAbsenceSeconds) {
         auto* patch = dynamic_cast<cPatchScene*>(scenes->GetSceneBase(SCENE_PATCH));
         const SCENE current = scenes->getCurSceneID();
         if (current == SCENE_PATCH) KaroPatchManager::getInstance()->release();
         else if (current != SCENE_INTRO) scenes->RestartApp(nullptr, false);
         if (patch) patch->setFirstConnect(true);
+    } else if (scenes->getCurSceneID() == SCENE_TREASURE_INGAME) {
+        // A short absence keeps the treasure game: ask its state while time is left, else run
+        // the clock down by the time away.
+        auto* treasure = dynamic_cast<cTreasureInGameScene*>(scenes->getCurScene());
+        if (treasure && treasure->getIsStartAnimationView()) {
+            const int64_t remaining =
+                static_cast<int64_t>(treasure->getStartGameTime()) + treasure->getLimitTime() - s_clock();
+            if (remaining > 0) cNet::sharedClass()->SendCS_TREASURE_GET_GAME_STATUS(1, 0, static_cast<int>(remaining));
+            else if (away > 0) treasure->UpdateRemainTime(static_cast<float>(away));
+        }
     }
     cNet* net = cNet::sharedClass();
     if (cGlobal::sharedClass()->getIsLogin() && net->checkServerScoket()) net->SendCS_SERVER_TIME();

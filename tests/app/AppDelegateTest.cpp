@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "AppDelegate.h"
+#include "Scene/League/cTreasureInGameScene.h"
 #include "Scene/Patch/KaroPatchManager.h"
 #include "Scene/Patch/cPatchScene.h"
 #include "Scene/cSceneManager.h"
@@ -168,6 +169,34 @@ TEST_F(LaunchedApp, ComingBackWithoutHavingLeftDoesNothingMore) {
     delegate->applicationWillEnterForeground();
     EXPECT_FALSE(patch()->getFirstConnect());
     EXPECT_FALSE(restartAsked());
+}
+
+// A short absence from a started treasure game whose time has run out counts its clock down by
+// the time away; while time is left the clock waits for the server's game state instead.
+TEST_F(LaunchedApp, AShortAbsenceFromATreasureGameRunsItsClockOnlyWhenItsTimeIsUp) {
+    cTreasureInGameScene* treasure = cTreasureInGameScene::node();
+    ASSERT_NE(treasure, nullptr);
+    treasure->retain();
+    scenes->setCurScene(treasure);
+    treasure->setLimitTime(500);
+    treasure->setIsStartAnimationView(true);
+    s_now = 1700000000;  // the server's 32-bit start times
+
+    treasure->setStartGameTime(static_cast<int32_t>(s_now - 1000));  // ended before leaving
+    awayFor(SCENE_TREASURE_INGAME, 120);
+    EXPECT_FLOAT_EQ(treasure->getRemainTime(), 380);
+
+    treasure->setStartGameTime(static_cast<int32_t>(s_now));  // time left: the server says
+    awayFor(SCENE_TREASURE_INGAME, 60);
+    EXPECT_FLOAT_EQ(treasure->getRemainTime(), 380);
+
+    treasure->setIsStartAnimationView(false);
+    treasure->setStartGameTime(static_cast<int32_t>(s_now - 1000));
+    awayFor(SCENE_TREASURE_INGAME, 60);  // before the start animation nothing runs
+    EXPECT_FLOAT_EQ(treasure->getRemainTime(), 380);
+    EXPECT_FALSE(restartAsked());
+    scenes->setCurScene(nullptr);
+    treasure->release();
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "RenderBridge/CCZqSprite.h"
 #include "RenderBridge/CCZqUILayerEx.h"
 #include "RenderBridge/cImgNumber.h"
+#include "Scene/League/cLeagueManager.h"
 #include "Util/Account/GlobalRecords.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"
@@ -103,6 +104,28 @@ CCZqPopupX* cResult::createResultInfoPopup(bool win) {
     return CCZqPopupX::simplePopup(kFile, scene.c_str(), false);
 }
 
+namespace {
+// The player's league emblem: the current season's run of the league, else the run that
+// completed a challenge; a run without wins shows the completed run's count.
+void addLeagueEmblem(CCZqLayer* layer, int type) {
+    cLeagueManager* leagues = cLeagueManager::sharedClass();
+    const ChampionLeagueInfoWrapper* complete = leagues->getChallengeCompleteInfo(type);
+    int league = leagues->getLeagueID(type);
+    const ChampionSeasonInfoWrapper* season = leagues->getCurrentSeasonInfo(type);
+    const ChampionLeagueInfoWrapper* run =
+        season ? leagues->getLeagueInfo(type, season->getSeasonInfo()._curSeasonId, league) : nullptr;
+    int wins = 0;
+    if (run) {
+        wins = run->getLeagueInfo()._winCount;
+        if (wins == 0 && complete) wins = complete->getLeagueInfo()._winCount;
+    } else if (complete) {
+        league = complete->getLeagueInfo()._leagueId;
+        wins = complete->getLeagueInfo()._winCount;
+    }
+    cUtil::LeagueEmblem(type, layer, league, wins, false);
+}
+}  // namespace
+
 void cResult::createResultInfoLayer(bool win) {
     CCZqLayer* info = getCurResult() ? getCurResult()->getControlAsCCZqLayer("<_layer>info") : nullptr;
     if (!info) return;
@@ -125,6 +148,9 @@ void cResult::createResultInfoLayer(bool win) {
     holder->addChild(panel, 0, kPanelTag);
     clip->addChild(holder, 0, kPanelHolderTag);
     info->addChild(clip, 0, kPanelClipTag);
+    if (seed == kSeedChampion || jackpot(seed))
+        if (CCZqLayer* champ = panel->getControlAsCCZqLayer("<_layer>champ"))
+            addLeagueEmblem(champ, seed == kSeedChampion ? LEAGUE_SEASON_CHAMPION : LEAGUE_SEASON_JACKPOT);
     if (CCZqLayer* mine = panel->getControlAsCCZqLayer("<layer>info")) {
         const bool team = room && room->cTeamFlag == 1;
         const std::string suffix = seed == kSeedChampion ? "_champ" : (jackpot(seed) && !team ? "_jackpot" : "");

@@ -70,6 +70,7 @@ void cAutoSelectPopup::SetPopupType(int kind, const CommandCallback& command) {
         if (CCZqSprite* black = CCZqSprite::spriteMultiSceneWithFile("spr/lobby_bg.zqspr", "black_bg")) {
             addChild(black, -1);
         }
+        setKeepOpen(true);
         adjustUINodeToCenter();
     } else {
         adjustUINodeToPivot(true);

@@ -62,6 +62,7 @@ bool cAutoSelectResultPopup::isListed(int type) const {
 void cAutoSelectResultPopup::initPopup(enPopupType kind, const CommandCallback& command) {
     if (!initWithMultiSceneOfFile(kFile, "card_auto_pop_list", false, kPopupOpenActionType_Default))
         engine::log("cAutoSelectResultPopup: no <card_auto_pop_list> in %s", kFile);
+    setKeepOpen(true);
     adjustUINodeToCenter();
     m_popupType = kind;
     m_rowCommand = command;

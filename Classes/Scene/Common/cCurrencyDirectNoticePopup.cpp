@@ -110,6 +110,7 @@ bool cCurrencyDirectNoticePopup::init() {
         return false;
     }
     setCommandTarget(this, &cCurrencyDirectNoticePopup::OnCommand);
+    setKeepOpen(true);
     return true;
 }
 

@@ -114,7 +114,7 @@ void cIntroScene::OnStartScene() {
     global->Init();
     CScriptMgr* scripts = CScriptMgr::sharedClass();
     if (scripts->GetUseInGameScript() && g_pScriptSystem) {
-        scripts->SetUseInGameScript(false);
+        g_pScriptSystem->GAME_OVER();
         scripts->SetUseOutGameScript(false);
     }
     if (scripts->GetUseOutGameScript() && g_pScriptSystem) scripts->SetUseOutGameScript(false);

@@ -10,6 +10,7 @@
 #include <set>
 #include <vector>
 
+#include "Util/Data/ClientTableRecords.h"
 #include "Util/Data/LeagueTableRecords.h"
 
 #pragma pack(push, 1)
@@ -181,6 +182,11 @@ public:
     bool isEnableLeague(int type) const;
     // The league's map kind (its row's selectMap; 0 without a row).
     int getCurrentLeagueMapKind(int type, int leagueId) const;
+    // The reward rows of a reward group of the type's tables; null when none.
+    const std::vector<CHAMPION_REWARD>* getRewardTableList(int type, int rewardGroup) const;
+    // The emblem of a league for a win count: among the league's repeat-win reward rows that hold
+    // the count, in table order, the first icon of a row's icon group whose range holds it.
+    const LEAGUE_ICON* getLeagueIcon(int type, int leagueId, int winCount) const;
 
 private:
     std::vector<int> seasonLeagueIds(int type, int seasonId) const;

@@ -6,6 +6,7 @@
 #include "Scene/League/cLeagueManager.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Data/RondelItemManager.h"
+#include "Util/Data/cDataFileManager.h"
 
 namespace {
 const RondelItemManager* leagueTables() {
@@ -148,4 +149,27 @@ int cLeagueManager::getCurrentLeagueMapKind(int type, int leagueId) const {
     if (std::find(ids.begin(), ids.end(), leagueId) == ids.end()) return 0;
     const CHAMPION_INFO* row = tableRow(items, type, leagueId);
     return row ? row->selectMap : 0;
+}
+
+const std::vector<CHAMPION_REWARD>* cLeagueManager::getRewardTableList(int type, int rewardGroup) const {
+    const RondelItemManager* items = leagueTables();
+    if (!items) return nullptr;
+    if (type == LEAGUE_SEASON_CHAMPION) return items->FindChampionReward(rewardGroup);
+    if (type == LEAGUE_SEASON_JACKPOT) return items->FindJackpotChampionReward(rewardGroup);
+    return nullptr;
+}
+
+const LEAGUE_ICON* cLeagueManager::getLeagueIcon(int type, int leagueId, int winCount) const {
+    const CHAMPION_INFO* row = getLeagueTable(type, leagueId);
+    if (!row || !gDataFileMan) return nullptr;
+    const std::vector<CHAMPION_REWARD>* rewards = getRewardTableList(type, row->repeatWinreward);
+    if (!rewards) return nullptr;
+    for (const CHAMPION_REWARD& reward : *rewards) {
+        if (winCount < reward.winConditionMin || winCount > reward.winConditionMax) continue;
+        const std::vector<LEAGUE_ICON>* icons = gDataFileMan->FindLeagueIcon(reward.displayIcon);
+        if (!icons) continue;
+        for (const LEAGUE_ICON& icon : *icons)
+            if (icon.minWin <= winCount && winCount <= icon.maxWin) return &icon;
+    }
+    return nullptr;
 }

@@ -1,5 +1,7 @@
 #include "Scene/League/cTreasureInGameScene.h"
 
+#include <algorithm>
+
 #include "engine/Scene.h"
 
 engine::Scene* cTreasureInGameScene::scene() { return createScene<cTreasureInGameScene>(SCENE_TREASURE_INGAME); }
@@ -13,3 +15,5 @@ cTreasureInGameScene* cTreasureInGameScene::node() {
     layer->autorelease();
     return layer;
 }
+
+void cTreasureInGameScene::UpdateRemainTime(float seconds) { m_remainTime = std::max(0.0F, m_remainTime - seconds); }

@@ -1,6 +1,9 @@
 #pragma once
-// The treasure match scene (id 27). (So far its scene and its layer carrying the id; the screen
-// comes with its own work.)
+// The treasure match scene (id 27). So far its game clock: whether the start animation was
+// shown, the start time and limit the server gave, and the time left (the screen comes with its
+// own work).
+#include <cstdint>
+
 #include "Scene/cSceneBase.h"
 
 namespace engine {
@@ -12,6 +15,27 @@ public:
     static engine::Scene* scene();
     static cTreasureInGameScene* node();
 
+    bool getIsStartAnimationView() const { return m_startAnimationViewed; }
+    void setIsStartAnimationView(bool viewed) { m_startAnimationViewed = viewed; }
+    // Epoch seconds, as the server sends them (32-bit).
+    int32_t getStartGameTime() const { return m_startGameTime; }
+    void setStartGameTime(int32_t when) { m_startGameTime = when; }
+    int32_t getLimitTime() const { return m_limitTime; }
+    // A new limit restarts the time left.
+    void setLimitTime(int32_t seconds) {
+        m_limitTime = seconds;
+        m_remainTime = static_cast<float>(seconds);
+    }
+    // Counts the game clock down by that many seconds, never below zero.
+    void UpdateRemainTime(float seconds);
+    float getRemainTime() const { return m_remainTime; }
+
 protected:
     cTreasureInGameScene() : cSceneBase(SCENE_TREASURE_INGAME) {}
+
+private:
+    bool m_startAnimationViewed = false;
+    int32_t m_startGameTime = 0;
+    int32_t m_limitTime = 0;
+    float m_remainTime = 0;
 };

@@ -11,6 +11,7 @@
 #include "Platform/KaroQuillstarSManager.h"
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqUILayer.h"
+#include "Scene/Card/cCardInfoScene.h"
 #include "Scene/Patch/KaroPatchManager.h"
 #include "Scene/Social/cSNSManager.h"
 #include "Scene/cSceneManager.h"
@@ -624,6 +625,14 @@ bool LoginSelectInfoPopup::Init(const USERINFO* account, const char* channel, bo
             name->setText(cStringTable::sharedClass()->getText(key).c_str());
         }
         if (CCZqLayer* icon = getControlAsCCZqLayer("<layer>dice")) cUtil::AddItemIcon(icon, dice, 0, false);
+    }
+    CCZqLayer* cardLayer = getControlAsCCZqLayer("<layer>card");
+    const _ITEM_INFO* card = items && cardLayer ? items->GetItemInfo(character.itemInfoUID) : nullptr;
+    if (cCardInfoScene* face = card ? cCardInfoScene::create() : nullptr) {
+        if (face->InitCardInfo_ItemInfo_Enchant(card, character.gradeType)) {
+            face->UpdateSize(cardLayer->getContentSize(), true);
+            cardLayer->addChild(face);
+        }
     }
     return true;
 }

@@ -215,6 +215,7 @@ void cReConnectScene::StartStayReConnect() {
     cSceneManager* scenes = cSceneManager::sharedClass();
     cSceneBase* current = scenes->getCurScene();
     if (CCZqPopupEx* popup = CCZqPopupEx::simplePopup(kLayoutFile, "ReConnect", false)) {
+        popup->setKeepOpen(true);
         setText(popup, "<text>Desc", "s1539");
         if (CCZqSprite* ani = playingAnimation()) popup->addChild(ani);
         auto* game = dynamic_cast<CSceneGame*>(current);

@@ -53,7 +53,16 @@ struct stPieceShopLayout2 { uint8_t raw[88]; };
 static_assert(sizeof(stPieceShopLayout2) == 88, "stPieceShopLayout2 is 88 bytes");
 struct stPieceShopLayout3 { uint8_t raw[280]; };
 static_assert(sizeof(stPieceShopLayout3) == 280, "stPieceShopLayout3 is 280 bytes");
-struct LEAGUE_ICON { uint8_t raw[60]; };
+// A league emblem of an icon group for a range of win counts: the group and the range, then the emblem's
+// back, front and effect scene names of "spr/cp_emblem.zqspr".
+struct LEAGUE_ICON {
+    int32_t group;
+    int32_t minWin;
+    int32_t maxWin;
+    char backScene[16];
+    char frontScene[16];
+    char effectScene[16];
+};
 static_assert(sizeof(LEAGUE_ICON) == 60, "LEAGUE_ICON is 60 bytes");
 struct _AI_REWARD_INFO { uint8_t raw[24]; };
 static_assert(sizeof(_AI_REWARD_INFO) == 24, "_AI_REWARD_INFO is 24 bytes");

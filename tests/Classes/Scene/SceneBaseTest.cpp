@@ -9,6 +9,7 @@
 #include "GamePeer.h"
 #include "support/WallGuard.h"
 
+#include "RenderBridge/CCZqPopupEx.h"
 #include "RenderBridge/CCZqScrollLayer.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "RenderBridge/CCZqUILayer.h"
@@ -176,6 +177,22 @@ TEST_F(SceneBaseTest, ThePieceGaugeShowsItsFullEffectAtTheMaximum) {
         EXPECT_TRUE(holder->getChildByTag(0)->isVisible());
         EXPECT_EQ(holder->getChildByTag(3) != nullptr, points >= 100) << points;
     }
+}
+
+TEST_F(SceneBaseTest, ClosingTheScenesPopupsSparesScenePopupsAndThoseKeptOpen) {
+    CCZqPopupEx* plain = CCZqPopupEx::simplePopup("spr/lobby_bg_infor.zqspr", "Level_pop1", false);
+    CCZqPopupEx* kept = CCZqPopupEx::simplePopup("spr/lobby_bg_infor.zqspr", "Level_pop1", false);
+    CCZqPopupEx* scenePopup = CCZqPopupEx::simplePopup("spr/lobby_bg_infor.zqspr", "Level_pop1", false);
+    ASSERT_TRUE(plain && kept && scenePopup);
+    kept->setKeepOpen(true);
+    scenePopup->setTypePopupEx(type_CCZqPopupEx_Scene_Popup);
+    plain->retain();  // still readable once closed
+    for (CCZqPopupEx* popup : {plain, kept, scenePopup}) layer->addChild(popup);
+    layer->checkClosePopup();
+    EXPECT_EQ(plain->getParent(), nullptr);
+    plain->release();
+    EXPECT_EQ(kept->getParent(), layer);
+    EXPECT_EQ(scenePopup->getParent(), layer);
 }
 
 TEST_F(SceneBaseTest, TheStoreMarkShowsOnlyInTheLobbyUnforced) {

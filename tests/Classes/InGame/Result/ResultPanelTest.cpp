@@ -2,7 +2,13 @@
 #include "RenderBridge/CCZqScrollLayerEx.h"
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/cImgNumber.h"
+#include "Classes/Util/Data/DataTestSupport.h"
 #include "ResultFixture.h"
+#include "Scene/League/cLeagueManager.h"
+#include "Util/Account/cInventory.h"
+#include "Util/Data/ClientTableRecords.h"
+#include "Util/Data/RondelItemManager.h"
+#include "Util/Data/cDataFileManager.h"
 #include "Util/Data/GlobalDataManager.h"
 
 namespace resulttest {
@@ -183,6 +189,72 @@ TEST_F(Panel, BonusGridEndsWithTheOutcomeIcon) {
     lost->DefencMyRp(-5, -40);
     EXPECT_EQ(lost->getBonusScrollListLayer()->getItemCount(), 2);
     EXPECT_EQ(label(lost->getResultMyInfoUI(), "<_text>record"), "-40");
+}
+
+// In the champion channel the panel's champ layer shows the league emblem of the run that
+// completed the challenge: league 7 with two wins picks the icon of the range 0-3.
+TEST_F(Panel, TheChampionPanelShowsTheCompletedRunsLeagueEmblem) {
+    RondelItemManager tables;
+    cGlobal::sharedClass()->getInventory()->setRondelItemManager(&tables);
+    gDataFileMan = cDataFileManager::sharedClass();
+    {
+        datatest::ContentRoot root;
+        CHAMPION_INFO league{};
+        league.leagueId = 7;
+        league.repeatWinreward = 30;
+        root.putRecords("Data/ci.dat", std::vector<CHAMPION_INFO>{league});
+        ASSERT_TRUE(tables.LoadChampionInfo("Data/ci.dat"));
+        root.putRecords("Data/cg.dat", std::vector<CHAMPION_LEAGUE_GROUP>{{70, 7}});
+        ASSERT_TRUE(tables.LoadChampionLeagueGroup("Data/cg.dat"));
+        CHAMPION_SEASON season{};
+        season.seasonId = 1;
+        season.leagueGroupId = 70;
+        season.startTime = 20231101000000LL;
+        season.endTime = 20231201000000LL;
+        root.putRecords("Data/cs.dat", std::vector<CHAMPION_SEASON>{season});
+        ASSERT_TRUE(tables.LoadChampionSeason("Data/cs.dat"));
+        CHAMPION_REWARD reward{};
+        reward.key = 30;
+        reward.winConditionMax = 5;
+        reward.displayIcon = 100;
+        root.putRecords("Data/cr.dat", std::vector<CHAMPION_REWARD>{reward});
+        ASSERT_TRUE(tables.LoadChampionReward("Data/cr.dat"));
+        LEAGUE_ICON icon{100, 0, 3, "b1", "f1", "e1"};
+        root.putRecords("Data/li.dat", std::vector<LEAGUE_ICON>{icon});
+        ASSERT_TRUE(gDataFileMan->LoadLeagueIconSpr("Data/li.dat"));
+    }
+    for (const char* dir : {GAME_FIXTURE_DIR "/result", GAME_FIXTURE_DIR "/ingame", GAME_FIXTURE_DIR "/classselect"})
+        ZqFileUtils::AddSearchPath(dir);
+    ZqFileUtils::ClearSearchPath();
+    cLeagueManager* leagues = cLeagueManager::sharedClass();
+    ChampionSeason current{1, 0, 0, 0};
+    ChampionSeasonInfoWrapper* wrapper = leagues->createSeasonInfo(LEAGUE_SEASON_CHAMPION);
+    wrapper->setSeasonInfo(&current);
+    ASSERT_EQ(leagues->setSeasonInfo(LEAGUE_SEASON_CHAMPION, wrapper), 0);
+    ChampionLeague done{};
+    done._seasonId = 1;
+    done._leagueId = 7;
+    done._winCount = 2;
+    ChampionLeagueInfoWrapper completed;
+    completed.setLeagueInfo(&done);
+    leagues->setChallengeCompleteInfo(LEAGUE_SEASON_CHAMPION, &completed);
+
+    cGlobal::sharedClass()->setSelectSeedType(6);
+    row(record, 0, 777, kServer, 0, 500);
+    row(record, 1, 900, 0, 1, 300);
+    cResult* r = open(&record);
+    CCZqUILayerEx* panel = r->getResultInfoUI();
+    ASSERT_NE(panel, nullptr);
+    CCZqLayer* champ = panel->getControlAsCCZqLayer("<_layer>champ");
+    ASSERT_NE(champ, nullptr);
+    ASSERT_EQ(champ->getChildren().size(), 1u);
+    auto* emblem = dynamic_cast<CCZqUILayer*>(champ->getChildren().front());
+    ASSERT_NE(emblem, nullptr);
+    engine::Node* back = emblem->getControl("<layer>back");
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->getChildren().size(), 1u);
+    cLeagueManager::purgeSharedClass();
+    cGlobal::sharedClass()->getInventory()->setRondelItemManager(nullptr);
 }
 
 }  // namespace

@@ -3,11 +3,14 @@
 
 #include <cstring>
 
+#include "Classes/Util/Data/DataTestSupport.h"
 #include "GamePeer.h"
 #include "Net/Client/cNet.h"
 #include "Net/ProxySocket.h"
 #include "Platform/CQuillstarCallBack.h"
 #include "Platform/KaroQuillstarSManager.h"
+#include "RenderBridge/CCZqNode.h"
+#include "Scene/Card/cCardInfoScene.h"
 #include "Scene/Patch/KaroPatchManager.h"
 #include "Scene/Login/cLoginScene.h"
 #include "Scene/Social/cSNSManager.h"
@@ -15,6 +18,10 @@
 #include "Util/Account/GlobalRecords.h"
 #include "Util/Account/PlayerRecords.h"
 #include "Util/Account/cGlobal.h"
+#include "Util/Account/cInventory.h"
+#include "Util/Data/ItemRecords.h"
+#include "Util/Data/RondelItemManager.h"
+#include "Util/Data/cDataFileManager.h"
 #include "Util/cMessageBox.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cStaticScheduler.h"
@@ -244,6 +251,48 @@ TEST_F(LoginSequence, TheGameCenterChoiceHasItsOwnLayout) {
         EXPECT_EQ(popup->getSceneName(), channel.second);
         EXPECT_EQ(popup->getTag(), 101);
     }
+}
+
+// The other account's character shows as its card face, fitted into the card layer.
+TEST_F(LoginSequence, TheOtherAccountsCharacterShowsAsACardFace) {
+    datatest::ContentRoot root;  // the item table and the card file; the layouts stay reachable
+    ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/login");
+    ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/popups");
+    root.put("spr/largeCardBg.zqspr", R"({"format": "zqspr", "version": 1,
+      "images": [{"fill": [90, 90, 90, 255], "width": 100, "height": 140}],
+      "sheets": [{"image": 0, "rect": [0, 0, 100, 140], "offset": [0, 0]}],
+      "scenes": [{"name": "back", "playTime": 100, "layers": [{"name": "f", "keys": [{"time": 0, "sheet": 0}]}]}],
+      "multiScenes": [{"name": "cardBg", "tracks": [{"name": "<scene>bg", "scene": {"scene": "back"}}]}]})");
+    _ITEM_INFO card = datatest::zeroed<_ITEM_INFO>();
+    card.itemInfoUID = 20002;
+    card.itemType = 2;
+    card.characterType = 7;
+    root.putRecords("Data/ItemList.dat", std::vector<_ITEM_INFO>{card});
+    RondelItemManager* items = cDataFileManager::sharedClass()->getRondelItem();
+    ASSERT_NE(items, nullptr);
+    ASSERT_TRUE(items->LoadItemInfoList("Data/ItemList.dat"));
+    cGlobal::sharedClass()->getInventory()->setRondelItemManager(items);
+
+    USERINFO account{};
+    account.stCharInfo.itemInfoUID = 20002;
+    account.stCharInfo.gradeType = 3;
+    LoginSelectInfoPopup* popup = LoginSelectInfoPopup::create();
+    ASSERT_TRUE(popup->Init(&account, "Facebook", true));
+    CCZqLayer* layer = popup->getControlAsCCZqLayer("<layer>card");
+    ASSERT_NE(layer, nullptr);
+    ASSERT_EQ(layer->getChildren().size(), 1u);
+    auto* face = dynamic_cast<cCardInfoScene*>(layer->getChildren().front());
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->getCardItemInfoUID(), 20002);
+    EXPECT_EQ(face->getCardGradeType(), 3);
+    EXPECT_FLOAT_EQ(face->getScaleX(), 1.0f);  // 100 x 140 fits 200 x 140 as it is, centred
+    EXPECT_FLOAT_EQ(face->getPosition().x, 50.0f);
+
+    account.stCharInfo.itemInfoUID = 99;  // no such card: no face
+    LoginSelectInfoPopup* other = LoginSelectInfoPopup::create();
+    ASSERT_TRUE(other->Init(&account, "Facebook", true));
+    EXPECT_TRUE(other->getControlAsCCZqLayer("<layer>card")->getChildren().empty());
+    cGlobal::sharedClass()->getInventory()->setRondelItemManager(nullptr);
 }
 
 TEST_F(LoginSequence, TheLoginRecordAndTokenAreNeverLogged) {

@@ -1,0 +1,37 @@
+// The script system's end of a scripted match: the match's queued telegrams go only when the
+// in-match script is in use, and afterwards no in-match script is in use.
+#include <gtest/gtest.h>
+
+#include "Classes/InGame/Framework/FrameworkFixture.h"
+#include "Script/CScriptMgr.h"
+#include "Script/cScriptSystem.h"
+
+namespace {
+
+using ScriptSystemEnd = frameworktest::FrameworkTest;
+
+TEST_F(ScriptSystemEnd, GameOverDropsTheMatchTelegramsOnlyOfAScriptedMatch) {
+    auto* r = frameworktest::Receiver::make(&log);
+    cScriptSystem scripts;
+    scripts.setIsScriptLayer(true);
+    CScriptMgr* manager = CScriptMgr::sharedClass();
+
+    manager->SetUseInGameScript(false);
+    post(100, r, 1);
+    scripts.GAME_OVER();
+    EXPECT_EQ(messenger->getPendingCount(), 1u);  // not a scripted match: its telegrams stay
+    EXPECT_FALSE(scripts.IsScriptLayer());
+
+    manager->SetUseInGameScript(true);
+    scripts.setIsScriptLayer(true);
+    scripts.GAME_OVER();
+    EXPECT_EQ(messenger->getPendingCount(), 0u);
+    EXPECT_FALSE(manager->GetUseInGameScript());
+    EXPECT_FALSE(scripts.IsScriptLayer());
+    tickAt(now + 500);
+    EXPECT_TRUE(log.empty());
+    CScriptMgr::purgeSharedClass();
+    r->release();
+}
+
+}  // namespace
