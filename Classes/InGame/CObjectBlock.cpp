@@ -150,34 +150,6 @@ engine::Vec2 CObjectBlock::getBlockPositionByPlayerOrigin() {
 }
 
 
-void CObjectBlock::blockPosOrigin() {
-    m_upCount = 0;
-    if (m_blockSprite) m_blockSprite->stopActionByTag(kSelectActionTag);
-}
-
-void CObjectBlock::blockUp(bool raise, bool mark) {
-    (void)mark;
-    if (raise) ++m_upCount;
-}
-
-void CObjectBlock::blockDown() {
-    if (m_upCount > 0) --m_upCount;
-}
-
-void CObjectBlock::blockOpacityNormal(float seconds) {
-    if (m_blockSprite) m_blockSprite->runAction(engine::FadeTo::create(seconds, 255));
-}
-
-void CObjectBlock::blockTint(float seconds, uint8_t r, uint8_t g, uint8_t b, bool withStructs) {
-    if (m_blockSprite) m_blockSprite->runAction(engine::TintTo::create(seconds, r, g, b));
-    if (!withStructs) return;
-    for (int offset = kTagLand; offset <= kTagLandmark; ++offset)
-        if (engine::Node* structure = getChildByTag(m_baseZorder + offset))
-            structure->runAction(engine::TintTo::create(seconds, r, g, b));
-}
-
-void CObjectBlock::blockTintNormal(float seconds) { blockTint(seconds, 255, 255, 255, true); }
-
 // ---- life cycle ----
 
 void CObjectBlock::GetInitBlockMultiSceneSprInfo(ZqString& file, ZqString& multiScene) {
@@ -333,7 +305,7 @@ void CObjectBlock::Exit() {
         }
         m_selected = false;
     }
-    if (GetIsShowPossibleSelectBlockMark() && board()) board()->removeChildByTag(m_index + 5578, true);
+    if (GetIsShowPossibleSelectBlockMark()) BLOCK_DELETE_EFFECT_POSSIBLE_SELECT_MARK();
 }
 
 void CObjectBlock::Execute() {
@@ -663,8 +635,6 @@ void CObjectBlock::addEffectToLandMark(engine::Node* sender) {
 
 // ---- slots filled by the effect layer ----
 
-void CObjectBlock::changeStructOpacity(int, float, uint8_t) {}
-void CObjectBlock::checkPaint() {}
 CCZqSpriteACT* CObjectBlock::GetFestivalKeepSprite() { return getEffectKeepSpr(ZqString("Festival"), 0, -1); }
 CCZqSpriteACT* CObjectBlock::GetMonopolyKeepSprite() { return getEffectKeepSpr(ZqString("Monopoly"), 0, -1); }
 CCZqSpriteACT* CObjectBlock::GetMonopolyWithFestivalKeepSprite() {

@@ -5,6 +5,7 @@
 // animates them. Map variants subclass it.
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <set>
@@ -22,8 +23,12 @@
 #include "engine/Types.h"
 
 namespace engine {
+class ActionInterval;
 class FiniteTimeAction;
-}
+class Touch;
+class Event;
+}  // namespace engine
+
 class CCZqSprite;
 class CCZqSpriteACT;
 class CCZqFont;
@@ -199,7 +204,7 @@ public:
     virtual void checkPaint();
     virtual void updateBlockTollsText();
     virtual void updateBlockMultiplesText();
-    virtual bool GetIsShowPossibleSelectBlockMark() { return GetIsShowPossibleSelectBlockState(getState()); }
+    virtual bool GetIsShowPossibleSelectBlockMark();
     virtual int GetRefreshLandMarkDelay() { return 100; }
     virtual CCZqSpriteACT* GetFestivalKeepSprite();
     virtual CCZqSpriteACT* GetMonopolyKeepSprite();
@@ -427,17 +432,102 @@ protected:
 
     std::map<int, int> m_savedTrackScene;  // the attack object's scene while hidden
 
+    // ==== motion, tint and decorations (CObjectBlockMotion*.cpp); selection, touch and paint
+    // alarms (CObjectBlockSelect*.cpp) ====
+public:
+    static constexpr int kActionHighlight = 100, kActionRise = 101;
+    static constexpr float kRiseHeight = 10.0f;
+    // Decoration tags = base z + these; each is drawn at its structure's z-order.
+    static constexpr int kTagDecoLand = 14, kTagDecoVilla = 15, kTagDecoBuilding = 16, kTagDecoHotel = 17,
+                         kTagDecoLandmark = 18;
+    // Board tags (+ the square index) of the marks and alarms here.
+    static constexpr int kTagSelectMark = 5060, kTagPaintAlarm = 5816, kTagPossibleSelect = 5849;
+    static constexpr int kTagEasyRecom = 5054, kTagAttackRecom = 10002, kTagPointSelect = 5057;
+    static constexpr int kTagEdge = 5891;  // the edge highlight, a child of the square
+
+    virtual void blockBounce();
+    virtual void blockEarthquake();
+    // 24 moves of 0.055 s alternating (0, -3) and (0, +3), down first, in a bounce easing.
+    static engine::ActionInterval* blockEarthquakeAction();
+    void endBlockBounce(engine::Node* sender);
+    bool isBouncing() const { return m_bouncing; }
+    // The nodes that move with the square besides its sprite, the decorations and the pieces.
+    std::vector<engine::Node*> getBlockSetNodes() const;
+    // The decorations shown (none while decorations are off).
+    std::vector<engine::Node*> getDecoNodes() const;
+    // The resting position of a node of the set (its anchor; the resort sprite that of its level).
+    engine::Vec2 getRestPosition(const engine::Node* node) const;
+    // Decoration tag offset (14..18) of a structure name, compared without case.
+    static int DecoTagFromName(const char* name);
+    // The z-order offset a decoration of that tag offset is drawn at (+3 ... +7), else the offset.
+    static int getDecoZorder(int decoOffset);
+    CCZqSpriteACT* getDecoSpr(const char* activity, const char* effect, int deco, int sceneOffset);
+    void manageDecoEffect(int tag, const char* name, int sceneOffset, int colour, int mode, bool add);
+    void RemoveDecoEffects();
+    void DestroyDecoByUFO(const char* name);
+    void DecoEffectUp();
+    void DecoEffectPosOrigin();
+    void BLOCK_EFFECT_STRUCTURE_DECO(int delayMs, CStateMachine* sender, int tag, const char* name, int scene,
+                                     int colour, int mode, bool add);
+    void BLOCK_EFFECT_STRUCTURE_DECO_CREATE(int delayMs, CStateMachine* sender);
+    void BLOCK_EFFECT_STRUCTURE_DECO_DESTORY(int delayMs, CStateMachine* sender);
+    // The edge highlight: a "Select" keep sprite in the owner's colour fading in after delay.
+    virtual void BlockUpAddBlockEdge(float delay, float fade);
+    // The selection frame ("spr/Block_Select.zqspr"); point: the looping pointing frame.
+    virtual void renderBlockSelect(bool point);
+
+    // Touch: one touch at a time inside the tap area; a completed tap runs clickBlock.
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    void onTouchCancelled(engine::Touch* touch, engine::Event* event) override;
+    // Even-odd crossing test of the point against the polygon of n corners.
+    static bool InsidePolygon(const float* xs, const float* ys, int n, const engine::Vec2& point);
+    bool isPressed() const { return m_pressed; }
+    bool isSelectedForSale() const { return m_selected; }
+    virtual void clickBlock();
+
+    void BLOCK_EFFECT_POSSIBLE_SELECT_MARK();
+    void BLOCK_DELETE_EFFECT_POSSIBLE_SELECT_MARK();
+    void BLOCK_ATTACK_RECOM(int delayMs, CStateMachine* sender, int kind);
+    void BLOCK_EASY_RECOM(int delayMs, CStateMachine* sender);
+    void BLOCK_EFFECT_REPAIR_RECOM(int delayMs, CStateMachine* sender);
+    // Puts a bubble at the square's centre on the board, kept inside the screen.
+    void SetAlarmPosition(engine::Node* bubble);
+    // The bubble of an alarm kind at the square's "OlympicInit" "effectStart" point, or null.
+    engine::Node* alarmMessage(int value, int kind);
+
+    void showPaintAlarm();
+    void changePaintAlarmTurn();
+    void hidePaintAlarm();
+    engine::Vec2 getPaintAlarmPosition();
+    void addPaintAlarmWarning();
+    void callback_hidePaintAlarm(engine::Node* sender);
+    void callback_changePaintAlarmTurn(engine::Node* sender);
+
+protected:
+    // The telegrams of the marks, decorations and motion (false: not one of them).
+    bool OnMotionSelectMessage(defaulTel* tel);
+    // Records the attack choice of a player this device controls; false for any other player.
+    static bool takeAttackChoice(int serverPnum, int card);
+    void runOnSet(const std::function<engine::Action*()>& make, bool withDecos);
+    void raisePieces(float dy, bool up);
+    void rebuildMustSellPopup();
+    int64_t mustSellSum() const;
+    std::map<int, engine::Vec2> m_boardRest;  // board items' places before the first rise
+    engine::Vec2 m_spriteRest;
+
     // ==== square effects (CObjectBlockEffect*.cpp) ====
 public:
     static constexpr int kWordPopZ = 3013;
     static constexpr int kChanceIconZ = 3101;
-    static constexpr int kTagRandomTakeOver = 5815, kTagMarathon = 5530, kTagOddEven = 5057;
-    static constexpr int kTagFestivalStart = 5449, kTagStealLock = 5535, kTagSelectMark = 5060;
+    static constexpr int kTagRandomTakeOver = 5815, kTagMarathon = 5530;
+    static constexpr int kTagFestivalStart = 5449, kTagStealLock = 5535;
+    static constexpr int kTagCurrencyAmount = 5578, kTagCurrencyNext = 5611, kTagCurrencySingle = 5644,
+                         kTagCurrencyBar = 5677;
     static constexpr int kTagTicketFront = 5531, kTagTicketBack = 5532, kTagTicketEndFront = 5533,
                          kTagTicketEndBack = 5534;
     static constexpr int kTagWarningArrow = 5187, kTagWarningLaser = 5228, kTagWarningTint = 100;
-    static constexpr int kTagCurrencyAmount = 5578, kTagCurrencyNext = 5611, kTagCurrencySingle = 5644,
-                         kTagCurrencyBar = 5677, kTagPaintAlarm = 5816;
     // Routes the effect telegrams; false for an id that is not one of them.
     bool OnEffectMessage(defaulTel* tel);
 
@@ -516,9 +606,6 @@ public:
     virtual void AddFestivealEffect();
     // Game-over warning: the duration in seconds.
     float BlockGameoverWarningLogic(int kind);
-    void renderBlockSelect(bool point);
-    void BlockUpAddBlockEdge(float delay, float fade);
-    engine::Node* alarmMessage(int value, int kind);
     // The scene level of a currency amount n with thresholds a and b: 1 below a, else
     // min(5, ceil((n - a) / b) + 1); a step b of 0 gives 1.
     static int currencyLevel(int64_t n, int64_t a, int64_t b);
@@ -527,15 +614,10 @@ public:
     static std::string currencyEndSceneName(const char* prefix, int level);
     static bool currencyIsBig(int64_t n, int kind) { return kind == 5 && n > 9999; }
     void callbackCurrencyEffectEnd(engine::Node* sender);
-    void callback_hidePaintAlarm(engine::Node* sender);
-    bool GetIsShowPossibleSelectBlockState(int state) const;
-    void endBlockBounce() { m_bouncing = false; }
     int GetBlackHoleValue() const { return m_structInfo.cBlackHole; }
     void SetBlackHoleValue(int v);
     void SetSandHellValue(int v);
     int getBombCount() const { return m_structInfo.cBomb; }
-    static engine::FiniteTimeAction* blockEarthquakeAction();
-    static engine::Color3B edgeColour(int colourIndex);
 
 protected:
     // Chained sprites: each next one waits for the one before it; the list ends with null.
@@ -548,7 +630,6 @@ protected:
     void frontBackPair(const char* file, const char* backA, const char* backB, int backZ, int backTag,
                        const char* frontA, const char* frontB, int frontZ, int frontTag);
     int seatedPiecesOn(int square) const;
-    engine::Node* m_edgeSprite = nullptr;
     int m_counterCache = 0;
     bool m_campBuff = false;
 

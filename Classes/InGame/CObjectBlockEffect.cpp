@@ -13,14 +13,10 @@
 #include "InGame/Framework/CInGameSceneLink.h"
 #include "InGame/Framework/defaulTel.h"
 #include "InGame/cInGameHelper.h"
-#include "RenderBridge/CCZqResizablePopupEx.h"
 #include "Util/Account/cPlayer.h"
 #include "Script/cScriptSystem.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
-
-#define BLOCK_EARTHQUAKE_PENDING
-#define ALARM_DELETE_PENDING
 
 namespace {
 
@@ -467,7 +463,7 @@ void CObjectBlock::BLOCK_EFFECT_CHANCECARD_ICON(int delayMs, CStateMachine* send
 
 void CObjectBlock::BLOCK_EARTHQUAKE_BOUNCE(int delayMs, CStateMachine* sender) {
     if (delayMs > 0) return post(delayMs, sender, BLOCK_TEL_EARTHQUAKE_BOUNCE, BlockArgsOne{0});
-    BLOCK_EARTHQUAKE_PENDING
+    blockEarthquake();
     CCZqSpriteACT* sprite = sideSprite(kBlackOutSpr, "earthquake_%d_a", m_side + 1);
     if (!sprite || !getParent()) return;
     sprite->setPosition(getPosition());
@@ -477,7 +473,7 @@ void CObjectBlock::BLOCK_EARTHQUAKE_BOUNCE(int delayMs, CStateMachine* sender) {
 
 void CObjectBlock::BLOCK_INCOMING_BOSS_METEO(int delayMs, CStateMachine* sender) {
     if (delayMs > 0) return post(delayMs, sender, BLOCK_TEL_INCOMING_BOSS_METEO, BlockArgsOne{0});
-    BLOCK_EARTHQUAKE_PENDING
+    blockEarthquake();
     CCZqSpriteACT* sprite = sideSprite(kBlackOutSpr, "bossAttack_meteo_%d_a", m_side + 1);
     if (!sprite || !getParent()) return;
     sprite->setPosition(getPosition());
@@ -541,12 +537,12 @@ void CObjectBlock::BLOCK_SELECT_OLYMPIC(int delayMs, CStateMachine* sender) {
 void CObjectBlock::BLOCK_EFFECT_ODD_EVEN(int delayMs, CStateMachine* sender, bool flag) {
     if (delayMs > 0) return post(delayMs, sender, BLOCK_TEL_EFFECT_ODD_EVEN, BlockArgsOne{flag ? 1 : 0});
     if (flag) renderBlockSelect(true);
-    else if (board()) board()->removeChildByTag(kTagOddEven, true);
+    else if (board()) board()->removeChildByTag(kTagPointSelect, true);
 }
 
 void CObjectBlock::BLOCK_DELETE_ALARM(int delayMs, CStateMachine* sender) {
     if (delayMs > 0) return post(delayMs, sender, BLOCK_TEL_DELETE_ALARM, BlockArgsOne{0});
-    ALARM_DELETE_PENDING
+    if (g_pAlarmBoard) g_pAlarmBoard->ALARM_DELETE(CAlarmBoard::kKindSquare, m_index, false);
 }
 
 void CObjectBlock::BLOCK_EFFECT_TOLL_MULTI_STEAL_LOCK(int delayMs, CStateMachine* sender, int kind) {
@@ -574,16 +570,6 @@ void CObjectBlock::BlockEffectTollMultiStealLockLogic(int kind) {
     }
 }
 
-bool CObjectBlock::GetIsShowPossibleSelectBlockState(int state) const {
-    switch (state) {
-    case 2: case 4: case 5: case 6: case 7: case 8: case 9: case 19: case 22: case 23: case 24: case 26: case 28:
-    case 29: case 34: case 35:
-        return true;
-    default:
-        return false;
-    }
-}
-
 void CObjectBlock::SetBlackHoleValue(int v) {
     m_structInfo.cBlackHole = static_cast<int8_t>(v);
     m_counterCache = v;
@@ -594,12 +580,3 @@ void CObjectBlock::SetSandHellValue(int v) {
     m_counterCache = v;
 }
 
-engine::Node* CObjectBlock::alarmMessage(int value, int kind) {
-    (void)value;
-    cInGameHelper* h = cInGameHelper::sharedClass();
-    engine::Node* bubble = h ? h->makeAlarmPopup(kind, -1) : nullptr;
-    if (!bubble) return nullptr;
-    if (const _stateSprite* olympic = getEffect(ZqString("OlympicInit"), ZqString("effectStart")))
-        bubble->setPosition(olympic->linkBound.origin);
-    return bubble;
-}

@@ -425,64 +425,6 @@ float CObjectBlock::BlockGameoverWarningLogic(int kind) {
     return length;
 }
 
-// ---- selection and edge marks ----
-
-void CObjectBlock::renderBlockSelect(bool point) {
-    if (m_lineBlockNum <= 0 || !board()) return;
-    const int s = m_side + 1;
-    const bool corner = isCorner(m_index, m_lineBlockNum);
-    char name[32];
-    if (getRgnType() == PosType_BaseCamp) std::snprintf(name, sizeof name, point ? "_basecamp_%d" : "basecamp_%d", s);
-    else if (point) std::snprintf(name, sizeof name, corner ? "Point_Corner_%d" : "Point_Block_%d", s);
-    else std::snprintf(name, sizeof name, corner ? "Corner_%d" : "Block_%d", s);
-    CCZqSpriteACT* mark = scene(kSelectSpr, name);
-    if (!mark) return;
-    mark->setPosition(getBlockOriginByBoard());
-    if (point) {
-        mark->playAnimationVisible(false, true);
-        const int z = IsSpecialRgn() && mapKindNow() == kConquestMap ? m_baseZorder + 2 : getLocalZOrder() + 2;
-        board()->addChild(mark, z, kTagOddEven);
-        return;
-    }
-    board()->removeChildByTag(m_index + kTagSelectMark, true);
-    mark->playAnimationVisible(true, false);
-    board()->addChild(mark, m_depthNum + 3, m_index + kTagSelectMark);
-}
-
-engine::Color3B CObjectBlock::edgeColour(int colourIndex) {
-    switch (colourIndex) {
-    case 1: return engine::Color3B(90, 123, 231);
-    case 2: return engine::Color3B(239, 214, 41);
-    case 3: return engine::Color3B(107, 181, 49);
-    case 4: return engine::Color3B(247, 82, 198);
-    case 5: return engine::Color3B(0, 198, 255);
-    default: return engine::Color3B(247, 66, 66);
-    }
-}
-
-void CObjectBlock::BlockUpAddBlockEdge(float delay, float fade) {
-    if (m_edgeSprite) {
-        m_edgeSprite->removeFromParentAndCleanup(true);
-        m_edgeSprite = nullptr;
-    }
-    CCZqSpriteACT* edge = GetBlockSelectKeepSprite();
-    if (!edge) return;
-    cInGameHelper* h = cInGameHelper::sharedClass();
-    const int slot = h ? h->GetPNum_ByServPN(m_structInfo.OwnerServPNum) : -1;
-    const cPlayer* owner = h ? h->GetPlayerInfo(slot) : nullptr;
-    edge->setColor(edgeColour(owner ? owner->GetPlayerColorIndex() : -1));
-    edge->setOpacity(0);
-    edge->runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::FadeTo::create(fade, 255), nullptr));
-    addChild(edge);
-    m_edgeSprite = edge;
-}
-
-engine::FiniteTimeAction* CObjectBlock::blockEarthquakeAction() {
-    std::vector<engine::FiniteTimeAction*> moves;
-    for (int i = 0; i < 24; ++i) moves.push_back(engine::MoveBy::create(0.055f, engine::Vec2(0, i % 2 == 0 ? -3 : 3)));
-    return engine::EaseBounceOut::create(engine::Sequence::create(moves));
-}
-
 // ---- the event map's currency marks ----
 
 int CObjectBlock::currencyLevel(int64_t n, int64_t a, int64_t b) {
@@ -533,7 +475,3 @@ void CObjectBlock::callbackCurrencyEffectEnd(engine::Node* sender) {
     }
 }
 
-void CObjectBlock::callback_hidePaintAlarm(engine::Node* sender) {
-    (void)sender;
-    if (board()) board()->removeChildByTag(m_index + kTagPaintAlarm, true);
-}

@@ -4,6 +4,8 @@
 #include "InGame/CCZqSpriteACT.h"
 #include "InGame/Framework/CMessenger.h"
 #include "InGame/Framework/defaulTel.h"
+#include "InGame/cInGameHelper.h"
+#include "Util/Account/cPlayer.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/Log.h"
@@ -107,9 +109,23 @@ void CObjectBlock::OnMessage(defaulTel* tel) {
         return;
     }
     default:
-        OnEffectMessage(tel);
+        if (OnEffectMessage(tel)) return;
+        OnMotionSelectMessage(tel);
         return;
     }
+}
+
+// The choice belongs to a player this device controls: the tap that completes it sends the
+// attack request in that player's name.
+bool CObjectBlock::takeAttackChoice(int serverPnum, int card) {
+    cInGameHelper* helper = cInGameHelper::sharedClass();
+    cPlayer* player = helper ? helper->GetMyControlPlayerInfoByServerPnum(serverPnum) : nullptr;
+    if (!player) return false;
+    m_AttackUserNum = player->GetUserInfo()->UNum;
+    m_AttackerSvrPNum = serverPnum;
+    m_AttackGKNum = card;
+    m_AttackFlag = 0;
+    return true;
 }
 
 void CObjectBlock::BLOCK_INIT(int delayMs, CStateMachine* sender) {
@@ -144,22 +160,22 @@ void CObjectBlock::BLOCK_DONT_TOUCH_ME(int delayMs, CStateMachine* sender) {
 
 void CObjectBlock::BLOCK_SELECT_CHANCECARD_ATTACK(int delayMs, CStateMachine* sender, int a, int b) {
     if (delayMs > 0) return post(delayMs, sender, BLOCK_TEL_SELECT_CHANCECARD_ATTACK, BlockArgsTwoWords{a, b});
-    changeState(5);
+    if (takeAttackChoice(a, b)) changeState(5);
 }
 
 void CObjectBlock::BLOCK_SELECT_CHANCECARD_TRANSFERCITY(int delayMs, CStateMachine* sender, int a, int b) {
     if (delayMs > 0) return post(delayMs, sender, BLOCK_TEL_SELECT_CHANCECARD_TRANSFERCITY, BlockArgsTwoWords{a, b});
-    changeState(6);
+    if (takeAttackChoice(a, b)) changeState(6);
 }
 
 void CObjectBlock::BLOCK_SELECT_CHANCECARD_CHANGECITY(int delayMs, CStateMachine* sender, int a, int b) {
     if (delayMs > 0) return post(delayMs, sender, BLOCK_TEL_SELECT_CHANCECARD_CHANGECITY, BlockArgsTwoWords{a, b});
-    changeState(7);
+    if (takeAttackChoice(a, b)) changeState(7);
 }
 
 void CObjectBlock::BLOCK_SELECT_RGN_CHANGE_SKILL(int delayMs, CStateMachine* sender, int a, int b) {
     if (delayMs > 0) return post(delayMs, sender, BLOCK_TEL_SELECT_RGN_CHANGE_SKILL, BlockArgsTwoWords{a, b});
-    changeState(9);
+    if (takeAttackChoice(a, b)) changeState(9);
 }
 
 void CObjectBlock::BLOCK_SPACE_TRAVEL_SELECT(int delayMs, CStateMachine* sender) {
@@ -187,12 +203,6 @@ void CObjectBlock::BLOCK_GAMEOVER_WARNING(int delayMs, CStateMachine* sender, in
     if (delayMs > 0) return post(delayMs, sender, BLOCK_TEL_GAMEOVER_WARNING, BlockArgsOne{kind});
     m_nGameOverWarning = kind;
     BlockGameoverWarningLogic(kind);
-}
-
-void CObjectBlock::BLOCK_ALARM(int delayMs, CStateMachine* sender, int alarm, int timeMs) {
-    if (delayMs > 0) return post(delayMs, sender, BLOCK_TEL_ALARM, BlockArgsAlarm{alarm, timeMs});
-    m_nAlarmKind = alarm;
-    m_nAlarmTime = timeMs;
 }
 
 void CObjectBlock::BLOCK_REFRESH(int delayMs, CStateMachine* sender) {

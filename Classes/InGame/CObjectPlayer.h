@@ -428,6 +428,15 @@ protected:
     int m_taxiMoveDelay = 0;
     int m_salaryCount = 0;
 
+    // ==== the piece under a moving square: its alarm place and its floats (CObjectPlayerFloat.cpp) ====
+public:
+    // Puts a bubble at the piece's position, kept inside the visible area of the board.
+    void SetAlarmPosition(engine::Node* bubble);
+    // The stun-bubble float restarted where the piece now is (action 1000).
+    void startStunBubbleUpDownAction(engine::Node* sender);
+    // The user-hold float restarted where the piece now is (action 1003).
+    void startUserHoldingAction(engine::Node* sender);
+
     // ==== skill and lucky-item state the match messages leave on the piece ====
 public:
     void setSkillItemValues(int a, int b) {

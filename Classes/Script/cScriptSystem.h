@@ -56,6 +56,15 @@ public:
         m_lastButtonPressed = pressed;
         ++m_buttonReports;
     }
+    // A square tapped while the tutorial shows its layer: the script takes the choice; the base
+    // keeps the last tap for the script's checks.
+    virtual void clickBlock(engine::Node* square, int state, int index) {
+        (void)square;
+        m_lastBlockState = state;
+        m_lastBlockIndex = index;
+    }
+    int getLastBlockState() const { return m_lastBlockState; }
+    int getLastBlockIndex() const { return m_lastBlockIndex; }
     int getLastButtonClick() const { return m_lastButton; }
     bool getLastButtonPressed() const { return m_lastButtonPressed; }
     int getButtonReports() const { return m_buttonReports; }
@@ -103,6 +112,8 @@ private:
     bool m_holdTouch = false;
     int m_resultOks = 0;
     int m_lastButton = -1;
+    int m_lastBlockState = -1;
+    int m_lastBlockIndex = -1;
     bool m_lastButtonPressed = false;
     int m_buttonReports = 0;
 };

@@ -54,6 +54,13 @@ enum BlockTelegram {
     BLOCK_TEL_EFFECT_TOLLS_UP = 217,
     BLOCK_TEL_MONOPOLY = 225,
     BLOCK_TEL_BASECAMP_HP_CHANGE = 267,
+    // ---- marks, decorations and motion ----
+    BLOCK_TEL_EASY_RECOM = 238,
+    BLOCK_TEL_EFFECT_REPAIR_RECOM = 270,
+    BLOCK_TEL_ATTACK_RECOM = 271,
+    BLOCK_TEL_EFFECT_STRUCTURE_DECO_CREATE = 286,
+    BLOCK_TEL_EFFECT_STRUCTURE_DECO_DESTORY = 287,
+    BLOCK_TEL_EFFECT_STRUCTURE_DECO = 288,
 };
 
 // Argument records, one per kind of argument list. Their byte layout is this client's own.
@@ -90,6 +97,15 @@ struct BlockArgsTint {
 };
 struct BlockArgsStruct {
     stSTRUCT_INFO info;
+};
+// A decoration change (telegram 288); the structure name travels in the record.
+struct BlockArgsDeco {
+    int32_t tag;
+    char name[32];
+    int32_t scene;
+    int32_t colour;
+    int32_t mode;
+    uint8_t add;
 };
 
 // ==== square effects: word pops, panels, one-shot marks, overlays, bombs and warnings ====

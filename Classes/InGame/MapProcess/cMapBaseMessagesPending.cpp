@@ -18,30 +18,6 @@ void cMapBase::RECV_SC_ORIGINAL_TOLL(const char*, int) {}
 void cMapBase::RECV_SC_CURRENCY_EVENT_MAP(const char*, int) {}
 void cMapBase::RECV_SC_CURRENCY_EVENT_GET(const char*, int) {}
 
-// ---- chance card messages ----
-
-void cMapBase::RECV_SC_CHANCE_CARD_OPEN(const char*, int) {}
-void cMapBase::RECV_SC_KEEP_CHANCE_CARD(const char*, int) {}
-void cMapBase::RECV_SC_DEFENCE_ASK(const char*, int) {}
-void cMapBase::RECV_SC_CHANCE_CARD_USE(const char*, int) {}
-void cMapBase::RECV_SC_CHANCE_CARD_BLOCK_SELECT(const char*, int) {}
-void cMapBase::RECV_SC_CHANCE_CARD_ATTACK(const char*, int) {}
-void cMapBase::RECV_SC_CHANCE_CARD_EARTHQUAKE(const char*, int) {}
-void cMapBase::RECV_SC_CHANCE_CARD_MULTI_A(const char*, int) {}
-void cMapBase::RECV_SC_CHANCE_CARD_EXCHANGE(const char*, int) {}
-void cMapBase::RECV_SC_CHANCE_CARD_OWNER_CHANGE(const char*, int) {}
-void cMapBase::RECV_SC_CHANCE_CARD_SQUARE_A(const char*, int) {}
-void cMapBase::RECV_SC_CHANCE_CARD_SQUARE_B(const char*, int) {}
-void cMapBase::RECV_SC_CHANCE_CARD_MULTI_B(const char*, int) {}
-void cMapBase::RECV_SC_SEND_GK_STATE(const char*, int) {}
-void cMapBase::RECV_SC_CHANCE_CARD_LOOTING(const char*, int) {}
-void cMapBase::RECV_SC_CHANCE_CARDS_CHOICE_DONE(const char*, int) {}
-void cMapBase::RECV_SC_CHANCE_CARDS_CHOICE(const char*, int) {}
-void cMapBase::RECV_SC_LUCKY_ITEM_CHANCE_CARD(const char*, int) {}
-void cMapBase::RECV_SC_RPS_SELECT(const char*, int) {}
-void cMapBase::RECV_SC_RPS_CARD_SELECT(const char*, int) {}
-void cMapBase::RECV_SC_RESULT_RPS(const char*, int) {}
-void cMapBase::RECV_SC_TARGET_RGN_CHOICE(const char*, int) {}
 
 // ---- match start, end, synchronisation and observer messages ----
 

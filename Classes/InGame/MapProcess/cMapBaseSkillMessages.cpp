@@ -5,10 +5,13 @@
 #include <cmath>
 #include <string>
 
+#include "InGame/Board/CAlarmBoard.h"
 #include "InGame/CCZqSpriteACT.h"
 #include "InGame/MapProcess/SkillMessageSupport.h"
 #include "InGame/MapProcess/cMapBase.h"
 #include "InGame/Maps/Slime/CSlimeBoard.h"
+#include "RenderBridge/CCZqFont.h"
+#include "RenderBridge/CCZqResizablePopup.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/Data/CRgnInfo.h"
 #include "Util/Data/RgnRecords.h"
@@ -213,6 +216,19 @@ void cMapBase::RECV_SC_SHADOW_FORCE_MOVE_CHOICE(const char* body, int length) {
     const int slot = helper()->GetPNum_ByServPN(player);
     if (!helper()->IsEnableControlByServerPnum(player)) {
         alarmOn(this, slot, 69, 0);
+        const cPlayer* record = helper()->GetPlayerInfo(slot);
+        engine::Node* bubble =
+            g_pAlarmBoard ? g_pAlarmBoard->ALARM_GET(CAlarmBoard::kKindPiece, CAlarmBoard::GetTagConvertPNum(slot)) : nullptr;
+        auto* popup = dynamic_cast<CCZqResizablePopup*>(bubble);
+        if (CCZqFont* body = popup && record ? popup->getBodyTextControl() : nullptr) {
+            std::string text = body->getText().c_str();
+            const std::string key = "##username##";
+            const std::string name = record->GetUserInfo()->NickName;
+            // The search goes on after the inserted name, which may itself hold the key.
+            for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + name.size()))
+                text.replace(at, key.size(), name);
+            body->setText(text.c_str());
+        }
         return;
     }
     bool listed[kMaxSquares] = {};

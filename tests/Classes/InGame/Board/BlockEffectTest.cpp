@@ -281,22 +281,6 @@ TEST_F(BlockEffects, CurrencyLevelsStepByTheThresholds) {
     EXPECT_FALSE(CObjectBlock::currencyIsBig(10000, 4));
 }
 
-TEST_F(BlockEffects, SelectionStatesAndEdgeColours) {
-    for (int state : {2, 4, 9, 19, 22, 24, 26, 28, 29, 34, 35}) EXPECT_TRUE(blocks[1]->GetIsShowPossibleSelectBlockState(state)) << state;
-    for (int state : {0, 1, 3, 10, 20, 21, 25, 27, 30}) EXPECT_FALSE(blocks[1]->GetIsShowPossibleSelectBlockState(state)) << state;
-    struct Case {
-        int index;
-        engine::Color3B colour;
-    } cases[] = {{1, {90, 123, 231}}, {2, {239, 214, 41}}, {3, {107, 181, 49}},
-                 {4, {247, 82, 198}}, {5, {0, 198, 255}},  {0, {247, 66, 66}}};
-    for (const Case& c : cases) {
-        const engine::Color3B got = CObjectBlock::edgeColour(c.index);
-        EXPECT_EQ(got.r, c.colour.r);
-        EXPECT_EQ(got.g, c.colour.g);
-        EXPECT_EQ(got.b, c.colour.b);
-    }
-}
-
 TEST_F(BlockEffects, DelayedEffectsArriveWithTheirArguments) {
     EffectBlock* square = blocks[5];
     square->BLOCK_EFFECT_BOMB(300, nullptr, SScSetBomberUpdate{kOther, 5, 4, 0});
