@@ -7,6 +7,7 @@
 #include <list>
 #include <set>
 #include <string>
+#include <vector>
 #include <sys/time.h>
 #include <utility>
 
@@ -178,6 +179,16 @@ public:
     void setGradationCover();
     void BackgroundInvisible(engine::Node* keep);
     void BackgroundVisible();
+
+    // ---- sprite preload on a worker thread ----
+    // Sprite files up to an empty name (or null) are loaded on a worker; OnCallBackPreLoadComplete
+    // follows on the main thread. Files already loading wait with the others, loaded ones stay;
+    // idle ones load again only with reload. Nothing runs while client option 70 is 0 or below.
+    void ThreadPreLoad(bool reload, const char* first, ...);
+    void ThreadPreLoad(bool reload, const std::vector<std::string>& names);
+    static void* PreLoadThread(void* layer);
+    void callBackPreLoadComplete();
+    const std::list<std::string>& getPreloadNames() const { return m_preloadNames; }
 
     SCENE getSceneID() const { return m_SceneID; }
     // Script operations.

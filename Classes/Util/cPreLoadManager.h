@@ -69,6 +69,9 @@ public:
     static ZqString getFileNameByMapKind(const char* path, int kind);
     ZqString getFileNameByPreLoad(const char* key);
 
+    // The lock preload thread code holds around its own lookups and registrations.
+    ZqCriticalSection& getLock() { return m_lock; }
+
     ~cPreLoadManager() override;
 
 private:
