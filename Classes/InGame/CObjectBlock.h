@@ -32,6 +32,8 @@ class Event;
 class CCZqSprite;
 class CCZqSpriteACT;
 class CCZqFont;
+class CCZqUILayer;
+struct MAP_EVENT_INFO;
 struct stRgnColorInfo;
 
 // Board geometry (also exported to scripts).
@@ -613,6 +615,11 @@ public:
     static std::string currencyIdleSceneName(const char* prefix, int level, int variant);
     static std::string currencyEndSceneName(const char* prefix, int level);
     static bool currencyIsBig(int64_t n, int kind) { return kind == 5 && n > 9999; }
+    // The event map's bar of the first (which 0) or second currency of the event, on this side;
+    // null without its art.
+    CCZqUILayer* GetCurrencyEventBarLayer(const MAP_EVENT_INFO* event, int which);
+    // The centre of the side's coin control, where a gained amount flies from; (0, 0) without it.
+    engine::Vec2 GetCurrencyEventEffectPos();
     void callbackCurrencyEffectEnd(engine::Node* sender);
     int GetBlackHoleValue() const { return m_structInfo.cBlackHole; }
     void SetBlackHoleValue(int v);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "InGame/Board/CObjectBoard.h"
@@ -17,6 +18,7 @@
 #include "Util/Account/GlobalRecords.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"
+#include "Util/Data/MissionTableRecords.h"
 #include "Util/Data/RgnRecords.h"
 #include "Util/Data/cDataFileManager.h"
 #include "Util/cUtil.h"
@@ -452,6 +454,25 @@ std::string CObjectBlock::currencyEndSceneName(const char* prefix, int level) {
     char name[96];
     std::snprintf(name, sizeof name, "%s_%d_end", prefix, level);
     return name;
+}
+
+CCZqUILayer* CObjectBlock::GetCurrencyEventBarLayer(const MAP_EVENT_INFO* event, int which) {
+    if (!event || (which != 0 && which != 1)) return nullptr;
+    const char* field = which == 0 ? event->cCurrencyImg1 : event->cCurrencyImg2;
+    const std::string prefix(field, strnlen(field, sizeof(event->cCurrencyImg1)));
+    char line[16];
+    std::snprintf(line, sizeof line, "line_%d", m_side + 1);
+    return CCZqUILayer::simpleUI("spr/EventMap.zqspr", (prefix + line).c_str());
+}
+
+engine::Vec2 CObjectBlock::GetCurrencyEventEffectPos() {
+    char name[32];
+    std::snprintf(name, sizeof name, "line_coin_%d", m_side + 1);
+    CCZqUILayer* layer = CCZqUILayer::simpleUI("spr/EventMap.zqspr", name);
+    engine::Node* coin = layer ? layer->getControl("<layer>coin") : nullptr;
+    if (!coin) return engine::Vec2();
+    const engine::Rect box = coin->getBoundingBox();
+    return engine::Vec2(box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2);
 }
 
 void CObjectBlock::callbackCurrencyEffectEnd(engine::Node* sender) {

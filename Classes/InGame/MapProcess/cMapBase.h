@@ -430,6 +430,16 @@ public:
     void RECV_SC_OBSERVER_ENTER(const char* body, int length);
     void RECV_SC_OBSERVER_EXIT(const char* body, int length);
 
+    // ======== chance card messages: the map process's own steps (cMapBaseChanceCardMessages.cpp) ========
+public:
+    // A stun bubble shown on the square (board child 5401 + square) plays its relief step.
+    virtual void checkToRelieveBubble(int square);
+    // The region choices of the rock-paper-scissors and three-colour card lucky items; the
+    // record is the 16-byte body of the target-region choice.
+    virtual void setRgnChoiceRockPaperScissors(const char* record, int slot);
+    virtual void setRgnChoice3ColorCardPackage(const char* record);
+
+    // ======== skill, lucky-item, special-move and board-event operations ========
 public:
     // The lucky items installed on and removed from a square (item kind 3 is the magnet).
     virtual void RECV_NET_ITEM_INSTALL(int delayMs, int square, int kind, int value, int extra);
@@ -450,14 +460,4 @@ public:
 
 protected:
     MagnetRequest m_lastMagnet;
-=======
-    // ======== chance card messages: the map process's own steps (cMapBaseChanceCardMessages.cpp) ========
-public:
-    // A stun bubble shown on the square (board child 5401 + square) plays its relief step.
-    virtual void checkToRelieveBubble(int square);
-    // The region choices of the rock-paper-scissors and three-colour card lucky items; the
-    // record is the 16-byte body of the target-region choice.
-    virtual void setRgnChoiceRockPaperScissors(const char* record, int slot);
-    virtual void setRgnChoice3ColorCardPackage(const char* record);
-
-    // ======== skill, lucky-item, special-move and board-event operations =};
+};

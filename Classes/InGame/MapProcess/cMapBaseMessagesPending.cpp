@@ -18,7 +18,6 @@ void cMapBase::RECV_SC_ORIGINAL_TOLL(const char*, int) {}
 void cMapBase::RECV_SC_CURRENCY_EVENT_MAP(const char*, int) {}
 void cMapBase::RECV_SC_CURRENCY_EVENT_GET(const char*, int) {}
 
-
 // ---- match start, end, synchronisation and observer messages ----
 
 void cMapBase::RECV_SC_TUTORIAL_CLEAR(const char*, int) {}

@@ -503,12 +503,11 @@ void cMapBase::RECV_SC_SKILL_ACTIVE(const char* body, int length) {
     const int W = 1000 * static_cast<int>(seconds);
     const int type = skill.iSkillType;
 
-    if (isOneOf(type, {114, 709, 186})) {
-        if (targetPiece) targetPiece->setKeptSkill(skill);
-    } else if (type == 187) {
-        if (targetPiece) targetPiece->setKeptSkill(skill);
-    } else if (isOneOf(type, {161, 172, 175})) {
-    } else if (skill.iSkillUID >= 1) {
+    // The holding skills (and the taxi's, 187) stay with the target's piece without a banner;
+    // 161, 172 and 175 show theirs when their trigger fires.
+    const bool kept = isOneOf(type, {114, 709, 186, 187});
+    if (kept && targetPiece) targetPiece->setKeptSkill(skill);
+    if (!kept && !isOneOf(type, {161, 172, 175}) && skill.iSkillUID >= 1) {
         int argument = 1;
         if ((type >= 177 && type <= 181) || type == 747) argument = 2;
         else if (type == 185) argument = subId == 1101 ? 1 : subId == 1102 ? 2 : subId == 1103 ? 3 : 1;

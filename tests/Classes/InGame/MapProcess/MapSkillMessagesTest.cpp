@@ -118,6 +118,9 @@ public:
         calls.push_back({"tollMulti", d, {percent}});
     }
     void PLAYER_MAIONETTE_EFFECT_START(int d, CStateMachine*) override { calls.push_back({"puppet", d, {}}); }
+    void PLAYER_START_FLAG_BUFF_EFFECT(int d, CStateMachine*) override { calls.push_back({"buffStart", d, {}}); }
+    void PLAYER_IDLE_FLAG_BUFF_EFFECT(int d, CStateMachine*) override { calls.push_back({"buffIdle", d, {}}); }
+    void PLAYER_END_FLAG_BUFF_EFFECT(int d, CStateMachine*) override { calls.push_back({"buffEnd", d, {}}); }
 };
 
 class Body {
@@ -445,6 +448,27 @@ TEST_F(SkillMessages, StunBubbleWaitsForItsSquareAndForAnOpenMiniGame) {
     map->RECV_SC_STUN_BUBBLE_STATE(end.data(), end.size());
     EXPECT_EQ(pieces[0]->calls.back(), (Call{"endStun", 5500, {}}));
     link.removeChildByFrontBitTag(0x100000);
+}
+
+TEST_F(SkillMessages, PlayerFlagListShowsFlagsFourAndFiveOfPlayersInPlay) {
+    // A record: server player at 0, kinds of flags 4/5 at 20/24, counts at 44/48, states at 68/72.
+    auto record = [](int player, int kind4, int count4, int state4, int kind5, int count5, int state5) {
+        std::vector<char> r(100, 0);
+        auto put = [&](int at, int32_t v) { std::memcpy(r.data() + at, &v, 4); };
+        put(0, player);
+        put(20, kind4), put(44, count4), put(68, state4);
+        put(24, kind5), put(48, count5), put(72, state5);
+        return r;
+    };
+    Body list;
+    list.i16(3);
+    for (const auto& r : {record(kMe, 0, 1, 2, 0, 1, 1), record(kOther, 2, 1, 1, 0, 0, 2), record(3, 0, 1, 2, 0, 1, 2)})
+        list.bytes.insert(list.bytes.end(), r.begin(), r.end());
+    std::vector<char> packet = list.packet(18009);
+    map->RECV_SC_INGAME_PLAYER_FLAG_ALL(packet.data(), static_cast<int>(packet.size()));
+    EXPECT_EQ(pieces[0]->calls, (std::vector<Call>{{"buffStart", 0, {}}, {"buffIdle", 0, {}}}));
+    // Kind 2 ends the buff whatever its state; a count of 0 shows nothing.
+    EXPECT_EQ(pieces[kOtherSlot]->calls, (std::vector<Call>{{"buffEnd", 0, {}}}));
 }
 
 TEST_F(SkillMessages, PlayerFlagListMustHoldTheRecordsItCounts) {
