@@ -22,7 +22,7 @@
 #include "Scene/Lobby/cClassSelectScene.h"
 #include "Scene/Lobby/cInGameLoadingScene.h"
 #include "Scene/Lobby/cLobbyScene.h"
-#include "Scene/Lobby/cMatchScene.h"
+#include "Scene/Matching/cMatchScene.h"
 #include "Scene/Login/cCharCreateScene.h"
 #include "Scene/Guide/cGuideScene.h"
 #include "Scene/Login/cLoginScene.h"

@@ -253,11 +253,13 @@ struct XSCRIPTINFO {
 
 // ---- overrides, owned by the caller and applied while a table is set on the file ----
 
-// Flags of both records: bit 0 visibility, bit 1 replacement (track or key), bit 3 colour,
-// bit 4 scene (tracks only).
+// Flags of both records: bit 0 visibility, bit 1 replacement (track or key), bit 2 image (layers
+// only: the layer draws the record's cell in place of its keys' cells), bit 3 colour, bit 4 scene
+// (tracks only).
 enum : uint8_t {
     kOverrideVisible = 1 << 0,
     kOverrideReplace = 1 << 1,
+    kOverrideImage = 1 << 2,
     kOverrideColor = 1 << 3,
     kOverrideScene = 1 << 4,
 };
@@ -275,7 +277,8 @@ struct XOVERRIDELAYERINFO {
     uint8_t byFlags = 0;
     uint8_t bHidden = 0;
     int16_t nKey = -1;  // with bit 1: this key's pose and cell are drawn whatever the time
-    int16_t nReserved[2] = {0, 0};
+    int16_t nSheet = -1;  // with bit 2: the cell drawn
+    int16_t nReserved = 0;
     ZqColorB color;  // offset 8
 };
 #pragma pack(pop)

@@ -178,6 +178,7 @@ bool ZqXSprAni::LayerPose(const XLayerData& layer, int scene, int layerNo, unsig
             }
         }
     }
+    if (ov && (ov->byFlags & kOverrideImage)) out->nSheet = ov->nSheet;
     if (ov && (ov->byFlags & kOverrideColor)) out->color = out->color.Modulate(ov->color);
     return out->nSheet >= 0 || layer.m_hasRect;
 }

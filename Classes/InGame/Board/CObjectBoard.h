@@ -690,6 +690,21 @@ private:
     bool m_throwExpected = false;
     bool m_delayedThrow = false;
 
+    // ======== odd/even purchase offer: declining it gives the buttons back ========
+public:
+    using OddEvenPress = void (CObjectBoard::*)(engine::Ref*);
+    // Set when the player declined the offer: the free odd/even buttons wear their greyed look.
+    bool getOddEvenDeclined() const { return m_bOddEvenEmptyLook; }
+    void setOddEvenDeclined(bool on) { m_bOddEvenEmptyLook = on; }
+    CCZqMenuItemSprite* getBossOddButton() const { return m_pBossOddBtn; }
+    CCZqMenuItemSprite* getBossEvenButton() const { return m_pBossEvenBtn; }
+    CCZqMenuItemSprite* getBaseOddButton() const { return m_pBaseOddBtn; }
+    CCZqMenuItemSprite* getBaseEvenButton() const { return m_pBaseEvenBtn; }
+    // Both buttons shown in their plain "Odd"/"Even" skins of file (with the "_s" and "_d"
+    // variants), calling onOdd and onEven again.
+    void setEnableOddEvenBuySprite(CCZqMenuItemSprite* odd, CCZqMenuItemSprite* even, OddEvenPress onOdd,
+                                   OddEvenPress onEven, const char* file);
+
     // ======== skill and board-event messages: black holes, protection, dice speed ========
 public:
     // The black-hole and white-hole effects as a whole and on one square.

@@ -15,13 +15,14 @@
 #include "InGame/Popup/CSpaceTravePopUp.h"
 #include "InGame/Popup/cInGameNoticePopup.h"
 #include "Scene/Chat/cChatUiPopup.h"
-#include "Scene/Lobby/cMapHelpExplainPopup.h"
+#include "Scene/Matching/cMapHelpExplainPopup.h"
 #include "Script/cScriptSystem.h"
 #include "Util/Account/GlobalRecords.h"
 #include "Util/Account/cGlobal.h"
 
 namespace {
 constexpr int tagARRIVE_TOUR_NOTICE = 33;
+constexpr int tagCHANGE_RULE_NOTICE = 34;
 constexpr int tagBLACKHOLE_PAGE = 2;
 constexpr float kChatTipSeconds = 8.0f;
 }  // namespace
@@ -66,7 +67,7 @@ void CObjectBoard::BOARD_POP_CHANGE_RULE_NOTICE(int delayMs, CStateMachine* send
     if (!scene || scene->getChildWithZorderTag(LAYER_DECISION, CSelectSpecialBlockPopup::kKind)) return;
     scene->removeChildByFrontBitTag(LAYER_TRANSIENT);
     cInGameNoticePopup* popup = cInGameNoticePopup::node();
-    if (popup && popup->initNoticePopUp(key)) addDecision(scene, popup, cInGameNoticePopup::kKind);
+    if (popup && popup->initNoticePopUp(key)) addDecision(scene, popup, tagCHANGE_RULE_NOTICE);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -203,5 +204,5 @@ void CObjectBoard::BOARD_POP_BLACKHOLE_INFO(int delayMs, CStateMachine* sender) 
     }
     CBlackHoleInfoPopUp* popup = CBlackHoleInfoPopUp::node();
     if (popup && popup->initBlackHoleInfoPopUp())
-        scene->addChildWithZorderTag(popup, LAYER_INFO, CBlackHoleInfoPopUp::kKind);
+        scene->addChildWithZorderTag(popup, LAYER_INFO, CBlackHoleInfoPopUp::kTag);
 }

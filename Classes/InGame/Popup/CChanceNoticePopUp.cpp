@@ -1,11 +1,17 @@
 #include "InGame/Popup/CChanceNoticePopUp.h"
 
+#include "InGame/Popup/CNoticePopUp.h"
+
 CChanceNoticePopUp* CChanceNoticePopUp::node() {
     return finishNode(new CChanceNoticePopUp);
 }
 
-bool CChanceNoticePopUp::initChanceNoticePopUp(const char* text) {
-    m_PopupKind = kKind;
-    m_text = text ? text : "";
-    return true;
+bool CChanceNoticePopUp::initChanceNoticePopUp(const char* scene) {
+    return ingamenotice::open(this, kKind, scene, kAutoCloseSeconds);
+}
+
+void CChanceNoticePopUp::onCommand(engine::Node*, void* name) {
+    if (!name) return;
+    playCommandSound(name);
+    if (ingamenotice::isCloseCommand(name)) closeUiPopUp();
 }

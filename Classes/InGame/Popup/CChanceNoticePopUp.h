@@ -1,19 +1,18 @@
 #pragma once
-// The one-line notice of a chance card's effect. Opened by the board with its arguments, which it keeps for
-// its answer; its layout and buttons come with its own screen.
-#include <string>
-
+// The notice of what a chance card did (a scene of "spr/pop_notice.zqspr" named by the
+// launcher). The board shows one at a time and keeps the latest that arrives meanwhile.
 #include "InGame/Popup/CUIPopUp.h"
 
 class CChanceNoticePopUp : public CUIPopUp {
 public:
     static constexpr int kKind = 28;
+    static constexpr float kAutoCloseSeconds = 3.0f;
 
     static CChanceNoticePopUp* node();
-    bool initChanceNoticePopUp(const char* text);
-    const std::string& getText() const { return m_text; }
+    bool initChanceNoticePopUp(const char* scene);
+    using CCZqPopup::onCommand;
+    void onCommand(engine::Node* sender, void* name);
 
 protected:
     CChanceNoticePopUp() = default;
-    std::string m_text;
 };

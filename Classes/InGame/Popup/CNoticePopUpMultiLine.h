@@ -1,23 +1,19 @@
 #pragma once
-// A notice of up to three lines. Opened by the board with its arguments, which it keeps for its
-// answer; its layout and buttons come with its own screen.
-#include <string>
-
+// A free notice in three lines (scene "popNotice_1" of "spr/pop_notice.zqspr"): a title and two
+// texts as styled text; it closes itself after three seconds or on "<btn>closeBtn" only.
 #include "InGame/Popup/CUIPopUp.h"
 
 class CNoticePopUpMultiLine : public CUIPopUp {
 public:
     static constexpr int kKind = 32;
+    static constexpr float kAutoCloseSeconds = 3.0f;
+    static constexpr const char* kScene = "popNotice_1";
 
     static CNoticePopUpMultiLine* node();
-    bool initNoticePopUpMultiLine(const char* first, const char* second, const char* third);
-    const std::string& getFirst() const { return m_first; }
-    const std::string& getSecond() const { return m_second; }
-    const std::string& getThird() const { return m_third; }
+    bool initNoticePopUpMultiLine(const char* title, const char* text1, const char* text2);
+    using CCZqPopup::onCommand;
+    void onCommand(engine::Node* sender, void* name);
 
 protected:
     CNoticePopUpMultiLine() = default;
-    std::string m_first;
-    std::string m_second;
-    std::string m_third;
 };

@@ -1,11 +1,17 @@
 #include "InGame/Popup/cInGameNoticePopup.h"
 
+#include "InGame/Popup/CNoticePopUp.h"
+
 cInGameNoticePopup* cInGameNoticePopup::node() {
     return finishNode(new cInGameNoticePopup);
 }
 
-bool cInGameNoticePopup::initNoticePopUp(const char* text) {
-    m_PopupKind = kKind;
-    m_text = text ? text : "";
-    return true;
+bool cInGameNoticePopup::initNoticePopUp(const char* scene) {
+    return ingamenotice::open(this, kKind, scene, m_AutoCloseDelay);
+}
+
+void cInGameNoticePopup::onCommand(engine::Node*, void* name) {
+    if (!name) return;
+    playCommandSound(name);
+    if (ingamenotice::isCloseCommand(name)) closeUiPopUp();
 }

@@ -2,6 +2,8 @@
 
 #include "engine/Scene.h"
 
+#include "Scene/cSceneManager.h"
+#include "Util/Account/cGlobal.h"
 #include "Util/InitOrder.h"
 
 cCollectionScene* cCollectionScene::create() {
@@ -20,3 +22,11 @@ void cCollectionScene::load() {
 }
 
 engine::Scene* cCollectionScene::scene() { return wrapInScene(create(), SCENE_COLLECTION); }
+
+void cCollectionScene::ChangeCollectEventScene() {
+    cSceneManager* scenes = cSceneManager::sharedClass();
+    cGlobal* global = cGlobal::sharedClass();
+    global->AddPrevScene(scenes->getCurSceneID(), 0);
+    global->setIsCollectionSceneMove(true);
+    scenes->ChangeScene(SCENE_COLLECTION);
+}

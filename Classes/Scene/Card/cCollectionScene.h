@@ -17,6 +17,8 @@ public:
     // Opens the collection popup on a tab (so far the tab asked for is kept).
     static void show(int tab) { s_shownTab = tab; }
     static int getShownTab() { return s_shownTab; }
+    // Leaves for the collection's event screen, coming back to the scene shown now.
+    static void ChangeCollectEventScene();
     // The InitOrder number of the last load, 0 before the first.
     int getLoadStamp() const { return m_loadStamp; }
 

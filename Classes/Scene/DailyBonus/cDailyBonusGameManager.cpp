@@ -23,3 +23,15 @@ void cDailyBonusGameManager::UpdateDailyBonusGameTime() {
     LobbyInteractionHud* hud = lobby ? lobby->getInteractionHud() : nullptr;
     if (hud) hud->SetLock(BUTTON_LOBBY_DAILYBONUS);
 }
+
+void cDailyBonusGameManager::SetData(const stSC_DAILY_BONUS_GAME_INFO& record) {
+    m_info = record.info;
+    m_busy = false;
+}
+
+void cDailyBonusGameManager::SetResult(const stSC_DAILY_BONUS_GAME_RESULT& result) {
+    m_info.StartTime = result.StartTime;
+    m_info.ResetTime = result.ResetTime;
+    m_clear = result.IsClear != 0;
+    m_played = true;
+}

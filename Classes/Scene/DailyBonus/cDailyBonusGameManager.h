@@ -4,6 +4,8 @@
 // server record that fills these come with the daily bonus game's own work.
 #include <cstdint>
 
+#include "Scene/DailyBonus/DailyBonusGameRecords.h"
+
 class cDailyBonusGameManager {
 public:
     static cDailyBonusGameManager* sharedClass();
@@ -22,4 +24,39 @@ private:
     cDailyBonusGameManager() = default;
     bool m_waiting = false;
     int64_t m_nextGameTime = 0;
+
+    // ---- the game's records from the lobby's messages ----
+public:
+    // Keeps the game record of the answer and clears the busy flag.
+    void SetData(const stSC_DAILY_BONUS_GAME_INFO& record);
+    const DailyBonusGameInfo& GetData() const { return m_info; }
+    bool getIsBusy() const { return m_busy; }
+    void setIsBusy(bool busy) { m_busy = busy; }
+    void setCardOpenValue(int32_t value) { m_cardOpenValue = value; }
+    int32_t getCardOpenValue() const { return m_cardOpenValue; }
+    // Stars bought: the flag at byte 4 and the star count.
+    void setBuyInfo(uint8_t flag, uint8_t stars) {
+        m_buyFlag = flag;
+        m_stars = stars;
+    }
+    uint8_t getBuyFlag() const { return m_buyFlag; }
+    uint8_t getStarCount() const { return m_stars; }
+    // The game's end: its two times and the clear flag; the game counts as played.
+    void SetResult(const stSC_DAILY_BONUS_GAME_RESULT& result);
+    bool getIsPlayed() const { return m_played; }
+    bool getIsClear() const { return m_clear; }
+
+private:
+    DailyBonusGameInfo m_info = cleared();
+    static DailyBonusGameInfo cleared() {
+        DailyBonusGameInfo info;
+        info.Clear();
+        return info;
+    }
+    bool m_busy = false;
+    int32_t m_cardOpenValue = 0;
+    uint8_t m_buyFlag = 0;
+    uint8_t m_stars = 0;
+    bool m_played = false;
+    bool m_clear = false;
 };

@@ -52,3 +52,14 @@ void cFamilyManager::AddFamilySendInviteUser(long long uid) {
 }
 
 void cFamilyManager::updateFamilyChatViewTime() { m_chatViewTime = cGlobal::sharedClass()->getServerTime(); }
+
+void cFamilyManager::renewWeek() {
+    for (auto& entry : m_members) {
+        cFamilyMemberInfo* member = entry.second;
+        if (!member) continue;
+        stFAMILY_MEMBER_INFO info = member->getFamilyMemberInfo();
+        info.rankingPoint = 0;
+        member->setFamilyMemberInfo(info);
+        member->setPopularPoint(0);
+    }
+}

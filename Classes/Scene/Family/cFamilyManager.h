@@ -120,4 +120,9 @@ private:
     int64_t m_chatViewTime = 0;
     MemberMap m_members;
     std::map<int64_t, int64_t> m_sentInvites;
+
+    // ---- the week change of the lobby's ranking messages ----
+public:
+    // Every member's ranking points and popular points start the new week at 0.
+    void renewWeek();
 };

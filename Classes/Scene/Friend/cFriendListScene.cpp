@@ -74,7 +74,9 @@ bool cFriendListScene::InitFriendList(int kind, CCZqScrollLayer* scroll) {
         for (const auto& game : *g->getObserveGameList())
             if (cFriendInfo* f = g->getFriendInfo(game.first)) friends.push_back(f);
     } else {
-        const cUtilRank& ranking = kind == kKindPopular ? cUtil::popularPointRankingMan : cUtil::rankingMan;
+        const cUtilRank& ranking = kind == kKindPopular    ? cUtil::popularPointRankingMan
+                                   : kind == kKindLastWeek ? cUtil::lastWeekRankingMan
+                                                           : cUtil::rankingMan;
         for (const _RankSortInfo& entry : ranking.getList())
             if (cFriendInfo* f = g->getFriendInfo(entry.uid)) friends.push_back(f);
     }

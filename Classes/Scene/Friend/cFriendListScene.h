@@ -29,9 +29,10 @@ public:
 
     // ---- the lobby's row lists ----
     // List kinds of the lobby's ranking panel.
-    enum { kKindWeekly = 1, kKindPopular = 2, kKindWatch = 3 };
+    enum { kKindWeekly = 1, kKindPopular = 2, kKindWatch = 3, kKindLastWeek = 6 };
     // Fills the given scroll layer (a control of the panel, not owned) with the rows of a kind:
-    // the weekly score ranking, the popularity ranking or the friends whose game can be watched.
+    // the weekly score ranking, the popularity ranking, the friends whose game can be watched or
+    // last week's score ranking.
     bool InitFriendList(int kind, CCZqScrollLayer* scroll);
     int getListKind() const { return m_kind; }
     // The rows on screen (every built row whose holder lies in the scroll view).

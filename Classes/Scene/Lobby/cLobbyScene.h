@@ -447,5 +447,54 @@ private:
     void RecvInviteFriendState(char* data, int length);
     void closeInviteBusyAlert(engine::Node* node);
     void applyBookMarkRecord(const BookMarkFriendInfo& record);
+
+    // ---- ranking, score and history messages; mail, event, attendance and mission messages ----
+public:
+    static constexpr int kCommonAttendCheckSize = 68;
+    // Keeps the common attendance check answer for the attendance screens.
+    void SetCommonAttendCheckResult(const char* record);
+    const char* getCommonAttendCheckResult() const { return m_hasCommonAttendCheck ? m_commonAttendCheck : nullptr; }
+
+private:
+    void RecvRankReward(char* data, int length);
+    void RecvAllRankReward(char* data, int length);
+    void RecvAllRankPage(char* data, int length);
+    void RecvFriendScores(char* data, int length, bool bookmarks);
+    void RecvOneScore(char* data, int length);
+    void RecvOwnScore(char* data, int length);
+    void RecvScoreAfterGame(char* data, int length);
+    void RecvNewWeek(char* data, int length);
+    void RecvGameHistory(char* data, int length);
+    void RecvNewGame(char* data, int length);
+    void RecvAutoPlayResult(char* data, int length);
+    void RecvLastWeekRewards(char* data, int length);
+    void applyFriendScore(cFriendInfo* f, const UserScoreInfo& e, bool withRank, int lastWeekRank, bool bookmark);
+    void applyOwnScore(const UserScoreInfo& e, bool withOptions);
+    void RecvMailTaken(char* data, int length);
+    void RecvNotices(char* data, int length);
+    void RecvOneEvent(char* data, int length);
+    void RecvOneEventProgress(char* data, int length);
+    void RecvEventStop(char* data, int length);
+    void RecvTakeAllMail(char* data, int length);
+    void RecvNewMail(char* data, int length);
+    void RecvMailPage(char* data, int length, bool limited);
+    void RecvTermEvent(char* data, int length, bool trailing);
+    void RecvTimeLineEvents(char* data, int length);
+    void RecvWeekAttendance(char* data, int length);
+    void RecvMonthAttendance(char* data, int length);
+    void RecvEventList(char* data, int length);
+    void RecvEventProgressList(char* data, int length);
+    void RecvEventStopList(char* data, int length);
+    void RecvAttendKind(char* data, int length, bool clearMissionMark);
+    void RecvMissionReward(char* data, int length);
+    void RecvDailyBonusGameInfo(char* data, int length);
+    void RecvDailyBonusCardOpen(char* data, int length);
+    void RecvDailyBonusStars(char* data, int length);
+    void RecvDailyBonusResult(char* data, int length);
+    void RecvCommonAttendCheck(char* data, int length);
+    void stopEvent(int64_t sequence);
+    void refreshMailLists();
+    char m_commonAttendCheck[kCommonAttendCheckSize] = {};
+    bool m_hasCommonAttendCheck = false;
 };
 

@@ -29,6 +29,7 @@
 #include "Scene/Lobby/LobbyScoreRecords.h"
 #include "Scene/Lobby/cGoldCloverEvent.h"
 #include "Scene/Lobby/cLobbyRankText.h"
+#include "Scene/Lobby/cLobbyEvent.h"
 #include "Scene/Lobby/cLobbyScene.h"
 #include "Scene/Social/cSNSManager.h"
 #include "Scene/cSceneManager.h"
@@ -601,6 +602,9 @@ void cLobbyScene::RefreshLastWeekRank() {
 void cLobbyScene::UpdateWeekClearTimeCounter() {
     cGlobal* global = gGlobal;
     if (!global || !global->getIsLogin()) return;
+    if (auto* board = dynamic_cast<cLobbyEvent*>(
+            cPopUpManager::sharedClass()->getInstantPopupByTag(tagPOPMGR_instant_cLobbyEvent_RANK_REWARD_POPUP)))
+        board->UpdateWeekClearTimeCounter();
     m_weekClearTimeText = LobbyRankText::WeekCountDown(global->getWeekData()->m_WeekEndTime - global->getServerTime());
     if (CCZqUILayer* panel = getRankPanel())
         for (const char* name : {"<_text>count_ranking", "<_text>count_ranking_k"})

@@ -23,7 +23,7 @@
 #include "Scene/Lobby/cCloverRPDefence.h"
 #include "Scene/Lobby/LobbyMessageReader.h"
 #include "Scene/Lobby/cLobbyScene.h"
-#include "Scene/Lobby/cMatchScene.h"
+#include "Scene/Matching/cMatchScene.h"
 #include "Scene/LuckyItem/cDiceScene.h"
 #include "Scene/Login/cLoginScene.h"
 #include "Scene/Room/cRoomScene.h"

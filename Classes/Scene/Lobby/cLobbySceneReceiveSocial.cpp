@@ -10,6 +10,7 @@
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Friend/cFriendInfoScene.h"
 #include "Scene/Lobby/LobbyMessageReader.h"
+#include "Scene/Lobby/cLobbyEvent.h"
 #include "Scene/Lobby/cLobbyScene.h"
 #include "Scene/Social/SocialInviteRecords.h"
 #include "Scene/Social/cSNSManager.h"
@@ -125,12 +126,14 @@ void cLobbyScene::RecvSnsInvite(char* data, int length) {
     cFriendInfo* f = g->getSnsFriendInfo(friendId);
     if (f) f->setUpdateAppInvitingTime(static_cast<float>(limit - g->getServerTime()));
     cPopUpManager* popups = cPopUpManager::sharedClass();
-    if (engine::Node* panel = popups->getInstantPopupByTag(tagPOPMGR_instant_cLobbyEvent_RANK_REWARD_POPUP))
+    if (engine::Node* panel = popups->getInstantPopupByTag(tagPOPMGR_instant_cLobbyEvent_RANK_REWARD_POPUP)) {
+        if (auto* board = dynamic_cast<cLobbyEvent*>(panel)) board->UpdateInviteCount();
         if (f)
             if (cFriendInfoScene* row = cUtil::GetFriendInfoFromLobbyFriendInvitePop(f->getUserUID())) {
                 row->StartAppInvitingTime();
                 row->ShowInviteRewardEffect(result, count, panel);
             }
+    }
 }
 
 void cLobbyScene::RecvInviteTimers(char* data, int length) {

@@ -25,4 +25,18 @@ protected:
     cMailBoxPopup() = default;
     std::vector<engine::Node*> m_giftInfoScenes;
     int m_state = 0;
+
+    // ---- the list refreshes the mail messages ask for ----
+public:
+    // Shows the mail list again from the client state from position start (so far the
+    // refreshes asked for are counted; the list rows come with the mailbox's own work).
+    void UpdateList(int start) {
+        ++m_listUpdates;
+        m_lastListStart = start;
+    }
+    int getListUpdateCount() const { return m_listUpdates; }
+
+private:
+    int m_listUpdates = 0;
+    int m_lastListStart = 0;
 };

@@ -41,4 +41,13 @@ private:
     int m_outRooms = 0;
     int m_receivedOutRooms = 0;
     static int s_friendListUpdates;
+
+    // ---- the match scene's hand-over ----
+public:
+    // The room opens without its start effect (the losing-streak computer match asks for it).
+    void setSkipStartEffect(bool skip) { m_skipStartEffect = skip; }
+    bool getSkipStartEffect() const { return m_skipStartEffect; }
+
+private:
+    bool m_skipStartEffect = false;
 };

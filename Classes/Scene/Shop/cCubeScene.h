@@ -14,6 +14,10 @@ public:
     // Asks for the mailbox again on its next refresh.
     void setRequestMailBox(bool v) { m_requestMailBox = v; }
     bool getRequestMailBox() const { return m_requestMailBox; }
+    // The open mailbox popup (instant 71 or order 43), or null.
+    static engine::Node* GetGiftBox();
+    // Opens the mailbox on its mail tab as instant popup 71.
+    void OpenMailBoxPopup();
 
 protected:
     cCubeScene() : cSceneBase(SCENE_CUBE) {}

@@ -19,6 +19,17 @@ struct _stMapEnable {
 #pragma pack(pop)
 static_assert(sizeof(_stMapEnable) == 8, "_stMapEnable is 8 bytes");
 
+#pragma pack(push, 1)
+// One channel's map rotation of one day, as the server sends it: per map kind 0-17 one of the
+// eMAP_ROTATION_STATE values.
+struct MAP_ROTATION_IN_DAY {
+    int32_t seedType;
+    int32_t mapKind[18];
+    int32_t openTimeIndex;
+};
+#pragma pack(pop)
+static_assert(sizeof(MAP_ROTATION_IN_DAY) == 80, "MAP_ROTATION_IN_DAY is 80 bytes");
+
 // i wrapped into 0 … n-1 (0 when n < 1).
 int GetRingArrayIdx(int i, int n);
 

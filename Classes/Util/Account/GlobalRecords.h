@@ -108,3 +108,12 @@ struct stETC_ROOM_INFO {
 };
 #pragma pack(pop)
 static_assert(sizeof(stETC_ROOM_INFO) == 46, "stETC_ROOM_INFO is 46 bytes");
+
+// ---- ranking rewards ----
+#pragma pack(push, 1)
+// The friend ranking reward record of message 4214, kept whole; its first byte marks a reward.
+struct RANK_REWARD_RECORD {
+    uint8_t bytes[21];
+};
+#pragma pack(pop)
+static_assert(sizeof(RANK_REWARD_RECORD) == 21, "RANK_REWARD_RECORD is 21 bytes");

@@ -434,6 +434,18 @@ private:
     std::vector<NOTICE_INFO> m_noticeLists[2];
     std::vector<OWNED_TIMELINE_EVENT> m_timeLineEvents;
     std::map<enAttendType, stCommonAttendProgress> m_commonAttend;
+
+    // ---- map rotation (filled by the match scene's rotation message) ----
+public:
+    // The rotation records by day key: 0 today, 1 tomorrow.
+    std::multimap<int, MAP_ROTATION_IN_DAY>* getMapRotationInDay() { return &m_mapRotationInDay; }
+    // The card comparison the game scene fills after a match; the match choice clears it.
+    int64_t getCardCompareValue() const { return m_cardCompareValue; }
+    void setCardCompareValue(int64_t v) { m_cardCompareValue = v; }
+
+private:
+    std::multimap<int, MAP_ROTATION_IN_DAY> m_mapRotationInDay;
+    int64_t m_cardCompareValue = 0;
 };
 
 extern cGlobal* gGlobal;

@@ -187,7 +187,7 @@ cLobbyEvent* cGlobal::GetInviteEventPopup() const {
     if (scenes->getCurSceneID() != SCENE_LOBBY || !scenes->GetSceneBase(SCENE_LOBBY)) return nullptr;
     auto* panel =
         dynamic_cast<cLobbyEvent*>(cPopUpManager::sharedClass()->getInstantPopupByTag(kLobbyEventPopupTag));
-    return panel && panel->getMode() == cLobbyEvent::kModeInvite ? panel : nullptr;
+    return panel && panel->getType() == cLobbyEvent::kModeInvite ? panel : nullptr;
 }
 
 // --- time-line events ---

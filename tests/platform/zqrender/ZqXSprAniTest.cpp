@@ -270,12 +270,27 @@ TEST_F(XSprAniTest, LayerOverrideCanPinAKeyWhateverTheTime) {
     spr.ani()->SetOverrideLayerTable(nullptr);
 }
 
+TEST_F(XSprAniTest, LayerOverrideCanSwapTheCellItDraws) {
+    std::unique_ptr<XOverrideLayerTable> table = spr.ani()->NewOverrideLayerTable();
+    XOVERRIDELAYERINFO* info = table->Get(1, 1);
+    ASSERT_NE(info, nullptr);
+    info->byFlags = kOverrideImage;
+    info->nSheet = -1;  // no cell: the layer, the scene's only cell, draws nothing
+    spr.ani()->SetOverrideLayerTable(table.get());
+    ZqVector2 lo, hi;
+    EXPECT_FALSE(spr.ani()->GetSceneBoundingArea(1, 0, false, &lo, &hi));
+    info->byFlags = 0;  // without the flag the record's cell is not used
+    EXPECT_TRUE(spr.ani()->GetSceneBoundingArea(1, 0, false, &lo, &hi));
+    spr.ani()->SetOverrideLayerTable(nullptr);
+}
+
 TEST_F(XSprAniTest, OverrideRecordsKeepTheirByteLayout) {
     XOVERRIDETRACKINFO t;
     EXPECT_EQ(offsetof(XOVERRIDETRACKINFO, byFlags), 0u);
     EXPECT_EQ(offsetof(XOVERRIDETRACKINFO, nReplaceTrack), 2u);
     EXPECT_EQ(offsetof(XOVERRIDETRACKINFO, color), 8u);
     EXPECT_TRUE(t.color.IsWhite());
+    EXPECT_EQ(offsetof(XOVERRIDELAYERINFO, nSheet), 4u);
     EXPECT_EQ(offsetof(XOVERRIDELAYERINFO, color), 8u);
 }
 

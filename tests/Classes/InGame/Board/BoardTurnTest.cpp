@@ -19,6 +19,7 @@
 #include "InGame/Popup/CChanceCardPopUp.h"
 #include "InGame/Popup/CChanceNoticePopUp.h"
 #include "InGame/Popup/CDecisionTurnPopUp.h"
+#include "RenderBridge/CCZqMenuItemSprite.h"
 #include "InGame/Popup/CDiceRangeWantMovePopup.h"
 #include "InGame/Popup/CSpaceTravePopUp.h"
 #include "InGame/Popup/CStrategicWithdrawalPopup.h"
@@ -84,6 +85,7 @@ protected:
         CInGameData::sharedClass()->setSceneGame(&link);
         helper = cInGameHelper::sharedClass();
         ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/boardturn");
+        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/turnpopups");  // the turn-order pick's layouts
         ZqFileUtils::ClearSearchPath();
         stage = new CStateMachine();
         stage->init();
@@ -195,12 +197,17 @@ TEST_F(BoardTurnTest, PlayOrderRevealsThreePlayersHalfASecondApartWithoutAGapFor
     auto* draw = dynamic_cast<CDecisionTurnPopUp*>(
         stage->getChildWithZorderTag(CObjectBoard::LAYER_PLAY_ORDER, CDecisionTurnPopUp::kKind));
     ASSERT_NE(draw, nullptr);
-    EXPECT_EQ(draw->getLayoutName(), "chooseCard3");
-    board->BOARD_DECIDED_PLAY_TURN(0, nullptr, 1, 7);
-    EXPECT_EQ(draw->getDecidedCard(1), 7);
+    EXPECT_STREQ(draw->getMultiSceneName().c_str(), "chooseCard3");
+    board->BOARD_DECIDED_PLAY_TURN(0, nullptr, 1, 2);
+    EXPECT_EQ(draw->getCardOwner(2), 1);
+    board->BOARD_DECIDED_PLAY_TURN(0, nullptr, 1, 7);  // no such card: ignored
+    EXPECT_EQ(draw->getCardOwner(1), -1);
     EXPECT_EQ(board->playOrderReveal(1), (std::vector<int>{1, -1, 0, 2}));
+    ASSERT_NE(draw->getCard(2), nullptr);
+    const std::size_t before = draw->getCard(0)->getNumberOfRunningActions();
     board->BOARD_DECIDED_PLAY_TURN_ANI(0, nullptr);
-    EXPECT_TRUE(draw->isMoved());
+    EXPECT_GT(draw->getCard(0)->getNumberOfRunningActions(), before);  // the other cards fade
+    EXPECT_FALSE(draw->getCard(2)->isEnabled());                       // the first card is marked
     struct Step {
         int64_t at;
         bool shown[3];
@@ -280,19 +287,36 @@ TEST_F(BoardTurnTest, ChanceNoticesQueueOneDeepAndTheNewestWaitingOneShows) {
     };
     board->BOARD_POP_CHANCECARD_NOTICE(0, nullptr, "first");
     ASSERT_NE(shown(), nullptr);
-    EXPECT_EQ(shown()->getText(), "first");
+    EXPECT_STREQ(shown()->getMultiSceneName().c_str(), "first");
     board->BOARD_POP_CHANCECARD_NOTICE(0, nullptr, "second");
     board->BOARD_POP_CHANCECARD_NOTICE(0, nullptr, "third");  // replaces the waiting one
-    EXPECT_EQ(shown()->getText(), "first");
+    EXPECT_STREQ(shown()->getMultiSceneName().c_str(), "first");
     EXPECT_TRUE(board->isScheduled(&CObjectBoard::scheduleNextNotice));
-    step(0.3f);
-    EXPECT_EQ(shown()->getText(), "first");  // still shown: the queue waits
-    shown()->removeFromParent();
-    step(0.1f);
+    step(2.9f);
+    EXPECT_STREQ(shown()->getMultiSceneName().c_str(), "first");  // still shown: the queue waits
+    // The first closes itself at 3 s (its close plays 0.15 s); the newest waiting one follows
+    // at the next poll.
+    step(0.1f + 0.15f + 0.1f + 0.05f);
     ASSERT_NE(shown(), nullptr);
-    EXPECT_EQ(shown()->getText(), "third");
+    EXPECT_STREQ(shown()->getMultiSceneName().c_str(), "third");
     EXPECT_FALSE(board->isScheduled(&CObjectBoard::scheduleNextNotice));
     EXPECT_STREQ(board->getPendingNotice().c_str(), "");
+}
+
+TEST_F(BoardTurnTest, TheRuleChangeNoticeWaitsForNoSpecialSquareChoice) {
+    CObjectBoard* board = addBoard(CObjectBoard::createBoard(0));
+    ASSERT_NE(board, nullptr);
+    // The special-square choice (tag 64) is up: no notice.
+    engine::Node* choice = engine::Node::create();
+    stage->addChildWithZorderTag(choice, CObjectBoard::LAYER_DECISION, 64);
+    board->BOARD_POP_CHANGE_RULE_NOTICE(0, nullptr, "rule_change");
+    EXPECT_EQ(decision(stage, 34), nullptr);
+    choice->removeFromParent();
+    board->BOARD_POP_CHANGE_RULE_NOTICE(0, nullptr, "rule_change");
+    auto* notice = dynamic_cast<CUIPopUp*>(decision(stage, 34));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->getPopupKind(), 30);
+    EXPECT_STREQ(notice->getMultiSceneName().c_str(), "rule_change");
 }
 
 TEST_F(BoardTurnTest, AChanceCardWithItsEffectShowsItsCardAfterTheEffectPlayed) {

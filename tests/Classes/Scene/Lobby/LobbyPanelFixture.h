@@ -62,8 +62,10 @@ inline std::string multi(const std::string& name, const std::vector<std::string>
     for (const std::string& t : tracks) all += (all.empty() ? "" : ",") + t;
     return R"({"name": ")" + name + R"(", "playTime": 500, "tracks": [)" + all + "]}";
 }
-inline std::string file(const std::vector<std::string>& multiScenes, const std::vector<std::string>& extraScenes = {}) {
+inline std::string file(const std::vector<std::string>& multiScenes, const std::vector<std::string>& extraScenes = {},
+                        const std::string& rawScenes = std::string()) {
     std::string scenes = R"({"name": "panel", "playTime": 500, "layers": [{"name": "p", "keys": [{"time": 0, "sheet": 0}]}]})";
+    if (!rawScenes.empty()) scenes += ", " + rawScenes;
     for (const std::string& s : extraScenes)
         scenes += R"(, {"name": ")" + s + R"(", "playTime": 500, "layers": [{"name": "p", "keys": [{"time": 0, "sheet": 0}]}]})";
     std::string all;
@@ -72,6 +74,83 @@ inline std::string file(const std::vector<std::string>& multiScenes, const std::
       "images": [{"fill": [200, 200, 200, 255], "width": 40, "height": 20}],
       "sheets": [{"image": 0, "rect": [0, 0, 40, 20], "offset": [-20, -10]}],
       "scenes": [)" + scenes + R"(], "multiScenes": [)" + all + "]}";
+}
+
+// A scene of ten layers "0" to "9", as the digit sprites show them.
+inline std::string digitScene() {
+    std::string layers;
+    for (int i = 0; i < 10; ++i)
+        layers += std::string(i ? "," : "") + R"({"name": ")" + std::to_string(i) + R"(", "keys": [{"time": 0, "sheet": 0}]})";
+    return R"({"name": "digits", "playTime": 500, "layers": [)" + layers + "]}";
+}
+
+// The last-week popups, the reward tier row and the event board (kinds 0 and 1) of
+// "spr/lobby_main.zqspr", joined into one list of multi-scenes.
+inline std::string rankingMultiScenes() {
+    std::vector<std::string> goods = {layer("<layer>goods1"), layer("<layer>goods2"), layer("<layer>goods3"),
+                                      layer("<layer>goods"),  text("<text>goods1"),   text("<text>goods2", 40),
+                                      text("<text>goods3", 70), text("<text>playnum", 100), text("<text>noreward", 130),
+                                      scene("<scene>noreward"), text("<text>myrank", 160), layer("<layer>emblem"),
+                                      layer("<layer>list_my", 190), scroll("<scroll>list"), scene("<btn>ok")};
+    for (int n = 2; n <= 3; ++n)
+        for (int j = 1; j <= n; ++j) goods.push_back(text("<text>goods" + std::to_string(n) + "_" + std::to_string(j)));
+    std::vector<std::string> tier = {scene("<scene>rank"), text("<text>rank"), layer("<layer>emblem"),
+                                     layer("<layer>reward"), text("<text>rewardinfo", 40)};
+    std::vector<std::string> board = {scroll("<scroll>content"), text("<text>time"), scene("<btn>reward"),
+                                      text("<text>rewardinfo", 40), text("<text>rank", 70), text("<text>Rankinfo", 100),
+                                      scroll("<scroll>list"), layer("<layer>emblem"), scene("<btn>close")};
+    for (int n = 2; n <= 3; ++n)
+        for (int j = 1; j <= n; ++j) {
+            const std::string name = "<text>rewardinfo" + std::to_string(n) + "_" + std::to_string(j);
+            tier.push_back(text(name));
+            board.push_back(text(name));
+        }
+    std::vector<std::string> content = {scene("<scene>num1", "digits"), scene("<scene>num2", "digits"),
+                                        scene("<scene>gift1_d"), scene("<scene>gift2_d"), scene("<scene>gift"),
+                                        text("<text>playnum"), text("<text>lanktext1", 40), text("<text>lanktext3", 70),
+                                        text("<text>lanktext4", 100), text("<text>time", 130)};
+    for (int i = 1; i <= 4; ++i) content.push_back(scene("<scene>select" + std::to_string(i)));
+    for (int i = 1; i <= 6; ++i) content.push_back(scene("<scene>select2_" + std::to_string(i)));
+    std::vector<std::string> tip = {text("<text>info")};
+    for (int i = 1; i <= 3; ++i) tip.push_back(scene("<scene>iteminfo_arrow" + std::to_string(i)));
+    const std::vector<std::string> all = {multi("ranking_pop", goods),       multi("ranking_pop_ALL", goods),
+                                          multi("Ranking_Rewardlist", tier), multi("Ranking_RewardPop", board),
+                                          multi("event_ranking", {scroll("<scroll>content"), scene("<btn>close")}),
+                                          multi("event_ranking_in", content), multi("item_info", tip)};
+    std::string joined;
+    for (const std::string& m : all) joined += (joined.empty() ? "" : ",") + m;
+    return joined;
+}
+
+inline std::vector<std::string> rankingPlainScenes(std::vector<std::string> plain) {
+    for (const char* name : {"gift_1", "gift_2", "gift_3", "gift_4", "gift_5", "gift_6", "RewardPop_rank1",
+                             "RewardPop_rank2-10", "RewardPop_rank11-50", "RewardPop_rank51-100", "invite_title2",
+                             "invite_title3", "invite_title4"})
+        plain.push_back(name);
+    return plain;
+}
+
+// The invitation board of "spr/lobby_bookmark.zqspr".
+inline void writeRankingLayouts(const testsupport::TempDir& dir, const std::vector<std::string>&,
+                                const std::vector<std::string>& plain) {
+    std::vector<std::string> invite = {scene("<scene>num1", "digits"), scene("<scene>num2", "digits"),
+                                       scene("<scene>num3", "digits"), scene("<scene>content"),
+                                       scene("<scene>content2"),       text("<text>WENDlogin"),
+                                       scene("<btn>WENDlogin"),        scene("<btn>invited"),
+                                       text("<text>gold_1", 40),       text("<text>nofriend", 70),
+                                       layer("<layer>invitelist"),     scene("<btn>close")};
+    for (int i = 1; i <= 3; ++i) invite.push_back(scene("<scene>check" + std::to_string(i)));
+    dir.write("spr/lobby_bookmark.zqspr", file({multi("event_invite", invite)}, rankingPlainScenes(plain), digitScene()));
+}
+
+// The last-week reward notice of "spr/lobby_notice.zqspr"; it hides the shared notice layouts,
+// so only the tests of that notice write it.
+inline void writeRewardNotice(const testsupport::TempDir& dir) {
+    dir.write("spr/lobby_notice.zqspr",
+              file({multi("event_weekrewardpop", {layer("<layer>goods1"), layer("<layer>goods2"), layer("<layer>goods3"),
+                                                  text("<text>goods1"), text("<text>goods2", 40), text("<text>goods3", 70),
+                                                  text("<text>playnum", 100), text("<text>noreward", 130),
+                                                  scene("<scene>noreward"), scene("<btn>ok")})}));
 }
 
 // The lobby's layouts as the tests need them.
@@ -114,7 +193,8 @@ inline void writeLayouts(const testsupport::TempDir& dir) {
                                             "infoPop_solowin", "infoPop_sololose", "infoPop_teamwin_r",
                                             "infoPop_teamlose_r", "infoPop_teamwin_b", "infoPop_teamlose_b"};
     dir.write("spr/lobby_main.zqspr",
-              file({multi("InfoUI_Front", front), multi("InfoUI_Front_watch", front), multi("InfoUI_Back", {}),
+              file({rankingMultiScenes(),
+                    multi("InfoUI_Front", front), multi("InfoUI_Front_watch", front), multi("InfoUI_Back", {}),
                     multi("facebookLogin", {}), multi("listbar_my", bar), multi("listbar_my_ALL", bar),
                     multi("RankingCover", {text("<text>info")}), multi("no_player_watch", {text("<text>no_player0")}),
                     multi("InfoUI_Tab_week", tab), multi("infoui_tab_ranking", tab), multi("InfoUI_Tab_sorting", sorting),
@@ -123,7 +203,8 @@ inline void writeLayouts(const testsupport::TempDir& dir) {
                                                                                       text("<text>like2", 40)}),
                     multi("infoPop_lobby_totallist", history), multi("infoPop_lobby_total", {text("<text>score2")}),
                     multi("infoPop_lobby_weekly_watch", {text("<text>score2")})},
-                   plain));
+                   rankingPlainScenes(plain), digitScene()));
+    writeRankingLayouts(dir, history, plain);
     dir.write("spr/lobby_pop.zqspr",
               file({multi("greeting_pop", {text("<text>input"), scene("<btn>noBtn"), scene("<btn>closeBtn")})}));
 }

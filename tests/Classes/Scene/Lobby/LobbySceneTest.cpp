@@ -18,7 +18,7 @@
 #include "Scene/Lobby/cIndicatorPopup.h"
 #include "Scene/Lobby/cLobbyEvent.h"
 #include "Scene/Lobby/cLobbyScene.h"
-#include "Scene/Lobby/cMatchScene.h"
+#include "Scene/Matching/cMatchScene.h"
 #include "Scene/Mail/cMailBoxPopup.h"
 #include "Scene/Shop/cItemShopTabPopup.h"
 #include "Scene/cSceneManager.h"
@@ -335,7 +335,7 @@ TEST_F(LobbySceneTest, CommandsActOnlyInTheirViewAndWithoutPendingOrderPopups) {
     command("<btn>rankingInfo_K");
     auto* event = dynamic_cast<cLobbyEvent*>(popups->getInstantPopupByTag(tagPOPMGR_instant_cLobbyEvent_RANK_REWARD_POPUP));
     ASSERT_NE(event, nullptr);
-    EXPECT_EQ(event->getMode(), 1);
+    EXPECT_EQ(event->getType(), 1);
 
     // Outside the season point event the ticket gacha opens at once.
     command("<btn>freeTicket");

@@ -1,0 +1,34 @@
+#pragma once
+// What the ranking reward popups and tier rows share: texts by key, the reward lines (currency,
+// item, lucky-item store entry) spread over the one-, two- and three-line label layouts, the
+// reward icon, and the percentile shown for a rank among a total.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class CCZqUILayer;
+class CCZqLayer;
+
+namespace rankreward {
+
+std::string text(const char* key);
+// The text of key formatted with one int (or one text); empty when the text does not take it.
+std::string textWithInt(const char* key, int value);
+std::string textWithText(const char* key, const std::string& value);
+void setText(CCZqUILayer* layer, const char* name, const std::string& value);
+void show(CCZqUILayer* layer, const char* name, bool visible);
+
+// The names of a reward, each kept when not empty, in the order currency, item, store entry.
+std::vector<std::string> RewardNames(int currencyType, int64_t currencyValue, int itemId, int storeId);
+// Puts the names into the single label (one name) or into multiPrefix + "%d_%d" (two or three);
+// every label of the other layouts is hidden.
+void ShowRewardLines(CCZqUILayer* layer, const char* single, const char* multiPrefix,
+                     const std::vector<std::string>& names);
+// The reward icon into layer; fallbackRow is the IconInfo kind 4 row used when a single
+// currency brings no icon of its own.
+void AddRewardIcon(CCZqLayer* layer, size_t nameCount, int currencyType, int64_t currencyValue, int fallbackRow);
+
+// int(rank / total × 100) kept within 1 to 100 (a total below 1 counts as 1).
+int Percentile(int rank, int total);
+
+}  // namespace rankreward

@@ -1,0 +1,104 @@
+// The notice bar: one random notice of a group runs through the bar at 100 points a second,
+// then the next group's; empty groups are skipped and group 0 follows the last.
+#include <cmath>
+
+#include "MatchFixture.h"
+
+namespace matchtest {
+namespace {
+
+class MapNoticeLayerTest : public MatchTest {
+protected:
+    void SetUp() override {
+        MatchTest::SetUp();
+        match = enterMatch();
+        ASSERT_NE(match, nullptr);
+        bar = cMapNoticeLayer::node();
+        ASSERT_NE(bar, nullptr);
+        match->addChild(bar);
+    }
+    void run(float seconds) {
+        const int frames = static_cast<int>(std::lround(seconds * 100.0f));
+        for (int i = 0; i < frames; ++i) engine::Director::getInstance()->mainLoop(0.01f);
+    }
+    std::string shown() const { return bar->getNoticeText()->getText().c_str(); }
+    // The seconds the notice shown now needs before the next one starts.
+    float runTime() const { return bar->getRemaining() / cMapNoticeLayer::kSpeed; }
+
+    cMatchScene* match = nullptr;
+    cMapNoticeLayer* bar = nullptr;
+};
+
+TEST_F(MapNoticeLayerTest, NoticeStartsRightOfTheBarAndRunsBarWidthPlusItsOwnWidth) {
+    bar->addNoticeData(0, "  Today: two maps  ", "");
+    bar->addNoticeData(1, "next", "");
+    bar->startNotice(2);
+    EXPECT_EQ(shown(), "Today: two maps") << "trimmed at both ends only";
+    CCZqFont* text = bar->getNoticeText();
+    const float barWidth = bar->getBar()->getContentSize().width;
+    ASSERT_GT(barWidth, 0.0f);
+    EXPECT_FLOAT_EQ(bar->getRemaining(), barWidth + 1.05f * text->getTextBounding().size.width);
+    EXPECT_FLOAT_EQ(text->getPositionX(),
+                    bar->getBar()->getPositionX() + text->getContentSize().width / 2 + barWidth / 2);
+    const float x0 = text->getPositionX();
+    const float wait = runTime();
+    run(std::floor(wait * 100.0f) / 100.0f - 0.02f);
+    EXPECT_EQ(bar->getCurrentGroup(), 0);
+    EXPECT_NEAR(text->getPositionX(), x0 - (std::floor(wait * 100.0f) - 2.0f), 0.05f);
+    run(0.05f);
+    EXPECT_EQ(bar->getCurrentGroup(), 1);
+    EXPECT_EQ(shown(), "next");
+}
+
+TEST_F(MapNoticeLayerTest, IconAddsItsWidthToTheStartAndTheRun) {
+    bar->addNoticeData(0, "plain", "");
+    bar->addNoticeData(1, "plain", "airplane_icon");
+    bar->startNotice(2);
+    const float plainX = bar->getNoticeText()->getPositionX();
+    const float plainRun = bar->getRemaining();
+    bar->setNotice(1);
+    engine::Node* icon = bar->getNoticeText()->getChildByTag(cMapNoticeLayer::kIconTag);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_FLOAT_EQ(bar->getNoticeText()->getPositionX(), plainX + 30.0f);
+    EXPECT_FLOAT_EQ(bar->getRemaining(), plainRun + 30.0f);
+    EXPECT_FLOAT_EQ(icon->getPositionX(), -30.0f);
+    bar->setNotice(0);
+    EXPECT_EQ(bar->getNoticeText()->getChildByTag(cMapNoticeLayer::kIconTag), nullptr);
+}
+
+TEST_F(MapNoticeLayerTest, EmptyGroupIsSkippedAndGroupZeroFollowsTheLast) {
+    bar->addNoticeData(0, "first", "");
+    bar->addNoticeData(2, "third", "");
+    bar->startNotice(3);
+    run(runTime() + 0.02f);
+    // Group 1 has nothing: its turn leaves the run below 0, so group 2 follows on the next frame.
+    EXPECT_EQ(shown(), "third");
+    EXPECT_EQ(bar->getCurrentGroup(), 2);
+    run(runTime() + 0.02f);
+    EXPECT_EQ(bar->getCurrentGroup(), 0);
+    EXPECT_EQ(shown(), "first");
+}
+
+TEST_F(MapNoticeLayerTest, GroupShowsOneOfItsNoticesAtRandom) {
+    const std::set<std::string> texts = {"a", "b", "c"};
+    for (const std::string& t : texts) bar->addNoticeData(0, t, "");
+    bar->startNotice(1);
+    std::set<std::string> seen;
+    for (int i = 0; i < 60; ++i) {
+        bar->setNotice(0);
+        EXPECT_EQ(texts.count(shown()), 1u);
+        seen.insert(shown());
+    }
+    EXPECT_GT(seen.size(), 1u) << "sixty draws of three never repeat one notice only";
+}
+
+TEST_F(MapNoticeLayerTest, WithoutNoticesTheBarNeverRuns) {
+    const std::string before = shown();
+    bar->startNotice(2);
+    run(1.0f);
+    EXPECT_EQ(shown(), before);
+    EXPECT_EQ(bar->getCurrentGroup(), 0);
+}
+
+}  // namespace
+}  // namespace matchtest
