@@ -146,6 +146,13 @@ void CCZqSpriteACT::addNextSpr(CCZqSpriteACT* next, CCZqSpriteACT** slot, int va
     }
 }
 
+void CCZqSpriteACT::removeNextSpr() {
+    CCZqSpriteACT* next = m_next;
+    m_next = nullptr;
+    m_callerSlot = nullptr;
+    if (next && next->getParent() == this) removeChild(next, true);
+}
+
 void CCZqSpriteACT::OnAniEnd(engine::Node* sender) {
     (void)sender;
     if (!m_volatile) {

@@ -61,6 +61,8 @@ public:
     // Chains next to play when this one ends; slot (may be null) receives it at the hand-over.
     void addNextSpr(CCZqSpriteACT* next, CCZqSpriteACT** slot, int value);
     CCZqSpriteACT* getNextSpr() const { return m_next; }
+    // Drops the chained sprite (it is removed when it still waits here).
+    void removeNextSpr();
     int getNextSprValue() const { return m_chainValue; }
     void setHandOverPosition(bool on) { m_handOverPosition = on; }
     bool getHandOverPosition() const { return m_handOverPosition; }

@@ -635,24 +635,10 @@ void CObjectBlock::addEffectToLandMark(engine::Node* sender) {
 
 // ---- slots filled by the effect layer ----
 
-void CObjectBlock::BLOCK_OPEN_FESTIVAL(int, CStateMachine*) {}
-void CObjectBlock::BLOCK_OPEN_OLYMPIC(int, CStateMachine*) {}
-void CObjectBlock::BLOCK_OPEN_BIGFESTIVAL(int, CStateMachine*) {}
-void CObjectBlock::BLOCK_DELETE_FESTIVAL_OLYMPIC(int, CStateMachine*) {}
-void CObjectBlock::BLOCK_OPEN_ATTACK_INCREASE(int, CStateMachine*, int) {}
-void CObjectBlock::BLOCK_OPEN_ATTACK_AND_FESTIVAL(int, CStateMachine*, int) {}
-void CObjectBlock::BLOCK_DELETE_EFFECT_ISLAND(int, CStateMachine*) {}
-void CObjectBlock::BlockEffectTollMultiStealLockLogic(int) {}
 CCZqSpriteACT* CObjectBlock::GetFestivalKeepSprite() { return getEffectKeepSpr(ZqString("Festival"), 0, -1); }
 CCZqSpriteACT* CObjectBlock::GetMonopolyKeepSprite() { return getEffectKeepSpr(ZqString("Monopoly"), 0, -1); }
 CCZqSpriteACT* CObjectBlock::GetMonopolyWithFestivalKeepSprite() {
     return getEffectKeepSpr(ZqString("MonopolyFestival"), 0, -1);
-}
-void CObjectBlock::RemoveFestivalEffect() {
-    if (m_festivalKeep) {
-        m_festivalKeep->removeFromParentAndCleanup(true);
-        m_festivalKeep = nullptr;
-    }
 }
 
 void CObjectBlock::BLOCK_EFFECT_SET_CURRENCY_EVENT(int, CStateMachine*) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
@@ -23,6 +24,7 @@
 
 namespace engine {
 class ActionInterval;
+class FiniteTimeAction;
 class Touch;
 class Event;
 }  // namespace engine
@@ -30,6 +32,8 @@ class Event;
 class CCZqSprite;
 class CCZqSpriteACT;
 class CCZqFont;
+class CCZqUILayer;
+struct MAP_EVENT_INFO;
 struct stRgnColorInfo;
 
 // Board geometry (also exported to scripts).
@@ -514,7 +518,133 @@ protected:
     int64_t mustSellSum() const;
     std::map<int, engine::Vec2> m_boardRest;  // board items' places before the first rise
     engine::Vec2 m_spriteRest;
+
+    // ==== square effects (CObjectBlockEffect*.cpp) ====
+public:
+    static constexpr int kWordPopZ = 3013;
+    static constexpr int kChanceIconZ = 3101;
+    static constexpr int kTagRandomTakeOver = 5815, kTagMarathon = 5530;
+    static constexpr int kTagFestivalStart = 5449, kTagStealLock = 5535;
+    static constexpr int kTagCurrencyAmount = 5578, kTagCurrencyNext = 5611, kTagCurrencySingle = 5644,
+                         kTagCurrencyBar = 5677;
+    static constexpr int kTagTicketFront = 5531, kTagTicketBack = 5532, kTagTicketEndFront = 5533,
+                         kTagTicketEndBack = 5534;
+    static constexpr int kTagWarningArrow = 5187, kTagWarningLaser = 5228, kTagWarningTint = 100;
+    // Routes the effect telegrams; false for an id that is not one of them.
+    bool OnEffectMessage(defaulTel* tel);
+
+    // Sprite factories (map variants replace the art).
+    virtual CCZqSpriteACT* GetOneMomentStopGetSprite();
+    virtual CCZqSpriteACT* GetOneMomentStopEndSprite();
+    virtual CCZqSpriteACT* GetMultiStealLockStartSprite();
+    virtual CCZqSpriteACT* GetMultiStealLockIdleSprite();
+    virtual CCZqSpriteACT* GetMultiStealLockEndSprite();
+    virtual CCZqSpriteACT* GetGamblerOlimInstallFrontSprite();
+    virtual CCZqSpriteACT* GetGamblerOlimIdleFrontSprite();
+    virtual CCZqSpriteACT* GetGamblerOlimDestroyFrontSprite();
+    virtual CCZqSpriteACT* GetGamblerOlimInstallBackSprite();
+    virtual CCZqSpriteACT* GetGamblerOlimIdleBackSprite();
+    virtual CCZqSpriteACT* GetGamblerOlimDestroyBackSprite();
+    virtual CCZqSpriteACT* GetGamblerHiddenTicketOepnFrontSprite();
+    virtual CCZqSpriteACT* GetGamblerHiddenTicketIdleFrontSprite();
+    virtual CCZqSpriteACT* GetGamblerHiddenTicketCloseFrontSprite();
+    virtual CCZqSpriteACT* GetGamblerHiddenTicketOepnBackSprite();
+    virtual CCZqSpriteACT* GetGamblerHiddenTicketIdleBackSprite();
+    virtual CCZqSpriteACT* GetGamblerHiddenTicketCloseBackSprite();
+    virtual CCZqSpriteACT* GetBlockSelectKeepSprite();
+    virtual CCZqSpriteACT* GetBlockWarningYellowSprite();
+    virtual CCZqSpriteACT* GetBlockWarningRedSprite();
+
+    // Word pops.
+    void BLOCK_EFFECT_FESTIVAL(int delayMs, CStateMachine* sender);
+    void BLOCK_EFFECT_REWARD_TOLL_DOUBLE(int delayMs, CStateMachine* sender);
+    void BLOCK_EFFECT_ATTACK_INCREASE(int delayMs, CStateMachine* sender, int level);
+    void BLOCK_EFFECT_OLYMPIC(int delayMs, CStateMachine* sender);
+    void BLOCK_MONOPOLY_TEXT(int delayMs, CStateMachine* sender);
+    // Held panels.
+    void BLOCK_DELETE_OLYMPIC(int delayMs, CStateMachine* sender);
+    // One-shot marks.
+    void BLOCK_EFFECT_BLOCK_FIREWORKS(int delayMs, CStateMachine* sender);
+    void BLOCK_EFFECT_TOLLS_FIREWORK(int delayMs, CStateMachine* sender);
+    void BLOCK_EFFECT_START_RANDOM_TAKE_OVER(int delayMs, CStateMachine* sender);
+    void BLOCK_EFFECT_MARATHONE_TAKEOVER();
+    int BLOCK_EFFECT_LUCKY_ITEM_I_GO_LOWCOST_ENEMY_GO_HIGHCOST_START(int delayMs, CStateMachine* sender);
+    int BLOCK_EFFECT_LUCKY_ITEM_I_GO_LOWCOST_ENEMY_GO_HIGHCOST_END(int delayMs, CStateMachine* sender);
+    void BLOCK_RECOM(int delayMs, CStateMachine* sender, int scene);
+    void BLOCK_EFFECT_CHANCECARD_ICON(int delayMs, CStateMachine* sender, int scene);
+    void BLOCK_EARTHQUAKE_BOUNCE(int delayMs, CStateMachine* sender);
+    void BLOCK_INCOMING_BOSS_METEO(int delayMs, CStateMachine* sender);
+    void BLOCK_INCOMING_BOSS_SANDSTORM(int delayMs, CStateMachine* sender);
+    void BLOCK_EFFECT_BOSS_ATTACK(int delayMs, CStateMachine* sender);
+    void BLOCK_EFFECT_DEFENCE_BUFF(int delayMs, CStateMachine* sender, int level);
+    void BLOCK_EFFECT_BASECAMP_DEFENCE_BUFF(int delayMs, CStateMachine* sender);
+    void BLOCK_EFFECT_PERSONAL_AIRPLANE();
+    // Simple states and switches.
+    void BLOCK_SELECT_OLYMPIC(int delayMs, CStateMachine* sender);
+    void BLOCK_EFFECT_ODD_EVEN(int delayMs, CStateMachine* sender, bool flag);
+    void BLOCK_DELETE_ALARM(int delayMs, CStateMachine* sender);
+    void BLOCK_DELETE_MONOPOLY(int delayMs, CStateMachine* sender);
+    void BLOCK_EFFECT_TOLL_MULTI_STEAL_LOCK(int delayMs, CStateMachine* sender, int kind);
+    void BLOCK_DELETE_ALLPLAYER_ALARM() {}
+    virtual int BLOCK_MINIGAME_OPEN_EFFECT() { return 0; }
+    virtual int BLOCK_MINIGAME_PERFECT_END_EFFECT() { return 0; }
+    virtual int BLOCK_MINIGAME_END_EFFECT() { return 0; }
+    virtual int GetAniTimeBonusGameBlockOpenEff() { return 0; }
+    // Overlays and their removal.
+    void BLOCK_EFFECT_OLYMPIC_BLOCK(int delayMs, CStateMachine* sender);
+    void BLOCK_EFFECT_END_OLYMPIC(int delayMs, CStateMachine* sender);
+    void BLOCK_DELETE_EFFECT_OLYMPIC(int delayMs, CStateMachine* sender);
+    void BLOCK_EFFECT_ISLAND(int delayMs, CStateMachine* sender);
+    void BLOCK_EFFECT_WAITING_TOUR(int delayMs, CStateMachine* sender);
+    void BLOCK_EFFECT_START_TOUR(int delayMs, CStateMachine* sender);
+    void BLOCK_DELETE_EFFECT_START_TOUR(int delayMs, CStateMachine* sender);
+    void BLOCK_DELETE_EFFECT_STATR_TOUR_HELPER(int tag);
+    void BLOCK_EFFECT_START_LUCKYITEM_GAMBLERS_HIDDEN_TICKET(int delayMs, CStateMachine* sender);
+    void BLOCK_EFFECT_END_LUCKYITEM_GAMBLERS_HIDDEN_TICKET(int delayMs, CStateMachine* sender);
+    void BLOCK_EFFECT_LUCKY_ITEM_BEST_HEAVEY_EQUIP(int delayMs, CStateMachine* sender, int a, int slot, int skill);
+    int BLOCK_EFFECT_BOMB(int delayMs, CStateMachine* sender, const SScSetBomberUpdate& record);
+    void BLOCK_EFFECT_BOMB_FIRE_EFFECT(int delayMs, CStateMachine* sender, int defence, int attack, double damage,
+                                       int kind);
+    virtual void AddFestivealEffect();
+    // Game-over warning: the duration in seconds.
+    float BlockGameoverWarningLogic(int kind);
+    // The scene level of a currency amount n with thresholds a and b: 1 below a, else
+    // min(5, ceil((n - a) / b) + 1); a step b of 0 gives 1.
+    static int currencyLevel(int64_t n, int64_t a, int64_t b);
+    static std::string currencySceneName(const char* prefix, int level);
+    static std::string currencyIdleSceneName(const char* prefix, int level, int variant);
+    static std::string currencyEndSceneName(const char* prefix, int level);
+    static bool currencyIsBig(int64_t n, int kind) { return kind == 5 && n > 9999; }
+    // The event map's bar of the first (which 0) or second currency of the event, on this side;
+    // null without its art.
+    CCZqUILayer* GetCurrencyEventBarLayer(const MAP_EVENT_INFO* event, int which);
+    // The centre of the side's coin control, where a gained amount flies from; (0, 0) without it.
+    engine::Vec2 GetCurrencyEventEffectPos();
+    void callbackCurrencyEffectEnd(engine::Node* sender);
+    int GetBlackHoleValue() const { return m_structInfo.cBlackHole; }
+    void SetBlackHoleValue(int v);
+    void SetSandHellValue(int v);
+    int getBombCount() const { return m_structInfo.cBomb; }
+
+protected:
+    // Chained sprites: each next one waits for the one before it; the list ends with null.
+    void BlockEffectEndAniLoop(int tag, int z, const engine::Vec2& at, std::initializer_list<CCZqSpriteACT*> sprites);
+    void BlockEffectNotLoop(int tag, int z, const engine::Vec2& at, std::initializer_list<CCZqSpriteACT*> sprites);
+    void BlockInstantEffect(int z, const engine::Vec2& at, std::initializer_list<CCZqSpriteACT*> sprites);
+    void wordPop(const char* scene, float raise);
+    void heldPanel(const char* effect);
+    void oneShotOnBoard(const char* file, const char* scene, const engine::Vec2& at, int z, int tag);
+    void frontBackPair(const char* file, const char* backA, const char* backB, int backZ, int backTag,
+                       const char* frontA, const char* frontB, int frontZ, int frontTag);
+    int seatedPiecesOn(int square) const;
+    int m_counterCache = 0;
+    bool m_campBuff = false;
+
+public:
+    void setCampBuff(bool on) { m_campBuff = on; }
+    bool getCampBuff() const { return m_campBuff; }
 };
+
 
 template <class Args>
 void CObjectBlock::post(int delayMs, CStateMachine* sender, int id, const Args& args) {

@@ -109,6 +109,7 @@ void CObjectBlock::OnMessage(defaulTel* tel) {
         return;
     }
     default:
+        if (OnEffectMessage(tel)) return;
         OnMotionSelectMessage(tel);
         return;
     }
@@ -201,6 +202,7 @@ void CObjectBlock::BLOCK_OPCITY_TO(int delayMs, CStateMachine* sender, int durat
 void CObjectBlock::BLOCK_GAMEOVER_WARNING(int delayMs, CStateMachine* sender, int kind) {
     if (delayMs > 0) return post(delayMs, sender, BLOCK_TEL_GAMEOVER_WARNING, BlockArgsOne{kind});
     m_nGameOverWarning = kind;
+    BlockGameoverWarningLogic(kind);
 }
 
 void CObjectBlock::BLOCK_REFRESH(int delayMs, CStateMachine* sender) {
@@ -235,10 +237,6 @@ void CObjectBlock::BLOCK_LANDMARK_NIGHTOPEN(int delayMs, CStateMachine* sender) 
     const float length = front->aniGetLength();
     front->runAction(engine::Sequence::create(engine::DelayTime::create(length),
                                               engine::CallFuncN::create(this, &CObjectBlock::addEffectToLandMark), nullptr));
-}
-
-void CObjectBlock::BLOCK_EFFECT_TOUR(int delayMs, CStateMachine* sender) {
-    if (delayMs > 0) post(delayMs, sender, BLOCK_TEL_EFFECT_TOUR, BlockArgsOne{0});
 }
 
 

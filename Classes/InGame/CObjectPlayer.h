@@ -471,7 +471,37 @@ private:
     long long m_moneySkillAmount = 0;
     int32_t m_currencyPairs[4] = {};
     int32_t m_currencyCounters[4] = {};
+    // ==== skill and lucky-item state the match messages leave on the piece ====
+public:
+    void setSkillItemValues(int a, int b) {
+        m_skillValueA = a;
+        m_skillValueB = b;
+    }
+    int getSkillItemValueA() const { return m_skillValueA; }
+    int getSkillItemValueB() const { return m_skillValueB; }
+    // A skill that holds the piece still, and whether another player set it.
+    void setStopSkill(bool held, bool byAnother) {
+        m_stopSkillHeld = held;
+        m_stopSkillByAnother = byAnother;
+    }
+    bool getStopSkillHeld() const { return m_stopSkillHeld; }
+    bool getStopSkillByAnother() const { return m_stopSkillByAnother; }
+    void setKeptSkill(const ACTIVE_SKILL_INFO& skill) { m_keptSkill = skill; }
+    ACTIVE_SKILL_INFO getKeptSkill() const { return m_keptSkill; }
+    bool getMarionette() const { return m_marionette; }
+    void clearStunTrap() {
+        m_stunTrapPending = false;
+        m_trapSquare = -1;
+    }
+
+protected:
+    int m_skillValueA = 0;
+    int m_skillValueB = 0;
+    bool m_stopSkillHeld = false;
+    bool m_stopSkillByAnother = false;
+    ACTIVE_SKILL_INFO m_keptSkill{};
 };
+
 
 template <class Args>
 void CObjectPlayer::post(int delayMs, CStateMachine* sender, int id, const Args& args) {

@@ -107,3 +107,62 @@ struct BlockArgsDeco {
     int32_t mode;
     uint8_t add;
 };
+
+// ==== square effects: word pops, panels, one-shot marks, overlays, bombs and warnings ====
+enum BlockEffectTelegram {
+    BLOCK_TEL_EFFECT_REWARD_TOLL_DOUBLE = 191,
+    BLOCK_TEL_EFFECT_ATTACK_INCREASE = 200,
+    BLOCK_TEL_EFFECT_WAITING_TOUR = 202,
+    BLOCK_TEL_EFFECT_START_TOUR = 203,
+    BLOCK_TEL_DELETE_EFFECT_START_TOUR = 204,
+    BLOCK_TEL_EFFECT_BLOCK_FIREWORKS = 207,
+    BLOCK_TEL_EFFECT_OLYMPIC_BLOCK = 208,
+    BLOCK_TEL_EFFECT_END_OLYMPIC = 209,
+    BLOCK_TEL_DELETE_EFFECT_OLYMPIC = 210,
+    BLOCK_TEL_EFFECT_OLYMPIC = 211,
+    BLOCK_TEL_EFFECT_ISLAND = 212,
+    BLOCK_TEL_EFFECT_CHANCECARD_ICON = 215,
+    BLOCK_TEL_EFFECT_TOLLS_FIREWORK = 218,
+    BLOCK_TEL_EFFECT_FESTIVAL = 219,
+    BLOCK_TEL_MONOPOLY_TEXT = 226,
+    BLOCK_TEL_DELETE_MONOPOLY = 227,
+    BLOCK_TEL_EFFECT_ODD_EVEN = 230,
+    BLOCK_TEL_EARTHQUAKE_BOUNCE = 232,
+    BLOCK_TEL_DELETE_ALARM = 234,
+    BLOCK_TEL_RECOM = 236,
+    BLOCK_TEL_INCOMING_BOSS_METEO = 240,
+    BLOCK_TEL_INCOMING_BOSS_SANDSTORM = 241,
+    BLOCK_TEL_EFFECT_BOSS_ATTACK = 242,
+    BLOCK_TEL_EFFECT_DEFENCE_BUFF = 262,
+    BLOCK_TEL_EFFECT_BOMB = 263,
+    BLOCK_TEL_EFFECT_BASECAMP_DEFENCE_BUFF = 264,
+    BLOCK_TEL_EFFECT_BOMB_FIRE_EFFECT = 265,
+    BLOCK_TEL_LUCKY_ITEM_I_GO_LOWCOST_START = 306,
+    BLOCK_TEL_LUCKY_ITEM_I_GO_LOWCOST_END = 307,
+    BLOCK_TEL_EFFECT_START_RANDOM_TAKE_OVER = 308,
+    BLOCK_TEL_EFFECT_LUCKY_ITEM_BEST_HEAVEY_EQUIP = 310,
+    BLOCK_TEL_EFFECT_TOLL_MULTI_STEAL_LOCK = 311,
+    BLOCK_TEL_EFFECT_START_GAMBLERS_HIDDEN_TICKET = 319,
+    BLOCK_TEL_EFFECT_END_GAMBLERS_HIDDEN_TICKET = 320,
+};
+// The bomb update the server sends for a square (SScSetBomberUpdate).
+#pragma pack(push, 1)
+struct SScSetBomberUpdate {
+    int32_t iSvrPNum;
+    int32_t iRgnNum;
+    int32_t iBombCnt;
+    uint8_t bClear;
+};
+#pragma pack(pop)
+static_assert(sizeof(SScSetBomberUpdate) == 13, "the bomb update is 13 bytes");
+struct BlockArgsThreeWords {
+    int32_t word0;
+    int32_t word1;
+    int32_t word2;
+};
+struct BlockArgsBombFire {
+    int32_t defence;
+    int32_t attack;
+    double damage;
+    int32_t kind;
+};

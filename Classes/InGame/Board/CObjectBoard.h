@@ -826,7 +826,31 @@ public:
 
 protected:
     MustSellInfo m_mustSell;
+    // ======== skill and board-event messages: black holes, protection, dice speed ========
+public:
+    // The black-hole and white-hole effects as a whole and on one square.
+    virtual void BOARD_CLEAR_BLACKHOLE_EFFECT(int delayMs, CStateMachine* sender);
+    virtual void BOARD_END_BLACKHOLE_EFFECT(int delayMs, CStateMachine* sender, int square);
+    virtual void BOARD_END_WHITEHOLE_EFFECT(int delayMs, CStateMachine* sender, int square);
+    // The holder of the dice's playback speed, when the board has made one.
+    struct DiceSpeedHolder {
+        float speed = 1.0f;
+    };
+    DiceSpeedHolder* getDiceSpeedHolder() { return m_hasDiceSpeedHolder ? &m_diceSpeedHolder : nullptr; }
+    void setHasDiceSpeedHolder(bool on) { m_hasDiceSpeedHolder = on; }
+    float getDefaultDiceSpeed() const { return m_defaultDiceSpeed; }
+    void setDefaultDiceSpeed(float speed) { m_defaultDiceSpeed = speed; }
+    // Set while the dice play faster than the default.
+    bool getDiceSpeedUp() const { return m_diceSpeedUp; }
+    void setDiceSpeedUp(bool on) { m_diceSpeedUp = on; }
+
+private:
+    DiceSpeedHolder m_diceSpeedHolder;
+    bool m_hasDiceSpeedHolder = false;
+    float m_defaultDiceSpeed = 1.0f;
+    bool m_diceSpeedUp = false;
 };
+
 
 template <class Args>
 void CObjectBoard::post(int delayMs, CStateMachine* sender, int id, const Args& args) {

@@ -479,4 +479,25 @@ protected:
     int m_rankDefenceCode = 0;
     long long m_rankDefenceScore = 0;
     int m_ownGameOverValue = 0;
+    // ======== skill, lucky-item, special-move and board-event operations ========
+public:
+    // The lucky items installed on and removed from a square (item kind 3 is the magnet).
+    virtual void RECV_NET_ITEM_INSTALL(int delayMs, int square, int kind, int value, int extra);
+    virtual void RECV_NET_ITEM_DELETE(int delayMs, int square, int kind, int value, int extra, bool flag);
+    // The magnet on a square and the squares it reaches; variants draw the effects. The base
+    // remembers the request and the squares within range.
+    virtual void PROCESS_MAGNET_FOR_MAP_FUNCTION(int square, int range, int magnetType, bool flag, int extra);
+    struct MagnetRequest {
+        int square = -1, range = 0, type = -1;
+        bool flag = false;
+        std::vector<int> reached;
+    };
+    const MagnetRequest& getLastMagnet() const { return m_lastMagnet; }
+    // An in-game flag turned on or off; the map may lengthen the banner's delay.
+    virtual void ProcessIngameFlag(int kind, bool start, int value, int* delayMs);
+    // The marionette scene's length + 0.5 s, in ms (0 without its art).
+    static int marionetteIntroMs();
+
+protected:
+    MagnetRequest m_lastMagnet;
 };

@@ -179,4 +179,28 @@ private:
     uint8_t m_autoPlay = 0;
     uint8_t m_goldenKey[kGoldenKeyStateBytes] = {};
     uint8_t m_doubleBooster[kDoubleBoosterBytes] = {};
+
+    // ======== match: the dice function and the buff state the server last sent ========
+public:
+    void SetDiceFunc(int64_t value, uint8_t flag) {
+        m_diceFuncValue = value;
+        m_diceFuncFlag = flag;
+    }
+    int64_t GetDiceFuncValue() const { return m_diceFuncValue; }
+    uint8_t GetDiceFuncFlag() const { return m_diceFuncFlag; }
+    void SetBuffState(int32_t value, int16_t count, uint8_t flag) {
+        m_buffStateValue = value;
+        m_buffStateCount = count;
+        m_buffStateFlag = flag;
+    }
+    int32_t GetBuffStateValue() const { return m_buffStateValue; }
+    int16_t GetBuffStateCount() const { return m_buffStateCount; }
+    uint8_t GetBuffStateFlag() const { return m_buffStateFlag; }
+
+private:
+    int64_t m_diceFuncValue = 0;
+    uint8_t m_diceFuncFlag = 0;
+    int32_t m_buffStateValue = 0;
+    int16_t m_buffStateCount = 0;
+    uint8_t m_buffStateFlag = 0;
 };

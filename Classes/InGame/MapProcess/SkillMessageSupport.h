@@ -1,0 +1,81 @@
+#pragma once
+// What the skill, lucky-item and board-event message handlers share: bounded body reads, the
+// match's squares and pieces, and the banner.
+#include <cstring>
+
+#include "InGame/Board/CObjectBoard.h"
+#include "InGame/CObjectBlock.h"
+#include "InGame/CObjectPlayer.h"
+#include "InGame/Framework/CInGameData.h"
+#include "InGame/Framework/CInGameSceneLink.h"
+#include "InGame/cInGameHelper.h"
+#include "Net/MatchRecords.h"
+#include "Util/Account/GlobalRecords.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/CStateMachine.h"
+#include "engine/Log.h"
+
+namespace skillmsg {
+
+constexpr int kMaxSquares = 40;
+constexpr int kSkillBytes = static_cast<int>(sizeof(ACTIVE_SKILL_INFO));
+constexpr int kAlarmMs = 4000;
+constexpr int kFrontChoicePopups = 0x4000;
+constexpr int kFrontMiniGame = 0x100000;
+constexpr int kAdventureMap = 5;
+constexpr int kSlimeMap = 13;
+
+template <class T>
+inline T at(const char* body, int offset) {
+    T value{};
+    std::memcpy(&value, body + offset, sizeof(T));
+    return value;
+}
+inline bool longEnough(int id, int length, int need) {
+    if (length >= need) return true;
+    engine::logError("cMapBase: message %d of %d bytes is shorter than its %d bytes; dropped", id, length, need);
+    return false;
+}
+inline cInGameHelper* helper() { return cInGameHelper::sharedClass(); }
+inline const ROOMINFO* room() { return cGlobal::sharedClass()->getRoomInfo(); }
+inline int mapKind() { return room() ? room()->mapKind : -1; }
+inline int squareCount() {
+    const stMapRgnInfo* map = CInGameData::getMapData();
+    if (map && map->i64BlockCount > 0) return static_cast<int>(map->i64BlockCount < kMaxSquares ? map->i64BlockCount : kMaxSquares);
+    return g_pObjBlock ? static_cast<int>(g_pObjBlock->size()) : 0;
+}
+inline int blocksPerSide() {
+    const stMapRgnInfo* map = CInGameData::getMapData();
+    return map ? map->iLineBlockCount : squareCount() / 4;
+}
+inline bool onMap(int square) { return square >= 0 && square < squareCount(); }
+inline CObjectBlock* squareOf(int square) {
+    if (!g_pObjBlock || square < 0 || square >= static_cast<int>(g_pObjBlock->size())) return nullptr;
+    return (*g_pObjBlock)[square];
+}
+inline CObjectPlayer* pieceOf(int slot) {
+    if (slot < 0 || slot >= cInGameHelper::kSlots || !g_pObjPlayer) return nullptr;
+    return g_pObjPlayer[slot];
+}
+// The slot of a server player when that player is in play with a piece, else -1.
+inline int slotInPlay(int serverPnum) {
+    const int slot = helper()->GetPNum_ByServPN(serverPnum);
+    if (slot < 0 || slot >= cInGameHelper::kSlots) return -1;
+    if (!helper()->CheckPlayer(slot, false) || !pieceOf(slot)) return -1;
+    return slot;
+}
+inline CInGameSceneLink* sceneLink() {
+    CInGameData* data = CInGameData::instanceIfAny();
+    return data ? data->getSceneGame() : nullptr;
+}
+inline CStateMachine* sceneNode() { return dynamic_cast<CStateMachine*>(sceneLink()); }
+inline bool invisibleProcess() {
+    CInGameSceneLink* link = sceneLink();
+    return link && link->getInVisibleProcess();
+}
+inline bool skillPresent(const ACTIVE_SKILL_INFO& skill) { return skill.iSkillUID >= 1; }
+inline void banner(int delayMs, CStateMachine* sender, int slot, const ACTIVE_SKILL_INFO& skill, int argument = 1) {
+    if (g_pObjBoard && slot >= 0) g_pObjBoard->BOARD_HUD_LUCKY_EFFECT(delayMs, sender, slot, skill, argument);
+}
+
+}  // namespace skillmsg

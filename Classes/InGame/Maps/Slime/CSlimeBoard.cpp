@@ -1,0 +1,14 @@
+#include "InGame/Maps/Slime/CSlimeBoard.h"
+
+CSlimeBoard* CSlimeBoard::createBoard(int kind) {
+    (void)kind;
+    auto* board = new CSlimeBoard();
+    if (!board->init()) {
+        delete board;
+        return nullptr;
+    }
+    board->autorelease();
+    return board;
+}
+
+void CSlimeBoard::deleteUseItemEffect(int kind) { m_useItemEffects.erase(kind); }

@@ -1,0 +1,22 @@
+#pragma once
+// The slime map's board: what the base match messages reach of it so far, its item state and
+// the use-item effects it keeps; the map's own drawing is built with the slime map.
+#include <set>
+
+#include "InGame/Board/CObjectBoard.h"
+
+class CSlimeBoard : public CObjectBoard {
+public:
+    static CSlimeBoard* createBoard(int kind);
+    int getItemState() const { return m_itemState; }
+    void setItemState(int state) { m_itemState = state; }
+    // A use-item effect of the kind shown (pending) on the board.
+    void addUseItemEffect(int kind) { m_useItemEffects.insert(kind); }
+    bool hasUseItemEffect(int kind) const { return m_useItemEffects.count(kind) != 0; }
+    void deleteUseItemEffect(int kind);
+
+protected:
+    CSlimeBoard() = default;
+    int m_itemState = 0;
+    std::set<int> m_useItemEffects;
+};
