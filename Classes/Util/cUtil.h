@@ -16,6 +16,7 @@
 
 class CCZqSprite;
 class CCZqFont;
+class CCZqSpriteACT;
 class CCZqLayer;
 struct CHAMPION_REWARD;
 struct TREASURE_DEFENCE_CARD_CHANCE;
@@ -175,6 +176,12 @@ public:
     // 0 the scene could not be set, 1 a specific chance icon, 2 the default one.
     static int SetItemChanceIcon(CCZqSprite* sprite, TREASURE_DEFENCE_CARD_CHANCE* chance);
     static void SetCurrency(CCZqSprite* icon, CCZqFont* label, int kind, int64_t amount);
+    // A landmark in a player colour: its "tcv" track coloured, or, without one, the first layer
+    // of its first track's scene pinned to that colour's run of images (runs of step images,
+    // step the current map's square count). 1 when recoloured, 0 otherwise.
+    static int ChangeLandMarkColor(CCZqSpriteACT* landmark, int colour);
+    // The fallback alone, with the run length given; false when the sprite has no such layer.
+    static bool PinLandMarkColourImage(CCZqSprite* landmark, int colour, int64_t step);
 
     // --- texts (cUtilText.cpp) ---
     // The text of a server result code: its key from the code table, else "rc<code>".

@@ -7,6 +7,8 @@
 
 #include "RenderBridge/CCZqAnimationUILayer.h"
 #include "RenderBridge/CCZqAnimationUILayerEx.h"
+#include "InGame/CCZqSpriteACT.h"
+#include "InGame/Framework/CInGameData.h"
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqNode.h"
 #include "RenderBridge/CCZqSprite.h"
@@ -26,8 +28,10 @@
 #include "Util/Data/ItemTableRecords.h"
 #include "Util/Data/LeagueTableRecords.h"
 #include "Util/Data/RewardTableRecords.h"
+#include "Util/Data/RgnRecords.h"
 #include "Util/Data/RondelItemManager.h"
 #include "Util/cUtil.h"
+#include "zqrender/XSprAniData.h"
 
 namespace {
 
@@ -342,4 +346,26 @@ void cUtil::SetCurrency(CCZqSprite* icon, CCZqFont* label, int kind, int64_t amo
     }
     if (icon && scene) icon->setMultiSceneWithName(scene, true);
     if (label) label->setText(NumToMoney(amount, -1, "_").c_str());
+}
+
+bool cUtil::PinLandMarkColourImage(CCZqSprite* landmark, int colour, int64_t step) {
+    const XTrackData* track = landmark ? landmark->aniGetTrack(0) : nullptr;
+    const XTrackSceneData* data = track ? track->GetDataAsScene() : nullptr;
+    if (!data) return false;
+    const int scene = data->nScene;
+    const XLayerData* layer = landmark->getLayer(scene, 0);
+    const XLayerKey* first = layer ? layer->GetKey(0) : nullptr;
+    XOVERRIDELAYERINFO* info = landmark->getOverrideLayerInfo(scene, 0);
+    if (!first || !info) return false;
+    info->nSheet = static_cast<int16_t>(first->nSheet + colour * step);
+    info->byFlags |= kOverrideImage;
+    return true;
+}
+
+int cUtil::ChangeLandMarkColor(CCZqSpriteACT* landmark, int colour) {
+    if (!landmark) return 0;
+    if (landmark->setTrackColor("tcv", colour)) return 1;
+    const stMapRgnInfo* map = CInGameData::getMapData();
+    if (!map) return 0;
+    return PinLandMarkColourImage(landmark, colour, map->i64BlockCount) ? 1 : 0;
 }

@@ -18,6 +18,7 @@
 #include "Util/Data/CRgnInfo.h"
 #include "Util/Data/RgnRecords.h"
 #include "Util/SafeFormat.h"
+#include "Util/cUtil.h"
 #include "engine/Log.h"
 #include "zqrender/XSprAniData.h"
 
@@ -164,16 +165,7 @@ int CCityInfoPopUp::cityAttack(int square, const stSTRUCT_INFO& info) {
 void CCityInfoPopUp::tintLandMark(CCZqSprite* preview, int colour, int64_t squareCount) {
     auto* act = dynamic_cast<CCZqSpriteACT*>(preview);
     if (!preview || (act && act->setTrackColor("tcv", colour))) return;
-    const XTrackData* track = preview->aniGetTrack(0);
-    const XTrackSceneData* data = track ? track->GetDataAsScene() : nullptr;
-    if (!data) return;
-    const int scene = data->nScene;
-    const XLayerData* layer = preview->getLayer(scene, 0);
-    const XLayerKey* first = layer ? layer->GetKey(0) : nullptr;
-    XOVERRIDELAYERINFO* info = preview->getOverrideLayerInfo(scene, 0);
-    if (!first || !info) return;
-    info->nSheet = static_cast<int16_t>(first->nSheet + colour * squareCount);
-    info->byFlags |= kOverrideImage;
+    cUtil::PinLandMarkColourImage(preview, colour, squareCount);
 }
 
 void CCityInfoPopUp::showLandMark(int square, const stSTRUCT_INFO& info, bool owned) {

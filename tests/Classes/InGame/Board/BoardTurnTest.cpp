@@ -84,9 +84,9 @@ protected:
         CMessenger::setTimeSource([this] { return now; });
         CInGameData::sharedClass()->setSceneGame(&link);
         helper = cInGameHelper::sharedClass();
-        // The decision popups' layouts first: the launchers open the real popups.
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/popups");
+        // The board's notice file holds the decision popups' notices as well as its own.
         ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/boardturn");
+        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/popups");
         ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/turnpopups");  // the turn-order pick's layouts
         ZqFileUtils::ClearSearchPath();
         stage = new CStateMachine();

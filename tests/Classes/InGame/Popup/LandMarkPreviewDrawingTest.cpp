@@ -4,7 +4,12 @@
 
 #include "InGame/Popup/CCityInfoPopUp.h"
 #include "TurnPopupFixture.h"
+#include "InGame/CCZqSpriteACT.h"
+#include "InGame/Framework/CInGameData.h"
+#include "Util/Data/RgnRecords.h"
 #include "Util/Data/cDataFileManager.h"
+#include "Util/cUtil.h"
+#include "zqrender/XSprAniData.h"
 #include "support/DrawingSurface.h"
 
 namespace ingamepopup {
@@ -90,6 +95,33 @@ TEST_F(LandMarkPreview, WithoutATcvTrackTheColoursRunOfImagesIsDrawn) {
         ASSERT_TRUE(drawnAtPreview(20, rgba));
         EXPECT_TRUE(testsupport::isColor(rgba, c.r, c.g, c.b));
     }
+}
+
+// Without a "tcv" track a landmark is pinned to its colour's run: colour 2 moves the first
+// layer's image on by twice the map's square count.
+TEST_F(LandMarkPreview, ALandMarkWithoutATcvTrackIsPinnedToItsColoursRun) {
+    cGlobal::sharedClass()->getRoomInfo()->mapKind = 6;
+    const stMapRgnInfo* map = CInGameData::getMapData();
+    ASSERT_NE(map, nullptr);
+    CCZqSpriteACT* far = CCZqSpriteACT::spriteWithFile(CCityInfoPopUp::kLandMarkFileFarSides);
+    ASSERT_NE(far, nullptr);
+    const int base = far->getMultiSceneNo("00_info");
+    ASSERT_GE(base, 0);
+    ASSERT_TRUE(far->setMultiScene(base + 20, true));
+    const int scene = far->aniGetTrack(0)->GetDataAsScene()->nScene;
+    const int first = far->getLayer(scene, 0)->GetKey(0)->nSheet;
+    EXPECT_EQ(cUtil::ChangeLandMarkColor(far, 2), 1);
+    const XOVERRIDELAYERINFO* pinned = far->getOverrideLayerInfo(scene, 0);
+    ASSERT_NE(pinned, nullptr);
+    EXPECT_NE(pinned->byFlags & kOverrideImage, 0);
+    EXPECT_EQ(pinned->nSheet, first + 2 * map->i64BlockCount);
+    EXPECT_EQ(cUtil::ChangeLandMarkColor(nullptr, 2), 0);
+
+    cGlobal::sharedClass()->getRoomInfo()->mapKind = 99;  // no region record for the map
+    CCZqSpriteACT* other = CCZqSpriteACT::spriteWithFile(CCityInfoPopUp::kLandMarkFileFarSides);
+    ASSERT_NE(other, nullptr);
+    ASSERT_TRUE(other->setMultiScene(base + 20, true));
+    EXPECT_EQ(cUtil::ChangeLandMarkColor(other, 2), 0);
 }
 
 }  // namespace

@@ -268,6 +268,7 @@ TEST_F(LoginSequence, TheOtherAccountsCharacterShowsAsACardFace) {
     card.itemType = 2;
     card.characterType = 7;
     root.putRecords("Data/ItemList.dat", std::vector<_ITEM_INFO>{card});
+    cDataFileManager::sharedClass()->clearData();  // the table managers, as a data load makes them
     RondelItemManager* items = cDataFileManager::sharedClass()->getRondelItem();
     ASSERT_NE(items, nullptr);
     ASSERT_TRUE(items->LoadItemInfoList("Data/ItemList.dat"));
