@@ -12,6 +12,7 @@
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/Framework/CMessenger.h"
 #include "InGame/CCZqSpriteACT.h"
+#include "InGame/MapProcess/MessageBody.h"
 #include "InGame/MapProcess/cMapBase.h"
 #include "InGame/Popup/CChanceCardsChoicePopUp.h"
 #include "InGame/Popup/CMiniGameMovePopup.h"
@@ -29,6 +30,11 @@
 #include "engine/Log.h"
 
 namespace {
+
+using msgbody::i32;
+using msgbody::i64;
+using msgbody::structAt;
+using msgbody::skillAt;
 constexpr int kThemeParkMap = 4, kAdventureMap = 5, kSlimeMap = 13, kTaxiMap = 17;
 constexpr int kMaxSquares = 40;
 constexpr int kStructBytes = static_cast<int>(sizeof(stSTRUCT_INFO));
@@ -47,26 +53,6 @@ enum SquareEffectTel {
 static_assert(kStructBytes == 108, "a square record is 108 bytes on the wire");
 static_assert(kSkillBytes == 32, "a skill record is 32 bytes on the wire");
 
-int32_t i32(const char* body, int at) {
-    int32_t v = 0;
-    std::memcpy(&v, body + at, 4);
-    return v;
-}
-int64_t i64(const char* body, int at) {
-    int64_t v = 0;
-    std::memcpy(&v, body + at, 8);
-    return v;
-}
-stSTRUCT_INFO structAt(const char* body, int at) {
-    stSTRUCT_INFO info;
-    std::memcpy(static_cast<void*>(&info), body + at, sizeof(info));
-    return info;
-}
-ACTIVE_SKILL_INFO skillAt(const char* body, int at) {
-    ACTIVE_SKILL_INFO skill;
-    std::memcpy(static_cast<void*>(&skill), body + at, sizeof(skill));
-    return skill;
-}
 bool longEnough(int id, const char* body, int length, int need) {
     if (body && length >= need) return true;
     engine::logError("cMapBase: message %d of %d bytes is shorter than its %d bytes", id, length, need);

@@ -11,6 +11,7 @@
 #include "InGame/CSceneGame.h"
 #include "InGame/CUIHud.h"
 #include "InGame/Framework/CInGameData.h"
+#include "InGame/MapProcess/MessageBody.h"
 #include "InGame/MapProcess/cMapBase.h"
 #include "InGame/Result/cDefenceRP.h"
 #include "InGame/Result/cResult.h"
@@ -32,6 +33,9 @@
 
 namespace {
 
+using msgbody::i32;
+using msgbody::i64;
+
 constexpr int kGameInfoSquares = 40;
 constexpr int kStructBytes = 108;
 constexpr int kTagMarks = 5890;
@@ -40,18 +44,6 @@ constexpr int kTagDiceNumber = 5059;
 constexpr int kTextBytes = 65;
 constexpr int kCheerUpRecordBytes = 12;
 constexpr int kChatFrontBit = 0x2000000;
-
-int32_t i32(const char* at, int offset) {
-    int32_t v = 0;
-    std::memcpy(&v, at + offset, sizeof(v));
-    return v;
-}
-
-int64_t i64(const char* at, int offset) {
-    int64_t v = 0;
-    std::memcpy(&v, at + offset, sizeof(v));
-    return v;
-}
 
 bool fits(const char* body, int length, int need, const char* what) {
     if (body && length >= need) return true;

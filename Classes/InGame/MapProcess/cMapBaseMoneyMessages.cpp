@@ -16,6 +16,7 @@
 #include "InGame/CSceneGame.h"
 #include "InGame/CUIHud.h"
 #include "InGame/Framework/CInGameData.h"
+#include "InGame/MapProcess/MessageBody.h"
 #include "InGame/MapProcess/cMapBase.h"
 #include "InGame/cInGameHelper.h"
 #include "Util/Account/GlobalRecords.h"
@@ -29,24 +30,15 @@
 
 namespace {
 
+using msgbody::i32;
+using msgbody::i64;
+
 constexpr int kPlayStateCash = 5;
 constexpr int kPlayStateSecondTotal = 13;
 constexpr int kAbilityTax = 2;
 constexpr int kUserMoneySalary = 1;
 constexpr int kTagChanceCardMarker = 5272;
 constexpr int kWarningLayer = 0x800000;
-
-int32_t i32(const char* at, int offset) {
-    int32_t v = 0;
-    std::memcpy(&v, at + offset, sizeof(v));
-    return v;
-}
-
-int64_t i64(const char* at, int offset) {
-    int64_t v = 0;
-    std::memcpy(&v, at + offset, sizeof(v));
-    return v;
-}
 
 ACTIVE_SKILL_INFO skillAt(const char* at, int offset) {
     ACTIVE_SKILL_INFO skill{};

@@ -15,6 +15,7 @@
 #include "InGame/Framework/CMessenger.h"
 #include "InGame/CCZqSpriteACT.h"
 #include "InGame/MapProcess/MapProcessMessages.h"
+#include "InGame/MapProcess/MessageBody.h"
 #include "InGame/MapProcess/cMapBase.h"
 #include "InGame/cInGameHelper.h"
 #include "Net/CCommListMsg.h"
@@ -27,6 +28,11 @@
 #include "engine/Log.h"
 
 namespace {
+
+using msgbody::i32;
+using msgbody::i64;
+using msgbody::structAt;
+using msgbody::skillAt;
 constexpr int kAdventureMap = 5;
 constexpr int kSlimeMap = 13;
 constexpr int kMaxSquares = 40;
@@ -54,26 +60,6 @@ enum SquareEffectTel {
     TEL_SELECT_OLYMPIC = 197,
 };
 
-int32_t i32(const char* body, int at) {
-    int32_t v = 0;
-    std::memcpy(&v, body + at, 4);
-    return v;
-}
-int64_t i64(const char* body, int at) {
-    int64_t v = 0;
-    std::memcpy(&v, body + at, 8);
-    return v;
-}
-stSTRUCT_INFO structAt(const char* body, int at) {
-    stSTRUCT_INFO info;
-    std::memcpy(static_cast<void*>(&info), body + at, sizeof(info));
-    return info;
-}
-ACTIVE_SKILL_INFO skillAt(const char* body, int at) {
-    ACTIVE_SKILL_INFO skill;
-    std::memcpy(static_cast<void*>(&skill), body + at, sizeof(skill));
-    return skill;
-}
 bool longEnough(int id, int length, int need) {
     if (length >= need) return true;
     engine::logError("cMapBase: message %d of %d bytes is shorter than its %d bytes", id, length, need);
