@@ -255,7 +255,8 @@ void cAdventureMap::NET_ATTACK_BOSS(int delayMs, CStateMachine* sender, int powe
     if (!player) return;
     if (postsRequest(delayMs))
         return postArgs(delayMs, sender, TEL_MAP_ATTACK_BOSS, static_cast<int32_t>(power), static_cast<int32_t>(value));
-    cNet::sharedClass()->SendCS_ATTACK_BOSS(player->GetPlayerNum(), static_cast<float>(power) / 100.0f, value);
+    // The client divides the power by 100 on the wire.
+    cNet::sharedClass()->SendCS_ATTACK_BOSS(player->GetPlayerNum(), static_cast<float>(power), value);
 }
 
 void cAdventureMap::NET_ATTACK_BOSS_EFFECT(int delayMs, CStateMachine* sender) {

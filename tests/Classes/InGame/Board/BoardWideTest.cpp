@@ -409,14 +409,15 @@ TEST_F(BoardWide, MagnetMarksNameTheirSideAndKind) {
     int marks = 0;
     for (engine::Node* child : board->getChildren())
         if (child->getLocalZOrder() == 900 && dynamic_cast<CCZqSpriteACT*>(child)) ++marks;
-    EXPECT_EQ(marks, 5);  // 30, 31, 0, 1, 2
-    EXPECT_NE(showing("magnet_bg5"), nullptr);
+    EXPECT_EQ(marks, 4);  // 30, 31, 1, 2: the magnet's own square shows its own effect
+    EXPECT_NE(showing("magnet_bg4"), nullptr);
+    EXPECT_EQ(showing("magnet_bg5"), nullptr);
     board->showMagnetLine(-1, 2, static_cast<SKILL_TYPE>(1));
     board->showMagnetLine(3, 0, static_cast<SKILL_TYPE>(1));
     marks = 0;
     for (engine::Node* child : board->getChildren())
         if (child->getLocalZOrder() == 900 && dynamic_cast<CCZqSpriteACT*>(child)) ++marks;
-    EXPECT_EQ(marks, 5);
+    EXPECT_EQ(marks, 4);  // no square (-1) and no range (0) draw nothing
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -432,17 +433,19 @@ TEST_F(BoardWide, BossAppearsOnTheBoardTimeline) {
     EXPECT_TRUE(boss->getAppeared());
     board->BOARD_BOSS_REGEN_UPDATE(0, nullptr, 20, 1, 2);  // kept
     EXPECT_EQ(CInGameData::sharedClass()->getBossMonster(), boss);
+    gGlobal->getRoomInfo()->mapKind = 0;  // the fixture's square table (towers on 3 and 11) is kind 0's
 
     board->BOARD_BOSS_APPEAR_PROCESS(0, nullptr, 9, 0, 0, 0);
     EXPECT_NE(showing("BossAppear_02"), nullptr);
-    clockTo(1000 + 749);
-    EXPECT_TRUE(boss->getActivityLog().empty());
+    // A telegram falls due on the first tick past its time.
     clockTo(1000 + 750);
+    EXPECT_TRUE(boss->getActivityLog().empty());
+    clockTo(1000 + 751);
     ASSERT_EQ(boss->getActivityLog().size(), 1u);
     EXPECT_EQ(boss->getActivityLog()[0], "in");
-    clockTo(1000 + 3749);
+    clockTo(1000 + 3750);
     EXPECT_NE(blocks[3]->getState(), 12);
-    clockTo(1000 + 3750);  // description (its squares idle after 1500 - 1000 ms) and the money flight
+    clockTo(1000 + 3751);  // description (its squares idle after 1500 - 1000 ms) and the money flight
     EXPECT_EQ(blocks[3]->getState(), 12);
     EXPECT_EQ(blocks[11]->getState(), 12);
     EXPECT_EQ(blocks[4]->getState(), 20);
@@ -455,6 +458,7 @@ TEST_F(BoardWide, BossCastWaitsWholeSecondsThenAttacks) {
     board->createBoss(9, 1, 2);
     CBossMonster* boss = CInGameData::sharedClass()->getBossMonster();
     ASSERT_NE(boss, nullptr);
+    gGlobal->getRoomInfo()->mapKind = 0;  // the fixture's square table (towers on 3 and 11) is kind 0's
     stSTRUCT_INFO mine{};
     mine.bOwnerFlag = 1;
     mine.OwnerServPNum = kMe;
@@ -464,10 +468,12 @@ TEST_F(BoardWide, BossCastWaitsWholeSecondsThenAttacks) {
     board->BOARD_BOSS_ATTACK_CAST_EFFECT(0, nullptr, 0, 0, 0, true);
     EXPECT_TRUE(boss->getActivityLog().empty());
     clockTo(1000 + 1000);
+    EXPECT_TRUE(boss->getActivityLog().empty());
+    clockTo(1000 + 1001);
     EXPECT_TRUE(boss->getNoDamage());  // damage 0
     ASSERT_EQ(boss->getActivityLog().size(), 1u);
     EXPECT_EQ(boss->getActivityLog()[0], "damage2x");
-    clockTo(1000 + 1300);
+    clockTo(1000 + 1302);
     ASSERT_EQ(boss->getActivityLog().size(), 2u);
     EXPECT_EQ(boss->getActivityLog()[1], "encounter2x");
 }
@@ -519,14 +525,15 @@ TEST_F(ParadeCase, DriveOntoAStraightSquareOnlyBrakes) {
     EXPECT_STREQ(car->getFigureScene(), "stop_0");
     frames(0.35f);
     EXPECT_STREQ(car->getFigureScene(), "breath_0");
-    // A turn asked from outside plays the previous side's turn when the current scene ends.
+    // A turn asked from outside plays the previous side's turn when the current scene (the
+    // brake) ends; the turn leaves the car idle, so the breathing follows.
     board->BOARD_PARADE_CAR_MOVE(0, nullptr, 6);
     frames(1.05f);
+    EXPECT_STREQ(car->getFigureScene(), "stop_0");
     car->setAniState(CParadeCar::ANI_TURN);
     frames(0.35f);
     EXPECT_STREQ(car->getFigureScene(), "change_3");
-    frames(0.35f);
-    EXPECT_STREQ(car->getFigureScene(), "stop_0");
+    EXPECT_EQ(car->getAniState(), CParadeCar::ANI_IDLE);
     frames(0.35f);
     EXPECT_STREQ(car->getFigureScene(), "breath_0");
 }

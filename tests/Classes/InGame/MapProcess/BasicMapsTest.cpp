@@ -32,6 +32,7 @@ protected:
     void SetUp() override {
         moneytest::Match::SetUp();
         if (HasFatalFailure()) return;
+        gGlobal = cGlobal::sharedClass();  // the board and the squares read the room through it
         stageNode = new Stage();
         stageNode->init();
         stage->addChild(stageNode);
@@ -44,6 +45,7 @@ protected:
         ZqFileUtils::RemoveAllSearchPaths();
         ZqFileUtils::ClearSearchPath();
         moneytest::Match::TearDown();
+        gGlobal = nullptr;
     }
     // The map process under test replaces the fixture's base process.
     template <class T>
@@ -88,6 +90,9 @@ TEST_F(BasicMaps, EachMapChoosesItsMusicAndVoices) {
          "Sound/voice/ad_ChanceCardWantCity_A01.mp3"},
     };
     cSoundManager* sound = cSoundManager::sharedClass();
+    // The maps rename the slots the sound tables hold.
+    for (int slot : {1, 2}) (*sound->getBGMTable())[slot] = "none";
+    for (int effect : {17, 21, 35, 36, 37, 39}) (*sound->getSETable())[effect] = "none";
     for (const Case& c : cases) {
         switch (c.kind) {
         case 0: use<cWorldMap>(0); break;
@@ -145,10 +150,13 @@ TEST_F(BasicMaps, TravelChoiceOfAnotherClientShowsItsAlarmOnly) {
     SScSpaceTravelChoose record{};
     record.iSvrPNum = 0;  // slot 1
     const int32_t kinds[] = {0};
+    std::vector<int> before;
+    for (int i = 0; i < 32; ++i) before.push_back(CInGameData::sharedClass()->getObjectBlock(i)->getState());
     map->RECV_SC_SPACE_TRAVEL_CHOOSE(0, &record, 1, kinds);
     ASSERT_EQ(pieces[1]->named("alarm").size(), 1u);
     EXPECT_EQ(pieces[1]->named("alarm")[0].a, 6);
-    for (int i = 0; i < 32; ++i) EXPECT_EQ(CInGameData::sharedClass()->getObjectBlock(i)->getState(), 0) << i;
+    for (int i = 0; i < 32; ++i)
+        EXPECT_EQ(CInGameData::sharedClass()->getObjectBlock(i)->getState(), before[static_cast<size_t>(i)]) << i;
 }
 
 TEST_F(BasicMaps, ControlledTravelChoiceLeavesOutTheTravelSquare) {
@@ -196,14 +204,14 @@ TEST_F(BasicMaps, WeakPointDelaysTheBossDice) {
     EXPECT_EQ(map->getDiceButtonMode(), 1);
     EXPECT_TRUE(CInGameData::sharedClass()->getObjectBlock(3)->isSrvPNumProperty(kServer));
     EXPECT_TRUE(CInGameData::sharedClass()->getBossMonster()->getMarked());
-    at(1000 + 1999);
+    at(1000 + 2000);  // due at 2000 ms: delivered on the first tick past it
     EXPECT_TRUE(pending(BOARD_TEL_BOSS_VISIBLE_DICE_BTN));
-    at(1000 + 2000);
+    at(1000 + 2001);
     EXPECT_FALSE(pending(BOARD_TEL_BOSS_VISIBLE_DICE_BTN));
 
     me->SetAutoPlay(2);
     receive(8048, Bytes().i32(kServer).i32(4).i32(3));
-    at(nowMs + 899);
+    at(nowMs + 900);
     EXPECT_TRUE(pending(BOARD_TEL_BOSS_VISIBLE_DICE_BTN));
     at(nowMs + 1);
     EXPECT_FALSE(pending(BOARD_TEL_BOSS_VISIBLE_DICE_BTN));
