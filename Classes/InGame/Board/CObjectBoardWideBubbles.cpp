@@ -265,6 +265,31 @@ void CObjectBoard::cityDeedPaper(int kind, int from, int to, int square) {
         SetReceiptSprite(paper->getControlX("<_layer>landmark"),
                          CCZqSpriteACT::spriteMultiSceneWithFile(file, name.c_str()),
                          CCZqSpriteACT::spriteMultiSceneWithFile(file, name.c_str()), oldColour, newColour, true, true);
+    } else {
+        const bool bare = CObjectBlock::IsStructBuild(info, PROPERTY_LAND) &&
+                          !CObjectBlock::IsStructBuild(info, PROPERTY_VILLA) &&
+                          !CObjectBlock::IsStructBuild(info, PROPERTY_BUILDING) &&
+                          !CObjectBlock::IsStructBuild(info, PROPERTY_HOTEL);
+        struct Built {
+            int kind;
+            const char* effect;
+            const char* layer;
+        };
+        static const Built kBuilt[] = {{PROPERTY_HOTEL, "Hotel", "<_layer>hotel"},
+                                       {PROPERTY_BUILDING, "Building", "<_layer>building"},
+                                       {PROPERTY_VILLA, "Villa", "<_layer>villa"}};
+        auto keep = [block](const char* effect, int colour) {
+            return block->getEffectKeepSpr(ZqString(effect), 0, colour);
+        };
+        if (bare) {
+            SetReceiptSprite(paper->getControlX("<_layer>building"), keep("Land", oldColour), keep("Land", newColour),
+                             oldColour, newColour, false, false);
+        } else {
+            for (const Built& built : kBuilt)
+                if (CObjectBlock::IsStructBuild(info, built.kind))
+                    SetReceiptSprite(paper->getControlX(built.layer), keep(built.effect, oldColour),
+                                     keep(built.effect, newColour), oldColour, newColour, false, false);
+        }
     }
     scene->addChildWithZorderTag(paper, 4096, 0);
     paper->runAction(engine::Sequence::create(

@@ -151,6 +151,7 @@ TEST_F(BasicMaps, TravelChoiceOfAnotherClientShowsItsAlarmOnly) {
     record.iSvrPNum = 0;  // slot 1
     const int32_t kinds[] = {0};
     std::vector<int> before;
+    before.reserve(32);
     for (int i = 0; i < 32; ++i) before.push_back(CInGameData::sharedClass()->getObjectBlock(i)->getState());
     map->RECV_SC_SPACE_TRAVEL_CHOOSE(0, &record, 1, kinds);
     ASSERT_EQ(pieces[1]->named("alarm").size(), 1u);
