@@ -59,6 +59,9 @@ protected:
         map = made;
         return made;
     }
+    void editSquares(std::vector<stRgnInfo>& squares) override {
+        for (int gate : {4, 12, 20, 28}) squares[gate].iPosType = PosType_Gate;
+    }
     cMiniGameBase* miniGame() const {
         return dynamic_cast<cMiniGameBase*>(stageNode->getChildByFrontBitTag(0x100000));
     }
@@ -253,6 +256,22 @@ TEST_F(BasicMaps, ParkMessagesDriveTheParadeAndTheGates) {
     EXPECT_TRUE(board->getNightOpen());
     park->NET_THEMEPARK_GATE_SELECT(0, nullptr, 12);
     EXPECT_EQ(sent(5000), Bytes().i32(kUNum).i32(12).i32(kServer).get());
+}
+
+TEST_F(BasicMaps, ArrivalGateChoiceOffersTheOtherGatesToItsPlayerOnly) {
+    use<cThemeParkMap>(4);
+    cGlobal::sharedClass()->getRoomInfo()->mapKind = 0;  // the fixture's square table is kind 0's
+    std::vector<int> before;
+    before.reserve(32);
+    for (int i = 0; i < 32; ++i) before.push_back(CInGameData::sharedClass()->getObjectBlock(i)->getState());
+    receive(7007, Bytes().i32(0));  // another client's player
+    for (int i = 0; i < 32; ++i)
+        EXPECT_EQ(CInGameData::sharedClass()->getObjectBlock(i)->getState(), before[static_cast<size_t>(i)]) << i;
+    receive(7007, Bytes().i32(kServer));
+    for (int i = 0; i < 32; ++i) {
+        const bool gate = i == 4 || i == 12 || i == 20 || i == 28;
+        EXPECT_EQ(CInGameData::sharedClass()->getObjectBlock(i)->getState(), gate ? 11 : 20) << i;
+    }
 }
 
 }  // namespace
