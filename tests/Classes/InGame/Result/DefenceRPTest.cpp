@@ -228,6 +228,19 @@ TEST_F(DefenceRP, OtherRefusalsStillWriteTheUncoveredLoss) {
     EXPECT_EQ(screen->getDefenceRpPopup(), nullptr);
 }
 
+TEST_F(DefenceRP, AFriendShieldRefusalAfterAPaidShieldOnlyCloses) {
+    shields(0);
+    cResult* screen = lostScreen();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(openOn(screen), nullptr);
+    const std::string before = label(screen->getResultMyInfoUI(), "<_text>record");
+    resultArrived(1200);
+    answer(1016, 0);
+    EXPECT_EQ(screen->getDefenceRpPopup(), nullptr);
+    EXPECT_EQ(label(screen->getResultMyInfoUI(), "<_text>record"), before);
+    EXPECT_NE(label(screen->getResultMyInfoUI(), "<_text>weekScore"), "week 1,200");
+}
+
 TEST_F(DefenceRP, ASuccessfulFriendShieldRecordsTheMessage) {
     cFriendInfo* mate = addFriend("k1");
     shields(1);
