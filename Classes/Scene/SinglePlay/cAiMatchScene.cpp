@@ -106,13 +106,9 @@ bool cAiMatchScene::OnInit() {
     return true;
 }
 
-engine::Node* cAiMatchScene::getControlOf(int tag, const char* name) const {
+engine::Node* cAiMatchScene::getUIControl(int tag, const char* name) const {
     auto* layer = dynamic_cast<CCZqUILayer*>(getChildByTag(tag));
     return layer ? layer->getControl(name) : nullptr;
-}
-
-CCZqUILayer* cAiMatchScene::getUIControl(int tag, const char* name) const {
-    return dynamic_cast<CCZqUILayer*>(getControlOf(tag, name));
 }
 
 void cAiMatchScene::OnStartScene() {
@@ -204,7 +200,7 @@ void cAiMatchScene::stopRolls() {
 
 void cAiMatchScene::hideMapHelp() {
     for (const char* name : {"<btn>mapHelp", "<layer>mapdowninfo"})
-        if (engine::Node* node = getControlOf(tagMAP_HELP, name)) node->setVisible(false);
+        if (engine::Node* node = getUIControl(tagMAP_HELP, name)) node->setVisible(false);
 }
 
 // +1 rolls to the next map with the left roll sprite, -1 to the previous one with the right.
@@ -250,8 +246,8 @@ void cAiMatchScene::reverseRatio() {
     stopRolls();
     m_trackedTouch = nullptr;
     if (m_mapKind >= 0 && m_mapKind < 20 && m_mapKind != 3)
-        if (engine::Node* help = getControlOf(tagMAP_HELP, "<btn>mapHelp")) help->setVisible(m_mapKind != kRandomMapKind);
-    engine::Node* cover = getControlOf(tagMAP_HELP, "<layer>mapdowninfo");
+        if (engine::Node* help = getUIControl(tagMAP_HELP, "<btn>mapHelp")) help->setVisible(m_mapKind != kRandomMapKind);
+    engine::Node* cover = getUIControl(tagMAP_HELP, "<layer>mapdowninfo");
     MapResDownloadCoverUIUpdater* updater = MapResDownloadCoverUIUpdater::getUpdater(this, true);
     if (updater) updater->clearList();
     if (cover && MapResDownloadCoverUI::createUI(cover, m_mapKind, updater, kFile, "MapResDownload_InfoCover_big"))
@@ -259,8 +255,8 @@ void cAiMatchScene::reverseRatio() {
 }
 
 void cAiMatchScene::refreshMapinfo() {
-    auto* text = dynamic_cast<CCZqFont*>(getControlOf(tagSTART_LAYER, "<text>mapinfo"));
-    engine::Node* help = getControlOf(tagMAP_HELP, "<btn>mapHelp");
+    auto* text = dynamic_cast<CCZqFont*>(getUIControl(tagSTART_LAYER, "<text>mapinfo"));
+    engine::Node* help = getUIControl(tagMAP_HELP, "<btn>mapHelp");
     if (text && help) {
         const std::string info = cGlobal::sharedClass()->getMapInfoStringForMatch(m_mapKind);
         if (!info.empty()) text->setText(info.c_str());
@@ -268,7 +264,7 @@ void cAiMatchScene::refreshMapinfo() {
     }
     MapResDownloadCoverUIUpdater* updater = MapResDownloadCoverUIUpdater::getUpdater(this, true);
     if (updater) updater->clearList();
-    engine::Node* cover = getControlOf(tagMAP_HELP, "<layer>mapdowninfo");
+    engine::Node* cover = getUIControl(tagMAP_HELP, "<layer>mapdowninfo");
     if (cover && MapResDownloadCoverUI::createUI(cover, m_mapKind, updater, kFile, "MapResDownload_InfoCover_big"))
         cover->setVisible(true);
 }
@@ -296,7 +292,7 @@ void cAiMatchScene::onTouchMoved(engine::Touch* touch, engine::Event*) { touchMo
 void cAiMatchScene::onTouchEnded(engine::Touch* touch, engine::Event*) { touchEndedMapSelect(touch); }
 
 bool cAiMatchScene::touchBeganMapSelect(engine::Touch* touch) {
-    engine::Node* rolling = getControlOf(tagSTART_LAYER, "<layer>rolling");
+    engine::Node* rolling = getUIControl(tagSTART_LAYER, "<layer>rolling");
     if (!rolling || !touch) return false;
     if ((m_leftRoll && m_leftRoll->aniIsPlaying()) || (m_rightRoll && m_rightRoll->aniIsPlaying())) return false;
     m_skipAdvance = false;
@@ -315,7 +311,7 @@ bool cAiMatchScene::touchBeganMapSelect(engine::Touch* touch) {
 
 void cAiMatchScene::touchMovedMapSelect(engine::Touch* touch) {
     if (!touch || touch != m_trackedTouch) return;
-    engine::Node* rolling = getControlOf(tagSTART_LAYER, "<layer>rolling");
+    engine::Node* rolling = getUIControl(tagSTART_LAYER, "<layer>rolling");
     if (!rolling) return;
     const float dx = m_touchStartX - rolling->convertToNodeSpace(touch->getLocation()).x;
     if (std::fabs(dx) < kDragDeadZone) return;
@@ -339,10 +335,10 @@ void cAiMatchScene::touchMovedMapSelect(engine::Touch* touch) {
 
 void cAiMatchScene::touchEndedMapSelect(engine::Touch* touch) {
     if (!maps()->CanSelectMap() || !touch || touch != m_trackedTouch) return;
-    engine::Node* rolling = getControlOf(tagSTART_LAYER, "<layer>rolling");
+    engine::Node* rolling = getUIControl(tagSTART_LAYER, "<layer>rolling");
     const float endX = rolling ? rolling->convertToNodeSpace(touch->getLocation()).x : 0;
     if (rolling && std::fabs(m_touchStartX - endX) < kTapSlack) {
-        if (engine::Node* area = getControlOf(tagSTART_LAYER, "<layer>slideArea")) {
+        if (engine::Node* area = getUIControl(tagSTART_LAYER, "<layer>slideArea")) {
             const float x = touch->getLocation().x;
             const float left = area->getParent() ? area->getParent()->convertToWorldSpace(area->getPosition()).x
                                                  : area->getPositionX();
@@ -394,8 +390,8 @@ void cAiMatchScene::refreshAiCharacter(bool jumpToEnd) {
 }
 
 void cAiMatchScene::refreshDifficulty() {
-    auto* level = dynamic_cast<CCZqFont*>(getControlOf(tagSTART_LAYER, "<_text>level"));
-    auto* tip = dynamic_cast<CCZqFont*>(getControlOf(tagSTART_LAYER, "<_text>gold tip"));
+    auto* level = dynamic_cast<CCZqFont*>(getUIControl(tagSTART_LAYER, "<_text>level"));
+    auto* tip = dynamic_cast<CCZqFont*>(getUIControl(tagSTART_LAYER, "<_text>gold tip"));
     std::string line;
     if (level) {
         const int d = cGlobal::sharedClass()->getAiDifficulty();
@@ -464,7 +460,7 @@ void cAiMatchScene::PlayGo() {
         engine::log("cAiMatchScene: the clover effect cannot be built; loading starts at once");
         startInGameLoading(nullptr);
     }
-    if (engine::Node* clover = getControlOf(tagSTART_LAYER, "<scene>Clover")) clover->setVisible(false);
+    if (engine::Node* clover = getUIControl(tagSTART_LAYER, "<scene>Clover")) clover->setVisible(false);
     if (info->sPoint == 5) info->sPointChargedTime = global->getServerTime();
     info->sPoint = info->sPoint - 1;
     UpdateBaseUI(false);
@@ -577,7 +573,7 @@ void cAiMatchScene::onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Ev
 
 void cAiMatchScene::OnReconnectAfterProcess() {
     m_started = false;
-    if (engine::Node* clover = getControlOf(tagSTART_LAYER, "<scene>Clover")) clover->setVisible(true);
+    if (engine::Node* clover = getUIControl(tagSTART_LAYER, "<scene>Clover")) clover->setVisible(true);
 }
 
 void cAiMatchScene::OnEndScene() {

@@ -65,8 +65,8 @@ public:
     void PlayGo();
     void startInGameLoading(engine::Node* node);
 
-    CCZqUILayer* getUIControl(int tag, const char* name) const;
-    engine::Node* getControlOf(int tag, const char* name) const;
+    // The control `name` of the scene child with `tag` (a UI layer), or null.
+    engine::Node* getUIControl(int tag, const char* name) const;
 
     int getMapKind() const { return m_mapKind; }
     void setMapKind(int kind) { m_mapKind = kind; }

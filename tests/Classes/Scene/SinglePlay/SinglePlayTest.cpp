@@ -72,12 +72,12 @@ protected:
     }
     static void command(cAiMatchScene* scene, const char* name) { scene->OnCommand(nullptr, const_cast<char*>(name)); }
     static std::string label(cAiMatchScene* scene, const char* name) {
-        auto* font = dynamic_cast<CCZqFont*>(scene->getControlOf(cAiMatchScene::tagSTART_LAYER, name));
+        auto* font = dynamic_cast<CCZqFont*>(scene->getUIControl(cAiMatchScene::tagSTART_LAYER, name));
         return font ? font->getText().str() : std::string("<none>");
     }
     // A touch at a point of the rolling layer (its own space).
     engine::Touch* touchAt(cAiMatchScene* scene, float x, float y) {
-        engine::Node* rolling = scene->getControlOf(cAiMatchScene::tagSTART_LAYER, "<layer>rolling");
+        engine::Node* rolling = scene->getUIControl(cAiMatchScene::tagSTART_LAYER, "<layer>rolling");
         const engine::Vec2 world = rolling->convertToWorldSpace(engine::Vec2(x, y));
         touch.setTouchInfo(1, world);
         return &touch;
