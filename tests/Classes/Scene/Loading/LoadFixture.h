@@ -124,6 +124,9 @@ protected:
     static void reset() {
         StringLockQueue::IngameLoadingSingleton()->ClearQueue();
         cSceneManager::purgeSharedClass();
+        // The scenes go first: a loading scene's end joins its workers, which read the client
+        // state until they leave.
+        engine::Director::destroyInstance();
         cPopUpManager::purgeSharedClass();
         cInGameHelper::purgeSharedClass();
         cPreLoadManager::purgeSharedClass();
