@@ -203,4 +203,15 @@ private:
 
     PerType m_types[2];
     std::vector<ResultPopupCall> m_resultPopups;
+
+    // ---- the room-created mark (the loading scene and the room clear it) ----
+public:
+    // Records whether a league room of the type (1 champion, 2 jackpot) is created.
+    void isCreatedRoom(int type, bool created) {
+        if (type == 1 || type == 2) m_createdRoom[type - 1] = created;
+    }
+    bool isCreatedRoom(int type) const { return (type == 1 || type == 2) && m_createdRoom[type - 1]; }
+
+private:
+    bool m_createdRoom[2] = {false, false};
 };

@@ -93,7 +93,8 @@ public:
     void updateRotationMap();
     void UpdateSeed();
     void updateTitle();
-    int CurrentMapKind();
+    // Reads only the stored last map kind and the client options, so callers need no match scene.
+    static int CurrentMapKind();
     void refreshMapinfo(bool unused);
     void showMapInfoPopup(int kind);
     void closeMapInfoPopup();

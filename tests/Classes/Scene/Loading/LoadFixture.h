@@ -1,0 +1,166 @@
+#pragma once
+// The match preload and the loading scene over the suite's sprite files: a lobby player (user
+// 77, account 5, server player number 1), the engine's settings store in a temporary folder and
+// the network client on a loopback game peer. Scene time moves only by frames of the virtual
+// clock; waits on the worker threads block on a latch or on their State, never on time.
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <string>
+
+#include "Classes/Util/PeerLink.h"
+#include "InGame/cInGameHelper.h"
+#include "Net/Client/cNet.h"
+#include "RenderBridge/CCZqUILayer.h"
+#include "Scene/Loading/StringLockQueue.h"
+#include "Scene/Loading/cInGameLoadData.h"
+#include "Scene/cSceneManager.h"
+#include "Script/CLua.h"
+#include "Script/CScriptMgr.h"
+#include "Util/Account/PlayerRecords.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/Account/cPlayer.h"
+#include "Util/CLocalizeManager.h"
+#include "Util/Data/cDataFileManager.h"
+#include "Util/cPopUpManager.h"
+#include "Util/cPreLoadManager.h"
+#include "Util/cStringTable.h"
+#include "Util/cTutorialManager.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/UserDefault.h"
+#include "support/TempDir.h"
+#include "support/WallGuard.h"
+#include "zqrender/ZqFileUtils.h"
+
+namespace loadtest {
+
+constexpr int64_t kMe = 77;
+constexpr int kMyUNum = 5;
+
+// Stands in for the preload manager's loading: counts each name and can hold the workers at
+// their next file until the test opens the gate.
+class CountingLoader : public InGameFileLoader {
+public:
+    void load(cPreLoadManager*, const std::string& name) override {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        ++m_counts[name];
+        ++m_entered;
+        m_changed.notify_all();
+        m_changed.wait(lock, [&] { return m_open; });
+    }
+    void hold() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_open = false;
+    }
+    void open() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_open = true;
+        m_changed.notify_all();
+    }
+    // Blocks until n loads have begun (the guard only ends a hang).
+    bool waitEntered(int n) {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_changed.wait_for(lock, std::chrono::milliseconds(testsupport::WallGuard::kDefaultMs),
+                                  [&] { return m_entered >= n; });
+    }
+    std::map<std::string, int> counts() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_counts;
+    }
+    int total() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_entered;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::map<std::string, int> m_counts;
+    int m_entered = 0;
+    bool m_open = true;
+};
+
+class LoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        reset();
+        engine::FileUtils::getInstance()->setWritablePath(settingsDir.path() + "data");
+        engine::Director::getInstance();
+        cGlobal* g = cGlobal::sharedClass();
+        gGlobal = g;
+        gDataFileMan = cDataFileManager::sharedClass();
+        ZqFileUtils::Reset();
+        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/singleplay");
+        ZqFileUtils::ClearSearchPath();
+        cStringTable::sharedClass()->setEntries({{"tr1008", "##CUR##/##MAX## ##PERCENT##%"},
+                                                 {"t1000", "tip zero"},
+                                                 {"t1001", "tip one"},
+                                                 {"s3313", "searching"},
+                                                 {"s3104", "%s added you"},
+                                                 {"s2917", "%s and %s are friends"},
+                                                 {"s2916", "%s bookmarked"}});
+        gStrTable = cStringTable::sharedClass();
+        CLua::sharedClass();
+        scenes = cSceneManager::sharedClass();
+        scenes->setUseDelayChangeScene(false);
+        scenes->RestoreScene(SCENE_NONE);
+        me()->userUID = kMe;
+        me()->UNum = kMyUNum;
+        cGlobal::sharedClass()->GetMyPlayerInfoInLobby()->SetPlayerNum(1);
+        setWorkers(2);
+        savedFont = CCZqUILayer::s_defaultFontName;
+        CCZqUILayer::s_defaultFontName = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    }
+    void TearDown() override {
+        link.stop();
+        reset();
+        gStrTable = nullptr;
+        gGlobal = nullptr;
+        CCZqUILayer::s_defaultFontName = savedFont;
+    }
+    static void reset() {
+        StringLockQueue::IngameLoadingSingleton()->ClearQueue();
+        cSceneManager::purgeSharedClass();
+        // The scenes go first: a loading scene's end joins its workers, which read the client
+        // state until they leave.
+        engine::Director::destroyInstance();
+        cPopUpManager::purgeSharedClass();
+        cInGameHelper::purgeSharedClass();
+        cPreLoadManager::purgeSharedClass();
+        cGlobal::purgeSharedClass();
+        cNet::purgeSharedClass();
+        cDataFileManager::purgeSharedClass();
+        cTutorialManager::purgeSharedClass();
+        CScriptMgr::purgeSharedClass();
+        CLocalizeManager::purgeSharedClass();
+        cStringTable::purgeSharedClass();
+        CLua::release();
+        engine::Director::destroyInstance();
+        engine::UserDefault::destroyInstance();
+        ZqFileUtils::Reset();
+    }
+    static USERINFO* me() { return cGlobal::sharedClass()->GetMyPlayerInfoInLobby()->GetUserInfo(); }
+    static ROOMINFO* room() { return cGlobal::sharedClass()->getRoomInfo(); }
+    static engine::UserDefault* store() { return engine::UserDefault::getInstance(); }
+    static void setWorkers(int n) { cDataFileManager::sharedClass()->setClientOption(n, cInGameLoadData::kOptionWorkers); }
+    static void frame(float dt = 0) { engine::Director::getInstance()->mainLoop(dt); }
+    static void stepSeconds(float s) {
+        for (float t = 0; t < s - 1e-4f; t += 0.05f) frame(0.05f);
+    }
+    // Frames until the load has stopped (its workers find the queue empty or the socket gone).
+    static bool waitStopped(cInGameLoadData* load) {
+        testsupport::WallGuard guard;
+        while (load->getState() != 0 && !guard.expired()) frame();
+        return load->getState() == 0;
+    }
+
+    std::string savedFont;
+    testsupport::TempDir settingsDir;
+    cSceneManager* scenes = nullptr;
+    popuptest::PeerLink link;
+};
+
+}  // namespace loadtest
