@@ -208,6 +208,9 @@ void CObjectPlayer::PLAYER_ACTIVE(int delayMs, CStateMachine* sender) {
     }
     setHiddenPlayer(m_hidden);
     calZorder(this);
+    // The piece whose turn runs stays one above the others on its square (calZorder set the
+    // shadow's place and the square's piece z-order).
+    if (engine::Node* parent = getParent()) parent->reorderChild(this, getPlayerZorder() + 1);
 }
 
 void CObjectPlayer::PLAYER_DEACTIVE(int delayMs, CStateMachine* sender) {

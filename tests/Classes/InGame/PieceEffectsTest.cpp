@@ -23,6 +23,8 @@
 #include "Util/Data/ClientTableRecords.h"
 #include "Util/Data/ItemRecords.h"
 #include "Util/Data/cDataFileManager.h"
+#include "Util/cStringTable.h"
+#include "RenderBridge/CCZqFont.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "zqrender/ZqFileUtils.h"
@@ -358,6 +360,89 @@ TEST_F(PieceEffects, StunBubbleLayersAndFloat) {
     p->PLAYER_END_STUN_BUBBLE_EFFECT(0, nullptr);
     EXPECT_EQ(p->getChildByTag(CObjectPlayer::tagSTUN_FRONT), nullptr);
     EXPECT_EQ(p->getActionByTag(CObjectPlayer::tagACTION_STUN_FLOAT), nullptr);
+}
+
+TEST_F(PieceEffects, TheActivePieceIsDrawnOverOthersOnItsSquareUntilDeactivated) {
+    CObjectPlayer* mine = piece(0, 4);
+    CObjectPlayer* other = piece(1, 4);
+    ASSERT_NE(mine, nullptr);
+    ASSERT_NE(other, nullptr);
+    const int z = squares[4]->getPlayerZorder();
+    mine->PLAYER_ACTIVE(0, nullptr);
+    EXPECT_TRUE(mine->getActive());
+    EXPECT_EQ(mine->getLocalZOrder(), z + 1);
+    // Its markers: the upper at z 6, the lower at z 1, both in its colour (2, yellow).
+    ASSERT_NE(mine->getTurnMarkerUp(), nullptr);
+    EXPECT_TRUE(shows(mine->getTurnMarkerUp(), "CharTurn_Yellow"));
+    EXPECT_EQ(mine->getTurnMarkerUp()->getLocalZOrder(), CObjectPlayer::ZORDER_ABOVE);
+    EXPECT_TRUE(shows(mine->getTurnMarkerDown(), "CharTurn_Yellow_Down"));
+    mine->PLAYER_DEACTIVE(0, nullptr);
+    EXPECT_FALSE(mine->getActive());
+    EXPECT_EQ(mine->getLocalZOrder(), z);
+    frames(0.6f);
+    EXPECT_EQ(mine->getActivitySprite()->getOpacity(), 128);
+    EXPECT_EQ(mine->getTurnMarkerUp()->getOpacity(), 0);
+    // A bankrupt player's piece is not activated.
+    helper->GetPlayerInfo(1)->SetBankrupt(true);
+    other->PLAYER_ACTIVE(0, nullptr);
+    EXPECT_FALSE(other->getActive());
+}
+
+TEST_F(PieceEffects, AttackBubbleFormatsOnlyAOneIntegerText) {
+    cStringTable* table = cStringTable::sharedClass();
+    cStringTable* const previous = gStrTable;
+    gStrTable = table;
+    table->setText("s4256", "+%d attack");
+    table->setText("s4257", "%s less");  // not one integer: shown as it is
+    CObjectPlayer* p = piece(1, 3);
+    ASSERT_NE(p, nullptr);
+    struct Case {
+        int from, to;
+        const char* scene;  // null: no bubble
+        const char* text;
+    } cases[] = {{10, 25, "attack_up", "+15 attack"}, {25, 5, "attack_down", "%s less"}, {5, 5, nullptr, nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.to);
+        const size_t before = p->getChildren().size();
+        p->PLAYER_ATTACK_ALARM(0, nullptr, c.from, c.to);
+        EXPECT_EQ(p->getAttackValue(), c.to);
+        if (!c.scene) {
+            EXPECT_EQ(p->getChildren().size(), before);
+            continue;
+        }
+        CCZqSpriteACT* bubble = nullptr;
+        for (engine::Node* child : p->getChildren())
+            if (shows(child, c.scene)) bubble = dynamic_cast<CCZqSpriteACT*>(child);
+        ASSERT_NE(bubble, nullptr);
+        EXPECT_EQ(bubble->getLocalZOrder(), CObjectPlayer::ZORDER_BUBBLE);
+        ASSERT_NE(bubble->getControlAsCCZqFont("<_text>message"), nullptr);
+        EXPECT_EQ(std::string(bubble->getControlAsCCZqFont("<_text>message")->getText().c_str()), c.text);
+    }
+    // The up bubble stays for its bg length (1.5 s), the down one 1.25 s without a bg track.
+    frames(1.3f);
+    bool up = false, down = false;
+    for (engine::Node* child : p->getChildren()) {
+        up = up || shows(child, "attack_up");
+        down = down || shows(child, "attack_down");
+    }
+    EXPECT_TRUE(up);
+    EXPECT_FALSE(down);
+    table->setText("s4256", "");
+    table->setText("s4257", "");
+    gStrTable = previous;
+}
+
+TEST_F(PieceEffects, LevelBubblesAreLoweredNearTheThirdCorner) {
+    CObjectPlayer* p = piece(1, 0);
+    ASSERT_NE(p, nullptr);
+    struct Case {
+        int square;
+        float lowered;
+    } cases[] = {{16, 100}, {15, 65}, {17, 65}, {14, 30}, {18, 30}, {19, 0}, {0, 0}};
+    for (const Case& c : cases) {
+        p->setCurBlockNum(c.square);
+        EXPECT_FLOAT_EQ(p->alarmLowering(), c.lowered) << c.square;
+    }
 }
 
 }  // namespace
