@@ -44,7 +44,7 @@ std::string tableText(const char* key) {
 
 // A table text used as a format of one integer; any other text is shown as it is.
 std::string formatOne(const char* key, int value) {
-    const std::string format = tableText(key);
+    std::string format = tableText(key);
     std::string out;
     if (SafeFormat::format(out, format.c_str(), "i", value)) return out;
     return format;
