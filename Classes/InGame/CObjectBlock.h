@@ -34,6 +34,8 @@ class CCZqSpriteACT;
 class CCZqFont;
 class CCZqUILayer;
 struct MAP_EVENT_INFO;
+struct sMapEventInfo;
+struct ACTIVE_SKILL_INFO;
 struct stRgnColorInfo;
 
 // Board geometry (also exported to scripts).
@@ -646,6 +648,64 @@ protected:
 public:
     void setCampBuff(bool on) { m_campBuff = on; }
     bool getCampBuff() const { return m_campBuff; }
+
+    // ==== lucky-item, event and attack marks (CObjectBlockLuckyEffect.cpp, CObjectBlockEventEffect.cpp) ====
+public:
+    // Board tags (the floor, bubble and trap tags + the square index).
+    static constexpr int kTagMagnet = 5277, kTagMagnetFloor = 5359, kTagMagnetBubble = 5318, kTagStunTrap = 5401;
+    static constexpr int kTagOneMomentStop = kTagProtectMarker, kTagOneMomentStopBoard = 5482,
+                         kTagOneMomentStopEnd = 5524, kTagOneMomentStopGet = 5525;
+    // Tags on the square sprite.
+    static constexpr int kTagGamblerOlimFront = 5526, kTagGamblerOlimBack = 5527, kTagGamblerOlimDestroyFront = 5528,
+                         kTagGamblerOlimDestroyBack = 5529;
+    static constexpr int kSalaryZ = 3012, kLuckyPopupZ = 1403;
+    // Routes the lucky-item telegrams; false for an id that is not one of them.
+    bool OnLuckyEffectMessage(defaulTel* tel);
+    void BLOCK_EFFECT_LUCKY_ITEM_EMERGENCY_CALL(int delayMs, CStateMachine* sender);
+    void BLOCK_EFFECT_LUCKY_ITEM_SHADOW_INSUKSZA_START(int delayMs, CStateMachine* sender, int slot, int second);
+    void BLOCK_EFFECT_LUCKY_ITEM_SHADOW_INSUKSZA_END(int delayMs, CStateMachine* sender, int slot, int second);
+    void BLOCK_EFFECT_LUCKY_ITEM_STEAL_PASSMULTY_GROW(int delayMs, CStateMachine* sender);
+    void BLOCK_EFFECT_LUCKY_ITEM_STEAL_PASSMULTY_DECREASE(int delayMs, CStateMachine* sender);
+    void BLOCK_EFFECT_LUCKY_ITEM_NOT_FOR_SALE(int delayMs, CStateMachine* sender, int grade, int slot);
+    void BLOCK_EFFECT_VICTORY_RUSH_UP(int delayMs, CStateMachine* sender);
+    void BLOCK_EFFECT_VICTORY_RUSH_DOWN(int delayMs, CStateMachine* sender);
+    void BLOCK_EFFECT_SALARY(int delayMs, CStateMachine* sender, int64_t amount, int payerSlot);
+    void BLOCK_LUCKY_EFFECT(int delayMs, CStateMachine* sender, int slot, const ACTIVE_SKILL_INFO& skill, int64_t amount);
+    void BLOCK_MAGNET_SHOW_EFFECT(int delayMs, CStateMachine* sender, int kind, bool trap);
+    void BLOCK_MAGNET_SHOW_FLOOR_EFFECT(int delayMs, CStateMachine* sender, int kind);
+    // The floor scene of a magnet kind on this square.
+    std::string magnetFloorSceneName(int kind) const;
+    void add_magnetic_bubble(CCZqSpriteACT* sprite, const char* file, const char* scene, const char* turns, bool animated);
+    void BLOCK_EFFECT_LUCKY_ITEM_ONE_MOMENT_STOP_START(int delayMs, CStateMachine* sender, int slot);
+    void BLOCK_EFFECT_LUCKY_ITEM_ONE_MOMENT_STOP_END(int delayMs, CStateMachine* sender, int slot);
+    void BLOCK_EFFECT_LUCKY_ITEM_ONE_MOMENT_STOP_GET(int delayMs, CStateMachine* sender, int slot, int value, bool flag);
+    void BLOCK_EFFECT_START_LUCKYITEM_CHANCECARD_CHANGE_OLYMPIC();
+    void BLOCK_EFFECT_END_LUCKYITEM_CHANCECARD_CHANGE_OLYMPIC();
+    // The z-order of the olympic's back part under the square sprite.
+    int gamblerOlimBackZorder() const;
+    void BLOCK_BASECAMP_DAMAGE_HP_CHANGE(int delayMs, CStateMachine* sender, int damage, bool flag1, bool flag2);
+    void BLOCK_BASECAMP_DESTROY_GUIDE(int delayMs, CStateMachine* sender, int value1, int value2, bool flag);
+    // The destroy hint of an attack by player a from camp b on square c.
+    void ShowGuideBaseCampDestroy(int a, int b, int c, bool temporary);
+    int getShownBaseCampHp() const { return m_baseCampHp; }
+    void setShownBaseCampHp(int hp) { m_baseCampHp = hp; }
+    // 0 when the steal lock stays, 1 when it turns on, 2 when it turns off.
+    int checkTollMultiStealLockChangeType(const stSTRUCT_INFO& newInfo) const;
+    // The event map's currency on the square, from the event record and the square's state.
+    void BLOCK_EFFECT_SET_CURRENCY_EVENT(const MAP_EVENT_INFO& event, const sMapEventInfo& state);
+    void BLOCK_EFFECT_REMOVE_CURRENCY_EVENT();
+    const engine::Vec2& getCurrencyBarPos() const { return m_currencyBarPos; }
+    const engine::Vec2& getCurrencyEndPos() const { return m_currencyEndPos; }
+    // A scene of the file played once at the square's origin on the board (an instant chain).
+    void playInstantEffectAtOrigin(const char* file, const char* scene);
+
+protected:
+    void luckyOneShot(CCZqSpriteACT* sprite, const engine::Vec2& at, int z, bool removed);
+    void chainOnSquareSprite(int tag, int z, std::initializer_list<CCZqSpriteACT*> sprites);
+    void currencyStartEnd(engine::Node* sender);
+    void currencyEndDone(engine::Node* sender);
+    engine::Vec2 m_currencyBarPos;
+    engine::Vec2 m_currencyEndPos;
 };
 
 

@@ -7,6 +7,9 @@
 #include "InGame/CCZqPopupX.h"
 #include "InGame/CCZqSpriteACT.h"
 #include "InGame/CObjectBlock.h"
+#include "InGame/Framework/CInGameData.h"
+#include "InGame/Framework/CInGameSceneLink.h"
+#include "InGame/Maps/Conquest/cDominianMap.h"
 #include "InGame/cInGameHelper.h"
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqSprite.h"
@@ -376,7 +379,10 @@ void CObjectBlock::BLOCK_BASECAMP_HP_CHANGE(int delayMs, CStateMachine* sender, 
             }
         }
     }
-    // The conquest map process keeps its normal-damage value; that map is not built yet.
+    if (CInGameData* data = CInGameData::instanceIfAny())
+        if (data->getSceneGame())
+            if (auto* conquest = dynamic_cast<cDominianMap*>(data->getSceneGame()->getMapProcess()))
+                conquest->setNormalDamage(0);
     UpdateBaseCampHpGauge(hp, max, damaged, healed);
 }
 

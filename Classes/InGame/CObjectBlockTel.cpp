@@ -110,6 +110,7 @@ void CObjectBlock::OnMessage(defaulTel* tel) {
     }
     default:
         if (OnEffectMessage(tel)) return;
+        if (OnLuckyEffectMessage(tel)) return;
         OnMotionSelectMessage(tel);
         return;
     }
@@ -239,7 +240,3 @@ void CObjectBlock::BLOCK_LANDMARK_NIGHTOPEN(int delayMs, CStateMachine* sender) 
                                               engine::CallFuncN::create(this, &CObjectBlock::addEffectToLandMark), nullptr));
 }
 
-
-void CObjectBlock::BLOCK_EFFECT_STUNBUBBLE_TRAP(int delayMs, CStateMachine* sender, int phase) {
-    if (delayMs > 0) post(delayMs, sender, BLOCK_TEL_EFFECT_STUNBUBBLE_TRAP, BlockArgsOne{phase});
-}

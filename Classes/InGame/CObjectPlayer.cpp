@@ -68,6 +68,7 @@ CObjectPlayer::CObjectPlayer() {
 }
 
 CObjectPlayer::~CObjectPlayer() {
+    setAlarmPopup(nullptr);
     for (PlayerTailEntry* entry : m_tailEntries) delete entry;
     m_tailEntries.clear();
     ClearMovePosTriggerVec();
@@ -114,7 +115,7 @@ CObjectPlayer* CObjectPlayer::initPlayer(const _ITEM_INFO* item, int colour, int
     m_Pnum = slot;
     m_flagBuffSpr = nullptr;
     m_shieldUsed = m_angelUsed = false;
-    m_alarmPopup = nullptr;
+    setAlarmPopup(nullptr);
     m_ripOffSpr = m_moveTwiceSpr = nullptr;
     m_salaryReady = false;
     m_walkTarget = 0;
@@ -159,7 +160,7 @@ CObjectPlayer* CObjectPlayer::initPlayer(const _ITEM_INFO* item, int colour, int
     if (m_activitySpr) {
         if (cPlayer* player = cInGameHelper::sharedClass()->GetPlayerInfo(slot)) {
             std::memcpy(&m_userInfo, player->GetUserInfo(), sizeof(m_userInfo));
-            // The tail decorations come with the piece's movement effects.
+            if (!powerSaving()) makeMoveTailEffect(player, item);
         }
         m_activitySpr->setTrackColor("tcv", colour);
         m_activitySpr->aniSetPlayLoop(true);
@@ -342,8 +343,8 @@ void CObjectPlayer::update(float dt) {
         m_stunTrapPending = false;
         m_trapSquare = -1;
     }
-    // 3.
-    if (m_currentAlarm > 0) m_alarmAgeMs += dt * 1000.0f;
+    // 3. The alarm's age is read from the clock; the movement decorations follow the piece.
+    updateMoveDecorations(dt);
 }
 
 void CObjectPlayer::PLAYER_READY_SALARY_MONEY(CStateMachine* sender, SScUserMoneyState* state) {

@@ -25,6 +25,7 @@
 class CCZqSprite;
 class CCZqSpriteACT;
 class CObjectBlock;
+class cPlayer;
 struct _ITEM_INFO;
 
 // One effect bound to a square of the running move (filled by the map process).
@@ -158,7 +159,7 @@ public:
     int getTrapSquare() const { return m_trapSquare; }
     int getPendingForceMoveMs() const { return m_pendingForceMoveMs; }
     int getCurrentAlarm() const { return m_currentAlarm; }
-    float getAlarmAgeMs() const { return m_alarmAgeMs; }
+    float getAlarmAgeMs() const { return static_cast<float>(getAlarmAge()); }
     bool getIdleSuppressed() const { return m_idleSuppressedVariant || m_idleSuppressedMarionette; }
     void setIdleSuppressedVariant(bool on) { m_idleSuppressedVariant = on; }
     CCZqSpriteACT* getShadow() const { return m_shadow; }
@@ -283,7 +284,7 @@ protected:
     int m_colour = 0;
     CCZqSprite* m_ripOffSpr = nullptr;
     CCZqSprite* m_moveTwiceSpr = nullptr;
-    CCZqSprite* m_flagBuffSpr = nullptr;
+    CCZqSpriteACT* m_flagBuffSpr = nullptr;
     bool m_shieldUsed = false;
     bool m_angelUsed = false;
     bool m_fastMove = false;
@@ -500,6 +501,88 @@ protected:
     bool m_stopSkillHeld = false;
     bool m_stopSkillByAnother = false;
     ACTIVE_SKILL_INFO m_keptSkill{};
+
+    // ==== activities, turn markers, effects, alarms and movement decorations
+    // (CObjectPlayerActivity.cpp, CObjectPlayerEffect.cpp, CObjectPlayerAlarm.cpp, CObjectPlayerTail.cpp) ====
+public:
+    static constexpr const char* kTurnSprFile = "spr/GameCharTurn.zqspr";
+    static constexpr const char* kBankruptSprFile = "spr/GameEffectBankrupt.zqspr";
+    static constexpr const char* kEmoticonSprFile = "spr/pop_imoticon.zqspr";
+    static constexpr int kAlarmKind = 1024;
+    static constexpr int kIdleDelayMs = 3000;
+    static constexpr int kBankruptEndMs = 2500;
+    // Effect tags on the piece.
+    enum {
+        tagEFFECT_A = 1001,
+        tagEFFECT_B = 1002,
+        tagSTUN_FRONT = 1003,
+        tagSTUN_BACK = 1004,
+        tagHOLD_BACK = 1007,
+        tagHOLD_FRONT = 1008,
+        tagMOVE_REVERSE = 1018,
+    };
+    // The figure and afterimage tints by colour 0..5.
+    static const uint8_t kFigureTint[6][3];
+    static const uint8_t kAfterimageTint[6][3];
+    // Tints the sprite's "<scene>tcv" track with the table's colour; colours above 5 leave it.
+    static void tintSprite(CCZqSpriteACT* sprite, const uint8_t (*table)[3], int colour);
+    // The activity sprite of a name from the piece's activity set, or null.
+    CCZqSpriteACT* showActivity(const char* name, bool takeScale, bool loop);
+    // Facing and x scale by the side of the current square (top side: 1 and mirrored).
+    void faceBySide(float scale, bool keepScale);
+    void removePendingIdle();
+    engine::Node* getTurnMarkerUp() const { return m_turnMarkerUp; }
+    engine::Node* getTurnMarkerDown() const { return m_turnMarkerDown; }
+    void setMarionetteFlag(bool on) { m_idleSuppressedMarionette = on; }
+    bool getMarionetteFlag() const { return m_idleSuppressedMarionette; }
+    engine::Node* getAlarmPopup() const { return m_alarmPopup; }
+    int64_t getAlarmAge() const;
+    // Telegram 6 with its force flag.
+    void PLAYER_DELETE_ALARM(int delayMs, CStateMachine* sender, bool force);
+    engine::Node* alarmMessage(int value, int alarmId);
+    void delAlarmMessage(bool force);
+    void showIslandAlarm(int turns);
+    void showIslandEscapeAlarm(bool cardBuff);
+    // The bubble placed by the level-up and attack alarms: its y lowered near square 2L.
+    float alarmLowering() const;
+    CCZqSpriteACT* getFaceSpr(engine::Node* frame, const ZqString& scene);
+    // Mini-game in and out, the user hold and the stun bubble.
+    void addUserHoldEffect();
+    void refreshUpDownAction(float t, const engine::Vec2& point, bool withShadow);
+    void refreshUpDownSkillAction(float t, int tag);
+    // Movement decorations.
+    void addTailEffect(const char* file, const char* scene, float rate);
+    void makeMoveTailEffect(cPlayer* player, const _ITEM_INFO* item);
+    void tailEffectRefresh();
+    void generateTailEffect();
+    void emitAfterimage(int stream);
+    // The emissions of one tail entry for the running tail clock (advances its last emission).
+    static int tailEmissions(PlayerTailEntry& entry, float clock, float span);
+    const std::vector<PlayerTailEntry*>& getTailEntries() const { return m_tailEntries; }
+    bool isAfterimageOn() const { return m_afterimageOn; }
+    bool isTailOn() const { return m_tailOn; }
+    bool isLandingDustOn() const { return m_landingDustOn; }
+    void setTailClock(float clock) { m_tailClock = clock; }
+    float getTailClock() const { return m_tailClock; }
+    void setTailSpan(float span) { m_tailSpan = span; }
+    void setMoving(bool on) { m_moving = on; }
+    // Per frame while moving: afterimages and tails.
+    void updateMoveDecorations(float dt);
+
+protected:
+    void skillEffectOnce(const char* scene, int z);
+    CCZqSpriteACT* skillChangeSprite(int skill, int value, const char* name, bool uiLayer) const;
+    void hopOff(const engine::Vec2& target, float dy);
+    void afterHop(engine::Node* sender);
+    void placeLevelBubble(engine::Node* bubble);
+    void playTailSprite(engine::Node* sender);
+    void startHoldFloat();
+    // The alarm popup is held (retained) so that a bubble the alarm board removed is never
+    // touched after it is freed.
+    void setAlarmPopup(engine::Node* popup);
+    engine::Node* m_turnMarkerUp = nullptr;
+    engine::Node* m_turnMarkerDown = nullptr;
+    int64_t m_alarmStartMs = 0;
 };
 
 

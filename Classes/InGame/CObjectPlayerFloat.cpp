@@ -1,4 +1,4 @@
-// The piece's alarm place and the floats a moving square restarts on it.
+// The piece's alarm place, kept inside the visible area.
 #include "InGame/CCZqSpriteACT.h"
 #include "InGame/CObjectPlayer.h"
 #include "engine/ActionEase.h"
@@ -22,35 +22,10 @@ void keepOnScreen(engine::Node* bubble, engine::Node* plane) {
     }
     bubble->setPosition(at);
 }
-
-float floatPeriod(CCZqSpriteACT* activity, const char* scene) {
-    const float p = activity ? activity->getScriptDelay(scene, "CHARACTER_UP_AND_DOWN") : 0.0f;
-    return p > 0.0f ? p : 1.0f;
-}
-
-engine::Action* floatForever(float period, int tag) {
-    auto* action = engine::RepeatForever::create(engine::Sequence::create(
-        engine::EaseSineInOut::create(engine::MoveBy::create(period, engine::Vec2(0, 20))),
-        engine::EaseSineInOut::create(engine::MoveBy::create(period, engine::Vec2(0, -20))), nullptr));
-    action->setTag(tag);
-    return action;
-}
 }  // namespace
 
 void CObjectPlayer::SetAlarmPosition(engine::Node* bubble) {
     if (!bubble) return;
     bubble->setPosition(getPosition());
     keepOnScreen(bubble, getParent());
-}
-
-void CObjectPlayer::startStunBubbleUpDownAction(engine::Node* sender) {
-    (void)sender;
-    stopActionByTag(tagACTION_STUN_FLOAT);
-    runAction(floatForever(floatPeriod(getActivitySprite(), "bubble_idle_front"), tagACTION_STUN_FLOAT));
-}
-
-void CObjectPlayer::startUserHoldingAction(engine::Node* sender) {
-    (void)sender;
-    stopActionByTag(tagACTION_HOLD_FLOAT);
-    runAction(floatForever(floatPeriod(getActivitySprite(), "collision_b_front"), tagACTION_HOLD_FLOAT));
 }

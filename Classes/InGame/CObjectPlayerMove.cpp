@@ -273,6 +273,7 @@ void CObjectPlayer::move(int destination, bool reverse, int type, int extra) {
     engine::Sequence* walk = engine::Sequence::create(piece);
     runAction(walk);
     m_tailClock = 0;
+    tailEffectRefresh();
     m_moving = true;
     m_afterimageTimer[0] = 0.07f;
     m_afterimageTimer[1] = 0.04f;

@@ -161,6 +161,12 @@ private:
     int m_nPartnerSlot = -1;
     int m_nNowTurnPNum = -1;
     std::map<int, int> m_applySkill[kSlots];  // skill type -> value, per slot
+
+    // ==== the conquest map's base-camp damage (Helper/cInGameHelperBaseCamp.cpp) ====
+public:
+    // The damage player slot deals from the camp square to the target square, less the
+    // target owner's beach reduction; 0 without the tables, the player or the card.
+    int GetTotalBaseCampDamageValue(int slot, int camp, int target) const;
 };
 
 extern cInGameHelper* gInGameHelper;

@@ -166,3 +166,41 @@ struct BlockArgsBombFire {
     double damage;
     int32_t kind;
 };
+
+// ==== lucky-item, event and attack marks on the square ====
+#include "Net/MatchRecords.h"
+enum BlockLuckyTelegram {
+    BLOCK_TEL_EFFECT_SALARY = 214,
+    BLOCK_TEL_LUCKY_EFFECT = 237,
+    BLOCK_TEL_BASECAMP_DAMAGE_HP_CHANGE = 268,
+    BLOCK_TEL_BASECAMP_DESTROY_GUIDE = 269,
+    BLOCK_TEL_MAGNET_SHOW_EFFECT = 272,
+    BLOCK_TEL_MAGNET_SHOW_FLOOR_EFFECT = 273,
+    BLOCK_TEL_EFFECT_LUCKY_ITEM_SHADOW_INSUKSZA_START = 274,
+    BLOCK_TEL_EFFECT_LUCKY_ITEM_SHADOW_INSUKSZA_END = 275,
+    BLOCK_TEL_EFFECT_LUCKY_ITEM_STEAL_PASSMULTY_GROW = 276,
+    BLOCK_TEL_EFFECT_LUCKY_ITEM_STEAL_PASSMULTY_DECREASE = 277,
+    BLOCK_TEL_EFFECT_LUCKY_ITEM_ONE_MOMENT_STOP_START = 280,
+    BLOCK_TEL_EFFECT_LUCKY_ITEM_ONE_MOMENT_STOP_END = 281,
+    BLOCK_TEL_EFFECT_LUCKY_ITEM_ONE_MOMENT_STOP_GET = 282,
+    BLOCK_TEL_EFFECT_LUCKY_ITEM_EMERGENCY_CALL = 285,
+    BLOCK_TEL_EFFECT_VICTORY_RUSH_UP = 297,
+    BLOCK_TEL_EFFECT_VICTORY_RUSH_DOWN = 298,
+    BLOCK_TEL_EFFECT_LUCKY_ITEM_NOT_FOR_SALE = 309,
+};
+// The magnet kinds of a map function (install, active, remove).
+enum MapFunctionMagnetType {
+    MapFunctionMagnet_Install = 0,
+    MapFunctionMagnet_Active = 1,
+    MapFunctionMagnet_Remove = 2,
+};
+struct BlockArgsSalary {
+    int64_t amount;
+    int32_t payerSlot;
+    int32_t spare;
+};
+struct BlockArgsLuckyEffect {
+    int32_t slot;
+    ACTIVE_SKILL_INFO skill;
+    int64_t amount;
+};

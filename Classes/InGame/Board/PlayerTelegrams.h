@@ -135,3 +135,8 @@ struct PlayerArgs_EFFECT_LUCKY_ITEM_GAMBLERS_HIDDEN_TICKET {
 struct PlayerArgs_READY_SALARY_MONEY {
     SScUserMoneyState state;
 };
+
+// ==== the alarm deletion's force flag ====
+struct PlayerArgs_DELETE_ALARM {
+    uint8_t force;
+};

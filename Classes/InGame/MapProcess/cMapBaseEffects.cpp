@@ -7,6 +7,7 @@
 #include "InGame/CCZqSpriteACT.h"
 #include "InGame/CObjectBlock.h"
 #include "InGame/CSceneGame.h"
+#include "InGame/GameOverRecords.h"
 #include "Util/Account/GlobalRecords.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Data/MissionTableRecords.h"
@@ -83,5 +84,12 @@ void cMapBase::showEventCurrencies(float) {
     if (!data) return;
     const size_t count = std::min<size_t>(kEventMapEntries, data->getObjectBlocks().size());
     for (size_t i = 0; i < count; ++i)
-        if (CObjectBlock* block = data->getObjectBlock(static_cast<int>(i))) block->BLOCK_EFFECT_SET_CURRENCY_EVENT(0, this);
+        if (CObjectBlock* block = data->getObjectBlock(static_cast<int>(i))) {
+            if (!m_pEventMapInfo) {
+                block->BLOCK_EFFECT_SET_CURRENCY_EVENT(0, this);
+                continue;
+            }
+            const sMapEventInfo state{m_eventMap[i][0], m_eventMap[i][1]};
+            block->BLOCK_EFFECT_SET_CURRENCY_EVENT(*m_pEventMapInfo, state);
+        }
 }
