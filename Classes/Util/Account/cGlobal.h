@@ -458,6 +458,10 @@ public:
 
 private:
     std::map<int, stChampionLeagueEventValue> m_championEventValues;
+
+    // ---- the watcher list as the in-game observer bubble walks it ----
+public:
+    const std::map<int64_t, JOIN_OBSERVE_GAME_PLAYER_INFO>& getObserveUserList() const { return m_observers; }
 };
 
 extern cGlobal* gGlobal;
