@@ -459,6 +459,14 @@ public:
 private:
     std::map<int, stChampionLeagueEventValue> m_championEventValues;
 
+    // ---- result screens (the controls a single-play result hides) ----
+public:
+    const std::vector<std::string>& getResultHideControls() const { return m_resultHideControls; }
+    void setResultHideControls(const std::vector<std::string>& names) { m_resultHideControls = names; }
+
+private:
+    std::vector<std::string> m_resultHideControls;
+
     // ---- the watcher list as the in-game observer bubble walks it ----
 public:
     const std::map<int64_t, JOIN_OBSERVE_GAME_PLAYER_INFO>& getObserveUserList() const { return m_observers; }
