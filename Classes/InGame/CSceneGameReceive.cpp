@@ -9,6 +9,7 @@
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/Framework/CMessenger.h"
 #include "InGame/MapProcess/cMapBase.h"
+#include "InGame/Popup/WatchingPopups.h"
 #include "InGame/cInGameHelper.h"
 #include "Net/CCommMsg.h"
 #include "Net/Client/cNet.h"
@@ -218,6 +219,12 @@ void CSceneGame::onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event
     if (engine::Node* option = getChildByTag(0x2000000))
         if (option->isVisible()) return;
     if (cSceneManager::sharedClass()->getCurSceneID() != SCENE_INGAME) return;
+    if (cGlobal::sharedClass()->getWatchingObserveGame()) {
+        removeChildWithZorderTag(INGAME_POPUP_LAYER_HUD, CObserveGameLeaveRoomPopup::kKind);
+        if (CObserveGameLeaveRoomPopup* leave = CObserveGameLeaveRoomPopup::node())
+            addChildWithZorderTag(leave, INGAME_POPUP_LAYER_HUD, CObserveGameLeaveRoomPopup::kKind);
+        return;
+    }
     if (engine::Node* box = getChildByTag(0x1000000C)) {
         box->removeFromParent();
         return;

@@ -7,6 +7,8 @@
 #include "InGame/CObjectPlayer.h"
 #include "InGame/CSceneGame.h"
 #include "InGame/CUIHud.h"
+#include "InGame/Popup/CCharInfoPopUp.h"
+#include "InGame/Popup/WatchingPopups.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "InGame/cInGameHelper.h"
@@ -195,7 +197,6 @@ void boardNoticeNotSendCheerUp() {
     if (CObjectBoard* b = board()) b->BOARD_POP_NOTICE(0, nullptr, "popNotSendCheerUp");
 }
 
-// The player-information, cheer-up, observer-list and leave popups come with their own screens.
 void removeInfoPopups() {
     if (CSceneGame* scene = matchScene()) {
         scene->removeChildWithZorderTag(0x80000, 0);
@@ -203,10 +204,16 @@ void removeInfoPopups() {
         scene->removeChildWithZorderTag(0x40000, 44);
     }
 }
-void openMateSkillInfo(int) {}
-void openObserveLeave() {}
-void openSendCheerUp(int) {}
-void openObserverList() {}
+void openMateSkillInfo(int mateSlot) {
+    CSceneGame* scene = matchScene();
+    CCharInfoPopUp* popup = scene ? CCharInfoPopUp::node() : nullptr;
+    if (!popup || !popup->initCharInfoPopUp(mateSlot)) return;
+    scene->addChildWithZorderTag(popup, INGAME_POPUP_LAYER_INFO, CCharInfoPopUp::kKind);
+    popup->showCharSkillToolTip(mateSlot);
+}
+void openObserveLeave() { watchpopup::openObserveLeave(); }
+void openSendCheerUp(int clientSlot) { watchpopup::openSendCheerUp(clientSlot); }
+void openObserverList() { watchpopup::openObserverList(); }
 void blockEnergyCharge(int, const char*) {}
 
 std::string equippedSkillSubDescription(int clientSlot, int skillUID) {

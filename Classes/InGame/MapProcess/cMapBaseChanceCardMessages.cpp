@@ -594,9 +594,31 @@ void cMapBase::RECV_SC_RPS_CARD_SELECT(const char* body, int length) {
     if (i32(body, 8) != 184) return;
     CStateMachine* scene = matchScene();
     if (!scene || !watchingAnotherMatch() || slotOf(i32(body, 0)) != 0) return;
-    // The open choice shows the card with its own screen.
-    (void)dynamic_cast<CRPSSelectPopUp*>(scene->getChildWithZorderTag(0x100000, CRPSSelectPopUp::kKind));
+    if (auto* select = dynamic_cast<CRPSSelectPopUp*>(scene->getChildWithZorderTag(0x100000, CRPSSelectPopUp::kKind)))
+        select->ShowCardSelectEffect(static_cast<CRPSPopUp::eCardSeq>(i32(body, 4)));
 }
+
+namespace {
+// The two participants in server order; the left one is the one this device controls, else the
+// skill's owner when he takes part. Without a left player the fields stay unset.
+void fillRpsResult(CRPSResultPopUp* popup, const char* body, int ownerServer) {
+    int players[2] = {-1, -1}, found = 0;
+    for (int i = 0; i < 4 && found < 2; ++i)
+        if (i32(body, 36 + 4 * i) == 1) players[found++] = i;
+    if (found < 2) return;
+    int left = -1;
+    for (int k = 0; k < 2 && left < 0; ++k)
+        if (helper()->IsEnableControlByClientPnum(slotOf(players[k]))) left = k;
+    for (int k = 0; k < 2 && left < 0; ++k)
+        if (players[k] == ownerServer) left = k;
+    if (left < 0) return;
+    const int right = 1 - left;
+    popup->setLeftSlot(slotOf(players[left]));
+    popup->setRightSlot(slotOf(players[right]));
+    popup->setLeftCard(static_cast<CRPSPopUp::eCardSeq>(i32(body, 52 + 4 * players[left])));
+    popup->setRightCard(static_cast<CRPSPopUp::eCardSeq>(i32(body, 52 + 4 * players[right])));
+}
+}  // namespace
 
 void cMapBase::RECV_SC_RESULT_RPS(const char* body, int length) {
     if (!longEnough(18007, body, length, 84)) return;
@@ -611,6 +633,11 @@ void cMapBase::RECV_SC_RESULT_RPS(const char* body, int length) {
     CStateMachine* scene = matchScene();
     if (scene) scene->removeChildWithZorderTag(0x100000, CRPSSelectPopUp::kKind);
     if (g_pObjBoard) g_pObjBoard->BOARD_LUCKY_ITEM_RPS_RESULT_POPUP(0, this);
+    if (auto* shown = scene ? dynamic_cast<CRPSResultPopUp*>(scene->getChildWithZorderTag(0x100000, CRPSResultPopUp::kKind))
+                            : nullptr) {
+        fillRpsResult(shown, body, skill.iActivePNum);
+        shown->ShowResultLayer();
+    }
     int result = 0;
     for (int i = 0; i < 4; ++i)
         if (i32(body, 36 + 4 * i) != 0 && i == winner) result = i32(body, 68 + 4 * i);

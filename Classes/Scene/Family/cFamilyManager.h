@@ -4,6 +4,7 @@
 // order of that call can be read back), the member list, and the sent family invitations.
 #include <cstdint>
 #include <map>
+#include <set>
 
 #include "Util/Data/InterfaceTableRecords.h"
 #include "engine/Ref.h"
@@ -125,4 +126,13 @@ private:
 public:
     // Every member's ranking points and popular points start the new week at 0.
     void renewWeek();
+
+    // ---- the in-match player information's invitations to a second dual-control seat ----
+    // Such a seat gets a notice shown on this device only; each user is shown it once.
+public:
+    bool IsSendableFakeFamilyInvite(int64_t uid) const { return m_fakeInvites.count(uid) == 0; }
+    void AddFakeFamilyInviteUser(int64_t uid) { m_fakeInvites.insert(uid); }
+
+private:
+    std::set<int64_t> m_fakeInvites;
 };

@@ -466,6 +466,10 @@ public:
 
 private:
     std::vector<std::string> m_resultHideControls;
+
+    // ---- the watcher list as the in-game observer bubble walks it ----
+public:
+    const std::map<int64_t, JOIN_OBSERVE_GAME_PLAYER_INFO>& getObserveUserList() const { return m_observers; }
 };
 
 extern cGlobal* gGlobal;

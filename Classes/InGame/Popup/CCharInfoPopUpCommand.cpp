@@ -1,0 +1,193 @@
+// The player information's buttons, back key and tooltips.
+#include <strings.h>
+
+#include <cstring>
+#include <string>
+
+#include "InGame/Board/CObjectBoard.h"
+#include "InGame/Hud/CUIHudLinks.h"
+#include "InGame/MapProcess/cMapBase.h"
+#include "InGame/Popup/CCharInfoPopUp.h"
+#include "InGame/Popup/PopupQueries.h"
+#include "InGame/cInGameHelper.h"
+#include "Net/Client/cNet.h"
+#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "RenderBridge/CCZqNodeUtil.h"
+#include "Scene/Chat/cChatUiPopup.h"
+#include "Scene/Family/cFamilyManager.h"
+#include "Scene/LuckyItem/cLuckyItemInfoScene.h"
+#include "Scene/LuckyItem/cLuckyItemToolTipPopup.h"
+#include "Script/cScriptSystem.h"
+#include "Util/Account/OwnedItems.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/Account/cInventory.h"
+#include "Util/Account/cItemBuffPopups.h"
+#include "Util/Account/cPlayer.h"
+#include "Util/CStateMachine.h"
+#include "Util/Data/SkillManager.h"
+#include "Util/cNoticeBox.h"
+#include "Util/cPopUpManager.h"
+#include "Util/cSoundManager.h"
+#include "Util/cUtil.h"
+#include "engine/Event.h"
+#include "engine/Log.h"
+
+namespace {
+constexpr int kAutoPlayOn = 2;
+constexpr int kSecondSeat = 2;
+constexpr int kFamilyTakenCode = 1237;
+constexpr int kTipZ = 2;
+constexpr int kChatLinkTab = 2;
+
+bool is(const char* command, const char* name) { return strcasecmp(command, name) == 0; }
+bool exactly(const char* command, const char* name) { return std::strcmp(command, name) == 0; }
+
+// The lucky-item slot widget a slot button belongs to, and the slot index the button carries.
+cLuckyItemInfoScene* slotWidget(engine::Node* node, int* slot) {
+    *slot = 0;
+    for (engine::Node* n = node; n; n = n->getParent()) {
+        if (auto* widget = dynamic_cast<cLuckyItemInfoScene*>(n)) {
+            if (engine::Node* button = widget->getSlotButton()) *slot = button->getTag();
+            return widget;
+        }
+    }
+    return nullptr;
+}
+}  // namespace
+
+void CCharInfoPopUp::onCommand(engine::Node* sender, void* name) {
+    const char* command = static_cast<const char*>(name);
+    if (!command) return;
+    if (is(command, "<btn>closeBtn") && g_pScriptSystem && g_pScriptSystem->IsScriptLayer() &&
+        g_pScriptSystem->getHoldTouch()) {
+        closeUiPopUp();
+        return;
+    }
+    playCommandSound(command);
+    cPlayer* shown = player();
+    if (is(command, "<btn>closeBtn")) {
+        closeUiPopUp();
+    } else if (is(command, "<btn>autoPlayer")) {
+        toggleAutoPlay(sender);
+    } else if (is(command, "<btn>friend+")) {
+        if (!shown) return;
+        if (hudlink::dualControlState(shown) == kSecondSeat)
+            cBookMarkNoticeBox::ShowNoticeBox(popupquery::text("s2918").c_str());
+        else if (cNet* net = cNet::sharedClass())
+            net->SendCS_ADD_BOOKMARKFRIEND(shown->GetUserInfo()->userUID);
+        if (auto* scene = dynamic_cast<CStateMachine*>(getParent())) scene->removeChildWithZorderTag(kLayer, kKind);
+    } else if (is(command, "<btn>char_skill")) {
+        showCharSkillToolTip(m_ClientPNum);
+    } else if (exactly(command, "<btn>btn_chat_link")) {
+        // The chat window takes the card link with its own link form.
+        if (shown) cChatUiPopup::show(kChatLinkTab);
+    } else if (is(command, "<_btn>family_emblem") || is(command, "<_btn>family_emblem_RpOff")) {
+        if (shown && shown->GetFamilyID() >= 1)
+            if (cNet* net = cNet::sharedClass()) net->SendCS_FAM_INFO(shown->GetFamilyID(), 1);
+    } else if (exactly(command, "<btn>family")) {
+        if (!shown) return;
+        USERINFO* user = shown->GetUserInfo();
+        if (hudlink::dualControlState(shown) == kSecondSeat) {
+            // The second seat is played from this device: the invitation stays here.
+            cFamilyManager::sharedClass()->AddFakeFamilyInviteUser(user->userUID);
+            const ZqString text =
+                shown->IsFamilyMember() ? cUtil::GetStringForResultCode(kFamilyTakenCode) : popupquery::text("v64_1401");
+            cUtil::ShowGuideNoticeIngame(text.c_str(), true, true);
+        } else if (cNet* net = cNet::sharedClass()) {
+            net->SendCS_FAMILY_INVITE_OFFER(user->DBConnectID, user->userUID, user->snsUID);
+        }
+        if (CCZqMenuItemSprite* button = getControlAsCCZqMenuItemSprite("<btn>family")) button->setEnabled(false);
+    }
+}
+
+void CCharInfoPopUp::toggleAutoPlay(engine::Node* sender) {
+    cPlayer* shown = player();
+    cMapBase* map = popupquery::mapProcess();
+    if (shown && map) {
+        const int server = cInGameHelper::sharedClass()->GetServPNum_ByPN(m_ClientPNum);
+        if (shown->GetAutoPlay() == kAutoPlayOn) {
+            if (auto* button = dynamic_cast<CCZqMenuItemSprite*>(sender)) {
+                if (g_pObjBoard) g_pObjBoard->setPreventAutoPlayTurn(true);
+                button->setEnabled(false);
+            }
+            map->NET_AUTOPLAY(0, nullptr, server, 0);
+        } else {
+            map->NET_AUTOPLAY(0, nullptr, server, kAutoPlayOn);
+        }
+    }
+    closeUiPopUp();
+}
+
+void CCharInfoPopUp::onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event) {
+    if (key != engine::EventKeyboard::KeyCode::KEY_BACK || !cczqGetIsVisibleFromAncestor(this)) return;
+    retain();  // the command closes the popup
+    sendCommand("<btn>closeBtn");
+    if (event) event->stopPropagation();
+    release();
+}
+
+void CCharInfoPopUp::bookMarkMsgBox(engine::Node*, void* name) {
+    const char* command = static_cast<const char*>(name);
+    if (cSoundManager* sound = cSoundManager::sharedClass()) sound->PlaySE(static_cast<SE>(7), false);
+    cPopUpManager::sharedClass()->removeInstantPopupByTag(kBookmarkQuestion);
+    if (!command || !exactly(command, "<btn>yesBtn")) return;
+    cPlayer* shown = player();
+    if (!shown || cGlobal::Is_AIPlayer(shown->GetUserInfo()->userUID)) return;
+    if (cNet* net = cNet::sharedClass()) net->SendCS_ADD_BOOKMARKFRIEND(shown->GetUserInfo()->userUID);
+}
+
+void CCharInfoPopUp::showCharSkillToolTip(int clientSlot) {
+    if (clientSlot < 0 || clientSlot > 3 || !getControlAsCCZqLayer("<layer>skillinfo")) return;
+    // The character-skill tooltip class has not been built yet; its place stays empty.
+    engine::log("player info: no character-skill tooltip for slot %d", clientSlot);
+}
+
+void CCharInfoPopUp::onCommandLuckyItem(engine::Node* sender, void* name) {
+    const char* command = static_cast<const char*>(name);
+    if (cSoundManager* sound = cSoundManager::sharedClass()) sound->PlaySE(static_cast<SE>(7), false);
+    if (!command || !is(command, "<btn>slot")) return;
+    int slot = 0;
+    cLuckyItemInfoScene* widget = slotWidget(sender, &slot);
+    showLuckyItemToolTip(widget ? widget->getSkillUID() : 0, slot);
+}
+
+void CCharInfoPopUp::onCommandOwnedLuckyItem(engine::Node* sender, void* name) {
+    const char* command = static_cast<const char*>(name);
+    if (cSoundManager* sound = cSoundManager::sharedClass()) sound->PlaySE(static_cast<SE>(7), false);
+    if (!command || !is(command, "<btn>slot")) return;
+    int slot = 0;
+    cLuckyItemInfoScene* widget = slotWidget(sender, &slot);
+    cInventory* inventory = cGlobal::sharedClass()->getInventory();
+    cSkillItem* item = widget && inventory ? inventory->GetSkillItem(widget->getOwnedSkillUID()) : nullptr;
+    showLuckyItemToolTip(item ? item->GetSkillItem()->SkillUID : 0, slot);
+}
+
+void CCharInfoPopUp::showLuckyItemToolTip(int skillUID, int slot) {
+    CCZqLayer* place = getControlAsCCZqLayer("<layer>iteminfo");
+    SkillManager* skills = cGlobal::sharedClass()->getSkillManager();
+    cPlayer* shown = player();
+    if (!place || !skills || !skills->GetSkillUIDInfo(skillUID) || !shown) return;
+    OWNED_SKILL_INFO* equipped = cUtil::getEquipSkillItemInfo(shown, slot);
+    if (!equipped) return;
+    cLuckyItemToolTipPopup* tip = cLuckyItemToolTipPopup::node();
+    if (!tip) return;
+    if (!tip->InitLuckyItemToolTipPopup(slot, skillUID, shown->GetCardSocketInfo()->Socket, equipped,
+                                        cUtil::getEquipSkillItemEnchantNum(shown, slot), shown->getCardOwnedItemInfo()))
+        return;
+    place->addChild(tip, kTipZ);
+}
+
+void CCharInfoPopUp::OnCommandItemBuff(engine::Node* sender, void* name) {
+    const char* command = static_cast<const char*>(name);
+    if (!command || !exactly(command, "<btn>buffcard") || !sender) return;
+    showItemBuffToolTip(static_cast<int>(reinterpret_cast<intptr_t>(sender->getUserData())));
+}
+
+void CCharInfoPopUp::showItemBuffToolTip(int clientSlot) {
+    if (!cInGameHelper::sharedClass()->CheckPlayer(clientSlot, false)) return;
+    engine::Node* body = getUINode();
+    cItemBuffToolTipPopup* tip = body ? cItemBuffToolTipPopup::node() : nullptr;
+    if (!tip || !tip->InitBuffToolTipPopup(clientSlot)) return;
+    body->removeChildByTag(kBuffTipTag);
+    body->addChild(tip, kTipZ, kBuffTipTag);
+}
