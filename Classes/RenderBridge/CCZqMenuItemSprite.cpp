@@ -190,8 +190,9 @@ void applyLook(CCZqSprite* sprite, const PictureLook& look) {
 void CCZqMenuItemSprite::setNormalSprite(CCZqSprite* sprite) {
     if (!sprite) return;
     const PictureLook look = lookOf(getNormalImage());
-    setNormalImage(sprite);
+    // The look first: installing a normal picture sizes the button (its touch area) by it.
     applyLook(sprite, look);
+    setNormalImage(sprite);
 }
 
 void CCZqMenuItemSprite::setSelectedSprite(CCZqSprite* sprite) {

@@ -214,7 +214,10 @@ TEST_F(ButtonTest, ANewPictureTakesOverTheLookOfTheOneItReplaces) {
     auto* item = CCZqMenuItemSprite::itemWithMultiSceneOfFile(buttons().c_str(), "boxed", "", "", &owner,
                                                               &Owner::onClick);
     ASSERT_NE(item, nullptr);
+    const engine::Size area = item->getContentSize();
     item->setMultiSceneOfFile(buttons().c_str(), "ok", nullptr, "ok_d");
+    // The button keeps the area it is pressed in.
+    EXPECT_EQ(item->getContentSize(), area);
     CCZqSprite* normal = item->getNormalSprite();
     EXPECT_EQ(std::string(normal->getMultiSceneName(normal->aniGetDrawingNo())), "ok");
     EXPECT_EQ(normal->getContentSize(), engine::Size(60, 30));
