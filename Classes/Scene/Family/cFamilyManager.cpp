@@ -19,6 +19,7 @@ void cFamilyManager::purgeSharedClass() {
 }
 
 cFamilyManager::~cFamilyManager() {
+    clearSearchMemberList();
     clearMemberList();
     clearFamilySendSPList();
 }

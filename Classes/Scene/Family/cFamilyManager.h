@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <vector>
 
+#include "Scene/Family/FamilyRecords.h"
 #include "Util/Data/InterfaceTableRecords.h"
 #include "engine/Ref.h"
 
@@ -135,4 +137,35 @@ public:
 
 private:
     std::set<int64_t> m_fakeInvites;
+    // ---- the player's own family record, received invitations and searched members (lobby messages) ----
+public:
+    void setUserInfo(const USER_FAMILY_INFO& info) { m_userFamilyInfo = info; }
+    const USER_FAMILY_INFO& getUserInfo() const { return m_userFamilyInfo; }
+    // After leaving, a kick or the family's end: the members, join waits and sent points go.
+    void clearFamilyManager();
+    // The status notice after a change of the own record, and a family notification by value
+    // (their popups are the family screens'; so far both are recorded).
+    void showFamilyNoticePopup();
+    void showFamilyNoticePopup(int value);
+    int getStatusNoticeCount() const { return m_statusNotices; }
+    int getLastNoticeValue() const { return m_lastNoticeValue; }
+    // Received invitations by family id.
+    std::map<int64_t, stFamInviteInfo>* getRecvInviteList() { return &m_recvInvites; }
+    void replaceFamilyInviteListData(const stFamInviteInfo& info) {
+        const int64_t id = info.FamID;
+        m_recvInvites[id] = info;
+    }
+    void DeleteFamilyInviteListData(int64_t famId) { m_recvInvites.erase(famId); }
+    // Members of the last member-list answer (one reference each).
+    std::vector<cFamilyMemberInfo*>* getSearchMemberList() { return &m_searchMembers; }
+    void addSearchMember(cFamilyMemberInfo* member);
+    cFamilyMemberInfo* getSearchMember(int64_t uid) const;
+    void clearSearchMemberList();
+
+private:
+    USER_FAMILY_INFO m_userFamilyInfo{};
+    std::map<int64_t, stFamInviteInfo> m_recvInvites;
+    std::vector<cFamilyMemberInfo*> m_searchMembers;
+    int m_statusNotices = 0;
+    int m_lastNoticeValue = -1;
 };

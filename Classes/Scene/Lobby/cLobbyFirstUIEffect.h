@@ -1,16 +1,35 @@
 #pragma once
-// The effect that plays over the lobby the first time it is entered in a run. (So far what the
-// lobby's entry hands it: its finish callback and the three service checks; the effect itself
-// comes with its own work, so node() gives none yet and the lobby builds its content at once.)
+// The opening animation over the lobby the first time it is entered in a run: the panels fly in
+// as pictures of the real ones and the HUD buttons appear in their active, inactive or locked
+// look. Only when it ends (by its timer, or a touch) does the lobby build its real content, once.
 #include <functional>
+#include <vector>
 
 #include "RenderBridge/CCZqPopupEx.h"
+
+class CCZqLayer;
+class CCZqUILayerEx;
+class CCZqAnimationUILayerEx;
+class CCZqSprite;
 
 class cLobbyFirstUIEffect : public CCZqPopupEx {
 public:
     using ServiceCheck = std::function<bool()>;
-    // Null: the effect is not built yet.
-    static cLobbyFirstUIEffect* node() { return nullptr; }
+    static constexpr int kAnimationTag = 79;
+    static constexpr const char* kFile = "spr/lobby_info.zqspr";
+
+    // A layer to show after a delay, or (without a node) a function to run.
+    struct regShowLayerStruct {
+        float delay = 0.0f;
+        engine::Node* node = nullptr;
+        std::function<void()> fn;
+    };
+    // The look a button entry takes.
+    enum ButtonLook { LOOK_ACTIVE = 0, LOOK_INACTIVE = 1, LOOK_LOCK = 2 };
+
+    // Null when "startBG" cannot be built.
+    static cLobbyFirstUIEffect* node();
+    bool initEffect();
     void setFinishCallback(std::function<void()> callback) { m_onFinish = std::move(callback); }
     void setServiceChecks(ServiceCheck dailyGame, ServiceCheck hiddenShop, ServiceCheck diaAttendance) {
         m_dailyGame = std::move(dailyGame);
@@ -18,12 +37,33 @@ public:
         m_diaAttendance = std::move(diaAttendance);
     }
     // Builds and starts the effect (spelled so).
-    void Refrash() {}
+    void Refrash();
+    void SetMainEffectCard(CCZqLayer* layer);
+    void SetMainEffectFrientList(CCZqLayer* layer);
+    void SetMainEffectBottomBar(CCZqLayer* layer);
+    void SetMainEffectRightBtn(CCZqLayer* layer);
+    void MainUIEffectEnd(engine::Node* node);
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void showUPLayers();
+    void updateLobbyInfo(CCZqAnimationUILayerEx* layer);
+
+    // The look of a button entry: unlocked and ready active, unlocked and not ready inactive.
+    static ButtonLook lookFor(bool unlocked, bool ready) {
+        return unlocked ? (ready ? LOOK_ACTIVE : LOOK_INACTIVE) : LOOK_LOCK;
+    }
+    // The look the entry of that HUD button was given by the last Refrash (-1: not shown).
+    int getButtonLook(const char* hudButton) const;
+    float getEffectLength() const { return m_length; }
+    std::vector<regShowLayerStruct>& getShowLayers() { return m_showLayers; }
 
 protected:
     cLobbyFirstUIEffect() = default;
 
 private:
+    void fillParts(CCZqUILayer* layer);
     std::function<void()> m_onFinish;
-    ServiceCheck m_dailyGame, m_hiddenShop, m_diaAttendance;
+    ServiceCheck m_diaAttendance, m_hiddenShop, m_dailyGame;
+    std::vector<regShowLayerStruct> m_showLayers;
+    std::vector<std::pair<const char*, int>> m_looks;
+    float m_length = 0.0f;
 };

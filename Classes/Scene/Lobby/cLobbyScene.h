@@ -29,6 +29,7 @@ class cFamilyMemberInfo;
 class CCZqLayer;
 class CCZqScrollLayer;
 class cGoldCloverEvent;
+class cDiaAttendanceBase;
 struct UserScoreInfo;
 struct _FRIEND_DETAIL_INFO;
 struct BookMarkFriendInfo;
@@ -254,7 +255,8 @@ public:
     bool IsDiaAttendaceServiceReady();
     bool GetIsActiveCommonAttendaceEvent(int kind);
     void ShowCommonAttendaceDisableMessage(int kind);
-    void ShowDiaAttendaceEventPopup(bool fromNotice);
+    // The diamond attendance popup of order 75: the one queued, or a new one.
+    cDiaAttendanceBase* ShowDiaAttendaceEventPopup(bool first);
     void ShowAttendaceEventPopup();
     void UpdateCloseDiaAttendaceEventSchedule(float dt);
     void ShowRockPaperScissorsPopup();
@@ -266,8 +268,8 @@ public:
     void ShowBonusEvent(engine::Node* node);
     void showEventBuffTargetToolTip(engine::Node* control);
     void showItemBuffToolTip(engine::Node* control, int itemUID);
-    // The event time-out box (its box is the lobby's own); counted until it is built.
-    void showEventTimeoutBox() { ++m_eventTimeoutBoxRequests; }
+    // The count-down box of the event about to end (each call counted).
+    void showEventTimeoutBox();
     int getEventTimeoutBoxRequests() const { return m_eventTimeoutBoxRequests; }
     void hideEventTimeoutBox();
 
@@ -496,5 +498,66 @@ private:
     void refreshMailLists();
     char m_commonAttendCheck[kCommonAttendCheckSize] = {};
     bool m_hasCommonAttendCheck = false;
+
+    // ---- attendance events, banners, and the shop, watching and family messages ----
+public:
+    bool GetIsPossibleNextCommonAttendace(int type, bool countReward);
+    bool GetIsPossibleCommonAttendaceToday(int type, int64_t now);
+    int64_t GetCommonAttendCloseTimeByUser(int type);
+    int64_t GetCommonAttendCloseTimeByEvent(int type);
+    int64_t GetCommonAttendCloseTimeByLastAttend(int type);
+    int64_t GetCommonAttendCloseTime(int type);
+    int64_t GetCommonAttendCloseRemainingTime(int64_t closeTime);
+    // The close the one-shot timer waits for: a completed event's end of day when that comes first.
+    int64_t GetCommonAttendEffectiveClose(int type);
+    bool GetIsPossibleShowCommonAttendace(bool needTutorials);
+    int GetSelectDiaAttendaceDay();
+    void ShowCommonAttendaceEventPopup(int type, bool first);
+    void ShowFirstCommonAttendaceEventPopup();
+    void UpdateCommonAttendProgressCloseTime();
+    void SetCloseCommonAttendEventSchedule();
+    void SetDiaAttendaceEventPushAlarm();
+    void DeleteAllDiaAttendaceEventPushAlarm();
+    int getAttendCloseRuns() const { return m_attendCloseRuns; }
+    // The close time of a kind as last recomputed (server seconds, 0 before).
+    int64_t getCommonAttendCloseTimeOf(int type) const;
+    void callbackCloseAutoPlayResult(engine::Node* node);
+    void SetDaily(int64_t amount, class cRondelItem* card, class cSkillItem* luckyItem);
+    // The greeting hint's settings key.
+    static constexpr const char* kGreetingTipKey = "GREETING_TIP_SHOW_COUNT";
+
+private:
+    int m_attendCloseRuns = 0;
+    std::map<int, int64_t> m_attendCloseTimes;
+    void RecvFreeBoxChoice(char* data, int length);
+    void RecvEventStore(char* data, int length);
+    void RecvCardMixSafety(char* data, int length);
+    void RecvSubscriptions(char* data, int length);
+    void RecvOwnedJewels(char* data, int length);
+    void RecvBoundJewels(char* data, int length);
+    void RecvGotJewels(char* data, int length);
+    void RecvEventBuffs(char* data, int length);
+    void RecvItemBuff(char* data, int length);
+    void RecvItemBuffList(char* data, int length);
+    void RecvRpsResult(char* data, int length);
+    void RecvEventStoreBuyCounts(char* data, int length);
+    void RecvRewardNotice(char* data, int length);
+    void RecvLimitedSales(char* data, int length);
+    void RecvMileageBuyCounts(char* data, int length);
+    void RecvHiddenShop(char* data, int length);
+    void RecvPackageTicket(char* data, int length);
+    void RecvPackageTickets(char* data, int length);
+    void refreshCardSceneEquip();
+    void RecvObserveList(char* data, int length);
+    void RecvCheerUpSent(char* data, int length);
+    void RecvEnterObserveRoom(char* data, int length);
+    void RecvObserveEnded(char* data, int length);
+    void RecvOwnCheerUp(char* data, int length);
+    void RecvSentCheerUps(char* data, int length);
+    void RecvFamilyNotice(char* data, int length);
+    void RecvFamilyState(char* data, int length);
+    void RecvFamilyInvite(char* data, int length);
+    void RecvFamilyInviteList(char* data, int length);
+    void RecvFamilyInviteDeleted(char* data, int length);
 };
 

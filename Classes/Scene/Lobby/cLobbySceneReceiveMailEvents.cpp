@@ -466,11 +466,6 @@ void cLobbyScene::RecvCommonAttendCheck(char* data, int length) {
     if (r.ok()) SetCommonAttendCheckResult(record);
 }
 
-void cLobbyScene::SetCommonAttendCheckResult(const char* record) {
-    if (!record) return;
-    std::memcpy(m_commonAttendCheck, record, sizeof m_commonAttendCheck);
-    m_hasCommonAttendCheck = true;
-}
 
 // ---------------------------------------------------------------------------------------------
 // The daily bonus game

@@ -1,28 +1,312 @@
-// The lobby's messages about shop, items, jewels and buffs: each id of the group is taken here and, until
-// those screens' own work comes, left unread.
-#include "Scene/Lobby/cLobbyScene.h"
+// The lobby's messages about shop, items, jewels and buffs: the store tables, the purchase counts,
+// the jewel and socket lists, the item buffs, the hidden shop and a few shop results.
+#include <cstring>
+#include <string>
+#include <vector>
 
-bool cLobbyScene::OnReceiveShop(char*, int id, int) {
+#include "Scene/League/cSeedTicketPopup.h"
+#include "Scene/Lobby/LobbyMessageReader.h"
+#include "Scene/Lobby/cLobbyScene.h"
+#include "Scene/Shop/cEventStoreData.h"
+#include "Scene/Shop/cItemShopTabPopup.h"
+#include "Scene/Shop/cPackageShop.h"
+#include "Scene/Shop/cShopLimitedSell.h"
+#include "Scene/cSceneManager.h"
+#include "Util/Account/AccountRecords.h"
+#include "Util/Account/OwnedItemRecords.h"
+#include "Util/Account/PlayerRecords.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/Account/cInventory.h"
+#include "Util/Account/cItemBuffManager.h"
+#include "Util/Account/cJewelManager.h"
+#include "Util/CNewSignManager.h"
+#include "Util/GlobalTags.h"
+#include "Util/PopupOrders.h"
+#include "Util/StringUtil.h"
+#include "Util/cMessageBox.h"
+#include "Util/cPopUpManager.h"
+#include "Util/cStringTable.h"
+#include "Util/cUtil.h"
+#include "engine/Log.h"
+
+namespace {
+constexpr int kStoreEntrySize = static_cast<int>(sizeof(_EVENT_STORE_INFO));
+constexpr int kPackageProduct = 3;
+constexpr int kHiddenShopSize = 36;
+constexpr int kPackageTicketMessageSize = 24;
+
+cGlobal* global() { return cGlobal::sharedClass(); }
+cPopUpManager* popups() { return cPopUpManager::sharedClass(); }
+SCENE currentScene() { return cSceneManager::sharedClass()->getCurSceneID(); }
+std::string text(const char* key) { return cStringTable::sharedClass()->getText(key).str(); }
+
+bool hiddenShopOpen() { return popups()->GetPopupByTagOrOrder(tagPOPMGR_HiddenShop, popup_order_hidden_shop) != nullptr; }
+
+cItemShopTabPopup* shopTabOfCurrentScene() {
+    cSceneBase* scene = cSceneManager::sharedClass()->getCurScene();
+    return scene ? dynamic_cast<cItemShopTabPopup*>(scene->getChildByTag(tagItemShopPopup)) : nullptr;
+}
+
+// Reads a counted list: a count of type N, then that many records of Size bytes, each handed on.
+template <class N, class Fn>
+bool readList(char* data, int length, int size, const char* what, Fn fn) {
+    LobbyMessageReader r(data, length);
+    const N n = r.take<N>();
+    if (!r.fits(static_cast<int64_t>(n), size)) {
+        engine::log("lobby: %s of %lld entries does not fit its body", what, static_cast<long long>(n));
+        return false;
+    }
+    for (int64_t i = 0; i < static_cast<int64_t>(n); ++i) fn(r.bytes(size));
+    return true;
+}
+}  // namespace
+
+bool cLobbyScene::OnReceiveShop(char* data, int id, int length) {
     switch (id) {
+    // The free random box choice, the card-mix safety queue, the subscriptions and the card toss
+    // result belong to screens not built yet; their messages are taken and left.
     case 4219:
-    case 4234:
     case 8043:
     case 8075:
-    case 8117:
-    case 8118:
-    case 8119:
-    case 8122:
-    case 8123:
-    case 8124:
-    case 8125:
-    case 8137:
-    case 8186:
-    case 8195:
-    case 8199:
-    case 8278:
-    case 8293:
-    case 8294:
-        return true;
+    case 8125: return true;
+    case 4234: RecvEventStore(data, length); return true;
+    case 8117: RecvOwnedJewels(data, length); return true;
+    case 8118: RecvBoundJewels(data, length); return true;
+    case 8119: RecvGotJewels(data, length); return true;
+    case 8122: RecvEventBuffs(data, length); return true;
+    case 8123: RecvItemBuff(data, length); return true;
+    case 8124: RecvItemBuffList(data, length); return true;
+    case 8137: RecvEventStoreBuyCounts(data, length); return true;
+    case 8186: RecvRewardNotice(data, length); return true;
+    case 8195: RecvLimitedSales(data, length); return true;
+    case 8199: RecvMileageBuyCounts(data, length); return true;
+    case 8278: RecvHiddenShop(data, length); return true;
+    case 8293: RecvPackageTicket(data, length); return true;
+    case 8294: RecvPackageTickets(data, length); return true;
     default: return false;
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Store tables
+
+void cLobbyScene::RecvEventStore(char* data, int length) {
+    cInventory* inventory = global()->getInventory();
+    if (!inventory) return;
+    std::vector<_EVENT_STORE_INFO> rows;
+    if (!readList<int32_t>(data, length, kStoreEntrySize, "event store", [&rows](const char* p) {
+            _EVENT_STORE_INFO row{};
+            std::memcpy(&row, p, sizeof row);
+            rows.push_back(row);
+        }))
+        return;
+    cShopLimitedSell* limited = cShopLimitedSell::sharedClass();
+    cPackageShop* packages = cPackageShop::sharedClass();
+    inventory->ClearEventStoreInfo();
+    limited->clearLimitedSellList();
+    packages->clearPackageItemList();
+    for (const _EVENT_STORE_INFO& row : rows) {
+        if (row.ProductType == kPackageProduct) {
+            inventory->AddEventStoreInfo(&row);
+            packages->CheckPackageItemList(row);
+            continue;
+        }
+        if (limited->checkLimitedSell(row) || packages->CheckPackageItemList(row)) continue;
+        inventory->AddEventStoreInfo(&row);
+    }
+    limited->initDisplayItemList();
+    CNewSignManager::sharedClass()->LoadNewPieceItemInfo();
+    if (cItemShopTabPopup* shop = shopTabOfCurrentScene()) {
+        const auto tab = shop->getTabInfo();
+        shop->UpdateTab(tab.first, tab.second);
+    }
+}
+
+void cLobbyScene::RecvLimitedSales(char* data, int length) {
+    cShopLimitedSell* limited = cShopLimitedSell::sharedClass();
+    if (!readList<int32_t>(data, length, kStoreEntrySize, "limited sales", [limited](const char* p) {
+            _EVENT_STORE_INFO row{};
+            std::memcpy(&row, p, sizeof row);
+            limited->checkLimitedSell(row);
+        }))
+        return;
+    limited->initDisplayItemList();
+}
+
+void cLobbyScene::RecvEventStoreBuyCounts(char* data, int length) {
+    cEventStoreData* store = cEventStoreData::sharedClass();
+    readList<uint16_t>(data, length, static_cast<int>(sizeof(EVENT_STORE_BUY_COUNT)), "event store buy counts",
+                       [store](const char* p) {
+                           EVENT_STORE_BUY_COUNT count{};
+                           std::memcpy(&count, p, sizeof count);
+                           store->AddEventStoreBuyCount(count);
+                       });
+}
+
+void cLobbyScene::RecvMileageBuyCounts(char* data, int length) {
+    cEventStoreData* store = cEventStoreData::sharedClass();
+    readList<uint16_t>(data, length, static_cast<int>(sizeof(BUY_ITEM_FOR_STORETYPE)), "mileage store buy counts",
+                       [store](const char* p) {
+                           BUY_ITEM_FOR_STORETYPE count{};
+                           std::memcpy(&count, p, sizeof count);
+                           int64_t bought = 0;
+                           std::memcpy(&bought, p + sizeof count - sizeof bought, sizeof bought);
+                           if (bought > 0) store->AddMileageStoreBuyCount(count);
+                       });
+}
+
+void cLobbyScene::RecvPackageTicket(char* data, int length) {
+    LobbyMessageReader r(data, length);
+    const char* body = r.bytes(kPackageTicketMessageSize);
+    if (r.ok()) cPackageShop::sharedClass()->setPackageTicketInfo(body + 8);
+}
+
+void cLobbyScene::RecvPackageTickets(char* data, int length) {
+    cPackageShop* packages = cPackageShop::sharedClass();
+    readList<uint16_t>(data, length, cPackageShop::kPackageTicketSize, "package tickets",
+                       [packages](const char* p) { packages->setPackageTicketInfo(p); });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Jewels and buffs
+
+void cLobbyScene::RecvOwnedJewels(char* data, int length) {
+    std::vector<stRONDEL_JEWEL> jewels;
+    if (!readList<int32_t>(data, length, static_cast<int>(sizeof(stRONDEL_JEWEL)), "owned jewels",
+                           [&jewels](const char* p) {
+                               stRONDEL_JEWEL j{};
+                               std::memcpy(&j, p, sizeof j);
+                               jewels.push_back(j);
+                           }))
+        return;
+    cJewelManager* manager = cJewelManager::sharedClass();
+    manager->ClearJewelItemList();
+    for (stRONDEL_JEWEL& j : jewels) manager->AddJewelItem(&j, false);
+}
+
+void cLobbyScene::RecvBoundJewels(char* data, int length) {
+    std::vector<stRONDEL_ITEM_SOCKET> sockets;
+    if (!readList<int32_t>(data, length, static_cast<int>(sizeof(stRONDEL_ITEM_SOCKET)), "bound jewels",
+                           [&sockets](const char* p) {
+                               stRONDEL_ITEM_SOCKET s{};
+                               std::memcpy(&s, p, sizeof s);
+                               sockets.push_back(s);
+                           }))
+        return;
+    cJewelManager* manager = cJewelManager::sharedClass();
+    manager->ClearJewelBindItemList();
+    for (const stRONDEL_ITEM_SOCKET& s : sockets) manager->AddJewelBindItem(&s);
+}
+
+void cLobbyScene::RecvGotJewels(char* data, int length) {
+    LobbyMessageReader r(data, length);
+    r.skip(4);
+    const int32_t n = r.take<int32_t>();
+    if (!r.fits(n, static_cast<int>(sizeof(stRONDEL_JEWEL)))) {
+        engine::log("lobby: received jewels of %d entries does not fit their body", n);
+        return;
+    }
+    cJewelManager* manager = cJewelManager::sharedClass();
+    for (int i = 0; i < n; ++i) {
+        stRONDEL_JEWEL j{};
+        r.bytes(&j, static_cast<int>(sizeof j));
+        manager->AddJewelItem(&j, true);
+    }
+}
+
+void cLobbyScene::RecvEventBuffs(char* data, int length) {
+    cItemBuffManager* buffs = cItemBuffManager::sharedClass();
+    if (!readList<int32_t>(data, length, static_cast<int>(sizeof(_EVENT_ITEM_BUFF_INFO)), "event buffs",
+                           [buffs](const char* p) {
+                               _EVENT_ITEM_BUFF_INFO b{};
+                               std::memcpy(&b, p, sizeof b);
+                               buffs->AddEventBuffInfo(&b);
+                           }))
+        return;
+    buffs->UpdateRondelItemEventBuff();
+    if (currentScene() == SCENE_LOBBY) UpdateEquip();
+}
+
+void cLobbyScene::RecvItemBuff(char* data, int length) {
+    LobbyMessageReader r(data, length);
+    _ITEM_BUFF_INFO b{};
+    r.bytes(&b, static_cast<int>(sizeof b));
+    if (!r.ok()) return;
+    cItemBuffManager* buffs = cItemBuffManager::sharedClass();
+    buffs->AddItemBuffInfo(&b);
+    buffs->UpdateRondelItemBuff();
+}
+
+void cLobbyScene::RecvItemBuffList(char* data, int length) {
+    cItemBuffManager* buffs = cItemBuffManager::sharedClass();
+    if (!readList<int32_t>(data, length, static_cast<int>(sizeof(_ITEM_BUFF_INFO)), "item buffs",
+                           [buffs](const char* p) {
+                               _ITEM_BUFF_INFO b{};
+                               std::memcpy(&b, p, sizeof b);
+                               buffs->AddItemBuffInfo(&b);
+                           }))
+        return;
+    buffs->UpdateRondelItemBuff();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reward notice and hidden shop
+
+void cLobbyScene::RecvRewardNotice(char* data, int length) {
+    LobbyMessageReader r(data, length);
+    const int32_t kind = r.take<int32_t>();
+    const int64_t value = r.take<int64_t>();
+    if (!r.ok()) return;
+    std::string body = text("v57_gs0081");
+    const std::string name = cUtil::SetIconName(nullptr, static_cast<int>(value), 0, kind, value);
+    STRINGUTIL::replace(body, "##STRING##", name.c_str());
+    const std::string title = text("v57_gs0082");
+    const SCENE scene = currentScene();
+    int seedType = 0;
+    if (scene != SCENE_INGAME) {
+        if (auto* ticket = dynamic_cast<cSeedTicketPopup*>(popups()->getInstantPopupByTag(tagPOPMGR_instant_cSeedTicketPopup))) {
+            seedType = ticket->getSeedType();
+            popups()->removeInstantPopupByTag(tagPOPMGR_instant_cSeedTicketPopup);
+        } else if (scene != SCENE_LOGIN) {
+            cMessageBox::ShowMessageBox(0, body.c_str(), title.c_str());
+            return;
+        }
+    } else if (const ROOMINFO* room = global()->getRoomInfo()) {
+        seedType = room->seedType;
+    }
+    const bool league = seedType == 4 || seedType == 5 || seedType == 6;
+    if (scene != SCENE_INGAME && scene != SCENE_LOGIN && !league) {
+        cMessageBox::ShowMessageBox(0, body.c_str(), title.c_str());
+        return;
+    }
+    int target = scene;
+    if (scene == SCENE_LOGIN) target = SCENE_LOBBY;
+    else if (seedType == 4 || seedType == 5) target = SCENE_JACKPOT_LEAGUE;
+    else if (seedType == 6) target = SCENE_CHAMPION_LEAGUE;
+    else if (scene == SCENE_INGAME) target = SCENE_ROOM;
+    if (cMessageBox* box = cMessageBox::ShowMessageBoxErrorNotAddChild(body.c_str(), title.c_str()))
+        popups()->insertOrderPopup(box, popup_order_lobby_overcharge, target, false, true);
+}
+
+void cLobbyScene::RecvHiddenShop(char* data, int length) {
+    LobbyMessageReader r(data, length);
+    const char* body = r.bytes(kHiddenShopSize);
+    if (!r.ok()) return;
+    int32_t count = 0;
+    int64_t endTime = 0;
+    int64_t next = 0;
+    int32_t last = 0;
+    std::memcpy(&count, body + 4, sizeof count);
+    std::memcpy(&endTime, body + 16, sizeof endTime);
+    std::memcpy(&next, body + 24, sizeof next);
+    std::memcpy(&last, body + 32, sizeof last);
+    cGlobal* g = global();
+    if (count != g->getHiddenShopCount() && count > 0 && !hiddenShopOpen()) g->setHiddenShopNewOffer(true);
+    g->setHiddenShopCount(count);
+    g->setHiddenShopEndTime(endTime);
+    g->setHiddenShopNextValue(next);
+    g->setHiddenShopLastValue(last);
+    UpdateHiddenShopUI(true);
+    unschedule(&cLobbyScene::UpdateRequestHiddenShopInfo);
+    schedule(&cLobbyScene::UpdateHiddenShop, kHiddenShopInterval);
 }

@@ -1,5 +1,7 @@
 #include "Scene/Shop/cPackageShop.h"
 
+#include <cstring>
+
 #include "Util/Account/cGlobal.h"
 
 namespace {
@@ -28,4 +30,23 @@ const _EVENT_STORE_INFO* cPackageShop::getEventStoreInfo(int itemId) const {
         if (p.start_DateTime <= now && now < p.end_DateTime) return &p;
     }
     return nullptr;
+}
+
+bool cPackageShop::CheckPackageItemList(const _EVENT_STORE_INFO& row) {
+    constexpr int kPackageProduct = 3;
+    if (row.ProductType != kPackageProduct) return false;
+    m_packages.push_back(row);
+    return true;
+}
+
+void cPackageShop::setPackageTicketInfo(const char* record) {
+    if (!record) return;
+    std::array<char, kPackageTicketSize> ticket{};
+    std::memcpy(ticket.data(), record, ticket.size());
+    for (auto& kept : m_tickets)
+        if (std::memcmp(kept.data(), ticket.data(), 8) == 0) {
+            kept = ticket;
+            return;
+        }
+    m_tickets.push_back(ticket);
 }

@@ -1,0 +1,240 @@
+#include "Scene/Lobby/cLobbyFirstUIEffect.h"
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "Net/Client/cNet.h"
+#include "RenderBridge/CCZqAnimationUILayerEx.h"
+#include "RenderBridge/CCZqFont.h"
+#include "RenderBridge/CCZqSprite.h"
+#include "RenderBridge/CCZqUILayer.h"
+#include "Scene/Lobby/LobbyInteractionHud.h"
+#include "Scene/Lobby/cLobbyScene.h"
+#include "Scene/cSceneManager.h"
+#include "Util/Account/PlayerRecords.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/Account/cPlayer.h"
+#include "Util/GlobalTags.h"
+#include "Util/cPreLoadManager.h"
+#include "Util/cTutorialManager.h"
+#include "Util/cUtil.h"
+#include "engine/ActionInstant.h"
+#include "engine/ActionInterval.h"
+
+namespace {
+constexpr const char* kMainFile = "spr/lobby_main.zqspr";
+constexpr const char* kBarFile = "spr/lobby_bg_infor.zqspr";
+
+enum Check { NONE, DIA, HIDDEN, DAILY };
+struct ButtonEntry {
+    const char* control;
+    const char* startScene;
+    const char* hudButton;
+    Check check;
+};
+// "famliy_start" and "Btn_travel" are spelled so in the sprite file.
+constexpr ButtonEntry kButtons[] = {
+    {"<scene>Family", "famliy_start", "<btn>family", NONE},
+    {"<scene>attendance", "attendance_start", "<btn>dia_attendance", DIA},
+    {"<scene>Shop", "Shop_1_start", "<btn>Shop", NONE},
+    {"<scene>hiddenshop", "hiddenshop_start", "<btn>hiddenshop", HIDDEN},
+    {"<scene>starCandy", "starCandy_start", "<btn>starCandy", NONE},
+    {"<scene>mail", "mail_start", "<btn>Mail", NONE},
+    {"<scene>dailybonus", "Dailybonus_start", "<btn>dailybonus", DAILY},
+    {"<scene>travel", "Btn_travel", "<btn>travel", NONE},
+    {"<scene>Cube", "Card_start", "<btn>Cube", NONE},
+    {"<scene>event", "btn_inviteevent_02", "<btn>event", NONE},
+    {"<scene>mission", "btn_mission_start", "<btn>mission", NONE},
+};
+
+cLobbyScene* lobby() { return dynamic_cast<cLobbyScene*>(cSceneManager::sharedClass()->GetSceneBase(SCENE_LOBBY)); }
+
+bool holdsScene(CCZqSprite* sprite, const char* scene) {
+    if (!sprite) return false;
+    const char* shown = nullptr;
+    if (sprite->aniGetDrawingType() == CCZqSprite::kDrawingTypeMultiScene)
+        shown = sprite->getMultiSceneName(sprite->aniGetDrawingNo());
+    else if (sprite->aniGetDrawingType() == CCZqSprite::kDrawingTypeScene)
+        shown = sprite->getSceneName(sprite->aniGetDrawingNo());
+    return shown && std::strcmp(shown, scene) == 0;
+}
+
+void showLook(CCZqSprite* sprite, cLobbyFirstUIEffect::ButtonLook look) {
+    static const char* const kForms[] = {"active_%d", "inactive_%d", "lock_%d"};
+    for (int form = 0; form < 3; ++form)
+        for (int i = 1; i <= 4; ++i) {
+            char name[32];
+            std::snprintf(name, sizeof name, kForms[form], i);
+            if (XOVERRIDELAYERINFO* info = sprite->aniGetOverrideLayerInfo(name)) info->bHidden = form == look ? 0 : 1;
+        }
+}
+
+bool savedUnlocked(LobbyInteractionHud* hud, const char* button) {
+    for (int i = 0; i < BUTTON_LOBBY_MAX; ++i) {
+        const LOBBY_BUTTON* info = hud->GetButtonInfo(i);
+        if (info && std::strcmp(info->button, button) == 0) return info->unlocked;
+    }
+    return false;
+}
+
+void setText(CCZqUILayer* layer, const char* name, const std::string& text) {
+    if (CCZqFont* font = layer ? layer->getControlAsCCZqFont(name) : nullptr) font->setText(text.c_str());
+}
+void hide(CCZqUILayer* layer, const char* name) {
+    if (engine::Node* node = layer ? layer->getControl(name) : nullptr) node->setVisible(false);
+}
+CCZqUILayer* addUI(CCZqLayer* into, const char* file, const char* scene) {
+    if (!into) return nullptr;
+    CCZqUILayer* ui = CCZqUILayer::simpleUI(file, scene);
+    if (ui) into->addChild(ui);
+    return ui;
+}
+}  // namespace
+
+cLobbyFirstUIEffect* cLobbyFirstUIEffect::node() {
+    auto* effect = new cLobbyFirstUIEffect();
+    if (!effect->CCZqPopupEx::init() || !effect->initEffect()) {
+        delete effect;
+        return nullptr;
+    }
+    effect->autorelease();
+    return effect;
+}
+
+bool cLobbyFirstUIEffect::initEffect() {
+    if (!initWithMultiSceneOfFile(kFile, "startBG", false, kPopupOpenActionType_None)) return false;
+    adjustUINodeToPivot(true);
+    return true;
+}
+
+int cLobbyFirstUIEffect::getButtonLook(const char* hudButton) const {
+    for (const auto& kv : m_looks)
+        if (std::strcmp(kv.first, hudButton) == 0) return kv.second;
+    return -1;
+}
+
+void cLobbyFirstUIEffect::Refrash() {
+    cGlobal* g = cGlobal::sharedClass();
+    m_looks.clear();
+    CCZqAnimationUILayerEx* animation =
+        CCZqAnimationUILayerEx::createGameUI(kFile, g->isDeliberationServer() ? "start_bTest" : "start");
+    m_length = 0.0f;
+    if (animation) {
+        removeChildByTag(kAnimationTag);
+        addChild(animation, 0, kAnimationTag);
+        m_length = animation->aniGetLength();
+        LobbyInteractionHud* hud = LobbyInteractionHud::CreateNormalUser();
+        const bool cleared = cTutorialManager::sharedClass()->isAllClearMytutorialGroup();
+        for (const ButtonEntry& e : kButtons) {
+            const bool unlocked = cleared || !hud || savedUnlocked(hud, e.hudButton);
+            const ServiceCheck* check = e.check == DIA ? &m_diaAttendance
+                                        : e.check == HIDDEN ? &m_hiddenShop
+                                        : e.check == DAILY ? &m_dailyGame
+                                                           : nullptr;
+            const bool ready = check && *check ? (*check)() : true;
+            auto* sprite = dynamic_cast<CCZqSprite*>(animation->getControl(e.control));
+            if (!holdsScene(sprite, e.startScene)) continue;
+            const ButtonLook look = lookFor(unlocked, ready);
+            showLook(sprite, look);
+            m_looks.emplace_back(e.hudButton, look);
+        }
+        if (CCZqUILayer* parts = CCZqUILayer::simpleUI(kFile, "start_layer")) {
+            animation->addChild(parts);
+            fillParts(parts);
+        }
+    }
+    runAction(engine::Sequence::create(engine::DelayTime::create(m_length),
+                                       engine::CallFuncN::create(this, &cLobbyFirstUIEffect::MainUIEffectEnd), nullptr));
+}
+
+void cLobbyFirstUIEffect::fillParts(CCZqUILayer* layer) {
+    SetMainEffectCard(layer->getControlAsCCZqLayer("<_layer>card_eft"));
+    SetMainEffectFrientList(layer->getControlAsCCZqLayer("<_layer>rangkingpan"));
+    SetMainEffectBottomBar(layer->getControlAsCCZqLayer("<_layer>buttom"));
+    SetMainEffectRightBtn(layer->getControlAsCCZqLayer("<_layer>event_banner"));
+}
+
+void cLobbyFirstUIEffect::updateLobbyInfo(CCZqAnimationUILayerEx* layer) {
+    if (layer) fillParts(layer);
+}
+
+void cLobbyFirstUIEffect::SetMainEffectCard(CCZqLayer* layer) {
+    cPlayer* me = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
+    if (!layer || !me || !cGlobal::sharedClass()->getInventory()) return;
+    CCZqUILayer* ui = addUI(layer, kMainFile, "InfoUI_nametag_Effect");
+    if (!ui) return;
+    const USERINFO* info = me->GetUserInfo();
+    setText(ui, "<text>Name", std::string(info->NickName, strnlen(info->NickName, sizeof info->NickName)));
+    if (auto* nation = ui->getControlAsCCZqLayer("<layer>nation")) cUtil::AddNationFlagIcon(nation, info->nationalFlag);
+}
+
+void cLobbyFirstUIEffect::SetMainEffectFrientList(CCZqLayer* layer) {
+    cGlobal* g = cGlobal::sharedClass();
+    if (!layer || !g->GetMyPlayerInfoInLobby()) return;
+    CCZqUILayer* ui =
+        addUI(layer, kMainFile, g->GetOptionGroupValue(2, 2) != 0 ? "InfoUI_Front_Effect_watch" : "InfoUI_Front_Effect");
+    if (!ui) return;
+    if (cLobbyScene* scene = lobby()) scene->SetInfoUIFrontTab(ui);
+    hide(ui, "<btn>rankingInfo_K");
+    hide(ui, "<_text>count_ranking");
+}
+
+void cLobbyFirstUIEffect::SetMainEffectBottomBar(CCZqLayer* layer) {
+    cGlobal* g = cGlobal::sharedClass();
+    cPlayer* me = g->GetMyPlayerInfoInLobby();
+    if (!layer || !me) return;
+    CCZqUILayer* ui = addUI(layer, kBarFile, "myInforBg");
+    if (!ui) return;
+    const bool login = g->getIsLogin();
+    setText(ui, "<text>cloverMoney", std::string("x") + cUtil::NumToString(me->GetHaveCurrency(CURRENCY_SOCIAL)).c_str());
+    setText(ui, "<text>socialPoint", "");
+    hide(ui, "<text>time");
+    setText(ui, "<text>coin", login ? cUtil::NumToMoney(me->GetHaveCurrency(CURRENCY_COIN)).c_str() : "");
+    setText(ui, "<text>rondelMoney", login ? cUtil::NumToMoney(me->GetHaveCurrency(CURRENCY_GOLD)).c_str() : "");
+    char level[16];
+    std::snprintf(level, sizeof level, "Lv.%d", g->GetMyLevel());
+    setText(ui, "<_text>Level", login ? level : "");
+}
+
+void cLobbyFirstUIEffect::SetMainEffectRightBtn(CCZqLayer* layer) {
+    if (!layer) return;
+    CCZqUILayer* ui = addUI(layer, kMainFile,
+                            cGlobal::sharedClass()->isDeliberationServer() ? "lobby_r_btn_bTest" : "lobby_r_btn_live");
+    cLobbyScene* scene = lobby();
+    if (!ui || !scene) return;
+    scene->MakeNewUI_Right(ui, "<_scene>new3", 3);
+    scene->MakeNewUI_Right(ui, "<_scene>new_event", 5);
+    scene->MakeNewUI_Right(ui, "<_scene>new_gamefriend", 6);
+    scene->MakeNewUI_Right(ui, "<_scene>new5", 7);
+}
+
+void cLobbyFirstUIEffect::showUPLayers() {
+    for (regShowLayerStruct& entry : m_showLayers) {
+        if (entry.node) {
+            entry.node->runAction(engine::Sequence::create(engine::DelayTime::create(entry.delay), engine::Show::create(),
+                                                           nullptr));
+        } else if (entry.fn) {
+            entry.fn();
+        }
+    }
+}
+
+bool cLobbyFirstUIEffect::onTouchBegan(engine::Touch*, engine::Event*) {
+    stopAllActions();
+    MainUIEffectEnd(nullptr);
+    return true;
+}
+
+void cLobbyFirstUIEffect::MainUIEffectEnd(engine::Node*) {
+    if (!cNet::sharedClass()->checkServerScoket()) return;
+    if (cLobbyScene* scene = lobby()) scene->removeChildByTag(tagLOBBY_CCZqSprite_Init_Effect_Dummy_BG);
+    if (m_onFinish) {
+        std::function<void()> finish = std::move(m_onFinish);
+        m_onFinish = nullptr;
+        finish();
+    }
+    cPreLoadManager::sharedClass()->RemovePreLoad(kFile);
+    closePopup(nullptr);
+}

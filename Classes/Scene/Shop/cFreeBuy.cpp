@@ -1,0 +1,38 @@
+#include "Scene/Shop/cFreeBuy.h"
+
+#include "Scene/Shop/cEventStoreData.h"
+#include "Util/Account/OwnedItems.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/Account/cInventory.h"
+
+cFreeBuy cFreeBuy::getFreeBuy(int64_t seq, bool recordsOnly, int itemId) {
+    cFreeBuy out;
+    EVENT_STORE_BUY_COUNT count{};
+    if (cEventStoreData::sharedClass()->GetEventStoreBuyCount(seq, count)) {
+        const int64_t next = count.NextFreeBuyTime;
+        if (next <= 0) return out;
+        out.seq = seq;
+        const int64_t now = cGlobal::sharedClass()->getServerTime();
+        if (now >= next) {
+            out.state = kAvailable;
+            return out;
+        }
+        const int64_t left = next - now;
+        out.state = kWaiting;
+        out.remaining = static_cast<int32_t>(left);
+        out.hours = static_cast<int32_t>(left / 3600);
+        out.minutes = static_cast<int32_t>((left / 60) % 60);
+        out.seconds = static_cast<int32_t>(left % 60);
+        return out;
+    }
+    if (recordsOnly) return out;
+    cInventory* inventory = cGlobal::sharedClass()->getInventory();
+    const cEventStoreInfo* entry = inventory ? inventory->GetEventStoreInfoBySeq(seq) : nullptr;
+    if (!entry) return out;
+    const _EVENT_STORE_INFO* row = entry->GetStoreInfoRef();
+    if (row->iteminfoUID == itemId && row->FreeBuyTime > 0) {
+        out.seq = seq;
+        out.state = kAvailable;
+    }
+    return out;
+}

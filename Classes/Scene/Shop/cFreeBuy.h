@@ -1,0 +1,24 @@
+#pragma once
+// Whether an event-store entry may be taken for free now, or how long until it may.
+#include <cstdint>
+
+class cFreeBuy {
+public:
+    enum { kNone = 0, kAvailable = 1, kWaiting = 2 };
+    cFreeBuy() = default;
+    virtual ~cFreeBuy() = default;
+    cFreeBuy(const cFreeBuy&) = default;
+    cFreeBuy& operator=(const cFreeBuy&) = default;
+    void clear() { *this = cFreeBuy(); }
+
+    // From the buy-count record of seq; without one (and recordsOnly false) a never-bought entry of
+    // that item with a free-buy time counts as available.
+    static cFreeBuy getFreeBuy(int64_t seq, bool recordsOnly, int itemId);
+
+    int32_t state = kNone;
+    int64_t seq = 0;
+    int32_t remaining = 0;
+    int32_t hours = 0;
+    int32_t minutes = 0;
+    int32_t seconds = 0;
+};
