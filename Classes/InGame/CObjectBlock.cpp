@@ -549,7 +549,7 @@ void CObjectBlock::manageStruct(const char* name, int tag, int scene, bool add, 
     if (!sprite) return;
     const bool resort = std::strncmp(name, "Resort", 6) == 0;
     sprite->setScale(!landmark && !resort && m_mapKind == 0 ? 1.3f : 1.0f);
-    sprite->setPosition(getAnchor(0));
+    sprite->setPosition(onSquare(getAnchor(0)));
     addChild(sprite, tag, tag);
     if (landmark) {
         setLandMarkColor(sprite, colour, MAX_BLOCK_MUM_REAL);

@@ -108,6 +108,9 @@ public:
     virtual void initBlockObjPosition();
     virtual void blockPosOrigin();
     const engine::Vec2& getAnchor(int i) const { return m_anchors[i >= 0 && i < kAnchorCount ? i : 0]; }
+    // A point of the board in this square's own space, for the structures it holds as children
+    // (the anchors are board points).
+    engine::Vec2 onSquare(const engine::Vec2& boardPoint) const { return boardPoint - getPosition(); }
     const engine::Vec2& getBlackHoleOffset() const { return m_blackHoleOffset; }
     const engine::Vec2& getWhiteHoleOffset() const { return m_whiteHoleOffset; }
 

@@ -76,7 +76,7 @@ void CObjectBlock::manageDecoEffect(int tag, const char* name, int sceneOffset, 
     (void)colour;
     if (!m_decoEnabled) return;
     engine::Node* old = getChildByTag(tag);
-    const engine::Vec2 where = old ? old->getPosition() : getAnchor(kAnchorBase);
+    const engine::Vec2 where = old ? old->getPosition() : onSquare(getAnchor(kAnchorBase));
     if (old) removeChild(old, true);
     const int z = m_baseZorder + getDecoZorder(tag - m_baseZorder);
     int level = 0;
@@ -104,7 +104,7 @@ void CObjectBlock::manageDecoEffect(int tag, const char* name, int sceneOffset, 
             start->setVolatilize(true);
             if (keep) start->addNextSpr(keep, nullptr, 0);
         }
-        head->setPosition(getAnchor(kAnchorBase));
+        head->setPosition(onSquare(getAnchor(kAnchorBase)));
         head->playAnimation();
         addChild(head, z, tag);
         return;
@@ -155,7 +155,7 @@ void CObjectBlock::DecoEffectUp() {
 void CObjectBlock::DecoEffectPosOrigin() {
     for (engine::Node* deco : getDecoNodes()) {
         deco->stopActionByTag(kActionRise);
-        auto* back = engine::MoveTo::create(0.25f, getAnchor(kAnchorBase));
+        auto* back = engine::MoveTo::create(0.25f, onSquare(getAnchor(kAnchorBase)));
         back->setTag(kActionRise);
         deco->runAction(back);
     }

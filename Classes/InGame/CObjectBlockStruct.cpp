@@ -225,7 +225,7 @@ void CObjectBlock::BLOCK_BUILD_NEUTRALITY(int delayMs, CStateMachine* sender, in
     removeChildByTag(m_baseZorder + kTagLand, true);
     auto* build = CCZqSpriteACT::spriteWithFile("spr/GameStructLand.zqspr");
     if (!build || !build->setSceneWithName("black_build_1", true)) return;
-    build->setPosition(getAnchor(kAnchorBase));
+    build->setPosition(onSquare(getAnchor(kAnchorBase)));
     if (auto* keep = CCZqSpriteACT::spriteWithFile("spr/GameStructLand.zqspr"))
         if (keep->setSceneWithName("BLACK_1", true)) build->addNextSpr(keep, nullptr, 0);
     addChild(build, m_baseZorder + kTagLand, m_baseZorder + kTagLand);
@@ -236,7 +236,7 @@ void CObjectBlock::BLOCK_DESTROY_NEUTRALITY(int delayMs, CStateMachine* sender, 
     removeChildByTag(m_baseZorder + kTagLand, true);
     auto* once = CCZqSpriteACT::spriteWithFile("spr/GameStructLand.zqspr");
     if (!once || !once->setSceneWithName("black_build_1", true)) return;
-    once->setPosition(getAnchor(kAnchorBase));
+    once->setPosition(onSquare(getAnchor(kAnchorBase)));
     once->runAction(engine::Sequence::create(engine::DelayTime::create(once->aniGetLength()),
                                              engine::RemoveSelf::create(true), nullptr));
     addChild(once, m_baseZorder + kTagLand, m_baseZorder + kTagLand);

@@ -168,7 +168,7 @@ void CObjectBlock::baseCampDraw(int colour, int level, bool add, int mode, bool 
         if (mode == 4 || !old || level <= 0) return;
         auto* ruin = CCZqSpriteACT::spriteWithFile(file);
         if (!ruin || !ruin->setSceneWithName(campScene("%d_c_%d", s, level, 0, tail).c_str(), true)) return;
-        ruin->setPosition(getAnchor(kAnchorBase));
+        ruin->setPosition(onSquare(getAnchor(kAnchorBase)));
         removeAfterLength(ruin);
         addChild(ruin, tag);
         return;
@@ -204,7 +204,7 @@ void CObjectBlock::baseCampDraw(int colour, int level, bool add, int mode, bool 
     } else {
         removeChildByTag(tag, true);
     }
-    sprite->setPosition(getAnchor(kAnchorBase));
+    sprite->setPosition(onSquare(getAnchor(kAnchorBase)));
     addChild(sprite, tag, tag);
 }
 

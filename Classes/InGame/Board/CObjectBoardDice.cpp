@@ -15,6 +15,7 @@
 #include "RenderBridge/CCZqMenu.h"
 #include "RenderBridge/CCZqMenuItemSprite.h"
 #include "RenderBridge/CCZqSprite.h"
+#include "RenderBridge/CCZqSpriteAction.h"
 #include "Util/Account/PlayerRecords.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/Data/InterfaceTableRecords.h"
@@ -43,10 +44,12 @@ void setMenuOpacity(engine::Node* node, uint8_t opacity) {
     for (engine::Node* child : node->getChildren()) setMenuOpacity(child, opacity);
 }
 
+// The whole set fades: the buttons' pictures keep opacities of their own, which a fade of the
+// menu alone leaves drawn.
 void fadeMenu(engine::Node* menu, float seconds, uint8_t to) {
     if (!menu) return;
     menu->stopAllActions();
-    menu->runAction(engine::FadeTo::create(seconds, to));
+    menu->runAction(CCZqRecurseFadeTo::actionWithDuration(seconds, to, false, false));
 }
 
 void loopNormalImage(CCZqMenuItemSprite* button) {

@@ -88,6 +88,9 @@ void CObjectBoard::setEnableOddEvenBuySprite(CCZqMenuItemSprite* odd, CCZqMenuIt
         }
         return;
     }
+    // The plain skins also undo a selected look, so they are always put on.
+    m_oddEvenSkin.erase(odd);
+    m_oddEvenSkin.erase(even);
     skinOddEvenButton(odd, file, "Odd");
     skinOddEvenButton(even, file, "Even");
     if (odd && onOdd) odd->setTarget(this, onOdd);

@@ -53,3 +53,4 @@ TEST_F(MoneyEffects, ATollOwedSetsTheLoanOfferKeepingItsGoldPrice) {
 }
 
 }  // namespace
+

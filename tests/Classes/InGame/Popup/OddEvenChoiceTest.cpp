@@ -168,7 +168,8 @@ TEST_F(OddEvenChoice, WithoutUsesTheButtonsWearTheBuySkinsWhileAPurchaseIsPossib
     } cases[] = {
         {"affordable", 0, 1500, false, "Odd_empty", "Even_empty", true},
         {"short of coins", 0, 1499, false, "Odd_empty2", "Even_empty2", true},
-        {"declined before", 1, 1500, true, "Odd_empty2", "Even_empty2", true},
+        {"declined before", 0, 1500, true, "Odd_empty2", "Even_empty2", true},
+        {"no offer for the next purchase", 1, 1500, false, "Odd_empty2", "Even_empty2", true},
         {"all bought", 2, 1500, false, "Odd", "Even", false},
     };
     sellOffer(2, 1500);

@@ -10,8 +10,12 @@
 #include "Classes/Net/Client/RequestFixture.h"
 #include "InGame/Board/cDiceObject.h"
 #include "RenderBridge/CCZqMenuItemSprite.h"
+#include "RenderBridge/CCZqSprite.h"
+#include "RenderBridge/CCZqUILayer.h"
+#include "InGame/CObjectBlock.h"
 #include "engine/EventDispatcher.h"
 #include "InGame/CObjectPlayer.h"
+#include "InGame/Popup/CPurchasePopUp.h"
 #include "InGame/MapProcess/cMapBase.h"
 #include "Util/Data/ItemRecords.h"
 #include "engine/Image.h"
@@ -56,6 +60,7 @@ protected:
     void startRound() {
         startMatch();
         ASSERT_NE(g_pObjBoard, nullptr);
+        CCZqUILayer::s_defaultFontName = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
         _ITEM_INFO item;
         std::memset(&item, 0, sizeof(item));
         cInGameHelper* helper = cInGameHelper::sharedClass();
@@ -67,6 +72,9 @@ protected:
             ASSERT_NE(piece, nullptr);
             g_pObjBoard->addChild(piece, piece->getPlayerZorder());
             piece->setVisible(slot == 0);  // the others stand out of sight until their turn
+            // Every seat starts with 10,000.
+            const int64_t start = 10000;
+            std::memcpy(helper->GetPlayerInfo(slot)->GetMatchState() + 5, &start, sizeof(start));
             CInGameData::sharedClass()->setObjectPlayer(slot, piece);
         }
     }
@@ -129,6 +137,50 @@ protected:
         const float progress = g_pObjBoard->getDiceGauge()->aniGetProgressRatio();
         touches->touchEnded(1, at.x, at.y);
         return progress;
+    }
+    // A finger down and up on a node's centre.
+    static void tap(engine::Node* node) {
+        const engine::Vec2 at = windowPointOf(node);
+        engine::EventDispatcher* touches = engine::Director::getInstance()->getEventDispatcher();
+        touches->touchBegan(1, at.x, at.y);
+        touches->touchEnded(1, at.x, at.y);
+    }
+    // This device's turn from the roll button to the done-move request on square 5.
+    void playMyTurnToSquare5() {
+        play("round_turn.replay");
+        for (int t = 0; t < 500; t += 16) advance(16);
+        holdDiceButton(300);
+        ASSERT_TRUE(frameUntil([&] { return sentCount(3110) == 1; }));
+        play("round_dice.replay");
+        for (int t = 0; t < 2500; t += 16) advance(16);
+        ASSERT_TRUE(frameUntil([&] { return sentCount(3111) == 1; }));
+        play("round_move.replay");
+        for (int t = 0; t < 1000; t += 16) advance(16);
+        ASSERT_TRUE(frameUntil([&] { return sentCount(3112) == 1; }));
+    }
+    // Whether the frame pixel under a point of a node has the colour.
+    static bool colourAt(const engine::Image& image, engine::Node* node, const engine::Vec2& at, int r, int g, int b) {
+        const engine::Vec2 world = node->convertToWorldSpace(at);
+        uint8_t rgba[4];
+        testsupport::DrawingSurface::pixelAt(image, static_cast<int>(world.x * kFrameWidth / kWorldWidth),
+                                             static_cast<int>(world.y * kFrameHeight / kWorldHeight), rgba);
+        return testsupport::isColor(rgba, r, g, b);
+    }
+    static int countColour(const engine::Image& image, int r, int g, int b) {
+        int n = 0;
+        for (int y = 0; y < kFrameHeight; ++y)
+            for (int x = 0; x < kFrameWidth; ++x) {
+                uint8_t rgba[4];
+                testsupport::DrawingSurface::pixelAt(image, x, y, rgba);
+                if (testsupport::isColor(rgba, r, g, b)) ++n;
+            }
+        return n;
+    }
+    // A seat's cash as its match state holds it.
+    static int64_t cash(int slot) {
+        int64_t value = 0;
+        std::memcpy(&value, cInGameHelper::sharedClass()->GetPlayerInfo(slot)->GetMatchState() + 5, sizeof(value));
+        return value;
     }
     static CObjectPlayer* myPiece() { return cInGameHelper::sharedClass()->GetPlayer(0, false); }
 
@@ -203,6 +255,8 @@ TEST_F(RoundReplay, AHeldRollButtonThrowsWithTheGaugesPowerAndTheDiceFly) {
     ASSERT_NE(second, nullptr);
     engine::Image image;
     ASSERT_TRUE(frameAsPng("dice-in-the-air", &image));
+    // The dice message put the buttons away: the orange roll button is no longer drawn.
+    EXPECT_EQ(countColour(image, 250, 140, 30), 0);
     // Both dice are on their way, away from where they come to rest, and drawn where they are.
     for (cDiceObject* die : {first, second}) {
         EXPECT_GT(die->getPosition().distance(die->getFinalPosition()), 20.0f);
@@ -217,6 +271,64 @@ TEST_F(RoundReplay, AHeldRollButtonThrowsWithTheGaugesPowerAndTheDiceFly) {
     for (int t = 320; t < static_cast<int>((hops + 0.2f) * 1000) + 1000 + 100; t += 16) advance(16);
     ASSERT_TRUE(frameUntil([&] { return sentCount(3111) == 1; }));
     EXPECT_EQ(lastBody(3111), netclient::Bytes().i32(kMyUNum).i32(2).get());
+}
+
+TEST_F(RoundReplay, ABoughtVillaStandsOnItsSquareAndTheOpponentPaysItsToll) {
+    if (!surface.view()) GTEST_SKIP();
+    startRound();
+    CObjectPlayer* opponent = cInGameHelper::sharedClass()->GetPlayer(1, false);
+    ASSERT_NE(opponent, nullptr);
+    opponent->setVisible(true);  // server seat 0 plays against this device here
+    playMyTurnToSquare5();
+    if (HasFatalFailure()) return;
+
+    // The offer to build where the piece stopped; a finger on its buy button.
+    play("round_ask.replay");
+    for (int t = 0; t < 600; t += 16) advance(16);
+    auto* offer = dynamic_cast<CPurchasePopUp*>(game()->getChildWithZorderTag(CObjectBoard::LAYER_DECISION, 0));
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->getBlockIndex(), 5);
+    engine::Image image;
+    ASSERT_TRUE(frameAsPng("purchase-offer", &image));
+    engine::Node* buy = offer->getControl("<btn>ok");
+    ASSERT_NE(buy, nullptr);
+    tap(buy);
+    ASSERT_TRUE(frameUntil([&] { return sentCount(3114) == 1; }));
+    const stSTRUCT_CELL cell = offer->getStructCell();
+    // UNum, square, yes, the chosen cells, the server seat.
+    EXPECT_EQ(lastBody(3114), netclient::Bytes()
+                                  .i32(kMyUNum)
+                                  .i32(5)
+                                  .u8(1)
+                                  .raw(reinterpret_cast<const char*>(cell.cCell), 5)
+                                  .i32(2)
+                                  .get());
+    EXPECT_EQ(cell.cCell[PROPERTY_LAND], 1);
+
+    // The server builds land and villa: the blue villa stands at the square's anchor.
+    play("round_build.replay");
+    for (int t = 0; t < 1500; t += 16) advance(16);
+    CObjectBlock* square = CInGameData::sharedClass()->getObjectBlock(5);
+    ASSERT_NE(square, nullptr);
+    EXPECT_EQ(square->getStructInfo().stStruct[PROPERTY_VILLA], 1);
+    ASSERT_TRUE(frameAsPng("villa-built", &image));
+    EXPECT_TRUE(colourAt(image, square, square->onSquare(square->getAnchor(0)), 40, 60, 220));
+    EXPECT_TRUE(colourAt(image, g_pObjBoard, square->getAnchor(0), 40, 60, 220)) << "on the square's own place";
+
+    // The opponent walks onto the villa and pays: the toll popup opens over the square and
+    // both cash records change.
+    play("round_opponent.replay");
+    EXPECT_EQ(sentCount(6025), 1);
+    for (int t = 0; t < 1500; t += 16) advance(16);
+    EXPECT_EQ(opponent->getCurBlockNum(), 5);
+    EXPECT_EQ(sentCount(3112), 1);
+    EXPECT_EQ(countColour(image, 240, 200, 40), 0);
+    play("round_toll.replay");
+    for (int t = 0; t < 500; t += 16) advance(16);
+    ASSERT_TRUE(frameAsPng("toll-paid", &image));
+    EXPECT_GT(countColour(image, 240, 200, 40), 20) << "the yellow toll popup";
+    EXPECT_EQ(cash(1), 9800);
+    EXPECT_EQ(cash(0), 10200);
 }
 
 }  // namespace

@@ -1,170 +1,19 @@
 #pragma once
-// The match scene registered with the scene manager, a network client on a loopback game peer
-// and a virtual clock: the messenger reads it, frames move it. Replay scripts from
-// tests/fixtures/match drive the peer.
+// The match harness as a test fixture: set up and torn down around each test, its waits and
+// scripts checked.
 #include <gtest/gtest.h>
-#include <poll.h>
 
-#include <cstring>
 #include <string>
-#include <vector>
 
-#include "GamePeer.h"
-#include "InGame/Board/CObjectBoard.h"
-#include "InGame/CSceneGame.h"
-#include "InGame/Framework/CInGameData.h"
-#include "InGame/Framework/CMessenger.h"
-#include "InGame/cInGameHelper.h"
-#include "Net/Client/cNet.h"
-#include "Net/ProxySocket.h"
-#include "Platform/KaroQuillstarSManager.h"
-#include "ReplayScript.h"
-#include "Scene/cSceneBase.h"
-#include "Scene/cSceneManager.h"
-#include "Script/CScriptMgr.h"
-#include "Script/cScriptSystem.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/cLuckyItemManager.h"
-#include "Util/Account/cPlayer.h"
-#include "Util/cPopUpManager.h"
-#include "Util/cStaticScheduler.h"
-#include "Util/cStringTable.h"
-#include "Util/cTutorialManager.h"
-#include "ZqSystem.h"
-#include "engine/Director.h"
-#include "engine/Log.h"
-#include "support/SceneTransition.h"
-#include "support/WallGuard.h"
-#include "zqrender/ZqFileUtils.h"
+#include "MatchHarness.h"
 
 namespace ingamescene {
 
-class PlainScene : public cSceneBase {
-public:
-    static PlainScene* make(SCENE id) {
-        auto* scene = new PlainScene(id);
-        scene->init();
-        scene->autorelease();
-        return scene;
-    }
-
+class SceneGame : public ::testing::Test, protected MatchHarness {
 protected:
-    explicit PlainScene(SCENE id) : cSceneBase(id) {}
-};
+    void SetUp() override { ASSERT_TRUE(openMatch()) << logs.text(); }
+    void TearDown() override { closeMatch(); }
 
-inline void resetSingletons() {
-    cStaticScheduler::purgeSharedClass();
-    cNet::purgeSharedClass();
-    cSceneManager::purgeSharedClass();
-    CMessenger::purgeSharedClass();
-    CInGameData::purgeSharedClass();
-    cInGameHelper::purgeSharedClass();
-    cLuckyItemManager::purgeSharedClass();
-    cPopUpManager::purgeSharedClass();
-    KaroQuillstarSManager::purgeSharedClass();
-    cTutorialManager::purgeSharedClass();
-    cStringTable::purgeSharedClass();
-    CScriptMgr::purgeSharedClass();
-    cGlobal::purgeSharedClass();
-}
-
-class SceneGame : public ::testing::Test {
-protected:
-    static constexpr int64_t kMyUID = 1001;
-    static constexpr int kMyUNum = 77;
-    static constexpr int kRoom = 5;
-
-    void SetUp() override {
-        resetSingletons();
-        CMessenger::setTimeSource([this] { return m_nowMs; });
-        engine::Director::getInstance();
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/popups");
-        zqSetNetworkStatus(ZQ_NETWORK_WIFI);
-        USERINFO me{};
-        me.userUID = kMyUID;
-        me.UNum = kMyUNum;
-        std::strcpy(me.NickName, "me");
-        cGlobal* global = cGlobal::sharedClass();
-        global->SetMyPlayerInfo(&me);
-        global->getRoomInfo()->RoomNum = kRoom;
-        global->getRoomInfo()->mapKind = -1;
-        scenes = cSceneManager::sharedClass();
-        for (SCENE id : {SCENE_LOBBY, SCENE_ROOM, SCENE_INGAMELOADING}) {
-            PlainScene* scene = PlainScene::make(id);
-            scenes->AddScene(scene);
-        }
-        engine::Scene* match = CSceneGame::scene();
-        ASSERT_NE(match, nullptr);
-        scenes->AddScene(static_cast<cSceneBase*>(match->getChildByTag(cSceneBase::kLayerTag)));
-        scenes->ChangeScene(SCENE_LOBBY);
-        testsupport::finishSceneTransition();
-        net = cNet::sharedClass();
-        net->startPacketProcess();
-        ASSERT_TRUE(peer.Listen());
-        net->connectToGameServer("127.0.0.1", peer.Port());
-        ASSERT_TRUE(frameUntil([&] { return net->checkServerScoket() && peer.HasClient(); }));
-    }
-    void TearDown() override {
-        peer.Stop();
-        if (g_pScriptSystem == &script) g_pScriptSystem = nullptr;
-        resetSingletons();
-        CMessenger::setTimeSource(nullptr);
-        engine::Director::destroyInstance();
-        ZqFileUtils::RemoveAllSearchPaths();
-        ZqFileUtils::ClearSearchPath();
-    }
-
-    CSceneGame* game() const { return dynamic_cast<CSceneGame*>(scenes->GetSceneBase(SCENE_INGAME)); }
-
-    void frame(float dt = 0.0f) {
-        engine::Director::getInstance()->mainLoop(dt);
-        peer.Pump();
-    }
-    // The virtual clock and the director move together.
-    void advance(int ms) {
-        m_nowMs += ms;
-        frame(static_cast<float>(ms) / 1000.0f);
-    }
-    template <typename Cond>
-    bool frameUntil(Cond cond) {
-        testsupport::WallGuard guard;
-        while (!cond()) {
-            if (guard.expired()) return false;
-            frame();
-            waitForTraffic(guard);
-        }
-        return true;
-    }
-    void waitForTraffic(const testsupport::WallGuard& guard) {
-        std::vector<pollfd> fds;
-        if (auto* socket = net->getGameSocket())
-            if (socket->GetDescriptor() >= 0) {
-                short events = POLLIN;
-                if (socket->IsConnecting() || socket->GetSendQueue().GetUsedSize() > 0) events |= POLLOUT;
-                fds.push_back({socket->GetDescriptor(), events, 0});
-            }
-        if (peer.ClientDescriptor() >= 0)
-            fds.push_back({peer.ClientDescriptor(), static_cast<short>(POLLIN | (peer.Unsent() ? POLLOUT : 0)), 0});
-        else if (peer.ListenDescriptor() >= 0)
-            fds.push_back({peer.ListenDescriptor(), POLLIN, 0});
-        bool queued = net->getRingReadAvail() > 0;
-        if (auto* socket = net->getGameSocket()) queued = queued || socket->GetRecvQueue().GetUsedSize() > 0;
-        poll(fds.data(), fds.size(), queued ? 0 : guard.leftMs(1));
-    }
-    // Runs a replay script of tests/fixtures/match; a message is delivered to the scenes within
-    // the frames after its send (the runner waits for traffic there).
-    gamepeer::ReplayResult replay(const std::string& name) {
-        gamepeer::ReplayDriver driver;
-        driver.frame = [this] {
-            testsupport::WallGuard guard(50);
-            frame();
-            waitForTraffic(guard);
-            frame();
-        };
-        driver.advance = [this](int ms) { advance(ms); };
-        gamepeer::ReplayRunner runner(peer, driver);
-        return runner.Run(gamepeer::ReplayScript::Load(std::string(GAME_FIXTURE_DIR "/match/") + name));
-    }
     // Delivers a script's sends until the scene saw the body (a message needs a few frames).
     bool deliver(const std::string& name, const std::function<bool()>& seen) {
         gamepeer::ReplayResult result = replay(name);
@@ -174,20 +23,7 @@ protected:
         return ok;
     }
     // The match started from the four-seat fixture, with its scene change finished.
-    void startMatch() {
-        ASSERT_TRUE(deliver("game_start_mypos2.replay", [&] {
-            return cInGameHelper::sharedClass()->GetPlayerInfo(1)->GetUserInfo()->userUID == 2001;
-        }));
-        testsupport::finishSceneTransition();
-        ASSERT_EQ(scenes->getCurSceneID(), SCENE_INGAME);
-    }
-
-    int64_t m_nowMs = 1000000;
-    gamepeer::GamePeer peer;
-    cNet* net = nullptr;
-    cSceneManager* scenes = nullptr;
-    cScriptSystem script;
-    engine::ScopedLogCapture logs;
+    void startMatch() { ASSERT_TRUE(startMatchScene()) << logs.text(); }
 };
 
 }  // namespace ingamescene
