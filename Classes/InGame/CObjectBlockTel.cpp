@@ -189,17 +189,6 @@ void CObjectBlock::BLOCK_UPDATE_STRUCT_COLOR(int delayMs, CStateMachine* sender,
     changeStructColor(colour);
 }
 
-void CObjectBlock::BLOCK_TINT_TO(int delayMs, CStateMachine* sender, int durationMs, uint8_t r, uint8_t g,
-                                 uint8_t b) {
-    if (delayMs > 0) return post(delayMs, sender, BLOCK_TEL_TINT_TO, BlockArgsTint{durationMs, {r, g, b, 0}});
-    blockTint(float(durationMs) / 1000.0f, r, g, b, true);
-}
-
-void CObjectBlock::BLOCK_OPCITY_TO(int delayMs, CStateMachine* sender, int durationMs, uint8_t opacity) {
-    if (delayMs > 0) return post(delayMs, sender, BLOCK_TEL_OPCITY_TO, BlockArgsTint{durationMs, {opacity, 0, 0, 0}});
-    if (m_blockSprite) m_blockSprite->runAction(engine::FadeTo::create(float(durationMs) / 1000.0f, opacity));
-}
-
 void CObjectBlock::BLOCK_GAMEOVER_WARNING(int delayMs, CStateMachine* sender, int kind) {
     if (delayMs > 0) return post(delayMs, sender, BLOCK_TEL_GAMEOVER_WARNING, BlockArgsOne{kind});
     m_nGameOverWarning = kind;

@@ -224,4 +224,12 @@ private:
     std::vector<ACTIVE_SKILL_INFO> m_skillEffects;  // per player, cleared
     USERINFO m_rival{};
     uint8_t m_flags[7] = {};
+
+    // ======== match end: set when the game-over message arrives (no auto-play banner after it) ========
+public:
+    bool getGameEndFlag() const { return m_gameEndFlag != 0; }
+    void setGameEndFlag(bool on) { m_gameEndFlag = on ? 1 : 0; }
+
+private:
+    uint8_t m_gameEndFlag = 0;
 };

@@ -853,6 +853,51 @@ private:
     float m_defaultDiceSpeed = 1.0f;
     bool m_diceSpeedUp = false;
 
+    // ======== dice odd/even: selection, give-back, reachable squares and the purchase offer ========
+public:
+    // Which button set an odd/even press belongs to (the purchase popup's numbering).
+    enum OddEvenSet { ODD_EVEN_SET_DICE = 0, ODD_EVEN_SET_BOSS = 1, ODD_EVEN_SET_BASE_ATTACK = 2 };
+    // The offer of the next odd/even purchase: the item record, null without an inventory.
+    struct OddEvenOffer {
+        const _ITEM_INFO* item = nullptr;
+        int itemId = 0;
+        long long price = 0;
+        int currency = 0;  // 2 coins, else 5
+    };
+    static constexpr int kOddEvenItemType = 34;
+    static constexpr int kOddEvenFallbackItem = 70027;
+    void pressOddButton(engine::Ref* sender);
+    void pressEvenButton(engine::Ref* sender);
+    void pressBossOddButton(engine::Ref* sender);
+    void pressBossEvenButton(engine::Ref* sender);
+    void pressBaseAttackOddButton(engine::Ref* sender);
+    void pressBaseAttackEvenButton(engine::Ref* sender);
+    // Takes (use) or gives back one odd/even use of the controlled player.
+    void UseDiceOddEvenProcess(bool use);
+    void UseBossDiceOddEvenProcess(bool use);
+    void UseBaseAttackDiceOddEvenProcess(bool use);
+    // Marks the squares an odd (even) total reaches for the player whose throw comes next.
+    void renderOddBlocks(bool even);
+    // The normal picture gets scene a and the selected picture scene b (multi-scene names when multi).
+    static void changeButtonSelectSprite(CCZqMenuItemSprite* button, const char* a, const char* b, bool multi);
+    bool isOddEvenBuyEnable();
+    OddEvenOffer oddEvenOffer(const cPlayer* player) const;
+    void showOddEvenBuyPopup(engine::Ref* sender);
+    const stDiceOddEven& getBossOddEvenState() const { return m_bossOddEven; }
+    const stDiceOddEven& getBaseOddEvenState() const { return m_baseOddEven; }
+
+    // The scene name (without "_s"/"_d") a button last got through skinOddEvenButton.
+    std::string getOddEvenSkin(const CCZqMenuItemSprite* button) const;
+
+private:
+    struct OddEvenButtons;
+    OddEvenButtons oddEvenButtons(int set);
+    void pressOddEven(int set, bool even);
+    void useOddEven(int set, bool use);
+    // Puts base, base + "_s" and base + "_d" of file on the button unless it wears them already.
+    void skinOddEvenButton(CCZqMenuItemSprite* button, const char* file, const std::string& base);
+    std::map<const CCZqMenuItemSprite*, std::string> m_oddEvenSkin;
+
     // ======== board-wide effects: boss, shake, parade, gates, holes, night, domes, magnets,
     // deed paper and bubbles (CObjectBoardWide*.cpp, CObjectBoardBoss.cpp, CObjectBoardParade.cpp) ========
 public:

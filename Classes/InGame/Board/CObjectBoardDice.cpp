@@ -69,13 +69,13 @@ CCZqMenuItemSprite* diceButton(const char* file, const char* normal, const char*
 }
 
 // Roll, odd and even buttons of one set: the roll scenes carry the set's suffix.
-void diceButtonSet(const char* file, const std::string& rollSuffix, CObjectBoard* board,
-                   void (CObjectBoard::*fn)(engine::Ref*), CCZqMenuItemSprite** roll, CCZqMenuItemSprite** odd,
-                   CCZqMenuItemSprite** even) {
+using Press = void (CObjectBoard::*)(engine::Ref*);
+void diceButtonSet(const char* file, const std::string& rollSuffix, CObjectBoard* board, Press onRoll, Press onOdd,
+                   Press onEven, CCZqMenuItemSprite** roll, CCZqMenuItemSprite** odd, CCZqMenuItemSprite** even) {
     *roll = diceButton(file, ("Roll" + rollSuffix).c_str(), ("Roll_s" + rollSuffix).c_str(),
-                       ("Roll_d" + rollSuffix).c_str(), board, fn);
-    *odd = diceButton(file, "Odd", "Odd_s", "Odd_d", board, fn);
-    *even = diceButton(file, "Even", "Even_s", "Even_d", board, fn);
+                       ("Roll_d" + rollSuffix).c_str(), board, onRoll);
+    *odd = diceButton(file, "Odd", "Odd_s", "Odd_d", board, onOdd);
+    *even = diceButton(file, "Even", "Even_s", "Even_d", board, onEven);
 }
 
 // The roll button at the menu's origin, odd and even beside it (only the roll button enabled
@@ -124,7 +124,8 @@ void CObjectBoard::initDiceButtons() {
 
 void CObjectBoard::createDiceBtn() {
     const float oddY = m_mapKind == 6 ? kConquestOddY : kOddY;
-    diceButtonSet(kDiceBtnSprFile, "", this, &CObjectBoard::pressDiceButton, &m_pDiceBtn, &m_pOddBtn, &m_pEvenBtn);
+    diceButtonSet(kDiceBtnSprFile, "", this, &CObjectBoard::pressDiceButton, &CObjectBoard::pressOddButton,
+                  &CObjectBoard::pressEvenButton, &m_pDiceBtn, &m_pOddBtn, &m_pEvenBtn);
     CCZqMenu* menu = diceMenu(this, m_pDiceBtn, m_pOddBtn, m_pEvenBtn, oddY, true);
     if (!menu) return;
     m_pDiceMenu = menu;
@@ -132,7 +133,8 @@ void CObjectBoard::createDiceBtn() {
 }
 
 void CObjectBoard::createBossDiceBtn() {
-    diceButtonSet(kBossDiceBtnSprFile, "_Adventure", this, &CObjectBoard::pressBossDiceButton, &m_pBossDiceBtn,
+    diceButtonSet(kBossDiceBtnSprFile, "_Adventure", this, &CObjectBoard::pressBossDiceButton,
+                  &CObjectBoard::pressBossOddButton, &CObjectBoard::pressBossEvenButton, &m_pBossDiceBtn,
                   &m_pBossOddBtn, &m_pBossEvenBtn);
     CCZqMenu* menu = diceMenu(this, m_pBossDiceBtn, m_pBossOddBtn, m_pBossEvenBtn, kOddY, false);
     if (!menu) return;
@@ -141,7 +143,8 @@ void CObjectBoard::createBossDiceBtn() {
 }
 
 void CObjectBoard::createBaseAttackDiceBtn() {
-    diceButtonSet(kBaseDiceBtnSprFile, "_Conquer", this, &CObjectBoard::pressBaseAttackDiceButton, &m_pBaseDiceBtn,
+    diceButtonSet(kBaseDiceBtnSprFile, "_Conquer", this, &CObjectBoard::pressBaseAttackDiceButton,
+                  &CObjectBoard::pressBaseAttackOddButton, &CObjectBoard::pressBaseAttackEvenButton, &m_pBaseDiceBtn,
                   &m_pBaseOddBtn, &m_pBaseEvenBtn);
     CCZqMenu* menu = diceMenu(this, m_pBaseDiceBtn, m_pBaseOddBtn, m_pBaseEvenBtn, kConquestOddY, false);
     if (!menu) return;
@@ -175,8 +178,15 @@ void CObjectBoard::diceShowButtons(int serverSlot) {
     m_oddEven.clear();
     m_pOddBtn->removeChildByTag(tagDICE_COUNT_BADGE);
     m_pEvenBtn->removeChildByTag(tagDICE_COUNT_BADGE);
+    if (player->GetOddEvenRemain() > 0) setEnableOddEvenButton(true);
+    setEnableOddEvenBuySprite(m_pOddBtn, m_pEvenBtn, &CObjectBoard::pressOddButton, &CObjectBoard::pressEvenButton,
+                              kDiceBtnSprFile);
     m_pDiceBtn->setEnabled(true);
-    m_pDiceBtn->setMultiSceneOfFile(kDiceBtnSprFile, "Roll", "Roll_s", "Roll_d");
+    if (player->GetDiceBoosterCount() >= 1)
+        m_pDiceBtn->setMultiSceneOfFile(kDiceBtnSprFile, "booster_roll", "booster_roll_s", "booster_roll_d");
+    else
+        m_pDiceBtn->setMultiSceneOfFile(kDiceBtnSprFile, "Roll", "Roll_s", "Roll_d");
+    m_pDiceBtn->setTarget(this, &CObjectBoard::pressDiceButton);
     loopNormalImage(m_pDiceBtn);
     m_pDiceMenu->setColor(engine::Color3B(255, 255, 255));
     fadeMenu(m_pDiceMenu, 0.4f, 255);
@@ -190,7 +200,13 @@ void CObjectBoard::diceHideButtons() {
     m_pEvenBtn->setEnabled(false);
     m_pOddBtn->setMultiSceneOfFile(kDiceBtnSprFile, "Odd", "Odd_s", nullptr);
     m_pOddBtn->setEnabled(false);
+    m_oddEvenSkin[m_pEvenBtn] = "Even";
+    m_oddEvenSkin[m_pOddBtn] = "Odd";
     fadeMenu(m_pDiceMenu, 0.2f, 0);
+    if (CInGameData* data = CInGameData::instanceIfAny())
+        for (CObjectBlock* block : data->getObjectBlocks())
+            if (block) block->BLOCK_EFFECT_ODD_EVEN(0, this, false);
+    if (CStateMachine* scene = stageScene()) scene->removeChildWithZorderTag(LAYER_DECISION, 48);
 }
 
 void CObjectBoard::diceBossShowButtons(int serverSlot) {

@@ -328,6 +328,8 @@ float CObjectBoard::playFlyScene(int scene, bool removeAtEnd, float lifetime) {
     CCZqSpriteACT* sprite = CCZqSpriteACT::spriteMultiSceneWithFile(kFlyMoneyAniFile, scene);
     if (!sprite) return 0;
     sprite->setVolatilize(removeAtEnd);
+    // A flight scene plays from its start; a volatile one leaves when it has played.
+    sprite->playAnimationVisible();
     sprite->setPositionY(sprite->getPositionY() + kLift);
     if (lifetime > 0) sprite->timeToSayGoodbye(lifetime);
     sprite->aniSetSpeed(kFlySpeed);

@@ -9,6 +9,7 @@
 #include "InGame/CCZqSpriteACT.h"
 #include "InGame/CObjectBlock.h"
 #include "InGame/CObjectPlayer.h"
+#include "InGame/CSceneGame.h"
 #include "InGame/CUIHud.h"
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/Framework/CMessenger.h"
@@ -753,6 +754,7 @@ void CObjectBoard::BOARD_POP_AUTOPLAY(int delayMs, CStateMachine* sender) {
     if (g_pScriptSystem && g_pScriptSystem->IsScriptLayer()) return;
     CStateMachine* scene = stageScene();
     if (!scene) return;
+    if (auto* match = dynamic_cast<CSceneGame*>(scene); match && match->getGameEndFlag()) return;
     scene->removeChildByFrontBitTag(LAYER_AUTO_PLAY);
     CAutoPlayPopUp* popup = CAutoPlayPopUp::node();
     if (!popup || !popup->initAutoPlayPopUp()) return;

@@ -275,8 +275,17 @@ void cMapBase::PROCESS_SC_PROTECTION_ZERO_TURN_PLAYER_INFO(char* data, int lengt
     CObjectBlock* block = onMap(square) ? squareOf(square) : nullptr;
     const int slot = helper()->GetPNum_ByServPN(player);
     if (!block || slot < 0) return;
-    if (state == 0) block->addProtectSlot(slot);
-    else if (state == 1) block->removeProtectSlot(slot);
+    CObjectBoard* board = g_pObjBoard;
+    if (state == 0) {
+        // The dome waits for the move that brought it; after a whole-board restore it shows at once.
+        const ROOMINFO* info = room();
+        const int delay = getFullUpdateDone() ? 0 : (info && info->seedType != 0 ? 2000 : 3500);
+        if (board) board->BOARD_INSTALL_RGN_PROTECTION(delay, this, square, slot);
+        else block->addProtectSlot(slot);
+    } else if (state == 1) {
+        if (board) board->BOARD_UNINSTALL_RGN_PROTECTION(0, this, square, slot);
+        else block->removeProtectSlot(slot);
+    }
 }
 
 void cMapBase::PROCESS_SC_PROTECTION_ZERO_TURN_PLAYER_ACTIVE(char* data, int length) {

@@ -240,6 +240,20 @@ void cMapBase::RECV_SC_UPDATE_PLAYSTATE(const char* body, int length) {
     cPlayer* record = helper()->GetMyControlPlayerInfoByServerPnum(server);
     if (!record) return;
     std::memcpy(record->GetMatchState(), body + 8, cPlayer::kMatchStateSize);
+    if (CObjectBoard* board = g_pObjBoard) {
+        // A purchase or a refill: the buttons take their skins from the new counts.
+        board->setOddEvenDeclined(false);
+        const ROOMINFO* room = cGlobal::sharedClass()->getRoomInfo();
+        const int mode = getDiceButtonMode();
+        if (room && room->mapKind == 5 && mode == 1 && board->getBossOddButton() && board->getBossEvenButton())
+            board->setEnableOddEvenBuySprite(board->getBossOddButton(), board->getBossEvenButton(),
+                                             &CObjectBoard::pressBossOddButton, &CObjectBoard::pressBossEvenButton,
+                                             CObjectBoard::kDiceBtnSprFile);
+        else if ((mode == 0 || mode == 2) && board->getOddButton() && board->getEvenButton())
+            board->setEnableOddEvenBuySprite(board->getOddButton(), board->getEvenButton(),
+                                             &CObjectBoard::pressOddButton, &CObjectBoard::pressEvenButton,
+                                             CObjectBoard::kDiceBtnSprFile);
+    }
     if (CSceneGame* scene = gameScene()) scene->removeChildWithZorderTag(0x4000, 48);
 }
 

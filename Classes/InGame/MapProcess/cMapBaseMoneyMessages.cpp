@@ -197,6 +197,9 @@ void cMapBase::RECV_SC_MUST_SELL_FOR_TOLL(const char* body, int length) {
         const uint8_t flag = static_cast<uint8_t>(body[56]);
         const long long shortfall = i64(body, 4) - cashOf(helper()->GetPlayerInfo(slot));
         board->setMustSellInfo(flag, shortfall, i64(body, 12), skill);
+        // The value is the loan the bank offers against the toll, the skill the item that applies
+        // to it; the gold price is not on this message and stays as it was.
+        board->setLoanOffer(i64(body, 12), board->getLoanOffer().goldPrice, skill);
         if (helper()->IsEnableControlByServerPnum(server))
             board->BOARD_POP_MUST_SELL_FOR_TOLL(0, this, server, shortfall, flag);
         else if (CObjectPlayer* piece = pieceOf(slot))
@@ -231,7 +234,10 @@ void cMapBase::RECV_SC_TAX(const char* body, int length) {
         const CRgnInfo* table = cGlobal::sharedClass()->getRgnInfo();
         const ROOMINFO* room = cGlobal::sharedClass()->getRoomInfo();
         const stMapRgnInfo* map = table && room ? table->GetMapRgnInfo(room->mapKind) : nullptr;
-        m_taxIconSquare = map ? map->iTaxPos : -1;  // the square effects draw the card icon there
+        m_taxIconSquare = map ? map->iTaxPos : -1;
+        CInGameData* data = inGameData();
+        if (CObjectBlock* square = data && m_taxIconSquare >= 0 ? data->getObjectBlock(m_taxIconSquare) : nullptr)
+            square->BLOCK_EFFECT_CHANCECARD_ICON(0, this, 0);
     }
 }
 
@@ -301,14 +307,18 @@ void cMapBase::RECV_SC_MONOPOLY(const char* body, int length) {
         info.bMonopolyFlag = flag ? 1 : 0;
         square->setStructInfo(info);
         squares.push_back(i);
-        // The fireworks (300 + i) and the removal after them belong to the square effects.
-        if (flag) square->BLOCK_MONOPOLY(0, this);
+        if (flag) {
+            square->BLOCK_MONOPOLY(0, this);
+            square->BLOCK_EFFECT_BLOCK_FIREWORKS(300 + static_cast<int>(squares.size()) - 1, this);
+            square->BLOCK_DELETE_MONOPOLY(0, this);
+        }
     }
     if (squares.empty() || !flag) return;
     int textAt = squares[0];
     if (squares.size() == 2) textAt = squares[0] + (squares[1] - squares[0]) / 2;
     if (squares.size() >= 3) textAt = squares[1];
-    m_monopolyTextSquare = textAt;  // the square effects write the text there
+    m_monopolyTextSquare = textAt;
+    if (CObjectBlock* text = data->getObjectBlock(textAt)) text->BLOCK_MONOPOLY_TEXT(500, this);
     const stSTRUCT_INFO& last = data->getObjectBlock(squares.back())->getStructInfo();
     if (last.bOwnerFlag != 0)
         if (CObjectPlayer* owner = pieceOf(helper()->GetPNum_ByServPN(last.OwnerServPNum)))

@@ -73,6 +73,9 @@ void cMapBase::RECV_SC_PLAY_MONEY_STATE(const char* body, int length) {
             board->refreshTotalGameMoney(CObjectBoard::getTotalGameMoney());
         }
         if (skill == 15 && ownerPiece) ownerPiece->setMoneySkill(state.stSkill, state.tChangedPlayMoney);
+        if (skill == 16 && ownerPiece)
+            if (CObjectBlock* square = data->getObjectBlock(ownerPiece->getCurBlockNum()))
+                square->BLOCK_EFFECT_CHANCECARD_ICON(0, this, 0);
         const int receiver = helper->GetPNum_ByServPN(state.iDstSvrPNum);
         const int payer = helper->GetPNum_ByServPN(state.iSrcSvrPNum);
         if (skill == 178 && helper->CheckPlayer(receiver, false) && helper->CheckPlayer(payer, false) && payer != 0)

@@ -148,6 +148,8 @@ void cMapBase::RECV_SC_LEAGUE_GAME_OVER(const char* body, int length) {
 }
 
 void cMapBase::receiveGameOver(const char* body, bool league) {
+    if (CInGameData* data = CInGameData::instanceIfAny())
+        if (auto* scene = dynamic_cast<CSceneGame*>(data->getSceneGame())) scene->setGameEndFlag(true);
     cPlayer* me = myPlayer();
     const uint8_t ready = league ? 1 : 0;
     if (me) {

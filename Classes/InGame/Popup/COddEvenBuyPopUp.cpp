@@ -65,19 +65,18 @@ void COddEvenBuyPopUp::decline() {
     if (CObjectBoard* board = g_pObjBoard) {
         board->setOddEvenDeclined(true);
         const int mapKind = popupquery::roomMapKind();
-        // The buttons were made with the throw of their set as press handler.
         if (m_ButtonSet == BUTTON_SET_DICE)
             board->setEnableOddEvenBuySprite(board->getOddButton(), board->getEvenButton(),
-                                             &CObjectBoard::pressDiceButton, &CObjectBoard::pressDiceButton,
+                                             &CObjectBoard::pressOddButton, &CObjectBoard::pressEvenButton,
                                              CObjectBoard::kDiceBtnSprFile);
         else if (m_ButtonSet == BUTTON_SET_BOSS && mapKind == kBossMapKind)
             board->setEnableOddEvenBuySprite(board->getBossOddButton(), board->getBossEvenButton(),
-                                             &CObjectBoard::pressBossDiceButton, &CObjectBoard::pressBossDiceButton,
+                                             &CObjectBoard::pressBossOddButton, &CObjectBoard::pressBossEvenButton,
                                              CObjectBoard::kDiceBtnSprFile);
         else if (m_ButtonSet == BUTTON_SET_BASE_ATTACK && mapKind == kConquestMapKind)
             board->setEnableOddEvenBuySprite(board->getBaseOddButton(), board->getBaseEvenButton(),
-                                             &CObjectBoard::pressBaseAttackDiceButton,
-                                             &CObjectBoard::pressBaseAttackDiceButton, CObjectBoard::kDiceBtnSprFile);
+                                             &CObjectBoard::pressBaseAttackOddButton,
+                                             &CObjectBoard::pressBaseAttackEvenButton, CObjectBoard::kDiceBtnSprFile);
     }
     closeUiPopUp();
 }

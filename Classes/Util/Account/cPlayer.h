@@ -203,4 +203,20 @@ private:
     int32_t m_buffStateValue = 0;
     int16_t m_buffStateCount = 0;
     uint8_t m_buffStateFlag = 0;
+
+    // ======== match: odd/even dice uses (the play-state block's bytes) and the dice booster ========
+public:
+    static constexpr int kPlayStateOddEvenTotal = 74;      // cMaxDiceItemCnt
+    static constexpr int kPlayStateOddEvenRemain = 75;     // cDiceItemCnt
+    static constexpr int kPlayStateOddEvenPurchased = 85;  // cAvailableDice
+    // The odd/even uses left for this match (a signed byte, as the server keeps it).
+    int GetOddEvenRemain() const { return static_cast<int8_t>(m_matchState[kPlayStateOddEvenRemain]); }
+    void SetOddEvenRemain(int value) { m_matchState[kPlayStateOddEvenRemain] = static_cast<uint8_t>(value); }
+    // The total shown beside the remaining uses.
+    int GetOddEvenTotal() const { return m_matchState[kPlayStateOddEvenTotal]; }
+    void SetOddEvenTotal(int value) { m_matchState[kPlayStateOddEvenTotal] = static_cast<uint8_t>(value); }
+    // The odd/even uses bought in this match.
+    int GetOddEvenPurchased() const { return m_matchState[kPlayStateOddEvenPurchased]; }
+    void SetOddEvenPurchased(int value) { m_matchState[kPlayStateOddEvenPurchased] = static_cast<uint8_t>(value); }
+    int GetDiceBoosterCount() const { return m_UserInfo.DiceBoosterCount; }
 };
