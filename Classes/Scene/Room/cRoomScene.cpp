@@ -477,7 +477,12 @@ void cRoomScene::EndReadyCheck() {
 
 void cRoomScene::updateCheckOutRoom(float dt) {
     if (!amMaster() && !m_StartTimeOut) return;
-    if (!getRoomUI()) return;
+    // A scene that ends drops its children, so while the room's visits (cards, dice, lucky
+    // items, decks) are shown the room's screen is gone but the room is not: the count goes on.
+    cSceneManager* scenes = cSceneManager::sharedClass();
+    const bool visiting = cGlobal::sharedClass()->getIsRoomMove() &&
+                          GetTimerCommand(scenes->getCurScene()) != nullptr && scenes->getCurSceneID() != SCENE_ROOM;
+    if (!getRoomUI() && !visiting) return;
     if (m_readyTime == 0.0f) CreateTimer(0.0f);
     m_readyTime += dt;
     cSceneBase* current = cSceneManager::sharedClass()->getCurScene();

@@ -11,6 +11,8 @@
 #include "RoomFixture.h"
 #include "Scene/Room/cRoomUserSlot.h"
 #include "Util/Account/GlobalRecords.h"
+#include "Util/Data/GlobalDataManager.h"
+#include "Util/Data/GlobalDataRecords.h"
 
 namespace roomtest {
 
@@ -38,6 +40,14 @@ protected:
         dir.write("spr/lobby_bg_infor.zqspr", file({multi("myInforBg", {layer("<layer>dTimer", 400)})}));
         dir.write("spr/ChatUI.zqspr",
                   file({multi("chatbox", {text("<text>hidebody"), text("<text>body", 40), layer("<layer>fontlenght", 80)})}));
+        // Every class costs a clover and a ticket the economy player holds.
+        std::vector<AUTO_MATCH_CLASS_ENTER_COST> costs;
+        for (int32_t seed = 0; seed <= 6; ++seed)
+            for (int32_t all = 0; all <= 1; ++all) costs.push_back({seed, all, 0, 1, 1});
+        dir.write("Data/ClassEntranceCost.dat",
+                  std::string(reinterpret_cast<const char*>(costs.data()), costs.size() * sizeof costs[0]));
+        if (GlobalDataManager* data = g->getGlobalDataManager())
+            data->LoadAutoMatchClassEnterCostData("Data/ClassEntranceCost.dat");
         room->BuildBaseUI("lobbyBg_1", "myInforBg");
         g->SetSelfkickUserDescription(0);
     }
@@ -62,6 +72,17 @@ protected:
         r->NowUserNum = static_cast<uint8_t>(now);
         r->seedType = seed;
         g->setMasterPlayerUID(master);
+        // A fresh room: no leave timer left from the room before.
+        cRoomScene::setLeaveTimerScheduled(false);
+        cRoomScene::m_readyTime = 0.0f;
+        cRoomScene::m_StartTimeOut = false;
+        if (g->getInventory()->getDeckList(0, false) == nullptr || g->getInventory()->getDeckList(0, false)->empty()) {
+            stDECK_INFO deck = datatest::zeroed<stDECK_INFO>();
+            deck.DeckType = 0;
+            deck.DeckNum = 1;
+            deck.MainDeck = 1;
+            g->getInventory()->addDeckInfo(deck);
+        }
         g->setSelectSeedType(seed);
         g->GetMyPlayerInfoInLobby()->SetPlayerNum(0);
         state(g->GetMyPlayerInfoInLobby(), offsetof(PLAYSTATE, cReadyState)) = READY_STATE_NONE;
