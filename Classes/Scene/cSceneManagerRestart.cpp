@@ -2,7 +2,7 @@
 #include "Net/Client/cNet.h"
 #include "Platform/KaroQuillstarSManager.h"
 #include "Scene/Family/cFamilyManager.h"
-#include "Scene/Lobby/cInGameLoadingScene.h"
+#include "Scene/Loading/cInGameLoadingScene.h"
 #include "Scene/cSceneBase.h"
 #include "Scene/cSceneManager.h"
 #include "RenderBridge/CCZqUILayer.h"

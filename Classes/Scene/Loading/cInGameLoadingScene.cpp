@@ -1,4 +1,4 @@
-#include "Scene/Lobby/cInGameLoadingScene.h"
+#include "Scene/Loading/cInGameLoadingScene.h"
 
 #include "engine/Scene.h"
 

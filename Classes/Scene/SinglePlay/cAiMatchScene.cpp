@@ -1,4 +1,4 @@
-#include "Scene/Lobby/cAiMatchScene.h"
+#include "Scene/SinglePlay/cAiMatchScene.h"
 
 #include "engine/Scene.h"
 
