@@ -163,15 +163,12 @@ void cRoomScene::OnStartScene() {
         popups->removeByOrderAndScene(popup_order_need_clover_roomscene, SCENE_ROOM);
     else
         queueCloverPopup();
-    if (ticket) {
-        popups->removeByOrderAndScene(popup_order_seed_ticket, SCENE_ROOM);
-    } else if (isSeedLeague(seed)) {
+    // A missing ticket is offered in the leagues, and elsewhere (not in the economy channel)
+    // when it can be bought.
+    if (!ticket && (isSeedLeague(seed) || (canBuy && seed != 0)))
         queueTicketPopup();
-    } else if (canBuy && seed != 0) {
-        queueTicketPopup();
-    } else {
+    else
         popups->removeByOrderAndScene(popup_order_seed_ticket, SCENE_ROOM);
-    }
 
     if (CCZqUILayer* ui = getRoomUI()) {
         if (!LocalizeUtils::IsEnableFuncID(kFuncChatA) || !LocalizeUtils::IsEnableFuncID(kFuncChatB))

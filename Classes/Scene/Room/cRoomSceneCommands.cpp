@@ -322,8 +322,7 @@ void cRoomScene::queueCloverPopup() {
 
 void cRoomScene::CheckTicketAndCloverBuyPopup(bool ticket, bool canBuy, bool clover) {
     cPopUpManager* popups = cPopUpManager::sharedClass();
-    if (ticket) popups->removeByOrder(popup_order_seed_ticket);
-    else if (canBuy) queueTicketPopup();
+    if (!ticket && canBuy) queueTicketPopup();
     else popups->removeByOrder(popup_order_seed_ticket);
     if (clover) popups->removeByOrder(popup_order_need_clover_roomscene);
     else queueCloverPopup();

@@ -2,6 +2,7 @@
 // redraw when the room scene is shown (every scene receives every message). Every seat number
 // read from a body is checked 0-3 before any record is indexed by it.
 #include <cstddef>
+#include <cstdio>
 #include <cstring>
 
 #include "InGame/CSceneGame.h"
@@ -469,8 +470,7 @@ void cRoomScene::receiveDeckName(const char* data, int length) {
     // The name field is 65 bytes: at most 64 are taken and the record stays terminated.
     char* name = player->GetUserInfo()->NickName;
     const std::string text = roomui::field(data + 16, 64);
-    std::memset(name, 0, sizeof player->GetUserInfo()->NickName);
-    std::memcpy(name, text.data(), text.size());
+    std::snprintf(name, sizeof player->GetUserInfo()->NickName, "%s", text.c_str());
     UpdateInfo();
 }
 
