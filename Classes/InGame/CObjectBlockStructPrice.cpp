@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "InGame/Board/CObjectBoard.h"
+#include "InGame/Bonus/CBossMonster.h"
 #include "InGame/CCZqSpriteACT.h"
 #include "InGame/CObjectBlock.h"
+#include "InGame/Framework/CInGameData.h"
 #include "InGame/cInGameHelper.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "Util/Account/cGlobal.h"
@@ -44,9 +46,11 @@ int64_t CObjectBlock::getRealStructPrice(int kind, int slot) const {
 }
 
 int CObjectBlock::tollOption() const {
-    // On the adventure map a present, active boss adds its toll value; the boss object is not
-    // built yet, so no match here carries one.
-    return 0;
+    // On the adventure map a present, active boss adds its toll value.
+    if (m_mapKind != 5) return 0;
+    CInGameData* data = CInGameData::instanceIfAny();
+    const CBossMonster* boss = data ? data->getBossMonster() : nullptr;
+    return boss && boss->getAppeared() ? boss->getTollValue() : 0;
 }
 
 int64_t CObjectBlock::getBlockRealTollPrice() const {

@@ -10,6 +10,11 @@
 #include "InGame/Framework/CMessenger.h"
 #include "InGame/Framework/defaulTel.h"
 #include "InGame/MapProcess/cMapBase.h"
+#include "InGame/Maps/Adventure/cAdventureMap.h"
+#include "InGame/Maps/Korea/cKoreaMap.h"
+#include "InGame/Maps/Space/cSpaceMap.h"
+#include "InGame/Maps/ThemePark/cThemeParkMap.h"
+#include "InGame/Maps/World/cWorldMap.h"
 #include "InGame/cInGameHelper.h"
 #include "Scene/cSceneManager.h"
 #include "Script/CScriptMgr.h"
@@ -174,11 +179,18 @@ cMapBase* CSceneGame::getMapProcess() const {
 }
 
 cMapBase* CSceneGame::createMapProcess(int mapKind) {
-    (void)mapKind;
     if (gDataFileMan)
         for (int i = 0; i < cGlobal::kMatchOptionCount; ++i)
             cGlobal::sharedClass()->setMatchOptionValue(i, gDataFileMan->getClientOption_int(33 + i));
-    return cMapBase::createMapProcess();
+    switch (mapKind) {
+    case 0:
+    case 3: return cWorldMap::createMapProcess();
+    case 1: return cSpaceMap::createMapProcess();
+    case 2: return cKoreaMap::createMapProcess();
+    case 4: return cThemeParkMap::createMapProcess();
+    case 5: return cAdventureMap::createMapProcess();
+    default: return cMapBase::createMapProcess();
+    }
 }
 
 CObjectBoard* CSceneGame::createObjectBoard(int mapKind) {

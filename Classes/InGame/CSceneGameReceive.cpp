@@ -109,7 +109,8 @@ void CSceneGame::ReceiveChat(const char* body, int bodyLength) {
         CObjectBoard* shown = g_pObjBoard;
         if (!shown) return;
         if (chat.chatType == 1 || chat.chatType == 3) {
-            shown->BOARD_ALARM_CHAT(0, this, chat.senderUID, cutUtf8(text, kChatShownChars), chat.valueA, chat.valueB);
+            shown->BOARD_ALARM_CHAT(0, this, chat.senderUID, cutUtf8(text, kChatShownChars), chat.valueA, chat.valueB,
+                                    chat.chatType);
             return;
         }
         int slot = -1;

@@ -418,27 +418,6 @@ void CObjectBoard::OnCommandRoomOut(CStateMachine* sender) {
     if (cMapBase* process = scene ? scene->getMapProcess() : nullptr) process->NET_ASK_OUTROOM(0, sender);
 }
 
-// ---------------------------------------------------------------------------------------------
-// the directly called bubbles (drawn by the alarm screens)
-
-void CObjectBoard::BOARD_ALARM_CHAT(int, CStateMachine*, long long uid, const std::string& text, int, int) {
-    ++m_trace.chatCount;
-    m_trace.chatUID = uid;
-    m_trace.chatText = text;
-}
-
-void CObjectBoard::BOARD_ALARM_EMOTICON(int, CStateMachine*, int slot, const char* text, int length, int) {
-    ++m_trace.emoticonCount;
-    m_trace.bubbleSlot = slot;
-    m_trace.bubbleText.assign(text ? text : "", text && length > 0 ? static_cast<size_t>(length) : 0);
-}
-
-void CObjectBoard::BOARD_ALARM_BLOCK_RECOME(int, CStateMachine*, int slot, const char* text, int length, int) {
-    ++m_trace.recommendCount;
-    m_trace.bubbleSlot = slot;
-    m_trace.bubbleText.assign(text ? text : "", text && length > 0 ? static_cast<size_t>(length) : 0);
-}
-
 std::string CObjectBoard::getChanceCardMSceneName(int type, int kind, int index, bool flag) {
     if (index < 0 || index > 3) return std::string();
     const char prefix[2] = {static_cast<char>('a' + index), 0};

@@ -22,6 +22,7 @@
 
 class CUIHud;
 class CCZqPopupX;
+class CCZqResizablePopupEx;
 class CCZqSprite;
 class CCZqSpriteACT;
 class CCZqMenuItemSprite;
@@ -323,7 +324,9 @@ public:
     virtual void BOARD_BASE_DICE_THROW_DONE(int delayMs, CStateMachine* sender);
 
     // Called directly, never delayed.
-    void BOARD_ALARM_CHAT(int delayMs, CStateMachine* sender, long long uid, const std::string& text, int a, int b);
+    // c: the chat kind (1 in-game chat, 3 the second list).
+    void BOARD_ALARM_CHAT(int delayMs, CStateMachine* sender, long long uid, const std::string& text, int a, int b,
+                          int c = 1);
     void BOARD_ALARM_EMOTICON(int delayMs, CStateMachine* sender, int slot, const char* text, int length, int type);
     void BOARD_ALARM_BLOCK_RECOME(int delayMs, CStateMachine* sender, int slot, const char* text, int length,
                                   int type);
@@ -849,6 +852,147 @@ private:
     bool m_hasDiceSpeedHolder = false;
     float m_defaultDiceSpeed = 1.0f;
     bool m_diceSpeedUp = false;
+
+    // ======== board-wide effects: boss, shake, parade, gates, holes, night, domes, magnets,
+    // deed paper and bubbles (CObjectBoardWide*.cpp, CObjectBoardBoss.cpp, CObjectBoardParade.cpp) ========
+public:
+    static constexpr int ZORDER_BOSS = 3002;
+    static constexpr int ZORDER_BOSS_EFFECT = 3003;
+    static constexpr int ZORDER_MAGICAL_CIRCLE = 1403;
+    static constexpr int tagBOSS_WEAK_POINT = 10001;
+    static constexpr int tagATTACK_RECOM = 10002;
+    static constexpr int ZORDER_GATE_LINE = -100;
+    static constexpr int tagGATE_LINE = 5000;  // + line type
+    static constexpr int ZORDER_GATE_RAIL = 3103;
+    static constexpr int tagGATE_RAIL = 5050;
+    static constexpr int tagNIGHT_OVERLAY = 5052;
+    static constexpr int tagBLACKHOLE_START = 5442;
+    static constexpr int tagBLACKHOLE_LOOP = 5443;
+    static constexpr int tagBLACKHOLE_BLOCKER = 5444;
+    static constexpr int tagWHITEHOLE_GLOW = 5445;
+    static constexpr int tagWHITEHOLE_START = 5446;
+    static constexpr int tagWHITEHOLE_LOOP = 5447;
+    static constexpr int tagWHITEHOLE_BLOCKER = 5448;
+    static constexpr int kHoleRetryMs = 200;
+    static constexpr int tagPRIVATE_AIRPLANE = 5269;
+    static constexpr int tagPROTECTION = 5890;  // + square
+    static constexpr int tagBUBBLE = 999;
+    static constexpr int kGateLineTypes = 19;
+    static constexpr const char* kLuckyItemSprFile = "spr/GameEffectBoardLuckyitem.zqspr";
+    static constexpr const char* kBlackOutSprFile = "spr/GameEffectBlackOut.zqspr";
+    static const char GateSceneName[kGateLineTypes][64];
+
+    // ---- boss (map kind 5) ----
+    void createBoss(int square, int b, int c);
+    // Both return the delay in ms of what follows them.
+    int showBossAttackCastEffect(int slot, int square, bool twice);
+    int playBossAttackEffect(int slot, int square, bool twice);
+    void removeAttackInfo();
+    void BOARD_DELETE_ATTACK_RECOM();
+    void ReadyAttackLineEffect(int n, int type);
+
+    // ---- shake: the offsets drawn for a strength (lrand48, in the order the shake uses them) ----
+    struct ShakeOffsets {
+        int x[5] = {};
+        int y[5] = {};
+    };
+    static ShakeOffsets drawShakeOffsets(int strength);
+
+    // ---- parade car (map kind 4) ----
+    void createParadeCar(int square);
+    void setPositionParadeCar(int square);
+    void moveParadeCar(int steps);
+    void openParade();
+    void drawParadeLineEffect(int side);
+    void BOARD_PARADE_CAR_ARRIVAL(int delayMs, CStateMachine* sender, int count, const int32_t* values);
+
+    // ---- gate lines ----
+    struct GateLine {
+        int square = -1;
+        int tag = 0;
+        std::string name;
+    };
+    int getGateLineType(int square, bool oneWay) const;
+    void showGateRailEffect(int square);
+    void renderGateLine(const char* name, int tag);
+    void removeGateLine(const char* name);
+    void eraseGateLine(const char* name);
+    std::string findLineSceneName(int square) const;
+    const std::map<std::string, GateLine>& getGateLineEntries() const { return m_gateLineEntries; }
+
+    // ---- black and white holes ----
+    void setOpacityBlackWhiteHoleEffect(unsigned char opacity);
+    void callbackBlackholeEffchange(engine::Node* node);
+    void callbackWhiteholeEffchange(engine::Node* node);
+    virtual void AddBlackHoleEffect(CCZqSpriteACT* sprite, int square);
+    virtual void AddBlackHoleEndEffect(int square);
+    virtual void AddWhiteHoleBlockEffect(CCZqSpriteACT* sprite, int square);
+    virtual void AddWhiteHoleEffect(CCZqSpriteACT* sprite, int square);
+    virtual void AddWhiteHoleEndEffect(int square);
+    // The file and scene of a square's hole effects ("" when the square is in no hole state).
+    virtual void GetBlackHoleStartEffectSprInfo(int square, std::string& file, std::string& scene);
+    virtual void GetWhiteHoleStartEffectSprInfo(int square, std::string& file, std::string& scene);
+    virtual void GetWhiteHoleBlockEffectSprInfo(int square, std::string& file, std::string& scene);
+    virtual void GetBlackHoleEndEffect(int square, std::string& file, std::string& scene);
+    virtual void GetWhiteHoleEndEffect(int square, std::string& file, std::string& scene);
+    // The plain operations (the telegram forms above call them).
+    void BOARD_CLEAR_BLACKHOLE_EFFECT();
+    void BOARD_END_BLACKHOLE_EFFECT(int square);
+    void BOARD_END_WHITEHOLE_EFFECT(int square);
+
+    // ---- night ----
+    void renderNightOpenWarning();
+    void changeBoardBg(bool night, bool noBanner, bool withBanner);
+    bool getNightOpen() const { return m_nightOpen; }
+
+    // ---- region protection domes ----
+    void BOARD_INSTALL_RGN_PROTECTION(int delayMs, CStateMachine* sender, int square, int slot);
+    void BOARD_UNINSTALL_RGN_PROTECTION(int delayMs, CStateMachine* sender, int square, int slot);
+
+    // ---- magnet lines ----
+    void showMagnetLine(int squareOrLine, int range, SKILL_TYPE skill);
+    virtual CCZqSpriteACT* GetMagnetBlockSpr(CObjectBlock* block, int skill);
+    virtual engine::Vec2 GetMagnetBlocPos(CObjectBlock* block, const engine::Vec2& at);
+    // The magnet scene of a square for a skill type ("magnet_bg3", "magnetEX_bg5", …).
+    std::string magnetSceneName(CObjectBlock* block, int skill) const;
+
+    // ---- deed paper ----
+    void SetReceiptSprite(engine::Node* layer, CCZqSpriteACT* before, CCZqSpriteACT* after, int beforeColour,
+                          int afterColour, bool pivot, bool fit);
+    static const char* deedPaperScene(int kind);
+
+    // ---- bubbles ----
+    // The emoticon pairs (group, id) of a bubble text; empty unless the text starts with "(" and
+    // every token is a decimal number of at most 4 digits.
+    static std::vector<std::pair<std::string, std::string>> emoticonPairs(const std::string& text);
+    engine::Size getEmoticonSize(std::map<int, CCZqPopupX*>& cache, int group, int id);
+
+protected:
+    void bossAppearProcess(int square);
+    void bossDestroyAllTower(int kept);
+    void bossDescriptionAttackSpot(int delayMs);
+    void attackShake(int strength);
+    void gateLine(int square, int link, bool oneWay);
+    void startBlackhole(int square);
+    void startWhitehole(int square);
+    void openNight(bool noBanner, bool night);
+    void privateAirplaneMark(int square, bool show);
+    void activeRgnProtection(int square, int slot);
+    void cityDeedPaper(int kind, int from, int to, int square);
+    void hudLuckyEffect(int slot, const ACTIVE_SKILL_INFO& skill, int value);
+    void hudGrowLuckyEffect(int slot, int a, int b, int c, int d);
+    void showHiddenTicket();
+    void hudDamageEffect(int slot, int value, bool flag);
+    void hudAlertMessage(int slot, const char* text);
+    // The bubble "chat_<corner + 1>" of a slot's HUD put in its emoticon layer (replacing the
+    // old one); null without HUD, layer or art.
+    CCZqResizablePopupEx* putBubble(int slot, bool touch);
+    // Hole effect sprite of a square's state (file chosen by the record field), or null.
+    CCZqSpriteACT* holeSprite(int square, const char* pattern, bool black);
+    int holeSceneNumber(int square) const;
+
+    bool m_nightOpen = false;
+    std::map<std::string, GateLine> m_gateLineEntries;
 };
 
 

@@ -488,7 +488,7 @@ void CObjectBoard::BOARD_BOSS_MAGICAL_CIRCLE_LINK_EFFECT(int delayMs, CStateMach
         CCZqSpriteACT::spriteMultiSceneWithFile("spr/AdventureMagicalCircleEffect.zqspr", "AttackLink");
     if (!link) return;
     link->playAnimation();
-    addChild(link, 0, tagATTACK_LINK);
+    addChild(link, ZORDER_MAGICAL_CIRCLE);
     link->timeToSayGoodbye(link->aniGetLength());
 }
 

@@ -16,6 +16,8 @@
 class cPlayer;
 class CSceneGame;
 class CCZqSpriteACT;
+class cMiniGameBase;
+struct SScSpaceTravelChoose;
 struct ROOMINFO;
 struct MAP_EVENT_INFO;
 struct stMapRgnInfo;
@@ -500,4 +502,15 @@ public:
 
 protected:
     MagnetRequest m_lastMagnet;
+
+    // ======== basic map variants: betting mini-games and the space-travel choice (cMapBaseVariants.cpp) ========
+public:
+    // The betting mini-game of the map (null: the map has none).
+    virtual cMiniGameBase* createBettingMiniGame() { return nullptr; }
+    // 4712 and 4713 of the basic maps, after the base's own handling.
+    void ReceiveBettingMiniGame(char* data, int id, int length);
+    // The travel kinds of a choice: values (count of them) or, with none, the single kind 0;
+    // flags[n] is set for each kind n of 0..5.
+    void GetTravelValue(int count, const int32_t* values, bool flags[6]);
+    void RECV_SC_SPACE_TRAVEL_CHOOSE(int delayMs, const SScSpaceTravelChoose* record, int count, const int32_t* values);
 };

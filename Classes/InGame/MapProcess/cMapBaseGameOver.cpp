@@ -64,7 +64,7 @@ void cMapBase::INGAME_GAMEOVER(int delayMs, CStateMachine* sender) {
     if (global->getWatchingObserveGame()) {
         auto* popup = dynamic_cast<cObserveResultPopup*>(createObserveResultPopup());
         if (!popup) return;
-        popup->SetObserveResultInfo(scene->getGameOverRecord(0), kRecords);
+        popup->SetObserveResultInfo(&m_gameOverResult);
         scene->addChildWithZorderTag(popup, kFrontResult, 0);
         for (int i = 0; i < kRecords; ++i) global->removeObserveGameInfo(scene->getGameOverRecord(i)->userUID);
         return;

@@ -273,9 +273,13 @@ void cMapBase::RECV_SC_RANK_DEFENCE_RESULT(const char* body, int length) {
     if (code == 31) {
         if (cPlayer* me = myPlayer()) me->GetUserInfo()->weekRankScore = score;
         m_rankDefenceScore = score;
+        m_resultPlayerData.newRankScore = score;
         if (popup && popup->UseFriendRankShield()) popup->SendFriendRankSheildSNSMsg();
-    } else if (popup && code == 1016 && popup->UseFriendRankShield()) {
-        popup->DisableFriendRankShieldMenu(score <= 0 ? "s5334" : "s5344");
+        if (popup) popup->RestoreResultPopRankScore();
+    } else if (popup && code == 1016) {
+        if (popup->UseFriendRankShield()) popup->DisableFriendRankShieldMenu(score <= 0 ? "s5334" : "s5344");
+    } else if (popup) {
+        popup->RestoreResultPopRankScore();
     }
     if (popup) popup->removeFromParentAndCleanup(true);
 }

@@ -16,6 +16,7 @@
 #include "InGame/CCZqSpriteACT.h"
 #include "InGame/MapProcess/MapProcessMessages.h"
 #include "InGame/MapProcess/MessageBody.h"
+#include "InGame/MapProcess/VariantRecords.h"
 #include "InGame/MapProcess/cMapBase.h"
 #include "InGame/cInGameHelper.h"
 #include "Net/CCommListMsg.h"
@@ -360,22 +361,22 @@ void cMapBase::RECV_SC_ISLAND_CHARGE_CHOOSE(const char* body, int length) {
     }
 }
 
-// The choice itself (the selectable squares and the tour popup) is the map process's travel
-// operation, which the variant maps override; the message is read and checked here.
+// The message is read and checked here; the choice itself (which squares may be picked, the
+// tour popup) is the travel operation of cMapBaseVariants.cpp.
 void cMapBase::RECV_SC_SPACE_TRAVEL_CHOOSE(char* data, int length) {
-    constexpr int kFixed = 4 + kSkillBytes + 4;
+    constexpr int kFixed = static_cast<int>(sizeof(SScSpaceTravelChoose));
     CCommListMsg<int32_t> msg;
     void* fixed = nullptr;
     if (!msg.GetHeader(data, length) || !msg.TakeData(&fixed, kFixed) || !fixed || !msg._Get()) {
         engine::logError("cMapBase: travel choice 4608 is malformed; dropped");
         return;
     }
-    int32_t square = 0;
-    int count = 0;
-    while (msg.GetAt(count, &square)) ++count;
-    if (count == 0) return;
-    engine::log("cMapBase: travel choice of %d squares for player %d", count,
-                i32(static_cast<const char*>(fixed), 0));
+    SScSpaceTravelChoose record{};
+    std::memcpy(&record, fixed, sizeof(record));
+    std::vector<int32_t> kinds;
+    int32_t kind = 0;
+    while (msg.GetAt(static_cast<int>(kinds.size()), &kind)) kinds.push_back(kind);
+    RECV_SC_SPACE_TRAVEL_CHOOSE(0, &record, static_cast<int>(kinds.size()), kinds.empty() ? nullptr : kinds.data());
 }
 
 void cMapBase::RECV_SC_SPACE_TRAVEL(char* data, int length) {

@@ -7,6 +7,7 @@
 #include "InGame/Board/PosType.h"
 #include "InGame/CCZqSpriteACT.h"
 #include "InGame/CObjectBlock.h"
+#include "InGame/MapProcess/SkillMessageSupport.h"
 #include "InGame/CObjectPlayer.h"
 #include "InGame/CSceneGame.h"
 #include "InGame/CUIHud.h"
@@ -516,9 +517,10 @@ void cMapBase::RECV_SC_FORCE_MOVE_PLAYER(const char* body, int) {
             CObjectPlayer* other = pieceOf(i);
             if (other && h->CheckPlayer(i, false) && other->getCurBlockNum() == map->iTravelPos) onTour = true;
         }
-        // The island effect and the removal of the start-tour ships are the squares' effect
-        // layer's; the pieces' positions are what the turn keeps track of here.
-        (void)onTour;
+        if (square == map->iIslandPos)
+            if (CObjectBlock* island = skillmsg::squareOf(square)) island->BLOCK_EFFECT_ISLAND(a + 1000, this);
+        if (!onTour)
+            if (CObjectBlock* tour = skillmsg::squareOf(map->iTravelPos)) tour->BLOCK_DELETE_EFFECT_START_TOUR(a, this);
     }
     // The reasons' square effects (emergency call, shadow, victory rush, one-moment stop) are
     // played by the squares' effect layer; the piece's own part of each reason is here.
@@ -551,16 +553,21 @@ void cMapBase::RECV_SC_FORCE_MOVE_SELECT_PLAYER(const char* body, int) {
     if (kind == 0) {
         int t = (getChildByTag(1000) || getChildByTag(1003)) ? 1500 : 500;
         const stMapRgnInfo* map = CInGameData::getMapData();
-        bool island = false;
+        bool island = false, onTour = false;
         for (int serverPnum = 0; serverPnum < 4; ++serverPnum, t += 400) {
             const int slot = slotInPlay(serverPnum);
-            if (slot < 0 || targets[serverPnum] < 0) continue;
+            if (slot < 0) continue;
+            // Where the piece ends: its target, or where it stands when it does not fly.
+            const int end = targets[serverPnum] >= 0 ? targets[serverPnum] : pieceOf(slot)->getCurBlockNum();
+            if (map && end == map->iTravelPos) onTour = true;
+            if (targets[serverPnum] < 0) continue;
             pieceOf(slot)->PLAYER_FORCEMOVE(t, this, targets[serverPnum], 100);
             if (map && targets[serverPnum] == map->iIslandPos) island = true;
         }
-        // The island effect and the start-tour removal after the flights are the squares' effect
-        // layer's to play.
-        (void)island;
+        if (map && island)
+            if (CObjectBlock* square = skillmsg::squareOf(map->iIslandPos)) square->BLOCK_EFFECT_ISLAND(t, this);
+        if (map && !onTour)
+            if (CObjectBlock* tour = skillmsg::squareOf(map->iTravelPos)) tour->BLOCK_DELETE_EFFECT_START_TOUR(t, this);
         return;
     }
     if (kind == 1) {

@@ -1,12 +1,33 @@
 #include "InGame/Result/cRankUp.h"
 
 #include <new>
+#include <string>
 
 #include "InGame/CCZqPopupX.h"
 #include "InGame/Result/cResultPopups.h"
+#include "InGame/Result/cResultShareHide.h"
 #include "InGame/cInGameHelper.h"
+#include "RenderBridge/CCZqFont.h"
+#include "RenderBridge/CUrlImageLayer.h"
+#include "Scene/Social/cSNSManager.h"
+#include "Util/Account/cFriendInfo.h"
+#include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"
+#include "Util/cMessageBox.h"
 #include "Util/cUtil.h"
+
+namespace {
+constexpr int kShareKind = 6;
+
+void setCutText(CCZqUILayer* layer, const char* control, const std::string& text) {
+    if (CCZqFont* font = layer->getControlAsCCZqFont(control))
+        font->setTextCanonical(text.c_str(), font->getLayoutWidth(), "...");
+}
+
+void setPicture(CCZqUILayer* layer, const char* control, const std::string& url) {
+    if (engine::Node* holder = layer->getControl(control)) CUrlImageLayer::urlImageLayerByAdd(holder, url.c_str(), -1);
+}
+}  // namespace
 
 cRankUp* cRankUp::node(long long score) {
     auto* layer = new (std::nothrow) cRankUp();
@@ -32,22 +53,52 @@ bool cRankUp::InitRankUp(long long score) {
     m_popup->setCommandTarget(this, &cRankUp::OnCommand);
     m_popup->preventTouchOutside(true);
     addChild(m_popup);
+    setTimeLineLayer(m_popup);
+    checkTimeLineEvent(kShareKind);
     return true;
 }
 
 void cRankUp::SetRankUpInfo(int newRank, int) {
     if (!m_popup) return;
+    if (cFriendInfo* junior = cGlobal::sharedClass()->GetJuniorFriend()) {
+        resultpopups::setText(m_popup, "<_text>Info_1_rank", resultpopups::money(newRank + 1).c_str());
+        setCutText(m_popup, "<_text>Info_1_text_1", junior->getName());
+        resultpopups::setText(m_popup, "<_text>Info_1_text_2", resultpopups::money(junior->getScore()).c_str());
+        setPicture(m_popup, "<_layer>Info_1_photo", junior->getPictureUrl());
+    }
     cPlayer* me = cInGameHelper::sharedClass()->GetMyPlayerInfoInGame();
     if (!me) return;
+    cSNSManager* sns = cSNSManager::getInstance();
+    const std::string nick = sns->getMyNickName().empty() ? sns->getMyName() : sns->getMyNickName();
     resultpopups::setText(m_popup, "<_text>>Info_2_rank", std::to_string(newRank).c_str());
-    resultpopups::setText(m_popup, "<_text>Info_2_text_2",
-                          cUtil::NumToMoney(me->GetUserInfo()->weekRankScore, -1, "_").c_str());
+    setCutText(m_popup, "<_text>Info_2_text_1", nick);
+    resultpopups::setText(m_popup, "<_text>Info_2_text_2", resultpopups::money(me->GetUserInfo()->weekRankScore).c_str());
+    setPicture(m_popup, "<_layer>>Info_2_photo", sns->getFacebookPictureURL());
 }
+
+void cRankUp::SetRewardInfo() { setTimeLineControls(false); }
 
 void cRankUp::SetHideAction() {
-    removeFromParent();
+    resultpopups::runHideAction(m_popup, nullptr);
+    if (!isScheduled(&cRankUp::sayGoodbye)) scheduleOnce(&cRankUp::sayGoodbye, resultpopups::kHideRemoveAfter);
 }
 
+// The holder goes with its popup: the result screen's queue waits on the holder's tag.
+void cRankUp::sayGoodbye(float) { removeFromParentAndCleanup(true); }
+
 void cRankUp::OnCommand(engine::Node*, void* name) {
-    if (resultpopups::isName(name, "<btn>popClose") || resultpopups::isName(name, "<btn>ok")) SetHideAction();
+    using resultpopups::isName;
+    if (isName(name, "<btn>popClose") || isName(name, "<btn>ok")) {
+        SetHideAction();
+    } else if (isName(name, "<btn>btnBoast") || isName(name, "<btn>wendmsgBonusOn") ||
+               isName(name, "<btn>wendmsgBonusOff")) {
+        showSharePopup(true);
+    } else if (isName(name, "<_btn>facebookBtn")) {
+        if (cFriendInfo* junior = cGlobal::sharedClass()->GetJuniorFriend())
+            cMessageBox::ShowTolvoSendMessageBox(4, junior->getUID(), getHighScore(), "", 5);
+        SetHideAction();
+    } else if (isName(name, "<_btn>whatsappBtn")) {
+        cUtil::SendWhatsAppMessage(resultpopups::text("v61_gs6002").c_str());
+        SetHideAction();
+    }
 }

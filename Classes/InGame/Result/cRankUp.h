@@ -1,11 +1,12 @@
 #pragma once
-// The rank-up among friends after a match (tag 501). Least form: the popup, my own line and
-// closing; the junior friend's line and the share buttons come with the share popups' work.
+// The rank-up among friends after a match (tag 501): the junior friend just passed and my own
+// line, with the brag and share buttons.
+#include "InGame/Result/TimeLineUI.h"
 #include "RenderBridge/CCZqNode.h"
 
 class CCZqPopupX;
 
-class cRankUp : public CCZqLayer {
+class cRankUp : public CCZqLayer, public TimeLineUI {
 public:
     static cRankUp* createRankUp(long long score) { return node(score); }
     static cRankUp* node(long long score);
@@ -16,12 +17,14 @@ public:
     virtual bool init(long long score);
     bool InitRankUp(long long score);
     void SetRankUpInfo(int newRank, int oldRank);
+    void SetRewardInfo();
     void SetHideAction();
     void OnCommand(engine::Node* node, void* name);
     CCZqPopupX* getPopup() const { return m_popup; }
 
 protected:
     cRankUp() = default;
+    void sayGoodbye(float dt);
     long long m_HighScore = 0;
     bool m_IsSendOnce = false;
     CCZqPopupX* m_popup = nullptr;

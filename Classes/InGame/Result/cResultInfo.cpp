@@ -245,21 +245,3 @@ void cResult::updateFriendRank() {
     me->GetUserInfo()->weekRankScore = data->newRankScore;
     m_friendRankAfter = -1;
 }
-
-void cResult::SetResultInfo(SINGLEGAMEOVERRESULT* result) {
-    m_SingleResult = result;
-    schedule(&cResult::approachTimer, 15.0f);
-    scheduleOnce(&cResult::closeTimer, kCloseAfter);
-    tintBoard();
-    if (!result) return;
-    const bool win = result->nClearType != 0;
-    setMyWinFlag(win);
-    const int seed = cGlobal::sharedClass()->getSelectSeedType();
-    if (jackpotOrChampion(seed)) cGlobal::sharedClass()->setInGameWinFlag(win ? 1 : 2);
-    setCurResult(CCZqPopupX::simplePopup(kFile, win ? "SinglePlay_WIN" : "SinglePlay_LOSE", false));
-    if (getCurResult()) {
-        getCurResult()->setCommandTarget(this, &cResult::OnCommand);
-        addChild(getCurResult());
-        getCurResult()->adjustUINodeToPivot(true);
-    }
-}

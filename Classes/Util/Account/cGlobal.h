@@ -458,6 +458,14 @@ public:
 
 private:
     std::map<int, stChampionLeagueEventValue> m_championEventValues;
+
+    // ---- result screens (the controls a single-play result hides) ----
+public:
+    const std::vector<std::string>& getResultHideControls() const { return m_resultHideControls; }
+    void setResultHideControls(const std::vector<std::string>& names) { m_resultHideControls = names; }
+
+private:
+    std::vector<std::string> m_resultHideControls;
 };
 
 extern cGlobal* gGlobal;

@@ -8,6 +8,7 @@
 #include "Classes/InGame/Board/BoardRegionFixture.h"
 #include "Classes/Net/NetTestUtil.h"
 #include "InGame/Board/CObjectBoard.h"
+#include "InGame/Board/BlockTelegrams.h"
 #include "InGame/CObjectBlock.h"
 #include "MapFixture.h"
 #include "Net/NetProtocol.h"
@@ -330,6 +331,27 @@ TEST_F(MapTurnTest, OnPassForcedMovesGoOutFourHundredMillisecondsApartByServerNu
     EXPECT_EQ(trigger.square, 3);
     EXPECT_EQ(trigger.pushDestination, 7);
     EXPECT_EQ(static_cast<int>(trigger.skill), 44);
+}
+
+TEST_F(MapTurnTest, APieceSentToTheIslandStartsItsEffectASecondAfterTheFlight) {
+    gGlobal = cGlobal::sharedClass();
+    ASSERT_NE(CInGameData::getMapData(), nullptr);
+    const int island = CInGameData::getMapData()->iIslandPos;
+    ASSERT_EQ(island, 8);
+    Bytes forced;
+    forced.i32(kServer).i32(island).i32(0);
+    receive(4515, forced);
+    EXPECT_EQ(CMessenger::sharedClass()->GetMessageDelay(BLOCK_TEL_EFFECT_ISLAND), 1000);
+
+    // The flights of a pass go out 400 ms apart by server number; the island's effect follows
+    // the last of them.
+    CMessenger::sharedClass()->clear();
+    Bytes pass;
+    pass.i32(kServer).i32(-1).i32(island).i32(-1).i32(-1).i32(0);
+    pass.raw(skill(9, 44).get().data(), 32);
+    receive(4600, pass);
+    EXPECT_EQ(CMessenger::sharedClass()->GetMessageDelay(BLOCK_TEL_EFFECT_ISLAND), 500 + 4 * 400);
+    gGlobal = nullptr;
 }
 
 TEST_F(MapTurnTest, TheMoveMessageSetsTheDestinationAndStartsTheWalk) {

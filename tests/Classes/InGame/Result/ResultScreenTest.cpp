@@ -51,6 +51,8 @@ TEST_F(Screen, QueueOpensByTagOnePerTickAfterThePreviousCloses) {
     tick(0.5);  // waits while 501 is open
     EXPECT_EQ(r->getChildByTag(RESULT_POP_RECORD_BREAKING), nullptr);
     dynamic_cast<cRankUp*>(r->getChildByTag(RESULT_POP_RANKUP))->getPopup()->sendCommand("<btn>ok");
+    EXPECT_NE(r->getChildByTag(RESULT_POP_RANKUP), nullptr);  // hiding: removed 0.5 s later
+    tick(0.6);
     EXPECT_EQ(r->getChildByTag(RESULT_POP_RANKUP), nullptr);
     tick(0.1);
     auto* record502 = dynamic_cast<cRecordBreaking*>(r->getChildByTag(RESULT_POP_RECORD_BREAKING));
@@ -59,7 +61,8 @@ TEST_F(Screen, QueueOpensByTagOnePerTickAfterThePreviousCloses) {
     EXPECT_EQ(+me->GetUserInfo()->MaxRankScore, 5000);  // the record becomes the best score
     record502->sendCommand("<btn>ok");
     EXPECT_FALSE(exitButton(r)->isEnabled());
-    tick(0.1);
+    tick(0.4);  // the record's hiding removes it after 0.3 s; the next tick opens the tour share
+    EXPECT_EQ(r->getChildByTag(RESULT_POP_RECORD_BREAKING), nullptr);
     auto* tour = dynamic_cast<CWinTimeLinePopup*>(r->getChildByTag(RESULT_POP_ALL_TOUR));
     ASSERT_NE(tour, nullptr);
     EXPECT_EQ(tour->getTimeLineType(), 1);

@@ -1,0 +1,274 @@
+#include "InGame/Maps/Adventure/cAdventureMap.h"
+
+#include <algorithm>
+#include <new>
+
+#include "InGame/Bonus/CBossMonster.h"
+#include "InGame/Bonus/cPinball.h"
+#include "InGame/CCZqSpriteACT.h"
+#include "InGame/CUIHud.h"
+#include "InGame/Maps/BasicMapSounds.h"
+#include "InGame/MapProcess/SkillMessageSupport.h"
+#include "InGame/MapProcess/VariantRecords.h"
+#include "Net/CCommMsg.h"
+#include "Net/Client/cNet.h"
+#include "Script/CScriptMgr.h"
+#include "Script/cScriptSystem.h"
+#include "Util/Account/cPlayer.h"
+
+using namespace skillmsg;
+
+namespace {
+
+constexpr int kWeakPointFloorMs = 900;
+
+// The body size each boss message needs (-1: not the adventure map's).
+int bossBodySize(int id) {
+    switch (id) {
+    case 4613: return 16;
+    case 8046: return 92;
+    case 8047: return 8;
+    case 8048: return 12;
+    case 8052:
+    case 8058: return 76;
+    case 8053:
+    case 8063: return 12;
+    case 8054: return 8;
+    case 8055: return 4;
+    case 8056:
+    case 8057: return 116;
+    case 8061: return 9;
+    case 8066: return 4;
+    case 8134: return 12;
+    default: return -1;
+    }
+}
+
+CBossMonster* boss() {
+    CInGameData* data = CInGameData::instanceIfAny();
+    return data ? data->getBossMonster() : nullptr;
+}
+
+}  // namespace
+
+cAdventureMap* cAdventureMap::node() {
+    auto* process = new (std::nothrow) cAdventureMap();
+    if (!process) return nullptr;
+    if (!process->init()) {
+        delete process;
+        return nullptr;
+    }
+    process->autorelease();
+    return process;
+}
+
+void cAdventureMap::initSoundFileName() {
+    basicmap::applySounds({"Music/GamePlay8.mp3", "Music/GamePlayAdAfter.mp3",
+                           {"Sound/voice/ad_ChanceCardAtt_A01.mp3", "Sound/voice/ad_ChanceCardWantCity_A01.mp3",
+                            "Sound/voice/ad_TakeOver1_A01.mp3", "Sound/voice/ad_TakeOver1_A02.mp3",
+                            "Sound/voice/ad_TakeOver2_A01.mp3", "Sound/voice/ad_ChanceCardWantCity_A01.mp3"}});
+}
+
+cMiniGameBase* cAdventureMap::createBettingMiniGame() { return cPinball::node(); }
+
+int cAdventureMap::weakPointDiceDelay(int lengthMs, bool autoPlay) {
+    if (autoPlay) return kWeakPointFloorMs;
+    return std::max(lengthMs, kWeakPointFloorMs) + lengthMs - 1000;
+}
+
+void cAdventureMap::OnReceive(char* data, int id, int length) {
+    cMapBase::OnReceive(data, id, length);
+    if (id == 4712 || id == 4713) return ReceiveBettingMiniGame(data, id, length);
+    if (id == 4308) return refreshAttackValues();
+    if (id == 4724) {
+        CBossMonster* target = boss();
+        if (target && target->getMarked()) target->refresh();
+        return;
+    }
+    const int need = bossBodySize(id);
+    if (need < 0) return;
+    CCommMsg msg;
+    void* at = nullptr;
+    if (!data || !msg.GetHeader(data, length) || !msg.TakeData(&at, need) || !at) {
+        engine::logError("cAdventureMap: message %d without its %d body bytes; dropped", id, need);
+        return;
+    }
+    receiveBossMessage(static_cast<const char*>(at), id, need);
+}
+
+void cAdventureMap::receiveBossMessage(const char* body, int id, int length) {
+    CBossMonster* target = boss();
+    switch (id) {
+    case 4613: return takeOver(body);
+    case 8046: return bossAppears(body);
+    case 8047: return towerValue(body);
+    case 8048: return weakPointTaken(body);
+    case 8052:
+    case 8058:
+        if (target) target->setStateRecord(body, length);
+        return;
+    case 8053:
+    case 8063:
+    case 8054:
+    case 8055:
+        if (target)
+            for (int i = 0; i < length / 4; ++i) target->setStateValue(i, at<int32_t>(body, 4 * i));
+        return;
+    case 8056:
+    case 8057:
+        if (!target) return;
+        target->setStateValue(0, at<int32_t>(body, 0));
+        target->setStateValue(1, at<int32_t>(body, 4));
+        target->setBigRecord(body + 8, CBossMonster::kBigRecordBytes);
+        return;
+    case 8061:
+        if (target) target->BOSS_MONSTER_HP_CHANGE(0, this, at<int32_t>(body, 4));
+        return;
+    case 8066:
+        if (g_pObjBoard) g_pObjBoard->BOARD_CLEAR_BLACKHOLE_EFFECT(0, this);
+        for (int i = 0; i < squareCount(); ++i)
+            if (CObjectBlock* block = squareOf(i)) block->SetSandHellValue(0);
+        return;
+    case 8134: {
+        const int slot = slotInPlay(at<int32_t>(body, 8));
+        if (slot >= 0) pieceOf(slot)->PLAYER_EMOTICON_PLAY(0, this, 72);
+        if (CObjectBlock* block = squareOf(at<int32_t>(body, 4))) block->BLOCK_EFFECT_CHANCECARD_ICON(0, this, 0);
+        return;
+    }
+    default: return;
+    }
+}
+
+// After a reconnect's match record: every player still in play shows its attack value again.
+void cAdventureMap::refreshAttackValues() {
+    for (int slot = 0; slot < cInGameHelper::kSlots; ++slot) {
+        CObjectPlayer* piece = helper()->CheckPlayer(slot, true) ? pieceOf(slot) : nullptr;
+        if (!piece) continue;
+        const int value = helper()->GetTotalDemageValue(slot);
+        piece->setDamageTotal(value);
+        if (CUIHud* hud = g_pObjBoard ? g_pObjBoard->getUIHud(slot) : nullptr) {
+            hud->setAttackValue(value);
+            hud->setAdventureLevel(piece->getAdventureLevel());
+        }
+    }
+}
+
+// A take-over changes both players' damage totals; a changed one is shown on the piece.
+void cAdventureMap::takeOver(const char* body) {
+    SScTakeOver record{};
+    std::memcpy(&record, body, sizeof(record));
+    for (int player : {record.iSvrPNum, record.iOtherSvrPNum}) {
+        const int slot = slotInPlay(player);
+        if (slot < 0) continue;
+        CObjectPlayer* piece = pieceOf(slot);
+        const int was = piece->getAttackValue();
+        const int now = helper()->GetTotalDemageValue(slot);
+        if (now == was) continue;
+        piece->setDamageTotal(now);
+        piece->PLAYER_ATTACK_ALARM(400, this, was, now);
+    }
+}
+
+void cAdventureMap::bossAppears(const char* body) {
+    const int player = at<int32_t>(body, 0);
+    const int a = at<int32_t>(body, 4), b = at<int32_t>(body, 8), c = at<int32_t>(body, 12);
+    if (stROOM_INFO_ADVENTURE* record = helper()->getRoomInfoAdventure()) {
+        record->iValue[0] = a;
+        record->iValue[1] = b;
+        record->iValue[2] = c;
+    }
+    if (!g_pObjBoard) return;
+    g_pObjBoard->BOARD_BOSS_REGEN_UPDATE(0, this, a, b, c);
+    const int slot = helper()->GetPNum_ByServPN(player);
+    if (CBossMonster* target = boss()) {
+        target->setTargetSlot(slot);
+        target->setStateRecord(body + 16, CBossMonster::kStateRecordBytes);
+    }
+    g_pObjBoard->BOARD_BOSS_APPEAR_PROCESS(2500, this, a, b, c, slot);
+}
+
+void cAdventureMap::towerValue(const char* body) {
+    const int square = at<int32_t>(body, 0);
+    CObjectBlock* block = onMap(square) ? squareOf(square) : nullptr;
+    if (!block) return;
+    block->BLOCK_DESTROY_TOWER(0, this, 0, -1);
+    stSTRUCT_INFO info = block->getStructInfo();
+    info.topCount = at<int32_t>(body, 4);
+    block->setStructInfo(info);
+    block->BLOCK_BUILD_TOWER(2000, this, 0, -1);
+}
+
+void cAdventureMap::weakPointTaken(const char* body) {
+    const int player = at<int32_t>(body, 0), weakPoint = at<int32_t>(body, 4), square = at<int32_t>(body, 8);
+    CObjectBlock* block = onMap(square) ? squareOf(square) : nullptr;
+    if (block && !block->isSrvPNumProperty(player)) {
+        stSTRUCT_INFO info = block->getStructInfo();
+        const int oldColour = info.bOwnerFlag ? helper()->GetColorBySvrPNum(info.OwnerServPNum) : 0;
+        block->BLOCK_DESTROY_TOWER(0, this, oldColour, -1);
+        info.bOwnerFlag = 1;
+        info.OwnerServPNum = player;
+        block->setStructInfo(info);
+        block->BLOCK_BUILD_TOWER(500, this, helper()->GetColorBySvrPNum(player), -1);
+        for (int slot = 0; slot < cInGameHelper::kSlots; ++slot)
+            if (CObjectPlayer* piece = helper()->CheckPlayer(slot, false) ? pieceOf(slot) : nullptr)
+                piece->PLAYER_ATTACK_ALARM(500, this, piece->getAttackValue(), helper()->GetTotalDemageValue(slot));
+    }
+    if (CBossMonster* target = boss()) {
+        target->setMarked(true);
+        target->BOSS_MONSTER_TRANSPARENT(0, this);
+        if (!invisibleProcess()) target->BOSS_MONSTER_ACTIVITY_IN(900, this, 1);
+        if (g_pObjBoard) g_pObjBoard->BOARD_DEFAULT_FOCUS(0, this);
+        target->BOSS_MONSTER_SHOW_WEAK_POINT(900, this, weakPoint);
+    }
+    if (!helper()->IsEnableControlByServerPnum(player) || !g_pObjBoard) return;
+    setDiceButtonMode(1);
+    CCZqSpriteACT* scene = CCZqSpriteACT::spriteMultiSceneWithFile(kBossNumFile, "Boss_WeakPoint");
+    const int lengthMs = scene ? static_cast<int>(scene->aniGetLength() * 1000.0f) : 0;
+    const cPlayer* mine = myPlayer();
+    g_pObjBoard->BOARD_BOSS_VISIBLE_DICE_BTN(weakPointDiceDelay(lengthMs, mine && mine->GetAutoPlay() == 2), this,
+                                             player);
+}
+
+void cAdventureMap::OnMessage(defaulTel* tel) {
+    if (!tel) return;
+    if (CScriptMgr::sharedClass()->GetUseInGameScript()) {
+        if (g_pScriptSystem) g_pScriptSystem->OnTelegram(tel);
+        return;
+    }
+    cMapBase::OnMessage(tel);
+    switch (tel->msgId) {
+    case TEL_MAP_ATTACK_BOSS: {
+        int32_t power = 0, value = 0;
+        tel->get(0, &power);
+        tel->get(4, &value);
+        NET_ATTACK_BOSS(0, tel->sender, power, value);
+        return;
+    }
+    case TEL_MAP_ATTACK_BOSS_EFFECT: NET_ATTACK_BOSS_EFFECT(0, tel->sender); return;
+    case TEL_MAP_BOSS_REGEN_EFFECT: NET_BOSS_REGEN_EFFECT(0, tel->sender); return;
+    default: return;
+    }
+}
+
+void cAdventureMap::NET_ATTACK_BOSS(int delayMs, CStateMachine* sender, int power, int value) {
+    cPlayer* player = controlledPlayerOnTurn();
+    if (!player) return;
+    if (postsRequest(delayMs))
+        return postArgs(delayMs, sender, TEL_MAP_ATTACK_BOSS, static_cast<int32_t>(power), static_cast<int32_t>(value));
+    // The client divides the power by 100 on the wire.
+    cNet::sharedClass()->SendCS_ATTACK_BOSS(player->GetPlayerNum(), static_cast<float>(power), value);
+}
+
+void cAdventureMap::NET_ATTACK_BOSS_EFFECT(int delayMs, CStateMachine* sender) {
+    cPlayer* player = controlledPlayerOnTurn();
+    if (!player) return;
+    if (postsRequest(delayMs)) return postArgs(delayMs, sender, TEL_MAP_ATTACK_BOSS_EFFECT);
+    cNet::sharedClass()->SendCS_ATTACK_BOSS_EFFECT(player->GetPlayerNum());
+}
+
+void cAdventureMap::NET_BOSS_REGEN_EFFECT(int delayMs, CStateMachine* sender) {
+    cPlayer* player = controlledPlayerOnTurn();
+    if (!player) return;
+    if (postsRequest(delayMs)) return postArgs(delayMs, sender, TEL_MAP_BOSS_REGEN_EFFECT);
+    cNet::sharedClass()->SendCS_NET_BOSS_REGEN_EFFECT(player->GetPlayerNum());
+}

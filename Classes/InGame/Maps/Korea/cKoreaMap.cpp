@@ -1,0 +1,30 @@
+#include "InGame/Maps/Korea/cKoreaMap.h"
+
+#include <new>
+
+#include "InGame/Bonus/cFootBall.h"
+#include "InGame/Maps/BasicMapSounds.h"
+
+cKoreaMap* cKoreaMap::node() {
+    auto* process = new (std::nothrow) cKoreaMap();
+    if (!process) return nullptr;
+    if (!process->init()) {
+        delete process;
+        return nullptr;
+    }
+    process->autorelease();
+    return process;
+}
+
+void cKoreaMap::initSoundFileName() {
+    basicmap::applySounds({"Music/GamePlay6.mp3", "Music/GamePlayKorAfter.mp3",
+                           {"Sound/voice/ChanceCardAtt_A01.mp3", "Sound/voice/ChanceCardWantCity_A01.mp3", "Sound/voice/TakeOver1_A01.mp3", "Sound/voice/TakeOver1_A02.mp3",
+                            "Sound/voice/TakeOver2_A01.mp3", "Sound/voice/WorldTour_A01.mp3"}});
+}
+
+void cKoreaMap::OnReceive(char* data, int id, int length) {
+    cMapBase::OnReceive(data, id, length);
+    if (id == 4712 || id == 4713) ReceiveBettingMiniGame(data, id, length);
+}
+
+cMiniGameBase* cKoreaMap::createBettingMiniGame() { return cFootBall::node(); }

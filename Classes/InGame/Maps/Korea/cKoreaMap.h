@@ -1,0 +1,15 @@
+#pragma once
+// The Korea map process (map kind 2): its music and voices and the football betting game.
+#include "InGame/MapProcess/cMapBase.h"
+
+class cKoreaMap : public cMapBase {
+public:
+    static cKoreaMap* node();
+    static cMapBase* createMapProcess() { return node(); }
+    void initSoundFileName() override;
+    void OnReceive(char* data, int id, int length) override;
+    cMiniGameBase* createBettingMiniGame() override;
+
+protected:
+    cKoreaMap() = default;
+};

@@ -1,0 +1,30 @@
+#include "InGame/Maps/Space/cSpaceMap.h"
+
+#include <new>
+
+#include "InGame/Bonus/cAlien.h"
+#include "InGame/Maps/BasicMapSounds.h"
+
+cSpaceMap* cSpaceMap::node() {
+    auto* process = new (std::nothrow) cSpaceMap();
+    if (!process) return nullptr;
+    if (!process->init()) {
+        delete process;
+        return nullptr;
+    }
+    process->autorelease();
+    return process;
+}
+
+void cSpaceMap::initSoundFileName() {
+    basicmap::applySounds({"Music/GamePlay5.mp3", "Music/GamePlay4.mp3",
+                           {"Sound/voice/space_ChanceCardAtt_A01.mp3", "Sound/voice/space_ChanceCardWantCity_A01.mp3", "Sound/voice/space_TakeOver1_A01.mp3", "Sound/voice/space_TakeOver1_A02.mp3",
+                            "Sound/voice/space_TakeOver1_A03.mp3", "Sound/voice/space_port_A01.mp3"}});
+}
+
+void cSpaceMap::OnReceive(char* data, int id, int length) {
+    cMapBase::OnReceive(data, id, length);
+    if (id == 4712 || id == 4713) ReceiveBettingMiniGame(data, id, length);
+}
+
+cMiniGameBase* cSpaceMap::createBettingMiniGame() { return cAlien::node(); }

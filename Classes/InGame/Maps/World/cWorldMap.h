@@ -1,0 +1,15 @@
+#pragma once
+// The world map process (map kinds 0 and 3): its music and voices and the coin betting game.
+#include "InGame/MapProcess/cMapBase.h"
+
+class cWorldMap : public cMapBase {
+public:
+    static cWorldMap* node();
+    static cMapBase* createMapProcess() { return node(); }
+    void initSoundFileName() override;
+    void OnReceive(char* data, int id, int length) override;
+    cMiniGameBase* createBettingMiniGame() override;
+
+protected:
+    cWorldMap() = default;
+};

@@ -1,0 +1,100 @@
+#include "InGame/Result/TimeLineUI.h"
+
+#include <cstring>
+#include <string>
+
+#include "RenderBridge/CCZqFont.h"
+#include "RenderBridge/CCZqNode.h"
+#include "RenderBridge/CCZqUILayer.h"
+#include "Scene/Social/cSNSManager.h"
+#include "Util/Account/SocialRecords.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/Account/cInventory.h"
+#include "Util/Data/ItemRecords.h"
+#include "Util/SafeFormat.h"
+#include "Util/cStringTable.h"
+#include "Util/cUtil.h"
+
+namespace {
+constexpr int kMessengerKind = 6;
+
+void show(CCZqUILayer* layer, const char* control, bool visible) {
+    if (engine::Node* node = layer->getControl(control)) node->setVisible(visible);
+}
+void setText(CCZqUILayer* layer, const char* control, const std::string& text) {
+    if (CCZqFont* font = layer->getControlAsCCZqFont(control)) font->setText(text.c_str());
+}
+}  // namespace
+
+bool TimeLineUI::checkTimeLineEvent(int kind) {
+    setTimeLineEventType(kind);
+    setTimeLineEventActive(false);
+    setIsBufferReward(false);
+    setTimeLineRewardItemUID(0);
+    setTimeLineBuffRate(0);
+    const OWNED_TIMELINE_EVENT* event = cGlobal::sharedClass()->ChecktTimeLineEvent(kind);
+    if (event) {
+        const int32_t reward = event->carried12;
+        const int32_t buff = event->buffValue;
+        const int64_t seq = event->eventSeq;
+        setTimeLineEventActive(true);
+        setTimeLineRewardItemUID(reward);
+        setTimeLineBuffRate(buff);
+        setIsBufferReward(buff > 0);
+        setTimeLineEventSeq(seq);
+    }
+    setTimeLineControls(false);
+    return event != nullptr;
+}
+
+void TimeLineUI::setTimeLineControls(bool hide) {
+    CCZqUILayer* layer = getTimeLineLayer();
+    if (!layer) return;
+    showSharePopup(false);
+    if (hide || !cSNSManager::getInstance()->getIsFacebookConnected()) {
+        for (const char* control : {"<btn>timelineBonusOn", "<btn>timelineBonusOff", "<btn>wendmsgBonusOn",
+                                    "<btn>wendmsgBonusOff", "<scene>info"})
+            show(layer, control, false);
+        show(layer, "<btn>ok", true);
+        return;
+    }
+    const bool messenger = getTimeLineEventType() == kMessengerKind;
+    const char* on = messenger ? "<btn>wendmsgBonusOn" : "<btn>timelineBonusOn";
+    const char* off = messenger ? "<btn>wendmsgBonusOff" : "<btn>timelineBonusOff";
+    if (!getTimeLineEventActive()) {
+        show(layer, on, false);
+        show(layer, off, true);
+        show(layer, "<_layer>item", false);
+        setText(layer, "<_text>facebook", "");
+        return;
+    }
+    show(layer, on, true);
+    show(layer, off, false);
+    std::string text;
+    if (getIsBufferReward()) {
+        show(layer, "<scene>info", true);
+        show(layer, "<_scene>facebook_rp", true);
+        const std::string format = cStringTable::sharedClass()->getText("s2240").c_str();
+        SafeFormat::format(text, format.c_str(), "f", (getTimeLineBuffRate() + 100) / 100.0);
+    } else {
+        show(layer, "<scene>info", false);
+        show(layer, "<_scene>facebook_rp", false);
+        CCZqLayer* item = layer->getControlAsCCZqLayer("<_layer>item");
+        cInventory* inventory = cGlobal::sharedClass()->getInventory();
+        const _ITEM_INFO* record = inventory ? inventory->GetItemInfo(getTimeLineRewardItemUID()) : nullptr;
+        if (!item || !record) return;
+        char sprite[sizeof(record->lobbySprMName) + 1] = {};
+        std::memcpy(sprite, record->lobbySprMName, sizeof(record->lobbySprMName));
+        cUtil::AddItemIcon(item, sprite, -1, false);
+        const int64_t duration = record->duration;
+        text = std::to_string(static_cast<int32_t>(duration & 0xffffffff));
+    }
+    setText(layer, "<_text>facebook", text);
+}
+
+void TimeLineUI::showSharePopup(bool visible) {
+    CCZqUILayer* layer = getTimeLineLayer();
+    if (!layer) return;
+    show(layer, "<scene>sharePopup", visible);
+    show(layer, "<scene>shareDim", visible);
+}
