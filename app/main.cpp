@@ -1,6 +1,7 @@
 // The headless executable: boots the real start-up flow (intro, patch, login) against
-// loopback servers it starts itself, logs a returning player in and goes on into the lobby,
-// and writes a PNG frame at each scene change and at the end.
+// loopback servers it starts itself, logs a returning player in, goes on into the lobby and,
+// by pressed buttons, into a room where three players join, starts the game, and writes a PNG
+// frame at each scene change, at the start effect and at the end.
 //   app [--frames N] [--capture-dir out] [--width W] [--height H] [--virtual-clock]
 #include <cstdio>
 #include <cstdlib>
@@ -75,5 +76,18 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("app: the lobby was reached\n");
+    std::printf("app: the player pressed");
+    for (const std::string& b : result.pressed) std::printf(" %s", b.c_str());
+    std::printf("\n");
+    if (!result.roomReached) {
+        std::fprintf(stderr, "app: the room was not reached\n");
+        return 1;
+    }
+    std::printf("app: the room was reached%s\n", result.guestsSeated ? ", three players joined" : "");
+    if (!result.startEffectEnded) {
+        std::fprintf(stderr, "app: the game start effect did not play\n");
+        return 1;
+    }
+    std::printf("app: the game was started and its start effect played\n");
     return 0;
 }

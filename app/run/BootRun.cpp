@@ -10,9 +10,15 @@
 
 #include "AppDelegate.h"
 #include "GamePeer.h"
+#include "PlayerTaps.h"
+#include "RoomScript.h"
 #include "Net/LoginAnswerReaders.h"
 #include "Net/MsgHeader.h"
+#include "Util/Account/AccountRecords.h"
 #include "Util/Account/PlayerRecords.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/Account/cInventory.h"
+#include "Util/Data/GlobalDataRecords.h"
 #include "Util/Data/RgnRecords.h"
 #include "Util/cTutorialManager.h"
 #include "Scene/Patch/KaroPatchManager.h"
@@ -21,6 +27,7 @@
 #include "RenderBridge/CCZqUILayer.h"
 #include "Scene/Patch/cPatchScene.h"
 #include "Scene/Patch/cPatchSceneWidgets.h"
+#include "Scene/Room/cRoomScene.h"
 #include "Scene/cSceneManager.h"
 #include "Util/cPopUpManager.h"
 #include "Util/Account/GlobalRecords.h"
@@ -42,12 +49,23 @@ namespace {
 constexpr int kProtocolVersion = 63;
 constexpr int kAlertOpenFrames = 30;
 constexpr int kCompleteTutorialList = 8011;
+constexpr int64_t kRunUserUID = 77;
+constexpr int32_t kRunUNum = 5;
+// Frames the room shows alone before the other players come in.
+constexpr int kRoomAloneFrames = 30;
 
 // The returning player the game peer accepts: its record, week, server time and zone.
 std::vector<char> acceptBody() {
     std::vector<char> body(CSC_ACCEPT_LOGIN::kBodyLength, 0);
     const char nick[] = "boot-player";
     std::memcpy(body.data() + offsetof(USERINFO, NickName), nick, sizeof nick);
+    // The account the room script seats as master, with the clovers a match costs.
+    const int64_t uid = kRunUserUID;
+    const int32_t unum = kRunUNum;
+    const int64_t clovers = 5;
+    std::memcpy(body.data() + offsetof(USERINFO, userUID), &uid, sizeof uid);
+    std::memcpy(body.data() + offsetof(USERINFO, UNum), &unum, sizeof unum);
+    std::memcpy(body.data() + offsetof(USERINFO, sPoint), &clovers, sizeof clovers);
     const int32_t week = 1;
     const int64_t now = static_cast<int64_t>(std::time(nullptr));
     const int64_t weekEnd = now + 7 * 86400;
@@ -104,11 +122,21 @@ std::string goldenKeys() {
     return bytes;
 }
 
+// The channels' entry costs: a clover and a ticket for each class, in and out of the automatic
+// matching hours (an economy player holds its ticket without buying one).
+std::string classEntranceCosts() {
+    std::vector<AUTO_MATCH_CLASS_ENTER_COST> rows;
+    for (int32_t seed = 0; seed <= 3; ++seed)
+        for (int32_t all = 0; all <= 1; ++all) rows.push_back({seed, all, 0, 1, 1});
+    return std::string(reinterpret_cast<const char*>(rows.data()), rows.size() * sizeof(AUTO_MATCH_CLASS_ENTER_COST));
+}
+
 // The small patch: one archive of one version above the installed 100.
 std::string makeManifest(contentpeer::ContentPeer& peer, const std::string& scratch, const std::string& folder) {
     std::vector<contentpeer::ZipEntry> entries = {
         {"Data/BootPatch.txt", "patched by the loopback content server\n"},
         {"Data/GoldenKey.dat", goldenKeys()},
+        {"Data/ClassEntranceCost.dat", classEntranceCosts()},
     };
     std::string zip = contentpeer::makeZip(scratch, entries);
     int64_t unzip = 0;
@@ -207,6 +235,18 @@ BootResult runBoot(const BootOptions& options) {
         p.Send(kCompleteTutorialList, tutorials.data(), static_cast<int>(tutorials.size()));
     });
 
+    gamepeer::RoomScriptOptions roomOptions;
+    roomOptions.myUserUID = kRunUserUID;
+    roomOptions.myUNum = kRunUNum;
+    gamepeer::RoomScript roomScript(roomOptions);
+    if (options.enterLobby && options.enterRoom) roomScript.Install(game);
+    PlayerTaps player({{SCENE_LOBBY, "<btn>start"},
+                       {SCENE_CLASS_SELECT, "<btn>econo"},
+                       {SCENE_MATCH, "<btn>Match1"},
+                       {SCENE_MATCH, "<btn>PlaySolo1"},
+                       {SCENE_MATCH, "<btn>4p"},
+                       {SCENE_ROOM, "<btn>start"}});
+
     host::RealClock realClock;
     host::VirtualClock virtualClock;
     host::Clock* clock = options.virtualClock ? static_cast<host::Clock*>(&virtualClock) : &realClock;
@@ -239,11 +279,20 @@ BootResult runBoot(const BootOptions& options) {
     bool masterGreeted = false, gameGreeted = false;
     int alertFrames = 0;
     int afterLogin = -1;
+    bool mapMarked = false;
+    bool cloverShown = false;
+    int roomFrames = 0;
     for (int frame = 0; frame < options.maxFrames; ++frame) {
         hostLoop.stepFrame();
         ++result.framesRun;
         master.Pump();
         game.Pump();
+        // The run's match data counts as loaded, so the room opens straight from the match
+        // scene (the in-game loading scene does not yet lead back to the room).
+        if (roomScript.RoomCreated() && !mapMarked) {
+            scenes->setMapKind(roomScript.Options().mapKind);
+            mapMarked = true;
+        }
         // Each server greets a new client with its protocol version.
         if (master.HasClient() && !masterGreeted) {
             VersionBody v{kProtocolVersion, kProtocolVersion};
@@ -291,13 +340,50 @@ BootResult runBoot(const BootOptions& options) {
             keepFrame(hostLoop, options, result, "scene-" + std::to_string(current), current);
             capturePending = false;
         }
-        if (current == SCENE_LOBBY && running && !running->isTransition()) result.lobbyReached = true;
-        const bool stopPoint = options.enterLobby ? result.lobbyReached : result.loginRequested;
-        if (stopPoint && afterLogin < 0) afterLogin = options.framesAfterLogin;
+        if (current == SCENE_LOBBY && running && !running->isTransition() && !result.lobbyReached) {
+            result.lobbyReached = true;
+            // No login answer fills the deck list yet: the player's main single deck is put in
+            // place as that answer would, so that the match scene lets the player ask for a match.
+            if (cInventory* inventory = cGlobal::sharedClass()->getInventory()) {
+                stDECK_INFO deck{};
+                deck.DeckType = 0;
+                deck.DeckNum = 1;
+                deck.MainDeck = 1;
+                inventory->addDeckInfo(deck);
+            }
+        }
+        const bool settled = running && !running->isTransition();
+        const bool roomRun = options.enterLobby && options.enterRoom;
+        if (roomRun && result.lobbyReached) {
+            if (player.Step(hostLoop, current, options.height)) result.pressed.push_back(player.Taps()[player.Pressed() - 1].control);
+            if (current == SCENE_ROOM && settled) {
+                result.roomReached = true;
+                if (!result.guestsSeated && ++roomFrames >= kRoomAloneFrames) {
+                    roomScript.SeatGuests(game);
+                    result.guestsSeated = true;
+                }
+            }
+            if (roomScript.StartAccepted() && current == SCENE_ROOM) {
+                // The game starts when the clover effect ends, or the ticket effect when no
+                // clover is spent (the ticket then stays on its last frame).
+                cSceneBase* room = scenes->getCurScene();
+                engine::Node* clover = room ? room->getChildByTag(cRoomScene::tagROOM_ROOT_CCZqSprite_CLOVERUSE) : nullptr;
+                engine::Node* ticket = room ? room->getChildByTag(cRoomScene::tagROOM_ROOT_CCZqSprite_TICKET_USE) : nullptr;
+                if ((clover || ticket) && !result.startEffectShown) {
+                    result.startEffectShown = true;
+                    cloverShown = clover != nullptr;
+                    keepFrame(hostLoop, options, result, "start-effect", current);
+                }
+                if (result.startEffectShown && (cloverShown ? !clover : !ticket)) result.startEffectEnded = true;
+            }
+        }
+        const bool stopPoint = roomRun ? result.startEffectEnded : options.enterLobby ? result.lobbyReached : result.loginRequested;
+        if (stopPoint && afterLogin < 0) afterLogin = roomRun ? options.framesAfterStart : options.framesAfterLogin;
         if (afterLogin >= 0 && afterLogin-- == 0) break;
     }
     keepFrame(hostLoop, options, result, "end", scenes->getCurSceneID());
     result.patchArchiveRequests = peer.requestCount(manifestFolder + "files/boot101.zip");
+    result.roomRequests = roomScript.Requests();
 
     delegate.reset();
     // The job threads of the patch manager end before the process does (the scene manager's

@@ -4,12 +4,15 @@
 // trusted alone, with every check on) serves the server state, a configuration naming a
 // loopback master, and a small patch; two scripted peers play the master (1500, 1501 -> 4000)
 // and the game server (2500, 2801 -> 4002, then the login request -> 4004 accepting a returning
-// player and 8011 with the cleared tutorials, so that the login goes on into the lobby). A frame
-// is kept at each scene change and at the end.
+// player and 8011 with the cleared tutorials, so that the login goes on into the lobby). From the
+// lobby the player presses its way by touches into the channel choice, the match scene and a
+// room that the game peer's room script creates and fills (RoomScript.h), and starts the game.
+// A frame is kept at each scene change and at the end.
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "GamePeer.h"
 #include "host/Clock.h"
 
 namespace apprun {
@@ -30,6 +33,11 @@ struct BootOptions {
     int framesAfterLogin = 10;
     // The game peer accepts the login and the run goes on into the lobby.
     bool enterLobby = true;
+    // From the lobby the player goes on into a room of an automatic solo match for four in the
+    // economy channel; three players join and get ready, the player starts the game, and the
+    // run ends once the start effect has played (framesAfterStart frames later).
+    bool enterRoom = true;
+    int framesAfterStart = 10;
 };
 
 struct BootFrame {
@@ -52,6 +60,13 @@ struct BootResult {
     int patchArchiveRequests = 0;
     size_t loginBodyLength = 0;
     std::string loginPlayerId;
+    // The room part of the run.
+    bool roomReached = false;
+    bool guestsSeated = false;
+    bool startEffectShown = false;
+    bool startEffectEnded = false;
+    std::vector<std::string> pressed;        // the buttons the player pressed, in order
+    std::vector<gamepeer::PeerMessage> roomRequests;  // the requests the room script answered
 };
 
 // Runs the flow to the login request (or maxFrames) and returns what it saw. Starts and stops

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "BootRun.h"
+#include "ReplayScript.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -29,7 +30,7 @@ double differentShare(const apprun::BootFrame& a, const apprun::BootFrame& b) {
     return static_cast<double>(differ) / static_cast<double>(n);
 }
 
-TEST(BootRun, TheRealFlowLogsInAReturningPlayerReachesTheLobbyAndDrawsEachScene) {
+TEST(BootRun, TheRealFlowLogsInGoesThroughTheLobbyIntoARoomStartsTheGameAndDrawsEachScene) {
     testsupport::TempDir dir;
     apprun::BootOptions options;
     options.virtualClock = true;
@@ -41,8 +42,8 @@ TEST(BootRun, TheRealFlowLogsInAReturningPlayerReachesTheLobbyAndDrawsEachScene)
     EXPECT_TRUE(result.loginRequested);
     EXPECT_TRUE(result.lobbyReached);
 
-    // Intro, patch, login, lobby, in this order.
-    std::vector<int> expected = {1, 2, 3, 4};
+    // Intro, patch, login, lobby, channel choice, match scene, room, in this order.
+    std::vector<int> expected = {1, 2, 3, 4, 6, 8, 9};
     EXPECT_EQ(result.sceneOrder, expected);
     EXPECT_EQ(result.masterMessages, std::vector<int>({1501}));
     // The login, the friend-list step, then the lobby's lists in the order its entry sends them.
@@ -60,10 +61,47 @@ TEST(BootRun, TheRealFlowLogsInAReturningPlayerReachesTheLobbyAndDrawsEachScene)
     // The patch was downloaded once over HTTPS from the loopback server.
     EXPECT_EQ(result.patchArchiveRequests, 1);
 
-    // intro, patch, the size alert the player answers, login, lobby, the end.
-    ASSERT_EQ(result.frames.size(), 6u);
+    // The room part: the buttons pressed, three players joined, the start effect played.
+    EXPECT_TRUE(result.roomReached);
+    EXPECT_TRUE(result.guestsSeated);
+    EXPECT_TRUE(result.startEffectShown);
+    EXPECT_TRUE(result.startEffectEnded);
+    EXPECT_EQ(result.pressed, std::vector<std::string>({"<btn>start", "<btn>econo", "<btn>Match1", "<btn>PlaySolo1",
+                                                        "<btn>4p", "<btn>start"}));
+    // Every request the room script answered, body by body.
+    ASSERT_EQ(result.roomRequests.size(), 4u);
+    std::vector<int> ids;
+    for (const auto& m : result.roomRequests) ids.push_back(m.id);
+    EXPECT_EQ(ids, std::vector<int>({2903, 2804, 2805, 2924}));
+    auto body = [](const std::string& tokens) {
+        std::vector<char> out;
+        std::string error;
+        EXPECT_TRUE(gamepeer::ReplayScript::ParseBody(tokens, out, error)) << error;
+        return out;
+    };
+    // An automatic solo match for four on map 0 of the economy channel, single control.
+    EXPECT_EQ(result.roomRequests[0].body, body("u8:0 i32:0 i32:0 i32:4 u8:0 u8:0"));
+    // The channel the server named (group 1, channel 2).
+    EXPECT_EQ(result.roomRequests[1].body, body("i32:1 i32:2 u16:0"));
+    // The room to create: matched, account 5 and user 77 as master, map 0, economy, solo.
+    const std::vector<char>& create = result.roomRequests[2].body;
+    ASSERT_GE(create.size(), 230u);
+    EXPECT_EQ(create[0], 1);
+    EXPECT_EQ(std::vector<char>(create.begin() + 3, create.begin() + 15), body("i32:5 i64:77"));
+    EXPECT_EQ(std::vector<char>(create.begin() + 186, create.begin() + 194), body("i32:0 i32:0"));
+    EXPECT_EQ(create[198], 0) << "not a team room";
+    // The start request of room 12 from seat 0 by user 77.
+    const std::vector<char>& start = result.roomRequests[3].body;
+    ASSERT_GE(start.size(), 16u);
+    EXPECT_EQ(std::vector<char>(start.begin(), start.begin() + 16), body("i32:12 i32:0 i64:77"));
+
+    // intro, patch, the size alert the player answers, login, lobby, channels, match, room, the
+    // start effect, the end.
+    ASSERT_EQ(result.frames.size(), 10u);
     EXPECT_EQ(result.frames[2].name, "size-alert");
     EXPECT_EQ(result.frames[4].name, "scene-4");
+    EXPECT_EQ(result.frames[7].name, "scene-9");
+    EXPECT_EQ(result.frames[8].name, "start-effect");
     for (const apprun::BootFrame& f : result.frames) {
         EXPECT_EQ(f.width, 800);
         EXPECT_EQ(f.height, 480);
@@ -76,6 +114,11 @@ TEST(BootRun, TheRealFlowLogsInAReturningPlayerReachesTheLobbyAndDrawsEachScene)
         for (size_t j = i + 1; j < 5; ++j)
             EXPECT_GT(differentShare(result.frames[i], result.frames[j]), 0.1)
                 << result.frames[i].name << " and " << result.frames[j].name;
+    // From the lobby on, each frame differs from the one before (the start effect and the end
+    // by the effect's own part of the screen).
+    for (size_t i = 5; i < result.frames.size(); ++i)
+        EXPECT_GT(differentShare(result.frames[i - 1], result.frames[i]), 0.01)
+            << result.frames[i - 1].name << " and " << result.frames[i].name;
 }
 
 }  // namespace

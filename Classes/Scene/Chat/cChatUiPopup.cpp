@@ -1,5 +1,6 @@
 #include "Scene/Chat/cChatUiPopup.h"
 
+#include "Scene/cSceneManager.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -63,3 +64,5 @@ void cChatUiPopup::updateNew() {
     m_new = m_unseen > 0;
     m_unseen = 0;
 }
+
+void cChatUiPopup::hideKeyboard() { cSceneManager::sharedClass()->HideKeyboard(); }

@@ -9,6 +9,12 @@ class CCZqTextFieldEx;
 
 class cChatUiPopup : public CCZqPopupEx {
 public:
+    // The chat's tabs.
+    enum E_CHAT_TAB : int {
+        E_CHAT_TAB_ROOM = 0,
+        E_CHAT_TAB_FAMILY = 1,
+        E_CHAT_TAB_LINK = 2,
+    };
     // Tags of the two tips the board lays on the window.
     static constexpr int tagTIP_MY_TURN = 1003;
     static constexpr int tagTIP_ATTACK = 1004;
@@ -27,6 +33,8 @@ public:
     void addChatLog(int kind);
     void AddChat(int value);
     void updateNew();
+    // The window's soft keyboard goes away (the room's game start and leaving ask for it).
+    void hideKeyboard();
 
     int getTab() const { return m_tab; }
     void setTab(int tab) { m_tab = tab; }

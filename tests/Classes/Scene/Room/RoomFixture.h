@@ -168,7 +168,31 @@ inline std::vector<std::string> barTracks(bool empty) {
     return t;
 }
 
-inline void writeLayouts(const testsupport::TempDir& dir) {
+// The room screen itself: the four layouts, a seat, the clover popup and the guides.
+inline std::vector<std::string> roomScreenLayouts() {
+    std::vector<std::string> room = {scene("<btn>start"),         scene("<btn>ready"),
+                                     scene("<btn>release"),       scene("<btn>random"),
+                                     scene("<_scene>start_fx"),   scene("<btn>closeBtn"),
+                                     scene("<btn>chat"),          scene("<btn>chatreject"),
+                                     scene("<scene>channel"),     scene("<scene>map"),
+                                     text("<text>ticket")};
+    for (int i = 1; i <= 4; ++i) room.push_back(layer("<layer>slot" + std::to_string(i), 100 * i));
+    std::vector<std::string> slot = {text("<text>userName"), text("<text>userName_dual", 40),
+                                     text("<text>Standbyposition", 70), layer("<layer>userPhoto", 200)};
+    for (const char* n : {"<scene>slot_random_lock", "<scene>me_icon", "<scene>roomMaster", "<scene>ready",
+                          "<scene>ready_d", "<scene>loading", "<scene>wait", "<scene>dual_control_red",
+                          "<scene>dual_control_blue", "<btn>slot_random", "<btn>finvite", "<btn>friend+",
+                          "<btn>gotored", "<btn>gotoblue", "<btn>dual_change", "<btn>dual_single", "<btn>dual_name"})
+        slot.push_back(scene(n));
+    for (int i = 1; i <= 5; ++i) slot.push_back(scene("<scene>slot_" + std::to_string(i)));
+    return {multi("matchMultiSolo", room), multi("matchMultiTeam", room), multi("matchFriendSolo", room),
+            multi("matchFriendTeam", room), multi("slot", slot),
+            multi("clover_pop", {scene("<_scene>icon_dia"), scene("<_scene>icon_gold"), text("<text>pricetext"),
+                                 scene("<btn>okBtn"), scene("<btn>laterBtn"), scene("<btn>closeBtn")}),
+            multi("randomguide", {text("<text>body")}), multi("randomguide2", {text("<text>body")})};
+}
+
+inline void writeLayouts(const testsupport::TempDir& dir, bool roomScreen = false) {
     std::vector<std::string> friendList = {scroll("<scroll>fslot"), scene("<btn>closeBtn")};
     for (int i = 1; i <= 4; ++i) friendList.push_back(scene("<btn>flist_tab" + std::to_string(i)));
     const std::vector<std::string> bluetooth = {scroll("<scroll>fslot"),
@@ -185,9 +209,7 @@ inline void writeLayouts(const testsupport::TempDir& dir) {
         text("<text>popInfor2", 100), text("<text>popInfor3", 130),  scene("<_scene>icon_"),
         scene("<_secne>textbuy"),     layer("<layer>itemIcon", 200), layer("<layer>angel", 250),
         scene("<btn>cardselect"),     scene("<btn>okBtn"),           scene("<btn>closeBtn")};
-    dir.write(
-        "spr/room.zqspr",
-        file({multi("match_item", panelTracks()),
+    std::vector<std::string> roomFile = {multi("match_item", panelTracks()),
               multi("alert",
                     {scene("<scene>itemalert"), scene("<scene>itemalert2"), scene("<scene>goldlack")}),
               multi("match_item_deck_single", deckTracks()),
@@ -219,7 +241,12 @@ inline void writeLayouts(const testsupport::TempDir& dir) {
               multi("playtiket_pop", {scene("<btn>start"), scene("<scene>start"), scene("<btn>ready"),
                                       scene("<btn>cancleBtn")}),
               multi("playtiket_pop_noready", {scene("<btn>start"), scene("<scene>start")}),
-              multi("play_pop", {scene("<btn>closeBtn"), scene("<btn>other")})},
+              multi("play_pop", {scene("<btn>closeBtn"), scene("<btn>other")})};
+    if (roomScreen)
+        for (const std::string& m : roomScreenLayouts()) roomFile.push_back(m);
+    dir.write(
+        "spr/room.zqspr",
+        file(roomFile,
              {"icon_zam", "icon_coin", "icon_Money", "icon_social", "icon_Dust", "slot_lock_1", "slot_lock_2",
               "slot_lock_3", "slot_lock_4", "slot_lock_LuckyItem_1", "slot_lock_LuckyItem_2",
               "slot_lock_LuckyItem_3", "slot_lock_LuckyItem_4"}));
@@ -270,7 +297,7 @@ protected:
         g->setDeviceClock([this] { return clock; });
         loadTables();
         ZqFileUtils::Reset();
-        writeLayouts(dir);
+        writeLayouts(dir, roomScreen());
         {
             std::ifstream font(kTestFont, std::ios::binary);
             std::stringstream bytes;
@@ -359,6 +386,8 @@ protected:
         g->getInventory()->setSkillManager(&skills);
     }
 
+    // Whether the room's own screen layouts are written (its panels' tests go without them).
+    virtual bool roomScreen() const { return false; }
     USERINFO* me() { return g->GetMyPlayerInfoInLobby()->GetUserInfo(); }
     void setReady(bool ready) {
         g->GetMyPlayerInfoInLobby()->GetMatchState()[cPlayer::kMatchRoomState] = ready ? 2 : 1;

@@ -1,0 +1,15 @@
+#pragma once
+// Shown when the automatic-matching hours end while the player waits in a room: go back to the
+// channel choice, or stay.
+#include "RenderBridge/CCZqPopupEx.h"
+
+class cAutoMatchTimeover : public CCZqPopupEx {
+public:
+    static cAutoMatchTimeover* node();
+    bool init() override;
+    void OnCommand(engine::Node* node, void* name);
+    void onBackKey();
+
+protected:
+    cAutoMatchTimeover() = default;
+};

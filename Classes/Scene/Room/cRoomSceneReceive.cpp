@@ -1,0 +1,551 @@
+// The server's room messages: they change the room record and the seats' players first, then
+// redraw when the room scene is shown (every scene receives every message). Every seat number
+// read from a body is checked 0-3 before any record is indexed by it.
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
+
+#include "InGame/CSceneGame.h"
+#include "InGame/GameOverRecords.h"
+#include "InGame/cInGameHelper.h"
+#include "Net/CCommMsg.h"
+#include "Net/Client/cNet.h"
+#include "Scene/Chat/cChatUiPopup.h"
+#include "Scene/League/cChampionLeagueMatchingPopup.h"
+#include "Scene/League/cJackpotLeagueMatchingPopup.h"
+#include "Scene/Room/RoomUi.h"
+#include "Scene/Room/cRoomItemScene.h"
+#include "Scene/Room/cRoomScene.h"
+#include "Scene/Room/cRoomUserSlot.h"
+#include "Scene/cSceneManager.h"
+#include "Util/Account/GlobalRecords.h"
+#include "Util/Account/SocialRecords.h"
+#include "Util/Account/cFriendInfo.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/Account/cPlayer.h"
+#include "Util/cMessageBox.h"
+#include "Util/cPopUpManager.h"
+#include "Util/cSoundManager.h"
+#include "Util/cOption.h"
+#include "Util/cTutorialManager.h"
+#include "Util/cUtil.h"
+#include "engine/Log.h"
+
+bool cRoomScene::s_mentalityTestRewardRequested = false;
+int64_t cRoomScene::s_lastChatReportTime = 0;
+
+namespace {
+enum : int {
+    SC_OUTROOM = 4009,
+    SC_RESULT_DUAL = 4100,
+    SC_FRIEND_PLAY_TICKET = 4104,
+    SC_MAX_USER = 4201,
+    SC_MENTALITY_REWARD = 4208,
+    SC_GAME_ENTERED = 4220,
+    SC_CHAT_REPORT = 4221,
+    SC_START_GAME = 4228,
+    SC_START_TIMEOUT = 4230,
+    SC_TEAMS = 4300,
+    SC_READY = 4301,
+    SC_LEAVING = 4304,
+    SC_MASTER = 4305,
+    SC_ENTERING = 4306,
+    SC_DICE_EVENT = 4310,
+    SC_MATCHED = 4400,
+    CSC_LOGIN_FRIENDINFO = 7000,
+    CSC_LOGIN_BOOKMARKFRIENDINFO = 7001,
+    SC_TIMELINE_RESULT = 8009,
+    SC_PLAYSTATE = 8188,
+    CSC_FAM_MEMBER_LIST = 8222,
+    SC_DECK_NAME = 8265,
+    SC_CHARINFO = 8269,
+};
+constexpr int RC_ERROR_DUAL_CONTROL_INTERUPT_SWITCH_DUAL = 1256;
+constexpr size_t kTeamsBody = 33;
+constexpr size_t kReadyBody = 18;
+constexpr size_t kDeckNameBody = 276;
+constexpr size_t kCharInfoOffset = 1309;
+constexpr size_t kCharInfoSize = 208;
+static_assert(offsetof(USERINFO, stCharInfo) == kCharInfoOffset, "the card record sits at 1309");
+static_assert(sizeof(stCHARINFO) == kCharInfoSize, "the card record is 208 bytes");
+
+const char* const kSeedStartEvents[] = {"SEED_MIAMI_START",  "SEED_MACAU_START",  "SEED_LASVEGAS_START",
+                                        "SEED_EASY_START",   "SEED_PK_VIP_START", "SEED_PK_VVIP_START"};
+
+template <class T>
+bool readAt(const char* data, int length, size_t offset, T& out) {
+    if (!data || length < 0 || offset + sizeof(T) > static_cast<size_t>(length)) return false;
+    std::memcpy(&out, data + offset, sizeof(T));
+    return true;
+}
+
+bool validSeat(int seat) { return seat >= 0 && seat <= 3; }
+ROOMINFO* room() { return cGlobal::sharedClass()->getRoomInfo(); }
+bool roomShown() { return cSceneManager::sharedClass()->getCurSceneID() == SCENE_ROOM; }
+int seedOfRoom() {
+    const ROOMINFO* r = room();
+    return r ? r->seedType : cGlobal::sharedClass()->getSelectSeedType();
+}
+bool scenePopupsOpen() {
+    cSceneBase* current = cSceneManager::sharedClass()->getCurScene();
+    return current && current->getTopScenePopupTag() != 0;
+}
+uint8_t& stateByte(cPlayer* player, size_t offset) { return player->GetMatchState()[offset]; }
+int64_t uidOf(const cPlayer* player) { return player ? player->GetUserInfo()->userUID : 0; }
+}  // namespace
+
+void cRoomScene::OnReceive(char* message, int id, int length) {
+    switch (id) {
+    case SC_OUTROOM: case SC_RESULT_DUAL: case SC_FRIEND_PLAY_TICKET: case SC_MAX_USER: case SC_MENTALITY_REWARD:
+    case SC_GAME_ENTERED: case SC_CHAT_REPORT: case SC_START_GAME: case SC_START_TIMEOUT: case SC_TEAMS:
+    case SC_READY: case SC_LEAVING: case SC_MASTER: case SC_ENTERING: case SC_DICE_EVENT: case SC_MATCHED:
+    case CSC_LOGIN_FRIENDINFO: case CSC_LOGIN_BOOKMARKFRIENDINFO: case SC_TIMELINE_RESULT: case SC_PLAYSTATE:
+    case CSC_FAM_MEMBER_LIST: case SC_DECK_NAME: case SC_CHARINFO: break;
+    default: return;
+    }
+    CCommMsg msg;
+    if (!message || !msg.GetHeader(message, length)) {
+        engine::logError("cRoomScene: message %d cannot be opened", id);
+        return;
+    }
+    const int bodyLength = msg.GetRemaining();
+    void* body = nullptr;
+    if (bodyLength > 0 && (!msg.TakeData(&body, bodyLength) || !body)) return;
+    const char* data = bodyLength > 0 ? static_cast<const char*>(body) : "";
+    length = bodyLength;
+    cGlobal* g = cGlobal::sharedClass();
+    int32_t value = 0;
+    switch (id) {
+    case SC_OUTROOM:
+        if (auto* game = dynamic_cast<CSceneGame*>(cSceneManager::sharedClass()->GetSceneBase(SCENE_INGAME)))
+            game->applyResultData();
+        ReceiveOutRoom();
+        break;
+    case SC_RESULT_DUAL:
+        if (readAt(data, length, 0, value) && value == RC_ERROR_DUAL_CONTROL_INTERUPT_SWITCH_DUAL && roomShown())
+            m_dualConvert = false;
+        break;
+    case SC_FRIEND_PLAY_TICKET:
+        if (!readAt(data, length, 0, value)) break;
+        if (cPlayer* mine = me()) mine->GetUserInfo()->friendPlayTicketCount = value;
+        UpdateFriendPlayTicket();
+        break;
+    case SC_MAX_USER:
+        if (!readAt(data, length, 4, value) || !room()) break;
+        room()->MaxUserNum = static_cast<uint8_t>(value);
+        UpdateInfo();
+        break;
+    case SC_MENTALITY_REWARD:
+        if (s_mentalityTestRewardRequested) {
+            cMessageBox::ShowMessageBox(6, "s3198", nullptr);
+            s_mentalityTestRewardRequested = false;
+        }
+        break;
+    case SC_GAME_ENTERED:
+        m_secondFlag = false;
+        g->setFriendInvite(false);
+        cSceneManager::sharedClass()->BuildFriendInvite(false, 0);
+        m_StartTimeOut = false;
+        if (cChatUiPopup* chat = cChatUiPopup::get()) chat->hideKeyboard();
+        if (!g->getAiPlayFlag()) g->setNeedShowEventPopup(true);
+        break;
+    case SC_CHAT_REPORT:
+        if (!readAt(data, length, 0, value)) break;
+        if (value == 0) {
+            cMessageBox::ShowMessageBox(6, "s2175", nullptr);
+            s_lastChatReportTime = g->getServerTime();
+        } else {
+            cMessageBox::ShowMessageBox(6, "s2238", nullptr);
+        }
+        break;
+    case SC_START_GAME: receiveGameStart(); break;
+    case SC_START_TIMEOUT: m_StartTimeOut = true; break;
+    case SC_TEAMS: receiveTeams(data, length); break;
+    case SC_READY: receiveReadyState(data, length); break;
+    case SC_LEAVING: receiveLeavingPlayer(data, length); break;
+    case SC_MASTER: receiveMasterChange(data, length); break;
+    case SC_ENTERING: receiveEnteringPlayer(data, length); break;
+    case SC_DICE_EVENT:
+        if (g->getDiceEventPopupShowCount() == 0) g->setDiceEventPopupShowCount(1);
+        break;
+    case SC_MATCHED: receiveMatched(); break;
+    case CSC_LOGIN_FRIENDINFO: receiveLoginList(data, length, false); break;
+    case CSC_LOGIN_BOOKMARKFRIENDINFO: receiveLoginList(data, length, true); break;
+    case SC_TIMELINE_RESULT:
+        if (readAt(data, length, 0, value)) cMessageBox::ShowMessageBoxTimeLineResult(value == 0);
+        break;
+    case SC_PLAYSTATE: receivePlayerState(data, length); break;
+    case CSC_FAM_MEMBER_LIST: receiveFamilyMembers(data, length); break;
+    case SC_DECK_NAME: receiveDeckName(data, length); break;
+    case SC_CHARINFO: receiveCharInfo(data, length); break;
+    default: break;
+    }
+}
+
+// 4228: the game start was accepted.
+void cRoomScene::receiveGameStart() {
+    cGlobal* g = cGlobal::sharedClass();
+    if (roomShown()) {
+        SetStartEffect();
+        SetInforButtonEnable(false);
+    }
+    if (g->getAiPlayFlag()) return;
+    const int seed = seedOfRoom();
+    if (seed >= 0 && seed <= 5) cUtil::AdjustTrackEvent(kSeedStartEvents[seed], 0);
+}
+
+// 4300 | u8 team flag | i32 team[4] | i32 colour[4]
+void cRoomScene::receiveTeams(const char* data, int length) {
+    if (!data || length < static_cast<int>(kTeamsBody) || !room()) {
+        engine::logError("cRoomScene: team message of %d bytes is short", length);
+        return;
+    }
+    room()->cTeamFlag = static_cast<uint8_t>(data[0]);
+    cInGameHelper* helper = cInGameHelper::sharedClass();
+    for (int seat = 0; seat < 4; ++seat) {
+        int32_t team = 0, colour = 0;
+        readAt(data, length, 1 + 4 * static_cast<size_t>(seat), team);
+        readAt(data, length, 17 + 4 * static_cast<size_t>(seat), colour);
+        const int client = helper->GetPNum_ByServPN(seat);
+        cPlayer* player = validSeat(client) ? helper->GetPlayerInfo(client) : nullptr;
+        if (!player) continue;
+        stateByte(player, offsetof(PLAYSTATE, Team)) = static_cast<uint8_t>(team);
+        stateByte(player, offsetof(PLAYSTATE, cTeamColor)) = static_cast<uint8_t>(colour);
+    }
+    UpdateInfo();
+}
+
+// 4301 | i32 server player number | u8 ready state | 13 bytes not used
+void cRoomScene::receiveReadyState(const char* data, int length) {
+    int32_t seat = 0;
+    if (length < static_cast<int>(kReadyBody) || !readAt(data, length, 0, seat)) {
+        engine::logError("cRoomScene: ready message of %d bytes is short", length);
+        return;
+    }
+    const int seed = seedOfRoom();
+    if (seed >= 4 && seed <= 6) return;
+    if (!validSeat(seat)) {
+        engine::logError("cRoomScene: ready state for seat %d ignored", seat);
+        return;
+    }
+    cPlayer* player = seatPlayer(seat);
+    if (!player) return;
+    const int state = static_cast<uint8_t>(data[4]);
+    stateByte(player, offsetof(PLAYSTATE, cReadyState)) = static_cast<uint8_t>(state);
+    const bool shown = roomShown();
+    if (shown) {
+        if (m_slots[seat]) m_slots[seat]->SetReady(state);
+        const bool secondPiece = player->GetMatchState()[offsetof(PLAYSTATE, cDualControl)] == 2 || player != me();
+        if (isMe(player) && !secondPiece) {
+            if (!amMaster() && state == READY_STATE_NONE) {
+                static const char* const kDeferred[] = {"<btn>plus1", "<btn>plus2", "<btn>plus3", "<btn>point"};
+                const int deferred = getInforButtonState();
+                if (deferred >= 1 && deferred <= 4)
+                    if (CCZqUILayer* bar = getInfor()) bar->sendCommand(kDeferred[deferred - 1]);
+                setInforButtonState(0);
+                m_readyTime = 0.0f;
+                StartReadyCheck();
+            } else if (!amMaster()) {
+                EndReadyCheck();
+            }
+            if (m_roomItemScene) m_roomItemScene->SetReady(state == READY_STATE_READY);
+        }
+    }
+    if (amMaster()) m_readyTime = 0.0f;
+    UpdateButton();
+    UpdatePlayerInfo();
+    if (!shown) {
+        if (checkAllReady()) StartReadyCheck();
+        else EndReadyCheck();
+    }
+}
+
+// 4304 | i32 not used | i32 server player number | i64 user id
+void cRoomScene::receiveLeavingPlayer(const char* data, int length) {
+    int32_t seat = 0;
+    int64_t uid = 0;
+    if (!readAt(data, length, 4, seat) || !readAt(data, length, 8, uid)) {
+        engine::logError("cRoomScene: leaving message of %d bytes is short", length);
+        return;
+    }
+    cInGameHelper* helper = cInGameHelper::sharedClass();
+    const int first = cGlobal::sharedClass()->getWatchingObserveGame() ? 0 : 1;
+    cPlayer* leaving = nullptr;
+    for (int client = first; client < 4 && !leaving; ++client) {
+        cPlayer* p = helper->GetPlayerInfo(client);
+        if (p && p->GetUserInfo()->userUID == uid && p->GetPlayerNum() == seat) leaving = p;
+    }
+    if (!leaving) return;
+    const int at = leaving->GetPlayerNum();
+    if (!validSeat(at) || !room()) return;
+    leaving->Reset();
+    ROOMINFO* r = room();
+    r->PlayerInfo[at] = stROOM_PLAYER_INFO{};
+    if (r->NowUserNum > 0) --r->NowUserNum;
+    UpdateInfo();
+    if (isFriendsRoom() && amMaster()) UpdateFriendList();
+}
+
+// 4305 | i32 not used | i32 UNum | i32 server player number | i64 user id
+void cRoomScene::receiveMasterChange(const char* data, int length) {
+    int32_t unum = 0, seat = 0;
+    int64_t uid = 0;
+    if (!readAt(data, length, 4, unum) || !readAt(data, length, 8, seat) || !readAt(data, length, 12, uid)) {
+        engine::logError("cRoomScene: master message of %d bytes is short", length);
+        return;
+    }
+    if (uid == 0 || !room()) return;
+    cInGameHelper* helper = cInGameHelper::sharedClass();
+    bool known = false;
+    for (int client = 0; client < 4 && !known; ++client) known = uidOf(helper->GetPlayerInfo(client)) == uid;
+    if (!known) return;
+    ROOMINFO* r = room();
+    r->userUID = uid;
+    r->UNum = unum;
+    r->PNum = seat;
+    cGlobal::sharedClass()->setMasterPlayerUID(uid);
+    cPlayer* mine = me();
+    if (mine && amMaster() && readyStateOf(mine) == READY_STATE_READY)
+        cNet::sharedClass()->SendCS_READY(r->UNum, mine->GetPlayerNum(), READY_STATE_NONE);
+    UpdateInfo();
+}
+
+// 4306 | i32 not used | i32 server player number (-1 none) | USERINFO
+void cRoomScene::receiveEnteringPlayer(const char* data, int length) {
+    int32_t seat = 0;
+    if (!readAt(data, length, 4, seat) || length < 8 + static_cast<int>(sizeof(USERINFO))) {
+        engine::logError("cRoomScene: entering message of %d bytes is short", length);
+        return;
+    }
+    ROOMINFO* r = room();
+    if (!r) return;
+    USERINFO user{};
+    std::memcpy(&user, data + 8, sizeof user);
+    cInGameHelper* helper = cInGameHelper::sharedClass();
+    int client = -1;
+    if (seat == -1) {
+        const int firstPos = helper->getNo1PosPNum();
+        const int max = r->MaxUserNum > 4 ? 4 : r->MaxUserNum;
+        for (int c = firstPos; c < max && client < 0; ++c)
+            if (c != 0 && uidOf(helper->GetPlayerInfo(c)) == 0) client = c;
+        for (int c = 0; c <= firstPos && c < 4 && client < 0; ++c)
+            if (c != 0 && uidOf(helper->GetPlayerInfo(c)) == 0) client = c;
+    } else {
+        client = helper->GetPNum_ByServPNZero(seat, &user);
+    }
+    cPlayer* player = client >= 0 ? helper->GetPlayerInfo(client) : nullptr;
+    if (!player) return;
+    if (player->GetUserInfo()->userUID != 0) {
+        player->Reset();
+        player->SetNewPlayer(&user);
+        const int at = player->GetPlayerNum();
+        if (validSeat(at)) {
+            r->PlayerInfo[at].bExist = 1;
+            r->PlayerInfo[at].tUserMoney = user.tUserMoney;
+            r->PlayerInfo[at].sPoint = user.sPoint;
+        }
+    } else {
+        player->Reset();
+        player->SetNewPlayer(&user);
+        const int at = helper->GetServPNum_ByPN(client);
+        player->SetPlayerNum(at);
+        player->SetClientSlot(client);
+        if (validSeat(at)) {
+            stROOM_PLAYER_INFO& info = r->PlayerInfo[at];
+            info.bExist = 1;
+            info.tUserMoney = user.tUserMoney;
+            info.sPoint = user.sPoint;
+            ++r->NowUserNum;
+            info.cGender = user.Sex != 0 ? 1 : 0;
+            stateByte(player, offsetof(PLAYSTATE, Team)) = 0;
+        }
+    }
+    UpdateInfo();
+    if (isFriendsRoom() && amMaster()) UpdateFriendList();
+}
+
+// 4400: a league room found its players, or the room became a matched room.
+void cRoomScene::receiveMatched() {
+    cGlobal* g = cGlobal::sharedClass();
+    const int seed = seedOfRoom();
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    if (seed >= 4 && seed <= 6) {
+        popups->removeAllInstantPopup();
+        engine::Node* popup = nullptr;
+        if (seed == 6) {
+            cChampionLeagueMatchingPopup* p = cChampionLeagueMatchingPopup::node();
+            if (p && p->InitPop(g->getSelectGameType())) popup = p;
+        } else {
+            cJackpotLeagueMatchingPopup* p = cJackpotLeagueMatchingPopup::node();
+            if (p && p->InitPop(g->getSelectGameType())) popup = p;
+        }
+        if (popup) popups->instantPopupCurSceneAddChild(popup, tagSCENE_LEAGUE_cLeagueMatchingPopup, false);
+        return;
+    }
+    g->setMatchModeMulti(true);
+    if (room()) room()->Secret = 0;
+    if (roomShown() && !amMaster()) {
+        if (readyStateOf(me()) == READY_STATE_NONE) StartReadyCheck();
+        else EndReadyCheck();
+    }
+    UpdateRoomScene();
+}
+
+// 7000 / 7001 | u16 count | count x LOGIN_INFO
+void cRoomScene::receiveLoginList(const char* data, int length, bool bookmarks) {
+    uint16_t count = 0;
+    if (!readAt(data, length, 0, count)) {
+        engine::logError("cRoomScene: login list of %d bytes is short", length);
+        return;
+    }
+    const size_t available = (static_cast<size_t>(length) - 2) / sizeof(LOGIN_INFO);
+    if (count > available) {
+        engine::logError("cRoomScene: login list says %u entries, holds %zu", count, available);
+        count = static_cast<uint16_t>(available);
+    }
+    std::vector<LOGIN_INFO> entries(count);
+    if (count) std::memcpy(entries.data(), data + 2, count * sizeof(LOGIN_INFO));
+    cGlobal* g = cGlobal::sharedClass();
+    if (bookmarks) {
+        g->ClearBookMarkFriendInfoLogin();
+        for (const LOGIN_INFO& e : entries)
+            if (cFriendInfo* f = g->getBookMarkFriendInfo(e.userUID)) f->setIsLogin(true);
+    } else {
+        g->ClearFriendInfoLogin();
+        for (const LOGIN_INFO& e : entries)
+            if (cFriendInfo* f = g->getSnsFriendInfo(e.userUID)) f->setIsLogin(true);
+    }
+    g->updateLoginFriendInfo(count, entries.data());
+}
+
+// 8188 | i32 not used | i32 server player number | PLAYSTATE
+void cRoomScene::receivePlayerState(const char* data, int length) {
+    int32_t seat = 0;
+    if (!readAt(data, length, 4, seat) || length < 8 + static_cast<int>(sizeof(PLAYSTATE))) {
+        engine::logError("cRoomScene: player state of %d bytes is short", length);
+        return;
+    }
+    if (!validSeat(seat)) {
+        engine::logError("cRoomScene: player state for seat %d ignored", seat);
+        return;
+    }
+    cPlayer* player = seatPlayer(seat);
+    if (!player) return;
+    std::memcpy(player->GetMatchState(), data + 8, sizeof(PLAYSTATE));
+    if (isMe(player)) {
+        const uint8_t dual = player->GetMatchState()[offsetof(PLAYSTATE, cDualControl)];
+        if (dual == 1) cGlobal::sharedClass()->setDualChangeRoom(false);
+        if (m_roomItemScene) m_roomItemScene->VisibleDualConvert(dual == 1);
+        m_dualConvert = false;
+    }
+    UpdateInfo();
+}
+
+// 8222 | i64 family id | u16 count | count x 141-byte member records
+void cRoomScene::receiveFamilyMembers(const char* data, int length) {
+    int64_t family = 0;
+    uint16_t count = 0;
+    if (!readAt(data, length, 0, family) || !readAt(data, length, 8, count) ||
+        static_cast<size_t>(length) < 10 + static_cast<size_t>(count) * 141) {
+        engine::logError("cRoomScene: family member list of %d bytes is short", length);
+        return;
+    }
+    UpdateFriendList();
+}
+
+// 8265 | i64 user id | i32 room number | i32 server player number | 64-byte name | rest
+void cRoomScene::receiveDeckName(const char* data, int length) {
+    int64_t uid = 0;
+    int32_t roomNum = 0, seat = 0;
+    if (length < static_cast<int>(kDeckNameBody) || !readAt(data, length, 0, uid) || !readAt(data, length, 8, roomNum) ||
+        !readAt(data, length, 12, seat)) {
+        engine::logError("cRoomScene: deck name message of %d bytes is short", length);
+        return;
+    }
+    const ROOMINFO* r = room();
+    if (!r || roomNum != r->RoomNum || !validSeat(seat)) return;
+    cPlayer* player = seatPlayer(seat);
+    if (!player || player->GetUserInfo()->userUID != uid || player->GetMatchState()[offsetof(PLAYSTATE, cDualControl)] != 2)
+        return;
+    // The name field is 65 bytes: at most 64 are taken and the record stays terminated.
+    char* name = player->GetUserInfo()->NickName;
+    const std::string text = roomui::field(data + 16, 64);
+    std::snprintf(name, sizeof player->GetUserInfo()->NickName, "%s", text.c_str());
+    UpdateInfo();
+}
+
+// 8269 | i32 server player number | USERINFO
+void cRoomScene::receiveCharInfo(const char* data, int length) {
+    int32_t seat = 0;
+    if (!readAt(data, length, 0, seat) || length < 4 + static_cast<int>(sizeof(USERINFO))) {
+        engine::logError("cRoomScene: card record message of %d bytes is short", length);
+        return;
+    }
+    if (!validSeat(seat)) return;
+    cPlayer* player = seatPlayer(seat);
+    if (!player) return;
+    std::memcpy(&player->GetUserInfo()->stCharInfo, data + 4 + kCharInfoOffset, kCharInfoSize);
+    UpdateInfo();
+}
+
+// ---- leaving the room ----
+
+void cRoomScene::ReceiveOutRoom() {
+    cGlobal* g = cGlobal::sharedClass();
+    cSceneManager* scenes = cSceneManager::sharedClass();
+    const int current = scenes->getCurSceneID();
+    m_secondFlag = false;
+    m_skipStartEffect = false;
+    if (current == SCENE_ROOM || current == SCENE_EASYMODE || current == SCENE_CHAMPION_LEAGUE ||
+        current == SCENE_JACKPOT_LEAGUE) {
+        if (!scenePopupsOpen()) g->setIsRoomMove(false);
+    }
+    m_readyTime = 0.0f;
+    RemoveTimer();
+    setLeaveTimerScheduled(false);
+    const ROOMINFO* r = room();
+    const int seed = seedOfRoom();
+    if (g->getIsRoomMove()) {
+        g->setIsRoomMove(false);
+        if (current != SCENE_ROOM || scenePopupsOpen()) {
+            g->SetSelfkickUserDescription(KICKUSER_TIMEOUT);
+            g->ShowKickMessage();
+        }
+        if (!g->CheckSPoint(seed, false)) {
+            scenes->ChangeScene(SCENE_CLASS_SELECT);
+            cSoundManager::sharedClass()->StopSE();
+        }
+    } else {
+        const bool clover = g->CheckPlaySPoint(seed, g->getIsAutoMatching());
+        SCENE next = clover && (!r || g->CheckHaveTicket(seed, g->getIsAutoMatching())) ? SCENE_MATCH : SCENE_CLASS_SELECT;
+        cTutorialManager* tutorials = cTutorialManager::sharedClass();
+        if (g->getAiPlayFlag()) {
+            g->setAiPlayFlag(false);
+            next = SCENE_AIMATCH;
+            cOption* option = g->getOption();
+            if (option && option->getStartTutorialState() == 2) {
+                cNet::sharedClass()->SendCS_SCRIPT_TUTORIAL(SINGLE_TUTORIAL_INDEX, true);
+                option->setStartTutorialState(3);
+                next = SCENE_LOBBY;
+            }
+        }
+        if (cChatUiPopup* chat = cChatUiPopup::get()) chat->hideKeyboard();
+        if (seed == 3) next = SCENE_CLASS_SELECT;
+        else if (seed == 4 || seed == 5) next = SCENE_JACKPOT_LEAGUE;
+        else if (seed == 6) next = SCENE_CHAMPION_LEAGUE;
+        if (!tutorials->isAllClearMytutorialGroup() && (seed < 4 || seed > 6)) next = SCENE_LOBBY;
+        if (!g->getDualChangeRoom())
+            scenes->ChangeScene(next, [] { cSoundManager::sharedClass()->StopSE(); });
+        cSoundManager::sharedClass()->StopSE();
+        if (g->getFaildAiMatchStart()) {
+            g->SetSelfkickUserDescription(KICKUSER_SP);
+            g->ShowKickMessage();
+            g->setFaildAiMatchStart(false);
+        }
+        if (tutorials->getTutorialGamePlay() != -1) tutorials->setTutorialGamePlay(-1);
+    }
+    cInGameHelper::sharedClass()->InitMyPlayerInfoInGame();
+    g->setDualChangeRoom(false);
+    g->setDualMode(false);
+    if (cPlayer* mine = me()) stateByte(mine, offsetof(PLAYSTATE, cDualControl)) = 0;
+}

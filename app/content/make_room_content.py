@@ -1,0 +1,212 @@
+#!/usr/bin/env python3
+"""Writes the plain-shape layouts the boot run needs past the lobby: the channel choice, the
+match scene, the room with its seats, the start effects, the leave timer and the match alert.
+Every picture is a filled rectangle; run from anywhere, it rewrites the files under spr/."""
+import json
+import os
+
+HERE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "spr")
+
+
+class Sprite:
+    def __init__(self, comment):
+        self.comment = comment
+        self.images, self.sheets, self.scenes, self.multi = [], [], [], []
+        self.colours = {}
+
+    def sheet(self, rgba):
+        key = tuple(rgba)
+        if key not in self.colours:
+            self.images.append({"fill": list(rgba), "width": 8, "height": 8})
+            self.sheets.append({"image": len(self.images) - 1, "rect": [0, 0, 8, 8]})
+            self.colours[key] = len(self.sheets) - 1
+        return self.colours[key]
+
+    def box(self, name, rgba, x, y, w, h, play=1000, fade=False):
+        """A scene of one rectangle (x, y its lower-left corner, w x h pixels)."""
+        keys = [{"time": 0, "sheet": self.sheet(rgba), "x": x, "y": y, "scaleX": w / 8, "scaleY": h / 8}]
+        if fade:
+            keys.append(dict(keys[0], time=play, alpha=0.2))
+        self.scenes.append({"name": name, "playTime": play, "layers": [{"name": "face", "keys": keys}]})
+        return name
+
+    def boxes(self, name, parts, play=1000):
+        layers = []
+        for i, (rgba, x, y, w, h) in enumerate(parts):
+            layers.append({"name": "p%d" % i, "keys": [{"time": 0, "sheet": self.sheet(rgba), "x": x, "y": y,
+                                                        "scaleX": w / 8, "scaleY": h / 8}]})
+        self.scenes.append({"name": name, "playTime": play, "layers": layers})
+        return name
+
+    def ms(self, name, tracks, play=None):
+        entry = {"name": name, "tracks": tracks}
+        if play:
+            entry["playTime"] = play
+        self.multi.append(entry)
+
+    def write(self, file):
+        data = {"format": "zqspr", "version": 1, "comment": self.comment, "images": self.images,
+                "sheets": self.sheets, "scenes": self.scenes, "multiScenes": self.multi}
+        with open(os.path.join(HERE, file), "w") as out:
+            json.dump(data, out, indent=1)
+            out.write("\n")
+
+
+def scene(name, scene_name, x=0, y=0):
+    return {"name": name, "scene": {"scene": scene_name, "x": x, "y": y}}
+
+
+def layer(name, left, top, right, bottom):
+    return {"name": name, "kind": "script", "script": {"text": "l", "rect": [left, top, right, bottom]}}
+
+
+def text(name, left, top, right, bottom, size=14):
+    return {"name": name, "kind": "text", "textData": {"rect": [left, top, right, bottom], "size": size}}
+
+
+WHITE = (235, 235, 230, 255)
+BUTTON = (230, 90, 60, 255)
+GREEN = (80, 190, 90, 255)
+GREY = (90, 90, 100, 255)
+
+
+def backgrounds():
+    s = Sprite("Backgrounds of the channel choice, the match scene and the room: a teal plaza, a sand map, a green field.")
+    s.box("plaza", (30, 110, 120, 255), 0, 0, 800, 440)
+    s.box("field", (40, 120, 60, 255), 0, 0, 800, 480)
+    s.box("map", (150, 110, 70, 255), 0, 0, 800, 440)
+    s.ms("lobbyBg_MatchMode", [scene("", "plaza")])
+    s.ms("lobbyBg_Map", [scene("", "map")])
+    s.ms("lobbyBg_1", [scene("", "field")])
+    s.write("lobby_bg.zqspr")
+
+
+def matching():
+    s = Sprite("The channel choice (one economy channel) and the match scene's buttons of the boot run.")
+    s.box("channelPanel", (240, 220, 150, 255), 0, 0, 220, 260)
+    s.box("button", BUTTON, -60, -25, 120, 50)
+    s.box("smallButton", GREY, -20, -15, 40, 30)
+    s.box("ani", (250, 200, 0, 255), -60, -25, 120, 50, play=300, fade=True)
+    s.box("modePanel", (60, 60, 140, 255), 0, 0, 520, 90)
+    s.box("classInfo", WHITE, 200, 140, 400, 200)
+    s.ms("channel", [
+        {"name": "<scroll>channel", "kind": "script", "script": {"text": "h", "rect": [60, 400, 760, 100]}},
+        scene("<btn>lobbyBack", "smallButton", 40, 60),
+    ])
+    # The channel's item with and without the automatic-matching hours.
+    for name in ("channel_btn_01", "channel_btn_01_n"):
+        s.ms(name, [scene("<scene>bg", "channelPanel"), scene("<btn>econo", "button", 110, 60),
+                    text("<_text>myticket", 20, 240, 200, 220)], play=500)
+    for name in ("channel_btn_02", "channel_btn_02_n", "channel_btn_03", "channel_btn_03_n"):
+        s.ms(name, [scene("<scene>bg", "channelPanel")], play=500)
+    s.ms("start", [
+        scene("<btn>Match1", "button", 200, 100), scene("<btn>Match2", "button", 600, 100),
+        scene("<scene>Match1_Ani", "ani", 200, 100), scene("<scene>PlaySolo1_Ani", "ani", 300, 100),
+        scene("<scene>PlayTeam1_Ani", "ani", 100, 100),
+        scene("<btn>PlayTeam1", "button", 100, 100), scene("<btn>PlaySolo1", "button", 300, 100),
+        scene("<btn>PlayTeam2", "button", 500, 100), scene("<btn>PlaySolo2", "button", 700, 100),
+        text("<text>mapinfo", 200, 400, 600, 380),
+    ])
+    s.ms("solo_mode_bg", [scene("<scene>bg", "modePanel", 140, 150)], play=300)
+    s.ms("team_mode_bg", [scene("<scene>bg", "modePanel", 140, 150)], play=300)
+    s.ms("solo_mode", [scene("<btn>random", "button", 220, 195),
+                       scene("<btn>2p", "button", 340, 195), scene("<btn>3p", "button", 460, 195),
+                       scene("<btn>4p", "button", 580, 195)])
+    s.ms("team_mode", [scene("<btn>single", "button", 300, 195),
+                       scene("<btn>dual", "button", 500, 195)])
+    s.ms("pop_everyone_class_info", [scene("", "classInfo"), scene("<btn>select", "button", 330, 180),
+                                     scene("<btn>confirm", "button", 470, 180)])
+    s.write("character_matching.zqspr")
+
+
+def room():
+    s = Sprite("The room of the boot run: four seats, the start and leave buttons, the clover price popup.")
+    s.box("roomPanel", (30, 70, 50, 255), 20, 60, 760, 360)
+    s.box("startButton", BUTTON, -70, -28, 140, 56)
+    s.box("readyButton", GREEN, -70, -28, 140, 56)
+    s.box("smallButton", GREY, -20, -15, 40, 30)
+    s.box("startGlow", (255, 230, 120, 255), -78, -34, 156, 68, fade=True)
+    s.box("channel_1", (200, 160, 60, 255), 0, 0, 120, 40)
+    s.box("seatFree", (70, 80, 90, 255), 0, 0, 170, 220)
+    s.box("seatRed", (200, 70, 70, 255), 0, 0, 170, 220)
+    s.box("seatBlue", (60, 110, 210, 255), 0, 0, 170, 220)
+    s.box("seatGreen", (70, 170, 90, 255), 0, 0, 170, 220)
+    s.box("seatYellow", (210, 190, 60, 255), 0, 0, 170, 220)
+    s.box("mark", WHITE, 0, 0, 30, 30)
+    s.box("crown", (250, 210, 40, 255), 0, 0, 40, 24)
+    s.box("readyMark", GREEN, 0, 0, 120, 26)
+    s.box("waitMark", (160, 160, 160, 255), 0, 0, 120, 26, fade=True)
+    s.box("photo", (20, 20, 30, 255), 0, 0, 80, 80)
+    s.box("lock", (40, 40, 40, 255), 0, 0, 170, 220)
+    s.box("pricePanel", WHITE, 250, 150, 300, 180)
+    s.box("slot_dual_eft", (255, 255, 255, 255), -30, -15, 60, 30, fade=True)
+    s.box("btn_dual_change", GREY, -30, -15, 60, 30)
+    s.box("btn_dual_change_d", (60, 60, 60, 255), -30, -15, 60, 30)
+    for kind in ("matchMultiSolo", "matchMultiTeam", "matchFriendSolo", "matchFriendTeam"):
+        s.ms(kind, [
+            scene("", "roomPanel"),
+            layer("<layer>slot1", 40, 400, 210, 180), layer("<layer>slot2", 225, 400, 395, 180),
+            layer("<layer>slot3", 410, 400, 580, 180), layer("<layer>slot4", 595, 400, 765, 180),
+            scene("<scene>channel", "channel_1", 40, 120),
+            scene("<_scene>start_fx", "startGlow", 660, 110),
+            scene("<btn>start", "startButton", 660, 110), scene("<btn>ready", "readyButton", 660, 110),
+            scene("<btn>release", "readyButton", 660, 110), scene("<btn>random", "smallButton", 520, 110),
+            scene("<btn>closeBtn", "smallButton", 750, 400), scene("<btn>chat", "smallButton", 200, 110),
+            scene("<btn>chatreject", "smallButton", 250, 110), text("<text>ticket", 300, 130, 480, 100),
+        ])
+    s.ms("slot", [
+        scene("<scene>slot_1", "seatRed"), scene("<scene>slot_2", "seatBlue"), scene("<scene>slot_3", "seatGreen"),
+        scene("<scene>slot_4", "seatYellow"), scene("<scene>slot_5", "seatFree"),
+        scene("<scene>slot_random_lock", "lock"),
+        layer("<layer>userPhoto", 45, 180, 125, 100),
+        scene("<scene>me_icon", "mark", 8, 182), scene("<scene>roomMaster", "crown", 120, 190),
+        text("<text>userName", 10, 90, 160, 70), text("<text>userName_dual", 10, 90, 160, 70),
+        text("<text>Standbyposition", 10, 130, 160, 110),
+        scene("<scene>ready", "readyMark", 25, 20), scene("<scene>ready_d", "waitMark", 25, 20),
+        scene("<scene>loading", "waitMark", 25, 20), scene("<scene>wait", "waitMark", 25, 50),
+        scene("<btn>friend+", "smallButton", 145, 20), scene("<btn>finvite", "smallButton", 85, 150),
+        scene("<btn>slot_random", "smallButton", 85, 150),
+        scene("<btn>gotored", "smallButton", 30, 60), scene("<btn>gotoblue", "smallButton", 140, 60),
+        scene("<scene>dual_control_red", "mark", 140, 150), scene("<scene>dual_control_blue", "mark", 140, 150),
+        scene("<btn>dual_change", "btn_dual_change", 40, 150), scene("<btn>dual_single", "smallButton", 40, 150),
+        scene("<btn>dual_name", "smallButton", 85, 60),
+    ])
+    s.ms("clover_pop", [scene("", "pricePanel"), scene("<_scene>icon_dia", "mark", 300, 250),
+                        scene("<_scene>icon_gold", "mark", 300, 250), text("<text>pricetext", 350, 270, 500, 240),
+                        scene("<btn>okBtn", "startButton", 330, 190), scene("<btn>laterBtn", "smallButton", 470, 190)])
+    s.write("room.zqspr")
+
+
+def effects():
+    s = Sprite("The game start effects of the boot run: the clover and the economy ticket fly up and fade.")
+    for name, rgba in (("clover", (60, 200, 80, 255)), ("ticket1", (240, 180, 40, 255)),
+                       ("ticket2", (200, 120, 220, 255)), ("ticket3", (120, 200, 240, 255)),
+                       ("item1", (250, 250, 250, 255))):
+        s.scenes.append({"name": name, "playTime": 600, "layers": [{"name": "face", "keys": [
+            {"time": 0, "sheet": s.sheet(rgba), "x": -60, "y": -40, "scaleX": 15, "scaleY": 10},
+            {"time": 600, "sheet": s.sheet(rgba), "x": -60, "y": 40, "scaleX": 15, "scaleY": 10, "alpha": 0.1}]}]})
+    s.ms("GameClover", [scene("", "clover")], play=600)
+    for i in (1, 2, 3):
+        s.ms("GameTicket_%d" % i, [scene("", "ticket%d" % i)], play=600)
+    s.ms("GameItem_1", [scene("", "item1")], play=600)
+    s.write("lobby_clover.zqspr")
+
+    t = Sprite("The room's leave timer: a bar that empties in 11 s beside the information bar.")
+    t.scenes.append({"name": "bar", "playTime": 11000, "layers": [{"name": "face", "keys": [
+        {"time": 0, "sheet": t.sheet((240, 60, 60, 255)), "x": 0, "y": 0, "scaleX": 15, "scaleY": 3},
+        {"time": 11000, "sheet": t.sheet((240, 60, 60, 255)), "x": 0, "y": 0, "scaleX": 0.1, "scaleY": 3}]}]})
+    t.box("exit", GREY, 124, -4, 32, 32)
+    t.ms("BgTimer_small", [scene("", "bar"), scene("<btn>lobbyExit", "exit")], play=11000)
+    t.write("Bg_Timer.zqspr")
+
+    p = Sprite("The matched room's alert that every player is ready.")
+    p.box("alert", (250, 240, 200, 255), 250, 200, 300, 60)
+    p.ms("match_alert1", [scene("", "alert")])
+    p.write("lobby_pop.zqspr")
+
+
+if __name__ == "__main__":
+    backgrounds()
+    matching()
+    room()
+    effects()

@@ -1,0 +1,89 @@
+#include "PlayerTaps.h"
+
+#include <cstdlib>
+#include <string>
+#include <typeinfo>
+
+#include "RenderBridge/CCZqUILayer.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/MenuItem.h"
+#include "engine/Scene.h"
+#include "host/Host.h"
+
+namespace apprun {
+
+namespace {
+
+bool shownOnScreen(const engine::Node* node) {
+    for (const engine::Node* n = node; n; n = n->getParent())
+        if (!n->isVisible()) return false;
+    return true;
+}
+
+engine::Node* search(engine::Node* node, const std::string& name) {
+    if (!node || !node->isVisible()) return nullptr;
+    // The top-most layers first: a popup above the screen hides what is under it.
+    const auto& children = node->getChildren();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (engine::Node* found = search(*it, name)) return found;
+    if (auto* ui = dynamic_cast<CCZqUILayer*>(node)) {
+        engine::Node* control = ui->getControl(name.c_str());
+        auto* item = dynamic_cast<engine::MenuItem*>(control);
+        if (item && item->isEnabled() && shownOnScreen(item)) return item;
+    }
+    return nullptr;
+}
+
+void dump(engine::Node* node, int depth) {
+    if (!node) return;
+    std::string line(static_cast<size_t>(depth) * 2, ' ');
+    engine::log("%s%s tag %d vis %d pos (%.0f,%.0f) size (%.0f,%.0f)", line.c_str(), typeid(*node).name(), node->getTag(),
+                node->isVisible(), node->getPosition().x, node->getPosition().y, node->getContentSize().width,
+                node->getContentSize().height);
+    if (auto* ui = dynamic_cast<CCZqUILayer*>(node))
+        for (const char* n : {"<btn>econo", "<btn>Match1", "<btn>PlaySolo1", "<btn>4p", "<btn>start"})
+            if (engine::Node* c = ui->getControl(n)) {
+                auto* item = dynamic_cast<engine::MenuItem*>(c);
+                engine::log("%s  control %s vis %d enabled %d shown %d", line.c_str(), n, c->isVisible(),
+                            item ? item->isEnabled() : -1, shownOnScreen(c));
+            }
+    for (engine::Node* child : node->getChildren()) dump(child, depth + 1);
+}
+
+}  // namespace
+
+void PlayerTaps::Dump() { dump(engine::Director::getInstance()->getRunningScene(), 0); }
+
+engine::Node* PlayerTaps::FindButton(const std::string& name) {
+    return search(engine::Director::getInstance()->getRunningScene(), name);
+}
+
+bool PlayerTaps::Step(host::Host& hostLoop, int currentScene, int windowHeight) {
+    if (Done()) return false;
+    const Tap& tap = m_taps[m_next];
+    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    if (currentScene != tap.scene || !running || running->isTransition()) {
+        m_waited = 0;
+        return false;
+    }
+    engine::Node* button = FindButton(tap.control);
+    if (!button || !button->getParent()) {
+        if (++m_missing == 600 && std::getenv("BOOT_DEBUG")) Dump();
+        m_waited = 0;
+        return false;
+    }
+    if (++m_waited < m_rest) return false;
+    const engine::Rect box = button->getBoundingBox();
+    const engine::Vec2 centre = button->getParent()->convertToWorldSpace(engine::Vec2(box.getMidX(), box.getMidY()));
+    const float x = centre.x;
+    const float y = static_cast<float>(windowHeight) - centre.y;
+    engine::log("boot: the player presses %s at (%.0f, %.0f)", tap.control.c_str(), x, y);
+    hostLoop.touchBegan(1, x, y);
+    hostLoop.touchEnded(1, x, y);
+    ++m_next;
+    m_waited = 0;
+    return true;
+}
+
+}  // namespace apprun

@@ -1,0 +1,44 @@
+#pragma once
+// The run's player: presses named buttons by touches on the window, as a player's finger
+// would, one after the other. A press waits until its scene is shown (no transition running),
+// the button is on screen, visible and enabled, and the screen has rested a few frames.
+#include <string>
+#include <vector>
+
+namespace host {
+class Host;
+}
+namespace engine {
+class Node;
+class Vec2;
+}
+
+namespace apprun {
+
+struct Tap {
+    int scene = 0;
+    std::string control;  // "<btn>..."
+};
+
+class PlayerTaps {
+public:
+    explicit PlayerTaps(std::vector<Tap> taps, int restFrames = 20) : m_taps(std::move(taps)), m_rest(restFrames) {}
+    // One frame's look: presses the next button when it can. True when a press was made.
+    bool Step(host::Host& hostLoop, int currentScene, int windowHeight);
+    bool Done() const { return m_next >= m_taps.size(); }
+    size_t Pressed() const { return m_next; }
+    const std::vector<Tap>& Taps() const { return m_taps; }
+    // The visible, enabled button of that name on the running scene, or null.
+    static engine::Node* FindButton(const std::string& name);
+    // The running scene's tree in the log (BOOT_DEBUG set: a press waited long).
+    static void Dump();
+
+private:
+    std::vector<Tap> m_taps;
+    size_t m_next = 0;
+    int m_rest = 20;
+    int m_waited = 0;
+    int m_missing = 0;
+};
+
+}  // namespace apprun

@@ -1,0 +1,118 @@
+#include "RoomScript.h"
+
+#include <cstddef>
+#include <cstring>
+
+#include "Util/Account/GlobalRecords.h"
+#include "Util/Account/PlayerRecords.h"
+
+namespace gamepeer {
+
+namespace {
+enum : int {
+    CS_AUTO_MATCH = 2903,
+    CS_ENTER_CHANNEL = 2804,
+    CS_CREATE_ROOM = 2805,
+    CS_ASK_STARTGAME = 2924,
+    SC_ENTERCHAN = 4006,
+    SC_CREATEROOM = 4007,
+    SC_START_GAME = 4228,
+    SC_READY = 4301,
+    SC_ENTERING = 4306,
+    CSC_AUTO_MATCH_ROOM_INFO = 4302,
+};
+constexpr size_t kAutoMatchUsersOffset = 9;  // the player count of the automatic match request
+constexpr uint8_t kReady = 2;
+
+template <class T>
+void put(std::vector<char>& body, size_t at, T value) {
+    if (at + sizeof value <= body.size()) std::memcpy(body.data() + at, &value, sizeof value);
+}
+}  // namespace
+
+std::vector<char> RoomScript::RoomBody(uint8_t maxUsers) const {
+    ROOMINFO room{};
+    room.RoomNum = m_options.roomNum;
+    room.UNum = m_options.myUNum;
+    room.userUID = m_options.myUserUID;
+    room.NowUserNum = 1;
+    room.PlayerInfo[0].bExist = 1;
+    room.mapKind = m_options.mapKind;
+    room.seedType = m_options.seedType;
+    room.cTeamFlag = 0;
+    room.MaxUserNum = maxUsers;
+    room.Secret = 0;
+    room.PNum = 0;
+    std::vector<char> body(sizeof room);
+    std::memcpy(body.data(), &room, sizeof room);
+    return body;
+}
+
+std::vector<char> RoomScript::GuestBody(int seat) const {
+    std::vector<char> body(8 + sizeof(USERINFO), 0);
+    put<int32_t>(body, 4, seat);
+    USERINFO user{};
+    user.userUID = m_options.firstGuestUID + seat - 1;
+    user.UNum = 200 + seat;
+    const std::string& name = m_options.guestNames[static_cast<size_t>(seat - 1) % m_options.guestNames.size()];
+    std::strncpy(user.NickName, name.c_str(), sizeof user.NickName - 1);
+    user.Sex = static_cast<uint8_t>(seat % 2);
+    user.sPoint = 5;
+    std::memcpy(body.data() + 8, &user, sizeof user);
+    return body;
+}
+
+std::vector<char> RoomScript::ReadyBody(int seat, uint8_t state) {
+    std::vector<char> body(18, 0);
+    put<int32_t>(body, 0, seat);
+    body[4] = static_cast<char>(state);
+    return body;
+}
+
+void RoomScript::Install(GamePeer& peer) {
+    peer.On(CS_AUTO_MATCH, [this](GamePeer& p, const PeerMessage& m) {
+        m_requests.push_back(m);
+        // The matched room holds as many players as the match asked for (0: any, taken as 4).
+        int32_t users = 0;
+        if (m.body.size() >= kAutoMatchUsersOffset + sizeof users)
+            std::memcpy(&users, m.body.data() + kAutoMatchUsersOffset, sizeof users);
+        m_maxUsers = static_cast<uint8_t>(users >= 2 && users <= 4 ? users : 4);
+        // Create a room in group 1, channel 2, where the client is not yet.
+        std::vector<char> body(24, 0);
+        put<int64_t>(body, 0, 900);
+        put<int32_t>(body, 8, 1);
+        put<int32_t>(body, 12, m_options.group);
+        put<int32_t>(body, 16, m_options.channel);
+        p.Send(CSC_AUTO_MATCH_ROOM_INFO, body.data(), static_cast<int>(body.size()));
+    });
+    peer.On(CS_ENTER_CHANNEL, [this](GamePeer& p, const PeerMessage& m) {
+        m_requests.push_back(m);
+        std::vector<char> body(8, 0);
+        put<int16_t>(body, 4, static_cast<int16_t>(m_options.group));
+        put<int16_t>(body, 6, static_cast<int16_t>(m_options.channel));
+        p.Send(SC_ENTERCHAN, body.data(), static_cast<int>(body.size()));
+    });
+    peer.On(CS_CREATE_ROOM, [this](GamePeer& p, const PeerMessage& m) {
+        m_requests.push_back(m);
+        std::vector<char> body = RoomBody(m_maxUsers);
+        p.Send(SC_CREATEROOM, body.data(), static_cast<int>(body.size()));
+        m_roomCreated = true;
+    });
+    peer.On(CS_ASK_STARTGAME, [this](GamePeer& p, const PeerMessage& m) {
+        m_requests.push_back(m);
+        p.Send(SC_START_GAME);
+        m_startAccepted = true;
+    });
+}
+
+void RoomScript::SeatGuests(GamePeer& peer) {
+    const int seats = m_maxUsers > 4 ? 4 : m_maxUsers;
+    for (int seat = 1; seat < seats; ++seat) {
+        std::vector<char> guest = GuestBody(seat);
+        peer.Send(SC_ENTERING, guest.data(), static_cast<int>(guest.size()));
+        std::vector<char> ready = ReadyBody(seat, kReady);
+        peer.Send(SC_READY, ready.data(), static_cast<int>(ready.size()));
+    }
+}
+
+}  // namespace gamepeer
