@@ -534,7 +534,8 @@ void CObjectPlayer::PLAYER_EFFECT_SKILL_ITEM(int delayMs, CStateMachine* sender,
         return;
     }
     case 31: case 64: case 115: case 117: case 119: case 137: case 138:
-        // The magnet line is the board's; it is drawn when the board offers it.
+        if (g_pObjBoard && m_magnetSquare >= 1 && m_magnetSquare < static_cast<int>(CInGameData::sharedClass()->getObjectBlocks().size()))
+            g_pObjBoard->showMagnetLine(m_magnetSquare, m_magnetArg, static_cast<SKILL_TYPE>(skillType));
         return;
     case 56:
         skillEffectOnce("scrooge", ZORDER_FRONT_EFFECT);

@@ -8,6 +8,7 @@
 #include "InGame/CSceneGame.h"
 #include "InGame/Result/cGameRewardSelect.h"
 #include "InGame/Result/cResult.h"
+#include "RenderBridge/CCZqSpriteAction.h"
 #include "InGame/Result/cResultPopups.h"
 #include "InGame/cInGameHelper.h"
 #include "Net/Client/cNet.h"
@@ -52,8 +53,10 @@ void cResult::sortFinalUserRank(GAMEOVERRESULT* result) {
     }
 }
 
+// The whole board darkens: its squares, pieces and effects draw with colours of their own,
+// which a tint of the board node alone leaves as they are.
 void cResult::tintBoard() {
-    if (g_pObjBoard) g_pObjBoard->runAction(engine::TintTo::create(kTintSeconds, 100, 100, 100));
+    if (g_pObjBoard) g_pObjBoard->runAction(CCZqRecurseTintTo::create(kTintSeconds, 100, 100, 100, false));
 }
 
 void cResult::SetResultInfo(GAMEOVERRESULT* result) {

@@ -16,6 +16,7 @@
 #include "engine/EventDispatcher.h"
 #include "InGame/CObjectPlayer.h"
 #include "InGame/Popup/CPurchasePopUp.h"
+#include "InGame/Result/cResult.h"
 #include "InGame/MapProcess/cMapBase.h"
 #include "Util/Data/ItemRecords.h"
 #include "engine/Image.h"
@@ -329,6 +330,26 @@ TEST_F(RoundReplay, ABoughtVillaStandsOnItsSquareAndTheOpponentPaysItsToll) {
     EXPECT_GT(countColour(image, 240, 200, 40), 20) << "the yellow toll popup";
     EXPECT_EQ(cash(1), 9800);
     EXPECT_EQ(cash(0), 10200);
+
+    // The match ends with this device first: the ready request goes out at once, the result
+    // screen comes after the end effect and the board darkens to (100, 100, 100) over 0.4 s:
+    // its light grey squares (200) turn to 78.
+    ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/result");
+    cGlobal::sharedClass()->getRoomInfo()->startUserNum = 2;
+    play("result_game_over.replay");
+    EXPECT_GT(countColour(image, 200, 200, 200), 50);
+    int waited = 0;
+    while (!game()->getChildWithZorderTag(cResult::kTag, 0) && waited < 8000) {
+        advance(100);
+        waited += 100;
+    }
+    auto* screen = dynamic_cast<cResult*>(game()->getChildWithZorderTag(cResult::kTag, 0));
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->getMyWinFlag());
+    for (int t = 0; t < 500; t += 16) advance(16);  // the tint's 0.4 s from the screen's start
+    ASSERT_TRUE(frameAsPng("result-screen", &image));
+    EXPECT_EQ(countColour(image, 200, 200, 200), 0);
+    EXPECT_GT(countColour(image, 78, 78, 78), 50);
 }
 
 }  // namespace
