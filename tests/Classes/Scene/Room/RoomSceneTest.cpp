@@ -206,7 +206,8 @@ TEST_F(RoomSceneTest, LeavingTheRoomChoosesTheNextScene) {
         const auto tutorial = sent(netid::CS_SCRIPT_TUTORIAL);
         EXPECT_EQ(tutorial.size(), c.tutorialSent ? 1u : 0u) << c.what;
         if (c.tutorialSent && !tutorial.empty()) EXPECT_EQ(read<int32_t>(tutorial[0], 0), SINGLE_TUTORIAL_INDEX);
-        EXPECT_FALSE(g->getAiPlayFlag());
+        // The room clears the single-play flag; the single-play scene switches it on again as it starts.
+        EXPECT_EQ(g->getAiPlayFlag(), c.next == SCENE_AIMATCH) << c.what;
         EXPECT_FALSE(cRoomScene::isLeaveTimerScheduled());
         // The room scene stays built: the next case leaves it from the scene just reached.
         room = dynamic_cast<cRoomScene*>(scenes->GetSceneBase(SCENE_ROOM));
