@@ -377,6 +377,7 @@ void cMapBase::RECV_SC_CURRENCY_EVENT_GET(const char* body, int length) {
     if (!fits(body, length, 24, "currency event get")) return;
     const int slot = helper()->GetPNum_ByServPN(i32(body, 0));
     const int square = i32(body, 4);
+    if (CObjectBlock* block = CInGameData::sharedClass()->getObjectBlock(square)) block->BLOCK_EFFECT_REMOVE_CURRENCY_EVENT();
     setEventMapEntry(square, 0, 0);
     int32_t counters[4];
     for (int i = 0; i < 4; ++i) counters[i] = i32(body, 8 + 4 * i);

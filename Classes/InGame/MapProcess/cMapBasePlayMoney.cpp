@@ -79,7 +79,12 @@ void cMapBase::RECV_SC_PLAY_MONEY_STATE(const char* body, int length) {
         const int receiver = helper->GetPNum_ByServPN(state.iDstSvrPNum);
         const int payer = helper->GetPNum_ByServPN(state.iSrcSvrPNum);
         if (skill == 178 && helper->CheckPlayer(receiver, false) && helper->CheckPlayer(payer, false) && payer != 0)
-            if (CObjectPlayer* piece = data->getObjectPlayer(receiver)) piece->PLAYER_ALARM(0, this, 94, 4000);
+            if (CObjectPlayer* piece = data->getObjectPlayer(receiver)) {
+                piece->PLAYER_ALARM(0, this, 94, 4000);
+                // The square's words are the skill's grade (the record's count) and the payer.
+                if (CObjectBlock* square = data->getObjectBlock(piece->getCurBlockNum()))
+                    square->BLOCK_EFFECT_LUCKY_ITEM_NOT_FOR_SALE(0, this, state.stSkill.iLimitSkill_RemainCount, payer);
+            }
         if (skill == 181 && ownerPiece) ownerPiece->PLAYER_EFFECT_SKILL_ITEM(0, this, 181, state.stSkill.iLimitSkill_RemainCount);
         if (skill == 56)
             if (CObjectPlayer* piece = data->getObjectPlayer(payer)) piece->setMoveEndSkillEff(static_cast<SKILL_TYPE>(56));
