@@ -489,3 +489,54 @@ TEST_F(SkillMessages, ShortBodiesAreDropped) {
 }
 
 }  // namespace
+
+namespace {
+
+// The protection dome of a player's square waits for the move that brought it: 2,000 ms in a
+// room of a seed type, 3,500 ms otherwise, and none once the whole board has been restored.
+TEST_F(SkillMessages, AProtectedSquaresDomeWaitsForTheMoveThatBroughtIt) {
+    ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/boardwide");
+    ZqFileUtils::ClearSearchPath();
+    constexpr int kSquare = 5;
+    auto install = [&] {
+        Body list;
+        list.i32(kMe).i32(kSquare).i32(0);
+        std::vector<char> packet = list.packet(8283);
+        map->PROCESS_SC_PROTECTION_ZERO_TURN_PLAYER_INFO(packet.data(), static_cast<int>(packet.size()));
+    };
+    auto remove = [&] {
+        Body list;
+        list.i32(kMe).i32(kSquare).i32(1);
+        std::vector<char> packet = list.packet(8283);
+        map->PROCESS_SC_PROTECTION_ZERO_TURN_PLAYER_INFO(packet.data(), static_cast<int>(packet.size()));
+    };
+    auto dome = [&] { return board->getChildByTag(CObjectBoard::tagPROTECTION + kSquare); };
+    auto run = [](int ms) {
+        for (int t = 0; t < ms; t += 50) engine::Director::getInstance()->mainLoop(0.05f);
+    };
+    struct Case {
+        int seed;
+        bool restored;
+        int waitMs;
+    } cases[] = {{1, false, 2000}, {0, false, 3500}, {0, true, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.waitMs);
+        gGlobal->getRoomInfo()->seedType = c.seed;
+        map->setFullUpdate(false, c.restored);
+        install();
+        engine::Node* shown = dome();
+        ASSERT_NE(shown, nullptr);
+        if (c.waitMs > 0) {
+            run(c.waitMs - 100);
+            EXPECT_FALSE(shown->isVisible());
+        }
+        run(200);
+        EXPECT_TRUE(shown->isVisible());
+        remove();
+        EXPECT_NE(dome(), shown) << "the dome gives way to its end";
+    }
+    map->setFullUpdate(false, false);
+    gGlobal->getRoomInfo()->seedType = 0;
+}
+
+}  // namespace
