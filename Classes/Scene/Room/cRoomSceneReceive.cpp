@@ -13,6 +13,7 @@
 #include "Scene/Chat/cChatUiPopup.h"
 #include "Scene/League/cChampionLeagueMatchingPopup.h"
 #include "Scene/League/cJackpotLeagueMatchingPopup.h"
+#include "Scene/League/cLeagueManager.h"
 #include "Scene/Room/RoomUi.h"
 #include "Scene/Room/cRoomItemScene.h"
 #include "Scene/Room/cRoomScene.h"
@@ -499,6 +500,9 @@ void cRoomScene::ReceiveOutRoom() {
     if (current == SCENE_ROOM || current == SCENE_EASYMODE || current == SCENE_CHAMPION_LEAGUE ||
         current == SCENE_JACKPOT_LEAGUE) {
         if (!scenePopupsOpen()) g->setIsRoomMove(false);
+        // No league room stands any more.
+        cLeagueManager::sharedClass()->isCreatedRoom(1, false);
+        cLeagueManager::sharedClass()->isCreatedRoom(2, false);
     }
     m_readyTime = 0.0f;
     RemoveTimer();

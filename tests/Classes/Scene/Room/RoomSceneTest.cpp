@@ -2,6 +2,7 @@
 #include "RoomSceneFixture.h"
 
 #include "Net/NetProtocol.h"
+#include "Scene/League/cLeagueManager.h"
 #include "Scene/cSceneManager.h"
 #include "Util/cOption.h"
 #include "Util/cTutorialManager.h"
@@ -200,9 +201,13 @@ TEST_F(RoomSceneTest, LeavingTheRoomChoosesTheNextScene) {
         if (cOption* option = g->getOption()) option->setStartTutorialState(c.tutorialState);
         ASSERT_TRUE(cTutorialManager::sharedClass()->isAllClearMytutorialGroup());
         clearSent();
+        const bool fromTheRoom = scenes->getCurSceneID() == SCENE_ROOM;
+        cLeagueManager::sharedClass()->isCreatedRoom(1, true);
         room->ReceiveOutRoom();
         testsupport::finishSceneTransition();
         EXPECT_EQ(scenes->getCurSceneID(), c.next) << c.what;
+        // Leaving from the room itself, no league room stands any more.
+        if (fromTheRoom) EXPECT_FALSE(cLeagueManager::sharedClass()->isCreatedRoom(1)) << c.what;
         const auto tutorial = sent(netid::CS_SCRIPT_TUTORIAL);
         EXPECT_EQ(tutorial.size(), c.tutorialSent ? 1u : 0u) << c.what;
         if (c.tutorialSent && !tutorial.empty()) EXPECT_EQ(read<int32_t>(tutorial[0], 0), SINGLE_TUTORIAL_INDEX);
