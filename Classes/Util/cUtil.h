@@ -376,6 +376,8 @@ public:
     // The card's skill of that order (0 its S+ skill, 1 its special skill) described at the card's level.
     static void SetCharacterSkillText(CCZqFont* label, int characterType, int grade, int enchantExp,
                                       CHARACTER_SKILL_ORDER order);
+    // The layer shows only the card face (tag 1501, level hidden) of the item at the grade.
+    static void renderCardWithLayerScale(CCZqLayer* layer, int grade, int itemId);
     // The small card picture of the player's equipped card, fitted by its clip box.
     static CCZqSprite* AddPlayerSmallCard(CCZqLayer* layer, cPlayer* player);
     // The layer shows only the national flag of the id.

@@ -33,6 +33,7 @@ constexpr int kIconGroupCurrency = 2;
 constexpr int kItemTypeDice = 3;
 constexpr int kItemTypeBuff = 51;
 constexpr int kCurrencySupportPointExp = 17;
+constexpr int kCardFaceTag = 1501;
 constexpr const char* kGoods = "spr/Store_Goods.zqspr";
 constexpr const char* kDice = "spr/Store_Dice.zqspr";
 constexpr const char* kBuff = "spr/buff_item_UI.zqspr";
@@ -326,6 +327,16 @@ void cUtil::AddNationFlagIcon(CCZqLayer* layer, int flagId) {
     if (bounds.size.width != 0 && bounds.size.height != 0)
         flag->setScale(std::min(size.height / bounds.size.height, size.width / bounds.size.width));
     layer->addChild(flag);
+}
+
+void cUtil::renderCardWithLayerScale(CCZqLayer* layer, int grade, int itemId) {
+    if (!layer) return;
+    layer->removeAllChildren();
+    const _ITEM_INFO* item = itemRecord(itemId);
+    cCardInfoScene* face = item ? cCardInfoScene::create() : nullptr;
+    if (!face || !face->InitCardInfo_ItemInfo_HideLevel(item, grade, nullptr, false)) return;
+    face->UpdateSize(layer->getContentSize(), false);
+    layer->addChild(face, 0, kCardFaceTag);
 }
 
 cLuckyItemInfoScene* cUtil::AddSkillIcon(CCZqLayer* layer, cSkillItem* item, int tag,
