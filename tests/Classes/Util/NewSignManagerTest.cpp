@@ -7,7 +7,10 @@
 
 #include "Classes/Util/Data/DataTestSupport.h"
 #include "OptionStoreFixture.h"
+#include "Scene/Social/cSNSManager.h"
+#include "Util/Account/cFriendInfo.h"
 #include "Util/Account/cGlobal.h"
+#include "Util/Account/cMailBoxInfo.h"
 #include "Util/Account/cInventory.h"
 #include "Util/CNewSignManager.h"
 #include "Util/Data/EventTableRecords.h"
@@ -115,6 +118,33 @@ TEST_F(NewSignManager, ManagementBadgeFollowsTheDeckMarkAlone) {
     EXPECT_FALSE(signs->isNewSign(99));
     store.available = false;
     EXPECT_FALSE(signs->isNewDeck());
+}
+
+TEST_F(NewSignManager, FriendAndMailBadgesCountWhatWaits) {
+    cGlobal* g = cGlobal::sharedClass();
+    EXPECT_FALSE(signs->isNewSign(NEWSIGN_MAIL));
+    auto* mail = new cMailBoxInfo();
+    (*g->getMailBoxList())[5] = mail;
+    EXPECT_TRUE(signs->isNewSign(NEWSIGN_MAIL));
+    g->getMailBoxList()->clear();
+    mail->release();
+    EXPECT_FALSE(signs->isNewSign(NEWSIGN_MAIL));
+
+    cSNSManager::destroyInstance();
+    cSNSManager* sns = cSNSManager::getInstance();
+    EXPECT_FALSE(signs->isNewSign(NEWSIGN_FRIEND));
+    auto* fan = new cFriendInfo();  // the table's reference
+    fan->setUID("fan");
+    fan->setUserUID(77);
+    fan->setFriendType(FRIEND_TYPE_BOOKMARK);
+    BookMarkFriendInfo info{};
+    info.friendUserUID = 77;
+    info.friendType = eBookmarkFriendType_RegisteredSomeone;
+    fan->setBookMarkInfo(info);
+    (*sns->getFriendMap())["fan"] = fan;
+    EXPECT_EQ(signs->isNewSign(NEWSIGN_FRIEND), g->getAddMeBookMarkFriendCount() > 0);
+    EXPECT_TRUE(signs->isNewSign(NEWSIGN_FRIEND));
+    cSNSManager::destroyInstance();
 }
 
 TEST_F(NewSignManager, PieceCategoriesFromTheSeenFile) {
