@@ -152,6 +152,7 @@ bool CNewSignManager::isNewSign(int group) {
         case NEWSIGN_DICE: return isNewDice();
         case NEWSIGN_LUCKYITEM: return m_newLuckyItem;
         case NEWSIGN_CUBE: return isNewCube();
+        case NEWSIGN_SHOP: return isNewShop();
         case NEWSIGN_EVENT: return isNewEvent();
         case NEWSIGN_FRIEND: return cGlobal::sharedClass()->getAddMeBookMarkFriendCount() > 0;
         case NEWSIGN_MAIL: return cGlobal::sharedClass()->GetMailBoxActiveCount() > 0;
