@@ -117,6 +117,9 @@ public:
     // The page was opened: its items' end times are seen.
     void SaveShopEventOption(int page);
     const std::vector<int32_t>& shopPage(int page) const;
+    // While the limited-sale shop is on: a row whose event record id was not the one seen.
+    bool isNewShoptLimitSell();
+    void SaveLimitSell();
 
 private:
     std::map<int, std::vector<int32_t>> m_shopEventPages;

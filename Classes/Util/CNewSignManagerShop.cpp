@@ -1,7 +1,10 @@
 // The shop badges: gacha and money pages whose event rows changed since the page was last seen.
+#include <strings.h>
+
 #include <string>
 
 #include "Scene/Shop/cFreeBuy.h"
+#include "Scene/Shop/cShopLimitedSell.h"
 #include "Util/Account/OwnedItemRecords.h"
 #include "Util/Account/OwnedItems.h"
 #include "Util/Account/cGlobal.h"
@@ -17,6 +20,7 @@ namespace {
 constexpr int kPageShopKinds[3] = {0, 3, 14};
 
 std::string seenKey(int32_t itemId) { return "New_Item" + std::to_string(itemId); }
+std::string limitSellKey(int32_t itemId) { return "New_ShopLimitSell_" + std::to_string(itemId); }
 
 const _EVENT_STORE_INFO* eventRow(cInventory* inventory, int32_t itemId) {
     cEventStoreInfo* info = nullptr;
@@ -46,7 +50,33 @@ bool CNewSignManager::isNewFreeBuy(const std::vector<int32_t>& ids) const {
 }
 
 bool CNewSignManager::isNewShop() {
-    return isNewShopGacha() || isNewShopMoney() || m_newShopPackage || isNewPieceCategory();
+    return isNewShopGacha() || isNewShopMoney() || m_newShopPackage || isNewShoptLimitSell() ||
+           isNewPieceCategory();
+}
+
+bool CNewSignManager::isNewShoptLimitSell() {
+    cOptionStore* s = store();
+    cShopLimitedSell* shop = cShopLimitedSell::sharedClass();
+    if (!s || !shop->isOn()) return false;
+    for (const auto& entry : shop->getItemList()) {
+        const _EVENT_STORE_INFO* row = entry.second ? shop->getEventStoreInfo(entry.second->itemInfoUID) : nullptr;
+        if (!row) continue;
+        const std::string seen = s->getString(limitSellKey(entry.second->itemInfoUID).c_str(), "");
+        // The id is compared as text, whatever the case of any letters the store gave back.
+        if (seen.empty() || strcasecmp(seen.c_str(), std::to_string(row->eventStoreSeq).c_str()) != 0) return true;
+    }
+    return false;
+}
+
+void CNewSignManager::SaveLimitSell() {
+    cOptionStore* s = store();
+    cShopLimitedSell* shop = cShopLimitedSell::sharedClass();
+    if (!s || !shop->isOn()) return;
+    for (const auto& entry : shop->getItemList()) {
+        const _EVENT_STORE_INFO* row = entry.second ? shop->getEventStoreInfo(entry.second->itemInfoUID) : nullptr;
+        if (row) s->setString(limitSellKey(entry.second->itemInfoUID).c_str(), std::to_string(row->eventStoreSeq));
+    }
+    s->flush();
 }
 
 void CNewSignManager::InitShopEventinfo() {

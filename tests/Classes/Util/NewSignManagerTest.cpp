@@ -13,6 +13,7 @@
 #include "Util/Account/cMailBoxInfo.h"
 #include "Util/Account/cInventory.h"
 #include "Util/CNewSignManager.h"
+#include "Scene/Shop/cShopLimitedSell.h"
 #include "Util/Account/OwnedItemRecords.h"
 #include "Util/Data/EventTableRecords.h"
 #include "Util/Data/ItemRecords.h"
@@ -160,7 +161,8 @@ TEST_F(NewSignManager, ShopPagesListChangedEventRowsUntilThePageIsSeen) {
         return r;
     };
     // 701 on the money page (kind 0), 702 on the character gacha page (kind 3), 703 without an event row.
-    root.putRecords("Data/ItemList.dat", std::vector<_ITEM_INFO>{item(701, 0), item(702, 3), item(703, 3)});
+    root.putRecords("Data/ItemList.dat",
+                    std::vector<_ITEM_INFO>{item(701, 0), item(702, 3), item(703, 3), item(705, 16)});
     RondelItemManager items;
     ASSERT_TRUE(items.LoadItemInfoList("Data/ItemList.dat"));
     cInventory* inventory = cGlobal::sharedClass()->getInventory();
@@ -196,6 +198,27 @@ TEST_F(NewSignManager, ShopPagesListChangedEventRowsUntilThePageIsSeen) {
     EXPECT_TRUE(signs->isNewFreeBuy({703, 702}));
     signs->setNewShopPackage(true);
     EXPECT_TRUE(signs->isNewShop());
+    signs->setNewShopPackage(false);
+    signs->SaveShopEventOption(CNewSignManager::SHOP_PAGE_GACHA_CHARACTER);
+
+    // The limited sale: new until the row's event record id is the one seen.
+    cShopLimitedSell* limited = cShopLimitedSell::sharedClass();
+    EXPECT_FALSE(signs->isNewShoptLimitSell());  // the shop is off
+    _EVENT_STORE_INFO sale = datatest::zeroed<_EVENT_STORE_INFO>();
+    sale.eventStoreSeq = 5000000123LL;
+    sale.iteminfoUID = 705;
+    sale.limitSellMaxCount = 5;
+    sale.end_DateTime = 4102444800LL;
+    ASSERT_TRUE(limited->checkLimitedSell(sale));
+    limited->initDisplayItemList();
+    ASSERT_TRUE(limited->isOn());
+    EXPECT_TRUE(signs->isNewShoptLimitSell());
+    EXPECT_TRUE(signs->isNewSign(NEWSIGN_SHOP));
+    signs->SaveLimitSell();
+    EXPECT_EQ(store.values["New_ShopLimitSell_705"], "5000000123");
+    EXPECT_FALSE(signs->isNewShoptLimitSell());
+    EXPECT_FALSE(signs->isNewSign(NEWSIGN_SHOP));
+    cShopLimitedSell::purgeSharedClass();
 }
 
 TEST_F(NewSignManager, PieceCategoriesFromTheSeenFile) {
