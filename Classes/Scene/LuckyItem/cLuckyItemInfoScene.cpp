@@ -46,6 +46,12 @@ int64_t serverNow() { return gGlobal ? gGlobal->getServerTime() : 0; }
 
 std::string field(const char* text, size_t size) { return std::string(text, strnlen(text, size)); }
 
+// The layout's own rectangle: a UI layer's content size is the screen's.
+engine::Size slotSize(CCZqUILayerEx* slot) {
+    const engine::Size size = slot->getUIRect().size;
+    return size.width > 0.0f && size.height > 0.0f ? size : slot->getContentSize();
+}
+
 void* asUserData(int64_t value) { return reinterpret_cast<void*>(static_cast<intptr_t>(value)); }
 
 std::string timeText(const char* key, int64_t value) {
@@ -220,7 +226,7 @@ void cLuckyItemInfoScene::InitLuckyItemInfo(cSkillItem* item, const CCZqUILayer:
     showClassMark(grade, item && row);
     if (item && row && !spent && !sleepMode()) showHologram(grade, row->privateGroupID > 0);
     showIcon(item ? row : nullptr);
-    setContentSize(m_slot->getContentSize());
+    setContentSize(slotSize(m_slot));
     createLuckyItemInfoCover(item);
     if (item) {
         InitExpiredTime(endTime, count, 0, 0, false);
@@ -247,7 +253,7 @@ void cLuckyItemInfoScene::InitLuckyItemInfo(int skillUID, const CCZqUILayer::Com
     showClassMark(grade, row != nullptr);
     if (row && !sleepMode()) showHologram(grade, row->privateGroupID > 0);
     showIcon(row);
-    setContentSize(m_slot->getContentSize());
+    setContentSize(slotSize(m_slot));
     createLuckyItemInfoCover(nullptr);
     RondelItemManager* items = gGlobal && gGlobal->getInventory() ? gGlobal->getInventory()->getRondelItemManager()
                                                                   : nullptr;
@@ -274,7 +280,7 @@ void cLuckyItemInfoScene::InitEmptyLuckyItemInfo(int skillUID, int frameGrade,
     removeHologram();
     if (row && row->itemGrade > 2) showHologram(frameGrade, row->privateGroupID > 0);
     showIcon(row);
-    setContentSize(m_slot->getContentSize());
+    setContentSize(slotSize(m_slot));
     createLuckyItemInfoCover(nullptr);
     if (row && row->shareType == 1) SetTeamSkill();
 }
@@ -595,7 +601,7 @@ void cLuckyItemInfoScene::UpdateScale(float scaleX, float scaleY) {
 
 void cLuckyItemInfoScene::UpdateSize(const engine::Size& target, bool keepAspect) {
     if (!m_slot) return;
-    const engine::Size natural = m_slot->getContentSize();
+    const engine::Size natural = slotSize(m_slot);
     setContentSize(natural);
     if (natural.width <= 0.0f || natural.height <= 0.0f) return;  // no scale from an empty layout
     if (!keepAspect) {

@@ -101,7 +101,7 @@ TEST_F(LuckyItemWidget, OwnedItemShowsFrameClassHologramAndIconByGrade) {
     ASSERT_NE(holo, nullptr);
     EXPECT_STREQ(holo->getMultiSceneName(holo->aniGetDrawingNo()), "Slot_hologram_s");
     EXPECT_EQ(shownScene(w->getSlot()->getControlAsCCZqSprite("<_scene>item")), "icon_a");
-    EXPECT_EQ(w->getContentSize().width, w->getSlot()->getContentSize().width);
+    EXPECT_FLOAT_EQ(w->getContentSize().width, w->getSlot()->getUIRect().size.width);
     EXPECT_NE(w->getLuckyItemInfoSceneCover(), nullptr);
     EXPECT_EQ(w->getSkillUID(), kHigh);
     EXPECT_EQ(w->getOwnedSkillUID(), 9001);
@@ -138,7 +138,7 @@ TEST_F(LuckyItemWidget, UpdateSizeStretchesOrCentresKeepingTheAspect) {
     EXPECT_FLOAT_EQ(none->getScaleX(), 1.0f);
 
     cLuckyItemInfoScene* w = widgetOf(owned(9020, kPlain));
-    ASSERT_FLOAT_EQ(w->getSlot()->getContentSize().width, 50.0f);
+    ASSERT_FLOAT_EQ(w->getContentSize().width, 50.0f);
     w->UpdateSize(engine::Size(100, 50), true);
     EXPECT_FLOAT_EQ(w->getScaleX(), 1.0f);
     EXPECT_FLOAT_EQ(w->getScaleY(), 1.0f);
