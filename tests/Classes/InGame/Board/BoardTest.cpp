@@ -121,6 +121,7 @@ protected:
 
 TEST_F(BoardTest, SquaresOfAThirtyTwoSquareBoardGetTheirDepthAndZorders) {
     std::vector<int> depths;
+    depths.reserve(32);
     for (int i = 0; i < 32; ++i) depths.push_back(CObjectBoard::blockLayout(i, 32, 8).depth);
     std::vector<int> want;
     for (int d = 32; d >= 2; d -= 2) want.push_back(d);

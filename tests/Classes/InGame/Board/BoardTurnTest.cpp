@@ -491,8 +491,9 @@ TEST_F(BoardTurnTest, MoveChoicesMarkTheSquaresTheyOfferAndDimTheRest) {
     CObjectPlayer* piece = placePiece(board, 0);
     ASSERT_NE(piece, nullptr);
     piece->setCurBlockNum(5);
-    auto states = [&](std::vector<int> squares) {
+    auto states = [&](const std::vector<int>& squares) {
         std::vector<int> out;
+        out.reserve(squares.size());
         for (int s : squares) out.push_back(data->getObjectBlock(s)->getState());
         return out;
     };
