@@ -140,7 +140,7 @@ int64_t cShopPopUp::diaPrice(const _ITEM_INFO& row) const {
 std::string cShopPopUp::GetPurchaseName() const {
     const _ITEM_INFO* row = item();
     if (!row) return "";
-    const std::string name = text(fieldText(row->itemNameIndex, sizeof row->itemNameIndex).c_str());
+    std::string name = text(fieldText(row->itemNameIndex, sizeof row->itemNameIndex).c_str());
     _EVENT_STORE_INFO entry{};
     if (!saleEntry(row->itemInfoUID, entry)) return name;
     const int64_t duration = row->duration;
