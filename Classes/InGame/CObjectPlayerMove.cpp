@@ -13,6 +13,7 @@
 #include "InGame/CUIHud.h"
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/MapProcess/cMapBase.h"
+#include "InGame/Maps/Taxi/TaxiMap.h"
 #include "InGame/SkillTypeEffectView.h"
 #include "InGame/cInGameHelper.h"
 #include "RenderBridge/CCZqSprite.h"
@@ -104,6 +105,13 @@ float scriptDelayOf(const char* file, const char* multiScene, const char* name) 
 }
 
 bool inGameScriptRunning() { return CScriptMgr::sharedClass()->GetUseInGameScript(); }
+
+// On the taxi map a piece in the taxi is carried: no camera steps, no flight sound.
+bool ridesTaxi(int slot) {
+    if (roomMapKind() != MapKind_TaxiMap) return false;
+    const TaxiMap::PlayerRecord* record = TaxiMap::getMapPlayer(slot);
+    return record && record->bRideTaxi != 0;
+}
 
 }  // namespace
 
@@ -262,7 +270,7 @@ void CObjectPlayer::move(int destination, bool reverse, int type, int extra) {
             engine::MoveTo::create(jump.seconds, target),
             engine::Sequence::createWithTwoActions(engine::ScaleTo::create(jump.seconds / 2, 0.6f, 0.3f),
                                                    engine::ScaleTo::create(jump.seconds / 2, 1.0f, 1.0f))));
-        if (controlled && n > 0 && g_pObjBoard && block) {
+        if (controlled && n > 0 && g_pObjBoard && block && !ridesTaxi(m_Pnum)) {
             const engine::Vec2 view = g_pObjBoard->getDistanceByPoint(1.0f, block->getBlockCenterByBoard());
             camera.push_back(engine::Spawn::createWithTwoActions(engine::ScaleTo::create(jump.seconds, 1.0f),
                                                                  engine::MoveTo::create(jump.seconds, view)));
@@ -577,7 +585,7 @@ void CObjectPlayer::PLAYER_FORCEMOVE(int delayMs, CStateMachine* sender, int des
     case kForceLuckyHold: flyLuckyHold(point); break;
     default: flyDefault(point, true); break;
     }
-    playSound(kSoundFlight);
+    if (!ridesTaxi(m_Pnum)) playSound(kSoundFlight);
     if (isMyControlPieceThisTurn()) {
         if (forceType == kForceBlackHole) sendDoneMove(kBlackHoleAckMs);
         else if (forceType == kForceMiniGame) sendDoneMove(kMiniGameAckMs);
