@@ -48,9 +48,8 @@ protected:
             stage->addChild(pieces[slot]);
             CInGameData::sharedClass()->setObjectPlayer(slot, pieces[slot]);
         }
-        board = new CObjectBoard();
-        board->init();
-        board->autorelease();
+        board = CObjectBoard::node();
+        ASSERT_NE(board, nullptr);
         stage->addChild(board);
         g_pObjBoard = board;
     }
