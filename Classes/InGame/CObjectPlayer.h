@@ -583,6 +583,12 @@ protected:
     engine::Node* m_turnMarkerUp = nullptr;
     engine::Node* m_turnMarkerDown = nullptr;
     int64_t m_alarmStartMs = 0;
+
+    // ======== piece movement: cross-count flight and gate-ride details ========
+protected:
+    // The cross-count flight: the left square's start effect, the default flight, the target
+    // mark, the arrival square's end effect and the focus after both.
+    void flyCrossCount(CObjectBlock* left, CObjectBlock* arrive, const engine::Vec2& target);
 };
 
 

@@ -168,4 +168,8 @@ private:
     std::vector<cFamilyMemberInfo*> m_searchMembers;
     int m_statusNotices = 0;
     int m_lastNoticeValue = -1;
+
+    // ---- the match scene: the fake invitations last one match ----
+public:
+    void ClearFakeFamilyInviteUser() { m_fakeInvites.clear(); }
 };
