@@ -1038,6 +1038,15 @@ protected:
 
     bool m_nightOpen = false;
     std::map<std::string, GateLine> m_gateLineEntries;
+
+    // ==== the turn-started flag (the player information's buff tooltip waits for it) ====
+public:
+    // False from the board's creation until the map process starts the first turn.
+    bool getTurnStarted() const { return m_turnStarted; }
+    void setTurnStarted(bool started) { m_turnStarted = started; }
+
+private:
+    bool m_turnStarted = false;
 };
 
 

@@ -179,6 +179,8 @@ void CCharInfoPopUp::showLuckyItemToolTip(int skillUID, int slot) {
 
 void CCharInfoPopUp::OnCommandItemBuff(engine::Node* sender, void* name) {
     const char* command = static_cast<const char*>(name);
+    // The buff's tooltip waits for the first turn.
+    if (!g_pObjBoard || !g_pObjBoard->getTurnStarted()) return;
     if (!command || !exactly(command, "<btn>buffcard") || !sender) return;
     showItemBuffToolTip(static_cast<int>(reinterpret_cast<intptr_t>(sender->getUserData())));
 }
