@@ -100,6 +100,10 @@ bool CCharInfoPopUp::initCharInfoPopUp(int clientSlot) {
                                             "popUserInfo_special");
     const int sPlus = items->GetSPlusSkillUID(user->stCharInfo.gradeType, card->characterType);
     const int special = items->GetSpecialSkillUID(user->stCharInfo.gradeType, card->characterType);
+    const int cardLevel =
+        items->GetCharacterCardLevel(card->characterType, user->stCharInfo.gradeType, user->stCharInfo.EnchantExp);
+    cLuckyItemInfoScene::UpdateCharSkillInfoUI(this, sPlus, special, cardLevel, true, shown->GetCardSocketInfo()->Socket,
+                                               kFile, "popUserInfo_slot_none", "popUserInfo_bg_none");
     cLuckyItemManager* lucky = cLuckyItemManager::sharedClass();
     if (lucky->isPrivateGroupCharacter(card->characterType, user->stCharInfo.gradeType))
         lucky->updateCharSkillLockByEquipPrivateSkill(this, lucky->isApplyCharSkillByEquipPrivateSkill(&user->stCharInfo),

@@ -62,7 +62,6 @@ TEST_F(HudDrawing, FourHudsInTheirCornersAndTheMoverUnshaded) {
         m_surface.clear();
         engine::Image image;
         ASSERT_TRUE(m_surface.drawFrame(static_cast<engine::Scene*>(m_matchRoot), &image));
-        image.saveToFile("/tmp/i61hud" + std::to_string(mover) + ".png");
         const std::array<int, 4> panel = corners(image, 60, 60, 90);
         const std::array<int, 4> shade = corners(image, 0, 255, 255);
         // The visible part of each HUD lies in its corner: the mover's shows its body, the
