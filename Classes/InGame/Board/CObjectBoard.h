@@ -1039,6 +1039,13 @@ protected:
     bool m_nightOpen = false;
     std::map<std::string, GateLine> m_gateLineEntries;
 
+    // ======== the odd/even dice count popup ========
+public:
+    enum DICE_COUNT_POPUP_TYPE { DICE_COUNT_POPUP_EVEN = 0, DICE_COUNT_POPUP_ODD = 1 };
+    // The count popup of the player this device controls now ("##CUR##" the uses left,
+    // "##MAX##" the odd/even total), at z-order 100 for the caller to add; null without art.
+    CCZqSpriteACT* ShowDiceItemCountPopup(DICE_COUNT_POPUP_TYPE type);
+
     // ==== the turn-started flag (the player information's buff tooltip waits for it) ====
 public:
     // False from the board's creation until the map process starts the first turn.
