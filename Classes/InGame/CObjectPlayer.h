@@ -589,6 +589,11 @@ protected:
     // The cross-count flight: the left square's start effect, the default flight, the target
     // mark, the arrival square's end effect and the focus after both.
     void flyCrossCount(CObjectBlock* left, CObjectBlock* arrive, const engine::Vec2& target);
+    // ==== what the player HUD reads of the piece ====
+public:
+    // The two event-map currency amounts the HUD shows: the first two collected counters once
+    // a pickup reported them, before that the counts of the map's two currency pairs.
+    void getEventCounters(int64_t* first, int64_t* second) const;
 };
 
 
