@@ -260,6 +260,7 @@ void cMapBase::RECV_SC_TURN_CHANGED(const char* body, int) {
     h->setNowTurnPNum(slot);
     board->setNowTurnPNum(slot);
     board->setPreventAutoPlayTurn(false);
+    board->setTurnStarted(true);
     const bool controlled = h->IsEnableControlByServerPnum(serverPnum);
     cSceneManager::sharedClass()->setVisibleServerNotice(!controlled);
 
