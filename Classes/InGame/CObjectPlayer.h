@@ -583,6 +583,14 @@ protected:
     engine::Node* m_turnMarkerUp = nullptr;
     engine::Node* m_turnMarkerDown = nullptr;
     int64_t m_alarmStartMs = 0;
+
+    // ---- the kept chance card the piece shows (a player entering a room starts without one) ----
+public:
+    int getShownChanceCardNo() const { return m_shownChanceCardNo; }
+    void setShownChanceCardNo(int number) { m_shownChanceCardNo = number; }
+
+private:
+    int m_shownChanceCardNo = 0;
 };
 
 

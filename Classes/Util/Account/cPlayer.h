@@ -219,4 +219,12 @@ public:
     int GetOddEvenPurchased() const { return m_matchState[kPlayStateOddEvenPurchased]; }
     void SetOddEvenPurchased(int value) { m_matchState[kPlayStateOddEvenPurchased] = static_cast<uint8_t>(value); }
     int GetDiceBoosterCount() const { return m_UserInfo.DiceBoosterCount; }
+
+    // ======== match: the compensation flag (set during a match, read by the result screen) ========
+public:
+    bool GetCompensationFlag() const { return m_compensationFlag != 0; }
+    void SetCompensationFlag(bool flag) { m_compensationFlag = flag ? 1 : 0; }
+
+private:
+    uint8_t m_compensationFlag = 0;
 };
