@@ -594,6 +594,13 @@ public:
     // The two event-map currency amounts the HUD shows: the first two collected counters once
     // a pickup reported them, before that the counts of the map's two currency pairs.
     void getEventCounters(int64_t* first, int64_t* second) const;
+    // ---- the kept chance card the piece shows (a player entering a room starts without one) ----
+public:
+    int getShownChanceCardNo() const { return m_shownChanceCardNo; }
+    void setShownChanceCardNo(int number) { m_shownChanceCardNo = number; }
+
+private:
+    int m_shownChanceCardNo = 0;
 };
 
 
