@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Util/Account/PlayerRecords.h"
+#include "Util/Data/SkillRecords.h"
 #include "engine/Ref.h"
 
 class cPlayer;
@@ -167,6 +168,12 @@ public:
     // The damage player slot deals from the camp square to the target square, less the
     // target owner's beach reduction; 0 without the tables, the player or the card.
     int GetTotalBaseCampDamageValue(int slot, int camp, int target) const;
+
+    // ==== skill effect sprites (Helper/cInGameHelperValues.cpp) ====
+public:
+    // A new sprite of the skill-change record for the skill, value, the slot's character and
+    // the key; null without a record or a player.
+    CCZqSpriteACT* GetSkillEffectFromChangeInfo(SKILL_TYPE skill, int value, int slot, std::string key) const;
 };
 
 extern cInGameHelper* gInGameHelper;

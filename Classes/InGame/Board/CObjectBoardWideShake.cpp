@@ -4,7 +4,9 @@
 
 #include "InGame/Board/BoardWideSupport.h"
 #include "InGame/Board/CObjectBoard.h"
+#include "InGame/CSceneGame.h"
 #include "InGame/CUIHud.h"
+#include "InGame/Framework/CInGameData.h"
 #include "InGame/cInGameHelper.h"
 #include "Script/CScriptMgr.h"
 #include "Util/Account/cGlobal.h"
@@ -130,6 +132,9 @@ void CObjectBoard::hudLuckyEffect(int slot, const ACTIVE_SKILL_INFO& skill, int 
     if (kind == 5) removeAttackUI();
     else if (kind == 6) removeAttackInfo();
     if (CUIHud* hud = getUIHud(slot)) hud->AddLuckyItemEffect(skill, value);
+    if (skill.iSkillUID <= 0) return;
+    CInGameData* data = CInGameData::instanceIfAny();
+    if (auto* scene = data ? dynamic_cast<CSceneGame*>(data->getSceneGame()) : nullptr) scene->setLuckyItemAddEffect(skill, slot);
 }
 
 void CObjectBoard::BOARD_HUD_GROW_LUCKY_EFFECT(int delayMs, CStateMachine* sender, int a, int b, int c, int d, int e) {

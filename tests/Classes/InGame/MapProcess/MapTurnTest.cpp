@@ -221,6 +221,7 @@ TEST_F(MapTurnTest, TheThrowInvitationShowsTheButtonsAfterTheFirstTurnDelay) {
 }
 
 TEST_F(MapTurnTest, TheOwnTurnChangeAnswersThePingAndWarnsOncePerMatch) {
+    board->setTurnStarted(false);
     Bytes body;
     body.i32(kServer).i32(3).i32(150).i32(0);
     receive(4511, body);
@@ -234,6 +235,7 @@ TEST_F(MapTurnTest, TheOwnTurnChangeAnswersThePingAndWarnsOncePerMatch) {
     EXPECT_EQ(board->getRemainMinutes(), 2);
     EXPECT_EQ(board->getRemainSeconds(), 30);
     EXPECT_EQ(helper->getNowTurnPNum(), 0);
+    EXPECT_TRUE(board->getTurnStarted());  // the buff tooltip may open from now on
     EXPECT_TRUE(scene.getFewTurnsWarned());
     EXPECT_TRUE(scene.getLittleTimeWarned());
     EXPECT_EQ(board->named("my_turn").size(), 1u);

@@ -82,6 +82,28 @@ TEST_F(SceneGame, AddEffectsGoToThePieceByTheirKind) {
     cDataFileManager::sharedClass()->setSkillTypeEffectInfo({});
 }
 
+TEST_F(SceneGame, TheBoardsLuckyBannerHandsTheAddEffectToTheScene) {
+    startMatch();
+    CObjectPlayer* piece = CObjectPlayer::create(0);
+    ASSERT_NE(piece, nullptr);
+    ASSERT_NE(g_pObjBoard, nullptr);
+    g_pObjBoard->addChild(piece);
+    CInGameData::sharedClass()->setObjectPlayer(0, piece);
+    cDataFileManager::sharedClass()->setSkillTypeEffectInfo({{107, effectRecord(107, 7, "-1", "-1", "-1")}});
+    ACTIVE_SKILL_INFO none{};
+    none.Clear();
+    piece->setMovingSkillEffADD(none);
+    // A record without an item hands over nothing.
+    ACTIVE_SKILL_INFO empty = addEffect(107);
+    empty.iSkillUID = 0;
+    g_pObjBoard->BOARD_HUD_LUCKY_EFFECT(0, nullptr, 0, empty, 1);
+    EXPECT_EQ(piece->getMovingSkillEffADD().iSkillType, 0);
+    g_pObjBoard->BOARD_HUD_LUCKY_EFFECT(0, nullptr, 0, addEffect(107), 1);
+    EXPECT_EQ(piece->getMovingSkillEffADD().iSkillUID, 7);
+    EXPECT_EQ(piece->getMovingSkillEffADD().iSkillType, 107);
+    cDataFileManager::sharedClass()->setSkillTypeEffectInfo({});
+}
+
 TEST_F(SceneGame, FakeInvitationsEndWithTheMatch) {
     startMatch();
     cFamilyManager* family = cFamilyManager::sharedClass();
