@@ -86,8 +86,9 @@ TEST_F(ApplySkillValue, TheLargestSourceWins) {
     EXPECT_EQ(helper->getApplySkillValue(kType, 1, false), 70);
     equip(1, 1, {lucky(904, kType + 1, 70)});
     EXPECT_EQ(helper->getApplySkillValue(kType, 1, false), 45);
-    // Other skill types and other slots see none of it.
-    EXPECT_EQ(helper->getApplySkillValue(kType + 1, 1, false), 0);
+    // The sub value answers for its own type; other types and other slots see none of it.
+    EXPECT_EQ(helper->getApplySkillValue(kType + 1, 1, false), 70);
+    EXPECT_EQ(helper->getApplySkillValue(kType + 2, 1, false), 0);
     EXPECT_EQ(helper->getApplySkillValue(kType, 2, false), 45);  // the same card, no lucky item
 }
 
