@@ -173,7 +173,7 @@ public:
 public:
     // A new sprite of the skill-change record for the skill, value, the slot's character and
     // the key; null without a record or a player.
-    CCZqSpriteACT* GetSkillEffectFromChangeInfo(SKILL_TYPE skill, int value, int slot, std::string key) const;
+    CCZqSpriteACT* GetSkillEffectFromChangeInfo(SKILL_TYPE skill, int value, int slot, const std::string& key) const;
 };
 
 extern cInGameHelper* gInGameHelper;

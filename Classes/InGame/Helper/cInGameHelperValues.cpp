@@ -104,7 +104,7 @@ void cInGameHelper::getApplyEquipSkill(int skillType, int slot, int& value, int&
     }
 }
 
-CCZqSpriteACT* cInGameHelper::GetSkillEffectFromChangeInfo(SKILL_TYPE skill, int value, int slot, std::string key) const {
+CCZqSpriteACT* cInGameHelper::GetSkillEffectFromChangeInfo(SKILL_TYPE skill, int value, int slot, const std::string& key) const {
     cDataFileManager* files = gDataFileMan;
     cPlayer* player = GetPlayerInfo(slot);
     if (!files || !player) return nullptr;
