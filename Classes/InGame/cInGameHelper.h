@@ -167,6 +167,15 @@ public:
     // The damage player slot deals from the camp square to the target square, less the
     // target owner's beach reduction; 0 without the tables, the player or the card.
     int GetTotalBaseCampDamageValue(int slot, int camp, int target) const;
+
+    // ==== the watched player of an observed game (the lobby's watch entry sets it) ====
+public:
+    // The server player number of the player being watched, -1 when not watching.
+    void setObservedServerPNum(int serverPNum) { m_observedServerPNum = serverPNum; }
+    int getObservedServerPNum() const { return m_observedServerPNum; }
+
+private:
+    int m_observedServerPNum = -1;
 };
 
 extern cInGameHelper* gInGameHelper;

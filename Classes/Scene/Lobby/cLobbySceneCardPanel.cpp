@@ -158,6 +158,10 @@ void cLobbyScene::UpdateEquip() {
                         skills->addChild(clip);
                     else
                         skills->addChild(ui);
+                    lucky->updateCharSkillLockByEquipPrivateSkill(
+                        ui, applied, kMainFile, "infoUI_Back_lock_job",
+                        engine::Callback<engine::Node*, void*>(this, &cLobbyScene::OnCommandPrivateSkillLock),
+                        engine::Callback<engine::Node*>());
                     if (privateGroup && !applied && !m_PrivateSetBalloonShown) {
                         m_PrivateSetBalloonShown = true;
                         showPrivateSetLuckyItemBallon();
