@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/cGlobal.h"
@@ -14,6 +15,7 @@
 
 namespace {
 constexpr int kJewelBoxCategory = 13;
+constexpr const char* kJewelFile = "spr/lobby_card_jewel.zqspr";
 
 bool effectScene(SCENE scene) { return scene != SCENE_LOGIN && scene != SCENE_INGAMELOADING && scene != SCENE_INGAME; }
 }  // namespace
@@ -56,7 +58,27 @@ bool cJewelBoxOpenEffect::InitJewelBoxOpenEffect(const char* effectScene, int je
 
 void cJewelBoxOpenEffect::EndEffect(engine::Node*) {
     m_ended = true;
-    // The jewel's own popup (icon, name, ability) is the jewel screens'; without a jewel record
-    // there is nothing to show either way.
-    if (m_jewelId <= 0 || !cJewelManager::sharedClass()->GetJewelInfo(m_jewelId)) return;
+    cJewelManager* jewels = cJewelManager::sharedClass();
+    const JEWEL_INFO* jewel = m_jewelId > 0 ? jewels->GetJewelInfo(m_jewelId) : nullptr;
+    if (!jewel) return;
+    CCZqPopupEx* popup = CCZqPopupEx::simplePopup(kJewelFile, "jewel_pop", false, kPopupOpenActionType_Default);
+    if (!popup) return;
+    if (engine::Node* icon = popup->getControl("<layer>jewel")) cJewelManager::AddJewelIcon(icon, jewel, 255);
+    if (CCZqFont* name = popup->getControlAsCCZqFont("<text>popInfor")) cJewelManager::AddJewelName(name, jewel);
+    const bool secondKind = jewels->getJewelType(m_jewelId) == 2;
+    CCZqFont* plain = popup->getControlAsCCZqFont("<text>jewel_Infor");
+    CCZqFont* ability = popup->getControlAsCCZqFont("<text>jewel_Infor_2");
+    CCZqFont* shown = secondKind ? ability : plain;
+    if (CCZqFont* hidden = secondKind ? plain : ability) hidden->setVisible(false);
+    if (shown) shown->setText(jewels->GetJewelAbilityInfoByText(m_jewelId).c_str());
+    popup->setCommandTarget(this, &cJewelBoxOpenEffect::OnCommand);
+    if (effectScene(cSceneManager::sharedClass()->getCurSceneID()))
+        cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, tagPOPMGR_instant_CCZqPopupEx_MAIL_BOX_JEWEL_ACCEPT_POPUP,
+                                                                   true);
+}
+
+void cJewelBoxOpenEffect::OnCommand(engine::Node*, void*) {
+    if (effectScene(cSceneManager::sharedClass()->getCurSceneID()))
+        cPopUpManager::sharedClass()->removeInstantPopupByTag(tagPOPMGR_instant_CCZqPopupEx_MAIL_BOX_JEWEL_ACCEPT_POPUP);
+    destroyUI();
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The opening of a received jewel box (instant popup 47), then the jewel it held. This holds the
-// box effect and the jewel it ends on; the jewel popup's drawing comes with the jewel screens.
+// The opening of a received jewel box (instant popup 47), then the popup of the jewel it held
+// (instant popup 73): its icon, name and ability.
 #include "RenderBridge/CCZqPopupEx.h"
 
 class cJewelBoxOpenEffect : public CCZqPopupEx {
@@ -13,8 +13,10 @@ public:
     bool InitJewelBoxOpenEffect(const char* effectScene, int jewelId);
     virtual int getJewelID() const { return m_jewelId; }
     virtual void setJewelID(int id) { m_jewelId = id; }
-    // The box animation ended.
+    // The box animation ended: the jewel's popup, when the jewel is known.
     void EndEffect(engine::Node* node);
+    // Any button of the jewel's popup closes it and the effect.
+    void OnCommand(engine::Node* node, void* name);
     bool hasEnded() const { return m_ended; }
 
 protected:

@@ -18,6 +18,7 @@
 #include "Scene/Shop/cFreeRondomBoxChoicePopup.h"
 #include "Scene/Shop/cHiddenShopPopup.h"
 #include "Scene/Shop/cItemShopTabPopup.h"
+#include "Scene/Shop/cJewelBoxOpenEffect.h"
 #include "Scene/Shop/cNewPieceShop.h"
 #include "Scene/Shop/cPackageShop.h"
 #include "Scene/Shop/cPieceZzimItemNoticePopup.h"
@@ -57,6 +58,7 @@ protected:
                           multi("result_piece", {text("<text>item_name"), scene("<btn>piece_buy")}),
                           multi("result_piece_buy", {text("<text>item_name"), scene("<btn>piece_buy")})}));
         extra.write(cHiddenShopPopup::kFile, file({multi("hiddenshop_bg_scroll", {text("<_text>time")})}));
+        extra.write("spr/Store_Goods.zqspr", file({multi("ItemOpen_Bound", {}), multi("ruby_box", {})}));
         extra.write("spr/lobby_mileage.zqspr",
                     file({multi("mark", {scene("<_scene>mileage"), text("<_text>mileage")})}));
         ZqFileUtils::ClearSearchPath();
@@ -79,7 +81,7 @@ protected:
     // The item table (the box item and two prizes), the box's contents and a piece-store row,
     // on the inventory.
     void useItems(const std::vector<RANDOM_BOX_INFO>& contents) {
-        std::vector<_ITEM_INFO> rows(3);
+        std::vector<_ITEM_INFO> rows(4);
         std::memset(rows.data(), 0, rows.size() * sizeof(_ITEM_INFO));
         rows[0].itemInfoUID = kBoxItem;
         rows[0].itemType = 1;  // a box: its random-box number sizes the contents table
@@ -87,6 +89,9 @@ protected:
         rows[1].itemInfoUID = 300;
         std::strncpy(rows[1].itemNameIndex, "name_a", sizeof rows[1].itemNameIndex - 1);
         rows[2].itemInfoUID = 301;
+        rows[3].itemInfoUID = 302;
+        rows[3].category = 13;  // a jewel box
+        std::strncpy(rows[3].lobbySprMName, "ruby", sizeof rows[3].lobbySprMName - 1);
         extra.write("Data/ItemList.dat",
                     std::string(reinterpret_cast<const char*>(rows.data()), rows.size() * sizeof(_ITEM_INFO)));
         _NEW_PIECE_STORE store{};
@@ -458,6 +463,22 @@ TEST_F(ShopResultsTest, AChangedSocialExperienceQueuesItsGiftNotice) {
     EXPECT_EQ(lobby->getSpPopupQueue()[0].type, 7) << "kind 13 shows as 7";
     EXPECT_EQ(lobby->getSpPopupQueue()[0].value, 10);
     EXPECT_EQ(lobby->getLastSPointExpType(), 17);
+}
+
+TEST_F(ShopResultsTest, OnlyAJewelBoxItemPlaysTheBoxOpening) {
+    enterLobby();
+    useItems({});
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    cJewelBoxOpenEffect::showJewelBoxEffect(301, 5);
+    EXPECT_EQ(popups->getInstantPopupByTag(tagPOPMGR_instant_cJewelBoxOpenEffect), nullptr) << "not a jewel box";
+    cJewelBoxOpenEffect::showJewelBoxEffect(302, 5);
+    auto* effect = dynamic_cast<cJewelBoxOpenEffect*>(popups->getInstantPopupByTag(tagPOPMGR_instant_cJewelBoxOpenEffect));
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->getJewelID(), 5);
+    effect->EndEffect(nullptr);
+    EXPECT_TRUE(effect->hasEnded());
+    EXPECT_EQ(popups->getInstantPopupByTag(tagPOPMGR_instant_CCZqPopupEx_MAIL_BOX_JEWEL_ACCEPT_POPUP), nullptr)
+        << "an unknown jewel has no popup";
 }
 
 // ---------------------------------------------------------------------------------------------
