@@ -152,7 +152,10 @@ bool CNewSignManager::isNewSign(int group) {
         case NEWSIGN_DICE: return isNewDice();
         case NEWSIGN_LUCKYITEM: return m_newLuckyItem;
         case NEWSIGN_CUBE: return isNewCube();
+        case NEWSIGN_SHOP: return isNewShop();
         case NEWSIGN_EVENT: return isNewEvent();
+        case NEWSIGN_FRIEND: return cGlobal::sharedClass()->getAddMeBookMarkFriendCount() > 0;
+        case NEWSIGN_MAIL: return cGlobal::sharedClass()->GetMailBoxActiveCount() > 0;
         case NEWSIGN_DECK: return isNewDeck();
         case NEWSIGN_ATTENDENCE: return isNewAttendence();
         case NEWSIGN_MANAGEMENT: return isNewCharacterCard() || isNewDice() || m_newLuckyItem || isNewDeck();

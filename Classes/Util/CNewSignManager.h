@@ -1,12 +1,14 @@
 #pragma once
-// The new-mark badges of the lobby. (So far the card, dice, lucky-item, cube, deck, attendance,
-// management and piece-category badges, the new-jewel badge that gaining a jewel sets and the
-// three event badges: the last seen play-event sequence and the highest switched-on character
-// and lucky-item collections, kept in the settings store. The shop pages, packages, limited
-// sales, piece signatures and the badges of the friend, mail, guide and event managers come
-// with those managers.)
+// The new-mark badges of the lobby and the shop: card, dice, lucky-item, cube, deck,
+// attendance, management, friend, mail, piece-category and shop-page badges, the new-jewel
+// badge that gaining a jewel sets and the three event badges (the last seen play-event sequence
+// and the highest switched-on character and lucky-item collections), kept in the settings
+// store. Package lists, limited sales, piece signatures and the guide, daily-bonus, world-tour
+// and family-search badges come with those managers.
 #include <cstdint>
+#include <map>
 #include <string>
+#include <vector>
 
 class cOptionStore;
 
@@ -97,4 +99,29 @@ private:
     bool m_newPlayEvent = false;
     bool m_newCharacterEvent = false;
     bool m_newLuckyItemEvent = false;
+
+    // ======== shop pages: event rows changed since last seen, the package flag ========
+public:
+    enum eShopItem_Page { SHOP_PAGE_MONEY = 0, SHOP_PAGE_GACHA_CHARACTER = 1, SHOP_PAGE_GACHA_LUCKYITEM = 2 };
+    bool isNewShop();
+    bool isNewShopGacha() { return isNewShopGachaCharacter() || isNewShopGachaLuckyItem(); }
+    bool isNewShopGachaCharacter() { return isNewFreeBuy(shopPage(SHOP_PAGE_GACHA_CHARACTER)); }
+    bool isNewShopGachaLuckyItem() { return isNewFreeBuy(shopPage(SHOP_PAGE_GACHA_LUCKYITEM)); }
+    bool isNewShopMoney() const { return !shopPage(SHOP_PAGE_MONEY).empty(); }
+    bool isNewShopPackage() const { return m_newShopPackage; }
+    void setNewShopPackage(bool on) { m_newShopPackage = on; }
+    // An item of the list is new when its event row has no free-buy time or a free buy is due.
+    bool isNewFreeBuy(const std::vector<int32_t>& ids) const;
+    // On a lobby answer: the items of the three pages whose event row's end time is not the one seen.
+    void InitShopEventinfo();
+    // The page was opened: its items' end times are seen.
+    void SaveShopEventOption(int page);
+    const std::vector<int32_t>& shopPage(int page) const;
+    // While the limited-sale shop is on: a row whose event record id was not the one seen.
+    bool isNewShoptLimitSell();
+    void SaveLimitSell();
+
+private:
+    std::map<int, std::vector<int32_t>> m_shopEventPages;
+    bool m_newShopPackage = false;
 };

@@ -4,6 +4,7 @@
 #include "InGame/CSceneGame.h"
 #include "Net/Client/cNet.h"
 #include "Platform/KaroQuillstarSManager.h"
+#include "Scene/LuckyItem/CLuckyItemInvenExtendPopup.h"
 #include "Scene/Login/cLoginScene.h"
 #include "Scene/Social/cSNSManager.h"
 #include "Scene/cSceneBase.h"
@@ -303,9 +304,14 @@ cMessageBox* cMessageBox::ShowMessageBoxNotEnoughSkillInventory() {
 void cMessageBox::OnCommandNotEnoughSkillInventory(engine::Node*, void* command) {
     cSoundManager::sharedClass()->PlaySE(kButtonSound, false);
     const bool toScene = isCommand(command, "<btn>noBtn");
-    if (isCommand(command, "<btn>yesBtn"))
-        engine::logError("cMessageBox: the lucky-item inventory extension offer is not available");
+    const bool offer = isCommand(command, "<btn>yesBtn");
     destroyUI();
+    if (offer && cSceneManager::sharedClass()->getCurScene()) {
+        CLuckyItemInvenExtendPopup* popup = CLuckyItemInvenExtendPopup::node();
+        if (popup && popup->InitLuckyItemInvenExtendPopup())
+            cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(
+                popup, tagPOPMGR_instant_CLuckyItemInvenExtendPopup, true);
+    }
     if (toScene) cSceneManager::sharedClass()->ChangeScene(SCENE_LUCKYITEM);
 }
 

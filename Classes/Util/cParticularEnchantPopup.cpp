@@ -16,6 +16,7 @@
 #include "Util/Account/OwnedItems.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
+#include "Scene/Card/cCardInfoScene.h"
 #include "Util/Data/CardTableRecords.h"
 #include "Util/Data/ClientTableRecords.h"
 #include "Util/Data/ItemRecords.h"
@@ -85,8 +86,14 @@ void cParticularEnchantPopup::updateList() {
         for (const auto& [cardId, cardGrade] : items->GetSpecialEnchantCardMatList(static_cast<int>(m_key), m_grade)) {
             const int id = cardId;
             const bool added = addRow(RondelItemManager::GetSpecialEnchantCardSearchKey(id, cardGrade),
-                                      [id](CCZqUILayerEx* row) {
-                                          // The card face comes with the card widget; the name shows now.
+                                      [id, grade = cardGrade, items](CCZqUILayerEx* row) {
+                                          auto* slot = dynamic_cast<CCZqLayer*>(row->getControl("<layer>card"));
+                                          const _ITEM_INFO* record = items->GetItemInfo(id);
+                                          cCardInfoScene* face = slot && record ? cCardInfoScene::create() : nullptr;
+                                          if (face && face->InitCardInfo_ItemInfo_HideLevel(record, grade, nullptr, true)) {
+                                              face->UpdateSize(slot->getContentSize(), false);
+                                              slot->addChild(face);
+                                          }
                                           cUtil::SetIconName(row->getControlAsCCZqFont("<text>name"), id, -1, 0, 0);
                                       });
             if (!added) break;

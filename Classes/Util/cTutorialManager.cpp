@@ -5,6 +5,7 @@
 
 #include "InGame/CSceneGame.h"
 #include "RenderBridge/CCZqAnimationUILayer.h"
+#include "Scene/Lobby/cLobbyScene.h"
 #include "Scene/Patch/KaroPatchManager.h"
 #include "Scene/Patch/KaroPatchManager_Vestan.h"
 #include "Scene/cSceneBase.h"
@@ -247,6 +248,9 @@ void cTutorialManager::StartOutGameTutorial(int type) {
     if (g_pScriptSystem) g_pScriptSystem->ReleaseOutGameLayer();
     CScriptMgr* scripts = CScriptMgr::sharedClass();
     SetUseOutGameScriptByManager(true);
+    if (type == TUTORIAL_OPEN_ALL_CONTENTS)
+        if (auto* lobby = dynamic_cast<cLobbyScene*>(cSceneManager::sharedClass()->getCurScene()))
+            lobby->SetAllCloseTutorialGuideEffect();
     int kind = 0;
     // Only the fixed guide scripts above are ever loaded here.
     const char* path = getOutGameScript(type, kind);
@@ -281,6 +285,10 @@ void cTutorialManager::SetUseOutGameScriptByManager(bool on) {
 void cTutorialManager::endTutorial() {
     m_completeTutorialIdx = m_currentTutorial;
     m_currentTutorial = TUTORIAL_NONE;
+    if (auto* lobby = dynamic_cast<cLobbyScene*>(cSceneManager::sharedClass()->getCurScene())) {
+        lobby->ShowTutorialGuide();
+        lobby->ShowTutorialGuideEffect();
+    }
     ClearAllTutorialDummyItem();
 }
 

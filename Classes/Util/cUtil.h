@@ -48,6 +48,8 @@ class cUtilRank;
 class cAllRankInfo;
 class cLimitSeedPopup;
 class cCardInfoScene;
+class cLuckyItemInfoScene;
+struct USERINFO;
 template <class T>
 class CCZqMutableArray;
 class cRondelItem;
@@ -360,9 +362,22 @@ public:
     static std::string SetIconName(CCZqFont* label, int itemId, int storeId, int rewardKind, int64_t amount);
     static std::string SetIconNames(CCZqFont* label, const int* ids, int count, int rewardKind, int64_t amount,
                                     const char* separator);
+    // A lucky-item face sized to the layer, tagged and added; presses go to the callback. The
+    // id form also marks an active private set of the owner. Null without a layer.
+    static cLuckyItemInfoScene* AddSkillIcon(CCZqLayer* layer, cSkillItem* item, int tag,
+                                             const engine::Callback<engine::Node*, void*>& callback, bool flag);
+    static cLuckyItemInfoScene* AddSkillIcon(CCZqLayer* layer, int skillUID, int tag,
+                                             const engine::Callback<engine::Node*, void*>& callback, bool flag,
+                                             const USERINFO* owner);
+    // The face of the card's skill of that order; its slot layer takes the order as its tag.
+    static cLuckyItemInfoScene* SetCharacterSkillImage(CCZqLayer* layer, int characterType, int grade,
+                                                       const engine::Callback<engine::Node*, void*>& callback,
+                                                       CHARACTER_SKILL_ORDER order);
     // The card's skill of that order (0 its S+ skill, 1 its special skill) described at the card's level.
     static void SetCharacterSkillText(CCZqFont* label, int characterType, int grade, int enchantExp,
                                       CHARACTER_SKILL_ORDER order);
+    // The layer shows only the card face (tag 1501, level hidden) of the item at the grade.
+    static void renderCardWithLayerScale(CCZqLayer* layer, int grade, int itemId);
     // The small card picture of the player's equipped card, fitted by its clip box.
     static CCZqSprite* AddPlayerSmallCard(CCZqLayer* layer, cPlayer* player);
     // The layer shows only the national flag of the id.

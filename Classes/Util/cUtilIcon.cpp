@@ -8,6 +8,9 @@
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqNode.h"
 #include "RenderBridge/CCZqSprite.h"
+#include "RenderBridge/CCZqUILayerEx.h"
+#include "Scene/Card/cCardInfoScene.h"
+#include "Scene/LuckyItem/cLuckyItemInfoScene.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/PlayerRecords.h"
 #include "Util/Account/cInventory.h"
@@ -30,6 +33,7 @@ constexpr int kIconGroupCurrency = 2;
 constexpr int kItemTypeDice = 3;
 constexpr int kItemTypeBuff = 51;
 constexpr int kCurrencySupportPointExp = 17;
+constexpr int kCardFaceTag = 1501;
 constexpr const char* kGoods = "spr/Store_Goods.zqspr";
 constexpr const char* kDice = "spr/Store_Dice.zqspr";
 constexpr const char* kBuff = "spr/buff_item_UI.zqspr";
@@ -118,6 +122,13 @@ engine::Node* cUtil::AddIconImage(CCZqLayer* layer, int boxType, int itemId, int
     if (!boxScene.empty() && boxScene != "-1") {
         scene = boxScene;
     } else if (item && !isDefaultItemInfo(item)) {
+        if (IsFixedCardPack(item)) {
+            cCardInfoScene* face = layer ? GetCardInfoSceneByFixedCardPack(item) : nullptr;
+            if (!face) return nullptr;
+            face->UpdateSize(layer->getContentSize(), true);
+            layer->addChild(face);
+            return face;
+        }
         scene = field(item->lobbySprMName, sizeof(item->lobbySprMName));
     } else if (store && !cUtil::isDefaultSkillStoreInfo(store)) {
         if (store->buffTime >= 1) {
@@ -129,7 +140,14 @@ engine::Node* cUtil::AddIconImage(CCZqLayer* layer, int boxType, int itemId, int
             return AddIconImage(layer, engine::Size(), file.c_str(), skillScene.c_str(), -1);
         }
         const _IconInfo* row = iconRow(1, store->probabilityIndex);
-        if (!row) return nullptr;  // the lucky-item slot widget stands for it on the screens that have it
+        if (!row) {
+            cLuckyItemInfoScene* slot = layer ? cLuckyItemInfoScene::node() : nullptr;
+            if (!slot) return nullptr;
+            slot->InitLuckyItemInfo(store->skillUID, engine::Callback<engine::Node*, void*>(), true, false);
+            slot->UpdateSize(layer->getContentSize(), true);
+            layer->addChild(slot, -1);
+            return slot;
+        }
         scene = field(row->picture, sizeof(row->picture));
     } else if (rewardKind < 1) {
         if (isDefaultItemInfo(item) || cUtil::isDefaultSkillStoreInfo(store)) scene = text("gs3026");
@@ -309,6 +327,56 @@ void cUtil::AddNationFlagIcon(CCZqLayer* layer, int flagId) {
     if (bounds.size.width != 0 && bounds.size.height != 0)
         flag->setScale(std::min(size.height / bounds.size.height, size.width / bounds.size.width));
     layer->addChild(flag);
+}
+
+void cUtil::renderCardWithLayerScale(CCZqLayer* layer, int grade, int itemId) {
+    if (!layer) return;
+    layer->removeAllChildren();
+    const _ITEM_INFO* item = itemRecord(itemId);
+    cCardInfoScene* face = item ? cCardInfoScene::create() : nullptr;
+    if (!face || !face->InitCardInfo_ItemInfo_HideLevel(item, grade, nullptr, false)) return;
+    face->UpdateSize(layer->getContentSize(), false);
+    layer->addChild(face, 0, kCardFaceTag);
+}
+
+cLuckyItemInfoScene* cUtil::AddSkillIcon(CCZqLayer* layer, cSkillItem* item, int tag,
+                                         const engine::Callback<engine::Node*, void*>& callback, bool flag) {
+    cLuckyItemInfoScene* slot = layer ? cLuckyItemInfoScene::node() : nullptr;
+    if (!slot) return nullptr;
+    slot->InitLuckyItemInfo(item, callback, static_cast<int>(flag));
+    slot->UpdateSize(layer->getContentSize(), false);
+    layer->addChild(slot, 0, tag);
+    return slot;
+}
+
+cLuckyItemInfoScene* cUtil::AddSkillIcon(CCZqLayer* layer, int skillUID, int tag,
+                                         const engine::Callback<engine::Node*, void*>& callback, bool flag,
+                                         const USERINFO* owner) {
+    cLuckyItemInfoScene* slot = layer ? cLuckyItemInfoScene::node() : nullptr;
+    if (!slot) return nullptr;
+    slot->InitLuckyItemInfo(skillUID, callback, flag, false);
+    slot->UpdateSize(layer->getContentSize(), false);
+    slot->SetActivePrivateSetLuckyItem(owner);
+    layer->addChild(slot, 0, tag);
+    return slot;
+}
+
+cLuckyItemInfoScene* cUtil::SetCharacterSkillImage(CCZqLayer* layer, int characterType, int grade,
+                                                   const engine::Callback<engine::Node*, void*>& callback,
+                                                   CHARACTER_SKILL_ORDER order) {
+    RondelItemManager* items = itemTables();
+    if (!layer || !items) return nullptr;
+    const int skill = order == CHARACTER_SKILL_ORDER_FIRST    ? items->GetSPlusSkillUID(grade, characterType)
+                      : order == CHARACTER_SKILL_ORDER_SECOND ? items->GetSpecialSkillUID(grade, characterType)
+                                                              : 0;
+    if (skill < 0) return nullptr;
+    cLuckyItemInfoScene* slot = cLuckyItemInfoScene::node();
+    if (!slot) return nullptr;
+    slot->InitLuckyItemInfo(skill, callback, true, false);
+    slot->UpdateSize(layer->getContentSize(), false);
+    if (CCZqUILayerEx* ui = slot->getSlot()) ui->setTag(static_cast<int>(order));
+    layer->addChild(slot);
+    return slot;
 }
 
 void cUtil::SetCharacterSkillText(CCZqFont* label, int characterType, int grade, int enchantExp,

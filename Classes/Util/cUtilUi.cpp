@@ -11,6 +11,7 @@
 #include "RenderBridge/CCZqPopup.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "RenderBridge/CCZqUILayer.h"
+#include "Scene/MapRes/MapResDownloadUI.h"
 #include "Scene/Patch/KaroPatchManager.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Data/ClientTableRecords.h"
@@ -425,7 +426,7 @@ int cUtil::getMapKindToLosingStreak() {
     for (int entry = 2; entry <= 6; ++entry) {
         const int64_t kind = gGlobal->GetOptionGroupValue(10, entry);
         if (kind < 0 || kind > 17 || flags[static_cast<size_t>(kind)] == 0) continue;
-        if (gPatchManager && gPatchManager->isNeedMapDownload(static_cast<int>(kind))) continue;
+        if (mapres::packs()->isNeedMapDownload(static_cast<int>(kind))) continue;
         kept.push_back(static_cast<int>(kind));
     }
     if (kept.empty()) return -1;

@@ -1,5 +1,8 @@
 // The network client: life, connections, sending, the pump and the socket delegate.
 #include "Net/Client/cNet.h"
+#ifdef GAME_DEV_CONSOLE
+#include "Util/DevConsole/LATENCY.h"
+#endif
 
 #include <chrono>
 #include <cstring>
@@ -198,6 +201,9 @@ void cNet::SendCS_HEARTBEAT() {
     char msg[nethdr::kHeaderSize];
     buildEmpty(msg, netid::CS_HEARTBEAT);
     sendToGamePacket(msg, sizeof msg);
+#ifdef GAME_DEV_CONSOLE
+    LATENCY::CS_SendTime();  // one end of a console latency sample
+#endif
 }
 
 // --- pump ---
@@ -291,6 +297,9 @@ bool cNet::processPacket() {
     HideIndicator(id);
     stopTimeOutProcess();
     m_RcvPacketSizeSum += size;
+#ifdef GAME_DEV_CONSOLE
+    if (id == netid::CS_HEARTBEAT_RES) LATENCY::SC_RecvTime();  // the heartbeat's answer
+#endif
     cSceneManager::sharedClass()->RecvPacketProcess(work, id, size);
     return true;
 }

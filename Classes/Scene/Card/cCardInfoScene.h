@@ -94,4 +94,15 @@ private:
     bool m_privateSetApplied = true;
     CCZqUILayer::CommandCallback m_handler;
     CCZqUILayer::CommandCallback m_buffHandler;
+
+    // ======== a table card without its level (card pictures of rewards and material rows) ========
+public:
+    // A table card at a grade with its level line hidden, not touchable. False, and nothing
+    // drawn, when the record or the account's tables are missing.
+    bool InitCardInfo_ItemInfo_HideLevel(const _ITEM_INFO* item, int grade, const stSOCKET_INFO* sockets,
+                                         bool showPeriod);
+    bool getLevelHidden() const { return m_levelHidden; }
+
+private:
+    bool m_levelHidden = false;
 };

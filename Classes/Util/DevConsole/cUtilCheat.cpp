@@ -5,7 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "InGame/Board/CObjectBoard.h"
+#include "InGame/CObjectPlayer.h"
 #include "InGame/CSceneGame.h"
+#include "InGame/Framework/CInGameData.h"
+#include "InGame/cInGameHelper.h"
 #include "Net/Client/cNet.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/cGlobal.h"
@@ -62,9 +66,14 @@ void cUtil::ProcessCheatLogic(int delay, CStateMachine* sender, char kind, const
         net->ShowMessageBoxDisconnect(net->getDisconnectType(), 0, "", "");
         return;
     }
-    if (command == "/openParade" || command == "/luck_magnet") {
-        // The board's parade and the players' lucky-item effects are not part of this client yet.
-        engine::logError("cheat %s: nothing on the board answers it", command.c_str());
+    if (command == "/openParade") {
+        if (g_pObjBoard) g_pObjBoard->openParade();
+        return;
+    }
+    if (command == "/luck_magnet") {
+        CInGameData* data = CInGameData::sharedClass();
+        for (int slot = 0; slot < cInGameHelper::kSlots; ++slot)
+            if (CObjectPlayer* piece = data->getObjectPlayer(slot)) piece->PLAYER_EFFECT_SKILL_ITEM(0, sender, 31, -1);
         return;
     }
     if (startsWith(command, "/pushtest ")) {

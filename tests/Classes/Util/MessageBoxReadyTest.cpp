@@ -13,7 +13,9 @@
 #include "Util/Data/GlobalGameConstants.h"
 #include "Util/GlobalTags.h"
 #include "Util/PopupOrders.h"
+#include "Scene/LuckyItem/CLuckyItemInvenExtendPopup.h"
 #include "Util/cMessageBox.h"
+#include "zqrender/ZqFileUtils.h"
 #include "engine/Event.h"
 #include "engine/MenuItem.h"
 #include "support/SceneTransition.h"
@@ -43,7 +45,7 @@ protected:
         KaroQuillstarSManager::purgeSharedClass();
         PopupTest::TearDown();
     }
-    static std::string label(cMessageBox* box, const char* control) {
+    static std::string label(CCZqUILayer* box, const char* control) {
         CCZqFont* font = box->getControlAsCCZqFont(control);
         return font ? font->getText().c_str() : std::string("(none)");
     }
@@ -311,6 +313,32 @@ TEST_F(MessageBoxReadyTest, TheFullLuckyItemInventoryBoxDisablesYesAtTheGreatest
     scenes->setCurScene(nullptr);
     scenes->setCurSceneID(SCENE_NONE);
     EXPECT_EQ(cMessageBox::ShowMessageBoxNotEnoughSkillInventory(), nullptr);
+}
+
+TEST_F(MessageBoxReadyTest, YesInTheFullLuckyItemInventoryBoxOpensTheExtensionOffer) {
+    ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/luckyitem");
+    ZqFileUtils::ClearSearchPath();
+    cStringTable::sharedClass()->setEntries({{"s2915", "%d to %d places"}});
+    USERINFO user;
+    std::memset(&user, 0, sizeof user);
+    user.MaxSkillInventory = 40;
+    cGlobal::sharedClass()->SetMyPlayerInfo(&user);
+    cMessageBox* box = cMessageBox::ShowMessageBoxNotEnoughSkillInventory();
+    ASSERT_NE(box, nullptr);
+    char yes[] = "<btn>yesBtn";
+    box->OnCommandNotEnoughSkillInventory(nullptr, yes);
+    EXPECT_EQ(box->getParent(), nullptr);
+    auto* offer = dynamic_cast<CLuckyItemInvenExtendPopup*>(
+        popups->getInstantPopupByTag(tagPOPMGR_instant_CLuckyItemInvenExtendPopup));
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(label(offer, "<text>info"), "40 to 45 places");
+    EXPECT_EQ(offer->getPrice(), 0);  // no expansion row: free of charge is shown as 0
+    // Outside the lucky-item scene the offer has no "later".
+    EXPECT_FALSE(offer->getControl("<btn>later")->isVisible());
+    EXPECT_TRUE(offer->getControl("<btn>gotoinven")->isVisible());
+    char go[] = "<btn>gotoinven";
+    offer->OnCommand(nullptr, go);
+    EXPECT_EQ(scenes->getCurSceneID(), SCENE_LUCKYITEM);
 }
 
 }  // namespace

@@ -7,10 +7,16 @@
 
 #include "Classes/Util/Data/DataTestSupport.h"
 #include "OptionStoreFixture.h"
+#include "Scene/Social/cSNSManager.h"
+#include "Util/Account/cFriendInfo.h"
 #include "Util/Account/cGlobal.h"
+#include "Util/Account/cMailBoxInfo.h"
 #include "Util/Account/cInventory.h"
 #include "Util/CNewSignManager.h"
+#include "Scene/Shop/cShopLimitedSell.h"
+#include "Util/Account/OwnedItemRecords.h"
 #include "Util/Data/EventTableRecords.h"
+#include "Util/Data/ItemRecords.h"
 #include "Util/Data/RondelItemManager.h"
 #include "Util/Data/ShopTableRecords.h"
 #include "Util/cOption.h"
@@ -115,6 +121,104 @@ TEST_F(NewSignManager, ManagementBadgeFollowsTheDeckMarkAlone) {
     EXPECT_FALSE(signs->isNewSign(99));
     store.available = false;
     EXPECT_FALSE(signs->isNewDeck());
+}
+
+TEST_F(NewSignManager, FriendAndMailBadgesCountWhatWaits) {
+    cGlobal* g = cGlobal::sharedClass();
+    EXPECT_FALSE(signs->isNewSign(NEWSIGN_MAIL));
+    auto* mail = new cMailBoxInfo();
+    (*g->getMailBoxList())[5] = mail;
+    EXPECT_TRUE(signs->isNewSign(NEWSIGN_MAIL));
+    g->getMailBoxList()->clear();
+    mail->release();
+    EXPECT_FALSE(signs->isNewSign(NEWSIGN_MAIL));
+
+    cSNSManager::destroyInstance();
+    cSNSManager* sns = cSNSManager::getInstance();
+    EXPECT_FALSE(signs->isNewSign(NEWSIGN_FRIEND));
+    auto* fan = new cFriendInfo();  // the table's reference
+    fan->setUID("fan");
+    fan->setUserUID(77);
+    fan->setFriendType(FRIEND_TYPE_BOOKMARK);
+    BookMarkFriendInfo info{};
+    info.friendUserUID = 77;
+    info.friendType = eBookmarkFriendType_RegisteredSomeone;
+    fan->setBookMarkInfo(info);
+    (*sns->getFriendMap())["fan"] = fan;
+    EXPECT_EQ(signs->isNewSign(NEWSIGN_FRIEND), g->getAddMeBookMarkFriendCount() > 0);
+    EXPECT_TRUE(signs->isNewSign(NEWSIGN_FRIEND));
+    cSNSManager::destroyInstance();
+}
+
+TEST_F(NewSignManager, ShopPagesListChangedEventRowsUntilThePageIsSeen) {
+    datatest::ContentRoot root;
+    engine::ScopedLogCapture quiet;
+    auto item = [](int id, int category) {
+        _ITEM_INFO r = datatest::zeroed<_ITEM_INFO>();
+        r.itemInfoUID = id;
+        r.category = category;
+        r.isOnSale = 1;
+        return r;
+    };
+    // 701 on the money page (kind 0), 702 on the character gacha page (kind 3), 703 without an event row.
+    root.putRecords("Data/ItemList.dat",
+                    std::vector<_ITEM_INFO>{item(701, 0), item(702, 3), item(703, 3), item(705, 16)});
+    RondelItemManager items;
+    ASSERT_TRUE(items.LoadItemInfoList("Data/ItemList.dat"));
+    cInventory* inventory = cGlobal::sharedClass()->getInventory();
+    inventory->setRondelItemManager(&items);
+    for (int id : {701, 702}) {
+        _EVENT_STORE_INFO row = datatest::zeroed<_EVENT_STORE_INFO>();
+        row.eventStoreSeq = id * 10;
+        row.iteminfoUID = id;
+        row.end_DateTime = 4102444800LL;  // 2100
+        inventory->AddEventStoreInfo(&row);
+    }
+    store.values["New_Item702"] = "4102444800";  // the character page's row was seen
+    EXPECT_FALSE(signs->isNewSign(NEWSIGN_SHOP));
+    signs->InitShopEventinfo();
+    EXPECT_EQ(signs->shopPage(CNewSignManager::SHOP_PAGE_MONEY), (std::vector<int32_t>{701}));
+    EXPECT_TRUE(signs->shopPage(CNewSignManager::SHOP_PAGE_GACHA_CHARACTER).empty());
+    EXPECT_TRUE(signs->isNewShopMoney());
+    EXPECT_FALSE(signs->isNewShopGacha());
+    EXPECT_TRUE(signs->isNewSign(NEWSIGN_SHOP));
+    signs->SaveShopEventOption(CNewSignManager::SHOP_PAGE_MONEY);
+    EXPECT_EQ(store.values["New_Item701"], "4102444800");
+    EXPECT_FALSE(signs->isNewShopMoney());
+    EXPECT_FALSE(signs->isNewSign(NEWSIGN_SHOP));
+
+    // A changed end time lists the gacha item; a row without a free-buy time is new at once.
+    store.values["New_Item702"] = "1";
+    signs->InitShopEventinfo();
+    EXPECT_EQ(signs->shopPage(CNewSignManager::SHOP_PAGE_GACHA_CHARACTER), (std::vector<int32_t>{702}));
+    EXPECT_TRUE(signs->isNewShopGachaCharacter());
+    EXPECT_FALSE(signs->isNewShopGachaLuckyItem());
+    // Items without an event row never count.
+    EXPECT_FALSE(signs->isNewFreeBuy({703}));
+    EXPECT_TRUE(signs->isNewFreeBuy({703, 702}));
+    signs->setNewShopPackage(true);
+    EXPECT_TRUE(signs->isNewShop());
+    signs->setNewShopPackage(false);
+    signs->SaveShopEventOption(CNewSignManager::SHOP_PAGE_GACHA_CHARACTER);
+
+    // The limited sale: new until the row's event record id is the one seen.
+    cShopLimitedSell* limited = cShopLimitedSell::sharedClass();
+    EXPECT_FALSE(signs->isNewShoptLimitSell());  // the shop is off
+    _EVENT_STORE_INFO sale = datatest::zeroed<_EVENT_STORE_INFO>();
+    sale.eventStoreSeq = 5000000123LL;
+    sale.iteminfoUID = 705;
+    sale.limitSellMaxCount = 5;
+    sale.end_DateTime = 4102444800LL;
+    ASSERT_TRUE(limited->checkLimitedSell(sale));
+    limited->initDisplayItemList();
+    ASSERT_TRUE(limited->isOn());
+    EXPECT_TRUE(signs->isNewShoptLimitSell());
+    EXPECT_TRUE(signs->isNewSign(NEWSIGN_SHOP));
+    signs->SaveLimitSell();
+    EXPECT_EQ(store.values["New_ShopLimitSell_705"], "5000000123");
+    EXPECT_FALSE(signs->isNewShoptLimitSell());
+    EXPECT_FALSE(signs->isNewSign(NEWSIGN_SHOP));
+    cShopLimitedSell::purgeSharedClass();
 }
 
 TEST_F(NewSignManager, PieceCategoriesFromTheSeenFile) {

@@ -16,6 +16,7 @@
 #include "Util/Data/ClientTableRecords.h"
 #include "Util/Data/ItemRecords.h"
 #include "Util/Data/RondelItemManager.h"
+#include "Scene/Card/cCardInfoScene.h"
 #include "Util/Data/SkillManager.h"
 #include "Util/Data/SkillRecords.h"
 #include "Util/Data/cDataFileManager.h"
@@ -172,6 +173,18 @@ TEST_F(ParticularEnchantTest, ACardGradeListsItsMaterialCardsTaggedByCardAndGrad
     ASSERT_NE(rows, nullptr);
     EXPECT_EQ(name(rows, kFirst * 1000 + 2), "Archer");
     EXPECT_EQ(name(rows, kSecond * 1000 + 1), "Mage");
+    // Each row shows its card at the material grade, without a level.
+    for (const auto& [id, grade] : {std::pair<int, int>{kFirst, 2}, {kSecond, 1}}) {
+        auto* row = dynamic_cast<CCZqUILayerEx*>(rows->getItemByTag(id * 1000 + grade));
+        engine::Node* slot = row ? row->getControl("<layer>card") : nullptr;
+        ASSERT_NE(slot, nullptr);
+        ASSERT_EQ(slot->getChildrenCount(), 1u);
+        auto* face = dynamic_cast<cCardInfoScene*>(slot->getChildren()[0]);
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->getCardItemInfoUID(), id);
+        EXPECT_EQ(face->getCardGradeType(), grade);
+        EXPECT_TRUE(face->getLevelHidden());
+    }
 }
 
 TEST_F(ParticularEnchantTest, TheSecondRowsTooltipShowsItsCardsPropertyAndATouchClosesIt) {

@@ -10,6 +10,7 @@
 
 #include "Classes/Util/Data/DataTestSupport.h"
 #include "RenderBridge/CCZqFont.h"
+#include "Scene/MapRes/MapResDownloadUI.h"
 #include "Util/Account/cInventory.h"
 #include "Util/Data/ClientTableRecords.h"
 #include "Util/Data/GlobalDataManager.h"
@@ -210,6 +211,18 @@ TEST_F(UtilRewardRules, TheLosingStreakMapIsAnEnabledCandidateOfOptionGroupTen) 
     for (int i = 0; i < 200; ++i) seen.insert(cUtil::getMapKindToLosingStreak());
     // 18 is beyond the selectable kinds and -1 names no map.
     EXPECT_EQ(seen, (std::set<int>{2, 4, 9}));
+
+    // A map that still has to be downloaded is never offered.
+    struct Downloads : MapResPackSource {
+        bool isNeedMapDownload(int kind) override { return kind == 4 || kind == 9; }
+    } downloads;
+    mapres::setPackSource(&downloads);
+    seen.clear();
+    for (int i = 0; i < 50; ++i) seen.insert(cUtil::getMapKindToLosingStreak());
+    EXPECT_EQ(seen, (std::set<int>{2}));
+    enableMaps({4, 9});
+    EXPECT_EQ(cUtil::getMapKindToLosingStreak(), -1);
+    mapres::setPackSource(nullptr);
 }
 
 }  // namespace

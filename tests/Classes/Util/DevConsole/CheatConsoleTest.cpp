@@ -4,7 +4,10 @@
 
 #include "Classes/InGame/Scene/SceneGameFixture.h"
 #include "Classes/Net/Client/RequestFixture.h"
+#include "InGame/CObjectPlayer.h"
+#include "Net/NetProtocol.h"
 #include "InGame/CSceneGame.h"
+#include "InGame/Framework/CInGameData.h"
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqUILayer.h"
 #include "Util/Account/cMailBoxInfo.h"
@@ -129,6 +132,59 @@ TEST_F(CheatConsole, LocalCommandsStopAndThePatchSizeNeedsThePatchScene) {
     EXPECT_EQ(count(3107), 0);
     cUtil::ProcessCheatLogic(0, nullptr, 1, "/fontview");
     EXPECT_EQ(last(3107), chat(1, "/fontview"));
+}
+
+// A piece that only records the lucky-item effects it is asked to play.
+class EffectPiece : public CObjectPlayer {
+public:
+    void PLAYER_EFFECT_SKILL_ITEM(int delayMs, CStateMachine* from, int skillType, int value) override {
+        calls.push_back({delayMs, from, skillType, value});
+    }
+    struct Call {
+        int delayMs;
+        CStateMachine* from;
+        int skillType;
+        int value;
+    };
+    std::vector<Call> calls;
+};
+
+TEST_F(CheatConsole, TheLuckMagnetPlaysEffect31OnEveryPiece) {
+    EffectPiece first, third;
+    CInGameData* data = CInGameData::sharedClass();
+    CObjectPlayer* saved[4];
+    for (int i = 0; i < 4; ++i) saved[i] = data->getObjectPlayer(i);
+    for (int i = 0; i < 4; ++i) data->setObjectPlayer(i, nullptr);
+    data->setObjectPlayer(0, &first);
+    data->setObjectPlayer(2, &third);
+    EffectPiece other;
+    CStateMachine* sender = &other;  // the sender is whatever machine the chat came from
+    cUtil::ProcessCheatLogic(0, sender, 1, "/luck_magnet");
+    for (int i = 0; i < 4; ++i) data->setObjectPlayer(i, saved[i]);
+    for (EffectPiece* piece : {&first, &third}) {
+        ASSERT_EQ(piece->calls.size(), 1u);
+        EXPECT_EQ(piece->calls[0].delayMs, 0);
+        EXPECT_EQ(piece->calls[0].from, sender);
+        EXPECT_EQ(piece->calls[0].skillType, 31);
+        EXPECT_EQ(piece->calls[0].value, -1);
+    }
+    EXPECT_TRUE(flushed());
+    EXPECT_EQ(count(3107), 0);
+}
+
+TEST_F(CheatConsole, AHeartbeatAndItsAnswerMakeOneLatencySample) {
+    LATENCY::TestStart();
+    nowMs = 7000;
+    net->SendCS_HEARTBEAT();
+    ASSERT_EQ(LATENCY::getSendTimes().size(), 1u);
+    EXPECT_EQ(LATENCY::getSendTimes()[0], 7000);
+    EXPECT_TRUE(LATENCY::getIsWaiting());
+    ASSERT_TRUE(frameUntil([&] { return count(netid::CS_HEARTBEAT) == 1; }));
+    nowMs = 7045;
+    ASSERT_TRUE(peer.Send(netid::CS_HEARTBEAT_RES));
+    ASSERT_TRUE(frameUntil([] { return !LATENCY::getRecvTimes().empty(); }));
+    EXPECT_EQ(LATENCY::getRecvTimes()[0], 7045);
+    EXPECT_FALSE(LATENCY::getIsWaiting());
 }
 
 TEST_F(CheatConsole, TheBarOpensEightShortcutsAndTheDiceMenu) {
