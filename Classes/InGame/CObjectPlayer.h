@@ -583,6 +583,11 @@ protected:
     engine::Node* m_turnMarkerUp = nullptr;
     engine::Node* m_turnMarkerDown = nullptr;
     int64_t m_alarmStartMs = 0;
+    // ==== what the player HUD reads of the piece ====
+public:
+    // The two event-map currency amounts the HUD shows: the first two collected counters once
+    // a pickup reported them, before that the counts of the map's two currency pairs.
+    void getEventCounters(int64_t* first, int64_t* second) const;
 };
 
 

@@ -1045,6 +1045,15 @@ public:
     // The count popup of the player this device controls now ("##CUR##" the uses left,
     // "##MAX##" the odd/even total), at z-order 100 for the caller to add; null without art.
     CCZqSpriteACT* ShowDiceItemCountPopup(DICE_COUNT_POPUP_TYPE type);
+
+    // ==== the turn-started flag (the player information's buff tooltip waits for it) ====
+public:
+    // False from the board's creation until the map process starts the first turn.
+    bool getTurnStarted() const { return m_turnStarted; }
+    void setTurnStarted(bool started) { m_turnStarted = started; }
+
+private:
+    bool m_turnStarted = false;
 };
 
 

@@ -1,5 +1,8 @@
 // The adventure map's damage components and the team-shared card skills of the in-game helper.
 #include "InGame/Board/StructInfo.h"
+#include "InGame/CObjectBlock.h"
+#include "InGame/CObjectPlayer.h"
+#include "InGame/Framework/CInGameData.h"
 #include "InGame/cInGameHelper.h"
 #include "Util/Account/GlobalRecords.h"
 #include "Util/Account/cGlobal.h"
@@ -34,6 +37,21 @@ bool cardOf(const cPlayer* player, CardFacts* out) {
 int userAtt(const CRgnInfo* rgn, int kind, int n) {
     const stUserAttInfo* row = rgn ? rgn->GetUserAtt(kind, n) : nullptr;
     return row ? row->iValue[3] : 0;
+}
+
+// The boss towers (squares of the top type) the slot holds with its team.
+int ownedTowers(int slot) {
+    const stMapRgnInfo* map = CInGameData::getMapData();
+    const ROOMINFO* room = cGlobal::sharedClass()->getRoomInfo();
+    if (!map || !room || room->seedType < 0 || room->seedType >= RGN_SEED_COUNT) return 0;
+    int towers = 0;
+    for (const CObjectBlock* block : CInGameData::sharedClass()->getObjectBlocks()) {
+        const int square = block ? block->getBlockIndex() : -1;
+        if (square < 0 || square >= RGN_MAX_SQUARES) continue;
+        if (map->stBlock[room->seedType][square].iPosType == PosType_Top && block->isPNumPropertyTower_IncludeTeam(slot))
+            ++towers;
+    }
+    return towers;
 }
 
 }  // namespace
@@ -81,8 +99,8 @@ int cInGameHelper::GetDemageValue(int type, int slot) const {
         value = userAtt(rgn, 2, card.level);
         break;
     case 3: {
-        // The piece's adventure level; 1, its value at creation, until the board's pieces carry it.
-        const int level = 1;
+        const CObjectPlayer* piece = GetPlayer(slot, false);
+        const int level = piece ? piece->getAdventureLevel() : 1;
         value = userAtt(rgn, 3, level);
         const int per = getApplySkillValue(40, slot, false);
         if (per > 0) value += level * per;
@@ -108,6 +126,8 @@ int cInGameHelper::GetDemageValue(int type, int slot) const {
     default:
         return 0;
     }
+    const int towers = ownedTowers(slot);
+    if (towers >= 1) value = static_cast<int>(value * cGlobal::sharedClass()->GetOptionData(0, 125 + towers) / 100);
     return value;
 }
 

@@ -647,7 +647,8 @@ void CUIHud::FirstHudStartLogic() {
         face2->removeChildByTag(tag_CUIHud_Layer_FaceSlot_BG, true);
         face2->removeChildByTag(tag_CUIHud_Layer_FaceSlot_UI, true);
     }
-    {
+    // A re-entered match restored from the whole-match state skips the start effect.
+    if (!hudlink::snapshotRestored()) {
         ZqString scene;
         scene.Format("hud_start_eft_%d", m_Position + 1);
         if (CCZqSprite* effect = CCZqSprite::spriteSceneWithFile(kHudFile, scene.c_str())) {

@@ -5,6 +5,7 @@
 #include "InGame/CCZqPopupX.h"
 #include "InGame/CUIHud.h"
 #include "InGame/Hud/CUIHudLinks.h"
+#include "Scene/LuckyItem/cLuckyItemInfoScene.h"
 #include "RenderBridge/CCZqActionEx.h"
 #include "RenderBridge/CCZqAnimationUILayerEx.h"
 #include "RenderBridge/CCScrollText.h"
@@ -195,6 +196,18 @@ void CUIHud::viewGrowLuckyitemEffect(int item, int value, int third, int activeP
 
 // ---- banner nodes ----
 
+namespace {
+// The lucky item's slot picture, sized to its place, with the player's private set marked.
+void addLuckyItemIcon(engine::Node* place, int skillUID, int clientSlot) {
+    cLuckyItemInfoScene* icon = cLuckyItemInfoScene::node();
+    if (!icon) return;
+    icon->InitLuckyItemInfo(skillUID, CCZqUILayer::CommandCallback(), -1);
+    if (const cPlayer* player = hudlink::player(clientSlot)) icon->SetActivePrivateSetLuckyItem(player->GetUserInfo());
+    icon->UpdateSize(place->getContentSize(), false);
+    place->addChild(icon);
+}
+}  // namespace
+
 engine::Node* CUIHud::setluckyitemEffect(const ACTIVE_SKILL_INFO& skill, int clientSlot, const char* scene, int value) {
     SkillManager* skills = cGlobal::sharedClass()->getSkillManager();
     cJewelManager* jewels = cJewelManager::sharedClass();
@@ -237,8 +250,10 @@ engine::Node* CUIHud::setluckyitemEffect(const ACTIVE_SKILL_INFO& skill, int cli
             setText(phase, "<_text>itemname", name);
         }
         setText(phase, "<_text>iteminfo", info);
-        if (jewel)
-            if (engine::Node* icon = phase->getControl("<_layer>itemlucky")) cJewelManager::AddJewelIcon(icon, jewel, 255);
+        if (engine::Node* icon = phase->getControl("<_layer>itemlucky")) {
+            if (jewel) cJewelManager::AddJewelIcon(icon, jewel, 255);
+            else addLuckyItemIcon(icon, shownItem, clientSlot);
+        }
         addUseCount(phase, skill, phase == end);
     }
 

@@ -4,7 +4,10 @@
 #include <cstring>
 
 #include "InGame/Board/CObjectBoard.h"
+#include "InGame/CCZqSpriteACT.h"
+#include "InGame/CObjectBlock.h"
 #include "InGame/CObjectPlayer.h"
+#include "InGame/Framework/CInGameData.h"
 #include "InGame/CSceneGame.h"
 #include "InGame/CUIHud.h"
 #include "InGame/Popup/CCharInfoPopUp.h"
@@ -86,9 +89,10 @@ int turnOrderOf(int clientSlot) {
     return p ? p->getTurnOrder() : clientSlot;
 }
 
-// The piece's portrait and event-map counters come with the pieces' own effects; until then the
-// face frame stays empty and the counters read 0.
-engine::Node* faceSpr(int, engine::Node*, const char*) { return nullptr; }
+engine::Node* faceSpr(int clientSlot, engine::Node* frame, const char* scene) {
+    CObjectPlayer* p = piece(clientSlot);
+    return p && frame && scene ? p->getFaceSpr(frame, scene) : nullptr;
+}
 
 int adventureLevel(int clientSlot) {
     CObjectPlayer* p = piece(clientSlot);
@@ -100,9 +104,10 @@ int attackValue(int clientSlot) {
     return p ? p->getAttackValue() : 0;
 }
 
-void eventCounters(int, int64_t* first, int64_t* second) {
+void eventCounters(int clientSlot, int64_t* first, int64_t* second) {
     if (first) *first = 0;
     if (second) *second = 0;
+    if (const CObjectPlayer* p = piece(clientSlot)) p->getEventCounters(first, second);
 }
 
 std::string text(const char* key) { return cStringTable::sharedClass()->getText(key).c_str(); }
@@ -134,6 +139,11 @@ cMapBase* mapProcess() {
 
 void mapAutoPlayOff(int serverPNum) {
     if (cMapBase* map = mapProcess()) map->NET_AUTOPLAY(0, nullptr, serverPNum, 0);
+}
+
+bool snapshotRestored() {
+    cMapBase* map = mapProcess();
+    return map && map->getFullUpdateDone();
 }
 
 int eventCurrencyType() {
@@ -214,7 +224,9 @@ void openMateSkillInfo(int mateSlot) {
 void openObserveLeave() { watchpopup::openObserveLeave(); }
 void openSendCheerUp(int clientSlot) { watchpopup::openSendCheerUp(clientSlot); }
 void openObserverList() { watchpopup::openObserverList(); }
-void blockEnergyCharge(int, const char*) {}
+void blockEnergyCharge(int square, const char* text, int serverPNum) {
+    if (CObjectBlock* block = CInGameData::sharedClass()->getObjectBlock(square)) block->energyChargeAnimation(text, serverPNum);
+}
 
 std::string equippedSkillSubDescription(int clientSlot, int skillUID) {
     const cPlayer* p = player(clientSlot);

@@ -68,6 +68,8 @@ void boardEmoticon();
 void boardHudClick(int serverPNum, int clientSlot);
 void boardNoticeNotSendCheerUp();
 void mapAutoPlayOff(int serverPNum);
+// The map process applied the whole-match state of a re-entered match (message 4308).
+bool snapshotRestored();
 int eventCurrencyType();
 int eventCurrencyTypeCount();
 bool scriptHoldsTouch();
@@ -77,7 +79,7 @@ void openMateSkillInfo(int mateSlot);
 void openObserveLeave();
 void openSendCheerUp(int clientSlot);
 void openObserverList();
-void blockEnergyCharge(int square, const char* text);
+void blockEnergyCharge(int square, const char* text, int serverPNum);
 // The description of the seat's equipped lucky item carrying that skill ("" without one).
 std::string equippedSkillSubDescription(int clientSlot, int skillUID);
 // The conquest charge bonus of a seat's attack.

@@ -213,7 +213,7 @@ void CUIHud::checkMyStruct(const char* text, int serverPNum) {
         int charge = 0;
         if (s.stStruct[0] || s.stStruct[1] || s.stStruct[2] || s.stStruct[3]) charge += rgn->GetStructRecovery(square);
         if (s.stStruct[4]) charge += rgn->GetLandMarkRecovery(square);
-        if (charge > 0) hudlink::blockEnergyCharge(square, std::to_string(charge).c_str());
+        if (charge > 0) hudlink::blockEnergyCharge(square, std::to_string(charge).c_str(), serverPNum);
     }
 }
 

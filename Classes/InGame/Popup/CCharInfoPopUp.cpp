@@ -5,6 +5,8 @@
 #include <string>
 
 #include "InGame/Board/CObjectBoard.h"
+#include "InGame/CCZqSpriteACT.h"
+#include "InGame/CObjectPlayer.h"
 #include "InGame/Hud/CUIHudLinks.h"
 #include "InGame/Popup/PopupQueries.h"
 #include "InGame/cInGameHelper.h"
@@ -98,6 +100,10 @@ bool CCharInfoPopUp::initCharInfoPopUp(int clientSlot) {
                                             "popUserInfo_special");
     const int sPlus = items->GetSPlusSkillUID(user->stCharInfo.gradeType, card->characterType);
     const int special = items->GetSpecialSkillUID(user->stCharInfo.gradeType, card->characterType);
+    const int cardLevel =
+        items->GetCharacterCardLevel(card->characterType, user->stCharInfo.gradeType, user->stCharInfo.EnchantExp);
+    cLuckyItemInfoScene::UpdateCharSkillInfoUI(this, sPlus, special, cardLevel, true, shown->GetCardSocketInfo()->Socket,
+                                               kFile, "popUserInfo_slot_none", "popUserInfo_bg_none");
     cLuckyItemManager* lucky = cLuckyItemManager::sharedClass();
     if (lucky->isPrivateGroupCharacter(card->characterType, user->stCharInfo.gradeType))
         lucky->updateCharSkillLockByEquipPrivateSkill(this, lucky->isApplyCharSkillByEquipPrivateSkill(&user->stCharInfo),
@@ -123,28 +129,36 @@ void CCharInfoPopUp::initFaceAndCard(cPlayer* shown, int characterType) {
                                 : std::string();
     // Only web addresses go to the picture layer, which fetches them with certificates checked.
     const bool web = url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
-    if (!url.empty() && web && !secondSeat) {
-        if (CUrlImageLayer* picture = CUrlImageLayer::node()) {
-            picture->setAnchorPoint(engine::Vec2(0, 0));
-            picture->setTargetSize(face->getContentSize());
-            picture->setPosition(engine::Vec2(0, 0));
-            picture->setImageUrl(url.c_str());
-            face->addChild(picture);
-        }
+    CUrlImageLayer* picture = !url.empty() && web && !secondSeat ? CUrlImageLayer::node() : nullptr;
+    if (picture) {
+        picture->setAnchorPoint(engine::Vec2(0, 0));
+        picture->setTargetSize(face->getContentSize());
+        picture->setPosition(engine::Vec2(0, 0));
+        picture->setImageUrl(url.c_str());
+        face->addChild(picture);
+    } else if (CObjectPlayer* piece = cInGameHelper::sharedClass()->GetPlayer(m_ClientPNum, false)) {
+        // Without a picture the piece's own face stands in.
+        const char* style = m_ClientPNum == 1 || m_ClientPNum == 2 ? "hud_L" : "hud_R";
+        if (engine::Node* sprite = piece->getFaceSpr(face, style))
+            if (!sprite->getParent()) face->addChild(sprite);
     }
     cInventory* inventory = g->getInventory();
     if (cCardInfoScene* widget = cCardInfoScene::create()) {
         cardLayer->removeChildByTag(kCardTag);
         cRondelItem* owned = inventory ? inventory->GetItem(shown->getCardOwnedItemUID()) : nullptr;
         const stRONDEL_ITEM_SOCKET* sockets = shown->GetCardSocketInfo();
-        if (owned) {
+        if (owned)
             widget->InitCardInfo_RondelItem(owned, true, CCZqUILayer::CommandCallback(), false, false);
-        } else if (RondelItemManager* items = inventory ? inventory->getRondelItemManager() : nullptr) {
-            widget->InitCardInfo_ItemInfo_Enchant(items->GetItemInfo(user->stCharInfo.itemInfoUID),
-                                                  user->stCharInfo.gradeType, false, false, sockets->Socket);
-        }
+        else
+            widget->InitCardInfo_DefaultChar(&user->stCharInfo, true, sockets->Socket, CCZqUILayer::CommandCallback(),
+                                             false);
         widget->SetActivePrivateSetCharacter(user);
         widget->UpdateSize(cardLayer->getContentSize(), false);
+        if (shown->GetCardBuffInfo()->EventBuffUID >= 1)
+            widget->SetOverlayMSceneButton(kBuffOverlayId, true, "spr/largeCardBg.zqspr", "buff_card_btn", false,
+                                           kBuffOverlayZ,
+                                           CCZqUILayer::CommandCallback(this, &CCharInfoPopUp::OnCommandItemBuff),
+                                           "<btn>buffcard", m_ClientPNum);
         widget->setTag(kCardTag);
         cardLayer->addChild(widget);
     }
@@ -240,7 +254,8 @@ void CCharInfoPopUp::initButtons(cPlayer* shown) {
     }
     // The family emblem and invitation.
     if (CCZqLayer* emblem = getControlAsCCZqLayer("<layer>family_emblem"))
-        if (cFamilyEmblem* mark = cFamilyEmblem::create(emblem->getContentSize(), stEMBLEM_INFO{})) emblem->addChild(mark);
+        if (cFamilyEmblem* mark = cFamilyEmblem::create(emblem->getContentSize(), shown->GetFamilyEmblemInfo()))
+            emblem->addChild(mark);
     if (me) {
         if (isMe()) {
             show(this, "<btn>family", false);
@@ -272,7 +287,7 @@ void CCharInfoPopUp::InitAutoMatchModeUI(cPlayer* shown) {
     const char* own = rankMode ? "<layer>family_emblem" : "<layer>family_emblem_RpOff";
     CCZqLayer* layer = getControlAsCCZqLayer(own);
     if (!layer || shown->GetFamilyID() <= 0) return;
-    if (cFamilyEmblem* mark = cFamilyEmblem::create(layer->getContentSize(), stEMBLEM_INFO{})) {
+    if (cFamilyEmblem* mark = cFamilyEmblem::create(layer->getContentSize(), shown->GetFamilyEmblemInfo())) {
         layer->setVisible(true);
         layer->addChild(mark);
     }

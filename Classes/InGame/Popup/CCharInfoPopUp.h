@@ -19,6 +19,8 @@ public:
     static constexpr int kCardTag = 1;
     static constexpr int kSlotTag = 1;
     static constexpr int kBuffTipTag = 100;
+    static constexpr int kBuffOverlayId = 5;
+    static constexpr int kBuffOverlayZ = 15;
     static constexpr int kBookmarkQuestion = 529;
     static constexpr const char* kFile = "spr/pop_notice.zqspr";
 

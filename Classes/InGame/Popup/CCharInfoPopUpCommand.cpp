@@ -15,6 +15,7 @@
 #include "RenderBridge/CCZqNodeUtil.h"
 #include "Scene/Chat/cChatUiPopup.h"
 #include "Scene/Family/cFamilyManager.h"
+#include "Scene/LuckyItem/cCharSkillToolTipPopup.h"
 #include "Scene/LuckyItem/cLuckyItemInfoScene.h"
 #include "Scene/LuckyItem/cLuckyItemToolTipPopup.h"
 #include "Script/cScriptSystem.h"
@@ -24,6 +25,8 @@
 #include "Util/Account/cItemBuffPopups.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/CStateMachine.h"
+#include "Util/Data/ItemRecords.h"
+#include "Util/Data/RondelItemManager.h"
 #include "Util/Data/SkillManager.h"
 #include "Util/cNoticeBox.h"
 #include "Util/cPopUpManager.h"
@@ -137,9 +140,19 @@ void CCharInfoPopUp::bookMarkMsgBox(engine::Node*, void* name) {
 }
 
 void CCharInfoPopUp::showCharSkillToolTip(int clientSlot) {
-    if (clientSlot < 0 || clientSlot > 3 || !getControlAsCCZqLayer("<layer>skillinfo")) return;
-    // The character-skill tooltip class has not been built yet; its place stays empty.
-    engine::log("player info: no character-skill tooltip for slot %d", clientSlot);
+    CCZqLayer* place = clientSlot >= 0 && clientSlot <= 3 ? getControlAsCCZqLayer("<layer>skillinfo") : nullptr;
+    cInventory* inventory = cGlobal::sharedClass()->getInventory();
+    RondelItemManager* items = inventory ? inventory->getRondelItemManager() : nullptr;
+    cPlayer* shown = cInGameHelper::sharedClass()->GetPlayerInfo(clientSlot);
+    if (!place || !items || !shown) return;
+    stCHARINFO* card = &shown->GetUserInfo()->stCharInfo;
+    const _ITEM_INFO* item = items->GetItemInfo(card->itemInfoUID);
+    if (!item) return;
+    const int level = items->GetCharacterCardLevel(item->characterType, card->gradeType, card->EnchantExp);
+    cCharSkillToolTipPopup* tip = cCharSkillToolTipPopup::node();
+    if (tip && tip->InitCharSkillToolTipPopup(item->characterType, card->gradeType, level, card,
+                                              shown->GetCardSocketInfo()->Socket))
+        place->addChild(tip, kTipZ);
 }
 
 void CCharInfoPopUp::onCommandLuckyItem(engine::Node* sender, void* name) {
@@ -179,6 +192,8 @@ void CCharInfoPopUp::showLuckyItemToolTip(int skillUID, int slot) {
 
 void CCharInfoPopUp::OnCommandItemBuff(engine::Node* sender, void* name) {
     const char* command = static_cast<const char*>(name);
+    // The buff's tooltip waits for the first turn.
+    if (!g_pObjBoard || !g_pObjBoard->getTurnStarted()) return;
     if (!command || !exactly(command, "<btn>buffcard") || !sender) return;
     showItemBuffToolTip(static_cast<int>(reinterpret_cast<intptr_t>(sender->getUserData())));
 }

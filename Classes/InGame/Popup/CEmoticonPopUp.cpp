@@ -127,21 +127,10 @@ void CEmoticonPopUp::onCommand(engine::Node*, void* name) {
         if (!page || !page->getControl(command) || static_cast<int>(m_Picks.size()) >= kMaxPicks) return;
         char pick[32];
         std::snprintf(pick, sizeof(pick), "(%d,%d)", m_CurrentPage, index);
-        m_Picks.emplace_back(pick);
         char scene[32];
         std::snprintf(scene, sizeof(scene), "imoticon_%d_%d", m_CurrentPage, index);
-        CCZqLayer* row = getControlAsCCZqLayer("<layer>imoticon");
-        CCZqSprite* preview = row ? CCZqSprite::spriteMultiSceneWithFile(kFile, scene) : nullptr;
-        if (preview) {
-            preview->setScale(kPreviewScale);
-            preview->setContentSize(engine::Size(kPreviewWidth, kPreviewHeight));
-            preview->aniSetPlayLoop(true);
-            preview->playAnimation();
-            preview->setPosition(engine::Vec2(m_XOffset + kPreviewWidth / 2, 20));
-            const int count = static_cast<int>(m_Picks.size());
-            row->addChild(preview, count, count);
-        }
-        m_XOffset += kPreviewStep;
+        m_Picks.add(getControlAsCCZqLayer("<layer>imoticon"), pick, scene, engine::Size(kPreviewWidth, kPreviewHeight),
+                    20, kPreviewStep);
         return;
     }
     if (is(command, "<btn>tab_imoticon")) {
@@ -161,19 +150,9 @@ void CEmoticonPopUp::onCommand(engine::Node*, void* name) {
         return;
     }
     if (is(command, "<btn>back")) {
-        if (m_Picks.empty()) return;
-        if (CCZqLayer* row = getControlAsCCZqLayer("<layer>imoticon"))
-            row->removeChildByTag(static_cast<int>(m_Picks.size()));
-        m_XOffset -= kPreviewStep;
-        m_Picks.pop_back();
+        m_Picks.removeLast(getControlAsCCZqLayer("<layer>imoticon"));
     } else if (is(command, "<btn>okBtn")) {
-        if (!m_Picks.empty()) {
-            std::string text;
-            for (const std::string& pick : m_Picks) text += pick;
-            CInGameData* data = CInGameData::instanceIfAny();
-            if (auto* scene = data ? dynamic_cast<CSceneGame*>(data->getSceneGame()) : nullptr)
-                scene->NET_CHEAT(0, nullptr, 0, text.c_str());
-        }
+        m_Picks.send();
         closeUiPopUp();
     } else if (is(command, "<btn>closeBtn")) {
         closeUiPopUp();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "InGame/Popup/CUIPopUp.h"
+#include "InGame/Popup/EmoticonPickList.h"
 
 class CUIHud;
 class CCZqResizablePopupEx;
@@ -44,8 +45,8 @@ public:
     void onEnter() override;
 
     int getCurrentPage() const { return m_CurrentPage; }
-    int getXOffset() const { return m_XOffset; }
-    const std::vector<std::string>& getPicks() const { return m_Picks; }
+    int getXOffset() const { return m_Picks.xOffset(); }
+    const std::vector<std::string>& getPicks() const { return m_Picks.picks(); }
     bool hasPromotion(int page) const { return page >= 1 && page <= 3 && m_Promotion[page - 1] != 0; }
 
     // The board's first HUD, which holds the emoticon option's button; null without one.
@@ -60,9 +61,8 @@ protected:
     CEmoticonPopUp() = default;
     void showPage();
 
-    int32_t m_XOffset = 0;
     engine::Node* m_PageLayers[kPages] = {};
     int32_t m_CurrentPage = 0;
-    std::vector<std::string> m_Picks;
+    EmoticonPickList m_Picks;  // the picks, their previews and the row offset
     uint8_t m_Promotion[3] = {};
 };

@@ -72,7 +72,6 @@ bool CEmoticonPopUpEx::set() {
     }
     ActiveCurrentTab();
     m_Picks.clear();
-    m_PickWidths.clear();
     setCommandTarget(this, &CEmoticonPopUpEx::onCommand);
     UpdateImoticonState();
     return true;
@@ -102,25 +101,13 @@ void CEmoticonPopUpEx::onCommand(engine::Node*, void* name) {
         const char* underscore = std::strchr(command, '_');
         const std::string key = underscore ? underscore + 1 : "";
         const engine::Size size = getEmoticonSize(m_CurrentTab, key);
-        if (key.empty() || size.width <= 0 || m_XOffset + size.width > m_RowWidth) return;
+        if (key.empty() || size.width <= 0 || static_cast<float>(m_Picks.xOffset()) + size.width > m_RowWidth) return;
         char pick[96];
         std::snprintf(pick, sizeof(pick), "(%d,%s)", m_CurrentTab, key.c_str());
-        m_Picks.emplace_back(pick);
-        const int step = static_cast<int>(size.width + 2);
-        m_PickWidths.push_back(step);
         char scene[96];
         std::snprintf(scene, sizeof(scene), "imoticon_%d_%s", m_CurrentTab, key.c_str());
-        CCZqLayer* row = getControlAsCCZqLayer("<layer>imoticon");
-        if (CCZqSprite* preview = row ? CCZqSprite::spriteMultiSceneWithFile(CEmoticonPopUp::kFile, scene) : nullptr) {
-            preview->setScale(CEmoticonPopUp::kPreviewScale);
-            preview->setContentSize(size);
-            preview->aniSetPlayLoop(true);
-            preview->playAnimation();
-            preview->setPosition(engine::Vec2(m_XOffset + size.width / 2, size.height / 2));
-            const int count = static_cast<int>(m_Picks.size());
-            row->addChild(preview, count, count);
-        }
-        m_XOffset += step;
+        m_Picks.add(getControlAsCCZqLayer("<layer>imoticon"), pick, scene, size, size.height / 2,
+                    static_cast<int>(size.width + 2));
         return;
     }
     if (const char* tab = std::strstr(command, "<btn>tab_imoticon_")) {
@@ -130,20 +117,9 @@ void CEmoticonPopUpEx::onCommand(engine::Node*, void* name) {
         return;
     }
     if (is(command, "<btn>back")) {
-        if (m_Picks.empty()) return;
-        if (CCZqLayer* row = getControlAsCCZqLayer("<layer>imoticon"))
-            row->removeChildByTag(static_cast<int>(m_Picks.size()));
-        m_XOffset -= m_PickWidths.back();
-        m_Picks.pop_back();
-        m_PickWidths.pop_back();
+        m_Picks.removeLast(getControlAsCCZqLayer("<layer>imoticon"));
     } else if (is(command, "<btn>okBtn")) {
-        if (!m_Picks.empty()) {
-            std::string text;
-            for (const std::string& pick : m_Picks) text += pick;
-            CInGameData* data = CInGameData::instanceIfAny();
-            if (auto* scene = data ? dynamic_cast<CSceneGame*>(data->getSceneGame()) : nullptr)
-                scene->NET_CHEAT(0, nullptr, 0, text.c_str());
-        }
+        m_Picks.send();
         closeUiPopUp();
     } else if (is(command, "<btn>closeBtn")) {
         closeUiPopUp();

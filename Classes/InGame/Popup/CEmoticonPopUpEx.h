@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "InGame/Popup/CUIPopUp.h"
+#include "InGame/Popup/EmoticonPickList.h"
 
 class CCZqPopupX;
 class CCZqMenuItemSprite;
@@ -33,24 +34,17 @@ public:
     void onEnter() override;
 
     int getCurrentTab() const { return m_CurrentTab; }
-    float getXOffset() const { return static_cast<float>(m_XOffset); }
+    float getXOffset() const { return static_cast<float>(m_Picks.xOffset()); }
     float getRowWidth() const { return m_RowWidth; }
-    const std::vector<std::string>& getPicks() const { return m_Picks; }
+    const std::vector<std::string>& getPicks() const { return m_Picks.picks(); }
     size_t getPageCount() const { return m_Pages.size(); }
 
 protected:
     CEmoticonPopUpEx() = default;
 
-    struct Pick {
-        std::string text;
-        int width;
-    };
-
-    int32_t m_XOffset = 0;
     std::vector<CCZqPopupX*> m_Pages;  // children of the row layer, not retained
     std::vector<CCZqMenuItemSprite*> m_Tabs;
     int32_t m_CurrentTab = 0;
-    std::vector<std::string> m_Picks;
-    std::vector<int> m_PickWidths;
+    EmoticonPickList m_Picks;  // the picks, their previews and the row offset
     float m_RowWidth = 0;
 };

@@ -10,6 +10,7 @@
 
 struct _ITEM_INFO;
 struct USERINFO;
+struct stCHARINFO;
 class cRondelItem;
 struct stSOCKET_INFO;
 class CCZqUILayer;
@@ -105,4 +106,27 @@ public:
 
 private:
     bool m_levelHidden = false;
+
+    // ==== an account's equipped card and the overlays on the face (cCardInfoSceneOverlay.cpp) ====
+public:
+    // The face of an account's equipped character as its record gives it (grade, level from its
+    // enchant experience), with the given sockets; a button when a handler is given. False, and
+    // nothing drawn, without the record, its item record or the account's tables.
+    bool InitCardInfo_DefaultChar(const stCHARINFO* card, bool showSpecial, const stSOCKET_INFO* sockets,
+                                  const CCZqUILayer::CommandCallback& handler, bool period);
+    int getCardLevel() const { return m_level; }
+    // Shows or removes the overlay picture (a multi-scene of file) tagged id on the face; returns
+    // whether it is present afterwards.
+    bool SetOverlayMSceneImage(int id, bool show, const char* file, const char* scene, bool keepUnscaled, int z,
+                               bool animate);
+    // The same with a UI layer whose button control `button` reports to the handler and carries
+    // value as its user value and user data. Refused (false) without handler, file or scene.
+    bool SetOverlayMSceneButton(int id, bool show, const char* file, const char* scene, bool keepUnscaled, int z,
+                                const CCZqUILayer::CommandCallback& handler, const char* button, int64_t value);
+
+private:
+    engine::Node* overlayParent();
+    void onOverlayCommand(engine::Node* node, void* name);
+    int32_t m_level = 0;
+    CCZqUILayer::CommandCallback m_overlayHandler;
 };

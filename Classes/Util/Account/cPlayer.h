@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Util/Account/PlayerRecords.h"
+#include "Util/Data/InterfaceTableRecords.h"
 #include "engine/Ref.h"
 
 class cPlayer : public engine::Ref {
@@ -219,4 +220,12 @@ public:
     int GetOddEvenPurchased() const { return m_matchState[kPlayStateOddEvenPurchased]; }
     void SetOddEvenPurchased(int value) { m_matchState[kPlayStateOddEvenPurchased] = static_cast<uint8_t>(value); }
     int GetDiceBoosterCount() const { return m_UserInfo.DiceBoosterCount; }
+
+    // ==== the player's family emblem (shown by the match's player information) ====
+public:
+    const stEMBLEM_INFO& GetFamilyEmblemInfo() const { return m_familyEmblem; }
+    void SetFamilyEmblemInfo(const stEMBLEM_INFO& emblem) { m_familyEmblem = emblem; }
+
+private:
+    stEMBLEM_INFO m_familyEmblem{};
 };

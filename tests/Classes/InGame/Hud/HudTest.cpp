@@ -8,6 +8,7 @@
 #include "RenderBridge/CCZqMenuItemSprite.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "RenderBridge/cImgNumber.h"
+#include "Scene/LuckyItem/cLuckyItemInfoScene.h"
 #include "Script/cScriptSystem.h"
 #include "Util/Account/cInventory.h"
 #include "Util/Data/GlobalGameConstants.h"
@@ -713,6 +714,34 @@ TEST_F(Hud, AdventureTextsAreFormattedThroughTheCheckedFormat) {
     const std::string before = textOf(other, "<_text>gong");
     other->setAttackValue(25);  // "%s" would read a string that was never passed: left alone
     EXPECT_EQ(textOf(other, "<_text>gong"), before);
+}
+
+}  // namespace
+}  // namespace hudtest
+
+namespace hudtest {
+namespace {
+
+TEST_F(HudBanners, ABannerShowsTheLuckyItemsPicture) {
+    CUIHud* hud = makeHud(0, 0);
+    engine::Node* first = control(hud, "<layer>luckyitem_1");
+    ASSERT_NE(first, nullptr);
+    hud->AddLuckyItemEffect(skill(900), 1);
+    frame();
+    engine::Node* banner = first->getChildByTag(CUIHud::TAG_HUD_LUCKYITEM_EFFECT_ACTIVE);
+    ASSERT_NE(banner, nullptr);
+    for (int phase : {CUIHud::TAG_HUD_LUCKYITEM_START_EFFECT, CUIHud::TAG_HUD_LUCKYITEM_END_EFFECT}) {
+        SCOPED_TRACE(phase);
+        auto* layer = dynamic_cast<CCZqUILayer*>(banner->getChildByTag(phase));
+        ASSERT_NE(layer, nullptr);
+        engine::Node* place = layer->getControl("<_layer>itemlucky");
+        ASSERT_NE(place, nullptr);
+        cLuckyItemInfoScene* icon = nullptr;
+        for (engine::Node* child : place->getChildren())
+            if (auto* found = dynamic_cast<cLuckyItemInfoScene*>(child)) icon = found;
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->getSkillUID(), 900);
+    }
 }
 
 }  // namespace
