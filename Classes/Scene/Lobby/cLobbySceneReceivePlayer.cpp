@@ -12,6 +12,7 @@
 #include "RenderBridge/CCZqUILayer.h"
 #include "Scene/Card/cAlbumManager.h"
 #include "Scene/Card/cCardBuyScene.h"
+#include "Scene/Card/cCharacterCardScene.h"
 #include "Scene/CharCreate/cNameInputPopup.h"
 #include "Scene/Lobby/LobbyMessageReader.h"
 #include "Scene/Lobby/cClassSelectScene.h"
@@ -297,6 +298,8 @@ bool cLobbyScene::OnReceivePlayerRecord(char* data, int id, int length) {
         for (const stRONDEL_ITEM& card : cards) inventory->AddItem(&card, false);
         USERINFO* info = ownRecord();
         if ((info && ownsEquippedCard(info)) || currentSceneID() == SCENE_CHARCREATE) {
+            if (auto* cardScene = dynamic_cast<cCharacterCardScene*>(cSceneManager::sharedClass()->GetSceneBase(SCENE_INVENTORY)))
+                cardScene->LoadLockCardList();
             cItemBuffManager::sharedClass()->UpdateRondelItemBuff();
             cAlbumManager::sharedClass()->UpdateAlbumManager();
         } else {

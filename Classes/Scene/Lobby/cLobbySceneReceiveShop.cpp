@@ -126,6 +126,7 @@ void cLobbyScene::RecvEventStore(char* data, int length) {
         inventory->AddEventStoreInfo(&row);
     }
     limited->initDisplayItemList();
+    CNewSignManager::sharedClass()->InitShopEventinfo();
     CNewSignManager::sharedClass()->LoadNewPieceItemInfo();
     if (cItemShopTabPopup* shop = shopTabOfCurrentScene()) {
         const auto tab = shop->getTabInfo();
@@ -143,6 +144,7 @@ void cLobbyScene::RecvLimitedSales(char* data, int length) {
         }))
         return;
     limited->initDisplayItemList();
+    CNewSignManager::sharedClass()->InitShopEventinfo();
 }
 
 void cLobbyScene::RecvEventStoreBuyCounts(char* data, int length) {
