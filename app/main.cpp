@@ -1,7 +1,8 @@
 // The headless executable: boots the real start-up flow (intro, patch, login) against
 // loopback servers it starts itself, logs a returning player in, goes on into the lobby and,
-// by pressed buttons, into a room where three players join, starts the game, and writes a PNG
-// frame at each scene change, at the start effect and at the end.
+// by pressed buttons, into a room where three players join, starts the game, leaves the room by
+// the back key and plays the first turns of a single-play match; it writes a PNG frame at each
+// scene change, at the start effect, after the turns and at the end.
 //   app [--frames N] [--capture-dir out] [--width W] [--height H] [--virtual-clock]
 #include <cstdio>
 #include <cstdlib>
@@ -89,5 +90,20 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("app: the game was started and its start effect played\n");
+    if (!result.roomLeft) {
+        std::fprintf(stderr, "app: the room was not left\n");
+        return 1;
+    }
+    std::printf("app: the player left the room for single play\n");
+    if (!result.singleMatchRequested || !result.matchReached) {
+        std::fprintf(stderr, "app: the single-play match was not reached\n");
+        return 1;
+    }
+    std::printf("app: the loading scene asked for the single-play match and the match scene was reached\n");
+    if (!result.turnsPlayed) {
+        std::fprintf(stderr, "app: the match's first turns failed (%s)\n", result.turnsMessage.c_str());
+        return 1;
+    }
+    std::printf("app: the match's first turns were played\n");
     return 0;
 }

@@ -583,11 +583,24 @@ protected:
     engine::Node* m_turnMarkerUp = nullptr;
     engine::Node* m_turnMarkerDown = nullptr;
     int64_t m_alarmStartMs = 0;
+
+    // ======== piece movement: cross-count flight and gate-ride details ========
+protected:
+    // The cross-count flight: the left square's start effect, the default flight, the target
+    // mark, the arrival square's end effect and the focus after both.
+    void flyCrossCount(CObjectBlock* left, CObjectBlock* arrive, const engine::Vec2& target);
     // ==== what the player HUD reads of the piece ====
 public:
     // The two event-map currency amounts the HUD shows: the first two collected counters once
     // a pickup reported them, before that the counts of the map's two currency pairs.
     void getEventCounters(int64_t* first, int64_t* second) const;
+    // ---- the kept chance card the piece shows (a player entering a room starts without one) ----
+public:
+    int getShownChanceCardNo() const { return m_shownChanceCardNo; }
+    void setShownChanceCardNo(int number) { m_shownChanceCardNo = number; }
+
+private:
+    int m_shownChanceCardNo = 0;
 };
 
 

@@ -13,6 +13,8 @@
 #include "InGame/CUIHud.h"
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/MapProcess/cMapBase.h"
+#include "InGame/Maps/Taxi/TaxiMap.h"
+#include "InGame/SkillTypeEffectView.h"
 #include "InGame/cInGameHelper.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "Script/CScriptMgr.h"
@@ -49,6 +51,9 @@ constexpr int kBlackHoleAckMs = 2000;
 constexpr int kMiniGameAckMs = 1000;
 constexpr float kFlightRise = 100.0f;
 constexpr float kArrivalHop = 10.0f;
+constexpr int kSalaryEffectMs = 200;
+constexpr int kLuckyIslandMs = 1000;
+constexpr const char* kCrossTargetSprFile = "spr/GameEffectBoardLuckyItem.zqspr";
 
 CSceneGame* matchSceneOf() {
     CInGameData* data = CInGameData::instanceIfAny();
@@ -100,6 +105,13 @@ float scriptDelayOf(const char* file, const char* multiScene, const char* name) 
 }
 
 bool inGameScriptRunning() { return CScriptMgr::sharedClass()->GetUseInGameScript(); }
+
+// On the taxi map a piece in the taxi is carried: no camera steps, no flight sound.
+bool ridesTaxi(int slot) {
+    if (roomMapKind() != MapKind_TaxiMap) return false;
+    const TaxiMap::PlayerRecord* record = TaxiMap::getMapPlayer(slot);
+    return record && record->bRideTaxi != 0;
+}
 
 }  // namespace
 
@@ -174,7 +186,7 @@ void CObjectPlayer::PLAYER_MOVE(int delayMs, CStateMachine* sender, int destinat
     }
     PLAYER_DELETE_ALARM(0, sender);
     m_fastMove = moveType == 2 || moveType == 4;
-    // The square left ends its one-moment stop (the square's effect layer plays it).
+    if (CObjectBlock* left = currentBlock()) left->BLOCK_EFFECT_LUCKY_ITEM_ONE_MOMENT_STOP_END(0, left, m_Pnum);
     PLAYER_EFFECT_USER_HOLD_EFFECT_DEL(0, this);
     move(destination, reverse, moveType, extra);
     for (int z : {static_cast<int>(ZORDER_ABOVE), static_cast<int>(ZORDER_TURN_MARKER_LOW)}) {
@@ -258,7 +270,7 @@ void CObjectPlayer::move(int destination, bool reverse, int type, int extra) {
             engine::MoveTo::create(jump.seconds, target),
             engine::Sequence::createWithTwoActions(engine::ScaleTo::create(jump.seconds / 2, 0.6f, 0.3f),
                                                    engine::ScaleTo::create(jump.seconds / 2, 1.0f, 1.0f))));
-        if (controlled && n > 0 && g_pObjBoard && block) {
+        if (controlled && n > 0 && g_pObjBoard && block && !ridesTaxi(m_Pnum)) {
             const engine::Vec2 view = g_pObjBoard->getDistanceByPoint(1.0f, block->getBlockCenterByBoard());
             camera.push_back(engine::Spawn::createWithTwoActions(engine::ScaleTo::create(jump.seconds, 1.0f),
                                                                  engine::MoveTo::create(jump.seconds, view)));
@@ -303,8 +315,18 @@ void CObjectPlayer::movingCheckSkill(engine::Node*) {
     }
     if (m_MovingSkillEffADD.iSkillUID >= 1) {
         const _SkillTypeEffectInfo* effect = cDataFileManager::sharedClass()->GetSkillTypeEffectBySkill(m_MovingSkillEffADD);
-        (void)effect;
-        // The add effect is the match scene's to play; the scene does not offer it yet.
+        const int kind = effect ? skilleffect::kind(*effect) : 0;
+        bool holds = false;
+        if (kind == kEffectKindOnStart) {
+            holds = m_curBlock == 0;
+        } else if (kind == kEffectKindMeetPlayer) {
+            for (int slot = 0; slot < cInGameHelper::kSlots && !holds; ++slot) {
+                CObjectPlayer* other = pieceAt(slot);
+                holds = slot != m_Pnum && other && helper->CheckPlayer(slot, false) && other->getCurBlockNum() == m_curBlock;
+            }
+        }
+        if (holds)
+            if (CSceneGame* scene = matchSceneOf()) scene->playLuckyItemAddEffect(m_MovingSkillEffADD, m_Pnum);
     }
 }
 
@@ -314,7 +336,8 @@ void CObjectPlayer::moveZorder(engine::Node*) {
     m_curBlock = wrap(m_curBlock + (m_reverse ? -1 : 1), count);
     calZorder(this);
     if (region && m_salaryReady && (m_curBlock == count - 1 || m_curBlock == region->iStartPos)) {
-        // The start square shows the salary (tChangedPlayMoney) through its effect layer.
+        if (CObjectBlock* start = blockAt(region->iStartPos))
+            start->BLOCK_EFFECT_SALARY(kSalaryEffectMs, this, m_salaryState.tChangedPlayMoney, m_Pnum);
         m_salaryReady = false;
     }
     const bool arriving = (m_walkTarget == 0 && m_curBlock == count - 1) ||
@@ -323,6 +346,7 @@ void CObjectPlayer::moveZorder(engine::Node*) {
         g_pObjBoard->BOARD_ARRIVAL_MARK(0, this, m_walkTarget, 0, m_Pnum, nullptr);
         g_pObjBoard->BOARD_PRIVATE_AIRPLANE_MARK(0, this, m_walkTarget, 0, m_Pnum);
     }
+    if (CObjectBlock* block = currentBlock()) block->blockBounce();
     if (m_landingDustOn) {
         if (CObjectBlock* block = currentBlock()) {
             if (CCZqSpriteACT* dust = CCZqSpriteACT::spriteMultiSceneWithFile(m_charFile.c_str(), "land")) {
@@ -331,6 +355,7 @@ void CObjectPlayer::moveZorder(engine::Node*) {
                 dust->playAnimation();
                 if (engine::Node* parent = getParent()) parent->addChild(dust, getLocalZOrder());
             }
+            if (m_activitySpr) m_activitySpr->setMultiSceneWithName("land1", true);
         }
     }
 }
@@ -415,6 +440,9 @@ void CObjectPlayer::playPendingLuckyEffect(bool fromWalk) {
     } else if (g_pObjBoard) {
         g_pObjBoard->BOARD_HUD_LUCKY_EFFECT(1000, this, acting, m_pendingLucky, 1);
     }
+    const stMapRgnInfo* map = CInGameData::getMapData();
+    if (CObjectBlock* island = map ? blockAt(map->iIslandPos) : nullptr)
+        island->BLOCK_LUCKY_EFFECT(kLuckyIslandMs, this, acting, m_pendingLucky, m_pendingLuckyValue);
     m_pendingLucky.iSkillUID = 0;
     m_pendingLucky.iSkillType = 0;
 }
@@ -428,8 +456,15 @@ void CObjectPlayer::playEndSkillEffects(bool withMoving) {
         PLAYER_EFFECT_SKILL_ITEM(0, this, m_MovingSkillEff, -1);
         m_MovingSkillEff = SKILL_TYPE_MAX;
     }
-    if (m_MoveEndSkillEffADD.iSkillUID >= 1) m_MoveEndSkillEffADD.Clear();
-    if (withMoving && m_MovingSkillEffADD.iSkillUID >= 1) m_MovingSkillEffADD.Clear();
+    CSceneGame* scene = matchSceneOf();
+    if (m_MoveEndSkillEffADD.iSkillUID >= 1) {
+        if (scene) scene->playLuckyItemAddEffect(m_MoveEndSkillEffADD, m_Pnum);
+        m_MoveEndSkillEffADD.Clear();
+    }
+    if (withMoving && m_MovingSkillEffADD.iSkillUID >= 1) {
+        if (scene) scene->playLuckyItemAddEffect(m_MovingSkillEffADD, m_Pnum);
+        m_MovingSkillEffADD.Clear();
+    }
 }
 
 void CObjectPlayer::moveEnd(engine::Node*) {
@@ -456,6 +491,7 @@ void CObjectPlayer::moveEnd(engine::Node*) {
     if (here && here->getStructInfo().cBlackHole <= 0 && here->getStructInfo().cSandHell <= 0) {
         const int type = matchSceneOf() ? matchSceneOf()->getRgnPosType(m_curBlock) : -1;
         if (type == PosType_DesertedIsland) {
+            here->BLOCK_EFFECT_ISLAND(0, this);
             if (controlled && g_pObjBoard) g_pObjBoard->BOARD_POP_NOTICE(0, this, "popDesertIsland");
         } else if (type == PosType_SpaceTravel) {
             here->BLOCK_EFFECT_TOUR(0, this);
@@ -492,9 +528,15 @@ void CObjectPlayer::moveEnd(engine::Node*) {
     if (!inGameScriptRunning() && here) {
         const stSTRUCT_INFO& info = here->getStructInfo();
         const int owner = info.bOwnerFlag ? helper->GetPNum_ByServPN(info.OwnerServPNum) : -1;
-        (void)owner;
-        if (CObjectBlock::IsStructBuild(info, PROPERTY_LANDMARK) && m_oneMomentStopPending)
-            m_oneMomentStopPending = false;
+        if (CObjectBlock::IsStructBuild(info, PROPERTY_LANDMARK)) {
+            if (owner == m_Pnum && (cUtil::getEquipSkillItemSkillType(owner, kSkillOneMomentStop) ||
+                                    cUtil::getEquipSkillItemSkillType(owner, kSkillOneMomentStopB)))
+                here->BLOCK_EFFECT_LUCKY_ITEM_ONE_MOMENT_STOP_START(0, here, owner);
+            if (m_oneMomentStopPending) {
+                here->BLOCK_EFFECT_LUCKY_ITEM_ONE_MOMENT_STOP_GET(0, here, m_Pnum, m_moveType, m_reverse);
+                m_oneMomentStopPending = false;
+            }
+        }
     }
     if (g_pObjBoard) g_pObjBoard->BOARD_ARRIVAL_MARK(0, this, m_curBlock, 0, m_Pnum, nullptr);
 }
@@ -516,21 +558,34 @@ void CObjectPlayer::PLAYER_FORCEMOVE(int delayMs, CStateMachine* sender, int des
     CObjectBlock* target = blockAt(destination);
     const engine::Vec2 point = target ? target->getBlockPositionByPlayer() : getPosition();
     const int kind = roomMapKind();
+    CObjectBlock* leftBlock = blockAt(left);
+    if (leftBlock) leftBlock->BLOCK_EFFECT_LUCKY_ITEM_ONE_MOMENT_STOP_END(0, leftBlock, m_Pnum);
     switch (forceType) {
     case kForceBlackHole: flyBlackHole(left, point); break;
     case 6:
     case 7:
     case 18: flyVictoryRush(point); break;
-    case kForceMiniGame:
-        if (kind == MapKind_WaterCannon) flyWaterCannon(point);
-        else if (kind == MapKind_Planet) flyPlanet(point, 0.0f);
-        if (kind == MapKind_Flying) PLAYER_EFFECT_MINIGAME_OUT(0, this, 1);
-        if (CSceneGame* scene = matchSceneOf()) scene->removeChildWithZorderTag(16384, 30);
+    case 11:
+    case 16:
+    case 17: flyCrossCount(leftBlock, target, point); break;
+    case kForceMiniGame: {
+        CSceneGame* scene = matchSceneOf();
+        if (kind == MapKind_WaterCannon) {
+            if (leftBlock && scene && scene->getRgnPosType(left) == PosType_CannonCenter) leftBlock->BLOCK_MINIGAME_OPEN_EFFECT();
+            flyWaterCannon(point);
+        } else if (kind == MapKind_Planet) {
+            flyPlanet(point, 0.0f);
+        } else if (kind == MapKind_Flying) {
+            if (leftBlock) leftBlock->BLOCK_MINIGAME_OPEN_EFFECT();
+            PLAYER_EFFECT_MINIGAME_OUT(0, this, 1);
+        }
+        if (scene) scene->removeChildWithZorderTag(16384, 30);
         break;
+    }
     case kForceLuckyHold: flyLuckyHold(point); break;
     default: flyDefault(point, true); break;
     }
-    playSound(kSoundFlight);
+    if (!ridesTaxi(m_Pnum)) playSound(kSoundFlight);
     if (isMyControlPieceThisTurn()) {
         if (forceType == kForceBlackHole) sendDoneMove(kBlackHoleAckMs);
         else if (forceType == kForceMiniGame) sendDoneMove(kMiniGameAckMs);
@@ -557,6 +612,21 @@ void CObjectPlayer::flyDefault(const engine::Vec2& target, bool withTag) {
         m_shadow->runAction(engine::Sequence::create({engine::DelayTime::create(0.4f), engine::Hide::create(),
                                                       engine::DelayTime::create(0.2f), engine::MoveTo::create(0.4f, target),
                                                       engine::Show::create()}));
+}
+
+void CObjectPlayer::flyCrossCount(CObjectBlock* left, CObjectBlock* arrive, const engine::Vec2& target) {
+    const int e1 = left ? left->BLOCK_EFFECT_LUCKY_ITEM_I_GO_LOWCOST_ENEMY_GO_HIGHCOST_START(0, this) : 0;
+    flyDefault(target, true);
+    if (g_pObjBoard) {
+        if (CCZqSpriteACT* mark = CCZqSpriteACT::spriteMultiSceneWithFile(kCrossTargetSprFile, "Cross_target")) {
+            mark->setPosition(target);
+            mark->setVolatilize(true);
+            mark->playAnimation();
+            g_pObjBoard->addChild(mark, getLocalZOrder() + 1);
+        }
+    }
+    const int e2 = arrive ? arrive->BLOCK_EFFECT_LUCKY_ITEM_I_GO_LOWCOST_ENEMY_GO_HIGHCOST_END(e1, this) : 0;
+    if (g_pObjBoard) g_pObjBoard->BOARD_DEFAULT_FOCUS(e1 + e2, this);
 }
 
 void CObjectPlayer::flyVictoryRush(const engine::Vec2& target) {
@@ -707,16 +777,41 @@ void CObjectPlayer::PLAYER_GATE_MOVE(int delayMs, CStateMachine* sender, int des
         r.gate = gate;
         return post(delayMs, sender, PLAYER_TEL_GATE_MOVE, r);
     }
+    if (g_pObjBoard) g_pObjBoard->showGateRailEffect(m_curBlock);
     if (engine::Node* parent = getParent()) parent->reorderChild(this, kGatePlayerZ);
     if (m_shadow && m_shadow->getParent()) m_shadow->getParent()->reorderChild(m_shadow, kGateShadowZ);
     EraseCurrentPosGateLine();
+    m_gateLineType = g_pObjBoard ? g_pObjBoard->getGateLineType(m_curBlock, true) : -1;
     m_gateClockMs = 0;
     m_gateDestination = destination;
+    if (CObjectBlock* here = currentBlock()) {
+        stSTRUCT_INFO info = here->getStructInfo();
+        const int link = info.iGateBlock;
+        // A gate another piece still stands on keeps its link.
+        if (g_pObjBoard && g_pObjBoard->getPlayerCountOnBlock(m_curBlock) <= 1) {
+            info.iGateBlock = 0;
+            here->setStructInfo(info);
+        }
+        m_curBlock = link;
+    }
     schedule(&CObjectPlayer::renderGateMove, 0.01f);
 }
 
 void CObjectPlayer::EraseCurrentPosGateLine() {
-    // The board's gate lines are drawn by the theme-park board; the base board keeps none.
+    CObjectBlock* here = currentBlock();
+    if (!g_pObjBoard || !here || g_pObjBoard->getPlayerCountOnBlock(m_curBlock) > 1) return;
+    const int linked = here->getStructInfo().iGateBlock;
+    CObjectBlock* other = blockAt(linked);
+    if (other && other->getStructInfo().iGateBlock == m_curBlock) {
+        std::string name = g_pObjBoard->findLineSceneName(m_curBlock);
+        if (name.empty()) name = g_pObjBoard->findLineSceneName(linked);
+        if (!name.empty()) g_pObjBoard->eraseGateLine(name.c_str());
+        // The way back stays drawn as a one-way line.
+        g_pObjBoard->BOARD_GATE_LINE(0, this, linked, m_curBlock, true);
+        return;
+    }
+    const std::string name = g_pObjBoard->findLineSceneName(m_curBlock);
+    if (!name.empty()) g_pObjBoard->eraseGateLine(name.c_str());
 }
 
 void CObjectPlayer::renderGateMove(float dt) {
@@ -726,7 +821,8 @@ void CObjectPlayer::renderGateMove(float dt) {
         return;
     }
     m_gateClockMs += dt * 1000;
-    const int scene = animation->aniGetDrawingNo();
+    const bool typed = m_gateLineType >= 0 && m_gateLineType < CObjectBoard::kGateLineTypes;
+    const char* scene = typed ? CObjectBoard::GateSceneName[m_gateLineType] : "";
     if (!animation->getScriptInfo(scene, "start_player_move")) return;
     if (animation->getScriptDelay(scene, "start_player_move") * 1000 > m_gateClockMs) return;
     if (!animation->getScriptInfo(scene, "stop_player_move") ||

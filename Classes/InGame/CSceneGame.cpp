@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "InGame/Board/CAlarmBoard.h"
+#include "InGame/Maps/Taxi/TaxiMapBoard.h"
+#include "Scene/Family/cFamilyManager.h"
 #include "InGame/Board/CObjectBoard.h"
 #include "InGame/CCZqPopupX.h"
 #include "InGame/Framework/CInGameData.h"
@@ -79,6 +81,7 @@ bool CSceneGame::OnInit() {
     m_reconnecting = false;
     m_observedGame = -1;
     m_invisibleProcess = false;
+    cFamilyManager::sharedClass()->ClearFakeFamilyInviteUser();
     return true;
 }
 
@@ -148,7 +151,7 @@ void CSceneGame::Enter() {
         if (global->getWatchingObserveGame() && etc->observedGame() >= 0) m_observedGame = etc->observedGame();
 }
 
-void CSceneGame::Exit() {}
+void CSceneGame::Exit() { cFamilyManager::sharedClass()->ClearFakeFamilyInviteUser(); }
 
 void CSceneGame::OnEndScene() {
     applyResultData();
@@ -194,7 +197,8 @@ cMapBase* CSceneGame::createMapProcess(int mapKind) {
 }
 
 CObjectBoard* CSceneGame::createObjectBoard(int mapKind) {
-    CObjectBoard* made = CObjectBoard::createBoard(mapKind);
+    CObjectBoard* made =
+        mapKind == MapKind_TaxiMap ? TaxiMapBoard::createBoard(mapKind) : CObjectBoard::createBoard(mapKind);
     g_pObjBoard = made;
     return made;
 }

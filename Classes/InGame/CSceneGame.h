@@ -232,4 +232,17 @@ public:
 
 private:
     uint8_t m_gameEndFlag = 0;
+
+    // ======== lucky-item add effects ========
+public:
+    // Hands a lucky item's add effect to the piece (kinds 2-8) or plays it (kind 1).
+    void setLuckyItemAddEffect(const ACTIVE_SKILL_INFO& info, int slot);
+    // The effect's piece scene on the slot's piece and its board scene at tag 5400.
+    void playLuckyItemAddEffect(const ACTIVE_SKILL_INFO& info, int slot);
+    static constexpr int kLuckyEffectBoardZ = 3001;
+
+    // ======== watching a friend's game ========
+public:
+    // The HUD of the watched player with this account shows that the cheer-up was not sent.
+    void ShowHudFailSendCheerup(long long uid, int kind);
 };

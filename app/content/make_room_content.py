@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """Writes the plain-shape layouts the boot run needs past the lobby: the channel choice, the
-match scene, the room with its seats, the start effects, the leave timer and the match alert.
-Every picture is a filled rectangle; run from anywhere, it rewrites the files under spr/."""
+match scene, the room with its seats, the start effects, the leave timer and the match alert,
+then single play: its start layer, the clover it spends, the in-game loading tip and picture,
+and the match's board (its background and a ring of 32 squares).
+Every picture is a filled rectangle; run from anywhere, it rewrites the files under spr/ (the
+loading tip is added to the hand-made Loading.zqspr in place)."""
 import json
 import os
 
@@ -75,8 +78,12 @@ def backgrounds():
     s.box("plaza", (30, 110, 120, 255), 0, 0, 800, 440)
     s.box("field", (40, 120, 60, 255), 0, 0, 800, 480)
     s.box("map", (150, 110, 70, 255), 0, 0, 800, 440)
+    s.box("dusk", (70, 50, 110, 255), 0, 0, 800, 440)
     s.ms("lobbyBg_MatchMode", [scene("", "plaza")])
-    s.ms("lobbyBg_Map", [scene("", "map")])
+    s.ms("lobbyBg_7", [scene("", "dusk")])
+    s.box("back", (90, 90, 100, 255), -20, -15, 40, 30)
+    # The match scene's way back to the channel choice (its back key sends this button).
+    s.ms("lobbyBg_Map", [scene("", "map"), scene("<btn>lobbyBack", "back", 40, 410)])
     s.ms("lobbyBg_1", [scene("", "field")])
     s.write("lobby_bg.zqspr")
 
@@ -92,6 +99,7 @@ def matching():
     s.ms("channel", [
         {"name": "<scroll>channel", "kind": "script", "script": {"text": "h", "rect": [60, 400, 760, 100]}},
         scene("<btn>lobbyBack", "smallButton", 40, 60),
+        scene("<btn>single", "button", 680, 60),
     ])
     # The channel's item with and without the automatic-matching hours.
     for name in ("channel_btn_01", "channel_btn_01_n"):
@@ -116,7 +124,34 @@ def matching():
                        scene("<btn>dual", "button", 500, 195)])
     s.ms("pop_everyone_class_info", [scene("", "classInfo"), scene("<btn>select", "button", 330, 180),
                                      scene("<btn>confirm", "button", 470, 180)])
+    single_play(s)
     s.write("character_matching.zqspr")
+
+
+def single_play(s):
+    """The single-play start layer: the map between its roll buttons, the difficulty, the start."""
+    s.box("mapCard", (220, 180, 90, 255), -120, -70, 240, 140)
+    s.box("mapCardSide", (170, 140, 80, 255), -60, -40, 120, 80)
+    s.box("character", (240, 120, 160, 255), -50, -80, 100, 160)
+    s.box("speech", WHITE, -90, -20, 180, 40)
+    s.box("cloverMark", (60, 200, 80, 255), -14, -14, 28, 28)
+    for name in ("MapRoll_Left_SinglePlay", "MapRoll_Right_SinglePlay"):
+        s.ms(name, [scene("gone", "mapCardSide", 130, 260), scene("target_under", "mapCardSide", 250, 260),
+                    scene("center", "mapCard", 400, 260), scene("target_over", "mapCardSide", 550, 260)], play=1000)
+    s.ms("single_Cha", [scene("<scene>Cha_%d" % i, "character", 690, 250) for i in (1, 2, 3)], play=300)
+    s.ms("single_Text", [scene("<scene>Cha_Text%s" % ("" if i == 1 else i), "speech", 690, 360)
+                         for i in (1, 2, 3)], play=300)
+    s.ms("start_single", [
+        scene("<btn>leftMap", "smallButton", 90, 260), scene("<btn>rightMap", "smallButton", 710, 260),
+        scene("<btn>startSingle", "button", 400, 90), scene("<btn>restartSingle", "button", 400, 90),
+        scene("<btn>Lv_L", "smallButton", 560, 160), scene("<btn>Lv_R", "smallButton", 740, 160),
+        scene("<scene>Clover", "cloverMark", 330, 90),
+        layer("<layer>rolling", 150, 360, 650, 160), layer("<layer>slideArea", 250, 360, 550, 160),
+        text("<text>mapinfo", 200, 420, 600, 400), text("<_text>level", 580, 175, 720, 150),
+        text("<_text>gold tip", 150, 140, 500, 120),
+    ])
+    s.ms("mapHelp_SinglePlay", [scene("<btn>mapHelp", "smallButton", 640, 330),
+                                layer("<layer>mapdowninfo", 300, 330, 500, 190)])
 
 
 def room():
@@ -189,6 +224,7 @@ def effects():
     for i in (1, 2, 3):
         s.ms("GameTicket_%d" % i, [scene("", "ticket%d" % i)], play=600)
     s.ms("GameItem_1", [scene("", "item1")], play=600)
+    s.ms("GameUse_1", [scene("", "clover")], play=600)
     s.write("lobby_clover.zqspr")
 
     t = Sprite("The room's leave timer: a bar that empties in 11 s beside the information bar.")
@@ -205,8 +241,75 @@ def effects():
     p.write("lobby_pop.zqspr")
 
 
+def loading():
+    """The in-game loading picture, and its tip layer in the loading screens' file."""
+    s = Sprite("The in-game loading picture of the boot run: a night-blue board with a lit square.")
+    s.boxes("InGameLoading", [((20, 40, 90, 255), 0, 0, 800, 480), ((240, 200, 80, 255), 340, 200, 120, 80)])
+    s.write("InGameLoading.zqspr")
+
+    path = os.path.join(HERE, "Loading.zqspr")
+    with open(path) as f:
+        data = json.load(f)
+    tip = {"name": "loading_tip", "tracks": [text("<text>loading", 250, 80, 550, 50, 16),
+                                             text("<text>tip", 100, 450, 700, 420, 14)]}
+    data["multiScenes"] = [m for m in data["multiScenes"] if m["name"] != "loading_tip"] + [tip]
+    with open(path, "w") as out:
+        json.dump(data, out, indent=1)
+        out.write("\n")
+
+
+def square_at(i):
+    """Where square i stands on the 1280 x 825 board: a ring of 32 squares, 8 a side, from the
+    lower right corner (the start) leftwards, then up, right and down."""
+    if i <= 8:
+        return 1140 - 130 * i, 40
+    if i <= 16:
+        return 100, 40 + 85 * (i - 8)
+    if i <= 24:
+        return 100 + 130 * (i - 16), 720
+    return 1140, 720 - 85 * (i - 24)
+
+
+def bound(name, left, top, right, bottom):
+    return {"name": name, "kind": "script", "script": {"text": name, "rect": [left, top, right, bottom]}}
+
+
+def board():
+    """The match board: a green table under a ring of sand-coloured squares, corners darker."""
+    s = Sprite("The match board of the boot run: the table (game_bg, 1280 x 825) and 32 squares of 100 x 60 "
+               "in a ring; scene celli is square i's art at its place.")
+    s.boxes("game_bg", [((30, 90, 60, 255), 0, 0, 1280, 825), ((60, 130, 90, 255), 220, 130, 840, 560)])
+    for i in range(32):
+        x, y = square_at(i)
+        colour = (200, 150, 90, 255) if i % 8 == 0 else (235, 215, 170, 255)
+        s.boxes("cell%d" % i, [(colour, x, y, 100, 60)], play=500)
+    s.box("villa", (40, 60, 220, 255), -15, -15, 30, 30, play=500)
+    s.box("Money", (250, 210, 40, 255), -5, -5, 10, 10, play=400)
+    for name in ("nObjBlockB", "nObjBlockL", "nObjBlockT", "nObjBlockR",
+                 "nObjBlockLB", "nObjBlockLT", "nObjBlockRT", "nObjBlockRB"):
+        s.ms(name, [bound("<linkBound>", 0, 60, 100, 0),
+                    {"name": "<activity>", "kind": "none", "text": "activity_Idle(*, s, cell0)"},
+                    {"name": "<effect>Villa", "kind": "none", "text": "EffectStart(*, s, villa)"},
+                    {"name": "<effect>Money", "kind": "none", "text": "EffectStart(*, s, Money)"},
+                    bound("<bound>character", 40, 40, 60, 20)], play=500)
+    s.write("GameBoardBlock.zqspr")
+
+    d = Sprite("The dice buttons of the boot run: every skin an orange button of 160 x 80 (pressed darker).")
+    d.box("roll", (250, 140, 40, 255), -80, -40, 160, 80, play=100)
+    d.box("pressed", (200, 100, 30, 255), -80, -40, 160, 80, play=100)
+    d.box("off", (120, 110, 100, 255), -80, -40, 160, 80, play=100)
+    for skin in ("Roll", "Odd", "Even", "booster_roll", "odd_roll", "even_roll"):
+        for suffix, look in (("", "roll"), ("_s", "pressed"), ("_d", "off")):
+            d.ms(skin + suffix, [scene("t0", look)], play=100)
+    for name in ("Odd_Count", "Even_Count"):
+        d.ms(name, [scene("t0", "off")], play=100)
+    d.write("GameBtnDice.zqspr")
+
+
 if __name__ == "__main__":
     backgrounds()
     matching()
     room()
     effects()
+    loading()
+    board()

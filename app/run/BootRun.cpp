@@ -6,12 +6,16 @@
 #include <cstddef>
 #include <cstring>
 #include <ctime>
+#include <utility>
 #include <ftw.h>
 
 #include "AppDelegate.h"
 #include "GamePeer.h"
 #include "PlayerTaps.h"
+#include "ReplayScript.h"
 #include "RoomScript.h"
+#include "SinglePlayScript.h"
+#include "InGame/Framework/CMessenger.h"
 #include "Net/LoginAnswerReaders.h"
 #include "Net/MsgHeader.h"
 #include "Util/Account/AccountRecords.h"
@@ -53,6 +57,9 @@ constexpr int64_t kRunUserUID = 77;
 constexpr int32_t kRunUNum = 5;
 // Frames the room shows alone before the other players come in.
 constexpr int kRoomAloneFrames = 30;
+constexpr int kSingleMatchRequest = 2905;
+constexpr int kSingleRoom = 4007;
+constexpr int kGameStart = 4220;
 
 // The returning player the game peer accepts: its record, week, server time and zone.
 std::vector<char> acceptBody() {
@@ -240,12 +247,25 @@ BootResult runBoot(const BootOptions& options) {
     roomOptions.myUNum = kRunUNum;
     gamepeer::RoomScript roomScript(roomOptions);
     if (options.enterLobby && options.enterRoom) roomScript.Install(game);
-    PlayerTaps player({{SCENE_LOBBY, "<btn>start"},
-                       {SCENE_CLASS_SELECT, "<btn>econo"},
-                       {SCENE_MATCH, "<btn>Match1"},
-                       {SCENE_MATCH, "<btn>PlaySolo1"},
-                       {SCENE_MATCH, "<btn>4p"},
-                       {SCENE_ROOM, "<btn>start"}});
+    const bool roomRun = options.enterLobby && options.enterRoom;
+    const bool singleRun = roomRun && options.singlePlay;
+    std::vector<Tap> taps = {{SCENE_LOBBY, "<btn>start"},    {SCENE_CLASS_SELECT, "<btn>econo"},
+                             {SCENE_MATCH, "<btn>Match1"},   {SCENE_MATCH, "<btn>PlaySolo1"},
+                             {SCENE_MATCH, "<btn>4p"},       {SCENE_ROOM, "<btn>start"}};
+    const size_t roomTaps = taps.size();
+    // No game follows in the room: the player leaves it by the back key, goes back from the
+    // match scene to the channel choice and starts a match alone.
+    if (singleRun)
+        for (const Tap& t : std::vector<Tap>{{SCENE_ROOM, PlayerTaps::kBackKey},
+                                             {SCENE_MATCH, PlayerTaps::kBackKey},
+                                             {SCENE_CLASS_SELECT, "<btn>single"},
+                                             {SCENE_AIMATCH, "<btn>startSingle"}})
+            taps.push_back(t);
+    PlayerTaps player(taps);
+    gamepeer::SinglePlayOptions singleOptions;
+    singleOptions.myUserUID = kRunUserUID;
+    singleOptions.myUNum = kRunUNum;
+    gamepeer::SinglePlayScript singleScript(singleOptions);
 
     host::RealClock realClock;
     host::VirtualClock virtualClock;
@@ -262,6 +282,8 @@ BootResult runBoot(const BootOptions& options) {
         return result;
     }
     result.started = true;
+    // The match's delayed messages follow the run's clock.
+    CMessenger::setTimeSource([clock] { return static_cast<int64_t>(clock->now() * 1000.0); });
     // The package carries no font: the system's DejaVu Sans (fonts-dejavu-core) draws the texts.
     CCZqUILayer::setDefaultFont("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 0);
 
@@ -279,20 +301,16 @@ BootResult runBoot(const BootOptions& options) {
     bool masterGreeted = false, gameGreeted = false;
     int alertFrames = 0;
     int afterLogin = -1;
-    bool mapMarked = false;
     bool cloverShown = false;
     int roomFrames = 0;
-    for (int frame = 0; frame < options.maxFrames; ++frame) {
+    bool matchSent = false, turnsRun = false;
+    // One frame of the client and its servers; the game server's messages stay queued for the
+    // caller (the replay of the turns looks for them there).
+    auto frameStep = [&]() {
         hostLoop.stepFrame();
         ++result.framesRun;
         master.Pump();
         game.Pump();
-        // The run's match data counts as loaded, so the room opens straight from the match
-        // scene (the in-game loading scene does not yet lead back to the room).
-        if (roomScript.RoomCreated() && !mapMarked) {
-            scenes->setMapKind(roomScript.Options().mapKind);
-            mapMarked = true;
-        }
         // Each server greets a new client with its protocol version.
         if (master.HasClient() && !masterGreeted) {
             VersionBody v{kProtocolVersion, kProtocolVersion};
@@ -312,11 +330,6 @@ BootResult runBoot(const BootOptions& options) {
             result.masterMessages.push_back(master.Received().front().id);
             master.Received().pop_front();
         }
-        while (!game.Received().empty()) {
-            result.gameMessages.push_back(game.Received().front().id);
-            game.Received().pop_front();
-        }
-
         // The player accepts the download when the size alert asks.
         // (The alert is kept as a frame once its opening has played.)
         if (auto* alert = dynamic_cast<cPatchSizeAlertPopup*>(
@@ -340,6 +353,49 @@ BootResult runBoot(const BootOptions& options) {
             keepFrame(hostLoop, options, result, "scene-" + std::to_string(current), current);
             capturePending = false;
         }
+    };
+    auto drainGame = [&]() {
+        while (!game.Received().empty()) {
+            const gamepeer::PeerMessage& m = game.Received().front();
+            result.gameMessages.push_back(m.id);
+            if (m.id == kSingleMatchRequest && result.roomLeft && !result.singleMatchRequested) {
+                result.singleMatchRequested = true;
+                result.singleMatchBody = m.body;
+            }
+            game.Received().pop_front();
+        }
+    };
+    // The first turns of the single-play match, played against the peer frame by frame; a frame
+    // is kept after each.
+    auto playTurns = [&]() {
+        gamepeer::ReplayDriver driver;
+        driver.frame = frameStep;
+        driver.advance = [&](int ms) {
+            const double until = clock->now() + ms / 1000.0;
+            if (options.virtualClock) virtualClock.advance(ms / 1000.0);
+            do frameStep();
+            while (clock->now() < until);
+        };
+        gamepeer::ReplayRunner runner(game, driver);
+        const std::pair<std::string, std::string> turns[] = {{"my-turn", singleScript.MyTurnReplay()},
+                                                             {"turns", singleScript.ComputerTurnReplay()}};
+        result.turnsPlayed = true;
+        for (const auto& turn : turns) {
+            gamepeer::ReplayResult replay = runner.Run(gamepeer::ReplayScript::Parse(turn.second));
+            if (!replay.ok) {
+                result.turnsPlayed = false;
+                result.turnsMessage = turn.first + " line " + std::to_string(replay.line) + ": " + replay.message;
+                engine::logError("boot: the match's turns stopped at %s", result.turnsMessage.c_str());
+            }
+            keepFrame(hostLoop, options, result, turn.first, scenes->getCurSceneID());
+            if (!replay.ok) break;
+        }
+    };
+    for (int frame = 0; frame < options.maxFrames; ++frame) {
+        frameStep();
+        drainGame();
+        const int current = scenes->getCurSceneID();
+        engine::Scene* running = engine::Director::getInstance()->getRunningScene();
         if (current == SCENE_LOBBY && running && !running->isTransition() && !result.lobbyReached) {
             result.lobbyReached = true;
             // No login answer fills the deck list yet: the player's main single deck is put in
@@ -353,9 +409,11 @@ BootResult runBoot(const BootOptions& options) {
             }
         }
         const bool settled = running && !running->isTransition();
-        const bool roomRun = options.enterLobby && options.enterRoom;
         if (roomRun && result.lobbyReached) {
-            if (player.Step(hostLoop, current, options.height)) result.pressed.push_back(player.Taps()[player.Pressed() - 1].control);
+            // The room is left only once its start effect has played.
+            const bool holdInRoom = player.Pressed() == roomTaps && !result.startEffectEnded;
+            if (!holdInRoom && player.Step(hostLoop, current, options.height))
+                result.pressed.push_back(player.Taps()[player.Pressed() - 1].control);
             if (current == SCENE_ROOM && settled) {
                 result.roomReached = true;
                 if (!result.guestsSeated && ++roomFrames >= kRoomAloneFrames) {
@@ -363,7 +421,7 @@ BootResult runBoot(const BootOptions& options) {
                     result.guestsSeated = true;
                 }
             }
-            if (roomScript.StartAccepted() && current == SCENE_ROOM) {
+            if (roomScript.StartAccepted() && current == SCENE_ROOM && !result.startEffectEnded) {
                 // The game starts when the clover effect ends, or the ticket effect when no
                 // clover is spent (the ticket then stays on its last frame).
                 cSceneBase* room = scenes->getCurScene();
@@ -377,8 +435,29 @@ BootResult runBoot(const BootOptions& options) {
                 if (result.startEffectShown && (cloverShown ? !clover : !ticket)) result.startEffectEnded = true;
             }
         }
-        const bool stopPoint = roomRun ? result.startEffectEnded : options.enterLobby ? result.lobbyReached : result.loginRequested;
-        if (stopPoint && afterLogin < 0) afterLogin = roomRun ? options.framesAfterStart : options.framesAfterLogin;
+        if (singleRun) {
+            if (roomScript.RoomLeft()) result.roomLeft = true;
+            // The loading scene asked for the match: the server hands over the room and starts.
+            if (result.singleMatchRequested && !matchSent) {
+                std::vector<char> room = singleScript.RoomBody();
+                game.Send(kSingleRoom, room.data(), static_cast<int>(room.size()));
+                std::vector<char> enter = singleScript.EnterBody();
+                game.Send(kGameStart, enter.data(), static_cast<int>(enter.size()));
+                matchSent = true;
+            }
+            if (matchSent && current == SCENE_INGAME && settled && !capturePending && !turnsRun) {
+                result.matchReached = true;
+                turnsRun = true;
+                playTurns();
+                drainGame();
+            }
+        }
+        const bool stopPoint = singleRun  ? turnsRun
+                               : roomRun  ? result.startEffectEnded
+                               : options.enterLobby ? result.lobbyReached
+                                                    : result.loginRequested;
+        if (stopPoint && afterLogin < 0)
+            afterLogin = singleRun ? options.framesAfterTurns : roomRun ? options.framesAfterStart : options.framesAfterLogin;
         if (afterLogin >= 0 && afterLogin-- == 0) break;
     }
     keepFrame(hostLoop, options, result, "end", scenes->getCurSceneID());
@@ -386,6 +465,7 @@ BootResult runBoot(const BootOptions& options) {
     result.roomRequests = roomScript.Requests();
 
     delegate.reset();
+    CMessenger::setTimeSource(nullptr);
     // The job threads of the patch manager end before the process does (the scene manager's
     // exit does this on a device).
     KaroPatchManager::getInstance()->release();

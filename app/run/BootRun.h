@@ -7,7 +7,10 @@
 // player and 8011 with the cleared tutorials, so that the login goes on into the lobby). From the
 // lobby the player presses its way by touches into the channel choice, the match scene and a
 // room that the game peer's room script creates and fills (RoomScript.h), and starts the game.
-// A frame is kept at each scene change and at the end.
+// No game follows in that room: the player leaves it by the back key, goes back to the channel
+// choice and plays alone against the computer. After the in-game loading the peer hands over a
+// single room and starts the match (SinglePlayScript.h), whose first turns it plays as a replay.
+// A frame is kept at each scene change, at the start effect, after the turns and at the end.
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +41,10 @@ struct BootOptions {
     // run ends once the start effect has played (framesAfterStart frames later).
     bool enterRoom = true;
     int framesAfterStart = 10;
+    // After the start effect the player leaves the room, starts a single-play match and the peer
+    // plays its first turns; the run ends framesAfterTurns frames after them.
+    bool singlePlay = true;
+    int framesAfterTurns = 10;
 };
 
 struct BootFrame {
@@ -67,6 +74,13 @@ struct BootResult {
     bool startEffectEnded = false;
     std::vector<std::string> pressed;        // the buttons the player pressed, in order
     std::vector<gamepeer::PeerMessage> roomRequests;  // the requests the room script answered
+    // The single-play part of the run.
+    bool roomLeft = false;            // 2807 answered by 4009
+    bool singleMatchRequested = false;
+    std::vector<char> singleMatchBody;  // the 2905 the loading scene sent
+    bool matchReached = false;        // the match scene (11) shown
+    bool turnsPlayed = false;         // the replay of the first turns passed
+    std::string turnsMessage;         // why it failed, with its line
 };
 
 // Runs the flow to the login request (or maxFrames) and returns what it saw. Starts and stops

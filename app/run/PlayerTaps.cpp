@@ -42,7 +42,8 @@ void dump(engine::Node* node, int depth) {
                 node->isVisible(), node->getPosition().x, node->getPosition().y, node->getContentSize().width,
                 node->getContentSize().height);
     if (auto* ui = dynamic_cast<CCZqUILayer*>(node))
-        for (const char* n : {"<btn>econo", "<btn>Match1", "<btn>PlaySolo1", "<btn>4p", "<btn>start"})
+        for (const char* n : {"<btn>econo", "<btn>Match1", "<btn>PlaySolo1", "<btn>4p", "<btn>start", "<btn>single",
+                              "<btn>startSingle"})
             if (engine::Node* c = ui->getControl(n)) {
                 auto* item = dynamic_cast<engine::MenuItem*>(c);
                 engine::log("%s  control %s vis %d enabled %d shown %d", line.c_str(), n, c->isVisible(),
@@ -66,6 +67,14 @@ bool PlayerTaps::Step(host::Host& hostLoop, int currentScene, int windowHeight) 
     if (currentScene != tap.scene || !running || running->isTransition()) {
         m_waited = 0;
         return false;
+    }
+    if (tap.control == kBackKey) {
+        if (++m_waited < m_rest) return false;
+        engine::log("boot: the player presses the back key");
+        hostLoop.backKey();
+        ++m_next;
+        m_waited = 0;
+        return true;
     }
     engine::Node* button = FindButton(tap.control);
     if (!button || !button->getParent()) {

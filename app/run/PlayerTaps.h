@@ -17,11 +17,13 @@ namespace apprun {
 
 struct Tap {
     int scene = 0;
-    std::string control;  // "<btn>..."
+    std::string control;  // "<btn>...", or kBackKey for the device's back key
 };
 
 class PlayerTaps {
 public:
+    // The device's back key, pressed and released, in place of a button.
+    static constexpr const char* kBackKey = "<key>back";
     explicit PlayerTaps(std::vector<Tap> taps, int restFrames = 20) : m_taps(std::move(taps)), m_rest(restFrames) {}
     // One frame's look: presses the next button when it can. True when a press was made.
     bool Step(host::Host& hostLoop, int currentScene, int windowHeight);

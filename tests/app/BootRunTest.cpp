@@ -30,7 +30,7 @@ double differentShare(const apprun::BootFrame& a, const apprun::BootFrame& b) {
     return static_cast<double>(differ) / static_cast<double>(n);
 }
 
-TEST(BootRun, TheRealFlowLogsInGoesThroughTheLobbyIntoARoomStartsTheGameAndDrawsEachScene) {
+TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDrawsEachScene) {
     testsupport::TempDir dir;
     apprun::BootOptions options;
     options.virtualClock = true;
@@ -42,8 +42,10 @@ TEST(BootRun, TheRealFlowLogsInGoesThroughTheLobbyIntoARoomStartsTheGameAndDraws
     EXPECT_TRUE(result.loginRequested);
     EXPECT_TRUE(result.lobbyReached);
 
-    // Intro, patch, login, lobby, channel choice, match scene, room, in this order.
-    std::vector<int> expected = {1, 2, 3, 4, 6, 8, 9};
+    // Intro, patch, login, lobby, channel choice, match scene, the match data's loading, room;
+    // then, leaving it, the match scene, the channel choice, single play, its loading and the
+    // match, in this order.
+    std::vector<int> expected = {1, 2, 3, 4, 6, 8, 10, 9, 8, 6, 14, 10, 11};
     EXPECT_EQ(result.sceneOrder, expected);
     EXPECT_EQ(result.masterMessages, std::vector<int>({1501}));
     // The login, the friend-list step, then the lobby's lists in the order its entry sends them.
@@ -66,13 +68,14 @@ TEST(BootRun, TheRealFlowLogsInGoesThroughTheLobbyIntoARoomStartsTheGameAndDraws
     EXPECT_TRUE(result.guestsSeated);
     EXPECT_TRUE(result.startEffectShown);
     EXPECT_TRUE(result.startEffectEnded);
-    EXPECT_EQ(result.pressed, std::vector<std::string>({"<btn>start", "<btn>econo", "<btn>Match1", "<btn>PlaySolo1",
-                                                        "<btn>4p", "<btn>start"}));
+    EXPECT_EQ(result.pressed,
+              std::vector<std::string>({"<btn>start", "<btn>econo", "<btn>Match1", "<btn>PlaySolo1", "<btn>4p",
+                                        "<btn>start", "<key>back", "<key>back", "<btn>single", "<btn>startSingle"}));
     // Every request the room script answered, body by body.
-    ASSERT_EQ(result.roomRequests.size(), 4u);
+    ASSERT_EQ(result.roomRequests.size(), 5u);
     std::vector<int> ids;
     for (const auto& m : result.roomRequests) ids.push_back(m.id);
-    EXPECT_EQ(ids, std::vector<int>({2903, 2804, 2805, 2924}));
+    EXPECT_EQ(ids, std::vector<int>({2903, 2804, 2805, 2924, 2807}));
     auto body = [](const std::string& tokens) {
         std::vector<char> out;
         std::string error;
@@ -94,14 +97,31 @@ TEST(BootRun, TheRealFlowLogsInGoesThroughTheLobbyIntoARoomStartsTheGameAndDraws
     const std::vector<char>& start = result.roomRequests[3].body;
     ASSERT_GE(start.size(), 16u);
     EXPECT_EQ(std::vector<char>(start.begin(), start.begin() + 16), body("i32:12 i32:0 i64:77"));
+    // Leaving room 12 as account 5, user 77.
+    EXPECT_EQ(result.roomRequests[4].body, body("i32:12 i32:5 i64:77"));
 
-    // intro, patch, the size alert the player answers, login, lobby, channels, match, room, the
-    // start effect, the end.
-    ASSERT_EQ(result.frames.size(), 10u);
-    EXPECT_EQ(result.frames[2].name, "size-alert");
-    EXPECT_EQ(result.frames[4].name, "scene-4");
-    EXPECT_EQ(result.frames[7].name, "scene-9");
-    EXPECT_EQ(result.frames[8].name, "start-effect");
+    // Single play: the loading scene asked for a match on map 0 at difficulty 1, the
+    // match scene came and the first turns were played (the ping check of the player's turn
+    // answered, nothing for the computer's).
+    EXPECT_TRUE(result.roomLeft);
+    EXPECT_TRUE(result.singleMatchRequested);
+    EXPECT_EQ(result.singleMatchBody, body("i32:0 i32:1"));
+    EXPECT_TRUE(result.matchReached);
+    EXPECT_TRUE(result.turnsPlayed) << result.turnsMessage;
+    // Loading reported the player not ready before each match (the room's, the single one).
+    EXPECT_EQ(std::count(game.begin(), game.end(), 3003), 2);
+    EXPECT_EQ(std::count(game.begin(), game.end(), 6025), 1) << "one ping check: the player's own turn";
+
+    // intro, patch, the size alert the player answers, login, lobby, channels, match, loading,
+    // room, the start effect, match scene, channels, single play, loading, the match, after the
+    // player's turn and after the computer's, the end.
+    std::vector<std::string> names;
+    for (const apprun::BootFrame& f : result.frames) names.push_back(f.name);
+    EXPECT_EQ(names, std::vector<std::string>({"scene-1", "scene-2", "size-alert", "scene-3", "scene-4", "scene-6",
+                                               "scene-8", "scene-10", "scene-9", "start-effect", "scene-8",
+                                               "scene-6", "scene-14", "scene-10", "scene-11", "my-turn", "turns",
+                                               "end"}));
+    ASSERT_EQ(result.frames.size(), 18u);
     for (const apprun::BootFrame& f : result.frames) {
         EXPECT_EQ(f.width, 800);
         EXPECT_EQ(f.height, 480);
@@ -114,9 +134,12 @@ TEST(BootRun, TheRealFlowLogsInGoesThroughTheLobbyIntoARoomStartsTheGameAndDraws
         for (size_t j = i + 1; j < 5; ++j)
             EXPECT_GT(differentShare(result.frames[i], result.frames[j]), 0.1)
                 << result.frames[i].name << " and " << result.frames[j].name;
-    // From the lobby on, each frame differs from the one before (the start effect and the end
-    // by the effect's own part of the screen).
-    for (size_t i = 5; i < result.frames.size(); ++i)
+    // From the lobby to the match, each frame differs from the one before (the start effect by
+    // the effect's own part of the screen). The run's board has no pieces or turn panels to
+    // draw, so the match's frames after its turns show the same board.
+    const size_t match = 14;
+    ASSERT_EQ(result.frames[match].name, "scene-11");
+    for (size_t i = 5; i <= match; ++i)
         EXPECT_GT(differentShare(result.frames[i - 1], result.frames[i]), 0.01)
             << result.frames[i - 1].name << " and " << result.frames[i].name;
 }

@@ -14,6 +14,8 @@ enum : int {
     CS_ENTER_CHANNEL = 2804,
     CS_CREATE_ROOM = 2805,
     CS_ASK_STARTGAME = 2924,
+    CS_ASK_OUTROOM = 2807,
+    SC_OUTROOM = 4009,
     SC_ENTERCHAN = 4006,
     SC_CREATEROOM = 4007,
     SC_START_GAME = 4228,
@@ -102,6 +104,11 @@ void RoomScript::Install(GamePeer& peer) {
         m_requests.push_back(m);
         p.Send(SC_START_GAME);
         m_startAccepted = true;
+    });
+    peer.On(CS_ASK_OUTROOM, [this](GamePeer& p, const PeerMessage& m) {
+        m_requests.push_back(m);
+        p.Send(SC_OUTROOM);
+        m_roomLeft = true;
     });
 }
 

@@ -3,7 +3,8 @@
 // match request with a room to create in another channel (2903 -> 4302), the channel entry
 // (2804 -> 4006) and the room creation (2805 -> 4007); when asked (SeatGuests) three players
 // enter the room (4306) and mark themselves ready (4301); the start request is accepted
-// (2924 -> 4228). Every request it answers is kept with its body, for checking.
+// (2924 -> 4228); a player who leaves the room is let out (2807 -> 4009). Every request it
+// answers is kept with its body, for checking.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -35,6 +36,7 @@ public:
     // Whether the server has handed over the room (4007 sent) and accepted the start.
     bool RoomCreated() const { return m_roomCreated; }
     bool StartAccepted() const { return m_startAccepted; }
+    bool RoomLeft() const { return m_roomLeft; }
     // The requests answered, in order, with their bodies.
     const std::vector<PeerMessage>& Requests() const { return m_requests; }
     const RoomScriptOptions& Options() const { return m_options; }
@@ -47,6 +49,7 @@ private:
     RoomScriptOptions m_options;
     bool m_roomCreated = false;
     bool m_startAccepted = false;
+    bool m_roomLeft = false;
     uint8_t m_maxUsers = 4;
     std::vector<PeerMessage> m_requests;
 };

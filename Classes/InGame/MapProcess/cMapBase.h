@@ -16,6 +16,7 @@
 class cPlayer;
 class CSceneGame;
 class CCZqSpriteACT;
+struct _SkillTypeEffectInfo;
 class cMiniGameBase;
 struct SScSpaceTravelChoose;
 struct ROOMINFO;
@@ -162,8 +163,8 @@ public:
     virtual void SEND_NET_TRAVEL_MYLAND_MOVE_CHOICE(int delayMs, CStateMachine* sender, int a, int b, bool flag);
     virtual void SEND_NET_DICE_RANGE_WNAT_MOVE(int delayMs, CStateMachine* sender, int a, int b, bool flag);
     virtual void SEND_NET_STRATEGIC_WITHDRAWAL(int delayMs, CStateMachine* sender, int a, int b, bool flag);
-    virtual CCZqSpriteACT* GetPlayLuckyItemAddEffectPlayerSprite(int effect, int slot);
-    virtual CCZqSpriteACT* GetPlayLuckyItemAddEffectBackSprite(int effect);
+    virtual CCZqSpriteACT* GetPlayLuckyItemAddEffectPlayerSprite(const _SkillTypeEffectInfo* effect, int slot);
+    virtual CCZqSpriteACT* GetPlayLuckyItemAddEffectBackSprite(const _SkillTypeEffectInfo* effect);
     virtual engine::Node* createObserveResultPopup();
     virtual bool checkWin(CSceneGame* scene, const ROOMINFO* room);
     virtual std::string getMultisceneName(int mapKind, CSceneGame* scene, bool win);
@@ -513,4 +514,9 @@ public:
     // flags[n] is set for each kind n of 0..5.
     void GetTravelValue(int count, const int32_t* values, bool flags[6]);
     void RECV_SC_SPACE_TRAVEL_CHOOSE(int delayMs, const SScSpaceTravelChoose* record, int count, const int32_t* values);
+
+    // ======== travel cancel ========
+public:
+    // The space-travel square ends its tour start effect unless another piece still stands there.
+    virtual void SpaceTravelCancel(int delayMs);
 };

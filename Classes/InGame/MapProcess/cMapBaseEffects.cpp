@@ -6,7 +6,10 @@
 
 #include "InGame/CCZqSpriteACT.h"
 #include "InGame/CObjectBlock.h"
+#include "InGame/CObjectPlayer.h"
 #include "InGame/CSceneGame.h"
+#include "InGame/SkillTypeEffectView.h"
+#include "InGame/cInGameHelper.h"
 #include "InGame/GameOverRecords.h"
 #include "Util/Account/GlobalRecords.h"
 #include "Util/Account/cGlobal.h"
@@ -16,8 +19,14 @@
 #include "InGame/Framework/CMessenger.h"
 #include "InGame/Result/cResult.h"
 #include "InGame/MapProcess/cMapBase.h"
+#include "InGame/MapProcess/SkillMessageSupport.h"
 #include "Script/cScriptSystem.h"
 #include "Util/cSoundManager.h"
+
+namespace {
+constexpr const char* kLuckyAddEffectSpr = "spr/GameEffectBoardLuckyitem.zqspr";
+constexpr int kOlympicStepMs = 400;
+}
 
 void cMapBase::INGAME_PLAY_SOUND(int delayMs, CStateMachine* sender, int effect) {
     if (postsRequest(delayMs)) return postArgs(delayMs, sender, TEL_MAP_PLAY_SOUND, effect);
@@ -45,14 +54,54 @@ void cMapBase::NET_PLAY_USER_MONEY_STATE(int delayMs, CStateMachine* sender, SSc
     if (postsRequest(delayMs)) return postArgs(delayMs, sender, TEL_MAP_PLAY_USER_MONEY_STATE, view, value);
 }
 
-void cMapBase::ChangeOlympic(const stMapRgnInfo*, int, int, bool) {}
-
-CCZqSpriteACT* cMapBase::GetPlayLuckyItemAddEffectPlayerSprite(int, int) {
-    return nullptr;
+void cMapBase::ChangeOlympic(const stMapRgnInfo* mapInfo, int, int newSquare, bool keep) {
+    if (!mapInfo || !skillmsg::onMap(newSquare)) return;
+    CObjectBlock* target = skillmsg::squareOf(newSquare);
+    if (!target) return;
+    // Every other square holding the mark gives it up; the first of them is the one moved from.
+    int previous = -1;
+    for (int i = 0; i < skillmsg::squareCount(); ++i) {
+        CObjectBlock* square = skillmsg::squareOf(i);
+        if (i == newSquare || !square || square->getStructInfo().cOlympicCnt == 0) continue;
+        if (previous < 0) previous = i;
+        square->BLOCK_DELETE_EFFECT_OLYMPIC(kOlympicStepMs, this);
+    }
+    if (!keep) {
+        target->BLOCK_EFFECT_BLOCK_FIREWORKS(kOlympicStepMs, this);
+        target->BLOCK_EFFECT_OLYMPIC(kOlympicStepMs, this);
+        if (CObjectBlock* old = skillmsg::squareOf(previous)) old->BLOCK_EFFECT_END_OLYMPIC(kOlympicStepMs, this);
+    }
+    target->BLOCK_OPEN_OLYMPIC(kOlympicStepMs, this);
 }
 
-CCZqSpriteACT* cMapBase::GetPlayLuckyItemAddEffectBackSprite(int) {
-    return nullptr;
+void cMapBase::SpaceTravelCancel(int delayMs) {
+    const stMapRgnInfo* map = CInGameData::getMapData();
+    CObjectBlock* tour = map ? skillmsg::squareOf(map->iTravelPos) : nullptr;
+    if (!tour) return;
+    int standing = 0;
+    for (int slot = 0; slot < cInGameHelper::kSlots; ++slot) {
+        CObjectPlayer* piece = skillmsg::pieceOf(slot);
+        if (piece && skillmsg::helper()->CheckPlayer(slot, false) && piece->getCurBlockNum() == map->iTravelPos) ++standing;
+    }
+    if (standing <= 1) tour->BLOCK_DELETE_EFFECT_START_TOUR(delayMs, this);
+}
+
+CCZqSpriteACT* cMapBase::GetPlayLuckyItemAddEffectPlayerSprite(const _SkillTypeEffectInfo* effect, int slot) {
+    if (!effect || slot < 0 || slot >= cInGameHelper::kSlots || !g_pObjPlayer || !g_pObjPlayer[slot]) return nullptr;
+    CInGameData* data = CInGameData::instanceIfAny();
+    auto* scene = data ? dynamic_cast<CSceneGame*>(data->getSceneGame()) : nullptr;
+    const int type = scene ? scene->getRgnPosType(g_pObjPlayer[slot]->getCurBlockNum()) : 0;
+    // Ordinary and building squares use the normal scene, every other kind the special one.
+    const std::string name = skilleffect::pieceScene(*effect, !(type == 0 || type == 2));
+    if (name.empty()) return nullptr;
+    return CCZqSpriteACT::spriteMultiSceneWithFile(kLuckyAddEffectSpr, name.c_str());
+}
+
+CCZqSpriteACT* cMapBase::GetPlayLuckyItemAddEffectBackSprite(const _SkillTypeEffectInfo* effect) {
+    if (!effect) return nullptr;
+    const std::string name = skilleffect::boardScene(*effect);
+    if (name.empty()) return nullptr;
+    return CCZqSpriteACT::spriteMultiSceneWithFile(kLuckyAddEffectSpr, name.c_str());
 }
 
 void cMapBase::EVENT_MAP_ACTIVE_NOTICE(int eventId) {

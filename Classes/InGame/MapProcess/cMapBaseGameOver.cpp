@@ -15,12 +15,15 @@
 #include "Util/Account/GlobalRecords.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/cSoundManager.h"
+#include "Util/cStringTable.h"
+#include "RenderBridge/cImgNumber.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 
 namespace {
 constexpr int kFrontScript = 0x800000;
 constexpr int kFrontResult = 0x400000;
+constexpr const char* kMultiplierTextKey = "v62_1024";
 constexpr int kSoundLost = 23;
 constexpr int kMusicGameOver = 3;
 constexpr int kRecords = 4;
@@ -148,7 +151,16 @@ void cMapBase::createGameOverResultPopup(CSceneGame* scene, const ROOMINFO* room
     CCZqPopupX* popup = CCZqPopupX::simplePopup(true, file, name.c_str(), false);
     if (!popup) return;
     // A multiplier below 2 shows no number; a single game shows neither reward nor multiplier.
-    if (engine::Node* number = popup->getControlX("multiple")) number->setVisible(multiplier >= 2);
+    if (engine::Node* number = popup->getControlX("multiple")) {
+        number->setVisible(multiplier >= 2);
+        if (auto* digits = dynamic_cast<cImgNumber*>(number); digits && multiplier >= 2) {
+            std::string text = cStringTable::sharedClass()->getText(kMultiplierTextKey).str();
+            const std::string token = "##VALUE##";
+            for (size_t at = text.find(token); at != std::string::npos; at = text.find(token, at))
+                text.replace(at, token.size(), std::to_string(multiplier));
+            digits->SetText(ZqString(text.c_str()), false);
+        }
+    }
     if (room && room->cTeamFlag == 2) {
         for (const char* control : {"reward", "multiple"})
             if (engine::Node* node = popup->getControlX(control)) node->setVisible(false);

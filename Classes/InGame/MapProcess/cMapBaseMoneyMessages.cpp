@@ -18,6 +18,8 @@
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/MapProcess/MessageBody.h"
 #include "InGame/MapProcess/cMapBase.h"
+#include "InGame/Maps/Taxi/TaxiMapBoard.h"
+#include "InGame/Maps/Taxi/TaxiMapPlayer.h"
 #include "InGame/cInGameHelper.h"
 #include "Util/Account/GlobalRecords.h"
 #include "Util/Account/cGlobal.h"
@@ -443,6 +445,8 @@ void cMapBase::RECV_SC_GAME_NOTIFY(const char* body, int length) {
     auto popup = [&](const char* key) {
         if (board) board->BOARD_POP_CHANCECARD_NOTICE(0, this, key);
     };
+    const ROOMINFO* room = cGlobal::sharedClass()->getRoomInfo();
+    const bool taxiMap = room && room->mapKind == MapKind_TaxiMap;
     switch (notice.iNotifyKind) {
     case 3:
         if (here && inPlay && board) board->BOARD_POP_NOTICE(0, this, "popTripleBouble");
@@ -458,6 +462,14 @@ void cMapBase::RECV_SC_GAME_NOTIFY(const char* body, int length) {
         return;
     case 37:
         if ((notice.iValue >= 177 && notice.iValue <= 181) || notice.iValue == 747) alarm(97, 4000);
+        return;
+    case 44:
+        if (taxiMap)
+            if (TaxiMapPlayer* taxiPiece = TaxiMapPlayer::ofSlot(slot)) taxiPiece->ShowFinalMissionFailAlarm();
+        return;
+    case 46:
+        if (taxiMap && here)
+            if (TaxiMapBoard* taxiBoard = TaxiMapBoard::current()) taxiBoard->ShowNoLapCountUserEffect();
         return;
     default: break;
     }

@@ -13,6 +13,9 @@
 #include "InGame/CUIHud.h"
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/MapProcess/cMapBase.h"
+#include "InGame/Maps/Slime/CSlimeBoard.h"
+#include "Script/CScriptMgr.h"
+#include "Util/cUtil.h"
 #include "InGame/cInGameHelper.h"
 #include "Net/Client/cNet.h"
 #include "Net/MatchRecords.h"
@@ -73,6 +76,14 @@ constexpr int kEmoticonForceMove = 174;
 
 constexpr const char* kFinishWarningSpr = "spr/GameEffectFinishWarning.zqspr";
 constexpr const char* kWorldTourSpr = "spr/GameEffectWorldTour.zqspr";
+constexpr const char* kLuckyItemSpr = "spr/GameEffectBoardLuckyitem.zqspr";
+
+// The one-moment stop plays on an owner's landmark when he carries one of these skills.
+constexpr int kSkillOneMomentStop = 114;
+constexpr int kSkillOneMomentStopB = 709;
+constexpr int kSkillPoliceCar = 186;
+constexpr int kOneMomentStopStartMs = 1200;
+constexpr int kSlimeUseItemEffect = 7;
 
 template <class T>
 T at(const char* body, int offset) {
@@ -81,33 +92,12 @@ T at(const char* body, int offset) {
     return value;
 }
 
-cInGameHelper* helper() { return cInGameHelper::sharedClass(); }
-
-CObjectPlayer* pieceOf(int slot) {
-    if (slot < 0 || slot >= cInGameHelper::kSlots || !g_pObjPlayer) return nullptr;
-    return g_pObjPlayer[slot];
-}
-
-// The slot of a server player number when it is in play with a piece, else -1.
-int slotInPlay(int serverPnum) {
-    const int slot = helper()->GetPNum_ByServPN(serverPnum);
-    if (slot < 0 || slot >= cInGameHelper::kSlots) return -1;
-    if (!helper()->CheckPlayer(slot, false) || !pieceOf(slot)) return -1;
-    return slot;
-}
-
-CObjectBlock* blockOf(int square) {
-    if (!g_pObjBlock || square < 0 || square >= static_cast<int>(g_pObjBlock->size())) return nullptr;
-    return (*g_pObjBlock)[square];
-}
-
-CInGameSceneLink* sceneLink() {
-    CInGameData* data = CInGameData::instanceIfAny();
-    return data ? data->getSceneGame() : nullptr;
-}
-
-// The scene as a node with tagged children, when it is one.
-CStateMachine* sceneNode() { return dynamic_cast<CStateMachine*>(sceneLink()); }
+using skillmsg::helper;
+using skillmsg::pieceOf;
+using skillmsg::sceneLink;
+using skillmsg::sceneNode;
+using skillmsg::slotInPlay;
+using skillmsg::squareOf;
 
 ROOMINFO* room() { return cGlobal::sharedClass()->getRoomInfo(); }
 
@@ -202,7 +192,7 @@ void cMapBase::RECV_SC_TURN_STATE(const char* body, int) {
         const stMapRgnInfo* map = CInGameData::getMapData();
         const int count = map ? static_cast<int>(map->i64BlockCount) : 0;
         for (int i = 0; i < count; ++i) {
-            CObjectBlock* block = blockOf(i);
+            CObjectBlock* block = squareOf(i);
             if (block && block->getState() != 1) block->BLOCK_IDLE(0, this);
         }
     }
@@ -270,6 +260,7 @@ void cMapBase::RECV_SC_TURN_CHANGED(const char* body, int) {
     h->setNowTurnPNum(slot);
     board->setNowTurnPNum(slot);
     board->setPreventAutoPlayTurn(false);
+    board->setTurnStarted(true);
     const bool controlled = h->IsEnableControlByServerPnum(serverPnum);
     cSceneManager::sharedClass()->setVisibleServerNotice(!controlled);
 
@@ -518,23 +509,53 @@ void cMapBase::RECV_SC_FORCE_MOVE_PLAYER(const char* body, int) {
             if (other && h->CheckPlayer(i, false) && other->getCurBlockNum() == map->iTravelPos) onTour = true;
         }
         if (square == map->iIslandPos)
-            if (CObjectBlock* island = skillmsg::squareOf(square)) island->BLOCK_EFFECT_ISLAND(a + 1000, this);
+            if (CObjectBlock* island = squareOf(square)) island->BLOCK_EFFECT_ISLAND(a + 1000, this);
         if (!onTour)
-            if (CObjectBlock* tour = skillmsg::squareOf(map->iTravelPos)) tour->BLOCK_DELETE_EFFECT_START_TOUR(a, this);
+            if (CObjectBlock* tour = squareOf(map->iTravelPos)) tour->BLOCK_DELETE_EFFECT_START_TOUR(a, this);
     }
-    // The reasons' square effects (emergency call, shadow, victory rush, one-moment stop) are
-    // played by the squares' effect layer; the piece's own part of each reason is here.
+    CObjectBlock* landing = squareOf(square);
+    CObjectBlock* left = squareOf(previous);
+    if (landing && !CScriptMgr::sharedClass()->GetUseInGameScript()) {
+        const stSTRUCT_INFO& info = landing->getStructInfo();
+        const int owner = info.bOwnerFlag ? h->GetPNum_ByServPN(info.OwnerServPNum) : -1;
+        const bool skilled = cUtil::getEquipSkillItemSkillType(owner, kSkillOneMomentStop) ||
+                             cUtil::getEquipSkillItemSkillType(owner, kSkillOneMomentStopB) ||
+                             (mapKind() == MapKind_TaxiMap && cUtil::getEquipSkillItemSkillType(owner, kSkillPoliceCar));
+        if (owner == slot && h->CheckPlayer(owner, false) && CObjectBlock::IsStructBuild(info, PROPERTY_LANDMARK) && skilled)
+            landing->BLOCK_EFFECT_LUCKY_ITEM_ONE_MOMENT_STOP_START(a + kOneMomentStopStartMs, this, slot);
+    }
+    const auto shadow = [&](int second) {
+        if (left) left->BLOCK_EFFECT_LUCKY_ITEM_SHADOW_INSUKSZA_START(a, this, slot, second);
+        if (landing) landing->BLOCK_EFFECT_LUCKY_ITEM_SHADOW_INSUKSZA_END(a, this, slot, second);
+    };
     switch (reason) {
     case 0:
     case 11:
-    case 16:
+    case 16: piece->PLAYER_DELETE_ALARM(a, this); break;
+    case 2:
+        if (landing) landing->BLOCK_EFFECT_LUCKY_ITEM_EMERGENCY_CALL(a + 1000, this);
+        piece->PLAYER_ACTIVITY_FAIL(a, this);
+        break;
+    case 15: piece->PLAYER_ACTIVITY_FAIL(a, this); break;
+    case 4:
+        piece->PLAYER_DELETE_ALARM(0, this);
+        shadow(0);
+        break;
+    case 3: shadow(0); break;
+    case 12: shadow(1); break;
     case 6:
     case 7:
     case 13:
-    case 18: piece->PLAYER_DELETE_ALARM(a, this); break;
-    case 2:
-    case 15: piece->PLAYER_ACTIVITY_FAIL(a, this); break;
-    case 4: piece->PLAYER_DELETE_ALARM(0, this); break;
+    case 18: {
+        piece->PLAYER_DELETE_ALARM(a, this);
+        const int up = static_cast<int>(1000 * scriptDelay(kLuckyItemSpr, "victory_rush_up", "NextStep"));
+        if (left) left->BLOCK_EFFECT_VICTORY_RUSH_UP(a, this);
+        if (landing) landing->BLOCK_EFFECT_VICTORY_RUSH_DOWN(a + up, this);
+        break;
+    }
+    case 10:
+        if (auto* slime = dynamic_cast<CSlimeBoard*>(board)) slime->deleteUseItemEffect(kSlimeUseItemEffect);
+        break;
     case 17:
         piece->PLAYER_DELETE_ALARM(a, this);
         piece->PLAYER_EMOTICON_PLAY(a, this, kEmoticonForceMove);
@@ -565,9 +586,9 @@ void cMapBase::RECV_SC_FORCE_MOVE_SELECT_PLAYER(const char* body, int) {
             if (map && targets[serverPnum] == map->iIslandPos) island = true;
         }
         if (map && island)
-            if (CObjectBlock* square = skillmsg::squareOf(map->iIslandPos)) square->BLOCK_EFFECT_ISLAND(t, this);
+            if (CObjectBlock* square = squareOf(map->iIslandPos)) square->BLOCK_EFFECT_ISLAND(t, this);
         if (map && !onTour)
-            if (CObjectBlock* tour = skillmsg::squareOf(map->iTravelPos)) tour->BLOCK_DELETE_EFFECT_START_TOUR(t, this);
+            if (CObjectBlock* tour = squareOf(map->iTravelPos)) tour->BLOCK_DELETE_EFFECT_START_TOUR(t, this);
         return;
     }
     if (kind == 1) {

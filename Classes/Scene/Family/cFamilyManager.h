@@ -12,6 +12,7 @@
 #include "engine/Ref.h"
 
 class cFamilyMemberInfo;
+struct stFAMILY_MEMBER_INFO;
 namespace engine {
 class Node;
 }
@@ -168,4 +169,17 @@ private:
     std::vector<cFamilyMemberInfo*> m_searchMembers;
     int m_statusNotices = 0;
     int m_lastNoticeValue = -1;
+
+    // ---- the match scene: the fake invitations last one match ----
+public:
+    void ClearFakeFamilyInviteUser() { m_fakeInvites.clear(); }
+    // ---- a member list the server sends for a family (the room asks it of the own family) ----
+public:
+    // The own family, and the player a member of it.
+    bool isMyFamily(int64_t famId) const { return famId == getFamID() && getFamilyStatus() == kMemberStatus; }
+    // Records with member status 6 become members, status 1 users waiting to join; others are
+    // ignored (cFamilyManagerMemberList.cpp).
+    void addMemberList(const stFAMILY_MEMBER_INFO* members, int count);
+    static constexpr int kMemberStatus = 6;
+    static constexpr int kJoinRequestStatus = 1;
 };

@@ -22,6 +22,7 @@
 #include "Util/cOption.h"
 #include "Util/cStringTable.h"
 #include "Util/cUtil.h"
+#include "engine/Log.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ bool cLuckyItemInfoScene::buildSlot(const char* scene) {
     m_detachedSlot = false;
     m_slot = CCZqUILayerEx::simpleUI(kFile, scene);
     if (!m_slot) {
-        std::fprintf(stderr, "lucky item: no layout \"%s\" in %s\n", scene, kFile);
+        engine::log("lucky item: no layout \"%s\" in %s", scene, kFile);
         return false;
     }
     addChild(m_slot);

@@ -19,6 +19,7 @@ class Ref;
 class cRoomUserSlot;
 class cPlayer;
 struct ROOMINFO;
+struct _ITEM_INFO;
 
 // Why the player left the room on its own side (shown by the next scene).
 enum KICKUSER_DESC : int {
@@ -123,6 +124,8 @@ public:
     static bool checkAllReady();
     bool CheckRandomEnable();
     void UpdateGoldCardInfo();
+    // The item shop's buy popup of an item, over the room (instant popup 284).
+    void ShowPopUp(int itemId, _ITEM_INFO* item, int flag);
     void ShowTutorialGuideEffectStartBtn(bool show);
     void CheckTutorialPlay();
 
@@ -182,10 +185,6 @@ public:
 
     static float m_readyTime;
     static bool m_StartTimeOut;
-    // The dice personality-test reward was asked for (its answer 4208 shows a box once).
-    static bool s_mentalityTestRewardRequested;
-    // When the last chat report was accepted (server time).
-    static int64_t s_lastChatReportTime;
 
     // The seat's in-game player (null for a seat outside 0-3 or without a record).
     static cPlayer* seatPlayer(int seat);

@@ -19,12 +19,14 @@
 #include "Scene/Room/cRoomItemScene.h"
 #include "Scene/Room/cRoomScene.h"
 #include "Scene/Room/cRoomUserSlot.h"
+#include "Scene/Shop/cShopPopUp.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/GlobalRecords.h"
 #include "Util/Account/OwnedItems.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
 #include "Util/Account/cPlayer.h"
+#include "Util/Data/ItemRecords.h"
 #include "Util/Data/RondelItemManager.h"
 #include "Util/Data/cDataFileManager.h"
 #include "Util/LocalizeUtils.h"
@@ -482,6 +484,19 @@ void cRoomScene::SetChatMsg(int64_t userId, const std::string& text, int kind, i
         break;
     }
     if (cChatUiPopup* chat = cChatUiPopup::get()) chat->AddChat(messageType);
+}
+
+// ---- the item shop over the room ----
+
+void cRoomScene::ShowPopUp(int itemId, _ITEM_INFO* item, int flag) {
+    cShopPopUp* popup = cShopPopUp::node();
+    if (!popup || !popup->InitShopPopUp(false, this, itemId, item, flag != 0, false)) {
+        engine::logError("cRoomScene: the shop popup of kind %d cannot be shown", itemId);
+        return;
+    }
+    popup->setParentSceneID(SCENE_ROOM);
+    cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, tagPOPMGR_instant_cShopPopup_BUYRESULTPOPUP, true);
+    if (item) cGlobal::sharedClass()->setSelectItemInfoUID(item->itemInfoUID);
 }
 
 // ---- friends ----

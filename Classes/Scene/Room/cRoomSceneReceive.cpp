@@ -5,12 +5,17 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Family/cFamilyMemberInfo.h"
+#include "InGame/CObjectPlayer.h"
 #include "InGame/CSceneGame.h"
+#include "InGame/Framework/CInGameData.h"
 #include "InGame/GameOverRecords.h"
 #include "InGame/cInGameHelper.h"
 #include "Net/CCommMsg.h"
 #include "Net/Client/cNet.h"
 #include "Scene/Chat/cChatUiPopup.h"
+#include "Scene/Family/cFamilyDetailPopups.h"
+#include "Scene/Family/cFamilyManager.h"
 #include "Scene/League/cChampionLeagueMatchingPopup.h"
 #include "Scene/League/cJackpotLeagueMatchingPopup.h"
 #include "Scene/League/cLeagueManager.h"
@@ -31,9 +36,6 @@
 #include "Util/cTutorialManager.h"
 #include "Util/cUtil.h"
 #include "engine/Log.h"
-
-bool cRoomScene::s_mentalityTestRewardRequested = false;
-int64_t cRoomScene::s_lastChatReportTime = 0;
 
 namespace {
 enum : int {
@@ -137,9 +139,9 @@ void cRoomScene::OnReceive(char* message, int id, int length) {
         UpdateInfo();
         break;
     case SC_MENTALITY_REWARD:
-        if (s_mentalityTestRewardRequested) {
+        if (g->getMentalityTestRewardRequested()) {
             cMessageBox::ShowMessageBox(6, "s3198", nullptr);
-            s_mentalityTestRewardRequested = false;
+            g->setMentalityTestRewardRequested(false);
         }
         break;
     case SC_GAME_ENTERED:
@@ -154,7 +156,7 @@ void cRoomScene::OnReceive(char* message, int id, int length) {
         if (!readAt(data, length, 0, value)) break;
         if (value == 0) {
             cMessageBox::ShowMessageBox(6, "s2175", nullptr);
-            s_lastChatReportTime = g->getServerTime();
+            g->setLastChatReportTime(g->getServerTime());
         } else {
             cMessageBox::ShowMessageBox(6, "s2238", nullptr);
         }
@@ -186,6 +188,7 @@ void cRoomScene::OnReceive(char* message, int id, int length) {
 // 4228: the game start was accepted.
 void cRoomScene::receiveGameStart() {
     cGlobal* g = cGlobal::sharedClass();
+    if (cPlayer* mine = me()) mine->SetCompensationFlag(false);
     if (roomShown()) {
         SetStartEffect();
         SetInforButtonEnable(false);
@@ -361,6 +364,8 @@ void cRoomScene::receiveEnteringPlayer(const char* data, int length) {
             stateByte(player, offsetof(PLAYSTATE, Team)) = 0;
         }
     }
+    if (g_pObjPlayer && client < cInGameHelper::kSlots)
+        if (CObjectPlayer* piece = g_pObjPlayer[client]) piece->setShownChanceCardNo(0);
     UpdateInfo();
     if (isFriendsRoom() && amMaster()) UpdateFriendList();
 }
@@ -451,7 +456,19 @@ void cRoomScene::receiveFamilyMembers(const char* data, int length) {
         engine::logError("cRoomScene: family member list of %d bytes is short", length);
         return;
     }
+    cFamilyManager* families = cFamilyManager::sharedClass();
+    if (!families->isMyFamily(family)) return;
+    std::vector<stFAMILY_MEMBER_INFO> members(count);
+    if (count) std::memcpy(members.data(), data + 10, count * sizeof(stFAMILY_MEMBER_INFO));
+    families->addMemberList(members.data(), count);
     UpdateFriendList();
+    if (auto* manage = dynamic_cast<cFamilyManageTabPopup*>(
+            cPopUpManager::sharedClass()->getInstantPopupByTag(tagPOPMGR_instant_cFamilyManageTabPopup)))
+        if (cFamilyMemberManageTabUI* tab = manage->getFamilyMemberManageTabUI()) {
+            tab->updateFamilyMemberList();
+            tab->updateJoinWaitUserList();
+            tab->updateJoinUserAndMemberCount();
+        }
 }
 
 // 8265 | i64 user id | i32 room number | i32 server player number | 64-byte name | rest
@@ -499,7 +516,10 @@ void cRoomScene::ReceiveOutRoom() {
     m_skipStartEffect = false;
     if (current == SCENE_ROOM || current == SCENE_EASYMODE || current == SCENE_CHAMPION_LEAGUE ||
         current == SCENE_JACKPOT_LEAGUE) {
-        if (!scenePopupsOpen()) g->setIsRoomMove(false);
+        if (!scenePopupsOpen()) {
+            g->setIsRoomMove(false);
+            g->DeleteAllPrevScene();
+        }
         // No league room stands any more.
         cLeagueManager::sharedClass()->isCreatedRoom(1, false);
         cLeagueManager::sharedClass()->isCreatedRoom(2, false);
@@ -511,6 +531,9 @@ void cRoomScene::ReceiveOutRoom() {
     const int seed = seedOfRoom();
     if (g->getIsRoomMove()) {
         g->setIsRoomMove(false);
+        g->DeleteAllPrevScene();
+        // The card scene reopens the class enchant the player was trying again.
+        if (g->getTryAgainClassEnchant()) g->AddPrevScene(SCENE_INVENTORY, 3);
         if (current != SCENE_ROOM || scenePopupsOpen()) {
             g->SetSelfkickUserDescription(KICKUSER_TIMEOUT);
             g->ShowKickMessage();

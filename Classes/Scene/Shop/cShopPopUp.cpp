@@ -7,12 +7,15 @@
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqMenuItemSprite.h"
 #include "RenderBridge/CCZqSprite.h"
+#include "RenderBridge/cImgNumber.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/OwnedItems.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/Data/ItemRecords.h"
+#include "Util/Data/SkillManager.h"
+#include "Util/Data/SkillRecords.h"
 #include "Util/SafeFormat.h"
 #include "Util/cSoundManager.h"
 #include "Util/cStringTable.h"
@@ -50,6 +53,16 @@ bool saleEntry(int itemId, _EVENT_STORE_INFO& out) {
     const int64_t now = g->getServerTime();
     return out.start_DateTime <= now && now <= out.end_DateTime;
 }
+
+// A fixed-size text field of a table row, cut at its first NUL.
+std::string fieldText(const char* field, size_t size) {
+    size_t n = 0;
+    while (n < size && field[n]) ++n;
+    return std::string(field, n);
+}
+
+// A reward may open its item list only when its block key is "0".
+bool blockKeyIsOpen(const char* field, size_t size) { return fieldText(field, size) == "0"; }
 
 const char* currencyIcon(int currencyType) {
     switch (currencyType) {
@@ -127,9 +140,7 @@ int64_t cShopPopUp::diaPrice(const _ITEM_INFO& row) const {
 std::string cShopPopUp::GetPurchaseName() const {
     const _ITEM_INFO* row = item();
     if (!row) return "";
-    char key[sizeof row->itemNameIndex + 1] = {};
-    std::memcpy(key, row->itemNameIndex, sizeof row->itemNameIndex);
-    const std::string name = text(key);
+    std::string name = text(fieldText(row->itemNameIndex, sizeof row->itemNameIndex).c_str());
     _EVENT_STORE_INFO entry{};
     if (!saleEntry(row->itemInfoUID, entry)) return name;
     const int64_t duration = row->duration;
@@ -207,23 +218,90 @@ void cShopPopUp::fillBuyKinds(const _ITEM_INFO& row, int level) {
 }
 
 void cShopPopUp::UpdateRewardInfo() {
-    if (!cGlobal::sharedClass()->getInventory()) return;
-    if (engine::Node* badge = getControl("<scene>badge")) badge->setVisible(false);
-    // The event entry's reward list comes with the shop screens; until then the popup shows
-    // the closed-event look.
-    if (engine::Node* closed = getControl("<scene>closeevent")) closed->setVisible(true);
-    char name[32];
-    for (int i = 1; i <= 10; ++i) {
-        std::snprintf(name, sizeof name, "<btn>info_%d", i);
-        if (engine::Node* info = getControl(name)) info->setVisible(false);
-        std::snprintf(name, sizeof name, "<_imgNum>event_num_%d", i);
-        if (engine::Node* count = getControl(name)) count->setVisible(false);
+    cGlobal* g = cGlobal::sharedClass();
+    cInventory* inv = g->getInventory();
+    SkillManager* skills = g->getSkillManager();
+    if (!inv || !skills) return;
+    showControl("<scene>badge", false);
+    _EVENT_STORE_INFO entry{};
+    const _EVENT_STORE_INFO* found = cEventStoreInfo::getEventStoreInfo(m_itemId, -2);
+    if (found) entry = *found;
+    const int64_t now = g->getServerTime();
+    const bool listed =
+        found && entry.start_DateTime <= now && now <= entry.end_DateTime && cEventStoreInfo::isActiveRewardItem(&entry);
+    char name[40];
+    if (listed) {
+        for (int i = 1; i <= 10; ++i) {
+            const int reward = entry.rewardItemInfoUID[i - 1];
+            const int count = entry.rewardItemCount[i - 1];
+            if (reward <= 0 || count <= 0) continue;
+            const _ITEM_INFO* itemRow = inv->GetItemInfo(reward);
+            const _SKILL_STORE_INFO* storeRow = itemRow ? nullptr : skills->GetSkillStoreInfo(reward);
+            if (!itemRow && !storeRow) continue;
+            bool info = false;
+            if (storeRow) {
+                const int32_t probability = storeRow->probabilityIndex;
+                info = (probability != -1 && blockKeyIsOpen(storeRow->szBlockMsg, sizeof storeRow->szBlockMsg)) ||
+                       !cUtil::isDefaultSkillStoreInfo(storeRow);
+            } else {
+                info = !cUtil::isDefaultItemInfo(itemRow);
+            }
+            std::snprintf(name, sizeof name, "<btn>info_%d", i);
+            showControl(name, info);
+            std::snprintf(name, sizeof name, "<layer>item_%d", i);
+            const int itemId = itemRow ? reward : 0;
+            const int storeId = storeRow ? reward : 0;
+            if (CCZqLayer* icon = getControlAsCCZqLayer(name)) {
+                icon->removeAllChildren();
+                cUtil::AddIconImage(icon, -1, itemId, storeId, 0, count, false, false);
+            }
+            std::snprintf(name, sizeof name, "<text>list_info_%d", i);
+            if (CCZqFont* label = getControlAsCCZqFont(name)) cUtil::SetIconName(label, itemId, storeId, 0, count);
+            std::snprintf(name, sizeof name, "<_imgNum>event_num_%d", i);
+            cImgNumber* number = getControlAsImgNumber(name);
+            if (number) {
+                number->setVisible(count > 1);
+                if (count > 1) number->SetText(cUtil::NumToString(count), false);
+            }
+            std::snprintf(name, sizeof name, "<scene>count_%d", i);
+            showControl(name, number && number->isVisible());
+        }
     }
-    if (const _ITEM_INFO* row = item()) {
-        char key[sizeof row->itemNameIndex + 1] = {};
-        std::memcpy(key, row->itemNameIndex, sizeof row->itemNameIndex);
-        setText("<text>dia", text(key));
+    showControl("<scene>closeevent", !listed);
+    if (!listed) {
+        for (int i = 1; i <= 10; ++i) {
+            std::snprintf(name, sizeof name, "<btn>info_%d", i);
+            showControl(name, false);
+            std::snprintf(name, sizeof name, "<_imgNum>event_num_%d", i);
+            showControl(name, false);
+        }
     }
+    const _ITEM_INFO* row = item();
+    if (CCZqLayer* picture = getControlAsCCZqLayer("<layer>dia")) {
+        picture->removeAllChildren();
+        if (row && row->category > 2) {
+            cUtil::AddIconImage(picture, -1, row->itemInfoUID, 0, 0, 0, false, false);
+        } else if (row) {
+            const std::string file = fieldText(row->lobbySpr, sizeof row->lobbySpr);
+            const std::string scene = fieldText(row->lobbySprMName, sizeof row->lobbySprMName) + "_RewardPop";
+            cUtil::AddIconImage(picture, engine::Size(), file.c_str(), scene.c_str(), 0);
+        }
+    }
+    if (row) setText("<text>dia", text(fieldText(row->itemNameIndex, sizeof row->itemNameIndex).c_str()));
+    if (listed && row) {
+        const int64_t duration = row->duration;
+        const int64_t extra = entry.durationValue - duration;
+        if (extra > 0) {
+            showControl("<scene>badge", true);
+            char badge[32];
+            std::snprintf(badge, sizeof badge, "+%lld", static_cast<long long>(extra));
+            setText("<_text>badgeInfor", badge);
+        }
+    }
+}
+
+void cShopPopUp::showControl(const char* control, bool shown) {
+    if (engine::Node* node = getControl(control)) node->setVisible(shown);
 }
 
 void cShopPopUp::sendPurchase(const _ITEM_INFO& row, bool directDia, bool useStoreKind) {

@@ -2,8 +2,8 @@
 // The shop's confirmation popup for one item (instant popup 265, or 284 above the screens that
 // open it themselves): name, bonus, price and currency icon, and the purchase request; kinds 7
 // and 9 are the success and failure notices. So far: the buy kinds 1-4 with their prices, dice
-// level lock and requests, the notices, and the layout's event badge and item name. Still to
-// come with the shop screens: the reward list of an event entry and its item-list popups, the
+// level lock and requests, the notices, an event entry's reward list with its bonus badge, and
+// the item picture. Still to come with the shop screens: the reward rows' item-list popups, the
 // special pack's card names, the mailed-item kind 12 and the piece-shop success notice.
 #include <string>
 
@@ -67,6 +67,7 @@ private:
     void sendPurchase(const _ITEM_INFO& row, bool directDia, bool useStoreKind);
     int64_t diaPrice(const _ITEM_INFO& row) const;
     void setText(const char* control, const std::string& text);
+    void showControl(const char* control, bool shown);
 
     bool m_building = false;
     SCENE m_parentSceneID = SCENE_NONE;

@@ -481,6 +481,19 @@ public:
 
 private:
     std::vector<CardMixSafetyRecord> m_cardMixSafety;
+
+    // ---- the room's client state: chat reports and the dice personality-test reward ----
+public:
+    // When the last chat report was accepted (server time); cleared with the chat lists.
+    int64_t getLastChatReportTime() const { return m_lastChatReportTime; }
+    void setLastChatReportTime(int64_t time) { m_lastChatReportTime = time; }
+    // The dice personality-test reward was asked for: its answer shows a box once.
+    bool getMentalityTestRewardRequested() const { return m_mentalityTestRewardRequested != 0; }
+    void setMentalityTestRewardRequested(bool requested) { m_mentalityTestRewardRequested = requested ? 1 : 0; }
+
+private:
+    int64_t m_lastChatReportTime = 0;
+    uint8_t m_mentalityTestRewardRequested = 0;
 };
 
 extern cGlobal* gGlobal;

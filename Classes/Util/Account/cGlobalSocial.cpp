@@ -244,6 +244,7 @@ void cGlobal::ClearChatList() {
     }
     m_chatMarker = -1;
     m_chatTime = 0;
+    m_lastChatReportTime = 0;
 }
 
 // --- sent-message notice ---

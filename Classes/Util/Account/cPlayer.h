@@ -228,4 +228,11 @@ public:
 
 private:
     stEMBLEM_INFO m_familyEmblem{};
+    // ======== match: the compensation flag (set during a match, read by the result screen) ========
+public:
+    bool GetCompensationFlag() const { return m_compensationFlag != 0; }
+    void SetCompensationFlag(bool flag) { m_compensationFlag = flag ? 1 : 0; }
+
+private:
+    uint8_t m_compensationFlag = 0;
 };

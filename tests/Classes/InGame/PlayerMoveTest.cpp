@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Classes/InGame/Board/BoardRegionFixture.h"
+#include "InGame/Board/BlockTelegrams.h"
 #include "InGame/Board/CObjectBoard.h"
 #include "InGame/CObjectBlock.h"
 #include "InGame/CObjectPlayer.h"
@@ -374,6 +375,47 @@ TEST_F(PlayerMoveTest, APendingTriggerHandsTheBoardItsSquareAndOwner) {
     g_pObjBoard = nullptr;
     const int server = helper->GetServPNum_ByPN(2);
     EXPECT_EQ(board->changes, (std::vector<std::vector<int>>{{9, server, 1, 0, 0}}));
+}
+
+TEST_F(PlayerMoveTest, ACrossCountFlightIsAcknowledgedWhenItLands) {
+    for (int type : {11, 16, 17}) {
+        map->acks.clear();
+        WalkingPiece* piece = standOn(0, 5);
+        piece->PLAYER_FORCEMOVE(0, nullptr, 12, type);
+        EXPECT_EQ(piece->getCurBlockNum(), 12);
+        run(0.9f);
+        EXPECT_TRUE(map->acks.empty()) << type;
+        // The default flight takes 0.4 + 0.2 + 0.4 s.
+        run(0.3f);
+        ASSERT_EQ(map->acks.size(), 1u) << type;
+        EXPECT_EQ(map->acks[0].delayMs, 0);
+    }
+}
+
+TEST_F(PlayerMoveTest, AReadySalaryStartsOnTheStartSquareWhenThePieceReachesTheLastSquare) {
+    SScUserMoneyState salary{};
+    salary.tChangedPlayMoney = 5000;
+    WalkingPiece* piece = standOn(0, 30);
+    piece->PLAYER_READY_SALARY_MONEY(nullptr, &salary);
+    ASSERT_TRUE(piece->isSalaryReady());
+    piece->PLAYER_MOVE(0, nullptr, 2, 0, false, 0);
+    run(0.1f);
+    EXPECT_TRUE(piece->isSalaryReady());
+    EXPECT_FALSE(CMessenger::sharedClass()->isExistMessage(BLOCK_TEL_EFFECT_SALARY));
+    // On square 31 the start square is told, 200 ms later, and the salary is spent.
+    run(0.2f);
+    ASSERT_EQ(piece->visited, std::vector<int>({31}));
+    EXPECT_FALSE(piece->isSalaryReady());
+    EXPECT_TRUE(CMessenger::sharedClass()->isExistMessage(BLOCK_TEL_EFFECT_SALARY));
+    // Without a ready salary a later walk over the start tells nobody.
+    run(2.0f);
+    CMessenger::sharedClass()->clear();
+    standOn(0, 28);
+    piece->visited.clear();
+    piece->PLAYER_MOVE(0, nullptr, 3, 0, false, 0);
+    run(3.0f);
+    EXPECT_EQ(piece->visited, std::vector<int>({29, 30, 31, 0, 1, 2, 3}));
+    EXPECT_FALSE(CMessenger::sharedClass()->isExistMessage(BLOCK_TEL_EFFECT_SALARY));
 }
 
 }  // namespace

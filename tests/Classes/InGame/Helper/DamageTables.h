@@ -84,6 +84,7 @@ protected:
             pieces[slot]->retain();
             CInGameData::sharedClass()->setObjectPlayer(slot, pieces[slot]);
         }
+        squares.reserve(32);
         for (int i = 0; i < 32; ++i) {
             Square* square = Square::make(i);
             square->retain();
@@ -136,6 +137,7 @@ protected:
         for (int tower : kTowers) map[tower].iPosType = PosType_Top;
         data.write("Data/RgnInfo" + std::to_string(kAdventureMap) + ".dat", bytesOf(map));
         std::vector<stUserAttInfo> att;
+        att.reserve(rows.size());
         for (const UserAtt& r : rows) att.push_back(stUserAttInfo{{0, r.kind, r.n, r.value}});
         data.write("Data/UserAtt.dat", bytesOf(att));
         ZqFileUtils::ClearSearchPath();

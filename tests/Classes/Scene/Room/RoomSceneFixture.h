@@ -32,7 +32,8 @@ protected:
         dir.write("spr/lobby_pop.zqspr",
                   file({multi("shopGoStore", {scene("<btn>okBtn"), scene("<btn>closeBtn")}), multi("match_alert1", {}),
                         multi("system_pop_ok", {text("<text>popInfor"), scene("<btn>okBtn")}),
-                        multi("system_pop2_ok", {text("<text>popInfor"), scene("<btn>okBtn")})}));
+                        multi("system_pop2_ok", {text("<text>popInfor"), scene("<btn>okBtn")}),
+                        multi("shopBuy", {text("<text>title"), scene("<btn>okBtn"), scene("<btn>closeBtn")})}));
         dir.write("spr/lobby_clover.zqspr",
                   file({multi("GameClover", {}, 600), multi("GameTicket_1", {}, 600), multi("GameTicket_2", {}, 600),
                         multi("GameTicket_3", {}, 600), multi("GameItem_1", {}, 600)}));
@@ -58,6 +59,8 @@ protected:
     // A room of `now` seated players (me at 0) for `max`; master by user id.
     void makeRoom(bool friends, int teamFlag, int max, int now, int64_t master = kMe, int seed = 0) {
         cInGameHelper* helper = cInGameHelper::sharedClass();
+        // The match helper outlives a test: no player of an earlier room stays seated.
+        helper->ClearOtherPlayerInfo();
         helper->SetMyPlayerInfoInGame();
         helper->setMyPosPNum(0);
         helper->setNo1PosPNum(0);

@@ -1,0 +1,43 @@
+#pragma once
+// The scripted game server of a single-play match: when the client asks for one (2905, after
+// its loading), the server hands over the single room (4007) and enters the game (4220) with
+// the player at seat 0 against three computer players; the first turns then follow as a
+// replay (ReplayScript.h) that the run plays against the peer.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace gamepeer {
+
+struct SinglePlayOptions {
+    int64_t myUserUID = 77;
+    int32_t myUNum = 5;
+    std::string myName = "boot-player";
+    int16_t roomNum = 21;
+    int32_t mapKind = 0;
+    // The computer players' names and user ids (seats 1, 2, 3).
+    std::vector<std::string> computerNames = {"Robo", "Tin", "Cog"};
+    int64_t firstComputerUID = 2001;
+    int16_t turns = 20;
+    int16_t seconds = 600;
+};
+
+class SinglePlayScript {
+public:
+    explicit SinglePlayScript(SinglePlayOptions options = SinglePlayOptions()) : m_options(std::move(options)) {}
+    const SinglePlayOptions& Options() const { return m_options; }
+    // The single room (4007): the player alone as master, a single-play room for four.
+    std::vector<char> RoomBody() const;
+    // The game start (4220): the room, the four players' records and their play states.
+    std::vector<char> EnterBody() const;
+    // The first turns in the replay format: the player's turn (turn state, turn change answered
+    // by the ping check, the throw invitation), then the first computer player's turn (its turn
+    // change, dice and move, which this device answers with nothing of its own turn).
+    std::string MyTurnReplay() const;
+    std::string ComputerTurnReplay() const;
+
+private:
+    SinglePlayOptions m_options;
+};
+
+}  // namespace gamepeer
