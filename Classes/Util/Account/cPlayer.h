@@ -219,4 +219,12 @@ public:
     int GetOddEvenPurchased() const { return m_matchState[kPlayStateOddEvenPurchased]; }
     void SetOddEvenPurchased(int value) { m_matchState[kPlayStateOddEvenPurchased] = static_cast<uint8_t>(value); }
     int GetDiceBoosterCount() const { return m_UserInfo.DiceBoosterCount; }
+
+    // ======== match: the play-state block's cash and kept chance card (in-game popups) ========
+public:
+    static constexpr int kPlayStateMoney = 5;  // tPlayMoney, int64
+    // The seat's cash in this match, as the last play-state update left it.
+    int64_t GetPlayMoney() const;
+    // The chance card the seat keeps (a signed byte; 0 none).
+    int GetKeptChanceCard() const { return static_cast<int8_t>(m_matchState[kMatchChanceCard]); }
 };
