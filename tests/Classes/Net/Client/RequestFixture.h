@@ -5,6 +5,7 @@
 // did not: the stream keeps order).
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -88,20 +89,23 @@ protected:
         NetClient::TearDown();
     }
 
-    // The body of the next message of this id the peer decodes; fails the test when none comes.
+    // The body of the next message of this id that this test has not taken yet; fails the
+    // test when none comes. Counted per id, since messages sent together arrive together.
     std::vector<char> sent(int id) {
-        size_t seen = 0;
-        for (const gamepeer::PeerMessage& m : peer.Received())
-            if (m.id == id) ++seen;
-        if (!peerSees(id, static_cast<int>(seen) + 1)) {
+        size_t& taken = m_taken[id];
+        if (!peerSees(id, static_cast<int>(taken) + 1)) {
             ADD_FAILURE() << "request " << id << " never reached the peer";
             return {};
         }
-        const gamepeer::PeerMessage* last = nullptr;
-        for (const gamepeer::PeerMessage& m : peer.Received())
-            if (m.id == id) last = &m;
-        EXPECT_TRUE(last->valid);
-        return last->body;
+        size_t index = 0;
+        for (const gamepeer::PeerMessage& m : peer.Received()) {
+            if (m.id != id) continue;
+            if (index++ < taken) continue;
+            ++taken;
+            EXPECT_TRUE(m.valid);
+            return m.body;
+        }
+        return {};
     }
     // Sends a marker request and waits for it: everything sent before it has arrived.
     bool flushed() {
@@ -133,6 +137,7 @@ protected:
     int64_t clockNs = 1000000000000LL;
     int savedNewbieMax = 0;
     std::string savedWritablePath;
+    std::map<int, size_t> m_taken;
 };
 
 }  // namespace netclient

@@ -31,11 +31,9 @@ TEST_F(SocialRequests, FacebookInvitesGoInMessagesOfTwoHundredAndTheLastEvenWhen
     ids.reserve(400);
     for (int i = 0; i < 400; ++i) ids.push_back("fb" + std::to_string(i));
     net->SendCS_FACEBOOK_INVITE_REGIST(ids);
-    ASSERT_TRUE(peerSees(6048, 3));
     std::vector<std::vector<char>> bodies;
-    for (const gamepeer::PeerMessage& m : peer.Received())
-        if (m.id == 6048) bodies.push_back(m.body);
-    ASSERT_EQ(bodies.size(), 3u);
+    for (int i = 0; i < 3; ++i) bodies.push_back(sent(6048));
+    ASSERT_FALSE(HasFailure());
     EXPECT_EQ(bodies[0].size(), 6u + 200u * 64u);
     EXPECT_EQ(std::vector<char>(bodies[0].begin(), bodies[0].begin() + 6),
               Bytes().i16(3).i16(64).i16(200).get());
@@ -199,6 +197,20 @@ TEST_F(FriendLists, WatchableFriendsGoInBatchesOfTwoHundred) {
     EXPECT_EQ(std::string(third.data() + 3 + 49 * 64), key(449));
     EXPECT_TRUE(flushed());
     EXPECT_EQ(count(6125), 3);
+}
+
+// A compressed message and the next one leave in one write and arrive together.
+TEST_F(SocialRequests, AMessageSentRightAfterACompressedOneArrives) {
+    net->SendCS_ASK_WEND_TIMELINE(9, "title", nullptr);
+    net->SendCS_MAIL_BOX_LIMIT_DATE_LIST(-1);
+    EXPECT_EQ(sent(6013), Bytes().i64(9).text("title", 257).zeros(1025).get());
+    EXPECT_EQ(sent(6024), Bytes().i64(-1).get());
+    net->SendCS_USE_SNS(3, "fb");
+    net->SendCS_ASK_WEND_TIMELINE(10, "t2", nullptr);
+    net->SendCS_MAIL_BOX_LIMIT_DATE_LIST(-2);
+    EXPECT_FALSE(sent(6082).empty());
+    EXPECT_EQ(readI64(sent(6013), 0), 10);
+    EXPECT_EQ(sent(6024), Bytes().i64(-2).get());
 }
 
 }  // namespace
