@@ -9,6 +9,7 @@
 #include "InGame/CObjectBlock.h"
 #include "InGame/CObjectPlayer.h"
 #include "InGame/Framework/CInGameData.h"
+#include "InGame/Maps/Taxi/TaxiMap.h"
 #include "InGame/cInGameHelper.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "Script/cScriptSystem.h"
@@ -200,7 +201,11 @@ void CObjectBlock::showProtectionMarker(int colour) {
     if (!skilled || !piece || piece->getCurBlockNum() != m_index) return;
     engine::Node* stage = board();
     if (!stage || stage->getChildByTag(m_index + kTagProtectMarker)) return;
-    // The taxi map's riding record is that map's; a rider is never on the square itself.
+    // On the taxi map an owner who rides the taxi passes by: no marker for him.
+    if (m_mapKind == 17) {
+        const TaxiMap::PlayerRecord* record = TaxiMap::getMapPlayer(slot);
+        if (record && record->bRideTaxi != 0) return;
+    }
     CCZqSpriteACT* start = GetOneMomentStopStartSprite();
     CCZqSpriteACT* idle = GetOneMomentStopIdleSprite();
     CCZqSpriteACT* shown = start ? start : idle;

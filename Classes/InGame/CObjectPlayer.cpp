@@ -21,6 +21,11 @@
 #include "engine/Log.h"
 
 namespace {
+
+// Bytes of the golden-key block (the server's 4708 body from byte 4) besides the move flags.
+constexpr int kGkRipOffPrice = 0;
+constexpr int kGkJackknife = 39;
+constexpr int kGkUserHold = 40;
 // The character sprite record: six activity scene names, then the back and front effect scenes
 // and the two tail scenes, 64 bytes each after the character type.
 constexpr size_t kSprNameBytes = 64;
@@ -327,8 +332,40 @@ void CObjectPlayer::refresh() {
     refreshBuffEffects();
     // 7.
     m_oneMomentStopPending = false;
+    refreshMovePosTriggerChangeStructInfo();
     m_salaryReady = false;
     m_pendingForceMoveMs = 0;
+}
+
+void CObjectPlayer::refreshBuffEffects() {
+    cPlayer* player = cInGameHelper::sharedClass()->GetPlayerInfo(m_Pnum);
+    if (!player) return;
+    const uint8_t* flags = player->GetGoldenKeyState();
+    if (flags[kGkRipOffPrice] != 0)
+        PLAYER_ADD_RIPOFF_PRICE_EFFECT(0, this);
+    else
+        PLAYER_DEL_RIPOFF_PRICE_EFFECT(0, this);
+    if (flags[cPlayer::kGkMoveReverse] != 0) {
+        // A reverse from the taxi's start square wears the taxi map's own marks, drawn by that
+        // map's piece and square; the plain reverse mark would contradict them.
+        const bool taxiReverse = flags[cPlayer::kGkMoveReverseKind] == 1 && gGlobal &&
+                                 gGlobal->getRoomInfo()->mapKind == MapKind_TaxiMap;
+        if (!taxiReverse) PLAYER_ADD_MOVE_REVERSE_EFFECT(0, this);
+    } else {
+        PLAYER_DEL_MOVE_REVERSE_EFFECT(0, this);
+    }
+    if (flags[cPlayer::kGkMoveTwice] != 0)
+        PLAYER_ADD_MOVEX2_EFFECT(0, this);
+    else
+        PLAYER_DEL_MOVEX2_EFFECT(0, this);
+    if (flags[kGkJackknife] != 0)
+        PLAYER_ADD_JACKKNIFE_EX_EX_EFFECT(0, this);
+    else
+        PLAYER_DEL_JACKKNIFE_EX_EX_EFFECT(0, this);
+    if (flags[kGkUserHold] != 0)
+        PLAYER_EFFECT_USER_HOLD_EFFECT_ADD(0, this);
+    else
+        PLAYER_EFFECT_USER_HOLD_EFFECT_DEL(0, this);
 }
 
 void CObjectPlayer::update(float dt) {

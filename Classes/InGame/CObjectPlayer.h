@@ -254,8 +254,8 @@ protected:
     void modifyActivitySprite(const void* sprInfo);
     void addPlayerObjEffect(const void* sprInfo);
     void showTollBadge(int percent);
-    // Step 6 of refresh: the buff effects redrawn from the player's in-game flags.
-    virtual void refreshBuffEffects() {}
+    // Step 6 of refresh: the buff effects redrawn from the player's golden-key flags.
+    virtual void refreshBuffEffects();
 
     CCZqSpriteACT* m_activitySpr = nullptr;
     USERINFO m_userInfo{};

@@ -44,3 +44,10 @@ void cScriptSystem::GAME_OVER() {
     EndProcess();
     scripts->SetUseInGameScript(false);
 }
+
+int cScriptSystem::GetCtrl(int n) const {
+    auto it = m_ctrls.find(n);
+    return it == m_ctrls.end() ? 0 : it->second;
+}
+
+void cScriptSystem::SetCtrl(int n, int value) { m_ctrls[n] = value; }

@@ -4,6 +4,7 @@
 // kind (kind 3 is the jewel and card tutorial), whether any script layer is active, and the two
 // calls the message boxes make into a main script. The scripts themselves come with the script
 // system's own work; without a main script both calls do nothing.
+#include <map>
 #include <string>
 
 namespace engine {
@@ -122,6 +123,19 @@ private:
     int m_lastBlockIndex = -1;
     bool m_lastButtonPressed = false;
     int m_buttonReports = 0;
+
+    // ---- tutorial controls (the dice and odd/even buttons read and set them) ----
+public:
+    // A numbered control of the running tutorial; 0 for one never set.
+    int GetCtrl(int n) const;
+    void SetCtrl(int n, int value);
+    // Whether the tutorial's controls are in force (outside it the buttons act as usual).
+    bool isCtrlActive() const { return m_ctrlActive; }
+    void setCtrlActive(bool active) { m_ctrlActive = active; }
+
+private:
+    std::map<int, int> m_ctrls;
+    bool m_ctrlActive = false;
 };
 
 // Not owned here: whoever starts a script system sets it and clears it again.

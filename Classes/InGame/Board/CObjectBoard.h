@@ -1038,6 +1038,13 @@ protected:
 
     bool m_nightOpen = false;
     std::map<std::string, GateLine> m_gateLineEntries;
+
+    // ======== the odd/even dice count popup ========
+public:
+    enum DICE_COUNT_POPUP_TYPE { DICE_COUNT_POPUP_EVEN = 0, DICE_COUNT_POPUP_ODD = 1 };
+    // The count popup of the player this device controls now ("##CUR##" the uses left,
+    // "##MAX##" the odd/even total), at z-order 100 for the caller to add; null without art.
+    CCZqSpriteACT* ShowDiceItemCountPopup(DICE_COUNT_POPUP_TYPE type);
 };
 
 

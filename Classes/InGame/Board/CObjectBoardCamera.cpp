@@ -76,6 +76,7 @@ void CObjectBoard::onTouchMoved(engine::Touch* touch, engine::Event* event) {
         m_touchAnchor = c;
         m_cameraMoved = true;
         stopAllActions();
+        setOpacityBlackWhiteHoleEffect(75);
         setOpacityByZoom(75);
         d = engine::Vec2(0, 0);
     }
@@ -119,6 +120,7 @@ void CObjectBoard::ResetMoveCamera() {
                                             engine::ScaleTo::create(kResetSeconds, m_restZoom))));
     dragFadeSquares(false);
     dragFadePopups(false);
+    setOpacityBlackWhiteHoleEffect(255);
     setOpacityByZoom(255);
     m_cameraMoved = false;
 }

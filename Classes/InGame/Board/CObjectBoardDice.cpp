@@ -10,12 +10,17 @@
 #include "InGame/CSceneGame.h"
 #include "InGame/CCZqSpriteACT.h"
 #include "InGame/Framework/CInGameData.h"
+#include "InGame/Framework/CInGameSceneLink.h"
+#include "InGame/CObjectPlayer.h"
 #include "InGame/MapProcess/cMapBase.h"
+#include "InGame/Maps/Adventure/cAdventureMap.h"
+#include "InGame/Maps/Conquest/cDominianMap.h"
 #include "InGame/cInGameHelper.h"
 #include "RenderBridge/CCZqMenu.h"
 #include "RenderBridge/CCZqMenuItemSprite.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "RenderBridge/CCZqSpriteAction.h"
+#include "Script/cScriptSystem.h"
 #include "Util/Account/PlayerRecords.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/Data/InterfaceTableRecords.h"
@@ -32,10 +37,28 @@ constexpr float kOddY = 62;
 constexpr float kConquestOddY = 102;
 const engine::Vec2 kNumberAt(105, 825);
 
+constexpr const char* kLuckyItemSprFile = "spr/GameEffectBoardLuckyitem.zqspr";
+// The tutorial's two controls over the choice buttons (odd needs the first up and the second
+// down, even the reverse; the dice need both up).
+constexpr int kScriptCtrlFirst = 300;
+constexpr int kScriptCtrlSecond = 302;
+
+// The piece of a player record (its client slot), or null.
+CObjectPlayer* controlledPiece(const cPlayer* player) {
+    CInGameData* data = CInGameData::instanceIfAny();
+    return data && player ? data->getObjectPlayer(player->GetClientSlot()) : nullptr;
+}
+
+// The match's map process: the scene's own answer, else the child where the match scene keeps it.
 cMapBase* mapProcess() {
     CInGameData* data = CInGameData::instanceIfAny();
-    auto* scene = data ? dynamic_cast<CSceneGame*>(data->getSceneGame()) : nullptr;
-    return scene ? scene->getMapProcess() : nullptr;
+    CInGameSceneLink* link = data ? data->getSceneGame() : nullptr;
+    if (!link) return nullptr;
+    if (cMapBase* map = link->getMapProcess()) return map;
+    auto* scene = dynamic_cast<CStateMachine*>(link);
+    return scene ? dynamic_cast<cMapBase*>(scene->getChildWithZorderTag(CSceneGame::ZORDER_BOARD,
+                                                                        CSceneGame::tagSCENE_MAP_PROCESS))
+                 : nullptr;
 }
 
 void setMenuOpacity(engine::Node* node, uint8_t opacity) {
@@ -289,7 +312,11 @@ void CObjectBoard::updateDiceGauge() {
         else
             m_pCurDiceGauge = m_pDiceGauge;
         bool base = m_pCurDiceGauge == m_pBaseDiceGauge;
-        updateGaugeFor(base ? m_pBaseDiceBtn : m_pDiceBtn, m_pCurDiceGauge, base ? &m_bBaseGaugeShown : &m_bDiceGaugeShown);
+        bool* shown = base ? &m_bBaseGaugeShown : &m_bDiceGaugeShown;
+        const bool wasShown = *shown;
+        updateGaugeFor(base ? m_pBaseDiceBtn : m_pDiceBtn, m_pCurDiceGauge, shown);
+        // The conquest tutorial waits for the gauge: its step ends when the gauge starts.
+        if (!wasShown && *shown && g_pScriptSystem && g_pScriptSystem->IsScriptLayer()) g_pScriptSystem->StopProcess();
         return;
     }
     m_pCurDiceGauge = m_bUseLuckyGauge ? m_pLuckyItemGauge : m_pDiceGauge;
@@ -309,6 +336,10 @@ void CObjectBoard::InvisibleCurDiceGauge() {
 // ---- the press ----
 
 void CObjectBoard::pressDiceButton(engine::Ref*) {
+    // A tutorial with its controls in force lets the dice go only once it opened both choices.
+    if (g_pScriptSystem && g_pScriptSystem->IsScriptLayer() && g_pScriptSystem->isCtrlActive() &&
+        (g_pScriptSystem->GetCtrl(kScriptCtrlFirst) != 1 || g_pScriptSystem->GetCtrl(kScriptCtrlSecond) != 1))
+        return;
     if (m_pDiceBtn) m_pDiceBtn->setEnabled(false);
     if (m_pEvenBtn) m_pEvenBtn->setEnabled(false);
     if (m_pOddBtn) m_pOddBtn->setEnabled(false);
@@ -316,7 +347,15 @@ void CObjectBoard::pressDiceButton(engine::Ref*) {
     m_lastDicePower = power;
     cMapBase* map = mapProcess();
     cPlayer* player = cInGameHelper::sharedClass()->GetMyControlPlayerInfoByNowTurn();
-    if (map && player) map->NET_DONE_THROW(0, this, power, m_oddEven.choice);
+    if (map && player) {
+        CObjectPlayer* piece = controlledPiece(player);
+        if (piece && piece->getMarionette())
+            map->NET_MARIONETTE_DICE_THROW(0, this, power, m_oddEven.choice);
+        else if (map->getDiceButtonMode() == 2)
+            map->NET_LUCKY_ITEM_DICE_DONE_THROW(0, this, power, m_oddEven.choice);
+        else
+            map->NET_DONE_THROW(0, this, power, m_oddEven.choice);
+    }
     InvisibleCurDiceGauge();
 }
 
@@ -325,14 +364,21 @@ void CObjectBoard::pressBossDiceButton(engine::Ref*) {
     if (m_pBossEvenBtn) m_pBossEvenBtn->setEnabled(false);
     if (m_pBossOddBtn) m_pBossOddBtn->setEnabled(false);
     m_lastDicePower = readGaugePower(m_pBossDiceGauge);
+    if (auto* adventure = dynamic_cast<cAdventureMap*>(mapProcess()))
+        adventure->NET_ATTACK_BOSS(0, this, m_lastDicePower, m_bossOddEven.choice);
 }
 
 void CObjectBoard::pressBaseAttackDiceButton(engine::Ref*) {
-    if (!cInGameHelper::sharedClass()->GetMyControlPlayerInfoByNowTurn()) return;
+    cPlayer* player = cInGameHelper::sharedClass()->GetMyControlPlayerInfoByNowTurn();
+    if (!player) return;
+    cMapBase* map = mapProcess();
+    if (!map) return;
     if (m_pBaseDiceBtn) m_pBaseDiceBtn->setEnabled(false);
     if (m_pBaseEvenBtn) m_pBaseEvenBtn->setEnabled(false);
     if (m_pBaseOddBtn) m_pBaseOddBtn->setEnabled(false);
     m_lastDicePower = readGaugePower(m_pCurDiceGauge);
+    if (auto* conquest = dynamic_cast<cDominianMap*>(map))
+        conquest->SEND_ATTACT_BASECAMP(0, this, player->GetPlayerNum(), m_lastDicePower, m_baseOddEven.choice);
     InvisibleCurDiceGauge();
 }
 
@@ -487,8 +533,24 @@ void CObjectBoard::removeDice() {
 void CObjectBoard::diceThrowDone() {
     showDiceEndNumber();
     removeDice();
-    if (cInGameHelper::sharedClass()->GetMyControlPlayerInfoByNowTurn()) {
-        if (cMapBase* map = mapProcess()) map->NET_DONE_THROW_DICE_EFFECT(0, this);
+    if (cPlayer* player = cInGameHelper::sharedClass()->GetMyControlPlayerInfoByNowTurn()) {
+        if (cMapBase* map = mapProcess()) {
+            CObjectPlayer* piece = controlledPiece(player);
+            if (piece && piece->getMarionette()) {
+                piece->setMarionette(false);
+                if (CCZqSpriteACT* puppet = CCZqSpriteACT::spriteMultiSceneWithFile(kLuckyItemSprFile, "zombie_puppet")) {
+                    const float length = puppet->aniGetLength();
+                    puppet->playAnimationVisible(true, false);
+                    puppet->runAction(engine::FadeOut::create(length + 0.5f));
+                    map->addChild(puppet);
+                }
+                map->NET_DONE_THROW_MARIONETTE_DICE_EFFECT(0, this);
+            } else if (map->getDiceButtonMode() == 2) {
+                map->NET_DONE_THROW_LUCKY_ITEM_DICE_EFFECT(0, this);
+            } else {
+                map->NET_DONE_THROW_DICE_EFFECT(0, this);
+            }
+        }
     }
     m_oddEven.clear();
 }

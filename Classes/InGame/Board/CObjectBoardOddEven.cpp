@@ -13,6 +13,7 @@
 #include "Net/Client/cNet.h"
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqMenuItemSprite.h"
+#include "Script/CScriptMgr.h"
 #include "Script/cScriptSystem.h"
 #include "Util/Account/PlayerRecords.h"
 #include "Util/Account/cPlayer.h"
@@ -31,6 +32,10 @@ struct CObjectBoard::OddEvenButtons {
 namespace {
 
 bool scriptRunning() { return g_pScriptSystem && g_pScriptSystem->IsScriptLayer(); }
+
+// The tutorial's two controls over the choice buttons.
+constexpr int kScriptCtrlFirst = 300;
+constexpr int kScriptCtrlSecond = 302;
 
 void loopNormal(CCZqMenuItemSprite* button) {
     if (CCZqSprite* normal = button ? button->getNormalSprite() : nullptr) normal->aniSetPlayLoop(true);
@@ -109,9 +114,23 @@ void CObjectBoard::UseBossDiceOddEvenProcess(bool use) { useOddEven(ODD_EVEN_SET
 void CObjectBoard::UseBaseAttackDiceOddEvenProcess(bool use) { useOddEven(ODD_EVEN_SET_BASE_ATTACK, use); }
 
 void CObjectBoard::pressOddEven(int set, bool even) {
-    // The tutorial's button controls are not kept on this side: while a script runs the choice
-    // buttons stay inert, as they do with the script's controls inactive.
-    if (scriptRunning()) return;
+    const bool scripted = scriptRunning();
+    // The boss and base-attack choices take no part in a tutorial.
+    if (scripted && set != ODD_EVEN_SET_DICE) return;
+    if (scripted) {
+        // Odd needs the first control up and the second down, even the reverse; the script hears
+        // of the choice with its manager held, so none of its timers runs meanwhile.
+        const int first = g_pScriptSystem->GetCtrl(kScriptCtrlFirst);
+        const int second = g_pScriptSystem->GetCtrl(kScriptCtrlSecond);
+        if (!g_pScriptSystem->isCtrlActive()) return;
+        if (even ? (first == 1 || second == 0) : (first == 0 || second == 1)) return;
+        CScriptMgr* scripts = CScriptMgr::sharedClass();
+        engine::Node* manager = scripts->getManagerNode();
+        if (manager) manager->pause();
+        if (cLuaScript* script = scripts->getRunningScript())
+            script->CallFn("OnCommandByType", even ? kScriptCtrlFirst : kScriptCtrlSecond);
+        if (manager) manager->resume();
+    }
     cInGameHelper* helper = cInGameHelper::sharedClass();
     cPlayer* player = helper->GetMyControlPlayerInfoByNowTurn();
     if (set == ODD_EVEN_SET_BASE_ATTACK && !player) return;
@@ -147,12 +166,24 @@ void CObjectBoard::pressOddEven(int set, bool even) {
             // The other button lets go through its own press, which must not change the choice.
             state.recordChoice = 0;
             changeButtonSelectSprite(other, even ? "Odd" : "Even", even ? "Odd_s" : "Even_s", true);
-            other->activate();
+            if (scripted) {
+                // The tutorial's controls refuse the other button's own press now, which would
+                // leave it marked selected.
+                other->removeChildByTag(tagDICE_COUNT_BADGE);
+                (even ? state.oddSelected : state.evenSelected) = 0;
+            } else {
+                other->activate();
+            }
             state.recordChoice = 1;
+        }
+        if (scripted) {
+            g_pScriptSystem->SetCtrl(even ? kScriptCtrlFirst : kScriptCtrlSecond, 1);
+            if (mine) mine->setEnabled(false);
+            if (other) other->setEnabled(true);
         }
     }
     if (set == ODD_EVEN_SET_DICE) renderOddBlocks(even);
-    if (player) cNet::sharedClass()->SendCS_USE_DICE_FUNC(player->GetUserInfo()->UNum, player->GetPlayerNum(), state.choice);
+    if (player && !scripted) cNet::sharedClass()->SendCS_USE_DICE_FUNC(player->GetUserInfo()->UNum, player->GetPlayerNum(), state.choice);
 }
 
 void CObjectBoard::pressOddButton(engine::Ref*) { pressOddEven(ODD_EVEN_SET_DICE, false); }
@@ -191,4 +222,25 @@ void CObjectBoard::renderOddBlocks(bool even) {
         if (square < 0 || square >= static_cast<int>(blocks.size()) || !blocks[static_cast<size_t>(square)]) continue;
         blocks[static_cast<size_t>(square)]->BLOCK_EFFECT_ODD_EVEN(0, this, true);
     }
+}
+
+CCZqSpriteACT* CObjectBoard::ShowDiceItemCountPopup(DICE_COUNT_POPUP_TYPE type) {
+    const bool even = type == DICE_COUNT_POPUP_EVEN;
+    CCZqSpriteACT* popup = CCZqSpriteACT::spriteUILayerMultiSceneWithFile(kDiceBtnSprFile, even ? "Even_Count" : "Odd_Count");
+    if (!popup) return nullptr;
+    const cPlayer* player = cInGameHelper::sharedClass()->GetMyControlPlayerInfoByNowTurn();
+    if (CCZqFont* text = popup->getControlAsCCZqFont(even ? "<text>even_count" : "<text>odd_count")) {
+        // Placeholders replaced as text: the layout's wording is never read as a format.
+        std::string shown = text->getText().c_str();
+        auto replace = [&shown](const std::string& key, int value) {
+            const std::string number = std::to_string(value);
+            for (size_t at = shown.find(key); at != std::string::npos; at = shown.find(key, at + number.size()))
+                shown.replace(at, key.size(), number);
+        };
+        replace("##CUR##", player ? player->GetOddEvenRemain() : 0);
+        replace("##MAX##", player ? player->GetOddEvenTotal() : 0);
+        text->setText(shown.c_str());
+    }
+    popup->setLocalZOrder(100);
+    return popup;
 }

@@ -13,6 +13,7 @@
 #include "InGame/CObjectPlayer.h"
 #include "InGame/CUIHud.h"
 #include "InGame/Framework/CInGameData.h"
+#include "InGame/Maps/Slime/CSlimeBlock.h"
 #include "InGame/Popup/CCharInfoPopUp.h"
 #include "InGame/Popup/CDecisionTurnPopUp.h"
 #include "RenderBridge/CCZqFont.h"
@@ -36,6 +37,7 @@
 namespace {
 constexpr int kWinterFestivalMap = 16;
 constexpr int kTaxiMap = 17;
+constexpr int kSlimeMap = 13;
 constexpr int kVoiceFirst = 46;
 constexpr float kArrivalFadeSeconds = 0.1f;
 constexpr float kHudTintSeconds = 1.0f;
@@ -64,6 +66,15 @@ int turnOrderNumber(int slot) {
     CObjectPlayer* piece = data ? data->getObjectPlayer(slot) : nullptr;
     return piece ? piece->getTurnOrder() : slot;
 }
+// On the slime map a total landing on a square at slime level 2 shows the large number (the
+// total naming the last square, N, is square 0).
+bool bigDiceNumber(int mapKind, int target, int count) {
+    if (mapKind != kSlimeMap) return false;
+    CInGameData* data = CInGameData::instanceIfAny();
+    auto* slime = data ? dynamic_cast<CSlimeBlock*>(data->getObjectBlock(target == count ? 0 : target)) : nullptr;
+    return slime && slime->getSlimeLevel() == CSlimeBlock::kBigNumberLevel;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -378,8 +389,10 @@ void CObjectBoard::arrivalPosition(bool show, int start, bool backwards, bool do
         std::snprintf(name, sizeof(name), "<layer>num_%d", targets[i]);
         engine::Node* holder = layer->getControl(name);
         if (!holder) continue;  // a layout without that square's control skips the total
-        CCZqSpriteACT* number = CCZqSpriteACT::spriteMultiSceneWithFile(kDiceInfoSprFile, "dice_num");
+        const char* element = bigDiceNumber(m_mapKind, targets[i], count) ? "dice_num_big" : "dice_num";
+        CCZqSpriteACT* number = CCZqSpriteACT::spriteMultiSceneWithFile(kDiceInfoSprFile, element);
         if (!number) continue;
+        number->setMultiSceneNameSlot(element);
         char scene[32];
         std::snprintf(scene, sizeof(scene), "<scene>%d", static_cast<int>(i) + 1);
         number->setSceneWithName(scene, true);

@@ -214,4 +214,10 @@ public:
 
 private:
     bool m_createdRoom[2] = {false, false};
+
+    // ---- the seed a season type plays in (the map rotation of its league) ----
+public:
+    // 6 for the champion league; for the jackpot league the seed of the player's run of the
+    // current season's league when it has one, else 4.
+    int getSeasonSeedType(int type) const;
 };

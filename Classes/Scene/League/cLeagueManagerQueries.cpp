@@ -4,6 +4,8 @@
 #include <ctime>
 
 #include "Scene/League/cLeagueManager.h"
+#include "Scene/Matching/cMatchScene.h"
+#include "Util/Account/CEnableMapInfo.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Data/RondelItemManager.h"
 #include "Util/Data/cDataFileManager.h"
@@ -148,7 +150,21 @@ int cLeagueManager::getCurrentLeagueMapKind(int type, int leagueId) const {
     const std::vector<int> ids = seasonLeagueIds(type, season->getSeasonInfo()._curSeasonId);
     if (std::find(ids.begin(), ids.end(), leagueId) == ids.end()) return 0;
     const CHAMPION_INFO* row = tableRow(items, type, leagueId);
-    return row ? row->selectMap : 0;
+    const int selected = row ? row->selectMap : 0;
+    const MAP_ROTATION_IN_DAY* today = cMatchScene::GetMapRotationInDayByDayAndSeedType(0, getSeasonSeedType(type));
+    if (!today) return selected;
+    for (int kind = 0; kind < 18; ++kind)
+        if (today->mapKind[kind] == 1) return kind;
+    return selected;
+}
+
+int cLeagueManager::getSeasonSeedType(int type) const {
+    if (type == LEAGUE_SEASON_CHAMPION) return 6;
+    const ChampionSeasonInfoWrapper* season = getCurrentSeasonInfo(type);
+    if (type != LEAGUE_SEASON_JACKPOT || !season) return 4;
+    const ChampionLeagueInfoWrapper* run = getLeagueInfo(type, season->getSeasonInfo()._curSeasonId, getLeagueID(type));
+    const int seed = run ? run->getSeedType() : 0;
+    return seed != 0 ? seed : 4;
 }
 
 const std::vector<CHAMPION_REWARD>* cLeagueManager::getRewardTableList(int type, int rewardGroup) const {

@@ -13,3 +13,5 @@ cTreasureSelectScene* cTreasureSelectScene::node() {
     layer->autorelease();
     return layer;
 }
+
+void cTreasureSelectScene::OnEndScene() { m_tab = TAB_STAGE; }

@@ -14,4 +14,15 @@ public:
 
 protected:
     cTreasureSelectScene() : cSceneBase(SCENE_TREASURE_SELECT) {}
+
+    // ---- the tab it opens with ----
+public:
+    enum eTREASURE_SELECT_SCENE_TAB { TAB_STAGE = 0, TAB_PVP = 1 };
+    // Stored before the change to this scene; the scene opens on it.
+    void setTab(int tab) { m_tab = tab; }
+    int getTab() const { return m_tab; }
+    void OnEndScene() override;
+
+private:
+    int m_tab = TAB_STAGE;
 };

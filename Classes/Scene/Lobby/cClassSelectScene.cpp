@@ -5,6 +5,7 @@
 
 #include "Platform/BluetoothPopups.h"
 #include "RenderBridge/CCZqAnimationUILayer.h"
+#include "RenderBridge/CCZqMenuItemSprite.h"
 #include "RenderBridge/CCZqScrollLayer.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "RenderBridge/CCZqUILayer.h"
@@ -14,14 +15,18 @@
 #include "Scene/ClassSelect/SeedLayerItem.h"
 #include "Scene/League/cLeagueManager.h"
 #include "Scene/League/cSeedTicketPopup.h"
+#include "Scene/League/cTreasureSelectScene.h"
+#include "Scene/Card/cCollectionScene.h"
 #include "Scene/Lobby/cCloverRPDefence.h"
 #include "Scene/Shop/cNewPieceShop.h"
+#include "Scene/Shop/cShopPopUp.h"
 #include "Scene/cSceneManager.h"
 #include "Script/CScriptMgr.h"
 #include "Script/cScriptSystem.h"
 #include "Util/Account/PlayerRecords.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"
+#include "Util/Account/cTreasureExternInfo.h"
 #include "Util/Data/GlobalGameConstants.h"
 #include "Util/cMessageBox.h"
 #include "Util/cOption.h"
@@ -40,6 +45,7 @@ constexpr int kPieceLimitCode = 1278;
 constexpr int kLevelLimitCode = 1111;
 constexpr int kChannelTutorial = 15;
 const char kFile[] = "spr/character_matching.zqspr";
+const char kTreasureFile[] = "spr/treasurehunt.zqspr";
 const char kLastSeedKey[] = "lastEnterSEED";
 const char kOpenStateKey[] = "CLASS_SEED_OPEN_STATE";
 const char kPieceCycleKey[] = "co_PieceAlert_Warning_Cycle";
@@ -150,7 +156,24 @@ void cClassSelectScene::OnStartScene() {
 void cClassSelectScene::setupTreasureButton(CCZqUILayer* layer) {
     auto* treasure = dynamic_cast<engine::MenuItem*>(layer->getControl("<btn>treasurehunt"));
     if (!treasure) return;
-    treasure->setEnabled(cGlobal::sharedClass()->GetMyLevel() >= TREASURE_LIMIT_JOIN_LEVEL);
+    const bool open = cGlobal::sharedClass()->GetMyLevel() >= TREASURE_LIMIT_JOIN_LEVEL;
+    treasure->setEnabled(open);
+    if (!open) return;
+    cTreasureExternInfo* info = cTreasureExternInfo::sharedClass();
+    CCZqSprite* normal = nullptr;
+    if (auto* button = dynamic_cast<CCZqMenuItemSprite*>(treasure)) normal = button->getNormalSprite();
+    if (normal && info->IsAttackAvailable()) normal->setSceneWithName("btn_treasurehunt2", true);
+    if (info->IsDefendRewardAvailable())
+        if (CCZqLayer* mark = layer->getControlAsCCZqLayer("<layer>event_treasure_1"))
+            if (CCZqSprite* sprite = CCZqSprite::spriteMultiSceneWithFile(kTreasureFile, "treasure_def", false)) {
+                sprite->aniSetPlayLoop(true);
+                mark->addChild(sprite);
+                sprite->playAnimation();
+            }
+    if (normal) {
+        normal->aniSetPlayLoop(true);
+        normal->playAnimation();
+    }
 }
 
 void cClassSelectScene::ShowPieceLimitWarning() {
@@ -189,6 +212,7 @@ void cClassSelectScene::OnEndScene() {
     m_seedItems.clear();
     CScriptMgr* scripts = CScriptMgr::sharedClass();
     if (scripts->GetUseOutGameScript()) scripts->SetUseOutGameScript(false);
+    cGlobal::sharedClass()->setCardCompareValue(0);
 }
 
 // ---- the channel list ----
@@ -507,6 +531,11 @@ void cClassSelectScene::OnCommand(engine::Node*, void* data) {
         scenes->ChangeScene(SCENE_AIMATCH);
     } else if (command == "<btn>tuto") {
         cTutorialPopup::Show(false);
+    } else if (command == "<btn>event") {
+        cCollectionScene::ChangeCollectEventScene();
+    } else if (command == "<btn>treasurehunt") {
+        if (cTreasureExternInfo::sharedClass()->getReceiveTreasureLoginInfo()) scenes->ChangeScene(SCENE_TREASURE_SELECT);
+        else cMessageBox::ShowMessageBox(13, "s7921", nullptr);
     } else if (command == "<btn>bg") {
         if (cUtil::NeedToShowTreasureTutorialPopup()) {
             cMessageBox* box = cMessageBox::ShowMessageBoxNotAddChild(5, "s9371", nullptr, this,
@@ -545,7 +574,10 @@ void cClassSelectScene::OnTreasureTutorialCommand(engine::Node*, void* data) {
     cGlobal* global = cGlobal::sharedClass();
     if (channelui::isCommand(data, "<btn>yesBtn")) {
         global->setTreasureTutorial(true);
-        cSceneManager::sharedClass()->ChangeScene(SCENE_TREASURE_SELECT);
+        cSceneManager* scenes = cSceneManager::sharedClass();
+        if (auto* treasure = dynamic_cast<cTreasureSelectScene*>(scenes->GetSceneBase(SCENE_TREASURE_SELECT)))
+            treasure->setTab(cTreasureSelectScene::TAB_STAGE);
+        scenes->ChangeScene(SCENE_TREASURE_SELECT);
     } else if (channelui::isCommand(data, "<btn>noBtn")) {
         settings()->setStringForKey("lastTimeShowTreasureTutoPopup", std::to_string(global->getServerTime()));
         settings()->flush();
@@ -559,4 +591,10 @@ void cClassSelectScene::onKeyReleased(engine::EventKeyboard::KeyCode key, engine
     if (key != engine::EventKeyboard::KeyCode::KEY_BACK) return;
     if (!cSceneManager::sharedClass()->GetKeyBackEnable()) return;
     if (CCZqUILayer* bg = getBG()) bg->sendCommand("<btn>lobbyBack");
+}
+
+void cClassSelectScene::ShowPopUp(int kind, const _ITEM_INFO* item, bool sale) {
+    cShopPopUp* popup = cShopPopUp::node();
+    if (!popup || !popup->InitShopPopUp(false, this, kind, item, sale, false)) return;
+    cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, tagShopPopup, true);
 }

@@ -13,6 +13,7 @@ class Scene;
 }
 class CCZqUILayer;
 class SeedLayerItemValue;
+struct _ITEM_INFO;
 
 class cClassSelectScene : public cSceneBase, public BluetoothRunView {
 public:
@@ -122,4 +123,9 @@ private:
     engine::Node* m_bluetoothStart = nullptr;
     engine::Node* m_bluetoothStop = nullptr;
     bool m_showTutorialPopupOnStart = false;
+
+    // ---- the shop's buy popup over this screen ----
+public:
+    // The item shop's confirmation popup for an item, kind as the shop passes it.
+    void ShowPopUp(int kind, const _ITEM_INFO* item, bool sale);
 };

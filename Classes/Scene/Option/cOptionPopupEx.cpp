@@ -426,6 +426,7 @@ void cOptionPopupEx::ShowDeleteLangPack() {
         bool installed = false;
         for (const std::string& pack : m_installed) installed = installed || pack == code;
         if (!item) continue;
+        setGreyedFlagLook(item);
         if (!installed) {
             item->setEnabled(false);
             continue;
@@ -443,6 +444,19 @@ void cOptionPopupEx::ShowDeleteLangPack() {
             }
         }
     }
+}
+
+// A flag button's disabled look is its own scene with "_B", drawn where the normal one is.
+void cOptionPopupEx::setGreyedFlagLook(CCZqMenuItemSprite* item) {
+    CCZqSprite* normal = item->getNormalSprite();
+    if (!normal || normal->aniGetDrawingType() != CCZqSprite::kDrawingTypeScene) return;
+    const char* scene = normal->getSceneName(normal->aniGetDrawingNo());
+    if (!scene) return;
+    const std::string greyed = std::string(scene) + "_B";
+    CCZqSprite* sprite = CCZqSprite::spriteSceneWithFile(normal->getFileName(), greyed.c_str());
+    if (!sprite) return;
+    sprite->setPosition(normal->getPosition());
+    item->setDisabledSprite(sprite);
 }
 
 void cOptionPopupEx::OnCommandDeleteLanguage(engine::Node*, void* command) {

@@ -12,6 +12,7 @@
 #include "RenderBridge/CCZqPopupEx.h"
 
 class CCZqLayer;
+class CCZqMenuItemSprite;
 class ZqThread;
 struct USER_OPTION;
 
@@ -65,6 +66,7 @@ private:
     void sendOptions(int index, uint8_t value);
     void setEnabled(const char* button, bool enabled);
     void setShown(const char* control, bool shown);
+    static void setGreyedFlagLook(CCZqMenuItemSprite* item);
 
     CCZqLayer* m_pContent = nullptr;
     std::vector<std::string> m_installed;

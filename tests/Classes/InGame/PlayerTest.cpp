@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "Classes/InGame/Board/BoardRegionFixture.h"
 #include "InGame/Board/CObjectBoard.h"
 #include "InGame/CCZqSpriteACT.h"
+#include "InGame/CObjectBlock.h"
 #include "InGame/CObjectPlayer.h"
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/Framework/CInGameSceneLink.h"
@@ -26,6 +29,51 @@ namespace {
 class FakeScene : public CInGameSceneLink {
 public:
     bool getInVisibleProcess() const override { return false; }
+};
+
+// A piece that writes down which buff effects it was asked to show or take away.
+class FlagPiece : public CObjectPlayer {
+public:
+    static FlagPiece* make(int slot) {
+        auto* piece = new FlagPiece();
+        piece->init();
+        piece->m_Pnum = slot;
+        piece->autorelease();
+        return piece;
+    }
+    std::vector<std::string> calls;
+#define FLAG_CALL(fn, name) \
+    void fn(int, CStateMachine*) override { calls.emplace_back(name); }
+    FLAG_CALL(PLAYER_ADD_RIPOFF_PRICE_EFFECT, "+ripoff")
+    FLAG_CALL(PLAYER_DEL_RIPOFF_PRICE_EFFECT, "-ripoff")
+    FLAG_CALL(PLAYER_ADD_MOVE_REVERSE_EFFECT, "+reverse")
+    FLAG_CALL(PLAYER_DEL_MOVE_REVERSE_EFFECT, "-reverse")
+    FLAG_CALL(PLAYER_ADD_MOVEX2_EFFECT, "+x2")
+    FLAG_CALL(PLAYER_DEL_MOVEX2_EFFECT, "-x2")
+    FLAG_CALL(PLAYER_ADD_JACKKNIFE_EX_EX_EFFECT, "+jackknife")
+    FLAG_CALL(PLAYER_DEL_JACKKNIFE_EX_EX_EFFECT, "-jackknife")
+    FLAG_CALL(PLAYER_EFFECT_USER_HOLD_EFFECT_ADD, "+hold")
+    FLAG_CALL(PLAYER_EFFECT_USER_HOLD_EFFECT_DEL, "-hold")
+#undef FLAG_CALL
+};
+
+// A board that writes down the structure changes it was asked for.
+class StructBoard : public CObjectBoard {
+public:
+    static StructBoard* make() {
+        auto* board = new StructBoard();
+        board->init();
+        board->autorelease();
+        return board;
+    }
+    struct Change {
+        int square, server;
+        bool owned;
+    };
+    std::vector<Change> changes;
+    void changeStructMsg(int square, int server, stSTRUCT_INFO info, int, int) override {
+        changes.push_back({square, server, info.bOwnerFlag != 0});
+    }
 };
 
 class PlayerTest : public ::testing::Test {
@@ -118,6 +166,72 @@ TEST_F(PlayerTest, WithoutASquareObjectThePieceTakesTheTopEffectZorder) {
     ASSERT_NE(piece, nullptr);
     CObjectBoard::m_blockEffectTopZorder = 1722;
     EXPECT_EQ(piece->getPlayerZorder(), 1722);
+}
+
+TEST_F(PlayerTest, RefreshRedrawsTheBuffEffectsFromTheGoldenKeyFlags) {
+    using V = std::vector<std::string>;
+    struct Case {
+        const char* name;
+        std::vector<int> set;  // bytes of the golden-key block set to 1
+        int reverseKind;
+        int mapKind;
+        V calls;
+    } cases[] = {
+        {"nothing held", {}, 0, 0, {"-ripoff", "-reverse", "-x2", "-jackknife", "-hold"}},
+        {"everything held", {0, 34, 36, 39, 40}, 0, 0, {"+ripoff", "+reverse", "+x2", "+jackknife", "+hold"}},
+        {"a reverse of kind 1 off the taxi map", {34}, 1, 0, {"-ripoff", "+reverse", "-x2", "-jackknife", "-hold"}},
+        // The taxi start square's reverse wears the taxi map's own marks, not the plain one.
+        {"the taxi start square's reverse", {34}, 1, 17, {"-ripoff", "-x2", "-jackknife", "-hold"}},
+        {"another reverse on the taxi map", {34}, 0, 17, {"-ripoff", "+reverse", "-x2", "-jackknife", "-hold"}},
+    };
+    FlagPiece* piece = FlagPiece::make(1);
+    scene->addChild(piece);
+    uint8_t* flags = helper->GetPlayerInfo(1)->GetGoldenKeyState();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::memset(flags, 0, cPlayer::kGoldenKeyStateBytes);
+        for (int at : c.set) flags[at] = 1;
+        flags[cPlayer::kGkMoveReverseKind] = static_cast<uint8_t>(c.reverseKind);
+        gGlobal->getRoomInfo()->mapKind = c.mapKind;
+        piece->calls.clear();
+        piece->refresh();
+        EXPECT_EQ(piece->calls, c.calls);
+    }
+    // A bankrupt piece is only hidden: no effect is touched.
+    helper->GetPlayerInfo(1)->SetBankrupt(true);
+    piece->calls.clear();
+    piece->refresh();
+    EXPECT_TRUE(piece->calls.empty());
+}
+
+TEST_F(PlayerTest, RefreshAppliesThePendingPositionTriggersStructuresOnce) {
+    StructBoard* board = StructBoard::make();
+    scene->addChild(board);
+    g_pObjBoard = board;
+    for (int i = 0; i < 32; ++i) {
+        CObjectBlock* block = CObjectBlock::createBlock(0, i);
+        board->addChild(block);
+        CInGameData::sharedClass()->addObjectBlock(block);
+    }
+    CObjectPlayer* piece = makePiece(1);
+    ASSERT_NE(piece, nullptr);
+    MovePosTrigger owned;
+    owned.square = 5;
+    owned.structInfo.bOwnerFlag = 1;
+    MovePosTrigger unowned;  // nothing to build: skipped, yet settled
+    unowned.square = 6;
+    MovePosTrigger offMap;
+    offMap.square = 40;
+    offMap.structInfo.bOwnerFlag = 1;
+    piece->getMovePosTriggers() = {owned, unowned, offMap};
+    piece->refresh();
+    ASSERT_EQ(board->changes.size(), 1u);
+    EXPECT_EQ(board->changes[0].square, 5);
+    EXPECT_EQ(board->changes[0].server, helper->GetServPNum_ByPN(1));
+    for (const MovePosTrigger& t : piece->getMovePosTriggers()) EXPECT_TRUE(t.done) << t.square;
+    piece->refresh();  // settled triggers are not applied again
+    EXPECT_EQ(board->changes.size(), 1u);
+    g_pObjBoard = nullptr;
 }
 
 TEST_F(PlayerTest, RefreshOfABankruptPieceOnlyHidesItAndItsShadow) {

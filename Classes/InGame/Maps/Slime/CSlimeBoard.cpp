@@ -1,5 +1,7 @@
 #include "InGame/Maps/Slime/CSlimeBoard.h"
 
+#include "InGame/Maps/Slime/CSlimeBlock.h"
+
 CSlimeBoard* CSlimeBoard::createBoard(int kind) {
     (void)kind;
     auto* board = new CSlimeBoard();
@@ -12,3 +14,5 @@ CSlimeBoard* CSlimeBoard::createBoard(int kind) {
 }
 
 void CSlimeBoard::deleteUseItemEffect(int kind) { m_useItemEffects.erase(kind); }
+
+CObjectBlock* CSlimeBoard::createObjectBlock(int mapKind, int index) { return CSlimeBlock::createBlock(mapKind, index); }

@@ -14,6 +14,8 @@ public:
     void addUseItemEffect(int kind) { m_useItemEffects.insert(kind); }
     bool hasUseItemEffect(int kind) const { return m_useItemEffects.count(kind) != 0; }
     void deleteUseItemEffect(int kind);
+    // The slime map's squares carry their slime level.
+    CObjectBlock* createObjectBlock(int mapKind, int index) override;
 
 protected:
     CSlimeBoard() = default;

@@ -121,6 +121,7 @@ protected:
 
 TEST_F(BoardTest, SquaresOfAThirtyTwoSquareBoardGetTheirDepthAndZorders) {
     std::vector<int> depths;
+    depths.reserve(32);
     for (int i = 0; i < 32; ++i) depths.push_back(CObjectBoard::blockLayout(i, 32, 8).depth);
     std::vector<int> want;
     for (int d = 32; d >= 2; d -= 2) want.push_back(d);
@@ -212,6 +213,32 @@ TEST_F(BoardTest, DragsPanAndZoomWithALatchedCapAndNeverUncoverTheWindow) {
     EXPECT_EQ(CObjectBoard::m_blockEffectTopZorder, 1722);
     EXPECT_EQ(CObjectBoard::m_blockEffectLowerZorder, 421);
     EXPECT_EQ(board->getBlockTopValue(), CInGameData::sharedClass()->getObjectBlock(31)->getBaseZorder());
+}
+
+TEST_F(BoardTest, ADragDimsTheHoleEffectsAndTheReleaseBringsThemBack) {
+    boardtest::RegionTable regions;
+    ASSERT_TRUE(regions.install(gGlobal));
+    gGlobal->getRoomInfo()->mapKind = 0;
+    CObjectBoard* board = makeBoard();
+    ASSERT_NE(board, nullptr);
+    // A black hole's start (5442) and a white hole's (5448); a neighbouring tag stays untouched.
+    std::vector<engine::Node*> holes;
+    for (int tag : {5442, 5448}) {
+        engine::Node* hole = engine::Node::create();
+        board->addChild(hole, 0, tag);
+        holes.push_back(hole);
+    }
+    engine::Node* other = engine::Node::create();
+    board->addChild(other, 0, 5449);
+    ASSERT_TRUE(board->onTouchBegan(touchAt(600, 300), nullptr));
+    board->onTouchMoved(touchAt(640, 300), nullptr);
+    ASSERT_TRUE(board->isCameraMoved());
+    step(0.31f);
+    for (engine::Node* hole : holes) EXPECT_EQ(hole->getOpacity(), 75) << hole->getTag();
+    EXPECT_EQ(other->getOpacity(), 255);
+    board->onTouchEnded(touchAt(640, 300), nullptr);
+    step(0.31f);
+    for (engine::Node* hole : holes) EXPECT_EQ(hole->getOpacity(), 255) << hole->getTag();
 }
 
 TEST_F(BoardTest, HudCornersCountFromThisDevicesSeat) {

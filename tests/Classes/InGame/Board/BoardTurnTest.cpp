@@ -8,6 +8,7 @@
 
 #include "BoardRegionFixture.h"
 #include "InGame/Board/CObjectBoard.h"
+#include "InGame/CCZqSpriteACT.h"
 #include "InGame/CObjectBlock.h"
 #include "InGame/CObjectPlayer.h"
 #include "InGame/CUIHud.h"
@@ -15,6 +16,8 @@
 #include "InGame/Framework/CInGameSceneLink.h"
 #include "InGame/Framework/CMessenger.h"
 #include "InGame/Maps/Slime/CSlimeAttackChoicePopup.h"
+#include "InGame/Maps/Slime/CSlimeBlock.h"
+#include "InGame/Maps/Slime/CSlimeBoard.h"
 #include "InGame/Maps/Taxi/TaxiMapTaxiTransferPopup.h"
 #include "InGame/Popup/CChanceCardPopUp.h"
 #include "InGame/Popup/CChanceNoticePopUp.h"
@@ -70,6 +73,18 @@ public:
 private:
     std::vector<int> m_places;
     size_t m_next = 0;
+};
+
+// The slime map's board as the slime map makes it: map kind 13.
+class SlimeTestBoard : public CSlimeBoard {
+public:
+    static SlimeTestBoard* make() {
+        auto* board = new SlimeTestBoard();
+        board->init();
+        board->m_mapKind = 13;
+        board->autorelease();
+        return board;
+    }
 };
 
 class BoardTurnTest : public ::testing::Test {
@@ -281,6 +296,37 @@ TEST_F(BoardTurnTest, ReachableTotalsSkipASquareWithoutItsControlAndReplaceTheOl
     EXPECT_EQ(board->getChildByTag(CObjectBoard::tagDICE_INFO), nullptr);
 }
 
+TEST_F(BoardTurnTest, OnTheSlimeMapATotalOnALevelTwoSlimeSquareShowsTheLargeNumber) {
+    SlimeTestBoard* board = SlimeTestBoard::make();
+    stage->addChild(board);
+    for (int i = 0; i < 32; ++i) {
+        CObjectBlock* square = board->createObjectBlock(13, i);
+        ASSERT_NE(dynamic_cast<CSlimeBlock*>(square), nullptr);
+        CInGameData::sharedClass()->addObjectBlock(square);
+    }
+    auto slime = [](int i) { return static_cast<CSlimeBlock*>(CInGameData::sharedClass()->getObjectBlock(i)); };
+    // Totals 1, 2, 3 from square 30 land on 31, 32 (square 0) and 1.
+    slime(0)->setSlimeLevel(2);
+    slime(31)->setSlimeLevel(1);
+    slime(1)->setSlimeLevel(3);
+    board->BOARD_ARRIVAL_POSISTION(0, nullptr, true, 30, false, false, static_cast<SKILL_TYPE>(0));
+    auto* overlay = dynamic_cast<CCZqUILayer*>(board->getChildByTag(CObjectBoard::tagDICE_INFO));
+    ASSERT_NE(overlay, nullptr);
+    struct Case {
+        const char* control;
+        const char* number;
+    } cases[] = {{"<layer>num_31", "dice_num"}, {"<layer>num_32", "dice_num_big"}, {"<layer>num_1", "dice_num"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        engine::Node* holder = overlay->getControl(c.control);
+        ASSERT_NE(holder, nullptr);
+        ASSERT_EQ(holder->getChildrenCount(), 1u);
+        auto* number = dynamic_cast<CCZqSpriteACT*>(holder->getChildren().front());
+        ASSERT_NE(number, nullptr);
+        EXPECT_EQ(number->getMultiSceneNameSlot(), c.number);
+    }
+}
+
 TEST_F(BoardTurnTest, ChanceNoticesQueueOneDeepAndTheNewestWaitingOneShows) {
     CObjectBoard* board = addBoard(CObjectBoard::createBoard(0));
     ASSERT_NE(board, nullptr);
@@ -445,8 +491,9 @@ TEST_F(BoardTurnTest, MoveChoicesMarkTheSquaresTheyOfferAndDimTheRest) {
     CObjectPlayer* piece = placePiece(board, 0);
     ASSERT_NE(piece, nullptr);
     piece->setCurBlockNum(5);
-    auto states = [&](std::vector<int> squares) {
+    auto states = [&](const std::vector<int>& squares) {
         std::vector<int> out;
+        out.reserve(squares.size());
         for (int s : squares) out.push_back(data->getObjectBlock(s)->getState());
         return out;
     };

@@ -73,6 +73,7 @@ public:
     CCZqSpriteACT* GetOneMomentStopStartSprite() override { return side("Stop_%d_a"); }
     CCZqSpriteACT* GetOneMomentStopIdleSprite() override { return side("Stop_%d_b"); }
     void give(const stSTRUCT_INFO& info) { setStructInfo(info); }
+    void setMapKind(int kind) { m_mapKind = kind; }
 
 private:
     CCZqSpriteACT* side(const char* format) {
@@ -245,6 +246,56 @@ TEST_F(SquareLuckyEffects, OneMomentStopIsNotLaidUnderATaxiRider) {
     EXPECT_EQ(board->getChildByTag(6 + CObjectBlock::kTagOneMomentStop), nullptr);
     blocks[6]->BLOCK_EFFECT_LUCKY_ITEM_ONE_MOMENT_STOP_START(0, nullptr, 2);
     EXPECT_NE(board->getChildByTag(6 + CObjectBlock::kTagOneMomentStop), nullptr);
+}
+
+// An owner protected by his skills sees the marker on his landmark while his piece stands there;
+// on the taxi map skill 186 protects too, but an owner riding the taxi gets none.
+TEST_F(SquareLuckyEffects, TheLandmarkProtectionMarkerSkipsATaxiRider) {
+    const int owner = 1;
+    const int slot = helper->GetPNum_ByServPN(owner);
+    ASSERT_GE(slot, 0);
+    CObjectPlayer* piece = CObjectPlayer::create(slot);
+    board->addChild(piece);
+    CInGameData::sharedClass()->setObjectPlayer(slot, piece);
+    piece->setCurBlockNum(6);
+    stSTRUCT_INFO info{};
+    info.bOwnerFlag = 1;
+    info.OwnerServPNum = owner;
+    blocks[6]->give(info);
+    const int markerTag = 6 + 5483;
+    struct Case {
+        const char* name;
+        int mapKind;
+        int skill;
+        bool rides;
+        bool marker;
+    } cases[] = {
+        {"skill 114", 0, 114, false, true},
+        {"skill 709", 0, 709, false, true},
+        {"skill 186 off the taxi map", 0, 186, false, false},
+        {"skill 186 on the taxi map", 17, 186, false, true},
+        {"a taxi rider", 17, 186, true, false},
+        {"a rider off the taxi map", 0, 114, true, true},
+        {"no skill", 17, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        board->removeChildByTag(markerTag);
+        gGlobal->getRoomInfo()->mapKind = c.mapKind;
+        blocks[6]->setMapKind(c.mapKind);
+        for (int skill : {114, 709, 186}) helper->setApplySkillValue(skill, slot, skill == c.skill ? 1 : 0);
+        TaxiMap::getMapPlayer(slot)->bRideTaxi = c.rides ? 1 : 0;
+        blocks[6]->BLOCK_BUILD_LANDMARK(0, nullptr, 1, 0);
+        EXPECT_EQ(board->getChildByTag(markerTag) != nullptr, c.marker);
+    }
+    // Standing elsewhere, the owner gets no marker.
+    board->removeChildByTag(markerTag);
+    gGlobal->getRoomInfo()->mapKind = 0;
+    blocks[6]->setMapKind(0);
+    helper->setApplySkillValue(114, slot, 1);
+    piece->setCurBlockNum(7);
+    blocks[6]->BLOCK_BUILD_LANDMARK(0, nullptr, 1, 0);
+    EXPECT_EQ(board->getChildByTag(markerTag), nullptr);
 }
 
 // The get telegram of slot 1 reaches piece 1 with the square, the value and the flag, and the

@@ -7,6 +7,7 @@
 #include "Scene/Lobby/cCloverRPDefence.h"
 #include "Util/Account/OwnedItems.h"
 #include "Util/Account/cInventory.h"
+#include "Util/Data/InterfaceTableRecords.h"
 
 namespace classselect {
 namespace {
@@ -169,6 +170,41 @@ TEST_F(CloverRPDefence, ProtectionIsPricedInCloversOrInGold) {
     EXPECT_EQ(free.getCurrencyValue(), 0);
     EXPECT_EQ(free.getNotRPDefenceScore(), 0);
     EXPECT_TRUE(free.isShow());
+}
+
+TEST_F(CloverRPDefence, TheChampionEventDiscountsTheGoldPriceAndMakesCloversFree) {
+    GAMELOSE_RP_VALUE = 100;
+    USERINFO inGame = *me();
+    inGame.sPoint = 2;
+    cInGameHelper::sharedClass()->SetPlayerInfo(0, &inGame);
+    cGlobal* g = cGlobal::sharedClass();
+    g->setSelectSeedType(6);
+    const struct {
+        int percent;
+        int64_t atStake;
+        int64_t gold;
+    } cases[] = {{10, -250, 270}, {25, -50, 75}, {0, -250, 300}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.percent);
+        g->setChampionLeagueEventValue(0, stChampionLeagueEventValue{{0, 1, c.percent}});
+        cDataFileManager::sharedClass()->checkChampionLeagueEvent();
+        feature(LOCALIZE_WEND_FUNCID_SOCIAL_POINT_RP_DEFENCE, false);
+        _stRPDefenceValue gold;
+        gold.set(lostRow(c.atStake));
+        EXPECT_EQ(gold.getCurrencyValue(), c.gold);
+        feature(LOCALIZE_WEND_FUNCID_SOCIAL_POINT_RP_DEFENCE, true);
+        _stRPDefenceValue clovers;
+        clovers.set(lostRow(c.atStake));
+        EXPECT_EQ(clovers.getCurrencyValue(), 0);
+        EXPECT_EQ(clovers.getNotRPDefenceScore(), 0);
+    }
+    // Another channel's seed, or no champion event, pays in full.
+    g->clearChampionLeagueEventValues();
+    cDataFileManager::sharedClass()->checkChampionLeagueEvent();
+    feature(LOCALIZE_WEND_FUNCID_SOCIAL_POINT_RP_DEFENCE, false);
+    _stRPDefenceValue full;
+    full.set(lostRow(-250));
+    EXPECT_EQ(full.getCurrencyValue(), 300);
 }
 
 TEST_F(CloverRPDefence, ANonPositiveCloverValueIsNeverDividedByAndHidesTheOffer) {

@@ -1,0 +1,348 @@
+#include "Scene/Shop/cShopPopUp.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "Net/Client/cNet.h"
+#include "RenderBridge/CCZqFont.h"
+#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "RenderBridge/CCZqSprite.h"
+#include "RenderBridge/cImgNumber.h"
+#include "Scene/cSceneManager.h"
+#include "Util/Account/OwnedItems.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/Account/cInventory.h"
+#include "Util/Account/cPlayer.h"
+#include "Util/Data/ItemRecords.h"
+#include "Util/Data/SkillManager.h"
+#include "Util/Data/SkillRecords.h"
+#include "Util/SafeFormat.h"
+#include "Util/cSoundManager.h"
+#include "Util/cStringTable.h"
+#include "Util/cUtil.h"
+#include "engine/Log.h"
+
+namespace {
+constexpr const char* kLayoutFile = "spr/lobby_pop.zqspr";
+constexpr int kButtonSound = 7;
+constexpr int kItemTypeDice = 3;
+constexpr int kItemTypeBundle = 35;
+constexpr int kStoreNormal = 0;
+constexpr int kStoreHiddenShop = 3;
+constexpr int kCurrencyFree = 1;
+constexpr int kCurrencyDia = 2;
+
+bool is(const char* name, const char* want) { return name && std::strcmp(name, want) == 0; }
+
+std::string text(const char* key) { return cStringTable::sharedClass()->getText(key).c_str(); }
+
+std::string money(int64_t amount) { return cUtil::NumToMoney(amount, -1, "_").c_str(); }
+
+std::string replaceAll(std::string s, const std::string& from, const std::string& to) {
+    for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size())) s.replace(at, from.size(), to);
+    return s;
+}
+
+// The inventory's sale entry of an item while it is on sale, copied out of the packed record.
+bool saleEntry(int itemId, _EVENT_STORE_INFO& out) {
+    cGlobal* g = cGlobal::sharedClass();
+    cInventory* inv = g->getInventory();
+    cEventStoreInfo* entry = inv ? inv->GetEventStoreInfo(itemId) : nullptr;
+    if (!entry) return false;
+    out = entry->GetStoreInfo();
+    const int64_t now = g->getServerTime();
+    return out.start_DateTime <= now && now <= out.end_DateTime;
+}
+
+// A fixed-size text field of a table row, cut at its first NUL.
+std::string fieldText(const char* field, size_t size) {
+    size_t n = 0;
+    while (n < size && field[n]) ++n;
+    return std::string(field, n);
+}
+
+// A reward may open its item list only when its block key is "0".
+bool blockKeyIsOpen(const char* field, size_t size) { return fieldText(field, size) == "0"; }
+
+const char* currencyIcon(int currencyType) {
+    switch (currencyType) {
+        case 2: return "icon_zam";
+        case 3:
+        case 5: return "icon_Money";
+        case 4: return "icon_social";
+        case 10: return "icon_Dust";
+        case 15: return "icon_ring";
+        case 16: return "icon_star";
+        default: return nullptr;
+    }
+}
+}  // namespace
+
+cShopPopUp* cShopPopUp::node() {
+    auto* popup = new cShopPopUp();
+    if (!popup->init()) {
+        delete popup;
+        return nullptr;
+    }
+    popup->autorelease();
+    return popup;
+}
+
+bool cShopPopUp::init() { return CCZqPopupEx::init(); }
+
+const char* cShopPopUp::layoutOfKind(int kind) {
+    switch (kind) {
+        case kKindBuy: return "shopBuy";
+        case kKindBuyTwoPrices: return "shopBuy2";
+        case kKindBuyDice: return "shopBuy3";
+        case kKindSpecialPack: return "shopBuy_SPECIAL";
+        case kKindSuccess: return "shopSuccess";
+        case kKindError: return "shopErorr";
+        case kKindGiftAccept: return "shopGiftAccept";
+        default: return nullptr;
+    }
+}
+
+bool cShopPopUp::InitShopPopUp(bool hiddenShop, engine::Node* parent, int kind, const _ITEM_INFO* item, bool sale,
+                               bool freeBuy) {
+    m_hiddenShop = hiddenShop;
+    m_freeBuy = freeBuy;
+    const char* scene = layoutOfKind(kind);
+    if (!scene) {
+        if (kind != 0) engine::log("cShopPopUp: no layout for kind %d", kind);
+        return false;
+    }
+    setPopupType(kind);
+    setParentScene(parent);
+    setSale(sale);
+    if (item) m_itemId = item->itemInfoUID;
+    if (!initWithMultiSceneOfFile(kLayoutFile, scene, true, kPopupOpenActionType_Default)) {
+        engine::log("cShopPopUp: layout %s missing", scene);
+        return false;
+    }
+    setCommandTarget(this, &cShopPopUp::OnCommand);
+    UpdatePopUpInfo();
+    return true;
+}
+
+const _ITEM_INFO* cShopPopUp::item() const { return cGlobal::sharedClass()->GetItemInfo(m_itemId); }
+
+void cShopPopUp::setText(const char* control, const std::string& value) {
+    if (CCZqFont* label = getControlAsCCZqFont(control)) label->setText(value.c_str());
+}
+
+int64_t cShopPopUp::diaPrice(const _ITEM_INFO& row) const {
+    _EVENT_STORE_INFO entry{};
+    if (!getSale() && saleEntry(row.itemInfoUID, entry)) return entry.sellPriceValue;
+    return row.directBuyPrice;
+}
+
+std::string cShopPopUp::GetPurchaseName() const {
+    const _ITEM_INFO* row = item();
+    if (!row) return "";
+    std::string name = text(fieldText(row->itemNameIndex, sizeof row->itemNameIndex).c_str());
+    _EVENT_STORE_INFO entry{};
+    if (!saleEntry(row->itemInfoUID, entry)) return name;
+    const int64_t duration = row->duration;
+    const int64_t bonus = row->itemType == kItemTypeBundle ? entry.durationValue : entry.durationValue - duration;
+    if (bonus < 1) return name;
+    const char* templateKey = "gs1181";
+    switch (row->itemType) {
+        case 6:
+        case 21: templateKey = "gs1201"; break;
+        case 7:
+        case 20: templateKey = "gs1200"; break;
+        case 27: templateKey = "gs1202"; break;
+        default: break;
+    }
+    return replaceAll(replaceAll(text(templateKey), "##PURCHASE_NAME##", name), "##BONUS##", money(bonus));
+}
+
+void cShopPopUp::UpdatePopUpInfo() {
+    cGlobal* g = cGlobal::sharedClass();
+    const int kind = getPopupType();
+    const _ITEM_INFO* row = item();
+    if (kind == kKindGiftAccept || !row || !g->GetMyPlayerInfoInLobby()) return;
+    const int level = g->GetMyLevel();
+    UpdateRewardInfo();
+    if (kind >= kKindBuy && kind <= kKindSpecialPack) fillBuyKinds(*row, level);
+    else if (kind == kKindSuccess) setText("<text>popInfor_1", GetPurchaseName());
+}
+
+void cShopPopUp::fillBuyKinds(const _ITEM_INFO& row, int level) {
+    const int kind = getPopupType();
+    const std::string name = GetPurchaseName();
+    std::string out;
+    if (CCZqFont* title = getControlAsCCZqFont("<text>popTitle")) {
+        // The layout's own title is a format for the name.
+        const std::string format = title->getText().c_str();
+        title->setText(SafeFormat::format(out, format.c_str(), "s", name.c_str()) ? out.c_str() : format.c_str());
+    }
+    const int64_t exp = row.rewardSPointEXP;
+    const bool plain = cGlobal::sharedClass()->isDeliberationServer() || exp == 0;
+    if (kind == kKindSpecialPack) setText("<text>popInfor", text("s3540"));
+    else if (plain) setText("<text>popInfor", SafeFormat::format(out, text("s3251").c_str(), "s", name.c_str()) ? out : "");
+    else
+        setText("<text>popInfor",
+                SafeFormat::format(out, text("s3358").c_str(), "si", name.c_str(), static_cast<int>(exp)) ? out : "");
+
+    const bool dice = row.itemType == kItemTypeDice;
+    const bool locked = level < row.limitLevel;
+    const int64_t sellPrice = static_cast<int64_t>(row.sellPrice);
+    if (dice && kind == kKindBuyDice) {
+        setText("<text>popBtnText", money(sellPrice));
+        setText("<text>popBtnText2", money(diaPrice(row)));
+        engine::Node* lock = getControl("<scene>level_lock");
+        CCZqFont* levelText = getControlAsCCZqFont("<text>level");
+        CCZqMenuItemSprite* ok = getControlAsCCZqMenuItemSprite("<btn>okBtn");
+        if (lock && levelText && ok) {
+            ok->setEnabled(!locked);
+            lock->setVisible(locked);
+            levelText->setVisible(locked);
+            if (locked)
+                levelText->setText(replaceAll(text("v58_1206"), "##level##", cUtil::NumToString(row.limitLevel).c_str()).c_str());
+        }
+    } else if (dice && locked) {
+        const int64_t dia = getSale() ? row.directBuyPrice_Sale : diaPrice(row);
+        setText("<text>popBtnText", money(dia));
+    } else if (dice) {
+        setText("<text>popBtnText", money(sellPrice));
+        setText("<text>popBtnText2", money(diaPrice(row)));
+    } else {
+        setText("<text>popBtnText", money(sellPrice));
+    }
+    if (m_freeBuy) setText("<text>popBtnText", text("v61_gs0002"));
+
+    const char* icon = dice ? ((kind != kKindBuyDice && locked) ? "icon_zam" : "icon_Money") : currencyIcon(row.currencyType);
+    if (CCZqSprite* sprite = getControlAsCCZqSprite("<_scene>icon_"); sprite && icon) sprite->setSceneWithName(icon, false);
+}
+
+void cShopPopUp::UpdateRewardInfo() {
+    cGlobal* g = cGlobal::sharedClass();
+    cInventory* inv = g->getInventory();
+    SkillManager* skills = g->getSkillManager();
+    if (!inv || !skills) return;
+    showControl("<scene>badge", false);
+    _EVENT_STORE_INFO entry{};
+    const _EVENT_STORE_INFO* found = cEventStoreInfo::getEventStoreInfo(m_itemId, -2);
+    if (found) entry = *found;
+    const int64_t now = g->getServerTime();
+    const bool listed =
+        found && entry.start_DateTime <= now && now <= entry.end_DateTime && cEventStoreInfo::isActiveRewardItem(&entry);
+    char name[40];
+    if (listed) {
+        for (int i = 1; i <= 10; ++i) {
+            const int reward = entry.rewardItemInfoUID[i - 1];
+            const int count = entry.rewardItemCount[i - 1];
+            if (reward <= 0 || count <= 0) continue;
+            const _ITEM_INFO* itemRow = inv->GetItemInfo(reward);
+            const _SKILL_STORE_INFO* storeRow = itemRow ? nullptr : skills->GetSkillStoreInfo(reward);
+            if (!itemRow && !storeRow) continue;
+            bool info = false;
+            if (storeRow) {
+                const int32_t probability = storeRow->probabilityIndex;
+                info = (probability != -1 && blockKeyIsOpen(storeRow->szBlockMsg, sizeof storeRow->szBlockMsg)) ||
+                       !cUtil::isDefaultSkillStoreInfo(storeRow);
+            } else {
+                info = !cUtil::isDefaultItemInfo(itemRow);
+            }
+            std::snprintf(name, sizeof name, "<btn>info_%d", i);
+            showControl(name, info);
+            std::snprintf(name, sizeof name, "<layer>item_%d", i);
+            const int itemId = itemRow ? reward : 0;
+            const int storeId = storeRow ? reward : 0;
+            if (CCZqLayer* icon = getControlAsCCZqLayer(name)) {
+                icon->removeAllChildren();
+                cUtil::AddIconImage(icon, -1, itemId, storeId, 0, count, false, false);
+            }
+            std::snprintf(name, sizeof name, "<text>list_info_%d", i);
+            if (CCZqFont* label = getControlAsCCZqFont(name)) cUtil::SetIconName(label, itemId, storeId, 0, count);
+            std::snprintf(name, sizeof name, "<_imgNum>event_num_%d", i);
+            cImgNumber* number = getControlAsImgNumber(name);
+            if (number) {
+                number->setVisible(count > 1);
+                if (count > 1) number->SetText(cUtil::NumToString(count), false);
+            }
+            std::snprintf(name, sizeof name, "<scene>count_%d", i);
+            showControl(name, number && number->isVisible());
+        }
+    }
+    showControl("<scene>closeevent", !listed);
+    if (!listed) {
+        for (int i = 1; i <= 10; ++i) {
+            std::snprintf(name, sizeof name, "<btn>info_%d", i);
+            showControl(name, false);
+            std::snprintf(name, sizeof name, "<_imgNum>event_num_%d", i);
+            showControl(name, false);
+        }
+    }
+    const _ITEM_INFO* row = item();
+    if (CCZqLayer* picture = getControlAsCCZqLayer("<layer>dia")) {
+        picture->removeAllChildren();
+        if (row && row->category > 2) {
+            cUtil::AddIconImage(picture, -1, row->itemInfoUID, 0, 0, 0, false, false);
+        } else if (row) {
+            const std::string file = fieldText(row->lobbySpr, sizeof row->lobbySpr);
+            const std::string scene = fieldText(row->lobbySprMName, sizeof row->lobbySprMName) + "_RewardPop";
+            cUtil::AddIconImage(picture, engine::Size(), file.c_str(), scene.c_str(), 0);
+        }
+    }
+    if (row) setText("<text>dia", text(fieldText(row->itemNameIndex, sizeof row->itemNameIndex).c_str()));
+    if (listed && row) {
+        const int64_t duration = row->duration;
+        const int64_t extra = entry.durationValue - duration;
+        if (extra > 0) {
+            showControl("<scene>badge", true);
+            char badge[32];
+            std::snprintf(badge, sizeof badge, "+%lld", static_cast<long long>(extra));
+            setText("<_text>badgeInfor", badge);
+        }
+    }
+}
+
+void cShopPopUp::showControl(const char* control, bool shown) {
+    if (engine::Node* node = getControl(control)) node->setVisible(shown);
+}
+
+void cShopPopUp::sendPurchase(const _ITEM_INFO& row, bool directDia, bool useStoreKind) {
+    cPlayer* me = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
+    if (!me) return;
+    const int store = useStoreKind && m_hiddenShop ? kStoreHiddenShop : kStoreNormal;
+    cNet::sharedClass()->SendCS_BUY_RONDEL_ITEM(row.itemInfoUID, me->GetUserInfo()->UNum, row.itemInfoUID, 1, getSale(),
+                                               directDia, store, !directDia && m_freeBuy);
+}
+
+void cShopPopUp::getGift() {
+    const int kind = getPopupType();
+    const _ITEM_INFO* row = item();
+    if ((kind == kKindBuy || kind == kKindSpecialPack) && row && row->currencyType != kCurrencyFree) {
+        sendPurchase(*row, false, true);
+    } else if ((kind == kKindBuyTwoPrices || kind == kKindBuyDice) && row && row->itemType != 0) {
+        if (cUtil::checkMoney(row, false)) cSceneManager::sharedClass()->BuildGotoShop(row->currencyType, false);
+        else sendPurchase(*row, false, false);
+    }
+    CloseShopPopUp();
+}
+
+void cShopPopUp::OnCommand(engine::Node*, void* command) {
+    const char* name = static_cast<const char*>(command);
+    if (!name) return;
+    cSoundManager::sharedClass()->PlaySE(kButtonSound, false);
+    if (is(name, "<btn>closeBtn")) {
+        CloseShopPopUp();
+    } else if (is(name, "<btn>okBtn")) {
+        getGift();
+    } else if (is(name, "<btn>okBtn2")) {
+        const int kind = getPopupType();
+        const _ITEM_INFO* row = item();
+        if ((kind != kKindBuyTwoPrices && kind != kKindBuyDice) || !row || row->itemType == 0) return;
+        if (cUtil::checkDiaBalaceForBuyItem(row)) {
+            sendPurchase(*row, true, false);
+        } else {
+            cSceneManager::sharedClass()->BuildGotoShop(kCurrencyDia, false);
+            CloseShopPopUp();
+        }
+    }
+}
+
+void cShopPopUp::CloseShopPopUp() { closePopup(nullptr); }

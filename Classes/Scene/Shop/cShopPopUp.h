@@ -1,0 +1,81 @@
+#pragma once
+// The shop's confirmation popup for one item (instant popup 265, or 284 above the screens that
+// open it themselves): name, bonus, price and currency icon, and the purchase request; kinds 7
+// and 9 are the success and failure notices. So far: the buy kinds 1-4 with their prices, dice
+// level lock and requests, the notices, an event entry's reward list with its bonus badge, and
+// the item picture. Still to come with the shop screens: the reward rows' item-list popups, the
+// special pack's card names, the mailed-item kind 12 and the piece-shop success notice.
+#include <string>
+
+#include "RenderBridge/CCZqPopupEx.h"
+#include "RenderBridge/CCZqScrollLayer.h"
+#include "Scene/SceneID.h"
+
+struct _ITEM_INFO;
+
+class cShopPopUp : public CCZqPopupEx, public CCZqScrollLayerDelegate {
+public:
+    // Kinds and their layouts in "spr/lobby_pop.zqspr".
+    enum {
+        kKindBuy = 1,          // "shopBuy"
+        kKindBuyTwoPrices = 2, // "shopBuy2"
+        kKindBuyDice = 3,      // "shopBuy3"
+        kKindSpecialPack = 4,  // "shopBuy_SPECIAL"
+        kKindSuccess = 7,      // "shopSuccess"
+        kKindError = 9,        // "shopErorr"
+        kKindGiftAccept = 12,  // "shopGiftAccept"
+    };
+
+    static cShopPopUp* node();
+    bool init() override;
+
+    virtual SCENE getParentSceneID() const { return m_parentSceneID; }
+    virtual void setParentSceneID(SCENE id) { m_parentSceneID = id; }
+    virtual engine::Node* getParentScene() const { return m_parentScene; }
+    virtual void setParentScene(engine::Node* scene) { m_parentScene = scene; }
+    virtual int getPopupType() const { return m_popupType; }
+    virtual void setPopupType(int kind) { m_popupType = kind; }
+    virtual bool getSale() const { return m_sale; }
+    virtual void setSale(bool sale) { m_sale = sale; }
+    virtual int getCategory() const { return m_category; }
+    virtual void setCategory(int category) { m_category = category; }
+    // No kind of this popup lists friend rows, so the scroll notice has nothing to act on.
+    void scrollOnChangeVisible(engine::Node* item, bool visible) override { (void)item, (void)visible; }
+
+    // False for kind 0 or an unknown kind, or when the layout cannot be loaded.
+    bool InitShopPopUp(bool hiddenShop, engine::Node* parent, int kind, const _ITEM_INFO* item, bool sale,
+                       bool freeBuy);
+    void UpdatePopUpInfo();
+    void UpdateRewardInfo();
+    std::string GetPurchaseName() const;
+    void getGift();
+    void OnCommand(engine::Node* node, void* command);
+    void CloseShopPopUp();
+
+    int getItemId() const { return m_itemId; }
+    bool getHiddenShop() const { return m_hiddenShop; }
+    bool getFreeBuy() const { return m_freeBuy; }
+    // The layout scene of a kind, or null for kinds without one.
+    static const char* layoutOfKind(int kind);
+
+protected:
+    cShopPopUp() = default;
+
+private:
+    const _ITEM_INFO* item() const;
+    void fillBuyKinds(const _ITEM_INFO& row, int level);
+    void sendPurchase(const _ITEM_INFO& row, bool directDia, bool useStoreKind);
+    int64_t diaPrice(const _ITEM_INFO& row) const;
+    void setText(const char* control, const std::string& text);
+    void showControl(const char* control, bool shown);
+
+    bool m_building = false;
+    SCENE m_parentSceneID = SCENE_NONE;
+    engine::Node* m_parentScene = nullptr;
+    int m_popupType = 0;
+    bool m_sale = false;
+    int m_category = 0;
+    int m_itemId = -1;
+    bool m_hiddenShop = false;
+    bool m_freeBuy = false;
+};

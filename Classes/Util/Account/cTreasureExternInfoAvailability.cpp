@@ -1,0 +1,40 @@
+// What the treasure entry of the channel selection shows: an attack still open today, a
+// finished defence whose reward waits.
+#include <cstring>
+
+#include "Util/Account/cGlobal.h"
+#include "Util/Account/cInventory.h"
+#include "Util/Account/cTreasureExternInfo.h"
+
+namespace {
+constexpr int kMaxTodayPvpOption = 166;
+
+// The registered set's owned ids, read from its packed bytes: the three cards' and the dice's
+// OwnedItemUID (each item is 16 bytes, the id at 8) and the lucky item's ownedSkillUID at 64.
+int64_t at(const TreasureDefInfo& set, size_t offset) {
+    int64_t v = 0;
+    std::memcpy(&v, set.bytes + offset, sizeof v);
+    return v;
+}
+}  // namespace
+
+bool cTreasureExternInfo::IsAttackAvailable() const {
+    const int32_t today = m_loginInfo.treasureAttUser.pvpDayCount;
+    return today < cGlobal::sharedClass()->GetOptionData(0, kMaxTodayPvpOption);
+}
+
+bool cTreasureExternInfo::IsDefending() const {
+    if (m_loginInfo.treasureDefUser.defRewardFlag != 1) return false;
+    cInventory* inventory = cGlobal::sharedClass()->getInventory();
+    if (!inventory) return false;
+    const TreasureDefInfo set = m_loginInfo.treasureDefUser.pvpSelectTreasureDefInfo;
+    for (size_t offset : {8u, 24u, 40u, 56u})
+        if (!inventory->GetItem(at(set, offset))) return false;
+    const int64_t lucky = at(set, 64);
+    return lucky <= 0 || inventory->GetSkillItem(lucky) != nullptr;
+}
+
+bool cTreasureExternInfo::IsDefendRewardAvailable() const {
+    const int64_t end = m_loginInfo.treasureDefUser.defRewardTime;
+    return IsDefending() && end < cGlobal::sharedClass()->getServerTime();
+}

@@ -1,0 +1,276 @@
+// The shop's buy popup opened over the channel screen: its texts, prices, icon and dice level
+// lock, the event bonus in the name, and the purchase requests seen at the loopback peer.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ClassSelectFixture.h"
+#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "RenderBridge/CCZqSprite.h"
+#include "Scene/Shop/cGotoShopPopUp.h"
+#include "Scene/Shop/cShopPopUp.h"
+#include "Util/Account/OwnedItemRecords.h"
+#include "Util/Data/ItemRecords.h"
+#include "Util/Data/SkillManager.h"
+#include "RenderBridge/cImgNumber.h"
+
+namespace classselect {
+namespace {
+
+constexpr int kBuy = 2811;
+constexpr int kSword = 9001;
+constexpr int kDice = 9002;
+
+int32_t at(const std::vector<char>& body, size_t offset) {
+    int32_t v = 0;
+    if (body.size() >= offset + 4) std::memcpy(&v, body.data() + offset, 4);
+    return v;
+}
+
+_ITEM_INFO row(int id, const char* name, int itemType, int currency, double sellPrice) {
+    _ITEM_INFO r{};
+    r.itemInfoUID = id;
+    std::strncpy(r.itemNameIndex, name, sizeof r.itemNameIndex - 1);
+    r.itemType = itemType;
+    r.currencyType = currency;
+    r.sellPrice = sellPrice;
+    r.directBuyPrice = 30;
+    r.directBuyPrice_Sale = 25;
+    r.duration = 7;
+    return r;
+}
+
+class ShopPopUpTest : public ClassSelectTest {
+protected:
+    void SetUp() override {
+        ClassSelectTest::SetUp();
+        {
+            datatest::ContentRoot root;
+            _ITEM_INFO dice = row(kDice, "it_dice", 3, 2, 800);
+            dice.limitLevel = 25;  // above the table-less level of 20
+            root.putRecords("Data/ItemList.dat", std::vector<_ITEM_INFO>{row(kSword, "it_sword", 1, 5, 1500), dice});
+            ASSERT_TRUE(tables.LoadItemInfoList("Data/ItemList.dat"));
+        }
+        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/classselect");
+        ZqFileUtils::ClearSearchPath();
+        cStringTable::sharedClass()->setEntries({{"it_sword", "Sword"},
+                                                 {"it_dice", "Dice"},
+                                                 {"s3251", "Get %s"},
+                                                 {"s3358", "Get %s and %d clovers"},
+                                                 {"s3540", "A card pack"},
+                                                 {"v58_1206", "From level ##level##"},
+                                                 {"v61_gs0002", "Free"},
+                                                 {"gs1181", "##PURCHASE_NAME## +##BONUS##"}});
+        cGlobal::sharedClass()->getInventory()->setSkillManager(&skills);
+        screen = enterChannels();
+        ASSERT_NE(screen, nullptr);
+    }
+    const _ITEM_INFO* item(int id) const { return cGlobal::sharedClass()->GetItemInfo(id); }
+    cShopPopUp* open(int kind, int id, bool sale = false, bool freeBuy = false, bool hidden = false) {
+        cShopPopUp* popup = cShopPopUp::node();
+        if (!popup || !popup->InitShopPopUp(hidden, screen, kind, item(id), sale, freeBuy)) return nullptr;
+        cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, 265, true);
+        return popup;
+    }
+    static void press(cShopPopUp* popup, const char* name) { popup->OnCommand(nullptr, const_cast<char*>(name)); }
+    static std::string iconOf(cShopPopUp* popup) {
+        CCZqSprite* icon = popup->getControlAsCCZqSprite("<_scene>icon_");
+        const char* name = icon ? icon->getSceneName(icon->aniGetDrawingNo()) : nullptr;
+        return name ? name : "<none>";
+    }
+    void putSale(int id, int price, int64_t duration, std::vector<std::pair<int, int>> rewards = {}) {
+        _EVENT_STORE_INFO entry{};
+        for (size_t i = 0; i < rewards.size() && i < 10; ++i) {
+            entry.rewardItemInfoUID[i] = rewards[i].first;
+            entry.rewardItemCount[i] = rewards[i].second;
+        }
+        entry.iteminfoUID = id;
+        entry.sellPriceValue = price;
+        entry.durationValue = duration;
+        entry.start_DateTime = now - 60;
+        entry.end_DateTime = now + 60;
+        entry.HiddenIDX = -1;
+        cGlobal::sharedClass()->getInventory()->AddEventStoreInfo(&entry);
+    }
+
+    cClassSelectScene* screen = nullptr;
+    SkillManager skills;
+};
+
+TEST_F(ShopPopUpTest, TheChannelScreenOpensTheBuyPopupUnder284AndOkSendsThePurchase) {
+    screen->ShowPopUp(cShopPopUp::kKindBuy, item(kSword), false);
+    auto* popup = dynamic_cast<cShopPopUp*>(cPopUpManager::sharedClass()->getInstantPopupByTag(284));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getItemId(), kSword);
+    EXPECT_EQ(popup->getParentScene(), screen);
+    EXPECT_EQ(label(popup, "<text>popTitle"), "Buy Sword");
+    EXPECT_EQ(label(popup, "<text>popInfor"), "Get Sword");
+    EXPECT_EQ(label(popup, "<text>popBtnText"), "1,500");
+    EXPECT_EQ(label(popup, "<text>dia"), "Sword");
+    EXPECT_EQ(iconOf(popup), "icon_Money");
+    EXPECT_TRUE(visible(popup, "<scene>closeevent"));
+    EXPECT_FALSE(visible(popup, "<scene>badge"));
+
+    press(popup, "<btn>okBtn");
+    const std::vector<char> body = link.waitFor(kBuy);
+    ASSERT_EQ(body.size(), 26u);
+    EXPECT_EQ(at(body, 0), 5);       // UNum
+    EXPECT_EQ(at(body, 4), kSword);  // item
+    EXPECT_EQ(at(body, 8), 1);       // count
+    EXPECT_EQ(body[12], 0);          // not a sale
+    EXPECT_EQ(body[13], 0);          // not paid in dia
+    EXPECT_EQ(at(body, 14), 0);      // ordinary store
+    EXPECT_EQ(at(body, 18), 0);      // not a free buy
+}
+
+TEST_F(ShopPopUpTest, FreeBuyAndHiddenShopReachTheRequest) {
+    cShopPopUp* popup = open(cShopPopUp::kKindBuy, kSword, false, true, true);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(label(popup, "<text>popBtnText"), "Free");
+    press(popup, "<btn>okBtn");
+    const std::vector<char> body = link.waitFor(kBuy);
+    EXPECT_EQ(at(body, 14), 3);       // the hidden shop
+    EXPECT_EQ(at(body, 18), kSword);  // the item again in the free-buy field
+}
+
+TEST_F(ShopPopUpTest, DiceBelowTheirLevelAreLockedInTheDiceLayoutAndPricedInDiaElsewhere) {
+    struct Case {
+        int kind;
+        bool sale;
+        std::string price;
+        std::string price2;
+        std::string icon;
+    };
+    for (const Case& c : {Case{cShopPopUp::kKindBuyDice, false, "800", "30", "icon_Money"},
+                          Case{cShopPopUp::kKindBuy, false, "30", "<missing>", "icon_zam"},
+                          Case{cShopPopUp::kKindBuy, true, "25", "<missing>", "icon_zam"}}) {
+        SCOPED_TRACE(c.kind);
+        cShopPopUp* popup = open(c.kind, kDice, c.sale);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(label(popup, "<text>popBtnText"), c.price);
+        EXPECT_EQ(label(popup, "<text>popBtnText2"), c.price2);
+        EXPECT_EQ(iconOf(popup), c.icon);
+        if (c.kind == cShopPopUp::kKindBuyDice) {
+            EXPECT_FALSE(popup->getControlAsCCZqMenuItemSprite("<btn>okBtn")->isEnabled());
+            EXPECT_TRUE(visible(popup, "<scene>level_lock"));
+            EXPECT_EQ(label(popup, "<text>level"), "From level 25");
+        }
+    }
+    // At the limit the lock goes and both prices show.
+    MAX_PLAYER_LEVEL = 25;
+    cShopPopUp* unlocked = open(cShopPopUp::kKindBuyDice, kDice);
+    ASSERT_NE(unlocked, nullptr);
+    EXPECT_TRUE(unlocked->getControlAsCCZqMenuItemSprite("<btn>okBtn")->isEnabled());
+    EXPECT_FALSE(visible(unlocked, "<scene>level_lock"));
+    EXPECT_FALSE(visible(unlocked, "<text>level"));
+    cShopPopUp* two = open(cShopPopUp::kKindBuyTwoPrices, kDice);
+    ASSERT_NE(two, nullptr);
+    EXPECT_EQ(label(two, "<text>popBtnText"), "800");
+    EXPECT_EQ(label(two, "<text>popBtnText2"), "30");
+    EXPECT_EQ(iconOf(two), "icon_Money");
+}
+
+TEST_F(ShopPopUpTest, AnEventEntryOnSaleAddsItsBonusToTheNameAndSetsTheDiaPrice) {
+    putSale(kSword, 12, 10);  // 3 more than the item's own duration of 7
+    cShopPopUp* popup = open(cShopPopUp::kKindSuccess, kSword);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(label(popup, "<text>popInfor_1"), "Sword +3");
+    cShopPopUp* dice = open(cShopPopUp::kKindBuyTwoPrices, kDice);
+    ASSERT_NE(dice, nullptr);
+    EXPECT_EQ(label(dice, "<text>popBtnText"), "30");  // still locked: the dia price alone
+    putSale(kDice, 12, 7);                               // no bonus, but its own price
+    cShopPopUp* sale = open(cShopPopUp::kKindBuyTwoPrices, kDice);
+    EXPECT_EQ(label(sale, "<text>popBtnText"), "12");
+    EXPECT_EQ(label(sale, "<text>popTitle"), "Buy Dice");
+}
+
+TEST_F(ShopPopUpTest, AnEventEntrysRewardsAreListedWithTheirCountsAndTheBonusBadge) {
+    putSale(kSword, 12, 10, {{kDice, 3}, {kSword, 1}, {0, 5}});
+    cShopPopUp* popup = open(cShopPopUp::kKindBuy, kSword);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(visible(popup, "<scene>closeevent"));
+    EXPECT_TRUE(visible(popup, "<scene>badge"));
+    EXPECT_EQ(label(popup, "<_text>badgeInfor"), "+3");
+    const struct {
+        int slot;
+        bool number;
+        std::string count;
+    } cases[] = {{1, true, "3"}, {2, false, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.slot);
+        const std::string n = std::to_string(c.slot);
+        EXPECT_TRUE(visible(popup, ("<btn>info_" + n).c_str()));
+        cImgNumber* number = popup->getControlAsImgNumber(("<_imgNum>event_num_" + n).c_str());
+        ASSERT_NE(number, nullptr);
+        EXPECT_EQ(number->isVisible(), c.number);
+        EXPECT_EQ(visible(popup, ("<scene>count_" + n).c_str()), c.number);
+        if (c.number) EXPECT_EQ(std::string(number->getText().c_str()), c.count);
+        EXPECT_NE(label(popup, ("<text>list_info_" + n).c_str()), "<missing>");
+    }
+
+    // Without a running entry the closed-event look shows and the reward controls hide.
+    cShopPopUp* plain = open(cShopPopUp::kKindBuy, kDice);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_TRUE(visible(plain, "<scene>closeevent"));
+    EXPECT_FALSE(visible(plain, "<scene>badge"));
+    EXPECT_FALSE(visible(plain, "<btn>info_1"));
+    EXPECT_FALSE(visible(plain, "<_imgNum>event_num_1"));
+}
+
+TEST_F(ShopPopUpTest, TheDiaButtonAsksForTheShopWhenShortAndSendsADirectPurchaseOtherwise) {
+    me()->Coin = 29;
+    cShopPopUp* popup = open(cShopPopUp::kKindBuyTwoPrices, kDice);
+    ASSERT_NE(popup, nullptr);
+    press(popup, "<btn>okBtn2");
+    auto* shop = dynamic_cast<cGotoShopPopUp*>(cPopUpManager::sharedClass()->getInstantPopupByTag(cSceneManager::kGotoShopTag));
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->getCurrencyType(), 2);
+    ASSERT_TRUE(link.flushed());
+    EXPECT_EQ(link.count(kBuy), 0);
+
+    me()->Coin = 30;
+    cShopPopUp* again = open(cShopPopUp::kKindBuyTwoPrices, kDice, false, true);
+    ASSERT_NE(again, nullptr);
+    press(again, "<btn>okBtn2");
+    const std::vector<char> body = link.waitFor(kBuy);
+    EXPECT_EQ(at(body, 4), kDice);
+    EXPECT_EQ(body[13], 1);     // paid in dia
+    EXPECT_EQ(at(body, 18), 0);  // the dia button never sends a free buy
+    EXPECT_EQ(again->getParent(), screen);  // stays open
+}
+
+TEST_F(ShopPopUpTest, TheGoldButtonOfTwoPriceKindsChecksTheGold) {
+    me()->Gold = 799;
+    cShopPopUp* popup = open(cShopPopUp::kKindBuyTwoPrices, kDice);
+    ASSERT_NE(popup, nullptr);
+    press(popup, "<btn>okBtn");
+    auto* shop = dynamic_cast<cGotoShopPopUp*>(cPopUpManager::sharedClass()->getInstantPopupByTag(cSceneManager::kGotoShopTag));
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->getCurrencyType(), 2);  // the item's own currency
+    ASSERT_TRUE(link.flushed());
+    EXPECT_EQ(link.count(kBuy), 0);
+    me()->Gold = 800;
+    press(open(cShopPopUp::kKindBuyTwoPrices, kDice), "<btn>okBtn");
+    EXPECT_EQ(at(link.waitFor(kBuy), 4), kDice);
+}
+
+TEST_F(ShopPopUpTest, KindsWithoutALayoutFailAndCloverRewardsNameTheirCount) {
+    EXPECT_EQ(open(0, kSword), nullptr);
+    EXPECT_EQ(open(5, kSword), nullptr);
+    cStringTable::sharedClass()->setEntries({{"it_sword", "Sword"}, {"s3358", "Get %s and %d clovers"}});
+    _ITEM_INFO clover = row(9003, "it_sword", 1, 5, 10);
+    clover.rewardSPointEXP = 4;
+    {
+        datatest::ContentRoot root;
+        root.putRecords("Data/ItemList.dat", std::vector<_ITEM_INFO>{clover});
+        ASSERT_TRUE(tables.LoadItemInfoList("Data/ItemList.dat"));
+    }
+    ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/classselect");
+    ZqFileUtils::ClearSearchPath();
+    cShopPopUp* popup = open(cShopPopUp::kKindBuy, 9003);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(label(popup, "<text>popInfor"), "Get Sword and 4 clovers");
+}
+
+}  // namespace
+}  // namespace classselect

@@ -1,0 +1,138 @@
+// The common attendance progress the login scene keeps from message 8277: each record files
+// under its group's contents type when the attendance tables know its group and reward day,
+// the first record of a type stays, and every list replaces the one before.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "Classes/Util/Data/DataTestSupport.h"
+#include "GamePeer.h"
+#include "Net/CCommMsg.h"
+#include "Net/Client/cNet.h"
+#include "Scene/League/cLeagueManager.h"
+#include "Scene/Login/cLoginScene.h"
+#include "Scene/Social/cSNSManager.h"
+#include "Scene/cSceneManager.h"
+#include "Util/Account/SocialRecords.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/Account/cInventory.h"
+#include "Util/Data/EventTableRecords.h"
+#include "Util/Data/RondelItemManager.h"
+#include "Util/Data/cDataFileManager.h"
+#include "Util/cPopUpManager.h"
+#include "Util/cStaticScheduler.h"
+#include "Util/cTutorialManager.h"
+#include "engine/Director.h"
+
+namespace {
+
+constexpr int kCommonAttendList = 8277;
+
+class CommonAttendanceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        reset();
+        engine::Director::getInstance();
+        scenes = cSceneManager::sharedClass();
+        scenes->setUseDelayChangeScene(false);
+        scenes->RestoreScene(SCENE_NONE);
+        ASSERT_NE(dynamic_cast<cLoginScene*>(scenes->GetSceneBase(SCENE_LOGIN)), nullptr);
+        // Groups 3 and 4 share contents type 2, group 5 is type 6; group 8 is switched off.
+        datatest::ContentRoot root;
+        auto group = [](int index, int day, int onoff, int type) {
+            COMMON_ATTEND g{};
+            g.index = index;
+            g.day = day;
+            g.onoff = onoff;
+            g.contentsType = type;
+            return g;
+        };
+        root.putRecords("Data/attend.dat",
+                        std::vector<COMMON_ATTEND>{group(3, 7, 1, 2), group(4, 5, 1, 2), group(5, 9, 1, 6), group(8, 4, 0, 7)});
+        auto day = [](int rewardIdx, int d) {
+            COMMON_ATTEND_DAY r{};
+            r.rewardIdx = rewardIdx;
+            r.day = d;
+            return r;
+        };
+        root.putRecords("Data/attendday.dat", std::vector<COMMON_ATTEND_DAY>{day(3, 1), day(4, 1), day(5, 2), day(8, 1)});
+        ASSERT_TRUE(tables.LoadCommonAttend("Data/attend.dat", "Data/attendday.dat"));
+        cGlobal::sharedClass()->getInventory()->setRondelItemManager(&tables);
+    }
+    void TearDown() override { reset(); }
+    static void reset() {
+        cSceneManager::purgeSharedClass();
+        cPopUpManager::purgeSharedClass();
+        cStaticScheduler::purgeSharedClass();
+        cLeagueManager::purgeSharedClass();
+        cGlobal::purgeSharedClass();
+        cNet::purgeSharedClass();
+        cDataFileManager::purgeSharedClass();
+        cSNSManager::destroyInstance();
+        cTutorialManager::purgeSharedClass();
+        engine::Director::destroyInstance();
+    }
+    static COMMON_ATTEND_MYINFO record(int index, int rewardIdx, int attendCount) {
+        COMMON_ATTEND_MYINFO r{};
+        r.index = index;
+        r.rewardIdx = rewardIdx;
+        r.attendCount = attendCount;
+        r.EVENT_SEQ = 1000 + index;
+        return r;
+    }
+    // The list as the server frames it: a 16-bit count, then the records.
+    void receive(const std::vector<COMMON_ATTEND_MYINFO>& records) {
+        std::vector<char> body(2 + records.size() * sizeof(COMMON_ATTEND_MYINFO));
+        const uint16_t count = static_cast<uint16_t>(records.size());
+        std::memcpy(body.data(), &count, sizeof count);
+        if (!records.empty()) std::memcpy(body.data() + 2, records.data(), records.size() * sizeof(COMMON_ATTEND_MYINFO));
+        gamepeer::GamePeer builder;
+        gamepeer::WireOptions options;
+        options.sendSeq = 1;
+        options.compress = false;
+        std::vector<char> wire = builder.Build(kCommonAttendList, body.data(), static_cast<int>(body.size()), options);
+        wire.resize(wire.size() + CCommMsg::kInflateSlack);
+        scenes->RecvPacketProcess(wire.data(), kCommonAttendList, static_cast<int>(body.size()) + 16);
+    }
+
+    cSceneManager* scenes = nullptr;
+    RondelItemManager tables;
+};
+
+TEST_F(CommonAttendanceTest, RecordsFileUnderTheirContentsTypeAndTheFirstOfATypeStays) {
+    // Group 4 comes second for type 2; group 5's reward day 1 is not in its table; group 9 is
+    // unknown and group 8 is off.
+    receive({record(3, 1, 4), record(4, 1, 6), record(5, 1, 2), record(9, 1, 1), record(8, 1, 1), record(5, 2, 3)});
+    auto* progress = cGlobal::sharedClass()->getCommonAttendProgressList();
+    ASSERT_NE(progress, nullptr);
+    ASSERT_EQ(progress->size(), 2u);
+    const stCommonAttendProgress& daily = progress->at(2);
+    const COMMON_ATTEND_MYINFO first = daily.info;  // a packed record: read through a copy
+    EXPECT_FALSE(daily.firstShown);
+    EXPECT_EQ(daily.day, 7);
+    EXPECT_EQ(first.index, 3);
+    EXPECT_EQ(first.attendCount, 4);
+    EXPECT_EQ(first.EVENT_SEQ, 1003);
+    const stCommonAttendProgress& other = progress->at(6);
+    const COMMON_ATTEND_MYINFO second = other.info;
+    EXPECT_EQ(other.day, 9);
+    EXPECT_EQ(second.rewardIdx, 2);
+    EXPECT_EQ(second.attendCount, 3);
+}
+
+TEST_F(CommonAttendanceTest, EachListReplacesTheLastAndAnEmptyOneClearsIt) {
+    receive({record(3, 1, 4)});
+    cGlobal::sharedClass()->SetFirstShowCommonAttendancePopup(2);
+    receive({record(4, 1, 6)});
+    auto* progress = cGlobal::sharedClass()->getCommonAttendProgressList();
+    ASSERT_NE(progress, nullptr);
+    ASSERT_EQ(progress->size(), 1u);
+    const COMMON_ATTEND_MYINFO kept = progress->at(2).info;
+    EXPECT_EQ(kept.index, 4);  // the new list's record, not the kept first one
+    EXPECT_FALSE(progress->at(2).firstShown);  // a fresh entry
+    receive({});
+    EXPECT_EQ(cGlobal::sharedClass()->getCommonAttendProgressList(), nullptr);  // empty
+}
+
+}  // namespace
