@@ -245,4 +245,11 @@ public:
 public:
     // The HUD of the watched player with this account shows that the cheer-up was not sent.
     void ShowHudFailSendCheerup(long long uid, int kind);
+    // ======== match end: the game-over rows' rank scores into the friend rankings ========
+public:
+    // For each kept game-over row: its rank score plus bonus (at least 0) goes to this week's
+    // ranking and its likes to the popularity ranking, under my social key for my own row or
+    // the friend's key for a friend (whose record takes the score, the likes and, without one,
+    // the server time as update time). Other players' rows are skipped.
+    void applyGameOverResultRankScore();
 };

@@ -69,6 +69,7 @@ void cMapBase::INGAME_GAMEOVER(int delayMs, CStateMachine* sender) {
         if (!popup) return;
         popup->SetObserveResultInfo(&m_gameOverResult);
         scene->addChildWithZorderTag(popup, kFrontResult, 0);
+        scene->applyGameOverResultRankScore();
         for (int i = 0; i < kRecords; ++i) global->removeObserveGameInfo(scene->getGameOverRecord(i)->userUID);
         return;
     }

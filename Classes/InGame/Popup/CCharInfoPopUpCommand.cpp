@@ -40,10 +40,13 @@ constexpr int kAutoPlayOn = 2;
 constexpr int kSecondSeat = 2;
 constexpr int kFamilyTakenCode = 1237;
 constexpr int kTipZ = 2;
-constexpr int kChatLinkTab = 2;
 
-bool is(const char* command, const char* name) { return strcasecmp(command, name) == 0; }
-bool exactly(const char* command, const char* name) { return std::strcmp(command, name) == 0; }
+bool is(const char* command, const char* name) {
+    return strcasecmp(command, name) == 0;
+}
+bool exactly(const char* command, const char* name) {
+    return std::strcmp(command, name) == 0;
+}
 
 // The lucky-item slot widget a slot button belongs to, and the slot index the button carries.
 cLuckyItemInfoScene* slotWidget(engine::Node* node, int* slot) {
@@ -55,6 +58,24 @@ cLuckyItemInfoScene* slotWidget(engine::Node* node, int* slot) {
         }
     }
     return nullptr;
+}
+
+// The card link the chat button hands on: the shown player's equipped card and its sockets;
+// owned when this device plays that player and a controlled player has the turn.
+stChatLinkCharacterCard cardLink(cPlayer* shown, int clientPNum) {
+    stChatLinkCharacterCard link{};
+    const USERINFO* user = shown->GetUserInfo();
+    link.itemInfoUID = user->stCharInfo.itemInfoUID;
+    link.gradeType = user->stCharInfo.gradeType;
+    const stRONDEL_ITEM_SOCKET* sockets = shown->GetCardSocketInfo();
+    for (int i = 0; i < 3; ++i) {
+        link.sockets[i][0] = sockets->Socket[i].GroupID;
+        link.sockets[i][1] = sockets->Socket[i].JewelID;
+    }
+    cInGameHelper* helper = cInGameHelper::sharedClass();
+    link.owned =
+        helper->IsEnableControlByClientPnum(clientPNum) && helper->GetMyControlPlayerInfoByNowTurn() ? 1 : 0;
+    return link;
 }
 }  // namespace
 
@@ -78,12 +99,12 @@ void CCharInfoPopUp::onCommand(engine::Node* sender, void* name) {
             cBookMarkNoticeBox::ShowNoticeBox(popupquery::text("s2918").c_str());
         else if (cNet* net = cNet::sharedClass())
             net->SendCS_ADD_BOOKMARKFRIEND(shown->GetUserInfo()->userUID);
-        if (auto* scene = dynamic_cast<CStateMachine*>(getParent())) scene->removeChildWithZorderTag(kLayer, kKind);
+        if (auto* scene = dynamic_cast<CStateMachine*>(getParent()))
+            scene->removeChildWithZorderTag(kLayer, kKind);
     } else if (is(command, "<btn>char_skill")) {
         showCharSkillToolTip(m_ClientPNum);
     } else if (exactly(command, "<btn>btn_chat_link")) {
-        // The chat window takes the card link with its own link form.
-        if (shown) cChatUiPopup::show(kChatLinkTab);
+        if (shown) cChatUiPopup::show(cardLink(shown, m_ClientPNum));
     } else if (is(command, "<_btn>family_emblem") || is(command, "<_btn>family_emblem_RpOff")) {
         if (shown && shown->GetFamilyID() >= 1)
             if (cNet* net = cNet::sharedClass()) net->SendCS_FAM_INFO(shown->GetFamilyID(), 1);
@@ -93,13 +114,14 @@ void CCharInfoPopUp::onCommand(engine::Node* sender, void* name) {
         if (hudlink::dualControlState(shown) == kSecondSeat) {
             // The second seat is played from this device: the invitation stays here.
             cFamilyManager::sharedClass()->AddFakeFamilyInviteUser(user->userUID);
-            const ZqString text =
-                shown->IsFamilyMember() ? cUtil::GetStringForResultCode(kFamilyTakenCode) : popupquery::text("v64_1401");
+            const ZqString text = shown->IsFamilyMember() ? cUtil::GetStringForResultCode(kFamilyTakenCode)
+                                                          : popupquery::text("v64_1401");
             cUtil::ShowGuideNoticeIngame(text.c_str(), true, true);
         } else if (cNet* net = cNet::sharedClass()) {
             net->SendCS_FAMILY_INVITE_OFFER(user->DBConnectID, user->userUID, user->snsUID);
         }
-        if (CCZqMenuItemSprite* button = getControlAsCCZqMenuItemSprite("<btn>family")) button->setEnabled(false);
+        if (CCZqMenuItemSprite* button = getControlAsCCZqMenuItemSprite("<btn>family"))
+            button->setEnabled(false);
     }
 }
 
@@ -140,7 +162,8 @@ void CCharInfoPopUp::bookMarkMsgBox(engine::Node*, void* name) {
 }
 
 void CCharInfoPopUp::showCharSkillToolTip(int clientSlot) {
-    CCZqLayer* place = clientSlot >= 0 && clientSlot <= 3 ? getControlAsCCZqLayer("<layer>skillinfo") : nullptr;
+    CCZqLayer* place =
+        clientSlot >= 0 && clientSlot <= 3 ? getControlAsCCZqLayer("<layer>skillinfo") : nullptr;
     cInventory* inventory = cGlobal::sharedClass()->getInventory();
     RondelItemManager* items = inventory ? inventory->getRondelItemManager() : nullptr;
     cPlayer* shown = cInGameHelper::sharedClass()->GetPlayerInfo(clientSlot);
@@ -185,7 +208,8 @@ void CCharInfoPopUp::showLuckyItemToolTip(int skillUID, int slot) {
     cLuckyItemToolTipPopup* tip = cLuckyItemToolTipPopup::node();
     if (!tip) return;
     if (!tip->InitLuckyItemToolTipPopup(slot, skillUID, shown->GetCardSocketInfo()->Socket, equipped,
-                                        cUtil::getEquipSkillItemEnchantNum(shown, slot), shown->getCardOwnedItemInfo()))
+                                        cUtil::getEquipSkillItemEnchantNum(shown, slot),
+                                        shown->getCardOwnedItemInfo()))
         return;
     place->addChild(tip, kTipZ);
 }

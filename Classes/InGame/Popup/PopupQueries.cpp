@@ -22,16 +22,9 @@
 
 namespace popupquery {
 
-int64_t playMoney(const cPlayer* player) {
-    if (!player) return 0;
-    int64_t cash = 0;
-    std::memcpy(&cash, player->GetMatchState() + kPlayMoneyOffset, sizeof(cash));
-    return cash;
-}
+int64_t playMoney(const cPlayer* player) { return player ? player->GetPlayMoney() : 0; }
 
-int keptChanceCard(const cPlayer* player) {
-    return player ? static_cast<int8_t>(player->GetMatchState()[cPlayer::kMatchChanceCard]) : 0;
-}
+int keptChanceCard(const cPlayer* player) { return player ? player->GetKeptChanceCard() : 0; }
 
 CObjectBlock* block(int square) {
     CInGameData* data = CInGameData::instanceIfAny();

@@ -12,8 +12,6 @@ class CObjectBlock;
 
 namespace popupquery {
 
-// The play-state block of a seat: cash at byte 5 (int64), the kept chance card at byte 66.
-constexpr int kPlayMoneyOffset = 5;
 constexpr int kEscapeCard = 7;
 constexpr int kAbilityCount = 13;
 constexpr int kBuildDiscountAbility = 4;

@@ -126,11 +126,11 @@ void cLevelUp::OnCommand(engine::Node*, void* name) {
         resultpopups::postFeed(this, kShare);
         closePopup(nullptr);
     } else if (resultpopups::isName(name, "<_btn>whatsappBtn")) {
-        // Tearing the layout down removes the popup: keep it alive until the text is sent.
-        retain();
-        destroyUI();
+        // Only the UI goes: the popup stays in the landing scene's queue, which still holds it,
+        // so the layer's own destroyUI (which ends the layer) is not the tool here.
+        enableUI(false);
+        if (engine::Node* ui = getUINode()) ui->setVisible(false);
         resultpopups::sendWhatsApp(kShare);
-        release();
     }
 }
 

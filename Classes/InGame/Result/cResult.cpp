@@ -19,6 +19,7 @@
 #include "InGame/Result/cRecordBreaking.h"
 #include "InGame/cInGameHelper.h"
 #include "Net/Client/cNet.h"
+#include "RenderBridge/CCZqAnimationUILayer.h"
 #include "RenderBridge/CCZqMenuItemSprite.h"
 #include "RenderBridge/CCZqUILayerEx.h"
 #include "Scene/League/cLeagueManager.h"
@@ -28,6 +29,7 @@
 #include "Util/Account/GlobalRecords.h"
 #include "Util/Account/cGameResultHistoryInfo.h"
 #include "Util/Account/cGlobal.h"
+#include "Util/Account/cInventory.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/Data/GlobalGameConstants.h"
 #include "Util/Data/RondelItemManager.h"
@@ -446,11 +448,27 @@ bool cResult::ShowTutorialRewardUI() {
     if (tutorials->isAllClearMytutorialGroup()) return false;
     const int game = tutorials->getTutorialGamePlay();
     if (game < 36 || game > 45) return false;
-    RondelItemManager* items = cGlobal::sharedClass()->getRondelItemManager();
-    if (!items || !cGlobal::sharedClass()->getInventory() || !items->GetTutorialInfo(game)) return false;
-    // The tutorial info record as loaded names no reward scene: nothing can be played.
-    engine::log("cResult: tutorial %d has no reward scene", game);
-    return false;
+    cGlobal* global = cGlobal::sharedClass();
+    RondelItemManager* items = global->getRondelItemManager();
+    cInventory* inventory = global->getInventory();
+    if (!items || !inventory || !inventory->getSkillManager()) return false;
+    const TUTORIAL_REWARD_INFO* record = items->GetTutorialInfo(game);
+    if (!record) return false;
+    const std::string scene = tutorialRewardScene(*record);
+    CCZqAnimationUILayer* reward = CCZqAnimationUILayer::simpleUI(kFile, scene.c_str(), true);
+    if (!reward) {
+        engine::log("cResult: no tutorial reward scene <%s> for tutorial %d", scene.c_str(), game);
+        return false;
+    }
+    reward->setCommandTarget(this, &cResult::OnCommand);
+    reward->setTag(kTutorialRewardTag);
+    addChild(reward);
+    return true;
+}
+
+std::string cResult::tutorialRewardScene(const TUTORIAL_REWARD_INFO& record) {
+    const char* name = reinterpret_cast<const char*>(&record) + kTutorialRewardSceneOffset;
+    return std::string(name, strnlen(name, sizeof(record) - kTutorialRewardSceneOffset));
 }
 
 void cResult::showLevelUpPopupInRoomScene() {

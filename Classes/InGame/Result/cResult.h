@@ -21,6 +21,7 @@ class CSceneGame;
 class cDefenceRP;
 class cPlayer;
 struct ROOMINFO;
+struct TUTORIAL_REWARD_INFO;
 
 using EFinishType = FinishType;
 constexpr int FinishType_Max = 18;
@@ -57,6 +58,9 @@ class cResult : public CStateMachine {
 public:
     static constexpr int kTag = 0x400000;
     static constexpr int kTutorialRewardTag = 508;
+    // The reward scene name of a tutorial info record: the text from this byte to the record's end.
+    static constexpr int kTutorialRewardSceneOffset = 96;
+    static std::string tutorialRewardScene(const TUTORIAL_REWARD_INFO& record);
     static constexpr int kPanelClipTag = 0;
     static constexpr int kPanelHolderTag = 1;
     static constexpr int kPanelTag = 2;
@@ -205,6 +209,11 @@ public:
     void setPopularPointInfo(CCZqUILayerEx* layer, GAMEOVERRESULT* result, int index, char teamFlag);
     void ShowVIPInfo();
     void AddBuffIcon(CCZqUILayerEx* layer);
+    // An event bonus of the bonus grid: when a and b differ, whether the event id runs; else
+    // whether the inventory holds the event and the player's progress of that kind.
+    static bool isEventBonusOn(int eventId, int eventKind, bool a, bool b);
+    // The lobby player's new-user package still runs (its expiry lies after the server time).
+    static bool CheckNoviceEventBuff();
     // The list size the room's start-user count gives: 1-2 → 2, 3 → 3, else 4.
     static int listSizeFor(int startUserNum);
     static int64_t getTotalGold(const GAMEOVERUSERINFO* row);
@@ -229,6 +238,12 @@ protected:
     void addEffects(bool win);
     void addGuideButton(bool win);
     void updateFriendRank();
+    // A row's piece face, when the item table knows the row's skin or card.
+    void addRowFace(CCZqUILayerEx* layer, const GAMEOVERUSERINFO& row, int slot);
+    void setJackpotWinReward(CCZqUILayerEx* layer);
+    // The owned buffs' result icons (a score-keeping buff only after a loss), each with its
+    // buff animation.
+    void addBuffIcons(CCZqScrollLayerEx* list, bool win);
 
     CCZqPopupX* m_CurResult = nullptr;
     CCZqPopupX* m_MonopolyBtn = nullptr;

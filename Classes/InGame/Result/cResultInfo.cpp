@@ -1,11 +1,13 @@
 // Filling the result screen from the game-over record: the sort, my row, the frame, effects,
 // guide button and the follow-up popups the result data asks for.
 #include <cstring>
+#include <string>
 
 #include "InGame/Board/CObjectBoard.h"
 #include "InGame/CCZqPopupX.h"
 #include "InGame/CCZqSpriteACT.h"
 #include "InGame/CSceneGame.h"
+#include "InGame/CUIHud.h"
 #include "InGame/Result/cGameRewardSelect.h"
 #include "InGame/Result/cResult.h"
 #include "RenderBridge/CCZqSpriteAction.h"
@@ -16,10 +18,13 @@
 #include "RenderBridge/CCZqUILayerEx.h"
 #include "Util/Account/GlobalRecords.h"
 #include "Util/Account/cGlobal.h"
+#include "Util/Account/cFriendInfo.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/Data/cDataFileManager.h"
 #include "Util/SafeFormat.h"
 #include "Util/cStringTable.h"
+#include "Util/cUtil.h"
+#include "Util/cUtilRank.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/Log.h"
@@ -54,9 +59,12 @@ void cResult::sortFinalUserRank(GAMEOVERRESULT* result) {
 }
 
 // The whole board darkens: its squares, pieces and effects draw with colours of their own,
-// which a tint of the board node alone leaves as they are.
+// which a tint of the board node alone leaves as they are. The four HUDs darken with it.
 void cResult::tintBoard() {
-    if (g_pObjBoard) g_pObjBoard->runAction(CCZqRecurseTintTo::create(kTintSeconds, 100, 100, 100, false));
+    if (!g_pObjBoard) return;
+    g_pObjBoard->runAction(CCZqRecurseTintTo::create(kTintSeconds, 100, 100, 100, false));
+    for (int slot = 0; slot < 4; ++slot)
+        if (CUIHud* hud = g_pObjBoard->getUIHud(slot)) hud->runAction(engine::TintTo::create(kTintSeconds, 100, 100, 100));
 }
 
 void cResult::SetResultInfo(GAMEOVERRESULT* result) {
@@ -226,6 +234,7 @@ void cResult::SetAnotherResultPop() {
             setisViewFirstPop(true);
             return;
         }
+        if (CSceneGame* scene = matchScene()) scene->applyGameOverResultRankScore();
         if (data->levelUp) showLevelUpPopupInRoomScene();
         if (!getisViewDefenceRp()) {
             pushPopupQueue(RESULT_POP_DEFENCE_RP);
@@ -238,13 +247,35 @@ void cResult::SetAnotherResultPop() {
             exit->setEnabled(true);
 }
 
-// The friend ranking needs this week's ranking cache, which the match does not hold yet: the
-// week score moves to the new score and no rank-up is queued.
+namespace {
+// The friends standing above the key in this week's ranking (entries before its own whose
+// friend record is a playing friend); all the counting ones when the key is not ranked.
+int friendsAbove(const std::string& key) {
+    int above = 0;
+    cGlobal* global = cGlobal::sharedClass();
+    for (const _RankSortInfo& entry : cUtil::rankingMan.getList()) {
+        if (entry.uid == key) break;
+        cFriendInfo* f = global->getFriendInfo(entry.uid);
+        if (f && f->getIsFriend()) ++above;
+    }
+    return above;
+}
+}  // namespace
+
 void cResult::updateFriendRank() {
     cPlayer* me = myPlayer();
     const cMapBase::ResultPlayerData* data = resultData();
     if (!me || !data) return;
-    m_friendRankBefore = -1;
+    const USERINFO* user = me->GetUserInfo();
+    const std::string key(user->snsUID, strnlen(user->snsUID, sizeof user->snsUID));
+    m_friendRankBefore = cUtil::GetRank(key, false);
     me->GetUserInfo()->weekRankScore = data->newRankScore;
-    m_friendRankAfter = -1;
+    const int aboveBefore = friendsAbove(key);
+    if (CSceneGame* scene = matchScene()) scene->applyGameOverResultRankScore();
+    cUtil::rankingMan.Sort();
+    const int aboveAfter = friendsAbove(key);
+    m_friendRankAfter = cUtil::GetRank(key, false);
+    const bool firstRank = m_friendRankBefore == -1 && cGlobal::sharedClass()->GetJuniorFriend();
+    const bool climbed = m_friendRankAfter < m_friendRankBefore && aboveAfter < aboveBefore;
+    if (m_friendRankAfter > 0 && (firstRank || climbed)) pushPopupQueue(RESULT_POP_RANKUP);
 }

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "InGame/CCZqPopupX.h"
+#include "InGame/CCZqSpriteACT.h"
+#include "InGame/CObjectPlayer.h"
 #include "InGame/CSceneGame.h"
 #include "InGame/Result/cResult.h"
 #include "InGame/Result/cResultPopups.h"
@@ -19,8 +21,14 @@
 #include "RenderBridge/cImgNumber.h"
 #include "Scene/League/cLeagueManager.h"
 #include "Util/Account/GlobalRecords.h"
+#include "Util/Account/OwnedItems.h"
 #include "Util/Account/cGlobal.h"
+#include "Util/Account/cInventory.h"
 #include "Util/Account/cPlayer.h"
+#include "Util/Data/ItemRecords.h"
+#include "Util/Data/RondelItemManager.h"
+#include "Util/LeagueRewardInfo.h"
+#include "Util/Mission/cBuffSystemManager.h"
 #include "Util/SafeFormat.h"
 #include "Util/cStringTable.h"
 #include "Util/cUtil.h"
@@ -32,6 +40,8 @@ namespace {
 constexpr int kSeedChampion = 6;
 constexpr float kSlideSeconds = 0.5f;
 constexpr int64_t kEventUser = 9000000000000000000LL;
+// The buff that keeps the rank score of a lost match.
+constexpr int kBuffProtectScore = 9;
 
 int seedType() { return cGlobal::sharedClass()->getSelectSeedType(); }
 bool jackpot(int seed) { return seed == 4 || seed == 5; }
@@ -262,6 +272,7 @@ void cResult::setResultCharInfo(CCZqUILayerEx* layer, const GAMEOVERUSERINFO& ro
     }
     show(layer, "<_scene>bankruptcy", false);
     show(layer, "<_text>bankruptcy", false);
+    addRowFace(layer, row, slot);
     const std::string nick(row.NickName, strnlen(row.NickName, sizeof(row.NickName)));
     resultpopups::setText(layer, "<_text>UserName", nick.c_str());
     const int seed = seedType();
@@ -291,6 +302,8 @@ void cResult::setResultCharInfo(CCZqUILayerEx* layer, const GAMEOVERUSERINFO& ro
         show(layer, "<_imgNum>record_disable", false);
         value("<_text>lp", "<_imgNum>lp", "<_imgNum>lp_disable", "v66_in1047", getTotalCP(&row),
               getOtherPlayerCP_ForDualControl(row));
+    } else if (jackpot(seed)) {
+        setJackpotWinReward(layer);
     }
     show(layer, "<_scene>mvp", highlight);
     if (CCZqFont* bonus = layer->getControlAsCCZqFont("<_text>LevelBounus")) {
@@ -306,7 +319,34 @@ void cResult::setResultCharInfo(CCZqUILayerEx* layer, const GAMEOVERUSERINFO& ro
         resultpopups::setText(layer, "<_text>weekScore", replaced(text("s11763"), "##rpsum##", money(week)).c_str());
     }
     setNumber(layer, "<_imgNum>rank", std::to_string(rank + 1));
+    if (CCZqLayer* emblem = layer->getControlAsCCZqLayer("<_layer>emblem"))
+        if (const cPlayer* seat = slot >= 0 ? cInGameHelper::sharedClass()->GetPlayerInfo(slot) : nullptr) {
+            const uint8_t dual = row.stPs.cDualControl;
+            const EDECK_LOW_TYPE side = dual < EDECKLOW_MAX ? static_cast<EDECK_LOW_TYPE>(dual) : EDECKLOW_NORMAL;
+            cUtil::addEmblem(emblem, seat->GetUserInfo()->lastWeek_AllRank, seat->GetUserInfo()->lastWeek_TotalUser,
+                             true, true, side);
+        }
     show(layer, "<_scene>zombie_icon", false);
+}
+
+void cResult::addRowFace(CCZqUILayerEx* layer, const GAMEOVERUSERINFO& row, int slot) {
+    if (slot < 0) return;
+    RondelItemManager* items = cGlobal::sharedClass()->getRondelItemManager();
+    CCZqLayer* face = layer ? layer->getControlAsCCZqLayer("<_layer>face") : nullptr;
+    CObjectPlayer* piece = cInGameHelper::sharedClass()->GetPlayer(slot, false);
+    if (!items || !face || !piece) return;
+    if (!items->GetItemInfo(row.stCharInfo.EquipSkinItemInfoUID) && !items->GetItemInfo(row.stCharInfo.itemInfoUID))
+        return;
+    if (CCZqSpriteACT* border = piece->getFaceSpr(face, "hud_R")) face->addChild(border, 2);
+}
+
+// The jackpot league's win reward of this match. The league manager keeps no win reward
+// record (reward kind 4) yet, so the row shows the no-reward look until it does.
+void cResult::setJackpotWinReward(CCZqUILayerEx* layer) {
+    const LeagueRewardEntry* reward = cLeagueManager::sharedClass()->getRewardInfo(LEAGUE_SEASON_JACKPOT, 4);
+    show(layer, "<_imgNum>score", false);
+    show(layer, "<_text>score_none", true);
+    if (!reward) engine::log("cResult: no jackpot win reward record");
 }
 
 void cResult::createResultSingleRankingLayer(GAMEOVERRESULT* result, bool win) {
@@ -473,15 +513,50 @@ void cResult::addGridScrollLayerItem(const char* scene, CCZqScrollLayerEx* list,
     list->unlockUpdateItem();
 }
 
-// The inventory, item table and buff records are not consulted yet: the event-bonus, buff and
-// new-user package icons wait for them.
+bool cResult::isEventBonusOn(int eventId, int eventKind, bool a, bool b) {
+    cGlobal* global = cGlobal::sharedClass();
+    if (a != b) return global->checkValidEvent(eventId);
+    cInventory* inventory = global->getInventory();
+    cEventInfo* event = inventory ? inventory->GetEventInfoByKind(eventKind) : nullptr;
+    cEventUserInfo* progress = inventory ? inventory->GetEventUserInfoByKind(eventKind) : nullptr;
+    // With both records the answer is yes whatever the match-start flag and the sequence
+    // numbers say; they only decide whether flag bytes of the event record are cleared, and
+    // the record as kept names no such bytes, so nothing is cleared.
+    return event && progress;
+}
+
+bool cResult::CheckNoviceEventBuff() {
+    cGlobal* global = cGlobal::sharedClass();
+    const cPlayer* me = global->GetMyPlayerInfoInLobby();
+    return me && me->GetUserInfo()->newUserPackageExpireTime > global->getServerTime();
+}
+
+void cResult::addBuffIcons(CCZqScrollLayerEx* list, bool win) {
+    RondelItemManager* items = cGlobal::sharedClass()->getRondelItemManager();
+    if (!items) return;
+    for (const ACCOUNT_BUFF_INFO& buff : cBuffSystemManager::sharedClass()->getOwnedBuffs()) {
+        const _BUFF_SYSTEM_DATA_INFO* data = items->GetBuffSystemData(buff.buffId);
+        if (!data) continue;
+        const std::string scene(data->GameResultBuffIcon, strnlen(data->GameResultBuffIcon, sizeof(data->GameResultBuffIcon)));
+        if (scene.empty() || scene == "0") continue;
+        if (data->BuffEffectType == kBuffProtectScore && win) continue;
+        addGridScrollLayerItem(scene.c_str(), list, 0);
+        AddBuffIcon(dynamic_cast<CCZqUILayerEx*>(list->getItemByIndex(list->getItemCount() - 1)));
+    }
+}
+
 void cResult::updateBonusEmblems() {
     CCZqScrollLayerEx* list = getBonusScrollListLayer();
     const GAMEOVERRESULT* result = getResult();
-    if (!list || !result || !myPlayer()) return;
+    cGlobal* global = cGlobal::sharedClass();
+    CSceneGame* scene = matchScene();
+    const bool mapProcess = scene && dynamic_cast<cMapBase*>(scene->getChildWithZorderTag(
+                                         CSceneGame::ZORDER_BOARD, CSceneGame::tagSCENE_MAP_PROCESS));
+    if (!list || !result || !myPlayer() || !global->getInventory() || !global->getRondelItemManager() ||
+        !mapProcess)
+        return;
     list->removeAllItems();
     if (seedType() == kSeedChampion) return;
-    cGlobal* global = cGlobal::sharedClass();
     const bool win = getMyWinFlag();
     int index = 0;
     if (win) {
@@ -500,7 +575,10 @@ void cResult::updateBonusEmblems() {
             }
         }
     }
+    if (win && isEventBonusOn(3, 87, win, win)) addGridScrollLayerItem("bonus_icon12", list, index++);
+    if (win && isEventBonusOn(21, 88, win, true)) addGridScrollLayerItem("bonus_icon15", list, index++);
     if (global->checkValidEvent(22)) addGridScrollLayerItem("bonus_icon26", list, index++);
+    if (CheckNoviceEventBuff()) addGridScrollLayerItem("bonus_icon6", list, index++);
     if (global->CheckSPointEvent(9)) addGridScrollLayerItem("bonus_icon8", list, index++);
     for (const GAMEOVERUSERINFO& row : result->Gui)
         if (row.userUID == kEventUser) {
@@ -517,6 +595,7 @@ void cResult::updateBonusEmblems() {
         }
     }
     addGridScrollLayerItem(win ? "bonus_icon9" : "bonus_icon1", list, index++);
+    addBuffIcons(list, win);
 }
 
 void cResult::DefencMyRp(long long weekScore, long long rankScore) {
@@ -527,7 +606,8 @@ void cResult::DefencMyRp(long long weekScore, long long rankScore) {
         resultpopups::setText(mine, "<_text>record", money(rankScore).c_str());
         setNumber(mine, "<_imgNum>record", money(rankScore));
     }
-    if (!getMyWinFlag()) addGridScrollLayerItem("bonus_icon14", getBonusScrollListLayer(), 0);
+    if (!getMyWinFlag() && !cBuffSystemManager::sharedClass()->isBuffActiveByEffect(kBuffProtectScore))
+        addGridScrollLayerItem("bonus_icon14", getBonusScrollListLayer(), 0);
 }
 
 void cResult::setPopularPointInfo(CCZqUILayerEx* layer, GAMEOVERRESULT* result, int index, char teamFlag) {

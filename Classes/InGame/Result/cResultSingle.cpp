@@ -9,7 +9,6 @@
 #include "InGame/CCZqPopupX.h"
 #include "InGame/CSceneGame.h"
 #include "InGame/CCZqSpriteACT.h"
-#include "InGame/CUIHud.h"
 #include "InGame/Result/cResult.h"
 #include "InGame/Result/cResultPopups.h"
 #include "Util/Account/GlobalRecords.h"
@@ -72,9 +71,6 @@ void cResult::SetResultInfo(SINGLEGAMEOVERRESULT* result) {
     schedule(&cResult::approachTimer, 15.0f);
     scheduleOnce(&cResult::closeTimer, kCloseAfter);
     tintBoard();
-    if (g_pObjBoard)
-        for (int slot = 0; slot < 4; ++slot)
-            if (CUIHud* hud = g_pObjBoard->getUIHud(slot)) hud->runAction(engine::TintTo::create(kTintSeconds, 100, 100, 100));
     if (!result) return;
     const bool win = result->nClearType != 0;
     setMyWinFlag(win);

@@ -3,6 +3,7 @@
 // gaining a jewel asks for, the enchant tab's target card, the equip tab's selection and the
 // jewel tab's card; the tabs' screens come with the card screens.)
 #include <cstdint>
+#include <string>
 
 #include "Scene/Card/cCharacterCardEnchantLayer.h"
 #include "Scene/Card/cCharacterCardEquipLayer.h"
@@ -41,4 +42,17 @@ private:
     cCharacterCardEnchantLayer m_enchantLayer;
     cCharacterCardEquipLayer m_equipLayer;
     int64_t m_jewelTabCardUID = 0;
+
+    // ==== the locked cards (cCharacterCardSceneLocks.cpp) ====
+public:
+    // Scrambles the low 32 bits of the uids in the lock file and of the player id in its name.
+    static constexpr uint32_t kLockScramble = 0x5A3C96E1u;
+    // The lock file of the player whose snsUID is given (0 when it is not a number).
+    static std::string LockFilePath(const char* snsUID);
+    // Locks the owned cards the lobby player's file names, then writes the list back.
+    void LoadLockCardList();
+    // Writes the lobby player's locked cards, oldest first; a file that cannot be opened is skipped.
+    void SaveLockCardList();
+    // One scrambled "%lld\n" line per locked owned character card, oldest first.
+    std::string MakeFileString() const;
 };

@@ -39,6 +39,24 @@ cChatUiPopup* cChatUiPopup::show(int tab) {
     return popup;
 }
 
+cChatUiPopup* cChatUiPopup::show(const stChatLinkCharacterCard& link) {
+    cChatUiPopup* popup = show(E_CHAT_TAB_LINK);
+    if (!popup) return nullptr;
+    popup->m_cardLink = link;
+    popup->m_hasCardLink = true;
+    popup->m_hasLuckyItemLink = false;
+    return popup;
+}
+
+cChatUiPopup* cChatUiPopup::show(const stChatLinkLuckyItem& link) {
+    cChatUiPopup* popup = show(E_CHAT_TAB_LINK);
+    if (!popup) return nullptr;
+    popup->m_luckyItemLink = link;
+    popup->m_hasLuckyItemLink = true;
+    popup->m_hasCardLink = false;
+    return popup;
+}
+
 cChatUiPopup* cChatUiPopup::get() {
     return s_open && s_open->getParent() ? s_open : nullptr;
 }
@@ -65,4 +83,6 @@ void cChatUiPopup::updateNew() {
     m_unseen = 0;
 }
 
-void cChatUiPopup::hideKeyboard() { cSceneManager::sharedClass()->HideKeyboard(); }
+void cChatUiPopup::hideKeyboard() {
+    cSceneManager::sharedClass()->HideKeyboard();
+}

@@ -3,9 +3,29 @@
 // scene. So far the window the board and the scene manager open and tip: its tab, the lines
 // added to it and its new-message mark; its log view, input field and tabs come with the chat's
 // own screens.
+#include <cstdint>
+
 #include "RenderBridge/CCZqPopupEx.h"
 
 class CCZqTextFieldEx;
+
+#pragma pack(push, 1)
+// A chat link to a character card: the card's item id and grade, the three sockets of its
+// jewel binding (open state and jewel id each; zero without a binding) and the owned flag.
+struct stChatLinkCharacterCard {
+    int32_t itemInfoUID;
+    int32_t gradeType;
+    int32_t sockets[3][2];
+    uint8_t owned;
+};
+// A chat link to a lucky item.
+struct stChatLinkLuckyItem {
+    int32_t itemId;
+    int32_t subType;
+    int32_t subValue;
+    uint8_t owned;
+};
+#pragma pack(pop)
 
 class cChatUiPopup : public CCZqPopupEx {
 public:
@@ -23,6 +43,10 @@ public:
     // Opens the window on a tab on the running scene, or switches the open one to it; the
     // window, or null when it cannot be built or no scene runs.
     static cChatUiPopup* show(int tab);
+    // Opens the window on its link tab with a link to the card (or lucky item) waiting in the
+    // input; a later link replaces the one before.
+    static cChatUiPopup* show(const stChatLinkCharacterCard& link);
+    static cChatUiPopup* show(const stChatLinkLuckyItem& link);
     // The open window, or null.
     static cChatUiPopup* get();
     bool init() override;
@@ -42,6 +66,11 @@ public:
     int getLastLogKind() const { return m_lastLogKind; }
     int getLastChat() const { return m_lastChat; }
     bool hasNew() const { return m_new; }
+    // The link waiting in the input, or null.
+    const stChatLinkCharacterCard* getCardLink() const { return m_hasCardLink ? &m_cardLink : nullptr; }
+    const stChatLinkLuckyItem* getLuckyItemLink() const {
+        return m_hasLuckyItemLink ? &m_luckyItemLink : nullptr;
+    }
 
 protected:
     cChatUiPopup() = default;
@@ -54,4 +83,8 @@ protected:
     int m_lastChat = 0;
     int m_unseen = 0;
     bool m_new = false;
+    stChatLinkCharacterCard m_cardLink{};
+    stChatLinkLuckyItem m_luckyItemLink{};
+    bool m_hasCardLink = false;
+    bool m_hasLuckyItemLink = false;
 };

@@ -17,6 +17,12 @@ public:
     // Reads the bookmarked players again from the account model.
     void refreshBookMarkList();
     int getRefreshCount() const { return m_refreshCount; }
+    // The invite count changed: the invite panel (type 1) shows it again. (The panel comes with
+    // the social screens; so far its refreshes are counted.)
+    void refreshInviteFriendCount() {
+        if (m_type == 1) ++m_inviteCountRefreshes;
+    }
+    int getInviteCountRefreshes() const { return m_inviteCountRefreshes; }
     std::size_t getBookMarkCount() const { return m_bookMarks; }
 
 protected:
@@ -24,5 +30,6 @@ protected:
     bool m_building = false;
     int m_type = 0;
     int m_refreshCount = 0;
+    int m_inviteCountRefreshes = 0;
     std::size_t m_bookMarks = 0;
 };

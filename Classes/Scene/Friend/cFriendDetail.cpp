@@ -17,6 +17,7 @@
 #include "Scene/Family/cFamilyMessageBox.h"
 #include "Scene/Friend/cFriendGiftPopUp.h"
 #include "Scene/Friend/cGreetingInputPopup.h"
+#include "Scene/LuckyItem/cLuckyItemInfoScene.h"
 #include "Scene/LuckyItem/cLuckyItemToolTipPopup.h"
 #include "Scene/Lobby/cLobbyScene.h"
 #include "Scene/cSceneManager.h"
@@ -235,13 +236,43 @@ bool cFriendDetail::InitFriendDetailMyInfo(eFriendDetailType kind) {
 
 void cFriendDetail::UpdateCharSlot(bool family) {
     (void)family;
-    CCZqLayer* layer = getControlAsCCZqLayer("<layer>card");
-    if (!layer) return;
-    layer->removeAllChildren();
-    if (cCardInfoScene* card = cCardInfoScene::create()) {
-        card->setJewelSocketInfo(m_detail.CardSocketInfo);
-        card->UpdateSize(layer->getContentSize(), true);
-        layer->addChild(card);
+    cInventory* inventory = cGlobal::sharedClass()->getInventory();
+    // The set bonus of the shown card and items is judged on a record of their own, never the player's.
+    USERINFO scratch{};
+    scratch.stCharInfo = m_detail.charInfo;
+    std::memcpy(scratch.skillSlotinfo, m_detail.skillSlotinfo, sizeof scratch.skillSlotinfo);
+    if (CCZqLayer* layer = getControlAsCCZqLayer("<layer>card")) {
+        layer->removeAllChildren();
+        cCardInfoScene* card = cCardInfoScene::create();
+        if (card && card->InitCardInfo_DefaultChar(&m_detail.charInfo, false, m_detail.CardSocketInfo,
+                                                   CCZqUILayer::CommandCallback(this, &cFriendDetail::OnCommand),
+                                                   false)) {
+            card->SetActivePrivateSetCharacter(&scratch);
+            card->UpdateSize(layer->getContentSize(), true);
+            layer->addChild(card);
+        }
+    }
+    for (int n = 1; n <= 4; ++n) {
+        const std::string name = "<layer>Luckyitem" + std::to_string(n);
+        CCZqLayer* layer = getControlAsCCZqLayer(name.c_str());
+        if (!layer) continue;
+        layer->removeAllChildren();
+        cLuckyItemInfoScene* slot = cLuckyItemInfoScene::node();
+        if (!slot) continue;
+        const OWNED_SKILL_INFO& owned = m_detail.skillSlotinfo[n - 1];
+        const CCZqUILayer::CommandCallback handler(this, &cFriendDetail::OnCommand);
+        if (owned.SkillUID <= 0) {
+            slot->InitLuckyItemInfo(-1, handler, 0);
+        } else {
+            slot->InitLuckyItemInfo(owned.SkillUID, handler, 0);
+            slot->SetEnhanceMode(true, owned.enchantNum);
+            slot->SetActivePrivateSetLuckyItem(&scratch);
+            if (engine::Node* button = slot->getSlotButton()) button->setTag(n);
+        }
+        layer->addChild(slot);
+        slot->UpdateSize(layer->getContentSize(), false);
+        const bool open = inventory && inventory->CheckSkillSlotEnable(n - 1, m_detail.charInfo.gradeType);
+        slot->SetLock(open ? -1 : n);
     }
 }
 

@@ -8,14 +8,22 @@
 #include "Net/Client/cNet.h"
 #include "RenderBridge/CCZqAnimationUILayerEx.h"
 #include "RenderBridge/CCZqFont.h"
+#include "RenderBridge/CCZqMenuItemSprite.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "RenderBridge/CCZqUILayer.h"
+#include "Scene/Card/cCardInfoScene.h"
+#include "Scene/Friend/cFriendInfoScene.h"
+#include "Scene/Friend/cFriendListScene.h"
 #include "Scene/Lobby/LobbyInteractionHud.h"
 #include "Scene/Lobby/cLobbyScene.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/PlayerRecords.h"
 #include "Util/Account/cGlobal.h"
+#include "Util/Account/cFriendInfo.h"
+#include "Util/Account/cInventory.h"
 #include "Util/Account/cPlayer.h"
+#include "Util/Data/CRgnInfo.h"
+#include "Util/Data/GlobalGameConstants.h"
 #include "Util/GlobalTags.h"
 #include "Util/cPreLoadManager.h"
 #include "Util/cTutorialManager.h"
@@ -26,6 +34,7 @@
 namespace {
 constexpr const char* kMainFile = "spr/lobby_main.zqspr";
 constexpr const char* kBarFile = "spr/lobby_bg_infor.zqspr";
+constexpr int kCardSocketsTag = 6;
 
 enum Check { NONE, DIA, HIDDEN, DAILY };
 struct ButtonEntry {
@@ -168,6 +177,18 @@ void cLobbyFirstUIEffect::SetMainEffectCard(CCZqLayer* layer) {
     const USERINFO* info = me->GetUserInfo();
     setText(ui, "<text>Name", std::string(info->NickName, strnlen(info->NickName, sizeof info->NickName)));
     if (auto* nation = ui->getControlAsCCZqLayer("<layer>nation")) cUtil::AddNationFlagIcon(nation, info->nationalFlag);
+    if (auto* emblem = ui->getControlAsCCZqLayer("<layer>emblem"))
+        cUtil::addEmblem(emblem, info->lastWeek_AllRank, info->lastWeek_TotalUser, true, false, EDECKLOW_NORMAL);
+    CCZqLayer* slot = ui->getControlAsCCZqLayer("<layer>card");
+    cRondelItem* card = cGlobal::sharedClass()->getInventory()->GetItem(info->stCharInfo.ownedItemUID);
+    cCardInfoScene* face = slot && card ? cCardInfoScene::create() : nullptr;
+    if (!face || !face->InitCardInfo_RondelItem(card, false, CCZqUILayer::CommandCallback(), false, false)) return;
+    face->SetActivePrivateSetCharacter(info);
+    face->UpdateSize(slot->getContentSize(), true);
+    slot->addChild(face);
+    // The effect shows the card's face without its jewel sockets.
+    if (CCZqUILayer* back = face->getCardBack())
+        if (engine::Node* sockets = back->getChildByTag(kCardSocketsTag)) sockets->setVisible(false);
 }
 
 void cLobbyFirstUIEffect::SetMainEffectFrientList(CCZqLayer* layer) {
@@ -176,9 +197,54 @@ void cLobbyFirstUIEffect::SetMainEffectFrientList(CCZqLayer* layer) {
     CCZqUILayer* ui =
         addUI(layer, kMainFile, g->GetOptionGroupValue(2, 2) != 0 ? "InfoUI_Front_Effect_watch" : "InfoUI_Front_Effect");
     if (!ui) return;
-    if (cLobbyScene* scene = lobby()) scene->SetInfoUIFrontTab(ui);
+    cLobbyScene* scene = lobby();
+    if (scene) scene->SetInfoUIFrontTab(ui);
+    if (auto* list = ui->getControlAsCCZqLayer("<layer>listEffect")) SetMainEffectFriendListPlayAnimation(list, ui);
+    if (scene) scene->FillGiftPointPanel(ui);
     hide(ui, "<btn>rankingInfo_K");
     hide(ui, "<_text>count_ranking");
+}
+
+void cLobbyFirstUIEffect::SetMainEffectFriendListPlayAnimation(CCZqLayer* slot, CCZqUILayer* panel) {
+    cLobbyScene* scene = lobby();
+    cFriendListScene* rows = scene ? scene->getFriendListScene() : nullptr;
+    if (!slot || !panel || !scene || !rows || !cGlobal::sharedClass()->GetMyPlayerInfoInLobby()) return;
+    CCZqAnimationUILayerEx* animation = CCZqAnimationUILayerEx::simpleUI(kMainFile, "listbar_ani_All_Effect");
+    if (!animation) return;
+    auto entryOf = [&](int number) -> CCZqLayer* {
+        char name[32];
+        std::snprintf(name, sizeof name, "<_layer>list%d", number);
+        CCZqLayer* layer = animation->getControlAsCCZqLayer(name);
+        if (!layer) return nullptr;
+        layer->setVisible(false);
+        std::snprintf(name, sizeof name, "ShowList%dDelay", number);
+        m_showLayers.push_back({animation->getScriptDelay(name) - 0.5f, layer, nullptr});
+        return layer;
+    };
+    int number = 0;
+    if (scene->getLobbyFriendListType() != 2) {
+        if (CCZqLayer* own = entryOf(0)) {
+            scene->updateMyGameInfo(own, false);
+            scene->UpdateGiftCount();
+        }
+        number = 1;
+    }
+    const std::vector<cFriendInfo*>& friends = rows->getFriendList();
+    for (size_t i = 0; i < friends.size() && number <= 3; ++i) {
+        cFriendInfo* entry = friends[i];
+        if (!entry) continue;
+        if (CCZqLayer* layer = entryOf(number))
+            if (cFriendInfoScene* row = cFriendInfoScene::node()) {
+                row->InitFriendInfo(rows->getListKind(), entry, i > 3);
+                row->setUserPicture(entry->getPictureUrl());
+                row->StartLimitTime();
+                layer->addChild(row);
+            }
+        ++number;
+    }
+    slot->addChild(animation);
+    animation->stopAnimation();
+    m_showLayers.push_back({0.2f, nullptr, [animation] { animation->playAnimation(); }});
 }
 
 void cLobbyFirstUIEffect::SetMainEffectBottomBar(CCZqLayer* layer) {
@@ -193,9 +259,27 @@ void cLobbyFirstUIEffect::SetMainEffectBottomBar(CCZqLayer* layer) {
     hide(ui, "<text>time");
     setText(ui, "<text>coin", login ? cUtil::NumToMoney(me->GetHaveCurrency(CURRENCY_COIN)).c_str() : "");
     setText(ui, "<text>rondelMoney", login ? cUtil::NumToMoney(me->GetHaveCurrency(CURRENCY_GOLD)).c_str() : "");
+    const CRgnInfo* table = g->getRgnInfo();
+    const int myLevel = g->GetMyLevel();
     char level[16];
-    std::snprintf(level, sizeof level, "Lv.%d", g->GetMyLevel());
-    setText(ui, "<_text>Level", login ? level : "");
+    std::snprintf(level, sizeof level, "Lv.%d", myLevel);
+    setText(ui, "<_text>Level", login && table ? level : "");
+    if (engine::Node* holder = ui->getControl("<_layer>ExpGauge")) {
+        auto* gauge = dynamic_cast<CCZqSprite*>(holder->getChildByTag(0));
+        if (!gauge && (gauge = CCZqSprite::spriteSceneWithFile("spr/gauge.zqspr", "gauge_8")) != nullptr) holder->addChild(gauge, 0, 0);
+        float ratio = 0.0f;
+        if (login && table) {
+            const int low = table->GetLevelToMaxExp(myLevel);
+            const int span = table->GetLevelToMaxExp(myLevel + 1) - low;
+            if (span >= 1) ratio = static_cast<float>(me->GetUserInfo()->exp - low) / static_cast<float>(span);
+        }
+        if (gauge) cUtil::UpdateGauge(holder, gauge, ratio, false);
+    }
+    if (CCZqMenuItemSprite* button = ui->getControlAsCCZqMenuItemSprite("<btn>gauge")) {
+        button->setEnabled(false);
+        button->setCascadeColorEnabled(true);
+        button->setEnabled(login && myLevel < MAX_PLAYER_LEVEL);
+    }
 }
 
 void cLobbyFirstUIEffect::SetMainEffectRightBtn(CCZqLayer* layer) {

@@ -42,6 +42,9 @@ public:
     void SetMainEffectFrientList(CCZqLayer* layer);
     void SetMainEffectBottomBar(CCZqLayer* layer);
     void SetMainEffectRightBtn(CCZqLayer* layer);
+    // The first rows of the lobby's ranking list flying in: the own bar (unless the list shows
+    // watchable games) and up to three friends, each shown by showUPLayers after its delay.
+    void SetMainEffectFriendListPlayAnimation(CCZqLayer* slot, CCZqUILayer* panel);
     void MainUIEffectEnd(engine::Node* node);
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void showUPLayers();

@@ -559,5 +559,11 @@ private:
     void RecvFamilyInvite(char* data, int length);
     void RecvFamilyInviteList(char* data, int length);
     void RecvFamilyInviteDeleted(char* data, int length);
+
+    // ---- the first-entry effect's and the lobby's shared panel fillers ----
+public:
+    // The social-point gauge and its texts in a ranking panel (the lobby's, or the first-entry
+    // effect's picture of it).
+    void FillGiftPointPanel(CCZqUILayer* panel);
 };
 

@@ -12,6 +12,7 @@
 #include "RenderBridge/CCZqSprite.h"
 #include "Net/Client/cNet.h"
 #include "Scene/Attendance/cAttendanceEvent.h"
+#include "Scene/Lobby/CRockPaperScissorsPopup.h"
 #include "Scene/Lobby/cChangeRPGradeNoticePopup.h"
 #include "Scene/Lobby/cLobbyEventTimeoutBox.h"
 #include "Scene/Lobby/cLobbyScene.h"
@@ -39,6 +40,7 @@ namespace {
 constexpr const char* kMainFile = "spr/lobby_main.zqspr";
 constexpr int kFeatureEventCommon = 8;
 constexpr int kButtonSound = 7;
+constexpr int kRpsPopupZ = 5;
 constexpr float kGreetingTipLife = 4.0f;
 constexpr int kGreetingTipZ = 4;
 constexpr int kGreetingTipMaxShows = 3;
@@ -231,9 +233,12 @@ void cLobbyScene::CheckShowChangeRPGrade() {
 
 void cLobbyScene::ShowRockPaperScissorsPopup() {
     cSoundManager::sharedClass()->PlaySE(kButtonSound, false);
-    // The card-toss event's bar and popup are the event screens' own; until they exist the event
-    // counts as off.
-    cMessageBox::ShowMessageBoxForPopupManager(0, "gs3011", "gs3010");
+    if (!CRockPaperScissorsBar::isEventOn()) {
+        cMessageBox::ShowMessageBoxForPopupManager(0, "gs3011", "gs3010");
+        return;
+    }
+    if (CRockPaperScissorsPopup* popup = CRockPaperScissorsPopup::node())
+        popups()->instantPopupCurSceneAddChild(popup, tagPOPMGR_instant_RPS_Popup, kRpsPopupZ, true);
 }
 
 void cLobbyScene::SetDaily(int64_t amount, cRondelItem* card, cSkillItem* luckyItem) {

@@ -149,6 +149,9 @@ void cLobbyScene::UpdateEquip() {
             if (ui) {
                 const int sPlus = cards->GetSPlusSkillUID(grade, character);
                 const int specialSkill = cards->GetSpecialSkillUID(grade, character);
+                const int level = cards->GetCharacterCardLevel(character, grade, card->GetHaveItem()->EnchantExp);
+                cLuckyItemInfoScene::UpdateCharSkillInfoUI(ui, sPlus, specialSkill, level, true, nullptr, kMainFile,
+                                                           "luckyitem_slot_none", "luckyitem_bg_none");
                 if (sPlus <= 0 && specialSkill <= 0) {
                     skills->addChild(ui);
                 } else {
@@ -158,6 +161,10 @@ void cLobbyScene::UpdateEquip() {
                         skills->addChild(clip);
                     else
                         skills->addChild(ui);
+                    lucky->updateCharSkillLockByEquipPrivateSkill(
+                        ui, applied, kMainFile, "infoUI_Back_lock_job",
+                        engine::Callback<engine::Node*, void*>(this, &cLobbyScene::OnCommandPrivateSkillLock),
+                        engine::Callback<engine::Node*>());
                     if (privateGroup && !applied && !m_PrivateSetBalloonShown) {
                         m_PrivateSetBalloonShown = true;
                         showPrivateSetLuckyItemBallon();

@@ -10,6 +10,7 @@
 #include "RenderBridge/CCZqUILayer.h"
 #include "Scene/Lobby/LobbyInteractionHud.h"
 #include "Scene/Lobby/cLobbyScene.h"
+#include "Scene/LuckyItem/cLuckyMileageSystem.h"
 #include "Scene/WorldTour/cWorldTourDataManager.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
@@ -354,5 +355,7 @@ void cLobbyScene::SetEnableMenuButton(bool enable, CCZqUILayer* menu, const char
 }
 
 void cLobbyScene::CheckLuckyMileageBonus() {
-    // The lucky-mileage bonus mark comes with the lucky-mileage system's own screens.
+    LobbyInteractionHud* hud = getInteractionHud();
+    if (CCZqUILayer* right = hud ? hud->GetMenuWithTag(TAG_LOBBY_MENU_RIGHT) : nullptr)
+        cLuckyMileageSystem::sharedClass()->CheckBonus(right, 1, nullptr, true);
 }

@@ -17,6 +17,7 @@
 #include "Scene/Friend/cFriendInfoScene.h"
 #include "Scene/Lobby/LobbyMessageReader.h"
 #include "Scene/Lobby/cLobbyScene.h"
+#include "Scene/Mail/cMailBoxPopup.h"
 #include "Scene/Room/cRoomScene.h"
 #include "Scene/Social/cSNSManager.h"
 #include "Scene/cSceneManager.h"
@@ -182,6 +183,7 @@ void cLobbyScene::RecvAcceptSPoint(char* data, int length) {
             g->setTotalReceiveSPCount(g->getTotalReceiveSPCount() - 1);
         }
     }
+    if (auto* box = dynamic_cast<cMailBoxPopup*>(GetMailBoxPopup())) box->UpdateList(0);
     UpdateGiftCount();
 }
 
@@ -272,7 +274,7 @@ void cLobbyScene::RecvInviteBusy(char* data, int length) {
     cFriendInfo* f = cGlobal::sharedClass()->getFriendInfo(uid);
     if (!f || currentScene() != SCENE_ROOM) return;
     cPopUpManager* popups = cPopUpManager::sharedClass();
-    if (popups->getInstantPopupByTag(tagPOPMGR_instant_cRoomFriendListPopup)) {
+    if (cRoomScene::CheckFriendList()) {
         if (cFriendInfoScene* row = cUtil::GetFriendInfoFromRoom(uid)) row->ShowInviteBusy(state);
         return;
     }
@@ -421,6 +423,8 @@ void cLobbyScene::RecvReceiveSPList(char* data, int length) {
         g->setLastOwnedReceiveSPUid(last);
     }
     UpdateGiftCount();
+    if (currentScene() == SCENE_LOBBY)
+        if (auto* box = dynamic_cast<cMailBoxPopup*>(GetMailBoxPopup())) box->UpdateList(0);
 }
 
 void cLobbyScene::RecvUserOption(char* data, int length) {

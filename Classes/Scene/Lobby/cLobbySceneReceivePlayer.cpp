@@ -11,11 +11,18 @@
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqUILayer.h"
 #include "Scene/Card/cAlbumManager.h"
+#include "Scene/Card/cCardBuyScene.h"
+#include "Scene/Card/cCharacterCardScene.h"
 #include "Scene/CharCreate/cNameInputPopup.h"
 #include "Scene/Lobby/LobbyMessageReader.h"
+#include "Scene/Lobby/cClassSelectScene.h"
 #include "Scene/Lobby/cLobbyScene.h"
 #include "Scene/LuckyItem/cLuckyMileageSystem.h"
 #include "Scene/Room/cMagicItemPopup.h"
+#include "Scene/Room/cRoomItemScene.h"
+#include "Scene/Room/cRoomScene.h"
+#include "Scene/Shop/cNewPieceShop.h"
+#include "Scene/Shop/cPieceZzimItemNoticePopup.h"
 #include "Scene/Shop/cVipManager.h"
 #include "Scene/Social/cSNSManager.h"
 #include "Scene/cSceneManager.h"
@@ -43,6 +50,7 @@ constexpr const char* kGameServiceDiaDecrease = "DIA_DECREASE";
 constexpr const char* kGameServiceDiaIncrease = "DIA_INCREASE";
 constexpr int kPeriodItemFeature = 17;
 constexpr int kNickNameBytes = 65;
+constexpr int kCardGiftPackKind = 3;
 
 using Body = LobbyMessageReader;
 
@@ -84,6 +92,15 @@ void trackUsage(const CurrencyNote& before) {
     if (after.clover < before.clover) cUtil::AdjustTrackEvent("CLOVER_USE", 0);
 }
 
+// A rise of new pieces outside the match scenes, with a piece wished for, shows the wished-piece
+// notice; an open piece shop tab refreshes its wish.
+void noticeWishedPieces(int64_t before, int64_t after) {
+    const SCENE scene = currentSceneID();
+    if (scene == SCENE_INGAME || scene == SCENE_TREASURE_INGAME) return;
+    if (after > before && cNewPieceShop::sharedClass()->getShopPieceZzimIndex() > 0)
+        cPieceZzimItemNoticePopup::showPopup(before);
+}
+
 bool ownsEquippedCard(const USERINFO* info) {
     cInventory* inventory = global()->getInventory();
     return inventory && inventory->GetItem(info->stCharInfo.ownedItemUID);
@@ -106,9 +123,7 @@ bool cLobbyScene::OnReceivePlayerRecord(char* data, int id, int length) {
         if (!inventory) return true;
         cRondelItem* added = inventory->AddItem(&card, true);
         cSkillItem* addedLucky = inventory->AddSkillItem(&lucky);
-        (void)dailyKey;
-        (void)added;
-        (void)addedLucky;
+        if (added && addedLucky) SetDaily(dailyKey, added, addedLucky);
         cAlbumManager::sharedClass()->UpdateAlbumManager();
         cOption* option = global()->getOption();
         if (card.OwnedItemUID == 0) {
@@ -172,6 +187,12 @@ bool cLobbyScene::OnReceivePlayerRecord(char* data, int id, int length) {
                 cNet::sharedClass()->ShowMessageBoxDisconnect(13, 0, "", "");
                 return true;
             }
+            if (auto* room = dynamic_cast<cRoomScene*>(currentScene())) {
+                room->UpdatePlayerInfo();
+                if (cRoomItemScene* items = room->getRoomItemScene()) items->UpdateEquip();
+            }
+            const int64_t newPiece = info->newPiece;
+            noticeWishedPieces(oldNewPiece, newPiece);
         }
         trackUsage(before);
         return true;
@@ -187,6 +208,7 @@ bool cLobbyScene::OnReceivePlayerRecord(char* data, int id, int length) {
         USERINFO* info = ownRecord();
         if (!r.ok() || !info) return true;
         const CurrencyNote before = noteCurrencies();
+        const int64_t oldNewPiece = info->newPiece;
         info->WinNum = counters[0];
         info->LooseNum = counters[1];
         info->iTeamWinNum = counters[2];
@@ -208,7 +230,13 @@ bool cLobbyScene::OnReceivePlayerRecord(char* data, int id, int length) {
         info->piece = values[10];
         info->newPiece = values[11];
         cLuckyMileageSystem::sharedClass()->UpdateLuckyMileage();
-        if (currentScene()) refreshBaseBar(true);
+        if (currentScene()) {
+            refreshBaseBar(true);
+            if (auto* room = dynamic_cast<cRoomScene*>(currentScene()))
+                if (cRoomItemScene* items = room->getRoomItemScene()) items->InitItemCheck();
+            const int64_t newPiece = info->newPiece;
+            noticeWishedPieces(oldNewPiece, newPiece);
+        }
         trackUsage(before);
         return true;
     }
@@ -230,6 +258,11 @@ bool cLobbyScene::OnReceivePlayerRecord(char* data, int id, int length) {
         r.bytes(&card, sizeof card);
         if (!r.ok()) return true;
         if (cInventory* inventory = global()->getInventory()) inventory->AddItem(&card, false);
+        if (cCardBuyScene* gift = cCardBuyScene::node()) {
+            const int itemId = card.ItemInfoUID;
+            if (gift->InitCardBuy(1, &card, kCardGiftPackKind, itemId, false))
+                cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(gift, tagPOPMGR_instant_cCardBuyScene_CARDBUY, true);
+        }
         UpdateGiftPoint();
         cAlbumManager::sharedClass()->UpdateAlbumManager();
         return true;
@@ -265,6 +298,8 @@ bool cLobbyScene::OnReceivePlayerRecord(char* data, int id, int length) {
         for (const stRONDEL_ITEM& card : cards) inventory->AddItem(&card, false);
         USERINFO* info = ownRecord();
         if ((info && ownsEquippedCard(info)) || currentSceneID() == SCENE_CHARCREATE) {
+            if (auto* cardScene = dynamic_cast<cCharacterCardScene*>(cSceneManager::sharedClass()->GetSceneBase(SCENE_INVENTORY)))
+                cardScene->LoadLockCardList();
             cItemBuffManager::sharedClass()->UpdateRondelItemBuff();
             cAlbumManager::sharedClass()->UpdateAlbumManager();
         } else {
@@ -362,13 +397,27 @@ bool cLobbyScene::OnReceivePlayerRecord(char* data, int id, int length) {
         info->PKvvipTicketCount = vvip;
         info->iChampionTicketCount = champion;
         info->iChampionTicketCount_Gold = championGold;
-        if (currentSceneID() == SCENE_CLASS_SELECT) {
+        if (auto* select = dynamic_cast<cClassSelectScene*>(currentScene())) {
+            select->UpdateTicketCount();
             const _ITEM_INFO* selected = global()->GetItemInfoForSelectItemUID();
             const int type = selected ? selected->itemType : 0;
-            const bool seedItem = type == 13 || type == 14 || type == 24 || type == 25;
-            if (!seedItem && championOnlyRise) {
-                global()->setSelectSeedType(6);
-                global()->setIsAutoMatching(false);
+            switch (type) {
+            case 13: select->SelectSeed(1, false); break;
+            case 14: select->SelectSeed(2, false); break;
+            case 24: select->SelectSeed(4, false); break;
+            case 25: select->SelectSeed(5, false); break;
+            default:
+                if (championOnlyRise) {
+                    global()->setSelectSeedType(6);
+                    global()->setIsAutoMatching(false);
+                }
+                break;
+            }
+        } else if (auto* room = dynamic_cast<cRoomScene*>(currentScene())) {
+            room->UpdateFriendPlayTicket();
+            if (cRoomItemScene* items = room->getRoomItemScene()) {
+                items->updateMagicItemButton();
+                items->UpdateGoldCard();
             }
         }
         return true;

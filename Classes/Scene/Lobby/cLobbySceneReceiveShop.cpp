@@ -4,10 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "Net/Client/cNet.h"
 #include "Scene/League/cSeedTicketPopup.h"
+#include "Scene/Lobby/CRockPaperScissorsPopup.h"
 #include "Scene/Lobby/LobbyMessageReader.h"
 #include "Scene/Lobby/cLobbyScene.h"
 #include "Scene/Shop/cEventStoreData.h"
+#include "Scene/Shop/cFreeRondomBoxChoicePopup.h"
+#include "Scene/Shop/cHiddenShopPopup.h"
+#include "Scene/Shop/cJewelBoxOpenEffect.h"
+#include "Scene/Shop/cNewPieceShop.h"
+#include "Scene/Shop/cVipManager.h"
 #include "Scene/Shop/cItemShopTabPopup.h"
 #include "Scene/Shop/cPackageShop.h"
 #include "Scene/Shop/cShopLimitedSell.h"
@@ -19,7 +26,9 @@
 #include "Util/Account/cInventory.h"
 #include "Util/Account/cItemBuffManager.h"
 #include "Util/Account/cJewelManager.h"
+#include "Util/CLocalizeManager.h"
 #include "Util/CNewSignManager.h"
+#include "Util/LocalizeUtils.h"
 #include "Util/GlobalTags.h"
 #include "Util/PopupOrders.h"
 #include "Util/StringUtil.h"
@@ -34,6 +43,9 @@ constexpr int kStoreEntrySize = static_cast<int>(sizeof(_EVENT_STORE_INFO));
 constexpr int kPackageProduct = 3;
 constexpr int kHiddenShopSize = 36;
 constexpr int kPackageTicketMessageSize = 24;
+constexpr int kPieceShopTab = 3;
+constexpr int kFreeBoxResultSize = 28;
+constexpr int kCollectionJewelTab = 4;
 
 cGlobal* global() { return cGlobal::sharedClass(); }
 cPopUpManager* popups() { return cPopUpManager::sharedClass(); }
@@ -63,12 +75,10 @@ bool readList(char* data, int length, int size, const char* what, Fn fn) {
 
 bool cLobbyScene::OnReceiveShop(char* data, int id, int length) {
     switch (id) {
-    // The free random box choice, the card-mix safety queue, the subscriptions and the card toss
-    // result belong to screens not built yet; their messages are taken and left.
-    case 4219:
-    case 8043:
-    case 8075:
-    case 8125: return true;
+    case 4219: RecvFreeBoxChoice(data, length); return true;
+    case 8043: RecvCardMixSafety(data, length); return true;
+    case 8075: RecvSubscriptions(data, length); return true;
+    case 8125: RecvRpsResult(data, length); return true;
     case 4234: RecvEventStore(data, length); return true;
     case 8117: RecvOwnedJewels(data, length); return true;
     case 8118: RecvBoundJewels(data, length); return true;
@@ -102,6 +112,7 @@ void cLobbyScene::RecvEventStore(char* data, int length) {
         return;
     cShopLimitedSell* limited = cShopLimitedSell::sharedClass();
     cPackageShop* packages = cPackageShop::sharedClass();
+    cNewPieceShop* pieces = cNewPieceShop::sharedClass();
     inventory->ClearEventStoreInfo();
     limited->clearLimitedSellList();
     packages->clearPackageItemList();
@@ -111,14 +122,16 @@ void cLobbyScene::RecvEventStore(char* data, int length) {
             packages->CheckPackageItemList(row);
             continue;
         }
-        if (limited->checkLimitedSell(row) || packages->CheckPackageItemList(row)) continue;
+        if (limited->checkLimitedSell(row) || packages->CheckPackageItemList(row) || pieces->checkNAdd(row)) continue;
         inventory->AddEventStoreInfo(&row);
     }
     limited->initDisplayItemList();
+    CNewSignManager::sharedClass()->InitShopEventinfo();
     CNewSignManager::sharedClass()->LoadNewPieceItemInfo();
     if (cItemShopTabPopup* shop = shopTabOfCurrentScene()) {
         const auto tab = shop->getTabInfo();
         shop->UpdateTab(tab.first, tab.second);
+        shop->refreshPackageList();
     }
 }
 
@@ -131,16 +144,48 @@ void cLobbyScene::RecvLimitedSales(char* data, int length) {
         }))
         return;
     limited->initDisplayItemList();
+    CNewSignManager::sharedClass()->InitShopEventinfo();
 }
 
 void cLobbyScene::RecvEventStoreBuyCounts(char* data, int length) {
     cEventStoreData* store = cEventStoreData::sharedClass();
-    readList<uint16_t>(data, length, static_cast<int>(sizeof(EVENT_STORE_BUY_COUNT)), "event store buy counts",
-                       [store](const char* p) {
-                           EVENT_STORE_BUY_COUNT count{};
-                           std::memcpy(&count, p, sizeof count);
-                           store->AddEventStoreBuyCount(count);
-                       });
+    std::vector<int64_t> bought;
+    if (!readList<uint16_t>(data, length, static_cast<int>(sizeof(EVENT_STORE_BUY_COUNT)), "event store buy counts",
+                            [store, &bought](const char* p) {
+                                EVENT_STORE_BUY_COUNT count{};
+                                std::memcpy(&count, p, sizeof count);
+                                store->AddEventStoreBuyCount(count);
+                                bought.push_back(count.eventStoreSeq);
+                            }))
+        return;
+    // A wished piece offer bought up to its limit is wished no longer.
+    cInventory* inventory = global()->getInventory();
+    cNewPieceShop* pieces = cNewPieceShop::sharedClass();
+    if (inventory && inventory->getRondelItemManager())
+        if (const cNewPieceEventStoreInfo* wished = pieces->getNewPieceEventStoreInfo(pieces->getShopPieceZzimIndex())) {
+            const int kind = wished->getKind();
+            if ((kind == 1 || kind == 3 || kind == 4) && wished->getBuyCount() >= wished->getBuyLimit())
+                if (cNet* net = cNet::sharedClass()) net->SendCS_PIECESTORE_DIBS(-1);
+        }
+    cSceneBase* scene = cSceneManager::sharedClass()->getCurScene();
+    cItemShopTabPopup* shop = shopTabOfCurrentScene();
+    if (shop && scene->checkScenePopup(shop, tagItemShopPopup) == 0) {
+        const auto tab = shop->getTabInfo();
+        if (tab.first == kPieceShopTab) {
+            shop->PieceItemBuyEnd(true);
+        } else {
+            popups()->removeInstantPopupByTag(tagSHOP_CCZqPopupEx_PackagePopup);
+            scene->gotoItemShopPopup(tab.first, tab.second, true);
+        }
+    }
+    if (auto* hidden = dynamic_cast<cHiddenShopPopup*>(popups()->GetPopupByTagOrOrder(tagPOPMGR_HiddenShop, popup_order_hidden_shop))) {
+        popups()->removeInstantPopupByTag(tagSHOP_CCZqPopupEx_PackagePopup);
+        for (const _EVENT_STORE_INFO& row : cPackageShop::sharedClass()->GetPackageItemVector()) {
+            const int64_t seq = row.eventStoreSeq;
+            for (int64_t id : bought)
+                if (id == seq) hidden->updatePackageItem(row.iteminfoUID);
+        }
+    }
 }
 
 void cLobbyScene::RecvMileageBuyCounts(char* data, int length) {
@@ -207,11 +252,17 @@ void cLobbyScene::RecvGotJewels(char* data, int length) {
         return;
     }
     cJewelManager* manager = cJewelManager::sharedClass();
+    int firstJewel = 0;
     for (int i = 0; i < n; ++i) {
         stRONDEL_JEWEL j{};
         r.bytes(&j, static_cast<int>(sizeof j));
+        if (i == 0) firstJewel = j.JewelID;
         manager->AddJewelItem(&j, true);
     }
+    // The card scene's jewel tab is the card screens'; the box opening is shown over the
+    // mailbox or the collection.
+    if (n > 0 && (popups()->getInstantPopupByTag(tagPOPMGR_instant_cMailBoxPopup) || currentScene() == SCENE_COLLECTION))
+        cJewelBoxOpenEffect::showJewelBoxEffect(n, firstJewel);
 }
 
 void cLobbyScene::RecvEventBuffs(char* data, int length) {
@@ -309,4 +360,61 @@ void cLobbyScene::RecvHiddenShop(char* data, int length) {
     UpdateHiddenShopUI(true);
     unschedule(&cLobbyScene::UpdateRequestHiddenShopInfo);
     schedule(&cLobbyScene::UpdateHiddenShop, kHiddenShopInterval);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Free box choice, card-mix safety, subscriptions and the card toss
+
+void cLobbyScene::RecvFreeBoxChoice(char* data, int length) {
+    LobbyMessageReader r(data, length);
+    const int32_t itemId = r.take<int32_t>();
+    const int32_t luckyIndex = r.take<int32_t>();
+    r.skip(kFreeBoxResultSize - 8);
+    if (!r.ok()) return;
+    if (!cSceneManager::sharedClass()->getCurScene()) return;
+    auto* popup = dynamic_cast<cFreeRondomBoxChoicePopup*>(popups()->getInstantPopupByTag(tagPOPMGR_instant_cFreeRondomBoxChoicePopup));
+    if (!popup) return;
+    if (luckyIndex == -1) popup->GettedItem(itemId, true);
+    else popup->GettedItem(luckyIndex, false);
+}
+
+void cLobbyScene::RecvCardMixSafety(char* data, int length) {
+    cGlobal* g = global();
+    readList<int32_t>(data, length, cGlobal::kCardMixSafetySize, "card-mix safety list", [g](const char* p) {
+        cGlobal::CardMixSafetyRecord record{};
+        std::memcpy(record.data(), p, record.size());
+        g->pushCardMixSafety(record);
+    });
+}
+
+void cLobbyScene::RecvSubscriptions(char* data, int length) {
+    if (!LocalizeUtils::IsEnableFuncID(LOCALIZE_WEND_FUNC_NONVIP_SUBSCRIPTION)) return;
+    std::vector<OWNED_SUBSCRIPTION_INFO> rows;
+    if (!readList<int32_t>(data, length, static_cast<int>(sizeof(OWNED_SUBSCRIPTION_INFO)), "subscriptions",
+                           [&rows](const char* p) {
+                               OWNED_SUBSCRIPTION_INFO row{};
+                               std::memcpy(&row, p, sizeof row);
+                               rows.push_back(row);
+                           }))
+        return;
+    cVipManager* vip = cVipManager::sharedClass();
+    vip->InitSubScriptionItemData();
+    for (const OWNED_SUBSCRIPTION_INFO& row : rows) vip->AddSubScriptionItemData(row);
+    vip->UpdateVipSystemTime();
+    if (cItemShopTabPopup* shop = shopTabOfCurrentScene()) {
+        shop->refreshDiaShopItems();
+        return;
+    }
+    if (currentScene() != SCENE_LOBBY || !popups()->getInstantPopupByTag(tagPOPMGR_instant_cMailBoxPopup)) return;
+    if (vip->getPeriodItemRewardInfo().pending == 0) return;
+    vip->showPeriodItemRewardPopup();
+    popups()->instantPopupCloseByTag(tagPOPMGR_instant_cMailBoxPopup, true);
+}
+
+void cLobbyScene::RecvRpsResult(char* data, int length) {
+    LobbyMessageReader r(data, length);
+    const int32_t result = r.take<int32_t>();
+    if (!r.ok()) return;
+    if (auto* popup = dynamic_cast<CRockPaperScissorsPopup*>(popups()->getInstantPopupByTag(tagPOPMGR_instant_RPS_Popup)))
+        popup->showResult(result);
 }

@@ -5,13 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "InGame/Framework/CInGameData.h"
+#include "InGame/Framework/CInGameSceneLink.h"
+#include "InGame/Popup/CSendCheerUpPointInGamePopup.h"
 #include "Net/Client/cNet.h"
 #include "Platform/BluetoothInterface.h"
 #include "Scene/Family/cFamilyManager.h"
+#include "Scene/Friend/CFriendManagerPopup.h"
 #include "Scene/Friend/cFriendInfoScene.h"
+#include "Scene/Friend/cReviveGiftPopup.h"
 #include "Scene/Lobby/LobbyMessageReader.h"
 #include "Scene/Lobby/cLobbyEvent.h"
 #include "Scene/Lobby/cLobbyScene.h"
+#include "Scene/Room/cRoomScene.h"
 #include "Scene/Social/SocialInviteRecords.h"
 #include "Scene/Social/cSNSManager.h"
 #include "Scene/cSceneManager.h"
@@ -22,6 +28,7 @@
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
 #include "Util/Account/cPlayer.h"
+#include "Util/CStateMachine.h"
 #include "Util/GlobalTags.h"
 #include "Util/PopupOrders.h"
 #include "Util/cMessageBox.h"
@@ -30,6 +37,11 @@
 #include "engine/Log.h"
 
 namespace {
+void refreshFriendManagerInviteCount() {
+    if (auto* manager = dynamic_cast<CFriendManagerPopup*>(
+            cPopUpManager::sharedClass()->getInstantPopupByTag(tagPOPMGR_instant_CFriendManagerPopup_POPUP)))
+        manager->refreshInviteFriendCount();
+}
 
 constexpr int kInviteNearby = 2;
 constexpr int kInviteFriend = 0;
@@ -134,6 +146,7 @@ void cLobbyScene::RecvSnsInvite(char* data, int length) {
                 row->ShowInviteRewardEffect(result, count, panel);
             }
     }
+    refreshFriendManagerInviteCount();
 }
 
 void cLobbyScene::RecvInviteTimers(char* data, int length) {
@@ -205,6 +218,7 @@ void cLobbyScene::RecvInviteFriendState(char* data, int length) {
     const int32_t state = r.take<int32_t>();
     if (!r.ok()) return;
     cSNSManager::getInstance()->updateInviteFriend("", id, state);
+    refreshFriendManagerInviteCount();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -240,7 +254,10 @@ void cLobbyScene::RecvSPointExp(char* data, int length) {
     UpdateGiftPoint();
     const Ms_DestServerInfo* server = g->getGameServerInfo();
     const bool changed = oldExp != exp || oldTickets != tickets;
-    if (!(server && server->bTest != 0) && changed) m_lastSPointExpType = expType;
+    if (!(server && server->bTest != 0) && changed) {
+        m_lastSPointExpType = expType;
+        procSPointExpType(expType, value);
+    }
     if (rewardBox)
         if (cMessageBox* box = cMessageBox::ShowMessageBoxNotAddChild(6, "s2695", "")) {
             box->SetBtnText("s2696", nullptr);
@@ -252,6 +269,12 @@ void cLobbyScene::RecvSPointExp(char* data, int length) {
         std::vector<int64_t> cheers = g->getCheerUpValueList();
         cheers.push_back(value);
         g->setCheerUpValueList(cheers);
+        CInGameData* game = CInGameData::instanceIfAny();
+        auto* match = game ? dynamic_cast<CStateMachine*>(game->getSceneGame()) : nullptr;
+        if (auto* cheer = match ? dynamic_cast<CSendCheerUpPointInGamePopup*>(match->getChildWithZorderTag(
+                                      CSendCheerUpPointInGamePopup::kLayer, CSendCheerUpPointInGamePopup::kKind))
+                                : nullptr)
+            cheer->UpdateGauge(value);
     }
 }
 
@@ -305,7 +328,12 @@ void cLobbyScene::RecvBookMarkRelation(char* data, int length) {
     else if (state == eBookmarkFriendType_EachRegistered) g->procEachRegistered(name.c_str(), record.friendUserUID);
     else if (state == eBookmarkFriendType_RegisteredSomeone) g->procRegisteredSomeone(name.c_str());
     applyBookMarkRecord(record);
-    if (currentScene() == SCENE_LOBBY) cSceneManager::sharedClass()->refreshBookMarkFriend();
+    if (currentScene() == SCENE_LOBBY) {
+        cSceneManager::sharedClass()->refreshBookMarkFriend();
+    } else if (auto* room = dynamic_cast<cRoomScene*>(cSceneManager::sharedClass()->getCurScene())) {
+        const int64_t friendId = record.friendUserUID;
+        room->SetPlayerInfoAsBookmarkFriend(friendId, state);
+    }
     UpdateNewUI_RightSlideButton();
 }
 
@@ -360,5 +388,9 @@ void cLobbyScene::RecvReturnedFriends(char* data, int length) {
         if (f && f->getIsFriend()) returned.push_back(id);
     }
     g->setReturnedFriendList(returned);
-    // The revive-gift popup that lists them comes with the social screens.
+    if (returned.empty() || g->isDeliberationServer()) return;
+    if (cReviveGiftPopup* popup = cReviveGiftPopup::node()) {
+        popup->InitInviteMeFriendList(false);
+        cPopUpManager::sharedClass()->insertOrderPopup(popup, popup_order_lobby_revive_gift_popup, SCENE_LOBBY, false, true);
+    }
 }

@@ -16,6 +16,7 @@
 #include "Scene/Mail/cMailBoxPopup.h"
 #include "Scene/Shop/cGotchaRandomItemPopup.h"
 #include "Scene/Shop/cHiddenShopPopup.h"
+#include "Scene/Shop/cItemShopTabPopup.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
@@ -143,9 +144,9 @@ bool cLobbyScene::IsHiddenShopPopupAutoActiveState() {
     return allowed && p->getSceneOrderPopupCount(SCENE_LOBBY) < 1;
 }
 
-void cLobbyScene::UpdateHiddenShopUI(bool) {
+void cLobbyScene::UpdateHiddenShopUI(bool offered) {
     UpdateShopButton();
-    // The item shop's own hidden-shop button follows when the item shop builds it.
+    if (cItemShopTabPopup* shop = cItemShopTabPopup::getCurrentScenePopup()) shop->UpdateHiddenShopButton(offered);
 }
 
 void cLobbyScene::EndHiddenShopCloseUI(engine::Node*) { removeChildByTag(tagLOBBY_hidden_shop_close_ui); }
@@ -298,34 +299,9 @@ void cLobbyScene::SetFriendListEffectGiftCount(CCZqUILayer* layer) {
 void cLobbyScene::UpdateGiftPoint() {
     CCZqUILayer* panel = getUIFront();
     cGlobal* g = cGlobal::sharedClass();
-    cPlayer* player = g->GetMyPlayerInfoInLobby();
-    if (!panel || !player) return;
-    const USERINFO* info = player->GetUserInfo();
+    if (!panel || !g->GetMyPlayerInfoInLobby()) return;
     const bool review = g->isDeliberationServer();
-    const int64_t perTicket = g->GetOptionData(0, 49);
-    if (engine::Node* gauge = panel->getControl("<layer>gauge")) {
-        gauge->setVisible(!review);
-        auto* bar = dynamic_cast<CCZqSprite*>(gauge->getChildByTag(tagLOBBY_UI_FRONT_CCZqSprite_GIFT_POINT_GAUGE_SPR));
-        if (!bar) {
-            bar = CCZqSprite::spriteMultiSceneWithFile("spr/gauge.zqspr", "gauge_5");
-            if (bar) gauge->addChild(bar, 0, tagLOBBY_UI_FRONT_CCZqSprite_GIFT_POINT_GAUGE_SPR);
-        }
-        if (bar)
-            cUtil::UpdateGauge(gauge, bar,
-                               perTicket == 0 ? 0.0f : static_cast<float>(info->sendSPointExp) / static_cast<float>(perTicket),
-                               false);
-    }
-    char text[64];
-    std::snprintf(text, sizeof text, "%d/%lld", info->sendSPointExp, static_cast<long long>(perTicket));
-    setText(panel, "<text>giftpoint", text);
-    setText(panel, "<text>freeTicket", std::to_string(info->characterTicketCount));
-    std::string line;
-    SafeFormat::format(line, cStringTable::sharedClass()->getText("s1682").c_str(), "I",
-                       static_cast<long long>(g->GetOptionData(0, 47)));
-    setText(panel, "<text>giftpointtext", line);
-    for (const char* name : {"<text>giftpoint", "<text>freeTicket", "<text>giftpointtext", "<btn>freeTicket",
-                             "<scene>giftpoint"})
-        showControl(panel, name, !review);
+    FillGiftPointPanel(panel);
     removeChildByTag(tagLOBBY_ROOT_CCZqUILayerEx_TAKE_SPOINT_EVENT_SPR);
     if (!review) {
         cInventory* inventory = g->getInventory();
@@ -338,7 +314,7 @@ void cLobbyScene::UpdateGiftPoint() {
     }
     if (auto* box = dynamic_cast<cGotchaRandomItemPopup*>(
             popups()->getInstantPopupByTag(tagPOPMGR_instant_cGotchaRandomItemPopup)))
-        box->setTiketNum(info->characterTicketCount);
+        box->setTiketNum(g->GetMyPlayerInfoInLobby()->GetUserInfo()->characterTicketCount);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -385,4 +361,39 @@ void cLobbyScene::showGiftInfoPopup() {
 void cLobbyScene::ClearSpDataQueue() {
     if (popups()->getSceneTypePopupCount() >= 1) return;
     m_spPopupQueue.clear();
+}
+
+void cLobbyScene::FillGiftPointPanel(CCZqUILayer* panel) {
+    cGlobal* g = cGlobal::sharedClass();
+    cPlayer* player = g->GetMyPlayerInfoInLobby();
+    if (!panel || !player) return;
+    const USERINFO* info = player->GetUserInfo();
+    const bool review = g->isDeliberationServer();
+    const int64_t perTicket = g->GetOptionData(0, 49);
+    if (engine::Node* gauge = panel->getControl("<layer>gauge")) {
+        gauge->setVisible(!review);
+        engine::Node* held = gauge->getChildByTag(tagLOBBY_UI_FRONT_CCZqSprite_GIFT_POINT_GAUGE_SPR);
+        auto* bar = dynamic_cast<CCZqSprite*>(held);
+        // Something else under the gauge's tag makes way for the gauge sprite.
+        if (held && !bar) gauge->removeChild(held, true);
+        if (!bar) {
+            bar = CCZqSprite::spriteMultiSceneWithFile("spr/gauge.zqspr", "gauge_5");
+            if (bar) gauge->addChild(bar, 0, tagLOBBY_UI_FRONT_CCZqSprite_GIFT_POINT_GAUGE_SPR);
+        }
+        if (bar)
+            cUtil::UpdateGauge(gauge, bar,
+                               perTicket == 0 ? 0.0f : static_cast<float>(info->sendSPointExp) / static_cast<float>(perTicket),
+                               false);
+    }
+    char text[64];
+    std::snprintf(text, sizeof text, "%d/%lld", info->sendSPointExp, static_cast<long long>(perTicket));
+    setText(panel, "<text>giftpoint", text);
+    setText(panel, "<text>freeTicket", std::to_string(info->characterTicketCount));
+    std::string line;
+    SafeFormat::format(line, cStringTable::sharedClass()->getText("s1682").c_str(), "I",
+                       static_cast<long long>(g->GetOptionData(0, 47)));
+    setText(panel, "<text>giftpointtext", line);
+    for (const char* name : {"<text>giftpoint", "<text>freeTicket", "<text>giftpointtext", "<btn>freeTicket",
+                             "<scene>giftpoint"})
+        showControl(panel, name, !review);
 }

@@ -20,6 +20,7 @@ void cLuckyMileageSystem::purgeSharedClass() {
 }
 
 void cLuckyMileageSystem::Init() {
+    m_currentBonus = 0;
     ++m_initCount;
     m_initStamp = InitOrder::next();
 }

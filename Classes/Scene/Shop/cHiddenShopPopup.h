@@ -2,6 +2,8 @@
 // The hidden shop: a short-lived shop the server opens now and then, with a countdown to its
 // end. This holds the popup's layout, its countdown and its close; the offers themselves (shop
 // slots of the hidden shop's packages) come with the shop screens' own work.
+#include <vector>
+
 #include "RenderBridge/CCZqPopupEx.h"
 
 class cHiddenShopPopup : public CCZqPopupEx {
@@ -13,6 +15,10 @@ public:
     // closes once the end has passed.
     void UpdateRemainTime();
     void CloseHiddenShopPopup();
+    // A package of the shop was bought: its row reads its buy count again. (The rows come with
+    // the shop screens; so far the items asked for are kept, in order.)
+    void updatePackageItem(int itemId) { m_updatedPackages.push_back(itemId); }
+    const std::vector<int>& getUpdatedPackages() const { return m_updatedPackages; }
     void OnCommand(engine::Node* node, void* name);
     bool getClosing() const { return m_closing; }
 
@@ -21,4 +27,5 @@ protected:
 
 private:
     bool m_closing = false;
+    std::vector<int> m_updatedPackages;
 };

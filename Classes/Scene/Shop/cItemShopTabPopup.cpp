@@ -1,12 +1,20 @@
 #include "Scene/Shop/cItemShopTabPopup.h"
 
+#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "RenderBridge/CCZqSprite.h"
+#include "RenderBridge/CCZqUILayer.h"
+#include "Scene/Lobby/cLobbyScene.h"
 #include "Scene/Shop/cNewPieceEventStoreInfo.h"
 #include "Scene/Shop/cNewPieceShop.h"
 #include "Scene/Shop/cPackageShop.h"
+#include "Scene/Shop/cShopPopUp.h"
 #include "Scene/cSceneBase.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/cGlobal.h"
+#include "Util/Data/ItemRecords.h"
 #include "Util/GlobalTags.h"
+#include "Util/cMessageBox.h"
+#include "Util/cPopUpManager.h"
 
 int cItemShopTabPopup::s_receiveCount = 0;
 int cItemShopTabPopup::s_lastReceiveID = 0;
@@ -51,4 +59,59 @@ bool cItemShopTabPopup::isListablePackage(int itemId) const {
     }
     const cNewPieceEventStoreInfo* entry = cNewPieceShop::sharedClass()->getNewPieceEventStoreInfo(itemId);
     return entry && entry->getStateOnOff();
+}
+
+void cItemShopTabPopup::refreshPackageList() {
+    constexpr int kPackageTab = 2;
+    if (m_mainTab != kPackageTab) return;
+    ++m_refreshPackageCount;
+    UpdateTab(kPackageTab, 0);
+    if (!cSceneManager::sharedClass()->IsStayReconnected()) cMessageBox::ShowMessageBox(6, "v57_1355", "");
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    popups->removeInstantPopupByTag(tagSHOP_CCZqPopupEx_PackagePopup);
+    popups->removeInstantPopupByTag(tagPOPMGR_instant_cShopPopUp);
+}
+
+void cItemShopTabPopup::refreshDiaShopItems() {
+    if (m_mainTab != 1 || m_subTab != 6) return;
+    ++m_refreshDiaCount;
+}
+
+void cItemShopTabPopup::PieceItemBuyEnd(bool withCounts) {
+    ++m_pieceBuyEndCount;
+    m_lastPieceBuyEndWithCounts = withCounts;
+}
+
+void cItemShopTabPopup::UpdateHiddenShopButton(bool animate) {
+    auto* lobby = dynamic_cast<cLobbyScene*>(cSceneManager::sharedClass()->getCurScene());
+    auto* layer = dynamic_cast<CCZqUILayer*>(getChildByTag(tagSHOP_CCZqUILayerEx_UI_BUTTON));
+    if (!lobby || !layer) return;
+    const bool ready = lobby->IsHiddenShopServiceReady();
+    if (CCZqSprite* mark = layer->getControlAsCCZqSprite("<scene>hiddenShop_tag")) mark->setVisible(ready);
+    if (CCZqMenuItemSprite* button = layer->getControlAsCCZqMenuItemSprite("<btn>hiddenShop")) {
+        button->setVisible(ready);
+        button->setEnabled(ready);
+    }
+    if (CCZqMenuItemSprite* dim = layer->getControlAsCCZqMenuItemSprite("<btn>hiddenShop_dim")) {
+        dim->setVisible(!ready);
+        dim->setEnabled(!ready);
+    }
+    if (!ready || !animate) return;
+    if (CCZqSprite* loop = layer->getControlAsCCZqSprite("<_scene>hidden")) loop->aniSetPlayLoop(true);
+    if (CCZqSprite* start = layer->getControlAsCCZqSprite("<_scene>hid_start")) {
+        start->aniSetPlayLoop(false);
+        start->playAnimation();
+    }
+}
+
+void cItemShopTabPopup::showPopUp(int kind, const _ITEM_INFO* item, bool freeBuy) {
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    auto* open = dynamic_cast<cShopPopUp*>(popups->getInstantPopupByTag(tagPOPMGR_instant_cShopPopUp));
+    if (open && open->getPopupType() == 1 && kind == 1) return;
+    m_lastPopupKind = kind;
+    cSceneBase* scene = cSceneManager::sharedClass()->getCurScene();
+    if (cShopPopUp* popup = cShopPopUp::node())
+        if (popup->InitShopPopUp(false, scene, kind, item, false, freeBuy))
+            popups->instantPopupCurSceneAddChild(popup, tagPOPMGR_instant_cShopPopUp, true);
+    if (item) cGlobal::sharedClass()->setSelectItemInfoUID(item->itemInfoUID);
 }

@@ -6,6 +6,8 @@
 
 #include "engine/Node.h"
 
+struct _ITEM_INFO;
+
 class cItemShopTabPopup : public engine::Node {
 public:
     static cItemShopTabPopup* create();
@@ -19,16 +21,32 @@ public:
     // still takes the player's own press.
     void highlightItem(int itemId) { m_highlightedItem = itemId; }
     int getHighlightedItem() const { return m_highlightedItem; }
-    // A popup of the shop about an item (kind 9: the purchase failed); so far the last kind
-    // asked for is kept.
-    void showPopUp(int kind, const void* item, bool) {
-        m_lastPopupKind = kind;
-        (void)item;
-    }
+    // The buy popup of an item (instant popup 265) in a kind (1 buy, 7 success, 9 failure, ...);
+    // an open buy popup of kind 1 stays when kind 1 is asked again. The item becomes the
+    // selected one.
+    void showPopUp(int kind, const _ITEM_INFO* item, bool freeBuy);
     int getLastPopupKind() const { return m_lastPopupKind; }
     // Shows the tab again with the current shop data.
     void UpdateTab(int mainTab, int subTab);
     int getUpdateTabCount() const { return m_updateTabCount; }
+
+    // On the package tab (2): the tab is shown again, the player is told the packages changed
+    // (not while a reconnect holds the scene) and the package and buy popups close.
+    void refreshPackageList();
+    int getRefreshPackageCount() const { return m_refreshPackageCount; }
+    // On the dia tab (1, 6): the rows read their event info again. (The rows come with the shop
+    // screens; so far the refreshes are counted.)
+    void refreshDiaShopItems();
+    int getRefreshDiaCount() const { return m_refreshDiaCount; }
+    // The piece tab's (3) purchase ended: with the new buy counts (true) or with the purchase
+    // answer (false). The last is kept for the piece layer.
+    void PieceItemBuyEnd(bool withCounts);
+    int getPieceBuyEndCount() const { return m_pieceBuyEndCount; }
+    bool getLastPieceBuyEndWithCounts() const { return m_lastPieceBuyEndWithCounts; }
+
+    // The hidden-shop button of the button layer (174), by whether the lobby's hidden shop is
+    // ready; animate plays its opening when it is.
+    void UpdateHiddenShopButton(bool animate);
 
     // The package shop's row of the item selling now; without one, the piece shop's entry
     // decides by its on/off state.
@@ -50,6 +68,10 @@ private:
     int m_updateTabCount = 0;
     int m_highlightedItem = -1;
     int m_lastPopupKind = -1;
+    int m_refreshPackageCount = 0;
+    int m_refreshDiaCount = 0;
+    int m_pieceBuyEndCount = 0;
+    bool m_lastPieceBuyEndWithCounts = false;
     static int s_receiveCount;
     static int s_lastReceiveID;
     static int s_lastReceiveLength;

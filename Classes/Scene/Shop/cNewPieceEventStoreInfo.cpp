@@ -1,8 +1,39 @@
 #include "Scene/Shop/cNewPieceEventStoreInfo.h"
 
+#include <cstring>
+
+#include "Scene/Shop/cEventStoreData.h"
 #include "Util/Account/cGlobal.h"
+
+namespace {
+constexpr int kKindCountLimited = 1;
+}
+
+cNewPieceEventStoreInfo::cNewPieceEventStoreInfo(const _NEW_PIECE_STORE& row, const _EVENT_STORE_INFO& entry)
+    : m_kind(row.iStore_Type),
+      m_start(entry.start_DateTime),
+      m_end(entry.end_DateTime),
+      m_resetCycle(entry.BuyResetCycleDate),
+      m_buyLimit(entry.buyLimit) {
+    std::memcpy(&m_row, &row, sizeof m_row);
+    std::memcpy(&m_entry, &entry, sizeof m_entry);
+}
+
+int cNewPieceEventStoreInfo::getBuyCount() const {
+    EVENT_STORE_BUY_COUNT count{};
+    const int64_t seq = m_entry.eventStoreSeq;
+    if (!cEventStoreData::sharedClass()->GetEventStoreBuyCount(seq, count)) return 0;
+    return count.BuyCount;
+}
 
 bool cNewPieceEventStoreInfo::getStateOnOff() const {
     const int64_t now = cGlobal::sharedClass()->getServerTime();
-    return m_start <= now && now <= m_end;
+    if (now < m_start || now > m_end) return false;
+    if (m_kind == kKindCountLimited) {
+        EVENT_STORE_BUY_COUNT count{};
+        const int64_t seq = m_entry.eventStoreSeq;
+        if (cEventStoreData::sharedClass()->GetEventStoreBuyCount(seq, count) && count.BuyCount >= m_buyLimit)
+            return false;
+    }
+    return true;
 }

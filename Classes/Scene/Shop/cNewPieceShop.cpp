@@ -1,5 +1,8 @@
 #include "Scene/Shop/cNewPieceShop.h"
 
+#include "Util/Account/cGlobal.h"
+#include "Util/Account/cInventory.h"
+#include "Util/Data/RondelItemManager.h"
 #include "Util/InitOrder.h"
 
 namespace {
@@ -26,4 +29,15 @@ void cNewPieceShop::Init() {
 const cNewPieceEventStoreInfo* cNewPieceShop::getNewPieceEventStoreInfo(int itemId) const {
     auto it = m_entries.find(itemId);
     return it == m_entries.end() ? nullptr : &it->second;
+}
+
+bool cNewPieceShop::checkNAdd(const _EVENT_STORE_INFO& entry) {
+    cInventory* inventory = cGlobal::sharedClass()->getInventory();
+    RondelItemManager* items = inventory ? inventory->getRondelItemManager() : nullptr;
+    const int itemId = entry.iteminfoUID;
+    const NEW_PIECE_STORE* row = items ? items->GetPieceStore(itemId) : nullptr;
+    if (!row) return false;
+    cNewPieceEventStoreInfo offer(*row, entry);
+    if (offer.getStateOnOff()) m_entries[itemId] = offer;
+    return true;
 }

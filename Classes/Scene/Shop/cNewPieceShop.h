@@ -25,6 +25,10 @@ public:
     int getShopPieceZzimIndex() const { return m_zzimIndex; }
     void setShopPieceZzimIndex(int index) { m_zzimIndex = index; }
 
+    // Takes an event-store entry that sells a piece-store row (kept while on sale; an offer of a
+    // later list replaces the earlier one). False when the entry sells no piece-store row.
+    bool checkNAdd(const _EVENT_STORE_INFO& entry);
+
     void setNewPieceEventStoreInfo(int itemId, const cNewPieceEventStoreInfo& entry) { m_entries[itemId] = entry; }
     // The entry of the item, or null.
     const cNewPieceEventStoreInfo* getNewPieceEventStoreInfo(int itemId) const;

@@ -1,7 +1,40 @@
 #pragma once
-// The wished-piece notice. (So far the flag the purchase answer reads: while s_isShow is true the
-// next notice may show.)
-class cPieceZzimItemNoticePopup {
+// The wished-piece notice (instant popup 334): after a gain of new pieces outside the shop, the
+// gain against the wished product's price, with a button to the shop once enough are held. This
+// holds the notice's choice of layout, its name line, the previous amount and its close timer;
+// the gauge effect comes with the piece shop screens.
+#include <cstdint>
+
+#include "RenderBridge/CCZqPopupEx.h"
+
+class cPieceZzimItemNoticePopup : public CCZqPopupEx {
 public:
+    static constexpr const char* kFile = "spr/lobby_pop.zqspr";
+    // Whether the next gain may show a notice (a coin purchase of a pack lets one pass silently).
     static bool s_isShow;
+
+    // Not over the gacha result, the card opening or the lucky-item opening; an open notice is
+    // updated and its timer restarted.
+    static void showPopup(long long previousPieces);
+    static cPieceZzimItemNoticePopup* node();
+    // False for a wish that is gone, bought out or expired.
+    bool initPieceZzimItemNoticePopup(long long previousPieces);
+    void UpdatePieceGauge(long long previousPieces) { m_previous = previousPieces; }
+    void SetAutoClosePopup();
+    void ClosePopupTimer(float dt);
+    void OnCommand(engine::Node* node, void* name);
+
+    long long getPreviousPieces() const { return m_previous; }
+    float getCloseDelay() const { return m_closeDelay; }
+    float getShopButtonDelay() const { return m_shopButtonDelay; }
+    bool isEnough() const { return m_enough; }
+
+protected:
+    cPieceZzimItemNoticePopup() = default;
+
+private:
+    long long m_previous = 0;
+    float m_closeDelay = 0.0f;
+    float m_shopButtonDelay = 0.0f;
+    bool m_enough = false;
 };

@@ -1,5 +1,8 @@
 #include "Scene/Shop/cVipManager.h"
 
+#include <cstring>
+#include <ctime>
+
 #include "Scene/cSceneManager.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"
@@ -41,4 +44,38 @@ void cVipManager::showPeriodItemRewardPopup() {
             cMessageBox::ShowMessageBoxVipPeriodItemReward(cStringTable::sharedClass()->getText("s4465").c_str()))
         box->SetBtnText("s1619", nullptr);
     m_reward = stPeriodItemRewardInfo{0, 0, 0};
+}
+
+void cVipManager::AddSubScriptionItemData(const OWNED_SUBSCRIPTION_INFO& info) {
+    const int64_t id = info.SubscriptionID;
+    const int64_t expiry = info.SubscriptionExpireTime;
+    if (id < 0 || expiry == 0 || expiry < cGlobal::sharedClass()->getServerTime()) return;
+    if (m_subscriptions.count(id) != 0) return;
+    stSubscriptionData data{};
+    std::memcpy(&data.info, &info, sizeof info);
+    m_subscriptions.emplace(id, data);
+}
+
+bool cVipManager::GetSubScriptionItemData(int64_t id, stSubscriptionData& out) const {
+    const auto it = m_subscriptions.find(id);
+    if (it == m_subscriptions.end()) return false;
+    std::memcpy(&out, &it->second, sizeof out);
+    return true;
+}
+
+void cVipManager::UpdateVipSystemTime() {
+    // The time values are taken as 32-bit, as the subscription records are kept server-side.
+    const auto now = static_cast<time_t>(static_cast<int32_t>(cGlobal::sharedClass()->getServerTime()));
+    for (auto& entry : m_subscriptions) {
+        stSubscriptionData& data = entry.second;
+        const int64_t expiryField = data.info.SubscriptionExpireTime;
+        const auto expiry = static_cast<time_t>(static_cast<int32_t>(expiryField));
+        const double d = std::difftime(expiry, now);
+        const auto days = static_cast<int32_t>(d / 86400.0);
+        const auto hours = static_cast<int32_t>((d - days * 86400.0) / 3600.0);
+        const auto minutes = static_cast<int32_t>((d - days * 86400.0 - hours * 3600.0) / 60.0);
+        data.remainDays = days;
+        data.remainHours = hours;
+        data.remainMinutes = minutes;
+    }
 }

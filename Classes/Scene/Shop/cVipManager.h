@@ -2,7 +2,11 @@
 // The client's record of the pending period-item (subscription) notices: the id of the period
 // item that expired and the reward notice that waits. The VIP popups and the owned
 // subscriptions come with the VIP system's own work.
+#include <cstddef>
 #include <cstdint>
+#include <map>
+
+#include "Util/Account/PlayerRecords.h"
 
 struct stPeriodItemRewardInfo {
     uint8_t pending;  // non-zero: a reward notice waits
@@ -10,6 +14,22 @@ struct stPeriodItemRewardInfo {
     int32_t value;
 };
 static_assert(sizeof(stPeriodItemRewardInfo) == 12, "stPeriodItemRewardInfo is 12 bytes");
+
+// One owned subscription: the received record, then the time left as UpdateVipSystemTime last
+// worked it out.
+#pragma pack(push, 1)
+struct stSubscriptionData {
+    OWNED_SUBSCRIPTION_INFO info;
+    uint8_t reserved32[4];
+    int32_t remainMinutes;
+    int32_t remainHours;
+    int32_t remainDays;
+    uint8_t reserved48[28];
+};
+#pragma pack(pop)
+static_assert(sizeof(stSubscriptionData) == 76, "stSubscriptionData is 76 bytes");
+static_assert(offsetof(stSubscriptionData, remainMinutes) == 36, "minutes at 36");
+static_assert(offsetof(stSubscriptionData, remainDays) == 44, "days at 44");
 
 class cVipManager {
 public:
@@ -27,8 +47,19 @@ public:
     // The reward message box ("s4465", button "s1619"); the pending reward is cleared.
     void showPeriodItemRewardPopup();
 
+    // The owned subscriptions, by id.
+    void InitSubScriptionItemData() { m_subscriptions.clear(); }
+    // Kept when its id is not negative and it has not yet expired; a known id keeps its first
+    // record.
+    void AddSubScriptionItemData(const OWNED_SUBSCRIPTION_INFO& info);
+    bool GetSubScriptionItemData(int64_t id, stSubscriptionData& out) const;
+    size_t getSubScriptionCount() const { return m_subscriptions.size(); }
+    // The days, hours and minutes left of every subscription, against the server time.
+    void UpdateVipSystemTime();
+
 private:
     cVipManager() = default;
+    std::map<int64_t, stSubscriptionData> m_subscriptions;
     int32_t m_expiredUID = 0;
     stPeriodItemRewardInfo m_reward{0, 0, 0};
 };

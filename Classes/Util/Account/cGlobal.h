@@ -471,6 +471,17 @@ private:
 public:
     const std::map<int64_t, JOIN_OBSERVE_GAME_PLAYER_INFO>& getObserveUserList() const { return m_observers; }
 
+    // ---- the card-mix safety queue (the lobby's safety list answer appends to it) ----
+public:
+    static constexpr int kCardMixSafetySize = 205;
+    using CardMixSafetyRecord = std::array<char, kCardMixSafetySize>;
+    void pushCardMixSafety(const CardMixSafetyRecord& record) { m_cardMixSafety.push_back(record); }
+    const std::vector<CardMixSafetyRecord>& getCardMixSafetyQueue() const { return m_cardMixSafety; }
+    void clearCardMixSafetyQueue() { m_cardMixSafety.clear(); }
+
+private:
+    std::vector<CardMixSafetyRecord> m_cardMixSafety;
+
     // ---- the room's client state: chat reports and the dice personality-test reward ----
 public:
     // When the last chat report was accepted (server time); cleared with the chat lists.

@@ -235,4 +235,11 @@ public:
 
 private:
     uint8_t m_compensationFlag = 0;
+    // ======== match: the play-state block's cash and kept chance card (in-game popups) ========
+public:
+    static constexpr int kPlayStateMoney = 5;  // tPlayMoney, int64
+    // The seat's cash in this match, as the last play-state update left it.
+    int64_t GetPlayMoney() const;
+    // The chance card the seat keeps (a signed byte; 0 none).
+    int GetKeptChanceCard() const { return static_cast<int8_t>(m_matchState[kMatchChanceCard]); }
 };

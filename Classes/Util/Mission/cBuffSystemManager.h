@@ -54,4 +54,8 @@ private:
     int m_loadStamp = 0;
     int m_checkBuffStateCount = 0;
     int m_checkBuffDirectInfoCount = 0;
+
+    // ======== match result: the owned buffs listed with their result icons ========
+public:
+    const std::vector<ACCOUNT_BUFF_INFO>& getOwnedBuffs() const { return m_buffs; }
 };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CharInfoFixture.h"
+#include "Scene/Chat/cChatUiPopup.h"
 
 namespace ingamepopup {
 namespace {
@@ -87,7 +88,8 @@ TEST_F(CharInfo, SwitchingAutoPlayOffHoldsTheNextPopupsButton) {
     CCZqMenuItemSprite* button = popup->getControlAsCCZqMenuItemSprite("<btn>autoPlayer");
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(button->isEnabled());
-    popup->onCommand(static_cast<engine::Node*>(button), static_cast<void*>(const_cast<char*>("<btn>autoPlayer")));
+    popup->onCommand(static_cast<engine::Node*>(button),
+                     static_cast<void*>(const_cast<char*>("<btn>autoPlayer")));
     const std::vector<char> body = sent(kAutoPlay);
     EXPECT_EQ(body, std::vector<char>(Bytes().i32(kUNum).u8(0).i32(kServer)));
     EXPECT_TRUE(hudBoard->getPreventAutoPlayTurn());
@@ -133,6 +135,30 @@ TEST_F(CharInfo, ASecondSeatGetsLocalAnswersOnly) {
     }
     EXPECT_TRUE(nothingSent(kInvite));
     EXPECT_EQ(count(kBookmark), 0);
+}
+
+TEST_F(CharInfo, TheChatLinkButtonOpensTheChatWithTheShownCard) {
+    cPlayer* other = helper->GetPlayerInfo(1);
+    other->GetUserInfo()->stCharInfo.gradeType = 4;
+    other->GetCardSocketInfo()->Socket[0] = {2, 31};
+    other->GetCardSocketInfo()->Socket[2] = {1, 0};
+    CCharInfoPopUp* popup = open(1);
+    ASSERT_NE(popup, nullptr);
+    command(popup, "<btn>btn_chat_link");
+    cChatUiPopup* chat = cChatUiPopup::get();
+    ASSERT_NE(chat, nullptr);
+    EXPECT_EQ(chat->getTab(), cChatUiPopup::E_CHAT_TAB_LINK);
+    const stChatLinkCharacterCard* link = chat->getCardLink();
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->itemInfoUID, kCardItem);
+    EXPECT_EQ(link->gradeType, 4);
+    EXPECT_EQ(link->sockets[0][0], 2);
+    EXPECT_EQ(link->sockets[0][1], 31);
+    EXPECT_EQ(link->sockets[1][0], 0);
+    EXPECT_EQ(link->sockets[2][0], 1);
+    // Another player's card, shown here: not this device's to own.
+    EXPECT_EQ(link->owned, 0);
+    chat->removeFromParent();
 }
 
 TEST_F(CharInfo, TheBackKeyCloses) {

@@ -22,6 +22,7 @@
 #include "Util/Data/GlobalDataRecords.h"
 #include "Util/Data/RgnRecords.h"
 #include "engine/Director.h"
+#include "Util/CLocalizeManager.h"
 
 namespace ingamepopup {
 
@@ -53,6 +54,7 @@ protected:
         ZqFileUtils::AddSearchPath(data.path().c_str());
         ZqFileUtils::ClearSearchPath();
         helper->setMyPosPNum(kServer);
+        CLocalizeManager::sharedClass();  // made first: it names a default font of its own
         savedFont = CCZqUILayer::s_defaultFontName;
         CCZqUILayer::s_defaultFontName = kDejaVu;
         gGlobal = cGlobal::sharedClass();

@@ -23,6 +23,7 @@
 #include "engine/Scene.h"
 #include "support/TempDir.h"
 #include "zqrender/ZqFileUtils.h"
+#include "Util/CLocalizeManager.h"
 
 namespace ingamepopup {
 
@@ -84,6 +85,7 @@ protected:
         for (const auto& entry : m_sounds) m_dir.write(entry.second, "audio");
         ZqFileUtils::AddSearchPath(m_dir.path().c_str());
         ZqFileUtils::ClearSearchPath();
+        CLocalizeManager::sharedClass();  // made first: it names a default font of its own
         m_savedFont = CCZqUILayer::s_defaultFontName;
         CCZqUILayer::s_defaultFontName = kDejaVu;
         engine::AudioEngine::getInstance()->setBackend(nullptr);

@@ -21,6 +21,7 @@
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 #include "zqrender/ZqFileUtils.h"
+#include "Util/CLocalizeManager.h"
 
 namespace resulttest {
 
@@ -52,6 +53,10 @@ protected:
         room->Secret = 0;
         room->mapKind = 0;
         cGlobal::sharedClass()->setSelectSeedType(3);
+        // The localisation manager names its own default font when it is made; made first, it
+        // cannot replace the test font when a test reaches it later (no text control was made
+        // then: neither the layout's font nor the default could be read).
+        CLocalizeManager::sharedClass();
         savedFont = CCZqUILayer::s_defaultFontName;
         CCZqUILayer::s_defaultFontName = kDejaVu;
         cStringTable::purgeSharedClass();

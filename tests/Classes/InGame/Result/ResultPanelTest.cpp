@@ -180,6 +180,8 @@ TEST_F(Panel, FinishMultiplierSceneNames) {
 
 // The bonus grid on a loss: the loss icon only; on a win without a multiplier table the win icon.
 TEST_F(Panel, BonusGridEndsWithTheOutcomeIcon) {
+    RondelItemManager tables;  // the grid is built only with the item table
+    cGlobal::sharedClass()->getInventory()->setRondelItemManager(&tables);
     row(record, 0, 777, kServer, 1);
     row(record, 1, 900, 0, 0);
     cResult* lost = open(&record);
@@ -189,6 +191,7 @@ TEST_F(Panel, BonusGridEndsWithTheOutcomeIcon) {
     lost->DefencMyRp(-5, -40);
     EXPECT_EQ(lost->getBonusScrollListLayer()->getItemCount(), 2);
     EXPECT_EQ(label(lost->getResultMyInfoUI(), "<_text>record"), "-40");
+    cGlobal::sharedClass()->getInventory()->setRondelItemManager(nullptr);
 }
 
 // In the champion channel the panel's champ layer shows the league emblem of the run that

@@ -96,6 +96,8 @@ TEST_F(SharePopups, LevelBonusOfThisAndTheNextLevel) {
         EXPECT_EQ(popup->getOldLevel(), c.level - 1);
         EXPECT_EQ("bonus " + cLevelUp::levelBonusText(c.level), c.bonus);
         EXPECT_EQ("bonus " + cLevelUp::levelBonusText(c.level + 1), c.next);
+        EXPECT_EQ(label(popup, "<text>levelBonus"), c.bonus);
+        EXPECT_EQ(label(popup, "<text>levelBonus2"), c.next);
         popup->removeFromParent();
     }
     EXPECT_EQ(cLevelUp::levelBonusText(1), "1.5");
@@ -144,15 +146,18 @@ TEST_F(SharePopups, WithoutTheEventOfItsKindNoTimeLineReport) {
     EXPECT_TRUE(nothingSent(6013));
 }
 
-TEST_F(SharePopups, LevelUpWhatsAppTearsDownTheUiWithoutTheCloseAction) {
+TEST_F(SharePopups, LevelUpWhatsAppTearsDownTheUiAndThePopupStays) {
     cLevelUp* popup = levelUp(5);
     ASSERT_NE(popup, nullptr);
-    popup->retain();
+    engine::Node* parent = popup->getParent();
+    ASSERT_NE(parent, nullptr);
     popup->sendCommand("<_btn>whatsappBtn");
     EXPECT_EQ(host::JavaSide::instance()->getWhatsAppTexts(), (std::vector<std::string>{"levelled up"}));
     EXPECT_FALSE(popup->getIsClosingPopup());
-    EXPECT_EQ(popup->getParent(), nullptr);
-    popup->release();
+    EXPECT_EQ(popup->getParent(), parent);
+    ASSERT_NE(popup->getUINode(), nullptr);
+    EXPECT_FALSE(popup->getUINode()->isVisible());
+    EXPECT_FALSE(popup->isUIEnabled());
 }
 
 TEST_F(SharePopups, RecordRollsTheScoreAndHoldsOkForItsLength) {

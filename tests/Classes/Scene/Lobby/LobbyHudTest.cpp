@@ -844,6 +844,24 @@ TEST_F(LobbyCardPanelTest, FlippingShowsTheBackWithItsDiceAndAbilitiesAndBack) {
     EXPECT_EQ(back->getControl("<layer>special_info")->getChildrenCount(), 0u);
 }
 
+TEST_F(LobbyCardPanelTest, TheBackShowsTheCardSkillLinesAndTheNoSkillBackgroundWithoutSkills) {
+    enterLobby();
+    addCard(3);
+    buildPanels();
+    lobby->setIsEquipFront(false);
+    lobby->UpdateEquip();
+    engine::Node* skills = back->getControl("<layer>luckyitem");
+    ASSERT_EQ(skills->getChildrenCount(), 1u);
+    auto* lines = dynamic_cast<CCZqUILayer*>(skills->getChildren().front());
+    ASSERT_NE(lines, nullptr);
+    EXPECT_STREQ(lines->getMultiSceneName().c_str(), "luckyitem");
+    EXPECT_EQ(lines->getControl("<layer>char_skill_none")->getChildrenCount(), 1u);
+    // The front side builds no skill lines.
+    lobby->setIsEquipFront(true);
+    lobby->UpdateEquip();
+    EXPECT_EQ(skills->getChildrenCount(), 0u);
+}
+
 TEST_F(LobbyCardPanelTest, WithoutTheEquippedCardOnlyTheNameDiceAndStatisticsAreRefreshed) {
     enterLobby();
     buildPanels();

@@ -180,7 +180,10 @@ inline void writeLayouts(const testsupport::TempDir& dir) {
                                        scene("<btn>together"), scene("<btn>pester"), scene("<btn>gift"),
                                        scene("<btn>family"), scene("<btn>edit"), scene("<btn>exit"),
                                        layer("<layer>card", 220), scroll("<scroll>content"),
-                                       scene("<scene>box_long"), scene("<scene>box_shot_family")};
+                                       scene("<scene>box_long"), scene("<scene>box_shot_family"),
+                                       layer("<layer>Luckyitem1", 250), layer("<layer>Luckyitem2", 280),
+                                       layer("<layer>Luckyitem3", 310), layer("<layer>Luckyitem4", 340),
+                                       layer("<layer>iteminfo", 370)};
     std::vector<std::string> history = {scene("<scene>result"), scene("<scene>bankrupt"), text("<text>result_rankingp")};
     for (int i = 1; i <= 3; ++i) {
         const std::string n = std::to_string(i);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "InGame/EnterRoomInfo.h"
+#include "InGame/cInGameHelper.h"
 #include "LobbyNoticeFixture.h"
 #include "Scene/Attendance/cDiaAttendanceBase.h"
 #include "Scene/Family/cFamilyManager.h"
@@ -156,6 +157,7 @@ TEST_F(ShopWatchMessagesTest, EnteringAWatchedGameNeedsItsMasterAndItsMap) {
     EXPECT_TRUE(g->getWatchingObserveGame());
     EXPECT_EQ(g->getMasterPlayerUID(), 700);
     EXPECT_EQ(g->getSelectSeedType(), 2);
+    EXPECT_EQ(cInGameHelper::sharedClass()->getObservedServerPNum(), 1) << "the watched user's seat";
     EXPECT_EQ(scenes->getCurSceneID(), SCENE_LOBBY);
     EXPECT_EQ(g->getObserveUserInfo(me()->userUID), nullptr);  // the handling ended at the box
 }

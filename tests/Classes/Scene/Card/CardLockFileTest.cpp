@@ -1,0 +1,108 @@
+// The device-side list of locked cards: written scrambled, oldest first, read back onto the
+// owned cards, one file per player.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "Classes/Util/Account/AccountTablesFixture.h"
+#include "Scene/Card/cCharacterCardScene.h"
+#include "engine/Director.h"
+#include "support/TempDir.h"
+#include "zqrender/ZqFileUtils.h"
+
+namespace {
+
+constexpr int kCardItem = 2100;
+
+std::string line(int64_t uid) {
+    return std::to_string(static_cast<long long>(uid ^ static_cast<int64_t>(cCharacterCardScene::kLockScramble))) +
+           "\n";
+}
+
+class CardLockFile : public accounttest::AccountTables {
+protected:
+    void SetUp() override {
+        AccountTables::SetUp();
+        engine::Director::getInstance();
+        ZqFileUtils::SetCDNDataPath(data.path().c_str());
+        std::snprintf(me()->snsUID, sizeof me()->snsUID, "%s", "1000");
+        putItems({itemRow(kCardItem, 2), itemRow(3100, 5)});
+        for (int64_t uid : {11, 12, 13}) addCard(uid, kCardItem, 1);
+        scene = cCharacterCardScene::create();
+        ASSERT_NE(scene, nullptr);
+        scene->retain();
+    }
+    void TearDown() override {
+        if (scene) scene->release();
+        engine::Director::destroyInstance();
+        ZqFileUtils::SetCDNDataPath("");
+        AccountTables::TearDown();
+    }
+    std::string lockFile() const { return cCharacterCardScene::LockFilePath("1000"); }
+    std::string readLockFile() const {
+        std::ifstream in(lockFile(), std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    void writeLockFile(const std::string& text) const {
+        std::ofstream out(lockFile(), std::ios::binary | std::ios::trunc);
+        out << text;
+    }
+    bool locked(int64_t uid) const { return inv->GetItem(uid)->getIsLock(); }
+
+    testsupport::TempDir data;
+    cCharacterCardScene* scene = nullptr;
+};
+
+TEST_F(CardLockFile, SavedLocksAreScrambledOldestFirstAndComeBackOnLoad) {
+    inv->GetItem(13)->setIsLock(true);
+    inv->GetItem(11)->setIsLock(true);
+    scene->SaveLockCardList();
+    EXPECT_EQ(readLockFile(), line(11) + line(13));
+    EXPECT_EQ(readLockFile().find("11\n"), std::string::npos);  // never the plain uid
+    for (int64_t uid : {11, 13}) inv->GetItem(uid)->setIsLock(false);
+    scene->LoadLockCardList();
+    EXPECT_TRUE(locked(11));
+    EXPECT_FALSE(locked(12));
+    EXPECT_TRUE(locked(13));
+}
+
+TEST_F(CardLockFile, LoadingSkipsUnownedAndBrokenLinesAndDropsThemFromTheFile) {
+    writeLockFile(line(12) + line(99) + "not a number\n" + "\n" + line(13) + "\n");
+    scene->LoadLockCardList();
+    EXPECT_FALSE(locked(11));
+    EXPECT_TRUE(locked(12));
+    EXPECT_TRUE(locked(13));
+    EXPECT_EQ(readLockFile(), line(12) + line(13));
+}
+
+TEST_F(CardLockFile, OnlyCharacterCardsAreWritten) {
+    addCard(20, 3100, 1)->setIsLock(true);
+    inv->GetItem(12)->setIsLock(true);
+    scene->SaveLockCardList();
+    EXPECT_EQ(readLockFile(), line(12));
+}
+
+TEST_F(CardLockFile, WithoutAFileNothingIsLockedAndAnEmptyFileIsWritten) {
+    scene->LoadLockCardList();
+    for (int64_t uid : {11, 12, 13}) EXPECT_FALSE(locked(uid)) << uid;
+    std::ifstream in(lockFile(), std::ios::binary);
+    EXPECT_TRUE(in.good());
+    EXPECT_EQ(readLockFile(), "");
+}
+
+TEST_F(CardLockFile, EachPlayerHasHisOwnScrambledFileName) {
+    const std::string base = ZqFileUtils::GetCDNDataPath();
+    EXPECT_NE(cCharacterCardScene::LockFilePath("1000"), cCharacterCardScene::LockFilePath("1001"));
+    EXPECT_EQ(cCharacterCardScene::LockFilePath("1000"),
+              base + std::to_string(static_cast<long long>(1000 ^ static_cast<int64_t>(cCharacterCardScene::kLockScramble))));
+    // A player id that is not a number counts as 0.
+    EXPECT_EQ(cCharacterCardScene::LockFilePath("abc"), cCharacterCardScene::LockFilePath("0"));
+    EXPECT_EQ(cCharacterCardScene::LockFilePath("12x"), cCharacterCardScene::LockFilePath("0"));
+}
+
+}  // namespace

@@ -1,0 +1,514 @@
+// The lobby's shop results and the popups they reach: the free box choice, the card-mix safety
+// queue, subscriptions, the card toss, the piece shop's offers and wish, the returned friends,
+// card gifts and the daily card, and the wished-piece notice.
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <list>
+#include <string>
+#include <vector>
+
+#include "LobbyNoticeFixture.h"
+#include "RenderBridge/CCZqFont.h"
+#include "Scene/Card/cCardBuyScene.h"
+#include "Scene/Friend/cReviveGiftPopup.h"
+#include "Scene/Lobby/CRockPaperScissorsPopup.h"
+#include "Scene/LuckyItem/cLuckyMileageSystem.h"
+#include "Scene/Shop/cEventStoreData.h"
+#include "Scene/Shop/cFreeRondomBoxChoicePopup.h"
+#include "Scene/Shop/cHiddenShopPopup.h"
+#include "Scene/Shop/cItemShopTabPopup.h"
+#include "Scene/Shop/cJewelBoxOpenEffect.h"
+#include "Scene/Shop/cNewPieceShop.h"
+#include "Scene/Shop/cPackageShop.h"
+#include "Scene/Shop/cPieceZzimItemNoticePopup.h"
+#include "Scene/Shop/cVipManager.h"
+#include "Util/CLocalizeManager.h"
+#include "Util/Data/GlobalGameConstants.h"
+#include "Util/PopupOrders.h"
+#include "Util/cMessageBox.h"
+
+namespace {
+
+using lobbynotice::LobbyNoticeTest;
+using lobbypanel::file;
+using lobbypanel::multi;
+using lobbypanel::put;
+using lobbypanel::scene;
+using lobbypanel::text;
+
+constexpr int kBoxItem = 20001;
+constexpr int kBoxIndex = 1;
+constexpr int kPieceRow = 50001;
+
+class ShopResultsTest : public LobbyNoticeTest {
+protected:
+    void SetUp() override {
+        LobbyNoticeTest::SetUp();
+        std::vector<std::string> boxes;
+        for (int n = 1; n <= 3; ++n) {
+            boxes.push_back(scene("<btn>?_" + std::to_string(n)));
+            boxes.push_back(lobbypanel::layer("<layer>gift_" + std::to_string(n)));
+        }
+        extra.write("spr/lobby_sp_reward.zqspr", file({multi("gift_2", boxes)}));
+        extra.write("spr/lobby_card_resell.zqspr", file({multi("sellcard_toss", {scene("<btn>sellcard"), scene("<btn>Exit")})}));
+        extra.write("spr/lobby_cardbuy.zqspr", file({multi("BaseBound", {})}));
+        extra.write("spr/lobby_pop.zqspr",
+                    file({multi("SendGiftFriend", {scene("<btn>okBtn"), text("<text>userName")}),
+                          multi("result_piece", {text("<text>item_name"), scene("<btn>piece_buy")}),
+                          multi("result_piece_buy", {text("<text>item_name"), scene("<btn>piece_buy")})}));
+        extra.write(cHiddenShopPopup::kFile, file({multi("hiddenshop_bg_scroll", {text("<_text>time")})}));
+        extra.write("spr/Store_Goods.zqspr", file({multi("ItemOpen_Bound", {}), multi("ruby_box", {})}));
+        extra.write("spr/lobby_mileage.zqspr",
+                    file({multi("mark", {scene("<_scene>mileage"), text("<_text>mileage")})}));
+        ZqFileUtils::ClearSearchPath();
+        savedBoxItem = FREE_RANDOMBOX_ITEMINFO_UID[0];
+        FREE_RANDOMBOX_ITEMINFO_UID[0] = kBoxItem;
+        cStringTable::sharedClass()->setText("name_a", "Golden Dice");
+        cStringTable::sharedClass()->setText("piece_name", "Wished Pack");
+    }
+    void TearDown() override {
+        FREE_RANDOMBOX_ITEMINFO_UID[0] = savedBoxItem;
+        CLocalizeManager::sharedClass()->setServerFuncEnable(LOCALIZE_WEND_FUNC_NONVIP_SUBSCRIPTION, false);
+        cVipManager::purgeSharedClass();
+        cNewPieceShop::purgeSharedClass();
+        cPackageShop::purgeSharedClass();
+        cEventStoreData::purgeSharedClass();
+        cLuckyMileageSystem::purgeSharedClass();
+        cPieceZzimItemNoticePopup::s_isShow = true;
+        LobbyNoticeTest::TearDown();
+    }
+    // The item table (the box item and two prizes), the box's contents and a piece-store row,
+    // on the inventory.
+    void useItems(const std::vector<RANDOM_BOX_INFO>& contents) {
+        std::vector<_ITEM_INFO> rows(4);
+        std::memset(rows.data(), 0, rows.size() * sizeof(_ITEM_INFO));
+        rows[0].itemInfoUID = kBoxItem;
+        rows[0].itemType = 1;  // a box: its random-box number sizes the contents table
+        rows[0].randomBoxIndex = kBoxIndex;
+        rows[1].itemInfoUID = 300;
+        std::strncpy(rows[1].itemNameIndex, "name_a", sizeof rows[1].itemNameIndex - 1);
+        rows[2].itemInfoUID = 301;
+        rows[3].itemInfoUID = 302;
+        rows[3].category = 13;  // a jewel box
+        std::strncpy(rows[3].lobbySprMName, "ruby", sizeof rows[3].lobbySprMName - 1);
+        extra.write("Data/ItemList.dat",
+                    std::string(reinterpret_cast<const char*>(rows.data()), rows.size() * sizeof(_ITEM_INFO)));
+        _NEW_PIECE_STORE store{};
+        store.iStore_Index = kPieceRow;
+        store.iStore_Type = 1;
+        store.iStore_Price = 100;
+        std::strncpy(store.cStore_Name, "piece_name", sizeof store.cStore_Name - 1);
+        extra.write("Data/StoreList.dat", std::string(reinterpret_cast<const char*>(&store), sizeof store));
+        ZqFileUtils::ClearSearchPath();
+        ASSERT_TRUE(items.LoadItemInfoList("Data/ItemList.dat"));
+        ASSERT_TRUE(items.LoadPieceStoreList("Data/StoreList.dat"));
+        ASSERT_EQ(items.GetMaxRandomBoxProbabilityIndex(), kBoxIndex + 1);  // sizes the contents table
+        if (!contents.empty())
+            ASSERT_TRUE(items.SetRandomBoxProbabilityFromDB(kBoxIndex, std::list<RANDOM_BOX_INFO>(contents.begin(), contents.end())));
+        inventory = g->getInventory();
+        savedItems = inventory->getRondelItemManager();
+        inventory->setRondelItemManager(&items);
+    }
+    cFreeRondomBoxChoicePopup* openBoxes(int chosen) {
+        cFreeRondomBoxChoicePopup* popup = cFreeRondomBoxChoicePopup::node();
+        if (!popup) return nullptr;
+        popup->initPopup(eFreeRandomBox_normal, 0);
+        cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, tagPOPMGR_instant_cFreeRondomBoxChoicePopup, true);
+        char name[16];
+        std::snprintf(name, sizeof name, "<btn>?_%d", chosen);
+        popup->OnCommand(nullptr, name);
+        return popup;
+    }
+    std::vector<char> boxAnswer(int32_t item, int32_t lucky) {
+        std::vector<char> body(28, 0);
+        put<int32_t>(body, 0, item);
+        put<int32_t>(body, 4, lucky);
+        return body;
+    }
+    // A piece-store offer on sale, sold by event-store entry seq.
+    _EVENT_STORE_INFO pieceEntry(int64_t seq, int64_t start, int buyLimit = 1) {
+        _EVENT_STORE_INFO e{};
+        e.eventStoreSeq = seq;
+        e.iteminfoUID = kPieceRow;
+        e.start_DateTime = start;
+        e.end_DateTime = kNow + 1000;
+        e.buyLimit = buyLimit;
+        return e;
+    }
+    void receiveStore(const std::vector<_EVENT_STORE_INFO>& entries) {
+        std::vector<char> body;
+        put<int32_t>(body, 0, static_cast<int32_t>(entries.size()));
+        for (size_t i = 0; i < entries.size(); ++i) put(body, 4 + i * sizeof(_EVENT_STORE_INFO), entries[i]);
+        receive(4234, body);
+    }
+    void receiveBuyCount(int64_t seq, int32_t bought) {
+        EVENT_STORE_BUY_COUNT count{};
+        count.eventStoreSeq = seq;
+        count.BuyCount = bought;
+        std::vector<char> body;
+        put<uint16_t>(body, 0, 1);
+        put(body, 2, count);
+        receive(8137, body);
+    }
+    int messageBoxes() {
+        int n = 0;
+        if (cSceneBase* scene = scenes->getCurScene())
+            for (engine::Node* child : scene->getChildren())
+                if (dynamic_cast<cMessageBox*>(child)) ++n;
+        return n;
+    }
+
+    int savedBoxItem = 0;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Free box choice
+
+TEST_F(ShopResultsTest, TheBoxAnswerGivesThePickedBoxTheRewardAndTheOthersDistinctDecoys) {
+    enterLobby();
+    useItems({{10, 7, 0}, {10, 0, 300}, {10, 8, 0}, {10, 0, 301}, {10, 9, 0}});
+    const struct {
+        int chosen;
+        int32_t item, lucky;
+        int rewardId;
+        bool isItem;
+        std::array<int, 3> order;
+    } cases[] = {{2, 300, -1, 300, true, {2, 1, 3}}, {3, 0, 8, 8, false, {3, 1, 2}}};
+    for (const auto& c : cases) {
+        cFreeRondomBoxChoicePopup* popup = openBoxes(c.chosen);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->getRandomBoxIndex(), kBoxIndex);
+        EXPECT_EQ(popup->getChosenBox(), c.chosen);
+        receive(4219, boxAnswer(c.item, c.lucky));
+        EXPECT_EQ(popup->getOpeningOrder(), c.order);
+        EXPECT_EQ(popup->getBox(c.chosen).rewardId, c.rewardId);
+        EXPECT_EQ(popup->getBox(c.chosen).isItem, c.isItem);
+        if (c.isItem) {
+            EXPECT_EQ(popup->getBox(c.chosen).name, "Golden Dice");
+        }
+        std::vector<std::pair<int, bool>> decoys;
+        for (int box = 1; box <= 3; ++box) {
+            if (box == c.chosen) continue;
+            const auto& record = popup->getBox(box);
+            ASSERT_GT(record.rewardId, 0) << box;
+            EXPECT_FALSE(record.isItem == c.isItem && record.rewardId == c.rewardId) << "a decoy repeats the reward";
+            decoys.emplace_back(record.rewardId, record.isItem);
+        }
+        EXPECT_NE(decoys[0], decoys[1]);
+        cPopUpManager::sharedClass()->removeInstantPopupByTag(tagPOPMGR_instant_cFreeRondomBoxChoicePopup);
+    }
+    EXPECT_EQ(sent(2923).size(), 2u) << "one open request per pick";
+}
+
+TEST_F(ShopResultsTest, ABoxWithoutTwoOtherContentsGetsNoDecoysAndAnUnknownBoxCloses) {
+    enterLobby();
+    useItems({{10, 0, 300}, {10, 0, 301}});
+    cFreeRondomBoxChoicePopup* popup = openBoxes(1);
+    ASSERT_NE(popup, nullptr);
+    receive(4219, boxAnswer(300, -1));  // one entry besides the reward: no two decoys to draw
+    EXPECT_EQ(popup->getBox(1).rewardId, 300);
+    EXPECT_EQ(popup->getBox(2).rewardId, -1);
+    EXPECT_EQ(popup->getBox(3).rewardId, -1);
+
+    FREE_RANDOMBOX_ITEMINFO_UID[0] = 301;  // an item without contents
+    cPopUpManager::sharedClass()->removeInstantPopupByTag(tagPOPMGR_instant_cFreeRondomBoxChoicePopup);
+    cFreeRondomBoxChoicePopup* other = openBoxes(1);
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->getRandomBoxIndex(), 0);
+    receive(4219, boxAnswer(300, -1));
+    EXPECT_EQ(other->getBox(1).rewardId, -1);
+    std::vector<char> shortBody(27, 0);
+    receive(4219, shortBody);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Card-mix safety, subscriptions
+
+TEST_F(ShopResultsTest, SafetyRecordsQueueInOrderAndAnOverlongCountIsDropped) {
+    enterLobby();
+    std::vector<char> body;
+    put<int32_t>(body, 0, 2);
+    body.resize(4 + 2 * cGlobal::kCardMixSafetySize, 0);
+    body[4] = 'a';
+    body[4 + cGlobal::kCardMixSafetySize] = 'b';
+    receive(8043, body);
+    ASSERT_EQ(g->getCardMixSafetyQueue().size(), 2u);
+    EXPECT_EQ(g->getCardMixSafetyQueue()[0][0], 'a');
+    EXPECT_EQ(g->getCardMixSafetyQueue()[1][0], 'b');
+    put<int32_t>(body, 0, 3);
+    receive(8043, body);
+    EXPECT_EQ(g->getCardMixSafetyQueue().size(), 2u);
+}
+
+TEST_F(ShopResultsTest, SubscriptionsNeedTheFeatureAndKeepOnlyLiveRecordsWithTheirTimeLeft) {
+    enterLobby();
+    auto row = [](int32_t id, int64_t expiry) {
+        OWNED_SUBSCRIPTION_INFO r{};
+        r.SubscriptionID = id;
+        r.SubscriptionExpireTime = expiry;
+        return r;
+    };
+    const std::vector<OWNED_SUBSCRIPTION_INFO> rows = {
+        row(4, kNow + 2 * 86400 + 3 * 3600 + 5 * 60 + 30), row(4, kNow + 60), row(-1, kNow + 60), row(5, 0),
+        row(6, kNow - 1)};
+    std::vector<char> body;
+    put<int32_t>(body, 0, static_cast<int32_t>(rows.size()));
+    for (size_t i = 0; i < rows.size(); ++i) put(body, 4 + i * sizeof(OWNED_SUBSCRIPTION_INFO), rows[i]);
+    receive(8075, body);
+    EXPECT_EQ(cVipManager::sharedClass()->getSubScriptionCount(), 0u) << "the feature is off";
+
+    CLocalizeManager::sharedClass()->setServerFuncEnable(LOCALIZE_WEND_FUNC_NONVIP_SUBSCRIPTION, true);
+    cItemShopTabPopup* shop = cItemShopTabPopup::create();
+    ASSERT_NE(shop, nullptr);
+    shop->setTabInfo(1, 6);
+    lobby->addChild(shop, 0, tagItemShopPopup);
+    receive(8075, body);
+    cVipManager* vip = cVipManager::sharedClass();
+    ASSERT_EQ(vip->getSubScriptionCount(), 1u);
+    stSubscriptionData data{};
+    ASSERT_TRUE(vip->GetSubScriptionItemData(4, data));
+    EXPECT_EQ(+data.info.SubscriptionExpireTime, kNow + 2 * 86400 + 3 * 3600 + 5 * 60 + 30) << "the first record stays";
+    EXPECT_EQ(+data.remainDays, 2);
+    EXPECT_EQ(+data.remainHours, 3);
+    EXPECT_EQ(+data.remainMinutes, 5);
+    EXPECT_EQ(shop->getRefreshDiaCount(), 1);
+    put<int32_t>(body, 0, 9);
+    receive(8075, body);
+    EXPECT_EQ(shop->getRefreshDiaCount(), 1) << "a count beyond the body is dropped";
+}
+
+// ---------------------------------------------------------------------------------------------
+// Card toss
+
+TEST_F(ShopResultsTest, TheCardTossOpensOnlyWithItsEventAndTakesTheServersResult) {
+    enterLobby();
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    const int before = messageBoxes();
+    lobby->ShowRockPaperScissorsPopup();
+    EXPECT_EQ(popups->getInstantPopupByTag(tagPOPMGR_instant_RPS_Popup), nullptr);
+    EXPECT_EQ(messageBoxes(), before + 1) << "the event-off box";
+
+    addEvent(CRockPaperScissorsBar::kEventKind, 90);
+    lobby->ShowRockPaperScissorsPopup();
+    auto* popup = dynamic_cast<CRockPaperScissorsPopup*>(popups->getInstantPopupByTag(tagPOPMGR_instant_RPS_Popup));
+    ASSERT_NE(popup, nullptr);
+    clearSent();
+    popup->selectCard(77);
+    popup->selectCard(77);
+    EXPECT_EQ(popup->getSelectedCard(), CRockPaperScissorsPopup::kNoCard) << "a second press clears the stake";
+    popup->OnCommand(nullptr, const_cast<char*>("<btn>sellcard"));
+    EXPECT_TRUE(sent(6081).empty()) << "nothing staked, nothing played";
+    popup->selectCard(77);
+    popup->OnCommand(nullptr, const_cast<char*>("<btn>sellcard"));
+    EXPECT_TRUE(popup->isPlaying());
+    ASSERT_EQ(sent(6081).size(), 1u);
+    EXPECT_EQ(lobbypanel::read<int64_t>(sent(6081)[0], 0), 77);
+
+    std::vector<char> result;
+    put<int32_t>(result, 0, 7);
+    receive(8125, result);
+    EXPECT_TRUE(popup->isPlaying()) << "no result kind";
+    put<int32_t>(result, 0, RPS_RESULT_TYPE_LOSE);
+    receive(8125, result);
+    EXPECT_FALSE(popup->isPlaying());
+    EXPECT_EQ(popup->getLastResult(), RPS_RESULT_TYPE_LOSE);
+    EXPECT_EQ(popup->getSelectedCard(), CRockPaperScissorsPopup::kNoCard) << "the staked card leaves";
+}
+
+// ---------------------------------------------------------------------------------------------
+// Piece shop offers and the wish
+
+TEST_F(ShopResultsTest, PieceOffersStayOutOfTheGeneralListWhetherOrNotOnSale) {
+    enterLobby();
+    useItems({});
+    receiveStore({pieceEntry(21, kNow - 10)});
+    EXPECT_EQ(g->getInventory()->GetEventStoreInfoBySeq(21), nullptr);
+    ASSERT_NE(cNewPieceShop::sharedClass()->getNewPieceEventStoreInfo(kPieceRow), nullptr);
+    cNewPieceShop::sharedClass()->Init();
+    receiveStore({pieceEntry(22, kNow + 10)});  // not started: declined, still taken
+    EXPECT_EQ(g->getInventory()->GetEventStoreInfoBySeq(22), nullptr);
+    EXPECT_EQ(cNewPieceShop::sharedClass()->getNewPieceEventStoreInfo(kPieceRow), nullptr);
+    _EVENT_STORE_INFO plain = pieceEntry(23, kNow - 10);
+    plain.iteminfoUID = 300;  // no piece-store row
+    receiveStore({plain});
+    EXPECT_NE(g->getInventory()->GetEventStoreInfoBySeq(23), nullptr);
+}
+
+TEST_F(ShopResultsTest, BuyingOutTheWishedOfferClearsTheWishAndEndsTheShopsPurchase) {
+    enterLobby();
+    useItems({});
+    receiveStore({pieceEntry(31, kNow - 10, 2)});
+    cNewPieceShop::sharedClass()->setShopPieceZzimIndex(kPieceRow);
+    cItemShopTabPopup* shop = cItemShopTabPopup::create();
+    ASSERT_NE(shop, nullptr);
+    shop->setTabInfo(3, 1);
+    lobby->addChild(shop, 100, tagItemShopPopup);
+    clearSent();
+    receiveBuyCount(31, 1);
+    EXPECT_TRUE(sent(6165).empty()) << "one of two bought";
+    EXPECT_EQ(shop->getPieceBuyEndCount(), 1);
+    EXPECT_TRUE(shop->getLastPieceBuyEndWithCounts());
+    receiveBuyCount(31, 2);
+    ASSERT_EQ(sent(6165).size(), 1u);
+    EXPECT_EQ(lobbypanel::read<int32_t>(sent(6165)[0], 0), -1);
+}
+
+TEST_F(ShopResultsTest, ABoughtPackageRefreshesItsRowInAnOpenHiddenShop) {
+    enterLobby();
+    g->setHiddenShopEndTime(kNow + 600);
+    cHiddenShopPopup* hidden = cHiddenShopPopup::node();
+    ASSERT_NE(hidden, nullptr);
+    cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(hidden, tagPOPMGR_HiddenShop, true);
+    _EVENT_STORE_INFO package{};
+    package.eventStoreSeq = 41;
+    package.iteminfoUID = 600;
+    package.ProductType = 3;
+    package.start_DateTime = kNow - 10;
+    package.end_DateTime = kNow + 1000;
+    cPackageShop::sharedClass()->GetPackageItemVector().push_back(package);
+    receiveBuyCount(41, 1);
+    receiveBuyCount(42, 1);
+    EXPECT_EQ(hidden->getUpdatedPackages(), (std::vector<int>{600}));
+}
+
+TEST_F(ShopResultsTest, RisingPiecesShowTheWishedNoticeOutsideTheMatchOnly) {
+    enterLobby();
+    useItems({});
+    receiveStore({pieceEntry(51, kNow - 10, 5)});
+    cNewPieceShop::sharedClass()->setShopPieceZzimIndex(kPieceRow);
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    auto currencies = [&](int64_t newPiece) {
+        std::vector<char> body(136, 0);
+        put<int64_t>(body, 128, newPiece);
+        receive(4208, body);
+    };
+    me()->newPiece = 40;
+    currencies(40);
+    EXPECT_EQ(popups->getInstantPopupByTag(tagPOPMGR_instant_cPieceZzimItemPopup), nullptr) << "no rise";
+    currencies(60);
+    auto* notice = dynamic_cast<cPieceZzimItemNoticePopup*>(popups->getInstantPopupByTag(tagPOPMGR_instant_cPieceZzimItemPopup));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->getPreviousPieces(), 40);
+    EXPECT_FALSE(notice->isEnough());
+    currencies(120);
+    EXPECT_EQ(popups->getInstantPopupByTag(tagPOPMGR_instant_cPieceZzimItemPopup), notice) << "the open notice is updated";
+    EXPECT_EQ(notice->getPreviousPieces(), 60);
+
+    popups->removeInstantPopupByTag(tagPOPMGR_instant_cPieceZzimItemPopup);
+    cPieceZzimItemNoticePopup::s_isShow = false;
+    currencies(130);
+    EXPECT_EQ(popups->getInstantPopupByTag(tagPOPMGR_instant_cPieceZzimItemPopup), nullptr) << "one gain passes silently";
+    EXPECT_TRUE(cPieceZzimItemNoticePopup::s_isShow);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Returned friends, card gifts, the daily card
+
+TEST_F(ShopResultsTest, ReturnedFriendsQueueTheReviveGiftPopupWithTheirRows) {
+    enterLobby();
+    addFriend(71);
+    std::vector<char> body;
+    put<uint16_t>(body, 0, 3);
+    put<int64_t>(body, 2, 71);
+    put<int64_t>(body, 10, 0);
+    put<int64_t>(body, 18, 99);  // not a friend
+    receive(8029, body);
+    auto* popup = dynamic_cast<cReviveGiftPopup*>(
+        cPopUpManager::sharedClass()->getChildByOrderAndScene(popup_order_lobby_revive_gift_popup, SCENE_LOBBY));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getRowIds(), (std::vector<int64_t>{71}));
+    popup->setSelctInfo(71);
+    popup->InitInviteMeFriendList(true);
+    EXPECT_TRUE(popup->getRowIds().empty());
+    EXPECT_EQ(popup->getSelectUid(), 0);
+    EXPECT_EQ(g->getReturnedFriendList(), (std::vector<int64_t>{0}));
+}
+
+TEST_F(ShopResultsTest, ACardGiftOpensTheCardPackOfOneCard) {
+    enterLobby();
+    stRONDEL_ITEM card{};
+    card.OwnedItemUID = 9001;
+    card.ItemInfoUID = 300;
+    std::vector<char> body(sizeof card);
+    std::memcpy(body.data(), &card, sizeof card);
+    receive(4218, body);
+    auto* pack = dynamic_cast<cCardBuyScene*>(cPopUpManager::sharedClass()->getInstantPopupByTag(tagPOPMGR_instant_cCardBuyScene_CARDBUY));
+    ASSERT_NE(pack, nullptr);
+    EXPECT_EQ(pack->getBuyType(), 1);
+    EXPECT_EQ(pack->getCardPackType(), 3);
+    EXPECT_EQ(pack->getPackItemId(), 300);
+    ASSERT_EQ(pack->getBuyItemList().size(), 1u);
+    EXPECT_EQ(+pack->getBuyItemList()[0].OwnedItemUID, 9001);
+    EXPECT_NE(g->getInventory()->GetItem(9001), nullptr);
+}
+
+TEST_F(ShopResultsTest, AChangedSocialExperienceQueuesItsGiftNotice) {
+    enterLobby();
+    auto experience = [&](int32_t exp, int32_t type, int32_t value) {
+        std::vector<char> body(32, 0);
+        put<int32_t>(body, 0, exp);
+        put<int32_t>(body, 24, type);
+        put<int32_t>(body, 28, value);
+        receive(4504, body);
+    };
+    lobby->getSpPopupQueue().clear();
+    me()->sendSPointExp = 5;
+    experience(5, 3, 10);
+    EXPECT_TRUE(lobby->getSpPopupQueue().empty()) << "nothing changed";
+    experience(6, 13, 10);
+    experience(7, 3, 0);  // no value
+    experience(8, 17, 4);  // no such kind
+    ASSERT_EQ(lobby->getSpPopupQueue().size(), 1u);
+    EXPECT_EQ(lobby->getSpPopupQueue()[0].type, 7) << "kind 13 shows as 7";
+    EXPECT_EQ(lobby->getSpPopupQueue()[0].value, 10);
+    EXPECT_EQ(lobby->getLastSPointExpType(), 17);
+}
+
+TEST_F(ShopResultsTest, OnlyAJewelBoxItemPlaysTheBoxOpening) {
+    enterLobby();
+    useItems({});
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    cJewelBoxOpenEffect::showJewelBoxEffect(301, 5);
+    EXPECT_EQ(popups->getInstantPopupByTag(tagPOPMGR_instant_cJewelBoxOpenEffect), nullptr) << "not a jewel box";
+    cJewelBoxOpenEffect::showJewelBoxEffect(302, 5);
+    auto* effect = dynamic_cast<cJewelBoxOpenEffect*>(popups->getInstantPopupByTag(tagPOPMGR_instant_cJewelBoxOpenEffect));
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->getJewelID(), 5);
+    effect->EndEffect(nullptr);
+    EXPECT_TRUE(effect->hasEnded());
+    EXPECT_EQ(popups->getInstantPopupByTag(tagPOPMGR_instant_CCZqPopupEx_MAIL_BOX_JEWEL_ACCEPT_POPUP), nullptr)
+        << "an unknown jewel has no popup";
+}
+
+// ---------------------------------------------------------------------------------------------
+// The lucky-mileage bonus mark
+
+TEST_F(ShopResultsTest, TheMileageMarkShowsOnlyForTheCurrentBonusKind) {
+    enterLobby();
+    CCZqUILayer* layer = CCZqUILayer::simpleUI("spr/lobby_mileage.zqspr", "mark");
+    ASSERT_NE(layer, nullptr);
+    lobby->addChild(layer);
+    cLuckyMileageSystem* system = cLuckyMileageSystem::sharedClass();
+    CCZqSprite* mark = layer->getControlAsCCZqSprite("<_scene>mileage");
+    CCZqFont* label = layer->getControlAsCCZqFont("<_text>mileage");
+    ASSERT_NE(mark, nullptr);
+    ASSERT_NE(label, nullptr);
+    cStringTable::sharedClass()->setText("mileage_x", "x%d");
+    const struct {
+        int current, kind;
+        bool shown;
+    } cases[] = {{1, 1, true}, {2, 1, false}, {0, 2, false}, {2, 2, true}};
+    for (const auto& c : cases) {
+        system->setCurrentBonus(c.current);
+        system->CheckBonus(layer, c.kind, "mileage_x", false);
+        EXPECT_EQ(mark->isVisible(), c.shown) << c.current << " " << c.kind;
+        EXPECT_EQ(label->isVisible(), c.shown);
+        EXPECT_EQ(mark->getNumberOfRunningActions() > 0, c.shown) << "only a shown mark pulses";
+    }
+    EXPECT_STREQ(label->getText().c_str(), "x0") << "no item table: the option reads 0";
+    system->Init();
+    EXPECT_EQ(system->getCurrentBonus(), 0);
+}
+
+}  // namespace
