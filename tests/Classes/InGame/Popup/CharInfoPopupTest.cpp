@@ -150,14 +150,15 @@ TEST_F(CharInfo, TheChatLinkButtonOpensTheChatWithTheShownCard) {
     EXPECT_EQ(chat->getTab(), cChatUiPopup::E_CHAT_TAB_LINK);
     const stChatLinkCharacterCard* link = chat->getCardLink();
     ASSERT_NE(link, nullptr);
-    EXPECT_EQ(link->itemInfoUID, kCardItem);
-    EXPECT_EQ(link->gradeType, 4);
-    EXPECT_EQ(link->sockets[0][0], 2);
-    EXPECT_EQ(link->sockets[0][1], 31);
-    EXPECT_EQ(link->sockets[1][0], 0);
-    EXPECT_EQ(link->sockets[2][0], 1);
+    // Copied out: the link is a packed record.
+    const int32_t fields[] = {link->itemInfoUID,   link->gradeType,     link->sockets[0][0],
+                              link->sockets[0][1], link->sockets[1][0], link->sockets[1][1],
+                              link->sockets[2][0], link->sockets[2][1]};
+    const int32_t expected[] = {kCardItem, 4, 2, 31, 0, 0, 1, 0};
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(fields[i], expected[i]) << "field " << i;
     // Another player's card, shown here: not this device's to own.
-    EXPECT_EQ(link->owned, 0);
+    const int owned = link->owned;
+    EXPECT_EQ(owned, 0);
     chat->removeFromParent();
 }
 
