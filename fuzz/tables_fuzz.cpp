@@ -20,6 +20,7 @@
 #include "Util/Data/CRgnInfo.h"
 #include "Util/Data/DataFileLoader.h"
 #include "Util/Data/GlobalDataManager.h"
+#include "Util/Data/RgnFileNames.h"
 #include "Util/Data/RondelItemManager.h"
 #include "Util/Data/SkillManager.h"
 #include "engine/Log.h"
@@ -176,21 +177,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)global.GetOptionGroupValue(32767, 32767);
     (void)global.GetOptionGroupValue(-32768, -32768);
 
-    // The names the client passes, in their positions (null where none is passed).
-    const char* names[RGN_FILE_COUNT] = {
-        "Data/RgnInfo", "Data/TourPrice.dat", "Data/BeachPrice.dat", "Data/GoldenKey.dat", "Data/TurnState.dat",
-        nullptr, nullptr, nullptr, nullptr, "Data/FreeTicket.dat", "Data/PlayerLv.dat", nullptr,
-        "Data/WaitingRoomBoardRatio.dat", "Data/BossAtt.dat", "Data/BossSkill.dat", "Data/BossDice.dat",
-        "Data/UserAtt.dat", "Data/BaseCamp.dat", "Data/BaseCampDice.dat", "Data/StructChargeRecovery.dat",
-        "Data/StructAttack.dat", "Data/BomberAttack.dat", "Data/TourShield.dat", "Data/UserAttDomi.dat",
-        "Data/ZombiOption.dat", "Data/Zombi.dat", "Data/ZombiAttackMulti.dat", "Data/HumanWinOption.dat",
-        "Data/ZombiDashOption.dat", "Data/ZombiPlusDamage.dat", "Data/HiddenCardGKPro.dat",
-        "Data/TempleDownLandCondition.dat", nullptr, "Data/FrozenRipoffPrices.dat", nullptr, nullptr,
-        "Data/CraneProbability.dat", "Data/CraneOption.dat", "Data/CranePullOutType.dat", nullptr, nullptr,
-        "Data/FlyingItemInfo.dat", nullptr, nullptr, nullptr};
     CRgnInfo rgn;
     rgn.SetGlobalDataManager(&global);
-    rgn.LoadRgnInfo(names);
+    rgn.LoadRgnInfo(kRgnFileNames);
     Boards(rgn);
 
     RondelItemManager items;

@@ -17,6 +17,7 @@
 #include "Util/Account/cSendSocialPointInfo.h"
 #include "Util/Data/CRgnInfo.h"
 #include "Util/Data/GlobalDataManager.h"
+#include "Util/Data/RgnFileNames.h"
 #include "Util/Data/RondelItemManager.h"
 #include "Util/Data/SkillManager.h"
 #include "Util/cBadFilter.h"
@@ -265,22 +266,10 @@ void cGlobal::ClearRgnInfo() {
 }
 
 void cGlobal::LoadRgnInfo() {
-    static const char* const kFiles[RGN_FILE_COUNT] = {
-        "Data/RgnInfo", "Data/TourPrice.dat", "Data/BeachPrice.dat", "Data/GoldenKey.dat", "Data/TurnState.dat",
-        nullptr, nullptr, nullptr, nullptr, "Data/FreeTicket.dat", "Data/PlayerLv.dat", nullptr,
-        "Data/WaitingRoomBoardRatio.dat", "Data/BossAtt.dat", "Data/BossSkill.dat", "Data/BossDice.dat",
-        "Data/UserAtt.dat", "Data/BaseCamp.dat", "Data/BaseCampDice.dat", "Data/StructChargeRecovery.dat",
-        "Data/StructAttack.dat", "Data/BomberAttack.dat", "Data/TourShield.dat", "Data/UserAttDomi.dat",
-        "Data/ZombiOption.dat", "Data/Zombi.dat", "Data/ZombiAttackMulti.dat", "Data/HumanWinOption.dat",
-        "Data/ZombiDashOption.dat", "Data/ZombiPlusDamage.dat", "Data/HiddenCardGKPro.dat",
-        "Data/TempleDownLandCondition.dat", nullptr, "Data/FrozenRipoffPrices.dat", nullptr, nullptr,
-        "Data/CraneProbability.dat", "Data/CraneOption.dat", "Data/CranePullOutType.dat", nullptr, nullptr,
-        "Data/FlyingItemInfo.dat", nullptr, nullptr, nullptr,
-    };
     ClearRgnInfo();
     m_pRgnInfo = std::make_unique<CRgnInfo>();
     m_pRgnInfo->SetGlobalDataManager(getGlobalDataManager());
-    const char* error = m_pRgnInfo->LoadRgnInfo(kFiles);
+    const char* error = m_pRgnInfo->LoadRgnInfo(kRgnFileNames);
     if (!error) return;
     char text[512];
     std::snprintf(text, sizeof text, "Error : %s", error);

@@ -12,6 +12,7 @@
 #include "Util/Data/CRgnInfo.h"
 #include "Util/Data/GlobalDataManager.h"
 #include "Util/Data/GlobalGameConstants.h"
+#include "Util/Data/RgnFileNames.h"
 #include "engine/Log.h"
 
 namespace boardtest {
@@ -63,19 +64,7 @@ private:
         putRecords("Data/RgnInfo0.dat", squares);
         auto table = std::make_unique<CRgnInfo>();
         table->SetGlobalDataManager(&data);
-        // The names the client state passes, in their positions.
-        const char* names[RGN_FILE_COUNT] = {
-            "Data/RgnInfo", "Data/TourPrice.dat", "Data/BeachPrice.dat", "Data/GoldenKey.dat", "Data/TurnState.dat",
-            nullptr, nullptr, nullptr, nullptr, "Data/FreeTicket.dat", "Data/PlayerLv.dat", nullptr,
-            "Data/WaitingRoomBoardRatio.dat", "Data/BossAtt.dat", "Data/BossSkill.dat", "Data/BossDice.dat",
-            "Data/UserAtt.dat", "Data/BaseCamp.dat", "Data/BaseCampDice.dat", "Data/StructChargeRecovery.dat",
-            "Data/StructAttack.dat", "Data/BomberAttack.dat", "Data/TourShield.dat", "Data/UserAttDomi.dat",
-            "Data/ZombiOption.dat", "Data/Zombi.dat", "Data/ZombiAttackMulti.dat", "Data/HumanWinOption.dat",
-            "Data/ZombiDashOption.dat", "Data/ZombiPlusDamage.dat", "Data/HiddenCardGKPro.dat",
-            "Data/TempleDownLandCondition.dat", nullptr, "Data/FrozenRipoffPrices.dat", nullptr, nullptr,
-            "Data/CraneProbability.dat", "Data/CraneOption.dat", "Data/CranePullOutType.dat", nullptr, nullptr,
-            "Data/FlyingItemInfo.dat", nullptr, nullptr, nullptr};
-        if (const char* failed = table->LoadRgnInfo(names)) {
+        if (const char* failed = table->LoadRgnInfo(kRgnFileNames)) {
             engine::logError("region fixture: %s did not load", failed);
             return false;
         }

@@ -22,6 +22,7 @@
 #include "Util/Data/GlobalDataManager.h"
 #include "Util/Data/GlobalDataRecords.h"
 #include "Util/Data/ItemRecords.h"
+#include "Util/Data/RgnFileNames.h"
 #include "Util/Data/RgnRecords.h"
 #include "Util/Data/RondelItemManager.h"
 #include "Util/cStaticScheduler.h"
@@ -146,18 +147,7 @@ protected:
         gGlobal->getInventory()->setGlobalDataManager(&global);
         auto regions = std::make_unique<CRgnInfo>();
         regions->SetGlobalDataManager(&global);
-        const char* names[RGN_FILE_COUNT] = {
-            "Data/RgnInfo", "Data/TourPrice.dat", "Data/BeachPrice.dat", "Data/GoldenKey.dat", "Data/TurnState.dat",
-            nullptr, nullptr, nullptr, nullptr, "Data/FreeTicket.dat", "Data/PlayerLv.dat", nullptr,
-            "Data/WaitingRoomBoardRatio.dat", "Data/BossAtt.dat", "Data/BossSkill.dat", "Data/BossDice.dat",
-            "Data/UserAtt.dat", "Data/BaseCamp.dat", "Data/BaseCampDice.dat", "Data/StructChargeRecovery.dat",
-            "Data/StructAttack.dat", "Data/BomberAttack.dat", "Data/TourShield.dat", "Data/UserAttDomi.dat",
-            "Data/ZombiOption.dat", "Data/Zombi.dat", "Data/ZombiAttackMulti.dat", "Data/HumanWinOption.dat",
-            "Data/ZombiDashOption.dat", "Data/ZombiPlusDamage.dat", "Data/HiddenCardGKPro.dat",
-            "Data/TempleDownLandCondition.dat", nullptr, "Data/FrozenRipoffPrices.dat", nullptr, nullptr,
-            "Data/CraneProbability.dat", "Data/CraneOption.dat", "Data/CranePullOutType.dat", nullptr, nullptr,
-            "Data/FlyingItemInfo.dat", nullptr, nullptr, nullptr};
-        const char* failed = regions->LoadRgnInfo(names);
+        const char* failed = regions->LoadRgnInfo(kRgnFileNames);
         ASSERT_EQ(failed, nullptr) << failed;
         gGlobal->setRgnInfo(std::move(regions));
     }

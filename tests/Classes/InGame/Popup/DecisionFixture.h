@@ -16,6 +16,7 @@
 #include "InGame/CObjectPlayer.h"
 #include "InGame/CSceneGame.h"
 #include "Util/Account/cGlobal.h"
+#include "Util/Data/RgnFileNames.h"
 #include "Util/cUtil.h"
 #include "Util/Data/CRgnInfo.h"
 #include "Util/Data/GlobalDataManager.h"
@@ -136,19 +137,7 @@ protected:
                   nullptr);
         auto regions = std::make_unique<CRgnInfo>();
         regions->SetGlobalDataManager(&global);
-        // The names the client state passes, in their positions.
-        const char* names[RGN_FILE_COUNT] = {
-            "Data/RgnInfo", "Data/TourPrice.dat", "Data/BeachPrice.dat", "Data/GoldenKey.dat", "Data/TurnState.dat",
-            nullptr, nullptr, nullptr, nullptr, "Data/FreeTicket.dat", "Data/PlayerLv.dat", nullptr,
-            "Data/WaitingRoomBoardRatio.dat", "Data/BossAtt.dat", "Data/BossSkill.dat", "Data/BossDice.dat",
-            "Data/UserAtt.dat", "Data/BaseCamp.dat", "Data/BaseCampDice.dat", "Data/StructChargeRecovery.dat",
-            "Data/StructAttack.dat", "Data/BomberAttack.dat", "Data/TourShield.dat", "Data/UserAttDomi.dat",
-            "Data/ZombiOption.dat", "Data/Zombi.dat", "Data/ZombiAttackMulti.dat", "Data/HumanWinOption.dat",
-            "Data/ZombiDashOption.dat", "Data/ZombiPlusDamage.dat", "Data/HiddenCardGKPro.dat",
-            "Data/TempleDownLandCondition.dat", nullptr, "Data/FrozenRipoffPrices.dat", nullptr, nullptr,
-            "Data/CraneProbability.dat", "Data/CraneOption.dat", "Data/CranePullOutType.dat", nullptr, nullptr,
-            "Data/FlyingItemInfo.dat", nullptr, nullptr, nullptr};
-        const char* failed = regions->LoadRgnInfo(names);
+        const char* failed = regions->LoadRgnInfo(kRgnFileNames);
         ASSERT_EQ(failed, nullptr) << failed;
         cGlobal::sharedClass()->setRgnInfo(std::move(regions));
         ROOMINFO* room = cGlobal::sharedClass()->getRoomInfo();

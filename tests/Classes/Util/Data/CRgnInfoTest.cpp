@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "DataTestSupport.h"
+#include "Util/Data/RgnFileNames.h"
 #include "engine/Log.h"
 
 namespace {
@@ -51,19 +52,7 @@ protected:
         for (int i = 0; i < 44; ++i) keys[i].iType = i;
         root.putRecords("Data/GoldenKey.dat", keys);
         rgn.SetGlobalDataManager(&global);
-        // The names the client state passes, in their positions.
-        const char* client[RGN_FILE_COUNT] = {
-            "Data/RgnInfo", "Data/TourPrice.dat", "Data/BeachPrice.dat", "Data/GoldenKey.dat", "Data/TurnState.dat",
-            nullptr, nullptr, nullptr, nullptr, "Data/FreeTicket.dat", "Data/PlayerLv.dat", nullptr,
-            "Data/WaitingRoomBoardRatio.dat", "Data/BossAtt.dat", "Data/BossSkill.dat", "Data/BossDice.dat",
-            "Data/UserAtt.dat", "Data/BaseCamp.dat", "Data/BaseCampDice.dat", "Data/StructChargeRecovery.dat",
-            "Data/StructAttack.dat", "Data/BomberAttack.dat", "Data/TourShield.dat", "Data/UserAttDomi.dat",
-            "Data/ZombiOption.dat", "Data/Zombi.dat", "Data/ZombiAttackMulti.dat", "Data/HumanWinOption.dat",
-            "Data/ZombiDashOption.dat", "Data/ZombiPlusDamage.dat", "Data/HiddenCardGKPro.dat",
-            "Data/TempleDownLandCondition.dat", nullptr, "Data/FrozenRipoffPrices.dat", nullptr, nullptr,
-            "Data/CraneProbability.dat", "Data/CraneOption.dat", "Data/CranePullOutType.dat", nullptr, nullptr,
-            "Data/FlyingItemInfo.dat", nullptr, nullptr, nullptr};
-        std::copy(client, client + RGN_FILE_COUNT, names);
+        std::copy(kRgnFileNames, kRgnFileNames + RGN_FILE_COUNT, names);
     }
     void putBoard(int mapKind, std::vector<stRgnInfo> squares) {
         root.putRecords("Data/RgnInfo" + std::to_string(mapKind) + ".dat", squares);
