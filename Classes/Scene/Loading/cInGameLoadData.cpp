@@ -94,10 +94,12 @@ void cInGameLoadData::StartLoad() {
                                                                         [this](float dt) { watchSocket(dt); });
         m_watching = true;
     }
+    m_running.store(workers);
     for (int i = 0; i < workers; ++i) {
         auto* thread = new ZqThread;
         if (!thread->CreateThread(&cInGameLoadData::WorkerLoop, this)) {
             engine::log("cInGameLoadData: worker %d could not start", i);
+            m_running.fetch_sub(1);
             delete thread;
             continue;
         }
@@ -132,6 +134,7 @@ void* cInGameLoadData::WorkerLoop(void* arg) {
     if (!root) return nullptr;
     root->setisLoading(true);
     StringLockQueue* queue = StringLockQueue::IngameLoadingSingleton();
+    bool drained = false;
     while (self->m_State.load() == 1) {
         if (!self->m_socketUp.load()) {
             self->m_State.store(0);
@@ -140,12 +143,17 @@ void* cInGameLoadData::WorkerLoop(void* arg) {
         std::string name;
         int left = 0;
         if (!queue->GetQueue(name, left)) {
-            SetSceneManagerMapkind();
-            self->m_State.store(0);
+            drained = true;
             break;
         }
         if (!name.empty()) self->loadOne(name);
         self->lowerCurCount(left);
+    }
+    // Another worker may still be loading the last files it took: only the last one out ends
+    // the load.
+    if (self->m_running.fetch_sub(1) == 1 && drained) {
+        SetSceneManagerMapkind();
+        self->m_State.store(0);
     }
     root->setisLoading(false);
     return nullptr;

@@ -81,6 +81,8 @@ private:
     std::list<ZqThread*> m_workers;
 
     std::atomic<bool> m_socketUp{false};
+    // Workers still in their loop: the load ends when the last one has finished its file.
+    std::atomic<int> m_running{0};
     bool m_watching = false;
     InGameFileLoader* m_loader = nullptr;
 };
