@@ -191,6 +191,9 @@ TEST_F(Screen, AbuseCountsRecentStrongOpponents) {
     MAX_ABUSEDEFENCE_PLAYCOUNT = 1;
     MAX_ABUSEDEFENCE_TIME = 3600;
     MAX_ABUSEDEFENCE_RANKSCORE = 1000;
+    // A fixed clock: the limit's edge must not move while the test runs.
+    const int64_t deviceNow = static_cast<int64_t>(time(nullptr));
+    cGlobal::sharedClass()->setDeviceClock([deviceNow] { return deviceNow; });
     const int64_t now = cGlobal::sharedClass()->getServerTime();
     auto game = [&](int64_t end, int64_t opponent, int64_t best) {
         GameResultsHistory h{};
@@ -221,6 +224,7 @@ TEST_F(Screen, AbuseCountsRecentStrongOpponents) {
     EXPECT_FALSE(r->CheckAbuse());
     for (cGameResultHistoryInfo* entry : *cGlobal::sharedClass()->getGameHistory()) entry->release();
     cGlobal::sharedClass()->getGameHistory()->clear();
+    cGlobal::sharedClass()->setDeviceClock({});
 }
 
 // The reward game: the exit hides, 6023 goes out at 22.0 s without a pick, once per screen.
