@@ -28,6 +28,7 @@
 #include "Util/Data/cDataFileManager.h"
 #include "Util/cSoundManager.h"
 #include "Util/cUtil.h"
+#include "Util/cUtilRank.h"
 #include "Net/Client/cNet.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -297,7 +298,28 @@ void CSceneGame::applyResultData() {
         if (user->weekRankScore > user->MaxRankScore) user->MaxRankScore = user->weekRankScore;
         m_pendingScore = false;
     }
-    if (m_pendingPopular) m_pendingPopular = false;
+    if (m_pendingPopular) {
+        for (const SceneGameOverRecord& record : m_gameOver) {
+            if (record.userUID <= 0 || record.userUID != user->userUID) continue;
+            user->stGamePlay.WeeklyPopularPoint = static_cast<int32_t>(record.weeklyPopularPoint);
+            if (user->stGamePlay.WeeklyPopularPoint > user->stGamePlay.HighestWeeklyPopularPoint)
+                user->stGamePlay.HighestWeeklyPopularPoint = user->stGamePlay.WeeklyPopularPoint;
+            break;
+        }
+        m_pendingPopular = false;
+    }
+    cGlobal* global = cGlobal::sharedClass();
+    global->setMyUpdateDateTime(global->getServerTime());
+    const std::string key(user->snsUID, strnlen(user->snsUID, sizeof user->snsUID));
+    if (key.empty()) return;
+    _RankSortInfo score;
+    score.uid = key;
+    score.score = user->weekRankScore;
+    cUtil::rankingMan.AddScoreInfoCache(score);
+    _RankSortInfo likes;
+    likes.uid = key;
+    likes.score = user->stGamePlay.WeeklyPopularPoint;
+    cUtil::popularPointRankingMan.AddScoreInfoCache(likes);
 }
 
 void CSceneGame::removeResource() {

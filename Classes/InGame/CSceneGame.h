@@ -56,6 +56,7 @@ struct SceneGameOverRecord {
     int64_t rankScore = 0;
     int64_t bonus = 0;
     int64_t popularPoint = 0;
+    int64_t weeklyPopularPoint = 0;  // this week's likes with this match's
 };
 
 class CSceneGame : public CStateMachine, public CInGameSceneLink {
@@ -252,4 +253,12 @@ public:
     // the friend's key for a friend (whose record takes the score, the likes and, without one,
     // the server time as update time). Other players' rows are skipped.
     void applyGameOverResultRankScore();
+
+    // ======== match end: the hint for a lost match ========
+public:
+    // While the losing-streak offer is due: the code of what the winner had better than me
+    // (1 card grade, 2 card level, 3 dice, 4 dice enchant, 5 lucky-item levels, 6 lucky-item
+    // enchants, 7 lucky-item count, 0 nothing), stored in the client state's hint record.
+    void compareWinnerAndSetCCMInfo();
+    static int compareEquipment(const cPlayer& mine, const cPlayer& winner);
 };

@@ -13,6 +13,8 @@
 #include "engine/Log.h"
 
 namespace {
+constexpr int kEventGoldFever = 87;
+constexpr int kEventRankPointFever = 88;
 
 bool occupied(const ENTERROOMINFO& info, int s) { return info.userInfo[s].userUID >= 1; }
 bool gone(const ENTERROOMINFO& info, int s) { return info.playState[s][0] == 2; }
@@ -73,6 +75,10 @@ void CSceneGame::ReceiveEnterRoom(const ENTERROOMINFO& info) {
     cInGameHelper* helper = cInGameHelper::sharedClass();
     helper->Init();
     if (global->GetMyPlayerInfoInLobby()) helper->SetMyPlayerInfoInGame();
+    // The fever events (gold 87, rank points 88) count for this match when they run now.
+    if (cPlayer* me = helper->GetMyPlayerInfoInGame())
+        me->SetEventBonusFlag(global->checkEventEnableByAccomplish(kEventGoldFever) ||
+                              global->checkEventEnableByAccomplish(kEventRankPointFever));
     _setPlayerEnterRoomInfo(info);
     applyPrivateSets();
     cSceneManager::sharedClass()->ChangeScene(SCENE_INGAME, [] {

@@ -519,4 +519,8 @@ public:
 public:
     // The space-travel square ends its tour start effect unless another piece still stands there.
     virtual void SpaceTravelCancel(int delayMs);
+
+    // ======== game over: my row's losing-streak reward byte ========
+private:
+    bool ownRowOnLosingStreak() const;
 };

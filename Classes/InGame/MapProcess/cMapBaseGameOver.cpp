@@ -14,8 +14,10 @@
 #include "InGame/cInGameHelper.h"
 #include "Util/Account/GlobalRecords.h"
 #include "Util/Account/cGlobal.h"
+#include "Util/Account/cPlayer.h"
 #include "Util/cSoundManager.h"
 #include "Util/cStringTable.h"
+#include "Util/cUtil.h"
 #include "RenderBridge/cImgNumber.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
@@ -80,6 +82,24 @@ void cMapBase::INGAME_GAMEOVER(int delayMs, CStateMachine* sender) {
     else
         result->SetResultInfo(&m_gameOverResult);
     scene->addChildWithZorderTag(result, kFrontResult, 0);
+    if (ownRowOnLosingStreak()) {
+        global->setShowLosingStreakPopup(true);
+        cUtil::showEventPopup(2);
+    }
+    scene->compareWinnerAndSetCCMInfo();
+}
+
+// My row of the game-over record says the server granted the losing-streak reward.
+bool cMapBase::ownRowOnLosingStreak() const {
+    const cPlayer* me = cInGameHelper::sharedClass()->GetMyPlayerInfoInGame();
+    if (!me) me = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
+    if (!me) return false;
+    const int64_t uid = me->GetUserInfo()->userUID;
+    for (const GAMEOVERUSERINFO& row : m_gameOverResult.Gui) {
+        const int64_t rowUid = row.userUID;
+        if (uid > 0 && rowUid == uid) return row.loseConsecutiveReward != 0;
+    }
+    return false;
 }
 
 engine::Node* cMapBase::createResultPopup() {

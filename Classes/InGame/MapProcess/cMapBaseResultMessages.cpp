@@ -132,7 +132,11 @@ void cMapBase::gameOverRows(bool keepOwnValue) {
                     piece->PLAYER_ACTIVITY_WIN(200, this);
             }
         }
-        if (keepOwnValue && slot == 0) std::memcpy(&m_ownGameOverValue, rowBytes(row) + kRowOwnValue, 4);
+        if (keepOwnValue && slot == 0) {
+            std::memcpy(&m_ownGameOverValue, rowBytes(row) + kRowOwnValue, 4);
+            // The weekly likes reach my record when the match scene closes its results.
+            if (CSceneGame* scene = gameScene()) scene->setPendingPopular(true);
+        }
     }
 }
 
@@ -163,10 +167,13 @@ void cMapBase::receiveGameOver(const char* body, bool league) {
     if (league) {
         std::memcpy(m_leagueExtra, body + sizeof(GAMEOVERRESULT), kLeagueExtraBytes);
         const ROOMINFO* room = cGlobal::sharedClass()->getRoomInfo();
-        // The league's win reward holds them; without it the rest waits for the result screen.
-        if (room && (room->seedType == 4 || room->seedType == 5) &&
-            !cLeagueManager::sharedClass()->getRewardInfo(2, 4))
-            return;
+        // The jackpot league's win reward holds them; without it the rest waits for the result screen.
+        if (room && (room->seedType == 4 || room->seedType == 5)) {
+            auto* reward =
+                dynamic_cast<WinRewardInfo*>(cLeagueManager::sharedClass()->getRewardInfo(LEAGUE_SEASON_JACKPOT, 4));
+            if (!reward) return;
+            reward->setFromGameOver(body + sizeof(GAMEOVERRESULT));
+        }
     }
     if (CSceneGame* scene = gameScene()) {
         for (int i = 0; i < 4; ++i) {
@@ -178,6 +185,7 @@ void cMapBase::receiveGameOver(const char* body, bool league) {
             kept->rankScore = row.getRankScore;
             kept->bonus = row.getRankScoreBonus;
             kept->popularPoint = row.iPopularPointInGame;
+            kept->weeklyPopularPoint = row.iWeeklyPopularPoint;
         }
     }
     gameOverHuds(true);

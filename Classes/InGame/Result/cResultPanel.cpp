@@ -340,13 +340,21 @@ void cResult::addRowFace(CCZqUILayerEx* layer, const GAMEOVERUSERINFO& row, int 
     if (CCZqSpriteACT* border = piece->getFaceSpr(face, "hud_R")) face->addChild(border, 2);
 }
 
-// The jackpot league's win reward of this match. The league manager keeps no win reward
-// record (reward kind 4) yet, so the row shows the no-reward look until it does.
+// The jackpot league's win reward of this match: the won amount (or the no-reward text) and the
+// score line, both in the large-unit money style.
 void cResult::setJackpotWinReward(CCZqUILayerEx* layer) {
-    const LeagueRewardEntry* reward = cLeagueManager::sharedClass()->getRewardInfo(LEAGUE_SEASON_JACKPOT, 4);
-    show(layer, "<_imgNum>score", false);
-    show(layer, "<_text>score_none", true);
-    if (!reward) engine::log("cResult: no jackpot win reward record");
+    const auto* reward =
+        dynamic_cast<const WinRewardInfo*>(cLeagueManager::sharedClass()->getRewardInfo(LEAGUE_SEASON_JACKPOT, 4));
+    const bool won = reward && reward->rewardValue > 0;
+    show(layer, "<_imgNum>score", won);
+    show(layer, "<_text>score_none", !won);
+    if (won) setNumber(layer, "<_imgNum>score", cUtil::NumToKorAccountMoney(reward->rewardValue, 4, true).c_str());
+    if (!reward) {
+        engine::log("cResult: no jackpot win reward record");
+        return;
+    }
+    const std::string score = cUtil::NumToKorAccountMoney(reward->winScore, 4, true).c_str();
+    resultpopups::setText(layer, "<_text>final_score", replaced(text("v67_gs0137"), "##CURRENTRONDEL##", score).c_str());
 }
 
 void cResult::createResultSingleRankingLayer(GAMEOVERRESULT* result, bool win) {

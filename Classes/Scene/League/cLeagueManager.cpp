@@ -189,11 +189,18 @@ LeagueRewardEntry* cLeagueManager::getRewardInfo(int type, int rewardKind) {
         entry = std::make_unique<SeasonRewardInfo>();
     else if (rewardKind == 3 && type == LEAGUE_SEASON_JACKPOT)
         entry = std::make_unique<RankingRewardInfo>();
+    else if (rewardKind == 4 && type == LEAGUE_SEASON_JACKPOT)
+        entry = std::make_unique<WinRewardInfo>();
     else
         return nullptr;
     LeagueRewardEntry* raw = entry.get();
     t->rewards[rewardKind] = std::move(entry);
     return raw;
+}
+
+LeagueRewardEntry* cLeagueManager::resetRewardInfo(int type, int rewardKind) {
+    if (PerType* t = perType(type)) t->rewards.erase(rewardKind);
+    return getRewardInfo(type, rewardKind);
 }
 
 void cLeagueManager::showResultPopup(int where, int type, int rewardKind) {

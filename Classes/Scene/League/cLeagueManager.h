@@ -128,6 +128,26 @@ public:
     int64_t wideValue = 0;  // the seventh value, widened with its sign
 };
 
+// The jackpot league's win reward: what the last league match paid. Filled from the 28 bytes
+// the league game-over message carries after its record.
+class WinRewardInfo : public LeagueRewardEntry {
+public:
+    static constexpr int kRecordSize = 28;
+    int32_t rewardCurrencyType = 0;
+    int64_t rewardValue = 0;  // 0: no reward
+    int64_t secondValue = 0;  // stored as sent; no screen shows it
+    int64_t winScore = 0;     // the score the result screen shows
+    int32_t resultPending = 0;
+    // Currency type, reward value, the second value and the win score, back to back.
+    void setFromGameOver(const char* bytes) {
+        std::memcpy(&rewardCurrencyType, bytes, 4);
+        std::memcpy(&rewardValue, bytes + 4, 8);
+        std::memcpy(&secondValue, bytes + 12, 8);
+        std::memcpy(&winScore, bytes + 20, 8);
+        resultPending = 1;
+    }
+};
+
 class cLeagueManager {
 public:
     static cLeagueManager* sharedClass();
@@ -153,8 +173,11 @@ public:
     bool isEnableSeason(int type) const;
     // The opening of the first table season after the server time; 0 when none.
     int64_t getNextSeasonOpenTime(int type) const;
-    // Reward kinds 1 and 2 are season rewards, kind 3 the jackpot ranking reward; null otherwise.
+    // Reward kinds 1 and 2 are season rewards, kinds 3 and 4 the jackpot ranking and win
+    // rewards; made on first use; null otherwise.
     LeagueRewardEntry* getRewardInfo(int type, int rewardKind);
+    // Drops the reward entry of that kind and makes a fresh one.
+    LeagueRewardEntry* resetRewardInfo(int type, int rewardKind);
 
     struct ResultPopupCall {
         int where;

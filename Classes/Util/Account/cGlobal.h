@@ -494,6 +494,28 @@ public:
 private:
     int64_t m_lastChatReportTime = 0;
     uint8_t m_mentalityTestRewardRequested = 0;
+
+    // ---- the hint after a lost match (the losing-streak offer recommends by its code) ----
+public:
+    // bUse: a hint was found; CCMtype: 1 to 7, what the winner had better (0 none). The record
+    // shares its eight bytes with the card comparison value, so the scenes that clear that value
+    // (the match choice, a league room) reset the hint with it.
+    struct stCCMInfo {
+        bool bUse = false;
+        int32_t CCMtype = 0;
+    };
+    stCCMInfo getCCMInfo() const {
+        stCCMInfo info;
+        const auto bits = static_cast<uint64_t>(m_cardCompareValue);
+        info.bUse = (bits & 0xffu) != 0;
+        info.CCMtype = static_cast<int32_t>(static_cast<uint32_t>(bits >> 32));
+        return info;
+    }
+    void setCCMInfo(const stCCMInfo& info) {
+        const uint64_t bits = (static_cast<uint64_t>(static_cast<uint32_t>(info.CCMtype)) << 32) | (info.bUse ? 1u : 0u);
+        m_cardCompareValue = static_cast<int64_t>(bits);
+    }
+    void clearCCMInfo() { m_cardCompareValue = 0; }
 };
 
 extern cGlobal* gGlobal;

@@ -242,4 +242,12 @@ public:
     int64_t GetPlayMoney() const;
     // The chance card the seat keeps (a signed byte; 0 none).
     int GetKeptChanceCard() const { return static_cast<int8_t>(m_matchState[kMatchChanceCard]); }
+
+    // ======== match: the fever-event bonus flag (set at match start, read by the result's bonus list) ========
+public:
+    bool GetEventBonusFlag() const { return m_eventBonusFlag != 0; }
+    void SetEventBonusFlag(bool on) { m_eventBonusFlag = on ? 1 : 0; }
+
+private:
+    uint8_t m_eventBonusFlag = 0;
 };

@@ -6,6 +6,8 @@
 #include "Net/MsgHeader.h"
 #include "SceneGameFixture.h"
 #include "RenderBridge/CCZqAudioHelper.h"
+#include "Util/Account/OwnedItemRecords.h"
+#include "Util/Account/cInventory.h"
 #include "Util/Data/cDataFileManager.h"
 #include "Util/cSoundManager.h"
 
@@ -62,6 +64,39 @@ TEST_F(SceneGame, GameStartFillsSlotsByTheSeatMappingAndStartsTheBoardOnce) {
     EXPECT_NE(scene->getChildWithZorderTag(CSceneGame::ZORDER_ALARM_BOARD, 0), nullptr);
     EXPECT_EQ(scene->getChildWithZorderTag(CSceneGame::ZORDER_MESSENGER, 0), CMessenger::sharedClass());
     EXPECT_EQ(CInGameData::sharedClass()->getSceneGame(), scene);
+}
+
+// The fever events (87 gold, 88 rank points) mark my player at the game start while they are
+// not yet accomplished (progress short of the event's first condition option).
+TEST_F(SceneGame, GameStartSetsMyEventBonusFlagFromTheFeverEvents) {
+    struct Case {
+        int kind;
+        int32_t option, accomplished;
+        bool flag;
+    };
+    for (const Case& c : {Case{0, 0, 0, false}, Case{87, 5, 0, true}, Case{88, 3, 1, true}, Case{87, 4, 4, false},
+                          Case{22, 5, 0, false}}) {
+        SCOPED_TRACE(c.kind);
+        cInventory* inventory = cGlobal::sharedClass()->getInventory();
+        inventory->ClearEventInfo();
+        inventory->ClearEventUserInfo();
+        if (c.kind != 0) {
+            _EVENT_INFO_CL event{};
+            event.EVENT_SEQ = 1;
+            event.KIND = c.kind;
+            event.CONDITION_OPTION[0] = c.option;
+            inventory->AddEventInfo(&event);
+            _EVENT_USER_INFO_CL progress{};
+            progress.EVENT_SEQ = 1;
+            progress.KIND = c.kind;
+            progress.ACCOMPLISH[0] = c.accomplished;
+            inventory->AddEventUserInfo(&progress);
+        }
+        cGlobal::sharedClass()->GetMyPlayerInfoInLobby()->SetEventBonusFlag(!c.flag);  // a previous match's
+        cInGameHelper::sharedClass()->GetPlayerInfo(1)->GetUserInfo()->userUID = 0;  // wait for this start
+        startMatch();
+        EXPECT_EQ(cInGameHelper::sharedClass()->GetMyPlayerInfoInGame()->GetEventBonusFlag(), c.flag);
+    }
 }
 
 TEST_F(SceneGame, ShortGameStartIsIgnored) {
