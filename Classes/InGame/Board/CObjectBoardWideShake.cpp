@@ -1,6 +1,8 @@
 // Board-wide effects, part one: the board shake, the attack line marks and the HUD effects
 // (damage, alert, lucky-item banners and the hidden ticket).
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include "InGame/Board/BoardWideSupport.h"
 #include "InGame/Board/CObjectBoard.h"
@@ -10,6 +12,9 @@
 #include "InGame/cInGameHelper.h"
 #include "Script/CScriptMgr.h"
 #include "Util/Account/cGlobal.h"
+#include "Util/Data/ClientTableRecords.h"
+#include "Util/Data/cDataFileManager.h"
+#include "Util/cSoundManager.h"
 #include "engine/ActionEase.h"
 #include "engine/ActionInterval.h"
 #include "engine/Director.h"
@@ -19,6 +24,20 @@ namespace {
 int roomMapKind() {
     const ROOMINFO* room = gGlobal ? gGlobal->getRoomInfo() : nullptr;
     return room ? room->mapKind : -1;
+}
+
+// A skill record of activation type 2 names its own effect: no dictionary sound.
+constexpr int kActivationNamedEffect = 2;
+constexpr size_t kDictionarySoundAt = 200;
+constexpr size_t kDictionarySoundBytes = 116;  // up to the sprite file name at 316
+
+// The lucky-item dictionary names the sound its use plays in a match ("-1": none).
+void playLuckyItemSound(int itemId) {
+    const _LuckyItemDictionary* row = gDataFileMan ? gDataFileMan->GetLuckyItemDictionary(itemId) : nullptr;
+    if (!row) return;
+    const char* field = reinterpret_cast<const char*>(row->raw) + kDictionarySoundAt;
+    const std::string sound(field, strnlen(field, kDictionarySoundBytes));
+    if (!sound.empty() && sound != "-1") cSoundManager::sharedClass()->PlaySE(sound.c_str(), false);
 }
 
 }  // namespace
@@ -132,6 +151,7 @@ void CObjectBoard::hudLuckyEffect(int slot, const ACTIVE_SKILL_INFO& skill, int 
     if (kind == 5) removeAttackUI();
     else if (kind == 6) removeAttackInfo();
     if (CUIHud* hud = getUIHud(slot)) hud->AddLuckyItemEffect(skill, value);
+    if (skill.iActiveType != kActivationNamedEffect) playLuckyItemSound(skill.iSkillUID);
     if (skill.iSkillUID <= 0) return;
     CInGameData* data = CInGameData::instanceIfAny();
     if (auto* scene = data ? dynamic_cast<CSceneGame*>(data->getSceneGame()) : nullptr) scene->setLuckyItemAddEffect(skill, slot);

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <map>
+#include <string>
 
 #include "InGame/Board/CObjectBoard.h"
 #include "InGame/CObjectPlayer.h"
@@ -13,7 +14,10 @@
 #include "Net/MatchRecords.h"
 #include "SceneGameFixture.h"
 #include "Scene/Family/cFamilyManager.h"
+#include "RenderBridge/CCZqAudioHelper.h"
+#include "Util/Data/ClientTableRecords.h"
 #include "Util/Data/cDataFileManager.h"
+#include "engine/AudioEngine.h"
 
 namespace {
 
@@ -102,6 +106,46 @@ TEST_F(SceneGame, TheBoardsLuckyBannerHandsTheAddEffectToTheScene) {
     EXPECT_EQ(piece->getMovingSkillEffADD().iSkillUID, 7);
     EXPECT_EQ(piece->getMovingSkillEffADD().iSkillType, 107);
     cDataFileManager::sharedClass()->setSkillTypeEffectInfo({});
+}
+
+// The lucky banner plays the sound the item's dictionary entry names, unless the record names its
+// own effect (activation type 2) or the entry says "-1".
+TEST_F(SceneGame, TheLuckyBannerPlaysTheDictionarySound) {
+    startMatch();
+    ASSERT_NE(g_pObjBoard, nullptr);
+    cDataFileManager* files = cDataFileManager::sharedClass();
+    cDataFileManager* savedFiles = gDataFileMan;
+    gDataFileMan = files;
+    std::multimap<int, _LuckyItemDictionary> dictionary;
+    for (const auto& entry : std::map<int, std::string>{{7, "Sound/lucky_seven.ogg"}, {8, "-1"}}) {
+        _LuckyItemDictionary row{};
+        std::memcpy(row.raw, &entry.first, 4);
+        std::memcpy(row.raw + 200, entry.second.c_str(), entry.second.size());
+        dictionary.emplace(entry.first, row);
+    }
+    files->setLuckItemDictionary(dictionary);
+    engine::AudioEngine::getInstance()->setBackend(nullptr);
+    engine::RecordingAudioBackend* audio = engine::AudioEngine::getInstance()->getRecorder();
+    CCZqAudioHelper::sharedHelper()->setSEOn(true);
+    struct Case {
+        int item, activation;
+        bool sound;
+    };
+    for (const Case& c : {Case{7, 0, true}, Case{7, 2, false}, Case{8, 0, false}, Case{9, 0, false}}) {
+        SCOPED_TRACE(c.item);
+        audio->clear();
+        ACTIVE_SKILL_INFO skill{};
+        skill.Clear();
+        skill.iSkillUID = c.item;
+        skill.iActiveType = c.activation;
+        g_pObjBoard->BOARD_HUD_LUCKY_EFFECT(0, nullptr, 0, skill, 1);
+        int played = 0;
+        for (const std::string& call : audio->calls())
+            if (call.rfind("playEffect", 0) == 0 && call.find("lucky_seven.ogg") != std::string::npos) ++played;
+        EXPECT_EQ(played, c.sound ? 1 : 0);
+    }
+    files->setLuckItemDictionary({});
+    gDataFileMan = savedFiles;
 }
 
 TEST_F(SceneGame, FakeInvitationsEndWithTheMatch) {
