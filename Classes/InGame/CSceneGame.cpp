@@ -7,6 +7,7 @@
 #include "InGame/Maps/Taxi/TaxiMapBoard.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "InGame/Board/CObjectBoard.h"
+#include "InGame/Board/StructInfo.h"
 #include "InGame/CCZqPopupX.h"
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/Framework/CMessenger.h"
@@ -320,6 +321,10 @@ void CSceneGame::applyResultData() {
     likes.uid = key;
     likes.score = user->stGamePlay.WeeklyPopularPoint;
     cUtil::popularPointRankingMan.AddScoreInfoCache(likes);
+}
+
+void CSceneGame::changeStructMsg(int square, int unused, const stSTRUCT_INFO& next, int delayMs, int kind) {
+    if (CObjectBoard* board = g_pObjBoard) board->changeStructMsg(square, unused, next, delayMs, kind);
 }
 
 void CSceneGame::removeResource() {

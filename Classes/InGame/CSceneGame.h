@@ -23,6 +23,7 @@ class CObjectBoard;
 class cMapBase;
 class cPlayer;
 struct ACTIVE_SKILL_INFO;
+struct stSTRUCT_INFO;
 
 // The room record's map kinds; the match scene owns the table of what each builds.
 enum MapKind : int {
@@ -261,4 +262,11 @@ public:
     // enchants, 7 lucky-item count, 0 nothing), stored in the client state's hint record.
     void compareWinnerAndSetCCMInfo();
     static int compareEquipment(const cPlayer& mine, const cPlayer& winner);
+
+    // ======== a square's structures changed (the scene's form of the board's change) ========
+public:
+    // The square's removed structures go and the new ones come up in steps of 400 ms by the
+    // board's rules (the same steps the match flow takes through the board); nothing without a
+    // board.
+    void changeStructMsg(int square, int unused, const stSTRUCT_INFO& next, int delayMs, int kind);
 };

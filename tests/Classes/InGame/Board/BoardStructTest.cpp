@@ -16,6 +16,7 @@
 #include "zqrender/ZqFileUtils.h"
 #include "InGame/CObjectBlock.h"
 #include "InGame/CObjectPlayer.h"
+#include "InGame/CSceneGame.h"
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/Framework/CInGameSceneLink.h"
 #include "InGame/Framework/CMessenger.h"
@@ -262,6 +263,26 @@ TEST_F(BoardStruct, ASaleWithoutOwnerTakesTheFestivalAndForCauseOneTheMultiple) 
     EXPECT_EQ(block->festivalRemovals, removals);
     // A square the board does not hold is refused.
     board->changeStructMsg(40, 0, record(kMe, {PROPERTY_LAND}), 0, 0);
+}
+
+// The match scene's form of the change goes to the match's board; without one nothing changes.
+TEST_F(BoardStruct, TheScenesStructureChangeGoesToTheMatchBoard) {
+    CSceneGame* scene = CSceneGame::node();
+    ASSERT_NE(scene, nullptr);
+    scene->retain();
+    LogBlock* block = blocks[3];
+    block->setRecord(record(-1, {}));
+    g_pObjBoard = nullptr;
+    scene->changeStructMsg(3, 0, record(kMe, {PROPERTY_LAND}), 0, 0);
+    EXPECT_EQ(+block->getStructInfo().bOwnerFlag, 0);
+    g_pObjBoard = board;
+    scene->changeStructMsg(3, 0, record(kMe, {PROPERTY_LAND}), 0, 0);
+    const stSTRUCT_INFO now = block->getStructInfo();
+    EXPECT_EQ(+now.bOwnerFlag, 1);
+    EXPECT_EQ(+now.OwnerServPNum, kMe);
+    EXPECT_EQ(+now.stStruct[PROPERTY_LAND], 1);
+    g_pObjBoard = nullptr;
+    scene->release();
 }
 
 TEST_F(BoardStruct, BuildableWalkAsksForwardThenBackwardAroundTheBoard) {
