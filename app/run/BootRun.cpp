@@ -65,6 +65,7 @@ constexpr int kSingleMatchRequest = 2905;
 constexpr int kSingleRoom = 4007;
 constexpr int kGameStart = 4220;
 constexpr int kNoGameChar = 4313;
+constexpr int kAskFriendList = 3100;
 // The first character card a new player is given, and its price on a later nickname change.
 constexpr int32_t kFirstCardItem = 10001;
 constexpr double kFirstCardPrice = 1500.0;
@@ -416,6 +417,7 @@ BootResult runBoot(const BootOptions& options) {
                 result.singleMatchRequested = true;
                 result.singleMatchBody = m.body;
             }
+            if (m.id == kAskFriendList) result.friendListAsked = true;
             game.Received().pop_front();
         }
     };
@@ -516,7 +518,9 @@ BootResult runBoot(const BootOptions& options) {
                 keepFrame(hostLoop, options, result, "char-create", current);
             }
         }
-        const bool stopPoint = options.newPlayer ? result.nameInputOpen
+        // The new player's run also waits for the friend-list step, which leaves character
+        // creation in place.
+        const bool stopPoint = options.newPlayer ? result.nameInputOpen && result.friendListAsked
                                : singleRun      ? turnsRun
                                : roomRun        ? result.startEffectEnded
                                : options.enterLobby ? result.lobbyReached

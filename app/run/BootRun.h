@@ -51,7 +51,8 @@ struct BootOptions {
     int framesAfterTurns = 10;
     // A new account without a character: the login leads into character creation instead of
     // the lobby (the room and single-play parts are left out); the run ends framesAfterNameInput
-    // frames after the name input popup's opening has played.
+    // frames after the name input popup's opening has played and the login's friend-list step
+    // has asked for the friend list.
     bool newPlayer = false;
     int framesAfterNameInput = 10;
 };
@@ -93,6 +94,7 @@ struct BootResult {
     // The new player's run.
     bool charCreateReached = false;   // the character creation scene (5) shown
     bool nameInputOpen = false;       // its name input popup open and its opening played
+    bool friendListAsked = false;     // the friend-list step went on (3100 sent)
 };
 
 // Runs the flow to the login request (or maxFrames) and returns what it saw. Starts and stops

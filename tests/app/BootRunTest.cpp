@@ -181,6 +181,12 @@ TEST(BootRun, ANewPlayerWithoutACharacterEndsInCharacterCreationWithTheNameInput
     const std::vector<int>& game = result.gameMessages;
     ASSERT_GE(game.size(), 2u);
     EXPECT_EQ(std::vector<int>(game.begin(), game.begin() + 2), std::vector<int>({2801, 6043}));
+    // The friend-list step saw the (empty) tutorial list and asked for the rank information, the
+    // friend list and the invitations; in character creation it leads nowhere else.
+    EXPECT_TRUE(result.friendListAsked);
+    const std::vector<int> friendStep = {3221, 3100, 6005};
+    auto step = std::search(game.begin(), game.end(), friendStep.begin(), friendStep.end());
+    EXPECT_NE(step, game.end()) << "the friend-list step's requests in order";
     EXPECT_EQ(std::count(game.begin(), game.end(), 3228), 0) << "the lobby's lists are never asked for";
     EXPECT_EQ(std::count(game.begin(), game.end(), 2808), 0) << "no character is created without a name";
     EXPECT_EQ(result.patchArchiveRequests, 1);
@@ -213,6 +219,9 @@ TEST(BootRun, ANewPlayerWithoutACharacterEndsInCharacterCreationWithTheNameInput
         {"dimmed meadow", 100, 60, {44, 78, 39}},
     };
     for (const auto& p : probes) EXPECT_TRUE(near(pixelAt(create, p.x, p.y), p.colour)) << p.what;
+    // After the friend-list step the popup is still up.
+    const apprun::BootFrame& end = result.frames[6];
+    for (const auto& p : probes) EXPECT_TRUE(near(pixelAt(end, p.x, p.y), p.colour)) << "end: " << p.what;
 }
 
 }  // namespace
