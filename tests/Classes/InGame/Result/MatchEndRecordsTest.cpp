@@ -3,7 +3,7 @@
 #include <map>
 
 #include "Classes/Util/Data/DataTestSupport.h"
-#include "Net/CCommMsg.h"
+#include "Classes/Net/NetTestUtil.h"
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/cImgNumber.h"
 #include "ResultFixture.h"
@@ -40,11 +40,8 @@ protected:
         ResultScreen::TearDown();
     }
     void receive(int id, const std::vector<char>& body) {
-        CCommMsg msg;
-        ASSERT_EQ(msg.SetHeader(id), 1);
-        msg.PushData(body.data(), static_cast<int>(body.size()));
-        std::vector<char> bytes(msg.GetBuffer(), msg.GetBuffer() + msg.GetTotalSize());
-        map->OnReceive(bytes.data(), id, static_cast<int>(bytes.size()));
+        std::vector<char> wire = nettest::Wire(id, body, 3, false);
+        map->OnReceive(wire.data(), id, static_cast<int>(wire.size()));
     }
     // I (777, seat 2) lose to the opponent (seat 0).
     static GAMEOVERRESULT lostRecord() {
@@ -76,9 +73,16 @@ protected:
 // The league game-over carries 28 bytes after the record: currency type, the won amount, a
 // second value and the win score. Only the jackpot seeds (4, 5) keep them in the win reward.
 TEST_F(MatchEnd, TheJackpotLeagueGameOverFillsTheWinReward) {
+    // The league game over is a board message: it needs the match's board.
+    CObjectBoard* board = CObjectBoard::node();
+    ASSERT_NE(board, nullptr);
+    board->retain();
+    g_pObjBoard = board;
     for (int seed : {3, 4, 5}) {
         SCOPED_TRACE(seed);
         cLeagueManager::purgeSharedClass();
+        map->setMatchOver(false);
+        game->getGameOverRecord(0)->userUID = 0;
         cGlobal::sharedClass()->getRoomInfo()->seedType = seed;
         std::vector<char> body = bytesOf(lostRecord());
         const int32_t currency = 5;
@@ -102,6 +106,8 @@ TEST_F(MatchEnd, TheJackpotLeagueGameOverFillsTheWinReward) {
     LeagueRewardEntry* fresh = cLeagueManager::sharedClass()->resetRewardInfo(LEAGUE_SEASON_JACKPOT, 4);
     ASSERT_NE(dynamic_cast<WinRewardInfo*>(fresh), nullptr);
     EXPECT_EQ(dynamic_cast<WinRewardInfo*>(fresh)->rewardValue, 0);
+    g_pObjBoard = nullptr;
+    board->release();
 }
 
 // The jackpot row shows the won amount in the large-unit style and the score line; without an
@@ -154,10 +160,10 @@ TEST_F(MatchEnd, MyWeeklyLikesReachMyRecordWhenTheResultsClose) {
     r.Gui[1].iWeeklyPopularPoint = 12;
     r.Gui[0].iWeeklyPopularPoint = 99;  // the winner's: not mine
     receive(4310, bytesOf(r));
-    EXPECT_EQ(user->stGamePlay.WeeklyPopularPoint, 3);  // not before the close
+    EXPECT_EQ(+user->stGamePlay.WeeklyPopularPoint, 3);  // not before the close
     game->applyResultData();
-    EXPECT_EQ(user->stGamePlay.WeeklyPopularPoint, 12);
-    EXPECT_EQ(user->stGamePlay.HighestWeeklyPopularPoint, 12);
+    EXPECT_EQ(+user->stGamePlay.WeeklyPopularPoint, 12);
+    EXPECT_EQ(+user->stGamePlay.HighestWeeklyPopularPoint, 12);
     EXPECT_EQ(cGlobal::sharedClass()->getMyUpdateDateTime(), stamp);
     cGlobal::sharedClass()->setDeviceClock({});
     cUtil::rankingMan.ApplyScoreCache();
@@ -168,8 +174,8 @@ TEST_F(MatchEnd, MyWeeklyLikesReachMyRecordWhenTheResultsClose) {
     // Applied once: a later close (the scene's end) does not lower a best it did not beat.
     user->stGamePlay.WeeklyPopularPoint = 1;
     game->applyResultData();
-    EXPECT_EQ(user->stGamePlay.WeeklyPopularPoint, 1);
-    EXPECT_EQ(user->stGamePlay.HighestWeeklyPopularPoint, 12);
+    EXPECT_EQ(+user->stGamePlay.WeeklyPopularPoint, 1);
+    EXPECT_EQ(+user->stGamePlay.HighestWeeklyPopularPoint, 12);
     cUtil::rankingMan.Clear();
     cUtil::popularPointRankingMan.Clear();
 }
@@ -184,6 +190,7 @@ TEST_F(MatchEnd, ALossOnALosingStreakStoresTheHint) {
     };
     for (const Case& c : {Case{1, true, 1}, Case{0, false, 0}}) {
         SCOPED_TRACE(+c.streak);
+        map->setMatchOver(false);
         cGlobal::sharedClass()->setShowLosingStreakPopup(false);
         cGlobal::sharedClass()->clearCCMInfo();
         me->GetUserInfo()->stCharInfo.gradeType = 1;
