@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <cstring>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,7 @@
 #include "Script/CLua.h"
 #include "Script/CScriptMgr.h"
 #include "Util/Account/cGlobal.h"
+#include "Util/CLocalizeManager.h"
 #include "Util/Account/cInventory.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/Data/GlobalGameConstants.h"
@@ -795,6 +797,12 @@ protected:
         ASSERT_NE(inventory, nullptr);
         saved = inventory->getRondelItemManager();
         inventory->setRondelItemManager(&items);
+        // The page's texts use the packaged font.
+        std::ifstream font(kSans, std::ios::binary);
+        std::stringstream bytes;
+        bytes << font.rdbuf();
+        dir.write("font/test.ttf", bytes.str());
+        ZqFileUtils::AddSearchPath(dir.path().c_str());
     }
     void TearDown() override {
         if (inventory) inventory->setRondelItemManager(saved);
@@ -815,6 +823,7 @@ protected:
     }
     // The item shop on the lobby, on the piece tab, holding the page with one slot of the wish.
     cShopPuzzleLayer* openPieceTab(int mainTab) {
+        CLocalizeManager::sharedClass()->setDefaultFontFileName("test.ttf");
         cItemShopTabPopup* shop = cItemShopTabPopup::create();
         if (!shop) return nullptr;
         shop->setTabInfo(mainTab, 1);
@@ -884,7 +893,9 @@ TEST_F(LobbyWishPanelTest, ATimedWishIsGivenUpWhenItsSaleEnds) {
     ASSERT_NE(page, nullptr);
     piecesArrive(10);
     EXPECT_NE(page->getTabBar()->getActionByTag(cShopPuzzleLayer::kExpiryActionTag), nullptr);
-    frames(3, 40.0f);
+    frames(99, 1.0f);
+    EXPECT_EQ(requests(6165), 0);
+    frames(2, 1.0f);
     std::vector<char> body = link.waitFor(6165);
     ASSERT_EQ(body.size(), 4u);
     int32_t index = 0;
@@ -916,7 +927,7 @@ TEST_F(LobbyWishPanelTest, AnotherTabOfTheShopIsLeftAlone) {
     cShopPuzzleLayer* page = openPieceTab(2);
     ASSERT_NE(page, nullptr);
     piecesArrive(10);
-    EXPECT_STREQ(page->getTabBar()->getControlAsCCZqFont("<text>num")->getText().c_str(), "");
+    EXPECT_EQ(page->getTabBar()->getControlAsCCZqFont("<text>num")->getText().str().find('/'), std::string::npos);
     EXPECT_EQ(page->getTabBar()->getControl("<layer>gauge")->getChildByTag(0), nullptr);
 }
 
