@@ -14,6 +14,7 @@ struct stCHARINFO;
 class cRondelItem;
 struct stSOCKET_INFO;
 class CCZqUILayer;
+class cCardInfoSceneCover;
 
 class cCardInfoScene : public CCZqLayer {
 public:
@@ -74,8 +75,9 @@ public:
     // to the layer.
     static void UpdateSpecialInfoUI(engine::Node* layer, int grade, int characterType, const char* file,
                                     const char* scene);
-    // The card's cover (grades, highlights); this face has none yet.
-    engine::Node* getCardInfoSceneCover() const { return nullptr; }
+    // The card's cover (child 10 of the face), or null when the face has none
+    // (cCardInfoSceneCover.cpp).
+    cCardInfoSceneCover* getCardInfoSceneCover();
 
 protected:
     cCardInfoScene() = default;
@@ -129,4 +131,9 @@ private:
     void onOverlayCommand(engine::Node* node, void* name);
     int32_t m_level = 0;
     CCZqUILayer::CommandCallback m_overlayHandler;
+
+    // ---- the cover (cCardInfoSceneCover.cpp) ----
+public:
+    // Replaces the face's cover with a new one. (Its option covers come with the card screens.)
+    cCardInfoSceneCover* createCardInfoCover();
 };

@@ -55,4 +55,10 @@ public:
     void SaveLockCardList();
     // One scrambled "%lld\n" line per locked owned character card, oldest first.
     std::string MakeFileString() const;
+
+    // ==== refreshes asked by the account messages (cCharacterCardSceneRefresh.cpp) ====
+public:
+    // Current on the equip tab after coming from the room: the equipped lucky items are checked
+    // against the selected seed's grade limits (false when they break them).
+    bool CheckLimitEquipSkill();
 };

@@ -27,6 +27,7 @@ cFamilyManager::~cFamilyManager() {
 void cFamilyManager::init() {
     ++m_initCount;
     m_initStamp = InitOrder::next();
+    clearChatData();
 }
 
 void cFamilyManager::addMember(cFamilyMemberInfo* member) {
@@ -51,8 +52,6 @@ void cFamilyManager::clearMemberList() {
 void cFamilyManager::AddFamilySendInviteUser(long long uid) {
     m_sentInvites[uid] = cGlobal::sharedClass()->getServerTime();
 }
-
-void cFamilyManager::updateFamilyChatViewTime() { m_chatViewTime = cGlobal::sharedClass()->getServerTime(); }
 
 void cFamilyManager::renewWeek() {
     for (auto& entry : m_members) {

@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "Scene/Family/FamilyRecords.h"
+#include "Scene/Family/cFamilyManagerChatRecords.h"
 #include "Util/Data/InterfaceTableRecords.h"
 #include "engine/Ref.h"
 
+class CCZqUILayer;
 class cFamilyMemberInfo;
 struct stFAMILY_MEMBER_INFO;
 namespace engine {
@@ -182,4 +184,23 @@ public:
     void addMemberList(const stFAMILY_MEMBER_INFO* members, int count);
     static constexpr int kMemberStatus = 6;
     static constexpr int kJoinRequestStatus = 1;
+    // ---- the family chat's lines, their show switches and the unread count (cFamilyManagerChat.cpp) ----
+public:
+    // The lines, kept in time order.
+    std::vector<stFAMILY_CHAT_LIST_DATA>& getFamilyChatList() { return m_vecChatList; }
+    // Kinds 0..9 by "FamilyChatNormalSetting", 11 and 12 by "FamilyChatConnectSetting", the rest by
+    // "FamilyChatSystemSetting"; shown when the settings store is unavailable.
+    static bool checkFamilyChatShowSetting(const stFAMILY_CHAT_LIST_DATA& line);
+    // Shown lines newer than the last look at the chat.
+    int getNewFamilyChatCount() const;
+    // Redraws the unread count wherever it shows; 0 and nothing while the chat window is open.
+    int updateAllFamilyChatBtn();
+    // The count badge of a layer ("<_scene>family_chat_box", "<_text>family_chat_num").
+    void updateFamilyChatCount(CCZqUILayer* layer, int count) const;
+    int64_t getLastMsgShowTime() const { return m_lastMsgShowTime; }
+
+private:
+    void clearChatData();
+    std::vector<stFAMILY_CHAT_LIST_DATA> m_vecChatList;
+    int64_t m_lastMsgShowTime = 0;
 };

@@ -16,6 +16,7 @@ void cFamilyManager::clearFamilyManager() {
     m_familyStatus = 0;
     m_bFamilyMember = false;
     m_grade = -1;
+    clearChatData();
 }
 
 void cFamilyManager::showFamilyNoticePopup() { ++m_statusNotices; }

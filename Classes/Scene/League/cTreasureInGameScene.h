@@ -38,4 +38,16 @@ private:
     int32_t m_startGameTime = 0;
     int32_t m_limitTime = 0;
     float m_remainTime = 0;
+
+    // ---- the board's gold line (the board, "stage_1", is child 0 of the scene layer) ----
+public:
+    // Gold a new roll of the player's dice costs.
+    int32_t getDiceChangePrice() const { return m_diceChangePrice; }
+    void setDiceChangePrice(int32_t gold) { m_diceChangePrice = gold; }
+    // The player's gold in "<_text>AllGold"; the dice button's gold badge shows the roll price.
+    void UpdateGoldInfo();
+    static constexpr int kBoardTag = 0;
+
+private:
+    int32_t m_diceChangePrice = 0;
 };

@@ -13,6 +13,7 @@
 #include "RenderBridge/CCZqSprite.h"
 #include "RenderBridge/CCZqUILayer.h"
 #include "Scene/Card/cCardInfoScene.h"
+#include "Scene/Card/cCardInfoSceneCover.h"
 #include "Scene/Lobby/cLobbyScene.h"
 #include "Scene/LuckyItem/cLuckyItemInfoScene.h"
 #include "Util/Account/OwnedItems.h"
@@ -109,6 +110,8 @@ void cLobbyScene::UpdateEquip() {
                 face->UpdateSize(slot->getContentSize(), false);
                 slot->addChild(face, 0, kCardFaceTag);
                 CardSocketVisible(false);
+                if (cCardInfoSceneCover* cover = face->getCardInfoSceneCover())
+                    cover->setCardCoverHighLight(CARD_COVER_HIGHLIGHT_LOBBY, true);
             } else {
                 face = nullptr;
             }

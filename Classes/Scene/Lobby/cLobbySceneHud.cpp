@@ -8,6 +8,7 @@
 #include "RenderBridge/CCZqPopupEx.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "RenderBridge/CCZqUILayer.h"
+#include "Scene/Family/cFamilyManager.h"
 #include "Scene/Lobby/LobbyInteractionHud.h"
 #include "Scene/Lobby/cLobbyScene.h"
 #include "Scene/LuckyItem/cLuckyMileageSystem.h"
@@ -93,6 +94,7 @@ void cLobbyScene::UpdateNewUI() {
             }
         }
     }
+    cFamilyManager::sharedClass()->updateAllFamilyChatBtn();
     UpdateGiftCount();
     UpdateWorldTourBtnState();
     UpdateDiaAttendaceEventMenu(false, false);

@@ -17,12 +17,15 @@
 #include "Scene/Lobby/LobbyMessageReader.h"
 #include "Scene/Lobby/cClassSelectScene.h"
 #include "Scene/Lobby/cLobbyScene.h"
+#include "Scene/League/cTreasureInGameScene.h"
 #include "Scene/LuckyItem/cLuckyMileageSystem.h"
 #include "Scene/Room/cMagicItemPopup.h"
 #include "Scene/Room/cRoomItemScene.h"
 #include "Scene/Room/cRoomScene.h"
+#include "Scene/Shop/cItemShopTabPopup.h"
 #include "Scene/Shop/cNewPieceShop.h"
 #include "Scene/Shop/cPieceZzimItemNoticePopup.h"
+#include "Scene/Shop/cShopPuzzleLayer.h"
 #include "Scene/Shop/cVipManager.h"
 #include "Scene/Social/cSNSManager.h"
 #include "Scene/cSceneManager.h"
@@ -51,6 +54,7 @@ constexpr const char* kGameServiceDiaIncrease = "DIA_INCREASE";
 constexpr int kPeriodItemFeature = 17;
 constexpr int kNickNameBytes = 65;
 constexpr int kCardGiftPackKind = 3;
+constexpr int kPieceShopTab = 3;
 
 using Body = LobbyMessageReader;
 
@@ -93,7 +97,7 @@ void trackUsage(const CurrencyNote& before) {
 }
 
 // A rise of new pieces outside the match scenes, with a piece wished for, shows the wished-piece
-// notice; an open piece shop tab refreshes its wish.
+// notice.
 void noticeWishedPieces(int64_t before, int64_t after) {
     const SCENE scene = currentSceneID();
     if (scene == SCENE_INGAME || scene == SCENE_TREASURE_INGAME) return;
@@ -104,6 +108,17 @@ void noticeWishedPieces(int64_t before, int64_t after) {
 bool ownsEquippedCard(const USERINFO* info) {
     cInventory* inventory = global()->getInventory();
     return inventory && inventory->GetItem(info->stCharInfo.ownedItemUID);
+}
+
+// The piece tab of an open item shop shows the wished product against the new count.
+void refreshWishPanel() {
+    cItemShopTabPopup* shop = cItemShopTabPopup::getCurrentScenePopup();
+    if (!shop || shop->getTabInfo().first != kPieceShopTab) return;
+    cShopPuzzleLayer* page = shop->getShopPuzzleLayer();
+    if (!page) return;
+    page->SetZzimItem(cNewPieceShop::sharedClass()->getShopPieceZzimIndex());
+    page->UpdateZzimUIGauge();
+    page->UpdateSlotItemZzimBtn();
 }
 
 }  // namespace
@@ -190,6 +205,8 @@ bool cLobbyScene::OnReceivePlayerRecord(char* data, int id, int length) {
             if (auto* room = dynamic_cast<cRoomScene*>(currentScene())) {
                 room->UpdatePlayerInfo();
                 if (cRoomItemScene* items = room->getRoomItemScene()) items->UpdateEquip();
+            } else if (auto* cards = dynamic_cast<cCharacterCardScene*>(currentScene())) {
+                cards->CheckLimitEquipSkill();
             }
             const int64_t newPiece = info->newPiece;
             noticeWishedPieces(oldNewPiece, newPiece);
@@ -232,10 +249,14 @@ bool cLobbyScene::OnReceivePlayerRecord(char* data, int id, int length) {
         cLuckyMileageSystem::sharedClass()->UpdateLuckyMileage();
         if (currentScene()) {
             refreshBaseBar(true);
-            if (auto* room = dynamic_cast<cRoomScene*>(currentScene()))
+            if (auto* room = dynamic_cast<cRoomScene*>(currentScene())) {
                 if (cRoomItemScene* items = room->getRoomItemScene()) items->InitItemCheck();
+            } else if (auto* treasure = dynamic_cast<cTreasureInGameScene*>(currentScene())) {
+                treasure->UpdateGoldInfo();
+            }
             const int64_t newPiece = info->newPiece;
             noticeWishedPieces(oldNewPiece, newPiece);
+            refreshWishPanel();
         }
         trackUsage(before);
         return true;

@@ -8,6 +8,7 @@
 #include "Scene/Shop/cNewPieceShop.h"
 #include "Scene/Shop/cPackageShop.h"
 #include "Scene/Shop/cShopPopUp.h"
+#include "Scene/Shop/cShopPuzzleLayer.h"
 #include "Scene/cSceneBase.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/cGlobal.h"
@@ -114,4 +115,8 @@ void cItemShopTabPopup::showPopUp(int kind, const _ITEM_INFO* item, bool freeBuy
         if (popup->InitShopPopUp(false, scene, kind, item, false, freeBuy))
             popups->instantPopupCurSceneAddChild(popup, tagPOPMGR_instant_cShopPopUp, true);
     if (item) cGlobal::sharedClass()->setSelectItemInfoUID(item->itemInfoUID);
+}
+
+cShopPuzzleLayer* cItemShopTabPopup::getShopPuzzleLayer() const {
+    return dynamic_cast<cShopPuzzleLayer*>(getChildByTag(tagSHOP_cShopPuzzleLayer_PUZZLE));
 }

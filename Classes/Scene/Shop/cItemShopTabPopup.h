@@ -7,6 +7,7 @@
 #include "engine/Node.h"
 
 struct _ITEM_INFO;
+class cShopPuzzleLayer;
 
 class cItemShopTabPopup : public engine::Node {
 public:
@@ -75,4 +76,10 @@ private:
     static int s_receiveCount;
     static int s_lastReceiveID;
     static int s_lastReceiveLength;
+
+    // ---- the piece tab's page ----
+public:
+    // The piece shop page (child 158 of the piece holder), or null. The shop's own layout is not
+    // built yet, so the popup itself holds the page.
+    cShopPuzzleLayer* getShopPuzzleLayer() const;
 };

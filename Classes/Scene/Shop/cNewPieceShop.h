@@ -40,4 +40,15 @@ private:
     int m_initStamp = 0;
     int m_zzimIndex = 0;
     std::map<int, cNewPieceEventStoreInfo> m_entries;
+
+    // ---- the sale tests of the piece shop screens (cNewPieceShopLimits.cpp) ----
+public:
+    // A row with more than one present entry (stock id above 0) is a pack; a null row counts as one.
+    static bool CheckPieceItemCount(const _NEW_PIECE_STORE* row);
+    // 0 buyable, 1 bought out, 2 period over, 4 periodic offer over; 0 for null.
+    static int CheckPieceItemLimit(const cNewPieceEventStoreInfo* offer);
+    // Limit kind 1, 3 or 4 with the buy count at its limit.
+    static bool IsBoughtOut(const cNewPieceEventStoreInfo& offer);
+    // Limit kind 2, 3 or 4 with a sale end that has passed.
+    static bool IsExpired(const cNewPieceEventStoreInfo& offer);
 };

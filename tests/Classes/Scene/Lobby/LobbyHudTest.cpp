@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <cstring>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,19 +20,28 @@
 #include "Net/Client/cNet.h"
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqMenuItemSprite.h"
+#include "RenderBridge/CCZqScrollLayer.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "RenderBridge/CCZqUILayer.h"
 #include "Scene/Card/cCardInfoScene.h"
 #include "Scene/DailyBonus/cDailyBonusGameManager.h"
+#include "Scene/Family/cFamilyManager.h"
 #include "Scene/Lobby/LobbyInteractionHud.h"
 #include "Scene/Lobby/cLobbyScene.h"
 #include "Scene/LuckyItem/cLuckyItemInfoScene.h"
 #include "Scene/Mail/cGiftInfoPopup.h"
+#include "Scene/League/cTreasureInGameScene.h"
 #include "Scene/Shop/cHiddenShopPopup.h"
+#include "Scene/Shop/cItemShopTabPopup.h"
+#include "Scene/Shop/cNewPieceEventStoreInfo.h"
+#include "Scene/Shop/cNewPieceShop.h"
+#include "Scene/Shop/cShopPuzzleLayer.h"
+#include "Scene/Shop/cShopPuzzleSlot.h"
 #include "Scene/cSceneManager.h"
 #include "Script/CLua.h"
 #include "Script/CScriptMgr.h"
 #include "Util/Account/cGlobal.h"
+#include "Util/CLocalizeManager.h"
 #include "Util/Account/cInventory.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/Data/GlobalGameConstants.h"
@@ -43,8 +53,10 @@
 #include "Util/cPopUpManager.h"
 #include "Util/cStringTable.h"
 #include "Util/cTutorialManager.h"
+#include "Util/cUtil.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/Menu.h"
 #include "engine/MenuItem.h"
 #include "engine/UserDefault.h"
 #include "host/JavaSide.h"
@@ -125,6 +137,8 @@ protected:
         cDataFileManager::purgeSharedClass();
         cTutorialManager::purgeSharedClass();
         cDailyBonusGameManager::purgeSharedClass();
+        cFamilyManager::purgeSharedClass();
+        cNewPieceShop::purgeSharedClass();
         CScriptMgr::purgeSharedClass();
         CLua::release();
         engine::Director::destroyInstance();
@@ -710,6 +724,245 @@ TEST_F(LobbyHudTest, TheLuckyItemAlertIsShownAtMostFiveTimes) {
 
 // ---------------------------------------------------------------------------------------------
 // Card panel
+
+// ---------------------------------------------------------------------------------------------
+// Family chat badge
+
+TEST_F(LobbyHudTest, TheFamilyChatBadgeCountsTheShownLinesSinceTheLastLook) {
+    saveAllBut({});
+    enterLobby();
+    LobbyInteractionHud* hud = lobby->getInteractionHud();
+    ASSERT_NE(hud, nullptr);
+    CCZqUILayer* left = hud->GetMenuWithTag(TAG_LOBBY_MENU_LEFT);
+    ASSERT_NE(left, nullptr);
+    cFamilyManager* family = cFamilyManager::sharedClass();
+    family->setFamilyStatus(cFamilyManager::kMemberStatus);
+    family->updateFamilyChatViewTime();
+    const int64_t seen = family->getFamilyChatViewTime();
+    auto line = [](int kind, int64_t seconds) {
+        stFAMILY_CHAT_LIST_DATA l;
+        l.cChatKind = static_cast<uint8_t>(kind);
+        l.chatTimeMs = seconds * 1000 + 999;
+        return l;
+    };
+    // Plain and system lines after the look count; one at the look itself does not; the login
+    // notices wait for their switch.
+    family->getFamilyChatList() = {line(FAM_CHAT_NORMAL, seen), line(FAM_CHAT_NORMAL, seen + 1), line(13, seen + 2),
+                                   line(FAM_CHAT_NOTICE_LOGIN0, seen + 3), line(FAM_CHAT_NOTICE_LOGIN1, seen + 4)};
+    CCZqFont* count = left->getControlAsCCZqFont("<_text>family_chat_num");
+    CCZqSprite* box = left->getControlAsCCZqSprite("<_scene>family_chat_box");
+    ASSERT_NE(count, nullptr);
+    ASSERT_NE(box, nullptr);
+    lobby->UpdateNewUI();
+    EXPECT_TRUE(count->isVisible());
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_STREQ(count->getText().c_str(), "2");
+    engine::UserDefault::getInstance()->setBoolForKey("FamilyChatConnectSetting", true);
+    engine::UserDefault::getInstance()->setBoolForKey("FamilyChatSystemSetting", false);
+    EXPECT_EQ(family->updateAllFamilyChatBtn(), 3);
+    EXPECT_STREQ(count->getText().c_str(), "3");
+
+    const struct {
+        int lines;
+        const char* text;
+    } cases[] = {{999, "999"}, {1000, "999+"}};
+    for (const auto& c : cases) {
+        family->getFamilyChatList().assign(static_cast<size_t>(c.lines), line(FAM_CHAT_NORMAL, seen + 10));
+        EXPECT_EQ(family->updateAllFamilyChatBtn(), c.lines);
+        EXPECT_STREQ(count->getText().c_str(), c.text) << c.lines;
+    }
+    // Looking at the chat, or leaving the family, hides the badge.
+    family->updateFamilyChatViewTime();
+    family->getFamilyChatList() = {line(FAM_CHAT_NORMAL, seen)};
+    EXPECT_EQ(family->updateAllFamilyChatBtn(), 0);
+    EXPECT_FALSE(count->isVisible());
+    family->getFamilyChatList() = {line(FAM_CHAT_NORMAL, seen + 10)};
+    family->clearFamilyManager();
+    EXPECT_TRUE(family->getFamilyChatList().empty());
+    family->getFamilyChatList() = {line(FAM_CHAT_NORMAL, seen + 10)};
+    EXPECT_EQ(family->updateAllFamilyChatBtn(), 1);
+    EXPECT_FALSE(count->isVisible());
+    EXPECT_FALSE(box->isVisible());
+}
+
+// ---------------------------------------------------------------------------------------------
+// The piece shop's wish panel after a currency update
+
+class LobbyWishPanelTest : public LobbyHudTest {
+protected:
+    static constexpr int kWish = 77;
+    void SetUp() override {
+        LobbyHudTest::SetUp();
+        inventory = cGlobal::sharedClass()->getInventory();
+        ASSERT_NE(inventory, nullptr);
+        saved = inventory->getRondelItemManager();
+        inventory->setRondelItemManager(&items);
+        // The page's texts use the packaged font.
+        std::ifstream font(kSans, std::ios::binary);
+        std::stringstream bytes;
+        bytes << font.rdbuf();
+        dir.write("font/test.ttf", bytes.str());
+        ZqFileUtils::AddSearchPath(dir.path().c_str());
+    }
+    void TearDown() override {
+        if (inventory) inventory->setRondelItemManager(saved);
+        LobbyHudTest::TearDown();
+    }
+    // A one-item offer of the piece store at that price, kind and sale end.
+    static void offer(int index, int64_t price, int kind, int64_t end) {
+        _NEW_PIECE_STORE row{};
+        row.iStore_Index = index;
+        row.iStore_Price = price;
+        row.iStore_Type = kind;
+        std::strncpy(row.cStore_Name, "s1531", sizeof row.cStore_Name);
+        _EVENT_STORE_INFO entry{};
+        entry.start_DateTime = kNow - 10;
+        entry.end_DateTime = end;
+        entry.buyLimit = 1;
+        cNewPieceShop::sharedClass()->setNewPieceEventStoreInfo(index, cNewPieceEventStoreInfo(row, entry));
+    }
+    // The item shop on the lobby, on the piece tab, holding the page with one slot of the wish.
+    cShopPuzzleLayer* openPieceTab(int mainTab) {
+        CLocalizeManager::sharedClass()->setDefaultFontFileName("test.ttf");
+        cItemShopTabPopup* shop = cItemShopTabPopup::create();
+        if (!shop) return nullptr;
+        shop->setTabInfo(mainTab, 1);
+        lobby->addChild(shop, 10, tagItemShopPopup);
+        cShopPuzzleLayer* page = cShopPuzzleLayer::node();
+        if (!page || !page->initShopPuzzleLayer()) return nullptr;
+        shop->addChild(page, 0, tagSHOP_cShopPuzzleLayer_PUZZLE);
+        slot = cShopPuzzleSlot::node();
+        if (!slot || !slot->initShopPuzzleSlot(cNewPieceShop::sharedClass()->getNewPieceEventStoreInfo(kWish))) return nullptr;
+        if (CCZqScrollLayer* list = page->GetPuzzleScrollLayer()) list->addItem(slot);
+        return page;
+    }
+    void piecesArrive(int64_t pieces) {
+        std::vector<char> body = currencyBody(0, 0, 0);
+        put<int64_t>(body, 128, pieces);
+        receive(4208, body);
+    }
+    static bool visible(CCZqUILayer* layer, const char* name) {
+        engine::Node* node = layer->getControl(name);
+        return node && node->isVisible();
+    }
+    static bool hasEffect(CCZqUILayer* layer, const char* name) {
+        engine::Node* node = layer->getControl(name);
+        return node && node->getChildByTag(0);
+    }
+
+    RondelItemManager items;
+    RondelItemManager* saved = nullptr;
+    cInventory* inventory = nullptr;
+    cShopPuzzleSlot* slot = nullptr;
+};
+
+TEST_F(LobbyWishPanelTest, NewPiecesFillTheGaugeAndLightTheEffectsOnceThePriceIsReached) {
+    offer(kWish, 300, 2, kNow + 100);
+    cNewPieceShop::sharedClass()->setShopPieceZzimIndex(kWish);
+    enterLobby();
+    me()->newPiece = 0;
+    cShopPuzzleLayer* page = openPieceTab(3);
+    ASSERT_NE(page, nullptr);
+    CCZqUILayerEx* bar = page->getTabBar();
+    ASSERT_NE(bar, nullptr);
+    piecesArrive(150);
+    EXPECT_TRUE(visible(bar, "<text>num"));
+    EXPECT_STREQ(bar->getControlAsCCZqFont("<text>num")->getText().c_str(), "150/300");
+    EXPECT_FALSE(visible(bar, "<scene>piece_bg_non"));
+    ASSERT_TRUE(visible(bar, "<btn>go"));
+    EXPECT_EQ(reinterpret_cast<intptr_t>(bar->getControl("<btn>go")->getUserData()), kWish);
+    EXPECT_TRUE(visible(bar, "<btn>poke_cancel"));
+    EXPECT_FALSE(hasEffect(bar, "<layer>fx_piece_1"));
+    EXPECT_TRUE(visible(slot, "<_btn>poke_d"));
+    EXPECT_FALSE(visible(slot, "<_btn>poke"));
+    EXPECT_FALSE(hasEffect(slot, "<layer>fx_piece_normal"));
+    ASSERT_NE(bar->getControl("<layer>gauge")->getChildByTag(0), nullptr);
+
+    piecesArrive(300);
+    EXPECT_STREQ(bar->getControlAsCCZqFont("<text>num")->getText().c_str(), "300/300");
+    for (const char* fx : {"<layer>fx_piece_1", "<layer>fx_piece_front", "<layer>fx_piece_back"}) EXPECT_TRUE(hasEffect(bar, fx)) << fx;
+    EXPECT_TRUE(hasEffect(slot, "<layer>fx_piece_normal"));
+    EXPECT_EQ(requests(6165), 0);
+}
+
+TEST_F(LobbyWishPanelTest, ATimedWishIsGivenUpWhenItsSaleEnds) {
+    offer(kWish, 300, 2, kNow + 100);
+    cNewPieceShop::sharedClass()->setShopPieceZzimIndex(kWish);
+    enterLobby();
+    cShopPuzzleLayer* page = openPieceTab(3);
+    ASSERT_NE(page, nullptr);
+    piecesArrive(10);
+    EXPECT_NE(page->getTabBar()->getActionByTag(cShopPuzzleLayer::kExpiryActionTag), nullptr);
+    frames(99, 1.0f);
+    EXPECT_EQ(requests(6165), 0);
+    frames(2, 1.0f);
+    std::vector<char> body = link.waitFor(6165);
+    ASSERT_EQ(body.size(), 4u);
+    int32_t index = 0;
+    std::memcpy(&index, body.data(), sizeof index);
+    EXPECT_EQ(index, -1);
+}
+
+TEST_F(LobbyWishPanelTest, AWishThatCannotBeBoughtShowsTheEmptyPanelAndIsGivenUp) {
+    offer(kWish, 300, 2, kNow - 1);  // its sale is over
+    offer(kWish + 1, 300, 0, 0);
+    cNewPieceShop::sharedClass()->setShopPieceZzimIndex(kWish);
+    enterLobby();
+    cShopPuzzleLayer* page = openPieceTab(3);
+    ASSERT_NE(page, nullptr);
+    CCZqUILayerEx* bar = page->getTabBar();
+    piecesArrive(10);
+    EXPECT_TRUE(visible(bar, "<scene>piece_bg_non"));
+    EXPECT_TRUE(visible(bar, "<text>none_text"));
+    for (const char* hidden : {"<text>item_name", "<btn>go", "<btn>poke_cancel", "<btn>item", "<layer>gauge", "<text>num"})
+        EXPECT_FALSE(visible(bar, hidden)) << hidden;
+    EXPECT_EQ(page->getTabBar()->getActionByTag(cShopPuzzleLayer::kExpiryActionTag), nullptr);
+    EXPECT_FALSE(link.waitFor(6165).empty());
+}
+
+TEST_F(LobbyWishPanelTest, AnotherTabOfTheShopIsLeftAlone) {
+    offer(kWish, 300, 0, 0);
+    cNewPieceShop::sharedClass()->setShopPieceZzimIndex(kWish);
+    enterLobby();
+    cShopPuzzleLayer* page = openPieceTab(2);
+    ASSERT_NE(page, nullptr);
+    piecesArrive(10);
+    EXPECT_EQ(page->getTabBar()->getControlAsCCZqFont("<text>num")->getText().str().find('/'), std::string::npos);
+    EXPECT_EQ(page->getTabBar()->getControl("<layer>gauge")->getChildByTag(0), nullptr);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Treasure match gold line
+
+TEST_F(LobbyHudTest, TheTreasureBoardShowsTheGoldAndTheRollPrice) {
+    cTreasureInGameScene* scene = cTreasureInGameScene::node();
+    ASSERT_NE(scene, nullptr);
+    scene->retain();
+    CCZqUILayer* board = CCZqUILayer::simpleUI("spr/lobby_main.zqspr", "test_treasure_board");
+    ASSERT_NE(board, nullptr);
+    scene->addChild(board, 0, cTreasureInGameScene::kBoardTag);
+    me()->Gold = 1234567;
+    scene->setDiceChangePrice(1500);
+    scene->UpdateGoldInfo();  // without the dice button only the gold line
+    EXPECT_STREQ(board->getControlAsCCZqFont("<_text>AllGold")->getText().c_str(), cUtil::NumToMoney(1234567).c_str());
+
+    // The dice button is button 2 of menu 1 in "<layer>Roll"; its picture holds the badge.
+    auto* picture = engine::Node::create();
+    CCZqUILayer* badge = CCZqUILayer::simpleUI("spr/lobby_main.zqspr", "Roll_gold");
+    ASSERT_NE(badge, nullptr);
+    badge->setVisible(false);
+    picture->addChild(badge, 0, 1005);
+    engine::MenuItemSprite* roll = engine::MenuItemSprite::create(picture, engine::Node::create());
+    engine::Menu* menu = engine::Menu::create();
+    menu->addChild(roll, 0, 2);
+    board->getControl("<layer>Roll")->addChild(menu, 0, 1);
+    me()->Gold = 20;
+    scene->UpdateGoldInfo();
+    EXPECT_STREQ(board->getControlAsCCZqFont("<_text>AllGold")->getText().c_str(), "20");
+    EXPECT_TRUE(badge->isVisible());
+    EXPECT_STREQ(badge->getControlAsCCZqFont("<text>gold")->getText().c_str(), cUtil::NumToMoney(1500).c_str());
+    scene->release();
+}
 
 class LobbyCardPanelTest : public LobbyHudTest {
 protected:

@@ -1,0 +1,10 @@
+#include "Scene/Card/cCharacterCardScene.h"
+#include "Scene/cSceneManager.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/cUtil.h"
+
+bool cCharacterCardScene::CheckLimitEquipSkill() {
+    cSceneManager* scenes = cSceneManager::sharedClass();
+    if (getCurrent() != this || getCurrentTab() != kTabEquip || scenes->getPrevSceneID() != SCENE_ROOM) return true;
+    return cUtil::CheckSeedConditionLuckyItem(cGlobal::sharedClass()->getSelectSeedType());
+}
