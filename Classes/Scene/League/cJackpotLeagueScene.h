@@ -23,4 +23,26 @@ private:
 
 protected:
     cJackpotLeagueScene() : cSceneBase(SCENE_JACKPOT_LEAGUE) {}
+
+    // ---- the start button (the match background "jackpot_match" is child 317) ----
+public:
+    static constexpr int kBackgroundTag = 317;
+    void setLeagueID(int leagueId) { m_leagueId = leagueId; }
+    int getLeagueID() const { return m_leagueId; }
+    void setCurWinCount(int wins) { m_curWinCount = wins; }
+    int getCurWinCount() const { return m_curWinCount; }
+    // Whether the player may start a league match now: no background patch due, the seed's
+    // equipment rules met (the seed-limit popup unless quiet), nothing expired that the card
+    // grade uses, and (unless ignored) no order popup of this scene queued.
+    bool CheckStartJackpotLeague(bool ignoreQueuedPopups, bool quiet);
+    // The entry fee row of the seed, league and wins is affordable (no row: free).
+    bool isAffordableFee() const;
+    // Shows the start button enabled or not, with the fee and its currency.
+    void updateGameStartButton(bool enabled);
+    // The currencies changed: the start button is evaluated again.
+    void UpdateCurrency();
+
+private:
+    int m_leagueId = -1;
+    int m_curWinCount = 0;
 };

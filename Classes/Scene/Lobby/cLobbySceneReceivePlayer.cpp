@@ -17,6 +17,7 @@
 #include "Scene/Lobby/LobbyMessageReader.h"
 #include "Scene/Lobby/cClassSelectScene.h"
 #include "Scene/Lobby/cLobbyScene.h"
+#include "Scene/League/cJackpotLeagueScene.h"
 #include "Scene/League/cTreasureInGameScene.h"
 #include "Scene/LuckyItem/cLuckyMileageSystem.h"
 #include "Scene/Room/cMagicItemPopup.h"
@@ -253,6 +254,8 @@ bool cLobbyScene::OnReceivePlayerRecord(char* data, int id, int length) {
                 if (cRoomItemScene* items = room->getRoomItemScene()) items->InitItemCheck();
             } else if (auto* treasure = dynamic_cast<cTreasureInGameScene*>(currentScene())) {
                 treasure->UpdateGoldInfo();
+            } else if (auto* jackpot = dynamic_cast<cJackpotLeagueScene*>(currentScene())) {
+                jackpot->UpdateCurrency();
             }
             const int64_t newPiece = info->newPiece;
             noticeWishedPieces(oldNewPiece, newPiece);

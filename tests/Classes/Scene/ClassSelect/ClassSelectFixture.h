@@ -46,6 +46,7 @@ namespace classselect {
 constexpr int64_t kEleven = 1699959600;
 constexpr int kChampionLeague = 7;
 constexpr int kJackpotLeague = 8;
+constexpr int kJackpotFeeGroup = 30;
 
 class ClassSelectTest : public ::testing::Test {
 protected:
@@ -148,6 +149,7 @@ protected:
         jackpot.entranceCurrencyType = 2;
         jackpot.entranceCost = 40;
         jackpot.freeEntrance = 0;
+        jackpot.gameAttendanceFeeKey = kJackpotFeeGroup;  // its rows only where a test loads them
         root.putRecords("Data/ji.dat", std::vector<JACKPOT_CHAMPION_INFO>{jackpot});
         ASSERT_TRUE(items->LoadJackpotChampionInfo("Data/ji.dat"));
         JACKPOT_CHAMPION_SEASON js{};
