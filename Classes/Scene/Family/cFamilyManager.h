@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include "Net/FamilyRecords.h"
 #include "Scene/Family/FamilyRecords.h"
 #include "Util/Data/InterfaceTableRecords.h"
 #include "engine/Ref.h"
@@ -182,4 +183,14 @@ public:
     void addMemberList(const stFAMILY_MEMBER_INFO* members, int count);
     static constexpr int kMemberStatus = 6;
     static constexpr int kJoinRequestStatus = 1;
+
+    // ---- the families of the last search answer (the lobby's search badge counts them) ----
+public:
+    void clearSearchFamilyList() { m_vecSearchFamily.clear(); }
+    void addSearchFamilyInfo(const stFAMILY_INFO& info) { m_vecSearchFamily.push_back(info); }
+    const std::vector<stFAMILY_INFO>& getSearchFamilyList() const { return m_vecSearchFamily; }
+    int getSearchFamilyListCount() const { return static_cast<int>(m_vecSearchFamily.size()); }
+
+private:
+    std::vector<stFAMILY_INFO> m_vecSearchFamily;
 };
