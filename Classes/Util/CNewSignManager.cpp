@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Scene/Card/cAlbumManager.h"
+#include "Scene/Card/cCollectionScene.h"
 #include "Scene/DailyBonus/cDailyBonusGameManager.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Guide/cGuideScene.h"
@@ -91,6 +92,29 @@ void CNewSignManager::InitNewEvent() {
     }
     SaveCharacterEvent(false, character);
     SaveLuckyItemEvent(false, luckyItem);
+}
+
+namespace {
+// A switched-on collection of the kind that the built collection scene finds claimable.
+bool claimableCollection(int collectType) {
+    auto* scene = dynamic_cast<cCollectionScene*>(cSceneManager::sharedClass()->GetSceneBase(SCENE_COLLECTION));
+    RondelItemManager* items = scene ? cGlobal::sharedClass()->getRondelItemManager() : nullptr;
+    if (!items) return false;
+    constexpr int kClaimable = 1;
+    for (const auto& e : items->GetNewCollectionInfoMap()) {
+        const NEW_COLLECTION_INFO& row = e.second;
+        if (row.onoff != 0 && row.collectType == collectType && scene->GetCollectState(&row) == kClaimable) return true;
+    }
+    return false;
+}
+}  // namespace
+
+bool CNewSignManager::getisNewEventCharacter() const {
+    return m_newCharacterEvent || claimableCollection(kCollectionCharacter);
+}
+
+bool CNewSignManager::getisNewEventLuckyitem() const {
+    return m_newLuckyItemEvent || claimableCollection(kCollectionLuckyItem);
 }
 
 bool CNewSignManager::isNewCharacterCard() {

@@ -54,9 +54,11 @@ public:
     bool isNewDeck();
     void setNewMarkDeckScene(bool on);
     bool isNewAttendence();
-    bool isNewEvent() const { return m_newPlayEvent || m_newCharacterEvent || m_newLuckyItemEvent; }
-    bool getisNewEventCharacter() const { return m_newCharacterEvent; }
-    bool getisNewEventLuckyitem() const { return m_newLuckyItemEvent; }
+    bool isNewEvent() const { return m_newPlayEvent || getisNewEventCharacter() || getisNewEventLuckyitem(); }
+    // The badge, or (with the collection scene built) a switched-on collection of the kind that
+    // can be claimed now.
+    bool getisNewEventCharacter() const;
+    bool getisNewEventLuckyitem() const;
     bool isNewVipDice(bool /*unused*/) const { return false; }
     bool isNewShopFamily() const { return false; }
 
