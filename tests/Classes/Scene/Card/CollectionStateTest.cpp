@@ -6,6 +6,10 @@
 
 #include "Classes/Util/Data/DataTestSupport.h"
 #include "Scene/Card/cCollectionScene.h"
+#include "Scene/cSceneManager.h"
+#include "Util/CNewSignManager.h"
+#include "Util/Data/RondelItemManager.h"
+#include "engine/Director.h"
 #include "Util/Account/OwnedItems.h"
 #include "Util/Account/PlayerRecords.h"
 #include "Util/Account/cGlobal.h"
@@ -112,6 +116,31 @@ TEST_F(CollectionState, OwnedMaterialsDecideUnlessTheCollectionIsDoneOrCounted) 
         receive(list({{3, c.accomplish, c.complete}}));
         EXPECT_EQ(scene->GetCollectState(&counted), c.state) << c.accomplish << "/" << c.complete;
     }
+}
+
+TEST_F(CollectionState, TheEventBadgesAskTheBuiltSceneForAClaimableCollection) {
+    datatest::ContentRoot root;
+    NEW_COLLECTION_INFO cards = row(1, 1, 1);
+    cards.collectItem[0] = {500, 4, 1, 0};
+    NEW_COLLECTION_INFO off = row(2, 2, 1);  // switched off: never counts
+    off.onoff = 0;
+    root.putRecords("Data/NewCollection.dat", std::vector<NEW_COLLECTION_INFO>{cards, off});
+    RondelItemManager items;
+    ASSERT_TRUE(items.LoadNewCollection("Data/NewCollection.dat"));
+    inv->setRondelItemManager(&items);
+    addCard(1, 500, 4);
+    CNewSignManager* signs = CNewSignManager::sharedClass();
+    EXPECT_FALSE(signs->getisNewEventCharacter());  // the scene is not built yet
+
+    cSceneManager::sharedClass()->AddScene(scene);
+    EXPECT_TRUE(signs->getisNewEventCharacter());
+    EXPECT_TRUE(signs->isNewEvent());
+    EXPECT_FALSE(signs->getisNewEventLuckyitem());
+
+    inv->setRondelItemManager(nullptr);
+    CNewSignManager::purgeSharedClass();
+    cSceneManager::purgeSharedClass();
+    engine::Director::destroyInstance();
 }
 
 }  // namespace
