@@ -117,12 +117,21 @@ bool ridesTaxi(int slot) {
     return record && record->bRideTaxi != 0;
 }
 
+// A square's type in the match's region table at the room's seed; -1 off the table.
+int squareType(int square) {
+    const stMapRgnInfo* map = CInGameData::getMapData();
+    const ROOMINFO* room = cGlobal::sharedClass()->getRoomInfo();
+    if (!map || !room || room->seedType < 0 || room->seedType >= RGN_SEED_COUNT || square < 0 ||
+        square >= RGN_MAX_SQUARES)
+        return -1;
+    return map->stBlock[room->seedType][square].iPosType;
+}
+
 // The taxi with passengers drives to a bonus-game square itself, the camera with it.
 bool taxiDrivesTo(int destination) {
     if (roomMapKind() != MapKind_TaxiMap) return false;
     const TaxiMapObjectTaxi* taxi = TaxiMap::getTaxi();
-    const CSceneGame* scene = matchSceneOf();
-    return taxi && taxi->hasPassengers() && scene && scene->getRgnPosType(destination) == PosType_Macau;
+    return taxi && taxi->hasPassengers() && squareType(destination) == PosType_Macau;
 }
 
 // A passenger getting out where the taxi stands has arrived by taxi, not on the square.
@@ -509,7 +518,7 @@ void CObjectPlayer::moveEnd(engine::Node*) {
     }
     if (here && here->getStructInfo().cBlackHole <= 0 && here->getStructInfo().cSandHell <= 0 &&
         !arrivesByTaxi(m_Pnum, m_curBlock)) {
-        const int type = matchSceneOf() ? matchSceneOf()->getRgnPosType(m_curBlock) : -1;
+        const int type = squareType(m_curBlock);
         if (type == PosType_DesertedIsland) {
             here->BLOCK_EFFECT_ISLAND(0, this);
             if (controlled && g_pObjBoard) g_pObjBoard->BOARD_POP_NOTICE(0, this, "popDesertIsland");

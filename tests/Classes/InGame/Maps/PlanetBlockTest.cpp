@@ -181,8 +181,9 @@ TEST_F(PlanetBlockTest, TheOlympicLeavingAPlanetSquareRetintsItTwoSecondsLater) 
         map->ChangeOlympic(mapInfo, 1, 9, false);
         EXPECT_EQ(CMessenger::sharedClass()->isExistMessage(PLANET_BLOCK_TEL_UPDATE_TINT_BY_ORBIT), c.retinted)
             << c.mapKind;
-        if (c.retinted)
+        if (c.retinted) {
             EXPECT_EQ(CMessenger::sharedClass()->GetMessageDelay(PLANET_BLOCK_TEL_UPDATE_TINT_BY_ORBIT), 2000);
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "Classes/InGame/Board/BoardRegionFixture.h"
 #include "InGame/Board/CObjectBoard.h"
+#include "InGame/CObjectBlock.h"
 #include "InGame/CSceneGame.h"
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/Framework/CInGameSceneLink.h"
@@ -45,7 +46,7 @@ public:
     int tours = 0;
 };
 
-// The fixture's region table lies under kind 0; the board's squares are read from it.
+// The region table's squares (kinds 0 and 17): 16 is the tour square, 5 a bonus-game square.
 constexpr int kTour = 16;
 constexpr int kBonus = 5;
 
@@ -53,6 +54,7 @@ class TaxiTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Director::destroyInstance();
+        regions.kinds = {0, MapKind_TaxiMap};
         regions.edit = [](std::vector<stRgnInfo>& squares) { squares[kBonus].iPosType = PosType_Macau; };
         ASSERT_TRUE(regions.install(cGlobal::sharedClass()));
         scene = engine::Scene::create();
