@@ -48,6 +48,7 @@ private:
         if (editOptions) editOptions(options);
         putRecords("Data/Option.dat", options);
         std::vector<stOption_Group> groups;
+        groups.reserve(142);
         for (int i = 0; i < 142; ++i) groups.push_back({1, static_cast<int16_t>(i), 0});
         putRecords("Data/Option_Group.dat", groups);
         putRecords("Data/SeedCfg.dat", std::vector<stSEED_CFG>(7, stSEED_CFG{100, 100, 100, 0, -5}));
