@@ -48,7 +48,8 @@ void cMission::getReward() const {
 }
 
 const cMission::stMissionDescription* cMission::getDescription() const {
-    auto it = s_descriptions.find(m_info.Mission);
+    const int code = m_info.Mission;  // a packed field: looked up through a copy
+    auto it = s_descriptions.find(code);
     return it == s_descriptions.end() ? nullptr : &it->second;
 }
 

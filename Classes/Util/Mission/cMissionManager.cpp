@@ -234,9 +234,10 @@ std::vector<int> cMissionManager::getBingoMissionVec(int type) const {
     const cMission* bingo = find(type, m_arrBingoMission[m_userAttendKind][type]);
     if (!bingo || !bingo->isBingo()) return {};
     const _EVENT_INFO_CL* info = bingo->getInfo();
-    std::vector<int> cells(info->CONDITION, info->CONDITION + 8);
-    cells.push_back(info->CONDITION2[0]);
-    return cells;
+    int32_t cells[9];
+    std::memcpy(cells, info->CONDITION, sizeof info->CONDITION);
+    cells[8] = info->CONDITION2[0];
+    return std::vector<int>(cells, cells + 9);
 }
 
 int cMissionManager::getBingoRewardGroup(int type) const {

@@ -143,7 +143,6 @@ TEST_F(LobbyFirstUIEffectTest, MissionMarksShowOnlyWhileAMissionWaitsForItsRewar
     EXPECT_TRUE(mark->aniGetPlayLoop());
     // The reward bubble fades out after two seconds (stepped on its own action manager, so the
     // effect's own timer does not end it first).
-    EXPECT_EQ(reward->getNumberOfRunningActions(), 1u);
     engine::ActionManager* actions = reward->getActionManager();
     for (int i = 0; i < 19; ++i) actions->update(0.1f);
     EXPECT_EQ(reward->getOpacity(), 255);

@@ -69,7 +69,7 @@ TEST_F(MissionManagerTest, OnlyMissionBandsAreKeptAndAKnownCodeIsNotReplaced) {
     insert(again);
     ASSERT_NE(m->find(100000001), nullptr);
     EXPECT_EQ(m->find(100000002), nullptr);
-    EXPECT_EQ(m->find(MISSION_TYPE_DAILY, 7)->getInfo()->CONDITION_OPTION[0], 3);
+    EXPECT_EQ(+m->find(MISSION_TYPE_DAILY, 7)->getInfo()->CONDITION_OPTION[0], 3);
     insert(event(100000003, 1));  // code 1 outside a bingo: accepted, not stored
     EXPECT_EQ(m->find(100000003), nullptr);
     insert(event(800000001, 5));  // family: accepted, arrives as play records
@@ -203,7 +203,7 @@ TEST_F(MissionManagerTest, BingoLinesAreNewOnlyWhenEveryNewCellLiesOnThem) {
     cMission* bingo = m->find(MISSION_TYPE_DAILY, 2);
     ASSERT_NE(bingo, nullptr);
     bingo->setClientBingoLine(true);
-    EXPECT_EQ(bingo->getUserInfo()->ACCOMPLISH[0], 0x7);
+    EXPECT_EQ(+bingo->getUserInfo()->ACCOMPLISH[0], 0x7);
     EXPECT_TRUE(bingo->checkBingoLine(1));
     EXPECT_FALSE(bingo->checkBingoLine(2));
     EXPECT_EQ(bingo->getBingoCount(), 1);
