@@ -13,10 +13,13 @@
 #include "InGame/CUIHud.h"
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/MapProcess/cMapBase.h"
+#include "InGame/Maps/Planet/CPlanetBlock.h"
 #include "InGame/Maps/Taxi/TaxiMap.h"
+#include "InGame/Maps/Taxi/TaxiMapObjectTaxi.h"
 #include "InGame/SkillTypeEffectView.h"
 #include "InGame/cInGameHelper.h"
 #include "RenderBridge/CCZqSprite.h"
+#include "RenderBridge/CCZqSpriteCells.h"
 #include "Script/CScriptMgr.h"
 #include "Script/cScriptSystem.h"
 #include "Util/Account/GlobalRecords.h"
@@ -52,6 +55,7 @@ constexpr int kMiniGameAckMs = 1000;
 constexpr float kFlightRise = 100.0f;
 constexpr float kArrivalHop = 10.0f;
 constexpr int kSalaryEffectMs = 200;
+constexpr int kGateRiderCell = 10;
 constexpr int kLuckyIslandMs = 1000;
 constexpr const char* kCrossTargetSprFile = "spr/GameEffectBoardLuckyItem.zqspr";
 
@@ -111,6 +115,30 @@ bool ridesTaxi(int slot) {
     if (roomMapKind() != MapKind_TaxiMap) return false;
     const TaxiMap::PlayerRecord* record = TaxiMap::getMapPlayer(slot);
     return record && record->bRideTaxi != 0;
+}
+
+// A square's type in the match's region table at the room's seed; -1 off the table.
+int squareType(int square) {
+    const stMapRgnInfo* map = CInGameData::getMapData();
+    const ROOMINFO* room = cGlobal::sharedClass()->getRoomInfo();
+    if (!map || !room || room->seedType < 0 || room->seedType >= RGN_SEED_COUNT || square < 0 ||
+        square >= RGN_MAX_SQUARES)
+        return -1;
+    return map->stBlock[room->seedType][square].iPosType;
+}
+
+// The taxi with passengers drives to a bonus-game square itself, the camera with it.
+bool taxiDrivesTo(int destination) {
+    if (roomMapKind() != MapKind_TaxiMap) return false;
+    const TaxiMapObjectTaxi* taxi = TaxiMap::getTaxi();
+    return taxi && taxi->hasPassengers() && squareType(destination) == PosType_Macau;
+}
+
+// A passenger getting out where the taxi stands has arrived by taxi, not on the square.
+bool arrivesByTaxi(int slot, int square) {
+    if (roomMapKind() != MapKind_TaxiMap) return false;
+    const TaxiMapObjectTaxi* taxi = TaxiMap::getTaxi();
+    return taxi && taxi->getCurrentSquare() == square && taxi->IsPassenger(slot);
 }
 
 }  // namespace
@@ -270,7 +298,7 @@ void CObjectPlayer::move(int destination, bool reverse, int type, int extra) {
             engine::MoveTo::create(jump.seconds, target),
             engine::Sequence::createWithTwoActions(engine::ScaleTo::create(jump.seconds / 2, 0.6f, 0.3f),
                                                    engine::ScaleTo::create(jump.seconds / 2, 1.0f, 1.0f))));
-        if (controlled && n > 0 && g_pObjBoard && block && !ridesTaxi(m_Pnum)) {
+        if (controlled && n > 0 && g_pObjBoard && block && !ridesTaxi(m_Pnum) && !taxiDrivesTo(destination)) {
             const engine::Vec2 view = g_pObjBoard->getDistanceByPoint(1.0f, block->getBlockCenterByBoard());
             camera.push_back(engine::Spawn::createWithTwoActions(engine::ScaleTo::create(jump.seconds, 1.0f),
                                                                  engine::MoveTo::create(jump.seconds, view)));
@@ -488,8 +516,9 @@ void CObjectPlayer::moveEnd(engine::Node*) {
         GetDoneMovePlayerDelay(delay);
         sendDoneMove(delay);
     }
-    if (here && here->getStructInfo().cBlackHole <= 0 && here->getStructInfo().cSandHell <= 0) {
-        const int type = matchSceneOf() ? matchSceneOf()->getRgnPosType(m_curBlock) : -1;
+    if (here && here->getStructInfo().cBlackHole <= 0 && here->getStructInfo().cSandHell <= 0 &&
+        !arrivesByTaxi(m_Pnum, m_curBlock)) {
+        const int type = squareType(m_curBlock);
         if (type == PosType_DesertedIsland) {
             here->BLOCK_EFFECT_ISLAND(0, this);
             if (controlled && g_pObjBoard) g_pObjBoard->BOARD_POP_NOTICE(0, this, "popDesertIsland");
@@ -574,7 +603,9 @@ void CObjectPlayer::PLAYER_FORCEMOVE(int delayMs, CStateMachine* sender, int des
             if (leftBlock && scene && scene->getRgnPosType(left) == PosType_CannonCenter) leftBlock->BLOCK_MINIGAME_OPEN_EFFECT();
             flyWaterCannon(point);
         } else if (kind == MapKind_Planet) {
-            flyPlanet(point, 0.0f);
+            // The piece reappears as the destination's reward effect ends.
+            auto* planet = dynamic_cast<CPlanetBlock*>(target);
+            flyPlanet(point, planet ? planet->MacaoRewardForceMove() : 0.0f);
         } else if (kind == MapKind_Flying) {
             if (leftBlock) leftBlock->BLOCK_MINIGAME_OPEN_EFFECT();
             PLAYER_EFFECT_MINIGAME_OUT(0, this, 1);
@@ -829,7 +860,18 @@ void CObjectPlayer::renderGateMove(float dt) {
         m_gateClockMs >= animation->getScriptDelay(scene, "stop_player_move") * 1000) {
         stopGateMove();
         move(m_gateDestination, false, 0, 0);
+        return;
     }
+    // The rider is the drawing's cell 10: piece and shadow sit where it is drawn now.
+    engine::Rect cell;
+    if (!zqcells::getCellBoundingRect(animation, CCZqSprite::kDrawingTypeMultiScene, animation->getMultiSceneNo(scene),
+                                      kGateRiderCell, m_gateClockMs / 1000, true, &cell))
+        return;
+    const engine::Vec2 centre(cell.origin.x + cell.size.width / 2, cell.origin.y + cell.size.height / 2);
+    const engine::Vec2 world = animation->convertToWorldSpace(centre);
+    if (engine::Node* parent = getParent()) setPosition(parent->convertToNodeSpace(world));
+    if (m_shadow)
+        if (engine::Node* parent = m_shadow->getParent()) m_shadow->setPosition(parent->convertToNodeSpace(world));
 }
 
 void CObjectPlayer::stopGateMove() { unschedule(&CObjectPlayer::renderGateMove); }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "InGame/Board/CAlarmBoard.h"
+#include "InGame/Maps/Planet/CPlanetBoard.h"
 #include "InGame/Maps/Taxi/TaxiMapBoard.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "InGame/Board/CObjectBoard.h"
@@ -199,8 +200,9 @@ cMapBase* CSceneGame::createMapProcess(int mapKind) {
 }
 
 CObjectBoard* CSceneGame::createObjectBoard(int mapKind) {
-    CObjectBoard* made =
-        mapKind == MapKind_TaxiMap ? TaxiMapBoard::createBoard(mapKind) : CObjectBoard::createBoard(mapKind);
+    CObjectBoard* made = mapKind == MapKind_TaxiMap  ? TaxiMapBoard::createBoard(mapKind)
+                         : mapKind == MapKind_Planet ? CPlanetBoard::createBoard(mapKind)
+                                                     : CObjectBoard::createBoard(mapKind);
     g_pObjBoard = made;
     return made;
 }

@@ -2,24 +2,24 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <set>
 #include <string>
 #include <vector>
 
+#include "Scene/Card/cAlbumManager.h"
+#include "Scene/Card/cCollectionScene.h"
+#include "Scene/DailyBonus/cDailyBonusGameManager.h"
+#include "Scene/Family/cFamilyManager.h"
+#include "Scene/Guide/cGuideScene.h"
+#include "Scene/WorldTour/cWorldTourDataManager.h"
+#include "Scene/cSceneManager.h"
 #include "Util/Account/OwnedItems.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
 #include "Util/Data/EventTableRecords.h"
 #include "Util/Data/ItemRecords.h"
 #include "Util/Data/RondelItemManager.h"
-#include "Util/Data/ShopTableRecords.h"
-#include "Util/StringUtil.h"
 #include "Util/cOption.h"
 #include "Util/cUtil.h"
-#include "engine/Log.h"
-#include "zqrender/ZqFileUtils.h"
 
 namespace {
 CNewSignManager* s_instance = nullptr;
@@ -27,26 +27,13 @@ constexpr int kCollectionCharacter = 1;
 constexpr int kCollectionLuckyItem = 2;
 constexpr int kItemTypeDice = 3;
 constexpr int kPieceCategories = 3;
-constexpr const char* kPieceFile = "NewPieceInfo.ini";
-// The file is one short line per shop visit; anything larger is not ours.
-constexpr unsigned long kPieceFileCap = 1UL << 20;
+constexpr int kWorldTourEvent = 116;
+constexpr int kWorldTourTravelling = 2;
+constexpr int kAlbumNew = 1;
 
 cInventory* inventory() { return cGlobal::sharedClass()->getInventory(); }
 cOption* options() { return cGlobal::sharedClass()->getOption(); }
 
-// The keys of "id.signature," entries; a part without both pieces is skipped.
-std::set<std::string> pieceKeys(const std::string& line) {
-    std::set<std::string> keys;
-    std::vector<std::string> parts;
-    StringSplit(line, ",", parts);
-    for (const std::string& part : parts) {
-        std::vector<std::string> pieces;
-        StringSplit(part, ".", pieces);
-        if (pieces.size() < 2) continue;
-        keys.insert(pieces[0]);
-    }
-    return keys;
-}
 }  // namespace
 
 CNewSignManager* CNewSignManager::sharedClass() {
@@ -107,10 +94,63 @@ void CNewSignManager::InitNewEvent() {
     SaveLuckyItemEvent(false, luckyItem);
 }
 
+namespace {
+// A switched-on collection of the kind that the built collection scene finds claimable.
+bool claimableCollection(int collectType) {
+    auto* scene = dynamic_cast<cCollectionScene*>(cSceneManager::sharedClass()->GetSceneBase(SCENE_COLLECTION));
+    RondelItemManager* items = scene ? cGlobal::sharedClass()->getRondelItemManager() : nullptr;
+    if (!items) return false;
+    constexpr int kClaimable = 1;
+    for (const auto& e : items->GetNewCollectionInfoMap()) {
+        const NEW_COLLECTION_INFO& row = e.second;
+        if (row.onoff != 0 && row.collectType == collectType && scene->GetCollectState(&row) == kClaimable) return true;
+    }
+    return false;
+}
+}  // namespace
+
+bool CNewSignManager::getisNewEventCharacter() const {
+    return m_newCharacterEvent || claimableCollection(kCollectionCharacter);
+}
+
+bool CNewSignManager::getisNewEventLuckyitem() const {
+    return m_newLuckyItemEvent || claimableCollection(kCollectionLuckyItem);
+}
+
 bool CNewSignManager::isNewCharacterCard() {
     cOption* o = options();
-    return (o && o->getNewCharacterCard()) || m_newJewel;
+    return (o && o->getNewCharacterCard()) || m_newJewel || isNewAlbum();
 }
+
+bool CNewSignManager::isNewAlbum() {
+    cAlbumManager* albums = cAlbumManager::sharedClass();
+    std::vector<int> ids;
+    albums->GetAlbumList(ids);
+    for (int id : ids) {
+        const ALBUM_STATE_INFO* album = albums->GetAlbumInfo(id);
+        if (album && album->state == kAlbumNew) return true;
+    }
+    return false;
+}
+
+bool CNewSignManager::isNewFriend() { return cGlobal::sharedClass()->getAddMeBookMarkFriendCount() > 0; }
+
+bool CNewSignManager::isNewGuide() {
+    auto* guide = dynamic_cast<cGuideScene*>(cSceneManager::sharedClass()->GetSceneBase(SCENE_GUIDE));
+    return guide && guide->CheckGuideNewState();
+}
+
+bool CNewSignManager::isNewDailyBonusGame() {
+    const cDailyBonusGameManager* game = cDailyBonusGameManager::sharedClass();
+    return game->hasGame() && !game->getIsGetReward();
+}
+
+bool CNewSignManager::isNewWorldTour() {
+    return cWorldTourDataManager::sharedClass()->GetTravelingWorldTourState() == kWorldTourTravelling &&
+           cGlobal::sharedClass()->checkValidEvent(kWorldTourEvent);
+}
+
+bool CNewSignManager::isNewFamilySearch() { return cFamilyManager::sharedClass()->getSearchFamilyListCount() > 0; }
 
 bool CNewSignManager::isNewDice() {
     cInventory* inv = inventory();
@@ -154,10 +194,14 @@ bool CNewSignManager::isNewSign(int group) {
         case NEWSIGN_CUBE: return isNewCube();
         case NEWSIGN_SHOP: return isNewShop();
         case NEWSIGN_EVENT: return isNewEvent();
-        case NEWSIGN_FRIEND: return cGlobal::sharedClass()->getAddMeBookMarkFriendCount() > 0;
+        case NEWSIGN_FRIEND: return isNewFriend();
+        case NEWSIGN_GUIDE: return isNewGuide();
         case NEWSIGN_MAIL: return cGlobal::sharedClass()->GetMailBoxActiveCount() > 0;
         case NEWSIGN_DECK: return isNewDeck();
         case NEWSIGN_ATTENDENCE: return isNewAttendence();
+        case NEWSIGN_DAILY_BONUS: return isNewDailyBonusGame();
+        case NEWSIGN_WORLD_TOUR: return isNewWorldTour();
+        case NEWSIGN_FAMILY_SEARCH: return isNewFamilySearch();
         case NEWSIGN_MANAGEMENT: return isNewCharacterCard() || isNewDice() || m_newLuckyItem || isNewDeck();
         case NEWSIGN_PIECE_SHOP: return isNewPieceCategory();
         default: return false;
@@ -167,38 +211,4 @@ bool CNewSignManager::isNewSign(int group) {
 void CNewSignManager::SetNewPieceShopCagetory(int category, bool on) {
     if (category < 1 || category > kPieceCategories) return;
     m_newPiece[category - 1] = on;
-}
-
-void CNewSignManager::LoadNewPieceItemInfo() {
-    const std::string path = ZqFileUtils::GetCDNDataPath() + kPieceFile;
-    std::string line;
-    if (ZqFileUtils::IsFileExist(path.c_str())) {
-        const int64_t size = ZqFileUtils::GetFileSize(path.c_str());
-        if (size < 0 || static_cast<unsigned long>(size) > kPieceFileCap) {
-            engine::log("new marks: %s is %lld bytes, left unread", kPieceFile, static_cast<long long>(size));
-            return;
-        }
-        if (size > 0) {
-            unsigned long got = 0;
-            unsigned char* bytes = ZqFileUtils::GetFileDataQuiet(path.c_str(), "rb", &got);
-            if (!bytes) {
-                engine::log("new marks: %s could not be read", kPieceFile);
-                return;
-            }
-            line.assign(reinterpret_cast<const char*>(bytes), got);
-            delete[] bytes;
-        }
-    }
-    if (line.empty()) {
-        for (bool& b : m_newPiece) b = true;
-        return;
-    }
-    const std::set<std::string> keys = pieceKeys(line);
-    cInventory* inv = inventory();
-    RondelItemManager* items = inv ? inv->getRondelItemManager() : nullptr;
-    if (!items) return;
-    for (const auto& e : items->GetPieceStoreMap()) {
-        const _NEW_PIECE_STORE& row = e.second;
-        if (keys.count(std::to_string(row.iStore_Index)) == 0) SetNewPieceShopCagetory(row.iStore_Category, true);
-    }
 }

@@ -3,8 +3,7 @@
 // attendance, management, friend, mail, piece-category and shop-page badges, the new-jewel
 // badge that gaining a jewel sets and the three event badges (the last seen play-event sequence
 // and the highest switched-on character and lucky-item collections), kept in the settings
-// store. Package lists, limited sales, piece signatures and the guide, daily-bonus, world-tour
-// and family-search badges come with those managers.
+// store; the piece-shop rows seen are kept in "NewPieceInfo.ini" of the CDN data folder.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -37,8 +36,15 @@ public:
     static CNewSignManager* sharedClass();
     static void purgeSharedClass();
 
-    // The badge of a group; groups whose managers are not here yet answer false.
+    // The badge of a group; an unknown group answers false.
     bool isNewSign(int group);
+    bool isNewAlbum();
+    bool isNewFriend();
+    // The guide scene, when built, has an entry not opened yet.
+    bool isNewGuide();
+    bool isNewDailyBonusGame();
+    bool isNewWorldTour();
+    bool isNewFamilySearch();
     bool isNewTabCard() { return isNewCharacterCard(); }
     bool isNewTabJewel() const { return m_newJewel; }
     bool isNewCharacterCard();
@@ -48,9 +54,11 @@ public:
     bool isNewDeck();
     void setNewMarkDeckScene(bool on);
     bool isNewAttendence();
-    bool isNewEvent() const { return m_newPlayEvent || m_newCharacterEvent || m_newLuckyItemEvent; }
-    bool getisNewEventCharacter() const { return m_newCharacterEvent; }
-    bool getisNewEventLuckyitem() const { return m_newLuckyItemEvent; }
+    bool isNewEvent() const { return m_newPlayEvent || getisNewEventCharacter() || getisNewEventLuckyitem(); }
+    // The badge, or (with the collection scene built) a switched-on collection of the kind that
+    // can be claimed now.
+    bool getisNewEventCharacter() const;
+    bool getisNewEventLuckyitem() const;
     bool isNewVipDice(bool /*unused*/) const { return false; }
     bool isNewShopFamily() const { return false; }
 
@@ -63,6 +71,12 @@ public:
     // "NewPieceInfo.ini" of the CDN data folder: missing or empty marks every category; else a
     // piece-store row whose id the file does not list marks its category.
     void LoadNewPieceItemInfo();
+    // A piece-shop sub tab opened: the category's rows are written with their current
+    // signatures, the other categories' entries kept; the category's badge clears once written.
+    void UpdateSaveData(int category);
+    // The row's sale as text ("" for a row the piece shop does not sell), so a changed offer
+    // reads as another entry.
+    static std::string MakeFileItemInfo(int itemId);
 
     void setNewLuckyItem(bool v) { m_newLuckyItem = v; }
     bool getNewJewel() const { return m_newJewel; }
@@ -110,6 +124,10 @@ public:
     bool isNewShopMoney() const { return !shopPage(SHOP_PAGE_MONEY).empty(); }
     bool isNewShopPackage() const { return m_newShopPackage; }
     void setNewShopPackage(bool on) { m_newShopPackage = on; }
+    // The listable packages with contents, as the ascending ids run together: another list than
+    // the one seen sets the package badge; with save it becomes the one seen.
+    void SaveShopPackageList(bool save);
+    static std::string currentPackageList();
     // An item of the list is new when its event row has no free-buy time or a free buy is due.
     bool isNewFreeBuy(const std::vector<int32_t>& ids) const;
     // On a lobby answer: the items of the three pages whose event row's end time is not the one seen.

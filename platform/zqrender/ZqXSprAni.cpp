@@ -204,7 +204,7 @@ bool XLayerData::GetKeyBound(int key, ZqBound2* out) const {
 
 // ---- bounding areas ----
 
-void ZqXSprAni::AddSceneBound(int n, unsigned t, const ZqMatrix3& m, ZqBound2* bound) const {
+void ZqXSprAni::AddSceneBound(int n, unsigned t, const ZqMatrix3& m, ZqBound2* bound, int onlyCell) const {
     const XSceneData* scene = GetScenePt(n);
     if (!scene) return;
     for (int l = 0; l < scene->GetLayerCount(); ++l) {
@@ -214,6 +214,7 @@ void ZqXSprAni::AddSceneBound(int n, unsigned t, const ZqMatrix3& m, ZqBound2* b
         if (!LayerPose(layer, n, l, t, &pose, &key) || pose.alpha <= 0) continue;
         ZqBound2 local;
         if (layer.m_hasRect && pose.nSheet < 0) continue;  // a bare rect shows nothing
+        if (onlyCell >= 0 && pose.nSheet != onlyCell) continue;
         const ZqSheet* sheet = pose.nSheet >= 0 ? &m_sheets[pose.nSheet] : nullptr;
         if (!sheet) continue;
         local = sheet->GetBound();
@@ -222,16 +223,32 @@ void ZqXSprAni::AddSceneBound(int n, unsigned t, const ZqMatrix3& m, ZqBound2* b
 }
 
 bool ZqXSprAni::GetSceneBoundingArea(int n, unsigned ms, bool loop, ZqVector2* lower, ZqVector2* upper) const {
+    return SceneArea(n, -1, ms, loop, lower, upper);
+}
+
+bool ZqXSprAni::GetSceneCellArea(int n, int cell, unsigned ms, bool loop, ZqVector2* lower, ZqVector2* upper) const {
+    return cell >= 0 && SceneArea(n, cell, ms, loop, lower, upper);
+}
+
+bool ZqXSprAni::SceneArea(int n, int onlyCell, unsigned ms, bool loop, ZqVector2* lower, ZqVector2* upper) const {
     if (!GetScenePt(n)) return false;
     ZqBound2 b;
-    AddSceneBound(n, WrapTime(ms, GetScenePlayTime(n), loop), ZqMatrix3(), &b);
+    AddSceneBound(n, WrapTime(ms, GetScenePlayTime(n), loop), ZqMatrix3(), &b, onlyCell);
     if (!b.valid) return false;
     if (lower) *lower = b.min;
     if (upper) *upper = b.max;
     return true;
 }
 
+bool ZqXSprAni::GetMSceneCellArea(int n, int cell, unsigned ms, bool loop, ZqVector2* lower, ZqVector2* upper) const {
+    return cell >= 0 && MSceneArea(n, cell, ms, loop, lower, upper);
+}
+
 bool ZqXSprAni::GetMSceneBoundingArea(int n, unsigned ms, bool loop, ZqVector2* lower, ZqVector2* upper) const {
+    return MSceneArea(n, -1, ms, loop, lower, upper);
+}
+
+bool ZqXSprAni::MSceneArea(int n, int onlyCell, unsigned ms, bool loop, ZqVector2* lower, ZqVector2* upper) const {
     const XMSceneData* m = GetMScenePt(n);
     if (!m) return false;
     unsigned t = WrapTime(ms, m->m_playTime, loop);
@@ -241,8 +258,8 @@ bool ZqXSprAni::GetMSceneBoundingArea(int n, unsigned ms, bool loop, ZqVector2* 
         if (tr.bHidden) continue;
         XTrackKey pose;
         if (tr.m_kind == kTrackKindScene && tr.GetInterpol_Scene(t, &pose)) {
-            AddSceneBound(tr.m_scene.nScene, TrackSceneTime(tr, t), zqPoseMatrix(pose, tr.m_pivot), &b);
-        } else if (tr.m_kind == kTrackKindText && tr.m_hasText) {
+            AddSceneBound(tr.m_scene.nScene, TrackSceneTime(tr, t), zqPoseMatrix(pose, tr.m_pivot), &b, onlyCell);
+        } else if (onlyCell < 0 && tr.m_kind == kTrackKindText && tr.m_hasText) {
             unsigned s = 0, e = 0;
             if (!CalcTrackPlayTime(&tr, &s, &e) || t < s || t > e) continue;
             const RECT& r = tr.m_textData.rect;

@@ -40,6 +40,9 @@ public:
     // ---- bounding areas (lower-left and upper-right corners of what is drawn at ms) ----
     bool GetSceneBoundingArea(int n, unsigned ms, bool loop, ZqVector2* lower, ZqVector2* upper) const;
     bool GetMSceneBoundingArea(int n, unsigned ms, bool loop, ZqVector2* lower, ZqVector2* upper) const;
+    // The same over the draws of one cell (sheet) only; false when that cell is not drawn at ms.
+    bool GetSceneCellArea(int n, int cell, unsigned ms, bool loop, ZqVector2* lower, ZqVector2* upper) const;
+    bool GetMSceneCellArea(int n, int cell, unsigned ms, bool loop, ZqVector2* lower, ZqVector2* upper) const;
 
     // ---- drawing (through CZqGL::getInstance(); nothing without a handler) ----
     void DrawScene(const ZqMatrix3& matrix, int n, unsigned ms, bool loop, ZqColorB color,
@@ -90,7 +93,10 @@ private:
     friend class XLayerData;
 
     bool LayerPose(const XLayerData& layer, int scene, int layerNo, unsigned t, XLayerKey* out, int* keyNo) const;
-    void AddSceneBound(int n, unsigned t, const ZqMatrix3& m, ZqBound2* bound) const;
+    // Adds what scene n draws at t (only cell onlyCell when it is not negative).
+    void AddSceneBound(int n, unsigned t, const ZqMatrix3& m, ZqBound2* bound, int onlyCell = -1) const;
+    bool SceneArea(int n, int onlyCell, unsigned ms, bool loop, ZqVector2* lower, ZqVector2* upper) const;
+    bool MSceneArea(int n, int onlyCell, unsigned ms, bool loop, ZqVector2* lower, ZqVector2* upper) const;
 
     ZqSprite* m_sprite = nullptr;
     std::vector<ZqSheet> m_sheets;

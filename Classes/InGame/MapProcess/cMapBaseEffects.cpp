@@ -20,12 +20,14 @@
 #include "InGame/Result/cResult.h"
 #include "InGame/MapProcess/cMapBase.h"
 #include "InGame/MapProcess/SkillMessageSupport.h"
+#include "InGame/Maps/Planet/CPlanetBlock.h"
 #include "Script/cScriptSystem.h"
 #include "Util/cSoundManager.h"
 
 namespace {
 constexpr const char* kLuckyAddEffectSpr = "spr/GameEffectBoardLuckyitem.zqspr";
 constexpr int kOlympicStepMs = 400;
+constexpr int kPlanetRetintMs = 2000;
 }
 
 void cMapBase::INGAME_PLAY_SOUND(int delayMs, CStateMachine* sender, int effect) {
@@ -65,6 +67,10 @@ void cMapBase::ChangeOlympic(const stMapRgnInfo* mapInfo, int, int newSquare, bo
         if (i == newSquare || !square || square->getStructInfo().cOlympicCnt == 0) continue;
         if (previous < 0) previous = i;
         square->BLOCK_DELETE_EFFECT_OLYMPIC(kOlympicStepMs, this);
+        // The olympic look came off over the orbit tint; a square on the sub orbit greys again.
+        if (skillmsg::mapKind() == MapKind_Planet)
+            if (auto* planet = dynamic_cast<CPlanetBlock*>(square))
+                planet->PLANET_BLOCK_UPDATE_TINT_BY_ORBIT(kPlanetRetintMs, this);
     }
     if (!keep) {
         target->BLOCK_EFFECT_BLOCK_FIREWORKS(kOlympicStepMs, this);

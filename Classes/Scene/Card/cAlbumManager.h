@@ -6,6 +6,7 @@
 // screens.
 #include <cstdint>
 #include <map>
+#include <vector>
 
 struct ALBUM_STATE_INFO {
     int32_t albumNum = 0;
@@ -52,4 +53,11 @@ private:
     int m_selectAlbum = -1;
     int m_initCount = 0;
     int m_initStamp = 0;
+
+    // ---- the album numbers, for the card badge ----
+public:
+    void GetAlbumList(std::vector<int>& out) const {
+        out.clear();
+        for (const auto& album : m_albums) out.push_back(album.first);
+    }
 };

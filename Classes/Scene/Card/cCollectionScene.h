@@ -2,7 +2,21 @@
 // The collection screen (scene 22). So far what the patch scene asks of it: load() reloads the
 // screen's saved state when the login road starts; the screen itself, its tabs and the state it
 // keeps come with the card screens. How often and in which order load ran can be read back.
+#include <cstdint>
+#include <map>
+
 #include "Scene/cSceneBase.h"
+#include "Util/Data/EventTableRecords.h"
+
+#pragma pack(push, 1)
+// The server's progress of one collection.
+struct stNewCollection {
+    int32_t collectUID;
+    int32_t accomplish;  // the counter of a get-count collection
+    int32_t complete;    // claims made
+};
+#pragma pack(pop)
+static_assert(sizeof(stNewCollection) == 12, "stNewCollection is 12 bytes");
 
 class cCollectionScene : public cSceneBase {
 public:
@@ -28,4 +42,16 @@ private:
     static inline int s_collectChecks = 0;
     static inline int s_shownTab = -1;
     int m_loadStamp = 0;
+
+    // ---- the player's progress per collection (answer 8129) and whether one can be claimed ----
+public:
+    void OnReceive(char* data, int id, int length) override;
+    const stNewCollection* GetCollection(int collectId) const;
+    // -1 no row, 0 not yet, 1 can be claimed now, 2 done.
+    int GetCollectState(const NEW_COLLECTION_INFO* row) const;
+    // Cards of that item and grade; lucky items of that id whatever their grade.
+    static int GetCollectOwendMaterialCount(int collectType, int itemId, int grade);
+
+private:
+    std::map<int, stNewCollection> m_collections;
 };

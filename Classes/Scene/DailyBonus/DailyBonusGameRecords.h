@@ -36,8 +36,8 @@ struct DailyBonusGameInfo {
 
 struct stSC_DAILY_BONUS_GAME_INFO {
     int32_t result;
+    uint8_t InfoType;  // 1: the answer to an asked-for info, which opens the game
     DailyBonusGameInfo info;
-    uint8_t tail;
 };
 
 struct stSC_DAILY_BONUS_GAME_CARD_OPEN {
@@ -47,15 +47,18 @@ struct stSC_DAILY_BONUS_GAME_CARD_OPEN {
 
 struct stSC_DAILY_BONUS_GAME_RESULT {
     int32_t result;
+    int32_t GroupID;
     int64_t StartTime;
     int64_t ResetTime;
-    uint8_t IsClear;
-    uint8_t rest[16];
+    uint8_t IsClear;  // the pairs found, 0 to 4; any counts as cleared
+    uint8_t RewardList[12];  // 4 x (IsDirectRecv, OrderNum, Index)
 };
 #pragma pack(pop)
 static_assert(sizeof(BonusGameReward) == 5, "BonusGameReward is 5 bytes");
 static_assert(sizeof(DailyBonusGameInfo) == 70, "DailyBonusGameInfo is 70 bytes");
 static_assert(offsetof(DailyBonusGameInfo, IndexList) == 26, "IndexList at 26");
+static_assert(offsetof(stSC_DAILY_BONUS_GAME_INFO, info) == 5, "info at 5");
+static_assert(offsetof(stSC_DAILY_BONUS_GAME_RESULT, StartTime) == 8, "StartTime at 8");
 static_assert(sizeof(stSC_DAILY_BONUS_GAME_INFO) == 75, "stSC_DAILY_BONUS_GAME_INFO is 75 bytes");
 static_assert(sizeof(stSC_DAILY_BONUS_GAME_CARD_OPEN) == 47, "stSC_DAILY_BONUS_GAME_CARD_OPEN is 47 bytes");
 static_assert(sizeof(stSC_DAILY_BONUS_GAME_RESULT) == 37, "stSC_DAILY_BONUS_GAME_RESULT is 37 bytes");

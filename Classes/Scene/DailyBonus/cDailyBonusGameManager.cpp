@@ -32,6 +32,7 @@ void cDailyBonusGameManager::SetData(const stSC_DAILY_BONUS_GAME_INFO& record) {
 void cDailyBonusGameManager::SetResult(const stSC_DAILY_BONUS_GAME_RESULT& result) {
     m_info.StartTime = result.StartTime;
     m_info.ResetTime = result.ResetTime;
+    m_info.IsGetReward = 1;
     m_clear = result.IsClear != 0;
     m_played = true;
 }

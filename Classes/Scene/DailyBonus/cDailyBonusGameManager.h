@@ -59,4 +59,11 @@ private:
     uint8_t m_stars = 0;
     bool m_played = false;
     bool m_clear = false;
+
+    // ---- the lobby's new mark: a game of this period not played yet ----
+public:
+    // The server has given a game: either of its two times is set.
+    bool hasGame() const { return m_info.StartTime != 0 || m_info.ResetTime != 0; }
+    // The result of this period's game was taken (from the info, set by the result).
+    bool getIsGetReward() const { return m_info.IsGetReward != 0; }
 };

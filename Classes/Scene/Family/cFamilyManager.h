@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include "Net/FamilyRecords.h"
 #include "Scene/Family/FamilyRecords.h"
 #include "Scene/Family/cFamilyManagerChatRecords.h"
 #include "Util/Data/InterfaceTableRecords.h"
@@ -203,4 +204,14 @@ private:
     void clearChatData();
     std::vector<stFAMILY_CHAT_LIST_DATA> m_vecChatList;
     int64_t m_lastMsgShowTime = 0;
+
+    // ---- the families of the last search answer (the lobby's search badge counts them) ----
+public:
+    void clearSearchFamilyList() { m_vecSearchFamily.clear(); }
+    void addSearchFamilyInfo(const stFAMILY_INFO& info) { m_vecSearchFamily.push_back(info); }
+    const std::vector<stFAMILY_INFO>& getSearchFamilyList() const { return m_vecSearchFamily; }
+    int getSearchFamilyListCount() const { return static_cast<int>(m_vecSearchFamily.size()); }
+
+private:
+    std::vector<stFAMILY_INFO> m_vecSearchFamily;
 };

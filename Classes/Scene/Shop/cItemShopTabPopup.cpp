@@ -53,7 +53,7 @@ void cItemShopTabPopup::UpdateTab(int mainTab, int subTab) {
     ++m_updateTabCount;
 }
 
-bool cItemShopTabPopup::isListablePackage(int itemId) const {
+bool cItemShopTabPopup::isListablePackage(int itemId) {
     if (const _EVENT_STORE_INFO* row = cPackageShop::sharedClass()->getEventStoreInfo(itemId)) {
         const int64_t now = cGlobal::sharedClass()->getServerTime();
         return row->start_DateTime <= now && now <= row->end_DateTime;

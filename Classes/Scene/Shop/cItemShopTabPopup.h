@@ -51,7 +51,7 @@ public:
 
     // The package shop's row of the item selling now; without one, the piece shop's entry
     // decides by its on/off state.
-    bool isListablePackage(int itemId) const;
+    static bool isListablePackage(int itemId);
 
     // The shop can be open above any scene, so it receives every message itself. (So far it
     // keeps what it was offered; the shop's own messages come with the shop screens.)

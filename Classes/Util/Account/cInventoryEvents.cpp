@@ -238,7 +238,7 @@ void cInventory::GetShopItemListForDisplayShop(int category, std::vector<const _
         const cItemShopTabPopup* shop = cItemShopTabPopup::getCurrentScenePopup();
         for (const _EVENT_STORE_INFO& p : cPackageShop::sharedClass()->GetPackageItemVector()) {
             if (p.ProductType == kHiddenProduct) continue;
-            if (shop && !shop->isListablePackage(p.iteminfoUID)) continue;
+            if (shop && !cItemShopTabPopup::isListablePackage(p.iteminfoUID)) continue;
             bool ticketProduct = p.ProductType == -1 || p.ProductType == -2;
             bool hasTicket = m_pRondelItemManager->GetPackageTicketInfo(p.iteminfoUID) != nullptr;
             if (ticketProduct && !hasTicket) continue;

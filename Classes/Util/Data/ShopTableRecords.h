@@ -126,13 +126,26 @@ static_assert(sizeof(_PIECE_INFO) == 120, "_PIECE_INFO is 120 bytes");
 static_assert(offsetof(_PIECE_INFO, strTitle) == 84, "strTitle at 84");
 typedef _PIECE_INFO PIECE_INFO;
 
+// One item a piece-store product gives; present when iStore_Item_StockID > 0.
+struct STORE_ITEM_INFO {
+    int32_t iStore_Item_UID;        // a character card's item id; < 1 when not a card
+    int32_t iStore_Item_Grade;      // that card's grade
+    int32_t iStore_Item_StockID;    // 1-9999 a lucky-item store index, from 10000 an item id
+    int32_t iStore_Item_HelpIndex;  // 1: a guide button in the buy popup
+    char iStore_Item_Help[16];
+};
+static_assert(sizeof(STORE_ITEM_INFO) == 32, "STORE_ITEM_INFO is 32 bytes");
+
+constexpr int kPieceStoreItemCount = 6;
+
 struct _NEW_PIECE_STORE {
     int32_t CONSISTENCY_KEY;
     int32_t iStore_Index;
     int32_t iStore_Category;
     int32_t iStore_SideMenu;
     char cStore_Name[16];
-    char cStore_Desc[208];
+    char cStore_Desc[16];
+    STORE_ITEM_INFO items[kPieceStoreItemCount];
     char cStore_Spr[64];
     int64_t iStore_Price;
     int32_t iStore_Type;
@@ -141,6 +154,8 @@ struct _NEW_PIECE_STORE {
     char cStore_Guide_Spr[64];
 };
 static_assert(sizeof(_NEW_PIECE_STORE) == 512, "_NEW_PIECE_STORE is 512 bytes");
+static_assert(offsetof(_NEW_PIECE_STORE, items) == 48, "items at 48");
+static_assert(offsetof(_NEW_PIECE_STORE, cStore_Spr) == 240, "cStore_Spr at 240");
 static_assert(offsetof(_NEW_PIECE_STORE, iStore_Price) == 304, "iStore_Price at 304");
 typedef _NEW_PIECE_STORE NEW_PIECE_STORE;
 

@@ -3,11 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "Classes/Util/Data/DataTestSupport.h"
 #include "OptionStoreFixture.h"
+#include "Scene/Card/cAlbumManager.h"
+#include "Scene/DailyBonus/cDailyBonusGameManager.h"
+#include "Scene/Family/cFamilyManager.h"
+#include "Scene/Shop/cEventStoreData.h"
+#include "Scene/Shop/cNewPieceShop.h"
+#include "Scene/Shop/cPackageShop.h"
 #include "Scene/Social/cSNSManager.h"
+#include "Scene/WorldTour/cWorldTourDataManager.h"
+#include "Util/Data/ClientTableRecords.h"
+#include "Util/Data/cDataFileManager.h"
 #include "Util/Account/cFriendInfo.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cMailBoxInfo.h"
@@ -251,6 +261,211 @@ TEST_F(NewSignManager, PieceCategoriesFromTheSeenFile) {
     signs->SetNewPieceShopCagetory(4, true);  // no such category
     signs->SetNewPieceShopCagetory(3, false);
     EXPECT_FALSE(signs->isNewPieceCategory());
+}
+
+// The seen package list and the piece-shop file, over one server clock.
+class NewSignShopFiles : public NewSignManager {
+protected:
+    void SetUp() override {
+        NewSignManager::SetUp();
+        cGlobal::sharedClass()->setDeviceClock([this] { return now; });
+    }
+    void TearDown() override {
+        cNewPieceShop::purgeSharedClass();
+        cPackageShop::purgeSharedClass();
+        cEventStoreData::purgeSharedClass();
+        cDataFileManager::sharedClass()->clearData();
+        NewSignManager::TearDown();
+    }
+    _EVENT_STORE_INFO sale(int itemId, int dataKey, int64_t start, int64_t end) const {
+        _EVENT_STORE_INFO r = datatest::zeroed<_EVENT_STORE_INFO>();
+        r.eventStoreSeq = itemId * 100;
+        r.iteminfoUID = itemId;
+        r.EventStoreDataUID = dataKey;
+        r.ProductType = 3;
+        r.HiddenIDX = -1;
+        r.start_DateTime = start;
+        r.end_DateTime = end;
+        return r;
+    }
+    // Rows of the piece-store table and the piece shop's offers for those on sale.
+    void usePieceRows(const std::vector<NEW_PIECE_STORE>& rows) {
+        root.putRecords("Data/StoreList.dat", rows);
+        ASSERT_TRUE(items.LoadPieceStoreList("Data/StoreList.dat"));
+        cGlobal::sharedClass()->getInventory()->setRondelItemManager(&items);
+        cdn = root.path() + "/cdn/";
+        ASSERT_TRUE(ZqFileUtils::CreateFolder(cdn.c_str()));
+        ZqFileUtils::SetCDNDataPath(cdn.c_str());
+    }
+    void offer(const NEW_PIECE_STORE& row, int buyLimit) {
+        _EVENT_STORE_INFO entry = sale(row.iStore_Index, 0, now - 50, now + 50);
+        entry.buyLimit = buyLimit;
+        cNewPieceShop::sharedClass()->setNewPieceEventStoreInfo(row.iStore_Index, cNewPieceEventStoreInfo(row, entry));
+    }
+    static NEW_PIECE_STORE piece(int id, int category, int kind = 0) {
+        NEW_PIECE_STORE r = datatest::zeroed<NEW_PIECE_STORE>();
+        r.iStore_Index = id;
+        r.iStore_Category = category;
+        r.iStore_Type = kind;
+        r.iStore_Price = 300;
+        r.items[0].iStore_Item_StockID = 10001;
+        return r;
+    }
+    std::string fileText() const {
+        std::string path = cdn + "NewPieceInfo.ini";
+        unsigned long size = 0;
+        unsigned char* bytes = ZqFileUtils::GetFileDataQuiet(path.c_str(), "rb", &size);
+        std::string text = bytes ? std::string(reinterpret_cast<const char*>(bytes), size) : "<none>";
+        delete[] bytes;
+        return text;
+    }
+    int64_t now = 1700000000;
+    datatest::ContentRoot root;
+    RondelItemManager items;
+    std::string cdn;
+    engine::ScopedLogCapture quiet;
+};
+
+TEST_F(NewSignShopFiles, PackageListHoldsListablePackagesWithContentsInAscendingOrder) {
+    SHOP_PACKAGE_ITEM contents = datatest::zeroed<SHOP_PACKAGE_ITEM>();
+    datatest::setAt<int32_t>(contents, 0, 7);
+    root.putRecords("Data/EventStoreClient.dat", std::vector<SHOP_PACKAGE_ITEM>{contents});
+    ASSERT_TRUE(cDataFileManager::sharedClass()->LoadEventStoreClient("Data/EventStoreClient.dat"));
+    // 40 and 30 sell now (30 twice), 50 has no contents, 60 has ended.
+    cPackageShop::sharedClass()->GetPackageItemVector() = {
+        sale(40, 7, now - 10, now + 10), sale(30, 7, now - 10, now + 10), sale(30, 7, now - 10, now + 10),
+        sale(50, 9, now - 10, now + 10), sale(60, 7, now - 20, now - 10)};
+    EXPECT_EQ(CNewSignManager::currentPackageList(), "3040");
+
+    signs->SaveShopPackageList(false);
+    EXPECT_TRUE(signs->isNewShopPackage());
+    EXPECT_EQ(store.writes, 0);
+    signs->SaveShopPackageList(true);
+    EXPECT_FALSE(signs->isNewShopPackage());
+    EXPECT_EQ(store.values["Package_List"], "3040");
+    EXPECT_EQ(store.flushes, 1);
+    signs->setNewShopPackage(true);
+    signs->SaveShopPackageList(false);  // the list seen: the badge clears
+    EXPECT_FALSE(signs->isNewShopPackage());
+
+    now += 20;  // every sale over: an empty list differs from the one seen
+    signs->SaveShopPackageList(false);
+    EXPECT_TRUE(signs->isNewShopPackage());
+    EXPECT_TRUE(signs->isNewSign(NEWSIGN_SHOP));
+}
+
+TEST_F(NewSignShopFiles, SignatureRunsTheRowAndItsOfferTogether) {
+    NEW_PIECE_STORE row = piece(21, 2, 3);
+    std::strncpy(row.cStore_Desc, "desc_k", sizeof row.cStore_Desc);
+    std::memcpy(row.cStore_Spr, "pack_spr", 8);
+    row.items[1].iStore_Item_StockID = 5;  // a lucky item given as a card of grade 4
+    row.items[1].iStore_Item_UID = 123;
+    row.items[1].iStore_Item_Grade = 4;
+    row.items[2].iStore_Item_UID = 99;  // no stock: the slot is empty whatever its card
+    usePieceRows({row});
+    EXPECT_EQ(CNewSignManager::MakeFileItemInfo(21), "");  // not sold by the piece shop
+    offer(row, 2);
+    const std::string period = std::to_string(now - 50) + std::to_string(now + 50);
+    EXPECT_EQ(CNewSignManager::MakeFileItemInfo(21), "21desc_k10001512342pack_spr3003" "2" + period);
+
+    // The limit part by sale kind; the on-sale digit follows the clock.
+    struct Case {
+        int kind;
+        std::string tail;
+    } cases[] = {{0, ""}, {1, "2"}, {2, period}, {4, "2" + period}, {7, ""}};
+    for (const Case& c : cases) {
+        row.iStore_Type = c.kind;
+        offer(row, 2);
+        EXPECT_EQ(CNewSignManager::MakeFileItemInfo(21), "21desc_k10001512342pack_spr300" + std::to_string(c.kind) + c.tail)
+            << "kind " << c.kind;
+    }
+    now += 100;
+    EXPECT_EQ(CNewSignManager::MakeFileItemInfo(21).substr(0, 2), "20");
+}
+
+TEST_F(NewSignShopFiles, UpdateRewritesOneCategoryAndKeepsTheOthers) {
+    usePieceRows({piece(5, 1), piece(6, 2), piece(8, 2), piece(9, 3)});
+    offer(piece(6, 2), 0);
+    offer(piece(9, 3), 0);  // 8 is not on offer: not written
+    const std::string sig6 = CNewSignManager::MakeFileItemInfo(6);
+    ASSERT_FALSE(sig6.empty());
+
+    root.put("cdn/NewPieceInfo.ini", "5.1old,6.2old,junk,5.1again,7.3old,");
+    signs->SetNewPieceShopCagetory(2, true);
+    signs->UpdateSaveData(2);
+    EXPECT_EQ(fileText(), "5.1old,7.3old,6." + sig6 + ",");
+    EXPECT_FALSE(signs->isNewPieceCategory2());
+    signs->LoadNewPieceItemInfo();  // 8 and 9 were never written: their categories are new
+    EXPECT_FALSE(signs->isNewPieceCategory1());
+    EXPECT_TRUE(signs->isNewPieceCategory2());
+    EXPECT_TRUE(signs->isNewPieceCategory3());
+
+    // No file: it holds just the category's rows.
+    root.put("cdn/NewPieceInfo.ini", "");
+    signs->UpdateSaveData(3);
+    EXPECT_EQ(fileText(), "9." + CNewSignManager::MakeFileItemInfo(9) + ",");
+    EXPECT_FALSE(signs->isNewPieceCategory3());
+    signs->UpdateSaveData(4);  // no such category
+    EXPECT_EQ(fileText(), "9." + CNewSignManager::MakeFileItemInfo(9) + ",");
+}
+
+TEST_F(NewSignShopFiles, AFileWithoutEntriesOrFolderIsLeftAndTheBadgeStays) {
+    usePieceRows({piece(6, 2)});
+    offer(piece(6, 2), 0);
+    root.put("cdn/NewPieceInfo.ini", "garbage,no-dot");
+    signs->SetNewPieceShopCagetory(2, true);
+    signs->UpdateSaveData(2);
+    EXPECT_EQ(fileText(), "garbage,no-dot");
+    EXPECT_TRUE(signs->isNewPieceCategory2());
+
+    ZqFileUtils::SetCDNDataPath((root.path() + "/no-such-folder/").c_str());
+    signs->UpdateSaveData(2);  // nothing to read, nowhere to write
+    EXPECT_TRUE(signs->isNewPieceCategory2());
+}
+
+TEST_F(NewSignManager, TheManagersBadgesReadTheirOwnState) {
+    cGlobal* g = cGlobal::sharedClass();
+    const int64_t now = 1700000000;
+    g->setDeviceClock([now] { return now; });
+    EXPECT_FALSE(signs->isNewSign(NEWSIGN_GUIDE));  // the guide scene is not built
+
+    cDailyBonusGameManager* daily = cDailyBonusGameManager::sharedClass();
+    EXPECT_FALSE(signs->isNewSign(NEWSIGN_DAILY_BONUS));  // no game given yet
+    stSC_DAILY_BONUS_GAME_INFO info{};
+    info.result = 31;
+    info.info.ResetTime = now + 600;
+    daily->SetData(info);
+    EXPECT_TRUE(signs->isNewSign(NEWSIGN_DAILY_BONUS));
+    stSC_DAILY_BONUS_GAME_RESULT result{};
+    result.ResetTime = now + 600;
+    daily->SetResult(result);
+    EXPECT_FALSE(signs->isNewSign(NEWSIGN_DAILY_BONUS));  // played this period
+    daily->SetData(info);  // the next period's game
+    EXPECT_TRUE(signs->isNewSign(NEWSIGN_DAILY_BONUS));
+    cDailyBonusGameManager::purgeSharedClass();
+
+    cWorldTourDataManager* tour = cWorldTourDataManager::sharedClass();
+    tour->SetTravelingWorldTourState(2);
+    EXPECT_FALSE(signs->isNewSign(NEWSIGN_WORLD_TOUR));  // no event 116
+    _EVENT_INFO_CL event{};
+    event.EVENT_SEQ = 3;
+    event.KIND = 116;
+    event.STATE = 1;
+    event.START_DATETIME = now - 10;
+    event.END_DATETIME = now + 10;
+    g->getInventory()->AddEventInfo(&event);
+    EXPECT_TRUE(signs->isNewSign(NEWSIGN_WORLD_TOUR));
+    tour->SetTravelingWorldTourState(1);
+    EXPECT_FALSE(signs->isNewSign(NEWSIGN_WORLD_TOUR));
+    cWorldTourDataManager::purgeSharedClass();
+
+    cFamilyManager* family = cFamilyManager::sharedClass();
+    EXPECT_FALSE(signs->isNewSign(NEWSIGN_FAMILY_SEARCH));
+    family->addSearchFamilyInfo(stFAMILY_INFO{});
+    EXPECT_TRUE(signs->isNewSign(NEWSIGN_FAMILY_SEARCH));
+    family->clearSearchFamilyList();
+    EXPECT_FALSE(signs->isNewSign(NEWSIGN_FAMILY_SEARCH));
+    cFamilyManager::purgeSharedClass();
 }
 
 }  // namespace

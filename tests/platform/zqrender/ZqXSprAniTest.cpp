@@ -83,6 +83,28 @@ TEST_F(XSprAniTest, MultiSceneBoundCoversItsVisibleTracks) {
     EXPECT_NEAR(hi.y, 100, 1e-3);
 }
 
+TEST_F(XSprAniTest, ACellsAreaCoversOnlyTheDrawsOfThatCell) {
+    ZqVector2 lo, hi;
+    // At 500 cell 1 is the fx track's spot at (200, 200); cell 0 the hero's body, whose walk
+    // is at x = 50 inside the hero at 10 + 100 * sin(pi/4). The title text is no cell.
+    ASSERT_TRUE(spr.ani()->GetMSceneCellArea(main(), 1, 500, false, &lo, &hi));
+    EXPECT_NEAR(lo.x, 196, 1e-3);
+    EXPECT_NEAR(hi.y, 204, 1e-3);
+    ASSERT_TRUE(spr.ani()->GetMSceneCellArea(main(), 0, 500, false, &lo, &hi));
+    EXPECT_NEAR(lo.x, 60 + 100 * std::sin(3.14159265f / 4), 1e-3);
+    EXPECT_NEAR(lo.y, 20, 1e-3);
+    EXPECT_NEAR(hi.y, 36, 1e-3);
+    // Before the fx track starts its cell is not drawn; no cell -1, no cell 7, no scene 9.
+    EXPECT_FALSE(spr.ani()->GetMSceneCellArea(main(), 1, 0, false, &lo, &hi));
+    EXPECT_FALSE(spr.ani()->GetMSceneCellArea(main(), -1, 500, false, &lo, &hi));
+    EXPECT_FALSE(spr.ani()->GetMSceneCellArea(main(), 7, 500, false, &lo, &hi));
+    EXPECT_FALSE(spr.ani()->GetMSceneCellArea(9, 0, 500, false, &lo, &hi));
+    // A scene alone: the walk's body at 500.
+    ASSERT_TRUE(spr.ani()->GetSceneCellArea(0, 0, 500, false, &lo, &hi));
+    EXPECT_NEAR(lo.x, 50, 1e-3);
+    EXPECT_FALSE(spr.ani()->GetSceneCellArea(0, 1, 500, false, &lo, &hi));
+}
+
 TEST_F(XSprAniTest, InterpolatedPoseUsesTheNextKeysEaseAndStaysInTheWindow) {
     const XTrackData* hero = spr.ani()->GetTrackPt(main(), 0);
     XTrackKey k;

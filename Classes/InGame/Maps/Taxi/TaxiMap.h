@@ -1,7 +1,9 @@
 #pragma once
-// The taxi map's records the board and squares read: each seat's taxi-map player record. The
-// map process itself is built with the taxi map; until then only these records are held.
+// The taxi map's records the board and squares read: each seat's taxi-map player record and the
+// taxi. The map process itself is built with the taxi map; until then these are held here.
 #include <cstdint>
+
+class TaxiMapObjectTaxi;
 
 class TaxiMap {
 public:
@@ -14,4 +16,9 @@ public:
     static PlayerRecord* getMapPlayer(int slot);
     // Every seat back to walking (a new match).
     static void resetMapPlayers();
+
+    // The taxi on the board, or null.
+    static TaxiMapObjectTaxi* getTaxi();
+    // Keeps the taxi (retained), releasing the one kept before; null forgets it.
+    static void setTaxi(TaxiMapObjectTaxi* taxi);
 };

@@ -4,6 +4,7 @@
 // square; the others are cities.
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Classes/Util/Data/DataTestSupport.h"
@@ -21,6 +22,8 @@ class RegionTable {
 public:
     // Changes the squares' records before they are written (kinds, groups, prices).
     std::function<void(std::vector<stRgnInfo>&)> edit;
+    // The map kinds whose region file gets these squares (the others keep empty squares).
+    std::vector<int> kinds{0};
     // Changes the option values (258, applied to every seed) before they are written.
     std::function<void(std::vector<int64_t>&)> editOptions;
     // False (nothing installed) when the tables do not load.
@@ -45,6 +48,7 @@ private:
         if (editOptions) editOptions(options);
         putRecords("Data/Option.dat", options);
         std::vector<stOption_Group> groups;
+        groups.reserve(142);
         for (int i = 0; i < 142; ++i) groups.push_back({1, static_cast<int16_t>(i), 0});
         putRecords("Data/Option_Group.dat", groups);
         putRecords("Data/SeedCfg.dat", std::vector<stSEED_CFG>(7, stSEED_CFG{100, 100, 100, 0, -5}));
@@ -61,7 +65,7 @@ private:
         squares[8] = square(PosType_DesertedIsland, 0);
         squares[16] = square(PosType_SpaceTravel, 0);
         if (edit) edit(squares);
-        putRecords("Data/RgnInfo0.dat", squares);
+        for (int kind : kinds) putRecords("Data/RgnInfo" + std::to_string(kind) + ".dat", squares);
         auto table = std::make_unique<CRgnInfo>();
         table->SetGlobalDataManager(&data);
         if (const char* failed = table->LoadRgnInfo(kRgnFileNames)) {

@@ -243,6 +243,44 @@ TEST_F(BoardWide, GateLinesFollowTheLinks) {
     EXPECT_TRUE(tagged(5009).empty());
 }
 
+TEST_F(BoardWide, AGateRiderFollowsTheRailsCellTenUntilTheRideStops) {
+    stSTRUCT_INFO info = blocks[4]->getStructInfo();
+    info.iGateBlock = 20;
+    blocks[4]->give(info);
+    CObjectPlayer* piece = CObjectPlayer::create(0);
+    board->addChild(piece);
+    CInGameData::sharedClass()->setObjectPlayer(0, piece);
+    piece->setCurBlockNum(4);
+    piece->setWalkTarget(4);
+    piece->setPosition(engine::Vec2(-300, -300));
+    piece->PLAYER_GATE_MOVE(0, nullptr, 22, 0);
+    engine::Node* rail = board->getChildByTag(CObjectBoard::tagGATE_RAIL);
+    ASSERT_NE(rail, nullptr);
+    EXPECT_EQ(piece->getLocalZOrder(), 3104);
+    EXPECT_EQ(piece->getCurBlockNum(), 20);
+    auto onBoard = [&](float x, float y) { return board->convertToNodeSpace(rail->convertToWorldSpace(engine::Vec2(x, y))); };
+    // Before the rail's start entry (100 ms) the piece waits where it stood.
+    frames(0.05f, 0.01f);
+    EXPECT_EQ(piece->getPosition(), engine::Vec2(-300, -300));
+    // Then it sits on the rider's centre: cell 10 moves (100, 50) in 500 ms.
+    struct Sample {
+        float until;
+        float x, y;
+    } samples[] = {{0.25f, 50, 25}, {0.35f, 70, 35}};
+    float t = 0.05f;
+    for (const Sample& s : samples) {
+        frames(s.until - t, 0.01f);
+        t = s.until;
+        const engine::Vec2 want = onBoard(s.x, s.y);
+        EXPECT_NEAR(piece->getPositionX(), want.x, 2.5f) << s.until;
+        EXPECT_NEAR(piece->getPositionY(), want.y, 1.5f) << s.until;
+    }
+    // At the stop entry (400 ms) the ride ends in a walk to the gate's destination.
+    frames(0.1f, 0.01f);
+    EXPECT_EQ(piece->getWalkTarget(), 22);
+    EXPECT_TRUE(piece->isMoving());
+}
+
 TEST_F(BoardWide, GateTypesOfEveryPair) {
     struct Case {
         int from, to;
