@@ -61,4 +61,7 @@ public:
     // Current on the equip tab after coming from the room: the equipped lucky items are checked
     // against the selected seed's grade limits (false when they break them).
     bool CheckLimitEquipSkill();
+    // Current on the equip tab: the tab redraws the equipped card (its card list is not rebuilt
+    // yet).
+    void UpdateEquipCard();
 };

@@ -8,3 +8,8 @@ bool cCharacterCardScene::CheckLimitEquipSkill() {
     if (getCurrent() != this || getCurrentTab() != kTabEquip || scenes->getPrevSceneID() != SCENE_ROOM) return true;
     return cUtil::CheckSeedConditionLuckyItem(cGlobal::sharedClass()->getSelectSeedType());
 }
+
+void cCharacterCardScene::UpdateEquipCard() {
+    if (getCurrent() != this || getCurrentTab() != kTabEquip) return;
+    if (cCharacterCardEquipLayer* tab = getCardEquipLayer()) tab->UpdateEquipCard();
+}

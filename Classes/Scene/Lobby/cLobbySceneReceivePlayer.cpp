@@ -207,6 +207,7 @@ bool cLobbyScene::OnReceivePlayerRecord(char* data, int id, int length) {
                 room->UpdatePlayerInfo();
                 if (cRoomItemScene* items = room->getRoomItemScene()) items->UpdateEquip();
             } else if (auto* cards = dynamic_cast<cCharacterCardScene*>(currentScene())) {
+                cards->UpdateEquipCard();
                 cards->CheckLimitEquipSkill();
             }
             const int64_t newPiece = info->newPiece;

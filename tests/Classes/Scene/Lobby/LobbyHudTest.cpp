@@ -24,6 +24,7 @@
 #include "RenderBridge/CCZqSprite.h"
 #include "RenderBridge/CCZqUILayer.h"
 #include "Scene/Card/cCardInfoScene.h"
+#include "Scene/Card/cCharacterCardScene.h"
 #include "Scene/DailyBonus/cDailyBonusGameManager.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Lobby/LobbyInteractionHud.h"
@@ -929,6 +930,28 @@ TEST_F(LobbyWishPanelTest, AnotherTabOfTheShopIsLeftAlone) {
     piecesArrive(10);
     EXPECT_EQ(page->getTabBar()->getControlAsCCZqFont("<text>num")->getText().str().find('/'), std::string::npos);
     EXPECT_EQ(page->getTabBar()->getControl("<layer>gauge")->getChildByTag(0), nullptr);
+}
+
+// ---------------------------------------------------------------------------------------------
+// A new player record redraws the card scene's equipped card on its equip tab only
+
+TEST_F(LobbyHudTest, ANewPlayerRecordRedrawsTheEquippedCardOnTheEquipTabOnly) {
+    enterLobby();
+    scenes->ChangeScene(SCENE_INVENTORY);
+    testsupport::finishSceneTransition();
+    cCharacterCardScene* cards = cCharacterCardScene::getCurrent();
+    ASSERT_NE(cards, nullptr);
+    cCharacterCardEquipLayer* tab = cards->getCardEquipLayer();
+    ASSERT_NE(tab, nullptr);
+    std::vector<char> record(sizeof(USERINFO));
+    std::memcpy(record.data(), me(), sizeof(USERINFO));
+    for (const auto& [current, redraws] : {std::pair{cCharacterCardScene::kTabEquip, true},
+                                           std::pair{cCharacterCardScene::kTabEnchant, false}}) {
+        cards->setCurrentTab(current);
+        const int before = tab->getUpdateEquipCardCount();
+        receive(4106, record);
+        EXPECT_EQ(tab->getUpdateEquipCardCount(), before + (redraws ? 1 : 0)) << "tab " << current;
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
