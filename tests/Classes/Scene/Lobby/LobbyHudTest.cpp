@@ -31,6 +31,7 @@
 #include "Scene/Lobby/cLobbyScene.h"
 #include "Scene/LuckyItem/cLuckyItemInfoScene.h"
 #include "Scene/Mail/cGiftInfoPopup.h"
+#include "Scene/League/cJackpotLeagueScene.h"
 #include "Scene/League/cTreasureInGameScene.h"
 #include "Scene/Shop/cHiddenShopPopup.h"
 #include "Scene/Shop/cItemShopTabPopup.h"
@@ -650,6 +651,23 @@ TEST_F(LobbyHudTest, CurrencyUpdatesLandInTheirFieldsAndReportOnlyDecreases) {
     shortBody.resize(135);
     receive(4208, shortBody);
     EXPECT_EQ(int64_t{me()->Gold}, 20);
+}
+
+TEST_F(LobbyHudTest, CurrencyUpdatesEvaluateTheJackpotStartButtonAgain) {
+    enterLobby();
+    scenes->ChangeScene(SCENE_JACKPOT_LEAGUE);
+    testsupport::finishSceneTransition();
+    auto* jackpot = dynamic_cast<cJackpotLeagueScene*>(scenes->getCurScene());
+    ASSERT_NE(jackpot, nullptr);
+    CCZqUILayer* bg = CCZqUILayer::simpleUI("spr/jackpotleague.zqspr", "jackpot_match");
+    ASSERT_NE(bg, nullptr);
+    jackpot->addChild(bg, -1, cJackpotLeagueScene::kBackgroundTag);
+    ASSERT_TRUE(bg->getControl("<btn>start")->isVisible());
+    receive(4208, currencyBody(100, 80, 30));
+    // No league is open here: the button turns off.
+    EXPECT_FALSE(bg->getControl("<btn>start")->isVisible());
+    EXPECT_TRUE(bg->getControl("<btn>game_play_off")->isVisible());
+    EXPECT_TRUE(bg->getControl("<_text>start_d")->isVisible());
 }
 
 TEST_F(LobbyHudTest, SingleValueMessages) {
