@@ -21,11 +21,14 @@ protected:
         cGlobal::sharedClass()->setSelectSeedType(kHighSeed);
         // For the high stake wins 0-2 pay 40 of currency 2, wins 3-9 pay 90; the low stake's row
         // is never taken.
-        datatest::ContentRoot root;
-        root.putRecords("Data/jf.dat", std::vector<JACKPOT_ATTENDANCE_FEE>{{kJackpotFeeGroup, kHighSeed - 1, 0, 9, 2, 7, 0},
+        {
+            datatest::ContentRoot root;
+            root.putRecords("Data/jf.dat", std::vector<JACKPOT_ATTENDANCE_FEE>{{kJackpotFeeGroup, kHighSeed - 1, 0, 9, 2, 7, 0},
                                                                           {kJackpotFeeGroup, kHighSeed, 0, 2, 2, 40, 0},
                                                                           {kJackpotFeeGroup, kHighSeed, 3, 9, 2, 90, 0}});
-        ASSERT_TRUE(tables.LoadJackpotChampionAttendanceFee("Data/jf.dat"));
+            ASSERT_TRUE(tables.LoadJackpotChampionAttendanceFee("Data/jf.dat"));
+        }
+        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/classselect");  // the table root restores the paths as it goes
         scene = cJackpotLeagueScene::node();
         ASSERT_NE(scene, nullptr);
         scene->retain();
