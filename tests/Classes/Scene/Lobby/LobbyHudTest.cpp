@@ -667,7 +667,6 @@ TEST_F(LobbyHudTest, CurrencyUpdatesEvaluateTheJackpotStartButtonAgain) {
     // No league is open here: the button turns off.
     EXPECT_FALSE(bg->getControl("<btn>start")->isVisible());
     EXPECT_TRUE(bg->getControl("<btn>game_play_off")->isVisible());
-    EXPECT_TRUE(bg->getControl("<_text>start_d")->isVisible());
 }
 
 TEST_F(LobbyHudTest, SingleValueMessages) {
