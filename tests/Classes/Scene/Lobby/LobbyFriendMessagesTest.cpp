@@ -7,6 +7,7 @@
 #include "LobbyPanelFixture.h"
 #include "sdk/QuillstarSDK.h"
 #include "Family/cFamilyMemberInfo.h"
+#include "RenderBridge/CCZqPopupEx.h"
 #include "RenderBridge/CCZqScrollLayer.h"
 #include "Scene/Family/cFamilyFriendInviteSlot.h"
 #include "Scene/Friend/cFriendInfoScene.h"
@@ -238,10 +239,11 @@ TEST_F(FriendMessagesTest, ABusyInviteOpensTheMarkOnTheFriendRowOrTheFamilyRowOf
     member->release();
     scenes->setCurSceneID(SCENE_ROOM);
     cPopUpManager* popups = cPopUpManager::sharedClass();
-    auto* holder = CCZqLayer::node();
+    CCZqPopupEx* holder = CCZqPopupEx::simplePopup("spr/lobby_pop.zqspr", "greeting_pop", false, kPopupOpenActionType_None);
+    ASSERT_NE(holder, nullptr);
     ASSERT_NE(popups->instantPopupCurSceneAddChild(holder, cRoomScene::tagPOPMGR_instant_cRoomFriendListPopup, false), -1);
     auto openList = [holder](int kind) {
-        holder->removeAllChildren();
+        holder->removeChildByTag(1, true);
         cFriendListScene* list = cFriendListScene::node();
         CCZqScrollLayer* scroll = CCZqScrollLayer::createScrollLayer(0, engine::Rect(0, 0, 400, 400), nullptr, 0);
         holder->addChild(list, 0, 1);
