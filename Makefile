@@ -11,6 +11,7 @@ run: setup
 	cmake --preset release
 	cmake --build --preset release --target app -j $(JOBS)
 	./build/release/app/app --capture-dir out
+	./build/release/app/app --new-player --capture-dir out/new-player
 
 # Every suite under AddressSanitizer and UBSan, then the suites that start threads (render
 # library services, sockets, network client) once more under ThreadSanitizer, in a tree that

@@ -2,8 +2,9 @@
 // loopback servers it starts itself, logs a returning player in, goes on into the lobby and,
 // by pressed buttons, into a room where three players join, starts the game, leaves the room by
 // the back key and plays the first turns of a single-play match; it writes a PNG frame at each
-// scene change, at the start effect, after the turns and at the end.
-//   app [--frames N] [--capture-dir out] [--width W] [--height H] [--virtual-clock]
+// scene change, at the start effect, after the turns and at the end. With --new-player the
+// account has no character yet and the run ends in character creation, its name input open.
+//   app [--frames N] [--capture-dir out] [--width W] [--height H] [--virtual-clock] [--new-player]
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -36,6 +37,8 @@ bool parseArguments(int argc, char** argv, apprun::BootOptions* options) {
             options->dataDir = options->captureDir + "/boot-data";
         } else if (a == "--virtual-clock") {
             options->virtualClock = true;
+        } else if (a == "--new-player") {
+            options->newPlayer = true;
         } else {
             return false;
         }
@@ -50,7 +53,8 @@ int main(int argc, char** argv) {
     options.virtualClock = false;
     options.maxFrames = 3000;
     if (!parseArguments(argc, argv, &options)) {
-        std::fprintf(stderr, "usage: %s [--frames N] [--capture-dir DIR] [--width W] [--height H] [--virtual-clock]\n",
+        std::fprintf(stderr, "usage: %s [--frames N] [--capture-dir DIR] [--width W] [--height H] [--virtual-clock] "
+                     "[--new-player]\n",
                      argv[0]);
         return 2;
     }
@@ -72,6 +76,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("app: the login request reached the game server\n");
+    if (options.newPlayer) {
+        if (!result.charCreateReached || !result.nameInputOpen) {
+            std::fprintf(stderr, "app: character creation with its name input was not reached\n");
+            return 1;
+        }
+        std::printf("app: the new player was sent to character creation and its name input opened\n");
+        return 0;
+    }
     if (!result.lobbyReached) {
         std::fprintf(stderr, "app: the lobby was not reached\n");
         return 1;

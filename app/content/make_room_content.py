@@ -2,7 +2,8 @@
 """Writes the plain-shape layouts the boot run needs past the lobby: the channel choice, the
 match scene, the room with its seats, the start effects, the leave timer and the match alert,
 then single play: its start layer, the clover it spends, the in-game loading tip and picture,
-and the match's board (its background and a ring of 32 squares).
+and the match's board (its background and a ring of 32 squares); for the new player's run, the
+character creation's backgrounds, the name input popup and the nations' flags.
 Every picture is a filled rectangle; run from anywhere, it rewrites the files under spr/ (the
 loading tip is added to the hand-made Loading.zqspr in place)."""
 import json
@@ -71,6 +72,13 @@ WHITE = (235, 235, 230, 255)
 BUTTON = (230, 90, 60, 255)
 GREEN = (80, 190, 90, 255)
 GREY = (90, 90, 100, 255)
+SKY = (110, 170, 220, 255)
+# The name input popup of character creation: a cream panel with an orange heading strip.
+NAME_PANEL = (250, 235, 190, 255)
+NAME_HEADING = (240, 150, 50, 255)
+NAME_SLOT = (70, 80, 110, 255)
+# The nations of the new player's run, by flag index (their flag names are their scenes).
+NATIONS = (("Korea", (230, 230, 240, 255)), ("Turkey", (220, 40, 40, 255)), ("Brazil", (40, 160, 70, 255)))
 
 
 def backgrounds():
@@ -85,6 +93,11 @@ def backgrounds():
     # The match scene's way back to the channel choice (its back key sends this button).
     s.ms("lobbyBg_Map", [scene("", "map"), scene("<btn>lobbyBack", "back", 40, 410)])
     s.ms("lobbyBg_1", [scene("", "field")])
+    # Character creation: the common background under the login picture (a sky over a meadow).
+    s.box("slate", (60, 60, 80, 255), 0, 0, 800, 440)
+    s.ms("scene_bg", [scene("", "slate")])
+    s.boxes("meadow", [(SKY, 0, 0, 800, 480), ((90, 160, 80, 255), 0, 0, 800, 120)])
+    s.ms("login_bg", [scene("", "meadow")])
     s.write("lobby_bg.zqspr")
 
 
@@ -238,7 +251,37 @@ def effects():
     p = Sprite("The matched room's alert that every player is ready.")
     p.box("alert", (250, 240, 200, 255), 250, 200, 300, 60)
     p.ms("match_alert1", [scene("", "alert")])
+    name_input(p)
     p.write("lobby_pop.zqspr")
+
+
+def name_input(p):
+    """The nickname popup of character creation (400 x 240 in the middle of the screen): its
+    heading picture hides while the keyboard is up, the text field over a dark slot, the typed
+    name, today, the nation with its flag and the nation button, OK and the close button."""
+    p.box("namePanel", NAME_PANEL, 0, 0, 400, 240)
+    p.box("nameHeading", NAME_HEADING, 0, 0, 400, 50)
+    p.box("nameSlot", NAME_SLOT, 0, 0, 300, 36)
+    p.box("nameButton", GREEN, -50, -18, 100, 36)
+    p.box("nameSmall", GREY, -15, -15, 30, 30)
+    p.ms("Id_inpup", [
+        scene("<scene>resize", "namePanel", 200, 120), scene("<scene>img", "nameHeading", 200, 310),
+        scene("", "nameSlot", 250, 240),
+        {"name": "<input>idinput", "kind": "script", "script": {"text": "i", "rect": [250, 276, 550, 240]},
+         "text": "nick"},
+        text("<text>nick", 250, 300, 550, 280), text("<text>date", 250, 230, 550, 210, 12),
+        text("<_text>nation", 250, 200, 400, 180), layer("<_layer>nation", 330, 205, 370, 175),
+        scene("<btn>nation_select", "nameSmall", 500, 190), scene("<btn>noBtn", "nameButton", 400, 140),
+        scene("<btn>closeBtn", "nameSmall", 585, 345)])
+
+
+def nations():
+    """One flag per nation: a multi-scene named by the flag name, a 40 x 28 rectangle."""
+    s = Sprite("The nations' flags of the new player's run: one coloured rectangle each.")
+    for name, rgba in NATIONS:
+        s.box("flag_" + name, rgba, -20, -14, 40, 28)
+        s.ms(name, [scene("", "flag_" + name)])
+    s.write("nation.zqspr")
 
 
 def loading():
@@ -313,3 +356,4 @@ if __name__ == "__main__":
     effects()
     loading()
     board()
+    nations()

@@ -22,6 +22,9 @@
 #include "Util/Account/PlayerRecords.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
+#include "Util/Data/CardTableRecords.h"
+#include "Util/Data/ItemRecords.h"
+#include "Util/Data/MissionTableRecords.h"
 #include "Util/Data/GlobalDataRecords.h"
 #include "Util/Data/RgnRecords.h"
 #include "Util/cTutorialManager.h"
@@ -31,6 +34,7 @@
 #include "RenderBridge/CCZqUILayer.h"
 #include "Scene/Patch/cPatchScene.h"
 #include "Scene/Patch/cPatchSceneWidgets.h"
+#include "Scene/CharCreate/cNameInputPopup.h"
 #include "Scene/Room/cRoomScene.h"
 #include "Scene/cSceneManager.h"
 #include "Util/cPopUpManager.h"
@@ -60,12 +64,21 @@ constexpr int kRoomAloneFrames = 30;
 constexpr int kSingleMatchRequest = 2905;
 constexpr int kSingleRoom = 4007;
 constexpr int kGameStart = 4220;
+constexpr int kNoGameChar = 4313;
+constexpr int kAskFriendList = 3100;
+// The first character card a new player is given, and its price on a later nickname change.
+constexpr int32_t kFirstCardItem = 10001;
+constexpr double kFirstCardPrice = 1500.0;
+// The nations of the run's flag table, by flag index (app/content/make_room_content.py draws
+// their flags under these names).
+constexpr const char* kNations[] = {"Korea", "Turkey", "Brazil"};
 
-// The returning player the game peer accepts: its record, week, server time and zone.
-std::vector<char> acceptBody() {
+// The player the game peer accepts: its record, week, server time and zone. A new account has
+// no nickname yet.
+std::vector<char> acceptBody(bool newPlayer) {
     std::vector<char> body(CSC_ACCEPT_LOGIN::kBodyLength, 0);
     const char nick[] = "boot-player";
-    std::memcpy(body.data() + offsetof(USERINFO, NickName), nick, sizeof nick);
+    if (!newPlayer) std::memcpy(body.data() + offsetof(USERINFO, NickName), nick, sizeof nick);
     // The account the room script seats as master, with the clovers a match costs.
     const int64_t uid = kRunUserUID;
     const int32_t unum = kRunUNum;
@@ -82,8 +95,10 @@ std::vector<char> acceptBody() {
     return body;
 }
 
-// The tutorials the player has cleared: the first-match tutorial, so the lobby is next.
-std::vector<char> clearedTutorials() {
+// The tutorials the player has cleared: the first-match tutorial, so the lobby is next; none
+// for a new player.
+std::vector<char> clearedTutorials(bool newPlayer) {
+    if (newPlayer) return std::vector<char>(sizeof(uint16_t), 0);
     const uint16_t count = 1;
     const int32_t firstPlay = TUTORIAL_MAP_FIRST_PLAY;
     std::vector<char> body(sizeof count + sizeof firstPlay);
@@ -138,13 +153,50 @@ std::string classEntranceCosts() {
     return std::string(reinterpret_cast<const char*>(rows.data()), rows.size() * sizeof(AUTO_MATCH_CLASS_ENTER_COST));
 }
 
+template <class T>
+std::string tableBytes(const std::vector<T>& rows) {
+    return std::string(reinterpret_cast<const char*>(rows.data()), rows.size() * sizeof(T));
+}
+
+template <size_t N>
+void copyText(char (&field)[N], const char* text) {
+    std::snprintf(field, N, "%s", text);
+}
+
+// What character creation reads: the item list holding the first character card, the table of
+// first cards naming it, and the nations' flag table.
+std::vector<contentpeer::ZipEntry> charCreateTables() {
+    _ITEM_INFO card{};
+    card.itemInfoUID = kFirstCardItem;
+    copyText(card.itemNameIndex, "first_card");
+    card.itemType = ITEM_TYPE_CHARACTERCARD;
+    card.characterType = 1;
+    card.sellPrice = kFirstCardPrice;
+    _FIRST_CREATE_CARD_INFO first{};
+    first.itemInfoUID = kFirstCardItem;
+    first.characterType = 1;
+    std::vector<_NATIONAL_FLAG> flags;
+    for (int32_t i = 0; i < static_cast<int32_t>(sizeof kNations / sizeof kNations[0]); ++i) {
+        _NATIONAL_FLAG flag{};
+        flag.flagIdx = i;
+        copyText(flag.flagName, kNations[i]);
+        flags.push_back(flag);
+    }
+    return {{"Data/ItemList.dat", tableBytes(std::vector<_ITEM_INFO>{card})},
+            {"Data/FirstCreateCardInfo.dat", tableBytes(std::vector<_FIRST_CREATE_CARD_INFO>{first})},
+            {"Data/AreaFlag.dat", tableBytes(flags)}};
+}
+
 // The small patch: one archive of one version above the installed 100.
-std::string makeManifest(contentpeer::ContentPeer& peer, const std::string& scratch, const std::string& folder) {
+std::string makeManifest(contentpeer::ContentPeer& peer, const std::string& scratch, const std::string& folder,
+                         bool newPlayer) {
     std::vector<contentpeer::ZipEntry> entries = {
         {"Data/BootPatch.txt", "patched by the loopback content server\n"},
         {"Data/GoldenKey.dat", goldenKeys()},
         {"Data/ClassEntranceCost.dat", classEntranceCosts()},
     };
+    if (newPlayer)
+        for (contentpeer::ZipEntry& e : charCreateTables()) entries.push_back(std::move(e));
     std::string zip = contentpeer::makeZip(scratch, entries);
     int64_t unzip = 0;
     for (auto& e : entries) unzip += static_cast<int64_t>(e.data.size());
@@ -235,10 +287,12 @@ BootResult runBoot(const BootOptions& options) {
         result.loginBodyLength = m.body.size();
         // The player id is at offset 8 of the record (never the token, which follows later).
         if (m.body.size() >= 73) result.loginPlayerId.assign(m.body.data() + 8, strnlen(m.body.data() + 8, 65));
-        if (!options.enterLobby) return;
-        std::vector<char> accept = acceptBody();
+        if (!options.enterLobby && !options.newPlayer) return;
+        std::vector<char> accept = acceptBody(options.newPlayer);
         p.Send(loginanswer::ACCEPT_LOGIN, accept.data(), static_cast<int>(accept.size()));
-        std::vector<char> tutorials = clearedTutorials();
+        // A new account has no character: the login scene sends it to character creation.
+        if (options.newPlayer) p.Send(kNoGameChar);
+        std::vector<char> tutorials = clearedTutorials(options.newPlayer);
         p.Send(kCompleteTutorialList, tutorials.data(), static_cast<int>(tutorials.size()));
     });
 
@@ -246,8 +300,8 @@ BootResult runBoot(const BootOptions& options) {
     roomOptions.myUserUID = kRunUserUID;
     roomOptions.myUNum = kRunUNum;
     gamepeer::RoomScript roomScript(roomOptions);
-    if (options.enterLobby && options.enterRoom) roomScript.Install(game);
-    const bool roomRun = options.enterLobby && options.enterRoom;
+    const bool roomRun = options.enterLobby && options.enterRoom && !options.newPlayer;
+    if (roomRun) roomScript.Install(game);
     const bool singleRun = roomRun && options.singlePlay;
     std::vector<Tap> taps = {{SCENE_LOBBY, "<btn>start"},    {SCENE_CLASS_SELECT, "<btn>econo"},
                              {SCENE_MATCH, "<btn>Match1"},   {SCENE_MATCH, "<btn>PlaySolo1"},
@@ -293,7 +347,7 @@ BootResult runBoot(const BootOptions& options) {
     PatchUtil::replace(manifestURL, "##CDN_PLATFORM##", KaroPatchManager_Vestan::getPatchPlatformPath().c_str());
     const std::string manifestPath = manifestURL.substr(peer.baseURL().size());
     const std::string manifestFolder = manifestPath.substr(0, manifestPath.rfind('/') + 1);
-    peer.setFile(manifestPath, makeManifest(peer, data + "scratch", manifestFolder));
+    peer.setFile(manifestPath, makeManifest(peer, data + "scratch", manifestFolder, options.newPlayer));
 
     cSceneManager* scenes = cSceneManager::sharedClass();
     int shownScene = -1;
@@ -304,6 +358,7 @@ BootResult runBoot(const BootOptions& options) {
     bool cloverShown = false;
     int roomFrames = 0;
     bool matchSent = false, turnsRun = false;
+    int nameInputFrames = 0;
     // One frame of the client and its servers; the game server's messages stay queued for the
     // caller (the replay of the turns looks for them there).
     auto frameStep = [&]() {
@@ -362,6 +417,7 @@ BootResult runBoot(const BootOptions& options) {
                 result.singleMatchRequested = true;
                 result.singleMatchBody = m.body;
             }
+            if (m.id == kAskFriendList) result.friendListAsked = true;
             game.Received().pop_front();
         }
     };
@@ -452,12 +508,28 @@ BootResult runBoot(const BootOptions& options) {
                 drainGame();
             }
         }
-        const bool stopPoint = singleRun  ? turnsRun
-                               : roomRun  ? result.startEffectEnded
+        if (options.newPlayer && current == SCENE_CHARCREATE && settled) {
+            result.charCreateReached = true;
+            // The name input is kept as a frame once its opening has played.
+            if (!result.nameInputOpen &&
+                cPopUpManager::sharedClass()->getInstantPopupByTag(cNameInputPopup::kTag) &&
+                ++nameInputFrames >= kAlertOpenFrames) {
+                result.nameInputOpen = true;
+                keepFrame(hostLoop, options, result, "char-create", current);
+            }
+        }
+        // The new player's run also waits for the friend-list step, which leaves character
+        // creation in place.
+        const bool stopPoint = options.newPlayer ? result.nameInputOpen && result.friendListAsked
+                               : singleRun      ? turnsRun
+                               : roomRun        ? result.startEffectEnded
                                : options.enterLobby ? result.lobbyReached
                                                     : result.loginRequested;
         if (stopPoint && afterLogin < 0)
-            afterLogin = singleRun ? options.framesAfterTurns : roomRun ? options.framesAfterStart : options.framesAfterLogin;
+            afterLogin = options.newPlayer ? options.framesAfterNameInput
+                         : singleRun       ? options.framesAfterTurns
+                         : roomRun         ? options.framesAfterStart
+                                           : options.framesAfterLogin;
         if (afterLogin >= 0 && afterLogin-- == 0) break;
     }
     keepFrame(hostLoop, options, result, "end", scenes->getCurSceneID());

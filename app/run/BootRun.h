@@ -11,6 +11,10 @@
 // choice and plays alone against the computer. After the in-game loading the peer hands over a
 // single room and starts the match (SinglePlayScript.h), whose first turns it plays as a replay.
 // A frame is kept at each scene change, at the start effect, after the turns and at the end.
+// With newPlayer the account has no character yet: the game peer answers the login with 4004,
+// the no-character notice 4313 and an empty list of cleared tutorials, the patch carries the
+// tables character creation reads, and the run ends in character creation with the name input
+// popup open ("char-create").
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +49,12 @@ struct BootOptions {
     // plays its first turns; the run ends framesAfterTurns frames after them.
     bool singlePlay = true;
     int framesAfterTurns = 10;
+    // A new account without a character: the login leads into character creation instead of
+    // the lobby (the room and single-play parts are left out); the run ends framesAfterNameInput
+    // frames after the name input popup's opening has played and the login's friend-list step
+    // has asked for the friend list.
+    bool newPlayer = false;
+    int framesAfterNameInput = 10;
 };
 
 struct BootFrame {
@@ -81,6 +91,10 @@ struct BootResult {
     bool matchReached = false;        // the match scene (11) shown
     bool turnsPlayed = false;         // the replay of the first turns passed
     std::string turnsMessage;         // why it failed, with its line
+    // The new player's run.
+    bool charCreateReached = false;   // the character creation scene (5) shown
+    bool nameInputOpen = false;       // its name input popup open and its opening played
+    bool friendListAsked = false;     // the friend-list step went on (3100 sent)
 };
 
 // Runs the flow to the login request (or maxFrames) and returns what it saw. Starts and stops

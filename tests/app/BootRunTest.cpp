@@ -30,6 +30,23 @@ double differentShare(const apprun::BootFrame& a, const apprun::BootFrame& b) {
     return static_cast<double>(differ) / static_cast<double>(n);
 }
 
+struct Rgb {
+    int r, g, b;
+};
+
+// The colour at (x, y) counted from the lower left, as the layouts place their shapes.
+Rgb pixelAt(const apprun::BootFrame& f, int x, int y) {
+    const size_t i = (static_cast<size_t>(f.height - 1 - y) * static_cast<size_t>(f.width) + static_cast<size_t>(x)) * 4;
+    return {f.rgba[i], f.rgba[i + 1], f.rgba[i + 2]};
+}
+
+::testing::AssertionResult near(const Rgb& seen, const Rgb& want) {
+    if (std::abs(seen.r - want.r) <= 6 && std::abs(seen.g - want.g) <= 6 && std::abs(seen.b - want.b) <= 6)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "(" << seen.r << ", " << seen.g << ", " << seen.b << ") is not near ("
+                                         << want.r << ", " << want.g << ", " << want.b << ")";
+}
+
 TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDrawsEachScene) {
     testsupport::TempDir dir;
     apprun::BootOptions options;
@@ -142,6 +159,69 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
     for (size_t i = 5; i <= match; ++i)
         EXPECT_GT(differentShare(result.frames[i - 1], result.frames[i]), 0.01)
             << result.frames[i - 1].name << " and " << result.frames[i].name;
+}
+
+// A new account: the login is accepted, the no-character notice follows, and the player lands in
+// character creation with the name input open instead of the lobby.
+TEST(BootRun, ANewPlayerWithoutACharacterEndsInCharacterCreationWithTheNameInputOpen) {
+    testsupport::TempDir dir;
+    apprun::BootOptions options;
+    options.virtualClock = true;
+    options.captureDir = dir.path() + "frames";
+    options.dataDir = dir.path() + "data";
+    options.maxFrames = 6000;
+    options.newPlayer = true;
+    apprun::BootResult result = apprun::runBoot(options);
+    ASSERT_TRUE(result.started);
+    EXPECT_TRUE(result.loginRequested);
+    EXPECT_TRUE(result.charCreateReached);
+    EXPECT_TRUE(result.nameInputOpen);
+    EXPECT_FALSE(result.lobbyReached);
+    EXPECT_EQ(result.sceneOrder, std::vector<int>({1, 2, 3, 5}));
+    const std::vector<int>& game = result.gameMessages;
+    ASSERT_GE(game.size(), 2u);
+    EXPECT_EQ(std::vector<int>(game.begin(), game.begin() + 2), std::vector<int>({2801, 6043}));
+    // The friend-list step saw the (empty) tutorial list and asked for the rank information, the
+    // friend list and the invitations; in character creation it leads nowhere else.
+    EXPECT_TRUE(result.friendListAsked);
+    const std::vector<int> friendStep = {3221, 3100, 6005};
+    auto step = std::search(game.begin(), game.end(), friendStep.begin(), friendStep.end());
+    EXPECT_NE(step, game.end()) << "the friend-list step's requests in order";
+    EXPECT_EQ(std::count(game.begin(), game.end(), 3228), 0) << "the lobby's lists are never asked for";
+    EXPECT_EQ(std::count(game.begin(), game.end(), 2808), 0) << "no character is created without a name";
+    EXPECT_EQ(result.patchArchiveRequests, 1);
+
+    std::vector<std::string> names;
+    for (const apprun::BootFrame& f : result.frames) names.push_back(f.name);
+    ASSERT_EQ(names, std::vector<std::string>({"scene-1", "scene-2", "size-alert", "scene-3", "scene-5",
+                                               "char-create", "end"}));
+    const apprun::BootFrame& create = result.frames[5];
+    ASSERT_EQ(create.width, 800);
+    ASSERT_EQ(create.height, 480);
+    EXPECT_FALSE(create.file.empty());
+    // The name popup in the middle: its cream panel, the orange heading where a close button would
+    // stand (a new player has none), the dark slot under the text field, the first nation's flag
+    // (the player's nation 0) and the OK button; around it the login picture's sky and meadow,
+    // dimmed by the popup's backdrop.
+    const struct {
+        const char* what;
+        int x, y;
+        Rgb colour;
+    } probes[] = {
+        {"panel", 230, 140, {250, 235, 190}},
+        {"heading", 400, 335, {240, 150, 50}},
+        {"no close button", 585, 345, {240, 150, 50}},
+        {"text field slot", 500, 250, {70, 80, 110}},
+        {"OK button", 400, 130, {80, 190, 90}},
+        {"flag of Korea", 330, 180, {230, 230, 240}},
+        {"nation button", 500, 190, {90, 90, 100}},
+        {"dimmed sky", 100, 400, {54, 83, 108}},
+        {"dimmed meadow", 100, 60, {44, 78, 39}},
+    };
+    for (const auto& p : probes) EXPECT_TRUE(near(pixelAt(create, p.x, p.y), p.colour)) << p.what;
+    // After the friend-list step the popup is still up.
+    const apprun::BootFrame& end = result.frames[6];
+    for (const auto& p : probes) EXPECT_TRUE(near(pixelAt(end, p.x, p.y), p.colour)) << "end: " << p.what;
 }
 
 }  // namespace
