@@ -3,6 +3,7 @@
 #include "engine/Scene.h"
 
 #include "Scene/cSceneManager.h"
+#include "Util/GlobalTags.h"
 
 cCharacterCardScene* cCharacterCardScene::create() {
     auto* scene = new cCharacterCardScene();
@@ -26,3 +27,11 @@ void cCharacterCardScene::UpdateJewelTab(int kind) {
 engine::Scene* cCharacterCardScene::scene() { return wrapInScene(create(), SCENE_INVENTORY); }
 
 void cCharacterCardScene::UpdateState(int state, bool /*refresh*/) { m_currentTab = state; }
+
+cCharacterCardEquipLayer* cCharacterCardScene::getCardEquipLayer() {
+    auto* layer = dynamic_cast<cCharacterCardEquipLayer*>(getChildByTag(tagCHARACTERCARD_EQUIP_LAYER_cCharacterCardScene));
+    if (layer) return layer;
+    layer = cCharacterCardEquipLayer::node();
+    if (layer) addChild(layer, 0, tagCHARACTERCARD_EQUIP_LAYER_cCharacterCardScene);
+    return layer;
+}

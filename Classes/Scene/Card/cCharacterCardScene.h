@@ -28,7 +28,8 @@ public:
     void UpdateJewelTab(int kind);
     int getJewelTabUpdateCount() const { return m_jewelTabUpdates; }
     cCharacterCardEnchantLayer* getCardEnchantLayer() { return &m_enchantLayer; }
-    cCharacterCardEquipLayer* getCardEquipLayer() { return &m_equipLayer; }
+    // The equip tab (child 397), made on first use.
+    cCharacterCardEquipLayer* getCardEquipLayer();
     // The card the jewel tab shows (0: none); its sockets are the touchable ones on that tab.
     int64_t getJewelTabCardUID() const { return m_jewelTabCardUID; }
     void setJewelTabCardUID(int64_t uid) { m_jewelTabCardUID = uid; }
@@ -40,7 +41,6 @@ private:
     int m_currentTab = kTabEquip;
     int m_jewelTabUpdates = 0;
     cCharacterCardEnchantLayer m_enchantLayer;
-    cCharacterCardEquipLayer m_equipLayer;
     int64_t m_jewelTabCardUID = 0;
 
     // ==== the locked cards (cCharacterCardSceneLocks.cpp) ====

@@ -70,6 +70,11 @@ public:
     void ShowPesterBtn(float dt);
     void UpdateGreeting(bool own);
     void sortHistory();
+    // The champion tab's panels: the season's best run, and one season's figures.
+    void CreateSeasonBestInfo(CCZqScrollLayer* scroll, int seasonId);
+    void CreateSeasonsInfo(CCZqScrollLayer* scroll, int seasonId, bool current);
+    // A text key with one placeholder replaced by the value, into the layer's control.
+    void SetSeasonInfoText(CCZqUILayer* layer, const char* control, const char* key, const char* placeholder, int value);
     void EnableButton(const char* name);
     void DisableButton(const char* name);
 
@@ -78,10 +83,15 @@ public:
     const std::string& getGreetingText() const { return m_greetingText; }
     // The scene name the kind was built from.
     const std::string& getSceneName() const { return m_sceneName; }
+    // The weekly tab's experience gauge fill.
+    float getExpRatio() const { return m_expRatio; }
     // The file and scene of a kind, with the "_watch" suffix where the option asks for it.
     static std::string SceneOf(eFriendDetailType kind, bool watch, const char** file);
     // The win rate shown: 0 without a win, else wins / (wins + losses) × 100 truncated.
     static int WinRate(int wins, int losses);
+    // The experience gauge fill: 0 before login or for an empty span, 1 for a negative span
+    // (the top level), else the experience into the level over the span.
+    static float ExpRatio(bool loggedIn, int into, int span);
 
 protected:
     cFriendDetail() : m_detail{} {}
@@ -91,6 +101,8 @@ private:
     void fillTab(const char* scene, const char* familyScene, bool gradation);
     CCZqScrollLayer* contentScroll() const;
     void setTabButtons(const char* current);
+    // The content scrolls only when it is taller than its view.
+    void fitScroll();
 
     eFriendDetailType m_type = FRIEND_DETAIL_FRIEND;
     _FRIEND_DETAIL_INFO m_detail;
@@ -100,4 +112,5 @@ private:
     std::string m_winRateText;
     std::string m_greetingText;
     std::string m_sceneName;
+    float m_expRatio = 0.0f;
 };

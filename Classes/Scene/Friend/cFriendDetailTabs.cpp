@@ -1,5 +1,6 @@
 // The own profile's statistics tabs of the detail popup and the game history of its total tab.
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,9 @@
 #include "Util/Account/cGameResultHistoryInfo.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"
+#include "Scene/League/cLeagueManager.h"
 #include "Util/SafeFormat.h"
+#include "Util/StringUtil.h"
 #include "Util/cStringTable.h"
 #include "Util/cUtil.h"
 
@@ -21,6 +24,9 @@ namespace {
 constexpr const char* kLobbyFile = "spr/lobby_main.zqspr";
 constexpr const char* kFamilyFile = "spr/Family_main.zqspr";
 constexpr int kChampionSeed = 6;
+constexpr const char* kChampionFile = "spr/Championleague.zqspr";
+// The ability index of the rank-score booster: the weekly tab shows the dice's share of it.
+constexpr int kRankScoreBoosterAbility = 9;
 
 std::string text(const char* key) { return cStringTable::sharedClass()->getText(key).str(); }
 
@@ -30,6 +36,31 @@ void put(CCZqUILayer* layer, const char* name, const std::string& value) {
 }
 
 std::string money(int64_t value) { return cUtil::NumToMoney(value).str(); }
+
+std::string withValue(const char* key, const std::string& value) {
+    std::string out = text(key);
+    STRINGUTIL::replace(out, "##VALUE##", value.c_str());
+    return out;
+}
+
+std::string withNumber(const char* key, const char* placeholder, int value) {
+    std::string out = text(key);
+    STRINGUTIL::replace(out, placeholder, value);
+    return out;
+}
+
+std::string formatInts2(const char* key, int a, int b) {
+    std::string out;
+    if (SafeFormat::format(out, text(key).c_str(), "ii", a, b)) return out;
+    return text(key);
+}
+
+// The score bonus of the equipped dice at its enchant level; 0 without a dice or its row.
+int equippedDiceBonus(cPlayer* me) {
+    int values[13] = {};
+    if (!cUtil::getEquipDiceAbility(me, values)) return 0;
+    return values[kRankScoreBoosterAbility];
+}
 
 std::string formatInts(const char* key, int a, int b, int c) {
     std::string out;
@@ -53,6 +84,12 @@ void putGames(CCZqUILayer* layer, const std::string& suffix, int64_t wins, int64
 }
 
 }  // namespace
+
+float cFriendDetail::ExpRatio(bool loggedIn, int into, int span) {
+    if (!loggedIn || span == 0) return 0.0f;
+    if (span < 0) return 1.0f;
+    return static_cast<float>(into) / static_cast<float>(span);
+}
 
 CCZqScrollLayer* cFriendDetail::contentScroll() const { return getControlAsCCZqScrollLayer("<scroll>content"); }
 
@@ -100,11 +137,34 @@ void cFriendDetail::UpdateWeeklyInfo() {
     putGames(layer, "2", user->iTeamWinNum, user->iTeamLooseNum);
     put(layer, "<text>total_3", text("s3261"));
     putGames(layer, "3", wins - user->iTeamWinNum, losses - user->iTeamLooseNum);
+    const int level = g->GetMyLevel();
+    put(layer, "<text>level_p", withValue("tr1014", g->GetLevelBonusPercentStr(level)));
+    put(layer, "<text>dice_p", withValue("tr1010", std::to_string(equippedDiceBonus(me))));
+    put(layer, "<text>Level", "Lv." + std::to_string(level));
+    const int start = g->GetMyLevelToExp();
+    const int span = g->GetMyNextExp() - start;
+    const int into = user->exp - start;
+    if (CCZqFont* expText = layer->getControlAsCCZqFont("<text>Expnum")) {
+        expText->setVisible(span >= 0);
+        expText->setText(formatInts2("s2064", into, span).c_str());
+    }
+    m_expRatio = ExpRatio(g->getIsLogin(), into, span);
+    if (CCZqLayer* holder = layer->getControlAsCCZqLayer("<layer>ExpGauge")) {
+        holder->removeAllChildren();
+        const char* gaugeScene = m_type == FRIEND_DETAIL_MY_FAMILY ? "gauge_12" : "level_gauge_new";
+        if (CCZqSprite* gauge = CCZqSprite::spriteSceneWithFile("spr/gauge.zqspr", gaugeScene)) {
+            holder->addChild(gauge);
+            cUtil::UpdateGauge(holder, gauge, m_expRatio, false);
+        }
+    }
+    put(layer, "<text>like2", std::to_string(user->stGamePlay.WeeklyPopularPoint));
+    fitScroll();
 }
 
 void cFriendDetail::UpdateTotalInfo() {
     setTabButtons("<btn>total");
-    fillTab("infoPop_lobby_total", "infoPop_family_total", true);
+    const std::string watch = cGlobal::sharedClass()->GetOptionGroupValue(2, 2) > 0 ? "_watch" : "";
+    fillTab(("infoPop_lobby_total" + watch).c_str(), ("infoPop_family_total" + watch).c_str(), true);
     CCZqScrollLayer* content = contentScroll();
     auto* layer = content && content->getItemCount() > 0 ? dynamic_cast<CCZqUILayer*>(content->getItemByIndex(0)) : nullptr;
     cGlobal* g = cGlobal::sharedClass();
@@ -124,6 +184,7 @@ void cFriendDetail::UpdateTotalInfo() {
         put(layer, "<text>trophy1", std::to_string(user->rankRecordCount1));
         put(layer, "<text>trophy2", std::to_string(user->rankRecordCount2));
         put(layer, "<text>trophy3", std::to_string(user->rankRecordCount3));
+        put(layer, "<text>like2", std::to_string(user->stGamePlay.HighestWeeklyPopularPoint));
     }
     if (!content) return;
     sortHistory();
@@ -136,12 +197,66 @@ void cFriendDetail::UpdateTotalInfo() {
             content->addItem(row);
         }
     }
+    fitScroll();
 }
 
 void cFriendDetail::UpdateChampionInfo() {
-    // The season panels need the champion league's season records, which its own screens bring.
     setTabButtons("<btn>champion");
-    fillTab("infoPop_lobby_champion", "infoPop_family_champion", false);
+    if (engine::Node* node = getControl("<scene>gradation")) node->setVisible(false);
+    CCZqScrollLayer* content = contentScroll();
+    if (!content) return;
+    content->removeAllItems();
+    const ChampionSeasonInfoWrapper* season = cLeagueManager::sharedClass()->getCurrentSeasonInfo(LEAGUE_SEASON_CHAMPION);
+    const ChampionSeason info = season ? season->getSeasonInfo() : ChampionSeason{};
+    CreateSeasonBestInfo(content, info._curSeasonId);
+    CreateSeasonsInfo(content, info._curSeasonId, true);
+    CreateSeasonsInfo(content, info._prevSeasonId, false);
+    fitScroll();
+}
+
+void cFriendDetail::SetSeasonInfoText(CCZqUILayer* layer, const char* control, const char* key, const char* placeholder,
+                                      int value) {
+    put(layer, control, withNumber(key, placeholder, value));
+}
+
+void cFriendDetail::CreateSeasonBestInfo(CCZqScrollLayer* scroll, int seasonId) {
+    if (!scroll) return;
+    CCZqUILayer* layer = CCZqUILayer::simpleUI(kChampionFile, "league_best_info");
+    if (!layer) return;
+    cLeagueManager* leagues = cLeagueManager::sharedClass();
+    const cLeagueManager::SeasonRecord record = leagues->getSeasonRecord(LEAGUE_SEASON_CHAMPION, seasonId);
+    SetSeasonInfoText(layer, "<text>score1", "v66_gs0011", "##WINCOUNT##", record.bestWinCount);
+    SetSeasonInfoText(layer, "<text>score2", "v66_gs0017", "##ENTRYCOUNT##", record.bestEntryCount);
+    const CHAMPION_INFO* row =
+        record.bestLeagueId >= 0 ? leagues->getLeagueTable(LEAGUE_SEASON_CHAMPION, record.bestLeagueId) : nullptr;
+    put(layer, "<text>classic",
+        row ? text(std::string(row->challengeTitle, strnlen(row->challengeTitle, sizeof row->challengeTitle)).c_str())
+            : std::string());
+    if (CCZqLayer* emblem = layer->getControlAsCCZqLayer("<layer>cp_emblem"))
+        if (record.bestLeagueId >= 0)
+            cUtil::LeagueEmblem(LEAGUE_SEASON_CHAMPION, emblem, record.bestLeagueId, record.bestWinCount, false);
+    scroll->addItem(layer);
+}
+
+void cFriendDetail::CreateSeasonsInfo(CCZqScrollLayer* scroll, int seasonId, bool current) {
+    if (!scroll) return;
+    const bool family = m_type == FRIEND_DETAIL_MY_FAMILY;
+    CCZqUILayer* layer = CCZqUILayer::simpleUI(family ? kFamilyFile : kLobbyFile,
+                                               family ? "infoPop_family_champion" : "infoPop_lobby_champion");
+    if (!layer) return;
+    const cLeagueManager::SeasonRecord record =
+        cLeagueManager::sharedClass()->getSeasonRecord(LEAGUE_SEASON_CHAMPION, seasonId);
+    SetSeasonInfoText(layer, "<text>score1", "v66_gs0011", "##WINCOUNT##", record.winCount);
+    SetSeasonInfoText(layer, "<text>score2", "v66_gs0013", "##TOTALPLAYCNT##", record.playCount);
+    SetSeasonInfoText(layer, "<text>score4", "v66_gs0017", "##ENTRYCOUNT##", record.entryCount);
+    put(layer, "<text>score3", percent(record.winCount, record.playCount));
+    put(layer, "<text>detail", text(current ? "v66_gs0018" : "v66_gs0019"));
+    scroll->addItem(layer);
+}
+
+void cFriendDetail::fitScroll() {
+    CCZqScrollLayer* content = contentScroll();
+    if (content) content->updateScrollLock();
 }
 
 void cFriendDetail::UpdatePurchaseInfo() {

@@ -1,5 +1,6 @@
 #include "Scene/Friend/cFriendInfoScene.h"
 
+#include "Scene/Friend/InviteBusyMark.h"
 #include "Util/Account/cFriendInfo.h"
 
 cFriendInfoScene* cFriendInfoScene::node() {
@@ -64,3 +65,10 @@ void cFriendInfoScene::UpdateSPSend() {
     if (!m_friendInfo) return;
     if (m_friendInfo->getSPBlocked()) m_cloverBtnVisible = false;
 }
+
+void cFriendInfoScene::ShowInviteBusy(int state) {
+    m_inviteBusyState = state;
+    invitebusy::show(this, "spr/lobby_pop.zqspr", state, engine::Callback<engine::Node*>(this, &cFriendInfoScene::EndInviteBusy));
+}
+
+void cFriendInfoScene::EndInviteBusy(engine::Node*) { removeChildByTag(tagInviteBusy, true); }

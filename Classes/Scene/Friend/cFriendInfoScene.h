@@ -60,8 +60,13 @@ public:
     // The cheer-up went out: the row's like button is disabled.
     void setCheerUpSent(bool sent) { m_cheerUpSent = sent; }
     bool isCheerUpSent() const { return m_cheerUpSent; }
-    void ShowInviteBusy(int state) { m_inviteBusyState = state; }
+    // The invited friend cannot come: a busy mark ("flistSlot2_d" for reason 9, else
+    // "flistSlot_d") opens over the row, stays a second and closes again.
+    void ShowInviteBusy(int state);
+    void EndInviteBusy(engine::Node* node);
     int getInviteBusyState() const { return m_inviteBusyState; }
+    // The busy mark's child tag on the row.
+    enum { tagInviteBusy = 1 };
     void UpdateAppInvite() { ++m_appInviteUpdates; }
     int getAppInviteUpdates() const { return m_appInviteUpdates; }
     void StartAppInvitingTime() { ++m_appInvitingStarts; }

@@ -1,11 +1,14 @@
 #include "Scene/Friend/cFriendListScene.h"
 
 #include "RenderBridge/CCZqScrollLayer.h"
+#include "Family/cFamilyMemberInfo.h"
+#include "Scene/Family/cFamilyFriendInviteSlot.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Friend/cFriendInfoScene.h"
 #include "Scene/Social/cSNSManager.h"
 #include "Util/Account/cFriendInfo.h"
 #include "Util/Account/cGlobal.h"
+#include "Util/Account/cPlayer.h"
 #include "Util/cUtil.h"
 #include "Util/cUtilRank.h"
 
@@ -66,6 +69,7 @@ bool cFriendListScene::InitFriendList(int kind, CCZqScrollLayer* scroll) {
     if (!scroll) return false;
     m_kind = kind;
     m_scrollTop = nullptr;
+    m_familySlotCount = 0;
     if (m_scroll && m_ownsScroll) removeChild(m_scroll, true);
     m_scroll = scroll;
     m_ownsScroll = false;
@@ -80,9 +84,9 @@ bool cFriendListScene::InitFriendList(int kind, CCZqScrollLayer* scroll) {
         for (const auto& entry : *cSNSManager::getInstance()->getFriendMap())
             if (entry.second && (static_cast<int>(entry.second->getFriendType()) & bit) != 0) friends.push_back(entry.second);
     } else if (kind == kKindFamily) {
-        // The members the player also knows as friends; the family's own rows come with the family screens.
-        for (const auto& member : *cFamilyManager::sharedClass()->getMemberList())
-            if (cFriendInfo* f = g->getFriendInfo(member.first)) friends.push_back(f);
+        setFriendList(friends);
+        addFamilySlots();
+        return true;
     } else {
         const cUtilRank& ranking = kind == kKindPopular    ? cUtil::popularPointRankingMan
                                    : kind == kKindLastWeek ? cUtil::lastWeekRankingMan
@@ -105,4 +109,30 @@ void cFriendListScene::GetVisibleFriendInfoScenes(std::vector<cFriendInfoScene*>
 void cFriendListScene::UpdateGameInviteState() {
     for (int i = 0; i < getFriendListCount(); ++i)
         if (cFriendInfoScene* row = getRow(i)) row->UpdateAppInvite();
+}
+
+void cFriendListScene::addFamilySlots() {
+    const cPlayer* me = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
+    const int64_t myId = me ? me->GetUserInfo()->userUID : -1;
+    int index = 0;
+    for (const auto& member : *cFamilyManager::sharedClass()->getMemberList()) {
+        if (!member.second || member.first == myId) continue;
+        CCZqLayer* rowLayer = CCZqLayer::node();
+        cFamilyFriendInviteSlot* slot = cFamilyFriendInviteSlot::node(member.second);
+        if (!rowLayer || !slot) continue;
+        rowLayer->setContentSize(engine::Size(kListWidth, kRowHeight));
+        rowLayer->addChild(slot, 0, tagFamilySlot);
+        m_scroll->addItemWithTag(rowLayer, kFirstRowTag + index++);
+    }
+    m_familySlotCount = index;
+}
+
+cFamilyFriendInviteSlot* cFriendListScene::getFamilySlot(int64_t userUID) const {
+    if (!m_scroll) return nullptr;
+    for (int i = 0; i < m_familySlotCount; ++i) {
+        engine::Node* rowLayer = m_scroll->getItemByTag(kFirstRowTag + i);
+        auto* slot = rowLayer ? dynamic_cast<cFamilyFriendInviteSlot*>(rowLayer->getChildByTag(tagFamilySlot)) : nullptr;
+        if (slot && slot->getMember() && slot->getMember()->getFamilyMemberInfo().userId == userUID) return slot;
+    }
+    return nullptr;
 }

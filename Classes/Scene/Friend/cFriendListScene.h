@@ -3,12 +3,14 @@
 // tagged 100 + i, are the row layers, each holding its cFriendInfoScene under tag 802. (So
 // far the list and its rows as the shared lookups find them; the list screens' own drawing,
 // paging and buttons come with those screens.)
+#include <cstdint>
 #include <vector>
 
 #include "RenderBridge/CCZqNode.h"
 
 class cFriendInfo;
 class cFriendInfoScene;
+class cFamilyFriendInviteSlot;
 class CCZqScrollLayer;
 
 class cFriendListScene : public CCZqLayer {
@@ -43,15 +45,21 @@ public:
     engine::Node* getScrollTop() const { return m_scrollTop; }
     // Each row refreshes its invitation state.
     void UpdateGameInviteState();
+    // The family kind's rows: one member row (tag 804 in its row layer) per member but the
+    // player, in member order.
+    enum { tagFamilySlot = 804 };
+    cFamilyFriendInviteSlot* getFamilySlot(int64_t userUID) const;
 
 protected:
     cFriendListScene() = default;
 
 private:
     void clearFriends();
+    void addFamilySlots();
     CCZqScrollLayer* m_scroll = nullptr;  // a child, or the panel's control given to InitFriendList
     bool m_ownsScroll = true;
     int m_kind = 0;
     engine::Node* m_scrollTop = nullptr;  // an item of the scroll layer
     std::vector<cFriendInfo*> m_friends;
+    int m_familySlotCount = 0;
 };

@@ -1,28 +1,39 @@
 #pragma once
 // The revive-gift popup: a returning player chooses which of the friends who invited him back is
-// his recommender. This holds the popup's layout, the choice and the list of candidates it is
-// built from; the candidate rows' drawing and the send come with the social screens' own work.
+// his recommender. Each candidate is a cReviveGiftFriend row; the choice goes to the server and a
+// messenger message tells the friend, closing sends "no recommender".
 #include <cstdint>
 #include <vector>
 
 #include "RenderBridge/CCZqPopupEx.h"
+#include "RenderBridge/CCZqScrollLayer.h"
+#include "RenderBridge/CCZqUILayerEx.h"
 
-class cReviveGiftPopup : public CCZqPopupEx {
+class CCZqLayer;
+class cReviveGiftPopup;
+
+class cReviveGiftPopup : public CCZqPopupEx, public CCZqScrollLayerDelegate {
 public:
     static constexpr const char* kFile = "spr/lobby_pop.zqspr";
     // Autoreleased; null when the layout cannot be built.
     static cReviveGiftPopup* node();
 
-    // Builds the candidates from the account's returned-friend list: with removeChosen the
-    // chosen friend's entry is cleared (set to 0) there and the choice forgotten; every other id
-    // that is a messenger friend or a bookmarked player gets a row.
+    // Shows the reward and builds the candidates from the account's returned-friend list: with
+    // removeChosen the chosen friend's entry is cleared (set to 0) there and the choice
+    // forgotten; every other id that is a messenger friend or a bookmarked player gets a row.
     void InitInviteMeFriendList(bool removeChosen);
-    void setSelctInfo(long long uid) { m_selectUid = uid; }
+    // Stores the choice; a messenger or bookmarked friend enables the ok button and shows his
+    // name and picture.
+    void setSelctInfo(long long uid);
     long long getSelectUid() const { return m_selectUid; }
     void setSelectUid(long long uid) { m_selectUid = uid; }
     // The ids that have a row, in the list's order.
     const std::vector<int64_t>& getRowIds() const { return m_rowIds; }
     void onCommand(engine::Node* node, void* name);
+
+    // The name and picture of a candidate, by the rows' rules, into a text control and a layer;
+    // false when the id is neither a messenger friend nor a bookmarked one.
+    static bool ShowCandidate(int64_t uid, CCZqUILayer* layout, const char* nameControl, CCZqLayer* photo);
 
 protected:
     cReviveGiftPopup() = default;
@@ -30,4 +41,25 @@ protected:
 private:
     long long m_selectUid = 0;
     std::vector<int64_t> m_rowIds;
+};
+
+// One candidate row of the revive-gift popup.
+class cReviveGiftFriend : public CCZqUILayerEx {
+public:
+    static cReviveGiftFriend* node();
+    // False without the layout, or when the id is neither a messenger friend nor a bookmarked one.
+    bool initReviveGiftFriend(cReviveGiftPopup* parent, long long uid);
+    void onCommand(engine::Node* node, void* name);
+
+    long long getFriendUID() const { return m_friendUid; }
+    void setFriendUID(long long uid) { m_friendUid = uid; }
+    cReviveGiftPopup* getParentPopup() const { return m_parent; }
+    void setParentPopup(cReviveGiftPopup* parent) { m_parent = parent; }
+
+protected:
+    cReviveGiftFriend() = default;
+
+private:
+    long long m_friendUid = 0;
+    cReviveGiftPopup* m_parent = nullptr;  // not owned
 };

@@ -243,4 +243,18 @@ public:
     // 6 for the champion league; for the jackpot league the seed of the player's run of the
     // current season's league when it has one, else 4.
     int getSeasonSeedType(int type) const;
+
+    // ---- a season's figures as the own profile's champion tab shows them ----
+public:
+    struct SeasonRecord {
+        int32_t winCount = 0;       // wins over the season's runs
+        int32_t playCount = 0;      // games over the season's runs
+        int32_t entryCount = 0;     // challenges entered over the season's runs
+        int32_t bestLeagueId = -1;  // the league of the best run; -1 without a run
+        int32_t bestWinCount = 0;   // that run's longest win streak
+        int32_t bestEntryCount = 0; // that run's entries
+    };
+    // The player's runs of that season summed up; the best run is the one with the longest win
+    // streak (the lower league id on a tie). An empty record for season 0 or without runs.
+    SeasonRecord getSeasonRecord(int type, int seasonId) const;
 };

@@ -25,6 +25,7 @@
 #include "Util/Data/CRgnInfo.h"
 #include "Util/Data/GlobalGameConstants.h"
 #include "Util/GlobalTags.h"
+#include "Util/Mission/cMissionManager.h"
 #include "Util/cPreLoadManager.h"
 #include "Util/cTutorialManager.h"
 #include "Util/cUtil.h"
@@ -292,6 +293,29 @@ void cLobbyFirstUIEffect::SetMainEffectRightBtn(CCZqLayer* layer) {
     scene->MakeNewUI_Right(ui, "<_scene>new_event", 5);
     scene->MakeNewUI_Right(ui, "<_scene>new_gamefriend", 6);
     scene->MakeNewUI_Right(ui, "<_scene>new5", 7);
+    auto* reward = dynamic_cast<CCZqSprite*>(ui->getControl("<scene>mission_reward"));
+    auto* mark = dynamic_cast<CCZqSprite*>(ui->getControl("<_scene>new_mission"));
+    if (cMissionManager::sharedClass()->getCompletedCount() < 1) {
+        if (reward) reward->setVisible(false);
+        if (mark) mark->setVisible(false);
+        return;
+    }
+    if (reward) {
+        reward->aniSetCurrentTime(0.0f);
+        reward->stopAnimation();
+        reward->setOpacity(255);
+        reward->setVisible(true);
+        // The reward bubble fades out with its children.
+        reward->setCascadeOpacityEnabled(true);
+        reward->runAction(engine::Sequence::create(engine::DelayTime::create(2.0f), engine::FadeOut::create(0.3f),
+                                                   nullptr));
+    }
+    if (mark) {
+        mark->aniSetCurrentTime(0.0f);
+        mark->aniSetPlayLoop(true);
+        mark->setVisible(true);
+        mark->playAnimation();
+    }
 }
 
 void cLobbyFirstUIEffect::showUPLayers() {

@@ -519,7 +519,7 @@ public:
     void SetDiaAttendaceEventPushAlarm();
     void DeleteAllDiaAttendaceEventPushAlarm();
     int getAttendCloseRuns() const { return m_attendCloseRuns; }
-    // The close time of a kind as last recomputed (server seconds, 0 before).
+    // The close time the progress of a kind holds, as last recomputed (server seconds, 0 before).
     int64_t getCommonAttendCloseTimeOf(int type) const;
     void callbackCloseAutoPlayResult(engine::Node* node);
     void SetDaily(int64_t amount, class cRondelItem* card, class cSkillItem* luckyItem);
@@ -528,7 +528,6 @@ public:
 
 private:
     int m_attendCloseRuns = 0;
-    std::map<int, int64_t> m_attendCloseTimes;
     void RecvFreeBoxChoice(char* data, int length);
     void RecvEventStore(char* data, int length);
     void RecvCardMixSafety(char* data, int length);
@@ -547,6 +546,7 @@ private:
     void RecvHiddenShop(char* data, int length);
     void RecvPackageTicket(char* data, int length);
     void RecvPackageTickets(char* data, int length);
+    // The card scene's equip tab redraws after a buff change, unless a card is selected.
     void refreshCardSceneEquip();
     void RecvObserveList(char* data, int length);
     void RecvCheerUpSent(char* data, int length);

@@ -23,12 +23,12 @@
 #include "Util/cUtil.h"
 
 namespace {
-constexpr int kAttendDia = 1;
+constexpr int kAttendDia = attend_type_dia;
 
 cGlobal* global() { return cGlobal::sharedClass(); }
 std::string text(const char* key) { return cStringTable::sharedClass()->getText(key).str(); }
 int zoneHours() { return global()->getServerTimeZone(); }
-stCommonAttendProgress* progressOf(int type) { return global()->getCommonAttendProgress(type); }
+stCOMMON_ATTEND_PROGRESS* progressOf(int type) { return global()->getCommonAttendProgress(type); }
 
 const COMMON_ATTEND* attendGroup(int index) {
     RondelItemManager* items = global()->getRondelItemManager();
@@ -44,35 +44,35 @@ cDiaAttendanceBase* openDiaPopup() {
 }  // namespace
 
 bool cLobbyScene::GetIsPossibleNextCommonAttendace(int type, bool countReward) {
-    const stCommonAttendProgress* p = progressOf(type);
+    const stCOMMON_ATTEND_PROGRESS* p = progressOf(type);
     if (!p) return false;
-    if (p->day != p->info.attendCount) return p->day > p->info.attendCount;
-    return countReward && p->info.rewardCount < 2;
+    if (p->iMaxAttendCount != p->CommonAttendMyInfo.attendCount) return p->iMaxAttendCount > p->CommonAttendMyInfo.attendCount;
+    return countReward && p->CommonAttendMyInfo.rewardCount < 2;
 }
 
 bool cLobbyScene::GetIsPossibleCommonAttendaceToday(int type, int64_t now) {
-    const stCommonAttendProgress* p = progressOf(type);
+    const stCOMMON_ATTEND_PROGRESS* p = progressOf(type);
     if (!p) return false;
-    if (type != kAttendDia || p->info.updateTime <= 0) return true;
-    return attendtimes::differentZoneDays(p->info.updateTime, now, zoneHours());
+    if (type != kAttendDia || p->CommonAttendMyInfo.updateTime <= 0) return true;
+    return attendtimes::differentZoneDays(p->CommonAttendMyInfo.updateTime, now, zoneHours());
 }
 
 int64_t cLobbyScene::GetCommonAttendCloseTimeByUser(int type) {
-    const stCommonAttendProgress* p = progressOf(type);
-    return p ? p->info.expireTime : 0;
+    const stCOMMON_ATTEND_PROGRESS* p = progressOf(type);
+    return p ? p->CommonAttendMyInfo.expireTime : 0;
 }
 
 int64_t cLobbyScene::GetCommonAttendCloseTimeByEvent(int type) {
-    const stCommonAttendProgress* p = progressOf(type);
+    const stCOMMON_ATTEND_PROGRESS* p = progressOf(type);
     cInventory* inventory = global()->getInventory();
     if (!p || !inventory) return 0;
-    cEventInfo* event = inventory->GetEventInfo(p->info.EVENT_SEQ);
+    cEventInfo* event = inventory->GetEventInfo(p->CommonAttendMyInfo.EVENT_SEQ);
     return event ? event->getEventInfo().END_DATETIME : 0;
 }
 
 int64_t cLobbyScene::GetCommonAttendCloseTimeByLastAttend(int type) {
-    const stCommonAttendProgress* p = progressOf(type);
-    if (!p || p->info.attendCount < p->day) return 0;
+    const stCOMMON_ATTEND_PROGRESS* p = progressOf(type);
+    if (!p || p->CommonAttendMyInfo.attendCount < p->iMaxAttendCount) return 0;
     return global()->getServerTime() + cUtil::GetRemainingTimeUntilMidnight();
 }
 
@@ -85,9 +85,9 @@ int64_t cLobbyScene::GetCommonAttendCloseRemainingTime(int64_t closeTime) {
 }
 
 bool cLobbyScene::GetIsActiveCommonAttendaceEvent(int type) {
-    const stCommonAttendProgress* p = progressOf(type);
+    const stCOMMON_ATTEND_PROGRESS* p = progressOf(type);
     if (!p) return false;
-    const COMMON_ATTEND* group = attendGroup(p->info.index);
+    const COMMON_ATTEND* group = attendGroup(p->CommonAttendMyInfo.index);
     if (!group || group->onoff == 0) return false;
     return GetCommonAttendCloseRemainingTime(getCommonAttendCloseTimeOf(type) + attendtimes::zoneShift(zoneHours())) > 0;
 }
@@ -104,10 +104,10 @@ bool cLobbyScene::GetIsPossibleShowCommonAttendace(bool needTutorials) {
 }
 
 int cLobbyScene::GetSelectDiaAttendaceDay() {
-    const stCommonAttendProgress* p = progressOf(kAttendDia);
+    const stCOMMON_ATTEND_PROGRESS* p = progressOf(kAttendDia);
     if (!p) return 0;
-    if (p->info.attendCount == p->day || p->info.rewardCount != 0) return p->info.attendCount;
-    return p->info.attendCount + 1;
+    if (p->CommonAttendMyInfo.attendCount == p->iMaxAttendCount || p->CommonAttendMyInfo.rewardCount != 0) return p->CommonAttendMyInfo.attendCount;
+    return p->CommonAttendMyInfo.attendCount + 1;
 }
 
 cDiaAttendanceBase* cLobbyScene::ShowDiaAttendaceEventPopup(bool first) {
@@ -138,7 +138,7 @@ void cLobbyScene::ShowFirstCommonAttendaceEventPopup() {
     if (!list) return;
     std::vector<int> types;
     for (const auto& kv : *list)
-        if (!kv.second.firstShown) types.push_back(kv.first);
+        if (!kv.second.bIsFirstShow) types.push_back(kv.first);
     for (int type : types) {
         ShowCommonAttendaceEventPopup(type, true);
         global()->SetFirstShowCommonAttendancePopup(type);
@@ -152,17 +152,17 @@ void cLobbyScene::InitCommonAttendaceEvent() {
 
 void cLobbyScene::UpdateCommonAttendProgressCloseTime() {
     if (auto* list = global()->getCommonAttendProgressList())
-        for (const auto& kv : *list) m_attendCloseTimes[kv.first] = GetCommonAttendCloseTime(kv.first);
+        for (auto& kv : *list) kv.second.iCloseTime = GetCommonAttendCloseTime(kv.first);
     if (cSceneManager::sharedClass()->getCurSceneID() == SCENE_LOBBY) SetCloseCommonAttendEventSchedule();
 }
 
 int64_t cLobbyScene::getCommonAttendCloseTimeOf(int type) const {
-    auto it = m_attendCloseTimes.find(type);
-    return it == m_attendCloseTimes.end() ? 0 : it->second;
+    const stCOMMON_ATTEND_PROGRESS* p = progressOf(type);
+    return p ? p->iCloseTime : 0;
 }
 
 int64_t cLobbyScene::GetCommonAttendEffectiveClose(int type) {
-    const stCommonAttendProgress* p = progressOf(type);
+    const stCOMMON_ATTEND_PROGRESS* p = progressOf(type);
     if (!p) return 0;
     const int64_t byLast = GetCommonAttendCloseTimeByLastAttend(type);
     const int64_t close = getCommonAttendCloseTimeOf(type);
@@ -206,9 +206,9 @@ void cLobbyScene::SetCommonAttendCheckResult(const char* record) {
     const COMMON_ATTEND* group = attendGroup(index);
     if (!group) return;
     const int type = group->contentsType;
-    stCommonAttendProgress* p = progressOf(type);
+    stCOMMON_ATTEND_PROGRESS* p = progressOf(type);
     if (!p) return;
-    p->info = my;
+    p->CommonAttendMyInfo = my;
     if (type != kAttendDia) {
         UpdateCommonAttendProgressCloseTime();
         return;
@@ -228,8 +228,8 @@ void cLobbyScene::ShowCommonAttendaceDisableMessage(int type) {
 }
 
 void cLobbyScene::DeleteAllDiaAttendaceEventPushAlarm() {
-    const stCommonAttendProgress* p = progressOf(kAttendDia);
-    const int count = attendtimes::reminderCount(p ? p->day : 0);
+    const stCOMMON_ATTEND_PROGRESS* p = progressOf(kAttendDia);
+    const int count = attendtimes::reminderCount(p ? p->iMaxAttendCount : 0);
     for (int day = 1; day <= count; ++day) cUtil::CancelNotification(attendtimes::kReminderBaseId - 1 + day);
 }
 
@@ -237,11 +237,11 @@ void cLobbyScene::SetDiaAttendaceEventPushAlarm() {
     DeleteAllDiaAttendaceEventPushAlarm();
     if (!GetIsActiveCommonAttendaceEvent(kAttendDia) || !GetIsPossibleNextCommonAttendace(kAttendDia, false)) return;
     if (!global()->GetMyPlayerInfoInLobby()) return;
-    const stCommonAttendProgress* p = progressOf(kAttendDia);
+    const stCOMMON_ATTEND_PROGRESS* p = progressOf(kAttendDia);
     const int64_t now = global()->getServerTime();
     const int64_t delay =
         attendtimes::reminderDelay(now, zoneHours(), GetIsPossibleCommonAttendaceToday(kAttendDia, now));
     const int64_t shift = attendtimes::zoneShift(zoneHours());
     if (getCommonAttendCloseTimeOf(kAttendDia) + shift < now + shift + delay) return;
-    cUtil::SendClientPush(attendtimes::kReminderBaseId + p->info.attendCount, delay, nullptr, nullptr, false);
+    cUtil::SendClientPush(attendtimes::kReminderBaseId + p->CommonAttendMyInfo.attendCount, delay, nullptr, nullptr, false);
 }

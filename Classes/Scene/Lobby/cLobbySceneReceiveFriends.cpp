@@ -11,10 +11,12 @@
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqPopupEx.h"
 #include "Scene/Family/cFamilyDetailPopups.h"
+#include "Scene/Family/cFamilyFriendInviteSlot.h"
 #include "Scene/Family/cFamilyHomeScene.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Friend/FriendDetailRecords.h"
 #include "Scene/Friend/cFriendInfoScene.h"
+#include "Scene/Friend/cFriendListScene.h"
 #include "Scene/Lobby/LobbyMessageReader.h"
 #include "Scene/Lobby/cLobbyScene.h"
 #include "Scene/Mail/cMailBoxPopup.h"
@@ -63,6 +65,12 @@ cLobbyScene* lobbyScene() {
 }
 
 SCENE currentScene() { return cSceneManager::sharedClass()->getCurSceneID(); }
+
+// The friend list of the room's invite popup, or null.
+engine::Node* roomFriendList() {
+    engine::Node* popup = cPopUpManager::sharedClass()->getInstantPopupByTag(cRoomScene::tagPOPMGR_instant_cRoomFriendListPopup);
+    return popup ? popup->getChildByTag(1) : nullptr;
+}
 
 }  // namespace
 
@@ -275,7 +283,11 @@ void cLobbyScene::RecvInviteBusy(char* data, int length) {
     if (!f || currentScene() != SCENE_ROOM) return;
     cPopUpManager* popups = cPopUpManager::sharedClass();
     if (cRoomScene::CheckFriendList()) {
-        if (cFriendInfoScene* row = cUtil::GetFriendInfoFromRoom(uid)) row->ShowInviteBusy(state);
+        if (cFriendInfoScene* row = cUtil::GetFriendInfoFromRoom(uid)) {
+            row->ShowInviteBusy(state);
+        } else if (auto* list = dynamic_cast<cFriendListScene*>(roomFriendList())) {
+            if (cFamilyFriendInviteSlot* slot = list->getFamilySlot(uid)) slot->ShowInviteBusy(state);
+        }
         return;
     }
     popups->removeInstantPopupByTag(tagPOPMGR_instant_CCZqPopupEx_RejectInvitePopup);

@@ -289,7 +289,9 @@ void cLobbyScene::RecvOneEventProgress(char* data, int length) {
     if (!r.ok()) return;
     cMissionManager* missions = cMissionManager::sharedClass();
     if (missions->checkUesrInfo(&progress)) {
-        missions->updateMissionSystem(false);
+        const int64_t sequence = progress.EVENT_SEQ;
+        const int64_t completed = missions->update(GetMissionType(sequence));
+        missions->updateMissionSystem(completed != 0 && completed == sequence);
         return;
     }
     if (cInventory* inventory = cGlobal::sharedClass()->getInventory()) inventory->AddEventUserInfo(&progress);
@@ -355,6 +357,7 @@ void cLobbyScene::RecvEventProgressList(char* data, int length) {
         else if (inventory) inventory->AddEventUserInfo(&record);
     }
     if (!changed) return;
+    missions->update();
     missions->updateMissionSystem(false);
     UpdateNewUI();
 }
@@ -404,7 +407,7 @@ void cLobbyScene::RecvMissionReward(char* data, int length) {
     const char* block = r.bytes(kMissionRewardBlock);
     const int32_t value = r.take<int32_t>();
     if (!r.ok()) return;
-    const cMissionManager::MissionRecord* mission = cMissionManager::sharedClass()->find(sequence);
+    const cMission* mission = cMissionManager::sharedClass()->find(sequence);
     if (!mission) return;
     CScriptMgr* scripts = CScriptMgr::sharedClass();
     if (scripts->GetUseOutGameScript()) {
@@ -412,7 +415,7 @@ void cLobbyScene::RecvMissionReward(char* data, int length) {
         return;
     }
     if (!popups()->getInstantPopupByTag(tagPOPMGR_instant_cMissionPopup)) return;
-    const int32_t kind = mission->event.KIND;
+    const int32_t kind = mission->getInfo()->KIND;
     if (kind == kBingoMission) return;  // the bingo reward choice belongs to the mission popup
     std::vector<stREWARD_RESULT_TYPE> rewards;
     for (int i = 0; i < MAX_MISSION_REWARD_COUNT; ++i) {

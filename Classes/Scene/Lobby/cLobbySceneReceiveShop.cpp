@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Net/Client/cNet.h"
+#include "Scene/Card/cCharacterCardScene.h"
 #include "Scene/League/cSeedTicketPopup.h"
 #include "Scene/Lobby/CRockPaperScissorsPopup.h"
 #include "Scene/Lobby/LobbyMessageReader.h"
@@ -259,8 +260,10 @@ void cLobbyScene::RecvGotJewels(char* data, int length) {
         if (i == 0) firstJewel = j.JewelID;
         manager->AddJewelItem(&j, true);
     }
-    // The card scene's jewel tab is the card screens'; the box opening is shown over the
-    // mailbox or the collection.
+    if (currentScene() == SCENE_INVENTORY)
+        if (cCharacterCardScene* cards = cCharacterCardScene::getCurrent())
+            if (cards->getCurrentTab() == cCharacterCardScene::kTabJewel) cards->UpdateJewelTab(0);
+    // The box opening is shown over the mailbox or the collection.
     if (n > 0 && (popups()->getInstantPopupByTag(tagPOPMGR_instant_cMailBoxPopup) || currentScene() == SCENE_COLLECTION))
         cJewelBoxOpenEffect::showJewelBoxEffect(n, firstJewel);
 }
@@ -276,6 +279,16 @@ void cLobbyScene::RecvEventBuffs(char* data, int length) {
         return;
     buffs->UpdateRondelItemEventBuff();
     if (currentScene() == SCENE_LOBBY) UpdateEquip();
+    refreshCardSceneEquip();
+}
+
+void cLobbyScene::refreshCardSceneEquip() {
+    if (currentScene() != SCENE_INVENTORY) return;
+    cCharacterCardScene* scene = cCharacterCardScene::getCurrent();
+    if (!scene || scene->getCurrentTab() != cCharacterCardScene::kTabEquip) return;
+    // A selection keeps its comparison panels; the main panel redraws when it ends.
+    cCharacterCardEquipLayer* tab = scene->getCardEquipLayer();
+    if (tab && !tab->getSelectFlag()) tab->UpdateEquipCard();
 }
 
 void cLobbyScene::RecvItemBuff(char* data, int length) {
@@ -285,7 +298,10 @@ void cLobbyScene::RecvItemBuff(char* data, int length) {
     if (!r.ok()) return;
     cItemBuffManager* buffs = cItemBuffManager::sharedClass();
     buffs->AddItemBuffInfo(&b);
-    buffs->UpdateRondelItemBuff();
+    // Only the cards this buff applies to are linked again.
+    const int64_t buffUID = b.EventBuffUID;
+    buffs->UpdateRondelItemBuff(buffUID);
+    refreshCardSceneEquip();
 }
 
 void cLobbyScene::RecvItemBuffList(char* data, int length) {

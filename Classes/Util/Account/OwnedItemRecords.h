@@ -74,7 +74,7 @@ struct _EVENT_USER_INFO_CL {
     int32_t CONDITION_OPTION[8];
     int32_t CURRENT_REWARD_COUNT;
     int32_t MAX_REWARD_COUNT;
-    int32_t reserved;  // carried, not read here
+    int32_t Mission;  // the mission code
     int32_t REWARD_KIND;
     int32_t REWARD_OPTION[10];
 };

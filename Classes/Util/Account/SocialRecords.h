@@ -149,13 +149,15 @@ static_assert(sizeof(COMMON_ATTEND_MYINFO) == 48, "COMMON_ATTEND_MYINFO is 48 by
 
 // The common attendance kinds are the groups' contents types.
 typedef int enAttendType;
+constexpr enAttendType attend_type_none = 0;
+constexpr enAttendType attend_type_dia = 1;
 
 // The client's entry for one common attendance kind.
-struct stCommonAttendProgress {
-    bool firstShown = false;
-    int32_t day = 0;
-    uint8_t reserved[8] = {};
-    COMMON_ATTEND_MYINFO info{};
+struct stCOMMON_ATTEND_PROGRESS {
+    bool bIsFirstShow = false;     // the popup has already appeared by itself
+    int32_t iMaxAttendCount = 0;   // days of the event
+    int64_t iCloseTime = 0;        // server seconds, recomputed by the lobby
+    COMMON_ATTEND_MYINFO CommonAttendMyInfo{};
 };
 
 // One chat line, and a player of a chat who may be reported.

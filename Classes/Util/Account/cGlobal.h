@@ -313,8 +313,8 @@ public:
                                             const std::string& mainText, const std::string& subText,
                                             const std::string& thumbnail);
     void addCommonAttendProgress(const COMMON_ATTEND_MYINFO& info);
-    stCommonAttendProgress* getCommonAttendProgress(enAttendType type);
-    std::map<enAttendType, stCommonAttendProgress>* getCommonAttendProgressList();
+    stCOMMON_ATTEND_PROGRESS* getCommonAttendProgress(enAttendType type);
+    std::map<enAttendType, stCOMMON_ATTEND_PROGRESS>* getCommonAttendProgressList();
     void clearCommonAttendProgress() { m_commonAttend.clear(); }
     void SetFirstShowCommonAttendancePopup(enAttendType type);
     bool GetIsFirstShowCommonAttendancePopup(enAttendType type) const;
@@ -435,7 +435,7 @@ private:
     bool m_sendMessageConfirmed = false;
     std::vector<NOTICE_INFO> m_noticeLists[2];
     std::vector<OWNED_TIMELINE_EVENT> m_timeLineEvents;
-    std::map<enAttendType, stCommonAttendProgress> m_commonAttend;
+    std::map<enAttendType, stCOMMON_ATTEND_PROGRESS> m_commonAttend;
 
     // ---- map rotation (filled by the match scene's rotation message) ----
 public:

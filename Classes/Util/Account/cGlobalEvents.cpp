@@ -269,29 +269,29 @@ void cGlobal::addCommonAttendProgress(const COMMON_ATTEND_MYINFO& info) {
     if (group == groups.end() || !items->GetCommonAttendDay(info.index, info.rewardIdx)) return;
     enAttendType type = group->second.contentsType;
     if (m_commonAttend.count(type)) return;
-    stCommonAttendProgress entry;
-    entry.firstShown = false;
-    entry.day = group->second.day;
-    std::memcpy(&entry.info, &info, sizeof info);
+    stCOMMON_ATTEND_PROGRESS entry;
+    entry.bIsFirstShow = false;
+    entry.iMaxAttendCount = group->second.day;
+    std::memcpy(&entry.CommonAttendMyInfo, &info, sizeof info);
     m_commonAttend.emplace(type, entry);
 }
 
-stCommonAttendProgress* cGlobal::getCommonAttendProgress(enAttendType type) {
+stCOMMON_ATTEND_PROGRESS* cGlobal::getCommonAttendProgress(enAttendType type) {
     auto it = m_commonAttend.find(type);
     return it == m_commonAttend.end() ? nullptr : &it->second;
 }
 
-std::map<enAttendType, stCommonAttendProgress>* cGlobal::getCommonAttendProgressList() {
+std::map<enAttendType, stCOMMON_ATTEND_PROGRESS>* cGlobal::getCommonAttendProgressList() {
     return m_commonAttend.empty() ? nullptr : &m_commonAttend;
 }
 
 void cGlobal::SetFirstShowCommonAttendancePopup(enAttendType type) {
-    if (stCommonAttendProgress* entry = getCommonAttendProgress(type)) entry->firstShown = true;
+    if (stCOMMON_ATTEND_PROGRESS* entry = getCommonAttendProgress(type)) entry->bIsFirstShow = true;
 }
 
 bool cGlobal::GetIsFirstShowCommonAttendancePopup(enAttendType type) const {
     auto it = m_commonAttend.find(type);
-    return it != m_commonAttend.end() && it->second.firstShown;
+    return it != m_commonAttend.end() && it->second.bIsFirstShow;
 }
 
 // --- cube end alert ---

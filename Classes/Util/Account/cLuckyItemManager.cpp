@@ -310,7 +310,8 @@ void cLuckyItemManager::autoEquipPrivateSetCharacter(int itemInfoUID, int grade)
     const _ITEM_INFO* row = card ? card->getItemInfo() : nullptr;
     if (!row) return;
     cNet::sharedClass()->SendCS_EQUIP_RONDEL_ITEM(me->GetUserInfo()->UNum, row->itemType, uid);
-    if (cCharacterCardScene* scene = cCharacterCardScene::getCurrent()) scene->getCardEquipLayer()->HideSelectEquip(0);
+    if (cCharacterCardScene* scene = cCharacterCardScene::getCurrent())
+        if (cCharacterCardEquipLayer* tab = scene->getCardEquipLayer()) tab->HideSelectEquip(0);
 }
 
 void cLuckyItemManager::autoEquipPrivateSetLuckyItem(int itemInfoUID, int grade) {

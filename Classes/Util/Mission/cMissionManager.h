@@ -1,12 +1,16 @@
 #pragma once
-// The mission manager. So far what the patch scene asks of it: Init resets the missions from the data tables, and the
-// order of that call can be read back; and what the lobby's event messages ask of it: which event records are missions
-// (by their sequence band), kept by type with their progress, erased and filtered by the attendance kind. Evaluating
-// a mission's state and its screens come with the missions' own work.
+// The mission manager: which event records are missions (by their sequence band), kept by type
+// with the player's progress, their states, the active list the banner and the popup show, and
+// the bingo boards. The mission popup, the slide banner and the family missions' play records
+// come with their screens; so far the banner updates and popup requests are counted.
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <set>
+#include <vector>
 
 #include "Util/Account/OwnedItemRecords.h"
+#include "Util/Mission/cMission.h"
 
 class cMissionManager {
 public:
@@ -37,7 +41,7 @@ public:
     int getLastPopupTab() const { return m_lastPopupTab; }
 
 private:
-    cMissionManager() = default;
+    cMissionManager() { clearMissions(); }
     int m_initCount = 0;
     int m_initStamp = 0;
     int m_initMode = 0;
@@ -47,33 +51,65 @@ private:
     int m_lastPopupTab = 0;
     int m_reorderCount = 0;
 
-    // ---- the records the lobby's event messages hand over ----
+    // ---- the missions: records of the mission bands with the player's progress ----
 public:
-    struct MissionRecord {
-        _EVENT_INFO_CL event;
-        _EVENT_USER_INFO_CL user;
-        bool hasUser;
-    };
-    // A record of a mission band is kept under its type (a code already known is ignored):
-    // true; any other record is not a mission: false.
+    // A mission record is kept under its mission code in its type's map (a code already known
+    // and a non-bingo code 1 are not stored): true; a record of no mission band: false.
     bool checkInsert(const _EVENT_INFO_CL* event);
-    // The progress of a mission band goes to its mission (dropped when the mission is unknown):
-    // true; other records: false.
+    // Progress of a mission band goes to the mission of its code (dropped when unknown): true;
+    // other records: false.
     bool checkUesrInfo(const _EVENT_USER_INFO_CL* record);
-    // Erases the mission of the sequence: true, except for sequences of no band or of the
-    // family band.
+    // Drops the sequence from the active list and erases its missions: true, except for
+    // sequences of no band or of the family band.
     bool checkErase(int64_t sequence);
-    // The mission of the sequence, or null.
-    const MissionRecord* find(int64_t sequence) const;
-    // -1 changes nothing; otherwise the daily, week, month and target-user missions of another
-    // attendance kind (0 included) are erased.
+    // -1 changes nothing; otherwise missions meant for another attendance kind leave the
+    // daily, week, month and target-user maps and the active list.
     void setUserAttendKind(int kind);
     int getUserAttendKind() const { return m_userAttendKind; }
+
+    using MissionMap = std::map<int, std::unique_ptr<cMission>>;
+    // The map of a type (4, 5 and 6 share one), null for other types.
+    MissionMap* getMission(int type);
+    cMission* find(int64_t sequence) const;
+    // The entry of a code; for types 4 to 6 only when the mission's own type matches.
+    cMission* find(int type, int code) const;
+    const std::vector<int64_t>& getActiviteMission() const { return m_vecActiviteMission; }
+    int getMissionCount(int type, int chain) const;
+    int getMissionAllCount() const;
+    // Every stored mission, whatever its type.
     int getMissionCount() const;
+    int getItemMissionCount(int chain) const;
+    int64_t getItemMissionSequence(int chain, bool first) const;
+    int64_t getMissionFirstOrFinalSequence(const cMission* mission, bool first) const;
+    int getFamilyMissionCount() const { return 0; }
+    std::vector<int> getBingoMissionVec(int type) const;
+    int getBingoRewardGroup(int type) const;
+
+    // Evaluates a type: the sequence of the last mission completed in this pass, 0 for none.
+    int64_t update(int type);
+    // Every type; the non-zero results.
+    std::set<int64_t> update();
+    // Missions waiting for their reward first, the one ending soonest first.
+    void sortActiviteMission();
+    // Active missions waiting for their reward.
+    int getCompletedCount() const;
+    // The type the mission popup opens on: that of the mission completed last, if still waiting.
+    int getCompletedMissionType();
+    int getLastCompleteMission() const { return m_nLastCompleteMission; }
+    // True while no mission popup or banner may show in the scene.
+    bool isExceptScene(int scene) const;
+    const std::vector<int>& getExceptScenes() const { return m_vecExceptScene; }
 
 private:
-    // Types 4 to 6 share one map.
+    // Index of a type's map: daily, week, month, target users (4 to 6), all users, item; -1 else.
     static int mapIndex(int type);
-    std::map<int64_t, MissionRecord> m_missions[10];
+    cMission* findInMap(int index, int64_t sequence) const;
+    void dropFromActive(int64_t sequence);
+    void clearMissions();
+    MissionMap m_maps[6];
+    int m_arrBingoMission[4][10] = {};
     int m_userAttendKind = -1;
+    int m_nLastCompleteMission = 0;
+    std::vector<int64_t> m_vecActiviteMission;
+    std::vector<int> m_vecExceptScene;
 };

@@ -4,7 +4,11 @@
 
 #include "LobbyNoticeFixture.h"
 #include "Scene/Lobby/cLobbyFirstUIEffect.h"
+#include "RenderBridge/CCZqSprite.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/Mission/cMissionManager.h"
 #include "Util/PopupOrders.h"
+#include "engine/ActionManager.h"
 
 namespace {
 
@@ -89,6 +93,62 @@ TEST_F(LobbyFirstUIEffectTest, ButtonEntriesTakeTheLookOfTheirServiceState) {
                  {false, true, cLobbyFirstUIEffect::LOOK_LOCK},
                  {false, false, cLobbyFirstUIEffect::LOOK_LOCK}};
     for (const auto& c : cases) EXPECT_EQ(cLobbyFirstUIEffect::lookFor(c.unlocked, c.ready), c.look);
+}
+
+TEST_F(LobbyFirstUIEffectTest, MissionMarksShowOnlyWhileAMissionWaitsForItsReward) {
+    cMissionManager::purgeSharedClass();
+    enterLobby();
+    ASSERT_NE(takeEffect(), nullptr);
+    auto marks = [this](CCZqSprite*& reward, CCZqSprite*& mark) {
+        CCZqLayer* holder = CCZqLayer::node();
+        lobby->addChild(holder);
+        effect->SetMainEffectRightBtn(holder);
+        ASSERT_FALSE(holder->getChildren().empty());
+        auto* ui = dynamic_cast<CCZqUILayer*>(holder->getChildren().front());
+        ASSERT_NE(ui, nullptr);
+        reward = dynamic_cast<CCZqSprite*>(ui->getControl("<scene>mission_reward"));
+        mark = dynamic_cast<CCZqSprite*>(ui->getControl("<_scene>new_mission"));
+        ASSERT_NE(reward, nullptr);
+        ASSERT_NE(mark, nullptr);
+    };
+    CCZqSprite* reward = nullptr;
+    CCZqSprite* mark = nullptr;
+    marks(reward, mark);
+    EXPECT_FALSE(reward->isVisible());
+    EXPECT_FALSE(mark->isVisible());
+
+    cMissionManager* missions = cMissionManager::sharedClass();
+    missions->setUserAttendKind(0);
+    const int64_t now = cGlobal::sharedClass()->getServerTime();
+    _EVENT_INFO_CL e{};
+    e.EVENT_SEQ = 100000001;
+    e.Mission = 7;
+    e.START_DATETIME = now - 10;
+    e.END_DATETIME = now + 10;
+    e.CONDITION[0] = 1;
+    e.CONDITION_OPTION[0] = 1;
+    ASSERT_TRUE(missions->checkInsert(&e));
+    _EVENT_USER_INFO_CL u{};
+    u.EVENT_SEQ = 100000001;
+    u.Mission = 7;
+    u.ACCOMPLISH[0] = 1;
+    u.MAX_REWARD_COUNT = 1;
+    ASSERT_TRUE(missions->checkUesrInfo(&u));
+    missions->update();
+    ASSERT_EQ(missions->getCompletedCount(), 1);
+    marks(reward, mark);
+    EXPECT_TRUE(reward->isVisible());
+    EXPECT_EQ(reward->getOpacity(), 255);
+    EXPECT_TRUE(mark->isVisible());
+    EXPECT_TRUE(mark->aniGetPlayLoop());
+    // The reward bubble fades out after two seconds (stepped on its own action manager, so the
+    // effect's own timer does not end it first).
+    engine::ActionManager* actions = reward->getActionManager();
+    for (int i = 0; i < 19; ++i) actions->update(0.1f);
+    EXPECT_EQ(reward->getOpacity(), 255);
+    for (int i = 0; i < 6; ++i) actions->update(0.1f);
+    EXPECT_EQ(reward->getOpacity(), 0);
+    cMissionManager::purgeSharedClass();
 }
 
 }  // namespace

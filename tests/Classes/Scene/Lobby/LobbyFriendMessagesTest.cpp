@@ -7,6 +7,14 @@
 #include "LobbyPanelFixture.h"
 #include "sdk/QuillstarSDK.h"
 #include "Family/cFamilyMemberInfo.h"
+#include "RenderBridge/CCZqPopupEx.h"
+#include "RenderBridge/CCZqScrollLayer.h"
+#include "Scene/Family/cFamilyFriendInviteSlot.h"
+#include "Scene/Friend/cFriendInfoScene.h"
+#include "Scene/Friend/cFriendListScene.h"
+#include "Scene/Room/cRoomScene.h"
+#include "Util/GlobalTags.h"
+#include "Util/cUtil.h"
 #include "Util/Account/SocialRecords.h"
 #include "Util/Account/cReceiveSocialPointInfo.h"
 #include "Util/Account/cSendSocialPointInfo.h"
@@ -218,6 +226,61 @@ TEST_F(FriendMessagesTest, SendingCloversKeepsTheSendsPushesTheCheckedTextAndDro
     ASSERT_NE(push, nullptr);
     ASSERT_FALSE(push->args.empty());
     EXPECT_EQ(push->args[0], "100%s sent a clover (bonus)");
+}
+
+TEST_F(FriendMessagesTest, ABusyInviteOpensTheMarkOnTheFriendRowOrTheFamilyRowOfTheRoomList) {
+    enterLobby();
+    addFriend(31);
+    addFriend(32, FRIEND_TYPE_BOOKMARK);
+    stFAMILY_MEMBER_INFO record{};
+    record.userId = 32;
+    auto* member = new cFamilyMemberInfo(record);
+    cFamilyManager::sharedClass()->addMember(member);
+    member->release();
+    scenes->setCurSceneID(SCENE_ROOM);
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    CCZqPopupEx* holder = CCZqPopupEx::simplePopup("spr/lobby_pop.zqspr", "greeting_pop", false, kPopupOpenActionType_None);
+    ASSERT_NE(holder, nullptr);
+    ASSERT_NE(popups->instantPopupCurSceneAddChild(holder, cRoomScene::tagPOPMGR_instant_cRoomFriendListPopup, false), -1);
+    auto openList = [holder](int kind) {
+        holder->removeChildByTag(1, true);
+        cFriendListScene* list = cFriendListScene::node();
+        CCZqScrollLayer* scroll = CCZqScrollLayer::createScrollLayer(0, engine::Rect(0, 0, 400, 400), nullptr, 0);
+        holder->addChild(list, 0, 1);
+        list->addChild(scroll);
+        list->InitFriendList(kind, scroll);
+        return list;
+    };
+    auto busy = [this](int64_t uid, int32_t reason) {
+        std::vector<char> body;
+        put<int64_t>(body, 0, uid);
+        put<int32_t>(body, 8, reason);
+        receive(4317, body);
+    };
+
+    cFriendListScene* messenger = openList(cFriendListScene::kKindMessenger);
+    ASSERT_NE(cUtil::GetFriendInfoFromRoom(31), nullptr);
+    cFriendInfoScene* row = cUtil::GetFriendInfoFromRoom(31);
+    busy(31, 9);
+    EXPECT_EQ(row->getInviteBusyState(), 9);
+    EXPECT_NE(row->getChildByTag(cFriendInfoScene::tagInviteBusy), nullptr);
+    EXPECT_EQ(popups->getInstantPopupByTag(tagPOPMGR_instant_CCZqPopupEx_RejectInvitePopup), nullptr);
+    frames(12, 0.1f);  // opening, one second, closing
+    EXPECT_NE(row->getChildByTag(cFriendInfoScene::tagInviteBusy), nullptr);
+    frames(3, 0.1f);
+    EXPECT_EQ(row->getChildByTag(cFriendInfoScene::tagInviteBusy), nullptr);
+    (void)messenger;
+
+    cFriendListScene* family = openList(cFriendListScene::kKindFamily);
+    cFamilyFriendInviteSlot* slot = family->getFamilySlot(32);
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(family->getFamilySlot(1000), nullptr);  // the player has no row
+    busy(32, 3);
+    EXPECT_NE(slot->getChildByTag(cFamilyFriendInviteSlot::tagInviteBusy), nullptr);
+    frames(15, 0.1f);
+    EXPECT_EQ(slot->getChildByTag(cFamilyFriendInviteSlot::tagInviteBusy), nullptr);
+    busy(77, 3);  // not a known friend: nothing
+    EXPECT_EQ(popups->getInstantPopupByTag(tagPOPMGR_instant_CCZqPopupEx_RejectInvitePopup), nullptr);
 }
 
 }  // namespace

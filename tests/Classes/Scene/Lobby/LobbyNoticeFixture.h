@@ -38,6 +38,7 @@ protected:
             multi("autopop_win", {label("<text>rankingpoint", "t_rp"), label("<text>gold", "t_gold", 40)}),
             multi("autopop_lose", {label("<text>rankingpoint", "t_rp"), label("<text>gold", "t_gold", 40)}),
             multi("Alert_infopop", {label("<text>body", "t_greet")}),
+            multi("lobby_r_btn_live", {scene("<scene>mission_reward"), scene("<_scene>new_mission")}),
         };
         for (const char* mark : {"BonusTimeEvent", "BonusTimeEvent2", "BonusTimeEvent3", "BonusTimeEvent4", "BonusTimeEvent5"})
             main.push_back(multi(mark, {scene("<scene>p")}));

@@ -183,7 +183,8 @@ inline void writeLayouts(const testsupport::TempDir& dir) {
                                        scene("<scene>box_long"), scene("<scene>box_shot_family"),
                                        layer("<layer>Luckyitem1", 250), layer("<layer>Luckyitem2", 280),
                                        layer("<layer>Luckyitem3", 310), layer("<layer>Luckyitem4", 340),
-                                       layer("<layer>iteminfo", 370)};
+                                       layer("<layer>iteminfo", 370), scene("<btn>weekly"), scene("<btn>total"),
+                                       scene("<btn>champion"), scene("<btn>buy"), scene("<scene>gradation")};
     std::vector<std::string> history = {scene("<scene>result"), scene("<scene>bankrupt"), text("<text>result_rankingp")};
     for (int i = 1; i <= 3; ++i) {
         const std::string n = std::to_string(i);
@@ -205,11 +206,27 @@ inline void writeLayouts(const testsupport::TempDir& dir) {
                     multi("infoPop_lobby_my", detail), multi("infoPop_lobby_history", {text("<text>score2"),
                                                                                       text("<text>like2", 40)}),
                     multi("infoPop_lobby_totallist", history), multi("infoPop_lobby_total", {text("<text>score2")}),
-                    multi("infoPop_lobby_weekly_watch", {text("<text>score2")})},
+                    multi("infoPop_lobby_weekly_watch", {text("<text>score2"), text("<text>Level", 40),
+                                                         text("<text>Expnum", 70), text("<text>level_p", 100),
+                                                         text("<text>dice_p", 130), layer("<layer>ExpGauge", 160),
+                                                         text("<text>like2", 190)}),
+                    multi("infoPop_lobby_champion", {text("<text>score1"), text("<text>score2", 40),
+                                                     text("<text>score3", 70), text("<text>score4", 100),
+                                                     text("<text>detail", 130)})},
                    rankingPlainScenes(plain), digitScene()));
     writeRankingLayouts(dir, history, plain);
+    const std::vector<std::string> busy = {"flistSlot_d", "flistSlot2_d"};
     dir.write("spr/lobby_pop.zqspr",
-              file({multi("greeting_pop", {text("<text>input"), scene("<btn>noBtn"), scene("<btn>closeBtn")})}));
+              file({multi("greeting_pop", {text("<text>input"), scene("<btn>noBtn"), scene("<btn>closeBtn")}),
+                    multi("SendGiftFriend", {scene("<btn>okBtn"), scene("<btn>closeBtn"), text("<text>userName"),
+                                             layer("<layer>userPhoto", 40), layer("<layer>itemicon", 70),
+                                             text("<text>popInfor_2", 100), scroll("<scroll>list")}),
+                    multi("gift_slot", {text("<text>plyer"), layer("<layer>userPhoto", 40), scene("<btn>inviteBtn")}),
+                    multi(busy[0], {}), multi(busy[1], {})}));
+    dir.write("spr/room.zqspr", file({multi(busy[0], {}), multi(busy[1], {})}));
+    dir.write("spr/Championleague.zqspr",
+              file({multi("league_best_info", {text("<text>score1"), text("<text>score2", 40), text("<text>classic", 70),
+                                               layer("<layer>cp_emblem", 100)})}));
 }
 
 class LobbyPanelTest : public ::testing::Test {

@@ -11,6 +11,7 @@
 #include "LobbyNoticeFixture.h"
 #include "RenderBridge/CCZqFont.h"
 #include "Scene/Card/cCardBuyScene.h"
+#include "Scene/Card/cCharacterCardScene.h"
 #include "Scene/Friend/cReviveGiftPopup.h"
 #include "Scene/Lobby/CRockPaperScissorsPopup.h"
 #include "Scene/LuckyItem/cLuckyMileageSystem.h"
@@ -27,6 +28,7 @@
 #include "Util/Data/GlobalGameConstants.h"
 #include "Util/PopupOrders.h"
 #include "Util/cMessageBox.h"
+#include "support/SceneTransition.h"
 
 namespace {
 
@@ -509,6 +511,54 @@ TEST_F(ShopResultsTest, TheMileageMarkShowsOnlyForTheCurrentBonusKind) {
     EXPECT_STREQ(label->getText().c_str(), "x0") << "no item table: the option reads 0";
     system->Init();
     EXPECT_EQ(system->getCurrentBonus(), 0);
+}
+
+TEST_F(ShopResultsTest, BuffMessagesRedrawTheCardScenesEquipTabOnlyWhenItIsIdle) {
+    enterLobby();
+    std::vector<char> eventBuffs;
+    put<int32_t>(eventBuffs, 0, 0);
+    std::vector<char> itemBuff(sizeof(_ITEM_BUFF_INFO), 0);
+    receive(8122, eventBuffs);  // in the lobby: no card scene to redraw
+    scenes->ChangeScene(SCENE_INVENTORY);
+    testsupport::finishSceneTransition();
+    cCharacterCardScene* cards = cCharacterCardScene::getCurrent();
+    ASSERT_NE(cards, nullptr);
+    cCharacterCardEquipLayer* tab = cards->getCardEquipLayer();
+    ASSERT_NE(tab, nullptr);
+    const struct {
+        int tab;
+        int64_t selected;
+        bool redraws;
+    } cases[] = {{cCharacterCardScene::kTabEquip, 0, true},
+                 {cCharacterCardScene::kTabEquip, 5, false},
+                 {cCharacterCardScene::kTabEnchant, 0, false}};
+    for (const auto& c : cases) {
+        cards->setCurrentTab(c.tab);
+        tab->setSelection(c.selected);
+        for (int id : {8122, 8123}) {
+            const int before = tab->getUpdateEquipCardCount();
+            receive(id, id == 8122 ? eventBuffs : itemBuff);
+            EXPECT_EQ(tab->getUpdateEquipCardCount(), before + (c.redraws ? 1 : 0)) << id << " tab " << c.tab;
+        }
+    }
+}
+
+TEST_F(ShopResultsTest, ReceivedJewelsRefreshTheCardScenesJewelTabOnly) {
+    enterLobby();
+    scenes->ChangeScene(SCENE_INVENTORY);
+    testsupport::finishSceneTransition();
+    cCharacterCardScene* cards = cCharacterCardScene::getCurrent();
+    ASSERT_NE(cards, nullptr);
+    std::vector<char> body;
+    put<int32_t>(body, 0, 0);
+    put<int32_t>(body, 4, 1);
+    put(body, 8, stRONDEL_JEWEL{});
+    for (int tabNo : {cCharacterCardScene::kTabEquip, cCharacterCardScene::kTabJewel}) {
+        cards->setCurrentTab(tabNo);
+        const int before = cards->getJewelTabUpdateCount();
+        receive(8119, body);
+        EXPECT_EQ(cards->getJewelTabUpdateCount(), before + (tabNo == cCharacterCardScene::kTabJewel ? 1 : 0)) << tabNo;
+    }
 }
 
 }  // namespace

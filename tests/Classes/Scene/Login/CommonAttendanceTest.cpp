@@ -107,16 +107,16 @@ TEST_F(CommonAttendanceTest, RecordsFileUnderTheirContentsTypeAndTheFirstOfAType
     auto* progress = cGlobal::sharedClass()->getCommonAttendProgressList();
     ASSERT_NE(progress, nullptr);
     ASSERT_EQ(progress->size(), 2u);
-    const stCommonAttendProgress& daily = progress->at(2);
-    const COMMON_ATTEND_MYINFO first = daily.info;  // a packed record: read through a copy
-    EXPECT_FALSE(daily.firstShown);
-    EXPECT_EQ(daily.day, 7);
+    const stCOMMON_ATTEND_PROGRESS& daily = progress->at(2);
+    const COMMON_ATTEND_MYINFO first = daily.CommonAttendMyInfo;  // a packed record: read through a copy
+    EXPECT_FALSE(daily.bIsFirstShow);
+    EXPECT_EQ(daily.iMaxAttendCount, 7);
     EXPECT_EQ(first.index, 3);
     EXPECT_EQ(first.attendCount, 4);
     EXPECT_EQ(first.EVENT_SEQ, 1003);
-    const stCommonAttendProgress& other = progress->at(6);
-    const COMMON_ATTEND_MYINFO second = other.info;
-    EXPECT_EQ(other.day, 9);
+    const stCOMMON_ATTEND_PROGRESS& other = progress->at(6);
+    const COMMON_ATTEND_MYINFO second = other.CommonAttendMyInfo;
+    EXPECT_EQ(other.iMaxAttendCount, 9);
     EXPECT_EQ(second.rewardIdx, 2);
     EXPECT_EQ(second.attendCount, 3);
 }
@@ -128,9 +128,9 @@ TEST_F(CommonAttendanceTest, EachListReplacesTheLastAndAnEmptyOneClearsIt) {
     auto* progress = cGlobal::sharedClass()->getCommonAttendProgressList();
     ASSERT_NE(progress, nullptr);
     ASSERT_EQ(progress->size(), 1u);
-    const COMMON_ATTEND_MYINFO kept = progress->at(2).info;
+    const COMMON_ATTEND_MYINFO kept = progress->at(2).CommonAttendMyInfo;
     EXPECT_EQ(kept.index, 4);  // the new list's record, not the kept first one
-    EXPECT_FALSE(progress->at(2).firstShown);  // a fresh entry
+    EXPECT_FALSE(progress->at(2).bIsFirstShow);  // a fresh entry
     receive({});
     EXPECT_EQ(cGlobal::sharedClass()->getCommonAttendProgressList(), nullptr);  // empty
 }

@@ -1,0 +1,28 @@
+#pragma once
+// One family member row of the room's invite list. (So far the member it shows and the busy
+// bubble a refused room invitation plays on it; the row's picture, states and invite button
+// come with the family invite screens.)
+#include "RenderBridge/CCZqUILayerEx.h"
+
+class cFamilyMemberInfo;
+
+class cFamilyFriendInviteSlot : public CCZqUILayerEx {
+public:
+    enum { tagInviteBusy = 1 };
+
+    // Null without a member; the member is retained.
+    static cFamilyFriendInviteSlot* node(cFamilyMemberInfo* member);
+    ~cFamilyFriendInviteSlot() override;
+
+    cFamilyMemberInfo* getMember() const { return m_member; }
+    // The invited member cannot come: the busy bubble of "spr/room.zqspr" ("flistSlot2_d" for
+    // reason 9, else "flistSlot_d") under tag 1, removed when it has closed.
+    void ShowInviteBusy(int reason);
+    void EndInviteBusy(engine::Node* node);
+
+protected:
+    cFamilyFriendInviteSlot() = default;
+
+private:
+    cFamilyMemberInfo* m_member = nullptr;
+};

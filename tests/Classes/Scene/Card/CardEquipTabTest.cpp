@@ -1,0 +1,157 @@
+// The equip tab's main panel over small sprite files: the equipped card's face and cover, the
+// level line, the grade marks, the buff panel and the empty state.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Classes/Util/Account/AccountTablesFixture.h"
+#include "RenderBridge/CCZqFont.h"
+#include "RenderBridge/CCZqUILayer.h"
+#include "Scene/Card/cCardInfoScene.h"
+#include "Scene/Card/cCharacterCardEquipLayer.h"
+#include "Scene/Card/cCharacterCardScene.h"
+#include "Util/Account/cItemBuffManager.h"
+#include "Util/GlobalTags.h"
+#include "Util/cStringTable.h"
+#include "engine/Director.h"
+
+namespace {
+
+constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr int kCardItem = 2100;
+
+std::string track(const std::string& name, const std::string& body) { return R"({"name": ")" + name + R"(", )" + body + "}"; }
+std::string textTrack(const std::string& name) {
+    return track(name, R"("kind": "text", "label": "-", "textData": {"rect": [0, 20, 200, 0], "size": 12})");
+}
+std::string layerTrack(const std::string& name) {
+    return track(name, R"("kind": "script", "script": {"text": "", "rect": [0, 140, 100, 0]})");
+}
+std::string sceneTrack(const std::string& name) { return track(name, R"("scene": {"scene": "panel", "x": 10, "y": 10})"); }
+std::string multi(const std::string& name, const std::vector<std::string>& tracks) {
+    std::string all;
+    for (const std::string& t : tracks) all += (all.empty() ? "" : ",") + t;
+    return R"({"name": ")" + name + R"(", "playTime": 500, "tracks": [)" + all + "]}";
+}
+std::string file(const std::vector<std::string>& multis) {
+    std::string all;
+    for (const std::string& m : multis) all += (all.empty() ? "" : ",") + m;
+    return R"({"format": "zqspr", "version": 1, "images": [{"fill": [9, 9, 9, 255], "width": 100, "height": 140}],)"
+           R"("sheets": [{"image": 0, "rect": [0, 0, 100, 140], "offset": [0, 0]}],)"
+           R"("scenes": [{"name": "panel", "playTime": 500, "layers": [{"name": "f", "keys": [{"time": 0, "sheet": 0}]}]}],)"
+           R"("multiScenes": [)" + all + "]}";
+}
+
+class CardEquipTab : public accounttest::AccountTables {
+protected:
+    void SetUp() override {
+        AccountTables::SetUp();
+        engine::Director::destroyInstance();
+        engine::Director::getInstance();
+        savedFont = CCZqUILayer::s_defaultFontName;
+        CCZqUILayer::s_defaultFontName = kFont;
+        root.put("spr/lobby_card_character.zqspr",
+                 file({multi("main_equipCard",
+                             {layerTrack("<layer>card"), layerTrack("<layer>subcard"), layerTrack("<layer>event"),
+                              textTrack("<text>level"), textTrack("<text>change_text01"), textTrack("<text>change_text02"),
+                              textTrack("<text>status_1"), sceneTrack("<scene>SclassBG"), sceneTrack("<scene>max")}),
+                       multi("swap_equipCard", {}), multi("swap_selectCard", {}), multi("special_buff_empty", {}),
+                       multi("special_event_card", {}), multi("special_buff_card", {sceneTrack("<btn>buffcard")})}));
+        root.put("spr/cover.zqspr", file({multi("card_cover_lock", {sceneTrack("<btn>lock")}),
+                                          multi("card_cover_info_lock", {sceneTrack("<btn>lock")}),
+                                          multi("btn_lockoff", {}), multi("btn_lockon", {})}));
+        root.put("spr/largeCardBg.zqspr", file({multi("cardBg", {sceneTrack("<scene>bg")})}));
+        cStringTable::sharedClass()->setEntries({{"s2101", "Lv"}, {"s1623", "normal"}, {"s2387", "S class"}});
+        putItems({itemRow(kCardItem, 2, 7)});
+        putCardKinds({{7, 2, 0}, {7, 4, 0}});
+        tab = cCharacterCardEquipLayer::node();
+        ASSERT_NE(tab, nullptr);
+        tab->retain();
+    }
+    void TearDown() override {
+        if (tab) tab->release();
+        cItemBuffManager::purgeSharedClass();
+        cStringTable::purgeSharedClass();
+        engine::Director::destroyInstance();
+        CCZqUILayer::s_defaultFontName = savedFont;
+        AccountTables::TearDown();
+    }
+    CCZqUILayer* main() const { return tab->getEquipCardLayer(); }
+    std::string textOf(const char* name) const {
+        CCZqFont* font = main()->getControlAsCCZqFont(name);
+        return font ? std::string(font->getText().c_str()) : std::string("<none>");
+    }
+    bool shown(const char* name) const { return main()->getControl(name)->isVisible(); }
+    void equip(int64_t uid) { me()->stCharInfo.ownedItemUID = uid; }
+
+    cCharacterCardEquipLayer* tab = nullptr;
+    std::string savedFont;
+};
+
+TEST_F(CardEquipTab, TheMainPanelShowsTheEquippedCardWithItsLevelAndGrade) {
+    ASSERT_NE(main(), nullptr);
+    EXPECT_FALSE(main()->isVisible());  // the panels start hidden
+    const struct {
+        int grade, exp;
+        const char* level;
+        const char* status;
+        bool sClass, atMax;
+    } cases[] = {{2, 100, "Lv 2/3", "normal", false, false}, {4, 250, "Lv 3", "S class", true, true}};
+    for (const auto& c : cases) {
+        const int64_t uid = 10 + c.grade;
+        addCard(uid, kCardItem, c.grade, c.exp)->setIsLock(true);
+        equip(uid);
+        tab->UpdateEquipCard();
+        ASSERT_NE(tab->getMainEquipCardInfoScene(), nullptr) << c.grade;
+        EXPECT_EQ(tab->getMainEquipCardInfoScene()->getOwnItemUID(), uid);
+        auto* cover = dynamic_cast<CCZqUILayer*>(main()->getControl("<layer>card")->getChildByTag(8));
+        ASSERT_NE(cover, nullptr);
+        EXPECT_EQ(std::string(cover->getMultiSceneName().c_str()), "card_cover_lock");  // no card-book row
+        EXPECT_EQ(textOf("<text>level"), c.level);
+        EXPECT_EQ(textOf("<text>status_1"), c.status);
+        EXPECT_EQ(shown("<scene>SclassBG"), c.sClass);
+        EXPECT_EQ(shown("<scene>max"), c.atMax);
+        EXPECT_FALSE(shown("<text>change_text01"));
+        EXPECT_FALSE(shown("<text>change_text02"));
+        EXPECT_NE(main()->getControl("<layer>subcard")->getChildByTag(0), nullptr);
+        // No valid buff on the card: the empty buff panel, carrying the card's id.
+        auto* buff = dynamic_cast<CCZqUILayer*>(main()->getControl("<layer>event")->getChildByTag(19));
+        ASSERT_NE(buff, nullptr);
+        EXPECT_EQ(std::string(buff->getMultiSceneName().c_str()), "special_buff_empty");
+        EXPECT_EQ(reinterpret_cast<intptr_t>(buff->getUserData()), uid);
+    }
+}
+
+TEST_F(CardEquipTab, WithoutAnEquippedCardThePanelSaysSoAndASelectionKeepsTheBuffPanelAway) {
+    addCard(11, kCardItem, 2);
+    equip(11);
+    tab->UpdateEquipCard();
+    equip(404);  // a card the inventory does not hold
+    tab->UpdateEquipCard();
+    EXPECT_TRUE(main()->getControl("<layer>card")->getChildren().empty());
+    EXPECT_TRUE(shown("<text>change_text01"));
+    EXPECT_TRUE(shown("<text>change_text02"));
+    EXPECT_EQ(main()->getControl("<layer>subcard")->getChildByTag(0), nullptr);
+
+    equip(11);
+    tab->setSelection(11);
+    tab->UpdateEquipCard();
+    EXPECT_EQ(main()->getControl("<layer>event")->getChildByTag(19), nullptr);
+    tab->HideSelectEquip(0);
+    EXPECT_FALSE(tab->getSelectFlag());
+    EXPECT_EQ(tab->getSelectedCardUID(), 0);
+}
+
+TEST_F(CardEquipTab, TheSceneKeepsTheTabAsItsChild) {
+    cCharacterCardScene* scene = cCharacterCardScene::create();
+    ASSERT_NE(scene, nullptr);
+    scene->retain();
+    cCharacterCardEquipLayer* first = scene->getCardEquipLayer();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(scene->getChildByTag(tagCHARACTERCARD_EQUIP_LAYER_cCharacterCardScene), first);
+    EXPECT_EQ(scene->getCardEquipLayer(), first);
+    scene->release();
+}
+
+}  // namespace

@@ -1,0 +1,224 @@
+// The mission manager over hand-made event records: which records become missions, how progress
+// turns into states, the active list and its completed count, the attendance-kind filter, the
+// item chains and the bingo board.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "Util/Account/cGlobal.h"
+#include "Util/Mission/cMission.h"
+#include "Util/Mission/cMissionManager.h"
+#include "engine/Log.h"
+
+namespace {
+
+using namespace MissionManagerDefine;
+
+constexpr int64_t kNow = 1700000000;
+
+_EVENT_INFO_CL event(int64_t sequence, int code, int target = 0) {
+    _EVENT_INFO_CL e{};
+    e.EVENT_SEQ = sequence;
+    e.Mission = code;
+    e.ISQUIESCENCE = target;
+    e.START_DATETIME = kNow - 100;
+    e.END_DATETIME = kNow + 100;
+    e.CONDITION[0] = 1;
+    e.CONDITION_OPTION[0] = 3;
+    return e;
+}
+
+_EVENT_USER_INFO_CL progress(int64_t sequence, int code, int done, int rewards = 0, int maxRewards = 1) {
+    _EVENT_USER_INFO_CL u{};
+    u.EVENT_SEQ = sequence;
+    u.Mission = code;
+    u.ACCOMPLISH[0] = done;
+    u.CURRENT_REWARD_COUNT = rewards;
+    u.MAX_REWARD_COUNT = maxRewards;
+    return u;
+}
+
+class MissionManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        cGlobal::purgeSharedClass();
+        cGlobal::sharedClass()->setDeviceClock([] { return kNow; });
+        cMissionManager::purgeSharedClass();
+        m = cMissionManager::sharedClass();
+    }
+    void TearDown() override {
+        cMissionManager::purgeSharedClass();
+        cGlobal::purgeSharedClass();
+    }
+    void insert(const _EVENT_INFO_CL& e) { ASSERT_TRUE(m->checkInsert(&e)); }
+    void report(const _EVENT_USER_INFO_CL& u) { ASSERT_TRUE(m->checkUesrInfo(&u)); }
+
+    cMissionManager* m = nullptr;
+    engine::ScopedLogCapture quiet;
+};
+
+TEST_F(MissionManagerTest, OnlyMissionBandsAreKeptAndAKnownCodeIsNotReplaced) {
+    _EVENT_INFO_CL plain = event(99999999, 7);
+    EXPECT_FALSE(m->checkInsert(&plain));
+    insert(event(100000001, 7));
+    _EVENT_INFO_CL again = event(100000002, 7);
+    again.CONDITION_OPTION[0] = 99;
+    insert(again);
+    ASSERT_NE(m->find(100000001), nullptr);
+    EXPECT_EQ(m->find(100000002), nullptr);
+    EXPECT_EQ(+m->find(MISSION_TYPE_DAILY, 7)->getInfo()->CONDITION_OPTION[0], 3);
+    insert(event(100000003, 1));  // code 1 outside a bingo: accepted, not stored
+    EXPECT_EQ(m->find(100000003), nullptr);
+    insert(event(800000001, 5));  // family: accepted, arrives as play records
+    EXPECT_EQ(m->getMissionCount(), 1);
+    EXPECT_FALSE(m->checkErase(800000001));
+    EXPECT_FALSE(m->checkErase(42));
+    // Outside its window a mission starts in state 0 and leaves at the next update.
+    _EVENT_INFO_CL late = event(200000001, 8);
+    late.START_DATETIME = kNow + 1;
+    insert(late);
+    EXPECT_EQ(m->find(200000001)->getState(), STATE_NONE);
+    m->update(MISSION_TYPE_WEEK);
+    EXPECT_EQ(m->find(200000001), nullptr);
+}
+
+TEST_F(MissionManagerTest, ProgressCompletesAMissionWhichCountsUntilItsRewardIsTaken) {
+    m->setUserAttendKind(0);
+    insert(event(100000001, 7));
+    EXPECT_EQ(m->find(100000001)->getState(), STATE_OPEN);
+    report(progress(100000001, 7, 2));
+    EXPECT_EQ(m->update(MISSION_TYPE_DAILY), 0);
+    EXPECT_EQ(m->find(100000001)->getState(), STATE_PROGRESS);
+    EXPECT_EQ(m->getActiviteMission(), std::vector<int64_t>{100000001});
+    EXPECT_EQ(m->getCompletedCount(), 0);
+
+    report(progress(100000001, 7, 3));
+    EXPECT_EQ(m->update(MISSION_TYPE_DAILY), 100000001);
+    EXPECT_EQ(m->find(100000001)->getState(), STATE_REWARD_READY);
+    EXPECT_EQ(m->getCompletedCount(), 1);
+    EXPECT_EQ(m->getCompletedMissionType(), MISSION_TYPE_DAILY);
+
+    report(progress(100000001, 7, 3, 1, 1));
+    EXPECT_EQ(m->find(100000001)->update(), STATE_FINISH);  // just taken
+    m->update(MISSION_TYPE_DAILY);
+    EXPECT_TRUE(m->getActiviteMission().empty());
+    EXPECT_EQ(m->getCompletedCount(), 0);
+    // Progress for a code nobody knows is still claimed.
+    const _EVENT_USER_INFO_CL stray = progress(100000009, 99, 1);
+    EXPECT_TRUE(m->checkUesrInfo(&stray));
+}
+
+TEST_F(MissionManagerTest, AMissionWithoutProgressCountsFinishesAtItsFirstUpdate) {
+    insert(event(100000001, 7));
+    m->update();
+    EXPECT_EQ(m->find(100000001)->getState(), STATE_FINISH);
+}
+
+TEST_F(MissionManagerTest, WaitingMissionsSortFirstSoonestEndingFirst) {
+    m->setUserAttendKind(0);
+    _EVENT_INFO_CL a = event(100000001, 1001);
+    _EVENT_INFO_CL b = event(100000002, 1002);
+    _EVENT_INFO_CL c = event(100000003, 1003);
+    a.END_DATETIME = kNow + 90;
+    c.END_DATETIME = kNow + 50;
+    for (const auto& e : {a, b, c}) insert(e);
+    report(progress(100000001, 1001, 1));  // in progress
+    report(progress(100000002, 1002, 3));
+    report(progress(100000003, 1003, 3));
+    m->update();
+    m->sortActiviteMission();
+    const std::vector<int64_t> active = m->getActiviteMission();
+    ASSERT_EQ(active.size(), 3u);
+    EXPECT_EQ(active[0], 100000003);
+    EXPECT_EQ(active[1], 100000002);
+    EXPECT_EQ(active[2], 100000001);
+    EXPECT_EQ(m->getCompletedCount(), 2);
+    // A listed mission that was erased is skipped with an assertion line.
+    m->getMission(MISSION_TYPE_DAILY)->erase(1003);
+    EXPECT_EQ(m->getCompletedCount(), 1);
+    EXPECT_TRUE(quiet.contains("getCompletedCount"));
+}
+
+TEST_F(MissionManagerTest, TheAttendanceKindFiltersTargetedMissionsAndTheActiveList) {
+    insert(event(100000001, 11, 2));
+    insert(event(100000002, 12, 0));
+    insert(event(500000001, 13, 3));
+    insert(event(700000001, 14, 1));
+    insert(event(700000002, 15, 2));
+    insert(event(900000001, 16, 0));
+    for (const auto& [seq, code] : std::vector<std::pair<int64_t, int>>{{700000001, 14}, {700000002, 15}, {900000001, 16}})
+        report(progress(seq, code, 1));
+    m->update();
+    m->setUserAttendKind(-1);  // changes nothing
+    EXPECT_EQ(m->getMissionCount(), 6);
+    m->setUserAttendKind(2);
+    EXPECT_NE(m->find(100000001), nullptr);
+    EXPECT_EQ(m->find(100000002), nullptr);  // 0 is another kind for these maps
+    EXPECT_EQ(m->find(500000001), nullptr);
+    EXPECT_NE(m->find(700000001), nullptr);  // all-user and item maps are kept
+    const std::vector<int64_t>& active = m->getActiviteMission();
+    auto listed = [&](int64_t s) { return std::find(active.begin(), active.end(), s) != active.end(); };
+    EXPECT_FALSE(listed(700000001));
+    EXPECT_TRUE(listed(700000002));
+    EXPECT_TRUE(listed(900000001));
+}
+
+TEST_F(MissionManagerTest, ItemChainsLockUntilThePreviousFinishesAndTheFirstStandsForItsChain) {
+    m->setUserAttendKind(0);
+    _EVENT_INFO_CL first = event(900000001, 21);
+    _EVENT_INFO_CL second = event(900000002, 22);
+    second.BeforeEventSEQ = 900000001;
+    _EVENT_INFO_CL other = event(900000003, 31);
+    for (const auto& e : {first, second, other}) insert(e);
+    EXPECT_EQ(m->getItemMissionCount(-1), 3);
+    EXPECT_EQ(m->getItemMissionCount(1), 2);
+    EXPECT_EQ(m->getItemMissionSequence(0, true), 900000001);
+    EXPECT_EQ(m->getItemMissionSequence(0, false), 900000002);
+    EXPECT_EQ(m->getItemMissionSequence(1, false), 900000003);
+    report(progress(900000001, 21, 1));
+    report(progress(900000002, 22, 3));
+    m->update(MISSION_TYPE_ITEM);
+    EXPECT_EQ(m->find(900000002)->getStoredState(), STATE_OPEN);  // locked behind the first
+    report(progress(900000001, 21, 3, 1, 1));
+    m->update(MISSION_TYPE_ITEM);
+    m->update(MISSION_TYPE_ITEM);
+    EXPECT_EQ(m->find(900000002)->getStoredState(), STATE_REWARD_READY);
+    EXPECT_EQ(m->find(900000001)->getState(), STATE_CHAIN_REWARD_READY);
+}
+
+TEST_F(MissionManagerTest, BingoLinesAreNewOnlyWhenEveryNewCellLiesOnThem) {
+    m->setUserAttendKind(0);
+    _EVENT_INFO_CL board = event(100000050, 2, 0);
+    board.KIND = EVENT_KIND_BINGO_MISSION;
+    for (int i = 0; i < 8; ++i) board.CONDITION[i] = 101 + i;
+    board.CONDITION2[0] = 109;
+    insert(board);
+    for (int cell = 1; cell <= 9; ++cell) insert(event(100000100 + cell, 100 + cell));
+    EXPECT_EQ(m->getBingoMissionVec(MISSION_TYPE_DAILY).size(), 9u);
+    // Cells 1 to 3 finish (their counts are equal), the others stay in progress.
+    for (int cell = 4; cell <= 9; ++cell) report(progress(100000100 + cell, 100 + cell, 0));
+    cMission* bingo = m->find(MISSION_TYPE_DAILY, 2);
+    ASSERT_NE(bingo, nullptr);
+    bingo->setClientBingoLine(true);
+    EXPECT_EQ(+bingo->getUserInfo()->ACCOMPLISH[0], 0x7);
+    EXPECT_TRUE(bingo->checkBingoLine(1));
+    EXPECT_FALSE(bingo->checkBingoLine(2));
+    EXPECT_EQ(bingo->getBingoCount(), 1);
+    report(progress(100000105, 105, 0, 1, 1));  // cell 5 too: a new cell off line 1
+    bingo->setClientBingoLine(true);
+    EXPECT_FALSE(bingo->checkBingoLine(1));
+    bingo->setClientBingoLine(false);  // shown now: nothing new
+    EXPECT_FALSE(bingo->checkBingoLine(1));
+}
+
+TEST_F(MissionManagerTest, NoBannerOrPopupBeforeTheAttendanceKindOrInExceptedScenes) {
+    EXPECT_TRUE(m->isExceptScene(6));
+    m->setUserAttendKind(1);
+    for (int scene : {0, 1, 2, 3, 5, 7, 10, 11, 24, 25, 26, 27, 28, 29, 35, 36}) EXPECT_TRUE(m->isExceptScene(scene)) << scene;
+    for (int scene : {-1, 6, 9, 12, 13}) EXPECT_FALSE(m->isExceptScene(scene)) << scene;
+}
+
+}  // namespace
