@@ -214,4 +214,16 @@ public:
 
 private:
     std::vector<stFAMILY_INFO> m_vecSearchFamily;
+    // ---- the family's missions by mission code ----
+public:
+    // Replaces the record of the same mission code.
+    void InsertFamilyMission(const FAMILY_MISSION_PLAY_INFO& info);
+    const FAMILY_MISSION_PLAY_INFO* getFamilyMissionInfo(int missionCD) const;
+    void deleteFamilyMissionData(int missionCD) { m_mapFamilyMission.erase(missionCD); }
+    // The lobby's event list rebuilds the missions from scratch.
+    void clearFamilyMissionData() { m_mapFamilyMission.clear(); }
+    const std::map<int, FAMILY_MISSION_PLAY_INFO>& getFamilyMissionList() const { return m_mapFamilyMission; }
+
+private:
+    std::map<int, FAMILY_MISSION_PLAY_INFO> m_mapFamilyMission;
 };

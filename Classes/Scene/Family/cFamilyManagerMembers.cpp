@@ -1,4 +1,6 @@
 #include "Scene/Family/cFamilyManager.h"
+#include <cstring>
+
 #include "Family/cFamilyMemberInfo.h"
 
 cFamilyMemberInfo* cFamilyManager::getMemberData(int64_t uid) const {
@@ -39,4 +41,15 @@ void cFamilyManager::clearSearchMemberList() {
     for (cFamilyMemberInfo* m : m_searchMembers)
         if (m) m->release();
     m_searchMembers.clear();
+}
+
+void cFamilyManager::InsertFamilyMission(const FAMILY_MISSION_PLAY_INFO& info) {
+    int32_t code = 0;
+    std::memcpy(&code, info.bytes, sizeof code);  // MissionCD leads the record
+    m_mapFamilyMission[code] = info;
+}
+
+const FAMILY_MISSION_PLAY_INFO* cFamilyManager::getFamilyMissionInfo(int missionCD) const {
+    auto it = m_mapFamilyMission.find(missionCD);
+    return it == m_mapFamilyMission.end() ? nullptr : &it->second;
 }

@@ -14,6 +14,7 @@
 #include "Scene/Attendance/cWeekAttendanceEvent.h"
 #include "Scene/DailyBonus/cDailyBonusGameManager.h"
 #include "Scene/DailyBonus/cDailyBonusGamePopups.h"
+#include "Scene/Family/cFamilyManager.h"
 #include "Scene/Family/cFamilyMessageBox.h"
 #include "Scene/Lobby/LobbyMessageReader.h"
 #include "Scene/Lobby/cClassSelectScene.h"
@@ -32,6 +33,7 @@
 #include "Util/Account/cInventory.h"
 #include "Util/Account/cMailBoxInfo.h"
 #include "Util/CLocalizeManager.h"
+#include "Util/CNewSignManager.h"
 #include "Util/Data/GlobalGameConstants.h"
 #include "Util/Data/cDataFileManager.h"
 #include "Util/GameRuleUtil.h"
@@ -82,6 +84,22 @@ void addEvent(cLobbyScene* lobby, const _EVENT_INFO_CL& event) {
     g->UpdateSPointEvent(&event);
     const int32_t kind = event.KIND;
     if (kind == kWorldTourEvent) lobby->UpdateWorldTourBtnState();
+}
+
+// Event kinds the collection screen lists as play events: the daily-mission table's rows of
+// category 0 (int32 kind at 0, int32 category at 4).
+std::vector<int32_t> playEventKinds() {
+    std::vector<int32_t> kinds;
+    cDataFileManager* data = cDataFileManager::sharedClass();
+    if (!data) return kinds;
+    for (const _EventDailyMission& row : data->GetEventDailyMissionVec()) {
+        int32_t kind = 0;
+        int32_t category = 0;
+        std::memcpy(&kind, row.raw, sizeof kind);
+        std::memcpy(&category, row.raw + 4, sizeof category);
+        if (category == 0) kinds.push_back(kind);
+    }
+    return kinds;
 }
 
 }  // namespace
@@ -331,13 +349,28 @@ void cLobbyScene::RecvEventList(char* data, int length) {
     }
     std::vector<_EVENT_INFO_CL> events(n);
     for (auto& event : events) event = r.take<_EVENT_INFO_CL>();
+    cFamilyManager::sharedClass()->clearFamilyMissionData();
     cMissionManager* missions = cMissionManager::sharedClass();
-    for (const auto& event : events)
-        if (!missions->checkInsert(&event)) addEvent(this, event);
+    cGlobal* g = cGlobal::sharedClass();
+    const std::vector<int32_t> playKinds = playEventKinds();
+    const int64_t now = g->getServerTime();
+    int64_t newestPlayEvent = 0;
+    for (const auto& event : events) {
+        if (missions->checkInsert(&event)) continue;
+        addEvent(this, event);
+        const int32_t kind = event.KIND;
+        const int64_t start = event.START_DATETIME;
+        const int64_t end = event.END_DATETIME;
+        const int32_t state = event.STATE;
+        const int64_t sequence = event.EVENT_SEQ;
+        const bool playKind = std::find(playKinds.begin(), playKinds.end(), kind) != playKinds.end();
+        if (playKind && start <= now && now < end && state == 1) newestPlayEvent = std::max(newestPlayEvent, sequence);
+    }
+    if (newestPlayEvent != 0) CNewSignManager::sharedClass()->SavePlayEvent(false, newestPlayEvent);
     if (cItemShopTabPopup* shop = cItemShopTabPopup::getCurrentScenePopup())
         shop->UpdateTab(shop->getTabInfo().first, shop->getTabInfo().second);
-    cGlobal* g = cGlobal::sharedClass();
     if (g->checkValidEvent(kCloverBonusEvent)) refreshMailLists();
+    UpdateCommonAttendProgressCloseTime();
 }
 
 void cLobbyScene::RecvEventProgressList(char* data, int length) {

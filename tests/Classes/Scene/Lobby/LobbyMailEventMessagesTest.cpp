@@ -12,7 +12,9 @@
 #include "Util/Account/SocialRecords.h"
 #include "Util/Account/cInventory.h"
 #include "Util/Account/cMailBoxInfo.h"
+#include "Scene/Family/cFamilyManager.h"
 #include "Util/CLocalizeManager.h"
+#include "Util/CNewSignManager.h"
 #include "Util/Data/GlobalGameConstants.h"
 #include "Util/GlobalTags.h"
 #include "Util/Mission/cMissionManager.h"
@@ -62,6 +64,7 @@ protected:
     void TearDown() override {
         cMissionManager::purgeSharedClass();
         cDailyBonusGameManager::purgeSharedClass();
+        CNewSignManager::purgeSharedClass();
         host::JavaSide::reset();
         LobbyPanelTest::TearDown();
     }
@@ -199,6 +202,59 @@ TEST_F(MailEventMessagesTest, MissionEventsGoToTheMissionManagerAndOthersToTheEv
     put<int64_t>(stop, 0, 100000005);
     receive(4235, stop);
     EXPECT_EQ(cMissionManager::sharedClass()->find(100000005), nullptr);
+}
+
+// The newest running, switched-on play event of the list goes to the new-mark check, and the
+// family missions are rebuilt from scratch.
+TEST_F(MailEventMessagesTest, EventListMarksTheNewestRunningPlayEventAndClearsFamilyMissions) {
+    auto row = [](int32_t kind, int32_t category) {
+        _EventDailyMission r{};
+        std::memcpy(r.raw, &kind, 4);
+        std::memcpy(r.raw + 4, &category, 4);
+        return r;
+    };
+    cDataFileManager::sharedClass()->setEventDailyMissionList({row(30, 0), row(31, 1)});
+    const int64_t now = g->getServerTime();
+    auto event = [now](int64_t seq, int32_t kind, int64_t start, int64_t end, int32_t state) {
+        _EVENT_INFO_CL e{};
+        e.EVENT_SEQ = seq;
+        e.KIND = kind;
+        e.START_DATETIME = now + start;
+        e.END_DATETIME = now + end;
+        e.STATE = state;
+        return e;
+    };
+    const std::vector<_EVENT_INFO_CL> events = {
+        event(5, 30, -10, 100, 1),  event(7, 30, 0, 1, 1),       // running play events
+        event(20, 30, -100, 0, 1),  event(21, 30, 1, 100, 1),    // ended, not started
+        event(22, 30, -10, 100, 2), event(23, 31, -10, 100, 1),  // switched off, a get event
+    };
+    const std::vector<size_t> all = {0, 1, 2, 3, 4, 5};
+    const std::vector<size_t> notCounted = {2, 3, 4, 5};
+    struct Case {
+        int64_t seen;  // the sequence stored as already seen
+        std::vector<size_t> sent;
+        bool marked;
+    };
+    for (const Case& c :
+         {Case{7, all, false}, Case{5, all, true}, Case{7, {0}, true}, Case{7, notCounted, false}}) {
+        SCOPED_TRACE(c.seen * 100 + static_cast<int64_t>(c.sent.size()));
+        CNewSignManager* signs = CNewSignManager::sharedClass();
+        signs->SavePlayEvent(true, c.seen);
+        ASSERT_FALSE(signs->getNewPlayEvent());
+        std::vector<char> body;
+        put<uint16_t>(body, 0, static_cast<uint16_t>(c.sent.size()));
+        for (size_t i = 0; i < c.sent.size(); ++i)
+            put(body, 2 + i * sizeof(_EVENT_INFO_CL), events[c.sent[i]]);
+        FAMILY_MISSION_PLAY_INFO mission{};
+        const int32_t code = 901;
+        std::memcpy(mission.bytes, &code, 4);
+        cFamilyManager::sharedClass()->InsertFamilyMission(mission);
+        receive(8183, body);
+        EXPECT_EQ(signs->getNewPlayEvent(), c.marked);
+        EXPECT_EQ(cFamilyManager::sharedClass()->getFamilyMissionInfo(901), nullptr);
+        EXPECT_NE(g->getInventory()->GetEventInfo(events[c.sent.back()].EVENT_SEQ), nullptr);
+    }
 }
 
 TEST_F(MailEventMessagesTest, SeveralMissionRewardsOpenTheResultListUpToTheFirstEmptyRow) {
