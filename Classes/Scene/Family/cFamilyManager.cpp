@@ -28,6 +28,7 @@ void cFamilyManager::init() {
     ++m_initCount;
     m_initStamp = InitOrder::next();
     clearChatData();
+    clearFamilyMissionData();
 }
 
 void cFamilyManager::addMember(cFamilyMemberInfo* member) {

@@ -19,6 +19,7 @@ void cFamilyManager::clearFamilyManager() {
     m_bFamilyMember = false;
     m_grade = -1;
     clearChatData();
+    clearFamilyMissionData();
 }
 
 void cFamilyManager::showFamilyNoticePopup() { ++m_statusNotices; }
