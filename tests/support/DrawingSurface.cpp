@@ -2,9 +2,13 @@
 
 #include <EGL/egl.h>
 #include <GLES2/gl2.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "engine/Director.h"
 #include "engine/FontFreeType.h"
@@ -26,6 +30,33 @@ Suspended g_suspended;
 
 void skipWithoutContext() { GTEST_SKIP() << "no EGL context: " << host::EglView::lastError(); }
 
+EGLDisplay g_sharedDisplay = EGL_NO_DISPLAY;
+
+// Terminating unloads the driver; its data would then no longer hold the driver's live blocks,
+// and the exit-time leak scan would report them as lost. Every library loaded now stays.
+void keepLoadedLibraries() {
+    std::vector<std::string> paths;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* out) {
+            if (info->dlpi_name && *info->dlpi_name) static_cast<std::vector<std::string>*>(out)->emplace_back(info->dlpi_name);
+            return 0;
+        },
+        &paths);
+    for (const std::string& path : paths) dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
+// The software rasteriser keeps a pool of worker threads for as long as the display lives. The
+// exit-time leak scan stops every thread, and that can crash while theirs are still running, so
+// the display is terminated (ending them) before the scan.
+void closeSharedDisplay() {
+    if (g_sharedDisplay == EGL_NO_DISPLAY) return;
+    keepLoadedLibraries();
+    eglMakeCurrent(g_sharedDisplay, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    eglTerminate(g_sharedDisplay);
+    eglReleaseThread();
+    g_sharedDisplay = EGL_NO_DISPLAY;
+}
+
 }  // namespace
 
 ::testing::AssertionResult isColor(const uint8_t rgba[4], int r, int g, int b) {
@@ -38,7 +69,10 @@ void skipWithoutContext() { GTEST_SKIP() << "no EGL context: " << host::EglView:
 host::EglView* DrawingSurface::shared() {
     static host::EglView* view = [] {
         host::EglView* made = host::EglView::create("drawing-tests", kSurfaceWidth, kSurfaceHeight);
-        if (made) made->retain();  // kept for the program: caches hold its GL objects
+        if (!made) return made;
+        made->retain();  // kept for the program: caches hold its GL objects
+        g_sharedDisplay = eglGetCurrentDisplay();
+        std::atexit(closeSharedDisplay);
         return made;
     }();
     resume();

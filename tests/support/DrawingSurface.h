@@ -5,6 +5,7 @@
 // draws into a frame of its own size at the surface's lower left, cleared to transparent
 // black; with the director, a fresh director is bound to the view for the test and the
 // engine's GL caches are emptied after it. Where EGL gives no context the test is skipped.
+// At exit the surface's display is terminated, so the driver's threads end before the leak scan.
 #include <gtest/gtest.h>
 
 #include <cstdint>

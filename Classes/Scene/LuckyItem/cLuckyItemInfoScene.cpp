@@ -61,6 +61,13 @@ std::string timeText(const char* key, int64_t value) {
     return text;
 }
 
+// The cover loses its highlight, then takes `state` (none keeps it clear).
+void highlightCover(cLuckyItemInfoSceneCover* cover, int state, bool loop) {
+    if (!cover) return;
+    cover->setLuckyItemCoverHighLight(LUCKYITEM_HIGHLIGHT_NONE, false);
+    if (state != LUCKYITEM_HIGHLIGHT_NONE) cover->setLuckyItemCoverHighLight(state, loop);
+}
+
 }  // namespace
 
 cLuckyItemInfoScene* cLuckyItemInfoScene::node() {
@@ -306,39 +313,28 @@ void cLuckyItemInfoScene::createLuckyItemInfoCover(cSkillItem* item) {
 }
 
 void cLuckyItemInfoScene::SetSelect(int64_t ownedUID) {
-    cLuckyItemInfoSceneCover* cover = getLuckyItemInfoSceneCover();
-    if (!cover) return;
-    cover->setLuckyItemCoverHighLight(LUCKYITEM_HIGHLIGHT_NONE, false);
-    if (m_item && getOwnedSkillUID() == ownedUID) cover->setLuckyItemCoverHighLight(LUCKYITEM_HIGHLIGHT_SELECT, true);
+    highlightCover(getLuckyItemInfoSceneCover(), m_item && getOwnedSkillUID() == ownedUID ? LUCKYITEM_HIGHLIGHT_SELECT
+                                                                                          : LUCKYITEM_HIGHLIGHT_NONE,
+                   true);
 }
 
 void cLuckyItemInfoScene::SetSelect(bool on) {
-    cLuckyItemInfoSceneCover* cover = getLuckyItemInfoSceneCover();
-    if (!cover) return;
-    cover->setLuckyItemCoverHighLight(LUCKYITEM_HIGHLIGHT_NONE, false);
-    if (on) cover->setLuckyItemCoverHighLight(LUCKYITEM_HIGHLIGHT_SELECT, true);
+    highlightCover(getLuckyItemInfoSceneCover(), on ? LUCKYITEM_HIGHLIGHT_SELECT : LUCKYITEM_HIGHLIGHT_NONE, true);
 }
 
 void cLuckyItemInfoScene::SetEnhanceSelectedType(int type) {
-    cLuckyItemInfoSceneCover* cover = getLuckyItemInfoSceneCover();
-    if (!cover) return;
-    cover->setLuckyItemCoverHighLight(LUCKYITEM_HIGHLIGHT_NONE, false);
-    if (type == 1) cover->setLuckyItemCoverHighLight(LUCKYITEM_HIGHLIGHT_ENHANCE_MAIN, false);
-    if (type == 2) cover->setLuckyItemCoverHighLight(LUCKYITEM_HIGHLIGHT_ENHANCE_SUB, false);
+    const int state = type == 1 ? LUCKYITEM_HIGHLIGHT_ENHANCE_MAIN
+                      : type == 2 ? LUCKYITEM_HIGHLIGHT_ENHANCE_SUB
+                                  : LUCKYITEM_HIGHLIGHT_NONE;
+    highlightCover(getLuckyItemInfoSceneCover(), state, false);
 }
 
 void cLuckyItemInfoScene::SetCompositeSelectedType(int type) {
-    cLuckyItemInfoSceneCover* cover = getLuckyItemInfoSceneCover();
-    if (!cover) return;
-    cover->setLuckyItemCoverHighLight(LUCKYITEM_HIGHLIGHT_NONE, false);
-    if (type == 4 || type == 5) cover->setLuckyItemCoverHighLight(type, false);
+    highlightCover(getLuckyItemInfoSceneCover(), type == 4 || type == 5 ? type : LUCKYITEM_HIGHLIGHT_NONE, false);
 }
 
 void cLuckyItemInfoScene::SetSelectCheck(bool on) {
-    cLuckyItemInfoSceneCover* cover = getLuckyItemInfoSceneCover();
-    if (!cover) return;
-    cover->setLuckyItemCoverHighLight(LUCKYITEM_HIGHLIGHT_NONE, false);
-    if (on) cover->setLuckyItemCoverHighLight(LUCKYITEM_HIGHLIGHT_CHECK, false);
+    highlightCover(getLuckyItemInfoSceneCover(), on ? LUCKYITEM_HIGHLIGHT_CHECK : LUCKYITEM_HIGHLIGHT_NONE, false);
 }
 
 void cLuckyItemInfoScene::SetLock(int lock) {

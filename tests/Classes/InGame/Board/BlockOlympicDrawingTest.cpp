@@ -2,26 +2,12 @@
 // pair below the piece's picture, the front pair above it.
 #include <gtest/gtest.h>
 
-#include "BoardRegionFixture.h"
+#include "BoardDrawingFixture.h"
 #include "InGame/Board/CObjectBoard.h"
 #include "InGame/CCZqSpriteACT.h"
 #include "InGame/CObjectBlock.h"
-#include "InGame/Framework/CInGameData.h"
-#include "InGame/Framework/CInGameSceneLink.h"
-#include "InGame/Framework/CMessenger.h"
-#include "InGame/cInGameHelper.h"
-#include "Util/Account/cGlobal.h"
-#include "engine/Director.h"
-#include "engine/Scene.h"
-#include "support/DrawingSurface.h"
-#include "zqrender/ZqFileUtils.h"
 
 namespace {
-
-class OlympicScene : public CInGameSceneLink {
-public:
-    bool getInVisibleProcess() const override { return false; }
-};
 
 class OlympicBoard : public CObjectBoard {
 public:
@@ -45,52 +31,23 @@ public:
     }
 };
 
-class OlympicDrawing : public ::testing::Test {
+class OlympicDrawing : public boardtest::StageDrawing {
 protected:
-    void SetUp() override {
-        engine::Director::destroyInstance();
-        stage = engine::Scene::create();
-        engine::Director::getInstance()->runWithScene(stage);
-        gGlobal = cGlobal::sharedClass();
-        CInGameData::sharedClass()->setSceneGame(&link);
-        ASSERT_TRUE(regions.install(gGlobal));
-        gGlobal->getRoomInfo()->mapKind = 0;
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/olympicdraw");
-        ZqFileUtils::ClearSearchPath();
+    OlympicDrawing() : StageDrawing(GAME_FIXTURE_DIR "/olympicdraw") {}
+    void build() override {
         board = OlympicBoard::make();
         stage->addChild(board);
         square = OlympicSquare::make(3);
         board->addChild(square);
         // The square in the middle of the surface, wherever the board's own origin lies.
         square->setPosition(board->convertToNodeSpace(engine::Vec2(160, 120)));
-        m_surface.setUp();
-    }
-    void TearDown() override {
-        m_surface.tearDown();
-        ZqFileUtils::RemoveAllSearchPaths();
-        ZqFileUtils::ClearSearchPath();
-        CMessenger::purgeSharedClass();
-        CInGameData::purgeSharedClass();
-        cInGameHelper::purgeSharedClass();
-        gGlobal->setRgnInfo(nullptr);
-        gGlobal->getRoomInfo()->mapKind = -1;
-        engine::Director::destroyInstance();
-        cGlobal::purgeSharedClass();
-        gGlobal = nullptr;
     }
     ::testing::AssertionResult drawnAt(const engine::Image& image, float dx, int r, int g, int b) {
-        const engine::Vec2 at = board->convertToWorldSpace(square->getPosition() + engine::Vec2(dx, 0));
-        uint8_t rgba[4] = {};
-        testsupport::DrawingSurface::pixelAt(image, static_cast<int>(at.x), static_cast<int>(at.y), rgba);
-        return testsupport::isColor(rgba, r, g, b);
+        return colorAt(image, board->convertToWorldSpace(square->getPosition() + engine::Vec2(dx, 0)), r, g, b);
     }
 
-    engine::Scene* stage = nullptr;
-    OlympicScene link;
-    boardtest::RegionTable regions;
     OlympicBoard* board = nullptr;
     OlympicSquare* square = nullptr;
-    testsupport::DrawingSurface m_surface{320, 240, testsupport::DrawingSurface::Director::Bound};
 };
 
 TEST_F(OlympicDrawing, TheBackPairLiesUnderThePieceAndTheFrontPairOverIt) {

@@ -6,55 +6,18 @@
 #include <algorithm>
 #include <cmath>
 
-#include "BoardRegionFixture.h"
+#include "BoardDrawingFixture.h"
 #include "InGame/Board/CObjectBoard.h"
 #include "InGame/CObjectBlock.h"
 #include "InGame/Framework/CInGameData.h"
-#include "InGame/Framework/CInGameSceneLink.h"
-#include "InGame/Framework/CMessenger.h"
-#include "InGame/cInGameHelper.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "Util/Account/cGlobal.h"
-#include "engine/Director.h"
-#include "engine/Scene.h"
-#include "support/DrawingSurface.h"
-#include "zqrender/ZqFileUtils.h"
 
 namespace {
 
-class StageLink : public CInGameSceneLink {
-public:
-    bool getInVisibleProcess() const override { return false; }
-};
-
-class BoardStageDrawing : public ::testing::Test {
+class BoardStageDrawing : public boardtest::StageDrawing {
 protected:
-    void SetUp() override {
-        engine::Director::destroyInstance();
-        stage = engine::Scene::create();
-        engine::Director::getInstance()->runWithScene(stage);
-        gGlobal = cGlobal::sharedClass();
-        CInGameData::sharedClass()->setSceneGame(&link);
-        ASSERT_TRUE(regions.install(gGlobal));
-        gGlobal->getRoomInfo()->mapKind = 0;
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/boardstage");
-        ZqFileUtils::ClearSearchPath();
-        m_surface.setUp();
-    }
-    void TearDown() override {
-        m_surface.tearDown();
-        ZqFileUtils::RemoveAllSearchPaths();
-        ZqFileUtils::ClearSearchPath();
-        CMessenger::purgeSharedClass();
-        CInGameData::purgeSharedClass();
-        cInGameHelper::purgeSharedClass();
-        gGlobal->setRgnInfo(nullptr);
-        gGlobal->getRoomInfo()->mapKind = -1;
-        gGlobal->getRoomInfo()->seedType = 0;
-        engine::Director::destroyInstance();
-        cGlobal::purgeSharedClass();
-        gGlobal = nullptr;
-    }
+    BoardStageDrawing() : StageDrawing(GAME_FIXTURE_DIR "/boardstage") {}
     // The board of the seed, shrunk to the frame (a quarter of its size, centred).
     CObjectBoard* drawnBoard(int seed) {
         gGlobal->getRoomInfo()->seedType = static_cast<uint8_t>(seed);
@@ -85,15 +48,8 @@ protected:
     }
     static ::testing::AssertionResult drawnAt(const engine::Image& image, engine::Vec2 at, int r, int g, int b) {
         if (at.x < 0 || at.y < 0) return ::testing::AssertionFailure() << "no overlap";
-        uint8_t rgba[4] = {};
-        testsupport::DrawingSurface::pixelAt(image, static_cast<int>(at.x), static_cast<int>(at.y), rgba);
-        return testsupport::isColor(rgba, r, g, b);
+        return colorAt(image, at, r, g, b);
     }
-
-    engine::Scene* stage = nullptr;
-    StageLink link;
-    boardtest::RegionTable regions;
-    testsupport::DrawingSurface m_surface{320, 240, testsupport::DrawingSurface::Director::Bound};
 };
 
 TEST_F(BoardStageDrawing, TheSeedsBackgroundLiesUnderSquaresDrawnInDepthOrder) {

@@ -5,16 +5,9 @@
 
 #include <vector>
 
-#include "Classes/InGame/Board/BoardRegionFixture.h"
-#include "Classes/Net/NetTestUtil.h"
 #include "InGame/Board/BlockTelegrams.h"
 #include "InGame/Board/CObjectBoard.h"
-#include "InGame/CObjectBlock.h"
-#include "MapFixture.h"
-#include "Util/Account/cGlobal.h"
-#include "Util/Account/GlobalRecords.h"
-#include "engine/Director.h"
-#include "engine/Scene.h"
+#include "StagedMapFixture.h"
 
 namespace {
 
@@ -23,25 +16,17 @@ using netclient::Bytes;
 constexpr int kTaxiMap = 17;
 constexpr int kTaxiDelayMs = 300;
 
-class MapSquareEffectsTest : public maptest::MapRequests {
+class MapSquareEffectsTest : public maptest::StagedMap {
 protected:
     void SetUp() override {
-        maptest::MapRequests::SetUp();
+        maptest::StagedMap::SetUp();
         if (HasFatalFailure()) return;
-        engine::Director::destroyInstance();
-        ASSERT_TRUE(regions.install(cGlobal::sharedClass()));
-        stage = engine::Scene::create();
-        engine::Director::getInstance()->runWithScene(stage);
         cGlobal::sharedClass()->getRoomInfo()->mapKind = kTaxiMap;
         gGlobal = cGlobal::sharedClass();
         helper->setMyPosPNum(kServer);
-        for (int slot = 1; slot < 4; ++slot) helper->GetPlayerInfo(slot)->GetUserInfo()->userUID = 500 + slot;
-        for (int i = 0; i < 32; ++i) {
-            CObjectBlock* block = CObjectBlock::createBlock(0, i);
-            ASSERT_NE(block, nullptr);
-            stage->addChild(block);
-            CInGameData::sharedClass()->addObjectBlock(block);
-        }
+        seatOthers();
+        placeSquares(32);
+        if (HasFatalFailure()) return;
         for (int slot = 0; slot < 4; ++slot) {
             pieces[slot] = CObjectPlayer::create(slot);
             pieces[slot]->setTaxiMoveDelay(kTaxiDelayMs);
@@ -55,22 +40,15 @@ protected:
     }
     void TearDown() override {
         gGlobal = nullptr;
-        g_pObjBoard = nullptr;
-        cGlobal::sharedClass()->setRgnInfo(nullptr);
-        cGlobal::sharedClass()->getRoomInfo()->mapKind = -1;
-        maptest::MapRequests::TearDown();
-        engine::Director::destroyInstance();
+        maptest::StagedMap::TearDown();
     }
     void forceMove(int serverPnum, int square, int reason) {
         Bytes body;
         body.i32(serverPnum).i32(square).i32(reason);
-        std::vector<char> wire = nettest::Wire(4515, body, 3, false);
-        map->OnReceive(wire.data(), 4515, static_cast<int>(wire.size()));
+        receive(4515, body);
     }
     int delayOf(int id) { return pending(id) ? CMessenger::sharedClass()->GetMessageDelay(id) : -1; }
 
-    boardtest::RegionTable regions;
-    engine::Scene* stage = nullptr;
     CObjectBoard* board = nullptr;
     CObjectPlayer* pieces[4] = {};
 };

@@ -5,17 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "Classes/InGame/Board/BoardRegionFixture.h"
-#include "Classes/Net/NetTestUtil.h"
-#include "InGame/Board/CObjectBoard.h"
 #include "InGame/Board/BlockTelegrams.h"
-#include "InGame/CObjectBlock.h"
-#include "MapFixture.h"
+#include "InGame/Board/CObjectBoard.h"
 #include "Net/NetProtocol.h"
-#include "Util/Account/GlobalRecords.h"
+#include "StagedMapFixture.h"
 #include "Util/Data/RgnRecords.h"
-#include "engine/Director.h"
-#include "engine/Scene.h"
 
 namespace {
 
@@ -76,15 +70,11 @@ private:
     const int64_t* m_clock = nullptr;
 };
 
-class MapTurnTest : public maptest::MapRequests {
+class MapTurnTest : public maptest::StagedMap {
 protected:
     void SetUp() override {
-        maptest::MapRequests::SetUp();
+        maptest::StagedMap::SetUp();
         if (HasFatalFailure()) return;
-        engine::Director::destroyInstance();
-        ASSERT_TRUE(regions.install(cGlobal::sharedClass()));
-        stage = engine::Scene::create();
-        engine::Director::getInstance()->runWithScene(stage);
         engine::Director::getInstance()->mainLoop(0);
         ROOMINFO* room = cGlobal::sharedClass()->getRoomInfo();
         room->mapKind = 0;
@@ -92,13 +82,9 @@ protected:
         room->shMAXGameTurnCount = 30;
         room->shLeftGameTurnCount = 30;
         helper->setMyPosPNum(kServer);
-        for (int slot = 1; slot < 4; ++slot) helper->GetPlayerInfo(slot)->GetUserInfo()->userUID = 500 + slot;
-        for (int i = 0; i < 32; ++i) {
-            CObjectBlock* block = CObjectBlock::createBlock(0, i);
-            ASSERT_NE(block, nullptr);
-            stage->addChild(block);
-            CInGameData::sharedClass()->addObjectBlock(block);
-        }
+        seatOthers();
+        placeSquares(32);
+        if (HasFatalFailure()) return;
         for (int slot = 0; slot < 4; ++slot) {
             pieces[slot] = CObjectPlayer::create(slot);
             stage->addChild(pieces[slot]);
@@ -107,17 +93,6 @@ protected:
         board = RecordingBoard::make(&nowMs);
         stage->addChild(board);
         g_pObjBoard = board;
-    }
-    void TearDown() override {
-        g_pObjBoard = nullptr;
-        cGlobal::sharedClass()->setRgnInfo(nullptr);
-        cGlobal::sharedClass()->getRoomInfo()->mapKind = -1;
-        maptest::MapRequests::TearDown();
-        engine::Director::destroyInstance();
-    }
-    void receive(int id, const std::vector<char>& body) {
-        std::vector<char> wire = nettest::Wire(id, body, 3, false);
-        map->OnReceive(wire.data(), id, static_cast<int>(wire.size()));
     }
     static Bytes turnState(int serverPnum, int state, int time, bool stop = false) {
         Bytes b;
@@ -130,8 +105,6 @@ protected:
         return b;
     }
 
-    boardtest::RegionTable regions;
-    engine::Scene* stage = nullptr;
     RecordingBoard* board = nullptr;
     CObjectPlayer* pieces[4] = {};
 };

@@ -7,15 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "Classes/InGame/Board/BoardRegionFixture.h"
-#include "Classes/Net/NetTestUtil.h"
 #include "InGame/Board/CObjectBoard.h"
-#include "InGame/CObjectBlock.h"
 #include "InGame/CUIHud.h"
-#include "MapFixture.h"
-#include "Util/Account/GlobalRecords.h"
-#include "engine/Director.h"
-#include "engine/Scene.h"
+#include "StagedMapFixture.h"
 
 namespace moneytest {
 
@@ -112,35 +106,26 @@ public:
     void refresh() override { note("refresh", 0, getCurBlockNum()); }
 };
 
-class Match : public maptest::MapRequests {
+class Match : public maptest::StagedMap {
 protected:
     static constexpr int kServers[4] = {kServer, 0, 1, 3};  // by client slot
 
-    void SetUp() override {
-        maptest::MapRequests::SetUp();
-        if (HasFatalFailure()) return;
-        engine::Director::destroyInstance();
+    Match() {
         regions.editOptions = [](std::vector<int64_t>& options) { options[0] = 1000000; };
         regions.edit = [this](std::vector<stRgnInfo>& squares) { editSquares(squares); };
-        ASSERT_TRUE(regions.install(cGlobal::sharedClass()));
-        stage = engine::Scene::create();
-        engine::Director::getInstance()->runWithScene(stage);
+    }
+    void SetUp() override {
+        maptest::StagedMap::SetUp();
+        if (HasFatalFailure()) return;
         engine::Director::getInstance()->mainLoop(0);
         ROOMINFO* room = cGlobal::sharedClass()->getRoomInfo();
         room->mapKind = 0;
         room->seedType = 0;
         helper->setMyPosPNum(kServer);
-        for (int slot = 1; slot < 4; ++slot) {
-            cPlayer* other = helper->GetPlayerInfo(slot);
-            other->GetUserInfo()->userUID = 500 + slot;
-            other->SetPlayerNum(kServers[slot]);
-        }
-        for (int i = 0; i < squareCount(); ++i) {
-            CObjectBlock* block = CObjectBlock::createBlock(0, i % 32);
-            ASSERT_NE(block, nullptr);
-            stage->addChild(block);
-            CInGameData::sharedClass()->addObjectBlock(block);
-        }
+        seatOthers();
+        for (int slot = 1; slot < 4; ++slot) helper->GetPlayerInfo(slot)->SetPlayerNum(kServers[slot]);
+        placeSquares(squareCount());
+        if (HasFatalFailure()) return;
         for (int slot = 0; slot < 4; ++slot) {
             pieces[slot] = RecordingPiece::make(slot, &nowMs);
             stage->addChild(pieces[slot]);
@@ -150,19 +135,8 @@ protected:
         stage->addChild(board);
         g_pObjBoard = board;
     }
-    void TearDown() override {
-        g_pObjBoard = nullptr;
-        cGlobal::sharedClass()->setRgnInfo(nullptr);
-        cGlobal::sharedClass()->getRoomInfo()->mapKind = -1;
-        maptest::MapRequests::TearDown();
-        engine::Director::destroyInstance();
-    }
     virtual void editSquares(std::vector<stRgnInfo>&) {}
     virtual int squareCount() const { return 32; }
-    void receive(int id, const std::vector<char>& body) {
-        std::vector<char> wire = nettest::Wire(id, body, 3, false);
-        map->OnReceive(wire.data(), id, static_cast<int>(wire.size()));
-    }
     static netclient::Bytes skill(int uid, int type) {
         netclient::Bytes b;
         b.i32(uid).i32(type).zeros(24);
@@ -174,8 +148,6 @@ protected:
         return value;
     }
 
-    boardtest::RegionTable regions;
-    engine::Scene* stage = nullptr;
     RecordingBoard* board = nullptr;
     RecordingPiece* pieces[4] = {};
 };
