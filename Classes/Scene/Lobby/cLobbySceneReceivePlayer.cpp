@@ -19,6 +19,8 @@
 #include "Scene/Lobby/cLobbyScene.h"
 #include "Scene/League/cJackpotLeagueScene.h"
 #include "Scene/League/cTreasureInGameScene.h"
+#include "Scene/LuckyItem/cDiceScene.h"
+#include "Scene/LuckyItem/cLuckyItemInvenScene.h"
 #include "Scene/LuckyItem/cLuckyMileageSystem.h"
 #include "Scene/Room/cMagicItemPopup.h"
 #include "Scene/Room/cRoomItemScene.h"
@@ -196,6 +198,8 @@ bool cLobbyScene::OnReceivePlayerRecord(char* data, int id, int length) {
         if (!r.ok() || !info) return true;
         const CurrencyNote before = noteCurrencies();
         const int64_t oldNewPiece = info->newPiece;
+        const int32_t oldDice = info->stCharInfo.EquipDiceItemInfoUID;
+        const int32_t oldDiceEnchant = info->stCharInfo.EquipDiceEnchantNum;
         std::memcpy(info, &fresh, sizeof fresh);
         if (currentScene()) {
             refreshBaseBar(info->newPiece != oldNewPiece);
@@ -209,6 +213,10 @@ bool cLobbyScene::OnReceivePlayerRecord(char* data, int id, int length) {
             } else if (auto* cards = dynamic_cast<cCharacterCardScene*>(currentScene())) {
                 cards->UpdateEquipCard();
                 cards->CheckLimitEquipSkill();
+            } else if (auto* dice = dynamic_cast<cDiceScene*>(currentScene())) {
+                const int32_t newDice = info->stCharInfo.EquipDiceItemInfoUID;
+                const int32_t newDiceEnchant = info->stCharInfo.EquipDiceEnchantNum;
+                if (newDice != oldDice || newDiceEnchant != oldDiceEnchant) dice->UpdateEquipDice(true, false);
             }
             const int64_t newPiece = info->newPiece;
             noticeWishedPieces(oldNewPiece, newPiece);
@@ -346,6 +354,7 @@ bool cLobbyScene::OnReceivePlayerRecord(char* data, int id, int length) {
         inventory->ClearSkillItemInven();
         for (const OWNED_SKILL_INFO& item : items)
             if (cSkillItem* added = inventory->AddSkillItem(&item)) added->setIsNew(false);
+        if (auto* lucky = dynamic_cast<cLuckyItemInvenScene*>(currentScene())) lucky->UpdateSkillItemList();
         cLuckyItemManager::sharedClass()->checkHavePrivateSet();
         return true;
     }

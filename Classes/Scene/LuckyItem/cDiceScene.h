@@ -1,6 +1,6 @@
 #pragma once
-// The dice scene (id 13): the player's dice skins. (So far its scene and its layer carrying the id;
-// the screen comes with its own work.)
+// The dice scene (id 13): the player's dice skins. (So far its scene, its layer carrying the id,
+// the selection and the equipped dice it shows; the screen comes with its own work.)
 #include "Scene/cSceneBase.h"
 
 namespace engine {
@@ -19,10 +19,24 @@ public:
     }
     int getLastPopupKind() const { return m_lastPopupKind; }
 
+    // --- equipped dice ---
+    // After an equip change: drops the selection (-1) and shows the equipped dice again. The two
+    // flags steer the dice list, which comes with the dice screen's own work; not read yet.
+    void UpdateEquipDice(bool updateList, bool keepSelect);
+    // Reads the equipped dice (item id, enchant level) of the own player into the screen.
+    void UpdateDiceInfo();
+    int getSelectDiceIndex() const { return m_selectDiceIndex; }
+    void setSelectDiceIndex(int index) { m_selectDiceIndex = index; }
+    int getEquipDiceItemInfoUID() const { return m_equipDiceItemInfoUID; }
+    int getEquipDiceEnchantNum() const { return m_equipDiceEnchantNum; }
+
 protected:
     cDiceScene() : cSceneBase(SCENE_INVENTORYDICE) {}
 
 private:
     int m_lastPopupKind = -1;
     const void* m_lastPopupItem = nullptr;
+    int m_selectDiceIndex = -1;
+    int m_equipDiceItemInfoUID = -1;
+    int m_equipDiceEnchantNum = -1;
 };

@@ -3,6 +3,8 @@
 #include "engine/Scene.h"
 
 #include "Scene/LuckyItem/cLuckyItemEnchantLayer.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/Account/cInventory.h"
 
 cLuckyItemInvenScene* cLuckyItemInvenScene::create() {
     auto* scene = new cLuckyItemInvenScene();
@@ -25,3 +27,11 @@ void cLuckyItemInvenScene::setLuckyItemEnchantLayer(cLuckyItemEnchantLayer* laye
 }
 
 engine::Scene* cLuckyItemInvenScene::scene() { return wrapInScene(create(), SCENE_LUCKYITEM); }
+
+void cLuckyItemInvenScene::UpdateSkillItemList() {
+    m_skillItems.clear();
+    cInventory* inventory = cGlobal::sharedClass()->getInventory();
+    if (!inventory) return;
+    for (const auto& [uid, item] : inventory->getSkillItemList())
+        if (item) m_skillItems.push_back(uid);
+}

@@ -1,6 +1,10 @@
 #pragma once
-// The lucky-item inventory scene. So far what the popup manager asks of it: its enchant layer,
-// when one is open. Its screens come with the lucky items' own work.
+// The lucky-item inventory scene. So far what the popup manager asks of it (its enchant layer,
+// when one is open) and the owned lucky items it lists. Its screens come with the lucky items'
+// own work.
+#include <cstdint>
+#include <vector>
+
 #include "Scene/cSceneBase.h"
 
 class cLuckyItemEnchantLayer;
@@ -15,7 +19,15 @@ public:
     // Keeps (retains) the enchant layer now open, or none.
     void setLuckyItemEnchantLayer(cLuckyItemEnchantLayer* layer);
 
+    // --- owned lucky items ---
+    // After the inventory changed: lists the owned lucky items (their owned ids, in the
+    // inventory's order) again. The sell popup, composite, enchant and equip lists drawn from it
+    // come with their own screens.
+    void UpdateSkillItemList();
+    const std::vector<int64_t>& getSkillItemList() const { return m_skillItems; }
+
 protected:
     cLuckyItemInvenScene() : cSceneBase(SCENE_LUCKYITEM) {}
     cLuckyItemEnchantLayer* m_enchantLayer = nullptr;
+    std::vector<int64_t> m_skillItems;
 };

@@ -29,7 +29,9 @@
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Lobby/LobbyInteractionHud.h"
 #include "Scene/Lobby/cLobbyScene.h"
+#include "Scene/LuckyItem/cDiceScene.h"
 #include "Scene/LuckyItem/cLuckyItemInfoScene.h"
+#include "Scene/LuckyItem/cLuckyItemInvenScene.h"
 #include "Scene/Mail/cGiftInfoPopup.h"
 #include "Scene/League/cJackpotLeagueScene.h"
 #include "Scene/League/cTreasureInGameScene.h"
@@ -969,6 +971,60 @@ TEST_F(LobbyHudTest, ANewPlayerRecordRedrawsTheEquippedCardOnTheEquipTabOnly) {
         receive(4106, record);
         EXPECT_EQ(tab->getUpdateEquipCardCount(), before + (redraws ? 1 : 0)) << "tab " << current;
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// A new player record shows the dice scene its equipped dice only when the dice changed
+
+TEST_F(LobbyHudTest, ANewPlayerRecordRefreshesTheDiceSceneOnlyWhenTheEquippedDiceChanged) {
+    enterLobby();
+    scenes->ChangeScene(SCENE_INVENTORYDICE);
+    testsupport::finishSceneTransition();
+    auto* dice = dynamic_cast<cDiceScene*>(scenes->getCurScene());
+    ASSERT_NE(dice, nullptr);
+    std::vector<char> record(sizeof(USERINFO));
+    std::memcpy(record.data(), me(), sizeof(USERINFO));
+    const auto diceAt = [&](int32_t id, int32_t enchant) {
+        USERINFO fresh{};
+        std::memcpy(&fresh, record.data(), sizeof fresh);
+        fresh.stCharInfo.EquipDiceItemInfoUID = id;
+        fresh.stCharInfo.EquipDiceEnchantNum = enchant;
+        std::memcpy(record.data(), &fresh, sizeof fresh);
+    };
+    struct Case {
+        int32_t id, enchant;
+        bool refreshes;
+    };
+    diceAt(501, 2);
+    receive(4106, record);  // the scene learns the starting dice
+    for (const Case& c : {Case{501, 2, false}, Case{501, 3, true}, Case{602, 3, true}}) {
+        dice->setSelectDiceIndex(4);
+        diceAt(c.id, c.enchant);
+        receive(4106, record);
+        EXPECT_EQ(dice->getSelectDiceIndex(), c.refreshes ? -1 : 4) << c.id << "/" << c.enchant;
+        EXPECT_EQ(dice->getEquipDiceItemInfoUID(), c.id);
+        EXPECT_EQ(dice->getEquipDiceEnchantNum(), c.enchant);
+    }
+}
+
+// The lucky-item scene lists the owned lucky items again when the inventory is replaced
+TEST_F(LobbyHudTest, AReplacedLuckyItemInventoryIsListedAgainByTheLuckyItemScene) {
+    enterLobby();
+    scenes->ChangeScene(SCENE_LUCKYITEM);
+    testsupport::finishSceneTransition();
+    auto* lucky = dynamic_cast<cLuckyItemInvenScene*>(scenes->getCurScene());
+    ASSERT_NE(lucky, nullptr);
+    std::vector<char> body(4 + 2 * 36, 0);
+    put<int32_t>(body, 0, 2);
+    put<int64_t>(body, 4, 91);
+    put<int64_t>(body, 4 + 36, 90);
+    receive(4316, body);
+    EXPECT_EQ(lucky->getSkillItemList(), (std::vector<int64_t>{90, 91}));
+    std::vector<char> one(4 + 36, 0);
+    put<int32_t>(one, 0, 1);
+    put<int64_t>(one, 4, 92);
+    receive(4316, one);
+    EXPECT_EQ(lucky->getSkillItemList(), (std::vector<int64_t>{92}));
 }
 
 // ---------------------------------------------------------------------------------------------
