@@ -3,7 +3,7 @@
 // reward flight waits for the destination's board effect before the piece reappears there.
 #include <gtest/gtest.h>
 
-#include "Classes/InGame/Board/BoardRegionFixture.h"
+#include "Classes/InGame/MapStageFixture.h"
 #include "InGame/CObjectPlayer.h"
 #include "InGame/CSceneGame.h"
 #include "InGame/Framework/CInGameData.h"
@@ -20,32 +20,15 @@
 
 namespace {
 
-class LinkScene : public CInGameSceneLink {
-public:
-    bool getInVisibleProcess() const override { return false; }
-    cMapBase* getMapProcess() const override { return map; }
-    cMapBase* map = nullptr;
-};
-
 constexpr int kSquares = 32;
 constexpr int kSpecial = 4;  // the middle square of side 0
 
-class PlanetBlockTest : public ::testing::Test {
+class PlanetBlockTest : public maptest::MapStage {
 protected:
     void SetUp() override {
-        engine::Director::destroyInstance();
         regions.edit = [](std::vector<stRgnInfo>& squares) { squares[kSpecial].iPosType = PosType_Special; };
-        ASSERT_TRUE(regions.install(cGlobal::sharedClass()));
-        scene = engine::Scene::create();
-        engine::Director::getInstance()->runWithScene(scene);
-        engine::Director::getInstance()->mainLoop(0);
-        gGlobal = cGlobal::sharedClass();
-        gGlobal->getRoomInfo()->mapKind = MapKind_Planet;
-        CMessenger::setTimeSource([this] { return now; });
-        map = cMapBase::createMapProcess();
-        map->retain();
-        link.map = map;
-        CInGameData::sharedClass()->setSceneGame(&link);
+        openStage(MapKind_Planet, &cMapBase::createMapProcess);
+        if (HasFatalFailure()) return;
         ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/planet");
         ZqFileUtils::ClearSearchPath();
         board = engine::Node::create();
@@ -69,27 +52,6 @@ protected:
         board->addChild(piece);
         CInGameData::sharedClass()->setObjectPlayer(0, piece);
     }
-    void TearDown() override {
-        CMessenger::purgeSharedClass();
-        CInGameData::purgeSharedClass();
-        cInGameHelper::purgeSharedClass();
-        CMessenger::setTimeSource(nullptr);
-        if (map) map->release();
-        gGlobal->setRgnInfo(nullptr);
-        gGlobal->getRoomInfo()->mapKind = -1;
-        gGlobal = nullptr;
-        engine::Director::destroyInstance();
-        ZqFileUtils::RemoveAllSearchPaths();
-        ZqFileUtils::ClearSearchPath();
-    }
-    // Frames of 1/60 s; telegrams fall due on the same clock.
-    void run(float seconds) {
-        for (float t = 0; t < seconds; t += 1.0f / 60) {
-            now += 17;
-            engine::Director::getInstance()->mainLoop(1.0f / 60);
-            CMessenger::sharedClass()->dispatchDelayedMessage(0);
-        }
-    }
     void setOrbit(int square, bool sub) {
         stSTRUCT_INFO info = squares[square]->getStructInfo();
         info.bDisable = sub ? 1 : 0;
@@ -97,15 +59,10 @@ protected:
     }
     uint8_t redOf(int square) const { return lands[square]->getColor().r; }
 
-    boardtest::RegionTable regions;
-    engine::Scene* scene = nullptr;
     engine::Node* board = nullptr;
-    LinkScene link;
-    cMapBase* map = nullptr;
     std::vector<CPlanetBlock*> squares;
     std::vector<engine::Node*> lands;
     CObjectPlayer* piece = nullptr;
-    int64_t now = 1000;
 };
 
 TEST_F(PlanetBlockTest, TheTintFollowsTheOrbitUnlessTheStateKeepsIt) {

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "Classes/InGame/Board/BoardRegionFixture.h"
+#include "Classes/InGame/MapStageFixture.h"
 #include "InGame/Board/CObjectBoard.h"
 #include "InGame/CObjectBlock.h"
 #include "InGame/CSceneGame.h"
@@ -23,13 +23,6 @@
 #include "engine/Scene.h"
 
 namespace {
-
-class LinkScene : public CInGameSceneLink {
-public:
-    bool getInVisibleProcess() const override { return false; }
-    cMapBase* getMapProcess() const override { return map; }
-    cMapBase* map = nullptr;
-};
 
 // A square that counts the tour arrival effects it is asked for.
 class CountingBlock : public CObjectBlock {
@@ -50,23 +43,13 @@ public:
 constexpr int kTour = 16;
 constexpr int kBonus = 5;
 
-class TaxiTest : public ::testing::Test {
+class TaxiTest : public maptest::MapStage {
 protected:
     void SetUp() override {
-        engine::Director::destroyInstance();
         regions.kinds = {0, MapKind_TaxiMap};
         regions.edit = [](std::vector<stRgnInfo>& squares) { squares[kBonus].iPosType = PosType_Macau; };
-        ASSERT_TRUE(regions.install(cGlobal::sharedClass()));
-        scene = engine::Scene::create();
-        engine::Director::getInstance()->runWithScene(scene);
-        engine::Director::getInstance()->mainLoop(0);
-        gGlobal = cGlobal::sharedClass();
-        gGlobal->getRoomInfo()->mapKind = MapKind_TaxiMap;
-        CMessenger::setTimeSource([this] { return now; });
-        map = cMapBase::createMapProcess();
-        map->retain();
-        link.map = map;
-        CInGameData::sharedClass()->setSceneGame(&link);
+        openStage(MapKind_TaxiMap, &cMapBase::createMapProcess);
+        if (HasFatalFailure()) return;
         helper = cInGameHelper::sharedClass();
         gGlobal->GetMyPlayerInfoInLobby()->GetUserInfo()->userUID = 100;
         for (int slot = 0; slot < 3; ++slot) helper->GetPlayerInfo(slot)->GetUserInfo()->userUID = 100 + slot;
@@ -94,15 +77,7 @@ protected:
         TaxiMap::setTaxi(nullptr);
         TaxiMap::resetMapPlayers();
         g_pObjBoard = nullptr;
-        CMessenger::purgeSharedClass();
-        CInGameData::purgeSharedClass();
-        cInGameHelper::purgeSharedClass();
-        CMessenger::setTimeSource(nullptr);
-        if (map) map->release();
-        gGlobal->setRgnInfo(nullptr);
-        gGlobal->getRoomInfo()->mapKind = -1;
-        gGlobal = nullptr;
-        engine::Director::destroyInstance();
+        maptest::MapStage::TearDown();
     }
     TaxiMapObjectTaxi* taxiOn(int square) {
         TaxiMapObjectTaxi* taxi = TaxiMapObjectTaxi::createTaxi(square);
@@ -113,15 +88,10 @@ protected:
     }
     bool riding(int slot) const { return TaxiMap::getMapPlayer(slot)->bRideTaxi != 0; }
 
-    boardtest::RegionTable regions;
-    engine::Scene* scene = nullptr;
-    LinkScene link;
-    cMapBase* map = nullptr;
     cInGameHelper* helper = nullptr;
     CObjectBoard* board = nullptr;
     std::vector<CountingBlock*> blocks;
     TaxiMapPlayer* pieces[4] = {};
-    int64_t now = 1000;
 };
 
 TEST_F(TaxiTest, ATaxiStandsHiddenOnItsSquareUntilShown) {
