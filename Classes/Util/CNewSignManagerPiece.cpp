@@ -1,4 +1,4 @@
-// The piece-shop badges: "NewPieceInfo.ini" lists the rows seen, as "id.signature," entries.
+// The badges of the playing-piece shop: "NewPieceInfo.ini" lists the rows seen, as "id.signature," entries.
 #include <cstdio>
 #include <cstring>
 #include <set>
@@ -55,18 +55,18 @@ bool readPieceFile(std::string& line) {
     return true;
 }
 
-// The entries in file order; a part without both pieces is skipped, a repeated key keeps its
-// first signature.
+// The entries in file order; an entry without both a key and a signature is skipped, a repeated
+// key keeps its first signature.
 std::vector<std::pair<std::string, std::string>> pieceEntries(const std::string& line) {
     std::vector<std::pair<std::string, std::string>> entries;
     std::set<std::string> keys;
-    std::vector<std::string> parts;
-    StringSplit(line, ",", parts);
-    for (const std::string& part : parts) {
-        std::vector<std::string> pieces;
-        StringSplit(part, ".", pieces);
-        if (pieces.size() < 2 || !keys.insert(pieces[0]).second) continue;
-        entries.emplace_back(pieces[0], pieces[1]);
+    std::vector<std::string> items;
+    StringSplit(line, ",", items);
+    for (const std::string& item : items) {
+        std::vector<std::string> fields;
+        StringSplit(item, ".", fields);
+        if (fields.size() < 2 || !keys.insert(fields[0]).second) continue;
+        entries.emplace_back(fields[0], fields[1]);
     }
     return entries;
 }
@@ -111,7 +111,7 @@ std::string CNewSignManager::MakeFileItemInfo(int itemId) {
     sig += offer->getStateOnOff() ? "1" : "0";
     sig += fieldText(row.cStore_Desc);
     int present = 0;
-    for (const STORE_ITEM_INFO& item : row.items) {
+    for (const STORE_ITEM_INFO item : row.items) {  // copied: the record is packed
         const int32_t stock = item.iStore_Item_StockID;
         if (stock <= 0) continue;
         ++present;

@@ -1,26 +1,15 @@
-#include <cstddef>
-#include <cstring>
-
 #include "Scene/Shop/cNewPieceShop.h"
 #include "Util/Account/cGlobal.h"
 
 namespace {
-// The six item entries of a row: 32 bytes each from offset 48, the stock id at 8 within one.
-constexpr std::size_t kFirstEntry = 48;
-constexpr std::size_t kEntryBytes = 32;
-constexpr std::size_t kStockIdAt = 8;
-constexpr int kEntries = 6;
-
 int64_t now() { return cGlobal::sharedClass()->getServerTime(); }
 }  // namespace
 
 bool cNewPieceShop::CheckPieceItemCount(const _NEW_PIECE_STORE* row) {
     if (!row) return true;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(row);
     int present = 0;
-    for (int i = 0; i < kEntries; ++i) {
-        int32_t stock = 0;
-        std::memcpy(&stock, bytes + kFirstEntry + kEntryBytes * i + kStockIdAt, sizeof stock);
+    for (int i = 0; i < kPieceStoreItemCount; ++i) {
+        const int32_t stock = row->items[i].iStore_Item_StockID;
         if (stock > 0) ++present;
     }
     return present > 1;
