@@ -11,6 +11,17 @@ endif()
 if(GAME_SANITIZE AND GAME_SANITIZE_THREAD)
   message(FATAL_ERROR "AddressSanitizer and ThreadSanitizer cannot share one build")
 endif()
+# The sanitizer trees build at -O1 (AddressSanitizer's advice: fast to compile, readable
+# reports); the release tree keeps its own level.
+if((GAME_SANITIZE OR GAME_SANITIZE_THREAD) AND CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo")
+  string(REPLACE "-O2" "-O1" CMAKE_C_FLAGS_RELWITHDEBINFO "${CMAKE_C_FLAGS_RELWITHDEBINFO}")
+  string(REPLACE "-O2" "-O1" CMAKE_CXX_FLAGS_RELWITHDEBINFO "${CMAKE_CXX_FLAGS_RELWITHDEBINFO}")
+endif()
+# mold links the large test executables several times faster than the default linker.
+find_program(GAME_MOLD mold)
+if(GAME_MOLD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_link_options(game_options INTERFACE -fuse-ld=mold)
+endif()
 if(GAME_SANITIZE)
   target_compile_options(game_options INTERFACE
     -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
@@ -35,9 +46,9 @@ function(game_add_test)
   file(GLOB _srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${T_NAME} ${_srcs})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} game_testsupport GTest::gtest GTest::gmock game_options)
-  target_compile_definitions(${T_NAME} PRIVATE
-    GAME_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-    GAME_FIXTURE_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
+  # The fixture paths come from the test support library (support/SourcePaths.h), not from a
+  # definition, so that the suite's objects are the same in every checkout.
+  target_compile_options(${T_NAME} PRIVATE -include ${PROJECT_SOURCE_DIR}/tests/support/SourcePaths.h)
   # The suite's name is its tests' label, so a preset can run chosen suites (ctest -L).
   if(T_ENV)
     gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 LABELS ${T_NAME} ENVIRONMENT "${T_ENV}")

@@ -77,7 +77,7 @@ protected:
     void SetUp() override {
         engine::Director::destroyInstance();
         ASSERT_TRUE(regions.install(cGlobal::sharedClass()));
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/pieceeffects");
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/pieceeffects"));
         ZqFileUtils::ClearSearchPath();
         savedFont = CCZqUILayer::s_defaultFontName;
         CCZqUILayer::s_defaultFontName = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -216,7 +216,7 @@ TEST_F(PieceEffects, AlarmOfIdOneWaitsUntilTheShownOneHasStoodASecond) {
         root.putRecords("Data/AlarmInfo.dat", std::vector<stAlarmInfo>{alarm(1), alarm(2), alarm(5)});
         ASSERT_TRUE(tables->LoadAlarmInfo("Data/AlarmInfo.dat"));
     }
-    ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/pieceeffects");
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/pieceeffects"));
     ZqFileUtils::ClearSearchPath();
     CObjectPlayer* p = piece(2, 5);
     ASSERT_NE(p, nullptr);
@@ -459,7 +459,7 @@ protected:
         surface.view()->setDesignResolutionSize(80, 80, engine::ResolutionPolicy::EXACT_FIT);
         engine::Director::getInstance()->setLogicalWorldSize(engine::Size(80, 80));
         ASSERT_TRUE(regions.install(cGlobal::sharedClass()));
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/pieceeffects");
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/pieceeffects"));
         ZqFileUtils::ClearSearchPath();
         gGlobal = cGlobal::sharedClass();
         gGlobal->getRoomInfo()->mapKind = 0;

@@ -81,7 +81,7 @@ protected:
     void SetUp() override {
         engine::Director::destroyInstance();
         ASSERT_TRUE(regions.install(cGlobal::sharedClass()));
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/board");
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/board"));
         scene = engine::Scene::create();
         engine::Director::getInstance()->runWithScene(scene);
         engine::Director::getInstance()->mainLoop(0);

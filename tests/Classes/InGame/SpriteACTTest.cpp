@@ -25,7 +25,7 @@ class SpriteACTTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Director::destroyInstance();
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/ingame");
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/ingame"));
         m_scene = engine::Scene::create();
         director()->runWithScene(m_scene);
         director()->mainLoop(0);

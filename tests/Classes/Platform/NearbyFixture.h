@@ -29,13 +29,13 @@ protected:
         for (const auto& overlay : overlays) {
             const std::string file = std::string("spr/") + overlay.first + ".zqspr";
             ASSERT_TRUE(sprDir.write(file, ""));
-            ASSERT_TRUE(testsupport::writeSprOverlay(std::string(GAME_FIXTURE_DIR "/popups/") + file,
-                                                     std::string(GAME_FIXTURE_DIR "/") + overlay.second + "/" + file,
+            ASSERT_TRUE(testsupport::writeSprOverlay(std::string(::testsupport::fixturePath("/popups/")) + file,
+                                                     std::string(::testsupport::fixturePath("/")) + overlay.second + "/" + file,
                                                      sprDir.file(file)));
         }
         ZqFileUtils::RemoveAllSearchPaths();
         ZqFileUtils::AddSearchPath(sprDir.path().c_str());
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/popups");
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/popups"));
         ZqFileUtils::AddSearchPath(m_dir.path().c_str());
         ZqFileUtils::ClearSearchPath();
     }

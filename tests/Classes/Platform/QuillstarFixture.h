@@ -64,9 +64,9 @@ protected:
         engine::Director::getInstance();
         savedFont = CCZqUILayer::s_defaultFontName;
         // The guest page first, then the login layouts and the message boxes.
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/platform");
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/login");
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/popups");
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/platform"));
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/login"));
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/popups"));
         ZqFileUtils::ClearSearchPath();
         zqSetNetworkStatus(ZQ_NETWORK_WIFI);
         std::map<std::string, std::string> texts;

@@ -179,14 +179,14 @@ TEST_F(Bridge, RenderSingletonStartsOnceWithAPackagePath) {
     r->cleanup();
     EXPECT_FALSE(r->init());  // no package path
     EXPECT_FALSE(r->isInitialized());
-    ZqRender::SetApplicationPackagePath(GAME_FIXTURE_DIR "/");
+    ZqRender::SetApplicationPackagePath(::testsupport::fixturePath("/"));
     ASSERT_TRUE(r->init());
-    EXPECT_EQ(ZqFileUtils::GetResourcePath(), std::string(GAME_FIXTURE_DIR "/"));
+    EXPECT_EQ(ZqFileUtils::GetResourcePath(), std::string(::testsupport::fixturePath("/")));
     // A second init does nothing: a hook cleared meanwhile stays cleared.
     CZqGL::SetBlendFuncHook(nullptr);
     ZqRender::SetApplicationPackagePath("");
     EXPECT_TRUE(r->init());
-    ZqRender::SetApplicationPackagePath(GAME_FIXTURE_DIR "/");
+    ZqRender::SetApplicationPackagePath(::testsupport::fixturePath("/"));
     r->cleanup();
     ASSERT_TRUE(r->init());
 

@@ -68,7 +68,7 @@ protected:
         resetSingletons();
         engine::Director::destroyInstance();
         engine::Director::getInstance();
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/overlays");
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/overlays"));
         ZqFileUtils::ClearSearchPath();
         m_savedFont = CCZqUILayer::s_defaultFontName;
         CCZqUILayer::s_defaultFontName = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";

@@ -52,7 +52,7 @@ protected:
         CCZqUILayer::s_defaultFontName = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
         savedMaxLevel = MAX_PLAYER_LEVEL;
         savedPieceMax = MAX_NEW_PIECE_NOMAL;
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/scenebase");
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/scenebase"));
         engine::Director::getInstance();
         scenes = cSceneManager::sharedClass();
         scenes->setUseDelayChangeScene(false);
@@ -264,7 +264,7 @@ bool until(gamepeer::GamePeer& peer, Cond cond) {
 }
 
 TEST_F(SceneBaseTest, AddedCurrencyIsSummedAndItsNoticeFollowsOnlyWhileAGrantIsPending) {
-    ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/commonpopups");
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/commonpopups"));
     gamepeer::GamePeer peer;
     cNet* net = cNet::sharedClass();
     net->startPacketProcess();

@@ -76,7 +76,7 @@ protected:
     void SetUp() override {
         reset();
         engine::Director::getInstance();
-        CLua::setScriptPath(GAME_FIXTURE_DIR "/scripts/sceneframe");
+        CLua::setScriptPath(::testsupport::fixturePath("/scripts/sceneframe"));
         CLua::sharedClass();
         g_events = &events;
         scenes = cSceneManager::sharedClass();
@@ -475,7 +475,7 @@ TEST_F(SceneManagerTest, TopBarCountersFollowTheCurrencyMode) {
     cPlayer* player = global->GetMyPlayerInfoInLobby();
     ASSERT_NE(player, nullptr);
     cSceneBase* lobby = scenes->getCurScene();
-    ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/popups");
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/popups"));
     CCZqUILayer* bar = CCZqUILayer::simpleUI("spr/lobby_pop.zqspr", "system_pop_ok");
     ZqFileUtils::RemoveAllSearchPaths();
     ZqFileUtils::ClearSearchPath();

@@ -32,7 +32,7 @@ protected:
         cPreLoadManager::purgeSharedClass();  // earlier suites' screens leave their files there
         cAsyncThreadManager::purgeSharedClass();
         ZqFileUtils::Reset();
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/scenebase");
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/scenebase"));
         ZqFileUtils::ClearSearchPath();
         cDataFileManager::sharedClass()->setClientOption(1, 70);
         scene = ProbeScene::make();

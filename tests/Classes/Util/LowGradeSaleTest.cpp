@@ -56,8 +56,8 @@ protected:
         PopupTest::SetUp();
         ZqFileUtils::RemoveAllSearchPaths();
         ZqFileUtils::AddSearchPath(m_dir.path().c_str());
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/popups");
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/utilnotice");
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/popups"));
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/utilnotice"));
         ZqFileUtils::ClearSearchPath();
         cAlbumManager::purgeSharedClass();
         cTreasureExternInfo::purgeSharedClass();

@@ -316,7 +316,7 @@ TEST_F(MessageBoxReadyTest, TheFullLuckyItemInventoryBoxDisablesYesAtTheGreatest
 }
 
 TEST_F(MessageBoxReadyTest, YesInTheFullLuckyItemInventoryBoxOpensTheExtensionOffer) {
-    ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/luckyitem");
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/luckyitem"));
     ZqFileUtils::ClearSearchPath();
     cStringTable::sharedClass()->setEntries({{"s2915", "%d to %d places"}});
     USERINFO user;

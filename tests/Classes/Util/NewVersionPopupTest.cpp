@@ -58,7 +58,7 @@ protected:
         ASSERT_TRUE(m_dir.write("spr/lobby_notice.zqspr", noticeFile()));
         ZqFileUtils::RemoveAllSearchPaths();
         ZqFileUtils::AddSearchPath(m_dir.path().c_str());
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/popups");
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/popups"));
         ZqFileUtils::ClearSearchPath();
         gGlobal = cGlobal::sharedClass();
         gGlobal->getInventory()->setRondelItemManager(&items);

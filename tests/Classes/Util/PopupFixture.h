@@ -59,7 +59,7 @@ protected:
         engine::Director::destroyInstance();
         engine::Director::getInstance();
         ASSERT_TRUE(m_dir.write("Sound/BtnClick.wav", "audio"));
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/popups");
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/popups"));
         ZqFileUtils::AddSearchPath(m_dir.path().c_str());
         ZqFileUtils::ClearSearchPath();
         m_savedFont = CCZqUILayer::s_defaultFontName;

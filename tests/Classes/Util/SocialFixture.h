@@ -22,8 +22,8 @@ protected:
         netclient::Requests::SetUp();
         if (HasFatalFailure()) return;
         ZqFileUtils::RemoveAllSearchPaths();
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/social");
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/popups");
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/social"));
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/popups"));
         ZqFileUtils::ClearSearchPath();
         savedFont = CCZqUILayer::s_defaultFontName;
         CCZqUILayer::s_defaultFontName = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";

@@ -35,7 +35,7 @@ class StateMachineTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Director::destroyInstance();
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/ingame");
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/ingame"));
         m_scene = engine::Scene::create();
         director()->runWithScene(m_scene);
         director()->mainLoop(0);

@@ -47,7 +47,7 @@ protected:
         engine::Director::getInstance();
         // The sprite files go into the content root the tables are read from.
         for (const char* name : {"lobby_notice", "lobby_bg", "balloon", "gauge", "gauge_ui"}) {
-            std::ifstream in(std::string(GAME_FIXTURE_DIR "/utilnotice/spr/") + name + ".zqspr",
+            std::ifstream in(std::string(::testsupport::fixturePath("/utilnotice/spr/")) + name + ".zqspr",
                              std::ios::binary);
             std::stringstream bytes;
             bytes << in.rdbuf();

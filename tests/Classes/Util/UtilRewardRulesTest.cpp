@@ -34,7 +34,7 @@ protected:
         PopupTest::SetUp();
         ZqFileUtils::RemoveAllSearchPaths();
         ZqFileUtils::AddSearchPath(m_dir.path().c_str());
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/utilnotice");
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/utilnotice"));
         ZqFileUtils::ClearSearchPath();
         gGlobal = cGlobal::sharedClass();
         gGlobal->getInventory()->setRondelItemManager(&items);

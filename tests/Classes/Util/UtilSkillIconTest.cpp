@@ -26,8 +26,8 @@ class UtilSkillIcon : public accounttest::AccountTables {
 protected:
     void SetUp() override {
         AccountTables::SetUp();
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/luckyitem");
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/jewel");
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/luckyitem"));
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/jewel"));
         ZqFileUtils::ClearSearchPath();
         _SKILL_UID_INFO row = skillRow(kSkill, 3);
         std::strcpy(row.itemSceneName, "icon_a");

@@ -81,7 +81,7 @@ TEST(ZqFont, FontsAreSharedPerFileAndFaceSize) {
     EXPECT_EQ(ZqFont::Font("/no/such/font.ttf", 32), nullptr);
     EXPECT_EQ(ZqFont::Font(kSans, 0), nullptr);
     // A file that is not a font is refused, not parsed blindly.
-    EXPECT_EQ(ZqFont::Font(GAME_FIXTURE_DIR "/zqfont/not-a-font.ttf", 32), nullptr);
+    EXPECT_EQ(ZqFont::Font(::testsupport::fixturePath("/zqfont/not-a-font.ttf"), 32), nullptr);
 }
 
 TEST(ZqFont, LayoutWrapsAtTheWidthAndAlignsRight) {

@@ -12,7 +12,7 @@ TEST(ZqRender, InitializeNeedsAResourcePath) {
     ZqFileUtils::SetResourcePath("");
     EXPECT_FALSE(ZqRender::Initialize());
     EXPECT_TRUE(log.contains("resource path"));
-    ZqFileUtils::SetResourcePath(GAME_FIXTURE_DIR "/");
+    ZqFileUtils::SetResourcePath(::testsupport::fixturePath("/"));
     EXPECT_TRUE(ZqRender::Initialize());
     EXPECT_TRUE(ZqRender::IsInitialized());
     ZqRender::Cleanup();

@@ -42,7 +42,7 @@ class MalformedSprite : public ::testing::TestWithParam<Malformed> {};
 TEST_P(MalformedSprite, IsRejectedWithOneLogLine) {
     const Malformed& m = GetParam();
     engine::ScopedLogCapture log;
-    ZqSprite* s = ZqSprite::FromText(m.text.data(), m.text.size(), "bad.zqspr", GAME_FIXTURE_DIR "/zqspr/");
+    ZqSprite* s = ZqSprite::FromText(m.text.data(), m.text.size(), "bad.zqspr", ::testsupport::fixturePath("/zqspr/"));
     EXPECT_EQ(s, nullptr) << m.what;
     EXPECT_EQ(log.lines(), 1) << m.what << ": " << log.text();
     EXPECT_TRUE(log.contains(m.logged)) << m.what << ": " << log.text();

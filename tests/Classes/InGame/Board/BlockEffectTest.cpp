@@ -88,7 +88,7 @@ protected:
         other->GetUserInfo()->userUID = 888;
         other->SetPlayerNum(kOther);
         helper->setNowTurnPNum(0);
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/blockeffects");
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/blockeffects"));
         ZqFileUtils::ClearSearchPath();
         board = EffectBoard::make();
         scene->addChild(board);

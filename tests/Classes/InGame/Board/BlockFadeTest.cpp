@@ -50,7 +50,7 @@ protected:
         CMessenger::setTimeSource([] { return s_now; });
         square = FadeSquare::make();
         stage->addChild(square);
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/olympicdraw");
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/olympicdraw"));
         ZqFileUtils::ClearSearchPath();
         picture = CCZqSprite::spriteMultiSceneWithFile("spr/GameEffectOlympic.zqspr", "piece");
         structure = CCZqSprite::spriteMultiSceneWithFile("spr/GameEffectOlympic.zqspr", "Olympic_a_back");

@@ -33,7 +33,7 @@ public:
 
 class OlympicDrawing : public boardtest::StageDrawing {
 protected:
-    OlympicDrawing() : StageDrawing(GAME_FIXTURE_DIR "/olympicdraw") {}
+    OlympicDrawing() : StageDrawing(::testsupport::fixturePath("/olympicdraw")) {}
     void build() override {
         board = OlympicBoard::make();
         stage->addChild(board);

@@ -20,7 +20,7 @@ protected:
         m_surface.tearDown();
         moneyboard::BoardMoney::TearDown();
     }
-    std::string fixtureDir() const override { return GAME_FIXTURE_DIR "/moneydraw"; }
+    std::string fixtureDir() const override { return ::testsupport::fixturePath("/moneydraw"); }
     // The colour drawn where a point of the board's sprite space lands (the sprites stand 25 up).
     ::testing::AssertionResult drawnAt(const engine::Image& image, float x, float y, int r, int g, int b) {
         const engine::Vec2 at = board->convertToWorldSpace(engine::Vec2(x, y + 25));

@@ -17,7 +17,7 @@ namespace {
 
 class BoardStageDrawing : public boardtest::StageDrawing {
 protected:
-    BoardStageDrawing() : StageDrawing(GAME_FIXTURE_DIR "/boardstage") {}
+    BoardStageDrawing() : StageDrawing(::testsupport::fixturePath("/boardstage")) {}
     // The board of the seed, shrunk to the frame (a quarter of its size, centred).
     CObjectBoard* drawnBoard(int seed) {
         gGlobal->getRoomInfo()->seedType = static_cast<uint8_t>(seed);

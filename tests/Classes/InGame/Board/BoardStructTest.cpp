@@ -730,7 +730,7 @@ protected:
     void SetUp() override {
         Monopoly::SetUp();
         if (HasFatalFailure()) return;
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/structs");
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/structs"));
         ZqFileUtils::ClearSearchPath();
         savedFont = CCZqUILayer::s_defaultFontName;
         CCZqUILayer::s_defaultFontName = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";

@@ -352,7 +352,7 @@ TEST_F(BoardTest, CameraCallsReachTheAlarmBoard) {
 }
 
 TEST_F(BoardTest, TheRoomsStakeChoosesTheBackground) {
-    ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/board");
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/board"));
     struct Case {
         int seed;
         const char* scene;

@@ -100,9 +100,9 @@ protected:
         CInGameData::sharedClass()->setSceneGame(&link);
         helper = cInGameHelper::sharedClass();
         // The board's notice file holds the decision popups' notices as well as its own.
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/boardturn");
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/popups");
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/turnpopups");  // the turn-order pick's layouts
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/boardturn"));
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/popups"));
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/turnpopups"));  // the turn-order pick's layouts
         ZqFileUtils::ClearSearchPath();
         stage = new CStateMachine();
         stage->init();

@@ -98,7 +98,7 @@ protected:
         other->GetUserInfo()->userUID = 888;
         other->SetPlayerNum(kOther);
         helper->setNowTurnPNum(0);
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/boardwide");
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/boardwide"));
         ZqFileUtils::ClearSearchPath();
         board = WideBoard::make();
         scene->addChild(board);

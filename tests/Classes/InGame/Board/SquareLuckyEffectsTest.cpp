@@ -107,7 +107,7 @@ protected:
             helper->GetPlayerInfo(slot)->SetPlayerNum(slot);
             helper->GetPlayerInfo(slot)->GetUserInfo()->userUID = 100 + slot;
         }
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/pieceeffects");
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/pieceeffects"));
         ZqFileUtils::ClearSearchPath();
         savedFont = CCZqUILayer::s_defaultFontName;
         CCZqUILayer::s_defaultFontName = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";

@@ -19,7 +19,7 @@ class HudAudience : public ingamescene::SceneGame {
 protected:
     void SetUp() override {
         SceneGame::SetUp();
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/hud");
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/hud"));
         LocalizeUtils::IsEnableFuncID(12);  // names the game's font first
         m_savedFont = CCZqUILayer::s_defaultFontName;
         CCZqUILayer::s_defaultFontName = kSans;

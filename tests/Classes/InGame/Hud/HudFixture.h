@@ -55,8 +55,8 @@ protected:
     void SetUp() override {
         resetSingletons();
         engine::Director::getInstance();
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/hud");
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/utilnotice");
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/hud"));
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/utilnotice"));
         gGlobal = cGlobal::sharedClass();
         room()->mapKind = 1;
         room()->cTeamFlag = 0;

@@ -38,7 +38,7 @@ protected:
         stage->addChild(stageNode);
         stageNode->release();
         CInGameData::sharedClass()->setSceneGame(stageNode);
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/boardwide");
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/boardwide"));
         ZqFileUtils::ClearSearchPath();
     }
     void TearDown() override {

@@ -495,7 +495,7 @@ namespace {
 // The protection dome of a player's square waits for the move that brought it: 2,000 ms in a
 // room of a seed type, 3,500 ms otherwise, and none once the whole board has been restored.
 TEST_F(SkillMessages, AProtectedSquaresDomeWaitsForTheMoveThatBroughtIt) {
-    ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/boardwide");
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/boardwide"));
     ZqFileUtils::ClearSearchPath();
     constexpr int kSquare = 5;
     auto install = [&] {

@@ -29,7 +29,7 @@ protected:
         regions.edit = [](std::vector<stRgnInfo>& squares) { squares[kSpecial].iPosType = PosType_Special; };
         openStage(MapKind_Planet, &cMapBase::createMapProcess);
         if (HasFatalFailure()) return;
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/planet");
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/planet"));
         ZqFileUtils::ClearSearchPath();
         board = engine::Node::create();
         scene->addChild(board);

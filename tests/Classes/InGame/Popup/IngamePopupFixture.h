@@ -80,7 +80,7 @@ protected:
         root = engine::Scene::create();
         engine::Director::getInstance()->runWithScene(root);
         engine::Director::getInstance()->mainLoop(0);
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/popups");
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/popups"));
         for (int id : {7, 9, 18, 22}) m_sounds[id] = "Sound/se" + std::to_string(id) + ".wav";
         for (const auto& entry : m_sounds) m_dir.write(entry.second, "audio");
         ZqFileUtils::AddSearchPath(m_dir.path().c_str());

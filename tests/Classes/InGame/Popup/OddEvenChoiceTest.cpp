@@ -28,8 +28,8 @@ protected:
     void SetUp() override {
         TurnPopups::SetUp();
         if (HasFatalFailure()) return;
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/oddeven");
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/dice");
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/oddeven"));
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/dice"));
         ZqFileUtils::ClearSearchPath();
         savedMax = MAX_AVAILABLE_DICE_COUNT;
         MAX_AVAILABLE_DICE_COUNT = 2;

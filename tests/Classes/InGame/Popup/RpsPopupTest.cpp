@@ -29,7 +29,7 @@ protected:
     void SetUp() override {
         Decision::SetUp();
         if (HasFatalFailure()) return;
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/popups/watch");
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/popups/watch"));
         cStringTable::sharedClass()->setEntries({{"v69_1033", "pick a card"},
                                                  {"v69_1034", "result"},
                                                  {"v69_1035", "%s wins"},

@@ -19,8 +19,8 @@ protected:
         Decision::SetUp();
         if (HasFatalFailure()) return;
         ZqFileUtils::RemoveAllSearchPaths();
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/turnpopups");
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/popups");
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/turnpopups"));
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/popups"));
         ZqFileUtils::AddSearchPath(data.path().c_str());
         ZqFileUtils::ClearSearchPath();
         seat(4);

@@ -38,7 +38,7 @@ protected:
     void SetUp() override {
         Decision::SetUp();
         if (HasFatalFailure()) return;
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/popups/watch");
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/popups/watch"));
         ZqFileUtils::ClearSearchPath();
         hudBoard = HudBoard::make();
         g_pObjBoard = hudBoard;

@@ -280,7 +280,7 @@ protected:
         root.putRecords("Data/items.dat", rows);
         ASSERT_TRUE(items.LoadItemInfoList("Data/items.dat"));
         cGlobal::sharedClass()->getInventory()->setRondelItemManager(&items);
-        for (const char* dir : {GAME_FIXTURE_DIR "/result", GAME_FIXTURE_DIR "/ingame"}) ZqFileUtils::AddSearchPath(dir);
+        for (const char* dir : {::testsupport::fixturePath("/result"), ::testsupport::fixturePath("/ingame")}) ZqFileUtils::AddSearchPath(dir);
         ZqFileUtils::ClearSearchPath();
     }
     void own(int itemId) {

@@ -36,8 +36,8 @@ protected:
         engine::Director::getInstance();
         g_pObjBoard = nullptr;  // no board: a destroyed match scene leaves the global behind
         helper->setMyPosPNum(kServer);
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/result");
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/ingame");
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/result"));
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/ingame"));
         stage = engine::Scene::create();
         stage->retain();
         game = CSceneGame::node();

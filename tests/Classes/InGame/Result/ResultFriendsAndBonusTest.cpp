@@ -76,8 +76,8 @@ protected:
             root.putRecords<T>(file, rows);
             loaded = (tables.*loader)(file);
         }
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/result");
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/ingame");
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/result"));
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/ingame"));
         ZqFileUtils::ClearSearchPath();
         return loaded;
     }

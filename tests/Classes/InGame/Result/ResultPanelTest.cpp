@@ -226,7 +226,7 @@ TEST_F(Panel, TheChampionPanelShowsTheCompletedRunsLeagueEmblem) {
         root.putRecords("Data/li.dat", std::vector<LEAGUE_ICON>{icon});
         ASSERT_TRUE(gDataFileMan->LoadLeagueIconSpr("Data/li.dat"));
     }
-    for (const char* dir : {GAME_FIXTURE_DIR "/result", GAME_FIXTURE_DIR "/ingame", GAME_FIXTURE_DIR "/classselect"})
+    for (const char* dir : {::testsupport::fixturePath("/result"), ::testsupport::fixturePath("/ingame"), ::testsupport::fixturePath("/classselect")})
         ZqFileUtils::AddSearchPath(dir);
     ZqFileUtils::ClearSearchPath();
     cLeagueManager* leagues = cLeagueManager::sharedClass();

@@ -10,7 +10,7 @@ namespace resulttest {
 namespace {
 
 TEST(GameOverRecord, FieldsComeFromTheirOffsets) {
-    std::ifstream in(GAME_FIXTURE_DIR "/result/gameover_3276.bin", std::ios::binary);
+    std::ifstream in(::testsupport::fixturePath("/result/gameover_3276.bin"), std::ios::binary);
     const std::vector<char> body((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ASSERT_EQ(body.size(), sizeof(GAMEOVERRESULT));
     GAMEOVERRESULT r;

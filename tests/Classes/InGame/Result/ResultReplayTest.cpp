@@ -15,8 +15,8 @@ protected:
     void SetUp() override {
         SceneGame::SetUp();
         if (HasFatalFailure()) return;
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/result");
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/ingame");
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/result"));
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/ingame"));
         savedFont = CCZqUILayer::s_defaultFontName;
         CCZqUILayer::s_defaultFontName = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
         cGlobal::sharedClass()->setSelectSeedType(3);

@@ -80,7 +80,7 @@ protected:
         resetSingletons();
         CMessenger::setTimeSource([this] { return m_nowMs; });
         engine::Director::getInstance();
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/popups");
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/popups"));
         zqSetNetworkStatus(ZQ_NETWORK_WIFI);
         USERINFO me{};
         me.userUID = kMyUID;
@@ -165,7 +165,7 @@ protected:
         };
         driver.advance = [this](int ms) { advance(ms); };
         gamepeer::ReplayRunner runner(peer, driver);
-        return runner.Run(gamepeer::ReplayScript::Load(std::string(GAME_FIXTURE_DIR "/match/") + name));
+        return runner.Run(gamepeer::ReplayScript::Load(std::string(::testsupport::fixturePath("/match/")) + name));
     }
     // The match started from the four-seat fixture, with its scene change finished.
     bool startMatchScene() {

@@ -38,9 +38,9 @@ protected:
         SceneGame::SetUp();
         if (HasFatalFailure()) return;
         // Squares in a ring, a villa and the toll popup; white pieces; the popups' layouts.
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/round");
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/board");
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/dice");
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/round"));
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/board"));
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/dice"));
         ASSERT_TRUE(regions.install(cGlobal::sharedClass()));
         gGlobal = cGlobal::sharedClass();
         // The dice's spin and resting places from fixed draws.
@@ -334,7 +334,7 @@ TEST_F(RoundReplay, ABoughtVillaStandsOnItsSquareAndTheOpponentPaysItsToll) {
     // The match ends with this device first: the ready request goes out at once, the result
     // screen comes after the end effect and the board darkens to (100, 100, 100) over 0.4 s:
     // its light grey squares (200) turn to 78.
-    ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/result");
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/result"));
     cGlobal::sharedClass()->getRoomInfo()->startUserNum = 2;
     play("result_game_over.replay");
     EXPECT_GT(countColour(image, 200, 200, 200), 50);

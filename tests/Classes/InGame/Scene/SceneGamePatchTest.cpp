@@ -26,7 +26,7 @@ class SceneGamePatch : public SceneGame {
 protected:
     void SetUp() override {
         SceneGame::SetUp();
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/ingame");
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/ingame"));
         hook = new IdleHook;
         KaroPatchManager::getInstance()->initialize(hook);
         cStringTable::sharedClass()->setText("s99998", "##PERCENT##% ##VALUE##/##MAX##");

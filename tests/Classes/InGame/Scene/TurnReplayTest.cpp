@@ -14,7 +14,7 @@ protected:
     void SetUp() override {
         SceneGame::SetUp();
         if (HasFatalFailure()) return;
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/board");
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/board"));
         ASSERT_TRUE(regions.install(cGlobal::sharedClass()));
         gGlobal = cGlobal::sharedClass();
     }

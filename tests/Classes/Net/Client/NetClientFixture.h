@@ -78,7 +78,7 @@ protected:
         resetSingletons();
         engine::Director::getInstance();
         // The notices, indicators and message boxes are built from the popup layouts here.
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/popups");
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/popups"));
         ZqFileUtils::ClearSearchPath();
         zqSetNetworkStatus(ZQ_NETWORK_WIFI);
         // Every key reads as itself in brackets so that tests can see which text was chosen.

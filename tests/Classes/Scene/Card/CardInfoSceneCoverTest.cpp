@@ -14,7 +14,7 @@ protected:
     void SetUp() override {
         engine::Director::getInstance();
         ZqFileUtils::Reset();
-        ZqFileUtils::SetResourcePath(GAME_FIXTURE_DIR "/cardcover/");
+        ZqFileUtils::SetResourcePath(::testsupport::fixturePath("/cardcover/"));
     }
     void TearDown() override {
         engine::Director::destroyInstance();

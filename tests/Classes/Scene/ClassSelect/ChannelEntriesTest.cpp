@@ -46,7 +46,7 @@ protected:
                                            "Data/Option_Group.dat"),
                       nullptr);
         }
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/classselect");
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/classselect"));
         ZqFileUtils::ClearSearchPath();
         options.SetForceOptionData({_OPTION_DATA{kMaxTodayPvp, 3}});
     }
@@ -152,7 +152,7 @@ TEST_F(ChannelEntries, TheTreasureTutorialsYesOpensTheStageTab) {
         root.putRecords("Data/tutorial.dat", std::vector<TUTORIAL_REWARD_INFO>{row});
         ASSERT_TRUE(tables.LoadTutorialReward("Data/tutorial.dat"));
     }
-    ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/classselect");
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/classselect"));
     ZqFileUtils::ClearSearchPath();
     cClassSelectScene* scene = enterChannels();
     ASSERT_NE(scene, nullptr);

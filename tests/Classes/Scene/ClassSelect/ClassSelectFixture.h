@@ -59,7 +59,7 @@ protected:
         g->setDeviceClock([this] { return now; });
         loadLeagueTables();
         ZqFileUtils::Reset();
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/classselect");
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/classselect"));
         ZqFileUtils::ClearSearchPath();
         cStringTable::sharedClass()->setEntries({{"unused", "unused"}});
         CLua::sharedClass();

@@ -28,7 +28,7 @@ protected:
                                                                           {kJackpotFeeGroup, kHighSeed, 3, 9, 2, 90, 0}});
             ASSERT_TRUE(tables.LoadJackpotChampionAttendanceFee("Data/jf.dat"));
         }
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/classselect");  // the table root restores the paths as it goes
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/classselect"));  // the table root restores the paths as it goes
         scene = cJackpotLeagueScene::node();
         ASSERT_NE(scene, nullptr);
         scene->retain();

@@ -63,7 +63,7 @@ protected:
                                                      icon(100, 0, 1, "b0", "f0", "e0")});
             ASSERT_TRUE(gDataFileMan->LoadLeagueIconSpr("Data/championIconSpr.dat"));
         }
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/classselect");
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/classselect"));
         ZqFileUtils::ClearSearchPath();
         startSeasons();
         layer = CCZqLayer::create();
@@ -156,7 +156,7 @@ TEST_F(LeagueEmblem, NoEmblemWithoutAnIconOrAnEffectLayer) {
         root.putRecords("Data/jr.dat", std::vector<CHAMPION_REWARD>{reward(kRepeatGroup, 0, 4, 100)});
         ASSERT_TRUE(tables.LoadJackpotChampionReward("Data/jr.dat"));
     }
-    ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/classselect");
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/classselect"));
     ZqFileUtils::ClearSearchPath();
     ASSERT_NE(cLeagueManager::sharedClass()->getLeagueIcon(LEAGUE_SEASON_JACKPOT, kJackpotLeague, 1), nullptr);
     EXPECT_FALSE(cUtil::LeagueEmblem(LEAGUE_SEASON_JACKPOT, layer, kJackpotLeague, 1, false));

@@ -51,7 +51,7 @@ protected:
             root.putRecords("Data/ItemList.dat", std::vector<_ITEM_INFO>{row(kSword, "it_sword", 1, 5, 1500), dice});
             ASSERT_TRUE(tables.LoadItemInfoList("Data/ItemList.dat"));
         }
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/classselect");
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/classselect"));
         ZqFileUtils::ClearSearchPath();
         cStringTable::sharedClass()->setEntries({{"it_sword", "Sword"},
                                                  {"it_dice", "Dice"},
@@ -265,7 +265,7 @@ TEST_F(ShopPopUpTest, KindsWithoutALayoutFailAndCloverRewardsNameTheirCount) {
         root.putRecords("Data/ItemList.dat", std::vector<_ITEM_INFO>{clover});
         ASSERT_TRUE(tables.LoadItemInfoList("Data/ItemList.dat"));
     }
-    ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/classselect");
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/classselect"));
     ZqFileUtils::ClearSearchPath();
     cShopPopUp* popup = open(cShopPopUp::kKindBuy, 9003);
     ASSERT_NE(popup, nullptr);

@@ -49,7 +49,7 @@ protected:
     void SetUp() override {
         reset();
         ZqFileUtils::Reset();
-        ZqFileUtils::SetResourcePath(GAME_FIXTURE_DIR "/commonpopups/");
+        ZqFileUtils::SetResourcePath(::testsupport::fixturePath("/commonpopups/"));
         m_font = CCZqUILayer::s_defaultFontName;
         CCZqUILayer::s_defaultFontName = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
         engine::Director::getInstance();

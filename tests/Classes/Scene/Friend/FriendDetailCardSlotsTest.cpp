@@ -41,7 +41,7 @@ protected:
         extra.write("Data/SkillSlotInfo.dat",
                     bytesOf(std::vector<_SKILL_SLOT_INFO>{{0, 1}, {1, 1}, {3, 1}, {5, 1}}));
         ZqFileUtils::AddSearchPath(extra.path().c_str());
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/luckyitem");
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/luckyitem"));
         ZqFileUtils::ClearSearchPath();
         ASSERT_TRUE(skills.LoadSkillSlotLoad("Data/SkillSlotInfo.dat"));
         inventory = g->getInventory();

@@ -93,7 +93,7 @@ protected:
         gGlobal = g;
         gDataFileMan = cDataFileManager::sharedClass();
         ZqFileUtils::Reset();
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/singleplay");
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/singleplay"));
         ZqFileUtils::ClearSearchPath();
         cStringTable::sharedClass()->setEntries({{"tr1008", "##CUR##/##MAX## ##PERCENT##%"},
                                                  {"t1000", "tip zero"},

@@ -102,13 +102,13 @@ protected:
         engine::UserDefault::destroyInstance();
         engine::Director::getInstance();
         ZqFileUtils::Reset();
-        ZqFileUtils::SetResourcePath(GAME_FIXTURE_DIR "/utilnotice/");
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/lobbyhud/");
+        ZqFileUtils::SetResourcePath(::testsupport::fixturePath("/utilnotice/"));
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/lobbyhud/"));
         engine::UserDefault::getInstance()->setStringForKey("co_PieceAlert_Warning_Cycle", "0");
         host::JavaSide::reset();
         m_savedFont = CCZqUILayer::s_defaultFontName;
         CCZqUILayer::s_defaultFontName = kSans;
-        CLua::setScriptPath(GAME_FIXTURE_DIR "/scripts/lobby");
+        CLua::setScriptPath(::testsupport::fixturePath("/scripts/lobby"));
         CLua::sharedClass();
         cGlobal* g = cGlobal::sharedClass();
         g->setDeviceClock([] { return kNow; });

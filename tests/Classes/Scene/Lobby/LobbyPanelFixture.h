@@ -238,7 +238,7 @@ protected:
         reset();
         engine::Director::getInstance();
         ZqFileUtils::Reset();
-        ZqFileUtils::SetResourcePath(GAME_FIXTURE_DIR "/utilnotice/");
+        ZqFileUtils::SetResourcePath(::testsupport::fixturePath("/utilnotice/"));
         writeLayouts(dir);
         {
             std::ifstream font(kTestFont, std::ios::binary);
@@ -249,7 +249,7 @@ protected:
         savedFont = CCZqUILayer::s_defaultFontName;
         ZqFileUtils::AddSearchPath(dir.path().c_str());
         engine::UserDefault::getInstance()->setStringForKey("co_PieceAlert_Warning_Cycle", "0");
-        CLua::setScriptPath(GAME_FIXTURE_DIR "/scripts/lobby");
+        CLua::setScriptPath(::testsupport::fixturePath("/scripts/lobby"));
         CLua::sharedClass();
         g = cGlobal::sharedClass();
         g->setDeviceClock([this] { return clock; });

@@ -76,9 +76,9 @@ protected:
         // The notice layouts of the shared fixture; the lobby's own layouts stay missing, which
         // the lobby must survive.
         ZqFileUtils::Reset();
-        ZqFileUtils::SetResourcePath(GAME_FIXTURE_DIR "/utilnotice/");
+        ZqFileUtils::SetResourcePath(::testsupport::fixturePath("/utilnotice/"));
         engine::UserDefault::getInstance()->setStringForKey("co_PieceAlert_Warning_Cycle", "0");
-        CLua::setScriptPath(GAME_FIXTURE_DIR "/scripts/lobby");
+        CLua::setScriptPath(::testsupport::fixturePath("/scripts/lobby"));
         CLua::sharedClass();
         cGlobal* g = cGlobal::sharedClass();
         g->setDeviceClock([] { return kNow; });
@@ -319,7 +319,7 @@ TEST_F(LobbySceneTest, TheBackKeyClosesTheMailboxAsksToQuitOrLeavesTheCardTossAl
 
 TEST_F(LobbySceneTest, CommandsActOnlyInTheirViewAndWithoutPendingOrderPopups) {
     cPopUpManager* popups = cPopUpManager::sharedClass();
-    ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/lobbyhud/");  // the button HUD's layouts
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/lobbyhud/"));  // the button HUD's layouts
     enterLobby();
     LobbyInteractionHud* hud = lobby->getInteractionHud();
     ASSERT_NE(hud, nullptr);

@@ -67,8 +67,8 @@ protected:
         reset();
         engine::Director::getInstance();
         // The account-choice layouts first; the message boxes from the popup layouts.
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/login");
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/popups");
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/login"));
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/popups"));
         ZqFileUtils::ClearSearchPath();
         zqSetNetworkStatus(ZQ_NETWORK_WIFI);
         scenes = cSceneManager::sharedClass();
@@ -256,8 +256,8 @@ TEST_F(LoginSequence, TheGameCenterChoiceHasItsOwnLayout) {
 // The other account's character shows as its card face, fitted into the card layer.
 TEST_F(LoginSequence, TheOtherAccountsCharacterShowsAsACardFace) {
     datatest::ContentRoot root;  // the item table and the card file; the layouts stay reachable
-    ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/login");
-    ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/popups");
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/login"));
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/popups"));
     root.put("spr/largeCardBg.zqspr", R"({"format": "zqspr", "version": 1,
       "images": [{"fill": [90, 90, 90, 255], "width": 100, "height": 140}],
       "sheets": [{"image": 0, "rect": [0, 0, 100, 140], "offset": [0, 0]}],

@@ -47,7 +47,7 @@ class LuckyItemWidget : public accounttest::AccountTables {
 protected:
     void SetUp() override {
         AccountTables::SetUp();
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/luckyitem");
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/luckyitem"));
         ZqFileUtils::ClearSearchPath();
         savedFont = CCZqUILayer::s_defaultFontName;
         CCZqUILayer::s_defaultFontName = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";

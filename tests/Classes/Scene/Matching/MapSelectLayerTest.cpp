@@ -203,7 +203,7 @@ protected:
         testsupport::DrawingTest::SetUp();
         gGlobal = cGlobal::sharedClass();
         ZqFileUtils::Reset();
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/matching");
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/matching"));
         ZqFileUtils::ClearSearchPath();
     }
     void TearDown() override {

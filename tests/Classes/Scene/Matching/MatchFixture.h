@@ -83,8 +83,8 @@ protected:
         gDataFileMan = cDataFileManager::sharedClass();  // as the start-up sets it
         mapres::setPackSource(&packs);
         ZqFileUtils::Reset();
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/matching");
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/popups");
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/matching"));
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/popups"));
         ZqFileUtils::ClearSearchPath();
         std::map<std::string, std::string> texts = {{"s11214", "Today: ##MAP##"},
                                                      {"s11215", "Resting: ##MAP##"},

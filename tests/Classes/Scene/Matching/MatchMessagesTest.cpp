@@ -40,7 +40,7 @@ protected:
         };
         driver.advance = [this](int ms) { engine::Director::getInstance()->mainLoop(ms / 1000.0f); };
         gamepeer::ReplayRunner runner(link.peer, driver);
-        return runner.Run(gamepeer::ReplayScript::Load(std::string(GAME_FIXTURE_DIR "/matching/") + name));
+        return runner.Run(gamepeer::ReplayScript::Load(std::string(::testsupport::fixturePath("/matching/")) + name));
     }
     // Sends a message and runs frames until the scenes have seen it: a marker sent after it
     // (an id nobody handles) has been taken, and messages are handled in order.

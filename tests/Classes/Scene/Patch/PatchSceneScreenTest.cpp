@@ -58,7 +58,7 @@ protected:
         engine::Director::destroyInstance();
         engine::Director::getInstance();
         ZqFileUtils::Reset();
-        ZqFileUtils::SetResourcePath(GAME_FIXTURE_DIR "/patchscene/");
+        ZqFileUtils::SetResourcePath(::testsupport::fixturePath("/patchscene/"));
         scene = cPatchScene::create();
         ASSERT_NE(scene, nullptr);
         scene->retain();

@@ -51,8 +51,8 @@ protected:
     void SetUp() override {
         engine::Director::destroyInstance();
         ZqFileUtils::Reset();
-        ZqFileUtils::SetResourcePath(GAME_FIXTURE_DIR "/patchscene/");
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/dice");
+        ZqFileUtils::SetResourcePath(::testsupport::fixturePath("/patchscene/"));
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/dice"));
         PracticeDiceControl::SetRandomSeed(11);
         cDiceObject::SetRandomSeed(3);
         scene = engine::Scene::create();

@@ -25,8 +25,8 @@ protected:
         locale->SetWritableRootPath(packs.path());
         locale->SetLocale("en");
         // The locale's download path replaces the search paths; the layouts come back.
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/startup");
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/popups");
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/startup"));
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/popups"));
         ZqFileUtils::ClearSearchPath();
         for (const char* code : {"tr", "en"}) ASSERT_TRUE(packs.write(std::string("_LanguagePack/") + code + "/text.dat", "x"));
         USERINFO user{};

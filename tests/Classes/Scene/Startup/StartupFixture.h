@@ -47,8 +47,8 @@ protected:
         engine::Director::destroyInstance();
         engine::Director::getInstance();
         host::JavaStaticCalls::reset();
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/startup");
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/popups");
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/startup"));
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/popups"));
         ZqFileUtils::AddSearchPath(m_dir.path().c_str());
         ZqFileUtils::ClearSearchPath();
         m_savedWritable = engine::FileUtils::getInstance()->getWritablePath();

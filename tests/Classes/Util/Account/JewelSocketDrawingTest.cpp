@@ -40,7 +40,7 @@ protected:
     void SetUp() override {
         RulesTest::SetUp();
         for (const char* name : {"largeCardBg", "jewel"}) {
-            std::ifstream in(std::string(GAME_FIXTURE_DIR "/jewel/spr/") + name + ".zqspr", std::ios::binary);
+            std::ifstream in(std::string(::testsupport::fixturePath("/jewel/spr/")) + name + ".zqspr", std::ios::binary);
             std::ostringstream bytes;
             bytes << in.rdbuf();
             ASSERT_FALSE(bytes.str().empty()) << name;

@@ -32,8 +32,8 @@ protected:
         ingamescene::SceneGame::SetUp();
         if (HasFatalFailure()) return;
         ZqFileUtils::RemoveAllSearchPaths();
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/social");
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/popups");
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/social"));
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/popups"));
         ZqFileUtils::ClearSearchPath();
         savedFont = CCZqUILayer::s_defaultFontName;
         CCZqUILayer::s_defaultFontName = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";

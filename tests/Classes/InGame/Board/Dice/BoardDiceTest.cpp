@@ -54,7 +54,7 @@ class BoardDiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Director::destroyInstance();
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/dice");
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/dice"));
         scene = engine::Scene::create();
         director()->runWithScene(scene);
         director()->mainLoop(0);

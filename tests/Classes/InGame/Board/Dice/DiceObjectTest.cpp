@@ -60,7 +60,7 @@ class DiceObjectTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Director::destroyInstance();
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/dice");
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/dice"));
         std::map<int, DiceEffectInfo> records;
         records[kDiceItem] = effectRecord(kDiceItem);
         cDataFileManager::sharedClass()->setDiceEffInfo(records);
@@ -107,7 +107,7 @@ TEST_F(DiceObjectTest, TheModelIsTheDefaultDieForNoItemAndAMissingModelGivesNoDi
     ZqFileUtils::ClearSearchPath();
     EXPECT_EQ(cDiceObject::newDice(-1, 0, 0), nullptr);
     EXPECT_EQ(cDiceObject::PreLoad(-1), nullptr);
-    ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/dice");
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/dice"));
     EXPECT_EQ(cDiceObject::ModelFileOf(-1), "model/Dice_Default.ASE");
     EXPECT_EQ(cDiceObject::ModelFileOf(kDiceItem), "model/Dice_Default.ASE");  // no item info
     cDiceObject* d = die(-1, 0, 0);
@@ -322,7 +322,7 @@ protected:
     void SetUp() override {
         if (host::EglView* shared = testsupport::DrawingSurface::shared()) shared->makeCurrent();
         if (!m_surface.setUp()) return;
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/dice");
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/dice"));
         std::map<int, DiceEffectInfo> records;
         records[kDiceItem] = effectRecord(kDiceItem);
         cDataFileManager::sharedClass()->setDiceEffInfo(records);

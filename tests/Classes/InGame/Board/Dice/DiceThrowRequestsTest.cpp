@@ -54,8 +54,8 @@ protected:
     void SetUp() override {
         TurnPopups::SetUp();
         if (HasFatalFailure()) return;
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/oddeven");
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/dice");
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/oddeven"));
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/dice"));
         ZqFileUtils::ClearSearchPath();
         seatRecord = helper->GetMyControlPlayerInfoByNowTurn();
         ASSERT_NE(seatRecord, nullptr);
@@ -281,7 +281,7 @@ TEST_F(DiceThrowRequests, InATutorialOddThenEvenReleasesOddWithoutItsOwnPress) {
 
 TEST_F(DiceThrowRequests, TheCountPopupFillsItsPlaceholdersAsText) {
     ZqFileUtils::RemoveAllSearchPaths();
-    ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/dicecount");
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/dicecount"));
     ZqFileUtils::ClearSearchPath();
     seatRecord->SetOddEvenRemain(2);
     seatRecord->SetOddEvenTotal(7);

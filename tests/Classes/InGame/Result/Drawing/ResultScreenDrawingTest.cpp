@@ -26,7 +26,7 @@ protected:
         // The result screen's own art first: the in-game popups' folder has a closing warning
         // of its own.
         ZqFileUtils::RemoveAllSearchPaths();
-        for (const char* folder : {GAME_FIXTURE_DIR "/result", GAME_FIXTURE_DIR "/ingame", GAME_FIXTURE_DIR "/popups"})
+        for (const char* folder : {::testsupport::fixturePath("/result"), ::testsupport::fixturePath("/ingame"), ::testsupport::fixturePath("/popups")})
             ZqFileUtils::AddSearchPath(folder);
         ZqFileUtils::ClearSearchPath();
         m_surface.setUp();
