@@ -151,15 +151,15 @@ TEST_F(Inventory, EventStoreEntryIsListedUnderBothItemIds) {
     auto& store = inv->getStoreEventInfo();
     ASSERT_EQ(store.count(5001), 1u);
     ASSERT_EQ(store.count(6001), 1u);
-    EXPECT_EQ(store.find(5001)->second.GetStoreInfoRef()->changeItemInfoUID, 6001);
+    EXPECT_EQ(+store.find(5001)->second.GetStoreInfoRef()->changeItemInfoUID, 6001);
     const _EVENT_STORE_INFO* copy = store.find(6001)->second.GetStoreInfoRef();
-    EXPECT_EQ(copy->iteminfoUID, 6001);
-    EXPECT_EQ(copy->changeItemInfoUID, 0);
+    EXPECT_EQ(+copy->iteminfoUID, 6001);
+    EXPECT_EQ(+copy->changeItemInfoUID, 0);
     // A second record for an item already listed leaves the old entry.
     _EVENT_STORE_INFO later = storeEntry(901, 5001);
     inv->AddEventStoreInfo(&later);
     EXPECT_EQ(store.count(5001), 1u);
-    EXPECT_EQ(store.find(5001)->second.GetStoreInfoRef()->eventStoreSeq, 900);
+    EXPECT_EQ(+store.find(5001)->second.GetStoreInfoRef()->eventStoreSeq, 900);
 }
 
 TEST_F(Inventory, SaleOutsideItsWindowIsDroppedOnTheSpot) {
@@ -255,8 +255,8 @@ TEST_F(Inventory, TutorialCubeStandsInForEveryCubeAndIsNeverRemoved) {
     std::vector<cCubeItem*> waiting;
     inv->GetCubeItemListInInven(waiting);
     ASSERT_EQ(waiting.size(), 2u);
-    EXPECT_EQ(waiting[0]->GetCubeItem()->cubeUID, 60);  // highest UID first
-    EXPECT_EQ(inv->GetCubeItemInSlot(2)->GetCubeItem()->cubeUID, 70);
+    EXPECT_EQ(+waiting[0]->GetCubeItem()->cubeUID, 60);  // highest UID first
+    EXPECT_EQ(+inv->GetCubeItemInSlot(2)->GetCubeItem()->cubeUID, 70);
     EXPECT_EQ(inv->GetCubeItemInSlot(4), nullptr);
 
     cTutorialManager::sharedClass()->setCurrentTutorial(cInventory::kTutorialCube);
