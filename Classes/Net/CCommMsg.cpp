@@ -42,7 +42,10 @@ int CCommMsg::SetHeader(int id) { return SetHeader(id, kHeaderSize); }
 
 int CCommMsg::SetHeader(int id, int size) {
     Destroy();
-    CBufferUnit* unit = CMsgBuffer::MessagePool().GetFreeBuf();
+    // Not cleared: the header is cleared below and every body byte is written by the push
+    // that reserves it, so nothing past the written part is ever read or sent. Clearing the
+    // whole 51,200-byte unit cost more than compressing a small body.
+    CBufferUnit* unit = CMsgBuffer::MessagePool().TakeFreeBuf();
     if (!unit) {
         engine::logError("CCommMsg::SetHeader(%d): no free message buffer", id);
         return 0;

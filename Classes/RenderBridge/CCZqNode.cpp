@@ -149,7 +149,9 @@ void CCZqNode::visit(engine::Renderer* renderer, const engine::Mat4& parentTrans
 
 void CCZqNode::draw(engine::Renderer* renderer, const engine::Mat4& transform, uint32_t flags) {
     m_customCommand.init(getGlobalZOrder(), transform, flags);
-    m_customCommand.func = [this, transform, flags]() { onDraw(transform, flags); };
+    // The command keeps the transform and flags; a closure of only this fits std::function
+    // without a heap block per node and frame.
+    m_customCommand.func = [this]() { onDraw(m_customCommand.getTransform(), m_customCommand.getFlags()); };
     renderer->addCommand(&m_customCommand);
 }
 
@@ -200,7 +202,9 @@ void CCZqLayer::visit(engine::Renderer* renderer, const engine::Mat4& parentTran
 
 void CCZqLayer::draw(engine::Renderer* renderer, const engine::Mat4& transform, uint32_t flags) {
     m_customCommand.init(getGlobalZOrder(), transform, flags);
-    m_customCommand.func = [this, transform, flags]() { onDraw(transform, flags); };
+    // The command keeps the transform and flags; a closure of only this fits std::function
+    // without a heap block per node and frame.
+    m_customCommand.func = [this]() { onDraw(m_customCommand.getTransform(), m_customCommand.getFlags()); };
     renderer->addCommand(&m_customCommand);
 }
 

@@ -62,7 +62,9 @@ ZqMatrix3 CCZqSprite::nativeMatrix() const {
 void CCZqSprite::draw(engine::Renderer* renderer, const engine::Mat4& transform, uint32_t flags) {
     if (!m_spineLinks.empty()) UpdateSpineTransform();
     m_customCommand.init(getGlobalZOrder(), transform, flags);
-    m_customCommand.func = [this, transform, flags]() { onDraw(transform, flags); };
+    // The command keeps the transform and flags; a closure of only this fits std::function
+    // without a heap block per node and frame.
+    m_customCommand.func = [this]() { onDraw(m_customCommand.getTransform(), m_customCommand.getFlags()); };
     renderer->addCommand(&m_customCommand);
 }
 

@@ -75,12 +75,13 @@ void cPreLoadManager::AddPreLoadDataCallback(std::string& key, _CALLBACKDATA& cb
 
 void cPreLoadManager::AddPreLoad(const std::string& key, bool keep, SCENE scene) {
     CCZqSprite* sprite = nullptr;
-    std::string file;
+    // Looked up before the lock: it asks the file system, and the other loaders wait while the
+    // lock is held.
+    const std::string file = getFileNameByMap(key.c_str()).str();
     {
         ZqAutoUnlock hold(m_lock);
         auto it = m_dataList.find(key);
         if (it != m_dataList.end()) sprite = it->second.sprite;
-        file = getFileNameByMap(key.c_str()).str();
         if (sprite && it != m_dataList.end()) {
             it->second.scene = scene;
             if (it->second.fileName != file) {

@@ -1,9 +1,12 @@
 // The patch run's download of a 64 MiB archive (transfer, size and digest check, unpacking,
-// version record) against a bare libcurl transfer of the same archive to a file, both from
-// the loopback HTTPS content server. Prints the ratio of the two.
+// version record) against its two floors: a bare libcurl transfer of the same archive to a file
+// from the loopback HTTPS content server, and a bare libzip extraction of the same archive into
+// the folder the patch run unpacks into. Prints the ratios against the transfer and the sum.
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
+#include <fcntl.h>
 #include <unistd.h>
+#include <zip.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -11,6 +14,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "support/RatioReporter.h"
 #include "Scene/Patch/KaroPatchManager.h"
@@ -150,8 +154,55 @@ void BM_BareCurl64MiB(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(env().archive.size()));
 }
 
+// Every entry of the archive read with zip_fread into one large buffer and written to its
+// file, as a program that only unpacks would.
+bool bareExtract(const std::string& archive, const std::string& folder) {
+    int err = 0;
+    zip_t* za = zip_open(archive.c_str(), ZIP_RDONLY, &err);
+    if (!za) return false;
+    static std::vector<char> block(1u << 20);
+    bool ok = true;
+    const zip_int64_t count = zip_get_num_entries(za, 0);
+    for (zip_int64_t i = 0; ok && i < count; ++i) {
+        const std::string target = folder + zip_get_name(za, static_cast<zip_uint64_t>(i), 0);
+        zip_file_t* f = zip_fopen_index(za, static_cast<zip_uint64_t>(i), 0);
+        int fd = f ? open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666) : -1;
+        ok = fd >= 0;
+        zip_int64_t n;
+        while (ok && (n = zip_fread(f, block.data(), block.size())) > 0)
+            ok = write(fd, block.data(), static_cast<size_t>(n)) == n;
+        if (fd >= 0) close(fd);
+        if (f) zip_fclose(f);
+    }
+    zip_discard(za);
+    return ok;
+}
+
+void BM_BareExtract64MiB(benchmark::State& state) {
+    if (!env().ok) {
+        state.SkipWithError("content server not ready");
+        return;
+    }
+    const std::string source = env().root + "source.zip";
+    if (FILE* f = std::fopen(source.c_str(), "wb")) {
+        std::fwrite(env().archive.data(), 1, env().archive.size(), f);
+        std::fclose(f);
+    }
+    const std::string folder = env().root + "run/";
+    for (auto _ : state) {
+        state.PauseTiming();
+        PatchUtil::removeDirectory(folder.c_str());
+        PatchUtil::makeDirectory(folder.c_str());
+        state.ResumeTiming();
+        if (!bareExtract(source, folder)) state.SkipWithError("bare extraction failed");
+    }
+    std::remove(source.c_str());
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(env().archive.size()));
+}
+
 BENCHMARK(BM_PatchRun64MiB)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BareCurl64MiB)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BareExtract64MiB)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
@@ -161,8 +212,14 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchsupport::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("patch run of a 64 MiB archive vs bare libcurl", "BM_PatchRun64MiB/iterations:3/real_time",
-                        "BM_BareCurl64MiB/iterations:3/real_time");
+    const std::string run = "BM_PatchRun64MiB/iterations:3/real_time";
+    const std::string curl = "BM_BareCurl64MiB/iterations:3/real_time";
+    const std::string unzip = "BM_BareExtract64MiB/iterations:3/real_time";
+    reporter.printRatio("patch run of a 64 MiB archive vs bare libcurl", run, curl);
+    const double a = reporter.time(run), b = reporter.time(curl), c = reporter.time(unzip);
+    if (a >= 0 && b > 0 && c > 0)
+        std::printf("ratio %-50s %6.2f  (%s / (%s + %s))\n", "patch run vs bare libcurl + bare libzip extraction",
+                    a / (b + c), run.c_str(), curl.c_str(), unzip.c_str());
     benchmark::Shutdown();
     curl_global_cleanup();
     return 0;

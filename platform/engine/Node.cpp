@@ -19,6 +19,30 @@ namespace {
 unsigned int g_globalOrderOfArrival = 1;
 std::atomic<int> g_liveNodes{0};  // nodes may be made on the render library's workers
 constexpr float kDegToRad = 0.01745329252f;
+
+// The visits in progress on this thread: each holds a snapshot of its node's children in one
+// shared array, so a visit neither allocates nor retains every child. The snapshot entries stay
+// alive because the node holds them; before its child list loses one, protectWalks retains
+// every snapshot of that node, and the visit releases them when it ends.
+struct WalkFrame {
+    const Node* node;
+    std::size_t begin, end;
+    bool retained;
+};
+struct WalkStack {
+    std::vector<Node*> entries;
+    std::vector<WalkFrame> frames;
+};
+thread_local WalkStack t_walk;
+
+void protectWalks(const Node* node) {
+    WalkStack& w = t_walk;
+    for (WalkFrame& f : w.frames) {
+        if (f.node != node || f.retained) continue;
+        for (std::size_t i = f.begin; i < f.end; ++i) w.entries[i]->retain();
+        f.retained = true;
+    }
+}
 }  // namespace
 
 Node::Node() {
@@ -141,6 +165,7 @@ void Node::removeFromParentAndCleanup(bool cleanup) {
 }
 
 void Node::detachChild(Node* child, std::size_t index, bool cleanup) {
+    if (!t_walk.frames.empty()) protectWalks(this);
     // Kept alive until the end of this function, as its exit callbacks may drop references.
     child->retain();
     // A child already exited (removed from inside its own exit) must not exit twice.
@@ -363,12 +388,25 @@ void Node::computeTransform() const {
     // Clockwise degrees; the y angle turns the x axis and the x angle the y axis, so unequal
     // angles give a rotation with skew.
     float radX = m_rotationX * kDegToRad, radY = m_rotationY * kDegToRad;
-    float a = std::cos(radY) * m_scaleX, b = -std::sin(radY) * m_scaleX;  // image of the x axis
-    float c = std::sin(radX) * m_scaleY, d = std::cos(radX) * m_scaleY;   // image of the y axis
+    float sinY = 0, cosY = 1;
+    if (radY != 0) {
+        sinY = std::sin(radY);
+        cosY = std::cos(radY);
+    }
+    float sinX = sinY, cosX = cosY;  // the usual case: one angle for both axes
+    if (radX != radY) {
+        sinX = radX != 0 ? std::sin(radX) : 0.f;
+        cosX = radX != 0 ? std::cos(radX) : 1.f;
+    }
+    float a = cosY * m_scaleX, b = -sinY * m_scaleX;  // image of the x axis
+    float c = sinX * m_scaleY, d = cosX * m_scaleY;   // image of the y axis
     // Skew applies first: x' = x + tan(skewX)·y, y' = y + tan(skewY)·x.
-    float tanSkewX = std::tan(m_skewX * kDegToRad), tanSkewY = std::tan(m_skewY * kDegToRad);
-    float sa = a + c * tanSkewY, sb = b + d * tanSkewY;
-    float sc = c + a * tanSkewX, sd = d + b * tanSkewX;
+    float sa = a, sb = b, sc = c, sd = d;
+    if (m_skewX != 0 || m_skewY != 0) {
+        float tanSkewX = std::tan(m_skewX * kDegToRad), tanSkewY = std::tan(m_skewY * kDegToRad);
+        sa = a + c * tanSkewY, sb = b + d * tanSkewY;
+        sc = c + a * tanSkewX, sd = d + b * tanSkewX;
+    }
     float ax = m_anchorPointInPoints.x, ay = m_anchorPointInPoints.y;
     Mat4& m = m_transform;
     m.setIdentity();
@@ -474,18 +512,36 @@ void Node::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t paren
     director->pushMatrix(MatrixStackType::MATRIX_STACK_MODELVIEW);
     director->loadMatrix(MatrixStackType::MATRIX_STACK_MODELVIEW, m_modelViewTransform);
 
-    retain();
-    std::vector<Node*> children = retainedChildren();
-    std::size_t i = 0;
-    for (; i < children.size() && children[i]->m_localZOrder < 0; ++i)
-        if (children[i]->m_parent == this) children[i]->visit(renderer, m_modelViewTransform, flags);
+    WalkStack& w = t_walk;
+    // A node visited from its parent's walk is kept alive by that walk; any other holds itself.
+    const bool holdSelf = w.frames.empty() || w.frames.back().node != m_parent;
+    if (holdSelf) retain();
+    const std::size_t begin = w.entries.size();
+    w.entries.insert(w.entries.end(), m_children.begin(), m_children.end());
+    const std::size_t end = w.entries.size();
+    const std::size_t frame = w.frames.size();
+    w.frames.push_back(WalkFrame{this, begin, end, false});
+    // Indexes, not pointers: nested visits grow the shared array.
+    std::size_t i = begin;
+    for (; i < end && w.entries[i]->m_localZOrder < 0; ++i)
+        if (w.entries[i]->m_parent == this) w.entries[i]->visit(renderer, m_modelViewTransform, flags);
     draw(renderer, m_modelViewTransform, flags);
-    for (; i < children.size(); ++i)
-        if (children[i]->m_parent == this) children[i]->visit(renderer, m_modelViewTransform, flags);
-    releaseAll(children);
+    for (; i < end; ++i)
+        if (w.entries[i]->m_parent == this) w.entries[i]->visit(renderer, m_modelViewTransform, flags);
+    const bool retained = w.frames[frame].retained;
+    w.frames.pop_back();
+    if (retained) {
+        // Released after the frame is gone: a release may end a node, whose end changes trees.
+        std::vector<Node*> held(w.entries.begin() + static_cast<std::ptrdiff_t>(begin),
+                                w.entries.begin() + static_cast<std::ptrdiff_t>(end));
+        w.entries.resize(begin);
+        for (Node* n : held) n->release();
+    } else {
+        w.entries.resize(begin);
+    }
 
     director->popMatrix(MatrixStackType::MATRIX_STACK_MODELVIEW);
-    release();
+    if (holdSelf) release();
 }
 
 void Node::visit() {

@@ -84,6 +84,20 @@ struct Scheduler::ScriptEntry {
 
 namespace {
 uint64_t g_frame = 0;  // frames started by any scheduler; marks additions made during a frame
+
+// The per-frame update walk goes over plain pointers (no reference counting per entry, no
+// allocation per frame); entries removed while it runs are kept here until it ends.
+struct UpdateWalk {
+    int depth = 0;
+    std::vector<void*> snapshot;  // reused by the outermost walk
+    std::vector<std::shared_ptr<void>> retired;
+};
+thread_local UpdateWalk t_updateWalk;
+
+template <typename Entry>
+void retireWhileWalking(const std::shared_ptr<Entry>& entry) {
+    if (t_updateWalk.depth > 0) t_updateWalk.retired.push_back(entry);
+}
 }
 
 Scheduler::Scheduler() = default;
@@ -131,6 +145,7 @@ void Scheduler::unscheduleUpdate(void* target) {
     for (auto it = m_updates.begin(); it != m_updates.end(); ++it) {
         if ((*it)->target == target) {
             (*it)->cancelled = true;
+            retireWhileWalking(*it);
             m_updates.erase(it);
             return;
         }
@@ -143,11 +158,21 @@ bool Scheduler::isUpdateScheduled(void* target) const {
 }
 
 void Scheduler::runUpdates(float dt) {
-    auto snapshot = m_updates;
-    for (auto& entry : snapshot) {
+    UpdateWalk& walk = t_updateWalk;
+    std::vector<void*> local;
+    std::vector<void*>& snapshot = walk.depth == 0 ? walk.snapshot : local;
+    snapshot.clear();
+    snapshot.reserve(m_updates.size());
+    for (const auto& entry : m_updates) snapshot.push_back(entry.get());
+    ++walk.depth;
+    for (void* p : snapshot) {
+        UpdateEntry* entry = static_cast<UpdateEntry*>(p);
         if (entry->cancelled || entry->paused || entry->frameAdded == g_frame) continue;
         if (entry->callback) entry->callback(dt);
     }
+    --walk.depth;
+    snapshot.clear();
+    if (walk.depth == 0) walk.retired.clear();
 }
 
 // ----- interval callbacks -----
@@ -300,6 +325,7 @@ void Scheduler::unscheduleAllWithMinPriority(int minPriority) {
     for (auto it = m_updates.begin(); it != m_updates.end();) {
         if ((*it)->priority >= minPriority) {
             (*it)->cancelled = true;
+            retireWhileWalking(*it);
             it = m_updates.erase(it);
         } else {
             ++it;

@@ -36,6 +36,8 @@ public:
     void deleteValueForKey(const char* key);
     // Writes the file now; false (with a log line) when it cannot be written.
     bool flush();
+    // True while a value set since the last flush (or load) is not yet in the file.
+    bool isDirty() const { return m_dirty; }
     const std::string& getFilePath() const { return m_path; }
 
 private:

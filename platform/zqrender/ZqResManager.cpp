@@ -1,5 +1,7 @@
 #include "zqrender/ZqResManager.h"
 
+#include <condition_variable>
+#include <set>
 #include <vector>
 
 #include "engine/Log.h"
@@ -14,31 +16,76 @@ ZqResManager* ZqResManager::Singleton() {
     return manager;
 }
 
+namespace {
+// Set while this thread runs the load callbacks, which hold the table lock: a FindOrNew from
+// there cannot wait for another thread's make (that thread needs the lock to finish).
+thread_local int t_callbackDepth = 0;
+
+// The makes in progress of the one manager (it lives for the whole run), guarded by its lock:
+// the factory runs outside the lock, so loader threads make different resources at the same
+// time, and the key stays marked meanwhile, so one resource is made once.
+std::set<std::pair<uint32_t, std::string>>& making() {
+    static auto* keys = new std::set<std::pair<uint32_t, std::string>>;
+    return *keys;
+}
+std::condition_variable_any& madeSignal() {
+    static auto* signal = new std::condition_variable_any;
+    return *signal;
+}
+}  // namespace
+
 ZqResObj* ZqResManager::FindOrNew(const char* path, uint32_t kind, ZqResObjFactory* factory) {
     if (!path || !factory) return nullptr;
-    std::lock_guard<std::recursive_mutex> guard(m_lock);
-    auto it = m_table.find(Key(kind, path));
-    if (it != m_table.end()) {
-        // An object whose last share is going on another thread is not handed out again.
-        if (it->second->GetShareCount() > 0) {
-            factory->onFind(it->second);
-            return it->second;
+    const Key key(kind, path);
+    std::unique_lock<std::recursive_mutex> guard(m_lock);
+    for (;;) {
+        auto it = m_table.find(key);
+        if (it != m_table.end()) {
+            // An object whose last share is going on another thread is not handed out again.
+            if (it->second->GetShareCount() > 0) {
+                factory->onFind(it->second);
+                return it->second;
+            }
+            it->second->m_registered = false;
+            m_table.erase(it);
         }
-        it->second->m_registered = false;
-        m_table.erase(it);
+        if (t_callbackDepth > 0 || making().find(key) == making().end()) break;
+        // Another thread is making this one: wait for it, then share what it made (or make it
+        // here when it failed).
+        madeSignal().wait(guard);
     }
-    ZqResObj* obj = factory->onNew(path, kind);
+    const bool marked = making().insert(key).second;
+    ZqResObj* obj;
+    {
+        guard.unlock();
+        obj = factory->onNew(path, kind);
+        guard.lock();
+    }
+    if (marked) making().erase(key);
+    madeSignal().notify_all();
     if (!obj) return nullptr;
+    auto it = m_table.find(key);
+    if (it != m_table.end() && it->second->GetShareCount() > 0) {
+        // Registered meanwhile by a make that could not wait (from a load callback): that one
+        // stays the shared object.
+        ZqResObj* registered = it->second;
+        obj->Release();
+        factory->onFind(registered);
+        return registered;
+    }
+    if (it != m_table.end()) it->second->m_registered = false;
     obj->m_resPath = path;
     obj->m_resKind = kind;
     obj->m_registered = true;
-    m_table[Key(kind, path)] = obj;
+    m_table[key] = obj;
     if (!m_loadCallbacks.empty()) {
         // A copy, so a callback may register or remove callbacks.
         const auto callbacks = m_loadCallbacks;
         const std::string name = obj->GetLoadName();
         const int type = obj->GetLoadType();
+        ++t_callbackDepth;
         for (const auto& cb : callbacks) cb.first(cb.second, obj, name.c_str(), type);
+        --t_callbackDepth;
     }
     return obj;
 }

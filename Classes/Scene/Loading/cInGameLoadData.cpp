@@ -109,8 +109,13 @@ void cInGameLoadData::StartLoad() {
     int kind = cGlobal::sharedClass()->getSelectMapKind(false);
     if (kind == 3) kind = 0;  // the world map's files serve both
     engine::UserDefault* store = engine::UserDefault::getInstance();
-    store->setIntegerForKey(kLastPlayMapKindKey, kind);
-    store->flush();
+    // Written only when the file would change: the write costs the main thread a file
+    // replacement while the workers start.
+    if (store->isDirty() || !store->hasKey(kLastPlayMapKindKey) ||
+        store->getStringForKey(kLastPlayMapKindKey, std::string()) != std::to_string(kind)) {
+        store->setIntegerForKey(kLastPlayMapKindKey, kind);
+        store->flush();
+    }
 }
 
 void cInGameLoadData::watchSocket(float) {

@@ -50,13 +50,15 @@ int64_t fileSize(const std::string& path) {
     return size;
 }
 
-// The archive on disk against what the manifest says of it.
-bool archiveMatches(const std::string& path, int64_t size, const std::string& sha256) {
+// The archive on disk against what the manifest says of it. The digest taken while the file
+// was written stands for it when known; otherwise the file is read again.
+bool archiveMatches(const PatchDownloader& d, const std::string& path, int64_t size, const std::string& sha256) {
     if (size == -2) return false;
     if (size >= 0 && fileSize(path) != size) return false;
     if (!sha256.empty()) {
         std::string actual;
-        if (!sha256OfFile(path, actual) || actual != sha256) return false;
+        if (!d.fileDigest(actual) && !sha256OfFile(path, actual)) return false;
+        if (actual != sha256) return false;
     }
     return true;
 }
@@ -326,7 +328,7 @@ int KaroPatchManager::downloadOneFile(PatchDownloader* d, const ThreadKeyInfo& k
         int rc = d->downloadFile(url);
         if (rc == CURLE_OK) {
             d->closeFile();
-            if (archiveMatches(path, size, sha256)) return 0;
+            if (archiveMatches(*d, path, size, sha256)) return 0;
             errorLog("PM_LOG : ERROR!! KaroPatchManager::%s >> archive does not match the manifest : %s", routine,
                      path.c_str());
             rc = -1;

@@ -1,6 +1,7 @@
 #include "Scene/Patch/PatchDownloader.h"
 
 #include <curl/curl.h>
+#include <openssl/evp.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -51,6 +52,7 @@ PatchDownloader::PatchDownloader(PatchDownloadInfo* info, const ThreadKeyInfo* k
 }
 
 PatchDownloader::~PatchDownloader() {
+    if (m_digest) EVP_MD_CTX_free(m_digest);
     if (m_curl) curl_easy_cleanup(m_curl);
     if (m_resolve) curl_slist_free_all(m_resolve);
     if (m_file) std::fclose(m_file);
@@ -79,15 +81,48 @@ bool PatchDownloader::keyValid() const {
     return !m_hasKey || KaroPatchManager::getInstance()->isSameJobThreadKey(&m_key);
 }
 
+// The digest of a file goes along with its writes, so the check after the transfer needs no
+// second read of the archive.
+void PatchDownloader::digestRestart() {
+    m_digestDone = false;
+    m_digestBytes = 0;
+    if (!m_digest) m_digest = EVP_MD_CTX_new();
+    m_digestValid = m_digest && EVP_DigestInit_ex(m_digest, EVP_sha256(), nullptr) == 1;
+}
+
+void PatchDownloader::digestAdd(const void* data, size_t n) {
+    if (!m_digestValid) return;
+    m_digestValid = EVP_DigestUpdate(m_digest, data, n) == 1;
+    m_digestBytes += static_cast<int64_t>(n);
+}
+
+bool PatchDownloader::fileDigest(std::string& hex) const {
+    if (!m_digestDone) return false;
+    static const char* digits = "0123456789abcdef";
+    hex.clear();
+    for (unsigned char b : m_digestValue) {
+        hex += digits[b >> 4];
+        hex += digits[b & 15];
+    }
+    return true;
+}
+
 bool PatchDownloader::openFile(const std::string& path) {
     closeFile();
+    digestRestart();
     m_file = std::fopen(path.c_str(), "rb+");
     if (m_file) {
+        // A resumed file: its part on disk enters the digest first.
+        unsigned char buf[65536];
+        size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, m_file)) > 0) digestAdd(buf, n);
+        if (std::ferror(m_file)) m_digestValid = false;
         if (std::fseek(m_file, 0, SEEK_END) != 0) {
             closeFile();
             return false;
         }
         long size = std::ftell(m_file);
+        if (size != m_digestBytes) m_digestValid = false;
         if (m_info) m_info->currentReceived = size > 0 ? size : 0;
         return true;
     }
@@ -121,15 +156,23 @@ int PatchDownloader::performFile() {
 int PatchDownloader::downloadFile(const std::string& url) {
     if (url.empty() || !m_curl || !m_file || !m_info) return CURLE_COULDNT_CONNECT;
     curl_easy_setopt(m_curl, CURLOPT_URL, url.c_str());
+    m_digestDone = false;
     int rc = performFile();
     if (rc == CURLE_RANGE_ERROR && m_restartFromZero && keyValid()) {
         // The server sent the whole file instead of the rest: start the file again from 0.
         std::fflush(m_file);
         if (ftruncate(fileno(m_file), 0) != 0 || std::fseek(m_file, 0, SEEK_SET) != 0) return CURLE_WRITE_ERROR;
         m_info->currentReceived = 0;
+        digestRestart();
         rc = performFile();
     }
-    std::fflush(m_file);
+    const bool flushed = std::fflush(m_file) == 0 && !std::ferror(m_file);
+    // The digest stands for the file only when every byte it took is on disk.
+    if (rc == CURLE_OK && flushed && m_digestValid && std::ftell(m_file) == m_digestBytes) {
+        unsigned int n = 0;
+        m_digestDone = EVP_DigestFinal_ex(m_digest, m_digestValue, &n) == 1 && n == sizeof m_digestValue;
+    }
+    m_digestValid = false;
     return rc;
 }
 
@@ -212,6 +255,7 @@ size_t PatchDownloader::writeFileCallback(char* data, size_t size, size_t count,
     }
     size_t written = std::fwrite(data, 1, n, self->m_file);
     if (written == 0) return 0;
+    self->digestAdd(data, written);
     self->m_info->currentReceived += static_cast<int64_t>(written);
     if (PatchDownloadCallback* listener = self->m_info->listener.load()) listener->patchDownloadWriteCallback();
     return written;

@@ -10,6 +10,7 @@
 
 typedef void CURL;
 struct curl_slist;
+struct evp_md_ctx_st;
 
 class PatchDownloader {
 public:
@@ -43,6 +44,10 @@ public:
     const ThreadKeyInfo* getThreadKey() const { return m_hasKey ? &m_key : nullptr; }
     // Status code of the last response, 0 before any.
     long lastStatus() const { return m_status; }
+    // The SHA-256 (lower-case hex) of the whole file as written, taken while the bytes arrived
+    // (and of the part already on disk when the transfer resumed). False when it is not known:
+    // nothing downloaded since openFile, or the written bytes and the file disagree.
+    bool fileDigest(std::string& hex) const;
 
 private:
     static size_t headerCallback(char* data, size_t size, size_t count, void* self);
@@ -53,7 +58,15 @@ private:
     void applyCommonOptions();
     int performFile();
 
+    void digestRestart();
+    void digestAdd(const void* data, size_t n);
+
     CURL* m_curl = nullptr;
+    evp_md_ctx_st* m_digest = nullptr;
+    bool m_digestValid = false;  // every byte of the file went through m_digest
+    bool m_digestDone = false;   // the last transfer ended with the file and the digest agreeing
+    int64_t m_digestBytes = 0;
+    unsigned char m_digestValue[32] = {};
     curl_slist* m_resolve = nullptr;
     FILE* m_file = nullptr;
     std::string m_response;

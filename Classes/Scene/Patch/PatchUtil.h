@@ -18,7 +18,8 @@ enum {
 
 // Entry names this long or longer are refused.
 constexpr size_t kMaxEntryName = 260;
-constexpr size_t kExtractBlock = 4096;
+// Bytes unpacked and written per step: large, so a big entry costs few reads and writes.
+constexpr size_t kExtractBlock = 1u << 20;
 
 bool isExistDirectory(const char* path);
 bool isDirectory(const char* path);

@@ -112,6 +112,36 @@ TEST_F(NodeTest, RemovingSiblingsDuringVisitIsSafe) {
     EXPECT_EQ(names(root), (std::vector<std::string>{"third"}));
 }
 
+// The nodes below are held by the tree alone (the pool is drained): a visit must keep every
+// node it still walks alive while draws remove them, and free them once it is done.
+TEST_F(NodeTest, NodesHeldOnlyByTheTreeOutliveTheirRemovalDuringVisit) {
+    std::vector<std::string> log;
+    Probe* root = Probe::make(&log, "root");
+    root->retain();
+    Probe* parent = Probe::make(&log, "parent");
+    Probe* a = Probe::make(&log, "a");
+    Probe* b = Probe::make(&log, "b");
+    Probe* c = Probe::make(&log, "c");
+    root->addChild(parent);
+    parent->addChild(a, 1);
+    parent->addChild(b, 2);
+    parent->addChild(c, 3);
+    AutoreleasePool::current()->clear();
+    const int live = Node::getLiveNodeCount();
+    a->onDrawHook = [&] {
+        b->removeFromParent();
+        parent->removeFromParent();  // the node whose children are being walked
+        a->removeFromParent();
+    };
+    Renderer renderer;
+    root->visit(&renderer, Mat4::IDENTITY, 0);
+    // c is still parent's child, so parent's walk draws it; b left before its turn.
+    EXPECT_EQ(log, (std::vector<std::string>{"draw root", "draw parent", "draw a", "draw c"}));
+    EXPECT_TRUE(root->getChildren().empty());
+    EXPECT_EQ(Node::getLiveNodeCount(), live - 4) << "parent, a, b and c go once the visit ends";
+    root->release();
+}
+
 TEST_F(NodeTest, RemovingParentsChildrenDuringExitIsSafe) {
     Scene* scene = runScene();
     std::vector<std::string> log;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <condition_variable>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "zqrender/ZqResManager.h"
@@ -93,6 +96,57 @@ TEST(ZqResManager, LoadCallbacksHearOfEveryNewObjectOnce) {
     a->Release();
     again->Release();
     b->Release();
+}
+
+// A factory whose make waits at a gate, so a test can hold a make open on another thread.
+class GatedFactory : public ZqResObjFactory {
+public:
+    std::mutex lock;
+    std::condition_variable changed;
+    bool entered = false, open = false;
+    int made = 0;
+    ZqResObj* onNew(const char*, uint32_t) override {
+        std::unique_lock<std::mutex> l(lock);
+        ++made;
+        entered = true;
+        changed.notify_all();
+        changed.wait(l, [this] { return open; });
+        return new Counted;
+    }
+};
+
+TEST(ZqResManager, OneMakeOfAPathWhileOtherPathsAreMadeMeanwhile) {
+    ZqResManager* m = ZqResManager::Singleton();
+    GatedFactory gated;
+    ZqResObj* first = nullptr;
+    ZqResObj* second = nullptr;
+    std::thread maker([&] { first = m->FindOrNew("pack/slow", 5, &gated); });
+    {
+        std::unique_lock<std::mutex> l(gated.lock);
+        gated.changed.wait(l, [&] { return gated.entered; });
+    }
+    // Another path is made while the slow one is still being made.
+    CountedFactory quick;
+    ZqResObj* other = m->FindOrNew("pack/quick", 5, &quick);
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(quick.made, 1);
+    // A second user of the slow path gets the one object made for the first.
+    std::thread sharer([&] { second = m->FindOrNew("pack/slow", 5, &gated); });
+    {
+        std::lock_guard<std::mutex> l(gated.lock);
+        gated.open = true;
+    }
+    gated.changed.notify_all();
+    maker.join();
+    sharer.join();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(gated.made, 1);
+    EXPECT_EQ(first->GetShareCount(), 2);
+    first->Release();
+    second->Release();
+    other->Release();
+    EXPECT_EQ(g_alive, 0);
 }
 
 }  // namespace
