@@ -257,8 +257,9 @@ void CObjectBlock::Enter() {
         blockPosOrigin();
         return;
     case 19:
-        // The must-sell bubble belongs to the board's sale flow; the square only rises.
+        // The must-sell bubble over the square shows its sell price until the state ends.
         m_selected = false;
+        rebuildMustSellPopup();
         blockUp(true, false);
         return;
     case 20:

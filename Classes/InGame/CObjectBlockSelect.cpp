@@ -14,6 +14,7 @@
 #include "InGame/cInGameHelper.h"
 #include "Net/Client/cNet.h"
 #include "RenderBridge/CCZqFont.h"
+#include "RenderBridge/CCZqSprite.h"
 #include "Script/cScriptSystem.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/cSoundManager.h"
@@ -326,14 +327,16 @@ void CObjectBlock::rebuildMustSellPopup() {
         CCZqPopupX::simplePopup(false, "spr/GameWinMustSellEffect.zqspr", m_selected ? "SelectComplete" : "Select", false);
     if (!popup) return;
     popup->setPosition(getBlockCenterByBoard() + engine::Vec2(0, 20));
+    auto fadeIn = [](engine::Node* node) {
+        node->setOpacity(0);
+        node->runAction(engine::Sequence::create(engine::DelayTime::create(0.2f), engine::FadeTo::create(0.5f, 255), nullptr));
+    };
     if (auto* money = dynamic_cast<CCZqFont*>(popup->getControlX("<_text>money"))) {
         money->setText(cUtil::NumToMoney(getBlockRealSellPrice(), 4).c_str());
+        if (!m_selected) fadeIn(money);
     }
-    if (engine::Node* complete = popup->getControlX("<_text>SelectComplete")) {
-        complete->setOpacity(0);
-        complete->runAction(
-            engine::Sequence::create(engine::DelayTime::create(0.2f), engine::FadeTo::create(0.5f, 255), nullptr));
-    }
+    if (engine::Node* complete = popup->getControlX("<_text>SelectComplete")) fadeIn(complete);
+    if (auto* bg = dynamic_cast<CCZqSprite*>(popup->getControlX("<scene>bg"))) bg->playAnimation();
     stage->addChild(popup, m_frontZorder + 4);
     m_mustSellPopup = popup;
 }
