@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@
 #include "InGame/Framework/CInGameSceneLink.h"
 #include "InGame/Framework/CMessenger.h"
 #include "InGame/GameOverRecords.h"
+#include "InGame/Board/PosType.h"
+#include "InGame/MapProcess/cMapBase.h"
 #include "InGame/Maps/Taxi/TaxiMap.h"
 #include "InGame/cInGameHelper.h"
 #include "RenderBridge/CCZqFont.h"
@@ -215,6 +218,50 @@ TEST_F(SquareLuckyEffects, MagnetFloorSceneBySideCornerAndKind) {
                                                                  : board->getChildByTag(c.square + CObjectBlock::kTagMagnetFloor);
         EXPECT_TRUE(shows(floor, c.scene));
     }
+}
+
+// The lucky item's chance card (8189) turns the listed squares into olympic squares (kind 0);
+// at its end (kind 1) the map's chance-card squares that the body no longer lists turn back.
+TEST_F(SquareLuckyEffects, TheOlympicChangeCardStartsOnTheListedSquaresAndEndsOnTheOthers) {
+    regions.edit = [](std::vector<stRgnInfo>& squares) {
+        for (int i : {2, 10, 18, 26}) squares[i].iPosType = PosType_GoldenKey;
+    };
+    ASSERT_TRUE(regions.install(gGlobal));
+    cMapBase* map = cMapBase::node();
+    ASSERT_NE(map, nullptr);
+    map->retain();
+    auto body = [](int kind, std::vector<int> squares) {
+        std::vector<char> bytes(40, 0);
+        squares.resize(4, -1);
+        std::memcpy(bytes.data() + 4, &kind, 4);
+        for (int i = 0; i < 4; ++i) std::memcpy(bytes.data() + 8 + 8 * i, &squares[i], 4);
+        return bytes;
+    };
+    auto changed = [this](int square) {
+        CCZqSprite* sprite = blocks[square]->getBlockSprite();
+        return sprite && sprite->getChildByTag(CObjectBlock::kTagGamblerOlimBack) &&
+               sprite->getChildByTag(CObjectBlock::kTagGamblerOlimFront);
+    };
+    auto destroyed = [this](int square) {
+        CCZqSprite* sprite = blocks[square]->getBlockSprite();
+        return sprite && sprite->getChildByTag(CObjectBlock::kTagGamblerOlimDestroyBack);
+    };
+    // The squares' own art: any sprite holds the effects.
+    for (int i : {2, 10, 18, 26}) blocks[i]->setBlockSprite(CCZqSprite::spriteWithFile(kLucky));
+    ASSERT_NE(blocks[2]->getBlockSprite(), nullptr);
+    std::vector<char> start = body(0, {2, 10});
+    map->RECV_SC_LUCKY_ITEM_CHANCE_CARD(start.data(), static_cast<int>(start.size()));
+    EXPECT_TRUE(changed(2));
+    EXPECT_TRUE(changed(10));
+    EXPECT_FALSE(changed(18));
+    std::vector<char> end = body(1, {2});
+    map->RECV_SC_LUCKY_ITEM_CHANCE_CARD(end.data(), static_cast<int>(end.size()));
+    EXPECT_TRUE(changed(2));
+    EXPECT_FALSE(changed(10));
+    EXPECT_TRUE(destroyed(10));
+    EXPECT_FALSE(destroyed(2));
+    EXPECT_FALSE(destroyed(18));  // never changed: nothing to turn back
+    map->release();
 }
 
 TEST_F(SquareLuckyEffects, OneMomentStopStartsOnceAndEndsOnlyForItsOwner) {
