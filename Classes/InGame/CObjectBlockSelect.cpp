@@ -11,6 +11,7 @@
 #include "InGame/CUIHud.h"
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/MapProcess/cMapBase.h"
+#include "InGame/Maps/ThemePark/cThemeParkMap.h"
 #include "InGame/cInGameHelper.h"
 #include "Net/Client/cNet.h"
 #include "RenderBridge/CCZqFont.h"
@@ -225,6 +226,7 @@ void CObjectBlock::clickBlock() {
         allIdle();
         return;
     case 11:
+        if (auto* park = dynamic_cast<cThemeParkMap*>(map)) park->NET_THEMEPARK_GATE_SELECT(0, this, m_index);
         if (stage) stage->BOARD_DELETE_POPUP_ARRIVAL_GATE(0, this);
         allIdle();
         return;

@@ -15,6 +15,8 @@
 #include "zqrender/ZqFileUtils.h"
 #include "InGame/Board/CObjectBoard.h"
 #include "InGame/CObjectBlock.h"
+#include "InGame/CSceneGame.h"
+#include "InGame/Maps/ThemePark/cThemeParkMap.h"
 #include "InGame/Popup/CSlimeWarningPopup.h"
 #include "Net/NetProtocol.h"
 
@@ -102,6 +104,19 @@ TEST_F(BlockSelect, TargetChoicesSendTheirRequestAndReturnEverySquareToIdle) {
         EXPECT_EQ(sent(c.id), c.body);
         EXPECT_TRUE(allIdle());
     }
+}
+
+// On the theme park a tap on a gate square (state 11) sends that square as the chosen gate.
+TEST_F(BlockSelect, AGateTapOnTheThemeParkSendsTheChosenGate) {
+    match->removeChildWithZorderTag(CSceneGame::ZORDER_BOARD, CSceneGame::tagSCENE_MAP_PROCESS);
+    cThemeParkMap* park = cThemeParkMap::node();
+    ASSERT_NE(park, nullptr);
+    match->addChildWithZorderTag(park, CSceneGame::ZORDER_BOARD, CSceneGame::tagSCENE_MAP_PROCESS);
+    for (int i = 0; i < 32; ++i) square(i)->changeState(i == 12 ? 11 : 20);
+    square(12)->clickBlock();
+    const std::vector<char> gate = Bytes().i32(kUNum).i32(12).i32(kServer);
+    EXPECT_EQ(sent(netid::CS_THEMEPARK_GATE_SELECT), gate);
+    EXPECT_TRUE(allIdle());
 }
 
 TEST_F(BlockSelect, AnAttackCardTapSendsTheChoiceRecord) {
