@@ -30,6 +30,7 @@
 #include "Util/Data/MissionTableRecords.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "support/TempDir.h"
 #include "zqrender/ZqFileUtils.h"
 
 namespace {
@@ -218,6 +219,36 @@ TEST_F(SquareLuckyEffects, MagnetFloorSceneBySideCornerAndKind) {
                                                                  : board->getChildByTag(c.square + CObjectBlock::kTagMagnetFloor);
         EXPECT_TRUE(shows(floor, c.scene));
     }
+}
+
+// A square's text colour comes from the region colour record of its map kind and index.
+TEST_F(SquareLuckyEffects, ASquaresTextColourIsItsRegionColourRecord) {
+    regions.kinds.clear();
+    for (int kind = 0; kind < cInGameHelper::kRgnColorKinds; ++kind) regions.kinds.push_back(kind);
+    ASSERT_TRUE(regions.install(gGlobal));
+    testsupport::TempDir dir;
+    for (int kind = 0; kind < cInGameHelper::kRgnColorKinds; ++kind) {
+        std::vector<stRgnColorInfo> records(32);
+        for (int i = 0; i < 32; ++i) {
+            records[i] = stRgnColorInfo{};
+            records[i].iBlockIndex = i;
+        }
+        std::snprintf(records[5].szTextColor, sizeof records[5].szTextColor, "%d, 20, 30, 40", 10 + kind);
+        std::snprintf(records[6].szTextColor, sizeof records[6].szTextColor, "%s", "1,2,3");
+        dir.write("RgnColor" + std::to_string(kind) + ".dat",
+                  std::string(reinterpret_cast<const char*>(records.data()), records.size() * sizeof records[0]));
+    }
+    ASSERT_TRUE(helper->LoadRgnColorInfo((dir.path() + "RgnColor").c_str()));
+    int bpl = 8;
+    for (int i : {5, 6}) {
+        blocks[i]->setMapKind(3);
+        blocks[i]->setUserData(&bpl);
+        blocks[i]->initBlock();
+    }
+    const uint8_t* coloured = blocks[5]->getTextColor();
+    EXPECT_EQ((std::vector<int>{coloured[0], coloured[1], coloured[2], coloured[3]}), (std::vector<int>{13, 20, 30, 40}));
+    EXPECT_EQ(blocks[6]->getTextColor()[0], 255);  // three values: the default stays
+    helper->clearRgnColorInfo();
 }
 
 // The lucky item's chance card (8189) turns the listed squares into olympic squares (kind 0);
