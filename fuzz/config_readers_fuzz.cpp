@@ -17,6 +17,7 @@
 #include "Scene/Patch/ClientConfig.h"
 #include "Scene/Patch/PatchManifest.h"
 #include "Scene/Patch/XwUtil.h"
+#include "engine/Log.h"
 
 namespace {
 
@@ -58,6 +59,12 @@ void mapPacks(const std::string& text) {
 }
 
 }  // namespace
+
+// Refused inputs are the common case here: their log lines go nowhere.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    engine::setLogSink([](engine::LogLevel, const std::string&) {});
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;

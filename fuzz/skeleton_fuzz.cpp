@@ -30,9 +30,10 @@ class Sink : public skel::DrawSink {
 public:
     void drawTriangles(void*, skel::BlendMode, const skel::Vertex* v, int vertexCount, const uint16_t* idx,
                        int indexCount) override {
-        // Touch every vertex the indexes name, as a renderer would.
-        for (int i = 0; i < indexCount; ++i)
-            if (idx[i] < vertexCount) sum += v[idx[i]].x;
+        // Touch every vertex the indexes name, as a renderer would: an index past the vertices
+        // is the runtime's fault, and the sanitizer reports it here.
+        (void)vertexCount;
+        for (int i = 0; i < indexCount; ++i) sum += v[idx[i]].x;
     }
     void drawDebugLine(float, float x2, float, float, bool) override { sum += x2; }
     float sum = 0;

@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the data-table loaders: the generic loaders, the global data
-// manager, the board and map-variant tables, the item and skill tables. One input is split
+// manager, the board and map-variant tables, the item manager's tables (items, roulettes,
+// cards, enchants, shop, leagues, missions, family, world tour) and the skill tables. One input is split
 // into files of a temporary content root, then every loader reads them and the lookups and
 // price computations run over what loaded.
 //
@@ -47,6 +48,21 @@ const char* const kFiles[] = {
     "ServerData/SkillEnchantPrice.dat", "ServerData/SubAbility.dat", "ServerData/MixPrice.dat",
     "ServerData/SkillEnchantSP.dat", "ServerData/EventFixedSubAbility.dat", "ServerData/PrivateSkill.dat",
     "ServerData/SkillProbability_Merged.dat", "ServerData/SkillParticularEnchant.dat", "Data/Generic.dat",
+    // the item manager's card, enchant, shop, league, mission, family and world-tour tables
+    "Data/FirstCreateCardInfo.dat", "Data/AbilityCorrect.dat", "Data/GetCardProbability.dat",
+    "Data/GetCardAbility_0.dat", "Data/CardLevelExpTable_0.dat", "Data/CardMixPoint.dat", "Data/CardMixRate.dat",
+    "Data/GetCardSkinMix.dat", "Data/CardMixLuckyPrice.dat", "Data/GetCardExp.dat", "Data/GetCardExpRaito.dat",
+    "Data/EnchantRate.dat", "Data/GetCardSkin.dat", "Data/CardUpgrade.dat", "Data/ClassEnchant.dat",
+    "Data/ClassEnchant_SP.dat", "Data/DiceEnchantInfo.dat", "Data/DiceAbility_all.dat", "Data/StoreList.dat",
+    "Data/PieceInfo.dat", "Data/MileageStore.dat", "Data/InstantPrice.dat", "Data/championSeason.dat",
+    "Data/championLeagueInfo.dat", "Data/championReward.dat", "Data/championSetting.dat",
+    "Data/championOpenTime.dat", "Data/championleagueGroup.dat", "Data/jackpotSeason.dat",
+    "Data/jackpotLeagueInfo.dat", "Data/jackpotReward.dat", "Data/jackpotSetting.dat", "Data/jackpotOpenTime.dat",
+    "Data/jackpotleagueGroup.dat", "Data/jackpotAttendanceFee.dat", "Data/jackpotRankingReward.dat",
+    "Data/Mission.dat", "Data/MissionItem.dat", "Data/MissionReward.dat", "Data/FamilyMissionLevel.dat",
+    "Data/FamilyMissionReward.dat", "Data/FamilyMissionNumber.dat", "Data/FamilyFurniture.dat",
+    "Data/FamilyPermit.dat", "Data/FamilyRankReward.dat", "Data/WorldTour_Continents.dat",
+    "Data/WorldTour_Regions.dat",
 };
 constexpr size_t kFileCount = sizeof(kFiles) / sizeof(kFiles[0]);
 
@@ -105,6 +121,52 @@ void Boards(const CRgnInfo& rgn) {
     (void)rgn.GetZombiAttackMulti(true, 2);
     (void)rgn.GetCraneOption(0, 3, 1);
     (void)rgn.GetFlyingItemInfo(1, 1);
+}
+
+// The item manager's later tables, in the order the client loads them.
+void ItemTables(RondelItemManager& r) {
+    r.LoadFirstCreateCardInfo("Data/FirstCreateCardInfo.dat");
+    r.LoadAbilityCorrect("Data/AbilityCorrect.dat");
+    r.LoadCreateCardProbability("Data/GetCardProbability.dat");
+    r.LoadCreateCardAbility("Data/GetCardAbility_", "Data/CardLevelExpTable_");
+    r.LoadCardGradeMixPoint("Data/CardMixPoint.dat");
+    r.LoadCardMixRate("Data/CardMixRate.dat");
+    r.LoadCharacterCardSkinMix("Data/GetCardSkinMix.dat");
+    r.LoadCardMixLuckyPrice("Data/CardMixLuckyPrice.dat");
+    r.LoadCardEnchantDefaultExp("Data/GetCardExp.dat");
+    r.LoadCardEnchantExpRatio("Data/GetCardExpRaito.dat");
+    r.LoadCardEnchantRate("Data/EnchantRate.dat");
+    r.LoadCharacterCardSkin("Data/GetCardSkin.dat");
+    r.LoadCardUpgradeInfo("Data/CardUpgrade.dat");
+    r.LoadClassEnchant("Data/ClassEnchant.dat");
+    r.LoadClassEnchantSPData("Data/ClassEnchant_SP.dat");
+    r.LoadDiceEnchantInfo("Data/DiceEnchantInfo.dat", "Data/DiceAbility_all.dat");
+    r.LoadPieceStoreList("Data/StoreList.dat");
+    r.LoadPieceInfo("Data/PieceInfo.dat");
+    r.LoadMileageStore("Data/MileageStore.dat");
+    r.LoadInstantPriceInfo("Data/InstantPrice.dat");
+    r.LoadChampionSeason("Data/championSeason.dat");
+    r.LoadChampionInfo("Data/championLeagueInfo.dat");
+    r.LoadChampionReward("Data/championReward.dat");
+    r.LoadChampionSetting("Data/championSetting.dat");
+    r.LoadChampionMapOpenTime("Data/championOpenTime.dat");
+    r.LoadChampionLeagueGroup("Data/championleagueGroup.dat");
+    r.LoadJackpotChampionSeason("Data/jackpotSeason.dat");
+    r.LoadJackpotChampionInfo("Data/jackpotLeagueInfo.dat");
+    r.LoadJackpotChampionReward("Data/jackpotReward.dat");
+    r.LoadJackpotChampionSetting("Data/jackpotSetting.dat");
+    r.LoadJackpotChampionMapOpenTime("Data/jackpotOpenTime.dat");
+    r.LoadJackpotChampionLeagueGroup("Data/jackpotleagueGroup.dat");
+    r.LoadJackpotChampionAttendanceFee("Data/jackpotAttendanceFee.dat");
+    r.LoadJackpotChampionRankingReward("Data/jackpotRankingReward.dat");
+    r.LoadMissionTables("Data/Mission.dat", "Data/MissionItem.dat", "Data/MissionReward.dat");
+    (void)r.LoadFamilyMissionTable("Data/FamilyMissionLevel.dat", "Data/FamilyMissionReward.dat",
+                                   "Data/FamilyMissionNumber.dat");
+    r.LoadFamilyFurnitureInfo("Data/FamilyFurniture.dat");
+    r.LoadFamilyPermit("Data/FamilyPermit.dat");
+    r.LoadFamilyRankReward("Data/FamilyRankReward.dat");
+    r.LoadWorldTourContinents("Data/WorldTour_Continents.dat");
+    r.LoadWorldTourRegions("Data/WorldTour_Regions.dat");
 }
 
 void Generic() {
@@ -189,6 +251,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         (void)items.GetRouletter(1);
         (void)items.GetRouletterReward(1, i);
     }
+    ItemTables(items);
     SkillManager skills;
     skills.Initialize();
     (void)skills.GetRandSubSkillType(nullptr);

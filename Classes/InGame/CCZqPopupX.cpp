@@ -107,7 +107,7 @@ bool CCZqPopupX::addControlX(engine::Node* node, const char* name) {
 
 engine::Node* CCZqPopupX::getControlX(const char* name) const {
     auto it = m_controlsX.find(name ? name : "");
-    return it == m_controlsX.end() ? nullptr : it->second;
+    return it != m_controlsX.end() ? it->second : getControl(name);
 }
 
 engine::Node* CCZqPopupX::createImgNumber(ControlProperty* property, const char* text) {

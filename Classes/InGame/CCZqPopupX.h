@@ -38,6 +38,7 @@ public:
 
     float aniGetMainSprLength() const;
     bool addControlX(engine::Node* node, const char* name);
+    // A control added with addControlX, else the one the layout built under that track name.
     engine::Node* getControlX(const char* name) const;
 
     CCZqSpriteACT* getMainSpriteX() const { return m_mainSpriteX; }

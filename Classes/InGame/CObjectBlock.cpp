@@ -223,11 +223,8 @@ bool CObjectBlock::parseTextColor(const char* text, uint8_t out[4]) {
 }
 
 void CObjectBlock::SetTextColor(int mapKind, int index) {
-    // The region colour records are loaded by the in-game helper, whose lookup is not built
-    // yet; until then every square keeps its default colour.
-    (void)mapKind;
-    (void)index;
-    applyTextColorRecord(nullptr);
+    // The in-game helper holds the region colour records; a square without one keeps its colour.
+    applyTextColorRecord(cInGameHelper::sharedClass()->GetRgnColorInfo(mapKind, index));
 }
 
 void CObjectBlock::applyTextColorRecord(const stRgnColorInfo* record) {
@@ -257,8 +254,9 @@ void CObjectBlock::Enter() {
         blockPosOrigin();
         return;
     case 19:
-        // The must-sell bubble belongs to the board's sale flow; the square only rises.
+        // The must-sell bubble over the square shows its sell price until the state ends.
         m_selected = false;
+        rebuildMustSellPopup();
         blockUp(true, false);
         return;
     case 20:

@@ -11,9 +11,11 @@
 #include "InGame/CUIHud.h"
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/MapProcess/cMapBase.h"
+#include "InGame/Maps/ThemePark/cThemeParkMap.h"
 #include "InGame/cInGameHelper.h"
 #include "Net/Client/cNet.h"
 #include "RenderBridge/CCZqFont.h"
+#include "RenderBridge/CCZqSprite.h"
 #include "Script/cScriptSystem.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/cSoundManager.h"
@@ -224,6 +226,7 @@ void CObjectBlock::clickBlock() {
         allIdle();
         return;
     case 11:
+        if (auto* park = dynamic_cast<cThemeParkMap*>(map)) park->NET_THEMEPARK_GATE_SELECT(0, this, m_index);
         if (stage) stage->BOARD_DELETE_POPUP_ARRIVAL_GATE(0, this);
         allIdle();
         return;
@@ -326,14 +329,16 @@ void CObjectBlock::rebuildMustSellPopup() {
         CCZqPopupX::simplePopup(false, "spr/GameWinMustSellEffect.zqspr", m_selected ? "SelectComplete" : "Select", false);
     if (!popup) return;
     popup->setPosition(getBlockCenterByBoard() + engine::Vec2(0, 20));
+    auto fadeIn = [](engine::Node* node) {
+        node->setOpacity(0);
+        node->runAction(engine::Sequence::create(engine::DelayTime::create(0.2f), engine::FadeTo::create(0.5f, 255), nullptr));
+    };
     if (auto* money = dynamic_cast<CCZqFont*>(popup->getControlX("<_text>money"))) {
         money->setText(cUtil::NumToMoney(getBlockRealSellPrice(), 4).c_str());
+        if (!m_selected) fadeIn(money);
     }
-    if (engine::Node* complete = popup->getControlX("<_text>SelectComplete")) {
-        complete->setOpacity(0);
-        complete->runAction(
-            engine::Sequence::create(engine::DelayTime::create(0.2f), engine::FadeTo::create(0.5f, 255), nullptr));
-    }
+    if (engine::Node* complete = popup->getControlX("<_text>SelectComplete")) fadeIn(complete);
+    if (auto* bg = dynamic_cast<CCZqSprite*>(popup->getControlX("<scene>bg"))) bg->playAnimation();
     stage->addChild(popup, m_frontZorder + 4);
     m_mustSellPopup = popup;
 }

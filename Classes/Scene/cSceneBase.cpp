@@ -255,14 +255,17 @@ void cSceneBase::gotoItemShopPopup(int mainTab, int subTab, bool reuse) {
     if (!current) return;
     cItemShopTabPopup* shop = cItemShopTabPopup::getCurrentScenePopup();
     // Without reuse only a shop that is topmost is kept; any other makes way for a new one.
+    cPopUpManager* popups = cPopUpManager::sharedClass();
     if (shop && !reuse && current->checkScenePopup(shop, tagItemShopPopup) != 0) {
-        current->removeChild(shop, true);
+        if (popups->getInstantPopupByTag(tagItemShopPopup) == shop)
+            popups->removeInstantPopupByTag(tagItemShopPopup);
+        else
+            current->removeChild(shop, true);
         shop = nullptr;
     }
     if (!shop) {
         shop = cItemShopTabPopup::create();
-        if (!shop) return;
-        current->addChild(shop, 0, tagItemShopPopup);
+        if (!shop || popups->instantPopupCurSceneAddChild(shop, tagItemShopPopup, true) != tagItemShopPopup) return;
     }
     shop->setTabInfo(mainTab, subTab);
     shop->UpdateTab(mainTab, subTab);

@@ -67,8 +67,10 @@ bool cSceneManager::IsWebEventOn() const {
 
 void cSceneManager::OpenWebEventUrl() {
     const std::string url = CLocalizeManager::sharedClass()->getEventURL(kWebEventUrlKind);
-    // The lobby's coupon close handler becomes the close target once the lobby offers it.
-    cWebViewPopup::ShowWebViewPopup(ZqString(url), WV_TITLE_4);
+    cWebViewPopup* page = cWebViewPopup::ShowWebViewPopup(ZqString(url), WV_TITLE_4);
+    // Closing the page refreshes the lobby's mail box (an event may have sent a gift).
+    if (auto* lobby = dynamic_cast<cLobbyScene*>(GetSceneBase(SCENE_LOBBY)); page && lobby)
+        page->setOnClosePopupTarget(lobby, &cLobbyScene::OnCouponWebViewClose);
 }
 
 void cSceneManager::closeWebView() {

@@ -1,5 +1,6 @@
 #include "Util/cStringTableLoader.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -9,6 +10,7 @@
 #include "Util/cStringTable.h"
 #include "engine/Log.h"
 #include "zqrender/ZqFileUtils.h"
+#include "zqrender/ZqMessageBox.h"
 
 namespace {
 
@@ -179,7 +181,10 @@ void cStringTableLoader::parseOlder(const unsigned char* data, size_t size) {
         }
         const std::string& key = fields[0];
         if (key.empty()) {
-            engine::logError("StringLoad error : %s\nString ID : \"%s\"", getLoadErrorString(1), key.c_str());
+            char message[256];
+            std::snprintf(message, sizeof message, "StringLoad error : %s\nString ID : \"%s\"", getLoadErrorString(1),
+                          key.c_str());
+            ZqMessageBox(message, "Notification");
             continue;
         }
         if (m_pTable->getTableData(key.c_str())) continue;  // the first entry of a key stays

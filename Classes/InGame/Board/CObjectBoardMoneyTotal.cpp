@@ -27,6 +27,8 @@ constexpr float kHudStepSeconds = 0.05f;
 constexpr float kHudEffectSeconds = 3.0f;
 constexpr float kCenterSeconds = 0.13f;
 constexpr float kLift = 25.0f;
+constexpr int kGameOptionMatchSeconds = 4;
+constexpr int kGameOptionTurnCount = 5;
 
 cPlayer* presentRecord(int slot) {
     cInGameHelper* helper = cInGameHelper::sharedClass();
@@ -249,12 +251,14 @@ void CObjectBoard::createGameInfoPanel() {
     }
     m_gameInfoPanel = panel;
     refreshTotalGameMoney(total);
-    const int seconds = room ? room->shLeftGameTimeSec : 0;
+    // The match length and turn count are the seed's game options 4 (seconds) and 5.
+    const int seed = room ? room->seedType : 0;
+    const long long seconds = global->GetOptionData(seed, kGameOptionMatchSeconds);
     setRemainTime(seconds / 60, seconds % 60);
     if (auto* time = dynamic_cast<cImgNumber*>(panel->getControlX("<_imgNum>time")))
         time->SetText(panelTimeText(m_remainMinutes, m_remainSeconds), false);
     if (auto* turn = dynamic_cast<cImgNumber*>(panel->getControlX("<_imgNum>turn")))
-        turn->SetText(cUtil::NumToKorAccountMoney(room ? room->shLeftGameTurnCount : 0, 4, false), false);
+        turn->SetText(cUtil::NumToKorAccountMoney(global->GetOptionData(seed, kGameOptionTurnCount), 4, false), false);
     panel->adjustUINodeToPivot(false);
     panel->setAnchorPoint(engine::Vec2(0.5f, 0));
     panel->setPosition(engine::Vec2(kBoardWidth * 0.5f - 130.0f, kBoardHeight - 300.0f));

@@ -1,7 +1,9 @@
 // The chance card messages: the server draws, uses, defends and resolves the cards; these open
 // the card popups on the device that controls the player, mark the squares a card may target
 // and animate the outcome on the squares and pieces.
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "InGame/Board/CObjectBoard.h"
 #include "InGame/Board/PosType.h"
@@ -576,8 +578,25 @@ void cMapBase::RECV_SC_CHANCE_CARDS_CHOICE_DONE(const char* body, int length) {
 void cMapBase::RECV_SC_LUCKY_ITEM_CHANCE_CARD(const char* body, int length) {
     if (!longEnough(8189, body, length, 40)) return;
     const int slot = slotOf(i32(body, 0)), kind = i32(body, 4);
-    // The olympic-change marks on the listed squares are the squares' lucky-item effects.
-    if (kind == 0 && g_pObjBoard) g_pObjBoard->BOARD_POP_CHANCECARD_OPEN(0, this, i32(body, 12), slot, false);
+    // Body: int32 server player, int32 kind (0 the change starts, 1 it ends), then four
+    // {int32 square (-1: none), int32 value} pairs.
+    int listed[4];
+    for (int i = 0; i < 4; ++i) listed[i] = i32(body, 8 + 8 * i);
+    if (kind == 0) {
+        if (g_pObjBoard) g_pObjBoard->BOARD_POP_CHANCECARD_OPEN(0, this, i32(body, 12), slot, false);
+        for (int square : listed)
+            if (CObjectBlock* block = square != -1 && onMap(square) ? squareOf(square) : nullptr)
+                block->BLOCK_EFFECT_START_LUCKYITEM_CHANCECARD_CHANGE_OLYMPIC();
+    } else if (kind == 1) {
+        // The map's four chance-card squares that the body no longer lists change back.
+        const stMapRgnInfo* map = CInGameData::getMapData();
+        for (int i = 0; map && i < 4; ++i) {
+            const int marked = map->iGoldenKeyPos[i];
+            if (std::find(std::begin(listed), std::end(listed), marked) != std::end(listed)) continue;
+            if (CObjectBlock* block = onMap(marked) ? squareOf(marked) : nullptr)
+                block->BLOCK_EFFECT_END_LUCKYITEM_CHANCECARD_CHANGE_OLYMPIC();
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

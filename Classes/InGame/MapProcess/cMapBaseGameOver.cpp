@@ -172,7 +172,7 @@ void cMapBase::createGameOverResultPopup(CSceneGame* scene, const ROOMINFO* room
     CCZqPopupX* popup = CCZqPopupX::simplePopup(true, file, name.c_str(), false);
     if (!popup) return;
     // A multiplier below 2 shows no number; a single game shows neither reward nor multiplier.
-    if (engine::Node* number = popup->getControlX("multiple")) {
+    if (engine::Node* number = popup->getControlX("<_imgNum>multiple")) {
         number->setVisible(multiplier >= 2);
         if (auto* digits = dynamic_cast<cImgNumber*>(number); digits && multiplier >= 2) {
             std::string text = cStringTable::sharedClass()->getText(kMultiplierTextKey).str();
@@ -183,7 +183,7 @@ void cMapBase::createGameOverResultPopup(CSceneGame* scene, const ROOMINFO* room
         }
     }
     if (room && room->cTeamFlag == 2) {
-        for (const char* control : {"reward", "multiple"})
+        for (const char* control : {"<scene>reward", "<scene>multiple"})
             if (engine::Node* node = popup->getControlX(control)) node->setVisible(false);
     }
     scene->addChildWithZorderTag(popup, kFrontResult, 0);

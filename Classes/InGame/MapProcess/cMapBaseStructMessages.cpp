@@ -442,7 +442,7 @@ void cMapBase::RECV_SC_TAKE_OVER_DECIDE(const char* body, int length) {
     const long long amount = i64(body, 12);
     const int slot = helper()->GetPNum_ByServPN(player);
     if (!inPlay(slot)) return;
-    // The random take-over flag of the player record is not kept by the account model yet.
+    // The player record has no named random take-over flag: the offer opens without its steps.
     const int b = 0;
     if (!helper()->IsEnableControlByServerPnum(player)) {
         if (CObjectPlayer* piece = pieceOf(slot)) piece->PLAYER_ALARM(b, this, 8, 4000);

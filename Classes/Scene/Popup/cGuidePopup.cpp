@@ -29,6 +29,12 @@ bool cGuidePopup::InitGuide() {
     return true;
 }
 
+cGuidePopup::~cGuidePopup() {
+    // The popup's children go with it; only the extra reference to the open question is ours.
+    if (m_question) m_question->release();
+    m_question = nullptr;
+}
+
 void cGuidePopup::removeQuestion() {
     if (m_question) {
         m_question->removeFromParent();

@@ -14,10 +14,11 @@ public:
     void OnCommandVideo(engine::Node* node, void* command);
     // The text key of the address the open question leads to ("" when none is open).
     const char* getPendingVideoKey() const { return m_videoKey; }
+    ~cGuidePopup() override;
 
 private:
     cGuidePopup() = default;
     void removeQuestion();
-    cMessageBox* m_question = nullptr;
+    cMessageBox* m_question = nullptr;  // retained while open (it may close from its own callback)
     const char* m_videoKey = "";
 };

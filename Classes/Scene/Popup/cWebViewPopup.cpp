@@ -198,6 +198,12 @@ void cWebViewPopup::CloseWebViewPopupEx() {
     cGlobal* g = cGlobal::sharedClass();
     if (g->getWebView() == this) g->setWebView(nullptr);
     retain();
+    // Closing calls the close target once, as a popup's close does.
+    if (m_onCloseTarget) {
+        NodeCallback target = m_onCloseTarget;
+        m_onCloseTarget = NodeCallback();
+        target(this);
+    }
     removeWebView();
     cPopUpManager* popups = cPopUpManager::sharedClass();
     if (popups->getInstantPopupByTag(kDefaultTag) == this)

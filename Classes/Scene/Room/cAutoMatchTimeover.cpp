@@ -17,10 +17,14 @@ cAutoMatchTimeover* cAutoMatchTimeover::node() {
 }
 
 bool cAutoMatchTimeover::init() {
-    if (!CCZqPopupEx::init() ||
-        !initWithMultiSceneOfFile("spr/character_matching.zqspr", "pop_everyone_class_info", true,
-                                  kPopupOpenActionType_Default))
-        return false;
+    if (!CCZqPopupEx::init()) return false;
+    // Building the layout calls init again.
+    if (m_building) return true;
+    m_building = true;
+    const bool built = initWithMultiSceneOfFile("spr/character_matching.zqspr", "pop_everyone_class_info", true,
+                                                kPopupOpenActionType_Default);
+    m_building = false;
+    if (!built) return false;
     preventTouchOutside(true);
     setIsKeypad_closePopupEnabled(true);
     setCommandTarget(this, &cAutoMatchTimeover::OnCommand);

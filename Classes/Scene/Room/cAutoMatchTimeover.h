@@ -12,4 +12,7 @@ public:
 
 protected:
     cAutoMatchTimeover() = default;
+
+private:
+    bool m_building = false;
 };

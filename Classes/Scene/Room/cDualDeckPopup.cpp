@@ -188,15 +188,11 @@ void cDualDeckPopup::UpdateSkillItemInfo(CCZqLayer* frame, cDeckInfo* deck) {
                     layer->setVisible(has);
                 }
                 if (has) {
+                    const CHARACTER_SKILL_ORDER order = n == 1 ? CHARACTER_SKILL_ORDER_FIRST : CHARACTER_SKILL_ORDER_SECOND;
                     show(panel, ("<text>dual_chitem" + k + "_1").c_str(), true);
-                    if (cLuckyItemInfoScene* picture = layer ? cLuckyItemInfoScene::node() : nullptr) {
-                        picture->InitLuckyItemInfo(skills[n - 1], CCZqUILayer::CommandCallback(), -1);
-                        picture->UpdateSize(layer->getContentSize(), false);
-                        layer->addChild(picture);
-                    }
-                    cUtil::SetCharacterSkillText(
-                        panel->getControlAsCCZqFont(("<text>dual_chitem" + k + "_1").c_str()), character,
-                        grade, maxExp, n == 1 ? CHARACTER_SKILL_ORDER_FIRST : CHARACTER_SKILL_ORDER_SECOND);
+                    if (layer) cUtil::SetCharacterSkillImage(layer, character, grade, CCZqUILayer::CommandCallback(), order);
+                    cUtil::SetCharacterSkillText(panel->getControlAsCCZqFont(("<text>dual_chitem" + k + "_1").c_str()),
+                                                 character, grade, maxExp, order);
                     show(panel, ("<text>dual_chitem" + k).c_str(), false);
                 } else {
                     show(panel, ("<text>dual_chitem" + k + "_1").c_str(), false);

@@ -139,7 +139,7 @@ void cRoomScene::OnStartScene() {
     g->SetSelfkickUserDescription(KICKUSER_NONE);
     g->setIsRoomMove(false);
     if (g->getIsAutoMatching()) {
-        if (g->GetCurrentAutoMatchDate() >= 0)
+        if (g->GetCurrentAutoMatchDate() != 0)
             schedule(&cRoomScene::CheckAutoMatchTimeover, 1.0f);
         else
             CheckAutoMatchTimeover(0.0f);

@@ -372,7 +372,7 @@ void cRoomScene::CheckAutoMatchTimeover(float) {
         unschedule(&cRoomScene::CheckAutoMatchTimeover);
         return;
     }
-    if (g->GetCurrentAutoMatchDate() >= 0) return;
+    if (g->GetCurrentAutoMatchDate() != 0) return;
     cPopUpManager* popups = cPopUpManager::sharedClass();
     if (!popups->getChildByOrder(kOrderAutoMatchTimeover)) {
         popups->removeByOrderAndScene(popup_order_seed_ticket, SCENE_ROOM);

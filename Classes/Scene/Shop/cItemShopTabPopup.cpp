@@ -1,5 +1,7 @@
 #include "Scene/Shop/cItemShopTabPopup.h"
 
+#include <cstring>
+
 #include "RenderBridge/CCZqMenuItemSprite.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "RenderBridge/CCZqUILayer.h"
@@ -26,6 +28,14 @@ void cItemShopTabPopup::OnReceive(char* data, int id, int length) {
     ++s_receiveCount;
     s_lastReceiveID = id;
     s_lastReceiveLength = length;
+}
+
+void cItemShopTabPopup::onCommand(engine::Ref* sender, const char* name) {
+    if (name && std::strcmp(name, "<btn>lobbyBack") == 0) {
+        cPopUpManager::sharedClass()->removeInstantPopupByTag(tagItemShopPopup);
+        return;
+    }
+    CCZqPopupEx::onCommand(sender, name);
 }
 
 cItemShopTabPopup* cItemShopTabPopup::create() {

@@ -1,17 +1,19 @@
 #pragma once
-// The item shop popup (a child of the current scene under tag 156). (So far its main and sub
+// The item shop popup (the popup manager's instant popup 156 of the current scene). (So far its main and sub
 // tab, the tab refresh the buy-count updates ask for, and whether a package may be listed;
 // its tab pages come with the shop screens.)
 #include <utility>
 
-#include "engine/Node.h"
+#include "RenderBridge/CCZqPopupEx.h"
 
 struct _ITEM_INFO;
 class cShopPuzzleLayer;
 
-class cItemShopTabPopup : public engine::Node {
+class cItemShopTabPopup : public CCZqPopupEx {
 public:
     static cItemShopTabPopup* create();
+    // "<btn>lobbyBack" (the lobby's back, or a script going to the lobby) closes the shop.
+    void onCommand(engine::Ref* sender, const char* name) override;
     // The popup on the current scene, or null.
     static cItemShopTabPopup* getCurrentScenePopup();
 

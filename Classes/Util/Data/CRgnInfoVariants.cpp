@@ -1,8 +1,11 @@
 // The map-variant rule tables of the region object, loaded after the board tables.
 #include "Util/Data/CRgnInfo.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <functional>
+#include <limits>
 
 #include "InGame/Board/PosType.h"
 #include "Util/GameRuleUtil.h"
@@ -257,13 +260,21 @@ const stFlyingItemInfo* CRgnInfo::GetFlyingItemInfo(int a, int b) const {
 
 // ---- conquest board computations ----
 
+namespace {
+// The sums below add table values over the squares in 64 bits; the answer is held to the int range.
+int clampToInt(int64_t v) {
+    return static_cast<int>(std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+}  // namespace
+
 int CRgnInfo::GetOwendStructAttack(const stSTRUCT_INFO* squares, int seed, int player, int& landmarkAttack,
                                    int& structAttack) const {
     const stMapRgnInfo* board = GetMapRgnInfo(6);
+    int64_t landmarks64 = landmarkAttack, structures64 = structAttack;
     if (squares && board && seed >= 0 && seed < RGN_SEED_COUNT) {
-        int structures[5] = {}, landmarks[5][3] = {};
+        int64_t structures[5] = {}, landmarks[5][3] = {};
         for (int i = 0; i < RGN_MAX_SQUARES; ++i) {
-            const stSTRUCT_INFO& s = squares[i];
+            const stSTRUCT_INFO s = squares[i];
             const int side = boardSide(i);
             if (side == 0 || board->stBlock[seed][i].iPosType != PosType_State || !ownsSquare(s, player)) continue;
             if (IsStructBuild(s, PROPERTY_LANDMARK)) {
@@ -277,33 +288,34 @@ int CRgnInfo::GetOwendStructAttack(const stSTRUCT_INFO* squares, int seed, int p
         for (int side = 1; side <= 4; ++side) {
             const _STRUCT_ATTACK* a = GetStructAttack(side);
             if (!a) continue;
-            structAttack += structures[side] * a->iStructAttack;
-            landmarkAttack += landmarks[side][0] * a->iLandMarkAttack[0] + landmarks[side][1] * a->iLandMarkAttack[1] +
-                              landmarks[side][2] * a->iLandMarkAttack[2];
+            structures64 += structures[side] * a->iStructAttack;
+            for (int level = 0; level < 3; ++level) landmarks64 += landmarks[side][level] * a->iLandMarkAttack[level];
         }
     }
-    return landmarkAttack + structAttack;
+    landmarkAttack = clampToInt(landmarks64);
+    structAttack = clampToInt(structures64);
+    return clampToInt(landmarks64 + structures64);
 }
 
 int CRgnInfo::GetTempBaseCampAttack(const stSTRUCT_INFO* squares, int seed, int player, int bonus) const {
     const stMapRgnInfo* board = GetMapRgnInfo(6);
     if (!squares || !board || seed < 0 || seed >= RGN_SEED_COUNT) return 0;
-    int sum = 0;
+    int64_t sum = 0;
     for (int i = 0; i < RGN_MAX_SQUARES; ++i) {
-        const stSTRUCT_INFO& s = squares[i];
+        const stSTRUCT_INFO s = squares[i];
         if (board->stBlock[seed][i].iPosType == PosType_BaseCamp && ownsSquare(s, player) && s.bTempBaseCamp != 0)
-            sum += s.iBaseCampAttack + bonus;
+            sum += static_cast<int64_t>(s.iBaseCampAttack) + bonus;
     }
-    return sum;
+    return clampToInt(sum);
 }
 
 int CRgnInfo::GetOwendTourBeachReduce(const stSTRUCT_INFO* squares, int seed, int player) const {
     const stMapRgnInfo* board = GetMapRgnInfo(6);
     if (!squares || !board || seed < 0 || seed >= RGN_SEED_COUNT) return 0;
-    int sum = 0;
+    int64_t sum = 0;
     bool tourCounted = false;
     for (int i = 0; i < RGN_MAX_SQUARES; ++i) {
-        const stSTRUCT_INFO& s = squares[i];
+        const stSTRUCT_INFO s = squares[i];
         if (!ownsSquare(s, player)) continue;
         const int type = board->stBlock[seed][i].iPosType;
         if (type != PosType_Tour && type != PosType_Beach) continue;
@@ -313,5 +325,5 @@ int CRgnInfo::GetOwendTourBeachReduce(const stSTRUCT_INFO* squares, int seed, in
         sum += shield->iReduce;
         if (type == PosType_Tour) tourCounted = true;
     }
-    return sum;
+    return clampToInt(sum);
 }

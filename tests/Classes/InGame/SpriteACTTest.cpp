@@ -252,6 +252,7 @@ TEST_F(PopupXTest, PopupBuildsItsOwnControlsDimsAndClosesItselfClearingTheSlot) 
     EXPECT_EQ(score->getGap(), 2.0f);
     EXPECT_EQ(score->getPosition(), engine::Vec2(10, 40));
     EXPECT_EQ(popup->getControl("<_imgNum>bad"), nullptr);  // would leave spr/
+    EXPECT_EQ(popup->getControlX("<_imgNum>score"), score);  // the layout's own controls are found too
     ASSERT_NE(popup->getDimLayer(), nullptr);
     EXPECT_EQ(popup->getDimLayer()->getLocalZOrder(), -1);
 

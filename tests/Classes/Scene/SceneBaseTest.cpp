@@ -24,6 +24,7 @@
 #include "Util/Account/cPlayer.h"
 #include "Util/CLocalizeManager.h"
 #include "Util/Data/GlobalGameConstants.h"
+#include "Util/GlobalTags.h"
 #include "Util/cPopUpManager.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
@@ -154,6 +155,19 @@ TEST_F(SceneBaseTest, TheItemShopOpensOnItsTabsOnceAndTheRoomRemembersItself) {
     layer->OnInforCommnad(nullptr, const_cast<char*>("<btn>plus1"));
     EXPECT_EQ(layer->getItemShopState(), std::make_pair(1, 8));
     EXPECT_TRUE(global->getIsRoomMove());
+}
+
+// The shop is the popup manager's instant popup 156, which the lobby's back (a script going to
+// the lobby while it is current) looks for and closes.
+TEST_F(SceneBaseTest, TheShopIsInstantPopup156AndTheLobbysBackClosesIt) {
+    layer->showItemShopPopup(0, 4);
+    ASSERT_NE(shop(), nullptr);
+    EXPECT_EQ(cPopUpManager::sharedClass()->getInstantPopupByTag(tagItemShopPopup), shop());
+    scenes->ChangeSceneForScript(SCENE_LOBBY, 0, 0);
+    frame(0.05f);
+    EXPECT_EQ(shop(), nullptr);
+    EXPECT_EQ(cPopUpManager::sharedClass()->getInstantPopupByTag(tagItemShopPopup), nullptr);
+    EXPECT_EQ(scenes->getCurSceneID(), SCENE_LOBBY);
 }
 
 TEST_F(SceneBaseTest, ARetriedClassEnchantOrAnOutGameScriptKeepsTheShopShut) {

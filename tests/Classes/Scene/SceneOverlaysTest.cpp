@@ -165,6 +165,22 @@ TEST_F(Overlays, BookmarksOnlyInTheLobbyAndOptionsAndTheGuideWhereTheyBelong) {
     EXPECT_EQ(instant(517), nullptr);
 }
 
+// Removing the guide while its question is open gives the question box back with it.
+TEST_F(Overlays, RemovingTheGuideWithAnOpenQuestionFreesTheQuestionBox) {
+    scenes->CreateGuidePopup();
+    auto* guide = dynamic_cast<cGuidePopup*>(current()->getChildByTag(1010));
+    ASSERT_NE(guide, nullptr);
+    guide->OnCommand(nullptr, const_cast<char*>("<btn>beginner"));
+    engine::Node* question = guide->getChildByTag(cGuidePopup::kQuestionTag);
+    ASSERT_NE(question, nullptr);
+    EXPECT_STREQ(guide->getPendingVideoKey(), "gs1427");
+    question->retain();
+    scenes->RemoveGuidePopup();
+    advance(0.1f);  // the frame drains the autorelease pool
+    EXPECT_EQ(question->getReferenceCount(), 1u);
+    question->release();
+}
+
 TEST_F(Overlays, TheShopPromptKeepsItsKindAndMinusOneOnlyRemovesIt) {
     scenes->BuildGotoShop(4, true);
     auto* shop = dynamic_cast<cGotoShopPopUp*>(instant(365));

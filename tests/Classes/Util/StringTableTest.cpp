@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "RenderBridge/CCZqFontEx.h"
 #include "RenderBridge/CCZqUILayer.h"
 #include "TextTableBytes.h"
@@ -8,6 +10,7 @@
 #include "Util/cStringTableLoader.h"
 #include "engine/Ref.h"
 #include "zqrender/ZqFont.h"
+#include "zqrender/ZqMessageBox.h"
 #include "zqrender/ZqResManager.h"
 
 using namespace texttable;
@@ -217,6 +220,7 @@ TEST_F(StringTable, OlderLayoutColourOutlineAndShadowStrings) {
 }
 
 TEST_F(StringTable, OlderLayoutDropsEmptyAndRepeatedKeysAndStopsAtACut) {
+    ZqMessageBoxLog::Clear();
     std::string bytes;
     bytes += older("", "nameless", "f", 20, "l", "t", "", "", "");
     bytes += older("k", "first", "f", 20, "l", "t", "", "", "");
@@ -230,6 +234,11 @@ TEST_F(StringTable, OlderLayoutDropsEmptyAndRepeatedKeysAndStopsAtACut) {
     EXPECT_EQ(table->getTableData(""), nullptr);
     EXPECT_EQ(table->getTableData("z"), nullptr);
     EXPECT_EQ(table->getEntryCount(), 2u);
+    // Only the nameless entry is reported, in the library's message box.
+    const std::vector<ZqMessageBoxRecord> boxes = ZqMessageBoxLog::Recent();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Notification");
+    EXPECT_EQ(boxes[0].message, "StringLoad error : NULL KEY\nString ID : \"\"");
 }
 
 TEST_F(StringTable, ColoursOfUnknownKeysAreWhite) {

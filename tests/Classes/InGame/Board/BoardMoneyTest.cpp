@@ -7,6 +7,12 @@
 #include <vector>
 
 #include "BoardMoneyFixture.h"
+#include "InGame/CCZqPopupX.h"
+#include "RenderBridge/CCZqFont.h"
+#include "RenderBridge/CCZqUILayer.h"
+#include "RenderBridge/cImgNumber.h"
+#include "Util/Account/cInventory.h"
+#include "Util/cUtil.h"
 
 namespace {
 
@@ -221,6 +227,48 @@ TEST_F(BoardMoney, PaymentsToAllPauseTheHudsUntilDue) {
     EXPECT_TRUE(board->huds[1].in);
     EXPECT_EQ(board->huds[1].delayMs, 2000);
     EXPECT_EQ(board->amounts, std::vector<int>{500});
+}
+
+// The panel's controls are the ones its layout built: the time and turns come from the seed's
+// game options 4 and 5 (not the room's remaining values), the money text from the room's total.
+TEST_F(BoardMoney, ThePanelShowsTheMatchLengthTheTurnsAndTheMoneyInPlay) {
+    const std::string savedFont = CCZqUILayer::s_defaultFontName;
+    CCZqUILayer::s_defaultFontName = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    regions.editOptions = [](std::vector<int64_t>& options) {
+        options[0] = 1000000;
+        options[4] = 1805;
+        options[5] = 30;
+    };
+    ASSERT_TRUE(regions.install(gGlobal));
+    gGlobal->getInventory()->setGlobalDataManager(&regions.globalData());
+    gGlobal->getRoomInfo()->shLeftGameTimeSec = 61;
+    gGlobal->getRoomInfo()->shLeftGameTurnCount = 7;
+    board->buildPanel();
+    CCZqPopupX* panel = board->getGameInfoPanel();
+    ASSERT_NE(panel, nullptr);
+    auto* time = dynamic_cast<cImgNumber*>(panel->getControlX("<_imgNum>time"));
+    auto* turn = dynamic_cast<cImgNumber*>(panel->getControlX("<_imgNum>turn"));
+    auto* money = dynamic_cast<CCZqFont*>(panel->getControlX("<text>money_text"));
+    ASSERT_TRUE(time && turn && money);
+    EXPECT_STREQ(time->getText().c_str(), "30:05");
+    EXPECT_STREQ(turn->getText().c_str(), "30");
+    EXPECT_STREQ(money->getText().c_str(), cUtil::NumToKorAccountMoney(4000000, 4, false).c_str());
+    CObjectBoard::setTotalGameMoney(2500);
+    board->BOARD_CHANGE_PANNEL_GAINMONEY(0, nullptr);
+    EXPECT_STREQ(money->getText().c_str(), "2500");
+    gGlobal->getInventory()->setGlobalDataManager(nullptr);
+    CCZqUILayer::s_defaultFontName = savedFont;
+}
+
+// The corner counter is the HUD effect popup's own picture number, counting to the new money.
+TEST_F(BoardMoney, TheCornerCounterCountsToTheNewMoney) {
+    board->BOARD_CHANGE_MONEY_HUD_EFFECT(0, nullptr, true, 2, 300000, 1000000);
+    auto* popup = dynamic_cast<CCZqPopupX*>(board->getChildByTag(CObjectBoard::tagMONEY_HUD_EFFECT));
+    ASSERT_NE(popup, nullptr);
+    auto* number = dynamic_cast<cImgNumber*>(popup->getControlX("<_imgNum>money"));
+    ASSERT_NE(number, nullptr);
+    run(1000);
+    EXPECT_STREQ(number->getText().c_str(), "1,300,000");
 }
 
 TEST_F(BoardMoney, ThePanelStartsFromTheStartingMoneyOfEveryPlayer) {

@@ -26,6 +26,8 @@ public:
     std::vector<int> kinds{0};
     // Changes the option values (258, applied to every seed) before they are written.
     std::function<void(std::vector<int64_t>&)> editOptions;
+    // The option tables the region table reads (the account model reads them through the inventory).
+    GlobalDataManager& globalData() { return data; }
     // False (nothing installed) when the tables do not load.
     bool install(cGlobal* global) {
         // The tables are read from a temporary root; the file layer's own state is put back.

@@ -12,7 +12,13 @@
 #include "engine/ActionInterval.h"
 #include "InGame/Board/CObjectBoard.h"
 #include "InGame/CObjectPlayer.h"
+#include "InGame/CCZqPopupX.h"
 #include "InGame/CUIHud.h"
+#include "RenderBridge/CCZqFont.h"
+#include "RenderBridge/CCZqResizablePopupEx.h"
+#include "RenderBridge/CCZqUILayer.h"
+#include "Script/cScriptSystem.h"
+#include "support/SourcePaths.h"
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/Framework/CInGameSceneLink.h"
 #include "InGame/Framework/CMessenger.h"
@@ -301,6 +307,74 @@ TEST_F(BoardTest, MatchStartPlacesHudsInSeatOrderAndClearsPlayersOutOfPlay) {
     board->BOARD_SET_STARTINFO(0, nullptr, false);
     EXPECT_NE(board->getUIHud(0), first);
     EXPECT_EQ(first->getParent(), nullptr);
+}
+
+// The HUDs of a started match, built from the HUD layouts; their controls are the layouts' own.
+class BoardHuds : public BoardTest {
+protected:
+    void SetUp() override {
+        BoardTest::SetUp();
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/hud"));
+        ZqFileUtils::ClearSearchPath();
+        savedFont = CCZqUILayer::s_defaultFontName;
+        CCZqUILayer::s_defaultFontName = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+        gGlobal->getRoomInfo()->startUserNum = 2;
+        seat(0, 100);
+        seat(1, 101);
+        stETC_ROOM_INFO* etc = gGlobal->getEtcRoomInfo();
+        for (int i = 0; i < 4; ++i) etc->values[3 + i] = i;
+    }
+    void TearDown() override {
+        g_pScriptSystem = nullptr;
+        CCZqUILayer::s_defaultFontName = savedFont;
+        ZqFileUtils::RemoveAllSearchPaths();
+        ZqFileUtils::ClearSearchPath();
+        BoardTest::TearDown();
+    }
+    CObjectBoard* started() {
+        CObjectBoard* board = makeBoard();
+        if (board) board->BOARD_SET_STARTINFO(0, nullptr, true);
+        return board;
+    }
+    static engine::Node* control(CObjectBoard* board, int slot, const char* name) {
+        CUIHud* hud = board->getUIHud(slot);
+        CCZqPopupX* popup = hud ? hud->getHudPopup() : nullptr;
+        return popup ? popup->getControlX(name) : nullptr;
+    }
+    std::string savedFont;
+    cScriptSystem script;
+};
+
+TEST_F(BoardHuds, ATutorialHidesTheOwnPlayersMarks) {
+    CObjectBoard* plain = started();
+    ASSERT_NE(plain, nullptr);
+    ASSERT_NE(control(plain, 0, "<_scene>player_me"), nullptr);
+    EXPECT_TRUE(control(plain, 0, "<_scene>player_me")->isVisible());
+    plain->removeFromParent();
+
+    script.setIsScriptLayer(true);
+    g_pScriptSystem = &script;
+    CObjectBoard* tutorial = started();
+    ASSERT_NE(tutorial, nullptr);
+    for (auto [slot, name] : {std::pair<int, const char*>{0, "<_scene>player_me"}, {0, "<_scene>player_dual_a"},
+                              {1, "<_scene>player_dual_b"}}) {
+        engine::Node* mark = control(tutorial, slot, name);
+        ASSERT_NE(mark, nullptr) << name;
+        EXPECT_FALSE(mark->isVisible()) << name;
+    }
+}
+
+TEST_F(BoardHuds, AChatLineShowsInTheSendersBubble) {
+    CObjectBoard* board = started();
+    ASSERT_NE(board, nullptr);
+    board->BOARD_ALARM_CHAT(0, nullptr, 101, "hello there", 0, 1, 1);
+    engine::Node* layer = control(board, 1, "<layer>emotiLayer");
+    ASSERT_NE(layer, nullptr);
+    auto* bubble = dynamic_cast<CCZqResizablePopupEx*>(layer->getChildByTag(CObjectBoard::tagBUBBLE));
+    ASSERT_NE(bubble, nullptr);
+    ASSERT_NE(bubble->getBodyTextControl(), nullptr);
+    EXPECT_STREQ(bubble->getBodyTextControl()->getText().c_str(), "hello there");
+    EXPECT_EQ(control(board, 0, "<layer>emotiLayer")->getChildByTag(CObjectBoard::tagBUBBLE), nullptr);
 }
 
 TEST_F(BoardTest, DelayedNoticeKeepsItsTextWhenTheCallersBufferChanges) {

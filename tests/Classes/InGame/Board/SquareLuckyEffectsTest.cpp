@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@
 #include "InGame/Framework/CInGameSceneLink.h"
 #include "InGame/Framework/CMessenger.h"
 #include "InGame/GameOverRecords.h"
+#include "InGame/Board/PosType.h"
+#include "InGame/MapProcess/cMapBase.h"
 #include "InGame/Maps/Taxi/TaxiMap.h"
 #include "InGame/cInGameHelper.h"
 #include "RenderBridge/CCZqFont.h"
@@ -27,6 +30,7 @@
 #include "Util/Data/MissionTableRecords.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "support/TempDir.h"
 #include "zqrender/ZqFileUtils.h"
 
 namespace {
@@ -215,6 +219,80 @@ TEST_F(SquareLuckyEffects, MagnetFloorSceneBySideCornerAndKind) {
                                                                  : board->getChildByTag(c.square + CObjectBlock::kTagMagnetFloor);
         EXPECT_TRUE(shows(floor, c.scene));
     }
+}
+
+// A square's text colour comes from the region colour record of its map kind and index.
+TEST_F(SquareLuckyEffects, ASquaresTextColourIsItsRegionColourRecord) {
+    regions.kinds.clear();
+    for (int kind = 0; kind < cInGameHelper::kRgnColorKinds; ++kind) regions.kinds.push_back(kind);
+    ASSERT_TRUE(regions.install(gGlobal));
+    testsupport::TempDir dir;
+    for (int kind = 0; kind < cInGameHelper::kRgnColorKinds; ++kind) {
+        std::vector<stRgnColorInfo> records(32);
+        for (int i = 0; i < 32; ++i) {
+            records[i] = stRgnColorInfo{};
+            records[i].iBlockIndex = i;
+        }
+        std::snprintf(records[5].szTextColor, sizeof records[5].szTextColor, "%d, 20, 30, 40", 10 + kind);
+        std::snprintf(records[6].szTextColor, sizeof records[6].szTextColor, "%s", "1,2,3");
+        dir.write("RgnColor" + std::to_string(kind) + ".dat",
+                  std::string(reinterpret_cast<const char*>(records.data()), records.size() * sizeof records[0]));
+    }
+    ASSERT_TRUE(helper->LoadRgnColorInfo((dir.path() + "RgnColor").c_str()));
+    int bpl = 8;
+    for (int i : {5, 6}) {
+        blocks[i]->setMapKind(3);
+        blocks[i]->setUserData(&bpl);
+        blocks[i]->initBlock();
+    }
+    const uint8_t* coloured = blocks[5]->getTextColor();
+    EXPECT_EQ((std::vector<int>{coloured[0], coloured[1], coloured[2], coloured[3]}), (std::vector<int>{13, 20, 30, 40}));
+    EXPECT_EQ(blocks[6]->getTextColor()[0], 255);  // three values: the default stays
+    helper->clearRgnColorInfo();
+}
+
+// The lucky item's chance card (8189) turns the listed squares into olympic squares (kind 0);
+// at its end (kind 1) the map's chance-card squares that the body no longer lists turn back.
+TEST_F(SquareLuckyEffects, TheOlympicChangeCardStartsOnTheListedSquaresAndEndsOnTheOthers) {
+    regions.edit = [](std::vector<stRgnInfo>& squares) {
+        for (int i : {2, 10, 18, 26}) squares[i].iPosType = PosType_GoldenKey;
+    };
+    ASSERT_TRUE(regions.install(gGlobal));
+    cMapBase* map = cMapBase::node();
+    ASSERT_NE(map, nullptr);
+    map->retain();
+    auto body = [](int kind, std::vector<int> squares) {
+        std::vector<char> bytes(40, 0);
+        squares.resize(4, -1);
+        std::memcpy(bytes.data() + 4, &kind, 4);
+        for (int i = 0; i < 4; ++i) std::memcpy(bytes.data() + 8 + 8 * i, &squares[i], 4);
+        return bytes;
+    };
+    auto changed = [this](int square) {
+        CCZqSprite* sprite = blocks[square]->getBlockSprite();
+        return sprite && sprite->getChildByTag(CObjectBlock::kTagGamblerOlimBack) &&
+               sprite->getChildByTag(CObjectBlock::kTagGamblerOlimFront);
+    };
+    auto destroyed = [this](int square) {
+        CCZqSprite* sprite = blocks[square]->getBlockSprite();
+        return sprite && sprite->getChildByTag(CObjectBlock::kTagGamblerOlimDestroyBack);
+    };
+    // The squares' own art: any sprite holds the effects.
+    for (int i : {2, 10, 18, 26}) blocks[i]->setBlockSprite(CCZqSprite::spriteWithFile(kLucky));
+    ASSERT_NE(blocks[2]->getBlockSprite(), nullptr);
+    std::vector<char> start = body(0, {2, 10});
+    map->RECV_SC_LUCKY_ITEM_CHANCE_CARD(start.data(), static_cast<int>(start.size()));
+    EXPECT_TRUE(changed(2));
+    EXPECT_TRUE(changed(10));
+    EXPECT_FALSE(changed(18));
+    std::vector<char> end = body(1, {2});
+    map->RECV_SC_LUCKY_ITEM_CHANCE_CARD(end.data(), static_cast<int>(end.size()));
+    EXPECT_TRUE(changed(2));
+    EXPECT_FALSE(changed(10));
+    EXPECT_TRUE(destroyed(10));
+    EXPECT_FALSE(destroyed(2));
+    EXPECT_FALSE(destroyed(18));  // never changed: nothing to turn back
+    map->release();
 }
 
 TEST_F(SquareLuckyEffects, OneMomentStopStartsOnceAndEndsOnlyForItsOwner) {

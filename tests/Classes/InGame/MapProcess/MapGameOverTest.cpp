@@ -1,8 +1,21 @@
 // The end of a match: ending names, the win check and when the result screen comes.
+#include <string>
+#include <vector>
+
+#include "InGame/CCZqPopupX.h"
 #include "InGame/CObjectBlock.h"
 #include "InGame/CSceneGame.h"
 #include "InGame/Result/cResult.h"
 #include "MapFixture.h"
+#include "RenderBridge/cImgNumber.h"
+#include "support/SourcePaths.h"
+#include "support/TempDir.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/Account/cInventory.h"
+#include "Util/Data/GlobalDataManager.h"
+#include "Util/Data/GlobalDataRecords.h"
+#include "Util/cStringTable.h"
+#include "zqrender/ZqFileUtils.h"
 
 namespace maptest {
 namespace {
@@ -147,6 +160,85 @@ TEST_F(GameOverScene, ASingleGameTakesItsOwnWinFlag) {
     EXPECT_EQ(result()->getResult(), nullptr);  // the single game's own record
     EXPECT_TRUE(result()->getMyWinFlag());
     room->cTeamFlag = 0;
+}
+
+// The ending popup's own controls: the multiplier number shows the table's text from a
+// multiplier of 2 on, and a single game (team flag 2) hides the reward and multiplier scenes.
+class GameOverPopup : public GameOverScene {
+protected:
+    void SetUp() override {
+        GameOverScene::SetUp();
+        if (HasFatalFailure()) return;
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/gameover"));
+        ZqFileUtils::ClearSearchPath();
+        cStringTable::sharedClass()->setText("v62_1024", "x##VALUE##");
+        loadMultiplier(300);
+        if (HasFatalFailure()) return;
+        cGlobal::sharedClass()->getInventory()->setGlobalDataManager(&options);
+    }
+    // Option group 9 holds the ending's multiplier in percent by finish type.
+    void loadMultiplier(int64_t percent) {
+        // The table holds its full count of groups; the others are fillers of group 1.
+        std::vector<stOption_Group> groups{{9, static_cast<int16_t>(FinishType_3Monopoly), percent}};
+        for (int16_t i = 0; i < 141; ++i) groups.push_back({1, i, 0});
+        const std::string previous = ZqFileUtils::GetResourcePath();
+        ZqFileUtils::SetResourcePath(tables.path().c_str());
+        tables.write("Data/Option.dat", std::string(258 * sizeof(int64_t), '\0'));
+        tables.write("Data/SeedCfg.dat", std::string(7 * sizeof(stSEED_CFG), '\0'));
+        tables.write("Data/Option_Group.dat",
+                     std::string(reinterpret_cast<const char*>(groups.data()), groups.size() * sizeof(stOption_Group)));
+        const char* failed =
+            options.LoadDataFile("Data/Option.dat", "Data/SeedCfg.dat", "Data/none.dat", "Data/Option_Group.dat");
+        ZqFileUtils::SetResourcePath(previous.c_str());
+        ZqFileUtils::ClearSearchPath();
+        ASSERT_EQ(failed, nullptr) << failed;
+    }
+    void TearDown() override {
+        cGlobal::sharedClass()->getInventory()->setGlobalDataManager(nullptr);
+        cGlobal::sharedClass()->getRoomInfo()->cTeamFlag = 0;
+        ZqFileUtils::RemoveAllSearchPaths();
+        ZqFileUtils::ClearSearchPath();
+        GameOverScene::TearDown();
+    }
+    CCZqPopupX* ending() {
+        game->getGameOverRecord(0)->userUID = 777;
+        game->getGameOverRecord(0)->rank = 0;
+        map->setFinishType(FinishType_3Monopoly);
+        map->INGAME_GAMEOVER_EFFECT(0, nullptr);
+        for (engine::Node* child : game->getChildren())
+            if (auto* popup = dynamic_cast<CCZqPopupX*>(child)) return popup;
+        return nullptr;
+    }
+    testsupport::TempDir tables;
+    GlobalDataManager options;
+};
+
+TEST_F(GameOverPopup, TheMultiplierShowsTheTablesTextFromTwoOn) {
+    CCZqPopupX* popup = ending();
+    ASSERT_NE(popup, nullptr);
+    auto* number = dynamic_cast<cImgNumber*>(popup->getControlX("<_imgNum>multiple"));
+    ASSERT_NE(number, nullptr);
+    EXPECT_TRUE(number->isVisible());
+    EXPECT_STREQ(number->getText().c_str(), "x3");
+    EXPECT_TRUE(popup->getControlX("<scene>reward")->isVisible());
+}
+
+TEST_F(GameOverPopup, AMultiplierBelowTwoHidesTheNumber) {
+    loadMultiplier(199);
+    CCZqPopupX* popup = ending();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->getControlX("<_imgNum>multiple"), nullptr);
+    EXPECT_FALSE(popup->getControlX("<_imgNum>multiple")->isVisible());
+}
+
+TEST_F(GameOverPopup, ASingleGameHidesTheRewardAndTheMultiplier) {
+    cGlobal::sharedClass()->getRoomInfo()->cTeamFlag = 2;
+    CCZqPopupX* popup = ending();
+    ASSERT_NE(popup, nullptr);
+    for (const char* name : {"<scene>reward", "<scene>multiple"}) {
+        ASSERT_NE(popup->getControlX(name), nullptr) << name;
+        EXPECT_FALSE(popup->getControlX(name)->isVisible()) << name;
+    }
 }
 
 }  // namespace

@@ -7,8 +7,16 @@
 #include <vector>
 
 #include "DecisionFixture.h"
+#include "InGame/CCZqPopupX.h"
+#include "RenderBridge/CCZqFont.h"
+#include "support/SourcePaths.h"
+#include "Util/cUtil.h"
+#include "engine/Director.h"
+#include "zqrender/ZqFileUtils.h"
 #include "InGame/Board/CObjectBoard.h"
 #include "InGame/CObjectBlock.h"
+#include "InGame/CSceneGame.h"
+#include "InGame/Maps/ThemePark/cThemeParkMap.h"
 #include "InGame/Popup/CSlimeWarningPopup.h"
 #include "Net/NetProtocol.h"
 
@@ -98,6 +106,19 @@ TEST_F(BlockSelect, TargetChoicesSendTheirRequestAndReturnEverySquareToIdle) {
     }
 }
 
+// On the theme park a tap on a gate square (state 11) sends that square as the chosen gate.
+TEST_F(BlockSelect, AGateTapOnTheThemeParkSendsTheChosenGate) {
+    match->removeChildWithZorderTag(CSceneGame::ZORDER_BOARD, CSceneGame::tagSCENE_MAP_PROCESS);
+    cThemeParkMap* park = cThemeParkMap::node();
+    ASSERT_NE(park, nullptr);
+    match->addChildWithZorderTag(park, CSceneGame::ZORDER_BOARD, CSceneGame::tagSCENE_MAP_PROCESS);
+    for (int i = 0; i < 32; ++i) square(i)->changeState(i == 12 ? 11 : 20);
+    square(12)->clickBlock();
+    const std::vector<char> gate = Bytes().i32(kUNum).i32(12).i32(kServer);
+    EXPECT_EQ(sent(netid::CS_THEMEPARK_GATE_SELECT), gate);
+    EXPECT_TRUE(allIdle());
+}
+
 TEST_F(BlockSelect, AnAttackCardTapSendsTheChoiceRecord) {
     own(9, 1, {PROPERTY_LAND});
     square(9)->BLOCK_SELECT_CHANCECARD_ATTACK(0, nullptr, kServer, 13);
@@ -156,6 +177,64 @@ TEST_F(BlockSelect, MustSellTapsToggleTheSquareInTheSum) {
     EXPECT_EQ(square(4)->getState(), 19);
     g_pObjBoard = board;
     sale->release();
+}
+
+// The must-sell bubble is found by its layout's own controls: the price it shows, the fade
+// of the price on opening and of the picked mark on a tap, and its close with the state.
+TEST_F(BlockSelect, TheMustSellBubbleShowsThePriceAndMarksThePick) {
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/blockselect"));
+    ZqFileUtils::ClearSearchPath();
+    auto* map = const_cast<stMapRgnInfo*>(CInGameData::getMapData());
+    ASSERT_NE(map, nullptr);
+    for (int k = 0; k < RGN_PROPERTY_KINDS; ++k) map->stBlock[0][3].i64Price[k][RGN_PRICE_SELL] = 700 * (k + 1);
+    own(3, kServer, {PROPERTY_LAND, PROPERTY_VILLA});
+    auto bubble = [this](const char* scene) -> CCZqPopupX* {
+        for (engine::Node* child : match->getChildren())
+            if (auto* popup = dynamic_cast<CCZqPopupX*>(child); popup && popup->getMultiSceneName() == scene) return popup;
+        return nullptr;
+    };
+    auto step = [](float seconds) {
+        for (float t = 0; t < seconds; t += 0.05f) engine::Director::getInstance()->mainLoop(0.05f);
+    };
+    square(3)->changeState(19);
+    CCZqPopupX* open = bubble("Select");
+    ASSERT_NE(open, nullptr);
+    auto* price = dynamic_cast<CCZqFont*>(open->getControlX("<_text>money"));
+    ASSERT_NE(price, nullptr);
+    ASSERT_GT(square(3)->getBlockRealSellPrice(), 0);
+    EXPECT_STREQ(price->getText().c_str(), cUtil::NumToMoney(square(3)->getBlockRealSellPrice(), 4).c_str());
+    EXPECT_EQ(price->getOpacity(), 0);
+    step(0.8f);
+    EXPECT_EQ(price->getOpacity(), 255);
+
+    square(3)->clickBlock();
+    EXPECT_EQ(bubble("Select"), nullptr);
+    CCZqPopupX* picked = bubble("SelectComplete");
+    ASSERT_NE(picked, nullptr);
+    ASSERT_NE(picked->getControlX("<_text>SelectComplete"), nullptr);
+    EXPECT_EQ(picked->getControlX("<_text>SelectComplete")->getOpacity(), 0);
+    step(0.8f);
+    EXPECT_EQ(picked->getControlX("<_text>SelectComplete")->getOpacity(), 255);
+
+    square(3)->changeState(1);
+    EXPECT_EQ(bubble("SelectComplete"), nullptr);
+    ZqFileUtils::RemoveAllSearchPaths();
+    ZqFileUtils::ClearSearchPath();
+}
+
+// The repair bubble's cost is its layout's own "<text>1" (a square that is no base camp costs 0).
+TEST_F(BlockSelect, TheRepairBubbleShowsTheCostInItsText) {
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/blockselect"));
+    ZqFileUtils::ClearSearchPath();
+    square(5)->BLOCK_EFFECT_REPAIR_RECOM(0, nullptr);
+    const int key = 0x4000 | CObjectBoard::m_blockEffectTopZorder;
+    auto* popup = dynamic_cast<CCZqPopupX*>(match->getChildByTag(key));
+    ASSERT_NE(popup, nullptr);
+    auto* cost = dynamic_cast<CCZqFont*>(popup->getControlX("<text>1"));
+    ASSERT_NE(cost, nullptr);
+    EXPECT_STREQ(cost->getText().c_str(), cUtil::NumToMoney(0, 4).c_str());
+    ZqFileUtils::RemoveAllSearchPaths();
+    ZqFileUtils::ClearSearchPath();
 }
 
 TEST_F(BlockSelect, ATapDuringTheTutorialGoesToItsScriptOnly) {

@@ -19,6 +19,7 @@
 #include "Scene/Lobby/cLobbyEvent.h"
 #include "Scene/Lobby/cLobbyScene.h"
 #include "Scene/Matching/cMatchScene.h"
+#include "Scene/Popup/cWebViewPopup.h"
 #include "Scene/Mail/cMailBoxPopup.h"
 #include "Scene/Shop/cItemShopTabPopup.h"
 #include "Scene/cSceneManager.h"
@@ -26,6 +27,7 @@
 #include "Script/CScriptMgr.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"
+#include "Util/CLocalizeManager.h"
 #include "Util/Data/cDataFileManager.h"
 #include "Util/GlobalTags.h"
 #include "Util/cMessageBox.h"
@@ -167,6 +169,21 @@ TEST_F(LobbySceneTest, TheFirstEntrySendsTheListsInOrderAndRunsTheHookOnceASecon
     EXPECT_EQ(luaCount("lobbyFinished"), 2);
     std::vector<int> after = received({kHiddenShopRequest});
     EXPECT_EQ(after.size(), 1u);  // the hidden shop is asked for once a login
+}
+
+// The daily event page opened from the lobby refreshes the mail box when it closes.
+TEST_F(LobbySceneTest, ClosingTheWebEventPageAsksForTheMailBoxAgain) {
+    enterLobby();
+    CLocalizeManager::sharedClass()->setURL(12, "http://127.0.0.1/event?");
+    const size_t before = received({netid::CS_MAIL_BOX_LIMIT_DATE_LIST}).size();
+    scenes->OpenWebEventUrl();
+    auto* page = dynamic_cast<cWebViewPopup*>(lobby->getChildByTag(cWebViewPopup::kDefaultTag));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(received({netid::CS_MAIL_BOX_LIMIT_DATE_LIST}).size(), before);
+    page->OnCommand(nullptr, const_cast<char*>("<btn>close"));
+    frames(2, 0.1f);
+    EXPECT_EQ(received({netid::CS_MAIL_BOX_LIMIT_DATE_LIST}).size(), before + 1);
+    EXPECT_EQ(lobby->getChildByTag(cWebViewPopup::kDefaultTag), nullptr);
 }
 
 TEST_F(LobbySceneTest, TheTouchCoverStaysWhileLobbyOrderPopupsAreQueued) {

@@ -1,10 +1,14 @@
 // The room scene: start rules, the leave timer and the start effect.
 #include "RoomSceneFixture.h"
 
+#include <ctime>
+
 #include "Net/NetProtocol.h"
+#include "Scene/Room/cAutoMatchTimeover.h"
 #include "Scene/League/cLeagueManager.h"
 #include "Scene/cSceneManager.h"
 #include "Util/cOption.h"
+#include "Util/cPopUpManager.h"
 #include "Util/cTutorialManager.h"
 #include "support/SceneTransition.h"
 
@@ -146,6 +150,41 @@ TEST_F(RoomSceneTest, StartReadyAndReleaseSendTheirRequestsOnce) {
     const auto ready = sent(netid::CS_READY);
     ASSERT_EQ(ready.size(), 1u) << "a second ready while ready sends nothing";
     EXPECT_EQ(static_cast<uint8_t>(ready[0][4]), READY_STATE_READY);
+}
+
+// Automatic matching checks each second while a matching time slot is current; when the slot
+// has ended, the time-over popup is queued and the matching flag cleared.
+TEST_F(RoomSceneTest, TheAutomaticMatchTimeOverComesWhenTheTimeSlotEnds) {
+    dir.write("spr/character_matching.zqspr",
+              file({multi("pop_everyone_class_info", {scene("<btn>select"), scene("<btn>confirm")})}));
+    ZqFileUtils::ClearSearchPath();
+    const tm now = *g->getNowTime();
+    const std::vector<AUTO_MATCH_DATE> slots{{now.tm_wday, now.tm_hour, 0, now.tm_hour, 59}};
+    dir.write("Data/AutoMatchDate.dat",
+              std::string(reinterpret_cast<const char*>(slots.data()), slots.size() * sizeof slots[0]));
+    GlobalDataManager data;
+    ASSERT_TRUE(data.LoadAutoMatchDateData("Data/AutoMatchDate.dat"));
+    GlobalDataManager* kept = g->getGlobalDataManager();
+    g->getInventory()->setGlobalDataManager(&data);
+    makeRoom(false, CTEAM_AUTOSINGLE, 2, 2, 2001);
+    g->setIsAutoMatching(true);
+    ASSERT_NE(g->GetCurrentAutoMatchDate(), 0);
+    room->OnStartScene();
+    EXPECT_TRUE(room->isScheduled(&cRoomScene::CheckAutoMatchTimeover));
+    frames(2, 1.0f);
+    EXPECT_EQ(cPopUpManager::sharedClass()->getChildByOrder(cRoomScene::kOrderAutoMatchTimeover), nullptr);
+    EXPECT_TRUE(g->getIsAutoMatching());
+
+    clock += 2 * 3600;
+    ASSERT_EQ(g->GetCurrentAutoMatchDate(), 0);
+    frames(2, 1.0f);
+    auto* popup = dynamic_cast<cAutoMatchTimeover*>(
+        cPopUpManager::sharedClass()->getChildByOrder(cRoomScene::kOrderAutoMatchTimeover));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_NE(popup->getControl("<btn>select"), nullptr);
+    EXPECT_FALSE(g->getIsAutoMatching());
+    EXPECT_FALSE(room->isScheduled(&cRoomScene::CheckAutoMatchTimeover));
+    g->getInventory()->setGlobalDataManager(kept);
 }
 
 TEST_F(RoomSceneTest, TheGameStartShowsTheTicketEffectAndSpendsTheClover) {

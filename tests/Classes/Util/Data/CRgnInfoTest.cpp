@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
@@ -377,6 +379,37 @@ TEST_F(CRgnVariantTest, ConquestComputationsCountThePlayersSquares) {
     EXPECT_EQ(rgn.GetOwendTourBeachReduce(squares.data(), 0, 2), 100 + 7 + 100);  // one tourist spot, both beaches
     EXPECT_EQ(rgn.GetTempBaseCampAttack(squares.data(), 0, 2, 5), 45);
     EXPECT_EQ(rgn.GetOwendTourBeachReduce(nullptr, 0, 2), 0);
+}
+
+// Table values near the int limit over many squares: the sums are held to the int range
+// instead of wrapping (UBSan stops on a signed overflow).
+TEST_F(CRgnVariantTest, ConquestSumsPastTheIntRangeHoldAtItsLimits) {
+    std::vector<stRgnInfo> board(40, square(PosType_State));
+    for (int i : {10, 11}) board[i] = square(PosType_BaseCamp);
+    putBoard(6, board);
+    const int32_t big = std::numeric_limits<int32_t>::max();
+    root.putRecords<_STRUCT_ATTACK>("Data/StructAttack.dat", {{1, big, {big, big, big}}, {2, big, {big, big, big}}});
+    root.putRecords<_TOUR_SHIELD>("Data/TourShield.dat", {{1, big}});
+    ASSERT_EQ(rgn.LoadRgnInfo(names), nullptr);
+    std::vector<stSTRUCT_INFO> squares(40, built({}));
+    for (int i : {1, 2, 3, 9, 13}) {
+        squares[i] = built({PROPERTY_VILLA, PROPERTY_BUILDING, PROPERTY_HOTEL});
+        squares[i].bOwnerFlag = 1;
+        squares[i].OwnerServPNum = 2;
+    }
+    for (int i : {10, 11}) {
+        squares[i] = built({});
+        squares[i].bOwnerFlag = 1;
+        squares[i].OwnerServPNum = 2;
+        squares[i].bTempBaseCamp = 1;
+        squares[i].iBaseCampAttack = big;
+    }
+    int landmark = 0, structure = 0;
+    EXPECT_EQ(rgn.GetOwendStructAttack(squares.data(), 0, 2, landmark, structure), big);
+    EXPECT_EQ(structure, big);
+    EXPECT_EQ(landmark, 0);
+    EXPECT_EQ(rgn.GetTempBaseCampAttack(squares.data(), 0, 2, big), big);
+    EXPECT_EQ(rgn.GetTempBaseCampAttack(squares.data(), 0, 2, -big), 0);
 }
 
 TEST_F(CRgnVariantTest, DiceAndBossSkillWeightSumsPastTheIntRangeRefuseTheirTable) {
