@@ -9,7 +9,7 @@
 #include "InGame/EnterRoomInfo.h"
 #include "InGame/GameOverRecords.h"
 #include "InGame/cInGameHelper.h"
-#include "Net/CCommMsg.h"
+#include "Net/NetProtocol.h"
 #include "Net/Client/cNet.h"
 #include "Scene/Lobby/cClassSelectScene.h"
 #include "Scene/Matching/cMatchScene.h"
@@ -105,7 +105,7 @@ bool CSC_AUTO_MATCH_ROOM_INFO::read(const char* data, int length) {
            readAt(data, length, 20, roomNum);
 }
 
-void cMatchScene::OnReceive(char* message, int id, int length) {
+void cMatchScene::OnReceive(int id, char* message, int length) {
     switch (id) {
     case SC_ENTERCHAN:
     case SC_CREATEROOM:
@@ -117,17 +117,8 @@ void cMatchScene::OnReceive(char* message, int id, int length) {
     case SC_DUAL_DECK_REFUSED: break;
     default: return;
     }
-    // The handlers below read the plain body.
-    CCommMsg msg;
-    if (!message || !msg.GetHeader(message, length)) {
-        engine::logError("cMatchScene: message %d cannot be opened", id);
-        return;
-    }
-    const int bodyLength = msg.GetRemaining();
-    void* body = nullptr;
-    if (bodyLength > 0 && (!msg.TakeData(&body, bodyLength) || !body)) return;
-    const char* data = bodyLength > 0 ? static_cast<const char*>(body) : "";
-    length = bodyLength;
+    if (!message || length < 0) return;
+    const char* data = length > 0 ? message : "";
     switch (id) {
     case SC_ENTERCHAN: receiveChannelEntry(data, length); break;
     case SC_CREATEROOM: receiveRoomCreated(data, length); break;

@@ -11,7 +11,7 @@
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/GameOverRecords.h"
 #include "InGame/cInGameHelper.h"
-#include "Net/CCommMsg.h"
+#include "Net/NetProtocol.h"
 #include "Net/Client/cNet.h"
 #include "Scene/Chat/cChatUiPopup.h"
 #include "Scene/Family/cFamilyDetailPopups.h"
@@ -97,7 +97,7 @@ uint8_t& stateByte(cPlayer* player, size_t offset) { return player->GetMatchStat
 int64_t uidOf(const cPlayer* player) { return player ? player->GetUserInfo()->userUID : 0; }
 }  // namespace
 
-void cRoomScene::OnReceive(char* message, int id, int length) {
+void cRoomScene::OnReceive(int id, char* message, int length) {
     switch (id) {
     case SC_OUTROOM: case SC_RESULT_DUAL: case SC_FRIEND_PLAY_TICKET: case SC_MAX_USER: case SC_MENTALITY_REWARD:
     case SC_GAME_ENTERED: case SC_CHAT_REPORT: case SC_START_GAME: case SC_START_TIMEOUT: case SC_TEAMS:
@@ -106,16 +106,8 @@ void cRoomScene::OnReceive(char* message, int id, int length) {
     case CSC_FAM_MEMBER_LIST: case SC_DECK_NAME: case SC_CHARINFO: break;
     default: return;
     }
-    CCommMsg msg;
-    if (!message || !msg.GetHeader(message, length)) {
-        engine::logError("cRoomScene: message %d cannot be opened", id);
-        return;
-    }
-    const int bodyLength = msg.GetRemaining();
-    void* body = nullptr;
-    if (bodyLength > 0 && (!msg.TakeData(&body, bodyLength) || !body)) return;
-    const char* data = bodyLength > 0 ? static_cast<const char*>(body) : "";
-    length = bodyLength;
+    if (!message || length < 0) return;
+    const char* data = length > 0 ? message : "";
     cGlobal* g = cGlobal::sharedClass();
     int32_t value = 0;
     switch (id) {
