@@ -21,7 +21,7 @@ std::vector<char> message(int id, const std::vector<char>& body) { return gamepe
 
 // Hands a packet on the way the network client does: opened once, then its id and body.
 template <class Receiver>
-void deliver(Receiver& to, std::vector<char> packet) {
+void receiveOpened(Receiver& to, std::vector<char> packet) {
     gamepeer::OpenedPacket opened = gamepeer::OpenInbound(packet);
     ASSERT_TRUE(opened.ok);
     to.OnReceive(opened.id, opened.body, opened.length);
@@ -102,7 +102,7 @@ TEST_F(SceneGame, GameStartSetsMyEventBonusFlagFromTheFeverEvents) {
 
 TEST_F(SceneGame, ShortGameStartIsIgnored) {
     std::vector<char> msg = message(4220, std::vector<char>(100, 0));
-    deliver(*game(), msg);
+    receiveOpened(*game(), msg);
     EXPECT_TRUE(logs.contains("game-start record of 100 bytes ignored"));
     EXPECT_EQ(cInGameHelper::sharedClass()->GetPlayerInfo(1)->GetUserInfo()->userUID, 0);
 }
@@ -138,16 +138,16 @@ TEST_F(SceneGame, ChatRecordsThatDoNotFitAreDropped) {
     };
     for (const Case& c : cases) {
         std::vector<char> msg = message(4506, chatBody(kRoom, 2001, 1, c.length, c.text, c.tail));
-        deliver(*scene, msg);
+        receiveOpened(*scene, msg);
         EXPECT_EQ(g_pObjBoard->trace().chatCount, 0) << c.length;
     }
     EXPECT_TRUE(logs.contains("does not fit"));
     // The same record whole is shown; another room's is not.
     std::vector<char> ok = message(4506, chatBody(kRoom, 2001, 3, 10, "0123456789", 8));
-    deliver(*scene, ok);
+    receiveOpened(*scene, ok);
     EXPECT_EQ(g_pObjBoard->trace().chatCount, 1);
     std::vector<char> other = message(4506, chatBody(kRoom + 1, 2001, 1, 2, "hi", 8));
-    deliver(*scene, other);
+    receiveOpened(*scene, other);
     EXPECT_EQ(g_pObjBoard->trace().chatCount, 1);
 }
 
@@ -155,17 +155,17 @@ TEST_F(SceneGame, EmoticonsAndRecommendationsGoToThePlayersSlot) {
     startMatch();
     CSceneGame* scene = game();
     std::vector<char> emoticon = message(4506, chatBody(kRoom, 2002, 0, 3, "e05", 8));
-    deliver(*scene, emoticon);
+    receiveOpened(*scene, emoticon);
     EXPECT_EQ(g_pObjBoard->trace().emoticonCount, 1);
     EXPECT_EQ(g_pObjBoard->trace().bubbleSlot, 2);
     EXPECT_EQ(g_pObjBoard->trace().bubbleText, "e05");
     std::vector<char> square = message(4506, chatBody(kRoom, 2003, 2, 2, "17", 8));
-    deliver(*scene, square);
+    receiveOpened(*scene, square);
     EXPECT_EQ(g_pObjBoard->trace().recommendCount, 1);
     EXPECT_EQ(g_pObjBoard->trace().bubbleSlot, 3);
     // A stranger's emoticon shows nowhere.
     std::vector<char> stranger = message(4506, chatBody(kRoom, 9999, 0, 3, "e01", 8));
-    deliver(*scene, stranger);
+    receiveOpened(*scene, stranger);
     EXPECT_EQ(g_pObjBoard->trace().emoticonCount, 1);
 }
 
@@ -175,7 +175,7 @@ TEST_F(SceneGame, RoomChatGoesToTheChatListCut) {
     ASSERT_EQ(scenes->getCurSceneID(), SCENE_ROOM);
     std::string text(60, 'x');
     std::vector<char> msg = message(4506, chatBody(kRoom, 2001, 1, 60, text, 8));
-    deliver(*game(), msg);
+    receiveOpened(*game(), msg);
     std::vector<_ChatInfo>* list = cGlobal::sharedClass()->getChatList(eCHAT_MSG_TYPE_FIRST);
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->size(), 1u);
@@ -186,13 +186,13 @@ TEST_F(SceneGame, ScriptedMatchSwallowsOnlyTheScriptMessage) {
     CScriptMgr::sharedClass()->SetUseInGameScript(true);
     g_pScriptSystem = &script;
     std::vector<char> own = message(4624, {});
-    deliver(*game(), own);
+    receiveOpened(*game(), own);
     EXPECT_EQ(script.getStopRequests(), 0);
     std::vector<char> other = message(4625, {});
-    deliver(*game(), other);
+    receiveOpened(*game(), other);
     EXPECT_EQ(script.getStopRequests(), 1);
     CScriptMgr::sharedClass()->SetUseInGameScript(false);
-    deliver(*game(), other);
+    receiveOpened(*game(), other);
     EXPECT_EQ(script.getStopRequests(), 1);
 }
 
@@ -492,7 +492,7 @@ TEST_F(SceneGame, ObserverEntryWithoutTheWatchedPlayerForgetsIt) {
     cGlobal::sharedClass()->setWatchedPlayerUID(77);
     std::vector<char> body(11927 + 14, 0);
     std::vector<char> msg = message(8212, body);
-    deliver(*game(), msg);
+    receiveOpened(*game(), msg);
     EXPECT_EQ(cGlobal::sharedClass()->getWatchedPlayerUID(), 0);
     EXPECT_FALSE(cGlobal::sharedClass()->getWatchingObserveGame());
     // More observers announced than the body holds: nothing is read.
@@ -500,7 +500,7 @@ TEST_F(SceneGame, ObserverEntryWithoutTheWatchedPlayerForgetsIt) {
     lying[11927 + 12] = 5;
     std::vector<char> bad = message(8212, lying);
     cGlobal::sharedClass()->setWatchedPlayerUID(77);
-    deliver(*game(), bad);
+    receiveOpened(*game(), bad);
     EXPECT_EQ(cGlobal::sharedClass()->getWatchedPlayerUID(), 77);
     EXPECT_TRUE(logs.contains("lists 5 observers"));
 }
@@ -511,11 +511,11 @@ TEST_F(SceneGame, ObserverListReplacesTheAccountsList) {
     std::string error;
     ASSERT_TRUE(gamepeer::ReplayScript::ParseBody("u16:2 i64:7 i32:0 \"a\" @79 i64:8 i32:0 \"b\" @156", body, error)) << error;
     std::vector<char> msg = message(8216, body);
-    deliver(*game(), msg);
+    receiveOpened(*game(), msg);
     EXPECT_EQ(cGlobal::sharedClass()->getObserverUserCount(), 2);
     EXPECT_EQ(cGlobal::sharedClass()->getObserveUserInfo(42), nullptr);
     std::vector<char> shortList = message(8216, std::vector<char>{3, 0});
-    deliver(*game(), shortList);
+    receiveOpened(*game(), shortList);
     EXPECT_EQ(cGlobal::sharedClass()->getObserverUserCount(), 2);
 }
 

@@ -29,8 +29,6 @@ protected:
         scene = cCollectionScene::create();
         ASSERT_NE(scene, nullptr);
         scene->retain();
-        // Built scenes hear every message through the scene manager's fan-out.
-        cSceneManager::sharedClass()->AddScene(scene);
     }
     void TearDown() override {
         cSceneManager::purgeSharedClass();
@@ -45,8 +43,10 @@ protected:
         if (!entries.empty()) std::memcpy(body.data() + 2, entries.data(), entries.size() * sizeof(stNewCollection));
         return body;
     }
-    // The list as the server sends it, through the client's receive road.
-    static void receive(const std::vector<char>& body, int id = netid::CSC_NEW_COLLECTION_LIST) {
+    // The list as the server sends it, through the client's receive road to every built scene.
+    void receive(const std::vector<char>& body, int id = netid::CSC_NEW_COLLECTION_LIST) {
+        cSceneManager* scenes = cSceneManager::sharedClass();
+        if (!scenes->GetSceneBase(SCENE_COLLECTION)) scenes->AddScene(scene);
         EXPECT_TRUE(gamepeer::DeliverToScenes(id, body));
     }
     static NEW_COLLECTION_INFO row(int id, int type, int achieve) {
