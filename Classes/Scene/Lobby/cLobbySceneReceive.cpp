@@ -70,7 +70,7 @@ constexpr std::array<int, 131> kHandledIds = {
     netid::SC_SERVER_CIRCULATION_PATCH,
     // player record and currencies
     netid::SC_RESULT_DAILY_CHARACTER_CARD, netid::SC_RANDOM_GOLD_CARD, netid::SC_ITEM_REMOVED, netid::SC_USERINFO,
-    netid::SC_MYSTIC_POWDER, netid::SC_MYPIC, netid::SC_APP_REVIEW_REWARD, netid::SC_CARD_GIFT,
+    netid::SC_MENTALITY_REWARD, netid::SC_MYPIC, netid::SC_APP_REVIEW_REWARD, netid::SC_CARD_GIFT,
     netid::SC_VIP_PERIOD_ITEM, netid::SC_CARD_INVENTORY, netid::SC_SKILL_INVENTORY, netid::SC_NICKNAME_CHANGED,
     netid::SC_SPOINT, netid::SC_OPTION, netid::CSC_UPDATE_INSTANT_ITEM, netid::SC_COIN,
     netid::SC_NEW_USER_PACKAGE_EXPIRE, netid::SC_CHAT_BLOCK_TIME, netid::SC_CHAMPION_RECORD,

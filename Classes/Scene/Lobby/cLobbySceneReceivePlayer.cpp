@@ -225,7 +225,7 @@ bool cLobbyScene::OnReceivePlayerRecord(int id, char* data, int length) {
         trackUsage(before);
         return true;
     }
-    case netid::SC_MYSTIC_POWDER: {
+    case netid::SC_MENTALITY_REWARD: {
         Body r(data, length);
         int32_t counters[8];
         for (int32_t& c : counters) c = r.take<int32_t>();

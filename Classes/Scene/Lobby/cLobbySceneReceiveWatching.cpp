@@ -63,7 +63,9 @@ bool cLobbyScene::OnReceiveWatching(int id, char* data, int length) {
     case netid::CSC_SENT_CHEERUP_POINT_LIST: RecvSentCheerUps(data, length); return true;
     case netid::SC_FAMILY_NOTICE: RecvFamilyNotice(data, length); return true;
     case netid::SC_USER_FAMILY_INFO: RecvFamilyState(data, length); return true;
-    case netid::SC_FAMILY_GUIDE_NOTICE: cUtil::ShowGuideNotice(cStringTable::sharedClass()->getText("v64_1401").c_str(), true, true); return true;
+    case netid::SC_FAMILY_GUIDE_NOTICE:
+        cUtil::ShowGuideNotice(cStringTable::sharedClass()->getText("v64_1401").c_str(), true, true);
+        return true;
     case netid::SC_FAMILY_INVITE: RecvFamilyInvite(data, length); return true;
     case netid::CSC_FAMILY_INVITE_LIST: RecvFamilyInviteList(data, length); return true;
     case netid::SC_FAMILY_INVITE_DELETED: RecvFamilyInviteDeleted(data, length); return true;

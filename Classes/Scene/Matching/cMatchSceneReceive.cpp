@@ -28,16 +28,6 @@ int TERM_REWARD_EVENT_ONDAY_RESET_TERM = 86400;
 bool matchInventoryReady();
 
 namespace {
-enum : int {
-    SC_ENTERCHAN = 4006,
-    SC_CREATEROOM = 4007,
-    SC_ACCEPT_ENTERROOM = 4008,
-    SC_CREATE_IN_CHANNEL = 4200,
-    CSC_AUTO_MATCH_ROOM_INFO_ID = 4302,
-    CSC_SET_MAP_ROTATION = 8179,
-    SC_RESET_TERM = 8180,
-    SC_DUAL_DECK_REFUSED = 8268,
-};
 constexpr int kRoomWait = 0;        // ROOMSTATE_WAIT
 constexpr int kTeamRoom = 1;        // CTEAM_TEAM
 constexpr int kAutoSingleRoom = 2;  // CTEAM_AUTOSINGLE
@@ -107,27 +97,27 @@ bool CSC_AUTO_MATCH_ROOM_INFO::read(const char* data, int length) {
 
 void cMatchScene::OnReceive(int id, char* message, int length) {
     switch (id) {
-    case SC_ENTERCHAN:
-    case SC_CREATEROOM:
-    case SC_ACCEPT_ENTERROOM:
-    case SC_CREATE_IN_CHANNEL:
-    case CSC_AUTO_MATCH_ROOM_INFO_ID:
-    case CSC_SET_MAP_ROTATION:
-    case SC_RESET_TERM:
-    case SC_DUAL_DECK_REFUSED: break;
+    case netid::SC_ENTERCHAN:
+    case netid::SC_CREATEROOM:
+    case netid::SC_ACCEPT_ENTERROOM:
+    case netid::SC_CREATE_IN_CHANNEL:
+    case netid::CSC_AUTO_MATCH_ROOM_INFO_ID:
+    case netid::CSC_SET_MAP_ROTATION:
+    case netid::SC_RESET_TERM:
+    case netid::SC_DUAL_DECK_REFUSED: break;
     default: return;
     }
     if (!message || length < 0) return;
     const char* data = length > 0 ? message : "";
     switch (id) {
-    case SC_ENTERCHAN: receiveChannelEntry(data, length); break;
-    case SC_CREATEROOM: receiveRoomCreated(data, length); break;
-    case SC_ACCEPT_ENTERROOM: PROCESS_SC_ACCEPT_ENTERROOM(data, length); break;
-    case SC_CREATE_IN_CHANNEL: receiveCreateInChannel(data, length); break;
-    case CSC_AUTO_MATCH_ROOM_INFO_ID: receiveAutoMatchRoom(data, length); break;
-    case CSC_SET_MAP_ROTATION: receiveMapRotation(data, length); break;
-    case SC_RESET_TERM: receiveResetTerm(data, length); break;
-    case SC_DUAL_DECK_REFUSED: receiveDualDeckRefused(data, length); break;
+    case netid::SC_ENTERCHAN: receiveChannelEntry(data, length); break;
+    case netid::SC_CREATEROOM: receiveRoomCreated(data, length); break;
+    case netid::SC_ACCEPT_ENTERROOM: PROCESS_SC_ACCEPT_ENTERROOM(data, length); break;
+    case netid::SC_CREATE_IN_CHANNEL: receiveCreateInChannel(data, length); break;
+    case netid::CSC_AUTO_MATCH_ROOM_INFO_ID: receiveAutoMatchRoom(data, length); break;
+    case netid::CSC_SET_MAP_ROTATION: receiveMapRotation(data, length); break;
+    case netid::SC_RESET_TERM: receiveResetTerm(data, length); break;
+    case netid::SC_DUAL_DECK_REFUSED: receiveDualDeckRefused(data, length); break;
     default: break;
     }
 }

@@ -477,7 +477,7 @@ void cAiMatchScene::startInGameLoading(engine::Node*) {
 // ---- the server's room record ----
 
 void cAiMatchScene::OnReceive(int id, char* message, int length) {
-    if (id != netid::SC_SINGLE_ROOM_INFO || !cGlobal::sharedClass()->getAiPlayFlag()) return;
+    if (id != netid::SC_CREATEROOM || !cGlobal::sharedClass()->getAiPlayFlag()) return;
     if (!message || length <= 0) return;
     receiveRoomRecord(message, length);
 }

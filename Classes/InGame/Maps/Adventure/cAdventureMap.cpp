@@ -79,7 +79,8 @@ int cAdventureMap::weakPointDiceDelay(int lengthMs, bool autoPlay) {
 
 void cAdventureMap::OnReceive(int id, char* data, int length) {
     cMapBase::OnReceive(id, data, length);
-    if (id == netid::SC_BETTING_MACAU || id == netid::SC_BETTING_MACAU_RESULT) return ReceiveBettingMiniGame(data, id, length);
+    if (id == netid::SC_BETTING_MACAU || id == netid::SC_BETTING_MACAU_RESULT)
+        return ReceiveBettingMiniGame(data, id, length);
     if (id == netid::SC_GAME_INFO) return refreshAttackValues();
     if (id == netid::SC_INVISIBLE_PROCESS_END) {
         CBossMonster* target = boss();

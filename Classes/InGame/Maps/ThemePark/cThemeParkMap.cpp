@@ -73,7 +73,8 @@ cMiniGameBase* cThemeParkMap::createBettingMiniGame() { return cDart::node(); }
 
 void cThemeParkMap::OnReceive(int id, char* data, int length) {
     cMapBase::OnReceive(id, data, length);
-    if (id == netid::SC_BETTING_MACAU || id == netid::SC_BETTING_MACAU_RESULT) return ReceiveBettingMiniGame(data, id, length);
+    if (id == netid::SC_BETTING_MACAU || id == netid::SC_BETTING_MACAU_RESULT)
+        return ReceiveBettingMiniGame(data, id, length);
     if (id == netid::SC_GAME_INFO) return restoreParkState();
     const int need = parkBodySize(id);
     if (need < 0) return;
@@ -106,7 +107,9 @@ void cThemeParkMap::receiveParkMessage(const char* body, int id, int length) {
         }
         g_pObjBoard->BOARD_OPENNIGHT(0, this, false, true);
         return;
-    case netid::THEMEPARK_PARADE_CARD_COMEOUT: g_pObjBoard->BOARD_PARADE_CAR_COME_OUT(0, this, at<int32_t>(body, 0)); return;
+    case netid::THEMEPARK_PARADE_CARD_COMEOUT:
+        g_pObjBoard->BOARD_PARADE_CAR_COME_OUT(0, this, at<int32_t>(body, 0));
+        return;
     case netid::THEMEPARK_PARADE_CARD_MOVE: g_pObjBoard->BOARD_PARADE_CAR_MOVE(0, this, at<int32_t>(body, 0)); return;
     case netid::THEMEPARK_PARADE_CARD_ARRIVAL: {
         int32_t values[4];
@@ -127,7 +130,9 @@ void cThemeParkMap::receiveParkMessage(const char* body, int id, int length) {
         g_pObjBoard->BOARD_DEFAULT_FOCUS(0, this);
         return;
     }
-    case netid::THEMEPARK_FORCE_GATE_SET: g_pObjBoard->BOARD_GATE_LINE(0, this, at<int32_t>(body, 0), at<int32_t>(body, 4), false); return;
+    case netid::THEMEPARK_FORCE_GATE_SET:
+        g_pObjBoard->BOARD_GATE_LINE(0, this, at<int32_t>(body, 0), at<int32_t>(body, 4), false);
+        return;
     default: return;
     }
 }

@@ -239,7 +239,7 @@ TEST_F(SinglePlay, TheRoomRecordIsTakenOnlyInSinglePlay) {
     // The room record as the server sends it, through the client's receive road.
     auto receive = [&](size_t length) {
         std::vector<char> sentBody(body.begin(), body.begin() + static_cast<std::ptrdiff_t>(length));
-        EXPECT_TRUE(gamepeer::DeliverTo(*scene, netid::SC_SINGLE_ROOM_INFO, sentBody));
+        EXPECT_TRUE(gamepeer::DeliverTo(*scene, netid::SC_CREATEROOM, sentBody));
     };
     cGlobal* g = cGlobal::sharedClass();
     g->setAiPlayFlag(false);
