@@ -92,7 +92,7 @@ public:
     void StopScene() override;
     void OnReconnectBeforeProcess() override;
     void OnReconnectAfterProcess() override;
-    void OnReceive(char* data, int id, int length) override;
+    void OnReceive(int id, char* body, int length) override;
     void onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event) override;
 
     // ---- state machine ----

@@ -11,7 +11,7 @@
 #include "InGame/MapProcess/cMapBase.h"
 #include "InGame/Popup/WatchingPopups.h"
 #include "InGame/cInGameHelper.h"
-#include "Net/CCommMsg.h"
+#include "Net/NetProtocol.h"
 #include "Net/Client/cNet.h"
 #include "Scene/cSceneManager.h"
 #include "Script/CScriptMgr.h"
@@ -22,12 +22,6 @@
 
 namespace {
 
-constexpr int kMsgGameStart = 4220;
-constexpr int kMsgReEnter = 4307;
-constexpr int kMsgChat = 4506;
-constexpr int kMsgScriptOnly = 4624;
-constexpr int kMsgObserveAccepted = 8212;
-constexpr int kMsgObserverList = 8216;
 
 template <class T>
 bool readAt(const char* body, int length, int offset, T* out) {
@@ -57,39 +51,35 @@ bool CSC_CHATDATA::read(const char* body, int bodyLength) {
     return true;
 }
 
-void CSceneGame::OnReceive(char* data, int id, int length) {
+void CSceneGame::OnReceive(int id, char* data, int length) {
     const bool scripted = CScriptMgr::sharedClass()->GetUseInGameScript();
-    if (scripted && id == kMsgScriptOnly) return;
-    if (cMapBase* process = getMapProcess()) process->OnReceive(data, id, length);
-    // The buffer is shared by every scene; binding it descrambles and inflates it in place.
-    CCommMsg msg;
-    if (!data || !msg.GetHeader(data, length)) return;
-    const int bodyLength = msg.GetRemaining();
-    void* at = nullptr;
-    if (bodyLength > 0 && !msg.TakeData(&at, bodyLength)) return;
-    const char* body = static_cast<const char*>(at);
+    if (scripted && id == netid::SC_AUTOPLAY) return;
+    if (cMapBase* process = getMapProcess()) process->OnReceive(id, data, length);
+    if (!data || length < 0) return;
+    const char* body = data;
+    const int bodyLength = length;
     switch (id) {
-    case kMsgGameStart:
-    case kMsgReEnter: {
+    case netid::SC_GAME_START:
+    case netid::SC_REENTER_ROOM: {
         if (bodyLength < static_cast<int>(sizeof(ENTERROOMINFO))) {
             engine::log("CSceneGame: game-start record of %d bytes ignored", bodyLength);
             return;
         }
         auto info = std::make_unique<ENTERROOMINFO>();
         std::memcpy(info.get(), body, sizeof(ENTERROOMINFO));
-        if (id == kMsgGameStart)
+        if (id == netid::SC_GAME_START)
             ReceiveEnterRoom(*info);
         else
             ReceiveReEnterRoom(*info);
         return;
     }
-    case kMsgChat:
+    case netid::CSC_CHATDATA:
         ReceiveChat(body, bodyLength);
         return;
-    case kMsgObserverList:
+    case netid::CSC_OBSERVER_LIST:
         ReceiveObserverList(body, bodyLength);
         return;
-    case kMsgObserveAccepted:
+    case netid::CSC_ACCEPT_ENTER_OBSERVE_ROOM:
         if (cSceneManager::sharedClass()->getCurSceneID() == SCENE_INGAME) ReceiveObserveAccepted(body, bodyLength);
         return;
     default:

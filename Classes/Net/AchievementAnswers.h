@@ -23,8 +23,8 @@ public:
 class CSC_ACHIEVE : public CCommMsg {
 public:
     enum { ID = netid::CSC_ACHIEVE };
-    int Get(char* data, int len) {
-        if (!GetHeader(data, len)) return 0;
+    int GetBody(char* data, int len) override {
+        if (!BindBody(data, len)) return 0;
         return TakeInt(&nKind) && TakeInt(&nValue) ? 1 : 0;
     }
     int32_t nKind = 0;

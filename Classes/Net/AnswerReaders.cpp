@@ -42,8 +42,8 @@ private:
 
 }  // namespace
 
-int CSV_SERVERMSG::Get(char* data, int len) {
-    if (!GetHeader(data, len)) return 0;
+int CSV_SERVERMSG::GetBody(char* data, int len) {
+    if (!BindBody(data, len)) return 0;
     FieldReader r(*this);
     uint16_t textLength = 0;
     r.U32(nKind);
@@ -56,8 +56,8 @@ int CSV_SERVERMSG::Get(char* data, int len) {
     return 1;
 }
 
-int SC_RESULT_DAILY_CHARACTER_CARD::Get(char* data, int len) {
-    if (!GetHeader(data, len)) return 0;
+int SC_RESULT_DAILY_CHARACTER_CARD::GetBody(char* data, int len) {
+    if (!BindBody(data, len)) return 0;
     FieldReader r(*this);
     r.U32(nResult);
     r.I64(n64CardUID);
@@ -68,7 +68,7 @@ int SC_RESULT_DAILY_CHARACTER_CARD::Get(char* data, int len) {
 
 int CSC_DataBlockAnswer::GetBlock(char* data, int len, bool blockOnlyWhenSet, bool trailer) {
     pData = nullptr;
-    if (!GetHeader(data, len)) return 0;
+    if (!BindBody(data, len)) return 0;
     FieldReader r(*this);
     r.U32(nValue0);
     r.U32(nDataSize);
@@ -81,9 +81,9 @@ int CSC_DataBlockAnswer::GetBlock(char* data, int len, bool blockOnlyWhenSet, bo
     return r.ok() ? 1 : 0;
 }
 
-int CSC_RESULT_SCORE_RANK_INFO_LIST::Get(char* data, int len) {
+int CSC_RESULT_SCORE_RANK_INFO_LIST::GetBody(char* data, int len) {
     pRanks = pSeconds = nullptr;
-    if (!GetHeader(data, len)) return 0;
+    if (!BindBody(data, len)) return 0;
     FieldReader r(*this);
     r.U32(nRankCount);
     r.U32(nSecondCount);
@@ -95,8 +95,8 @@ int CSC_RESULT_SCORE_RANK_INFO_LIST::Get(char* data, int len) {
     return 1;
 }
 
-int CSC_INVITE_FRIEND::Get(char* data, int len) {
-    if (!GetHeader(data, len)) return 0;
+int CSC_INVITE_FRIEND::GetBody(char* data, int len) {
+    if (!BindBody(data, len)) return 0;
     FieldReader r(*this);
     r.I64(n64Value0);
     r.U32(nValue1);
@@ -111,8 +111,8 @@ int CSC_INVITE_FRIEND::Get(char* data, int len) {
     return r.ok() ? 1 : 0;
 }
 
-int CSC_SNS_INVITE_FRIEND::Get(char* data, int len) {
-    if (!GetHeader(data, len)) return 0;
+int CSC_SNS_INVITE_FRIEND::GetBody(char* data, int len) {
+    if (!BindBody(data, len)) return 0;
     FieldReader r(*this);
     r.U32(nValue0);
     r.U32(nValue1);
@@ -123,8 +123,8 @@ int CSC_SNS_INVITE_FRIEND::Get(char* data, int len) {
     return r.ok() ? 1 : 0;
 }
 
-int CSC_UPDATE_SEND_SPOINT_EXP::Get(char* data, int len) {
-    if (!GetHeader(data, len)) return 0;
+int CSC_UPDATE_SEND_SPOINT_EXP::GetBody(char* data, int len) {
+    if (!BindBody(data, len)) return 0;
     FieldReader r(*this);
     for (uint32_t& v : nValue) r.U32(v);
     r.I64(n64Value);
@@ -132,8 +132,8 @@ int CSC_UPDATE_SEND_SPOINT_EXP::Get(char* data, int len) {
     return r.ok() ? 1 : 0;
 }
 
-int CSC_UPDATE_INSTANT_ITEM::Get(char* data, int len) {
-    if (!GetHeader(data, len)) return 0;
+int CSC_UPDATE_INSTANT_ITEM::GetBody(char* data, int len) {
+    if (!BindBody(data, len)) return 0;
     FieldReader r(*this);
     for (uint32_t& v : nValue) r.U32(v);
     r.I64(n64Value);
@@ -141,38 +141,38 @@ int CSC_UPDATE_INSTANT_ITEM::Get(char* data, int len) {
     return r.ok() ? 1 : 0;
 }
 
-int CSC_ATTEND_LIST::Get(char* data, int len) {
-    if (!GetHeader(data, len)) return 0;
+int CSC_ATTEND_LIST::GetBody(char* data, int len) {
+    if (!BindBody(data, len)) return 0;
     FieldReader r(*this);
     for (uint32_t& v : nValue) r.U32(v);
     r.I64(n64Value);
     return r.ok() ? 1 : 0;
 }
 
-int CSC_SENT_CHEERUP_POINT::Get(char* data, int len) {
-    if (!GetHeader(data, len)) return 0;
+int CSC_SENT_CHEERUP_POINT::GetBody(char* data, int len) {
+    if (!BindBody(data, len)) return 0;
     FieldReader r(*this);
     for (int64_t& v : n64Value) r.I64(v);
     for (uint32_t& v : nValue) r.U32(v);
     return r.ok() ? 1 : 0;
 }
 
-int CSCL45_MULTI_ATTEND_LIST::Get(char* data, int len) {
-    if (!GetHeader(data, len)) return 0;
+int CSCL45_MULTI_ATTEND_LIST::GetBody(char* data, int len) {
+    if (!BindBody(data, len)) return 0;
     FieldReader r(*this);
     for (uint32_t& v : nValue) r.U32(v);
     return r.ok() ? 1 : 0;
 }
 
-int CSC_ITEM_BUFF_INFO::Get(char* data, int len) {
-    if (!GetHeader(data, len)) return 0;
+int CSC_ITEM_BUFF_INFO::GetBody(char* data, int len) {
+    if (!BindBody(data, len)) return 0;
     FieldReader r(*this);
     r.Bytes(record, RECORD_SIZE);
     return r.ok() ? 1 : 0;
 }
 
-int CSC_RESULT_RPS::Get(char* data, int len) {
-    if (!GetHeader(data, len)) return 0;
+int CSC_RESULT_RPS::GetBody(char* data, int len) {
+    if (!BindBody(data, len)) return 0;
     FieldReader r(*this);
     r.U32(nValue);
     return r.ok() ? 1 : 0;

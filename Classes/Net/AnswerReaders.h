@@ -1,6 +1,6 @@
 #pragma once
 // Readers of the lobby's social and mail answers and a few other fixed shapes. Each
-// Get(data, len) binds the message and takes the fields in order; any failed take fails
+// GetBody(body, len) binds the body and takes the fields in order; any failed take fails
 // the whole read. Numbers are copied out; blocks point into the message buffer (valid while
 // it lives); texts are copied into terminated arrays one byte wider than their field.
 #include <cstdint>
@@ -13,7 +13,7 @@
 class CSV_SERVERMSG : public CCommMsg {
 public:
     enum { ID = netid::CSV_SERVERMSG };
-    int Get(char* data, int len);
+    int GetBody(char* data, int len) override;
     uint32_t nKind = 0;
     std::string strText;  // bounded by its length and the first NUL
     uint8_t bFlag = 0;
@@ -24,7 +24,7 @@ public:
 class SC_RESULT_DAILY_CHARACTER_CARD : public CCommMsg {
 public:
     enum { ID = netid::SC_RESULT_DAILY_CHARACTER_CARD, CARD_RECORD_SIZE = 184, EXTRA_RECORD_SIZE = 36 };
-    int Get(char* data, int len);
+    int GetBody(char* data, int len) override;
     uint32_t nResult = 0;
     int64_t n64CardUID = 0;
     unsigned char cardRecord[CARD_RECORD_SIZE] = {};
@@ -49,29 +49,29 @@ protected:
 class CSC_ASK_FRIEND_LIST : public CSC_DataBlockAnswer {
 public:
     enum { ID = netid::CSC_ASK_FRIEND_LIST };
-    int Get(char* data, int len) { return GetBlock(data, len, true, false); }
+    int GetBody(char* data, int len) override { return GetBlock(data, len, true, false); }
 };
 class CSC_SPOINT_RECEIVE_LIST : public CSC_DataBlockAnswer {
 public:
     enum { ID = netid::CSC_SPOINT_RECEIVE_LIST };
-    int Get(char* data, int len) { return GetBlock(data, len, false, false); }
+    int GetBody(char* data, int len) override { return GetBlock(data, len, false, false); }
 };
 class CSC_MAIL_BOX_LIST : public CSC_DataBlockAnswer {
 public:
     enum { ID = netid::CSC_MAIL_BOX_LIST };
-    int Get(char* data, int len) { return GetBlock(data, len, false, true); }
+    int GetBody(char* data, int len) override { return GetBlock(data, len, false, true); }
 };
 class CSC_MAIL_BOX_TODAY_LIST : public CSC_DataBlockAnswer {
 public:
     enum { ID = netid::CSC_MAIL_BOX_TODAY_LIST };
-    int Get(char* data, int len) { return GetBlock(data, len, false, true); }
+    int GetBody(char* data, int len) override { return GetBlock(data, len, false, true); }
 };
 
 // 4406 and 4731: uint32 rank count, uint32 second count, 146-byte rank records, 12-byte records.
 class CSC_RESULT_SCORE_RANK_INFO_LIST : public CCommMsg {
 public:
     enum { ID = netid::CSC_RESULT_SCORE_RANK_INFO_LIST, RANK_RECORD_SIZE = 146, SECOND_RECORD_SIZE = 12 };
-    int Get(char* data, int len);
+    int GetBody(char* data, int len) override;
     uint32_t nRankCount = 0;
     uint32_t nSecondCount = 0;
     const char* pRanks = nullptr;
@@ -86,7 +86,7 @@ public:
 class CSC_INVITE_FRIEND : public CCommMsg {
 public:
     enum { ID = netid::CSC_INVITE_FRIEND };
-    int Get(char* data, int len);
+    int GetBody(char* data, int len) override;
     int64_t n64Value0 = 0;
     uint32_t nValue1 = 0, nValue2 = 0, nValue3 = 0;
     int64_t n64Value4 = 0;
@@ -100,7 +100,7 @@ public:
 class CSC_SNS_INVITE_FRIEND : public CCommMsg {
 public:
     enum { ID = netid::CSC_SNS_INVITE_FRIEND };
-    int Get(char* data, int len);
+    int GetBody(char* data, int len) override;
     uint32_t nValue0 = 0, nValue1 = 0;
     char szText65[66] = {};
     uint32_t nValue3 = 0, nValue4 = 0;
@@ -111,7 +111,7 @@ public:
 class CSC_UPDATE_SEND_SPOINT_EXP : public CCommMsg {
 public:
     enum { ID = netid::CSC_UPDATE_SEND_SPOINT_EXP };
-    int Get(char* data, int len);
+    int GetBody(char* data, int len) override;
     uint32_t nValue[4] = {};
     int64_t n64Value = 0;
     uint32_t nTail[2] = {};
@@ -121,7 +121,7 @@ public:
 class CSC_UPDATE_INSTANT_ITEM : public CCommMsg {
 public:
     enum { ID = netid::CSC_UPDATE_INSTANT_ITEM };
-    int Get(char* data, int len);
+    int GetBody(char* data, int len) override;
     uint32_t nValue[4] = {};
     int64_t n64Value = 0;
     uint32_t nTail[4] = {};
@@ -131,7 +131,7 @@ public:
 class CSC_ATTEND_LIST : public CCommMsg {
 public:
     enum { ID = netid::CSC_ATTEND_LIST };
-    int Get(char* data, int len);
+    int GetBody(char* data, int len) override;
     uint32_t nValue[3] = {};
     int64_t n64Value = 0;
 };
@@ -140,7 +140,7 @@ public:
 class CSC_SENT_CHEERUP_POINT : public CCommMsg {
 public:
     enum { ID = netid::CSC_SENT_CHEERUP_POINT };
-    int Get(char* data, int len);
+    int GetBody(char* data, int len) override;
     int64_t n64Value[2] = {};
     uint32_t nValue[2] = {};
 };
@@ -149,7 +149,7 @@ public:
 class CSCL45_MULTI_ATTEND_LIST : public CCommMsg {
 public:
     enum { ID = netid::CSCL45_MULTI_ATTEND_LIST };
-    int Get(char* data, int len);
+    int GetBody(char* data, int len) override;
     uint32_t nValue[3] = {};
 };
 
@@ -157,7 +157,7 @@ public:
 class CSC_ITEM_BUFF_INFO : public CCommMsg {
 public:
     enum { ID = netid::CSC_ITEM_BUFF_INFO, RECORD_SIZE = 32 };
-    int Get(char* data, int len);
+    int GetBody(char* data, int len) override;
     unsigned char record[RECORD_SIZE] = {};
 };
 
@@ -165,6 +165,6 @@ public:
 class CSC_RESULT_RPS : public CCommMsg {
 public:
     enum { ID = netid::CSC_RESULT_RPS };
-    int Get(char* data, int len);
+    int GetBody(char* data, int len) override;
     uint32_t nValue = 0;
 };

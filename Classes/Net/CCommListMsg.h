@@ -34,8 +34,8 @@ public:
     }
 
     // --- reading ---
-    int Get(char* data, int len) {
-        if (!GetHeader(data, len)) return 0;
+    int GetBody(char* data, int len) override {
+        if (!BindBody(data, len)) return 0;
         return _Get();
     }
     // The list from the current read position (after fixed fields already taken).

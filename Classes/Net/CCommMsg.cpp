@@ -125,6 +125,34 @@ int CCommMsg::GetHeader(char* data, int len) {
     return 1;
 }
 
+int CCommMsg::OpenPacket(char* packet, int len, int* id, char** body, int* bodyLength) {
+    CCommMsg reader;
+    if (!reader.GetHeader(packet, len)) return 0;
+    if (id) *id = MsgIdField(packet);
+    if (body) *body = packet + kHeaderSize;
+    if (bodyLength) *bodyLength = static_cast<int>(BodyLength(packet));
+    return 1;
+}
+
+int CCommMsg::BindBody(char* body, int len) {
+    Destroy();
+    if (!body || len < 0) return 0;
+    m_pBuf = body;
+    m_nTotal = len;
+    m_nPos = 0;
+    return 1;
+}
+
+int CCommMsg::Get(char* packet, int len) {
+    char* body = nullptr;
+    int bodyLength = 0;
+    if (!OpenPacket(packet, len, nullptr, &body, &bodyLength)) {
+        Destroy();
+        return 0;
+    }
+    return GetBody(body, bodyLength);
+}
+
 int CCommMsg::TakeData(void** where, int n) {
     if (where) *where = nullptr;
     if (!m_pBuf || n < 0 || n > m_nTotal - m_nPos) return 0;

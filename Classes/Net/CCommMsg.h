@@ -1,10 +1,12 @@
 #pragma once
 // One network message: a 16-byte header (MsgHeader.h) and a body of fixed-layout fields.
 // Building: SetHeader, then PushData / PushVSTR; the buffer comes from the message pool and
-// is released by the destructor. Reading: GetHeader binds a received buffer without copying
-// (descrambling and inflating it in place), then TakeData / TakeVSTR point into it. Reading
-// past the body fails with a null pointer; a bad message fails GetHeader and readers ignore
-// it. Main thread only.
+// is released by the destructor. Reading: the network client opens each received packet once
+// (OpenPacket: header checked, body descrambled and inflated in place) and hands the body on;
+// a reader binds that body (BindBody, or a reader class's GetBody) without copying, then
+// TakeData / TakeVSTR point into it. Reading past the body fails with a null pointer. Get
+// reads a whole packet (as the peers and codec tests hold one) through OpenPacket and GetBody.
+// Main thread only.
 #include <cstddef>
 #include <string>
 
@@ -32,7 +34,7 @@ public:
     static constexpr int kMaxCompressSizeLimit = 81920000;
 
     CCommMsg() = default;
-    ~CCommMsg() { Destroy(); }
+    virtual ~CCommMsg() { Destroy(); }
     CCommMsg(const CCommMsg&) = delete;
     CCommMsg& operator=(const CCommMsg&) = delete;
 
@@ -49,6 +51,18 @@ public:
     int PushVSTR(VSTRING& s, const char* text);
 
     // --- reading ---
+    // Opens a received packet once: the header is checked against len (the bytes the buffer
+    // holds), a scrambled body descrambled and a compressed one inflated in place within len.
+    // 1 with the id, the body (just after the header) and its length; 0 with a log line when
+    // the packet does not check out (the outputs then untouched).
+    static int OpenPacket(char* packet, int len, int* id, char** body, int* bodyLength);
+    // Binds a body of len bytes that the network client opened: reading starts at its first
+    // byte. 0 for a null body or a negative length.
+    int BindBody(char* body, int len);
+    // A reader class reads its fields here; this one binds the body alone.
+    virtual int GetBody(char* body, int len) { return BindBody(body, len); }
+    // A whole packet: OpenPacket, then GetBody on its body.
+    int Get(char* packet, int len);
     // Binds a received buffer of len bytes. Fails (0) for a null buffer, a buffer shorter
     // than 16 + its body length, a failed check, or a compressed body that cannot be
     // inflated in place within len bytes.

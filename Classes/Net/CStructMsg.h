@@ -15,8 +15,8 @@ public:
         return PushData(record, RECORD_SIZE);
     }
 
-    int Get(char* data, int len) {
-        if (!GetHeader(data, len)) return 0;
+    int GetBody(char* data, int len) override {
+        if (!BindBody(data, len)) return 0;
         void* body = nullptr;
         if (!TakeData(&body, RECORD_SIZE)) return 0;
         std::memcpy(static_cast<void*>(&m_record), body, sizeof(T));

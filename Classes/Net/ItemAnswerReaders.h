@@ -1,6 +1,6 @@
 #pragma once
-// Readers of the item, jewel, deck, event and store list answers. Each Get(data, len) binds
-// the message and takes its fixed fields and then the list; a stated count larger than the
+// Readers of the item, jewel, deck, event and store list answers. Each GetBody(body, len) binds
+// the body and takes its fixed fields and then the list; a stated count larger than the
 // bytes present fails the read, and the caller ignores the message. Records are read with
 // GetAt (a copy): in the received buffer they may stand at any address.
 #include <cstdint>
@@ -27,7 +27,7 @@ public:
 class CSC_GET_JEWEL_LIST : public CCommListMsg32<stRONDEL_JEWEL> {
 public:
     enum { ID = netid::CSC_GET_JEWEL_LIST };
-    int Get(char* data, int len);
+    int GetBody(char* data, int len) override;
     int32_t nValue = 0;
 };
 
@@ -47,7 +47,7 @@ public:
 class CSC_RES_TRADE_JEWEL : public CCommListMsg<stRONDEL_JEWEL> {
 public:
     enum { ID = netid::CSC_RES_TRADE_JEWEL };
-    int Get(char* data, int len);
+    int GetBody(char* data, int len) override;
     stRONDEL_JEWEL received{};
 };
 

@@ -11,8 +11,8 @@ bool take(CCommMsg& msg, void* out, int n) {
 }
 }  // namespace
 
-int CSC_ACCEPT_LOGIN::Get(char* data, int len) {
-    if (!GetHeader(data, len)) return 0;
+int CSC_ACCEPT_LOGIN::GetBody(char* data, int len) {
+    if (!BindBody(data, len)) return 0;
     LOGININFO info;
     WEEK_DATA w;
     int64_t now = 0, limit = 0;
@@ -28,8 +28,8 @@ int CSC_ACCEPT_LOGIN::Get(char* data, int len) {
     return 1;
 }
 
-int CSC_RESULT_CREATE_GAME_CHAR::Get(char* data, int len) {
-    if (!GetHeader(data, len)) return 0;
+int CSC_RESULT_CREATE_GAME_CHAR::GetBody(char* data, int len) {
+    if (!BindBody(data, len)) return 0;
     int32_t result = 0, flag = 0;
     char name[65];
     if (!take(*this, &result, 4) || !take(*this, name, 65) || !take(*this, &flag, 4)) return 0;
@@ -40,16 +40,16 @@ int CSC_RESULT_CREATE_GAME_CHAR::Get(char* data, int len) {
     return 1;
 }
 
-int CSC_SERVER_TIME::Get(char* data, int len) {
-    if (!GetHeader(data, len)) return 0;
+int CSC_SERVER_TIME::GetBody(char* data, int len) {
+    if (!BindBody(data, len)) return 0;
     int64_t now = 0;
     if (!take(*this, &now, 8)) return 0;
     serverTime = now;
     return 1;
 }
 
-int CSC_FIXED_BODY::Get(char* data, int len, int skip, void* out, int size) {
-    if (!GetHeader(data, len) || skip < 0 || size < 0) return 0;
+int CSC_FIXED_BODY::GetFixed(char* data, int len, int skip, void* out, int size) {
+    if (!BindBody(data, len) || skip < 0 || size < 0) return 0;
     void* p = nullptr;
     if (skip > 0 && (skip > GetRemaining() || !TakeData(&p, skip))) return 0;
     return take(*this, out, size) ? 1 : 0;

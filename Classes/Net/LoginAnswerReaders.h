@@ -1,7 +1,7 @@
 #pragma once
 // Readers of the answers the login scene's receiver takes: the login acceptance, the character
-// creation answer, the common attendance progress and the league lists. Each Get binds the
-// received buffer and fails (0) when a field is missing; the records are copied out.
+// creation answer, the common attendance progress and the league lists. Each GetBody binds the
+// received body and fails (0) when a field is missing; the records are copied out.
 #include <cstddef>
 #include <cstdint>
 
@@ -47,7 +47,7 @@ static_assert(offsetof(LOGININFO, ChanNo) == 2717, "ChanNo at 2717");
 class CSC_ACCEPT_LOGIN : public CCommMsg {
 public:
     static constexpr int kBodyLength = 2760;
-    int Get(char* data, int len);
+    int GetBody(char* data, int len) override;
     LOGININFO loginInfo{};
     WEEK_DATA week{};
     int64_t serverTime = 0;
@@ -57,7 +57,7 @@ public:
 
 class CSC_RESULT_CREATE_GAME_CHAR : public CCommMsg {
 public:
-    int Get(char* data, int len);
+    int GetBody(char* data, int len) override;
     int32_t iResult = 0;
     char szNickName[66] = {};  // 65 on the wire, always terminated here
     int32_t nationalFlag = 0;
@@ -66,7 +66,7 @@ public:
 // One int64 body: the server's current time.
 class CSC_SERVER_TIME : public CCommMsg {
 public:
-    int Get(char* data, int len);
+    int GetBody(char* data, int len) override;
     int64_t serverTime = 0;
 };
 
@@ -76,8 +76,8 @@ using CSC_COMMON_ATTEND_LIST = CCommListMsg<COMMON_ATTEND_MYINFO>;
 template <class T>
 class CSC_LEAGUE_INFO_LIST : public CCommListMsg<T> {
 public:
-    int Get(char* data, int len) {
-        if (!this->GetHeader(data, len)) return 0;
+    int GetBody(char* data, int len) override {
+        if (!this->BindBody(data, len)) return 0;
         void* skipped = nullptr;
         if (!this->TakeData(&skipped, 4)) return 0;
         return this->_Get();
@@ -90,5 +90,5 @@ using CSC_JACKPOT_CHAMPION_LEAGUE_INFO_LIST = CSC_LEAGUE_INFO_LIST<Jackpot_Champ
 class CSC_FIXED_BODY : public CCommMsg {
 public:
     // Copies `size` bytes that follow `skip` bytes into out; 0 when the body is shorter.
-    int Get(char* data, int len, int skip, void* out, int size);
+    int GetFixed(char* data, int len, int skip, void* out, int size);
 };

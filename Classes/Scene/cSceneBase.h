@@ -91,9 +91,10 @@ public:
     virtual void LuaOnLobbyFinished() {}
     virtual void updateWebView() {}
     virtual void closeWebView() {}
-    // Every built scene is offered every received message (data is shared by all receivers).
-    virtual void OnReceive(char* data, int id, int length) {
-        (void)data;
+    // Every built scene is offered every received message: its id and the plain body that the
+    // network client opened (one buffer shared by all receivers; no receiver sees the header).
+    virtual void OnReceive(int id, char* body, int length) {
+        (void)body;
         (void)id;
         (void)length;
     }

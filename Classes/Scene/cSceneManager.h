@@ -139,10 +139,11 @@ public:
     void Exit();
 
     // --- receiving (cSceneManagerReceive.cpp) ---
-    // Heartbeat 100 is answered on each open connection and goes no further; any other
-    // message goes to "BegineReceive", every built scene in ascending id, the item-shop,
-    // buff-list and family-mission receivers and "FinishReceive", in that order.
-    void RecvPacketProcess(char* data, int id, int length);
+    // A message the network client opened: its id and plain body of length bytes. Heartbeat
+    // 100 is answered on each open connection and goes no further; any other message goes to
+    // "BegineReceive", every built scene in ascending id, the item-shop, buff-list and
+    // family-mission receivers and "FinishReceive", in that order.
+    void RecvPacketProcess(int id, char* body, int length);
 
     // --- server notices ---
     // Queues a notice; a queue already holding client option 102 notices is emptied first.

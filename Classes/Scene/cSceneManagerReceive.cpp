@@ -38,7 +38,6 @@
 
 namespace {
 
-constexpr int kHeartbeatID = 100;
 constexpr std::size_t kSystemNoticeBytes = 249;
 constexpr int kSendErrorPopupTag = 1;
 constexpr int kSendErrorPopupZOrder = 10;
@@ -93,19 +92,19 @@ bool uidDigitsFromSource(const std::string& json, std::string& out) {
 // ---------------------------------------------------------------------------------------------
 // Fan-out
 
-void cSceneManager::RecvPacketProcess(char* data, int id, int length) {
-    if (id == kHeartbeatID) {
+void cSceneManager::RecvPacketProcess(int id, char* body, int length) {
+    if (id == netid::CS_HEARTBEAT) {
         cNet* net = cNet::sharedClass();
         if (net->checkServerScoket()) net->SendCS_HEARTBEAT_RES();
         if (net->checkMasterScoket()) net->SendCM_HEARTBEAT_RES();
         return;
     }
     if (!m_pSceneRegistry) return;
-    // The text value ends at the first zero byte or at the end of the message, whichever comes
+    // The text value ends at the first zero byte or at the end of the body, whichever comes
     // first: a body without a zero byte is not read past its length.
-    std::size_t textLength = data && length > 0 ? strnlen(data, static_cast<std::size_t>(length)) : 0;
+    std::size_t textLength = body && length > 0 ? strnlen(body, static_cast<std::size_t>(length)) : 0;
     CLuaValue text = stringValue("");
-    if (textLength) text.text.assign(data, textLength);
+    if (textLength) text.text.assign(body, textLength);
     CLuaValue idValue = stringValue(std::to_string(id).c_str());
     CLuaValue lengthValue = stringValue(std::to_string(length).c_str());
     bool hooks = CLua::hasSharedClass();
@@ -119,12 +118,12 @@ void cSceneManager::RecvPacketProcess(char* data, int id, int length) {
     }
     for (engine::Scene* scene : scenes) {
         if (auto* layer = dynamic_cast<cSceneBase*>(scene->getChildByTag(cSceneBase::kLayerTag)))
-            layer->OnReceive(data, id, length);
+            layer->OnReceive(id, body, length);
         scene->release();
     }
-    cItemShopTabPopup::OnReceive(data, id, length);
-    cBuffListPopup::OnReceive(data, id, length);
-    cFamilyMissionPopup::OnReceive(data, id, length);
+    cItemShopTabPopup::OnReceive(id, body, length);
+    cBuffListPopup::OnReceive(id, body, length);
+    cFamilyMissionPopup::OnReceive(id, body, length);
     if (hooks) CLua::sharedClass()->callLuaFuncByFile("luaMain.lua", "FinishReceive", &text, &idValue, &lengthValue, nullptr);
 }
 

@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "Net/CCommListMsg.h"
+#include "Net/NetProtocol.h"
 
 class CSC_SPACE_TRAVEL : public CCommListMsg<int32_t> {
 public:
-    static constexpr int kId = 4609;
+    static constexpr int kId = netid::SC_SPACE_TRAVEL;
 
     // Builds the message as the server sends it (the script system uses this too).
     bool Set(int32_t serverPnum, int32_t destination, const std::vector<int32_t>& kinds) {
@@ -23,7 +24,7 @@ public:
     }
     // False for a bad header, a short fixed part or a count the body cannot hold.
     bool Read(char* data, int length) {
-        if (!GetHeader(data, length)) return false;
+        if (!BindBody(data, length)) return false;
         void* fixed = nullptr;
         if (!TakeData(&fixed, 8) || !fixed) return false;
         std::memcpy(&m_serverPnum, fixed, 4);

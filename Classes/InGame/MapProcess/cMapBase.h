@@ -111,7 +111,7 @@ public:
     void OnMessage(defaulTel* tel) override;
     // A server message, handed over by the match scene before it looks at the message itself.
     // Every match message id is read here and routed to its handler; others are ignored.
-    virtual void OnReceive(char* data, int id, int length);
+    virtual void OnReceive(int id, char* body, int length);
 
     // ---- operations variants override ----
     virtual void initMustVisibleMsg() {}
@@ -246,7 +246,7 @@ public:
     };
     // Takes the received messages 4310, 4311, 4411, 8021 and 8022 (header and body, as the
     // scene hands them over); false for any other id, so the dispatcher goes on.
-    bool OnReceiveResultMessage(char* data, int id, int length);
+    bool OnReceiveResultMessage(int id, char* body, int length);
     void RECV_SC_GAME_OVER(const char* body, int length);
     void RECV_SC_SINGLE_GAME_OVER(const char* body, int length);
     void RECV_SC_RESULT_PLAYER_EXP_RANKSCORE(const char* body, int length);
@@ -301,7 +301,7 @@ protected:
 
     // ======== match message dispatch ========
     // Handlers of a fixed body get exactly the tabled bytes (length = the table's size); list
-    // messages and those passed whole get the packet as received; bodiless ones nothing.
+    // messages and those passed whole get the whole body; bodiless ones nothing.
 public:
     // The body size the dispatcher reads for an id: >= 0 fixed, kListBody for a list (or a
     // body passed whole), kNoBody for none; kUnknownId for an id the dispatcher ignores.

@@ -30,7 +30,7 @@ constexpr const char* kLuckySpr = "spr/GameEffectBoardLuckyitem.zqspr";
 // The body of a message passed whole, when it holds need bytes; null otherwise.
 const char* bodyOf(CCommMsg& msg, char* data, int length, int id, int need) {
     void* at = nullptr;
-    if (!data || !msg.GetHeader(data, length) || !msg.TakeData(&at, need) || !at) {
+    if (!data || !msg.BindBody(data, length) || !msg.TakeData(&at, need) || !at) {
         engine::logError("cMapBase: message %d without its %d body bytes; dropped", id, need);
         return nullptr;
     }
@@ -154,7 +154,7 @@ void cMapBase::RECV_SC_INGAME_FLAG_ALL(const char* body, int length) {
 void cMapBase::RECV_SC_INGAME_PLAYER_FLAG_ALL(char* data, int length) {
     CCommMsg msg;
     void* countAt = nullptr;
-    if (!data || !msg.GetHeader(data, length) || !msg.TakeData(&countAt, 2) || !countAt) {
+    if (!data || !msg.BindBody(data, length) || !msg.TakeData(&countAt, 2) || !countAt) {
         engine::logError("cMapBase: player flag list 18009 is malformed; dropped");
         return;
     }

@@ -195,7 +195,7 @@ void cMapBase::RECV_SC_TUTORIAL_CLEAR(const char* body, int length) {
 void cMapBase::RECV_SC_COMPLETE_TUTORIAL_LIST(char* data, int length) {
     CCommMsg msg;
     void* countAt = nullptr;
-    if (!data || !msg.GetHeader(data, length) || !msg.TakeData(&countAt, 2) || !countAt) {
+    if (!data || !msg.BindBody(data, length) || !msg.TakeData(&countAt, 2) || !countAt) {
         engine::logError("cMapBase: tutorial list 8011 is malformed; dropped");
         return;
     }
@@ -304,7 +304,7 @@ void cMapBase::RECV_SC_RANK_DEFENCE_RESULT(const char* body, int length) {
 void cMapBase::RECV_SC_RECV_CHEERUP_POINT(char* data, int length) {
     CCommMsg msg;
     void* head = nullptr;
-    if (!data || !msg.GetHeader(data, length) || !msg.TakeData(&head, kTextBytes + 2) || !head) {
+    if (!data || !msg.BindBody(data, length) || !msg.TakeData(&head, kTextBytes + 2) || !head) {
         engine::logError("cMapBase: cheer-up points 8210 are malformed; dropped");
         return;
     }

@@ -10,7 +10,7 @@
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/MapProcess/cMapBase.h"
 #include "InGame/cInGameHelper.h"
-#include "Net/CCommMsg.h"
+#include "Net/NetProtocol.h"
 #include "Net/Client/cNet.h"
 #include "Util/Account/GlobalRecords.h"
 #include "Util/Account/cGlobal.h"
@@ -23,11 +23,11 @@
 #include "engine/Log.h"
 
 namespace {
-constexpr int kGameOver = 4310;
-constexpr int kSingleGameOver = 4311;
-constexpr int kResultExpRankScore = 4411;
-constexpr int kMyStateRefresh = 8021;
-constexpr int kGamePlayReward = 8022;
+constexpr int kGameOver = netid::SC_GAME_OVER;
+constexpr int kSingleGameOver = netid::SC_SINGLE_GAME_OVER;
+constexpr int kResultExpRankScore = netid::SC_RESULT_PLAYER_EXP_RANKSCORE;
+constexpr int kMyStateRefresh = netid::SC_MY_STATE_REFRESH;
+constexpr int kGamePlayReward = netid::SC_GAME_PLAY_REWARD;
 constexpr int kResultExpRankScoreSize = 8 + 6 * 4;
 constexpr int kRewardDelayMs = 100;
 constexpr int kEffectDelayBankruptcyMs = 500;
@@ -45,19 +45,16 @@ bool longEnough(int id, int length, int need) {
 }
 }  // namespace
 
-bool cMapBase::OnReceiveResultMessage(char* data, int id, int length) {
+bool cMapBase::OnReceiveResultMessage(int id, char* data, int length) {
     if (id != kGameOver && id != kSingleGameOver && id != kResultExpRankScore && id != kMyStateRefresh &&
         id != kGamePlayReward)
         return false;
-    CCommMsg msg;
-    if (!data || !msg.GetHeader(data, length)) {
-        engine::logError("cMapBase: message %d is malformed", id);
+    if (!data || length < 0) {
+        engine::logError("cMapBase: message %d without a body", id);
         return true;
     }
-    const int bodyLength = msg.GetRemaining();
-    void* at = nullptr;
-    if (bodyLength > 0 && !msg.TakeData(&at, bodyLength)) return true;
-    const char* body = static_cast<const char*>(at);
+    const char* body = data;
+    const int bodyLength = length;
     switch (id) {
     case kGameOver: RECV_SC_GAME_OVER(body, bodyLength); break;
     case kSingleGameOver: RECV_SC_SINGLE_GAME_OVER(body, bodyLength); break;

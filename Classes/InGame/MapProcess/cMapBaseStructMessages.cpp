@@ -367,7 +367,7 @@ void cMapBase::RECV_SC_SPACE_TRAVEL_CHOOSE(char* data, int length) {
     constexpr int kFixed = static_cast<int>(sizeof(SScSpaceTravelChoose));
     CCommListMsg<int32_t> msg;
     void* fixed = nullptr;
-    if (!msg.GetHeader(data, length) || !msg.TakeData(&fixed, kFixed) || !fixed || !msg._Get()) {
+    if (!msg.BindBody(data, length) || !msg.TakeData(&fixed, kFixed) || !fixed || !msg._Get()) {
         engine::logError("cMapBase: travel choice 4608 is malformed; dropped");
         return;
     }
@@ -465,7 +465,7 @@ void cMapBase::RECV_SC_TAKE_OVER_DECIDE(const char* body, int length) {
 void cMapBase::RECV_SC_TAKE_OVER(char* data, int length) {
     CCommMsg msg;
     void* at = nullptr;
-    if (!msg.GetHeader(data, length) || !msg.TakeData(&at, 16) || !at || !g_pObjBoard) return;
+    if (!msg.BindBody(data, length) || !msg.TakeData(&at, 16) || !at || !g_pObjBoard) return;
     const char* body = static_cast<const char*>(at);
     const int newOwner = i32(body, 0), oldOwner = i32(body, 4), square = i32(body, 8), kind = i32(body, 12);
     CObjectBlock* block = squareOf(square);
@@ -590,7 +590,7 @@ void cMapBase::RECV_SC_CHANGE_STRUCT_INFO_LIST(char* data, int length) {
     CCommMsg msg;
     void* fixed = nullptr;
     void* countAt = nullptr;
-    if (!msg.GetHeader(data, length) || !msg.TakeData(&fixed, 4 + kSkillBytes) || !fixed ||
+    if (!msg.BindBody(data, length) || !msg.TakeData(&fixed, 4 + kSkillBytes) || !fixed ||
         !msg.TakeData(&countAt, 4) || !countAt) {
         engine::logError("cMapBase: structure list 8178 is malformed; dropped");
         return;

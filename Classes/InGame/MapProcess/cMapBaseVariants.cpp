@@ -8,6 +8,7 @@
 #include "InGame/MapProcess/VariantRecords.h"
 #include "InGame/MapProcess/cMapBase.h"
 #include "Net/CCommMsg.h"
+#include "Net/NetProtocol.h"
 #include "Util/Data/RgnRecords.h"
 
 using namespace skillmsg;
@@ -21,7 +22,7 @@ constexpr int kTravelSound = 39;
 
 const char* wholeBody(CCommMsg& msg, char* data, int length, int id, int need) {
     void* at = nullptr;
-    if (!data || !msg.GetHeader(data, length) || !msg.TakeData(&at, need) || !at) {
+    if (!data || !msg.BindBody(data, length) || !msg.TakeData(&at, need) || !at) {
         engine::logError("cMapBase: message %d without its %d body bytes; dropped", id, need);
         return nullptr;
     }
@@ -43,7 +44,7 @@ int posTypeOf(const stMapRgnInfo* map, int square) {
 
 void cMapBase::ReceiveBettingMiniGame(char* data, int id, int length) {
     CStateMachine* scene = sceneNode();
-    if (id == 4712) {
+    if (id == netid::SC_BETTING_MACAU) {
         CCommMsg msg;
         const char* body = wholeBody(msg, data, length, id, static_cast<int>(sizeof(SScBettingMacau)));
         if (!body || !scene) return;
@@ -57,7 +58,7 @@ void cMapBase::ReceiveBettingMiniGame(char* data, int id, int length) {
         scene->addChildWithZorderTag(game, kFrontMiniGame, 0);
         return;
     }
-    if (id != 4713 || invisibleProcess()) return;
+    if (id != netid::SC_BETTING_MACAU_RESULT || invisibleProcess()) return;
     CCommMsg msg;
     const char* body = wholeBody(msg, data, length, id, static_cast<int>(sizeof(SScBettingMacauResult)));
     if (!body) return;

@@ -300,7 +300,14 @@ bool cNet::processPacket() {
 #ifdef GAME_DEV_CONSOLE
     if (id == netid::CS_HEARTBEAT_RES) LATENCY::SC_RecvTime();  // the heartbeat's answer
 #endif
-    cSceneManager::sharedClass()->RecvPacketProcess(work, id, size);
+    // The one place a received packet is opened; every receiver gets its id and plain body.
+    char* body = nullptr;
+    int plainLength = 0;
+    if (!CCommMsg::OpenPacket(work, size, nullptr, &body, &plainLength)) {
+        engine::logError("cNet: message %d does not open; dropped", id);
+        return false;
+    }
+    cSceneManager::sharedClass()->RecvPacketProcess(id, body, plainLength);
     return true;
 }
 

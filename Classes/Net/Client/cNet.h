@@ -1,7 +1,8 @@
 #pragma once
 // The network client: owns the master socket (login only) and the game socket, pumps both
-// once a frame, keeps whole received messages in a 512,000-byte ring and hands at most one a
-// frame to cSceneManager::RecvPacketProcess. Every request goes out through sendToGamePacket
+// once a frame, keeps whole received messages in a 512,000-byte ring, opens at most one a
+// frame (header checked, body descrambled and inflated) and hands its id and plain body to
+// cSceneManager::RecvPacketProcess. Every request goes out through sendToGamePacket
 // or sendToMasterPacket, which remember its id, arm the 25 s reply time-out and show the wait
 // indicator the id asks for. A lost or failed connection ends in a disconnect notice whose
 // closing reconnects or restarts the flow. The watchdogs (1 s tick, heartbeat, silence,

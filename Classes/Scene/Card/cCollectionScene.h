@@ -45,7 +45,7 @@ private:
 
     // ---- the player's progress per collection (answer 8129) and whether one can be claimed ----
 public:
-    void OnReceive(char* data, int id, int length) override;
+    void OnReceive(int id, char* body, int length) override;
     const stNewCollection* GetCollection(int collectId) const;
     // -1 no row, 0 not yet, 1 can be claimed now, 2 done.
     int GetCollectState(const NEW_COLLECTION_INFO* row) const;

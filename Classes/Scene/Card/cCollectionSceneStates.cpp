@@ -1,6 +1,7 @@
 // The collection progress the server keeps, and whether a collection can be claimed now.
 #include <cstring>
 
+#include "Net/NetProtocol.h"
 #include "Scene/Card/cCollectionScene.h"
 #include "Util/Account/OwnedItems.h"
 #include "Util/Account/PlayerRecords.h"
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr int kMsgCollectionList = 8129;
 constexpr int kCollectCards = 1;
 constexpr int kCollectLuckyItems = 2;
 constexpr int kExchangeOnce = 2;
@@ -24,8 +24,8 @@ constexpr int kDone = 2;
 }  // namespace
 
 //   8129 body: uint16 count, then count x {int32 collectUID, int32 accomplish, int32 complete}
-void cCollectionScene::OnReceive(char* data, int id, int length) {
-    if (id != kMsgCollectionList || !data || length < 0) return;
+void cCollectionScene::OnReceive(int id, char* data, int length) {
+    if (id != netid::CSC_NEW_COLLECTION_LIST || !data || length < 0) return;
     uint16_t count = 0;
     if (length < static_cast<int>(sizeof count)) {
         engine::logError("collection: list of %d bytes is short", length);

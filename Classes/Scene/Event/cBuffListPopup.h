@@ -1,16 +1,8 @@
 #pragma once
 // The account-buff list popup, which can be open above any scene and so receives every
-// message itself. (So far its receiver, which keeps what it was offered; the popup and the
-// messages it acts on come with the buff screens.)
+// message itself from the scene manager's fan-out. The list and the buff messages it acts on
+// (8205 to 8208) are not built: each of those messages is logged as not handled, one line each.
 class cBuffListPopup {
 public:
-    static void OnReceive(char* data, int id, int length);
-    static int getReceiveCount() { return s_receiveCount; }
-    static int getLastReceiveID() { return s_lastID; }
-    static int getLastReceiveLength() { return s_lastLength; }
-
-private:
-    static int s_receiveCount;
-    static int s_lastID;
-    static int s_lastLength;
+    static void OnReceive(int id, char* body, int length);
 };

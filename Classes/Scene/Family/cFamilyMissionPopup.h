@@ -1,16 +1,8 @@
 #pragma once
-// The family mission popup, which can be open above any scene and so receives every
-// message itself. (So far its receiver, which keeps what it was offered; the popup and the
-// messages it acts on come with the family screens.)
+// The family mission panel, whose receiver the scene manager's fan-out offers every message in
+// every scene. The panel and the family mission messages it acts on (8249 to 8253) are not
+// built: each of those messages is logged as not handled, one line each.
 class cFamilyMissionPopup {
 public:
-    static void OnReceive(char* data, int id, int length);
-    static int getReceiveCount() { return s_receiveCount; }
-    static int getLastReceiveID() { return s_lastID; }
-    static int getLastReceiveLength() { return s_lastLength; }
-
-private:
-    static int s_receiveCount;
-    static int s_lastID;
-    static int s_lastLength;
+    static void OnReceive(int id, char* body, int length);
 };

@@ -9,7 +9,7 @@
 
 class LobbyMessageReader {
 public:
-    LobbyMessageReader(char* data, int length) { m_ok = data && m_msg.GetHeader(data, length) != 0; }
+    LobbyMessageReader(char* data, int length) { m_ok = data && m_msg.BindBody(data, length) != 0; }
     bool ok() const { return m_ok; }
     int remaining() const { return m_ok ? m_msg.GetRemaining() : 0; }
     template <class T>

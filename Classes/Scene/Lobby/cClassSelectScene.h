@@ -46,7 +46,7 @@ public:
     bool OnInit() override;
     void OnStartScene() override;
     void OnEndScene() override;
-    void OnReceive(char* data, int id, int length) override;
+    void OnReceive(int id, char* body, int length) override;
     void OnCommand(engine::Node* node, void* name);
     void onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event) override;
 
@@ -104,6 +104,10 @@ protected:
     cClassSelectScene() : cSceneBase(SCENE_CLASS_SELECT) {}
 
 private:
+    // Server messages, each a body the road has checked to hold the bytes it reads.
+    void onTutorialClear(char* body, int length);
+    void onFreeChargedDay(char* body, int length);
+    void onJackpotRank(char* body, int length);
     bool playerMayEnter(int seed) const;
     void onOpenSeedEnd(engine::Node* node);
     void onCloseSeedEnd(engine::Node* node);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Net/MessageRoutes.h"
 #include "Platform/BluetoothPopups.h"
 #include "RenderBridge/CCZqAnimationUILayer.h"
 #include "RenderBridge/CCZqFont.h"
@@ -38,9 +39,6 @@ constexpr int kEventMoneyIncrease = 3;
 constexpr int kEventPieceResultFever = 86;
 constexpr int kEventPieceTreasureFever = 96;
 constexpr int kTutorialClickMark = 36;
-constexpr int kMsgTutorialClear = 4206;
-constexpr int kMsgFreeChargedDay = 4314;
-constexpr int kMsgJackpotRank = 8289;
 
 struct BadgeKind {
     int kind;
@@ -350,50 +348,51 @@ void cClassSelectScene::updateBluetoothRemainSec(int seconds) {
 
 // ---- server messages ----
 
-void cClassSelectScene::OnReceive(char* data, int id, int length) {
-    if (!data || length < 0) return;
-    cGlobal* global = cGlobal::sharedClass();
-    switch (id) {
-    case kMsgTutorialClear: {
-        int32_t tutorial = 0;
-        if (length < static_cast<int>(sizeof tutorial)) break;
-        std::memcpy(&tutorial, data, sizeof tutorial);
-        cTutorialManager::sharedClass()->insertClearTutorial(tutorial);
-        break;
+//   4206 SC_TUTORIAL_CLEAR: int32 tutorial id
+//   4314 SC_FREE_CHARGED_DAY: int64 day of the last free charge
+//   8289 SC_JACKPOT_LEAGUE_RANK_INFO: int32 ranked players, then the own rank record
+void cClassSelectScene::OnReceive(int id, char* body, int length) {
+    using Handler = void (cClassSelectScene::*)(char* body, int length);
+    static constexpr netroute::Route<Handler> kRoutes[] = {
+        {netid::SC_TUTORIAL_CLEAR, static_cast<int>(sizeof(int32_t)), &cClassSelectScene::onTutorialClear},
+        {netid::SC_FREE_CHARGED_DAY, static_cast<int>(sizeof(int64_t)), &cClassSelectScene::onFreeChargedDay},
+        {netid::SC_JACKPOT_LEAGUE_RANK_INFO,
+         static_cast<int>(sizeof(int32_t) + sizeof(stSC_JACKPOT_LEAGUE_RANK_INFO)), &cClassSelectScene::onJackpotRank},
+    };
+    static_assert(netroute::Sorted(kRoutes), "routes are sorted by id");
+    if (auto* route = netroute::Admit(kRoutes, "cClassSelectScene", id, body, length))
+        (this->*route->handler)(body, length);
+}
+
+void cClassSelectScene::onTutorialClear(char* body, int) {
+    int32_t tutorial = 0;
+    std::memcpy(&tutorial, body, sizeof tutorial);
+    cTutorialManager::sharedClass()->insertClearTutorial(tutorial);
+}
+
+void cClassSelectScene::onFreeChargedDay(char* body, int) {
+    int64_t day = 0;
+    std::memcpy(&day, body, sizeof day);
+    if (cPlayer* me = cGlobal::sharedClass()->GetMyPlayerInfoInLobby()) me->GetUserInfo()->FreeChargedDay = day;
+}
+
+void cClassSelectScene::onJackpotRank(char* body, int) {
+    int32_t count = 0;
+    stSC_JACKPOT_LEAGUE_RANK_INFO record{};
+    std::memcpy(&count, body, sizeof count);
+    std::memcpy(&record, body + sizeof count, sizeof record);
+    if (auto* season = dynamic_cast<JackpotSeasonInfoWrapper*>(
+            cLeagueManager::sharedClass()->getCurrentSeasonInfo(LEAGUE_SEASON_JACKPOT))) {
+        season->setMyRankInfo(record);
+        season->setRankTotalCount(count);
     }
-    case kMsgFreeChargedDay: {
-        int64_t day = 0;
-        if (length < static_cast<int>(sizeof day)) break;
-        std::memcpy(&day, data, sizeof day);
-        if (cPlayer* me = global->GetMyPlayerInfoInLobby()) me->GetUserInfo()->FreeChargedDay = day;
-        break;
-    }
-    case kMsgJackpotRank: {
-        int32_t count = 0;
-        stSC_JACKPOT_LEAGUE_RANK_INFO record{};
-        if (length < static_cast<int>(sizeof count + sizeof record)) {
-            engine::logError("cClassSelectScene: jackpot rank message of %d bytes is short", length);
-            break;
-        }
-        std::memcpy(&count, data, sizeof count);
-        std::memcpy(&record, data + sizeof count, sizeof record);
-        if (auto* season = dynamic_cast<JackpotSeasonInfoWrapper*>(
-                cLeagueManager::sharedClass()->getCurrentSeasonInfo(LEAGUE_SEASON_JACKPOT))) {
-            season->setMyRankInfo(record);
-            season->setRankTotalCount(count);
-        }
-        if (cSceneManager::sharedClass()->getCurSceneID() != SCENE_CLASS_SELECT) break;
-        cJackpotLeagueRankingInfoPopup* popup = cJackpotLeagueRankingInfoPopup::node();
-        if (!popup) break;
-        if (popup->InitPop()) {
-            popup->setTag(tagJackpotRankingPopup);
-            cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, tagJackpotRankingPopup, true);
-        } else {
-            popup->closePopup(nullptr);
-        }
-        break;
-    }
-    default:
-        break;
+    if (cSceneManager::sharedClass()->getCurSceneID() != SCENE_CLASS_SELECT) return;
+    cJackpotLeagueRankingInfoPopup* popup = cJackpotLeagueRankingInfoPopup::node();
+    if (!popup) return;
+    if (popup->InitPop()) {
+        popup->setTag(tagJackpotRankingPopup);
+        cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, tagJackpotRankingPopup, true);
+    } else {
+        popup->closePopup(nullptr);
     }
 }

@@ -86,7 +86,7 @@ public:
     void OnReconnectBeforeProcess() override;
     void OnReconnectAfterProcess() override;
     void LuaOnLobbyFinished() override;
-    void OnReceive(char* data, int id, int length) override;
+    void OnReceive(int id, char* body, int length) override;
     void endOrderPopup() override;
     engine::Node* getCurLobbyLayer() const override;
 
@@ -277,13 +277,13 @@ protected:
     cLobbyScene() : cSceneBase(SCENE_LOBBY) {}
 
     // ---- message groups (one file each) ----
-    bool OnReceiveNotices(char* data, int id, int length);
-    bool OnReceivePlayerRecord(char* data, int id, int length);
-    bool OnReceiveFriends(char* data, int id, int length);
-    bool OnReceiveRanking(char* data, int id, int length);
-    bool OnReceiveMailEvents(char* data, int id, int length);
-    bool OnReceiveShop(char* data, int id, int length);
-    bool OnReceiveWatching(char* data, int id, int length);
+    bool OnReceiveNotices(int id, char* body, int length);
+    bool OnReceivePlayerRecord(int id, char* body, int length);
+    bool OnReceiveFriends(int id, char* body, int length);
+    bool OnReceiveRanking(int id, char* body, int length);
+    bool OnReceiveMailEvents(int id, char* body, int length);
+    bool OnReceiveShop(int id, char* body, int length);
+    bool OnReceiveWatching(int id, char* body, int length);
 
 private:
     // The handlers of the notices, result codes and server moves (cLobbySceneReceive.cpp).

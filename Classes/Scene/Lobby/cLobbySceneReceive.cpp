@@ -13,6 +13,7 @@
 
 #include "Net/CCommMsg.h"
 #include "Net/Client/cNet.h"
+#include "Net/NetProtocol.h"
 #include "Platform/AchievementManager.h"
 #include "Platform/KaroQuillstarSManager.h"
 #include "Platform/PellaxManager.h"
@@ -62,22 +63,52 @@ namespace {
 // Every id the lobby takes, by the group that handles it; any other id is left unread.
 constexpr std::array<int, 131> kHandledIds = {
     // notices, result codes, server moves, switches, tutorials, achievements
-    102, 4012, 4100, 4206, 4209, 4500, 4507, 4735, 4736, 8003, 8008, 8011, 8035, 8036, 8071, 8072, 8076, 8166,
+    netid::CSV_SERVERMSG, netid::SC_LOGIN_REFUSED, netid::SC_RESULT, netid::SC_TUTORIAL_CLEAR, netid::SC_RESTART,
+    netid::SC_ACCOUNT_WITHDRAWAL, netid::SC_MOVE_SERVER, netid::SC_FORCED_OPTIONS, netid::SC_ITEM_MODIFY,
+    netid::SC_FUNC_ENABLE_INFO, netid::SC_NEW_VERSION, netid::SC_COMPLETE_TUTORIAL_LIST, netid::SC_SERVER_TIME,
+    netid::SC_COUNTRY_CODE, netid::CSC_ACHIEVE_LIST, netid::CSC_ACHIEVE, netid::SC_TRACK_EVENT,
+    netid::SC_SERVER_CIRCULATION_PATCH,
     // player record and currencies
-    4011, 4103, 4105, 4106, 4208, 4213, 4217, 4218, 4227, 4315, 4316, 4318, 4413, 4501, 4505, 8001, 8161, 8165, 8196,
-    8197, 8200,
+    netid::SC_RESULT_DAILY_CHARACTER_CARD, netid::SC_RANDOM_GOLD_CARD, netid::SC_ITEM_REMOVED, netid::SC_USERINFO,
+    netid::SC_MENTALITY_REWARD, netid::SC_MYPIC, netid::SC_APP_REVIEW_REWARD, netid::SC_CARD_GIFT,
+    netid::SC_VIP_PERIOD_ITEM, netid::SC_CARD_INVENTORY, netid::SC_SKILL_INVENTORY, netid::SC_NICKNAME_CHANGED,
+    netid::SC_SPOINT, netid::SC_OPTION, netid::CSC_UPDATE_INSTANT_ITEM, netid::SC_COIN,
+    netid::SC_NEW_USER_PACKAGE_EXPIRE, netid::SC_CHAT_BLOCK_TIME, netid::SC_CHAMPION_RECORD,
+    netid::SC_CHAMPION_TICKET_COUNT, netid::SC_CURRENCY_ADDED,
     // friends, social points and invitations
-    4202, 4203, 4204, 4317, 4401, 4402, 4403, 4404, 4405, 4408, 4410, 4414, 4502, 4504, 4730, 4732, 4733, 4734, 8004,
-    8029, 8073, 8074,
+    netid::SC_FRIEND_DETAIL, netid::SC_ACCEPT_SPOINT, netid::SC_SEND_SPOINT, netid::SC_INVITE_BUSY,
+    netid::CSC_ASK_FRIEND_LIST, netid::SC_FRIEND_LOGIN, netid::SC_FRIEND_LOGOUT, netid::SC_SPOINT_SEND_LIST,
+    netid::CSC_SPOINT_RECEIVE_LIST, netid::SC_USER_OPTION, netid::SC_NEW_SPOINT, netid::CSC_INVITE_FRIEND,
+    netid::CSC_SNS_INVITE_FRIEND, netid::CSC_UPDATE_SEND_SPOINT_EXP, netid::SC_BOOKMARK_LIST,
+    netid::SC_BOOKMARK_RELATION, netid::SC_BOOKMARK_REMOVED, netid::SC_BOOKMARK_UPDATE, netid::SC_INVITE_TIMERS,
+    netid::CSC_RETURN_RECOMMENDER_INFO, netid::SC_FACEBOOK_INVITERS, netid::SC_INVITE_FRIEND_STATE,
     // ranking, scores and game history
-    4214, 4215, 4216, 4406, 4407, 4417, 4418, 4503, 4727, 4728, 4731, 8026, 8028,
+    netid::SC_RANK_REWARD, netid::SC_ALL_RANK_REWARD, netid::SC_ALL_RANK_INFO,
+    netid::CSC_RESULT_SCORE_RANK_INFO_LIST, netid::SC_USER_SCORE, netid::SC_OWN_SCORE,
+    netid::SC_OWN_SCORE_AFTER_GAME, netid::SC_NEW_WEEK, netid::SC_GAME_HISTORY, netid::SC_NEW_GAME_HISTORY,
+    netid::CSC_RESULT_BOOKMARK_WEEKSCORE_LIST, netid::SC_AUTOPLAY_HISTORY, netid::SC_LAST_WEEK_REWARD,
     // mail, events, attendance and missions
-    4207, 4231, 4232, 4233, 4235, 4238, 4409, 4412, 4416, 4725, 4726, 8010, 8023, 8027, 8038, 8164, 8183, 8184, 8187,
-    8194, 8202, 8262, 8271, 8272, 8273, 8274, 8276,
+    netid::SC_MAIL_TAKEN, netid::SC_NOTICE_LIST, netid::SC_EVENT_INFO, netid::SC_EVENT_USER_INFO,
+    netid::SC_EVENT_STOP, netid::CSC_RECV_ALL_CURRENCY_IN_MAIL, netid::SC_NEW_MAIL, netid::SC_MAIL_NOTICE_DROPPED,
+    netid::CSC_MAIL_BOX_LIST, netid::SC_TERM_EVENT_ADD, netid::SC_TERM_EVENT, netid::CSC_TIME_LINE_EVENT_LIST,
+    netid::CSC_MAIL_BOX_TODAY_LIST, netid::CSC_ATTEND_LIST, netid::CSCL45_MULTI_ATTEND_LIST,
+    netid::SC_TAKE_ALL_CURRENCY_LIST, netid::CSC_EVENT_LIST, netid::CSC_EVENT_UPDATE_LIST,
+    netid::CSC_EVENT_STOP_LIST,
+    netid::SC_USER_ATTEND_KIND, netid::SC_USER_ATTEND_KIND_UPDATE, netid::SC_MISSION_REWARD,
+    netid::SC_DAILY_BONUS_GAME_INFO, netid::SC_DAILY_BONUS_GAME_CARD_OPEN, netid::SC_DAILY_BONUS_GAME_BUY_ADD_CHANCE,
+    netid::SC_DAILY_BONUS_GAME_RESULT, netid::SC_COMMON_ATTEND_CHECK_RESULT,
     // shop, items, jewels and buffs
-    4219, 4234, 8043, 8075, 8117, 8118, 8119, 8122, 8123, 8124, 8125, 8137, 8186, 8195, 8199, 8278, 8293, 8294,
+    netid::SC_FREE_RANDOM_BOX_CHOICE, netid::SC_EVENT_STORE, netid::CSC_RONDEL_ITEM_CARD_MIX_SAFETY_LIST,
+    netid::SC_SUBSCRIPTIONS, netid::CSC_OWNED_JEWEL_LIST, netid::CSC_BIND_JEWEL_LIST, netid::CSC_GET_JEWEL_LIST,
+    netid::CSC_EVENT_BUFF_INFO_LIST, netid::CSC_ITEM_BUFF_INFO, netid::CSC_ITEM_BUFF_INFO_LIST,
+    netid::CSC_RESULT_RPS, netid::CSC_EVENTSTORE_BUY_COUNT, netid::SC_REWARD_NOTICE, netid::SC_LIMITED_SELL_LIST,
+    netid::CSC_BUY_ITEM_FOR_STORETYPE, netid::SC_HIDDEN_SHOP_INFO, netid::SC_PACKAGE_TICKET,
+    netid::CSC_FIX_PACKAGE_INFO_LIST,
     // game watching, cheering and family
-    8209, 8211, 8212, 8213, 8217, 8218, 8237, 8238, 8255, 8256, 8257, 8258};
+    netid::CSC_FRIEND_OBSERVE_LIST, netid::CSC_SENT_CHEERUP_POINT, netid::CSC_ACCEPT_ENTER_OBSERVE_ROOM,
+    netid::SC_OBSERVE_ENDED, netid::SC_OWN_CHEERUP_POINT, netid::CSC_SENT_CHEERUP_POINT_LIST,
+    netid::SC_FAMILY_NOTICE, netid::SC_USER_FAMILY_INFO, netid::SC_FAMILY_GUIDE_NOTICE, netid::SC_FAMILY_INVITE,
+    netid::CSC_FAMILY_INVITE_LIST, netid::SC_FAMILY_INVITE_DELETED};
 
 const std::array<int, 131>& sortedIds() {
     static const std::array<int, 131> ids = [] {
@@ -130,38 +161,38 @@ void showBox6(const ZqString& text) { cMessageBox::ShowMessageBoxForPopupManager
 
 }  // namespace
 
-void cLobbyScene::OnReceive(char* data, int id, int length) {
+void cLobbyScene::OnReceive(int id, char* data, int length) {
     const auto& ids = sortedIds();
     if (!std::binary_search(ids.begin(), ids.end(), id)) return;
-    if (OnReceiveNotices(data, id, length)) return;
-    if (OnReceivePlayerRecord(data, id, length)) return;
-    if (OnReceiveFriends(data, id, length)) return;
-    if (OnReceiveRanking(data, id, length)) return;
-    if (OnReceiveMailEvents(data, id, length)) return;
-    if (OnReceiveShop(data, id, length)) return;
-    OnReceiveWatching(data, id, length);
+    if (OnReceiveNotices(id, data, length)) return;
+    if (OnReceivePlayerRecord(id, data, length)) return;
+    if (OnReceiveFriends(id, data, length)) return;
+    if (OnReceiveRanking(id, data, length)) return;
+    if (OnReceiveMailEvents(id, data, length)) return;
+    if (OnReceiveShop(id, data, length)) return;
+    OnReceiveWatching(id, data, length);
 }
 
-bool cLobbyScene::OnReceiveNotices(char* data, int id, int length) {
+bool cLobbyScene::OnReceiveNotices(int id, char* data, int length) {
     switch (id) {
-    case 102: RecvServerMessage(data, length); return true;
-    case 4012: RecvLoginRefused(data, length); return true;
-    case 4100: RecvResultCode(data, length); return true;
-    case 4206: RecvTutorialCleared(data, length); return true;
-    case 4209: RecvRestart(data, length); return true;
-    case 4500: RecvWithdrawn(data, length); return true;
-    case 4507: RecvServerMove(data, length); return true;
-    case 4735: RecvForcedOptions(data, length); return true;
-    case 4736: RecvItemModify(data, length); return true;
-    case 8003: RecvFeatureSwitches(data, length); return true;
-    case 8008: RecvNewVersion(data, length); return true;
-    case 8011: RecvTutorialList(data, length); return true;
-    case 8035: RecvServerTime(data, length); return true;
-    case 8036: RecvCountryCode(data, length); return true;
-    case 8071: RecvAchieveList(data, length); return true;
-    case 8072: RecvAchieve(data, length); return true;
-    case 8076: RecvTrackEvent(data, length); return true;
-    case 8166: RecvCirculationPatch(data, length); return true;
+    case netid::CSV_SERVERMSG: RecvServerMessage(data, length); return true;
+    case netid::SC_LOGIN_REFUSED: RecvLoginRefused(data, length); return true;
+    case netid::SC_RESULT: RecvResultCode(data, length); return true;
+    case netid::SC_TUTORIAL_CLEAR: RecvTutorialCleared(data, length); return true;
+    case netid::SC_RESTART: RecvRestart(data, length); return true;
+    case netid::SC_ACCOUNT_WITHDRAWAL: RecvWithdrawn(data, length); return true;
+    case netid::SC_MOVE_SERVER: RecvServerMove(data, length); return true;
+    case netid::SC_FORCED_OPTIONS: RecvForcedOptions(data, length); return true;
+    case netid::SC_ITEM_MODIFY: RecvItemModify(data, length); return true;
+    case netid::SC_FUNC_ENABLE_INFO: RecvFeatureSwitches(data, length); return true;
+    case netid::SC_NEW_VERSION: RecvNewVersion(data, length); return true;
+    case netid::SC_COMPLETE_TUTORIAL_LIST: RecvTutorialList(data, length); return true;
+    case netid::SC_SERVER_TIME: RecvServerTime(data, length); return true;
+    case netid::SC_COUNTRY_CODE: RecvCountryCode(data, length); return true;
+    case netid::CSC_ACHIEVE_LIST: RecvAchieveList(data, length); return true;
+    case netid::CSC_ACHIEVE: RecvAchieve(data, length); return true;
+    case netid::SC_TRACK_EVENT: RecvTrackEvent(data, length); return true;
+    case netid::SC_SERVER_CIRCULATION_PATCH: RecvCirculationPatch(data, length); return true;
     default: return false;
     }
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Family/cFamilyMemberInfo.h"
+#include "Net/NetProtocol.h"
 #include "Platform/KaroQuillstarSManager.h"
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqPopupEx.h"
@@ -74,35 +75,35 @@ engine::Node* roomFriendList() {
 
 }  // namespace
 
-bool cLobbyScene::OnReceiveFriends(char* data, int id, int length) {
+bool cLobbyScene::OnReceiveFriends(int id, char* data, int length) {
     switch (id) {
-    case 4202: RecvFriendDetail(data, length); return true;
-    case 4203: RecvAcceptSPoint(data, length); return true;
-    case 4204: RecvSendSPoint(data, length); return true;
-    case 4317: RecvInviteBusy(data, length); return true;
-    case 4401: RecvFriendLoginList(data, length); return true;
-    case 4402: RecvFriendLogin(data, length, true); return true;
-    case 4403: RecvFriendLogin(data, length, false); return true;
-    case 4404: RecvSendSPList(data, length); return true;
-    case 4405: RecvReceiveSPList(data, length); return true;
-    case 4408: RecvUserOption(data, length); return true;
-    case 4410: {
+    case netid::SC_FRIEND_DETAIL: RecvFriendDetail(data, length); return true;
+    case netid::SC_ACCEPT_SPOINT: RecvAcceptSPoint(data, length); return true;
+    case netid::SC_SEND_SPOINT: RecvSendSPoint(data, length); return true;
+    case netid::SC_INVITE_BUSY: RecvInviteBusy(data, length); return true;
+    case netid::CSC_ASK_FRIEND_LIST: RecvFriendLoginList(data, length); return true;
+    case netid::SC_FRIEND_LOGIN: RecvFriendLogin(data, length, true); return true;
+    case netid::SC_FRIEND_LOGOUT: RecvFriendLogin(data, length, false); return true;
+    case netid::SC_SPOINT_SEND_LIST: RecvSendSPList(data, length); return true;
+    case netid::CSC_SPOINT_RECEIVE_LIST: RecvReceiveSPList(data, length); return true;
+    case netid::SC_USER_OPTION: RecvUserOption(data, length); return true;
+    case netid::SC_NEW_SPOINT: {
         LobbyMessageReader r(data, length);
         r.bytes(20);
         if (r.ok()) SendReceiveSPList();
         return true;
     }
-    case 4414: RecvRoomInvite(data, length); return true;
-    case 4502: RecvSnsInvite(data, length); return true;
-    case 4504: RecvSPointExp(data, length); return true;
-    case 4730: RecvBookMarkList(data, length); return true;
-    case 4732: RecvBookMarkRelation(data, length); return true;
-    case 4733: RecvBookMarkRemoved(data, length); return true;
-    case 4734: RecvBookMarkUpdate(data, length); return true;
-    case 8004: RecvInviteTimers(data, length); return true;
-    case 8029: RecvReturnedFriends(data, length); return true;
-    case 8073: RecvFacebookInviters(data, length); return true;
-    case 8074: RecvInviteFriendState(data, length); return true;
+    case netid::CSC_INVITE_FRIEND: RecvRoomInvite(data, length); return true;
+    case netid::CSC_SNS_INVITE_FRIEND: RecvSnsInvite(data, length); return true;
+    case netid::CSC_UPDATE_SEND_SPOINT_EXP: RecvSPointExp(data, length); return true;
+    case netid::SC_BOOKMARK_LIST: RecvBookMarkList(data, length); return true;
+    case netid::SC_BOOKMARK_RELATION: RecvBookMarkRelation(data, length); return true;
+    case netid::SC_BOOKMARK_REMOVED: RecvBookMarkRemoved(data, length); return true;
+    case netid::SC_BOOKMARK_UPDATE: RecvBookMarkUpdate(data, length); return true;
+    case netid::SC_INVITE_TIMERS: RecvInviteTimers(data, length); return true;
+    case netid::CSC_RETURN_RECOMMENDER_INFO: RecvReturnedFriends(data, length); return true;
+    case netid::SC_FACEBOOK_INVITERS: RecvFacebookInviters(data, length); return true;
+    case netid::SC_INVITE_FRIEND_STATE: RecvInviteFriendState(data, length); return true;
     default: return false;
     }
 }

@@ -10,6 +10,7 @@
 
 #include "Net/CCommMsg.h"
 #include "Net/Client/cNet.h"
+#include "Net/NetProtocol.h"
 #include "RenderBridge/CUrlImageCache.h"
 #include "Scene/Attendance/cWeekAttendanceEvent.h"
 #include "Scene/DailyBonus/cDailyBonusGameManager.h"
@@ -104,39 +105,39 @@ std::vector<int32_t> playEventKinds() {
 
 }  // namespace
 
-bool cLobbyScene::OnReceiveMailEvents(char* data, int id, int length) {
+bool cLobbyScene::OnReceiveMailEvents(int id, char* data, int length) {
     switch (id) {
-    case 4207: RecvMailTaken(data, length); return true;
-    case 4231: RecvNotices(data, length); return true;
-    case 4232: RecvOneEvent(data, length); return true;
-    case 4233: RecvOneEventProgress(data, length); return true;
-    case 4235: RecvEventStop(data, length); return true;
-    case 4238: RecvTakeAllMail(data, length); return true;
-    case 4409: RecvNewMail(data, length); return true;
-    case 4412: {
+    case netid::SC_MAIL_TAKEN: RecvMailTaken(data, length); return true;
+    case netid::SC_NOTICE_LIST: RecvNotices(data, length); return true;
+    case netid::SC_EVENT_INFO: RecvOneEvent(data, length); return true;
+    case netid::SC_EVENT_USER_INFO: RecvOneEventProgress(data, length); return true;
+    case netid::SC_EVENT_STOP: RecvEventStop(data, length); return true;
+    case netid::CSC_RECV_ALL_CURRENCY_IN_MAIL: RecvTakeAllMail(data, length); return true;
+    case netid::SC_NEW_MAIL: RecvNewMail(data, length); return true;
+    case netid::SC_MAIL_NOTICE_DROPPED: {
         LobbyMessageReader r(data, length);
         r.skip(8);
         return true;
     }
-    case 4416: RecvMailPage(data, length, false); return true;
-    case 4725: RecvTermEvent(data, length, true); return true;
-    case 4726: RecvTermEvent(data, length, false); return true;
-    case 8010: RecvTimeLineEvents(data, length); return true;
-    case 8023: RecvMailPage(data, length, true); return true;
-    case 8027: RecvWeekAttendance(data, length); return true;
-    case 8038: RecvMonthAttendance(data, length); return true;
-    case 8164: cTakeAllCurrencyListPopup::showPopup(); return true;
-    case 8183: RecvEventList(data, length); return true;
-    case 8184: RecvEventProgressList(data, length); return true;
-    case 8187: RecvEventStopList(data, length); return true;
-    case 8194: RecvAttendKind(data, length, false); return true;
-    case 8202: RecvAttendKind(data, length, true); return true;
-    case 8262: RecvMissionReward(data, length); return true;
-    case 8271: RecvDailyBonusGameInfo(data, length); return true;
-    case 8272: RecvDailyBonusCardOpen(data, length); return true;
-    case 8273: RecvDailyBonusStars(data, length); return true;
-    case 8274: RecvDailyBonusResult(data, length); return true;
-    case 8276: RecvCommonAttendCheck(data, length); return true;
+    case netid::CSC_MAIL_BOX_LIST: RecvMailPage(data, length, false); return true;
+    case netid::SC_TERM_EVENT_ADD: RecvTermEvent(data, length, true); return true;
+    case netid::SC_TERM_EVENT: RecvTermEvent(data, length, false); return true;
+    case netid::CSC_TIME_LINE_EVENT_LIST: RecvTimeLineEvents(data, length); return true;
+    case netid::CSC_MAIL_BOX_TODAY_LIST: RecvMailPage(data, length, true); return true;
+    case netid::CSC_ATTEND_LIST: RecvWeekAttendance(data, length); return true;
+    case netid::CSCL45_MULTI_ATTEND_LIST: RecvMonthAttendance(data, length); return true;
+    case netid::SC_TAKE_ALL_CURRENCY_LIST: cTakeAllCurrencyListPopup::showPopup(); return true;
+    case netid::CSC_EVENT_LIST: RecvEventList(data, length); return true;
+    case netid::CSC_EVENT_UPDATE_LIST: RecvEventProgressList(data, length); return true;
+    case netid::CSC_EVENT_STOP_LIST: RecvEventStopList(data, length); return true;
+    case netid::SC_USER_ATTEND_KIND: RecvAttendKind(data, length, false); return true;
+    case netid::SC_USER_ATTEND_KIND_UPDATE: RecvAttendKind(data, length, true); return true;
+    case netid::SC_MISSION_REWARD: RecvMissionReward(data, length); return true;
+    case netid::SC_DAILY_BONUS_GAME_INFO: RecvDailyBonusGameInfo(data, length); return true;
+    case netid::SC_DAILY_BONUS_GAME_CARD_OPEN: RecvDailyBonusCardOpen(data, length); return true;
+    case netid::SC_DAILY_BONUS_GAME_BUY_ADD_CHANCE: RecvDailyBonusStars(data, length); return true;
+    case netid::SC_DAILY_BONUS_GAME_RESULT: RecvDailyBonusResult(data, length); return true;
+    case netid::SC_COMMON_ATTEND_CHECK_RESULT: RecvCommonAttendCheck(data, length); return true;
     default: return false;
     }
 }
@@ -571,10 +572,8 @@ void cLobbyScene::RecvDailyBonusResult(char* data, int length) {
     if (result.result == RC_ERROR_DAILY_BONUS_GAME_IS_OFF) {
         popups()->removeInstantPopupByTag(tagPOPMGR_DailyBonusGame);
         // The switch-off is the result code table's: it gets the code as a result message.
-        CCommMsg message;
-        const int32_t code = result.result;
-        if (message.SetHeader(4100) && message.PushData(&code, sizeof code))
-            OnReceive(message.GetBuffer(), 4100, message.GetTotalSize());
+        int32_t code = result.result;
+        OnReceive(netid::SC_RESULT, reinterpret_cast<char*>(&code), static_cast<int>(sizeof code));
         return;
     }
     cDailyBonusGameManager::sharedClass()->SetResult(result);

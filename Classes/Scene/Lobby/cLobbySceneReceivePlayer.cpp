@@ -8,6 +8,7 @@
 
 #include "Net/CCommMsg.h"
 #include "Net/Client/cNet.h"
+#include "Net/NetProtocol.h"
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqUILayer.h"
 #include "Scene/Card/cAlbumManager.h"
@@ -126,9 +127,9 @@ void refreshWishPanel() {
 
 }  // namespace
 
-bool cLobbyScene::OnReceivePlayerRecord(char* data, int id, int length) {
+bool cLobbyScene::OnReceivePlayerRecord(int id, char* data, int length) {
     switch (id) {
-    case 4011: {
+    case netid::SC_RESULT_DAILY_CHARACTER_CARD: {
         Body r(data, length);
         r.take<int32_t>();
         const int64_t dailyKey = r.take<int64_t>();
@@ -166,7 +167,7 @@ bool cLobbyScene::OnReceivePlayerRecord(char* data, int id, int length) {
         }
         return true;
     }
-    case 4103: {
+    case netid::SC_RANDOM_GOLD_CARD: {
         Body r(data, length);
         const int32_t cardId = r.take<int32_t>();
         if (!r.ok()) return true;
@@ -183,14 +184,14 @@ bool cLobbyScene::OnReceivePlayerRecord(char* data, int id, int length) {
         global()->setIsAngelCardResult(false);
         return true;
     }
-    case 4105: {
+    case netid::SC_ITEM_REMOVED: {
         Body r(data, length);
         const int64_t uid = r.take<int64_t>();
         if (!r.ok()) return true;
         if (cInventory* inventory = global()->getInventory()) inventory->DelItem(uid);
         return true;
     }
-    case 4106: {
+    case netid::SC_USERINFO: {
         Body r(data, length);
         USERINFO fresh{};
         r.bytes(&fresh, sizeof fresh);
@@ -224,7 +225,7 @@ bool cLobbyScene::OnReceivePlayerRecord(char* data, int id, int length) {
         trackUsage(before);
         return true;
     }
-    case 4208: {
+    case netid::SC_MENTALITY_REWARD: {
         Body r(data, length);
         int32_t counters[8];
         for (int32_t& c : counters) c = r.take<int32_t>();
@@ -273,7 +274,7 @@ bool cLobbyScene::OnReceivePlayerRecord(char* data, int id, int length) {
         trackUsage(before);
         return true;
     }
-    case 4213: {
+    case netid::SC_MYPIC: {
         Body r(data, length);
         const int32_t picture = r.take<int32_t>();
         if (!r.ok()) return true;
@@ -281,11 +282,11 @@ bool cLobbyScene::OnReceivePlayerRecord(char* data, int id, int length) {
         cSceneManager::sharedClass()->UpdateOption();
         return true;
     }
-    case 4217: {
+    case netid::SC_APP_REVIEW_REWARD: {
         if (USERINFO* info = ownRecord()) info->isAppReviewReward = 1;
         return true;
     }
-    case 4218: {
+    case netid::SC_CARD_GIFT: {
         Body r(data, length);
         stRONDEL_ITEM card{};
         r.bytes(&card, sizeof card);
@@ -300,7 +301,7 @@ bool cLobbyScene::OnReceivePlayerRecord(char* data, int id, int length) {
         cAlbumManager::sharedClass()->UpdateAlbumManager();
         return true;
     }
-    case 4227: {
+    case netid::SC_VIP_PERIOD_ITEM: {
         Body r(data, length);
         const int32_t kind = r.take<int32_t>();
         const int32_t value1 = r.take<int32_t>();
@@ -315,7 +316,7 @@ bool cLobbyScene::OnReceivePlayerRecord(char* data, int id, int length) {
         }
         return true;
     }
-    case 4315: {
+    case netid::SC_CARD_INVENTORY: {
         Body r(data, length);
         const int32_t n = r.take<int32_t>();
         // The count must match the cards the body really holds.
@@ -340,7 +341,7 @@ bool cLobbyScene::OnReceivePlayerRecord(char* data, int id, int length) {
         }
         return true;
     }
-    case 4316: {
+    case netid::SC_SKILL_INVENTORY: {
         Body r(data, length);
         const int32_t n = r.take<int32_t>();
         if (!r.fits(n, sizeof(OWNED_SKILL_INFO))) {
@@ -358,7 +359,7 @@ bool cLobbyScene::OnReceivePlayerRecord(char* data, int id, int length) {
         cLuckyItemManager::sharedClass()->checkHavePrivateSet();
         return true;
     }
-    case 4318: {
+    case netid::SC_NICKNAME_CHANGED: {
         Body r(data, length);
         char name[kNickNameBytes + 1] = {};
         r.bytes(name, kNickNameBytes);
@@ -389,7 +390,7 @@ bool cLobbyScene::OnReceivePlayerRecord(char* data, int id, int length) {
                     if (CCZqLayer* flag = row->getControlAsCCZqLayer("<layer>nation")) cUtil::AddNationFlagIcon(flag, nation);
         return true;
     }
-    case 4413: {
+    case netid::SC_SPOINT: {
         Body r(data, length);
         const int64_t value = r.take<int64_t>();
         USERINFO* info = ownRecord();
@@ -398,7 +399,7 @@ bool cLobbyScene::OnReceivePlayerRecord(char* data, int id, int length) {
         refreshBaseBar(false);
         return true;
     }
-    case 4501: {
+    case netid::SC_OPTION: {
         Body r(data, length);
         USER_OPTION option{};
         r.bytes(&option, sizeof option);
@@ -407,7 +408,7 @@ bool cLobbyScene::OnReceivePlayerRecord(char* data, int id, int length) {
         cSceneManager::sharedClass()->UpdateOption();
         return true;
     }
-    case 4505: {
+    case netid::CSC_UPDATE_INSTANT_ITEM: {
         Body r(data, length);
         const int32_t business = r.take<int32_t>();
         const int32_t first = r.take<int32_t>();
@@ -456,7 +457,7 @@ bool cLobbyScene::OnReceivePlayerRecord(char* data, int id, int length) {
         }
         return true;
     }
-    case 8001: {
+    case netid::SC_COIN: {
         Body r(data, length);
         const int64_t value = r.take<int64_t>();
         USERINFO* info = ownRecord();
@@ -465,20 +466,20 @@ bool cLobbyScene::OnReceivePlayerRecord(char* data, int id, int length) {
         refreshBaseBar(false);
         return true;
     }
-    case 8161: {
+    case netid::SC_NEW_USER_PACKAGE_EXPIRE: {
         Body r(data, length);
         const int64_t value = r.take<int64_t>();
         if (!r.ok()) return true;
         if (USERINFO* info = ownRecord()) info->newUserPackageExpireTime = value;
         return true;
     }
-    case 8165: {
+    case netid::SC_CHAT_BLOCK_TIME: {
         Body r(data, length);
         const int64_t value = r.take<int64_t>();
         if (r.ok()) global()->setChatBlockTime(value);
         return true;
     }
-    case 8196: {
+    case netid::SC_CHAMPION_RECORD: {
         Body r(data, length);
         int32_t values[7];
         for (int32_t& v : values) v = r.take<int32_t>();
@@ -496,7 +497,7 @@ bool cLobbyScene::OnReceivePlayerRecord(char* data, int id, int length) {
         global()->setChampionRecord(record != 0);
         return true;
     }
-    case 8197: {
+    case netid::SC_CHAMPION_TICKET_COUNT: {
         Body r(data, length);
         const int32_t a = r.take<int32_t>();
         const int32_t b = r.take<int32_t>();
@@ -505,7 +506,7 @@ bool cLobbyScene::OnReceivePlayerRecord(char* data, int id, int length) {
         global()->setBuyChampionTicketGoldCount(b);
         return true;
     }
-    case 8200: {
+    case netid::SC_CURRENCY_ADDED: {
         if (cMessageBox* box = cMessageBox::ShowMessageBoxNotAddChild(0, "v59_1001", "s1829"))
             cPopUpManager::sharedClass()->insertOrderPopup(box, popup_order_currency_added, -1, false, true);
         cNet::sharedClass()->SendCS_CURRENCY_ADDED_ANS();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Net/Client/cNet.h"
+#include "Net/NetProtocol.h"
 #include "Platform/PellaxManager.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Lobby/LobbyMessageReader.h"
@@ -129,21 +130,21 @@ void cacheScore(cUtilRank& manager, int64_t score, const std::string& key) {
 
 }  // namespace
 
-bool cLobbyScene::OnReceiveRanking(char* data, int id, int length) {
+bool cLobbyScene::OnReceiveRanking(int id, char* data, int length) {
     switch (id) {
-    case 4214: RecvRankReward(data, length); return true;
-    case 4215: RecvAllRankReward(data, length); return true;
-    case 4216: RecvAllRankPage(data, length); return true;
-    case 4406: RecvFriendScores(data, length, false); return true;
-    case 4407: RecvOneScore(data, length); return true;
-    case 4417: RecvOwnScore(data, length); return true;
-    case 4418: RecvScoreAfterGame(data, length); return true;
-    case 4503: RecvNewWeek(data, length); return true;
-    case 4727: RecvGameHistory(data, length); return true;
-    case 4728: RecvNewGame(data, length); return true;
-    case 4731: RecvFriendScores(data, length, true); return true;
-    case 8026: RecvAutoPlayResult(data, length); return true;
-    case 8028: RecvLastWeekRewards(data, length); return true;
+    case netid::SC_RANK_REWARD: RecvRankReward(data, length); return true;
+    case netid::SC_ALL_RANK_REWARD: RecvAllRankReward(data, length); return true;
+    case netid::SC_ALL_RANK_INFO: RecvAllRankPage(data, length); return true;
+    case netid::CSC_RESULT_SCORE_RANK_INFO_LIST: RecvFriendScores(data, length, false); return true;
+    case netid::SC_USER_SCORE: RecvOneScore(data, length); return true;
+    case netid::SC_OWN_SCORE: RecvOwnScore(data, length); return true;
+    case netid::SC_OWN_SCORE_AFTER_GAME: RecvScoreAfterGame(data, length); return true;
+    case netid::SC_NEW_WEEK: RecvNewWeek(data, length); return true;
+    case netid::SC_GAME_HISTORY: RecvGameHistory(data, length); return true;
+    case netid::SC_NEW_GAME_HISTORY: RecvNewGame(data, length); return true;
+    case netid::CSC_RESULT_BOOKMARK_WEEKSCORE_LIST: RecvFriendScores(data, length, true); return true;
+    case netid::SC_AUTOPLAY_HISTORY: RecvAutoPlayResult(data, length); return true;
+    case netid::SC_LAST_WEEK_REWARD: RecvLastWeekRewards(data, length); return true;
     default: return false;
     }
 }

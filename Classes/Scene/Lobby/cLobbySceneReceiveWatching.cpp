@@ -9,6 +9,7 @@
 #include "InGame/EnterRoomInfo.h"
 #include "InGame/cInGameHelper.h"
 #include "Net/Client/cNet.h"
+#include "Net/NetProtocol.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Lobby/LobbyMessageReader.h"
 #include "Scene/Lobby/cLobbyScene.h"
@@ -52,20 +53,22 @@ CSceneGame* runningMatch() {
 std::string resultText(int result) { return cUtil::GetStringForResultCode(result).c_str(); }
 }  // namespace
 
-bool cLobbyScene::OnReceiveWatching(char* data, int id, int length) {
+bool cLobbyScene::OnReceiveWatching(int id, char* data, int length) {
     switch (id) {
-    case 8209: RecvObserveList(data, length); return true;
-    case 8211: RecvCheerUpSent(data, length); return true;
-    case 8212: RecvEnterObserveRoom(data, length); return true;
-    case 8213: RecvObserveEnded(data, length); return true;
-    case 8217: RecvOwnCheerUp(data, length); return true;
-    case 8218: RecvSentCheerUps(data, length); return true;
-    case 8237: RecvFamilyNotice(data, length); return true;
-    case 8238: RecvFamilyState(data, length); return true;
-    case 8255: cUtil::ShowGuideNotice(cStringTable::sharedClass()->getText("v64_1401").c_str(), true, true); return true;
-    case 8256: RecvFamilyInvite(data, length); return true;
-    case 8257: RecvFamilyInviteList(data, length); return true;
-    case 8258: RecvFamilyInviteDeleted(data, length); return true;
+    case netid::CSC_FRIEND_OBSERVE_LIST: RecvObserveList(data, length); return true;
+    case netid::CSC_SENT_CHEERUP_POINT: RecvCheerUpSent(data, length); return true;
+    case netid::CSC_ACCEPT_ENTER_OBSERVE_ROOM: RecvEnterObserveRoom(data, length); return true;
+    case netid::SC_OBSERVE_ENDED: RecvObserveEnded(data, length); return true;
+    case netid::SC_OWN_CHEERUP_POINT: RecvOwnCheerUp(data, length); return true;
+    case netid::CSC_SENT_CHEERUP_POINT_LIST: RecvSentCheerUps(data, length); return true;
+    case netid::SC_FAMILY_NOTICE: RecvFamilyNotice(data, length); return true;
+    case netid::SC_USER_FAMILY_INFO: RecvFamilyState(data, length); return true;
+    case netid::SC_FAMILY_GUIDE_NOTICE:
+        cUtil::ShowGuideNotice(cStringTable::sharedClass()->getText("v64_1401").c_str(), true, true);
+        return true;
+    case netid::SC_FAMILY_INVITE: RecvFamilyInvite(data, length); return true;
+    case netid::CSC_FAMILY_INVITE_LIST: RecvFamilyInviteList(data, length); return true;
+    case netid::SC_FAMILY_INVITE_DELETED: RecvFamilyInviteDeleted(data, length); return true;
     default: return false;
     }
 }

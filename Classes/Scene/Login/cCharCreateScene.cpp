@@ -90,10 +90,10 @@ void cCharCreateScene::showNicknamePopup() {
         cSceneManager::sharedClass()->ChangeScene(SCENE_LOBBY);
 }
 
-void cCharCreateScene::OnReceive(char* data, int id, int length) {
+void cCharCreateScene::OnReceive(int id, char* data, int length) {
     if (id != loginanswer::RESULT_CREATE_GAME_CHAR) return;
     CSC_RESULT_CREATE_GAME_CHAR msg;
-    if (!msg.Get(data, length)) return;
+    if (!msg.GetBody(data, length)) return;
     if (msg.iResult != 100) {
         cMessageBox::ShowMessageBoxError("Character Create Failed", "s1829");
         return;

@@ -28,7 +28,7 @@ public:
     bool OnInit() override;
     void OnStartScene() override;
     void OnEndScene() override;
-    void OnReceive(char* data, int id, int length) override;
+    void OnReceive(int id, char* body, int length) override;
     void OnCommand(engine::Node* node, void* command);
     void onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event) override;
 

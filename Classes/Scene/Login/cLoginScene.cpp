@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "Net/CCommMsg.h"
+#include "Net/NetProtocol.h"
 #include "Net/Client/cNet.h"
 #include "Net/LoginRecords.h"
 #include "Platform/CQuillstarCallBack.h"
@@ -194,35 +194,28 @@ bool cLoginScene::CheckEncourageVersion() {
     return true;
 }
 
-void cLoginScene::OnReceive(char* message, int id, int length) {
-    if (OnReceiveLoginAnswer(message, id, length)) return;
-    if (id != 1500 && id != 4000 && id != 2500 && id != 4002 && id != 4001 && id != 8069) return;
-    // The message arrives whole: its header is checked and its body read through the reader.
-    CCommMsg reader;
-    if (!reader.GetHeader(message, length)) {
-        engine::logError("cLoginScene: message %d refused by its header check", id);
+void cLoginScene::OnReceive(int id, char* message, int length) {
+    if (OnReceiveLoginAnswer(id, message, length)) return;
+    if (id != netid::MC_VERSION && id != netid::MC_GAME_SERVER_ADDRESS && id != netid::SC_GAME_SERVER_VERSION &&
+        id != netid::SC_MAPKIND && id != netid::SC_CHECK_ACCOUNT && id != netid::SC_CHECK_SNSUID)
         return;
-    }
-    const int bodyLength = reader.GetRemaining();
-    void* bodyStart = nullptr;
-    if (bodyLength > 0 && !reader.TakeData(&bodyStart, bodyLength)) return;
-    char* data = static_cast<char*>(bodyStart);
-    length = bodyLength;
+    if (!message || length < 0) return;
+    char* data = message;
     switch (id) {
-        case 1500:
+        case netid::MC_VERSION:
             onMasterVersion(data, length);
             break;
-        case 4000:
+        case netid::MC_GAME_SERVER_ADDRESS:
             onGameServerAddress(data, length);
             break;
-        case 2500:
+        case netid::SC_GAME_SERVER_VERSION:
             onGameServerVersion(data, length);
             break;
-        case 4002:
+        case netid::SC_MAPKIND:
             onMapKind(data, length);
             break;
-        case 4001:
-        case 8069: {
+        case netid::SC_CHECK_ACCOUNT:
+        case netid::SC_CHECK_SNSUID: {
             struct CheckHead {
                 int32_t result;
                 int32_t value;

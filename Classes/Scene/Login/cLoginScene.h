@@ -54,7 +54,7 @@ public:
     bool OnInit() override;
     void OnStartScene() override;
     void OnEndScene() override;
-    void OnReceive(char* data, int id, int length) override;
+    void OnReceive(int id, char* body, int length) override;
     void onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event) override;
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
@@ -94,7 +94,7 @@ public:
     // ---- login answers and the step to the first scene (cLoginSceneAnswers.cpp) ----
     // The ids of the login answers, the server time, the common attendance and the leagues
     // (the whole message as received); false for any other id.
-    bool OnReceiveLoginAnswer(char* data, int id, int length);
+    bool OnReceiveLoginAnswer(int id, char* body, int length);
     void StartGame();
     void PreLoad();
     void OnCallBackPreLoadComplete() override;

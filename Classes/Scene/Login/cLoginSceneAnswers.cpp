@@ -62,7 +62,7 @@ const char* const cLoginScene::kPreLoadFiles[9] = {
     "spr/lobby_shop.zqspr",      "spr/character_matching.zqspr", "spr/lobby_notice.zqspr",
 };
 
-bool cLoginScene::OnReceiveLoginAnswer(char* data, int id, int length) {
+bool cLoginScene::OnReceiveLoginAnswer(int id, char* data, int length) {
     switch (id) {
         case loginanswer::ACCEPT_LOGIN: onAcceptLogin(data, length); return true;
         case loginanswer::NO_GAME_CHAR: onNoGameChar(); return true;
@@ -85,7 +85,7 @@ bool cLoginScene::OnReceiveLoginAnswer(char* data, int id, int length) {
 // The steps keep their order: later services read what the earlier ones stored.
 void cLoginScene::onAcceptLogin(char* data, int length) {
     CSC_ACCEPT_LOGIN msg;
-    if (!msg.Get(data, length)) {
+    if (!msg.GetBody(data, length)) {
         engine::logError("cLoginScene: login acceptance too short (%d bytes), ignored", length);
         return;
     }
@@ -151,7 +151,7 @@ void cLoginScene::onNoGameChar() {
 
 void cLoginScene::onServerTime(char* data, int length) {
     CSC_SERVER_TIME msg;
-    if (!msg.Get(data, length)) {
+    if (!msg.GetBody(data, length)) {
         engine::logError("cLoginScene: server time message too short, ignored");
         return;
     }
@@ -161,7 +161,7 @@ void cLoginScene::onServerTime(char* data, int length) {
 
 void cLoginScene::onCommonAttendList(char* data, int length) {
     CSC_COMMON_ATTEND_LIST msg;
-    if (!msg.Get(data, length)) {
+    if (!msg.GetBody(data, length)) {
         engine::logError("cLoginScene: common attendance list unreadable, ignored");
         return;
     }
@@ -183,7 +183,7 @@ void cLoginScene::onSeasonInfo(int type, char* data, int length) {
     if (type == LEAGUE_SEASON_CHAMPION) {
         ChampionSeason record{};
         CSC_FIXED_BODY msg;
-        if (!msg.Get(data, length, 8, &record, sizeof record)) {
+        if (!msg.GetFixed(data, length, 8, &record, sizeof record)) {
             engine::logError("cLoginScene: champion season message too short, ignored");
             return;
         }
@@ -197,7 +197,7 @@ void cLoginScene::onSeasonInfo(int type, char* data, int length) {
     }
     Jackpot_ChampionSeason record{};
     CSC_FIXED_BODY msg;
-    if (!msg.Get(data, length, 8, &record, sizeof record)) {
+    if (!msg.GetFixed(data, length, 8, &record, sizeof record)) {
         engine::logError("cLoginScene: jackpot season message too short, ignored");
         return;
     }
@@ -217,7 +217,7 @@ void cLoginScene::onLeagueInfo(int type, char* data, int length) {
     CSC_FIXED_BODY msg;
     const int recordSize = champion ? static_cast<int>(sizeof(ChampionLeague)) : static_cast<int>(sizeof record);
     char body[8 + sizeof(Jackpot_ChampionLeague)];
-    if (!msg.Get(data, length, 0, body, 8 + recordSize)) {
+    if (!msg.GetFixed(data, length, 0, body, 8 + recordSize)) {
         engine::logError("cLoginScene: league message %d too short, ignored", champion ? 8280 : 8286);
         return;
     }
@@ -270,7 +270,7 @@ namespace {
 // Each record of a league list gets its own wrapper of the type, handed to the manager.
 template <class List>
 bool storeLeagueList(List& msg, int type, char* data, int length) {
-    if (!msg.Get(data, length)) {
+    if (!msg.GetBody(data, length)) {
         engine::logError("cLoginScene: league list of type %d unreadable, ignored", type);
         return false;
     }
@@ -318,7 +318,7 @@ void cLoginScene::onLeagueInfoList(int type, char* data, int length) {
 void cLoginScene::onSeasonReward(int type, char* data, int length) {
     int32_t values[6] = {};
     CSC_FIXED_BODY msg;
-    if (!msg.Get(data, length, 0, values, sizeof values)) {
+    if (!msg.GetFixed(data, length, 0, values, sizeof values)) {
         engine::logError("cLoginScene: season reward message too short, ignored");
         return;
     }
@@ -331,7 +331,7 @@ void cLoginScene::onSeasonReward(int type, char* data, int length) {
 void cLoginScene::onJackpotRankReward(char* data, int length) {
     int32_t values[12] = {};
     CSC_FIXED_BODY msg;
-    if (!msg.Get(data, length, 0, values, sizeof values)) {
+    if (!msg.GetFixed(data, length, 0, values, sizeof values)) {
         engine::logError("cLoginScene: jackpot rank reward message too short, ignored");
         return;
     }

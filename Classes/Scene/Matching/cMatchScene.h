@@ -72,7 +72,7 @@ public:
     bool OnInit() override;
     void OnStartScene() override;
     void OnEndScene() override;
-    void OnReceive(char* data, int id, int length) override;
+    void OnReceive(int id, char* body, int length) override;
     void onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event) override;
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchMoved(engine::Touch* touch, engine::Event* event) override;

@@ -9,7 +9,7 @@
 #include "InGame/EnterRoomInfo.h"
 #include "InGame/GameOverRecords.h"
 #include "InGame/cInGameHelper.h"
-#include "Net/CCommMsg.h"
+#include "Net/NetProtocol.h"
 #include "Net/Client/cNet.h"
 #include "Scene/Lobby/cClassSelectScene.h"
 #include "Scene/Matching/cMatchScene.h"
@@ -28,16 +28,6 @@ int TERM_REWARD_EVENT_ONDAY_RESET_TERM = 86400;
 bool matchInventoryReady();
 
 namespace {
-enum : int {
-    SC_ENTERCHAN = 4006,
-    SC_CREATEROOM = 4007,
-    SC_ACCEPT_ENTERROOM = 4008,
-    SC_CREATE_IN_CHANNEL = 4200,
-    CSC_AUTO_MATCH_ROOM_INFO_ID = 4302,
-    CSC_SET_MAP_ROTATION = 8179,
-    SC_RESET_TERM = 8180,
-    SC_DUAL_DECK_REFUSED = 8268,
-};
 constexpr int kRoomWait = 0;        // ROOMSTATE_WAIT
 constexpr int kTeamRoom = 1;        // CTEAM_TEAM
 constexpr int kAutoSingleRoom = 2;  // CTEAM_AUTOSINGLE
@@ -105,38 +95,29 @@ bool CSC_AUTO_MATCH_ROOM_INFO::read(const char* data, int length) {
            readAt(data, length, 20, roomNum);
 }
 
-void cMatchScene::OnReceive(char* message, int id, int length) {
+void cMatchScene::OnReceive(int id, char* message, int length) {
     switch (id) {
-    case SC_ENTERCHAN:
-    case SC_CREATEROOM:
-    case SC_ACCEPT_ENTERROOM:
-    case SC_CREATE_IN_CHANNEL:
-    case CSC_AUTO_MATCH_ROOM_INFO_ID:
-    case CSC_SET_MAP_ROTATION:
-    case SC_RESET_TERM:
-    case SC_DUAL_DECK_REFUSED: break;
+    case netid::SC_ENTERCHAN:
+    case netid::SC_CREATEROOM:
+    case netid::SC_ACCEPT_ENTERROOM:
+    case netid::SC_CREATE_IN_CHANNEL:
+    case netid::CSC_AUTO_MATCH_ROOM_INFO_ID:
+    case netid::CSC_SET_MAP_ROTATION:
+    case netid::SC_RESET_TERM:
+    case netid::SC_DUAL_DECK_REFUSED: break;
     default: return;
     }
-    // The handlers below read the plain body.
-    CCommMsg msg;
-    if (!message || !msg.GetHeader(message, length)) {
-        engine::logError("cMatchScene: message %d cannot be opened", id);
-        return;
-    }
-    const int bodyLength = msg.GetRemaining();
-    void* body = nullptr;
-    if (bodyLength > 0 && (!msg.TakeData(&body, bodyLength) || !body)) return;
-    const char* data = bodyLength > 0 ? static_cast<const char*>(body) : "";
-    length = bodyLength;
+    if (!message || length < 0) return;
+    const char* data = length > 0 ? message : "";
     switch (id) {
-    case SC_ENTERCHAN: receiveChannelEntry(data, length); break;
-    case SC_CREATEROOM: receiveRoomCreated(data, length); break;
-    case SC_ACCEPT_ENTERROOM: PROCESS_SC_ACCEPT_ENTERROOM(data, length); break;
-    case SC_CREATE_IN_CHANNEL: receiveCreateInChannel(data, length); break;
-    case CSC_AUTO_MATCH_ROOM_INFO_ID: receiveAutoMatchRoom(data, length); break;
-    case CSC_SET_MAP_ROTATION: receiveMapRotation(data, length); break;
-    case SC_RESET_TERM: receiveResetTerm(data, length); break;
-    case SC_DUAL_DECK_REFUSED: receiveDualDeckRefused(data, length); break;
+    case netid::SC_ENTERCHAN: receiveChannelEntry(data, length); break;
+    case netid::SC_CREATEROOM: receiveRoomCreated(data, length); break;
+    case netid::SC_ACCEPT_ENTERROOM: PROCESS_SC_ACCEPT_ENTERROOM(data, length); break;
+    case netid::SC_CREATE_IN_CHANNEL: receiveCreateInChannel(data, length); break;
+    case netid::CSC_AUTO_MATCH_ROOM_INFO_ID: receiveAutoMatchRoom(data, length); break;
+    case netid::CSC_SET_MAP_ROTATION: receiveMapRotation(data, length); break;
+    case netid::SC_RESET_TERM: receiveResetTerm(data, length); break;
+    case netid::SC_DUAL_DECK_REFUSED: receiveDualDeckRefused(data, length); break;
     default: break;
     }
 }

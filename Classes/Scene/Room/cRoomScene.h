@@ -103,7 +103,7 @@ public:
     void OnDisconnect() override;
     void OnReconnectBeforeProcess() override {}
     void OnReconnectAfterProcess() override;
-    void OnReceive(char* data, int id, int length) override;
+    void OnReceive(int id, char* body, int length) override;
     void onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event) override;
     // The gold the panel's ticked items will take, so the top bar shows what is left (defined
     // with the panel).

@@ -11,7 +11,7 @@
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/GameOverRecords.h"
 #include "InGame/cInGameHelper.h"
-#include "Net/CCommMsg.h"
+#include "Net/NetProtocol.h"
 #include "Net/Client/cNet.h"
 #include "Scene/Chat/cChatUiPopup.h"
 #include "Scene/Family/cFamilyDetailPopups.h"
@@ -38,31 +38,6 @@
 #include "engine/Log.h"
 
 namespace {
-enum : int {
-    SC_OUTROOM = 4009,
-    SC_RESULT_DUAL = 4100,
-    SC_FRIEND_PLAY_TICKET = 4104,
-    SC_MAX_USER = 4201,
-    SC_MENTALITY_REWARD = 4208,
-    SC_GAME_ENTERED = 4220,
-    SC_CHAT_REPORT = 4221,
-    SC_START_GAME = 4228,
-    SC_START_TIMEOUT = 4230,
-    SC_TEAMS = 4300,
-    SC_READY = 4301,
-    SC_LEAVING = 4304,
-    SC_MASTER = 4305,
-    SC_ENTERING = 4306,
-    SC_DICE_EVENT = 4310,
-    SC_MATCHED = 4400,
-    CSC_LOGIN_FRIENDINFO = 7000,
-    CSC_LOGIN_BOOKMARKFRIENDINFO = 7001,
-    SC_TIMELINE_RESULT = 8009,
-    SC_PLAYSTATE = 8188,
-    CSC_FAM_MEMBER_LIST = 8222,
-    SC_DECK_NAME = 8265,
-    SC_CHARINFO = 8269,
-};
 constexpr int RC_ERROR_DUAL_CONTROL_INTERUPT_SWITCH_DUAL = 1256;
 constexpr size_t kTeamsBody = 33;
 constexpr size_t kReadyBody = 18;
@@ -97,54 +72,48 @@ uint8_t& stateByte(cPlayer* player, size_t offset) { return player->GetMatchStat
 int64_t uidOf(const cPlayer* player) { return player ? player->GetUserInfo()->userUID : 0; }
 }  // namespace
 
-void cRoomScene::OnReceive(char* message, int id, int length) {
+void cRoomScene::OnReceive(int id, char* message, int length) {
     switch (id) {
-    case SC_OUTROOM: case SC_RESULT_DUAL: case SC_FRIEND_PLAY_TICKET: case SC_MAX_USER: case SC_MENTALITY_REWARD:
-    case SC_GAME_ENTERED: case SC_CHAT_REPORT: case SC_START_GAME: case SC_START_TIMEOUT: case SC_TEAMS:
-    case SC_READY: case SC_LEAVING: case SC_MASTER: case SC_ENTERING: case SC_DICE_EVENT: case SC_MATCHED:
-    case CSC_LOGIN_FRIENDINFO: case CSC_LOGIN_BOOKMARKFRIENDINFO: case SC_TIMELINE_RESULT: case SC_PLAYSTATE:
-    case CSC_FAM_MEMBER_LIST: case SC_DECK_NAME: case SC_CHARINFO: break;
+    case netid::SC_OUTROOM: case netid::SC_RESULT: case netid::SC_FRIEND_PLAY_TICKET: case netid::SC_MAX_USER:
+    case netid::SC_MENTALITY_REWARD: case netid::SC_GAME_START: case netid::SC_CHAT_REPORT: case netid::SC_START_GAME:
+    case netid::SC_START_TIMEOUT: case netid::SC_TEAMS: case netid::SC_READY: case netid::SC_LEAVING:
+    case netid::SC_MASTER: case netid::SC_ENTERING: case netid::SC_GAME_OVER: case netid::SC_LEAGUE_MATCHING:
+    case netid::CSC_LOGIN_FRIENDINFO: case netid::CSC_LOGIN_BOOKMARKFRIENDINFO: case netid::SC_TIMELINE_RESULT:
+    case netid::SC_UPDATE_PLAYSTATE: case netid::CSC_FAM_MEMBER_LIST: case netid::SC_DECK_NAME:
+    case netid::SC_CHARINFO: break;
     default: return;
     }
-    CCommMsg msg;
-    if (!message || !msg.GetHeader(message, length)) {
-        engine::logError("cRoomScene: message %d cannot be opened", id);
-        return;
-    }
-    const int bodyLength = msg.GetRemaining();
-    void* body = nullptr;
-    if (bodyLength > 0 && (!msg.TakeData(&body, bodyLength) || !body)) return;
-    const char* data = bodyLength > 0 ? static_cast<const char*>(body) : "";
-    length = bodyLength;
+    if (!message || length < 0) return;
+    const char* data = length > 0 ? message : "";
     cGlobal* g = cGlobal::sharedClass();
     int32_t value = 0;
     switch (id) {
-    case SC_OUTROOM:
+    case netid::SC_OUTROOM:
         if (auto* game = dynamic_cast<CSceneGame*>(cSceneManager::sharedClass()->GetSceneBase(SCENE_INGAME)))
             game->applyResultData();
         ReceiveOutRoom();
         break;
-    case SC_RESULT_DUAL:
+    case netid::SC_RESULT:
         if (readAt(data, length, 0, value) && value == RC_ERROR_DUAL_CONTROL_INTERUPT_SWITCH_DUAL && roomShown())
             m_dualConvert = false;
         break;
-    case SC_FRIEND_PLAY_TICKET:
+    case netid::SC_FRIEND_PLAY_TICKET:
         if (!readAt(data, length, 0, value)) break;
         if (cPlayer* mine = me()) mine->GetUserInfo()->friendPlayTicketCount = value;
         UpdateFriendPlayTicket();
         break;
-    case SC_MAX_USER:
+    case netid::SC_MAX_USER:
         if (!readAt(data, length, 4, value) || !room()) break;
         room()->MaxUserNum = static_cast<uint8_t>(value);
         UpdateInfo();
         break;
-    case SC_MENTALITY_REWARD:
+    case netid::SC_MENTALITY_REWARD:
         if (g->getMentalityTestRewardRequested()) {
             cMessageBox::ShowMessageBox(6, "s3198", nullptr);
             g->setMentalityTestRewardRequested(false);
         }
         break;
-    case SC_GAME_ENTERED:
+    case netid::SC_GAME_START:
         m_secondFlag = false;
         g->setFriendInvite(false);
         cSceneManager::sharedClass()->BuildFriendInvite(false, 0);
@@ -152,7 +121,7 @@ void cRoomScene::OnReceive(char* message, int id, int length) {
         if (cChatUiPopup* chat = cChatUiPopup::get()) chat->hideKeyboard();
         if (!g->getAiPlayFlag()) g->setNeedShowEventPopup(true);
         break;
-    case SC_CHAT_REPORT:
+    case netid::SC_CHAT_REPORT:
         if (!readAt(data, length, 0, value)) break;
         if (value == 0) {
             cMessageBox::ShowMessageBox(6, "s2175", nullptr);
@@ -161,26 +130,26 @@ void cRoomScene::OnReceive(char* message, int id, int length) {
             cMessageBox::ShowMessageBox(6, "s2238", nullptr);
         }
         break;
-    case SC_START_GAME: receiveGameStart(); break;
-    case SC_START_TIMEOUT: m_StartTimeOut = true; break;
-    case SC_TEAMS: receiveTeams(data, length); break;
-    case SC_READY: receiveReadyState(data, length); break;
-    case SC_LEAVING: receiveLeavingPlayer(data, length); break;
-    case SC_MASTER: receiveMasterChange(data, length); break;
-    case SC_ENTERING: receiveEnteringPlayer(data, length); break;
-    case SC_DICE_EVENT:
+    case netid::SC_START_GAME: receiveGameStart(); break;
+    case netid::SC_START_TIMEOUT: m_StartTimeOut = true; break;
+    case netid::SC_TEAMS: receiveTeams(data, length); break;
+    case netid::SC_READY: receiveReadyState(data, length); break;
+    case netid::SC_LEAVING: receiveLeavingPlayer(data, length); break;
+    case netid::SC_MASTER: receiveMasterChange(data, length); break;
+    case netid::SC_ENTERING: receiveEnteringPlayer(data, length); break;
+    case netid::SC_GAME_OVER:
         if (g->getDiceEventPopupShowCount() == 0) g->setDiceEventPopupShowCount(1);
         break;
-    case SC_MATCHED: receiveMatched(); break;
-    case CSC_LOGIN_FRIENDINFO: receiveLoginList(data, length, false); break;
-    case CSC_LOGIN_BOOKMARKFRIENDINFO: receiveLoginList(data, length, true); break;
-    case SC_TIMELINE_RESULT:
+    case netid::SC_LEAGUE_MATCHING: receiveMatched(); break;
+    case netid::CSC_LOGIN_FRIENDINFO: receiveLoginList(data, length, false); break;
+    case netid::CSC_LOGIN_BOOKMARKFRIENDINFO: receiveLoginList(data, length, true); break;
+    case netid::SC_TIMELINE_RESULT:
         if (readAt(data, length, 0, value)) cMessageBox::ShowMessageBoxTimeLineResult(value == 0);
         break;
-    case SC_PLAYSTATE: receivePlayerState(data, length); break;
-    case CSC_FAM_MEMBER_LIST: receiveFamilyMembers(data, length); break;
-    case SC_DECK_NAME: receiveDeckName(data, length); break;
-    case SC_CHARINFO: receiveCharInfo(data, length); break;
+    case netid::SC_UPDATE_PLAYSTATE: receivePlayerState(data, length); break;
+    case netid::CSC_FAM_MEMBER_LIST: receiveFamilyMembers(data, length); break;
+    case netid::SC_DECK_NAME: receiveDeckName(data, length); break;
+    case netid::SC_CHARINFO: receiveCharInfo(data, length); break;
     default: break;
     }
 }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "Net/NetProtocol.h"
 #include "RenderBridge/CCZqMenuItemSprite.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "RenderBridge/CCZqUILayer.h"
@@ -18,16 +19,12 @@
 #include "Util/GlobalTags.h"
 #include "Util/cMessageBox.h"
 #include "Util/cPopUpManager.h"
+#include "engine/Log.h"
 
-int cItemShopTabPopup::s_receiveCount = 0;
-int cItemShopTabPopup::s_lastReceiveID = 0;
-int cItemShopTabPopup::s_lastReceiveLength = 0;
-
-void cItemShopTabPopup::OnReceive(char* data, int id, int length) {
-    (void)data;
-    ++s_receiveCount;
-    s_lastReceiveID = id;
-    s_lastReceiveLength = length;
+void cItemShopTabPopup::OnReceive(int id, char*, int length) {
+    if (id != netid::SC_BUY_RONDEL_ITEM) return;
+    engine::log("cItemShopTabPopup: message %d (%d body bytes) not handled: the card-pack reveal is not built", id,
+                length);
 }
 
 void cItemShopTabPopup::onCommand(engine::Ref* sender, const char* name) {

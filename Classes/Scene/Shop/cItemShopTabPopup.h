@@ -55,12 +55,9 @@ public:
     // decides by its on/off state.
     static bool isListablePackage(int itemId);
 
-    // The shop can be open above any scene, so it receives every message itself. (So far it
-    // keeps what it was offered; the shop's own messages come with the shop screens.)
-    static void OnReceive(char* data, int id, int length);
-    static int getReceiveCount() { return s_receiveCount; }
-    static int getLastReceiveID() { return s_lastReceiveID; }
-    static int getLastReceiveLength() { return s_lastReceiveLength; }
+    // The shop can be open above any scene, so it receives every message itself. The purchase
+    // answer it acts on (4102, the card-pack reveal) is not built: it is logged as not handled.
+    static void OnReceive(int id, char* body, int length);
 
 protected:
     cItemShopTabPopup() = default;
@@ -75,9 +72,6 @@ private:
     int m_refreshDiaCount = 0;
     int m_pieceBuyEndCount = 0;
     bool m_lastPieceBuyEndWithCounts = false;
-    static int s_receiveCount;
-    static int s_lastReceiveID;
-    static int s_lastReceiveLength;
 
     // ---- the piece tab's page ----
 public:

@@ -8,7 +8,7 @@
 
 #include "InGame/GameOverRecords.h"
 #include "InGame/cInGameHelper.h"
-#include "Net/CCommMsg.h"
+#include "Net/NetProtocol.h"
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqPopupEx.h"
 #include "RenderBridge/CCZqSprite.h"
@@ -476,17 +476,10 @@ void cAiMatchScene::startInGameLoading(engine::Node*) {
 
 // ---- the server's room record ----
 
-void cAiMatchScene::OnReceive(char* message, int id, int length) {
-    if (id != kRoomRecordMessage || !cGlobal::sharedClass()->getAiPlayFlag()) return;
-    CCommMsg msg;
-    if (!message || !msg.GetHeader(message, length)) {
-        engine::logError("cAiMatchScene: message %d cannot be opened", id);
-        return;
-    }
-    const int bodyLength = msg.GetRemaining();
-    void* body = nullptr;
-    if (bodyLength <= 0 || !msg.TakeData(&body, bodyLength) || !body) return;
-    receiveRoomRecord(static_cast<const char*>(body), bodyLength);
+void cAiMatchScene::OnReceive(int id, char* message, int length) {
+    if (id != netid::SC_CREATEROOM || !cGlobal::sharedClass()->getAiPlayFlag()) return;
+    if (!message || length <= 0) return;
+    receiveRoomRecord(message, length);
 }
 
 void cAiMatchScene::receiveRoomRecord(const char* data, int length) {

@@ -23,7 +23,6 @@ public:
     static constexpr int tagCOVER_CHILD = 1500;
     static constexpr int kRandomMapKind = 18;
     static constexpr int kRandomDraws = 38;
-    static constexpr int kRoomRecordMessage = 4007;
     static constexpr float kDragDeadZone = 10.0f;
     static constexpr float kRatioPerUnit = 0.005f;
     static constexpr float kCommitRatio = 0.3f;
@@ -36,7 +35,7 @@ public:
     bool OnInit() override;
     void OnStartScene() override;
     void OnEndScene() override;
-    void OnReceive(char* data, int id, int length) override;
+    void OnReceive(int id, char* body, int length) override;
     void OnReconnectBeforeProcess() override {}
     void OnReconnectAfterProcess() override;
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;

@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Scene/Event/cBuffListPopup.h"
-#include "Scene/Family/cFamilyMissionPopup.h"
 #include "Scene/Room/cRoomScene.h"
-#include "Scene/Shop/cItemShopTabPopup.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 
@@ -21,22 +18,6 @@ TEST(SceneFactory, RoomSceneHoldsItsLayerUnderTag5000) {
     EXPECT_EQ(room->getUserPictures().at("9007199254740993"), "http://pic");
     EXPECT_EQ(cSceneBase::wrapInScene(nullptr, SCENE_ROOM), nullptr);
     engine::Director::destroyInstance();
-}
-
-TEST(SceneFactory, TheThreeStaticReceiversKeepWhatTheyWereOffered) {
-    char body[20] = {};
-    int shop = cItemShopTabPopup::getReceiveCount();
-    int buff = cBuffListPopup::getReceiveCount();
-    int family = cFamilyMissionPopup::getReceiveCount();
-    cItemShopTabPopup::OnReceive(body, 8001, 20);
-    cBuffListPopup::OnReceive(body, 8002, 21);
-    cFamilyMissionPopup::OnReceive(body, 8003, 22);
-    EXPECT_EQ(cItemShopTabPopup::getReceiveCount(), shop + 1);
-    EXPECT_EQ(cBuffListPopup::getReceiveCount(), buff + 1);
-    EXPECT_EQ(cFamilyMissionPopup::getReceiveCount(), family + 1);
-    EXPECT_EQ(cItemShopTabPopup::getLastReceiveID(), 8001);
-    EXPECT_EQ(cBuffListPopup::getLastReceiveLength(), 21);
-    EXPECT_EQ(cFamilyMissionPopup::getLastReceiveID(), 8003);
 }
 
 }  // namespace

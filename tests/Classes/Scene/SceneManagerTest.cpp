@@ -6,10 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "ClientRoad.h"
 #include "Net/Client/cNet.h"
-#include "Scene/Event/cBuffListPopup.h"
-#include "Scene/Family/cFamilyMissionPopup.h"
-#include "Scene/Shop/cItemShopTabPopup.h"
+#include "Net/NetProtocol.h"
 #include "Scene/cFabledSlideTransition.h"
 #include "Scene/cSceneBase.h"
 #include "Scene/cSceneManager.h"
@@ -32,6 +31,7 @@
 #include "Util/cPopUpManager.h"
 #include "engine/Director.h"
 #include "engine/LayerColor.h"
+#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "host/ProcessExit.h"
 #include "support/DrawingSurface.h"
@@ -60,7 +60,7 @@ public:
     void OnEndScene() override {
         if (g_events) g_events->push_back("end " + std::to_string(getSceneID()));
     }
-    void OnReceive(char*, int id, int length) override {
+    void OnReceive(int id, char*, int length) override {
         if (g_events) g_events->push_back("recv " + std::to_string(getSceneID()) + " " + std::to_string(id) + " " +
                                           std::to_string(length));
     }
@@ -286,38 +286,31 @@ TEST_F(SceneManagerTest, RestoreFromTheGameSceneKeepsItAndRebuildsTheOthers) {
 }
 
 TEST_F(SceneManagerTest, EveryMessageReachesAllScenesInIdOrderThenTheReceiversAndTheLastHook) {
-    char message[40] = {};
-    std::memcpy(message + 16, "AB\0CD", 5);
-    message[0] = 'x';  // the text stops at the first zero byte
-    int shop = cItemShopTabPopup::getReceiveCount();
-    int buff = cBuffListPopup::getReceiveCount();
-    int family = cFamilyMissionPopup::getReceiveCount();
+    std::vector<char> body(24, 0);
+    std::memcpy(body.data(), "xAB\0CD", 6);  // the text stops at the first zero byte
     clearHookLog();
-    scenes->RecvPacketProcess(message, 8001, 40);
+    engine::ScopedLogCapture capture;
+    ASSERT_TRUE(gamepeer::DeliverToScenes(netid::CSC_FAMILY_MISSION_DELETE, body));
     std::vector<std::string> scenesSeen;
     for (const std::string& e : events)
         if (e.rfind("recv", 0) == 0) scenesSeen.push_back(e);
     std::vector<std::string> expected;
     for (int id : {1, 3, 4, 5, 6, 9, 10, 11, 21, 33, 35})
-        expected.push_back("recv " + std::to_string(id) + " 8001 40");
+        expected.push_back("recv " + std::to_string(id) + " 8253 24");
     EXPECT_EQ(scenesSeen, expected);
-    EXPECT_EQ(cItemShopTabPopup::getReceiveCount(), shop + 1);
-    EXPECT_EQ(cBuffListPopup::getReceiveCount(), buff + 1);
-    EXPECT_EQ(cFamilyMissionPopup::getReceiveCount(), family + 1);
-    EXPECT_EQ(cFamilyMissionPopup::getLastReceiveLength(), 40);
-    EXPECT_EQ(hookLog(), (std::vector<std::string>{"BegineReceive 1 8001 40", "FinishReceive 1 8001 40"}));
+    // The family mission receiver comes after the scenes and says it cannot act yet.
+    EXPECT_TRUE(capture.contains("cFamilyMissionPopup: message 8253 (24 body bytes) not handled"));
+    EXPECT_EQ(hookLog(), (std::vector<std::string>{"BegineReceive 3 8253 24", "FinishReceive 3 8253 24"}));
 
-    // A body without any zero byte is read only to the message's length.
-    char full[20];
-    std::memset(full, 'z', sizeof full);
+    // A body without any zero byte is read only to its length.
     clearHookLog();
-    scenes->RecvPacketProcess(full, 8002, 20);
+    ASSERT_TRUE(gamepeer::DeliverToScenes(8002, std::vector<char>(20, 'z')));
     EXPECT_EQ(hookLog().front(), "BegineReceive 20 8002 20");
 
     // The heartbeat reaches no scene and no hook.
     events.clear();
     clearHookLog();
-    scenes->RecvPacketProcess(message, 100, 16);
+    ASSERT_TRUE(gamepeer::DeliverToScenes(netid::CS_HEARTBEAT, {}));
     EXPECT_TRUE(events.empty());
     EXPECT_TRUE(hookLog().empty());
 }

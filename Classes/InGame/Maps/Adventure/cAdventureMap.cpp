@@ -12,6 +12,7 @@
 #include "InGame/MapProcess/VariantRecords.h"
 #include "Net/CCommMsg.h"
 #include "Net/Client/cNet.h"
+#include "Net/NetProtocol.h"
 #include "Script/CScriptMgr.h"
 #include "Script/cScriptSystem.h"
 #include "Util/Account/cPlayer.h"
@@ -25,21 +26,21 @@ constexpr int kWeakPointFloorMs = 900;
 // The body size each boss message needs (-1: not the adventure map's).
 int bossBodySize(int id) {
     switch (id) {
-    case 4613: return 16;
-    case 8046: return 92;
-    case 8047: return 8;
-    case 8048: return 12;
-    case 8052:
-    case 8058: return 76;
-    case 8053:
-    case 8063: return 12;
-    case 8054: return 8;
-    case 8055: return 4;
-    case 8056:
-    case 8057: return 116;
-    case 8061: return 9;
-    case 8066: return 4;
-    case 8134: return 12;
+    case netid::SC_TAKE_OVER: return 16;
+    case netid::SC_BOSS_APPEAR: return 92;
+    case netid::ADVENTURE_TOWER_BREAK: return 8;
+    case netid::SC_BOSS_WEAK_POINT_TAKEN: return 12;
+    case netid::SC_BOSS_STATE_RECORD_A:
+    case netid::SC_BOSS_STATE_RECORD_B: return 76;
+    case netid::SC_BOSS_STATE_VALUES_A:
+    case netid::SC_BOSS_STATE_VALUES_B: return 12;
+    case netid::SC_BOSS_STATE_TWO_VALUES: return 8;
+    case netid::SC_BOSS_STATE_ONE_VALUE: return 4;
+    case netid::SC_BOSS_BIG_RECORD_A:
+    case netid::SC_BOSS_BIG_RECORD_B: return 116;
+    case netid::SC_BOSS_HP_CHANGE: return 9;
+    case netid::SC_BOSS_CLEAR_BLACKHOLE: return 4;
+    case netid::SC_BOSS_CHANCE_CARD_ICON: return 12;
     default: return -1;
     }
 }
@@ -76,11 +77,12 @@ int cAdventureMap::weakPointDiceDelay(int lengthMs, bool autoPlay) {
     return std::max(lengthMs, kWeakPointFloorMs) + lengthMs - 1000;
 }
 
-void cAdventureMap::OnReceive(char* data, int id, int length) {
-    cMapBase::OnReceive(data, id, length);
-    if (id == 4712 || id == 4713) return ReceiveBettingMiniGame(data, id, length);
-    if (id == 4308) return refreshAttackValues();
-    if (id == 4724) {
+void cAdventureMap::OnReceive(int id, char* data, int length) {
+    cMapBase::OnReceive(id, data, length);
+    if (id == netid::SC_BETTING_MACAU || id == netid::SC_BETTING_MACAU_RESULT)
+        return ReceiveBettingMiniGame(data, id, length);
+    if (id == netid::SC_GAME_INFO) return refreshAttackValues();
+    if (id == netid::SC_INVISIBLE_PROCESS_END) {
         CBossMonster* target = boss();
         if (target && target->getMarked()) target->refresh();
         return;
@@ -89,7 +91,7 @@ void cAdventureMap::OnReceive(char* data, int id, int length) {
     if (need < 0) return;
     CCommMsg msg;
     void* at = nullptr;
-    if (!data || !msg.GetHeader(data, length) || !msg.TakeData(&at, need) || !at) {
+    if (!data || !msg.BindBody(data, length) || !msg.TakeData(&at, need) || !at) {
         engine::logError("cAdventureMap: message %d without its %d body bytes; dropped", id, need);
         return;
     }
@@ -99,37 +101,37 @@ void cAdventureMap::OnReceive(char* data, int id, int length) {
 void cAdventureMap::receiveBossMessage(const char* body, int id, int length) {
     CBossMonster* target = boss();
     switch (id) {
-    case 4613: return takeOver(body);
-    case 8046: return bossAppears(body);
-    case 8047: return towerValue(body);
-    case 8048: return weakPointTaken(body);
-    case 8052:
-    case 8058:
+    case netid::SC_TAKE_OVER: return takeOver(body);
+    case netid::SC_BOSS_APPEAR: return bossAppears(body);
+    case netid::ADVENTURE_TOWER_BREAK: return towerValue(body);
+    case netid::SC_BOSS_WEAK_POINT_TAKEN: return weakPointTaken(body);
+    case netid::SC_BOSS_STATE_RECORD_A:
+    case netid::SC_BOSS_STATE_RECORD_B:
         if (target) target->setStateRecord(body, length);
         return;
-    case 8053:
-    case 8063:
-    case 8054:
-    case 8055:
+    case netid::SC_BOSS_STATE_VALUES_A:
+    case netid::SC_BOSS_STATE_VALUES_B:
+    case netid::SC_BOSS_STATE_TWO_VALUES:
+    case netid::SC_BOSS_STATE_ONE_VALUE:
         if (target)
             for (int i = 0; i < length / 4; ++i) target->setStateValue(i, at<int32_t>(body, 4 * i));
         return;
-    case 8056:
-    case 8057:
+    case netid::SC_BOSS_BIG_RECORD_A:
+    case netid::SC_BOSS_BIG_RECORD_B:
         if (!target) return;
         target->setStateValue(0, at<int32_t>(body, 0));
         target->setStateValue(1, at<int32_t>(body, 4));
         target->setBigRecord(body + 8, CBossMonster::kBigRecordBytes);
         return;
-    case 8061:
+    case netid::SC_BOSS_HP_CHANGE:
         if (target) target->BOSS_MONSTER_HP_CHANGE(0, this, at<int32_t>(body, 4));
         return;
-    case 8066:
+    case netid::SC_BOSS_CLEAR_BLACKHOLE:
         if (g_pObjBoard) g_pObjBoard->BOARD_CLEAR_BLACKHOLE_EFFECT(0, this);
         for (int i = 0; i < squareCount(); ++i)
             if (CObjectBlock* block = squareOf(i)) block->SetSandHellValue(0);
         return;
-    case 8134: {
+    case netid::SC_BOSS_CHANCE_CARD_ICON: {
         const int slot = slotInPlay(at<int32_t>(body, 8));
         if (slot >= 0) pieceOf(slot)->PLAYER_EMOTICON_PLAY(0, this, 72);
         if (CObjectBlock* block = squareOf(at<int32_t>(body, 4))) block->BLOCK_EFFECT_CHANCECARD_ICON(0, this, 0);

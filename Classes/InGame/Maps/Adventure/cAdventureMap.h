@@ -13,7 +13,7 @@ public:
     static cAdventureMap* node();
     static cMapBase* createMapProcess() { return node(); }
     void initSoundFileName() override;
-    void OnReceive(char* data, int id, int length) override;
+    void OnReceive(int id, char* body, int length) override;
     void OnMessage(defaulTel* tel) override;
     cMiniGameBase* createBettingMiniGame() override;
 

@@ -4,6 +4,7 @@
 
 #include "InGame/Bonus/cFootBall.h"
 #include "InGame/Maps/BasicMapSounds.h"
+#include "Net/NetProtocol.h"
 
 cKoreaMap* cKoreaMap::node() {
     auto* process = new (std::nothrow) cKoreaMap();
@@ -22,9 +23,9 @@ void cKoreaMap::initSoundFileName() {
                             "Sound/voice/TakeOver2_A01.mp3", "Sound/voice/WorldTour_A01.mp3"}});
 }
 
-void cKoreaMap::OnReceive(char* data, int id, int length) {
-    cMapBase::OnReceive(data, id, length);
-    if (id == 4712 || id == 4713) ReceiveBettingMiniGame(data, id, length);
+void cKoreaMap::OnReceive(int id, char* data, int length) {
+    cMapBase::OnReceive(id, data, length);
+    if (id == netid::SC_BETTING_MACAU || id == netid::SC_BETTING_MACAU_RESULT) ReceiveBettingMiniGame(data, id, length);
 }
 
 cMiniGameBase* cKoreaMap::createBettingMiniGame() { return cFootBall::node(); }

@@ -4,6 +4,7 @@
 
 #include "InGame/Bonus/cAlien.h"
 #include "InGame/Maps/BasicMapSounds.h"
+#include "Net/NetProtocol.h"
 
 cSpaceMap* cSpaceMap::node() {
     auto* process = new (std::nothrow) cSpaceMap();
@@ -22,9 +23,9 @@ void cSpaceMap::initSoundFileName() {
                             "Sound/voice/space_TakeOver1_A03.mp3", "Sound/voice/space_port_A01.mp3"}});
 }
 
-void cSpaceMap::OnReceive(char* data, int id, int length) {
-    cMapBase::OnReceive(data, id, length);
-    if (id == 4712 || id == 4713) ReceiveBettingMiniGame(data, id, length);
+void cSpaceMap::OnReceive(int id, char* data, int length) {
+    cMapBase::OnReceive(id, data, length);
+    if (id == netid::SC_BETTING_MACAU || id == netid::SC_BETTING_MACAU_RESULT) ReceiveBettingMiniGame(data, id, length);
 }
 
 cMiniGameBase* cSpaceMap::createBettingMiniGame() { return cAlien::node(); }

@@ -7,7 +7,7 @@ public:
     static cSpaceMap* node();
     static cMapBase* createMapProcess() { return node(); }
     void initSoundFileName() override;
-    void OnReceive(char* data, int id, int length) override;
+    void OnReceive(int id, char* body, int length) override;
     cMiniGameBase* createBettingMiniGame() override;
 
 protected:

@@ -8,6 +8,7 @@
 #include "InGame/MapProcess/SkillMessageSupport.h"
 #include "Net/CCommMsg.h"
 #include "Net/Client/cNet.h"
+#include "Net/NetProtocol.h"
 #include "Script/CScriptMgr.h"
 #include "Script/cScriptSystem.h"
 #include "Util/Account/cPlayer.h"
@@ -28,13 +29,13 @@ constexpr int kEtcParadeByte = 45;
 // The body size each park message needs.
 int parkBodySize(int id) {
     switch (id) {
-    case 7002:
-    case 7003: return 1;
-    case 7004:
-    case 7005:
-    case 7007: return 4;
-    case 7006: return 17;
-    case 7008: return 8;
+    case netid::THEMEPARK_BEFORE_OPENNIGHT:
+    case netid::THEMEPARK_OPENNIGHT: return 1;
+    case netid::THEMEPARK_PARADE_CARD_COMEOUT:
+    case netid::THEMEPARK_PARADE_CARD_MOVE:
+    case netid::THEMEPARK_GATE_SELECT: return 4;
+    case netid::THEMEPARK_PARADE_CARD_ARRIVAL: return 17;
+    case netid::THEMEPARK_FORCE_GATE_SET: return 8;
     default: return -1;
     }
 }
@@ -70,15 +71,16 @@ void cThemeParkMap::initSoundFileName() {
 
 cMiniGameBase* cThemeParkMap::createBettingMiniGame() { return cDart::node(); }
 
-void cThemeParkMap::OnReceive(char* data, int id, int length) {
-    cMapBase::OnReceive(data, id, length);
-    if (id == 4712 || id == 4713) return ReceiveBettingMiniGame(data, id, length);
-    if (id == 4308) return restoreParkState();
+void cThemeParkMap::OnReceive(int id, char* data, int length) {
+    cMapBase::OnReceive(id, data, length);
+    if (id == netid::SC_BETTING_MACAU || id == netid::SC_BETTING_MACAU_RESULT)
+        return ReceiveBettingMiniGame(data, id, length);
+    if (id == netid::SC_GAME_INFO) return restoreParkState();
     const int need = parkBodySize(id);
     if (need < 0) return;
     CCommMsg msg;
     void* at = nullptr;
-    if (!data || !msg.GetHeader(data, length) || !msg.TakeData(&at, need) || !at) {
+    if (!data || !msg.BindBody(data, length) || !msg.TakeData(&at, need) || !at) {
         engine::logError("cThemeParkMap: message %d without its %d body bytes; dropped", id, need);
         return;
     }
@@ -89,10 +91,10 @@ void cThemeParkMap::receiveParkMessage(const char* body, int id, int length) {
     (void)length;
     if (!g_pObjBoard) return;
     switch (id) {
-    case 7002:
+    case netid::THEMEPARK_BEFORE_OPENNIGHT:
         if (at<uint8_t>(body, 0) != 0) g_pObjBoard->BOARD_BEFORE_OPENNIGHT(0, this);
         return;
-    case 7003:
+    case netid::THEMEPARK_OPENNIGHT:
         if (at<uint8_t>(body, 0) == 0) return;
         if (mapKind() == kParkMapKind) {
             for (int i = 0; i < squareCount(); ++i) {
@@ -105,15 +107,17 @@ void cThemeParkMap::receiveParkMessage(const char* body, int id, int length) {
         }
         g_pObjBoard->BOARD_OPENNIGHT(0, this, false, true);
         return;
-    case 7004: g_pObjBoard->BOARD_PARADE_CAR_COME_OUT(0, this, at<int32_t>(body, 0)); return;
-    case 7005: g_pObjBoard->BOARD_PARADE_CAR_MOVE(0, this, at<int32_t>(body, 0)); return;
-    case 7006: {
+    case netid::THEMEPARK_PARADE_CARD_COMEOUT:
+        g_pObjBoard->BOARD_PARADE_CAR_COME_OUT(0, this, at<int32_t>(body, 0));
+        return;
+    case netid::THEMEPARK_PARADE_CARD_MOVE: g_pObjBoard->BOARD_PARADE_CAR_MOVE(0, this, at<int32_t>(body, 0)); return;
+    case netid::THEMEPARK_PARADE_CARD_ARRIVAL: {
         int32_t values[4];
         std::memcpy(values, body + 1, sizeof(values));
         g_pObjBoard->BOARD_PARADE_CAR_ARRIVAL(0, this, at<uint8_t>(body, 0), values);
         return;
     }
-    case 7007: {
+    case netid::THEMEPARK_GATE_SELECT: {
         const int player = at<int32_t>(body, 0);
         const int slot = helper()->GetPNum_ByServPN(player);
         if (slot < 0 || slot >= cInGameHelper::kSlots || !helper()->IsEnableControlByServerPnum(player)) return;
@@ -126,7 +130,9 @@ void cThemeParkMap::receiveParkMessage(const char* body, int id, int length) {
         g_pObjBoard->BOARD_DEFAULT_FOCUS(0, this);
         return;
     }
-    case 7008: g_pObjBoard->BOARD_GATE_LINE(0, this, at<int32_t>(body, 0), at<int32_t>(body, 4), false); return;
+    case netid::THEMEPARK_FORCE_GATE_SET:
+        g_pObjBoard->BOARD_GATE_LINE(0, this, at<int32_t>(body, 0), at<int32_t>(body, 4), false);
+        return;
     default: return;
     }
 }

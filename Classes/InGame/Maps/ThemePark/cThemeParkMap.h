@@ -9,7 +9,7 @@ public:
     static cThemeParkMap* node();
     static cMapBase* createMapProcess() { return node(); }
     void initSoundFileName() override;
-    void OnReceive(char* data, int id, int length) override;
+    void OnReceive(int id, char* body, int length) override;
     void OnMessage(defaulTel* tel) override;
     cMiniGameBase* createBettingMiniGame() override;
     // The gate the controlled player chose (message 5000).

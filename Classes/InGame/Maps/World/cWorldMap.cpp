@@ -4,6 +4,7 @@
 
 #include "InGame/Bonus/cCoin.h"
 #include "InGame/Maps/BasicMapSounds.h"
+#include "Net/NetProtocol.h"
 
 cWorldMap* cWorldMap::node() {
     auto* process = new (std::nothrow) cWorldMap();
@@ -22,9 +23,9 @@ void cWorldMap::initSoundFileName() {
                             "Sound/voice/TakeOver2_A01.mp3", "Sound/voice/WorldTour_A01.mp3"}});
 }
 
-void cWorldMap::OnReceive(char* data, int id, int length) {
-    cMapBase::OnReceive(data, id, length);
-    if (id == 4712 || id == 4713) ReceiveBettingMiniGame(data, id, length);
+void cWorldMap::OnReceive(int id, char* data, int length) {
+    cMapBase::OnReceive(id, data, length);
+    if (id == netid::SC_BETTING_MACAU || id == netid::SC_BETTING_MACAU_RESULT) ReceiveBettingMiniGame(data, id, length);
 }
 
 cMiniGameBase* cWorldMap::createBettingMiniGame() { return cCoin::node(); }

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "ClientRoad.h"
 #include "Classes/Net/NetTestUtil.h"
 #include "InGame/MapProcess/MapProcessMessages.h"
 
@@ -13,6 +14,12 @@ std::vector<char> wireOf(const std::vector<char>& body) {
     std::vector<char> wire = nettest::Wire(CSC_SPACE_TRAVEL::kId, body, 3, false);
     wire.resize(wire.size() + CCommMsg::kInflateSlack);
     return wire;
+}
+
+// Reads the body of a packet opened as the network client opens it (the reader points into it).
+bool readOpened(CSC_SPACE_TRAVEL& in, std::vector<char>& wire) {
+    gamepeer::OpenedPacket opened = gamepeer::OpenInbound(wire);
+    return opened.ok && in.Read(opened.body, opened.length);
 }
 
 TEST(SpaceTravelMessage, PlayerDestinationThenCountedKinds) {
@@ -25,7 +32,7 @@ TEST(SpaceTravelMessage, PlayerDestinationThenCountedKinds) {
     EXPECT_EQ(count, 3);
     std::vector<char> wire = wireOf(body);
     CSC_SPACE_TRAVEL in;
-    ASSERT_TRUE(in.Read(wire.data(), static_cast<int>(wire.size())));
+    ASSERT_TRUE(readOpened(in, wire));
     EXPECT_EQ(in.getServerPnum(), 2);
     EXPECT_EQ(in.getDestination(), 17);
     EXPECT_EQ(in.getKinds(), (std::vector<int32_t>{0, 6, 7}));
@@ -38,10 +45,10 @@ TEST(SpaceTravelMessage, ACountLargerThanTheBodyIsRefused) {
     body.resize(body.size() + 8);  // two kinds only
     std::vector<char> wire = wireOf(body);
     CSC_SPACE_TRAVEL in;
-    EXPECT_FALSE(in.Read(wire.data(), static_cast<int>(wire.size())));
+    EXPECT_FALSE(readOpened(in, wire));
     EXPECT_TRUE(in.getKinds().empty());
     std::vector<char> shortWire = wireOf(std::vector<char>(6, 0));
-    EXPECT_FALSE(in.Read(shortWire.data(), static_cast<int>(shortWire.size())));
+    EXPECT_FALSE(readOpened(in, shortWire));
 }
 
 }  // namespace

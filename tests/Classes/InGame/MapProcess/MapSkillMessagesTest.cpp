@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "ClientRoad.h"
+#include "Net/NetProtocol.h"
 #include "Classes/InGame/Board/BoardRegionFixture.h"
 #include "InGame/Board/CObjectBoard.h"
 #include "InGame/CObjectBlock.h"
@@ -143,17 +145,6 @@ public:
     }
     const char* data() const { return bytes.data(); }
     int size() const { return static_cast<int>(bytes.size()); }
-    // The body behind a plain message header, as the dispatcher hands a list message over.
-    std::vector<char> packet(int id) const {
-        std::vector<char> msg(16, 0);
-        msg[0] = 'V';
-        msg[1] = 'k';
-        nethdr::SetMsgIdField(msg.data(), static_cast<uint16_t>(id));
-        nethdr::SetBodyLength(msg.data(), static_cast<uint32_t>(bytes.size()));
-        nethdr::SetState(msg.data(), nethdr::kStatePlain);
-        msg.insert(msg.end(), bytes.begin(), bytes.end());
-        return msg;
-    }
     std::vector<char> bytes;
 
 private:
@@ -464,8 +455,7 @@ TEST_F(SkillMessages, PlayerFlagListShowsFlagsFourAndFiveOfPlayersInPlay) {
     list.i16(3);
     for (const auto& r : {record(kMe, 0, 1, 2, 0, 1, 1), record(kOther, 2, 1, 1, 0, 0, 2), record(3, 0, 1, 2, 0, 1, 2)})
         list.bytes.insert(list.bytes.end(), r.begin(), r.end());
-    std::vector<char> packet = list.packet(18009);
-    map->RECV_SC_INGAME_PLAYER_FLAG_ALL(packet.data(), static_cast<int>(packet.size()));
+    EXPECT_TRUE(gamepeer::DeliverTo(*map, netid::SC_INGAME_PLAYER_FLAG_ALL, list.bytes));
     EXPECT_EQ(pieces[0]->calls, (std::vector<Call>{{"buffStart", 0, {}}, {"buffIdle", 0, {}}}));
     // Kind 2 ends the buff whatever its state; a count of 0 shows nothing.
     EXPECT_EQ(pieces[kOtherSlot]->calls, (std::vector<Call>{{"buffEnd", 0, {}}}));
@@ -475,8 +465,7 @@ TEST_F(SkillMessages, PlayerFlagListMustHoldTheRecordsItCounts) {
     Body list;
     list.i16(2);
     list.zeros(150);  // one and a half records
-    std::vector<char> packet = list.packet(18009);
-    map->RECV_SC_INGAME_PLAYER_FLAG_ALL(packet.data(), static_cast<int>(packet.size()));
+    EXPECT_TRUE(gamepeer::DeliverTo(*map, netid::SC_INGAME_PLAYER_FLAG_ALL, list.bytes));
     EXPECT_TRUE(pieces[0]->calls.empty());
 }
 
@@ -501,14 +490,12 @@ TEST_F(SkillMessages, AProtectedSquaresDomeWaitsForTheMoveThatBroughtIt) {
     auto install = [&] {
         Body list;
         list.i32(kMe).i32(kSquare).i32(0);
-        std::vector<char> packet = list.packet(8283);
-        map->PROCESS_SC_PROTECTION_ZERO_TURN_PLAYER_INFO(packet.data(), static_cast<int>(packet.size()));
+        EXPECT_TRUE(gamepeer::DeliverTo(*map, netid::SC_PROTECTION_ZERO_TURN_PLAYER_INFO, list.bytes));
     };
     auto remove = [&] {
         Body list;
         list.i32(kMe).i32(kSquare).i32(1);
-        std::vector<char> packet = list.packet(8283);
-        map->PROCESS_SC_PROTECTION_ZERO_TURN_PLAYER_INFO(packet.data(), static_cast<int>(packet.size()));
+        EXPECT_TRUE(gamepeer::DeliverTo(*map, netid::SC_PROTECTION_ZERO_TURN_PLAYER_INFO, list.bytes));
     };
     auto dome = [&] { return board->getChildByTag(CObjectBoard::tagPROTECTION + kSquare); };
     auto run = [](int ms) {

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <vector>
 
+#include "ClientRoad.h"
+#include "Net/NetProtocol.h"
 #include "../Popup/DecisionFixture.h"
 #include "InGame/Board/CObjectBoard.h"
 #include "InGame/Popup/CCOlympicPopUp.h"
@@ -53,17 +55,6 @@ public:
     }
     const char* data() const { return bytes.data(); }
     int size() const { return static_cast<int>(bytes.size()); }
-    // The body behind a plain message header, as the dispatcher hands a list message over.
-    std::vector<char> packet(int id) const {
-        std::vector<char> msg(16, 0);
-        msg[0] = 'V';
-        msg[1] = 'k';
-        nethdr::SetMsgIdField(msg.data(), static_cast<uint16_t>(id));
-        nethdr::SetBodyLength(msg.data(), static_cast<uint32_t>(bytes.size()));
-        nethdr::SetState(msg.data(), nethdr::kStatePlain);
-        msg.insert(msg.end(), bytes.begin(), bytes.end());
-        return msg;
-    }
     std::vector<char> bytes;
 
 private:
@@ -205,8 +196,7 @@ TEST_F(StructMessages, TakeOverDelaysFollowTheirKindAndTheSoundNamesTheLoser) {
         audio->clear();
         Body body;
         body.i32(c.newOwner).i32(c.oldOwner).i32(12).i32(c.kind);
-        std::vector<char> packet = body.packet(4613);
-        map->RECV_SC_TAKE_OVER(packet.data(), static_cast<int>(packet.size()));
+        EXPECT_TRUE(gamepeer::DeliverTo(*map, netid::SC_TAKE_OVER, body.bytes));
         EXPECT_EQ(delayOf(BLOCK_TEL_UPDATE_STRUCT_COLOR), c.colourAt);
         if (c.deedAt < 0) {
             EXPECT_FALSE(CMessenger::sharedClass()->isExistMessage(BOARD_TEL_CITY_DEED_PAPER_EFFECT));
@@ -263,13 +253,13 @@ TEST_F(StructMessages, AStructureListIsReadOnlyWhenItsCountFitsTheBody) {
         Body body;
         body.i32(kServer).skill(0, 0).i32(static_cast<int32_t>(count));
         for (int i = 0; i < items; ++i) body.i32(20 + i).i32(1).i32(kServer).i32(0x00010101).u8(0);
-        return body.packet(8178);
+        return body.bytes;
     };
     std::vector<char> lying = list(3, 2);
-    map->RECV_SC_CHANGE_STRUCT_INFO_LIST(lying.data(), static_cast<int>(lying.size()));
+    EXPECT_TRUE(gamepeer::DeliverTo(*map, netid::SC_CHANGE_STRUCT_INFO_LIST, lying));
     EXPECT_TRUE(board->changes.empty());
     std::vector<char> honest = list(2, 2);
-    map->RECV_SC_CHANGE_STRUCT_INFO_LIST(honest.data(), static_cast<int>(honest.size()));
+    EXPECT_TRUE(gamepeer::DeliverTo(*map, netid::SC_CHANGE_STRUCT_INFO_LIST, honest));
     ASSERT_EQ(board->changes.size(), 2u);
     EXPECT_EQ(board->changes[1].square, 21);
     EXPECT_EQ(+board->changes[1].info.bOwnerFlag, 1);

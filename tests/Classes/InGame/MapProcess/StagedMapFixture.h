@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Classes/InGame/Board/BoardRegionFixture.h"
+#include "ClientRoad.h"
 #include "Classes/Net/NetTestUtil.h"
 #include "InGame/Board/CObjectBoard.h"
 #include "InGame/CObjectBlock.h"
@@ -47,8 +48,10 @@ protected:
         for (int slot = 1; slot < 4; ++slot) helper->GetPlayerInfo(slot)->GetUserInfo()->userUID = 500 + slot;
     }
     void receive(int id, const std::vector<char>& body) {
-        std::vector<char> wire = nettest::Wire(id, body, 3, false);
-        map->OnReceive(wire.data(), id, static_cast<int>(wire.size()));
+        gamepeer::WireOptions options;
+        options.sendSeq = 3;
+        options.compress = false;
+        ASSERT_TRUE(gamepeer::DeliverTo(*map, id, body, options));
     }
 
     boardtest::RegionTable regions;

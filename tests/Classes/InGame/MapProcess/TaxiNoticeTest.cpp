@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "ClientRoad.h"
+#include "Net/NetProtocol.h"
 #include "Classes/Net/NetTestUtil.h"
 #include "InGame/Framework/CInGameSceneLink.h"
 #include "InGame/Maps/Taxi/TaxiMapBoard.h"
@@ -70,8 +72,10 @@ protected:
     void notify(int serverPnum, int kind) {
         Bytes body;
         body.i32(serverPnum).i32(kind).i32(0);
-        std::vector<char> wire = nettest::Wire(4710, body, 3, false);
-        map->OnReceive(wire.data(), 4710, static_cast<int>(wire.size()));
+        gamepeer::WireOptions options;
+        options.sendSeq = 3;
+        options.compress = false;
+        ASSERT_TRUE(gamepeer::DeliverTo(*map, netid::SC_GAME_NOTIFY, body, options));
     }
     // The pick layer and an earlier notice, as the scene holds them before the refusal.
     void openPickLayerAndNotice() {

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "Classes/Util/Data/DataTestSupport.h"
+#include "ClientRoad.h"
 #include "Classes/Net/NetTestUtil.h"
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/cImgNumber.h"
@@ -40,8 +41,10 @@ protected:
         ResultScreen::TearDown();
     }
     void receive(int id, const std::vector<char>& body) {
-        std::vector<char> wire = nettest::Wire(id, body, 3, false);
-        map->OnReceive(wire.data(), id, static_cast<int>(wire.size()));
+        gamepeer::WireOptions options;
+        options.sendSeq = 3;
+        options.compress = false;
+        ASSERT_TRUE(gamepeer::DeliverTo(*map, id, body, options));
     }
     // I (777, seat 2) lose to the opponent (seat 0).
     static GAMEOVERRESULT lostRecord() {

@@ -1,4 +1,5 @@
 // The end-of-match messages as the map process takes them.
+#include "ClientRoad.h"
 #include "Net/CCommMsg.h"
 #include "ResultFixture.h"
 
@@ -7,13 +8,10 @@ namespace {
 
 class Messages : public ResultScreen {
 protected:
-    // Hands the map process a received message (plain header, then the body).
+    // Hands the map process a message as the server sends it, through the client's receive road.
     void receive(int id, const std::vector<char>& body, int cut = 0) {
-        CCommMsg msg;
-        ASSERT_EQ(msg.SetHeader(id), 1);
-        if (!body.empty()) msg.PushData(body.data(), static_cast<int>(body.size()) - cut);
-        std::vector<char> bytes(msg.GetBuffer(), msg.GetBuffer() + msg.GetTotalSize());
-        map->OnReceive(bytes.data(), id, static_cast<int>(bytes.size()));
+        std::vector<char> sent(body.begin(), body.end() - cut);
+        ASSERT_TRUE(gamepeer::DeliverTo(*map, id, sent));
     }
 };
 
@@ -60,12 +58,12 @@ TEST_F(Messages, ShortBodiesAreDropped) {
     receive(4310, body, 1);
     receive(4411, body, 3276 - 31);
     receive(8022, body, 3276 - 3);
-    map->OnReceive(body.data(), 4310, 10);  // no message header at all
+    map->OnReceive(4310, body.data(), 10);  // a body far too short
     EXPECT_TRUE(nothingSent(3003));
     EXPECT_FALSE(pending(TEL_MAP_GAMEOVER_EFFECT));
     EXPECT_FALSE(pending(TEL_MAP_GAME_PLAY_REWARD));
     EXPECT_FALSE(map->getResultPlayerData().arrived);
-    EXPECT_FALSE(map->OnReceiveResultMessage(body.data(), 4312, 10));
+    EXPECT_FALSE(map->OnReceiveResultMessage(4312, body.data(), 10));
 }
 
 TEST_F(Messages, OwnResultDataKeepsTheOldScore) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "InGame/MapProcess/cMapBase.h"
+#include "ClientRoad.h"
 #include "Net/MsgHeader.h"
 #include "SceneGameFixture.h"
 #include "RenderBridge/CCZqAudioHelper.h"
@@ -15,15 +16,15 @@ namespace ingamescene {
 namespace {
 
 // A plain message as the client hands it to the scenes.
-std::vector<char> message(int id, const std::vector<char>& body) {
-    std::vector<char> msg(16, 0);
-    msg[0] = 'V';
-    msg[1] = 'k';
-    nethdr::SetMsgIdField(msg.data(), static_cast<uint16_t>(id));
-    nethdr::SetBodyLength(msg.data(), static_cast<uint32_t>(body.size()));
-    nethdr::SetState(msg.data(), nethdr::kStatePlain);
-    msg.insert(msg.end(), body.begin(), body.end());
-    return msg;
+// A packet as the server sends it.
+std::vector<char> message(int id, const std::vector<char>& body) { return gamepeer::InboundPacket(id, body); }
+
+// Hands a packet on the way the network client does: opened once, then its id and body.
+template <class Receiver>
+void receiveOpened(Receiver& to, std::vector<char> packet) {
+    gamepeer::OpenedPacket opened = gamepeer::OpenInbound(packet);
+    ASSERT_TRUE(opened.ok);
+    to.OnReceive(opened.id, opened.body, opened.length);
 }
 
 std::vector<char> chatBody(int room, int64_t uid, int type, int length, const std::string& text, int tail) {
@@ -101,7 +102,7 @@ TEST_F(SceneGame, GameStartSetsMyEventBonusFlagFromTheFeverEvents) {
 
 TEST_F(SceneGame, ShortGameStartIsIgnored) {
     std::vector<char> msg = message(4220, std::vector<char>(100, 0));
-    game()->OnReceive(msg.data(), 4220, static_cast<int>(msg.size()));
+    receiveOpened(*game(), msg);
     EXPECT_TRUE(logs.contains("game-start record of 100 bytes ignored"));
     EXPECT_EQ(cInGameHelper::sharedClass()->GetPlayerInfo(1)->GetUserInfo()->userUID, 0);
 }
@@ -137,16 +138,16 @@ TEST_F(SceneGame, ChatRecordsThatDoNotFitAreDropped) {
     };
     for (const Case& c : cases) {
         std::vector<char> msg = message(4506, chatBody(kRoom, 2001, 1, c.length, c.text, c.tail));
-        scene->OnReceive(msg.data(), 4506, static_cast<int>(msg.size()));
+        receiveOpened(*scene, msg);
         EXPECT_EQ(g_pObjBoard->trace().chatCount, 0) << c.length;
     }
     EXPECT_TRUE(logs.contains("does not fit"));
     // The same record whole is shown; another room's is not.
     std::vector<char> ok = message(4506, chatBody(kRoom, 2001, 3, 10, "0123456789", 8));
-    scene->OnReceive(ok.data(), 4506, static_cast<int>(ok.size()));
+    receiveOpened(*scene, ok);
     EXPECT_EQ(g_pObjBoard->trace().chatCount, 1);
     std::vector<char> other = message(4506, chatBody(kRoom + 1, 2001, 1, 2, "hi", 8));
-    scene->OnReceive(other.data(), 4506, static_cast<int>(other.size()));
+    receiveOpened(*scene, other);
     EXPECT_EQ(g_pObjBoard->trace().chatCount, 1);
 }
 
@@ -154,17 +155,17 @@ TEST_F(SceneGame, EmoticonsAndRecommendationsGoToThePlayersSlot) {
     startMatch();
     CSceneGame* scene = game();
     std::vector<char> emoticon = message(4506, chatBody(kRoom, 2002, 0, 3, "e05", 8));
-    scene->OnReceive(emoticon.data(), 4506, static_cast<int>(emoticon.size()));
+    receiveOpened(*scene, emoticon);
     EXPECT_EQ(g_pObjBoard->trace().emoticonCount, 1);
     EXPECT_EQ(g_pObjBoard->trace().bubbleSlot, 2);
     EXPECT_EQ(g_pObjBoard->trace().bubbleText, "e05");
     std::vector<char> square = message(4506, chatBody(kRoom, 2003, 2, 2, "17", 8));
-    scene->OnReceive(square.data(), 4506, static_cast<int>(square.size()));
+    receiveOpened(*scene, square);
     EXPECT_EQ(g_pObjBoard->trace().recommendCount, 1);
     EXPECT_EQ(g_pObjBoard->trace().bubbleSlot, 3);
     // A stranger's emoticon shows nowhere.
     std::vector<char> stranger = message(4506, chatBody(kRoom, 9999, 0, 3, "e01", 8));
-    scene->OnReceive(stranger.data(), 4506, static_cast<int>(stranger.size()));
+    receiveOpened(*scene, stranger);
     EXPECT_EQ(g_pObjBoard->trace().emoticonCount, 1);
 }
 
@@ -174,7 +175,7 @@ TEST_F(SceneGame, RoomChatGoesToTheChatListCut) {
     ASSERT_EQ(scenes->getCurSceneID(), SCENE_ROOM);
     std::string text(60, 'x');
     std::vector<char> msg = message(4506, chatBody(kRoom, 2001, 1, 60, text, 8));
-    game()->OnReceive(msg.data(), 4506, static_cast<int>(msg.size()));
+    receiveOpened(*game(), msg);
     std::vector<_ChatInfo>* list = cGlobal::sharedClass()->getChatList(eCHAT_MSG_TYPE_FIRST);
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->size(), 1u);
@@ -185,13 +186,13 @@ TEST_F(SceneGame, ScriptedMatchSwallowsOnlyTheScriptMessage) {
     CScriptMgr::sharedClass()->SetUseInGameScript(true);
     g_pScriptSystem = &script;
     std::vector<char> own = message(4624, {});
-    game()->OnReceive(own.data(), 4624, 16);
+    receiveOpened(*game(), own);
     EXPECT_EQ(script.getStopRequests(), 0);
     std::vector<char> other = message(4625, {});
-    game()->OnReceive(other.data(), 4625, 16);
+    receiveOpened(*game(), other);
     EXPECT_EQ(script.getStopRequests(), 1);
     CScriptMgr::sharedClass()->SetUseInGameScript(false);
-    game()->OnReceive(other.data(), 4625, 16);
+    receiveOpened(*game(), other);
     EXPECT_EQ(script.getStopRequests(), 1);
 }
 
@@ -491,7 +492,7 @@ TEST_F(SceneGame, ObserverEntryWithoutTheWatchedPlayerForgetsIt) {
     cGlobal::sharedClass()->setWatchedPlayerUID(77);
     std::vector<char> body(11927 + 14, 0);
     std::vector<char> msg = message(8212, body);
-    game()->OnReceive(msg.data(), 8212, static_cast<int>(msg.size()));
+    receiveOpened(*game(), msg);
     EXPECT_EQ(cGlobal::sharedClass()->getWatchedPlayerUID(), 0);
     EXPECT_FALSE(cGlobal::sharedClass()->getWatchingObserveGame());
     // More observers announced than the body holds: nothing is read.
@@ -499,7 +500,7 @@ TEST_F(SceneGame, ObserverEntryWithoutTheWatchedPlayerForgetsIt) {
     lying[11927 + 12] = 5;
     std::vector<char> bad = message(8212, lying);
     cGlobal::sharedClass()->setWatchedPlayerUID(77);
-    game()->OnReceive(bad.data(), 8212, static_cast<int>(bad.size()));
+    receiveOpened(*game(), bad);
     EXPECT_EQ(cGlobal::sharedClass()->getWatchedPlayerUID(), 77);
     EXPECT_TRUE(logs.contains("lists 5 observers"));
 }
@@ -510,11 +511,11 @@ TEST_F(SceneGame, ObserverListReplacesTheAccountsList) {
     std::string error;
     ASSERT_TRUE(gamepeer::ReplayScript::ParseBody("u16:2 i64:7 i32:0 \"a\" @79 i64:8 i32:0 \"b\" @156", body, error)) << error;
     std::vector<char> msg = message(8216, body);
-    game()->OnReceive(msg.data(), 8216, static_cast<int>(msg.size()));
+    receiveOpened(*game(), msg);
     EXPECT_EQ(cGlobal::sharedClass()->getObserverUserCount(), 2);
     EXPECT_EQ(cGlobal::sharedClass()->getObserveUserInfo(42), nullptr);
     std::vector<char> shortList = message(8216, std::vector<char>{3, 0});
-    game()->OnReceive(shortList.data(), 8216, static_cast<int>(shortList.size()));
+    receiveOpened(*game(), shortList);
     EXPECT_EQ(cGlobal::sharedClass()->getObserverUserCount(), 2);
 }
 

@@ -44,13 +44,9 @@ public:
         scene->autorelease();
         return scene;
     }
-    void OnReceive(char* data, int id, int size) override {
-        CCommMsg msg;
+    void OnReceive(int id, char* body, int size) override {
         int seq = -1;
-        if (msg.GetHeader(data, size)) {
-            void* p = nullptr;
-            if (msg.TakeData(&p, 4) && p) std::memcpy(&seq, p, 4);
-        }
+        if (body && size >= 4) std::memcpy(&seq, body, 4);
         received.push_back({id, size, seq});
     }
     void OnDisconnect() override { ++disconnects; }

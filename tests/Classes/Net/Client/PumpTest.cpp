@@ -1,6 +1,4 @@
-#include "Scene/Event/cBuffListPopup.h"
-#include "Scene/Family/cFamilyMissionPopup.h"
-#include "Scene/Shop/cItemShopTabPopup.h"
+#include "Net/NetProtocol.h"
 #include "NetClientFixture.h"
 
 namespace netclient {
@@ -31,7 +29,7 @@ TEST_F(NetClient, TwoMessagesInOneFrameAreHandedOnInTwoFrames) {
     frame();
     ASSERT_EQ(lobby->received.size(), 1u);
     EXPECT_EQ(lobby->received[0].id, 4010);
-    EXPECT_EQ(lobby->received[0].size, 16 + 8);
+    EXPECT_EQ(lobby->received[0].size, 8);  // the body alone
     EXPECT_EQ(net->getRingReadAvail(), static_cast<int>(b.size()));
     frame();
     ASSERT_EQ(lobby->received.size(), 2u);
@@ -151,7 +149,7 @@ TEST_F(NetClient, CompressedAnswerIsHandedOnWithRoomToInflate) {
     ASSERT_TRUE(peer.Send(4014, body.data(), static_cast<int>(body.size())));
     RecordingScene* lobby = scene(SCENE_LOBBY);
     ASSERT_TRUE(frameUntil([&] { return !lobby->received.empty(); }));
-    EXPECT_EQ(lobby->received[0].size, 600000 + CCommMsg::kInflateSlack);
+    EXPECT_EQ(lobby->received[0].size, 600000);  // the inflated body
     EXPECT_EQ(lobby->received[0].seq, 77);
     EXPECT_GE(net->getWorkBuffer().GetCapacity(), 600000 + CCommMsg::kInflateSlack);
 }
@@ -187,21 +185,22 @@ TEST_F(NetClient, ServerHeartbeatIsAnsweredOnEachOpenConnection) {
 namespace netclient {
 namespace {
 
+// The long-lived receivers hear their own messages from the pump, after the scenes; the screens
+// that act on them are not built, so each says so in one line.
 TEST_F(NetClient, ReceiversRunScenesThenTheLongLivedPopups) {
-    int shop = cItemShopTabPopup::getReceiveCount();
-    int buff = cBuffListPopup::getReceiveCount();
-    int family = cFamilyMissionPopup::getReceiveCount();
     connectGame();
-    ASSERT_TRUE(peer.Send(4277));
-    ASSERT_TRUE(frameUntil([&] { return cFamilyMissionPopup::getReceiveCount() > family; }));
-    EXPECT_EQ(scene(SCENE_LOBBY)->received.size(), 1u);
-    EXPECT_EQ(cItemShopTabPopup::getReceiveCount(), shop + 1);
-    EXPECT_EQ(cBuffListPopup::getReceiveCount(), buff + 1);
-    EXPECT_EQ(cItemShopTabPopup::getLastReceiveID(), 4277);
-    EXPECT_EQ(cBuffListPopup::getLastReceiveLength(), 16);  // an empty body: the header alone
+    engine::ScopedLogCapture capture;
+    ASSERT_TRUE(peer.Send(netid::SC_BUY_RONDEL_ITEM));
+    ASSERT_TRUE(peer.Send(netid::SC_BUFF_BY_ITEM, seqBody(1, 12).data(), 12));
+    ASSERT_TRUE(peer.Send(netid::CSC_FAMILY_MISSION_DELETE, std::vector<char>(2, 0).data(), 2));
+    ASSERT_TRUE(frameUntil([&] { return scene(SCENE_LOBBY)->received.size() == 3; }));
+    EXPECT_TRUE(capture.contains("cItemShopTabPopup: message 4102 (0 body bytes) not handled"));
+    EXPECT_TRUE(capture.contains("cBuffListPopup: message 8208 (12 body bytes) not handled"));
+    EXPECT_TRUE(capture.contains("cFamilyMissionPopup: message 8253 (2 body bytes) not handled"));
+    EXPECT_EQ(capture.lines(), 3) << capture.text();
     ASSERT_TRUE(peer.Send(100));
     ASSERT_TRUE(peerSees(101, 1));
-    EXPECT_EQ(cFamilyMissionPopup::getReceiveCount(), family + 1);
+    EXPECT_EQ(capture.lines(), 3) << "the heartbeat reaches no receiver";
 }
 
 }  // namespace

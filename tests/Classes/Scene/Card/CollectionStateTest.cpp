@@ -4,7 +4,9 @@
 #include <cstring>
 #include <vector>
 
+#include "ClientRoad.h"
 #include "Classes/Util/Data/DataTestSupport.h"
+#include "Net/NetProtocol.h"
 #include "Scene/Card/cCollectionScene.h"
 #include "Scene/cSceneManager.h"
 #include "Util/CNewSignManager.h"
@@ -22,14 +24,17 @@ class CollectionState : public ::testing::Test {
 protected:
     void SetUp() override {
         cGlobal::purgeSharedClass();
+        engine::Director::getInstance();
         inv = cGlobal::sharedClass()->getInventory();
         scene = cCollectionScene::create();
         ASSERT_NE(scene, nullptr);
         scene->retain();
     }
     void TearDown() override {
+        cSceneManager::purgeSharedClass();
         scene->release();
         cGlobal::purgeSharedClass();
+        engine::Director::destroyInstance();
     }
     static std::vector<char> list(const std::vector<stNewCollection>& entries) {
         std::vector<char> body(2 + entries.size() * sizeof(stNewCollection));
@@ -38,7 +43,12 @@ protected:
         if (!entries.empty()) std::memcpy(body.data() + 2, entries.data(), entries.size() * sizeof(stNewCollection));
         return body;
     }
-    void receive(std::vector<char> body) { scene->OnReceive(body.data(), 8129, static_cast<int>(body.size())); }
+    // The list as the server sends it, through the client's receive road to every built scene.
+    void receive(const std::vector<char>& body, int id = netid::CSC_NEW_COLLECTION_LIST) {
+        cSceneManager* scenes = cSceneManager::sharedClass();
+        if (!scenes->GetSceneBase(SCENE_COLLECTION)) scenes->AddScene(scene);
+        EXPECT_TRUE(gamepeer::DeliverToScenes(id, body));
+    }
     static NEW_COLLECTION_INFO row(int id, int type, int achieve) {
         NEW_COLLECTION_INFO r = datatest::zeroed<NEW_COLLECTION_INFO>();
         r.collectID = id;
@@ -74,7 +84,7 @@ TEST_F(CollectionState, TheListReplacesTheProgressAndAShortOneChangesNothing) {
     receive(cut);
     EXPECT_EQ(scene->GetCollection(9), nullptr);
     EXPECT_NE(scene->GetCollection(8), nullptr);
-    scene->OnReceive(cut.data(), 8130, 1);  // another message: not read here
+    receive(std::vector<char>(1, 0), netid::CSC_NEW_COLLECTION_RESULT);  // another message: not read here
     EXPECT_NE(scene->GetCollection(8), nullptr);
 }
 

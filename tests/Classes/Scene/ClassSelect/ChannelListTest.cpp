@@ -1,7 +1,9 @@
 // The channel list: items with their scenes and buttons, the scroll target, entering and
 // recording a channel, the scene's messages, the novice bonus and the automatic-match guide.
 #include "ClassSelectFixture.h"
+#include "ClientRoad.h"
 #include "GamePeer.h"
+#include "Net/NetProtocol.h"
 #include "Net/CCommMsg.h"
 #include "Scene/ClassSelect/AutoMatchGuidePopup.h"
 #include "Scene/ClassSelect/SeedLayerItem.h"
@@ -10,6 +12,12 @@
 
 namespace classselect {
 namespace {
+
+// A message as the server sends it, through the client's receive road to every built scene.
+void receive(int id, const void* bytes, size_t n) {
+    const char* p = static_cast<const char*>(bytes);
+    EXPECT_TRUE(gamepeer::DeliverToScenes(id, std::vector<char>(p, p + n)));
+}
 
 using ChannelList = ClassSelectTest;
 
@@ -119,15 +127,16 @@ TEST_F(ChannelList, TheLastTagIsReadFromTheStoreOnlyWhileUnknown) {
 TEST_F(ChannelList, MessagesFillTheirFieldsAndShortBodiesAreIgnored) {
     cClassSelectScene* scene = enterChannels();
     ASSERT_NE(scene, nullptr);
+    // Each message as the server sends it, through the client's receive road.
     int32_t tutorial = 44;
-    scene->OnReceive(reinterpret_cast<char*>(&tutorial), 4206, 4);
+    receive(netid::SC_TUTORIAL_CLEAR, &tutorial, sizeof tutorial);
     EXPECT_TRUE(cTutorialManager::sharedClass()->isInClearList(44));
     int64_t day = 123456789;
-    scene->OnReceive(reinterpret_cast<char*>(&day), 4314, 8);
+    receive(netid::SC_FREE_CHARGED_DAY, &day, sizeof day);
     int64_t charged = me()->FreeChargedDay;
     EXPECT_EQ(charged, 123456789);
     day = 5;
-    scene->OnReceive(reinterpret_cast<char*>(&day), 4314, 7);  // short: untouched
+    receive(netid::SC_FREE_CHARGED_DAY, &day, sizeof day - 1);  // short: untouched
     charged = me()->FreeChargedDay;
     EXPECT_EQ(charged, 123456789);
 
@@ -138,12 +147,12 @@ TEST_F(ChannelList, MessagesFillTheirFieldsAndShortBodiesAreIgnored) {
     stSC_JACKPOT_LEAGUE_RANK_INFO rank{};
     rank.rank = 17;
     std::memcpy(body.data() + 4, &rank, sizeof rank);
-    scene->OnReceive(body.data(), 8289, static_cast<int>(body.size()) - 1);  // short
+    receive(netid::SC_JACKPOT_LEAGUE_RANK_INFO, body.data(), body.size() - 1);  // short
     auto* season = dynamic_cast<JackpotSeasonInfoWrapper*>(
         cLeagueManager::sharedClass()->getCurrentSeasonInfo(LEAGUE_SEASON_JACKPOT));
     ASSERT_NE(season, nullptr);
     EXPECT_EQ(season->getRankTotalCount(), 1);
-    scene->OnReceive(body.data(), 8289, static_cast<int>(body.size()));
+    receive(netid::SC_JACKPOT_LEAGUE_RANK_INFO, body.data(), body.size());
     EXPECT_EQ(season->getRankTotalCount(), 200);
     const int32_t ranked = season->getMyRankInfo().rank;
     EXPECT_EQ(ranked, 17);

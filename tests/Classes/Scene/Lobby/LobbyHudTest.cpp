@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Classes/Util/PeerLink.h"
+#include "ClientRoad.h"
 #include "GamePeer.h"
 #include "Net/CCommMsg.h"
 #include "Net/Client/cNet.h"
@@ -199,13 +200,10 @@ protected:
         save(text + "}");
     }
     void receive(int id, const std::vector<char>& body) {
-        gamepeer::GamePeer builder;
         gamepeer::WireOptions options;
         options.sendSeq = 1;
         options.compress = false;
-        std::vector<char> wire = builder.Build(id, body.data(), static_cast<int>(body.size()), options);
-        wire.resize(wire.size() + CCommMsg::kInflateSlack);
-        scenes->RecvPacketProcess(wire.data(), id, static_cast<int>(body.size()) + 16);
+        EXPECT_TRUE(gamepeer::DeliverToScenes(id, body, options));
     }
     int requests(int id) { return link.count(id); }
 

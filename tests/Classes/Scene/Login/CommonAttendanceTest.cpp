@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Classes/Util/Data/DataTestSupport.h"
+#include "ClientRoad.h"
 #include "GamePeer.h"
 #include "Net/CCommMsg.h"
 #include "Net/Client/cNet.h"
@@ -87,13 +88,10 @@ protected:
         const uint16_t count = static_cast<uint16_t>(records.size());
         std::memcpy(body.data(), &count, sizeof count);
         if (!records.empty()) std::memcpy(body.data() + 2, records.data(), records.size() * sizeof(COMMON_ATTEND_MYINFO));
-        gamepeer::GamePeer builder;
         gamepeer::WireOptions options;
         options.sendSeq = 1;
         options.compress = false;
-        std::vector<char> wire = builder.Build(kCommonAttendList, body.data(), static_cast<int>(body.size()), options);
-        wire.resize(wire.size() + CCommMsg::kInflateSlack);
-        scenes->RecvPacketProcess(wire.data(), kCommonAttendList, static_cast<int>(body.size()) + 16);
+        EXPECT_TRUE(gamepeer::DeliverToScenes(kCommonAttendList, body, options));
     }
 
     cSceneManager* scenes = nullptr;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "BoardTablesFixture.h"
+#include "ClientRoad.h"
 #include "GamePeer.h"
 #include "Net/CCommMsg.h"
 #include "Net/Client/cNet.h"
@@ -29,16 +30,6 @@
 namespace {
 
 constexpr int64_t kDeviceNow = 1700000000;
-
-std::vector<char> Inbound(int id, const std::vector<char>& body) {
-    gamepeer::GamePeer builder;
-    gamepeer::WireOptions options;
-    options.sendSeq = 1;
-    options.compress = false;
-    std::vector<char> wire = builder.Build(id, body.data(), static_cast<int>(body.size()), options);
-    wire.resize(wire.size() + CCommMsg::kInflateSlack);
-    return wire;
-}
 
 template <class T>
 void put(std::vector<char>& body, size_t at, T value) {
@@ -86,8 +77,10 @@ protected:
         engine::Director::destroyInstance();
     }
     void receive(int id, const std::vector<char>& body) {
-        std::vector<char> wire = Inbound(id, body);
-        scenes->RecvPacketProcess(wire.data(), id, static_cast<int>(body.size()) + 16);
+        gamepeer::WireOptions options;
+        options.sendSeq = 1;
+        options.compress = false;
+        EXPECT_TRUE(gamepeer::DeliverToScenes(id, body, options));
     }
     void settle() {
         for (int i = 0; i < 40 && scenes->getIsSceneTransition(); ++i) engine::Director::getInstance()->mainLoop(0.05f);

@@ -13,6 +13,7 @@
 
 #include "Classes/Util/Data/DataTestSupport.h"
 #include "Classes/Util/PeerLink.h"
+#include "ClientRoad.h"
 #include "GamePeer.h"
 #include "Net/CCommMsg.h"
 #include "Net/Client/cNet.h"
@@ -425,13 +426,10 @@ protected:
     }
     // A message from the server, as the scene manager hands it on.
     void receive(int id, const std::vector<char>& body) {
-        gamepeer::GamePeer builder;
         gamepeer::WireOptions options;
         options.sendSeq = 1;
         options.compress = false;
-        std::vector<char> wire = builder.Build(id, body.data(), static_cast<int>(body.size()), options);
-        wire.resize(wire.size() + CCommMsg::kInflateSlack);
-        scenes->RecvPacketProcess(wire.data(), id, static_cast<int>(body.size()) + 16);
+        EXPECT_TRUE(gamepeer::DeliverToScenes(id, body, options));
     }
     void clearSent() {
         EXPECT_TRUE(link.flushed());

@@ -4,6 +4,7 @@
 #include <set>
 #include <vector>
 
+#include "ClientRoad.h"
 #include "Classes/Scene/Loading/LoadFixture.h"
 #include "Net/CCommMsg.h"
 #include "Net/NetProtocol.h"
@@ -235,22 +236,19 @@ TEST_F(SinglePlay, TheRoomRecordIsTakenOnlyInSinglePlay) {
     sent.cTeamFlag = 0;
     std::vector<char> body(sizeof(ROOMINFO) + 4, 0);
     std::memcpy(body.data(), &sent, sizeof sent);
-    auto message = [&](size_t length) {
-        CCommMsg msg;
-        msg.SetHeader(4007);
-        msg.PushData(body.data(), static_cast<int>(length));
-        return std::vector<char>(msg.GetBuffer(), msg.GetBuffer() + msg.GetTotalSize());
+    // The room record as the server sends it, through the client's receive road.
+    auto receive = [&](size_t length) {
+        std::vector<char> sentBody(body.begin(), body.begin() + static_cast<std::ptrdiff_t>(length));
+        EXPECT_TRUE(gamepeer::DeliverTo(*scene, netid::SC_CREATEROOM, sentBody));
     };
     cGlobal* g = cGlobal::sharedClass();
     g->setAiPlayFlag(false);
-    std::vector<char> whole = message(body.size());
-    scene->OnReceive(whole.data(), 4007, static_cast<int>(whole.size()));
+    receive(body.size());
     EXPECT_EQ(int{room()->mapKind}, 0);
     g->setAiPlayFlag(true);
-    std::vector<char> shorter = message(body.size() - 1);
-    scene->OnReceive(shorter.data(), 4007, static_cast<int>(shorter.size()));
+    receive(body.size() - 1);
     EXPECT_EQ(int{room()->mapKind}, 0);
-    scene->OnReceive(whole.data(), 4007, static_cast<int>(whole.size()));
+    receive(body.size());
     EXPECT_EQ(int{room()->mapKind}, 2);
     EXPECT_EQ(g->getSelectSeedType(), 1);
     EXPECT_EQ(g->getMasterPlayerUID(), kMe);
