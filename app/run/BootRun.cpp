@@ -66,7 +66,8 @@ constexpr int kSingleRoom = 4007;
 constexpr int kGameStart = 4220;
 constexpr int kNoGameChar = 4313;
 constexpr int kAskFriendList = 3100;
-// The first character card a new player is given, and its price on a later nickname change.
+// The first character card (a new player is given it; the run's player and the computer
+// players hold it and the three after it), and its price on a later nickname change.
 constexpr int32_t kFirstCardItem = 10001;
 constexpr double kFirstCardPrice = 1500.0;
 // The nations of the run's flag table, by flag index (app/content/make_room_content.py draws
@@ -163,15 +164,29 @@ void copyText(char (&field)[N], const char* text) {
     std::snprintf(field, N, "%s", text);
 }
 
-// What character creation reads: the item list holding the first character card, the table of
-// first cards naming it, and the nations' flag table.
+// The character cards of the run: one a seat, each naming the piece of its colour
+// (app/content/make_match_content.py draws them). The first is also the card a new player is
+// given, with its price on a later nickname change.
+std::vector<_ITEM_INFO> characterCards() {
+    static const char* const kPieces[] = {"piece_red.zqspr", "piece_blue.zqspr", "piece_green.zqspr",
+                                          "piece_yellow.zqspr"};
+    std::vector<_ITEM_INFO> cards;
+    for (int32_t seat = 0; seat < 4; ++seat) {
+        _ITEM_INFO card{};
+        card.itemInfoUID = kFirstCardItem + seat;
+        copyText(card.itemNameIndex, seat == 0 ? "first_card" : "card");
+        card.itemType = ITEM_TYPE_CHARACTERCARD;
+        card.characterType = 1 + seat;
+        card.sellPrice = kFirstCardPrice;
+        copyText(card.lobbySpr, kPieces[seat]);
+        cards.push_back(card);
+    }
+    return cards;
+}
+
+// What character creation reads besides the cards: the table of first cards naming the first,
+// and the nations' flag table.
 std::vector<contentpeer::ZipEntry> charCreateTables() {
-    _ITEM_INFO card{};
-    card.itemInfoUID = kFirstCardItem;
-    copyText(card.itemNameIndex, "first_card");
-    card.itemType = ITEM_TYPE_CHARACTERCARD;
-    card.characterType = 1;
-    card.sellPrice = kFirstCardPrice;
     _FIRST_CREATE_CARD_INFO first{};
     first.itemInfoUID = kFirstCardItem;
     first.characterType = 1;
@@ -182,8 +197,7 @@ std::vector<contentpeer::ZipEntry> charCreateTables() {
         copyText(flag.flagName, kNations[i]);
         flags.push_back(flag);
     }
-    return {{"Data/ItemList.dat", tableBytes(std::vector<_ITEM_INFO>{card})},
-            {"Data/FirstCreateCardInfo.dat", tableBytes(std::vector<_FIRST_CREATE_CARD_INFO>{first})},
+    return {{"Data/FirstCreateCardInfo.dat", tableBytes(std::vector<_FIRST_CREATE_CARD_INFO>{first})},
             {"Data/AreaFlag.dat", tableBytes(flags)}};
 }
 
@@ -194,6 +208,7 @@ std::string makeManifest(contentpeer::ContentPeer& peer, const std::string& scra
         {"Data/BootPatch.txt", "patched by the loopback content server\n"},
         {"Data/GoldenKey.dat", goldenKeys()},
         {"Data/ClassEntranceCost.dat", classEntranceCosts()},
+        {"Data/ItemList.dat", tableBytes(characterCards())},
     };
     if (newPlayer)
         for (contentpeer::ZipEntry& e : charCreateTables()) entries.push_back(std::move(e));
@@ -247,6 +262,8 @@ BootResult runBoot(const BootOptions& options) {
     ZqFileUtils::SetAppSupportPath(data.c_str());
     ZqFileUtils::SetTmpPath((data + "tmp/").c_str());
     engine::FileUtils::getInstance()->setWritablePath(data);
+    // Pictures the engine opens by name (the default picture) come from the package too.
+    engine::FileUtils::getInstance()->setSearchPaths({content});
     KaroPatchManager_Vestan::setPatchPlatformPath("android");
 
     testpki::TestCertificates pki;

@@ -53,12 +53,14 @@ std::vector<char> SinglePlayScript::EnterBody() const {
     me.userUID = m_options.myUserUID;
     me.UNum = m_options.myUNum;
     name(me.NickName, m_options.myName);
+    me.stCharInfo.itemInfoUID = m_options.firstCardItem;
     for (int seat = 1; seat < 4; ++seat) {
         USERINFO& computer = info->userInfo[seat];
         computer.userUID = m_options.firstComputerUID + seat - 1;
         computer.UNum = 300 + seat;
         name(computer.NickName, m_options.computerNames[static_cast<size_t>(seat - 1) % m_options.computerNames.size()]);
         computer.Sex = static_cast<uint8_t>(seat % 2);
+        computer.stCharInfo.itemInfoUID = m_options.firstCardItem + seat;
     }
     for (auto& state : info->playState) state[0] = kPresent;
     std::vector<char> body(sizeof *info);

@@ -18,6 +18,8 @@ struct SinglePlayOptions {
     // The computer players' names and user ids (seats 1, 2, 3).
     std::vector<std::string> computerNames = {"Robo", "Tin", "Cog"};
     int64_t firstComputerUID = 2001;
+    // The character card of seat 0; seat n holds the card n after it (the pieces' colours).
+    int32_t firstCardItem = 10001;
     int16_t turns = 20;
     int16_t seconds = 600;
 };
