@@ -107,11 +107,11 @@ def square_at(i):
 
 # Square names and prices, and the region colours of the four sides' cities.
 CORNERS = {0: "START", 8: "ISLAND", 16: "FESTIVAL", 24: "TRAVEL"}
-CHANCE = (3, 12, 20, 28)
+CHANCE = (3, 11, 19, 27)
 CITIES = ["LIMA", "OSLO", "", "ROME", "KYIV", "BERN", "RIGA",
           "CAIRO", "DELHI", "", "TOKYO", "MIAMI", "PERTH", "SEOUL",
-          "MILAN", "", "PARIS", "BONN", "NICE", "DOHA", "BALI",
-          "SOFIA", "", "DUBAI", "MALTA", "CUBA", "FIJI", "NEPAL"]
+          "MILAN", "PARIS", "", "BONN", "NICE", "DOHA", "BALI",
+          "SOFIA", "DUBAI", "", "MALTA", "CUBA", "FIJI", "NEPAL"]
 REGIONS = ((120, 200, 90, 255), (90, 170, 230, 255), (240, 150, 60, 255), (200, 110, 200, 255))
 
 
@@ -256,20 +256,20 @@ def dice_model():
 def dice_sprites():
     d = Sprite("The dice buttons: an orange ROLL button of 160 x 80 (pressed darker, off grey), the odd and "
                "even buttons under it.")
-    for look, rgba, label in (("roll", (250, 140, 40, 255), "ROLL"), ("pressed", (200, 100, 30, 255), "ROLL"),
-                              ("off", (120, 110, 100, 255), "ROLL"), ("odd", (90, 160, 220, 255), "ODD"),
-                              ("even", (90, 160, 220, 255), "EVEN")):
-        c = Canvas(160, 80, rgba)
-        c.frame(0, 0, 160, 80, 4, INK)
-        c.centred_text(80, 26, label, PAPER, 4)
-        d.scene(look, [(d.cut(d.picture("dice_%s.png" % look, c), 0, 0, 160, 80, (-80, -40)), 0, 0)], play=100)
-    for skin, looks in (("Roll", ("roll", "pressed", "off")), ("booster_roll", ("roll", "pressed", "off")),
-                        ("Odd", ("odd", "pressed", "off")), ("Even", ("even", "pressed", "off")),
-                        ("odd_roll", ("odd", "pressed", "off")), ("even_roll", ("even", "pressed", "off"))):
-        for suffix, look in zip(("", "_s", "_d"), looks):
-            d.ms(skin + suffix, [bound("<bound>", (-80, 40, 80, -40)), track("t0", look)], play=100)
+    for label, rgba in (("ROLL", (250, 140, 40, 255)), ("ODD", (90, 160, 220, 255)), ("EVEN", (90, 160, 220, 255))):
+        for suffix, shade in (("", 1.0), ("_s", 0.75), ("_d", 0.45)):
+            look = tuple(int(v * shade) for v in rgba[:3]) + (255,)
+            c = Canvas(160, 80, look)
+            c.frame(0, 0, 160, 80, 4, INK)
+            c.centred_text(80, 26, label, PAPER, 4)
+            d.scene(label.lower() + suffix, [(d.cut(d.picture("dice_%s%s.png" % (label.lower(), suffix), c), 0, 0,
+                                                   160, 80, (-80, -40)), 0, 0)], play=100)
+    for skin, label in (("Roll", "roll"), ("booster_roll", "roll"), ("Odd", "odd"), ("Even", "even"),
+                        ("odd_roll", "odd"), ("even_roll", "even")):
+        for suffix in ("", "_s", "_d"):
+            d.ms(skin + suffix, [bound("<bound>", (-80, 40, 80, -40)), track("t0", label + suffix)], play=100)
     for name in ("Odd_Count", "Even_Count"):
-        d.ms(name, [track("t0", "off")], play=100)
+        d.ms(name, [track("t0", "roll_d")], play=100)
     d.write("GameBtnDice.zqspr")
 
     g = Sprite("The power gauge over the roll button: a bar that fills in one second, looping.")
@@ -324,8 +324,9 @@ def hud():
                     play=500)
     for p in range(1, 5):
         corner = p - 1
-        dx = -230 if corner in (0, 3) else 10
-        dy = -74 if corner in (2, 3) else 10
+        # Inside the table's corners, clear of the ring of squares.
+        dx = -350 if corner in (0, 3) else 130
+        dy = -126 if corner in (2, 3) else 62
         colour = SEATS[corner][0]
         tracks = [bound("<bound>", (dx, dy + 64, dx + 220, dy)), track("<scene>body", "panel_%s" % colour, dx, dy)]
         for hidden in ("<_scene>1stLight", "<_scene>hudTurnColor", "<_scene>black_hud", "<_scene>timeBar",

@@ -27,6 +27,7 @@
 #include "Util/Data/MissionTableRecords.h"
 #include "Util/Data/GlobalDataRecords.h"
 #include "Util/Data/RgnRecords.h"
+#include "InGame/Board/PosType.h"
 #include "Util/cTutorialManager.h"
 #include "Scene/Patch/KaroPatchManager.h"
 #include "Scene/Patch/KaroPatchManager_Vestan.h"
@@ -164,6 +165,49 @@ void copyText(char (&field)[N], const char* text) {
     std::snprintf(field, N, "%s", text);
 }
 
+// The run's board, map kind 0: 32 squares, 8 a side, from the start in the lower right corner.
+// The corners are the start, the island, the festival and the space travel; four chance
+// squares; the others cities in four colour groups (one a side) whose prices grow along the
+// ring. Names are text-table keys (app/content/make_strings.py holds them; the square art of
+// make_match_content.py draws the same names).
+std::string boardRegions() {
+    static const char* const kCities[] = {"LIMA",  "OSLO",  "",     "ROME",  "KYIV",  "BERN",  "RIGA",
+                                          "CAIRO", "DELHI", "",     "TOKYO", "MIAMI", "PERTH", "SEOUL",
+                                          "MILAN", "PARIS", "",     "BONN",  "NICE",  "DOHA",  "BALI",
+                                          "SOFIA", "DUBAI", "",     "MALTA", "CUBA",  "FIJI",  "NEPAL"};
+    std::vector<stRgnInfo> squares(32);
+    for (int i = 0; i < 32; ++i) {
+        stRgnInfo& square = squares[static_cast<size_t>(i)];
+        std::memset(&square, 0, sizeof square);
+        const int side = i / 8, step = i % 8;
+        if (step == 0) {
+            static const int32_t kCorners[] = {PosType_Start, PosType_DesertedIsland, PosType_Event, PosType_SpaceTravel};
+            static const char* const kCornerNames[] = {"START", "ISLAND", "FESTIVAL", "TRAVEL"};
+            square.iPosType = kCorners[side];
+            copyText(square.szName, kCornerNames[side]);
+        } else if (step == 3) {
+            square.iPosType = PosType_GoldenKey;
+            copyText(square.szName, "CHANCE");
+        } else {
+            square.iPosType = PosType_State;
+            square.cOwnClass = 2;
+            square.cColorGroup = static_cast<uint8_t>(side + 1);
+            copyText(square.szName, kCities[side * 7 + step - 1]);
+            // Per property kind: construction, sale, toll, take-over; the land costs 50,000 and
+            // 10,000 more a square, each building kind one more share of it.
+            const int64_t land = 50000 + 10000 * i;
+            for (int kind = 0; kind < RGN_PROPERTY_KINDS; ++kind) {
+                const int64_t cost = land * (kind + 1) / 2 + (kind == 0 ? land / 2 : 0);
+                square.i64Price[kind][0] = cost;
+                square.i64Price[kind][1] = cost / 2;
+                square.i64Price[kind][2] = cost / 5;
+                square.i64Price[kind][3] = cost * 2;
+            }
+        }
+    }
+    return tableBytes(squares);
+}
+
 // The character cards of the run: one a seat, each naming the piece of its colour
 // (app/content/make_match_content.py draws them). The first is also the card a new player is
 // given, with its price on a later nickname change.
@@ -209,6 +253,7 @@ std::string makeManifest(contentpeer::ContentPeer& peer, const std::string& scra
         {"Data/GoldenKey.dat", goldenKeys()},
         {"Data/ClassEntranceCost.dat", classEntranceCosts()},
         {"Data/ItemList.dat", tableBytes(characterCards())},
+        {"Data/RgnInfo0.dat", boardRegions()},
     };
     if (newPlayer)
         for (contentpeer::ZipEntry& e : charCreateTables()) entries.push_back(std::move(e));
@@ -451,7 +496,10 @@ BootResult runBoot(const BootOptions& options) {
         };
         gamepeer::ReplayRunner runner(game, driver);
         const std::pair<std::string, std::string> turns[] = {{"my-turn", singleScript.MyTurnReplay()},
-                                                             {"turns", singleScript.ComputerTurnReplay()}};
+                                                             {"turns", singleScript.ComputerTurnReplay()},
+                                                             {"build", singleScript.BuildReplay()},
+                                                             {"toll", singleScript.TollTurnReplay()},
+                                                             {"four-pieces", singleScript.LastTurnReplay()}};
         result.turnsPlayed = true;
         for (const auto& turn : turns) {
             gamepeer::ReplayResult replay = runner.Run(gamepeer::ReplayScript::Parse(turn.second));

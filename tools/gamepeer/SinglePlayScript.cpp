@@ -12,6 +12,7 @@ namespace gamepeer {
 namespace {
 constexpr uint8_t kSinglePlayRoom = 2;  // an automatic single room: every player for himself
 constexpr uint8_t kPresent = 1;         // first play-state byte of a seated player
+constexpr size_t kCashAt = 5;           // the seat's cash in its play state (64-bit)
 
 ROOMINFO singleRoom(const SinglePlayOptions& o) {
     ROOMINFO room{};
@@ -62,7 +63,10 @@ std::vector<char> SinglePlayScript::EnterBody() const {
         computer.Sex = static_cast<uint8_t>(seat % 2);
         computer.stCharInfo.itemInfoUID = m_options.firstCardItem + seat;
     }
-    for (auto& state : info->playState) state[0] = kPresent;
+    for (auto& state : info->playState) {
+        state[0] = kPresent;
+        std::memcpy(&state[kCashAt], &m_options.startCash, sizeof m_options.startCash);
+    }
     std::vector<char> body(sizeof *info);
     std::memcpy(body.data(), info.get(), sizeof *info);
     return body;
@@ -90,6 +94,43 @@ std::string SinglePlayScript::ComputerTurnReplay() const {
            "send 4514 i32:1 i32:5 i32:0 u8:0 i32:-1 i32:0\n"
            "none 6025\n"
            "advance 1500\n";
+}
+
+namespace {
+// One computer player's turn: turn state, turn change, throw invitation, the dice and the move.
+std::string computerTurn(int seat, int turnsLeft, int secondsLeft, int first, int second, int square) {
+    const std::string at = "i32:" + std::to_string(seat);
+    return "send 4508 " + at + " i32:10 i32:30 u8:0 @17\n"
+           "send 4511 " + at + " i32:" + std::to_string(turnsLeft) + " i32:" + std::to_string(secondsLeft) + " i32:0\n"
+           "send 4512 " + at + " u8:0 u8:0 @42\n"
+           "send 4513 " + at + " i32:2 i32:" + std::to_string(first) + " i32:" + std::to_string(second) +
+           " i32:0 i32:0 @220\n"
+           "send 4514 " + at + " i32:" + std::to_string(square) + " i32:0 u8:0 i32:-1 i32:0\n"
+           "none 6025\n"
+           "advance 1500\n";
+}
+}  // namespace
+
+std::string SinglePlayScript::BuildReplay() const {
+    return "# Seat 1 owns square 5 with its land and a villa (struct record from byte 8: owner flag, owner\n"
+           "# seat, the five built flags), no skill.\n"
+           "send 4604 i32:1 i32:5 u8:1 i32:1 u8:1 u8:1 u8:0 u8:0 u8:0 @152\n"
+           "advance 1500\n";
+}
+
+std::string SinglePlayScript::TollTurnReplay() const {
+    const int64_t cash = m_options.startCash;
+    return "# Seat 2 throws 1 and 4 and walks onto seat 1's villa on square 5.\n" +
+           computerTurn(2, m_options.turns - 2, m_options.seconds - 12, 1, 4, 5) +
+           "# Seat 2 pays seat 1 a toll of 30,000 (money state 2, no delay, no skill).\n"
+           "send 4622 i32:2 i64:" + std::to_string(cash - 30000) + " i32:1 i64:" + std::to_string(cash + 30000) +
+           " i64:30000 i32:2 i32:0 @72 i32:-1\n"
+           "advance 1500\n";
+}
+
+std::string SinglePlayScript::LastTurnReplay() const {
+    return "# Seat 3 throws 4 and 5 and walks to square 9.\n" +
+           computerTurn(3, m_options.turns - 3, m_options.seconds - 18, 4, 5, 9);
 }
 
 }  // namespace gamepeer

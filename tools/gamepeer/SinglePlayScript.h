@@ -20,6 +20,8 @@ struct SinglePlayOptions {
     int64_t firstComputerUID = 2001;
     // The character card of seat 0; seat n holds the card n after it (the pieces' colours).
     int32_t firstCardItem = 10001;
+    // The cash every seat starts with.
+    int64_t startCash = 1000000;
     int16_t turns = 20;
     int16_t seconds = 600;
 };
@@ -37,6 +39,13 @@ public:
     // change, dice and move, which this device answers with nothing of its own turn).
     std::string MyTurnReplay() const;
     std::string ComputerTurnReplay() const;
+    // The round goes on: the first computer player (seat 1) buys square 5 and builds a villa on
+    // it; the second (seat 2) throws 1 and 4, walks onto the villa and pays its toll; the third
+    // (seat 3) throws 4 and 5 and walks to square 9. Each piece then stands on a square of its
+    // own.
+    std::string BuildReplay() const;
+    std::string TollTurnReplay() const;
+    std::string LastTurnReplay() const;
 
 private:
     SinglePlayOptions m_options;
