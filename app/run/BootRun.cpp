@@ -6,10 +6,12 @@
 #include <cstddef>
 #include <cstring>
 #include <ctime>
+#include <mutex>
 #include <utility>
 #include <ftw.h>
 
 #include "AppDelegate.h"
+#include "ContactSheet.h"
 #include "GamePeer.h"
 #include "PlayerTaps.h"
 #include "ReplayScript.h"
@@ -32,6 +34,7 @@
 #include "Scene/Patch/KaroPatchManager.h"
 #include "Scene/Patch/KaroPatchManager_Vestan.h"
 #include "Scene/Patch/PatchUtil.h"
+#include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqUILayer.h"
 #include "Scene/Patch/cPatchScene.h"
 #include "Scene/Patch/cPatchSceneWidgets.h"
@@ -290,10 +293,54 @@ void keepFrame(host::Host& hostLoop, const BootOptions& options, BootResult& res
     result.frames.push_back(std::move(frame));
 }
 
+// The texts of the font nodes shown under node, in drawing order.
+void shownTexts(engine::Node* node, std::vector<std::string>& out) {
+    if (!node || !node->isVisible()) return;
+    if (auto* font = dynamic_cast<CCZqFont*>(node))
+        if (!font->getText().IsEmpty()) out.push_back(font->getText().c_str());
+    for (engine::Node* child : node->getChildren()) shownTexts(child, out);
+}
+
+// While it lives, every error line is kept in lines (from any thread) and still goes to the
+// sink that was in place.
+class ErrorLines {
+public:
+    explicit ErrorLines(std::vector<std::string>& lines) : m_lines(lines) {
+        m_previous = engine::setLogSink([this](engine::LogLevel level, const std::string& line) {
+            if (level == engine::LogLevel::Error) {
+                std::lock_guard<std::mutex> hold(m_lock);
+                m_lines.push_back(line);
+            }
+            if (m_previous) m_previous(level, line);
+            else std::fprintf(stderr, "%s%s\n", level == engine::LogLevel::Error ? "error: " : "", line.c_str());
+        });
+    }
+    ~ErrorLines() { engine::setLogSink(m_previous); }
+    ErrorLines(const ErrorLines&) = delete;
+    ErrorLines& operator=(const ErrorLines&) = delete;
+
+private:
+    std::vector<std::string>& m_lines;
+    engine::LogSink m_previous;
+    std::mutex m_lock;
+};
+
+// The messages a peer has sent over every connection it took (its count starts again with
+// each client).
+struct SentCount {
+    int done = 0, last = 0;
+    void see(int current) {
+        if (current < last) done += last;
+        last = current;
+    }
+    int total() const { return done + last; }
+};
+
 }  // namespace
 
 BootResult runBoot(const BootOptions& options) {
     BootResult result;
+    ErrorLines errors(result.errorLines);
     const std::string content = withSlash(options.contentDir.empty() ? std::string(APP_CONTENT_DIR) : options.contentDir);
     const std::string data = withSlash(options.dataDir);
     removeTree(data);
@@ -421,6 +468,7 @@ BootResult runBoot(const BootOptions& options) {
     int roomFrames = 0;
     bool matchSent = false, turnsRun = false;
     int nameInputFrames = 0;
+    SentCount masterSent, gameSent;
     // One frame of the client and its servers; the game server's messages stay queued for the
     // caller (the replay of the turns looks for them there).
     auto frameStep = [&]() {
@@ -428,6 +476,8 @@ BootResult runBoot(const BootOptions& options) {
         ++result.framesRun;
         master.Pump();
         game.Pump();
+        masterSent.see(master.NextSendSeq() - 1);
+        gameSent.see(game.NextSendSeq() - 1);
         // Each server greets a new client with its protocol version.
         if (master.HasClient() && !masterGreeted) {
             VersionBody v{kProtocolVersion, kProtocolVersion};
@@ -519,6 +569,7 @@ BootResult runBoot(const BootOptions& options) {
         engine::Scene* running = engine::Director::getInstance()->getRunningScene();
         if (current == SCENE_LOBBY && running && !running->isTransition() && !result.lobbyReached) {
             result.lobbyReached = true;
+            shownTexts(running, result.lobbyTexts);
             // No login answer fills the deck list yet: the player's main single deck is put in
             // place as that answer would, so that the match scene lets the player ask for a match.
             if (cInventory* inventory = cGlobal::sharedClass()->getInventory()) {
@@ -598,6 +649,12 @@ BootResult runBoot(const BootOptions& options) {
         if (afterLogin >= 0 && afterLogin-- == 0) break;
     }
     keepFrame(hostLoop, options, result, "end", scenes->getCurSceneID());
+    if (!options.captureDir.empty()) {
+        const std::string sheet = withSlash(options.captureDir) + "contact-sheet.png";
+        if (writeContactSheet(makeContactSheet(result.frames), sheet)) result.contactSheet = sheet;
+    }
+    result.messagesSent = static_cast<int>(result.masterMessages.size() + result.gameMessages.size());
+    result.messagesReceived = masterSent.total() + gameSent.total();
     result.patchArchiveRequests = peer.requestCount(manifestFolder + "files/boot101.zip");
     result.roomRequests = roomScript.Requests();
 
