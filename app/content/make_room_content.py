@@ -301,7 +301,32 @@ def loading():
         out.write("\n")
 
 
+def add_tracks(file, multi_scene, tracks):
+    """Puts text tracks into a multi-scene of a hand-made file in place (again on each run)."""
+    path = os.path.join(HERE, file)
+    with open(path) as f:
+        data = json.load(f)
+    for m in data["multiScenes"]:
+        if m["name"] == multi_scene:
+            names = {t["name"] for t in tracks}
+            m["tracks"] = [t for t in m["tracks"] if t["name"] not in names] + tracks
+    with open(path, "w") as out:
+        json.dump(data, out, indent=1)
+        out.write("\n")
+
+
+def lobby_texts():
+    """The lobby's texts: the ranking week's count-down on the ranking panel; the clover timer,
+    coins, points and money along the information bar."""
+    add_tracks("lobby_main.zqspr", "InfoUI_Front", [text("<_text>count_ranking", 300, 350, 760, 326, 16)])
+    add_tracks("lobby_main.zqspr", "InfoUI_Front_watch", [text("<_text>count_ranking", 300, 350, 760, 326, 16)])
+    add_tracks("lobby_bg_infor.zqspr", "myInforBg", [
+        text("<text>time", 20, 472, 200, 448), text("<text>coin", 220, 472, 340, 448),
+        text("<text>point", 360, 472, 480, 448), text("<text>rondelMoney", 500, 472, 620, 448)])
+
+
 if __name__ == "__main__":
+    lobby_texts()
     backgrounds()
     matching()
     room()

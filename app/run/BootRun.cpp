@@ -569,7 +569,6 @@ BootResult runBoot(const BootOptions& options) {
         engine::Scene* running = engine::Director::getInstance()->getRunningScene();
         if (current == SCENE_LOBBY && running && !running->isTransition() && !result.lobbyReached) {
             result.lobbyReached = true;
-            shownTexts(running, result.lobbyTexts);
             // No login answer fills the deck list yet: the player's main single deck is put in
             // place as that answer would, so that the match scene lets the player ask for a match.
             if (cInventory* inventory = cGlobal::sharedClass()->getInventory()) {
@@ -581,6 +580,11 @@ BootResult runBoot(const BootOptions& options) {
             }
         }
         const bool settled = running && !running->isTransition();
+        // The lobby's texts as the player last saw them there.
+        if (current == SCENE_LOBBY && settled) {
+            result.lobbyTexts.clear();
+            shownTexts(running, result.lobbyTexts);
+        }
         if (roomRun && result.lobbyReached) {
             // The room is left only once its start effect has played.
             const bool holdInRoom = player.Pressed() == roomTaps && !result.startEffectEnded;
