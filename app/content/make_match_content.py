@@ -368,6 +368,50 @@ def default_picture():
     c.write(os.path.join(HERE, "DefaultPicture.png"))
 
 
+def toll_and_shadow():
+    """The toll popup ("Tolls": a yellow plate with the toll paid), the coins that fly with it,
+    and the shadow under each piece (GameCharPanColor: scene 0 and "shadow_char")."""
+    s = Sprite("The toll popup: a 180 x 70 yellow plate titled TOLL with the amount paid; the flying coins.")
+    c = Canvas(180, 70, (250, 220, 80, 255))
+    c.frame(0, 0, 180, 70, 3, INK)
+    c.centred_text(90, 8, "TOLL", INK, 2)
+    plate = s.cut(s.picture("toll_plate.png", c), 0, 0, 180, 70, (-90, -35))
+    s.scene("panel", [(plate, 0, 0)], play=1500)
+    coin = s.fill((250, 210, 40, 255), 12, 12)
+    s.scene("Money", [[{"time": 0, "sheet": coin, "x": 0, "y": 0}, {"time": 400, "sheet": coin, "x": 0, "y": 60,
+                                                                     "alpha": 0.2}]], play=400)
+    s.ms("Tolls", [track("<_scene>frame", "panel"), text("<_text>defaultToll", (-80, -2, 80, -26), 16),
+                   text("<_text>discountToll", (-80, -2, 80, -26), 16), layer("<_layer>Rentdiscount", (-80, 30, 80, -30))],
+         play=1500)
+    s.write("GameEffectPassMoney.zqspr")
+
+    h = Sprite("The pieces' shadows: a dark oval under the feet.")
+    oval = Canvas(40, 14)
+    for y in range(14):
+        for x in range(40):
+            if ((x - 19.5) / 20) ** 2 + ((y - 6.5) / 7) ** 2 <= 1:
+                oval.put(x, y, (0, 0, 0, 90))
+    sheet = h.cut(h.picture("shadow.png", oval), 0, 0, 40, 14, (-20, -7))
+    h.scene("shadow", [(sheet, 0, 0)], play=100)
+    h.scene("shadow_char", [(sheet, 0, 0)], play=100)
+    h.write("GameCharPanColor.zqspr")
+
+
+def empty_layouts():
+    """Layouts the run's screens build whose parts this run does not show: each an empty
+    multi-scene, so the screen builds it and draws nothing there."""
+    for file, names in (("CardHudEffect.zqspr", ["Default", "S_1", "S+_1"] + ["%s_1" % g for g in "ABCD"]),
+                        ("DiceInfo.zqspr", ["num_info", "num_info_layer"]), ("pop_result.zqspr", ["pop_result"]),
+                        ("lobby_info.zqspr", ["startBG", "start", "start_layer"]), ("Loading_BI.zqspr", ["LoadingBar"]),
+                        ("lobby_shop.zqspr", ["shop"]), ("Family_emblem.zqspr", ["emblem"]),
+                        ("GameChanceCard.zqspr", ["card"])):
+        s = Sprite("Layouts this run builds but does not show: empty multi-scenes.")
+        s.scene("mark", [(s.fill((255, 255, 255, 64), 8, 8), 0, 0)], play=100)
+        for n in names:
+            s.ms(n, [], play=100)
+        s.write(file)
+
+
 # Files the match's loading reads ahead whose pictures this run never shows: one small neutral
 # scene each, so that the read-ahead finds a valid file.
 READ_AHEAD = ["pop_notice", "largeCardBg", "lobby_notice", "pop_buy_infor", "GameEffectGetSalary",
@@ -381,6 +425,7 @@ READ_AHEAD = ["pop_notice", "largeCardBg", "lobby_notice", "pop_buy_infor", "Gam
               "GameEffectFinishWarning", "GameEffectLuckyitem", "GameSelectUser", "GameStructResort0",
               "GameStructResort1", "GameStructResort2", "GameStructResort3", "GameStructResort4",
               "GameStructResort5", "GameEffectText", "GameEffectOlympic", "GameEffectIsland", "Tooltipbox"]
+READ_AHEAD = [n for n in READ_AHEAD if n not in ("DiceInfo",)]
 
 
 def read_ahead():
@@ -402,4 +447,6 @@ if __name__ == "__main__":
     hud()
     loading_icon()
     default_picture()
+    toll_and_shadow()
+    empty_layouts()
     read_ahead()

@@ -315,6 +315,28 @@ def add_tracks(file, multi_scene, tracks):
         out.write("\n")
 
 
+def add_empty(file, names):
+    """Empty multi-scenes (a layout the screen builds and this run leaves bare) in a file."""
+    path = os.path.join(HERE, file)
+    with open(path) as f:
+        data = json.load(f)
+    have = {m["name"] for m in data["multiScenes"]}
+    data["multiScenes"] += [{"name": n, "playTime": 100, "tracks": []} for n in names if n not in have]
+    with open(path, "w") as out:
+        json.dump(data, out, indent=1)
+        out.write("\n")
+
+
+def bare_layouts():
+    add_empty("lobby_bg_infor.zqspr", ["myInforBg_currency_eff"])
+    add_empty("character_matching.zqspr", ["start_notice", "easy_matching", "RollLayer", "IndicatorLayer", "Map",
+                                            "MapRoll"])
+    add_empty("room.zqspr", ["match_item", "alert"])
+    add_empty("lobby_main.zqspr", ["lobby_l_btn", "lobbyBg_btn", "Alert_infopop"])
+    add_empty("lobby_bg.zqspr", ["googleplusbtn_ver2", "black_bg"])
+    add_empty("LoadingPlay.zqspr", ["LoadingPlay"])
+
+
 def lobby_texts():
     """The lobby's texts: the ranking week's count-down on the ranking panel; the clover timer,
     coins, points and money along the information bar."""
@@ -333,3 +355,4 @@ if __name__ == "__main__":
     effects()
     loading()
     nations()
+    bare_layouts()

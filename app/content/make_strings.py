@@ -4,6 +4,7 @@ one block: font names, texts, styles, entries). Every key the run's screens ask 
 text here, with the font (the system's DejaVu Sans), size, colour and alignment it is drawn in.
 Texts that the code fills as printf formats carry exactly the conversions it passes; texts
 with "##NAME##" placeholders keep them for the code to replace. Run from anywhere."""
+import json
 import os
 import struct
 
@@ -60,6 +61,20 @@ TEXTS = {
 }
 
 
+# The patch scene's texts before the table is loaded (Data/patch_str.dat, by locale).
+PATCH_TEXTS = {
+    "s1861": "Checking the game files", "s2092": "Preparing the update", "s2087": "Downloading the update",
+    "v68_1042": "Please wait", "v62_gs3353": "Connecting", "gs3352": "Update", "gs3353": "Connecting",
+    "gs3355": "Download", "gs3356": "Later", "gs3357": "Not enough free space",
+}
+
+# The board's square names (the region table's keys).
+for _name in ("START", "ISLAND", "FESTIVAL", "TRAVEL", "CHANCE", "LIMA", "OSLO", "ROME", "KYIV", "BERN", "RIGA",
+              "CAIRO", "DELHI", "TOKYO", "MIAMI", "PERTH", "SEOUL", "MILAN", "PARIS", "BONN", "NICE", "DOHA",
+              "BALI", "SOFIA", "DUBAI", "MALTA", "CUBA", "FIJI", "NEPAL"):
+    TEXTS[_name] = (_name.capitalize() if _name != "CHANCE" else "Chance", 12, DARK, CENTRE)
+
+
 def short(data):
     return struct.pack("<B", len(data)) + data
 
@@ -91,6 +106,10 @@ def write():
     os.makedirs(os.path.join(HERE, "Data"), exist_ok=True)
     with open(os.path.join(HERE, "Data", "ADD_ALL_EX"), "wb") as out:
         out.write(b"XwS1\x01\x00" + block(entries))
+    listed = [{k: v} for k, v in sorted(PATCH_TEXTS.items())]
+    with open(os.path.join(HERE, "Data", "patch_str.dat"), "w") as out:
+        json.dump({locale: listed for locale in ("en", "ko", "de", "tr", "ar")}, out, indent=1)
+        out.write("\n")
 
 
 if __name__ == "__main__":

@@ -41,7 +41,8 @@ std::vector<char> SinglePlayScript::RoomBody() const {
     ROOMINFO room = singleRoom(m_options);
     room.NowUserNum = 1;
     for (int seat = 1; seat < 4; ++seat) room.PlayerInfo[seat].bExist = 0;
-    std::vector<char> body(sizeof room);
+    // The room record, then a 32-bit value the client does not read.
+    std::vector<char> body(sizeof room + sizeof(int32_t), 0);
     std::memcpy(body.data(), &room, sizeof room);
     return body;
 }

@@ -30,7 +30,8 @@ class SinglePlayScript {
 public:
     explicit SinglePlayScript(SinglePlayOptions options = SinglePlayOptions()) : m_options(std::move(options)) {}
     const SinglePlayOptions& Options() const { return m_options; }
-    // The single room (4007): the player alone as master, a single-play room for four.
+    // The single room (4007): the player alone as master, a single-play room for four (the room
+    // record and an unread 32-bit value).
     std::vector<char> RoomBody() const;
     // The game start (4220): the room, the four players' records and their play states.
     std::vector<char> EnterBody() const;
