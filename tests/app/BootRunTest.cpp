@@ -187,9 +187,10 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
                  {"fourth region band", {200, 110, 200}, 2000}, {"yellow piece", {240, 200, 30}, 100}};
     for (const auto& a : areas) EXPECT_GE(countNear(board, a.colour), a.least) << a.what;
     EXPECT_TRUE(near(pixelAt(board, 81, 100), {240, 200, 30})) << "the yellow piece on square 9";
-    // The squares stand where their art places them: square 0's corner in the lower right, the
-    // island's in the lower left, the festival's and the space travel's above them.
-    for (const auto& corner : {std::pair<int, int>{757, 30}, {81, 30}, {81, 440}, {757, 440}})
+    // The squares stand where their art places them: square 0's corner in the lower right (beside
+    // the pieces that have not moved), the island's in the lower left, the festival's and the
+    // space travel's above them.
+    for (const auto& corner : {std::pair<int, int>{733, 22}, {81, 30}, {81, 440}, {757, 440}})
         EXPECT_TRUE(near(pixelAt(board, corner.first, corner.second), {200, 150, 90}))
             << corner.first << ", " << corner.second;
 
