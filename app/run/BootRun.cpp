@@ -14,6 +14,7 @@
 #include "ContactSheet.h"
 #include "GamePeer.h"
 #include "PlayerTaps.h"
+#include "RunSteps.h"
 #include "ReplayScript.h"
 #include "RoomScript.h"
 #include "SinglePlayScript.h"
@@ -412,18 +413,16 @@ BootResult runBoot(const BootOptions& options) {
     const bool roomRun = options.enterLobby && options.enterRoom && !options.newPlayer;
     if (roomRun) roomScript.Install(game);
     const bool singleRun = roomRun && options.singlePlay;
-    std::vector<Tap> taps = {{SCENE_LOBBY, "<btn>start"},    {SCENE_CLASS_SELECT, "<btn>econo"},
-                             {SCENE_MATCH, "<btn>Match1"},   {SCENE_MATCH, "<btn>PlaySolo1"},
-                             {SCENE_MATCH, "<btn>4p"},       {SCENE_ROOM, "<btn>start"}};
-    const size_t roomTaps = taps.size();
-    // No game follows in the room: the player leaves it by the back key, goes back from the
-    // match scene to the channel choice and starts a match alone.
-    if (singleRun)
-        for (const Tap& t : std::vector<Tap>{{SCENE_ROOM, PlayerTaps::kBackKey},
-                                             {SCENE_MATCH, PlayerTaps::kBackKey},
-                                             {SCENE_CLASS_SELECT, "<btn>single"},
-                                             {SCENE_AIMATCH, "<btn>startSingle"}})
-            taps.push_back(t);
+    // The player's taps and the match's replays are the steps file's (app/content/run/).
+    const RunSteps steps = RunSteps::Load(content + "run/main.steps");
+    if (!steps.error.empty()) {
+        engine::logError("boot: run/main.steps line %d: %s", steps.errorLine, steps.error.c_str());
+        return result;
+    }
+    std::vector<Tap> taps = steps.taps;
+    const size_t roomTaps = steps.hold ? steps.holdBefore : taps.size();
+    // Without single play the run ends in the room: the taps after the hold are left out.
+    if (!singleRun) taps.resize(roomTaps);
     PlayerTaps player(taps);
     gamepeer::SinglePlayOptions singleOptions;
     singleOptions.myUserUID = kRunUserUID;
@@ -545,20 +544,15 @@ BootResult runBoot(const BootOptions& options) {
             while (clock->now() < until);
         };
         gamepeer::ReplayRunner runner(game, driver);
-        const std::pair<std::string, std::string> turns[] = {{"my-turn", singleScript.MyTurnReplay()},
-                                                             {"turns", singleScript.ComputerTurnReplay()},
-                                                             {"build", singleScript.BuildReplay()},
-                                                             {"toll", singleScript.TollTurnReplay()},
-                                                             {"four-pieces", singleScript.LastTurnReplay()}};
         result.turnsPlayed = true;
-        for (const auto& turn : turns) {
-            gamepeer::ReplayResult replay = runner.Run(gamepeer::ReplayScript::Parse(turn.second));
+        for (const RunReplay& turn : steps.replays) {
+            gamepeer::ReplayResult replay = runner.Run(gamepeer::ReplayScript::Parse(turn.text));
             if (!replay.ok) {
                 result.turnsPlayed = false;
-                result.turnsMessage = turn.first + " line " + std::to_string(replay.line) + ": " + replay.message;
+                result.turnsMessage = turn.file + " line " + std::to_string(replay.line) + ": " + replay.message;
                 engine::logError("boot: the match's turns stopped at %s", result.turnsMessage.c_str());
             }
-            keepFrame(hostLoop, options, result, turn.first, scenes->getCurSceneID());
+            keepFrame(hostLoop, options, result, turn.frame, scenes->getCurSceneID());
             if (!replay.ok) break;
         }
     };

@@ -1,8 +1,8 @@
 #pragma once
 // The scripted game server of a single-play match: when the client asks for one (2905, after
 // its loading), the server hands over the single room (4007) and enters the game (4220) with
-// the player at seat 0 against three computer players; the first turns then follow as a
-// replay (ReplayScript.h) that the run plays against the peer.
+// the player at seat 0 against three computer players; the turns then follow as replay files
+// (ReplayScript.h) that the run plays against the peer (app/content/run/).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,7 +20,7 @@ struct SinglePlayOptions {
     int64_t firstComputerUID = 2001;
     // The character card of seat 0; seat n holds the card n after it (the pieces' colours).
     int32_t firstCardItem = 10001;
-    // The cash every seat starts with.
+    // The cash every seat starts with (the run's toll replay counts from it).
     int64_t startCash = 1000000;
     int16_t turns = 20;
     int16_t seconds = 600;
@@ -35,18 +35,6 @@ public:
     std::vector<char> RoomBody() const;
     // The game start (4220): the room, the four players' records and their play states.
     std::vector<char> EnterBody() const;
-    // The first turns in the replay format: the player's turn (turn state, turn change answered
-    // by the ping check, the throw invitation), then the first computer player's turn (its turn
-    // change, dice and move, which this device answers with nothing of its own turn).
-    std::string MyTurnReplay() const;
-    std::string ComputerTurnReplay() const;
-    // The round goes on: the first computer player (seat 1) buys square 5 and builds a villa on
-    // it; the second (seat 2) throws 1 and 4, walks onto the villa and pays its toll; the third
-    // (seat 3) throws 4 and 5 and walks to square 9. Each piece then stands on a square of its
-    // own.
-    std::string BuildReplay() const;
-    std::string TollTurnReplay() const;
-    std::string LastTurnReplay() const;
 
 private:
     SinglePlayOptions m_options;
