@@ -7,6 +7,7 @@
 //   app [--frames N] [--capture-dir out] [--width W] [--height H] [--virtual-clock] [--new-player]
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <string>
 
 #include "BootRun.h"
@@ -46,6 +47,8 @@ bool parseArguments(int argc, char** argv, apprun::BootOptions* options) {
     return true;
 }
 
+int report(const apprun::BootResult& result, const apprun::BootOptions& options);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -63,6 +66,21 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "app: the run could not start\n");
         return 1;
     }
+    const int status = report(result, options);
+    // The summary: what a person checks first.
+    std::set<int> visited(result.sceneOrder.begin(), result.sceneOrder.end());
+    std::printf("app: summary: %d frames run, %zu frames kept%s%s, %zu scenes visited (%zu changes), %d messages sent, "
+                "%d received, %zu error lines\n",
+                result.framesRun, result.frames.size(), result.contactSheet.empty() ? "" : ", contact sheet ",
+                result.contactSheet.c_str(), visited.size(), result.sceneOrder.size(), result.messagesSent,
+                result.messagesReceived, result.errorLines.size());
+    return status;
+}
+
+namespace {
+
+// What the run reached, line by line; 0 when it reached all it set out to.
+int report(const apprun::BootResult& result, const apprun::BootOptions& options) {
     std::printf("app: %d frames, scenes", result.framesRun);
     for (int scene : result.sceneOrder) std::printf(" %d", scene);
     std::printf(", %zu frames written under %s\n", result.frames.size(), options.captureDir.c_str());
@@ -113,9 +131,11 @@ int main(int argc, char** argv) {
     }
     std::printf("app: the loading scene asked for the single-play match and the match scene was reached\n");
     if (!result.turnsPlayed) {
-        std::fprintf(stderr, "app: the match's first turns failed (%s)\n", result.turnsMessage.c_str());
+        std::fprintf(stderr, "app: the match's turns failed (%s)\n", result.turnsMessage.c_str());
         return 1;
     }
-    std::printf("app: the match's first turns were played\n");
+    std::printf("app: the match's turns were played\n");
     return 0;
 }
+
+}  // namespace

@@ -187,7 +187,12 @@ void CObjectBlock::initBlock() {
             sprite->setScene(m_index, true);
             setBlockSprite(sprite);
             engine::Rect box;
-            if (sprite->aniGetBoundingRect(&box, false)) setPosition(box.origin.x, box.origin.y - kRaise);
+            // The art is drawn where its scene places it on the board: the sprite moves back
+            // by the box's origin and the square node takes that place (150 below, until raised).
+            if (sprite->aniGetBoundingRect(&box, false)) {
+                sprite->setPosition(-box.origin.x, -box.origin.y);
+                setPosition(box.origin.x, box.origin.y - kRaise);
+            }
         }
     } else {
         engine::logError("CObjectBlock %d: no square art \"%s\" in %s", m_index, multiScene.c_str(), file.c_str());

@@ -2,7 +2,7 @@
 """Writes the plain-shape layouts the boot run needs past the lobby: the channel choice, the
 match scene, the room with its seats, the start effects, the leave timer and the match alert,
 then single play: its start layer, the clover it spends, the in-game loading tip and picture,
-and the match's board (its background and a ring of 32 squares); for the new player's run, the
+for the new player's run, the
 character creation's backgrounds, the name input popup and the nations' flags.
 Every picture is a filled rectangle; run from anywhere, it rewrites the files under spr/ (the
 loading tip is added to the hand-made Loading.zqspr in place)."""
@@ -301,59 +301,58 @@ def loading():
         out.write("\n")
 
 
-def square_at(i):
-    """Where square i stands on the 1280 x 825 board: a ring of 32 squares, 8 a side, from the
-    lower right corner (the start) leftwards, then up, right and down."""
-    if i <= 8:
-        return 1140 - 130 * i, 40
-    if i <= 16:
-        return 100, 40 + 85 * (i - 8)
-    if i <= 24:
-        return 100 + 130 * (i - 16), 720
-    return 1140, 720 - 85 * (i - 24)
+def add_tracks(file, multi_scene, tracks):
+    """Puts text tracks into a multi-scene of a hand-made file in place (again on each run)."""
+    path = os.path.join(HERE, file)
+    with open(path) as f:
+        data = json.load(f)
+    for m in data["multiScenes"]:
+        if m["name"] == multi_scene:
+            names = {t["name"] for t in tracks}
+            m["tracks"] = [t for t in m["tracks"] if t["name"] not in names] + tracks
+    with open(path, "w") as out:
+        json.dump(data, out, indent=1)
+        out.write("\n")
 
 
-def bound(name, left, top, right, bottom):
-    return {"name": name, "kind": "script", "script": {"text": name, "rect": [left, top, right, bottom]}}
+def add_empty(file, names):
+    """Empty multi-scenes (a layout the screen builds and this run leaves bare) in a file."""
+    path = os.path.join(HERE, file)
+    with open(path) as f:
+        data = json.load(f)
+    have = {m["name"] for m in data["multiScenes"]}
+    data["multiScenes"] += [{"name": n, "playTime": 100, "tracks": []} for n in names if n not in have]
+    with open(path, "w") as out:
+        json.dump(data, out, indent=1)
+        out.write("\n")
 
 
-def board():
-    """The match board: a green table under a ring of sand-coloured squares, corners darker."""
-    s = Sprite("The match board of the boot run: the table (game_bg, 1280 x 825) and 32 squares of 100 x 60 "
-               "in a ring; scene celli is square i's art at its place.")
-    s.boxes("game_bg", [((30, 90, 60, 255), 0, 0, 1280, 825), ((60, 130, 90, 255), 220, 130, 840, 560)])
-    for i in range(32):
-        x, y = square_at(i)
-        colour = (200, 150, 90, 255) if i % 8 == 0 else (235, 215, 170, 255)
-        s.boxes("cell%d" % i, [(colour, x, y, 100, 60)], play=500)
-    s.box("villa", (40, 60, 220, 255), -15, -15, 30, 30, play=500)
-    s.box("Money", (250, 210, 40, 255), -5, -5, 10, 10, play=400)
-    for name in ("nObjBlockB", "nObjBlockL", "nObjBlockT", "nObjBlockR",
-                 "nObjBlockLB", "nObjBlockLT", "nObjBlockRT", "nObjBlockRB"):
-        s.ms(name, [bound("<linkBound>", 0, 60, 100, 0),
-                    {"name": "<activity>", "kind": "none", "text": "activity_Idle(*, s, cell0)"},
-                    {"name": "<effect>Villa", "kind": "none", "text": "EffectStart(*, s, villa)"},
-                    {"name": "<effect>Money", "kind": "none", "text": "EffectStart(*, s, Money)"},
-                    bound("<bound>character", 40, 40, 60, 20)], play=500)
-    s.write("GameBoardBlock.zqspr")
+def bare_layouts():
+    add_empty("lobby_bg_infor.zqspr", ["myInforBg_currency_eff"])
+    add_empty("character_matching.zqspr", ["start_notice", "easy_matching", "RollLayer", "IndicatorLayer", "Map",
+                                            "MapRoll"])
+    add_empty("room.zqspr", ["match_item", "alert"])
+    add_empty("lobby_main.zqspr", ["lobby_l_btn", "lobbyBg_btn", "Alert_infopop"])
+    add_empty("lobby_bg.zqspr", ["googleplusbtn_ver2", "black_bg"])
+    add_empty("LoadingPlay.zqspr", ["LoadingPlay"])
 
-    d = Sprite("The dice buttons of the boot run: every skin an orange button of 160 x 80 (pressed darker).")
-    d.box("roll", (250, 140, 40, 255), -80, -40, 160, 80, play=100)
-    d.box("pressed", (200, 100, 30, 255), -80, -40, 160, 80, play=100)
-    d.box("off", (120, 110, 100, 255), -80, -40, 160, 80, play=100)
-    for skin in ("Roll", "Odd", "Even", "booster_roll", "odd_roll", "even_roll"):
-        for suffix, look in (("", "roll"), ("_s", "pressed"), ("_d", "off")):
-            d.ms(skin + suffix, [scene("t0", look)], play=100)
-    for name in ("Odd_Count", "Even_Count"):
-        d.ms(name, [scene("t0", "off")], play=100)
-    d.write("GameBtnDice.zqspr")
+
+def lobby_texts():
+    """The lobby's texts: the ranking week's count-down on the ranking panel; the clover timer,
+    coins, points and money along the information bar."""
+    add_tracks("lobby_main.zqspr", "InfoUI_Front", [text("<_text>count_ranking", 300, 350, 760, 326, 16)])
+    add_tracks("lobby_main.zqspr", "InfoUI_Front_watch", [text("<_text>count_ranking", 300, 350, 760, 326, 16)])
+    add_tracks("lobby_bg_infor.zqspr", "myInforBg", [
+        text("<text>time", 20, 472, 200, 448), text("<text>coin", 220, 472, 340, 448),
+        text("<text>point", 360, 472, 480, 448), text("<text>rondelMoney", 500, 472, 620, 448)])
 
 
 if __name__ == "__main__":
+    lobby_texts()
     backgrounds()
     matching()
     room()
     effects()
     loading()
-    board()
     nations()
+    bare_layouts()

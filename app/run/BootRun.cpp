@@ -6,12 +6,15 @@
 #include <cstddef>
 #include <cstring>
 #include <ctime>
+#include <mutex>
 #include <utility>
 #include <ftw.h>
 
 #include "AppDelegate.h"
+#include "ContactSheet.h"
 #include "GamePeer.h"
 #include "PlayerTaps.h"
+#include "RunSteps.h"
 #include "ReplayScript.h"
 #include "RoomScript.h"
 #include "SinglePlayScript.h"
@@ -27,10 +30,12 @@
 #include "Util/Data/MissionTableRecords.h"
 #include "Util/Data/GlobalDataRecords.h"
 #include "Util/Data/RgnRecords.h"
+#include "InGame/Board/PosType.h"
 #include "Util/cTutorialManager.h"
 #include "Scene/Patch/KaroPatchManager.h"
 #include "Scene/Patch/KaroPatchManager_Vestan.h"
 #include "Scene/Patch/PatchUtil.h"
+#include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqUILayer.h"
 #include "Scene/Patch/cPatchScene.h"
 #include "Scene/Patch/cPatchSceneWidgets.h"
@@ -66,7 +71,8 @@ constexpr int kSingleRoom = 4007;
 constexpr int kGameStart = 4220;
 constexpr int kNoGameChar = 4313;
 constexpr int kAskFriendList = 3100;
-// The first character card a new player is given, and its price on a later nickname change.
+// The first character card (a new player is given it; the run's player and the computer
+// players hold it and the three after it), and its price on a later nickname change.
 constexpr int32_t kFirstCardItem = 10001;
 constexpr double kFirstCardPrice = 1500.0;
 // The nations of the run's flag table, by flag index (app/content/make_room_content.py draws
@@ -163,15 +169,72 @@ void copyText(char (&field)[N], const char* text) {
     std::snprintf(field, N, "%s", text);
 }
 
-// What character creation reads: the item list holding the first character card, the table of
-// first cards naming it, and the nations' flag table.
+// The run's board, map kind 0: 32 squares, 8 a side, from the start in the lower right corner.
+// The corners are the start, the island, the festival and the space travel; four chance
+// squares; the others cities in four colour groups (one a side) whose prices grow along the
+// ring. Names are text-table keys (app/content/make_strings.py holds them; the square art of
+// make_match_content.py draws the same names).
+std::string boardRegions() {
+    static const char* const kCities[] = {"LIMA",  "OSLO",  "",     "ROME",  "KYIV",  "BERN",  "RIGA",
+                                          "CAIRO", "DELHI", "",     "TOKYO", "MIAMI", "PERTH", "SEOUL",
+                                          "MILAN", "PARIS", "",     "BONN",  "NICE",  "DOHA",  "BALI",
+                                          "SOFIA", "DUBAI", "",     "MALTA", "CUBA",  "FIJI",  "NEPAL"};
+    std::vector<stRgnInfo> squares(32);
+    for (int i = 0; i < 32; ++i) {
+        stRgnInfo& square = squares[static_cast<size_t>(i)];
+        std::memset(&square, 0, sizeof square);
+        const int side = i / 8, step = i % 8;
+        if (step == 0) {
+            static const int32_t kCorners[] = {PosType_Start, PosType_DesertedIsland, PosType_Event, PosType_SpaceTravel};
+            static const char* const kCornerNames[] = {"START", "ISLAND", "FESTIVAL", "TRAVEL"};
+            square.iPosType = kCorners[side];
+            copyText(square.szName, kCornerNames[side]);
+        } else if (step == 3) {
+            square.iPosType = PosType_GoldenKey;
+            copyText(square.szName, "CHANCE");
+        } else {
+            square.iPosType = PosType_State;
+            square.cOwnClass = 2;
+            square.cColorGroup = static_cast<uint8_t>(side + 1);
+            copyText(square.szName, kCities[side * 7 + step - 1]);
+            // Per property kind: construction, sale, toll, take-over; the land costs 50,000 and
+            // 10,000 more a square, each building kind one more share of it.
+            const int64_t land = 50000 + 10000 * i;
+            for (int kind = 0; kind < RGN_PROPERTY_KINDS; ++kind) {
+                const int64_t cost = land * (kind + 1) / 2 + (kind == 0 ? land / 2 : 0);
+                square.i64Price[kind][0] = cost;
+                square.i64Price[kind][1] = cost / 2;
+                square.i64Price[kind][2] = cost / 5;
+                square.i64Price[kind][3] = cost * 2;
+            }
+        }
+    }
+    return tableBytes(squares);
+}
+
+// The character cards of the run: one a seat, each naming the piece of its colour
+// (app/content/make_match_content.py draws them). The first is also the card a new player is
+// given, with its price on a later nickname change.
+std::vector<_ITEM_INFO> characterCards() {
+    static const char* const kPieces[] = {"piece_red.zqspr", "piece_blue.zqspr", "piece_green.zqspr",
+                                          "piece_yellow.zqspr"};
+    std::vector<_ITEM_INFO> cards;
+    for (int32_t seat = 0; seat < 4; ++seat) {
+        _ITEM_INFO card{};
+        card.itemInfoUID = kFirstCardItem + seat;
+        copyText(card.itemNameIndex, seat == 0 ? "first_card" : "card");
+        card.itemType = ITEM_TYPE_CHARACTERCARD;
+        card.characterType = 1 + seat;
+        card.sellPrice = kFirstCardPrice;
+        copyText(card.lobbySpr, kPieces[seat]);
+        cards.push_back(card);
+    }
+    return cards;
+}
+
+// What character creation reads besides the cards: the table of first cards naming the first,
+// and the nations' flag table.
 std::vector<contentpeer::ZipEntry> charCreateTables() {
-    _ITEM_INFO card{};
-    card.itemInfoUID = kFirstCardItem;
-    copyText(card.itemNameIndex, "first_card");
-    card.itemType = ITEM_TYPE_CHARACTERCARD;
-    card.characterType = 1;
-    card.sellPrice = kFirstCardPrice;
     _FIRST_CREATE_CARD_INFO first{};
     first.itemInfoUID = kFirstCardItem;
     first.characterType = 1;
@@ -182,8 +245,7 @@ std::vector<contentpeer::ZipEntry> charCreateTables() {
         copyText(flag.flagName, kNations[i]);
         flags.push_back(flag);
     }
-    return {{"Data/ItemList.dat", tableBytes(std::vector<_ITEM_INFO>{card})},
-            {"Data/FirstCreateCardInfo.dat", tableBytes(std::vector<_FIRST_CREATE_CARD_INFO>{first})},
+    return {{"Data/FirstCreateCardInfo.dat", tableBytes(std::vector<_FIRST_CREATE_CARD_INFO>{first})},
             {"Data/AreaFlag.dat", tableBytes(flags)}};
 }
 
@@ -194,6 +256,8 @@ std::string makeManifest(contentpeer::ContentPeer& peer, const std::string& scra
         {"Data/BootPatch.txt", "patched by the loopback content server\n"},
         {"Data/GoldenKey.dat", goldenKeys()},
         {"Data/ClassEntranceCost.dat", classEntranceCosts()},
+        {"Data/ItemList.dat", tableBytes(characterCards())},
+        {"Data/RgnInfo0.dat", boardRegions()},
     };
     if (newPlayer)
         for (contentpeer::ZipEntry& e : charCreateTables()) entries.push_back(std::move(e));
@@ -230,10 +294,54 @@ void keepFrame(host::Host& hostLoop, const BootOptions& options, BootResult& res
     result.frames.push_back(std::move(frame));
 }
 
+// The texts of the font nodes shown under node, in drawing order.
+void shownTexts(engine::Node* node, std::vector<std::string>& out) {
+    if (!node || !node->isVisible()) return;
+    if (auto* font = dynamic_cast<CCZqFont*>(node))
+        if (!font->getText().IsEmpty()) out.push_back(font->getText().c_str());
+    for (engine::Node* child : node->getChildren()) shownTexts(child, out);
+}
+
+// While it lives, every error line is kept in lines (from any thread) and still goes to the
+// sink that was in place.
+class ErrorLines {
+public:
+    explicit ErrorLines(std::vector<std::string>& lines) : m_lines(lines) {
+        m_previous = engine::setLogSink([this](engine::LogLevel level, const std::string& line) {
+            if (level == engine::LogLevel::Error) {
+                std::lock_guard<std::mutex> hold(m_lock);
+                m_lines.push_back(line);
+            }
+            if (m_previous) m_previous(level, line);
+            else std::fprintf(stderr, "%s%s\n", level == engine::LogLevel::Error ? "error: " : "", line.c_str());
+        });
+    }
+    ~ErrorLines() { engine::setLogSink(m_previous); }
+    ErrorLines(const ErrorLines&) = delete;
+    ErrorLines& operator=(const ErrorLines&) = delete;
+
+private:
+    std::vector<std::string>& m_lines;
+    engine::LogSink m_previous;
+    std::mutex m_lock;
+};
+
+// The messages a peer has sent over every connection it took (its count starts again with
+// each client).
+struct SentCount {
+    int done = 0, last = 0;
+    void see(int current) {
+        if (current < last) done += last;
+        last = current;
+    }
+    int total() const { return done + last; }
+};
+
 }  // namespace
 
 BootResult runBoot(const BootOptions& options) {
     BootResult result;
+    ErrorLines errors(result.errorLines);
     const std::string content = withSlash(options.contentDir.empty() ? std::string(APP_CONTENT_DIR) : options.contentDir);
     const std::string data = withSlash(options.dataDir);
     removeTree(data);
@@ -247,6 +355,8 @@ BootResult runBoot(const BootOptions& options) {
     ZqFileUtils::SetAppSupportPath(data.c_str());
     ZqFileUtils::SetTmpPath((data + "tmp/").c_str());
     engine::FileUtils::getInstance()->setWritablePath(data);
+    // Pictures the engine opens by name (the default picture) come from the package too.
+    engine::FileUtils::getInstance()->setSearchPaths({content});
     KaroPatchManager_Vestan::setPatchPlatformPath("android");
 
     testpki::TestCertificates pki;
@@ -303,18 +413,16 @@ BootResult runBoot(const BootOptions& options) {
     const bool roomRun = options.enterLobby && options.enterRoom && !options.newPlayer;
     if (roomRun) roomScript.Install(game);
     const bool singleRun = roomRun && options.singlePlay;
-    std::vector<Tap> taps = {{SCENE_LOBBY, "<btn>start"},    {SCENE_CLASS_SELECT, "<btn>econo"},
-                             {SCENE_MATCH, "<btn>Match1"},   {SCENE_MATCH, "<btn>PlaySolo1"},
-                             {SCENE_MATCH, "<btn>4p"},       {SCENE_ROOM, "<btn>start"}};
-    const size_t roomTaps = taps.size();
-    // No game follows in the room: the player leaves it by the back key, goes back from the
-    // match scene to the channel choice and starts a match alone.
-    if (singleRun)
-        for (const Tap& t : std::vector<Tap>{{SCENE_ROOM, PlayerTaps::kBackKey},
-                                             {SCENE_MATCH, PlayerTaps::kBackKey},
-                                             {SCENE_CLASS_SELECT, "<btn>single"},
-                                             {SCENE_AIMATCH, "<btn>startSingle"}})
-            taps.push_back(t);
+    // The player's taps and the match's replays are the steps file's (app/content/run/).
+    const RunSteps steps = RunSteps::Load(content + "run/main.steps");
+    if (!steps.error.empty()) {
+        engine::logError("boot: run/main.steps line %d: %s", steps.errorLine, steps.error.c_str());
+        return result;
+    }
+    std::vector<Tap> taps = steps.taps;
+    const size_t roomTaps = steps.hold ? steps.holdBefore : taps.size();
+    // Without single play the run ends in the room: the taps after the hold are left out.
+    if (!singleRun) taps.resize(roomTaps);
     PlayerTaps player(taps);
     gamepeer::SinglePlayOptions singleOptions;
     singleOptions.myUserUID = kRunUserUID;
@@ -359,6 +467,7 @@ BootResult runBoot(const BootOptions& options) {
     int roomFrames = 0;
     bool matchSent = false, turnsRun = false;
     int nameInputFrames = 0;
+    SentCount masterSent, gameSent;
     // One frame of the client and its servers; the game server's messages stay queued for the
     // caller (the replay of the turns looks for them there).
     auto frameStep = [&]() {
@@ -366,6 +475,8 @@ BootResult runBoot(const BootOptions& options) {
         ++result.framesRun;
         master.Pump();
         game.Pump();
+        masterSent.see(master.NextSendSeq() - 1);
+        gameSent.see(game.NextSendSeq() - 1);
         // Each server greets a new client with its protocol version.
         if (master.HasClient() && !masterGreeted) {
             VersionBody v{kProtocolVersion, kProtocolVersion};
@@ -433,17 +544,15 @@ BootResult runBoot(const BootOptions& options) {
             while (clock->now() < until);
         };
         gamepeer::ReplayRunner runner(game, driver);
-        const std::pair<std::string, std::string> turns[] = {{"my-turn", singleScript.MyTurnReplay()},
-                                                             {"turns", singleScript.ComputerTurnReplay()}};
         result.turnsPlayed = true;
-        for (const auto& turn : turns) {
-            gamepeer::ReplayResult replay = runner.Run(gamepeer::ReplayScript::Parse(turn.second));
+        for (const RunReplay& turn : steps.replays) {
+            gamepeer::ReplayResult replay = runner.Run(gamepeer::ReplayScript::Parse(turn.text));
             if (!replay.ok) {
                 result.turnsPlayed = false;
-                result.turnsMessage = turn.first + " line " + std::to_string(replay.line) + ": " + replay.message;
+                result.turnsMessage = turn.file + " line " + std::to_string(replay.line) + ": " + replay.message;
                 engine::logError("boot: the match's turns stopped at %s", result.turnsMessage.c_str());
             }
-            keepFrame(hostLoop, options, result, turn.first, scenes->getCurSceneID());
+            keepFrame(hostLoop, options, result, turn.frame, scenes->getCurSceneID());
             if (!replay.ok) break;
         }
     };
@@ -465,6 +574,11 @@ BootResult runBoot(const BootOptions& options) {
             }
         }
         const bool settled = running && !running->isTransition();
+        // The lobby's texts as the player last saw them there.
+        if (current == SCENE_LOBBY && settled) {
+            result.lobbyTexts.clear();
+            shownTexts(running, result.lobbyTexts);
+        }
         if (roomRun && result.lobbyReached) {
             // The room is left only once its start effect has played.
             const bool holdInRoom = player.Pressed() == roomTaps && !result.startEffectEnded;
@@ -533,6 +647,12 @@ BootResult runBoot(const BootOptions& options) {
         if (afterLogin >= 0 && afterLogin-- == 0) break;
     }
     keepFrame(hostLoop, options, result, "end", scenes->getCurSceneID());
+    if (!options.captureDir.empty()) {
+        const std::string sheet = withSlash(options.captureDir) + "contact-sheet.png";
+        if (writeContactSheet(makeContactSheet(result.frames), sheet)) result.contactSheet = sheet;
+    }
+    result.messagesSent = static_cast<int>(result.masterMessages.size() + result.gameMessages.size());
+    result.messagesReceived = masterSent.total() + gameSent.total();
     result.patchArchiveRequests = peer.requestCount(manifestFolder + "files/boot101.zip");
     result.roomRequests = roomScript.Requests();
 

@@ -10,7 +10,8 @@
 // No game follows in that room: the player leaves it by the back key, goes back to the channel
 // choice and plays alone against the computer. After the in-game loading the peer hands over a
 // single room and starts the match (SinglePlayScript.h), whose first turns it plays as a replay.
-// A frame is kept at each scene change, at the start effect, after the turns and at the end.
+// A frame is kept at each scene change, at the start effect, after each turn and at the end;
+// with a capture folder the frames are written as PNG and on one contact sheet.
 // With newPlayer the account has no character yet: the game peer answers the login with 4004,
 // the no-character notice 4313 and an empty list of cleared tutorials, the patch carries the
 // tables character creation reads, and the run ends in character creation with the name input
@@ -95,6 +96,12 @@ struct BootResult {
     bool charCreateReached = false;   // the character creation scene (5) shown
     bool nameInputOpen = false;       // its name input popup open and its opening played
     bool friendListAsked = false;     // the friend-list step went on (3100 sent)
+    // The whole run.
+    std::vector<std::string> errorLines;  // every error line logged while it ran, in order
+    std::vector<std::string> lobbyTexts;  // the texts the lobby showed when it was reached
+    int messagesSent = 0;                 // by the client, to the master and the game server
+    int messagesReceived = 0;             // by the client, from both servers
+    std::string contactSheet;             // the written contact sheet, when a capture folder is set
 };
 
 // Runs the flow to the login request (or maxFrames) and returns what it saw. Starts and stops

@@ -40,11 +40,23 @@ Rgb pixelAt(const apprun::BootFrame& f, int x, int y) {
     return {f.rgba[i], f.rgba[i + 1], f.rgba[i + 2]};
 }
 
+// How many pixels are near a colour.
+size_t countNear(const apprun::BootFrame& f, const Rgb& want);
+
 ::testing::AssertionResult near(const Rgb& seen, const Rgb& want) {
     if (std::abs(seen.r - want.r) <= 6 && std::abs(seen.g - want.g) <= 6 && std::abs(seen.b - want.b) <= 6)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "(" << seen.r << ", " << seen.g << ", " << seen.b << ") is not near ("
                                          << want.r << ", " << want.g << ", " << want.b << ")";
+}
+
+size_t countNear(const apprun::BootFrame& f, const Rgb& want) {
+    size_t n = 0;
+    for (size_t i = 0; i + 3 < f.rgba.size(); i += 4)
+        if (std::abs(f.rgba[i] - want.r) <= 6 && std::abs(f.rgba[i + 1] - want.g) <= 6 &&
+            std::abs(f.rgba[i + 2] - want.b) <= 6)
+            ++n;
+    return n;
 }
 
 TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDrawsEachScene) {
@@ -131,14 +143,14 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
 
     // intro, patch, the size alert the player answers, login, lobby, channels, match, loading,
     // room, the start effect, match scene, channels, single play, loading, the match, after the
-    // player's turn and after the computer's, the end.
+    // player's turn, the first computer's, its villa, the toll, the last computer's turn, the end.
     std::vector<std::string> names;
     for (const apprun::BootFrame& f : result.frames) names.push_back(f.name);
     EXPECT_EQ(names, std::vector<std::string>({"scene-1", "scene-2", "size-alert", "scene-3", "scene-4", "scene-6",
                                                "scene-8", "scene-10", "scene-9", "start-effect", "scene-8",
                                                "scene-6", "scene-14", "scene-10", "scene-11", "my-turn", "turns",
-                                               "end"}));
-    ASSERT_EQ(result.frames.size(), 18u);
+                                               "build", "toll", "four-pieces", "end"}));
+    ASSERT_EQ(result.frames.size(), 21u);
     for (const apprun::BootFrame& f : result.frames) {
         EXPECT_EQ(f.width, 800);
         EXPECT_EQ(f.height, 480);
@@ -159,6 +171,46 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
     for (size_t i = 5; i <= match; ++i)
         EXPECT_GT(differentShare(result.frames[i - 1], result.frames[i]), 0.01)
             << result.frames[i - 1].name << " and " << result.frames[i].name;
+
+    // The board after the last turn: the ring of squares in the content's colours (paper cities
+    // with their region bands, brown corners, yellow chance squares) and the last mover's yellow
+    // piece on square 9, left of the island corner's column.
+    const apprun::BootFrame& board = result.frames[19];
+    ASSERT_EQ(board.name, "four-pieces");
+    const struct {
+        const char* what;
+        Rgb colour;
+        size_t least;
+    } areas[] = {{"city paper", {245, 240, 225}, 20000}, {"corners", {200, 150, 90}, 6000},
+                 {"chance squares", {250, 230, 120}, 6000}, {"first region band", {120, 200, 90}, 2000},
+                 {"second region band", {90, 170, 230}, 2000}, {"third region band", {240, 150, 60}, 2000},
+                 {"fourth region band", {200, 110, 200}, 2000}, {"yellow piece", {240, 200, 30}, 100}};
+    for (const auto& a : areas) EXPECT_GE(countNear(board, a.colour), a.least) << a.what;
+    EXPECT_TRUE(near(pixelAt(board, 81, 100), {240, 200, 30})) << "the yellow piece on square 9";
+    // The squares stand where their art places them: square 0's corner in the lower right (beside
+    // the pieces that have not moved), the island's in the lower left, the festival's and the
+    // space travel's above them.
+    for (const auto& corner : {std::pair<int, int>{733, 22}, {81, 30}, {81, 440}, {757, 440}})
+        EXPECT_TRUE(near(pixelAt(board, corner.first, corner.second), {200, 150, 90}))
+            << corner.first << ", " << corner.second;
+
+    // The lobby's texts come from the text table: none is the unloaded table's answer, and the
+    // clover timer of the information bar is the table's format filled in.
+    ASSERT_FALSE(result.lobbyTexts.empty());
+    for (const std::string& t : result.lobbyTexts) EXPECT_NE(t, "Not initialized!");
+    EXPECT_TRUE(std::any_of(result.lobbyTexts.begin(), result.lobbyTexts.end(),
+                            [](const std::string& t) { return t == "Next clover in 00:00"; }));
+
+    // Nothing the content pack carries is missing from the log: the text table, the hook script,
+    // the default picture, the HUD, the die, the pieces' cards.
+    for (const std::string& line : result.errorLines)
+        for (const char* fault : {"Not initialized!", "luaMain.lua", "DefaultPicture.png", "HUD layout",
+                                  "Dice_Default.ASE", "no character item", "Loadingicon", "ADD_ALL_EX"})
+            EXPECT_EQ(line.find(fault), std::string::npos) << line;
+    // The contact sheet holds every frame.
+    EXPECT_FALSE(result.contactSheet.empty());
+    EXPECT_GT(result.messagesSent, 20);
+    EXPECT_GT(result.messagesReceived, 20);
 }
 
 // A new account: the login is accepted, the no-character notice follows, and the player lands in

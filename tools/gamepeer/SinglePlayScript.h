@@ -1,8 +1,8 @@
 #pragma once
 // The scripted game server of a single-play match: when the client asks for one (2905, after
 // its loading), the server hands over the single room (4007) and enters the game (4220) with
-// the player at seat 0 against three computer players; the first turns then follow as a
-// replay (ReplayScript.h) that the run plays against the peer.
+// the player at seat 0 against three computer players; the turns then follow as replay files
+// (ReplayScript.h) that the run plays against the peer (app/content/run/).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,6 +18,10 @@ struct SinglePlayOptions {
     // The computer players' names and user ids (seats 1, 2, 3).
     std::vector<std::string> computerNames = {"Robo", "Tin", "Cog"};
     int64_t firstComputerUID = 2001;
+    // The character card of seat 0; seat n holds the card n after it (the pieces' colours).
+    int32_t firstCardItem = 10001;
+    // The cash every seat starts with (the run's toll replay counts from it).
+    int64_t startCash = 1000000;
     int16_t turns = 20;
     int16_t seconds = 600;
 };
@@ -26,15 +30,11 @@ class SinglePlayScript {
 public:
     explicit SinglePlayScript(SinglePlayOptions options = SinglePlayOptions()) : m_options(std::move(options)) {}
     const SinglePlayOptions& Options() const { return m_options; }
-    // The single room (4007): the player alone as master, a single-play room for four.
+    // The single room (4007): the player alone as master, a single-play room for four (the room
+    // record and an unread 32-bit value).
     std::vector<char> RoomBody() const;
     // The game start (4220): the room, the four players' records and their play states.
     std::vector<char> EnterBody() const;
-    // The first turns in the replay format: the player's turn (turn state, turn change answered
-    // by the ping check, the throw invitation), then the first computer player's turn (its turn
-    // change, dice and move, which this device answers with nothing of its own turn).
-    std::string MyTurnReplay() const;
-    std::string ComputerTurnReplay() const;
 
 private:
     SinglePlayOptions m_options;
