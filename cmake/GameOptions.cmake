@@ -12,10 +12,19 @@ if(GAME_SANITIZE AND GAME_SANITIZE_THREAD)
   message(FATAL_ERROR "AddressSanitizer and ThreadSanitizer cannot share one build")
 endif()
 # The sanitizer trees build at -O1 (AddressSanitizer's advice: fast to compile, readable
-# reports); the release tree keeps its own level.
+# reports) with line tables for debug info (-g1: every sanitizer report and backtrace keeps its
+# files, lines and inlined frames; full -g made a test unit half as costly again). The suites'
+# own code builds at -Og (game_add_test): their units are most of the build and their code runs
+# little; -Og keeps the flow analysis that the uninitialised-use warnings need. The dev preset
+# keeps full debug info for the debugger; the release tree keeps its own level.
+set(GAME_TEST_COMPILE_OPTIONS "")
 if((GAME_SANITIZE OR GAME_SANITIZE_THREAD) AND CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo")
-  string(REPLACE "-O2" "-O1" CMAKE_C_FLAGS_RELWITHDEBINFO "${CMAKE_C_FLAGS_RELWITHDEBINFO}")
-  string(REPLACE "-O2" "-O1" CMAKE_CXX_FLAGS_RELWITHDEBINFO "${CMAKE_CXX_FLAGS_RELWITHDEBINFO}")
+  foreach(lang C CXX)
+    string(REPLACE "-O2" "-O1" CMAKE_${lang}_FLAGS_RELWITHDEBINFO "${CMAKE_${lang}_FLAGS_RELWITHDEBINFO}")
+    string(REGEX REPLACE "(^| )-g( |$)" "\\1-g1\\2" CMAKE_${lang}_FLAGS_RELWITHDEBINFO
+      "${CMAKE_${lang}_FLAGS_RELWITHDEBINFO}")
+  endforeach()
+  set(GAME_TEST_COMPILE_OPTIONS -Og)
 endif()
 # mold links the large test executables several times faster than the default linker.
 find_program(GAME_MOLD mold)
@@ -48,7 +57,8 @@ function(game_add_test)
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} game_testsupport GTest::gtest GTest::gmock game_options)
   # The fixture paths come from the test support library (support/SourcePaths.h), not from a
   # definition, so that the suite's objects are the same in every checkout.
-  target_compile_options(${T_NAME} PRIVATE -include ${PROJECT_SOURCE_DIR}/tests/support/SourcePaths.h)
+  target_compile_options(${T_NAME} PRIVATE -include ${PROJECT_SOURCE_DIR}/tests/support/SourcePaths.h
+    ${GAME_TEST_COMPILE_OPTIONS})
   # The suite's name is its tests' label, so a preset can run chosen suites (ctest -L).
   if(T_ENV)
     gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 LABELS ${T_NAME} ENVIRONMENT "${T_ENV}")

@@ -45,9 +45,9 @@ public:
 
 private:
     bool setUpBoard() {
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/round");
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/board");
-        ZqFileUtils::AddSearchPath(GAME_FIXTURE_DIR "/dice");
+        ZqFileUtils::AddSearchPath(testsupport::fixturePath("/round"));
+        ZqFileUtils::AddSearchPath(testsupport::fixturePath("/board"));
+        ZqFileUtils::AddSearchPath(testsupport::fixturePath("/dice"));
         cDiceObject::SetRandomSeed(1);
         srand48(7);
         return m_regions.install(cGlobal::sharedClass());
