@@ -45,9 +45,9 @@ public:
 
 private:
     bool setUpBoard() {
-        ZqFileUtils::AddSearchPath(testsupport::fixturePath("/round"));
-        ZqFileUtils::AddSearchPath(testsupport::fixturePath("/board"));
-        ZqFileUtils::AddSearchPath(testsupport::fixturePath("/dice"));
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/round"));
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/board"));
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/dice"));
         cDiceObject::SetRandomSeed(1);
         srand48(7);
         return m_regions.install(cGlobal::sharedClass());
