@@ -2,7 +2,7 @@
 # missing, configure, build and then run.
 JOBS ?= $(shell nproc)
 
-.PHONY: setup run test lint bench clean
+.PHONY: setup run test check lint bench build-times clean
 
 setup:
 	./scripts/setup
@@ -13,9 +13,9 @@ run: setup
 	./build/release/app/app --capture-dir out
 	./build/release/app/app --new-player --capture-dir out/new-player
 
-# Every suite under AddressSanitizer and UBSan, then the suites that start threads (render
-# library services, sockets, network client) once more under ThreadSanitizer, in a tree that
-# builds only those.
+# Every suite under AddressSanitizer and UBSan (the fuzz smoke runs among them and builds its
+# own clang tree meanwhile), then the suites that start threads (render library services,
+# sockets, network client) once more under ThreadSanitizer, in a tree that builds only those.
 test: setup
 	cmake --preset ci
 	cmake --build --preset ci -j $(JOBS)
@@ -23,6 +23,15 @@ test: setup
 	cmake --preset tsan
 	cmake --build --preset tsan -j $(JOBS)
 	ctest --preset tsan -j $(JOBS)
+
+# The inner loop: one suite built and run, in the ci tree or (PRESET=tsan) the
+# ThreadSanitizer tree:  make check SUITE=util_tests [PRESET=tsan] [JOBS=6]
+PRESET ?= ci
+check:
+	@[ -n "$(SUITE)" ] || { echo "usage: make check SUITE=<name>_tests [PRESET=ci|tsan] [JOBS=n]"; exit 2; }
+	[ -f build/$(PRESET)/build.ninja ] || cmake --preset $(PRESET)
+	cmake --build build/$(PRESET) --target $(SUITE) -j $(JOBS)
+	ctest --preset $(PRESET) -L '^$(SUITE)$$' -j $(JOBS)
 
 # clang-tidy with the checks of .clang-tidy over the sources of the game, its platform layer,
 # app and tools (not part of make test).
@@ -34,6 +43,11 @@ bench: setup
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
 	./scripts/run-benchmarks build/release
+
+# Figures of the build on a fresh clone of HEAD (make test step by step, a second clone's cache
+# hits, the rebuild after one edit); options go in ARGS, see scripts/build-times --help.
+build-times:
+	./scripts/build-times --jobs $(JOBS) $(ARGS)
 
 clean:
 	rm -rf build out

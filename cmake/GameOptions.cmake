@@ -12,10 +12,19 @@ if(GAME_SANITIZE AND GAME_SANITIZE_THREAD)
   message(FATAL_ERROR "AddressSanitizer and ThreadSanitizer cannot share one build")
 endif()
 # The sanitizer trees build at -O1 (AddressSanitizer's advice: fast to compile, readable
-# reports); the release tree keeps its own level.
+# reports) with line tables for debug info (-g1: every sanitizer report and backtrace keeps its
+# files, lines and inlined frames; full -g made a test unit half as costly again). The suites'
+# own code builds at -Og (game_add_test): their units are most of the build and their code runs
+# little; -Og keeps the flow analysis that the uninitialised-use warnings need. The dev preset
+# keeps full debug info for the debugger; the release tree keeps its own level.
+set(GAME_TEST_COMPILE_OPTIONS "")
 if((GAME_SANITIZE OR GAME_SANITIZE_THREAD) AND CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo")
-  string(REPLACE "-O2" "-O1" CMAKE_C_FLAGS_RELWITHDEBINFO "${CMAKE_C_FLAGS_RELWITHDEBINFO}")
-  string(REPLACE "-O2" "-O1" CMAKE_CXX_FLAGS_RELWITHDEBINFO "${CMAKE_CXX_FLAGS_RELWITHDEBINFO}")
+  foreach(lang C CXX)
+    string(REPLACE "-O2" "-O1" CMAKE_${lang}_FLAGS_RELWITHDEBINFO "${CMAKE_${lang}_FLAGS_RELWITHDEBINFO}")
+    string(REGEX REPLACE "(^| )-g( |$)" "\\1-g1\\2" CMAKE_${lang}_FLAGS_RELWITHDEBINFO
+      "${CMAKE_${lang}_FLAGS_RELWITHDEBINFO}")
+  endforeach()
+  set(GAME_TEST_COMPILE_OPTIONS -Og)
 endif()
 # mold links the large test executables several times faster than the default linker.
 find_program(GAME_MOLD mold)
@@ -38,6 +47,8 @@ function(game_collect_sources out dir)
   set(${out} ${_srcs} PARENT_SCOPE)
 endfunction()
 
+set(GAME_TEST_SHARD_SIZE 20 CACHE STRING "Tests per ctest shard of a suite")
+
 # A GoogleTest executable built from the .cpp files of the calling folder; its subfolders
 # are suites of their own.
 #   game_add_test(NAME <name> LIBS <libs...> [ENV <VAR=value>...])
@@ -48,11 +59,33 @@ function(game_add_test)
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} game_testsupport GTest::gtest GTest::gmock game_options)
   # The fixture paths come from the test support library (support/SourcePaths.h), not from a
   # definition, so that the suite's objects are the same in every checkout.
-  target_compile_options(${T_NAME} PRIVATE -include ${PROJECT_SOURCE_DIR}/tests/support/SourcePaths.h)
-  # The suite's name is its tests' label, so a preset can run chosen suites (ctest -L).
-  if(T_ENV)
-    gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 LABELS ${T_NAME} ENVIRONMENT "${T_ENV}")
-  else()
-    gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 LABELS ${T_NAME})
+  target_compile_options(${T_NAME} PRIVATE -include ${PROJECT_SOURCE_DIR}/tests/support/SourcePaths.h
+    ${GAME_TEST_COMPILE_OPTIONS})
+  # The suite runs as shards of about GAME_TEST_SHARD_SIZE tests (GoogleTest's own sharding: a
+  # shard runs every test whose index modulo the shard count is its own), not as one process per
+  # test: a sanitizer executable's start-up and the suite's static set-up cost more than most of
+  # its tests. A failing shard's output names the failing tests; to run one test alone:
+  #   build/ci/<folder>/<suite> --gtest_filter=Group.Name
+  # The count of shards follows the TEST lines of the sources when CMake last ran; every test
+  # runs whatever the count. The suite's name is its shards' label, so a preset can run chosen
+  # suites (ctest -L).
+  set(_tests 0)
+  foreach(_src ${_srcs})
+    file(STRINGS ${_src} _lines REGEX "^[ \t]*(TEST|TEST_F|TEST_P|TYPED_TEST|TYPED_TEST_P)[ \t]*\\(")
+    list(LENGTH _lines _n)
+    math(EXPR _tests "${_tests} + ${_n}")
+  endforeach()
+  math(EXPR _shards "(${_tests} + ${GAME_TEST_SHARD_SIZE} - 1) / ${GAME_TEST_SHARD_SIZE}")
+  if(_shards LESS 1)
+    set(_shards 1)
   endif()
+  math(EXPR _last "${_shards} - 1")
+  foreach(_i RANGE ${_last})
+    add_test(NAME ${T_NAME}.${_i} COMMAND ${T_NAME})
+    set_tests_properties(${T_NAME}.${_i} PROPERTIES TIMEOUT 300 LABELS ${T_NAME}
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${_shards};GTEST_SHARD_INDEX=${_i}")
+    if(T_ENV)
+      set_property(TEST ${T_NAME}.${_i} APPEND PROPERTY ENVIRONMENT "${T_ENV}")
+    endif()
+  endforeach()
 endfunction()
