@@ -29,6 +29,7 @@
 #include "Util/Account/cFriendInfo.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"
+#include "Util/ResultCodes.h"
 #include "Util/cMessageBox.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
@@ -63,7 +64,6 @@ enum : int {
     SC_DECK_NAME = 8265,
     SC_CHARINFO = 8269,
 };
-constexpr int RC_ERROR_DUAL_CONTROL_INTERUPT_SWITCH_DUAL = 1256;
 constexpr size_t kTeamsBody = 33;
 constexpr size_t kReadyBody = 18;
 constexpr size_t kDeckNameBody = 276;
