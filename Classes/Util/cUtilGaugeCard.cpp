@@ -1,6 +1,7 @@
 // The gauges of a stored card by screen kind, of another player's equipped card, the
 // comparison of two cards and the card-dictionary comparison.
 #include <cstring>
+#include <initializer_list>
 
 #include "Util/Account/PlayerRecords.h"
 #include "Util/Account/cGlobal.h"
@@ -89,24 +90,26 @@ bool jewelSet(cJewelBindItem* jewels, const stSOCKET_INFO* sockets, Sets& s) {
 }
 
 const char* basicScene(int kind) {
-    if (kind == 0 || kind == 1 || kind == 5) return "re_gauge1";
-    if (kind == 2 || kind == 3) return "re_gauge3";
+    if (kind == GAUGE_KIND_LOBBY || kind == GAUGE_KIND_EQUIPCARD || kind == GAUGE_KIND_ENCHANT) return "re_gauge1";
+    if (kind == GAUGE_KIND_SWAP_EQUIPCARD || kind == GAUGE_KIND_SWAP_SELECTCARD) return "re_gauge3";
     return "gauge_3";
 }
 
 const char* jewelScene(int kind) {
-    if (kind == 0 || kind == 1 || kind == 5) return "re_gauge5";
-    if (kind == 2 || kind == 3) return "re_gauge6";
+    if (kind == GAUGE_KIND_LOBBY || kind == GAUGE_KIND_EQUIPCARD || kind == GAUGE_KIND_ENCHANT) return "re_gauge5";
+    if (kind == GAUGE_KIND_SWAP_EQUIPCARD || kind == GAUGE_KIND_SWAP_SELECTCARD) return "re_gauge6";
     return "gauge_15";
 }
 
 void valueColour(CCZqFont* f, int kind, bool buffed, bool ownCard) {
-    if (kind == 0 || kind == 6) {
+    if (kind == GAUGE_KIND_LOBBY || kind == GAUGE_KIND_ROOM) {
         setColourOf(f, buffed ? "in1579" : "in1102");
         return;
     }
     bool coloured =
-        ownCard ? (kind == 1 || kind == 2 || kind == 3 || kind == 5) : (kind == 1 || kind == 4 || kind == 5);
+        ownCard ? (kind == GAUGE_KIND_EQUIPCARD || kind == GAUGE_KIND_SWAP_EQUIPCARD ||
+                   kind == GAUGE_KIND_SWAP_SELECTCARD || kind == GAUGE_KIND_ENCHANT)
+                : (kind == GAUGE_KIND_EQUIPCARD || kind == GAUGE_KIND_SELECTCARD || kind == GAUGE_KIND_ENCHANT);
     if (coloured) setColourOf(f, buffed ? "in1580" : "in1134");
 }
 
@@ -116,7 +119,7 @@ void drawJewelBar(CCZqLayer* row, const Sets& s, int i, int& h, int tag, const c
         if (jr[i] <= 0) continue;
         h += jr[i];
         any = true;
-        showFill(row, barOrNew(row, tag, scene, 2), static_cast<float>(h) / 100.0f);
+        showFill(row, barOrNew(row, tag, scene, GAUGE_CARD_ZORDER_JEWEL), static_cast<float>(h) / 100.0f);
     }
     if (!any) fillZero(row, tag);
 }
@@ -129,7 +132,7 @@ void drawDice(CCZqUILayer* ui, CCZqLayer* row, const Sets& s, int n, int& h, int
     if (h < 1)
         fillZero(row, tag);
     else
-        showFill(row, barOrNew(row, tag, scene, 0), static_cast<float>(h) / 100.0f);
+        showFill(row, barOrNew(row, tag, scene, GAUGE_CARD_ZORDER_DICE), static_cast<float>(h) / 100.0f);
     if (v > 0)
         setNumber(diceNum, v, "+%d");
     else
@@ -166,16 +169,19 @@ void cUtil::UpdateAbilityGauge(CCZqUILayer* layer, stRONDEL_ITEM* card, stRONDEL
         int h = s.card[i] + (buffed ? s.buff[i] : 0);
         CCZqLayer* gaugeRow = layerOf(layer, name("<layer>gage_%d", n));
         if (gaugeRow) {
-            for (int tag = 0; tag <= 4; ++tag) hide(gaugeRow, tag);
+            for (int tag = TAG_CARD_GAUGE_ABILITY_GREEN; tag <= TAG_CARD_GAUGE_BUFF_DICE_ABILITY_COLOR; ++tag)
+                hide(gaugeRow, tag);
             if (h > 0) {
-                showFill(gaugeRow, barOrNew(gaugeRow, 0, basicScene(kind), 3),
+                showFill(gaugeRow, barOrNew(gaugeRow, TAG_CARD_GAUGE_ABILITY_GREEN, basicScene(kind), GAUGE_CARD_ZORDER_BASIC),
                          static_cast<float>(h) / 100.0f);
                 setFirstRowLabel(layer, sClass, true, false);
             } else {
-                for (int tag : {0, 1, 3, 4}) fillZero(gaugeRow, tag);
+                for (int tag : {TAG_CARD_GAUGE_ABILITY_GREEN, TAG_CARD_GAUGE_ABILITY_ORANGE, TAG_CARD_GAUGE_JEWEL_PURPLE,
+                                TAG_CARD_GAUGE_BUFF_DICE_ABILITY_COLOR})
+                    fillZero(gaugeRow, tag);
             }
-            drawJewelBar(gaugeRow, s, i, h, 3, jewelScene(kind));
-            if (n == 6) fillZero(gaugeRow, 4);
+            drawJewelBar(gaugeRow, s, i, h, TAG_CARD_GAUGE_JEWEL_PURPLE, jewelScene(kind));
+            if (n == 6) fillZero(gaugeRow, TAG_CARD_GAUGE_BUFF_DICE_ABILITY_COLOR);
         }
         if (CCZqFont* f = fontOf(layer, name("<text>gageNum_%d", n))) {
             if (h < 1) {
@@ -185,8 +191,8 @@ void cUtil::UpdateAbilityGauge(CCZqUILayer* layer, stRONDEL_ITEM* card, stRONDEL
                 valueColour(f, kind, buffed, true);
             }
         }
-        bool basicKinds = kind == 0 || kind == 1 || kind == 5;
-        drawDice(layer, gaugeRow, s, n, h, 2, basicKinds ? "re_gauge4" : "gauge_9");
+        bool basicKinds = kind == GAUGE_KIND_LOBBY || kind == GAUGE_KIND_EQUIPCARD || kind == GAUGE_KIND_ENCHANT;
+        drawDice(layer, gaugeRow, s, n, h, TAG_CARD_GAUGE_DICE_BLUE, basicKinds ? "re_gauge4" : "gauge_9");
     }
 }
 
@@ -215,23 +221,25 @@ void cUtil::UpdateAbilityGauge(CCZqUILayer* layer, stCHARINFO* card, int diceIte
         int h = s.card[i] + (buffed ? s.buff[i] : 0);
         CCZqLayer* gaugeRow = layerOf(layer, name("<layer>gage_%d", n));
         if (gaugeRow) {
-            for (int tag : {tag_ability_gauge_green, tag_ability_gauge_yellow, tag_ability_gauge_blue,
-                            tag_ability_gauge_jewel_purple, 4})
+            for (int tag : std::initializer_list<int>{tag_ability_gauge_green, tag_ability_gauge_yellow,
+                                                      tag_ability_gauge_blue, tag_ability_gauge_jewel_purple,
+                                                      TAG_CARD_GAUGE_BUFF_DICE_ABILITY_COLOR})
                 hide(gaugeRow, tag);
             if (h > 0) {
                 bool high = h >= 50;
                 showFill(gaugeRow,
                          barOrNew(gaugeRow, high ? tag_ability_gauge_yellow : tag_ability_gauge_green,
-                                  high ? "gauge_4" : "gauge_3", 3),
+                                  high ? "gauge_4" : "gauge_3", GAUGE_CARD_ZORDER_BASIC),
                          static_cast<float>(h) / 100.0f);
                 setFirstRowLabel(layer, sClass, true, true);
             } else {
-                for (int tag :
-                     {tag_ability_gauge_green, tag_ability_gauge_yellow, tag_ability_gauge_jewel_purple, 4})
+                for (int tag : std::initializer_list<int>{tag_ability_gauge_green, tag_ability_gauge_yellow,
+                                                          tag_ability_gauge_jewel_purple,
+                                                          TAG_CARD_GAUGE_BUFF_DICE_ABILITY_COLOR})
                     fillZero(gaugeRow, tag);
             }
             drawJewelBar(gaugeRow, s, i, h, tag_ability_gauge_jewel_purple, "gauge_15");
-            if (n == 6) fillZero(gaugeRow, 4);
+            if (n == 6) fillZero(gaugeRow, TAG_CARD_GAUGE_BUFF_DICE_ABILITY_COLOR);
         }
         if (CCZqFont* f = fontOf(layer, name("<text>gageNum_%d", n))) {
             if (h < 1) {

@@ -7,13 +7,14 @@
 #include "RenderBridge/CCZqNode.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "RenderBridge/CCZqUILayer.h"
+#include "Util/AbilityGaugeConstants.h"
 
 namespace gauge {
 
 constexpr const char* kGaugeFile = "spr/gauge.zqspr";
-constexpr int kAbilities = 13;
+constexpr int kAbilities = Max_Ability_Kind;
 constexpr int kSClassGrade = 4;
-constexpr int kPassMoneyDiscount = 11;
+constexpr int kPassMoneyDiscount = Ability_Kind_PassMoney_Discount;
 
 // A control name with the row number (and side) filled in.
 std::string name(const char* fmt, int n);

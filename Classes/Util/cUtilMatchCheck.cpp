@@ -5,13 +5,10 @@
 #include "Scene/cSceneManager.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"
+#include "Util/TurnStates.h"
 #include "Util/cUtil.h"
 
 namespace {
-constexpr int kTurnThrowDice = 5;
-constexpr int kTurnBasecampAttack = 39;
-constexpr int kTurnZombiKingAttack = 45;
-constexpr int kTurnJustOneThrowDice = 68;
 constexpr int kSlots = 4;
 }  // namespace
 
@@ -20,8 +17,8 @@ bool cUtil::IsTurnToCanThrowDice() {
     auto* map = game ? dynamic_cast<cMapBase*>(game->getMapProcess()) : nullptr;
     if (!map) return false;
     const int state = map->getTurnState();
-    return state == kTurnThrowDice || state == kTurnBasecampAttack || state == kTurnZombiKingAttack ||
-           state == kTurnJustOneThrowDice;
+    return state == TURN_STATE_THROW_DICE || state == TURN_STATE_BASECAMP_ATTACK ||
+           state == TURN_STATE_ZOMBIKING_ATTACK || state == TURN_STATE_JUST_ONE_THROW_DICE;
 }
 
 int cUtil::isDualControlConvertPossible() {

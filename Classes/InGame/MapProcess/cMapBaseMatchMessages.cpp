@@ -27,6 +27,7 @@
 #include "Util/StringUtil.h"
 #include "Util/cSoundManager.h"
 #include "Util/cStringTable.h"
+#include "Util/ResultCodes.h"
 #include "Util/cTutorialManager.h"
 #include "Util/cUtil.h"
 #include "engine/Log.h"
@@ -284,7 +285,7 @@ void cMapBase::RECV_SC_RANK_DEFENCE_RESULT(const char* body, int length) {
     auto* result = scene ? dynamic_cast<cResult*>(scene->getChildWithZorderTag(0x400000, 0)) : nullptr;
     cDefenceRP* popup = result ? result->getDefenceRpPopup() : nullptr;
     m_rankDefenceCode = code;
-    if (code == 31) {
+    if (code == RC_SUCCESS) {
         if (cPlayer* me = myPlayer()) me->GetUserInfo()->weekRankScore = score;
         m_rankDefenceScore = score;
         m_resultPlayerData.newRankScore = score;

@@ -11,6 +11,7 @@
 #include "Scene/Patch/KaroPatchManager.h"
 #include "Scene/Patch/KaroPatchManager_Vestan.h"
 #include "Scene/Patch/cPatchScene.h"
+#include "Scene/WorldTour/cWorldTourDataManager.h"
 #include "Scene/cSceneManager.h"
 #include "Script/CScriptMgr.h"
 #include "Script/cScriptSystem.h"
@@ -122,6 +123,7 @@ void cIntroScene::OnStartScene() {
 
     LoadClientData();
     cSceneManager::sharedClass()->UnscheduleCirculationPatchTimer();
+    cWorldTourDataManager::sharedClass()->UnscheduleTravelingArrivalEndTimer();
 
     // Without any splash piece nothing would ever end the chain.
     if (!intro && !logo && !loading) EndLogo(nullptr);

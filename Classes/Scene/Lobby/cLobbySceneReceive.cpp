@@ -49,6 +49,7 @@
 #include "Util/cMessageBox.h"
 #include "Util/cNoticeBox.h"
 #include "Util/cOption.h"
+#include "Util/ResultCodes.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cTutorialManager.h"
 #include "Util/cUtil.h"
@@ -238,7 +239,7 @@ void cLobbyScene::RecvLoginRefused(char* data, int length) {
     const int64_t userId = r.take<int64_t>();
     r.bytes(65);
     if (!r.ok()) return;
-    if (code != 53 && (code < 59 || code > 66)) return;
+    if (code != RC_LOGIN_ACCOUNT_BLOCK && (code < RC_LOGIN_USEBUG || code > RC_LOGIN_TRADEGOLDE)) return;
     cNet::sharedClass()->closeMasterServerSocket();
     cBlockedUserPopup::ShowBlockedUserPopup(userId, code);
 }
@@ -510,23 +511,23 @@ void cLobbyScene::HandleResultCode(int code) {
     const bool seedTicketPopup = popups->getInstantPopupByTag(tagPOPMGR_instant_cSeedTicketPopup) != nullptr;
     if (seedTicketPopup) popups->removeInstantPopupByTag(tagPOPMGR_instant_cSeedTicketPopup);
     // Step 2
-    if (inGuideScript() && (code == 1129 || code == 1277)) return;
+    if (inGuideScript() && (code == RC_ERROR_GET_MAX_GOLD || code == RC_ERROR_GET_MAX_NEWPIECE)) return;
     // Step 3
     const ZqString text = cUtil::GetStringForResultCode(code);
     const SCENE scene = currentScene();
     switch (code) {
-    case 3:
+    case RC_ERROR_CREATE_CHARACTER:
         if (auto* input = dynamic_cast<cNameInputPopup*>(popups->getInstantPopupByTag(tagPOPMGR_instant_cNameInputPopup)))
             input->setInputEnable(true);
         showResultCodeErrorBox(code);
         break;
-    case 6:
+    case RC_ERROR_FREETICKET_CHARACTER_CARD:
         popups->removeInstantPopupByTag(tagPOPMGR_instant_cGotchaRandomItemPopup);
         popups->removeInstantPopupByTag(tagPOPMGR_instant_cFreeRondomBoxChoicePopup);
         cMessageBox::ShowMessageBoxError(text.c_str(), "s1829");
         break;
-    case 17: cMessageBox::ShowMoveInventory(); break;
-    case 18: {
+    case RC_ERROR_NOT_ENOUGH_INVENTORY: cMessageBox::ShowMoveInventory(); break;
+    case RC_ERROR_BUY_ITEM: {
         const _ITEM_INFO* item = g->GetItemInfoForSelectItemUID();
         const int type = item ? item->itemType : -1;
         int desc = 0;
@@ -545,9 +546,9 @@ void cLobbyScene::HandleResultCode(int code) {
         }
         break;
     }
-    case 35:
-    case 37: {
-        const bool send = code == 35;
+    case RC_ERROR_SEND_SPOINT_LIMIT_COUNT:
+    case RC_ERROR_RECV_SPOINT_LIMIT_COUNT: {
+        const bool send = code == RC_ERROR_SEND_SPOINT_LIMIT_COUNT;
         if (CCZqResizablePopupEx* popup =
                 CCZqResizablePopupEx::simplePopup("spr/lobby_gift.zqspr", send ? "alert1" : "alert2", false)) {
             std::string message;
@@ -559,17 +560,17 @@ void cLobbyScene::HandleResultCode(int code) {
         }
         break;
     }
-    case 51:
+    case RC_LOGIN_WITHDRAWAL:
         net->closeMasterServerSocket();
         cMessageBox::ShowMessageWithDrawalRollback();
         break;
-    case 52:
+    case RC_LOGIN_WITHDRAWAL2:
         net->closeMasterServerSocket();
         cMessageBox::ShowMessageWithDrawal2();
         break;
-    case 78:
-    case 90: HandleAutoJoinRetry(code); break;
-    case 98: {
+    case RC_ENTERROOM_NOROOM:
+    case RC_ABUSE_DEFENCE: HandleAutoJoinRetry(code); break;
+    case RC_LOGIN_DISCON: {
         net->removeAllWebView(manager->getCurScene());
         KaroQuillstarSManager::sharedClass()->SendDisconnectLog("RC_LOGIN_DISCON");
         net->closeGameServerSocket();
@@ -580,35 +581,35 @@ void cLobbyScene::HandleResultCode(int code) {
             box->setKeyBackClickedSendCommand("<btn>ok");
         break;
     }
-    case 100: {
+    case RC_SINGLE_MATCH_CREATEROOM: {
         g->setFaildAiMatchStart(true);
         if (const ROOMINFO* room = g->getRoomInfo())
             if (cPlayer* me = g->GetMyPlayerInfoInLobby())
                 net->SendCS_ASK_OUTROOM(room->RoomNum, me->GetUserInfo()->UNum, me->GetUserInfo()->userUID);
         break;
     }
-    case 103: cMessageBox::ShowMessageBoxNotEnoughSkillInventory(); break;
+    case RC_ERROR_NOT_ENOUGH_SKILL_INVENTORY: cMessageBox::ShowMessageBoxNotEnoughSkillInventory(); break;
     case 110:
     case 1272:
     case 1273: showBox6(text); break;
-    case 114:
+    case RC_LOGIN_NOT_ALLOWED_LIST:
         if (!manager->MaintenanceCheckReward()) net->ShowServerMaintenance(nullptr, nullptr);
         break;
     case 1025:
     case 1027:
     case 1028: cMessageBox::ShowMessageBox(6, text.c_str(), ""); break;
-    case 1026: KaroQuillstarSManager::sharedClass()->getFacebookDeleteInviters(); break;
-    case 1078: cMessageBox::ShowMoveInventoryJewel(); break;
-    case 1079:
-    case 1080:
-    case 1081:
-    case 1082:
-    case 1083:
+    case RC_SUCCESS_FACEBOOK_INVITE_REGIEST: KaroQuillstarSManager::sharedClass()->getFacebookDeleteInviters(); break;
+    case RC_ERROR_NOT_ENOUGH_JEWEL_INVENTORY: cMessageBox::ShowMoveInventoryJewel(); break;
+    case RC_ERROR_RPS_NOT_FOUND_CARD:
+    case RC_ERROR_RPS_NOT_CARD:
+    case RC_ERROR_RPS_NOT_RPS_CARD:
+    case RC_ERROR_RPS_NOT_FOUND_PROBABILITY:
+    case RC_ERROR_RPS_REWARD_FAILED:
         popups->instantPopupCloseByTag(tagPOPMGR_instant_RPS_Popup, true);
         cMessageBox::ShowMessageBoxForPopupManager(0, text.c_str(), "");
         break;
-    case 1103:
-    case 1104:
+    case RC_ERROR_RECV_FAIL_OVERCOUNT:
+    case RC_ERROR_RECV_FAIL_ALL:
         manager->BuildIndicator(false);
         g->setLastLimitDateMailUid(-1);
         g->setLastNoLimitMailUid(-1);
@@ -616,22 +617,22 @@ void cLobbyScene::HandleResultCode(int code) {
         if (auto* cube = dynamic_cast<cCubeScene*>(manager->getCurScene())) cube->setRequestMailBox(true);
         cMessageBox::ShowMessageBoxError(text.c_str(), "s1829");
         break;
-    case 1108:
+    case RC_INVALID_ROOM:
         if (auto* room = dynamic_cast<cRoomScene*>(manager->GetSceneBase(SCENE_ROOM)))
             if (roomSeedType() != 4 && roomSeedType() != 5) room->ReceiveOutRoom();
         break;
-    case 1115:
+    case RC_ERROR_SINGLE_MATCH_FAILED:
         if (scene == SCENE_INGAMELOADING || scene == SCENE_INGAME)
             manager->ChangeScene(SCENE_AIMATCH);
         else
             showBox6(text);
         break;
-    case 1121:
+    case RC_ERROR_DAILY_CARD_INVENTORY_FULL:
     case 1122:
         if (cMessageBox* box = cMessageBox::ShowMessageBoxNotAddChild(6, text.c_str(), ""))
             popups->insertOrderPopup(box, popup_order_lobby_daily_error, SCENE_LOBBY, false, false);
         break;
-    case 1150:
+    case RC_ERROR_BUY_ITEM_DAILY_LIMIT_OVER:
         if (scene == SCENE_CHAMPION_LEAGUE || scene == SCENE_JACKPOT_LEAGUE) {
             const std::string later = text.c_str();
             manager->ChangeScene(SCENE_CLASS_SELECT,
@@ -640,7 +641,7 @@ void cLobbyScene::HandleResultCode(int code) {
             showBox6(text);
         }
         break;
-    case 1165: {
+    case RC_ERROR_PERIOD_EXPIRE: {
         const int seed = g->getSelectSeedType();
         if (scene == SCENE_INGAME && (seed == 6 || seed == 4 || seed == 5)) {
             const SCENE target = seed == 6 ? SCENE_CHAMPION_LEAGUE : SCENE_JACKPOT_LEAGUE;
@@ -655,7 +656,7 @@ void cLobbyScene::HandleResultCode(int code) {
         }
         break;
     }
-    case 1237:
+    case RC_ERROR_FAMILY_ALREADY_JOIN:
         if (scene == SCENE_INGAME) {
             cUtil::ShowGuideNoticeIngame(text.c_str(), true, true);
         } else if (cMessageBox* box = cMessageBox::ShowMessageBoxErrorNotAddChild(text.c_str(), "s1829")) {
@@ -666,18 +667,18 @@ void cLobbyScene::HandleResultCode(int code) {
                 popups->insertOrderPopup(box, popup_order_error_popup, -1, false, false);
         }
         break;
-    case 1258:
+    case RC_ERROR_EXIST_RPDEFENCE_BUFF:
         if (cMessageBox* box = cMessageBox::ShowMessageBoxErrorNotAddChild(text.c_str(), "s1829"))
             popups->instantPopupCurSceneAddChild(box, tagPOPUP_MANAGER, false);
         cCloverRPDefence::setIsCloverRPDefenceUse(g->getSelectSeedType(), false);
         break;
-    case 1278:
+    case RC_ERROR_GET_NEWPIECE_OVER:
         if (scene == SCENE_INGAME || seedTicketPopup)
             cNewPieceShop::sharedClass()->setMaxPieceError(true);
         else
             HandleNewPieceWarning(code);
         break;
-    case 1287:
+    case RC_ERROR_ENTERROOM_NOT_FIND_MASTER:
         popups->removeInstantPopupByTag(tagSCENE_LEAGUE_cLeagueMatchingPopup);
         if (g->getSelectSeedType() == 6) manager->ChangeScene(SCENE_CHAMPION_LEAGUE);
         else if (g->getSelectSeedType() == 4 || g->getSelectSeedType() == 5) manager->ChangeScene(SCENE_JACKPOT_LEAGUE);
@@ -700,7 +701,7 @@ void cLobbyScene::HandleAutoJoinRetry(int code) {
         auto* match = dynamic_cast<cMatchScene*>(manager->getCurScene());
         if (match && match->getMulti() == 2) {
             cNet::sharedClass()->SendCS_FRIEND_MATCH();
-        } else if (cPopUpManager::sharedClass()->getInstantPopupByTag(tagALL_cChatUiPopup) && code == 78) {
+        } else if (cPopUpManager::sharedClass()->getInstantPopupByTag(tagALL_cChatUiPopup) && code == RC_ENTERROOM_NOROOM) {
             cMessageBox::ShowMessageBoxForPopupManager(6, "s1080", "");
         } else {
             cNet::sharedClass()->SendCS_ASK_AUTO_MATCH(g->getSelectGameType(), g->getSelectSeedType(),
@@ -720,7 +721,7 @@ void cLobbyScene::HandleAutoJoinRetry(int code) {
 
 void cLobbyScene::HandleOtherResultCode(int code) {
     cGlobal* g = cGlobal::sharedClass();
-    if (code >= 1109 && code <= 1113) {
+    if (code >= RC_ERROR_LIMIT_ENTER_ROOM_CARD && code <= RC_ERROR_LIMIT_EQUIP_SKILL_IN_SEED) {
         cUtil::showDisableEnterRoomPopup(g->getSelectSeedType(), 0, false);
         return;
     }
@@ -728,23 +729,23 @@ void cLobbyScene::HandleOtherResultCode(int code) {
     showResultCodeErrorBox(code);
     cPopUpManager* popups = cPopUpManager::sharedClass();
     switch (code) {
-    case 54:
-    case 55:
-    case 96:
+    case RC_LOGIN_INVALIDCHAN:
+    case RC_LOGIN_REFUSE_ENTERCHAN:
+    case RC_MOVECHAN:
         g->setAutoJoinRoomNum(-1);
         g->setAutoJoinRoomNumUniqueKey(-1);
         g->setAutoCreateRoom(false);
         break;
-    case 102:
+    case RC_ERROR_BUY_SKILL:
         if (auto* gacha = dynamic_cast<cGotchaPopup*>(popups->getInstantPopupByTag(tagPOPMGR_instant_cGotchaPopup)))
             gacha->setGotchaButtonState(true);
         break;
-    case 1120:
+    case RC_ERROR_LIMIT_BUY_EVENT_BUYLIMIT:
         if (cItemShopTabPopup* shop = cItemShopTabPopup::getCurrentScenePopup())
             if (shop->getTabInfo().first == 3) shop->UpdateTab(3, shop->getTabInfo().second);
         break;
-    case 1178: scenes()->BuildIndicator(false); break;
-    case 1269:
+    case RC_ERROR_BUFF_NOT_EXTEND: scenes()->BuildIndicator(false); break;
+    case RC_ERROR_DAILY_BONUS_GAME_IS_OFF:
         DAILY_BONUS_GAME_ON_OFF = 0;
         cDailyBonusGameManager::sharedClass()->UpdateDailyBonusGameTime();
         break;

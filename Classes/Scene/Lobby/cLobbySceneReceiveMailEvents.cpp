@@ -37,6 +37,7 @@
 #include "Util/CNewSignManager.h"
 #include "Util/Data/GlobalGameConstants.h"
 #include "Util/Data/cDataFileManager.h"
+#include "Util/ResultCodes.h"
 #include "Util/GameRuleUtil.h"
 #include "Util/GlobalTags.h"
 #include "Util/Mission/cMissionManager.h"
@@ -61,7 +62,6 @@ constexpr int kTimeLineCountersAt = 22;
 constexpr int kMissionRewardBlock = 201;
 constexpr int kDailyBonusPush = 111;
 constexpr int kDailyBonusAutoPopupByte = 27;
-constexpr int RC_ERROR_DAILY_BONUS_GAME_IS_OFF = 1269;
 constexpr int kReconnectPopupTag = 220;
 constexpr int kCardOpenSize = 47;
 constexpr int kStarsSize = 6;

@@ -29,6 +29,7 @@
 #include "Util/Account/cFriendInfo.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"
+#include "Util/ResultCodes.h"
 #include "Util/cMessageBox.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
@@ -38,7 +39,6 @@
 #include "engine/Log.h"
 
 namespace {
-constexpr int RC_ERROR_DUAL_CONTROL_INTERUPT_SWITCH_DUAL = 1256;
 constexpr size_t kTeamsBody = 33;
 constexpr size_t kReadyBody = 18;
 constexpr size_t kDeckNameBody = 276;

@@ -1,7 +1,9 @@
 #pragma once
-// The world tour data. So far what the patch scene asks of it: Init resets the world tour from the data tables, and the
-// order of that call can be read back.
-class cWorldTourDataManager {
+// The world tour data: Init resets the world tour from the data tables (the order of that call
+// can be read back), the trip's state, and the trip's arrival timer on the engine's scheduler.
+#include "engine/Ref.h"
+
+class cWorldTourDataManager : public engine::Ref {
 public:
     static cWorldTourDataManager* sharedClass();
     static void purgeSharedClass();
@@ -13,6 +15,13 @@ public:
     // The player's world tour travelling state (2: the tour is travelling to its end).
     int GetTravelingWorldTourState() const { return m_travelingState; }
     void SetTravelingWorldTourState(int state) { m_travelingState = state; }
+
+    // The arrival timer: scheduled (replacing a pending one) when a trip starts, to fire once
+    // after the trip's remaining seconds; the intro stops it at every start.
+    void ScheduleTravelingArrivalEndTimer(float seconds);
+    void UnscheduleTravelingArrivalEndTimer();
+    bool isTravelingArrivalEndTimerScheduled() const;
+    void TravelingArrivalEndTimer(float dt);
 
 private:
     cWorldTourDataManager() = default;

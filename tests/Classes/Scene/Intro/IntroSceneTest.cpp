@@ -4,8 +4,34 @@
 
 #include "Scene/Intro/cIntroScene.h"
 #include "Scene/Patch/KaroPatchManager.h"
+#include "Scene/WorldTour/cWorldTourDataManager.h"
+#include "Scene/cSceneManager.h"
+#include "Util/Account/cGlobal.h"
+#include "engine/Director.h"
 
 namespace {
+
+// Every start of the intro stops the world tour's arrival timer of an earlier session.
+TEST(IntroScene, TheStartStopsTheWorldToursArrivalTimer) {
+    engine::Director::getInstance();
+    cWorldTourDataManager* tour = cWorldTourDataManager::sharedClass();
+    tour->ScheduleTravelingArrivalEndTimer(600.0f);
+    ASSERT_TRUE(tour->isTravelingArrivalEndTimerScheduled());
+    cIntroScene* intro = cIntroScene::node();
+    ASSERT_NE(intro, nullptr);
+    intro->OnStartScene();
+    EXPECT_FALSE(tour->isTravelingArrivalEndTimerScheduled());
+    // Scheduled again, it fires once after its time and stops itself.
+    tour->ScheduleTravelingArrivalEndTimer(1.0f);
+    for (int i = 0; i < 10; ++i) engine::Director::getInstance()->mainLoop(0.05f);  // 0.5 s
+    EXPECT_TRUE(tour->isTravelingArrivalEndTimerScheduled());
+    for (int i = 0; i < 20; ++i) engine::Director::getInstance()->mainLoop(0.05f);  // 1.5 s
+    EXPECT_FALSE(tour->isTravelingArrivalEndTimerScheduled());
+    cWorldTourDataManager::purgeSharedClass();
+    cSceneManager::purgeSharedClass();
+    cGlobal::purgeSharedClass();
+    engine::Director::destroyInstance();
+}
 
 TEST(IntroScene, SizesNeverReadSmallerForALargerSize) {
     struct Case {
