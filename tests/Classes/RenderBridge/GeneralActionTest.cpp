@@ -23,7 +23,7 @@ using namespace nodestest;
 
 namespace {
 
-const char* const kDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+const char* const kDejaVu = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
 
 class GeneralActionTest : public NodesTest {
 protected:

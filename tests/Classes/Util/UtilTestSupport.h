@@ -13,9 +13,9 @@
 
 namespace utiltest {
 
-constexpr const char* kSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-constexpr const char* kSansBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-constexpr const char* kMono = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
+const char* const kSans = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
+const char* const kSansBold = testsupport::fixturePath("/fonts/DejaVuSans-Bold.ttf");
+const char* const kMono = testsupport::fixturePath("/fonts/DejaVuSansMono.ttf");
 
 class ContentRoot {
 public:

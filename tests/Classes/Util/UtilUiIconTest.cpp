@@ -315,7 +315,7 @@ TEST_F(UtilUiIconTest, ATreasureRewardNamesItsItemAndCurrenciesOneALine) {
     EXPECT_EQ(cUtil::GetTreasureRewardNameText(1, 2), "Sword\n300 rubies\n");
     EXPECT_EQ(cUtil::GetTreasureRewardNameText(1, 3), "5 rubies\n7 rubies");
     EXPECT_EQ(cUtil::GetTreasureRewardNameText(9, 9), "");
-    CCZqFont* label = CCZqFont::fontWithFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 12);
+    CCZqFont* label = CCZqFont::fontWithFile(testsupport::fixturePath("/fonts/DejaVuSans.ttf"), 12);
     ASSERT_NE(label, nullptr);
     cUtil::AddTreasureRewardName(label, 1, 2);
     EXPECT_EQ(label->getText().str(), "Sword\n300 rubies\n");

@@ -78,7 +78,7 @@ protected:
         feature(LOCALIZE_MORVANE_FUNCID_PK_VVIP, true);
         // The start-up names its own font; the labels here use a system one.
         savedFont = CCZqUILayer::s_defaultFontName;
-        CCZqUILayer::s_defaultFontName = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+        CCZqUILayer::s_defaultFontName = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
     }
     void TearDown() override {
         link.stop();

@@ -51,7 +51,7 @@ protected:
         ZqFileUtils::Reset();
         ZqFileUtils::SetResourcePath(::testsupport::fixturePath("/commonpopups/"));
         m_font = CCZqUILayer::s_defaultFontName;
-        CCZqUILayer::s_defaultFontName = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+        CCZqUILayer::s_defaultFontName = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
         engine::Director::getInstance();
         // A loaded table: keys it lacks show as themselves.
         cStringTable::sharedClass()->setEntries({{"v59_1005", "You got ##num## gold"}, {"v59_1033", "##VALUE## diamonds"}});

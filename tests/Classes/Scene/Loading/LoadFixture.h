@@ -112,7 +112,7 @@ protected:
         cGlobal::sharedClass()->GetMyPlayerInfoInLobby()->SetPlayerNum(1);
         setWorkers(2);
         savedFont = CCZqUILayer::s_defaultFontName;
-        CCZqUILayer::s_defaultFontName = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+        CCZqUILayer::s_defaultFontName = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
     }
     void TearDown() override {
         link.stop();

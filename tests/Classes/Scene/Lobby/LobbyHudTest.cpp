@@ -71,7 +71,7 @@
 namespace {
 
 constexpr int kHiddenShopRequest = 6181;
-constexpr const char* kSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+const char* const kSans = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
 constexpr int64_t kUserId = 4242;
 
 template <class T>

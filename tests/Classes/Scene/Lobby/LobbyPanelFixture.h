@@ -232,7 +232,7 @@ inline void writeLayouts(const testsupport::TempDir& dir) {
 class LobbyPanelTest : public ::testing::Test {
 protected:
     static constexpr int64_t kNow = 1700000000;
-    static constexpr const char* kTestFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    static inline const char* const kTestFont = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
 
     void SetUp() override {
         reset();

@@ -111,7 +111,7 @@ protected:
         cMatchScene::s_lastMapKindChecked = false;
         cMapSelectLayer::s_clock = [this] { return clock; };
         savedFont = CCZqUILayer::s_defaultFontName;
-        CCZqUILayer::s_defaultFontName = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+        CCZqUILayer::s_defaultFontName = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
     }
     void TearDown() override {
         link.stop();

@@ -287,7 +287,7 @@ inline INSTANT_PRICE_INFO row(int seed, int oddEven, int withdraw, int dbl) {
 class RoomTest : public ::testing::Test {
 protected:
     static constexpr int64_t kNow = 1700000000;
-    static constexpr const char* kTestFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    static inline const char* const kTestFont = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
 
     void SetUp() override {
         reset();
