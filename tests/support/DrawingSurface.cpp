@@ -28,7 +28,7 @@ struct Suspended {
 };
 Suspended g_suspended;
 
-void skipWithoutContext() { GTEST_SKIP() << "no EGL context: " << host::EglView::lastError(); }
+void skipWithoutContext() { GAME_SKIP_WITHOUT_GL(host::EglView::lastError()); }
 
 EGLDisplay g_sharedDisplay = EGL_NO_DISPLAY;
 
@@ -58,6 +58,11 @@ void closeSharedDisplay() {
 }
 
 }  // namespace
+
+bool contextRequired() {
+    const char* required = std::getenv("GAME_TEST_REQUIRE_GL");
+    return required && *required && std::strcmp(required, "0") != 0;
+}
 
 ::testing::AssertionResult isColor(const uint8_t rgba[4], int r, int g, int b) {
     if (std::abs(rgba[0] - r) <= 2 && std::abs(rgba[1] - g) <= 2 && std::abs(rgba[2] - b) <= 2)

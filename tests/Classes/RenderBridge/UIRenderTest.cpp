@@ -9,6 +9,7 @@
 #include "engine/RenderTexture.h"
 #include "engine/TextureCache.h"
 #include "host/EglView.h"
+#include "support/DrawingSurface.h"
 
 using namespace uitest;
 
@@ -21,7 +22,7 @@ protected:
     void SetUp() override {
         UITest::SetUp();
         m_view = host::EglView::create("ui-test", kWidth, kHeight);
-        if (!m_view) GTEST_SKIP() << "no EGL context: " << host::EglView::lastError();
+        if (!m_view) GAME_SKIP_WITHOUT_GL(host::EglView::lastError());
         m_view->retain();
         m_view->setDesignResolutionSize(kWidth, kHeight, engine::ResolutionPolicy::EXACT_FIT);
         director()->setLogicalWorldSize(engine::Size(kWidth, kHeight));
