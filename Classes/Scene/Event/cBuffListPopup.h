@@ -1,7 +1,7 @@
 #pragma once
 // The account-buff list popup, which can be open above any scene and so receives every
-// message itself. (So far its receiver, which keeps what it was offered; the popup and the
-// messages it acts on come with the buff screens.)
+// message itself. (Its receiver keeps what it was offered; the popup draws nothing and acts on
+// no message.)
 class cBuffListPopup {
 public:
     static void OnReceive(char* data, int id, int length);

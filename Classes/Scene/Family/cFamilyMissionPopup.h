@@ -1,7 +1,7 @@
 #pragma once
 // The family mission popup, which can be open above any scene and so receives every
-// message itself. (So far its receiver, which keeps what it was offered; the popup and the
-// messages it acts on come with the family screens.)
+// message itself. (Its receiver keeps what it was offered; the popup draws nothing and acts on
+// no message.)
 class cFamilyMissionPopup {
 public:
     static void OnReceive(char* data, int id, int length);

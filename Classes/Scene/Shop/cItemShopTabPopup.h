@@ -1,7 +1,7 @@
 #pragma once
-// The item shop popup (a child of the current scene under tag 156). (So far its main and sub
-// tab, the tab refresh the buy-count updates ask for, and whether a package may be listed;
-// its tab pages come with the shop screens.)
+// The item shop popup (a child of the current scene under tag 156): its main and sub tab, the
+// tab refresh the buy-count updates ask for, and whether a package may be listed. It draws no
+// tab pages.
 #include <utility>
 
 #include "engine/Node.h"
@@ -35,8 +35,8 @@ public:
     // (not while a reconnect holds the scene) and the package and buy popups close.
     void refreshPackageList();
     int getRefreshPackageCount() const { return m_refreshPackageCount; }
-    // On the dia tab (1, 6): the rows read their event info again. (The rows come with the shop
-    // screens; so far the refreshes are counted.)
+    // On the dia tab (1, 6): the rows read their event info again. (No rows are drawn; the
+    // refreshes are counted.)
     void refreshDiaShopItems();
     int getRefreshDiaCount() const { return m_refreshDiaCount; }
     // The piece tab's (3) purchase ended: with the new buy counts (true) or with the purchase
@@ -53,8 +53,8 @@ public:
     // decides by its on/off state.
     static bool isListablePackage(int itemId);
 
-    // The shop can be open above any scene, so it receives every message itself. (So far it
-    // keeps what it was offered; the shop's own messages come with the shop screens.)
+    // The shop can be open above any scene, so it receives every message itself. (It keeps
+    // what it was offered and acts on none of the shop's own messages.)
     static void OnReceive(char* data, int id, int length);
     static int getReceiveCount() { return s_receiveCount; }
     static int getLastReceiveID() { return s_lastReceiveID; }

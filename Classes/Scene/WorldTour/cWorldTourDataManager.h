@@ -1,5 +1,5 @@
 #pragma once
-// The world tour data. So far what the patch scene asks of it: Init resets the world tour from the data tables, and the
+// The world tour data, as the patch scene drives it: Init resets the world tour from the data tables, and the
 // order of that call can be read back.
 class cWorldTourDataManager {
 public:

@@ -151,7 +151,7 @@ TEST_F(GeneralActionTest, ALocalJumpPeaksOncePerJumpAndEndsAtItsDelta) {
     EXPECT_NEAR(n->getPosition().y, 120, 0.01);
 }
 
-TEST_F(GeneralActionTest, RecursiveFadesReachTheWholeTreeAndReverseAsSpecified) {
+TEST_F(GeneralActionTest, RecursiveFadesReachTheWholeTreeAndReverseIntoAPlainFadeOut) {
     engine::Node* parent = node();
     engine::Node* child = engine::Node::create();
     parent->addChild(child);
