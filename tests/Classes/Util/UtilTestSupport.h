@@ -10,6 +10,7 @@
 #include "Util/cStringTable.h"
 #include "support/TempDir.h"
 #include "zqrender/ZqFileUtils.h"
+#include "support/TestRoot.h"
 
 namespace utiltest {
 
@@ -20,12 +21,12 @@ const char* const kMono = testsupport::fixturePath("/fonts/DejaVuSansMono.ttf");
 class ContentRoot {
 public:
     ContentRoot() {
-        ZqFileUtils::Reset();
+        testsupport::resetFileUtils();
         ZqFileUtils::SetIsPopupNotify(false);
         ZqFileUtils::SetResourcePath(m_dir.path().c_str());
         ZqFileUtils::SetAppSupportPath(m_dir.path().c_str());
     }
-    ~ContentRoot() { ZqFileUtils::Reset(); }
+    ~ContentRoot() { testsupport::resetFileUtils(); }
     void put(const std::string& name, const std::string& bytes) const {
         m_dir.write(name, bytes);
         ZqFileUtils::ClearSearchPath();

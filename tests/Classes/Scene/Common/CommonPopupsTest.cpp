@@ -27,6 +27,7 @@
 #include "Util/cStringTable.h"
 #include "engine/Director.h"
 #include "zqrender/ZqFileUtils.h"
+#include "support/TestRoot.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ class CommonPopups : public ::testing::Test {
 protected:
     void SetUp() override {
         reset();
-        ZqFileUtils::Reset();
+        testsupport::resetFileUtils();
         ZqFileUtils::SetResourcePath(::testsupport::fixturePath("/commonpopups/"));
         m_font = CCZqUILayer::s_defaultFontName;
         CCZqUILayer::s_defaultFontName = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
@@ -66,7 +67,7 @@ protected:
         cCurrencyDirectNoticePopup::PendingList().clear();
         cCurrencyDirectNoticePopup::setIsDirectCurrency(false);
         reset();
-        ZqFileUtils::Reset();
+        testsupport::resetFileUtils();
         CCZqUILayer::s_defaultFontName = m_font;
     }
     static void reset() {

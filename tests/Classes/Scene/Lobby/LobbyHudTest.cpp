@@ -67,6 +67,7 @@
 #include "support/SceneTransition.h"
 #include "support/TempDir.h"
 #include "zqrender/ZqFileUtils.h"
+#include "support/TestRoot.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ protected:
         engine::FileUtils::getInstance()->setWritablePath(dir.path());
         engine::UserDefault::destroyInstance();
         engine::Director::getInstance();
-        ZqFileUtils::Reset();
+        testsupport::resetFileUtils();
         ZqFileUtils::SetResourcePath(::testsupport::fixturePath("/utilnotice/"));
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/lobbyhud/"));
         engine::UserDefault::getInstance()->setStringForKey("co_PieceAlert_Warning_Cycle", "0");
@@ -146,7 +147,7 @@ protected:
         CScriptMgr::purgeSharedClass();
         CLua::release();
         engine::Director::destroyInstance();
-        ZqFileUtils::Reset();
+        testsupport::resetFileUtils();
         DAILY_BONUS_GAME_ON_OFF = 0;
     }
 

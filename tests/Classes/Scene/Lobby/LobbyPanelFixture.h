@@ -34,6 +34,7 @@
 #include "support/SceneTransition.h"
 #include "support/TempDir.h"
 #include "zqrender/ZqFileUtils.h"
+#include "support/TestRoot.h"
 
 namespace lobbypanel {
 
@@ -237,7 +238,7 @@ protected:
     void SetUp() override {
         reset();
         engine::Director::getInstance();
-        ZqFileUtils::Reset();
+        testsupport::resetFileUtils();
         ZqFileUtils::SetResourcePath(::testsupport::fixturePath("/utilnotice/"));
         writeLayouts(dir);
         {
@@ -294,7 +295,7 @@ protected:
         CScriptMgr::purgeSharedClass();
         CLua::release();
         engine::Director::destroyInstance();
-        ZqFileUtils::Reset();
+        testsupport::resetFileUtils();
     }
 
     USERINFO* me() { return g->GetMyPlayerInfoInLobby()->GetUserInfo(); }

@@ -47,6 +47,7 @@
 #include "support/SceneTransition.h"
 #include "support/TempDir.h"
 #include "zqrender/ZqFileUtils.h"
+#include "support/TestRoot.h"
 
 namespace matchtest {
 
@@ -82,7 +83,7 @@ protected:
         g->setDeviceClock([this] { return now; });
         gDataFileMan = cDataFileManager::sharedClass();  // as the start-up sets it
         mapres::setPackSource(&packs);
-        ZqFileUtils::Reset();
+        testsupport::resetFileUtils();
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/matching"));
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/popups"));
         ZqFileUtils::ClearSearchPath();
@@ -140,7 +141,7 @@ protected:
         CLua::release();
         engine::Director::destroyInstance();
         engine::UserDefault::destroyInstance();
-        ZqFileUtils::Reset();
+        testsupport::resetFileUtils();
     }
 
     static USERINFO* me() { return cGlobal::sharedClass()->GetMyPlayerInfoInLobby()->GetUserInfo(); }

@@ -45,6 +45,7 @@
 #include "support/SceneTransition.h"
 #include "support/TempDir.h"
 #include "zqrender/ZqFileUtils.h"
+#include "support/TestRoot.h"
 
 namespace roomtest {
 
@@ -296,7 +297,7 @@ protected:
         gGlobal = g;
         g->setDeviceClock([this] { return clock; });
         loadTables();
-        ZqFileUtils::Reset();
+        testsupport::resetFileUtils();
         writeLayouts(dir, roomScreen());
         {
             std::ifstream font(kTestFont, std::ios::binary);
@@ -355,7 +356,7 @@ protected:
         cStringTable::purgeSharedClass();
         engine::Director::destroyInstance();
         engine::UserDefault::destroyInstance();
-        ZqFileUtils::Reset();
+        testsupport::resetFileUtils();
     }
 
     void loadTables() {
