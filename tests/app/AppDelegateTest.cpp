@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "AppDelegate.h"
+#include "SdkBridgeReset.h"
 #include "Scene/League/cTreasureInGameScene.h"
 #include "Scene/Patch/KaroPatchManager.h"
 #include "Scene/Patch/cPatchScene.h"
@@ -100,6 +101,7 @@ protected:
         KaroPatchManager::getInstance()->release();
         hostLoop->shutdown();
         hostLoop.reset();
+        apptest::releaseSdkBridge();
         testsupport::resetFileUtils();
     }
     // Goes away for the given seconds while the scene is current, and comes back.

@@ -31,6 +31,7 @@ Suspended g_suspended;
 void skipWithoutContext() { GAME_SKIP_WITHOUT_GL(host::EglView::lastError()); }
 
 EGLDisplay g_sharedDisplay = EGL_NO_DISPLAY;
+EGLContext g_sharedContext = EGL_NO_CONTEXT;
 
 // Terminating unloads the driver; its data would then no longer hold the driver's live blocks,
 // and the exit-time leak scan would report them as lost. Every library loaded now stays.
@@ -77,10 +78,19 @@ host::EglView* DrawingSurface::shared() {
         if (!made) return made;
         made->retain();  // kept for the program: caches hold its GL objects
         g_sharedDisplay = eglGetCurrentDisplay();
+        g_sharedContext = eglGetCurrentContext();
         std::atexit(closeSharedDisplay);
         return made;
     }();
     resume();
+    // A test that made a view of its own left its context current, and the engine's caches may
+    // hold that context's programs and textures: the shared context comes back with empty caches.
+    if (view && eglGetCurrentContext() != g_sharedContext) {
+        view->makeCurrent();
+        engine::TextureCache::destroyInstance();
+        engine::GLProgramCache::destroyInstance();
+        engine::GL::invalidateStateCache();
+    }
     return view;
 }
 

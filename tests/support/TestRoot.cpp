@@ -79,11 +79,13 @@ void resetFileUtils() {
 
 void installTestRoot() {
     const std::string& root = testRoot();
-    // Before anything reads them (the GL driver keeps a shader cache under the home folder).
+    // Before anything reads them.
     setenv("HOME", (root + "home").c_str(), 1);
     setenv("XDG_CACHE_HOME", (root + "home/.cache").c_str(), 1);
     setenv("XDG_CONFIG_HOME", (root + "home/.config").c_str(), 1);
     setenv("XDG_DATA_HOME", (root + "home/.local/share").c_str(), 1);
+    // The GL driver's shader cache would be written into the home folder, which each test empties.
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
     restoreFileRoots();
     ::testing::UnitTest::GetInstance()->listeners().Append(new EmptyRootBetweenTests);
 }
