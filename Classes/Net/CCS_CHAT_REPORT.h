@@ -1,7 +1,7 @@
 #pragma once
 // The chat-report request (2926), built whole by the chat screen and sent unchanged by
 // cNet::SendCS_CHAT_REPORT: the 134-byte report record, then the room's chat log as a
-// counted text. (So far the message itself; which lines make the log is the chat screen's.)
+// counted text. (The message itself; which lines make the log is the chat screen's choice.)
 #include <cstdint>
 
 #include "Net/CCommMsg.h"

@@ -123,7 +123,7 @@ enum eNET_PACKET_ID : int {
     CS_CHAGE_ITEMMODIFYINFO = 3227,
     CS_ASK_LOGIN_FRIENDINFO = 3228,
     CS_THEMEPARK_GATE_SELECT = 5000,
-    CS_LOGIN_STEP1 = 6003,                   // login-stage requests whose bodies are still to come
+    CS_LOGIN_STEP1 = 6003,                   // login-stage requests: only their ids are used
     CS_LOGIN_STEP2 = 6004,
     CS_ASK_TUTORIAL_SKIP = 6018,
     CS_ASK_CUBE_ASSEMBLY_BEGIN = 6021,

@@ -20,6 +20,7 @@
 #include "Util/Account/PlayerRecords.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"
+#include "Util/PercentEncode.h"
 #include "Util/cMessageBox.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
@@ -43,25 +44,6 @@ QVXResult readResult(const std::string& json) {
     QVXResult result;
     result.jsonParse(json.c_str());
     return result;
-}
-
-// Percent-encodes everything but the unreserved characters, so no value can add or change a
-// field of the form.
-std::string formEncode(const std::string& value) {
-    static const char* const kHex = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(value.size() * 3);
-    for (unsigned char c : value) {
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-            c == '_' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        }
-    }
-    return out;
 }
 
 // The first max bytes of text, backed off so no UTF-8 sequence is split.
@@ -259,9 +241,9 @@ std::string CQuillstarCallBack::MakeReportBody(int kind, int64_t code, const std
                                                const std::string& pid) {
     const std::string errMsg = cutUtf8("Func : " + function + "\nErrMsg : " + message, kErrMsgLength);
     const std::string build = cUtil::GetVersionName(true, true).c_str();
-    return "OS=AOS&VERSION=63&BUILDNUM=" + formEncode(build) + "&KIND=" + std::to_string(kind) +
-           "&ERRORCODE=" + std::to_string(code) + "&ERRMSG=" + formEncode(errMsg) + "&CID=" + formEncode(cid) +
-           "&PID=" + formEncode(pid);
+    return "OS=AOS&VERSION=63&BUILDNUM=" + percentEncode(build) + "&KIND=" + std::to_string(kind) +
+           "&ERRORCODE=" + std::to_string(code) + "&ERRMSG=" + percentEncode(errMsg) + "&CID=" + percentEncode(cid) +
+           "&PID=" + percentEncode(pid);
 }
 
 void CQuillstarCallBack::QuillstarSAuthErrorSendLog(int kind, int64_t code, const char* message,

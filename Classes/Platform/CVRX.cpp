@@ -17,6 +17,7 @@
 #include "Scene/Popup/cWebViewPopup.h"
 #include "Scene/Social/cSNSManager.h"
 #include "Util/CLocalizeManager.h"
+#include "Util/PercentEncode.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
@@ -169,21 +170,7 @@ bool CVRX::hasValidAppSecret() {
     return true;
 }
 
-std::string CVRX::percentEncode(const std::string& value) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(value.size());
-    for (unsigned char c : value) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out;
-}
+std::string CVRX::percentEncode(const std::string& value) { return ::percentEncode(value); }
 
 std::string CVRX::replaceAll(std::string text, const std::string& placeholder, const std::string& value) {
     if (placeholder.empty()) return text;

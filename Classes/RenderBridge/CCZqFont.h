@@ -58,7 +58,7 @@ public:
     // ---- text ----
     virtual void setText(const char* text);
     virtual const ZqString& getText() const { return m_strText; }
-    // Shows text, or as much of it as fits in width followed by suffix (see the source).
+    // Shows text, or its longest UTF-8 prefix that fits in width followed by suffix.
     virtual void setTextCanonical(const char* text, float width, const char* suffix);
     const ZqString& getOriginalText() const { return m_strOriText; }
     // Only with a font.

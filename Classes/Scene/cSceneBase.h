@@ -136,7 +136,7 @@ public:
     void SetInforButtonEnable(bool on);
     void SetSocialPointTime();
     void UpdateSocialPointTime(float dt);
-    // The bar's button presses (the shop entries come with the item shop).
+    // The bar's button presses (the shop entries are the item shop's, not handled here).
     void OnInforCommnad(engine::Node* node, void* command);
     CCZqUILayer* getBG() const;
     CCZqUILayer* getInfor() const;

@@ -256,6 +256,6 @@ void cSceneBase::UpdateFamInviteIconDisableSchedule(bool on, long long seconds) 
 
 void cSceneBase::setFaminviteIconDisable(float) {
     unschedule(&cSceneBase::setFaminviteIconDisable);
-    // Recording the seen invitations' expiry comes with the family manager's received list.
+    // The seen invitations' expiry is not recorded: the family manager keeps no received list.
     cFamilyManager::sharedClass()->RefreshFamilyInviteBubble();
 }

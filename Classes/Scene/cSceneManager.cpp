@@ -511,7 +511,7 @@ void cSceneManager::ChangeSceneForScript(SCENE id, int first, int second, const 
     }
     cGlobal* global = cGlobal::sharedClass();
     if (id == SCENE_LOBBY && first == 1) {
-        // The mail box's gift tab comes with the mail screens.
+        // The mail box's gift tab is not built: the request is logged.
         engine::log("cSceneManager: the mail box on its gift tab is not built here");
     }
     if (id == SCENE_LOBBY && m_curSceneID == SCENE_LOBBY) {

@@ -157,8 +157,8 @@ public:
     bool getVisibleServerNotice() const { return m_bVisibleServerNotice; }
     // A system notice cut to whole UTF-8 characters ending within the first 249 bytes.
     static std::string CutSystemNotice(const std::string& text);
-    // The notice last taken off the queue to be shown, and how many were; the rolling notice
-    // boxes that show them come with the shell's notice boxes.
+    // The notice last taken off the queue to be shown, and how many were; no rolling notice box
+    // draws them.
     struct ShownNotice {
         int kind = -1;
         std::string text;

@@ -187,8 +187,8 @@ void cSceneManager::ShowServerMessage() {
         default:
             return;
     }
-    // The rolling notice boxes come with the shell's notice boxes; until then the notice is
-    // kept as the one last shown.
+    // No rolling notice box draws the notice: it is kept as the one last shown.
+    //
     ++m_shownNoticeCount;
 }
 

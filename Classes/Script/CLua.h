@@ -4,7 +4,7 @@
 // values. It is the engine's registered script engine while it exists, so the UI layer's ".lua"
 // commands and script timers reach it through the engine.
 //
-// So far it holds what the toolkit and the shell call: the folder, running a file, calling a
+// It holds what the toolkit and the shell call: the folder, running a file, calling a
 // function of a file or a global function, and the engine's script-engine operations.
 #include <string>
 #include <vector>

@@ -1,9 +1,9 @@
 #pragma once
-// The running script system (g_pScriptSystem, null while no script runs). So far what the popups
-// and the account model ask of it: whether an out-of-game script shows its layer and of which
-// kind (kind 3 is the jewel and card tutorial), whether any script layer is active, and the two
-// calls the message boxes make into a main script. The scripts themselves come with the script
-// system's own work; without a main script both calls do nothing.
+// The running script system (g_pScriptSystem, null while no script runs): what the popups and
+// the account model ask of it: whether an out-of-game script shows its layer and of which kind
+// (kind 3 is the jewel and card tutorial), whether any script layer is active, and the two
+// calls the message boxes make into a main script. It runs no scripts of its own; without a
+// main script both calls do nothing.
 #include <map>
 #include <string>
 

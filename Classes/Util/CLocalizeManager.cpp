@@ -17,6 +17,7 @@
 #include "Util/Data/GlobalGameConstants.h"
 #include "Util/cStaticScheduler.h"
 #include "engine/Log.h"
+#include "Util/PercentEncode.h"
 #include "zqrender/ZqBase64.h"
 #include "zqrender/ZqFileUtils.h"
 
@@ -31,23 +32,6 @@ std::string withSlash(std::string s) {
 void replaceAll(std::string& text, const std::string& from, const std::string& to) {
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);
-}
-
-// Every value pasted into an address is percent-encoded (unreserved characters stay).
-std::string percentEncode(const std::string& value) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : value) {
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
-            c == '.' || c == '~') {
-            out += char(c);
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out;
 }
 
 // The own SNS user id, empty without a lobby player record.

@@ -8,6 +8,7 @@
 #include "Util/SafeFormat.h"
 #include "Util/cStringTable.h"
 #include "engine/Log.h"
+#include "zqrender/ZqBase64.h"
 #include "zqrender/ZqFileUtils.h"
 
 // --- placeholders ---
@@ -333,37 +334,50 @@ int base64Digit(char c) {
     const char* p = c ? std::strchr(kBase64Alphabet, c) : nullptr;
     return p ? static_cast<int>(p - kBase64Alphabet) : -1;
 }
+
+unsigned char reverseBits(unsigned char value, int bits) {
+    unsigned char out = 0;
+    for (int b = 0; b < bits; ++b)
+        if (value & (1u << b)) out |= static_cast<unsigned char>(1u << (bits - 1 - b));
+    return out;
+}
+
+// The variant reads the bits the other way round from the standard coding (mbed TLS's, through
+// the render library): with each byte's bits reversed, the standard coding gives the variant's
+// digits with their six bits reversed, and its padding is dropped. False for a character
+// outside the alphabet.
+bool flipDigits(std::string& text) {
+    for (char& c : text) {
+        const int digit = base64Digit(c);
+        if (digit < 0) return false;
+        c = kBase64Alphabet[reverseBits(static_cast<unsigned char>(digit), 6)];
+    }
+    return true;
+}
 }  // namespace
 
 bool base64encoding(const char* data, int n, std::string& out) {
     if (!data || n < 1) return false;
+    std::string bytes(data, static_cast<size_t>(n));
+    for (char& c : bytes) c = static_cast<char>(reverseBits(static_cast<unsigned char>(c), 8));
     std::string text;
-    text.reserve(static_cast<size_t>(n) / 3 * 4 + 4);
-    for (int i = 0; i < n; i += 3) {
-        const int bytes = std::min(3, n - i);
-        uint32_t v = 0;
-        for (int k = 0; k < bytes; ++k) v |= static_cast<uint32_t>(static_cast<unsigned char>(data[i + k])) << (8 * k);
-        for (int d = 0; d < bytes + 1; ++d) text += kBase64Alphabet[(v >> (6 * d)) & 63];
-    }
+    if (!ZqBase64::Encode(bytes.data(), bytes.size(), text)) return false;
+    while (!text.empty() && text.back() == '=') text.pop_back();
+    if (!flipDigits(text)) return false;
     out.swap(text);
     return true;
 }
 
 bool base64decoding(const char* s, int n, std::vector<char>& out) {
     if (!s || n < 1 || n % 4 == 1) return false;
-    std::vector<char> bytes;
-    bytes.reserve(static_cast<size_t>(n) / 4 * 3 + 2);
-    for (int i = 0; i < n; i += 4) {
-        const int digits = std::min(4, n - i);
-        uint32_t v = 0;
-        for (int d = 0; d < digits; ++d) {
-            const int x = base64Digit(s[i + d]);
-            if (x < 0) return false;
-            v |= static_cast<uint32_t>(x) << (6 * d);
-        }
-        for (int k = 0; k < digits - 1; ++k) bytes.push_back(static_cast<char>((v >> (8 * k)) & 0xFF));
-    }
-    out.swap(bytes);
+    std::string text(s, static_cast<size_t>(n));
+    if (!flipDigits(text)) return false;
+    text.append((4 - text.size() % 4) % 4, '=');
+    std::vector<unsigned char> bytes;
+    if (!ZqBase64::Decode(text.data(), text.size(), bytes)) return false;
+    std::vector<char> decoded(bytes.size());
+    for (size_t i = 0; i < bytes.size(); ++i) decoded[i] = static_cast<char>(reverseBits(bytes[i], 8));
+    out.swap(decoded);
     return true;
 }
 

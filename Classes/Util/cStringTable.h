@@ -39,8 +39,8 @@ public:
     // --- lookups ---
     ZqString getText(const char* key) const;
     _stringTableData* getTableData(const char* key) const;
-    // A new font node for the key (see the source for the exact rules); null for a null key or
-    // when no font can be opened. A zero box means no layout box.
+    // A new font node with the key's entry (font, text, box, look), else the key in the default
+    // font; null for a null key or when no font can be opened. A zero box means no layout box.
     CCZqFontEx* getFont(const char* key, const engine::Size& box, int fitMode, float scale);
     engine::Color4B getFontColor(const char* key) const;
     engine::Color3B getFontColor3B(const char* key) const;

@@ -7,8 +7,8 @@
 //   styles      u16 count, then count × 20-byte style record
 //   entries     u32 count, then count × (u8 key length, key, 15-byte entry record)
 // Entry record: +0 u32 text index, +4 rgba, +8 u16 style index, +10 u16 font size, +12 u8 font
-// name index, +13 u8 horizontal, +14 u8 vertical alignment. Indices count in what all blocks
-// so far have added.
+// name index, +13 u8 horizontal, +14 u8 vertical alignment. Indices count in what all earlier
+// blocks have added.
 //
 // Older (no magic): entries to the end, nine fields each, strings as u32 length + bytes: key,
 // text, font file (under "font/"), u32 size, horizontal and vertical alignment letters, and

@@ -1,7 +1,7 @@
 #pragma once
-// The tutorial list popup, from which a player starts any tutorial again. (So far its layout as
-// the instant popup of the channel selection and its exit; the tutorial slots come with the
-// tutorial list's own work.)
+// The tutorial list popup, from which a player starts any tutorial again: its layout as the
+// instant popup of the channel selection and its exit. It shows no tutorial slots.
+//
 #include "RenderBridge/CCZqPopupEx.h"
 
 class cTutorialPopup : public CCZqPopupEx {

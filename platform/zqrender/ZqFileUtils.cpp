@@ -49,6 +49,14 @@ bool isSafeRelative(const char* path) {
     return true;
 }
 
+std::string unsetRoot(State& s, UnsetRoot which, const char* name) {
+    if (!(s.unsetReported & which)) {
+        s.unsetReported |= which;
+        engine::logError("ZqFileUtils: the %s is not set; nothing is read or written there", name);
+    }
+    return "/dev/null/";
+}
+
 }  // namespace zqfile
 
 using zqfile::state;
@@ -114,22 +122,28 @@ std::string ZqFileUtils::GetResourcePath() {
 void ZqFileUtils::SetAppSupportPath(const char* path) {
     std::lock_guard<std::mutex> lock(state().mutex);
     state().appSupport = zqfile::asFolder(path);
+    state().unsetReported &= ~unsigned(zqfile::kAppSupportRoot);
 }
 std::string ZqFileUtils::GetAppSupportPath() {
     std::lock_guard<std::mutex> lock(state().mutex);
-    return state().appSupport;
+    zqfile::State& s = state();
+    return s.appSupport.empty() ? zqfile::unsetRoot(s, zqfile::kAppSupportRoot, "app support path") : s.appSupport;
 }
 void ZqFileUtils::SetTmpPath(const char* path) {
     std::lock_guard<std::mutex> lock(state().mutex);
     state().tmp = zqfile::asFolder(path);
+    state().unsetReported &= ~unsigned(zqfile::kTmpRoot);
 }
 std::string ZqFileUtils::GetTmpPath() {
     std::lock_guard<std::mutex> lock(state().mutex);
-    return state().tmp;
+    zqfile::State& s = state();
+    return s.tmp.empty() ? zqfile::unsetRoot(s, zqfile::kTmpRoot, "tmp path") : s.tmp;
 }
 std::string ZqFileUtils::GetCDNDataPath() {
     std::lock_guard<std::mutex> lock(state().mutex);
-    return state().cdn.empty() ? state().appSupport : state().cdn;
+    zqfile::State& s = state();
+    if (!s.cdn.empty()) return s.cdn;
+    return s.appSupport.empty() ? zqfile::unsetRoot(s, zqfile::kAppSupportRoot, "app support path") : s.appSupport;
 }
 void ZqFileUtils::SetCDNDataPath(const char* path) {
     std::lock_guard<std::mutex> lock(state().mutex);
@@ -137,7 +151,17 @@ void ZqFileUtils::SetCDNDataPath(const char* path) {
 }
 
 bool ZqFileUtils::UpdateCDNDataPath(const char* localeFileName) {
-    std::string root = GetAppSupportPath();
+    std::string root;
+    {
+        std::lock_guard<std::mutex> lock(state().mutex);
+        zqfile::State& s = state();
+        if (s.appSupport.empty()) {
+            // The CDN data path stays unset too, so it follows the root once the host sets it.
+            zqfile::unsetRoot(s, zqfile::kAppSupportRoot, "app support path");
+            return false;
+        }
+        root = s.appSupport;
+    }
     std::string locale;
     if (localeFileName && *localeFileName && zqfile::isSafeRelative(localeFileName)) {
         std::ifstream in(root + localeFileName);
@@ -172,12 +196,14 @@ int ZqFileUtils::GetWritablePathType() {
 std::string ZqFileUtils::GetWritablePath() {
     std::lock_guard<std::mutex> lock(state().mutex);
     zqfile::State& s = state();
+    std::string root;
     switch (s.writableType) {
-    case 0: return s.storageRoot[0].empty() ? s.appSupport : s.storageRoot[0];
-    case 1: return s.tmp;
-    case 2: return !s.storageRoot[1].empty() ? s.storageRoot[1] : !s.storageRoot[0].empty() ? s.storageRoot[0] : s.appSupport;
-    default: return s.appSupport;
+    case 0: root = s.storageRoot[0].empty() ? s.appSupport : s.storageRoot[0]; break;
+    case 1: root = s.tmp; break;
+    case 2: root = !s.storageRoot[1].empty() ? s.storageRoot[1] : !s.storageRoot[0].empty() ? s.storageRoot[0] : s.appSupport; break;
+    default: root = s.appSupport; break;
     }
+    return root.empty() ? zqfile::unsetRoot(s, zqfile::kWritableRoot, "writable path") : root;
 }
 
 void ZqFileUtils::AddSearchPath(const char* folder) {

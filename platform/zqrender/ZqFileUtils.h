@@ -9,11 +9,11 @@
 //                        "_LanguagePack/<locale>/" once "LastLocaleIDInfo.ini" names a locale
 //   downloaded cache     the folder searched first for content (set from the CDN data path)
 //   tmp path             scratch files
-// A relative path is looked up in the downloaded cache, then in the extra search folders,
-// then in the package; while sm_findOnlyPackage is set only the package is searched.
-// Resolved lookups are cached until ClearSearchPath. Absolute paths are used as given.
-// Relative paths that climb out of their folder ("..") are refused.
-// Every operation may be called from worker threads.
+// A relative path is looked up in the downloaded cache, then the extra search folders, then the
+// package (only the package while sm_findOnlyPackage is set); lookups are cached until
+// ClearSearchPath; absolute paths are used as given, paths climbing out ("..") refused. The
+// writable roots have no default: asked for unset, they log one error and give "/dev/null/",
+// under which every read and write fails. Every operation may be called from worker threads.
 #include <atomic>
 #include <cstdint>
 #include <string>

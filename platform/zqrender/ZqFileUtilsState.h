@@ -14,6 +14,8 @@ struct State {
     std::map<std::string, std::string> cache;
     int writableType = 3;
     bool popupNotify = true;
+    // The writable roots asked for while unset and already reported (bits of UnsetRoot).
+    unsigned unsetReported = 0;
     // Data storage
     std::string storageRoot[2];
     int currentStorage = 0;
@@ -26,13 +28,22 @@ struct State {
         resource = std::move(o.resource); appSupport = std::move(o.appSupport); tmp = std::move(o.tmp);
         cdn = std::move(o.cdn); downloadedCache = std::move(o.downloadedCache);
         searchFolders = std::move(o.searchFolders); cache = std::move(o.cache);
-        writableType = o.writableType; popupNotify = o.popupNotify;
+        writableType = o.writableType; popupNotify = o.popupNotify; unsetReported = o.unsetReported;
         storageRoot[0] = std::move(o.storageRoot[0]); storageRoot[1] = std::move(o.storageRoot[1]);
         currentStorage = o.currentStorage; preferredStorage = o.preferredStorage;
         pending = o.pending; moveFrom = o.moveFrom; moveTo = o.moveTo;
         return *this;
     }
 };
+
+// The writable roots a caller may ask for before the host has set them.
+enum UnsetRoot : unsigned { kAppSupportRoot = 1, kTmpRoot = 2, kWritableRoot = 4 };
+
+// The folder a getter gives for a writable root that was never set: nothing can be read,
+// made or written under it (a path below /dev/null fails with ENOTDIR, even for root), so
+// a missing set-up fails closed instead of writing into the working folder. The first such
+// ask of each root is logged as an error. Call with the state's mutex held.
+std::string unsetRoot(State& s, UnsetRoot which, const char* name);
 
 State& state();
 std::string asFolder(const char* path);

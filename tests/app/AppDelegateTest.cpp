@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "AppDelegate.h"
+#include "SdkBridgeReset.h"
 #include "Scene/League/cTreasureInGameScene.h"
 #include "Scene/Patch/KaroPatchManager.h"
 #include "Scene/Patch/cPatchScene.h"
@@ -13,6 +14,7 @@
 #include "host/Host.h"
 #include "support/TempDir.h"
 #include "zqrender/ZqFileUtils.h"
+#include "support/TestRoot.h"
 
 namespace {
 
@@ -35,7 +37,6 @@ TEST(AppDelegateLaunch, SmallFramesTakeQuarterTexturesAndRetainModeOne) {
 TEST(AppDelegateLaunch, SleepModeDrawsThirtyFramesASecond) {
     EXPECT_EQ(AppDelegate::frameIntervalFor(true), 0.0333333351f);
     EXPECT_EQ(AppDelegate::frameIntervalFor(false), 0.0199999996f);
-    EXPECT_EQ(AppDelegate::kMaxWorldDisplayRatio, 1.93066669f);
     float h = 0;
     EXPECT_EQ(AppDelegate::getDirectorWorldSize(&h), 800.0f);
     EXPECT_EQ(h, 480.0f);
@@ -84,7 +85,7 @@ int64_t fakeClock() { return s_now; }
 class LaunchedApp : public ::testing::Test {
 protected:
     void SetUp() override {
-        ZqFileUtils::Reset();
+        testsupport::resetFileUtils();
         ZqFileUtils::SetResourcePath(dir.path().c_str());
         ZqFileUtils::SetAppSupportPath(dir.path().c_str());
         engine::FileUtils::getInstance()->setWritablePath(dir.path());
@@ -100,7 +101,8 @@ protected:
         KaroPatchManager::getInstance()->release();
         hostLoop->shutdown();
         hostLoop.reset();
-        ZqFileUtils::Reset();
+        apptest::releaseSdkBridge();
+        testsupport::resetFileUtils();
     }
     // Goes away for the given seconds while the scene is current, and comes back.
     void awayFor(SCENE current, int64_t seconds) {

@@ -5,6 +5,8 @@
 
 #include "BootRun.h"
 #include "ReplayScript.h"
+#include "SdkBridgeReset.h"
+#include "support/ScopedRestore.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -60,6 +62,7 @@ size_t countNear(const apprun::BootFrame& f, const Rgb& want) {
 }
 
 TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDrawsEachScene) {
+    testsupport::AtScopeEnd bridge(apptest::releaseSdkBridge);
     testsupport::TempDir dir;
     apprun::BootOptions options;
     options.virtualClock = true;
@@ -216,6 +219,7 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
 // A new account: the login is accepted, the no-character notice follows, and the player lands in
 // character creation with the name input open instead of the lobby.
 TEST(BootRun, ANewPlayerWithoutACharacterEndsInCharacterCreationWithTheNameInputOpen) {
+    testsupport::AtScopeEnd bridge(apptest::releaseSdkBridge);
     testsupport::TempDir dir;
     apprun::BootOptions options;
     options.virtualClock = true;

@@ -28,9 +28,10 @@ struct Suspended {
 };
 Suspended g_suspended;
 
-void skipWithoutContext() { GTEST_SKIP() << "no EGL context: " << host::EglView::lastError(); }
+void skipWithoutContext() { GAME_SKIP_WITHOUT_GL(host::EglView::lastError()); }
 
 EGLDisplay g_sharedDisplay = EGL_NO_DISPLAY;
+EGLContext g_sharedContext = EGL_NO_CONTEXT;
 
 // Terminating unloads the driver; its data would then no longer hold the driver's live blocks,
 // and the exit-time leak scan would report them as lost. Every library loaded now stays.
@@ -59,6 +60,11 @@ void closeSharedDisplay() {
 
 }  // namespace
 
+bool contextRequired() {
+    const char* required = std::getenv("GAME_TEST_REQUIRE_GL");
+    return required && *required && std::strcmp(required, "0") != 0;
+}
+
 ::testing::AssertionResult isColor(const uint8_t rgba[4], int r, int g, int b) {
     if (std::abs(rgba[0] - r) <= 2 && std::abs(rgba[1] - g) <= 2 && std::abs(rgba[2] - b) <= 2)
         return ::testing::AssertionSuccess();
@@ -72,10 +78,19 @@ host::EglView* DrawingSurface::shared() {
         if (!made) return made;
         made->retain();  // kept for the program: caches hold its GL objects
         g_sharedDisplay = eglGetCurrentDisplay();
+        g_sharedContext = eglGetCurrentContext();
         std::atexit(closeSharedDisplay);
         return made;
     }();
     resume();
+    // A test that made a view of its own left its context current, and the engine's caches may
+    // hold that context's programs and textures: the shared context comes back with empty caches.
+    if (view && eglGetCurrentContext() != g_sharedContext) {
+        view->makeCurrent();
+        engine::TextureCache::destroyInstance();
+        engine::GLProgramCache::destroyInstance();
+        engine::GL::invalidateStateCache();
+    }
     return view;
 }
 

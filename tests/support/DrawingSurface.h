@@ -4,7 +4,8 @@
 // the end, so the GL objects that caches hold stay valid from one test to the next. Each test
 // draws into a frame of its own size at the surface's lower left, cleared to transparent
 // black; with the director, a fresh director is bound to the view for the test and the
-// engine's GL caches are emptied after it. Where EGL gives no context the test is skipped.
+// engine's GL caches are emptied after it. Where EGL gives no context the test is skipped, or
+// fails where GAME_TEST_REQUIRE_GL is set (the ci test preset sets it).
 // At exit the surface's display is terminated, so the driver's threads end before the leak scan.
 #include <gtest/gtest.h>
 
@@ -24,6 +25,17 @@ inline uint32_t rgba(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
 // Close enough to a colour (software rasterisers round differently).
 ::testing::AssertionResult isColor(const uint8_t rgba[4], int r, int g, int b);
 
+// Whether a missing GL context fails a test instead of skipping it: GAME_TEST_REQUIRE_GL is set
+// and not "0".
+bool contextRequired();
+
+// Ends the calling test without a GL context: failed where one is required, else skipped.
+#define GAME_SKIP_WITHOUT_GL(why)                                                      \
+    do {                                                                              \
+        if (::testsupport::contextRequired()) { FAIL() << "no EGL context: " << (why); } \
+        GTEST_SKIP() << "no EGL context: " << (why);                                  \
+    } while (0)
+
 class DrawingSurface {
 public:
     static constexpr int kSurfaceWidth = 320;
@@ -34,7 +46,8 @@ public:
     DrawingSurface(const DrawingSurface&) = delete;
     DrawingSurface& operator=(const DrawingSurface&) = delete;
 
-    // Call from the test's SetUp; false (the test marked skipped) without a GL context.
+    // Call from the test's SetUp; false without a GL context (the test skipped, or failed where
+    // a context is required).
     bool setUp();
     // Call from the test's TearDown (harmless after a skipped setUp).
     void tearDown();

@@ -177,7 +177,7 @@ public:
     // 3 the rebirth after it; index 0..3 is the HUD corner; "" for any other combination.
     static std::string getChanceCardMSceneName(int type, int kind, int index, bool flag);
 
-    // ---- accessors of the Part's virtual slots ----
+    // ---- accessors of the board's virtual slots ----
     virtual int getNowTurnPNum() const { return m_NowTurnPNum; }
     virtual void setNowTurnPNum(int slot) { m_NowTurnPNum = slot; }
     virtual bool getPreventAutoPlayTurn() const { return m_PreventAutoPlayTurn; }

@@ -1,6 +1,6 @@
 // The board's telegrams: every handler posts its own id with its arguments copied by value into
 // the telegram's record when it has a delay; OnMessage reads the record back and calls the same
-// handler at once. The work of most handlers comes with the screens they drive.
+// handler at once. Most handlers only record or forward what the screens they drive act on.
 #include <cstring>
 
 #include "InGame/Board/CObjectBoard.h"

@@ -1,5 +1,5 @@
 // The board's telegram handlers, part one (stage, money, HUD and boss): each posts its own id with its arguments copied by
-// value when it has a delay; the work of most comes with the screens they drive.
+// value when it has a delay; most only record or forward what the screens they drive act on.
 #include <cstring>
 
 #include "InGame/Board/CObjectBoard.h"

@@ -1,5 +1,5 @@
 // The decision launchers: each opens the popup with which the player answers the server (buy,
-// take over, pay, use a card, pick a square or a move), where the Part puts it, after clearing
+// take over, pay, use a card, pick a square or a move), at its place on the board, after clearing
 // what it replaces. The popups send the answers; the board only places them and marks squares.
 #include <cstring>
 #include <vector>

@@ -89,7 +89,7 @@ public:
     float getRestBest() const { return m_restBest; }
     const std::vector<Emitter>& getEmitters() const { return m_emitters; }
     engine::Node* getGroundTrack() const { return m_groundTrack; }
-    // Trail sprites and landing effects made so far (tests count them).
+    // Trail sprites and landing effects made during the throw (tests count them).
     int getTrailCount() const { return m_trailCount; }
     int getLandingCount() const { return m_landingCount; }
     // The sound the roll played ("" none) and the bounce sounds in order.

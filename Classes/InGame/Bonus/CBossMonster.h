@@ -1,8 +1,8 @@
 #pragma once
 // The boss of the adventure map: a figure on the board that the board and the adventure map
 // drive through its activities (appearance, money flight, damage, encounters, weak point, hit
-// points). It keeps what the adventure messages store in it; its own drawing comes with the
-// bosses' screens, so each activity here records what it was told when it falls due.
+// points). It keeps what the adventure messages store in it; it draws no figure of its own:
+// each activity records what it was told when it falls due.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -62,7 +62,7 @@ struct defaulTel {
         return true;
     }
 
-    // The header is the first 32 bytes on the original 32-bit layout; here it is rounded up to
+    // The header takes 32 bytes on a 32-bit layout; here it is rounded up to
     // the strictest alignment so every argument keeps its natural alignment.
     static constexpr size_t kHeaderSize = 48;
 

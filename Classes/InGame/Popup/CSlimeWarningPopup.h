@@ -1,7 +1,7 @@
 #pragma once
 // The paint warning popup: shown when a painted square is down to its last turn, flagged when
-// the painter would then hold a monopoly. So far the node and the flag the board's squares
-// hand it; its art and texts come with the slime map's screens.
+// the painter would then hold a monopoly. It is the node and the flag the board's squares
+// hand it, without art or texts of its own.
 #include "engine/Node.h"
 
 class CSlimeWarningPopup : public engine::Node {

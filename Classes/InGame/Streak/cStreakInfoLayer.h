@@ -1,7 +1,7 @@
 #pragma once
 // The panel that introduces the players at the start of a match (their cards, colours, names
-// and win streaks). So far the panel the board puts up; its slots and slide bars come with the
-// panel's own screens.
+// and win streaks): the panel the board puts up, without slots or slide bars of its own.
+//
 #include "RenderBridge/CCZqPopupEx.h"
 
 class cStreakInfoLayer : public CCZqPopupEx {

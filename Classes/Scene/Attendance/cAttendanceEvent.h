@@ -1,7 +1,7 @@
 #pragma once
 // The monthly attendance popup (order popup 26 of the lobby) and the daily reward popup (order
-// popup 21). (So far the records they are opened with; their layouts come with the event
-// screens' own work.)
+// popup 21): the records they are opened with, kept without layouts of their own.
+//
 #include <cstdint>
 
 #include "RenderBridge/CCZqPopupEx.h"

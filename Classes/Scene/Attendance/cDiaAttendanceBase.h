@@ -1,7 +1,7 @@
 #pragma once
-// The diamond attendance popups. (So far what the lobby drives: the popup it queues as order 75
-// with how it was opened and whether it has come up, and the calendar popup's refresh and
-// reward-scene calls; their calendar and reward layouts come with the event screens' own work.)
+// The diamond attendance popups, as the lobby drives them: the popup it queues as order 75 with
+// how it was opened and whether it has come up, and the calendar popup's refresh and
+// reward-scene calls. They draw no calendar or reward layout of their own.
 #include "RenderBridge/CCZqPopupEx.h"
 
 class cDiaAttendanceBase : public CCZqPopupEx {

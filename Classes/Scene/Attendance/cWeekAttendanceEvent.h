@@ -1,6 +1,6 @@
 #pragma once
-// The weekly attendance popup (order popup 24 of the lobby). So far the attendance record it is
-// opened on; its calendar comes with the attendance screens' own work.
+// The weekly attendance popup (order popup 24 of the lobby): the attendance record it is
+// opened on, kept without a calendar of its own.
 #include "RenderBridge/CCZqPopupEx.h"
 #include "Util/Account/GlobalRecords.h"
 

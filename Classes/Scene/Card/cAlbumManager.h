@@ -2,8 +2,8 @@
 // The card album book-keeping: one state per album of the static album table, which tells the
 // other screens whether a card belongs to an album not finished yet (so it is kept from use as
 // material). Init (after patching and on reconnect) rebuilds the states from the tables, and
-// the order of that call can be read back. The album tab and its new marks come with the card
-// screens.
+// the order of that call can be read back. It draws no album tab or new marks.
+//
 #include <cstdint>
 #include <map>
 #include <vector>

@@ -1,5 +1,5 @@
 #pragma once
-// The card purchase screen (instant popup 520). So far what the added-currency notice asks of it when it
+// The card purchase screen (instant popup 520): what the added-currency notice asks of it when it
 // closes (redrawing its paid-currency marks, counted) and what the card gifts give it: the cards and
 // the kind of pack they came in.
 #include <vector>
@@ -12,8 +12,8 @@ public:
     static constexpr const char* kFile = "spr/lobby_cardbuy.zqspr";
     static cCardBuyScene* node();
     // The received cards (count records of 184 bytes), the pack kind and the bought item: the
-    // frame, the page kind and the card list. (The pack opening and the pages come with the card
-    // screens' own work.) False when the frame cannot be built.
+    // frame, the page kind and the card list. (No pack opening or pages are drawn.) False when
+    // the frame cannot be built.
     bool InitCardBuy(int count, const stRONDEL_ITEM* records, int packKind, int itemId, bool rebuyAllowed);
     int getBuyType() const { return m_buyType; }
     int getBuyCount() const { return m_buyCount; }

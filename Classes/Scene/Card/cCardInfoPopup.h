@@ -1,7 +1,7 @@
 #pragma once
-// The character card detail popup. So far its least form: what the family chat link needs of
-// it (item id, grade, the three sockets, whether the card is owned), filled from a player's
-// equipped card record; the large card face and its panels come with the card screens.
+// The character card detail popup: what the family chat link needs of it (item id, grade, the
+// three sockets, whether the card is owned), filled from a player's equipped card record. It
+// draws no large card face or panels.
 #include <cstdint>
 
 #include "RenderBridge/CCZqPopupEx.h"

@@ -134,6 +134,6 @@ private:
 
     // ---- the cover (cCardInfoSceneCover.cpp) ----
 public:
-    // Replaces the face's cover with a new one. (Its option covers come with the card screens.)
+    // Replaces the face's cover with a new one. (The option covers are not drawn.)
     cCardInfoSceneCover* createCardInfoCover();
 };

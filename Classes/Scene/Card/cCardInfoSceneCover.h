@@ -1,7 +1,7 @@
 #pragma once
-// The layer laid over a card face (child 10, z 23) that shows the card's situation. (So far its
-// highlight of the current selection; the deck, lock, material and option covers come with the
-// card screens.)
+// The layer laid over a card face (child 10, z 23) that shows the card's situation: the
+// highlight of the current selection. It draws no deck, lock, material or option covers.
+//
 #include "RenderBridge/CCZqNode.h"
 
 // 0 none; 1 swap selection, 2 enchant target, 3 enchant material (each a layer and the blue

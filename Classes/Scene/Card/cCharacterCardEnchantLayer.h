@@ -1,6 +1,6 @@
 #pragma once
-// The enchant tab of the character-card scene. (So far the card being enchanted, which the
-// inventory's enchant-experience sorts read; the tab's screen comes with the card screens.)
+// The enchant tab of the character-card scene: the card being enchanted, which the inventory's
+// enchant-experience sorts read. The tab draws no screen of its own.
 #include <cstdint>
 #include <vector>
 
@@ -9,7 +9,7 @@ public:
     int64_t getTargetCardUID() const { return m_targetCardUID; }
     void setTargetCardUID(int64_t uid) { m_targetCardUID = uid; }
 
-    // --- automatic selection (the tab's material list comes with the card screens) ---
+    // --- automatic selection (no material list is drawn) ---
     static constexpr int kTypeCount = 8;
     // Re-runs the automatic choice of materials from the inventory's check flags.
     void AutoExpectSelectItem() { ++m_autoSelectRuns; }

@@ -1,8 +1,8 @@
 #pragma once
 // The equip tab of the character-card scene (child 397 of the scene): the main panel that shows
 // the equipped card with its level, grade, buff, special abilities, character skills and lucky-item
-// slots, and the two comparison panels of a selection. So far the main panel's redraw and the
-// selection state; the card list, the slides and the tooltips come with the card screens.
+// slots, and the two comparison panels of a selection: the main panel's redraw and the
+// selection state. It draws no card list, slides or tooltips.
 #include <cstdint>
 
 #include "RenderBridge/CCZqNode.h"

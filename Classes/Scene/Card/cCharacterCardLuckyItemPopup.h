@@ -1,7 +1,7 @@
 #pragma once
-// The card and lucky-item popup. So far what a reconnect asks of it: its card-list state (4 = a
-// card illustration is open), the illustration's dictionary number, and showing a dictionary
-// record's illustration again. Its lists come with the cards' own work.
+// The card and lucky-item popup, as a reconnect asks of it: its card-list state (4 = a card
+// illustration is open), the illustration's dictionary number, and showing a dictionary
+// record's illustration again. It draws no lists.
 #include "RenderBridge/CCZqPopupEx.h"
 #include "Util/Data/InterfaceTableRecords.h"
 

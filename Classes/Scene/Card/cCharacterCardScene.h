@@ -1,7 +1,7 @@
 #pragma once
-// The character-card scene (scene 12). (So far its current tab, the jewel-tab refresh that
-// gaining a jewel asks for, the enchant tab's target card, the equip tab's selection and the
-// jewel tab's card; the tabs' screens come with the card screens.)
+// The character-card scene (scene 12): its current tab, the jewel-tab refresh that gaining a
+// jewel asks for, the enchant tab's target card, the equip tab's selection and the jewel tab's
+// card. The tabs draw no screens of their own.
 #include <cstdint>
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
-// The card resell popup (instant popup 410). So far what the automatic selection asks of it:
-// applying a check type's automatic selection, selecting all or none, and its selected counts
-// and resale money per class. The resell list screen comes with the card screens.
+// The card resell popup (instant popup 410), as the automatic selection drives it: applying a
+// check type's automatic selection, selecting all or none, and its selected counts and resale
+// money per class. It draws no resell list.
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -22,7 +22,7 @@ public:
     void setSelectTypeCardCount(int type, int count);
     int64_t GetResaleMoney() const { return m_resaleMoney; }
     void setResaleMoney(int64_t money) { m_resaleMoney = money; }
-    // Every AutoSelect asked so far, in order (type, all-select type).
+    // Every AutoSelect asked since the popup was made, in order (type, all-select type).
     const std::vector<std::pair<int, int>>& getAutoSelectRequests() const { return m_requests; }
 
 protected:

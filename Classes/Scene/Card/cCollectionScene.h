@@ -1,7 +1,7 @@
 #pragma once
-// The collection screen (scene 22). So far what the patch scene asks of it: load() reloads the
-// screen's saved state when the login road starts; the screen itself, its tabs and the state it
-// keeps come with the card screens. How often and in which order load ran can be read back.
+// The collection screen (scene 22), as the patch scene drives it: load() reloads the screen's
+// saved state when the login road starts; it draws no screen or tabs and keeps no other state.
+// How often and in which order load ran can be read back.
 #include <cstdint>
 #include <map>
 
@@ -25,10 +25,10 @@ public:
 
     void load();
     int getLoadCount() const { return m_loadCount; }
-    // Offers the move to the collection when a set can be collected (so far counted).
+    // Offers the move to the collection when a set can be collected (the offers are counted).
     static void CheckCollectAndShowMovePopup() { ++s_collectChecks; }
     static int getCollectCheckCount() { return s_collectChecks; }
-    // Opens the collection popup on a tab (so far the tab asked for is kept).
+    // Asks for the collection popup on a tab (the tab asked for is kept).
     static void show(int tab) { s_shownTab = tab; }
     static int getShownTab() { return s_shownTab; }
     // Leaves for the collection's event screen, coming back to the scene shown now.

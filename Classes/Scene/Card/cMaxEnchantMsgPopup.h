@@ -1,7 +1,7 @@
 #pragma once
-// The card screen's enchant-limit popup (instant popup 407). (So far what the buff-gain popup
-// asks of it: being told that the gain popup was confirmed; its screen comes with the card
-// screens.)
+// The card screen's enchant-limit popup (instant popup 407), as the buff-gain popup drives it:
+// being told that the gain popup was confirmed. It draws no screen of its own.
+//
 #include "RenderBridge/CCZqPopupEx.h"
 
 class cMaxEnchantMsgPopup : public CCZqPopupEx {

@@ -1,8 +1,8 @@
 #pragma once
 // The in-game chat window: one open at a time, reached through get() while it stands on a
-// scene. So far the window the board and the scene manager open and tip: its tab, the lines
-// added to it and its new-message mark; its log view, input field and tabs come with the chat's
-// own screens.
+// scene: the window the board and the scene manager open and tip, with its tab, the lines added
+// to it and its new-message mark. It draws no log view, input field or tabs.
+//
 #include <cstdint>
 
 #include "RenderBridge/CCZqPopupEx.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The daily bonus game's state as the lobby needs it: whether today's game is over and the next
-// one is pending, and when the next game starts (server seconds). The game screens and the
-// server record that fills these come with the daily bonus game's own work.
+// one is pending, and when the next game starts (server seconds). No game screen or server
+// record fills these here: they are set from outside.
 #include <cstdint>
 
 #include "Scene/DailyBonus/DailyBonusGameRecords.h"

@@ -1,8 +1,8 @@
 #pragma once
 // The daily bonus game's popups as the lobby's messages reach them: the game (instant 794),
 // which takes an opened card and bought stars; the clear notice (instant 797); the start effect
-// (order 67) and the tutorial guide (order 68). So far each keeps what it was given; their
-// layouts and animations come with the daily bonus game's own work.
+// (order 67) and the tutorial guide (order 68). Each keeps what it was given, without layouts
+// or animations of its own.
 #include "RenderBridge/CCZqPopupEx.h"
 #include "Scene/DailyBonus/DailyBonusGameRecords.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The popup in which the lobby, the room, the leagues, the seed-limit popup and the dual-setting
-// box let the player pick the main deck. This form builds the popup and its close; the deck
-// rows it lists come with the deck screens.
+// box let the player pick the main deck. It builds the popup and its close; it lists no deck
+// rows.
 #include "RenderBridge/CCZqPopupEx.h"
 
 class MainDeckSelectPopup : public CCZqPopupEx {

@@ -1,7 +1,7 @@
 #pragma once
 // The event offer popup: kind 1 the diamond discount offer, kind 0 the event-store offer of item
-// 60006, kind 2 the losing-streak reward. So far it knows only the kind it was asked to show;
-// the offers' layouts and buttons come with the events' own work.
+// 60006, kind 2 the losing-streak reward. It knows only the kind it was asked to show; it has
+// no layouts or buttons for the offers.
 #include "RenderBridge/CCZqPopupEx.h"
 
 class cEventPopupEx : public CCZqPopupEx {

@@ -1,8 +1,8 @@
 #pragma once
 // The family screens' popups that open the player detail popup for a received detail record
 // (kind 4, instant popup 223): the friend invitation list, the own family, the member tab of the
-// management popup. So far the least of them the detail answer and the clover answer ask; their
-// lists and layouts come with the family screens.
+// management popup: what the detail answer and the clover answer ask of them, without lists or
+// layouts of their own.
 #include <cstdint>
 #include <set>
 

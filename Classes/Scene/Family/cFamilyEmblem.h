@@ -1,6 +1,6 @@
 #pragma once
 // A family's emblem (frame and symbol) sized to a holder. Its size base is the "size" rect of
-// the emblem file; the parts' drawing comes with the family screens.
+// the emblem file; the parts themselves are not drawn.
 #include "RenderBridge/CCZqNode.h"
 #include "Util/Data/InterfaceTableRecords.h"
 

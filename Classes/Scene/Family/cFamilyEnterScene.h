@@ -1,6 +1,6 @@
 #pragma once
-// The family entry scene (id 30): find, create or join a family. (So far its scene and its layer
-// carrying the id; the screen comes with its own work.)
+// The family entry scene (id 30): find, create or join a family. (Its scene and its layer
+// carrying the id; the screen itself is not built.)
 #include "Scene/cSceneBase.h"
 
 namespace engine {

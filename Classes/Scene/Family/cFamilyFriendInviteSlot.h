@@ -1,7 +1,7 @@
 #pragma once
-// One family member row of the room's invite list. (So far the member it shows and the busy
-// bubble a refused room invitation plays on it; the row's picture, states and invite button
-// come with the family invite screens.)
+// One family member row of the room's invite list: the member it shows and the busy bubble a
+// refused room invitation plays on it. The row draws no picture, states or invite button.
+//
 #include "RenderBridge/CCZqUILayerEx.h"
 
 class cFamilyMemberInfo;

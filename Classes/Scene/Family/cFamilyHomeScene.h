@@ -1,6 +1,6 @@
 #pragma once
-// The family home scene (id 31). (So far its scene and its layer carrying the id; the screen comes
-// with its own work.)
+// The family home scene (id 31). (Its scene and its layer carrying the id; the screen itself
+// is not built.)
 #include "Scene/cSceneBase.h"
 
 namespace engine {

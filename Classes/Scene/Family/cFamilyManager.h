@@ -1,5 +1,5 @@
 #pragma once
-// The family (guild) data manager. So far what the patch scene, the client state's timers and
+// The family (guild) data manager: what the patch scene, the client state's timers and
 // the family requests ask of it: init resets the manager from the (patched) data tables (the
 // order of that call can be read back), the member list, and the sent family invitations.
 #include <cstdint>
@@ -31,11 +31,11 @@ public:
     int getInitCount() const { return m_initCount; }
     // The InitOrder number of the last init, 0 before the first.
     int getInitStamp() const { return m_initStamp; }
-    // Whether the player belongs to a family (so far set by the family messages' owner).
+    // Whether the player belongs to a family (set by the family messages' owner).
     bool isFamilyMember() const { return m_bFamilyMember; }
     void setFamilyMember(bool v) { m_bFamilyMember = v; }
-    // The family chat button of a scene layer (child tag 5); so far the layers that asked for
-    // one are counted, the button comes with the family screens.
+    // The family chat button of a scene layer (child tag 5): the layers that asked for one are
+    // counted; no button is drawn.
     void addFamilyChatBtn(engine::Node* layer) {
         (void)layer;
         ++m_chatButtonAdds;
@@ -46,7 +46,7 @@ public:
     }
     int getChatButtonAddCount() const { return m_chatButtonAdds; }
     int getChatButtonRemoveCount() const { return m_chatButtonRemoves; }
-    // The master's warning push time goes to the server at exit (so far counted).
+    // The master's warning push time goes to the server at exit (the sends are counted).
     void sendClientPushMasterVenWarningTime() { ++m_warningPushSends; }
     int getWarningPushSendCount() const { return m_warningPushSends; }
     // The family chat counts as seen up to now (server time).
@@ -63,7 +63,7 @@ public:
     // A sent family invitation, stamped with the server time (the screens limit repeats).
     void AddFamilySendInviteUser(long long uid);
     const std::map<int64_t, int64_t>& getFamilySendInviteUsers() const { return m_sentInvites; }
-    // Shows or hides the lobby's family-invitation bubble (so far counted).
+    // Shows or hides the lobby's family-invitation bubble (the requests are counted).
     void RefreshFamilyInviteBubble() { ++m_inviteBubbleRefreshes; }
     int getInviteBubbleRefreshCount() const { return m_inviteBubbleRefreshes; }
 
@@ -148,7 +148,7 @@ public:
     // After leaving, a kick or the family's end: the members, join waits and sent points go.
     void clearFamilyManager();
     // The status notice after a change of the own record, and a family notification by value
-    // (their popups are the family screens'; so far both are recorded).
+    // (both are recorded; their popups are not drawn).
     void showFamilyNoticePopup();
     void showFamilyNoticePopup(int value);
     int getStatusNoticeCount() const { return m_statusNotices; }

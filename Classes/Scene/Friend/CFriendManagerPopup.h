@@ -1,6 +1,6 @@
 #pragma once
 // The bookmarked-friend manager (instant popup 517) the lobby opens through the scene manager.
-// So far what the scene manager asks of it: its type, its layout and the refresh of its
+// It holds what the scene manager asks of it: its type, its layout and the refresh of its
 // bookmark list from the account model.
 #include <vector>
 
@@ -17,8 +17,8 @@ public:
     // Reads the bookmarked players again from the account model.
     void refreshBookMarkList();
     int getRefreshCount() const { return m_refreshCount; }
-    // The invite count changed: the invite panel (type 1) shows it again. (The panel comes with
-    // the social screens; so far its refreshes are counted.)
+    // The invite count changed: the invite panel (type 1) shows it again. (No panel is drawn;
+    // its refreshes are counted.)
     void refreshInviteFriendCount() {
         if (m_type == 1) ++m_inviteCountRefreshes;
     }

@@ -1,8 +1,8 @@
 #pragma once
 // The total ranking's rows in the lobby's ranking panel: one holder per received entry, in rank
 // order, each holding its row (cAllRankInfoScene) under tag 802; the entry points at its row.
-// Pages received later are merged above or below. (The rows' drawing comes with the ranking
-// screens; the rows keep their entry.)
+// Pages received later are merged above or below. (The rows keep their entry and draw
+// nothing of their own.)
 #include <cstdint>
 
 #include "RenderBridge/CCZqNode.h"

@@ -1,6 +1,6 @@
 #pragma once
-// The popup that sends a gift to a friend. So far its least form: made and initialised for the
-// present target kept in the client state; its shop list comes with the gift screens.
+// The popup that sends a gift to a friend: made and initialised for the present target kept in
+// the client state. It shows no shop list.
 #include "RenderBridge/CCZqPopupEx.h"
 
 class cFriendGiftPopUp : public CCZqPopupEx {

@@ -1,8 +1,8 @@
 #pragma once
 // One row of a friend list: the friend shown, whether one of its send buttons (clover, gold
-// clover) shows, and the countdown of an invitation sent to that friend. (So far what the
-// shared friend lookups and the social boxes ask of a row; its drawing comes with the friend
-// screens.)
+// clover) shows, and the countdown of an invitation sent to that friend: what the shared
+// friend lookups and the social boxes ask of a row. The row draws nothing of its own.
+//
 #include <string>
 
 #include "RenderBridge/CCZqNode.h"
@@ -30,7 +30,7 @@ public:
     bool isInvitingTimeRunning() const { return m_invitingTimer; }
     void updateInvitingTime(float dt);
 
-    // ---- the lobby's rows (their drawing comes with the friend screens; the states are kept) ----
+    // ---- the lobby's rows (the states are kept; the rows are not drawn) ----
     // Takes the friend and the list kind; with showRank the row shows its rank number.
     bool InitFriendInfo(int kind, cFriendInfo* info, bool showRank);
     int getListKind() const { return m_kind; }

@@ -1,7 +1,7 @@
 #pragma once
 // The banners of a friend's game invitation (instant popup 266): the invitation itself and the
 // banner that says an invitation came at a moment it could not be shown, with the download
-// offer when the inviting room's map is missing. So far what the scene manager asks of them:
+// offer when the inviting room's map is missing. They hold what the scene manager asks of them:
 // the layouts, the kind and source kept, the inviter's name, the slide and the self-close.
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
 // The champion league's repeat-win reward list.
-// (So far its popup layout; the rest comes with the league screens' own work.)
+// (Its popup layout alone; it lists no rewards.)
 #include "RenderBridge/CCZqPopupEx.h"
 
 class cChampionLeagueRewardPopup : public CCZqPopupEx {

@@ -1,6 +1,6 @@
 #pragma once
-// The champion league scene (id 21): the league's room. (So far its scene and its layer carrying
-// the id; the screen comes with its own work.)
+// The champion league scene (id 21): the league's room. (Its scene and its layer carrying the
+// id; the screen itself is not built.)
 #include "Scene/cSceneBase.h"
 
 namespace engine {

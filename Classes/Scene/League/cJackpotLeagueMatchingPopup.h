@@ -1,7 +1,7 @@
 #pragma once
 // The jackpot league's matching popup, shown while the server gathers the league room's players.
-// (So far its popup layout and the game type it was opened for; its waiting display comes with
-// the league screens' own work.)
+// (Its popup layout and the game type it was opened for; it shows no waiting display.)
+//
 #include "RenderBridge/CCZqPopupEx.h"
 
 class cJackpotLeagueMatchingPopup : public CCZqPopupEx {

@@ -1,6 +1,6 @@
 #pragma once
 // The jackpot season's ranking popup with the player's own rank.
-// (So far its popup layout; the rest comes with the league screens' own work.)
+// (Its popup layout alone; it lists no ranks.)
 #include "RenderBridge/CCZqPopupEx.h"
 #include "Scene/League/cLeagueManager.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The jackpot league's reward list of one stake.
-// (So far its popup layout; the rest comes with the league screens' own work.)
+// (Its popup layout alone; it lists no rewards.)
 #include "RenderBridge/CCZqPopupEx.h"
 
 class cJackpotLeagueRewardPopup : public CCZqPopupEx {

@@ -1,6 +1,6 @@
 #pragma once
-// The jackpot league scene (id 33): the league's room. (So far its scene and its layer carrying the
-// id; the screen comes with its own work.)
+// The jackpot league scene (id 33): the league's room. (Its scene and its layer carrying the
+// id; the screen itself is not built.)
 #include "Scene/cSceneBase.h"
 
 namespace engine {

@@ -1,8 +1,8 @@
 #pragma once
 // The champion (type 1) and jackpot (type 2) league state the server sends: the season, the
-// player's league runs, the run that completed a challenge and the reward entries. (So far what
-// the login scene's receiver hands it; the league screens and their result popups come with the
-// leagues' own work, which records the popups asked for until then.)
+// player's league runs, the run that completed a challenge and the reward entries, as the login
+// scene's receiver hands them. No league screen or result popup is drawn: the popups asked for
+// are recorded.
 #include <cstdint>
 #include <cstring>
 #include <map>

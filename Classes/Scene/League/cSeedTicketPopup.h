@@ -1,7 +1,7 @@
 #pragma once
-// The channel-ticket popup: offers the ticket a channel needs. (So far its layout, the seed and
-// flag it was opened for and the cancel target; the ticket offer itself comes with the league
-// screens' own work.)
+// The channel-ticket popup for the ticket a channel needs: its layout, the seed and flag it was
+// opened for and the cancel target. It makes no ticket offer of its own.
+//
 #include "RenderBridge/CCZqPopupEx.h"
 #include "engine/Callback.h"
 

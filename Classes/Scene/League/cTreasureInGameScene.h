@@ -1,7 +1,7 @@
 #pragma once
-// The treasure match scene (id 27). So far its game clock: whether the start animation was
-// shown, the start time and limit the server gave, and the time left (the screen comes with its
-// own work).
+// The treasure match scene (id 27): its game clock, whether the start animation was shown, the
+// start time and limit the server gave, and the time left (the screen itself is not built).
+//
 #include <cstdint>
 
 #include "Scene/cSceneBase.h"

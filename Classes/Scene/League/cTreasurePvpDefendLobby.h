@@ -1,6 +1,6 @@
 #pragma once
-// The treasure defend lobby (id 26). (So far its scene and its layer carrying the id; the screen
-// comes with its own work.)
+// The treasure defend lobby (id 26). (Its scene and its layer carrying the id; the screen itself
+// is not built.)
 #include "Scene/cSceneBase.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #pragma once
-// The treasure select scene (id 7): the treasure mode's entry. (So far its scene and its layer
-// carrying the id; the screen comes with its own work.)
+// The treasure select scene (id 7): the treasure mode's entry. (Its scene and its layer
+// carrying the id; the screen itself is not built.)
 #include "Scene/cSceneBase.h"
 
 namespace engine {

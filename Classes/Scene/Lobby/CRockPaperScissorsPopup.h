@@ -1,8 +1,8 @@
 #pragma once
 // The card-toss event popup (instant popup 149): the player stakes one of his character cards in
 // rock-paper-scissors against the server. This holds the popup's layout, the staked card, the
-// "playing" state of an open play request, the result the server sent and the back key; the card
-// list, the duel direction and the reward list come with the event screens' own work.
+// "playing" state of an open play request, the result the server sent and the back key. It
+// shows no card list, duel direction or reward list.
 #include <cstdint>
 
 #include "RenderBridge/CCZqPopupEx.h"
@@ -14,7 +14,7 @@ enum RPS_RESULT_TYPE {
     RPS_RESULT_TYPE_MAX = 3,
 };
 
-// The event's bar in the friend list; so far whether the event runs.
+// The event's bar in the friend list: whether the event runs.
 class CRockPaperScissorsBar {
 public:
     static constexpr int kEventKind = 90;  // EVENT_KIND_RPS

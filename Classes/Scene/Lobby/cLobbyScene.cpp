@@ -63,7 +63,7 @@ void setControlVisible(CCZqUILayer* layer, const char* control, bool visible) {
     if (engine::Node* node = layer->getControl(control)) node->setVisible(visible);
 }
 
-// The cover that swallows touches while the lobby's order popups are still to come. It exists
+// The cover that swallows touches while the lobby's order popups wait to be shown. It exists
 // whatever its layout holds, so a missing file never lets touches through.
 class LobbyTouchCover : public CCZqPopupEx {
 public:

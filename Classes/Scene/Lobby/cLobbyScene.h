@@ -186,7 +186,7 @@ public:
     void OnCommandPrivateSkillLock(engine::Node* control, void* name);
     void disableCheerPointInfoPopup(engine::Node* popup);
 
-    // ---- HUD, menus and tutorial guides (cLobbySceneHud.cpp; the menus come with the HUD) ----
+    // ---- HUD, menus and tutorial guides (cLobbySceneHud.cpp; the HUD builds the menus) ----
     void UpdateMenuButton();
     void UpdateNewUI();
     void UpdateButton();
@@ -418,7 +418,7 @@ public:
     cFriendListScene* getFriendListScene() const;
 
     const LobbyRankText& getMyRankText() const { return m_myRankText; }
-    // The social experience kind of the last change (its reward notices come with the services).
+    // The social experience kind of the last change (no reward notice is shown for it).
     int getLastSPointExpType() const { return m_lastSPointExpType; }
     int getAnimationSlotCount() const { return m_animationSlots; }
 

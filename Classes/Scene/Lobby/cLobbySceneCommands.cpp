@@ -255,7 +255,7 @@ void cLobbyScene::OnCommand(engine::Node* control, void* data) {
         if (familyTutorialDue || !cFamilyManager::sharedClass()->isFamilyMember()) {
             changeScene(SCENE_FAMILY_ENTER);
         } else {
-            // The family home and its entry limit come with the family screens.
+            // The family home and its entry limit are not built: the press is logged.
             engine::log("lobby: the family home is not available yet");
         }
     } else if (is(name, "<btn>deck")) {

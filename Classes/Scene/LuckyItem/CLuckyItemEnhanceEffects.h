@@ -1,8 +1,8 @@
 #pragma once
-// The lucky-item enhance effects and the multi-enhance result popup. So far what a reconnect
-// asks of them: the two effects can be ended at once (the effects stop and the result stands)
-// and say whether something was skipped; the result popup is known by its class. Their
-// drawing and results come with the lucky items' own work.
+// The lucky-item enhance effects and the multi-enhance result popup, as a reconnect drives
+// them: the two effects can be ended at once (the effects stop and the result stands) and say
+// whether something was skipped; the result popup is known by its class. They draw nothing
+// and show no results of their own.
 #include "RenderBridge/CCZqPopupEx.h"
 
 class CLuckyItemEnhanceEffectBase : public CCZqPopupEx {

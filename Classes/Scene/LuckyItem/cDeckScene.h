@@ -1,6 +1,6 @@
 #pragma once
-// The deck scene (id 32): the player's decks. (So far its scene, its layer carrying the id and
-// the view mode the next entry opens in; the screen comes with its own work.)
+// The deck scene (id 32): the player's decks. (Its scene, its layer carrying the id and the
+// view mode the next entry opens in; the screen itself is not built.)
 #include "Scene/cSceneBase.h"
 
 namespace engine {

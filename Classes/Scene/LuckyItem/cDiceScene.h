@@ -1,6 +1,6 @@
 #pragma once
-// The dice scene (id 13): the player's dice skins. (So far its scene, its layer carrying the id,
-// the selection and the equipped dice it shows; the screen comes with its own work.)
+// The dice scene (id 13): the player's dice skins. (Its scene, its layer carrying the id, the
+// selection and the equipped dice it shows; the screen itself is not built.)
 #include "Scene/cSceneBase.h"
 
 namespace engine {
@@ -11,8 +11,8 @@ class cDiceScene : public cSceneBase {
 public:
     static engine::Scene* scene();
     static cDiceScene* node();
-    // A popup of the dice screen about an item (kind 9: the purchase failed); so far the last
-    // one asked for is kept.
+    // A popup of the dice screen about an item (kind 9: the purchase failed); the last one asked
+    // for is kept.
     void ShowPopUp(int kind, const void* item) {
         m_lastPopupKind = kind;
         m_lastPopupItem = item;
@@ -21,7 +21,7 @@ public:
 
     // --- equipped dice ---
     // After an equip change: drops the selection (-1) and shows the equipped dice again. The two
-    // flags steer the dice list, which comes with the dice screen's own work; not read yet.
+    // flags would steer a dice list, which the scene does not draw; they are not read.
     void UpdateEquipDice(bool updateList, bool keepSelect);
     // Reads the equipped dice (item id, enchant level) of the own player into the screen.
     void UpdateDiceInfo();

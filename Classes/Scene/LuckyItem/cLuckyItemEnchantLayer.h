@@ -1,7 +1,7 @@
 #pragma once
-// The lucky-item enchant layer. So far what a reconnect asks of it: skipping its two max-enchant
-// event effects and its list of pending enchant materials (owned unique ids). The enchant
-// screen itself comes with the lucky items' own work.
+// The lucky-item enchant layer, as a reconnect drives it: skipping its two max-enchant event
+// effects and its list of pending enchant materials (owned unique ids). It draws no enchant
+// screen.
 #include <cstdint>
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
-// The lucky-item information popup (instant popup 272). So far what the added-currency notice asks of it when it
-// closes: redrawing its paid-currency marks. Its screen comes with the lucky items' own work, so
-// this counts the refreshes.
+// The lucky-item information popup (instant popup 272): what the added-currency notice asks of it when it
+// closes, redrawing its paid-currency marks. It draws no screen of its own, so it counts the
+// refreshes.
 #include "RenderBridge/CCZqPopupEx.h"
 
 class cLuckyItemInfoPopup : public CCZqPopupEx {

@@ -1,7 +1,7 @@
 #pragma once
-// The lucky-item inventory scene. So far what the popup manager asks of it (its enchant layer,
-// when one is open) and the owned lucky items it lists. Its screens come with the lucky items'
-// own work.
+// The lucky-item inventory scene: what the popup manager asks of it (its enchant layer, when
+// one is open) and the owned lucky items it lists. It draws no screens of its own.
+//
 #include <cstdint>
 #include <vector>
 
@@ -21,8 +21,8 @@ public:
 
     // --- owned lucky items ---
     // After the inventory changed: lists the owned lucky items (their owned ids, in the
-    // inventory's order) again. The sell popup, composite, enchant and equip lists drawn from it
-    // come with their own screens.
+    // inventory's order) again. No sell popup, composite, enchant or equip list is drawn from
+    // it.
     void UpdateSkillItemList();
     const std::vector<int64_t>& getSkillItemList() const { return m_skillItems; }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The popup that announces a completed private set. (So far what the lucky-item manager asks
-// of it: it is built for a card's item id and grade and queued as order popup 12; its screen
-// comes with the lucky-item screens.)
+// The popup that announces a completed private set, as the lucky-item manager drives it: it is
+// built for a card's item id and grade and queued as order popup 12. It draws no screen of its
+// own.
 #include "RenderBridge/CCZqPopupEx.h"
 
 class cLuckyItemPrivateSetGainPopup : public CCZqPopupEx {

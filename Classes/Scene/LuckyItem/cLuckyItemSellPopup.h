@@ -1,7 +1,7 @@
 #pragma once
-// The lucky-item sell popup (instant popup 458). So far what the automatic selection asks of it:
-// applying a check type's automatic selection, selecting all or none, and its selected counts
-// and resale money per class. The sell list screen comes with the lucky items' own work.
+// The lucky-item sell popup (instant popup 458), as the automatic selection drives it: applying
+// a check type's automatic selection, selecting all or none, and its selected counts and resale
+// money per class. It draws no sell list.
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -22,7 +22,7 @@ public:
     void setSelectItemCount(int type, int count);
     int64_t GetResaleMoney() const { return m_resaleMoney; }
     void setResaleMoney(int64_t money) { m_resaleMoney = money; }
-    // Every AutoSelect asked so far, in order (type, all-select type).
+    // Every AutoSelect asked since the popup was made, in order (type, all-select type).
     const std::vector<std::pair<int, int>>& getAutoSelectRequests() const { return m_requests; }
 
 protected:

@@ -1,7 +1,7 @@
 #pragma once
-// The tooltip of one lucky item of a card's four slots. So far its least form: the slot and the
-// item it was opened for (skill id, enchant level, the slot's item record, the card); the
-// tooltip's panels come with the lucky item screens.
+// The tooltip of one lucky item of a card's four slots: the slot and the item it was opened for
+// (skill id, enchant level, the slot's item record, the card). It draws no panels.
+//
 #include <cstdint>
 
 #include "RenderBridge/CCZqPopupEx.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include <cstdint>
-// The lucky-mileage system. So far what the patch scene asks of it: Init resets the lucky-mileage system from the data tables, and the
+// The lucky-mileage system, as the patch scene drives it: Init resets the lucky-mileage system from the data tables, and the
 // order of that call can be read back; the current bonus kind and its mark in a layer.
 class CCZqUILayer;
 

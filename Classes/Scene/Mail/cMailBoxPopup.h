@@ -1,7 +1,7 @@
 #pragma once
-// The mailbox popup. So far what the popup manager asks of it: the list of gift detail screens
-// opened from it, emptied on a network loss. Its mail list and requests come with the mailbox's
-// own work.
+// The mailbox popup, as the popup manager drives it: the list of gift detail screens opened
+// from it, emptied on a network loss. It shows no mail list and sends no requests.
+//
 #include <vector>
 
 #include "RenderBridge/CCZqPopupEx.h"
@@ -28,8 +28,8 @@ protected:
 
     // ---- the list refreshes the mail messages ask for ----
 public:
-    // Shows the mail list again from the client state from position start (so far the
-    // refreshes asked for are counted; the list rows come with the mailbox's own work).
+    // Shows the mail list again from the client state from position start (the refreshes
+    // asked for are counted; no list rows are drawn).
     void UpdateList(int start) {
         ++m_listUpdates;
         m_lastListStart = start;

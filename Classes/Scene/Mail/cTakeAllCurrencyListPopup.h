@@ -1,8 +1,8 @@
 #pragma once
 // The list of currencies received by taking all currency mail at once. The mails of a take-all
 // answer are kept in one shared list grouped by currency kind; showPopup asks for the next
-// take-all page while currency mail waits, else ends the wait. (So far the shared list and the
-// request; the list's own screen comes with the mailbox's work.)
+// take-all page while currency mail waits, else ends the wait. (The shared list and the
+// request; the list draws no screen of its own.)
 #include <cstdint>
 #include <map>
 #include <vector>

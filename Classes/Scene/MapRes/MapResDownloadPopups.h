@@ -44,7 +44,7 @@ public:
     void OnCommand(engine::Node* sender, void* command);
     void OnMapInfoCommand(engine::Node* sender, void* command);
     MapResDownloadCoverUIUpdater* getUpdater() const;
-    // The tip's texts joined with the gap of spaces the Part asks (see the source).
+    // The non-empty tip texts joined by a gap of spaces (0.15 x fontSize each, to a quarter width).
     static std::string joinTips(const std::string* texts, int count, float fontSize, float controlWidth);
 
 private:

@@ -146,7 +146,7 @@ void KaroPatchManager_Vestan::completeDownloadConfigJson() {
     config.getParamString("BigPatch_Condition", value);
     if (!value.empty()) m_bigPatchCondition = std::atoll(value.c_str());
     // Review builds: the configuration may name another manifest address; it is worked out as
-    // the original did and left unused, since no review build takes its manifest from it.
+    // in full and left unused, since no review build takes its manifest from it.
     int review = 0;
     std::string akamai;
     if (config.getParamInt("ReviewVersion_iOS", review) && review == kBuildNumber &&

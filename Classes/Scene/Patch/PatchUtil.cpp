@@ -12,6 +12,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "Util/cUtil.h"
 #include "zqrender/ZqZip.h"
 
 namespace PatchUtil {
@@ -94,7 +95,7 @@ void replace(std::string& text, const char* from, const char* to) {
 }
 
 int64_t getNowInt6UTC() {
-    time_t now = time(nullptr);
+    time_t now = static_cast<time_t>(cUtil::getDeviceTime());
     struct tm t;
     gmtime_r(&now, &t);
     return static_cast<int64_t>(t.tm_year) * 100000000LL + static_cast<int64_t>(t.tm_mon) * 1000000LL +

@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 
 #include <cjson/cJSON.h>
-#include <mbedtls/base64.h>
 #include <mbedtls/md.h>
 #include <mbedtls/md5.h>
 
@@ -13,6 +12,7 @@
 #include <memory>
 
 #include "engine/Log.h"
+#include "zqrender/ZqBase64.h"
 
 namespace XwUtil {
 
@@ -91,14 +91,7 @@ bool makeMD5CheckSum(const void* data, size_t len, stMD5CheckSum& out) {
 bool convertBase64(const void* data, size_t len, std::string& out) {
     out.clear();
     if (!data) return false;
-    size_t needed = 0;
-    mbedtls_base64_encode(nullptr, 0, &needed, static_cast<const unsigned char*>(data), len);
-    std::vector<unsigned char> buf(needed + 1);
-    size_t written = 0;
-    if (mbedtls_base64_encode(buf.data(), buf.size(), &written, static_cast<const unsigned char*>(data), len) != 0)
-        return false;
-    out.assign(reinterpret_cast<const char*>(buf.data()), written);
-    return true;
+    return ZqBase64::Encode(data, len, out);
 }
 
 bool makeBase64CheckSum(const std::string& text, std::string& out) {

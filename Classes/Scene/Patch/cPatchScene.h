@@ -84,7 +84,7 @@ public:
 
     // Progress display (cPatchSceneProgress.cpp), polled while the patch runs: the gauge ratio
     // and the percentage shown, from the main progress record. (The gauge sprite and the
-    // loading indicator's text that show them come with the scene's screen.)
+    // loading indicator's text that show them belong to the scene's screen.)
     void updateProgressDisplay(float);
     // The gauge full and 100 percent, as at the end of the patch.
     void fillProgress();

@@ -1,6 +1,6 @@
 #pragma once
-// The cube scene (id 20): timed reward cubes. (So far its scene and its layer carrying the id; the
-// screen comes with its own work.)
+// The cube scene (id 20): timed reward cubes. (Its scene and its layer carrying the id; the
+// screen itself is not built.)
 #include "Scene/cSceneBase.h"
 
 namespace engine {

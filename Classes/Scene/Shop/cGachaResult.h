@@ -1,7 +1,7 @@
 #pragma once
-// The gacha result popup. So far what a reconnect asks of it: playing its lucky-mileage gauge
-// again (automatic or ordinary), which it counts; nothing without its gauge layer. The result
-// screen comes with the shop's own work.
+// The gacha result popup, as a reconnect drives it: playing its lucky-mileage gauge again
+// (automatic or ordinary), which it counts; nothing without its gauge layer. It draws no result
+// screen.
 #include "RenderBridge/CCZqPopupEx.h"
 
 class cGachaResult : public CCZqPopupEx {
@@ -24,7 +24,7 @@ public:
     int getGaugePlayCount() const { return m_gaugePlays; }
     bool getLastGaugeAutoPlay() const { return m_lastAutoPlay; }
     // Redraws the paid-currency marks of the shown items (after the added-currency notice); the
-    // result faces come with the shop's own work, so this counts the refreshes.
+    // popup draws no result faces, so this counts the refreshes.
     void updatePaidCurrency() { ++m_paidCurrencyUpdates; }
     int getPaidCurrencyUpdates() const { return m_paidCurrencyUpdates; }
 

@@ -1,11 +1,11 @@
 #pragma once
-// The lucky-item draw popup (instant popup 253). (So far the state of its draw buttons, which a
-// refused draw request enables again; its layout and event banner come with the shop screens.)
+// The lucky-item draw popup (instant popup 253): the state of its draw buttons, which a refused
+// draw request enables again. It has no layout or event banner.
 #include "RenderBridge/CCZqPopup.h"
 
 class cGotchaPopup : public CCZqPopup {
 public:
-    // Without its layout for now (it comes with the shop screens).
+    // Made without a layout.
     static cGotchaPopup* create();
 
     // Enables or disables the draw buttons.

@@ -1,6 +1,6 @@
 #pragma once
-// The random-item ticket gacha popup (instant popup 273). (So far the popup itself and its
-// ticket count; its layout and draw come with the shop screens.)
+// The random-item ticket gacha popup (instant popup 273): the popup itself and its ticket
+// count, without a layout or a draw.
 #include "RenderBridge/CCZqPopupEx.h"
 
 class cGotchaRandomItemPopup : public CCZqPopupEx {

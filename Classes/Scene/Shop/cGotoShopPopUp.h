@@ -1,7 +1,7 @@
 #pragma once
-// The popup that says a currency is short and offers the item shop (instant popup 365). So far
-// its layout, the kind's icon and text, and the close button; the shop's opening comes with the
-// shop's own work.
+// The popup that says a currency is short and offers the item shop (instant popup 365): its
+// layout, the kind's icon and text, and the close button. It does not open the shop itself.
+//
 #include "RenderBridge/CCZqPopupEx.h"
 
 class cGotoShopPopUp : public CCZqPopupEx {

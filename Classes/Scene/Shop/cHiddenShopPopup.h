@@ -1,7 +1,7 @@
 #pragma once
 // The hidden shop: a short-lived shop the server opens now and then, with a countdown to its
-// end. This holds the popup's layout, its countdown and its close; the offers themselves (shop
-// slots of the hidden shop's packages) come with the shop screens' own work.
+// end. This holds the popup's layout, its countdown and its close; it shows no offers (shop
+// slots of the hidden shop's packages).
 #include <vector>
 
 #include "RenderBridge/CCZqPopupEx.h"
@@ -15,8 +15,8 @@ public:
     // closes once the end has passed.
     void UpdateRemainTime();
     void CloseHiddenShopPopup();
-    // A package of the shop was bought: its row reads its buy count again. (The rows come with
-    // the shop screens; so far the items asked for are kept, in order.)
+    // A package of the shop was bought: its row reads its buy count again. (No rows are drawn;
+    // the items asked for are kept, in order.)
     void updatePackageItem(int itemId) { m_updatedPackages.push_back(itemId); }
     const std::vector<int>& getUpdatedPackages() const { return m_updatedPackages; }
     void OnCommand(engine::Node* node, void* name);

@@ -1,7 +1,7 @@
 #pragma once
-// The item shop popup (the popup manager's instant popup 156 of the current scene). (So far its main and sub
-// tab, the tab refresh the buy-count updates ask for, and whether a package may be listed;
-// its tab pages come with the shop screens.)
+// The item shop popup (the popup manager's instant popup 156 of the current scene): its main and
+// sub tab, the tab refresh the buy-count updates ask for, and whether a package may be listed.
+// It draws no tab pages.
 #include <utility>
 
 #include "RenderBridge/CCZqPopupEx.h"
@@ -37,8 +37,8 @@ public:
     // (not while a reconnect holds the scene) and the package and buy popups close.
     void refreshPackageList();
     int getRefreshPackageCount() const { return m_refreshPackageCount; }
-    // On the dia tab (1, 6): the rows read their event info again. (The rows come with the shop
-    // screens; so far the refreshes are counted.)
+    // On the dia tab (1, 6): the rows read their event info again. (No rows are drawn; the
+    // refreshes are counted.)
     void refreshDiaShopItems();
     int getRefreshDiaCount() const { return m_refreshDiaCount; }
     // The piece tab's (3) purchase ended: with the new buy counts (true) or with the purchase

@@ -1,6 +1,6 @@
 #pragma once
-// A piece-store entry. (So far its kind, sale window and reset cycle, which the inventory reads
-// to tell when the entry's buy count resets.)
+// A piece-store entry: its kind, sale window and reset cycle, which the inventory reads to
+// tell when the entry's buy count resets.
 #include <cstdint>
 
 #include "Util/Account/OwnedItemRecords.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The shop of playing pieces. So far the piece-store row the player wished for, which the purchase request
+// The shop of playing pieces: the piece-store row the player wished for, which the purchase request
 // reads to decide whether a wished-piece notice may follow, its entries by item id, which the
 // item shop asks whether a package may be listed, and Init, which the patch scene calls in its
 // order (that order can be read back).

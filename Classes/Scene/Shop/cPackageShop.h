@@ -1,6 +1,6 @@
 #pragma once
-// The package shop. (So far its package list, as the shop screens receive it, and the sale
-// record of an item in it.)
+// The package shop: its package list, as the shop screens receive it, and the sale record of
+// an item in it.
 #include <array>
 #include <vector>
 

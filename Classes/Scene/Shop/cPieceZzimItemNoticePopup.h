@@ -2,7 +2,7 @@
 // The wished-piece notice (instant popup 334): after a gain of new pieces outside the shop, the
 // gain against the wished product's price, with a button to the shop once enough are held. This
 // holds the notice's choice of layout, its name line, the previous amount and its close timer;
-// the gauge effect comes with the piece shop screens.
+// it plays no gauge effect.
 #include <cstdint>
 
 #include "RenderBridge/CCZqPopupEx.h"

@@ -1,6 +1,6 @@
 #pragma once
-// The offer to buy again a package the player bought before. (So far the lobby's request to show
-// it, counted; the popup comes with the shop screens.)
+// The offer to buy again a package the player bought before: the lobby's requests to show it
+// are counted; no popup is drawn.
 class cRebuyPopup {
 public:
     static void ShowPopup() { ++s_showRequests; }

@@ -1,8 +1,8 @@
 #pragma once
 // The limited-sale shop: its rows as the event-store answers bring them, at most one per item,
-// and the display map the shop tab shows. (So far the rows, the display map, the sale end and
-// the row and stock queries; the slot decoration, purchase checks and countdown come with the
-// shop screens.)
+// and the display map the shop tab shows: the rows, the display map, the sale end and the row
+// and stock queries. It has no slot decoration, purchase checks or countdown.
+//
 #include <cstdint>
 #include <map>
 #include <vector>

@@ -1,10 +1,10 @@
 #pragma once
 // The shop's confirmation popup for one item (instant popup 265, or 284 above the screens that
 // open it themselves): name, bonus, price and currency icon, and the purchase request; kinds 7
-// and 9 are the success and failure notices. So far: the buy kinds 1-4 with their prices, dice
-// level lock and requests, the notices, an event entry's reward list with its bonus badge, and
-// the item picture. Still to come with the shop screens: the reward rows' item-list popups, the
-// special pack's card names, the mailed-item kind 12 and the piece-shop success notice.
+// and 9 are the success and failure notices. It handles the buy kinds 1-4 with their prices,
+// dice level lock and requests, the notices, an event entry's reward list with its bonus badge,
+// and the item picture. It has no item-list popups for the reward rows, no card names for the
+// special pack, no mailed-item kind 12 and no piece-shop success notice.
 #include <string>
 
 #include "RenderBridge/CCZqPopupEx.h"

@@ -3,8 +3,8 @@
 // layout layers (tags 1-4, one shown) each holding the product list, and the tab bar (tag 5)
 // with the category tabs and the wish panel: the product the player wished for, a gauge of the
 // new pieces collected towards its price, and buttons to go to it or to cancel the wish.
-// (So far the layers, the wish panel and its refreshes; the category lists, side menus and
-// banners come with the rest of the page.)
+// (The layers, the wish panel and its refreshes; the page draws no category lists, side menus
+// or banners.)
 #include <cstdint>
 
 #include "RenderBridge/CCZqUILayerEx.h"

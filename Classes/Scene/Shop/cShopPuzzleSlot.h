@@ -1,7 +1,7 @@
 #pragma once
-// One product of the piece shop list ("piece_normal" of "spr/lobby_shop.zqspr"). (So far its
-// product, sale state and wish button; the price, limit texts and picture come with the rest of
-// the slot.)
+// One product of the piece shop list ("piece_normal" of "spr/lobby_shop.zqspr"): its product,
+// sale state and wish button. The slot shows no price, limit texts or picture.
+//
 #include "RenderBridge/CCZqUILayerEx.h"
 
 class cNewPieceEventStoreInfo;

@@ -1,7 +1,7 @@
 #pragma once
 // The client's record of the pending period-item (subscription) notices: the id of the period
-// item that expired and the reward notice that waits. The VIP popups and the owned
-// subscriptions come with the VIP system's own work.
+// item that expired and the reward notice that waits. It shows no VIP popups and keeps no
+// owned subscriptions.
 #include <cstddef>
 #include <cstdint>
 #include <map>

@@ -1,9 +1,9 @@
 #pragma once
 // The player's social sign-in: which login channels are connected and with which ids, the
 // SDK player id (PID), the own Facebook name and picture, and the friend table of SNS friends
-// and bookmarked players keyed by UID. One instance for the process, made on first use. (So
-// far the fields and what the scene frame reads of them; the channel operations, the inviter
-// and invite-record tables and the friend-list parser come with the social work.)
+// and bookmarked players keyed by UID. One instance for the process, made on first use. (The
+// fields and what the scene frame reads of them; it has no channel operations, inviter or
+// invite-record tables, or friend-list parser.)
 #include <cstdint>
 #include <map>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
-// The world tour scene (id 29). (So far its scene and its layer carrying the id; the screen comes
-// with its own work.)
+// The world tour scene (id 29). (Its scene and its layer carrying the id; the screen itself is
+// not built.)
 #include "Scene/cSceneBase.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #pragma once
-// The treasure mode's hold on the player's cards. (So far the three card UIDs it keeps, which
-// may not be sold or used up while it holds them.)
+// The treasure mode's hold on the player's cards: the three card UIDs it keeps, which may not
+// be sold or used up while it holds them.
 #include <cstdint>
 
 #include "Util/Account/TreasureLoginRecords.h"

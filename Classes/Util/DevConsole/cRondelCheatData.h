@@ -1,6 +1,6 @@
 #pragma once
-// The cheat keys of "DeviceCheatInfo.json" that the developer console offers. (The console's
-// button bar, dice menu and cheat popup come with the match scene they send to.)
+// The cheat keys of "DeviceCheatInfo.json" that the developer console offers. (It has no button
+// bar, dice menu or cheat popup of its own; the keys go to the match scene.)
 #include <list>
 #include <string>
 

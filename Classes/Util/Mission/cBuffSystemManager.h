@@ -1,5 +1,5 @@
 #pragma once
-// The account-buff system. So far what the patch scene asks of it: Init resets it from the
+// The account-buff system, as the patch scene drives it: Init resets it from the
 // data tables and LoadBuffInfo reloads the buff notices already seen; the order of both calls
 // can be read back.
 #include <cstdint>
@@ -27,10 +27,10 @@ public:
     // has one) has passed is no longer owned. The checks are counted.
     void CheckBuffState();
     int getCheckBuffStateCount() const { return m_checkBuffStateCount; }
-    // Shows the buff notices waiting (so far it only counts the requests).
+    // Asks for the buff notices waiting to be shown; the requests are counted, none is drawn.
     void CheckBuffDirectInfo() { ++m_checkBuffDirectInfoCount; }
     int getCheckBuffDirectInfoCount() const { return m_checkBuffDirectInfoCount; }
-    // Tells the player about buffs that ended (so far it only counts the requests).
+    // Asks to tell the player about buffs that ended; the requests are counted, none is drawn.
     void CheckAndShowEndBuffPop() { ++m_endBuffChecks; }
     int getEndBuffCheckCount() const { return m_endBuffChecks; }
     int getInitStamp() const { return m_initStamp; }

@@ -257,7 +257,7 @@ int64_t cMissionManager::update(int type) {
             it = missions->erase(it);
             continue;
         }
-        // The popup's reward-taken mark (result 5) comes with the mission popup.
+        // The popup's reward-taken mark (result 5) is the mission popup's; it is not drawn here.
         if (mission->update() == MissionManagerDefine::STATE_CLEAR) {
             mission->setState(MissionManagerDefine::STATE_REWARD_READY);
             completed = mission->getSequence();

@@ -1,8 +1,8 @@
 #pragma once
 // The mission manager: which event records are missions (by their sequence band), kept by type
 // with the player's progress, their states, the active list the banner and the popup show, and
-// the bingo boards. The mission popup, the slide banner and the family missions' play records
-// come with their screens; so far the banner updates and popup requests are counted.
+// the bingo boards. It draws no mission popup or slide banner and keeps no family missions'
+// play records: the banner updates and popup requests are counted.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -19,7 +19,7 @@ public:
 
     void Init(int mode);
     int getInitCount() const { return m_initCount; }
-    // Updates the mission system (so far it only counts the updates asked for).
+    // Asks for an update of the mission system; the updates asked for are counted.
     void updateMissionSystem(bool force) {
         ++m_updateCount;
         m_lastUpdateForced = force;
@@ -29,13 +29,13 @@ public:
     // The InitOrder number of the last Init, 0 before the first.
     int getInitStamp() const { return m_initStamp; }
     int getInitMode() const { return m_initMode; }
-    // Opens the mission popup on a tab (-1 the default); so far the requests are kept.
+    // Asks for the mission popup on a tab (-1 the default); the requests are kept.
     void showPopup(int tab) {
         ++m_showPopupCount;
         m_lastPopupTab = tab;
     }
     int getShowPopupCount() const { return m_showPopupCount; }
-    // Puts the mission markers back in their order over the lobby (so far counted).
+    // Asks to put the mission markers back in their order over the lobby (counted).
     void reorderChildMission() { ++m_reorderCount; }
     int getReorderCount() const { return m_reorderCount; }
     int getLastPopupTab() const { return m_lastPopupTab; }

@@ -1,6 +1,6 @@
 #pragma once
-// The list of the rewards one mission reward brought (instant popup 577). So far the rows it is
-// given; its layout comes with the mission screens' own work.
+// The list of the rewards one mission reward brought (instant popup 577): the rows it is
+// given, kept without a layout of its own.
 #include <vector>
 
 #include "RenderBridge/CCZqPopupEx.h"

@@ -80,7 +80,7 @@ protected:
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/pieceeffects"));
         ZqFileUtils::ClearSearchPath();
         savedFont = CCZqUILayer::s_defaultFontName;
-        CCZqUILayer::s_defaultFontName = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+        CCZqUILayer::s_defaultFontName = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
         scene = engine::Scene::create();
         engine::Director::getInstance()->runWithScene(scene);
         engine::Director::getInstance()->mainLoop(0);

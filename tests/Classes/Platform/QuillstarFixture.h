@@ -90,7 +90,7 @@ protected:
         sdk().clearCalls();
         bridge = KaroQuillstarSManager::sharedClass();
         // After the scenes' start, which picks the locale's font.
-        CCZqUILayer::s_defaultFontName = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+        CCZqUILayer::s_defaultFontName = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
     }
     void TearDown() override {
         game.Stop();

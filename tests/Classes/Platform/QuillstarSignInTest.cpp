@@ -111,8 +111,7 @@ TEST_F(Bridge, ClosingTheLoginErrorGoesBackToTheIntro) {
         testsupport::finishSceneTransition();
         engine::Director::getInstance()->mainLoop(0);
     }
-    const SCENE now = scenes->getCurSceneID();
-    EXPECT_TRUE(now == SCENE_INTRO || now == SCENE_PATCH) << now;
+    EXPECT_EQ(scenes->getCurSceneID(), SCENE_PATCH) << "the intro without splash content goes on to the patch";
 }
 
 TEST_F(Bridge, ConnectAnswersByCode) {

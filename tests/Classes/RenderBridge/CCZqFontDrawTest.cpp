@@ -15,11 +15,12 @@
 #include "engine/Scene.h"
 #include "engine/TextureCache.h"
 #include "host/EglView.h"
+#include "support/DrawingSurface.h"
 #include "zqrender/ZqGL.h"
 
 namespace {
 
-const char* const kDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+const char* const kDejaVu = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
 constexpr int kWidth = 256, kHeight = 64;
 
 class FontDrawTest : public ::testing::Test {
@@ -30,7 +31,7 @@ protected:
         engine::GLProgramCache::destroyInstance();
         engine::TextureCache::destroyInstance();
         m_view = host::EglView::create("font-test", kWidth, kHeight);
-        if (!m_view) GTEST_SKIP() << "no EGL context: " << host::EglView::lastError();
+        if (!m_view) GAME_SKIP_WITHOUT_GL(host::EglView::lastError());
         m_view->retain();
         m_view->setDesignResolutionSize(kWidth, kHeight, engine::ResolutionPolicy::EXACT_FIT);
         director()->setLogicalWorldSize(engine::Size(kWidth, kHeight));

@@ -13,7 +13,7 @@
 
 namespace {
 
-const char* const kDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+const char* const kDejaVu = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
 
 // Only the protected constructor: a node whose font never loaded.
 class BareFont : public CCZqFont {

@@ -22,7 +22,7 @@ using namespace nodestest;
 
 namespace {
 
-const char* const kDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+const char* const kDejaVu = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
 
 std::string buttons() { return std::string(GAME_FIXTURE_DIR) + "/menu/buttons.zqspr"; }
 

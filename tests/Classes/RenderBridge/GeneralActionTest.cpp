@@ -23,7 +23,7 @@ using namespace nodestest;
 
 namespace {
 
-const char* const kDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+const char* const kDejaVu = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
 
 class GeneralActionTest : public NodesTest {
 protected:
@@ -151,7 +151,7 @@ TEST_F(GeneralActionTest, ALocalJumpPeaksOncePerJumpAndEndsAtItsDelta) {
     EXPECT_NEAR(n->getPosition().y, 120, 0.01);
 }
 
-TEST_F(GeneralActionTest, RecursiveFadesReachTheWholeTreeAndReverseAsSpecified) {
+TEST_F(GeneralActionTest, RecursiveFadesReachTheWholeTreeAndReverseIntoAPlainFadeOut) {
     engine::Node* parent = node();
     engine::Node* child = engine::Node::create();
     parent->addChild(child);

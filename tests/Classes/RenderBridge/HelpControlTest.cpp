@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+const char* const kFont = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
 
 class Target : public engine::Ref {
 public:

@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr const char* kMain = "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf";
-constexpr const char* kFallback = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+const char* const kMain = testsupport::fixturePath("/fonts/DejaVuSansCondensed.ttf");
+const char* const kFallback = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
 
 class EndRecorder : public engine::Ref {
 public:

@@ -22,8 +22,8 @@
 
 namespace {
 
-constexpr const char* kMain = "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf";
-constexpr const char* kFallback = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+const char* const kMain = testsupport::fixturePath("/fonts/DejaVuSansCondensed.ttf");
+const char* const kFallback = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
 constexpr int kWidth = 200, kHeight = 64;
 const char* const kBlock = "\xE2\x96\x88";  // U+2588, a full block: solid pixels to read
 

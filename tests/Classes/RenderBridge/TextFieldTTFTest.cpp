@@ -111,9 +111,8 @@ TEST_F(TextInputTest, PlaceholderColourAndABarThatBlinksOnlyWhileTheKeyboardIsUp
         run(0.5f);
         seen.push_back(shown(f));
     }
-    for (const std::string& s : seen) EXPECT_TRUE(s == "a|b" || s == "a|b|") << s << ": the typed text keeps its b";
-    EXPECT_NE(std::find(seen.begin(), seen.end(), "a|b|"), seen.end());
-    EXPECT_NE(std::find(seen.begin(), seen.end(), "a|b"), seen.end());
+    // The typed text keeps its "|" and its b; only the cursor bar comes and goes.
+    EXPECT_EQ(seen, (std::vector<std::string>{"a|b", "a|b|", "a|b", "a|b|"}));
     tapAt(300, 300);  // close the keyboard
     frames();
     run(1.0f);

@@ -17,7 +17,7 @@
 
 namespace textinput {
 
-constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+const char* const kFont = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
 constexpr float kFrame = 0.05f;
 
 class SceneApp : public host::ApplicationDelegate {
@@ -63,7 +63,7 @@ public:
 class TextInputTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!testsupport::DrawingSurface::available()) GTEST_SKIP() << "no EGL context";
+        if (!testsupport::DrawingSurface::available()) GAME_SKIP_WITHOUT_GL(host::EglView::lastError());
         CCZqTextFieldTTF::CCZqIMEDelegate::destroyInstance();
         ASSERT_TRUE(m_host.start());
         m_host.setKeyboardHeight(300);

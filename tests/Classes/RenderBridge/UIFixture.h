@@ -10,7 +10,7 @@ namespace uitest {
 
 inline std::string uiFile() { return std::string(GAME_FIXTURE_DIR) + "/ui/ui.zqspr"; }
 inline std::string scriptFolder() { return std::string(GAME_FIXTURE_DIR) + "/ui/Script/toLuaScript"; }
-constexpr const char* kDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+const char* const kDejaVu = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
 
 class UITest : public nodestest::NodesTest {
 protected:

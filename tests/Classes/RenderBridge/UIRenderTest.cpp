@@ -9,6 +9,7 @@
 #include "engine/RenderTexture.h"
 #include "engine/TextureCache.h"
 #include "host/EglView.h"
+#include "support/DrawingSurface.h"
 
 using namespace uitest;
 
@@ -20,25 +21,14 @@ class UIRenderTest : public UITest {
 protected:
     void SetUp() override {
         UITest::SetUp();
-        m_view = host::EglView::create("ui-test", kWidth, kHeight);
-        if (!m_view) GTEST_SKIP() << "no EGL context: " << host::EglView::lastError();
-        m_view->retain();
-        m_view->setDesignResolutionSize(kWidth, kHeight, engine::ResolutionPolicy::EXACT_FIT);
-        director()->setLogicalWorldSize(engine::Size(kWidth, kHeight));
-        director()->setOpenGLView(m_view);
+        if (HasFatalFailure() || !m_surface.setUp()) return;
+        m_view = m_surface.view();
         m_scene = engine::Scene::create();
         director()->runWithScene(m_scene);
         director()->mainLoop(0);
     }
     void TearDown() override {
-        if (m_view) {
-            director()->setOpenGLView(nullptr);
-            engine::Director::destroyInstance();
-            engine::TextureCache::destroyInstance();
-            engine::GLProgramCache::destroyInstance();
-            engine::AutoreleasePool::current()->clear();
-            m_view->release();
-        }
+        m_surface.tearDown();
         UITest::TearDown();
     }
     // The pixel at (x, y), y up from the bottom.
@@ -46,6 +36,9 @@ protected:
         image.getPixel(x, image.getHeight() - 1 - y, &rgba[0], &rgba[1], &rgba[2], &rgba[3]);
     }
 
+    // The program's shared surface: a view of its own would leave its context current for the
+    // next drawing test, and the engine's caches holding its programs.
+    testsupport::DrawingSurface m_surface{kWidth, kHeight, testsupport::DrawingSurface::Director::Bound};
     host::EglView* m_view = nullptr;
     engine::Scene* m_scene = nullptr;
 };

@@ -71,7 +71,7 @@ protected:
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/overlays"));
         ZqFileUtils::ClearSearchPath();
         m_savedFont = CCZqUILayer::s_defaultFontName;
-        CCZqUILayer::s_defaultFontName = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+        CCZqUILayer::s_defaultFontName = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
         cStringTable::sharedClass()->setEntries({{"s4100", "No back now"}, {"s2341", "%s invited you"}});
         scenes = cSceneManager::sharedClass();
         for (SCENE id : {SCENE_INTRO, SCENE_LOGIN, SCENE_LOBBY, SCENE_ROOM, SCENE_INGAMELOADING, SCENE_INGAME,

@@ -50,7 +50,7 @@ protected:
     void SetUp() override {
         reset();
         savedFont = CCZqUILayer::s_defaultFontName;
-        CCZqUILayer::s_defaultFontName = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+        CCZqUILayer::s_defaultFontName = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
         savedMaxLevel = MAX_PLAYER_LEVEL;
         savedPieceMax = MAX_NEW_PIECE_NOMAL;
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/scenebase"));
@@ -90,7 +90,7 @@ protected:
         ASSERT_NE(layer, nullptr);
         ASSERT_EQ(scenes->getCurSceneID(), id);
         // Entering a scene loads the text table, which puts the stored font back.
-        CCZqUILayer::s_defaultFontName = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+        CCZqUILayer::s_defaultFontName = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
         layer->BuildBaseUI("lobbyBg_2", "infor");
         ASSERT_NE(layer->getBG(), nullptr);
         ASSERT_NE(layer->getInfor(), nullptr);

@@ -476,7 +476,7 @@ TEST_F(SceneManagerTest, TopBarCountersFollowTheCurrencyMode) {
     lobby->addChild(bar, 1, cSceneBase::tagSCENE_BASE_INFO);
     std::vector<CCZqFont*> labels;
     for (int tag : {81, 82, 83}) {
-        CCZqFont* label = CCZqFont::fontWithFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 12);
+        CCZqFont* label = CCZqFont::fontWithFile(testsupport::fixturePath("/fonts/DejaVuSans.ttf"), 12);
         ASSERT_NE(label, nullptr);
         lobby->addChild(label);
         cChangeValueData* counter = cChangeValueData::node();

@@ -10,6 +10,7 @@
 #include "engine/Director.h"
 #include "support/WallGuard.h"
 #include "zqrender/ZqFileUtils.h"
+#include "support/TestRoot.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ protected:
         engine::Director::getInstance();
         cPreLoadManager::purgeSharedClass();  // earlier suites' screens leave their files there
         cAsyncThreadManager::purgeSharedClass();
-        ZqFileUtils::Reset();
+        testsupport::resetFileUtils();
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/scenebase"));
         ZqFileUtils::ClearSearchPath();
         cDataFileManager::sharedClass()->setClientOption(1, 70);
@@ -43,7 +44,7 @@ protected:
         cPreLoadManager::purgeSharedClass();
         cDataFileManager::purgeSharedClass();
         engine::Director::destroyInstance();
-        ZqFileUtils::Reset();
+        testsupport::resetFileUtils();
     }
     // Frames until the worker's completion has come back (or the guard gives up).
     void waitForCompletion() {

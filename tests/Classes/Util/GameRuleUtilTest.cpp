@@ -6,6 +6,8 @@
 #include "UtilTestSupport.h"
 #include "Util/GameRuleUtil.h"
 #include "Util/MathUtil.h"
+#include "Util/cUtil.h"
+#include "support/ScopedRestore.h"
 
 namespace {
 
@@ -99,22 +101,24 @@ TEST_P(ResetTimes, CycleIndexes) {
     EXPECT_EQ(GetMissionCycleIndex(0, 0), -1);
 }
 
-TEST_P(ResetTimes, NowDates) {
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        const time_t before = time(nullptr);
-        const int date = GetNowIntDate();
-        const long long dateTime = GetNowInt64DateTime();
-        if (time(nullptr) / 60 != before / 60) continue;  // a minute passed in between
-        tm lt{};
-        localtime_r(&before, &lt);
-        EXPECT_EQ(date, lt.tm_year * 10000 + lt.tm_mon * 100 + lt.tm_mday);
-        EXPECT_EQ(dateTime, lt.tm_year * 100000000LL + lt.tm_mon * 1000000LL + lt.tm_mday * 10000LL +
-                                lt.tm_hour * 100LL + lt.tm_min);
-        return;
+INSTANTIATE_TEST_SUITE_P(Zones, ResetTimes, ::testing::Values("UTC", "CET-1CEST,M3.5.0,M10.5.0/3"));
+
+// The date numbers read the device clock in the local zone (years since 1900, months from 0):
+// 23:30 UTC on 12 February 2026 is already the 13th in Central Europe.
+TEST(NowDates, ReadTheDeviceClockInTheLocalZone) {
+    testsupport::AtScopeEnd restore([] { cUtil::setDeviceClock(nullptr); });
+    cUtil::setDeviceClock([] { return int64_t{1770939000}; });  // 2026-02-12 23:30:00 UTC
+    {
+        utiltest::Zone zone{"UTC"};
+        EXPECT_EQ(GetNowIntDate(), 1260112);
+        EXPECT_EQ(GetNowInt64DateTime(), 12601122330LL);
+    }
+    {
+        utiltest::Zone zone{"CET-1CEST,M3.5.0,M10.5.0/3"};
+        EXPECT_EQ(GetNowIntDate(), 1260113);
+        EXPECT_EQ(GetNowInt64DateTime(), 12601130030LL);
     }
 }
-
-INSTANTIATE_TEST_SUITE_P(Zones, ResetTimes, ::testing::Values("UTC", "CET-1CEST,M3.5.0,M10.5.0/3"));
 
 TEST(StructureFlags, BuildEmptyAndCompare) {
     stSTRUCT_INFO s = info({});

@@ -30,7 +30,7 @@
 namespace popuptest {
 
 constexpr const char* kLobbyPop = "spr/lobby_pop.zqspr";
-constexpr const char* kDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+const char* const kDejaVu = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
 
 class TestScene : public cSceneBase {
 public:

@@ -26,7 +26,7 @@ protected:
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/popups"));
         ZqFileUtils::ClearSearchPath();
         savedFont = CCZqUILayer::s_defaultFontName;
-        CCZqUILayer::s_defaultFontName = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+        CCZqUILayer::s_defaultFontName = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
         cSNSManager::destroyInstance();
         sns = cSNSManager::getInstance();
         room = netclient::RecordingScene::make(SCENE_ROOM);

@@ -6,6 +6,7 @@
 
 #include "UtilTestSupport.h"
 #include "Util/SafeFormat.h"
+#include "Util/PercentEncode.h"
 #include "Util/StringUtil.h"
 
 namespace {
@@ -181,6 +182,13 @@ TEST(StringUtilBase64, LittleEndianDigitsWithoutPadding) {
     EXPECT_EQ(out, "BIA");
     EXPECT_FALSE(base64encoding("x", 0, out));
     EXPECT_EQ(out, "BIA") << "unchanged on failure";
+    ASSERT_TRUE(base64encoding("dice", 4, out));
+    EXPECT_EQ(out, "kl2YlB");
+    ASSERT_TRUE(base64encoding("\xff\x10\x80\x7f", 5, out));  // with the terminating NUL
+    EXPECT_EQ(out, "/DBg/BA");
+    std::vector<char> decoded;
+    ASSERT_TRUE(base64decoding("/DBg/BA", 7, decoded));
+    EXPECT_EQ(decoded, (std::vector<char>{'\xff', '\x10', '\x80', '\x7f', '\0'}));
 
     std::string bytes;
     for (int i = 0; i < 256; ++i) bytes += static_cast<char>(i);
@@ -195,6 +203,15 @@ TEST(StringUtilBase64, LittleEndianDigitsWithoutPadding) {
     EXPECT_FALSE(base64decoding("BA=A", 4, back));
     EXPECT_FALSE(base64decoding("", 0, back));
     EXPECT_EQ(back, std::vector<char>{'k'});
+}
+
+// A value pasted into an address can neither end its field nor start another.
+TEST(PercentEncoding, OnlyUnreservedCharactersStay) {
+    EXPECT_EQ(percentEncode("Az09-._~"), "Az09-._~");
+    EXPECT_EQ(percentEncode("a b&c=d/?#%+"), "a%20b%26c%3Dd%2F%3F%23%25%2B");
+    EXPECT_EQ(percentEncode("\xc3\xa9\n"), "%C3%A9%0A");
+    EXPECT_EQ(percentEncode(std::string("a\0b", 3)), "a%00b");
+    EXPECT_EQ(percentEncode(""), "");
 }
 
 TEST(StringUtilFiles, SizeAndOutputFile) {

@@ -18,6 +18,7 @@
 #include "engine/UserDefault.h"
 #include "support/TempDir.h"
 #include "zqrender/ZqFileUtils.h"
+#include "support/TestRoot.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ _ITEM_INFO itemRow(int id, int type, int currency = 0, int64_t duration = 0, int
 class UtilCheckTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ZqFileUtils::Reset();
+        testsupport::resetFileUtils();
         ZqFileUtils::SetIsPopupNotify(false);
         ZqFileUtils::SetResourcePath(dir.path().c_str());
         ZqFileUtils::SetAppSupportPath(dir.path().c_str());
@@ -71,7 +72,7 @@ protected:
         cGlobal::purgeSharedClass();
         gGlobal = nullptr;
         engine::UserDefault::destroyInstance();
-        ZqFileUtils::Reset();
+        testsupport::resetFileUtils();
     }
     template <class T>
     void put(const char* name, const std::vector<T>& rows) {

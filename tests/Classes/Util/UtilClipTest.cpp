@@ -10,6 +10,7 @@
 #include "support/DrawingSurface.h"
 #include "support/TempDir.h"
 #include "zqrender/ZqFileUtils.h"
+#include "support/TestRoot.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ protected:
     UtilClipTest() : DrawingTest(64, 64) {}
     void SetUp() override {
         DrawingTest::SetUp();
-        ZqFileUtils::Reset();
+        testsupport::resetFileUtils();
         ZqFileUtils::SetIsPopupNotify(false);
         ZqFileUtils::SetResourcePath(dir.path().c_str());
         // The mask: an opaque 20 x 20 square over (10, 10) to (30, 30) of a 40 x 40 frame.
@@ -30,7 +31,7 @@ protected:
         ZqFileUtils::ClearSearchPath();
     }
     void TearDown() override {
-        ZqFileUtils::Reset();
+        testsupport::resetFileUtils();
         DrawingTest::TearDown();
     }
     testsupport::TempDir dir;

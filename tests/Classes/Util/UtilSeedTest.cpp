@@ -12,13 +12,14 @@
 #include "Util/cUtil.h"
 #include "support/TempDir.h"
 #include "zqrender/ZqFileUtils.h"
+#include "support/TestRoot.h"
 
 namespace {
 
 class UtilSeed : public ::testing::Test {
 protected:
     void SetUp() override {
-        ZqFileUtils::Reset();
+        testsupport::resetFileUtils();
         ZqFileUtils::SetIsPopupNotify(false);
         ZqFileUtils::SetResourcePath(dir.path().c_str());
         cGlobal::purgeSharedClass();
@@ -31,7 +32,7 @@ protected:
         gDataFileMan = nullptr;
         cGlobal::purgeSharedClass();
         gGlobal = nullptr;
-        ZqFileUtils::Reset();
+        testsupport::resetFileUtils();
     }
     void loadRows(const std::vector<std::vector<int32_t>>& rows) {
         std::string bytes;

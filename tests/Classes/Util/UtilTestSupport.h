@@ -10,22 +10,23 @@
 #include "Util/cStringTable.h"
 #include "support/TempDir.h"
 #include "zqrender/ZqFileUtils.h"
+#include "support/TestRoot.h"
 
 namespace utiltest {
 
-constexpr const char* kSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-constexpr const char* kSansBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-constexpr const char* kMono = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
+const char* const kSans = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
+const char* const kSansBold = testsupport::fixturePath("/fonts/DejaVuSans-Bold.ttf");
+const char* const kMono = testsupport::fixturePath("/fonts/DejaVuSansMono.ttf");
 
 class ContentRoot {
 public:
     ContentRoot() {
-        ZqFileUtils::Reset();
+        testsupport::resetFileUtils();
         ZqFileUtils::SetIsPopupNotify(false);
         ZqFileUtils::SetResourcePath(m_dir.path().c_str());
         ZqFileUtils::SetAppSupportPath(m_dir.path().c_str());
     }
-    ~ContentRoot() { ZqFileUtils::Reset(); }
+    ~ContentRoot() { testsupport::resetFileUtils(); }
     void put(const std::string& name, const std::string& bytes) const {
         m_dir.write(name, bytes);
         ZqFileUtils::ClearSearchPath();

@@ -27,6 +27,7 @@
 #include "engine/Node.h"
 #include "support/TempDir.h"
 #include "zqrender/ZqFileUtils.h"
+#include "support/TestRoot.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ protected:
     void SetUp() override {
         engine::Director::destroyInstance();
         engine::Director::getInstance();
-        ZqFileUtils::Reset();
+        testsupport::resetFileUtils();
         ZqFileUtils::SetIsPopupNotify(false);
         ZqFileUtils::SetResourcePath(dir.path().c_str());
         dir.write("spr/Store_Goods.zqspr", spriteFile({"Default_item", "CardPack_Default", "CardPack_Default_gift",
@@ -94,7 +95,7 @@ protected:
         cGlobal::purgeSharedClass();
         gGlobal = nullptr;
         engine::Director::destroyInstance();
-        ZqFileUtils::Reset();
+        testsupport::resetFileUtils();
     }
     void putIcons(const std::vector<_IconInfo>& rows) {
         dir.write("Data/IconInfo.dat", std::string(reinterpret_cast<const char*>(rows.data()), rows.size() * sizeof(_IconInfo)));
@@ -315,7 +316,7 @@ TEST_F(UtilUiIconTest, ATreasureRewardNamesItsItemAndCurrenciesOneALine) {
     EXPECT_EQ(cUtil::GetTreasureRewardNameText(1, 2), "Sword\n300 rubies\n");
     EXPECT_EQ(cUtil::GetTreasureRewardNameText(1, 3), "5 rubies\n7 rubies");
     EXPECT_EQ(cUtil::GetTreasureRewardNameText(9, 9), "");
-    CCZqFont* label = CCZqFont::fontWithFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 12);
+    CCZqFont* label = CCZqFont::fontWithFile(testsupport::fixturePath("/fonts/DejaVuSans.ttf"), 12);
     ASSERT_NE(label, nullptr);
     cUtil::AddTreasureRewardName(label, 1, 2);
     EXPECT_EQ(label->getText().str(), "Sword\n300 rubies\n");

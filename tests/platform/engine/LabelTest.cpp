@@ -13,7 +13,7 @@ constexpr int kWidth = testsupport::DrawingSurface::kSurfaceWidth;
 constexpr int kHeight = testsupport::DrawingSurface::kSurfaceHeight;
 namespace {
 
-const char* const kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+const char* const kFont = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
 
 class LabelTest : public testsupport::DrawingTest {};
 

@@ -47,7 +47,7 @@ protected:
     void SetUp() override {
         // The host makes its own surface (that is what is tested); skipped only where the
         // drawing tests' surface cannot be made either.
-        if (!testsupport::DrawingSurface::available()) GTEST_SKIP() << "no EGL context: " << host::EglView::lastError();
+        if (!testsupport::DrawingSurface::available()) GAME_SKIP_WITHOUT_GL(host::EglView::lastError());
         if (m_host.start()) return;
         ASSERT_NE(m_host.getView(), nullptr) << "the host made no surface: " << host::EglView::lastError();
         FAIL() << "the host made its surface but did not start";
@@ -190,7 +190,7 @@ TEST(HostStartTest, FailedLaunchStopsTheHost) {
     app.launchResult = false;
     host::VirtualClock clock;
     host::Host h(&app, &clock);
-    if (!testsupport::DrawingSurface::available()) GTEST_SKIP() << "no EGL context: " << host::EglView::lastError();
+    if (!testsupport::DrawingSurface::available()) GAME_SKIP_WITHOUT_GL(host::EglView::lastError());
     engine::ScopedLogCapture log;
     bool started = h.start();
     ASSERT_NE(h.getView(), nullptr) << "the host made no surface: " << host::EglView::lastError();

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include "support/TestRoot.h"
 
 namespace {
 
@@ -33,10 +34,10 @@ struct MoveListener : ZqFileUtils::OptimizeDataStorageThread {
 class DataStorageTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ZqFileUtils::Reset();
+        testsupport::resetFileUtils();
         ZqFileUtils::SetDataStorageRoots(internal.path().c_str(), external.path().c_str());
     }
-    void TearDown() override { ZqFileUtils::Reset(); }
+    void TearDown() override { testsupport::resetFileUtils(); }
     testsupport::TempDir internal, external;
 };
 
@@ -63,7 +64,7 @@ TEST_F(DataStorageTest, AskedMoveToExternalRunsOnAWorkerAndSwitchesTheRoot) {
     EXPECT_EQ(ZqFileUtils::GetCurrentDataStorage(), 1);
     ASSERT_TRUE(ZqFileUtils::saveDataStorageInfo());
     ZqFileUtils::SetDataStorageRoots(internal.path().c_str(), external.path().c_str());
-    ZqFileUtils::Reset();
+    testsupport::resetFileUtils();
     ZqFileUtils::SetDataStorageRoots(internal.path().c_str(), external.path().c_str());
     ZqFileUtils::loadDataStorage();  // the stored choice survives a restart
     EXPECT_EQ(ZqFileUtils::GetAppSupportPath(), external.path());

@@ -2,10 +2,12 @@
 
 #include "engine/Log.h"
 #include "support/TempDir.h"
+#include "support/TestRoot.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -29,7 +31,7 @@ protected:
         ZqFileUtils::SetResourcePath(package.path().c_str());
         ZqFileUtils::SetDownloadedCachePath(downloaded.path().c_str());
     }
-    void TearDown() override { ZqFileUtils::Reset(); }
+    void TearDown() override { testsupport::resetFileUtils(); }
     testsupport::TempDir package, downloaded;
 };
 
@@ -100,6 +102,29 @@ TEST_F(ZqFileUtilsTest, CdnDataPathFollowsTheLocaleFile) {
     root.write("LastLocaleIDInfo.ini", "../../etc");  // never a path
     EXPECT_FALSE(ZqFileUtils::UpdateCDNDataPath());
     EXPECT_EQ(ZqFileUtils::GetCDNDataPath(), root.path());
+}
+
+// A writable root the host never set is an error, not the working folder: the getters give a
+// folder under which nothing can be written, and say so once.
+TEST_F(ZqFileUtilsTest, UnsetWritableRootsFailClosedWithOneLogLine) {
+    engine::ScopedLogCapture log;
+    EXPECT_EQ(ZqFileUtils::GetAppSupportPath(), "/dev/null/");
+    EXPECT_EQ(ZqFileUtils::GetCDNDataPath(), "/dev/null/");
+    EXPECT_EQ(log.lines(), 1);
+    EXPECT_TRUE(log.contains("app support path is not set"));
+    std::ofstream out(ZqFileUtils::GetCDNDataPath() + "karoxqg.dat");
+    EXPECT_FALSE(out.is_open());
+    EXPECT_EQ(ZqFileUtils::GetTmpPath(), "/dev/null/");
+    EXPECT_EQ(ZqFileUtils::GetWritablePath(), "/dev/null/");
+    EXPECT_EQ(log.lines(), 3);
+    EXPECT_FALSE(ZqFileUtils::UpdateCDNDataPath());
+    EXPECT_EQ(log.lines(), 3);
+
+    testsupport::TempDir root;
+    ZqFileUtils::SetAppSupportPath(root.path().c_str());
+    EXPECT_EQ(ZqFileUtils::GetCDNDataPath(), root.path());  // the CDN data path follows the root once set
+    EXPECT_EQ(ZqFileUtils::GetWritablePath(), root.path());
+    EXPECT_EQ(log.lines(), 3);
 }
 
 TEST(ZqFileUtilsNames, ExtractFileNameAndFolder) {

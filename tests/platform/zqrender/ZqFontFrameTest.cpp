@@ -68,7 +68,7 @@ TEST_F(ZqFontFrame, GlyphInkLandsWhereItsMetricsSay) {
     ASSERT_NE(program, 0u);
     CZqGL gl;
     CZqGL::GLHandlerRegist(&gl);
-    ZqFont* font = ZqFont::Font("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 32);
+    ZqFont* font = ZqFont::Font(testsupport::fixturePath("/fonts/DejaVuSans.ttf"), 32);
     ASSERT_NE(font, nullptr);
     font->OnLost();  // pages other tests "uploaded" to a recording handler go up again for real
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-const char* kSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+const char* kSans = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
 
 std::vector<uint32_t> cps(const char* s) {
     std::vector<uint32_t> out;

@@ -1,7 +1,7 @@
 #pragma once
 // The conquest map's process: the base map process with the conquest map's pending normal
 // damage (the average damage of one building projectile of the last attack) and the attack
-// dice's request. Its other messages come with the conquest map.
+// dice's request. The conquest map's other messages are not handled here.
 #include "InGame/MapProcess/cMapBase.h"
 
 class cDominianMap : public cMapBase {

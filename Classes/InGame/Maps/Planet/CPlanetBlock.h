@@ -1,8 +1,8 @@
 #pragma once
 // A planet-map square: it sits on the main orbit or, disabled, on the sub orbit, where it is
-// drawn grey. What the match engine asks of it so far: its orbit, the tint that follows it, its
-// two orbit positions, its state looks and the bonus-game reward flight's board effect. The
-// orbit moves, launch effects and the planet's own effect sprites come with the planet map.
+// drawn grey. It holds what the match engine asks of it: its orbit, the tint that follows it,
+// its two orbit positions, its state looks and the bonus-game reward flight's board effect. It
+// has no orbit moves, launch effects or effect sprites of the planet's own.
 #include "InGame/CObjectBlock.h"
 
 // Planet square telegrams.

@@ -1,6 +1,6 @@
 #pragma once
-// The planet map's board: so far an ordinary board whose squares are planet squares. The
-// orbit changes, the gear and the opening come with the planet map.
+// The planet map's board: an ordinary board whose squares are planet squares. It has no orbit
+// changes, gear or opening of its own.
 #include "InGame/Board/CObjectBoard.h"
 
 class CPlanetBoard : public CObjectBoard {

@@ -1,6 +1,6 @@
 #pragma once
-// A slime-map square: what the board reads of it so far, its slime level (level 2 shows the
-// large dice number on the reachable totals). The slime map's own drawing comes with that map.
+// A slime-map square: what the board reads of it, its slime level (level 2 shows the large
+// dice number on the reachable totals). It draws nothing of the slime map's own.
 #include "InGame/CObjectBlock.h"
 
 class CSlimeBlock : public CObjectBlock {

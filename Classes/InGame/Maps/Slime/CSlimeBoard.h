@@ -1,6 +1,6 @@
 #pragma once
-// The slime map's board: what the base match messages reach of it so far, its item state and
-// the use-item effects it keeps; the map's own drawing is built with the slime map.
+// The slime map's board: what the base match messages reach of it, its item state and the
+// use-item effects it keeps; it draws nothing of the slime map's own.
 #include <set>
 
 #include "InGame/Board/CObjectBoard.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The taxi map's board: an ordinary board whose pieces are taxi pieces, with the taxi map's own
-// notices. The taxi map's other board operations come with the taxi map itself.
+// notices. It has no other board operations of the taxi map's own.
 #include "InGame/Board/CObjectBoard.h"
 
 class TaxiMapBoard : public CObjectBoard {

@@ -98,7 +98,7 @@ void TaxiMapObjectTaxi::GetOut() {
         const int slot = m_passengers.back();
         if (TaxiMapPlayer* piece = TaxiMapPlayer::ofSlot(slot)) {
             setRiding(slot, false);
-            // Shown again in place of the piece's own get-out effect, which comes with the taxi map.
+            // Shown again in place of a get-out effect of the piece's own, which the piece does not play.
             piece->setHiddenPlayer(false);
             // Still listed while its move ends, so the square's arrival effects are skipped.
             piece->moveEnd(nullptr);

@@ -1,8 +1,8 @@
 #pragma once
 // The taxi of the taxi map: it stands on a square and carries up to two passenger pieces, in
-// the order they got in. What the board and the pieces read of it so far: its square, its
-// passengers and who leaves at the end of a ride; pieces get in and out. The ride itself, the
-// taxi's activities and its passenger bubble come with the taxi map.
+// the order they got in. It holds what the board and the pieces read of it: its square, its
+// passengers and who leaves at the end of a ride; pieces get in and out. It plays no ride,
+// activities or passenger bubble of its own.
 #include <functional>
 #include <vector>
 

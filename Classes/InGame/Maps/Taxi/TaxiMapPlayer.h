@@ -1,6 +1,6 @@
 #pragma once
-// A player's piece on the taxi map. The taxi rides and lap counts come with the taxi map itself;
-// the piece here shows the final mission's failure on the start square.
+// A player's piece on the taxi map. It keeps no taxi rides or lap counts; it shows the final
+// mission's failure on the start square.
 #include "InGame/CObjectPlayer.h"
 
 class TaxiMapPlayer : public CObjectPlayer {

@@ -733,7 +733,7 @@ protected:
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/structs"));
         ZqFileUtils::ClearSearchPath();
         savedFont = CCZqUILayer::s_defaultFontName;
-        CCZqUILayer::s_defaultFontName = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+        CCZqUILayer::s_defaultFontName = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
         square = CObjectBlock::createBlock(0, 4);
         ASSERT_NE(square, nullptr);
         square->setUserData(&bpl);

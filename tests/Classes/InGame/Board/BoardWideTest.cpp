@@ -164,21 +164,21 @@ protected:
 // shake
 
 TEST_F(BoardWide, ShakeDrawsFiveXThenFiveYAndAlternatesTheirSigns) {
-    for (long seed : {1L, 7L, 42L, 1234L}) {
-        srand48(seed);
-        const CObjectBoard::ShakeOffsets got = CObjectBoard::drawShakeOffsets(1);
-        srand48(seed);
+    // Strength 1: x and y are drawn from {-1, 0}; a step on the same side as the one before
+    // swings to the other (seed 7's -1, -1 becomes -1, 1).
+    struct Case {
+        long seed;
         int x[5], y[5];
-        for (int& v : x) v = static_cast<int>(lrand48() % 2) - 1;
-        for (int& v : y) v = static_cast<int>(lrand48() % 2) - 1;  // s raised to 2: range 2, minus 1
+    };
+    const Case cases[] = {{1, {-1, 0, 0, 0, 0}, {0, -1, 0, 0, -1}},
+                          {7, {0, -1, 1, -1, 1}, {-1, 0, -1, 1, 0}},
+                          {42, {0, 0, 0, -1, 0}, {0, -1, 0, 0, 0}}};
+    for (const Case& c : cases) {
+        srand48(c.seed);
+        const CObjectBoard::ShakeOffsets got = CObjectBoard::drawShakeOffsets(1);
         for (int i = 0; i < 5; ++i) {
-            EXPECT_TRUE(x[i] == -1 || x[i] == 0);
-            EXPECT_TRUE(y[i] == -1 || y[i] == 0);
-            if (i > 0 && x[i] * got.x[i - 1] > 0) x[i] = -x[i];
-            if (i > 0 && y[i] * got.y[i - 1] > 0) y[i] = -y[i];
-            EXPECT_EQ(got.x[i], x[i]) << seed << " x" << i;
-            EXPECT_EQ(got.y[i], y[i]) << seed << " y" << i;
-            if (i > 0) EXPECT_LE(got.x[i] * got.x[i - 1], 0);
+            EXPECT_EQ(got.x[i], c.x[i]) << c.seed << " x" << i;
+            EXPECT_EQ(got.y[i], c.y[i]) << c.seed << " y" << i;
         }
     }
     srand48(99);

@@ -114,7 +114,7 @@ protected:
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/pieceeffects"));
         ZqFileUtils::ClearSearchPath();
         savedFont = CCZqUILayer::s_defaultFontName;
-        CCZqUILayer::s_defaultFontName = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+        CCZqUILayer::s_defaultFontName = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
         board = LuckyBoard::make();
         scene->addChild(board);
         g_pObjBoard = board;

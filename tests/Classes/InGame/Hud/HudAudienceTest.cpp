@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr const char* kSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+const char* const kSans = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
 
 class HudAudience : public ingamescene::SceneGame {
 protected:

@@ -34,7 +34,7 @@
 
 namespace hudtest {
 
-constexpr const char* kSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+const char* const kSans = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
 constexpr float kFrame = 1.0f / 60.0f;
 
 inline void resetSingletons() {

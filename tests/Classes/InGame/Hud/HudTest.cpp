@@ -214,7 +214,7 @@ TEST_F(Hud, TurnDisplayStates) {
     EXPECT_NEAR(mine->getTurnTimeLeft(), left - 1.0f, 1e-4);
 
     mine->setTurn(-2);  // pause: the bar stops, the scale stays
-    EXPECT_TRUE(bar->aniIsPaused() || !bar->aniIsPlaying());
+    EXPECT_TRUE(bar->aniIsPaused());
     mine->setTurn(-1);
     EXPECT_FALSE(shown(mine, "<_scene>hudTurnColor"));
     EXPECT_TRUE(shown(mine, "<_scene>black_hud"));

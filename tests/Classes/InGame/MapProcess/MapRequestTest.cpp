@@ -157,7 +157,7 @@ TEST_F(MapRequests, LeavingTheRoomNamesTheRoomAndTheUser) {
     EXPECT_EQ(sent(2807), Bytes().i32(31).i32(kUNum).i64(777).get());
 }
 
-// Kept as specified: these delayed forms post a telegram that the base process never turns
+// By design: these delayed forms post a telegram that the base process never turns
 // back into a send.
 TEST_F(MapRequests, PostingOnlyFormsNeverSendWhenDue) {
     struct Case {

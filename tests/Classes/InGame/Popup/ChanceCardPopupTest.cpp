@@ -166,7 +166,8 @@ TEST_F(ChanceCards, DrawnCardAnswersReachThePeer) {
     CChanceCardPopUp* popup = drawn(7);
     command(popup, "<btn>other");
     EXPECT_FALSE(popup->getIsClosingPopup());
-    EXPECT_TRUE(nothingSent(3206) || count(3206) == sentSoFar);
+    ASSERT_TRUE(flushed());
+    EXPECT_EQ(count(3206), sentSoFar) << "a button that is no answer sends nothing";
 }
 
 TEST_F(ChanceCards, DuringATutorialPassWaitsAndGetSendsTheKeepAnswerOnce) {

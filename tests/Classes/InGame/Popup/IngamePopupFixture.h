@@ -27,7 +27,7 @@
 
 namespace ingamepopup {
 
-constexpr const char* kDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+const char* const kDejaVu = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
 constexpr const char* kTestFile = "spr/ingame_popup_test.zqspr";
 
 // The text of a popup's text control ("<missing>" without one) and whether a control shows.

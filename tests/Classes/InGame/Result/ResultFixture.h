@@ -28,7 +28,7 @@ namespace resulttest {
 class ResultScreen : public maptest::MapRequests {
 protected:
     static constexpr int kRoom = 5;
-    static constexpr const char* kDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    static inline const char* const kDejaVu = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
 
     void SetUp() override {
         maptest::MapRequests::SetUp();

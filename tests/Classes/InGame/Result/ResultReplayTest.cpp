@@ -18,7 +18,7 @@ protected:
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/result"));
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/ingame"));
         savedFont = CCZqUILayer::s_defaultFontName;
-        CCZqUILayer::s_defaultFontName = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+        CCZqUILayer::s_defaultFontName = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
         cGlobal::sharedClass()->setSelectSeedType(3);
     }
     void TearDown() override {

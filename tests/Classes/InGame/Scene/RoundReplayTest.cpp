@@ -61,7 +61,7 @@ protected:
     void startRound() {
         startMatch();
         ASSERT_NE(g_pObjBoard, nullptr);
-        CCZqUILayer::s_defaultFontName = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+        CCZqUILayer::s_defaultFontName = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
         _ITEM_INFO item;
         std::memset(&item, 0, sizeof(item));
         cInGameHelper* helper = cInGameHelper::sharedClass();

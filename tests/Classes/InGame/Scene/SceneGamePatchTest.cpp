@@ -31,7 +31,7 @@ protected:
         KaroPatchManager::getInstance()->initialize(hook);
         cStringTable::sharedClass()->setText("s99998", "##PERCENT##% ##VALUE##/##MAX##");
         savedFont = CCZqUILayer::s_defaultFontName;
-        CCZqUILayer::s_defaultFontName = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+        CCZqUILayer::s_defaultFontName = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
     }
     void TearDown() override {
         CCZqUILayer::s_defaultFontName = savedFont;

@@ -58,7 +58,7 @@ TEST_F(RoomRequests, RankingProtectionSwitchOfTheSelectedChannel) {
     EXPECT_EQ(sent(3003)[17], 0);
 }
 
-TEST(CloverRPDefence, SeedsShareChannelNamesAsTheTableSays) {
+TEST(CloverRPDefence, EachSeedHasItsChannelName) {
     // The easy seed keeps a switch of its own; the jackpot seed keeps the stored "VIP" one.
     const char* names[] = {"econo", "business", "first", "easy", "VIP", "VVIP", "champion", "all"};
     for (int seed = 0; seed < 8; ++seed)

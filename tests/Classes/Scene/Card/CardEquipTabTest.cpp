@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+const char* const kFont = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
 constexpr int kCardItem = 2100;
 
 std::string track(const std::string& name, const std::string& body) { return R"({"name": ")" + name + R"(", )" + body + "}"; }

@@ -6,6 +6,7 @@
 #include "Scene/Card/cCardInfoSceneCover.h"
 #include "engine/Director.h"
 #include "zqrender/ZqFileUtils.h"
+#include "support/TestRoot.h"
 
 namespace {
 
@@ -13,12 +14,12 @@ class CardInfoSceneCoverTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Director::getInstance();
-        ZqFileUtils::Reset();
+        testsupport::resetFileUtils();
         ZqFileUtils::SetResourcePath(::testsupport::fixturePath("/cardcover/"));
     }
     void TearDown() override {
         engine::Director::destroyInstance();
-        ZqFileUtils::Reset();
+        testsupport::resetFileUtils();
     }
 };
 

@@ -11,15 +11,23 @@
 #include "Scene/Card/cCharacterCardScene.h"
 #include "engine/Director.h"
 #include "support/TempDir.h"
+#include "support/TestRoot.h"
 #include "zqrender/ZqFileUtils.h"
 
 namespace {
 
 constexpr int kCardItem = 2100;
 
+// The file's line of each card uid used below, scrambled as the device stores it.
 std::string line(int64_t uid) {
-    return std::to_string(static_cast<long long>(uid ^ static_cast<int64_t>(cCharacterCardScene::kLockScramble))) +
-           "\n";
+    switch (uid) {
+    case 11: return "1513920234\n";
+    case 12: return "1513920237\n";
+    case 13: return "1513920236\n";
+    case 99: return "1513920130\n";
+    }
+    ADD_FAILURE() << "no scrambled line for uid " << uid;
+    return "";
 }
 
 class CardLockFile : public accounttest::AccountTables {
@@ -38,7 +46,7 @@ protected:
     void TearDown() override {
         if (scene) scene->release();
         engine::Director::destroyInstance();
-        ZqFileUtils::SetCDNDataPath("");
+        testsupport::restoreFileRoots();
         AccountTables::TearDown();
     }
     std::string lockFile() const { return cCharacterCardScene::LockFilePath("1000"); }
@@ -98,11 +106,11 @@ TEST_F(CardLockFile, WithoutAFileNothingIsLockedAndAnEmptyFileIsWritten) {
 TEST_F(CardLockFile, EachPlayerHasHisOwnScrambledFileName) {
     const std::string base = ZqFileUtils::GetCDNDataPath();
     EXPECT_NE(cCharacterCardScene::LockFilePath("1000"), cCharacterCardScene::LockFilePath("1001"));
-    EXPECT_EQ(cCharacterCardScene::LockFilePath("1000"),
-              base + std::to_string(static_cast<long long>(1000 ^ static_cast<int64_t>(cCharacterCardScene::kLockScramble))));
+    EXPECT_EQ(cCharacterCardScene::LockFilePath("1000"), base + "1513919753");
     // A player id that is not a number counts as 0.
     EXPECT_EQ(cCharacterCardScene::LockFilePath("abc"), cCharacterCardScene::LockFilePath("0"));
     EXPECT_EQ(cCharacterCardScene::LockFilePath("12x"), cCharacterCardScene::LockFilePath("0"));
+    EXPECT_EQ(cCharacterCardScene::LockFilePath("0"), base + "1513920225");
 }
 
 }  // namespace

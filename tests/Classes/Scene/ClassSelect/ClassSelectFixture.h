@@ -39,6 +39,7 @@
 #include "support/SceneTransition.h"
 #include "support/TempDir.h"
 #include "zqrender/ZqFileUtils.h"
+#include "support/TestRoot.h"
 
 namespace classselect {
 
@@ -58,7 +59,7 @@ protected:
         gGlobal = g;  // as the start-up sets it: the table checks read the tables through it
         g->setDeviceClock([this] { return now; });
         loadLeagueTables();
-        ZqFileUtils::Reset();
+        testsupport::resetFileUtils();
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/classselect"));
         ZqFileUtils::ClearSearchPath();
         cStringTable::sharedClass()->setEntries({{"unused", "unused"}});
@@ -78,7 +79,7 @@ protected:
         feature(LOCALIZE_MORVANE_FUNCID_PK_VVIP, true);
         // The start-up names its own font; the labels here use a system one.
         savedFont = CCZqUILayer::s_defaultFontName;
-        CCZqUILayer::s_defaultFontName = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+        CCZqUILayer::s_defaultFontName = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
     }
     void TearDown() override {
         link.stop();
@@ -103,7 +104,7 @@ protected:
         CLua::release();
         engine::Director::destroyInstance();
         engine::UserDefault::destroyInstance();
-        ZqFileUtils::Reset();
+        testsupport::resetFileUtils();
     }
 
     static void feature(eLOCALIZE_FUNCID id, bool on) { CLocalizeManager::sharedClass()->setServerFuncEnable(id, on); }

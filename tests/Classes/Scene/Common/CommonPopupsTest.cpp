@@ -27,6 +27,7 @@
 #include "Util/cStringTable.h"
 #include "engine/Director.h"
 #include "zqrender/ZqFileUtils.h"
+#include "support/TestRoot.h"
 
 namespace {
 
@@ -48,10 +49,10 @@ class CommonPopups : public ::testing::Test {
 protected:
     void SetUp() override {
         reset();
-        ZqFileUtils::Reset();
+        testsupport::resetFileUtils();
         ZqFileUtils::SetResourcePath(::testsupport::fixturePath("/commonpopups/"));
         m_font = CCZqUILayer::s_defaultFontName;
-        CCZqUILayer::s_defaultFontName = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+        CCZqUILayer::s_defaultFontName = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
         engine::Director::getInstance();
         // A loaded table: keys it lacks show as themselves.
         cStringTable::sharedClass()->setEntries({{"v59_1005", "You got ##num## gold"}, {"v59_1033", "##VALUE## diamonds"}});
@@ -66,7 +67,7 @@ protected:
         cCurrencyDirectNoticePopup::PendingList().clear();
         cCurrencyDirectNoticePopup::setIsDirectCurrency(false);
         reset();
-        ZqFileUtils::Reset();
+        testsupport::resetFileUtils();
         CCZqUILayer::s_defaultFontName = m_font;
     }
     static void reset() {

@@ -34,6 +34,7 @@
 #include "support/TempDir.h"
 #include "support/WallGuard.h"
 #include "zqrender/ZqFileUtils.h"
+#include "support/TestRoot.h"
 
 namespace loadtest {
 
@@ -92,7 +93,7 @@ protected:
         cGlobal* g = cGlobal::sharedClass();
         gGlobal = g;
         gDataFileMan = cDataFileManager::sharedClass();
-        ZqFileUtils::Reset();
+        testsupport::resetFileUtils();
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/singleplay"));
         ZqFileUtils::ClearSearchPath();
         cStringTable::sharedClass()->setEntries({{"tr1008", "##CUR##/##MAX## ##PERCENT##%"},
@@ -112,7 +113,7 @@ protected:
         cGlobal::sharedClass()->GetMyPlayerInfoInLobby()->SetPlayerNum(1);
         setWorkers(2);
         savedFont = CCZqUILayer::s_defaultFontName;
-        CCZqUILayer::s_defaultFontName = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+        CCZqUILayer::s_defaultFontName = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
     }
     void TearDown() override {
         link.stop();
@@ -140,7 +141,7 @@ protected:
         CLua::release();
         engine::Director::destroyInstance();
         engine::UserDefault::destroyInstance();
-        ZqFileUtils::Reset();
+        testsupport::resetFileUtils();
     }
     static USERINFO* me() { return cGlobal::sharedClass()->GetMyPlayerInfoInLobby()->GetUserInfo(); }
     static ROOMINFO* room() { return cGlobal::sharedClass()->getRoomInfo(); }

@@ -1,6 +1,7 @@
 // The loading scene: its progress text, the ready report, the lead-on by road (single play, the
 // easy channel's matching wait, a lost socket), a restart held back while the workers load, and
 // the friend alert after loading.
+#include <cstdlib>
 #include <vector>
 
 #include "LoadFixture.h"
@@ -58,12 +59,12 @@ TEST_F(LoadingScene, SinglePlayReportsReadyThenAsksForTheMatch) {
     g->setAiPlayFlag(true);
     g->setAiDifficulty(2);
     room()->mapKind = 4;
+    srand48(3);  // the tip is drawn at random from the table's two; this seed draws the second
     cInGameLoadingScene* scene = enter();
     ASSERT_NE(scene, nullptr);
     CCZqUILayer* tip = scene->getTipLayer();
     ASSERT_NE(tip, nullptr);
-    const std::string shown = label(tip, "<text>tip");
-    EXPECT_TRUE(shown == "tip zero" || shown == "tip one") << shown;
+    EXPECT_EQ(label(tip, "<text>tip"), "tip one");
     ASSERT_NE(scene->getMatchingPopup(), nullptr);
     EXPECT_FALSE(scene->getMatchingPopup()->isVisible());
     EXPECT_EQ(scene->getLoadData(), nullptr);  // loading starts a second later

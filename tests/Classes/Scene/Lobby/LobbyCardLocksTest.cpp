@@ -9,6 +9,7 @@
 #include "Util/Account/OwnedItems.h"
 #include "Util/Account/cInventory.h"
 #include "support/TempDir.h"
+#include "support/TestRoot.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ protected:
         ZqFileUtils::SetCDNDataPath(data.path().c_str());
     }
     void TearDown() override {
-        ZqFileUtils::SetCDNDataPath("");
+        testsupport::restoreFileRoots();
         LobbyPanelTest::TearDown();
     }
     void writeLocks(const std::vector<int64_t>& uids) const {

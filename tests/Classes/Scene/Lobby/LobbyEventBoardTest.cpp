@@ -183,7 +183,7 @@ TEST_F(EventBoardTest, TheClaimSendsLastWeeksRankAndCloses) {
     const auto claims = sent(2918);
     ASSERT_EQ(claims.size(), 1u);
     EXPECT_EQ(read<int32_t>(claims[0], 0), 77);
-    EXPECT_TRUE(board->getIsClosingPopup() || !board->getParent());
+    EXPECT_TRUE(board->getIsClosingPopup());
 }
 
 TEST_F(EventBoardTest, TheInvitationCountersShowTheDigitsMilestonesAndTheFullMark) {

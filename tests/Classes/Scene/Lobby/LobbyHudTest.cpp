@@ -68,11 +68,12 @@
 #include "support/SceneTransition.h"
 #include "support/TempDir.h"
 #include "zqrender/ZqFileUtils.h"
+#include "support/TestRoot.h"
 
 namespace {
 
 constexpr int kHiddenShopRequest = 6181;
-constexpr const char* kSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+const char* const kSans = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
 constexpr int64_t kUserId = 4242;
 
 template <class T>
@@ -102,7 +103,7 @@ protected:
         engine::FileUtils::getInstance()->setWritablePath(dir.path());
         engine::UserDefault::destroyInstance();
         engine::Director::getInstance();
-        ZqFileUtils::Reset();
+        testsupport::resetFileUtils();
         ZqFileUtils::SetResourcePath(::testsupport::fixturePath("/utilnotice/"));
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/lobbyhud/"));
         engine::UserDefault::getInstance()->setStringForKey("co_PieceAlert_Warning_Cycle", "0");
@@ -147,7 +148,7 @@ protected:
         CScriptMgr::purgeSharedClass();
         CLua::release();
         engine::Director::destroyInstance();
-        ZqFileUtils::Reset();
+        testsupport::resetFileUtils();
         DAILY_BONUS_GAME_ON_OFF = 0;
     }
 

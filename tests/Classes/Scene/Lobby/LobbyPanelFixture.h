@@ -35,6 +35,7 @@
 #include "support/SceneTransition.h"
 #include "support/TempDir.h"
 #include "zqrender/ZqFileUtils.h"
+#include "support/TestRoot.h"
 
 namespace lobbypanel {
 
@@ -233,12 +234,12 @@ inline void writeLayouts(const testsupport::TempDir& dir) {
 class LobbyPanelTest : public ::testing::Test {
 protected:
     static constexpr int64_t kNow = 1700000000;
-    static constexpr const char* kTestFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    static inline const char* const kTestFont = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
 
     void SetUp() override {
         reset();
         engine::Director::getInstance();
-        ZqFileUtils::Reset();
+        testsupport::resetFileUtils();
         ZqFileUtils::SetResourcePath(::testsupport::fixturePath("/utilnotice/"));
         writeLayouts(dir);
         {
@@ -295,7 +296,7 @@ protected:
         CScriptMgr::purgeSharedClass();
         CLua::release();
         engine::Director::destroyInstance();
-        ZqFileUtils::Reset();
+        testsupport::resetFileUtils();
     }
 
     USERINFO* me() { return g->GetMyPlayerInfoInLobby()->GetUserInfo(); }

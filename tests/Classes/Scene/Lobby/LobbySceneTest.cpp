@@ -45,6 +45,7 @@
 #include "engine/Event.h"
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
+#include "support/TestRoot.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ protected:
         engine::Director::getInstance();
         // The notice layouts of the shared fixture; the lobby's own layouts stay missing, which
         // the lobby must survive.
-        ZqFileUtils::Reset();
+        testsupport::resetFileUtils();
         ZqFileUtils::SetResourcePath(::testsupport::fixturePath("/utilnotice/"));
         engine::UserDefault::getInstance()->setStringForKey("co_PieceAlert_Warning_Cycle", "0");
         CLua::setScriptPath(::testsupport::fixturePath("/scripts/lobby"));
@@ -108,7 +109,7 @@ protected:
         CScriptMgr::purgeSharedClass();
         CLua::release();
         engine::Director::destroyInstance();
-        ZqFileUtils::Reset();
+        testsupport::resetFileUtils();
     }
 
     // The lobby becomes the current scene and starts (its entry runs).

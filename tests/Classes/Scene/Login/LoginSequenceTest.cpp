@@ -212,8 +212,7 @@ TEST_F(LoginSequence, AnswerFourAndUnusableAddressesGoToTheIntroWithTheMasterOpe
         finishChanges();
         // The intro ran (its reset closed the master; without splash content it goes straight on
         // to the patch scene).
-        const SCENE now = scenes->getCurSceneID();
-        EXPECT_TRUE(now == SCENE_INTRO || now == SCENE_PATCH) << c.result << " port " << c.port << " scene " << now;
+        EXPECT_EQ(scenes->getCurSceneID(), SCENE_PATCH) << c.result << " port " << c.port;
         EXPECT_FALSE(net->checkMasterScoket());
     }
 }

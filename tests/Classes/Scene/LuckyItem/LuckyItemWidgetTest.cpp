@@ -50,7 +50,7 @@ protected:
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/luckyitem"));
         ZqFileUtils::ClearSearchPath();
         savedFont = CCZqUILayer::s_defaultFontName;
-        CCZqUILayer::s_defaultFontName = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+        CCZqUILayer::s_defaultFontName = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
         cStringTable::sharedClass()->setEntries({{"v59_1124", "##Time## days"},
                                                  {"v59_1125", "##Time## hours"},
                                                  {"v59_1126", "##Time## minutes"},

@@ -35,11 +35,12 @@ TEST_F(MapNoticeLayerTest, NoticeStartsRightOfTheBarAndRunsBarWidthPlusItsOwnWid
     bar->startNotice(2);
     EXPECT_EQ(shown(), "Today: two maps") << "trimmed at both ends only";
     CCZqFont* text = bar->getNoticeText();
-    const float barWidth = bar->getBar()->getContentSize().width;
-    ASSERT_GT(barWidth, 0.0f);
-    EXPECT_FLOAT_EQ(bar->getRemaining(), barWidth + 1.05f * text->getTextBounding().size.width);
-    EXPECT_FLOAT_EQ(text->getPositionX(),
-                    bar->getBar()->getPositionX() + text->getContentSize().width / 2 + barWidth / 2);
+    // The layout's bar is 400 wide at x 300; the text measures 86.5625 in the test font, in a
+    // label box 50 wide. It starts at the bar's right edge, 300 + 200 + 25, and runs the bar's
+    // width and 1.05 times its own: 400 + 90.890625.
+    EXPECT_FLOAT_EQ(text->getTextBounding().size.width, 86.5625f);
+    EXPECT_FLOAT_EQ(text->getPositionX(), 525.0f);
+    EXPECT_FLOAT_EQ(bar->getRemaining(), 490.890625f);
     const float x0 = text->getPositionX();
     const float wait = runTime();
     run(std::floor(wait * 100.0f) / 100.0f - 0.02f);

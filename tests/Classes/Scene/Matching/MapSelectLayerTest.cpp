@@ -5,6 +5,7 @@
 #include "MatchFixture.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "support/DrawingSurface.h"
+#include "support/TestRoot.h"
 
 namespace matchtest {
 namespace {
@@ -202,7 +203,7 @@ protected:
     void SetUp() override {
         testsupport::DrawingTest::SetUp();
         gGlobal = cGlobal::sharedClass();
-        ZqFileUtils::Reset();
+        testsupport::resetFileUtils();
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/matching"));
         ZqFileUtils::ClearSearchPath();
     }
@@ -210,7 +211,7 @@ protected:
         cSceneManager::purgeSharedClass();
         cGlobal::purgeSharedClass();
         gGlobal = nullptr;
-        ZqFileUtils::Reset();
+        testsupport::resetFileUtils();
         testsupport::DrawingTest::TearDown();
     }
 };

@@ -47,6 +47,7 @@
 #include "support/SceneTransition.h"
 #include "support/TempDir.h"
 #include "zqrender/ZqFileUtils.h"
+#include "support/TestRoot.h"
 
 namespace matchtest {
 
@@ -82,7 +83,7 @@ protected:
         g->setDeviceClock([this] { return now; });
         gDataFileMan = cDataFileManager::sharedClass();  // as the start-up sets it
         mapres::setPackSource(&packs);
-        ZqFileUtils::Reset();
+        testsupport::resetFileUtils();
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/matching"));
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/popups"));
         ZqFileUtils::ClearSearchPath();
@@ -111,7 +112,7 @@ protected:
         cMatchScene::s_lastMapKindChecked = false;
         cMapSelectLayer::s_clock = [this] { return clock; };
         savedFont = CCZqUILayer::s_defaultFontName;
-        CCZqUILayer::s_defaultFontName = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+        CCZqUILayer::s_defaultFontName = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
     }
     void TearDown() override {
         link.stop();
@@ -140,7 +141,7 @@ protected:
         CLua::release();
         engine::Director::destroyInstance();
         engine::UserDefault::destroyInstance();
-        ZqFileUtils::Reset();
+        testsupport::resetFileUtils();
     }
 
     static USERINFO* me() { return cGlobal::sharedClass()->GetMyPlayerInfoInLobby()->GetUserInfo(); }

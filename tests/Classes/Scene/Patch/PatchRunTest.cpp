@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <thread>
 
 #include "PatchFixture.h"
 #include "Scene/Patch/PatchManifest.h"
+#include "support/WallGuard.h"
 
 using namespace patchtest;
 using contentpeer::Fault;
@@ -22,6 +22,18 @@ std::string payload(size_t n, uint32_t seed) {
         s += static_cast<char>(seed >> 24);
     }
     return s;
+}
+
+// Waits for a worker to reach a state by itself; a worker that never does fails the test once
+// the wall guard runs out, instead of hanging the run.
+template <typename Reached>
+bool waitUntil(Reached reached) {
+    testsupport::WallGuard guard;
+    while (!reached()) {
+        if (guard.expired()) return false;
+        std::this_thread::yield();
+    }
+    return true;
 }
 
 }  // namespace
@@ -207,13 +219,11 @@ TEST_F(PatchRun, BackgroundCheckSeesANewerManifest) {
     // The check reports only through its state: wait for the state to leave "checking".
     auto check = [&] {
         EXPECT_EQ(pm->checkNeedPatchFile(), 0);
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (pm->getBackgroundCheckState() == PM_CHECK_CHECKING && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::yield();
+        EXPECT_TRUE(waitUntil([&] { return pm->getBackgroundCheckState() != PM_CHECK_CHECKING; }));
         return pm->getBackgroundCheckState();
     };
     // The patch worker has reported its end; a check while it still runs is refused.
-    while (pm->isJobThreadRunning(PM_JOB_PATCH)) std::this_thread::yield();
+    ASSERT_TRUE(waitUntil([&] { return !pm->isJobThreadRunning(PM_JOB_PATCH); }));
     EXPECT_EQ(check(), PM_CHECK_UP_TO_DATE);
     peer.setFile(manifestPath(), manifest({{1, {a}}, {2, {a}}}));
     EXPECT_EQ(check(), PM_CHECK_NEWER);
@@ -250,8 +260,9 @@ TEST_F(PatchRun, TrashRemovalDeletesLeftoverArchivesAndHalfInstalledPacks) {
     pm->setMapResVersion(PATCH_MANAGER_JSON_PATCH, "map_2", 0);
     pm->removeTrashData();
     // Stopping the jobs would cut them short: wait for them to end by themselves.
-    while (pm->isJobThreadRunning(PM_JOB_REMOVE_TRASH_ZIP) || pm->isJobThreadRunning(PM_JOB_REMOVE_MAP_RES))
-        std::this_thread::yield();
+    ASSERT_TRUE(waitUntil([&] {
+        return !pm->isJobThreadRunning(PM_JOB_REMOVE_TRASH_ZIP) && !pm->isJobThreadRunning(PM_JOB_REMOVE_MAP_RES);
+    }));
     EXPECT_FALSE(exists(folder.file("left.ZIP")));
     EXPECT_TRUE(exists(folder.file("keep.txt")));
     EXPECT_FALSE(exists(folder.file("spr/m2/a.png")));

@@ -8,6 +8,7 @@
 #include "Scene/Patch/cPatchSceneWidgets.h"
 #include "engine/Director.h"
 #include "zqrender/ZqFileUtils.h"
+#include "support/TestRoot.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ protected:
     void SetUp() override {
         engine::Director::destroyInstance();
         engine::Director::getInstance();
-        ZqFileUtils::Reset();
+        testsupport::resetFileUtils();
         ZqFileUtils::SetResourcePath(::testsupport::fixturePath("/patchscene/"));
         scene = cPatchScene::create();
         ASSERT_NE(scene, nullptr);
@@ -66,7 +67,7 @@ protected:
     void TearDown() override {
         scene->release();
         engine::Director::destroyInstance();
-        ZqFileUtils::Reset();
+        testsupport::resetFileUtils();
     }
     cPatchScene* scene = nullptr;
 };

@@ -8,7 +8,9 @@
 #include <fstream>
 
 #include "Scene/Patch/PatchUtil.h"
+#include "Util/cUtil.h"
 #include "contentpeer/ContentArchive.h"
+#include "support/ScopedRestore.h"
 #include "support/TempDir.h"
 
 using contentpeer::ZipEntry;
@@ -57,17 +59,13 @@ TEST(PatchUtil, MakeDirectoryCreatesTheFoldersOfAFilePathOnly) {
     EXPECT_FALSE(PatchUtil::isDirectory((dir.path() + "nothing").c_str()));
 }
 
+// Years since 1900, months from 0, then day, hour and minute, from the device clock in UTC.
 TEST(PatchUtil, StampIsTheUtcTimeInItsOwnLayout) {
-    time_t before = time(nullptr);
-    int64_t stamp = PatchUtil::getNowInt6UTC();
-    time_t after = time(nullptr);
-    auto expected = [](time_t t) {
-        struct tm u;
-        gmtime_r(&t, &u);
-        return static_cast<int64_t>(u.tm_year) * 100000000LL + u.tm_mon * 1000000LL + u.tm_mday * 10000LL +
-               u.tm_hour * 100LL + u.tm_min;
-    };
-    EXPECT_TRUE(stamp == expected(before) || stamp == expected(after)) << stamp;
+    testsupport::AtScopeEnd restore([] { cUtil::setDeviceClock(nullptr); });
+    cUtil::setDeviceClock([] { return int64_t{1770939000}; });  // 2026-02-12 23:30:00 UTC
+    EXPECT_EQ(PatchUtil::getNowInt6UTC(), 12601122330LL);
+    cUtil::setDeviceClock([] { return int64_t{946684799}; });  // 1999-12-31 23:59:59 UTC
+    EXPECT_EQ(PatchUtil::getNowInt6UTC(), 9911312359LL);
 }
 
 TEST(PatchUtil, RemoveDirectoryRemovesLinksWithoutFollowingThem) {

@@ -11,6 +11,7 @@
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "zqrender/ZqFileUtils.h"
+#include "support/TestRoot.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ class PracticeDiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Director::destroyInstance();
-        ZqFileUtils::Reset();
+        testsupport::resetFileUtils();
         ZqFileUtils::SetResourcePath(::testsupport::fixturePath("/patchscene/"));
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/dice"));
         PracticeDiceControl::SetRandomSeed(11);
@@ -68,7 +69,7 @@ protected:
         engine::Director::destroyInstance();
         cDataFileManager::purgeSharedClass();
         ZqFileUtils::RemoveAllSearchPaths();
-        ZqFileUtils::Reset();
+        testsupport::resetFileUtils();
     }
     static engine::Director* director() { return engine::Director::getInstance(); }
     static void run(float seconds) {

@@ -46,6 +46,7 @@
 #include "support/SceneTransition.h"
 #include "support/TempDir.h"
 #include "zqrender/ZqFileUtils.h"
+#include "support/TestRoot.h"
 
 namespace roomtest {
 
@@ -288,7 +289,7 @@ inline INSTANT_PRICE_INFO row(int seed, int oddEven, int withdraw, int dbl) {
 class RoomTest : public ::testing::Test {
 protected:
     static constexpr int64_t kNow = 1700000000;
-    static constexpr const char* kTestFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    static inline const char* const kTestFont = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
 
     void SetUp() override {
         reset();
@@ -297,7 +298,7 @@ protected:
         gGlobal = g;
         g->setDeviceClock([this] { return clock; });
         loadTables();
-        ZqFileUtils::Reset();
+        testsupport::resetFileUtils();
         writeLayouts(dir, roomScreen());
         {
             std::ifstream font(kTestFont, std::ios::binary);
@@ -356,7 +357,7 @@ protected:
         cStringTable::purgeSharedClass();
         engine::Director::destroyInstance();
         engine::UserDefault::destroyInstance();
-        ZqFileUtils::Reset();
+        testsupport::resetFileUtils();
     }
 
     void loadTables() {

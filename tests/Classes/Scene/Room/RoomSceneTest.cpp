@@ -195,15 +195,15 @@ TEST_F(RoomSceneTest, TheGameStartShowsTheTicketEffectAndSpendsTheClover) {
     me()->sPointChargedTime = 0;
     g->setServerTimeDiff(0);
     receive(4228, {});
-    engine::Node* clover = room->getChildByTag(cRoomScene::tagROOM_ROOT_CCZqSprite_CLOVERUSE);
-    EXPECT_TRUE(clover || room->getChildByTag(cRoomScene::tagROOM_ROOT_CCZqSprite_TICKET_USE));
+    // The clover is spent (no clover defence feature) and the channel asks for a ticket: both
+    // effects play side by side.
+    EXPECT_NE(room->getChildByTag(cRoomScene::tagROOM_ROOT_CCZqSprite_CLOVERUSE), nullptr);
+    EXPECT_NE(room->getChildByTag(cRoomScene::tagROOM_ROOT_CCZqSprite_TICKET_USE), nullptr);
     EXPECT_FALSE(enabled("<btn>start"));
     EXPECT_FALSE(enabled("<btn>closeBtn"));
     frames(60, 0.05f);
-    // The effect that starts the game goes when it has played (the clover's, else the ticket's).
-    EXPECT_EQ(room->getChildByTag(clover ? cRoomScene::tagROOM_ROOT_CCZqSprite_CLOVERUSE
-                                         : cRoomScene::tagROOM_ROOT_CCZqSprite_TICKET_USE),
-              nullptr);
+    // The clover's effect, which starts the game, goes when it has played.
+    EXPECT_EQ(room->getChildByTag(cRoomScene::tagROOM_ROOT_CCZqSprite_CLOVERUSE), nullptr);
     EXPECT_EQ(val(me()->sPointChargedTime), g->getServerTime()) << "five clovers: the recharge starts now";
 }
 

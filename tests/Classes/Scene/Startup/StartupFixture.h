@@ -55,7 +55,7 @@ protected:
         engine::FileUtils::getInstance()->setWritablePath(m_dir.path());
         engine::UserDefault::destroyInstance();
         m_savedFont = CCZqUILayer::s_defaultFontName;
-        CCZqUILayer::s_defaultFontName = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+        CCZqUILayer::s_defaultFontName = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
         engine::AudioEngine::getInstance()->setBackend(nullptr);
         cStringTable::sharedClass()->setEntries({{"gs1056", "Terms"}});
         scenes = cSceneManager::sharedClass();

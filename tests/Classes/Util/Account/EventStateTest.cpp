@@ -229,7 +229,7 @@ TEST_F(EventState, CommonAttendanceNeedsItsTable) {
 
 namespace {
 
-constexpr const char* kBannerFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+const char* const kBannerFont = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
 
 // A scene whose background holds the banner control, and the banner's UI layer (tag 101) with
 // its two texts already in place.

@@ -23,7 +23,7 @@ namespace {
 
 using accounttest::AccountTables;
 
-constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+const char* const kFont = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
 
 std::string textTrack(const std::string& name, int top) {
     return R"({"name": ")" + name + R"(", "kind": "text", "textData": {"rect": [10, )" + std::to_string(top) +

@@ -8,17 +8,18 @@
 
 #include "support/TempDir.h"
 #include "zqrender/ZqFileUtils.h"
+#include "support/TestRoot.h"
 
 namespace datatest {
 
 class ContentRoot {
 public:
     ContentRoot() {
-        ZqFileUtils::Reset();
+        testsupport::resetFileUtils();
         ZqFileUtils::SetIsPopupNotify(false);
         ZqFileUtils::SetResourcePath(m_dir.path().c_str());
     }
-    ~ContentRoot() { ZqFileUtils::Reset(); }
+    ~ContentRoot() { testsupport::resetFileUtils(); }
 
     void put(const std::string& name, const std::string& bytes) const {
         m_dir.write(name, bytes);

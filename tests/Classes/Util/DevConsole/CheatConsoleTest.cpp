@@ -36,7 +36,7 @@ protected:
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/popups"));
         ZqFileUtils::ClearSearchPath();
         savedFont = CCZqUILayer::s_defaultFontName;
-        CCZqUILayer::s_defaultFontName = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+        CCZqUILayer::s_defaultFontName = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
         host::JavaSide::reset();
         LATENCY::setClock([this] { return nowMs; });
     }
@@ -251,7 +251,7 @@ TEST_F(CheatConsole, TheCheatPopupSendsItsTextOrClosesWhenEmpty) {
     EXPECT_FALSE(popup->getControl("<text>input")->isVisible());
     ASSERT_NE(popup->getField(), nullptr);
     popup->OnCommand(nullptr, const_cast<char*>("<btn>noBtn"));  // empty: closes
-    EXPECT_TRUE(popup->getIsClosingPopup() || !popup->getParent());
+    EXPECT_TRUE(popup->getIsClosingPopup());
     EXPECT_TRUE(flushed());
     EXPECT_EQ(count(3107), 0);
 
