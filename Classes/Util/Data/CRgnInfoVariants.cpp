@@ -4,7 +4,7 @@
 #include <cstring>
 #include <functional>
 
-#include "InGame/Board/PosType.h"
+#include "Util/Data/PosType.h"
 #include "Util/GameRuleUtil.h"
 #include "engine/Log.h"
 

@@ -5,7 +5,7 @@
 
 #include "Platform/JniKeyboard.h"
 #include "RenderBridge/CTextField.h"
-#include "Scene/SceneID.h"
+#include "Shell/SceneID.h"
 #include "Scene/cSceneManager.h"
 #include "TextInputFixture.h"
 #include "Util/Account/cGlobal.h"
