@@ -30,10 +30,16 @@ protected:
         ASSERT_TRUE(skills.LoadSkillTypeList("Data/SkillTypeList.dat"));
         g->getInventory()->setSkillManager(&skills);
         g->getInventory()->setGlobalDataManager(&data);
-        data.SetForceOptionData({_OPTION_DATA{22, 1000}, _OPTION_DATA{117, 250}, _OPTION_DATA{25, 300}});
+        // The option table: the money options 22 and 117, and option 25 beside them.
+        std::vector<int64_t> options(GlobalDataManager::kOptionCount, 0);
+        options[22] = 1000;
+        options[117] = 250;
+        options[25] = 300;
+        root.putRecords("Data/Option.dat", options);
+        ASSERT_TRUE(data.LoadOptionData("Data/Option.dat"));
+        data.RestoreOptionData();  // the loaded values become the ones in force
     }
     void TearDown() override {
-        data.RestoreOptionData();
         g->getInventory()->setGlobalDataManager(nullptr);
         g->getInventory()->setSkillManager(nullptr);
         cInGameHelper::purgeSharedClass();
