@@ -33,9 +33,10 @@ check:
 	cmake --build build/$(PRESET) --target $(SUITE) -j $(JOBS)
 	ctest --preset $(PRESET) -L '^$(SUITE)$$' -j $(JOBS)
 
-# clang-tidy with the checks of .clang-tidy over the sources of the game, its platform layer,
-# app and tools (not part of make test).
+# The layer map (scripts/check-layers), then clang-tidy with the checks of .clang-tidy over the
+# sources of the game, its platform layer, app and tools (not part of make test).
 lint: setup
+	./scripts/check-layers
 	cmake --preset ci
 	run-clang-tidy -quiet -j $(JOBS) -p build/ci '$(CURDIR)/(Classes|platform|app|tools)/'
 

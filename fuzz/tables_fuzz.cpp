@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "InGame/Board/StructInfo.h"
+#include "Net/StructInfo.h"
 #include "Util/Data/CRgnInfo.h"
 #include "Util/Data/DataFileLoader.h"
 #include "Util/Data/GlobalDataManager.h"

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "InGame/Board/BlockTelegrams.h"
-#include "InGame/Board/PosType.h"
-#include "InGame/Board/StructInfo.h"
+#include "Util/Data/PosType.h"
+#include "Net/StructInfo.h"
 #include "InGame/Framework/CMessenger.h"
 #include "InGame/Framework/defaulTel.h"
 #include "Util/Data/RgnRecords.h"

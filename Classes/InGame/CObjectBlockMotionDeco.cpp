@@ -6,7 +6,7 @@
 #include <string>
 
 #include "InGame/Board/BlockTelegrams.h"
-#include "InGame/Board/PosType.h"
+#include "Util/Data/PosType.h"
 #include "InGame/CCZqSpriteACT.h"
 #include "InGame/CObjectBlock.h"
 #include "InGame/cInGameHelper.h"

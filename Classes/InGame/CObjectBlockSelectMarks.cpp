@@ -5,7 +5,7 @@
 
 #include "InGame/Board/CAlarmBoard.h"
 #include "InGame/Board/CObjectBoard.h"
-#include "InGame/Board/PosType.h"
+#include "Util/Data/PosType.h"
 #include "InGame/CCZqPopupX.h"
 #include "InGame/CCZqSpriteACT.h"
 #include "InGame/CObjectBlock.h"

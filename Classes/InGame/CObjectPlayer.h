@@ -11,7 +11,7 @@
 
 #include "InGame/Board/BoardRecords.h"
 #include "InGame/Board/PlayerTelegrams.h"
-#include "InGame/Board/StructInfo.h"
+#include "Net/StructInfo.h"
 #include "InGame/Framework/CMessenger.h"
 #include "InGame/Framework/defaulTel.h"
 #include "Net/MatchRecords.h"

@@ -8,7 +8,7 @@
 #include "InGame/Maps/Taxi/TaxiMapBoard.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "InGame/Board/CObjectBoard.h"
-#include "InGame/Board/StructInfo.h"
+#include "Net/StructInfo.h"
 #include "InGame/CCZqPopupX.h"
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/Framework/CMessenger.h"

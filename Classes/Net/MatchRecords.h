@@ -4,7 +4,7 @@
 #include <cstdint>
 
 // The built flags of one square (stSTRUCT_CELL) are the board's record.
-#include "InGame/Board/StructInfo.h"
+#include "Net/StructInfo.h"
 
 #pragma pack(push, 1)
 

@@ -14,7 +14,7 @@
 #include "RenderBridge/CCZqSpriteAction.h"
 #include "RenderBridge/CCZqTextFieldEx.h"
 #include "RenderBridge/cImgNumber.h"
-#include "Scene/cSceneManager.h"
+#include "Shell/cSceneNavigator.h"
 #include "Util/cPreLoadManager.h"
 #include "engine/ActionEase.h"
 #include "engine/ActionInstant.h"
@@ -288,7 +288,7 @@ bool CCZqPopupEx::isOutrankedForBackKey(CCZqPopup* popup) {
 void CCZqPopupEx::onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event) {
     if (static_cast<int>(key) != 6) return;
     if (!cczqGetIsVisibleFromAncestor(this) || !s_bKeypad_allPopupEnabled) return;
-    if (cSceneManager::sharedClass()->IsStayReconnected()) return;
+    if (cSceneNavigator::get().IsStayReconnected()) return;
     if (isOutrankedForBackKey(this)) return;
     retain();  // the back-key target may remove this popup
     if (m_backKeyTarget) m_backKeyTarget();

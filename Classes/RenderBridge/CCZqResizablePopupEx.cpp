@@ -10,7 +10,7 @@
 #include "RenderBridge/CCZqScrollLayerEx.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "RenderBridge/CCZqTextFieldEx.h"
-#include "Scene/cSceneManager.h"
+#include "Shell/cSceneNavigator.h"
 #include "Util/cStringTable.h"
 #include "engine/Log.h"
 
@@ -92,7 +92,7 @@ CCZqMenuItemSpriteEx* CCZqResizablePopupEx::getControlAsCCZqMenuItemSpriteEx(con
 void CCZqResizablePopupEx::onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event) {
     if (static_cast<int>(key) != 6) return;
     if (!cczqGetIsVisibleFromAncestor(this) || !s_bKeypad_allPopupEnabled) return;
-    if (cSceneManager::sharedClass()->IsStayReconnected()) return;
+    if (cSceneNavigator::get().IsStayReconnected()) return;
     if (CCZqPopupEx::isOutrankedForBackKey(this)) return;
     retain();  // the back-key target may remove this popup
     if (m_backKeyTarget) m_backKeyTarget();

@@ -5,8 +5,8 @@
 
 #include "Platform/JniKeyboard.h"
 #include "RenderBridge/CCZqNodeUtil.h"
-#include "Scene/SceneID.h"
-#include "Scene/cSceneManager.h"
+#include "Shell/SceneID.h"
+#include "Shell/cSceneNavigator.h"
 #include "Util/Account/cGlobal.h"
 #include "engine/ActionEase.h"
 #include "engine/ActionInstant.h"
@@ -135,7 +135,7 @@ void KeyboardNotificationLayer::keyboardWillShow(engine::IMEKeyboardNotification
 
     const float parentHeight = parent ? parent->getContentSize().height : 0;
     target.y = m_keyboardHeight + parentHeight / 2;
-    if (m_isAdjustPositionY && isTopPlacementScene(cSceneManager::sharedClass()->getCurSceneID()))
+    if (m_isAdjustPositionY && isTopPlacementScene(cSceneNavigator::get().getCurSceneID()))
         target.y = director->getLogicalWorldSize().height - parentHeight / 2;
     if (parent) {
         parent->stopAllActions();

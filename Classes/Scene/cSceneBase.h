@@ -13,7 +13,7 @@
 
 #include "RenderBridge/CCZqNode.h"
 #include "RenderBridge/CCZqUILayer.h"
-#include "Scene/SceneID.h"
+#include "Shell/SceneID.h"
 
 namespace engine {
 class Node;

@@ -6,7 +6,7 @@
 // where 86,400 s is added.
 #include <cstdint>
 
-#include "InGame/Board/StructInfo.h"
+#include "Net/StructInfo.h"
 
 enum MISSION_TYPE {
     MISSION_TYPE_NONE = 0,

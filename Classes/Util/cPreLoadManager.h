@@ -13,7 +13,7 @@
 #include <string>
 
 #include "RenderBridge/ZqString.h"
-#include "Scene/SceneID.h"
+#include "Shell/SceneID.h"
 #include "engine/Callback.h"
 #include "engine/Node.h"
 #include "zqrender/ZqThread.h"

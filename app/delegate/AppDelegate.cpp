@@ -25,6 +25,7 @@
 #include "RenderBridge/cLayout.h"
 #include "Scene/DailyBonus/cDailyBonusGameManager.h"
 #include "Scene/Family/cFamilyManager.h"
+#include "Scene/cLayerLinks.h"
 #include "Scene/Patch/KaroPatchManager.h"
 #include "Scene/Patch/KaroPatchManager_Vestan.h"
 #include "Scene/Patch/cPatchScene.h"
@@ -193,6 +194,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     CVRX::setInterlocking(true);
     CVRX::setWebPageOpened(false);
 
+    // The layers below the screens reach them through these interfaces from here on.
+    cLayerLinks::Connect();
     gGlobal = cGlobal::sharedClass();
     gDataFileMan = cDataFileManager::sharedClass();
     gStrTable = cSingleton<cStringTable>::sharedClass();

@@ -4,7 +4,7 @@
 // memory), so the poster may reuse or drop its buffers at once.
 #include <cstdint>
 
-#include "InGame/Board/StructInfo.h"
+#include "Net/StructInfo.h"
 
 enum BlockTelegram {
     BLOCK_TEL_INIT = 0,

@@ -11,7 +11,7 @@
 
 #include "InGame/Board/BoardTelegrams.h"
 #include "InGame/Board/cDiceObject.h"
-#include "InGame/Board/StructInfo.h"
+#include "Net/StructInfo.h"
 #include "InGame/Framework/CMessenger.h"
 #include "InGame/Framework/defaulTel.h"
 #include "RenderBridge/ZqString.h"

@@ -5,7 +5,7 @@
 #include "InGame/Bonus/CBossMonster.h"
 #include "InGame/Board/BoardWideSupport.h"
 #include "InGame/Board/CObjectBoard.h"
-#include "InGame/Board/PosType.h"
+#include "Util/Data/PosType.h"
 #include "InGame/CSceneGame.h"
 #include "InGame/Maps/Adventure/cAdventureMap.h"
 #include "Util/Account/cGlobal.h"

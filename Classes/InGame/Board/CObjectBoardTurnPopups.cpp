@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "InGame/Board/CObjectBoard.h"
-#include "InGame/Board/PosType.h"
+#include "Util/Data/PosType.h"
 #include "InGame/CCZqSpriteACT.h"
 #include "InGame/CObjectBlock.h"
 #include "InGame/CObjectPlayer.h"

@@ -2,7 +2,7 @@
 // clearing and their fading while the camera is dragged.
 #include "InGame/Board/BoardWideSupport.h"
 #include "InGame/Board/CObjectBoard.h"
-#include "InGame/Board/PosType.h"
+#include "Util/Data/PosType.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Data/RgnRecords.h"
 #include "engine/ActionInstant.h"

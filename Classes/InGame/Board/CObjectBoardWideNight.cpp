@@ -2,7 +2,7 @@
 // private-airplane flag and the magnet marks.
 #include "InGame/Board/BoardWideSupport.h"
 #include "InGame/Board/CObjectBoard.h"
-#include "InGame/Board/PosType.h"
+#include "Util/Data/PosType.h"
 #include "InGame/cInGameHelper.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Data/CRgnInfo.h"

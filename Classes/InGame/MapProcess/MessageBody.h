@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "InGame/Board/StructInfo.h"
+#include "Net/StructInfo.h"
 #include "Net/MatchRecords.h"
 
 namespace msgbody {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "InGame/Board/PosType.h"
+#include "Util/Data/PosType.h"
 #include "InGame/CObjectBlock.h"
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/MapProcess/cMapBase.h"

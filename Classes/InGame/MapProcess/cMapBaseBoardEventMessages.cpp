@@ -7,7 +7,7 @@
 #include "InGame/CCZqSpriteACT.h"
 #include "InGame/MapProcess/SkillMessageSupport.h"
 #include "InGame/MapProcess/cMapBase.h"
-#include "InGame/Board/PosType.h"
+#include "Util/Data/PosType.h"
 #include "Net/CCommMsg.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/Data/CRgnInfo.h"

@@ -7,7 +7,7 @@
 
 #include "InGame/Board/BlockTelegrams.h"
 #include "InGame/Board/CObjectBoard.h"
-#include "InGame/Board/PosType.h"
+#include "Util/Data/PosType.h"
 #include "InGame/CObjectBlock.h"
 #include "InGame/CObjectPlayer.h"
 #include "InGame/Framework/CInGameData.h"

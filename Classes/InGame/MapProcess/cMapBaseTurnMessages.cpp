@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "InGame/Board/CObjectBoard.h"
-#include "InGame/Board/PosType.h"
+#include "Util/Data/PosType.h"
 #include "InGame/CCZqSpriteACT.h"
 #include "InGame/CObjectBlock.h"
 #include "InGame/MapProcess/SkillMessageSupport.h"

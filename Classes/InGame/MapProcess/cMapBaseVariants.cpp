@@ -2,7 +2,7 @@
 // choice (which squares the choosing player may pick).
 #include <algorithm>
 
-#include "InGame/Board/PosType.h"
+#include "Util/Data/PosType.h"
 #include "InGame/Bonus/cMiniGameBase.h"
 #include "InGame/MapProcess/SkillMessageSupport.h"
 #include "InGame/MapProcess/VariantRecords.h"

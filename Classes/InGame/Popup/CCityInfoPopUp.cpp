@@ -4,7 +4,7 @@
 #include <string>
 
 #include "InGame/Board/CObjectBoard.h"
-#include "InGame/Board/PosType.h"
+#include "Util/Data/PosType.h"
 #include "InGame/CCZqSpriteACT.h"
 #include "InGame/CObjectBlock.h"
 #include "InGame/Framework/CInGameData.h"

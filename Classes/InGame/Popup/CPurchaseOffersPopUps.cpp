@@ -1,7 +1,7 @@
 // The landmark and tourist-square purchase offers.
 #include <strings.h>
 
-#include "InGame/Board/PosType.h"
+#include "Util/Data/PosType.h"
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/MapProcess/cMapBase.h"
 #include "InGame/Popup/CPurchaseLandMarkPopUp.h"

@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "InGame/Board/StructInfo.h"
+#include "Net/StructInfo.h"
 #include "InGame/Popup/CUIPopUp.h"
 
 class cPlayer;

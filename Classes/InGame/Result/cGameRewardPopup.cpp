@@ -11,7 +11,7 @@
 #include "InGame/Result/cResultPopups.h"
 #include "InGame/cInGameHelper.h"
 #include "Net/Client/cNet.h"
-#include "Scene/SceneID.h"
+#include "Shell/SceneID.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/GlobalRecords.h"
 #include "Util/Account/cGlobal.h"

@@ -8,7 +8,7 @@
 #include "InGame/cInGameHelper.h"
 #include "Net/Client/cNet.h"
 #include "RenderBridge/CCZqSprite.h"
-#include "Scene/SceneID.h"
+#include "Shell/SceneID.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/GlobalRecords.h"
 #include "Util/Account/cGlobal.h"

@@ -13,6 +13,8 @@
 #include "Net/ProxySocket.h"
 #include "Net/RingBuffer.h"
 #include "Scene/cSceneManager.h"
+#include "Shell/cPopupHost.h"
+#include "Shell/cSceneNavigator.h"
 #include "Util/Account/cFriendInfo.h"
 #include "Util/Account/cGlobal.h"
 #include "engine/Log.h"
@@ -137,7 +139,7 @@ void cNet::sendToGamePacket(const void* msg, int len) {
     m_nLastSendPacketID = id;
     if (id != netid::CS_HEARTBEAT_RES) startTimeOutProcess();
     if (!m_pGameSocket) {
-        if (!cSceneManager::sharedClass()->IsStayReconnected())
+        if (!cSceneNavigator::get().IsStayReconnected())
             ShowMessageBoxDisconnect(DISCONNECT_NO_CONNECTION, 0, std::string(), std::string());
         return;
     }
@@ -341,7 +343,7 @@ void cNet::OnCompletePacket(clClientSocket* socket, char* data, int len) {
 
 void cNet::OnDisConnect(clClientSocket* socket) {
     if (!socket || (socket != m_pGameSocket.get() && socket != m_pMasterSocket.get())) return;
-    if (m_hooks.hideChatKeyboard) m_hooks.hideChatKeyboard();
+    cPopupHost::get().hideChatKeyboard();
     cGlobal* global = cGlobal::sharedClass();
     if (!global->getBlockMsgBox()) ShowMessageBoxDisconnect(DISCONNECT_LOST, 0, std::string(), std::string());
     if (socket == m_pGameSocket.get()) global->setIsLogin(false);

@@ -87,17 +87,6 @@ public:
     static constexpr float kReplyTimeout = 25.0f;
     static constexpr float kRestartDelay = 0.1f;
 
-    // Effects on neighbours that are not built yet; each is optional and does nothing unset.
-    struct Hooks {
-        std::function<void()> hideChatKeyboard;            // cChatUiPopup::hideKeyboard
-        std::function<void()> closeWebViewPopup;           // cWebViewPopup::CloseWebViewPopup(-1)
-        std::function<void()> familyMasterWarningPush;     // cFamilyManager::sendClientPushMasterVenWarningTime
-        std::function<int()> patchMode;                    // KaroPatchManager_Vestan's patch mode
-        std::function<bool()> startStayReconnect;          // replaces cReConnectScene::StartStayReConnect when set
-        std::function<void()> releaseOutGameLayer;         // cScriptSystem::ReleaseOutGameLayer
-        std::function<void(engine::Node*)> removeWebView;  // a web-view layer found under a scene
-        std::function<bool(engine::Node*)> isWebView;
-    };
     // Wall-clock nanoseconds for the send throttles; steady clock by default.
     using WallClock = std::function<int64_t()>;
 
@@ -475,7 +464,6 @@ public:
     bool checkSendTimeCompare(long last, long period) const;
 
     // --- seams ---
-    Hooks& hooks() { return m_hooks; }
     void setWallClock(WallClock clock) { m_wallClock = std::move(clock); }
     // Applied to every socket the client makes (tests inject a clock).
     void setSocketFactoryHook(std::function<void(clClientSocket*)> hook) { m_socketHook = std::move(hook); }
@@ -506,7 +494,6 @@ private:
     bool m_bMasterBacklog = false;
     bool m_bGameBacklog = false;
     bool m_bDrainingBacklog = false;
-    Hooks m_hooks;
     WallClock m_wallClock;
     std::function<void(clClientSocket*)> m_socketHook;
     // The batched friend and observe lists (cNetSocial.cpp); empty between requests.

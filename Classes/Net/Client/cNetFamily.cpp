@@ -11,7 +11,7 @@
 #include "Net/ListRequests.h"
 #include "Net/NetProtocol.h"
 #include "Scene/Family/cFamilyManager.h"
-#include "Scene/cSceneManager.h"
+#include "Shell/cPopupHost.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"
 
@@ -182,12 +182,12 @@ void cNet::SendCS_FAMILY_SPOINT_SEND_LIST() {
 }
 
 void cNet::SendCS_FAMILY_RANK(long long family) {
-    cSceneManager::sharedClass()->BuildIndicator(true);
+    cPopupHost::get().BuildIndicator(true);
     cNetRequest(netid::CS_FAMILY_RANK).i64(family).toGame(this);
 }
 
 void cNet::SendCS_FAMILY_RANK_RANGE(int first, int last) {
-    cSceneManager::sharedClass()->BuildIndicator(true);
+    cPopupHost::get().BuildIndicator(true);
     cNetRequest(netid::CS_FAMILY_RANK_RANGE).zeros(8).i32(first).i32(last).toGame(this);
 }
 

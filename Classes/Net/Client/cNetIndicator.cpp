@@ -4,7 +4,7 @@
 
 #include "Net/Client/cNet.h"
 #include "Net/NetProtocol.h"
-#include "Scene/cSceneManager.h"
+#include "Shell/cPopupHost.h"
 #include "Util/Account/cGlobal.h"
 
 namespace {
@@ -66,25 +66,25 @@ bool isWaitEndingAnswer(int id) {
 }  // namespace
 
 void cNet::ShowIndicator(int id) {
-    cSceneManager* scenes = cSceneManager::sharedClass();
+    cPopupHost& scenes = cPopupHost::get();
     if (id == netid::CS_ASK_AUTO_MATCH) {
-        if (!cGlobal::sharedClass()->m_bIsAutoMatchFromLosingStreak) scenes->BuildIndicatorPopup(true);
+        if (!cGlobal::sharedClass()->m_bIsAutoMatchFromLosingStreak) scenes.BuildIndicatorPopup(true);
     } else if (id == netid::CS_RECV_ALL_CURRENCY_IN_MAIL || id == netid::CS_RONDEL_ITEM_SKILLINVEN_MAXCOUNT ||
                id == netid::CS_RONDEL_ITEM_CARDINVEN_MAXCOUNT) {
-        scenes->BuildIndicator(true, kPopupIndicatorTag);
+        scenes.BuildIndicator(true, kPopupIndicatorTag);
     } else if (id == netid::CS_BUY_DECK_SLOT) {
-        scenes->BuildIndicator(true, kDeckIndicatorTag);
+        scenes.BuildIndicator(true, kDeckIndicatorTag);
     } else if (isRoomOrMatchRequest(id) || listed(kFullScreenRequests, id)) {
-        scenes->BuildIndicator(true);
+        scenes.BuildIndicator(true);
     }
 }
 
 void cNet::HideIndicator(int id) {
-    cSceneManager* scenes = cSceneManager::sharedClass();
+    cPopupHost& scenes = cPopupHost::get();
     if (id == kHideFullScreen || isWaitEndingAnswer(id) || listed(kFullScreenAnswers, id))
-        scenes->BuildIndicator(false);
+        scenes.BuildIndicator(false);
     if (id == netid::SC_RESULT || id == netid::SC_RONDEL_ITEM_SKILLINVEN_MAXCOUNT ||
         id == netid::SC_RONDEL_ITEM_CARDINVEN_MAXCOUNT)
-        scenes->BuildIndicator(false, kPopupIndicatorTag);
-    if (id == netid::SC_ADD_DECK_SLOT_INFO) scenes->BuildIndicator(false, kDeckIndicatorTag);
+        scenes.BuildIndicator(false, kPopupIndicatorTag);
+    if (id == netid::SC_ADD_DECK_SLOT_INFO) scenes.BuildIndicator(false, kDeckIndicatorTag);
 }

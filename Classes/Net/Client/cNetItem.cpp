@@ -8,7 +8,7 @@
 #include "Scene/Shop/cGotchaPopup.h"
 #include "Scene/Shop/cNewPieceShop.h"
 #include "Scene/Shop/cPieceZzimItemNoticePopup.h"
-#include "Scene/cSceneManager.h"
+#include "Shell/cPopupHost.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
 #include "Util/Account/cJewelManager.h"
@@ -152,7 +152,7 @@ void cNet::SendCS_RONDEL_ITEM_CARD_MIX(int UNum, eRONDELITEM_MIX_TYPE mix, const
 
 void cNet::SendCS_RONDEL_ITEM_CARD_ENCHANT(long long card, std::vector<long long>& materials) {
     if (materials.empty()) {
-        cSceneManager::sharedClass()->BuildIndicator(false);
+        cPopupHost::get().BuildIndicator(false);
         return;
     }
     int n = static_cast<int>(materials.size());

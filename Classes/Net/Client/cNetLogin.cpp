@@ -8,7 +8,7 @@
 #include "Net/Client/cNetRequest.h"
 #include "Net/NetProtocol.h"
 #include "Platform/CQuillstarCallBack.h"
-#include "Scene/cSceneManager.h"
+#include "Shell/cPopupHost.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/cMessageBox.h"
@@ -139,12 +139,12 @@ void cNet::SendCS_SET_OPTION(const USER_OPTION* option) {
 // The server answers these two with a refresh that takes a while: the wait covers the screen.
 void cNet::SendCS_CHAGE_OPTIONDATA() {
     cNetRequest(netid::CS_CHAGE_OPTIONDATA).toGame(this);
-    cSceneManager::sharedClass()->BuildIndicator(true);
+    cPopupHost::get().BuildIndicator(true);
 }
 
 void cNet::SendCS_CHAGE_ITEMMODIFYINFO() {
     cNetRequest(netid::CS_CHAGE_ITEMMODIFYINFO).toGame(this);
-    cSceneManager::sharedClass()->BuildIndicator(true);
+    cPopupHost::get().BuildIndicator(true);
 }
 
 void cNet::SendCS_SET_MYPIC(int picture) {

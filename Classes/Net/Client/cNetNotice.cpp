@@ -5,9 +5,8 @@
 #include "Net/Client/cNet.h"
 #include "Net/Client/cNetNoticePopup.h"
 #include "Platform/KaroQuillstarSManager.h"
-#include "Scene/cSceneBase.h"
-#include "Scene/Reconnect/cReConnectScene.h"
-#include "Scene/cSceneManager.h"
+#include "Shell/cPopupHost.h"
+#include "Shell/cSceneNavigator.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cStringTable.h"
@@ -99,12 +98,13 @@ void cNet::ShowServerMaintenance(const char* title, const char* message) {
 void cNet::ShowMessageBoxDisconnect(int type, int code, const std::string& message, const std::string& title) {
     engine::log("cNet: disconnect notice %d", type);
     cPopUpManager* popups = cPopUpManager::sharedClass();
-    cSceneManager* scenes = cSceneManager::sharedClass();
+    cSceneNavigator& scenes = cSceneNavigator::get();
+    cPopupHost& host = cPopupHost::get();
     popups->removeAllOrderPopup();
     HideIndicator(-1);
-    if (m_hooks.closeWebViewPopup) m_hooks.closeWebViewPopup();
-    scenes->HideKeyboard();
-    if (m_hooks.familyMasterWarningPush) m_hooks.familyMasterWarningPush();
+    host.CloseWebViewPopup(-1);
+    host.HideKeyboard();
+    scenes.sendClientPushMasterVenWarningTime();
     m_DisconnectType = type;
 
     NoticeTexts texts = noticeTexts(type, code, message, title);
@@ -114,8 +114,8 @@ void cNet::ShowMessageBoxDisconnect(int type, int code, const std::string& messa
     if (!notice) return;
     popups->onDisconnect();
 
-    cSceneBase* scene = scenes->getCurScene();
-    if (scenes->getCurSceneID() == SCENE_INGAME && scene) {
+    engine::Node* scene = scenes.getCurScene();
+    if (scenes.getCurSceneID() == SCENE_INGAME && scene) {
         scene->removeChildByTag(kMatchNoticeTag);
         scene->addChild(notice, 0, kMatchNoticeTag);
     } else {
@@ -123,7 +123,7 @@ void cNet::ShowMessageBoxDisconnect(int type, int code, const std::string& messa
     }
     if (scene) {
         removeAllWebView(scene);
-        scene->OnDisconnect();
+        scenes.OnDisconnect(scene);
     }
     notice->setTitle(texts.title);
     notice->setBody(texts.body);
@@ -136,13 +136,13 @@ void cNet::OnCloseDisconnectPopup(engine::Node* node) {
     // The notice closes itself with its own animation; it stops counting as shown at once.
     cPopUpManager* popups = cPopUpManager::sharedClass();
     if (node && popups->getInstantPopupByTag(kDisconnectNoticeTag) == node) popups->eraseInstantPopup(node);
-    cSceneManager* scenes = cSceneManager::sharedClass();
+    cSceneNavigator& scenes = cSceneNavigator::get();
     cGlobal* global = cGlobal::sharedClass();
-    SCENE s = scenes->getCurSceneID();
+    SCENE s = scenes.getCurSceneID();
     int type = m_DisconnectType;
     bool allowed = type == DISCONNECT_LOST || type == DISCONNECT_FORCE_CLOSE || type == DISCONNECT_ROOM_TIMEOUT ||
                    (type == DISCONNECT_NO_CONNECTION && global->getStayReconnect());
-    int patchMode = m_hooks.patchMode ? m_hooks.patchMode() : 0;
+    int patchMode = scenes.getPatchMode();
     if (patchMode != 0 || !allowed || s == SCENE_INTRO || s == SCENE_PATCH || s == SCENE_LOGIN ||
         s == SCENE_CHARCREATE) {
         DisConnectScene(node, nullptr);
@@ -150,23 +150,16 @@ void cNet::OnCloseDisconnectPopup(engine::Node* node) {
     }
     closeMasterServerSocket();
     closeGameServerSocket();
-    scenes->setRestoreSceneID(s);
+    scenes.setRestoreSceneID(s);
     if (!global->getStayReconnect() || cTutorialManager::sharedClass()->CheckReconnectMoveLobby()) {
-        if (m_hooks.releaseOutGameLayer) m_hooks.releaseOutGameLayer();
-        scenes->ChangeScene(SCENE_RECONNECT);
+        scenes.ReleaseOutGameLayer();
+        scenes.ChangeScene(SCENE_RECONNECT);
         return;
     }
     stopActionByTag(kDelayActionTag);
-    auto start = [this]() {
-        if (m_hooks.startStayReconnect) {
-            if (!m_hooks.startStayReconnect()) engine::logError("cNet: no stay-reconnect was started");
-            return;
-        }
-        if (!cSceneManager::sharedClass()->GetSceneBase(SCENE_RECONNECT)) {
+    auto start = []() {
+        if (!cSceneNavigator::get().StartStayReConnect())
             engine::logError("cNet: the reconnect scene is not built; no stay-reconnect");
-            return;
-        }
-        cReConnectScene::StartStayReConnect();
     };
     engine::Action* delayed = engine::Sequence::createWithTwoActions(engine::DelayTime::create(kRestartDelay),
                                                                      engine::CallFunc::create(start));
@@ -179,7 +172,7 @@ void cNet::OnCloseDisconnectPopup(engine::Node* node) {
 }
 
 void cNet::DisConnectScene(engine::Node*, void*) {
-    cSceneBase* scene = cSceneManager::sharedClass()->getCurScene();
+    engine::Node* scene = cSceneNavigator::get().getCurScene();
     if (!scene) return;
     engine::Action* delayed = engine::Sequence::createWithTwoActions(
         engine::DelayTime::create(kRestartDelay), engine::CallFunc::create([this, scene]() { StartDisConnectAction(scene); }));
@@ -187,8 +180,8 @@ void cNet::DisConnectScene(engine::Node*, void*) {
 }
 
 void cNet::StartDisConnectAction(engine::Node*) {
-    cSceneManager* scenes = cSceneManager::sharedClass();
-    scenes->ChangeScene(scenes->getCurSceneID() == SCENE_INTRO ? SCENE_RESTART : SCENE_INTRO);
+    cSceneNavigator& scenes = cSceneNavigator::get();
+    scenes.ChangeScene(scenes.getCurSceneID() == SCENE_INTRO ? SCENE_RESTART : SCENE_INTRO);
 }
 
 void cNet::OnDoubleConnectCommand(engine::Node* node, void* data) {
@@ -201,8 +194,8 @@ void cNet::removeAllWebView(engine::Node* node) {
     std::vector<engine::Node*> children = node->getChildren();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         engine::Node* child = *it;
-        if (m_hooks.isWebView && m_hooks.isWebView(child)) {
-            if (m_hooks.removeWebView) m_hooks.removeWebView(child);
+        cPopupHost& host = cPopupHost::get();
+        if (host.isWebView(child)) {
             child->removeFromParentAndCleanup(true);
         } else {
             removeAllWebView(child);

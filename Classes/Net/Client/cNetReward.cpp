@@ -6,7 +6,7 @@
 #include "Net/Client/cNetRequest.h"
 #include "Net/NetProtocol.h"
 #include "Net/ListRequests.h"
-#include "Scene/cSceneManager.h"
+#include "Shell/cPopupHost.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/LocalizeUtils.h"
@@ -127,7 +127,7 @@ void cNet::SendCS_JACKPOT_LEAGUE_RANK_INFO() {
 }
 
 void cNet::SendCS_JACKPOT_LEAGUE_RANK_RANGE_INFO(int first, int last) {
-    cSceneManager::sharedClass()->BuildIndicator(true);
+    cPopupHost::get().BuildIndicator(true);
     cNetRequest(netid::CS_JACKPOT_LEAGUE_RANK_RANGE_INFO).i32(first).i32(last).toGame(this);
 }
 
@@ -140,7 +140,7 @@ void cNet::SendCS_SELECT_WORLD_TOUR_REGION(int region) {
 }
 
 void cNet::SendCS_ASK_WORLD_TOUR_REWARD(int value, bool flag) {
-    cSceneManager::sharedClass()->BuildIndicator(true);
+    cPopupHost::get().BuildIndicator(true);
     cNetRequest(netid::CS_ASK_WORLD_TOUR_REWARD).boolean(flag).i32(value).toGame(this);
 }
 

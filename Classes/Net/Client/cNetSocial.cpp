@@ -8,8 +8,7 @@
 #include "Net/ListRequests.h"
 #include "Net/NetProtocol.h"
 #include "Net/SocialRequests.h"
-#include "Scene/cSceneBase.h"
-#include "Scene/cSceneManager.h"
+#include "Shell/cSceneNavigator.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"
 #include "engine/ActionInstant.h"
@@ -222,7 +221,7 @@ void cNet::sendObserveBatch(uint8_t kind, void (cNet::*next)(engine::Node*)) {
     m_pendingObserveList.erase(m_pendingObserveList.begin(),
                                m_pendingObserveList.begin() + static_cast<long>(take));
     if (m_pendingObserveList.empty()) return;
-    cSceneBase* scene = cSceneManager::sharedClass()->getCurScene();
+    engine::Node* scene = cSceneNavigator::get().getCurScene();
     if (!scene) return;
     scene->runAction(engine::Sequence::create(engine::DelayTime::create(kObserveBatchDelay),
                                               engine::CallFuncN::create(this, next), nullptr));

@@ -9,8 +9,7 @@
 #include "Net/CCommMsg.h"
 #include "Net/NetProtocol.h"
 #include "Scene/Social/cSNSManager.h"
-#include "Scene/cSceneBase.h"
-#include "Scene/cSceneManager.h"
+#include "Shell/cSceneNavigator.h"
 #include "Util/Account/cFriendInfo.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"
@@ -82,7 +81,7 @@ void cNet::sendFriendBatch(int kind) {
                              m_friendUploadList.begin() + static_cast<long>(take));
     if (m_friendUploadList.empty()) return;
     m_friendBatchKind = kind;
-    cSceneBase* scene = cSceneManager::sharedClass()->getCurScene();
+    engine::Node* scene = cSceneNavigator::get().getCurScene();
     if (!scene) return;
     scene->runAction(engine::Sequence::create(engine::DelayTime::create(kObserveBatchDelay),
                                               engine::CallFuncN::create(this, &cNet::sendNextFriendBatch),

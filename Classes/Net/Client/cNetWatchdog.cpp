@@ -5,8 +5,7 @@
 #include "Net/Client/cNetNoticePopup.h"
 #include "Net/NetProtocol.h"
 #include "Platform/KaroQuillstarSManager.h"
-#include "Scene/cSceneBase.h"
-#include "Scene/cSceneManager.h"
+#include "Shell/cSceneNavigator.h"
 #include "Util/Account/cGlobal.h"
 #include "engine/Log.h"
 
@@ -49,7 +48,7 @@ bool cNet::checkRecvTime() {
 }
 
 void cNet::ShowLowNetworkMessage() {
-    cSceneBase* scene = cSceneManager::sharedClass()->getCurScene();
+    engine::Node* scene = cSceneNavigator::get().getCurScene();
     if (!scene) return;
     scene->removeChildByTag(kLowNetworkTag);
     CLownetworkZqPopupEx* notice = CLownetworkZqPopupEx::simplePopup("spr/ReConnect.zqspr", "LowNetwork_Ani", 0);
@@ -59,7 +58,7 @@ void cNet::ShowLowNetworkMessage() {
 }
 
 void cNet::RemoveLowNetworkMessage() {
-    if (cSceneBase* scene = cSceneManager::sharedClass()->getCurScene()) scene->removeChildByTag(kLowNetworkTag);
+    if (engine::Node* scene = cSceneNavigator::get().getCurScene()) scene->removeChildByTag(kLowNetworkTag);
 }
 
 // Arming a running timer keeps its start: the 25 s count from the first request sent since
@@ -81,7 +80,7 @@ void cNet::timeoutPacket(float) {
     KaroQuillstarSManager* sdk = KaroQuillstarSManager::sharedClass();
     auto backToLobby = [this, sdk](const char* log) {
         sdk->SendDisconnectLog(log);
-        cSceneManager::sharedClass()->ChangeScene(SCENE_LOBBY);
+        cSceneNavigator::get().ChangeScene(SCENE_LOBBY);
         closeGameServerSocket();
         ShowMessageBoxDisconnect(DISCONNECT_ROOM_TIMEOUT, 0, std::string(), std::string());
     };

@@ -9,7 +9,7 @@
 
 #include "RenderBridge/CCZqPopupEx.h"
 #include "RenderBridge/CCZqScrollLayer.h"
-#include "Scene/SceneID.h"
+#include "Shell/SceneID.h"
 
 struct _ITEM_INFO;
 

@@ -10,6 +10,7 @@
 #include "Util/Account/cAllRankInfo.h"
 #include "Util/Account/cGameResultHistoryInfo.h"
 #include "Util/Account/cInventory.h"
+#include "Util/Account/cMatchState.h"
 #include "Util/Account/cMailBoxInfo.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/Account/cPrevSceneInfo.h"
@@ -30,7 +31,6 @@
 #endif
 
 cGlobal* gGlobal = nullptr;
-std::function<bool(int)> cGlobal::s_ingameFlag;
 
 namespace {
 // The button of the failed board-table box, while the login scene shows it.
@@ -220,7 +220,7 @@ int64_t cGlobal::GetOptionData(int table, int key) const {
     if (!data) return 0;
     int64_t value = data->GetOptionData(table, key);
     bool scaled = (key >= 22 && key <= 24) || (key >= 117 && key <= 119);
-    if (scaled && s_ingameFlag && s_ingameFlag(1)) {
+    if (scaled && cMatchState::get().GetIngameFlagOnOff(1)) {
         SkillManager* skills = getSkillManager();
         const _SKILL_TYPE_INFO* type = skills ? skills->GetSkillTypeInfo(182) : nullptr;
         float factor = type ? static_cast<float>(type->values[0]) / 100.0f : 0.0f;

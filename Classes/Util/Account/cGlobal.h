@@ -369,9 +369,6 @@ public:
     // Board tables built elsewhere (tests, tools) take the place of the loaded ones.
     void setRgnInfo(std::unique_ptr<CRgnInfo> info);
 
-    // Seam until its owner is built: whether the match's in-game flag 1 is on.
-    static std::function<bool(int)> s_ingameFlag;
-
 protected:
     cGlobal();
     ~cGlobal() override;

@@ -7,7 +7,7 @@
 #include "RenderBridge/CCZqMenuItemSprite.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "Scene/Card/cCharacterCardScene.h"
-#include "Scene/SceneID.h"
+#include "Shell/SceneID.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cJewelManager.h"

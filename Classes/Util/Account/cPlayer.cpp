@@ -1,15 +1,15 @@
 #include "Util/Account/cPlayer.h"
 
 #include <cstring>
+#include <vector>
 
-#include "InGame/cInGameHelper.h"
-#include "Scene/cSceneManager.h"
+#include "Shell/cSceneNavigator.h"
 #include "Util/Account/cGlobal.h"
+#include "Util/Account/cInventory.h"
+#include "Util/Account/cMatchState.h"
 #include "Util/Data/GlobalGameConstants.h"
 #include "Util/cStringTable.h"
 
-std::function<int()> cPlayer::s_ownedCardCount;
-std::function<int()> cPlayer::s_ownedSkillCount;
 
 cPlayer::cPlayer() {
     std::memset(&m_UserInfo, 0, sizeof m_UserInfo);
@@ -143,20 +143,40 @@ bool cPlayer::getEnoughSpaceCurrency(CURRENCY_TYPE kind, int64_t amount) const {
     return addHeld(GetHaveCurrency(kind), amount) <= currencyMaximum(kind);
 }
 
+namespace {
+constexpr int kItemTypeCharacterCard = 2;
+
+cInventory* ownInventory() { return gGlobal ? gGlobal->getInventory() : nullptr; }
+
+// The owned character cards: the inventory's card list of item type 2.
+int ownedCardCount() {
+    cInventory* inv = ownInventory();
+    if (!inv) return 0;
+    std::vector<int64_t> cards;
+    inv->GetHaveItemList(kItemTypeCharacterCard, cards, 3);
+    return static_cast<int>(cards.size());
+}
+
+// The owned lucky items: the inventory's whole lucky-item list.
+int ownedSkillCount() {
+    cInventory* inv = ownInventory();
+    return inv ? static_cast<int>(inv->getSkillItemList().size()) : 0;
+}
+}  // namespace
+
 bool cPlayer::getEnoughCharacterInventory(int n) const {
-    int owned = s_ownedCardCount ? s_ownedCardCount() : 0;
+    int owned = ownedCardCount();
     return static_cast<int64_t>(m_UserInfo.MaxCardInventory) >= static_cast<int64_t>(n) + owned;
 }
 
 bool cPlayer::getEnoughSkillInventory(int n) const {
-    int owned = s_ownedSkillCount ? s_ownedSkillCount() : 0;
+    int owned = ownedSkillCount();
     return static_cast<int64_t>(m_UserInfo.MaxSkillInventory) >= static_cast<int64_t>(n) + owned;
 }
 
 cPlayer* cPlayer::currentOwnRecord() {
-    cSceneManager* scenes = cSceneManager::sharedClass();
-    if (scenes->getCurSceneID() == SCENE_INGAME && gInGameHelper) {
-        if (cPlayer* match = gInGameHelper->GetMyPlayerInfoInGame()) return match;
+    if (cSceneNavigator::get().getCurSceneID() == SCENE_INGAME) {
+        if (cPlayer* match = cMatchState::get().GetMyPlayerInfoInGame()) return match;
     }
     return cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
 }

@@ -131,10 +131,6 @@ public:
     bool getRewardGameFlag() const { return m_bRewardGame; }
     void setRewardGameFlag(bool on) { m_bRewardGame = on; }
 
-    // Seams to the inventory until it is built: the counts of owned cards and lucky items.
-    static std::function<int()> s_ownedCardCount;
-    static std::function<int()> s_ownedSkillCount;
-
 private:
     uint8_t m_ripOffPriceMark = 0;
     int32_t m_IAPRecordCount = 0;

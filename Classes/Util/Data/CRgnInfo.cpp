@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "InGame/Board/PosType.h"
+#include "Util/Data/PosType.h"
 #include "Util/Data/GlobalDataManager.h"
 #include "Util/Data/GlobalGameConstants.h"
 #include "Util/GameRuleUtil.h"

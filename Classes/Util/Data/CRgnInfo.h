@@ -7,7 +7,7 @@
 #include <map>
 #include <vector>
 
-#include "InGame/Board/StructInfo.h"
+#include "Net/StructInfo.h"
 #include "Util/Data/RgnRecords.h"
 
 class GlobalDataManager;

@@ -7,7 +7,7 @@
 #include <functional>
 #include <limits>
 
-#include "InGame/Board/PosType.h"
+#include "Util/Data/PosType.h"
 #include "Util/GameRuleUtil.h"
 #include "engine/Log.h"
 

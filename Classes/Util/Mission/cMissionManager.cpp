@@ -5,7 +5,7 @@
 
 #include "engine/Log.h"
 
-#include "Scene/SceneID.h"
+#include "Shell/SceneID.h"
 #include "Util/GameRuleUtil.h"
 #include "Util/GlobalTags.h"
 #include "Util/cPopUpManager.h"

@@ -5,11 +5,12 @@
 
 #include "Platform/JniKeyboard.h"
 #include "RenderBridge/CTextField.h"
-#include "Scene/SceneID.h"
+#include "Shell/SceneID.h"
 #include "Scene/cSceneManager.h"
 #include "TextInputFixture.h"
 #include "Util/Account/cGlobal.h"
 #include "host/JavaSide.h"
+#include "support/LayerLinks.h"
 #include "support/SceneTransition.h"
 
 namespace {
@@ -53,6 +54,8 @@ protected:
     CTextFieldTTFExt* entry = nullptr;
     CTextField* chat = nullptr;
     std::vector<RESIZE_INFO> resizes;
+    // The field asks the scene manager which scene is current as in the app.
+    testsupport::LayerLinks links;
 };
 
 TEST_F(ChatInputTest, AWholeTextOverTheLimitIsRefusedAndTheKeyboardGetsItsAllowedPart) {

@@ -12,6 +12,7 @@
 #include "Util/cStringTable.h"
 #include "engine/FontFreeType.h"
 #include "engine/Ref.h"
+#include "support/LayerLinks.h"
 
 namespace extest {
 
@@ -59,6 +60,8 @@ protected:
 
     engine::Scene* scene = nullptr;
     std::string m_scripts;
+    // Popups ask the scene manager about reconnection as in the app.
+    testsupport::LayerLinks m_links;
 };
 
 }  // namespace extest

@@ -23,6 +23,7 @@
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "support/LayerLinks.h"
 #include "support/TempDir.h"
 #include "zqrender/ZqFileUtils.h"
 #include "support/SceneTransition.h"
@@ -136,6 +137,8 @@ protected:
     std::vector<TestScene*> built;
     // Ids a derived fixture registers with scenes of its own, before this set-up runs.
     std::vector<SCENE> ownScenes;
+    // Popups ask the scene manager about reconnection as in the app.
+    testsupport::LayerLinks m_links;
     testsupport::TempDir m_dir;
     std::string m_savedFont;
     engine::ScopedLogCapture logs;

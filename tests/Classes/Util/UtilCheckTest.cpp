@@ -61,12 +61,8 @@ protected:
         user.MaxCardInventory = 1;
         user.MaxSkillInventory = 2;
         applyUser();
-        cPlayer::s_ownedCardCount = [] { return 0; };
-        cPlayer::s_ownedSkillCount = [] { return 0; };
     }
     void TearDown() override {
-        cPlayer::s_ownedCardCount = nullptr;
-        cPlayer::s_ownedSkillCount = nullptr;
         cTutorialManager::purgeSharedClass();
         gGlobal->getInventory()->setRondelItemManager(nullptr);
         cGlobal::purgeSharedClass();
@@ -186,6 +182,27 @@ TEST_F(UtilCheckTest, RewardsAskForRoomByCardsLuckyItemsAndCurrencies) {
     user.Coin = INT64_MAX - 100;
     applyUser();
     EXPECT_FALSE(cUtil::getIsEnoughInventory({300}));
+}
+
+TEST_F(UtilCheckTest, OwnedCardsAndLuckyItemsTakeTheInventoryRoom) {
+    // The room left is the limit less what the inventory holds: a full card inventory refuses
+    // the card pack, a full lucky-item inventory the lucky item.
+    user.MaxCardInventory = 2;
+    user.MaxSkillInventory = 2;
+    applyUser();
+    addCard(1, 100, -1, -1);
+    EXPECT_TRUE(cUtil::getIsEnoughInventory({200}));
+    addCard(2, 100, -1, -1);
+    EXPECT_FALSE(cUtil::getIsEnoughInventory({200}));
+    EXPECT_TRUE(cUtil::getIsEnoughInventory({6001, 6002}));
+    addLuckyItem(10, 6001, -1, -1);
+    EXPECT_FALSE(cUtil::getIsEnoughInventory({6001, 6002}));
+    EXPECT_TRUE(cUtil::getIsEnoughInventory({6002}));
+    addLuckyItem(11, 6002, -1, -1);
+    EXPECT_FALSE(cUtil::getIsEnoughInventory({6003}));
+    // Selling a card frees its place.
+    gGlobal->getInventory()->DelItem(2);
+    EXPECT_TRUE(cUtil::getIsEnoughInventory({200}));
 }
 
 TEST_F(UtilCheckTest, OwnedCountsFilterByItemGradeAndSkill) {

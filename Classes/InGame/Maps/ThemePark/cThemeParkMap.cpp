@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "InGame/Board/PosType.h"
+#include "Util/Data/PosType.h"
 #include "InGame/Bonus/cDart.h"
 #include "InGame/Maps/BasicMapSounds.h"
 #include "InGame/MapProcess/SkillMessageSupport.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Classes/Util/Data/DataTestSupport.h"
-#include "InGame/Board/PosType.h"
+#include "Util/Data/PosType.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Data/CRgnInfo.h"
 #include "Util/Data/GlobalDataManager.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "InGame/Board/PosType.h"
+#include "Util/Data/PosType.h"
 #include "InGame/CObjectBlock.h"
 #include "InGame/CObjectPlayer.h"
 #include "InGame/Framework/CInGameData.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "Classes/InGame/Board/BoardRegionFixture.h"
-#include "InGame/Board/PosType.h"
-#include "InGame/Board/StructInfo.h"
+#include "Util/Data/PosType.h"
+#include "Net/StructInfo.h"
 #include "InGame/CObjectBlock.h"
 #include "MapFixture.h"
 #include "Util/Account/GlobalRecords.h"

@@ -25,6 +25,7 @@
 #include "zqrender/ZqFileUtils.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "support/LayerLinks.h"
 #include "support/WallGuard.h"
 #include "support/SceneTransition.h"
 
@@ -193,6 +194,8 @@ protected:
         return dynamic_cast<cNetNoticePopup*>(cPopUpManager::sharedClass()->getInstantPopupByTag(221));
     }
 
+    // The client reaches scenes, popups and indicators as in the app.
+    testsupport::LayerLinks links;
     gamepeer::GamePeer peer;
     // Every peer a test runs; frameUntil waits on their descriptors too.
     std::vector<const gamepeer::GamePeer*> peers{&peer};

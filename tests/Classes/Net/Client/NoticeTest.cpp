@@ -1,11 +1,34 @@
 #include "NetClientFixture.h"
+#include "Platform/cVkWebView.h"
+#include "RenderBridge/CCZqWebViewLayer.h"
+#include "Scene/cLayerLinks.h"
 #include "support/SceneTransition.h"
 
 namespace netclient {
 namespace {
 
+// The app's navigator, except that a stay-reconnect is counted instead of run.
+class CountingStays : public cSceneManagerNavigator {
+public:
+    bool StartStayReConnect() override {
+        ++stays;
+        return true;
+    }
+    int stays = 0;
+};
+
 class DisconnectNotice : public NetClient {
 protected:
+    void TearDown() override {
+        cLayerLinks::Connect();
+        NetClient::TearDown();
+    }
+    // Returns the count of stay-reconnects started from now on.
+    int& countStays() {
+        cSceneNavigator::set(&counting);
+        return counting.stays;
+    }
+    CountingStays counting;
     void advance(float seconds) {
         for (float left = seconds; left > 0; left -= 0.05f) frame(0.05f);
     }
@@ -51,11 +74,7 @@ TEST_F(DisconnectNotice, ClosingDecidesBetweenReconnectAndRestart) {
         {SCENE_LOBBY, cNet::DISCONNECT_NO_CONNECTION, true, false, SCENE_LOBBY, true},
         {SCENE_LOBBY, cNet::DISCONNECT_TIMEOUT_LIMIT, true, false, SCENE_INTRO, false},
     };
-    int stays = 0;
-    net->hooks().startStayReconnect = [&] {
-        ++stays;
-        return true;
-    };
+    int& stays = countStays();
     for (const auto& c : cases) {
         scenes->ChangeScene(c.from);
         testsupport::finishSceneTransition();
@@ -75,8 +94,7 @@ TEST_F(DisconnectNotice, ClosingDecidesBetweenReconnectAndRestart) {
 }
 
 TEST_F(DisconnectNotice, InTheMatchTheNoticeTakesTheFrontBitTag) {
-    int stays = 0;
-    net->hooks().startStayReconnect = [&] { return ++stays > 0; };
+    int& stays = countStays();
     cGlobal::sharedClass()->setStayReconnect(true);
     scenes->ChangeScene(SCENE_INGAME);
     testsupport::finishSceneTransition();
@@ -92,6 +110,20 @@ TEST_F(DisconnectNotice, InTheMatchTheNoticeTakesTheFrontBitTag) {
     advance(0.2f);
     EXPECT_EQ(stays, 1);
     EXPECT_EQ(scenes->getCurSceneID(), SCENE_INGAME);
+}
+
+TEST_F(DisconnectNotice, TheNoticeRemovesTheWebViewsUnderTheScene) {
+    cSceneBase* lobby = scenes->getCurScene();
+    engine::Node* holder = engine::Node::create();
+    lobby->addChild(holder);
+    holder->addChild(CCZqWebViewLayer::createWebViewLayer("about:blank", engine::Rect(0, 0, 10, 10)));
+    lobby->addChild(cVkWebView::create());
+    engine::Node* other = engine::Node::create();
+    holder->addChild(other);
+    net->ShowMessageBoxDisconnect(cNet::DISCONNECT_FORCE_CLOSE, 0, std::string(), std::string());
+    EXPECT_EQ(holder->getChildren().size(), 1u);  // only the plain node is left
+    EXPECT_EQ(holder->getChildren().front(), other);
+    for (engine::Node* child : lobby->getChildren()) EXPECT_EQ(dynamic_cast<cVkWebView*>(child), nullptr);
 }
 
 TEST_F(DisconnectNotice, KindsChooseTheirTexts) {

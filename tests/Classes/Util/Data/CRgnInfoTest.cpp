@@ -1,7 +1,7 @@
 #include "Util/Data/CRgnInfo.h"
 #include "Util/Data/GlobalDataManager.h"
 #include "Util/Data/GlobalGameConstants.h"
-#include "InGame/Board/PosType.h"
+#include "Util/Data/PosType.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,104 @@
+#include "Scene/cLayerLinks.h"
+
+#include "InGame/cInGameHelper.h"
+#include "Platform/cVkWebView.h"
+#include "RenderBridge/CCZqWebViewLayer.h"
+#include "Scene/Chat/cChatUiPopup.h"
+#include "Scene/Family/cFamilyManager.h"
+#include "Scene/Patch/KaroPatchManager.h"
+#include "Scene/Patch/KaroPatchManager_Vestan.h"
+#include "Scene/Popup/cWebViewPopup.h"
+#include "Scene/Reconnect/cReConnectScene.h"
+#include "Scene/cSceneBase.h"
+#include "Scene/cSceneManager.h"
+#include "Script/cScriptSystem.h"
+
+// ---- scene navigator ----
+
+SCENE cSceneManagerNavigator::getCurSceneID() const { return cSceneManager::sharedClass()->getCurSceneID(); }
+
+engine::Node* cSceneManagerNavigator::getCurScene() const { return cSceneManager::sharedClass()->getCurScene(); }
+
+engine::Node* cSceneManagerNavigator::GetSceneBase(SCENE id) const {
+    return cSceneManager::sharedClass()->GetSceneBase(id);
+}
+
+void cSceneManagerNavigator::OnDisconnect(engine::Node* scene) {
+    if (auto* base = dynamic_cast<cSceneBase*>(scene)) base->OnDisconnect();
+}
+
+void cSceneManagerNavigator::ChangeScene(SCENE id) { cSceneManager::sharedClass()->ChangeScene(id); }
+
+void cSceneManagerNavigator::setRestoreSceneID(int id) { cSceneManager::sharedClass()->setRestoreSceneID(id); }
+
+bool cSceneManagerNavigator::IsStayReconnected() const { return cSceneManager::sharedClass()->IsStayReconnected(); }
+
+bool cSceneManagerNavigator::StartStayReConnect() {
+    if (!cSceneManager::sharedClass()->GetSceneBase(SCENE_RECONNECT)) return false;
+    cReConnectScene::StartStayReConnect();
+    return true;
+}
+
+int cSceneManagerNavigator::getPatchMode() const {
+    KaroPatchManager* patch = KaroPatchManager::getInstance();
+    auto* vestan = patch ? dynamic_cast<KaroPatchManager_Vestan*>(patch->getState()) : nullptr;
+    return vestan ? vestan->getPatchMode() : 0;
+}
+
+void cSceneManagerNavigator::ReleaseOutGameLayer() {
+    if (g_pScriptSystem) g_pScriptSystem->ReleaseOutGameLayer();
+}
+
+void cSceneManagerNavigator::sendClientPushMasterVenWarningTime() {
+    cFamilyManager::sharedClass()->sendClientPushMasterVenWarningTime();
+}
+
+// ---- popup host ----
+
+void cScenePopupHost::BuildIndicator(bool show) { cSceneManager::sharedClass()->BuildIndicator(show); }
+
+void cScenePopupHost::BuildIndicator(bool show, int tag) { cSceneManager::sharedClass()->BuildIndicator(show, tag); }
+
+void cScenePopupHost::BuildIndicatorPopup(bool show) { cSceneManager::sharedClass()->BuildIndicatorPopup(show); }
+
+void cScenePopupHost::HideKeyboard() { cSceneManager::sharedClass()->HideKeyboard(); }
+
+void cScenePopupHost::hideChatKeyboard() {
+    if (cChatUiPopup* chat = cChatUiPopup::get()) chat->hideKeyboard();
+}
+
+void cScenePopupHost::CloseWebViewPopup(int tag) { cWebViewPopup::CloseWebViewPopup(tag); }
+
+bool cScenePopupHost::isWebView(engine::Node* node) const {
+    return dynamic_cast<CCZqWebViewLayer*>(node) || dynamic_cast<cVkWebView*>(node);
+}
+
+// ---- match state ----
+
+bool cInGameMatchState::GetIngameFlagOnOff(int flag) const {
+    return gInGameHelper && gInGameHelper->GetIngameFlagOnOff(flag);
+}
+
+cPlayer* cInGameMatchState::GetMyPlayerInfoInGame() const {
+    return gInGameHelper ? gInGameHelper->GetMyPlayerInfoInGame() : nullptr;
+}
+
+// ---- wiring ----
+
+namespace {
+cSceneManagerNavigator g_navigator;
+cScenePopupHost g_popupHost;
+cInGameMatchState g_matchState;
+}  // namespace
+
+void cLayerLinks::Connect() {
+    cSceneNavigator::set(&g_navigator);
+    cPopupHost::set(&g_popupHost);
+    cMatchState::set(&g_matchState);
+}
+
+void cLayerLinks::Disconnect() {
+    cSceneNavigator::set(nullptr);
+    cPopupHost::set(nullptr);
+    cMatchState::set(nullptr);
+}
