@@ -117,6 +117,15 @@ public:
     virtual void setAllRankItemUID2(int v) { m_AllRankItemUID2 = v; }
     virtual USER_AUTOPLAY_HISTORY getAutoPlayResult() const { return m_AutoPlayResult; }
     virtual void setAutoPlayResult(USER_AUTOPLAY_HISTORY v) { m_AutoPlayResult = v; }
+    // What `WillShowSPointTag` opens once the server confirms the option data (4735).
+    enum : int {
+        SPOINT_TAG_NONE = 0,
+        SPOINT_TAG_GACHA_POPUP = 1000,  // the random-item ticket gacha popup
+        SPOINT_TAG_SHARE_BOX_1 = 1001,  // the messenger share boxes, 1001 to 1004
+        SPOINT_TAG_SHARE_BOX_2 = 1002,
+        SPOINT_TAG_SHARE_BOX_3 = 1003,
+        SPOINT_TAG_SHARE_BOX_4 = 1004,
+    };
     virtual int getWillShowSPointTag() const { return m_WillShowSPointTag; }
     virtual void setWillShowSPointTag(int v) { m_WillShowSPointTag = v; }
     virtual const std::string& getWillShowFriendUid() const { return m_WillShowFriendUid; }

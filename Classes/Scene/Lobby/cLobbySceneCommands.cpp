@@ -153,7 +153,7 @@ void cLobbyScene::OnCommand(engine::Node* control, void* data) {
     } else if (is(name, "<btn>freeTicket")) {
         if (seasonPointOptionsPending()) {
             net->SendCS_CHAGE_OPTIONDATA();
-            m_WillShowSPointTag = 1000;
+            m_WillShowSPointTag = SPOINT_TAG_GACHA_POPUP;
         } else {
             openGachaTicketPopup();
         }

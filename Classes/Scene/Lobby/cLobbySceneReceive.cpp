@@ -338,15 +338,15 @@ void cLobbyScene::RecvForcedOptions(char* data, int length) {
     const int tag = m_WillShowSPointTag;
     m_WillShowSPointTag = 0;
     switch (tag) {
-    case 1000:
+    case SPOINT_TAG_GACHA_POPUP:
         if (cGotchaRandomItemPopup* popup = cGotchaRandomItemPopup::node())
             cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, tagPOPMGR_instant_cGotchaRandomItemPopup,
                                                                        false);
         break;
-    case 1001: cMessageBox::ShowTolvoSendMessageBox(1, m_WillShowFriendUid, 0, "", 14); break;
-    case 1002: cMessageBox::ShowTolvoSendMessageBox(2, m_WillShowFriendUid, 0, "", 14); break;
-    case 1003: cMessageBox::ShowTolvoSendMessageBox(5, m_WillShowFriendUid, 0, "", 5); break;
-    case 1004: cMessageBox::ShowTolvoSendMessageBox(4, m_WillShowFriendUid, m_WillShowHighScore, "", 5); break;
+    case SPOINT_TAG_SHARE_BOX_1: cMessageBox::ShowTolvoSendMessageBox(1, m_WillShowFriendUid, 0, "", 14); break;
+    case SPOINT_TAG_SHARE_BOX_2: cMessageBox::ShowTolvoSendMessageBox(2, m_WillShowFriendUid, 0, "", 14); break;
+    case SPOINT_TAG_SHARE_BOX_3: cMessageBox::ShowTolvoSendMessageBox(5, m_WillShowFriendUid, 0, "", 5); break;
+    case SPOINT_TAG_SHARE_BOX_4: cMessageBox::ShowTolvoSendMessageBox(4, m_WillShowFriendUid, m_WillShowHighScore, "", 5); break;
     default: break;
     }
 }
