@@ -13,10 +13,12 @@ run: setup
 	./build/release/app/app --capture-dir out
 	./build/release/app/app --new-player --capture-dir out/new-player
 
-# Every suite under AddressSanitizer and UBSan (the fuzz smoke runs among them and builds its
-# own clang tree meanwhile), then the suites that start threads (render library services,
-# sockets, network client) once more under ThreadSanitizer, in a tree that builds only those.
+# The layer map's check, then every suite under AddressSanitizer and UBSan (the fuzz smoke runs
+# among them and builds its own clang tree meanwhile), then the suites that start threads (render
+# library services, sockets, network client, the toolkit's picture cache) once more under
+# ThreadSanitizer, in a tree that builds only those.
 test: setup
+	./scripts/check-layers
 	cmake --preset ci
 	cmake --build --preset ci -j $(JOBS)
 	ctest --preset ci -j $(JOBS)
