@@ -48,6 +48,7 @@ function(game_collect_sources out dir)
 endfunction()
 
 set(GAME_TEST_SHARD_SIZE 20 CACHE STRING "Tests per ctest shard of a suite")
+set(GAME_ONE_PROCESS_PER_TEST app_tests)
 
 # A GoogleTest executable built from the .cpp files of the calling folder; its subfolders
 # are suites of their own.
@@ -69,6 +70,13 @@ function(game_add_test)
   # The count of shards follows the TEST lines of the sources when CMake last ran; every test
   # runs whatever the count. The suite's name is its shards' label, so a preset can run chosen
   # suites (ctest -L).
+  # A suite whose tests need a process of their own each (the app's boot runs start the whole
+  # application) keeps one ctest entry per test.
+  if(T_NAME IN_LIST GAME_ONE_PROCESS_PER_TEST)
+    gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 LABELS ${T_NAME}
+      ENVIRONMENT "${T_ENV}")
+    return()
+  endif()
   set(_tests 0)
   foreach(_src ${_srcs})
     file(STRINGS ${_src} _lines REGEX "^[ \t]*(TEST|TEST_F|TEST_P|TYPED_TEST|TYPED_TEST_P)[ \t]*\\(")
