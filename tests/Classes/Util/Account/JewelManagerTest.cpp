@@ -117,11 +117,11 @@ TEST_F(Jewels, TheJewelTutorialSeesItsDummies) {
     // Ending the tutorial gives back what the dummy jewel lent.
     *jm->getScriptDummyJewel()->GetHaveItem() = stRONDEL_JEWEL{5, 1};
     jm->ClearJewelDummyList();
-    EXPECT_EQ(jm->GetJewelItem(5)->GetHaveItem()->Quantity, 3);
-    EXPECT_EQ(jm->getScriptDummyJewel()->GetHaveItem()->JewelID, 0);
+    EXPECT_EQ(+jm->GetJewelItem(5)->GetHaveItem()->Quantity, 3);
+    EXPECT_EQ(+jm->getScriptDummyJewel()->GetHaveItem()->JewelID, 0);
     jm->Init();
     EXPECT_EQ(jm->GetJewelItem(5), nullptr);
-    EXPECT_EQ(jm->getScriptDummySocketCard()->GetHaveItem()->OwnedItemUID, 0);
+    EXPECT_EQ(+jm->getScriptDummySocketCard()->GetHaveItem()->OwnedItemUID, 0);
 }
 
 TEST_F(Jewels, OpenSocketsCountOnTheGivenThree) {
