@@ -30,7 +30,7 @@
 #include "Util/Data/MissionTableRecords.h"
 #include "Util/Data/GlobalDataRecords.h"
 #include "Util/Data/RgnRecords.h"
-#include "InGame/Board/PosType.h"
+#include "Util/Data/PosType.h"
 #include "Util/cTutorialManager.h"
 #include "Scene/Patch/KaroPatchManager.h"
 #include "Scene/Patch/KaroPatchManager_Vestan.h"

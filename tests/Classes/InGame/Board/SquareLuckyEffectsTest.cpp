@@ -19,7 +19,7 @@
 #include "InGame/Framework/CInGameSceneLink.h"
 #include "InGame/Framework/CMessenger.h"
 #include "InGame/GameOverRecords.h"
-#include "InGame/Board/PosType.h"
+#include "Util/Data/PosType.h"
 #include "InGame/MapProcess/cMapBase.h"
 #include "InGame/Maps/Taxi/TaxiMap.h"
 #include "InGame/cInGameHelper.h"
