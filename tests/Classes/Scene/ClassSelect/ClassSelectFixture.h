@@ -53,13 +53,15 @@ class ClassSelectTest : public ::testing::Test {
 protected:
     void SetUp() override {
         reset();
-        engine::FileUtils::getInstance()->setWritablePath(settingsDir.path() + "data");
         engine::Director::getInstance();
         cGlobal* g = cGlobal::sharedClass();
         gGlobal = g;  // as the start-up sets it: the table checks read the tables through it
         g->setDeviceClock([this] { return now; });
         loadLeagueTables();
         testsupport::resetFileUtils();
+        // The settings live in the fixture's own folder, from the first read of them on.
+        engine::UserDefault::destroyInstance();
+        engine::FileUtils::getInstance()->setWritablePath(settingsDir.path() + "data");
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/classselect"));
         ZqFileUtils::ClearSearchPath();
         cStringTable::sharedClass()->setEntries({{"unused", "unused"}});
