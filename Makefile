@@ -14,7 +14,7 @@ run: setup
 	./build/release/app/app --new-player --capture-dir out/new-player
 
 # The layer map's check, then every suite under AddressSanitizer and UBSan (the fuzz smoke runs
-# among them and builds its own clang tree meanwhile), then the suites that start threads (render
+# among them, from the same clang tree), then the suites that start threads (render
 # library services, sockets, network client, the toolkit's picture cache) once more under
 # ThreadSanitizer, in a tree that builds only those.
 test: setup

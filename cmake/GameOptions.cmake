@@ -11,12 +11,17 @@ endif()
 if(GAME_SANITIZE AND GAME_SANITIZE_THREAD)
   message(FATAL_ERROR "AddressSanitizer and ThreadSanitizer cannot share one build")
 endif()
+if(GAME_FUZZ AND NOT (GAME_SANITIZE AND CMAKE_CXX_COMPILER_ID MATCHES "Clang"))
+  message(FATAL_ERROR "GAME_FUZZ needs clang and GAME_SANITIZE (libFuzzer runs under ASan and UBSan)")
+endif()
 # The sanitizer trees build at -O1 (AddressSanitizer's advice: fast to compile, readable
 # reports) with line tables for debug info (-g1: every sanitizer report and backtrace keeps its
 # files, lines and inlined frames; full -g made a test unit half as costly again). The suites'
 # own code builds at -Og (game_add_test): their units are most of the build and their code runs
-# little; -Og keeps the flow analysis that the uninitialised-use warnings need. The dev preset
-# keeps full debug info for the debugger; the release tree keeps its own level.
+# little. With gcc they build at -Og, which keeps the flow analysis that its uninitialised-use
+# warnings need; clang gives those warnings from its front end, so with clang they build at -O0,
+# about a third cheaper. The dev preset keeps full debug info for the debugger; the release tree
+# keeps its own level.
 set(GAME_TEST_COMPILE_OPTIONS "")
 if((GAME_SANITIZE OR GAME_SANITIZE_THREAD) AND CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo")
   foreach(lang C CXX)
@@ -24,17 +29,28 @@ if((GAME_SANITIZE OR GAME_SANITIZE_THREAD) AND CMAKE_BUILD_TYPE STREQUAL "RelWit
     string(REGEX REPLACE "(^| )-g( |$)" "\\1-g1\\2" CMAKE_${lang}_FLAGS_RELWITHDEBINFO
       "${CMAKE_${lang}_FLAGS_RELWITHDEBINFO}")
   endforeach()
-  set(GAME_TEST_COMPILE_OPTIONS -Og)
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    set(GAME_TEST_COMPILE_OPTIONS -O0)
+  else()
+    set(GAME_TEST_COMPILE_OPTIONS -Og)
+  endif()
 endif()
 # mold links the large test executables several times faster than the default linker.
 find_program(GAME_MOLD mold)
-if(GAME_MOLD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+if(GAME_MOLD AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   target_link_options(game_options INTERFACE -fuse-ld=mold)
 endif()
 if(GAME_SANITIZE)
   target_compile_options(game_options INTERFACE
     -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(game_options INTERFACE -fsanitize=address,undefined)
+  # clang's UBSan leaves rapidjson's headers alone (fuzz/ubsan-ignore.txt says why). The list is
+  # named relative to the build folder, where every compile runs, so the command line, and with
+  # it the cache key, is the same in every checkout.
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    file(RELATIVE_PATH _ubsan_ignore ${CMAKE_BINARY_DIR} ${PROJECT_SOURCE_DIR}/fuzz/ubsan-ignore.txt)
+    target_compile_options(game_options INTERFACE -fsanitize-ignorelist=${_ubsan_ignore})
+  endif()
 endif()
 if(GAME_SANITIZE_THREAD)
   target_compile_options(game_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)

@@ -20,7 +20,9 @@
 
 class CCZqFont : public CCZqNode, public ZqFontRenderInterface, public CCZqFontRender {
 public:
-    enum FontQuality {
+    // A fixed underlying type: a quality from a layout or a caller may be out of range, and the
+    // face size falls back to the medium one rather than the value being one the type cannot hold.
+    enum FontQuality : int {
         kFontQuality_Default = 0,
         kFontQuality_VeryLow = 1,
         kFontQuality_Low = 2,

@@ -12,7 +12,9 @@
 constexpr int kAbilityCount = 13;  // the ability slots shared by cards, dice, skins and jewels
 constexpr int kCardGradeCount = 6;
 
-enum eEnchantRateType {
+// A fixed underlying type: a rate type that comes from a caller or a message may be out of range,
+// and the enchant look-ups refuse it rather than holding a value the type cannot have.
+enum eEnchantRateType : int {
     eEnchantRateType_Normal = 0,     // material of the same character
     eEnchantRateType_Different = 1,  // material of another character
 };
