@@ -9,6 +9,7 @@
 #include "Scene/Patch/KaroPatchManager_Vestan.h"
 #include "Scene/Popup/cWebViewPopup.h"
 #include "Scene/Reconnect/cReConnectScene.h"
+#include "Scene/cModelLinks.h"
 #include "Scene/cSceneBase.h"
 #include "Scene/cSceneManager.h"
 #include "Script/cScriptSystem.h"
@@ -92,12 +93,14 @@ cInGameMatchState g_matchState;
 }  // namespace
 
 void cLayerLinks::Connect() {
+    modellinks::Connect();
     cSceneNavigator::set(&g_navigator);
     cPopupHost::set(&g_popupHost);
     cMatchState::set(&g_matchState);
 }
 
 void cLayerLinks::Disconnect() {
+    modellinks::Disconnect();
     cSceneNavigator::set(nullptr);
     cPopupHost::set(nullptr);
     cMatchState::set(nullptr);

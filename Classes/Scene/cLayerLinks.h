@@ -1,7 +1,7 @@
 #pragma once
 // The screens' side of the interfaces that the layers below them call upward: the scene
 // navigator and the popup host (Shell) and the match state (the account model). Connect()
-// sets all three once; the app's start-up calls it. Each implementation forwards to the
+// sets them once, with the model's own (Scene/cModelLinks.h); the app's start-up calls it. Each implementation forwards to the
 // owner's shared object at the time of the call, so purging an owner never leaves a dangling
 // pointer behind.
 #include "Shell/cPopupHost.h"

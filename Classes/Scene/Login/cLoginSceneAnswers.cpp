@@ -12,6 +12,7 @@
 #include "Platform/AchievementManager.h"
 #include "Platform/KaroQuillstarSManager.h"
 #include "Net/LoginAnswerReaders.h"
+#include "Net/NetProtocol.h"
 #include "Scene/League/cChampionLeagueScene.h"
 #include "Scene/League/cJackpotLeagueScene.h"
 #include "Scene/League/cLeagueManager.h"
@@ -66,7 +67,7 @@ bool cLoginScene::OnReceiveLoginAnswer(int id, char* data, int length) {
     switch (id) {
         case loginanswer::ACCEPT_LOGIN: onAcceptLogin(data, length); return true;
         case loginanswer::NO_GAME_CHAR: onNoGameChar(); return true;
-        case loginanswer::SERVER_TIME: onServerTime(data, length); return true;
+        case netid::SC_SERVER_TIME: onServerTime(data, length); return true;
         case loginanswer::COMMON_ATTEND_LIST: onCommonAttendList(data, length); return true;
         case loginanswer::CHAMPION_SEASON_INFO: onSeasonInfo(LEAGUE_SEASON_CHAMPION, data, length); return true;
         case loginanswer::JACKPOT_SEASON_INFO: onSeasonInfo(LEAGUE_SEASON_JACKPOT, data, length); return true;

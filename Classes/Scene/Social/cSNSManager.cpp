@@ -2,9 +2,8 @@
 
 #include <cjson/cJSON.h>
 
-#include "Scene/Login/cLoginScene.h"
-#include "Scene/cSceneManager.h"
 #include "Util/Account/cGlobal.h"
+#include "Util/cLoginScreen.h"
 #include "Util/cUtil.h"
 #include "Util/cUtilRank.h"
 #include "engine/Log.h"
@@ -115,9 +114,7 @@ void cSNSManager::SetFriendList(std::vector<cFriendInfo>* list) {
     cGlobal* global = cGlobal::sharedClass();
     std::size_t count = list->size();
     if (count >= kMaxFriends) {
-        cSceneManager* scenes = cSceneManager::peekSharedClass();
-        if (auto* login = scenes ? dynamic_cast<cLoginScene*>(scenes->GetSceneBase(SCENE_LOGIN)) : nullptr)
-            login->UpdateConnect(CONNECTING_STATE_FRIEND_LIMIT);
+        cLoginScreen::get().UpdateConnect(cLoginScreen::kConnectingStateFriendLimit);
         count = kMaxFriends;
     } else if (count == 0) {
         cUtil::rankingMan.Clear();

@@ -31,6 +31,7 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/UserDefault.h"
+#include "support/LayerLinks.h"
 #include "support/TempDir.h"
 #include "support/WallGuard.h"
 #include "zqrender/ZqFileUtils.h"
@@ -85,6 +86,9 @@ private:
 };
 
 class LoadTest : public ::testing::Test {
+    // The screens' wiring of the app's start-up (cLayerLinks::Connect) for the fixture's life.
+    testsupport::LayerLinks m_layerLinks;
+
 protected:
     void SetUp() override {
         reset();

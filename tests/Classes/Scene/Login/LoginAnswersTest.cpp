@@ -11,6 +11,7 @@
 #include "Net/CCommMsg.h"
 #include "Net/Client/cNet.h"
 #include "Net/LoginAnswerReaders.h"
+#include "Net/NetProtocol.h"
 #include "Scene/League/cLeagueManager.h"
 #include "Scene/Lobby/cClassSelectScene.h"
 #include "Scene/Login/cCharCreateScene.h"
@@ -123,7 +124,7 @@ TEST_F(LoginAnswersTest, TheServerTimeDifferenceTakesTheWhole64BitTime) {
         cGlobal::sharedClass()->setDeviceClock([c] { return c.device; });
         std::vector<char> body(8);
         put<int64_t>(body, 0, c.server);
-        receive(loginanswer::SERVER_TIME, body);
+        receive(netid::SC_SERVER_TIME, body);
         EXPECT_EQ(cGlobal::sharedClass()->getServerTimeDiff(), c.diff) << c.server;
         receive(loginanswer::ACCEPT_LOGIN, AcceptBody(c.server));
         EXPECT_EQ(cGlobal::sharedClass()->getServerTimeDiff(), c.diff) << c.server;

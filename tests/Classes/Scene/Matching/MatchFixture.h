@@ -44,6 +44,7 @@
 #include "engine/FileUtils.h"
 #include "engine/MenuItem.h"
 #include "engine/UserDefault.h"
+#include "support/LayerLinks.h"
 #include "support/SceneTransition.h"
 #include "support/TempDir.h"
 #include "zqrender/ZqFileUtils.h"
@@ -73,6 +74,9 @@ public:
 };
 
 class MatchTest : public ::testing::Test {
+    // The screens' wiring of the app's start-up (cLayerLinks::Connect) for the fixture's life.
+    testsupport::LayerLinks m_layerLinks;
+
 protected:
     void SetUp() override {
         reset();
