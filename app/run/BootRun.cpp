@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstddef>
 #include <cstring>
@@ -265,7 +266,8 @@ std::string makeManifest(contentpeer::ContentPeer& peer, const std::string& scra
     int64_t unzip = 0;
     for (auto& e : entries) unzip += static_cast<int64_t>(e.data.size());
     peer.setFile(folder + "files/boot101.zip", zip);
-    return "{\"UpdateBaseURL\":\"##CURPATH##/files/\",\"UpdateFileList\":[{\"Version\":101,\"File\":[{\"FileName\":"
+    // Amounts on screen are grouped by three digits (1M, 970K).
+    return "{\"MoneyPartition\":3,\"UpdateBaseURL\":\"##CURPATH##/files/\",\"UpdateFileList\":[{\"Version\":101,\"File\":[{\"FileName\":"
            "\"boot101.zip\",\"size\":" +
            std::to_string(zip.size()) + ",\"UnZipSize\":" + std::to_string(unzip) + ",\"sha256\":\"" +
            contentpeer::sha256Hex(zip) + "\"}]}]}";
@@ -413,17 +415,17 @@ BootResult runBoot(const BootOptions& options) {
     const bool roomRun = options.enterLobby && options.enterRoom && !options.newPlayer;
     if (roomRun) roomScript.Install(game);
     const bool singleRun = roomRun && options.singlePlay;
-    // The player's taps and the match's replays are the steps file's (app/content/run/).
+    // The player's taps, the match's replays and its frames are the steps file's
+    // (app/content/run/), played in order.
     const RunSteps steps = RunSteps::Load(content + "run/main.steps");
     if (!steps.error.empty()) {
         engine::logError("boot: run/main.steps line %d: %s", steps.errorLine, steps.error.c_str());
         return result;
     }
-    std::vector<Tap> taps = steps.taps;
-    const size_t roomTaps = steps.hold ? steps.holdBefore : taps.size();
-    // Without single play the run ends in the room: the taps after the hold are left out.
-    if (!singleRun) taps.resize(roomTaps);
-    PlayerTaps player(taps);
+    // Without single play the run ends in the room: the steps after the hold are left out.
+    const size_t stepCount = singleRun ? steps.steps.size() : std::min(steps.steps.size(), steps.HoldIndex() + 1);
+    size_t nextStep = 0;
+    std::unique_ptr<PlayerTaps> player;
     gamepeer::SinglePlayOptions singleOptions;
     singleOptions.myUserUID = kRunUserUID;
     singleOptions.myUNum = kRunUNum;
@@ -532,29 +534,26 @@ BootResult runBoot(const BootOptions& options) {
             game.Received().pop_front();
         }
     };
-    // The first turns of the single-play match, played against the peer frame by frame; a frame
-    // is kept after each.
-    auto playTurns = [&]() {
-        gamepeer::ReplayDriver driver;
-        driver.frame = frameStep;
-        driver.advance = [&](int ms) {
-            const double until = clock->now() + ms / 1000.0;
-            if (options.virtualClock) virtualClock.advance(ms / 1000.0);
-            do frameStep();
-            while (clock->now() < until);
-        };
-        gamepeer::ReplayRunner runner(game, driver);
-        result.turnsPlayed = true;
-        for (const RunReplay& turn : steps.replays) {
-            gamepeer::ReplayResult replay = runner.Run(gamepeer::ReplayScript::Parse(turn.text));
-            if (!replay.ok) {
-                result.turnsPlayed = false;
-                result.turnsMessage = turn.file + " line " + std::to_string(replay.line) + ": " + replay.message;
-                engine::logError("boot: the match's turns stopped at %s", result.turnsMessage.c_str());
-            }
-            keepFrame(hostLoop, options, result, turn.frame, scenes->getCurSceneID());
-            if (!replay.ok) break;
+    // One replay of the match, played against the peer frame by frame; its frame is kept after it.
+    gamepeer::ReplayDriver driver;
+    driver.frame = frameStep;
+    driver.advance = [&](int ms) {
+        const double until = clock->now() + ms / 1000.0;
+        if (options.virtualClock) virtualClock.advance(ms / 1000.0);
+        do frameStep();
+        while (clock->now() < until);
+    };
+    gamepeer::ReplayRunner runner(game, driver);
+    bool replaysOk = true;
+    auto playReplay = [&](const RunReplay& turn) {
+        gamepeer::ReplayResult replay = runner.Run(gamepeer::ReplayScript::Parse(turn.text));
+        if (!replay.ok) {
+            replaysOk = false;
+            result.turnsMessage = turn.file + " line " + std::to_string(replay.line) + ": " + replay.message;
+            engine::logError("boot: the match's turns stopped at %s", result.turnsMessage.c_str());
         }
+        if (!turn.frame.empty()) keepFrame(hostLoop, options, result, turn.frame, scenes->getCurSceneID());
+        return replay.ok;
     };
     for (int frame = 0; frame < options.maxFrames; ++frame) {
         frameStep();
@@ -580,10 +579,29 @@ BootResult runBoot(const BootOptions& options) {
             shownTexts(running, result.lobbyTexts);
         }
         if (roomRun && result.lobbyReached) {
-            // The room is left only once its start effect has played.
-            const bool holdInRoom = player.Pressed() == roomTaps && !result.startEffectEnded;
-            if (!holdInRoom && player.Step(hostLoop, current, options.height))
-                result.pressed.push_back(player.Taps()[player.Pressed() - 1].control);
+            // The steps in order: a tap waits for its control, the hold for the start effect, a
+            // replay for the match scene, a frame for a rested scene.
+            while (nextStep < stepCount && replaysOk) {
+                const RunStep& step = steps.steps[nextStep];
+                if (step.kind == RunStep::TapStep) {
+                    if (!player) player = std::make_unique<PlayerTaps>(std::vector<Tap>{step.tap});
+                    if (!player->Step(hostLoop, current, options.height)) break;
+                    result.pressed.push_back(step.tap.control);
+                    player.reset();
+                } else if (step.kind == RunStep::HoldStep) {
+                    if (!result.startEffectEnded) break;
+                } else if (step.kind == RunStep::ReplayStep) {
+                    if (!(matchSent && current == SCENE_INGAME && settled && !capturePending)) break;
+                    result.matchReached = true;
+                    playReplay(step.replay);
+                    drainGame();
+                } else {
+                    if (!settled || capturePending) break;
+                    keepFrame(hostLoop, options, result, step.frame, current);
+                }
+                ++nextStep;
+                break;
+            }
             if (current == SCENE_ROOM && settled) {
                 result.roomReached = true;
                 if (!result.guestsSeated && ++roomFrames >= kRoomAloneFrames) {
@@ -615,11 +633,9 @@ BootResult runBoot(const BootOptions& options) {
                 game.Send(kGameStart, enter.data(), static_cast<int>(enter.size()));
                 matchSent = true;
             }
-            if (matchSent && current == SCENE_INGAME && settled && !capturePending && !turnsRun) {
-                result.matchReached = true;
+            if ((nextStep >= stepCount || !replaysOk) && !turnsRun) {
                 turnsRun = true;
-                playTurns();
-                drainGame();
+                result.turnsPlayed = replaysOk && result.matchReached;
             }
         }
         if (options.newPlayer && current == SCENE_CHARCREATE && settled) {

@@ -24,6 +24,8 @@ class PlayerTaps {
 public:
     // The device's back key, pressed and released, in place of a button.
     static constexpr const char* kBackKey = "<key>back";
+    // The match's roll button (the board's dice menu has no layout name of its own).
+    static constexpr const char* kRollButton = "<dice>roll";
     explicit PlayerTaps(std::vector<Tap> taps, int restFrames = 20) : m_taps(std::move(taps)), m_rest(restFrames) {}
     // One frame's look: presses the next button when it can. True when a press was made.
     bool Step(host::Host& hostLoop, int currentScene, int windowHeight);
