@@ -522,7 +522,14 @@ BootResult runBoot(const BootOptions& options) {
             capturePending = false;
         }
     };
+    // Once the match is handed over, the messages stay in the peer's list: the match's replays
+    // look for the requests of the player's taps there.
+    size_t gameSeen = 0;
     auto drainGame = [&]() {
+        if (matchSent) {
+            for (; gameSeen < game.Received().size(); ++gameSeen) result.gameMessages.push_back(game.Received()[gameSeen].id);
+            return;
+        }
         while (!game.Received().empty()) {
             const gamepeer::PeerMessage& m = game.Received().front();
             result.gameMessages.push_back(m.id);
@@ -595,6 +602,8 @@ BootResult runBoot(const BootOptions& options) {
                     result.matchReached = true;
                     playReplay(step.replay);
                     drainGame();
+                } else if (step.kind == RunStep::WaitStep) {
+                    if (current != step.scene || !settled || capturePending) break;
                 } else {
                     if (!settled || capturePending) break;
                     keepFrame(hostLoop, options, result, step.frame, current);

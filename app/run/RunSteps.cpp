@@ -80,6 +80,9 @@ RunSteps RunSteps::Parse(const std::string& text, const std::string& folder) {
             if (!plainName(first) || !second.empty()) return fail("a frame needs one plain name");
             step.kind = RunStep::FrameStep;
             step.frame = first;
+        } else if (kind == "wait") {
+            if (!sceneNumber(first, step.scene) || !second.empty()) return fail("a wait needs one scene number");
+            step.kind = RunStep::WaitStep;
         } else {
             return fail("unknown step " + kind);
         }

@@ -10,6 +10,7 @@
 //   replay <frame> <file>   the replay file (beside the steps file) played in the match, then
 //                           the frame kept under that name ("-": no frame)
 //   frame <name>            the frame kept under that name once the scene has rested
+//   wait <scene>            the steps after it wait until that scene is shown and has rested
 //
 // The steps run one after the other: a tap waits for its control, a replay for the match scene.
 // A bad line stops the reading with its line number; replay files are plain names (letters,
@@ -29,10 +30,11 @@ struct RunReplay {
 };
 
 struct RunStep {
-    enum Kind { TapStep, HoldStep, ReplayStep, FrameStep };
+    enum Kind { TapStep, HoldStep, ReplayStep, FrameStep, WaitStep };
     Kind kind = TapStep;
     int line = 0;
     Tap tap;            // TapStep
+    int scene = 0;      // WaitStep
     RunReplay replay;   // ReplayStep
     std::string frame;  // FrameStep
 };
