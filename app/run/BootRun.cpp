@@ -41,6 +41,7 @@
 #include "Scene/Patch/cPatchScene.h"
 #include "Scene/Patch/cPatchSceneWidgets.h"
 #include "Scene/CharCreate/cNameInputPopup.h"
+#include "InGame/Result/cResult.h"
 #include "Scene/Room/cRoomScene.h"
 #include "Scene/cSceneManager.h"
 #include "Util/cPopUpManager.h"
@@ -304,6 +305,15 @@ void shownTexts(engine::Node* node, std::vector<std::string>& out) {
     for (engine::Node* child : node->getChildren()) shownTexts(child, out);
 }
 
+// Whether a match result screen stands under node.
+bool holdsResult(engine::Node* node) {
+    if (!node) return false;
+    if (dynamic_cast<cResult*>(node)) return true;
+    for (engine::Node* child : node->getChildren())
+        if (holdsResult(child)) return true;
+    return false;
+}
+
 // While it lives, every error line is kept in lines (from any thread) and still goes to the
 // sink that was in place.
 class ErrorLines {
@@ -559,7 +569,10 @@ BootResult runBoot(const BootOptions& options) {
             result.turnsMessage = turn.file + " line " + std::to_string(replay.line) + ": " + replay.message;
             engine::logError("boot: the match's turns stopped at %s", result.turnsMessage.c_str());
         }
-        if (!turn.frame.empty()) keepFrame(hostLoop, options, result, turn.frame, scenes->getCurSceneID());
+        if (!turn.frame.empty()) {
+            keepFrame(hostLoop, options, result, turn.frame, scenes->getCurSceneID());
+            shownTexts(engine::Director::getInstance()->getRunningScene(), result.matchTexts);
+        }
         return replay.ok;
     };
     for (int frame = 0; frame < options.maxFrames; ++frame) {
@@ -580,6 +593,7 @@ BootResult runBoot(const BootOptions& options) {
             }
         }
         const bool settled = running && !running->isTransition();
+        if (current == SCENE_INGAME && settled && !result.resultReached) result.resultReached = holdsResult(running);
         // The lobby's texts as the player last saw them there.
         if (current == SCENE_LOBBY && settled) {
             result.lobbyTexts.clear();
@@ -607,6 +621,7 @@ BootResult runBoot(const BootOptions& options) {
                 } else {
                     if (!settled || capturePending) break;
                     keepFrame(hostLoop, options, result, step.frame, current);
+                    if (current == SCENE_INGAME) shownTexts(running, result.matchTexts);
                 }
                 ++nextStep;
                 break;

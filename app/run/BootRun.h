@@ -92,6 +92,8 @@ struct BootResult {
     bool matchReached = false;        // the match scene (11) shown
     bool turnsPlayed = false;         // the replay of the first turns passed
     std::string turnsMessage;         // why it failed, with its line
+    bool resultReached = false;       // the match's result screen shown
+    std::vector<std::string> matchTexts;  // the texts drawn on the match's kept frames
     // The new player's run.
     bool charCreateReached = false;   // the character creation scene (5) shown
     bool nameInputOpen = false;       // its name input popup open and its opening played
