@@ -403,8 +403,7 @@ def empty_layouts():
     for file, names in (("CardHudEffect.zqspr", ["Default", "S_1", "S+_1"] + ["%s_1" % g for g in "ABCD"]),
                         ("DiceInfo.zqspr", ["num_info", "num_info_layer"]),
                         ("lobby_info.zqspr", ["startBG", "start", "start_layer"]), ("Loading_BI.zqspr", ["LoadingBar"]),
-                        ("lobby_shop.zqspr", ["shop"]), ("Family_emblem.zqspr", ["emblem"]),
-                        ("GameChanceCard.zqspr", ["card"])):
+                        ("lobby_shop.zqspr", ["shop"]), ("Family_emblem.zqspr", ["emblem"])):
         s = Sprite("Layouts this run builds but does not show: empty multi-scenes.")
         s.scene("mark", [(s.fill((255, 255, 255, 64), 8, 8), 0, 0)], play=100)
         for n in names:
@@ -457,6 +456,33 @@ def purchase_popup():
     s.ms("popBuyCity", tracks)
     s.write("pop_buy_infor.zqspr")
 
+
+
+def chance_card():
+    """The chance card (a 240 x 300 gold card in the middle): its picture, the card's title and
+    text from the text table, the USE button; the closed back the other players see; the
+    drawer's name under it. The file's first two multi-scenes name the text keys: card n's
+    title is "gk" followed by 100 + 2n - 2, its text the key after it."""
+    s = Sprite("The chance card: a gold card with its title, its text and USE; the closed back; the drawer's name.")
+    gold = (240, 200, 60, 255)
+    s.scene("face0", [(s.fill(INK, 244, 304, (0, 0)), -2, -2), (s.fill(gold, 240, 300, (0, 0)), 0, 0),
+                      (s.fill(PAPER, 210, 150, (0, 0)), 15, 90)], play=100)
+    s.scene("face1", [(s.fill(INK, 244, 304, (0, 0)), -2, -2), (s.fill(gold, 240, 300, (0, 0)), 0, 0),
+                      (s.fill(PAPER, 210, 150, (0, 0)), 15, 90)], play=100)
+    c = Canvas(240, 300, (200, 150, 40, 255))
+    c.frame(0, 0, 240, 300, 6, INK)
+    c.centred_text(120, 130, "CHANCE", INK, 4)
+    back = s.cut(s.picture("chance_back.png", c), 0, 0, 240, 300, (0, 0))
+    s.scene("back", [(back, 0, 0)], play=100)
+    s.scene("use", [(s.fill(BUY_GREEN, 120, 40), 0, 0)], play=100)
+    s.ms("gk", [], play=100)
+    s.ms("100", [], play=100)
+    s.ms("goldUseCard", [track("<scene>base", "face0", 280, 90), text("<text>Subject", (295, 380, 505, 350), 18),
+                         text("<text>Contents", (295, 335, 505, 190), 14), track("<btn>use", "use", 400, 140),
+                         text("<text>useLabel", (340, 152, 460, 128), 16, "USE"), layer("<layer>cardBuff", (290, 380, 320, 350))])
+    s.ms("goldCloseCard", [track("<scene>back", "back", 280, 90)])
+    s.ms("UserName", [text("<_text>UserName", (280, 80, 520, 56), 14, "%s draws a card")])
+    s.write("GameChanceCard.zqspr")
 
 def match_end():
     """The end of the match: the banner of a match whose turns ran out, and its sparks."""
@@ -556,6 +582,7 @@ if __name__ == "__main__":
     default_picture()
     toll_and_shadow()
     purchase_popup()
+    chance_card()
     match_end()
     result_popups()
     empty_layouts()

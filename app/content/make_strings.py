@@ -60,6 +60,9 @@ TEXTS = {
     "s1763": ("B", 14, WHITE, LEFT),
     "s1764": ("T", 14, WHITE, LEFT),
     "s1765": ("Q", 14, WHITE, LEFT),
+    # Chance card 1: its title and its text (the card file names the keys).
+    "gk100": ("Lucky day", 18, DARK, CENTRE),
+    "gk101": ("The bank pays you 100K.", 14, DARK, CENTRE),
     # The computer players' names are looked up as keys.
     "Robo": ("Robo", 12, WHITE, CENTRE),
     "Tin": ("Tin", 12, WHITE, CENTRE),

@@ -41,6 +41,9 @@
 #include "Scene/Patch/cPatchScene.h"
 #include "Scene/Patch/cPatchSceneWidgets.h"
 #include "Scene/CharCreate/cNameInputPopup.h"
+#include "InGame/CCZqSpriteACT.h"
+#include "InGame/CObjectPlayer.h"
+#include "InGame/Framework/CInGameData.h"
 #include "InGame/Result/cResult.h"
 #include "Scene/Room/cRoomScene.h"
 #include "Scene/cSceneManager.h"
@@ -294,6 +297,20 @@ void keepFrame(host::Host& hostLoop, const BootOptions& options, BootResult& res
         else engine::log("boot: wrote %s", frame.file.c_str());
     }
     image->release();
+    if (CInGameData* data = CInGameData::instanceIfAny())
+        for (int slot = 0; slot < 4; ++slot) {
+            CObjectPlayer* piece = data->getObjectPlayer(slot);
+            CCZqSpriteACT* sprite = piece ? piece->getActivitySprite() : nullptr;
+            if (!sprite || !sprite->getParent()) continue;
+            BootPiece seen;
+            seen.slot = slot;
+            seen.shown = piece->isVisible() && sprite->isVisible();
+            const engine::Vec2 at = sprite->getParent()->convertToWorldSpace(sprite->getPosition());
+            seen.x = at.x;
+            seen.y = at.y;
+            seen.opacity = sprite->getOpacity();
+            frame.pieces.push_back(seen);
+        }
     result.frames.push_back(std::move(frame));
 }
 

@@ -58,12 +58,22 @@ struct BootOptions {
     int framesAfterNameInput = 10;
 };
 
+// A piece on the board as the frame drew it: its sprite's centre in the window (counted from
+// the lower left) and its opacity (the pieces whose turn is not running are drawn half faded).
+struct BootPiece {
+    int slot = 0;
+    bool shown = false;
+    float x = 0, y = 0;
+    int opacity = 0;
+};
+
 struct BootFrame {
     std::string name;  // "scene-<id>" or "end"
     int sceneId = 0;
     int width = 0, height = 0;
     std::vector<unsigned char> rgba;  // rows top-down, 4 bytes a pixel
     std::string file;  // written PNG, when a capture folder is set
+    std::vector<BootPiece> pieces;  // in the match: the four seats' pieces
 };
 
 struct BootResult {

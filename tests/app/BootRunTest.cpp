@@ -61,6 +61,19 @@ size_t countNear(const apprun::BootFrame& f, const Rgb& want) {
     return n;
 }
 
+// How many pixels of the box [x0, x1) x [y0, y1) (from the lower left) are within tolerance of a colour.
+size_t countNearIn(const apprun::BootFrame& f, const Rgb& want, int x0, int y0, int x1, int y1, int tolerance) {
+    size_t n = 0;
+    for (int y = std::max(0, y0); y < std::min(f.height, y1); ++y)
+        for (int x = std::max(0, x0); x < std::min(f.width, x1); ++x) {
+            const Rgb p = pixelAt(f, x, y);
+            if (std::abs(p.r - want.r) <= tolerance && std::abs(p.g - want.g) <= tolerance &&
+                std::abs(p.b - want.b) <= tolerance)
+                ++n;
+        }
+    return n;
+}
+
 TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDrawsEachScene) {
     testsupport::AtScopeEnd bridge(apptest::releaseSdkBridge);
     testsupport::TempDir dir;
@@ -103,7 +116,8 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
     EXPECT_EQ(result.pressed,
               std::vector<std::string>({"<btn>start", "<btn>econo", "<btn>Match1", "<btn>PlaySolo1", "<btn>4p",
                                         "<btn>start", "<key>back", "<key>back", "<btn>single", "<btn>startSingle",
-                                        "<dice>roll", "<btn>ok", "<btn>Exit", "<key>back", "<btn>lobbyBack"}));
+                                        "<dice>roll", "<btn>ok", "<dice>roll", "<btn>use", "<btn>Exit", "<key>back",
+                                        "<btn>lobbyBack"}));
     // Every request the room script answered, body by body.
     ASSERT_EQ(result.roomRequests.size(), 6u);
     std::vector<int> ids;
@@ -145,24 +159,26 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
     EXPECT_TRUE(result.turnsPlayed) << result.turnsMessage;
     // Loading reported the player not ready before each match (the room's, the single one).
     EXPECT_EQ(std::count(game.begin(), game.end(), 3003), 2);
-    EXPECT_EQ(std::count(game.begin(), game.end(), 6025), 2) << "a ping check for each of the player's turns";
-    // The player's own throw and purchase went to the server.
-    EXPECT_EQ(std::count(game.begin(), game.end(), 3110), 1) << "the roll button's throw";
+    EXPECT_EQ(std::count(game.begin(), game.end(), 6025), 3) << "a ping check for each of the player's turns";
+    // The player's own throws, purchase and chance card went to the server.
+    EXPECT_EQ(std::count(game.begin(), game.end(), 3110), 2) << "the roll button's throws";
     EXPECT_EQ(std::count(game.begin(), game.end(), 3114), 1) << "the purchase popup's BUY";
+    EXPECT_EQ(std::count(game.begin(), game.end(), 3206), 1) << "the chance card's USE";
 
     // intro, patch, the size alert the player answers, login, lobby, channels, match, loading,
     // room, the start effect, match scene, channels, single play, loading, the match, after the
     // player's turn, the first computer's, its villa, the toll, the last computer's turn, the
-    // purchase popup, the player's purchase, the end banner, the result, single play, channels,
-    // the lobby, the end.
+    // purchase popup, the player's purchase, the chance card and its payment, the end of the
+    // match, the result, single play, channels, the lobby, the end.
     std::vector<std::string> names;
     for (const apprun::BootFrame& f : result.frames) names.push_back(f.name);
     EXPECT_EQ(names, std::vector<std::string>({"scene-1", "scene-2", "size-alert", "scene-3", "scene-4", "scene-6",
                                                "scene-8", "scene-10", "scene-9", "start-effect", "scene-8",
                                                "scene-6", "scene-14", "scene-10", "scene-11", "my-turn", "turns",
                                                "build", "toll", "four-pieces", "purchase", "my-purchase",
-                                               "game-over", "result", "scene-14", "scene-6", "scene-4", "end"}));
-    ASSERT_EQ(result.frames.size(), 28u);
+                                               "chance-card", "chance", "game-over", "result", "scene-14",
+                                               "scene-6", "scene-4", "end"}));
+    ASSERT_EQ(result.frames.size(), 30u);
     for (const apprun::BootFrame& f : result.frames) {
         EXPECT_EQ(f.width, 800);
         EXPECT_EQ(f.height, 480);
@@ -220,9 +236,50 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
     EXPECT_TRUE(near(pixelAt(popup, 240, 125), {250, 240, 215})) << "the popup's panel";
     EXPECT_TRUE(near(pixelAt(popup, 300, 200), {90, 140, 200})) << "the hotel's row button";
     EXPECT_TRUE(near(pixelAt(popup, 290, 122), {80, 190, 90})) << "the BUY button";
+    // The chance card opened face up for its player: the gold card with its USE button; the
+    // bank's payment then shows in the HUD (880K).
+    const apprun::BootFrame& card = result.frames[22];
+    ASSERT_EQ(card.name, "chance-card");
+    EXPECT_TRUE(near(pixelAt(card, 310, 300), {240, 200, 60})) << "the card";
+    EXPECT_TRUE(near(pixelAt(card, 360, 160), {80, 190, 90})) << "the USE button";
+    EXPECT_TRUE(std::find(result.matchTexts.begin(), result.matchTexts.end(), "880K") != result.matchTexts.end())
+        << "the HUD's cash after the card";
+
+    // Every seat's piece on the board after the chance card, read from the piece nodes and the
+    // pixels drawn there: the player's red piece on the chance square 11 at full colour; the
+    // blue and green pieces on Kyiv (square 5), the yellow one on Cairo (square 9), half faded
+    // while the turn is not theirs, their colour drawn at half over the square.
+    const apprun::BootFrame& chance = result.frames[23];
+    ASSERT_EQ(chance.name, "chance");
+    ASSERT_EQ(chance.pieces.size(), 4u);
+    const struct {
+        Rgb colour;
+        int x, y, opacity;
+    } pieces[] = {{{220, 50, 50}, 82, 189, 255}, {{50, 100, 230}, 335, 33, 128}, {{40, 170, 70}, 328, 33, 128},
+                  {{240, 200, 30}, 82, 85, 128}};
+    for (size_t slot = 0; slot < 4; ++slot) {
+        const apprun::BootPiece& seen = chance.pieces[slot];
+        const auto& want = pieces[slot];
+        EXPECT_TRUE(seen.shown) << "piece " << slot;
+        EXPECT_NEAR(seen.x, want.x, 3) << "piece " << slot;
+        EXPECT_NEAR(seen.y, want.y, 3) << "piece " << slot;
+        EXPECT_EQ(seen.opacity, want.opacity) << "piece " << slot;
+        const int half = want.opacity == 255 ? 0 : 1;
+        // Its colour at the node's opacity over the square's paper or the board's dark edge.
+        size_t drawn = 0;
+        for (const Rgb& under : {Rgb{245, 240, 225}, Rgb{30, 90, 60}}) {
+            const Rgb mixed = half ? Rgb{(want.colour.r + under.r) / 2, (want.colour.g + under.g) / 2,
+                                         (want.colour.b + under.b) / 2}
+                                   : want.colour;
+            drawn += countNearIn(chance, mixed, want.x - 25, want.y - 10, want.x + 25, want.y + 50, half ? 12 : 6);
+            if (!half) break;
+        }
+        EXPECT_GE(drawn, half ? 15u : 150u) << "piece " << slot << " in its colour";
+    }
+
     // The result screen was reached: the win's gold band and its exit button.
     EXPECT_TRUE(result.resultReached);
-    const apprun::BootFrame& shown = result.frames[23];
+    const apprun::BootFrame& shown = result.frames[25];
     ASSERT_EQ(shown.name, "result");
     EXPECT_TRUE(near(pixelAt(shown, 200, 380), {240, 190, 40})) << "the WIN band";
     EXPECT_TRUE(near(pixelAt(shown, 345, 150), {230, 90, 60})) << "the exit button";
