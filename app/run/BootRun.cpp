@@ -65,12 +65,9 @@ namespace apprun {
 namespace {
 
 constexpr int kProtocolVersion = 63;
-constexpr int kAlertOpenFrames = 30;
 constexpr int kCompleteTutorialList = 8011;
 constexpr int64_t kRunUserUID = 77;
 constexpr int32_t kRunUNum = 5;
-// Frames the room shows alone before the other players come in.
-constexpr int kRoomAloneFrames = 30;
 constexpr int kSingleMatchRequest = 2905;
 constexpr int kSingleRoom = 4007;
 constexpr int kGameStart = 4220;
@@ -444,14 +441,21 @@ BootResult runBoot(const BootOptions& options) {
     const bool singleRun = roomRun && options.singlePlay;
     // The player's taps, the match's replays and its frames are the steps file's
     // (app/content/run/), played in order.
-    const RunSteps steps = RunSteps::Load(content + "run/main.steps");
+    const RunSteps steps = RunSteps::Load(content + (options.newPlayer ? "run/new-player.steps" : "run/main.steps"));
     if (!steps.error.empty()) {
-        engine::logError("boot: run/main.steps line %d: %s", steps.errorLine, steps.error.c_str());
+        engine::logError("boot: the run's steps, line %d: %s", steps.errorLine, steps.error.c_str());
         return result;
     }
-    // Without single play the run ends in the room: the steps after the hold are left out.
-    const size_t stepCount = singleRun ? steps.steps.size() : std::min(steps.steps.size(), steps.HoldIndex() + 1);
+    // Without single play the run ends in the room (the steps after the hold are left out);
+    // without the room at the lobby (the steps up to the patch's size alert).
+    size_t stepCount = steps.steps.size();
+    if (!options.newPlayer && !singleRun) stepCount = std::min(stepCount, steps.HoldIndex() + 1);
+    if (!options.newPlayer && !roomRun) {
+        stepCount = 0;
+        while (stepCount < steps.steps.size() && steps.steps[stepCount].tap.scene != SCENE_LOBBY) ++stepCount;
+    }
     size_t nextStep = 0;
+    int restFrames = 0;
     std::unique_ptr<PlayerTaps> player;
     gamepeer::SinglePlayOptions singleOptions;
     singleOptions.myUserUID = kRunUserUID;
@@ -490,12 +494,9 @@ BootResult runBoot(const BootOptions& options) {
     int shownScene = -1;
     bool capturePending = false;
     bool masterGreeted = false, gameGreeted = false;
-    int alertFrames = 0;
     int afterLogin = -1;
     bool cloverShown = false;
-    int roomFrames = 0;
     bool matchSent = false, turnsRun = false;
-    int nameInputFrames = 0;
     SentCount masterSent, gameSent;
     // One frame of the client and its servers; the game server's messages stay queued for the
     // caller (the replay of the turns looks for them there).
@@ -524,18 +525,6 @@ BootResult runBoot(const BootOptions& options) {
         while (!master.Received().empty()) {
             result.masterMessages.push_back(master.Received().front().id);
             master.Received().pop_front();
-        }
-        // The player accepts the download when the size alert asks.
-        // (The alert is kept as a frame once its opening has played.)
-        if (auto* alert = dynamic_cast<cPatchSizeAlertPopup*>(
-                cPopUpManager::sharedClass()->getInstantPopupByTag(cPatchScene::kSizeAlertTag))) {
-            if (++alertFrames >= kAlertOpenFrames) {
-                keepFrame(hostLoop, options, result, "size-alert", scenes->getCurSceneID());
-                engine::log("boot: the player accepts the download");
-                const char* yes = "<btn>yes";
-                alert->OnCommand(alert, const_cast<char*>(yes));
-                alertFrames = 0;
-            }
         }
         const int current = scenes->getCurSceneID();
         if (current != shownScene) {
@@ -616,16 +605,26 @@ BootResult runBoot(const BootOptions& options) {
             result.lobbyTexts.clear();
             shownTexts(running, result.lobbyTexts);
         }
-        if (roomRun && result.lobbyReached) {
-            // The steps in order: a tap waits for its control, the hold for the start effect, a
-            // replay for the match scene, a frame for a rested scene.
+        {
+            // The steps in order: a tap or an await waits for its control, the hold for the start
+            // effect, a replay for the match scene, a frame for a rested scene.
             while (nextStep < stepCount && replaysOk) {
                 const RunStep& step = steps.steps[nextStep];
-                if (step.kind == RunStep::TapStep) {
-                    if (!player) player = std::make_unique<PlayerTaps>(std::vector<Tap>{step.tap});
+                if (step.kind == RunStep::TapStep || step.kind == RunStep::AwaitStep) {
+                    if (!player) {
+                        player = std::make_unique<PlayerTaps>(std::vector<Tap>{step.tap});
+                        if (step.kind == RunStep::AwaitStep) player->LookOnly();
+                    }
                     if (!player->Step(hostLoop, current, options.height)) break;
-                    result.pressed.push_back(step.tap.control);
+                    if (step.kind == RunStep::TapStep) result.pressed.push_back(step.tap.control);
                     player.reset();
+                } else if (step.kind == RunStep::RestStep) {
+                    if (++restFrames < step.frames) break;
+                    restFrames = 0;
+                } else if (step.kind == RunStep::SeatGuestsStep) {
+                    if (!roomRun) break;
+                    roomScript.SeatGuests(game);
+                    result.guestsSeated = true;
                 } else if (step.kind == RunStep::HoldStep) {
                     if (!result.startEffectEnded) break;
                 } else if (step.kind == RunStep::ReplayStep) {
@@ -643,13 +642,7 @@ BootResult runBoot(const BootOptions& options) {
                 ++nextStep;
                 break;
             }
-            if (current == SCENE_ROOM && settled) {
-                result.roomReached = true;
-                if (!result.guestsSeated && ++roomFrames >= kRoomAloneFrames) {
-                    roomScript.SeatGuests(game);
-                    result.guestsSeated = true;
-                }
-            }
+            if (current == SCENE_ROOM && settled) result.roomReached = true;
             if (roomScript.StartAccepted() && current == SCENE_ROOM && !result.startEffectEnded) {
                 // The game starts when the clover effect ends, or the ticket effect when no
                 // clover is spent (the ticket then stays on its last frame).
@@ -681,13 +674,9 @@ BootResult runBoot(const BootOptions& options) {
         }
         if (options.newPlayer && current == SCENE_CHARCREATE && settled) {
             result.charCreateReached = true;
-            // The name input is kept as a frame once its opening has played.
-            if (!result.nameInputOpen &&
-                cPopUpManager::sharedClass()->getInstantPopupByTag(cNameInputPopup::kTag) &&
-                ++nameInputFrames >= kAlertOpenFrames) {
+            // The name input is open once its steps (the wait for its button, its frame) ran.
+            if (nextStep >= stepCount && cPopUpManager::sharedClass()->getInstantPopupByTag(cNameInputPopup::kTag))
                 result.nameInputOpen = true;
-                keepFrame(hostLoop, options, result, "char-create", current);
-            }
         }
         // The new player's run also waits for the friend-list step, which leaves character
         // creation in place.

@@ -90,6 +90,11 @@ bool PlayerTaps::Step(host::Host& hostLoop, int currentScene, int windowHeight) 
         return false;
     }
     if (++m_waited < m_rest) return false;
+    if (m_lookOnly) {
+        ++m_next;
+        m_waited = 0;
+        return true;
+    }
     const engine::Rect box = button->getBoundingBox();
     const engine::Vec2 centre = button->getParent()->convertToWorldSpace(engine::Vec2(box.getMidX(), box.getMidY()));
     const float x = centre.x;

@@ -59,12 +59,18 @@ RunSteps RunSteps::Parse(const std::string& text, const std::string& folder) {
         if (words >> extra) return fail("too many words");
         RunStep step;
         step.line = number;
-        if (kind == "tap") {
+        if (kind == "tap" || kind == "await") {
             int scene = 0;
-            if (!sceneNumber(first, scene)) return fail("a tap needs a scene number");
-            if (second.empty()) return fail("a tap needs a control");
-            step.kind = RunStep::TapStep;
+            if (!sceneNumber(first, scene)) return fail("a " + kind + " needs a scene number");
+            if (second.empty()) return fail("a " + kind + " needs a control");
+            step.kind = kind == "tap" ? RunStep::TapStep : RunStep::AwaitStep;
             step.tap = {scene, second};
+        } else if (kind == "rest") {
+            if (!sceneNumber(first, step.frames) || !second.empty()) return fail("a rest needs a number of frames");
+            step.kind = RunStep::RestStep;
+        } else if (kind == "server") {
+            if (first != "seat-guests" || !second.empty()) return fail("only \"server seat-guests\" is known");
+            step.kind = RunStep::SeatGuestsStep;
         } else if (kind == "hold") {
             if (first != "start-effect" || !second.empty()) return fail("only \"hold start-effect\" is known");
             if (held) return fail("a second hold");

@@ -11,6 +11,10 @@
 //                           the frame kept under that name ("-": no frame)
 //   frame <name>            the frame kept under that name once the scene has rested
 //   wait <scene>            the steps after it wait until that scene is shown and has rested
+//   await <scene> <control> the steps after it wait until the control is on screen and has
+//                           rested (nothing is pressed)
+//   rest <frames>           that many frames pass
+//   server seat-guests      the game server seats the room's three guests, who get ready
 //
 // The steps run one after the other: a tap waits for its control, a replay for the match scene.
 // A bad line stops the reading with its line number; replay files are plain names (letters,
@@ -30,11 +34,12 @@ struct RunReplay {
 };
 
 struct RunStep {
-    enum Kind { TapStep, HoldStep, ReplayStep, FrameStep, WaitStep };
+    enum Kind { TapStep, HoldStep, ReplayStep, FrameStep, WaitStep, AwaitStep, RestStep, SeatGuestsStep };
     Kind kind = TapStep;
     int line = 0;
-    Tap tap;            // TapStep
+    Tap tap;            // TapStep, AwaitStep
     int scene = 0;      // WaitStep
+    int frames = 0;     // RestStep
     RunReplay replay;   // ReplayStep
     std::string frame;  // FrameStep
 };

@@ -114,7 +114,7 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
     EXPECT_TRUE(result.startEffectShown);
     EXPECT_TRUE(result.startEffectEnded);
     EXPECT_EQ(result.pressed,
-              std::vector<std::string>({"<btn>start", "<btn>econo", "<btn>Match1", "<btn>PlaySolo1", "<btn>4p",
+              std::vector<std::string>({"<btn>yes", "<btn>start", "<btn>econo", "<btn>Match1", "<btn>PlaySolo1", "<btn>4p",
                                         "<btn>start", "<key>back", "<key>back", "<btn>single", "<btn>startSingle",
                                         "<dice>roll", "<btn>ok", "<dice>roll", "<btn>use", "<btn>Exit", "<key>back",
                                         "<btn>lobbyBack"}));

@@ -47,7 +47,9 @@ TEST(RunSteps, ABadLineIsRefusedWithItsNumber) {
         {"replay a /etc/passwd\n", 1},      {"replay a missing.replay\n", 1},
         {"tap 4 <btn>a\nreplay .hidden x\n", 2},
         {"frame\n", 1},                     {"frame a b\n", 1},
-        {"frame ../a\n", 1},
+        {"frame ../a\n", 1},               {"await 4\n", 1},
+        {"rest x\n", 1},                    {"server open-bar\n", 1},
+        {"wait\n", 1},
     };
     for (const auto& c : cases) {
         const apprun::RunSteps steps = apprun::RunSteps::Parse(c.text, dir.path());
@@ -56,12 +58,32 @@ TEST(RunSteps, ABadLineIsRefusedWithItsNumber) {
     }
 }
 
-// The run's own steps file reads whole.
-TEST(RunSteps, TheRunsStepsFileReads) {
+TEST(RunSteps, WaitsRestsAndTheGuestsAreSteps) {
+    const apprun::RunSteps steps =
+        apprun::RunSteps::Parse("await 2 <btn>yes\nwait 9\nrest 30\nserver seat-guests\n", "");
+    ASSERT_EQ(steps.error, "");
+    ASSERT_EQ(steps.steps.size(), 4u);
+    EXPECT_EQ(steps.steps[0].kind, apprun::RunStep::AwaitStep);
+    EXPECT_EQ(steps.steps[0].tap.scene, 2);
+    EXPECT_EQ(steps.steps[0].tap.control, "<btn>yes");
+    EXPECT_EQ(steps.steps[1].kind, apprun::RunStep::WaitStep);
+    EXPECT_EQ(steps.steps[1].scene, 9);
+    EXPECT_EQ(steps.steps[2].kind, apprun::RunStep::RestStep);
+    EXPECT_EQ(steps.steps[2].frames, 30);
+    EXPECT_EQ(steps.steps[3].kind, apprun::RunStep::SeatGuestsStep);
+}
+
+// The run's own steps files read whole.
+TEST(RunSteps, TheRunsStepsFilesRead) {
     const apprun::RunSteps steps = apprun::RunSteps::Load(::testsupport::sourcePath("/app/content/run/main.steps"));
     EXPECT_EQ(steps.error, "") << "line " << steps.errorLine;
     EXPECT_LT(steps.HoldIndex(), steps.steps.size());
     EXPECT_GE(steps.Count(apprun::RunStep::ReplayStep), 5u);
+    EXPECT_EQ(steps.Count(apprun::RunStep::SeatGuestsStep), 1u);
+    const apprun::RunSteps fresh =
+        apprun::RunSteps::Load(::testsupport::sourcePath("/app/content/run/new-player.steps"));
+    EXPECT_EQ(fresh.error, "") << "line " << fresh.errorLine;
+    EXPECT_EQ(fresh.Count(apprun::RunStep::FrameStep), 2u);
 }
 
 }  // namespace
