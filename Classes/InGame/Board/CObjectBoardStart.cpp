@@ -128,8 +128,7 @@ void CObjectBoard::setStartInfo(CStateMachine* sender, bool start) {
     }
 }
 
-// The player's cash in the match: the play state's tPlayMoney (the game start sets only that one).
-long long CObjectBoard::playerCash(const cPlayer* player) { return player ? player->GetPlayMoney() : 0; }
+long long CObjectBoard::playerCash(const cPlayer* player) { return player ? player->GetUserInfo()->tUserMoney : 0; }
 
 bool CObjectBoard::isInGamePopup(engine::Node* node) { return dynamic_cast<CUIPopUp*>(node) != nullptr; }
 

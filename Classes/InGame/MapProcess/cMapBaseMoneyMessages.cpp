@@ -85,8 +85,7 @@ void setSecondTotal(cPlayer* player, int64_t total) {
     if (player) std::memcpy(player->GetMatchState() + kPlayStateSecondTotal, &total, sizeof(total));
 }
 
-// The cash in the match: the play state's copy, which the game start sets too.
-int64_t cashOf(const cPlayer* player) { return player ? player->GetPlayMoney() : 0; }
+int64_t cashOf(const cPlayer* player) { return player ? player->GetUserInfo()->tUserMoney : 0; }
 
 #pragma pack(push, 1)
 struct SScGameNotify {
