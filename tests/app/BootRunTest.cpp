@@ -277,6 +277,11 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
         EXPECT_GE(drawn, half ? 15u : 150u) << "piece " << slot << " in its colour";
     }
 
+    // The end of the match: the TURNS OVER banner over the board.
+    const apprun::BootFrame& over = result.frames[24];
+    ASSERT_EQ(over.name, "game-over");
+    EXPECT_TRUE(near(pixelAt(over, 240, 160), {60, 60, 140})) << "the end banner";
+    EXPECT_TRUE(near(pixelAt(over, 560, 200), {60, 60, 140})) << "the end banner";
     // The result screen was reached: the win's gold band and its exit button.
     EXPECT_TRUE(result.resultReached);
     const apprun::BootFrame& shown = result.frames[25];
