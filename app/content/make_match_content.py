@@ -513,12 +513,19 @@ def result_popups():
         c.frame(0, 0, 560, 340, 5, colour)
         c.rect(5, 5, 550, 70, colour)
         c.centred_text(280, 22, "YOU " + outcome, INK, 4)
+        # The labels of the money won and of the three clear rewards, right of where the
+        # popup draws their amounts.
+        for y, label in ((108, "GOLD WON"), (148, "TRIPLE MONOPOLY"), (192, "LINE MONOPOLY"),
+                         (236, "ALL TOURIST SPOTS")):
+            c.text(240, y, label, (235, 235, 230, 255), 2)
         sheet = s.cut(s.picture("result_%s.png" % outcome.lower(), c), 0, 0, 560, 340, (0, 0))
         s.scene("panel_" + outcome, [(sheet, 0, 0)], play=100)
     s.scene("row", [(s.fill((70, 80, 130, 255), 480, 34, (0, 0)), 0, 0)], play=100)
     s.scene("rowLit", [(s.fill((90, 150, 90, 255), 480, 34, (0, 0)), 0, 0)], play=100)
     s.scene("title", [(s.fill((250, 220, 80, 255), 8, 34, (0, 0)), 0, 0)], play=100)
-    s.scene("exit", [(s.fill((230, 90, 60, 255), 140, 40), 0, 0)], play=100)
+    e = Canvas(140, 40, (230, 90, 60, 255))
+    e.centred_text(70, 13, "LOBBY", (250, 250, 245, 255), 2)
+    s.scene("exit", [(s.cut(s.picture("result_exit.png", e), 0, 0, 140, 40, (-70, -20)), 0, 0)], play=100)
     s.scene("glow", [[{"time": 0, "sheet": s.fill((255, 255, 200, 255), 560, 12, (0, 0)), "x": 120, "y": 400,
                        "alpha": 0.8}, {"time": 600, "sheet": s.fill((255, 255, 200, 255), 560, 12, (0, 0)),
                                        "x": 120, "y": 400, "alpha": 0.0}]], play=600)
@@ -536,7 +543,7 @@ def result_popups():
                        text("<text>Reward%d" % (n + 1), (420, y + 28, 630, y + 6), 14)]
         tracks += [track("<scene>basicTitle", "title", 150, 300), text("<text>Tip", (150, 112, 650, 90), 12),
                    layer("<layer>dTimer", (600, 400, 660, 360)),
-                   track("<btn>Exit", "exit", 400, 150), text("<text>exitLabel", (330, 162, 470, 138), 16, "LOBBY")]
+                   track("<btn>Exit", "exit", 400, 100)]
         s.ms("SinglePlay_" + outcome, tracks)
     for name in ("Effect_Win", "Effect_Lose", "Effect_Win_Coin", "Effect_Win_ListSingle", "Effect_Win_ListTeam",
                  "SingleCoin_Triple", "SingleCoin_Line", "SingleCoin_Tourism"):

@@ -287,7 +287,7 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
     const apprun::BootFrame& shown = result.frames[25];
     ASSERT_EQ(shown.name, "result");
     EXPECT_TRUE(near(pixelAt(shown, 200, 380), {240, 190, 40})) << "the WIN band";
-    EXPECT_TRUE(near(pixelAt(shown, 345, 150), {230, 90, 60})) << "the exit button";
+    EXPECT_TRUE(near(pixelAt(shown, 345, 100), {230, 90, 60})) << "the exit button";
 
     // The lobby's texts come from the text table: none is the unloaded table's answer, and the
     // clover timer of the information bar is the table's format filled in.
