@@ -692,6 +692,7 @@ BootResult runBoot(const BootOptions& options) {
                                            : options.framesAfterLogin;
         if (afterLogin >= 0 && afterLogin-- == 0) break;
     }
+    result.lobbyAgain = result.resultReached && scenes->getCurSceneID() == SCENE_LOBBY;
     keepFrame(hostLoop, options, result, "end", scenes->getCurSceneID());
     if (!options.captureDir.empty()) {
         const std::string sheet = withSlash(options.captureDir) + "contact-sheet.png";

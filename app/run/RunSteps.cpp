@@ -81,7 +81,8 @@ RunSteps RunSteps::Parse(const std::string& text, const std::string& folder) {
                 return fail("a replay needs a frame name (or -) and a plain file name");
             step.kind = RunStep::ReplayStep;
             step.replay = RunReplay{first == "-" ? std::string() : first, second, ""};
-            if (!readFile(folder + second, step.replay.text)) return fail("cannot read " + folder + second);
+            const std::string path = folder + second;
+            if (!readFile(path, step.replay.text)) return fail("cannot read " + path);
         } else if (kind == "frame") {
             if (!plainName(first) || !second.empty()) return fail("a frame needs one plain name");
             step.kind = RunStep::FrameStep;

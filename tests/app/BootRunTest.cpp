@@ -284,6 +284,7 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
     EXPECT_TRUE(near(pixelAt(over, 560, 200), {60, 60, 140})) << "the end banner";
     // The result screen was reached: the win's gold band and its exit button.
     EXPECT_TRUE(result.resultReached);
+    EXPECT_TRUE(result.lobbyAgain);
     const apprun::BootFrame& shown = result.frames[25];
     ASSERT_EQ(shown.name, "result");
     EXPECT_TRUE(near(pixelAt(shown, 200, 380), {240, 190, 40})) << "the WIN band";
