@@ -517,7 +517,7 @@ def result_popups():
         # popup draws their amounts.
         for y, label in ((108, "GOLD WON"), (148, "TRIPLE MONOPOLY"), (192, "LINE MONOPOLY"),
                          (236, "ALL TOURIST SPOTS")):
-            c.text(240, y, label, (235, 235, 230, 255), 2)
+            c.text(268, y, label, (235, 235, 230, 255), 2)
         sheet = s.cut(s.picture("result_%s.png" % outcome.lower(), c), 0, 0, 560, 340, (0, 0))
         s.scene("panel_" + outcome, [(sheet, 0, 0)], play=100)
     s.scene("row", [(s.fill((70, 80, 130, 255), 480, 34, (0, 0)), 0, 0)], play=100)

@@ -5,7 +5,8 @@ patch brings the cards, the board, the golden keys and the entry costs: app/run/
 Two kinds:
 - tables with rows of their own: the rule options and their groups, the room classes' scales,
   the card abilities by grade with their level thresholds, the random box of the four cards,
-  the attendance set with its dummy friends (their names and the card skins of group 104);
+  single play's rewards, the attendance set with its dummy friends (their names and the card
+  skins of group 104);
 - tables the run shows nothing of: the least their reader accepts (one blank row of the
   record's size, or the fixed count the reader asks for).
 Run from anywhere; every number is little-endian as the readers take it."""
@@ -127,6 +128,13 @@ def attendance_set():
     return b"".join(struct.pack("<ii", key + 1, value) for key, value in enumerate(values))
 
 
+def ai_rewards():
+    # Single play's rewards by difficulty 1-3: the least of the gold won, then the triple
+    # monopoly's, the line monopoly's and the tourist spots' clear rewards (the last also the
+    # width of the gold's range).
+    return b"".join(struct.pack("<6i", d, 0, 1000 * d, 3000 * d, 2500 * d, 2000 * d) for d in (1, 2, 3))
+
+
 def dummy_names():
     return b"".join(fixed(name, 64) for name in ("Pip", "Dot", "Ace", "Kit"))
 
@@ -139,6 +147,7 @@ TABLES = {
     "GetCardSkin.dat": card_skins,
     "AttendanceSet.dat": attendance_set,
     "TreasurePvpNickName.dat": dummy_names,
+    "RewardValue.dat": ai_rewards,
     "CardLevelExpTable_%d.dat" % EXP_TABLE: lambda: struct.pack("<%di" % LEVELS, *THRESHOLDS),
 }
 TABLES.update({"GetCardAbility_%d.dat" % g: (lambda g=g: card_abilities(g)) for g in range(GRADES)})
