@@ -560,11 +560,21 @@ BootResult runBoot(const BootOptions& options) {
     // One replay of the match, played against the peer frame by frame; its frame is kept after it.
     gamepeer::ReplayDriver driver;
     driver.frame = frameStep;
+    // On the wall clock the replay's time runs on from where its last advance ended (the runner
+    // moves it in slices of 16 ms, shorter than a frame), unless something else took the time
+    // since; on the virtual clock each advance moves it and draws a frame at least.
+    double advancedTo = 0;
     driver.advance = [&](int ms) {
-        const double until = clock->now() + ms / 1000.0;
-        if (options.virtualClock) virtualClock.advance(ms / 1000.0);
-        do frameStep();
-        while (clock->now() < until);
+        if (options.virtualClock) {
+            const double until = clock->now() + ms / 1000.0;
+            virtualClock.advance(ms / 1000.0);
+            do frameStep();
+            while (clock->now() < until);
+            return;
+        }
+        if (clock->now() > advancedTo + 0.1) advancedTo = clock->now();
+        advancedTo += ms / 1000.0;
+        while (clock->now() < advancedTo) frameStep();
     };
     gamepeer::ReplayRunner runner(game, driver);
     bool replaysOk = true;
