@@ -1,9 +1,10 @@
 // The headless executable: boots the real start-up flow (intro, patch, login) against
-// loopback servers it starts itself, logs a returning player in, goes on into the lobby and,
-// by pressed buttons, into a room where three players join, starts the game, leaves the room by
-// the back key and plays the first turns of a single-play match; it writes a PNG frame at each
-// scene change, at the start effect, after the turns and at the end. With --new-player the
-// account has no character yet and the run ends in character creation, its name input open.
+// loopback servers it starts itself, logs a returning player in and plays the steps of
+// app/content/run/main.steps: into the lobby and, by pressed buttons, into a room where three
+// players join, the game's start, out by the back key, and a single-play match to its result and
+// back to the lobby; it writes a PNG frame at each scene change and at each step that names one,
+// and a contact sheet. With --new-player the account has no character yet and the run ends in
+// character creation, its name input open.
 //   app [--frames N] [--capture-dir out] [--width W] [--height H] [--virtual-clock] [--new-player]
 #include <cstdio>
 #include <cstdlib>
@@ -135,6 +136,12 @@ int report(const apprun::BootResult& result, const apprun::BootOptions& options)
         return 1;
     }
     std::printf("app: the match's turns were played\n");
+    if (!result.resultReached) {
+        std::fprintf(stderr, "app: the match's result screen was not reached\n");
+        return 1;
+    }
+    std::printf("app: the match ended on its result screen%s\n",
+                result.lobbyAgain ? " and the player went back to the lobby" : "");
     return 0;
 }
 

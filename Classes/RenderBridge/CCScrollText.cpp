@@ -22,6 +22,13 @@ constexpr float kBarWidth = 5.0f;
 
 bool sameWord(const std::string& a, const char* b) { return strcasecmp(a.c_str(), b) == 0; }
 
+// The font of a text track: "font/" and the track's font name, or the UI default font when the
+// track names none (as the UI layer's own text controls do).
+std::string trackFontFile(const char* fontName) {
+    if (!fontName || !*fontName) return CCZqUILayer::s_defaultFontName;
+    return std::string("font/") + fontName;
+}
+
 CCZqFont::TextAlignment trackAlignment(uint8_t code) {
     if (code == 0) return CCZqFont::kTextAlignment_Center;
     if (code == 2) return CCZqFont::kTextAlignment_Right;
@@ -221,7 +228,7 @@ void CCScrollText::applyTrackLook(CCZqFontEx* font, const XTrackTextData* data) 
 CCZqFontEx* CCScrollText::CreateWithTextTrack(const XTrackTextData* data, const char* fontName, const char* textKey,
                                               const engine::Rect& rect, const engine::Vec2& position, int autoSize) {
     if (!data) return nullptr;
-    const std::string file = std::string("font/") + (fontName ? fontName : "");
+    const std::string file = trackFontFile(fontName);
     cStringTable* table = cStringTable::sharedClass();
     CCZqFontEx* font = CCZqFontEx::fontWithFile(file.c_str(), data->fFontSize);
     if (font) {
@@ -260,7 +267,7 @@ bool CCScrollText::Setup(const engine::Rect& box, Option& option, const XTrackTe
     bool made = false;
     std::string text;
     if (data) {
-        const std::string file = std::string("font/") + (fontName ? fontName : "");
+        const std::string file = trackFontFile(fontName);
         makeFont(file.c_str(), data->fFontSize);
         made = m_pFont != nullptr;
         if (made) {

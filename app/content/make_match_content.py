@@ -401,16 +401,156 @@ def empty_layouts():
     """Layouts the run's screens build whose parts this run does not show: each an empty
     multi-scene, so the screen builds it and draws nothing there."""
     for file, names in (("CardHudEffect.zqspr", ["Default", "S_1", "S+_1"] + ["%s_1" % g for g in "ABCD"]),
-                        ("DiceInfo.zqspr", ["num_info", "num_info_layer"]), ("pop_result.zqspr", ["pop_result"]),
+                        ("DiceInfo.zqspr", ["num_info", "num_info_layer"]),
                         ("lobby_info.zqspr", ["startBG", "start", "start_layer"]), ("Loading_BI.zqspr", ["LoadingBar"]),
-                        ("lobby_shop.zqspr", ["shop"]), ("Family_emblem.zqspr", ["emblem"]),
-                        ("GameChanceCard.zqspr", ["card"])):
+                        ("lobby_shop.zqspr", ["shop"]), ("Family_emblem.zqspr", ["emblem"])):
         s = Sprite("Layouts this run builds but does not show: empty multi-scenes.")
         s.scene("mark", [(s.fill((255, 255, 255, 64), 8, 8), 0, 0)], play=100)
         for n in names:
             s.ms(n, [], play=100)
         s.write(file)
 
+
+
+# ---- the purchase popup, the end of the match and its result ----
+
+CREAM = (250, 240, 215, 255)
+BUY_GREEN = (80, 190, 90, 255)
+GREY = (120, 120, 130, 255)
+ROWS = (("land", "Land"), ("villa", "Villa"), ("building", "Building"), ("hotel", "Hotel"))
+
+
+def purchase_popup():
+    """The city purchase popup (360 x 260 in the middle): the city's name, a row for the land and
+    each building kind (its button, the check box and its tick, the price, the reasons it cannot
+    be bought), the total to pay and the balance, OK and cancel."""
+    s = Sprite("The city purchase popup: a cream panel with a row a building kind, the total, OK and cancel.")
+    s.scene("panel", [(s.fill(INK, 364, 264, (0, 0)), -2, -2), (s.fill(CREAM, 360, 260, (0, 0)), 0, 0)], play=100)
+    s.scene("rowButton", [(s.fill((90, 140, 200, 255), 120, 26), 0, 0)], play=100)
+    s.scene("rowButtonOff", [(s.fill(GREY, 120, 26), 0, 0)], play=100)
+    s.scene("box", [(s.fill(INK, 20, 20), 0, 0), (s.fill((255, 255, 255, 255), 16, 16), 0, 0)], play=100)
+    s.scene("tick", [(s.fill(INK, 20, 20), 0, 0), (s.fill(BUY_GREEN, 16, 16), 0, 0)], play=100)
+    s.scene("mark", [(s.fill((230, 90, 60, 255), 10, 10), 0, 0)], play=100)
+    s.scene("ok", [(s.fill(BUY_GREEN, 110, 36), 0, 0)], play=100)
+    s.scene("cancel", [(s.fill(GREY, 110, 36), 0, 0)], play=100)
+    tracks = [track("", "panel", 220, 110), text("<text>blockName", (240, 362, 560, 338), 18)]
+    for n, (kind, label) in enumerate(ROWS):
+        y = 310 - 34 * n
+        tracks += [track("<btn>%s" % kind, "rowButton", 330, y), text("<text>row_%s" % kind, (270, y + 12, 390, y - 12), 13,
+                                                                       label),
+                   track("<_scene>%sCheck" % kind, "box", 250, y), track("<_scene>%sCheck1" % kind, "tick", 250, y),
+                   track("<_scene>%stext" % kind, "mark", 400, y),
+                   text("<_text>%sCost" % kind, (410, y + 12, 560, y - 12), 14),
+                   text("<_text>%sCost_b" % kind, (410, y + 12, 560, y - 12), 14),
+                   text("<text>%sdisable_money" % kind, (410, y + 12, 560, y - 12), 11, "not enough")]
+        if kind in ("building", "hotel"):
+            tracks += [track("<_scene>limit%s" % kind.capitalize(), "mark", 400, y),
+                       track("<_scene>limit%s1" % kind.capitalize(), "mark", 400, y),
+                       text("<text>%sdisable_turn" % kind, (410, y + 12, 560, y - 12), 11, "after %d laps")]
+    tracks += [text("<text>totalLabel", (240, 186, 330, 166), 14, "Total"),
+               text("<_text>buyCost", (330, 186, 560, 166), 16),
+               text("<text>balanceLabel", (240, 164, 330, 144), 12, "Balance"),
+               text("<text>balanceValue", (330, 164, 560, 144), 12),
+               track("<btn>ok", "ok", 330, 128), text("<text>okLabel", (275, 140, 385, 116), 16, "BUY"),
+               track("<btn>cancel", "cancel", 470, 128), text("<text>cancelLabel", (415, 140, 525, 116), 16, "NO")]
+    s.ms("popBuyCity", tracks)
+    s.write("pop_buy_infor.zqspr")
+
+
+
+def chance_card():
+    """The chance card (a 240 x 300 gold card in the middle): its picture, the card's title and
+    text from the text table, the USE button; the closed back the other players see; the
+    drawer's name under it. The file's first two multi-scenes name the text keys: card n's
+    title is "gk" followed by 100 + 2n - 2, its text the key after it."""
+    s = Sprite("The chance card: a gold card with its title, its text and USE; the closed back; the drawer's name.")
+    gold = (240, 200, 60, 255)
+    s.scene("face0", [(s.fill(INK, 244, 304, (0, 0)), -2, -2), (s.fill(gold, 240, 300, (0, 0)), 0, 0),
+                      (s.fill(PAPER, 210, 150, (0, 0)), 15, 90)], play=100)
+    s.scene("face1", [(s.fill(INK, 244, 304, (0, 0)), -2, -2), (s.fill(gold, 240, 300, (0, 0)), 0, 0),
+                      (s.fill(PAPER, 210, 150, (0, 0)), 15, 90)], play=100)
+    c = Canvas(240, 300, (200, 150, 40, 255))
+    c.frame(0, 0, 240, 300, 6, INK)
+    c.centred_text(120, 130, "CHANCE", INK, 4)
+    back = s.cut(s.picture("chance_back.png", c), 0, 0, 240, 300, (0, 0))
+    s.scene("back", [(back, 0, 0)], play=100)
+    s.scene("use", [(s.fill(BUY_GREEN, 120, 40), 0, 0)], play=100)
+    s.ms("gk", [], play=100)
+    s.ms("100", [], play=100)
+    s.ms("goldUseCard", [track("<scene>base", "face0", 280, 90), text("<text>Subject", (295, 380, 505, 350), 18),
+                         text("<text>Contents", (295, 335, 505, 190), 14), track("<btn>use", "use", 400, 140),
+                         text("<text>useLabel", (340, 152, 460, 128), 16, "USE"), layer("<layer>cardBuff", (290, 380, 320, 350))])
+    s.ms("goldCloseCard", [track("<scene>back", "back", 280, 90)])
+    s.ms("UserName", [text("<_text>UserName", (280, 80, 520, 56), 14, "%s draws a card")])
+    s.write("GameChanceCard.zqspr")
+
+def match_end():
+    """The end of the match: the banner of a match whose turns ran out, and its sparks."""
+    s = Sprite("The end of the match: a TURNS OVER banner that drops in, and sparks around it.")
+    c = Canvas(360, 90, (60, 60, 140, 255))
+    c.frame(0, 0, 360, 90, 4, (250, 220, 80, 255))
+    c.centred_text(180, 30, "TURNS OVER", (250, 220, 80, 255), 4)
+    banner = s.cut(s.picture("turns_over.png", c), 0, 0, 360, 90, (-180, -45))
+    s.scene("banner", [[{"time": 0, "sheet": banner, "x": 400, "y": 320, "alpha": 0.2},
+                        {"time": 400, "sheet": banner, "x": 400, "y": 260, "alpha": 1.0}]], play=2500)
+    spark = s.fill((255, 240, 150, 255), 10, 10)
+    s.scene("sparks", [[{"time": 0, "sheet": spark, "x": 400 + dx, "y": 260 + dy, "alpha": 1.0},
+                        {"time": 800, "sheet": spark, "x": 400 + 2 * dx, "y": 260 + 2 * dy, "alpha": 0.0}]
+                       for dx, dy in ((-120, 40), (120, 40), (-150, -30), (150, -30))], play=800)
+    for name in ("Turn_End", "Time_End"):
+        s.ms(name, [track("", "banner")], play=2500)
+    s.ms("Fireworks", [track("", "sparks")], play=800)
+    s.write("GameEffectEnd.zqspr")
+
+
+def result_popups():
+    """The single-play result (560 x 340 in the middle): WIN or LOSE, the money won, the clear
+    rewards of the three ways to win (triple monopoly, line monopoly, all tourist spots), a tip
+    and the exit button; the win's and the loss's effects."""
+    s = Sprite("The single-play result: a panel with the outcome, the money won, the clear rewards and the exit.")
+    for outcome, colour in (("WIN", (240, 190, 40, 255)), ("LOSE", (110, 120, 150, 255))):
+        c = Canvas(560, 340, (40, 50, 90, 255))
+        c.frame(0, 0, 560, 340, 5, colour)
+        c.rect(5, 5, 550, 70, colour)
+        c.centred_text(280, 22, "YOU " + outcome, INK, 4)
+        # The labels of the money won and of the three clear rewards, right of where the
+        # popup draws their amounts.
+        for y, label in ((108, "GOLD WON"), (148, "TRIPLE MONOPOLY"), (192, "LINE MONOPOLY"),
+                         (236, "ALL TOURIST SPOTS")):
+            c.text(268, y, label, (235, 235, 230, 255), 2)
+        sheet = s.cut(s.picture("result_%s.png" % outcome.lower(), c), 0, 0, 560, 340, (0, 0))
+        s.scene("panel_" + outcome, [(sheet, 0, 0)], play=100)
+    s.scene("row", [(s.fill((70, 80, 130, 255), 480, 34, (0, 0)), 0, 0)], play=100)
+    s.scene("rowLit", [(s.fill((90, 150, 90, 255), 480, 34, (0, 0)), 0, 0)], play=100)
+    s.scene("title", [(s.fill((250, 220, 80, 255), 8, 34, (0, 0)), 0, 0)], play=100)
+    e = Canvas(140, 40, (230, 90, 60, 255))
+    e.centred_text(70, 13, "LOBBY", (250, 250, 245, 255), 2)
+    s.scene("exit", [(s.cut(s.picture("result_exit.png", e), 0, 0, 140, 40, (-70, -20)), 0, 0)], play=100)
+    s.scene("glow", [[{"time": 0, "sheet": s.fill((255, 255, 200, 255), 560, 12, (0, 0)), "x": 120, "y": 400,
+                       "alpha": 0.8}, {"time": 600, "sheet": s.fill((255, 255, 200, 255), 560, 12, (0, 0)),
+                                       "x": 120, "y": 400, "alpha": 0.0}]], play=600)
+    for outcome in ("WIN", "LOSE"):
+        tracks = [track("<scene>Single_win_bg", "panel_" + outcome, 120, 70),
+                  text("<text>moneyLabel", (160, 318, 360, 296), 16, "Gold won"),
+                  text("<text>%s_Gold" % ("WIN" if outcome == "WIN" else "Lose"), (360, 318, 640, 296), 18)]
+        for n, (ctrl, reward, label) in enumerate((("Triple", "<_text>TripleReward", "Triple monopoly"),
+                                                   ("Line", "<_text>LineReward", "Line monopoly"),
+                                                   ("Tour", "<text>TourReward", "All tourist spots"))):
+            y = 250 - 44 * n
+            tracks += [track("<scene>%s" % ctrl, "row", 160, y), track("<scene>%sTitle" % ctrl.lower(), "title", 160, y),
+                       text("<text>row%s" % ctrl, (176, y + 28, 420, y + 6), 14, label),
+                       text(reward, (420, y + 28, 630, y + 6), 14),
+                       text("<text>Reward%d" % (n + 1), (420, y + 28, 630, y + 6), 14)]
+        tracks += [track("<scene>basicTitle", "title", 150, 300), text("<text>Tip", (150, 112, 650, 90), 12),
+                   layer("<layer>dTimer", (600, 400, 660, 360)),
+                   track("<btn>Exit", "exit", 400, 100)]
+        s.ms("SinglePlay_" + outcome, tracks)
+    for name in ("Effect_Win", "Effect_Lose", "Effect_Win_Coin", "Effect_Win_ListSingle", "Effect_Win_ListTeam",
+                 "SingleCoin_Triple", "SingleCoin_Line", "SingleCoin_Tourism"):
+        s.ms(name, [track("", "glow")], play=600)
+    for name in ("guidebtn_win", "guidebtn_lose", "pop_result"):
+        s.ms(name, [], play=100)
+    s.write("pop_result.zqspr")
 
 # Files the match's loading reads ahead whose pictures this run never shows: one small neutral
 # scene each, so that the read-ahead finds a valid file.
@@ -448,5 +588,9 @@ if __name__ == "__main__":
     loading_icon()
     default_picture()
     toll_and_shadow()
+    purchase_popup()
+    chance_card()
+    match_end()
+    result_popups()
     empty_layouts()
     read_ahead()

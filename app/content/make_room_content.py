@@ -328,7 +328,7 @@ def add_empty(file, names):
 
 
 def bare_layouts():
-    add_empty("lobby_bg_infor.zqspr", ["myInforBg_currency_eff"])
+    add_empty("lobby_bg_infor.zqspr", ["myInforBg_currency_eff", "_currency_eff"])
     add_empty("character_matching.zqspr", ["start_notice", "easy_matching", "RollLayer", "IndicatorLayer", "Map",
                                             "MapRoll"])
     add_empty("room.zqspr", ["match_item", "alert"])

@@ -54,6 +54,15 @@ TEXTS = {
     "s2402": ("Normal", 14, WHITE, CENTRE),
     "s2403": ("Hard", 14, WHITE, CENTRE),
     "s2420": ("Reward: %d to %d gold", 13, GOLD, LEFT),
+    # The units of amounts on screen, by group of three digits (the patch's money partition).
+    "s1761": ("K", 14, WHITE, LEFT),
+    "s1762": ("M", 14, WHITE, LEFT),
+    "s1763": ("B", 14, WHITE, LEFT),
+    "s1764": ("T", 14, WHITE, LEFT),
+    "s1765": ("Q", 14, WHITE, LEFT),
+    # Chance card 1: its title and its text (the card file names the keys).
+    "gk100": ("Lucky day", 18, DARK, CENTRE),
+    "gk101": ("The bank pays you 100K.", 14, DARK, CENTRE),
     # The computer players' names are looked up as keys.
     "Robo": ("Robo", 12, WHITE, CENTRE),
     "Tin": ("Tin", 12, WHITE, CENTRE),

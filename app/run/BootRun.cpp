@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstddef>
 #include <cstring>
@@ -40,6 +41,10 @@
 #include "Scene/Patch/cPatchScene.h"
 #include "Scene/Patch/cPatchSceneWidgets.h"
 #include "Scene/CharCreate/cNameInputPopup.h"
+#include "InGame/CCZqSpriteACT.h"
+#include "InGame/CObjectPlayer.h"
+#include "InGame/Framework/CInGameData.h"
+#include "InGame/Result/cResult.h"
 #include "Scene/Room/cRoomScene.h"
 #include "Scene/cSceneManager.h"
 #include "Util/cPopUpManager.h"
@@ -60,12 +65,9 @@ namespace apprun {
 namespace {
 
 constexpr int kProtocolVersion = 63;
-constexpr int kAlertOpenFrames = 30;
 constexpr int kCompleteTutorialList = 8011;
 constexpr int64_t kRunUserUID = 77;
 constexpr int32_t kRunUNum = 5;
-// Frames the room shows alone before the other players come in.
-constexpr int kRoomAloneFrames = 30;
 constexpr int kSingleMatchRequest = 2905;
 constexpr int kSingleRoom = 4007;
 constexpr int kGameStart = 4220;
@@ -265,7 +267,8 @@ std::string makeManifest(contentpeer::ContentPeer& peer, const std::string& scra
     int64_t unzip = 0;
     for (auto& e : entries) unzip += static_cast<int64_t>(e.data.size());
     peer.setFile(folder + "files/boot101.zip", zip);
-    return "{\"UpdateBaseURL\":\"##CURPATH##/files/\",\"UpdateFileList\":[{\"Version\":101,\"File\":[{\"FileName\":"
+    // Amounts on screen are grouped by three digits (1M, 970K).
+    return "{\"MoneyPartition\":3,\"UpdateBaseURL\":\"##CURPATH##/files/\",\"UpdateFileList\":[{\"Version\":101,\"File\":[{\"FileName\":"
            "\"boot101.zip\",\"size\":" +
            std::to_string(zip.size()) + ",\"UnZipSize\":" + std::to_string(unzip) + ",\"sha256\":\"" +
            contentpeer::sha256Hex(zip) + "\"}]}]}";
@@ -291,6 +294,20 @@ void keepFrame(host::Host& hostLoop, const BootOptions& options, BootResult& res
         else engine::log("boot: wrote %s", frame.file.c_str());
     }
     image->release();
+    if (CInGameData* data = CInGameData::instanceIfAny())
+        for (int slot = 0; slot < 4; ++slot) {
+            CObjectPlayer* piece = data->getObjectPlayer(slot);
+            CCZqSpriteACT* sprite = piece ? piece->getActivitySprite() : nullptr;
+            if (!sprite || !sprite->getParent()) continue;
+            BootPiece seen;
+            seen.slot = slot;
+            seen.shown = piece->isVisible() && sprite->isVisible();
+            const engine::Vec2 at = sprite->getParent()->convertToWorldSpace(sprite->getPosition());
+            seen.x = at.x;
+            seen.y = at.y;
+            seen.opacity = sprite->getOpacity();
+            frame.pieces.push_back(seen);
+        }
     result.frames.push_back(std::move(frame));
 }
 
@@ -300,6 +317,15 @@ void shownTexts(engine::Node* node, std::vector<std::string>& out) {
     if (auto* font = dynamic_cast<CCZqFont*>(node))
         if (!font->getText().IsEmpty()) out.push_back(font->getText().c_str());
     for (engine::Node* child : node->getChildren()) shownTexts(child, out);
+}
+
+// Whether a match result screen stands under node.
+bool holdsResult(engine::Node* node) {
+    if (!node) return false;
+    if (dynamic_cast<cResult*>(node)) return true;
+    for (engine::Node* child : node->getChildren())
+        if (holdsResult(child)) return true;
+    return false;
 }
 
 // While it lives, every error line is kept in lines (from any thread) and still goes to the
@@ -413,17 +439,24 @@ BootResult runBoot(const BootOptions& options) {
     const bool roomRun = options.enterLobby && options.enterRoom && !options.newPlayer;
     if (roomRun) roomScript.Install(game);
     const bool singleRun = roomRun && options.singlePlay;
-    // The player's taps and the match's replays are the steps file's (app/content/run/).
-    const RunSteps steps = RunSteps::Load(content + "run/main.steps");
+    // The player's taps, the match's replays and its frames are the steps file's
+    // (app/content/run/), played in order.
+    const RunSteps steps = RunSteps::Load(content + (options.newPlayer ? "run/new-player.steps" : "run/main.steps"));
     if (!steps.error.empty()) {
-        engine::logError("boot: run/main.steps line %d: %s", steps.errorLine, steps.error.c_str());
+        engine::logError("boot: the run's steps, line %d: %s", steps.errorLine, steps.error.c_str());
         return result;
     }
-    std::vector<Tap> taps = steps.taps;
-    const size_t roomTaps = steps.hold ? steps.holdBefore : taps.size();
-    // Without single play the run ends in the room: the taps after the hold are left out.
-    if (!singleRun) taps.resize(roomTaps);
-    PlayerTaps player(taps);
+    // Without single play the run ends in the room (the steps after the hold are left out);
+    // without the room at the lobby (the steps up to the patch's size alert).
+    size_t stepCount = steps.steps.size();
+    if (!options.newPlayer && !singleRun) stepCount = std::min(stepCount, steps.HoldIndex() + 1);
+    if (!options.newPlayer && !roomRun) {
+        stepCount = 0;
+        while (stepCount < steps.steps.size() && steps.steps[stepCount].tap.scene != SCENE_LOBBY) ++stepCount;
+    }
+    size_t nextStep = 0;
+    int restFrames = 0;
+    std::unique_ptr<PlayerTaps> player;
     gamepeer::SinglePlayOptions singleOptions;
     singleOptions.myUserUID = kRunUserUID;
     singleOptions.myUNum = kRunUNum;
@@ -461,12 +494,9 @@ BootResult runBoot(const BootOptions& options) {
     int shownScene = -1;
     bool capturePending = false;
     bool masterGreeted = false, gameGreeted = false;
-    int alertFrames = 0;
     int afterLogin = -1;
     bool cloverShown = false;
-    int roomFrames = 0;
     bool matchSent = false, turnsRun = false;
-    int nameInputFrames = 0;
     SentCount masterSent, gameSent;
     // One frame of the client and its servers; the game server's messages stay queued for the
     // caller (the replay of the turns looks for them there).
@@ -496,18 +526,6 @@ BootResult runBoot(const BootOptions& options) {
             result.masterMessages.push_back(master.Received().front().id);
             master.Received().pop_front();
         }
-        // The player accepts the download when the size alert asks.
-        // (The alert is kept as a frame once its opening has played.)
-        if (auto* alert = dynamic_cast<cPatchSizeAlertPopup*>(
-                cPopUpManager::sharedClass()->getInstantPopupByTag(cPatchScene::kSizeAlertTag))) {
-            if (++alertFrames >= kAlertOpenFrames) {
-                keepFrame(hostLoop, options, result, "size-alert", scenes->getCurSceneID());
-                engine::log("boot: the player accepts the download");
-                const char* yes = "<btn>yes";
-                alert->OnCommand(alert, const_cast<char*>(yes));
-                alertFrames = 0;
-            }
-        }
         const int current = scenes->getCurSceneID();
         if (current != shownScene) {
             shownScene = current;
@@ -520,7 +538,14 @@ BootResult runBoot(const BootOptions& options) {
             capturePending = false;
         }
     };
+    // Once the match is handed over, the messages stay in the peer's list: the match's replays
+    // look for the requests of the player's taps there.
+    size_t gameSeen = 0;
     auto drainGame = [&]() {
+        if (matchSent) {
+            for (; gameSeen < game.Received().size(); ++gameSeen) result.gameMessages.push_back(game.Received()[gameSeen].id);
+            return;
+        }
         while (!game.Received().empty()) {
             const gamepeer::PeerMessage& m = game.Received().front();
             result.gameMessages.push_back(m.id);
@@ -532,29 +557,39 @@ BootResult runBoot(const BootOptions& options) {
             game.Received().pop_front();
         }
     };
-    // The first turns of the single-play match, played against the peer frame by frame; a frame
-    // is kept after each.
-    auto playTurns = [&]() {
-        gamepeer::ReplayDriver driver;
-        driver.frame = frameStep;
-        driver.advance = [&](int ms) {
+    // One replay of the match, played against the peer frame by frame; its frame is kept after it.
+    gamepeer::ReplayDriver driver;
+    driver.frame = frameStep;
+    // On the wall clock the replay's time runs on from where its last advance ended (the runner
+    // moves it in slices of 16 ms, shorter than a frame), unless something else took the time
+    // since; on the virtual clock each advance moves it and draws a frame at least.
+    double advancedTo = 0;
+    driver.advance = [&](int ms) {
+        if (options.virtualClock) {
             const double until = clock->now() + ms / 1000.0;
-            if (options.virtualClock) virtualClock.advance(ms / 1000.0);
+            virtualClock.advance(ms / 1000.0);
             do frameStep();
             while (clock->now() < until);
-        };
-        gamepeer::ReplayRunner runner(game, driver);
-        result.turnsPlayed = true;
-        for (const RunReplay& turn : steps.replays) {
-            gamepeer::ReplayResult replay = runner.Run(gamepeer::ReplayScript::Parse(turn.text));
-            if (!replay.ok) {
-                result.turnsPlayed = false;
-                result.turnsMessage = turn.file + " line " + std::to_string(replay.line) + ": " + replay.message;
-                engine::logError("boot: the match's turns stopped at %s", result.turnsMessage.c_str());
-            }
-            keepFrame(hostLoop, options, result, turn.frame, scenes->getCurSceneID());
-            if (!replay.ok) break;
+            return;
         }
+        if (clock->now() > advancedTo + 0.1) advancedTo = clock->now();
+        advancedTo += ms / 1000.0;
+        while (clock->now() < advancedTo) frameStep();
+    };
+    gamepeer::ReplayRunner runner(game, driver);
+    bool replaysOk = true;
+    auto playReplay = [&](const RunReplay& turn) {
+        gamepeer::ReplayResult replay = runner.Run(gamepeer::ReplayScript::Parse(turn.text));
+        if (!replay.ok) {
+            replaysOk = false;
+            result.turnsMessage = turn.file + " line " + std::to_string(replay.line) + ": " + replay.message;
+            engine::logError("boot: the match's turns stopped at %s", result.turnsMessage.c_str());
+        }
+        if (!turn.frame.empty()) {
+            keepFrame(hostLoop, options, result, turn.frame, scenes->getCurSceneID());
+            shownTexts(engine::Director::getInstance()->getRunningScene(), result.matchTexts);
+        }
+        return replay.ok;
     };
     for (int frame = 0; frame < options.maxFrames; ++frame) {
         frameStep();
@@ -574,23 +609,50 @@ BootResult runBoot(const BootOptions& options) {
             }
         }
         const bool settled = running && !running->isTransition();
+        if (current == SCENE_INGAME && settled && !result.resultReached) result.resultReached = holdsResult(running);
         // The lobby's texts as the player last saw them there.
         if (current == SCENE_LOBBY && settled) {
             result.lobbyTexts.clear();
             shownTexts(running, result.lobbyTexts);
         }
-        if (roomRun && result.lobbyReached) {
-            // The room is left only once its start effect has played.
-            const bool holdInRoom = player.Pressed() == roomTaps && !result.startEffectEnded;
-            if (!holdInRoom && player.Step(hostLoop, current, options.height))
-                result.pressed.push_back(player.Taps()[player.Pressed() - 1].control);
-            if (current == SCENE_ROOM && settled) {
-                result.roomReached = true;
-                if (!result.guestsSeated && ++roomFrames >= kRoomAloneFrames) {
+        {
+            // The steps in order: a tap or an await waits for its control, the hold for the start
+            // effect, a replay for the match scene, a frame for a rested scene.
+            while (nextStep < stepCount && replaysOk) {
+                const RunStep& step = steps.steps[nextStep];
+                if (step.kind == RunStep::TapStep || step.kind == RunStep::AwaitStep) {
+                    if (!player) {
+                        player = std::make_unique<PlayerTaps>(std::vector<Tap>{step.tap});
+                        if (step.kind == RunStep::AwaitStep) player->LookOnly();
+                    }
+                    if (!player->Step(hostLoop, current, options.height)) break;
+                    if (step.kind == RunStep::TapStep) result.pressed.push_back(step.tap.control);
+                    player.reset();
+                } else if (step.kind == RunStep::RestStep) {
+                    if (++restFrames < step.frames) break;
+                    restFrames = 0;
+                } else if (step.kind == RunStep::SeatGuestsStep) {
+                    if (!roomRun) break;
                     roomScript.SeatGuests(game);
                     result.guestsSeated = true;
+                } else if (step.kind == RunStep::HoldStep) {
+                    if (!result.startEffectEnded) break;
+                } else if (step.kind == RunStep::ReplayStep) {
+                    if (!(matchSent && current == SCENE_INGAME && settled && !capturePending)) break;
+                    result.matchReached = true;
+                    playReplay(step.replay);
+                    drainGame();
+                } else if (step.kind == RunStep::WaitStep) {
+                    if (current != step.scene || !settled || capturePending) break;
+                } else {
+                    if (!settled || capturePending) break;
+                    keepFrame(hostLoop, options, result, step.frame, current);
+                    if (current == SCENE_INGAME) shownTexts(running, result.matchTexts);
                 }
+                ++nextStep;
+                break;
             }
+            if (current == SCENE_ROOM && settled) result.roomReached = true;
             if (roomScript.StartAccepted() && current == SCENE_ROOM && !result.startEffectEnded) {
                 // The game starts when the clover effect ends, or the ticket effect when no
                 // clover is spent (the ticket then stays on its last frame).
@@ -615,22 +677,16 @@ BootResult runBoot(const BootOptions& options) {
                 game.Send(kGameStart, enter.data(), static_cast<int>(enter.size()));
                 matchSent = true;
             }
-            if (matchSent && current == SCENE_INGAME && settled && !capturePending && !turnsRun) {
-                result.matchReached = true;
+            if ((nextStep >= stepCount || !replaysOk) && !turnsRun) {
                 turnsRun = true;
-                playTurns();
-                drainGame();
+                result.turnsPlayed = replaysOk && result.matchReached;
             }
         }
         if (options.newPlayer && current == SCENE_CHARCREATE && settled) {
             result.charCreateReached = true;
-            // The name input is kept as a frame once its opening has played.
-            if (!result.nameInputOpen &&
-                cPopUpManager::sharedClass()->getInstantPopupByTag(cNameInputPopup::kTag) &&
-                ++nameInputFrames >= kAlertOpenFrames) {
+            // The name input is open once its steps (the wait for its button, its frame) ran.
+            if (nextStep >= stepCount && cPopUpManager::sharedClass()->getInstantPopupByTag(cNameInputPopup::kTag))
                 result.nameInputOpen = true;
-                keepFrame(hostLoop, options, result, "char-create", current);
-            }
         }
         // The new player's run also waits for the friend-list step, which leaves character
         // creation in place.
@@ -646,6 +702,7 @@ BootResult runBoot(const BootOptions& options) {
                                            : options.framesAfterLogin;
         if (afterLogin >= 0 && afterLogin-- == 0) break;
     }
+    result.lobbyAgain = result.resultReached && scenes->getCurSceneID() == SCENE_LOBBY;
     keepFrame(hostLoop, options, result, "end", scenes->getCurSceneID());
     if (!options.captureDir.empty()) {
         const std::string sheet = withSlash(options.captureDir) + "contact-sheet.png";

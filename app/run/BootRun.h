@@ -4,18 +4,20 @@
 // trusted alone, with every check on) serves the server state, a configuration naming a
 // loopback master, and a small patch; two scripted peers play the master (1500, 1501 -> 4000)
 // and the game server (2500, 2801 -> 4002, then the login request -> 4004 accepting a returning
-// player and 8011 with the cleared tutorials, so that the login goes on into the lobby). From the
-// lobby the player presses its way by touches into the channel choice, the match scene and a
-// room that the game peer's room script creates and fills (RoomScript.h), and starts the game.
-// No game follows in that room: the player leaves it by the back key, goes back to the channel
-// choice and plays alone against the computer. After the in-game loading the peer hands over a
-// single room and starts the match (SinglePlayScript.h), whose first turns it plays as a replay.
-// A frame is kept at each scene change, at the start effect, after each turn and at the end;
-// with a capture folder the frames are written as PNG and on one contact sheet.
+// player and 8011 with the cleared tutorials, so that the login goes on into the lobby). The
+// player's part is the steps file (app/content/run/main.steps, RunSteps.h): the size alert
+// accepted, the way by touches into the channel choice, the match scene and a room that the game
+// peer's room script creates and fills (RoomScript.h), the start; out of the room by the back
+// key and into single play. After the in-game loading the peer hands over a single room and
+// starts the match (SinglePlayScript.h), which the steps play to its end as replays between the
+// player's taps (the roll button, the purchase popup, a chance card), then the result's exit and
+// back to the lobby. A frame is kept at each scene change, at the start effect, at each step that
+// names one and at the end; with a capture folder the frames are written as PNG and on one
+// contact sheet.
 // With newPlayer the account has no character yet: the game peer answers the login with 4004,
 // the no-character notice 4313 and an empty list of cleared tutorials, the patch carries the
-// tables character creation reads, and the run ends in character creation with the name input
-// popup open ("char-create").
+// tables character creation reads, and the run (app/content/run/new-player.steps) ends in
+// character creation with the name input popup open ("char-create").
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,8 +48,8 @@ struct BootOptions {
     // run ends once the start effect has played (framesAfterStart frames later).
     bool enterRoom = true;
     int framesAfterStart = 10;
-    // After the start effect the player leaves the room, starts a single-play match and the peer
-    // plays its first turns; the run ends framesAfterTurns frames after them.
+    // After the start effect the player leaves the room and plays a single-play match to its end
+    // and back to the lobby; the run ends framesAfterTurns frames after the last step.
     bool singlePlay = true;
     int framesAfterTurns = 10;
     // A new account without a character: the login leads into character creation instead of
@@ -58,12 +60,22 @@ struct BootOptions {
     int framesAfterNameInput = 10;
 };
 
+// A piece on the board as the frame drew it: its sprite's centre in the window (counted from
+// the lower left) and its opacity (the pieces whose turn is not running are drawn half faded).
+struct BootPiece {
+    int slot = 0;
+    bool shown = false;
+    float x = 0, y = 0;
+    int opacity = 0;
+};
+
 struct BootFrame {
     std::string name;  // "scene-<id>" or "end"
     int sceneId = 0;
     int width = 0, height = 0;
     std::vector<unsigned char> rgba;  // rows top-down, 4 bytes a pixel
     std::string file;  // written PNG, when a capture folder is set
+    std::vector<BootPiece> pieces;  // in the match: the four seats' pieces
 };
 
 struct BootResult {
@@ -90,8 +102,11 @@ struct BootResult {
     bool singleMatchRequested = false;
     std::vector<char> singleMatchBody;  // the 2905 the loading scene sent
     bool matchReached = false;        // the match scene (11) shown
-    bool turnsPlayed = false;         // the replay of the first turns passed
+    bool turnsPlayed = false;         // every step of the match passed
     std::string turnsMessage;         // why it failed, with its line
+    bool resultReached = false;       // the match's result screen shown
+    bool lobbyAgain = false;          // after the match, the run ended in the lobby
+    std::vector<std::string> matchTexts;  // the texts drawn on the match's kept frames
     // The new player's run.
     bool charCreateReached = false;   // the character creation scene (5) shown
     bool nameInputOpen = false;       // its name input popup open and its opening played

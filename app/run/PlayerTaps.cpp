@@ -4,6 +4,8 @@
 #include <string>
 #include <typeinfo>
 
+#include "InGame/Board/CObjectBoard.h"
+#include "RenderBridge/CCZqMenuItemSprite.h"
 #include "RenderBridge/CCZqUILayer.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -57,6 +59,11 @@ void dump(engine::Node* node, int depth) {
 void PlayerTaps::Dump() { dump(engine::Director::getInstance()->getRunningScene(), 0); }
 
 engine::Node* PlayerTaps::FindButton(const std::string& name) {
+    // The match's roll button stands in the board's own menu, outside any layout.
+    if (name == kRollButton) {
+        CCZqMenuItemSprite* roll = g_pObjBoard ? g_pObjBoard->getDiceButton() : nullptr;
+        return roll && roll->isEnabled() && shownOnScreen(roll) ? roll : nullptr;
+    }
     return search(engine::Director::getInstance()->getRunningScene(), name);
 }
 
@@ -83,6 +90,11 @@ bool PlayerTaps::Step(host::Host& hostLoop, int currentScene, int windowHeight) 
         return false;
     }
     if (++m_waited < m_rest) return false;
+    if (m_lookOnly) {
+        ++m_next;
+        m_waited = 0;
+        return true;
+    }
     const engine::Rect box = button->getBoundingBox();
     const engine::Vec2 centre = button->getParent()->convertToWorldSpace(engine::Vec2(box.getMidX(), box.getMidY()));
     const float x = centre.x;

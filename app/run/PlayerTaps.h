@@ -24,7 +24,11 @@ class PlayerTaps {
 public:
     // The device's back key, pressed and released, in place of a button.
     static constexpr const char* kBackKey = "<key>back";
+    // The match's roll button (the board's dice menu has no layout name of its own).
+    static constexpr const char* kRollButton = "<dice>roll";
     explicit PlayerTaps(std::vector<Tap> taps, int restFrames = 20) : m_taps(std::move(taps)), m_rest(restFrames) {}
+    // Only looks: a "press" is the control found on screen and rested, nothing is touched.
+    void LookOnly() { m_lookOnly = true; }
     // One frame's look: presses the next button when it can. True when a press was made.
     bool Step(host::Host& hostLoop, int currentScene, int windowHeight);
     bool Done() const { return m_next >= m_taps.size(); }
@@ -41,6 +45,7 @@ private:
     int m_rest = 20;
     int m_waited = 0;
     int m_missing = 0;
+    bool m_lookOnly = false;
 };
 
 }  // namespace apprun

@@ -47,6 +47,7 @@ RunSteps RunSteps::Parse(const std::string& text, const std::string& folder) {
         steps.errorLine = number;
         return steps;
     };
+    bool held = false;
     while (std::getline(lines, line)) {
         ++number;
         const size_t hash = line.find('#');
@@ -56,26 +57,57 @@ RunSteps RunSteps::Parse(const std::string& text, const std::string& folder) {
         if (!(words >> kind)) continue;
         words >> first >> second;
         if (words >> extra) return fail("too many words");
-        if (kind == "tap") {
+        RunStep step;
+        step.line = number;
+        if (kind == "tap" || kind == "await") {
             int scene = 0;
-            if (!sceneNumber(first, scene)) return fail("a tap needs a scene number");
-            if (second.empty()) return fail("a tap needs a control");
-            steps.taps.push_back({scene, second});
+            if (!sceneNumber(first, scene)) return fail("a " + kind + " needs a scene number");
+            if (second.empty()) return fail("a " + kind + " needs a control");
+            step.kind = kind == "tap" ? RunStep::TapStep : RunStep::AwaitStep;
+            step.tap = {scene, second};
+        } else if (kind == "rest") {
+            if (!sceneNumber(first, step.frames) || !second.empty()) return fail("a rest needs a number of frames");
+            step.kind = RunStep::RestStep;
+        } else if (kind == "server") {
+            if (first != "seat-guests" || !second.empty()) return fail("only \"server seat-guests\" is known");
+            step.kind = RunStep::SeatGuestsStep;
         } else if (kind == "hold") {
             if (first != "start-effect" || !second.empty()) return fail("only \"hold start-effect\" is known");
-            if (steps.hold) return fail("a second hold");
-            steps.hold = true;
-            steps.holdBefore = steps.taps.size();
+            if (held) return fail("a second hold");
+            held = true;
+            step.kind = RunStep::HoldStep;
         } else if (kind == "replay") {
-            if (!plainName(first) || !plainName(second)) return fail("a replay needs a frame name and a plain file name");
-            RunReplay replay{first, second, ""};
-            if (!readFile(folder + second, replay.text)) return fail("cannot read " + folder + second);
-            steps.replays.push_back(std::move(replay));
+            if ((first != "-" && !plainName(first)) || !plainName(second))
+                return fail("a replay needs a frame name (or -) and a plain file name");
+            step.kind = RunStep::ReplayStep;
+            step.replay = RunReplay{first == "-" ? std::string() : first, second, ""};
+            const std::string path = folder + second;
+            if (!readFile(path, step.replay.text)) return fail("cannot read " + path);
+        } else if (kind == "frame") {
+            if (!plainName(first) || !second.empty()) return fail("a frame needs one plain name");
+            step.kind = RunStep::FrameStep;
+            step.frame = first;
+        } else if (kind == "wait") {
+            if (!sceneNumber(first, step.scene) || !second.empty()) return fail("a wait needs one scene number");
+            step.kind = RunStep::WaitStep;
         } else {
             return fail("unknown step " + kind);
         }
+        steps.steps.push_back(std::move(step));
     }
     return steps;
+}
+
+size_t RunSteps::HoldIndex() const {
+    for (size_t i = 0; i < steps.size(); ++i)
+        if (steps[i].kind == RunStep::HoldStep) return i;
+    return steps.size();
+}
+
+size_t RunSteps::Count(RunStep::Kind kind) const {
+    size_t n = 0;
+    for (const RunStep& s : steps) n += s.kind == kind ? 1 : 0;
+    return n;
 }
 
 RunSteps RunSteps::Load(const std::string& path) {

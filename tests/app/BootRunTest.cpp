@@ -61,6 +61,19 @@ size_t countNear(const apprun::BootFrame& f, const Rgb& want) {
     return n;
 }
 
+// How many pixels of the box [x0, x1) x [y0, y1) (from the lower left) are within tolerance of a colour.
+size_t countNearIn(const apprun::BootFrame& f, const Rgb& want, int x0, int y0, int x1, int y1, int tolerance) {
+    size_t n = 0;
+    for (int y = std::max(0, y0); y < std::min(f.height, y1); ++y)
+        for (int x = std::max(0, x0); x < std::min(f.width, x1); ++x) {
+            const Rgb p = pixelAt(f, x, y);
+            if (std::abs(p.r - want.r) <= tolerance && std::abs(p.g - want.g) <= tolerance &&
+                std::abs(p.b - want.b) <= tolerance)
+                ++n;
+        }
+    return n;
+}
+
 TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDrawsEachScene) {
     testsupport::AtScopeEnd bridge(apptest::releaseSdkBridge);
     testsupport::TempDir dir;
@@ -76,8 +89,8 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
 
     // Intro, patch, login, lobby, channel choice, match scene, the match data's loading, room;
     // then, leaving it, the match scene, the channel choice, single play, its loading and the
-    // match, in this order.
-    std::vector<int> expected = {1, 2, 3, 4, 6, 8, 10, 9, 8, 6, 14, 10, 11};
+    // match; after the result single play again, the channel choice and the lobby, in this order.
+    std::vector<int> expected = {1, 2, 3, 4, 6, 8, 10, 9, 8, 6, 14, 10, 11, 14, 6, 4};
     EXPECT_EQ(result.sceneOrder, expected);
     EXPECT_EQ(result.masterMessages, std::vector<int>({1501}));
     // The login, the friend-list step, then the lobby's lists in the order its entry sends them.
@@ -101,13 +114,15 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
     EXPECT_TRUE(result.startEffectShown);
     EXPECT_TRUE(result.startEffectEnded);
     EXPECT_EQ(result.pressed,
-              std::vector<std::string>({"<btn>start", "<btn>econo", "<btn>Match1", "<btn>PlaySolo1", "<btn>4p",
-                                        "<btn>start", "<key>back", "<key>back", "<btn>single", "<btn>startSingle"}));
+              std::vector<std::string>({"<btn>yes", "<btn>start", "<btn>econo", "<btn>Match1", "<btn>PlaySolo1", "<btn>4p",
+                                        "<btn>start", "<key>back", "<key>back", "<btn>single", "<btn>startSingle",
+                                        "<dice>roll", "<btn>ok", "<dice>roll", "<btn>use", "<btn>Exit", "<key>back",
+                                        "<btn>lobbyBack"}));
     // Every request the room script answered, body by body.
-    ASSERT_EQ(result.roomRequests.size(), 5u);
+    ASSERT_EQ(result.roomRequests.size(), 6u);
     std::vector<int> ids;
     for (const auto& m : result.roomRequests) ids.push_back(m.id);
-    EXPECT_EQ(ids, std::vector<int>({2903, 2804, 2805, 2924, 2807}));
+    EXPECT_EQ(ids, std::vector<int>({2903, 2804, 2805, 2924, 2807, 2807}));
     auto body = [](const std::string& tokens) {
         std::vector<char> out;
         std::string error;
@@ -131,6 +146,8 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
     EXPECT_EQ(std::vector<char>(start.begin(), start.begin() + 16), body("i32:12 i32:0 i64:77"));
     // Leaving room 12 as account 5, user 77.
     EXPECT_EQ(result.roomRequests[4].body, body("i32:12 i32:5 i64:77"));
+    // The result's exit leaves the single room 21.
+    EXPECT_EQ(result.roomRequests[5].body, body("i32:21 i32:5 i64:77"));
 
     // Single play: the loading scene asked for a match on map 0 at difficulty 1, the
     // match scene came and the first turns were played (the ping check of the player's turn
@@ -142,18 +159,26 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
     EXPECT_TRUE(result.turnsPlayed) << result.turnsMessage;
     // Loading reported the player not ready before each match (the room's, the single one).
     EXPECT_EQ(std::count(game.begin(), game.end(), 3003), 2);
-    EXPECT_EQ(std::count(game.begin(), game.end(), 6025), 1) << "one ping check: the player's own turn";
+    EXPECT_EQ(std::count(game.begin(), game.end(), 6025), 3) << "a ping check for each of the player's turns";
+    // The player's own throws, purchase and chance card went to the server.
+    EXPECT_EQ(std::count(game.begin(), game.end(), 3110), 2) << "the roll button's throws";
+    EXPECT_EQ(std::count(game.begin(), game.end(), 3114), 1) << "the purchase popup's BUY";
+    EXPECT_EQ(std::count(game.begin(), game.end(), 3206), 1) << "the chance card's USE";
 
     // intro, patch, the size alert the player answers, login, lobby, channels, match, loading,
     // room, the start effect, match scene, channels, single play, loading, the match, after the
-    // player's turn, the first computer's, its villa, the toll, the last computer's turn, the end.
+    // player's turn, the first computer's, its villa, the toll, the last computer's turn, the
+    // purchase popup, the player's purchase, the chance card and its payment, the end of the
+    // match, the result, single play, channels, the lobby, the end.
     std::vector<std::string> names;
     for (const apprun::BootFrame& f : result.frames) names.push_back(f.name);
     EXPECT_EQ(names, std::vector<std::string>({"scene-1", "scene-2", "size-alert", "scene-3", "scene-4", "scene-6",
                                                "scene-8", "scene-10", "scene-9", "start-effect", "scene-8",
                                                "scene-6", "scene-14", "scene-10", "scene-11", "my-turn", "turns",
-                                               "build", "toll", "four-pieces", "end"}));
-    ASSERT_EQ(result.frames.size(), 21u);
+                                               "build", "toll", "four-pieces", "purchase", "my-purchase",
+                                               "chance-card", "chance", "game-over", "result", "scene-14",
+                                               "scene-6", "scene-4", "end"}));
+    ASSERT_EQ(result.frames.size(), 30u);
     for (const apprun::BootFrame& f : result.frames) {
         EXPECT_EQ(f.width, 800);
         EXPECT_EQ(f.height, 480);
@@ -197,6 +222,74 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
         EXPECT_TRUE(near(pixelAt(board, corner.first, corner.second), {200, 150, 90}))
             << corner.first << ", " << corner.second;
 
+    // After the player's purchase its red piece stands on Bern (square 6), and the HUD shows the
+    // cash left (780K, the text the counter drew).
+    const apprun::BootFrame& bought = result.frames[21];
+    ASSERT_EQ(bought.name, "my-purchase");
+    EXPECT_TRUE(near(pixelAt(bought, 250, 44), {220, 50, 50})) << "the red piece on square 6";
+    EXPECT_GE(countNear(bought, {220, 50, 50}), 150u) << "the red piece";
+    EXPECT_TRUE(std::find(result.matchTexts.begin(), result.matchTexts.end(), "780K") != result.matchTexts.end())
+        << "the HUD's cash";
+    // The purchase popup over the board: its cream panel and the green BUY button.
+    const apprun::BootFrame& popup = result.frames[20];
+    ASSERT_EQ(popup.name, "purchase");
+    EXPECT_TRUE(near(pixelAt(popup, 240, 125), {250, 240, 215})) << "the popup's panel";
+    EXPECT_TRUE(near(pixelAt(popup, 300, 200), {90, 140, 200})) << "the hotel's row button";
+    EXPECT_TRUE(near(pixelAt(popup, 290, 122), {80, 190, 90})) << "the BUY button";
+    // The chance card opened face up for its player: the gold card with its USE button; the
+    // bank's payment then shows in the HUD (880K).
+    const apprun::BootFrame& card = result.frames[22];
+    ASSERT_EQ(card.name, "chance-card");
+    EXPECT_TRUE(near(pixelAt(card, 310, 300), {240, 200, 60})) << "the card";
+    EXPECT_TRUE(near(pixelAt(card, 360, 160), {80, 190, 90})) << "the USE button";
+    EXPECT_TRUE(std::find(result.matchTexts.begin(), result.matchTexts.end(), "880K") != result.matchTexts.end())
+        << "the HUD's cash after the card";
+
+    // Every seat's piece on the board after the chance card, read from the piece nodes and the
+    // pixels drawn there: the player's red piece on the chance square 11 at full colour; the
+    // blue and green pieces on Kyiv (square 5), the yellow one on Cairo (square 9), half faded
+    // while the turn is not theirs, their colour drawn at half over the square.
+    const apprun::BootFrame& chance = result.frames[23];
+    ASSERT_EQ(chance.name, "chance");
+    ASSERT_EQ(chance.pieces.size(), 4u);
+    const struct {
+        Rgb colour;
+        int x, y, opacity;
+    } pieces[] = {{{220, 50, 50}, 82, 189, 255}, {{50, 100, 230}, 335, 33, 128}, {{40, 170, 70}, 328, 33, 128},
+                  {{240, 200, 30}, 82, 85, 128}};
+    for (size_t slot = 0; slot < 4; ++slot) {
+        const apprun::BootPiece& seen = chance.pieces[slot];
+        const auto& want = pieces[slot];
+        EXPECT_TRUE(seen.shown) << "piece " << slot;
+        EXPECT_NEAR(seen.x, want.x, 3) << "piece " << slot;
+        EXPECT_NEAR(seen.y, want.y, 3) << "piece " << slot;
+        EXPECT_EQ(seen.opacity, want.opacity) << "piece " << slot;
+        const int half = want.opacity == 255 ? 0 : 1;
+        // Its colour at the node's opacity over the square's paper or the board's dark edge.
+        size_t drawn = 0;
+        for (const Rgb& under : {Rgb{245, 240, 225}, Rgb{30, 90, 60}}) {
+            const Rgb mixed = half ? Rgb{(want.colour.r + under.r) / 2, (want.colour.g + under.g) / 2,
+                                         (want.colour.b + under.b) / 2}
+                                   : want.colour;
+            drawn += countNearIn(chance, mixed, want.x - 25, want.y - 10, want.x + 25, want.y + 50, half ? 12 : 6);
+            if (!half) break;
+        }
+        EXPECT_GE(drawn, half ? 15u : 150u) << "piece " << slot << " in its colour";
+    }
+
+    // The end of the match: the TURNS OVER banner over the board.
+    const apprun::BootFrame& over = result.frames[24];
+    ASSERT_EQ(over.name, "game-over");
+    EXPECT_TRUE(near(pixelAt(over, 240, 160), {60, 60, 140})) << "the end banner";
+    EXPECT_TRUE(near(pixelAt(over, 560, 200), {60, 60, 140})) << "the end banner";
+    // The result screen was reached: the win's gold band and its exit button.
+    EXPECT_TRUE(result.resultReached);
+    EXPECT_TRUE(result.lobbyAgain);
+    const apprun::BootFrame& shown = result.frames[25];
+    ASSERT_EQ(shown.name, "result");
+    EXPECT_TRUE(near(pixelAt(shown, 200, 380), {240, 190, 40})) << "the WIN band";
+    EXPECT_TRUE(near(pixelAt(shown, 345, 100), {230, 90, 60})) << "the exit button";
+
     // The lobby's texts come from the text table: none is the unloaded table's answer, and the
     // clover timer of the information bar is the table's format filled in.
     ASSERT_FALSE(result.lobbyTexts.empty());
@@ -204,12 +297,9 @@ TEST(BootRun, TheRealFlowGoesFromTheLoginThroughARoomIntoASinglePlayMatchAndDraw
     EXPECT_TRUE(std::any_of(result.lobbyTexts.begin(), result.lobbyTexts.end(),
                             [](const std::string& t) { return t == "Next clover in 00:00"; }));
 
-    // Nothing the content pack carries is missing from the log: the text table, the hook script,
-    // the default picture, the HUD, the die, the pieces' cards.
-    for (const std::string& line : result.errorLines)
-        for (const char* fault : {"Not initialized!", "luaMain.lua", "DefaultPicture.png", "HUD layout",
-                                  "Dice_Default.ASE", "no character item", "Loadingicon", "ADD_ALL_EX"})
-            EXPECT_EQ(line.find(fault), std::string::npos) << line;
+    // The run's log holds no error line.
+    EXPECT_TRUE(result.errorLines.empty()) << result.errorLines.size() << " error lines, the first: "
+                                           << (result.errorLines.empty() ? "" : result.errorLines.front());
     // The contact sheet holds every frame.
     EXPECT_FALSE(result.contactSheet.empty());
     EXPECT_GT(result.messagesSent, 20);
@@ -275,6 +365,7 @@ TEST(BootRun, ANewPlayerWithoutACharacterEndsInCharacterCreationWithTheNameInput
         {"dimmed meadow", 100, 60, {44, 78, 39}},
     };
     for (const auto& p : probes) EXPECT_TRUE(near(pixelAt(create, p.x, p.y), p.colour)) << p.what;
+    EXPECT_TRUE(result.errorLines.empty()) << (result.errorLines.empty() ? "" : result.errorLines.front());
     // After the friend-list step the popup is still up.
     const apprun::BootFrame& end = result.frames[6];
     for (const auto& p : probes) EXPECT_TRUE(near(pixelAt(end, p.x, p.y), p.colour)) << "end: " << p.what;

@@ -1,5 +1,6 @@
 #include "SinglePlayScript.h"
 
+#include <cstddef>
 #include <cstring>
 #include <memory>
 
@@ -64,6 +65,11 @@ std::vector<char> SinglePlayScript::EnterBody() const {
         computer.Sex = static_cast<uint8_t>(seat % 2);
         computer.stCharInfo.itemInfoUID = m_options.firstCardItem + seat;
     }
+    // Each seat's money in the match, in both places the client keeps it: the account record's
+    // board money (which the board and the HUD's counters read) and the play state's cash.
+    for (int seat = 0; seat < 4; ++seat)
+        std::memcpy(reinterpret_cast<char*>(&info->userInfo[seat]) + offsetof(USERINFO, tUserMoney), &m_options.startCash,
+                    sizeof m_options.startCash);
     for (auto& state : info->playState) {
         state[0] = kPresent;
         std::memcpy(&state[kCashAt], &m_options.startCash, sizeof m_options.startCash);

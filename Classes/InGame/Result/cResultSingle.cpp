@@ -62,8 +62,9 @@ void cResult::aiRewards(int difficulty, int32_t out[3]) {
     if (difficulty < 1 || difficulty > 3 || !gDataFileMan) return;
     const std::vector<_AI_REWARD_INFO> rows = gDataFileMan->getAiReward();
     if (rows.size() < static_cast<size_t>(difficulty)) return;
-    // A row is {difficulty, five rewards}; the first three are the triple, line and tourist clears.
-    std::memcpy(out, rows[difficulty - 1].raw + 4, 3 * sizeof(int32_t));
+    // A row is {difficulty, five rewards}; the last three (bytes 12, 16, 20) are the triple, line
+    // and tourist clears.
+    std::memcpy(out, rows[difficulty - 1].raw + 12, 3 * sizeof(int32_t));
 }
 
 void cResult::SetResultInfo(SINGLEGAMEOVERRESULT* result) {

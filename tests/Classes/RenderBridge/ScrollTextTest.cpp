@@ -7,13 +7,16 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "RenderBridge/CCScrollText.h"
 #include "RenderBridge/CCZqUILayer.h"
 #include "ScrollFixture.h"
 #include "Util/cStringTable.h"
 #include "engine/ActionInterval.h"
+#include "engine/Log.h"
 #include "engine/Renderer.h"
+#include "zqrender/XSprAniData.h"
 #include "zqrender/ZqFont.h"
 
 namespace {
@@ -317,4 +320,26 @@ TEST_F(ScrollText, LeavingTheSceneStopsScrollingAndTheTouchListener) {
     step(1.0f / 60, 10);
     EXPECT_EQ(text->getLocalPosition(), before);
     text->release();
+}
+
+// A text track that names no font is drawn in the UI default font at the track's size, with its
+// text-table text, both as styled text and as a scrolling text; no font file "font/" is asked for.
+TEST_F(ScrollText, ATextTrackNamingNoFontUsesTheDefaultFont) {
+    std::vector<std::string> errors;
+    engine::LogSink previous = engine::setLogSink([&errors](engine::LogLevel level, const std::string& line) {
+        if (level == engine::LogLevel::Error) errors.push_back(line);
+    });
+    XTrackTextData track;
+    track.fFontSize = 16;
+    CCZqFontEx* styled =
+        CCScrollText::CreateWithTextTrack(&track, "", "short", engine::Rect(0, 0, 100, 30), engine::Vec2(160, 240), 0);
+    ASSERT_NE(styled, nullptr);
+    EXPECT_EQ(std::string(styled->getText().c_str()), "Hi");
+    CCZqFontEx* scrolling = CCScrollText::CreateWithTextTrackAndScript(
+        &track, nullptr, "ticker", "scrolltype:auto,dir:l,speed:30", engine::Rect(0, 0, 100, 30), engine::Vec2(160, 240));
+    ASSERT_NE(scrolling, nullptr);
+    EXPECT_NE(dynamic_cast<CCScrollText*>(scrolling), nullptr);
+    EXPECT_EQ(std::string(scrolling->getText().c_str()), "A very long ticker text that cannot fit its box");
+    engine::setLogSink(previous);
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }

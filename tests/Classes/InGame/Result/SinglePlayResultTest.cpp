@@ -29,7 +29,8 @@ protected:
         std::vector<_AI_REWARD_INFO> rows;
         for (int32_t d = 1; d <= 3; ++d) {
             _AI_REWARD_INFO info{};
-            const int32_t values[6] = {d, 100 * d, 100 * d + 1, 100 * d + 2, 0, 0};
+            // The difficulty, the gold range's least, then the triple, line and tourist rewards.
+            const int32_t values[6] = {d, 7, 50 * d, 100 * d, 100 * d + 1, 100 * d + 2};
             std::memcpy(info.raw, values, sizeof values);
             rows.push_back(info);
         }
