@@ -14,6 +14,7 @@
 #include "Util/cStringTable.h"
 #include "engine/ActionInterval.h"
 #include "engine/Renderer.h"
+#include "support/ScopedRestore.h"
 #include "zqrender/ZqFont.h"
 
 namespace {
@@ -36,7 +37,6 @@ protected:
     void SetUp() override {
         ScrollTest::SetUp();
         ZqFont::SetDefaultSubFontFile(kFallback);
-        m_savedDefault = CCZqUILayer::s_defaultFontName;
         CCZqUILayer::s_defaultFontName = kMain;
         cStringTable::purgeSharedClass();
         table = cStringTable::sharedClass();
@@ -49,8 +49,6 @@ protected:
     }
     void TearDown() override {
         engine::AutoreleasePool::current()->clear();
-        cStringTable::purgeSharedClass();
-        CCZqUILayer::s_defaultFontName = m_savedDefault;
         ScrollTest::TearDown();
     }
     void addEntry(const char* key, const std::string& text) {
@@ -74,7 +72,7 @@ protected:
     cStringTable* table = nullptr;
 
 private:
-    std::string m_savedDefault;
+    testsupport::ScopedRestore<std::string> m_savedDefault{CCZqUILayer::s_defaultFontName};
 };
 
 }  // namespace

@@ -44,6 +44,7 @@
 #include "engine/MenuItem.h"
 #include "engine/UserDefault.h"
 #include "support/SceneTransition.h"
+#include "support/ScopedRestore.h"
 #include "support/TempDir.h"
 #include "zqrender/ZqFileUtils.h"
 #include "support/TestRoot.h"
@@ -292,7 +293,6 @@ protected:
     static inline const char* const kTestFont = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
 
     void SetUp() override {
-        reset();
         engine::Director::getInstance();
         g = cGlobal::sharedClass();
         gGlobal = g;
@@ -308,7 +308,6 @@ protected:
         }
         ZqFileUtils::AddSearchPath(dir.path().c_str());
         ZqFileUtils::ClearSearchPath();
-        savedFont = CCZqUILayer::s_defaultFontName;
         CLua::sharedClass();
         scenes = cSceneManager::sharedClass();
         scenes->setUseDelayChangeScene(false);
@@ -339,25 +338,6 @@ protected:
     void TearDown() override {
         gGlobal = nullptr;
         link.stop();
-        reset();
-        CCZqUILayer::s_defaultFontName = savedFont;
-    }
-    static void reset() {
-        cSceneManager::purgeSharedClass();
-        cPopUpManager::purgeSharedClass();
-        cGlobal::purgeSharedClass();
-        cNet::purgeSharedClass();
-        cDataFileManager::purgeSharedClass();
-        cTutorialManager::purgeSharedClass();
-        cBuffSystemManager::purgeSharedClass();
-        cFamilyManager::purgeSharedClass();
-        cSNSManager::destroyInstance();
-        CScriptMgr::purgeSharedClass();
-        CLua::release();
-        cStringTable::purgeSharedClass();
-        engine::Director::destroyInstance();
-        engine::UserDefault::destroyInstance();
-        testsupport::resetFileUtils();
     }
 
     void loadTables() {
@@ -453,7 +433,7 @@ protected:
     }
 
     testsupport::TempDir dir;
-    std::string savedFont;
+    testsupport::ScopedRestore<std::string> savedFont{CCZqUILayer::s_defaultFontName};
     popuptest::PeerLink link;
     RondelItemManager tables;
     SkillManager skills;
