@@ -39,7 +39,6 @@
 
 namespace quillstartest {
 
-
 class Bridge : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -47,7 +47,6 @@ private:
     explicit PlainScene(SCENE id) : cSceneBase(id) {}
 };
 
-
 class Overlays : public ::testing::Test {
 protected:
     void SetUp() override {

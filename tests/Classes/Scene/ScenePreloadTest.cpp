@@ -38,6 +38,8 @@ protected:
         scene = ProbeScene::make();
     }
     void TearDown() override {
+        // The workers report to this test's scene: they are joined before it goes.
+        cAsyncThreadManager::purgeSharedClass();
         scene->release();
         testsupport::resetFileUtils();
     }

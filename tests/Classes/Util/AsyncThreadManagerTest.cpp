@@ -58,6 +58,8 @@ protected:
     }
     void TearDown() override {
         for (auto& job : jobs) job->release();
+        // The workers wait on this test's jobs: they are joined here, while the jobs live.
+        cAsyncThreadManager::purgeSharedClass();
         for (Target* t : targets) t->release();
     }
     void frame() { engine::Director::getInstance()->mainLoop(1.0f / 60); }

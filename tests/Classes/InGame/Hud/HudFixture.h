@@ -38,7 +38,6 @@ namespace hudtest {
 const char* const kSans = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
 constexpr float kFrame = 1.0f / 60.0f;
 
-
 class HudTest : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -58,7 +58,6 @@ protected:
     explicit RecordingScene(SCENE id) : cSceneBase(id) {}
 };
 
-
 class NetClient : public ::testing::Test {
 protected:
     void SetUp() override {

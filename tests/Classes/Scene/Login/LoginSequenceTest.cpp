@@ -48,7 +48,6 @@ struct AddressAnswer {
 };
 #pragma pack(pop)
 
-
 class LoginSequence : public ::testing::Test {
 protected:
     void SetUp() override {
