@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/FontFreeType.h"
+#include "support/SharedReset.h"
 #include "support/TestRoot.h"
 
 namespace {
@@ -15,6 +16,7 @@ class ReleaseFontFacesAtEnd : public testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
     testsupport::installTestRoot();
+    testsupport::installSharedReset();
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new ReleaseFontFacesAtEnd);
     return RUN_ALL_TESTS();

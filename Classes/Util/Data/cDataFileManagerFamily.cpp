@@ -4,6 +4,7 @@
 #include <random>
 
 #include "Family/cFamilyMemberInfo.h"
+#include "Util/Data/FamilyEmblemDraw.h"
 #include "Util/Data/cDataFileManager.h"
 #include "Util/MathUtil.h"
 #include "Util/cStringTable.h"
@@ -141,6 +142,15 @@ void cDataFileManager::getFamilyEmblemColorList(std::vector<const stFamilyEmblem
               [](const stFamilyEmblemColor* a, const stFamilyEmblemColor* b) { return a->displayOrder < b->displayOrder; });
 }
 
+namespace {
+std::function<uint32_t()>& emblemSource() {
+    static std::function<uint32_t()> source;
+    return source;
+}
+}  // namespace
+
+void setFamilyEmblemRandomSource(std::function<uint32_t()> source) { emblemSource() = std::move(source); }
+
 // Uniform over the table by rejection sampling, so no entry is favoured by the modulo.
 const stEMBLEM_INFO* cDataFileManager::getFamilyEmblemRandomInfo() {
     if (m_familyEmblemRandom.empty()) {
@@ -152,9 +162,10 @@ const stEMBLEM_INFO* cDataFileManager::getFamilyEmblemRandomInfo() {
     const uint64_t count = m_familyEmblemRandom.size();
     const uint64_t bucket = 4294967295ULL / count;
     std::random_device device;
+    const std::function<uint32_t()>& source = emblemSource();
     uint64_t v;
     do {
-        v = static_cast<uint32_t>(device());
+        v = source ? source() : static_cast<uint32_t>(device());
     } while (v >= count * bucket);
     return &m_familyEmblemRandom[static_cast<size_t>(v / bucket)];
 }

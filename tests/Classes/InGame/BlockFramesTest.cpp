@@ -26,7 +26,6 @@ public:
 class BlockFramesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Director::destroyInstance();
         ASSERT_TRUE(regions.install(cGlobal::sharedClass()));
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/board"));
         scene = engine::Scene::create();
@@ -37,12 +36,9 @@ protected:
         CInGameData::sharedClass()->setSceneGame(&link);
     }
     void TearDown() override {
-        CInGameData::purgeSharedClass();
-        cInGameHelper::purgeSharedClass();
         gGlobal->setRgnInfo(nullptr);
         gGlobal->getRoomInfo()->mapKind = -1;
         gGlobal = nullptr;
-        engine::Director::destroyInstance();
         ZqFileUtils::RemoveAllSearchPaths();
         ZqFileUtils::ClearSearchPath();
     }

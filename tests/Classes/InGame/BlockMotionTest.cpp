@@ -54,7 +54,6 @@ protected:
     static constexpr int kBase = 100, kFront = 300, kIndex = 9;
 
     void SetUp() override {
-        engine::Director::destroyInstance();
         engine::Director::getInstance()->setLogicalWorldSize(engine::Size(1280, 720));
         scene = engine::Scene::create();
         engine::Director::getInstance()->runWithScene(scene);
@@ -83,12 +82,7 @@ protected:
     }
     void TearDown() override {
         g_pObjBoard = nullptr;
-        CMessenger::purgeSharedClass();
-        CInGameData::purgeSharedClass();
-        cInGameHelper::purgeSharedClass();
         CMessenger::setTimeSource(nullptr);
-        engine::Director::destroyInstance();
-        cGlobal::purgeSharedClass();
         gGlobal = nullptr;
     }
     static void seconds(float s) {

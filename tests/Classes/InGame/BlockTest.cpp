@@ -62,7 +62,6 @@ int64_t RecordingBlock::now = 0;
 class BlockTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Director::destroyInstance();
         scene = engine::Scene::create();
         engine::Director::getInstance()->runWithScene(scene);
         engine::Director::getInstance()->mainLoop(0);
@@ -76,12 +75,7 @@ protected:
         scene->addChild(block);
     }
     void TearDown() override {
-        CMessenger::purgeSharedClass();
-        CInGameData::purgeSharedClass();
-        cInGameHelper::purgeSharedClass();
         CMessenger::setTimeSource(nullptr);
-        engine::Director::destroyInstance();
-        cGlobal::purgeSharedClass();
         gGlobal = nullptr;
     }
     static void at(int64_t ms) {

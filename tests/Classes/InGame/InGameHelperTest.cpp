@@ -18,16 +18,10 @@ namespace {
 class InGameHelper : public ::testing::Test {
 protected:
     void SetUp() override {
-        cInGameHelper::purgeSharedClass();
-        cGlobal::purgeSharedClass();
         USERINFO me{};
         me.userUID = 501;
         cGlobal::sharedClass()->SetMyPlayerInfo(&me);
         helper = cInGameHelper::sharedClass();
-    }
-    void TearDown() override {
-        cInGameHelper::purgeSharedClass();
-        cGlobal::purgeSharedClass();
     }
     // A seat holding a playing user of a server number.
     cPlayer* seat(int slot, int64_t uid, int server) {

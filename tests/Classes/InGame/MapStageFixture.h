@@ -29,7 +29,6 @@ class MapStage : public ::testing::Test {
 protected:
     // Call from SetUp, after setting `regions`; the stage keeps a reference to `process`.
     void openStage(int mapKind, cMapBase* (*makeProcess)()) {
-        engine::Director::destroyInstance();
         ASSERT_TRUE(regions.install(cGlobal::sharedClass()));
         scene = engine::Scene::create();
         engine::Director::getInstance()->runWithScene(scene);
@@ -43,15 +42,11 @@ protected:
         CInGameData::sharedClass()->setSceneGame(&link);
     }
     void TearDown() override {
-        CMessenger::purgeSharedClass();
-        CInGameData::purgeSharedClass();
-        cInGameHelper::purgeSharedClass();
         CMessenger::setTimeSource(nullptr);
         if (map) map->release();
         gGlobal->setRgnInfo(nullptr);
         gGlobal->getRoomInfo()->mapKind = -1;
         gGlobal = nullptr;
-        engine::Director::destroyInstance();
         ZqFileUtils::RemoveAllSearchPaths();
         ZqFileUtils::ClearSearchPath();
     }

@@ -27,6 +27,7 @@
 #include "RenderBridge/CCZqFont.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "support/ScopedRestore.h"
 #include "zqrender/ZqFileUtils.h"
 
 namespace {
@@ -75,11 +76,9 @@ bool shows(engine::Node* node, const char* scene) {
 class PieceEffects : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Director::destroyInstance();
         ASSERT_TRUE(regions.install(cGlobal::sharedClass()));
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/pieceeffects"));
         ZqFileUtils::ClearSearchPath();
-        savedFont = CCZqUILayer::s_defaultFontName;
         CCZqUILayer::s_defaultFontName = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
         scene = engine::Scene::create();
         engine::Director::getInstance()->runWithScene(scene);
@@ -109,16 +108,11 @@ protected:
         std::strcpy(item.lobbySpr, "hero.zqspr");
     }
     void TearDown() override {
-        CCZqUILayer::s_defaultFontName = savedFont;
         g_pObjBoard = nullptr;
-        CMessenger::purgeSharedClass();
-        CInGameData::purgeSharedClass();
-        cInGameHelper::purgeSharedClass();
         CMessenger::setTimeSource(nullptr);
         gGlobal->setRgnInfo(nullptr);
         gGlobal->getRoomInfo()->mapKind = -1;
         gGlobal = nullptr;
-        engine::Director::destroyInstance();
         ZqFileUtils::RemoveAllSearchPaths();
         ZqFileUtils::ClearSearchPath();
     }
@@ -145,7 +139,7 @@ protected:
     }
 
     boardtest::RegionTable regions;
-    std::string savedFont;
+    testsupport::ScopedRestore<std::string> savedFont{CCZqUILayer::s_defaultFontName};
     engine::Scene* scene = nullptr;
     FakeScene link;
     cInGameHelper* helper = nullptr;
@@ -468,9 +462,6 @@ protected:
         std::strcpy(item.lobbySpr, "hero.zqspr");
     }
     void TearDown() override {
-        CMessenger::purgeSharedClass();
-        CInGameData::purgeSharedClass();
-        cInGameHelper::purgeSharedClass();
         if (gGlobal) {
             gGlobal->setRgnInfo(nullptr);
             gGlobal->getRoomInfo()->mapKind = -1;

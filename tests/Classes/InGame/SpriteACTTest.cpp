@@ -24,7 +24,6 @@ constexpr const char* kBanner = "spr/GameEffectEnd.zqspr";
 class SpriteACTTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Director::destroyInstance();
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/ingame"));
         m_scene = engine::Scene::create();
         director()->runWithScene(m_scene);
@@ -34,8 +33,6 @@ protected:
     }
     void TearDown() override {
         gGlobal = nullptr;
-        cPreLoadManager::purgeSharedClass();
-        engine::Director::destroyInstance();
         ZqFileUtils::RemoveAllSearchPaths();
         ZqFileUtils::ClearSearchPath();
     }

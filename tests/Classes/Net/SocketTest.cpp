@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include <arpa/inet.h>
@@ -11,6 +14,7 @@
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include "GamePeer.h"
@@ -19,6 +23,7 @@
 #include "Net/ProxySocket.h"
 #include "NetTestUtil.h"
 #include "engine/Log.h"
+#include "support/TempDir.h"
 #include "support/WallGuard.h"
 
 using namespace nethdr;
@@ -62,6 +67,31 @@ unsigned short ClosedPort() {
     unsigned short port = ntohs(reinterpret_cast<sockaddr_in*>(&a.addr)->sin_port);
     close(fd);
     return port;
+}
+
+// How this kernel answers a non-blocking connect to a closed loopback port: refused at once
+// (connect fails), or in progress with the refusal left as the socket's pending error.
+bool RefusedAtOnce(unsigned short port) {
+    NetAddress a = Loopback(port);
+    int fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    bool atOnce = connect(fd, reinterpret_cast<sockaddr*>(&a.addr), a.length) < 0 && errno == ECONNREFUSED;
+    close(fd);
+    return atOnce;
+}
+
+// A local-domain socket bound under dir and not listening: connecting to it is refused at once
+// on every kernel.
+NetAddress UnlistenedLocal(const std::string& dir, const char* name, int* bound) {
+    NetAddress a;
+    sockaddr_un* un = reinterpret_cast<sockaddr_un*>(&a.addr);
+    un->sun_family = AF_UNIX;
+    std::snprintf(un->sun_path, sizeof(un->sun_path), "%s%s", dir.c_str(), name);
+    a.length = sizeof(sockaddr_un);
+    a.family = AF_UNIX;
+    a.socktype = SOCK_STREAM;
+    *bound = socket(AF_UNIX, SOCK_STREAM, 0);
+    bind(*bound, reinterpret_cast<sockaddr*>(&a.addr), a.length);
+    return a;
 }
 
 std::vector<char> Msg(int id, size_t body, int seq = 1) { return nettest::Wire(id, nettest::TextBytes(body), seq, false); }
@@ -371,14 +401,33 @@ TEST_F(ClientSocketTest, EveryAddressRefusingGivesOneError) {
         out = {Loopback(closed), Loopback(closed)};
         return true;
     });
+    // A refusal at once fails the connect; one that comes later is the pending error.
+    const int expected = RefusedAtOnce(closed) ? CS_ERR_CONNECT : CS_ERR_SOCKOPT;
     engine::ScopedLogCapture quiet;
     socket.Connect("game.server", closed, 10, true);
     PumpUntil([&] { return !rec.errors.empty(); });
     for (int i = 0; i < 20; ++i) socket.Update();
-    ASSERT_EQ(rec.errors.size(), 1u);
-    EXPECT_TRUE(rec.errors[0] == CS_ERR_SOCKOPT || rec.errors[0] == CS_ERR_CONNECT) << rec.errors[0];
+    EXPECT_EQ(rec.errors, std::vector<int>{expected});
     EXPECT_EQ(rec.disconnects, 0) << "no connection was established";
     EXPECT_EQ(socket.GetDescriptor(), -1);
+}
+
+TEST_F(ClientSocketTest, EveryAddressRefusingAtOnceGivesOneConnectError) {
+    testsupport::TempDir dir;
+    int first = -1, second = -1;
+    std::vector<NetAddress> addresses = {UnlistenedLocal(dir.path(), "a", &first), UnlistenedLocal(dir.path(), "b", &second)};
+    socket.SetResolver([&](const char*, unsigned short, std::vector<NetAddress>& out) {
+        out = addresses;
+        return true;
+    });
+    engine::ScopedLogCapture quiet;
+    EXPECT_FALSE(socket.Connect("game.server", 1, 10, true));
+    for (int i = 0; i < 20; ++i) socket.Update();
+    EXPECT_EQ(rec.errors, std::vector<int>{CS_ERR_CONNECT});
+    EXPECT_EQ(rec.disconnects, 0) << "no connection was established";
+    EXPECT_EQ(socket.GetDescriptor(), -1);
+    close(first);
+    close(second);
 }
 
 TEST_F(ClientSocketTest, UnresolvableHostGivesErrorNine) {

@@ -45,10 +45,6 @@ protected:
     }
     void TearDown() override {
         gGlobal->getInventory()->setRondelItemManager(nullptr);
-        AchievementManager::purgeSharedClass();
-        PellaxManager::purgeInstance();
-        cSNSManager::destroyInstance();
-        cGlobal::purgeSharedClass();
         gGlobal = nullptr;
         ZqFileUtils::RemoveAllSearchPaths();
         ZqFileUtils::ClearSearchPath();

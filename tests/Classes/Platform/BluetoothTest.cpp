@@ -48,7 +48,6 @@ protected:
     }
     void TearDown() override {
         gGlobal = nullptr;
-        cSNSManager::destroyInstance();
         NearbyTest::TearDown();
     }
     cRoomFriendListPopup* roomPopupOnNearbyTab() {

@@ -21,7 +21,6 @@ protected:
         engine::FileUtils::getInstance()->setWritablePath(dir.path());
     }
     void TearDown() override {
-        engine::UserDefault::destroyInstance();
         engine::FileUtils::getInstance()->setWritablePath(savedWritable);
         host::JavaStaticCalls::reset();
     }

@@ -179,7 +179,6 @@ TEST_F(JavaCalls, ThePictureDatabaseTakesTheJavaArgumentOrderAndAnswersAnArrayOr
 // ----- natives -----
 
 TEST_F(JavaCalls, ADeepLinkWithoutALobbyOnlyWritesItsLine) {
-    cSceneManager::purgeSharedClass();
     engine::ScopedLogCapture log;
     host::JavaSide::activityDeepLinkParam(3, 1, 2, -4);
     EXPECT_EQ(log.lines(), 1);
@@ -189,7 +188,6 @@ TEST_F(JavaCalls, ADeepLinkWithoutALobbyOnlyWritesItsLine) {
     log.clear();
     host::JavaSide::activityDeepLinkParam(1, 0, 0, 0);
     EXPECT_EQ(log.lines(), 1);
-    cSceneManager::purgeSharedClass();
 }
 
 TEST_F(JavaCalls, TheSmallNativesAnswerAsTheirClassesExpect) {
@@ -225,7 +223,6 @@ TEST_F(JavaCalls, TheKeyboardHeightIsStoredAndShownToTheChatField) {
     EXPECT_TRUE(field->getIsClaculatingKeyboardHeight());
     setChatTextFieldProvider(nullptr);
     field->release();
-    cGlobal::purgeSharedClass();
 }
 
 // ----- the web view -----

@@ -40,8 +40,6 @@ protected:
         ZqFileUtils::ClearSearchPath();
     }
     void TearDown() override {
-        BluetoothInterface::purgeSharedClass();
-        ShortRangeCommunications::purgeInstance();
         host::JavaStaticCalls::reset();
         host::JavaSide::reset();
         PopupTest::TearDown();

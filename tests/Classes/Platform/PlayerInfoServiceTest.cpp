@@ -115,8 +115,6 @@ protected:
         CVRX::reset();
         CVRX::setAppSecret("");
         CVRX::setTrustedCertificates("");
-        cSNSManager::destroyInstance();
-        CLocalizeManager::purgeSharedClass();
         host::JavaSide::reset();
         JavaTest::TearDown();
     }

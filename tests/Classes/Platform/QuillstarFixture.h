@@ -34,24 +34,11 @@
 #include "support/SceneTransition.h"
 #include "support/TempDir.h"
 #include "support/WallGuard.h"
+#include "support/ScopedRestore.h"
 #include "zqrender/ZqFileUtils.h"
 #include "zqrender/ZqSystem.h"
 
 namespace quillstartest {
-
-inline void resetAll() {
-    cStaticScheduler::purgeSharedClass();
-    cNet::purgeSharedClass();
-    cSceneManager::purgeSharedClass();
-    cPopUpManager::purgeSharedClass();
-    KaroQuillstarSManager::purgeSharedClass();
-    CQuillstarCallBack::purgeSharedClass();
-    cQuillstarSErrorLogSender::purgeSharedClass();
-    cStringTable::purgeSharedClass();
-    cGlobal::purgeSharedClass();
-    cSNSManager::destroyInstance();
-    sdk::QuillstarSDK::instance().reset();
-}
 
 class Bridge : public ::testing::Test {
     // The screens' wiring of the app's start-up (cLayerLinks::Connect) for the fixture's life.
@@ -59,14 +46,12 @@ class Bridge : public ::testing::Test {
 
 protected:
     void SetUp() override {
-        resetAll();
         savedWritable = engine::FileUtils::getInstance()->getWritablePath();
         savedCDN = ZqFileUtils::GetCDNDataPath();
         engine::UserDefault::destroyInstance();
         engine::FileUtils::getInstance()->setWritablePath(dir.path());
         ZqFileUtils::SetCDNDataPath(dir.path().c_str());
         engine::Director::getInstance();
-        savedFont = CCZqUILayer::s_defaultFontName;
         // The guest page first, then the login layouts and the message boxes.
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/platform"));
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/login"));
@@ -99,14 +84,10 @@ protected:
     void TearDown() override {
         game.Stop();
         KaroPatchManager::getInstance()->release();
-        resetAll();
-        engine::Director::destroyInstance();
         ZqFileUtils::RemoveAllSearchPaths();
         ZqFileUtils::ClearSearchPath();
-        engine::UserDefault::destroyInstance();
         engine::FileUtils::getInstance()->setWritablePath(savedWritable);
         ZqFileUtils::SetCDNDataPath(savedCDN.c_str());
-        CCZqUILayer::s_defaultFontName = savedFont;
     }
 
     static sdk::QuillstarSDK& sdk() { return sdk::QuillstarSDK::instance(); }
@@ -162,7 +143,8 @@ protected:
     static constexpr int kMarker = 6045;
 
     testsupport::TempDir dir;
-    std::string savedWritable, savedCDN, savedFont;
+    std::string savedWritable, savedCDN;
+    testsupport::ScopedRestore<std::string> savedFont{CCZqUILayer::s_defaultFontName};
     cSceneManager* scenes = nullptr;
     cLoginScene* login = nullptr;
     cNet* net = nullptr;

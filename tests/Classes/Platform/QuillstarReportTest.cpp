@@ -73,12 +73,10 @@ std::string field(const std::string& body, const std::string& name) {
 class Reports : public ::testing::Test {
 protected:
     void SetUp() override {
-        cQuillstarSErrorLogSender::purgeSharedClass();
         ASSERT_TRUE(pki.ok());
         sender = cQuillstarSErrorLogSender::sharedClass();
         sender->setTrustedCertificates(pki.caPem());
     }
-    void TearDown() override { cQuillstarSErrorLogSender::purgeSharedClass(); }
     std::string body(const std::string& message, const std::string& pid = "p-1") {
         return CQuillstarCallBack::MakeReportBody(0, 14000000, message, "fn", "c-1", pid);
     }

@@ -8,7 +8,6 @@ namespace {
 class RecordingTest : public nearbytest::NearbyTest {
 protected:
     void TearDown() override {
-        ReplayKitWrapper::purgeSharedClass();
         NearbyTest::TearDown();
     }
     bool enabled(cRecordPopup* popup, const char* control) {

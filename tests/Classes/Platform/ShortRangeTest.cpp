@@ -25,13 +25,11 @@ public:
 class ShortRange : public ::testing::Test {
 protected:
     void SetUp() override {
-        SRC::purgeInstance();
         host::JavaStaticCalls::reset();
         host::JavaSide::reset();
         java = host::JavaStaticCalls::instance();
     }
     void TearDown() override {
-        SRC::purgeInstance();
         host::JavaStaticCalls::reset();
         host::JavaSide::reset();
     }

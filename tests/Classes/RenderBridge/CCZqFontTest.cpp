@@ -23,11 +23,9 @@ public:
 
 class FontTest : public ::testing::Test {
 protected:
-    void SetUp() override { engine::Director::destroyInstance(); }
     void TearDown() override {
         CCZqFont::setDefaultFontQuality(CCZqFont::kFontQuality_Medium);
         CCZqFont::setDefaultTextEncoding(true);
-        engine::Director::destroyInstance();
     }
     static CCZqFont* font(float size = 32, CCZqFont::FontQuality q = CCZqFont::kFontQuality_Default) {
         CCZqFont* f = CCZqFont::fontWithFile(kDejaVu, size, q);

@@ -16,6 +16,7 @@
 #include "engine/EventDispatcher.h"
 #include "engine/EventListener.h"
 #include "engine/Log.h"
+#include "support/ScopedRestore.h"
 #include "zqrender/ZqMessageBox.h"
 
 using namespace nodestest;
@@ -63,10 +64,8 @@ protected:
         scene = runScene();
         dispatcher = director()->getEventDispatcher();
     }
-    void TearDown() override {
-        CCZqMenuItemSpriteEx::DisableLongTouchMode = false;
-        NodesTest::TearDown();
-    }
+    testsupport::ScopedRestore<decltype(CCZqMenuItemSpriteEx::DisableLongTouchMode)> savedLongTouch{
+        CCZqMenuItemSpriteEx::DisableLongTouchMode};
 
     // A one-button menu at the world origin, the button centred on (100, 100).
     template <class Item>

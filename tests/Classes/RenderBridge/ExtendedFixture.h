@@ -13,6 +13,7 @@
 #include "engine/FontFreeType.h"
 #include "engine/Ref.h"
 #include "support/LayerLinks.h"
+#include "support/ScopedRestore.h"
 
 namespace extest {
 
@@ -44,14 +45,7 @@ protected:
         engine::AutoreleasePool::current()->clear();
         CLua::release();
         CLua::setScriptPath("");
-        cStringTable::purgeSharedClass();
-        cLayout::virtualSize = cLayout::stScreenArea();
-        cLayout::virtualScreenSize = cLayout::stScreenArea();
-        cLayout::s_designSize = engine::Size(0, 0);
         UITest::TearDown();
-        // The inputs' shared keyboard field holds a face of the engine's face cache.
-        CCZqTextFieldTTF::CCZqIMEDelegate::destroyInstance();
-        engine::FontFreeType::releaseAll();
     }
     void writeScript(const char* name, const std::string& text) {
         ASSERT_TRUE(m_dir.write(std::string("scripts/") + name, text));
@@ -60,6 +54,9 @@ protected:
 
     engine::Scene* scene = nullptr;
     std::string m_scripts;
+    testsupport::ScopedRestore<cLayout::stScreenArea> savedVirtualSize{cLayout::virtualSize};
+    testsupport::ScopedRestore<cLayout::stScreenArea> savedVirtualScreenSize{cLayout::virtualScreenSize};
+    testsupport::ScopedRestore<engine::Size> savedDesignSize{cLayout::s_designSize};
     // Popups ask the scene manager about reconnection as in the app.
     testsupport::LayerLinks m_links;
 };

@@ -276,7 +276,6 @@ protected:
         cSoundManager::sharedClass()->SetBGMVolum(0.8f, false);
     }
     void TearDown() override {
-        cSoundManager::purgeSharedClass();
         cGlobal::sharedClass()->setOption(nullptr);
         m_option->release();
         engine::AudioEngine::end();

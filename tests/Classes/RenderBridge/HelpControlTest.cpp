@@ -27,7 +27,6 @@ public:
 class HelpControlTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Director::destroyInstance();
         ZqFileUtils::AddSearchPath((std::string(GAME_FIXTURE_DIR) + "/help").c_str());
         cHelpControl::setSpTextFontStyle(kFont, 28, engine::Color4B(1, 2, 3, 255));
         cHelpControl::setSpButtonFontStyle(kFont, 32, engine::Color4B(4, 5, 6, 255));
@@ -37,7 +36,6 @@ protected:
         ZqFileUtils::ClearSearchPath();
         cHelpControl::setSpTextFontStyle("", 28, engine::Color4B(0, 0, 0, 0));
         cHelpControl::setSpButtonFontStyle("", 32, engine::Color4B(0, 0, 0, 0));
-        engine::Director::destroyInstance();
     }
     static std::string text(const cHelpControl::Element* e) { return e ? e->text.c_str() : "<none>"; }
     // The elements as "line:kind:text".

@@ -18,16 +18,13 @@ namespace {
 class ImgNumberTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Director::destroyInstance();
         ZqFileUtils::AddSearchPath((std::string(GAME_FIXTURE_DIR) + "/imgnum").c_str());
         m_scene = engine::Scene::create();
         director()->runWithScene(m_scene);
         director()->mainLoop(0);
     }
     void TearDown() override {
-        cGlobal::purgeSharedClass();
         gGlobal = nullptr;
-        engine::Director::destroyInstance();
         ZqFileUtils::RemoveAllSearchPaths();
         ZqFileUtils::ClearSearchPath();
     }

@@ -9,6 +9,7 @@
 #include "UIFixture.h"
 #include "engine/Director.h"
 #include "support/DrawingSurface.h"
+#include "support/ScopedRestore.h"
 
 namespace {
 
@@ -42,12 +43,9 @@ protected:
         m_dir.write("layout.zqspr", nodestest::readFixture("../layout/layout.zqspr"));
         cLayout::setDesignSize(800, 480);
     }
-    void TearDown() override {
-        cLayout::virtualSize = cLayout::stScreenArea();
-        cLayout::virtualScreenSize = cLayout::stScreenArea();
-        cLayout::s_designSize = engine::Size(0, 0);
-        UITest::TearDown();
-    }
+    testsupport::ScopedRestore<cLayout::stScreenArea> savedVirtualSize{cLayout::virtualSize};
+    testsupport::ScopedRestore<cLayout::stScreenArea> savedVirtualScreenSize{cLayout::virtualScreenSize};
+    testsupport::ScopedRestore<engine::Size> savedDesignSize{cLayout::s_designSize};
     LayoutLayer* build(const char* multiScene = "main") {
         engine::Scene* scene = runScene();
         LayoutLayer* layer = LayoutLayer::create("layout.zqspr", multiScene);
@@ -178,17 +176,13 @@ TEST_F(LayoutScriptTest, CentresWithinTheDesignWidthAndOffsetsByAnchor) {
 class LayoutAreaTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Director::destroyInstance();
         if (!m_surface.setUp()) return;
         m_ready = true;
     }
-    void TearDown() override {
-        cLayout::virtualSize = cLayout::stScreenArea();
-        cLayout::virtualScreenSize = cLayout::stScreenArea();
-        cLayout::s_designSize = engine::Size(0, 0);
-        m_surface.tearDown();
-        engine::Director::destroyInstance();
-    }
+    void TearDown() override { m_surface.tearDown(); }
+    testsupport::ScopedRestore<cLayout::stScreenArea> savedVirtualSize{cLayout::virtualSize};
+    testsupport::ScopedRestore<cLayout::stScreenArea> savedVirtualScreenSize{cLayout::virtualScreenSize};
+    testsupport::ScopedRestore<engine::Size> savedDesignSize{cLayout::s_designSize};
     // 320 x 240: a 4:3 frame for the 5:3 design.
     testsupport::DrawingSurface m_surface{320, 240, testsupport::DrawingSurface::Director::Bound};
     bool m_ready = false;

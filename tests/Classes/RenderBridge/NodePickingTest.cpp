@@ -24,7 +24,6 @@ protected:
         m_scene = runScene();
     }
     void TearDown() override {
-        NodePickingManager::purgeSharedClass();
         NodesTest::TearDown();
     }
     static NodePickingManager* picker() { return NodePickingManager::sharedClass(); }

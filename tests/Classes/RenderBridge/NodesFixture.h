@@ -40,14 +40,12 @@ inline std::string heroPack(bool withSkel = false) {
 class NodesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Director::destroyInstance();
         ASSERT_TRUE(m_dir.write("hero.pack", heroPack()));
         ZqFileUtils::AddSearchPath(m_dir.path().c_str());
         ZqFileUtils::ClearSearchPath();
     }
     void TearDown() override {
         CCZqSprite::SetSpriteErrorCallBack(nullptr);
-        engine::Director::destroyInstance();
         ZqFileUtils::RemoveAllSearchPaths();
         ZqFileUtils::ClearSearchPath();
     }

@@ -35,7 +35,6 @@ struct DelegateRecord : public CCZqScrollLayerDelegate {
 class ScrollTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Director::destroyInstance();
         CCZqClock::setSource([this] { return CCZqClock::fromSeconds(m_now); });
         scene = engine::Scene::create();
         director()->runWithScene(scene);
@@ -43,7 +42,6 @@ protected:
         dispatcher = director()->getEventDispatcher();
     }
     void TearDown() override {
-        engine::Director::destroyInstance();
         CCZqClock::setSource(nullptr);
     }
 

@@ -17,6 +17,7 @@
 #include "engine/Log.h"
 #include "engine/Renderer.h"
 #include "zqrender/XSprAniData.h"
+#include "support/ScopedRestore.h"
 #include "zqrender/ZqFont.h"
 
 namespace {
@@ -39,7 +40,6 @@ protected:
     void SetUp() override {
         ScrollTest::SetUp();
         ZqFont::SetDefaultSubFontFile(kFallback);
-        m_savedDefault = CCZqUILayer::s_defaultFontName;
         CCZqUILayer::s_defaultFontName = kMain;
         cStringTable::purgeSharedClass();
         table = cStringTable::sharedClass();
@@ -52,8 +52,6 @@ protected:
     }
     void TearDown() override {
         engine::AutoreleasePool::current()->clear();
-        cStringTable::purgeSharedClass();
-        CCZqUILayer::s_defaultFontName = m_savedDefault;
         ScrollTest::TearDown();
     }
     void addEntry(const char* key, const std::string& text) {
@@ -77,7 +75,7 @@ protected:
     cStringTable* table = nullptr;
 
 private:
-    std::string m_savedDefault;
+    testsupport::ScopedRestore<std::string> m_savedDefault{CCZqUILayer::s_defaultFontName};
 };
 
 }  // namespace

@@ -43,7 +43,6 @@ protected:
         director()->mainLoop(0);
     }
     void TearDown() override {
-        cStringTable::purgeSharedClass();
         CCZqFontEx::SetFontCacheType(CCZqFontEx::FONT_CACHE_OUTLINE_SHADOW);
         DrawingTest::TearDown();
     }

@@ -12,6 +12,7 @@
 #include "Util/cStringTable.h"
 #include "engine/Director.h"
 #include "engine/Ref.h"
+#include "support/ScopedRestore.h"
 #include "zqrender/ZqFont.h"
 
 namespace styledtest {
@@ -22,9 +23,7 @@ const char* const kFallback = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
 class StyledTextTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Director::destroyInstance();
         ZqFont::SetDefaultSubFontFile(kFallback);
-        m_savedDefault = CCZqUILayer::s_defaultFontName;
         CCZqUILayer::s_defaultFontName = kMain;
         cStringTable::purgeSharedClass();
         table = cStringTable::sharedClass();
@@ -32,10 +31,7 @@ protected:
     }
     void TearDown() override {
         engine::AutoreleasePool::current()->clear();
-        cStringTable::purgeSharedClass();
-        CCZqUILayer::s_defaultFontName = m_savedDefault;
         CCZqFontEx::SetFontCacheType(CCZqFontEx::FONT_CACHE_OUTLINE_SHADOW);
-        engine::Director::destroyInstance();
     }
 
     // A text-table entry usable as a style (size 0: no size of its own).
@@ -68,7 +64,7 @@ protected:
     cStringTable* table = nullptr;
 
 private:
-    std::string m_savedDefault;
+    testsupport::ScopedRestore<std::string> m_savedDefault{CCZqUILayer::s_defaultFontName};
 };
 
 }  // namespace styledtest

@@ -8,13 +8,13 @@
 #include "TextInputFixture.h"
 #include "Util/cStringTable.h"
 #include "engine/EventListener.h"
+#include "support/ScopedRestore.h"
 
 namespace {
 
 class TextFieldExTest : public textinput::TextInputTest {
 protected:
     void SetUp() override {
-        m_oldFont = CCZqUILayer::s_defaultFontName;
         CCZqUILayer::s_defaultFontName = textinput::kFont;
         cStringTable::sharedClass()->setEntries({{"nick", "Your name"}, {"link", "Open"}});
         textinput::TextInputTest::SetUp();
@@ -22,7 +22,6 @@ protected:
     void TearDown() override {
         textinput::TextInputTest::TearDown();
         cStringTable::sharedClass()->clear();
-        CCZqUILayer::s_defaultFontName = m_oldFont;
     }
     // A 400 × p parent centred on its position, home at y = 0 + p / 2.
     engine::Node* centredParent(float p) {
@@ -42,7 +41,7 @@ protected:
         tapAt(x, y);
         frames();
     }
-    std::string m_oldFont;
+    testsupport::ScopedRestore<std::string> m_oldFont{CCZqUILayer::s_defaultFontName};
 };
 
 TEST_F(TextFieldExTest, TheLabelComesFromTheTableAndALinkMarkerMakesItFitBothWays) {

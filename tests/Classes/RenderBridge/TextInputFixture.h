@@ -74,7 +74,6 @@ protected:
     void TearDown() override {
         if (!m_host.isStarted()) return;
         m_host.shutdown();
-        CCZqTextFieldTTF::CCZqIMEDelegate::destroyInstance();
         // The drawing tests of this program keep their own surface current.
         if (host::EglView* shared = testsupport::DrawingSurface::shared()) shared->makeCurrent();
     }

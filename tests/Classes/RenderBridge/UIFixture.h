@@ -5,6 +5,7 @@
 
 #include "NodesFixture.h"
 #include "RenderBridge/CCZqUILayer.h"
+#include "support/ScopedRestore.h"
 
 namespace uitest {
 
@@ -16,14 +17,12 @@ class UITest : public nodestest::NodesTest {
 protected:
     void SetUp() override {
         NodesTest::SetUp();
-        m_savedFont = CCZqUILayer::s_defaultFontName;
         CCZqUILayer::s_defaultFontName = kDejaVu;
     }
     void TearDown() override {
-        CCZqUILayer::s_defaultFontName = m_savedFont;
         NodesTest::TearDown();
     }
-    std::string m_savedFont;
+    testsupport::ScopedRestore<std::string> m_savedFont{CCZqUILayer::s_defaultFontName};
 };
 
 // The owner of a layer: every command it receives, and every node it was told about.

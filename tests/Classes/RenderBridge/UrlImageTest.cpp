@@ -46,7 +46,6 @@ std::string picture(int w, int h, uint8_t r, uint8_t g, uint8_t b, bool jpeg = f
 class UrlImageTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Director::destroyInstance();  // a fresh director for this test's frame
         // A test that ran a view of its own may have left another surface current.
         if (host::EglView* shared = testsupport::DrawingSurface::shared()) shared->makeCurrent();
         if (!m_surface.setUp()) return;
@@ -65,11 +64,9 @@ protected:
     }
     void TearDown() override {
         m_peer.stop();
-        CUrlImageCache::purgeSharedManager();
         cUtil::setDeviceClock(nullptr);
         host::JavaSide::reset();
         m_surface.tearDown();
-        engine::Director::destroyInstance();
     }
     bool skipped() const { return m_scene == nullptr; }
 
@@ -374,7 +371,6 @@ TEST(UrlImageCallbacks, HeaderLinesAreReadBoundedAndAbsurdLengthsRefused) {
     EXPECT_EQ(CUrlImageCache::write_URLImagedata(body, 1, 14, &record), 14u);  // 4 + 10 fits
     EXPECT_EQ(CUrlImageCache::write_URLImagedata(body, 1, 1, &record), 0u);    // one more does not
     EXPECT_EQ(record.data, nullptr);
-    CUrlImageCache::purgeSharedManager();
 }
 
 TEST(UrlImageSignatures, PngNeedsNineBytesAndJpegFive) {

@@ -31,7 +31,6 @@ public:
 class WebViewLayerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Director::destroyInstance();
         view = KeyboardView::make();
         director()->setOpenGLView(view);
         director()->setWorldDisplayMode(static_cast<int>(engine::ResolutionPolicy::SHOW_ALL));
@@ -40,7 +39,6 @@ protected:
         director()->runWithScene(scene);
         director()->mainLoop(0);
     }
-    void TearDown() override { engine::Director::destroyInstance(); }
     static engine::Director* director() { return engine::Director::getInstance(); }
     // One draw pass of the scene (the view has no GL, so the queue is dropped afterwards).
     void draw() {

@@ -10,7 +10,6 @@ const char* const kDejaVu = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
 
 struct ChangeValueData : ::testing::Test {
     void SetUp() override {
-        engine::Director::destroyInstance();
         engine::Director::getInstance();
         label = CCZqFont::fontWithFile(kDejaVu, 12);
         ASSERT_NE(label, nullptr);
@@ -26,7 +25,6 @@ struct ChangeValueData : ::testing::Test {
             label->release();
         }
         if (counter) counter->release();
-        engine::Director::destroyInstance();
     }
     static void step(float dt) { engine::Director::getInstance()->mainLoop(dt); }
     CCZqFont* label = nullptr;

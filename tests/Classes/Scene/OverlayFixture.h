@@ -24,6 +24,7 @@
 #include "engine/Director.h"
 #include "support/LayerLinks.h"
 #include "support/SceneTransition.h"
+#include "support/ScopedRestore.h"
 #include "zqrender/ZqFileUtils.h"
 
 namespace overlaytest {
@@ -47,34 +48,15 @@ private:
     explicit PlainScene(SCENE id) : cSceneBase(id) {}
 };
 
-inline void resetSingletons() {
-    cStaticScheduler::purgeSharedClass();
-    cNet::purgeSharedClass();
-    cSceneManager::purgeSharedClass();
-    cPopUpManager::purgeSharedClass();
-    KaroQuillstarSManager::purgeSharedClass();
-    cTutorialManager::purgeSharedClass();
-    cStringTable::purgeSharedClass();
-    cDataFileManager::purgeSharedClass();
-    cFamilyManager::purgeSharedClass();
-    BluetoothInterface::purgeSharedClass();
-    cSNSManager::destroyInstance();
-    CScriptMgr::purgeSharedClass();
-    cGlobal::purgeSharedClass();
-}
-
 class Overlays : public ::testing::Test {
     // The screens' wiring of the app's start-up (cLayerLinks::Connect) for the fixture's life.
     testsupport::LayerLinks m_layerLinks;
 
 protected:
     void SetUp() override {
-        resetSingletons();
-        engine::Director::destroyInstance();
         engine::Director::getInstance();
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/overlays"));
         ZqFileUtils::ClearSearchPath();
-        m_savedFont = CCZqUILayer::s_defaultFontName;
         CCZqUILayer::s_defaultFontName = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
         cStringTable::sharedClass()->setEntries({{"s4100", "No back now"}, {"s2341", "%s invited you"}});
         scenes = cSceneManager::sharedClass();
@@ -93,11 +75,8 @@ protected:
     }
     void TearDown() override {
         built.clear();
-        resetSingletons();
-        engine::Director::destroyInstance();
         ZqFileUtils::RemoveAllSearchPaths();
         ZqFileUtils::ClearSearchPath();
-        CCZqUILayer::s_defaultFontName = m_savedFont;
     }
     // A suite's own layer for an id; null takes a plain one.
     virtual cSceneBase* makeScene(SCENE) { return nullptr; }
@@ -118,7 +97,7 @@ protected:
 
     cSceneManager* scenes = nullptr;
     std::vector<PlainScene*> built;
-    std::string m_savedFont;
+    testsupport::ScopedRestore<std::string> m_savedFont{CCZqUILayer::s_defaultFontName};
 };
 
 }  // namespace overlaytest

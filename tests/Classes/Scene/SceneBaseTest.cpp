@@ -8,6 +8,7 @@
 
 #include "GamePeer.h"
 #include "support/LayerLinks.h"
+#include "support/ScopedRestore.h"
 #include "support/WallGuard.h"
 
 #include "RenderBridge/CCZqPopupEx.h"
@@ -52,11 +53,7 @@ class SceneBaseTest : public ::testing::Test {
 
 protected:
     void SetUp() override {
-        reset();
-        savedFont = CCZqUILayer::s_defaultFontName;
         CCZqUILayer::s_defaultFontName = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
-        savedMaxLevel = MAX_PLAYER_LEVEL;
-        savedPieceMax = MAX_NEW_PIECE_NOMAL;
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/scenebase"));
         engine::Director::getInstance();
         scenes = cSceneManager::sharedClass();
@@ -69,23 +66,10 @@ protected:
         enter(SCENE_LOBBY);
     }
     void TearDown() override {
-        MAX_PLAYER_LEVEL = savedMaxLevel;
-        MAX_NEW_PIECE_NOMAL = savedPieceMax;
-        CCZqUILayer::s_defaultFontName = savedFont;
         ZqFileUtils::RemoveAllSearchPaths();
         ZqFileUtils::ClearSearchPath();
         cCurrencyDirectNoticePopup::PendingList().clear();
         cCurrencyDirectNoticePopup::setIsDirectCurrency(false);
-        reset();
-    }
-    static void reset() {
-        cSceneManager::purgeSharedClass();
-        cPopUpManager::purgeSharedClass();
-        cGlobal::purgeSharedClass();
-        cNet::purgeSharedClass();
-        cFamilyManager::purgeSharedClass();
-        CLocalizeManager::purgeSharedClass();
-        engine::Director::destroyInstance();
     }
     void enter(SCENE id) {
         scenes->ChangeScene(id);
@@ -111,9 +95,9 @@ protected:
     cSceneManager* scenes = nullptr;
     cGlobal* global = nullptr;
     cSceneBase* layer = nullptr;
-    std::string savedFont;
-    int savedMaxLevel = 0;
-    int64_t savedPieceMax = 0;
+    testsupport::ScopedRestore<std::string> savedFont{CCZqUILayer::s_defaultFontName};
+    testsupport::ScopedRestore<decltype(MAX_PLAYER_LEVEL)> savedMaxLevel{MAX_PLAYER_LEVEL};
+    testsupport::ScopedRestore<decltype(MAX_NEW_PIECE_NOMAL)> savedPieceMax{MAX_NEW_PIECE_NOMAL};
 };
 
 TEST_F(SceneBaseTest, TheTitleShowsItsOwnLayerAndTheChampionTitleTheTrophy) {

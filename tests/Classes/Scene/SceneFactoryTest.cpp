@@ -7,7 +7,6 @@
 namespace {
 
 TEST(SceneFactory, RoomSceneHoldsItsLayerUnderTag5000) {
-    engine::Director::destroyInstance();
     engine::Director::getInstance();
     engine::Scene* scene = cRoomScene::scene();
     ASSERT_NE(scene, nullptr);
@@ -17,7 +16,6 @@ TEST(SceneFactory, RoomSceneHoldsItsLayerUnderTag5000) {
     room->UpdateUserPicture("9007199254740993", "http://pic");
     EXPECT_EQ(room->getUserPictures().at("9007199254740993"), "http://pic");
     EXPECT_EQ(cSceneBase::wrapInScene(nullptr, SCENE_ROOM), nullptr);
-    engine::Director::destroyInstance();
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqUILayer.h"
 #include <cjson/cJSON.h>
+#include "support/ScopedRestore.h"
 #include "zqrender/ZqFileUtils.h"
 #include "Util/cPopUpManager.h"
 #include "engine/Director.h"
@@ -90,17 +91,8 @@ protected:
         reset();
     }
     static void reset() {
-        cSceneManager::purgeSharedClass();
-        cPopUpManager::purgeSharedClass();
-        cMissionManager::purgeSharedClass();
-        cGlobal::purgeSharedClass();
-        cNet::purgeSharedClass();
-        cDataFileManager::purgeSharedClass();
-        cSNSManager::destroyInstance();
-        cTutorialManager::purgeSharedClass();
         cSceneBase::setCurrencyUIMode(CURRENCY_UI_MODE_NORMAL, false);
         if (CLua::hasSharedClass()) CLua::release();
-        engine::Director::destroyInstance();
         g_pScriptSystem = nullptr;
     }
     static void frame(float dt = 0) { engine::Director::getInstance()->mainLoop(dt); }
@@ -350,10 +342,10 @@ TEST_F(SceneManagerTest, NoticesAreCutQueuedEmptiedWhenFullAndOnlyKnownKindsShow
 
 TEST_F(SceneManagerTest, ExitEndsTheProcessThroughTheHostHook) {
     int status = -1;
+    testsupport::AtScopeEnd exitHook([] { host::setExitHandler(nullptr); });
     host::setExitHandler([&](int s) { status = s; });
     scenes->Init();
     scenes->Exit();
-    host::setExitHandler(nullptr);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(scenes->getRegistry(), nullptr);
     EXPECT_TRUE(engine::Director::getInstance()->isEndRequested());

@@ -28,7 +28,6 @@ public:
 class ScenePreload : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Director::destroyInstance();
         engine::Director::getInstance();
         cPreLoadManager::purgeSharedClass();  // earlier suites' screens leave their files there
         cAsyncThreadManager::purgeSharedClass();
@@ -39,11 +38,9 @@ protected:
         scene = ProbeScene::make();
     }
     void TearDown() override {
+        // The workers report to this test's scene: they are joined before it goes.
         cAsyncThreadManager::purgeSharedClass();
         scene->release();
-        cPreLoadManager::purgeSharedClass();
-        cDataFileManager::purgeSharedClass();
-        engine::Director::destroyInstance();
         testsupport::resetFileUtils();
     }
     // Frames until the worker's completion has come back (or the guard gives up).

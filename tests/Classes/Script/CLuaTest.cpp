@@ -27,7 +27,6 @@ protected:
     void TearDown() override {
         CLua::release();
         CLua::setScriptPath("");
-        engine::Director::destroyInstance();
     }
 };
 

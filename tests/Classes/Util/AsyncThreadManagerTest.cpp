@@ -51,8 +51,6 @@ private:
 class AsyncTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Director::destroyInstance();
-        cAsyncThreadManager::purgeSharedClass();
         data = cDataFileManager::sharedClass();
         data->setClientOption(1, 70);
         data->setClientOption(0, 71);
@@ -60,11 +58,9 @@ protected:
     }
     void TearDown() override {
         for (auto& job : jobs) job->release();
+        // The workers wait on this test's jobs: they are joined here, while the jobs live.
         cAsyncThreadManager::purgeSharedClass();
         for (Target* t : targets) t->release();
-        cPreLoadManager::purgeSharedClass();
-        cDataFileManager::purgeSharedClass();
-        engine::Director::destroyInstance();
     }
     void frame() { engine::Director::getInstance()->mainLoop(1.0f / 60); }
     Job* newJob() {

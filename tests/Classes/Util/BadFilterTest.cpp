@@ -132,11 +132,9 @@ TEST_F(BadFilter, InitLoadsOnlyAnEmptyList) {
 }
 
 TEST(BadFilterOwner, TheClientStateOwnsAnEmptyFilter) {
-    cGlobal::purgeSharedClass();
     cGlobal* g = cGlobal::sharedClass();
     ASSERT_NE(g->getBadFilter(), nullptr);
     EXPECT_EQ(g->getBadFilter()->getWordCount(), 0u);
-    cGlobal::purgeSharedClass();
 }
 
 }  // namespace

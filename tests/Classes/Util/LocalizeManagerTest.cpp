@@ -37,14 +37,11 @@ std::string readFile(const std::string& path) {
 class LocalizeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        CLocalizeManager::purgeSharedClass();
         host::JavaSide::reset();
         loc = CLocalizeManager::sharedClass();
         loc->SetWritableRootPath(root.path());
     }
     void TearDown() override {
-        CLocalizeManager::purgeSharedClass();
-        KaroQuillstarSManager::purgeSharedClass();
         host::JavaSide::reset();
     }
     std::string pack(const std::string& locale) const { return root.path() + "_LanguagePack/" + locale + "/"; }
@@ -166,7 +163,6 @@ TEST_F(LocalizeTest, InvalidJsonAfterValidRestoresDefaultsAndStillMarksUpdated) 
 }
 
 TEST_F(LocalizeTest, UrlPlaceholdersAreFilledAndEncoded) {
-    cGlobal::purgeSharedClass();
     cGlobal* global = cGlobal::sharedClass();
     gGlobal = global;
     USERINFO info{};
@@ -184,7 +180,6 @@ TEST_F(LocalizeTest, UrlPlaceholdersAreFilledAndEncoded) {
               "https://e.invalid/?CountryCode=TR&UserMid=" + encoded + "&LanguagePack=tr&DeviceKey=");
     loc->setURL(4, static_cast<const char*>(nullptr));
     EXPECT_EQ(loc->getEventURL(4), "");
-    cGlobal::purgeSharedClass();
 }
 
 TEST_F(LocalizeTest, InstalledPacksAreFoldersWithEntries) {
@@ -253,7 +248,6 @@ TEST_F(LocalizeTest, DefaultFontIsUnderTheFontFolder) {
 }
 
 TEST_F(LocalizeTest, WebTermsOpenTheWebViewOfTheirKind) {
-    cSceneManager::purgeSharedClass();
     cSceneManager* scenes = cSceneManager::sharedClass();
     auto* scene = new cSceneBase(SCENE_LOBBY);
     scene->init();
@@ -276,8 +270,6 @@ TEST_F(LocalizeTest, WebTermsOpenTheWebViewOfTheirKind) {
     auto* other = dynamic_cast<cWebViewPopup*>(scene->getChildByTag(cWebViewPopup::kDefaultTag));
     ASSERT_NE(other, nullptr);
     EXPECT_EQ(other->getTitle(), WV_TITLE_3);
-    cSceneManager::purgeSharedClass();
-    engine::Director::destroyInstance();
 }
 
 class RebuiltLobby : public cLobbyScene {
@@ -291,7 +283,6 @@ public:
 };
 
 TEST_F(LocalizeTest, ALanguageChangeRebuildsTheScenesOnlyWhileTheSchedulerPlays) {
-    cSceneManager::purgeSharedClass();
     cSceneManager* scenes = cSceneManager::sharedClass();
     scenes->AddScene(RebuiltLobby::make());
     auto* old = static_cast<cLobbyScene*>(scenes->GetSceneBase(SCENE_LOBBY));
@@ -314,9 +305,6 @@ TEST_F(LocalizeTest, ALanguageChangeRebuildsTheScenesOnlyWhileTheSchedulerPlays)
     loc->update(0.02f);
     EXPECT_EQ(scenes->GetSceneBase(SCENE_LOBBY), lobby);  // rebuilt once
     cStaticScheduler::sharedClass()->setIsPlay(false);
-    cStaticScheduler::purgeSharedClass();
-    cSceneManager::purgeSharedClass();
-    engine::Director::destroyInstance();
 }
 
 }  // namespace

@@ -83,8 +83,6 @@ protected:
     void TearDown() override {
         link.stop();
         gGlobal->getInventory()->setRondelItemManager(nullptr);
-        cAlbumManager::purgeSharedClass();
-        cTreasureExternInfo::purgeSharedClass();
         PopupTest::TearDown();
         gGlobal = nullptr;
     }
@@ -376,7 +374,6 @@ TEST_F(LowGradeSaleTest, TheDualDeckNoticeIsInstantPopup178) {
 }
 
 TEST_F(LowGradeSaleTest, TheSdkErrorBoxGoesThroughTheErrorHandlerAndLeavesOtherScenesAlone) {
-    KaroQuillstarSManager::purgeSharedClass();
     KaroQuillstarSManager::sharedClass()->showErrorPopup(false, "");
     auto* box = dynamic_cast<cMessageBox*>(current()->getChildByTag(tagSCENE_QUILLSTAR_ERROR));
     ASSERT_NE(box, nullptr);
@@ -385,7 +382,6 @@ TEST_F(LowGradeSaleTest, TheSdkErrorBoxGoesThroughTheErrorHandlerAndLeavesOtherS
     // Outside the login scene nothing restarts.
     EXPECT_EQ(scenes->getCurSceneID(), SCENE_LOBBY);
     EXPECT_FALSE(engine::Director::getInstance()->isEndRequested());
-    KaroQuillstarSManager::purgeSharedClass();
 }
 
 }  // namespace

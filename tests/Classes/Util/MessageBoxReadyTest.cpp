@@ -42,7 +42,6 @@ protected:
                                                  {"gs1050", "Not posted"}});
     }
     void TearDown() override {
-        KaroQuillstarSManager::purgeSharedClass();
         PopupTest::TearDown();
     }
     static std::string label(CCZqUILayer* box, const char* control) {

@@ -47,7 +47,6 @@ protected:
         ASSERT_TRUE(items.LoadTutorialReward("Data/tutorial.dat"));
     }
     void TearDown() override {
-        cTutorialManager::purgeSharedClass();
         if (CLua::hasSharedClass()) CLua::release();
         gGlobal->getInventory()->setRondelItemManager(nullptr);
         PopupTest::TearDown();

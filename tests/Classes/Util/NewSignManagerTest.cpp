@@ -43,8 +43,6 @@ protected:
     }
     void TearDown() override {
         cGlobal::sharedClass()->getInventory()->setRondelItemManager(nullptr);
-        CNewSignManager::purgeSharedClass();
-        cGlobal::purgeSharedClass();
     }
     optiontest::MemoryStore store;
     CNewSignManager* signs = nullptr;
@@ -157,7 +155,6 @@ TEST_F(NewSignManager, FriendAndMailBadgesCountWhatWaits) {
     (*sns->getFriendMap())["fan"] = fan;
     EXPECT_EQ(signs->isNewSign(NEWSIGN_FRIEND), g->getAddMeBookMarkFriendCount() > 0);
     EXPECT_TRUE(signs->isNewSign(NEWSIGN_FRIEND));
-    cSNSManager::destroyInstance();
 }
 
 TEST_F(NewSignManager, ShopPagesListChangedEventRowsUntilThePageIsSeen) {
@@ -228,7 +225,6 @@ TEST_F(NewSignManager, ShopPagesListChangedEventRowsUntilThePageIsSeen) {
     EXPECT_EQ(store.values["New_ShopLimitSell_705"], "5000000123");
     EXPECT_FALSE(signs->isNewShoptLimitSell());
     EXPECT_FALSE(signs->isNewSign(NEWSIGN_SHOP));
-    cShopLimitedSell::purgeSharedClass();
 }
 
 TEST_F(NewSignManager, PieceCategoriesFromTheSeenFile) {
@@ -271,9 +267,6 @@ protected:
         cGlobal::sharedClass()->setDeviceClock([this] { return now; });
     }
     void TearDown() override {
-        cNewPieceShop::purgeSharedClass();
-        cPackageShop::purgeSharedClass();
-        cEventStoreData::purgeSharedClass();
         cDataFileManager::sharedClass()->clearData();
         NewSignManager::TearDown();
     }
@@ -465,7 +458,6 @@ TEST_F(NewSignManager, TheManagersBadgesReadTheirOwnState) {
     EXPECT_TRUE(signs->isNewSign(NEWSIGN_FAMILY_SEARCH));
     family->clearSearchFamilyList();
     EXPECT_FALSE(signs->isNewSign(NEWSIGN_FAMILY_SEARCH));
-    cFamilyManager::purgeSharedClass();
 }
 
 }  // namespace

@@ -75,7 +75,6 @@ protected:
         ASSERT_TRUE(items.LoadItemInfoList("Data/ItemList.dat"));
     }
     void TearDown() override {
-        cDataFileManager::purgeSharedClass();
         gDataFileMan = nullptr;
         gGlobal->getInventory()->setRondelItemManager(nullptr);
         PopupTest::TearDown();

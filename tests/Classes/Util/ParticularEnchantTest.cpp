@@ -54,7 +54,6 @@ protected:
     void TearDown() override {
         gGlobal->getInventory()->setRondelItemManager(nullptr);
         gGlobal->getInventory()->setSkillManager(nullptr);
-        cDataFileManager::purgeSharedClass();
         gDataFileMan = nullptr;
         PopupTest::TearDown();
         gGlobal = nullptr;

@@ -605,7 +605,6 @@ TEST_F(PopUpManagerTest, TheDiamondOfferIsDueOnlyWhenEveryMarkAgrees) {
     auto* offer = dynamic_cast<cEventPopupEx*>(popups->getChildByOrderAndScene(popup_order_discount_dia, SCENE_ROOM));
     ASSERT_NE(offer, nullptr);
     EXPECT_EQ(offer->getEventType(), 1);
-    CLocalizeManager::purgeSharedClass();
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "support/LayerLinks.h"
+#include "support/ScopedRestore.h"
 #include "support/TempDir.h"
 #include "zqrender/ZqFileUtils.h"
 #include "support/SceneTransition.h"
@@ -57,13 +58,11 @@ class PopupTest : public ::testing::Test {
 protected:
     void SetUp() override {
         resetSingletons();
-        engine::Director::destroyInstance();
         engine::Director::getInstance();
         ASSERT_TRUE(m_dir.write("Sound/BtnClick.wav", "audio"));
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/popups"));
         ZqFileUtils::AddSearchPath(m_dir.path().c_str());
         ZqFileUtils::ClearSearchPath();
-        m_savedFont = CCZqUILayer::s_defaultFontName;
         CCZqUILayer::s_defaultFontName = kDejaVu;
         engine::AudioEngine::getInstance()->setBackend(nullptr);
         audio = engine::AudioEngine::getInstance()->getRecorder();
@@ -92,21 +91,11 @@ protected:
         built.clear();
         resetSingletons();
         engine::AudioEngine::end();
-        engine::Director::destroyInstance();
-        CCZqUILayer::s_defaultFontName = m_savedFont;
         CCZqPopup::setIsKeypad_allPopupEnabled(false, kKeypadProcessTypeDefault);
         ZqFileUtils::RemoveAllSearchPaths();
         ZqFileUtils::ClearSearchPath();
     }
     static void resetSingletons() {
-        cSceneManager::purgeSharedClass();
-        cPopUpManager::purgeSharedClass();
-        cSoundManager::purgeSharedClass();
-        cStringTable::purgeSharedClass();
-        CScriptMgr::purgeSharedClass();
-        cBuffSystemManager::purgeSharedClass();
-        cMissionManager::purgeSharedClass();
-        cGlobal::purgeSharedClass();
         g_pScriptSystem = nullptr;
     }
 
@@ -140,7 +129,7 @@ protected:
     // Popups ask the scene manager about reconnection as in the app.
     testsupport::LayerLinks m_links;
     testsupport::TempDir m_dir;
-    std::string m_savedFont;
+    testsupport::ScopedRestore<std::string> m_savedFont{CCZqUILayer::s_defaultFontName};
     engine::ScopedLogCapture logs;
 };
 

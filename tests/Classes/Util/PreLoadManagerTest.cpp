@@ -23,9 +23,6 @@ std::string spriteFile() {
 class PreLoadTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Director::destroyInstance();
-        cPreLoadManager::purgeSharedClass();
-        cGlobal::purgeSharedClass();
         std::string bytes = spriteFile();
         ASSERT_FALSE(bytes.empty());
         root.put("spr/a.zqspr", bytes);
@@ -33,11 +30,6 @@ protected:
         root.put("spr/m17/a.zqspr", bytes);
         root.put("spr/b.zqspr", bytes);
         mgr = cPreLoadManager::sharedClass();
-    }
-    void TearDown() override {
-        cPreLoadManager::purgeSharedClass();
-        cGlobal::purgeSharedClass();
-        engine::Director::destroyInstance();
     }
     void enterRoom(int mapKind) {
         gGlobal = cGlobal::sharedClass();

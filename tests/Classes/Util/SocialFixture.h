@@ -13,6 +13,7 @@
 #include "Scene/Social/cSNSManager.h"
 #include "Util/Account/cFriendInfo.h"
 #include "Util/Data/GlobalGameConstants.h"
+#include "support/ScopedRestore.h"
 
 namespace socialtest {
 
@@ -25,7 +26,6 @@ protected:
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/social"));
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/popups"));
         ZqFileUtils::ClearSearchPath();
-        savedFont = CCZqUILayer::s_defaultFontName;
         CCZqUILayer::s_defaultFontName = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
         cSNSManager::destroyInstance();
         sns = cSNSManager::getInstance();
@@ -33,14 +33,10 @@ protected:
         room->onEnter();
         scenes->AddScene(room);
         std::copy(std::begin(SEND_SPOINT_EXP), std::end(SEND_SPOINT_EXP), savedExp);
-        savedLimit = LIMIT_MY_REGISTERED_COUNT;
     }
     void TearDown() override {
         std::copy(std::begin(savedExp), std::end(savedExp), SEND_SPOINT_EXP);
-        LIMIT_MY_REGISTERED_COUNT = savedLimit;
         if (room) room->onExit();
-        CCZqUILayer::s_defaultFontName = savedFont;
-        cSNSManager::destroyInstance();
         netclient::Requests::TearDown();
     }
     // A messenger friend in the friend table.
@@ -83,8 +79,8 @@ protected:
     cSNSManager* sns = nullptr;
     netclient::RecordingScene* room = nullptr;
     int savedExp[SEND_SPOINT_EXP_COUNT] = {};
-    int savedLimit = 0;
-    std::string savedFont;
+    testsupport::ScopedRestore<decltype(LIMIT_MY_REGISTERED_COUNT)> savedLimit{LIMIT_MY_REGISTERED_COUNT};
+    testsupport::ScopedRestore<std::string> savedFont{CCZqUILayer::s_defaultFontName};
     // The body of the last message of this id, once everything sent so far has arrived.
     std::vector<char> last(int id) {
         if (!flushed()) return {};

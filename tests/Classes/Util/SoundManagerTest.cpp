@@ -19,7 +19,6 @@ namespace {
 class SoundManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Director::destroyInstance();
         for (const char* f : {"Music/GamePlay3.mp3", "Music/GamePlay2.mp3", "Music/GamePlayKorBefore.mp3",
                               "Music/lobbyscene.mp3", "Sound/BtnClick.wav"})
             ASSERT_TRUE(dir.write(f, "audio"));
@@ -34,13 +33,11 @@ protected:
         audio->clear();
     }
     void TearDown() override {
-        cSoundManager::purgeSharedClass();
         cGlobal::sharedClass()->setOption(nullptr);
         option->release();
         CCZqAudioHelper::sharedHelper()->setBGMOn(false);
         CCZqAudioHelper::sharedHelper()->setSEOn(true);
         engine::AudioEngine::end();
-        engine::Director::destroyInstance();
         ZqFileUtils::RemoveAllSearchPaths();
         ZqFileUtils::ClearSearchPath();
     }

@@ -34,7 +34,6 @@ public:
 class StateMachineTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Director::destroyInstance();
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/ingame"));
         m_scene = engine::Scene::create();
         director()->runWithScene(m_scene);
@@ -43,7 +42,6 @@ protected:
         m_scene->addChild(machine);
     }
     void TearDown() override {
-        engine::Director::destroyInstance();
         ZqFileUtils::RemoveAllSearchPaths();
         ZqFileUtils::ClearSearchPath();
     }

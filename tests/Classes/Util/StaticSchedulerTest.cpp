@@ -31,8 +31,6 @@ public:
 class StaticSchedulerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Director::destroyInstance();
-        cGlobal::purgeSharedClass();
         global = cGlobal::sharedClass();
         gGlobal = global;
         global->setDeviceClock([] { return int64_t(1700000000); });
@@ -41,16 +39,6 @@ protected:
         data->setClientOption(0, 101);
         data->setClientOption(5, 102);
         sched = cStaticScheduler::sharedClass();
-    }
-    void TearDown() override {
-        cStaticScheduler::purgeSharedClass();
-        cSceneManager::purgeSharedClass();
-        cNet::purgeSharedClass();
-        cGlobal::purgeSharedClass();
-        cDataFileManager::purgeSharedClass();
-        CLocalizeManager::purgeSharedClass();
-        KaroQuillstarSManager::purgeSharedClass();
-        engine::Director::destroyInstance();
     }
     void frame(float dt) { engine::Director::getInstance()->mainLoop(dt); }
     cLobbyScene* showLobby() {

@@ -9,6 +9,7 @@
 #include "Util/cStringTable.h"
 #include "Util/cStringTableLoader.h"
 #include "engine/Ref.h"
+#include "support/ScopedRestore.h"
 #include "zqrender/ZqFont.h"
 #include "zqrender/ZqMessageBox.h"
 #include "zqrender/ZqResManager.h"
@@ -23,15 +24,11 @@ namespace {
 class StringTable : public ::testing::Test {
 protected:
     void SetUp() override {
-        cStringTable::purgeSharedClass();
         table = cStringTable::sharedClass();
-        savedDefault = CCZqUILayer::s_defaultFontName;
         CCZqUILayer::s_defaultFontName = kSans;
     }
     void TearDown() override {
         pool.clear();
-        cStringTable::purgeSharedClass();
-        CCZqUILayer::s_defaultFontName = savedDefault;
     }
     bool loadBytes(const std::string& bytes) {
         root.put("Data/ADD_ALL_EX", bytes);
@@ -42,7 +39,7 @@ protected:
     engine::AutoreleasePool pool;
     utiltest::ContentRoot root;
     cStringTable* table = nullptr;
-    std::string savedDefault;
+    testsupport::ScopedRestore<std::string> savedDefault{CCZqUILayer::s_defaultFontName};
 };
 
 const Style kOutlined{{10, 20, 30, 255}, 0.2f, {0, 0, 0, 0}, 0, 0};

@@ -65,8 +65,6 @@ protected:
         mgr->initCurrentTutorialGroup();
     }
     void TearDown() override {
-        cTutorialManager::purgeSharedClass();
-        cJewelManager::purgeSharedClass();
         if (CLua::hasSharedClass()) CLua::release();
         if (gGlobal) {
             inventory()->setRondelItemManager(nullptr);

@@ -93,8 +93,6 @@ protected:
         cStringTable::sharedClass()->setEntries({{"clovers", "##AMOUNT## clovers"}, {"t_title", "Title"}});
     }
     void TearDown() override {
-        cTutorialManager::purgeSharedClass();
-        cDataFileManager::purgeSharedClass();
         gDataFileMan = nullptr;
         gGlobal->getInventory()->setRondelItemManager(nullptr);
         gGlobal->getInventory()->setSkillManager(nullptr);

@@ -13,13 +13,11 @@ namespace {
 class UtilAllRank : public ::testing::Test {
 protected:
     void SetUp() override {
-        cGlobal::purgeSharedClass();
         g = cGlobal::sharedClass();
         parent = engine::Node::create();
         parent->retain();
     }
     void TearDown() override {
-        cGlobal::purgeSharedClass();
         parent->release();
     }
     // Ranks 1..n for users 100 + rank, each with a row in the list.

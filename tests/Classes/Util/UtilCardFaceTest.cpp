@@ -32,7 +32,6 @@ protected:
         putItems({pack, open, rulestest::item(20001, 2, 8), rulestest::item(20002, 2, 7), rulestest::item(20003, 2, 7)});
     }
     void TearDown() override {
-        engine::Director::destroyInstance();
         RulesTest::TearDown();
     }
     const _ITEM_INFO* row(int id) { return gGlobal->getItemInfo(id); }

@@ -63,11 +63,8 @@ protected:
         applyUser();
     }
     void TearDown() override {
-        cTutorialManager::purgeSharedClass();
         gGlobal->getInventory()->setRondelItemManager(nullptr);
-        cGlobal::purgeSharedClass();
         gGlobal = nullptr;
-        engine::UserDefault::destroyInstance();
         testsupport::resetFileUtils();
     }
     template <class T>

@@ -21,7 +21,6 @@ protected:
         cAlbumManager::purgeSharedClass();
     }
     void TearDown() override {
-        cAlbumManager::purgeSharedClass();
         RulesTest::TearDown();
     }
     // An album not finished with one member card at a grade.

@@ -13,6 +13,7 @@
 #include "InGame/cInGameHelper.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/cUtil.h"
+#include "support/ScopedRestore.h"
 
 namespace {
 
@@ -24,13 +25,11 @@ class UtilEquipLimit : public accounttest::AccountTables {
 protected:
     void SetUp() override {
         AccountTables::SetUp();
-        savedCap = MAX_PLAYER_LEVEL;
         MAX_PLAYER_LEVEL = 100;
         putSlots({0, 0, 0, 0});
         putSkills({skillRow(501, 3), skillRow(502, 4), skillRow(503, 1), skillRow(504, 2)});
     }
     void TearDown() override {
-        MAX_PLAYER_LEVEL = savedCap;
         AccountTables::TearDown();
     }
     void putLimit(const LimitEquipInfo& row) {
@@ -74,7 +73,7 @@ protected:
         return d;
     }
 
-    int savedCap = 0;
+    testsupport::ScopedRestore<decltype(MAX_PLAYER_LEVEL)> savedCap{MAX_PLAYER_LEVEL};
 };
 
 TEST_F(UtilEquipLimit, OpenHoursIncludeTheOpeningHourAndMayCrossMidnight) {
@@ -227,7 +226,6 @@ TEST_F(UtilEquipLimit, DualControlNeedsATeamRoomDualDecksAndAnEmptyPartnerSeat) 
     helper->GetPlayerInfo(0)->GetMatchState()[cPlayer::kMatchTeam] = 1;
     helper->GetPlayerInfo(1)->GetMatchState()[cPlayer::kMatchTeam] = 1;
     EXPECT_EQ(cUtil::isDualControlConvertPossible(), 3);
-    cInGameHelper::purgeSharedClass();
 }
 
 }  // namespace

@@ -55,11 +55,9 @@ TEST(UtilNumbers, AccountMoneyWithOneDecimal) {
 class KorMoney : public ::testing::Test {
 protected:
     void SetUp() override {
-        cGlobal::purgeSharedClass();
         gGlobal = cGlobal::sharedClass();
     }
     void TearDown() override {
-        cGlobal::purgeSharedClass();
         gGlobal = nullptr;
     }
     utiltest::Texts texts{{"s1761", "man"}, {"s1762", "eok"}};

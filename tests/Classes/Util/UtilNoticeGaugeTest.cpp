@@ -29,6 +29,7 @@
 #include "sdk/QuillstarSDK.h"
 #include "support/DrawingSurface.h"
 #include "support/LayerLinks.h"
+#include "support/ScopedRestore.h"
 
 namespace {
 
@@ -54,7 +55,6 @@ protected:
             bytes << in.rdbuf();
             root.put(std::string("spr/") + name + ".zqspr", bytes.str());
         }
-        m_font = CCZqUILayer::s_defaultFontName;
         CCZqUILayer::s_defaultFontName = popuptest::kDejaVu;
         engine::AudioEngine::getInstance()->setBackend(nullptr);
         cSoundManager::sharedClass()->Init();
@@ -80,15 +80,7 @@ protected:
         for (auto* scene : built) scene->onExit();
         built.clear();
         cNetworkNoticeBox::setTickSource(nullptr);
-        BallonNoticeManager::purgeSharedClass();
-        CInGameData::purgeSharedClass();
-        cSceneManager::purgeSharedClass();
-        cPopUpManager::purgeSharedClass();
-        cSoundManager::purgeSharedClass();
-        CLocalizeManager::purgeSharedClass();
         engine::AudioEngine::end();
-        engine::Director::destroyInstance();
-        CCZqUILayer::s_defaultFontName = m_font;
         ZqFileUtils::RemoveAllSearchPaths();
         ZqFileUtils::ClearSearchPath();
         RulesTest::TearDown();
@@ -104,7 +96,7 @@ protected:
     cSceneManager* scenes = nullptr;
     cPopUpManager* popups = nullptr;
     std::vector<popuptest::TestScene*> built;
-    std::string m_font;
+    testsupport::ScopedRestore<std::string> m_font{CCZqUILayer::s_defaultFontName};
 };
 
 // --- guide notices and balloons ---
@@ -299,6 +291,7 @@ TEST_F(NoticeGauge, BlockedPopupTellsTheDaysLeft) {
                            {"s3318", "long block"},
                            {"s3335", "less than a day"},
                            {"s2254", "hacking"}});
+    testsupport::AtScopeEnd clock([] { cUtil::setDeviceClock(nullptr); });
     cUtil::setDeviceClock([] { return int64_t(1000000); });
     const struct {
         int64_t left;
@@ -320,7 +313,6 @@ TEST_F(NoticeGauge, BlockedPopupTellsTheDaysLeft) {
     gStrTable->setEntries({{"s3317", "%s days"}});
     cBlockedUserPopup* pop = cBlockedUserPopup::ShowBlockedUserPopup(1000000 + 3 * 86400, 60);
     EXPECT_STREQ(pop->getControlAsCCZqFont("<text>index2")->getText().c_str(), "%s days");
-    cUtil::setDeviceClock(nullptr);
 }
 
 TEST_F(NoticeGauge, BlockedPopupSupportButtonOpensThePublishersSupportView) {
@@ -474,7 +466,6 @@ TEST_F(Gauges, StoredCardAddsItsItemBuffOnlyWhileItApplies) {
     buff.DurationDate = gGlobal->getServerTime() - 1;
     cItemBuffManager::sharedClass()->AddItemBuffInfo(&buff);
     EXPECT_EQ(draw(), std::make_pair(std::string("50"), std::string("")));
-    cItemBuffManager::purgeSharedClass();
 }
 
 TEST_F(Gauges, DiceRowsSplitAtThirty) {

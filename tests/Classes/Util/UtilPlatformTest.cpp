@@ -46,10 +46,6 @@ protected:
     }
     void TearDown() override {
         cUtil::setDeviceClock(nullptr);
-        cGlobal::purgeSharedClass();
-        cDataFileManager::purgeSharedClass();
-        CLocalizeManager::purgeSharedClass();
-        KaroQuillstarSManager::purgeSharedClass();
         host::JavaSide::reset();
     }
     void addMail(int64_t id, int64_t limitDate) {
@@ -237,7 +233,6 @@ TEST_F(UtilPlatformTest, TrackingSharingAndDeviceCalls) {
 }
 
 TEST_F(UtilPlatformTest, AFailedWhatsAppMessageShowsTheErrorBox) {
-    cSceneManager::purgeSharedClass();
     cSceneManager* scenes = cSceneManager::sharedClass();
     auto* scene = new cSceneBase(SCENE_LOBBY);
     scene->init();
@@ -250,8 +245,6 @@ TEST_F(UtilPlatformTest, AFailedWhatsAppMessageShowsTheErrorBox) {
     java->setWhatsAppResult(false);
     cUtil::SendWhatsAppMessage("fails");
     EXPECT_NE(scene->getChildByTag(cMessageBox::kMessageBoxTag), nullptr);
-    cSceneManager::purgeSharedClass();
-    engine::Director::destroyInstance();
 }
 
 TEST_F(UtilPlatformTest, FacebookPhotoCarriesTheFrameOnlyWhileCaptured) {

@@ -21,6 +21,7 @@
 #include "Util/Data/SkillRecords.h"
 #include "Util/Data/cDataFileManager.h"
 #include "Util/cUtil.h"
+#include "support/ScopedRestore.h"
 
 using namespace popuptest;
 
@@ -58,7 +59,6 @@ protected:
         gGlobal->getInventory()->setRondelItemManager(nullptr);
         gGlobal->getInventory()->setSkillManager(nullptr);
         gGlobal->getInventory()->setGlobalDataManager(nullptr);
-        cDataFileManager::purgeSharedClass();
         gDataFileMan = nullptr;
         PopupTest::TearDown();
         gGlobal = nullptr;
@@ -216,13 +216,13 @@ TEST_F(UtilRewardRules, TheLosingStreakMapIsAnEnabledCandidateOfOptionGroupTen) 
     struct Downloads : MapResPackSource {
         bool isNeedMapDownload(int kind) override { return kind == 4 || kind == 9; }
     } downloads;
+    testsupport::AtScopeEnd packs([] { mapres::setPackSource(nullptr); });
     mapres::setPackSource(&downloads);
     seen.clear();
     for (int i = 0; i < 50; ++i) seen.insert(cUtil::getMapKindToLosingStreak());
     EXPECT_EQ(seen, (std::set<int>{2}));
     enableMaps({4, 9});
     EXPECT_EQ(cUtil::getMapKindToLosingStreak(), -1);
-    mapres::setPackSource(nullptr);
 }
 
 }  // namespace

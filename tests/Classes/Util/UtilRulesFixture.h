@@ -52,8 +52,6 @@ inline _SKILL_UID_INFO skill(int uid, int type1, int low1, int high1, int maxEnc
 class RulesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        cGlobal::purgeSharedClass();
-        cJewelManager::purgeSharedClass();
         gGlobal = cGlobal::sharedClass();
         gGlobal->getInventory()->setRondelItemManager(&items);
         gGlobal->getInventory()->setSkillManager(&skills);
@@ -63,12 +61,8 @@ protected:
         gStrTable->setEntries({{"-", "-"}});  // loaded: keys it lacks show as themselves
     }
     void TearDown() override {
-        cStringTable::purgeSharedClass();
         gStrTable = nullptr;
-        cDataFileManager::purgeSharedClass();
         gDataFileMan = nullptr;
-        cJewelManager::purgeSharedClass();
-        cGlobal::purgeSharedClass();
         gGlobal = nullptr;
     }
     void putItems(const std::vector<_ITEM_INFO>& rows) {

@@ -28,9 +28,7 @@ protected:
         gDataFileMan = cDataFileManager::sharedClass();
     }
     void TearDown() override {
-        cDataFileManager::purgeSharedClass();
         gDataFileMan = nullptr;
-        cGlobal::purgeSharedClass();
         gGlobal = nullptr;
         testsupport::resetFileUtils();
     }

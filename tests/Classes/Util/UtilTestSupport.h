@@ -41,7 +41,6 @@ private:
 class Texts {
 public:
     Texts(std::initializer_list<std::pair<const std::string, std::string>> texts = {}) {
-        cStringTable::purgeSharedClass();
         cStringTable::sharedClass()->setEntries(std::map<std::string, std::string>(texts));
     }
     Texts(const Texts&) = delete;

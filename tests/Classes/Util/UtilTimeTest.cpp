@@ -50,14 +50,7 @@ protected:
     }
     void TearDown() override {
         cUtil::setDeviceClock(nullptr);
-        cGlobal::purgeSharedClass();
-        cDataFileManager::purgeSharedClass();
-        CLocalizeManager::purgeSharedClass();
-        cPopUpManager::purgeSharedClass();
-        cSceneManager::purgeSharedClass();
-        engine::UserDefault::destroyInstance();
         engine::FileUtils::getInstance()->setWritablePath(saved);
-        engine::Director::destroyInstance();
     }
     void setNow(int64_t t) {
         now = t;

@@ -25,6 +25,7 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "support/ScopedRestore.h"
 #include "support/TempDir.h"
 #include "zqrender/ZqFileUtils.h"
 #include "support/TestRoot.h"
@@ -63,7 +64,6 @@ _IconInfo icon(int kind, int id, const char* picture, const char* name = "", con
 class UtilUiIconTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Director::destroyInstance();
         engine::Director::getInstance();
         testsupport::resetFileUtils();
         ZqFileUtils::SetIsPopupNotify(false);
@@ -84,17 +84,11 @@ protected:
                                                  {"item_a", "Sword"},
                                                  {"item_b", "Shield"},
                                                  {"gs3025", "Basic"}});
-        savedMaxSend = MAX_SEND_SPOINT_EXP;
     }
     void TearDown() override {
-        MAX_SEND_SPOINT_EXP = savedMaxSend;
-        cStringTable::purgeSharedClass();
-        cDataFileManager::purgeSharedClass();
         gDataFileMan = nullptr;
         gGlobal->getInventory()->setRondelItemManager(nullptr);
-        cGlobal::purgeSharedClass();
         gGlobal = nullptr;
-        engine::Director::destroyInstance();
         testsupport::resetFileUtils();
     }
     void putIcons(const std::vector<_IconInfo>& rows) {
@@ -129,7 +123,7 @@ protected:
 
     testsupport::TempDir dir;
     RondelItemManager items;
-    int savedMaxSend = 0;
+    testsupport::ScopedRestore<decltype(MAX_SEND_SPOINT_EXP)> savedMaxSend{MAX_SEND_SPOINT_EXP};
     engine::ScopedLogCapture quiet;
 };
 

@@ -57,17 +57,23 @@ TEST_F(CompositionTest, DrawNodeShapesTakeTheNodesOpacity) {
     engine::Scene* scene = blueScene();
     engine::DrawNode* shapes = engine::DrawNode::create();
     shapes->drawSolidRect(engine::Vec2(60, 50), engine::Vec2(160, 130), engine::Color4F(1, 0, 0, 1));
-    shapes->drawRect(engine::Vec2(200, 20), engine::Vec2(300, 100), engine::Color4F(1, 1, 1, 1));
+    // The outline runs through pixel centres, so each edge lights exactly one row or column.
+    shapes->drawRect(engine::Vec2(200.5f, 20.5f), engine::Vec2(300.5f, 100.5f), engine::Color4F(1, 1, 1, 1));
     scene->addChild(shapes);
     engine::Image frame;
     ASSERT_TRUE(drawFrame(scene, &frame));
     expectRedSquareOnBlue(frame);
     uint8_t px[4];
-    // A one-pixel line on a pixel boundary lands on the row on either side.
-    uint8_t below[4];
     pixelAt(frame, 250, 20, px);
-    pixelAt(frame, 250, 19, below);
-    EXPECT_TRUE(isColor(px, 255, 255, 255) || isColor(below, 255, 255, 255)) << "outline's bottom edge";
+    EXPECT_TRUE(isColor(px, 255, 255, 255)) << "outline's bottom edge";
+    pixelAt(frame, 250, 19, px);
+    EXPECT_TRUE(isColor(px, 0, 0, 255)) << "below the bottom edge";
+    pixelAt(frame, 250, 21, px);
+    EXPECT_TRUE(isColor(px, 0, 0, 255)) << "above the bottom edge";
+    pixelAt(frame, 200, 60, px);
+    EXPECT_TRUE(isColor(px, 255, 255, 255)) << "outline's left edge";
+    pixelAt(frame, 199, 60, px);
+    EXPECT_TRUE(isColor(px, 0, 0, 255)) << "left of the left edge";
     pixelAt(frame, 250, 60, px);
     EXPECT_TRUE(isColor(px, 0, 0, 255)) << "outline is hollow";
 

@@ -11,7 +11,8 @@ namespace enginetest {
 
 class EngineTest : public ::testing::Test {
 protected:
-    void SetUp() override { engine::Director::destroyInstance(); }
+    // The scenes that tests run record into the test's members: they end with the director here,
+    // while the test still lives.
     void TearDown() override { engine::Director::destroyInstance(); }
 
     engine::Director* director() { return engine::Director::getInstance(); }

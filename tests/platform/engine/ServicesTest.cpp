@@ -16,12 +16,7 @@ namespace {
 class FileServices : public ::testing::Test {
 protected:
     void SetUp() override {
-        FileUtils::destroyInstance();
         FileUtils::getInstance()->setWritablePath(dir.path() + "data");
-    }
-    void TearDown() override {
-        UserDefault::destroyInstance();
-        FileUtils::destroyInstance();
     }
     testsupport::TempDir dir;
 };

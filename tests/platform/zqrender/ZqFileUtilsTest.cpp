@@ -1,3 +1,4 @@
+#include "support/ScopedRestore.h"
 #include "zqrender/ZqFileUtils.h"
 
 #include "engine/Log.h"
@@ -38,9 +39,12 @@ protected:
 TEST_F(ZqFileUtilsTest, DownloadedContentWinsOverThePackageUnlessPackageOnly) {
     EXPECT_EQ(readAll("Data/a.dat"), "dl-a");
     EXPECT_EQ(readAll("Data/only_pkg.dat"), "pkg-only");
-    ZqFileUtils::sm_findOnlyPackage = true;
-    EXPECT_EQ(readAll("Data/a.dat"), "pkg-a");
-    ZqFileUtils::sm_findOnlyPackage = false;
+    {
+        const bool before = ZqFileUtils::sm_findOnlyPackage;
+        testsupport::AtScopeEnd packageOnly([before] { ZqFileUtils::sm_findOnlyPackage = before; });
+        ZqFileUtils::sm_findOnlyPackage = true;
+        EXPECT_EQ(readAll("Data/a.dat"), "pkg-a");
+    }
     EXPECT_EQ(readAll("Data/a.dat"), "dl-a");
 }
 

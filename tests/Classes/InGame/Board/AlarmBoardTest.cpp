@@ -34,7 +34,6 @@ public:
 class AlarmBoardTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Director::destroyInstance();
         engine::Director::getInstance()->setLogicalWorldSize(engine::Size(1280, 720));
         scene = engine::Scene::create();
         engine::Director::getInstance()->runWithScene(scene);
@@ -47,10 +46,7 @@ protected:
         scene->addChild(alarms);
     }
     void TearDown() override {
-        CMessenger::purgeSharedClass();
-        CInGameData::purgeSharedClass();
         CMessenger::setTimeSource(nullptr);
-        engine::Director::destroyInstance();
     }
     void frames(int count, float dt = 1.0f / 60) {
         for (int i = 0; i < count; ++i) engine::Director::getInstance()->mainLoop(dt);

@@ -69,7 +69,6 @@ protected:
     static constexpr int kMe = 1, kOther = 2;
 
     void SetUp() override {
-        engine::Director::destroyInstance();
         scene = engine::Scene::create();
         engine::Director::getInstance()->runWithScene(scene);
         gGlobal = cGlobal::sharedClass();
@@ -105,14 +104,9 @@ protected:
         g_pObjBoard = nullptr;
         ZqFileUtils::RemoveAllSearchPaths();
         ZqFileUtils::ClearSearchPath();
-        CMessenger::purgeSharedClass();
-        CInGameData::purgeSharedClass();
-        cInGameHelper::purgeSharedClass();
         CMessenger::setTimeSource(nullptr);
         gGlobal->setRgnInfo(nullptr);
         gGlobal->getRoomInfo()->mapKind = -1;
-        engine::Director::destroyInstance();
-        cGlobal::purgeSharedClass();
         gGlobal = nullptr;
     }
     void frames(float seconds) {

@@ -42,7 +42,6 @@ public:
 class BlockFade : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Director::destroyInstance();
         stage = engine::Scene::create();
         engine::Director::getInstance()->runWithScene(stage);
         ASSERT_TRUE(regions.install(cGlobal::sharedClass()));
@@ -62,12 +61,8 @@ protected:
     void TearDown() override {
         ZqFileUtils::RemoveAllSearchPaths();
         ZqFileUtils::ClearSearchPath();
-        CMessenger::purgeSharedClass();
         CMessenger::setTimeSource(nullptr);
-        CInGameData::purgeSharedClass();
         cGlobal::sharedClass()->setRgnInfo(nullptr);
-        engine::Director::destroyInstance();
-        cGlobal::purgeSharedClass();
     }
     void run(int ms) {
         for (int t = 0; t < ms; t += 10) {

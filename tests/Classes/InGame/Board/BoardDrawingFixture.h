@@ -30,7 +30,6 @@ protected:
     explicit StageDrawing(std::string fixtureDir) : m_fixtureDir(std::move(fixtureDir)) {}
 
     void SetUp() override {
-        engine::Director::destroyInstance();
         stage = engine::Scene::create();
         engine::Director::getInstance()->runWithScene(stage);
         gGlobal = cGlobal::sharedClass();
@@ -46,14 +45,9 @@ protected:
         m_surface.tearDown();
         ZqFileUtils::RemoveAllSearchPaths();
         ZqFileUtils::ClearSearchPath();
-        CMessenger::purgeSharedClass();
-        CInGameData::purgeSharedClass();
-        cInGameHelper::purgeSharedClass();
         gGlobal->setRgnInfo(nullptr);
         gGlobal->getRoomInfo()->mapKind = -1;
         gGlobal->getRoomInfo()->seedType = 0;
-        engine::Director::destroyInstance();
-        cGlobal::purgeSharedClass();
         gGlobal = nullptr;
     }
     virtual void build() {}

@@ -74,7 +74,6 @@ protected:
     static constexpr int kServers[4] = {1, 0, 2, 3};  // by client slot; seats in this order
 
     void SetUp() override {
-        engine::Director::destroyInstance();
         stage = engine::Scene::create();
         engine::Director::getInstance()->runWithScene(stage);
         gGlobal = cGlobal::sharedClass();
@@ -108,15 +107,10 @@ protected:
         stage->addChild(board);
     }
     void TearDown() override {
-        CMessenger::purgeSharedClass();
-        CInGameData::purgeSharedClass();
-        cInGameHelper::purgeSharedClass();
         CMessenger::setTimeSource(nullptr);
         ZqFileUtils::ClearSearchPath();
         gGlobal->setRgnInfo(nullptr);
         gGlobal->getRoomInfo()->mapKind = -1;
-        engine::Director::destroyInstance();
-        cGlobal::purgeSharedClass();
         gGlobal = nullptr;
     }
     // Runs the clock, the actions and the messenger in 10 ms steps.

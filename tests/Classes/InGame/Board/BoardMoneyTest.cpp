@@ -13,6 +13,7 @@
 #include "RenderBridge/cImgNumber.h"
 #include "Util/Account/cInventory.h"
 #include "Util/cUtil.h"
+#include "support/ScopedRestore.h"
 
 namespace {
 
@@ -232,7 +233,7 @@ TEST_F(BoardMoney, PaymentsToAllPauseTheHudsUntilDue) {
 // The panel's controls are the ones its layout built: the time and turns come from the seed's
 // game options 4 and 5 (not the room's remaining values), the money text from the room's total.
 TEST_F(BoardMoney, ThePanelShowsTheMatchLengthTheTurnsAndTheMoneyInPlay) {
-    const std::string savedFont = CCZqUILayer::s_defaultFontName;
+    testsupport::ScopedRestore<std::string> savedFont(CCZqUILayer::s_defaultFontName);
     CCZqUILayer::s_defaultFontName = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     regions.editOptions = [](std::vector<int64_t>& options) {
         options[0] = 1000000;
@@ -257,7 +258,6 @@ TEST_F(BoardMoney, ThePanelShowsTheMatchLengthTheTurnsAndTheMoneyInPlay) {
     board->BOARD_CHANGE_PANNEL_GAINMONEY(0, nullptr);
     EXPECT_STREQ(money->getText().c_str(), "2500");
     gGlobal->getInventory()->setGlobalDataManager(nullptr);
-    CCZqUILayer::s_defaultFontName = savedFont;
 }
 
 // The corner counter is the HUD effect popup's own picture number, counting to the new money.

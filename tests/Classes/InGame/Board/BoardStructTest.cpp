@@ -13,6 +13,7 @@
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqUILayer.h"
 #include "Util/cUtil.h"
+#include "support/ScopedRestore.h"
 #include "zqrender/ZqFileUtils.h"
 #include "InGame/CObjectBlock.h"
 #include "InGame/CObjectPlayer.h"
@@ -112,7 +113,6 @@ protected:
     static constexpr int kOther = 2;  // the opponent's
 
     void SetUp() override {
-        engine::Director::destroyInstance();
         scene = engine::Scene::create();
         engine::Director::getInstance()->runWithScene(scene);
         gGlobal = cGlobal::sharedClass();
@@ -145,15 +145,10 @@ protected:
         }
     }
     void TearDown() override {
-        CMessenger::purgeSharedClass();
-        CInGameData::purgeSharedClass();
-        cInGameHelper::purgeSharedClass();
         CMessenger::setTimeSource(nullptr);
         gGlobal->setRgnInfo(nullptr);
         gGlobal->getRoomInfo()->mapKind = -1;
         gGlobal->getRoomInfo()->cTeamFlag = 0;
-        engine::Director::destroyInstance();
-        cGlobal::purgeSharedClass();
         gGlobal = nullptr;
     }
     virtual void editSquares(std::vector<stRgnInfo>&) {}
@@ -360,22 +355,12 @@ protected:
         regions.editOptions = [](std::vector<int64_t>& options) { options[1] = 10000; };
         BoardStruct::SetUp();
         if (HasFatalFailure()) return;
-        saved = {BASECAMP_REPAIR_PER_STARTPOS, BASECAMP_REPAIR_PER_SEED_PER_STARTPOS,
-                 BASECAMP_REPAIR_PER_SEED_PER_BASECAMPPOS, BASECAMP_UPGRADE1_SEED_PER, BASECAMP_UPGRADE2_SEED_PER};
         BASECAMP_REPAIR_PER_STARTPOS = 10;
         BASECAMP_REPAIR_PER_SEED_PER_STARTPOS = 100;
         BASECAMP_REPAIR_PER_SEED_PER_BASECAMPPOS = 250;
         BASECAMP_UPGRADE1_SEED_PER = 100;
         BASECAMP_UPGRADE2_SEED_PER = 250;
         withdraw = gGlobal->getRgnInfo()->GetWithdrawMoney(0);
-    }
-    void TearDown() override {
-        BASECAMP_REPAIR_PER_STARTPOS = saved[0];
-        BASECAMP_REPAIR_PER_SEED_PER_STARTPOS = saved[1];
-        BASECAMP_REPAIR_PER_SEED_PER_BASECAMPPOS = saved[2];
-        BASECAMP_UPGRADE1_SEED_PER = saved[3];
-        BASECAMP_UPGRADE2_SEED_PER = saved[4];
-        BoardStruct::TearDown();
     }
     void editSquares(std::vector<stRgnInfo>& squares) override { squares[10].iPosType = PosType_BaseCamp; }
     void camp(int hp, int max) {
@@ -384,7 +369,13 @@ protected:
         info.iBaseCampMaxHp = max;
         blocks[10]->setRecord(info);
     }
-    std::vector<int> saved;
+    testsupport::ScopedRestore<decltype(BASECAMP_REPAIR_PER_STARTPOS)> savedRepair{BASECAMP_REPAIR_PER_STARTPOS};
+    testsupport::ScopedRestore<decltype(BASECAMP_REPAIR_PER_SEED_PER_STARTPOS)> savedRepairSeed{
+        BASECAMP_REPAIR_PER_SEED_PER_STARTPOS};
+    testsupport::ScopedRestore<decltype(BASECAMP_REPAIR_PER_SEED_PER_BASECAMPPOS)> savedRepairCamp{
+        BASECAMP_REPAIR_PER_SEED_PER_BASECAMPPOS};
+    testsupport::ScopedRestore<decltype(BASECAMP_UPGRADE1_SEED_PER)> savedUpgrade1{BASECAMP_UPGRADE1_SEED_PER};
+    testsupport::ScopedRestore<decltype(BASECAMP_UPGRADE2_SEED_PER)> savedUpgrade2{BASECAMP_UPGRADE2_SEED_PER};
     int64_t withdraw = 0;
 };
 
@@ -732,7 +723,6 @@ protected:
         if (HasFatalFailure()) return;
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/structs"));
         ZqFileUtils::ClearSearchPath();
-        savedFont = CCZqUILayer::s_defaultFontName;
         CCZqUILayer::s_defaultFontName = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
         square = CObjectBlock::createBlock(0, 4);
         ASSERT_NE(square, nullptr);
@@ -744,7 +734,6 @@ protected:
     }
     void TearDown() override {
         g_pObjBoard = nullptr;
-        CCZqUILayer::s_defaultFontName = savedFont;
         ZqFileUtils::RemoveAllSearchPaths();
         ZqFileUtils::ClearSearchPath();
         Monopoly::TearDown();
@@ -767,7 +756,7 @@ protected:
     }
     int bpl = 8;
     CObjectBlock* square = nullptr;
-    std::string savedFont;
+    testsupport::ScopedRestore<std::string> savedFont{CCZqUILayer::s_defaultFontName};
 };
 
 TEST_F(TollArt, TollAndMultiplierTextsTakeTurns) {

@@ -18,6 +18,7 @@
 #include "RenderBridge/CCZqResizablePopupEx.h"
 #include "RenderBridge/CCZqUILayer.h"
 #include "Script/cScriptSystem.h"
+#include "support/ScopedRestore.h"
 #include "support/SourcePaths.h"
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/Framework/CInGameSceneLink.h"
@@ -70,7 +71,6 @@ public:
 class BoardTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Director::destroyInstance();
         engine::Director::getInstance()->setLogicalWorldSize(engine::Size(1280, 720));
         scene = engine::Scene::create();
         engine::Director::getInstance()->runWithScene(scene);
@@ -82,14 +82,10 @@ protected:
         helper = cInGameHelper::sharedClass();
     }
     void TearDown() override {
-        CMessenger::purgeSharedClass();
-        CInGameData::purgeSharedClass();
-        cInGameHelper::purgeSharedClass();
         CMessenger::setTimeSource(nullptr);
         gGlobal->setRgnInfo(nullptr);
         gGlobal->getRoomInfo()->mapKind = -1;
         gGlobal = nullptr;
-        engine::Director::destroyInstance();
     }
     void at(int64_t ms) {
         now = ms;
@@ -316,7 +312,6 @@ protected:
         BoardTest::SetUp();
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/hud"));
         ZqFileUtils::ClearSearchPath();
-        savedFont = CCZqUILayer::s_defaultFontName;
         CCZqUILayer::s_defaultFontName = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
         gGlobal->getRoomInfo()->startUserNum = 2;
         seat(0, 100);
@@ -326,7 +321,6 @@ protected:
     }
     void TearDown() override {
         g_pScriptSystem = nullptr;
-        CCZqUILayer::s_defaultFontName = savedFont;
         ZqFileUtils::RemoveAllSearchPaths();
         ZqFileUtils::ClearSearchPath();
         BoardTest::TearDown();
@@ -341,7 +335,7 @@ protected:
         CCZqPopupX* popup = hud ? hud->getHudPopup() : nullptr;
         return popup ? popup->getControlX(name) : nullptr;
     }
-    std::string savedFont;
+    testsupport::ScopedRestore<std::string> savedFont{CCZqUILayer::s_defaultFontName};
     cScriptSystem script;
 };
 

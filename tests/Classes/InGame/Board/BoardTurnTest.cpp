@@ -90,7 +90,6 @@ public:
 class BoardTurnTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Director::destroyInstance();
         engine::Director::getInstance()->setLogicalWorldSize(engine::Size(1280, 720));
         root = engine::Scene::create();
         engine::Director::getInstance()->runWithScene(root);
@@ -110,14 +109,10 @@ protected:
         root->addChild(stage);
     }
     void TearDown() override {
-        CMessenger::purgeSharedClass();
-        CInGameData::purgeSharedClass();
-        cInGameHelper::purgeSharedClass();
         CMessenger::setTimeSource(nullptr);
         gGlobal->setRgnInfo(nullptr);
         gGlobal->getRoomInfo()->mapKind = -1;
         gGlobal = nullptr;
-        engine::Director::destroyInstance();
         ZqFileUtils::RemoveAllSearchPaths();
         ZqFileUtils::ClearSearchPath();
     }

@@ -76,7 +76,6 @@ protected:
     static constexpr int kMe = 1, kOther = 2;
 
     void SetUp() override {
-        engine::Director::destroyInstance();
         scene = engine::Scene::create();
         engine::Director::getInstance()->runWithScene(scene);
         gGlobal = cGlobal::sharedClass();
@@ -116,14 +115,9 @@ protected:
         g_pObjBoard = nullptr;
         ZqFileUtils::RemoveAllSearchPaths();
         ZqFileUtils::ClearSearchPath();
-        CMessenger::purgeSharedClass();
-        CInGameData::purgeSharedClass();
-        cInGameHelper::purgeSharedClass();
         CMessenger::setTimeSource(nullptr);
         gGlobal->setRgnInfo(nullptr);
         gGlobal->getRoomInfo()->mapKind = -1;
-        engine::Director::destroyInstance();
-        cGlobal::purgeSharedClass();
         gGlobal = nullptr;
     }
     void frames(float seconds, float step = 0.05f) {
@@ -583,9 +577,7 @@ TEST_F(ParadeCase, SecondComeOutKeepsTheCar) {
 }
 
 TEST(ParadeCarAlone, MissingSquareMakesNoCar) {
-    CInGameData::purgeSharedClass();
     EXPECT_EQ(CParadeCar::createParadeCar(3), nullptr);
-    CInGameData::purgeSharedClass();
 }
 
 // ---------------------------------------------------------------------------------------------

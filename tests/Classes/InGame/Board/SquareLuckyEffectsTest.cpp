@@ -30,6 +30,7 @@
 #include "Util/Data/MissionTableRecords.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "support/ScopedRestore.h"
 #include "support/TempDir.h"
 #include "zqrender/ZqFileUtils.h"
 
@@ -97,7 +98,6 @@ bool shows(engine::Node* node, const char* scene) {
 class SquareLuckyEffects : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Director::destroyInstance();
         scene = engine::Scene::create();
         engine::Director::getInstance()->runWithScene(scene);
         gGlobal = cGlobal::sharedClass();
@@ -113,7 +113,6 @@ protected:
         }
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/pieceeffects"));
         ZqFileUtils::ClearSearchPath();
-        savedFont = CCZqUILayer::s_defaultFontName;
         CCZqUILayer::s_defaultFontName = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
         board = LuckyBoard::make();
         scene->addChild(board);
@@ -128,19 +127,13 @@ protected:
         TaxiMap::resetMapPlayers();
     }
     void TearDown() override {
-        CCZqUILayer::s_defaultFontName = savedFont;
         g_pObjBoard = nullptr;
         TaxiMap::resetMapPlayers();
         ZqFileUtils::RemoveAllSearchPaths();
         ZqFileUtils::ClearSearchPath();
-        CMessenger::purgeSharedClass();
-        CInGameData::purgeSharedClass();
-        cInGameHelper::purgeSharedClass();
         CMessenger::setTimeSource(nullptr);
         gGlobal->setRgnInfo(nullptr);
         gGlobal->getRoomInfo()->mapKind = -1;
-        engine::Director::destroyInstance();
-        cGlobal::purgeSharedClass();
         gGlobal = nullptr;
     }
     void frames(float seconds) {
@@ -163,7 +156,7 @@ protected:
     }
     engine::Node* newestChild() const { return board->getChildren().empty() ? nullptr : board->getChildren().back(); }
 
-    std::string savedFont;
+    testsupport::ScopedRestore<std::string> savedFont{CCZqUILayer::s_defaultFontName};
     engine::Scene* scene = nullptr;
     FakeScene link;
     boardtest::RegionTable regions;

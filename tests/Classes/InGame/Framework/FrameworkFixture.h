@@ -52,17 +52,13 @@ private:
 class FrameworkTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Director::destroyInstance();
         engine::Director::getInstance();
         CMessenger::setTimeSource([this] { return now; });
         CInGameData::sharedClass()->setSceneGame(&scene);
         messenger = CMessenger::sharedClass();
     }
     void TearDown() override {
-        CMessenger::purgeSharedClass();
-        CInGameData::purgeSharedClass();
         CMessenger::setTimeSource(nullptr);
-        engine::Director::destroyInstance();
     }
     // A telegram of one int argument from sender to receiver.
     defaulTel* tel(int delay, CStateMachine* sender, CStateMachine* receiver, int id, int value = 0) {

@@ -101,12 +101,6 @@ protected:
             if (piece) piece->release();
         for (Square* square : squares) square->release();
         gGlobal = nullptr;
-        cStaticScheduler::purgeSharedClass();
-        CMessenger::purgeSharedClass();
-        CInGameData::purgeSharedClass();
-        cInGameHelper::purgeSharedClass();
-        cGlobal::purgeSharedClass();
-        engine::Director::destroyInstance();
         ZqFileUtils::RemoveAllSearchPaths();
         ZqFileUtils::ClearSearchPath();
     }

@@ -10,6 +10,7 @@
 #include "RenderBridge/CCZqUILayer.h"
 #include "Util/Data/ItemRecords.h"
 #include "Util/LocalizeUtils.h"
+#include "support/ScopedRestore.h"
 
 namespace {
 
@@ -21,7 +22,6 @@ protected:
         SceneGame::SetUp();
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/hud"));
         LocalizeUtils::IsEnableFuncID(12);  // names the game's font first
-        m_savedFont = CCZqUILayer::s_defaultFontName;
         CCZqUILayer::s_defaultFontName = kSans;
         gGlobal = cGlobal::sharedClass();
         // A loaded table: keys it lacks show as themselves (loading it names its font).
@@ -50,7 +50,6 @@ protected:
             h->release();
         }
         gGlobal = nullptr;
-        CCZqUILayer::s_defaultFontName = m_savedFont;
         SceneGame::TearDown();
     }
     CUIHud* hud(int slot) const { return m_huds[slot]; }
@@ -73,7 +72,7 @@ protected:
         gamepeer::ReplayRunner runner(peer, driver);
         return runner.Run(gamepeer::ReplayScript::Parse(lines));
     }
-    std::string m_savedFont;
+    testsupport::ScopedRestore<std::string> m_savedFont{CCZqUILayer::s_defaultFontName};
     CUIHud* m_huds[4] = {};
     std::vector<CUIHud*> m_made;
 };

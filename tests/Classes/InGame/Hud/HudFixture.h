@@ -30,6 +30,7 @@
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/Log.h"
+#include "support/ScopedRestore.h"
 #include "zqrender/ZqFileUtils.h"
 
 namespace hudtest {
@@ -37,23 +38,9 @@ namespace hudtest {
 const char* const kSans = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
 constexpr float kFrame = 1.0f / 60.0f;
 
-inline void resetSingletons() {
-    cStaticScheduler::purgeSharedClass();
-    cSceneManager::purgeSharedClass();
-    CMessenger::purgeSharedClass();
-    CInGameData::purgeSharedClass();
-    cInGameHelper::purgeSharedClass();
-    cLuckyItemManager::purgeSharedClass();
-    cPopUpManager::purgeSharedClass();
-    cStringTable::purgeSharedClass();
-    CScriptMgr::purgeSharedClass();
-    cGlobal::purgeSharedClass();
-}
-
 class HudTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetSingletons();
         engine::Director::getInstance();
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/hud"));
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/utilnotice"));
@@ -70,7 +57,6 @@ protected:
         scenes->AddScene(static_cast<cSceneBase*>(match->getChildByTag(cSceneBase::kLayerTag)));
         // After the match scene and the localisation settings, which name the game's own font.
         LocalizeUtils::IsEnableFuncID(12);
-        m_savedFont = CCZqUILayer::s_defaultFontName;
         CCZqUILayer::s_defaultFontName = kSans;
         texts({{"s5666", "atk ##ATTACK##"}});
     }
@@ -87,10 +73,7 @@ protected:
             for (int slot = 0; slot < 4; ++slot)
                 while (engine::Node* hud = scene->getChildByTag(CUIHud::kHudTagBase | slot)) hud->removeFromParentAndCleanup(true);
         gGlobal = nullptr;
-        resetSingletons();
         if (m_matchRoot) m_matchRoot->release();
-        engine::Director::destroyInstance();
-        CCZqUILayer::s_defaultFontName = m_savedFont;
         ZqFileUtils::RemoveAllSearchPaths();
         ZqFileUtils::ClearSearchPath();
     }
@@ -141,7 +124,7 @@ protected:
     cSceneManager* scenes = nullptr;
     _ITEM_INFO m_card{};
     engine::Node* m_matchRoot = nullptr;
-    std::string m_savedFont;
+    testsupport::ScopedRestore<std::string> m_savedFont{CCZqUILayer::s_defaultFontName};
 };
 
 }  // namespace hudtest

@@ -16,6 +16,7 @@
 #include "Util/Data/SkillRecords.h"
 #include "Util/cOption.h"
 #include "Util/cUtil.h"
+#include "support/ScopedRestore.h"
 
 namespace hudtest {
 namespace {
@@ -544,7 +545,6 @@ protected:
     void TearDown() override {
         cGlobal::sharedClass()->getInventory()->setSkillManager(nullptr);
         Hud::TearDown();
-        cDataFileManager::purgeSharedClass();
         gDataFileMan = nullptr;
     }
     static ACTIVE_SKILL_INFO skill(int uid) {
@@ -679,14 +679,13 @@ TEST_F(Hud, DoubledDamageCountsToTwiceInOneOrNineSteps) {
 }
 
 TEST_F(Hud, ConquestGaugeRatio) {
-    const int saved = MAX_BASECAMP_ENERGY;
+    testsupport::ScopedRestore<decltype(MAX_BASECAMP_ENERGY)> saved(MAX_BASECAMP_ENERGY);
     MAX_BASECAMP_ENERGY = 300;
     EXPECT_NEAR(CUIHud::conquestGaugeRatio(-50, 200), 0.59f, 1e-4);  // (150 × 0.54 / 300) + 0.32
     EXPECT_NEAR(CUIHud::conquestGaugeRatio(40, 200), 0.68f, 1e-4);   // a gain shows the energy itself
     EXPECT_NEAR(CUIHud::conquestGaugeRatio(0, 300), 0.86f, 1e-4);
     MAX_BASECAMP_ENERGY = 0;  // no maximum: the gauge is left alone
     EXPECT_LT(CUIHud::conquestGaugeRatio(-50, 200), 0);
-    MAX_BASECAMP_ENERGY = saved;
 }
 
 TEST_F(Hud, FullEnergyGlowTurnsOnOnce) {

@@ -48,8 +48,6 @@ protected:
         map = nullptr;
         g_pScriptSystem = nullptr;
         CScriptMgr::sharedClass()->SetUseInGameScript(false);
-        CMessenger::purgeSharedClass();
-        CInGameData::purgeSharedClass();
         CMessenger::setTimeSource(nullptr);
         netclient::Requests::TearDown();
     }

@@ -161,7 +161,6 @@ protected:
     static constexpr int kMe = 1, kOther = 2, kOtherSlot = 2;
 
     void SetUp() override {
-        engine::Director::destroyInstance();
         scene = engine::Scene::create();
         engine::Director::getInstance()->runWithScene(scene);
         gGlobal = cGlobal::sharedClass();
@@ -206,14 +205,9 @@ protected:
     }
     void TearDown() override {
         g_pObjBoard = nullptr;
-        CMessenger::purgeSharedClass();
-        CInGameData::purgeSharedClass();
-        cInGameHelper::purgeSharedClass();
         CMessenger::setTimeSource(nullptr);
         gGlobal->setRgnInfo(nullptr);
         gGlobal->getRoomInfo()->mapKind = -1;
-        engine::Director::destroyInstance();
-        cGlobal::purgeSharedClass();
         gGlobal = nullptr;
     }
     CObjectBlock* square(int i) { return CInGameData::sharedClass()->getObjectBlock(i); }

@@ -52,7 +52,6 @@ protected:
         cGlobal::sharedClass()->setRgnInfo(nullptr);
         cGlobal::sharedClass()->getRoomInfo()->mapKind = -1;
         maptest::MapRequests::TearDown();
-        engine::Director::destroyInstance();
     }
     void own(const std::vector<int>& list, int serverPnum) {
         for (int i : list) {

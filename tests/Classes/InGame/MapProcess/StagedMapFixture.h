@@ -32,7 +32,6 @@ protected:
         cGlobal::sharedClass()->setRgnInfo(nullptr);
         cGlobal::sharedClass()->getRoomInfo()->mapKind = -1;
         MapRequests::TearDown();
-        engine::Director::destroyInstance();
     }
     // Squares 0 … count-1 on the stage, the region file's 32 squares over again past 31.
     void placeSquares(int count) {

@@ -67,7 +67,6 @@ protected:
         g_pObjBoard = nullptr;
         cGlobal::sharedClass()->getRoomInfo()->mapKind = -1;
         maptest::MapRequests::TearDown();
-        engine::Director::destroyInstance();
     }
     void notify(int serverPnum, int kind) {
         Bytes body;

@@ -52,7 +52,6 @@ protected:
     }
     void TearDown() override {
         cGlobal::sharedClass()->getInventory()->setRondelItemManager(nullptr);
-        cFamilyManager::purgeSharedClass();
         Watch::TearDown();
     }
     CCharInfoPopUp* open(int slot) {

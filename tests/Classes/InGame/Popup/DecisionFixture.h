@@ -24,6 +24,7 @@
 #include "Util/Data/RgnRecords.h"
 #include "engine/Director.h"
 #include "Util/CLocalizeManager.h"
+#include "support/ScopedRestore.h"
 
 namespace ingamepopup {
 
@@ -56,7 +57,6 @@ protected:
         ZqFileUtils::ClearSearchPath();
         helper->setMyPosPNum(kServer);
         CLocalizeManager::sharedClass();  // made first: it names a default font of its own
-        savedFont = CCZqUILayer::s_defaultFontName;
         CCZqUILayer::s_defaultFontName = kDejaVu;
         gGlobal = cGlobal::sharedClass();
         for (const auto& entry : sounds) (*cSoundManager::sharedClass()->getSETable())[entry.first] = entry.second;
@@ -97,7 +97,6 @@ protected:
         board = nullptr;
         cGlobal::sharedClass()->setRgnInfo(nullptr);
         gGlobal = nullptr;
-        CCZqUILayer::s_defaultFontName = savedFont;
         maptest::MapRequests::TearDown();
     }
 
@@ -176,7 +175,7 @@ protected:
     int64_t toll[RGN_PROPERTY_KINDS] = {};
     std::vector<int> limits;
     int64_t escapeCharge = 1000;
-    std::string savedFont;
+    testsupport::ScopedRestore<std::string> savedFont{CCZqUILayer::s_defaultFontName};
     int tourSquare = 5;
     int beachSquare = 15;
 };

@@ -21,6 +21,7 @@
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "support/ScopedRestore.h"
 #include "support/TempDir.h"
 #include "zqrender/ZqFileUtils.h"
 #include "Util/CLocalizeManager.h"
@@ -76,7 +77,6 @@ public:
 class IngamePopupTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Director::destroyInstance();
         root = engine::Scene::create();
         engine::Director::getInstance()->runWithScene(root);
         engine::Director::getInstance()->mainLoop(0);
@@ -86,7 +86,6 @@ protected:
         ZqFileUtils::AddSearchPath(m_dir.path().c_str());
         ZqFileUtils::ClearSearchPath();
         CLocalizeManager::sharedClass();  // made first: it names a default font of its own
-        m_savedFont = CCZqUILayer::s_defaultFontName;
         CCZqUILayer::s_defaultFontName = kDejaVu;
         engine::AudioEngine::getInstance()->setBackend(nullptr);
         audio = engine::AudioEngine::getInstance()->getRecorder();
@@ -97,13 +96,7 @@ protected:
         CInGameData::sharedClass()->setSceneGame(match);
     }
     void TearDown() override {
-        CInGameData::purgeSharedClass();
-        cSoundManager::purgeSharedClass();
-        cStringTable::purgeSharedClass();
-        cDataFileManager::purgeSharedClass();
         engine::AudioEngine::end();
-        engine::Director::destroyInstance();
-        CCZqUILayer::s_defaultFontName = m_savedFont;
         ZqFileUtils::RemoveAllSearchPaths();
         ZqFileUtils::ClearSearchPath();
     }
@@ -128,7 +121,7 @@ protected:
     engine::RecordingAudioBackend* audio = nullptr;
     float now = 0;
     std::map<int, std::string> m_sounds;
-    std::string m_savedFont;
+    testsupport::ScopedRestore<std::string> m_savedFont{CCZqUILayer::s_defaultFontName};
     testsupport::TempDir m_dir;
 };
 

@@ -19,6 +19,7 @@
 #include "Util/Account/cInventory.h"
 #include "Util/Data/GlobalGameConstants.h"
 #include "Util/Data/RondelItemManager.h"
+#include "support/ScopedRestore.h"
 
 namespace ingamepopup {
 namespace {
@@ -31,7 +32,6 @@ protected:
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/oddeven"));
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/dice"));
         ZqFileUtils::ClearSearchPath();
-        savedMax = MAX_AVAILABLE_DICE_COUNT;
         MAX_AVAILABLE_DICE_COUNT = 2;
         seatRecord = helper->GetMyControlPlayerInfoByNowTurn();
         ASSERT_NE(seatRecord, nullptr);
@@ -46,7 +46,6 @@ protected:
     }
     void TearDown() override {
         if (board) board->removeFromParent();
-        MAX_AVAILABLE_DICE_COUNT = savedMax;
         cGlobal::sharedClass()->getInventory()->setRondelItemManager(nullptr);
         TurnPopups::TearDown();
     }
@@ -99,7 +98,7 @@ protected:
     }
     static constexpr int kOfferItem = 70031;
     cPlayer* seatRecord = nullptr;
-    int savedMax = 0;
+    testsupport::ScopedRestore<decltype(MAX_AVAILABLE_DICE_COUNT)> savedMax{MAX_AVAILABLE_DICE_COUNT};
     RondelItemManager items;
 };
 

@@ -37,7 +37,6 @@ protected:
     }
     void TearDown() override {
         cGlobal::sharedClass()->getGameServerInfo()->bTest = 0;
-        cSNSManager::destroyInstance();
         ResultScreen::TearDown();
     }
     void shields(int left) {
@@ -168,7 +167,6 @@ TEST_F(DefenceRP, FriendPopupShowsTheFriendAndItsShieldCount) {
     popup->sendCommand("<btn>gold");
     EXPECT_FALSE(popup->UseFriendRankShield());
     EXPECT_EQ(readI32(sent(3001), 65), 1);
-    MAX_FRIEND_RANK_SHIELD = 1;
 }
 
 TEST_F(DefenceRP, SuccessRestoresTheWeekScoreAndTheUncoveredLoss) {

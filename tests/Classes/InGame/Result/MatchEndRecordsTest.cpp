@@ -35,7 +35,6 @@ protected:
         other->SetPlayerNum(0);
     }
     void TearDown() override {
-        cLeagueManager::purgeSharedClass();
         cGlobal::sharedClass()->setShowLosingStreakPopup(false);
         cGlobal::sharedClass()->clearCCMInfo();
         ResultScreen::TearDown();

@@ -16,10 +16,12 @@
 #include "RenderBridge/CCZqMenuItemSprite.h"
 #include "RenderBridge/CCZqUILayerEx.h"
 #include "Util/Account/GlobalRecords.h"
+#include "Util/Data/GlobalGameConstants.h"
 #include "Util/cStringTable.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
+#include "support/ScopedRestore.h"
 #include "zqrender/ZqFileUtils.h"
 #include "Util/CLocalizeManager.h"
 
@@ -57,7 +59,6 @@ protected:
         // cannot replace the test font when a test reaches it later (no text control was made
         // then: neither the layout's font nor the default could be read).
         CLocalizeManager::sharedClass();
-        savedFont = CCZqUILayer::s_defaultFontName;
         CCZqUILayer::s_defaultFontName = kDejaVu;
         cStringTable::purgeSharedClass();
         cStringTable* table = cStringTable::sharedClass();
@@ -81,8 +82,6 @@ protected:
         table->addEntry(key, std::move(entry));
     }
     void TearDown() override {
-        cStringTable::purgeSharedClass();
-        CCZqUILayer::s_defaultFontName = savedFont;
         CInGameData::sharedClass()->setSceneGame(&scene);
         if (stage) {
             stage->onExit();
@@ -92,7 +91,6 @@ protected:
         ZqFileUtils::RemoveAllSearchPaths();
         ZqFileUtils::ClearSearchPath();
         maptest::MapRequests::TearDown();
-        engine::Director::destroyInstance();
     }
 
     // A row of the game-over record.
@@ -131,7 +129,12 @@ protected:
                                       : nullptr;
     }
 
-    std::string savedFont;
+    testsupport::ScopedRestore<std::string> savedFont{CCZqUILayer::s_defaultFontName};
+    // The result rules' tunables that tests change.
+    testsupport::ScopedRestore<decltype(MAX_ABUSEDEFENCE_PLAYCOUNT)> savedAbuseCount{MAX_ABUSEDEFENCE_PLAYCOUNT};
+    testsupport::ScopedRestore<decltype(MAX_ABUSEDEFENCE_TIME)> savedAbuseTime{MAX_ABUSEDEFENCE_TIME};
+    testsupport::ScopedRestore<decltype(MAX_ABUSEDEFENCE_RANKSCORE)> savedAbuseScore{MAX_ABUSEDEFENCE_RANKSCORE};
+    testsupport::ScopedRestore<decltype(MAX_FRIEND_RANK_SHIELD)> savedShieldMax{MAX_FRIEND_RANK_SHIELD};
     engine::Scene* stage = nullptr;
     CSceneGame* game = nullptr;
     GAMEOVERRESULT record{};

@@ -6,6 +6,7 @@
 #include "InGame/MapProcess/cMapBase.h"
 #include "InGame/Result/cResult.h"
 #include "RenderBridge/CCZqUILayer.h"
+#include "support/ScopedRestore.h"
 
 namespace ingamescene {
 namespace {
@@ -17,16 +18,14 @@ protected:
         if (HasFatalFailure()) return;
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/result"));
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/ingame"));
-        savedFont = CCZqUILayer::s_defaultFontName;
         CCZqUILayer::s_defaultFontName = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
         cGlobal::sharedClass()->setSelectSeedType(3);
     }
     void TearDown() override {
-        CCZqUILayer::s_defaultFontName = savedFont;
         SceneGame::TearDown();
         g_pObjBoard = nullptr;  // the destroyed match scene does not clear it
     }
-    std::string savedFont;
+    testsupport::ScopedRestore<std::string> savedFont{CCZqUILayer::s_defaultFontName};
     cResult* screen() { return dynamic_cast<cResult*>(game()->getChildWithZorderTag(cResult::kTag, 0)); }
 };
 

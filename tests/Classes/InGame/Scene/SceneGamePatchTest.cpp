@@ -5,6 +5,7 @@
 #include "Scene/Patch/KaroPatchManager.h"
 #include "Scene/Patch/KaroPatchManager_Vestan.h"
 #include "Scene/Patch/cPatchSceneWidgets.h"
+#include "support/ScopedRestore.h"
 
 namespace ingamescene {
 namespace {
@@ -30,11 +31,9 @@ protected:
         hook = new IdleHook;
         KaroPatchManager::getInstance()->initialize(hook);
         cStringTable::sharedClass()->setText("s99998", "##PERCENT##% ##VALUE##/##MAX##");
-        savedFont = CCZqUILayer::s_defaultFontName;
         CCZqUILayer::s_defaultFontName = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
     }
     void TearDown() override {
-        CCZqUILayer::s_defaultFontName = savedFont;
         KaroPatchManager::getInstance()->release();
         g_pScriptSystem = nullptr;
         ZqFileUtils::RemoveAllSearchPaths();
@@ -48,7 +47,7 @@ protected:
         return label ? std::string(label->getText().c_str()) : std::string("(none)");
     }
     IdleHook* hook = nullptr;
-    std::string savedFont;
+    testsupport::ScopedRestore<std::string> savedFont{CCZqUILayer::s_defaultFontName};
 };
 
 TEST_F(SceneGamePatch, TheOfferLeadsThroughTheQuestionToTheProgressBoxAndItsEnd) {

@@ -10,7 +10,6 @@ namespace {
 class FamilyRequests : public Requests {
 protected:
     void TearDown() override {
-        cFamilyManager::purgeSharedClass();
         Requests::TearDown();
     }
     // The n-th message of the id (1-based), once the peer has it.

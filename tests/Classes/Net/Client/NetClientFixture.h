@@ -58,21 +58,9 @@ protected:
     explicit RecordingScene(SCENE id) : cSceneBase(id) {}
 };
 
-inline void resetSingletons() {
-    cStaticScheduler::purgeSharedClass();
-    cNet::purgeSharedClass();
-    cSceneManager::purgeSharedClass();
-    cPopUpManager::purgeSharedClass();
-    KaroQuillstarSManager::purgeSharedClass();
-    cTutorialManager::purgeSharedClass();
-    cStringTable::purgeSharedClass();
-    cGlobal::purgeSharedClass();
-}
-
 class NetClient : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetSingletons();
         engine::Director::getInstance();
         // The notices, indicators and message boxes are built from the popup layouts here.
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/popups"));
@@ -102,8 +90,6 @@ protected:
         for (RecordingScene* scene : built) scene->onExit();
         built.clear();
         peer.Stop();
-        resetSingletons();
-        engine::Director::destroyInstance();
         ZqFileUtils::RemoveAllSearchPaths();
         ZqFileUtils::ClearSearchPath();
     }

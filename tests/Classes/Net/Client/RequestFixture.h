@@ -17,6 +17,7 @@
 #include "Util/Data/GlobalGameConstants.h"
 #include "engine/FileUtils.h"
 #include "engine/UserDefault.h"
+#include "support/ScopedRestore.h"
 #include "support/TempDir.h"
 
 namespace netclient {
@@ -74,17 +75,11 @@ protected:
         CLocalizeManager::purgeSharedClass();
         CQuillstarCallBack::purgeSharedClass();
         cInGameHelper::purgeSharedClass();
-        savedNewbieMax = NEWBIE_MAX_LEVEL;
         NEWBIE_MAX_LEVEL = -1;
         net->setWallClock([this] { return clockNs; });
         connectGame();
     }
     void TearDown() override {
-        NEWBIE_MAX_LEVEL = savedNewbieMax;
-        cInGameHelper::purgeSharedClass();
-        CQuillstarCallBack::purgeSharedClass();
-        CLocalizeManager::purgeSharedClass();
-        engine::UserDefault::destroyInstance();
         engine::FileUtils::getInstance()->setWritablePath(savedWritablePath);
         NetClient::TearDown();
     }
@@ -135,7 +130,7 @@ protected:
     static constexpr int kMarker = 6033;
     testsupport::TempDir dir;
     int64_t clockNs = 1000000000000LL;
-    int savedNewbieMax = 0;
+    testsupport::ScopedRestore<decltype(NEWBIE_MAX_LEVEL)> savedNewbieMax{NEWBIE_MAX_LEVEL};
     std::string savedWritablePath;
     std::map<int, size_t> m_taken;
 };

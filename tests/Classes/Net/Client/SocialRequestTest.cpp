@@ -105,7 +105,6 @@ protected:
         cGlobal::sharedClass()->SetMyPlayerInfo(&me);
     }
     void TearDown() override {
-        cSNSManager::destroyInstance();
         Requests::TearDown();
     }
     cFriendInfo* add(const std::string& key, emFRIEND_TYPE type, bool playing) {

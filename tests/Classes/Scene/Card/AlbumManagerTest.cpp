@@ -19,8 +19,6 @@ namespace {
 class AlbumManager : public ::testing::Test {
 protected:
     void SetUp() override {
-        cGlobal::purgeSharedClass();
-        cAlbumManager::purgeSharedClass();
         inv = cGlobal::sharedClass()->getInventory();
         inv->setRondelItemManager(&items);
         std::vector<_ITEM_INFO> rows;
@@ -43,9 +41,7 @@ protected:
         albums->Init();
     }
     void TearDown() override {
-        cAlbumManager::purgeSharedClass();
         inv->setRondelItemManager(nullptr);
-        cGlobal::purgeSharedClass();
     }
     static ALBUM_REWARD_INFO album(int num, std::vector<int> ids, std::vector<int> grades, int on) {
         ALBUM_REWARD_INFO r = datatest::zeroed<ALBUM_REWARD_INFO>();

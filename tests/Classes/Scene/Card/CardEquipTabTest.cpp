@@ -15,6 +15,7 @@
 #include "Util/GlobalTags.h"
 #include "Util/cStringTable.h"
 #include "engine/Director.h"
+#include "support/ScopedRestore.h"
 
 namespace {
 
@@ -49,7 +50,6 @@ protected:
         AccountTables::SetUp();
         engine::Director::destroyInstance();
         engine::Director::getInstance();
-        savedFont = CCZqUILayer::s_defaultFontName;
         CCZqUILayer::s_defaultFontName = kFont;
         root.put("spr/lobby_card_character.zqspr",
                  file({multi("main_equipCard",
@@ -71,10 +71,6 @@ protected:
     }
     void TearDown() override {
         if (tab) tab->release();
-        cItemBuffManager::purgeSharedClass();
-        cStringTable::purgeSharedClass();
-        engine::Director::destroyInstance();
-        CCZqUILayer::s_defaultFontName = savedFont;
         AccountTables::TearDown();
     }
     CCZqUILayer* main() const { return tab->getEquipCardLayer(); }
@@ -86,7 +82,7 @@ protected:
     void equip(int64_t uid) { me()->stCharInfo.ownedItemUID = uid; }
 
     cCharacterCardEquipLayer* tab = nullptr;
-    std::string savedFont;
+    testsupport::ScopedRestore<std::string> savedFont{CCZqUILayer::s_defaultFontName};
 };
 
 TEST_F(CardEquipTab, TheMainPanelShowsTheEquippedCardWithItsLevelAndGrade) {

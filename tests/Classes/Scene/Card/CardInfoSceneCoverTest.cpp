@@ -18,7 +18,6 @@ protected:
         ZqFileUtils::SetResourcePath(::testsupport::fixturePath("/cardcover/"));
     }
     void TearDown() override {
-        engine::Director::destroyInstance();
         testsupport::resetFileUtils();
     }
 };

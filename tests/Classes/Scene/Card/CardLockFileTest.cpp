@@ -45,7 +45,6 @@ protected:
     }
     void TearDown() override {
         if (scene) scene->release();
-        engine::Director::destroyInstance();
         testsupport::restoreFileRoots();
         AccountTables::TearDown();
     }

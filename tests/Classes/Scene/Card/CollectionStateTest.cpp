@@ -23,7 +23,6 @@ namespace {
 class CollectionState : public ::testing::Test {
 protected:
     void SetUp() override {
-        cGlobal::purgeSharedClass();
         engine::Director::getInstance();
         inv = cGlobal::sharedClass()->getInventory();
         scene = cCollectionScene::create();
@@ -31,10 +30,7 @@ protected:
         scene->retain();
     }
     void TearDown() override {
-        cSceneManager::purgeSharedClass();
         scene->release();
-        cGlobal::purgeSharedClass();
-        engine::Director::destroyInstance();
     }
     static std::vector<char> list(const std::vector<stNewCollection>& entries) {
         std::vector<char> body(2 + entries.size() * sizeof(stNewCollection));
@@ -148,9 +144,6 @@ TEST_F(CollectionState, TheEventBadgesAskTheBuiltSceneForAClaimableCollection) {
     EXPECT_FALSE(signs->getisNewEventLuckyitem());
 
     inv->setRondelItemManager(nullptr);
-    CNewSignManager::purgeSharedClass();
-    cSceneManager::purgeSharedClass();
-    engine::Director::destroyInstance();
 }
 
 }  // namespace

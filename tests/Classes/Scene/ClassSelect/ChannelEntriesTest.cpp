@@ -28,7 +28,6 @@ protected:
         cGlobal::sharedClass()->getInventory()->setGlobalDataManager(&options);
     }
     void TearDown() override {
-        cTreasureExternInfo::purgeSharedClass();
         ClassSelectTest::TearDown();
     }
     // The option tables with automatic matching on or off and three PvP attacks a day.

@@ -38,6 +38,7 @@
 #include "engine/UserDefault.h"
 #include "support/LayerLinks.h"
 #include "support/SceneTransition.h"
+#include "support/ScopedRestore.h"
 #include "support/TempDir.h"
 #include "zqrender/ZqFileUtils.h"
 #include "support/TestRoot.h"
@@ -56,7 +57,6 @@ class ClassSelectTest : public ::testing::Test {
 
 protected:
     void SetUp() override {
-        reset();
         engine::Director::getInstance();
         cGlobal* g = cGlobal::sharedClass();
         gGlobal = g;  // as the start-up sets it: the table checks read the tables through it
@@ -84,33 +84,10 @@ protected:
         feature(LOCALIZE_MORVANE_FUNCID_PK_VIP, true);
         feature(LOCALIZE_MORVANE_FUNCID_PK_VVIP, true);
         // The start-up names its own font; the labels here use a system one.
-        savedFont = CCZqUILayer::s_defaultFontName;
         CCZqUILayer::s_defaultFontName = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
     }
     void TearDown() override {
         link.stop();
-        reset();
-        CCZqUILayer::s_defaultFontName = savedFont;
-        NEWBIE_MAX_LEVEL = 0;
-        MAX_PLAYER_LEVEL = 1;
-        GAMELOSE_RP_VALUE = 0;
-    }
-    static void reset() {
-        cSceneManager::purgeSharedClass();
-        cPopUpManager::purgeSharedClass();
-        cLeagueManager::purgeSharedClass();
-        cGlobal::purgeSharedClass();
-        cNet::purgeSharedClass();
-        cDataFileManager::purgeSharedClass();
-        cTutorialManager::purgeSharedClass();
-        cBuffSystemManager::purgeSharedClass();
-        CScriptMgr::purgeSharedClass();
-        CLocalizeManager::purgeSharedClass();
-        cStringTable::purgeSharedClass();
-        CLua::release();
-        engine::Director::destroyInstance();
-        engine::UserDefault::destroyInstance();
-        testsupport::resetFileUtils();
     }
 
     static void feature(eLOCALIZE_FUNCID id, bool on) { CLocalizeManager::sharedClass()->setServerFuncEnable(id, on); }
@@ -223,7 +200,10 @@ protected:
 
     int64_t now = kEleven;
     RondelItemManager tables;
-    std::string savedFont;
+    testsupport::ScopedRestore<std::string> savedFont{CCZqUILayer::s_defaultFontName};
+    testsupport::ScopedRestore<decltype(NEWBIE_MAX_LEVEL)> savedNewbieMax{NEWBIE_MAX_LEVEL};
+    testsupport::ScopedRestore<decltype(MAX_PLAYER_LEVEL)> savedPlayerMax{MAX_PLAYER_LEVEL};
+    testsupport::ScopedRestore<decltype(GAMELOSE_RP_VALUE)> savedLoseRP{GAMELOSE_RP_VALUE};
     testsupport::TempDir settingsDir;
     cSceneManager* scenes = nullptr;
     popuptest::PeerLink link;

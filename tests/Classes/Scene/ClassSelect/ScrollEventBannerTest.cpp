@@ -19,6 +19,7 @@
 #include "engine/LayerColor.h"
 #include "engine/Scene.h"
 #include "support/DrawingSurface.h"
+#include "support/ScopedRestore.h"
 
 namespace {
 
@@ -50,7 +51,6 @@ _NOTICE_INFO notice(int kind, int64_t start, int64_t end, int state = 1, const c
 class BannerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        reset();
         CCZqClock::setSource([this] { return CCZqClock::fromSeconds(m_now); });
         director()->runWithScene(engine::Scene::create());
         director()->mainLoop(0);
@@ -60,17 +60,7 @@ protected:
         now = cGlobal::sharedClass()->getServerTime();
     }
     void TearDown() override {
-        reset();
         CCZqClock::setSource(nullptr);
-    }
-    static void reset() {
-        cSceneManager::purgeSharedClass();
-        cPopUpManager::purgeSharedClass();
-        cMissionManager::purgeSharedClass();
-        cGlobal::purgeSharedClass();
-        cNet::purgeSharedClass();
-        cDataFileManager::purgeSharedClass();
-        engine::Director::destroyInstance();
     }
     static engine::Director* director() { return engine::Director::getInstance(); }
     void step(float dt, int frames = 1) {
@@ -333,6 +323,7 @@ protected:
 
 TEST_F(BannerDrawing, MidSlideShowsBothPagesInsideTheClipOnly) {
     if (!view()) GTEST_SKIP() << "no GL context";
+    testsupport::AtScopeEnd clock([] { CCZqClock::setSource(nullptr); });
     CCZqClock::setSource([] { return CCZqClock::fromSeconds(0); });
     cDataFileManager::sharedClass()->setClientOption(2, ScrollEventBanner::kHoldTimeOption);
     const int64_t now = cGlobal::sharedClass()->getServerTime();
@@ -364,9 +355,6 @@ TEST_F(BannerDrawing, MidSlideShowsBothPagesInsideTheClipOnly) {
     pixelAt(image, 100, 90, px);
     EXPECT_TRUE(testsupport::isColor(px, 0, 0, 0));  // above it
     scene->removeAllChildren();
-    cGlobal::purgeSharedClass();
-    cDataFileManager::purgeSharedClass();
-    CCZqClock::setSource(nullptr);
 }
 
 }  // namespace

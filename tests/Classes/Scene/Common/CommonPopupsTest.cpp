@@ -26,6 +26,7 @@
 #include "Util/cPopUpManager.h"
 #include "Util/cStringTable.h"
 #include "engine/Director.h"
+#include "support/ScopedRestore.h"
 #include "zqrender/ZqFileUtils.h"
 #include "support/LayerLinks.h"
 #include "support/TestRoot.h"
@@ -52,10 +53,8 @@ class CommonPopups : public ::testing::Test {
 
 protected:
     void SetUp() override {
-        reset();
         testsupport::resetFileUtils();
         ZqFileUtils::SetResourcePath(::testsupport::fixturePath("/commonpopups/"));
-        m_font = CCZqUILayer::s_defaultFontName;
         CCZqUILayer::s_defaultFontName = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
         engine::Director::getInstance();
         // A loaded table: keys it lacks show as themselves.
@@ -70,19 +69,7 @@ protected:
     void TearDown() override {
         cCurrencyDirectNoticePopup::PendingList().clear();
         cCurrencyDirectNoticePopup::setIsDirectCurrency(false);
-        reset();
         testsupport::resetFileUtils();
-        CCZqUILayer::s_defaultFontName = m_font;
-    }
-    static void reset() {
-        cSceneManager::purgeSharedClass();
-        cPopUpManager::purgeSharedClass();
-        cMissionManager::purgeSharedClass();
-        cGlobal::purgeSharedClass();
-        cNet::purgeSharedClass();
-        cDataFileManager::purgeSharedClass();
-        cStringTable::sharedClass()->clear();
-        engine::Director::destroyInstance();
     }
     static void step(float dt) { engine::Director::getInstance()->mainLoop(dt); }
     static std::string shownScene(CCZqUILayer* layer, const char* button) {
@@ -109,7 +96,7 @@ protected:
         return popup;
     }
     cSceneManager* scenes = nullptr;
-    std::string m_font;
+    testsupport::ScopedRestore<std::string> m_font{CCZqUILayer::s_defaultFontName};
 };
 
 using Check = cAutoSelectPopup::_enCheck_SelectType;

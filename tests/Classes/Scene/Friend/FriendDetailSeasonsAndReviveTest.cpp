@@ -37,7 +37,6 @@ protected:
             t->setText(kv.first, kv.second);
     }
     void TearDown() override {
-        cLeagueManager::purgeSharedClass();
         LobbyPanelTest::TearDown();
     }
     static void setSeason(int current, int previous) {
@@ -106,7 +105,6 @@ TEST(LeagueSeasonRecord, SumsTheSeasonsRunsAndKeepsTheLongestStreakWithTheLowerL
         EXPECT_EQ(r.bestEntryCount, c.bestEntries) << c.season;
     }
     EXPECT_EQ(leagues->getSeasonRecord(LEAGUE_SEASON_JACKPOT, 5).bestLeagueId, -1);
-    cLeagueManager::purgeSharedClass();
 }
 
 TEST_F(SeasonsAndReviveTest, TheChampionTabShowsTheBestRunThenThisAndLastSeason) {

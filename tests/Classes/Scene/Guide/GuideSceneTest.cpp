@@ -47,7 +47,6 @@ protected:
     }
     void TearDown() override {
         if (scene) scene->release();
-        cDataFileManager::purgeSharedClass();
         gGlobal = nullptr;
         NearbyTest::TearDown();
     }

@@ -27,10 +27,6 @@ TEST(IntroScene, TheStartStopsTheWorldToursArrivalTimer) {
     EXPECT_TRUE(tour->isTravelingArrivalEndTimerScheduled());
     for (int i = 0; i < 20; ++i) engine::Director::getInstance()->mainLoop(0.05f);  // 1.5 s
     EXPECT_FALSE(tour->isTravelingArrivalEndTimerScheduled());
-    cWorldTourDataManager::purgeSharedClass();
-    cSceneManager::purgeSharedClass();
-    cGlobal::purgeSharedClass();
-    engine::Director::destroyInstance();
 }
 
 TEST(IntroScene, SizesNeverReadSmallerForALargerSize) {

@@ -32,6 +32,7 @@
 #include "engine/FileUtils.h"
 #include "engine/UserDefault.h"
 #include "support/LayerLinks.h"
+#include "support/ScopedRestore.h"
 #include "support/TempDir.h"
 #include "support/WallGuard.h"
 #include "zqrender/ZqFileUtils.h"
@@ -116,7 +117,6 @@ protected:
         me()->UNum = kMyUNum;
         cGlobal::sharedClass()->GetMyPlayerInfoInLobby()->SetPlayerNum(1);
         setWorkers(2);
-        savedFont = CCZqUILayer::s_defaultFontName;
         CCZqUILayer::s_defaultFontName = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
     }
     void TearDown() override {
@@ -124,29 +124,8 @@ protected:
         reset();
         gStrTable = nullptr;
         gGlobal = nullptr;
-        CCZqUILayer::s_defaultFontName = savedFont;
     }
-    static void reset() {
-        StringLockQueue::IngameLoadingSingleton()->ClearQueue();
-        cSceneManager::purgeSharedClass();
-        // The scenes go first: a loading scene's end joins its workers, which read the client
-        // state until they leave.
-        engine::Director::destroyInstance();
-        cPopUpManager::purgeSharedClass();
-        cInGameHelper::purgeSharedClass();
-        cPreLoadManager::purgeSharedClass();
-        cGlobal::purgeSharedClass();
-        cNet::purgeSharedClass();
-        cDataFileManager::purgeSharedClass();
-        cTutorialManager::purgeSharedClass();
-        CScriptMgr::purgeSharedClass();
-        CLocalizeManager::purgeSharedClass();
-        cStringTable::purgeSharedClass();
-        CLua::release();
-        engine::Director::destroyInstance();
-        engine::UserDefault::destroyInstance();
-        testsupport::resetFileUtils();
-    }
+    static void reset() { StringLockQueue::IngameLoadingSingleton()->ClearQueue(); }
     static USERINFO* me() { return cGlobal::sharedClass()->GetMyPlayerInfoInLobby()->GetUserInfo(); }
     static ROOMINFO* room() { return cGlobal::sharedClass()->getRoomInfo(); }
     static engine::UserDefault* store() { return engine::UserDefault::getInstance(); }
@@ -162,7 +141,7 @@ protected:
         return load->getState() == 0;
     }
 
-    std::string savedFont;
+    testsupport::ScopedRestore<std::string> savedFont{CCZqUILayer::s_defaultFontName};
     testsupport::TempDir settingsDir;
     cSceneManager* scenes = nullptr;
     popuptest::PeerLink link;

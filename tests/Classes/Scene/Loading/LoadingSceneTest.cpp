@@ -50,7 +50,6 @@ TEST(LoadingProgress, CountsLoadedFilesAndThePercent) {
     cStringTable::sharedClass()->setEntries({{"tr1008", "##CUR##/##MAX## ##PERCENT##%"}});
     for (const auto& row : rows)
         EXPECT_EQ(cInGameLoadingScene::ProgressText(row.max, row.left), row.text) << row.max << " " << row.left;
-    cStringTable::purgeSharedClass();
 }
 
 TEST_F(LoadingScene, SinglePlayReportsReadyThenAsksForTheMatch) {

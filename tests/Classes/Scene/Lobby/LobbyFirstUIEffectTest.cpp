@@ -96,7 +96,6 @@ TEST_F(LobbyFirstUIEffectTest, ButtonEntriesTakeTheLookOfTheirServiceState) {
 }
 
 TEST_F(LobbyFirstUIEffectTest, MissionMarksShowOnlyWhileAMissionWaitsForItsReward) {
-    cMissionManager::purgeSharedClass();
     enterLobby();
     ASSERT_NE(takeEffect(), nullptr);
     auto marks = [this](CCZqSprite*& reward, CCZqSprite*& mark) {
@@ -148,7 +147,6 @@ TEST_F(LobbyFirstUIEffectTest, MissionMarksShowOnlyWhileAMissionWaitsForItsRewar
     EXPECT_EQ(reward->getOpacity(), 255);
     for (int i = 0; i < 6; ++i) actions->update(0.1f);
     EXPECT_EQ(reward->getOpacity(), 0);
-    cMissionManager::purgeSharedClass();
 }
 
 }  // namespace

@@ -67,6 +67,7 @@
 #include "host/JavaSide.h"
 #include "support/LayerLinks.h"
 #include "support/SceneTransition.h"
+#include "support/ScopedRestore.h"
 #include "support/TempDir.h"
 #include "zqrender/ZqFileUtils.h"
 #include "support/TestRoot.h"
@@ -103,7 +104,6 @@ protected:
     static constexpr int64_t kNow = 1700000000;
 
     void SetUp() override {
-        reset();
         engine::FileUtils::getInstance()->setWritablePath(dir.path());
         engine::UserDefault::destroyInstance();
         engine::Director::getInstance();
@@ -112,7 +112,6 @@ protected:
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/lobbyhud/"));
         engine::UserDefault::getInstance()->setStringForKey("co_PieceAlert_Warning_Cycle", "0");
         host::JavaSide::reset();
-        m_savedFont = CCZqUILayer::s_defaultFontName;
         CCZqUILayer::s_defaultFontName = kSans;
         CLua::setScriptPath(::testsupport::fixturePath("/scripts/lobby"));
         CLua::sharedClass();
@@ -135,25 +134,6 @@ protected:
     void TearDown() override {
         link.stop();
         owner->release();
-        reset();
-        CCZqUILayer::s_defaultFontName = m_savedFont;
-        engine::UserDefault::destroyInstance();
-    }
-    static void reset() {
-        cSceneManager::purgeSharedClass();
-        cPopUpManager::purgeSharedClass();
-        cGlobal::purgeSharedClass();
-        cNet::purgeSharedClass();
-        cDataFileManager::purgeSharedClass();
-        cTutorialManager::purgeSharedClass();
-        cDailyBonusGameManager::purgeSharedClass();
-        cFamilyManager::purgeSharedClass();
-        cNewPieceShop::purgeSharedClass();
-        CScriptMgr::purgeSharedClass();
-        CLua::release();
-        engine::Director::destroyInstance();
-        testsupport::resetFileUtils();
-        DAILY_BONUS_GAME_ON_OFF = 0;
     }
 
     static USERINFO* me() { return cGlobal::sharedClass()->GetMyPlayerInfoInLobby()->GetUserInfo(); }
@@ -213,11 +193,12 @@ protected:
     int requests(int id) { return link.count(id); }
 
     testsupport::TempDir dir;
+    testsupport::ScopedRestore<decltype(DAILY_BONUS_GAME_ON_OFF)> savedDailyBonus{DAILY_BONUS_GAME_ON_OFF};
     popuptest::PeerLink link;
     cSceneManager* scenes = nullptr;
     cLobbyScene* lobby = nullptr;
     HudOwner* owner = nullptr;
-    std::string m_savedFont;
+    testsupport::ScopedRestore<std::string> m_savedFont{CCZqUILayer::s_defaultFontName};
 };
 
 // ---------------------------------------------------------------------------------------------

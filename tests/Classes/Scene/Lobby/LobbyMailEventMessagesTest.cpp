@@ -21,6 +21,7 @@
 #include "Util/Mission/cMissionRewardResultPopup.h"
 #include "Util/NoticeRecords.h"
 #include "Util/PopupOrders.h"
+#include "support/ScopedRestore.h"
 
 namespace {
 
@@ -62,9 +63,6 @@ protected:
         cDailyBonusGameManager::purgeSharedClass();
     }
     void TearDown() override {
-        cMissionManager::purgeSharedClass();
-        cDailyBonusGameManager::purgeSharedClass();
-        CNewSignManager::purgeSharedClass();
         host::JavaSide::reset();
         LobbyPanelTest::TearDown();
     }
@@ -316,15 +314,13 @@ TEST_F(MailEventMessagesTest, ADailyBonusResetAheadSchedulesItsNotificationAndAP
 
 TEST_F(MailEventMessagesTest, TheDailyBonusAutoPopupFollowsTheTutorialOption) {
     enterLobby();
-    const int saved = DAILY_BONUS_GAME_RESET_TIME_AUTO_POPUP;
-    DAILY_BONUS_GAME_RESET_TIME_AUTO_POPUP = 1;
+    testsupport::ScopedRestore<decltype(DAILY_BONUS_GAME_RESET_TIME_AUTO_POPUP)> autoPopup(DAILY_BONUS_GAME_RESET_TIME_AUTO_POPUP, 1);
     cPopUpManager* popups = cPopUpManager::sharedClass();
     const int before = popups->getOrderPopupCount();
     receive(8271, dailyBonusInfo(31, 0, false));
     EXPECT_EQ(popups->getOrderPopupCount(), before);
     receive(8271, dailyBonusInfo(31, 0, true));
     EXPECT_EQ(popups->getOrderPopupCount(), before + 1);
-    DAILY_BONUS_GAME_RESET_TIME_AUTO_POPUP = saved;
 }
 
 TEST(DailyBonusGameInfoRules, ClearLeavesNoneMarksExactlyInTheIndexListAndTheSlotTails) {
@@ -343,8 +339,7 @@ TEST(DailyBonusGameInfoRules, ClearLeavesNoneMarksExactlyInTheIndexListAndTheSlo
 }
 
 TEST_F(MailEventMessagesTest, AnOffDailyBonusGameGoesThroughTheResultCodeTable) {
-    const int saved = DAILY_BONUS_GAME_ON_OFF;
-    DAILY_BONUS_GAME_ON_OFF = 1;
+    testsupport::ScopedRestore<decltype(DAILY_BONUS_GAME_ON_OFF)> dailyBonus(DAILY_BONUS_GAME_ON_OFF, 1);
     stSC_DAILY_BONUS_GAME_RESULT result{};
     result.result = 1269;
     std::vector<char> body;
@@ -361,7 +356,6 @@ TEST_F(MailEventMessagesTest, AnOffDailyBonusGameGoesThroughTheResultCodeTable) 
     EXPECT_EQ(DAILY_BONUS_GAME_ON_OFF, 1);
     EXPECT_TRUE(cDailyBonusGameManager::sharedClass()->getIsPlayed());
     EXPECT_EQ(int64_t{cDailyBonusGameManager::sharedClass()->GetData().ResetTime}, 77);
-    DAILY_BONUS_GAME_ON_OFF = saved;
 }
 
 TEST_F(MailEventMessagesTest, TheWeeklyAttendanceQueuesItsPopupOnlyWithAnAttendance) {

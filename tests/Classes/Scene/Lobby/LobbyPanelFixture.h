@@ -34,6 +34,7 @@
 #include "engine/UserDefault.h"
 #include "support/LayerLinks.h"
 #include "support/SceneTransition.h"
+#include "support/ScopedRestore.h"
 #include "support/TempDir.h"
 #include "zqrender/ZqFileUtils.h"
 #include "support/TestRoot.h"
@@ -241,7 +242,6 @@ protected:
     static inline const char* const kTestFont = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
 
     void SetUp() override {
-        reset();
         engine::Director::getInstance();
         testsupport::resetFileUtils();
         ZqFileUtils::SetResourcePath(::testsupport::fixturePath("/utilnotice/"));
@@ -252,7 +252,6 @@ protected:
             bytes << font.rdbuf();
             dir.write("font/test.ttf", bytes.str());
         }
-        savedFont = CCZqUILayer::s_defaultFontName;
         ZqFileUtils::AddSearchPath(dir.path().c_str());
         engine::UserDefault::getInstance()->setStringForKey("co_PieceAlert_Warning_Cycle", "0");
         CLua::setScriptPath(::testsupport::fixturePath("/scripts/lobby"));
@@ -285,22 +284,6 @@ protected:
     void TearDown() override {
         gGlobal = nullptr;
         link.stop();
-        reset();
-        CCZqUILayer::s_defaultFontName = savedFont;
-    }
-    static void reset() {
-        cSceneManager::purgeSharedClass();
-        cPopUpManager::purgeSharedClass();
-        cGlobal::purgeSharedClass();
-        cNet::purgeSharedClass();
-        cDataFileManager::purgeSharedClass();
-        cTutorialManager::purgeSharedClass();
-        cFamilyManager::purgeSharedClass();
-        cSNSManager::destroyInstance();
-        CScriptMgr::purgeSharedClass();
-        CLua::release();
-        engine::Director::destroyInstance();
-        testsupport::resetFileUtils();
     }
 
     USERINFO* me() { return g->GetMyPlayerInfoInLobby()->GetUserInfo(); }
@@ -344,7 +327,7 @@ protected:
     }
 
     testsupport::TempDir dir;
-    std::string savedFont;
+    testsupport::ScopedRestore<std::string> savedFont{CCZqUILayer::s_defaultFontName};
     popuptest::PeerLink link;
     cGlobal* g = nullptr;
     cSceneManager* scenes = nullptr;

@@ -33,12 +33,6 @@ cAllRankInfo* rankEntry(int64_t uid, int rank) {
 
 class RankPanelTest : public LobbyPanelTest {
 protected:
-    void TearDown() override {
-        cUtil::rankingMan = cUtilRank();
-        cUtil::lastWeekRankingMan = cUtilRank();
-        cUtil::popularPointRankingMan = cUtilRank();
-        LobbyPanelTest::TearDown();
-    }
     CCZqUILayer* panel() { return lobby->getRankPanel(); }
     CCZqUILayer* ownBar() {
         auto* holder = panel() ? panel()->getControlAsCCZqLayer("<layer>list_my") : nullptr;

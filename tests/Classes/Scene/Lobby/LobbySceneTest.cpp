@@ -89,7 +89,6 @@ protected:
     static constexpr int64_t kNow = 1700000000;
 
     void SetUp() override {
-        reset();
         engine::Director::getInstance();
         // The notice layouts of the shared fixture; the lobby's own layouts stay missing, which
         // the lobby must survive.
@@ -111,19 +110,6 @@ protected:
     }
     void TearDown() override {
         link.stop();
-        reset();
-    }
-    static void reset() {
-        cSceneManager::purgeSharedClass();
-        cPopUpManager::purgeSharedClass();
-        cGlobal::purgeSharedClass();
-        cNet::purgeSharedClass();
-        cDataFileManager::purgeSharedClass();
-        cTutorialManager::purgeSharedClass();
-        CScriptMgr::purgeSharedClass();
-        CLua::release();
-        engine::Director::destroyInstance();
-        testsupport::resetFileUtils();
     }
 
     // The lobby becomes the current scene and starts (its entry runs).

@@ -35,7 +35,6 @@ protected:
         inventory->setRondelItemManager(&items);
     }
     void TearDown() override {
-        CNewSignManager::purgeSharedClass();
         LobbyNoticeTest::TearDown();
     }
     static _EVENT_STORE_INFO entry() {

@@ -29,6 +29,7 @@
 #include "Util/PopupOrders.h"
 #include "Util/cMessageBox.h"
 #include "support/SceneTransition.h"
+#include "support/ScopedRestore.h"
 
 namespace {
 
@@ -64,20 +65,12 @@ protected:
         extra.write("spr/lobby_mileage.zqspr",
                     file({multi("mark", {scene("<_scene>mileage"), text("<_text>mileage")})}));
         ZqFileUtils::ClearSearchPath();
-        savedBoxItem = FREE_RANDOMBOX_ITEMINFO_UID[0];
         FREE_RANDOMBOX_ITEMINFO_UID[0] = kBoxItem;
         cStringTable::sharedClass()->setText("name_a", "Golden Dice");
         cStringTable::sharedClass()->setText("piece_name", "Wished Pack");
     }
     void TearDown() override {
-        FREE_RANDOMBOX_ITEMINFO_UID[0] = savedBoxItem;
         CLocalizeManager::sharedClass()->setServerFuncEnable(LOCALIZE_WEND_FUNC_NONVIP_SUBSCRIPTION, false);
-        cVipManager::purgeSharedClass();
-        cNewPieceShop::purgeSharedClass();
-        cPackageShop::purgeSharedClass();
-        cEventStoreData::purgeSharedClass();
-        cLuckyMileageSystem::purgeSharedClass();
-        cPieceZzimItemNoticePopup::s_isShow = true;
         LobbyNoticeTest::TearDown();
     }
     // The item table (the box item and two prizes), the box's contents and a piece-store row,
@@ -161,7 +154,8 @@ protected:
         return n;
     }
 
-    int savedBoxItem = 0;
+    testsupport::ScopedRestore<int> savedBoxItem{FREE_RANDOMBOX_ITEMINFO_UID[0]};
+    testsupport::ScopedRestore<bool> savedZzimShow{cPieceZzimItemNoticePopup::s_isShow};
 };
 
 // ---------------------------------------------------------------------------------------------

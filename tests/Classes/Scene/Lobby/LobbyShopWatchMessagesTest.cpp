@@ -27,8 +27,6 @@ class ShopWatchMessagesTest : public LobbyNoticeTest {
 protected:
     void TearDown() override {
         mapres::setPackSource(nullptr);
-        cPackageShop::purgeSharedClass();
-        cEventStoreData::purgeSharedClass();
         LobbyNoticeTest::TearDown();
     }
     // One observe list answer of n games (claimed entries may exceed them).

@@ -33,7 +33,6 @@ constexpr int kCommonAttendList = 8277;
 class CommonAttendanceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        reset();
         engine::Director::getInstance();
         scenes = cSceneManager::sharedClass();
         scenes->setUseDelayChangeScene(false);
@@ -60,19 +59,6 @@ protected:
         root.putRecords("Data/attendday.dat", std::vector<COMMON_ATTEND_DAY>{day(3, 1), day(4, 1), day(5, 2), day(8, 1)});
         ASSERT_TRUE(tables.LoadCommonAttend("Data/attend.dat", "Data/attendday.dat"));
         cGlobal::sharedClass()->getInventory()->setRondelItemManager(&tables);
-    }
-    void TearDown() override { reset(); }
-    static void reset() {
-        cSceneManager::purgeSharedClass();
-        cPopUpManager::purgeSharedClass();
-        cStaticScheduler::purgeSharedClass();
-        cLeagueManager::purgeSharedClass();
-        cGlobal::purgeSharedClass();
-        cNet::purgeSharedClass();
-        cDataFileManager::purgeSharedClass();
-        cSNSManager::destroyInstance();
-        cTutorialManager::purgeSharedClass();
-        engine::Director::destroyInstance();
     }
     static COMMON_ATTEND_MYINFO record(int index, int rewardIdx, int attendCount) {
         COMMON_ATTEND_MYINFO r{};

@@ -53,7 +53,6 @@ std::vector<char> AcceptBody(int64_t serverTime, int16_t group = 7, int16_t chan
 class LoginAnswersTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        reset();
         engine::Director::getInstance();
         cGlobal::sharedClass()->setDeviceClock([] { return kDeviceNow; });
         scenes = cSceneManager::sharedClass();
@@ -63,19 +62,6 @@ protected:
         create = dynamic_cast<cCharCreateScene*>(scenes->GetSceneBase(SCENE_CHARCREATE));
         ASSERT_NE(login, nullptr);
         ASSERT_NE(create, nullptr);
-    }
-    void TearDown() override { reset(); }
-    static void reset() {
-        cSceneManager::purgeSharedClass();
-        cPopUpManager::purgeSharedClass();
-        cStaticScheduler::purgeSharedClass();
-        cLeagueManager::purgeSharedClass();
-        cGlobal::purgeSharedClass();
-        cNet::purgeSharedClass();
-        cDataFileManager::purgeSharedClass();
-        cSNSManager::destroyInstance();
-        cTutorialManager::purgeSharedClass();
-        engine::Director::destroyInstance();
     }
     void receive(int id, const std::vector<char>& body) {
         gamepeer::WireOptions options;

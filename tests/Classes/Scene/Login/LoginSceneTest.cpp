@@ -7,7 +7,6 @@
 namespace {
 
 TEST(LoginScene, SceneHoldsTheLayerWithItsIdAndKeepsTheProgress) {
-    engine::Director::destroyInstance();
     engine::Director::getInstance();
     engine::Scene* scene = cLoginScene::scene();
     ASSERT_NE(scene, nullptr);
@@ -20,7 +19,6 @@ TEST(LoginScene, SceneHoldsTheLayerWithItsIdAndKeepsTheProgress) {
     login->EndConnect();
     EXPECT_EQ(login->getConnectState(), CONNECTING_STATE_GAME_START);
     EXPECT_EQ(login->getEndConnectCount(), 1);
-    engine::Director::destroyInstance();
 }
 
 }  // namespace

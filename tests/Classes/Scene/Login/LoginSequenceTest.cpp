@@ -48,23 +48,9 @@ struct AddressAnswer {
 };
 #pragma pack(pop)
 
-void reset() {
-    cStaticScheduler::purgeSharedClass();
-    cNet::purgeSharedClass();
-    cSceneManager::purgeSharedClass();
-    cPopUpManager::purgeSharedClass();
-    KaroQuillstarSManager::purgeSharedClass();
-    CQuillstarCallBack::purgeSharedClass();
-    cStringTable::purgeSharedClass();
-    cGlobal::purgeSharedClass();
-    cSNSManager::destroyInstance();
-    sdk::QuillstarSDK::instance().reset();
-}
-
 class LoginSequence : public ::testing::Test {
 protected:
     void SetUp() override {
-        reset();
         engine::Director::getInstance();
         // The account-choice layouts first; the message boxes from the popup layouts.
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/login"));
@@ -87,8 +73,6 @@ protected:
         master.Stop();
         // The scene's start asked the patch manager to clear left-over data on a job thread.
         KaroPatchManager::getInstance()->release();
-        reset();
-        engine::Director::destroyInstance();
         ZqFileUtils::RemoveAllSearchPaths();
         ZqFileUtils::ClearSearchPath();
     }

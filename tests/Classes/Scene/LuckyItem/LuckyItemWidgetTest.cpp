@@ -14,6 +14,7 @@
 #include "Scene/LuckyItem/cLuckyItemInfoSceneCover.h"
 #include "Util/cOption.h"
 #include "Util/cStringTable.h"
+#include "support/ScopedRestore.h"
 #include "zqrender/ZqFileUtils.h"
 
 namespace {
@@ -49,7 +50,6 @@ protected:
         AccountTables::SetUp();
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/luckyitem"));
         ZqFileUtils::ClearSearchPath();
-        savedFont = CCZqUILayer::s_defaultFontName;
         CCZqUILayer::s_defaultFontName = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
         cStringTable::sharedClass()->setEntries({{"v59_1124", "##Time## days"},
                                                  {"v59_1125", "##Time## hours"},
@@ -64,7 +64,6 @@ protected:
         putSkills({plain, high, team});
     }
     void TearDown() override {
-        CCZqUILayer::s_defaultFontName = savedFont;
         AccountTables::TearDown();
     }
     cSkillItem* owned(int64_t uid, int skill, int64_t expire = -1, int remain = -1, int enchant = 0) {
@@ -85,7 +84,7 @@ protected:
     }
     CCZqUILayer::CommandCallback pressHandler() { return CCZqUILayer::CommandCallback(&presses, &Presses::on); }
 
-    std::string savedFont;
+    testsupport::ScopedRestore<std::string> savedFont{CCZqUILayer::s_defaultFontName};
     Presses presses;
 };
 

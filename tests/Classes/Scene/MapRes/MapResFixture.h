@@ -58,7 +58,6 @@ protected:
     }
     void TearDown() override {
         mapres::setPackSource(nullptr);
-        cDataFileManager::purgeSharedClass();
         gGlobal = nullptr;
         NearbyTest::TearDown();
     }

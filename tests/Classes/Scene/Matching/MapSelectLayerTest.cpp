@@ -208,8 +208,6 @@ protected:
         ZqFileUtils::ClearSearchPath();
     }
     void TearDown() override {
-        cSceneManager::purgeSharedClass();
-        cGlobal::purgeSharedClass();
         gGlobal = nullptr;
         testsupport::resetFileUtils();
         testsupport::DrawingTest::TearDown();

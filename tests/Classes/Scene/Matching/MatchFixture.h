@@ -46,6 +46,7 @@
 #include "engine/UserDefault.h"
 #include "support/LayerLinks.h"
 #include "support/SceneTransition.h"
+#include "support/ScopedRestore.h"
 #include "support/TempDir.h"
 #include "zqrender/ZqFileUtils.h"
 #include "support/TestRoot.h"
@@ -79,7 +80,6 @@ class MatchTest : public ::testing::Test {
 
 protected:
     void SetUp() override {
-        reset();
         engine::FileUtils::getInstance()->setWritablePath(settingsDir.path() + "data");
         engine::Director::getInstance();
         cGlobal* g = cGlobal::sharedClass();
@@ -115,12 +115,10 @@ protected:
         cGlobal::sharedClass()->getInventory()->addDeckInfo(deck);
         cMatchScene::s_lastMapKindChecked = false;
         cMapSelectLayer::s_clock = [this] { return clock; };
-        savedFont = CCZqUILayer::s_defaultFontName;
         CCZqUILayer::s_defaultFontName = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
     }
     void TearDown() override {
         link.stop();
-        reset();
         gStrTable = nullptr;
         gGlobal = nullptr;
         mapres::setPackSource(nullptr);
@@ -129,23 +127,6 @@ protected:
             gettimeofday(&tv, nullptr);
             return tv;
         };
-        CCZqUILayer::s_defaultFontName = savedFont;
-    }
-    static void reset() {
-        cSceneManager::purgeSharedClass();
-        cPopUpManager::purgeSharedClass();
-        cInGameHelper::purgeSharedClass();
-        cGlobal::purgeSharedClass();
-        cNet::purgeSharedClass();
-        cDataFileManager::purgeSharedClass();
-        cTutorialManager::purgeSharedClass();
-        CScriptMgr::purgeSharedClass();
-        CLocalizeManager::purgeSharedClass();
-        cStringTable::purgeSharedClass();
-        CLua::release();
-        engine::Director::destroyInstance();
-        engine::UserDefault::destroyInstance();
-        testsupport::resetFileUtils();
     }
 
     static USERINFO* me() { return cGlobal::sharedClass()->GetMyPlayerInfoInLobby()->GetUserInfo(); }
@@ -210,7 +191,7 @@ protected:
     timeval clock{1000, 0};
     FakePacks packs;
     RondelItemManager tables;
-    std::string savedFont;
+    testsupport::ScopedRestore<std::string> savedFont{CCZqUILayer::s_defaultFontName};
     testsupport::TempDir settingsDir;
     cSceneManager* scenes = nullptr;
     popuptest::PeerLink link;

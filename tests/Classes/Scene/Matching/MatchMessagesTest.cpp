@@ -7,6 +7,7 @@
 #include "MatchFixture.h"
 #include "Scene/Room/cRoomScene.h"
 #include "engine/Log.h"
+#include "support/ScopedRestore.h"
 #include "support/WallGuard.h"
 
 namespace matchtest {
@@ -320,10 +321,10 @@ TEST_F(MatchMessagesTest, RotationCountsBeyondTheBodyAreRefused) {
 }
 
 TEST_F(MatchMessagesTest, ResetTermIsGivenInMinutes) {
+    testsupport::ScopedRestore<decltype(TERM_REWARD_EVENT_ONDAY_RESET_TERM)> term(TERM_REWARD_EVENT_ONDAY_RESET_TERM);
     const int32_t minutes = 90;
     deliver(8180, &minutes, sizeof minutes);
     EXPECT_EQ(TERM_REWARD_EVENT_ONDAY_RESET_TERM, 5400);
-    TERM_REWARD_EVENT_ONDAY_RESET_TERM = 86400;
 }
 
 }  // namespace

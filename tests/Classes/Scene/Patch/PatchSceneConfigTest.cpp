@@ -71,20 +71,8 @@ protected:
         patch->onExit();
         KaroPatchManager::getInstance()->release();
         reset();
-        engine::Director::destroyInstance();
     }
     static void reset() {
-        cNet::purgeSharedClass();
-        cSceneManager::purgeSharedClass();
-        cPopUpManager::purgeSharedClass();
-        KaroQuillstarSManager::purgeSharedClass();
-        cTutorialManager::purgeSharedClass();
-        cStringTable::purgeSharedClass();
-        cGlobal::purgeSharedClass();
-        cDataFileManager::purgeSharedClass();
-        CLocalizeManager::purgeSharedClass();
-        BluetoothInterface::purgeInstance();
-        cSoundManager::purgeSharedClass();
         gDataFileMan = nullptr;
     }
     void serve(const char* state, const char* config) {

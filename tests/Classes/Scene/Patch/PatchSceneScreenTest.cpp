@@ -56,7 +56,6 @@ TEST(PatchSceneScreen, QuartersOfTheBytesShowFiftyEightyAndNinetyFivePercent) {
 class PatchSceneScreenFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Director::destroyInstance();
         engine::Director::getInstance();
         testsupport::resetFileUtils();
         ZqFileUtils::SetResourcePath(::testsupport::fixturePath("/patchscene/"));
@@ -66,7 +65,6 @@ protected:
     }
     void TearDown() override {
         scene->release();
-        engine::Director::destroyInstance();
         testsupport::resetFileUtils();
     }
     cPatchScene* scene = nullptr;

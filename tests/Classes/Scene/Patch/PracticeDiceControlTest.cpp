@@ -50,7 +50,6 @@ TEST(PracticeDiceRules, TheTotalSplitsIntoTwoFaces) {
 class PracticeDiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Director::destroyInstance();
         testsupport::resetFileUtils();
         ZqFileUtils::SetResourcePath(::testsupport::fixturePath("/patchscene/"));
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/dice"));
@@ -66,8 +65,6 @@ protected:
     void TearDown() override {
         PracticeDiceControl::SetRandomSeed(-1);
         cDiceObject::SetRandomSeed(-1);
-        engine::Director::destroyInstance();
-        cDataFileManager::purgeSharedClass();
         ZqFileUtils::RemoveAllSearchPaths();
         testsupport::resetFileUtils();
     }

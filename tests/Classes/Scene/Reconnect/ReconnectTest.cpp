@@ -46,7 +46,6 @@ protected:
         master.Stop();
         game.Stop();
         g_pScriptSystem = nullptr;
-        CQuillstarCallBack::purgeSharedClass();
         Overlays::TearDown();
     }
     cSceneBase* makeScene(SCENE id) override {

@@ -45,6 +45,7 @@
 #include "engine/UserDefault.h"
 #include "support/LayerLinks.h"
 #include "support/SceneTransition.h"
+#include "support/ScopedRestore.h"
 #include "support/TempDir.h"
 #include "zqrender/ZqFileUtils.h"
 #include "support/TestRoot.h"
@@ -296,7 +297,6 @@ protected:
     static inline const char* const kTestFont = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
 
     void SetUp() override {
-        reset();
         engine::Director::getInstance();
         g = cGlobal::sharedClass();
         gGlobal = g;
@@ -312,7 +312,6 @@ protected:
         }
         ZqFileUtils::AddSearchPath(dir.path().c_str());
         ZqFileUtils::ClearSearchPath();
-        savedFont = CCZqUILayer::s_defaultFontName;
         CLua::sharedClass();
         scenes = cSceneManager::sharedClass();
         scenes->setUseDelayChangeScene(false);
@@ -343,25 +342,6 @@ protected:
     void TearDown() override {
         gGlobal = nullptr;
         link.stop();
-        reset();
-        CCZqUILayer::s_defaultFontName = savedFont;
-    }
-    static void reset() {
-        cSceneManager::purgeSharedClass();
-        cPopUpManager::purgeSharedClass();
-        cGlobal::purgeSharedClass();
-        cNet::purgeSharedClass();
-        cDataFileManager::purgeSharedClass();
-        cTutorialManager::purgeSharedClass();
-        cBuffSystemManager::purgeSharedClass();
-        cFamilyManager::purgeSharedClass();
-        cSNSManager::destroyInstance();
-        CScriptMgr::purgeSharedClass();
-        CLua::release();
-        cStringTable::purgeSharedClass();
-        engine::Director::destroyInstance();
-        engine::UserDefault::destroyInstance();
-        testsupport::resetFileUtils();
     }
 
     void loadTables() {
@@ -457,7 +437,7 @@ protected:
     }
 
     testsupport::TempDir dir;
-    std::string savedFont;
+    testsupport::ScopedRestore<std::string> savedFont{CCZqUILayer::s_defaultFontName};
     popuptest::PeerLink link;
     RondelItemManager tables;
     SkillManager skills;

@@ -19,8 +19,6 @@ constexpr int kFamilyMembers = 6134;
 class RoomInvitePopupTest : public RoomTest {
 protected:
     void TearDown() override {
-        BluetoothInterface::purgeSharedClass();
-        ShortRangeCommunications::purgeInstance();
         RoomTest::TearDown();
     }
     cFriendInfo* addFriend(int64_t uid, emFRIEND_TYPE type) {

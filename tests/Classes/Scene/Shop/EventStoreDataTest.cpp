@@ -16,10 +16,6 @@ T Val(T v) {
 }
 
 struct EventStoreData : ::testing::Test {
-    void TearDown() override {
-        cEventStoreData::purgeSharedClassNull();
-        cNewPieceShop::purgeSharedClass();
-    }
 };
 
 TEST_F(EventStoreData, BuyCountsOfBothStoresAreOverwrittenBySeqAndEmptiedApart) {
@@ -92,8 +88,6 @@ TEST_F(EventStoreData, PackageShopAnswersCurrentRowsAndTheOpenHiddenShopsRows) {
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(static_cast<int>(found->EventStoreDataUID), 2);
     EXPECT_EQ(shop->getEventStoreInfo(6), nullptr);
-    cPackageShop::purgeSharedClass();
-    cGlobal::purgeSharedClass();
 }
 
 }  // namespace

@@ -5,9 +5,7 @@
 
 namespace {
 
-struct SNSManager : ::testing::Test {
-    void TearDown() override { cSNSManager::destroyInstance(); }
-};
+struct SNSManager : ::testing::Test {};
 
 cFriendInfo* retainedFriend(const std::string& uid) {
     auto* info = new cFriendInfo;  // one reference, the table's

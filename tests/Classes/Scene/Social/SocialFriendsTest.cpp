@@ -20,15 +20,11 @@ namespace {
 class SocialFriends : public ::testing::Test {
 protected:
     void SetUp() override {
-        cSNSManager::destroyInstance();
-        cGlobal::purgeSharedClass();
         cUtil::rankingMan.Clear();
         cUtil::lastWeekRankingMan.Clear();
         sns = cSNSManager::getInstance();
     }
     void TearDown() override {
-        cSNSManager::destroyInstance();
-        cGlobal::purgeSharedClass();
         cUtil::rankingMan.Clear();
         cUtil::lastWeekRankingMan.Clear();
     }

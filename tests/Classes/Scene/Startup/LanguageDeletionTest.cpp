@@ -36,7 +36,6 @@ protected:
         popups->instantPopupCurSceneAddChild(popup, cSceneManager::kOptionPopupTag, true);
     }
     void TearDown() override {
-        CLocalizeManager::purgeSharedClass();
         StartupTest::TearDown();
     }
     CCZqMenuItemSprite* flag(const char* code) const {

@@ -15,6 +15,7 @@
 #include "RenderBridge/CCZqWebViewLayer.h"
 #include "RenderBridge/cLayout.h"
 #include "Scene/Social/cSNSManager.h"
+#include "support/ScopedRestore.h"
 
 namespace {
 
@@ -131,6 +132,7 @@ TEST_F(StartupTest, TheTermsOnlyAcceptedDoesNotContinue) {
 
 TEST_F(StartupTest, ADailyNoticeStaysHiddenForADayAfterItsCheck) {
     int64_t now = 1700000000;
+    testsupport::AtScopeEnd clock([] { cNoticePopup::s_clock = nullptr; });
     cNoticePopup::s_clock = [&now] { return now; };
     cNoticePopup* notice = cNoticePopup::createNoticePopup("https://n.invalid/", "daily_key", 1, 5);
     ASSERT_NE(notice, nullptr);
@@ -153,7 +155,6 @@ TEST_F(StartupTest, ADailyNoticeStaysHiddenForADayAfterItsCheck) {
     shown->OnCommand(shown, close);
     EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("daily_key"), "");
     EXPECT_NE(cNoticePopup::createNoticePopup("https://n.invalid/", "daily_key", 1, 5), nullptr);
-    cNoticePopup::s_clock = nullptr;
 }
 
 class OptionPopupTest : public StartupTest {
@@ -168,10 +169,10 @@ protected:
         popups->instantPopupCurSceneAddChild(popup, cSceneManager::kOptionPopupTag, true);
     }
     void TearDown() override {
-        cLayout::ScreenOption = 0;
         engine::Director::getInstance()->setAnimationInterval(1.0f / 60.0f);
         StartupTest::TearDown();
     }
+    testsupport::ScopedRestore<int> savedScreenOption{cLayout::ScreenOption};
     bool enabled(const char* name) const {
         auto* content = dynamic_cast<CCZqUILayer*>(popup->getpContent());
         CCZqMenuItemSprite* item = content ? content->getControlAsCCZqMenuItemSprite(name) : nullptr;

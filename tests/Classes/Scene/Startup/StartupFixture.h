@@ -23,6 +23,7 @@
 #include "host/JavaStaticCalls.h"
 #include "support/LayerLinks.h"
 #include "support/SceneTransition.h"
+#include "support/ScopedRestore.h"
 #include "support/TempDir.h"
 #include "zqrender/ZqFileUtils.h"
 
@@ -47,8 +48,6 @@ class StartupTest : public ::testing::Test {
 
 protected:
     void SetUp() override {
-        resetSingletons();
-        engine::Director::destroyInstance();
         engine::Director::getInstance();
         host::JavaStaticCalls::reset();
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/startup"));
@@ -58,7 +57,6 @@ protected:
         m_savedWritable = engine::FileUtils::getInstance()->getWritablePath();
         engine::FileUtils::getInstance()->setWritablePath(m_dir.path());
         engine::UserDefault::destroyInstance();
-        m_savedFont = CCZqUILayer::s_defaultFontName;
         CCZqUILayer::s_defaultFontName = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
         engine::AudioEngine::getInstance()->setBackend(nullptr);
         cStringTable::sharedClass()->setEntries({{"gs1056", "Terms"}});
@@ -78,25 +76,11 @@ protected:
     void TearDown() override {
         for (TestScene* scene : built) scene->onExit();
         built.clear();
-        resetSingletons();
         engine::AudioEngine::end();
-        engine::Director::destroyInstance();
-        // Text fields fill the IME registry and the font faces' glyph caches.
-        CCZqTextFieldTTF::CCZqIMEDelegate::destroyInstance();
-        engine::FontFreeType::releaseAll();
-        engine::UserDefault::destroyInstance();
         engine::FileUtils::getInstance()->setWritablePath(m_savedWritable);
-        CCZqUILayer::s_defaultFontName = m_savedFont;
         ZqFileUtils::RemoveAllSearchPaths();
         ZqFileUtils::ClearSearchPath();
         host::JavaStaticCalls::reset();
-    }
-    static void resetSingletons() {
-        cSceneManager::purgeSharedClass();
-        cPopUpManager::purgeSharedClass();
-        cSoundManager::purgeSharedClass();
-        cStringTable::purgeSharedClass();
-        cGlobal::purgeSharedClass();
     }
     // The body text of the instant message box under a tag, or "" when none.
     std::string boxText(int tag) const {
@@ -109,7 +93,7 @@ protected:
     cPopUpManager* popups = nullptr;
     std::vector<TestScene*> built;
     testsupport::TempDir m_dir;
-    std::string m_savedFont;
+    testsupport::ScopedRestore<std::string> m_savedFont{CCZqUILayer::s_defaultFontName};
     std::string m_savedWritable;
 };
 

@@ -32,7 +32,6 @@ struct CardKind {
 class AccountTables : public ::testing::Test {
 protected:
     void SetUp() override {
-        cGlobal::purgeSharedClass();
         g = cGlobal::sharedClass();
         gGlobal = g;
         g->setDeviceClock([this] { return now; });
@@ -49,10 +48,8 @@ protected:
         inv->setSkillManager(nullptr);
         delete items;
         delete skills;
-        cDataFileManager::purgeSharedClass();
         gDataFileMan = nullptr;
         gGlobal = nullptr;
-        cGlobal::purgeSharedClass();
     }
 
     static _ITEM_INFO itemRow(int id, int type, int character = 0) {

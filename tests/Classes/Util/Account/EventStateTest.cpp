@@ -37,7 +37,6 @@ public:
 class EventState : public ::testing::Test {
 protected:
     void SetUp() override {
-        cGlobal::purgeSharedClass();
         engine::Director::getInstance();
         g = cGlobal::sharedClass();
         g->setDeviceClock([this] { return now; });
@@ -48,8 +47,6 @@ protected:
     }
     void TearDown() override {
         g->UnscheduleCubeEndStateTimer();
-        cGlobal::purgeSharedClass();
-        engine::Director::destroyInstance();
     }
     NOTICE_INFO notice(int kind, int state, int64_t start, int64_t end) {
         NOTICE_INFO n{};
@@ -257,7 +254,6 @@ protected:
     }
     void TearDown() override {
         if (scene) scene->release();
-        cStringTable::purgeSharedClass();
         EventState::TearDown();
     }
     void addNotice(int kind, int64_t end) {

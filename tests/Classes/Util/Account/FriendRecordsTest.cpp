@@ -26,8 +26,6 @@ namespace {
 class FriendRecords : public ::testing::Test {
 protected:
     void SetUp() override {
-        cGlobal::purgeSharedClass();
-        cSNSManager::destroyInstance();
         g = cGlobal::sharedClass();
         g->setDeviceClock([] { return int64_t{1700000000}; });
         sns = cSNSManager::getInstance();
@@ -39,9 +37,6 @@ protected:
     }
     void TearDown() override {
         g->getInventory()->setRondelItemManager(nullptr);
-        cFamilyManager::purgeSharedClass();
-        cSNSManager::destroyInstance();
-        cGlobal::purgeSharedClass();
     }
     cFriendInfo* add(const std::string& key, int64_t uid, emFRIEND_TYPE type, bool playing = true) {
         auto* f = new cFriendInfo();  // the table's reference

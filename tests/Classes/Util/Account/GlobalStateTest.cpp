@@ -36,7 +36,6 @@ protected:
         g->setSettingsStore(&store);
     }
     void TearDown() override {
-        cGlobal::purgeSharedClass();
         if (hadTz)
             setenv("TZ", savedTz.c_str(), 1);
         else

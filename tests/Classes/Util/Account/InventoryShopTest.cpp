@@ -49,16 +49,12 @@ _EVENT_STORE_INFO sale(int itemId, int64_t start, int64_t end, int maxCount = 5,
 class InventoryShop : public ::testing::Test {
 protected:
     void SetUp() override {
-        cGlobal::purgeSharedClass();
         g = cGlobal::sharedClass();
         g->setDeviceClock([this] { return now; });
         inv = g->getInventory();
     }
     void TearDown() override {
         inv->setRondelItemManager(nullptr);
-        cShopLimitedSell::purgeSharedClass();
-        cPackageShop::purgeSharedClass();
-        cGlobal::purgeSharedClass();
     }
     void loadItems(const std::vector<_ITEM_INFO>& rows) {
         root.putRecords("Data/ItemList.dat", rows);
@@ -239,9 +235,6 @@ TEST_F(InventoryShop, AnOpenItemShopFiltersPackagesAndRedrawsOnNewBuyCounts) {
     EXPECT_EQ(shop->getUpdateTabCount(), 1);
 
     shop->removeFromParent();
-    cNewPieceShop::purgeSharedClass();
-    cDataFileManager::purgeSharedClass();
-    cSceneManager::purgeSharedClass();
 }
 
 }  // namespace

@@ -15,7 +15,6 @@ constexpr int kMaterial = 2;  // any property but none (0) and private (4)
 class InventorySort : public AccountTables {
 protected:
     void TearDown() override {
-        cLuckyItemManager::purgeSharedClass();
         AccountTables::TearDown();
     }
     std::vector<int64_t> cards(int sortType) const {

@@ -39,15 +39,12 @@ _EVENT_STORE_INFO storeEntry(int64_t seq, int itemId, int change = 0) {
 class Inventory : public ::testing::Test {
 protected:
     void SetUp() override {
-        cGlobal::purgeSharedClass();
         g = cGlobal::sharedClass();
         g->setDeviceClock([this] { return now; });
         inv = g->getInventory();
     }
     void TearDown() override {
-        cEventStoreData::purgeSharedClass();
         cTutorialManager::sharedClass()->setCurrentTutorial(0);
-        cGlobal::purgeSharedClass();
     }
     cGlobal* g = nullptr;
     cInventory* inv = nullptr;

@@ -47,9 +47,6 @@ protected:
                                {"s6598", "##ENDTIMEHOUR##:##ENDTIMEMI##"}, {"s6599", "forever"}, {"s6600", "over"}});
     }
     void TearDown() override {
-        cItemBuffManager::purgeSharedClass();
-        cJewelManager::purgeSharedClass();
-        cStringTable::purgeSharedClass();
         gStrTable = nullptr;
         AccountTables::TearDown();
     }

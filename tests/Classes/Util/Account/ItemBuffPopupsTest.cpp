@@ -18,6 +18,7 @@
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "support/ScopedRestore.h"
 
 namespace {
 
@@ -59,7 +60,6 @@ protected:
         AccountTables::SetUp();
         engine::Director::destroyInstance();
         engine::Director::getInstance();
-        savedFont = CCZqUILayer::s_defaultFontName;
         CCZqUILayer::s_defaultFontName = kFont;
         engine::AudioEngine::getInstance()->setBackend(nullptr);
         cSoundManager::sharedClass()->Init();
@@ -129,15 +129,8 @@ protected:
     void TearDown() override {
         stage->onExit();
         stage->release();
-        cItemBuffManager::purgeSharedClass();
-        cJewelManager::purgeSharedClass();
-        cPopUpManager::purgeSharedClass();
-        cSoundManager::purgeSharedClass();
-        cStringTable::purgeSharedClass();
         gStrTable = nullptr;
         engine::AudioEngine::end();
-        engine::Director::destroyInstance();
-        CCZqUILayer::s_defaultFontName = savedFont;
         AccountTables::TearDown();
     }
     // The owned card 100 (item 500, grade 4) with item buff 55 (buff row 3) applying up to apply.
@@ -175,7 +168,7 @@ protected:
 
     cItemBuffManager* buffs = nullptr;
     engine::Scene* stage = nullptr;
-    std::string savedFont;
+    testsupport::ScopedRestore<std::string> savedFont{CCZqUILayer::s_defaultFontName};
 };
 
 TEST_F(ItemBuffPopups, ToolTipFillsTheLinesInLevelOrderWithTheCardSockets) {

@@ -16,7 +16,6 @@ namespace {
 class Jewels : public ::testing::Test {
 protected:
     void SetUp() override {
-        cGlobal::purgeSharedClass();
         cGlobal::sharedClass();
         cJewelManager::purgeSharedClass();
         CNewSignManager::purgeSharedClass();
@@ -24,9 +23,6 @@ protected:
     }
     void TearDown() override {
         g_pScriptSystem = nullptr;
-        cJewelManager::purgeSharedClass();
-        CNewSignManager::purgeSharedClass();
-        cGlobal::purgeSharedClass();
     }
     void add(int id, int quantity, bool isNew = false) {
         stRONDEL_JEWEL r{id, quantity};
@@ -82,7 +78,6 @@ TEST_F(Jewels, NewJewelsRefreshTheJewelTabOfTheCurrentCardScene) {
     EXPECT_EQ(cards->getJewelTabUpdateCount(), 0);
     add(3, 1, true);
     EXPECT_EQ(cards->getJewelTabUpdateCount(), 1);
-    cSceneManager::purgeSharedClass();
 }
 
 TEST_F(Jewels, ABindingWithAClosedFirstSocketIsNotStored) {

@@ -70,7 +70,6 @@ protected:
     void TearDown() override {
         holder->release();
         handler->release();
-        cSceneManager::purgeSharedClass();
         RulesTest::TearDown();
     }
     CCZqUILayerEx* sockets() const { return dynamic_cast<CCZqUILayerEx*>(holder->getChildByTag(6)); }
@@ -178,7 +177,6 @@ TEST_F(SocketDrawing, ACardFaceGivesItsSocketLayersWhileJewelsAreOn) {
     EXPECT_NE(cJewelManager::GetSocketLayer(card, 2), nullptr);
     CLocalizeManager::sharedClass()->setServerFuncEnable(static_cast<eLOCALIZE_FUNCID>(25), false);
     EXPECT_EQ(cJewelManager::GetSocketLayer(card, 2), nullptr);
-    CLocalizeManager::purgeSharedClass();
 }
 
 class SocketPicture : public SocketDrawing {

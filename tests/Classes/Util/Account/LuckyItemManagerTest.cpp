@@ -35,8 +35,6 @@ protected:
                           privateRow(3, 4, 600, 4, 902)});
     }
     void TearDown() override {
-        cLuckyItemManager::purgeSharedClass();
-        cInGameHelper::purgeSharedClass();
         AccountTables::TearDown();
     }
     void equip(int slot, int64_t uid, int skill) {
@@ -187,7 +185,6 @@ TEST_F(LuckyItems, ANewSetQueuesItsPopupOutsideRoomMoves) {
     EXPECT_EQ(popup->getGrade(), 4);
     EXPECT_FALSE(lucky->checkHavePriveSetShowGainPopup());
     popups->removeAllOrderPopup();
-    cPopUpManager::purgeSharedClass();
 }
 
 TEST_F(LuckyItems, TheSetFileIsReadStrictly) {

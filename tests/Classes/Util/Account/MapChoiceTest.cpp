@@ -7,6 +7,7 @@
 #include "Util/Data/GlobalDataManager.h"
 #include "Util/Data/GlobalGameConstants.h"
 #include "Util/cStringTable.h"
+#include "support/ScopedRestore.h"
 
 namespace {
 
@@ -88,7 +89,6 @@ protected:
                                {"v66_1044", "Macau"}});
     }
     void TearDown() override {
-        cStringTable::purgeSharedClass();
         gStrTable = nullptr;
         AccountTables::TearDown();
     }
@@ -177,10 +177,8 @@ TEST_F(MapChoice, TicketRulesUseTheEntranceCostRecord) {
 
 TEST_F(MapChoice, InstantItemsChampionTicketsAndShopTabs) {
     putItems({itemRow(80, 9), itemRow(81, 16), itemRow(82, 46), itemRow(83, 5)});
-    const int keepInstant = MAX_INSTANT_ITEM;
-    const int keepFriend = MAX_CHANGE_FRIEND_PLAY_TICKET;
-    MAX_INSTANT_ITEM = 3;
-    MAX_CHANGE_FRIEND_PLAY_TICKET = 2;
+    testsupport::ScopedRestore<decltype(MAX_INSTANT_ITEM)> instantMax(MAX_INSTANT_ITEM, 3);
+    testsupport::ScopedRestore<decltype(MAX_CHANGE_FRIEND_PLAY_TICKET)> friendTicketMax(MAX_CHANGE_FRIEND_PLAY_TICKET, 2);
     me()->DiceBoosterCount = 2;
     EXPECT_FALSE(g->CheckInstantItemMaxCount(80));
     me()->DiceBoosterCount = 3;
@@ -194,8 +192,6 @@ TEST_F(MapChoice, InstantItemsChampionTicketsAndShopTabs) {
     EXPECT_TRUE(g->CheckInstantItemMaxCount(82));
     EXPECT_FALSE(g->CheckInstantItemMaxCount(83));
     EXPECT_FALSE(g->CheckInstantItemMaxCount(84));
-    MAX_INSTANT_ITEM = keepInstant;
-    MAX_CHANGE_FRIEND_PLAY_TICKET = keepFriend;
 
     EXPECT_FALSE(g->CheckBuyChampionTicket(48));
     EXPECT_EQ(g->GetChannelSeedName(1), "Macau");

@@ -21,8 +21,6 @@ namespace {
 class MatchStateWiring : public ::testing::Test {
 protected:
     void SetUp() override {
-        cInGameHelper::purgeSharedClass();
-        cGlobal::purgeSharedClass();
         g = gGlobal = cGlobal::sharedClass();
         gInGameHelper = cInGameHelper::sharedClass();
         // Skill type 182 holds the percentage that flag 1 applies.
@@ -42,9 +40,7 @@ protected:
     void TearDown() override {
         g->getInventory()->setGlobalDataManager(nullptr);
         g->getInventory()->setSkillManager(nullptr);
-        cInGameHelper::purgeSharedClass();
         gInGameHelper = nullptr;
-        cGlobal::purgeSharedClass();
         gGlobal = nullptr;
     }
     datatest::ContentRoot root;

@@ -21,7 +21,6 @@ protected:
         cAlbumManager::purgeSharedClass();
     }
     void TearDown() override {
-        cAlbumManager::purgeSharedClass();
         RulesTest::TearDown();
     }
     void cardTables(int property) {

@@ -7,6 +7,7 @@
 #include "Util/Account/cPlayer.h"
 #include "Util/Data/GlobalGameConstants.h"
 #include "Util/cStringTable.h"
+#include "support/ScopedRestore.h"
 
 namespace {
 
@@ -91,11 +92,10 @@ TEST_F(PlayerRecord, EnoughCurrencyIsInclusiveAndCashAlwaysSuffices) {
 }
 
 TEST_F(PlayerRecord, CapacityUsesTheKindsMaximum) {
-    int64_t savedCoin = MAX_COIN;
+    testsupport::ScopedRestore<decltype(MAX_COIN)> savedCoin(MAX_COIN);
     MAX_COIN = 200;
     EXPECT_TRUE(player.getEnoughSpaceCurrency(CURRENCY_COIN, 80));
     EXPECT_FALSE(player.getEnoughSpaceCurrency(CURRENCY_COIN, 81));
-    MAX_COIN = savedCoin;
     // No maximum is defined for pieces here; the max-count check compares with MAX_PIECE.
     EXPECT_FALSE(player.getEnoughSpaceCurrency(CURRENCY_PIECE, 1));
     cPlayer* own = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
@@ -212,7 +212,6 @@ TEST(PlayerRecordNames, ComputerPlayersNameIsTranslatedTheOwnNameNever) {
     seat.SetNewPlayer(&ai);
     EXPECT_STREQ(seat.GetUserInfo()->NickName, "ai_name_1");
     global->GetMyPlayerInfoInLobby()->Clear();
-    cStringTable::purgeSharedClass();
 }
 
 }  // namespace

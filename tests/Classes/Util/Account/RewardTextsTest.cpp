@@ -13,6 +13,7 @@
 #include "Util/Data/InterfaceTableRecords.h"
 #include "Util/Data/MissionTableRecords.h"
 #include "Util/cStringTable.h"
+#include "support/ScopedRestore.h"
 
 namespace {
 
@@ -22,7 +23,6 @@ class RewardTexts : public AccountTables {
 protected:
     void SetUp() override {
         AccountTables::SetUp();
-        savedMaxLevel = MAX_PLAYER_LEVEL;
         _ITEM_INFO nine = itemRow(9, 3);
         std::snprintf(nine.itemNameIndex, sizeof nine.itemNameIndex, "%s", "n9");
         _ITEM_INFO twelve = itemRow(12, 3);
@@ -60,8 +60,6 @@ protected:
     void TearDown() override {
         inv->setGlobalDataManager(nullptr);
         g->ClearRgnInfo();
-        MAX_PLAYER_LEVEL = savedMaxLevel;
-        cStringTable::purgeSharedClass();
         gStrTable = nullptr;
         AccountTables::TearDown();
     }
@@ -110,7 +108,7 @@ protected:
     }
 
     GlobalDataManager global;
-    int savedMaxLevel = 0;
+    testsupport::ScopedRestore<decltype(MAX_PLAYER_LEVEL)> savedMaxLevel{MAX_PLAYER_LEVEL};
 };
 
 TEST_F(RewardTexts, EventStoreRewardsNameItemsAndLuckyItemsWithThreeSpaces) {

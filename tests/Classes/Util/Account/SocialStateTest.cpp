@@ -11,13 +11,13 @@
 #include "Util/Account/cSendSocialPointInfo.h"
 #include "Util/Data/GlobalDataManager.h"
 #include "Util/Data/GlobalGameConstants.h"
+#include "support/ScopedRestore.h"
 
 namespace {
 
 class SocialState : public ::testing::Test {
 protected:
     void SetUp() override {
-        cGlobal::purgeSharedClass();
         g = cGlobal::sharedClass();
         g->setDeviceClock([this] { return now; });
         g->setSettingsStore(nullptr);
@@ -25,7 +25,6 @@ protected:
     }
     void TearDown() override {
         g->getInventory()->setGlobalDataManager(nullptr);
-        cGlobal::purgeSharedClass();
     }
     _EVENT_INFO_CL event(int64_t seq, int kind, int state, int64_t start, int64_t end) {
         _EVENT_INFO_CL e{};
@@ -89,7 +88,7 @@ TEST_F(SocialState, CloverBonusKinds) {
     _EVENT_INFO_CL e = event(3, 126, 1, now - 10, now + 10);
     e.CURRENCY_TYPE = 4;
     g->getInventory()->AddEventInfo(&e);
-    int64_t savedLimit = LIMIT_RECV_SPOINT_COUNT;
+    testsupport::ScopedRestore<decltype(LIMIT_RECV_SPOINT_COUNT)> savedLimit(LIMIT_RECV_SPOINT_COUNT);
     LIMIT_RECV_SPOINT_COUNT = 10;
     EXPECT_EQ(g->GetEventBonusType(&entry, 0), 0);
     EXPECT_EQ(g->GetEventBonusType(&entry, 5), 3);
@@ -104,7 +103,6 @@ TEST_F(SocialState, CloverBonusKinds) {
     EXPECT_EQ(g->GetEventBonusType(&entry, 5), 4);
     g->GetMyPlayerInfoInLobby()->GetUserInfo()->sPoint = 1;
     EXPECT_EQ(g->GetEventBonusType(&entry, 5), 1);
-    LIMIT_RECV_SPOINT_COUNT = savedLimit;
 }
 
 TEST_F(SocialState, SocialPointExperienceKinds) {

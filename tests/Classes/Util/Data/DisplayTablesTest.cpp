@@ -29,9 +29,6 @@ protected:
     void TearDown() override {
         cGlobal::sharedClass()->getInventory()->setRondelItemManager(nullptr);
         cGlobal::sharedClass()->getInventory()->setSkillManager(nullptr);
-        cPackageShop::purgeSharedClass();
-        cDataFileManager::purgeSharedClass();
-        cGlobal::purgeSharedClass();
     }
     template <class T>
     void put(const char* name, const std::vector<T>& rows) {

@@ -6,8 +6,10 @@
 
 #include "DataTestSupport.h"
 #include "Family/cFamilyMemberInfo.h"
+#include "Util/Data/FamilyEmblemDraw.h"
 #include "Util/Data/cDataFileManager.h"
 #include "engine/Log.h"
+#include "support/ScopedRestore.h"
 
 namespace {
 
@@ -18,7 +20,6 @@ protected:
         mgr->clearData();
         mgr->setTextLookup([](const char* key) { return std::string("<") + key + ">"; });
     }
-    void TearDown() override { cDataFileManager::purgeSharedClass(); }
     static stFamilyPlayTime playTime(int value, const char* key, const char* name) {
         stFamilyPlayTime t{};
         t.value = value;
@@ -95,10 +96,18 @@ TEST_F(FamilyDisplayTablesTest, RandomEmblemDefaultsToOnesAndDrawsFromTheTable) 
     EXPECT_EQ(mgr->getFamilyEmblemRandomList().size(), 1u);
     root.putRecords("Data/FamilyEmblem_Random.dat", std::vector<stEMBLEM_INFO>{{{2, 2, 2, 2}}, {{3, 3, 3, 3}}});
     ASSERT_TRUE(mgr->LoadFamilyEmblemRandomInfo("Data/FamilyEmblem_Random.dat"));
-    for (int i = 0; i < 20; ++i) {
-        const int16_t first = mgr->getFamilyEmblemRandomInfo()->part[0];
-        EXPECT_TRUE(first == 2 || first == 3) << first;
-    }
+    // Two entries split the 32-bit values into two buckets of 2147483647; the one value past
+    // both (4294967294, and 4294967295) is drawn again.
+    std::vector<uint32_t> draws = {0, 2147483646, 2147483647, 4294967293u, 4294967294u, 4294967295u, 5};
+    size_t next = 0;
+    testsupport::AtScopeEnd device([] { setFamilyEmblemRandomSource(nullptr); });
+    setFamilyEmblemRandomSource([&] { return draws.at(next++); });
+    EXPECT_EQ(mgr->getFamilyEmblemRandomInfo()->part[0], 2);
+    EXPECT_EQ(mgr->getFamilyEmblemRandomInfo()->part[0], 2);
+    EXPECT_EQ(mgr->getFamilyEmblemRandomInfo()->part[0], 3);
+    EXPECT_EQ(mgr->getFamilyEmblemRandomInfo()->part[0], 3);
+    EXPECT_EQ(mgr->getFamilyEmblemRandomInfo()->part[0], 2) << "the values past the last bucket were drawn again";
+    EXPECT_EQ(next, draws.size());
 }
 
 TEST_F(FamilyDisplayTablesTest, AttendanceSetNeedsTenRecords) {

@@ -20,10 +20,6 @@ protected:
         mgr = cDataFileManager::sharedClass();
         mgr->clearData();
     }
-    void TearDown() override {
-        cDataFileManager::purgeSharedClass();
-        CLocalizeManager::purgeSharedClass();
-    }
     template <class T>
     void put(const char* name, const std::vector<T>& rows) {
         root.putRecords(name, rows);

@@ -2,6 +2,7 @@
 
 #include "ItemTablesTestSupport.h"
 #include "Util/Data/GlobalGameConstants.h"
+#include "support/ScopedRestore.h"
 
 namespace {
 
@@ -159,7 +160,7 @@ TEST_F(MissionTablesTest, MapWindowsNeverWrap) {
 }
 
 TEST_F(MissionTablesTest, SeedLimits) {
-    const int savedCap = MAX_PLAYER_LEVEL;
+    testsupport::ScopedRestore<decltype(MAX_PLAYER_LEVEL)> savedCap(MAX_PLAYER_LEVEL);
     MAX_PLAYER_LEVEL = 100;
     LimitEquipInfo limit{};
     limit.seedType = 1;
@@ -203,7 +204,6 @@ TEST_F(MissionTablesTest, SeedLimits) {
     EXPECT_EQ(mgr.GetLimitEquipSeedMap(7), nullptr);
     ASSERT_NE(mgr.GetLimitEquipSeedMap(5), nullptr);
     EXPECT_EQ(+mgr.GetLimitEquipSeedMap(5)->active, 0);
-    MAX_PLAYER_LEVEL = savedCap;
 }
 
 TEST_F(MissionTablesTest, ConsecutiveWinAndTutorialGroupsAndFlags) {

@@ -24,7 +24,6 @@ protected:
         gDataFileMan = cDataFileManager::sharedClass();
         gDataFileMan->clearData();
     }
-    void TearDown() override { cDataFileManager::purgeSharedClass(); }
     datatest::ContentRoot root;
     RondelItemManagerClient mgr;
 };

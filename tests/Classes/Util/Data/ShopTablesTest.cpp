@@ -7,6 +7,7 @@
 #include "Util/Data/GlobalGameConstants.h"
 #include "Util/GameRuleUtil.h"
 #include "Util/MathUtil.h"
+#include "support/ScopedRestore.h"
 
 namespace {
 
@@ -185,20 +186,11 @@ TEST_F(ShopTablesTest, InstantPricesAndDailyLimits) {
     EXPECT_EQ(+mgr.GetInstantPriceInGame(2, 0)->DoubleUID, 1);
     EXPECT_EQ(mgr.GetGroupItemVector(1), nullptr);
 
-    struct Restore {
-        int values[4] = {STOCKID_CHAMPION_MODE_TICKET, MAX_BUY_CHAMPION_MODE_TICKET, STOCKID_CHAMPION_MODE_TICKET_GOLD,
-                         MAX_BUY_CHAMPION_MODE_TICKET_GOLD};
-        ~Restore() {
-            STOCKID_CHAMPION_MODE_TICKET = values[0];
-            MAX_BUY_CHAMPION_MODE_TICKET = values[1];
-            STOCKID_CHAMPION_MODE_TICKET_GOLD = values[2];
-            MAX_BUY_CHAMPION_MODE_TICKET_GOLD = values[3];
-        }
-    } restore;
-    STOCKID_CHAMPION_MODE_TICKET = 70001;
-    MAX_BUY_CHAMPION_MODE_TICKET = 3;
-    STOCKID_CHAMPION_MODE_TICKET_GOLD = 70002;
-    MAX_BUY_CHAMPION_MODE_TICKET_GOLD = 5;
+    testsupport::ScopedRestore<decltype(STOCKID_CHAMPION_MODE_TICKET)> ticket(STOCKID_CHAMPION_MODE_TICKET, 70001);
+    testsupport::ScopedRestore<decltype(MAX_BUY_CHAMPION_MODE_TICKET)> ticketMax(MAX_BUY_CHAMPION_MODE_TICKET, 3);
+    testsupport::ScopedRestore<decltype(STOCKID_CHAMPION_MODE_TICKET_GOLD)> goldTicket(STOCKID_CHAMPION_MODE_TICKET_GOLD,
+                                                                                        70002);
+    testsupport::ScopedRestore<decltype(MAX_BUY_CHAMPION_MODE_TICKET_GOLD)> goldTicketMax(MAX_BUY_CHAMPION_MODE_TICKET_GOLD, 5);
     EXPECT_EQ(mgr.GetDailyLimitBuyItem(70001), nullptr);
     ASSERT_TRUE(mgr.LoadDailyLimitBuyItem());
     EXPECT_EQ(mgr.GetDailyLimitBuyItem(70001)->limitedCount, 3);

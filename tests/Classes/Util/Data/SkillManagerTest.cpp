@@ -23,7 +23,6 @@ protected:
         gDataFileMan = cDataFileManager::sharedClass();
         gDataFileMan->clearData();
     }
-    void TearDown() override { cDataFileManager::purgeSharedClass(); }
     void putTypes(std::vector<int> types) {
         std::vector<_SKILL_TYPE_INFO> rows;
         for (int t : types) rows.push_back({t, {0, 0, 0, 0}, t / 10});

@@ -20,10 +20,6 @@ protected:
         gDataFileMan = mgr;
         mgr->setLoadErrorHook([this](const std::string& text) { errors.push_back(text.substr(1, text.find('"', 1) - 1)); });
     }
-    void TearDown() override {
-        cDataFileManager::purgeSharedClass();
-        CLocalizeManager::purgeSharedClass();
-    }
     datatest::ContentRoot root;
     cDataFileManager* mgr = nullptr;
     std::vector<std::string> errors;
@@ -186,7 +182,6 @@ TEST_F(cDataFileManagerTest, PrePatchDataGoesToTheInventory) {
     EXPECT_EQ(errors, (std::vector<std::string>{"Data/tutorial.dat", "Data/Option.dat"}));
     gGlobal->getInventory()->LoadItemInfo();
     EXPECT_EQ(gGlobal->getInventory()->getSkillManager(), mgr->getSkillItem());
-    cGlobal::purgeSharedClass();
 }
 
 TEST_F(cDataFileManagerTest, IntroLoadReadsOnlyThePackage) {

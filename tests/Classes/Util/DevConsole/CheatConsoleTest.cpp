@@ -21,6 +21,7 @@
 #include "engine/Menu.h"
 #include "engine/MenuItem.h"
 #include "host/JavaSide.h"
+#include "support/ScopedRestore.h"
 
 namespace {
 
@@ -35,7 +36,6 @@ protected:
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/social"));
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/popups"));
         ZqFileUtils::ClearSearchPath();
-        savedFont = CCZqUILayer::s_defaultFontName;
         CCZqUILayer::s_defaultFontName = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
         host::JavaSide::reset();
         LATENCY::setClock([this] { return nowMs; });
@@ -45,9 +45,7 @@ protected:
         LATENCY::TestStop();
         LATENCY::setClock(nullptr);
         host::JavaSide::reset();
-        CCZqUILayer::s_defaultFontName = savedFont;
         ingamescene::SceneGame::TearDown();
-        engine::FontFreeType::releaseAll();  // the labels' faces stay cached until asked
     }
     int count(int id) {
         int n = 0;
@@ -97,7 +95,7 @@ protected:
     }
     static constexpr int kMarker = 6033;
     int64_t nowMs = 100000;
-    std::string savedFont;
+    testsupport::ScopedRestore<std::string> savedFont{CCZqUILayer::s_defaultFontName};
     std::vector<cRondelCheat*> consoles;
 };
 

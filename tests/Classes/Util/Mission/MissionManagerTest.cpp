@@ -44,14 +44,9 @@ _EVENT_USER_INFO_CL progress(int64_t sequence, int code, int done, int rewards =
 class MissionManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        cGlobal::purgeSharedClass();
         cGlobal::sharedClass()->setDeviceClock([] { return kNow; });
         cMissionManager::purgeSharedClass();
         m = cMissionManager::sharedClass();
-    }
-    void TearDown() override {
-        cMissionManager::purgeSharedClass();
-        cGlobal::purgeSharedClass();
     }
     void insert(const _EVENT_INFO_CL& e) { ASSERT_TRUE(m->checkInsert(&e)); }
     void report(const _EVENT_USER_INFO_CL& u) { ASSERT_TRUE(m->checkUesrInfo(&u)); }

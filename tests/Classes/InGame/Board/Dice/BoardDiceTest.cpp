@@ -53,7 +53,6 @@ int64_t s_now = 0;
 class BoardDiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Director::destroyInstance();
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/dice"));
         scene = engine::Scene::create();
         director()->runWithScene(scene);
@@ -73,13 +72,7 @@ protected:
         srand48(11);
     }
     void TearDown() override {
-        CMessenger::purgeSharedClass();
-        CInGameData::purgeSharedClass();
-        cInGameHelper::purgeSharedClass();
         CMessenger::setTimeSource(nullptr);
-        cDataFileManager::purgeSharedClass();
-        engine::Director::destroyInstance();
-        cGlobal::purgeSharedClass();
         gGlobal = nullptr;
         ZqFileUtils::RemoveAllSearchPaths();
         ZqFileUtils::ClearSearchPath();

@@ -59,7 +59,6 @@ DiceEffectInfo effectRecord(int id) {
 class DiceObjectTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Director::destroyInstance();
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/dice"));
         std::map<int, DiceEffectInfo> records;
         records[kDiceItem] = effectRecord(kDiceItem);
@@ -72,8 +71,6 @@ protected:
     }
     void TearDown() override {
         cDiceObject::SetRandomSeed(-1);
-        cDataFileManager::purgeSharedClass();
-        engine::Director::destroyInstance();
         ZqFileUtils::RemoveAllSearchPaths();
         ZqFileUtils::ClearSearchPath();
     }
@@ -334,7 +331,6 @@ protected:
     void TearDown() override {
         m_surface.tearDown();
         cDiceObject::SetRandomSeed(-1);
-        cDataFileManager::purgeSharedClass();
         ZqFileUtils::RemoveAllSearchPaths();
         ZqFileUtils::ClearSearchPath();
     }
