@@ -88,6 +88,7 @@ void KaroPatchManager_Vestan::setBaseURL(int zone, const std::string& url) {
 }
 
 std::string KaroPatchManager_Vestan::_makeURL(int zone, const std::string& path) {
+    // A URL, not a file path: the server's base is used as it is given.
     return _getBaseURL(zone) + "/" + path;
 }
 
