@@ -7,8 +7,6 @@
 // Input: chunks of [file number: 1 byte][length: 2 bytes, little-endian][bytes]; the file
 // number picks a name of kFiles (modulo its size), a later chunk for the same file replaces
 // it, and a chunk cut short by the end of the input keeps what is there.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -26,6 +24,7 @@
 #include "Util/Data/SkillManager.h"
 #include "engine/Log.h"
 #include "zqrender/ZqFileUtils.h"
+#include "zqrender/ZqMemoryFiles.h"
 
 namespace {
 
@@ -65,20 +64,6 @@ const char* const kFiles[] = {
     "Data/WorldTour_Regions.dat",
 };
 constexpr size_t kFileCount = sizeof(kFiles) / sizeof(kFiles[0]);
-
-std::string g_root;
-
-void Put(const std::string& name, const std::string& bytes) {
-    std::string path = g_root + "/" + name;
-    if (FILE* f = std::fopen(path.c_str(), "wb")) {
-        if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), f);
-        std::fclose(f);
-    }
-}
-
-void RemoveAll() {
-    for (const char* name : kFiles) std::remove((g_root + "/" + name).c_str());
-}
 
 void Boards(const CRgnInfo& rgn) {
     stSTRUCT_INFO built{};
@@ -191,24 +176,9 @@ void Generic() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::setLogSink([](engine::LogLevel, const std::string&) {});
-    const char* base = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
-    std::string pattern = std::string(base) + "/tables_fuzz.XXXXXX";
-    std::vector<char> buf(pattern.begin(), pattern.end());
-    buf.push_back('\0');
-    if (!mkdtemp(buf.data())) std::abort();
-    g_root = buf.data();
-    std::string data = g_root + "/Data", server = g_root + "/ServerData";
-    ZqFileUtils::CreateFolder(data.c_str());
-    ZqFileUtils::CreateFolder(server.c_str());
+    // No folder is set: a table the input does not hold is simply absent.
     ZqFileUtils::Reset();
     ZqFileUtils::SetIsPopupNotify(false);
-    ZqFileUtils::SetResourcePath(g_root.c_str());
-    std::atexit([] {
-        RemoveAll();
-        rmdir((g_root + "/Data").c_str());
-        rmdir((g_root + "/ServerData").c_str());
-        rmdir(g_root.c_str());
-    });
     return 0;
 }
 
@@ -225,9 +195,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         files[file].assign(reinterpret_cast<const char*>(data + at), length);
         at += length;
     }
-    RemoveAll();
-    for (const auto& f : files) Put(kFiles[f.first], f.second);
-    ZqFileUtils::ClearSearchPath();
+    for (const auto& f : files) ZqMemoryFiles::Set(kFiles[f.first], f.second.data(), f.second.size());
 
     GlobalDataManager global;
     global.LoadDataFile("Data/Option.dat", "Data/SeedCfg.dat", "Data/ConWin.dat", "Data/Option_Group.dat");
@@ -257,5 +225,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)skills.GetRandSubSkillType(nullptr);
 
     Generic();
+    // Nothing of the input outlives it: with as many frees as allocations, libFuzzer has no
+    // reason to run the input a second time to look for a leak.
+    ZqMemoryFiles::Clear();
     return 0;
 }

@@ -34,6 +34,7 @@
 #include "Net/Client/cNet.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/Utf8Cut.h"
 #include "engine/Scene.h"
 
 namespace {
@@ -220,20 +221,10 @@ bool CSceneGame::CheckPlayerPNum(int slot, bool needInPlay) const {
 // ---- chat ----
 
 std::string CSceneGame::cutUtf8(const std::string& text, int chars) {
-    size_t i = 0;
-    int n = 0;
-    while (i < text.size() && n < chars) {
-        auto lead = static_cast<unsigned char>(text[i]);
-        size_t len = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
-        if (len == 0 || i + len > text.size()) break;
-        bool ok = true;
-        for (size_t k = 1; k < len; ++k)
-            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) ok = false;
-        if (!ok) break;
-        i += len;
-        ++n;
-    }
-    return text.substr(0, i);
+    if (chars <= 0) return std::string();
+    // A chat line from another player is shown up to its first broken sequence.
+    return text.substr(0, engine::utf8PrefixLength(text.data(), text.size(), static_cast<size_t>(chars),
+                                                   engine::Utf8Broken::endsText));
 }
 
 void CSceneGame::SendChatData(char type, const char* text) {

@@ -92,3 +92,28 @@ class CSC_ADD_DECK_SLOT_INFO : public CCommListMsg<stDECK_INFO> {
 public:
     enum { ID = netid::SC_ADD_DECK_SLOT_INFO };
 };
+
+// 4102, the answer to a purchase: int32 flag (0 an ordinary purchase), int32 item id bought,
+// int32 count n, then n owned-item records and n socket records. The parts are read in that
+// order and the read stops at the first part that is missing: a body with the three fields but
+// without whole records holds no records (or records without sockets). Fails only without the
+// three fields. Records are copied out with GetItemAt / GetSocketAt.
+class SC_RESULT_BUY_RONDEL_ITEM : public CCommMsg {
+public:
+    enum { ID = netid::SC_BUY_RONDEL_ITEM };
+    static constexpr int kFixedBytes = 12;
+    int GetBody(char* data, int len) override;
+    int32_t flag = 0;
+    int32_t itemId = 0;
+    int32_t count = 0;  // as sent
+    int GetItemCount() const { return m_items; }
+    int GetSocketCount() const { return m_sockets; }
+    bool GetItemAt(int i, stRONDEL_ITEM* out) const;
+    bool GetSocketAt(int i, stRONDEL_ITEM_SOCKET* out) const;
+
+private:
+    const char* m_itemRecords = nullptr;
+    const char* m_socketRecords = nullptr;
+    int m_items = 0;
+    int m_sockets = 0;
+};

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "engine/Utf8Cut.h"
+
 namespace nettext {
 
 std::string FieldString(const char* field, size_t width) {
@@ -20,14 +22,10 @@ size_t CopyField(char* dst, size_t dstSize, const char* field, size_t width) {
 
 size_t CutLength(const char* text, size_t maxBytes) {
     if (!text) return 0;
-    size_t n = strnlen(text, maxBytes);
+    const size_t n = strnlen(text, maxBytes);
     if (n < maxBytes || text[n] == '\0') return n;
-    auto continuation = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
-    // The byte after the cut continues a sequence: drop that sequence's leading bytes too.
-    size_t back = n;
-    while (back > 0 && n - back < 3 && continuation(text[back])) --back;
-    if (continuation(text[back])) return n;  // no lead byte within reach: not UTF-8
-    return back;
+    // Longer than the limit: the byte after it is all the cut needs to see.
+    return engine::utf8CutLength(text, n + 1, maxBytes);
 }
 
 void WriteFieldCut(char* field, size_t width, const char* text) {

@@ -13,9 +13,9 @@ std::string FieldString(const char* field, size_t width);
 // Returns the number of characters copied.
 size_t CopyField(char* dst, size_t dstSize, const char* field, size_t width);
 
-// How many bytes of text to keep under a limit of maxBytes: the whole text when it fits, else
-// at most maxBytes, backed off so that a UTF-8 sequence is never split (the server would get
-// invalid text). Text that is not UTF-8 at the cut is cut at maxBytes.
+// How many bytes of the NUL-terminated text to keep under a limit of maxBytes: the whole text
+// when it fits, else engine::utf8CutLength's cut, which never splits a UTF-8 character (the
+// server would get invalid text).
 size_t CutLength(const char* text, size_t maxBytes);
 
 // The three ways a request writes a text into a field of `width` bytes (NUL-filled):

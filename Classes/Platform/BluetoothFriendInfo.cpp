@@ -11,6 +11,7 @@
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"
 #include "engine/Log.h"
+#include "engine/Utf8Cut.h"
 
 namespace {
 constexpr const char* kMembers[] = {"uuid", "sns_uuid", "sns_nickname", "sns_picture", "nickname"};
@@ -45,10 +46,7 @@ bool parseUserId(const std::string& text, int64_t& out) {
 
 void copyCutUtf8(char* field, std::size_t size, const std::string& text) {
     if (!field || size == 0) return;
-    std::size_t n = text.size() < size - 1 ? text.size() : size - 1;
-    // Step back over continuation bytes so the cut does not split a character.
-    if (n < text.size())
-        while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+    const std::size_t n = engine::utf8CutLength(text.data(), text.size(), size - 1);
     std::memcpy(field, text.data(), n);
     field[n] = '\0';
 }

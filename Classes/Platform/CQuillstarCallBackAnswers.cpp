@@ -26,6 +26,7 @@
 #include "Util/cSoundManager.h"
 #include "Util/cUtil.h"
 #include "engine/Log.h"
+#include "engine/Utf8Cut.h"
 
 namespace {
 
@@ -44,14 +45,6 @@ QVXResult readResult(const std::string& json) {
     QVXResult result;
     result.jsonParse(json.c_str());
     return result;
-}
-
-// The first max bytes of text, backed off so no UTF-8 sequence is split.
-std::string cutUtf8(const std::string& text, std::size_t max) {
-    if (text.size() <= max) return text;
-    std::size_t end = max;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-    return text.substr(0, end);
 }
 
 }  // namespace
@@ -239,7 +232,7 @@ bool CQuillstarCallBack::addPromotionWebViewEvent(int location, XW_PROMOTION_WEB
 std::string CQuillstarCallBack::MakeReportBody(int kind, int64_t code, const std::string& message,
                                                const std::string& function, const std::string& cid,
                                                const std::string& pid) {
-    const std::string errMsg = cutUtf8("Func : " + function + "\nErrMsg : " + message, kErrMsgLength);
+    const std::string errMsg = engine::utf8Cut("Func : " + function + "\nErrMsg : " + message, kErrMsgLength);
     const std::string build = cUtil::GetVersionName(true, true).c_str();
     return "OS=AOS&VERSION=63&BUILDNUM=" + percentEncode(build) + "&KIND=" + std::to_string(kind) +
            "&ERRORCODE=" + std::to_string(code) + "&ERRMSG=" + percentEncode(errMsg) + "&CID=" + percentEncode(cid) +

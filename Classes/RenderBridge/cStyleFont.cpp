@@ -7,6 +7,7 @@
 #include "Util/cStringTable.h"
 #include "zqrender/ZqFont.h"
 #include "zqrender/ZqStringUtil.h"
+#include "engine/Utf8Cut.h"
 
 bool cStyleFont::s_enableSubFont = true;
 bool cStyleFont::s_compulsoryUse = true;
@@ -176,20 +177,12 @@ void cStyleFont::parse() {
         return;
     }
     // The font node already keeps its text as UTF-8 (it converts on setText).
+    // Cut to the buffer without leaving half a character behind.
     char bytes[kTextBytes];
-    std::strncpy(bytes, m_owner->m_strText.c_str(), kTextBytes - 1);
-    bytes[kTextBytes - 1] = '\0';
-    // A cut must not leave half a character behind.
-    int len = static_cast<int>(std::strlen(bytes));
-    if (len == kTextBytes - 1) {
-        int start = len;
-        while (start > 0 && (static_cast<unsigned char>(bytes[start - 1]) & 0xC0) == 0x80) --start;
-        if (start > 0) {
-            const unsigned char lead = static_cast<unsigned char>(bytes[start - 1]);
-            const int need = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-            if (len - (start - 1) < need) bytes[start - 1] = '\0';
-        }
-    }
+    const char* text = m_owner->m_strText.c_str();
+    const std::size_t kept = engine::utf8CutLength(text, std::strlen(text), kTextBytes - 1);
+    std::memcpy(bytes, text, kept);
+    bytes[kept] = '\0';
     uint16_t units[kTextUnits];
     int count = ZqStringConvert::Utf8ToUtf16(units, kTextUnits, bytes);
     m_hasArabic = checkArabic(units);

@@ -17,6 +17,7 @@
 #include "Util/cPopUpManager.h"
 #include "Util/cStringTable.h"
 #include "engine/Log.h"
+#include "engine/Utf8Cut.h"
 
 namespace {
 
@@ -38,14 +39,6 @@ std::string bluetoothInviterName(int64_t uid) {
     return std::string(invite->message, strnlen(invite->message, sizeof(invite->message)));
 }
 
-// Whole UTF-8 characters within max bytes.
-std::string cutUtf8(const std::string& text, std::size_t max) {
-    if (text.size() <= max) return text;
-    std::size_t end = max;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-    return text.substr(0, end);
-}
-
 }  // namespace
 
 std::string cSceneManager::FormatInviteNotice(const std::string& format, const std::string& name) {
@@ -53,7 +46,7 @@ std::string cSceneManager::FormatInviteNotice(const std::string& format, const s
     // Downloaded text: used as a format only for exactly one %s, otherwise shown as it is.
     if (!SafeFormat::check(format.c_str(), "s") || !SafeFormat::format(out, format.c_str(), "s", name.c_str()))
         out = format;
-    return cutUtf8(out, kInviteTextMax);
+    return engine::utf8Cut(out, kInviteTextMax);
 }
 
 void cSceneManager::BuildFriendInvite(bool show, int) {

@@ -35,6 +35,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
+#include "engine/Utf8Cut.h"
 
 namespace {
 
@@ -141,26 +142,11 @@ void cSceneManager::addServerMsg(const char* text, int kind) {
 }
 
 std::string cSceneManager::CutSystemNotice(const std::string& text) {
-    std::size_t end = 0;
-    while (end < text.size()) {
-        auto lead = static_cast<unsigned char>(text[end]);
-        std::size_t width = 0;
-        if (lead < 0x80)
-            width = 1;
-        else if ((lead & 0xE0) == 0xC0)
-            width = 2;
-        else if ((lead & 0xF0) == 0xE0)
-            width = 3;
-        else if ((lead & 0xF8) == 0xF0)
-            width = 4;
-        else
-            break;  // an invalid lead byte ends the text before it
-        if (end + width > kSystemNoticeBytes || end + width > text.size()) break;
-        end += width;
-    }
-    char buffer[256] = {};
-    std::memcpy(buffer, text.data(), end);
-    return std::string(buffer);
+    // The notice ends at its first NUL and at its first broken sequence, then whole characters
+    // are kept within the notice's bytes.
+    const std::size_t shown = engine::utf8PrefixLength(text.data(), strnlen(text.data(), text.size()), text.size(),
+                                                       engine::Utf8Broken::endsText);
+    return text.substr(0, engine::utf8CutLength(text.data(), shown, kSystemNoticeBytes));
 }
 
 void cSceneManager::ShowServerMessage() {

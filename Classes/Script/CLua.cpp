@@ -14,6 +14,7 @@ extern "C" {
 #include "Util/BallonNoticeManager.h"
 #include "Util/GlobalTags.h"
 #include "engine/Log.h"
+#include "engine/PathJoin.h"
 #include "engine/Node.h"
 #include "engine/Ref.h"
 #include "engine/Scheduler.h"
@@ -104,7 +105,7 @@ CLua::~CLua() {
 
 int CLua::executeScriptFile(const char* fileName) {
     if (!m_state || !fileName || !*fileName) return 1;
-    std::string path = s_scriptPath.empty() ? std::string(fileName) : s_scriptPath + "/" + fileName;
+    const std::string path = engine::joinPath(s_scriptPath, fileName);
     unsigned long size = 0;
     unsigned char* data = ZqFileUtils::GetFileDataQuiet(path.c_str(), "rb", &size);
     if (!data) {

@@ -12,17 +12,13 @@
 #include "Util/Data/GlobalGameConstants.h"
 #include "Util/cPlatformBridge.h"
 #include "engine/Log.h"
+#include "engine/PathJoin.h"
 #include "Util/PercentEncode.h"
 #include "zqrender/ZqBase64.h"
 #include "zqrender/ZqFileUtils.h"
 
 namespace {
 CLocalizeManager* s_instance = nullptr;
-
-std::string withSlash(std::string s) {
-    if (!s.empty() && s.back() != '/') s += '/';
-    return s;
-}
 
 void replaceAll(std::string& text, const std::string& from, const std::string& to) {
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
@@ -153,7 +149,7 @@ void CLocalizeManager::SetLocaleUserWant(const char* code) {
 // ----- folders -----
 
 std::string CLocalizeManager::GetWritableRootPath() const {
-    return withSlash(m_writableRoot.empty() ? ZqFileUtils::GetAppSupportPath() : m_writableRoot);
+    return engine::withSlash(m_writableRoot.empty() ? ZqFileUtils::GetAppSupportPath() : m_writableRoot);
 }
 
 void CLocalizeManager::SetWritableRootPath(const std::string& path) {

@@ -6,6 +6,7 @@
 
 #include "Util/CLocalizeManager.h"
 #include "engine/Log.h"
+#include "engine/PathJoin.h"
 #include "zqrender/ZqSystem.h"
 
 namespace fs = std::filesystem;
@@ -13,11 +14,7 @@ namespace fs = std::filesystem;
 namespace {
 constexpr std::size_t kLocaleLineMax = 198;
 
-std::string joinPath(const std::string& a, const std::string& b) {
-    std::string path = a + "/" + b;
-    for (size_t at = path.find("//"); at != std::string::npos; at = path.find("//")) path.erase(at, 1);
-    return path;
-}
+using engine::joinPath;
 
 // A file name without folders, and not "." or "..".
 bool isPlainFileName(const std::string& name) {

@@ -56,6 +56,7 @@
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
+#include "engine/PathJoin.h"
 #include "engine/Scene.h"
 #include "host/Host.h"
 #include "zqrender/ZqFileUtils.h"
@@ -125,10 +126,7 @@ void makeFolders(const std::string& path) {
     mkdir(path.c_str(), 0755);
 }
 
-std::string withSlash(std::string path) {
-    if (!path.empty() && path.back() != '/') path += '/';
-    return path;
-}
+using engine::withSlash;
 
 struct VersionBody {
     int32_t a;

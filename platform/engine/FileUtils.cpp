@@ -10,16 +10,12 @@
 #include <filesystem>
 
 #include "engine/Log.h"
+#include "engine/PathJoin.h"
 
 namespace engine {
 namespace {
 
 FileUtils* g_fileUtils = nullptr;
-
-std::string withSlash(const std::string& path) {
-    if (path.empty() || path.back() == '/') return path;
-    return path + "/";
-}
 
 bool isRegularFile(const std::string& path) {
     struct stat st;

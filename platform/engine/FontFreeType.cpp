@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/Log.h"
+#include "engine/Utf8Cut.h"
 
 namespace engine {
 namespace {
@@ -42,24 +43,12 @@ struct FontFreeType::FaceHolder {
     }
 };
 
-namespace {
-// Length of the UTF-8 sequence at s[i], 0 when it is not a valid, complete sequence.
-std::size_t sequenceLength(const unsigned char* s, std::size_t n, std::size_t i) {
-    unsigned char c = s[i];
-    std::size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-    if (len == 0 || len > n - i) return 0;
-    for (std::size_t k = 1; k < len; ++k)
-        if ((s[i + k] & 0xC0) != 0x80) return 0;
-    return len;
-}
-}  // namespace
-
 std::vector<uint32_t> utf8ToCodepoints(const std::string& text) {
     std::vector<uint32_t> out;
     const auto* s = reinterpret_cast<const unsigned char*>(text.data());
     std::size_t n = text.size(), i = 0;
     while (i < n) {
-        std::size_t len = sequenceLength(s, n, i);
+        std::size_t len = utf8SequenceLength(text.data(), n, i);
         if (len == 0) {
             out.push_back(0xFFFD);
             ++i;
@@ -76,14 +65,7 @@ std::vector<uint32_t> utf8ToCodepoints(const std::string& text) {
 std::size_t utf8Length(const std::string& text) { return utf8ToCodepoints(text).size(); }
 
 std::string utf8Prefix(const std::string& text, std::size_t count) {
-    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
-    std::size_t i = 0, chars = 0, n = text.size();
-    while (i < n && chars < count) {
-        std::size_t len = sequenceLength(s, n, i);
-        i += len == 0 ? 1 : len;
-        ++chars;
-    }
-    return text.substr(0, i);
+    return text.substr(0, utf8PrefixLength(text.data(), text.size(), count, Utf8Broken::countsAsOne));
 }
 
 FontFreeType* FontFreeType::create(const std::string& fontPath, int pixelSize) {

@@ -1,6 +1,8 @@
 #include "zqrender/ZqFileUtils.h"
+#include "zqrender/ZqMemoryFiles.h"
 
 #include "engine/Log.h"
+#include "engine/PathJoin.h"
 
 #include <sys/stat.h>
 
@@ -24,12 +26,7 @@ State& state() {
     return s;
 }
 
-std::string asFolder(const char* path) {
-    if (!path || !*path) return std::string();
-    std::string s(path);
-    if (s.back() != '/') s += '/';
-    return s;
-}
+std::string asFolder(const char* path) { return engine::withSlash(path ? path : ""); }
 
 bool isRegularFile(const std::string& full) {
     struct stat st;
@@ -98,6 +95,15 @@ std::string resolve(const char* path) {
         s.cache[(ZqFileUtils::sm_findOnlyPackage ? "P:" : "A:") + std::string(path)] = found;
     }
     return found;
+}
+
+std::shared_ptr<const std::vector<unsigned char>> memoryFile(const char* path) {
+    if (!path || !*path) return nullptr;
+    zqfile::State& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (s.memoryFiles.empty()) return nullptr;
+    auto it = s.memoryFiles.find(path);
+    return it == s.memoryFiles.end() ? nullptr : it->second;
 }
 
 bool validLocaleCode(const std::string& code) {
@@ -229,7 +235,34 @@ std::string ZqFileUtils::FindFileBySearchPath(const char* path, bool keepNameWhe
     return found;
 }
 
-bool ZqFileUtils::IsFileExist(const char* path) { return !resolve(path).empty(); }
+bool ZqFileUtils::IsFileExist(const char* path) { return memoryFile(path) || !resolve(path).empty(); }
+
+bool ZqMemoryFiles::Set(const char* path, const void* data, std::size_t size) {
+    if (!path || !*path || path[0] == '/' || !zqfile::isSafeRelative(path)) {
+        engine::logError("ZqFileUtils: refused memory file path \"%s\"", path ? path : "");
+        return false;
+    }
+    if ((!data && size > 0) || size > static_cast<uint64_t>(kMaxReadBytes)) {
+        engine::logError("ZqFileUtils: refused memory file %s (%zu bytes)", path, size);
+        return false;
+    }
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    auto held = std::make_shared<const std::vector<unsigned char>>(bytes, bytes + size);
+    std::lock_guard<std::mutex> lock(state().mutex);
+    state().memoryFiles[path] = std::move(held);
+    return true;
+}
+
+bool ZqMemoryFiles::Remove(const char* path) {
+    if (!path) return false;
+    std::lock_guard<std::mutex> lock(state().mutex);
+    return state().memoryFiles.erase(path) != 0;
+}
+
+void ZqMemoryFiles::Clear() {
+    std::lock_guard<std::mutex> lock(state().mutex);
+    state().memoryFiles.clear();
+}
 
 unsigned char* ZqFileUtils::GetFileData(const char* path, const char* mode, unsigned long* size) {
     unsigned char* data = GetFileDataQuiet(path, mode, size);
@@ -239,6 +272,13 @@ unsigned char* ZqFileUtils::GetFileData(const char* path, const char* mode, unsi
 
 unsigned char* ZqFileUtils::GetFileDataQuiet(const char* path, const char* mode, unsigned long* size) {
     if (size) *size = 0;
+    if (auto held = memoryFile(path)) {
+        auto* data = new unsigned char[held->size() + 1];
+        if (!held->empty()) std::memcpy(data, held->data(), held->size());
+        data[held->size()] = 0;
+        if (size) *size = static_cast<unsigned long>(held->size());
+        return data;
+    }
     std::string full = resolve(path);
     if (full.empty()) return nullptr;
     FILE* f = std::fopen(full.c_str(), mode && *mode ? mode : "rb");

@@ -1,6 +1,7 @@
 #pragma once
 // Shared state of ZqFileUtils (private to the library).
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@ struct State {
     std::string resource, appSupport, tmp, cdn, downloadedCache;
     std::vector<std::string> searchFolders;
     std::map<std::string, std::string> cache;
+    // Memory files by content path; shared so a reader copies the bytes outside the lock.
+    std::map<std::string, std::shared_ptr<const std::vector<unsigned char>>> memoryFiles;
     int writableType = 3;
     bool popupNotify = true;
     // The writable roots asked for while unset and already reported (bits of UnsetRoot).
@@ -28,6 +31,7 @@ struct State {
         resource = std::move(o.resource); appSupport = std::move(o.appSupport); tmp = std::move(o.tmp);
         cdn = std::move(o.cdn); downloadedCache = std::move(o.downloadedCache);
         searchFolders = std::move(o.searchFolders); cache = std::move(o.cache);
+        memoryFiles = std::move(o.memoryFiles);
         writableType = o.writableType; popupNotify = o.popupNotify; unsetReported = o.unsetReported;
         storageRoot[0] = std::move(o.storageRoot[0]); storageRoot[1] = std::move(o.storageRoot[1]);
         currentStorage = o.currentStorage; preferredStorage = o.preferredStorage;

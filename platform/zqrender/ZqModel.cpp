@@ -8,6 +8,7 @@
 #include <png.h>
 
 #include "engine/Log.h"
+#include "engine/PathJoin.h"
 #include "zqrender/ZqFileUtils.h"
 #include "zqrender/ZqGL.h"
 
@@ -104,8 +105,7 @@ public:
             engine::logError("ZqModel: cannot read model file '%s'", path);
             return nullptr;
         }
-        std::string folder = ZqFileUtils::ExtractFolder(path);
-        if (!folder.empty() && folder.back() != '/') folder += '/';
+        const std::string folder = engine::withSlash(ZqFileUtils::ExtractFolder(path));
         ZqModel* model = ZqModel::FromText(reinterpret_cast<const char*>(data), size, folder, path);
         delete[] data;
         return model;

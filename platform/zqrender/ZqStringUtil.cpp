@@ -1,6 +1,7 @@
 #include "zqrender/ZqStringUtil.h"
 
 #include "engine/Log.h"
+#include "engine/Utf8Cut.h"
 
 #include <iconv.h>
 
@@ -92,14 +93,6 @@ bool iconvAll(const char* to, const char* from, const char* src, std::string& ou
     return true;
 }
 
-// Length of the longest prefix of s, at most limit bytes, that ends on a character boundary.
-size_t utf8Cut(const std::string& s, size_t limit) {
-    if (s.size() <= limit) return s.size();
-    size_t n = limit;
-    while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) --n;
-    return n;
-}
-
 int convert(char* dst, int dstSize, const char* src, const char* to, const char* from, bool toUtf8) {
     if (!dst || dstSize < 1 || !src || !from || !to) return -1;
     dst[0] = '\0';
@@ -108,7 +101,7 @@ int convert(char* dst, int dstSize, const char* src, const char* to, const char*
     if (!iconvAll(to, from, src, out, complete)) return -1;
     if (!complete) engine::logError("ZqStringConvert: invalid %s text, converted a prefix", from);
     size_t limit = static_cast<size_t>(dstSize - 1);
-    size_t n = toUtf8 ? utf8Cut(out, limit) : (out.size() < limit ? out.size() : limit);
+    size_t n = toUtf8 ? engine::utf8CutLength(out.data(), out.size(), limit) : (out.size() < limit ? out.size() : limit);
     if (!toUtf8 && n < out.size() && n > 0) {
         // Double-byte code pages: do not keep the lead byte of a cut pair.
         size_t lead = 0;

@@ -16,6 +16,7 @@
 #include "Util/cSoundManager.h"
 #include "Util/cStringTable.h"
 #include "Util/cStringTableData.h"
+#include "engine/Utf8Cut.h"
 
 namespace {
 
@@ -57,26 +58,14 @@ bool cGreetingInputPopup::init() {
 }
 
 std::string cGreetingInputPopup::CutCharacters(const std::string& text, int limit) {
-    size_t at = 0;
-    int count = 0;
-    while (at < text.size() && count < limit) {
-        const unsigned char lead = static_cast<unsigned char>(text[at]);
-        size_t width = 1;
-        if (lead >= 0xF0) width = 4;
-        else if (lead >= 0xE0) width = 3;
-        else if (lead >= 0xC0) width = 2;
-        if (at + width > text.size()) break;
-        at += width;
-        ++count;
-    }
-    return text.substr(0, at);
+    if (limit <= 0) return std::string();
+    // Whole characters only: a broken sequence ends the kept text.
+    return text.substr(0, engine::utf8PrefixLength(text.data(), text.size(), static_cast<size_t>(limit),
+                                                   engine::Utf8Broken::endsText));
 }
 
 std::string cGreetingInputPopup::CutBytes(const std::string& text, size_t maxBytes) {
-    if (text.size() <= maxBytes) return text;
-    size_t at = maxBytes;
-    while (at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) --at;
-    return text.substr(0, at);
+    return engine::utf8Cut(text, maxBytes);
 }
 
 void cGreetingInputPopup::InitGreetingInput(bool isChange, int userNum, cFriendDetail* detail) {

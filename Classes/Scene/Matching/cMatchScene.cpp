@@ -16,6 +16,7 @@
 #include "Scene/Matching/cMapHelpExplainPopup.h"
 #include "Scene/Matching/cMapSelectLayer.h"
 #include "Scene/Shop/cNewPieceShop.h"
+#include "Scene/Shop/cShopPopUp.h"
 #include "Scene/Social/cSNSManager.h"
 #include "Scene/cSceneManager.h"
 #include "Script/CScriptMgr.h"
@@ -413,6 +414,16 @@ void cMatchScene::showMapInfoPopup(int kind) {
 
 void cMatchScene::closeMapInfoPopup() {
     cPopUpManager::sharedClass()->instantPopupCloseByTag(tagPOPMGR_instant_CCZqPopupEx_MapInfo, true);
+}
+
+void cMatchScene::ShowPopUp(int itemId, const _ITEM_INFO* item, bool flag) {
+    if (CScriptMgr::sharedClass()->GetUseOutGameScript()) return;
+    cShopPopUp* popup = cShopPopUp::node();
+    if (!popup || !popup->InitShopPopUp(false, this, itemId, item, flag, false)) {
+        engine::logError("cMatchScene: the shop popup of kind %d cannot be shown", itemId);
+        return;
+    }
+    cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, tagPOPMGR_instant_cShopPopup_BUYRESULTPOPUP, true);
 }
 
 void cMatchScene::ShowTutorialPopup() {

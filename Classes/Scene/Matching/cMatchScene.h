@@ -18,6 +18,7 @@ class Event;
 class CCZqUILayer;
 class cMapSelectLayer;
 struct ENTERROOMINFO;
+struct _ITEM_INFO;
 struct MAP_ROTATION_IN_DAY;
 
 // The seconds after which the day's term rewards and rotation start over (set by the server
@@ -101,6 +102,9 @@ public:
     void ShowTutorialPopup();
     void ShowTutorialGuideEffect(int step);
     bool CheckTutorialPlay();
+    // The shop's popup of a kind for an item over this scene (instant popup 284, the purchase
+    // answer's success notice among them), unless an out-game script holds the screen.
+    void ShowPopUp(int itemId, const _ITEM_INFO* item, bool flag);
 
     // ---- rotation lookups ----
     static const MAP_ROTATION_IN_DAY* GetMapRotationInDayByDayAndSeedType(int day, int seedType);

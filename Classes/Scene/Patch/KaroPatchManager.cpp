@@ -15,6 +15,7 @@
 #include "Scene/Patch/PatchReplaceIP.h"
 #include "Scene/Patch/PatchUtil.h"
 #include "engine/Log.h"
+#include "engine/PathJoin.h"
 
 KaroPatchManager* gPatchManager = nullptr;
 
@@ -60,13 +61,12 @@ CJSONObject& sharedEmptyJson() {
     return empty;
 }
 
-// "download folder" + "/" + "spr/m%d", with doubled separators folded.
+// "download folder/spr/m%d".
 std::string mapResFolder(const std::string& downloadPath, int mapKind) {
     char rel[32];
     std::snprintf(rel, sizeof rel, "spr/m%d", mapKind);
-    std::string path = downloadPath + "/" + rel;
-    PatchUtil::replace(path, "//", "/");
-    return path;
+    // Without a download folder the pack is looked for at the root, never under the working folder.
+    return engine::joinPath(downloadPath.empty() ? std::string("/") : downloadPath, rel);
 }
 
 }  // namespace

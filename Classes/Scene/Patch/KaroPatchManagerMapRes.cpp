@@ -8,6 +8,7 @@
 #include "Scene/Patch/PatchDownloader.h"
 #include "Scene/Patch/PatchManifest.h"
 #include "Scene/Patch/PatchUtil.h"
+#include "engine/PathJoin.h"
 #include "zqrender/ZqSystem.h"
 
 namespace {
@@ -15,9 +16,8 @@ namespace {
 std::string mapPackFolder(const std::string& downloadPath, int mapKind) {
     char rel[32];
     std::snprintf(rel, sizeof rel, "spr/m%d", mapKind);
-    std::string path = downloadPath + "/" + rel;
-    PatchUtil::replace(path, "//", "/");
-    return path;
+    // Without a download folder the pack is looked for at the root, never under the working folder.
+    return engine::joinPath(downloadPath.empty() ? std::string("/") : downloadPath, rel);
 }
 
 // Lowers the working count when a worker that passed the start gate ends, however it ends.

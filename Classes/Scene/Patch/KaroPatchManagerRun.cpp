@@ -12,6 +12,7 @@
 #include "Scene/Patch/PatchManifest.h"
 #include "Scene/Patch/PatchReplaceIP.h"
 #include "Scene/Patch/PatchUtil.h"
+#include "engine/PathJoin.h"
 #include "zqrender/ZqSystem.h"
 
 namespace {
@@ -572,8 +573,7 @@ void KaroPatchManager::downloadPatchFileRoutine(const ThreadKeyInfo& keyIn, cons
     CJSONObject json;
     if (!json.parse(text)) return;
     const std::string base = PatchManifest::baseURL(json.getJson(), manifestUrl);
-    std::string folder = folderIn;
-    if (!folder.empty() && folder.back() != '/') folder += '/';
+    const std::string folder = engine::withSlash(folderIn);
     PatchUtil::makeDirectory(folder.c_str());
     PatchDownloadInfo progress;
     PatchDownloader* d = getPatchDownloader(&progress, &key);

@@ -16,6 +16,7 @@
 #include "Util/Account/cGlobal.h"
 #include "Util/CLocalizeManager.h"
 #include "Util/Data/cDataFileManager.h"
+#include "engine/PathJoin.h"
 #include "zqrender/ZqFileUtils.h"
 
 std::string KaroPatchManager_Vestan::m_downloadPath;
@@ -87,6 +88,7 @@ void KaroPatchManager_Vestan::setBaseURL(int zone, const std::string& url) {
 }
 
 std::string KaroPatchManager_Vestan::_makeURL(int zone, const std::string& path) {
+    // A URL, not a file path: the server's base is used as it is given.
     return _getBaseURL(zone) + "/" + path;
 }
 
@@ -173,8 +175,7 @@ void KaroPatchManager_Vestan::updateDownloadPath() {
 }
 
 int KaroPatchManager_Vestan::ReadVersion(const std::string& folderIn) {
-    std::string folder = folderIn;
-    if (!folder.empty() && folder.back() != '/') folder += '/';
+    const std::string folder = engine::withSlash(folderIn);
     // The current version file first: once it exists the older file is gone, and reading
     // only the older file would report 100 for ever.
     if (FILE* f = std::fopen((folder + "versioninfo.json").c_str(), "rb")) {

@@ -13,6 +13,7 @@
 #include <ctime>
 
 #include "Util/cUtil.h"
+#include "engine/PathJoin.h"
 #include "zqrender/ZqZip.h"
 
 namespace PatchUtil {
@@ -57,8 +58,7 @@ bool removeDirectory(const char* path) {
     if (!path) return false;
     DIR* dir = opendir(path);
     if (!dir) return false;
-    std::string base(path);
-    if (!base.empty() && base.back() != '/') base += '/';
+    const std::string base = engine::withSlash(path);
     while (struct dirent* entry = readdir(dir)) {
         if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0) continue;
         std::string child = base + entry->d_name;
@@ -138,8 +138,7 @@ bool insideRoot(const std::string& realRoot, const std::string& folder) {
     if (!realpath(folder.c_str(), resolved)) return false;
     std::string r(resolved);
     if (r == realRoot) return true;
-    std::string prefix = realRoot;
-    if (prefix.back() != '/') prefix += '/';
+    const std::string prefix = engine::withSlash(realRoot);
     return r.compare(0, prefix.size(), prefix) == 0;
 }
 
@@ -177,7 +176,7 @@ int extractAll(unzFile zip, const std::string& dest, std::vector<std::string>* o
     }
     if (rc != UNZ_END_OF_LIST_OF_FILE) return EXTRACT_DAMAGED;
 
-    const std::string rootFolder = dest.empty() || dest.back() == '/' ? dest : dest + "/";
+    const std::string rootFolder = engine::withSlash(dest);
     if (!makeDirectory(rootFolder.c_str())) return EXTRACT_DAMAGED;
     char realRootBuf[PATH_MAX];
     if (!realpath(dest.c_str(), realRootBuf)) return EXTRACT_DAMAGED;

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "engine/Log.h"
+#include "engine/PathJoin.h"
 #include "zqrender/ZqBase64.h"
 
 namespace XwUtil {
@@ -141,8 +142,7 @@ bool _CFileNameMaker::setPath(const char* folder, size_t extra) {
     clear();
     if (!folder) return false;
     m_buffer.reserve(std::strlen(folder) + 1 + extra);
-    m_buffer = folder;
-    if (!m_buffer.empty() && m_buffer.back() != '/') m_buffer += '/';
+    m_buffer = engine::withSlash(folder);
     m_folderLength = m_buffer.size();
     return true;
 }

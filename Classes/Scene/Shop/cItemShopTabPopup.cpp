@@ -21,12 +21,6 @@
 #include "Util/cPopUpManager.h"
 #include "engine/Log.h"
 
-void cItemShopTabPopup::OnReceive(int id, char*, int length) {
-    if (id != netid::SC_BUY_RONDEL_ITEM) return;
-    engine::log("cItemShopTabPopup: message %d (%d body bytes) not handled: the card-pack reveal is not built", id,
-                length);
-}
-
 void cItemShopTabPopup::onCommand(engine::Ref* sender, const char* name) {
     if (name && std::strcmp(name, "<btn>lobbyBack") == 0) {
         cPopUpManager::sharedClass()->removeInstantPopupByTag(tagItemShopPopup);

@@ -55,8 +55,9 @@ public:
     // decides by its on/off state.
     static bool isListablePackage(int itemId);
 
-    // The shop can be open above any scene, so it receives every message itself. The purchase
-    // answer it acts on (4102, the card-pack reveal) is not built: it is logged as not handled.
+    // The shop can be open above any scene, so it receives every message itself: the purchase
+    // answer 4102 (the bought records, the card pack opening, the skin notice, the success
+    // notice in the shop or over the match, channel or dice scene that asked).
     static void OnReceive(int id, char* body, int length);
 
 protected:

@@ -1,6 +1,5 @@
 // The lucky-item rule tables that only scripts load. Scripts pass their own paths, so every
-// loader here accepts only a relative path inside the content folder (datafile::validPath);
-// the two that read with the standard file interface resolve the path there themselves.
+// loader here accepts only a relative path inside the content folder (datafile::validPath).
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -14,29 +13,10 @@
 
 namespace {
 
-struct FileCloser {
-    void operator()(FILE* f) const { std::fclose(f); }
-};
-using FilePtr = std::unique_ptr<FILE, FileCloser>;
-
-// Opens a content file with the standard file interface; null when the path is refused or the
-// file is absent. size gets the byte count.
-FilePtr openContentFile(const char* path, long& size) {
-    size = 0;
-    if (!datafile::validPath(path)) return nullptr;
-    const std::string full = ZqFileUtils::FindFileBySearchPath(path, false);
-    if (full.empty()) return nullptr;
-    FilePtr f(std::fopen(full.c_str(), "rb"));
-    if (!f) return nullptr;
-    if (std::fseek(f.get(), 0, SEEK_END) != 0) return nullptr;
-    size = std::ftell(f.get());
-    if (size < 0 || std::fseek(f.get(), 0, SEEK_SET) != 0) return nullptr;
-    return f;
-}
-
-template <class T>
-bool readRecord(FILE* f, T& rec) {
-    return std::fread(&rec, sizeof(T), 1, f) == 1;
+// A content file's bytes read whole through the render library; not found when the path is
+// refused or the file is absent.
+datafile::FileBytes readContentFile(const char* path) {
+    return datafile::FileBytes(datafile::validPath(path) ? path : nullptr);
 }
 
 bool refuseSum(const char* path) {
@@ -78,17 +58,15 @@ bool SkillManager::LoadFailedRewardSPointExp(const char* path) {
 }
 
 bool SkillManager::LoadMixProbability(const char* path) {
-    long size = 0;
-    FilePtr f = openContentFile(path, size);
-    const long rec = static_cast<long>(sizeof(SKILL_MIX_PROBABILITY_INFO));
-    if (!f || size < rec || size % rec != 0) return false;
+    const datafile::FileBytes file = readContentFile(path);
+    const size_t rec = sizeof(SKILL_MIX_PROBABILITY_INFO);
+    if (!file.found() || !file.wholeRecords(rec)) return false;
     for (int g = 0; g < 6; ++g) {
         m_mixProbability[g].clear();
         m_mixProbabilityTotal[g] = 0;
     }
-    for (long i = 0; i < size / rec; ++i) {
-        SKILL_MIX_PROBABILITY_INFO r;
-        if (!readRecord(f.get(), r)) return false;
+    for (size_t i = 0; i < file.count(rec); ++i) {
+        const auto r = file.record<SKILL_MIX_PROBABILITY_INFO>(i);
         if (r.mixGrade < 0 || r.mixGrade > 5) return false;
         m_mixProbability[r.mixGrade].push_back(r);
         if (!datafile::addToSum(m_mixProbabilityTotal[r.mixGrade], r.mixRate)) return refuseSum(path);
@@ -190,9 +168,8 @@ bool SkillManager::LoadstSKILL_TRIGGER_ACTIVE(const char* triggerPath, const cha
 }
 
 bool SkillManager::LoadSkillProbability_Merged(const char* path) {
-    long size = 0;
-    FilePtr f = openContentFile(path, size);
-    if (!f) return false;
+    const datafile::FileBytes file = readContentFile(path);
+    if (!file.found()) return false;
     // Built aside and taken over whole: a refused file leaves the tables held before.
     std::map<int, std::vector<SKILL_PROBABILITY_RUN>> groups;
     std::vector<int> totals;
@@ -207,10 +184,9 @@ bool SkillManager::LoadSkillProbability_Merged(const char* path) {
         run.clear();
         runTotal = 0;
     };
-    const long count = size / static_cast<long>(sizeof(_SKILL_PROBABILITY_MERGED_READ));
-    for (long i = 0; i < count; ++i) {
-        _SKILL_PROBABILITY_MERGED_READ r;
-        if (!readRecord(f.get(), r)) return false;
+    const size_t count = file.count(sizeof(_SKILL_PROBABILITY_MERGED_READ));
+    for (size_t i = 0; i < count; ++i) {
+        const auto r = file.record<_SKILL_PROBABILITY_MERGED_READ>(i);
         if (r.skillUID == 0 || r.rateValue == 0) continue;
         const int group = r.prob_group;
         // The group number indexes the totals vector: below 0 or past the cap it cannot.

@@ -205,3 +205,53 @@ TEST(ItemAnswerReader, BuffListsCountInThirtyTwoBits) {
 }
 
 }  // namespace
+
+namespace {
+
+// The purchase answer is read part by part and stops at the first part that is missing: the
+// three fields alone, records without their sockets, a count the bytes do not hold.
+TEST(ItemAnswerReader, PurchaseAnswerStopsAtItsFirstMissingPart) {
+    stRONDEL_ITEM card{};
+    card.OwnedItemUID = 0x1122334455667788LL;
+    card.ItemInfoUID = 9001;
+    stRONDEL_ITEM_SOCKET socket{};
+    socket.OwnedItemUID = card.OwnedItemUID;
+    socket.Socket[2].JewelID = 7;
+    const std::vector<char> head = Body({Bytes<int32_t>(1), Bytes<int32_t>(9001), Bytes<int32_t>(1)});
+    const struct {
+        const char* name;
+        std::vector<char> body;
+        int read, items, sockets;
+    } cases[] = {
+        {"whole", Body({head, Bytes(card), Bytes(socket)}), 1, 1, 1},
+        {"records without sockets", Body({head, Bytes(card)}), 1, 1, 0},
+        {"sockets cut short", Body({head, Bytes(card), std::vector<char>(31, 0)}), 1, 1, 0},
+        {"records cut short", Body({head, std::vector<char>(183, 0)}), 1, 0, 0},
+        {"a count beyond the bytes",
+         Body({Bytes<int32_t>(0), Bytes<int32_t>(9001), Bytes<int32_t>(0x7FFFFFFF), Bytes(card)}), 1, 0, 0},
+        {"a negative count", Body({Bytes<int32_t>(0), Bytes<int32_t>(9001), Bytes<int32_t>(-1), Bytes(card)}), 1, 0, 0},
+        {"fields cut short", std::vector<char>(11, 0), 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        std::vector<char> body = c.body;
+        SC_RESULT_BUY_RONDEL_ITEM answer;
+        EXPECT_EQ(answer.GetBody(body.data(), static_cast<int>(body.size())), c.read) << c.name;
+        EXPECT_EQ(answer.GetItemCount(), c.items) << c.name;
+        EXPECT_EQ(answer.GetSocketCount(), c.sockets) << c.name;
+        stRONDEL_ITEM gotCard{};
+        EXPECT_EQ(answer.GetItemAt(0, &gotCard), c.items > 0) << c.name;
+        EXPECT_FALSE(answer.GetItemAt(c.items, &gotCard)) << c.name;
+        if (c.items > 0) {
+            EXPECT_EQ(Val(gotCard.OwnedItemUID), card.OwnedItemUID) << c.name;
+            EXPECT_EQ(Val(gotCard.ItemInfoUID), 9001) << c.name;
+        }
+        stRONDEL_ITEM_SOCKET gotSocket{};
+        EXPECT_EQ(answer.GetSocketAt(0, &gotSocket), c.sockets > 0) << c.name;
+        if (c.sockets > 0) EXPECT_EQ(Val(gotSocket.Socket[2].JewelID), 7) << c.name;
+        if (c.read) {
+            EXPECT_EQ(answer.itemId, 9001) << c.name;
+        }
+    }
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include "support/ScopedRestore.h"
 #include "zqrender/ZqFileUtils.h"
+#include "zqrender/ZqMemoryFiles.h"
 
 #include "engine/Log.h"
 #include "support/TempDir.h"
@@ -65,6 +66,52 @@ TEST_F(ZqFileUtilsTest, GetFileDataReportsSizeAndNullForMissingFiles) {
     ASSERT_NE(data, nullptr);  // an empty file is readable; its size is 0
     EXPECT_EQ(size, 0u);
     delete[] data;
+}
+
+// Memory files are served before every folder, byte for byte (NUL bytes inside, the NUL after,
+// an empty file), only to the readers; bad paths and byte counts are refused with a log line.
+TEST_F(ZqFileUtilsTest, MemoryFilesServeTheirBytesBeforeEveryFolder) {
+    const char bytes[] = {'m', '\0', 'x'};
+    ASSERT_TRUE(ZqMemoryFiles::Set("Data/a.dat", bytes, sizeof bytes));
+    EXPECT_EQ(readAll("Data/a.dat"), std::string(bytes, sizeof bytes));
+    unsigned long size = 0;
+    unsigned char* data = ZqFileUtils::GetFileDataQuiet("Data/a.dat", "rb", &size);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(size, 3u);
+    EXPECT_EQ(data[3], 0);
+    delete[] data;
+    ZqFileUtils::sm_findOnlyPackage = true;
+    EXPECT_EQ(readAll("Data/a.dat"), std::string(bytes, sizeof bytes)) << "before the package too";
+    ZqFileUtils::sm_findOnlyPackage = false;
+    EXPECT_NE(ZqFileUtils::FindFileBySearchPath("Data/a.dat", false), "") << "the disk's copy is still named";
+
+    ASSERT_TRUE(ZqMemoryFiles::Set("Data/mem_only.dat", nullptr, 0));
+    EXPECT_TRUE(ZqFileUtils::IsFileExist("Data/mem_only.dat"));
+    EXPECT_EQ(readAll("Data/mem_only.dat"), "");
+    EXPECT_EQ(ZqFileUtils::FindFileBySearchPath("Data/mem_only.dat", false), "");
+    ASSERT_TRUE(ZqMemoryFiles::Set("Data/mem_only.dat", "new", 3));
+    EXPECT_EQ(readAll("Data/mem_only.dat"), "new") << "a later call replaces the bytes";
+
+    {
+        engine::ScopedLogCapture capture;
+        EXPECT_FALSE(ZqMemoryFiles::Set("../x.dat", "a", 1));
+        EXPECT_FALSE(ZqMemoryFiles::Set("/abs.dat", "a", 1));
+        EXPECT_FALSE(ZqMemoryFiles::Set("", "a", 1));
+        EXPECT_FALSE(ZqMemoryFiles::Set(nullptr, "a", 1));
+        EXPECT_FALSE(ZqMemoryFiles::Set("Data/b.dat", nullptr, 4));
+        EXPECT_FALSE(ZqMemoryFiles::Set("Data/b.dat", "a", size_t(1) << 40));
+        EXPECT_EQ(capture.lines(), 6) << capture.text();
+    }
+    EXPECT_FALSE(ZqFileUtils::IsFileExist("Data/b.dat"));
+
+    EXPECT_TRUE(ZqMemoryFiles::Remove("Data/a.dat"));
+    EXPECT_FALSE(ZqMemoryFiles::Remove("Data/a.dat"));
+    EXPECT_EQ(readAll("Data/a.dat"), "dl-a") << "the folders again once removed";
+    ZqMemoryFiles::Clear();
+    EXPECT_FALSE(ZqFileUtils::IsFileExist("Data/mem_only.dat"));
+    ASSERT_TRUE(ZqMemoryFiles::Set("Data/c.dat", "c", 1));
+    ZqFileUtils::Reset();
+    EXPECT_FALSE(ZqFileUtils::IsFileExist("Data/c.dat")) << "a reset forgets them";
 }
 
 TEST_F(ZqFileUtilsTest, PathsThatClimbOutOfTheContentFoldersAreRefused) {

@@ -185,8 +185,9 @@ TEST_F(NetClient, ServerHeartbeatIsAnsweredOnEachOpenConnection) {
 namespace netclient {
 namespace {
 
-// The long-lived receivers hear their own messages from the pump, after the scenes; the screens
-// that act on them are not built, so each says so in one line.
+// The long-lived receivers hear their own messages from the pump, after the scenes, each with its
+// one log line: the shop drops a purchase answer without its fields, and the two popups whose
+// screens are not built say so.
 TEST_F(NetClient, ReceiversRunScenesThenTheLongLivedPopups) {
     connectGame();
     engine::ScopedLogCapture capture;
@@ -194,7 +195,7 @@ TEST_F(NetClient, ReceiversRunScenesThenTheLongLivedPopups) {
     ASSERT_TRUE(peer.Send(netid::SC_BUFF_BY_ITEM, seqBody(1, 12).data(), 12));
     ASSERT_TRUE(peer.Send(netid::CSC_FAMILY_MISSION_DELETE, std::vector<char>(2, 0).data(), 2));
     ASSERT_TRUE(frameUntil([&] { return scene(SCENE_LOBBY)->received.size() == 3; }));
-    EXPECT_TRUE(capture.contains("cItemShopTabPopup: message 4102 (0 body bytes) not handled"));
+    EXPECT_TRUE(capture.contains("cItemShopTabPopup: message 4102 has 0 body bytes, 12 needed; dropped"));
     EXPECT_TRUE(capture.contains("cBuffListPopup: message 8208 (12 body bytes) not handled"));
     EXPECT_TRUE(capture.contains("cFamilyMissionPopup: message 8253 (2 body bytes) not handled"));
     EXPECT_EQ(capture.lines(), 3) << capture.text();

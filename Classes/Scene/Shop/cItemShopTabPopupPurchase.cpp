@@ -1,0 +1,168 @@
+// The purchase answer 4102 as the item shop's receiver handles it, above whichever scene is
+// shown: the bought records join the inventory (a currency record is queued for the top bar
+// instead), the sockets their cards, and the bought item's kind decides what the player sees:
+// the card pack opening, the skin notice, or the success notice in the shop or over the scene
+// that asked.
+#include <vector>
+
+#include "Net/Client/cNet.h"
+#include "Net/ItemAnswerReaders.h"
+#include "Net/MessageRoutes.h"
+#include "Scene/Card/cAlbumManager.h"
+#include "Scene/Card/cCardBuyScene.h"
+#include "Scene/Common/cCurrencyDirectNoticePopup.h"
+#include "Scene/Lobby/cClassSelectScene.h"
+#include "Scene/Lobby/cLobbyScene.h"
+#include "Scene/LuckyItem/cDiceScene.h"
+#include "Scene/Matching/cMatchScene.h"
+#include "Scene/Shop/cItemShopTabPopup.h"
+#include "Scene/Shop/cShopPopUp.h"
+#include "Scene/cSceneBase.h"
+#include "Scene/cSceneManager.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/Account/cInventory.h"
+#include "Util/Account/cJewelManager.h"
+#include "Util/Account/cPlayer.h"
+#include "Util/Data/ItemRecords.h"
+#include "Util/GlobalTags.h"
+#include "Util/PopupOrders.h"
+#include "Util/cMessageBox.h"
+#include "Util/cOption.h"
+#include "Util/cPopUpManager.h"
+#include "Util/cUtil.h"
+#include "engine/Log.h"
+
+namespace {
+
+constexpr int kCurrencyCash = 1;  // bought with real money: the store's own flow tells the player
+constexpr int kItemTypeCardPack = 1;
+constexpr int kItemTypeNoNotice1 = 46;
+constexpr int kItemTypeNoNotice2 = 47;
+constexpr int kCategoryPackage = 15;
+constexpr int kPackageTab = 2;
+constexpr int kPieceTab = 3;
+
+using Handler = void (*)(char*, int);
+void receivePurchase(char* body, int length);
+constexpr netroute::Route<Handler> kRoutes[] = {
+    {netid::SC_BUY_RONDEL_ITEM, SC_RESULT_BUY_RONDEL_ITEM::kFixedBytes, &receivePurchase}};
+static_assert(netroute::Sorted(kRoutes), "routes are sorted by id");
+
+cItemShopTabPopup* shopOnTop() {
+    cItemShopTabPopup* shop = cItemShopTabPopup::getCurrentScenePopup();
+    return shop && cPopUpManager::sharedClass()->getTopInstantPopupTag() == tagItemShopPopup ? shop : nullptr;
+}
+
+void openCardPack(const SC_RESULT_BUY_RONDEL_ITEM& answer, const std::vector<stRONDEL_ITEM>& records,
+                  const _ITEM_INFO& pack) {
+    cItemShopTabPopup* top = shopOnTop();
+    if (top && top->getTabInfo().first == kPieceTab) top->PieceItemBuyEnd(false);
+    if (!cUtil::IsFixedCardPack(&pack)) {
+        cCardBuyScene* opening = cCardBuyScene::node();
+        const bool shopOpen = cItemShopTabPopup::getCurrentScenePopup() != nullptr;
+        if (opening &&
+            opening->InitCardBuy(static_cast<int>(records.size()), records.empty() ? nullptr : records.data(),
+                                 pack.buyCardType, answer.itemId, shopOpen))
+            cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(opening, tagPOPMGR_instant_cCardBuyScene_CARDBUY,
+                                                                       true);
+    }
+    cAlbumManager::sharedClass()->UpdateAlbumManager();
+}
+
+// The success notice: in the shop when it is on top (or the hidden shop is open), else over the
+// scene that shows its own.
+void showSuccess(const std::vector<stRONDEL_ITEM>& records, const _ITEM_INFO& item) {
+    cSceneManager* scenes = cSceneManager::sharedClass();
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    cItemShopTabPopup* shop = cItemShopTabPopup::getCurrentScenePopup();
+    const bool hiddenShop = popups->GetPopupByTagOrOrder(tagPOPMGR_HiddenShop, popup_order_hidden_shop) != nullptr;
+    if (shop && (shopOnTop() || hiddenShop)) {
+        if (item.category == kCategoryPackage && shop->getTabInfo().first == kPackageTab) {
+            popups->removeInstantPopupByTag(tagSHOP_CCZqPopupEx_PackagePopup);
+            if (cSceneBase* scene = scenes->getCurScene()) scene->gotoItemShopPopup(kPackageTab, 0, true);
+        }
+        shop->showPopUp(cShopPopUp::kKindSuccess, &item, false);
+        return;
+    }
+    switch (scenes->getCurSceneID()) {
+    case SCENE_INVENTORYDICE:
+        if (auto* dice = dynamic_cast<cDiceScene*>(scenes->getCurScene())) {
+            dice->ShowPopUp(cShopPopUp::kKindSuccess, &item);
+            cPlayer* me = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
+            if (me && !records.empty())
+                cNet::sharedClass()->SendCS_EQUIP_RONDEL_ITEM(me->GetUserInfo()->UNum, item.itemType,
+                                                              records.front().OwnedItemUID);
+        }
+        break;
+    case SCENE_MATCH:
+        if (auto* match = dynamic_cast<cMatchScene*>(scenes->getCurScene()))
+            match->ShowPopUp(cShopPopUp::kKindSuccess, &item, false);
+        break;
+    case SCENE_CLASS_SELECT:
+        if (auto* channels = dynamic_cast<cClassSelectScene*>(scenes->getCurScene()))
+            channels->ShowPopUp(cShopPopUp::kKindSuccess, &item, false);
+        break;
+    case SCENE_DECK:
+        engine::log("cItemShopTabPopup: the deck's dice popup is not built; item %d bought", item.itemInfoUID);
+        break;
+    default:
+        break;
+    }
+}
+
+void receivePurchase(char* body, int length) {
+    SC_RESULT_BUY_RONDEL_ITEM answer;
+    if (!answer.GetBody(body, length)) return;
+    cGlobal* global = cGlobal::sharedClass();
+    cSceneManager* scenes = cSceneManager::sharedClass();
+    cSceneBase* scene = scenes->getCurScene();
+
+    std::vector<stRONDEL_ITEM> records;
+    for (int i = 0; i < answer.GetItemCount(); ++i) {
+        stRONDEL_ITEM record{};
+        if (!answer.GetItemAt(i, &record)) break;
+        records.push_back(record);
+        const _ITEM_INFO* row = global->GetItemInfo(record.ItemInfoUID);
+        if (row && row->itemType == ITEM_TYPE_CURRENCY) {
+            cCurrencyDirectNoticePopup::setIsDirectCurrency(true);
+            if (scene) scene->InsertDirectCurrencyData(row->currencyType, row->duration);
+            continue;
+        }
+        if (cInventory* inventory = global->getInventory()) inventory->AddItem(&record, true);
+        cOption* option = global->getOption();
+        if (scenes->getCurSceneID() != SCENE_INVENTORY && row && row->itemType == ITEM_TYPE_CHARACTERCARD && option &&
+            !option->getNewCharacterCard()) {
+            option->setNewCharacterCard(true);
+            option->SaveData();
+        }
+    }
+    for (int i = 0; i < answer.GetSocketCount(); ++i) {
+        stRONDEL_ITEM_SOCKET socket{};
+        if (answer.GetSocketAt(i, &socket)) cJewelManager::sharedClass()->AddJewelBindItem(&socket);
+    }
+
+    const _ITEM_INFO* bought = global->GetItemInfo(answer.itemId);
+    if (!bought) {
+        engine::logError("cItemShopTabPopup: the bought item %d is not in the item table", answer.itemId);
+    } else if (bought->currencyType != kCurrencyCash) {
+        if (bought->itemType == kItemTypeCardPack) {
+            openCardPack(answer, records, *bought);
+        } else if (bought->itemType == ITEM_TYPE_SKIN) {
+            cMessageBox::ShowMessageBox(6, "s3432", "");
+        } else if (bought->itemType != kItemTypeNoNotice1 && bought->itemType != kItemTypeNoNotice2 &&
+                   answer.flag == 0) {
+            showSuccess(records, *bought);
+        }
+    }
+
+    auto* lobby = dynamic_cast<cLobbyScene*>(scenes->getCurScene());
+    if (lobby) lobby->SendMailBoxList();
+    if (cSceneBase* current = scenes->getCurScene()) current->UpdateBaseUI(false);
+    if (lobby) lobby->UpdateNewUI();
+}
+
+}  // namespace
+
+void cItemShopTabPopup::OnReceive(int id, char* body, int length) {
+    if (auto* route = netroute::Admit(kRoutes, "cItemShopTabPopup", id, body, length)) route->handler(body, length);
+}
