@@ -51,6 +51,8 @@ using Command = CCZqFontRender::CCZqFontRenderCommand;
 
 Command::CCZqFontRenderCommand() {
     m_command.func = [this]() { render(); };
+    m_command.runFunction = &Command::renderRun;
+    m_command.runData = this;
     clear();
 }
 
@@ -194,17 +196,56 @@ void Command::apply(engine::Renderer* renderer, float globalZ, const engine::Mat
 }
 
 void Command::render() {
-    m_lastDraws = 0;
-    if (m_drawn.empty()) return;
+    engine::CustomCommand* self = &m_command;
+    renderRun(&self, 1);
+}
+
+namespace {
+// The draw being gathered by a run: the vertices, moved into the run's space, of consecutive
+// buckets of one key, and the commands whose buckets are in it.
+struct MergedDraw {
+    CCZqFontRender::_KEYDATA key;
+    std::vector<float> positions;  // x, y, z
+    std::vector<float> texCoords;  // u, v
+    std::vector<uint16_t> indices;
+    std::vector<Command*> contributors;
+    std::size_t vertexCount() const { return positions.size() / 3; }
+    void reset() {
+        positions.clear();
+        texCoords.clear();
+        indices.clear();
+        contributors.clear();
+    }
+};
+constexpr std::size_t kMaxMergedVertices = 65536;  // 16-bit indices
+
+// No perspective part: the transform can be applied to the vertices on the CPU exactly as a
+// model-view would.
+bool isAffine(const engine::Mat4& t) { return t.m[3] == 0 && t.m[7] == 0 && t.m[11] == 0 && t.m[15] == 1; }
+}  // namespace
+
+// A run of consecutive text commands in the render queue draws as few indexed calls as its
+// buckets allow: the GL set-up is made once, each command's vertices are moved by its transform
+// on the CPU, and consecutive buckets of one texture and colour (within a command or across
+// commands) go into one draw. Order is kept: a bucket of another key, or a command with a
+// perspective transform, ends the draw being gathered.
+void Command::renderRun(engine::CustomCommand* const* commands, std::size_t count) {
+    bool any = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        auto* c = static_cast<Command*>(commands[i]->runData);
+        c->m_lastDraws = 0;
+        any = any || !c->m_drawn.empty();
+    }
+    if (!any) return;
     engine::GLProgram* program = CCZqGetGLProgram(engine::GLProgram::XwSHADER_POSITION_TEXTURE_U_TEXT_COLOR);
     if (!program) return;
     // The indexed draws go through the library's GL layer, so a handler on this program must be
-    // registered; it loads the director's matrices, which the kept transform then replaces.
+    // registered; it loads the director's matrices, which the run's own then replace.
     CZqGLVexoV3 handler(program);
     CZqGL* gl = CZqGL::getInstance();
     if (!gl) return;
     program->use();
-    program->setUniformsForBuiltins(m_transform);
+    program->setUniformsForBuiltins(engine::Mat4::IDENTITY);
 
     GLint src = 0, dst = 0;
     glGetIntegerv(GL_BLEND_SRC_RGB, &src);
@@ -226,25 +267,69 @@ void Command::render() {
         glBindBuffer(GL_ARRAY_BUFFER, 0);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
 
-        for (const _VertData* bucket : m_drawn) {
-            if (bucket->isEmpty() || bucket->key.color[3] == 0) continue;
-            if (bucket->key.texture != bound) {
-                engine::GL::bindTexture2D(bucket->key.texture);
-                bound = bucket->key.texture;
+        auto draw = [&](const _KEYDATA& key, const float* positions, const float* texCoords,
+                        const std::vector<uint16_t>& indices, std::size_t vertices) {
+            if (key.texture != bound) {
+                engine::GL::bindTexture2D(key.texture);
+                bound = key.texture;
             }
-            const float* c = bucket->key.color;
+            const float* c = key.color;
             program->setUniformLocationWith4f(textColor, c[0], c[1], c[2], c[3]);
             if (position >= 0)
-                glVertexAttribPointer(static_cast<GLuint>(position), 3, GL_FLOAT, GL_FALSE, 12,
-                                      bucket->positions.data());
-            if (texCoord >= 0)
-                glVertexAttribPointer(static_cast<GLuint>(texCoord), 2, GL_FLOAT, GL_FALSE, 8,
-                                      bucket->texCoords.data());
-            gl->DrawElements(GL_TRIANGLES, static_cast<int>(bucket->indices.size()), GL_UNSIGNED_SHORT,
-                             bucket->indices.data());
-            CZqGL::AddFontDrawCall(static_cast<unsigned>(bucket->vertexCount()));
-            ++m_lastDraws;
+                glVertexAttribPointer(static_cast<GLuint>(position), 3, GL_FLOAT, GL_FALSE, 12, positions);
+            if (texCoord >= 0) glVertexAttribPointer(static_cast<GLuint>(texCoord), 2, GL_FLOAT, GL_FALSE, 8, texCoords);
+            gl->DrawElements(GL_TRIANGLES, static_cast<int>(indices.size()), GL_UNSIGNED_SHORT, indices.data());
+            CZqGL::AddFontDrawCall(static_cast<unsigned>(vertices));
+        };
+
+        static thread_local MergedDraw merged;
+        merged.reset();
+        auto flush = [&]() {
+            if (merged.indices.empty()) return;
+            draw(merged.key, merged.positions.data(), merged.texCoords.data(), merged.indices, merged.vertexCount());
+            for (Command* c : merged.contributors) ++c->m_lastDraws;
+            merged.reset();
+        };
+
+        for (std::size_t i = 0; i < count; ++i) {
+            auto* c = static_cast<Command*>(commands[i]->runData);
+            if (c->m_drawn.empty()) continue;
+            const engine::Mat4& t = c->m_transform;
+            if (!isAffine(t)) {
+                // Drawn on its own under its transform, between what came before and after.
+                flush();
+                program->setUniformsForBuiltins(t);
+                for (const _VertData* bucket : c->m_drawn) {
+                    if (bucket->isEmpty() || bucket->key.color[3] == 0) continue;
+                    draw(bucket->key, bucket->positions.data(), bucket->texCoords.data(), bucket->indices,
+                         bucket->vertexCount());
+                    ++c->m_lastDraws;
+                }
+                program->setUniformsForBuiltins(engine::Mat4::IDENTITY);
+                continue;
+            }
+            const float* m = t.m;
+            for (const _VertData* bucket : c->m_drawn) {
+                if (bucket->isEmpty() || bucket->key.color[3] == 0) continue;
+                const std::size_t vertices = bucket->vertexCount();
+                if (!merged.indices.empty() &&
+                    (merged.key != bucket->key || merged.vertexCount() + vertices > kMaxMergedVertices))
+                    flush();
+                if (merged.indices.empty()) merged.key = bucket->key;
+                const std::size_t base = merged.vertexCount();
+                const float* p = bucket->positions.data();
+                for (std::size_t v = 0; v < vertices; ++v, p += 3) {
+                    const float x = p[0], y = p[1], z = p[2];
+                    merged.positions.push_back(m[0] * x + m[4] * y + m[8] * z + m[12]);
+                    merged.positions.push_back(m[1] * x + m[5] * y + m[9] * z + m[13]);
+                    merged.positions.push_back(m[2] * x + m[6] * y + m[10] * z + m[14]);
+                }
+                merged.texCoords.insert(merged.texCoords.end(), bucket->texCoords.begin(), bucket->texCoords.end());
+                for (uint16_t index : bucket->indices) merged.indices.push_back(static_cast<uint16_t>(base + index));
+                if (merged.contributors.empty() || merged.contributors.back() != c) merged.contributors.push_back(c);
+            }
         }
+        flush();
         if (bound != static_cast<GLuint>(boundBefore)) engine::GL::bindTexture2D(static_cast<GLuint>(boundBefore));
     }
     if (changeBlend) {
