@@ -201,8 +201,8 @@ void Command::render() {
 }
 
 namespace {
-// The draw being gathered by a run: the vertices, moved into the run's space, of consecutive
-// buckets of one key, and the commands whose buckets are in it.
+// The draw being gathered by a run: the vertices of consecutive buckets of one key under one
+// transform, and the commands whose buckets are in it.
 struct MergedDraw {
     CCZqFontRender::_KEYDATA key;
     std::vector<float> positions;  // x, y, z
@@ -219,16 +219,14 @@ struct MergedDraw {
 };
 constexpr std::size_t kMaxMergedVertices = 65536;  // 16-bit indices
 
-// No perspective part: the transform can be applied to the vertices on the CPU exactly as a
-// model-view would.
-bool isAffine(const engine::Mat4& t) { return t.m[3] == 0 && t.m[7] == 0 && t.m[11] == 0 && t.m[15] == 1; }
 }  // namespace
 
 // A run of consecutive text commands in the render queue draws as few indexed calls as its
-// buckets allow: the GL set-up is made once, each command's vertices are moved by its transform
-// on the CPU, and consecutive buckets of one texture and colour (within a command or across
-// commands) go into one draw. Order is kept: a bucket of another key, or a command with a
-// perspective transform, ends the draw being gathered.
+// buckets allow: the GL set-up is made once, and consecutive buckets of one texture and colour
+// under one model-view (within a command or across commands with the same transform) go into
+// one draw. The vertices stay as built and the GPU applies the transform, so the pixels are
+// those of one draw per bucket. Order is kept: a bucket of another key or a command under
+// another transform ends the draw being gathered.
 void Command::renderRun(engine::CustomCommand* const* commands, std::size_t count) {
     bool any = false;
     for (std::size_t i = 0; i < count; ++i) {
@@ -245,7 +243,6 @@ void Command::renderRun(engine::CustomCommand* const* commands, std::size_t coun
     CZqGL* gl = CZqGL::getInstance();
     if (!gl) return;
     program->use();
-    program->setUniformsForBuiltins(engine::Mat4::IDENTITY);
 
     GLint src = 0, dst = 0;
     glGetIntegerv(GL_BLEND_SRC_RGB, &src);
@@ -291,24 +288,16 @@ void Command::renderRun(engine::CustomCommand* const* commands, std::size_t coun
             merged.reset();
         };
 
+        const engine::Mat4* loaded = nullptr;  // the model-view the uniform holds
         for (std::size_t i = 0; i < count; ++i) {
             auto* c = static_cast<Command*>(commands[i]->runData);
             if (c->m_drawn.empty()) continue;
-            const engine::Mat4& t = c->m_transform;
-            if (!isAffine(t)) {
-                // Drawn on its own under its transform, between what came before and after.
+            if (!loaded || *loaded != c->m_transform) {
+                // Another transform: what was gathered draws under the one before.
                 flush();
-                program->setUniformsForBuiltins(t);
-                for (const _VertData* bucket : c->m_drawn) {
-                    if (bucket->isEmpty() || bucket->key.color[3] == 0) continue;
-                    draw(bucket->key, bucket->positions.data(), bucket->texCoords.data(), bucket->indices,
-                         bucket->vertexCount());
-                    ++c->m_lastDraws;
-                }
-                program->setUniformsForBuiltins(engine::Mat4::IDENTITY);
-                continue;
+                program->setUniformsForBuiltins(c->m_transform);
+                loaded = &c->m_transform;
             }
-            const float* m = t.m;
             for (const _VertData* bucket : c->m_drawn) {
                 if (bucket->isEmpty() || bucket->key.color[3] == 0) continue;
                 const std::size_t vertices = bucket->vertexCount();
@@ -317,13 +306,7 @@ void Command::renderRun(engine::CustomCommand* const* commands, std::size_t coun
                     flush();
                 if (merged.indices.empty()) merged.key = bucket->key;
                 const std::size_t base = merged.vertexCount();
-                const float* p = bucket->positions.data();
-                for (std::size_t v = 0; v < vertices; ++v, p += 3) {
-                    const float x = p[0], y = p[1], z = p[2];
-                    merged.positions.push_back(m[0] * x + m[4] * y + m[8] * z + m[12]);
-                    merged.positions.push_back(m[1] * x + m[5] * y + m[9] * z + m[13]);
-                    merged.positions.push_back(m[2] * x + m[6] * y + m[10] * z + m[14]);
-                }
+                merged.positions.insert(merged.positions.end(), bucket->positions.begin(), bucket->positions.end());
                 merged.texCoords.insert(merged.texCoords.end(), bucket->texCoords.begin(), bucket->texCoords.end());
                 for (uint16_t index : bucket->indices) merged.indices.push_back(static_cast<uint16_t>(base + index));
                 if (merged.contributors.empty() || merged.contributors.back() != c) merged.contributors.push_back(c);

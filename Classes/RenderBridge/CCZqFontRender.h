@@ -9,8 +9,8 @@
 // Order: buckets completed together draw in no promised order among themselves; a bucket that
 // fills up draws before the one that continues it, and ZqFontRender_addZorder makes everything
 // emitted later draw after everything emitted before. Text commands that follow one another in
-// the render queue draw as one run: consecutive buckets of one texture and colour, of one node
-// or of several, become one indexed draw, in queue order.
+// the render queue draw as one run: consecutive buckets of one texture and colour under one
+// transform, of one node or of several, become one indexed draw, in queue order.
 #include <cstdint>
 #include <deque>
 #include <map>
