@@ -51,6 +51,8 @@ using Command = CCZqFontRender::CCZqFontRenderCommand;
 
 Command::CCZqFontRenderCommand() {
     m_command.func = [this]() { render(); };
+    m_command.runFunction = &Command::renderRun;
+    m_command.runData = this;
     clear();
 }
 
@@ -194,17 +196,53 @@ void Command::apply(engine::Renderer* renderer, float globalZ, const engine::Mat
 }
 
 void Command::render() {
-    m_lastDraws = 0;
-    if (m_drawn.empty()) return;
+    engine::CustomCommand* self = &m_command;
+    renderRun(&self, 1);
+}
+
+namespace {
+// The draw being gathered by a run: the vertices of consecutive buckets of one key under one
+// transform, and the commands whose buckets are in it.
+struct MergedDraw {
+    CCZqFontRender::_KEYDATA key;
+    std::vector<float> positions;  // x, y, z
+    std::vector<float> texCoords;  // u, v
+    std::vector<uint16_t> indices;
+    std::vector<Command*> contributors;
+    std::size_t vertexCount() const { return positions.size() / 3; }
+    void reset() {
+        positions.clear();
+        texCoords.clear();
+        indices.clear();
+        contributors.clear();
+    }
+};
+constexpr std::size_t kMaxMergedVertices = 65536;  // 16-bit indices
+
+}  // namespace
+
+// A run of consecutive text commands in the render queue draws as few indexed calls as its
+// buckets allow: the GL set-up is made once, and consecutive buckets of one texture and colour
+// under one model-view (within a command or across commands with the same transform) go into
+// one draw. The vertices stay as built and the GPU applies the transform, so the pixels are
+// those of one draw per bucket. Order is kept: a bucket of another key or a command under
+// another transform ends the draw being gathered.
+void Command::renderRun(engine::CustomCommand* const* commands, std::size_t count) {
+    bool any = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        auto* c = static_cast<Command*>(commands[i]->runData);
+        c->m_lastDraws = 0;
+        any = any || !c->m_drawn.empty();
+    }
+    if (!any) return;
     engine::GLProgram* program = CCZqGetGLProgram(engine::GLProgram::XwSHADER_POSITION_TEXTURE_U_TEXT_COLOR);
     if (!program) return;
     // The indexed draws go through the library's GL layer, so a handler on this program must be
-    // registered; it loads the director's matrices, which the kept transform then replaces.
+    // registered; it loads the director's matrices, which the run's own then replace.
     CZqGLVexoV3 handler(program);
     CZqGL* gl = CZqGL::getInstance();
     if (!gl) return;
     program->use();
-    program->setUniformsForBuiltins(m_transform);
 
     GLint src = 0, dst = 0;
     glGetIntegerv(GL_BLEND_SRC_RGB, &src);
@@ -226,25 +264,55 @@ void Command::render() {
         glBindBuffer(GL_ARRAY_BUFFER, 0);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
 
-        for (const _VertData* bucket : m_drawn) {
-            if (bucket->isEmpty() || bucket->key.color[3] == 0) continue;
-            if (bucket->key.texture != bound) {
-                engine::GL::bindTexture2D(bucket->key.texture);
-                bound = bucket->key.texture;
+        auto draw = [&](const _KEYDATA& key, const float* positions, const float* texCoords,
+                        const std::vector<uint16_t>& indices, std::size_t vertices) {
+            if (key.texture != bound) {
+                engine::GL::bindTexture2D(key.texture);
+                bound = key.texture;
             }
-            const float* c = bucket->key.color;
+            const float* c = key.color;
             program->setUniformLocationWith4f(textColor, c[0], c[1], c[2], c[3]);
             if (position >= 0)
-                glVertexAttribPointer(static_cast<GLuint>(position), 3, GL_FLOAT, GL_FALSE, 12,
-                                      bucket->positions.data());
-            if (texCoord >= 0)
-                glVertexAttribPointer(static_cast<GLuint>(texCoord), 2, GL_FLOAT, GL_FALSE, 8,
-                                      bucket->texCoords.data());
-            gl->DrawElements(GL_TRIANGLES, static_cast<int>(bucket->indices.size()), GL_UNSIGNED_SHORT,
-                             bucket->indices.data());
-            CZqGL::AddFontDrawCall(static_cast<unsigned>(bucket->vertexCount()));
-            ++m_lastDraws;
+                glVertexAttribPointer(static_cast<GLuint>(position), 3, GL_FLOAT, GL_FALSE, 12, positions);
+            if (texCoord >= 0) glVertexAttribPointer(static_cast<GLuint>(texCoord), 2, GL_FLOAT, GL_FALSE, 8, texCoords);
+            gl->DrawElements(GL_TRIANGLES, static_cast<int>(indices.size()), GL_UNSIGNED_SHORT, indices.data());
+            CZqGL::AddFontDrawCall(static_cast<unsigned>(vertices));
+        };
+
+        static thread_local MergedDraw merged;
+        merged.reset();
+        auto flush = [&]() {
+            if (merged.indices.empty()) return;
+            draw(merged.key, merged.positions.data(), merged.texCoords.data(), merged.indices, merged.vertexCount());
+            for (Command* c : merged.contributors) ++c->m_lastDraws;
+            merged.reset();
+        };
+
+        const engine::Mat4* loaded = nullptr;  // the model-view the uniform holds
+        for (std::size_t i = 0; i < count; ++i) {
+            auto* c = static_cast<Command*>(commands[i]->runData);
+            if (c->m_drawn.empty()) continue;
+            if (!loaded || *loaded != c->m_transform) {
+                // Another transform: what was gathered draws under the one before.
+                flush();
+                program->setUniformsForBuiltins(c->m_transform);
+                loaded = &c->m_transform;
+            }
+            for (const _VertData* bucket : c->m_drawn) {
+                if (bucket->isEmpty() || bucket->key.color[3] == 0) continue;
+                const std::size_t vertices = bucket->vertexCount();
+                if (!merged.indices.empty() &&
+                    (merged.key != bucket->key || merged.vertexCount() + vertices > kMaxMergedVertices))
+                    flush();
+                if (merged.indices.empty()) merged.key = bucket->key;
+                const std::size_t base = merged.vertexCount();
+                merged.positions.insert(merged.positions.end(), bucket->positions.begin(), bucket->positions.end());
+                merged.texCoords.insert(merged.texCoords.end(), bucket->texCoords.begin(), bucket->texCoords.end());
+                for (uint16_t index : bucket->indices) merged.indices.push_back(static_cast<uint16_t>(base + index));
+                if (merged.contributors.empty() || merged.contributors.back() != c) merged.contributors.push_back(c);
+            }
         }
+        flush();
         if (bound != static_cast<GLuint>(boundBefore)) engine::GL::bindTexture2D(static_cast<GLuint>(boundBefore));
     }
     if (changeBlend) {

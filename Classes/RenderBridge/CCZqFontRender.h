@@ -8,7 +8,9 @@
 //
 // Order: buckets completed together draw in no promised order among themselves; a bucket that
 // fills up draws before the one that continues it, and ZqFontRender_addZorder makes everything
-// emitted later draw after everything emitted before.
+// emitted later draw after everything emitted before. Text commands that follow one another in
+// the render queue draw as one run: consecutive buckets of one texture and colour under one
+// transform, of one node or of several, become one indexed draw, in queue order.
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -99,6 +101,8 @@ public:
         _VertData* currentBucket();
         void completeBucket(_VertData* bucket);
         void render();
+        // Draws a run of consecutive text commands of the render queue together.
+        static void renderRun(engine::CustomCommand* const* commands, std::size_t count);
 
         std::vector<_VertData*> m_all;    // every bucket made, for freeing
         std::vector<_VertData*> m_spare;  // empty buckets kept for reuse

@@ -122,7 +122,11 @@ void CCZqRotateNode::_onAfterDraw(bool pop) {
 
 // ---- CCZqNode ----
 
-CCZqNode::CCZqNode() { setGLProgram(CCZqGetGLProgram(kNodeProgram)); }
+CCZqNode::CCZqNode() {
+    setGLProgram(CCZqGetGLProgram(kNodeProgram));
+    // A closure of only this fits std::function without a heap block; set once, not per frame.
+    m_customCommand.func = [this]() { onDraw(m_customCommand.getTransform(), m_customCommand.getFlags()); };
+}
 
 CCZqNode* CCZqNode::node() {
     CCZqNode* n = new CCZqNode();
@@ -148,10 +152,8 @@ void CCZqNode::visit(engine::Renderer* renderer, const engine::Mat4& parentTrans
 }
 
 void CCZqNode::draw(engine::Renderer* renderer, const engine::Mat4& transform, uint32_t flags) {
+    // The command keeps the transform and flags for onDraw, bound once when the node was made.
     m_customCommand.init(getGlobalZOrder(), transform, flags);
-    // The command keeps the transform and flags; a closure of only this fits std::function
-    // without a heap block per node and frame.
-    m_customCommand.func = [this]() { onDraw(m_customCommand.getTransform(), m_customCommand.getFlags()); };
     renderer->addCommand(&m_customCommand);
 }
 

@@ -312,13 +312,17 @@ void CCZqSprite::update(float dt) {
         unsigned currentMs = static_cast<unsigned>(m_currentTime * 1000);
         if (previousMs != currentMs) {
             m_previousTime = m_currentTime;
-            if (!getXSprAni()) return;
-            // Retained: a callback may remove this node from its parent.
-            retain();
-            queryEvents(previousMs, currentMs);
-            bool alive = getReferenceCount() > 1;
-            release();
-            if (!alive) return;
+            ZqXSprAni* ani = getXSprAni();
+            if (!ani) return;
+            // Most frames hold no event: the two queries run only for a frame that does.
+            if (ani->HasMSceneEvents(m_drawingNo, previousMs, currentMs, libraryLoop())) {
+                // Retained: a callback may remove this node from its parent.
+                retain();
+                queryEvents(previousMs, currentMs);
+                bool alive = getReferenceCount() > 1;
+                release();
+                if (!alive) return;
+            }
         }
     }
     if (m_playLoop) return;

@@ -61,10 +61,8 @@ ZqMatrix3 CCZqSprite::nativeMatrix() const {
 
 void CCZqSprite::draw(engine::Renderer* renderer, const engine::Mat4& transform, uint32_t flags) {
     if (!m_spineLinks.empty()) UpdateSpineTransform();
+    // The command keeps the transform and flags for onDraw, which the node bound when it was made.
     m_customCommand.init(getGlobalZOrder(), transform, flags);
-    // The command keeps the transform and flags; a closure of only this fits std::function
-    // without a heap block per node and frame.
-    m_customCommand.func = [this]() { onDraw(m_customCommand.getTransform(), m_customCommand.getFlags()); };
     renderer->addCommand(&m_customCommand);
 }
 

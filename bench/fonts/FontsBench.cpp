@@ -26,7 +26,7 @@ constexpr int kLabels = 200;
 
 double g_drawCalls[2] = {-1, -1};
 
-void runFrames(benchmark::State& state, bool batched) {
+void runFrames(benchmark::State& state, bool batched, int labels = kLabels) {
     host::EglView* view = host::EglView::create("fonts-bench", 800, 480);
     if (!view) {
         state.SkipWithError("no EGL context");
@@ -40,7 +40,7 @@ void runFrames(benchmark::State& state, bool batched) {
     engine::Scene* scene = engine::Scene::create();
     director->runWithScene(scene);
     director->mainLoop(0);
-    for (int i = 0; i < kLabels; ++i) {
+    for (int i = 0; i < labels; ++i) {
         CCZqFont* label = CCZqFont::fontWithFile(kDejaVu, 14);
         if (!label) {
             state.SkipWithError("font missing");
@@ -60,7 +60,7 @@ void runFrames(benchmark::State& state, bool batched) {
         calls = CZqGL::GetFontDrawCalls();
     }
     state.counters["font_draw_calls"] = calls;
-    g_drawCalls[batched ? 1 : 0] = calls;
+    if (labels > 0) g_drawCalls[batched ? 1 : 0] = calls;
     CCZqFontRender::s_bUseZqFontRender = false;
     director->setOpenGLView(nullptr);
     engine::Director::destroyInstance();
@@ -72,9 +72,13 @@ void runFrames(benchmark::State& state, bool batched) {
 
 void BM_ImmediateLabels(benchmark::State& state) { runFrames(state, false); }
 void BM_BatchedLabels(benchmark::State& state) { runFrames(state, true); }
+// The same frame without labels: clearing, presenting and waiting for GL, which neither path
+// can go below.
+void BM_EmptyFrame(benchmark::State& state) { runFrames(state, true, 0); }
 
 BENCHMARK(BM_ImmediateLabels)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BatchedLabels)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -82,6 +86,7 @@ int main(int argc, char** argv) {
     return benchsupport::runWithRatios(argc, argv, [](const benchsupport::RatioReporter& r) {
         std::printf("%d static labels per frame:\n", kLabels);
         r.printRatio("batched frame / immediate frame", "BM_BatchedLabels", "BM_ImmediateLabels");
+        r.printRatio("frame without labels / immediate frame", "BM_EmptyFrame", "BM_ImmediateLabels");
         if (g_drawCalls[0] >= 0 && g_drawCalls[1] >= 0)
             std::printf("font draw calls per frame: immediate %.0f, batched %.0f\n", g_drawCalls[0], g_drawCalls[1]);
     });

@@ -141,6 +141,14 @@ public:
     const Mat4& getMatrix(MatrixStackType type) const;
     std::size_t getMatrixStackDepth(MatrixStackType type) const;
     void resetMatrixStack();
+    // The visit's pair: pushes the given model-view matrix, and pops it again.
+    void pushModelView(const Mat4& m) { m_modelView.push_back(m); }
+    void popModelView() {
+        if (m_modelView.size() > 1)
+            m_modelView.pop_back();
+        else
+            popMatrix(MatrixStackType::MATRIX_STACK_MODELVIEW);  // logs the underflow
+    }
 
     // ----- scissor (rects in world points) -----
     // The part of the world on the screen, which scissor rects are clipped to.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/ActionManager.h"
 #include "engine/Director.h"
@@ -34,6 +35,36 @@ struct WalkStack {
     std::vector<WalkFrame> frames;
 };
 thread_local WalkStack t_walk;
+
+// A node-to-parent transform of the usual form: a 2-D linear part, a depth scale and a
+// translation (no additional transform).
+bool isFlat(const Mat4& t) {
+    const float* l = t.m;
+    return l[2] == 0 && l[3] == 0 && l[6] == 0 && l[7] == 0 && l[8] == 0 && l[9] == 0 && l[11] == 0 && l[15] == 1;
+}
+
+// parent × local for a flat local transform, skipping the products with its zeros. The sums run
+// in the order of the general product and start from zero like it, so the result is the same
+// to the bit.
+void multiplyFlat(const Mat4& parent, const Mat4& local, Mat4& out) {
+    // Four lanes: one column of the parent (or of the result) at a time.
+    typedef float Lanes __attribute__((vector_size(16)));
+    Lanes p0, p1, p2, p3;
+    std::memcpy(&p0, parent.m, sizeof p0);
+    std::memcpy(&p1, parent.m + 4, sizeof p1);
+    std::memcpy(&p2, parent.m + 8, sizeof p2);
+    std::memcpy(&p3, parent.m + 12, sizeof p3);
+    const float* l = local.m;
+    const Lanes zero = {0, 0, 0, 0};
+    const Lanes c0 = (zero + p0 * l[0]) + p1 * l[1];
+    const Lanes c1 = (zero + p0 * l[4]) + p1 * l[5];
+    const Lanes c2 = zero + p2 * l[10];
+    const Lanes c3 = (((zero + p0 * l[12]) + p1 * l[13]) + p2 * l[14]) + p3;
+    std::memcpy(out.m, &c0, sizeof c0);
+    std::memcpy(out.m + 4, &c1, sizeof c1);
+    std::memcpy(out.m + 8, &c2, sizeof c2);
+    std::memcpy(out.m + 12, &c3, sizeof c3);
+}
 
 void protectWalks(const Node* node) {
     WalkStack& w = t_walk;
@@ -379,6 +410,11 @@ void Node::setCascadeOpacityEnabled(bool enabled) {
 
 // ----- transforms -----
 
+Node::TransformExtras& Node::extras() const {
+    if (!m_extras) m_extras = std::make_unique<TransformExtras>();
+    return *m_extras;
+}
+
 void Node::computeTransform() const {
     float x = m_position.x, y = m_position.y;
     if (m_ignoreAnchorPointForPosition) {
@@ -408,17 +444,12 @@ void Node::computeTransform() const {
         sc = c + a * tanSkewX, sd = d + b * tanSkewX;
     }
     float ax = m_anchorPointInPoints.x, ay = m_anchorPointInPoints.y;
-    Mat4& m = m_transform;
-    m.setIdentity();
-    m.m[0] = sa;
-    m.m[1] = sb;
-    m.m[4] = sc;
-    m.m[5] = sd;
-    m.m[12] = x - (sa * ax + sc * ay);
-    m.m[13] = y - (sb * ax + sd * ay);
-    m.m[10] = m_scaleZ;
-    m.m[14] = m_positionZ;
-    if (m_useAdditionalTransform) m = m * m_additionalTransform;
+    float* m = m_transform.m;
+    m[0] = sa, m[1] = sb, m[2] = 0, m[3] = 0;
+    m[4] = sc, m[5] = sd, m[6] = 0, m[7] = 0;
+    m[8] = 0, m[9] = 0, m[10] = m_scaleZ, m[11] = 0;
+    m[12] = x - (sa * ax + sc * ay), m[13] = y - (sb * ax + sd * ay), m[14] = m_positionZ, m[15] = 1;
+    if (m_useAdditionalTransform) m_transform = m_transform * m_extras->additional;
     m_transformDirty = false;
 }
 
@@ -433,11 +464,12 @@ AffineTransform Node::getNodeToParentAffineTransform() const {
 }
 
 Mat4 Node::getParentToNodeTransform() const {
+    TransformExtras& e = extras();
     if (m_inverseDirty || m_transformDirty) {
-        m_inverse = getNodeToParentTransform().getInversed();
+        e.inverse = getNodeToParentTransform().getInversed();
         m_inverseDirty = false;
     }
-    return m_inverse;
+    return e.inverse;
 }
 
 AffineTransform Node::getParentToNodeAffineTransform() const {
@@ -463,7 +495,7 @@ AffineTransform Node::getWorldToNodeAffineTransform() const {
 
 void Node::setAdditionalTransform(const Mat4* transform) {
     m_useAdditionalTransform = transform != nullptr;
-    if (transform) m_additionalTransform = *transform;
+    if (transform) extras().additional = *transform;
     markTransformDirty();
 }
 
@@ -499,7 +531,11 @@ uint32_t Node::processParentFlags(const Mat4& parentTransform, uint32_t parentFl
     if (m_contentSizeDirty) flags |= FLAGS_CONTENT_SIZE_DIRTY;
     // Always recomputed: the same subtree may be visited under different parents' matrices
     // (render textures, captures).
-    m_modelViewTransform = parentTransform * getNodeToParentTransform();
+    const Mat4& local = getNodeToParentTransform();
+    if (isFlat(local))
+        multiplyFlat(parentTransform, local, m_modelViewTransform);
+    else
+        m_modelViewTransform = parentTransform * local;
     m_transformUpdated = false;
     m_contentSizeDirty = false;
     return flags;
@@ -509,38 +545,42 @@ void Node::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t paren
     if (!m_visible) return;
     uint32_t flags = processParentFlags(parentTransform, parentFlags);
     Director* director = Director::getInstance();
-    director->pushMatrix(MatrixStackType::MATRIX_STACK_MODELVIEW);
-    director->loadMatrix(MatrixStackType::MATRIX_STACK_MODELVIEW, m_modelViewTransform);
+    director->pushModelView(m_modelViewTransform);
 
     WalkStack& w = t_walk;
     // A node visited from its parent's walk is kept alive by that walk; any other holds itself.
     const bool holdSelf = w.frames.empty() || w.frames.back().node != m_parent;
     if (holdSelf) retain();
-    const std::size_t begin = w.entries.size();
-    w.entries.insert(w.entries.end(), m_children.begin(), m_children.end());
-    const std::size_t end = w.entries.size();
-    const std::size_t frame = w.frames.size();
-    w.frames.push_back(WalkFrame{this, begin, end, false});
-    // Indexes, not pointers: nested visits grow the shared array.
-    std::size_t i = begin;
-    for (; i < end && w.entries[i]->m_localZOrder < 0; ++i)
-        if (w.entries[i]->m_parent == this) w.entries[i]->visit(renderer, m_modelViewTransform, flags);
-    draw(renderer, m_modelViewTransform, flags);
-    for (; i < end; ++i)
-        if (w.entries[i]->m_parent == this) w.entries[i]->visit(renderer, m_modelViewTransform, flags);
-    const bool retained = w.frames[frame].retained;
-    w.frames.pop_back();
-    if (retained) {
-        // Released after the frame is gone: a release may end a node, whose end changes trees.
-        std::vector<Node*> held(w.entries.begin() + static_cast<std::ptrdiff_t>(begin),
-                                w.entries.begin() + static_cast<std::ptrdiff_t>(end));
-        w.entries.resize(begin);
-        for (Node* n : held) n->release();
+    if (m_children.empty()) {
+        // A leaf needs no snapshot: children its draw adds wait for the next visit either way.
+        draw(renderer, m_modelViewTransform, flags);
     } else {
-        w.entries.resize(begin);
+        const std::size_t begin = w.entries.size();
+        w.entries.insert(w.entries.end(), m_children.begin(), m_children.end());
+        const std::size_t end = w.entries.size();
+        const std::size_t frame = w.frames.size();
+        w.frames.push_back(WalkFrame{this, begin, end, false});
+        // Indexes, not pointers: nested visits grow the shared array.
+        std::size_t i = begin;
+        for (; i < end && w.entries[i]->m_localZOrder < 0; ++i)
+            if (w.entries[i]->m_parent == this) w.entries[i]->visit(renderer, m_modelViewTransform, flags);
+        draw(renderer, m_modelViewTransform, flags);
+        for (; i < end; ++i)
+            if (w.entries[i]->m_parent == this) w.entries[i]->visit(renderer, m_modelViewTransform, flags);
+        const bool retained = w.frames[frame].retained;
+        w.frames.pop_back();
+        if (retained) {
+            // Released after the frame is gone: a release may end a node, whose end changes trees.
+            std::vector<Node*> held(w.entries.begin() + static_cast<std::ptrdiff_t>(begin),
+                                    w.entries.begin() + static_cast<std::ptrdiff_t>(end));
+            w.entries.resize(begin);
+            for (Node* n : held) n->release();
+        } else {
+            w.entries.resize(begin);
+        }
     }
 
-    director->popMatrix(MatrixStackType::MATRIX_STACK_MODELVIEW);
+    director->popModelView();
     if (holdSelf) release();
 }
 

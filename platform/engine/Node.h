@@ -9,6 +9,7 @@
 // may remove siblings, themselves or their parent's children at any time.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,7 @@ enum : uint32_t {
     FLAGS_DIRTY_MASK = FLAGS_TRANSFORM_DIRTY | FLAGS_CONTENT_SIZE_DIRTY,
 };
 
-class Node : public Ref {
+class alignas(64) Node : public Ref {
 public:
     static constexpr int INVALID_TAG = -1;
 
@@ -291,35 +292,40 @@ protected:
     uint32_t processParentFlags(const Mat4& parentTransform, uint32_t parentFlags);
     void markTransformDirty() { m_transformDirty = m_inverseDirty = true; m_transformUpdated = true; }
 
+    // Layout: what every update and visit reads or writes comes first, in four cache lines
+    // (the node is aligned to a line): the tree links and flags, the geometry, the node-to-parent
+    // transform and the model-view transform. Services, colours, identity and the rarely used
+    // transforms (inverse, additional) follow or live behind a pointer, so a walk over many
+    // nodes moves only the lines it uses.
+    int m_localZOrder = 0;  // read by the parent's walk on every child; sits in Ref's tail padding
     std::vector<Node*> m_children;
     Node* m_parent = nullptr;
-
     Vec2 m_position;
     float m_positionZ = 0;
-    Vec2 m_anchorPoint;
-    Vec2 m_anchorPointInPoints;
-    Size m_contentSize;
+    bool m_visible = true;
+    mutable bool m_transformDirty = true;
+    bool m_transformUpdated = true;
     bool m_contentSizeDirty = true;
+
+    mutable bool m_inverseDirty = true;
+    bool m_useAdditionalTransform = false;
+    bool m_ignoreAnchorPointForPosition = false;
+    bool m_running = false;
+    Vec2 m_anchorPointInPoints;
     float m_scaleX = 1, m_scaleY = 1, m_scaleZ = 1;
     float m_rotationX = 0, m_rotationY = 0;
     float m_skewX = 0, m_skewY = 0;
-    bool m_ignoreAnchorPointForPosition = false;
-    bool m_visible = true;
+    Vec2 m_anchorPoint;
+    Size m_contentSize;
+    float m_globalZOrder = 0;
+    unsigned int m_orderOfArrival = 0;
+
+    alignas(64) mutable Mat4 m_transform;
+    Mat4 m_modelViewTransform;
 
     Color3B m_realColor = Color3B::WHITE, m_displayedColor = Color3B::WHITE;
     uint8_t m_realOpacity = 255, m_displayedOpacity = 255;
     bool m_cascadeColorEnabled = false, m_cascadeOpacityEnabled = false;
-
-    mutable Mat4 m_transform;
-    mutable Mat4 m_inverse;
-    mutable bool m_transformDirty = true;
-    mutable bool m_inverseDirty = true;
-    bool m_transformUpdated = true;
-    Mat4 m_additionalTransform;
-    bool m_useAdditionalTransform = false;
-    Mat4 m_modelViewTransform;
-
-    bool m_running = false;
     bool m_exitEventEnabled = false;
 
     Scheduler* m_scheduler = nullptr;
@@ -336,14 +342,19 @@ private:
     std::vector<Node*> retainedChildren() const;
     static void releaseAll(std::vector<Node*>& nodes);
 
+    // The inverse cache and the additional transform, made on first use.
+    struct TransformExtras {
+        Mat4 inverse;
+        Mat4 additional;
+    };
+    TransformExtras& extras() const;
+
+    mutable std::unique_ptr<TransformExtras> m_extras;
     int m_tag = INVALID_TAG;
     std::string m_name;
     void* m_userData = nullptr;
     int64_t m_userValue = 0;
     Ref* m_userObject = nullptr;
-    int m_localZOrder = 0;
-    float m_globalZOrder = 0;
-    unsigned int m_orderOfArrival = 0;
 };
 
 }  // namespace engine

@@ -12,7 +12,22 @@ void runSorted(std::vector<RenderCommand*>& queue) {
         return a->getGlobalOrder() < b->getGlobalOrder();
     });
     std::vector<QuadCommand*> run;
+    std::vector<CustomCommand*> customRun;
     for (std::size_t i = 0; i < queue.size();) {
+        if (queue[i]->getType() == RenderCommand::Type::Custom &&
+            static_cast<CustomCommand*>(queue[i])->runFunction) {
+            // Consecutive custom commands of one run function: handed over together.
+            auto* first = static_cast<CustomCommand*>(queue[i]);
+            customRun.clear();
+            customRun.push_back(first);
+            for (++i; i < queue.size() && queue[i]->getType() == RenderCommand::Type::Custom; ++i) {
+                auto* next = static_cast<CustomCommand*>(queue[i]);
+                if (next->runFunction != first->runFunction) break;
+                customRun.push_back(next);
+            }
+            first->runFunction(customRun.data(), customRun.size());
+            continue;
+        }
         if (queue[i]->getType() != RenderCommand::Type::Quad) {
             queue[i]->execute();
             ++i;

@@ -43,6 +43,12 @@ public:
     }
 
     std::function<void()> func;
+    // Commands that share a run function draw together: the renderer hands each run of
+    // consecutive such commands to it at once (one set-up, merged draws) instead of calling
+    // func on each. runData is the caller's own (the object the command belongs to).
+    using RunFunction = void (*)(CustomCommand* const* commands, std::size_t count);
+    RunFunction runFunction = nullptr;
+    void* runData = nullptr;
 
 private:
     Mat4 m_transform;

@@ -60,13 +60,15 @@ struct Scheduler::Timer {
     }
 };
 
+// What the per-frame walk reads comes first, within one cache line.
 struct Scheduler::UpdateEntry {
-    void* target = nullptr;
-    int priority = 0;
-    bool paused = false;
     bool cancelled = false;
-    TimerFunction callback;
+    bool paused = false;
+    int priority = 0;
     uint64_t frameAdded = 0;
+    void* target = nullptr;
+    UpdateCall call = nullptr;
+    TimerFunction callback;
 };
 
 struct Scheduler::TargetTimers {
@@ -119,10 +121,16 @@ void Scheduler::update(float dt) {
 // ----- per-frame updates -----
 
 void Scheduler::scheduleUpdate(void* target, int priority, bool paused, const TimerFunction& callback) {
+    scheduleUpdateCall(target, priority, paused, nullptr, callback);
+}
+
+void Scheduler::scheduleUpdateCall(void* target, int priority, bool paused, UpdateCall call,
+                                   const TimerFunction& callback) {
     for (auto& entry : m_updates) {
         if (entry->target == target && !entry->cancelled) {
             if (entry->priority == priority) {
                 entry->paused = paused;
+                entry->call = call;
                 entry->callback = callback;
                 return;
             }
@@ -134,6 +142,7 @@ void Scheduler::scheduleUpdate(void* target, int priority, bool paused, const Ti
     entry->target = target;
     entry->priority = priority;
     entry->paused = paused;
+    entry->call = call;
     entry->callback = callback;
     entry->frameAdded = m_updating ? g_frame : 0;
     auto at = std::upper_bound(m_updates.begin(), m_updates.end(), priority,
@@ -168,7 +177,10 @@ void Scheduler::runUpdates(float dt) {
     for (void* p : snapshot) {
         UpdateEntry* entry = static_cast<UpdateEntry*>(p);
         if (entry->cancelled || entry->paused || entry->frameAdded == g_frame) continue;
-        if (entry->callback) entry->callback(dt);
+        if (entry->call)
+            entry->call(entry->target, dt);
+        else if (entry->callback)
+            entry->callback(dt);
     }
     --walk.depth;
     snapshot.clear();

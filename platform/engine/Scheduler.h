@@ -40,7 +40,7 @@ public:
     // Calls target->update(dt) each frame.
     template <typename T>
     void scheduleUpdate(T* target, int priority, bool paused) {
-        scheduleUpdate(static_cast<void*>(target), priority, paused, [target](float dt) { target->update(dt); });
+        scheduleUpdateCall(static_cast<void*>(target), priority, paused, &callUpdate<T>, TimerFunction());
     }
     void unscheduleUpdate(void* target);
     bool isUpdateScheduled(void* target) const;
@@ -96,6 +96,15 @@ private:
     struct UpdateEntry;
     struct ScriptEntry;
     struct TargetTimers;
+
+    // A plain function and the target (the per-frame walk calls it without a std::function), or a
+    // callback when the function is null.
+    using UpdateCall = void (*)(void* target, float dt);
+    template <typename T>
+    static void callUpdate(void* target, float dt) {
+        static_cast<T*>(target)->update(dt);
+    }
+    void scheduleUpdateCall(void* target, int priority, bool paused, UpdateCall call, const TimerFunction& callback);
 
     TargetTimers* findTarget(const void* target) const;
     TargetTimers& targetFor(void* target, bool paused);

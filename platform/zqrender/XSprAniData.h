@@ -216,6 +216,8 @@ private:
     std::vector<XTrackData> m_tracks;
     std::vector<XSoundEvent> m_sounds;   // sorted by time
     std::vector<XScriptEvent> m_scripts;  // sorted by time
+    // The times of every sound and script event, sorted: a frame looks here before it queries.
+    std::vector<uint32_t> m_eventTimes;
     unsigned m_playTime = 0;
 };
 

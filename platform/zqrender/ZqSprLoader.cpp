@@ -512,6 +512,10 @@ bool ZqSprLoader::Load(ZqSprite* sprite, const char* text, size_t size, const st
             auto byTime = [](const auto& a, const auto& b) { return a.dwTime < b.dwTime; };
             std::stable_sort(ms.m_sounds.begin(), ms.m_sounds.end(), byTime);
             std::stable_sort(ms.m_scripts.begin(), ms.m_scripts.end(), byTime);
+            ms.m_eventTimes.clear();
+            for (const XSoundEvent& s : ms.m_sounds) ms.m_eventTimes.push_back(s.dwTime);
+            for (const XScriptEvent& s : ms.m_scripts) ms.m_eventTimes.push_back(s.dwTime);
+            std::sort(ms.m_eventTimes.begin(), ms.m_eventTimes.end());
             if (!explicitTime) {
                 unsigned end = 0;
                 for (const XTrackData& tr : ms.m_tracks) {

@@ -276,15 +276,40 @@ bool ZqXSprAni::MSceneArea(int n, int onlyCell, unsigned ms, bool loop, ZqVector
 // ---- events ----
 
 namespace {
+// The first event at or after start whose time in the given cycle falls in (from, to] (from 0
+// also takes 0), or events.size(). Events are sorted by time, so the ones of a cycle inside
+// the window are a run: a binary search finds its start.
+template <typename E>
+size_t firstInside(const std::vector<E>& events, uint64_t cycleStart, unsigned from, unsigned to, size_t start) {
+    size_t i = start;
+    if (from != 0 && cycleStart <= from) {
+        const uint64_t after = from - cycleStart;  // inside needs dwTime > after
+        auto it = std::partition_point(events.begin() + static_cast<std::ptrdiff_t>(start), events.end(),
+                                       [after](const E& e) { return uint64_t(e.dwTime) <= after; });
+        i = size_t(it - events.begin());
+    }
+    if (i < events.size() && cycleStart + events[i].dwTime <= to) return i;
+    return events.size();
+}
+
+// The cycles a query of (from, to] looks at.
+bool queryCycles(size_t eventCount, unsigned period, unsigned from, unsigned to, bool loop, uint64_t* firstCycle,
+                 uint64_t* lastCycle) {
+    if (eventCount == 0 || to < from) return false;
+    bool repeat = loop && period > 0;
+    *firstCycle = repeat ? from / period : 0;
+    *lastCycle = repeat ? to / period : 0;
+    if (repeat && *lastCycle - *firstCycle >= uint64_t(ZqXSprAni::kMaxQueryCycles))
+        *firstCycle = *lastCycle - ZqXSprAni::kMaxQueryCycles + 1;
+    return true;
+}
+
 // Finds the next event in (from, to] (from 0 also takes 0), continuing after (cycle, cursor).
 template <typename E>
 bool nextEvent(const std::vector<E>& events, unsigned period, unsigned from, unsigned to, bool loop,
                int32_t* cycle, int32_t* cursor, const E** found, uint64_t* when) {
-    if (events.empty() || to < from) return false;
-    bool repeat = loop && period > 0;
-    uint64_t firstCycle = repeat ? from / period : 0, lastCycle = repeat ? to / period : 0;
-    if (repeat && lastCycle - firstCycle >= uint64_t(ZqXSprAni::kMaxQueryCycles))
-        firstCycle = lastCycle - ZqXSprAni::kMaxQueryCycles + 1;
+    uint64_t firstCycle = 0, lastCycle = 0;
+    if (!queryCycles(events.size(), period, from, to, loop, &firstCycle, &lastCycle)) return false;
     // The record keeps the cycle relative to the span's first one, so it stays small.
     if (*cursor < 0) {
         *cycle = 0;
@@ -295,14 +320,13 @@ bool nextEvent(const std::vector<E>& events, unsigned period, unsigned from, uns
     uint64_t span = lastCycle - firstCycle;
     for (uint64_t k = uint64_t(std::max<int32_t>(*cycle, 0)); k <= span; ++k) {
         uint64_t c = firstCycle + k;
-        for (size_t i = size_t(std::max<int32_t>(*cursor, 0)); i < events.size(); ++i) {
-            uint64_t t = c * period + events[i].dwTime;
-            bool inside = (t > from || (from == 0 && t == 0)) && t <= to;
-            if (!inside) continue;
+        size_t start = size_t(std::max<int32_t>(*cursor, 0));
+        size_t i = start < events.size() ? firstInside(events, c * period, from, to, start) : events.size();
+        if (i < events.size()) {
             *cycle = int32_t(k);
             *cursor = int32_t(i);
             *found = &events[i];
-            *when = t;
+            *when = c * period + events[i].dwTime;
             return true;
         }
         *cursor = 0;
@@ -311,7 +335,29 @@ bool nextEvent(const std::vector<E>& events, unsigned period, unsigned from, uns
     *cursor = int32_t(events.size());
     return false;
 }
+
+// Whether a time of the sorted list falls in (from, to] (from 0 also takes 0) in one of the
+// cycles a query looks at.
+bool anyTime(const std::vector<uint32_t>& times, unsigned period, unsigned from, unsigned to, bool loop) {
+    uint64_t firstCycle = 0, lastCycle = 0;
+    if (!queryCycles(times.size(), period, from, to, loop, &firstCycle, &lastCycle)) return false;
+    for (uint64_t c = firstCycle; c <= lastCycle; ++c) {
+        const uint64_t start = c * period;
+        auto first = times.begin();
+        if (from != 0 && start <= from)
+            first = std::upper_bound(times.begin(), times.end(), from - start,
+                                     [](uint64_t after, uint32_t time) { return after < time; });
+        if (first != times.end() && start + *first <= to) return true;
+    }
+    return false;
+}
 }  // namespace
+
+bool ZqXSprAni::HasMSceneEvents(int n, unsigned from, unsigned to, bool loop) const {
+    const XMSceneData* m = GetMScenePt(n);
+    if (!m) return false;
+    return anyTime(m->m_eventTimes, m->m_playTime, from, to, loop);
+}
 
 bool ZqXSprAni::QueryMSceneSound(XQUERYMSCENE_SOUND* q, int n, unsigned from, unsigned to, bool loop) const {
     const XMSceneData* m = GetMScenePt(n);

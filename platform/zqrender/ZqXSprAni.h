@@ -54,6 +54,9 @@ public:
     // ---- events ----
     bool QueryMSceneSound(XQUERYMSCENE_SOUND* query, int n, unsigned from, unsigned to, bool loop) const;
     bool QueryMSceneScript(XQUERYMSCENE_SCRIPT* query, int n, unsigned from, unsigned to, bool loop) const;
+    // Whether a sound or script event of multi-scene n falls in (from, to] (the window of the
+    // two queries): lets a playing sprite skip both queries in the many frames without one.
+    bool HasMSceneEvents(int n, unsigned from, unsigned to, bool loop) const;
     // Every sound event of the file, multi-scene by multi-scene, one per call.
     bool QueryAllSound(XQUERYMSCENE_SOUND* query) const;
     // A script entry by name: a script event of that name, else the script track of that name.

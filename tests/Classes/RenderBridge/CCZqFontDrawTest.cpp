@@ -138,6 +138,30 @@ TEST_F(FontDrawTest, TheBatchedPathDrawsTheSamePixels) {
     }
 }
 
+TEST_F(FontDrawTest, NeighbouringLabelsOfOneColourAndPlaceShareADraw) {
+    CCZqFont* first = label("Alpha 17", 14);
+    CCZqFont* second = label("      Beta", 14);
+    CCZqFont* other = label("Gamma 39", 14);
+    ASSERT_TRUE(first && second && other);
+    for (CCZqFont* f : {first, second}) {
+        f->setPosition(4, 4);
+        f->setTextColor(engine::Color4B(255, 200, 100, 255));
+    }
+    other->setPosition(140, 8);
+    other->setTextColor(engine::Color4B(120, 255, 255, 255));
+    engine::Image immediate, batched;
+    CCZqFontRender::s_bUseZqFontRender = false;
+    frame(&immediate);
+    CCZqFontRender::s_bUseZqFontRender = true;
+    CZqGL::ClearFontDrawCallsVerts();
+    frame(&batched);
+    // The first two follow one another in the queue with one page, colour and transform: one
+    // draw; the third has its own colour and place.
+    EXPECT_EQ(CZqGL::GetFontDrawCalls(), 2u);
+    for (CCZqFont* f : {first, second, other}) EXPECT_EQ(f->getZqFontRenderCommand().getLastDrawCount(), 1u);
+    EXPECT_LE(maxDifference(immediate, batched), 2);
+}
+
 TEST_F(FontDrawTest, TextDrawnOnlyByTheBatchedPathStillReachesTheFrame) {
     CCZqFontRender::s_bUseZqFontRender = true;
     // A face size and letters no other drawing used, so their glyph page is new to GL.

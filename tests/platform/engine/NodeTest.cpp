@@ -242,6 +242,41 @@ TEST_F(NodeTest, RotationIsClockwiseAboutTheAnchor) {
     EXPECT_NEAR(corner.y, 200, 1e-3f);
 }
 
+TEST_F(NodeTest, TheModelViewIsTheParentsTimesTheNodesToTheBit) {
+    // A parent under a perspective-like matrix, so every entry of the product counts.
+    Mat4 root = Mat4::createPerspective(60, 1.5f, 1, 500) * Mat4::createTranslation(3, -7, -40);
+    Node* parent = Node::create();
+    parent->setPosition(12.5f, -3.25f);
+    parent->setRotation(33);
+    parent->setScale(1.5f, 0.75f);
+    Node* flat = Node::create();
+    flat->setContentSize(Size(40, 20));
+    flat->setAnchorPoint(Vec2(0.5f, 0.5f));
+    flat->setPosition(7, 9);
+    flat->setRotationSkewX(10);
+    flat->setRotationSkewY(-25);
+    flat->setSkewX(5);
+    flat->setScaleZ(2);
+    flat->setPositionZ(3);
+    Node* extra = Node::create();
+    Mat4 tilt = Mat4::createRotationX(0.3f);
+    extra->setAdditionalTransform(&tilt);
+    extra->setPosition(-4, 2);
+    parent->addChild(flat);
+    flat->addChild(extra);
+    parent->visit(director()->getRenderer(), root, FLAGS_TRANSFORM_DIRTY);
+    director()->getRenderer()->discard();
+    const Mat4 parentMv = root * parent->getNodeToParentTransform();
+    EXPECT_EQ(parent->getModelViewTransform(), parentMv);
+    const Mat4 flatMv = parentMv * flat->getNodeToParentTransform();
+    EXPECT_EQ(flat->getModelViewTransform(), flatMv);
+    EXPECT_EQ(extra->getModelViewTransform(), flatMv * extra->getNodeToParentTransform());
+    // The additional transform and the inverse, made on first use, hold what was given.
+    EXPECT_EQ(extra->getNodeToParentTransform(), Mat4::createTranslation(-4, 2, 0) * tilt);
+    const Mat4 back = extra->getParentToNodeTransform() * extra->getNodeToParentTransform();
+    for (int i = 0; i < 16; ++i) EXPECT_NEAR(back.m[i], Mat4::IDENTITY.m[i], 1e-5f) << i;
+}
+
 TEST_F(NodeTest, BoundingBoxCoversTheTransformedContent) {
     Node* n = Node::create();
     n->setContentSize(Size(100, 50));

@@ -194,6 +194,27 @@ TEST_F(XSprAniTest, EventsComeAgainAcrossALoop) {
     EXPECT_EQ(frames, (Names{"LandUp", "LandEnd", "LandUp", "LandEnd", "LandUp", "LandEnd"}));
 }
 
+TEST_F(XSprAniTest, TheEventCheckAgreesWithTheQueriesForEveryWindow) {
+    ZqXSprAni* a = spr.ani();
+    const unsigned period = a->GetMScenePlayTime(main());
+    ASSERT_GT(period, 0u);
+    struct Span {
+        unsigned from, step, width, count;
+    };
+    // Frames from zero, frames late in a long loop, windows of about a period and of many.
+    for (const Span& s : {Span{0, 7, 16, 700}, Span{period * 3000u - 50, 13, 33, 400},
+                          Span{0, period / 3, period + 1, 20}, Span{5, period * 7, period * 70, 5}})
+        for (bool loop : {false, true})
+            for (unsigned k = 0; k < s.count; ++k) {
+                const unsigned from = s.from + k * s.step, to = from + s.width;
+                const bool any = !sounds(a, main(), from, to, loop).empty() || !scripts(a, main(), from, to, loop).empty();
+                ASSERT_EQ(a->HasMSceneEvents(main(), from, to, loop), any) << from << ".." << to << " loop " << loop;
+            }
+    EXPECT_TRUE(a->HasMSceneEvents(main(), 0, 0, false));  // a span from 0 takes 0
+    EXPECT_FALSE(a->HasMSceneEvents(main(), 600, 400, false));  // an empty span
+    EXPECT_FALSE(a->HasMSceneEvents(9, 0, 1000, false));        // no such multi-scene
+}
+
 TEST_F(XSprAniTest, ScriptEventsCarryTheirRecord) {
     XQUERYMSCENE_SCRIPT q;
     ASSERT_TRUE(spr.ani()->QueryMSceneScript(&q, main(), 0, 400, false));
