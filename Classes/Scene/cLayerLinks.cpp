@@ -11,6 +11,7 @@
 #include "Scene/Reconnect/cReConnectScene.h"
 #include "Scene/cSceneBase.h"
 #include "Scene/cSceneManager.h"
+#include "Scene/cToolkitLinks.h"
 #include "Script/cScriptSystem.h"
 
 // ---- scene navigator ----
@@ -89,16 +90,19 @@ namespace {
 cSceneManagerNavigator g_navigator;
 cScenePopupHost g_popupHost;
 cInGameMatchState g_matchState;
+cGameToolkitHost g_toolkitHost;
 }  // namespace
 
 void cLayerLinks::Connect() {
     cSceneNavigator::set(&g_navigator);
     cPopupHost::set(&g_popupHost);
     cMatchState::set(&g_matchState);
+    cToolkitHost::set(&g_toolkitHost);
 }
 
 void cLayerLinks::Disconnect() {
     cSceneNavigator::set(nullptr);
     cPopupHost::set(nullptr);
     cMatchState::set(nullptr);
+    cToolkitHost::set(nullptr);
 }

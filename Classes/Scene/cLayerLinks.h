@@ -1,9 +1,9 @@
 #pragma once
 // The screens' side of the interfaces that the layers below them call upward: the scene
-// navigator and the popup host (Shell) and the match state (the account model). Connect()
-// sets all three once; the app's start-up calls it. Each implementation forwards to the
-// owner's shared object at the time of the call, so purging an owner never leaves a dangling
-// pointer behind.
+// navigator and the popup host (Shell), the match state (the account model) and the toolkit
+// host (the UI toolkit, Scene/cToolkitLinks.h). Connect() sets them all once; the app's
+// start-up calls it. Each implementation forwards to the owner's shared object at the time of
+// the call, so purging an owner never leaves a dangling pointer behind.
 #include "Shell/cPopupHost.h"
 #include "Shell/cSceneNavigator.h"
 #include "Util/Account/cMatchState.h"
@@ -42,7 +42,7 @@ public:
 
 class cLayerLinks {
 public:
-    // Sets the three interfaces to the screens' implementations.
+    // Sets the interfaces to the screens' implementations.
     static void Connect();
     // Sets them back to their neutral answers.
     static void Disconnect();
