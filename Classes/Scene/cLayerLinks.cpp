@@ -1,10 +1,12 @@
 #include "Scene/cLayerLinks.h"
 
 #include "InGame/cInGameHelper.h"
+#include "Net/Client/cNetRequestSender.h"
 #include "Platform/cVkWebView.h"
 #include "RenderBridge/CCZqWebViewLayer.h"
 #include "Scene/Chat/cChatUiPopup.h"
 #include "Scene/Family/cFamilyManager.h"
+#include "Scene/cHostLinks.h"
 #include "Scene/Patch/KaroPatchManager.h"
 #include "Scene/Patch/KaroPatchManager_Vestan.h"
 #include "Scene/Popup/cWebViewPopup.h"
@@ -28,9 +30,20 @@ void cSceneManagerNavigator::OnDisconnect(engine::Node* scene) {
     if (auto* base = dynamic_cast<cSceneBase*>(scene)) base->OnDisconnect();
 }
 
+SCENE cSceneManagerNavigator::getSceneID(engine::Node* scene) const {
+    auto* base = dynamic_cast<cSceneBase*>(scene);
+    return base ? base->getSceneID() : SCENE_NONE;
+}
+
 void cSceneManagerNavigator::ChangeScene(SCENE id) { cSceneManager::sharedClass()->ChangeScene(id); }
 
+void cSceneManagerNavigator::ChangeScene(SCENE id, const std::function<void()>& callback) {
+    cSceneManager::sharedClass()->ChangeScene(id, callback);
+}
+
 void cSceneManagerNavigator::setRestoreSceneID(int id) { cSceneManager::sharedClass()->setRestoreSceneID(id); }
+
+void cSceneManagerNavigator::setInGameLoading(bool loading) { cSceneManager::sharedClass()->setInGameLoading(loading); }
 
 bool cSceneManagerNavigator::IsStayReconnected() const { return cSceneManager::sharedClass()->IsStayReconnected(); }
 
@@ -48,6 +61,12 @@ int cSceneManagerNavigator::getPatchMode() const {
 
 void cSceneManagerNavigator::ReleaseOutGameLayer() {
     if (g_pScriptSystem) g_pScriptSystem->ReleaseOutGameLayer();
+}
+
+bool cSceneManagerNavigator::getIsOutGameLayer() const { return g_pScriptSystem && g_pScriptSystem->getIsOutGameLayer(); }
+
+bool cSceneManagerNavigator::GetCheckOutGameKind(int kind) const {
+    return g_pScriptSystem && g_pScriptSystem->GetCheckOutGameKind(kind);
 }
 
 void cSceneManagerNavigator::sendClientPushMasterVenWarningTime() {
@@ -84,6 +103,14 @@ cPlayer* cInGameMatchState::GetMyPlayerInfoInGame() const {
     return gInGameHelper ? gInGameHelper->GetMyPlayerInfoInGame() : nullptr;
 }
 
+cPlayer* cInGameMatchState::GetPlayerInfo(int slot) const {
+    return gInGameHelper ? gInGameHelper->GetPlayerInfo(slot) : nullptr;
+}
+
+int cInGameMatchState::GetMyControlPlayerServerPnumByNowTurn() const {
+    return gInGameHelper ? gInGameHelper->GetMyControlPlayerServerPnumByNowTurn() : -1;
+}
+
 // ---- wiring ----
 
 namespace {
@@ -91,6 +118,9 @@ cSceneManagerNavigator g_navigator;
 cScenePopupHost g_popupHost;
 cInGameMatchState g_matchState;
 cGameToolkitHost g_toolkitHost;
+cSceneAccountHost g_accountHost;
+cSceneClientHost g_clientHost;
+cNetRequestSender g_requestSender;
 }  // namespace
 
 void cLayerLinks::Connect() {
@@ -98,6 +128,9 @@ void cLayerLinks::Connect() {
     cPopupHost::set(&g_popupHost);
     cMatchState::set(&g_matchState);
     cToolkitHost::set(&g_toolkitHost);
+    cAccountHost::set(&g_accountHost);
+    cClientHost::set(&g_clientHost);
+    cRequestSender::set(&g_requestSender);
 }
 
 void cLayerLinks::Disconnect() {
@@ -105,4 +138,7 @@ void cLayerLinks::Disconnect() {
     cPopupHost::set(nullptr);
     cMatchState::set(nullptr);
     cToolkitHost::set(nullptr);
+    cAccountHost::set(nullptr);
+    cClientHost::set(nullptr);
+    cRequestSender::set(nullptr);
 }

@@ -14,12 +14,17 @@ public:
     engine::Node* getCurScene() const override;
     engine::Node* GetSceneBase(SCENE id) const override;
     void OnDisconnect(engine::Node* scene) override;
+    SCENE getSceneID(engine::Node* scene) const override;
     void ChangeScene(SCENE id) override;
+    void ChangeScene(SCENE id, const std::function<void()>& callback) override;
     void setRestoreSceneID(int id) override;
+    void setInGameLoading(bool loading) override;
     bool IsStayReconnected() const override;
     bool StartStayReConnect() override;
     int getPatchMode() const override;
     void ReleaseOutGameLayer() override;
+    bool getIsOutGameLayer() const override;
+    bool GetCheckOutGameKind(int kind) const override;
     void sendClientPushMasterVenWarningTime() override;
 };
 
@@ -38,6 +43,8 @@ class cInGameMatchState : public cMatchState {
 public:
     bool GetIngameFlagOnOff(int flag) const override;
     cPlayer* GetMyPlayerInfoInGame() const override;
+    cPlayer* GetPlayerInfo(int slot) const override;
+    int GetMyControlPlayerServerPnumByNowTurn() const override;
 };
 
 class cLayerLinks {

@@ -2,8 +2,8 @@
 
 #include <cjson/cJSON.h>
 
-#include "Scene/Login/cLoginScene.h"
-#include "Scene/cSceneManager.h"
+#include "Shell/ConnectingState.h"
+#include "Util/Account/cAccountHost.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/cUtil.h"
 #include "Util/cUtilRank.h"
@@ -115,9 +115,7 @@ void cSNSManager::SetFriendList(std::vector<cFriendInfo>* list) {
     cGlobal* global = cGlobal::sharedClass();
     std::size_t count = list->size();
     if (count >= kMaxFriends) {
-        cSceneManager* scenes = cSceneManager::peekSharedClass();
-        if (auto* login = scenes ? dynamic_cast<cLoginScene*>(scenes->GetSceneBase(SCENE_LOGIN)) : nullptr)
-            login->UpdateConnect(CONNECTING_STATE_FRIEND_LIMIT);
+        cAccountHost::get().UpdateConnect(CONNECTING_STATE_FRIEND_LIMIT);
         count = kMaxFriends;
     } else if (count == 0) {
         cUtil::rankingMan.Clear();

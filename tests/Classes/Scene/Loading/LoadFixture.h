@@ -31,6 +31,7 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/UserDefault.h"
+#include "support/LayerLinks.h"
 #include "support/TempDir.h"
 #include "support/WallGuard.h"
 #include "zqrender/ZqFileUtils.h"
@@ -162,6 +163,8 @@ protected:
     testsupport::TempDir settingsDir;
     cSceneManager* scenes = nullptr;
     popuptest::PeerLink link;
+    // The lower layers reach the screens as in the app.
+    testsupport::LayerLinks m_links;
 };
 
 }  // namespace loadtest

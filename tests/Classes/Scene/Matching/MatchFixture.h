@@ -44,6 +44,7 @@
 #include "engine/FileUtils.h"
 #include "engine/MenuItem.h"
 #include "engine/UserDefault.h"
+#include "support/LayerLinks.h"
 #include "support/SceneTransition.h"
 #include "support/TempDir.h"
 #include "zqrender/ZqFileUtils.h"
@@ -210,6 +211,8 @@ protected:
     testsupport::TempDir settingsDir;
     cSceneManager* scenes = nullptr;
     popuptest::PeerLink link;
+    // The lower layers reach the screens as in the app.
+    testsupport::LayerLinks m_links;
 };
 
 }  // namespace matchtest
