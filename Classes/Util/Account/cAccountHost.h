@@ -1,11 +1,10 @@
 #pragma once
 // What the account model asks of the screens above it: refreshing the lobby, the room and the
-// card screens when their data changes, the notices it shows, and what it
-// reads of the screens' own managers (the family's members, the seeds' RP defence, the map
-// downloads, the item shop and the card screen's tabs). The screens implement it; the app's
-// start-up sets the implementation once (set). Until then get() answers with a host that has
-// no screen: it shows and refreshes nothing, has no family, no defence, no download, no shop
-// and no card screen.
+// card screens when their data changes, the notices it shows, and what it reads of the
+// screens' own managers (the family's members, the seeds' RP defence, the map downloads, the
+// item shop and the card screen's tabs). The screens implement it; the app's start-up sets the
+// implementation once (set). Until then get() answers with a host that has no screen: it shows
+// and refreshes nothing, has no family, no defence, no download, no shop and no card screen.
 #include <cstdint>
 #include <map>
 
