@@ -9,7 +9,6 @@
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Lobby/cCloverRPDefence.h"
 #include "Scene/Lobby/cLobbyScene.h"
-#include "Scene/Login/cLoginScene.h"
 #include "Scene/Patch/KaroPatchManager.h"
 #include "Scene/Room/cRoomScene.h"
 #include "Scene/Shop/cGotchaPopup.h"
@@ -44,12 +43,6 @@ void cSceneAccountHost::showEventTimeoutBox() {
 }
 
 void cSceneAccountHost::UpdateFriendList() { cRoomScene::UpdateFriendList(); }
-
-void cSceneAccountHost::UpdateConnect(int state) {
-    cSceneManager* scenes = cSceneManager::peekSharedClass();
-    if (auto* login = scenes ? dynamic_cast<cLoginScene*>(scenes->GetSceneBase(SCENE_LOGIN)) : nullptr)
-        login->UpdateConnect(state);
-}
 
 void cSceneAccountHost::ShowBookMarkNoticeBox(const char* text) { cBookMarkNoticeBox::ShowNoticeBox(text); }
 

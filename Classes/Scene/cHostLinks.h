@@ -11,7 +11,6 @@ public:
     void UpdateGameInviteState() override;
     void showEventTimeoutBox() override;
     void UpdateFriendList() override;
-    void UpdateConnect(int state) override;
     void ShowBookMarkNoticeBox(const char* text) override;
     std::map<int64_t, cFamilyMemberInfo*>* getFamilyMemberList() override;
     void AddFamilySendInviteUser(long long uid) override;

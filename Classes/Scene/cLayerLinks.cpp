@@ -11,6 +11,7 @@
 #include "Scene/Patch/KaroPatchManager_Vestan.h"
 #include "Scene/Popup/cWebViewPopup.h"
 #include "Scene/Reconnect/cReConnectScene.h"
+#include "Scene/cModelLinks.h"
 #include "Scene/cSceneBase.h"
 #include "Scene/cSceneManager.h"
 #include "Scene/cToolkitLinks.h"
@@ -124,6 +125,7 @@ cNetRequestSender g_requestSender;
 }  // namespace
 
 void cLayerLinks::Connect() {
+    modellinks::Connect();
     cSceneNavigator::set(&g_navigator);
     cPopupHost::set(&g_popupHost);
     cMatchState::set(&g_matchState);
@@ -134,6 +136,7 @@ void cLayerLinks::Connect() {
 }
 
 void cLayerLinks::Disconnect() {
+    modellinks::Disconnect();
     cSceneNavigator::set(nullptr);
     cPopupHost::set(nullptr);
     cMatchState::set(nullptr);

@@ -5,17 +5,12 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "Platform/CQuillstarCallBack.h"
-#include "Platform/JniCalls.h"
-#include "Platform/KaroQuillstarSManager.h"
 #include "RenderBridge/CCZqUILayer.h"
-#include "Scene/Lobby/cLobbyScene.h"
-#include "Scene/cSceneManager.h"
 #include "Util/Account/PlayerRecords.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/Data/GlobalGameConstants.h"
-#include "Util/cStaticScheduler.h"
+#include "Util/cPlatformBridge.h"
 #include "engine/Log.h"
 #include "Util/PercentEncode.h"
 #include "zqrender/ZqBase64.h"
@@ -45,23 +40,6 @@ std::string ownSnsUid() {
 
 std::string base64(const std::string& text) { return text.empty() ? std::string() : ZqBase64::Encode(text); }
 
-// CSceneBackup<cLobbyScene>: keeps the old lobby alive across the rebuild.
-template <class T>
-class CSceneBackup {
-public:
-    explicit CSceneBackup(T* scene) : m_scene(scene) {
-        if (m_scene) m_scene->retain();
-    }
-    ~CSceneBackup() {
-        if (m_scene) m_scene->release();
-    }
-    CSceneBackup(const CSceneBackup&) = delete;
-    CSceneBackup& operator=(const CSceneBackup&) = delete;
-    T* get() const { return m_scene; }
-
-private:
-    T* m_scene;
-};
 }  // namespace
 
 CLocalizeManager* CLocalizeManager::sharedClass() {
@@ -147,7 +125,7 @@ void CLocalizeManager::Init() {
     } else {
         if (!stored.empty()) engine::log("CLocalizeManager: the stored locale is not a locale code; ignored");
         m_lastLocaleLoaded = false;
-        std::string system = JGetSystemLocale();
+        std::string system = cPlatformBridge::get().JGetSystemLocale();
         std::string choice = "en";
         if (system == "ar_EG" || system == "ar")
             choice = "ar";
@@ -157,7 +135,7 @@ void CLocalizeManager::Init() {
         m_localeUserWant = choice;
     }
     _SyncDownloadPath();
-    KaroQuillstarSManager::sharedClass()->setLanguage(m_locale.c_str());
+    cPlatformBridge::get().setLanguage(m_locale.c_str());
 }
 
 void CLocalizeManager::SetLocale(const char* code) {
@@ -220,24 +198,6 @@ void CLocalizeManager::setDefaultFontFileName(const char* file) {
     m_defaultFontFileName = file;
     m_defaultFontPath = std::string("font/") + file;
     CCZqUILayer::setDefaultFont(m_defaultFontPath.c_str(), 0);
-}
-
-// ----- language change -----
-
-void CLocalizeManager::reserveChangeScene(SCENE scene) {
-    if (cStaticScheduler::sharedClass()->getIsPlay()) m_reservedScene = scene;
-}
-
-void CLocalizeManager::update(float) {
-    if (m_reservedScene == SCENE_NONE) return;
-    cSceneManager* scenes = cSceneManager::sharedClass();
-    CSceneBackup<cLobbyScene> kept(dynamic_cast<cLobbyScene*>(scenes->GetSceneBase(SCENE_LOBBY)));
-    scenes->RestoreScene(SCENE_NONE);
-    auto* lobby = dynamic_cast<cLobbyScene*>(scenes->GetSceneBase(SCENE_LOBBY));
-    if (lobby && kept.get() && lobby != kept.get()) lobby->RestoreScene(kept.get());
-    SCENE target = m_reservedScene;
-    m_reservedScene = SCENE_NONE;
-    scenes->ChangeScene(target, nullptr);
 }
 
 // ----- feature switches -----
@@ -312,7 +272,7 @@ std::string CLocalizeManager::getEventURL(eLOCAL_URL kind) const {
     if (it == m_urls.end() || it->second.empty()) return std::string();
     bool hasPlayer = gGlobal && gGlobal->GetMyPlayerInfoInLobby();
     std::string user = hasPlayer ? base64(ownSnsUid()) : std::string();
-    std::string device = hasPlayer ? base64(CQuillstarCallBack::sharedClass()->getDeviceKey()) : std::string();
+    std::string device = hasPlayer ? base64(cPlatformBridge::get().getDeviceKey()) : std::string();
     return it->second + "CountryCode=" + percentEncode(kEditionCountryCode) + "&UserMid=" + percentEncode(user) +
            "&LanguagePack=" + percentEncode(m_locale) + "&DeviceKey=" + percentEncode(device);
 }

@@ -6,12 +6,7 @@
 #include <vector>
 
 #include "Scene/Card/cAlbumManager.h"
-#include "Scene/Card/cCollectionScene.h"
-#include "Scene/DailyBonus/cDailyBonusGameManager.h"
-#include "Scene/Family/cFamilyManager.h"
-#include "Scene/Guide/cGuideScene.h"
 #include "Scene/WorldTour/cWorldTourDataManager.h"
-#include "Scene/cSceneManager.h"
 #include "Util/Account/OwnedItems.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
@@ -94,29 +89,6 @@ void CNewSignManager::InitNewEvent() {
     SaveLuckyItemEvent(false, luckyItem);
 }
 
-namespace {
-// A switched-on collection of the kind that the built collection scene finds claimable.
-bool claimableCollection(int collectType) {
-    auto* scene = dynamic_cast<cCollectionScene*>(cSceneManager::sharedClass()->GetSceneBase(SCENE_COLLECTION));
-    RondelItemManager* items = scene ? cGlobal::sharedClass()->getRondelItemManager() : nullptr;
-    if (!items) return false;
-    constexpr int kClaimable = 1;
-    for (const auto& e : items->GetNewCollectionInfoMap()) {
-        const NEW_COLLECTION_INFO& row = e.second;
-        if (row.onoff != 0 && row.collectType == collectType && scene->GetCollectState(&row) == kClaimable) return true;
-    }
-    return false;
-}
-}  // namespace
-
-bool CNewSignManager::getisNewEventCharacter() const {
-    return m_newCharacterEvent || claimableCollection(kCollectionCharacter);
-}
-
-bool CNewSignManager::getisNewEventLuckyitem() const {
-    return m_newLuckyItemEvent || claimableCollection(kCollectionLuckyItem);
-}
-
 bool CNewSignManager::isNewCharacterCard() {
     cOption* o = options();
     return (o && o->getNewCharacterCard()) || m_newJewel || isNewAlbum();
@@ -135,22 +107,10 @@ bool CNewSignManager::isNewAlbum() {
 
 bool CNewSignManager::isNewFriend() { return cGlobal::sharedClass()->getAddMeBookMarkFriendCount() > 0; }
 
-bool CNewSignManager::isNewGuide() {
-    auto* guide = dynamic_cast<cGuideScene*>(cSceneManager::sharedClass()->GetSceneBase(SCENE_GUIDE));
-    return guide && guide->CheckGuideNewState();
-}
-
-bool CNewSignManager::isNewDailyBonusGame() {
-    const cDailyBonusGameManager* game = cDailyBonusGameManager::sharedClass();
-    return game->hasGame() && !game->getIsGetReward();
-}
-
 bool CNewSignManager::isNewWorldTour() {
     return cWorldTourDataManager::sharedClass()->GetTravelingWorldTourState() == kWorldTourTravelling &&
            cGlobal::sharedClass()->checkValidEvent(kWorldTourEvent);
 }
-
-bool CNewSignManager::isNewFamilySearch() { return cFamilyManager::sharedClass()->getSearchFamilyListCount() > 0; }
 
 bool CNewSignManager::isNewDice() {
     cInventory* inv = inventory();
@@ -184,28 +144,6 @@ void CNewSignManager::setNewMarkDeckScene(bool on) {
 bool CNewSignManager::isNewAttendence() {
     cOptionStore* s = store();
     return s && s->isAvailable() && s->getBool("NEW_MARK_ATTENDENCE", false);
-}
-
-bool CNewSignManager::isNewSign(int group) {
-    switch (group) {
-        case NEWSIGN_CARD: return isNewCharacterCard();
-        case NEWSIGN_DICE: return isNewDice();
-        case NEWSIGN_LUCKYITEM: return m_newLuckyItem;
-        case NEWSIGN_CUBE: return isNewCube();
-        case NEWSIGN_SHOP: return isNewShop();
-        case NEWSIGN_EVENT: return isNewEvent();
-        case NEWSIGN_FRIEND: return isNewFriend();
-        case NEWSIGN_GUIDE: return isNewGuide();
-        case NEWSIGN_MAIL: return cGlobal::sharedClass()->GetMailBoxActiveCount() > 0;
-        case NEWSIGN_DECK: return isNewDeck();
-        case NEWSIGN_ATTENDENCE: return isNewAttendence();
-        case NEWSIGN_DAILY_BONUS: return isNewDailyBonusGame();
-        case NEWSIGN_WORLD_TOUR: return isNewWorldTour();
-        case NEWSIGN_FAMILY_SEARCH: return isNewFamilySearch();
-        case NEWSIGN_MANAGEMENT: return isNewCharacterCard() || isNewDice() || m_newLuckyItem || isNewDeck();
-        case NEWSIGN_PIECE_SHOP: return isNewPieceCategory();
-        default: return false;
-    }
 }
 
 void CNewSignManager::SetNewPieceShopCagetory(int category, bool on) {

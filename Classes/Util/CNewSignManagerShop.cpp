@@ -5,7 +5,6 @@
 #include <string>
 
 #include "Scene/Shop/cFreeBuy.h"
-#include "Scene/Shop/cItemShopTabPopup.h"
 #include "Scene/Shop/cPackageShop.h"
 #include "Scene/Shop/cShopLimitedSell.h"
 #include "Util/Account/OwnedItemRecords.h"
@@ -113,33 +112,4 @@ void CNewSignManager::SaveShopEventOption(int page) {
             s->setString(seenKey(id).c_str(), std::to_string(row->end_DateTime));
     s->flush();
     it->second.clear();
-}
-
-std::string CNewSignManager::currentPackageList() {
-    cDataFileManager* data = cDataFileManager::sharedClass();
-    std::set<int32_t> ids;
-    for (const _EVENT_STORE_INFO& package : cPackageShop::sharedClass()->GetPackageItemVector()) {
-        const int32_t id = package.iteminfoUID;
-        if (!cItemShopTabPopup::isListablePackage(id)) continue;
-        const auto contents = data->GetShopPackageItemPair(package.EventStoreDataUID);
-        if (contents.first != contents.second) ids.insert(id);
-    }
-    std::string list;
-    for (int32_t id : ids) list += std::to_string(id);
-    return list;
-}
-
-void CNewSignManager::SaveShopPackageList(bool save) {
-    cOptionStore* s = store();
-    if (!s || !s->isAvailable()) return;
-    const std::string current = currentPackageList();
-    if (s->getString("Package_List", "") == current) {
-        m_newShopPackage = false;
-        return;
-    }
-    m_newShopPackage = true;
-    if (!save) return;
-    s->setString("Package_List", current);
-    s->flush();
-    m_newShopPackage = false;
 }

@@ -71,7 +71,7 @@ engine::Node* CStateMachine::setWorldPosition(engine::Node* node) const {
 
 std::deque<ZqString> CStateMachine::scriptParser(const ZqString& text, bool pad) {
     std::deque<ZqString> out;
-    for (std::string& token : SCRIPTPARSINGUTIL::scriptParser(text.str() + "\n", pad, "()=,\n<>", kTrimChars))
+    for (std::string& token : SCRIPTPARSINGUTIL::scriptLineTokens(text.str(), pad))
         out.emplace_back(token);
     return out;
 }

@@ -402,3 +402,7 @@ void FilePrintf(const char*, const char* text) {
     std::fputs(text, f);
     std::fclose(f);
 }
+
+std::deque<std::string> SCRIPTPARSINGUTIL::scriptLineTokens(const std::string& text, bool pad) {
+    return scriptParser(text + "\n", pad, "()=,\n<>", " \t\n\v");
+}

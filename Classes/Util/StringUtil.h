@@ -63,6 +63,9 @@ public:
     // "text" (any case) the next token runs to the end of its line, untrimmed. With pad a token
     // "0" becomes empty tokens up to the next multiple of four.
     static std::deque<std::string> scriptParser(std::string s, bool pad, const char* delims, const char* trimChars);
+    // scriptParser of a script text line (a line feed is added at its end) with the script
+    // delimiters "()=,", line feed, "<" and ">", trimmed of spaces, tabs, line feeds and vertical tabs.
+    static std::deque<std::string> scriptLineTokens(const std::string& text, bool pad);
 };
 
 // Without leading and trailing spaces; a string of spaces only comes back unchanged.

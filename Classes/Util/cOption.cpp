@@ -3,9 +3,11 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
+#include <string>
 
 #include "Util/Account/cGlobal.h"
-#include "Util/CStateMachine.h"
+#include "Util/StringUtil.h"
 #include "engine/UserDefault.h"
 
 namespace {
@@ -278,8 +280,8 @@ void cOption::LoadPesterFriend() {
     if (!storeReady()) return;
     std::string text = m_store->getString("PesterFriendInfo", "");
     if (text.empty()) return;
-    std::deque<ZqString> tokens = CStateMachine::scriptParser(text, false);
-    for (std::size_t i = 0; i + 1 < tokens.size(); i += 2) m_pesterFriends.emplace(tokens[i].str(), tokens[i + 1].str());
+    std::deque<std::string> tokens = SCRIPTPARSINGUTIL::scriptLineTokens(text, false);
+    for (std::size_t i = 0; i + 1 < tokens.size(); i += 2) m_pesterFriends.emplace(tokens[i], tokens[i + 1]);
 }
 
 void cOption::SavePesterFriend() {

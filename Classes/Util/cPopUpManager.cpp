@@ -3,18 +3,16 @@
 #include <algorithm>
 
 #include "RenderBridge/CCZqPopupEx.h"
-#include "Scene/Lobby/cLobbyScene.h"
-#include "Scene/cSceneBase.h"
-#include "Scene/cSceneManager.h"
-#include "Script/CScriptMgr.h"
-#include "Script/cScriptSystem.h"
+#include "Shell/cSceneNavigator.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/GlobalTags.h"
 #include "Util/Mission/cBuffSystemManager.h"
 #include "Util/Mission/cMissionManager.h"
-#include "Util/cMessageBox.h"
+#include "Util/cOutGameScript.h"
+#include "Util/cPopupScreens.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/Node.h"
 #include "engine/Scheduler.h"
 
 cPopUpManager* gPopMgr = nullptr;
@@ -100,19 +98,19 @@ bool cPopUpManager::isExceptTag(int tag) const {
     return std::find(m_exceptTags.begin(), m_exceptTags.end(), tag) != m_exceptTags.end();
 }
 
-cSceneBase* cPopUpManager::curScene() { return cSceneManager::sharedClass()->getCurScene(); }
+engine::Node* cPopUpManager::curScene() { return cSceneNavigator::get().getCurScene(); }
 
-int cPopUpManager::curSceneID() { return cSceneManager::sharedClass()->getCurSceneID(); }
+int cPopUpManager::curSceneID() { return cSceneNavigator::get().getCurSceneID(); }
 
-cSceneBase* cPopUpManager::sceneOf(int sceneID) const {
-    return cSceneManager::sharedClass()->GetSceneBase(static_cast<SCENE>(sceneID));
+engine::Node* cPopUpManager::sceneOf(int sceneID) const {
+    return cSceneNavigator::get().GetSceneBase(static_cast<SCENE>(sceneID));
 }
 
 // ---- instant popups ----
 
 int cPopUpManager::instantPopupCurSceneAddChild(engine::Node* node, int tag, int zOrder, bool backKeyCloses) {
     auto* popup = dynamic_cast<CCZqPopup*>(node);
-    cSceneBase* scene = curScene();
+    engine::Node* scene = curScene();
     if (!popup || !scene) {
         if (node && !popup) engine::logError("cPopUpManager: tag %d refused, the node is not a popup", tag);
         return -1;
@@ -140,8 +138,8 @@ int cPopUpManager::instantPopupCurSceneAddChild(engine::Node* node, int tag, int
     scene->removeChildByTag(tag, true);
     popup->setOnDestroyTarget(this, &cPopUpManager::callbackDestoryInstantPopup);
     scene->addChild(popup, z, tag);
-    m_instants.emplace(tag, scene->getSceneID());
-    const bool outGameLayer = g_pScriptSystem && g_pScriptSystem->getIsOutGameLayer();
+    m_instants.emplace(tag, cPopupScreens::get().getSceneID(scene));
+    const bool outGameLayer = cOutGameScript::get().getIsOutGameLayer();
     popup->setIsKeypad_closePopupEnabled(outGameLayer ? false : backKeyCloses);
     if (isKind(popup, type_CCZqPopupEx_Scene_Popup)) {
         cBuffSystemManager::sharedClass()->CheckBuffState();
@@ -154,7 +152,7 @@ int cPopUpManager::instantPopupCurSceneAddChild(engine::Node* node, int tag, int
 engine::Node* cPopUpManager::getInstantPopupByTag(int tag) const {
     auto it = m_instants.find(tag);
     if (it == m_instants.end()) return nullptr;
-    cSceneBase* scene = sceneOf(it->second);
+    engine::Node* scene = sceneOf(it->second);
     return scene ? scene->getChildByTag(tag) : nullptr;
 }
 
@@ -197,7 +195,7 @@ void cPopUpManager::instantPopupTagChange(int oldTag, int newTag) {
     auto it = m_instants.find(oldTag);
     if (it == m_instants.end()) return;
     const int sceneID = it->second;
-    if (cSceneBase* scene = sceneOf(sceneID)) {
+    if (engine::Node* scene = sceneOf(sceneID)) {
         if (engine::Node* child = scene->getChildByTag(oldTag)) child->setTag(newTag);
     }
     m_instants.erase(it);
@@ -208,7 +206,7 @@ void cPopUpManager::removeAllInstantPopup() {
     std::map<int, int> entries;
     entries.swap(m_instants);
     for (const auto& entry : entries) {
-        if (cSceneBase* scene = sceneOf(entry.second)) scene->removeChildByTag(entry.first, true);
+        if (engine::Node* scene = sceneOf(entry.second)) scene->removeChildByTag(entry.first, true);
     }
 }
 
@@ -216,7 +214,7 @@ void cPopUpManager::callbackDestoryInstantPopup(engine::Node* node) {
     if (!node) return;
     const bool scenePopup = isKind(node, type_CCZqPopupEx_Scene_Popup);
     const bool effectsPlay = CheckCurScenePlayEffectExceptTag();
-    if (auto* box = dynamic_cast<cMessageBox*>(node)) box->runOnDestroy();
+    cPopupScreens::get().runOnDestroy(node);
     eraseInstantPopup(node);
     if (!effectsPlay) SetCurrentScenePlayEffect(node, true);
     if (scenePopup) cMissionManager::sharedClass()->updateMissionSystem(false);
@@ -290,7 +288,7 @@ int cPopUpManager::getExceptPopupCount() const {
 }
 
 int cPopUpManager::getMaxTag() const {
-    cSceneBase* scene = curScene();
+    engine::Node* scene = curScene();
     if (!scene || m_instants.empty()) return tagPOPUP_MANAGER_INSTANT;
     int best = tagPOPUP_MANAGER_INSTANT;
     for (const auto& entry : m_instants) {
@@ -302,7 +300,7 @@ int cPopUpManager::getMaxTag() const {
 }
 
 int cPopUpManager::getMaxZorder() const {
-    cSceneBase* scene = curScene();
+    engine::Node* scene = curScene();
     if (!scene) return -1;
     int best = -1;
     bool any = false;
@@ -315,7 +313,7 @@ int cPopUpManager::getMaxZorder() const {
 }
 
 namespace {
-int strongestPriority(cSceneBase* scene, int start, const std::vector<int>& exceptTags) {
+int strongestPriority(engine::Node* scene, int start, const std::vector<int>& exceptTags) {
     int best = start;
     if (!scene) return best;
     for (engine::Node* child : scene->getChildren()) {
@@ -348,10 +346,10 @@ bool cPopUpManager::checkExceptTag(engine::Node* node) const { return node && !i
 // ---- scene effects ----
 
 void cPopUpManager::SetCurrentScenePlayEffect(engine::Node* node, bool play) {
-    cSceneBase* scene = curScene();
+    engine::Node* scene = curScene();
     if (!scene || !node || curSceneID() == SCENE_INGAME) return;
     auto* popup = dynamic_cast<CCZqPopup*>(node);
-    if (popup && popup->getBackColorLayer()) cSceneBase::SetAllChildPlayEffect(scene, play, false);
+    if (popup && popup->getBackColorLayer()) cPopupScreens::get().SetAllChildPlayEffect(scene, play);
 }
 
 bool cPopUpManager::CheckCurScenePlayEffectExceptTag() const {
@@ -417,11 +415,11 @@ void cPopUpManager::scheduleOrderPopupUpdate(float) {
     }
     if (curSceneID() == SCENE_INGAME) return;
     unscheduleOrderPopup();
-    if (cSceneBase* scene = curScene()) scene->endOrderPopup();
+    if (engine::Node* scene = curScene()) cPopupScreens::get().endOrderPopup(scene);
 }
 
 bool cPopUpManager::checkCloseOrderPopup() const {
-    cSceneBase* scene = curScene();
+    engine::Node* scene = curScene();
     return scene && !scene->getChildByTag(tagPOPUP_MANAGER);
 }
 
@@ -441,14 +439,13 @@ bool cPopUpManager::checkRuleOrderPopup() const {
         if (!global || !global->getCompleteScoreRankInfo()) return false;
     }
     if (hasOrderWithNode(popup_order_error_popup)) return true;
-    CScriptMgr* scripts = CScriptMgr::sharedClass();
-    if (scene == SCENE_ROOM) return !scripts->GetUseOutGameScript();
+    const cOutGameScript& scripts = cOutGameScript::get();
+    if (scene == SCENE_ROOM) return !scripts.GetUseOutGameScript();
     if (scene == SCENE_INVENTORY) return !getIsInstantPopupByTag(tagPOPMGR_instant_Compose_cSafeComposeResultPopup);
     if (scene != SCENE_LOBBY) return true;
-    cSceneBase* lobby = curScene();
-    if (!lobby || !dynamic_cast<cLobbyScene*>(lobby->getCurLobbyLayer())) return true;
-    if (scripts->GetUseOutGameScript() && !hasOrderWithNode(popup_order_lobby_init_effect)) return false;
-    if (g_pScriptSystem && g_pScriptSystem->IsScriptLayer()) return false;
+    if (!cPopupScreens::get().IsLobbyLayerShown(curScene())) return true;
+    if (scripts.GetUseOutGameScript() && !hasOrderWithNode(popup_order_lobby_init_effect)) return false;
+    if (scripts.IsScriptLayer()) return false;
     for (int tag : {tagPOPMGR_instant_cMailBoxPopup, tagPOPMGR_instant_cLobbyEvent_RANK_REWARD_POPUP,
                     tagPOPMGR_instant_CFriendManagerPopup_POPUP, tagPOPMGR_instant_cGotchaRandomItemPopup,
                     tagPOPMGR_instant_RPS_Popup, tagItemShopPopup})
@@ -569,4 +566,22 @@ void cPopUpManager::removeAllOrderPopup() {
         nodeRelease(entry.second.node);
         entry.second.node = nullptr;
     }
+}
+
+// ---- a lost connection ----
+
+void cPopUpManager::onDisconnect() {
+    removeAllOrderPopup();
+    for (int tag : {tagPOPMGR_instant_cFriendInvitePopup_cFriendInviteFailedPopup, tagPOPMGR_instant_cShopPopUp,
+                    tagSHOP_CCZqPopupEx_PackagePopup, tagPOPMGR_instant_cPuzzleMixPossibilityPopUp,
+                    tagPOPMGR_instant_cGiftBoxOpenEffect, tagPOPMGR_instant_cShopPopUp_SHOP_POPUP_TYPE_GIFTACCEPT,
+                    tagPOPMGR_instant_cFriendGiftPopUp, tagPOPMGR_instant_cBuffGetPopup,
+                    tagPOPMGR_instant_cTreasureItemSelectPopup, tagPOPMGR_instant_cTreasureCardSelect,
+                    tagPOPMGR_instant_cTreasureCanNotEnterPopupEx, tagPOPMGR_instant_cTreasureStageAnimationLayer,
+                    tagPOPMGR_instant_cMessageBox_Treasure_Revive_Confirm_Popup, tagItemShopWebViewPopup})
+        removeInstantPopupByTag(tag);
+    // The mailbox keeps its gift rows' pictures: the instant one, else the lobby's queued one.
+    cPopupScreens& screens = cPopupScreens::get();
+    if (screens.RemoveAllGiftInfoScene(getInstantPopupByTag(tagPOPMGR_instant_cMailBoxPopup))) return;
+    screens.RemoveAllGiftInfoScene(getChildByOrder(popup_order_lobby_mailbox_popup));
 }

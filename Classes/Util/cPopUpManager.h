@@ -7,8 +7,9 @@
 // Order popups are queued under an order number and a scene and shown one at a time, lowest
 // number first, as the instant popup of tag 811, by a 0.1 s update while the scene allows it.
 //
-// Registry, z-order and the order queue are in cPopUpManager.cpp; the hooks other parts call
-// (event offers, safe-compose results, network loss, reconnect) in cPopUpManagerHooks.cpp.
+// Registry, z-order, the order queue and the network loss are in cPopUpManager.cpp, which reaches
+// the scenes through the scene navigator and cPopupScreens; the hooks the screens call (event
+// offers, safe-compose results, reconnect) in cPopUpManagerHooks.cpp, which builds with them.
 #include <functional>
 #include <map>
 #include <vector>
@@ -19,7 +20,6 @@
 namespace engine {
 class Node;
 }
-class cSceneBase;
 
 class cPopUpManager : public engine::Ref {
 public:
@@ -121,9 +121,9 @@ private:
     void set_To_The_Exclusion_of_Default_Scene(std::initializer_list<int> scenes);
     bool isExcludedScene(int scene) const;
     bool isExceptTag(int tag) const;
-    static cSceneBase* curScene();
+    static engine::Node* curScene();
     static int curSceneID();
-    cSceneBase* sceneOf(int sceneID) const;
+    engine::Node* sceneOf(int sceneID) const;
     // Detaches a queued node and drops the one reference the manager took.
     static void nodeRelease(engine::Node* node);
     bool hasOrderWithNode(int order) const;

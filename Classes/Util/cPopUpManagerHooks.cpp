@@ -1,6 +1,6 @@
-// The popup manager's hooks that other parts call: event offers when a room opens, unseen
-// safe-compose results after a scene change, a lost connection, and the repairs around a
-// reconnect.
+// The popup manager's hooks that the screens call: event offers when a room opens, unseen
+// safe-compose results after a scene change, and the repairs around a reconnect. They make and
+// reach the screens' popups, so they build with the screens.
 #include <map>
 
 #include "Scene/Card/cCharacterCardLuckyItemPopup.h"
@@ -8,7 +8,6 @@
 #include "Scene/LuckyItem/CLuckyItemEnhanceEffects.h"
 #include "Scene/LuckyItem/cLuckyItemEnchantLayer.h"
 #include "Scene/LuckyItem/cLuckyItemInvenScene.h"
-#include "Scene/Mail/cMailBoxPopup.h"
 #include "Scene/cSceneBase.h"
 #include "Scene/Shop/cGachaResult.h"
 #include "Scene/cSceneManager.h"
@@ -112,24 +111,6 @@ void cPopUpManager::callbackRemainSafetyCompose(engine::Node*, void*) {
     global->setSafeComposeRemain(true);
     // The card scene opens its compose tab on the result once it exists (its own work).
     cSceneManager::sharedClass()->ChangeScene(SCENE_INVENTORY);
-}
-
-void cPopUpManager::onDisconnect() {
-    removeAllOrderPopup();
-    for (int tag : {tagPOPMGR_instant_cFriendInvitePopup_cFriendInviteFailedPopup, tagPOPMGR_instant_cShopPopUp,
-                    tagSHOP_CCZqPopupEx_PackagePopup, tagPOPMGR_instant_cPuzzleMixPossibilityPopUp,
-                    tagPOPMGR_instant_cGiftBoxOpenEffect, tagPOPMGR_instant_cShopPopUp_SHOP_POPUP_TYPE_GIFTACCEPT,
-                    tagPOPMGR_instant_cFriendGiftPopUp, tagPOPMGR_instant_cBuffGetPopup,
-                    tagPOPMGR_instant_cTreasureItemSelectPopup, tagPOPMGR_instant_cTreasureCardSelect,
-                    tagPOPMGR_instant_cTreasureCanNotEnterPopupEx, tagPOPMGR_instant_cTreasureStageAnimationLayer,
-                    tagPOPMGR_instant_cMessageBox_Treasure_Revive_Confirm_Popup, tagItemShopWebViewPopup})
-        removeInstantPopupByTag(tag);
-    if (auto* mailbox = dynamic_cast<cMailBoxPopup*>(getInstantPopupByTag(tagPOPMGR_instant_cMailBoxPopup))) {
-        mailbox->RemoveAllGiftInfoScene();
-        return;
-    }
-    if (auto* mailbox = dynamic_cast<cMailBoxPopup*>(getChildByOrder(popup_order_lobby_mailbox_popup)))
-        mailbox->RemoveAllGiftInfoScene();
 }
 
 void cPopUpManager::OnReconnectBeforeProcess() {

@@ -3,15 +3,8 @@
 #include <cstring>
 #include <string>
 
-#include "InGame/CSceneGame.h"
 #include "RenderBridge/CCZqAnimationUILayer.h"
-#include "Scene/Lobby/cLobbyScene.h"
-#include "Scene/Patch/KaroPatchManager.h"
-#include "Scene/Patch/KaroPatchManager_Vestan.h"
-#include "Scene/cSceneBase.h"
-#include "Scene/cSceneManager.h"
-#include "Script/CScriptMgr.h"
-#include "Script/cScriptSystem.h"
+#include "Shell/cSceneNavigator.h"
 #include "Util/Account/GlobalRecords.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
@@ -20,7 +13,7 @@
 #include "Util/Data/RondelItemManager.h"
 #include "Util/Data/SkillManager.h"
 #include "Util/InitOrder.h"
-#include "Util/cTutorialRewardPopup.h"
+#include "Util/cOutGameScript.h"
 #include "Util/cUtil.h"
 #include "engine/Log.h"
 
@@ -32,7 +25,7 @@ cTutorialManager* s_instance = nullptr;
 RondelItemManager* itemTables() { return gGlobal ? gGlobal->getRondelItemManager() : nullptr; }
 cPlayer* myPlayer() { return gGlobal ? gGlobal->GetMyPlayerInfoInLobby() : nullptr; }
 cInventory* inventory() { return gGlobal ? gGlobal->getInventory() : nullptr; }
-SCENE currentScene() { return cSceneManager::sharedClass()->getCurSceneID(); }
+SCENE currentScene() { return cSceneNavigator::get().getCurSceneID(); }
 
 template <class T>
 T readAt(const TUTORIAL_REWARD_INFO& r, size_t offset) {
@@ -165,7 +158,7 @@ bool cTutorialManager::CheckFlowTutorialIdx(int type) const {
 }
 
 bool cTutorialManager::CheckReconnectMoveLobby() const {
-    return m_currentTutorial != TUTORIAL_NONE || CScriptMgr::sharedClass()->GetUseOutGameScript();
+    return m_currentTutorial != TUTORIAL_NONE || cOutGameScript::get().GetUseOutGameScript();
 }
 
 engine::Node* cTutorialManager::getTutorialGamePlayLoadingImage() const {
@@ -188,40 +181,6 @@ void cTutorialManager::removeClearTutorial(int id) {
 
 // ---- running ----
 
-bool cTutorialManager::playTutorial(int type, bool showPopup, bool queuePopup) {
-    TutorialInfoView info;
-    if (m_currentTutorial != TUTORIAL_NONE || !getTutorialInfo(type, info)) return false;
-    if (!groupFinished() && !CheckFlowTutorialIdx(type)) return false;
-    ClearAllTutorialDummyItem();
-    if (info.mapKind > kInGameMaxMapKind) {
-        cTutorialRewardPopup* popup = !GetTutorialClear(type) && showPopup ? cTutorialRewardPopup::node() : nullptr;
-        if (popup && popup->initPop(type, [this, type] { StartOutGameTutorial(type); }, queuePopup)) return true;
-        StartOutGameTutorial(type);
-        return true;
-    }
-    m_tutorialGamePlay = type;
-    // The practice match's popup shows even for a cleared tutorial.
-    cTutorialRewardPopup* popup = showPopup ? cTutorialRewardPopup::node() : nullptr;
-    if (popup && popup->initPop(type, [this, type] { StartInGameTutorial(type); }, queuePopup)) return true;
-    StartInGameTutorial(type);
-    return true;
-}
-
-void cTutorialManager::StartInGameTutorial(int type) {
-    TutorialInfoView info;
-    if (!getTutorialInfo(type, info)) return;
-    CScriptMgr* scripts = CScriptMgr::sharedClass();
-    scripts->SetUseOutGameScript(false);
-    scripts->SetUseInGameScript(true);
-    if (auto* game = dynamic_cast<CSceneGame*>(cSceneManager::sharedClass()->GetSceneBase(SCENE_INGAME)))
-        game->setTutorialKind(type);
-    if (ROOMINFO* room = gGlobal ? gGlobal->getRoomInfo() : nullptr) room->mapKind = info.mapKind;
-    m_currentTutorial = type;
-    auto* vestan = dynamic_cast<KaroPatchManager_Vestan*>(KaroPatchManager::getInstance()->getState());
-    cSceneManager::sharedClass()->ChangeScene(vestan && vestan->getPatchMode() != 0 ? SCENE_INGAME
-                                                                                  : SCENE_INGAMELOADING);
-}
-
 const char* cTutorialManager::getOutGameScript(int type, int& kind) {
     kind = 0;
     switch (type) {
@@ -241,70 +200,6 @@ const char* cTutorialManager::getOutGameScript(int type, int& kind) {
     case 56: kind = 16; return "Script/Guide/ClassSelectGuide.lua";
     default: return "";
     }
-}
-
-void cTutorialManager::StartOutGameTutorial(int type) {
-    SetTutorialDummyData(type, 0);
-    if (g_pScriptSystem) g_pScriptSystem->ReleaseOutGameLayer();
-    CScriptMgr* scripts = CScriptMgr::sharedClass();
-    SetUseOutGameScriptByManager(true);
-    if (type == TUTORIAL_OPEN_ALL_CONTENTS)
-        if (auto* lobby = dynamic_cast<cLobbyScene*>(cSceneManager::sharedClass()->getCurScene()))
-            lobby->SetAllCloseTutorialGuideEffect();
-    int kind = 0;
-    // Only the fixed guide scripts above are ever loaded here.
-    const char* path = getOutGameScript(type, kind);
-    if (g_pScriptSystem) g_pScriptSystem->SetCheckOutGameKind(kind);
-    if (!scripts->LoadScript(path)) {
-        SetUseOutGameScriptByManager(false);
-        m_currentTutorial = TUTORIAL_NONE;
-        return;
-    }
-    m_currentTutorial = type;
-    if (g_pScriptSystem) g_pScriptSystem->ShowSkipBtn();
-    engine::Node* node = scripts->getManagerNode();
-    node->pause();
-    if (cLuaScript* script = scripts->getRunningScript()) script->CallFn("Load", type);
-    node->resume();
-}
-
-void cTutorialManager::SetUseOutGameScriptByManager(bool on) {
-    CScriptMgr* scripts = CScriptMgr::sharedClass();
-    scripts->SetUseInGameScript(!on);
-    scripts->SetUseOutGameScript(on);
-    cSceneBase* scene = cSceneManager::sharedClass()->getCurScene();
-    engine::Node* layer = g_pScriptSystem ? g_pScriptSystem->getOutGameScriptLayer() : nullptr;
-    if (!scene || !layer) return;
-    if (on) {
-        if (!layer->getParent()) scene->addChild(layer, kOutGameLayerZOrder, kOutGameLayerTag);
-    } else {
-        scene->removeChildByTag(kOutGameLayerTag, true);
-    }
-}
-
-void cTutorialManager::endTutorial() {
-    m_completeTutorialIdx = m_currentTutorial;
-    m_currentTutorial = TUTORIAL_NONE;
-    if (auto* lobby = dynamic_cast<cLobbyScene*>(cSceneManager::sharedClass()->getCurScene())) {
-        lobby->ShowTutorialGuide();
-        lobby->ShowTutorialGuideEffect();
-    }
-    ClearAllTutorialDummyItem();
-}
-
-void cTutorialManager::skipTutorial() {
-    if (cLuaScript* script = CScriptMgr::sharedClass()->getRunningScript()) script->CallFn("Skip", m_currentTutorial);
-}
-
-void cTutorialManager::CallTutorialUpdateState() {
-    if (!g_pScriptSystem || !g_pScriptSystem->getIsOutGameLayer()) return;
-    if (cLuaScript* script = CScriptMgr::sharedClass()->getRunningScript()) script->CallFn("UpdateState", m_currentTutorial);
-}
-
-bool cTutorialManager::OnCommandByOutGameLayer(engine::Node* sender, const char* name, const char* value) {
-    if (!g_pScriptSystem || !g_pScriptSystem->getIsOutGameLayer()) return false;
-    CScriptMgr::sharedClass()->OnCommand(sender, name, value);
-    return true;
 }
 
 // ---- dummy items ----

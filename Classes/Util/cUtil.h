@@ -111,7 +111,7 @@ public:
     // inventory or its item tables do not exist yet.
     static SeedOpenTime GetSeedOpenTime(int seed, int weekday);
 
-    // --- equip limits, seed conditions and deck checks (cUtilEquipLimit.cpp, cUtilSeedCondition.cpp) ---
+    // --- equip limits, seed conditions, deck checks (cUtilEquipLimit, -SeedCondition, -Screens, -MatchCheck) ---
     // A seed's limits come from the item tables' limit rows; a client missing its managers is
     // never blocked, except where a function says otherwise.
     // Open by today's row of the server calendar; a window may cross midnight. False without
@@ -217,7 +217,7 @@ public:
     // The card's level equals the highest level of its character type and grade.
     static bool isMaxEnchantCard(const cRondelItem* card);
 
-    // --- time and day marks (cUtilTime.cpp) ---
+    // --- time and day marks (cUtilTime.cpp; the offer popups in cUtilScreens.cpp) ---
     // The device clock the time operations read (seconds since the epoch); time() by default.
     using DeviceClock = std::function<int64_t()>;
     static void setDeviceClock(DeviceClock clock);
@@ -256,7 +256,7 @@ public:
     static void SetTutorialState(int state);
     static int CurrentTutorialState();
 
-    // --- platform calls (cUtilPlatform.cpp) ---
+    // --- platform calls (cUtilPlatform.cpp; IsFileExist in cUtilUi.cpp) ---
     static constexpr int kProtocolVersion = 63;
     static constexpr int kClientBuild = 70;
     static constexpr int64_t kPictureCacheSeconds = 259200;
@@ -295,7 +295,7 @@ public:
     // ==== UI operations, reward icons and names, expiry/money/room checks ====
     // (cUtilUi.cpp, cUtilIcon.cpp, cUtilCheck.cpp)
 
-    // --- UI operations (cUtilUi.cpp) ---
+    // --- UI operations (cUtilUi.cpp; getMapKindToLosingStreak in cUtilScreens.cpp) ---
     // The card-flip pair: front and back scale away and back in 0.25 s steps eased at rate 7,
     // over the horizontal axis for side 1, else the vertical one. Run only when both are given.
     static void makeFlipAction(engine::Node* front, engine::Node* back, int side, float hold, bool repeat);
@@ -383,7 +383,7 @@ public:
     // The layer shows only the national flag of the id.
     static void AddNationFlagIcon(CCZqLayer* layer, int flagId);
 
-    // --- expiry, money and room checks (cUtilCheck.cpp) ---
+    // --- expiry, money and room checks (cUtilCheck.cpp; those showing a box in cUtilScreens.cpp) ---
     static bool checkExpiredCard(int64_t ownedUID, bool notify);
     static bool checkExpiredLuckyItem(int64_t ownedUID, bool notify);
     static bool checkEquipExpiredItem();
@@ -413,7 +413,7 @@ public:
     // ==== guide notices, ability gauges, equipment, skill texts, enchant rules ====
     // Bodies: cUtilNotice.cpp, cUtilGauge*.cpp, cUtilEquip.cpp, cUtilSkill.cpp, cUtilEnchant.cpp.
 
-    // --- guide notices (cUtilNotice.cpp) ---
+    // --- guide notices (cUtilNotice.cpp; the match's in cUtilScreens.cpp) ---
     static constexpr int kGuideNoticeTag = 277;
     static constexpr int kGuideNoticeIngameZTag = 33554432;
     // A text bubble from "guide_1" of "spr/lobby_bg.zqspr" shown at once as instant popup 277
@@ -456,7 +456,7 @@ public:
     static void UpdateAbilityDiceGauge(CCZqUILayer* layer, stRONDEL_ITEM* dice, bool keepFill, bool atMax);
     static void UpdateAbilityDiceGauge(CCZqUILayer* layer, const _ITEM_INFO* dice, bool keepFill, bool atMax);
 
-    // --- equipment lookups (cUtilEquip.cpp) ---
+    // --- equipment lookups (cUtilEquip.cpp; the match's skill check in cUtilMatchCheck.cpp) ---
     static int IsEquipCard(cPlayer* player, int64_t ownedUID);
     static stCHARINFO* getEquipCardInfo(cPlayer* player);
     static int64_t getEquipCardOwnedItemUID(cPlayer* player);
@@ -537,7 +537,7 @@ public:
     // The text key naming a skill type ("skilltype_<type>").
     static std::string skillTypeTextKey(int type);
 
-    // --- enchant, resell and event-mark rules (cUtilEnchant.cpp) ---
+    // --- enchant, resell and event-mark rules (cUtilEnchant.cpp; the warning boxes in cUtilScreens.cpp) ---
     static int CalcCardEnchantAddExp(cRondelItem* card, int characterType, std::vector<int64_t>& materials,
                                      bool sameCharacterRule);
     static int64_t CalcCardEnchantCost(cRondelItem* card, int characterType, std::vector<int64_t>& materials);

@@ -18,7 +18,6 @@
 #include "Util/Data/SkillRecords.h"
 #include "Util/Data/cDataFileManager.h"
 #include "Util/StringUtil.h"
-#include "Util/cMessageBox.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cStringTable.h"
 #include "Util/cTutorialManager.h"
@@ -28,7 +27,6 @@
 
 namespace {
 constexpr int kItemTypeCharacterCard = 2;
-constexpr int kExpiredResultCode = 1165;
 constexpr int kCurrencyKinds = 18;
 constexpr int64_t kTreasureReminderSeconds = 86400;
 
@@ -40,24 +38,6 @@ bool luckyItemExpired(const OWNED_SKILL_INFO* r, int64_t now) {
     return (r->ExpireDate > 0 && r->ExpireDate < now) || r->RemainCount == 0;
 }
 
-// The equipped card or, else, the first expired lucky-item slot of a player.
-bool playerHasExpired(const cPlayer* player) {
-    const USERINFO* u = player->GetUserInfo();
-    if (cUtil::checkExpiredCard(u->stCharInfo.ownedItemUID, false)) return true;
-    for (int i = 0; i < 4; ++i) {
-        int64_t uid = 0;
-        std::memcpy(&uid, reinterpret_cast<const char*>(&u->skillSlotinfo[i]) + offsetof(OWNED_SKILL_INFO, ownedSkillUID),
-                    sizeof(uid));
-        if (cUtil::checkExpiredLuckyItem(uid, false)) return true;
-    }
-    return false;
-}
-
-void showExpiredBox() {
-    cMessageBox* box = cMessageBox::ShowZqStringMessageBoxNotAddChild(6, cUtil::GetStringForResultCode(kExpiredResultCode),
-                                                                      ZqString(""));
-    if (box) cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(box, -1, true);
-}
 }  // namespace
 
 // ---- expiry ----
@@ -74,20 +54,6 @@ bool cUtil::checkExpiredLuckyItem(int64_t ownedUID, bool /*notify*/) {
     cSkillItem* item = inv ? inv->GetSkillItem(ownedUID) : nullptr;
     if (!item) return false;
     return luckyItemExpired(item->GetSkillItem(), gGlobal->getServerTime());
-}
-
-bool cUtil::checkEquipExpiredItem() {
-    cPlayer* player = me();
-    if (!player || !playerHasExpired(player)) return false;
-    showExpiredBox();
-    return true;
-}
-
-bool cUtil::CheckExpiredItem(cPlayer* player) {
-    if (!player) return true;
-    if (!playerHasExpired(player)) return false;
-    showExpiredBox();
-    return true;
 }
 
 bool cUtil::CheckExpiredDualDeck() {
@@ -301,8 +267,4 @@ bool cUtil::CheckGachaEffect(int kind, int grade, int optionNumber) {
         if (effect == 0) return false;
     }
     return lrand48() % 100 < gDataFileMan->getClientOption_int(optionNumber);
-}
-
-void cUtil::showEventPoupForInventory(int kind, bool a, bool b) {
-    if (isShowEventPopupForDiamond(a, b)) showEventPopup(kind);
 }

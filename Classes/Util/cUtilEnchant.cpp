@@ -7,7 +7,6 @@
 #include <limits>
 
 #include "Scene/Card/cAlbumManager.h"
-#include "Scene/Card/cCardInfoScene.h"
 #include "Util/Account/OwnedItems.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
@@ -21,7 +20,6 @@
 #include "Util/Data/SkillRecords.h"
 #include "Util/Data/cDataFileManager.h"
 #include "Util/Mission/cBuffSystemManager.h"
-#include "Util/cMessageBox.h"
 #include "Util/cUtil.h"
 #include "engine/Log.h"
 
@@ -33,7 +31,6 @@ constexpr int kItemTypeCardPack = 1;
 constexpr int kItemTypeCharacterCard = 2;
 constexpr int kGradeS = 4;
 constexpr int kAnyLevel = 999;
-constexpr int kWarningBoxType = 5;
 constexpr int64_t kDummyUIDRoom = 100;
 
 enum SelectKind { kPlain = 0, kSocketed = 1, kEvent = 2, kProperty = 3, kEnchanted = 4, kSClass = 5 };
@@ -135,13 +132,6 @@ void releaseKind(int kind, std::vector<int64_t>& out, const std::vector<int64_t>
     }
 }
 
-cMessageBox* warningBox(const char* key, int tag) {
-    cMessageBox* box = tag != -1
-                           ? cMessageBox::ShowMessageBoxForPopupManagerTag(kWarningBoxType, key, nullptr, tag)
-                           : cMessageBox::ShowMessageBoxForPopupManager(kWarningBoxType, key, nullptr);
-    if (box) box->SetBtnText("s2333", "s2332");
-    return box;
-}
 }  // namespace
 
 // --- enchant ---
@@ -316,37 +306,6 @@ void cUtil::getLuckyItemResellOrEnchantReleaseList(int kind, std::vector<int64_t
     releaseKind(kind, out, picked, luckyKinds);
 }
 
-cMessageBox* cUtil::CheckCharacterCardManualSelectWarning(bool forSale, int64_t ownedUID, int tag) {
-    cInventory* inv = inventory();
-    RondelItemManager* items = itemTables();
-    cRondelItem* card = inv ? inv->GetItem(ownedUID) : nullptr;
-    const _ITEM_INFO* row = card ? card->getItemInfo() : nullptr;
-    if (!row || !items) return nullptr;
-    const stRONDEL_ITEM* r = card->GetHaveItem();
-    int level = items->GetCharacterCardLevel(row->characterType, r->gradeType, r->EnchantExp);
-    if (CheckAllTypeEventItemCard(row->itemInfoUID, r->gradeType, kAnyLevel, false, false) != 0) {
-        if (!forSale) return warningBox("v67_1085", tag);
-        return warningBox(
-            CheckResellCardEvent(row->itemInfoUID, r->gradeType, level, false) ? "v67_1082" : "v67_1083",
-            tag);
-    }
-    if (r->gradeType >= kGradeS) return warningBox(forSale ? "v66_1086" : "v66_1085", tag);
-    if (level >= 2) return warningBox(forSale ? "v66_1084" : "v66_1083", tag);
-    return nullptr;
-}
-
-cMessageBox* cUtil::CheckLuckyItemManualSelectWarning(bool forSale, int64_t ownedUID, int warnKinds,
-                                                      int tag) {
-    cInventory* inv = inventory();
-    cSkillItem* item = inv ? inv->GetSkillItem(ownedUID) : nullptr;
-    const _SKILL_UID_INFO* row = skillRowOf(item);
-    if (!row) return nullptr;
-    if ((warnKinds & 1) && row->itemGrade > 3) return warningBox(forSale ? "v66_1086" : "v66_1085", tag);
-    if ((warnKinds & 2) && item->GetSkillItem()->enchantNum > 0)
-        return warningBox(forSale ? "v66_1084" : "v66_1083", tag);
-    return nullptr;
-}
-
 // --- best lucky item of a private group ---
 
 int64_t cUtil::getHighestGradeOwnedSkillUIDByPrivateGroupID_Deck(int deckType, int deckNum,
@@ -424,14 +383,6 @@ const _ITEM_INFO* cUtil::GetCardItemInfoByFixedCardPack(const _ITEM_INFO* pack) 
     return nullptr;
 }
 
-cCardInfoScene* cUtil::GetCardInfoSceneByFixedCardPack(const _ITEM_INFO* pack) {
-    const _ITEM_INFO* card = GetCardItemInfoByFixedCardPack(pack);
-    if (!card) return nullptr;
-    cCardInfoScene* face = cCardInfoScene::create();
-    if (!face || !face->InitCardInfo_ItemInfo_Enchant(card, ProbabilityToGrade(pack->ProbabilityType))) return nullptr;
-    return face;
-}
-
 bool cUtil::isDefaultSkillStoreInfo(const _SKILL_STORE_INFO* row) {
     if (!row || !gDataFileMan) return false;
     return row->storeIndex == gDataFileMan->getClientOption_int(kOptionDefaultStore);
@@ -440,10 +391,6 @@ bool cUtil::isDefaultSkillStoreInfo(const _SKILL_STORE_INFO* row) {
 bool cUtil::IsDefaultCubeInfo(const _CUBE_DATA_INFO* row) {
     if (!row || !gDataFileMan) return false;
     return row->cubeStockId == gDataFileMan->getClientOption_int(kOptionDefaultCube);
-}
-
-void cUtil::ShowUnusableDefaultItemPopup() {
-    cMessageBox::ShowMessageBoxForPopupManager(0, "gs3034", "gs3033");
 }
 
 int64_t cUtil::getScriptDummyItemUID(bool luckyItem) {

@@ -1,7 +1,6 @@
 // Reads of a player's equipment: the own player, a friend's detail and a match result line,
 // the ability totals of the equipped card, and the decks that hold an owned card.
 #include "InGame/GameOverRecords.h"
-#include "InGame/cInGameHelper.h"
 #include "Scene/Friend/FriendDetailRecords.h"
 #include "Util/Account/OwnedItems.h"
 #include "Util/Account/cGlobal.h"
@@ -229,14 +228,6 @@ const _ITEM_INFO* cUtil::GetCardItemInfoByCharacterType(int characterType) {
         if (e.second.characterType == characterType && e.second.itemType == kItemTypeCharacterCard)
             return &e.second;
     return nullptr;
-}
-
-// --- in a match ---
-
-bool cUtil::getEquipSkillItemSkillType(int playerNumber, int skillType) {
-    cInGameHelper* helper = cInGameHelper::sharedClass();
-    if (!helper->GetPlayerInfo(playerNumber)) return false;
-    return helper->getApplySkillValue(skillType, playerNumber, 0) > 0;
 }
 
 // --- decks ---

@@ -1,5 +1,6 @@
 // Whether the own equipment or a deck meets a seed's limits. Silent checks: the boxes that
-// explain a refusal live in cUtilSeedCondition.cpp.
+// explain a refusal live in cUtilSeedCondition.cpp and cUtilScreens.cpp; the seed-limit popup,
+// which the lucky-item manager shows too, is made by the screens (cPopupScreens).
 #include <cstdint>
 #include <cstring>
 #include <ctime>
@@ -14,9 +15,11 @@
 #include "Util/Data/MissionTableRecords.h"
 #include "Util/Data/RondelItemManager.h"
 #include "Util/Data/SkillRecords.h"
-#include "Util/cMessageBox.h"
+#include "Util/GlobalTags.h"
 #include "Util/cPopUpManager.h"
+#include "Util/cPopupScreens.h"
 #include "Util/cUtil.h"
+#include "engine/Log.h"
 
 namespace {
 
@@ -197,15 +200,6 @@ bool cUtil::isPossiblePlayMainDualDeck() {
     return first->isSetMinEquipItem() && second->isSetMinEquipItem();
 }
 
-cMessageBox* cUtil::showNotSettingDualDeckMessage() {
-    cMessageBox* box = cMessageBox::ShowMessageBoxNotAddChild(23, "v66_1039", "");
-    if (!box) return nullptr;
-    box->setCommandTarget(box, &cMessageBox::OnCommandDualSetting);
-    box->SetBtnText("s5571", "s5572");
-    if (cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(box, tagROOM_DUAL_NOT_SETTING, true) < 0) return nullptr;
-    return box;
-}
-
 void cUtil::MoveSlotLogic(CCZqUILayer* slot, CCZqScrollLayer* scroll) {
     if (!slot || !scroll || !scroll->getContainer()) return;
     const float x = slot->getPosition().x;
@@ -217,4 +211,17 @@ void cUtil::MoveSlotLogic(CCZqUILayer* slot, CCZqScrollLayer* scroll) {
     } else {
         scroll->scrollToItem(slot, 0.5F, 0.5F);
     }
+}
+
+// The one popup of these checks, shown for the lucky-item manager's automatic equipping too.
+engine::Node* cUtil::showDisableEnterRoomPopup(int seed, int deckType, bool dual) {
+    engine::Node* popup = cPopupScreens::get().LimitSeedPopup(seed, deckType, dual);
+    if (!popup) {
+        engine::logError("cUtil::showDisableEnterRoomPopup: no seed-limit notice for seed %d", seed);
+        return nullptr;
+    }
+    if (cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, tagPOPMGR_instant_CCZqPopupEx_SeedLimitPopup,
+                                                                  true) == -1)
+        return nullptr;
+    return popup;
 }

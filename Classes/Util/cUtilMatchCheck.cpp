@@ -1,4 +1,5 @@
-// Checks of the running match used by the match screens and scripts.
+// Checks of the running match used by the match screens and scripts; they ask the match scene
+// and its helper, so they build with the screens.
 #include "InGame/CSceneGame.h"
 #include "InGame/MapProcess/cMapBase.h"
 #include "InGame/cInGameHelper.h"
@@ -42,4 +43,10 @@ int cUtil::isDualControlConvertPossible() {
     cPlayer* other = helper->GetPlayerInfo(helper->GetPNum_ByServPN(partner));
     if (!other) return 4;
     return other->GetUserInfo()->userUID != 0 ? 3 : 0;
+}
+
+bool cUtil::getEquipSkillItemSkillType(int playerNumber, int skillType) {
+    cInGameHelper* helper = cInGameHelper::sharedClass();
+    if (!helper->GetPlayerInfo(playerNumber)) return false;
+    return helper->getApplySkillValue(skillType, playerNumber, 0) > 0;
 }

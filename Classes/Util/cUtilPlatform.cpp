@@ -1,5 +1,7 @@
 // cUtil: the device services reached through the app's Java side (notifications, the picture
-// database, tracking, sharing, version texts) and a few locale and table lookups.
+// database, tracking, sharing, version texts) and a few locale and table lookups. The Java calls
+// and the publisher SDK are bridges of the screens, and only screens ask these, so this file
+// builds with the screens.
 #include <cjson/cJSON.h>
 
 #include <strings.h>
@@ -203,8 +205,6 @@ std::string cUtil::ParseGetLoadChannelPID(const char* json) {
     cJSON_Delete(root);
     return pid;
 }
-
-bool cUtil::IsFileExist(const char*, bool, bool) { return false; }
 
 bool cUtil::isRightToLeftTextDirection() {
     return strcasecmp(CLocalizeManager::sharedClass()->GetLocale().c_str(), "ar") == 0;

@@ -1,5 +1,6 @@
 // The seed checks that explain a refusal: each shows one common message box (type 6) through
-// the popup manager and answers false.
+// the popup manager and answers false. Only screens ask them, and they build with the screens;
+// the silent checks and the seed-limit popup are in cUtilEquipLimit.cpp.
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -12,8 +13,6 @@
 #include "Util/Data/RondelItemManager.h"
 #include "Util/GlobalTags.h"
 #include "Util/StringUtil.h"
-#include "Util/cLimitSeedPopup.h"
-#include "engine/Log.h"
 #include "Util/cMessageBox.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cStringTable.h"
@@ -147,16 +146,4 @@ std::string cUtil::GetSeedConditionText(const LimitEquipInfo* row, int seed) {
     ReplaceAll(body, "##MaxPendantGrade##", grade(skillMax));
     ReplaceAll(body, "##PendantAmount##", std::to_string(row->skillEnchantMax));
     return body;
-}
-
-engine::Node* cUtil::showDisableEnterRoomPopup(int seed, int deckType, bool dual) {
-    cLimitSeedPopup* popup = cLimitSeedPopup::node();
-    if (!popup || !popup->initPop(seed, deckType, dual)) {
-        engine::logError("cUtil::showDisableEnterRoomPopup: no seed-limit notice for seed %d", seed);
-        return nullptr;
-    }
-    if (cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, tagPOPMGR_instant_CCZqPopupEx_SeedLimitPopup,
-                                                                  true) == -1)
-        return nullptr;
-    return popup;
 }

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "Scene/Event/cEventPopupEx.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/Data/GlobalDataManager.h"
@@ -22,9 +21,6 @@ cUtil::DeviceClock& deviceClock() {
     return clock;
 }
 
-constexpr int kEventPopupTag = 238;
-constexpr int kLosingStreakOffer = 2;  // the event popup kind queued for the room or matching
-constexpr int kEventPopupOrder = 5;
 constexpr int kFirstRebuyOrder = 42;
 constexpr const char* kFirstDateKey = "FIRSTDATE";
 constexpr const char* kDiscountDateKey = "saw_discount_diamond";
@@ -250,19 +246,6 @@ void cUtil::writeDiscountDiamondPopupShowDate() {
     engine::UserDefault* store = engine::UserDefault::getInstance();
     store->setIntegerForKey(kDiscountDateKey, t.tm_mday);
     store->flush();
-}
-
-void cUtil::showEventPopup(int kind) {
-    cEventPopupEx* popup = cEventPopupEx::node();
-    if (!popup) return;
-    popup->showPopup(kind);
-    cPopUpManager* popups = cPopUpManager::sharedClass();
-    if (kind == kLosingStreakOffer) {
-        int scene = client()->GetOptionGroupValue(10, 7) == 1 ? 9 : 8;
-        popups->insertOrderPopup(popup, kEventPopupOrder, scene, false, true, nullptr);
-        return;
-    }
-    popups->instantPopupCurSceneAddChild(popup, kEventPopupTag, -1, true);
 }
 
 void cUtil::closeEventPopup() {

@@ -11,8 +11,6 @@
 #include "RenderBridge/CCZqPopup.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "RenderBridge/CCZqUILayer.h"
-#include "Scene/MapRes/MapResDownloadUI.h"
-#include "Scene/Patch/KaroPatchManager.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Data/ClientTableRecords.h"
 #include "Util/Data/InterfaceTableRecords.h"
@@ -409,26 +407,12 @@ CCZqSprite* cUtil::getStoreGoodsSprite(const char* scene, const char* file) {
     return showMultiSceneOrScene(sprite, fallback) ? sprite : nullptr;
 }
 
+bool cUtil::IsFileExist(const char*, bool, bool) { return false; }
+
 int cUtil::getNewRandNum(int low, int high) {
     if (high < low) std::swap(low, high);
     std::random_device device;
     std::mt19937_64 engine(device());
     std::uniform_int_distribution<int> range(low, high);
     return range(engine);
-}
-
-int cUtil::getMapKindToLosingStreak() {
-    if (!gGlobal) return -1;
-    cGlobal::ChannelMapFlags flags{};
-    const auto* channels = gGlobal->getChannelEnableMapList();
-    if (auto it = channels->find(0); it != channels->end()) flags = it->second;
-    std::vector<int> kept;
-    for (int entry = 2; entry <= 6; ++entry) {
-        const int64_t kind = gGlobal->GetOptionGroupValue(10, entry);
-        if (kind < 0 || kind > 17 || flags[static_cast<size_t>(kind)] == 0) continue;
-        if (mapres::packs()->isNeedMapDownload(static_cast<int>(kind))) continue;
-        kept.push_back(static_cast<int>(kind));
-    }
-    if (kept.empty()) return -1;
-    return kept[static_cast<size_t>(getNewRandNum(0, static_cast<int>(kept.size()) - 1))];
 }

@@ -11,12 +11,26 @@
 
 #include "RenderBridge/CCZqPopupEx.h"
 #include "Scene/cSceneBase.h"
-#include "Shell/ConnectingState.h"
 
 namespace engine {
 class Scene;
 }
 struct USERINFO;
+
+// The status the loading screen shows; 10 also reports a friend list cut to 500.
+enum ConnectingState : int {
+    CONNECTING_STATE_NONE = 0,
+    CONNECTING_STATE_TOUCH = 1,
+    CONNECTING_STATE_SIGN_IN = 2,
+    CONNECTING_STATE_3 = 3,
+    CONNECTING_STATE_4 = 4,
+    CONNECTING_STATE_FRIEND_LIST = 5,
+    CONNECTING_STATE_SERVER_ADDRESS = 6,
+    CONNECTING_STATE_GAME_START = 7,
+    CONNECTING_STATE_8 = 8,
+    CONNECTING_STATE_MASTER = 9,
+    CONNECTING_STATE_FRIEND_LIMIT = 10,
+};
 
 class cLoginScene : public cSceneBase {
 public:

@@ -2,9 +2,8 @@
 
 #include <cjson/cJSON.h>
 
-#include "Shell/ConnectingState.h"
-#include "Util/Account/cAccountHost.h"
 #include "Util/Account/cGlobal.h"
+#include "Util/cLoginScreen.h"
 #include "Util/cUtil.h"
 #include "Util/cUtilRank.h"
 #include "engine/Log.h"
@@ -115,7 +114,7 @@ void cSNSManager::SetFriendList(std::vector<cFriendInfo>* list) {
     cGlobal* global = cGlobal::sharedClass();
     std::size_t count = list->size();
     if (count >= kMaxFriends) {
-        cAccountHost::get().UpdateConnect(CONNECTING_STATE_FRIEND_LIMIT);
+        cLoginScreen::get().UpdateConnect(cLoginScreen::kConnectingStateFriendLimit);
         count = kMaxFriends;
     } else if (count == 0) {
         cUtil::rankingMan.Clear();

@@ -9,7 +9,6 @@ public:
     void UpdateGameInviteState() override {}
     void showEventTimeoutBox() override {}
     void UpdateFriendList() override {}
-    void UpdateConnect(int) override {}
     void ShowBookMarkNoticeBox(const char*) override {}
     std::map<int64_t, cFamilyMemberInfo*>* getFamilyMemberList() override { return nullptr; }
     void AddFamilySendInviteUser(long long) override {}

@@ -26,9 +26,6 @@ public:
     // cRoomScene::UpdateFriendList.
     virtual void UpdateFriendList() = 0;
 
-    // --- the login scene, when it is built ---
-    virtual void UpdateConnect(int state) = 0;
-
     // --- notices ---
     // cBookMarkNoticeBox::ShowNoticeBox.
     virtual void ShowBookMarkNoticeBox(const char* text) = 0;

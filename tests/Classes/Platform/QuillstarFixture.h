@@ -30,6 +30,7 @@
 #include "engine/FileUtils.h"
 #include "engine/UserDefault.h"
 #include "sdk/QuillstarSDK.h"
+#include "support/LayerLinks.h"
 #include "support/SceneTransition.h"
 #include "support/TempDir.h"
 #include "support/WallGuard.h"
@@ -53,6 +54,9 @@ inline void resetAll() {
 }
 
 class Bridge : public ::testing::Test {
+    // The screens' wiring of the app's start-up (cLayerLinks::Connect) for the fixture's life.
+    testsupport::LayerLinks m_layerLinks;
+
 protected:
     void SetUp() override {
         resetAll();

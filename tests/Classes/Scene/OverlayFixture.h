@@ -22,6 +22,7 @@
 #include "Util/cStringTable.h"
 #include "Util/cTutorialManager.h"
 #include "engine/Director.h"
+#include "support/LayerLinks.h"
 #include "support/SceneTransition.h"
 #include "zqrender/ZqFileUtils.h"
 
@@ -63,6 +64,9 @@ inline void resetSingletons() {
 }
 
 class Overlays : public ::testing::Test {
+    // The screens' wiring of the app's start-up (cLayerLinks::Connect) for the fixture's life.
+    testsupport::LayerLinks m_layerLinks;
+
 protected:
     void SetUp() override {
         resetSingletons();

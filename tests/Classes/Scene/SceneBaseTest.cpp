@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "GamePeer.h"
+#include "support/LayerLinks.h"
 #include "support/WallGuard.h"
 
 #include "RenderBridge/CCZqPopupEx.h"
@@ -46,6 +47,9 @@ private:
 };
 
 class SceneBaseTest : public ::testing::Test {
+    // The screens' wiring of the app's start-up (cLayerLinks::Connect) for the fixture's life.
+    testsupport::LayerLinks m_layerLinks;
+
 protected:
     void SetUp() override {
         reset();

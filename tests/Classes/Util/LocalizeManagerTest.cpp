@@ -20,6 +20,7 @@
 #include "engine/Director.h"
 #include "host/JavaSide.h"
 #include "zqrender/ZqBase64.h"
+#include "support/LayerLinks.h"
 #include "support/SceneTransition.h"
 
 namespace {
@@ -48,6 +49,8 @@ protected:
     }
     std::string pack(const std::string& locale) const { return root.path() + "_LanguagePack/" + locale + "/"; }
 
+    // The SDK's language and the terms' web views are the screens' (the app's wiring).
+    testsupport::LayerLinks links;
     utiltest::ContentRoot root;
     CLocalizeManager* loc = nullptr;
 };

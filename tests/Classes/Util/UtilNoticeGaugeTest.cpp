@@ -28,6 +28,7 @@
 #include "engine/Scene.h"
 #include "sdk/QuillstarSDK.h"
 #include "support/DrawingSurface.h"
+#include "support/LayerLinks.h"
 
 namespace {
 
@@ -98,6 +99,8 @@ protected:
     }
     cSceneBase* current() { return scenes->getCurScene(); }
 
+    // The popup manager reaches the current scene through the app's wiring.
+    testsupport::LayerLinks links;
     cSceneManager* scenes = nullptr;
     cPopUpManager* popups = nullptr;
     std::vector<popuptest::TestScene*> built;

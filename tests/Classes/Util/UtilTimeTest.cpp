@@ -19,6 +19,7 @@
 #include "engine/FileUtils.h"
 #include "engine/UserDefault.h"
 #include "support/TempDir.h"
+#include "support/LayerLinks.h"
 #include "support/SceneTransition.h"
 
 namespace {
@@ -64,6 +65,8 @@ protected:
         global->setDeviceClock([this] { return now; });
     }
 
+    // The offer popups reach the current scene through the app's wiring.
+    testsupport::LayerLinks links;
     utiltest::Zone zone{"UTC"};
     testsupport::TempDir dir;
     std::string saved;

@@ -6,10 +6,14 @@
 #include <string>
 
 #include "MatchHarness.h"
+#include "support/LayerLinks.h"
 
 namespace ingamescene {
 
 class SceneGame : public ::testing::Test, protected MatchHarness {
+    // The screens' wiring of the app's start-up (cLayerLinks::Connect) for the fixture's life.
+    testsupport::LayerLinks m_layerLinks;
+
 protected:
     void SetUp() override { ASSERT_TRUE(openMatch()) << logs.text(); }
     void TearDown() override { closeMatch(); }

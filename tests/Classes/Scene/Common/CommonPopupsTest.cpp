@@ -27,6 +27,7 @@
 #include "Util/cStringTable.h"
 #include "engine/Director.h"
 #include "zqrender/ZqFileUtils.h"
+#include "support/LayerLinks.h"
 #include "support/TestRoot.h"
 
 namespace {
@@ -46,6 +47,9 @@ private:
 };
 
 class CommonPopups : public ::testing::Test {
+    // The screens' wiring of the app's start-up (cLayerLinks::Connect) for the fixture's life.
+    testsupport::LayerLinks m_layerLinks;
+
 protected:
     void SetUp() override {
         reset();

@@ -65,6 +65,7 @@
 #include "engine/MenuItem.h"
 #include "engine/UserDefault.h"
 #include "host/JavaSide.h"
+#include "support/LayerLinks.h"
 #include "support/SceneTransition.h"
 #include "support/TempDir.h"
 #include "zqrender/ZqFileUtils.h"
@@ -95,6 +96,9 @@ public:
 };
 
 class LobbyHudTest : public ::testing::Test {
+    // The screens' wiring of the app's start-up (cLayerLinks::Connect) for the fixture's life.
+    testsupport::LayerLinks m_layerLinks;
+
 protected:
     static constexpr int64_t kNow = 1700000000;
 

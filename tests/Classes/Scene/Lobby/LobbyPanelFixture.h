@@ -32,6 +32,7 @@
 #include "Util/cTutorialManager.h"
 #include "engine/Director.h"
 #include "engine/UserDefault.h"
+#include "support/LayerLinks.h"
 #include "support/SceneTransition.h"
 #include "support/TempDir.h"
 #include "zqrender/ZqFileUtils.h"
@@ -232,6 +233,9 @@ inline void writeLayouts(const testsupport::TempDir& dir) {
 }
 
 class LobbyPanelTest : public ::testing::Test {
+    // The screens' wiring of the app's start-up (cLayerLinks::Connect) for the fixture's life.
+    testsupport::LayerLinks m_layerLinks;
+
 protected:
     static constexpr int64_t kNow = 1700000000;
     static inline const char* const kTestFont = testsupport::fixturePath("/fonts/DejaVuSans.ttf");

@@ -36,6 +36,7 @@
 #include "Util/cStringTable.h"
 #include "Script/cScriptSystem.h"
 #include "RenderBridge/CCZqPopupEx.h"
+#include "support/LayerLinks.h"
 #include "support/SceneTransition.h"
 #include "support/WallGuard.h"
 #include "zqrender/ZqFileUtils.h"
@@ -71,6 +72,9 @@ int countBoxes(engine::Node* scene) {
 }
 
 class LobbySceneTest : public ::testing::Test {
+    // The screens' wiring of the app's start-up (cLayerLinks::Connect) for the fixture's life.
+    testsupport::LayerLinks m_layerLinks;
+
 protected:
     static constexpr int64_t kNow = 1700000000;
 

@@ -43,6 +43,7 @@
 #include "engine/Director.h"
 #include "engine/MenuItem.h"
 #include "engine/UserDefault.h"
+#include "support/LayerLinks.h"
 #include "support/SceneTransition.h"
 #include "support/TempDir.h"
 #include "zqrender/ZqFileUtils.h"
@@ -287,6 +288,9 @@ inline INSTANT_PRICE_INFO row(int seed, int oddEven, int withdraw, int dbl) {
 }
 
 class RoomTest : public ::testing::Test {
+    // The screens' wiring of the app's start-up (cLayerLinks::Connect) for the fixture's life.
+    testsupport::LayerLinks m_layerLinks;
+
 protected:
     static constexpr int64_t kNow = 1700000000;
     static inline const char* const kTestFont = testsupport::fixturePath("/fonts/DejaVuSans.ttf");

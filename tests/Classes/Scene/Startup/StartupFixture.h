@@ -21,6 +21,7 @@
 #include "RenderBridge/CCZqTextFieldTTF.h"
 #include "engine/UserDefault.h"
 #include "host/JavaStaticCalls.h"
+#include "support/LayerLinks.h"
 #include "support/SceneTransition.h"
 #include "support/TempDir.h"
 #include "zqrender/ZqFileUtils.h"
@@ -41,6 +42,9 @@ private:
 };
 
 class StartupTest : public ::testing::Test {
+    // The screens' wiring of the app's start-up (cLayerLinks::Connect) for the fixture's life.
+    testsupport::LayerLinks m_layerLinks;
+
 protected:
     void SetUp() override {
         resetSingletons();

@@ -1,0 +1,101 @@
+#include "Scene/cModelLinks.h"
+
+#include "Platform/CQuillstarCallBack.h"
+#include "Platform/JniCalls.h"
+#include "Platform/KaroQuillstarSManager.h"
+#include "Scene/Lobby/cLobbyScene.h"
+#include "Scene/Login/cLoginScene.h"
+#include "Scene/Mail/cMailBoxPopup.h"
+#include "Scene/cSceneBase.h"
+#include "Scene/cSceneManager.h"
+#include "Script/CScriptMgr.h"
+#include "Script/cScriptSystem.h"
+#include "Util/cLimitSeedPopup.h"
+#include "Util/cMessageBox.h"
+
+// ---- popups and scenes ----
+
+engine::Node* cScenePopupScreens::LimitSeedPopup(int seed, int deckType, bool dual) {
+    cLimitSeedPopup* popup = cLimitSeedPopup::node();
+    if (!popup || !popup->initPop(seed, deckType, dual)) return nullptr;
+    return popup;
+}
+
+void cScenePopupScreens::runOnDestroy(engine::Node* popup) {
+    if (auto* box = dynamic_cast<cMessageBox*>(popup)) box->runOnDestroy();
+}
+
+bool cScenePopupScreens::RemoveAllGiftInfoScene(engine::Node* popup) {
+    auto* mailbox = dynamic_cast<cMailBoxPopup*>(popup);
+    if (!mailbox) return false;
+    mailbox->RemoveAllGiftInfoScene();
+    return true;
+}
+
+int cScenePopupScreens::getSceneID(engine::Node* scene) const {
+    auto* base = dynamic_cast<cSceneBase*>(scene);
+    return base ? base->getSceneID() : SCENE_NONE;
+}
+
+void cScenePopupScreens::endOrderPopup(engine::Node* scene) {
+    if (auto* base = dynamic_cast<cSceneBase*>(scene)) base->endOrderPopup();
+}
+
+void cScenePopupScreens::SetAllChildPlayEffect(engine::Node* scene, bool play) {
+    cSceneBase::SetAllChildPlayEffect(scene, play, false);
+}
+
+bool cScenePopupScreens::IsLobbyLayerShown(engine::Node* scene) const {
+    auto* base = dynamic_cast<cSceneBase*>(scene);
+    return base && dynamic_cast<cLobbyScene*>(base->getCurLobbyLayer());
+}
+
+// ---- the out-game script system ----
+
+bool cScriptSystemOutGame::GetUseOutGameScript() const { return CScriptMgr::sharedClass()->GetUseOutGameScript(); }
+
+bool cScriptSystemOutGame::getIsOutGameLayer() const { return g_pScriptSystem && g_pScriptSystem->getIsOutGameLayer(); }
+
+bool cScriptSystemOutGame::IsScriptLayer() const { return g_pScriptSystem && g_pScriptSystem->IsScriptLayer(); }
+
+// ---- the platform bridges ----
+
+void cScenePlatformBridge::setLanguage(const char* locale) { KaroQuillstarSManager::sharedClass()->setLanguage(locale); }
+
+std::string cScenePlatformBridge::getDeviceKey() const { return CQuillstarCallBack::sharedClass()->getDeviceKey(); }
+
+std::string cScenePlatformBridge::JGetSystemLocale() const { return ::JGetSystemLocale(); }
+
+// ---- the login screen ----
+
+static_assert(cLoginScreen::kConnectingStateFriendLimit == CONNECTING_STATE_FRIEND_LIMIT,
+              "the model names the login scene's friend-limit state");
+
+void cSceneLoginScreen::UpdateConnect(int state) {
+    cSceneManager* scenes = cSceneManager::peekSharedClass();
+    if (auto* login = scenes ? dynamic_cast<cLoginScene*>(scenes->GetSceneBase(SCENE_LOGIN)) : nullptr)
+        login->UpdateConnect(state);
+}
+
+// ---- wiring ----
+
+namespace {
+cScenePopupScreens g_popupScreens;
+cScriptSystemOutGame g_outGameScript;
+cScenePlatformBridge g_platformBridge;
+cSceneLoginScreen g_loginScreen;
+}  // namespace
+
+void modellinks::Connect() {
+    cPopupScreens::set(&g_popupScreens);
+    cOutGameScript::set(&g_outGameScript);
+    cPlatformBridge::set(&g_platformBridge);
+    cLoginScreen::set(&g_loginScreen);
+}
+
+void modellinks::Disconnect() {
+    cPopupScreens::set(nullptr);
+    cOutGameScript::set(nullptr);
+    cPlatformBridge::set(nullptr);
+    cLoginScreen::set(nullptr);
+}
