@@ -64,12 +64,6 @@ void cSceneManagerNavigator::ReleaseOutGameLayer() {
     if (g_pScriptSystem) g_pScriptSystem->ReleaseOutGameLayer();
 }
 
-bool cSceneManagerNavigator::getIsOutGameLayer() const { return g_pScriptSystem && g_pScriptSystem->getIsOutGameLayer(); }
-
-bool cSceneManagerNavigator::GetCheckOutGameKind(int kind) const {
-    return g_pScriptSystem && g_pScriptSystem->GetCheckOutGameKind(kind);
-}
-
 void cSceneManagerNavigator::sendClientPushMasterVenWarningTime() {
     cFamilyManager::sharedClass()->sendClientPushMasterVenWarningTime();
 }

@@ -23,8 +23,6 @@ public:
     bool StartStayReConnect() override;
     int getPatchMode() const override;
     void ReleaseOutGameLayer() override;
-    bool getIsOutGameLayer() const override;
-    bool GetCheckOutGameKind(int kind) const override;
     void sendClientPushMasterVenWarningTime() override;
 };
 

@@ -39,11 +39,6 @@ public:
     virtual int getPatchMode() const = 0;
     // cScriptSystem::ReleaseOutGameLayer.
     virtual void ReleaseOutGameLayer() = 0;
-    // cScriptSystem::getIsOutGameLayer: whether an out-of-match script runs; false without
-    // the script system.
-    virtual bool getIsOutGameLayer() const = 0;
-    // cScriptSystem::GetCheckOutGameKind: whether the running out-of-match script is of that kind.
-    virtual bool GetCheckOutGameKind(int kind) const = 0;
     // cFamilyManager::sendClientPushMasterVenWarningTime.
     virtual void sendClientPushMasterVenWarningTime() = 0;
 

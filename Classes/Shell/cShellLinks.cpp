@@ -19,8 +19,6 @@ public:
     bool StartStayReConnect() override { return false; }
     int getPatchMode() const override { return 0; }
     void ReleaseOutGameLayer() override {}
-    bool getIsOutGameLayer() const override { return false; }
-    bool GetCheckOutGameKind(int) const override { return false; }
     void sendClientPushMasterVenWarningTime() override {}
 };
 

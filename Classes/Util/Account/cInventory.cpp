@@ -11,6 +11,7 @@
 #include "Util/Data/cDataFileManager.h"
 #include "Util/CNewSignManager.h"
 #include "Util/InitOrder.h"
+#include "Util/cOutGameScript.h"
 #include "Util/cTutorialManager.h"
 
 using countedmap::findOrCreate;
@@ -236,7 +237,7 @@ void cInventory::DelSkillItem(int64_t uid) { releaseEntry(m_SkillItemList, uid);
 
 cSkillItem* cInventory::GetSkillItem(int64_t uid) {
     // A running out-of-match script (the lucky-item tutorial) sees its dummies first.
-    if (cSceneNavigator::get().getIsOutGameLayer())
+    if (cOutGameScript::get().getIsOutGameLayer())
         if (cSkillItem* d = GetDummySkillItem(uid)) return d;
     auto it = m_SkillItemList.find(uid);
     return it == m_SkillItemList.end() ? nullptr : it->second;

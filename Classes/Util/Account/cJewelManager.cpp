@@ -2,7 +2,6 @@
 
 #include <limits>
 
-#include "Shell/cSceneNavigator.h"
 #include "Util/Account/cAccountHost.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
@@ -12,6 +11,7 @@
 #include "Util/Data/RondelItemManager.h"
 #include "Util/InitOrder.h"
 #include "Util/StringUtil.h"
+#include "Util/cOutGameScript.h"
 #include "Util/cStringTable.h"
 
 namespace {
@@ -52,8 +52,8 @@ cJewelManager::~cJewelManager() {
 }
 
 bool cJewelManager::scriptJewelTutorial() const {
-    const cSceneNavigator& scenes = cSceneNavigator::get();
-    return scenes.getIsOutGameLayer() && scenes.GetCheckOutGameKind(kOutGameJewelTutorial);
+    const cOutGameScript& script = cOutGameScript::get();
+    return script.getIsOutGameLayer() && script.GetCheckOutGameKind(kOutGameJewelTutorial);
 }
 
 // --- storage ---

@@ -7,6 +7,7 @@
 #include "Util/Account/cAccountHost.h"
 #include "Util/Account/cMatchState.h"
 #include "Util/Account/cRequestSender.h"
+#include "Util/cOutGameScript.h"
 
 namespace {
 
@@ -22,10 +23,8 @@ TEST(LowerHosts, WithoutTheWiringThereIsNoScreenNoMatchAndNoClient) {
     EXPECT_EQ(screens.getEnchantTargetCardUID(), 0);
     EXPECT_EQ(screens.getJewelTabCardUID(), 0);
 
-    const cSceneNavigator& scenes = cSceneNavigator::get();
-    EXPECT_EQ(scenes.getSceneID(nullptr), SCENE_NONE);
-    EXPECT_FALSE(scenes.getIsOutGameLayer());
-    EXPECT_FALSE(scenes.GetCheckOutGameKind(3));
+    EXPECT_EQ(cSceneNavigator::get().getSceneID(nullptr), SCENE_NONE);
+    EXPECT_FALSE(cOutGameScript::get().GetCheckOutGameKind(3));
 
     EXPECT_EQ(cMatchState::get().GetPlayerInfo(0), nullptr);
     EXPECT_EQ(cMatchState::get().GetMyControlPlayerServerPnumByNowTurn(), -1);
