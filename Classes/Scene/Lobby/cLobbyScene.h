@@ -285,16 +285,29 @@ public:
 protected:
     cLobbyScene() : cSceneBase(SCENE_LOBBY) {}
 
-    // ---- message groups (one file each) ----
-    bool OnReceiveNotices(int id, char* body, int length);
-    bool OnReceivePlayerRecord(int id, char* body, int length);
-    bool OnReceiveFriends(int id, char* body, int length);
-    bool OnReceiveRanking(int id, char* body, int length);
-    bool OnReceiveMailEvents(int id, char* body, int length);
-    bool OnReceiveShop(int id, char* body, int length);
-    bool OnReceiveWatching(int id, char* body, int length);
-
 private:
+    // The handlers of the own account's record, currencies and inventories (cLobbySceneReceivePlayer.cpp).
+    void RecvResultDailyCharacterCard(char* data, int length);
+    void RecvRandomGoldCard(char* data, int length);
+    void RecvItemRemoved(char* data, int length);
+    void RecvUserInfo(char* data, int length);
+    void RecvMentalityReward(char* data, int length);
+    void RecvMyPicture(char* data, int length);
+    void RecvAppReviewReward(char* data, int length);
+    void RecvCardGift(char* data, int length);
+    void RecvVipPeriodItem(char* data, int length);
+    void RecvCardInventory(char* data, int length);
+    void RecvSkillInventory(char* data, int length);
+    void RecvNicknameChanged(char* data, int length);
+    void RecvSPoint(char* data, int length);
+    void RecvOption(char* data, int length);
+    void RecvUpdateInstantItem(char* data, int length);
+    void RecvCoin(char* data, int length);
+    void RecvNewUserPackageExpire(char* data, int length);
+    void RecvChatBlockTime(char* data, int length);
+    void RecvChampionRecord(char* data, int length);
+    void RecvChampionTicketCount(char* data, int length);
+    void RecvCurrencyAdded(char* data, int length);
     // The handlers of the notices, result codes and server moves (cLobbySceneReceive.cpp).
     void RecvServerMessage(char* data, int length);
     void RecvLoginRefused(char* data, int length);

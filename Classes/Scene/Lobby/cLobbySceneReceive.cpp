@@ -1,9 +1,7 @@
-// The lobby's message dispatcher, and its first group: server notices, login refusals, the
+// The lobby's message route table, and its first group: server notices, login refusals, the
 // generic result code, restarts, server moves, feature switches, forced options, tutorials,
 // achievements and tracking events. The lobby receives every message in every scene once it
 // has been built, so the handlers ask which scene is current before they touch a screen.
-#include <algorithm>
-#include <array>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -11,8 +9,10 @@
 #include <list>
 #include <string>
 
+#include "InGame/EnterRoomInfo.h"
 #include "Net/CCommMsg.h"
 #include "Net/Client/cNet.h"
+#include "Net/MessageRoutes.h"
 #include "Net/NetProtocol.h"
 #include "Platform/AchievementManager.h"
 #include "Platform/KaroQuillstarSManager.h"
@@ -20,13 +20,18 @@
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqResizablePopupEx.h"
 #include "Scene/CharCreate/cNameInputPopup.h"
+#include "Scene/DailyBonus/DailyBonusGameRecords.h"
 #include "Scene/DailyBonus/cDailyBonusGameManager.h"
+#include "Scene/Family/FamilyRecords.h"
+#include "Scene/Lobby/LobbyScoreRecords.h"
 #include "Scene/Lobby/cCloverRPDefence.h"
 #include "Scene/Lobby/LobbyMessageReader.h"
 #include "Scene/Lobby/cLobbyScene.h"
+#include "Scene/Mail/cTakeAllCurrencyListPopup.h"
 #include "Scene/Matching/cMatchScene.h"
 #include "Scene/LuckyItem/cDiceScene.h"
 #include "Scene/Login/cLoginScene.h"
+#include "Scene/Ranking/RankRewardRecords.h"
 #include "Scene/Room/cRoomScene.h"
 #include "Scene/Shop/cCubeScene.h"
 #include "Scene/Shop/cGotchaPopup.h"
@@ -36,6 +41,11 @@
 #include "Scene/cSceneManager.h"
 #include "Script/CScriptMgr.h"
 #include "Script/cScriptSystem.h"
+#include "Util/Account/GlobalRecords.h"
+#include "Util/Account/OwnedItemRecords.h"
+#include "Util/Account/PlayerRecords.h"
+#include "Util/Account/SocialRecords.h"
+#include "Util/Account/cGameResultHistoryInfo.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
 #include "Util/Account/cPlayer.h"
@@ -61,70 +71,17 @@
 
 namespace {
 
-// Every id the lobby takes, by the group that handles it; any other id is left unread.
-constexpr std::array<int, 131> kHandledIds = {
-    // notices, result codes, server moves, switches, tutorials, achievements
-    netid::CSV_SERVERMSG, netid::SC_LOGIN_REFUSED, netid::SC_RESULT, netid::SC_TUTORIAL_CLEAR, netid::SC_RESTART,
-    netid::SC_ACCOUNT_WITHDRAWAL, netid::SC_MOVE_SERVER, netid::SC_FORCED_OPTIONS, netid::SC_ITEM_MODIFY,
-    netid::SC_FUNC_ENABLE_INFO, netid::SC_NEW_VERSION, netid::SC_COMPLETE_TUTORIAL_LIST, netid::SC_SERVER_TIME,
-    netid::SC_COUNTRY_CODE, netid::CSC_ACHIEVE_LIST, netid::CSC_ACHIEVE, netid::SC_TRACK_EVENT,
-    netid::SC_SERVER_CIRCULATION_PATCH,
-    // player record and currencies
-    netid::SC_RESULT_DAILY_CHARACTER_CARD, netid::SC_RANDOM_GOLD_CARD, netid::SC_ITEM_REMOVED, netid::SC_USERINFO,
-    netid::SC_MENTALITY_REWARD, netid::SC_MYPIC, netid::SC_APP_REVIEW_REWARD, netid::SC_CARD_GIFT,
-    netid::SC_VIP_PERIOD_ITEM, netid::SC_CARD_INVENTORY, netid::SC_SKILL_INVENTORY, netid::SC_NICKNAME_CHANGED,
-    netid::SC_SPOINT, netid::SC_OPTION, netid::CSC_UPDATE_INSTANT_ITEM, netid::SC_COIN,
-    netid::SC_NEW_USER_PACKAGE_EXPIRE, netid::SC_CHAT_BLOCK_TIME, netid::SC_CHAMPION_RECORD,
-    netid::SC_CHAMPION_TICKET_COUNT, netid::SC_CURRENCY_ADDED,
-    // friends, social points and invitations
-    netid::SC_FRIEND_DETAIL, netid::SC_ACCEPT_SPOINT, netid::SC_SEND_SPOINT, netid::SC_INVITE_BUSY,
-    netid::CSC_ASK_FRIEND_LIST, netid::SC_FRIEND_LOGIN, netid::SC_FRIEND_LOGOUT, netid::SC_SPOINT_SEND_LIST,
-    netid::CSC_SPOINT_RECEIVE_LIST, netid::SC_USER_OPTION, netid::SC_NEW_SPOINT, netid::CSC_INVITE_FRIEND,
-    netid::CSC_SNS_INVITE_FRIEND, netid::CSC_UPDATE_SEND_SPOINT_EXP, netid::SC_BOOKMARK_LIST,
-    netid::SC_BOOKMARK_RELATION, netid::SC_BOOKMARK_REMOVED, netid::SC_BOOKMARK_UPDATE, netid::SC_INVITE_TIMERS,
-    netid::CSC_RETURN_RECOMMENDER_INFO, netid::SC_FACEBOOK_INVITERS, netid::SC_INVITE_FRIEND_STATE,
-    // ranking, scores and game history
-    netid::SC_RANK_REWARD, netid::SC_ALL_RANK_REWARD, netid::SC_ALL_RANK_INFO,
-    netid::CSC_RESULT_SCORE_RANK_INFO_LIST, netid::SC_USER_SCORE, netid::SC_OWN_SCORE,
-    netid::SC_OWN_SCORE_AFTER_GAME, netid::SC_NEW_WEEK, netid::SC_GAME_HISTORY, netid::SC_NEW_GAME_HISTORY,
-    netid::CSC_RESULT_BOOKMARK_WEEKSCORE_LIST, netid::SC_AUTOPLAY_HISTORY, netid::SC_LAST_WEEK_REWARD,
-    // mail, events, attendance and missions
-    netid::SC_MAIL_TAKEN, netid::SC_NOTICE_LIST, netid::SC_EVENT_INFO, netid::SC_EVENT_USER_INFO,
-    netid::SC_EVENT_STOP, netid::CSC_RECV_ALL_CURRENCY_IN_MAIL, netid::SC_NEW_MAIL, netid::SC_MAIL_NOTICE_DROPPED,
-    netid::CSC_MAIL_BOX_LIST, netid::SC_TERM_EVENT_ADD, netid::SC_TERM_EVENT, netid::CSC_TIME_LINE_EVENT_LIST,
-    netid::CSC_MAIL_BOX_TODAY_LIST, netid::CSC_ATTEND_LIST, netid::CSCL45_MULTI_ATTEND_LIST,
-    netid::SC_TAKE_ALL_CURRENCY_LIST, netid::CSC_EVENT_LIST, netid::CSC_EVENT_UPDATE_LIST,
-    netid::CSC_EVENT_STOP_LIST,
-    netid::SC_USER_ATTEND_KIND, netid::SC_USER_ATTEND_KIND_UPDATE, netid::SC_MISSION_REWARD,
-    netid::SC_DAILY_BONUS_GAME_INFO, netid::SC_DAILY_BONUS_GAME_CARD_OPEN, netid::SC_DAILY_BONUS_GAME_BUY_ADD_CHANCE,
-    netid::SC_DAILY_BONUS_GAME_RESULT, netid::SC_COMMON_ATTEND_CHECK_RESULT,
-    // shop, items, jewels and buffs
-    netid::SC_FREE_RANDOM_BOX_CHOICE, netid::SC_EVENT_STORE, netid::CSC_RONDEL_ITEM_CARD_MIX_SAFETY_LIST,
-    netid::SC_SUBSCRIPTIONS, netid::CSC_OWNED_JEWEL_LIST, netid::CSC_BIND_JEWEL_LIST, netid::CSC_GET_JEWEL_LIST,
-    netid::CSC_EVENT_BUFF_INFO_LIST, netid::CSC_ITEM_BUFF_INFO, netid::CSC_ITEM_BUFF_INFO_LIST,
-    netid::CSC_RESULT_RPS, netid::CSC_EVENTSTORE_BUY_COUNT, netid::SC_REWARD_NOTICE, netid::SC_LIMITED_SELL_LIST,
-    netid::CSC_BUY_ITEM_FOR_STORETYPE, netid::SC_HIDDEN_SHOP_INFO, netid::SC_PACKAGE_TICKET,
-    netid::CSC_FIX_PACKAGE_INFO_LIST,
-    // game watching, cheering and family
-    netid::CSC_FRIEND_OBSERVE_LIST, netid::CSC_SENT_CHEERUP_POINT, netid::CSC_ACCEPT_ENTER_OBSERVE_ROOM,
-    netid::SC_OBSERVE_ENDED, netid::SC_OWN_CHEERUP_POINT, netid::CSC_SENT_CHEERUP_POINT_LIST,
-    netid::SC_FAMILY_NOTICE, netid::SC_USER_FAMILY_INFO, netid::SC_FAMILY_GUIDE_NOTICE, netid::SC_FAMILY_INVITE,
-    netid::CSC_FAMILY_INVITE_LIST, netid::SC_FAMILY_INVITE_DELETED};
-
-const std::array<int, 131>& sortedIds() {
-    static const std::array<int, 131> ids = [] {
-        std::array<int, 131> s = kHandledIds;
-        std::sort(s.begin(), s.end());
-        return s;
-    }();
-    return ids;
-}
-
 constexpr const char* kPieceWarningKey = "co_PieceAlert_Warning_Cycle";
 constexpr float kCirculationPatchInterval = 300.0f;
 constexpr int kTicketItemTypes[] = {13, 14, 46};
 
 using BodyReader = LobbyMessageReader;
+
+// The bytes of a wire record, as a body length.
+template <class Record>
+constexpr int size() {
+    return static_cast<int>(sizeof(Record));
+}
 
 // A NUL-padded field as text, never reading past its width.
 std::string fieldText(const char* field, std::size_t width) {
@@ -162,40 +119,250 @@ void showBox6(const ZqString& text) { cMessageBox::ShowMessageBoxForPopupManager
 
 }  // namespace
 
+// Each message the lobby handles with the least body its handler reads, sorted by id. The
+// handlers live in the group files (cLobbySceneReceive*.cpp); a shorter body is dropped here
+// with one log line before any handler runs.
 void cLobbyScene::OnReceive(int id, char* data, int length) {
-    const auto& ids = sortedIds();
-    if (!std::binary_search(ids.begin(), ids.end(), id)) return;
-    if (OnReceiveNotices(id, data, length)) return;
-    if (OnReceivePlayerRecord(id, data, length)) return;
-    if (OnReceiveFriends(id, data, length)) return;
-    if (OnReceiveRanking(id, data, length)) return;
-    if (OnReceiveMailEvents(id, data, length)) return;
-    if (OnReceiveShop(id, data, length)) return;
-    OnReceiveWatching(id, data, length);
-}
-
-bool cLobbyScene::OnReceiveNotices(int id, char* data, int length) {
-    switch (id) {
-    case netid::CSV_SERVERMSG: RecvServerMessage(data, length); return true;
-    case netid::SC_LOGIN_REFUSED: RecvLoginRefused(data, length); return true;
-    case netid::SC_RESULT: RecvResultCode(data, length); return true;
-    case netid::SC_TUTORIAL_CLEAR: RecvTutorialCleared(data, length); return true;
-    case netid::SC_RESTART: RecvRestart(data, length); return true;
-    case netid::SC_ACCOUNT_WITHDRAWAL: RecvWithdrawn(data, length); return true;
-    case netid::SC_MOVE_SERVER: RecvServerMove(data, length); return true;
-    case netid::SC_FORCED_OPTIONS: RecvForcedOptions(data, length); return true;
-    case netid::SC_ITEM_MODIFY: RecvItemModify(data, length); return true;
-    case netid::SC_FUNC_ENABLE_INFO: RecvFeatureSwitches(data, length); return true;
-    case netid::SC_NEW_VERSION: RecvNewVersion(data, length); return true;
-    case netid::SC_COMPLETE_TUTORIAL_LIST: RecvTutorialList(data, length); return true;
-    case netid::SC_SERVER_TIME: RecvServerTime(data, length); return true;
-    case netid::SC_COUNTRY_CODE: RecvCountryCode(data, length); return true;
-    case netid::CSC_ACHIEVE_LIST: RecvAchieveList(data, length); return true;
-    case netid::CSC_ACHIEVE: RecvAchieve(data, length); return true;
-    case netid::SC_TRACK_EVENT: RecvTrackEvent(data, length); return true;
-    case netid::SC_SERVER_CIRCULATION_PATCH: RecvCirculationPatch(data, length); return true;
-    default: return false;
-    }
+    using Handler = void (*)(cLobbyScene& scene, char* data, int length);
+    static constexpr int kShort = static_cast<int>(sizeof(int16_t));
+    static constexpr int kInt = static_cast<int>(sizeof(int32_t));
+    static constexpr int kLong = static_cast<int>(sizeof(int64_t));
+    static constexpr netroute::Route<Handler> kRoutes[] = {
+        // kind, text length, the text (none), a flag byte and an int32
+        {netid::CSV_SERVERMSG, 2 * kInt + 3,
+         [](cLobbyScene& s, char* d, int l) { s.RecvServerMessage(d, l); }},
+        {netid::SC_RESULT_DAILY_CHARACTER_CARD,
+         kInt + kLong + size<stRONDEL_ITEM>() + size<OWNED_SKILL_INFO>(),
+         [](cLobbyScene& s, char* d, int l) { s.RecvResultDailyCharacterCard(d, l); }},
+        {netid::SC_LOGIN_REFUSED, kInt + kLong + 65,
+         [](cLobbyScene& s, char* d, int l) { s.RecvLoginRefused(d, l); }},
+        {netid::SC_RESULT, kInt, [](cLobbyScene& s, char* d, int l) { s.RecvResultCode(d, l); }},
+        {netid::SC_RANDOM_GOLD_CARD, kInt,
+         [](cLobbyScene& s, char* d, int l) { s.RecvRandomGoldCard(d, l); }},
+        {netid::SC_ITEM_REMOVED, kLong, [](cLobbyScene& s, char* d, int l) { s.RecvItemRemoved(d, l); }},
+        {netid::SC_USERINFO, size<USERINFO>(), [](cLobbyScene& s, char* d, int l) { s.RecvUserInfo(d, l); }},
+        {netid::SC_FRIEND_DETAIL, kInt, [](cLobbyScene& s, char* d, int l) { s.RecvFriendDetail(d, l); }},
+        {netid::SC_ACCEPT_SPOINT, kInt + kLong,
+         [](cLobbyScene& s, char* d, int l) { s.RecvAcceptSPoint(d, l); }},
+        {netid::SC_SEND_SPOINT, kInt, [](cLobbyScene& s, char* d, int l) { s.RecvSendSPoint(d, l); }},
+        {netid::SC_TUTORIAL_CLEAR, kInt, [](cLobbyScene& s, char* d, int l) { s.RecvTutorialCleared(d, l); }},
+        {netid::SC_MAIL_TAKEN, kLong, [](cLobbyScene& s, char* d, int l) { s.RecvMailTaken(d, l); }},
+        // eight counters, eleven values, eight skipped bytes and the new pieces
+        {netid::SC_MENTALITY_REWARD, 8 * kInt + 13 * kLong,
+         [](cLobbyScene& s, char* d, int l) { s.RecvMentalityReward(d, l); }},
+        {netid::SC_RESTART, kInt, [](cLobbyScene& s, char* d, int l) { s.RecvRestart(d, l); }},
+        {netid::SC_MYPIC, kInt, [](cLobbyScene& s, char* d, int l) { s.RecvMyPicture(d, l); }},
+        // the rank reward record
+        {netid::SC_RANK_REWARD, 21, [](cLobbyScene& s, char* d, int l) { s.RecvRankReward(d, l); }},
+        // the all-user reward record and its total
+        {netid::SC_ALL_RANK_REWARD, 25 + kInt,
+         [](cLobbyScene& s, char* d, int l) { s.RecvAllRankReward(d, l); }},
+        {netid::SC_ALL_RANK_INFO, kInt, [](cLobbyScene& s, char* d, int l) { s.RecvAllRankPage(d, l); }},
+        {netid::SC_APP_REVIEW_REWARD, 0, [](cLobbyScene& s, char* d, int l) { s.RecvAppReviewReward(d, l); }},
+        {netid::SC_CARD_GIFT, size<stRONDEL_ITEM>(),
+         [](cLobbyScene& s, char* d, int l) { s.RecvCardGift(d, l); }},
+        // the free box result record
+        {netid::SC_FREE_RANDOM_BOX_CHOICE, 28,
+         [](cLobbyScene& s, char* d, int l) { s.RecvFreeBoxChoice(d, l); }},
+        {netid::SC_VIP_PERIOD_ITEM, 3 * kInt,
+         [](cLobbyScene& s, char* d, int l) { s.RecvVipPeriodItem(d, l); }},
+        {netid::SC_NOTICE_LIST, kInt, [](cLobbyScene& s, char* d, int l) { s.RecvNotices(d, l); }},
+        {netid::SC_EVENT_INFO, size<_EVENT_INFO_CL>() + kInt,
+         [](cLobbyScene& s, char* d, int l) { s.RecvOneEvent(d, l); }},
+        {netid::SC_EVENT_USER_INFO, size<_EVENT_USER_INFO_CL>(),
+         [](cLobbyScene& s, char* d, int l) { s.RecvOneEventProgress(d, l); }},
+        {netid::SC_EVENT_STORE, kInt, [](cLobbyScene& s, char* d, int l) { s.RecvEventStore(d, l); }},
+        {netid::SC_EVENT_STOP, kLong, [](cLobbyScene& s, char* d, int l) { s.RecvEventStop(d, l); }},
+        {netid::CSC_RECV_ALL_CURRENCY_IN_MAIL, kLong + kInt + kShort,
+         [](cLobbyScene& s, char* d, int l) { s.RecvTakeAllMail(d, l); }},
+        {netid::SC_CARD_INVENTORY, kInt, [](cLobbyScene& s, char* d, int l) { s.RecvCardInventory(d, l); }},
+        {netid::SC_SKILL_INVENTORY, kInt, [](cLobbyScene& s, char* d, int l) { s.RecvSkillInventory(d, l); }},
+        {netid::SC_INVITE_BUSY, kLong + kInt, [](cLobbyScene& s, char* d, int l) { s.RecvInviteBusy(d, l); }},
+        {netid::SC_NICKNAME_CHANGED, 65 + 2 * kInt,
+         [](cLobbyScene& s, char* d, int l) { s.RecvNicknameChanged(d, l); }},
+        {netid::CSC_ASK_FRIEND_LIST, 3 * kInt,
+         [](cLobbyScene& s, char* d, int l) { s.RecvFriendLoginList(d, l); }},
+        {netid::SC_FRIEND_LOGIN, kLong,
+         [](cLobbyScene& s, char* d, int l) { s.RecvFriendLogin(d, l, true); }},
+        {netid::SC_FRIEND_LOGOUT, kLong,
+         [](cLobbyScene& s, char* d, int l) { s.RecvFriendLogin(d, l, false); }},
+        {netid::SC_SPOINT_SEND_LIST, kInt, [](cLobbyScene& s, char* d, int l) { s.RecvSendSPList(d, l); }},
+        {netid::CSC_SPOINT_RECEIVE_LIST, 3 * kInt,
+         [](cLobbyScene& s, char* d, int l) { s.RecvReceiveSPList(d, l); }},
+        {netid::CSC_RESULT_SCORE_RANK_INFO_LIST, 2 * kInt,
+         [](cLobbyScene& s, char* d, int l) { s.RecvFriendScores(d, l, false); }},
+        {netid::SC_USER_SCORE, size<UserScoreInfo>(),
+         [](cLobbyScene& s, char* d, int l) { s.RecvOneScore(d, l); }},
+        {netid::SC_USER_OPTION, 12 + kLong + 3,
+         [](cLobbyScene& s, char* d, int l) { s.RecvUserOption(d, l); }},
+        {netid::SC_NEW_MAIL, 12, [](cLobbyScene& s, char* d, int l) { s.RecvNewMail(d, l); }},
+        // the new points' record asks for the received list again
+        {netid::SC_NEW_SPOINT, 20, [](cLobbyScene& s, char*, int) { s.SendReceiveSPList(); }},
+        // read and not shown
+        {netid::SC_MAIL_NOTICE_DROPPED, kLong, [](cLobbyScene&, char*, int) {}},
+        {netid::SC_SPOINT, kLong, [](cLobbyScene& s, char* d, int l) { s.RecvSPoint(d, l); }},
+        // the room invitation record
+        {netid::CSC_INVITE_FRIEND, 618, [](cLobbyScene& s, char* d, int l) { s.RecvRoomInvite(d, l); }},
+        // total, list bytes, count and the trailing int32
+        {netid::CSC_MAIL_BOX_LIST, 4 * kInt,
+         [](cLobbyScene& s, char* d, int l) { s.RecvMailPage(d, l, false); }},
+        // the own score record and the matching class
+        {netid::SC_OWN_SCORE, 123 + kInt, [](cLobbyScene& s, char* d, int l) { s.RecvOwnScore(d, l); }},
+        // the score after a game and the matching class
+        {netid::SC_OWN_SCORE_AFTER_GAME, 72 + kInt,
+         [](cLobbyScene& s, char* d, int l) { s.RecvScoreAfterGame(d, l); }},
+        {netid::SC_ACCOUNT_WITHDRAWAL, kInt, [](cLobbyScene& s, char* d, int l) { s.RecvWithdrawn(d, l); }},
+        {netid::SC_OPTION, size<USER_OPTION>(), [](cLobbyScene& s, char* d, int l) { s.RecvOption(d, l); }},
+        {netid::CSC_SNS_INVITE_FRIEND, 2 * kInt + 65 + kLong,
+         [](cLobbyScene& s, char* d, int l) { s.RecvSnsInvite(d, l); }},
+        {netid::SC_NEW_WEEK, size<WEEK_DATA>(), [](cLobbyScene& s, char* d, int l) { s.RecvNewWeek(d, l); }},
+        {netid::CSC_UPDATE_SEND_SPOINT_EXP, 6 * kInt + kLong,
+         [](cLobbyScene& s, char* d, int l) { s.RecvSPointExp(d, l); }},
+        {netid::CSC_UPDATE_INSTANT_ITEM, 8 * kInt + kLong,
+         [](cLobbyScene& s, char* d, int l) { s.RecvUpdateInstantItem(d, l); }},
+        {netid::SC_MOVE_SERVER, 128 + kInt + size<CONNECT_MOVECHANINFO>(),
+         [](cLobbyScene& s, char* d, int l) { s.RecvServerMove(d, l); }},
+        {netid::SC_TERM_EVENT_ADD, size<TERM_EVENT_INFO>() + kInt,
+         [](cLobbyScene& s, char* d, int l) { s.RecvTermEvent(d, l, true); }},
+        {netid::SC_TERM_EVENT, size<TERM_EVENT_INFO>(),
+         [](cLobbyScene& s, char* d, int l) { s.RecvTermEvent(d, l, false); }},
+        {netid::SC_GAME_HISTORY, kInt, [](cLobbyScene& s, char* d, int l) { s.RecvGameHistory(d, l); }},
+        {netid::SC_NEW_GAME_HISTORY, size<GameResultsHistory>(),
+         [](cLobbyScene& s, char* d, int l) { s.RecvNewGame(d, l); }},
+        {netid::SC_BOOKMARK_LIST, kInt, [](cLobbyScene& s, char* d, int l) { s.RecvBookMarkList(d, l); }},
+        {netid::CSC_RESULT_BOOKMARK_WEEKSCORE_LIST, 2 * kInt,
+         [](cLobbyScene& s, char* d, int l) { s.RecvFriendScores(d, l, true); }},
+        {netid::SC_BOOKMARK_RELATION, size<BookMarkFriendInfo>(),
+         [](cLobbyScene& s, char* d, int l) { s.RecvBookMarkRelation(d, l); }},
+        {netid::SC_BOOKMARK_REMOVED, kLong + kShort,
+         [](cLobbyScene& s, char* d, int l) { s.RecvBookMarkRemoved(d, l); }},
+        {netid::SC_BOOKMARK_UPDATE, size<BookMarkFriendInfo>(),
+         [](cLobbyScene& s, char* d, int l) { s.RecvBookMarkUpdate(d, l); }},
+        {netid::SC_FORCED_OPTIONS, kInt, [](cLobbyScene& s, char* d, int l) { s.RecvForcedOptions(d, l); }},
+        {netid::SC_ITEM_MODIFY, kInt, [](cLobbyScene& s, char* d, int l) { s.RecvItemModify(d, l); }},
+        {netid::SC_COIN, kLong, [](cLobbyScene& s, char* d, int l) { s.RecvCoin(d, l); }},
+        {netid::SC_FUNC_ENABLE_INFO, kInt,
+         [](cLobbyScene& s, char* d, int l) { s.RecvFeatureSwitches(d, l); }},
+        {netid::SC_INVITE_TIMERS, 2 * kInt, [](cLobbyScene& s, char* d, int l) { s.RecvInviteTimers(d, l); }},
+        {netid::SC_NEW_VERSION, 0, [](cLobbyScene& s, char* d, int l) { s.RecvNewVersion(d, l); }},
+        {netid::CSC_TIME_LINE_EVENT_LIST, kShort,
+         [](cLobbyScene& s, char* d, int l) { s.RecvTimeLineEvents(d, l); }},
+        {netid::SC_COMPLETE_TUTORIAL_LIST, kShort,
+         [](cLobbyScene& s, char* d, int l) { s.RecvTutorialList(d, l); }},
+        {netid::CSC_MAIL_BOX_TODAY_LIST, 4 * kInt,
+         [](cLobbyScene& s, char* d, int l) { s.RecvMailPage(d, l, true); }},
+        {netid::SC_AUTOPLAY_HISTORY, size<USER_AUTOPLAY_HISTORY>(),
+         [](cLobbyScene& s, char* d, int l) { s.RecvAutoPlayResult(d, l); }},
+        {netid::CSC_ATTEND_LIST, 4 * kInt + kLong,
+         [](cLobbyScene& s, char* d, int l) { s.RecvWeekAttendance(d, l); }},
+        {netid::SC_LAST_WEEK_REWARD, size<RESULT_TOTAL_REWARD_INFO>() + kInt,
+         [](cLobbyScene& s, char* d, int l) { s.RecvLastWeekRewards(d, l); }},
+        {netid::CSC_RETURN_RECOMMENDER_INFO, kShort,
+         [](cLobbyScene& s, char* d, int l) { s.RecvReturnedFriends(d, l); }},
+        {netid::SC_SERVER_TIME, kLong, [](cLobbyScene& s, char* d, int l) { s.RecvServerTime(d, l); }},
+        {netid::SC_COUNTRY_CODE, 5, [](cLobbyScene& s, char* d, int l) { s.RecvCountryCode(d, l); }},
+        {netid::CSCL45_MULTI_ATTEND_LIST, 3 * kInt,
+         [](cLobbyScene& s, char* d, int l) { s.RecvMonthAttendance(d, l); }},
+        {netid::CSC_RONDEL_ITEM_CARD_MIX_SAFETY_LIST, kInt,
+         [](cLobbyScene& s, char* d, int l) { s.RecvCardMixSafety(d, l); }},
+        {netid::CSC_ACHIEVE_LIST, kInt, [](cLobbyScene& s, char* d, int l) { s.RecvAchieveList(d, l); }},
+        {netid::CSC_ACHIEVE, 2 * kInt, [](cLobbyScene& s, char* d, int l) { s.RecvAchieve(d, l); }},
+        {netid::SC_FACEBOOK_INVITERS, 2 * kInt,
+         [](cLobbyScene& s, char* d, int l) { s.RecvFacebookInviters(d, l); }},
+        {netid::SC_INVITE_FRIEND_STATE, kLong + kInt,
+         [](cLobbyScene& s, char* d, int l) { s.RecvInviteFriendState(d, l); }},
+        {netid::SC_SUBSCRIPTIONS, kInt, [](cLobbyScene& s, char* d, int l) { s.RecvSubscriptions(d, l); }},
+        // a counted name of one NUL at least, and its value
+        {netid::SC_TRACK_EVENT, kShort + 1 + kInt,
+         [](cLobbyScene& s, char* d, int l) { s.RecvTrackEvent(d, l); }},
+        {netid::CSC_OWNED_JEWEL_LIST, kInt, [](cLobbyScene& s, char* d, int l) { s.RecvOwnedJewels(d, l); }},
+        {netid::CSC_BIND_JEWEL_LIST, kInt, [](cLobbyScene& s, char* d, int l) { s.RecvBoundJewels(d, l); }},
+        {netid::CSC_GET_JEWEL_LIST, 2 * kInt, [](cLobbyScene& s, char* d, int l) { s.RecvGotJewels(d, l); }},
+        {netid::CSC_EVENT_BUFF_INFO_LIST, kInt,
+         [](cLobbyScene& s, char* d, int l) { s.RecvEventBuffs(d, l); }},
+        {netid::CSC_ITEM_BUFF_INFO, size<_ITEM_BUFF_INFO>(),
+         [](cLobbyScene& s, char* d, int l) { s.RecvItemBuff(d, l); }},
+        {netid::CSC_ITEM_BUFF_INFO_LIST, kInt,
+         [](cLobbyScene& s, char* d, int l) { s.RecvItemBuffList(d, l); }},
+        {netid::CSC_RESULT_RPS, kInt, [](cLobbyScene& s, char* d, int l) { s.RecvRpsResult(d, l); }},
+        {netid::CSC_EVENTSTORE_BUY_COUNT, kShort,
+         [](cLobbyScene& s, char* d, int l) { s.RecvEventStoreBuyCounts(d, l); }},
+        {netid::SC_NEW_USER_PACKAGE_EXPIRE, kLong,
+         [](cLobbyScene& s, char* d, int l) { s.RecvNewUserPackageExpire(d, l); }},
+        {netid::SC_TAKE_ALL_CURRENCY_LIST, 0,
+         [](cLobbyScene&, char*, int) { cTakeAllCurrencyListPopup::showPopup(); }},
+        {netid::SC_CHAT_BLOCK_TIME, kLong, [](cLobbyScene& s, char* d, int l) { s.RecvChatBlockTime(d, l); }},
+        {netid::SC_SERVER_CIRCULATION_PATCH, 0,
+         [](cLobbyScene& s, char* d, int l) { s.RecvCirculationPatch(d, l); }},
+        {netid::CSC_EVENT_LIST, kShort, [](cLobbyScene& s, char* d, int l) { s.RecvEventList(d, l); }},
+        {netid::CSC_EVENT_UPDATE_LIST, kShort,
+         [](cLobbyScene& s, char* d, int l) { s.RecvEventProgressList(d, l); }},
+        {netid::SC_REWARD_NOTICE, kInt + kLong,
+         [](cLobbyScene& s, char* d, int l) { s.RecvRewardNotice(d, l); }},
+        {netid::CSC_EVENT_STOP_LIST, kShort,
+         [](cLobbyScene& s, char* d, int l) { s.RecvEventStopList(d, l); }},
+        {netid::SC_USER_ATTEND_KIND, kInt,
+         [](cLobbyScene& s, char* d, int l) { s.RecvAttendKind(d, l, false); }},
+        {netid::SC_LIMITED_SELL_LIST, kInt, [](cLobbyScene& s, char* d, int l) { s.RecvLimitedSales(d, l); }},
+        {netid::SC_CHAMPION_RECORD, 7 * kInt + 1,
+         [](cLobbyScene& s, char* d, int l) { s.RecvChampionRecord(d, l); }},
+        {netid::SC_CHAMPION_TICKET_COUNT, 2 * kInt,
+         [](cLobbyScene& s, char* d, int l) { s.RecvChampionTicketCount(d, l); }},
+        {netid::CSC_BUY_ITEM_FOR_STORETYPE, kShort,
+         [](cLobbyScene& s, char* d, int l) { s.RecvMileageBuyCounts(d, l); }},
+        {netid::SC_CURRENCY_ADDED, 0, [](cLobbyScene& s, char* d, int l) { s.RecvCurrencyAdded(d, l); }},
+        {netid::SC_USER_ATTEND_KIND_UPDATE, kInt,
+         [](cLobbyScene& s, char* d, int l) { s.RecvAttendKind(d, l, true); }},
+        {netid::CSC_FRIEND_OBSERVE_LIST, 1 + kShort,
+         [](cLobbyScene& s, char* d, int l) { s.RecvObserveList(d, l); }},
+        {netid::CSC_SENT_CHEERUP_POINT, 2 * kLong + 2 * kInt,
+         [](cLobbyScene& s, char* d, int l) { s.RecvCheerUpSent(d, l); }},
+        {netid::CSC_ACCEPT_ENTER_OBSERVE_ROOM, size<ENTERROOMINFO>() + kInt + kLong + kShort,
+         [](cLobbyScene& s, char* d, int l) { s.RecvEnterObserveRoom(d, l); }},
+        {netid::SC_OBSERVE_ENDED, size<FRIEND_OBSERVE_GAME_INFO_RESULT>() + kInt,
+         [](cLobbyScene& s, char* d, int l) { s.RecvObserveEnded(d, l); }},
+        {netid::SC_OWN_CHEERUP_POINT, kInt + kLong,
+         [](cLobbyScene& s, char* d, int l) { s.RecvOwnCheerUp(d, l); }},
+        {netid::CSC_SENT_CHEERUP_POINT_LIST, kShort,
+         [](cLobbyScene& s, char* d, int l) { s.RecvSentCheerUps(d, l); }},
+        {netid::SC_FAMILY_NOTICE, kInt, [](cLobbyScene& s, char* d, int l) { s.RecvFamilyNotice(d, l); }},
+        {netid::SC_USER_FAMILY_INFO, size<USER_FAMILY_INFO>(),
+         [](cLobbyScene& s, char* d, int l) { s.RecvFamilyState(d, l); }},
+        {netid::SC_FAMILY_GUIDE_NOTICE, 0,
+         [](cLobbyScene&, char*, int) {
+             cUtil::ShowGuideNotice(cStringTable::sharedClass()->getText("v64_1401").c_str(), true, true);
+         }},
+        {netid::SC_FAMILY_INVITE, size<stFamInviteInfo>(),
+         [](cLobbyScene& s, char* d, int l) { s.RecvFamilyInvite(d, l); }},
+        {netid::CSC_FAMILY_INVITE_LIST, kShort,
+         [](cLobbyScene& s, char* d, int l) { s.RecvFamilyInviteList(d, l); }},
+        {netid::SC_FAMILY_INVITE_DELETED, kLong,
+         [](cLobbyScene& s, char* d, int l) { s.RecvFamilyInviteDeleted(d, l); }},
+        // the sequence, the reward block and its value
+        {netid::SC_MISSION_REWARD, kLong + 201 + kInt,
+         [](cLobbyScene& s, char* d, int l) { s.RecvMissionReward(d, l); }},
+        {netid::SC_DAILY_BONUS_GAME_INFO, size<stSC_DAILY_BONUS_GAME_INFO>(),
+         [](cLobbyScene& s, char* d, int l) { s.RecvDailyBonusGameInfo(d, l); }},
+        // the opened card record
+        {netid::SC_DAILY_BONUS_GAME_CARD_OPEN, 47,
+         [](cLobbyScene& s, char* d, int l) { s.RecvDailyBonusCardOpen(d, l); }},
+        // the stars record
+        {netid::SC_DAILY_BONUS_GAME_BUY_ADD_CHANCE, 6,
+         [](cLobbyScene& s, char* d, int l) { s.RecvDailyBonusStars(d, l); }},
+        {netid::SC_DAILY_BONUS_GAME_RESULT, size<stSC_DAILY_BONUS_GAME_RESULT>(),
+         [](cLobbyScene& s, char* d, int l) { s.RecvDailyBonusResult(d, l); }},
+        {netid::SC_COMMON_ATTEND_CHECK_RESULT, kCommonAttendCheckSize,
+         [](cLobbyScene& s, char* d, int l) { s.RecvCommonAttendCheck(d, l); }},
+        // the hidden shop record
+        {netid::SC_HIDDEN_SHOP_INFO, 36, [](cLobbyScene& s, char* d, int l) { s.RecvHiddenShop(d, l); }},
+        // the package ticket message
+        {netid::SC_PACKAGE_TICKET, 24, [](cLobbyScene& s, char* d, int l) { s.RecvPackageTicket(d, l); }},
+        {netid::CSC_FIX_PACKAGE_INFO_LIST, kShort,
+         [](cLobbyScene& s, char* d, int l) { s.RecvPackageTickets(d, l); }},
+    };
+    static_assert(netroute::Sorted(kRoutes), "routes are sorted by id");
+    if (auto* route = netroute::Admit(kRoutes, "cLobbyScene", id, data, length))
+        route->handler(*this, data, length);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -61,10 +61,6 @@ std::string replaced(std::string body, const std::string& mark, const std::strin
     return body;
 }
 
-cLobbyScene* lobbyScene() {
-    return dynamic_cast<cLobbyScene*>(cSceneManager::sharedClass()->GetSceneBase(SCENE_LOBBY));
-}
-
 SCENE currentScene() { return cSceneManager::sharedClass()->getCurSceneID(); }
 
 // The friend list of the room's invite popup, or null.
@@ -74,39 +70,6 @@ engine::Node* roomFriendList() {
 }
 
 }  // namespace
-
-bool cLobbyScene::OnReceiveFriends(int id, char* data, int length) {
-    switch (id) {
-    case netid::SC_FRIEND_DETAIL: RecvFriendDetail(data, length); return true;
-    case netid::SC_ACCEPT_SPOINT: RecvAcceptSPoint(data, length); return true;
-    case netid::SC_SEND_SPOINT: RecvSendSPoint(data, length); return true;
-    case netid::SC_INVITE_BUSY: RecvInviteBusy(data, length); return true;
-    case netid::CSC_ASK_FRIEND_LIST: RecvFriendLoginList(data, length); return true;
-    case netid::SC_FRIEND_LOGIN: RecvFriendLogin(data, length, true); return true;
-    case netid::SC_FRIEND_LOGOUT: RecvFriendLogin(data, length, false); return true;
-    case netid::SC_SPOINT_SEND_LIST: RecvSendSPList(data, length); return true;
-    case netid::CSC_SPOINT_RECEIVE_LIST: RecvReceiveSPList(data, length); return true;
-    case netid::SC_USER_OPTION: RecvUserOption(data, length); return true;
-    case netid::SC_NEW_SPOINT: {
-        LobbyMessageReader r(data, length);
-        r.bytes(20);
-        if (r.ok()) SendReceiveSPList();
-        return true;
-    }
-    case netid::CSC_INVITE_FRIEND: RecvRoomInvite(data, length); return true;
-    case netid::CSC_SNS_INVITE_FRIEND: RecvSnsInvite(data, length); return true;
-    case netid::CSC_UPDATE_SEND_SPOINT_EXP: RecvSPointExp(data, length); return true;
-    case netid::SC_BOOKMARK_LIST: RecvBookMarkList(data, length); return true;
-    case netid::SC_BOOKMARK_RELATION: RecvBookMarkRelation(data, length); return true;
-    case netid::SC_BOOKMARK_REMOVED: RecvBookMarkRemoved(data, length); return true;
-    case netid::SC_BOOKMARK_UPDATE: RecvBookMarkUpdate(data, length); return true;
-    case netid::SC_INVITE_TIMERS: RecvInviteTimers(data, length); return true;
-    case netid::CSC_RETURN_RECOMMENDER_INFO: RecvReturnedFriends(data, length); return true;
-    case netid::SC_FACEBOOK_INVITERS: RecvFacebookInviters(data, length); return true;
-    case netid::SC_INVITE_FRIEND_STATE: RecvInviteFriendState(data, length); return true;
-    default: return false;
-    }
-}
 
 // ---------------------------------------------------------------------------------------------
 // Friend detail (4202)

@@ -105,43 +105,6 @@ std::vector<int32_t> playEventKinds() {
 
 }  // namespace
 
-bool cLobbyScene::OnReceiveMailEvents(int id, char* data, int length) {
-    switch (id) {
-    case netid::SC_MAIL_TAKEN: RecvMailTaken(data, length); return true;
-    case netid::SC_NOTICE_LIST: RecvNotices(data, length); return true;
-    case netid::SC_EVENT_INFO: RecvOneEvent(data, length); return true;
-    case netid::SC_EVENT_USER_INFO: RecvOneEventProgress(data, length); return true;
-    case netid::SC_EVENT_STOP: RecvEventStop(data, length); return true;
-    case netid::CSC_RECV_ALL_CURRENCY_IN_MAIL: RecvTakeAllMail(data, length); return true;
-    case netid::SC_NEW_MAIL: RecvNewMail(data, length); return true;
-    case netid::SC_MAIL_NOTICE_DROPPED: {
-        LobbyMessageReader r(data, length);
-        r.skip(8);
-        return true;
-    }
-    case netid::CSC_MAIL_BOX_LIST: RecvMailPage(data, length, false); return true;
-    case netid::SC_TERM_EVENT_ADD: RecvTermEvent(data, length, true); return true;
-    case netid::SC_TERM_EVENT: RecvTermEvent(data, length, false); return true;
-    case netid::CSC_TIME_LINE_EVENT_LIST: RecvTimeLineEvents(data, length); return true;
-    case netid::CSC_MAIL_BOX_TODAY_LIST: RecvMailPage(data, length, true); return true;
-    case netid::CSC_ATTEND_LIST: RecvWeekAttendance(data, length); return true;
-    case netid::CSCL45_MULTI_ATTEND_LIST: RecvMonthAttendance(data, length); return true;
-    case netid::SC_TAKE_ALL_CURRENCY_LIST: cTakeAllCurrencyListPopup::showPopup(); return true;
-    case netid::CSC_EVENT_LIST: RecvEventList(data, length); return true;
-    case netid::CSC_EVENT_UPDATE_LIST: RecvEventProgressList(data, length); return true;
-    case netid::CSC_EVENT_STOP_LIST: RecvEventStopList(data, length); return true;
-    case netid::SC_USER_ATTEND_KIND: RecvAttendKind(data, length, false); return true;
-    case netid::SC_USER_ATTEND_KIND_UPDATE: RecvAttendKind(data, length, true); return true;
-    case netid::SC_MISSION_REWARD: RecvMissionReward(data, length); return true;
-    case netid::SC_DAILY_BONUS_GAME_INFO: RecvDailyBonusGameInfo(data, length); return true;
-    case netid::SC_DAILY_BONUS_GAME_CARD_OPEN: RecvDailyBonusCardOpen(data, length); return true;
-    case netid::SC_DAILY_BONUS_GAME_BUY_ADD_CHANCE: RecvDailyBonusStars(data, length); return true;
-    case netid::SC_DAILY_BONUS_GAME_RESULT: RecvDailyBonusResult(data, length); return true;
-    case netid::SC_COMMON_ATTEND_CHECK_RESULT: RecvCommonAttendCheck(data, length); return true;
-    default: return false;
-    }
-}
-
 // ---------------------------------------------------------------------------------------------
 // Mail
 

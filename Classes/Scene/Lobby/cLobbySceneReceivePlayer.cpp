@@ -127,391 +127,385 @@ void refreshWishPanel() {
 
 }  // namespace
 
-bool cLobbyScene::OnReceivePlayerRecord(int id, char* data, int length) {
-    switch (id) {
-    case netid::SC_RESULT_DAILY_CHARACTER_CARD: {
-        Body r(data, length);
-        r.take<int32_t>();
-        const int64_t dailyKey = r.take<int64_t>();
-        stRONDEL_ITEM card{};
-        OWNED_SKILL_INFO lucky{};
-        r.bytes(&card, sizeof card);
-        r.bytes(&lucky, sizeof lucky);
-        if (!r.ok()) return true;
-        cInventory* inventory = global()->getInventory();
-        if (!inventory) return true;
-        cRondelItem* added = inventory->AddItem(&card, true);
-        cSkillItem* addedLucky = inventory->AddSkillItem(&lucky);
-        if (added && addedLucky) SetDaily(dailyKey, added, addedLucky);
-        cAlbumManager::sharedClass()->UpdateAlbumManager();
-        cOption* option = global()->getOption();
-        if (card.OwnedItemUID == 0) {
-            inventory->DelItem(0);
-            cNet::sharedClass()->SendCS_CURRENCY_ADDED_ANS();
-            if (option && option->getNewCharacterCard()) {
-                option->setNewCharacterCard(false);
-                option->SaveData();
-            }
-        } else if (option && !option->getNewCharacterCard()) {
-            option->setNewCharacterCard(true);
+void cLobbyScene::RecvResultDailyCharacterCard(char* data, int length) {
+    Body r(data, length);
+    r.take<int32_t>();
+    const int64_t dailyKey = r.take<int64_t>();
+    stRONDEL_ITEM card{};
+    OWNED_SKILL_INFO lucky{};
+    r.bytes(&card, sizeof card);
+    r.bytes(&lucky, sizeof lucky);
+    if (!r.ok()) return;
+    cInventory* inventory = global()->getInventory();
+    if (!inventory) return;
+    cRondelItem* added = inventory->AddItem(&card, true);
+    cSkillItem* addedLucky = inventory->AddSkillItem(&lucky);
+    if (added && addedLucky) SetDaily(dailyKey, added, addedLucky);
+    cAlbumManager::sharedClass()->UpdateAlbumManager();
+    cOption* option = global()->getOption();
+    if (card.OwnedItemUID == 0) {
+        inventory->DelItem(0);
+        cNet::sharedClass()->SendCS_CURRENCY_ADDED_ANS();
+        if (option && option->getNewCharacterCard()) {
+            option->setNewCharacterCard(false);
             option->SaveData();
         }
-        SkillManager* skills = global()->getSkillManager();
-        const _SKILL_UID_INFO* skill = skills ? skills->GetSkillUIDInfo(lucky.SkillUID) : nullptr;
-        if (skill && skill->skillKind == 2) {
-            inventory->DelSkillItem(lucky.ownedSkillUID);
-            cNet::sharedClass()->SendCS_CURRENCY_ADDED_ANS();
-            CNewSignManager::sharedClass()->setNewLuckyItem(false);
-        } else {
-            CNewSignManager::sharedClass()->setNewLuckyItem(true);
-        }
-        return true;
+    } else if (option && !option->getNewCharacterCard()) {
+        option->setNewCharacterCard(true);
+        option->SaveData();
     }
-    case netid::SC_RANDOM_GOLD_CARD: {
-        Body r(data, length);
-        const int32_t cardId = r.take<int32_t>();
-        if (!r.ok()) return true;
-        if (USERINFO* info = ownRecord()) info->RandomGoldCardID = cardId;
-        // The drawn card is revealed where it was bought (an angel card purchase shows its
-        // message instead).
-        const int scene = cSceneManager::sharedClass()->getCurSceneID();
-        if (scene == SCENE_ROOM || scene == SCENE_CHAMPION_LEAGUE) {
-            cMagicItemResultPopup* popup = cMagicItemResultPopup::node();
-            const ROOMINFO* room = global()->getRoomInfo();
-            if (popup && popup->InitMagicItemResultPopup(true, room ? room->mapKind : 0))
-                cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, tagPOPMGR_instant_cMagicItemPopup, true);
-        }
-        global()->setIsAngelCardResult(false);
-        return true;
-    }
-    case netid::SC_ITEM_REMOVED: {
-        Body r(data, length);
-        const int64_t uid = r.take<int64_t>();
-        if (!r.ok()) return true;
-        if (cInventory* inventory = global()->getInventory()) inventory->DelItem(uid);
-        return true;
-    }
-    case netid::SC_USERINFO: {
-        Body r(data, length);
-        USERINFO fresh{};
-        r.bytes(&fresh, sizeof fresh);
-        USERINFO* info = ownRecord();
-        if (!r.ok() || !info) return true;
-        const CurrencyNote before = noteCurrencies();
-        const int64_t oldNewPiece = info->newPiece;
-        const int32_t oldDice = info->stCharInfo.EquipDiceItemInfoUID;
-        const int32_t oldDiceEnchant = info->stCharInfo.EquipDiceEnchantNum;
-        std::memcpy(info, &fresh, sizeof fresh);
-        if (currentScene()) {
-            refreshBaseBar(info->newPiece != oldNewPiece);
-            if (currentSceneID() == SCENE_CHARCREATE && !ownsEquippedCard(info)) {
-                cNet::sharedClass()->ShowMessageBoxDisconnect(13, 0, "", "");
-                return true;
-            }
-            if (auto* room = dynamic_cast<cRoomScene*>(currentScene())) {
-                room->UpdatePlayerInfo();
-                if (cRoomItemScene* items = room->getRoomItemScene()) items->UpdateEquip();
-            } else if (auto* cards = dynamic_cast<cCharacterCardScene*>(currentScene())) {
-                cards->UpdateEquipCard();
-                cards->CheckLimitEquipSkill();
-            } else if (auto* dice = dynamic_cast<cDiceScene*>(currentScene())) {
-                const int32_t newDice = info->stCharInfo.EquipDiceItemInfoUID;
-                const int32_t newDiceEnchant = info->stCharInfo.EquipDiceEnchantNum;
-                if (newDice != oldDice || newDiceEnchant != oldDiceEnchant) dice->UpdateEquipDice(true, false);
-            }
-            const int64_t newPiece = info->newPiece;
-            noticeWishedPieces(oldNewPiece, newPiece);
-        }
-        trackUsage(before);
-        return true;
-    }
-    case netid::SC_MENTALITY_REWARD: {
-        Body r(data, length);
-        int32_t counters[8];
-        for (int32_t& c : counters) c = r.take<int32_t>();
-        int64_t values[13];
-        for (int i = 0; i < 11; ++i) values[i] = r.take<int64_t>();
-        r.skip(8);
-        values[11] = r.take<int64_t>();
-        USERINFO* info = ownRecord();
-        if (!r.ok() || !info) return true;
-        const CurrencyNote before = noteCurrencies();
-        const int64_t oldNewPiece = info->newPiece;
-        info->WinNum = counters[0];
-        info->LooseNum = counters[1];
-        info->iTeamWinNum = counters[2];
-        info->iTeamLooseNum = counters[3];
-        info->iDayWinNum = counters[4];
-        info->iDayLooseNum = counters[5];
-        info->winConsecutive = counters[6];
-        info->ALGPoint = counters[7];
-        info->tUserMoney = values[0];
-        info->Coin = values[1];
-        info->Coin_P = values[2];
-        info->sPoint = values[3];
-        info->sPoint_P = values[4];
-        info->sPointChargedTime = values[5];
-        info->Gold = values[6];
-        info->Gold_P = values[7];
-        info->mysticPowder = values[8];
-        info->tLuckyMileage = values[9];
-        info->piece = values[10];
-        info->newPiece = values[11];
-        cLuckyMileageSystem::sharedClass()->UpdateLuckyMileage();
-        if (currentScene()) {
-            refreshBaseBar(true);
-            if (auto* room = dynamic_cast<cRoomScene*>(currentScene())) {
-                if (cRoomItemScene* items = room->getRoomItemScene()) items->InitItemCheck();
-            } else if (auto* treasure = dynamic_cast<cTreasureInGameScene*>(currentScene())) {
-                treasure->UpdateGoldInfo();
-            } else if (auto* jackpot = dynamic_cast<cJackpotLeagueScene*>(currentScene())) {
-                jackpot->UpdateCurrency();
-            }
-            const int64_t newPiece = info->newPiece;
-            noticeWishedPieces(oldNewPiece, newPiece);
-            refreshWishPanel();
-        }
-        trackUsage(before);
-        return true;
-    }
-    case netid::SC_MYPIC: {
-        Body r(data, length);
-        const int32_t picture = r.take<int32_t>();
-        if (!r.ok()) return true;
-        if (USERINFO* info = ownRecord()) info->nMyPic = picture < 4 ? picture : 0;
-        cSceneManager::sharedClass()->UpdateOption();
-        return true;
-    }
-    case netid::SC_APP_REVIEW_REWARD: {
-        if (USERINFO* info = ownRecord()) info->isAppReviewReward = 1;
-        return true;
-    }
-    case netid::SC_CARD_GIFT: {
-        Body r(data, length);
-        stRONDEL_ITEM card{};
-        r.bytes(&card, sizeof card);
-        if (!r.ok()) return true;
-        if (cInventory* inventory = global()->getInventory()) inventory->AddItem(&card, false);
-        if (cCardBuyScene* gift = cCardBuyScene::node()) {
-            const int itemId = card.ItemInfoUID;
-            if (gift->InitCardBuy(1, &card, kCardGiftPackKind, itemId, false))
-                cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(gift, tagPOPMGR_instant_cCardBuyScene_CARDBUY, true);
-        }
-        UpdateGiftPoint();
-        cAlbumManager::sharedClass()->UpdateAlbumManager();
-        return true;
-    }
-    case netid::SC_VIP_PERIOD_ITEM: {
-        Body r(data, length);
-        const int32_t kind = r.take<int32_t>();
-        const int32_t value1 = r.take<int32_t>();
-        const int32_t value2 = r.take<int32_t>();
-        if (!r.ok() || !LocalizeUtils::IsEnableFuncID(kPeriodItemFeature)) return true;
-        cVipManager* vip = cVipManager::sharedClass();
-        if (kind == 2 || kind == 3) {
-            vip->setPeriodItemExpiredUID(value1);
-            vip->showPeriodItemExpirePopup();
-        } else if (kind == 4) {
-            vip->setPeriodItemRewardInfo(true, value1, value2);
-        }
-        return true;
-    }
-    case netid::SC_CARD_INVENTORY: {
-        Body r(data, length);
-        const int32_t n = r.take<int32_t>();
-        // The count must match the cards the body really holds.
-        if (!r.fits(n, sizeof(stRONDEL_ITEM))) {
-            engine::log("lobby: card list of %d entries does not fit its body; ignored", n);
-            return true;
-        }
-        std::vector<stRONDEL_ITEM> cards(static_cast<std::size_t>(n));
-        for (stRONDEL_ITEM& card : cards) r.bytes(&card, sizeof card);
-        cInventory* inventory = global()->getInventory();
-        if (!r.ok() || !inventory) return true;
-        inventory->ClearInven();
-        for (const stRONDEL_ITEM& card : cards) inventory->AddItem(&card, false);
-        USERINFO* info = ownRecord();
-        if ((info && ownsEquippedCard(info)) || currentSceneID() == SCENE_CHARCREATE) {
-            if (auto* cardScene = dynamic_cast<cCharacterCardScene*>(cSceneManager::sharedClass()->GetSceneBase(SCENE_INVENTORY)))
-                cardScene->LoadLockCardList();
-            cItemBuffManager::sharedClass()->UpdateRondelItemBuff();
-            cAlbumManager::sharedClass()->UpdateAlbumManager();
-        } else {
-            cNet::sharedClass()->ShowMessageBoxDisconnect(13, 0, "", "");
-        }
-        return true;
-    }
-    case netid::SC_SKILL_INVENTORY: {
-        Body r(data, length);
-        const int32_t n = r.take<int32_t>();
-        if (!r.fits(n, sizeof(OWNED_SKILL_INFO))) {
-            engine::log("lobby: lucky-item list of %d entries does not fit its body; ignored", n);
-            return true;
-        }
-        std::vector<OWNED_SKILL_INFO> items(static_cast<std::size_t>(n));
-        for (OWNED_SKILL_INFO& item : items) r.bytes(&item, sizeof item);
-        cInventory* inventory = global()->getInventory();
-        if (!r.ok() || !inventory) return true;
-        inventory->ClearSkillItemInven();
-        for (const OWNED_SKILL_INFO& item : items)
-            if (cSkillItem* added = inventory->AddSkillItem(&item)) added->setIsNew(false);
-        if (auto* lucky = dynamic_cast<cLuckyItemInvenScene*>(currentScene())) lucky->UpdateSkillItemList();
-        cLuckyItemManager::sharedClass()->checkHavePrivateSet();
-        return true;
-    }
-    case netid::SC_NICKNAME_CHANGED: {
-        Body r(data, length);
-        char name[kNickNameBytes + 1] = {};
-        r.bytes(name, kNickNameBytes);
-        const int32_t tickets = r.take<int32_t>();
-        const int32_t nation = r.take<int32_t>();
-        USERINFO* info = ownRecord();
-        if (!r.ok() || !info) return true;
-        // At most 64 bytes of the name are kept, always terminated.
-        name[kNickNameBytes - 1] = '\0';
-        const std::string nickname(name);
-        cSNSManager::getInstance()->setMyNickName(nickname);
-        std::memset(info->NickName, 0, sizeof info->NickName);
-        std::memcpy(info->NickName, nickname.data(), nickname.size());
-        info->FreeNickNameTicketCount = tickets;
-        info->nationalFlag = nation;
-        if (cCharCreateSuccessPopup* popup = cCharCreateSuccessPopup::node()) {
-            popup->InitPopup(true, nickname);
-            cPopUpManager::sharedClass()->insertOrderPopup(popup, popup_order_lobby_nicknamesuccess_popup, SCENE_LOBBY,
-                                                           false, true);
-        }
-        if (CCZqUILayer* panel = getUI()) {
-            if (CCZqFont* text = panel->getControlAsCCZqFont("<text>Name")) text->setText(nickname.c_str());
-            if (CCZqLayer* flag = panel->getControlAsCCZqLayer("<layer>nation")) cUtil::AddNationFlagIcon(flag, nation);
-        }
-        if (CCZqUILayer* front = getUIFront())
-            if (CCZqLayer* list = front->getControlAsCCZqLayer("<layer>list_my"))
-                if (auto* row = dynamic_cast<CCZqUILayer*>(list->getChildByTag(tagLOBBY_UI_FRONT_CCZqUILayerEx_RANK_LIST_MY_INFO)))
-                    if (CCZqLayer* flag = row->getControlAsCCZqLayer("<layer>nation")) cUtil::AddNationFlagIcon(flag, nation);
-        return true;
-    }
-    case netid::SC_SPOINT: {
-        Body r(data, length);
-        const int64_t value = r.take<int64_t>();
-        USERINFO* info = ownRecord();
-        if (!r.ok() || !info) return true;
-        info->sPoint = value;
-        refreshBaseBar(false);
-        return true;
-    }
-    case netid::SC_OPTION: {
-        Body r(data, length);
-        USER_OPTION option{};
-        r.bytes(&option, sizeof option);
-        if (!r.ok()) return true;
-        if (USERINFO* info = ownRecord()) info->OPTION = option;
-        cSceneManager::sharedClass()->UpdateOption();
-        return true;
-    }
-    case netid::CSC_UPDATE_INSTANT_ITEM: {
-        Body r(data, length);
-        const int32_t business = r.take<int32_t>();
-        const int32_t first = r.take<int32_t>();
-        const int32_t goldCard = r.take<int32_t>();
-        const int32_t friendPlay = r.take<int32_t>();
-        const int64_t friendPlayDay = r.take<int64_t>();
-        const int32_t vip = r.take<int32_t>();
-        const int32_t vvip = r.take<int32_t>();
-        const int32_t champion = r.take<int32_t>();
-        const int32_t championGold = r.take<int32_t>();
-        USERINFO* info = ownRecord();
-        if (!r.ok() || !info) return true;
-        const bool championOnlyRise = business <= info->BusinessTicketCount && first <= info->FirstTicketCount &&
-                                      (champion > info->iChampionTicketCount || championGold > info->iChampionTicketCount_Gold);
-        info->BusinessTicketCount = business;
-        info->FirstTicketCount = first;
-        info->RandomGoldCardID = goldCard;
-        info->friendPlayTicketCount = friendPlay;
-        info->friendPlayTicketChargedDay = friendPlayDay;
-        info->PKvipTicketCount = vip;
-        info->PKvvipTicketCount = vvip;
-        info->iChampionTicketCount = champion;
-        info->iChampionTicketCount_Gold = championGold;
-        if (auto* select = dynamic_cast<cClassSelectScene*>(currentScene())) {
-            select->UpdateTicketCount();
-            const _ITEM_INFO* selected = global()->GetItemInfoForSelectItemUID();
-            const int type = selected ? selected->itemType : 0;
-            switch (type) {
-            case 13: select->SelectSeed(1, false); break;
-            case 14: select->SelectSeed(2, false); break;
-            case 24: select->SelectSeed(4, false); break;
-            case 25: select->SelectSeed(5, false); break;
-            default:
-                if (championOnlyRise) {
-                    global()->setSelectSeedType(6);
-                    global()->setIsAutoMatching(false);
-                }
-                break;
-            }
-        } else if (auto* room = dynamic_cast<cRoomScene*>(currentScene())) {
-            room->UpdateFriendPlayTicket();
-            if (cRoomItemScene* items = room->getRoomItemScene()) {
-                items->updateMagicItemButton();
-                items->UpdateGoldCard();
-            }
-        }
-        return true;
-    }
-    case netid::SC_COIN: {
-        Body r(data, length);
-        const int64_t value = r.take<int64_t>();
-        USERINFO* info = ownRecord();
-        if (!r.ok() || !info) return true;
-        info->Coin = value;
-        refreshBaseBar(false);
-        return true;
-    }
-    case netid::SC_NEW_USER_PACKAGE_EXPIRE: {
-        Body r(data, length);
-        const int64_t value = r.take<int64_t>();
-        if (!r.ok()) return true;
-        if (USERINFO* info = ownRecord()) info->newUserPackageExpireTime = value;
-        return true;
-    }
-    case netid::SC_CHAT_BLOCK_TIME: {
-        Body r(data, length);
-        const int64_t value = r.take<int64_t>();
-        if (r.ok()) global()->setChatBlockTime(value);
-        return true;
-    }
-    case netid::SC_CHAMPION_RECORD: {
-        Body r(data, length);
-        int32_t values[7];
-        for (int32_t& v : values) v = r.take<int32_t>();
-        const uint8_t record = r.take<uint8_t>();
-        if (!r.ok()) return true;
-        if (USERINFO* info = ownRecord()) {
-            info->iClWinConsecutive = values[0];
-            info->iClBestwinConsecutive = values[1];
-            info->iClWeekWin = values[2];
-            info->iClWeekLose = values[3];
-            info->iClTotalWin = values[4];
-            info->iClTotalLose = values[5];
-            info->iClWeekBestWinConsecutive = values[6];
-        }
-        global()->setChampionRecord(record != 0);
-        return true;
-    }
-    case netid::SC_CHAMPION_TICKET_COUNT: {
-        Body r(data, length);
-        const int32_t a = r.take<int32_t>();
-        const int32_t b = r.take<int32_t>();
-        if (!r.ok()) return true;
-        global()->setBuyChampionTicketCount(a);
-        global()->setBuyChampionTicketGoldCount(b);
-        return true;
-    }
-    case netid::SC_CURRENCY_ADDED: {
-        if (cMessageBox* box = cMessageBox::ShowMessageBoxNotAddChild(0, "v59_1001", "s1829"))
-            cPopUpManager::sharedClass()->insertOrderPopup(box, popup_order_currency_added, -1, false, true);
+    SkillManager* skills = global()->getSkillManager();
+    const _SKILL_UID_INFO* skill = skills ? skills->GetSkillUIDInfo(lucky.SkillUID) : nullptr;
+    if (skill && skill->skillKind == 2) {
+        inventory->DelSkillItem(lucky.ownedSkillUID);
         cNet::sharedClass()->SendCS_CURRENCY_ADDED_ANS();
-        return true;
+        CNewSignManager::sharedClass()->setNewLuckyItem(false);
+    } else {
+        CNewSignManager::sharedClass()->setNewLuckyItem(true);
     }
-    default: return false;
+}
+
+void cLobbyScene::RecvRandomGoldCard(char* data, int length) {
+    Body r(data, length);
+    const int32_t cardId = r.take<int32_t>();
+    if (!r.ok()) return;
+    if (USERINFO* info = ownRecord()) info->RandomGoldCardID = cardId;
+    // The drawn card is revealed where it was bought (an angel card purchase shows its
+    // message instead).
+    const int scene = cSceneManager::sharedClass()->getCurSceneID();
+    if (scene == SCENE_ROOM || scene == SCENE_CHAMPION_LEAGUE) {
+        cMagicItemResultPopup* popup = cMagicItemResultPopup::node();
+        const ROOMINFO* room = global()->getRoomInfo();
+        if (popup && popup->InitMagicItemResultPopup(true, room ? room->mapKind : 0))
+            cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, tagPOPMGR_instant_cMagicItemPopup, true);
     }
+    global()->setIsAngelCardResult(false);
+}
+
+void cLobbyScene::RecvItemRemoved(char* data, int length) {
+    Body r(data, length);
+    const int64_t uid = r.take<int64_t>();
+    if (!r.ok()) return;
+    if (cInventory* inventory = global()->getInventory()) inventory->DelItem(uid);
+}
+
+void cLobbyScene::RecvUserInfo(char* data, int length) {
+    Body r(data, length);
+    USERINFO fresh{};
+    r.bytes(&fresh, sizeof fresh);
+    USERINFO* info = ownRecord();
+    if (!r.ok() || !info) return;
+    const CurrencyNote before = noteCurrencies();
+    const int64_t oldNewPiece = info->newPiece;
+    const int32_t oldDice = info->stCharInfo.EquipDiceItemInfoUID;
+    const int32_t oldDiceEnchant = info->stCharInfo.EquipDiceEnchantNum;
+    std::memcpy(info, &fresh, sizeof fresh);
+    if (currentScene()) {
+        refreshBaseBar(info->newPiece != oldNewPiece);
+        if (currentSceneID() == SCENE_CHARCREATE && !ownsEquippedCard(info)) {
+            cNet::sharedClass()->ShowMessageBoxDisconnect(13, 0, "", "");
+            return;
+        }
+        if (auto* room = dynamic_cast<cRoomScene*>(currentScene())) {
+            room->UpdatePlayerInfo();
+            if (cRoomItemScene* items = room->getRoomItemScene()) items->UpdateEquip();
+        } else if (auto* cards = dynamic_cast<cCharacterCardScene*>(currentScene())) {
+            cards->UpdateEquipCard();
+            cards->CheckLimitEquipSkill();
+        } else if (auto* dice = dynamic_cast<cDiceScene*>(currentScene())) {
+            const int32_t newDice = info->stCharInfo.EquipDiceItemInfoUID;
+            const int32_t newDiceEnchant = info->stCharInfo.EquipDiceEnchantNum;
+            if (newDice != oldDice || newDiceEnchant != oldDiceEnchant) dice->UpdateEquipDice(true, false);
+        }
+        const int64_t newPiece = info->newPiece;
+        noticeWishedPieces(oldNewPiece, newPiece);
+    }
+    trackUsage(before);
+}
+
+void cLobbyScene::RecvMentalityReward(char* data, int length) {
+    Body r(data, length);
+    int32_t counters[8];
+    for (int32_t& c : counters) c = r.take<int32_t>();
+    int64_t values[13];
+    for (int i = 0; i < 11; ++i) values[i] = r.take<int64_t>();
+    r.skip(8);
+    values[11] = r.take<int64_t>();
+    USERINFO* info = ownRecord();
+    if (!r.ok() || !info) return;
+    const CurrencyNote before = noteCurrencies();
+    const int64_t oldNewPiece = info->newPiece;
+    info->WinNum = counters[0];
+    info->LooseNum = counters[1];
+    info->iTeamWinNum = counters[2];
+    info->iTeamLooseNum = counters[3];
+    info->iDayWinNum = counters[4];
+    info->iDayLooseNum = counters[5];
+    info->winConsecutive = counters[6];
+    info->ALGPoint = counters[7];
+    info->tUserMoney = values[0];
+    info->Coin = values[1];
+    info->Coin_P = values[2];
+    info->sPoint = values[3];
+    info->sPoint_P = values[4];
+    info->sPointChargedTime = values[5];
+    info->Gold = values[6];
+    info->Gold_P = values[7];
+    info->mysticPowder = values[8];
+    info->tLuckyMileage = values[9];
+    info->piece = values[10];
+    info->newPiece = values[11];
+    cLuckyMileageSystem::sharedClass()->UpdateLuckyMileage();
+    if (currentScene()) {
+        refreshBaseBar(true);
+        if (auto* room = dynamic_cast<cRoomScene*>(currentScene())) {
+            if (cRoomItemScene* items = room->getRoomItemScene()) items->InitItemCheck();
+        } else if (auto* treasure = dynamic_cast<cTreasureInGameScene*>(currentScene())) {
+            treasure->UpdateGoldInfo();
+        } else if (auto* jackpot = dynamic_cast<cJackpotLeagueScene*>(currentScene())) {
+            jackpot->UpdateCurrency();
+        }
+        const int64_t newPiece = info->newPiece;
+        noticeWishedPieces(oldNewPiece, newPiece);
+        refreshWishPanel();
+    }
+    trackUsage(before);
+}
+
+void cLobbyScene::RecvMyPicture(char* data, int length) {
+    Body r(data, length);
+    const int32_t picture = r.take<int32_t>();
+    if (!r.ok()) return;
+    if (USERINFO* info = ownRecord()) info->nMyPic = picture < 4 ? picture : 0;
+    cSceneManager::sharedClass()->UpdateOption();
+}
+
+void cLobbyScene::RecvAppReviewReward(char*, int) {
+    if (USERINFO* info = ownRecord()) info->isAppReviewReward = 1;
+}
+
+void cLobbyScene::RecvCardGift(char* data, int length) {
+    Body r(data, length);
+    stRONDEL_ITEM card{};
+    r.bytes(&card, sizeof card);
+    if (!r.ok()) return;
+    if (cInventory* inventory = global()->getInventory()) inventory->AddItem(&card, false);
+    if (cCardBuyScene* gift = cCardBuyScene::node()) {
+        const int itemId = card.ItemInfoUID;
+        if (gift->InitCardBuy(1, &card, kCardGiftPackKind, itemId, false))
+            cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(gift, tagPOPMGR_instant_cCardBuyScene_CARDBUY, true);
+    }
+    UpdateGiftPoint();
+    cAlbumManager::sharedClass()->UpdateAlbumManager();
+}
+
+void cLobbyScene::RecvVipPeriodItem(char* data, int length) {
+    Body r(data, length);
+    const int32_t kind = r.take<int32_t>();
+    const int32_t value1 = r.take<int32_t>();
+    const int32_t value2 = r.take<int32_t>();
+    if (!r.ok() || !LocalizeUtils::IsEnableFuncID(kPeriodItemFeature)) return;
+    cVipManager* vip = cVipManager::sharedClass();
+    if (kind == 2 || kind == 3) {
+        vip->setPeriodItemExpiredUID(value1);
+        vip->showPeriodItemExpirePopup();
+    } else if (kind == 4) {
+        vip->setPeriodItemRewardInfo(true, value1, value2);
+    }
+}
+
+void cLobbyScene::RecvCardInventory(char* data, int length) {
+    Body r(data, length);
+    const int32_t n = r.take<int32_t>();
+    // The count must match the cards the body really holds.
+    if (!r.fits(n, sizeof(stRONDEL_ITEM))) {
+        engine::log("lobby: card list of %d entries does not fit its body; ignored", n);
+        return;
+    }
+    std::vector<stRONDEL_ITEM> cards(static_cast<std::size_t>(n));
+    for (stRONDEL_ITEM& card : cards) r.bytes(&card, sizeof card);
+    cInventory* inventory = global()->getInventory();
+    if (!r.ok() || !inventory) return;
+    inventory->ClearInven();
+    for (const stRONDEL_ITEM& card : cards) inventory->AddItem(&card, false);
+    USERINFO* info = ownRecord();
+    if ((info && ownsEquippedCard(info)) || currentSceneID() == SCENE_CHARCREATE) {
+        if (auto* cardScene = dynamic_cast<cCharacterCardScene*>(cSceneManager::sharedClass()->GetSceneBase(SCENE_INVENTORY)))
+            cardScene->LoadLockCardList();
+        cItemBuffManager::sharedClass()->UpdateRondelItemBuff();
+        cAlbumManager::sharedClass()->UpdateAlbumManager();
+    } else {
+        cNet::sharedClass()->ShowMessageBoxDisconnect(13, 0, "", "");
+    }
+}
+
+void cLobbyScene::RecvSkillInventory(char* data, int length) {
+    Body r(data, length);
+    const int32_t n = r.take<int32_t>();
+    if (!r.fits(n, sizeof(OWNED_SKILL_INFO))) {
+        engine::log("lobby: lucky-item list of %d entries does not fit its body; ignored", n);
+        return;
+    }
+    std::vector<OWNED_SKILL_INFO> items(static_cast<std::size_t>(n));
+    for (OWNED_SKILL_INFO& item : items) r.bytes(&item, sizeof item);
+    cInventory* inventory = global()->getInventory();
+    if (!r.ok() || !inventory) return;
+    inventory->ClearSkillItemInven();
+    for (const OWNED_SKILL_INFO& item : items)
+        if (cSkillItem* added = inventory->AddSkillItem(&item)) added->setIsNew(false);
+    if (auto* lucky = dynamic_cast<cLuckyItemInvenScene*>(currentScene())) lucky->UpdateSkillItemList();
+    cLuckyItemManager::sharedClass()->checkHavePrivateSet();
+}
+
+void cLobbyScene::RecvNicknameChanged(char* data, int length) {
+    Body r(data, length);
+    char name[kNickNameBytes + 1] = {};
+    r.bytes(name, kNickNameBytes);
+    const int32_t tickets = r.take<int32_t>();
+    const int32_t nation = r.take<int32_t>();
+    USERINFO* info = ownRecord();
+    if (!r.ok() || !info) return;
+    // At most 64 bytes of the name are kept, always terminated.
+    name[kNickNameBytes - 1] = '\0';
+    const std::string nickname(name);
+    cSNSManager::getInstance()->setMyNickName(nickname);
+    std::memset(info->NickName, 0, sizeof info->NickName);
+    std::memcpy(info->NickName, nickname.data(), nickname.size());
+    info->FreeNickNameTicketCount = tickets;
+    info->nationalFlag = nation;
+    if (cCharCreateSuccessPopup* popup = cCharCreateSuccessPopup::node()) {
+        popup->InitPopup(true, nickname);
+        cPopUpManager::sharedClass()->insertOrderPopup(popup, popup_order_lobby_nicknamesuccess_popup, SCENE_LOBBY,
+                                                       false, true);
+    }
+    if (CCZqUILayer* panel = getUI()) {
+        if (CCZqFont* text = panel->getControlAsCCZqFont("<text>Name")) text->setText(nickname.c_str());
+        if (CCZqLayer* flag = panel->getControlAsCCZqLayer("<layer>nation")) cUtil::AddNationFlagIcon(flag, nation);
+    }
+    if (CCZqUILayer* front = getUIFront())
+        if (CCZqLayer* list = front->getControlAsCCZqLayer("<layer>list_my"))
+            if (auto* row = dynamic_cast<CCZqUILayer*>(list->getChildByTag(tagLOBBY_UI_FRONT_CCZqUILayerEx_RANK_LIST_MY_INFO)))
+                if (CCZqLayer* flag = row->getControlAsCCZqLayer("<layer>nation")) cUtil::AddNationFlagIcon(flag, nation);
+}
+
+void cLobbyScene::RecvSPoint(char* data, int length) {
+    Body r(data, length);
+    const int64_t value = r.take<int64_t>();
+    USERINFO* info = ownRecord();
+    if (!r.ok() || !info) return;
+    info->sPoint = value;
+    refreshBaseBar(false);
+}
+
+void cLobbyScene::RecvOption(char* data, int length) {
+    Body r(data, length);
+    USER_OPTION option{};
+    r.bytes(&option, sizeof option);
+    if (!r.ok()) return;
+    if (USERINFO* info = ownRecord()) info->OPTION = option;
+    cSceneManager::sharedClass()->UpdateOption();
+}
+
+void cLobbyScene::RecvUpdateInstantItem(char* data, int length) {
+    Body r(data, length);
+    const int32_t business = r.take<int32_t>();
+    const int32_t first = r.take<int32_t>();
+    const int32_t goldCard = r.take<int32_t>();
+    const int32_t friendPlay = r.take<int32_t>();
+    const int64_t friendPlayDay = r.take<int64_t>();
+    const int32_t vip = r.take<int32_t>();
+    const int32_t vvip = r.take<int32_t>();
+    const int32_t champion = r.take<int32_t>();
+    const int32_t championGold = r.take<int32_t>();
+    USERINFO* info = ownRecord();
+    if (!r.ok() || !info) return;
+    const bool championOnlyRise = business <= info->BusinessTicketCount && first <= info->FirstTicketCount &&
+                                  (champion > info->iChampionTicketCount || championGold > info->iChampionTicketCount_Gold);
+    info->BusinessTicketCount = business;
+    info->FirstTicketCount = first;
+    info->RandomGoldCardID = goldCard;
+    info->friendPlayTicketCount = friendPlay;
+    info->friendPlayTicketChargedDay = friendPlayDay;
+    info->PKvipTicketCount = vip;
+    info->PKvvipTicketCount = vvip;
+    info->iChampionTicketCount = champion;
+    info->iChampionTicketCount_Gold = championGold;
+    if (auto* select = dynamic_cast<cClassSelectScene*>(currentScene())) {
+        select->UpdateTicketCount();
+        const _ITEM_INFO* selected = global()->GetItemInfoForSelectItemUID();
+        const int type = selected ? selected->itemType : 0;
+        switch (type) {
+        case 13: select->SelectSeed(1, false); break;
+        case 14: select->SelectSeed(2, false); break;
+        case 24: select->SelectSeed(4, false); break;
+        case 25: select->SelectSeed(5, false); break;
+        default:
+            if (championOnlyRise) {
+                global()->setSelectSeedType(6);
+                global()->setIsAutoMatching(false);
+            }
+            break;
+        }
+    } else if (auto* room = dynamic_cast<cRoomScene*>(currentScene())) {
+        room->UpdateFriendPlayTicket();
+        if (cRoomItemScene* items = room->getRoomItemScene()) {
+            items->updateMagicItemButton();
+            items->UpdateGoldCard();
+        }
+    }
+}
+
+void cLobbyScene::RecvCoin(char* data, int length) {
+    Body r(data, length);
+    const int64_t value = r.take<int64_t>();
+    USERINFO* info = ownRecord();
+    if (!r.ok() || !info) return;
+    info->Coin = value;
+    refreshBaseBar(false);
+}
+
+void cLobbyScene::RecvNewUserPackageExpire(char* data, int length) {
+    Body r(data, length);
+    const int64_t value = r.take<int64_t>();
+    if (!r.ok()) return;
+    if (USERINFO* info = ownRecord()) info->newUserPackageExpireTime = value;
+}
+
+void cLobbyScene::RecvChatBlockTime(char* data, int length) {
+    Body r(data, length);
+    const int64_t value = r.take<int64_t>();
+    if (r.ok()) global()->setChatBlockTime(value);
+}
+
+void cLobbyScene::RecvChampionRecord(char* data, int length) {
+    Body r(data, length);
+    int32_t values[7];
+    for (int32_t& v : values) v = r.take<int32_t>();
+    const uint8_t record = r.take<uint8_t>();
+    if (!r.ok()) return;
+    if (USERINFO* info = ownRecord()) {
+        info->iClWinConsecutive = values[0];
+        info->iClBestwinConsecutive = values[1];
+        info->iClWeekWin = values[2];
+        info->iClWeekLose = values[3];
+        info->iClTotalWin = values[4];
+        info->iClTotalLose = values[5];
+        info->iClWeekBestWinConsecutive = values[6];
+    }
+    global()->setChampionRecord(record != 0);
+}
+
+void cLobbyScene::RecvChampionTicketCount(char* data, int length) {
+    Body r(data, length);
+    const int32_t a = r.take<int32_t>();
+    const int32_t b = r.take<int32_t>();
+    if (!r.ok()) return;
+    global()->setBuyChampionTicketCount(a);
+    global()->setBuyChampionTicketGoldCount(b);
+}
+
+void cLobbyScene::RecvCurrencyAdded(char*, int) {
+    if (cMessageBox* box = cMessageBox::ShowMessageBoxNotAddChild(0, "v59_1001", "s1829"))
+        cPopUpManager::sharedClass()->insertOrderPopup(box, popup_order_currency_added, -1, false, true);
+    cNet::sharedClass()->SendCS_CURRENCY_ADDED_ANS();
 }

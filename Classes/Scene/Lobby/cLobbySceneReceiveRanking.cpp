@@ -130,25 +130,6 @@ void cacheScore(cUtilRank& manager, int64_t score, const std::string& key) {
 
 }  // namespace
 
-bool cLobbyScene::OnReceiveRanking(int id, char* data, int length) {
-    switch (id) {
-    case netid::SC_RANK_REWARD: RecvRankReward(data, length); return true;
-    case netid::SC_ALL_RANK_REWARD: RecvAllRankReward(data, length); return true;
-    case netid::SC_ALL_RANK_INFO: RecvAllRankPage(data, length); return true;
-    case netid::CSC_RESULT_SCORE_RANK_INFO_LIST: RecvFriendScores(data, length, false); return true;
-    case netid::SC_USER_SCORE: RecvOneScore(data, length); return true;
-    case netid::SC_OWN_SCORE: RecvOwnScore(data, length); return true;
-    case netid::SC_OWN_SCORE_AFTER_GAME: RecvScoreAfterGame(data, length); return true;
-    case netid::SC_NEW_WEEK: RecvNewWeek(data, length); return true;
-    case netid::SC_GAME_HISTORY: RecvGameHistory(data, length); return true;
-    case netid::SC_NEW_GAME_HISTORY: RecvNewGame(data, length); return true;
-    case netid::CSC_RESULT_BOOKMARK_WEEKSCORE_LIST: RecvFriendScores(data, length, true); return true;
-    case netid::SC_AUTOPLAY_HISTORY: RecvAutoPlayResult(data, length); return true;
-    case netid::SC_LAST_WEEK_REWARD: RecvLastWeekRewards(data, length); return true;
-    default: return false;
-    }
-}
-
 void cLobbyScene::RecvRankReward(char* data, int length) {
     LobbyMessageReader r(data, length);
     RANK_REWARD_RECORD record{};

@@ -75,30 +75,6 @@ bool readList(char* data, int length, int size, const char* what, Fn fn) {
 }
 }  // namespace
 
-bool cLobbyScene::OnReceiveShop(int id, char* data, int length) {
-    switch (id) {
-    case netid::SC_FREE_RANDOM_BOX_CHOICE: RecvFreeBoxChoice(data, length); return true;
-    case netid::CSC_RONDEL_ITEM_CARD_MIX_SAFETY_LIST: RecvCardMixSafety(data, length); return true;
-    case netid::SC_SUBSCRIPTIONS: RecvSubscriptions(data, length); return true;
-    case netid::CSC_RESULT_RPS: RecvRpsResult(data, length); return true;
-    case netid::SC_EVENT_STORE: RecvEventStore(data, length); return true;
-    case netid::CSC_OWNED_JEWEL_LIST: RecvOwnedJewels(data, length); return true;
-    case netid::CSC_BIND_JEWEL_LIST: RecvBoundJewels(data, length); return true;
-    case netid::CSC_GET_JEWEL_LIST: RecvGotJewels(data, length); return true;
-    case netid::CSC_EVENT_BUFF_INFO_LIST: RecvEventBuffs(data, length); return true;
-    case netid::CSC_ITEM_BUFF_INFO: RecvItemBuff(data, length); return true;
-    case netid::CSC_ITEM_BUFF_INFO_LIST: RecvItemBuffList(data, length); return true;
-    case netid::CSC_EVENTSTORE_BUY_COUNT: RecvEventStoreBuyCounts(data, length); return true;
-    case netid::SC_REWARD_NOTICE: RecvRewardNotice(data, length); return true;
-    case netid::SC_LIMITED_SELL_LIST: RecvLimitedSales(data, length); return true;
-    case netid::CSC_BUY_ITEM_FOR_STORETYPE: RecvMileageBuyCounts(data, length); return true;
-    case netid::SC_HIDDEN_SHOP_INFO: RecvHiddenShop(data, length); return true;
-    case netid::SC_PACKAGE_TICKET: RecvPackageTicket(data, length); return true;
-    case netid::CSC_FIX_PACKAGE_INFO_LIST: RecvPackageTickets(data, length); return true;
-    default: return false;
-    }
-}
-
 // ---------------------------------------------------------------------------------------------
 // Store tables
 

@@ -53,26 +53,6 @@ CSceneGame* runningMatch() {
 std::string resultText(int result) { return cUtil::GetStringForResultCode(result).c_str(); }
 }  // namespace
 
-bool cLobbyScene::OnReceiveWatching(int id, char* data, int length) {
-    switch (id) {
-    case netid::CSC_FRIEND_OBSERVE_LIST: RecvObserveList(data, length); return true;
-    case netid::CSC_SENT_CHEERUP_POINT: RecvCheerUpSent(data, length); return true;
-    case netid::CSC_ACCEPT_ENTER_OBSERVE_ROOM: RecvEnterObserveRoom(data, length); return true;
-    case netid::SC_OBSERVE_ENDED: RecvObserveEnded(data, length); return true;
-    case netid::SC_OWN_CHEERUP_POINT: RecvOwnCheerUp(data, length); return true;
-    case netid::CSC_SENT_CHEERUP_POINT_LIST: RecvSentCheerUps(data, length); return true;
-    case netid::SC_FAMILY_NOTICE: RecvFamilyNotice(data, length); return true;
-    case netid::SC_USER_FAMILY_INFO: RecvFamilyState(data, length); return true;
-    case netid::SC_FAMILY_GUIDE_NOTICE:
-        cUtil::ShowGuideNotice(cStringTable::sharedClass()->getText("v64_1401").c_str(), true, true);
-        return true;
-    case netid::SC_FAMILY_INVITE: RecvFamilyInvite(data, length); return true;
-    case netid::CSC_FAMILY_INVITE_LIST: RecvFamilyInviteList(data, length); return true;
-    case netid::SC_FAMILY_INVITE_DELETED: RecvFamilyInviteDeleted(data, length); return true;
-    default: return false;
-    }
-}
-
 // ---------------------------------------------------------------------------------------------
 // Watchable games and cheer-ups
 

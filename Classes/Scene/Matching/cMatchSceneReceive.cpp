@@ -9,6 +9,7 @@
 #include "InGame/EnterRoomInfo.h"
 #include "InGame/GameOverRecords.h"
 #include "InGame/cInGameHelper.h"
+#include "Net/MessageRoutes.h"
 #include "Net/NetProtocol.h"
 #include "Net/Client/cNet.h"
 #include "Scene/Lobby/cClassSelectScene.h"
@@ -95,31 +96,25 @@ bool CSC_AUTO_MATCH_ROOM_INFO::read(const char* data, int length) {
            readAt(data, length, 20, roomNum);
 }
 
+// Each message the matching scene handles with the least body its handler reads, sorted by id.
 void cMatchScene::OnReceive(int id, char* message, int length) {
-    switch (id) {
-    case netid::SC_ENTERCHAN:
-    case netid::SC_CREATEROOM:
-    case netid::SC_ACCEPT_ENTERROOM:
-    case netid::SC_CREATE_IN_CHANNEL:
-    case netid::CSC_AUTO_MATCH_ROOM_INFO_ID:
-    case netid::CSC_SET_MAP_ROTATION:
-    case netid::SC_RESET_TERM:
-    case netid::SC_DUAL_DECK_REFUSED: break;
-    default: return;
-    }
+    using Handler = void (cMatchScene::*)(const char* data, int length);
+    static constexpr int kInt = static_cast<int>(sizeof(int32_t));
+    static constexpr netroute::Route<Handler> kRoutes[] = {
+        {netid::SC_ENTERCHAN, 2 * kInt, &cMatchScene::receiveChannelEntry},
+        {netid::SC_CREATEROOM, static_cast<int>(sizeof(ROOMINFO)), &cMatchScene::receiveRoomCreated},
+        {netid::SC_ACCEPT_ENTERROOM, static_cast<int>(sizeof(ENTERROOMINFO)), &cMatchScene::PROCESS_SC_ACCEPT_ENTERROOM},
+        {netid::SC_CREATE_IN_CHANNEL, 2 * kInt, &cMatchScene::receiveCreateInChannel},
+        {netid::CSC_AUTO_MATCH_ROOM_INFO_ID, static_cast<int>(sizeof(int64_t)) + 4 * kInt,
+         &cMatchScene::receiveAutoMatchRoom},
+        {netid::CSC_SET_MAP_ROTATION, 2 * kInt, &cMatchScene::receiveMapRotation},
+        {netid::SC_RESET_TERM, kInt, &cMatchScene::receiveResetTerm},
+        {netid::SC_DUAL_DECK_REFUSED, static_cast<int>(sizeof(int64_t)), &cMatchScene::receiveDualDeckRefused},
+    };
+    static_assert(netroute::Sorted(kRoutes), "routes are sorted by id");
     if (!message || length < 0) return;
-    const char* data = length > 0 ? message : "";
-    switch (id) {
-    case netid::SC_ENTERCHAN: receiveChannelEntry(data, length); break;
-    case netid::SC_CREATEROOM: receiveRoomCreated(data, length); break;
-    case netid::SC_ACCEPT_ENTERROOM: PROCESS_SC_ACCEPT_ENTERROOM(data, length); break;
-    case netid::SC_CREATE_IN_CHANNEL: receiveCreateInChannel(data, length); break;
-    case netid::CSC_AUTO_MATCH_ROOM_INFO_ID: receiveAutoMatchRoom(data, length); break;
-    case netid::CSC_SET_MAP_ROTATION: receiveMapRotation(data, length); break;
-    case netid::SC_RESET_TERM: receiveResetTerm(data, length); break;
-    case netid::SC_DUAL_DECK_REFUSED: receiveDualDeckRefused(data, length); break;
-    default: break;
-    }
+    if (auto* route = netroute::Admit(kRoutes, "cMatchScene", id, message, length))
+        (this->*route->handler)(message, length);
 }
 
 void cMatchScene::SendCreateRoom() {

@@ -11,6 +11,7 @@
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/GameOverRecords.h"
 #include "InGame/cInGameHelper.h"
+#include "Net/MessageRoutes.h"
 #include "Net/NetProtocol.h"
 #include "Net/Client/cNet.h"
 #include "Scene/Chat/cChatUiPopup.h"
@@ -72,86 +73,105 @@ uint8_t& stateByte(cPlayer* player, size_t offset) { return player->GetMatchStat
 int64_t uidOf(const cPlayer* player) { return player ? player->GetUserInfo()->userUID : 0; }
 }  // namespace
 
+// Each message the room handles with the least body its handler reads, sorted by id.
 void cRoomScene::OnReceive(int id, char* message, int length) {
-    switch (id) {
-    case netid::SC_OUTROOM: case netid::SC_RESULT: case netid::SC_FRIEND_PLAY_TICKET: case netid::SC_MAX_USER:
-    case netid::SC_MENTALITY_REWARD: case netid::SC_GAME_START: case netid::SC_CHAT_REPORT: case netid::SC_START_GAME:
-    case netid::SC_START_TIMEOUT: case netid::SC_TEAMS: case netid::SC_READY: case netid::SC_LEAVING:
-    case netid::SC_MASTER: case netid::SC_ENTERING: case netid::SC_GAME_OVER: case netid::SC_LEAGUE_MATCHING:
-    case netid::CSC_LOGIN_FRIENDINFO: case netid::CSC_LOGIN_BOOKMARKFRIENDINFO: case netid::SC_TIMELINE_RESULT:
-    case netid::SC_UPDATE_PLAYSTATE: case netid::CSC_FAM_MEMBER_LIST: case netid::SC_DECK_NAME:
-    case netid::SC_CHARINFO: break;
-    default: return;
-    }
+    using Handler = void (*)(cRoomScene& scene, const char* data, int length);
+    static constexpr int kInt = static_cast<int>(sizeof(int32_t));
+    static constexpr netroute::Route<Handler> kRoutes[] = {
+        {netid::SC_OUTROOM, 0,
+         [](cRoomScene& scene, const char*, int) {
+             if (auto* game = dynamic_cast<CSceneGame*>(cSceneManager::sharedClass()->GetSceneBase(SCENE_INGAME)))
+                 game->applyResultData();
+             scene.ReceiveOutRoom();
+         }},
+        {netid::SC_RESULT, kInt,
+         [](cRoomScene& scene, const char* data, int length) {
+             int32_t code = 0;
+             if (readAt(data, length, 0, code) && code == RC_ERROR_DUAL_CONTROL_INTERUPT_SWITCH_DUAL && roomShown())
+                 scene.m_dualConvert = false;
+         }},
+        {netid::SC_FRIEND_PLAY_TICKET, kInt,
+         [](cRoomScene& scene, const char* data, int length) {
+             int32_t tickets = 0;
+             readAt(data, length, 0, tickets);
+             if (cPlayer* mine = me()) mine->GetUserInfo()->friendPlayTicketCount = tickets;
+             scene.UpdateFriendPlayTicket();
+         }},
+        {netid::SC_MAX_USER, 2 * kInt,
+         [](cRoomScene& scene, const char* data, int length) {
+             int32_t most = 0;
+             if (!readAt(data, length, 4, most) || !room()) return;
+             room()->MaxUserNum = static_cast<uint8_t>(most);
+             scene.UpdateInfo();
+         }},
+        {netid::SC_MENTALITY_REWARD, 0,
+         [](cRoomScene&, const char*, int) {
+             cGlobal* g = cGlobal::sharedClass();
+             if (!g->getMentalityTestRewardRequested()) return;
+             cMessageBox::ShowMessageBox(6, "s3198", nullptr);
+             g->setMentalityTestRewardRequested(false);
+         }},
+        {netid::SC_GAME_START, 0,
+         [](cRoomScene& scene, const char*, int) {
+             cGlobal* g = cGlobal::sharedClass();
+             scene.m_secondFlag = false;
+             g->setFriendInvite(false);
+             cSceneManager::sharedClass()->BuildFriendInvite(false, 0);
+             scene.m_StartTimeOut = false;
+             if (cChatUiPopup* chat = cChatUiPopup::get()) chat->hideKeyboard();
+             if (!g->getAiPlayFlag()) g->setNeedShowEventPopup(true);
+         }},
+        {netid::SC_CHAT_REPORT, kInt,
+         [](cRoomScene&, const char* data, int length) {
+             int32_t refused = 0;
+             readAt(data, length, 0, refused);
+             cGlobal* g = cGlobal::sharedClass();
+             if (refused == 0) {
+                 cMessageBox::ShowMessageBox(6, "s2175", nullptr);
+                 g->setLastChatReportTime(g->getServerTime());
+             } else {
+                 cMessageBox::ShowMessageBox(6, "s2238", nullptr);
+             }
+         }},
+        {netid::SC_START_GAME, 0, [](cRoomScene& scene, const char*, int) { scene.receiveGameStart(); }},
+        {netid::SC_START_TIMEOUT, 0, [](cRoomScene& scene, const char*, int) { scene.m_StartTimeOut = true; }},
+        {netid::SC_TEAMS, static_cast<int>(kTeamsBody),
+         [](cRoomScene& scene, const char* data, int length) { scene.receiveTeams(data, length); }},
+        {netid::SC_READY, static_cast<int>(kReadyBody),
+         [](cRoomScene& scene, const char* data, int length) { scene.receiveReadyState(data, length); }},
+        {netid::SC_LEAVING, 2 * kInt + static_cast<int>(sizeof(int64_t)),
+         [](cRoomScene& scene, const char* data, int length) { scene.receiveLeavingPlayer(data, length); }},
+        {netid::SC_MASTER, 3 * kInt + static_cast<int>(sizeof(int64_t)),
+         [](cRoomScene& scene, const char* data, int length) { scene.receiveMasterChange(data, length); }},
+        {netid::SC_ENTERING, 2 * kInt + static_cast<int>(sizeof(USERINFO)),
+         [](cRoomScene& scene, const char* data, int length) { scene.receiveEnteringPlayer(data, length); }},
+        {netid::SC_GAME_OVER, 0,
+         [](cRoomScene&, const char*, int) {
+             cGlobal* g = cGlobal::sharedClass();
+             if (g->getDiceEventPopupShowCount() == 0) g->setDiceEventPopupShowCount(1);
+         }},
+        {netid::SC_LEAGUE_MATCHING, 0, [](cRoomScene& scene, const char*, int) { scene.receiveMatched(); }},
+        {netid::CSC_LOGIN_FRIENDINFO, static_cast<int>(sizeof(uint16_t)),
+         [](cRoomScene& scene, const char* data, int length) { scene.receiveLoginList(data, length, false); }},
+        {netid::CSC_LOGIN_BOOKMARKFRIENDINFO, static_cast<int>(sizeof(uint16_t)),
+         [](cRoomScene& scene, const char* data, int length) { scene.receiveLoginList(data, length, true); }},
+        {netid::SC_TIMELINE_RESULT, kInt,
+         [](cRoomScene&, const char* data, int length) {
+             int32_t code = 0;
+             if (readAt(data, length, 0, code)) cMessageBox::ShowMessageBoxTimeLineResult(code == 0);
+         }},
+        {netid::SC_UPDATE_PLAYSTATE, 2 * kInt + static_cast<int>(sizeof(PLAYSTATE)),
+         [](cRoomScene& scene, const char* data, int length) { scene.receivePlayerState(data, length); }},
+        {netid::CSC_FAM_MEMBER_LIST, static_cast<int>(sizeof(int64_t) + sizeof(uint16_t)),
+         [](cRoomScene& scene, const char* data, int length) { scene.receiveFamilyMembers(data, length); }},
+        {netid::SC_DECK_NAME, static_cast<int>(kDeckNameBody),
+         [](cRoomScene& scene, const char* data, int length) { scene.receiveDeckName(data, length); }},
+        {netid::SC_CHARINFO, kInt + static_cast<int>(sizeof(USERINFO)),
+         [](cRoomScene& scene, const char* data, int length) { scene.receiveCharInfo(data, length); }},
+    };
+    static_assert(netroute::Sorted(kRoutes), "routes are sorted by id");
     if (!message || length < 0) return;
-    const char* data = length > 0 ? message : "";
-    cGlobal* g = cGlobal::sharedClass();
-    int32_t value = 0;
-    switch (id) {
-    case netid::SC_OUTROOM:
-        if (auto* game = dynamic_cast<CSceneGame*>(cSceneManager::sharedClass()->GetSceneBase(SCENE_INGAME)))
-            game->applyResultData();
-        ReceiveOutRoom();
-        break;
-    case netid::SC_RESULT:
-        if (readAt(data, length, 0, value) && value == RC_ERROR_DUAL_CONTROL_INTERUPT_SWITCH_DUAL && roomShown())
-            m_dualConvert = false;
-        break;
-    case netid::SC_FRIEND_PLAY_TICKET:
-        if (!readAt(data, length, 0, value)) break;
-        if (cPlayer* mine = me()) mine->GetUserInfo()->friendPlayTicketCount = value;
-        UpdateFriendPlayTicket();
-        break;
-    case netid::SC_MAX_USER:
-        if (!readAt(data, length, 4, value) || !room()) break;
-        room()->MaxUserNum = static_cast<uint8_t>(value);
-        UpdateInfo();
-        break;
-    case netid::SC_MENTALITY_REWARD:
-        if (g->getMentalityTestRewardRequested()) {
-            cMessageBox::ShowMessageBox(6, "s3198", nullptr);
-            g->setMentalityTestRewardRequested(false);
-        }
-        break;
-    case netid::SC_GAME_START:
-        m_secondFlag = false;
-        g->setFriendInvite(false);
-        cSceneManager::sharedClass()->BuildFriendInvite(false, 0);
-        m_StartTimeOut = false;
-        if (cChatUiPopup* chat = cChatUiPopup::get()) chat->hideKeyboard();
-        if (!g->getAiPlayFlag()) g->setNeedShowEventPopup(true);
-        break;
-    case netid::SC_CHAT_REPORT:
-        if (!readAt(data, length, 0, value)) break;
-        if (value == 0) {
-            cMessageBox::ShowMessageBox(6, "s2175", nullptr);
-            g->setLastChatReportTime(g->getServerTime());
-        } else {
-            cMessageBox::ShowMessageBox(6, "s2238", nullptr);
-        }
-        break;
-    case netid::SC_START_GAME: receiveGameStart(); break;
-    case netid::SC_START_TIMEOUT: m_StartTimeOut = true; break;
-    case netid::SC_TEAMS: receiveTeams(data, length); break;
-    case netid::SC_READY: receiveReadyState(data, length); break;
-    case netid::SC_LEAVING: receiveLeavingPlayer(data, length); break;
-    case netid::SC_MASTER: receiveMasterChange(data, length); break;
-    case netid::SC_ENTERING: receiveEnteringPlayer(data, length); break;
-    case netid::SC_GAME_OVER:
-        if (g->getDiceEventPopupShowCount() == 0) g->setDiceEventPopupShowCount(1);
-        break;
-    case netid::SC_LEAGUE_MATCHING: receiveMatched(); break;
-    case netid::CSC_LOGIN_FRIENDINFO: receiveLoginList(data, length, false); break;
-    case netid::CSC_LOGIN_BOOKMARKFRIENDINFO: receiveLoginList(data, length, true); break;
-    case netid::SC_TIMELINE_RESULT:
-        if (readAt(data, length, 0, value)) cMessageBox::ShowMessageBoxTimeLineResult(value == 0);
-        break;
-    case netid::SC_UPDATE_PLAYSTATE: receivePlayerState(data, length); break;
-    case netid::CSC_FAM_MEMBER_LIST: receiveFamilyMembers(data, length); break;
-    case netid::SC_DECK_NAME: receiveDeckName(data, length); break;
-    case netid::SC_CHARINFO: receiveCharInfo(data, length); break;
-    default: break;
-    }
+    if (auto* route = netroute::Admit(kRoutes, "cRoomScene", id, message, length)) route->handler(*this, message, length);
 }
 
 // 4228: the game start was accepted.

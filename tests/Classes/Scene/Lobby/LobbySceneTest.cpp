@@ -12,6 +12,16 @@
 #include "Classes/Util/PeerLink.h"
 #include "ClientRoad.h"
 #include "GamePeer.h"
+#include "InGame/EnterRoomInfo.h"
+#include "Scene/DailyBonus/DailyBonusGameRecords.h"
+#include "Scene/Family/FamilyRecords.h"
+#include "Scene/Lobby/LobbyScoreRecords.h"
+#include "Scene/Ranking/RankRewardRecords.h"
+#include "Util/Account/GlobalRecords.h"
+#include "Util/Account/OwnedItemRecords.h"
+#include "Util/Account/PlayerRecords.h"
+#include "Util/Account/SocialRecords.h"
+#include "Util/Account/cGameResultHistoryInfo.h"
 #include "Net/CCommMsg.h"
 #include "Net/Client/cNet.h"
 #include "Net/NetProtocol.h"
@@ -412,6 +422,194 @@ TEST_F(LobbySceneTest, ServerNoticesGoByKindAndClientOption) {
         receive(102, notice(c.kind, c.length, "hello"));
         EXPECT_EQ(popups->getInstantPopupByTag(cNoticeBox::kInstantTag) != nullptr, c.box) << c.option << c.kind;
         EXPECT_EQ(scenes->getServerMsgCount(), c.queued ? 1u : 0u) << c.option << c.kind << c.length;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The route table
+
+// The bytes of a wire record, as a body length.
+template <class Record>
+constexpr int sz() {
+    return static_cast<int>(sizeof(Record));
+}
+
+// Each message the lobby routes, with the least body its handler reads.
+struct LeastBody {
+    netid::eNET_PACKET_ID id;
+    int least;
+};
+const std::vector<LeastBody>& leastBodies() {
+    static const std::vector<LeastBody> rows = {
+        {netid::CSV_SERVERMSG, 11},
+        {netid::SC_RESULT_DAILY_CHARACTER_CARD, sz<stRONDEL_ITEM>() + sz<OWNED_SKILL_INFO>() + 12},
+        {netid::SC_LOGIN_REFUSED, 77},
+        {netid::SC_RESULT, 4},
+        {netid::SC_RANDOM_GOLD_CARD, 4},
+        {netid::SC_ITEM_REMOVED, 8},
+        {netid::SC_USERINFO, sz<USERINFO>()},
+        {netid::SC_FRIEND_DETAIL, 4},
+        {netid::SC_ACCEPT_SPOINT, 12},
+        {netid::SC_SEND_SPOINT, 4},
+        {netid::SC_TUTORIAL_CLEAR, 4},
+        {netid::SC_MAIL_TAKEN, 8},
+        {netid::SC_MENTALITY_REWARD, 136},
+        {netid::SC_RESTART, 4},
+        {netid::SC_MYPIC, 4},
+        {netid::SC_RANK_REWARD, 21},
+        {netid::SC_ALL_RANK_REWARD, 29},
+        {netid::SC_ALL_RANK_INFO, 4},
+        {netid::SC_CARD_GIFT, sz<stRONDEL_ITEM>()},
+        {netid::SC_FREE_RANDOM_BOX_CHOICE, 28},
+        {netid::SC_VIP_PERIOD_ITEM, 12},
+        {netid::SC_NOTICE_LIST, 4},
+        {netid::SC_EVENT_INFO, sz<_EVENT_INFO_CL>() + 4},
+        {netid::SC_EVENT_USER_INFO, sz<_EVENT_USER_INFO_CL>()},
+        {netid::SC_EVENT_STORE, 4},
+        {netid::SC_EVENT_STOP, 8},
+        {netid::CSC_RECV_ALL_CURRENCY_IN_MAIL, 14},
+        {netid::SC_CARD_INVENTORY, 4},
+        {netid::SC_SKILL_INVENTORY, 4},
+        {netid::SC_INVITE_BUSY, 12},
+        {netid::SC_NICKNAME_CHANGED, 73},
+        {netid::CSC_ASK_FRIEND_LIST, 12},
+        {netid::SC_FRIEND_LOGIN, 8},
+        {netid::SC_FRIEND_LOGOUT, 8},
+        {netid::SC_SPOINT_SEND_LIST, 4},
+        {netid::CSC_SPOINT_RECEIVE_LIST, 12},
+        {netid::CSC_RESULT_SCORE_RANK_INFO_LIST, 8},
+        {netid::SC_USER_SCORE, sz<UserScoreInfo>()},
+        {netid::SC_USER_OPTION, 23},
+        {netid::SC_NEW_MAIL, 12},
+        {netid::SC_NEW_SPOINT, 20},
+        {netid::SC_MAIL_NOTICE_DROPPED, 8},
+        {netid::SC_SPOINT, 8},
+        {netid::CSC_INVITE_FRIEND, 618},
+        {netid::CSC_MAIL_BOX_LIST, 16},
+        {netid::SC_OWN_SCORE, 127},
+        {netid::SC_OWN_SCORE_AFTER_GAME, 76},
+        {netid::SC_ACCOUNT_WITHDRAWAL, 4},
+        {netid::SC_OPTION, sz<USER_OPTION>()},
+        {netid::CSC_SNS_INVITE_FRIEND, 81},
+        {netid::SC_NEW_WEEK, sz<WEEK_DATA>()},
+        {netid::CSC_UPDATE_SEND_SPOINT_EXP, 32},
+        {netid::CSC_UPDATE_INSTANT_ITEM, 40},
+        {netid::SC_MOVE_SERVER, sz<CONNECT_MOVECHANINFO>() + 132},
+        {netid::SC_TERM_EVENT_ADD, sz<TERM_EVENT_INFO>() + 4},
+        {netid::SC_TERM_EVENT, sz<TERM_EVENT_INFO>()},
+        {netid::SC_GAME_HISTORY, 4},
+        {netid::SC_NEW_GAME_HISTORY, sz<GameResultsHistory>()},
+        {netid::SC_BOOKMARK_LIST, 4},
+        {netid::CSC_RESULT_BOOKMARK_WEEKSCORE_LIST, 8},
+        {netid::SC_BOOKMARK_RELATION, sz<BookMarkFriendInfo>()},
+        {netid::SC_BOOKMARK_REMOVED, 10},
+        {netid::SC_BOOKMARK_UPDATE, sz<BookMarkFriendInfo>()},
+        {netid::SC_FORCED_OPTIONS, 4},
+        {netid::SC_ITEM_MODIFY, 4},
+        {netid::SC_COIN, 8},
+        {netid::SC_FUNC_ENABLE_INFO, 4},
+        {netid::SC_INVITE_TIMERS, 8},
+        {netid::CSC_TIME_LINE_EVENT_LIST, 2},
+        {netid::SC_COMPLETE_TUTORIAL_LIST, 2},
+        {netid::CSC_MAIL_BOX_TODAY_LIST, 16},
+        {netid::SC_AUTOPLAY_HISTORY, sz<USER_AUTOPLAY_HISTORY>()},
+        {netid::CSC_ATTEND_LIST, 24},
+        {netid::SC_LAST_WEEK_REWARD, sz<RESULT_TOTAL_REWARD_INFO>() + 4},
+        {netid::CSC_RETURN_RECOMMENDER_INFO, 2},
+        {netid::SC_SERVER_TIME, 8},
+        {netid::SC_COUNTRY_CODE, 5},
+        {netid::CSCL45_MULTI_ATTEND_LIST, 12},
+        {netid::CSC_RONDEL_ITEM_CARD_MIX_SAFETY_LIST, 4},
+        {netid::CSC_ACHIEVE_LIST, 4},
+        {netid::CSC_ACHIEVE, 8},
+        {netid::SC_FACEBOOK_INVITERS, 8},
+        {netid::SC_INVITE_FRIEND_STATE, 12},
+        {netid::SC_SUBSCRIPTIONS, 4},
+        {netid::SC_TRACK_EVENT, 7},
+        {netid::CSC_OWNED_JEWEL_LIST, 4},
+        {netid::CSC_BIND_JEWEL_LIST, 4},
+        {netid::CSC_GET_JEWEL_LIST, 8},
+        {netid::CSC_EVENT_BUFF_INFO_LIST, 4},
+        {netid::CSC_ITEM_BUFF_INFO, sz<_ITEM_BUFF_INFO>()},
+        {netid::CSC_ITEM_BUFF_INFO_LIST, 4},
+        {netid::CSC_RESULT_RPS, 4},
+        {netid::CSC_EVENTSTORE_BUY_COUNT, 2},
+        {netid::SC_NEW_USER_PACKAGE_EXPIRE, 8},
+        {netid::SC_CHAT_BLOCK_TIME, 8},
+        {netid::CSC_EVENT_LIST, 2},
+        {netid::CSC_EVENT_UPDATE_LIST, 2},
+        {netid::SC_REWARD_NOTICE, 12},
+        {netid::CSC_EVENT_STOP_LIST, 2},
+        {netid::SC_USER_ATTEND_KIND, 4},
+        {netid::SC_LIMITED_SELL_LIST, 4},
+        {netid::SC_CHAMPION_RECORD, 29},
+        {netid::SC_CHAMPION_TICKET_COUNT, 8},
+        {netid::CSC_BUY_ITEM_FOR_STORETYPE, 2},
+        {netid::SC_USER_ATTEND_KIND_UPDATE, 4},
+        {netid::CSC_FRIEND_OBSERVE_LIST, 3},
+        {netid::CSC_SENT_CHEERUP_POINT, 24},
+        {netid::CSC_ACCEPT_ENTER_OBSERVE_ROOM, sz<ENTERROOMINFO>() + 14},
+        {netid::SC_OBSERVE_ENDED, sz<FRIEND_OBSERVE_GAME_INFO_RESULT>() + 4},
+        {netid::SC_OWN_CHEERUP_POINT, 12},
+        {netid::CSC_SENT_CHEERUP_POINT_LIST, 2},
+        {netid::SC_FAMILY_NOTICE, 4},
+        {netid::SC_USER_FAMILY_INFO, sz<USER_FAMILY_INFO>()},
+        {netid::SC_FAMILY_INVITE, sz<stFamInviteInfo>()},
+        {netid::CSC_FAMILY_INVITE_LIST, 2},
+        {netid::SC_FAMILY_INVITE_DELETED, 8},
+        {netid::SC_MISSION_REWARD, 213},
+        {netid::SC_DAILY_BONUS_GAME_INFO, sz<stSC_DAILY_BONUS_GAME_INFO>()},
+        {netid::SC_DAILY_BONUS_GAME_CARD_OPEN, 47},
+        {netid::SC_DAILY_BONUS_GAME_BUY_ADD_CHANCE, 6},
+        {netid::SC_DAILY_BONUS_GAME_RESULT, sz<stSC_DAILY_BONUS_GAME_RESULT>()},
+        {netid::SC_COMMON_ATTEND_CHECK_RESULT, 68},
+        {netid::SC_HIDDEN_SHOP_INFO, 36},
+        {netid::SC_PACKAGE_TICKET, 24},
+        {netid::CSC_FIX_PACKAGE_INFO_LIST, 2},
+    };
+    return rows;
+}
+
+size_t countOf(const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+// One byte less than a message's least body is dropped before its handler runs: one log line
+// naming the message and the bytes it needs, nothing from the handler, no request to the server,
+// the own record unchanged and the lobby still shown.
+TEST_F(LobbySceneTest, ABodyShorterThanItsMessagesLeastIsDroppedWithOneLogLine) {
+    enterLobby();
+    const USERINFO before = *cGlobal::sharedClass()->GetMyPlayerInfoInLobby()->GetUserInfo();
+    ASSERT_TRUE(link.flushed());
+    const size_t sent = link.peer.Received().size();
+    for (const LeastBody& c : leastBodies()) {
+        engine::ScopedLogCapture logs;
+        receive(c.id, std::vector<char>(static_cast<size_t>(c.least - 1), 1));
+        const std::string line = "cLobbyScene: message " + std::to_string(c.id) + " has " +
+                                 std::to_string(c.least - 1) + " body bytes, " + std::to_string(c.least) +
+                                 " needed; dropped";
+        EXPECT_TRUE(logs.contains(line)) << logs.text();
+        EXPECT_EQ(countOf(logs.text(), "cLobbyScene"), 1u) << logs.text();
+        EXPECT_EQ(countOf(logs.text(), "lobby:"), 0u) << logs.text();
+        EXPECT_EQ(scenes->getCurSceneID(), SCENE_LOBBY) << c.id;
+    }
+    EXPECT_EQ(std::memcmp(&before, cGlobal::sharedClass()->GetMyPlayerInfoInLobby()->GetUserInfo(), sizeof before), 0);
+    // Only the lobby's entry asks the server for anything (its server time).
+    ASSERT_TRUE(link.flushed());
+    for (size_t i = sent; i < link.peer.Received().size(); ++i)
+        EXPECT_EQ(link.peer.Received()[i].id, netid::CS_ASK_SERVERTIME);
+}
+
+// A body of exactly the least passes the table: its handler gets it (whatever it then makes of
+// the zeros), and the table logs nothing.
+TEST_F(LobbySceneTest, ABodyOfItsMessagesLeastPassesTheTable) {
+    enterLobby();
+    for (const LeastBody& c : leastBodies()) {
+        engine::ScopedLogCapture logs;
+        receive(c.id, std::vector<char>(static_cast<size_t>(c.least), 0));
+        EXPECT_EQ(countOf(logs.text(), "cLobbyScene"), 0u) << c.id << " " << logs.text();
     }
 }
 

@@ -6,6 +6,7 @@
 #include "InGame/GameOverRecords.h"
 #include "MatchFixture.h"
 #include "Scene/Room/cRoomScene.h"
+#include "engine/Log.h"
 #include "support/WallGuard.h"
 
 namespace matchtest {
@@ -247,6 +248,42 @@ TEST_F(MatchMessagesTest, ShortRoomRecordIsIgnored) {
     EXPECT_EQ(link.count(3002) + link.count(2807), 0);
     EXPECT_EQ(cGlobal::sharedClass()->getMasterPlayerUID(), 0);
     EXPECT_EQ(scenes->getCurSceneID(), SCENE_MATCH);
+}
+
+// The matching scene's route table holds each message's least body: one byte less is dropped
+// before its handler runs, with one log line naming the message and the bytes it needs.
+TEST_F(MatchMessagesTest, ABodyShorterThanItsMessagesLeastIsDroppedWithOneLogLine) {
+    const struct {
+        netid::eNET_PACKET_ID id;
+        int least;
+    } cases[] = {
+        {netid::SC_ENTERCHAN, 8},
+        {netid::SC_CREATEROOM, static_cast<int>(sizeof(ROOMINFO))},
+        {netid::SC_ACCEPT_ENTERROOM, static_cast<int>(sizeof(ENTERROOMINFO))},
+        {netid::SC_CREATE_IN_CHANNEL, 8},
+        {netid::CSC_AUTO_MATCH_ROOM_INFO_ID, 24},
+        {netid::CSC_SET_MAP_ROTATION, 8},
+        {netid::SC_RESET_TERM, 4},
+        {netid::SC_DUAL_DECK_REFUSED, 8},
+    };
+    for (const auto& c : cases) {
+        const std::vector<char> body(static_cast<size_t>(c.least - 1), 0);
+        engine::ScopedLogCapture logs;
+        deliver(c.id, body.data(), static_cast<int>(body.size()));
+        const std::string line = "cMatchScene: message " + std::to_string(c.id) + " has " +
+                                 std::to_string(c.least - 1) + " body bytes, " + std::to_string(c.least) +
+                                 " needed; dropped";
+        EXPECT_TRUE(logs.contains(line)) << logs.text();
+        size_t lines = 0;
+        for (size_t at = logs.text().find("cMatchScene"); at != std::string::npos;
+             at = logs.text().find("cMatchScene", at + 1))
+            ++lines;
+        EXPECT_EQ(lines, 1u) << logs.text();
+        EXPECT_EQ(scenes->getCurSceneID(), SCENE_MATCH) << c.id;
+    }
+    EXPECT_TRUE(link.flushed());
+    EXPECT_EQ(link.count(3002) + link.count(2807), 0);
+    EXPECT_EQ(TERM_REWARD_EVENT_ONDAY_RESET_TERM, 86400);
 }
 
 // ---- rotation and reset term ----

@@ -2,6 +2,7 @@
 #include "RoomSceneFixture.h"
 
 #include "Net/NetProtocol.h"
+#include "engine/Log.h"
 
 namespace roomtest {
 namespace {
@@ -166,6 +167,37 @@ TEST_F(RoomSceneTest, TheSecondPiecesNameIsCopiedBoundedAndTerminated) {
     std::memset(body.data() + 16, 'M', 10);
     receive(8265, body);
     EXPECT_EQ(val(std::string(info->NickName)), std::string(64, 'N'));
+}
+
+// The room's route table holds each message's least body: one byte less is dropped before its
+// handler runs, with one log line naming the message and the bytes it needs.
+TEST_F(RoomSceneTest, ABodyShorterThanItsMessagesLeastIsDroppedWithOneLogLine) {
+    makeRoom(false, CTEAM_AUTOSINGLE, 2, 2);
+    room->UpdateRoomScene();
+    const ROOMINFO before = *g->getRoomInfo();
+    const int tickets = val(g->GetMyPlayerInfoInLobby()->GetUserInfo()->friendPlayTicketCount);
+    const struct {
+        netid::eNET_PACKET_ID id;
+        int least;
+    } cases[] = {
+        {netid::SC_FRIEND_PLAY_TICKET, 4}, {netid::SC_MAX_USER, 8}, {netid::SC_TEAMS, 33},
+        {netid::SC_READY, 18},             {netid::SC_LEAVING, 16}, {netid::SC_MASTER, 20},
+        {netid::CSC_LOGIN_FRIENDINFO, 2},  {netid::SC_DECK_NAME, 276},
+    };
+    for (const auto& c : cases) {
+        engine::ScopedLogCapture logs;
+        receive(c.id, std::vector<char>(static_cast<size_t>(c.least - 1), 1));
+        const std::string line = "cRoomScene: message " + std::to_string(c.id) + " has " + std::to_string(c.least - 1) +
+                                 " body bytes, " + std::to_string(c.least) + " needed; dropped";
+        EXPECT_TRUE(logs.contains(line)) << logs.text();
+        size_t lines = 0;
+        for (size_t at = logs.text().find("cRoomScene"); at != std::string::npos;
+             at = logs.text().find("cRoomScene", at + 1))
+            ++lines;
+        EXPECT_EQ(lines, 1u) << logs.text();
+        EXPECT_EQ(std::memcmp(&before, g->getRoomInfo(), sizeof before), 0) << c.id;
+    }
+    EXPECT_EQ(val(g->GetMyPlayerInfoInLobby()->GetUserInfo()->friendPlayTicketCount), tickets);
 }
 
 TEST_F(RoomSceneTest, TeamsAndCardRecordsReachTheSeatsPlayers) {
