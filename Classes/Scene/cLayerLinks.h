@@ -1,10 +1,10 @@
 #pragma once
 // The screens' side of the interfaces that the layers below them call upward: the scene
 // navigator and the popup host (Shell), the match state (the account model), the toolkit host
-// (the UI toolkit, Scene/cToolkitLinks.h), the account, client and request hosts
-// (Scene/cHostLinks.h) and the model's own (Scene/cModelLinks.h). Connect() sets them all once;
-// the app's start-up calls it. Each implementation forwards to the owner's shared object at the
-// time of the call, so purging an owner never leaves a dangling pointer behind.
+// (the UI toolkit, Scene/cToolkitLinks.h), the account and client hosts (Scene/cHostLinks.h),
+// the client's request sender and the model's own (Scene/cModelLinks.h). Connect() sets them
+// all once; the app's start-up calls it. Each implementation forwards to the owner's shared
+// object at the time of the call, so purging an owner never leaves a dangling pointer behind.
 #include "Shell/cPopupHost.h"
 #include "Shell/cSceneNavigator.h"
 #include "Util/Account/cMatchState.h"
