@@ -34,7 +34,6 @@
 #include "ZqSystem.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
-#include "support/LayerLinks.h"
 #include "support/SceneTransition.h"
 #include "support/WallGuard.h"
 #include "zqrender/ZqFileUtils.h"
@@ -184,8 +183,6 @@ protected:
     cSceneManager* scenes = nullptr;
     cScriptSystem script;
     engine::ScopedLogCapture logs;
-    // The lower layers reach the screens as in the app.
-    testsupport::LayerLinks m_links;
 };
 
 }  // namespace ingamescene

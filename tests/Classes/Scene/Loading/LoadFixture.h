@@ -166,8 +166,6 @@ protected:
     testsupport::TempDir settingsDir;
     cSceneManager* scenes = nullptr;
     popuptest::PeerLink link;
-    // The lower layers reach the screens as in the app.
-    testsupport::LayerLinks m_links;
 };
 
 }  // namespace loadtest
