@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "InGame/cInGameHelper.h"
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqMenuItemSprite.h"
 #include "RenderBridge/CCZqNodeUtil.h"
 #include "RenderBridge/CCZqScrollLayer.h"
 #include "RenderBridge/CCZqUILayer.h"
 #include "RenderBridge/CCZqUILayerEx.h"
+#include "RenderBridge/cToolkitHost.h"
 #include "Util/cPreLoadManager.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
@@ -255,9 +255,9 @@ bool CCZqSpriteACT::setTrackColor(const char* track, int colour) {
     XOVERRIDETRACKINFO* info = aniGetOverrideTrackInfo(track);
     if (!info) return false;
     info->byFlags |= kOverrideColor;
-    info->color = ZqColorB(static_cast<uint8_t>(cInGameHelper::gettcvColor(colour, 0)),
-                           static_cast<uint8_t>(cInGameHelper::gettcvColor(colour, 1)),
-                           static_cast<uint8_t>(cInGameHelper::gettcvColor(colour, 2)), 255);
+    info->color = ZqColorB(static_cast<uint8_t>(cToolkitHost::get().gettcvColor(colour, 0)),
+                           static_cast<uint8_t>(cToolkitHost::get().gettcvColor(colour, 1)),
+                           static_cast<uint8_t>(cToolkitHost::get().gettcvColor(colour, 2)), 255);
     return true;
 }
 

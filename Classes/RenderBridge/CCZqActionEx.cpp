@@ -8,7 +8,7 @@
 #include "RenderBridge/CCZqNodeUtil.h"
 #include "RenderBridge/CCZqPunchedNode.h"
 #include "RenderBridge/CCZqSprite.h"
-#include "Util/cSoundManager.h"
+#include "RenderBridge/cToolkitHost.h"
 #include "engine/Node.h"
 
 namespace {
@@ -28,7 +28,7 @@ uint8_t lowByte(float x) { return static_cast<uint8_t>(static_cast<unsigned>(x) 
 
 void setMusicVolume(float volume) { CCZqAudioHelper::sharedHelper()->setBackgroundMusicVolume(volume, 0); }
 
-float userMusicVolume() { return cSoundManager::sharedClass()->GetBGMVolum(); }
+float userMusicVolume() { return cToolkitHost::get().GetBGMVolum(); }
 
 }  // namespace
 

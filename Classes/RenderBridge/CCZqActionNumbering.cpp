@@ -2,9 +2,9 @@
 #include "RenderBridge/CCZqActionEx.h"
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/cImgNumber.h"
+#include "RenderBridge/cToolkitHost.h"
 #include "Util/StringUtil.h"
 #include "Util/cStringTable.h"
-#include "Util/cUtil.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ void show(engine::Node* target, const ZqString& text) {
         font->setText(text.c_str());
 }
 
-std::string moneyText(int64_t value) { return cUtil::NumToMoney(value, -1, "_").str(); }
+std::string moneyText(int64_t value) { return cToolkitHost::get().NumToMoney(value, -1, "_").str(); }
 
 }  // namespace
 

@@ -1,13 +1,7 @@
 #include "RenderBridge/CLuaCommandEx.h"
 
-#include <vector>
-
-#include "Script/CLua.h"
+#include "RenderBridge/cToolkitHost.h"
 #include "engine/Node.h"
-
-namespace {
-const char* const kCommandScriptFile = "luaCommandFunc.lua";
-}
 
 void CLuaCommandEx::setLuaCommandTarget(std::string name, engine::Ref* target) {
     OnLuaCommandTarget();
@@ -20,32 +14,19 @@ void CLuaCommandEx::OnCommand(engine::Node* node, void* name) {
     const char* control = name ? static_cast<const char*>(name) : "";
     // The name may be rebound while the function runs.
     const std::string function = m_luaCommandFunction;
-    CLua::sharedClass()->executeFunction(function.c_str(), {objectValue(m_luaCommandTarget, "Ref"),
-                                                            objectValue(node, "Node"), stringValue(control)});
+    cToolkitHost::get().executeCommandFunction(function.c_str(), m_luaCommandTarget, node, control);
 }
 
 namespace CLuaCommandRouting {
 
 bool handlerTrack(const char* scriptText, const char* trackText, bool byFile) {
     if (!scriptText || !*scriptText) return false;
-    CLua* lua = CLua::sharedClass();
-    if (lua->executeScriptFile(kCommandScriptFile) != 0) return false;
-    const CLuaValue script = stringValue(scriptText), text = stringValue(trackText ? trackText : "");
-    if (byFile)
-        lua->callLuaFuncByFile(kCommandScriptFile, "onCommandHandlerByJSON", &script, &text,
-                               static_cast<const CLuaValue*>(nullptr));
-    else
-        lua->executeFunction("onCommandHandlerByJSON", {script, text});
-    return true;
+    return cToolkitHost::get().handlerTrack(scriptText, trackText ? trackText : "", byFile);
 }
 
 bool scriptTrack(const char* trackText) {
     if (!trackText || !*trackText) return false;
-    CLua* lua = CLua::sharedClass();
-    if (lua->executeScriptFile(kCommandScriptFile) != 0) return false;
-    const CLuaValue text = stringValue(trackText);
-    lua->callLuaFuncByFile(kCommandScriptFile, "onCommandTrackDataByJSON", &text, static_cast<const CLuaValue*>(nullptr));
-    return true;
+    return cToolkitHost::get().scriptTrack(trackText);
 }
 
 }  // namespace CLuaCommandRouting

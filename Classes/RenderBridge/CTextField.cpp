@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <memory>
 
-#include "Platform/JniKeyboard.h"
 #include "RenderBridge/CCZqNodeUtil.h"
+#include "RenderBridge/cToolkitHost.h"
 #include "Shell/SceneID.h"
 #include "Shell/cSceneNavigator.h"
-#include "Util/Account/cGlobal.h"
 #include "engine/ActionEase.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
@@ -76,7 +75,7 @@ void KeyboardNotificationLayer::setTextFieldAboveKeyBoard(bool flag, bool flag2,
 CTextFieldTTFExt* KeyboardNotificationLayer::entry() const { return dynamic_cast<CTextFieldTTFExt*>(m_trackNode); }
 
 void KeyboardNotificationLayer::clacKeyboardHeight() {
-    if (m_keyboardHeight == 0) JCalcKeyboardHight(this);
+    if (m_keyboardHeight == 0) cToolkitHost::get().JCalcKeyboardHight(this);
 }
 
 void KeyboardNotificationLayer::clacKeyboardHeightAfterDelay() {
@@ -120,7 +119,7 @@ void KeyboardNotificationLayer::keyboardWillShow(engine::IMEKeyboardNotification
     }
     engine::Node* parent = getParent();
     engine::Vec2 target = parent ? parent->getPosition() : engine::Vec2::ZERO;
-    float height = static_cast<float>(cGlobal::sharedClass()->getKeyboardHeight());
+    float height = static_cast<float>(cToolkitHost::get().getKeyboardHeight());
     if (m_useMeasuredHeight && height == 0) {
         engine::log("Height is Zero");
         if (!m_isCalculatingKeyboardHeight) clacKeyboardHeightAfterDelay();
@@ -268,7 +267,7 @@ bool CTextField::refuseOverLimit(const std::string& newText) {
     const int allowed = m_inputLimit / 2;
     if (static_cast<int>(engine::utf8Length(newText)) <= allowed) return false;
     // The keyboard gets back what fits: the new text's first allowed characters.
-    JRefreshImeFocus(firstChars(newText, allowed));
+    cToolkitHost::get().JRefreshImeFocus(firstChars(newText, allowed));
     return true;
 }
 

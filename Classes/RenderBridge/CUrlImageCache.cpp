@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "Util/cUtil.h"
+#include "RenderBridge/cToolkitHost.h"
 #include "engine/Log.h"
 
 CUrlImageCache* CUrlImageCache::s_instance = nullptr;
@@ -130,7 +130,7 @@ URL_IMAGE_INFO* CUrlImageCache::GetUrlImageInfo(const char* url) {
     int length = 0;
     int type = 0;
     char* bytes = nullptr;
-    if (cUtil::myDb_SelectDb_Excute(url, length, bytes, type)) {
+    if (cToolkitHost::get().myDb_SelectDb_Excute(url, length, bytes, type)) {
         URL_IMAGE_INFO& record = m_images[url];
         record.state = URL_IMAGE_INFO::kStored;
         record.length = length;

@@ -4,7 +4,7 @@
 
 #include "RenderBridge/CCZqSpriteAction.h"
 #include "RenderBridge/CUrlImageCache.h"
-#include "Util/cUtil.h"
+#include "RenderBridge/cToolkitHost.h"
 #include "engine/Image.h"
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
@@ -168,8 +168,9 @@ void CUrlImageLayer::updateFrame(float) {
     if (CreateUrlImage()) {
         if (recordState(record) == URL_IMAGE_INFO::kFinished) {
             ZqAutoUnlock guard(cache->getLock());
-            cUtil::myDb_UpdateDb_Excute(m_url.c_str(), record->data.get(), cUtil::getDeviceTime(), record->length,
-                                        record->format);
+            cToolkitHost& host = cToolkitHost::get();
+            host.myDb_UpdateDb_Excute(m_url.c_str(), record->data.get(), host.getDeviceTime(), record->length,
+                                      record->format);
         }
         return;
     }

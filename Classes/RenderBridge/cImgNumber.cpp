@@ -7,7 +7,7 @@
 
 #include "InGame/CCZqSpriteACT.h"
 #include "RenderBridge/CCZqNodeUtil.h"
-#include "Util/cUtil.h"
+#include "RenderBridge/cToolkitHost.h"
 #include "engine/Log.h"
 
 namespace {
@@ -212,8 +212,8 @@ bool cImgNumber::advanceCounting() {
 }
 
 ZqString cImgNumber::countingText(bool bigUnitFormat) const {
-    return bigUnitFormat ? cUtil::NumToKorAccountMoney(m_currentValue, 4, true)
-                         : cUtil::NumToMoney(m_currentValue, -1, "_");
+    return bigUnitFormat ? cToolkitHost::get().NumToKorAccountMoney(m_currentValue, 4, true)
+                         : cToolkitHost::get().NumToMoney(m_currentValue, -1, "_");
 }
 
 void cImgNumber::SetAnimateNumber(int64_t start, int64_t end, float interval, int32_t steps, bool bigUnit) {

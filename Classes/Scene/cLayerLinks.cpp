@@ -1,10 +1,12 @@
 #include "Scene/cLayerLinks.h"
 
 #include "InGame/cInGameHelper.h"
+#include "Net/Client/cNetRequestSender.h"
 #include "Platform/cVkWebView.h"
 #include "RenderBridge/CCZqWebViewLayer.h"
 #include "Scene/Chat/cChatUiPopup.h"
 #include "Scene/Family/cFamilyManager.h"
+#include "Scene/cHostLinks.h"
 #include "Scene/Patch/KaroPatchManager.h"
 #include "Scene/Patch/KaroPatchManager_Vestan.h"
 #include "Scene/Popup/cWebViewPopup.h"
@@ -12,6 +14,7 @@
 #include "Scene/cModelLinks.h"
 #include "Scene/cSceneBase.h"
 #include "Scene/cSceneManager.h"
+#include "Scene/cToolkitLinks.h"
 #include "Script/cScriptSystem.h"
 
 // ---- scene navigator ----
@@ -28,9 +31,20 @@ void cSceneManagerNavigator::OnDisconnect(engine::Node* scene) {
     if (auto* base = dynamic_cast<cSceneBase*>(scene)) base->OnDisconnect();
 }
 
+SCENE cSceneManagerNavigator::getSceneID(engine::Node* scene) const {
+    auto* base = dynamic_cast<cSceneBase*>(scene);
+    return base ? base->getSceneID() : SCENE_NONE;
+}
+
 void cSceneManagerNavigator::ChangeScene(SCENE id) { cSceneManager::sharedClass()->ChangeScene(id); }
 
+void cSceneManagerNavigator::ChangeScene(SCENE id, const std::function<void()>& callback) {
+    cSceneManager::sharedClass()->ChangeScene(id, callback);
+}
+
 void cSceneManagerNavigator::setRestoreSceneID(int id) { cSceneManager::sharedClass()->setRestoreSceneID(id); }
+
+void cSceneManagerNavigator::setInGameLoading(bool loading) { cSceneManager::sharedClass()->setInGameLoading(loading); }
 
 bool cSceneManagerNavigator::IsStayReconnected() const { return cSceneManager::sharedClass()->IsStayReconnected(); }
 
@@ -84,12 +98,24 @@ cPlayer* cInGameMatchState::GetMyPlayerInfoInGame() const {
     return gInGameHelper ? gInGameHelper->GetMyPlayerInfoInGame() : nullptr;
 }
 
+cPlayer* cInGameMatchState::GetPlayerInfo(int slot) const {
+    return gInGameHelper ? gInGameHelper->GetPlayerInfo(slot) : nullptr;
+}
+
+int cInGameMatchState::GetMyControlPlayerServerPnumByNowTurn() const {
+    return gInGameHelper ? gInGameHelper->GetMyControlPlayerServerPnumByNowTurn() : -1;
+}
+
 // ---- wiring ----
 
 namespace {
 cSceneManagerNavigator g_navigator;
 cScenePopupHost g_popupHost;
 cInGameMatchState g_matchState;
+cGameToolkitHost g_toolkitHost;
+cSceneAccountHost g_accountHost;
+cSceneClientHost g_clientHost;
+cNetRequestSender g_requestSender;
 }  // namespace
 
 void cLayerLinks::Connect() {
@@ -97,6 +123,10 @@ void cLayerLinks::Connect() {
     cSceneNavigator::set(&g_navigator);
     cPopupHost::set(&g_popupHost);
     cMatchState::set(&g_matchState);
+    cToolkitHost::set(&g_toolkitHost);
+    cAccountHost::set(&g_accountHost);
+    cClientHost::set(&g_clientHost);
+    cRequestSender::set(&g_requestSender);
 }
 
 void cLayerLinks::Disconnect() {
@@ -104,4 +134,8 @@ void cLayerLinks::Disconnect() {
     cSceneNavigator::set(nullptr);
     cPopupHost::set(nullptr);
     cMatchState::set(nullptr);
+    cToolkitHost::set(nullptr);
+    cAccountHost::set(nullptr);
+    cClientHost::set(nullptr);
+    cRequestSender::set(nullptr);
 }

@@ -1,9 +1,10 @@
 #pragma once
 // The screens' side of the interfaces that the layers below them call upward: the scene
-// navigator and the popup host (Shell) and the match state (the account model). Connect()
-// sets them once, with the model's own (Scene/cModelLinks.h); the app's start-up calls it. Each implementation forwards to the
-// owner's shared object at the time of the call, so purging an owner never leaves a dangling
-// pointer behind.
+// navigator and the popup host (Shell), the match state (the account model), the toolkit host
+// (the UI toolkit, Scene/cToolkitLinks.h), the account and client hosts (Scene/cHostLinks.h),
+// the client's request sender and the model's own (Scene/cModelLinks.h). Connect() sets them
+// all once; the app's start-up calls it. Each implementation forwards to the owner's shared
+// object at the time of the call, so purging an owner never leaves a dangling pointer behind.
 #include "Shell/cPopupHost.h"
 #include "Shell/cSceneNavigator.h"
 #include "Util/Account/cMatchState.h"
@@ -14,8 +15,11 @@ public:
     engine::Node* getCurScene() const override;
     engine::Node* GetSceneBase(SCENE id) const override;
     void OnDisconnect(engine::Node* scene) override;
+    SCENE getSceneID(engine::Node* scene) const override;
     void ChangeScene(SCENE id) override;
+    void ChangeScene(SCENE id, const std::function<void()>& callback) override;
     void setRestoreSceneID(int id) override;
+    void setInGameLoading(bool loading) override;
     bool IsStayReconnected() const override;
     bool StartStayReConnect() override;
     int getPatchMode() const override;
@@ -38,11 +42,13 @@ class cInGameMatchState : public cMatchState {
 public:
     bool GetIngameFlagOnOff(int flag) const override;
     cPlayer* GetMyPlayerInfoInGame() const override;
+    cPlayer* GetPlayerInfo(int slot) const override;
+    int GetMyControlPlayerServerPnumByNowTurn() const override;
 };
 
 class cLayerLinks {
 public:
-    // Sets the three interfaces to the screens' implementations.
+    // Sets the interfaces to the screens' implementations.
     static void Connect();
     // Sets them back to their neutral answers.
     static void Disconnect();

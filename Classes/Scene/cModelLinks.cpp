@@ -56,6 +56,10 @@ bool cScriptSystemOutGame::GetUseOutGameScript() const { return CScriptMgr::shar
 
 bool cScriptSystemOutGame::getIsOutGameLayer() const { return g_pScriptSystem && g_pScriptSystem->getIsOutGameLayer(); }
 
+bool cScriptSystemOutGame::GetCheckOutGameKind(int kind) const {
+    return g_pScriptSystem && g_pScriptSystem->GetCheckOutGameKind(kind);
+}
+
 bool cScriptSystemOutGame::IsScriptLayer() const { return g_pScriptSystem && g_pScriptSystem->IsScriptLayer(); }
 
 // ---- the platform bridges ----

@@ -22,6 +22,7 @@ class cScriptSystemOutGame : public cOutGameScript {
 public:
     bool GetUseOutGameScript() const override;
     bool getIsOutGameLayer() const override;
+    bool GetCheckOutGameKind(int kind) const override;
     bool IsScriptLayer() const override;
 };
 

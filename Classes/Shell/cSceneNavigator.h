@@ -2,6 +2,8 @@
 // How the layers below the screens change the scene and ask about the current one. The screens
 // implement it; the app's start-up sets the implementation once (set). Until then get() answers
 // with a navigator that has no scene: SCENE_NONE, null, false and 0, and changes nothing.
+#include <functional>
+
 #include "Shell/SceneID.h"
 
 namespace engine {
@@ -19,10 +21,15 @@ public:
     virtual engine::Node* GetSceneBase(SCENE id) const = 0;
     // The scene's own reaction to a lost connection (cSceneBase::OnDisconnect).
     virtual void OnDisconnect(engine::Node* scene) = 0;
+    // The scene's own id (cSceneBase::getSceneID); SCENE_NONE for null or another node.
+    virtual SCENE getSceneID(engine::Node* scene) const = 0;
 
     // --- changing it ---
     virtual void ChangeScene(SCENE id) = 0;
+    // The callback runs once the new scene is shown.
+    virtual void ChangeScene(SCENE id, const std::function<void()>& callback) = 0;
     virtual void setRestoreSceneID(int id) = 0;
+    virtual void setInGameLoading(bool loading) = 0;
 
     // --- reconnecting and patching ---
     virtual bool IsStayReconnected() const = 0;

@@ -10,8 +10,11 @@ public:
     engine::Node* getCurScene() const override { return nullptr; }
     engine::Node* GetSceneBase(SCENE) const override { return nullptr; }
     void OnDisconnect(engine::Node*) override {}
+    SCENE getSceneID(engine::Node*) const override { return SCENE_NONE; }
     void ChangeScene(SCENE) override {}
+    void ChangeScene(SCENE, const std::function<void()>&) override {}
     void setRestoreSceneID(int) override {}
+    void setInGameLoading(bool) override {}
     bool IsStayReconnected() const override { return false; }
     bool StartStayReConnect() override { return false; }
     int getPatchMode() const override { return 0; }

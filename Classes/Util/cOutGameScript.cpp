@@ -6,6 +6,7 @@ class NoOutGameScript final : public cOutGameScript {
 public:
     bool GetUseOutGameScript() const override { return false; }
     bool getIsOutGameLayer() const override { return false; }
+    bool GetCheckOutGameKind(int) const override { return false; }
     bool IsScriptLayer() const override { return false; }
 };
 

@@ -10,6 +10,8 @@ public:
     virtual bool GetUseOutGameScript() const = 0;
     // cScriptSystem::getIsOutGameLayer: the out-game script layer is up.
     virtual bool getIsOutGameLayer() const = 0;
+    // cScriptSystem::GetCheckOutGameKind: the out-game script layer is up for that kind.
+    virtual bool GetCheckOutGameKind(int kind) const = 0;
     // cScriptSystem::IsScriptLayer: a script layer covers the scene.
     virtual bool IsScriptLayer() const = 0;
 

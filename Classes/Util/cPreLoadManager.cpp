@@ -3,8 +3,7 @@
 #include <cstdio>
 
 #include "RenderBridge/CCZqSprite.h"
-#include "Util/Account/GlobalRecords.h"
-#include "Util/Account/cGlobal.h"
+#include "RenderBridge/cToolkitHost.h"
 #include "zqrender/ZqFileUtils.h"
 #include "engine/Director.h"
 #include "engine/Scheduler.h"
@@ -152,10 +151,9 @@ void cPreLoadManager::RemoveAllPreLoad(bool respectKeep, SCENE scene) {
 }
 
 ZqString cPreLoadManager::getFileNameByMap(const char* path) {
-    cGlobal* global = gGlobal;
-    ROOMINFO* room = global ? global->getRoomInfo() : nullptr;
-    if (!room) return ZqString(path);
-    return getFileNameByMapKind(path, room->mapKind);
+    const int kind = cToolkitHost::get().getRoomMapKind();
+    if (kind < 0) return ZqString(path);
+    return getFileNameByMapKind(path, kind);
 }
 
 ZqString cPreLoadManager::getFileNameByMapKind(const char* path, int kind) {

@@ -1,5 +1,6 @@
 // The network client: life, connections, sending, the pump and the socket delegate.
 #include "Net/Client/cNet.h"
+#include "Net/Client/cClientHost.h"
 #ifdef GAME_DEV_CONSOLE
 #include "Util/DevConsole/LATENCY.h"
 #endif
@@ -12,7 +13,6 @@
 #include "Net/NetProtocol.h"
 #include "Net/ProxySocket.h"
 #include "Net/RingBuffer.h"
-#include "Scene/cSceneManager.h"
 #include "Shell/cPopupHost.h"
 #include "Shell/cSceneNavigator.h"
 #include "Util/Account/cFriendInfo.h"
@@ -309,7 +309,7 @@ bool cNet::processPacket() {
         engine::logError("cNet: message %d does not open; dropped", id);
         return false;
     }
-    cSceneManager::sharedClass()->RecvPacketProcess(id, body, plainLength);
+    cClientHost::get().RecvPacketProcess(id, body, plainLength);
     return true;
 }
 

@@ -10,8 +10,8 @@
 #include "Net/FamilyRecords.h"
 #include "Net/ListRequests.h"
 #include "Net/NetProtocol.h"
-#include "Scene/Family/cFamilyManager.h"
 #include "Shell/cPopupHost.h"
+#include "Util/Account/cAccountHost.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"
 
@@ -130,7 +130,7 @@ void cNet::SendCS_FAMILY_INVITE_OFFER(int a, long long user, const char* name) {
         .i64(user)
         .textCut(name, 65)
         .toGame(this);
-    cFamilyManager::sharedClass()->AddFamilySendInviteUser(user);
+    cAccountHost::get().AddFamilySendInviteUser(user);
 }
 
 void cNet::SendCS_FAMILY_INVITE_OFFER_LIST() {
@@ -230,7 +230,9 @@ void cNet::SendCS_FAMILY_OBSERVE_LIST() {
     m_pendingObserveList.clear();
     const USERINFO* me = ownRecord();
     if (!me) return;
-    for (const auto& e : *cFamilyManager::sharedClass()->getMemberList()) {
+    const auto* members = cAccountHost::get().getFamilyMemberList();
+    if (!members) return;
+    for (const auto& e : *members) {
         if (!e.second) continue;
         int64_t uid = e.second->getFamilyMemberInfo().userId;
         if (uid == me->userUID) continue;

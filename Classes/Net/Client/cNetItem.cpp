@@ -2,12 +2,11 @@
 // the account-buff screens. The server settles every outcome and answers with the records.
 #include <cstring>
 
+#include "Net/Client/cClientHost.h"
 #include "Net/Client/cNet.h"
 #include "Net/Client/cNetRequest.h"
 #include "Net/ListRequests.h"
-#include "Scene/Shop/cGotchaPopup.h"
 #include "Scene/Shop/cNewPieceShop.h"
-#include "Scene/Shop/cPieceZzimItemNoticePopup.h"
 #include "Shell/cPopupHost.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
@@ -17,8 +16,6 @@
 #include "Util/Data/SkillManager.h"
 #include "Util/Data/SkillRecords.h"
 #include "Util/GlobalTags.h"
-#include "Util/cMessageBox.h"
-#include "Util/cPopUpManager.h"
 #include "Util/cUtil.h"
 
 namespace {
@@ -65,12 +62,13 @@ void sendList(cNet* net, M& msg) {
 
 void cNet::SendCS_BUY_RONDEL_ITEM(int, int UNum, int itemInfoUID, int count, bool sale, bool flag,
                                   GAME_STORE_TYPE store, bool repeat) {
-    cPieceZzimItemNoticePopup::s_isShow = true;
+    cClientHost& host = cClientHost::get();
+    host.setPieceZzimNoticeShow(true);
     if (cNewPieceShop::sharedClass()->getShopPieceZzimIndex() > 0) {
         const _ITEM_INFO* row = cGlobal::sharedClass()->getItemInfo(itemInfoUID);
         if (row && (row->itemType == kItemTypeCharacterCardDeck || row->itemType == kItemTypeSkill) &&
             (row->currencyType == kCurrencyCoin || row->currencyType == kCurrencyCoinP))
-            cPieceZzimItemNoticePopup::s_isShow = false;
+            host.setPieceZzimNoticeShow(false);
     }
     cNetRequest r(2811);
     pushPurchase(r, UNum, itemInfoUID, count, sale, flag, store, repeat ? itemInfoUID : 0);
@@ -106,10 +104,10 @@ void cNet::SendCS_BUY_SKILL_BOX(int storeIndex, bool flag) {
     if (!row) return;
     int room = me->GetUserInfo()->MaxSkillInventory - static_cast<int>(inv->getSkillItemList().size());
     if (room < row->itemCount) {
-        cMessageBox::ShowMessageBoxNotEnoughSkillInventory();
+        cClientHost& host = cClientHost::get();
+        host.ShowMessageBoxNotEnoughSkillInventory();
         // The draw popup disabled its button when the draw was asked for.
-        if (auto* gacha = dynamic_cast<cGotchaPopup*>(cPopUpManager::sharedClass()->getInstantPopupByTag(tagPOPMGR_instant_cGotchaPopup)))
-            gacha->setGotchaButtonState(true);
+        host.setGotchaButtonState(true);
         return;
     }
     cNetRequest(2818).i32(row->storeIndex).i32(0).wideBool(flag).toGame(this);

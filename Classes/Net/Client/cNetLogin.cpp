@@ -4,14 +4,13 @@
 #include <cstring>
 
 #include "Net/CCS_CHAT_REPORT.h"
+#include "Net/Client/cClientHost.h"
 #include "Net/Client/cNet.h"
 #include "Net/Client/cNetRequest.h"
 #include "Net/NetProtocol.h"
-#include "Platform/CQuillstarCallBack.h"
 #include "Shell/cPopupHost.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"
-#include "Util/cMessageBox.h"
 #include "Util/cTutorialManager.h"
 #include "engine/Log.h"
 
@@ -22,7 +21,7 @@ constexpr size_t kGreetingMax = 512;
 constexpr int kMaxPicture = 3;
 
 std::string commonLogElement() {
-    return CQuillstarCallBack::sharedClass()->makeCommonLogElement();
+    return cClientHost::get().makeCommonLogElement();
 }
 }  // namespace
 
@@ -40,7 +39,7 @@ void cNet::SendMS_ASK_DESTSERVERINFO(int kind, const char* playerId, char flag) 
     }
     engine::logError("cNet: game-server address request not sent (%s)",
                      idFits ? "no buffer" : "player id too long");
-    cMessageBox::ShowMessageBoxErrorDisconnect("gs1203", 0);
+    cClientHost::get().ShowMessageBoxErrorDisconnect("gs1203");
     closeMasterServerSocket();
 }
 

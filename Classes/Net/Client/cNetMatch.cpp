@@ -1,9 +1,9 @@
 // Requests that answer the server's prompts during a match. Most name the acting player twice:
 // UNum first, the colour index last.
-#include "InGame/cInGameHelper.h"
 #include "Net/Client/cNet.h"
 #include "Net/Client/cNetRequest.h"
 #include "Net/NetProtocol.h"
+#include "Util/Account/cMatchState.h"
 
 namespace {
 constexpr int kBoardSquares = 40;
@@ -216,10 +216,10 @@ void cNet::SendCS_NET_BOSS_REGEN_EFFECT(int colour) {
 }
 
 void cNet::SendCS_LINE_WANT_MOVE(int a, int b) {
-    cInGameHelper* helper = cInGameHelper::sharedClass();
-    if (!helper->GetMyPlayerInfoInGame()) return;
+    const cMatchState& match = cMatchState::get();
+    if (!match.GetMyPlayerInfoInGame()) return;
     cNetRequest(netid::CS_LINE_WANT_MOVE)
-        .i32(helper->GetMyControlPlayerServerPnumByNowTurn())
+        .i32(match.GetMyControlPlayerServerPnumByNowTurn())
         .i32(a)
         .i32(b)
         .toGame(this);

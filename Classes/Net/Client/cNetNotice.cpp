@@ -2,9 +2,9 @@
 #include <cstdio>
 #include <string>
 
+#include "Net/Client/cClientHost.h"
 #include "Net/Client/cNet.h"
 #include "Net/Client/cNetNoticePopup.h"
-#include "Platform/KaroQuillstarSManager.h"
 #include "Shell/cPopupHost.h"
 #include "Shell/cSceneNavigator.h"
 #include "Util/Account/cGlobal.h"
@@ -185,7 +185,7 @@ void cNet::StartDisConnectAction(engine::Node*) {
 }
 
 void cNet::OnDoubleConnectCommand(engine::Node* node, void* data) {
-    KaroQuillstarSManager::sharedClass()->resetSession();
+    cClientHost::get().resetSession();
     DisConnectScene(node, data);
 }
 

@@ -2,7 +2,7 @@
 #include "Net/Client/cNet.h"
 #include "Net/Client/cNetRequest.h"
 #include "Net/NetProtocol.h"
-#include "Scene/Lobby/cCloverRPDefence.h"
+#include "Util/Account/cAccountHost.h"
 #include "Util/Account/cGlobal.h"
 
 namespace {
@@ -16,7 +16,7 @@ uint8_t autoMatching() {
     return cGlobal::sharedClass()->getIsAutoMatching() ? 1 : 0;
 }
 uint8_t rpDefence() {
-    return cCloverRPDefence::getIsCloverRPDefenceUse(-1, true) ? 1 : 0;
+    return cAccountHost::get().getIsCloverRPDefenceUse(-1, true) ? 1 : 0;
 }
 }  // namespace
 

@@ -1,10 +1,10 @@
 // The watchdogs of the network client: the 1 s tick, the heartbeat, the silence rule, the 25 s
 // reply time-out with its per-id outcomes and the send throttles. All counted in ticks of the
 // one-second clock (TotalTickCount), except the throttles, which use the wall clock.
+#include "Net/Client/cClientHost.h"
 #include "Net/Client/cNet.h"
 #include "Net/Client/cNetNoticePopup.h"
 #include "Net/NetProtocol.h"
-#include "Platform/KaroQuillstarSManager.h"
 #include "Shell/cSceneNavigator.h"
 #include "Util/Account/cGlobal.h"
 #include "engine/Log.h"
@@ -77,7 +77,7 @@ void cNet::timeoutPacket(float) {
     stopTimeOutProcess();
     int id = m_nLastSendPacketID;
     cGlobal* global = cGlobal::sharedClass();
-    KaroQuillstarSManager* sdk = KaroQuillstarSManager::sharedClass();
+    cClientHost* sdk = &cClientHost::get();
     auto backToLobby = [this, sdk](const char* log) {
         sdk->SendDisconnectLog(log);
         cSceneNavigator::get().ChangeScene(SCENE_LOBBY);

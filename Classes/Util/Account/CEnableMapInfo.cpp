@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "Scene/Patch/KaroPatchManager.h"
+#include "Util/Account/cAccountHost.h"
 #include "Util/Data/ClientTableRecords.h"
 #include "Util/Data/cDataFileManager.h"
 
@@ -17,7 +17,7 @@ int32_t displayOrder(const _stMapDisplayInfo* row) {
     return v;
 }
 
-bool needsDownload(int kind) { return gPatchManager && gPatchManager->isNeedMapDownload(kind); }
+bool needsDownload(int kind) { return cAccountHost::get().isNeedMapDownload(kind); }
 
 // The one exchange sort: j moves before i only when it must.
 template <class Before>

@@ -4,8 +4,6 @@
 #include <cstring>
 
 #include "Scene/League/cLeagueManager.h"
-#include "Scene/Login/cLoginScene.h"
-#include "Scene/cSceneManager.h"
 #include "Util/Account/CountedMaps.h"
 #include "Util/Account/cAllRankInfo.h"
 #include "Util/Account/cGameResultHistoryInfo.h"
@@ -22,7 +20,6 @@
 #include "Util/Data/RondelItemManager.h"
 #include "Util/Data/SkillManager.h"
 #include "Util/cBadFilter.h"
-#include "Util/cMessageBox.h"
 #include "Util/cOption.h"
 #include "engine/Log.h"
 #if __has_include("engine/UserDefault.h")
@@ -31,24 +28,6 @@
 #endif
 
 cGlobal* gGlobal = nullptr;
-
-namespace {
-// The button of the failed board-table box, while the login scene shows it.
-class RgnLoadFailedCommand : public MessageBoxCallbackObject {
-public:
-    explicit RgnLoadFailedCommand(std::function<void()> onButton) : m_onButton(std::move(onButton)) {}
-    void OnCommand(engine::Node*, void*) override {
-        retain();  // closing may release the box and with it this object
-        std::function<void()> onButton = m_onButton;
-        ClosePopup();
-        if (onButton) onButton();
-        release();
-    }
-
-private:
-    std::function<void()> m_onButton;
-};
-}  // namespace
 
 namespace {
 cGlobal* tagcGlobal = nullptr;
@@ -263,25 +242,5 @@ void cGlobal::setRgnInfo(std::unique_ptr<CRgnInfo> info) { m_pRgnInfo = std::mov
 
 void cGlobal::ClearRgnInfo() {
     m_pRgnInfo.reset();
-}
-
-void cGlobal::LoadRgnInfo() {
-    ClearRgnInfo();
-    m_pRgnInfo = std::make_unique<CRgnInfo>();
-    m_pRgnInfo->SetGlobalDataManager(getGlobalDataManager());
-    const char* error = m_pRgnInfo->LoadRgnInfo(kRgnFileNames);
-    if (!error) return;
-    char text[512];
-    std::snprintf(text, sizeof text, "Error : %s", error);
-    engine::logError("cGlobal::LoadRgnInfo: %s", text);
-    cMessageBox* box = cMessageBox::ShowMessageBox(0, text, "LoadRgnInfoError");
-    cSceneManager* scenes = cSceneManager::sharedClass();
-    auto* login = dynamic_cast<cLoginScene*>(scenes->getCurScene());
-    if (box && scenes->getCurSceneID() == SCENE_LOGIN && login) {
-        auto* handler = new RgnLoadFailedCommand([login] { login->OnRghLoadFailed(nullptr, nullptr); });
-        box->SetCallBackObject(handler);
-        handler->release();
-    }
-    ClearRgnInfo();
 }
 

@@ -7,13 +7,8 @@
 #include <cstring>
 
 #include "Net/NetText.h"
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqUILayer.h"
-#include "Scene/Lobby/cLobbyEvent.h"
-#include "Scene/Lobby/cLobbyScene.h"
-#include "Scene/Shop/cGotchaPopup.h"
-#include "Scene/cSceneBase.h"
-#include "Scene/cSceneManager.h"
+#include "Shell/cSceneNavigator.h"
+#include "Util/Account/cAccountHost.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
 #include "Util/Account/cPlayer.h"
@@ -25,7 +20,6 @@
 #include "Util/SafeFormat.h"
 #include "Util/StringUtil.h"
 #include "Util/cOption.h"
-#include "Util/cPopUpManager.h"
 #include "Util/cStringTable.h"
 #include "Util/cUtil.h"
 #include "engine/Director.h"
@@ -33,10 +27,6 @@
 #include "engine/Scheduler.h"
 
 namespace {
-constexpr int kGachaBannerKind = 7;
-constexpr int kBannerLayerTag = 101;
-constexpr int kLobbyEventPopupTag = 516;
-constexpr int kSceneBackgroundTag = 2;  // the common background BuildBaseUI adds
 constexpr int kCubeSlots = 3;
 constexpr int kIconKindReward = 2;
 constexpr int kIconKindLuckyItem = 1;
@@ -133,61 +123,6 @@ int cGlobal::getEventNearEndKind() const {
 bool cGlobal::EventNotice(int kind) {
     setNoticeKind(kind);
     return true;
-}
-
-bool cGlobal::getEventDataDisplay(engine::Node* node, int kind) {
-    if (!node || kind < 0) return false;
-    CCZqUILayer* background = nullptr;
-    if (kind == kGachaBannerKind) {
-        background = dynamic_cast<cGotchaPopup*>(node);
-    } else if (auto* scene = dynamic_cast<cSceneBase*>(node)) {
-        background = dynamic_cast<CCZqUILayer*>(scene->getChildByTag(kSceneBackgroundTag));
-    }
-    if (!background) return false;
-    engine::Node* banner = background->getControl("<layer>event_banner");
-    if (!banner) return false;
-    banner->setVisible(false);
-    auto* layer = dynamic_cast<CCZqUILayer*>(banner->getChildByTag(kBannerLayerTag));
-    if (!layer) {
-        layer = CCZqUILayer::simpleUI("spr/lobby_bg.zqspr", "event_banner");
-        if (!layer) return false;
-        const engine::Size& size = banner->getContentSize();
-        layer->setPosition(engine::Vec2(size.width / 2.0f, size.height / 2.0f));
-    }
-    CCZqFont* title = layer->getControlAsCCZqFont("<text>1");
-    CCZqFont* countdown = layer->getControlAsCCZqFont("<text>2");
-    if (!title || !countdown) return false;
-    std::vector<NOTICE_INFO>& notices = m_noticeLists[0];
-    auto it = notices.begin();
-    while (it != notices.end() && it->KIND != kind) ++it;
-    if (it == notices.end()) return false;
-    title->setText(nettext::FieldString(it->CONTENT, sizeof it->CONTENT).c_str());
-    int64_t now = getServerTime();
-    if (now < it->START_DATETIME) return true;
-    int64_t minutes = (it->END_DATETIME - now) / 60;
-    int64_t hours = minutes / 60;
-    int64_t days = hours / 24;
-    if ((minutes > 0 || hours > 0 || days > 0) && it->STATE != 0) {
-        std::string line;
-        SafeFormat::format(line, text("s3923").c_str(), "iii", static_cast<int>(days),
-                           static_cast<int>(hours % 24), static_cast<int>(minutes % 60));
-        countdown->setText(line.c_str());
-        banner->setVisible(true);
-        if (layer->getParent() != banner) banner->addChild(layer, 0, kBannerLayerTag);
-        return true;
-    }
-    // An ended or switched-off notice is gone for good.
-    notices.erase(it);
-    banner->setVisible(false);
-    return false;
-}
-
-cLobbyEvent* cGlobal::GetInviteEventPopup() const {
-    cSceneManager* scenes = cSceneManager::sharedClass();
-    if (scenes->getCurSceneID() != SCENE_LOBBY || !scenes->GetSceneBase(SCENE_LOBBY)) return nullptr;
-    auto* panel =
-        dynamic_cast<cLobbyEvent*>(cPopUpManager::sharedClass()->getInstantPopupByTag(kLobbyEventPopupTag));
-    return panel && panel->getType() == cLobbyEvent::kModeInvite ? panel : nullptr;
 }
 
 // --- time-line events ---
@@ -314,9 +249,7 @@ void cGlobal::AlertCubeEndStateTimer(float) {
                 option->setShowCubeState(true);
                 option->SaveData();
             }
-            cSceneManager* scenes = cSceneManager::sharedClass();
-            if (scenes->getCurSceneID() == SCENE_LOBBY)
-                if (auto* lobby = dynamic_cast<cLobbyScene*>(scenes->getCurScene())) lobby->UpdateNewUI();
+            if (cSceneNavigator::get().getCurSceneID() == SCENE_LOBBY) cAccountHost::get().UpdateNewUI();
         }
     }
     if (nearest > 0)

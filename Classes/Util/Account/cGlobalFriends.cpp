@@ -5,24 +5,20 @@
 #include <cstring>
 
 #include "Family/cFamilyMemberInfo.h"
-#include "Net/Client/cNet.h"
-#include "Platform/BluetoothInterface.h"
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqMutableArray.h"
-#include "Scene/Family/cFamilyManager.h"
-#include "Scene/Lobby/cLobbyScene.h"
-#include "Scene/Room/cRoomScene.h"
 #include "Scene/Social/cSNSManager.h"
-#include "Scene/cSceneManager.h"
+#include "Shell/cSceneNavigator.h"
 #include "Util/Account/CountedMaps.h"
+#include "Util/Account/cAccountHost.h"
 #include "Util/Account/cAllRankInfo.h"
 #include "Util/Account/cFriendInfo.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
 #include "Util/Account/cPlayer.h"
+#include "Util/Account/cRequestSender.h"
 #include "Util/Data/RondelItemManager.h"
 #include "Util/SafeFormat.h"
-#include "Util/cNoticeBox.h"
 #include "Util/cStringTable.h"
 #include "Util/cUtil.h"
 #include "Util/cUtilRank.h"
@@ -220,16 +216,16 @@ void cGlobal::updateLoginFriendInfo(int count, const LOGIN_INFO* list) {
         if (cFriendInfo* f = getFriendInfo(static_cast<int64_t>(entry.userUID)))
             f->setIsLogin(entry.bLogin != 0);
     }
-    cSceneManager* scenes = cSceneManager::sharedClass();
-    SCENE current = scenes->getCurSceneID();
+    cAccountHost& screens = cAccountHost::get();
+    SCENE current = cSceneNavigator::get().getCurSceneID();
     if (current == SCENE_ROOM) {
-        cRoomScene::UpdateFriendList();
+        screens.UpdateFriendList();
         return;
     }
     if (current != SCENE_LOBBY) return;
-    if (auto* lobby = dynamic_cast<cLobbyScene*>(scenes->getCurScene())) lobby->UpdateGameInviteState();
+    screens.UpdateGameInviteState();
     if (cFriendInfo* detail = getFriendInfoForUserDetail()) {
-        cNet::sharedClass()->SendCS_ASK_FRIEND_INFO(detail->getDBConnectID(), detail->getUserUID());
+        cRequestSender::get().SendCS_ASK_FRIEND_INFO(detail->getDBConnectID(), detail->getUserUID());
         setFriendInfoForUserDetail(nullptr);
     }
 }
@@ -264,9 +260,11 @@ void cGlobal::UpdateFriendTime(float dt) {
             f->setUpdateAppInvitingTime(f->getUpdateAppInvitingTime() - dt);
         return true;
     });
-    for (const auto& e : *cFamilyManager::sharedClass()->getMemberList())
-        if (e.second && e.second->getInviteRemainTime() > 0.0f) e.second->updateInvitingTime(dt);
-    BluetoothInterface::getInstance()->updateInvitingTime(dt);
+    cAccountHost& screens = cAccountHost::get();
+    if (const auto* members = screens.getFamilyMemberList())
+        for (const auto& e : *members)
+            if (e.second && e.second->getInviteRemainTime() > 0.0f) e.second->updateInvitingTime(dt);
+    screens.updateBluetoothInvitingTime(dt);
 }
 
 void cGlobal::RefreshSNSUserinfo() {
@@ -309,30 +307,30 @@ void cGlobal::RefreshSNSUserinfo() {
 // --- registration notices ---
 
 void cGlobal::procEachRegistered(const char* name, int64_t) {
-    if (cSceneManager::sharedClass()->getCurSceneID() == SCENE_INGAMELOADING) {
+    if (cSceneNavigator::get().getCurSceneID() == SCENE_INGAMELOADING) {
         emFriendAlertSet(this, name, 1);
         return;
     }
-    cBookMarkNoticeBox::ShowNoticeBox(formatted("s3104", name).c_str());
+    cAccountHost::get().ShowBookMarkNoticeBox(formatted("s3104", name).c_str());
 }
 
 void cGlobal::ImRegistered(const char* name) {
-    if (cSceneManager::sharedClass()->getCurSceneID() == SCENE_INGAMELOADING) {
+    if (cSceneNavigator::get().getCurSceneID() == SCENE_INGAMELOADING) {
         emFriendAlertSet(this, name, 3);
         return;
     }
-    cBookMarkNoticeBox::ShowNoticeBox(formatted("s2916", name).c_str());
+    cAccountHost::get().ShowBookMarkNoticeBox(formatted("s2916", name).c_str());
 }
 
 void cGlobal::procRegisteredSomeone(const char* name) {
     cPlayer* me = GetMyPlayerInfoInLobby();
     if (!me) return;
-    if (cSceneManager::sharedClass()->getCurSceneID() == SCENE_INGAMELOADING) {
+    if (cSceneNavigator::get().getCurSceneID() == SCENE_INGAMELOADING) {
         emFriendAlertSet(this, name, 2);
     } else {
         const USERINFO* user = me->GetUserInfo();
         std::string own(user->NickName, strnlen(user->NickName, sizeof user->NickName));
-        cBookMarkNoticeBox::ShowNoticeBox(formatted("s2917", name, own.c_str()).c_str());
+        cAccountHost::get().ShowBookMarkNoticeBox(formatted("s2917", name, own.c_str()).c_str());
     }
     if (getAddMeBookMarkFriendCount() > kMaxAddMeBookmarks) removeLastAddMeBookMark();
 }

@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "Net/Client/cNet.h"
 #include "RenderBridge/CCZqPopupEx.h"
-#include "Scene/Lobby/cCloverRPDefence.h"
+#include "Util/Account/cAccountHost.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
 #include "Util/Account/cPlayer.h"
+#include "Util/Account/cRequestSender.h"
 #include "Util/Data/ClientTableRecords.h"
 #include "Util/Data/GlobalDataManager.h"
 #include "Util/Data/GlobalDataRecords.h"
@@ -129,7 +129,7 @@ bool cGlobal::CheckHaveTicket(int seedType, bool allClasses) {
     const _ITEM_INFO* ticket = GetItemInfo(cost->iStockID);
     if (ticket && ticket->sellPrice <= 0.0) {
         // A free ticket is bought on the spot.
-        cNet::sharedClass()->SendCS_BUY_INSTANCE_ITEM(m_pMyPlayer->GetUserInfo()->UNum, ticket->itemInfoUID, 1);
+        cRequestSender::get().SendCS_BUY_INSTANCE_ITEM(m_pMyPlayer->GetUserInfo()->UNum, ticket->itemInfoUID, 1);
         return true;
     }
     return false;
@@ -148,7 +148,7 @@ bool cGlobal::CheckBuyTicket(int seedType, bool allClasses) const {
 
 bool cGlobal::CheckSPoint(int seedType, bool force) const {
     if (LocalizeUtils::IsEnableFuncID(LOCALIZE_WEND_FUNCID_SOCIAL_POINT_RP_DEFENCE) && !force) {
-        if (seedType == -1 || !cCloverRPDefence::getIsCloverRPDefenceUse(seedType, false) || m_AiPlayFlag) return true;
+        if (seedType == -1 || !cAccountHost::get().getIsCloverRPDefenceUse(seedType, false) || m_AiPlayFlag) return true;
     }
     return m_pMyPlayer && m_pMyPlayer->GetHaveSPoint() > 0;
 }

@@ -2,15 +2,13 @@
 // from anywhere, the two observer maps, the dual-control switch and the kick message.
 #include <cstring>
 
-#include "Net/Client/cNet.h"
 #include "Net/NetText.h"
-#include "Scene/Room/cRoomScene.h"
-#include "Scene/cSceneManager.h"
+#include "Shell/cSceneNavigator.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/Account/cPrevSceneInfo.h"
-#include "Util/cMessageBox.h"
+#include "Util/Account/cRequestSender.h"
 #include "engine/Log.h"
 
 namespace {
@@ -31,10 +29,10 @@ void cGlobal::AddPrevScene(int scene, int data) {
 }
 
 void cGlobal::PrevScene(int defaultScene, int defaultData) {
-    cSceneManager* scenes = cSceneManager::sharedClass();
+    cSceneNavigator& scenes = cSceneNavigator::get();
     if (m_prevSceneList.empty()) {
         setGotoState(defaultData);
-        scenes->ChangeScene(static_cast<SCENE>(defaultScene), nullptr);
+        scenes.ChangeScene(static_cast<SCENE>(defaultScene), nullptr);
         return;
     }
     cPrevSceneInfo* top = m_prevSceneList.back();
@@ -44,8 +42,8 @@ void cGlobal::PrevScene(int defaultScene, int defaultData) {
     if (top) top->release();
     setGotoState(data);
     int seed = m_pRoomInfo ? m_pRoomInfo->seedType : 0;
-    if ((seed == kSeedPkVip || seed == kSeedPkVvip) && scene == SCENE_ROOM) scenes->setInGameLoading(true);
-    scenes->ChangeScene(static_cast<SCENE>(scene), nullptr);
+    if ((seed == kSeedPkVip || seed == kSeedPkVvip) && scene == SCENE_ROOM) scenes.setInGameLoading(true);
+    scenes.ChangeScene(static_cast<SCENE>(scene), nullptr);
 }
 
 void cGlobal::DeleteAllPrevScene() {
@@ -68,17 +66,17 @@ void cGlobal::enterGameRoom(stEnterRoomInfo& info) {
     setFriendInviteDatacenterServerCode(0);
     const USERINFO* user = me->GetUserInfo();
     if (group == m_NowGroupNo && channel == m_NowChannelNo) {
-        cNet::sharedClass()->SendCS_ASK_ENTERROOM(room, user->UNum, key, user->userUID);
+        cRequestSender::get().SendCS_ASK_ENTERROOM(room, user->UNum, key, user->userUID);
         return;
     }
-    cSceneManager* scenes = cSceneManager::sharedClass();
-    if (scenes->getCurSceneID() == SCENE_FAMILY_HOME) scenes->ChangeScene(SCENE_LOBBY, nullptr);
+    cSceneNavigator& scenes = cSceneNavigator::get();
+    if (scenes.getCurSceneID() == SCENE_FAMILY_HOME) scenes.ChangeScene(SCENE_LOBBY, nullptr);
     setFriendInvite(false);
     setMatchModeMulti(false);
     setAutoCreateRoom(false);
     setAutoJoinRoomNum(m_FriendInviteRoomNum);
     setAutoJoinRoomNumUniqueKey(m_FriendInviteRoomNumUniqueKey);
-    cNet::sharedClass()->SendCS_ASK_ENTERCHAN(m_FriendInviteGroupNum, m_FriendInviteChannelNum, 0);
+    cRequestSender::get().SendCS_ASK_ENTERCHAN(m_FriendInviteGroupNum, m_FriendInviteChannelNum, 0);
 }
 
 void cGlobal::enterObserveRoom(stEnterObserveRoomInfo& info) {
@@ -90,19 +88,19 @@ void cGlobal::enterObserveRoom(stEnterObserveRoomInfo& info) {
     int32_t group = info.groupNum;
     int32_t channel = info.channelNum;
     const USERINFO* user = me->GetUserInfo();
-    cNet* net = cNet::sharedClass();
+    cRequestSender& net = cRequestSender::get();
     if (group == m_NowGroupNo && channel == m_NowChannelNo) {
-        net->SendCS_ASK_ENTER_OBSERVE_ROOM(info.roomNum, user->UNum, key, user->userUID, info.enterValue);
+        net.SendCS_ASK_ENTER_OBSERVE_ROOM(info.roomNum, user->UNum, key, user->userUID, info.enterValue);
         return;
     }
-    cSceneManager* scenes = cSceneManager::sharedClass();
-    if (scenes->getCurSceneID() == SCENE_FAMILY_HOME) {
+    cSceneNavigator& scenes = cSceneNavigator::get();
+    if (scenes.getCurSceneID() == SCENE_FAMILY_HOME) {
         // The channel is asked for once the lobby is shown, from the record stored now.
-        scenes->ChangeScene(
-            SCENE_LOBBY, [group, channel] { cNet::sharedClass()->SendCS_ASK_ENTERCHAN(group, channel, 0); });
+        scenes.ChangeScene(SCENE_LOBBY,
+                           [group, channel] { cRequestSender::get().SendCS_ASK_ENTERCHAN(group, channel, 0); });
         return;
     }
-    net->SendCS_ASK_ENTERCHAN(group, channel, 0);
+    net.SendCS_ASK_ENTERCHAN(group, channel, 0);
 }
 
 void cGlobal::clearEnterObserveRoomInfo() {
@@ -111,13 +109,8 @@ void cGlobal::clearEnterObserveRoomInfo() {
 
 bool cGlobal::isInRoom() const {
     if (m_IsRoomMove) return true;
-    SCENE scene = cSceneManager::sharedClass()->getCurSceneID();
+    SCENE scene = cSceneNavigator::get().getCurSceneID();
     return scene == SCENE_ROOM || scene == SCENE_CHAMPION_LEAGUE || scene == SCENE_JACKPOT_LEAGUE;
-}
-
-void cGlobal::scheduleRoomSceneOutRoom(float dt) {
-    if (auto* room = dynamic_cast<cRoomScene*>(cSceneManager::sharedClass()->GetSceneBase(SCENE_ROOM)))
-        room->updateCheckOutRoom(dt);
 }
 
 void cGlobal::ChangeDualModeNewRoom() {
@@ -125,12 +118,12 @@ void cGlobal::ChangeDualModeNewRoom() {
     if (!me) return;
     setSelfKickUser(true);
     setKickUserDesc(0);
-    cNet* net = cNet::sharedClass();
+    cRequestSender& net = cRequestSender::get();
     if (!IsMaster() && me->GetMatchState()[cPlayer::kMatchRoomState] == kRoomStateReady)
-        net->SendCS_READY(me->GetUserInfo()->UNum, me->GetPlayerColorIndex(), 1);
+        net.SendCS_READY(me->GetUserInfo()->UNum, me->GetPlayerColorIndex(), 1);
     setDualChangeRoom(true);
     setIsRoomMove(false);
-    net->SendCS_SWITCH_DUAL_CONTROL_INROOM(true);
+    net.SendCS_SWITCH_DUAL_CONTROL_INROOM(true);
 }
 
 int cGlobal::getCurrentDeckNum(int type, int slot) const {
@@ -178,16 +171,3 @@ void cGlobal::SetSelfkickUserDescription(int desc) {
     setSelfKickUser(desc == 0);
 }
 
-void cGlobal::ShowKickMessage() {
-    if (!cSceneManager::sharedClass()->getCurScene()) return;
-    static const char* const kKickKeys[] = {"s1728", "s1922", "s1923", "s1918", "s1917"};
-    int desc = m_KickUserDesc;
-    if (desc >= 1 && desc <= 5)
-        cMessageBox::ShowKickMessageBox(kKickKeys[desc - 1], "s1829");
-    else if (desc == 6)
-        cMessageBox::ShowMessageBoxError("s4486", "s1829");
-    else if (desc == 7)
-        cMessageBox::ShowMessageBoxError("s4597", "s1829");
-    setSelfKickUser(true);
-    setKickUserDesc(0);
-}

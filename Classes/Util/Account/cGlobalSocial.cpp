@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqResizablePopupEx.h"
-#include "Scene/Lobby/cLobbyEvent.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
 #include "Util/Account/cMailBoxInfo.h"
@@ -18,10 +15,6 @@
 #include "Util/cStringTable.h"
 #include "Util/cUtil.h"
 #include "Util/cUtilRank.h"
-#include "engine/ActionInstant.h"
-#include "engine/ActionInterval.h"
-#include "engine/Director.h"
-#include "engine/Scheduler.h"
 
 namespace {
 constexpr int kCloverBonusEvent = 126;
@@ -29,14 +22,8 @@ constexpr int kSPointEvent = 9;
 constexpr int kSPointItemEvent = 11;
 constexpr int kSpointExpBuyItem = 6;  // eSpointExpType_BuyItem
 constexpr int kLastSpointExpKind = 16;
-constexpr float kSendMessageDelay = 5.0f;
-constexpr float kSendMessageShown = 3.0f;
 constexpr int kChatUiNoReport1 = 8;
 constexpr int kChatUiNoReport2 = 9;
-
-engine::Scheduler* scheduler() {
-    return engine::Director::getInstance()->getScheduler();
-}
 }  // namespace
 
 void cGlobal::clearSocialState() {
@@ -249,28 +236,3 @@ void cGlobal::ClearChatList() {
 
 // --- sent-message notice ---
 
-void cGlobal::ShowSendMessageConfirmToolTip(bool sent) {
-    m_sendMessageConfirmed = sent;
-    engine::Callback<float> end(this, &cGlobal::EndSendMessageProgress);
-    if (!scheduler()->isScheduled(end)) scheduler()->schedule(end, kSendMessageDelay, false);
-}
-
-void cGlobal::EndSendMessageProgress(float) {
-    scheduler()->unschedule(engine::Callback<float>(this, &cGlobal::EndSendMessageProgress));
-    cLobbyEvent* panel = GetInviteEventPopup();
-    if (!panel || !panel->getChildByTag(cLobbyEvent::kSendingIndicatorTag)) return;
-    CCZqResizablePopupEx* popup = CCZqResizablePopupEx::simplePopup(
-        "spr/lobby_notice.zqspr", "sending_success", false, kPopupOpenActionType_VerticalScaleIn);
-    if (!popup) return;
-    std::string text =
-        cStringTable::sharedClass()->getText(m_sendMessageConfirmed ? "gs1046" : "gs1047").str();
-    popup->resizeWithText(text.c_str(), nullptr);
-    if (CCZqFont* body = popup->getControlAsCCZqFont("<text>body"))
-        body->setTextAlignment(CCZqFont::kTextAlignment_Center);
-    const engine::Size& size = panel->getContentSize();
-    popup->setPosition(engine::Vec2(size.width / 2.0f, size.height / 2.0f));
-    popup->runAction(engine::Sequence::create(engine::DelayTime::create(kSendMessageShown),
-                                              engine::RemoveSelf::create(), nullptr));
-    panel->removeChildByTag(cLobbyEvent::kSendingIndicatorTag);
-    panel->addChild(popup, 1 << 28, cLobbyEvent::kSendingIndicatorTag);
-}

@@ -1,6 +1,6 @@
 // The client state's timers that the global scheduler runs.
-#include "Scene/Lobby/cLobbyScene.h"
-#include "Scene/cSceneManager.h"
+#include "Shell/cSceneNavigator.h"
+#include "Util/Account/cAccountHost.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"
 
@@ -12,8 +12,7 @@ void cGlobal::UpdateVipSystemTime() {
 }
 
 void cGlobal::scheduleEventNoticeUpdate(float) {
-    cSceneManager* scenes = cSceneManager::sharedClass();
-    if (scenes->getCurSceneID() != SCENE_LOBBY) return;
+    if (cSceneNavigator::get().getCurSceneID() != SCENE_LOBBY) return;
     setNoticeKind(getEventNearEndKind());
-    if (auto* lobby = dynamic_cast<cLobbyScene*>(scenes->getCurScene())) lobby->showEventTimeoutBox();
+    cAccountHost::get().showEventTimeoutBox();
 }

@@ -2,9 +2,7 @@
 
 #include <cstring>
 
-#include "Scene/cSceneBase.h"
-#include "Script/cScriptSystem.h"
-#include "Scene/cSceneManager.h"
+#include "Shell/cSceneNavigator.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Data/CardTableRecords.h"
 #include "Util/Data/ItemRecords.h"
@@ -13,6 +11,7 @@
 #include "Util/Data/cDataFileManager.h"
 #include "Util/CNewSignManager.h"
 #include "Util/InitOrder.h"
+#include "Util/cOutGameScript.h"
 #include "Util/cTutorialManager.h"
 
 using countedmap::findOrCreate;
@@ -27,8 +26,8 @@ constexpr int kCubeSlots = 4;
 constexpr const char* kDefaultHologramFile = "spr/largeCardBg.zqspr";
 
 int currentSceneID() {
-    cSceneBase* scene = cSceneManager::sharedClass()->getCurScene();
-    return scene ? scene->getSceneID() : SCENE_NONE;
+    cSceneNavigator& scenes = cSceneNavigator::get();
+    return scenes.getSceneID(scenes.getCurScene());
 }
 
 std::string textOrEmpty(const char* s) { return s ? std::string(s) : std::string(); }
@@ -238,7 +237,7 @@ void cInventory::DelSkillItem(int64_t uid) { releaseEntry(m_SkillItemList, uid);
 
 cSkillItem* cInventory::GetSkillItem(int64_t uid) {
     // A running out-of-match script (the lucky-item tutorial) sees its dummies first.
-    if (g_pScriptSystem && g_pScriptSystem->getIsOutGameLayer())
+    if (cOutGameScript::get().getIsOutGameLayer())
         if (cSkillItem* d = GetDummySkillItem(uid)) return d;
     auto it = m_SkillItemList.find(uid);
     return it == m_SkillItemList.end() ? nullptr : it->second;

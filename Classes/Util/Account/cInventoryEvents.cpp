@@ -2,11 +2,11 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "Scene/Shop/cItemShopTabPopup.h"
 #include "Scene/Shop/cNewPieceEventStoreInfo.h"
 #include "Scene/Shop/cPackageShop.h"
 #include "Scene/Shop/cShopLimitedSell.h"
 #include "Util/Account/CountedMaps.h"
+#include "Util/Account/cAccountHost.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
 #include "Util/Data/ItemRecords.h"
@@ -177,14 +177,11 @@ void cInventory::AddEventStoreBuyCount(const EVENT_STORE_BUY_COUNT& record) {
         m_EventStoreBuyCount.push_back(record);
 }
 
-// The item shop's tab refresh joins here once the shop popup exists in this client.
+// The item shop popup of the current scene redraws its open tab.
 void cInventory::UpdateEventStoreBuyCount(const EVENT_STORE_BUY_COUNT* record) {
     if (!record) return;
     AddEventStoreBuyCount(*record);
-    if (cItemShopTabPopup* shop = cItemShopTabPopup::getCurrentScenePopup()) {
-        const std::pair<int, int> tab = shop->getTabInfo();
-        shop->UpdateTab(tab.first, tab.second);
-    }
+    cAccountHost::get().UpdateItemShopTab();
 }
 
 bool cInventory::CheckEventStoreBuyCount(const _EVENT_STORE_INFO* entry) const {
@@ -235,10 +232,11 @@ void cInventory::GetShopItemListForDisplayShop(int category, std::vector<const _
         for (const auto& e : cShopLimitedSell::sharedClass()->getItemList())
             if (e.second) byKey.emplace(e.first, e.second);
     } else if (category == kCategoryPackage) {
-        const cItemShopTabPopup* shop = cItemShopTabPopup::getCurrentScenePopup();
+        const cAccountHost& screens = cAccountHost::get();
+        const bool shop = screens.hasItemShopPopup();
         for (const _EVENT_STORE_INFO& p : cPackageShop::sharedClass()->GetPackageItemVector()) {
             if (p.ProductType == kHiddenProduct) continue;
-            if (shop && !cItemShopTabPopup::isListablePackage(p.iteminfoUID)) continue;
+            if (shop && !screens.isListablePackage(p.iteminfoUID)) continue;
             bool ticketProduct = p.ProductType == -1 || p.ProductType == -2;
             bool hasTicket = m_pRondelItemManager->GetPackageTicketInfo(p.iteminfoUID) != nullptr;
             if (ticketProduct && !hasTicket) continue;

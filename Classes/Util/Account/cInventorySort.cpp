@@ -4,9 +4,7 @@
 #include <algorithm>
 #include <set>
 
-#include "Scene/Card/cCharacterCardEnchantLayer.h"
-#include "Scene/Card/cCharacterCardScene.h"
-#include "Scene/cSceneManager.h"
+#include "Util/Account/cAccountHost.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
 #include "Util/Account/cLuckyItemManager.h"
@@ -109,10 +107,10 @@ void cInventory::SortCharacterCard(std::vector<int64_t>& uids, int sortType) con
     const stRONDEL_ITEM* target = nullptr;
     const _ITEM_INFO* targetRow = nullptr;
     if (sortType >= 6) {
-        cSceneManager* scenes = cSceneManager::sharedClass();
-        auto* cardScene = dynamic_cast<cCharacterCardScene*>(scenes ? scenes->getCurScene() : nullptr);
-        cCharacterCardEnchantLayer* layer = cardScene ? cardScene->getCardEnchantLayer() : nullptr;
-        cRondelItem* t = layer ? countedmap::findIn(m_InvenList, layer->getTargetCardUID()) : nullptr;
+        // The card that the card screen's enchant tab works on.
+        const cAccountHost& screens = cAccountHost::get();
+        cRondelItem* t =
+            screens.hasCardScene() ? countedmap::findIn(m_InvenList, screens.getEnchantTargetCardUID()) : nullptr;
         targetRow = t ? t->getItemInfo() : nullptr;
         if (!targetRow) return;
         target = t->GetHaveItem();

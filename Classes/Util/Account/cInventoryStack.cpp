@@ -6,13 +6,13 @@
 #include <cstring>
 #include <functional>
 
-#include "Script/cScriptSystem.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
 #include "Util/Data/ItemRecords.h"
 #include "Util/Data/RondelItemManager.h"
 #include "Util/Data/SkillRecords.h"
 #include "Util/Data/cDataFileManager.h"
+#include "Util/cOutGameScript.h"
 #include "Util/cUtil.h"
 
 namespace {
@@ -167,7 +167,7 @@ void cInventory::SetCharacterCardStackInfo(const std::vector<int64_t>& uids) {
 void cInventory::Script_SetCharacterCardStackInfo(const std::vector<int64_t>& uids) {
     if (!m_pRondelItemManager) return;
     m_stackList.clear();
-    const int dummies = g_pScriptSystem && g_pScriptSystem->GetCheckOutGameKind(3) ? 2 : 3;
+    const int dummies = cOutGameScript::get().GetCheckOutGameKind(3) ? 2 : 3;
     auto cardOf = [this, dummies](int64_t uid) -> cRondelItem* {
         for (int i = 0; i < dummies; ++i)
             if (m_cardDummies[i].GetHaveItem()->OwnedItemUID == uid) return &m_cardDummies[i];

@@ -2,8 +2,7 @@
 
 #include <limits>
 
-#include "Scene/Card/cCharacterCardScene.h"
-#include "Script/cScriptSystem.h"
+#include "Util/Account/cAccountHost.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
 #include "Util/CNewSignManager.h"
@@ -12,6 +11,7 @@
 #include "Util/Data/RondelItemManager.h"
 #include "Util/InitOrder.h"
 #include "Util/StringUtil.h"
+#include "Util/cOutGameScript.h"
 #include "Util/cStringTable.h"
 
 namespace {
@@ -52,8 +52,8 @@ cJewelManager::~cJewelManager() {
 }
 
 bool cJewelManager::scriptJewelTutorial() const {
-    return g_pScriptSystem && g_pScriptSystem->getIsOutGameLayer() &&
-           g_pScriptSystem->GetCheckOutGameKind(kOutGameJewelTutorial);
+    const cOutGameScript& script = cOutGameScript::get();
+    return script.getIsOutGameLayer() && script.GetCheckOutGameKind(kOutGameJewelTutorial);
 }
 
 // --- storage ---
@@ -80,7 +80,7 @@ void cJewelManager::AddJewelItem(stRONDEL_JEWEL* record, bool isNew) {
     }
     if (!isNew) return;
     CNewSignManager::sharedClass()->setNewJewel(true);
-    if (cCharacterCardScene* cards = cCharacterCardScene::getCurrent()) cards->UpdateJewelTab(1);
+    cAccountHost::get().UpdateJewelTab(1);
 }
 
 void cJewelManager::DelJewelItem(int jewelId) {

@@ -6,9 +6,9 @@
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqMenuItemSprite.h"
 #include "RenderBridge/CCZqSprite.h"
-#include "Scene/Card/cCharacterCardScene.h"
 #include "Shell/SceneID.h"
-#include "Scene/cSceneManager.h"
+#include "Shell/cSceneNavigator.h"
+#include "Util/Account/cAccountHost.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cJewelManager.h"
 #include "Util/Account/cPlayer.h"
@@ -98,17 +98,17 @@ bool cJewelManager::prepareSocketDrawing(int64_t cardUid, const stSOCKET_INFO* s
     }
     out->openCount = GetActiveSocketCount(out->sockets);
 
-    const SCENE scene = cSceneManager::sharedClass()->getCurSceneID();
+    const SCENE scene = cSceneNavigator::get().getCurSceneID();
     if (scene == SCENE_INVENTORY) {
-        cCharacterCardScene* cards = cCharacterCardScene::getCurrent();
-        const int tab = cards ? cards->getCurrentTab() : 0;
-        if (tab == cCharacterCardScene::kTabEquip) {
+        const cAccountHost& screens = cAccountHost::get();
+        const int tab = screens.getCardSceneTab();
+        if (tab == cAccountHost::kCardTabEquip) {
             cPlayer* me = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
             out->buttons = me && me->getCardOwnedItemInfo()->ownedItemUID == cardUid;
             out->emptyTouch = out->buttons && hasTarget && hasHandler;
-        } else if (tab == cCharacterCardScene::kTabEnchant || tab == cCharacterCardScene::kTabJewel) {
+        } else if (tab == cAccountHost::kCardTabEnchant || tab == cAccountHost::kCardTabJewel) {
             const int64_t shown =
-                tab == cCharacterCardScene::kTabEnchant ? cards->getCardEnchantLayer()->getTargetCardUID() : cards->getJewelTabCardUID();
+                tab == cAccountHost::kCardTabEnchant ? screens.getEnchantTargetCardUID() : screens.getJewelTabCardUID();
             out->buttons = !locked && shown == cardUid;
         }
     } else if (scene != SCENE_TREASURE_SELECT && hasTarget) {

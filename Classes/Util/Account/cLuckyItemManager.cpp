@@ -10,19 +10,17 @@
 #include <sstream>
 #include <vector>
 
-#include "InGame/cInGameHelper.h"
-#include "Net/Client/cNet.h"
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "RenderBridge/CCZqUILayer.h"
-#include "Scene/Card/cCharacterCardEquipLayer.h"
-#include "Scene/Card/cCharacterCardScene.h"
-#include "Scene/LuckyItem/cLuckyItemPrivateSetGainPopup.h"
 #include "Util/Account/GlobalRecords.h"
 #include "Util/Account/OwnedItems.h"
+#include "Util/Account/cAccountHost.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
+#include "Util/Account/cMatchState.h"
 #include "Util/Account/cPlayer.h"
+#include "Util/Account/cRequestSender.h"
 #include "Util/Data/ItemRecords.h"
 #include "Util/Data/RondelItemManager.h"
 #include "Util/Data/SkillManager.h"
@@ -31,7 +29,6 @@
 #include "Util/Data/cDataFileManager.h"
 #include "Util/InitOrder.h"
 #include "Util/StringUtil.h"
-#include "Util/cPopUpManager.h"
 #include "Util/cStringTable.h"
 #include "Util/cUtil.h"
 #include "engine/Log.h"
@@ -90,7 +87,6 @@ bool parseSetKey(const std::string& line, int& out) {
     return true;
 }
 }  // namespace
-
 
 cLuckyItemManager* cLuckyItemManager::sharedClass() {
     if (!s_instance) s_instance = new cLuckyItemManager;
@@ -309,9 +305,8 @@ void cLuckyItemManager::autoEquipPrivateSetCharacter(int itemInfoUID, int grade)
     cRondelItem* card = inv->GetItem(uid);
     const _ITEM_INFO* row = card ? card->getItemInfo() : nullptr;
     if (!row) return;
-    cNet::sharedClass()->SendCS_EQUIP_RONDEL_ITEM(me->GetUserInfo()->UNum, row->itemType, uid);
-    if (cCharacterCardScene* scene = cCharacterCardScene::getCurrent())
-        if (cCharacterCardEquipLayer* tab = scene->getCardEquipLayer()) tab->HideSelectEquip(0);
+    cRequestSender::get().SendCS_EQUIP_RONDEL_ITEM(me->GetUserInfo()->UNum, row->itemType, uid);
+    cAccountHost::get().HideSelectEquip(0);
 }
 
 void cLuckyItemManager::autoEquipPrivateSetLuckyItem(int itemInfoUID, int grade) {
@@ -326,7 +321,7 @@ void cLuckyItemManager::autoEquipPrivateSetLuckyItem(int itemInfoUID, int grade)
         const PRIVATE_CLASS_FILE_INFO* row = getPrivateSkillInfoByEquipIndex(itemInfoUID, grade, j);
         if (!row) continue;
         const int64_t uid = getHighestGradeOwnedSkillUIDByPrivateGroupID(row->iPrivateGroupID);
-        if (uid > 0) cNet::sharedClass()->SendCS_EQUIP_SKILL_SLOT(j, uid);
+        if (uid > 0) cRequestSender::get().SendCS_EQUIP_SKILL_SLOT(j, uid);
     }
 }
 
@@ -335,7 +330,7 @@ void cLuckyItemManager::unequipLuckyItem(int64_t uid) {
     if (!me) return;
     for (int slot = 0; slot < kSlots; ++slot)
         if (me->getSkillItemOwnedItemUID(slot) == uid) {
-            cNet::sharedClass()->SendCS_EQUIP_SKILL_SLOT(slot, -1);
+            cRequestSender::get().SendCS_EQUIP_SKILL_SLOT(slot, -1);
             return;
         }
 }
@@ -344,7 +339,7 @@ void cLuckyItemManager::unequipLuckyItem(int64_t uid) {
 
 void cLuckyItemManager::applyPrivateSetLuckyItemForInGame(int player) {
     if (player < 0 || player >= kPlayers || !skills()) return;
-    cPlayer* p = cInGameHelper::sharedClass()->GetPlayerInfo(player);
+    cPlayer* p = cMatchState::get().GetPlayerInfo(player);
     if (!p || p->getCardOwnedItemUID() <= 0) return;
     const stCHARINFO* card = p->getCardOwnedItemInfo();
     const _ITEM_INFO* row = global()->GetItemInfo(card->itemInfoUID);
@@ -427,16 +422,6 @@ int cLuckyItemManager::checkHavePrivateSet() {
     }
     saveCompletePrivateSet();
     return answer;
-}
-
-bool cLuckyItemManager::checkHavePriveSetShowGainPopup() {
-    if (global()->getIsRoomMove()) return false;
-    const int key = checkHavePrivateSet();
-    if (key <= 0) return false;
-    cLuckyItemPrivateSetGainPopup* popup = cLuckyItemPrivateSetGainPopup::node();
-    if (!popup || !popup->InitLuckyItemPrivateSetGainPopup(key / 1000, key % 1000)) return false;
-    cPopUpManager::sharedClass()->insertOrderPopup(popup, kGainPopupOrder, -1, false, false);
-    return true;
 }
 
 std::string cLuckyItemManager::getCompletePrivateSetPath() const {

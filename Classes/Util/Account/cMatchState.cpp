@@ -5,6 +5,8 @@ class NoMatch final : public cMatchState {
 public:
     bool GetIngameFlagOnOff(int) const override { return false; }
     cPlayer* GetMyPlayerInfoInGame() const override { return nullptr; }
+    cPlayer* GetPlayerInfo(int) const override { return nullptr; }
+    int GetMyControlPlayerServerPnumByNowTurn() const override { return -1; }
 };
 
 NoMatch g_noMatch;

@@ -12,6 +12,11 @@ public:
     virtual bool GetIngameFlagOnOff(int flag) const = 0;
     // cInGameHelper::GetMyPlayerInfoInGame: my in-game player record, or null.
     virtual cPlayer* GetMyPlayerInfoInGame() const = 0;
+    // cInGameHelper::GetPlayerInfo: the in-game record of a seat, or null.
+    virtual cPlayer* GetPlayerInfo(int slot) const = 0;
+    // cInGameHelper::GetMyControlPlayerServerPnumByNowTurn: the server number of the player I
+    // control this turn (-1 without a match).
+    virtual int GetMyControlPlayerServerPnumByNowTurn() const = 0;
 
     static cMatchState& get();
     // The implementation lives as long as the program (or until set again, or set(nullptr)).

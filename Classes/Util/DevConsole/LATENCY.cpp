@@ -4,8 +4,8 @@
 
 #include <utility>
 
-#include "Net/Client/cNet.h"
 #include "Net/ProxySocket.h"
+#include "Util/Account/cRequestSender.h"
 
 namespace {
 constexpr int64_t kAnswerGapMs = 1000;
@@ -61,8 +61,8 @@ void LATENCY::SC_RecvTime() {
 }
 
 void LATENCY::SendPacket() {
-    cNet* net = cNet::sharedClass();
-    clProxySocket* socket = net ? net->getGameSocket() : nullptr;
+    cRequestSender& net = cRequestSender::get();
+    clProxySocket* socket = net.getGameSocket();
     if (!socket || !socket->IsConnected()) {
         s_waiting = false;
         s_sendTimes.clear();
@@ -71,7 +71,7 @@ void LATENCY::SendPacket() {
     }
     if (s_recvTimes.size() < s_sendTimes.size()) return;  // an answer is pending
     const int64_t gap = s_recvTimes.empty() ? kFirstGapMs : kAnswerGapMs;
-    if (nowMs() >= s_lastRecv + gap) net->SendCS_HEARTBEAT();
+    if (nowMs() >= s_lastRecv + gap) net.SendCS_HEARTBEAT();
 }
 
 int64_t LATENCY::GetAvgTime() {

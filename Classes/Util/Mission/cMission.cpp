@@ -4,8 +4,8 @@
 
 #include "engine/Log.h"
 
-#include "Net/Client/cNet.h"
 #include "Util/Account/cGlobal.h"
+#include "Util/Account/cRequestSender.h"
 #include "Util/Data/DataFileLoader.h"
 #include "Util/Data/RondelItemManager.h"
 #include "Util/Data/cDataFileManager.h"
@@ -44,7 +44,7 @@ void cMission::setUesrInfo(const _EVENT_USER_INFO_CL* info) {
 }
 
 void cMission::getReward() const {
-    if (cNet* net = cNet::sharedClass()) net->SendCS_EVENT_REWARD_SELF(m_info.EVENT_SEQ, 0);
+    cRequestSender::get().SendCS_EVENT_REWARD_SELF(m_info.EVENT_SEQ, 0);
 }
 
 const cMission::stMissionDescription* cMission::getDescription() const {

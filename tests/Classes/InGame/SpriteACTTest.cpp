@@ -15,6 +15,7 @@
 #include "engine/Director.h"
 #include "engine/LayerColor.h"
 #include "engine/Scene.h"
+#include "support/LayerLinks.h"
 #include "zqrender/ZqFileUtils.h"
 
 namespace {
@@ -52,6 +53,9 @@ protected:
 
     engine::Scene* m_scene = nullptr;
     engine::Node* layer = nullptr;
+    // The room's map kind and the players' colours reach the sprite through the game's
+    // toolkit host.
+    testsupport::LayerLinks m_links;
 };
 
 TEST_F(SpriteACTTest, FilesResolveToTheRoomsMapFolderWhenThatFileExists) {

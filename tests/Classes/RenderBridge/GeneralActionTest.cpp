@@ -18,6 +18,7 @@
 #include "Util/cSoundManager.h"
 #include "Util/cStringTable.h"
 #include "engine/AudioEngine.h"
+#include "support/LayerLinks.h"
 
 using namespace nodestest;
 
@@ -42,6 +43,8 @@ protected:
         return f;
     }
     engine::Scene* m_scene = nullptr;
+    // The counters' number texts and the music volume are the game's.
+    testsupport::LayerLinks m_links;
 };
 
 // Receives the member callbacks.

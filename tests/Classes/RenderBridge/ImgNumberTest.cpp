@@ -10,6 +10,7 @@
 #include "Util/Account/cGlobal.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "support/LayerLinks.h"
 #include "support/TempDir.h"
 #include "zqrender/ZqFileUtils.h"
 
@@ -39,6 +40,8 @@ protected:
     static float width(char c) { return c == ',' ? 4.0f : 10.0f + float(c - '0'); }
 
     engine::Scene* m_scene = nullptr;
+    // The number texts and the room's map folder are the game's.
+    testsupport::LayerLinks m_links;
 };
 
 TEST_F(ImgNumberTest, OpensMultiSceneOrSceneAndRefusesOthers) {

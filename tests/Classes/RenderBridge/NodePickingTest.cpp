@@ -7,9 +7,9 @@
 #include "InGame/CObjectBlock.h"
 #include "InGame/CObjectPlayer.h"
 #include "InGame/CUIHud.h"
+#include "InGame/NodePickingManager.h"
 #include "NodesFixture.h"
 #include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/NodePickingManager.h"
 #include "engine/LayerColor.h"
 
 using namespace nodestest;

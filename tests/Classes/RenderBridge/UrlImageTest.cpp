@@ -18,6 +18,7 @@
 #include "host/JavaSide.h"
 #include "picturepeer/PicturePeer.h"
 #include "support/DrawingSurface.h"
+#include "support/LayerLinks.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -102,6 +103,8 @@ protected:
     picturepeer::PicturePeer m_peer;
     engine::Scene* m_scene = nullptr;
     int64_t m_now = 1700000000;
+    // The picture store and its clock are the game's.
+    testsupport::LayerLinks m_links;
 };
 
 const uint32_t kRed = testsupport::rgba(255, 0, 0, 255);

@@ -3,6 +3,7 @@
 #include "RenderBridge/CCZqFont.h"
 #include "Scene/cChangeValueData.h"
 #include "engine/Director.h"
+#include "support/LayerLinks.h"
 
 namespace {
 
@@ -29,6 +30,8 @@ struct ChangeValueData : ::testing::Test {
     static void step(float dt) { engine::Director::getInstance()->mainLoop(dt); }
     CCZqFont* label = nullptr;
     cChangeValueData* counter = nullptr;
+    // The lower layers reach the screens as in the app.
+    testsupport::LayerLinks m_links;
 };
 
 TEST_F(ChangeValueData, CountsOverItsTimeAndShowsTheTargetAtTheEnd) {

@@ -9,6 +9,7 @@
 #include "Util/cPreLoadManager.h"
 #include "UtilTestSupport.h"
 #include "engine/Director.h"
+#include "support/LayerLinks.h"
 
 namespace {
 
@@ -38,6 +39,8 @@ protected:
 
     utiltest::ContentRoot root;
     cPreLoadManager* mgr = nullptr;
+    // The room's map kind reaches the manager through the game's toolkit host.
+    testsupport::LayerLinks links;
 };
 
 TEST_F(PreLoadTest, MapVariantFolders) {

@@ -11,6 +11,7 @@
 #include "Util/cStaticScheduler.h"
 #include "UtilTestSupport.h"
 #include "engine/Director.h"
+#include "support/LayerLinks.h"
 #include "zqrender/ZqSystem.h"
 #include "support/SceneTransition.h"
 
@@ -53,6 +54,8 @@ protected:
     cGlobal* global = nullptr;
     cDataFileManager* data = nullptr;
     cStaticScheduler* sched = nullptr;
+    // The lower layers reach the screens as in the app.
+    testsupport::LayerLinks m_links;
 };
 
 TEST_F(StaticSchedulerTest, SubscriptionTimerRunsPerWholeSecondUnderItsSwitch) {

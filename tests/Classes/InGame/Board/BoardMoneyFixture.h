@@ -19,6 +19,7 @@
 #include "Util/Account/cPlayer.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "support/LayerLinks.h"
 #include "zqrender/ZqFileUtils.h"
 
 namespace moneyboard {
@@ -152,6 +153,8 @@ protected:
     cInGameHelper* helper = nullptr;
     MoneyBoard* board = nullptr;
     CObjectPlayer* pieces[4] = {};
+    // The lower layers reach the screens as in the app.
+    testsupport::LayerLinks m_links;
 };
 
 }  // namespace moneyboard

@@ -30,6 +30,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "sdk/QuillstarSDK.h"
+#include "support/LayerLinks.h"
 #include "support/SceneTransition.h"
 #include "support/WallGuard.h"
 #include "zqrender/ZqFileUtils.h"
@@ -122,6 +123,8 @@ protected:
     cLoginScene* login = nullptr;
     cNet* net = nullptr;
     gamepeer::GamePeer master;
+    // The lower layers reach the screens as in the app.
+    testsupport::LayerLinks m_links;
 };
 
 TEST_F(LoginSequence, StartingSignsInAndTheSDKPlayerLeadsToTheMaster) {

@@ -20,6 +20,7 @@
 #include "Util/cUtil.h"
 #include "Util/cUtilRank.h"
 #include "engine/Log.h"
+#include "support/LayerLinks.h"
 
 namespace {
 
@@ -73,6 +74,8 @@ protected:
     datatest::ContentRoot root;
     RondelItemManager items;
     engine::ScopedLogCapture quiet;
+    // The lower layers reach the screens as in the app.
+    testsupport::LayerLinks m_links;
 };
 
 TEST_F(FriendRecords, LookupsByKindAndId) {

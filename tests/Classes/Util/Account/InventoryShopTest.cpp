@@ -20,6 +20,7 @@
 #include "Util/Data/RondelItemManager.h"
 #include "Util/Data/cDataFileManager.h"
 #include "engine/Log.h"
+#include "support/LayerLinks.h"
 #include "support/SceneTransition.h"
 
 namespace {
@@ -67,6 +68,8 @@ protected:
     cInventory* inv = nullptr;
     int64_t now = 1700000000;
     engine::ScopedLogCapture quiet;
+    // The lower layers reach the screens as in the app.
+    testsupport::LayerLinks m_links;
 };
 
 TEST_F(InventoryShop, LimitedSaleTakesOnlyCategorySixteenRowsAndKeepsThoseSellingNow) {

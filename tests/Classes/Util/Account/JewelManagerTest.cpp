@@ -9,6 +9,7 @@
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cJewelManager.h"
 #include "Util/CNewSignManager.h"
+#include "support/LayerLinks.h"
 #include "support/SceneTransition.h"
 
 namespace {
@@ -37,6 +38,8 @@ protected:
     }
     cJewelManager* jm = nullptr;
     stRONDEL_JEWEL last{};
+    // The lower layers reach the screens as in the app.
+    testsupport::LayerLinks m_links;
 };
 
 TEST_F(Jewels, QuantitiesArriveAsChanges) {

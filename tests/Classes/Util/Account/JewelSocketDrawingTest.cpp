@@ -19,6 +19,7 @@
 #include "engine/Image.h"
 #include "engine/Scene.h"
 #include "support/DrawingSurface.h"
+#include "support/LayerLinks.h"
 
 namespace {
 
@@ -95,6 +96,8 @@ protected:
     cJewelManager* jm = nullptr;
     engine::Node* holder = nullptr;
     Handler* handler = nullptr;
+    // The lower layers reach the screens as in the app.
+    testsupport::LayerLinks m_links;
 };
 
 TEST_F(SocketDrawing, WithoutScreenRulesHandlersMakeButtonsAndEmptySocketsStayOff) {

@@ -8,6 +8,7 @@
 #include "Scene/LuckyItem/cLuckyItemPrivateSetGainPopup.h"
 #include "Util/cPopUpManager.h"
 #include "Util/Account/cLuckyItemManager.h"
+#include "support/LayerLinks.h"
 #include "zqrender/ZqFileUtils.h"
 
 namespace {
@@ -48,6 +49,8 @@ protected:
         return s.str();
     }
     cLuckyItemManager* lucky = nullptr;
+    // The lower layers reach the screens as in the app.
+    testsupport::LayerLinks m_links;
 };
 
 TEST_F(LuckyItems, TablesAnswerByCardGradeAndGroup) {

@@ -1,4 +1,4 @@
-#include "RenderBridge/NodePickingManager.h"
+#include "InGame/NodePickingManager.h"
 
 #include <cxxabi.h>
 

@@ -1,0 +1,126 @@
+#include "Scene/cHostLinks.h"
+
+#include "Platform/BluetoothInterface.h"
+#include "Platform/CQuillstarCallBack.h"
+#include "Platform/KaroQuillstarSManager.h"
+#include "Scene/Card/cCharacterCardEnchantLayer.h"
+#include "Scene/Card/cCharacterCardEquipLayer.h"
+#include "Scene/Card/cCharacterCardScene.h"
+#include "Scene/Family/cFamilyManager.h"
+#include "Scene/Lobby/cCloverRPDefence.h"
+#include "Scene/Lobby/cLobbyScene.h"
+#include "Scene/Patch/KaroPatchManager.h"
+#include "Scene/Room/cRoomScene.h"
+#include "Scene/Shop/cGotchaPopup.h"
+#include "Scene/Shop/cItemShopTabPopup.h"
+#include "Scene/Shop/cPieceZzimItemNoticePopup.h"
+#include "Scene/cSceneManager.h"
+#include "Util/GlobalTags.h"
+#include "Util/cMessageBox.h"
+#include "Util/cNoticeBox.h"
+#include "Util/cPopUpManager.h"
+
+static_assert(cAccountHost::kCardTabEquip == cCharacterCardScene::kTabEquip, "equip tab");
+static_assert(cAccountHost::kCardTabEnchant == cCharacterCardScene::kTabEnchant, "enchant tab");
+static_assert(cAccountHost::kCardTabJewel == cCharacterCardScene::kTabJewel, "jewel tab");
+
+namespace {
+cLobbyScene* currentLobby() { return dynamic_cast<cLobbyScene*>(cSceneManager::sharedClass()->getCurScene()); }
+}  // namespace
+
+// ---- account host ----
+
+void cSceneAccountHost::UpdateNewUI() {
+    if (cLobbyScene* lobby = currentLobby()) lobby->UpdateNewUI();
+}
+
+void cSceneAccountHost::UpdateGameInviteState() {
+    if (cLobbyScene* lobby = currentLobby()) lobby->UpdateGameInviteState();
+}
+
+void cSceneAccountHost::showEventTimeoutBox() {
+    if (cLobbyScene* lobby = currentLobby()) lobby->showEventTimeoutBox();
+}
+
+void cSceneAccountHost::UpdateFriendList() { cRoomScene::UpdateFriendList(); }
+
+void cSceneAccountHost::ShowBookMarkNoticeBox(const char* text) { cBookMarkNoticeBox::ShowNoticeBox(text); }
+
+std::map<int64_t, cFamilyMemberInfo*>* cSceneAccountHost::getFamilyMemberList() {
+    return cFamilyManager::sharedClass()->getMemberList();
+}
+
+void cSceneAccountHost::AddFamilySendInviteUser(long long uid) {
+    cFamilyManager::sharedClass()->AddFamilySendInviteUser(uid);
+}
+
+void cSceneAccountHost::updateBluetoothInvitingTime(float dt) { BluetoothInterface::getInstance()->updateInvitingTime(dt); }
+
+bool cSceneAccountHost::getIsCloverRPDefenceUse(int seed, bool clearIfFree) {
+    return cCloverRPDefence::getIsCloverRPDefenceUse(seed, clearIfFree);
+}
+
+bool cSceneAccountHost::isNeedMapDownload(int mapKind) { return gPatchManager && gPatchManager->isNeedMapDownload(mapKind); }
+
+bool cSceneAccountHost::hasItemShopPopup() const { return cItemShopTabPopup::getCurrentScenePopup() != nullptr; }
+
+void cSceneAccountHost::UpdateItemShopTab() {
+    if (cItemShopTabPopup* shop = cItemShopTabPopup::getCurrentScenePopup()) {
+        const std::pair<int, int> tab = shop->getTabInfo();
+        shop->UpdateTab(tab.first, tab.second);
+    }
+}
+
+bool cSceneAccountHost::isListablePackage(int itemId) const { return cItemShopTabPopup::isListablePackage(itemId); }
+
+bool cSceneAccountHost::hasCardScene() const { return cCharacterCardScene::getCurrent() != nullptr; }
+
+int cSceneAccountHost::getCardSceneTab() const {
+    cCharacterCardScene* cards = cCharacterCardScene::getCurrent();
+    return cards ? cards->getCurrentTab() : 0;
+}
+
+int64_t cSceneAccountHost::getEnchantTargetCardUID() const {
+    cCharacterCardScene* cards = cCharacterCardScene::getCurrent();
+    return cards ? cards->getCardEnchantLayer()->getTargetCardUID() : 0;
+}
+
+int64_t cSceneAccountHost::getJewelTabCardUID() const {
+    cCharacterCardScene* cards = cCharacterCardScene::getCurrent();
+    return cards ? cards->getJewelTabCardUID() : 0;
+}
+
+void cSceneAccountHost::UpdateJewelTab(int kind) {
+    if (cCharacterCardScene* cards = cCharacterCardScene::getCurrent()) cards->UpdateJewelTab(kind);
+}
+
+void cSceneAccountHost::HideSelectEquip(int kind) {
+    if (cCharacterCardScene* cards = cCharacterCardScene::getCurrent())
+        if (cCharacterCardEquipLayer* tab = cards->getCardEquipLayer()) tab->HideSelectEquip(kind);
+}
+
+// ---- client host ----
+
+void cSceneClientHost::RecvPacketProcess(int id, char* body, int length) {
+    cSceneManager::sharedClass()->RecvPacketProcess(id, body, length);
+}
+
+void cSceneClientHost::setPieceZzimNoticeShow(bool show) { cPieceZzimItemNoticePopup::s_isShow = show; }
+
+void cSceneClientHost::ShowMessageBoxNotEnoughSkillInventory() { cMessageBox::ShowMessageBoxNotEnoughSkillInventory(); }
+
+void cSceneClientHost::setGotchaButtonState(bool enabled) {
+    if (auto* gacha = dynamic_cast<cGotchaPopup*>(
+            cPopUpManager::sharedClass()->getInstantPopupByTag(tagPOPMGR_instant_cGotchaPopup)))
+        gacha->setGotchaButtonState(enabled);
+}
+
+void cSceneClientHost::ShowMessageBoxErrorDisconnect(const char* key) { cMessageBox::ShowMessageBoxErrorDisconnect(key, 0); }
+
+std::string cSceneClientHost::makeCommonLogElement() { return CQuillstarCallBack::sharedClass()->makeCommonLogElement(); }
+
+void cSceneClientHost::resetSession() { KaroQuillstarSManager::sharedClass()->resetSession(); }
+
+void cSceneClientHost::SendDisconnectLog(const std::string& callFun) {
+    KaroQuillstarSManager::sharedClass()->SendDisconnectLog(callFun);
+}
