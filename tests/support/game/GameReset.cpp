@@ -19,7 +19,7 @@
 #include "RenderBridge/CCZqFontEx.h"
 #include "RenderBridge/CCZqTextFieldTTF.h"
 #include "RenderBridge/CUrlImageCache.h"
-#include "RenderBridge/NodePickingManager.h"
+#include "InGame/NodePickingManager.h"
 #include "Scene/Card/cAlbumManager.h"
 #include "Scene/DailyBonus/cDailyBonusGameManager.h"
 #include "Scene/Family/cFamilyManager.h"
