@@ -11,25 +11,6 @@
 #include "Util/Account/SocialRecords.h"
 #include "Util/Data/LeagueTableRecords.h"
 
-namespace loginanswer {
-enum : int {
-    ACCEPT_LOGIN = 4004,
-    RESULT_CREATE_GAME_CHAR = 4010,
-    NO_GAME_CHAR = 4313,
-    COMMON_ATTEND_LIST = 8277,
-    CHAMPION_SEASON_INFO = 8279,
-    CHAMPION_LEAGUE_INFO = 8280,
-    CHAMPION_LEAGUE_INFO_LIST = 8281,
-    CHAMPION_SEASON_REWARD = 8282,
-    JACKPOT_SEASON_INFO = 8285,
-    JACKPOT_LEAGUE_INFO = 8286,
-    JACKPOT_LEAGUE_INFO_LIST = 8287,
-    JACKPOT_SEASON_REWARD = 8288,
-    JACKPOT_RANK_REWARD_ASK = 8291,
-    JACKPOT_RANK_REWARD = 8292,
-};
-}  // namespace loginanswer
-
 #pragma pack(push, 1)
 struct LOGININFO {
     USERINFO UI;

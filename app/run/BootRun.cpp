@@ -21,6 +21,7 @@
 #include "SinglePlayScript.h"
 #include "InGame/Framework/CMessenger.h"
 #include "Net/LoginAnswerReaders.h"
+#include "Net/NetProtocol.h"
 #include "Net/MsgHeader.h"
 #include "Util/Account/AccountRecords.h"
 #include "Util/Account/PlayerRecords.h"
@@ -423,7 +424,7 @@ BootResult runBoot(const BootOptions& options) {
         if (m.body.size() >= 73) result.loginPlayerId.assign(m.body.data() + 8, strnlen(m.body.data() + 8, 65));
         if (!options.enterLobby && !options.newPlayer) return;
         std::vector<char> accept = acceptBody(options.newPlayer);
-        p.Send(loginanswer::ACCEPT_LOGIN, accept.data(), static_cast<int>(accept.size()));
+        p.Send(netid::SC_ACCEPT_LOGIN_ID, accept.data(), static_cast<int>(accept.size()));
         // A new account has no character: the login scene sends it to character creation.
         if (options.newPlayer) p.Send(kNoGameChar);
         std::vector<char> tutorials = clearedTutorials(options.newPlayer);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Net/LoginAnswerReaders.h"
+#include "Net/NetProtocol.h"
 #include "RenderBridge/CCZqAnimationUILayerEx.h"
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqMenuItemSprite.h"
@@ -91,7 +92,7 @@ void cCharCreateScene::showNicknamePopup() {
 }
 
 void cCharCreateScene::OnReceive(int id, char* data, int length) {
-    if (id != loginanswer::RESULT_CREATE_GAME_CHAR) return;
+    if (id != netid::SC_RESULT_CREATE_GAME_CHAR) return;
     CSC_RESULT_CREATE_GAME_CHAR msg;
     if (!msg.GetBody(data, length)) return;
     if (msg.iResult != 100) {

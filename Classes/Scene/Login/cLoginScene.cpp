@@ -5,13 +5,16 @@
 
 #include "Net/NetProtocol.h"
 #include "Net/Client/cNet.h"
+#include "Net/LoginAnswerReaders.h"
 #include "Net/LoginRecords.h"
+#include "Net/MessageRoutes.h"
 #include "Platform/CQuillstarCallBack.h"
 #include "Platform/JniCalls.h"
 #include "Platform/KaroQuillstarSManager.h"
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqUILayer.h"
 #include "Scene/Card/cCardInfoScene.h"
+#include "Scene/League/cLeagueManager.h"
 #include "Scene/Patch/KaroPatchManager.h"
 #include "Scene/Social/cSNSManager.h"
 #include "Scene/cSceneManager.h"
@@ -194,45 +197,74 @@ bool cLoginScene::CheckEncourageVersion() {
     return true;
 }
 
+// Each message the login scene handles with the least body its handler reads, sorted by id.
 void cLoginScene::OnReceive(int id, char* message, int length) {
-    if (OnReceiveLoginAnswer(id, message, length)) return;
-    if (id != netid::MC_VERSION && id != netid::MC_GAME_SERVER_ADDRESS && id != netid::SC_GAME_SERVER_VERSION &&
-        id != netid::SC_MAPKIND && id != netid::SC_CHECK_ACCOUNT && id != netid::SC_CHECK_SNSUID)
+    using Handler = void (*)(cLoginScene& scene, char* data, int length);
+    static constexpr int kVersion = static_cast<int>(sizeof(VersionBody));
+    static constexpr int kLeagueHead = 8;  // two int32 before a league record
+    static constexpr int kListCount = 2;   // a list's uint16 count
+    static constexpr netroute::Route<Handler> kRoutes[] = {
+        {netid::MC_VERSION, kVersion, [](cLoginScene& scene, char* data, int length) { scene.onMasterVersion(data, length); }},
+        {netid::SC_GAME_SERVER_VERSION, kVersion,
+         [](cLoginScene& scene, char* data, int length) { scene.onGameServerVersion(data, length); }},
+        {netid::MC_GAME_SERVER_ADDRESS, static_cast<int>(sizeof(int32_t)),
+         [](cLoginScene& scene, char* data, int length) { scene.onGameServerAddress(data, length); }},
+        {netid::SC_CHECK_ACCOUNT, kVersion,
+         [](cLoginScene& scene, char* data, int length) { scene.onCheckAccount(data, length); }},
+        {netid::SC_MAPKIND, kVersion, [](cLoginScene& scene, char* data, int length) { scene.onMapKind(data, length); }},
+        {netid::SC_ACCEPT_LOGIN_ID, CSC_ACCEPT_LOGIN::kBodyLength,
+         [](cLoginScene& scene, char* data, int length) { scene.onAcceptLogin(data, length); }},
+        {netid::SC_NO_GAME_CHAR, 0, [](cLoginScene& scene, char*, int) { scene.onNoGameChar(); }},
+        {netid::SC_SERVER_TIME, static_cast<int>(sizeof(int64_t)),
+         [](cLoginScene& scene, char* data, int length) { scene.onServerTime(data, length); }},
+        {netid::SC_CHECK_SNSUID, kVersion,
+         [](cLoginScene& scene, char* data, int length) { scene.onCheckAccount(data, length); }},
+        {netid::CSC_COMMON_ATTEND_LIST_ID, kListCount,
+         [](cLoginScene& scene, char* data, int length) { scene.onCommonAttendList(data, length); }},
+        {netid::SC_CHAMPION_SEASON_INFO, kLeagueHead + static_cast<int>(sizeof(ChampionSeason)),
+         [](cLoginScene& scene, char* data, int length) { scene.onSeasonInfo(LEAGUE_SEASON_CHAMPION, data, length); }},
+        {netid::SC_CHAMPION_LEAGUE_INFO, kLeagueHead + static_cast<int>(sizeof(ChampionLeague)),
+         [](cLoginScene& scene, char* data, int length) { scene.onLeagueInfo(LEAGUE_SEASON_CHAMPION, data, length); }},
+        {netid::CSC_CHAMPION_LEAGUE_INFO_LIST_ID, 4 + kListCount,
+         [](cLoginScene& scene, char* data, int length) {
+             scene.onLeagueInfoList(LEAGUE_SEASON_CHAMPION, data, length);
+         }},
+        {netid::SC_CHAMPION_SEASON_REWARD, 6 * static_cast<int>(sizeof(int32_t)),
+         [](cLoginScene& scene, char* data, int length) { scene.onSeasonReward(LEAGUE_SEASON_CHAMPION, data, length); }},
+        {netid::SC_JACKPOT_SEASON_INFO, kLeagueHead + static_cast<int>(sizeof(Jackpot_ChampionSeason)),
+         [](cLoginScene& scene, char* data, int length) { scene.onSeasonInfo(LEAGUE_SEASON_JACKPOT, data, length); }},
+        {netid::SC_JACKPOT_LEAGUE_INFO, kLeagueHead + static_cast<int>(sizeof(Jackpot_ChampionLeague)),
+         [](cLoginScene& scene, char* data, int length) { scene.onLeagueInfo(LEAGUE_SEASON_JACKPOT, data, length); }},
+        {netid::CSC_JACKPOT_CHAMPION_LEAGUE_INFO_LIST_ID, 4 + kListCount,
+         [](cLoginScene& scene, char* data, int length) {
+             scene.onLeagueInfoList(LEAGUE_SEASON_JACKPOT, data, length);
+         }},
+        {netid::SC_JACKPOT_SEASON_REWARD, 6 * static_cast<int>(sizeof(int32_t)),
+         [](cLoginScene& scene, char* data, int length) { scene.onSeasonReward(LEAGUE_SEASON_JACKPOT, data, length); }},
+        {netid::SC_JACKPOT_RANK_REWARD_ASK, 0,
+         [](cLoginScene&, char*, int) { cNet::sharedClass()->SendCS_JACKPOT_LEAGUE_RANK_REWARD(); }},
+        {netid::SC_JACKPOT_RANK_REWARD, 12 * static_cast<int>(sizeof(int32_t)),
+         [](cLoginScene& scene, char* data, int length) { scene.onJackpotRankReward(data, length); }},
+    };
+    static_assert(netroute::Sorted(kRoutes), "routes are sorted by id");
+    if (length < 0) return;
+    if (auto* route = netroute::Admit(kRoutes, "cLoginScene", id, message, length)) route->handler(*this, message, length);
+}
+
+// 4001 and 8069: the account check's result and value, then the account when one exists.
+void cLoginScene::onCheckAccount(char* data, int length) {
+    struct CheckHead {
+        int32_t result;
+        int32_t value;
+    } head{};
+    if (!readBody(data, length, head)) {
+        engine::logError("cLoginScene: account check answer of %d bytes", length);
         return;
-    if (!message || length < 0) return;
-    char* data = message;
-    switch (id) {
-        case netid::MC_VERSION:
-            onMasterVersion(data, length);
-            break;
-        case netid::MC_GAME_SERVER_ADDRESS:
-            onGameServerAddress(data, length);
-            break;
-        case netid::SC_GAME_SERVER_VERSION:
-            onGameServerVersion(data, length);
-            break;
-        case netid::SC_MAPKIND:
-            onMapKind(data, length);
-            break;
-        case netid::SC_CHECK_ACCOUNT:
-        case netid::SC_CHECK_SNSUID: {
-            struct CheckHead {
-                int32_t result;
-                int32_t value;
-            } head{};
-            if (!readBody(data, length, head)) {
-                engine::logError("cLoginScene: account check answer of %d bytes", length);
-                break;
-            }
-            USERINFO account{};
-            bool hasAccount = length >= static_cast<int>(sizeof head + sizeof account);
-            if (hasAccount) std::memcpy(&account, data + sizeof head, sizeof account);
-            processCheckSNSUID(head.result, head.value, hasAccount ? &account : nullptr);
-            break;
-        }
-        default:
-            break;
     }
+    USERINFO account{};
+    bool hasAccount = length >= static_cast<int>(sizeof head + sizeof account);
+    if (hasAccount) std::memcpy(&account, data + sizeof head, sizeof account);
+    processCheckSNSUID(head.result, head.value, hasAccount ? &account : nullptr);
 }
 
 void cLoginScene::onMasterVersion(const char* body, int length) {

@@ -86,15 +86,13 @@ public:
     void onGameServerAddress(const char* body, int length);
     void onGameServerVersion(const char* body, int length);
     void onMapKind(const char* body, int length);
+    void onCheckAccount(char* data, int length);
     // The friend data of the first load arrived: progress 7, then the step to the first scene
     // (counted until that step is built).
     void EndConnect();
     int getEndConnectCount() const { return m_endConnectCount; }
 
     // ---- login answers and the step to the first scene (cLoginSceneAnswers.cpp) ----
-    // The ids of the login answers, the server time, the common attendance and the leagues
-    // (the whole message as received); false for any other id.
-    bool OnReceiveLoginAnswer(int id, char* body, int length);
     void StartGame();
     void PreLoad();
     void OnCallBackPreLoadComplete() override;

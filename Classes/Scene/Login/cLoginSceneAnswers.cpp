@@ -63,26 +63,6 @@ const char* const cLoginScene::kPreLoadFiles[9] = {
     "spr/lobby_shop.zqspr",      "spr/character_matching.zqspr", "spr/lobby_notice.zqspr",
 };
 
-bool cLoginScene::OnReceiveLoginAnswer(int id, char* data, int length) {
-    switch (id) {
-        case loginanswer::ACCEPT_LOGIN: onAcceptLogin(data, length); return true;
-        case loginanswer::NO_GAME_CHAR: onNoGameChar(); return true;
-        case netid::SC_SERVER_TIME: onServerTime(data, length); return true;
-        case loginanswer::COMMON_ATTEND_LIST: onCommonAttendList(data, length); return true;
-        case loginanswer::CHAMPION_SEASON_INFO: onSeasonInfo(LEAGUE_SEASON_CHAMPION, data, length); return true;
-        case loginanswer::JACKPOT_SEASON_INFO: onSeasonInfo(LEAGUE_SEASON_JACKPOT, data, length); return true;
-        case loginanswer::CHAMPION_LEAGUE_INFO: onLeagueInfo(LEAGUE_SEASON_CHAMPION, data, length); return true;
-        case loginanswer::JACKPOT_LEAGUE_INFO: onLeagueInfo(LEAGUE_SEASON_JACKPOT, data, length); return true;
-        case loginanswer::CHAMPION_LEAGUE_INFO_LIST: onLeagueInfoList(LEAGUE_SEASON_CHAMPION, data, length); return true;
-        case loginanswer::JACKPOT_LEAGUE_INFO_LIST: onLeagueInfoList(LEAGUE_SEASON_JACKPOT, data, length); return true;
-        case loginanswer::CHAMPION_SEASON_REWARD: onSeasonReward(LEAGUE_SEASON_CHAMPION, data, length); return true;
-        case loginanswer::JACKPOT_SEASON_REWARD: onSeasonReward(LEAGUE_SEASON_JACKPOT, data, length); return true;
-        case loginanswer::JACKPOT_RANK_REWARD_ASK: cNet::sharedClass()->SendCS_JACKPOT_LEAGUE_RANK_REWARD(); return true;
-        case loginanswer::JACKPOT_RANK_REWARD: onJackpotRankReward(data, length); return true;
-        default: return false;
-    }
-}
-
 // The steps keep their order: later services read what the earlier ones stored.
 void cLoginScene::onAcceptLogin(char* data, int length) {
     CSC_ACCEPT_LOGIN msg;

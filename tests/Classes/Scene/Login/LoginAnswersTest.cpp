@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "BoardTablesFixture.h"
@@ -26,6 +27,7 @@
 #include "Util/cStaticScheduler.h"
 #include "Util/cTutorialManager.h"
 #include "engine/Director.h"
+#include "engine/Log.h"
 #include "engine/Scene.h"
 
 namespace {
@@ -79,7 +81,7 @@ protected:
 };
 
 TEST_F(LoginAnswersTest, AcceptanceStoresTheAccountAndStartsTheServicesInOrder) {
-    receive(loginanswer::ACCEPT_LOGIN, AcceptBody(kDeviceNow + 7200));
+    receive(netid::SC_ACCEPT_LOGIN_ID, AcceptBody(kDeviceNow + 7200));
     cGlobal* g = cGlobal::sharedClass();
     EXPECT_TRUE(g->getIsLogin());
     EXPECT_EQ(g->getNowGroupNo(), 7);
@@ -112,7 +114,7 @@ TEST_F(LoginAnswersTest, TheServerTimeDifferenceTakesTheWhole64BitTime) {
         put<int64_t>(body, 0, c.server);
         receive(netid::SC_SERVER_TIME, body);
         EXPECT_EQ(cGlobal::sharedClass()->getServerTimeDiff(), c.diff) << c.server;
-        receive(loginanswer::ACCEPT_LOGIN, AcceptBody(c.server));
+        receive(netid::SC_ACCEPT_LOGIN_ID, AcceptBody(c.server));
         EXPECT_EQ(cGlobal::sharedClass()->getServerTimeDiff(), c.diff) << c.server;
     }
 }
@@ -120,7 +122,7 @@ TEST_F(LoginAnswersTest, TheServerTimeDifferenceTakesTheWhole64BitTime) {
 TEST_F(LoginAnswersTest, AShortAcceptanceIsIgnoredWhole) {
     std::vector<char> body = AcceptBody(kDeviceNow + 60);
     body.resize(body.size() - 1);
-    receive(loginanswer::ACCEPT_LOGIN, body);
+    receive(netid::SC_ACCEPT_LOGIN_ID, body);
     cGlobal* g = cGlobal::sharedClass();
     EXPECT_FALSE(g->getIsLogin());
     EXPECT_EQ(g->getNowGroupNo(), 0);
@@ -134,14 +136,14 @@ TEST_F(LoginAnswersTest, AStayReconnectKeepsTheBoardTablesButRestartsTheTimers) 
     logintest::giveBoardTables();
     const void* tables = g->getRgnInfo();
     scenes->setStayReconnected(true);
-    receive(loginanswer::ACCEPT_LOGIN, AcceptBody(kDeviceNow));
+    receive(netid::SC_ACCEPT_LOGIN_ID, AcceptBody(kDeviceNow));
     EXPECT_EQ(g->getRgnInfo(), tables);
     EXPECT_TRUE(cStaticScheduler::sharedClass()->isPlaying());
     EXPECT_EQ(login->getConnectState(), CONNECTING_STATE_FRIEND_LIST);
 
     // Otherwise the tables are loaded again (here from no files, so they are dropped).
     scenes->setStayReconnected(false);
-    receive(loginanswer::ACCEPT_LOGIN, AcceptBody(kDeviceNow));
+    receive(netid::SC_ACCEPT_LOGIN_ID, AcceptBody(kDeviceNow));
     EXPECT_NE(g->getRgnInfo(), tables);
 }
 
@@ -150,7 +152,7 @@ TEST_F(LoginAnswersTest, TheNewbieFlagLeadsToCharacterCreationEvenWithTutorialsO
     logintest::giveBoardTables();
     USERINFO user{};
     g->SetMyPlayerInfo(&user);
-    receive(loginanswer::NO_GAME_CHAR, {});
+    receive(netid::SC_NO_GAME_CHAR, {});
     EXPECT_TRUE(create->getNewbie());
     EXPECT_TRUE(g->getOption()->getVideoGuide());
     settle();
@@ -191,7 +193,7 @@ TEST_F(LoginAnswersTest, SeasonsLeaguesAndRewardsReachTheLeagueManager) {
     std::vector<char> season(28, 0);
     put<int32_t>(season, 8, 41);  // current season
     put<int32_t>(season, 12, 40);
-    receive(loginanswer::CHAMPION_SEASON_INFO, season);
+    receive(netid::SC_CHAMPION_SEASON_INFO, season);
     ASSERT_NE(leagues->getCurrentSeasonInfo(1), nullptr);
     EXPECT_EQ(leagues->getCurrentSeasonInfo(1)->getSeasonInfo()._curSeasonId, 41);
 
@@ -199,7 +201,7 @@ TEST_F(LoginAnswersTest, SeasonsLeaguesAndRewardsReachTheLeagueManager) {
     put<int32_t>(jackpot, 8, 7);
     put<int32_t>(jackpot, 12, 6);
     put<int64_t>(jackpot, 28, 123456789);
-    receive(loginanswer::JACKPOT_SEASON_INFO, jackpot);
+    receive(netid::SC_JACKPOT_SEASON_INFO, jackpot);
     auto* js = dynamic_cast<JackpotSeasonInfoWrapper*>(leagues->getCurrentSeasonInfo(2));
     ASSERT_NE(js, nullptr);
     EXPECT_EQ(js->getJackpotSeasonInfo()._maxRondelScore, 123456789);
@@ -213,7 +215,7 @@ TEST_F(LoginAnswersTest, SeasonsLeaguesAndRewardsReachTheLeagueManager) {
     put<int32_t>(list, 6 + 57, 41);
     put<int32_t>(list, 10 + 57, 2);
     put<int32_t>(list, 14 + 57, 5);
-    receive(loginanswer::CHAMPION_LEAGUE_INFO_LIST, list);
+    receive(netid::CSC_CHAMPION_LEAGUE_INFO_LIST_ID, list);
     EXPECT_EQ(leagues->getLeagueInfoList(1)->size(), 2u);
     ASSERT_NE(leagues->getChallengeCompleteInfo(1), nullptr);
     EXPECT_EQ(leagues->getChallengeCompleteInfo(1)->getLeagueInfo()._leagueId, 1);
@@ -221,13 +223,13 @@ TEST_F(LoginAnswersTest, SeasonsLeaguesAndRewardsReachTheLeagueManager) {
     // 8287 with a count beyond the body is refused whole.
     std::vector<char> bad(4 + 2 + 69, 0);
     put<uint16_t>(bad, 4, 2);
-    receive(loginanswer::JACKPOT_LEAGUE_INFO_LIST, bad);
+    receive(netid::CSC_JACKPOT_CHAMPION_LEAGUE_INFO_LIST_ID, bad);
     EXPECT_TRUE(leagues->getLeagueInfoList(2)->empty());
 
     std::vector<char> reward(24, 0);
     put<int32_t>(reward, 4, 1);
     for (int i = 0; i < 4; ++i) put<int32_t>(reward, 8 + 4 * i, 10 + i);
-    receive(loginanswer::CHAMPION_SEASON_REWARD, reward);
+    receive(netid::SC_CHAMPION_SEASON_REWARD, reward);
     auto* r = dynamic_cast<SeasonRewardInfo*>(leagues->getRewardInfo(1, 1));
     ASSERT_NE(r, nullptr);
     EXPECT_TRUE(r->getReceived());
@@ -236,7 +238,7 @@ TEST_F(LoginAnswersTest, SeasonsLeaguesAndRewardsReachTheLeagueManager) {
 
     std::vector<char> rank(48, 0);
     for (int i = 0; i < 12; ++i) put<int32_t>(rank, 4 * i, i == 7 ? -5 : i);
-    receive(loginanswer::JACKPOT_RANK_REWARD, rank);
+    receive(netid::SC_JACKPOT_RANK_REWARD, rank);
     auto* rr = dynamic_cast<RankingRewardInfo*>(leagues->getRewardInfo(2, 3));
     ASSERT_NE(rr, nullptr);
     EXPECT_EQ(rr->values[0], 1);
@@ -254,7 +256,7 @@ TEST_F(LoginAnswersTest, AnEnteredLeagueRecordEntersItsClassInTheClassSelection)
     std::vector<char> champion(65, 0);
     put<int32_t>(champion, 4, 1);  // update kind
     put<int32_t>(champion, 12, 4);  // league id
-    receive(loginanswer::CHAMPION_LEAGUE_INFO, champion);
+    receive(netid::SC_CHAMPION_LEAGUE_INFO, champion);
     settle();
     EXPECT_EQ(scenes->getCurSceneID(), SCENE_CHAMPION_LEAGUE);
     EXPECT_EQ(cLeagueManager::sharedClass()->getChallengeCompleteInfo(1)->getLeagueInfo()._leagueId, 4);
@@ -264,7 +266,7 @@ TEST_F(LoginAnswersTest, AnEnteredLeagueRecordEntersItsClassInTheClassSelection)
     std::vector<char> jackpot(77, 0);
     put<int32_t>(jackpot, 4, 1);
     put<int32_t>(jackpot, 8 + 57, 5);  // the record's seed type
-    receive(loginanswer::JACKPOT_LEAGUE_INFO, jackpot);
+    receive(netid::SC_JACKPOT_LEAGUE_INFO, jackpot);
     settle();
     EXPECT_EQ(scenes->getCurSceneID(), SCENE_JACKPOT_LEAGUE);
 }
@@ -291,4 +293,47 @@ TEST(SeasonNotice, ComesOnlyForAnOpeningMoreThan300SecondsAhead) {
                  {0, 1000000, 0},       {999000, 1000000, 0}};
     for (const Case& c : cases) EXPECT_EQ(cLoginScene::SeasonNoticeDelay(c.open, c.now), c.delay) << c.open;
 }
+// Every message the login scene routes, one byte short of the least its handler reads: the table
+// drops it with one line, no handler runs, and the clock offset the answers set stays as it was.
+TEST_F(LoginAnswersTest, ABodyShorterThanItsMessagesLeastIsDroppedWithOneLogLine) {
+    cGlobal* g = cGlobal::sharedClass();
+    const int64_t before = g->getServerTimeDiff();
+    const struct {
+        netid::eNET_PACKET_ID id;
+        int least;
+    } cases[] = {
+        {netid::MC_VERSION, 8},
+        {netid::SC_GAME_SERVER_VERSION, 8},
+        {netid::MC_GAME_SERVER_ADDRESS, 4},
+        {netid::SC_CHECK_ACCOUNT, 8},
+        {netid::SC_MAPKIND, 8},
+        {netid::SC_ACCEPT_LOGIN_ID, CSC_ACCEPT_LOGIN::kBodyLength},
+        {netid::SC_SERVER_TIME, 8},
+        {netid::SC_CHECK_SNSUID, 8},
+        {netid::CSC_COMMON_ATTEND_LIST_ID, 2},
+        {netid::SC_CHAMPION_SEASON_INFO, 8 + static_cast<int>(sizeof(ChampionSeason))},
+        {netid::SC_CHAMPION_LEAGUE_INFO, 8 + static_cast<int>(sizeof(ChampionLeague))},
+        {netid::CSC_CHAMPION_LEAGUE_INFO_LIST_ID, 6},
+        {netid::SC_CHAMPION_SEASON_REWARD, 24},
+        {netid::SC_JACKPOT_SEASON_INFO, 8 + static_cast<int>(sizeof(Jackpot_ChampionSeason))},
+        {netid::SC_JACKPOT_LEAGUE_INFO, 8 + static_cast<int>(sizeof(Jackpot_ChampionLeague))},
+        {netid::CSC_JACKPOT_CHAMPION_LEAGUE_INFO_LIST_ID, 6},
+        {netid::SC_JACKPOT_SEASON_REWARD, 24},
+        {netid::SC_JACKPOT_RANK_REWARD, 48},
+    };
+    for (const auto& c : cases) {
+        engine::ScopedLogCapture logs;
+        receive(c.id, std::vector<char>(static_cast<size_t>(c.least - 1), 1));
+        const std::string line = "cLoginScene: message " + std::to_string(c.id) + " has " + std::to_string(c.least - 1) +
+                                 " body bytes, " + std::to_string(c.least) + " needed; dropped";
+        EXPECT_TRUE(logs.contains(line)) << logs.text();
+        size_t lines = 0;
+        for (size_t at = logs.text().find("cLoginScene"); at != std::string::npos;
+             at = logs.text().find("cLoginScene", at + 1))
+            ++lines;
+        EXPECT_EQ(lines, 1u) << logs.text();
+        EXPECT_EQ(g->getServerTimeDiff(), before) << c.id;
+    }
+}
+
 }  // namespace
