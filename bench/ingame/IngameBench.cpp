@@ -17,6 +17,7 @@
 #include "MatchHarness.h"
 #include "RenderBridge/CCZqMenuItemSprite.h"
 #include "RenderBridge/CCZqUILayer.h"
+#include "Scene/cLayerLinks.h"
 #include "Util/Data/ItemRecords.h"
 #include "engine/EventDispatcher.h"
 #include "host/EglView.h"
@@ -124,6 +125,7 @@ int main() {
         return 0;
     }
     view->retain();  // kept across the directors each match makes and ends
+    cLayerLinks::Connect();  // the app's wiring: the client hands each message to the scenes
     std::vector<double> idle, turn;
     for (int i = 0; i < kRounds; ++i) {
         TurnBench bench;
