@@ -591,6 +591,9 @@ public:
     void setVariantTargetState(int state) { m_variantTargetState = state; }
     bool getMiniGameTargetMode() const { return m_miniGameTargetMode; }
     void setMiniGameTargetMode(bool on) { m_miniGameTargetMode = on; }
+    // Set while a bonus game runs; the game clears it when it closes.
+    bool getBonusGameFlag() const { return m_bonusGame != 0; }
+    void setBonusGameFlag(bool on) { m_bonusGame = on ? 1 : 0; }
     CCZqSpriteACT* getArrivalMark() const { return m_arrivalMark; }
 
     // Called only at once by the map process (no telegram of their own).
@@ -634,6 +637,7 @@ protected:
     bool m_transferTargetMode = false;
     int m_variantTargetState = 0;
     bool m_miniGameTargetMode = false;
+    uint8_t m_bonusGame = 0;
     CCZqSpriteACT* m_arrivalMark = nullptr;
     bool m_noticePollScheduled = false;
 

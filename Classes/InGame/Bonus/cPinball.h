@@ -1,5 +1,20 @@
 #pragma once
-// The pinball betting mini-game.
-#include "InGame/Bonus/cMiniGameBase.h"
+// The pinball betting mini-game of the adventure map, on the layer frame: the frame's own
+// record copies.
+#include "InGame/Bonus/cMiniGame.h"
 
-GAME_BETTING_MINIGAME(cPinball, "pinball");
+class cPinball : public cMiniGame {
+public:
+    static cPinball* node() {
+        auto* game = new cPinball();
+        if (!game->init()) {
+            game->release();
+            return nullptr;
+        }
+        game->autorelease();
+        return game;
+    }
+
+protected:
+    cPinball() = default;
+};

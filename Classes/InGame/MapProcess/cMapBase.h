@@ -17,7 +17,7 @@ class cPlayer;
 class CSceneGame;
 class CCZqSpriteACT;
 struct _SkillTypeEffectInfo;
-class cMiniGameBase;
+class cMiniGame;
 struct SScSpaceTravelChoose;
 struct ROOMINFO;
 struct MAP_EVENT_INFO;
@@ -507,7 +507,7 @@ protected:
     // ======== basic map variants: betting mini-games and the space-travel choice (cMapBaseVariants.cpp) ========
 public:
     // The betting mini-game of the map (null: the map has none).
-    virtual cMiniGameBase* createBettingMiniGame() { return nullptr; }
+    virtual cMiniGame* createBettingMiniGame() { return nullptr; }
     // 4712 and 4713 of the basic maps, after the base's own handling.
     void ReceiveBettingMiniGame(char* data, int id, int length);
     // The travel kinds of a choice: values (count of them) or, with none, the single kind 0;

@@ -1,8 +1,10 @@
 // The match messages of board events and lucky-item states: the bonus mini-game and its result,
 // the lucky roulette, the in-game flags and player buffs, the build-tool effect, the items laid
 // on squares and the messages passed whole to the map process.
+#include <cstring>
 #include <string>
 
+#include "InGame/Bonus/BettingRecords.h"
 #include "InGame/Bonus/cBokbulbok.h"
 #include "InGame/CCZqSpriteACT.h"
 #include "InGame/MapProcess/SkillMessageSupport.h"
@@ -84,15 +86,14 @@ void cMapBase::RECV_SC_BETTING_MACAU_RESULT(char* data, int length) {
         g_pObjBoard->runAction(engine::TintTo::create(0.4f, 255, 255, 255));
         return;
     }
-    const int player = at<int32_t>(body, 0);
-    const bool won = at<uint8_t>(body, 4) != 0;
-    const int result = at<uint8_t>(body, 10);
-    const bool keep = at<uint8_t>(body, 19) != 0;
-    const ACTIVE_SKILL_INFO skill = at<ACTIVE_SKILL_INFO>(body, 28);
-    const int slot = slotInPlay(player);
+    SScBettingMacauResult result{};
+    std::memcpy(&result, body, sizeof(result));
+    const int slot = slotInPlay(result.iSvrPNum);
     if (slot < 0) return;
-    banner(0, this, slot, skill);
-    if (keep && won && result != 3) return;
+    const ACTIVE_SKILL_INFO skill = result.stSkill;
+    if (skillPresent(skill)) banner(0, this, slot, skill);
+    // The one end rule of the games: the waiting alarm stays while the player goes on.
+    if (!bettingEnded(result)) return;
     CObjectPlayer* piece = pieceOf(slot);
     if (piece->getCurrentAlarm() == kAlarmBonusWait) piece->PLAYER_DELETE_ALARM(0, this);
 }

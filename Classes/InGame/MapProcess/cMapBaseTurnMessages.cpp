@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "InGame/Board/CObjectBoard.h"
+#include "InGame/Bonus/cMiniGame.h"
+#include "InGame/Bonus/cMiniGameBase.h"
 #include "Util/Data/PosType.h"
 #include "InGame/CCZqSpriteACT.h"
 #include "InGame/CObjectBlock.h"
@@ -15,6 +17,7 @@
 #include "InGame/MapProcess/cMapBase.h"
 #include "InGame/Maps/Slime/CSlimeBoard.h"
 #include "Script/CScriptMgr.h"
+#include "RenderBridge/CCZqSpriteAction.h"
 #include "Util/cUtil.h"
 #include "InGame/cInGameHelper.h"
 #include "Net/Client/cNet.h"
@@ -316,10 +319,20 @@ void cMapBase::RECV_SC_TURN_CHANGED(const char* body, int) {
         cSoundManager::sharedClass()->PlayBGM(BGM_GAMEPLAY2, true, false);
 
     if (CStateMachine* scene = sceneNode()) {
-        if (engine::Node* miniGame = scene->getChildByFrontBitTag(kFrontMiniGame)) {
-            (void)miniGame;
-            // The bonus game's own close and the HUD tint belong to the bonus game; until it
-            // exists here only its layer is taken away.
+        if (engine::Node* running = scene->getChildByFrontBitTag(kFrontMiniGame)) {
+            // A bonus game still open at the turn change: the piece comes back from a popup-kind
+            // game, every HUD in play tints back and the game closes (a layer-kind game tints
+            // the board back as it leaves).
+            if (auto* popupGame = dynamic_cast<cMiniGameBase*>(running)) popupGame->PlayerEffectMiniGameOut(0, 0);
+            if (g_pObjBoard)
+                for (int slot = 0; slot < 4; ++slot) {
+                    CUIHud* hud = g_pObjBoard->getUIHud(slot);
+                    if (!hud || !h->CheckPlayer(slot, false)) continue;
+                    hud->runAction(engine::Sequence::create(engine::DelayTime::create(0.5f),
+                                                            CCZqRecurseTintTo::create(1.0f, 255, 255, 255, false), nullptr));
+                }
+            if (auto* layerGame = dynamic_cast<cMiniGame*>(running)) layerGame->CloseRemoveFromParent();
+            else if (auto* popupGame = dynamic_cast<cMiniGameBase*>(running)) popupGame->CloseRemoveFromParent();
             scene->removeChildByFrontBitTag(kFrontMiniGame);
         }
     }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Util/Data/PosType.h"
-#include "InGame/Bonus/cMiniGameBase.h"
+#include "InGame/Bonus/cMiniGame.h"
 #include "InGame/MapProcess/SkillMessageSupport.h"
 #include "InGame/MapProcess/VariantRecords.h"
 #include "InGame/MapProcess/cMapBase.h"
@@ -50,7 +50,7 @@ void cMapBase::ReceiveBettingMiniGame(char* data, int id, int length) {
         if (!body || !scene) return;
         scene->removeChildByFrontBitTag(kFrontMiniGame);
         if (invisibleProcess()) return;
-        cMiniGameBase* game = createBettingMiniGame();
+        cMiniGame* game = createBettingMiniGame();
         if (!game) return;
         SScBettingMacau record{};
         std::memcpy(&record, body, sizeof(record));
@@ -64,9 +64,9 @@ void cMapBase::ReceiveBettingMiniGame(char* data, int id, int length) {
     if (!body) return;
     SScBettingMacauResult result{};
     std::memcpy(&result, body, sizeof(result));
-    if (auto* game = scene ? dynamic_cast<cMiniGameBase*>(scene->getChildByFrontBitTag(kFrontMiniGame)) : nullptr)
+    if (auto* game = scene ? dynamic_cast<cMiniGame*>(scene->getChildByFrontBitTag(kFrontMiniGame)) : nullptr)
         game->SetBettingResult(&result);
-    if (result.bEnd == 0 && result.bWin != 0 && result.cResult != 3) return;
+    if (!bettingEnded(result)) return;
     const int slot = slotInPlay(result.iSvrPNum);
     CObjectPlayer* piece = slot >= 0 ? pieceOf(slot) : nullptr;
     if (piece && piece->getCurrentAlarm() == kAlarmBonusWait) piece->PLAYER_DELETE_ALARM(0, this);

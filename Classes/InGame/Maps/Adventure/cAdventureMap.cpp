@@ -70,7 +70,7 @@ void cAdventureMap::initSoundFileName() {
                             "Sound/voice/ad_TakeOver2_A01.mp3", "Sound/voice/ad_ChanceCardWantCity_A01.mp3"}});
 }
 
-cMiniGameBase* cAdventureMap::createBettingMiniGame() { return cPinball::node(); }
+cMiniGame* cAdventureMap::createBettingMiniGame() { return cPinball::node(); }
 
 int cAdventureMap::weakPointDiceDelay(int lengthMs, bool autoPlay) {
     if (autoPlay) return kWeakPointFloorMs;

@@ -15,7 +15,7 @@ public:
     void initSoundFileName() override;
     void OnReceive(int id, char* body, int length) override;
     void OnMessage(defaulTel* tel) override;
-    cMiniGameBase* createBettingMiniGame() override;
+    cMiniGame* createBettingMiniGame() override;
 
     // The controlled player's attack on the boss: power 0..100 goes out as power / 100 (6037).
     virtual void NET_ATTACK_BOSS(int delayMs, CStateMachine* sender, int power, int value);

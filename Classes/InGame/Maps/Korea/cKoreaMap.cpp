@@ -28,4 +28,4 @@ void cKoreaMap::OnReceive(int id, char* data, int length) {
     if (id == netid::SC_BETTING_MACAU || id == netid::SC_BETTING_MACAU_RESULT) ReceiveBettingMiniGame(data, id, length);
 }
 
-cMiniGameBase* cKoreaMap::createBettingMiniGame() { return cFootBall::node(); }
+cMiniGame* cKoreaMap::createBettingMiniGame() { return cFootBall::node(); }

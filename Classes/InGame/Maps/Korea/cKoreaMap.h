@@ -8,7 +8,7 @@ public:
     static cMapBase* createMapProcess() { return node(); }
     void initSoundFileName() override;
     void OnReceive(int id, char* body, int length) override;
-    cMiniGameBase* createBettingMiniGame() override;
+    cMiniGame* createBettingMiniGame() override;
 
 protected:
     cKoreaMap() = default;

@@ -28,4 +28,4 @@ void cSpaceMap::OnReceive(int id, char* data, int length) {
     if (id == netid::SC_BETTING_MACAU || id == netid::SC_BETTING_MACAU_RESULT) ReceiveBettingMiniGame(data, id, length);
 }
 
-cMiniGameBase* cSpaceMap::createBettingMiniGame() { return cAlien::node(); }
+cMiniGame* cSpaceMap::createBettingMiniGame() { return cAlien::node(); }

@@ -69,7 +69,7 @@ void cThemeParkMap::initSoundFileName() {
                             "Sound/voice/Park_TakeOver2_A01.mp3", "Sound/voice/Park_ChanceCardWantCity_A01.mp3"}});
 }
 
-cMiniGameBase* cThemeParkMap::createBettingMiniGame() { return cDart::node(); }
+cMiniGame* cThemeParkMap::createBettingMiniGame() { return cDart::node(); }
 
 void cThemeParkMap::OnReceive(int id, char* data, int length) {
     cMapBase::OnReceive(id, data, length);

@@ -11,7 +11,7 @@ public:
     void initSoundFileName() override;
     void OnReceive(int id, char* body, int length) override;
     void OnMessage(defaulTel* tel) override;
-    cMiniGameBase* createBettingMiniGame() override;
+    cMiniGame* createBettingMiniGame() override;
     // The gate the controlled player chose (message 5000).
     virtual void NET_THEMEPARK_GATE_SELECT(int delayMs, CStateMachine* sender, int gate);
 

@@ -28,4 +28,4 @@ void cWorldMap::OnReceive(int id, char* data, int length) {
     if (id == netid::SC_BETTING_MACAU || id == netid::SC_BETTING_MACAU_RESULT) ReceiveBettingMiniGame(data, id, length);
 }
 
-cMiniGameBase* cWorldMap::createBettingMiniGame() { return cCoin::node(); }
+cMiniGame* cWorldMap::createBettingMiniGame() { return cCoin::node(); }

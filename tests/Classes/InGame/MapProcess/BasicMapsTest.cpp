@@ -5,7 +5,11 @@
 #include "InGame/Board/BoardTelegrams.h"
 #include "InGame/Board/CParadeCar.h"
 #include "InGame/Bonus/CBossMonster.h"
+#include "InGame/Bonus/cAlien.h"
 #include "InGame/Bonus/cCoin.h"
+#include "InGame/Bonus/cDart.h"
+#include "InGame/Bonus/cFootBall.h"
+#include "InGame/Bonus/cPinball.h"
 #include "InGame/Maps/Adventure/cAdventureMap.h"
 #include "InGame/Maps/Korea/cKoreaMap.h"
 #include "InGame/Maps/Space/cSpaceMap.h"
@@ -62,9 +66,7 @@ protected:
     void editSquares(std::vector<stRgnInfo>& squares) override {
         for (int gate : {4, 12, 20, 28}) squares[gate].iPosType = PosType_Gate;
     }
-    cMiniGameBase* miniGame() const {
-        return dynamic_cast<cMiniGameBase*>(stageNode->getChildByFrontBitTag(0x100000));
-    }
+    cMiniGame* miniGame() const { return dynamic_cast<cMiniGame*>(stageNode->getChildByFrontBitTag(0x100000)); }
     static std::vector<char> betting(int server) { return Bytes().i32(server).zeros(36); }
     static std::vector<char> bettingResult(int server, uint8_t win, uint8_t result, uint8_t end) {
         return Bytes().i32(server).u8(win).zeros(5).u8(result).zeros(8).u8(end).zeros(44);
@@ -114,13 +116,11 @@ TEST_F(BasicMaps, EachMapChoosesItsMusicAndVoices) {
 TEST_F(BasicMaps, BettingGameStartsTakesResultsAndStaysAwayDuringTheReplay) {
     use<cWorldMap>(0);
     receive(4712, betting(0));
-    cMiniGameBase* game = miniGame();
-    ASSERT_NE(game, nullptr);
-    EXPECT_STREQ(game->gameName(), "coin");
-    EXPECT_TRUE(game->isStarted());
-    EXPECT_EQ(game->getStart().iSvrPNum, 0);
+    cMiniGame* game = miniGame();
+    ASSERT_NE(dynamic_cast<cCoin*>(game), nullptr);
+    EXPECT_EQ(game->getPlayerSlot(), 1);  // server 0 sits in slot 1
     receive(4713, bettingResult(0, 1, 0, 0));
-    EXPECT_EQ(game->getResultCount(), 1);
+    EXPECT_EQ(game->getResultCopy().bSucceedFlag, 1);
 
     stageNode->invisible = true;
     receive(4712, betting(0));
@@ -130,16 +130,22 @@ TEST_F(BasicMaps, BettingGameStartsTakesResultsAndStaysAwayDuringTheReplay) {
 TEST_F(BasicMaps, EveryMapHasItsOwnBettingGame) {
     struct Case {
         int kind;
-        const char* game;
+        bool (*isItsGame)(cMiniGame*);
     };
-    for (const Case& c : {Case{1, "alien"}, Case{2, "football"}, Case{4, "dart"}, Case{5, "pinball"}}) {
+    const Case cases[] = {
+        {1, [](cMiniGame* g) { return dynamic_cast<cAlien*>(g) != nullptr; }},
+        {2, [](cMiniGame* g) { return dynamic_cast<cFootBall*>(g) != nullptr; }},
+        {4, [](cMiniGame* g) { return dynamic_cast<cDart*>(g) != nullptr; }},
+        {5, [](cMiniGame* g) { return dynamic_cast<cPinball*>(g) != nullptr; }},
+    };
+    for (const Case& c : cases) {
         if (c.kind == 1) use<cSpaceMap>(1);
         else if (c.kind == 2) use<cKoreaMap>(2);
         else if (c.kind == 4) use<cThemeParkMap>(4);
         else use<cAdventureMap>(5);
         receive(4712, betting(1));
         ASSERT_NE(miniGame(), nullptr) << c.kind;
-        EXPECT_STREQ(miniGame()->gameName(), c.game);
+        EXPECT_TRUE(c.isItsGame(miniGame())) << c.kind;
     }
 }
 
