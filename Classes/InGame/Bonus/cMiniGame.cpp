@@ -33,6 +33,13 @@ using namespace bettingui;
 
 namespace {
 const char* const kWatchersKey = "cMiniGame.watchers";
+constexpr int kBoardTintTag = 0x4d470001;  // the game's tints of the board
+
+void tintBoard(engine::Action* action) {
+    if (!g_pObjBoard || !action) return;
+    action->setTag(kBoardTintTag);
+    g_pObjBoard->runAction(action);
+}
 }  // namespace
 
 cMiniGame::cMiniGame() = default;
@@ -40,7 +47,9 @@ cMiniGame::cMiniGame() = default;
 cMiniGame::~cMiniGame() = default;
 
 void cMiniGame::onExit() {
-    if (g_pObjBoard) g_pObjBoard->runAction(CCZqRecurseTintTo::create(0, 255, 255, 255, false));
+    // A tint of the game still running would darken the board again.
+    if (g_pObjBoard) g_pObjBoard->stopAllActionsByTag(kBoardTintTag);
+    tintBoard(CCZqRecurseTintTo::create(0, 255, 255, 255, false));
     CCZqLayer::onExit();
 }
 
@@ -262,7 +271,7 @@ void cMiniGame::standardStart(const SScBettingMacau& record, bool nickNameText) 
     setVisible(true);
     runAction(engine::Sequence::create(engine::ScaleTo::create(0.2f, 1.2f), engine::ScaleTo::create(0.2f, 1.0f), nullptr));
     if (g_pObjBoard) {
-        g_pObjBoard->runAction(CCZqRecurseTintTo::create(0.4f, 100, 100, 100, false));
+        tintBoard(CCZqRecurseTintTo::create(0.4f, 100, 100, 100, false));
         g_pObjBoard->setBonusGameFlag(true);
     }
     tintHuds(0, 1.0f, 100);
@@ -304,7 +313,8 @@ void cMiniGame::standardEndStep(CCZqAnimationUILayerEx* winYou, CCZqAnimationUIL
     // 1.
     m_iCountDown = kCountdownStart;
     if (m_result.applyAbilityMacauWin != 0) showCardBuff(lookup());
-    if (m_result.bSucceedFlag != 0) {
+    // A stop ends the game whatever the success byte says (the one end rule).
+    if (m_result.bSucceedFlag != 0 && m_result.bStopFlag == 0) {
         // 2.
         const char* win = nullptr;
         const char* game = nullptr;
@@ -421,8 +431,8 @@ void cMiniGame::SetHideAction() {
                                        engine::CallFunc::create(this, &cMiniGame::CloseRemoveFromParent), nullptr));
     // 2.
     if (g_pObjBoard) {
-        g_pObjBoard->runAction(engine::Sequence::create(engine::DelayTime::create(2.0f),
-                                                        CCZqRecurseTintTo::create(0.4f, 255, 255, 255, false), nullptr));
+        tintBoard(engine::Sequence::create(engine::DelayTime::create(2.0f),
+                                           CCZqRecurseTintTo::create(0.4f, 255, 255, 255, false), nullptr));
         for (CObjectBlock* block : CInGameData::sharedClass()->getObjectBlocks())
             if (block) block->blockTintNormal(2.5f);
     }

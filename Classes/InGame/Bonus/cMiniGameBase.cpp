@@ -298,7 +298,8 @@ void cMiniGameBase::displayMiniGameEnd(float) {
     // 1.
     m_iCountDown = 10;
     if (m_result.applyAbilityMacauWin != 0) showCardBuff(lookup());
-    if (m_result.bSucceedFlag != 0) {
+    // A stop ends the game whatever the success byte says (the one end rule).
+    if (m_result.bSucceedFlag != 0 && m_result.bStopFlag == 0) {
         // 2.
         if (b == 1) {
             fadePair(lookup(), "<scene>1stWin", "<scene>1stGame");
