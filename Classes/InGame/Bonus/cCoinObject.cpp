@@ -249,7 +249,7 @@ void cCoinObject::drawShadow(CZqGLVexoV3& handler) {
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_EQUAL, 0, 0xff);
     glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
-    handler.Color4f(0, 0, 0, static_cast<float>(getDisplayedOpacity()) / 255.0f * kShadowShade, "u_color");
+    handler.Color4f(0, 0, 0, static_cast<float>(getOpacity()) / 255.0f * kShadowShade, "u_color");
     handler.PushMatrix();
     // The shadow keeps its size while the coin grows in the throw.
     const float sx = getScaleX() != 0 ? 1.0f / getScaleX() : 1.0f, sy = getScaleY() != 0 ? 1.0f / getScaleY() : 1.0f;

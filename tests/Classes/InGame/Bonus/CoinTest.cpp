@@ -1,0 +1,141 @@
+// The coin of the coin toss: the side it lands on, when its spin ends, how far two coins land
+// apart, and its planar shadow drawn on the headless GL surface.
+#include <cmath>
+
+#include "BettingFixture.h"
+#include "InGame/Board/cDiceObject.h"
+#include "InGame/Bonus/cCoin.h"
+#include "InGame/Bonus/cCoinObject.h"
+#include "InGame/Maps/World/cWorldMap.h"
+#include "engine/Image.h"
+#include "engine/LayerColor.h"
+#include "support/DrawingSurface.h"
+
+namespace bonustest {
+namespace {
+
+class CoinToss : public Betting {
+protected:
+    void SetUp() override {
+        Betting::SetUp();
+        if (HasFatalFailure()) return;
+        use<cWorldMap>(0);
+        cCoinObject::SetRandomSeed(5);
+    }
+    void TearDown() override {
+        cCoinObject::SetRandomSeed(-1);
+        Betting::TearDown();
+    }
+    cCoinObject* coin() const {
+        cCoin* g = game<cCoin>();
+        return g ? g->getCoinObj() : nullptr;
+    }
+};
+
+TEST_F(CoinToss, TheOutcomeChoosesTheEndRotation) {
+    struct Case {
+        int outcome;
+        float turn;
+    };
+    for (const Case& c : {Case{1, -191.63394f}, Case{2, -188.4924f}}) {
+        start(kMine);
+        ASSERT_NE(coin(), nullptr);
+        guess({kMine, true, c.outcome, 1});
+        EXPECT_NEAR(coin()->getEndRotation().x, c.turn, 1e-3) << c.outcome;
+        EXPECT_NEAR(coin()->getEndRotation().y, c.turn, 1e-3) << c.outcome;
+        EXPECT_EQ(coin()->getEndRotation().z, 0.0f);
+    }
+}
+
+TEST_F(CoinToss, TheSpinEndsWithTheLastBounceAndTheCoinRestsOnItsLandingPoint) {
+    start(kMine);
+    guess({kMine, true, 2, 1});
+    cCoinObject* c = coin();
+    ASSERT_NE(c, nullptr);
+    EXPECT_NEAR(c->getSpinDuration(), 0.8f + 0.9f, 1e-4);
+    const float ends = until([&] { return c->getCurrentRotation().x == c->getEndRotation().x; }, 2.0f);
+    EXPECT_NEAR(ends, 1.7f, 1.5f / 60);
+    run(0.1f);
+    EXPECT_NEAR(c->getPositionX(), c->getLandingPoint().x, 0.01f);
+    EXPECT_NEAR(c->getPositionY(), c->getLandingPoint().y, 0.01f);
+    // The ground marker followed the bounces to the same point; the shadow's height is 0 now.
+    EXPECT_NEAR(c->getGroundMarker()->getPositionX(), c->getLandingPoint().x, 0.01f);
+    EXPECT_GT(c->getLift(), 0);  // half the slab's height
+}
+
+TEST_F(CoinToss, TwoCoinsNeverLandCloserThanEighty) {
+    for (int seed = 1; seed <= 20; ++seed) {
+        cCoinObject::SetRandomSeed(seed);
+        cCoinObject* a = cCoinObject::newCoin(cCoin::kCoinModel);
+        cCoinObject* b = cCoinObject::newCoin(cCoin::kCoinModel);
+        ASSERT_TRUE(a && b);
+        a->setPosition(engine::Vec2(100, 100));
+        b->setPosition(engine::Vec2(100, 100));
+        a->rollCoin(engine::Vec2(150, 120), 0.8f, 1, nullptr, 2);
+        b->rollCoin(engine::Vec2(150, 120), 0.8f, 0, a, 2);
+        const engine::Vec2 d = a->getLandingPoint() - b->getLandingPoint();
+        EXPECT_GE(std::sqrt(d.x * d.x + d.y * d.y), cCoinObject::kMinLandingGap) << seed;
+    }
+}
+
+TEST_F(CoinToss, AMissingModelGivesNoCoin) {
+    EXPECT_EQ(cCoinObject::newCoin("model/none.ASE"), nullptr);
+    EXPECT_EQ(cCoinObject::newCoin(nullptr), nullptr);
+}
+
+class CoinDraw : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (host::EglView* shared = testsupport::DrawingSurface::shared()) shared->makeCurrent();
+        if (!m_surface.setUp()) return;
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/bonus"));
+        m_scene = engine::Scene::create();
+        engine::Director::getInstance()->runWithScene(m_scene);
+        engine::Director::getInstance()->mainLoop(0);
+        cCoinObject::SetRandomSeed(3);
+    }
+    void TearDown() override {
+        m_surface.tearDown();
+        cCoinObject::SetRandomSeed(-1);
+        ZqFileUtils::RemoveAllSearchPaths();
+        ZqFileUtils::ClearSearchPath();
+    }
+    testsupport::DrawingSurface m_surface{200, 200, testsupport::DrawingSurface::Director::Bound};
+    engine::Scene* m_scene = nullptr;
+};
+
+TEST_F(CoinDraw, TheShadowIsBlackAtEightyOf255OfTheCoinsOpacity) {
+    if (!m_scene) GTEST_SKIP() << "no GL context";
+    ASSERT_TRUE(cDiceObject::RegisterLitProgram());
+    m_scene->addChild(engine::LayerColor::create(engine::Color4B(255, 255, 255, 255), 200, 200));
+    cCoinObject* c = cCoinObject::newCoin(cCoin::kCoinModel);
+    ASSERT_NE(c, nullptr);
+    c->setPosition(engine::Vec2(60, 40));
+    m_scene->addChild(c, 10);
+    c->rollCoin(engine::Vec2(140, 60), 0.8f, 1, nullptr, 2);
+    struct Case {
+        uint8_t opacity;
+    };
+    for (const Case& k : {Case{255}, Case{128}}) {
+        c->setOpacity(k.opacity);
+        // High in the throw the shadow lies apart from the coin: one flat shade.
+        for (int i = 0; i < 24; ++i) engine::Director::getInstance()->mainLoop(1.0f / 120);
+        engine::Image image;
+        ASSERT_TRUE(m_surface.capture(&image));
+        const int expected = static_cast<int>(std::lround(255 * (1 - k.opacity / 255.0 * 80 / 255.0)));
+        int shadow = 0;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 200; ++x) {
+                uint8_t p[4];
+                testsupport::DrawingSurface::pixelAt(image, x, y, p);
+                if (p[0] == p[1] && p[1] == p[2] && std::abs(p[0] - expected) <= 3) ++shadow;
+            }
+        EXPECT_GT(shadow, 100) << int(k.opacity);
+        c->stopAllActions();
+        c->setPosition(engine::Vec2(60, 40));
+        c->rollCoin(engine::Vec2(140, 60), 0.8f, 1, nullptr, 2);
+    }
+}
+
+}  // namespace
+}  // namespace bonustest
