@@ -193,6 +193,23 @@ TEST_F(LayerFrame, AStopShowsThePrizeWithoutAThrowAndTheGameClosesAfterItsBanner
     EXPECT_FALSE(board->getBonusGameFlag());
 }
 
+TEST_F(LayerFrame, TheThirdWinShowsTheFullPrizeAndACardAbilityItsEffectForOnePointFourSeconds) {
+    start(kMine);
+    guess({kMine, true, BETTING_KIND_LOW, 3, false, 64000, 23, 0, 0, true});
+    run(2.05f);
+    cCoin* coin = game<cCoin>();
+    ASSERT_NE(coin, nullptr);
+    EXPECT_TRUE(coin->getResultWinYou()->isVisible());
+    EXPECT_EQ(textOf(coin->getResultWinYou()->getControl("<_imgNum>MoneyWin")), money(64000));
+    EXPECT_EQ(textOf(control("<_imgNum>prize")), money(64000));
+    EXPECT_TRUE(control("<scene>3rdWin")->isVisible());
+    engine::Node* buff = control("<layer>cardbuff");
+    ASSERT_EQ(buff->getChildren().size(), 1u);
+    EXPECT_GT(until([&] { return buff->getChildren().empty(); }, 2.0f), 1.3f);
+    // The win banner's end closes the game.
+    EXPECT_GT(until([&] { return game() == nullptr; }, 4.0f), 0);
+}
+
 TEST_F(LayerFrame, ALostGuessPlaysTheLossAndCloses) {
     start(kMine);
     guess({kMine, false, BETTING_KIND_LOW, 0, false, 0, 23});
