@@ -28,7 +28,7 @@ struct SScBettingMacauResult {
     uint8_t bSucceedFlag;          // 1: the guess was right
     uint8_t applyAbilityMacauWin;  // 1: a card ability helped (card-buff effect)
     int32_t iOpenedCardNum;        // the drawn outcome: 1 low, 2 high
-    uint8_t cBettingCount;         // won guesses so far after a win (1-3)
+    uint8_t cBettingCount;         // after a won guess, the number of won guesses (1-3)
     int32_t iBettingMoneyType;     // stake id in force
     int32_t iBettingKind;          // the kind the player chose
     uint8_t bStopFlag;             // 1: the player stopped and takes the prize

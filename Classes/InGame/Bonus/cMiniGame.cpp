@@ -1,33 +1,25 @@
 #include "InGame/Bonus/cMiniGame.h"
 
 #include <algorithm>
-#include <climits>
-#include <cstdio>
 #include <cstring>
-#include <string>
 
 #include "InGame/Board/CObjectBoard.h"
 #include "InGame/CCZqPopupX.h"
 #include "InGame/CCZqSpriteACT.h"
 #include "InGame/CObjectBlock.h"
 #include "InGame/CObjectPlayer.h"
-#include "InGame/CUIHud.h"
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/cInGameHelper.h"
 #include "Net/Client/cNet.h"
 #include "RenderBridge/CCZqAnimationUILayerEx.h"
-#include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqMenuItemSprite.h"
 #include "RenderBridge/CCZqSpriteAction.h"
 #include "RenderBridge/cImgNumber.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"
-#include "Util/StringUtil.h"
-#include "Util/cStringTable.h"
 #include "Util/cUtil.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
-#include "engine/Log.h"
 
 using namespace bettingui;
 

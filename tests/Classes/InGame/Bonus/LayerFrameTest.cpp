@@ -29,6 +29,10 @@ TEST_F(LayerFrame, HighSendsTheEighteenBytesOfTheGuessAndStopSendsKindZero) {
     button("<btn>BtnHigh")->activate();
     const std::vector<char> expected = {4, 3, 2, 1, 2, 0, 0, 0, 23, 0, 0, 0, 1, 0, 2, 0, 0, 0};
     EXPECT_EQ(sent(3215), expected);
+    // The request record lays the same bytes out.
+    const SCsBettingMacau request{0x01020304, BETTING_KIND_HIGH, 23, 1, 0, kMine};
+    const char* bytes = reinterpret_cast<const char*>(&request);
+    EXPECT_EQ(std::vector<char>(bytes, bytes + sizeof request), expected);
     EXPECT_FALSE(button("<btn>BtnHigh")->isEnabled());
     EXPECT_FALSE(button("<btn>BtnBet1")->isEnabled());
 
