@@ -7,9 +7,12 @@
 #include "InGame/Bonus/cCoin.h"
 #include "InGame/Bonus/cCoinObject.h"
 #include "InGame/Maps/World/cWorldMap.h"
+#include "Util/cSoundManager.h"
+#include "engine/AudioEngine.h"
 #include "engine/Image.h"
 #include "engine/LayerColor.h"
 #include "support/DrawingSurface.h"
+#include "support/TempDir.h"
 
 namespace bonustest {
 namespace {
@@ -61,6 +64,32 @@ TEST_F(CoinToss, TheSpinEndsWithTheLastBounceAndTheCoinRestsOnItsLandingPoint) {
     // The ground marker followed the bounces to the same point; the shadow's height is 0 now.
     EXPECT_NEAR(c->getGroundMarker()->getPositionX(), c->getLandingPoint().x, 0.01f);
     EXPECT_GT(c->getLift(), 0);  // half the slab's height
+}
+
+TEST_F(CoinToss, TheThrowSoundsOnceAndEachBounceAfterIt) {
+    const char* throwFile = "Sound/GameFx/cointhrow.wav";
+    const char* bounceFile = "Sound/GameFx/coinbounce.wav";
+    testsupport::TempDir sounds;
+    sounds.write(throwFile, "audio");
+    sounds.write(bounceFile, "audio");
+    ZqFileUtils::AddSearchPath(sounds.path().c_str());
+    ZqFileUtils::ClearSearchPath();
+    engine::AudioEngine::getInstance()->setBackend(nullptr);
+    auto* audio = engine::AudioEngine::getInstance()->getRecorder();
+    cSoundManager::sharedClass()->Init();
+    (*cSoundManager::sharedClass()->getSETable())[12] = throwFile;
+    (*cSoundManager::sharedClass()->getSETable())[13] = bounceFile;
+    start(kMine);
+    guess({kMine, true, 1, 1});
+    run(1.8f);
+    std::vector<std::string> played;
+    for (const std::string& call : audio->calls()) {
+        if (call.rfind("playEffect", 0) != 0) continue;
+        if (call.find(throwFile) != std::string::npos) played.push_back("throw");
+        if (call.find(bounceFile) != std::string::npos) played.push_back("bounce");
+    }
+    EXPECT_EQ(played, (std::vector<std::string>{"throw", "bounce", "bounce", "bounce"}));
+    engine::AudioEngine::end();
 }
 
 TEST_F(CoinToss, TwoCoinsNeverLandCloserThanEighty) {

@@ -75,8 +75,9 @@ TEST_F(HighLow, TheAlienOfTheChosenSideTakesTheShot) {
         EXPECT_EQ(childScenes(control("<layer>alien0")), std::vector<std::string>{"alien_egg_03"});
         guess({kMine, c.won, c.outcome, c.won ? 1 : 0});
         EXPECT_EQ(childScenes(control(c.shotLayer)), std::vector<std::string>{c.shot}) << c.outcome << c.won;
-        run(0.45f);  // the pose starts once the shot has flown
+        run(0.45f);  // the pose starts once the shot has flown; the shot has removed itself
         EXPECT_EQ(childScenes(control(c.alienLayer)), std::vector<std::string>{c.pose}) << c.outcome << c.won;
+        EXPECT_TRUE(childScenes(control(c.shotLayer)).empty()) << c.outcome << c.won;
     }
 }
 
