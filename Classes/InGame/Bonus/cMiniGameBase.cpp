@@ -60,6 +60,7 @@ bool cMiniGameBase::initMiniGame() {
     if (!initWithMultiSceneOfFileForIngame(kFile, "Gamebg", false, kPopupOpenActionType_None)) return false;
     setPopupCloseActionType(kPopupCloseActionType_None);
     // 2.
+    adjustUINodeToPivot(false);
     setCommandTarget(this, &cMiniGameBase::OnCommand);
     preventTouchOutside(true);
     // 3.
