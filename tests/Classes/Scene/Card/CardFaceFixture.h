@@ -131,6 +131,7 @@ protected:
         writeFace();
         writeCover();
         writeCharacters();
+        writeLists();
         std::ifstream digits(testsupport::fixturePath("/imgnum/digits.zqspr"));
         std::stringstream bytes;
         bytes << digits.rdbuf();
@@ -258,6 +259,19 @@ private:
                               "card_cover_material", "card_cover_soket"})
             c.multi(n, {Spr::sc("<scene>m")}, 200);
         root.put("spr/cover.zqspr", c.doc());
+    }
+    // The card list: a vertical scroll 300 x 40 showing one row of six 50 x 50 cells.
+    void writeLists() {
+        Spr l;
+        l.scene("mark");
+        std::string scroll = R"({"name":"<scroll>card","kind":"script","script":{"text":"v","rect":[0,40,300,0]},)"
+                             R"("text":"LineItemCount=6"})";
+        l.multi("cardList", {Spr::bound(300, 100), scroll, Spr::text("<text>cardea"), Spr::sc("<btn>add"),
+                             Spr::sc("<btn>sellcard"), Spr::sc("<btn>sell_cancel"), Spr::sc("<scene>gold_back"),
+                             Spr::text("<text>no_card"), Spr::sc("<btn>sell"), Spr::sc("<btn>shop")});
+        l.multi("cardList_Item", {Spr::bound(50, 50), Spr::layer("<layer>item", 50, 50)});
+        l.multi("NEW", {Spr::sc("<scene>new")});
+        root.put("spr/lobby_card_character.zqspr", l.doc(50, 50));
     }
     void writeCharacters() {
         Spr a;
