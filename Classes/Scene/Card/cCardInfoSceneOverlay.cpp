@@ -83,7 +83,11 @@ bool cCardInfoScene::SetOverlayMSceneButton(int id, bool show, const char* file,
         layer->setScale(1.0f / m_originScaleX, 1.0f / m_originScaleY);
     m_overlayHandler = handler;
     layer->setCommandTarget(this, &cCardInfoScene::onOverlayCommand);
-    if (engine::Node* control = button ? layer->getControl(button) : nullptr) control->setUserValue(value);
+    // The value as the 64-bit user value, and as the user data that older handlers read.
+    if (engine::Node* control = button ? layer->getControl(button) : nullptr) {
+        control->setUserValue(value);
+        control->setUserData(reinterpret_cast<void*>(static_cast<intptr_t>(value)));
+    }
     parent->addChild(layer, z, id);
     return true;
 }
