@@ -132,6 +132,7 @@ protected:
         writeCover();
         writeCharacters();
         writeLists();
+        writePopup();
         std::ifstream digits(testsupport::fixturePath("/imgnum/digits.zqspr"));
         std::stringstream bytes;
         bytes << digits.rdbuf();
@@ -272,6 +273,24 @@ private:
         l.multi("cardList_Item", {Spr::bound(50, 50), Spr::layer("<layer>item", 50, 50)});
         l.multi("NEW", {Spr::sc("<scene>new")});
         root.put("spr/lobby_card_character.zqspr", l.doc(50, 50));
+    }
+    // The card info popup in its two forms, with the empty skill-slot scenes.
+    void writePopup() {
+        Spr p;
+        p.scene("mark");
+        std::vector<std::string> tracks = {
+            Spr::bound(400, 500),           Spr::layer("<layer>card", 120, 200), Spr::sc("<scene>bg_piece"),
+            Spr::sc("<scene>lucky_bg_piece"), Spr::text("<text>popName_piece"),  Spr::sc("<scene>bg"),
+            Spr::sc("<scene>lucky_bg"),     Spr::text("<text>popName"),          Spr::layer("<layer>special_info", 50, 50),
+            Spr::sc("<scene>link_box"),     Spr::text("<_text>link_box"),        Spr::sc("<btn>btn_chat_link"),
+            Spr::sc("<btn>close"),          Spr::sc("<btn>ok"),                  Spr::text("<_text>cost1"),
+            Spr::layer("<layer>SpecialCardinfo", 50, 50), Spr::text("<_text>itemstat_1"), Spr::text("<_text>itemstat_2"),
+            Spr::layer("<layer>char_skill_none", 50, 50)};
+        p.multi("popCardinfo", tracks);
+        p.multi("popCardinfo_again", tracks);
+        for (const char* n : {"popCardinfo_slot_none", "popCardinfo_bg_none", "SpecialCardinfo", "popCardinfo_special"})
+            p.multi(n, {Spr::sc("<scene>m")});
+        root.put("spr/pop_notice.zqspr", p.doc());
     }
     void writeCharacters() {
         Spr a;
