@@ -272,6 +272,12 @@ private:
                              Spr::text("<text>no_card"), Spr::sc("<btn>sell"), Spr::sc("<btn>shop")});
         l.multi("cardList_Item", {Spr::bound(50, 50), Spr::layer("<layer>item", 50, 50)});
         l.multi("NEW", {Spr::sc("<scene>new")});
+        for (const char* n : {"jewel_info_1", "jewel_info_2", "jewel_info_3_single"})
+            l.multi(n, {Spr::text("<text>jewel_title"), Spr::text("<text>jewel_info")});
+        for (const char* n : {"jewel_info_1_multi", "jewel_info_2_multi", "jewel_info_3_multi"})
+            l.multi(n, {Spr::text("<text>jewel_title"), Spr::text("<text>body")});
+        l.multi("dict_cell", {Spr::bound(50, 50), Spr::layer("<layer>card", 50, 50), Spr::sc("<scene>card_check"),
+                              Spr::layer("<layer>Luckitem", 50, 50), Spr::sc("<scene>check")});
         root.put("spr/lobby_card_character.zqspr", l.doc(50, 50));
     }
     // The card info popup in its two forms, with the empty skill-slot scenes.
@@ -296,6 +302,7 @@ private:
         Spr a;
         a.scene("mark");
         a.multi("photo", {Spr::sc("<scene>p")});
+        a.multi("ex_own", {Spr::sc("<scene>p")});
         root.put("spr/char7.zqspr", a.doc());
         Spr b;
         b.scene("mark");

@@ -3,6 +3,7 @@
 // the flip on the virtual clock and the photo loaded by a real worker thread.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <thread>
 
 #include "CardFaceFixture.h"
@@ -11,6 +12,7 @@
 #include "Scene/Card/cCardInfoSceneCover.h"
 #include "Util/cAsyncThreadManager.h"
 #include "Util/Data/cDataFileManager.h"
+#include "support/DrawingSurface.h"
 
 namespace {
 
@@ -393,6 +395,52 @@ TEST_F(CardPhotoTest, AWidgetReleasedWhileItsWorkerIsHeldIsNeverTouched) {
     jobs->getLock().Unlock();
     drain();
     EXPECT_TRUE(jobs->getAddedPreLoadList().empty());
+}
+
+}  // namespace
+
+namespace {
+
+class CardFacePicture : public CardFaceTest {
+protected:
+    void SetUp() override {
+        CardFaceTest::SetUp();
+        if (!m_surface.setUp()) return;
+        m_surface.view()->setDesignResolutionSize(120, 200, engine::ResolutionPolicy::EXACT_FIT);
+        engine::Director::getInstance()->setLogicalWorldSize(engine::Size(120, 200));
+    }
+    void TearDown() override {
+        m_surface.tearDown();
+        CardFaceTest::TearDown();
+    }
+    testsupport::DrawingSurface m_surface{120, 200, testsupport::DrawingSurface::Director::Bound};
+};
+
+TEST_F(CardFacePicture, TheEquipOverlayDrawsAtTheCentreOfTheFace) {
+    if (!m_surface.view()) GTEST_SKIP();
+    engine::Scene* scene = engine::Scene::create();
+    scene->retain();
+    cCardInfoScene* face = cCardInfoScene::create();
+    ASSERT_TRUE(face->InitCardInfo_RondelItem(owned(5990), false));
+    face->UpdateSize(engine::Size(120, 200), false);
+    scene->addChild(face);
+    const auto centre = [&](bool equipped) {
+        face->SetEquip(equipped);
+        engine::Image frame;
+        EXPECT_TRUE(m_surface.drawFrame(scene, &frame));
+        const std::string png = root.path() + "/face.png";
+        EXPECT_TRUE(frame.saveToFile(png));
+        engine::Image image;
+        EXPECT_TRUE(image.initWithImageFile(png));
+        std::array<uint8_t, 4> rgba{};
+        testsupport::DrawingSurface::pixelAt(image, 60, 100, rgba.data());
+        return rgba;
+    };
+    const std::array<uint8_t, 4> plain = centre(false);
+    const std::array<uint8_t, 4> equipped = centre(true);
+    EXPECT_FALSE(testsupport::isColor(plain.data(), 255, 0, 0));
+    EXPECT_TRUE(testsupport::isColor(equipped.data(), 255, 0, 0));
+    scene->release();
 }
 
 }  // namespace
