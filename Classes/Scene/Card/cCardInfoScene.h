@@ -25,7 +25,6 @@ class cDeckInfo;
 struct stSOCKET_INFO;
 class CCZqUILayer;
 class CCZqSprite;
-class CCZqFont;
 class cCardInfoSceneCover;
 struct cCardPhotoToken;
 
@@ -202,8 +201,6 @@ public:
     // number of entries, icons fitted and centred, texts set.
     static void UpdateSpecialInfoUI(engine::Node* layer, int grade, int characterType, const char* file,
                                     const char* sceneBase);
-    static CCZqFont* CreateFontFromTextTrack(CCZqUILayer* layer, const char* controlName);
-    static void SetNameFontStyle(CCZqFont* font, const char* text, float size);
 
     // ---- handlers ----
     void OnCommandJewelInfo(engine::Node* node, void* data);
