@@ -25,6 +25,7 @@
 #include "Util/Account/cPlayer.h"
 #include "Util/Account/cTreasureExternInfo.h"
 #include "Util/Data/ItemRecords.h"
+#include "Util/Data/RondelItemManager.h"
 #include "Util/cSoundManager.h"
 #include "Util/cStringTable.h"
 #include "Util/cUtil.h"
@@ -213,12 +214,14 @@ void cCardInfoScene::setVisiblePrivateSetCharacter(bool show, int grade) {
 
 void cCardInfoScene::SetActivePrivateSetCharacter(const USERINFO* owner) {
     cLuckyItemManager* lucky = cLuckyItemManager::sharedClass();
-    const int character = getCardCharacterType();
-    m_privateSetApplied = !owner || !lucky->isPrivateGroupCharacter(character, m_grade) ||
-                          lucky->isApplyCharSkillByEquipPrivateSkill(&owner->stCharInfo);
-    const bool show = owner && lucky->isPrivateGroupCharacter(character, owner->stCharInfo.gradeType) &&
-                      lucky->isApplyCharSkillByEquipPrivateSkill(&owner->stCharInfo);
-    setVisiblePrivateSetCharacter(show, owner ? owner->stCharInfo.gradeType : m_grade);
+    RondelItemManager* items = cGlobal::sharedClass()->getRondelItemManager();
+    // The owner's card decides: its character at its grade, with the owner's private skills.
+    const _ITEM_INFO* card = owner && items ? items->GetItemInfo(owner->stCharInfo.itemInfoUID) : nullptr;
+    const int grade = owner ? owner->stCharInfo.gradeType : m_grade;
+    const bool exclusive = card && lucky->isPrivateGroupCharacter(card->characterType, grade);
+    const bool show = exclusive && lucky->isApplyCharSkillByEquipPrivateSkill(&owner->stCharInfo);
+    m_privateSetApplied = !exclusive || show;
+    setVisiblePrivateSetCharacter(show, grade);
 }
 
 void cCardInfoScene::SetActivePrivateSetCharacter(const cDeckInfo* deck) {

@@ -13,6 +13,7 @@
 #include "Util/Account/cPlayer.h"
 #include "Util/Account/cTreasureExternInfo.h"
 #include "Util/Data/DiceJewelRecords.h"
+#include "Util/Data/RewardTableRecords.h"
 #include "Util/cOption.h"
 
 namespace {
@@ -261,6 +262,46 @@ TEST_F(CardVariants, EncyclopediaCardCellsDrawTheRecordsGradeAndTheOwnedCheck) {
     book->scrollOnChangeVisible(stray, true);
     EXPECT_TRUE(stray->getIsLoadComplete());
     EXPECT_TRUE(stray->getControl("<layer>card")->getChildren().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CardVariants, APeriodCardOfTheTableShowsItsKindOrItsDuration) {
+    auto putPeriod = [&](int kind, int useDay) {
+        stPERIOD_ITEM r = datatest::zeroed<stPERIOD_ITEM>();
+        r.stockID = kCard;
+        r.PeriodType = static_cast<uint8_t>(kind);
+        r.UseDay = useDay;
+        r.UseCount = 3;
+        root.putRecords("Data/PeriodItem.dat", std::vector<stPERIOD_ITEM>{r});
+        ASSERT_TRUE(items->LoadPeriodItemTables("Data/PeriodItem.dat"));
+    };
+    const std::pair<int, const char*> kinds[] = {{2, "limited_7"}, {4, "limited_7"}, {3, "limited_6"}, {1, "limited_5"}};
+    for (const auto& [kind, multi] : kinds) {
+        putPeriod(kind, 0);
+        cCardInfoScene* face = cCardInfoScene::create();
+        ASSERT_TRUE(face->InitCardInfo_ItemInfo_Enchant(g->getItemInfo(kCard), 2));
+        EXPECT_EQ(multiOf(bgChild(face, 12)), multi) << kind;
+        EXPECT_EQ(bgChild(face, 13), nullptr);
+        // Without the period flag nothing is drawn.
+        cCardInfoScene* quiet = cCardInfoScene::create();
+        ASSERT_TRUE(quiet->InitCardInfo_ItemInfo_Enchant(g->getItemInfo(kCard), 2, false, false, nullptr, {}, false, false));
+        EXPECT_EQ(bgChild(quiet, 12), nullptr);
+    }
+    // Shown in full (a player's record with the period flag): the duration in days, then hours, and the uses.
+    for (const auto& [useDay, text] : {std::pair{2 * 86400 + 5, "2 days"}, std::pair{5 * 3600, "5 hours"}}) {
+        putPeriod(1, useDay);
+        stCHARINFO record{};
+        record.itemInfoUID = kCard;
+        record.gradeType = 2;
+        cCardInfoScene* face = cCardInfoScene::create();
+        ASSERT_TRUE(face->InitCardInfo_DefaultChar(&record, false, nullptr, {}, true));
+        EXPECT_EQ(multiOf(bgChild(face, 12)), "limited_1");
+        EXPECT_EQ(textOf(bgChild(face, 12), "<_text>limited"), text);
+        EXPECT_EQ(cardtest::numberOf(bgChild(face, 13), "<imgNum>num"), "3h");
+    }
 }
 
 }  // namespace
