@@ -277,7 +277,8 @@ private:
         for (const char* n : {"jewel_info_1_multi", "jewel_info_2_multi", "jewel_info_3_multi"})
             l.multi(n, {Spr::text("<text>jewel_title"), Spr::text("<text>body")});
         l.multi("dict_cell", {Spr::bound(50, 50), Spr::layer("<layer>card", 50, 50), Spr::sc("<scene>card_check"),
-                              Spr::layer("<layer>Luckitem", 50, 50), Spr::sc("<scene>check")});
+                              Spr::layer("<layer>Luckitem", 50, 50), Spr::sc("<scene>check"),
+                              Spr::text("<text>itemname")});
         root.put("spr/lobby_card_character.zqspr", l.doc(50, 50));
     }
     // The card info popup in its two forms, with the empty skill-slot scenes.

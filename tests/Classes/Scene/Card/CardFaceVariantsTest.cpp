@@ -12,6 +12,8 @@
 #include "Scene/Card/cSlotItemLayer.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/Account/cTreasureExternInfo.h"
+#include "Scene/LuckyItem/cLuckyItemInfoScene.h"
+#include "Util/Data/ClientTableRecords.h"
 #include "Util/Data/DiceJewelRecords.h"
 #include "Util/Data/RewardTableRecords.h"
 #include "Util/cOption.h"
@@ -301,6 +303,34 @@ TEST_F(CardVariants, APeriodCardOfTheTableShowsItsKindOrItsDuration) {
         EXPECT_EQ(multiOf(bgChild(face, 12)), "limited_1");
         EXPECT_EQ(textOf(bgChild(face, 12), "<_text>limited"), text);
         EXPECT_EQ(cardtest::numberOf(bgChild(face, 13), "<imgNum>num"), "3h");
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CardVariants, EncyclopediaLuckyItemCellsShowTheRecordsItemAndName) {
+    putSkills({skillRow(650, 2)});
+    cStringTable::sharedClass()->setEntries({{"nm_lucky", "Clover"}});
+    _LuckyItemDictionary record{};
+    const int32_t id = 650;
+    std::memcpy(record.raw, &id, sizeof(id));
+    std::memcpy(record.raw + 4, "nm_lucky", 8);
+    gDataFileMan->setLuckItemDictionary({{77, record}});
+    cCharacterCardLuckyItemPopup* book = cCharacterCardLuckyItemPopup::node();
+    for (bool have : {false, true}) {
+        cSlotItemLayer* cell = cSlotItemLayer::simpleUI("spr/lobby_card_character.zqspr", "dict_cell");
+        ASSERT_NE(cell, nullptr);
+        cell->setSlotType(SLOT_ITEM_DICTIONARY_LUCKY);
+        cell->setLuckyItemDictionary(77);
+        cell->setIsHaveItem(have);
+        book->scrollOnChangeVisible(cell, true);
+        auto* icon = dynamic_cast<cLuckyItemInfoScene*>(cell->getControl("<layer>Luckitem")->getChildByTag(0));
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->getSkillUID(), 650);
+        EXPECT_EQ(textOf(cell, "<text>itemname"), "Clover");
+        EXPECT_EQ(cell->getControl("<scene>check")->isVisible(), have);
     }
 }
 
