@@ -218,3 +218,60 @@ TEST_F(LuckyItemForms, TheLuckyItemListFillsVisibleCellsOnceWithTheirKindsMarks)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LuckyItemForms, EnchantAndCompositeCellsMarkSelectionAndItemsThatCannotBeUsedUp) {
+    engine::Scene* scene = engine::Scene::create();
+    scene->retain();
+    cLuckyItemListLayer* list = cLuckyItemListLayer::node();
+    scene->addChild(list);
+    CCZqScrollLayerEx* scroll = list->getScrollLayer();
+    ASSERT_NE(scroll, nullptr);
+    scroll->setDelegate(list);
+    // Item 701 sits in the main single deck 10: it shows the deck and cannot be used up.
+    stDECK_INFO deck{};
+    deck.DeckType = 0;
+    deck.DeckNum = 10;
+    deck.MainDeck = 1;
+    deck.OwnedSkillUID[0] = 701;
+    inv->addDeckInfo(deck);
+    const struct {
+        int kind;
+        bool select;
+        int selectedType;
+        bool options;      // the option marks (cover child 3)
+        const char* highlight;
+    } cases[] = {{SLOT_ITEM_LUCKY_ENCHANT, true, 1, true, "equip_slot2"},
+                 {SLOT_ITEM_LUCKY_ENCHANT, false, 2, false, "equip_slot3"},
+                 {SLOT_ITEM_LUCKY_COMPOSITE, false, 4, false, "equip_slot3"},
+                 {SLOT_ITEM_LUCKY_COMPOSITE, false, 3, false, ""}};
+    scroll->lockUpdateItem();
+    for (int i = 0; i < 4; ++i) {
+        owned(700 + i, kA, 2);
+        cSlotItemLayer* cell = cSlotItemLayer::simpleUI("spr/lobby_Luckyitem_UI.zqspr", "lucky_item_cell");
+        cell->setSlotType(cases[i].kind);
+        cell->setOwnedUID(700 + i);
+        cell->setIsSelect(cases[i].select);
+        cell->setEnhanceSelectedType(cases[i].selectedType);
+        cell->setCompositeSelectedType(cases[i].selectedType);
+        scroll->addItem(cell);
+    }
+    scroll->unlockUpdateItem();
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        cLuckyItemInfoScene* face = list->getLuckyListItem(i);
+        ASSERT_NE(face, nullptr);
+        cLuckyItemInfoSceneCover* cover = face->getLuckyItemInfoSceneCover();
+        EXPECT_EQ(cover->getChildByTag(3) != nullptr, cases[i].options);
+        engine::Node* highlight = cover->getChildByTag(cLuckyItemInfoSceneCover::kTagHighlightLayer);
+        EXPECT_EQ(highlight ? multiOf(highlight) : "", cases[i].highlight);
+        const bool deemed = face->GetFrontLayer()->getChildByTag(cLuckyItemInfoScene::kTagDeemed) != nullptr;
+        EXPECT_EQ(deemed, i == 1);
+        EXPECT_EQ(cover->getChildByTag(4) != nullptr, i == 1);  // the deck cover
+        if (i == 1) EXPECT_EQ(multiOf(cover->getChildByTag(4)), "equip_slot1_deck");
+    }
+    scene->release();
+}
+
+}  // namespace
