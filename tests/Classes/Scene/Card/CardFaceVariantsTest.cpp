@@ -10,6 +10,7 @@
 #include "Scene/Card/cCardInfoScene.h"
 #include "Scene/Card/cCharacterCardLuckyItemPopup.h"
 #include "Scene/Card/cSlotItemLayer.h"
+#include "Util/Account/cLuckyItemManager.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/Account/cTreasureExternInfo.h"
 #include "Scene/LuckyItem/cLuckyItemInfoScene.h"
@@ -331,6 +332,31 @@ TEST_F(CardVariants, EncyclopediaLuckyItemCellsShowTheRecordsItemAndName) {
         EXPECT_EQ(icon->getSkillUID(), 650);
         EXPECT_EQ(textOf(cell, "<text>itemname"), "Clover");
         EXPECT_EQ(cell->getControl("<scene>check")->isVisible(), have);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CardVariants, TheExclusiveSetMarkFollowsTheOwnersCardAndItsSet) {
+    // Character 8 is of an exclusive group at grade 4 only; it needs no private items here.
+    putKinds({{8, 4, {}, cLuckyItemManager::kPrivateProperty}});
+    const struct {
+        int grade;
+        bool shown;
+    } cases[] = {{4, true}, {2, false}};
+    for (const auto& c : cases) {
+        USERINFO owner = *me();
+        owner.stCharInfo.itemInfoUID = kHighCard;
+        owner.stCharInfo.gradeType = c.grade;
+        cCardInfoScene* face = cCardInfoScene::create();
+        ASSERT_TRUE(face->InitCardInfo_RondelItem(owned(6400 + c.grade, c.grade, -1, -1, kHighCard), false));
+        face->SetActivePrivateSetCharacter(&owner);
+        engine::Node* mark = bgChild(face, 17);
+        EXPECT_EQ(mark != nullptr, c.shown) << c.grade;
+        if (mark) EXPECT_EQ(multiOf(mark), "back_S_S+_active_job");
+        EXPECT_TRUE(face->getPrivateSetApplied());
     }
 }
 
