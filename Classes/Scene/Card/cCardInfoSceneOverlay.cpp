@@ -6,6 +6,7 @@
 #include <string>
 
 #include "RenderBridge/CCZqFont.h"
+#include "RenderBridge/CCZqResizablePopupEx.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "RenderBridge/CCZqUILayerEx.h"
 #include "RenderBridge/cImgNumber.h"
@@ -316,18 +317,27 @@ void cCardInfoScene::ShowJewelInfoToolTip(int socket, int jewelId) {
               : std::string();
     const std::string body = textOf(jewels->GetJewelAbilityInfoByText(jewelId).c_str());
     char scene[48];
+    constexpr const char* kFile = "spr/lobby_card_character.zqspr";
     if (jewels->getJewelType(jewelId) != 0) {
+        // Several abilities: a popup sized to its text, at most the body's width and five lines.
         std::snprintf(scene, sizeof(scene), "jewel_info_%d_multi", socket);
-    } else if (socket == 3) {
-        std::snprintf(scene, sizeof(scene), "jewel_info_%d_single", socket);
-    } else {
-        std::snprintf(scene, sizeof(scene), "jewel_info_%d", socket);
+        CCZqResizablePopupEx* tip = CCZqResizablePopupEx::simplePopup(kFile, scene, false);
+        if (!tip) return;
+        if (CCZqFont* t = tip->getControlAsCCZqFont("<text>jewel_title")) t->setText(title.c_str());
+        if (ControlProperty* bodyBox = tip->getControlProperty("<text>body")) {
+            const engine::Size box = bodyBox->boundRect.size;
+            tip->setMaxPopupSize(engine::Size(box.width, box.height * 5.0f));
+        }
+        tip->resizeWithText(body.c_str(), nullptr);
+        tip->adjustUINodeToPivot(true);
+        addChild(tip);
+        return;
     }
-    CCZqUILayer* tip = CCZqUILayer::simpleUI("spr/lobby_card_character.zqspr", scene);
+    std::snprintf(scene, sizeof(scene), socket == 3 ? "jewel_info_%d_single" : "jewel_info_%d", socket);
+    CCZqUILayer* tip = CCZqUILayer::simpleUI(kFile, scene);
     if (!tip) return;
     if (CCZqFont* t = tip->getControlAsCCZqFont("<text>jewel_title")) t->setText(title.c_str());
-    const char* bodyControl = jewels->getJewelType(jewelId) != 0 ? "<text>body" : "<text>jewel_info";
-    if (CCZqFont* b = tip->getControlAsCCZqFont(bodyControl)) b->setText(body.c_str());
+    if (CCZqFont* b = tip->getControlAsCCZqFont("<text>jewel_info")) b->setText(body.c_str());
     addChild(tip);
 }
 

@@ -225,6 +225,8 @@ TEST_F(CardVariants, ASocketTapOpensTheJewelTooltipOfItsSocket) {
         engine::Node* tip = face->getChildren().back();
         EXPECT_EQ(multiOf(tip), c.tooltip);
         EXPECT_EQ(textOf(tip, "<text>jewel_title"), "Ruby");
+        if (c.jewel == kJewel + 1)  // one line per ability
+            EXPECT_NE(textOf(tip, "<text>body").find('\n'), std::string::npos);
     }
     // A jewel id or socket below 1 opens nothing.
     const size_t count = face->getChildren().size();
