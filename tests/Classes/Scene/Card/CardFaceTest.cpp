@@ -219,7 +219,9 @@ TEST_F(CardFaceTest, OverlaysSitOnTheBackgroundNodeUnderTheirIds) {
     EXPECT_EQ(cover->getParent(), face->getCardBackNode());
     EXPECT_EQ(cover->getLocalZOrder(), 23);
     EXPECT_EQ(face->getCardInfoSceneCover(), cover);
-    EXPECT_EQ(face->createCardInfoCover(), face->getCardInfoSceneCover());
+    cCardInfoSceneCover* replaced = face->createCardInfoCover();
+    EXPECT_NE(replaced, cover);
+    EXPECT_EQ(face->getCardInfoSceneCover(), replaced);
     // Without a face there is no background node: nothing is drawn.
     cCardInfoScene* bare = cCardInfoScene::create();
     EXPECT_EQ(bare->createCardInfoCover(), nullptr);
