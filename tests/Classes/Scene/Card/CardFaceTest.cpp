@@ -108,7 +108,7 @@ TEST_F(CardFaceTest, ALevelBelowOneHidesTheNumberAndItsFrame) {
         ASSERT_TRUE(num && frame);
         EXPECT_EQ(num->isVisible(), level >= 1) << level;
         EXPECT_EQ(frame->isVisible(), level >= 1) << level;
-        if (level >= 1) EXPECT_EQ(shownScene(frame), "reinforce_bg5");
+        if (level >= 1) { EXPECT_EQ(shownScene(frame), "reinforce_bg5"); }
     }
 }
 
@@ -138,7 +138,7 @@ TEST_F(CardFaceTest, SpecialValuesGiveAtMostTwoIconsInWalkOrder) {
         EXPECT_EQ(shownScene(cardtest::control(icons, "<scene>icon_1")), c.first);
         CCZqSprite* second = cardtest::control(icons, "<scene>icon_2");
         EXPECT_EQ(second->isVisible(), c.second != nullptr);
-        if (c.second) EXPECT_EQ(shownScene(second), c.second);
+        if (c.second) { EXPECT_EQ(shownScene(second), c.second); }
         face->RemoveSpecialAbility();
         EXPECT_FALSE(face->hasSpecialAbility());
     }

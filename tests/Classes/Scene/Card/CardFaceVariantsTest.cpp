@@ -144,7 +144,7 @@ TEST_F(CardVariants, TheTreasureMarkFollowsTheLoginRecordAndTheLimit) {
         face->UpdateTreasureState();
         engine::Node* mark = bgChild(face, 9);
         EXPECT_EQ(mark ? multiOf(mark) : "", c.icon ? c.icon : "") << c.uid;
-        if (mark) EXPECT_EQ(mark->getLocalZOrder(), 11);
+        if (mark) { EXPECT_EQ(mark->getLocalZOrder(), 11); }
     }
     for (int i = 0; i < 3; ++i) cTreasureExternInfo::sharedClass()->setTreasureCardUID(i, 0);
 }
@@ -162,7 +162,7 @@ TEST_F(CardVariants, TheExplanationComesFromTheCardsFileOrTheTextLayout) {
         ASSERT_NE(explain, nullptr) << key;
         EXPECT_EQ(explain->getLocalZOrder(), 13);
         EXPECT_EQ(multiOf(explain), multi);
-        if (std::strcmp(multi, "limited_3") == 0) EXPECT_EQ(textOf(explain, "<_text>info"), "Event card");
+        if (std::strcmp(multi, "limited_3") == 0) { EXPECT_EQ(textOf(explain, "<_text>info"), "Event card"); }
     }
     // The key "0" explains nothing.
     cCardInfoScene* plain = cCardInfoScene::create();
@@ -225,8 +225,9 @@ TEST_F(CardVariants, ASocketTapOpensTheJewelTooltipOfItsSocket) {
         engine::Node* tip = face->getChildren().back();
         EXPECT_EQ(multiOf(tip), c.tooltip);
         EXPECT_EQ(textOf(tip, "<text>jewel_title"), "Ruby");
-        if (c.jewel == kJewel + 1)  // one line per ability
+        if (c.jewel == kJewel + 1) {  // one line per ability
             EXPECT_NE(textOf(tip, "<text>body").find('\n'), std::string::npos);
+        }
     }
     // A jewel id or socket below 1 opens nothing.
     const size_t count = face->getChildren().size();
@@ -357,7 +358,7 @@ TEST_F(CardVariants, TheExclusiveSetMarkFollowsTheOwnersCardAndItsSet) {
         face->SetActivePrivateSetCharacter(&owner);
         engine::Node* mark = bgChild(face, 17);
         EXPECT_EQ(mark != nullptr, c.shown) << c.grade;
-        if (mark) EXPECT_EQ(multiOf(mark), "back_S_S+_active_job");
+        if (mark) { EXPECT_EQ(multiOf(mark), "back_S_S+_active_job"); }
         EXPECT_TRUE(face->getPrivateSetApplied());
     }
 }

@@ -100,7 +100,7 @@ TEST_F(CardCover, EachHighlightStateHasItsLayerAndEffect) {
         auto* effect = dynamic_cast<CCZqSprite*>(cv->getChildByTag(cCardInfoSceneCover::kHighlightEffectTag));
         EXPECT_EQ(layer ? multiOf(layer) : "", c.layer ? c.layer : "") << c.state;
         EXPECT_EQ(effect ? multiOf(effect) : "", c.effect ? c.effect : "") << c.state;
-        if (effect) EXPECT_TRUE(effect->aniGetPlayLoop());
+        if (effect) { EXPECT_TRUE(effect->aniGetPlayLoop()); }
     }
     // The shown state again changes nothing.
     cv->setCardCoverHighLight(2, true);

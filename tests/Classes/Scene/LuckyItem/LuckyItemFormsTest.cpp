@@ -269,7 +269,7 @@ TEST_F(LuckyItemForms, EnchantAndCompositeCellsMarkSelectionAndItemsThatCannotBe
         const bool deemed = face->GetFrontLayer()->getChildByTag(cLuckyItemInfoScene::kTagDeemed) != nullptr;
         EXPECT_EQ(deemed, i == 1);
         EXPECT_EQ(cover->getChildByTag(4) != nullptr, i == 1);  // the deck cover
-        if (i == 1) EXPECT_EQ(multiOf(cover->getChildByTag(4)), "equip_slot1_deck");
+        if (i == 1) { EXPECT_EQ(multiOf(cover->getChildByTag(4)), "equip_slot1_deck"); }
     }
     scene->release();
 }
