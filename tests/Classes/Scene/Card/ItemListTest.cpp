@@ -7,6 +7,7 @@
 #include "RenderBridge/CCZqScrollLayerEx.h"
 #include "Scene/Card/cCardInfoScene.h"
 #include "Scene/Card/cCardInfoSceneCover.h"
+#include "Scene/Card/cCharacterCardSellPopup.h"
 #include "Scene/Card/cItemListLayer.h"
 #include "Scene/Card/cSlotItemLayer.h"
 #include "Util/Data/GlobalGameConstants.h"
@@ -170,6 +171,52 @@ TEST_F(ItemList, TheSaleListShowsItsSaleControlsOnly) {
         EXPECT_FALSE(sale->getControl(hidden)->isVisible()) << hidden;
     for (const char* hidden : {"<btn>sellcard", "<btn>sell_cancel", "<scene>gold_back", "<text>no_card"})
         EXPECT_FALSE(list->getControl(hidden)->isVisible()) << hidden;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ItemList, SaleCellsMarkLockedCardsAndThePopupsPicks) {
+    cCharacterCardSellPopup* popup = cCharacterCardSellPopup::node();
+    ASSERT_NE(popup, nullptr);
+    scene->addChild(popup);
+    cCharacterCardSellListLayer* sale = cCharacterCardSellListLayer::node();
+    popup->addChild(sale);
+    CCZqScrollLayerEx* scroll = sale->getScrollLayer();
+    ASSERT_NE(scroll, nullptr);
+    scroll->setDelegate(sale);
+    const struct {
+        bool locked;
+        bool picked;
+    } cases[] = {{false, true}, {true, false}, {false, false}};
+    scroll->lockUpdateItem();
+    for (int i = 0; i < 3; ++i) {
+        owned(7300 + i)->setIsLock(cases[i].locked);
+        popup->SetSelectedCard(7300 + i, cases[i].picked);
+        cSlotItemLayer* cell = cSlotItemLayer::simpleUI(cCharacterCardListLayer::kFile, "cardList_Item");
+        cell->setSlotType(SLOT_ITEM_CARD_SELL);
+        cell->setOwnedUID(7300 + i);
+        scroll->addItem(cell);
+    }
+    // A cell of another list stays empty here.
+    cSlotItemLayer* other = cSlotItemLayer::simpleUI(cCharacterCardListLayer::kFile, "cardList_Item");
+    other->setSlotType(SLOT_ITEM_CARD_EQUIP);
+    other->setOwnedUID(7300);
+    scroll->addItem(other);
+    scroll->unlockUpdateItem();
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        cCardInfoScene* face = sale->getCardListItem(i);
+        ASSERT_NE(face, nullptr);
+        engine::Node* bg = face->getCardBackNode();
+        EXPECT_EQ(bg->getChildByTag(cCardInfoScene::kLockId) != nullptr, cases[i].locked);
+        EXPECT_EQ(bg->getChildByTag(cCardInfoScene::kDeemedId) != nullptr, cases[i].locked);  // a locked card is kept
+        cCardInfoSceneCover* cover = face->getCardInfoSceneCover();
+        ASSERT_NE(cover, nullptr);
+        EXPECT_EQ(cover->getCardCoverHighLight(), cases[i].picked ? CARD_COVER_HIGHLIGHT_SWAP_SELECT : 0);
+    }
+    EXPECT_EQ(sale->getCardListItem(3), nullptr);
 }
 
 }  // namespace
