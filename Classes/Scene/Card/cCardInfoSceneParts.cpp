@@ -157,7 +157,11 @@ void cCardInfoScene::drawHolograms(const _ITEM_INFO* item) {
     std::string front = inventory->GetCardHologramFront(item->characterType, m_grade);
     std::string back = inventory->GetCardHologramBack(item->characterType, m_grade);
     if (file.empty()) file = kCardBgFile;
-    if (m_ownedItemUID > 0 && cUtil::checkExpiredCard(m_ownedItemUID, false)) front.clear(), back.clear();
+    // An expired card shows no holograms.
+    if (m_ownedItemUID > 0 && cUtil::checkExpiredCard(m_ownedItemUID, false)) {
+        front.clear();
+        back.clear();
+    }
     InitCardHologramBack(file, back);
     InitCardHologramFront(file, front);
 }
