@@ -2,10 +2,12 @@
 // The card and lucky-item popup, as a reconnect asks of it: its card-list state (4 = a card
 // illustration is open), the illustration's dictionary number, and showing a dictionary
 // record's illustration again. It draws no lists.
-#include "RenderBridge/CCZqPopupEx.h"
+#include <vector>
+
+#include "Scene/Card/cDictionaryListPopup.h"
 #include "Util/Data/InterfaceTableRecords.h"
 
-class cCharacterCardLuckyItemPopup : public CCZqPopupEx {
+class cCharacterCardLuckyItemPopup : public cDictionaryListPopup {
 public:
     static constexpr int kStateIllustration = 4;
     static constexpr int kCategoryCharacterCard = 1;
@@ -34,6 +36,12 @@ public:
         if (category == kCategoryCharacterCard || category == kCategoryLuckyItem) m_category = category;
     }
     int getCategory() const { return m_category; }
+    // The card list the encyclopedia shows (kind 1); other kinds give none.
+    void getCardList(std::vector<const _CardDictionary*>& out, int kind) const {
+        out.clear();
+        if (kind == 1) out = m_cardList;
+    }
+    void setCardList(const std::vector<const _CardDictionary*>& list) { m_cardList = list; }
 
 protected:
     cCharacterCardLuckyItemPopup() = default;
@@ -41,4 +49,5 @@ protected:
     int m_illustNumber = -1;
     int m_shownBookKey = -1;
     int m_category = kCategoryCharacterCard;
+    std::vector<const _CardDictionary*> m_cardList;  // records of the data-file manager
 };

@@ -4,6 +4,7 @@
 // money per class. It draws no resell list.
 #include <cstdint>
 #include <utility>
+#include <set>
 #include <vector>
 
 #include "RenderBridge/CCZqPopupEx.h"
@@ -24,10 +25,20 @@ public:
     void setResaleMoney(int64_t money) { m_resaleMoney = money; }
     // Every AutoSelect asked since the popup was made, in order (type, all-select type).
     const std::vector<std::pair<int, int>>& getAutoSelectRequests() const { return m_requests; }
+    // Whether the owned card is among the cards picked for sale.
+    bool IsSelectedCard(int64_t uid) const { return m_selected.count(uid) != 0; }
+    void SetSelectedCard(int64_t uid, bool selected) {
+        if (selected) {
+            m_selected.insert(uid);
+        } else {
+            m_selected.erase(uid);
+        }
+    }
 
 protected:
     cCharacterCardSellPopup() = default;
     int m_counts[kTypeCount] = {};
     int64_t m_resaleMoney = 0;
     std::vector<std::pair<int, int>> m_requests;
+    std::set<int64_t> m_selected;
 };

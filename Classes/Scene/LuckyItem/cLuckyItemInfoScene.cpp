@@ -18,6 +18,8 @@
 #include "Util/Account/cLuckyItemManager.h"
 #include "Util/Data/RondelItemManager.h"
 #include "Util/Data/SkillManager.h"
+#include "Util/Data/SkillRecords.h"
+#include "Util/LocalizeUtils.h"
 #include "Util/StringUtil.h"
 #include "Util/cOption.h"
 #include "Util/cStringTable.h"
@@ -660,4 +662,180 @@ void cLuckyItemInfoScene::UpdateCharSkillInfoUI(CCZqUILayer* panel, int skillA, 
         }
         setLine(line, cUtil::getSkillMainDescriptionByUID(id, value, 0, mode, sockets));
     }
+}
+
+// ---- private-set slots, previews and the event fixed mix ----
+
+void cLuckyItemInfoScene::InitEmptyPrivateSetLuckyItemInfo(int charKind, int grade, int slot, bool showInfo,
+                                                           const CCZqUILayer::CommandCallback& handler) {
+    const PRIVATE_CLASS_FILE_INFO* record =
+        cLuckyItemManager::sharedClass()->getPrivateSkillInfoByEquipIndex(charKind, grade, slot);
+    const _SKILL_UID_INFO* row = record ? skillRow(record->iManangerSkillUID) : nullptr;
+    if (!row) return;
+    setItem(nullptr);
+    m_handler = handler;
+    m_isButton = static_cast<bool>(handler);
+    m_skillUID = row->skillUID;
+    if (!buildSlot(m_isButton ? "Slot_Btn_job" : "Slot_job")) return;
+    if (m_isButton) {
+        m_slot->setCommandTarget(this, &cLuckyItemInfoScene::onSlotCommand);
+        if (engine::Node* button = m_slot->getControl("<btn>slot_job")) button->setUserData(asUserData(m_skillUID));
+    }
+    showIcon(row);
+    if (engine::Node* info = m_slot->getControl("<_scene>info")) info->setVisible(showInfo);
+    setContentSize(slotSize(m_slot));
+    createLuckyItemInfoCover(nullptr);
+}
+
+namespace {
+
+// Grades 1 to 5 shown one higher, at most 5; others 0.
+int displayGrade(int grade) { return grade >= 1 && grade <= 5 ? std::min(grade + 1, 5) : 0; }
+
+}  // namespace
+
+void cLuckyItemInfoScene::InitLuckyItemTempInfo(const _SKILL_UID_INFO* info, bool rawGrade) {
+    setItem(nullptr);
+    if (!info || !buildSlot("Slot")) return;
+    m_skillUID = info->skillUID;
+    const int index = rawGrade ? info->itemGrade : displayGrade(info->itemGrade);
+    showFrame("Slot_" + std::to_string(index));
+    showClassMark(index, true);
+    if (!sleepMode()) showHologram(index, false);
+    if (info->itemGrade < 4) {
+        if (CCZqSprite* icon = m_slot->getControlAsCCZqSprite("<_scene>item")) {
+            icon->setVisible(true);
+            icon->setSceneWithName("enhance_combine2", true);
+        }
+    } else {
+        showIcon(info);
+    }
+}
+
+bool cLuckyItemInfoScene::InitLuckyItemTempInfo(int64_t mainUID, int64_t subUID, const engine::Size& size) {
+    cInventory* inventory = gGlobal ? gGlobal->getInventory() : nullptr;
+    cSkillItem* main = inventory ? inventory->GetSkillItem(mainUID) : nullptr;
+    cSkillItem* sub = inventory ? inventory->GetSkillItem(subUID) : nullptr;
+    const _SKILL_UID_INFO* a = rowOf(main);
+    const _SKILL_UID_INFO* b = rowOf(sub);
+    if (!a || !b) return false;
+    const int group = GetEventFixedMixGroupNum(a, b);
+    if (group != -1 && !GetEventFixedMixSkillName(group).empty()) return false;
+    _SKILL_UID_INFO evolved{};
+    if (CheckEvolutionSkill(a, b, evolved) && !skillRow(evolved.skillUID)) return false;
+    setItem(nullptr);
+    if (!buildSlot("Slot")) return false;
+    m_skillUID = a->skillUID;
+    UpdateSize(size, false);
+    const int d = displayGrade(a->itemGrade);
+    const bool privateSet = a->privateGroupID > 0;
+    showFrame("Slot_" + std::to_string(d) + (privateSet ? "_job" : ""));
+    showClassMark(d, true);
+    removeHologram();
+    if (!sleepMode() && a->itemGrade > 2) showHologram(d, privateSet);
+    if (a->itemGrade < 4) {
+        if (CCZqSprite* icon = m_slot->getControlAsCCZqSprite("<_scene>item")) {
+            icon->setVisible(true);
+            icon->setSceneWithName("enhance_combine2", true);
+        }
+    } else {
+        const _SKILL_UID_INFO* mixed = a->mixResultUID > 0 ? skillRow(a->mixResultUID) : nullptr;
+        showIcon(mixed ? mixed : a);
+    }
+    createLuckyItemInfoCover(nullptr);
+    if (a->itemGrade == 5) SetItemLevel(main->GetSkillItem()->enchantNum);
+    return true;
+}
+
+bool cLuckyItemInfoScene::InitLuckyItemTempResultInfo(int64_t mainUID, int64_t subUID) {
+    cInventory* inventory = gGlobal ? gGlobal->getInventory() : nullptr;
+    cSkillItem* main = inventory ? inventory->GetSkillItem(mainUID) : nullptr;
+    cSkillItem* sub = inventory ? inventory->GetSkillItem(subUID) : nullptr;
+    const _SKILL_UID_INFO* a = rowOf(main);
+    const _SKILL_UID_INFO* b = rowOf(sub);
+    if (!a || !b) return false;
+    const int group = GetEventFixedMixGroupNum(a, b);
+    setEventMixGroupNumber(group);
+    std::string picture = group != -1 ? GetEventFixedMixSkillName(group) : std::string();
+    if (picture.empty()) {
+        _SKILL_UID_INFO evolved{};
+        if (group == -1 && CheckEvolutionSkill(a, b, evolved))
+            if (const _SKILL_UID_INFO* result = skillRow(evolved.skillUID)) {
+                InitLuckyItemTempInfo(result, true);
+                return true;
+            }
+    }
+    setItem(nullptr);
+    if (!buildSlot("Slot")) return false;
+    m_skillUID = a->skillUID;
+    showFrame("Slot_empty");
+    showClassMark(0, false);
+    if (engine::Node* icon = m_slot->getControl("<_scene>item")) icon->setVisible(false);
+    setContentSize(slotSize(m_slot));
+    if (picture.empty()) {
+        switch (a->itemGrade) {
+        case 1: picture = "compose_itemA"; break;
+        case 2: picture = "compose_itemA+"; break;
+        case 3: picture = "compose_itemS"; break;
+        case 4:
+        case 5: picture = "compose_itemS+"; break;
+        default: break;
+        }
+    }
+    engine::Node* front = GetFrontLayer();
+    if (!front || picture.empty()) return true;
+    CCZqSprite* sprite = CCZqSprite::spriteMultiSceneWithFile("spr/lobby_Luckyitem_UI.zqspr", picture.c_str());
+    if (!sprite) return true;
+    const int ms = sprite->aniGetDrawingNo();
+    if (sprite->getScriptInfo(ms, "<bound>")) {
+        const engine::Rect bound = sprite->getScriptRect(ms, "<bound>");
+        const engine::Size box = front->getContentSize();
+        if (bound.size.width > 0.0f && bound.size.height > 0.0f)
+            sprite->setScale(std::min(box.height / bound.size.height, box.width / bound.size.width));
+    }
+    sprite->playAnimation();
+    front->addChild(sprite);
+    return true;
+}
+
+int cLuckyItemInfoScene::GetEventFixedMixGroupNum(const _SKILL_UID_INFO* a, const _SKILL_UID_INFO* b) {
+    cInventory* inventory = gGlobal ? gGlobal->getInventory() : nullptr;
+    SkillManager* skills = inventory ? inventory->getSkillManager() : nullptr;
+    if (!a || !b || !skills) return -1;
+    const int ia = a->skillUID, ib = b->skillUID;
+    int exact = -1, withA = -1, withB = -1;
+    for (const EVENT_SKILL_ENCHANT_SOURCE_INFO& row : skills->GetSkillEnchantSourceVec()) {
+        const int s1 = row.Source_1, s2 = row.Source_2;
+        if ((s1 == ia && s2 == ib) || (s1 == ib && s2 == ia)) {
+            exact = row.ResultGroup;
+        } else if ((s1 == ia && s2 == -1) || (s1 == -1 && s2 == ia)) {
+            withA = row.ResultGroup;
+        } else if ((s1 == ib && s2 == -1) || (s1 == -1 && s2 == ib)) {
+            withB = row.ResultGroup;
+        }
+    }
+    return exact != -1 ? exact : withA != -1 ? withA : withB;
+}
+
+std::string cLuckyItemInfoScene::GetEventFixedMixSkillName(int group) {
+    cInventory* inventory = gGlobal ? gGlobal->getInventory() : nullptr;
+    SkillManager* skills = inventory ? inventory->getSkillManager() : nullptr;
+    if (!skills) return "";
+    for (const EVENT_SKILL_ENCHANT_SOURCE_INFO& row : skills->GetSkillEnchantSourceVec())
+        if (row.ResultGroup == group) return field(row.ResultImgStr, sizeof(row.ResultImgStr));
+    return "";
+}
+
+bool cLuckyItemInfoScene::CheckEvolutionSkill(const _SKILL_UID_INFO* a, const _SKILL_UID_INFO* b,
+                                              _SKILL_UID_INFO& out) {
+    if (!a || !b || !LocalizeUtils::IsEnableFuncID(20)) return false;
+    int candidate = 0;
+    if (b->isEvolution == 1) {
+        candidate = a->evolutionResultUID;
+    } else if (a->isEvolution == 1) {
+        candidate = b->evolutionResultUID;
+    }
+    if (candidate <= 0) return false;
+    out.skillUID = candidate;
+    return true;
 }

@@ -57,6 +57,24 @@ public:
     // An item by id in a frame of the given grade, without class mark, period or option marks.
     void InitEmptyLuckyItemInfo(int skillUID, int frameGrade, const CCZqUILayer::CommandCallback& handler);
 
+    // The private-set item of a card's private slot: the slot record of (charKind, grade, slot)
+    // names the lucky item; nothing is built without record or row.
+    void InitEmptyPrivateSetLuckyItemInfo(int charKind, int grade, int slot, bool showInfo,
+                                          const CCZqUILayer::CommandCallback& handler);
+    // A preview of a table row: its grade (rawGrade) or grade + 1 picks frame and class mark.
+    void InitLuckyItemTempInfo(const _SKILL_UID_INFO* info, bool rawGrade);
+    // The composite preview of two owned items at a size; false when it cannot be built.
+    bool InitLuckyItemTempInfo(int64_t mainUID, int64_t subUID, const engine::Size& size);
+    // The composite result picture of two owned items; false when it cannot be built.
+    bool InitLuckyItemTempResultInfo(int64_t mainUID, int64_t subUID);
+    // The event mix group of two rows (exact pair, else a row of the first with any item, else
+    // of the second); -1 when none.
+    static int GetEventFixedMixGroupNum(const _SKILL_UID_INFO* a, const _SKILL_UID_INFO* b);
+    // The picture name of the first row of the group; empty when none.
+    static std::string GetEventFixedMixSkillName(int group);
+    // With feature 20 on: the evolution result of the pair into out's skillUID.
+    static bool CheckEvolutionSkill(const _SKILL_UID_INFO* a, const _SKILL_UID_INFO* b, _SKILL_UID_INFO& out);
+
     int getSkillUID() const { return m_skillUID; }
     int64_t getOwnedSkillUID() const;
     int getScriptNum() const { return m_scriptNum; }

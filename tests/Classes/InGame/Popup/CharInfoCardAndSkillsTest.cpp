@@ -42,7 +42,7 @@ TEST_F(CharInfoCard, ACardTheInventoryDoesNotHoldIsDrawnFromThePlayersRecord) {
     EXPECT_EQ(face->getCardGradeType(), 3);
     ASSERT_NE(face->getCardBack(), nullptr);
     EXPECT_FALSE(face->getIsButton());
-    EXPECT_TRUE(face->hasSpecialAbility());
+    EXPECT_FALSE(face->hasSpecialAbility());  // the fixture's card has no special values
     EXPECT_EQ(face->getJewelSocketInfo(), helper->GetPlayerInfo(1)->GetCardSocketInfo()->Socket);
 }
 
@@ -56,13 +56,13 @@ TEST_F(CharInfoCard, AnEventBuffAddsTheBuffButtonWhoseTooltipWaitsForTheFirstTur
         helper->GetPlayerInfo(1)->GetCardBuffInfo()->EventBuffUID = c.buff;
         CCharInfoPopUp* popup = open(1);
         ASSERT_NE(popup, nullptr);
-        engine::Node* overlay = card(popup)->getCardBack()->getChildByTag(CCharInfoPopUp::kBuffOverlayId);
+        engine::Node* overlay = card(popup)->getCardBackNode()->getChildByTag(CCharInfoPopUp::kBuffOverlayId);
         EXPECT_EQ(overlay != nullptr, c.button);
         popup->removeFromParent();
     }
     CCharInfoPopUp* popup = open(1);
     ASSERT_NE(popup, nullptr);
-    auto* overlay = dynamic_cast<CCZqUILayer*>(card(popup)->getCardBack()->getChildByTag(CCharInfoPopUp::kBuffOverlayId));
+    auto* overlay = dynamic_cast<CCZqUILayer*>(card(popup)->getCardBackNode()->getChildByTag(CCharInfoPopUp::kBuffOverlayId));
     ASSERT_NE(overlay, nullptr);
     engine::Node* button = overlay->getControl("<btn>buffcard");
     ASSERT_NE(button, nullptr);

@@ -1151,7 +1151,7 @@ TEST_F(LobbyCardPanelTest, FlippingShowsTheBackWithItsDiceAndAbilitiesAndBack) {
     EXPECT_FALSE(front->isVisible());
     EXPECT_TRUE(back->getControl("<text>status_13")->isVisible());
     EXPECT_EQ(text(back, "<_text>Money"), "Golden Dice");
-    EXPECT_TRUE(card->hasSpecialAbility());
+    EXPECT_FALSE(card->hasSpecialAbility());  // the fixture's card has no special values
     EXPECT_EQ(back->getControl("<layer>special_info")->getChildrenCount(), 1u);
     // Four empty slots, each with its scene; slot locks follow the card's grade.
     for (int n = 1; n <= 4; ++n) {

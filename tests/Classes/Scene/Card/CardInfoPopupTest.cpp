@@ -1,0 +1,106 @@
+// The card info popup: its three variants with the large face under "<layer>card", the hidden
+// background pieces, the owner line and the family chat link.
+#include <gtest/gtest.h>
+
+#include "CardFaceFixture.h"
+#include "Scene/Card/cCardInfoPopup.h"
+#include "Scene/Card/cCardInfoScene.h"
+#include "Scene/Chat/cChatUiPopup.h"
+#include "Scene/Family/cFamilyManager.h"
+#include "engine/Scene.h"
+
+namespace {
+
+using cardtest::textOf;
+
+class CardInfoPopupTest : public cardtest::CardFace {
+protected:
+    void SetUp() override {
+        CardFace::SetUp();
+        putKinds({{7, 2, {}}, {7, 4, {}}});
+        cStringTable::sharedClass()->setEntries({{"v64_1207", "Owner ##UserName##"}});
+    }
+    static bool shown(cCardInfoPopup* p, const char* name) { return p->getControl(name)->isVisible(); }
+};
+
+TEST_F(CardInfoPopupTest, EachVariantPutsItsFaceUnderTheCardLayer) {
+    cCardInfoPopup* owned = cCardInfoPopup::node();
+    ASSERT_TRUE(owned->InitCardInfoPopup(this->owned(8000, 4), false));
+    EXPECT_EQ(owned->getMultiSceneName().str(), "popCardinfo");
+    cCardInfoScene* face = owned->getCardFace();
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->getOwnItemUID(), 8000);
+    EXPECT_EQ(face->getLocalZOrder(), 0);
+    EXPECT_FLOAT_EQ(face->getScaleX(), 0.5f);  // 120 / 240
+    EXPECT_TRUE(owned->isOwned());
+    EXPECT_EQ(owned->getGrade(), 4);
+    for (const char* piece : {"<scene>bg_piece", "<scene>lucky_bg_piece", "<text>popName_piece"})
+        EXPECT_FALSE(shown(owned, piece)) << piece;
+    EXPECT_TRUE(shown(owned, "<scene>bg"));
+
+    cCardInfoPopup* again = cCardInfoPopup::node();
+    ASSERT_TRUE(again->InitCardInfoPopup(this->owned(8001, 2), true));
+    EXPECT_EQ(again->getMultiSceneName().str(), "popCardinfo_again");
+
+    // A table card at a grade with the full background hidden instead.
+    cCardInfoPopup* table = cCardInfoPopup::node();
+    ASSERT_TRUE(table->InitCardInfoPopup(g->getItemInfo(kCard), 2, true, nullptr, true));
+    EXPECT_FALSE(table->isOwned());
+    for (const char* full : {"<scene>bg", "<scene>lucky_bg", "<text>popName"}) EXPECT_FALSE(shown(table, full)) << full;
+    EXPECT_TRUE(shown(table, "<scene>bg_piece"));
+    ASSERT_NE(table->getCardFace(), nullptr);
+    EXPECT_EQ(table->getCardFace()->getCardLevel(), 3);  // the maximum level shown
+    table->updateLevel(2);
+    EXPECT_EQ(cardtest::shownScene(cardtest::control(table->getCardFace()->getLingBG(), "<scene>num")), "num_2");
+
+    // A player's record: the fields the chat link needs, sockets copied.
+    stCHARINFO record{};
+    record.itemInfoUID = kCard;
+    record.gradeType = 2;
+    const stSOCKET_INFO sockets[3] = {{1, 31}, {1, 32}, {0, 0}};
+    cCardInfoPopup* other = cCardInfoPopup::node();
+    ASSERT_TRUE(other->InitCardInfoPopup(&record, sockets));
+    EXPECT_EQ(other->getSocket(1).JewelID, 32);
+    EXPECT_FALSE(other->isOwned());
+    EXPECT_FALSE(cCardInfoPopup::node()->InitCardInfoPopup(static_cast<cRondelItem*>(nullptr), false));
+}
+
+TEST_F(CardInfoPopupTest, TheOwnerLineShowsOnlyForAName) {
+    cCardInfoPopup* popup = cCardInfoPopup::node();
+    ASSERT_TRUE(popup->InitCardInfoPopup(owned(8100), false));
+    EXPECT_FALSE(shown(popup, "<scene>link_box"));
+    popup->setOwnUserName("Kim");
+    EXPECT_TRUE(shown(popup, "<scene>link_box"));
+    EXPECT_EQ(textOf(popup, "<_text>link_box"), "Owner Kim");
+    popup->setOwnUserName("");
+    EXPECT_FALSE(shown(popup, "<scene>link_box"));
+    EXPECT_EQ(textOf(popup, "<_text>link_box"), "");
+}
+
+TEST_F(CardInfoPopupTest, TheChatLinkIsForFamilyMembersAndCarriesTheCard) {
+    engine::Director::getInstance()->runWithScene(engine::Scene::create());
+    engine::Director::getInstance()->mainLoop(0);
+    cFamilyManager::sharedClass()->setFamilyMember(false);
+    cCardInfoPopup* popup = cCardInfoPopup::node();
+    ASSERT_TRUE(popup->InitCardInfoPopup(owned(8200, 4), false));
+    EXPECT_FALSE(shown(popup, "<btn>btn_chat_link"));
+    cFamilyManager::sharedClass()->setFamilyMember(true);
+    popup->updateLinkButton();
+    EXPECT_TRUE(shown(popup, "<btn>btn_chat_link"));
+    popup->OnCommand(nullptr, const_cast<char*>("<btn>btn_chat_link"));
+    cChatUiPopup* chat = cChatUiPopup::get();
+    ASSERT_NE(chat, nullptr);
+    const stChatLinkCharacterCard* link = chat->getCardLink();
+    ASSERT_NE(link, nullptr);
+    const stChatLinkCharacterCard sent = *link;  // a packed record: read by copy
+    const int item = sent.itemInfoUID, grade = sent.gradeType, own = sent.owned;
+    EXPECT_EQ(item, kCard);
+    EXPECT_EQ(grade, 4);
+    EXPECT_EQ(own, 1);
+    popup->updateLinkButton();  // a chat window is open
+    EXPECT_FALSE(shown(popup, "<btn>btn_chat_link"));
+    chat->removeFromParent();
+    cFamilyManager::sharedClass()->setFamilyMember(false);
+}
+
+}  // namespace
