@@ -314,8 +314,20 @@ void CCZqSprite::update(float dt) {
             m_previousTime = m_currentTime;
             ZqXSprAni* ani = getXSprAni();
             if (!ani) return;
-            // Most frames hold no event: the two queries run only for a frame that does.
-            if (ani->HasMSceneEvents(m_drawingNo, previousMs, currentMs, libraryLoop())) {
+            // Most frames hold no event: the two queries run only for a frame that does, and a
+            // frame inside the known quiet stretch does not even check.
+            const bool loop = libraryLoop();
+            bool quiet = ani == m_quietAni && m_drawingNo == m_quietNo && loop == m_quietLoop &&
+                         previousMs >= m_quietFrom && currentMs < m_quietUntil;
+            if (!quiet) {
+                m_quietAni = ani;
+                m_quietNo = m_drawingNo;
+                m_quietLoop = loop;
+                m_quietFrom = previousMs;
+                m_quietUntil = ani->MSceneQuietUntil(m_drawingNo, previousMs, loop);
+                quiet = currentMs < m_quietUntil;
+            }
+            if (!quiet && ani->HasMSceneEvents(m_drawingNo, previousMs, currentMs, loop)) {
                 // Retained: a callback may remove this node from its parent.
                 retain();
                 queryEvents(previousMs, currentMs);

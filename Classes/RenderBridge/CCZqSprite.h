@@ -279,6 +279,12 @@ protected:
     int m_drawingNo = -1;
     float m_speed = 1.0f;
     float m_currentTime = 0, m_previousTime = 0;
+    // A stretch of the multi-scene clock without events (ZqXSprAni::MSceneQuietUntil), for the
+    // animation, multi-scene and loop flag it was found for: frames inside it skip the check.
+    const ZqXSprAni* m_quietAni = nullptr;
+    int m_quietNo = -1;
+    bool m_quietLoop = false;
+    unsigned m_quietFrom = 0, m_quietUntil = 0;
     float m_repeatCount = 1.0f;
     bool m_enablePlaySound = true;
     ZqColorB m_overlayColor;

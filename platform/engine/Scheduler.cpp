@@ -60,7 +60,8 @@ struct Scheduler::Timer {
     }
 };
 
-// What the per-frame walk reads comes first, within one cache line.
+// Small enough that the entry and its shared count fill one cache line: the per-frame walk
+// reads one line per entry. The callback of a non-member update lives behind a pointer.
 struct Scheduler::UpdateEntry {
     bool cancelled = false;
     bool paused = false;
@@ -68,7 +69,9 @@ struct Scheduler::UpdateEntry {
     uint64_t frameAdded = 0;
     void* target = nullptr;
     UpdateCall call = nullptr;
-    TimerFunction callback;
+    std::unique_ptr<TimerFunction> callback;
+
+    void setCallback(const TimerFunction& f) { callback = f ? std::make_unique<TimerFunction>(f) : nullptr; }
 };
 
 struct Scheduler::TargetTimers {
@@ -131,7 +134,7 @@ void Scheduler::scheduleUpdateCall(void* target, int priority, bool paused, Upda
             if (entry->priority == priority) {
                 entry->paused = paused;
                 entry->call = call;
-                entry->callback = callback;
+                entry->setCallback(callback);
                 return;
             }
             unscheduleUpdate(target);
@@ -143,7 +146,7 @@ void Scheduler::scheduleUpdateCall(void* target, int priority, bool paused, Upda
     entry->priority = priority;
     entry->paused = paused;
     entry->call = call;
-    entry->callback = callback;
+    entry->setCallback(callback);
     entry->frameAdded = m_updating ? g_frame : 0;
     auto at = std::upper_bound(m_updates.begin(), m_updates.end(), priority,
                                [](int p, const std::shared_ptr<UpdateEntry>& e) { return p < e->priority; });
@@ -180,7 +183,7 @@ void Scheduler::runUpdates(float dt) {
         if (entry->call)
             entry->call(entry->target, dt);
         else if (entry->callback)
-            entry->callback(dt);
+            (*entry->callback)(dt);
     }
     --walk.depth;
     snapshot.clear();

@@ -1,6 +1,7 @@
 #include "zqrender/ZqXSprAni.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -336,9 +337,27 @@ bool nextEvent(const std::vector<E>& events, unsigned period, unsigned from, uns
     return false;
 }
 
+// The first time of the sorted list after from in the cycle that starts at cycleStart (at or
+// before from; from 0 also takes 0), or the list's end.
+std::vector<uint32_t>::const_iterator firstTimeAfter(const std::vector<uint32_t>& times, uint64_t cycleStart,
+                                                     unsigned from) {
+    if (from == 0) return times.begin();
+    return std::upper_bound(times.begin(), times.end(), from - cycleStart,
+                            [](uint64_t after, uint32_t time) { return after < time; });
+}
+
 // Whether a time of the sorted list falls in (from, to] (from 0 also takes 0) in one of the
 // cycles a query looks at.
 bool anyTime(const std::vector<uint32_t>& times, unsigned period, unsigned from, unsigned to, bool loop) {
+    if (times.empty() || to < from) return false;
+    // A window inside one cycle (every window without a loop, nearly every frame of a loop):
+    // one search there, with the bounds the cycle walk below gives that cycle.
+    const bool repeat = loop && period > 0;
+    const uint64_t cycleStart = repeat ? uint64_t(from / period) * period : 0;
+    if (!repeat || to - cycleStart < period) {
+        auto first = firstTimeAfter(times, cycleStart, from);
+        return first != times.end() && cycleStart + *first <= to;
+    }
     uint64_t firstCycle = 0, lastCycle = 0;
     if (!queryCycles(times.size(), period, from, to, loop, &firstCycle, &lastCycle)) return false;
     for (uint64_t c = firstCycle; c <= lastCycle; ++c) {
@@ -357,6 +376,22 @@ bool ZqXSprAni::HasMSceneEvents(int n, unsigned from, unsigned to, bool loop) co
     const XMSceneData* m = GetMScenePt(n);
     if (!m) return false;
     return anyTime(m->m_eventTimes, m->m_playTime, from, to, loop);
+}
+
+unsigned ZqXSprAni::MSceneQuietUntil(int n, unsigned from, bool loop) const {
+    const XMSceneData* m = GetMScenePt(n);
+    if (!m) return from;
+    const std::vector<uint32_t>& times = m->m_eventTimes;
+    if (times.empty()) return UINT_MAX;
+    const unsigned period = m->m_playTime;
+    const bool repeat = loop && period > 0;
+    // The first event the one-cycle search of anyTime finds for a window starting at from; a
+    // window reaching the next cycle goes through the cycle walk, so the stretch ends there.
+    const uint64_t cycleStart = repeat ? uint64_t(from / period) * period : 0;
+    auto first = firstTimeAfter(times, cycleStart, from);
+    uint64_t until = first != times.end() ? cycleStart + *first : UINT64_MAX;
+    if (repeat) until = std::min<uint64_t>(until, cycleStart + period);
+    return unsigned(std::min<uint64_t>(until, UINT_MAX));
 }
 
 bool ZqXSprAni::QueryMSceneSound(XQUERYMSCENE_SOUND* q, int n, unsigned from, unsigned to, bool loop) const {

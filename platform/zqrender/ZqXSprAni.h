@@ -57,6 +57,10 @@ public:
     // Whether a sound or script event of multi-scene n falls in (from, to] (the window of the
     // two queries): lets a playing sprite skip both queries in the many frames without one.
     bool HasMSceneEvents(int n, unsigned from, unsigned to, bool loop) const;
+    // The end of the quiet stretch that starts at from: HasMSceneEvents(n, f, t, loop) is false
+    // for every from <= f <= t < the result, so a playing sprite checks again only once its
+    // clock reaches it. From itself when n is unknown (nothing is known to be quiet).
+    unsigned MSceneQuietUntil(int n, unsigned from, bool loop) const;
     // Every sound event of the file, multi-scene by multi-scene, one per call.
     bool QueryAllSound(XQUERYMSCENE_SOUND* query) const;
     // A script entry by name: a script event of that name, else the script track of that name.

@@ -191,6 +191,22 @@ TEST_F(SpriteClockTest, EventsAreQueriedOnlyWhenTheMillisecondChanged) {
     EXPECT_EQ(rec.sounds, (std::vector<std::string>{"Sound/far.ogg"}));
 }
 
+// Frames inside a stretch without events skip the check: every cycle of a loop and a clock
+// set back must still play their events.
+TEST_F(SpriteClockTest, EveryCycleOfALoopAndARewindPlayTheirEventsAgain) {
+    CCZqSprite* s = mscene("main");
+    s->soundTarget(&rec, &Recorder::onSound);
+    s->aniSetPlayLoop(true);
+    s->playAnimation();
+    for (int i = 0; i < 150; ++i) s->update(1.0f / 60);  // 2.5 cycles of 1000 ms
+    const std::string start = "Sound/start.ogg", far = "Sound/far.ogg", mid = "Sound/mid.ogg";
+    EXPECT_EQ(rec.sounds, (std::vector<std::string>{start, far, mid, start, far, mid, start, far}));
+    rec.sounds.clear();
+    s->aniSetCurrentTime(0.25f);
+    s->update(0.1f);  // 250 ms to 350 ms again
+    EXPECT_EQ(rec.sounds, (std::vector<std::string>{far}));
+}
+
 TEST_F(SpriteClockTest, WithoutASoundTargetEffectsGoThroughTheAudioHelper) {
     engine::AudioEngine::getInstance()->setBackend(nullptr);
     engine::RecordingAudioBackend* audio = engine::AudioEngine::getInstance()->getRecorder();

@@ -85,6 +85,47 @@ TEST_F(SchedulerTest, UpdatesRunInPriorityOrderAndOnlyWhileRunning) {
     (void)detached;
 }
 
+// The loader's socket watch is such an update: a function per frame for a target that is no node.
+TEST_F(SchedulerTest, FunctionUpdatesRunEachFrameAndASecondScheduleReplacesTheFunction) {
+    runScene();
+    Scheduler* scheduler = Director::getInstance()->getScheduler();
+    int target = 0;
+    std::vector<std::string> calls;
+    scheduler->scheduleUpdate(&target, 0, false, [&](float) { calls.push_back("first"); });
+    step(0.02f);
+    scheduler->scheduleUpdate(&target, 0, false, [&](float) { calls.push_back("second"); });
+    step(0.02f);
+    scheduler->scheduleUpdate(&target, 0, true, [&](float) { calls.push_back("paused"); });
+    step(0.02f);
+    scheduler->unscheduleUpdate(&target);
+    step(0.02f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
+    EXPECT_FALSE(scheduler->isUpdateScheduled(&target));
+}
+
+// An update that changes the list shifts the entries after it: each must still run once.
+TEST_F(SchedulerTest, AnUpdateChangingTheListLeavesTheRestOfTheFrameInOrder) {
+    runScene();
+    Scheduler* scheduler = Director::getInstance()->getScheduler();
+    int a = 0, b = 0, c = 0, d = 0;
+    std::vector<std::string> calls;
+    scheduler->scheduleUpdate(&a, 0, false, [&](float) {
+        calls.push_back("a");
+        scheduler->unscheduleUpdate(&b);
+        scheduler->scheduleUpdate(&d, -1, false, [&](float) { calls.push_back("d"); });
+    });
+    scheduler->scheduleUpdate(&b, 1, false, [&](float) { calls.push_back("b"); });
+    scheduler->scheduleUpdate(&c, 2, false, [&](float) { calls.push_back("c"); });
+    step(0.02f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a", "c"}));
+    calls.clear();
+    scheduler->unscheduleUpdate(&a);
+    step(0.02f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"d", "c"}));
+    scheduler->unscheduleUpdate(&c);
+    scheduler->unscheduleUpdate(&d);
+}
+
 TEST_F(SchedulerTest, UnschedulingFromInsideACallbackIsSafe) {
     Scene* scene = runScene();
     Node* other = Node::create();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+
 #include <cmath>
 #include <cstddef>
 #include <string>
@@ -213,6 +216,26 @@ TEST_F(XSprAniTest, TheEventCheckAgreesWithTheQueriesForEveryWindow) {
     EXPECT_TRUE(a->HasMSceneEvents(main(), 0, 0, false));  // a span from 0 takes 0
     EXPECT_FALSE(a->HasMSceneEvents(main(), 600, 400, false));  // an empty span
     EXPECT_FALSE(a->HasMSceneEvents(9, 0, 1000, false));        // no such multi-scene
+}
+
+// A playing sprite skips the check inside the stretch: a window inside it must hold no event,
+// and the window that ends at the stretch's end must hold one unless the stretch ends a cycle.
+TEST_F(XSprAniTest, TheQuietStretchHoldsNoEventAndEndsAtTheNextOne) {
+    ZqXSprAni* a = spr.ani();
+    const unsigned period = a->GetMScenePlayTime(main());
+    ASSERT_GT(period, 0u);
+    for (bool loop : {false, true})
+        for (unsigned from : {0u, 1u, 99u, 100u, 450u, period - 1, period, period + 1, period * 3000u - 7}) {
+            const unsigned until = a->MSceneQuietUntil(main(), from, loop);
+            ASSERT_GE(until, from) << from << " loop " << loop;
+            const unsigned last = std::min(until, from + 3 * period);
+            for (unsigned f = from; f < last; f += 11)
+                for (unsigned t = f; t < last; t += 17)
+                    ASSERT_FALSE(a->HasMSceneEvents(main(), f, t, loop)) << f << ".." << t << " in " << from << ".." << until;
+            if (until == UINT_MAX || (loop && until % period == 0)) continue;
+            EXPECT_TRUE(a->HasMSceneEvents(main(), from, until, loop)) << from << ".." << until << " loop " << loop;
+        }
+    EXPECT_EQ(a->MSceneQuietUntil(9, 40, false), 40u);  // no such multi-scene: nothing is quiet
 }
 
 TEST_F(XSprAniTest, ScriptEventsCarryTheirRecord) {
