@@ -233,8 +233,7 @@ void cNet::SendCS_FAMILY_OBSERVE_LIST() {
     const auto* members = cAccountHost::get().getFamilyMemberList();
     if (!members) return;
     for (const auto& e : *members) {
-        if (!e.second) continue;
-        int64_t uid = e.second->getFamilyMemberInfo().userId;
+        const int64_t uid = e.second.getFamilyMemberInfo().userUID;
         if (uid == me->userUID) continue;
         char text[24];
         std::snprintf(text, sizeof text, "%lld", static_cast<long long>(uid));

@@ -1,6 +1,42 @@
 #include "Scene/Family/cFamilyEmblem.h"
 
+#include <algorithm>
+#include <cstring>
+#include <string>
+
 #include "RenderBridge/CCZqSprite.h"
+#include "Util/Data/cDataFileManager.h"
+#include "engine/RenderTexture.h"
+#include "engine/Sprite.h"
+
+namespace {
+constexpr size_t kSceneNameAt = 28 - 12;  // the row's scene name, after its three integers
+constexpr size_t kSceneNameBytes = 16;
+constexpr unsigned kDstAlpha = 0x0304;  // GL_DST_ALPHA
+
+int partId(const stEMBLEM_INFO& e, int type) {
+    switch (type) {
+        case cFamilyEmblem::PART_MARK:
+            return e.part[0];
+        case cFamilyEmblem::PART_BACKGROUND:
+            return e.part[1];
+        case cFamilyEmblem::PART_FRAME:
+            return e.part[2];
+        default:
+            return 0;
+    }
+}
+
+std::string sceneOf(const stFamilyEmblem& row) {
+    const char* name = reinterpret_cast<const char*>(row.rest) + kSceneNameAt;
+    return std::string(name, strnlen(name, kSceneNameBytes));
+}
+
+engine::Size contentSizeOfFile() {
+    CCZqSprite* probe = CCZqSprite::spriteMultiSceneWithFile(cFamilyEmblem::kFile, "size", false);
+    return probe ? probe->getScriptRect("size", "size").size : engine::Size();
+}
+}  // namespace
 
 cFamilyEmblem* cFamilyEmblem::create(const engine::Size& size, const stEMBLEM_INFO& emblem) {
     auto* node = new cFamilyEmblem();
@@ -9,13 +45,76 @@ cFamilyEmblem* cFamilyEmblem::create(const engine::Size& size, const stEMBLEM_IN
         return nullptr;
     }
     node->autorelease();
-    node->m_emblem = emblem;
-    engine::Size base = size;
-    if (CCZqSprite* frame = CCZqSprite::spriteMultiSceneWithFile(kFile, "size", false)) {
-        const engine::Rect rect = frame->getScriptRect("size", "size");
-        if (rect.size.width > 0 && rect.size.height > 0) base = rect.size;
-    }
-    node->setContentSize(base);
-    if (base.width > 0 && base.height > 0) node->setScale(size.width / base.width, size.height / base.height);
+    node->setAnchorPoint(engine::Vec2(0, 0));
+    node->setContentSize(contentSizeOfFile());
+    node->updateSize(size);
+    node->updateImage(emblem);
     return node;
+}
+
+void cFamilyEmblem::updateSize(const engine::Size& target) {
+    setPosition(target.width * 0.5f, target.height * 0.5f);
+    const engine::Size content = getContentSize();
+    if (content.width <= 0 || content.height <= 0) return;
+    setScale(std::min(target.height / content.height, target.width / content.width));
+}
+
+CCZqSprite* cFamilyEmblem::getSprite(int type) const {
+    const int id = partId(m_emblem, type);
+    const stFamilyEmblem* row = gDataFileMan ? gDataFileMan->getFamilyEmblem(type, id) : nullptr;
+    if (!row) return nullptr;
+    CCZqSprite* sprite = CCZqSprite::spriteSceneWithFile(kFile, sceneOf(*row).c_str());
+    if (!sprite) return nullptr;
+    const stFamilyEmblemColor* colour = gDataFileMan->getFamilyEmblemColor(m_emblem.part[3] & 0xFF);
+    if (XOVERRIDETRACKINFO* tint = sprite->aniGetOverrideTrackInfo("<scene>tcv"))
+        if (colour) {
+            tint->byFlags |= 8;
+            tint->color = ZqColorB(colour->color[0], colour->color[1], colour->color[2], 255);
+        }
+    return sprite;
+}
+
+CCZqSprite* cFamilyEmblem::maskSprite() const {
+    const stFamilyEmblem* frame = gDataFileMan ? gDataFileMan->getFamilyEmblem(PART_FRAME, m_emblem.part[2]) : nullptr;
+    const std::string scene = frame ? sceneOf(*frame) + "_mask" : std::string("ui_mask");
+    return CCZqSprite::spriteSceneWithFile(kFile, scene.c_str());
+}
+
+void cFamilyEmblem::updateImage(const stEMBLEM_INFO& emblem) {
+    m_emblem = emblem;
+    removeChildByTag(TAG_PICTURE, true);
+    removeChildByTag(TAG_FRAME, true);
+    const engine::Size size = getContentSize();
+    const engine::Vec2 centre(size.width * 0.5f, size.height * 0.5f);
+    if ((emblem.part[0] != 0 || emblem.part[1] != 0) && size.width >= 1 && size.height >= 1) {
+        const int w = static_cast<int>(size.width);
+        const int h = static_cast<int>(size.height);
+        engine::RenderTexture* picture = engine::RenderTexture::create(w, h);
+        engine::RenderTexture* masked = engine::RenderTexture::create(w, h);
+        if (picture && masked) {
+            picture->beginWithClear(0, 0, 0, 0);
+            for (int type : {PART_BACKGROUND, PART_MARK}) {
+                if (CCZqSprite* part = getSprite(type)) {
+                    part->setPosition(centre);
+                    static_cast<engine::Node*>(part)->visit();
+                }
+            }
+            picture->end();
+            picture->getSprite()->setBlendFunc(engine::BlendFunc{kDstAlpha, 0});
+            picture->setPosition(centre);
+            masked->beginWithClear(0, 0, 0, 0);
+            if (CCZqSprite* mask = maskSprite()) {
+                mask->setPosition(centre);
+                static_cast<engine::Node*>(mask)->visit();
+            }
+            static_cast<engine::Node*>(picture)->visit();
+            masked->end();
+            masked->setPosition(centre);
+            addChild(masked, TAG_PICTURE, TAG_PICTURE);
+        }
+    }
+    if (CCZqSprite* frame = getSprite(PART_FRAME)) {
+        frame->setPosition(centre);
+        addChild(frame, TAG_FRAME, TAG_FRAME);
+    }
 }

@@ -31,10 +31,8 @@ protected:
     }
     void addMember(int64_t uid) {
         stFAMILY_MEMBER_INFO record{};
-        record.userId = uid;
-        auto* member = new cFamilyMemberInfo(record);
-        cFamilyManager::sharedClass()->addMember(member);
-        member->release();
+        record.userUID = uid;
+        cFamilyManager::sharedClass()->addMember(record);
     }
 };
 
@@ -100,12 +98,12 @@ TEST_F(FamilyRequests, FixedBodiesGoOutInTheirOrder) {
     EXPECT_EQ(std::string(chatBody.data() + 1), "hello");
     stCS_FAM_SEARCH search{};
     search.nSearchArea = 3;
-    search.cSearchTime = FM_SEARCH_TIME_3;
+    search.cSearchTime = -1;  // any play time
     std::strcpy(search.szSearchName, "fam");
     net->SendCS_FAM_SEARCH(search);
     std::vector<char> searchBody = sent(6131);
     ASSERT_EQ(searchBody.size(), 52u);
-    EXPECT_EQ(searchBody[17], 4);
+    EXPECT_EQ(searchBody[17], static_cast<char>(0xFF));
     EXPECT_EQ(std::string(searchBody.data() + 19), "fam");
     for (int id : {6137, 6143, 6148, 6152, 6153, 6154, 6161}) {
         SCOPED_TRACE(id);

@@ -740,7 +740,10 @@ TEST_F(LobbyHudTest, TheFamilyChatBadgeCountsTheShownLinesSinceTheLastLook) {
     CCZqUILayer* left = hud->GetMenuWithTag(TAG_LOBBY_MENU_LEFT);
     ASSERT_NE(left, nullptr);
     cFamilyManager* family = cFamilyManager::sharedClass();
-    family->setFamilyStatus(cFamilyManager::kMemberStatus);
+    USER_FAMILY_INFO own{};
+    own.FamID = 12;
+    own.FamStatus = FM_STATUS_MEMBER;
+    family->setUserInfo(own);
     family->updateFamilyChatViewTime();
     const int64_t seen = family->getFamilyChatViewTime();
     auto line = [](int kind, int64_t seconds) {
