@@ -6,7 +6,9 @@
 
 #include "RenderBridge/CCZqSprite.h"
 #include "Util/Data/cDataFileManager.h"
+#include "engine/Director.h"
 #include "engine/RenderTexture.h"
+#include "engine/Renderer.h"
 #include "engine/Sprite.h"
 
 namespace {
@@ -61,11 +63,11 @@ void cFamilyEmblem::updateSize(const engine::Size& target) {
 
 CCZqSprite* cFamilyEmblem::getSprite(int type) const {
     const int id = partId(m_emblem, type);
-    const stFamilyEmblem* row = gDataFileMan ? gDataFileMan->getFamilyEmblem(type, id) : nullptr;
+    const stFamilyEmblem* row = cDataFileManager::sharedClass()->getFamilyEmblem(type, id);
     if (!row) return nullptr;
     CCZqSprite* sprite = CCZqSprite::spriteSceneWithFile(kFile, sceneOf(*row).c_str());
     if (!sprite) return nullptr;
-    const stFamilyEmblemColor* colour = gDataFileMan->getFamilyEmblemColor(m_emblem.part[3] & 0xFF);
+    const stFamilyEmblemColor* colour = cDataFileManager::sharedClass()->getFamilyEmblemColor(m_emblem.part[3] & 0xFF);
     if (XOVERRIDETRACKINFO* tint = sprite->aniGetOverrideTrackInfo("<scene>tcv"))
         if (colour) {
             tint->byFlags |= 8;
@@ -74,10 +76,45 @@ CCZqSprite* cFamilyEmblem::getSprite(int type) const {
     return sprite;
 }
 
-CCZqSprite* cFamilyEmblem::maskSprite() const {
-    const stFamilyEmblem* frame = gDataFileMan ? gDataFileMan->getFamilyEmblem(PART_FRAME, m_emblem.part[2]) : nullptr;
-    const std::string scene = frame ? sceneOf(*frame) + "_mask" : std::string("ui_mask");
-    return CCZqSprite::spriteSceneWithFile(kFile, scene.c_str());
+std::string cFamilyEmblem::maskScene() const {
+    const stFamilyEmblem* frame = cDataFileManager::sharedClass()->getFamilyEmblem(PART_FRAME, m_emblem.part[2]);
+    return frame ? sceneOf(*frame) + "_mask" : std::string("ui_mask");
+}
+
+engine::RenderTexture* cFamilyEmblem::drawMaskedPicture(const engine::Size& size) const {
+    const int w = static_cast<int>(size.width);
+    const int h = static_cast<int>(size.height);
+    const engine::Vec2 centre(size.width * 0.5f, size.height * 0.5f);
+    engine::RenderTexture* picture = engine::RenderTexture::create(w, h);
+    engine::RenderTexture* masked = engine::RenderTexture::create(w, h);
+    if (!picture || !masked) return nullptr;
+    engine::Director* director = engine::Director::getInstance();
+    engine::Renderer* renderer = director->getRenderer();
+    // The commands visited into a texture are drawn before it ends.
+    auto drawNow = [&] {
+        director->pushMatrix(engine::MatrixStackType::MATRIX_STACK_MODELVIEW);
+        director->loadIdentityMatrix(engine::MatrixStackType::MATRIX_STACK_MODELVIEW);
+        renderer->render();
+        director->popMatrix(engine::MatrixStackType::MATRIX_STACK_MODELVIEW);
+    };
+    auto draw = [&](engine::Node* node) {
+        node->setPosition(centre);
+        node->visit(renderer, engine::Mat4::IDENTITY, engine::FLAGS_TRANSFORM_DIRTY);
+    };
+    // Texture A: the background, then the mark.
+    picture->beginWithClear(0, 0, 0, 0);
+    for (int type : {PART_BACKGROUND, PART_MARK})
+        if (CCZqSprite* part = getSprite(type)) draw(part);
+    picture->end();
+    drawNow();
+    // Texture B: the mask, then A, which keeps its colours only where the mask has alpha.
+    picture->getSprite()->setBlendFunc(engine::BlendFunc{kDstAlpha, 0});
+    masked->beginWithClear(0, 0, 0, 0);
+    if (CCZqSprite* mask = CCZqSprite::spriteSceneWithFile(kFile, maskScene().c_str())) draw(mask);
+    draw(picture);
+    masked->end();
+    drawNow();
+    return masked;
 }
 
 void cFamilyEmblem::updateImage(const stEMBLEM_INFO& emblem) {
@@ -87,28 +124,7 @@ void cFamilyEmblem::updateImage(const stEMBLEM_INFO& emblem) {
     const engine::Size size = getContentSize();
     const engine::Vec2 centre(size.width * 0.5f, size.height * 0.5f);
     if ((emblem.part[0] != 0 || emblem.part[1] != 0) && size.width >= 1 && size.height >= 1) {
-        const int w = static_cast<int>(size.width);
-        const int h = static_cast<int>(size.height);
-        engine::RenderTexture* picture = engine::RenderTexture::create(w, h);
-        engine::RenderTexture* masked = engine::RenderTexture::create(w, h);
-        if (picture && masked) {
-            picture->beginWithClear(0, 0, 0, 0);
-            for (int type : {PART_BACKGROUND, PART_MARK}) {
-                if (CCZqSprite* part = getSprite(type)) {
-                    part->setPosition(centre);
-                    static_cast<engine::Node*>(part)->visit();
-                }
-            }
-            picture->end();
-            picture->getSprite()->setBlendFunc(engine::BlendFunc{kDstAlpha, 0});
-            picture->setPosition(centre);
-            masked->beginWithClear(0, 0, 0, 0);
-            if (CCZqSprite* mask = maskSprite()) {
-                mask->setPosition(centre);
-                static_cast<engine::Node*>(mask)->visit();
-            }
-            static_cast<engine::Node*>(picture)->visit();
-            masked->end();
+        if (engine::RenderTexture* masked = drawMaskedPicture(size)) {
             masked->setPosition(centre);
             addChild(masked, TAG_PICTURE, TAG_PICTURE);
         }

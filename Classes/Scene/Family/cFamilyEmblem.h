@@ -3,10 +3,15 @@
 // render texture cut to the frame's mask shape (child 1), the frame on top (child 2), every
 // part tinted with the emblem colour where its scene has a "<scene>tcv" track. Placed in the
 // middle of its holder and scaled to fit it.
+#include <string>
+
 #include "RenderBridge/CCZqNode.h"
 #include "Util/Data/InterfaceTableRecords.h"
 
 class CCZqSprite;
+namespace engine {
+class RenderTexture;
+}
 
 class cFamilyEmblem : public CCZqLayer {
 public:
@@ -26,6 +31,8 @@ protected:
     cFamilyEmblem() = default;
 
 private:
-    CCZqSprite* maskSprite() const;
+    // The frame row's scene with "_mask", or "ui_mask" without a frame row.
+    std::string maskScene() const;
+    engine::RenderTexture* drawMaskedPicture(const engine::Size& size) const;
     stEMBLEM_INFO m_emblem{};
 };

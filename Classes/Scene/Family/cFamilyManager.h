@@ -6,6 +6,7 @@
 // the furniture and mission data (cFamilyManagerFurniture.cpp). It reads no message itself:
 // the scenes that receive the family answers hand their records to it.
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <map>
 #include <string>
@@ -74,8 +75,12 @@ enum ePermission_Type {
     ePermission_Ring = 2,
 };
 
-// Wall-clock milliseconds since the epoch (0 if negative), read through the engine's clock.
+// Wall-clock milliseconds since the epoch (0 if negative), from the system clock unless a
+// clock is set.
 int64_t getMillisecondOfDay();
+namespace familyclock {
+std::function<int64_t()>& millisecondClock();
+}
 
 class cFamilyManager : public engine::Ref {
 public:

@@ -22,7 +22,7 @@ constexpr size_t kGameLinkBytes = 36;
 
 std::string textOf(const char* key) { return cStringTable::sharedClass()->getText(key).c_str(); }
 int64_t serverNow() { return cGlobal::sharedClass()->getServerTime(); }
-int64_t clientOption(int n) { return gDataFileMan ? gDataFileMan->getClientOption(n) : 0; }
+int64_t clientOption(int n) { return cDataFileManager::sharedClass()->getClientOption(n); }
 
 bool isMemberKind(int kind) { return kind >= 0 && kind <= 9; }
 bool isLoginNotice(int kind) { return kind == FAM_CHAT_NOTICE_LOGIN0 || kind == FAM_CHAT_NOTICE_LOGIN1; }

@@ -82,8 +82,7 @@ stGetBuffCount cFamilyManager::getBuffCountInfo(int id) const {
 }
 
 const _stFamilyFurnitureLayout* cFamilyManager::getFurnitureLayout(int layoutId) const {
-    if (!gDataFileMan) return nullptr;
-    const auto& table = gDataFileMan->getFamilyFurnitureLayoutList();
+    const auto& table = cDataFileManager::sharedClass()->getFamilyFurnitureLayoutList();
     auto it = table.find(layoutId);
     return it == table.end() ? nullptr : &it->second;
 }

@@ -400,6 +400,6 @@ bool cFamilyManager::checkFamilySting(const std::string& text) {
 
 void cFamilyManager::sendClientPushMasterVenWarningTime() {
     if (!isMaster()) return;
-    const int64_t delay = gDataFileMan ? gDataFileMan->getClientOption(95) : 0;
+    const int64_t delay = cDataFileManager::sharedClass()->getClientOption(95);
     cUtil::SendClientPush(CLIENTPUSH_FAMILY_MASTER_VEN_WARNING, delay, nullptr, nullptr, false);
 }

@@ -31,7 +31,7 @@ cFamilyNoticePopup* cFamilyNoticePopup::node() {
 }
 
 bool cFamilyNoticePopup::initNotice(int kind, int id) {
-    const stFamilyNotice* row = gDataFileMan ? gDataFileMan->getFamilyNotice(kind, id) : nullptr;
+    const stFamilyNotice* row = cDataFileManager::sharedClass()->getFamilyNotice(kind, id);
     if (!row) return false;
     if (!initWithMultiSceneOfFile(cFamilyMessageBox::kFile, "pop_ok", true, kPopupOpenActionType_VerticalScaleIn))
         return false;
