@@ -134,3 +134,41 @@ void cFamilyEmblem::updateImage(const stEMBLEM_INFO& emblem) {
         addChild(frame, TAG_FRAME, TAG_FRAME);
     }
 }
+
+void cFamilyEmblem::addUi(int type) {
+    removeChildByTag(TAG_BACK, true);
+    removeChildByTag(TAG_FRONT, true);
+    const char* suffix = type == PART_BACKGROUND ? "bg" : type == PART_FRAME ? "frame" : "mark";
+    const engine::Size size = getContentSize();
+    const engine::Vec2 centre(size.width * 0.5f, size.height * 0.5f);
+    CCZqSprite* back = CCZqSprite::spriteSceneWithFile(kFile, (std::string("ui_back_") + suffix).c_str());
+    if (back && type == PART_FRAME && size.width >= 1 && size.height >= 1) {
+        engine::RenderTexture* shaped =
+            engine::RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height));
+        if (shaped) {
+            engine::Director* director = engine::Director::getInstance();
+            engine::Renderer* renderer = director->getRenderer();
+            back->setBlendOption(kDstAlpha, 0);
+            shaped->beginWithClear(0, 0, 0, 0);
+            for (CCZqSprite* node : {CCZqSprite::spriteSceneWithFile(kFile, maskScene().c_str()), back}) {
+                if (!node) continue;
+                node->setPosition(centre);
+                node->visit(renderer, engine::Mat4::IDENTITY, engine::FLAGS_TRANSFORM_DIRTY);
+            }
+            shaped->end();
+            director->pushMatrix(engine::MatrixStackType::MATRIX_STACK_MODELVIEW);
+            director->loadIdentityMatrix(engine::MatrixStackType::MATRIX_STACK_MODELVIEW);
+            renderer->render();
+            director->popMatrix(engine::MatrixStackType::MATRIX_STACK_MODELVIEW);
+            shaped->setPosition(centre);
+            addChild(shaped, TAG_BACK, TAG_BACK);
+        }
+    } else if (back) {
+        back->setPosition(centre);
+        addChild(back, TAG_BACK, TAG_BACK);
+    }
+    if (CCZqSprite* front = CCZqSprite::spriteSceneWithFile(kFile, (std::string("ui_front_") + suffix).c_str())) {
+        front->setPosition(centre);
+        addChild(front, TAG_FRONT, TAG_FRONT);
+    }
+}

@@ -24,6 +24,9 @@ public:
     void updateSize(const engine::Size& target);
     void updateImage(const stEMBLEM_INFO& emblem);
     const stEMBLEM_INFO& getEmblem() const { return m_emblem; }
+    // The editor cell's back (tag 0) and front (tag 3) decorations of a part type; the frame's
+    // back takes the frame's mask shape.
+    void addUi(int type);
     // The tinted sprite of a part, or null without its row.
     CCZqSprite* getSprite(int type) const;
 

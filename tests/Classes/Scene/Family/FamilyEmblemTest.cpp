@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "RenderBridge/CCZqSprite.h"
+#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "RenderBridge/CCZqScrollLayer.h"
 #include "Scene/Family/cFamilyEmblem.h"
+#include "Scene/Family/cFamilyEmblemSetting.h"
 #include "Util/Data/ClientTableRecords.h"
 #include "Util/Data/cDataFileManager.h"
 #include "engine/Image.h"
@@ -42,6 +45,38 @@ const char* kEmblemFile = R"({"format": "zqspr", "version": 1,
                    "tracks": [{"name": "<scene>bg", "scene": {"scene": "bg_a", "x": 100, "y": 100}}],
                    "scripts": [{"time": 0, "track": 0, "name": "size", "rect": [0, 200, 200, 0]}]}]})";
 
+// The editor and its list cell, with plain buttons, tab backs and a list.
+std::string track(const std::string& name, int x = 50, int y = 50) {
+    return R"({"name": ")" + name + R"(", "scene": {"scene": "mark_a", "x": )" + std::to_string(x) + R"(, "y": )" +
+           std::to_string(y) + "}}";
+}
+std::string editorFile() {
+    std::string editor;
+    for (const char* name : {"<btn>ok", "<btn>cancel", "<btn>mark", "<btn>patten", "<btn>frame", "<btn>color",
+                             "<scene>list_bg1", "<scene>list_bg2", "<scene>list_bg3", "<scene>list_bg4"})
+        editor += track(name) + ",";
+    editor += R"({"name": "<scroll>list", "kind": "script", "script": {"text": "v", "rect": [0, 400, 400, 0]},
+                 "text": "LineItemCount=5"})";
+    const std::string cell = track("<btn>emblem") + "," + track("<scene>select") + "," +
+                             R"({"name": "<_layer>big", "kind": "script", "script": {"text": "l", "rect": [0, 80, 80, 0]}},)" +
+                             R"({"name": "<_layer>small", "kind": "script", "script": {"text": "l", "rect": [0, 40, 40, 0]}})";
+    return R"({"format": "zqspr", "version": 1,
+      "images": [{"fill": [200, 200, 200, 255], "width": 40, "height": 20}],
+      "sheets": [{"image": 0, "rect": [0, 0, 40, 20], "offset": [-20, -10]}],
+      "scenes": [{"name": "mark_a", "playTime": 500, "layers": [{"name": "p", "keys": [{"time": 0, "sheet": 0}]}]}],
+      "multiScenes": [{"name": "make_emblem", "playTime": 500, "tracks": [)" + editor + R"(]},
+                      {"name": "make_emblem_btn", "playTime": 500, "tracks": [)" + cell + "]}]}";
+}
+
+// A counted receiver of the editor's callbacks.
+class Receiver : public engine::Ref {
+public:
+    void onSelect(stEMBLEM_INFO e) { selected.push_back(e); }
+    void onChange(stEMBLEM_INFO e) { changed.push_back(e); }
+    std::vector<stEMBLEM_INFO> selected;
+    std::vector<stEMBLEM_INFO> changed;
+};
+
 stFamilyEmblem part(int type, int id, const char* scene) {
     stFamilyEmblem row{};
     row.eType = type;
@@ -58,10 +93,12 @@ protected:
         testsupport::resetFileUtils();
         ZqFileUtils::SetResourcePath((dir.path() + "/").c_str());
         dir.write("spr/Family_emblem.zqspr", kEmblemFile);
-        const std::vector<stFamilyEmblem> parts = {part(1, 1, "mark_a"), part(2, 2, "bg_a"), part(3, 3, "frame_a")};
+        dir.write("spr/Family_main.zqspr", editorFile());
+        const std::vector<stFamilyEmblem> parts = {part(1, 1, "mark_a"), part(2, 2, "bg_a"), part(3, 3, "frame_a"),
+                                                   part(1, 4, "mark_a"), part(3, 5, "frame_a")};
         dir.write("Data/FamilyEmblem.dat", std::string(reinterpret_cast<const char*>(parts.data()),
                                                        parts.size() * sizeof(stFamilyEmblem)));
-        const std::vector<stFamilyEmblemColor> colours = {{2, 1, {10, 20, 30}}};
+        const std::vector<stFamilyEmblemColor> colours = {{2, 2, {10, 20, 30}}, {7, 1, {1, 2, 3}}};
         dir.write("Data/FamilyEmblemRoundColor.dat", std::string(reinterpret_cast<const char*>(colours.data()),
                                                                  colours.size() * sizeof(stFamilyEmblemColor)));
         ZqFileUtils::ClearSearchPath();
@@ -129,6 +166,52 @@ TEST_F(FamilyEmblemTest, TheMarkIsCutToTheFramesMask) {
     EXPECT_TRUE(testsupport::isColor(centre, 255, 0, 0));
     EXPECT_TRUE(testsupport::isColor(inside, 128, 128, 128));
     EXPECT_TRUE(testsupport::isColor(outside, 0, 0, 0));  // the frame's own black: no background there
+}
+
+TEST_F(FamilyEmblemTest, TheEditorListsEachTabsChoicesAndPicksChangeOnlyTheTabsField) {
+    Receiver receiver;
+    cFamilyEmblemSetting* editor = cFamilyEmblemSetting::create(
+        emblem(4, 2, 3, 2), cFamilyEmblemSetting::EmblemCallback(&receiver, &Receiver::onSelect),
+        cFamilyEmblemSetting::EmblemCallback(&receiver, &Receiver::onChange));
+    ASSERT_NE(editor, nullptr);
+    CCZqScrollLayer* list = editor->getControlAsCCZqScrollLayer("<scroll>list");
+    ASSERT_NE(list, nullptr);
+    auto button = [](engine::Node* item) {
+        auto* layer = dynamic_cast<CCZqUILayer*>(item);
+        return layer ? layer->getControlAsCCZqMenuItemSprite("<btn>emblem") : nullptr;
+    };
+    // The mark tab: marks 1 and 4, the edited mark 4 selected.
+    EXPECT_EQ(editor->getTab(), cFamilyEmblemSetting::TAB_MARK);
+    ASSERT_EQ(list->getItemCount(), 2);
+    EXPECT_TRUE(button(list->getItemByTag(1))->isEnabled());
+    EXPECT_FALSE(button(list->getItemByTag(4))->isEnabled());
+    EXPECT_FALSE(editor->getControlAsCCZqMenuItemSprite("<btn>mark")->isEnabled());
+    // The colour tab: every colour on the edited frame, in display order.
+    ASSERT_TRUE(editor->sendCommand("<btn>color"));
+    EXPECT_EQ(editor->getTab(), cFamilyEmblemSetting::TAB_COLOR);
+    ASSERT_EQ(list->getItemCount(), 2);
+    EXPECT_EQ(list->getItemByIndex(0)->getTag(), 7);
+    auto* cell = dynamic_cast<CCZqUILayer*>(list->getItemByIndex(0))->getControlAsCCZqLayer("<_layer>small");
+    ASSERT_NE(cell, nullptr);
+    auto* preview = dynamic_cast<cFamilyEmblem*>(cell->getChildByTag(1));
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(+preview->getEmblem().part[2], 3);
+    EXPECT_EQ(+preview->getEmblem().part[3], 7);
+    EXPECT_EQ(+preview->getEmblem().part[0], 0);
+    // Picking colour 7 changes only the colour.
+    auto* pick = dynamic_cast<CCZqUILayer*>(list->getItemByTag(7));
+    ASSERT_TRUE(pick->sendCommand("<btn>emblem"));
+    ASSERT_EQ(receiver.changed.size(), 1u);
+    EXPECT_EQ(+receiver.changed[0].part[3], 7);
+    EXPECT_EQ(+receiver.changed[0].part[0], 4);
+    EXPECT_EQ(+receiver.changed[0].part[2], 3);
+    EXPECT_FALSE(button(list->getItemByTag(7))->isEnabled());
+    // Cancel returns the emblem the editing began with; ok the edited one.
+    ASSERT_TRUE(editor->sendCommand("<btn>cancel"));
+    ASSERT_TRUE(editor->sendCommand("<btn>ok"));
+    ASSERT_EQ(receiver.selected.size(), 2u);
+    EXPECT_EQ(+receiver.selected[0].part[3], 2);
+    EXPECT_EQ(+receiver.selected[1].part[3], 7);
 }
 
 }  // namespace
