@@ -1,11 +1,11 @@
 #pragma once
 // The furniture information popup of the family home: a furniture slot's layout row in a
 // mode (1 = choosing among the slot's furniture) with the chosen furniture.
-#include "RenderBridge/CCZqNode.h"
+#include "RenderBridge/CCZqPopupEx.h"
 
 struct _stFamilyFurnitureLayout;
 
-class cFurnitureInfoPopup : public CCZqLayer {
+class cFurnitureInfoPopup : public CCZqPopupEx {
 public:
     static cFurnitureInfoPopup* create();
     bool initFurnitureInfo(const _stFamilyFurnitureLayout* layout, int mode);
