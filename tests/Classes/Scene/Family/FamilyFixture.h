@@ -156,7 +156,8 @@ protected:
                                                    scene("<btn>no", "panel", 90, 20)};
         dir.write("spr/Family_main.zqspr",
                   file({multi("pop_ok", okBox), multi("pop_yesno", yesNoBox),
-                        multi("toast_popup", {scene("<scene>resize"), text("<text>body", 60)})}));
+                        multi("toast_popup", {scene("<scene>resize"), text("<text>body", 60)}),
+                        multi("enter_buttons", {scene("<btn>family_invite"), scene("<_scene>new")})}));
         dir.write("spr/lobby_bg_infor.zqspr",
                   file({multi("Family_chat", {scene("<btn>family_chat"), scene("<scene>family_chat"),
                                               scene("<_scene>family_chat_box"), text("<_text>family_chat_num"),

@@ -8,6 +8,10 @@
 
 #include "FamilyFixture.h"
 #include "Net/SocialRequests.h"
+#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "RenderBridge/CCZqSprite.h"
+#include "RenderBridge/CCZqUILayerEx.h"
+#include "Scene/Family/cFamilyEnterScene.h"
 #include "Scene/Family/cFamilyNoticePopup.h"
 #include "Util/Data/ClientTableRecords.h"
 
@@ -349,6 +353,51 @@ TEST_F(FamilyTest, ClearingAfterLeavingKeepsTheOwnStateInvitesAndClovers) {
     family->init();
     EXPECT_EQ(family->getFamilyStatus(), 0);
     EXPECT_TRUE(family->getFamilySendInviteUsers().empty());
+}
+
+}  // namespace
+}  // namespace familytest
+
+namespace familytest {
+namespace {
+
+TEST_F(FamilyTest, TheInviteMarkOfTheEnterSceneFollowsTheUnseenInvites) {
+    enterLobby();
+    scenes->ChangeScene(SCENE_FAMILY_ENTER);
+    testsupport::finishSceneTransition();
+    ASSERT_EQ(scenes->getCurSceneID(), SCENE_FAMILY_ENTER);
+    auto* enter = dynamic_cast<cFamilyEnterScene*>(scenes->getCurScene());
+    ASSERT_NE(enter, nullptr);
+    CCZqUILayerEx* buttons = CCZqUILayerEx::simpleUI("spr/Family_main.zqspr", "enter_buttons");
+    ASSERT_NE(buttons, nullptr);
+    enter->addChild(buttons);
+    enter->setButtonLayer(buttons);
+    CCZqMenuItemSprite* invite = buttons->getControlAsCCZqMenuItemSprite("<btn>family_invite");
+    CCZqSprite* mark = buttons->getControlAsCCZqSprite("<_scene>new");
+    ASSERT_NE(invite, nullptr);
+    ASSERT_NE(mark, nullptr);
+
+    family->RefreshFamilyInviteBubble();
+    EXPECT_FALSE(invite->isEnabled());
+    EXPECT_FALSE(mark->isVisible());
+    stFamInviteInfo one{};
+    one.FamID = 8;
+    one.EndDateTime = clock + 600;
+    family->replaceFamilyInviteListData(one);
+    family->RefreshFamilyInviteBubble();
+    EXPECT_TRUE(invite->isEnabled());
+    EXPECT_TRUE(mark->isVisible());
+    // Seen up to its expiry: the invite stays answerable, the mark goes.
+    family->RecordLastInviteExpireTime();
+    EXPECT_EQ(family->getRecordInviteTime(), clock + 600);
+    family->RefreshFamilyInviteBubble();
+    EXPECT_TRUE(invite->isEnabled());
+    EXPECT_FALSE(mark->isVisible());
+    // Expired invites leave the button off.
+    clock += 601;
+    family->RefreshFamilyInviteBubble();
+    EXPECT_FALSE(invite->isEnabled());
+    enter->setButtonLayer(nullptr);
 }
 
 }  // namespace
