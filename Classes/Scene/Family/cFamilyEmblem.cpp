@@ -16,6 +16,9 @@ constexpr size_t kSceneNameAt = 28 - 12;  // the row's scene name, after its thr
 constexpr size_t kSceneNameBytes = 16;
 constexpr unsigned kDstAlpha = 0x0304;  // GL_DST_ALPHA
 
+// A multi-scene of the emblem file (parts, masks and cell decorations), or null.
+CCZqSprite* partOf(const char* name) { return CCZqSprite::spriteMultiSceneWithFile(cFamilyEmblem::kFile, name, false); }
+
 int partId(const stEMBLEM_INFO& e, int type) {
     switch (type) {
         case cFamilyEmblem::PART_MARK:
@@ -65,7 +68,7 @@ CCZqSprite* cFamilyEmblem::getSprite(int type) const {
     const int id = partId(m_emblem, type);
     const stFamilyEmblem* row = cDataFileManager::sharedClass()->getFamilyEmblem(type, id);
     if (!row) return nullptr;
-    CCZqSprite* sprite = CCZqSprite::spriteSceneWithFile(kFile, sceneOf(*row).c_str());
+    CCZqSprite* sprite = partOf(sceneOf(*row).c_str());
     if (!sprite) return nullptr;
     const stFamilyEmblemColor* colour = cDataFileManager::sharedClass()->getFamilyEmblemColor(m_emblem.part[3] & 0xFF);
     if (XOVERRIDETRACKINFO* tint = sprite->aniGetOverrideTrackInfo("<scene>tcv"))
@@ -110,7 +113,7 @@ engine::RenderTexture* cFamilyEmblem::drawMaskedPicture(const engine::Size& size
     // Texture B: the mask, then A, which keeps its colours only where the mask has alpha.
     picture->getSprite()->setBlendFunc(engine::BlendFunc{kDstAlpha, 0});
     masked->beginWithClear(0, 0, 0, 0);
-    if (CCZqSprite* mask = CCZqSprite::spriteSceneWithFile(kFile, maskScene().c_str())) draw(mask);
+    if (CCZqSprite* mask = partOf(maskScene().c_str())) draw(mask);
     draw(picture);
     masked->end();
     drawNow();
@@ -141,7 +144,7 @@ void cFamilyEmblem::addUi(int type) {
     const char* suffix = type == PART_BACKGROUND ? "bg" : type == PART_FRAME ? "frame" : "mark";
     const engine::Size size = getContentSize();
     const engine::Vec2 centre(size.width * 0.5f, size.height * 0.5f);
-    CCZqSprite* back = CCZqSprite::spriteSceneWithFile(kFile, (std::string("ui_back_") + suffix).c_str());
+    CCZqSprite* back = partOf((std::string("ui_back_") + suffix).c_str());
     if (back && type == PART_FRAME && size.width >= 1 && size.height >= 1) {
         engine::RenderTexture* shaped =
             engine::RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height));
@@ -150,7 +153,7 @@ void cFamilyEmblem::addUi(int type) {
             engine::Renderer* renderer = director->getRenderer();
             back->setBlendOption(kDstAlpha, 0);
             shaped->beginWithClear(0, 0, 0, 0);
-            for (CCZqSprite* node : {CCZqSprite::spriteSceneWithFile(kFile, maskScene().c_str()), back}) {
+            for (CCZqSprite* node : {partOf(maskScene().c_str()), back}) {
                 if (!node) continue;
                 node->setPosition(centre);
                 node->visit(renderer, engine::Mat4::IDENTITY, engine::FLAGS_TRANSFORM_DIRTY);
@@ -167,7 +170,7 @@ void cFamilyEmblem::addUi(int type) {
         back->setPosition(centre);
         addChild(back, TAG_BACK, TAG_BACK);
     }
-    if (CCZqSprite* front = CCZqSprite::spriteSceneWithFile(kFile, (std::string("ui_front_") + suffix).c_str())) {
+    if (CCZqSprite* front = partOf((std::string("ui_front_") + suffix).c_str())) {
         front->setPosition(centre);
         addChild(front, TAG_FRONT, TAG_FRONT);
     }

@@ -36,13 +36,19 @@ const char* kEmblemFile = R"({"format": "zqspr", "version": 1,
              {"image": 2, "rect": [0, 0, 10, 10], "offset": [-100, -100]},
              {"image": 3, "rect": [0, 0, 100, 100], "offset": [-50, -50]},
              {"image": 4, "rect": [0, 0, 200, 200], "offset": [-100, -100]}],
-  "scenes": [{"name": "bg_a", "playTime": 500, "layers": [{"name": "p", "keys": [{"time": 0, "sheet": 0}]}]},
-             {"name": "mark_a", "playTime": 500, "layers": [{"name": "p", "keys": [{"time": 0, "sheet": 1}]}]},
-             {"name": "frame_a", "playTime": 500, "layers": [{"name": "p", "keys": [{"time": 0, "sheet": 2}]}]},
-             {"name": "frame_a_mask", "playTime": 500, "layers": [{"name": "p", "keys": [{"time": 0, "sheet": 3}]}]},
-             {"name": "ui_mask", "playTime": 500, "layers": [{"name": "p", "keys": [{"time": 0, "sheet": 4}]}]}],
-  "multiScenes": [{"name": "size", "playTime": 500,
-                   "tracks": [{"name": "<scene>bg", "scene": {"scene": "bg_a", "x": 100, "y": 100}}],
+  "scenes": [{"name": "bg_s", "playTime": 500, "layers": [{"name": "p", "keys": [{"time": 0, "sheet": 0}]}]},
+             {"name": "mark_s", "playTime": 500, "layers": [{"name": "p", "keys": [{"time": 0, "sheet": 1}]}]},
+             {"name": "frame_s", "playTime": 500, "layers": [{"name": "p", "keys": [{"time": 0, "sheet": 2}]}]},
+             {"name": "frame_mask_s", "playTime": 500, "layers": [{"name": "p", "keys": [{"time": 0, "sheet": 3}]}]},
+             {"name": "ui_mask_s", "playTime": 500, "layers": [{"name": "p", "keys": [{"time": 0, "sheet": 4}]}]}],
+  "multiScenes": [{"name": "bg_a", "playTime": 500, "tracks": [{"name": "<scene>tcv", "scene": {"scene": "bg_s"}}]},
+                  {"name": "mark_a", "playTime": 500, "tracks": [{"name": "<scene>m", "scene": {"scene": "mark_s"}}]},
+                  {"name": "frame_a", "playTime": 500, "tracks": [{"name": "<scene>f", "scene": {"scene": "frame_s"}}]},
+                  {"name": "frame_a_mask", "playTime": 500,
+                   "tracks": [{"name": "<scene>k", "scene": {"scene": "frame_mask_s"}}]},
+                  {"name": "ui_mask", "playTime": 500, "tracks": [{"name": "<scene>k", "scene": {"scene": "ui_mask_s"}}]},
+                  {"name": "size", "playTime": 500,
+                   "tracks": [{"name": "<scene>bg", "scene": {"scene": "bg_s", "x": 100, "y": 100}}],
                    "scripts": [{"time": 0, "track": 0, "name": "size", "rect": [0, 200, 200, 0]}]}]})";
 
 // The editor and its list cell, with plain buttons, tab backs and a list.
@@ -145,6 +151,14 @@ TEST_F(FamilyEmblemTest, PartsWithoutPictureOrFrameDrawOnlyWhatTheyHave) {
     EXPECT_NE(full->getChildByTag(cFamilyEmblem::TAG_FRAME), nullptr);
     EXPECT_EQ(+full->getEmblem().part[3], 258);
     EXPECT_NE(data->getFamilyEmblemColor(258 & 0xFF), nullptr);  // the colour row of the low 8 bits
+    // The background's "<scene>tcv" track takes colour row 2 of ColorIndex 258.
+    CCZqSprite* background = full->getSprite(cFamilyEmblem::PART_BACKGROUND);
+    ASSERT_NE(background, nullptr);
+    const XOVERRIDETRACKINFO* tint = background->aniGetOverrideTrackInfo("<scene>tcv");
+    ASSERT_NE(tint, nullptr);
+    EXPECT_NE(tint->byFlags & 8, 0);
+    EXPECT_EQ(tint->color, ZqColorB(10, 20, 30, 255));
+    EXPECT_EQ(full->getSprite(cFamilyEmblem::PART_MARK)->aniGetOverrideTrackInfo("<scene>tcv"), nullptr);
     full->updateImage(emblem(0, 0, 0, 0));
     EXPECT_EQ(full->getChildrenCount(), 0u);
 }
