@@ -164,7 +164,7 @@ void cFamilyManager::updateInviteFamilyNewIcon(bool on) {
         if (!holder) return;
         holder->removeChildByTag(kTagInviteMark, true);
         if (!on) return;
-        if (CCZqSprite* mark = CCZqSprite::spriteMultiSceneWithFile("spr/lobby_bg.zqspr", "Family_invite", true)) {
+        if (CCZqSprite* mark = CCZqSprite::spriteMultiSceneWithFile("spr/lobby_bg.zqspr", "Family_invite", false)) {
             mark->playAnimation();
             holder->addChild(mark, 0, kTagInviteMark);
         }
