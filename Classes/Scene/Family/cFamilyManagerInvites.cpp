@@ -25,6 +25,7 @@
 #include "Util/Account/cPlayer.h"
 #include "Util/Account/cSendSocialPointInfo.h"
 #include "Util/Data/cDataFileManager.h"
+#include "Util/MathUtil.h"
 #include "Util/PopupOrders.h"
 #include "Util/StringUtil.h"
 #include "Util/cBadFilter.h"
@@ -287,8 +288,8 @@ void cFamilyManager::assignPlayerColorForRandom() {
     if (uid <= 0) return;
     const stFAM_HOME_PLAYER_INFO* me = getPlayerInfoInHome(uid);
     if (!me || me->ColorIndex >= 0) return;
-    // The random source is seeded once at login; the colour is one of six.
-    cNet::sharedClass()->SendCS_FAM_MEMBER_COLOR(static_cast<int>(lrand48() % 6));
+    // The game's random source, seeded once at login (not again here); one of six colours.
+    cNet::sharedClass()->SendCS_FAM_MEMBER_COLOR(GetRandomValue(0, 5));
 }
 
 // ---- the status notice and its file ----

@@ -54,6 +54,19 @@ TEST_F(FamilyHomeEntryTest, AVisitShowsTheOtherFamilyAndTheOwnFamilyIsNoVisit) {
     EXPECT_EQ(home()->getHomeEnterCount(), entered + 1);
 }
 
+TEST_F(FamilyHomeEntryTest, LeavingARoomForTheHomeRemembersTheRoom) {
+    enterLobby();
+    joinFamily(0);
+    const size_t before = g->getPrevSceneList()->size();
+    scenes->setCurSceneID(SCENE_ROOM);
+    const stFAMILY_INFO own = other(70);
+    family->changeFamilyHomeScene(&own, FAMILY_HOME_ENTER_MINE, false, 0);
+    testsupport::finishSceneTransition();
+    EXPECT_EQ(scenes->getCurSceneID(), SCENE_FAMILY_HOME);
+    EXPECT_TRUE(g->getIsRoomMove());
+    EXPECT_EQ(g->getPrevSceneList()->size(), before + 1);
+}
+
 TEST_F(FamilyHomeEntryTest, AFurniturePreviewOpensOnceTheHomeIsShown) {
     enterLobby();
     joinFamily(0);
