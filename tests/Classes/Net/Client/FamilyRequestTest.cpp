@@ -63,6 +63,32 @@ TEST_F(FamilyRequests, FamilyNamesAreCutTo32CharactersInCreationAndRename) {
     EXPECT_EQ(sent(6132), Bytes().text("abc", 33).get());
 }
 
+TEST_F(FamilyRequests, TextsOfAChangedFamilyAreCutOnACharacterBoundaryWithTheirEndKept) {
+    const std::string han = "\xED\x95\x9C";  // one three-byte character
+    struct Case {
+        const char* what;
+        size_t at, width;
+        std::string expected;  // the field's text
+    };
+    std::string name;
+    for (int i = 0; i < 11; ++i) name += han;  // 33 bytes: no end in the field
+    stFAMILY_INFO info{};
+    std::memcpy(info.FamName, name.data(), sizeof info.FamName);
+    std::memset(info.Introduce, 'i', sizeof info.Introduce);
+    std::memset(info.FamNotice, 'o', sizeof info.FamNotice);
+    net->SendCS_FAM_INFO_CHANGE(&info);
+    const std::vector<char> body = sent(6140);
+    ASSERT_EQ(body.size(), 554u);
+    const std::vector<Case> cases = {{"name", 8, 33, name.substr(0, 30)},
+                                     {"introduction", 172, 181, std::string(180, 'i')},
+                                     {"notice", 353, 181, std::string(180, 'o')}};
+    for (const Case& c : cases) {
+        std::string field(body.data() + c.at, c.width);
+        EXPECT_EQ(field.back(), '\0') << c.what;
+        EXPECT_EQ(std::string(field.c_str()), c.expected) << c.what;
+    }
+}
+
 TEST_F(FamilyRequests, FixedBodiesGoOutInTheirOrder) {
     net->SendCS_FAM_INFO(0x0102030405060708LL, 3);
     EXPECT_EQ(sent(6133), Bytes().i32(3).i64(0x0102030405060708LL).get());
