@@ -1,5 +1,6 @@
 // The family's furniture and missions: received lists replace entries of the same id, buffs end
-// on time, and the settle timer asks the server once when the earliest timed mission expires.
+// on time, the buff texts take owned counts or the table's limits, and the settle timer asks the
+// server once when the earliest timed mission expires.
 #include "FamilyFixture.h"
 #include "Util/Data/MissionTableRecords.h"
 
@@ -95,6 +96,71 @@ TEST_F(FamilyMissionTest, APastExpiryArmsNoTimer) {
     family->clearFamilyMissionData();
     EXPECT_EQ(family->getFamilyMissionInfo(10), nullptr);
     EXPECT_FALSE(family->checkPlayingFamilyMission());
+}
+
+}  // namespace
+}  // namespace familytest
+
+namespace familytest {
+namespace {
+
+class FamilyFurnitureTextTest : public FamilyTest {
+protected:
+    void SetUp() override {
+        FamilyTest::SetUp();
+        FAMILY_FURNITURE_INFO row{};
+        row.iFurnitureID = 1001;
+        std::snprintf(row.cFurnitureName, sizeof row.cFurnitureName, "%s", "fname");
+        std::snprintf(row.cFurnitureDist, sizeof row.cFurnitureDist, "%s", "fdesc");
+        row.iBuffActiveType = 3;
+        row.iBuffID = 50;
+        row.iBuffAllGetCnt = 10;
+        row.iBuffUserGetCnt = 2;
+        FAMILY_FURNITURE_INFO plain{};
+        plain.iFurnitureID = 2001;
+        std::snprintf(plain.cFurnitureDist, sizeof plain.cFurnitureDist, "%s", "pdesc");
+        writeRecords("Data/FamilyFurniture.dat", std::vector<FAMILY_FURNITURE_INFO>{row, plain});
+        ASSERT_TRUE(items.LoadFamilyFurnitureInfo("Data/FamilyFurniture.dat"));
+        _BUFF_SYSTEM_DATA_INFO buff{};
+        buff.BuffCD = 50;
+        std::snprintf(buff.BuffName, sizeof buff.BuffName, "%s", "bname");
+        buff.BuffValue = 5;
+        writeRecords("Data/BuffSystem.dat", std::vector<_BUFF_SYSTEM_DATA_INFO>{buff});
+        ASSERT_TRUE(items.LoadBuffTable("Data/BuffSystem.dat"));
+        for (const auto& kv : std::vector<std::pair<const char*, const char*>>{
+                 {"fname", "Lamp"}, {"fdesc", "+##VALUE## all ##GETALLCURRENT##/##GETALLMAX## mine ##GETCURRENT##/##GETMAX##"},
+                 {"pdesc", "just a chair"}, {"bname", "Buff ##VALUE##"}, {"v66_1048", "timed"},
+                 {"v64_1067", "##FamilyMemberName## lit ##FamilyFurnitureName##: ##BuffName##"}})
+            cStringTable::sharedClass()->setText(kv.first, kv.second);
+    }
+};
+
+TEST_F(FamilyFurnitureTextTest, BuffTextsTakeTheOwnedCountsOrTheTablesLimits) {
+    stFurniture owned{};
+    owned.iFurnitureID = 1001;
+    owned.iBuffAllGetCnt = 3;
+    family->updateFurniture(&owned);
+    stGetBuffCount mine{1001, 1};
+    family->updateBuffCount(&mine);
+    EXPECT_EQ(family->getFurnitureBuffDesc(1001, false), "+5 all 3/10 mine 1/2");
+    EXPECT_EQ(family->getFurnitureBuffDesc(1001, true), "+5 all 10/10 mine 2/2");
+    EXPECT_EQ(family->getFurnitureBuffDesc(2001, false), "just a chair");  // no buff: the description
+    EXPECT_EQ(family->getFurnitureBuffDesc(3001, false), "");
+    EXPECT_EQ(family->getFurnitureName(1001), "Lamp");
+    EXPECT_EQ(family->getFurnitureBuffTypeDesc(1001), "timed");
+    EXPECT_EQ(family->getFurnitureBuffTypeDesc(2001), "");
+    EXPECT_EQ(family->getBuffName(50), "Buff 5");
+    EXPECT_EQ(family->getBuffName(51), "");
+    // A furniture buff line of the chat names the furniture and its buff text.
+    stSC_FAM_CHAT_LIST r{};
+    r.ChatKind = FAM_CHAT_NOTICE_FURNITURE_PASSIVE;
+    std::snprintf(r.ChatData, sizeof r.ChatData, "%s", "Ann\t1001\t7");
+    stFAMILY_CHAT_LIST_DATA line;
+    family->makeChatData(line, r);
+    EXPECT_EQ(line.strText, "Ann lit Lamp: +5 all 3/10 mine 1/2");
+    std::snprintf(r.ChatData, sizeof r.ChatData, "%s", "Ann\t3001\t7");  // no row: the id and the number
+    family->makeChatData(line, r);
+    EXPECT_EQ(line.strText, "Ann lit 3001: 7");
 }
 
 }  // namespace

@@ -402,3 +402,75 @@ TEST_F(FamilyTest, TheInviteMarkOfTheEnterSceneFollowsTheUnseenInvites) {
 
 }  // namespace
 }  // namespace familytest
+
+namespace familytest {
+namespace {
+
+TEST_F(FamilyTest, SearchedMembersSortWatchableFirstThenByTheChosenOrder) {
+    joinFamily(-1);
+    FRIEND_OBSERVE_GAME_INFO_RESULT watching{};
+    const int32_t group = 2, channel = 3;
+    std::memcpy(watching.head, &group, 4);
+    std::memcpy(watching.head + 4, &channel, 4);
+    FRIEND_OBSERVE_GAME_INFO_RESULT lobbyOnly{};  // group and channel 0: not watchable
+    struct Row {
+        int64_t uid;
+        int64_t joined;
+        int64_t rp;
+        int64_t popular;
+        FRIEND_OBSERVE_GAME_INFO_RESULT* observe;
+    };
+    const std::vector<Row> rows = {{1, 30, 5, 9, nullptr}, {2, 10, 7, 1, &lobbyOnly}, {3, 20, 1, 4, &watching},
+                                   {4, 40, 9, 8, &watching}};
+    for (const Row& r : rows) {
+        stFAMILY_MEMBER_INFO m = member(r.uid);
+        m.FamID = 80;  // another family: nothing is taken from the own members
+        m.JoinResultDT = r.joined;
+        m.RP = r.rp;
+        family->addSearchMemberInfo(m);
+        cFamilyMemberInfo* searched = family->getSearchMember(r.uid);
+        searched->setPopularPoint(r.popular);
+        searched->setObserveInfo(r.observe);
+    }
+    auto order = [&](int type) {
+        std::vector<int64_t> uids;
+        for (cFamilyMemberInfo* m : family->getSortedMember(type)) uids.push_back(m->getFamilyMemberInfo().userUID);
+        return uids;
+    };
+    EXPECT_EQ(order(FAMILY_MEMBER_SORT_REGISTRATION), (std::vector<int64_t>{3, 4, 2, 1}));
+    EXPECT_EQ(order(FAMILY_MEMBER_SORT_RANKING_POINT), (std::vector<int64_t>{4, 3, 2, 1}));
+    EXPECT_EQ(order(FAMILY_MEMBER_SORT_POPULAR_POINT), (std::vector<int64_t>{4, 3, 1, 2}));
+    EXPECT_EQ(order(9), (std::vector<int64_t>{3, 4, 1, 2}));  // unknown: list order in each part
+    family->removeSearchMember(3);
+    EXPECT_EQ(family->getSearchMember(3), nullptr);
+    EXPECT_EQ(family->getSearchMemberList()->size(), 3u);
+    // The weekly reset clears the searched members' points.
+    family->renewWeek();
+    EXPECT_EQ(family->getSearchMember(4)->getPopularPoint(), 0);
+    EXPECT_EQ(+family->getSearchMember(4)->getFamilyMemberInfo().RP, 0);
+}
+
+TEST_F(FamilyTest, FamilyNamesAreTrimmedAndNeedTwoCharacters) {
+    enterLobby();
+    struct Case {
+        std::string in;
+        bool valid;
+        std::string out;
+    };
+    const std::vector<Case> cases = {{"  Owls ", true, "Owls"}, {" O ", false, "O"}, {"\xED\x95\x9C\xED\x95\x9C", true,
+                                                                                     "\xED\x95\x9C\xED\x95\x9C"},
+                                     {"   ", false, ""}};
+    for (const Case& c : cases) {
+        std::string name = c.in;
+        cPopUpManager::sharedClass()->instantPopupCloseByTag(cFamilyManager::kTagGeneral, true);
+        EXPECT_EQ(family->MakeValidFamilyName(name), c.valid) << c.in;
+        EXPECT_EQ(name, c.out);
+        EXPECT_EQ(box(cFamilyManager::kTagGeneral) != nullptr, !c.valid) << c.in;
+    }
+    EXPECT_TRUE(cFamilyManager::checkFamilySting("Owls 42"));
+    EXPECT_FALSE(cFamilyManager::checkFamilySting("Owls!"));
+    EXPECT_FALSE(cFamilyManager::checkFamilySting("\xED\x95\x9C"));
+}
+
+}  // namespace
+}  // namespace familytest
