@@ -7,6 +7,7 @@
 #include "RenderBridge/CCZqSprite.h"
 #include "Util/Data/cDataFileManager.h"
 #include "engine/Director.h"
+#include "engine/Log.h"
 #include "engine/RenderTexture.h"
 #include "engine/Renderer.h"
 #include "engine/Sprite.h"
@@ -32,9 +33,17 @@ int partId(const stEMBLEM_INFO& e, int type) {
     }
 }
 
+// The row's scene name, read within its 16 bytes; a name that could leave the file's scenes
+// ("/" or "..") is refused with one log line and names nothing.
 std::string sceneOf(const stFamilyEmblem& row) {
     const char* name = reinterpret_cast<const char*>(row.rest) + kSceneNameAt;
-    return std::string(name, strnlen(name, kSceneNameBytes));
+    std::string scene(name, strnlen(name, kSceneNameBytes));
+    if (scene.find('/') != std::string::npos || scene.find("..") != std::string::npos) {
+        engine::log("family emblem: scene name of part %d/%d refused", static_cast<int>(row.eType),
+                    static_cast<int>(row.id));
+        return std::string();
+    }
+    return scene;
 }
 
 engine::Size contentSizeOfFile() {
@@ -68,7 +77,8 @@ CCZqSprite* cFamilyEmblem::getSprite(int type) const {
     const int id = partId(m_emblem, type);
     const stFamilyEmblem* row = cDataFileManager::sharedClass()->getFamilyEmblem(type, id);
     if (!row) return nullptr;
-    CCZqSprite* sprite = partOf(sceneOf(*row).c_str());
+    const std::string scene = sceneOf(*row);
+    CCZqSprite* sprite = scene.empty() ? nullptr : partOf(scene.c_str());
     if (!sprite) return nullptr;
     const stFamilyEmblemColor* colour = cDataFileManager::sharedClass()->getFamilyEmblemColor(m_emblem.part[3] & 0xFF);
     if (XOVERRIDETRACKINFO* tint = sprite->aniGetOverrideTrackInfo("<scene>tcv"))
@@ -81,7 +91,8 @@ CCZqSprite* cFamilyEmblem::getSprite(int type) const {
 
 std::string cFamilyEmblem::maskScene() const {
     const stFamilyEmblem* frame = cDataFileManager::sharedClass()->getFamilyEmblem(PART_FRAME, m_emblem.part[2]);
-    return frame ? sceneOf(*frame) + "_mask" : std::string("ui_mask");
+    const std::string scene = frame ? sceneOf(*frame) : std::string();
+    return scene.empty() ? std::string("ui_mask") : scene + "_mask";
 }
 
 engine::RenderTexture* cFamilyEmblem::drawMaskedPicture(const engine::Size& size) const {

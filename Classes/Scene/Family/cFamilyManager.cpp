@@ -63,7 +63,8 @@ void cFamilyManager::purgeSharedClass() {
 }
 
 cFamilyManager::~cFamilyManager() {
-    engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
+    // Only a manager with a settle timer armed is known to the scheduler.
+    if (m_settleTimerArmed) engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
     releaseSendSocialPoints();
 }
 

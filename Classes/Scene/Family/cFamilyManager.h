@@ -368,4 +368,5 @@ private:
     std::vector<int64_t> m_vecFakeInviteUser;
     int64_t m_homeNextEnterTime = 0;
     int32_t m_homeEnterLimitTime = kHomeEnterLimitMs;
+    bool m_settleTimerArmed = false;
 };

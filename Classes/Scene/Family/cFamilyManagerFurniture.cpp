@@ -194,13 +194,15 @@ void cFamilyManager::checkMostEarlyFamMissionScheduled() {
     if (!found || earliest <= now) return;
     engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
     scheduler->unschedule(kSettleTimerKey, this);
+    m_settleTimerArmed = true;
     scheduler->schedule([this](float dt) { requestServerCheckFamilyMission(dt); }, this, 0, 0,
                         static_cast<float>(earliest - now), false, kSettleTimerKey);
 }
 
 void cFamilyManager::requestServerCheckFamilyMission(float) {
-    cNet::sharedClass()->SendCS_FAMILY_MISSION_ACCRUE_RING();
     engine::Director::getInstance()->getScheduler()->unschedule(kSettleTimerKey, this);
+    m_settleTimerArmed = false;
+    cNet::sharedClass()->SendCS_FAMILY_MISSION_ACCRUE_RING();
 }
 
 int cFamilyManager::getFamilyMissionMaxItemCount(const FAMILY_MISSION_PLAY_INFO* info) const {

@@ -101,7 +101,8 @@ protected:
         dir.write("spr/Family_emblem.zqspr", kEmblemFile);
         dir.write("spr/Family_main.zqspr", editorFile());
         const std::vector<stFamilyEmblem> parts = {part(1, 1, "mark_a"), part(2, 2, "bg_a"), part(3, 3, "frame_a"),
-                                                   part(1, 4, "mark_a"), part(3, 5, "frame_a")};
+                                                   part(1, 4, "mark_a"), part(3, 5, "frame_a"),
+                                                   part(1, 6, "../mark_a"), part(3, 7, "spr/frame_a")};
         dir.write("Data/FamilyEmblem.dat", std::string(reinterpret_cast<const char*>(parts.data()),
                                                        parts.size() * sizeof(stFamilyEmblem)));
         const std::vector<stFamilyEmblemColor> colours = {{2, 2, {10, 20, 30}}, {7, 1, {1, 2, 3}}};
@@ -159,6 +160,11 @@ TEST_F(FamilyEmblemTest, PartsWithoutPictureOrFrameDrawOnlyWhatTheyHave) {
     EXPECT_NE(tint->byFlags & 8, 0);
     EXPECT_EQ(tint->color, ZqColorB(10, 20, 30, 255));
     EXPECT_EQ(full->getSprite(cFamilyEmblem::PART_MARK)->aniGetOverrideTrackInfo("<scene>tcv"), nullptr);
+    // Scene names that could leave the file's scenes draw nothing; such a frame masks as "ui_mask".
+    EXPECT_EQ(full->getSprite(99), nullptr);
+    full->updateImage(emblem(6, 0, 7, 0));
+    EXPECT_EQ(full->getSprite(cFamilyEmblem::PART_MARK), nullptr);
+    EXPECT_EQ(full->getChildByTag(cFamilyEmblem::TAG_FRAME), nullptr);
     full->updateImage(emblem(0, 0, 0, 0));
     EXPECT_EQ(full->getChildrenCount(), 0u);
 }
@@ -194,9 +200,9 @@ TEST_F(FamilyEmblemTest, TheEditorListsEachTabsChoicesAndPicksChangeOnlyTheTabsF
         auto* layer = dynamic_cast<CCZqUILayer*>(item);
         return layer ? layer->getControlAsCCZqMenuItemSprite("<btn>emblem") : nullptr;
     };
-    // The mark tab: marks 1 and 4, the edited mark 4 selected.
+    // The mark tab: marks 1, 4 and 6, the edited mark 4 selected.
     EXPECT_EQ(editor->getTab(), cFamilyEmblemSetting::TAB_MARK);
-    ASSERT_EQ(list->getItemCount(), 2);
+    ASSERT_EQ(list->getItemCount(), 3);
     EXPECT_TRUE(button(list->getItemByTag(1))->isEnabled());
     EXPECT_FALSE(button(list->getItemByTag(4))->isEnabled());
     EXPECT_FALSE(editor->getControlAsCCZqMenuItemSprite("<btn>mark")->isEnabled());
