@@ -474,3 +474,50 @@ TEST_F(FamilyTest, FamilyNamesAreTrimmedAndNeedTwoCharacters) {
 
 }  // namespace
 }  // namespace familytest
+
+namespace familytest {
+namespace {
+
+TEST_F(FamilyTest, AFamilyNotificationQueuesItsNoticeForTheRightSceneAndIsReadWhenShown) {
+    enterLobby();
+    std::vector<stFamilyNotice> rows;
+    for (int id : {FM_STATUS_KICK, FM_STATUS_MEMBER}) {
+        stFamilyNotice row{};
+        row.eKind = 2;
+        row.id = id;
+        std::memcpy(row.rest, "nt_title", 8);
+        std::memcpy(row.rest + 16, "nt_body", 7);
+        rows.push_back(row);
+    }
+    writeRecords("Data/FamilyNotice.dat", rows);
+    ASSERT_TRUE(cDataFileManager::sharedClass()->LoadFamilyNotice("Data/FamilyNotice.dat"));
+    cStringTable::sharedClass()->setText("nt_body", "welcome to ##FamilyName##");
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    auto notify = [&](int32_t value) {
+        std::vector<char> body;
+        put(body, 0, value);
+        receive(8237, body);
+    };
+    // Away from the home a kick waits for the lobby; the next notice replaces a waiting one.
+    scenes->setCurSceneID(SCENE_CUBE);
+    notify(FM_STATUS_KICK);
+    EXPECT_EQ(popups->getSceneOrderPopupCount(SCENE_LOBBY), 1);
+    notify(FM_STATUS_KICK);
+    EXPECT_EQ(popups->getOrderPopupCount(), 1);
+    notify(77);  // no row: nothing
+    EXPECT_EQ(popups->getOrderPopupCount(), 1);
+    // A join seen in the lobby shows at once, and showing it tells the server it was read.
+    scenes->setCurSceneID(SCENE_LOBBY);
+    joinFamily(-1);
+    stFAMILY_INFO named = family->getFamilyInfo();
+    std::snprintf(named.FamName, sizeof named.FamName, "%s", "Owls");
+    family->setFamilyInfo(named);
+    clearSent();
+    notify(FM_STATUS_MEMBER);
+    EXPECT_EQ(popups->getOrderPopupCount(), 1);
+    frames(5, 0.1f);
+    EXPECT_EQ(sent(6153).size(), 1u);
+}
+
+}  // namespace
+}  // namespace familytest
