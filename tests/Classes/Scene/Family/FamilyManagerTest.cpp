@@ -8,6 +8,7 @@
 
 #include "FamilyFixture.h"
 #include "Net/SocialRequests.h"
+#include "Util/Account/cSendSocialPointInfo.h"
 #include "RenderBridge/CCZqMenuItemSprite.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "RenderBridge/CCZqUILayerEx.h"
@@ -343,7 +344,20 @@ TEST_F(FamilyTest, ClearingAfterLeavingKeepsTheOwnStateInvitesAndClovers) {
     invite.FamID = 3;
     family->replaceFamilyInviteListData(invite);
     family->AddFamilySendInviteUser(600);
+    auto* clover = new cSendSocialPointInfo();
+    _SendSPointTable sendRow{};
+    sendRow.recvUserUID = 11;
+    clover->SetInfo(&sendRow);
+    family->setSendSocialPointInfo(clover);
+    stFAMILY_INFO found{};
+    found.FamID = 90;
+    family->addSearchFamilyInfo(found);
+    family->addSearchMemberInfo(member(12));
     family->clearFamilyManager();
+    EXPECT_EQ(family->getSendSocialPointInfo(11), clover);
+    EXPECT_EQ(family->getSearchFamilyListCount(), 0);
+    family->addSearchFamilyInfo(found);
+    family->addSearchMemberInfo(member(12));
     EXPECT_TRUE(family->getMemberList()->empty());
     EXPECT_EQ(+family->getFamilyInfo().FamID, 0);
     EXPECT_EQ(family->getFamID(), 70);
@@ -353,6 +367,9 @@ TEST_F(FamilyTest, ClearingAfterLeavingKeepsTheOwnStateInvitesAndClovers) {
     family->init();
     EXPECT_EQ(family->getFamilyStatus(), 0);
     EXPECT_TRUE(family->getFamilySendInviteUsers().empty());
+    EXPECT_EQ(family->getSendSocialPointInfo(11), nullptr);
+    EXPECT_EQ(family->getSearchFamilyListCount(), 0);
+    EXPECT_TRUE(family->getSearchMemberList()->empty());
 }
 
 }  // namespace
