@@ -1,6 +1,7 @@
 #pragma once
-// The family home scene (id 31). (Its scene and its layer carrying the id; the screen itself
-// is not built.)
+// The family home scene (id 31): the family it shows (the own one or a visited one), its
+// entries and exits while it stays current, and the selected furniture slot. Its screen is
+// not drawn.
 #include <cstdint>
 
 #include "Net/FamilyRecords.h"

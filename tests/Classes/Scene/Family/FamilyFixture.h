@@ -2,7 +2,7 @@
 // The family manager over the lobby and a loopback game peer: small family layouts (the family
 // message boxes, the chat button, the emblem parts) in the fixture's temporary folder, the
 // option tables the family rules read, the downloaded-data folder of the status file, the
-// Java-side stand-in of the local pushes and a virtual clock.
+// recording Java side of the local pushes and a virtual clock.
 #include <cstring>
 #include <string>
 #include <vector>
