@@ -46,7 +46,7 @@ void cSceneAccountHost::UpdateFriendList() { cRoomScene::UpdateFriendList(); }
 
 void cSceneAccountHost::ShowBookMarkNoticeBox(const char* text) { cBookMarkNoticeBox::ShowNoticeBox(text); }
 
-std::map<int64_t, cFamilyMemberInfo*>* cSceneAccountHost::getFamilyMemberList() {
+std::map<int64_t, cFamilyMemberInfo>* cSceneAccountHost::getFamilyMemberList() {
     return cFamilyManager::sharedClass()->getMemberList();
 }
 

@@ -12,7 +12,7 @@ public:
     void showEventTimeoutBox() override;
     void UpdateFriendList() override;
     void ShowBookMarkNoticeBox(const char* text) override;
-    std::map<int64_t, cFamilyMemberInfo*>* getFamilyMemberList() override;
+    std::map<int64_t, cFamilyMemberInfo>* getFamilyMemberList() override;
     void AddFamilySendInviteUser(long long uid) override;
     void updateBluetoothInvitingTime(float dt) override;
     bool getIsCloverRPDefenceUse(int seed, bool clearIfFree) override;

@@ -256,6 +256,7 @@ void cSceneBase::UpdateFamInviteIconDisableSchedule(bool on, long long seconds) 
 
 void cSceneBase::setFaminviteIconDisable(float) {
     unschedule(&cSceneBase::setFaminviteIconDisable);
-    // The seen invitations' expiry is not recorded: the family manager keeps no received list.
+    // The invites shown up to now count as seen.
+    cFamilyManager::sharedClass()->RecordLastInviteExpireTime();
     cFamilyManager::sharedClass()->RefreshFamilyInviteBubble();
 }

@@ -3,6 +3,7 @@
 // members' watchable games.
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "Family/cFamilyMemberInfo.h"
 #include "Net/Client/cNet.h"
@@ -82,9 +83,22 @@ void cNet::SendCS_FAM_DESTROY() {
 
 // --- running the family ---
 
+namespace {
+// A text field of a record re-cut to its width on a UTF-8 boundary, its end NUL kept.
+void recut(char* field, size_t width) {
+    const std::string text(field, strnlen(field, width));
+    nettext::WriteFieldCut(field, width, text.c_str());
+}
+}  // namespace
+
 void cNet::SendCS_FAM_INFO_CHANGE(const stFAMILY_INFO* info) {
     if (!info) return;
-    cNetRequest(netid::CS_FAM_INFO_CHANGE).raw(info, sizeof *info).toGame(this);
+    stFAMILY_INFO sent = *info;
+    recut(sent.FamName, sizeof sent.FamName);
+    recut(sent.szMasterNickName, sizeof sent.szMasterNickName);
+    recut(sent.Introduce, sizeof sent.Introduce);
+    recut(sent.FamNotice, sizeof sent.FamNotice);
+    cNetRequest(netid::CS_FAM_INFO_CHANGE).raw(&sent, sizeof sent).toGame(this);
 }
 
 void cNet::SendCS_FAM_NAME(const std::string& name) {
@@ -233,8 +247,7 @@ void cNet::SendCS_FAMILY_OBSERVE_LIST() {
     const auto* members = cAccountHost::get().getFamilyMemberList();
     if (!members) return;
     for (const auto& e : *members) {
-        if (!e.second) continue;
-        int64_t uid = e.second->getFamilyMemberInfo().userId;
+        const int64_t uid = e.second.getFamilyMemberInfo().userUID;
         if (uid == me->userUID) continue;
         char text[24];
         std::snprintf(text, sizeof text, "%lld", static_cast<long long>(uid));

@@ -7,11 +7,21 @@ namespace engine {
 class Scene;
 }
 
+class CCZqUILayer;
+
 class cFamilyEnterScene : public cSceneBase {
 public:
     static engine::Scene* scene();
     static cFamilyEnterScene* node();
 
+    // The layer of the scene's buttons ("<btn>family_invite" with its "<_scene>new"), null
+    // until the scene builds it.
+    CCZqUILayer* getButtonLayer() const { return m_buttonLayer; }
+    void setButtonLayer(CCZqUILayer* layer) { m_buttonLayer = layer; }
+
 protected:
     cFamilyEnterScene() : cSceneBase(SCENE_FAMILY_ENTER) {}
+
+private:
+    CCZqUILayer* m_buttonLayer = nullptr;  // a child of the scene, not owned
 };

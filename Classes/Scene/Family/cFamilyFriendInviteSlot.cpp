@@ -3,7 +3,7 @@
 #include "Family/cFamilyMemberInfo.h"
 #include "Scene/Friend/InviteBusyMark.h"
 
-cFamilyFriendInviteSlot* cFamilyFriendInviteSlot::node(cFamilyMemberInfo* member) {
+cFamilyFriendInviteSlot* cFamilyFriendInviteSlot::node(const cFamilyMemberInfo* member) {
     if (!member) return nullptr;
     auto* slot = new cFamilyFriendInviteSlot();
     if (!slot->init()) {
@@ -11,14 +11,10 @@ cFamilyFriendInviteSlot* cFamilyFriendInviteSlot::node(cFamilyMemberInfo* member
         return nullptr;
     }
     slot->autorelease();
-    member->retain();
-    slot->m_member = member;
+    slot->m_member = *member;
     return slot;
 }
 
-cFamilyFriendInviteSlot::~cFamilyFriendInviteSlot() {
-    if (m_member) m_member->release();
-}
 
 void cFamilyFriendInviteSlot::ShowInviteBusy(int reason) {
     invitebusy::show(this, "spr/room.zqspr", reason,

@@ -1,5 +1,6 @@
 #include "Scene/Family/cFamilyHomeScene.h"
 
+#include "Scene/Family/cFamilyManager.h"
 #include "engine/Scene.h"
 
 engine::Scene* cFamilyHomeScene::scene() { return createScene<cFamilyHomeScene>(SCENE_FAMILY_HOME); }
@@ -12,4 +13,13 @@ cFamilyHomeScene* cFamilyHomeScene::node() {
     }
     layer->autorelease();
     return layer;
+}
+
+void cFamilyHomeScene::exitFamilyHomeOnEndScene(bool) { cFamilyManager::sharedClass()->updateFamilyHomeLeaveTime(); }
+
+void cFamilyHomeScene::enterFamilyHomeOnStartScene(bool) { ++m_enterCount; }
+
+void cFamilyHomeScene::OnEndScene() {
+    cSceneBase::OnEndScene();
+    cFamilyManager::sharedClass()->updateFamilyHomeLeaveTime();
 }

@@ -1,20 +1,57 @@
 #pragma once
-// The family screens' message boxes: a yes/no question and an ok notice with texts from the
-// string table, shown as instant popups under the caller's tag. (The family layouts come with
-// the family screens; these use the game's message box.)
-#include "Util/cMessageBox.h"
+// The message box of the family screens, in four forms of "spr/Family_main.zqspr": an ok box,
+// a yes/no box, an error box for a server result code and a self-closing notice (toast).
+// Callers give text keys (a text that is not a key shows as it is) and an instant-popup tag.
+#include "RenderBridge/CCZqResizablePopupEx.h"
+#include "RenderBridge/CCZqUILayer.h"
 
-class cFamilyMessageBox {
+class cFamilyMessageBox : public CCZqResizablePopupEx {
 public:
-    static cMessageBox* showYesNo(const char* textKey, const char* titleKey, int tag,
-                                  const CCZqUILayer::CommandCallback& callback);
+    enum eType {
+        TYPE_OK = 0,
+        TYPE_YESNO = 1,
+        TYPE_ERROR = 2,
+        TYPE_NOTICE = 3,
+    };
+    static constexpr const char* kFile = "spr/Family_main.zqspr";
+    static constexpr int kNoticeTag = 624;
+    static constexpr int kErrorOrder = 79;  // popup_order_error_popup
+    static constexpr float kNoticeSeconds = 3.0f;
+
+    static cFamilyMessageBox* node();
+    bool initFamilyMessageBox(int type);
+    int getType() const { return m_type; }
+
+    using CCZqUILayer::onCommand;
+    void onCommand(engine::Node* node, void* command);
+    void noticeEnd(float dt = 0);
+
+    // With a command callback every button goes to it (it closes the box itself); without, any
+    // button closes the box.
+    static cFamilyMessageBox* showOk(const char* bodyKey, const char* titleKey, int tag,
+                                     const CommandCallback& callback = CommandCallback());
     template <class T, class U>
-    static cMessageBox* showYesNo(const char* textKey, const char* titleKey, int tag, T* target,
-                                  void (U::*fn)(engine::Node*, void*)) {
-        return showYesNo(textKey, titleKey, tag,
-                         target ? CCZqUILayer::CommandCallback(target, fn) : CCZqUILayer::CommandCallback());
+    static cFamilyMessageBox* showOk(const char* bodyKey, const char* titleKey, int tag, T* target,
+                                     void (U::*fn)(engine::Node*, void*)) {
+        return showOk(bodyKey, titleKey, tag, target && fn ? CommandCallback(target, fn) : CommandCallback());
     }
-    static cMessageBox* showOk(const char* textKey, const char* titleKey, int tag);
-    // A one-button notice with the text of key; null when it cannot be shown.
-    static cMessageBox* showNotice(const char* textKey);
+    static cFamilyMessageBox* showYesNo(const char* bodyKey, const char* titleKey, int tag,
+                                        const CommandCallback& callback = CommandCallback());
+    template <class T, class U>
+    static cFamilyMessageBox* showYesNo(const char* bodyKey, const char* titleKey, int tag, T* target,
+                                        void (U::*fn)(engine::Node*, void*)) {
+        return showYesNo(bodyKey, titleKey, tag, target && fn ? CommandCallback(target, fn) : CommandCallback());
+    }
+    // Queued as order popup 79 after the popups queued before it.
+    static cFamilyMessageBox* showError(int resultCode);
+    // Closes itself after 3 s or at the first tap; instant popup 624.
+    static cFamilyMessageBox* showNotice(const char* key);
+
+protected:
+    cFamilyMessageBox() = default;
+
+private:
+    static cFamilyMessageBox* showAt(int type, const char* bodyKey, const char* titleKey, int tag,
+                                     const CommandCallback& callback);
+    int m_type = -1;
 };

@@ -335,12 +335,12 @@ void cFriendDetail::UpdateGreeting(bool own) {
 void cFriendDetail::UpdateFamilyBtn() {
     if (m_type != FRIEND_DETAIL_FAMILY) return;
     cFamilyManager* families = cFamilyManager::sharedClass();
-    const cFamilyManager::JoinWait* wait = families->getJoinWaitData(m_detail.userUID);
-    const bool ownFamily = wait && wait->familyId == families->getFamID();
+    const cFamilyMemberInfo* wait = families->getJoinWaitData(m_detail.userUID);
+    const bool ownFamily = wait && wait->getFamilyMemberInfo().FamID == families->getFamID();
     auto show = [this](const char* name, bool visible) {
         if (engine::Node* node = getControl(name)) node->setVisible(visible);
     };
-    if (families->checkPermit(kManagePermit) && ownFamily && wait->state == kWaitingToJoin) {
+    if (families->checkPermit(kManagePermit) && ownFamily && wait->getFamilyMemberInfo().MemberStatus == kWaitingToJoin) {
         show("<btn>join_reject", true);
         show("<btn>join_accept", true);
         show("<btn>friend_addition", false);
@@ -474,8 +474,8 @@ void cFriendDetail::OnCommandJoinReject(engine::Node*, void* data) {
     cSoundManager::sharedClass()->PlaySE(kButtonSound, false);
     cPopUpManager::sharedClass()->removeInstantPopupByTag(kJoinRejectTag);
     if (!nameIs(static_cast<const char*>(data), "<btn>ok")) return;
-    const cFamilyManager::JoinWait* wait = cFamilyManager::sharedClass()->getJoinWaitData(m_detail.userUID);
-    if (wait && wait->state == kWaitingToJoin) {
+    const cFamilyMemberInfo* wait = cFamilyManager::sharedClass()->getJoinWaitData(m_detail.userUID);
+    if (wait && wait->getFamilyMemberInfo().MemberStatus == kWaitingToJoin) {
         retain();
         cPopUpManager::sharedClass()->removeInstantPopupByTag(tagPOPMGR_instant_cFriendDetail);
         ProcessJoinANS(false);
@@ -489,8 +489,8 @@ void cFriendDetail::OnCommandJoinAccept(engine::Node*, void* data) {
     cSoundManager::sharedClass()->PlaySE(kButtonSound, false);
     cPopUpManager::sharedClass()->removeInstantPopupByTag(kJoinAcceptTag);
     if (!nameIs(static_cast<const char*>(data), "<btn>ok")) return;
-    const cFamilyManager::JoinWait* wait = cFamilyManager::sharedClass()->getJoinWaitData(m_detail.userUID);
-    if (wait && wait->state == kWaitingToJoin) {
+    const cFamilyMemberInfo* wait = cFamilyManager::sharedClass()->getJoinWaitData(m_detail.userUID);
+    if (wait && wait->getFamilyMemberInfo().MemberStatus == kWaitingToJoin) {
         retain();
         cPopUpManager::sharedClass()->removeInstantPopupByTag(tagPOPMGR_instant_cFriendDetail);
         ProcessJoinANS(true);
@@ -501,10 +501,10 @@ void cFriendDetail::OnCommandJoinAccept(engine::Node*, void* data) {
 }
 
 void cFriendDetail::ProcessJoinANS(bool accept) {
-    const cFamilyManager::JoinWait* wait = cFamilyManager::sharedClass()->getJoinWaitData(m_detail.userUID);
-    if (!wait || wait->familyId < 0 || wait->familyId == 0) return;
+    const cFamilyMemberInfo* wait = cFamilyManager::sharedClass()->getJoinWaitData(m_detail.userUID);
+    if (!wait || wait->getFamilyMemberInfo().FamID < 0 || wait->getFamilyMemberInfo().FamID == 0) return;
     std::vector<stCS_FAM_JOIN_ANS> answers(1);
     answers[0].userUID = m_detail.userUID;
     answers[0].Answer = accept ? kJoinAccept : kJoinReject;
-    cNet::sharedClass()->SendCS_FAM_JOIN_ANS_LIST(wait->familyId, answers);
+    cNet::sharedClass()->SendCS_FAM_JOIN_ANS_LIST(wait->getFamilyMemberInfo().FamID, answers);
 }

@@ -116,9 +116,9 @@ void cFriendListScene::addFamilySlots() {
     const int64_t myId = me ? me->GetUserInfo()->userUID : -1;
     int index = 0;
     for (const auto& member : *cFamilyManager::sharedClass()->getMemberList()) {
-        if (!member.second || member.first == myId) continue;
+        if (member.first == myId) continue;
         CCZqLayer* rowLayer = CCZqLayer::node();
-        cFamilyFriendInviteSlot* slot = cFamilyFriendInviteSlot::node(member.second);
+        cFamilyFriendInviteSlot* slot = cFamilyFriendInviteSlot::node(&member.second);
         if (!rowLayer || !slot) continue;
         rowLayer->setContentSize(engine::Size(kListWidth, kRowHeight));
         rowLayer->addChild(slot, 0, tagFamilySlot);
@@ -132,7 +132,7 @@ cFamilyFriendInviteSlot* cFriendListScene::getFamilySlot(int64_t userUID) const 
     for (int i = 0; i < m_familySlotCount; ++i) {
         engine::Node* rowLayer = m_scroll->getItemByTag(kFirstRowTag + i);
         auto* slot = rowLayer ? dynamic_cast<cFamilyFriendInviteSlot*>(rowLayer->getChildByTag(tagFamilySlot)) : nullptr;
-        if (slot && slot->getMember() && slot->getMember()->getFamilyMemberInfo().userId == userUID) return slot;
+        if (slot && slot->getMember() && slot->getMember()->getFamilyMemberInfo().userUID == userUID) return slot;
     }
     return nullptr;
 }

@@ -254,9 +254,9 @@ void cLobbyScene::OnCommand(engine::Node* control, void* data) {
             !tutorials->isAllClearMytutorialGroup() && !tutorials->GetTutorialClear(kFamilyTutorial);
         if (familyTutorialDue || !cFamilyManager::sharedClass()->isFamilyMember()) {
             changeScene(SCENE_FAMILY_ENTER);
-        } else {
-            // The family home and its entry limit are not built: the press is logged.
-            engine::log("lobby: the family home is not available yet");
+        } else if (cFamilyManager::sharedClass()->checkFamilyHomeConsecutiveEnterTime()) {
+            cFamilyManager* family = cFamilyManager::sharedClass();
+            family->changeFamilyHomeScene(&family->getFamilyInfo(), FAMILY_HOME_ENTER_MINE, false, 0);
         }
     } else if (is(name, "<btn>deck")) {
         changeScene(SCENE_DECK);

@@ -198,11 +198,7 @@ void cLobbyScene::RecvSendSPoint(char* data, int length) {
         auto* sent = new cSendSocialPointInfo();
         sent->SetInfo(&e.send);
         if (e.kind == kFamilyKind) {
-            std::map<int64_t, engine::Ref*>* family = cFamilyManager::sharedClass()->getFamilySendSPList();
-            const int64_t id = e.send.uID;
-            auto old = family->find(id);
-            if (old != family->end() && old->second) old->second->release();
-            (*family)[id] = sent;
+            cFamilyManager::sharedClass()->setSendSocialPointInfo(sent);  // under the receiver's uid
         } else if (!MapInsert(*g->getSendSPList(), e.send.uID, sent)) {
             sent->release();
         }

@@ -299,11 +299,9 @@ void cLobbyScene::RecvFamilyState(char* data, int length) {
     const int32_t before = family->getUserInfo().FamStatus;
     const int32_t after = info.FamStatus;
     family->setUserInfo(info);
-    family->setFamilyStatus(after);
-    family->setFamilyMember(after == 6);
     if (after != before && (after == 3 || after == 4 || after == 5)) {
         family->clearFamilyManager();
-        if (cSceneBase* scene = scenes()->getCurScene()) family->removeFamilyChatBtn(scene);
+        family->removeFamilyChatBtn();
         if (currentScene() == SCENE_LOBBY) UpdateFamilyEmblem();
     }
     family->showFamilyNoticePopup();

@@ -10,7 +10,7 @@ public:
     void showEventTimeoutBox() override {}
     void UpdateFriendList() override {}
     void ShowBookMarkNoticeBox(const char*) override {}
-    std::map<int64_t, cFamilyMemberInfo*>* getFamilyMemberList() override { return nullptr; }
+    std::map<int64_t, cFamilyMemberInfo>* getFamilyMemberList() override { return nullptr; }
     void AddFamilySendInviteUser(long long) override {}
     void updateBluetoothInvitingTime(float) override {}
     bool getIsCloverRPDefenceUse(int, bool) override { return false; }

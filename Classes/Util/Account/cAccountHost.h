@@ -32,7 +32,7 @@ public:
 
     // --- the family and the nearby friends ---
     // cFamilyManager::getMemberList (null without a family manager).
-    virtual std::map<int64_t, cFamilyMemberInfo*>* getFamilyMemberList() = 0;
+    virtual std::map<int64_t, cFamilyMemberInfo>* getFamilyMemberList() = 0;
     virtual void AddFamilySendInviteUser(long long uid) = 0;
     // BluetoothInterface::updateInvitingTime.
     virtual void updateBluetoothInvitingTime(float dt) = 0;

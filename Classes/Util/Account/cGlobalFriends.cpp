@@ -261,9 +261,9 @@ void cGlobal::UpdateFriendTime(float dt) {
         return true;
     });
     cAccountHost& screens = cAccountHost::get();
-    if (const auto* members = screens.getFamilyMemberList())
-        for (const auto& e : *members)
-            if (e.second && e.second->getInviteRemainTime() > 0.0f) e.second->updateInvitingTime(dt);
+    if (auto* members = screens.getFamilyMemberList())
+        for (auto& e : *members)
+            if (e.second.getInviteRemainTime() > 0.0f) e.second.updateInvitingTime(dt);
     screens.updateBluetoothInvitingTime(dt);
 }
 

@@ -177,12 +177,12 @@ const stFamilyNotice* cDataFileManager::getFamilyNotice(int kind, int id) const 
 
 // ---- member orders ----
 bool cDataFileManager::sortRegistration(const cFamilyMemberInfo* a, const cFamilyMemberInfo* b) {
-    const int64_t ta = a->getFamilyMemberInfo().registrationTime, tb = b->getFamilyMemberInfo().registrationTime;
+    const int64_t ta = a->getFamilyMemberInfo().JoinResultDT, tb = b->getFamilyMemberInfo().JoinResultDT;
     return ta < tb;
 }
 
 bool cDataFileManager::sortRankingPoint(const cFamilyMemberInfo* a, const cFamilyMemberInfo* b) {
-    const int64_t pa = a->getFamilyMemberInfo().rankingPoint, pb = b->getFamilyMemberInfo().rankingPoint;
+    const int64_t pa = a->getFamilyMemberInfo().RP, pb = b->getFamilyMemberInfo().RP;
     return pa > pb;
 }
 

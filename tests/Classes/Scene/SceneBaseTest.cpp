@@ -236,16 +236,23 @@ TEST_F(SceneBaseTest, TheNextLevelNoteClosesAfterThreeSecondsAndTheRewardListHas
 }
 
 TEST_F(SceneBaseTest, TheFamilyInvitationMarkGoesOffOnceAfterItsTime) {
+    // When the mark goes off, the invites shown up to then count as seen.
     cFamilyManager* family = cFamilyManager::sharedClass();
-    const int before = family->getInviteBubbleRefreshCount();
+    const int64_t firstEnd = global->getServerTime() + 100;
+    stFamInviteInfo invite{};
+    invite.FamID = 5;
+    invite.EndDateTime = firstEnd;
+    family->replaceFamilyInviteListData(invite);
     layer->UpdateFamInviteIconDisableSchedule(true, 2);
     frame(1.0f);
-    EXPECT_EQ(family->getInviteBubbleRefreshCount(), before);
+    EXPECT_EQ(family->getRecordInviteTime(), 0);
     for (int i = 0; i < 5; ++i) frame(1.0f);
-    EXPECT_EQ(family->getInviteBubbleRefreshCount(), before + 1);
+    EXPECT_EQ(family->getRecordInviteTime(), firstEnd);
+    invite.EndDateTime = firstEnd + 50;
+    family->replaceFamilyInviteListData(invite);
     layer->UpdateFamInviteIconDisableSchedule(false, 2);  // off: nothing scheduled
     for (int i = 0; i < 5; ++i) frame(1.0f);
-    EXPECT_EQ(family->getInviteBubbleRefreshCount(), before + 1);
+    EXPECT_EQ(family->getRecordInviteTime(), firstEnd);
 }
 
 // Frames and the loopback peer's pump until cond holds (bounded by the wall guard).

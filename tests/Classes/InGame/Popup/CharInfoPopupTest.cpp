@@ -106,6 +106,21 @@ TEST_F(CharInfo, SwitchingAutoPlayOffHoldsTheNextPopupsButton) {
     EXPECT_EQ(sent(kAutoPlay), std::vector<char>(Bytes().i32(kUNum).u8(2).i32(kServer)));
 }
 
+// The player may invite for the family: a master of it with a usable permit word.
+inline void grantFamilyInvitePermit() {
+    cFamilyManager* family = cFamilyManager::sharedClass();
+    USER_FAMILY_INFO own{};
+    own.FamID = 3;
+    own.FamStatus = 6;
+    family->setUserInfo(own);
+    cPlayer* me = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
+    stFAMILY_MEMBER_INFO record{};
+    record.userUID = me ? me->GetUserInfo()->userUID : 0;
+    record.MemberStatus = 6;
+    record.MemberGrade = 0;
+    family->addMember(record);
+}
+
 TEST_F(CharInfo, ASecondSeatGetsLocalAnswersOnly) {
     secondSeat(1);
     struct Case {
@@ -116,6 +131,7 @@ TEST_F(CharInfo, ASecondSeatGetsLocalAnswersOnly) {
         SCOPED_TRACE(c.family);
         helper->GetPlayerInfo(1)->SetFamilyID(c.family);
         cFamilyManager::purgeSharedClass();
+        grantFamilyInvitePermit();
         CCharInfoPopUp* popup = open(1);
         ASSERT_NE(popup, nullptr);
         EXPECT_TRUE(enabled(popup, "<btn>family"));

@@ -148,8 +148,24 @@ TEST_F(SceneGame, TheLuckyBannerPlaysTheDictionarySound) {
     gDataFileMan = savedFiles;
 }
 
+// The player may invite for the family: a master of it with a usable permit word.
+inline void grantFamilyInvitePermit() {
+    cFamilyManager* family = cFamilyManager::sharedClass();
+    USER_FAMILY_INFO own{};
+    own.FamID = 3;
+    own.FamStatus = 6;
+    family->setUserInfo(own);
+    cPlayer* me = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
+    stFAMILY_MEMBER_INFO record{};
+    record.userUID = me ? me->GetUserInfo()->userUID : 0;
+    record.MemberStatus = 6;
+    record.MemberGrade = 0;
+    family->addMember(record);
+}
+
 TEST_F(SceneGame, FakeInvitationsEndWithTheMatch) {
     startMatch();
+    grantFamilyInvitePermit();
     cFamilyManager* family = cFamilyManager::sharedClass();
     family->AddFakeFamilyInviteUser(4711);
     EXPECT_FALSE(family->IsSendableFakeFamilyInvite(4711));

@@ -31,10 +31,8 @@ protected:
     }
     void addMember(int64_t uid) {
         stFAMILY_MEMBER_INFO record{};
-        record.userId = uid;
-        auto* member = new cFamilyMemberInfo(record);
-        cFamilyManager::sharedClass()->addMember(member);
-        member->release();
+        record.userUID = uid;
+        cFamilyManager::sharedClass()->addMember(record);
     }
 };
 
@@ -63,6 +61,32 @@ TEST_F(FamilyRequests, FamilyNamesAreCutTo32CharactersInCreationAndRename) {
     EXPECT_EQ(sent(6141), Bytes().text(std::string(32, 'n'), 33).get());
     net->SendCS_FAM_CHECK_NAME("abc");
     EXPECT_EQ(sent(6132), Bytes().text("abc", 33).get());
+}
+
+TEST_F(FamilyRequests, TextsOfAChangedFamilyAreCutOnACharacterBoundaryWithTheirEndKept) {
+    const std::string han = "\xED\x95\x9C";  // one three-byte character
+    struct Case {
+        const char* what;
+        size_t at, width;
+        std::string expected;  // the field's text
+    };
+    std::string name;
+    for (int i = 0; i < 11; ++i) name += han;  // 33 bytes: no end in the field
+    stFAMILY_INFO info{};
+    std::memcpy(info.FamName, name.data(), sizeof info.FamName);
+    std::memset(info.Introduce, 'i', sizeof info.Introduce);
+    std::memset(info.FamNotice, 'o', sizeof info.FamNotice);
+    net->SendCS_FAM_INFO_CHANGE(&info);
+    const std::vector<char> body = sent(6140);
+    ASSERT_EQ(body.size(), 554u);
+    const std::vector<Case> cases = {{"name", 8, 33, name.substr(0, 30)},
+                                     {"introduction", 172, 181, std::string(180, 'i')},
+                                     {"notice", 353, 181, std::string(180, 'o')}};
+    for (const Case& c : cases) {
+        std::string field(body.data() + c.at, c.width);
+        EXPECT_EQ(field.back(), '\0') << c.what;
+        EXPECT_EQ(std::string(field.c_str()), c.expected) << c.what;
+    }
 }
 
 TEST_F(FamilyRequests, FixedBodiesGoOutInTheirOrder) {
@@ -100,12 +124,12 @@ TEST_F(FamilyRequests, FixedBodiesGoOutInTheirOrder) {
     EXPECT_EQ(std::string(chatBody.data() + 1), "hello");
     stCS_FAM_SEARCH search{};
     search.nSearchArea = 3;
-    search.cSearchTime = FM_SEARCH_TIME_3;
+    search.cSearchTime = -1;  // any play time
     std::strcpy(search.szSearchName, "fam");
     net->SendCS_FAM_SEARCH(search);
     std::vector<char> searchBody = sent(6131);
     ASSERT_EQ(searchBody.size(), 52u);
-    EXPECT_EQ(searchBody[17], 4);
+    EXPECT_EQ(searchBody[17], static_cast<char>(0xFF));
     EXPECT_EQ(std::string(searchBody.data() + 19), "fam");
     for (int id : {6137, 6143, 6148, 6152, 6153, 6154, 6161}) {
         SCOPED_TRACE(id);

@@ -108,10 +108,11 @@ TEST_F(FriendPopupsTest, AJoinAnswerSendsTheUserWithSixToAcceptAndZeroToReject) 
     clearSent();
     popup->ProcessJoinANS(true);  // no waiting record: nothing
     EXPECT_TRUE(sent(6138).empty());
-    cFamilyManager::JoinWait wait;
-    wait.familyId = 77;
-    wait.state = 1;
-    families->setJoinWait(3000, wait);
+    stFAMILY_MEMBER_INFO wait{};
+    wait.FamID = 77;
+    wait.userUID = 3000;
+    wait.MemberStatus = 1;
+    families->updateJoinWaitUser(wait);
     popup->ProcessJoinANS(true);
     popup->ProcessJoinANS(false);
     const auto answers = sent(6138);

@@ -179,10 +179,8 @@ TEST_F(FriendMessagesTest, LoginAndLogoutMarkTheFriendAndTheFamilyMember) {
     cFriendInfo* f = addFriend(11);
     f->setQuiescence(true);
     stFAMILY_MEMBER_INFO record{};
-    record.userId = 11;
-    auto* member = new cFamilyMemberInfo(record);
-    cFamilyManager::sharedClass()->addMember(member);
-    member->release();
+    record.userUID = 11;
+    cFamilyManager::sharedClass()->addMember(record);
     std::vector<char> body;
     put<int64_t>(body, 0, 11);
     receive(4402, body);
@@ -233,10 +231,8 @@ TEST_F(FriendMessagesTest, ABusyInviteOpensTheMarkOnTheFriendRowOrTheFamilyRowOf
     addFriend(31);
     addFriend(32, FRIEND_TYPE_BOOKMARK);
     stFAMILY_MEMBER_INFO record{};
-    record.userId = 32;
-    auto* member = new cFamilyMemberInfo(record);
-    cFamilyManager::sharedClass()->addMember(member);
-    member->release();
+    record.userUID = 32;
+    cFamilyManager::sharedClass()->addMember(record);
     scenes->setCurSceneID(SCENE_ROOM);
     cPopUpManager* popups = cPopUpManager::sharedClass();
     CCZqPopupEx* holder = CCZqPopupEx::simplePopup("spr/lobby_pop.zqspr", "greeting_pop", false, kPopupOpenActionType_None);

@@ -740,7 +740,10 @@ TEST_F(LobbyHudTest, TheFamilyChatBadgeCountsTheShownLinesSinceTheLastLook) {
     CCZqUILayer* left = hud->GetMenuWithTag(TAG_LOBBY_MENU_LEFT);
     ASSERT_NE(left, nullptr);
     cFamilyManager* family = cFamilyManager::sharedClass();
-    family->setFamilyStatus(cFamilyManager::kMemberStatus);
+    USER_FAMILY_INFO own{};
+    own.FamID = 12;
+    own.FamStatus = FM_STATUS_MEMBER;
+    family->setUserInfo(own);
     family->updateFamilyChatViewTime();
     const int64_t seen = family->getFamilyChatViewTime();
     auto line = [](int kind, int64_t seconds) {
@@ -781,8 +784,10 @@ TEST_F(LobbyHudTest, TheFamilyChatBadgeCountsTheShownLinesSinceTheLastLook) {
     EXPECT_EQ(family->updateAllFamilyChatBtn(), 0);
     EXPECT_FALSE(count->isVisible());
     family->getFamilyChatList() = {line(FAM_CHAT_NORMAL, seen + 10)};
-    family->clearFamilyManager();
+    family->clearFamilyManager();  // the own state stays: the status record says who left
     EXPECT_TRUE(family->getFamilyChatList().empty());
+    own.FamStatus = FM_STATUS_LEAVE;
+    family->setUserInfo(own);
     family->getFamilyChatList() = {line(FAM_CHAT_NORMAL, seen + 10)};
     EXPECT_EQ(family->updateAllFamilyChatBtn(), 1);
     EXPECT_FALSE(count->isVisible());

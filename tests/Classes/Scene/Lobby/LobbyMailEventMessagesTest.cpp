@@ -245,8 +245,7 @@ TEST_F(MailEventMessagesTest, EventListMarksTheNewestRunningPlayEventAndClearsFa
         for (size_t i = 0; i < c.sent.size(); ++i)
             put(body, 2 + i * sizeof(_EVENT_INFO_CL), events[c.sent[i]]);
         FAMILY_MISSION_PLAY_INFO mission{};
-        const int32_t code = 901;
-        std::memcpy(mission.bytes, &code, 4);
+        mission.MissionCD = 901;
         cFamilyManager::sharedClass()->InsertFamilyMission(mission);
         receive(8183, body);
         EXPECT_EQ(signs->getNewPlayEvent(), c.marked);

@@ -253,10 +253,8 @@ TEST_F(ShopWatchMessagesTest, FamilyInvitationsKeepOnlyTheUnexpired_AndAnEmptyLi
     cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, tagPOPMGR_instant_FamilyInviteListPopup, false);
     std::vector<char> deleted;
     put<int64_t>(deleted, 0, 1);
-    const int bubbles = family->getInviteBubbleRefreshCount();
     receive(8258, deleted);
     EXPECT_TRUE(family->getRecvInviteList()->empty());
-    EXPECT_EQ(family->getInviteBubbleRefreshCount(), bubbles + 1);
     std::vector<char> empty;
     put<uint16_t>(empty, 0, 0);
     receive(8257, empty);
@@ -276,13 +274,18 @@ TEST_F(ShopWatchMessagesTest, LeavingTheFamilyClearsItsDataOnce) {
     };
     receive(8238, state(6));
     EXPECT_TRUE(family->isFamilyMember());
-    const int removes = family->getChatButtonRemoveCount();
+    stFAMILY_MEMBER_INFO member{};
+    member.userUID = 44;
+    family->addMember(member);
+    engine::Node* button = engine::Node::create();
+    scenes->getCurScene()->addChild(button, 1, cFamilyManager::kTagChatButton);
     receive(8238, state(3));
     EXPECT_FALSE(family->isFamilyMember());
-    EXPECT_EQ(family->getChatButtonRemoveCount(), removes + 1);
+    EXPECT_TRUE(family->getMemberList()->empty());
+    EXPECT_EQ(scenes->getCurScene()->getChildByTag(cFamilyManager::kTagChatButton), nullptr);
+    family->addMember(member);
     receive(8238, state(3));  // no change of state: nothing more is cleared
-    EXPECT_EQ(family->getChatButtonRemoveCount(), removes + 1);
-    EXPECT_EQ(family->getStatusNoticeCount(), 3);
+    EXPECT_EQ(family->getMemberList()->size(), 1u);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -39,8 +39,8 @@ std::vector<char> int32Body(int32_t value) {
 
 stFAMILY_MEMBER_INFO memberRecord(int64_t uid, uint8_t status) {
     stFAMILY_MEMBER_INFO record{};
-    record.userId = uid;
-    reinterpret_cast<uint8_t*>(&record)[20] = status;
+    record.userUID = uid;
+    record.MemberStatus = status;
     return record;
 }
 
@@ -97,8 +97,10 @@ TEST_F(RoomSceneTest, TheOwnFamilysMemberListAddsMembersAndWaitingUsersOnly) {
     makeRoom(false, CTEAM_AUTOSINGLE, 2, 2);
     room->UpdateRoomScene();
     cFamilyManager* family = cFamilyManager::sharedClass();
-    family->setFamID(70);
-    family->setFamilyStatus(cFamilyManager::kMemberStatus);
+    USER_FAMILY_INFO own{};
+    own.FamID = 70;
+    own.FamStatus = cFamilyManager::kMemberStatus;
+    family->setUserInfo(own);
     const std::vector<stFAMILY_MEMBER_INFO> records = {memberRecord(11, 6), memberRecord(12, 1), memberRecord(13, 3)};
 
     // Another family's list, and a list whose records run past the body, change nothing.
@@ -111,15 +113,16 @@ TEST_F(RoomSceneTest, TheOwnFamilysMemberListAddsMembersAndWaitingUsersOnly) {
 
     receive(8222, memberListBody(70, records));
     ASSERT_NE(family->getMemberData(11), nullptr);
-    EXPECT_EQ(val(family->getMemberData(11)->getFamilyMemberInfo().userId), 11);
+    EXPECT_EQ(val(family->getMemberData(11)->getFamilyMemberInfo().userUID), 11);
     EXPECT_EQ(family->getMemberList()->size(), 1u);
     ASSERT_NE(family->getJoinWaitData(12), nullptr);
-    EXPECT_EQ(family->getJoinWaitData(12)->state, 1);
+    EXPECT_EQ(family->getJoinWaitData(12)->getFamilyMemberInfo().MemberStatus, 1);
     EXPECT_EQ(family->getMemberData(13), nullptr);
     EXPECT_EQ(family->getJoinWaitData(13), nullptr);
 
     // Not a member of the family any more: its lists are not the player's.
-    family->setFamilyStatus(3);
+    own.FamStatus = 3;
+    family->setUserInfo(own);
     receive(8222, memberListBody(70, {memberRecord(14, 6)}));
     EXPECT_EQ(family->getMemberData(14), nullptr);
 }

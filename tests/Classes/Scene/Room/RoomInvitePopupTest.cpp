@@ -66,8 +66,10 @@ TEST_F(RoomInvitePopupTest, TheFamilyTabAsksOnlyForAMember) {
     EXPECT_TRUE(sent(kFamilyMembers).empty());
     EXPECT_FALSE(popup->getFamilyFriendLoginResetTimer());
     EXPECT_EQ(popup->gettabKind(), 3);
-    cFamilyManager::sharedClass()->setFamilyStatus(6);
-    cFamilyManager::sharedClass()->setFamID(4242);
+    USER_FAMILY_INFO own{};
+    own.FamID = 4242;
+    own.FamStatus = 6;
+    cFamilyManager::sharedClass()->setUserInfo(own);
     popup->sendCommand("<btn>flist_tab4");
     popup->sendCommand("<btn>flist_tab4");
     auto bodies = sent(kFamilyMembers);

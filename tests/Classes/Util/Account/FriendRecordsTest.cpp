@@ -152,11 +152,10 @@ TEST_F(FriendRecords, InviteTimersStopAtOrBelowZero) {
     f->setUpdateInvitingTime(1.0f);
     f->setUpdateAppInvitingTime(0.5f);
     stFAMILY_MEMBER_INFO record{};
-    record.userId = 9;
-    auto* member = new cFamilyMemberInfo(record);
+    record.userUID = 9;
+    cFamilyManager::sharedClass()->addMember(record);
+    cFamilyMemberInfo* member = cFamilyManager::sharedClass()->getMember(9);
     member->setInviteRemainTime(0.7f);
-    cFamilyManager::sharedClass()->addMember(member);
-    member->release();
     BluetoothInterface* bluetooth = BluetoothInterface::sharedClass();
     bluetooth->initBluetooth();
     BluetoothFriendInfo nearby;

@@ -13,7 +13,7 @@ namespace {
 
 TEST(LowerHosts, WithoutTheWiringThereIsNoScreenNoMatchAndNoClient) {
     cAccountHost& screens = cAccountHost::get();
-    EXPECT_EQ(screens.getFamilyMemberList(), nullptr);
+    EXPECT_TRUE(screens.getFamilyMemberList() == nullptr);
     EXPECT_FALSE(screens.getIsCloverRPDefenceUse(-1, true));
     EXPECT_FALSE(screens.isNeedMapDownload(3));
     EXPECT_FALSE(screens.hasItemShopPopup());

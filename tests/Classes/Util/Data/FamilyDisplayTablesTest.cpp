@@ -144,10 +144,10 @@ TEST_F(FamilyDisplayTablesTest, DummyFriendsStopWhenNamesOrSkinsRunOut) {
 
 TEST_F(FamilyDisplayTablesTest, MemberOrders) {
     stFAMILY_MEMBER_INFO a{}, b{};
-    a.registrationTime = 10;
-    b.registrationTime = 20;
-    a.rankingPoint = 5;
-    b.rankingPoint = 5;
+    a.JoinResultDT = 10;
+    b.JoinResultDT = 20;
+    a.RP = 5;
+    b.RP = 5;
     cFamilyMemberInfo ma(a), mb(b);
     ma.setPopularPoint(3);
     mb.setPopularPoint(4);

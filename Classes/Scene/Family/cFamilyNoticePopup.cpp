@@ -1,0 +1,84 @@
+#include "Scene/Family/cFamilyNoticePopup.h"
+
+#include <cstring>
+
+#include "Scene/Family/cFamilyManager.h"
+#include "Scene/Family/cFamilyMessageBox.h"
+#include "Scene/cSceneManager.h"
+#include "Util/Data/cDataFileManager.h"
+#include "Util/StringUtil.h"
+#include "Util/cPopUpManager.h"
+#include "Util/cSoundManager.h"
+#include "Util/cStringTable.h"
+
+namespace {
+constexpr size_t kKeyBytes = 16;  // the row's title key, then its body key
+
+std::string keyAt(const stFamilyNotice& row, size_t at) {
+    const char* bytes = reinterpret_cast<const char*>(row.rest) + at;
+    return std::string(bytes, strnlen(bytes, kKeyBytes));
+}
+}  // namespace
+
+cFamilyNoticePopup* cFamilyNoticePopup::node() {
+    auto* popup = new cFamilyNoticePopup();
+    if (!popup->init()) {
+        delete popup;
+        return nullptr;
+    }
+    popup->autorelease();
+    return popup;
+}
+
+bool cFamilyNoticePopup::initNotice(int kind, int id) {
+    const stFamilyNotice* row = cDataFileManager::sharedClass()->getFamilyNotice(kind, id);
+    if (!row) return false;
+    if (!initWithMultiSceneOfFile(cFamilyMessageBox::kFile, "pop_ok", true, kPopupOpenActionType_VerticalScaleIn))
+        return false;
+    m_kind = kind;
+    m_id = id;
+    m_titleKey = keyAt(*row, 0);
+    m_bodyKey = keyAt(*row, kKeyBytes);
+    setCommandTarget(this, &cFamilyNoticePopup::onCommand);
+    const stFAMILY_INFO& family = cFamilyManager::sharedClass()->getFamilyInfo();
+    updateFamName(std::string(family.FamName, strnlen(family.FamName, sizeof family.FamName)));
+    return true;
+}
+
+void cFamilyNoticePopup::updateFamName(const std::string& name) {
+    std::string body = cStringTable::sharedClass()->getText(m_bodyKey.c_str()).c_str();
+    if (cFamilyManager::sharedClass()->isFamilyMember()) STRINGUTIL::replace(body, "##FamilyName##", name.c_str());
+    const std::string title = cStringTable::sharedClass()->getText(m_titleKey.c_str()).c_str();
+    resizeWithText(body.c_str(), title.c_str());
+}
+
+cFamilyNoticePopup* cFamilyNoticePopup::show(int kind, int id) {
+    cFamilyNoticePopup* popup = node();
+    if (!popup || !popup->initNotice(kind, id)) return nullptr;
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    popups->removeByOrder(kOrder);
+    const SCENE current = cSceneManager::sharedClass()->getCurSceneID();
+    const bool joinedAway = kind == 2 && id == FM_STATUS_MEMBER && current != SCENE_FAMILY_ENTER &&
+                            current != SCENE_FAMILY_HOME && current != SCENE_LOBBY;
+    const bool endedAway = kind == 2 && id >= FM_STATUS_REJECT && id <= FM_STATUS_DESTROY && current != SCENE_FAMILY_HOME;
+    if (joinedAway || endedAway) {
+        popups->insertOrderPopup(popup, kOrder, SCENE_LOBBY, false, true);
+        return popup;
+    }
+    popups->instantPopupCloseByTag(cFamilyManager::kTagGeneral, true);
+    popups->insertOrderPopup(popup, kOrder, -1, false, true);
+    return popup;
+}
+
+void cFamilyNoticePopup::onEnter() {
+    CCZqResizablePopupEx::onEnter();
+    if (m_read) return;
+    m_read = true;
+    cFamilyManager::sharedClass()->readFamilyNoticePopup(m_kind);
+}
+
+void cFamilyNoticePopup::onCommand(engine::Node*, void*) {
+    cSoundManager::sharedClass()->PlaySE(7, false);
+    cFamilyManager::sharedClass()->updateFamilyChatViewTime();
+    closePopup(nullptr);
+}

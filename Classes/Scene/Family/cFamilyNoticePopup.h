@@ -1,0 +1,32 @@
+#pragma once
+// The family status notice (joined, rejected, left, expelled, dissolved): the "pop_ok" box of
+// "spr/Family_main.zqspr" with the texts of a family notice row, queued as order popup 61.
+#include <string>
+
+#include "RenderBridge/CCZqResizablePopupEx.h"
+
+class cFamilyNoticePopup : public CCZqResizablePopupEx {
+public:
+    static constexpr int kOrder = 61;  // popup_order_family_notice
+    static cFamilyNoticePopup* node();
+    // Queues the notice of row (kind, id); nothing without the row.
+    static cFamilyNoticePopup* show(int kind, int id);
+    bool initNotice(int kind, int id);
+    // The body with "##FamilyName##" filled for a member.
+    void updateFamName(const std::string& name);
+    int getKind() const { return m_kind; }
+    int getNoticeId() const { return m_id; }
+    using CCZqUILayer::onCommand;
+    void onCommand(engine::Node* node, void* command);
+    void onEnter() override;
+
+protected:
+    cFamilyNoticePopup() = default;
+
+private:
+    int m_kind = 0;
+    int m_id = -1;
+    std::string m_titleKey;
+    std::string m_bodyKey;
+    bool m_read = false;
+};
