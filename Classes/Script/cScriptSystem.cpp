@@ -45,6 +45,13 @@ void cScriptSystem::GAME_OVER() {
     scripts->SetUseInGameScript(false);
 }
 
+void cScriptSystem::Init() {
+    m_ctrls.clear();
+    m_ctrlActive = false;
+    m_holdTouch = false;
+    m_popupHold = false;
+}
+
 int cScriptSystem::GetCtrl(int n) const {
     auto it = m_ctrls.find(n);
     return it == m_ctrls.end() ? 0 : it->second;
