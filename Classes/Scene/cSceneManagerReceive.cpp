@@ -106,7 +106,7 @@ bool isHiddenFromHooks(int id) {
         netid::CS_SET_OPTION,          netid::CS_CHAGE_OPTIONDATA,  netid::CS_CHAGE_ITEMMODIFYINFO,
         netid::CS_SET_MYPIC,           netid::CS_CHANGE_GREETING,   netid::CS_USE_SNS,
         netid::CS_SCRIPT_TUTORIAL,     netid::CS_ASK_TUTORIAL_SKIP, netid::CS_APP_REVIEW_REWARD,
-        netid::CS_MENTALITYTEST_REWARD, netid::CS_ASK_USERAUTOPLAYHISTORY_DISPLAY_END,
+        netid::CS_MENTALITYTEST_REWARD, netid::CS_ASK_USERAUTOPLAYHISTORY_DISPLAY_END
     };
     for (int hidden : kHidden)
         if (hidden == id) return true;

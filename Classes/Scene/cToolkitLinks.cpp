@@ -52,8 +52,9 @@ int64_t cGameToolkitHost::getDeviceTime() const { return cUtil::getDeviceTime();
 
 void cGameToolkitHost::executeCommandFunction(const char* function, engine::Ref* target, engine::Node* node,
                                               const char* control) {
-    CLua::sharedClass()->executeFunction(function, {CCLuaValue::refValue(target, "Ref"), CCLuaValue::refValue(node, "Node"),
-                                                    CCLuaValue::stringValue(control)});
+    CLua::sharedClass()->executeFunction(
+        function, {CCLuaValue::refValue(target, "Ref"), CCLuaValue::refValue(node, "Node"),
+                   CCLuaValue::stringValue(control)});
 }
 
 bool cGameToolkitHost::handlerTrack(const char* scriptText, const char* trackText, bool byFile) {
@@ -72,6 +73,7 @@ bool cGameToolkitHost::scriptTrack(const char* trackText) {
     CLua* lua = CLua::sharedClass();
     if (lua->executeScriptFile(kCommandScriptFile) != 0) return false;
     const CCLuaValue text = CCLuaValue::stringValue(trackText);
-    lua->callLuaFuncByFile(kCommandScriptFile, "onCommandTrackDataByJSON", &text, static_cast<const CCLuaValue*>(nullptr));
+    lua->callLuaFuncByFile(kCommandScriptFile, "onCommandTrackDataByJSON", &text,
+                           static_cast<const CCLuaValue*>(nullptr));
     return true;
 }

@@ -40,7 +40,9 @@ CCLuaValue CCLuaValue::booleanValue(bool value) {
     return v;
 }
 
-CCLuaValue CCLuaValue::stringValue(const char* value) { return stringValue(std::string(value ? value : "")); }
+CCLuaValue CCLuaValue::stringValue(const char* value) {
+    return stringValue(std::string(value ? value : ""));
+}
 
 CCLuaValue CCLuaValue::stringValue(const std::string& value) {
     CCLuaValue v;
@@ -103,17 +105,26 @@ CCLuaValue& CCLuaValue::operator=(CCLuaValue&& other) noexcept {
     return *this;
 }
 
-CCLuaValue::~CCLuaValue() { clearValue(); }
+CCLuaValue::~CCLuaValue() {
+    clearValue();
+}
 
 void CCLuaValue::clearValue() {
     switch (m_type) {
-    case TypeString: delete m_field.stringValue; break;
-    case TypeDict: delete m_field.dictValue; break;
-    case TypeArray: delete m_field.arrayValue; break;
-    case TypeObject:
-        if (m_field.objectValue) m_field.objectValue->release();
-        break;
-    default: break;
+        case TypeString:
+            delete m_field.stringValue;
+            break;
+        case TypeDict:
+            delete m_field.dictValue;
+            break;
+        case TypeArray:
+            delete m_field.arrayValue;
+            break;
+        case TypeObject:
+            if (m_field.objectValue) m_field.objectValue->release();
+            break;
+        default:
+            break;
     }
     m_type = TypeInt;
     m_field.intValue = 0;
@@ -128,13 +139,21 @@ void CCLuaValue::copyFrom(const CCLuaValue& other) {
     m_type = other.m_type;
     m_className = other.m_className;
     switch (other.m_type) {
-    case TypeString: m_field.stringValue = new std::string(*other.m_field.stringValue); break;
-    case TypeDict: m_field.dictValue = new CCLuaValueDict(*other.m_field.dictValue); break;
-    case TypeArray: m_field.arrayValue = new CCLuaValueArray(*other.m_field.arrayValue); break;
-    case TypeObject:
-        m_field.objectValue = other.m_field.objectValue;
-        if (m_field.objectValue) m_field.objectValue->retain();
-        break;
-    default: m_field = other.m_field; break;
+        case TypeString:
+            m_field.stringValue = new std::string(*other.m_field.stringValue);
+            break;
+        case TypeDict:
+            m_field.dictValue = new CCLuaValueDict(*other.m_field.dictValue);
+            break;
+        case TypeArray:
+            m_field.arrayValue = new CCLuaValueArray(*other.m_field.arrayValue);
+            break;
+        case TypeObject:
+            m_field.objectValue = other.m_field.objectValue;
+            if (m_field.objectValue) m_field.objectValue->retain();
+            break;
+        default:
+            m_field = other.m_field;
+            break;
     }
 }

@@ -112,9 +112,13 @@ void CLua::release() {
     s_pSharedClass = nullptr;
 }
 
-void CLua::setScriptPath(const char* folder) { s_scriptPath = folder ? folder : ""; }
+void CLua::setScriptPath(const char* folder) {
+    s_scriptPath = folder ? folder : "";
+}
 
-void CLua::setScriptDecoder(luasandbox::ScriptDecoder decoder) { luasandbox::setScriptDecoder(std::move(decoder)); }
+void CLua::setScriptDecoder(luasandbox::ScriptDecoder decoder) {
+    luasandbox::setScriptDecoder(std::move(decoder));
+}
 
 CLua::CLua() {
     m_state = luasandbox::newState(loader_Android);
@@ -130,7 +134,9 @@ CLua::CLua() {
     lua_settop(m_state, 0);
 }
 
-CLua::~CLua() { luasandbox::closeState(m_state); }
+CLua::~CLua() {
+    luasandbox::closeState(m_state);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Files and chunks
@@ -181,7 +187,9 @@ int CLua::executeString(const char* code) {
     return result;
 }
 
-int CLua::executeGlobalFunction(const char* name) { return executeFunction(name, {}); }
+int CLua::executeGlobalFunction(const char* name) {
+    return executeFunction(name, {});
+}
 
 int CLua::callLuaFuncByFile(const char* fileName, const char* functionName, const CCLuaValue* value, ...) {
     if (executeScriptFile(fileName) != 0) return 0;
@@ -199,21 +207,33 @@ int CLua::callLuaFuncByFile(const char* fileName, const char* functionName, cons
 
 void CLua::pushValue(const CCLuaValue& value) {
     switch (value.getType()) {
-    case CCLuaValue::TypeInt: lua_pushinteger(m_state, value.asInt()); break;
-    case CCLuaValue::TypeInt64: lua_pushnumber(m_state, static_cast<lua_Number>(value.asInt64())); break;
-    case CCLuaValue::TypeFloat: lua_pushnumber(m_state, value.asFloat()); break;
-    case CCLuaValue::TypeDouble: lua_pushnumber(m_state, value.asDouble()); break;
-    case CCLuaValue::TypeBoolean: lua_pushboolean(m_state, value.asBoolean()); break;
-    case CCLuaValue::TypeString:
-        lua_pushlstring(m_state, value.asString().data(), value.asString().size());
-        break;
-    case CCLuaValue::TypeObject:
-        if (value.asObject())
-            tolua_pushusertype(m_state, value.asObject(), value.getObjectTypename().c_str());
-        else
+        case CCLuaValue::TypeInt:
+            lua_pushinteger(m_state, value.asInt());
+            break;
+        case CCLuaValue::TypeInt64:
+            lua_pushnumber(m_state, static_cast<lua_Number>(value.asInt64()));
+            break;
+        case CCLuaValue::TypeFloat:
+            lua_pushnumber(m_state, value.asFloat());
+            break;
+        case CCLuaValue::TypeDouble:
+            lua_pushnumber(m_state, value.asDouble());
+            break;
+        case CCLuaValue::TypeBoolean:
+            lua_pushboolean(m_state, value.asBoolean());
+            break;
+        case CCLuaValue::TypeString:
+            lua_pushlstring(m_state, value.asString().data(), value.asString().size());
+            break;
+        case CCLuaValue::TypeObject:
+            if (value.asObject())
+                tolua_pushusertype(m_state, value.asObject(), value.getObjectTypename().c_str());
+            else
+                lua_pushnil(m_state);
+            break;
+        default:
             lua_pushnil(m_state);
-        break;
-    default: lua_pushnil(m_state); break;  // dictionaries and arrays are not script arguments
+            break;  // dictionaries and arrays are not script arguments
     }
 }
 
@@ -438,8 +458,9 @@ int CLua::executeSchedule(int refId, float elapsed) {
             m_schedules.erase(it);
         }
     }
-    return executeFunction(refId, {target ? CCLuaValue::refValue(target, "Ref") : CCLuaValue::refValue(nullptr, "Ref"),
-                                   CCLuaValue::floatValue(elapsed), CCLuaValue::intValue(static_cast<int>(entryId))});
+    return executeFunction(
+        refId, {target ? CCLuaValue::refValue(target, "Ref") : CCLuaValue::refValue(nullptr, "Ref"),
+                CCLuaValue::floatValue(elapsed), CCLuaValue::intValue(static_cast<int>(entryId))});
 }
 
 const CScheduleData* CLua::getScheduleData(int refId) const {

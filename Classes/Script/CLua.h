@@ -18,7 +18,7 @@
 namespace engine {
 class Node;
 class Ref;
-}
+}  // namespace engine
 class CLuaAction;
 class LuaScriptEngineAdapter;
 

@@ -35,7 +35,8 @@ CLuaSequence* CLuaSequence::create() {
     return made;
 }
 
-engine::FiniteTimeAction* CLuaSequence::combine(engine::FiniteTimeAction* one, engine::FiniteTimeAction* two) {
+engine::FiniteTimeAction* CLuaSequence::combine(engine::FiniteTimeAction* one,
+                                                engine::FiniteTimeAction* two) {
     return engine::Sequence::createWithTwoActions(one, two);
 }
 
@@ -63,4 +64,6 @@ void CLuaCallFunc::execute() {
         CLua::sharedClass()->executeFunction(m_refId, {CCLuaValue::refValue(getTarget(), "Ref")});
 }
 
-CLuaCallFunc* CLuaCallFunc::clone() const { return create(m_function, m_refId); }
+CLuaCallFunc* CLuaCallFunc::clone() const {
+    return create(m_function, m_refId);
+}

@@ -22,7 +22,8 @@ public:
 
 protected:
     CLuaAction() = default;
-    virtual engine::FiniteTimeAction* combine(engine::FiniteTimeAction* one, engine::FiniteTimeAction* two) = 0;
+    virtual engine::FiniteTimeAction* combine(engine::FiniteTimeAction* one,
+                                              engine::FiniteTimeAction* two) = 0;
 
 private:
     std::vector<engine::FiniteTimeAction*> m_actions;  // retained

@@ -12,7 +12,8 @@ void CLuaCommand::OnCommand(engine::Node* sender, const char* command) {
                          CCLuaValue::stringValue(command ? command : "")});
 }
 
-CLuaPopup* CLuaPopup::create(const char* file, const char* scene, bool backColor, ePopupOpenActionType openType) {
+CLuaPopup* CLuaPopup::create(const char* file, const char* scene, bool backColor,
+                             ePopupOpenActionType openType) {
     auto* popup = new CLuaPopup;
     if (!file || !scene || !popup->initWithMultiSceneOfFile(file, scene, backColor, openType)) {
         delete popup;

@@ -9,7 +9,7 @@
 namespace engine {
 class Node;
 class Ref;
-}
+}  // namespace engine
 
 class CLuaCommand {
 public:
@@ -34,7 +34,8 @@ protected:
 class CLuaPopup : public CCZqPopupEx, public CLuaCommand {
 public:
     // Null when the file or its scene cannot be loaded.
-    static CLuaPopup* create(const char* file, const char* scene, bool backColor, ePopupOpenActionType openType);
+    static CLuaPopup* create(const char* file, const char* scene, bool backColor,
+                             ePopupOpenActionType openType);
     void setCommandTargetLua(int refId) override { CLuaCommand::setCommandTargetLua(refId, this); }
     using CLuaCommand::setCommandTargetLua;
     // The length in seconds of the popup's main animation (0 without one).

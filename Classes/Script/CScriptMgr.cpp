@@ -68,9 +68,13 @@ CScriptMgr::~CScriptMgr() {
     if (m_pLuaManager) m_pLuaManager->release();
 }
 
-cScriptSystem* CScriptMgr::system() const { return g_pScriptSystem ? g_pScriptSystem : m_pScriptSystem; }
+cScriptSystem* CScriptMgr::system() const {
+    return g_pScriptSystem ? g_pScriptSystem : m_pScriptSystem;
+}
 
-void CScriptMgr::InitScriptSystem() { system()->Init(); }
+void CScriptMgr::InitScriptSystem() {
+    system()->Init();
+}
 
 // ---------------------------------------------------------------------------------------------
 // The main script
@@ -86,7 +90,8 @@ bool CScriptMgr::LoadScript(const char* path) {
     if (!m_bUseOutGameScript) InitScriptSystem();
     if (!m_updateScheduled) {
         engine::Director::getInstance()->getScheduler()->schedule(
-            [this](float elapsed) { updateFrame(elapsed); }, this, kFrameInterval, false, "CScriptMgr::updateFrame");
+            [this](float elapsed) { updateFrame(elapsed); }, this, kFrameInterval, false,
+            "CScriptMgr::updateFrame");
         m_updateScheduled = true;
     }
     std::snprintf(m_szLoadScritpName, sizeof m_szLoadScritpName, "%s", path);
@@ -188,17 +193,18 @@ void CScriptMgr::updateFrame(float) {
 bool CScriptMgr::outGameFollowUp(int scene) {
     cSceneManager* scenes = cSceneManager::sharedClass();
     switch (scene) {
-    case SCENE_CLASS_SELECT: {
-        auto* select = dynamic_cast<cClassSelectScene*>(scenes->getCurScene());
-        if (!select) return false;
-        select->SetVisibleTutorialGuideEffect(true);
-        return true;
-    }
-    case SCENE_TREASURE_INGAME:
-        cSoundManager::sharedClass()->PlayBGM(3, true, true);
-        scenes->ChangeScene(SCENE_CLASS_SELECT, nullptr);
-        return true;
-    default: return true;
+        case SCENE_CLASS_SELECT: {
+            auto* select = dynamic_cast<cClassSelectScene*>(scenes->getCurScene());
+            if (!select) return false;
+            select->SetVisibleTutorialGuideEffect(true);
+            return true;
+        }
+        case SCENE_TREASURE_INGAME:
+            cSoundManager::sharedClass()->PlayBGM(3, true, true);
+            scenes->ChangeScene(SCENE_CLASS_SELECT, nullptr);
+            return true;
+        default:
+            return true;
     }
 }
 

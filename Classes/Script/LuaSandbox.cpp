@@ -38,7 +38,9 @@ Limits* limitsOf(lua_State* L) {
     return static_cast<Limits*>(ud);
 }
 
-bool stopped(const Limits* limits) { return limits->depth > 0 && (limits->outOfSteps || limits->outOfMemory); }
+bool stopped(const Limits* limits) {
+    return limits->depth > 0 && (limits->outOfSteps || limits->outOfMemory);
+}
 
 void* cappedAlloc(void* ud, void* ptr, std::size_t osize, std::size_t nsize) {
     auto* limits = static_cast<Limits*>(ud);
@@ -229,14 +231,20 @@ void closeState(lua_State* L) {
     delete limits;
 }
 
-void setDefaultInstructionBudget(long long budget) { g_defaultBudget = budget > 0 ? budget : kDefaultInstructionBudget; }
-long long getDefaultInstructionBudget() { return g_defaultBudget; }
+void setDefaultInstructionBudget(long long budget) {
+    g_defaultBudget = budget > 0 ? budget : kDefaultInstructionBudget;
+}
+long long getDefaultInstructionBudget() {
+    return g_defaultBudget;
+}
 
 void setInstructionBudget(lua_State* L, long long budget) {
     if (L) limitsOf(L)->budget = budget > 0 ? budget : kDefaultInstructionBudget;
 }
 
-std::size_t memoryInUse(lua_State* L) { return L ? limitsOf(L)->used : 0; }
+std::size_t memoryInUse(lua_State* L) {
+    return L ? limitsOf(L)->used : 0;
+}
 
 ScriptEntry::ScriptEntry(lua_State* L) : m_state(L) {
     if (!L) return;
@@ -294,7 +302,9 @@ bool isRelativeContentPath(const char* path) {
     return true;
 }
 
-void setScriptDecoder(ScriptDecoder decoder) { g_decoder = std::move(decoder); }
+void setScriptDecoder(ScriptDecoder decoder) {
+    g_decoder = std::move(decoder);
+}
 
 bool hasScriptHeader(const unsigned char* data, std::size_t size) {
     if (!data || size < 128) return false;

@@ -9,7 +9,9 @@ extern "C" {
 #include "Script/CScriptMgr.h"
 #include "engine/Log.h"
 
-int LuaScriptEngineAdapter::executeString(const char* code) { return CLua::sharedClass()->executeString(code); }
+int LuaScriptEngineAdapter::executeString(const char* code) {
+    return CLua::sharedClass()->executeString(code);
+}
 
 int LuaScriptEngineAdapter::executeScriptFile(const char* path) {
     return CLua::sharedClass()->executeScriptFile(path);
@@ -23,7 +25,9 @@ int LuaScriptEngineAdapter::executeSchedule(int handler, float dt, engine::Node*
     return CLua::sharedClass()->executeSchedule(handler, dt);
 }
 
-void LuaScriptEngineAdapter::removeScriptHandler(int handler) { CLua::sharedClass()->removeLuaHandler(handler); }
+void LuaScriptEngineAdapter::removeScriptHandler(int handler) {
+    CLua::sharedClass()->removeLuaHandler(handler);
+}
 
 void LuaScriptEngineAdapter::removeScriptObjectByObject(engine::Ref* object) {
     if (auto* node = dynamic_cast<engine::Node*>(object)) CLua::sharedClass()->onNodeExit(node);

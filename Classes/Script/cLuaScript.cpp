@@ -127,7 +127,9 @@ void cLuaScript::Resume(float value) {
     }
 }
 
-int cLuaScript::Wait() { return lua_yield(m_thread, 1); }
+int cLuaScript::Wait() {
+    return lua_yield(m_thread, 1);
+}
 
 cLuaScript* cLuaScript::Update(int ms) {
     m_clock += ms;
@@ -158,7 +160,9 @@ int cLuaScript::callFunction(const char* name, const char* prefix, int argCount)
 }
 
 namespace {
-bool callable(const cLuaScript& script, const char* name) { return script.getThread() && !script.isDead() && name; }
+bool callable(const cLuaScript& script, const char* name) {
+    return script.getThread() && !script.isDead() && name;
+}
 }  // namespace
 
 int cLuaScript::CallFn(const char* name, int value) {

@@ -7,6 +7,7 @@
 #include "RenderBridge/CCZqNode.h"
 #include "Script/CLua.h"
 #include "Script/CLuaAction.h"
+#include "Script/CLuaCommand.h"
 #include "Script/LuaScriptEngineAdapter.h"
 #include "engine/ActionInterval.h"
 #include "engine/Director.h"
@@ -24,7 +25,9 @@ namespace {
 
 class Owner : public engine::Ref {};
 
-std::string fixtureScripts() { return std::string(GAME_FIXTURE_DIR) + "/ui/Script/toLuaScript"; }
+std::string fixtureScripts() {
+    return std::string(GAME_FIXTURE_DIR) + "/ui/Script/toLuaScript";
+}
 
 std::string headed(const std::string& body, int changedByte = -1) {
     std::string header(128, '\0');
@@ -57,7 +60,8 @@ TEST_F(CLuaTest, OneSharedEngineKnownToTheEngineThroughItsAdapterUntilReleased) 
     EXPECT_FALSE(CLua::hasSharedClass());
     CLua* lua = CLua::sharedClass();
     EXPECT_EQ(CLua::sharedClass(), lua);
-    auto* adapter = dynamic_cast<LuaScriptEngineAdapter*>(engine::ScriptEngineManager::getInstance()->getScriptEngine());
+    auto* adapter =
+        dynamic_cast<LuaScriptEngineAdapter*>(engine::ScriptEngineManager::getInstance()->getScriptEngine());
     ASSERT_NE(adapter, nullptr);
     EXPECT_EQ(adapter->getScriptType(), 1);
     EXPECT_FALSE(adapter->parseConfig(0, "x"));
@@ -136,16 +140,18 @@ TEST_F(CLuaTest, ValuesOfEveryKindCopyAndReachTheScriptTyped) {
     EXPECT_EQ(owner.getReferenceCount(), 1u);
 
     CLua* lua = CLua::sharedClass();
-    ASSERT_EQ(lua->executeString("function kinds(a, b, c, d, e, f, g, h) "
-                                 "  return (a == -3 and b == 2^40 and math.abs(c - 0.5) < 1e-6 and d == 0.25 "
-                                 "    and e == true and f == 'x\\0y' and g == nil and tolua.type(h) == 'Node') "
-                                 "    and 1 or 0 end"),
-              0);
+    ASSERT_EQ(
+        lua->executeString("function kinds(a, b, c, d, e, f, g, h) "
+                           "  return (a == -3 and b == 2^40 and math.abs(c - 0.5) < 1e-6 and d == 0.25 "
+                           "    and e == true and f == 'x\\0y' and g == nil and tolua.type(h) == 'Node') "
+                           "    and 1 or 0 end"),
+        0);
     CCZqNode* node = CCZqNode::node();
-    EXPECT_EQ(lua->executeFunction("kinds", {CCLuaValue::intValue(-3), CCLuaValue::int64Value(int64_t(1) << 40),
-                                             CCLuaValue::floatValue(0.5f), CCLuaValue::doubleValue(0.25),
-                                             CCLuaValue::booleanValue(true), CCLuaValue::stringValue(std::string("x\0y", 3)),
-                                             CCLuaValue::arrayValue({}), CCLuaValue::refValue(node, "Node")}),
+    EXPECT_EQ(lua->executeFunction(
+                  "kinds", {CCLuaValue::intValue(-3), CCLuaValue::int64Value(int64_t(1) << 40),
+                            CCLuaValue::floatValue(0.5f), CCLuaValue::doubleValue(0.25),
+                            CCLuaValue::booleanValue(true), CCLuaValue::stringValue(std::string("x\0y", 3)),
+                            CCLuaValue::arrayValue({}), CCLuaValue::refValue(node, "Node")}),
               1);
 }
 
@@ -197,7 +203,8 @@ TEST_F(CLuaTest, TheThreeCallFormsAnswerNumbersFlagsAndResults) {
 
 TEST_F(CLuaTest, RequireRunsAModuleOnceAndRetriesAFailedOne) {
     ASSERT_TRUE(m_dir.write("m.lua", "mRuns = (mRuns or 0) + 1"));
-    ASSERT_TRUE(m_dir.write("flaky.lua", "flakyRuns = (flakyRuns or 0) + 1 if flakyRuns == 1 then error('first') end"));
+    ASSERT_TRUE(m_dir.write("flaky.lua",
+                            "flakyRuns = (flakyRuns or 0) + 1 if flakyRuns == 1 then error('first') end"));
     CLua* lua = CLua::sharedClass();
     EXPECT_TRUE(lua->require("m"));
     EXPECT_TRUE(lua->require("m"));
@@ -215,8 +222,9 @@ TEST_F(CLuaTest, RequireRunsAModuleOnceAndRetriesAFailedOne) {
     ASSERT_TRUE(m_dir.write("bad.lua", "return {"));
     ASSERT_EQ(lua->executeString("lib = require('lib')"), 0);
     EXPECT_EQ(number("lib.answer"), 42);
-    ASSERT_EQ(lua->executeString("ok, message = pcall(require, 'bad') "
-                                 "badNamed = string.find(message, 'error loading module bad from file bad.lua :', 1, true)"),
+    ASSERT_EQ(lua->executeString(
+                  "ok, message = pcall(require, 'bad') "
+                  "badNamed = string.find(message, 'error loading module bad from file bad.lua :', 1, true)"),
               0);
     EXPECT_EQ(number("badNamed"), 1);
     EXPECT_EQ(lua->executeString("require('../lib')"), 1);
@@ -244,7 +252,9 @@ TEST_F(CLuaTest, SchedulesFireWithTargetElapsedAndEntryAndAStoppedOneCanComeBack
     frame(0.1f);
     EXPECT_EQ(number("calls"), 2);
     EXPECT_EQ(number("lastEntry"), static_cast<int>(entry));
-    ASSERT_EQ(lua->executeString("isRef = lastTarget == 'Ref' and 1 or 0 dtTimes10 = math.floor(lastDt * 10 + 0.5)"), 0);
+    ASSERT_EQ(lua->executeString(
+                  "isRef = lastTarget == 'Ref' and 1 or 0 dtTimes10 = math.floor(lastDt * 10 + 0.5)"),
+              0);
     EXPECT_EQ(number("isRef"), 1);
     EXPECT_EQ(number("dtTimes10"), 1);
 
@@ -357,6 +367,38 @@ TEST_F(CLuaTest, FoldingActionsGivesOneActionItselfNestedPairsOrNothing) {
     engine::FiniteTimeAction* both = spawn->getActions();
     ASSERT_NE(dynamic_cast<engine::Spawn*>(both), nullptr);
     EXPECT_FLOAT_EQ(both->getDuration(), 2.0f);
+}
+
+TEST_F(CLuaTest, ScriptPopupsSendTheirCommandsToTheScriptAndStopTheirSchedulesOnClose) {
+    const std::string file = std::string(GAME_FIXTURE_DIR) + "/ui/ui.zqspr";
+    EXPECT_EQ(CLuaPopup::create(file.c_str(), "nosuch", false, kPopupOpenActionType_None), nullptr);
+    EXPECT_EQ(CLuaMessageBox::create("absent.zqspr", "popup", false, kPopupOpenActionType_None), nullptr);
+    CLuaPopup* popup = CLuaPopup::create(file.c_str(), "popup", false, kPopupOpenActionType_None);
+    ASSERT_NE(popup, nullptr);
+    CLua* lua = CLua::sharedClass();
+    ASSERT_EQ(
+        lua->executeString("function onPopup(target, sender, text) "
+                           "  heard = tolua.type(target) .. ' ' .. tolua.type(sender) .. ' ' .. text end "
+                           "function tick() end"),
+        0);
+    lua_getglobal(lua->getLuaState(), "onPopup");
+    popup->setCommandTargetLua(lua->refFunction());
+    ASSERT_TRUE(popup->sendCommand("<btn>ok"));
+    CCLuaValue out;
+    lua->executeString("function readHeard() return heard end");
+    lua->executeFunction("readHeard", {}, out);
+    EXPECT_EQ(out.asString().substr(out.asString().find(' ')), " Node <btn>ok");
+    EXPECT_GE(popup->aniGetLength(), 0.0f);
+
+    lua_getglobal(lua->getLuaState(), "tick");
+    const int tick = lua->refFunction();
+    ASSERT_NE(lua->schedule(tick, popup, 0.1f), 0u);
+    popup->closePopup(nullptr);
+    EXPECT_EQ(lua->getScheduleData(tick), nullptr);
+
+    CLuaMessageBox* box = CLuaMessageBox::create(file.c_str(), "popup", false, kPopupOpenActionType_None);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getTag(), CLuaMessageBox::kTag);
 }
 
 }  // namespace

@@ -107,7 +107,8 @@ TEST_F(LuaSandboxTest, AStateCannotGrowPastItsMemoryCap) {
     ASSERT_NE(L, nullptr);
     {
         luasandbox::ScriptEntry entry(L);
-        ASSERT_EQ(luaL_loadstring(L, "local t = {} for i = 1, 1e7 do t[i] = string.rep('x', 64) .. i end"), 0);
+        ASSERT_EQ(luaL_loadstring(L, "local t = {} for i = 1, 1e7 do t[i] = string.rep('x', 64) .. i end"),
+                  0);
         EXPECT_NE(lua_pcall(L, 0, 0, 0), 0);
         EXPECT_TRUE(entry.exhausted());
     }
@@ -131,10 +132,17 @@ TEST_F(LuaSandboxTest, NamesAndPathsFromScriptsAreCheckedBeforeAnyFileIsRead) {
         bool bare;
         bool relative;
     } cases[] = {
-        {"luaMain.lua", true, true},     {"mod_1.lua", true, true},          {"a.b", true, true},
-        {"", false, false},              {"../secret.lua", false, false},    {"a..b", false, false},
-        {"/etc/passwd", false, false},   {"Script/Guide/x.lua", false, true}, {"x y.lua", false, false},
-        {"Script\\x.lua", false, false}, {"Script/../../x.lua", false, false},
+        {"luaMain.lua", true, true},
+        {"mod_1.lua", true, true},
+        {"a.b", true, true},
+        {"", false, false},
+        {"../secret.lua", false, false},
+        {"a..b", false, false},
+        {"/etc/passwd", false, false},
+        {"Script/Guide/x.lua", false, true},
+        {"x y.lua", false, false},
+        {"Script\\x.lua", false, false},
+        {"Script/../../x.lua", false, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(luasandbox::isBareName(c.name), c.bare) << c.name;

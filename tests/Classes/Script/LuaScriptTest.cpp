@@ -133,8 +133,10 @@ TEST_F(LuaScriptTest, CallFormsAnswerResultsPrefixedErrorsAndCutTexts) {
     struct Case {
         int form;
         const char* prefix;
-    } cases[] = {{0, "Error: notAFunction Lua:"}, {1, "Runtime Error: notAFunction Lua:"},
-                 {2, "Runtime Error: notAFunction Lua:"}, {3, "Error: notAFunction Lua:"}};
+    } cases[] = {{0, "Error: notAFunction Lua:"},
+                 {1, "Runtime Error: notAFunction Lua:"},
+                 {2, "Runtime Error: notAFunction Lua:"},
+                 {3, "Error: notAFunction Lua:"}};
     for (const Case& c : cases) {
         int result = 0;
         if (c.form == 0) result = script->CallFn("notAFunction", 1);

@@ -30,15 +30,16 @@ private:
 class ReceiveHookTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(m_dir.write("luaMain.lua",
-                                "topRuns = (topRuns or 0) + 1\n"
-                                "log = log or {}\n"
-                                "function BegineReceive(text, id, length)\n"
-                                "  table.insert(log, 'B[' .. text .. '] ' .. id .. ' ' .. length .. ' ' .. type(id)) end\n"
-                                "function FinishReceive(text, id, length)\n"
-                                "  table.insert(log, 'F[' .. text .. '] ' .. id .. ' ' .. length) end\n"
-                                "function readLog() return table.concat(log, ';') end\n"
-                                "function readRuns() return topRuns end\n"));
+        ASSERT_TRUE(m_dir.write(
+            "luaMain.lua",
+            "topRuns = (topRuns or 0) + 1\n"
+            "log = log or {}\n"
+            "function BegineReceive(text, id, length)\n"
+            "  table.insert(log, 'B[' .. text .. '] ' .. id .. ' ' .. length .. ' ' .. type(id)) end\n"
+            "function FinishReceive(text, id, length)\n"
+            "  table.insert(log, 'F[' .. text .. '] ' .. id .. ' ' .. length) end\n"
+            "function readLog() return table.concat(log, ';') end\n"
+            "function readRuns() return topRuns end\n"));
         CLua::setScriptPath(m_dir.path().c_str());
         CLua::sharedClass();
         cSceneManager::sharedClass()->AddScene(QuietScene::make(SCENE_LOBBY));

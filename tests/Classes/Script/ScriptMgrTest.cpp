@@ -48,7 +48,8 @@ public:
 
 // A library function of the runtime: whether the manager node is paused now.
 int managerPaused(lua_State* L) {
-    lua_pushboolean(L, engine::Director::getInstance()->getScheduler()->isTargetPaused(CScriptMgr::sharedClass()));
+    lua_pushboolean(
+        L, engine::Director::getInstance()->getScheduler()->isTargetPaused(CScriptMgr::sharedClass()));
     return 1;
 }
 
@@ -58,7 +59,8 @@ protected:
         ZqFileUtils::AddSearchPath(m_dir.path().c_str());
         ZqFileUtils::ClearSearchPath();
         scenes = cSceneManager::sharedClass();
-        for (SCENE id : {SCENE_PATCH, SCENE_LOBBY, SCENE_CLASS_SELECT, SCENE_INGAME, SCENE_TREASURE_INGAME, SCENE_DECK})
+        for (SCENE id :
+             {SCENE_PATCH, SCENE_LOBBY, SCENE_CLASS_SELECT, SCENE_INGAME, SCENE_TREASURE_INGAME, SCENE_DECK})
             scenes->AddScene(PlainScene::make(id));
         mgr = CScriptMgr::sharedClass();
         lua_register(mgr->getLuaManager()->getLuaState(), "managerPaused", managerPaused);
@@ -95,7 +97,8 @@ protected:
 // "Update" answers the global `answer` and counts the milliseconds it was given.
 const char* kEndingScript =
     "elapsed = 0 answer = 0\n"
-    "function Update(ms) elapsed = elapsed + ms pausedInUpdate = managerPaused() and 1 or 0 return answer end\n"
+    "function Update(ms) elapsed = elapsed + ms pausedInUpdate = managerPaused() and 1 or 0 return answer "
+    "end\n"
     "function OnCommand(text) command = text commandPaused = managerPaused() and 1 or 0 return 0 end\n";
 
 TEST_F(ScriptMgrTest, ALoadedScriptRunsAtOnceAndIsUpdatedBy20MsEvery33Ms) {

@@ -1,0 +1,95 @@
+// The hook-script engine's call costs, with the sandbox's count hook on: CLua::executeFunction
+// against a bare lua_getglobal + push + lua_pcall of the same function in the same state, and a
+// script loop calling a tolua++-bound method against the same loop calling a hand-written
+// lua_CFunction that checks and reads the same arguments. Printed at the end as ratios measured
+// in this run.
+#include <benchmark/benchmark.h>
+
+#include "Script/CLua.h"
+#include "support/RatioReporter.h"
+
+extern "C" {
+#include <lauxlib.h>
+#include <lua.h>
+}
+
+namespace {
+
+constexpr int kLoop = 10000;
+
+// What a careful hand-written binding of CLua::isPlatform does: check and read self and the id.
+int rawIsPlatform(lua_State* L) {
+    luaL_checktype(L, 1, LUA_TUSERDATA);
+    auto* lua = *static_cast<CLua**>(lua_touserdata(L, 1));
+    const int id = static_cast<int>(luaL_checknumber(L, 2));
+    lua_pushboolean(L, lua && lua->isPlatform(id));
+    return 1;
+}
+
+CLua* engine() {
+    static CLua* lua = [] {
+        CLua* made = CLua::sharedClass();
+        lua_State* L = made->getLuaState();
+        lua_register(L, "rawIsPlatform", rawIsPlatform);
+        made->executeString(
+            "function add(n) return n + 1 end\n"
+            "local lua = CLua:sharedClass()\n"
+            "function boundLoop(n) local f = lua.isPlatform local c = 0\n"
+            "  for i = 1, n do if f(lua, 2) then c = c + 1 end end return c end\n"
+            "function rawLoop(n) local f = rawIsPlatform local c = 0\n"
+            "  for i = 1, n do if f(lua, 2) then c = c + 1 end end return c end\n");
+        return made;
+    }();
+    return lua;
+}
+
+void BM_ExecuteFunction(benchmark::State& state) {
+    CLua* lua = engine();
+    int i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(lua->executeFunction("add", {CCLuaValue::intValue(++i)}));
+}
+BENCHMARK(BM_ExecuteFunction);
+
+void BM_BarePcall(benchmark::State& state) {
+    lua_State* L = engine()->getLuaState();
+    int i = 0;
+    for (auto _ : state) {
+        lua_getglobal(L, "add");
+        lua_pushinteger(L, ++i);
+        int result = 0;
+        if (lua_pcall(L, 1, 1, 0) == 0) result = static_cast<int>(lua_tonumber(L, -1));
+        lua_settop(L, 0);
+        benchmark::DoNotOptimize(result);
+    }
+}
+BENCHMARK(BM_BarePcall);
+
+void BM_BoundLoop(benchmark::State& state) {
+    CLua* lua = engine();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(lua->executeFunction("boundLoop", {CCLuaValue::intValue(kLoop)}));
+    state.SetItemsProcessed(state.iterations() * kLoop);
+}
+BENCHMARK(BM_BoundLoop);
+
+void BM_RawCFunctionLoop(benchmark::State& state) {
+    CLua* lua = engine();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(lua->executeFunction("rawLoop", {CCLuaValue::intValue(kLoop)}));
+    state.SetItemsProcessed(state.iterations() * kLoop);
+}
+BENCHMARK(BM_RawCFunctionLoop);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    engine();
+    const int status = benchsupport::runWithRatios(argc, argv, [](const benchsupport::RatioReporter& r) {
+        r.printCpuRatio("CLua::executeFunction vs bare getglobal + pcall", "BM_ExecuteFunction",
+                        "BM_BarePcall");
+        r.printCpuRatio("tolua++-bound call loop vs raw lua_CFunction loop", "BM_BoundLoop",
+                        "BM_RawCFunctionLoop");
+    });
+    CLua::release();
+    return status;
+}
