@@ -274,20 +274,34 @@ int numericResult(const CCLuaValue& result) {
 
 int CLua::executeFunction(const char* functionName, const std::vector<CCLuaValue>& values) {
     CCLuaValue result;
-    if (!executeFunction(functionName, values, result)) return 0;
+    if (!callGlobal(functionName, values.data(), values.size(), result)) return 0;
+    return numericResult(result);
+}
+
+int CLua::executeFunction(const char* functionName, std::initializer_list<CCLuaValue> values) {
+    CCLuaValue result;
+    if (!callGlobal(functionName, values.begin(), values.size(), result)) return 0;
     return numericResult(result);
 }
 
 int CLua::executeFunction(const char* functionName, const std::vector<CCLuaValue>& values, CCLuaValue& out) {
+    return callGlobal(functionName, values.data(), values.size(), out);
+}
+
+int CLua::executeFunction(const char* functionName, std::initializer_list<CCLuaValue> values, CCLuaValue& out) {
+    return callGlobal(functionName, values.begin(), values.size(), out);
+}
+
+int CLua::callGlobal(const char* functionName, const CCLuaValue* values, std::size_t count, CCLuaValue& out) {
     out.clearValue();
     if (!m_state || !functionName || !*functionName) return 0;
     lua_getglobal(m_state, functionName);
-    if (!lua_isfunction(m_state, -1)) {
+    if (!lua_isfunction(m_state, -1) || !lua_checkstack(m_state, static_cast<int>(count) + 1)) {
         lua_settop(m_state, 0);
         return 0;
     }
-    for (const CCLuaValue& v : values) pushValue(v);
-    return callWithOneResult(static_cast<int>(values.size()), &out);
+    for (std::size_t i = 0; i < count; ++i) pushValue(values[i]);
+    return callWithOneResult(static_cast<int>(count), &out);
 }
 
 bool CLua::pushRefFunction(int refId) {
@@ -301,13 +315,21 @@ bool CLua::pushRefFunction(int refId) {
 }
 
 int CLua::executeFunction(int refId, const std::vector<CCLuaValue>& values) {
-    if (!pushRefFunction(refId)) {
+    return callRef(refId, values.data(), values.size());
+}
+
+int CLua::executeFunction(int refId, std::initializer_list<CCLuaValue> values) {
+    return callRef(refId, values.begin(), values.size());
+}
+
+int CLua::callRef(int refId, const CCLuaValue* values, std::size_t count) {
+    if (!pushRefFunction(refId) || !lua_checkstack(m_state, static_cast<int>(count) + 1)) {
         if (m_state) lua_settop(m_state, 0);
         return 0;
     }
-    for (const CCLuaValue& v : values) pushValue(v);
+    for (std::size_t i = 0; i < count; ++i) pushValue(values[i]);
     CCLuaValue result;
-    if (!callWithOneResult(static_cast<int>(values.size()), &result)) return 0;
+    if (!callWithOneResult(static_cast<int>(count), &result)) return 0;
     return numericResult(result);
 }
 

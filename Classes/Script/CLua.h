@@ -7,6 +7,7 @@
 // entry from C runs under the sandbox's instruction budget; a failing call leaves the stack
 // empty and answers a neutral result (0, or -1 / 1 for files). Function references are ids
 // in the registry table "tolua_refid_func_mapping".
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
@@ -75,6 +76,10 @@ public:
     // 1 when the call succeeded, with a number (as double), boolean or string result in out.
     int executeFunction(const char* functionName, const std::vector<CCLuaValue>& values, CCLuaValue& out);
     int executeFunction(int refId, const std::vector<CCLuaValue>& values);
+    // The same for a braced list of values, without building a vector.
+    int executeFunction(const char* functionName, std::initializer_list<CCLuaValue> values);
+    int executeFunction(const char* functionName, std::initializer_list<CCLuaValue> values, CCLuaValue& out);
+    int executeFunction(int refId, std::initializer_list<CCLuaValue> values);
     // Calls the referenced function with the argCount values on top of the stack.
     int executeFunctionByRefID(int refId, int argCount);
     int executeFunctionWithIntegerData(int refId, int data);
@@ -129,6 +134,8 @@ private:
     CLua& operator=(const CLua&) = delete;
 
     void pushValue(const CCLuaValue& value);
+    int callGlobal(const char* functionName, const CCLuaValue* values, std::size_t count, CCLuaValue& out);
+    int callRef(int refId, const CCLuaValue* values, std::size_t count);
     int callWithOneResult(int argCount, CCLuaValue* out);
     unsigned addSchedule(int refId, engine::Ref* target, float interval, bool once);
     bool pushRefFunction(int refId);

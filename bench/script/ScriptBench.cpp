@@ -26,7 +26,7 @@ int rawIsPlatform(lua_State* L) {
     return 1;
 }
 
-CLua* engine() {
+CLua* hookEngine() {
     static CLua* lua = [] {
         CLua* made = CLua::sharedClass();
         lua_State* L = made->getLuaState();
@@ -44,14 +44,14 @@ CLua* engine() {
 }
 
 void BM_ExecuteFunction(benchmark::State& state) {
-    CLua* lua = engine();
+    CLua* lua = hookEngine();
     int i = 0;
     for (auto _ : state) benchmark::DoNotOptimize(lua->executeFunction("add", {CCLuaValue::intValue(++i)}));
 }
 BENCHMARK(BM_ExecuteFunction);
 
 void BM_BarePcall(benchmark::State& state) {
-    lua_State* L = engine()->getLuaState();
+    lua_State* L = hookEngine()->getLuaState();
     int i = 0;
     for (auto _ : state) {
         lua_getglobal(L, "add");
@@ -65,7 +65,7 @@ void BM_BarePcall(benchmark::State& state) {
 BENCHMARK(BM_BarePcall);
 
 void BM_BoundLoop(benchmark::State& state) {
-    CLua* lua = engine();
+    CLua* lua = hookEngine();
     for (auto _ : state)
         benchmark::DoNotOptimize(lua->executeFunction("boundLoop", {CCLuaValue::intValue(kLoop)}));
     state.SetItemsProcessed(state.iterations() * kLoop);
@@ -73,7 +73,7 @@ void BM_BoundLoop(benchmark::State& state) {
 BENCHMARK(BM_BoundLoop);
 
 void BM_RawCFunctionLoop(benchmark::State& state) {
-    CLua* lua = engine();
+    CLua* lua = hookEngine();
     for (auto _ : state)
         benchmark::DoNotOptimize(lua->executeFunction("rawLoop", {CCLuaValue::intValue(kLoop)}));
     state.SetItemsProcessed(state.iterations() * kLoop);
@@ -83,7 +83,7 @@ BENCHMARK(BM_RawCFunctionLoop);
 }  // namespace
 
 int main(int argc, char** argv) {
-    engine();
+    hookEngine();
     const int status = benchsupport::runWithRatios(argc, argv, [](const benchsupport::RatioReporter& r) {
         r.printCpuRatio("CLua::executeFunction vs bare getglobal + pcall", "BM_ExecuteFunction",
                         "BM_BarePcall");
