@@ -39,6 +39,11 @@ namespace {
 
 constexpr const char* kRefTable = "tolua_refid_func_mapping";
 
+// Stack room for count more values: a fresh stack always has LUA_MINSTACK free slots.
+bool roomFor(lua_State* L, std::size_t count) {
+    return count < LUA_MINSTACK || (count < 100000 && lua_checkstack(L, static_cast<int>(count) + 1));
+}
+
 int clampToInt(double value) {
     if (std::isnan(value)) return 0;
     if (value >= 2147483647.0) return 2147483647;
@@ -237,9 +242,10 @@ void CLua::pushValue(const CCLuaValue& value) {
     }
 }
 
-// Calls the function below argCount values with one result, under the budget. Answers 1 and
-// fills out (when given) on success; the numeric result goes to the caller through out as well.
-int CLua::callWithOneResult(int argCount, CCLuaValue* out) {
+// Calls the function below argCount values with one result, under the budget. Answers 1 on
+// success with the result in out (a number, boolean or string) or in number (a number, a
+// boolean as 0 or 1, anything else 0), whichever is given.
+int CLua::callWithOneResult(int argCount, CCLuaValue* out, int* number) {
     int status = 0;
     {
         luasandbox::ScriptEntry entry(m_state);
@@ -249,6 +255,12 @@ int CLua::callWithOneResult(int argCount, CCLuaValue* out) {
         engine::logError("CLua: script call failed: %s", lua_tostring(m_state, -1));
         lua_settop(m_state, 0);
         return 0;
+    }
+    if (number) {
+        if (lua_type(m_state, -1) == LUA_TNUMBER)
+            *number = clampToInt(lua_tonumber(m_state, -1));
+        else
+            *number = lua_isboolean(m_state, -1) && lua_toboolean(m_state, -1) ? 1 : 0;
     }
     if (out) {
         if (lua_type(m_state, -1) == LUA_TNUMBER)
@@ -264,44 +276,37 @@ int CLua::callWithOneResult(int argCount, CCLuaValue* out) {
     return 1;
 }
 
-namespace {
-int numericResult(const CCLuaValue& result) {
-    if (result.getType() == CCLuaValue::TypeDouble) return clampToInt(result.asDouble());
-    if (result.getType() == CCLuaValue::TypeBoolean) return result.asBoolean() ? 1 : 0;
-    return 0;
-}
-}  // namespace
-
 int CLua::executeFunction(const char* functionName, const std::vector<CCLuaValue>& values) {
-    CCLuaValue result;
-    if (!callGlobal(functionName, values.data(), values.size(), result)) return 0;
-    return numericResult(result);
+    int number = 0;
+    return callGlobal(functionName, values.data(), values.size(), nullptr, &number) ? number : 0;
 }
 
 int CLua::executeFunction(const char* functionName, std::initializer_list<CCLuaValue> values) {
-    CCLuaValue result;
-    if (!callGlobal(functionName, values.begin(), values.size(), result)) return 0;
-    return numericResult(result);
+    int number = 0;
+    return callGlobal(functionName, values.begin(), values.size(), nullptr, &number) ? number : 0;
 }
 
 int CLua::executeFunction(const char* functionName, const std::vector<CCLuaValue>& values, CCLuaValue& out) {
-    return callGlobal(functionName, values.data(), values.size(), out);
-}
-
-int CLua::executeFunction(const char* functionName, std::initializer_list<CCLuaValue> values, CCLuaValue& out) {
-    return callGlobal(functionName, values.begin(), values.size(), out);
-}
-
-int CLua::callGlobal(const char* functionName, const CCLuaValue* values, std::size_t count, CCLuaValue& out) {
     out.clearValue();
+    return callGlobal(functionName, values.data(), values.size(), &out, nullptr);
+}
+
+int CLua::executeFunction(const char* functionName, std::initializer_list<CCLuaValue> values,
+                          CCLuaValue& out) {
+    out.clearValue();
+    return callGlobal(functionName, values.begin(), values.size(), &out, nullptr);
+}
+
+int CLua::callGlobal(const char* functionName, const CCLuaValue* values, std::size_t count, CCLuaValue* out,
+                     int* number) {
     if (!m_state || !functionName || !*functionName) return 0;
     lua_getglobal(m_state, functionName);
-    if (!lua_isfunction(m_state, -1) || !lua_checkstack(m_state, static_cast<int>(count) + 1)) {
+    if (!lua_isfunction(m_state, -1) || !roomFor(m_state, count)) {
         lua_settop(m_state, 0);
         return 0;
     }
     for (std::size_t i = 0; i < count; ++i) pushValue(values[i]);
-    return callWithOneResult(static_cast<int>(count), &out);
+    return callWithOneResult(static_cast<int>(count), out, number);
 }
 
 bool CLua::pushRefFunction(int refId) {
@@ -323,14 +328,13 @@ int CLua::executeFunction(int refId, std::initializer_list<CCLuaValue> values) {
 }
 
 int CLua::callRef(int refId, const CCLuaValue* values, std::size_t count) {
-    if (!pushRefFunction(refId) || !lua_checkstack(m_state, static_cast<int>(count) + 1)) {
+    if (!pushRefFunction(refId) || !roomFor(m_state, count)) {
         if (m_state) lua_settop(m_state, 0);
         return 0;
     }
     for (std::size_t i = 0; i < count; ++i) pushValue(values[i]);
-    CCLuaValue result;
-    if (!callWithOneResult(static_cast<int>(count), &result)) return 0;
-    return numericResult(result);
+    int number = 0;
+    return callWithOneResult(static_cast<int>(count), nullptr, &number) ? number : 0;
 }
 
 int CLua::executeFunctionByRefID(int refId, int argCount) {
@@ -340,9 +344,8 @@ int CLua::executeFunctionByRefID(int refId, int argCount) {
         return 0;
     }
     lua_insert(m_state, -(argCount + 1));
-    CCLuaValue result;
-    if (!callWithOneResult(argCount, &result)) return 0;
-    return numericResult(result);
+    int number = 0;
+    return callWithOneResult(argCount, nullptr, &number) ? number : 0;
 }
 
 int CLua::executeFunctionWithIntegerData(int refId, int data) {

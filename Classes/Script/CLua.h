@@ -134,9 +134,10 @@ private:
     CLua& operator=(const CLua&) = delete;
 
     void pushValue(const CCLuaValue& value);
-    int callGlobal(const char* functionName, const CCLuaValue* values, std::size_t count, CCLuaValue& out);
+    int callGlobal(const char* functionName, const CCLuaValue* values, std::size_t count, CCLuaValue* out,
+                   int* number);
     int callRef(int refId, const CCLuaValue* values, std::size_t count);
-    int callWithOneResult(int argCount, CCLuaValue* out);
+    int callWithOneResult(int argCount, CCLuaValue* out, int* number);
     unsigned addSchedule(int refId, engine::Ref* target, float interval, bool once);
     bool pushRefFunction(int refId);
 

@@ -50,6 +50,7 @@ public:
     cScriptSystem* getScriptSystem() const { return m_pScriptSystem; }
     engine::Node* getEventNode() const { return m_pEventNode; }
     const char* getLoadScriptName() const { return m_szLoadScritpName; }
+    const char* getLoadScriptDir() const { return m_szLoadScritpDir; }
     bool getEnd() const { return m_bEnd; }
     // The manager node: pause it around a call into the main script.
     engine::Node* getManagerNode() { return this; }

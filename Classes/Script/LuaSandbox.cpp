@@ -246,9 +246,10 @@ std::size_t memoryInUse(lua_State* L) {
     return L ? limitsOf(L)->used : 0;
 }
 
-ScriptEntry::ScriptEntry(lua_State* L) : m_state(L) {
+ScriptEntry::ScriptEntry(lua_State* L) {
     if (!L) return;
     Limits* limits = limitsOf(L);
+    m_limits = limits;
     if (limits->depth++ == 0) {
         limits->spent = 0;
         limits->outOfSteps = false;
@@ -257,16 +258,16 @@ ScriptEntry::ScriptEntry(lua_State* L) : m_state(L) {
 }
 
 ScriptEntry::~ScriptEntry() {
-    if (!m_state) return;
-    Limits* limits = limitsOf(m_state);
+    if (!m_limits) return;
+    auto* limits = static_cast<Limits*>(m_limits);
     if (--limits->depth == 0 && (limits->outOfSteps || limits->outOfMemory))
         engine::logError("script sandbox: a script ran out of %s and was stopped",
                          limits->outOfSteps ? "its instruction budget" : "memory");
 }
 
 bool ScriptEntry::exhausted() const {
-    if (!m_state) return false;
-    const Limits* limits = limitsOf(m_state);
+    if (!m_limits) return false;
+    const auto* limits = static_cast<const Limits*>(m_limits);
     return limits->outOfSteps || limits->outOfMemory;
 }
 

@@ -48,7 +48,7 @@ public:
     bool exhausted() const;
 
 private:
-    lua_State* m_state;
+    void* m_limits = nullptr;  // the state's bookkeeping
 };
 
 // True when the bytes are a precompiled Lua chunk.

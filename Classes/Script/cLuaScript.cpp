@@ -1,5 +1,6 @@
 #include "Script/cLuaScript.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -50,9 +51,15 @@ cLuaScript::~cLuaScript() {
     }
 }
 
+// The prefix and then the message, cut to the text's 255 characters.
 void cLuaScript::setError(const char* prefix, const char* message) {
-    std::snprintf(m_errorText, sizeof m_errorText, "%s%s", prefix ? prefix : "",
-                  message ? message : "(error with no message)");
+    std::size_t used = 0;
+    for (const char* part : {prefix ? prefix : "", message ? message : "(error with no message)"}) {
+        const std::size_t length = std::min(std::strlen(part), sizeof m_errorText - 1 - used);
+        std::memcpy(m_errorText + used, part, length);
+        used += length;
+    }
+    m_errorText[used] = '\0';
 }
 
 void cLuaScript::FormatError(const char* prefix) {

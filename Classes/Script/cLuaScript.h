@@ -43,6 +43,8 @@ public:
     const char* getErrorText() const { return m_errorText; }
     int getState() const { return m_state; }
     int getClock() const { return m_clock; }
+    int getWakeTime() const { return m_wakeTime; }
+    int getWaitFrames() const { return m_waitFrames; }
     bool isDead() const { return m_dead; }
     lua_State* getThread() const { return m_thread; }
     cLuaScript* getNext() const { return m_next; }

@@ -11,7 +11,9 @@
 
 cScriptSystem* g_pScriptSystem = nullptr;
 
-cScriptSystem::~cScriptSystem() { ReleaseOutGameLayer(); }
+cScriptSystem::~cScriptSystem() {
+    ReleaseOutGameLayer();
+}
 
 void cScriptSystem::setOutGameScriptLayer(engine::Node* layer) {
     if (layer == m_outGameScriptLayer) return;
@@ -57,4 +59,6 @@ int cScriptSystem::GetCtrl(int n) const {
     return it == m_ctrls.end() ? 0 : it->second;
 }
 
-void cScriptSystem::SetCtrl(int n, int value) { m_ctrls[n] = value; }
+void cScriptSystem::SetCtrl(int n, int value) {
+    m_ctrls[n] = value;
+}

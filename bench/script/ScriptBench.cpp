@@ -1,8 +1,8 @@
 // The hook-script engine's call costs, with the sandbox's count hook on: CLua::executeFunction
 // against a bare lua_getglobal + push + lua_pcall of the same function in the same state, and a
 // script loop calling a tolua++-bound method against the same loop calling a hand-written
-// lua_CFunction that checks and reads the same arguments. Printed at the end as ratios measured
-// in this run.
+// lua_CFunction that checks and reads the same arguments (self's class, the number). Printed at the end as
+// ratios measured in this run.
 #include <benchmark/benchmark.h>
 
 #include "Script/CLua.h"
@@ -17,10 +17,10 @@ namespace {
 
 constexpr int kLoop = 10000;
 
-// What a careful hand-written binding of CLua::isPlatform does: check and read self and the id.
+// What a careful hand-written binding of CLua::isPlatform does: check that self is a CLua
+// object (its metatable is the one tolua++ registered under "CLua") and read the id.
 int rawIsPlatform(lua_State* L) {
-    luaL_checktype(L, 1, LUA_TUSERDATA);
-    auto* lua = *static_cast<CLua**>(lua_touserdata(L, 1));
+    auto* lua = *static_cast<CLua**>(luaL_checkudata(L, 1, "CLua"));
     const int id = static_cast<int>(luaL_checknumber(L, 2));
     lua_pushboolean(L, lua && lua->isPlatform(id));
     return 1;
