@@ -6,6 +6,7 @@
 
 #include "Script/CLua.h"
 #include "Script/LuaSandbox.h"
+#include "Script/cLuaManager.h"
 #include "support/TempDir.h"
 
 extern "C" {
@@ -100,6 +101,29 @@ TEST_F(LuaSandboxTest, ARunawayEntryFailsWithinItsBudgetAndTheNextEntryWorks) {
     }
     EXPECT_EQ(lua->executeString("while true do end"), 1);
     EXPECT_EQ(lua_gettop(lua->getLuaState()), 0);
+
+    // A hook whose function spins, and a schedule whose function spins, fail the same way.
+    ASSERT_TRUE(m_dir.write("spinHook.lua", "hookRuns = (hookRuns or 0) + 1 function Spin() while true do end end"));
+    const CCLuaValue none = CCLuaValue::intValue(0);
+    EXPECT_EQ(lua->callLuaFuncByFile("spinHook.lua", "Spin", &none, nullptr), 0);
+    EXPECT_EQ(lua->executeFunction("fine", {}), 500500);
+    lua_getglobal(lua->getLuaState(), "spin");
+    const int ref = lua->refFunction();
+    EXPECT_EQ(lua->executeSchedule(ref, 0.1f), 0);
+    EXPECT_EQ(lua->executeFunction("fine", {}), 500500);
+}
+
+TEST_F(LuaSandboxTest, TheRuntimeStateHasTheSameSandbox) {
+    auto* runtime = new cLuaManager;
+    lua_State* L = runtime->getLuaState();
+    ASSERT_NE(L, nullptr);
+    ASSERT_EQ(luaL_loadstring(L, "return io == nil and dofile == nil and os.execute == nil "
+                                 "and loadstring('\\27Lua') == nil and package.loadlib == nil"),
+              0);
+    ASSERT_EQ(lua_pcall(L, 0, 1, 0), 0);
+    EXPECT_TRUE(lua_toboolean(L, -1));
+    lua_pop(L, 1);
+    runtime->release();
 }
 
 TEST_F(LuaSandboxTest, AStateCannotGrowPastItsMemoryCap) {
