@@ -5,6 +5,9 @@
 // ratios measured in this run.
 #include <benchmark/benchmark.h>
 
+#include <string>
+#include <vector>
+
 #include "Script/CLua.h"
 #include "support/RatioReporter.h"
 
@@ -84,12 +87,23 @@ BENCHMARK(BM_RawCFunctionLoop);
 
 int main(int argc, char** argv) {
     hookEngine();
-    const int status = benchsupport::runWithRatios(argc, argv, [](const benchsupport::RatioReporter& r) {
-        r.printCpuRatio("CLua::executeFunction vs bare getglobal + pcall", "BM_ExecuteFunction",
-                        "BM_BarePcall");
-        r.printCpuRatio("tolua++-bound call loop vs raw lua_CFunction loop", "BM_BoundLoop",
-                        "BM_RawCFunctionLoop");
-    });
+    // The runs are short and the machine is shared: without other options, repeat them
+    // interleaved so that a change of load falls on both sides of each ratio alike.
+    std::vector<char*> args(argv, argv + argc);
+    std::string repetitions = "--benchmark_repetitions=15",
+                interleave = "--benchmark_enable_random_interleaving=true";
+    if (argc == 1) {
+        args.push_back(repetitions.data());
+        args.push_back(interleave.data());
+    }
+    int count = static_cast<int>(args.size());
+    const int status =
+        benchsupport::runWithRatios(count, args.data(), [](const benchsupport::RatioReporter& r) {
+            r.printCpuRatio("CLua::executeFunction vs bare getglobal + pcall", "BM_ExecuteFunction",
+                            "BM_BarePcall");
+            r.printCpuRatio("tolua++-bound call loop vs raw lua_CFunction loop", "BM_BoundLoop",
+                            "BM_RawCFunctionLoop");
+        });
     CLua::release();
     return status;
 }
