@@ -254,8 +254,8 @@ bool cSceneManager::isTransitionRunning() {
 void cSceneManager::callSceneHook(const char* hook, SCENE from, SCENE requested) {
     // Hooks reach only the hook script, by its bare name under the script folder.
     if (!CLua::hasSharedClass()) return;
-    CLuaValue previous = stringValue(std::to_string(static_cast<int>(from)).c_str());
-    CLuaValue asked = stringValue(std::to_string(static_cast<int>(requested)).c_str());
+    const CCLuaValue previous = CCLuaValue::intValue(static_cast<int>(from));
+    const CCLuaValue asked = CCLuaValue::intValue(static_cast<int>(requested));
     CLua::sharedClass()->callLuaFuncByFile(kHookScript, hook, &previous, &asked, nullptr);
 }
 

@@ -93,6 +93,28 @@ bool uidDigitsFromSource(const std::string& json, std::string& out) {
 // ---------------------------------------------------------------------------------------------
 // Fan-out
 
+namespace {
+
+// The login, connection and account messages, whose bodies the hook scripts do not see.
+bool isHiddenFromHooks(int id) {
+    static constexpr int kHidden[] = {
+        netid::MS_ASK_DESTSERVERINFO,  netid::CM_CHECK_SNSUID,      netid::CS_ASK_LOGIN_QUILLSTAR,
+        netid::CS_ASK_LOGIN,           netid::CS_REFRESH_COMMONLOG, netid::CS_CHECK_SNSUID,
+        netid::CS_ASK_MAPKIND,         netid::CS_ASK_AUTH_EXTERNAL, netid::CS_CREATE_GAME_CHAR,
+        netid::CS_ASK_SERVERTIME,      netid::CS_SERVER_TIME,       netid::CS_ASK_PING_CHECK,
+        netid::CS_INGAME_REFRESH,      netid::CS_CURRENCY_ADDED_ANS, netid::CS_ACCOUNT_WITHDRAWAL,
+        netid::CS_SET_OPTION,          netid::CS_CHAGE_OPTIONDATA,  netid::CS_CHAGE_ITEMMODIFYINFO,
+        netid::CS_SET_MYPIC,           netid::CS_CHANGE_GREETING,   netid::CS_USE_SNS,
+        netid::CS_SCRIPT_TUTORIAL,     netid::CS_ASK_TUTORIAL_SKIP, netid::CS_APP_REVIEW_REWARD,
+        netid::CS_MENTALITYTEST_REWARD, netid::CS_ASK_USERAUTOPLAYHISTORY_DISPLAY_END
+    };
+    for (int hidden : kHidden)
+        if (hidden == id) return true;
+    return false;
+}
+
+}  // namespace
+
 void cSceneManager::RecvPacketProcess(int id, char* body, int length) {
     if (id == netid::CS_HEARTBEAT) {
         cNet* net = cNet::sharedClass();
@@ -102,12 +124,13 @@ void cSceneManager::RecvPacketProcess(int id, char* body, int length) {
     }
     if (!m_pSceneRegistry) return;
     // The text value ends at the first zero byte or at the end of the body, whichever comes
-    // first: a body without a zero byte is not read past its length.
+    // first: a body without a zero byte is not read past its length. The login and account
+    // messages (their credentials and account settings) reach the hooks without their text.
     std::size_t textLength = body && length > 0 ? strnlen(body, static_cast<std::size_t>(length)) : 0;
-    CLuaValue text = stringValue("");
-    if (textLength) text.text.assign(body, textLength);
-    CLuaValue idValue = stringValue(std::to_string(id).c_str());
-    CLuaValue lengthValue = stringValue(std::to_string(length).c_str());
+    if (isHiddenFromHooks(id)) textLength = 0;
+    const CCLuaValue text = CCLuaValue::stringValue(std::string(textLength ? body : "", textLength));
+    const CCLuaValue idValue = CCLuaValue::intValue(id);
+    const CCLuaValue lengthValue = CCLuaValue::intValue(length);
     bool hooks = CLua::hasSharedClass();
     if (hooks) CLua::sharedClass()->callLuaFuncByFile("luaMain.lua", "BegineReceive", &text, &idValue, &lengthValue, nullptr);
 

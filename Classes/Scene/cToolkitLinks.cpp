@@ -52,17 +52,18 @@ int64_t cGameToolkitHost::getDeviceTime() const { return cUtil::getDeviceTime();
 
 void cGameToolkitHost::executeCommandFunction(const char* function, engine::Ref* target, engine::Node* node,
                                               const char* control) {
-    CLua::sharedClass()->executeFunction(function, {objectValue(target, "Ref"), objectValue(node, "Node"),
-                                                    stringValue(control)});
+    CLua::sharedClass()->executeFunction(
+        function, {CCLuaValue::refValue(target, "Ref"), CCLuaValue::refValue(node, "Node"),
+                   CCLuaValue::stringValue(control)});
 }
 
 bool cGameToolkitHost::handlerTrack(const char* scriptText, const char* trackText, bool byFile) {
     CLua* lua = CLua::sharedClass();
     if (lua->executeScriptFile(kCommandScriptFile) != 0) return false;
-    const CLuaValue script = stringValue(scriptText), text = stringValue(trackText);
+    const CCLuaValue script = CCLuaValue::stringValue(scriptText), text = CCLuaValue::stringValue(trackText);
     if (byFile)
         lua->callLuaFuncByFile(kCommandScriptFile, "onCommandHandlerByJSON", &script, &text,
-                               static_cast<const CLuaValue*>(nullptr));
+                               static_cast<const CCLuaValue*>(nullptr));
     else
         lua->executeFunction("onCommandHandlerByJSON", {script, text});
     return true;
@@ -71,7 +72,8 @@ bool cGameToolkitHost::handlerTrack(const char* scriptText, const char* trackTex
 bool cGameToolkitHost::scriptTrack(const char* trackText) {
     CLua* lua = CLua::sharedClass();
     if (lua->executeScriptFile(kCommandScriptFile) != 0) return false;
-    const CLuaValue text = stringValue(trackText);
-    lua->callLuaFuncByFile(kCommandScriptFile, "onCommandTrackDataByJSON", &text, static_cast<const CLuaValue*>(nullptr));
+    const CCLuaValue text = CCLuaValue::stringValue(trackText);
+    lua->callLuaFuncByFile(kCommandScriptFile, "onCommandTrackDataByJSON", &text,
+                           static_cast<const CCLuaValue*>(nullptr));
     return true;
 }

@@ -1,63 +1,233 @@
 #include "Script/CScriptMgr.h"
 
-#include <cstdlib>
+#include <algorithm>
+#include <cstdio>
 #include <string>
 
+#include "InGame/cInGameHelper.h"
+#include "Scene/Lobby/cClassSelectScene.h"
+#include "Scene/Patch/KaroPatchManager.h"
+#include "Scene/Patch/KaroPatchManager_Vestan.h"
+#include "Scene/cSceneManager.h"
 #include "Script/CLua.h"
+#include "Script/LuaSandbox.h"
+#include "Script/cLuaManager.h"
+#include "Script/cLuaScript.h"
+#include "Script/cScriptLayer.h"
+#include "Script/cScriptSystem.h"
+#include "Util/cSoundManager.h"
+#include "Util/cTutorialManager.h"
+#include "engine/Director.h"
 #include "engine/Log.h"
-#include "engine/Node.h"
-#include "zqrender/ZqFileUtils.h"
+#include "engine/Scheduler.h"
+
+CScriptMgr* CScriptMgr::tagCScriptMgr = nullptr;
 
 namespace {
-CScriptMgr* s_instance = nullptr;
-}
+
+// Pauses the manager node around a call into the main script.
+class PausedAround {
+public:
+    explicit PausedAround(engine::Node* node) : m_node(node) { m_node->pause(); }
+    ~PausedAround() { m_node->resume(); }
+    PausedAround(const PausedAround&) = delete;
+    PausedAround& operator=(const PausedAround&) = delete;
+
+private:
+    engine::Node* m_node;
+};
+
+}  // namespace
 
 CScriptMgr* CScriptMgr::sharedClass() {
-    if (!s_instance) s_instance = new CScriptMgr;
-    return s_instance;
+    if (!tagCScriptMgr) tagCScriptMgr = new CScriptMgr;
+    return tagCScriptMgr;
 }
 
 void CScriptMgr::purgeSharedClass() {
-    delete s_instance;
-    s_instance = nullptr;
+    CScriptMgr* manager = tagCScriptMgr;
+    if (!manager) return;
+    tagCScriptMgr = nullptr;
+    manager->release();
+}
+
+CScriptMgr::CScriptMgr() {
+    init();
+    m_pLuaManager = new cLuaManager;
+    m_pScriptSystem = new cScriptSystem;
+    // A system a caller already put in place stays the one the game talks to.
+    if (!g_pScriptSystem) g_pScriptSystem = m_pScriptSystem;
 }
 
 CScriptMgr::~CScriptMgr() {
-    if (m_node) m_node->release();
+    engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
+    if (g_pScriptSystem == m_pScriptSystem) g_pScriptSystem = nullptr;
+    delete m_pScriptSystem;
+    delete m_pScript;
+    m_pScript = nullptr;
+    if (m_pLuaManager) m_pLuaManager->release();
 }
 
-void CScriptMgr::CloseScript(bool) { m_script.reset(); }
+cScriptSystem* CScriptMgr::system() const {
+    return g_pScriptSystem ? g_pScriptSystem : m_pScriptSystem;
+}
+
+void CScriptMgr::InitScriptSystem() {
+    system()->Init();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The main script
 
 bool CScriptMgr::LoadScript(const char* path) {
-    m_script.reset();
-    if (!path || !*path) return false;
-    unsigned long size = 0;
-    unsigned char* bytes = ZqFileUtils::GetFileDataQuiet(path, "rb", &size);
-    if (!bytes) {
-        engine::logError("CScriptMgr: script not found <%s>", path);
+    delete m_pScript;
+    m_pScript = nullptr;
+    if (!luasandbox::isRelativeContentPath(path)) {
+        engine::logError("CScriptMgr: refused script path <%s>", path ? path : "");
+        CloseScript(true);
         return false;
     }
-    std::string text(reinterpret_cast<const char*>(bytes), size);
-    delete[] bytes;
-    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
-    if (CLua::sharedClass()->executeString(text.c_str()) != 0) {
-        engine::logError("CScriptMgr: script <%s> failed to load", path);
+    if (!m_bUseOutGameScript) InitScriptSystem();
+    if (!m_updateScheduled) {
+        engine::Director::getInstance()->getScheduler()->schedule(
+            [this](float elapsed) { updateFrame(elapsed); }, this, kFrameInterval, false,
+            "CScriptMgr::updateFrame");
+        m_updateScheduled = true;
+    }
+    std::snprintf(m_szLoadScritpName, sizeof m_szLoadScritpName, "%s", path);
+    m_pScript = m_pLuaManager->CreateScript();
+    m_reserveChangeScene = 0;
+    if (!m_pScript->RunFile(path, true)) {
+        engine::logError("CScriptMgr: script <%s> did not load: %s", path, m_pScript->getErrorText());
+        CloseScript(true);
         return false;
     }
-    m_script = std::make_unique<cLuaScript>(path);
+    m_bEnd = true;
     return true;
 }
 
-void CScriptMgr::OnCommand(engine::Node* sender, const char* name, const char* value) {
-    if (!m_script) return;
-    CLua::sharedClass()->executeFunction(
-        "OnCommand", {objectValue(sender, "Node"), stringValue(name ? name : ""), stringValue(value ? value : "")});
+void CScriptMgr::CloseScript(bool reset) {
+    delete m_pScript;
+    m_pScript = nullptr;
+    InitScriptSystem();
+    if (reset) {
+        m_bUseInGameScript = false;
+        SetUseOutGameScript(false);
+    }
 }
 
-engine::Node* CScriptMgr::getManagerNode() {
-    if (!m_node) {
-        m_node = engine::Node::create();
-        m_node->retain();
+// ---------------------------------------------------------------------------------------------
+// Switches
+
+void CScriptMgr::SetUseInGameScript(bool on) {
+    if (on != m_bUseInGameScript) {
+        if (on)
+            cInGameHelper::sharedClass()->SetMyPlayerInfoInGame();
+        else
+            cInGameHelper::sharedClass()->InitMyPlayerInfoInGame();
     }
-    return m_node;
+    m_bUseInGameScript = on;
+}
+
+void CScriptMgr::SetUseOutGameScript(bool on) {
+    m_bUseOutGameScript = on;
+    cScriptSystem* scripts = system();
+    if (!on) {
+        scripts->ReleaseOutGameLayer();
+    } else if (!scripts->getOutGameScriptLayer()) {
+        scripts->setOutGameScriptLayer(cScriptLayer::create());
+    }
+}
+
+bool CScriptMgr::getIsOutGameLayer() const {
+    return m_bUseOutGameScript && system()->getOutGameScriptLayer() != nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Commands and the frame update
+
+void CScriptMgr::OnCommand(engine::Node* sender, const char* command, int length) {
+    // The sender is held weakly: the engine's notice that it left the scene comes through the
+    // hook engine's adapter, so the hook engine must exist.
+    if (sender) CLua::sharedClass();
+    m_pEventNode = sender;
+    if (!m_pScript) return;
+    PausedAround paused(this);
+    m_pScript->CallFn("OnCommand", command ? command : "", command ? std::max(0, length) : 0);
+}
+
+void CScriptMgr::OnCommand(engine::Node* sender, const char* command, const char*) {
+    OnCommand(sender, command, command ? static_cast<int>(std::char_traits<char>::length(command)) : 0);
+}
+
+void CScriptMgr::onNodeExit(engine::Node* node) {
+    if (node && node == m_pEventNode) m_pEventNode = nullptr;
+}
+
+void CScriptMgr::updateFrame(float) {
+    m_pLuaManager->Update(kFrameMilliseconds);
+    cSceneManager* scenes = cSceneManager::sharedClass();
+    if (!m_pScript || !scenes->getCurScene()) return;
+    const int scene = static_cast<int>(scenes->getCurSceneID());
+    int result = 0;
+    {
+        PausedAround paused(this);
+        result = m_pScript->CallFn("Update", kFrameMilliseconds);
+    }
+    if (result < 1) return;
+    CloseScript(false);
+    bool reserved = true;
+    if (m_bUseOutGameScript) {
+        SetUseOutGameScript(false);
+        reserved = outGameFollowUp(scene);
+    } else if (result == 1) {
+        inGameFollowUp();
+    }
+    if (reserved && m_reserveChangeScene != 0) {
+        const int next = m_reserveChangeScene;
+        m_reserveChangeScene = 0;
+        scenes->ChangeScene(static_cast<SCENE>(next), nullptr);
+    }
+}
+
+bool CScriptMgr::outGameFollowUp(int scene) {
+    cSceneManager* scenes = cSceneManager::sharedClass();
+    switch (scene) {
+        case SCENE_CLASS_SELECT: {
+            auto* select = dynamic_cast<cClassSelectScene*>(scenes->getCurScene());
+            if (!select) return false;
+            select->SetVisibleTutorialGuideEffect(true);
+            return true;
+        }
+        case SCENE_TREASURE_INGAME:
+            cSoundManager::sharedClass()->PlayBGM(3, true, true);
+            scenes->ChangeScene(SCENE_CLASS_SELECT, nullptr);
+            return true;
+        default:
+            return true;
+    }
+}
+
+void CScriptMgr::inGameFollowUp() {
+    cTutorialManager* tutorials = cTutorialManager::sharedClass();
+    tutorials->endTutorial();
+    SCENE next = tutorials->isAllClearMytutorialGroup() ? SCENE_CLASS_SELECT : SCENE_LOBBY;
+    auto* vestan = dynamic_cast<KaroPatchManager_Vestan*>(KaroPatchManager::getInstance()->getState());
+    if (vestan && vestan->getPatchMode() != 0) next = SCENE_PATCH;
+    cSceneManager::sharedClass()->ChangeScene(next, nullptr);
+}
+
+void CScriptMgr::RunningSceneInsertChild(engine::Node* parent, engine::Node* child, int zOrder) {
+    if (!parent || !child || child->getParent()) return;
+    std::vector<engine::Node*>& children = parent->*(&CScriptMgr::m_children);
+    auto at = std::find_if(children.begin(), children.end(),
+                           [zOrder](const engine::Node* n) { return n->getLocalZOrder() > zOrder; });
+    child->retain();
+    children.insert(at, child);
+    child->setParent(parent);
+}
+
+void CScriptMgr::onExit() {
+    engine::Director::getInstance()->getScheduler()->pauseTarget(this);
+    engine::Node::onExit();
 }

@@ -1,43 +1,83 @@
 #pragma once
-// The script manager: whether an out-of-game (guide) script and the in-game script are in use,
-// the guide script it loaded, and the manager node whose pause holds the script's timers while
-// the script starts. The scripts run in the shared interpreter (CLua).
-#include <memory>
-
+// The script manager: runs one main script at a time (the tutorial match script or an
+// out-game guide) in the script runtime (cLuaManager), drives everything script-related from
+// one frame update every 0.033 s that passes a fixed 20 ms, hands button commands to the
+// script and, when its "Update" says so, closes it and moves on to the scene that follows.
+// Two switches tell the game which kind of script runs. The manager node is paused around
+// every call into the main script, so its frame update never runs inside one.
 #include "Script/cLuaScript.h"
+#include "engine/Node.h"
 
-namespace engine {
-class Node;
-}
+class cLuaManager;
+class cScriptSystem;
 
-class CScriptMgr {
+class CScriptMgr : public engine::Node {
 public:
+    static constexpr float kFrameInterval = 0.033f;
+    static constexpr int kFrameMilliseconds = 20;
+
     static CScriptMgr* sharedClass();
+    static bool hasSharedClass() { return tagCScriptMgr != nullptr; }
     static void purgeSharedClass();
-    ~CScriptMgr();
+    static void purgeSharedClassNull() { purgeSharedClass(); }
 
-    void SetUseOutGameScript(bool use) { m_useOutGameScript = use; }
-    bool GetUseOutGameScript() const { return m_useOutGameScript; }
-    void SetUseInGameScript(bool use) { m_useInGameScript = use; }
-    bool GetUseInGameScript() const { return m_useInGameScript; }
-
-    // Reads the script file and runs it in the interpreter; it becomes the running script.
-    // False (and no running script) for an empty path, a missing file or a failing chunk.
+    void InitScriptSystem();
+    // Loads and starts a main script at a content-relative path (no ".."); false when it does
+    // not load (both switches are then off).
     bool LoadScript(const char* path);
-    // The running script, or null.
-    cLuaScript* getRunningScript() const { return m_script.get(); }
-    // Ends a running script (the flag is the caller's "now" and changes nothing here).
-    void CloseScript(bool now);
-    // A button command of the out-game layer, handed to the running script's "OnCommand".
-    void OnCommand(engine::Node* sender, const char* name, const char* value);
+    void CloseScript(bool reset);
+    bool IsHighScriptRun() const { return m_pScript != nullptr; }
 
-    // The manager node, made on first use; pausing it pauses the scripts' timers.
-    engine::Node* getManagerNode();
+    void SetUseInGameScript(bool on);
+    bool GetUseInGameScript() const { return m_bUseInGameScript; }
+    void SetUseOutGameScript(bool on);
+    bool GetUseOutGameScript() const { return m_bUseOutGameScript; }
+    bool getIsOutGameLayer() const;
+
+    // Records the sender; with a main script, its "OnCommand" gets the command text.
+    void OnCommand(engine::Node* sender, const char* command, int length);
+    // The same with a NUL-terminated command; value is the control's data (not passed on).
+    void OnCommand(engine::Node* sender, const char* command, const char* value);
+    void updateFrame(float elapsed);
+    // Inserts child into parent's children before the first of greater local z order, retains
+    // it and sets its parent; no enter callback.
+    static void RunningSceneInsertChild(engine::Node* parent, engine::Node* child, int zOrder);
+
+    void setReserveChangeScene(int scene) { m_reserveChangeScene = scene; }
+    int getReserveChangeScene() const { return m_reserveChangeScene; }
+    cLuaScript* getRunningScript() const { return m_pScript; }
+    cLuaManager* getLuaManager() const { return m_pLuaManager; }
+    cScriptSystem* getScriptSystem() const { return m_pScriptSystem; }
+    engine::Node* getEventNode() const { return m_pEventNode; }
+    const char* getLoadScriptName() const { return m_szLoadScritpName; }
+    const char* getLoadScriptDir() const { return m_szLoadScritpDir; }
+    bool getEnd() const { return m_bEnd; }
+    // The manager node: pause it around a call into the main script.
+    engine::Node* getManagerNode() { return this; }
+
+    // A node left the scene: the recorded command sender is forgotten when it is that node.
+    void onNodeExit(engine::Node* node);
+    void onExit() override;
 
 private:
-    CScriptMgr() = default;
-    bool m_useOutGameScript = false;
-    bool m_useInGameScript = false;
-    std::unique_ptr<cLuaScript> m_script;
-    engine::Node* m_node = nullptr;  // retained
+    CScriptMgr();
+    ~CScriptMgr() override;
+    cScriptSystem* system() const;
+    // The follow-up of a guide that ended on a scene; false when its screen was missing.
+    bool outGameFollowUp(int scene);
+    void inGameFollowUp();
+
+    static CScriptMgr* tagCScriptMgr;
+
+    cLuaScript* m_pScript = nullptr;
+    cScriptSystem* m_pScriptSystem = nullptr;
+    engine::Node* m_pEventNode = nullptr;  // weak: cleared when the node leaves the scene
+    char m_szLoadScritpDir[260] = {};
+    char m_szLoadScritpName[260] = {};
+    bool m_bEnd = false;
+    bool m_bUseInGameScript = false;
+    bool m_bUseOutGameScript = false;
+    int m_reserveChangeScene = 0;
+    cLuaManager* m_pLuaManager = nullptr;
+    bool m_updateScheduled = false;
 };

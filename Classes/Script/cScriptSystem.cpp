@@ -11,7 +11,9 @@
 
 cScriptSystem* g_pScriptSystem = nullptr;
 
-cScriptSystem::~cScriptSystem() { ReleaseOutGameLayer(); }
+cScriptSystem::~cScriptSystem() {
+    ReleaseOutGameLayer();
+}
 
 void cScriptSystem::setOutGameScriptLayer(engine::Node* layer) {
     if (layer == m_outGameScriptLayer) return;
@@ -45,9 +47,18 @@ void cScriptSystem::GAME_OVER() {
     scripts->SetUseInGameScript(false);
 }
 
+void cScriptSystem::Init() {
+    m_ctrls.clear();
+    m_ctrlActive = false;
+    m_holdTouch = false;
+    m_popupHold = false;
+}
+
 int cScriptSystem::GetCtrl(int n) const {
     auto it = m_ctrls.find(n);
     return it == m_ctrls.end() ? 0 : it->second;
 }
 
-void cScriptSystem::SetCtrl(int n, int value) { m_ctrls[n] = value; }
+void cScriptSystem::SetCtrl(int n, int value) {
+    m_ctrls[n] = value;
+}

@@ -20,6 +20,9 @@ public:
     cScriptSystem(const cScriptSystem&) = delete;
     cScriptSystem& operator=(const cScriptSystem&) = delete;
 
+    // Resets the scripted match state: the control slots, the touch hold and the popup hold.
+    virtual void Init();
+
     // True while an out-of-game script runs and its script layer is shown.
     virtual bool getIsOutGameLayer() const { return m_outGameLayer; }
     // True while a script layer is active (the in-game script, or the out-of-game one with its layer).

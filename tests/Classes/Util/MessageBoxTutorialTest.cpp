@@ -121,7 +121,8 @@ TEST_F(MessageBoxTutorialTest, TheSkipBoxTakesTheScriptsTextAndSkipsInOrOutOfThe
     cTutorialManager::sharedClass()->setCurrentTutorial(TUTORIAL_DICE);
     box = cMessageBox::ShowMessageBoxTutorialSkip(false);
     box->OnCommandOutTutorialSkip(nullptr, const_cast<char*>("<btn>yesBtn"));
-    EXPECT_EQ(CLua::sharedClass()->executeFunction("GetSkipped", {}), TUTORIAL_DICE);
+    ASSERT_NE(CScriptMgr::sharedClass()->getRunningScript(), nullptr);
+    EXPECT_EQ(CScriptMgr::sharedClass()->getRunningScript()->CallFn("GetSkipped", 0), TUTORIAL_DICE);
     EXPECT_EQ(script.skips, 1);
     g_pScriptSystem = nullptr;
 }

@@ -222,19 +222,21 @@ TEST_F(TutorialManagerTest, AnOutGameGuideLoadsItsFixedScriptWithItsKindAndShows
 
     ASSERT_TRUE(mgr->playTutorial(33, false, false));
     EXPECT_EQ(mgr->getCurrentTutorial(), 33);
-    // Starting lets go of the old layer; the script system makes the guide's own.
-    EXPECT_EQ(system.getOutGameScriptLayer(), nullptr);
+    // Starting lets go of the old layer; switching out-game scripting on makes the guide's own.
+    EXPECT_NE(system.getOutGameScriptLayer(), nullptr);
+    EXPECT_NE(system.getOutGameScriptLayer(), layer);
     system.setOutGameScriptLayer(layer);
     mgr->resumeTutorial();
     EXPECT_EQ(system.getCheckOutGameKind(), 3);
     EXPECT_TRUE(system.isSkipBtnShown());
-    EXPECT_EQ(CLua::sharedClass()->executeFunction("GetLoaded", {}), 33);
-    EXPECT_EQ(CScriptMgr::sharedClass()->getRunningScript()->getPath(), "Script/Guide/SocketJewelGuide.lua");
+    ASSERT_NE(CScriptMgr::sharedClass()->getRunningScript(), nullptr);
+    EXPECT_EQ(CScriptMgr::sharedClass()->getRunningScript()->CallFn("GetLoaded", 0), 33);
+    EXPECT_STREQ(CScriptMgr::sharedClass()->getLoadScriptName(), "Script/Guide/SocketJewelGuide.lua");
     EXPECT_TRUE(CScriptMgr::sharedClass()->GetUseOutGameScript());
     EXPECT_EQ(current()->getChildByTag(587), layer);
     EXPECT_EQ(layer->getLocalZOrder(), 1024);
     mgr->skipTutorial();
-    EXPECT_EQ(CLua::sharedClass()->executeFunction("GetSkipped", {}), 33);
+    EXPECT_EQ(CScriptMgr::sharedClass()->getRunningScript()->CallFn("GetSkipped", 0), 33);
 
     mgr->SetUseOutGameScriptByManager(false);
     EXPECT_EQ(current()->getChildByTag(587), nullptr);

@@ -451,7 +451,9 @@ TEST_F(SceneGame, ScriptedMatchBuildsTheTutorialRoomAndItsBoard) {
     for (engine::Node* child : scene->getChildren())
         if (child->getTag() == CSceneGame::ZORDER_ALARM_BOARD) ++alarmBoards;
     EXPECT_EQ(alarmBoards, 1);
-    // A stop in a scripted match makes the script wait, and never hands over to auto-play.
+    // A stop in a scripted match makes the script wait, and never hands over to auto-play. (The
+    // missing tutorial script closed itself and switched scripting off: on again.)
+    CScriptMgr::sharedClass()->SetUseInGameScript(true);
     g_pScriptSystem = &script;
     scene->StopScene();
     EXPECT_TRUE(script.isWaiting());

@@ -1,0 +1,31 @@
+#pragma once
+// The engine's script engine while the hook-script engine exists: every operation goes to
+// CLua::sharedClass(). Script timers run CLua::executeSchedule; a node leaving the scene
+// clears the weak references the script side holds to it (schedule targets, the script
+// manager's command sender).
+#include "engine/ScriptEngine.h"
+
+class LuaScriptEngineAdapter : public engine::ScriptEngine {
+public:
+    static constexpr int kScriptTypeLua = 1;
+    int getScriptType() const { return kScriptTypeLua; }
+    void setCalledFromScript(bool called) { m_calledFromScript = called; }
+    bool isCalledFromScript() const { return m_calledFromScript; }
+    bool parseConfig(int /*type*/, const char* /*text*/) { return false; }
+
+    int executeString(const char* code) override;
+    int executeScriptFile(const char* path) override;
+    int executeGlobalFunction(const char* name) override;
+    int executeSchedule(int handler, float dt, engine::Node* node) override;
+    void removeScriptHandler(int handler) override;
+    void removeScriptObjectByObject(engine::Ref* object) override;
+    int executeNodeEvent(engine::Node* node, engine::ScriptNodeEvent event) override;
+    int executeCallFuncActionEvent(int handler, engine::Node* target) override;
+    bool handleAssert(const char* message) override;
+    // The engine asks for a fresh handler in place of an old one: the same function under a
+    // new reference id (0 when the old one is gone).
+    int reallocateScriptHandler(int handler);
+
+private:
+    bool m_calledFromScript = false;
+};

@@ -1,0 +1,182 @@
+// The sandbox of both script states: only the safe libraries, no precompiled chunks, an
+// instruction budget per entry from C that a script cannot catch, and a memory cap.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Script/CLua.h"
+#include "Script/LuaSandbox.h"
+#include "Script/cLuaManager.h"
+#include "support/TempDir.h"
+
+extern "C" {
+#include <lauxlib.h>
+#include <lua.h>
+}
+
+namespace {
+
+class LuaSandboxTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CLua::setScriptPath(m_dir.path().c_str());
+        lua = CLua::sharedClass();
+    }
+    void TearDown() override {
+        CLua::release();
+        CLua::setScriptPath("");
+    }
+    // The value of a global after running a chunk.
+    std::string evaluate(const char* chunk) {
+        std::string code = std::string("probe = tostring(") + chunk + ")";
+        if (lua->executeString(code.c_str()) != 0) return "<failed>";
+        CCLuaValue out;
+        lua->executeString("function readProbe() return probe end");
+        lua->executeFunction("readProbe", {}, out);
+        return out.asString();
+    }
+
+    testsupport::TempDir m_dir;
+    CLua* lua = nullptr;
+};
+
+TEST_F(LuaSandboxTest, OnlyTheSafeLibrariesAndFunctionsAreThere) {
+    struct Case {
+        const char* expression;
+        const char* expected;
+    } cases[] = {
+        {"io", "nil"},
+        {"debug", "nil"},
+        {"dofile", "nil"},
+        {"loadfile", "nil"},
+        {"os.execute", "nil"},
+        {"os.exit", "nil"},
+        {"os.remove", "nil"},
+        {"os.getenv", "nil"},
+        {"package.loadlib", "nil"},
+        {"package.loaders[3]", "nil"},
+        {"string.dump", "nil"},
+        {"type(os.time)", "function"},
+        {"type(os.clock)", "function"},
+        {"type(os.date)", "function"},
+        {"type(os.difftime)", "function"},
+        {"type(coroutine.create)", "function"},
+        {"type(table.concat)", "function"},
+        {"type(math.floor)", "function"},
+        {"type(string.format)", "function"},
+        {"type(package.loaders[1])", "function"},
+        {"type(package.loaders[2])", "function"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(evaluate(c.expression), c.expected) << c.expression;
+}
+
+TEST_F(LuaSandboxTest, PrecompiledChunksAreRefusedEverywhere) {
+    // loadstring and load refuse a chunk that starts with the bytecode signature.
+    EXPECT_EQ(evaluate("select(2, loadstring('\\27Lua\\81\\0'))"), "precompiled chunks are refused");
+    EXPECT_EQ(evaluate("(loadstring('\\27Lua\\81\\0'))"), "nil");
+    ASSERT_EQ(lua->executeString("parts = {'\\27L', 'ua\\81'} "
+                                 "function reader() return table.remove(parts, 1) end"),
+              0);
+    EXPECT_EQ(evaluate("select(2, load(reader))"), "precompiled chunks are refused");
+    // Plain text still loads.
+    EXPECT_EQ(evaluate("loadstring('return 6 * 7')()"), "42");
+    // A file or chunk of bytecode is refused before the compiler.
+    ASSERT_TRUE(m_dir.write("bytes.lua", std::string("\x1bLua\x51\x00", 6)));
+    EXPECT_EQ(lua->executeScriptFile("bytes.lua"), 1);
+    EXPECT_EQ(lua->executeString("\x1bLua\x51"), 1);
+}
+
+TEST_F(LuaSandboxTest, ARunawayEntryFailsWithinItsBudgetAndTheNextEntryWorks) {
+    luasandbox::setInstructionBudget(lua->getLuaState(), 200000);
+    ASSERT_EQ(lua->executeString("function spin() while true do end end "
+                                 "function stubborn() while true do pcall(spin) end end "
+                                 "function sly() while true do xpcall(spin, function() return 1 end) end end "
+                                 "function viaCoroutine() local c = coroutine.create(spin) "
+                                 "  while true do coroutine.resume(c) end end "
+                                 "function fine() local n = 0 for i = 1, 1000 do n = n + i end return n end"),
+              0);
+    for (const char* runaway : {"spin", "stubborn", "sly", "viaCoroutine"}) {
+        EXPECT_EQ(lua->executeFunction(runaway, {}), 0) << runaway;
+        EXPECT_EQ(lua->executeFunction("fine", {}), 500500) << "after " << runaway;
+    }
+    EXPECT_EQ(lua->executeString("while true do end"), 1);
+    EXPECT_EQ(lua_gettop(lua->getLuaState()), 0);
+
+    // A hook whose function spins, and a schedule whose function spins, fail the same way.
+    ASSERT_TRUE(m_dir.write("spinHook.lua", "hookRuns = (hookRuns or 0) + 1 function Spin() while true do end end"));
+    const CCLuaValue none = CCLuaValue::intValue(0);
+    EXPECT_EQ(lua->callLuaFuncByFile("spinHook.lua", "Spin", &none, nullptr), 0);
+    EXPECT_EQ(lua->executeFunction("fine", {}), 500500);
+    lua_getglobal(lua->getLuaState(), "spin");
+    const int ref = lua->refFunction();
+    EXPECT_EQ(lua->executeSchedule(ref, 0.1f), 0);
+    EXPECT_EQ(lua->executeFunction("fine", {}), 500500);
+}
+
+TEST_F(LuaSandboxTest, TheRuntimeStateHasTheSameSandbox) {
+    auto* runtime = new cLuaManager;
+    lua_State* L = runtime->getLuaState();
+    ASSERT_NE(L, nullptr);
+    ASSERT_EQ(luaL_loadstring(L, "return io == nil and dofile == nil and os.execute == nil "
+                                 "and loadstring('\\27Lua') == nil and package.loadlib == nil"),
+              0);
+    ASSERT_EQ(lua_pcall(L, 0, 1, 0), 0);
+    EXPECT_TRUE(lua_toboolean(L, -1));
+    lua_pop(L, 1);
+    runtime->release();
+}
+
+TEST_F(LuaSandboxTest, AStateCannotGrowPastItsMemoryCap) {
+    lua_State* L = luasandbox::newState(nullptr, 4u * 1024u * 1024u);
+    ASSERT_NE(L, nullptr);
+    {
+        luasandbox::ScriptEntry entry(L);
+        ASSERT_EQ(luaL_loadstring(L, "local t = {} for i = 1, 1e7 do t[i] = string.rep('x', 64) .. i end"),
+                  0);
+        EXPECT_NE(lua_pcall(L, 0, 0, 0), 0);
+        EXPECT_TRUE(entry.exhausted());
+    }
+    lua_settop(L, 0);
+    lua_gc(L, LUA_GCCOLLECT, 0);
+    EXPECT_LT(luasandbox::memoryInUse(L), 4u * 1024u * 1024u);
+    // The next entry starts fresh and works.
+    {
+        luasandbox::ScriptEntry next(L);
+        ASSERT_EQ(luaL_loadstring(L, "return 1 + 1"), 0);
+        EXPECT_EQ(lua_pcall(L, 0, 1, 0), 0);
+        EXPECT_EQ(lua_tointeger(L, -1), 2);
+        EXPECT_FALSE(next.exhausted());
+    }
+    luasandbox::closeState(L);
+}
+
+TEST_F(LuaSandboxTest, NamesAndPathsFromScriptsAreCheckedBeforeAnyFileIsRead) {
+    struct Case {
+        const char* name;
+        bool bare;
+        bool relative;
+    } cases[] = {
+        {"luaMain.lua", true, true},
+        {"mod_1.lua", true, true},
+        {"a.b", true, true},
+        {"", false, false},
+        {"../secret.lua", false, false},
+        {"a..b", false, false},
+        {"/etc/passwd", false, false},
+        {"Script/Guide/x.lua", false, true},
+        {"x y.lua", false, false},
+        {"Script\\x.lua", false, false},
+        {"Script/../../x.lua", false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(luasandbox::isBareName(c.name), c.bare) << c.name;
+        EXPECT_EQ(luasandbox::isRelativeContentPath(c.name), c.relative) << c.name;
+    }
+    ASSERT_TRUE(m_dir.write("ok.lua", "x = 1"));
+    EXPECT_EQ(lua->executeScriptFile("../ok.lua"), -1);
+    EXPECT_EQ(lua->executeScriptFile("sub/ok.lua"), -1);
+    EXPECT_EQ(lua->executeScriptFile("ok.lua"), 0);
+    EXPECT_FALSE(lua->require("../ok"));
+}
+
+}  // namespace
