@@ -80,11 +80,11 @@ TEST_F(CardInfoPopupTest, TheOwnerLineShowsOnlyForAName) {
 TEST_F(CardInfoPopupTest, TheChatLinkIsForFamilyMembersAndCarriesTheCard) {
     engine::Director::getInstance()->runWithScene(engine::Scene::create());
     engine::Director::getInstance()->mainLoop(0);
-    cFamilyManager::sharedClass()->setFamilyMember(false);
+    cFamilyManager::sharedClass()->getUserInfoRef().FamStatus = FM_STATUS_NONE;
     cCardInfoPopup* popup = cCardInfoPopup::node();
     ASSERT_TRUE(popup->InitCardInfoPopup(owned(8200, 4), false));
     EXPECT_FALSE(shown(popup, "<btn>btn_chat_link"));
-    cFamilyManager::sharedClass()->setFamilyMember(true);
+    cFamilyManager::sharedClass()->getUserInfoRef().FamStatus = FM_STATUS_MEMBER;
     popup->updateLinkButton();
     EXPECT_TRUE(shown(popup, "<btn>btn_chat_link"));
     popup->OnCommand(nullptr, const_cast<char*>("<btn>btn_chat_link"));
@@ -100,7 +100,7 @@ TEST_F(CardInfoPopupTest, TheChatLinkIsForFamilyMembersAndCarriesTheCard) {
     popup->updateLinkButton();  // a chat window is open
     EXPECT_FALSE(shown(popup, "<btn>btn_chat_link"));
     chat->removeFromParent();
-    cFamilyManager::sharedClass()->setFamilyMember(false);
+    cFamilyManager::sharedClass()->getUserInfoRef().FamStatus = FM_STATUS_NONE;
 }
 
 }  // namespace
