@@ -1,0 +1,308 @@
+// The mission screens over the lobby of the popup fixture: the mission popup the manager opens,
+// the reward result list, the reward overview and its do-not-show box, the guide bubble, and
+// where the buff manager puts a direct-info popup in each scene.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "../PopupFixture.h"
+#include "RenderBridge/CCZqFont.h"
+#include "RenderBridge/CCZqScrollLayerEx.h"
+#include "Scene/Mission/cMissionGuideInfoPopup.h"
+#include "Scene/Mission/cMissionPopup.h"
+#include "Scene/Mission/cMissionRewardPopup.h"
+#include "Util/GlobalTags.h"
+#include "Util/Mission/cBuffSystemManager.h"
+#include "Util/Mission/cMissionManager.h"
+#include "Util/Mission/cMissionRewardResultPopup.h"
+#include "Util/Mission/cMissionScreens.h"
+#include "Util/PopupOrders.h"
+#include "engine/FileUtils.h"
+#include "engine/UserDefault.h"
+
+namespace {
+
+using namespace MissionManagerDefine;
+
+constexpr int64_t kNow = 1700000000;
+
+_EVENT_INFO_CL event(int64_t sequence, int code, int target = 0) {
+    _EVENT_INFO_CL e{};
+    e.EVENT_SEQ = sequence;
+    e.Mission = code;
+    e.ISQUIESCENCE = target;
+    e.START_DATETIME = kNow - 100;
+    e.END_DATETIME = kNow + 100;
+    e.CONDITION[0] = 1;
+    e.CONDITION_OPTION[0] = 3;
+    return e;
+}
+
+stREWARD_RESULT_TYPE reward(int stock, int resultType, int currency = 0, int64_t value = 0) {
+    stREWARD_RESULT_TYPE r{};
+    r.stockID = stock;
+    r.iResultType = resultType;
+    r.CurrencyType = currency;
+    r.CurrencyValue = value;
+    return r;
+}
+
+bool shown(engine::Node* layer, const char* name) {
+    auto* ui = dynamic_cast<CCZqUILayer*>(layer);
+    engine::Node* n = ui ? ui->getControl(name) : nullptr;
+    return n && n->isVisible();
+}
+
+class MissionPopupsTest : public popuptest::PopupTest {
+protected:
+    void SetUp() override {
+        PopupTest::SetUp();
+        if (HasFatalFailure()) return;
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/mission"));
+        ZqFileUtils::ClearSearchPath();
+        engine::UserDefault::destroyInstance();
+        engine::FileUtils::getInstance()->setWritablePath(m_dir.path() + "settings");
+        cGlobal::sharedClass()->setDeviceClock([this] { return now; });
+        missions = cMissionManager::sharedClass();
+    }
+    void insert(const _EVENT_INFO_CL& e) { ASSERT_TRUE(missions->checkInsert(&e)); }
+    cMissionRewardResultPopup* resultList(const std::vector<stREWARD_RESULT_TYPE>& rows) {
+        cMissionRewardResultPopup* list = cMissionRewardResultPopup::node();
+        if (!list) return nullptr;
+        list->setRewardList(&rows);
+        return list;
+    }
+    cMissionManager* missions = nullptr;
+    int64_t now = kNow;
+};
+
+TEST_F(MissionPopupsTest, FewerThanFiveRewardsFillTheFixedLayersOfTheirCount) {
+    cMissionRewardResultPopup* list = resultList({reward(0, 1, 5, 100), reward(0, 0, 2, 3), reward(0, 1, 5, 7),
+                                                  reward(0, 0, 5, 9)});
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->createUi());
+    for (int i = 0; i < 4; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "<layer>item_list4_%d", i);
+        SCOPED_TRACE(name);
+        engine::Node* place = list->getControl(name);
+        ASSERT_NE(place, nullptr);
+        ASSERT_EQ(place->getChildrenCount(), 1u);
+        engine::Node* slot = place->getChildren()[0];
+        // Mailbox rewards (1) show "completed", the others "completed present".
+        EXPECT_EQ(shown(slot, "<scene>tag_completed"), i % 2 == 0);
+        EXPECT_EQ(shown(slot, "<scene>tag_completed_present"), i % 2 == 1);
+    }
+    EXPECT_EQ(list->getControl("<layer>item_list3_0")->getChildrenCount(), 0u);
+    EXPECT_EQ(list->getControlAsCCZqScrollLayerEx("<scroll>item_list")->getItemCount(), 0);
+}
+
+TEST_F(MissionPopupsTest, FiveRewardsGoIntoTheScrollListInOrderAndARowOfNothingGetsNoSlot) {
+    std::vector<stREWARD_RESULT_TYPE> rows;
+    for (int i = 0; i < 5; ++i) rows.push_back(reward(0, i == 2 ? 1 : 0, 5, 10 + i));
+    rows.push_back(reward(0, 0, 0, 50));  // neither an item nor a currency kind
+    cMissionRewardResultPopup* list = resultList(rows);
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->createUi());
+    CCZqScrollLayerEx* scroll = list->getControlAsCCZqScrollLayerEx("<scroll>item_list");
+    ASSERT_NE(scroll, nullptr);
+    ASSERT_EQ(scroll->getItemCount(), 5);
+    EXPECT_TRUE(shown(scroll->getItemByIndex(2), "<scene>tag_completed"));
+    EXPECT_FALSE(shown(scroll->getItemByIndex(2), "<scene>tag_completed_present"));
+    EXPECT_FALSE(scroll->getUpdateLocked());  // the lock ended with the filling
+    EXPECT_EQ(list->getControl("<layer>item_list4_0")->getChildrenCount(), 0u);
+
+    // The rows are appended: a second list adds to the first.
+    const std::vector<stREWARD_RESULT_TYPE> more = {reward(3, 0)};
+    list->setRewardList(&more);
+    EXPECT_EQ(list->getRewardList().size(), 7u);
+    cMissionRewardResultPopup* empty = resultList({});
+    ASSERT_NE(empty, nullptr);
+    EXPECT_FALSE(empty->createUi());
+}
+
+TEST_F(MissionPopupsTest, TheOkButtonClosesTheListAndShowsAPendingBuffNotice) {
+    cMissionRewardResultPopup* list = resultList({reward(0, 0, 5, 1), reward(0, 0, 5, 2)});
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->createUi());
+    popups->instantPopupCurSceneAddChild(list, tagPOPMGR_instant_Mission_Result_Reward_Popup, true);
+    list->sendCommand("<btn>reward_ok");
+    EXPECT_TRUE(list->getIsClosingPopup());
+    EXPECT_EQ(effects().size(), 1u);
+}
+
+TEST_F(MissionPopupsTest, TheOverviewSceneFollowsTheMissionsPresentAndTheKind) {
+    EXPECT_EQ(cMissionRewardPopup::rewardSceneName(TARGET_USER_NORMAL), "Rewardpop_normal");
+    EXPECT_EQ(cMissionRewardPopup::rewardSceneName(TARGET_USER_NEW), "Rewardpop_new");
+    EXPECT_EQ(cMissionRewardPopup::rewardSceneName(TARGET_USER_QUIESCENCE), "Rewardpop_comeback");
+    insert(event(600000001, 11));  // a normal-user mission
+    EXPECT_EQ(cMissionRewardPopup::rewardSceneName(TARGET_USER_NORMAL), "Rewardpop_normal_normal");
+    insert(event(700000001, 12));  // an all-user mission wins over every kind
+    for (eTargetUser kind : {TARGET_USER_NORMAL, TARGET_USER_NEW, TARGET_USER_QUIESCENCE})
+        EXPECT_EQ(cMissionRewardPopup::rewardSceneName(kind), "Rewardpop_all");
+
+    cMissionRewardPopup* overview = cMissionRewardPopup::node();
+    ASSERT_TRUE(overview->initMissionReward(TARGET_USER_NEW, "Rewardpop_new", false));
+    EXPECT_EQ(overview->getSceneName(), "Rewardpop_new");
+    EXPECT_FALSE(cMissionRewardPopup::node()->initMissionReward(TARGET_USER_NEW, "no_such_scene", false));
+}
+
+TEST_F(MissionPopupsTest, TickingDoNotShowHidesTheOverviewForADay) {
+    cMissionRewardPopup* first = cMissionRewardPopup::node();
+    ASSERT_TRUE(first->initMissionReward(TARGET_USER_NEW, nullptr, false));
+    EXPECT_FALSE(first->getNotLook());
+    EXPECT_FALSE(shown(first, "<_scene>not_look_cheak"));
+    popups->instantPopupCurSceneAddChild(first, tagPOPMGR_instant_cMissionRewardPopup, true);
+    first->sendCommand("<btn>not_look");
+    EXPECT_TRUE(first->getNotLook());
+    EXPECT_TRUE(shown(first, "<_scene>not_look_cheak"));
+    EXPECT_TRUE(first->getIsClosingPopup());
+
+    engine::UserDefault::destroyInstance();  // as the next run finds the store
+    const struct {
+        int64_t later;
+        bool oncePerTime;
+        bool ticked;
+    } cases[] = {{86400, false, true}, {86400, true, false}, {86401, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.later);
+        now = kNow + c.later;
+        cMissionRewardPopup* again = cMissionRewardPopup::node();
+        ASSERT_TRUE(again->initMissionReward(TARGET_USER_NEW, nullptr, c.oncePerTime));
+        EXPECT_EQ(again->getNotLook(), c.ticked);
+        now = kNow;
+    }
+}
+
+TEST_F(MissionPopupsTest, ASecondGuideBubbleReplacesTheFirstAndAMissingDescriptionMakesNone) {
+    insert(event(100000001, 21));
+    EXPECT_FALSE(cMissionGuideInfoPopup::node()->createUI(MISSION_TYPE_DAILY, 21, false));  // no description
+    cMission::stMissionDescription row{};
+    row.missionCode = 21;
+    std::snprintf(row.guideTextKey, sizeof row.guideTextKey, "tip_a");
+    std::snprintf(row.tipTextKey, sizeof row.tipTextKey, "tip_b");
+    row.guide = 3;
+    row.subGuide = -1;
+    cMission::descriptions()[21] = row;
+    cStringTable::sharedClass()->setText("tip_a", "Win two games");
+
+    cMissionGuideInfoPopup* first = cMissionGuideInfoPopup::node();
+    ASSERT_TRUE(first->createUI(MISSION_TYPE_DAILY, 21, false));
+    EXPECT_EQ(first->getMultiSceneName().str(), "mission_info_pop");
+    EXPECT_STREQ(first->getControlAsCCZqFont("<_text>mission_tip")->getText().c_str(), "Win two games");
+    current()->addChild(first);
+    EXPECT_EQ(cMissionGuideInfoPopup::alreadypoped, first);
+
+    cMissionGuideInfoPopup* second = cMissionGuideInfoPopup::node();
+    ASSERT_TRUE(second->createUI(MISSION_TYPE_DAILY, 0, true));
+    EXPECT_EQ(second->getMultiSceneName().str(), "family_info_pop");
+    current()->addChild(second);
+    EXPECT_EQ(first->getParent(), nullptr);
+    EXPECT_EQ(cMissionGuideInfoPopup::alreadypoped, second);
+    second->removeFromParent();
+    EXPECT_EQ(cMissionGuideInfoPopup::alreadypoped, nullptr);
+    cMission::descriptions().clear();
+}
+
+TEST_F(MissionPopupsTest, ThePopupOpensOnTheRequestedTabOnlyWhenThatTypeHasMissions) {
+    missions->setUserAttendKind(2);
+    insert(event(500000001, 31, 2));  // a new-user mission
+    const struct {
+        int request;
+        int tab;  // 0: the popup's own choice
+    } cases[] = {{305, MISSION_TYPE_NEW}, {0, 0}, {-1, 0}, {302, 0}, {405, MISSION_TYPE_NEW}, {110, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.request);
+        missions->showPopup(c.request);
+        auto* popup = dynamic_cast<cMissionPopup*>(popups->getInstantPopupByTag(tagPOPMGR_instant_cMissionPopup));
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->getSelectTab(), c.tab);
+    }
+    EXPECT_EQ(popups->getInstantPopupCount(), 1);  // each opening replaced the one before
+
+    // A map whose missions are all finished is emptied when the popup opens.
+    _EVENT_USER_INFO_CL done{};
+    done.EVENT_SEQ = 500000001;
+    done.Mission = 31;
+    done.CURRENT_REWARD_COUNT = 1;
+    done.MAX_REWARD_COUNT = 1;
+    ASSERT_TRUE(missions->checkUesrInfo(&done));
+    missions->update(MISSION_TYPE_NEW);
+    missions->showPopup(305);
+    EXPECT_EQ(missions->find(500000001), nullptr);
+    EXPECT_EQ(dynamic_cast<cMissionPopup*>(popups->getInstantPopupByTag(tagPOPMGR_instant_cMissionPopup))->getSelectTab(), 0);
+}
+
+TEST_F(MissionPopupsTest, ARewardTakenWithThePopupOpenReachesItsStep) {
+    insert(event(100000001, 41));
+    missions->showPopup(-1);
+    auto* popup = dynamic_cast<cMissionPopup*>(popups->getInstantPopupByTag(tagPOPMGR_instant_cMissionPopup));
+    ASSERT_NE(popup, nullptr);
+    cMission* mission = missions->find(100000001);
+    mission->setStep(6);
+    mission->setState(STATE_REWARD_READY);
+    _EVENT_USER_INFO_CL taken{};
+    taken.EVENT_SEQ = 100000001;
+    taken.Mission = 41;
+    taken.CURRENT_REWARD_COUNT = 1;
+    taken.MAX_REWARD_COUNT = 1;
+    missions->checkUesrInfo(&taken);
+    missions->update(MISSION_TYPE_DAILY);
+    EXPECT_EQ(popup->getLastCompletedStep(), 6);
+}
+
+// Screens that make a direct-info popup for every request, so that where it goes can be read.
+class DirectInfoScreens : public cMissionScreens {
+public:
+    engine::Node* MissionPopup() override { return nullptr; }
+    void MissionPopupUpdateTab(engine::Node*, int, int64_t) override {}
+    void MissionPopupRewardCompleted(engine::Node*, int) override {}
+    bool IsSceneTransition() const override { return false; }
+    void CheckClosePopup() override {}
+    engine::Node* BuffDirectInfoPopup() override {
+        ++made;
+        return CCZqPopupEx::simplePopup(popuptest::kLobbyPop, "system_pop_ok", true, kPopupOpenActionType_None);
+    }
+    int made = 0;
+};
+
+TEST_F(MissionPopupsTest, ADirectInfoPopupIsQueuedForTheLobbyAndTheRoomAndShownElsewhere) {
+    DirectInfoScreens screens;
+    cMissionScreens::set(&screens);
+    cBuffSystemManager* buffs = cBuffSystemManager::sharedClass();
+    const struct {
+        SCENE scene;
+        int order;  // -1: an instant popup
+        int orderScene;
+    } cases[] = {
+        {SCENE_LOBBY, popup_order_lobby_buffsystem_direct_info_popup, SCENE_LOBBY},
+        {SCENE_ROOM, popup_order_buff_direct_info, SCENE_ROOM},
+        {SCENE_INVENTORY, -1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scene);
+        scenes->ChangeScene(c.scene);
+        testsupport::finishSceneTransition();
+        buffs->AddBuffDirectInfo(77);
+        buffs->CheckBuffDirectInfo();
+        if (c.order < 0) {
+            EXPECT_NE(popups->getInstantPopupByTag(tagPOPMGR_instant_BuffSystem_Direct_Info_Popup), nullptr);
+        } else {
+            EXPECT_NE(popups->getChildByOrderAndScene(c.order, c.orderScene), nullptr);
+        }
+    }
+    // A second check replaces what the first queued.
+    buffs->CheckBuffDirectInfo();
+    EXPECT_EQ(popups->getInstantPopupCount(), 1);
+    // The match scenes show nothing.
+    const int made = screens.made;
+    scenes->ChangeScene(SCENE_RECONNECT);
+    testsupport::finishSceneTransition();
+    buffs->CheckBuffDirectInfo();
+    EXPECT_EQ(screens.made, made);
+    cMissionScreens::set(nullptr);
+}
+
+}  // namespace
