@@ -1,0 +1,292 @@
+// The treasure mode's state and entry rules: the login info of message 8105 and what it starts,
+// the entry verdicts and their refusal texts, and which grades, cards and dice may play.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "../Data/DataTestSupport.h"
+#include "../PeerLink.h"
+#include "../PopupFixture.h"
+#include "ClientRoad.h"
+#include "RenderBridge/CCZqFont.h"
+#include "Net/NetProtocol.h"
+#include "Scene/Treasure/cTreasureEnterCheck.h"
+#include "Scene/Treasure/cTreasureLoginInfo.h"
+#include "Util/Account/cInventory.h"
+#include "Util/Account/cTreasureExternInfo.h"
+#include "Util/Data/GlobalDataManager.h"
+#include "Util/Data/ItemRecords.h"
+#include "Util/Data/RondelItemManager.h"
+#include "Util/Data/cDataFileManager.h"
+#include "Util/cMessageBox.h"
+#include "host/JavaSide.h"
+
+namespace {
+
+constexpr int64_t kNow = 1700000000;
+constexpr int kCard = 3001;
+constexpr int kDice = 60001;
+constexpr int kExcludedDice = 60009;
+
+class TreasureEntryTest : public popuptest::PopupTest {
+protected:
+    void SetUp() override {
+        PopupTest::SetUp();
+        if (HasFatalFailure()) return;
+        host::JavaSide::reset();
+        cGlobal* g = cGlobal::sharedClass();
+        g->setDeviceClock([] { return kNow; });
+        _ITEM_INFO card = datatest::zeroed<_ITEM_INFO>();
+        card.itemInfoUID = kCard;
+        card.itemType = 2;
+        card.characterType = 1;
+        _ITEM_INFO dice = datatest::zeroed<_ITEM_INFO>();
+        dice.itemInfoUID = kDice;
+        dice.itemType = 3;
+        _ITEM_INFO excluded = dice;
+        excluded.itemInfoUID = kExcludedDice;
+        write("Data/ItemList.dat", std::vector<_ITEM_INFO>{card, dice, excluded});
+        ASSERT_TRUE(tables.LoadItemInfoList("Data/ItemList.dat"));
+        g->getInventory()->setRondelItemManager(&tables);
+        std::vector<int64_t> options(GlobalDataManager::kOptionCount, 0);
+        options[166] = 3;  // PvP attacks a day
+        options[167] = 5;  // PvE plays a day
+        write("Data/Option.dat", options);
+        ASSERT_TRUE(data.LoadOptionData("Data/Option.dat"));
+        data.RestoreOptionData();
+        g->getInventory()->setGlobalDataManager(&data);
+        info = cTreasureExternInfo::sharedClass()->getTreasureLoginInfo();
+    }
+    void TearDown() override {
+        cGlobal::sharedClass()->getInventory()->setGlobalDataManager(nullptr);
+        cGlobal::sharedClass()->getInventory()->setRondelItemManager(nullptr);
+        host::JavaSide::reset();
+        PopupTest::TearDown();
+    }
+    template <class T>
+    void write(const std::string& name, const std::vector<T>& rows) {
+        ASSERT_TRUE(m_dir.write(name, datatest::ContentRoot::bytesOf(rows)));
+        ZqFileUtils::ClearSearchPath();
+    }
+    void own(int64_t uid, int item, int grade, int enchant = 0, int64_t attackRest = 0, int64_t defenceRest = 0,
+             int64_t useDay = -1) {
+        stRONDEL_ITEM r = datatest::zeroed<stRONDEL_ITEM>();
+        r.OwnedItemUID = uid;
+        r.ItemInfoUID = item;
+        r.gradeType = grade;
+        r.shUseDay = useDay;
+        r.shUseNum = -1;
+        r.EnchantNum = enchant;
+        r.treasureDieItemLimitTime = attackRest;
+        r.treasureDefLimitTime = defenceRest;
+        ASSERT_NE(cGlobal::sharedClass()->getInventory()->AddItem(&r, false), nullptr);
+    }
+    // The body of the message box on the current scene, "" without one.
+    std::string shownBox() {
+        for (engine::Node* child : current()->getChildren())
+            if (auto* box = dynamic_cast<cMessageBox*>(child)) return box->getBodyText();
+        return "";
+    }
+    RondelItemManager tables;
+    GlobalDataManager data;
+    TREASURE_LOGIN_INFO* info = nullptr;
+};
+
+TEST_F(TreasureEntryTest, ADaysFirstPlayTakesAnyDifficultyAndLaterOnlyThatDaysOne) {
+    const struct {
+        int pveToday, pveCount, pveCleared, pvpToday, pvpCount, defence;
+        int difficulty;
+        bool pve, pvp;
+        int verdict;
+    } cases[] = {
+        {0, 0, 0, 0, 0, 0, 2, true, false, 0},
+        {1, 0, 1, 0, 0, 0, 2, true, false, 4},
+        {2, 5, 2, 0, 0, 0, 2, true, false, 8},  // the day's plays used up
+        {2, 4, 1, 0, 0, 0, 2, true, false, 7},  // the difficulty not opened yet
+        {2, 4, 2, 0, 0, 0, 2, true, false, 0},
+        {0, 0, 0, 0, 0, 0, 3, false, true, 0},
+        {0, 0, 0, 1, 0, 0, 3, false, true, 5},
+        {0, 0, 0, 3, 3, 0, 3, false, true, 9},
+        {0, 0, 0, 3, 2, 0, 3, false, true, 0},
+        {0, 0, 0, 0, 0, 0, 1, false, false, 0},
+        {0, 0, 0, 0, 0, 2, 1, false, false, 6},
+        {0, 0, 0, 0, 0, 1, 1, false, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "difficulty " << c.difficulty << (c.pve ? " pve" : c.pvp ? " pvp" : " defence")
+                                        << " expecting " << c.verdict);
+        *info = TREASURE_LOGIN_INFO{};
+        info->treasureAttUser.pveTodayDifficulty = c.pveToday;
+        info->treasureAttUser.pveDayCount = c.pveCount;
+        info->treasureAttUser.pveClearDifficulty = c.pveCleared;
+        info->treasureAttUser.pvpTodayDifficulty = c.pvpToday;
+        info->treasureAttUser.pvpDayCount = c.pvpCount;
+        info->treasureDefUser.difficulty = c.defence;
+        EXPECT_EQ(cTreasureEnterCheck::GetCheckDifficultToEnterType(c.difficulty, c.pve, c.pvp), c.verdict);
+    }
+    info->treasureAttUser.pvpDayCount = 2;
+    EXPECT_TRUE(cTreasureExternInfo::sharedClass()->IsAttackAvailable());
+    info->treasureAttUser.pvpDayCount = 3;
+    EXPECT_FALSE(cTreasureExternInfo::sharedClass()->IsAttackAvailable());
+}
+
+TEST_F(TreasureEntryTest, RefusalsShowTheirTextAndTheCountLimitInPlaceOfItsMark) {
+    cStringTable::sharedClass()->setText("s7645", "Only ##playable## attacks a day");
+    const struct {
+        int verdict;
+        const char* text;  // "" when no box shows
+    } cases[] = {{4, "s7639"}, {5, "s7639"}, {6, "s7640"}, {8, "s7644"}, {9, "Only 3 attacks a day"}, {7, ""}, {0, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.verdict);
+        popups->removeAllInstantPopup();
+        ASSERT_EQ(shownBox(), "");
+        cTreasureEnterCheck::ShowTreasureErrorMessage(c.verdict);
+        EXPECT_EQ(shownBox(), c.text);
+    }
+}
+
+TEST_F(TreasureEntryTest, GradesPlayUpToTheTypesMaximum) {
+    const struct {
+        int grade;
+        bool byType[7];  // types 1..6 at [1..6]
+    } cases[] = {
+        {1, {false, false, false, false, false, false, false}},
+        {2, {false, true, true, true, true, true, true}},
+        {3, {false, true, true, true, true, true, true}},
+        {4, {false, true, true, true, false, true, true}},
+        {5, {false, true, true, true, false, false, true}},
+    };
+    for (const auto& c : cases)
+        for (int type = 1; type <= 6; ++type) {
+            SCOPED_TRACE(testing::Message() << "grade " << c.grade << " type " << type);
+            EXPECT_EQ(cTreasureEnterCheck::isGradeUseDifficulty(type, c.grade), c.byType[type]);
+        }
+    EXPECT_EQ(cTreasureEnterCheck::GetPVPDifficultToDataType(3), 6);
+}
+
+TEST_F(TreasureEntryTest, ThreeUsableCardsAreNeededAndRestingOrLimitedOnesDoNotCount) {
+    own(1, kCard, 5);
+    own(2, kCard, 3);
+    EXPECT_FALSE(cTreasureEnterCheck::isTreasurePossibleUseCard(1, false));  // two are not enough
+    own(3, kCard, 1);                                  // grade 1 never plays
+    own(4, kCard, 4, 0, 0, 0, kNow + 100);             // a use-day limit
+    EXPECT_FALSE(cTreasureEnterCheck::isTreasurePossibleUseCard(1, false));
+    own(5, kCard, 2, 0, 0, kNow + 50);                 // resting from a defence only
+    EXPECT_TRUE(cTreasureEnterCheck::isTreasurePossibleUseCard(1, false));
+    EXPECT_FALSE(cTreasureEnterCheck::isTreasurePossibleUseCard(1, true));
+    EXPECT_FALSE(cTreasureEnterCheck::isTreasurePossibleUseCard(4, false));  // grade 5 is above PvP easy
+}
+
+TEST_F(TreasureEntryTest, OnlyAFullyEnchantedDiceOtherThanTheExcludedOnePlays) {
+    own(20, kExcludedDice, 0, 9);
+    EXPECT_FALSE(cTreasureEnterCheck::isTreasurePossibleUseDice(false));
+    own(21, kDice, 0, 8);
+    EXPECT_FALSE(cTreasureEnterCheck::isTreasurePossibleUseDice(false));
+    cGlobal::sharedClass()->getInventory()->GetItem(21)->GetHaveItem()->EnchantNum = 9;
+    cGlobal::sharedClass()->getInventory()->GetItem(21)->GetHaveItem()->treasureDieItemLimitTime = kNow + 1;
+    EXPECT_FALSE(cTreasureEnterCheck::isTreasurePossibleUseDice(false));  // resting from an attack
+    EXPECT_TRUE(cTreasureEnterCheck::isTreasurePossibleUseDice(true));
+}
+
+TEST_F(TreasureEntryTest, TheRegisteredDefenceHoldsItsItemsWhileTheyAreOwned) {
+    own(1, kCard, 3);
+    own(2, kCard, 3);
+    own(3, kCard, 3);
+    own(4, kDice, 0, 9);
+    TreasureDefUser& defence = info->treasureDefUser;
+    for (int i = 0; i < 4; ++i) {
+        const int64_t uid = i + 1;
+        std::memcpy(defence.pvpSelectTreasureDefInfo.bytes + 8 + 16 * i, &uid, sizeof uid);
+    }
+    cTreasureExternInfo* treasure = cTreasureExternInfo::sharedClass();
+    EXPECT_FALSE(treasure->IsDefending());  // no defence running
+    defence.defRewardFlag = 1;
+    defence.defRewardTime = kNow + 10;
+    EXPECT_TRUE(treasure->IsDefending());
+    EXPECT_FALSE(treasure->IsDefendRewardAvailable());
+    defence.defRewardTime = kNow - 1;
+    EXPECT_TRUE(treasure->IsDefendRewardAvailable());
+    EXPECT_TRUE(treasure->GetIsTreasureRegistedItem(4));
+    EXPECT_FALSE(treasure->GetIsTreasureRegistedItem(0));  // the empty lucky-item slot
+    cGlobal::sharedClass()->getInventory()->DelItem(2);  // a registered card sold
+    EXPECT_FALSE(treasure->IsDefending());
+    EXPECT_FALSE(treasure->IsDefendRewardAvailable());
+}
+
+class TreasureLoginTest : public TreasureEntryTest {
+protected:
+    std::vector<char> loginBody(uint32_t count, int records, int difficulty, int64_t end) {
+        TREASURE_LOGIN_INFO login{};
+        login.treasureAttUser.pvpSearchCount = 12;
+        login.treasureDefUser.difficulty = difficulty;
+        login.treasureDefUser.defRewardTime = end;
+        std::vector<char> body(sizeof login + 4 + 20 * records, '\0');
+        std::memcpy(body.data(), &login, sizeof login);
+        std::memcpy(body.data() + sizeof login, &count, sizeof count);
+        return body;
+    }
+    bool receive(const std::vector<char>& body) {
+        gamepeer::WireOptions options;
+        options.sendSeq = 1;
+        options.compress = false;
+        std::vector<char> packet = gamepeer::InboundPacket(netid::SC_TREASURE_LOGIN_INFO, body, options);
+        gamepeer::OpenedPacket opened = gamepeer::OpenInbound(packet);
+        return opened.ok && cTreasureLoginInfo::Receive(opened.body, opened.length);
+    }
+    void enablePush(int id) {
+        std::string row(40, '\0');
+        std::memcpy(&row[0], &id, 4);
+        std::memcpy(&row[4], "push_title", 10);
+        std::memcpy(&row[20], "push_body", 9);
+        const int32_t on = 1;
+        std::memcpy(&row[36], &on, 4);
+        m_dir.write("Data/Clientpush.dat", row);
+        ZqFileUtils::ClearSearchPath();
+        ASSERT_TRUE(cDataFileManager::sharedClass()->LoadClientPushData("Data/Clientpush.dat"));
+    }
+    popuptest::PeerLink link;
+};
+
+TEST_F(TreasureLoginTest, TheLoginInfoIsKeptAndARunningDefenceSchedulesItsEndAndTheCheck) {
+    ASSERT_TRUE(link.connect());
+    enablePush(107);
+    cStringTable::sharedClass()->setText("push_title", "Defence");
+    cStringTable::sharedClass()->setText("push_body", "Your defence ended");
+    ASSERT_TRUE(receive(loginBody(2, 2, 2, kNow + 600)));
+    cTreasureExternInfo* treasure = cTreasureExternInfo::sharedClass();
+    EXPECT_TRUE(treasure->getReceiveTreasureLoginInfo());
+    EXPECT_EQ(treasure->getTreasureUserSearchGold(), 12);
+    EXPECT_EQ(int64_t{treasure->getTreasureLoginInfo()->treasureDefUser.defRewardTime}, kNow + 600);
+    const auto& pushes = host::JavaSide::instance()->getNotifications();
+    ASSERT_EQ(pushes.size(), 1u);
+    EXPECT_EQ(pushes[0].id, 107);
+    EXPECT_EQ(pushes[0].delaySeconds, 600);
+    EXPECT_EQ(pushes[0].title, "Defence");
+    link.waitFor(netid::CS_TREASURE_DEF_CHECK);
+    EXPECT_TRUE(link.flushed());
+    EXPECT_EQ(link.count(netid::CS_TREASURE_DEF_CHECK), 1);
+
+    // An ended defence schedules nothing.
+    host::JavaSide::reset();
+    ASSERT_TRUE(receive(loginBody(0, 0, 2, kNow)));
+    EXPECT_TRUE(host::JavaSide::instance()->getNotifications().empty());
+    link.stop();
+}
+
+TEST_F(TreasureLoginTest, ACountBeyondTheBodyIgnoresTheWholeMessage) {
+    cTreasureExternInfo* treasure = cTreasureExternInfo::sharedClass();
+    for (uint32_t count : {3u, 0xFFFFFFFFu, 0x0CCCCCCDu}) {  // the last wraps to 4 in 32 bits of 20 x count
+        SCOPED_TRACE(count);
+        EXPECT_FALSE(receive(loginBody(count, 2, 1, kNow + 5)));
+        EXPECT_FALSE(treasure->getReceiveTreasureLoginInfo());
+        EXPECT_EQ(treasure->getTreasureUserSearchGold(), 0);
+    }
+    std::vector<char> shortBody = loginBody(0, 0, 1, 0);
+    shortBody.resize(543);
+    EXPECT_FALSE(receive(shortBody));
+    EXPECT_FALSE(treasure->getReceiveTreasureLoginInfo());
+}
+
+}  // namespace
