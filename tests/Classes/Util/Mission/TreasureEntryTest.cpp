@@ -12,7 +12,11 @@
 #include "ClientRoad.h"
 #include "RenderBridge/CCZqFont.h"
 #include "Net/NetProtocol.h"
+#include "RenderBridge/CCZqScrollLayerEx.h"
+#include "Scene/Treasure/cTreasureBaseItem.h"
+#include "Scene/Treasure/cTreasureCanNotEnterPopupEx.h"
 #include "Scene/Treasure/cTreasureEnterCheck.h"
+#include "Util/Account/OwnedItems.h"
 #include "Scene/Treasure/cTreasureLoginInfo.h"
 #include "Util/Account/cInventory.h"
 #include "Util/Account/cTreasureExternInfo.h"
@@ -26,6 +30,11 @@
 namespace {
 
 constexpr int64_t kNow = 1700000000;
+
+bool shown(CCZqUILayer* layer, const char* name) {
+    engine::Node* n = layer ? layer->getControl(name) : nullptr;
+    return n && n->isVisible();
+}
 constexpr int kCard = 3001;
 constexpr int kDice = 60001;
 constexpr int kExcludedDice = 60009;
@@ -287,6 +296,118 @@ TEST_F(TreasureLoginTest, ACountBeyondTheBodyIgnoresTheWholeMessage) {
     shortBody.resize(543);
     EXPECT_FALSE(receive(shortBody));
     EXPECT_FALSE(treasure->getReceiveTreasureLoginInfo());
+}
+
+class CanNotEnterPopupTest : public TreasureEntryTest {
+protected:
+    void SetUp() override {
+        TreasureEntryTest::SetUp();
+        if (HasFatalFailure()) return;
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/mission"));
+        ZqFileUtils::ClearSearchPath();
+        for (SCENE id : {SCENE_TREASURE_SELECT, SCENE_TREASUREPVPATTACK, SCENE_TREASUREPVPDEFEND}) {
+            popuptest::TestScene* scene = popuptest::TestScene::make(id);
+            scene->onEnter();
+            scenes->AddScene(scene);
+            built.push_back(scene);
+        }
+    }
+    void enter(SCENE id) {
+        scenes->ChangeScene(id);
+        testsupport::finishSceneTransition();
+    }
+    static std::vector<int64_t> rowItems(CCZqScrollLayerEx* list) {
+        std::vector<int64_t> uids;
+        for (int i = 0; i < list->getItemCount(); ++i)
+            if (auto* row = dynamic_cast<cTreasureBaseItem*>(list->getItemByIndex(i)))
+                uids.push_back(row->getItem()->GetHaveItem()->OwnedItemUID);
+        return uids;
+    }
+};
+
+TEST_F(CanNotEnterPopupTest, OnlyTheTreasureScenesShowItUnderItsTag) {
+    EXPECT_EQ(cTreasureCanNotEnterPopupEx::ShowPopup(1, false, 2), nullptr);  // the lobby
+    enter(SCENE_TREASURE_SELECT);
+    cTreasureCanNotEnterPopupEx* first = cTreasureCanNotEnterPopupEx::ShowPopup(1, false, 2);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(popups->getInstantPopupByTag(546), first);
+    cTreasureCanNotEnterPopupEx* second = cTreasureCanNotEnterPopupEx::ShowPopup(1, false, 2);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(popups->getInstantPopupByTag(546), second);
+}
+
+TEST_F(CanNotEnterPopupTest, TheStateShowsWhatIsMissingAndOnlyBothUsableOffersOk) {
+    enter(SCENE_TREASURE_SELECT);
+    cStringTable::sharedClass()->setEntries({{"s9224", "no cards"}, {"s9226", "no dice"}, {"s9228", "nothing"},
+                                             {"s9230", "ready"}});
+    const struct {
+        int cards;
+        bool dice;
+        int state;
+        const char* title;
+        bool ok, info, cardOff, diceOff;
+    } cases[] = {
+        {0, false, 3, "nothing", false, true, true, true},
+        {3, false, 1, "no dice", false, true, false, true},
+        {2, true, 2, "no cards", false, true, true, false},
+        {3, true, 0, "ready", true, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.state);
+        for (int64_t uid = 1; uid <= 10; ++uid) cGlobal::sharedClass()->getInventory()->DelItem(uid);
+        for (int i = 0; i < c.cards; ++i) own(1 + i, kCard, 3);
+        if (c.dice) own(10, kDice, 0, 9);
+        cTreasureCanNotEnterPopupEx* popup = cTreasureCanNotEnterPopupEx::ShowPopup(1, false, 0);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->CheckUsableState(), c.state);
+        EXPECT_STREQ(popup->getControlAsCCZqFont("<text>1")->getText().c_str(), c.title);
+        EXPECT_EQ(shown(popup, "<btn>okBtn"), c.ok);
+        EXPECT_EQ(shown(popup, "<text>info"), c.info);
+        EXPECT_EQ(shown(popup, "<scene>card_off"), c.cardOff);
+        EXPECT_EQ(shown(popup, "<scene>dice_off"), c.diceOff);
+    }
+}
+
+TEST_F(CanNotEnterPopupTest, ListsPutUsableItemsFirstAndLeaveOutWhatNeverPlays) {
+    enter(SCENE_TREASURE_SELECT);
+    own(1, kCard, 3, 0, kNow + 60);  // resting from an attack
+    own(2, kCard, 1);                // grade 1: never listed
+    own(3, kCard, 4);
+    own(4, kCard, 2, 0, 0, 0, kNow + 99);  // a use-day limit: never listed
+    own(10, kDice, 0, 9, kNow + 60);
+    own(11, kExcludedDice, 0, 9);
+    cTreasureCanNotEnterPopupEx* popup = cTreasureCanNotEnterPopupEx::ShowPopup(1, false, 0);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(rowItems(popup->getControlAsCCZqScrollLayerEx("<scroll>card")), (std::vector<int64_t>{3, 1}));
+    EXPECT_EQ(rowItems(popup->getControlAsCCZqScrollLayerEx("<scroll>dice")), (std::vector<int64_t>{10}));
+    EXPECT_FALSE(shown(popup, "<text>nocard"));
+    auto* resting = dynamic_cast<cTreasureBaseItem*>(popup->getControlAsCCZqScrollLayerEx("<scroll>card")->getItemByIndex(1));
+    ASSERT_NE(resting, nullptr);
+    EXPECT_TRUE(shown(resting, "<scene>cover"));
+    EXPECT_TRUE(shown(resting, "<btn>resurrection"));
+    EXPECT_EQ(resting->getMode(), 1);
+}
+
+TEST_F(CanNotEnterPopupTest, OkMovesToTheLobbyOfItsActionAndRecordsWhereItCameFrom) {
+    own(1, kCard, 3);
+    own(2, kCard, 3);
+    own(3, kCard, 3);
+    own(10, kDice, 0, 9);
+    const struct {
+        int action;
+        SCENE target;
+    } cases[] = {{0, SCENE_TREASUREPVPATTACK}, {1, SCENE_TREASUREPVPDEFEND}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        enter(SCENE_TREASURE_SELECT);
+        cTreasureCanNotEnterPopupEx* popup = cTreasureCanNotEnterPopupEx::ShowPopup(6, c.action == 1, c.action);
+        ASSERT_NE(popup, nullptr);
+        ASSERT_TRUE(popup->sendCommand("<btn>okBtn"));
+        testsupport::finishSceneTransition();
+        EXPECT_EQ(scenes->getCurSceneID(), c.target);
+        ASSERT_FALSE(cGlobal::sharedClass()->getPrevSceneList()->empty());
+        EXPECT_EQ(cGlobal::sharedClass()->getPrevSceneList()->back()->getScene(), SCENE_TREASURE_SELECT);
+    }
 }
 
 }  // namespace
