@@ -16,6 +16,9 @@
 #include "Scene/Treasure/cTreasureBaseItem.h"
 #include "Scene/Treasure/cTreasureCanNotEnterPopupEx.h"
 #include "Scene/Treasure/cTreasureEnterCheck.h"
+#include "Scene/Treasure/cTreasureTutorialPopup.h"
+#include "engine/FileUtils.h"
+#include "engine/UserDefault.h"
 #include "Util/Account/OwnedItems.h"
 #include "Scene/Treasure/cTreasureLoginInfo.h"
 #include "Util/Account/cInventory.h"
@@ -408,6 +411,48 @@ TEST_F(CanNotEnterPopupTest, OkMovesToTheLobbyOfItsActionAndRecordsWhereItCameFr
         ASSERT_FALSE(cGlobal::sharedClass()->getPrevSceneList()->empty());
         EXPECT_EQ(cGlobal::sharedClass()->getPrevSceneList()->back()->getScene(), SCENE_TREASURE_SELECT);
     }
+}
+
+TEST_F(CanNotEnterPopupTest, GuidePagesStepWithinTheirThreeAndTheNeverViewBoxIsKept) {
+    engine::UserDefault::destroyInstance();
+    engine::FileUtils::getInstance()->setWritablePath(m_dir.path() + "settings");
+    cTreasureTutorialPopup* guide = cTreasureTutorialPopup::ShowForSelectScene();
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(popups->getChildByOrderAndScene(cTreasureTutorialPopup::kOrder, SCENE_TREASURE_SELECT), guide);
+    cTreasureTutorialPopup* again = cTreasureTutorialPopup::ShowForSelectScene();  // replaces the queued one
+    EXPECT_EQ(popups->getChildByOrderAndScene(cTreasureTutorialPopup::kOrder, SCENE_TREASURE_SELECT), again);
+    auto page = [&](int i) { return dynamic_cast<CCZqPopupEx*>(again->getChildByTag(i)); };
+    auto visiblePages = [&] {
+        std::vector<int> on;
+        for (int i = 0; i < 3; ++i)
+            if (page(i) && page(i)->isVisible()) on.push_back(i);
+        return on;
+    };
+    EXPECT_EQ(visiblePages(), std::vector<int>{0});
+    const struct {
+        int pageWithButton;
+        const char* command;
+        int after;
+    } steps[] = {{0, "<btn>next", 1}, {1, "<btn>next", 2}, {1, "<btn>previous", 1}, {1, "<btn>previous", 0}};
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.command);
+        ASSERT_TRUE(page(s.pageWithButton)->sendCommand(s.command));
+        EXPECT_EQ(visiblePages(), std::vector<int>{s.after});
+    }
+    again->SetTutorialPage(7);  // beyond the pages: the last one
+    EXPECT_EQ(again->getPage(), 2);
+    again->SetTutorialPage(-1);
+    EXPECT_EQ(again->getPage(), 0);
+
+    EXPECT_FALSE(again->getNeverView());
+    ASSERT_TRUE(page(0)->sendCommand("<btn>checkbox"));
+    EXPECT_TRUE(again->getNeverView());
+    ASSERT_TRUE(page(0)->sendCommand("<btn>close"));
+    engine::UserDefault::destroyInstance();
+    EXPECT_TRUE(engine::UserDefault::getInstance()->getBoolForKey("TreasureTutorialNeverView", false));
+    cTreasureTutorialPopup* next = cTreasureTutorialPopup::node();
+    ASSERT_TRUE(next->InitPop());
+    EXPECT_TRUE(next->getNeverView());
 }
 
 }  // namespace
