@@ -1,13 +1,17 @@
 // The mission screens over the lobby of the popup fixture: the mission popup the manager opens,
 // the reward result list, the reward overview and its do-not-show box, the guide bubble, and
-// where the buff manager puts a direct-info popup in each scene.
+// where the buff manager puts a direct-info popup in each scene, its buy popup and its notice.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "../Data/DataTestSupport.h"
 #include "../PopupFixture.h"
+#include "Util/Account/cInventory.h"
+#include "Util/Data/ItemRecords.h"
+#include "Util/Data/RondelItemManager.h"
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqScrollLayerEx.h"
 #include "Scene/Mission/cMissionGuideInfoPopup.h"
@@ -253,7 +257,7 @@ TEST_F(MissionPopupsTest, ARewardTakenWithThePopupOpenReachesItsStep) {
     EXPECT_EQ(popup->getLastCompletedStep(), 6);
 }
 
-// Screens that make a direct-info popup for every request, so that where it goes can be read.
+// Screens that make a direct-info or buy popup for every request, so that where it goes can be read.
 class DirectInfoScreens : public cMissionScreens {
 public:
     engine::Node* MissionPopup() override { return nullptr; }
@@ -265,7 +269,12 @@ public:
         ++made;
         return CCZqPopupEx::simplePopup(popuptest::kLobbyPop, "system_pop_ok", true, kPopupOpenActionType_None);
     }
+    engine::Node* BuffBuyPopup() override {
+        return CCZqPopupEx::simplePopup(popuptest::kLobbyPop, "system_pop_ok", true, kPopupOpenActionType_None);
+    }
+    void ShowNotiHighLevelCountOne(engine::Node* popup) override { noticed = popup; }
     int made = 0;
+    engine::Node* noticed = nullptr;
 };
 
 TEST_F(MissionPopupsTest, ADirectInfoPopupIsQueuedForTheLobbyAndTheRoomAndShownElsewhere) {
@@ -303,6 +312,88 @@ TEST_F(MissionPopupsTest, ADirectInfoPopupIsQueuedForTheLobbyAndTheRoomAndShownE
     buffs->CheckBuffDirectInfo();
     EXPECT_EQ(screens.made, made);
     cMissionScreens::set(nullptr);
+}
+
+class BuffScreensTest : public MissionPopupsTest {
+protected:
+    void SetUp() override {
+        MissionPopupsTest::SetUp();
+        if (HasFatalFailure()) return;
+        _BUFF_SYSTEM_DATA_INFO row = datatest::zeroed<_BUFF_SYSTEM_DATA_INFO>();
+        row.BuffCD = 101;
+        row.BuffEffectType = 7;
+        row.isBuy = 1;
+        ASSERT_TRUE(m_dir.write("Data/BuffTable.dat", datatest::ContentRoot::bytesOf(std::vector<_BUFF_SYSTEM_DATA_INFO>{row})));
+        ZqFileUtils::ClearSearchPath();
+        ASSERT_TRUE(tables.LoadBuffTable("Data/BuffTable.dat"));
+        cGlobal::sharedClass()->getInventory()->setRondelItemManager(&tables);
+        buffs = cBuffSystemManager::sharedClass();
+    }
+    void TearDown() override {
+        cGlobal::sharedClass()->getInventory()->setRondelItemManager(nullptr);
+        MissionPopupsTest::TearDown();
+    }
+    void own(int64_t expire, int64_t start = 1) {
+        BUFF_SYSTEM_INFO b;
+        b.BuffCD = 101;
+        b.ExpireDate = expire;
+        b.StartDate = start;
+        buffs->AddBuffSystemInfo(&b);
+    }
+    RondelItemManager tables;
+    cBuffSystemManager* buffs = nullptr;
+};
+
+TEST_F(BuffScreensTest, WhileTheBuffListIsOpenTheStatePassMarksNothing) {
+    own(kNow + 3600);  // owned, never seen
+    popups->instantPopupCurSceneAddChild(popuptest::PopupTest::popup(), tagPOPMGR_instant_cBuffListPopup, false);
+    buffs->setEndAlarmState(1);
+    buffs->CheckBuffState();
+    EXPECT_FALSE(buffs->getIsNewBuff());  // unseen, but the player is looking at the list
+    EXPECT_EQ(buffs->getEndAlarmState(), 1);
+    popups->removeInstantPopupByTag(tagPOPMGR_instant_cBuffListPopup);
+    buffs->CheckBuffState();
+    EXPECT_TRUE(buffs->getIsNewBuff());
+}
+
+TEST_F(BuffScreensTest, AnEndedBuffQueuesTheBuyPopupForTheLobby) {
+    DirectInfoScreens screens;
+    cMissionScreens::set(&screens);
+    own(kNow + 3600);
+    buffs->CheckBuffState();
+    buffs->CheckAndShowEndBuffPop();  // nothing ended yet
+    EXPECT_EQ(cBuffSystemManager::GetBuffBuyPopup(), nullptr);
+    buffs->GetBuffSystemInfo(101)->ExpireDate = kNow;
+    buffs->CheckBuffState();
+    EXPECT_EQ(buffs->GetBuffSystemInfo(101)->BuffState, BUFF_STATE_EXPIRED_BUYABLE);
+    buffs->CheckAndShowEndBuffPop();
+    engine::Node* queued = popups->getChildByOrderAndScene(popup_order_lobby_buffsystem_check_popup, SCENE_LOBBY);
+    ASSERT_NE(queued, nullptr);
+    EXPECT_EQ(cBuffSystemManager::GetBuffBuyPopup(), queued);
+    EXPECT_EQ(screens.noticed, queued);
+    cBuffSystemManager::RemoveBuffBuyPopup();
+    EXPECT_EQ(cBuffSystemManager::GetBuffBuyPopup(), nullptr);
+    cMissionScreens::set(nullptr);
+}
+
+TEST_F(BuffScreensTest, TheNoticeGrowsWithItsTextAndClosesItselfAfterThreeSeconds) {
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/mission"));
+    ZqFileUtils::ClearSearchPath();
+    buffs->ShowBuffNotiPopup("A new buff", true, true);
+    auto* notice = dynamic_cast<CCZqPopup*>(popups->getInstantPopupByTag(tagPOPMGR_instant_BuffSystem_CCZqResizablePopupEx_Notice));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_STREQ(notice->getControlAsCCZqFont("<text>body")->getText().c_str(), "A new buff");
+    for (int i = 0; i < 29; ++i) tick();
+    EXPECT_NE(popups->getInstantPopupByTag(tagPOPMGR_instant_BuffSystem_CCZqResizablePopupEx_Notice), nullptr);
+    for (int i = 0; i < 3; ++i) tick();
+    EXPECT_EQ(popups->getInstantPopupByTag(tagPOPMGR_instant_BuffSystem_CCZqResizablePopupEx_Notice), nullptr);
+    // A second notice replaces the first; without the auto close it stays.
+    buffs->ShowBuffNotiPopup("one", true, false);
+    buffs->ShowBuffNotiPopup("two", true, false);
+    for (int i = 0; i < 40; ++i) tick();
+    notice = dynamic_cast<CCZqPopup*>(popups->getInstantPopupByTag(tagPOPMGR_instant_BuffSystem_CCZqResizablePopupEx_Notice));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_STREQ(notice->getControlAsCCZqFont("<text>body")->getText().c_str(), "two");
 }
 
 }  // namespace
