@@ -26,6 +26,8 @@
 #include "Util/Data/GlobalDataManager.h"
 #include "Util/Data/ItemRecords.h"
 #include "Util/Data/RondelItemManager.h"
+#include "Util/Data/SkillManager.h"
+#include "Util/Data/SkillRecords.h"
 #include "Util/Data/cDataFileManager.h"
 #include "Util/cMessageBox.h"
 #include "host/JavaSide.h"
@@ -453,6 +455,47 @@ TEST_F(CanNotEnterPopupTest, GuidePagesStepWithinTheirThreeAndTheNeverViewBoxIsK
     cTreasureTutorialPopup* next = cTreasureTutorialPopup::node();
     ASSERT_TRUE(next->InitPop());
     EXPECT_TRUE(next->getNeverView());
+}
+
+TEST_F(CanNotEnterPopupTest, LuckyItemKindsPlayOnlyInTheScreensTheyAreMeantFor) {
+    std::vector<_SKILL_UID_INFO> rows;
+    for (int kind = -1; kind <= 3; ++kind) {
+        _SKILL_UID_INFO r = datatest::zeroed<_SKILL_UID_INFO>();
+        r.skillUID = 700 + kind;
+        r.treasureType = kind;
+        rows.push_back(r);
+    }
+    write("Data/SkillUIDList.dat", rows);
+    write("Data/SkillTypeList.dat", std::vector<_SKILL_TYPE_INFO>{{0, {0, 0, 0, 0}, 0}});  // the rows' effect type
+    SkillManager skills;
+    ASSERT_TRUE(skills.LoadSkillTypeList("Data/SkillTypeList.dat"));
+    ASSERT_TRUE(skills.LoadSkillUIDList("Data/SkillUIDList.dat"));
+    cInventory* inventory = cGlobal::sharedClass()->getInventory();
+    inventory->setSkillManager(&skills);
+    for (int kind = -1; kind <= 3; ++kind) {
+        OWNED_SKILL_INFO owned{};
+        owned.ownedSkillUID = 50 + kind;
+        owned.SkillUID = 700 + kind;
+        ASSERT_NE(inventory->AddSkillItem(&owned), nullptr);
+    }
+    const struct {
+        SCENE scene;
+        bool byKind[5];  // kinds -1..3
+    } cases[] = {
+        {SCENE_TREASURE_SELECT, {false, true, true, false, false}},
+        {SCENE_TREASUREPVPATTACK, {false, true, false, true, false}},
+        {SCENE_TREASUREPVPDEFEND, {false, false, false, false, true}},
+        {SCENE_LOBBY, {false, false, false, false, false}},
+    };
+    for (const auto& c : cases) {
+        enter(c.scene);
+        for (int kind = -1; kind <= 3; ++kind) {
+            SCOPED_TRACE(testing::Message() << "scene " << c.scene << " kind " << kind);
+            EXPECT_EQ(cTreasureEnterCheck::isTreasureUseLuckyItem(50 + kind), c.byKind[kind + 1]);
+        }
+    }
+    EXPECT_FALSE(cTreasureEnterCheck::isTreasureUseLuckyItem(99));  // not owned
+    inventory->setSkillManager(nullptr);
 }
 
 }  // namespace
