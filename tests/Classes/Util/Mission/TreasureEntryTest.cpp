@@ -13,9 +13,11 @@
 #include "RenderBridge/CCZqFont.h"
 #include "Net/NetProtocol.h"
 #include "RenderBridge/CCZqScrollLayerEx.h"
+#include "Scene/League/cTreasureSelectScene.h"
 #include "Scene/Treasure/cTreasureBaseItem.h"
 #include "Scene/Treasure/cTreasureCanNotEnterPopupEx.h"
 #include "Scene/Treasure/cTreasureEnterCheck.h"
+#include "Scene/Treasure/cTreasureGuide.h"
 #include "Scene/Treasure/cTreasureTutorialPopup.h"
 #include "engine/FileUtils.h"
 #include "engine/UserDefault.h"
@@ -241,13 +243,17 @@ protected:
         std::memcpy(body.data() + sizeof login, &count, sizeof count);
         return body;
     }
-    bool receive(const std::vector<char>& body) {
+    // Through the scene manager's fan-out, which hands it to the built select scene.
+    void receive(const std::vector<char>& body) {
+        if (!scenes->GetSceneBase(SCENE_TREASURE_SELECT)) {
+            cTreasureSelectScene* select = cTreasureSelectScene::node();
+            ASSERT_NE(select, nullptr);
+            scenes->AddScene(select);
+        }
         gamepeer::WireOptions options;
         options.sendSeq = 1;
         options.compress = false;
-        std::vector<char> packet = gamepeer::InboundPacket(netid::SC_TREASURE_LOGIN_INFO, body, options);
-        gamepeer::OpenedPacket opened = gamepeer::OpenInbound(packet);
-        return opened.ok && cTreasureLoginInfo::Receive(opened.body, opened.length);
+        ASSERT_TRUE(gamepeer::DeliverToScenes(netid::SC_TREASURE_LOGIN_INFO, body, options));
     }
     void enablePush(int id) {
         std::string row(40, '\0');
@@ -268,7 +274,7 @@ TEST_F(TreasureLoginTest, TheLoginInfoIsKeptAndARunningDefenceSchedulesItsEndAnd
     enablePush(107);
     cStringTable::sharedClass()->setText("push_title", "Defence");
     cStringTable::sharedClass()->setText("push_body", "Your defence ended");
-    ASSERT_TRUE(receive(loginBody(2, 2, 2, kNow + 600)));
+    receive(loginBody(2, 2, 2, kNow + 600));
     cTreasureExternInfo* treasure = cTreasureExternInfo::sharedClass();
     EXPECT_TRUE(treasure->getReceiveTreasureLoginInfo());
     EXPECT_EQ(treasure->getTreasureUserSearchGold(), 12);
@@ -284,7 +290,7 @@ TEST_F(TreasureLoginTest, TheLoginInfoIsKeptAndARunningDefenceSchedulesItsEndAnd
 
     // An ended defence schedules nothing.
     host::JavaSide::reset();
-    ASSERT_TRUE(receive(loginBody(0, 0, 2, kNow)));
+    receive(loginBody(0, 0, 2, kNow));
     EXPECT_TRUE(host::JavaSide::instance()->getNotifications().empty());
     link.stop();
 }
@@ -293,13 +299,13 @@ TEST_F(TreasureLoginTest, ACountBeyondTheBodyIgnoresTheWholeMessage) {
     cTreasureExternInfo* treasure = cTreasureExternInfo::sharedClass();
     for (uint32_t count : {3u, 0xFFFFFFFFu, 0x0CCCCCCDu}) {  // the last wraps to 4 in 32 bits of 20 x count
         SCOPED_TRACE(count);
-        EXPECT_FALSE(receive(loginBody(count, 2, 1, kNow + 5)));
+        receive(loginBody(count, 2, 1, kNow + 5));
         EXPECT_FALSE(treasure->getReceiveTreasureLoginInfo());
         EXPECT_EQ(treasure->getTreasureUserSearchGold(), 0);
     }
     std::vector<char> shortBody = loginBody(0, 0, 1, 0);
     shortBody.resize(543);
-    EXPECT_FALSE(receive(shortBody));
+    receive(shortBody);
     EXPECT_FALSE(treasure->getReceiveTreasureLoginInfo());
 }
 
@@ -496,6 +502,43 @@ TEST_F(CanNotEnterPopupTest, LuckyItemKindsPlayOnlyInTheScreensTheyAreMeantFor) 
     }
     EXPECT_FALSE(cTreasureEnterCheck::isTreasureUseLuckyItem(99));  // not owned
     inventory->setSkillManager(nullptr);
+}
+
+// The asking screen's side of the guide question.
+class Answers : public engine::Ref {
+public:
+    void onAnswer(engine::Node*, void* command) { got = static_cast<const char*>(command); }
+    std::string got;
+};
+
+TEST_F(CanNotEnterPopupTest, TheGuideQuestionHandsItsAnswersOnAndNotNowStoresTheTime) {
+    engine::UserDefault::destroyInstance();
+    engine::FileUtils::getInstance()->setWritablePath(m_dir.path() + "settings");
+    enter(SCENE_TREASURE_SELECT);
+    Answers answers;
+    cMessageBox* first = cTreasureGuide::ShowQuestion(cTreasureGuide::kQuestionTag,
+                                                      CCZqUILayer::CommandCallback(&answers, &Answers::onAnswer));
+    ASSERT_NE(first, nullptr);
+    cMessageBox* box = cTreasureGuide::ShowQuestion(cTreasureGuide::kQuestionTag,
+                                                    CCZqUILayer::CommandCallback(&answers, &Answers::onAnswer));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(popups->getInstantPopupByTag(548), box);
+    EXPECT_EQ(box->getBodyText(), "s9371");
+    ASSERT_TRUE(box->sendCommand("<btn>noBtn"));
+    EXPECT_EQ(answers.got, "<btn>noBtn");
+    cTreasureGuide::AnswerNo();
+    cTreasureGuide::CloseQuestion(cTreasureGuide::kQuestionTag);
+    EXPECT_EQ(popups->getInstantPopupByTag(548), nullptr);
+    engine::UserDefault::destroyInstance();
+    EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("lastTimeShowTreasureTutoPopup", 0), kNow);
+}
+
+TEST_F(CanNotEnterPopupTest, AGuideScriptThatDoesNotLoadPutsEverythingBack) {
+    enter(SCENE_TREASURE_SELECT);
+    EXPECT_FALSE(cTreasureGuide::StartGuideScript(current(), cTreasureGuide::kScriptLayerZOrder, 1));
+    EXPECT_FALSE(cGlobal::sharedClass()->getTreasureTutorial());
+    EXPECT_FALSE(CScriptMgr::sharedClass()->GetUseOutGameScript());
+    EXPECT_EQ(current()->getChildByTag(cTreasureGuide::kScriptLayerTag), nullptr);
 }
 
 }  // namespace
