@@ -1,5 +1,6 @@
 #include "Scene/Mission/cMissionScreenLinks.h"
 
+#include "Scene/Event/cBuffDirectInfoPopup.h"
 #include "Scene/Mission/cMissionPopup.h"
 #include "Scene/cSceneBase.h"
 #include "Scene/cSceneManager.h"
@@ -24,4 +25,9 @@ bool cSceneMissionScreens::IsSceneTransition() const {
 void cSceneMissionScreens::CheckClosePopup() {
     if (cSceneBase* scene = cSceneManager::sharedClass()->GetSceneBase(cSceneManager::sharedClass()->getCurSceneID()))
         scene->checkClosePopup();
+}
+
+engine::Node* cSceneMissionScreens::BuffDirectInfoPopup() {
+    cBuffDirectInfoPopup* popup = cBuffDirectInfoPopup::node();
+    return popup && popup->setInfo() ? popup : nullptr;
 }

@@ -9,4 +9,5 @@ public:
     void MissionPopupRewardCompleted(engine::Node* popup, int step) override;
     bool IsSceneTransition() const override;
     void CheckClosePopup() override;
+    engine::Node* BuffDirectInfoPopup() override;
 };

@@ -14,6 +14,7 @@
 #include "Util/Data/RondelItemManager.h"
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqScrollLayerEx.h"
+#include "Scene/Event/cBuffDirectInfoPopup.h"
 #include "Scene/Mission/cMissionGuideInfoPopup.h"
 #include "Scene/Mission/cMissionPopup.h"
 #include "Scene/Mission/cMissionRewardPopup.h"
@@ -394,6 +395,55 @@ TEST_F(BuffScreensTest, TheNoticeGrowsWithItsTextAndClosesItselfAfterThreeSecond
     notice = dynamic_cast<CCZqPopup*>(popups->getInstantPopupByTag(tagPOPMGR_instant_BuffSystem_CCZqResizablePopupEx_Notice));
     ASSERT_NE(notice, nullptr);
     EXPECT_STREQ(notice->getControlAsCCZqFont("<text>body")->getText().c_str(), "two");
+}
+
+TEST_F(BuffScreensTest, DirectInfoAnnouncesTheQueuedBuffsOnceInTheCentreOrTheList) {
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/mission"));
+    ZqFileUtils::ClearSearchPath();
+    _BUFF_SYSTEM_DATA_INFO one = *tables.GetBuffSystemData(101);
+    std::snprintf(one.BuffName, sizeof one.BuffName, "buff_name");
+    std::snprintf(one.BuffIcon, sizeof one.BuffIcon, "buff_icon_1");
+    one.BuffCount = 3;
+    one.BuffDurationTime = 90000;
+    _BUFF_SYSTEM_DATA_INFO two = one;
+    two.BuffCD = 205;
+    ASSERT_TRUE(m_dir.write("Data/BuffTable.dat", datatest::ContentRoot::bytesOf(std::vector<_BUFF_SYSTEM_DATA_INFO>{one, two})));
+    ZqFileUtils::ClearSearchPath();
+    ASSERT_TRUE(tables.LoadBuffTable("Data/BuffTable.dat"));
+    cStringTable* t = cStringTable::sharedClass();
+    t->setText("buff_name", "Gold bonus (##CURRENT##/##MAX##) x##COUNT##");
+    t->setText("v61_1005", "Term:");
+    t->setText("v61_1001", "##TIME##d");
+    t->setText("v61_1002", "##TIME##h");
+
+    EXPECT_FALSE(cBuffDirectInfoPopup::node()->setInfo());  // nothing queued
+    buffs->AddBuffDirectInfo(101);
+    cBuffDirectInfoPopup* single = cBuffDirectInfoPopup::node();
+    ASSERT_TRUE(single->setInfo());
+    EXPECT_FALSE(buffs->GetIsExistBuffDirectInfo());  // announced once
+    engine::Node* center = single->getControl("<layer>center");
+    ASSERT_EQ(center->getChildrenCount(), 1u);
+    auto* slot = dynamic_cast<cBuffDirectInfoSlot*>(center->getChildren()[0]);
+    ASSERT_NE(slot, nullptr);
+    EXPECT_STREQ(slot->getControlAsCCZqFont("<text>itemname")->getText().c_str(), "Gold bonus x3");
+    EXPECT_STREQ(slot->getControlAsCCZqFont("<text>itemterm")->getText().c_str(), "Term: 1d 1h");
+    EXPECT_EQ(single->getControlAsCCZqScrollLayerEx("<scroll>scrollLayer")->getItemCount(), 0);
+
+    buffs->AddBuffDirectInfo(101);
+    buffs->AddBuffDirectInfo(205);
+    cBuffDirectInfoPopup* both = cBuffDirectInfoPopup::node();
+    ASSERT_TRUE(both->setInfo());
+    EXPECT_EQ(both->getControlAsCCZqScrollLayerEx("<scroll>scrollLayer")->getItemCount(), 2);
+    EXPECT_EQ(both->getControl("<layer>center")->getChildrenCount(), 0u);
+
+    // Through the manager, outside the lobby and the rooms: shown at once as instant popup 595.
+    scenes->ChangeScene(SCENE_INVENTORY);
+    testsupport::finishSceneTransition();
+    buffs->AddBuffDirectInfo(205);
+    buffs->CheckBuffDirectInfo();
+    EXPECT_NE(dynamic_cast<cBuffDirectInfoPopup*>(popups->getInstantPopupByTag(tagPOPMGR_instant_BuffSystem_Direct_Info_Popup)),
+              nullptr);
+    EXPECT_FALSE(buffs->GetIsExistBuffDirectInfo());
 }
 
 }  // namespace
