@@ -190,6 +190,7 @@ TEST_F(BuffSystemManagerTest, TheListShowsEndedThenEndingThenTheRestEachInItsOrd
     std::vector<BUFF_SYSTEM_INFO> shown;
     buffs->GetSortBuffInfo(&shown);
     std::vector<int> ids;
+    ids.reserve(shown.size());
     for (const BUFF_SYSTEM_INFO& b : shown) ids.push_back(b.BuffCD);
     EXPECT_EQ(ids, (std::vector<int>{5, 2, 6, 3, 4, 7, 1}));
     EXPECT_EQ(buffs->GetBuyBuffCount(), 2);

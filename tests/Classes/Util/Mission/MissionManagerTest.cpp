@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cstdint>
 #include <utility>
 #include <vector>
 
 #include "../Data/DataTestSupport.h"
+#include "../PeerLink.h"
+#include "Net/NetProtocol.h"
+#include "support/LayerLinks.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
 #include "Util/Data/MissionTableRecords.h"
@@ -317,6 +321,23 @@ TEST_F(MissionManagerTest, FamilyPlayRecordsAreReplacedCountedAndDroppedWhenExpi
     EXPECT_TRUE(m->InsertShowSlideEffect(9));
     EXPECT_EQ(m->getSlideEffectMap().at(9), 1);
     cGlobal::sharedClass()->getInventory()->setRondelItemManager(nullptr);
+}
+
+TEST_F(MissionManagerTest, AskingForTheRewardSendsTheMissionsSequenceToTheServer) {
+    testsupport::LayerLinks links;
+    popuptest::PeerLink link;
+    ASSERT_TRUE(link.connect());
+    insert(event(300000007, 17));
+    m->find(300000007)->getReward();
+    const std::vector<char> body = link.waitFor(netid::CS_EVENT_REWARD_SELF);
+    ASSERT_EQ(body.size(), 12u);
+    int64_t sequence = 0;
+    int32_t value = -1;
+    std::memcpy(&sequence, body.data(), 8);
+    std::memcpy(&value, body.data() + 8, 4);
+    EXPECT_EQ(sequence, 300000007);
+    EXPECT_EQ(value, 0);
+    link.stop();
 }
 
 }  // namespace

@@ -106,6 +106,7 @@ TEST_F(MissionPopupsTest, FewerThanFiveRewardsFillTheFixedLayersOfTheirCount) {
 
 TEST_F(MissionPopupsTest, FiveRewardsGoIntoTheScrollListInOrderAndARowOfNothingGetsNoSlot) {
     std::vector<stREWARD_RESULT_TYPE> rows;
+    rows.reserve(6);
     for (int i = 0; i < 5; ++i) rows.push_back(reward(0, i == 2 ? 1 : 0, 5, 10 + i));
     rows.push_back(reward(0, 0, 0, 50));  // neither an item nor a currency kind
     cMissionRewardResultPopup* list = resultList(rows);
