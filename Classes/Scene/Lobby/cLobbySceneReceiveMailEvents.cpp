@@ -414,12 +414,15 @@ void cLobbyScene::RecvMissionReward(char* data, int length) {
     }
     auto* missionPopup = dynamic_cast<cMissionPopup*>(popups()->getInstantPopupByTag(tagPOPMGR_instant_cMissionPopup));
     if (!missionPopup) return;
+    stREWARD_RESULT_TYPE rows[MAX_MISSION_REWARD_COUNT];
+    std::memcpy(rows, block, sizeof rows);
     const int32_t kind = mission->getInfo()->KIND;
-    if (kind == kBingoMission) return;  // the bingo reward choice belongs to the mission popup
+    if (kind == kBingoMission) {
+        cMissionManager::sharedClass()->showBingoRewardPopup(missionPopup, mission, value, rows);
+        return;
+    }
     std::vector<stREWARD_RESULT_TYPE> rewards;
-    for (int i = 0; i < MAX_MISSION_REWARD_COUNT; ++i) {
-        stREWARD_RESULT_TYPE row{};
-        std::memcpy(&row, block + i * sizeof row, sizeof row);
+    for (const stREWARD_RESULT_TYPE row : rows) {  // copies: the rows are packed
         if (row.stockID < 1 && row.CurrencyValue <= 0) break;
         rewards.push_back(row);
     }

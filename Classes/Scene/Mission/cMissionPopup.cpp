@@ -3,6 +3,11 @@
 #include <string>
 
 #include "RenderBridge/CCZqFont.h"
+#include "RenderBridge/CCZqResizablePopupEx.h"
+#include "Util/GlobalTags.h"
+#include "Util/cPopUpManager.h"
+#include "engine/ActionInstant.h"
+#include "engine/ActionInterval.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
 #include "Util/Data/ItemRecords.h"
@@ -40,9 +45,21 @@ void cMissionPopup::showRewardNotice(const stREWARD_RESULT_TYPE* row) {
     showNotice(text.c_str(), true, true);
 }
 
-void cMissionPopup::showNotice(const char* text, bool, bool) {
+void cMissionPopup::showNotice(const char* text, bool closeOnOutsideTouch, bool autoClose) {
     m_noticeText = text ? text : "";
-    if (CCZqFont* label = getControlAsCCZqFont("<text>notice")) label->setText(m_noticeText.c_str());
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    popups->removeInstantPopupByTag(tagPOPMGR_instant_Event_NOTICE);
+    CCZqResizablePopupEx* notice =
+        CCZqResizablePopupEx::simplePopup("spr/lobby_bg.zqspr", "guide_1", false, kPopupOpenActionType_VerticalScaleIn);
+    if (!notice) return;
+    notice->enableAutoCloseByTouch(true, closeOnOutsideTouch);
+    notice->resizeWithText(m_noticeText.c_str(), nullptr);
+    if (popups->instantPopupCurSceneAddChild(notice, tagPOPMGR_instant_Event_NOTICE, false) < 0) return;
+    if (autoClose)
+        notice->runAction(engine::Sequence::create(
+            engine::DelayTime::create(3.0f),
+            engine::CallFunc::create([] { cPopUpManager::sharedClass()->removeInstantPopupByTag(tagPOPMGR_instant_Event_NOTICE); }),
+            nullptr));
 }
 
 void cMissionPopup::CheckBuffDirectInfo(int stockID) {

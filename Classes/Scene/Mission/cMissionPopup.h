@@ -22,7 +22,9 @@ public:
     // One reward received: "v68_1005" when it went to the mailbox (iResultType 1), else
     // "v68_1004", with the reward's name in place of "%s".
     void showRewardNotice(const stREWARD_RESULT_TYPE* row);
-    void showNotice(const char* text, bool closeOnTouch, bool autoClose);
+    // The resizable notice "guide_1" of "spr/lobby_bg.zqspr" as instant popup 571, sized to the
+    // text; with autoClose it closes itself after 3 s.
+    void showNotice(const char* text, bool closeOnOutsideTouch, bool autoClose);
     const std::string& getNoticeText() const { return m_noticeText; }
     // A reward item that carries a queued buff lets the buff manager announce it.
     void CheckBuffDirectInfo(int stockID);

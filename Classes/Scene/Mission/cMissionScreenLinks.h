@@ -10,4 +10,6 @@ public:
     bool IsSceneTransition() const override;
     void CheckClosePopup() override;
     engine::Node* BuffDirectInfoPopup() override;
+    void ShowBingoRewardPopup(engine::Node* popup, const cMission* bingo, int lines,
+                              const stREWARD_RESULT_TYPE* rows) override;
 };

@@ -435,3 +435,9 @@ bool cMissionManager::missionComplete(const MISSION_PLAY_INFO& record) {
     updateMissionSystem(false);
     return true;
 }
+
+void cMissionManager::showBingoRewardPopup(engine::Node* popup, const cMission* bingo, int lines,
+                                           const stREWARD_RESULT_TYPE* rows) {
+    if (!bingo || !bingo->isBingo() || !rows || !cGlobal::sharedClass()->getRondelItemManager()) return;
+    cMissionScreens::get().ShowBingoRewardPopup(popup, bingo, lines, rows);
+}

@@ -9,8 +9,13 @@
 #include <set>
 #include <vector>
 
+namespace engine {
+class Node;
+}
+
 #include "Util/Account/OwnedItemRecords.h"
 #include "Util/Mission/MissionPlayRecords.h"
+#include "Util/Mission/MissionRewardRecords.h"
 #include "Util/Mission/cMission.h"
 
 class cMissionManager {
@@ -101,6 +106,9 @@ public:
     // True while no mission popup or banner may show in the scene.
     bool isExceptScene(int scene) const;
     const std::vector<int>& getExceptScenes() const { return m_vecExceptScene; }
+
+    // The bingo mission's reward popup for the lines rewarded, from the reward answer's rows.
+    void showBingoRewardPopup(engine::Node* popup, const cMission* bingo, int lines, const stREWARD_RESULT_TYPE* rows);
 
     // ---- family missions: the play records and the banner's completion stars ----
     void checkMissionData(const MISSION_PLAY_INFO& record);

@@ -5,6 +5,8 @@
 // get() answers with screens that make nothing: every popup is null and nothing is redrawn.
 #include <cstdint>
 
+class cMission;
+struct stREWARD_RESULT_TYPE;
 namespace engine {
 class Node;
 }
@@ -24,6 +26,12 @@ public:
     virtual bool IsSceneTransition() const = 0;
     // cSceneBase::checkClosePopup of the current scene.
     virtual void CheckClosePopup() = 0;
+
+    // The bingo reward popup (instant 575) of a bingo mission's lines, from the answer's rows.
+    virtual void ShowBingoRewardPopup(engine::Node* popup, const cMission* bingo, int lines,
+                                      const stREWARD_RESULT_TYPE* rows) {
+        (void)popup, (void)bingo, (void)lines, (void)rows;
+    }
 
     // --- the buff popups (none while the screens have no such popup: nothing is queued) ---
     // A cBuffDirectInfoPopup with something to show, or null.

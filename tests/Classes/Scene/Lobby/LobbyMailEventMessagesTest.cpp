@@ -7,6 +7,7 @@
 
 #include "host/JavaSide.h"
 #include "LobbyPanelFixture.h"
+#include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqPopupEx.h"
 #include "Scene/DailyBonus/cDailyBonusGameManager.h"
 #include "Util/Account/SocialRecords.h"
@@ -297,6 +298,9 @@ TEST_F(MailEventMessagesTest, SeveralMissionRewardsOpenTheResultListUpToTheFirst
     receive(8262, body);
     EXPECT_EQ(popups->getInstantPopupByTag(tagPOPMGR_instant_Mission_Result_Reward_Popup), nullptr);
     EXPECT_NE(missionPopup->getNoticeText().find("went to the mailbox"), std::string::npos);
+    auto* notice = dynamic_cast<CCZqPopup*>(popups->getInstantPopupByTag(tagPOPMGR_instant_Event_NOTICE));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(std::string(notice->getControlAsCCZqFont("<text>body")->getText().c_str()), missionPopup->getNoticeText());
 
     put<int64_t>(body, 0, 200000002);  // a mission the manager does not know
     put(body, 8 + sizeof rows[0], rows[1]);

@@ -10,6 +10,7 @@
 #include "../Data/DataTestSupport.h"
 #include "../PopupFixture.h"
 #include "Util/Account/cInventory.h"
+#include "Util/Data/EventTableRecords.h"
 #include "Util/Data/ItemRecords.h"
 #include "Util/Data/RondelItemManager.h"
 #include "RenderBridge/CCZqFont.h"
@@ -445,6 +446,54 @@ TEST_F(BuffScreensTest, DirectInfoAnnouncesTheQueuedBuffsOnceInTheCentreOrTheLis
     EXPECT_NE(dynamic_cast<cBuffDirectInfoPopup*>(popups->getInstantPopupByTag(tagPOPMGR_instant_BuffSystem_Direct_Info_Popup)),
               nullptr);
     EXPECT_FALSE(buffs->GetIsExistBuffDirectInfo());
+}
+
+TEST_F(MissionPopupsTest, ABingoRewardShowsTheLinesRowsRewardsEachWithItsAnswersResultType) {
+    BINGO_COMPLETE_REWARD two = datatest::zeroed<BINGO_COMPLETE_REWARD>();
+    two.groupID = 44;
+    two.bingoAcheiveCnt = 2;
+    two.currencyType = 5;
+    two.currencyValue = 300;
+    two.rewardStockID[0] = 0;  // none
+    two.rewardStockID[1] = 0;
+    two.rewardStockID[2] = 0;
+    BINGO_COMPLETE_REWARD three = two;
+    three.bingoAcheiveCnt = 3;
+    three.currencyType = 0;
+    ASSERT_TRUE(m_dir.write("Data/Bingo.dat", datatest::ContentRoot::bytesOf(std::vector<BINGO_COMPLETE_REWARD>{two, three})));
+    ZqFileUtils::ClearSearchPath();
+    RondelItemManager tables;
+    ASSERT_TRUE(tables.LoadBingoCompleteReward("Data/Bingo.dat"));
+    cGlobal::sharedClass()->getInventory()->setRondelItemManager(&tables);
+    missions->setUserAttendKind(0);
+    _EVENT_INFO_CL board = event(100000050, 2);
+    board.KIND = EVENT_KIND_BINGO_MISSION;
+    board.REWARD_ITEM[0] = 44;
+    insert(board);
+    const cMission* bingo = missions->find(MISSION_TYPE_DAILY, 2);
+    ASSERT_NE(bingo, nullptr);
+    stREWARD_RESULT_TYPE rows[MAX_MISSION_REWARD_COUNT] = {};
+    rows[0].iResultType = 1;
+
+    missions->showBingoRewardPopup(nullptr, bingo, 2, rows);
+    auto* shown = dynamic_cast<CCZqPopupEx*>(popups->getInstantPopupByTag(tagPOPMGR_instant_BingoMissionRewardPopup));
+    ASSERT_NE(shown, nullptr);
+    engine::Node* place = shown->getControl("<layer>item_list1_0");
+    ASSERT_EQ(place->getChildrenCount(), 1u);  // the currency alone
+    EXPECT_EQ(shown->getControl("<layer>item_list2_0")->getChildrenCount(), 0u);
+    engine::Node* slot = place->getChildren()[0];
+    auto* ui = dynamic_cast<CCZqUILayer*>(slot);
+    ASSERT_NE(ui, nullptr);
+    EXPECT_TRUE(ui->getControl("<scene>tag_completed")->isVisible());  // the answer said: to the mailbox
+    EXPECT_FALSE(ui->getControl("<scene>tag_completed_present")->isVisible());
+
+    // A line count without a table row, and a mission that is no bingo, show nothing.
+    popups->removeInstantPopupByTag(tagPOPMGR_instant_BingoMissionRewardPopup);
+    missions->showBingoRewardPopup(nullptr, bingo, 5, rows);
+    insert(event(100000051, 3));
+    missions->showBingoRewardPopup(nullptr, missions->find(MISSION_TYPE_DAILY, 3), 2, rows);
+    EXPECT_EQ(popups->getInstantPopupByTag(tagPOPMGR_instant_BingoMissionRewardPopup), nullptr);
+    cGlobal::sharedClass()->getInventory()->setRondelItemManager(nullptr);
 }
 
 }  // namespace
