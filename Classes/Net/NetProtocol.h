@@ -296,6 +296,7 @@ enum eNET_PACKET_ID : int {
     SC_MIX_SKILL_ITEM = 8040,                // the lucky-item composite
     CSC_ACHIEVE_LIST = 8071,
     CSC_ACHIEVE = 8072,                      // one achievement step
+    SC_TREASURE_LOGIN_INFO = 8105,           // the treasure mode's login info
     CSC_OWNED_JEWEL_LIST = 8117,
     CSC_BIND_JEWEL_LIST = 8118,
     CSC_GET_JEWEL_LIST = 8119,

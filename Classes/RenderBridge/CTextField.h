@@ -145,11 +145,13 @@ protected:
     std::function<void(RESIZE_INFO*)> m_resizeCallback;
 };
 
+// What a text field tells its owner about its soft keyboard. Both slots do nothing unless
+// overridden.
 class CustomIMEDelegate {
 public:
     virtual ~CustomIMEDelegate() = default;
-    virtual void TextFieldAttachWithIME(engine::TextFieldTTF* field) = 0;
-    virtual void TextFieldDetachWithIME(engine::TextFieldTTF* field) = 0;
+    virtual void TextFieldAttachWithIME(engine::TextFieldTTF* field) { (void)field; }
+    virtual void TextFieldDetachWithIME(engine::TextFieldTTF* field) { (void)field; }
 };
 
 class CTextField : public KeyboardNotificationLayer, public engine::TextFieldDelegate {

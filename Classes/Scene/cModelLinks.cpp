@@ -6,6 +6,7 @@
 #include "Scene/Lobby/cLobbyScene.h"
 #include "Scene/Login/cLoginScene.h"
 #include "Scene/Mail/cMailBoxPopup.h"
+#include "Scene/Mission/cMissionScreenLinks.h"
 #include "Scene/cSceneBase.h"
 #include "Scene/cSceneManager.h"
 #include "Script/CScriptMgr.h"
@@ -88,6 +89,7 @@ cScenePopupScreens g_popupScreens;
 cScriptSystemOutGame g_outGameScript;
 cScenePlatformBridge g_platformBridge;
 cSceneLoginScreen g_loginScreen;
+cSceneMissionScreens g_missionScreens;
 }  // namespace
 
 void modellinks::Connect() {
@@ -95,6 +97,7 @@ void modellinks::Connect() {
     cOutGameScript::set(&g_outGameScript);
     cPlatformBridge::set(&g_platformBridge);
     cLoginScreen::set(&g_loginScreen);
+    cMissionScreens::set(&g_missionScreens);
 }
 
 void modellinks::Disconnect() {
@@ -102,4 +105,5 @@ void modellinks::Disconnect() {
     cOutGameScript::set(nullptr);
     cPlatformBridge::set(nullptr);
     cLoginScreen::set(nullptr);
+    cMissionScreens::set(nullptr);
 }

@@ -42,10 +42,7 @@ cRondelItem* ownedCard(cInventory* inventory, int64_t uid) {
 }
 
 bool inTreasureDefence(int64_t uid) {
-    const int64_t* cards = cTreasureExternInfo::sharedClass()->getTreasureDefItemInfo();
-    for (int i = 0; i < cTreasureExternInfo::kCardCount; ++i)
-        if (cards[i] == uid) return true;
-    return false;
+    return cTreasureExternInfo::sharedClass()->isTreasureCard(uid);
 }
 
 bool sellable(cGlobal* global, RondelItemManager* items, int64_t uid) {

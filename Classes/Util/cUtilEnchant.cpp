@@ -175,10 +175,9 @@ int64_t cUtil::CalcCardEnchantCost(cRondelItem* card, int characterType, std::ve
     int exp = CalcCardEnchantAddExp(card, characterType, materials, false);
     int grade = card ? card->GetHaveItem()->gradeType : 0;
     int64_t price = client->GetCharacterCardEnchantPrice(grade, exp);
-    const ACCOUNT_BUFF_INFO* buff =
+    const BUFF_SYSTEM_INFO* buff =
         cBuffSystemManager::sharedClass()->GetBuffInfoByEffectType(kBuffEffectEnchantDiscount);
-    if (buff && buff->endTime > gGlobal->getServerTime() && client->GetBuffSystemData(buff->buffId))
-        price -= client->GetBuffTypeToValue(buff->buffId, price);
+    if (buff && client->GetBuffSystemData(buff->BuffCD)) price -= client->GetBuffTypeToValue(buff->BuffCD, price);
     return price;
 }
 

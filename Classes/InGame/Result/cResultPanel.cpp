@@ -542,8 +542,8 @@ bool cResult::CheckNoviceEventBuff() {
 void cResult::addBuffIcons(CCZqScrollLayerEx* list, bool win) {
     RondelItemManager* items = cGlobal::sharedClass()->getRondelItemManager();
     if (!items) return;
-    for (const ACCOUNT_BUFF_INFO& buff : cBuffSystemManager::sharedClass()->getOwnedBuffs()) {
-        const _BUFF_SYSTEM_DATA_INFO* data = items->GetBuffSystemData(buff.buffId);
+    for (const BUFF_SYSTEM_INFO& buff : cBuffSystemManager::sharedClass()->getOwnedBuffs()) {
+        const _BUFF_SYSTEM_DATA_INFO* data = items->GetBuffSystemData(buff.BuffCD);
         if (!data) continue;
         const std::string scene(data->GameResultBuffIcon, strnlen(data->GameResultBuffIcon, sizeof(data->GameResultBuffIcon)));
         if (scene.empty() || scene == "0") continue;

@@ -39,6 +39,12 @@ void cNetRequestSender::SendCS_EVENT_REWARD_SELF(long long seq, int value) {
     cNet::sharedClass()->SendCS_EVENT_REWARD_SELF(seq, value);
 }
 
+void cNetRequestSender::SendCS_BUFF_EXPIRED(const std::vector<int>& buffs) {
+    cNet::sharedClass()->SendCS_BUFF_EXPIRED(buffs);
+}
+
+void cNetRequestSender::SendCS_TREASURE_DEF_CHECK() { cNet::sharedClass()->SendCS_TREASURE_DEF_CHECK(); }
+
 void cNetRequestSender::SendCS_ASK_FRIEND_INFO(int dbConnectId, long long userUID) {
     cNet::sharedClass()->SendCS_ASK_FRIEND_INFO(dbConnectId, userUID);
 }

@@ -14,6 +14,8 @@ public:
     void SendCS_EQUIP_RONDEL_ITEM(int UNum, int itemType, long long uid) override;
     void SendCS_EQUIP_SKILL_SLOT(int slot, long long uid) override;
     void SendCS_EVENT_REWARD_SELF(long long seq, int value) override;
+    void SendCS_BUFF_EXPIRED(const std::vector<int>& buffs) override;
+    void SendCS_TREASURE_DEF_CHECK() override;
     void SendCS_ASK_FRIEND_INFO(int dbConnectId, long long userUID) override;
     void SendCS_HEARTBEAT() override;
     clProxySocket* getGameSocket() const override;

@@ -22,7 +22,10 @@ public:
     void setTab(int tab) { m_tab = tab; }
     int getTab() const { return m_tab; }
     void OnEndScene() override;
+    // 8105, the treasure login info: taken in whenever the scene is built.
+    void OnReceive(int id, char* body, int length) override;
 
 private:
+    void RecvTreasureLoginInfo(char* body, int length);
     int m_tab = TAB_STAGE;
 };

@@ -40,6 +40,7 @@
 #include "Util/ResultCodes.h"
 #include "Util/GameRuleUtil.h"
 #include "Util/GlobalTags.h"
+#include "Scene/Mission/cMissionPopup.h"
 #include "Util/Mission/cMissionManager.h"
 #include "Util/Mission/cMissionRewardResultPopup.h"
 #include "Util/NoticeRecords.h"
@@ -411,21 +412,30 @@ void cLobbyScene::RecvMissionReward(char* data, int length) {
         if (cLuaScript* script = scripts->getRunningScript()) script->CallFn("RecvMissionRewardPacket", value);
         return;
     }
-    if (!popups()->getInstantPopupByTag(tagPOPMGR_instant_cMissionPopup)) return;
+    auto* missionPopup = dynamic_cast<cMissionPopup*>(popups()->getInstantPopupByTag(tagPOPMGR_instant_cMissionPopup));
+    if (!missionPopup) return;
+    stREWARD_RESULT_TYPE rows[MAX_MISSION_REWARD_COUNT];
+    std::memcpy(rows, block, sizeof rows);
     const int32_t kind = mission->getInfo()->KIND;
-    if (kind == kBingoMission) return;  // the bingo reward choice belongs to the mission popup
+    if (kind == kBingoMission) {
+        cMissionManager::sharedClass()->showBingoRewardPopup(missionPopup, mission, value, rows);
+        return;
+    }
     std::vector<stREWARD_RESULT_TYPE> rewards;
-    for (int i = 0; i < MAX_MISSION_REWARD_COUNT; ++i) {
-        stREWARD_RESULT_TYPE row{};
-        std::memcpy(&row, block + i * sizeof row, sizeof row);
+    for (const stREWARD_RESULT_TYPE row : rows) {  // copies: the rows are packed
         if (row.stockID < 1 && row.CurrencyValue <= 0) break;
         rewards.push_back(row);
     }
-    if (rewards.size() < 2) return;  // a single reward is the mission popup's own notice
-    if (cMissionRewardResultPopup* popup = cMissionRewardResultPopup::node()) {
-        popup->setRewardList(rewards);
-        popups()->instantPopupCurSceneAddChild(popup, tagPOPMGR_instant_Mission_Result_Reward_Popup, true);
+    if (rewards.empty()) return;
+    if (rewards.size() == 1) {
+        missionPopup->showRewardNotice(&rewards[0]);
+        missionPopup->CheckBuffDirectInfo(rewards[0].stockID);
+        return;
     }
+    cMissionRewardResultPopup* popup = cMissionRewardResultPopup::node();
+    if (!popup) return;
+    popup->setRewardList(&rewards);
+    if (popup->createUi()) popups()->instantPopupCurSceneAddChild(popup, tagPOPMGR_instant_Mission_Result_Reward_Popup, true);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -290,14 +290,14 @@ void cMagicItemResultPopup::updateAngelChance() {
     show(offer, "<_btn>angel_free", false);
     setText(offer, "<_text>angel", money(angel));
     cBuffSystemManager* buffs = cBuffSystemManager::sharedClass();
-    const ACCOUNT_BUFF_INFO* counted = buffs->GetBuffInfoByEffectType(cRoomItemScene::kBuffFreeAngelCount);
+    const BUFF_SYSTEM_INFO* counted = buffs->GetBuffInfoByEffectType(cRoomItemScene::kBuffFreeAngelCount);
     if (buffs->GetBuffInfoByEffectType(cRoomItemScene::kBuffFreeAngel)) {
         setText(offer, "<_text>angel", "0");
-    } else if (counted && counted->remainCount > 0) {
+    } else if (counted && counted->RemainCount > 0) {
         show(offer, "<_scene>free_count", true);
         show(offer, "<_text>free_count", true);
         setText(offer, "<_text>free_count",
-                roomui::replaced("v59_1375", "##COUNT##", std::to_string(counted->remainCount)));
+                roomui::replaced("v59_1375", "##COUNT##", std::to_string(counted->RemainCount)));
         setText(offer, "<_text>angel", "0");
     }
     // The angel button waits until the offer's animation has played.

@@ -461,15 +461,15 @@ void cRoomItemScene::updateMagicItemButton() {
         setText(this, "<_text>itemcost5", cUtil::NumToMoney(wholePrice(angel)).c_str());
         show(this, "<scene>icon_buff_angel", false);
         show(this, "<scene>free_count", false);
-        const ACCOUNT_BUFF_INFO* counted = buffs->GetBuffInfoByEffectType(kBuffFreeAngelCount);
+        const BUFF_SYSTEM_INFO* counted = buffs->GetBuffInfoByEffectType(kBuffFreeAngelCount);
         if (buffs->isBuffActiveByEffect(kBuffFreeAngel)) {
             show(this, "<scene>icon_buff_angel", true);
             setText(this, "<_text>itemcost5", "0");
-        } else if (counted && counted->remainCount > 0) {
+        } else if (counted && counted->RemainCount > 0) {
             show(this, "<scene>icon_buff_angel", true);
             show(this, "<scene>free_count", true);
             setText(this, "<_text>free_count",
-                    roomui::replaced("v59_1375", "##COUNT##", std::to_string(counted->remainCount)));
+                    roomui::replaced("v59_1375", "##COUNT##", std::to_string(counted->RemainCount)));
             setText(this, "<_text>itemcost5", "0");
         }
     }
@@ -481,13 +481,13 @@ void cRoomItemScene::updateMagicItemButton() {
 bool cRoomItemScene::angelCardIsFree(bool& refreshed) {
     refreshed = false;
     cBuffSystemManager* buffs = cBuffSystemManager::sharedClass();
-    const ACCOUNT_BUFF_INFO* counted = buffs->GetBuffInfoByEffectType(kBuffFreeAngelCount);
-    const bool freeCount = counted && counted->remainCount > 0;
+    const BUFF_SYSTEM_INFO* counted = buffs->GetBuffInfoByEffectType(kBuffFreeAngelCount);
+    const bool freeCount = counted && counted->RemainCount > 0;
     if (!buffs->isBuffActiveByEffect(kBuffFreeAngel) && !freeCount) return false;
     buffs->CheckBuffState();
     if (buffs->isBuffActiveByEffect(kBuffFreeAngel)) return true;
     counted = buffs->GetBuffInfoByEffectType(kBuffFreeAngelCount);
-    if (counted && counted->remainCount != 0) return true;
+    if (counted && counted->RemainCount != 0) return true;
     refreshed = true;  // the free buffs have just run out
     return false;
 }

@@ -65,5 +65,15 @@ struct TREASURE_LOGIN_INFO {
     TreasureDefUser treasureDefUser;
 };
 static_assert(sizeof(TREASURE_LOGIN_INFO) == 540, "TREASURE_LOGIN_INFO is 540 bytes");
+static_assert(offsetof(TREASURE_LOGIN_INFO, treasureDefUser) + offsetof(TreasureDefUser, defRewardTime) == 452,
+              "the defence end time sits at 452");
+
+// The owned ids of the items registered in the player's defence.
+struct TreasureDefItem_Game {
+    int64_t defOwnedItemUID[3];
+    int64_t defDiceOwnedItemUID;
+    int64_t defOwnedSkillUID;
+};
+static_assert(sizeof(TreasureDefItem_Game) == 40, "TreasureDefItem_Game is 40 bytes");
 
 #pragma pack(pop)

@@ -14,6 +14,8 @@ public:
     void SendCS_EQUIP_RONDEL_ITEM(int, int, long long) override {}
     void SendCS_EQUIP_SKILL_SLOT(int, long long) override {}
     void SendCS_EVENT_REWARD_SELF(long long, int) override {}
+    void SendCS_BUFF_EXPIRED(const std::vector<int>&) override {}
+    void SendCS_TREASURE_DEF_CHECK() override {}
     void SendCS_ASK_FRIEND_INFO(int, long long) override {}
     void SendCS_HEARTBEAT() override {}
     clProxySocket* getGameSocket() const override { return nullptr; }

@@ -2,6 +2,8 @@
 // The requests that the model sends to the game server. The network client implements it; the
 // app's start-up sets the implementation once (set). Until then get() answers with a sender
 // that sends nothing and has no game socket.
+#include <vector>
+
 class clProxySocket;
 
 class cRequestSender {
@@ -21,6 +23,11 @@ public:
     virtual void SendCS_EQUIP_RONDEL_ITEM(int UNum, int itemType, long long uid) = 0;
     virtual void SendCS_EQUIP_SKILL_SLOT(int slot, long long uid) = 0;
     virtual void SendCS_EVENT_REWARD_SELF(long long seq, int value) = 0;
+    // The ended buffs, by buff id (request 6124); nothing is sent for an empty list.
+    virtual void SendCS_BUFF_EXPIRED(const std::vector<int>& buffs) = 0;
+
+    // --- treasure mode ---
+    virtual void SendCS_TREASURE_DEF_CHECK() = 0;
 
     // --- friends ---
     virtual void SendCS_ASK_FRIEND_INFO(int dbConnectId, long long userUID) = 0;

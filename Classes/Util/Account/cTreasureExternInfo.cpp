@@ -1,5 +1,7 @@
 #include "Util/Account/cTreasureExternInfo.h"
 
+#include <cstring>
+
 namespace {
 cTreasureExternInfo* s_instance = nullptr;
 }
@@ -14,9 +16,17 @@ void cTreasureExternInfo::purgeSharedClass() {
     s_instance = nullptr;
 }
 
+bool cTreasureExternInfo::purgeSharedClassNull() {
+    const bool existed = s_instance != nullptr;
+    purgeSharedClass();
+    return existed;
+}
+
 bool cTreasureExternInfo::isTreasureCard(int64_t uid) const {
     if (uid <= 0) return false;
-    for (int64_t c : m_cards)
+    int64_t cards[kCardCount];  // copied out of the packed record
+    std::memcpy(cards, &m_defItems.defOwnedItemUID, sizeof cards);
+    for (int64_t c : cards)
         if (c == uid) return true;
     return false;
 }

@@ -1,6 +1,8 @@
 #pragma once
-// The treasure mode's hold on the player's cards: the three card UIDs it keeps, which may not
-// be sold or used up while it holds them.
+// The treasure mode's state between its screens: the login info of the last message 8105, the
+// user-search value, whether that info arrived, and the items registered in the defence (which
+// may not be sold or used up while registered). Other screens read it to mark registered cards
+// and dice and the treasure entry of the channel selection.
 #include <cstdint>
 
 #include "Util/Account/TreasureLoginRecords.h"
@@ -10,23 +12,19 @@ public:
     static constexpr int kCardCount = 3;
     static cTreasureExternInfo* sharedClass();
     static void purgeSharedClass();
+    static bool purgeSharedClassNull();
+    void init() {}
+    virtual ~cTreasureExternInfo() = default;
 
-    const int64_t* getTreasureCardUIDs() const { return m_cards; }
-    // The defence set: the same three card UIDs.
-    const int64_t* getTreasureDefItemInfo() const { return m_cards; }
-    void setTreasureCardUID(int index, int64_t uid) {
-        if (index >= 0 && index < kCardCount) m_cards[index] = uid;
-    }
+    virtual int getTreasureUserSearchGold() const { return m_userSearchGold; }
+    virtual void setTreasureUserSearchGold(int value) { m_userSearchGold = value; }
+    virtual bool getReceiveTreasureLoginInfo() const { return m_receivedLoginInfo; }
+    virtual void setReceiveTreasureLoginInfo(bool received) { m_receivedLoginInfo = received; }
+    virtual TreasureDefItem_Game getTreasureDefItemInfo() const { return m_defItems; }
+    virtual void setTreasureDefItemInfo(const TreasureDefItem_Game& items) { m_defItems = items; }
+    // One of the registered defence cards.
     bool isTreasureCard(int64_t uid) const;
 
-private:
-    cTreasureExternInfo() = default;
-    int64_t m_cards[kCardCount] = {0, 0, 0};
-
-    // ---- the login data and what the channel selection reads of it ----
-public:
-    bool getReceiveTreasureLoginInfo() const { return m_receivedLoginInfo; }
-    void setReceiveTreasureLoginInfo(bool received) { m_receivedLoginInfo = received; }
     TREASURE_LOGIN_INFO* getTreasureLoginInfo() { return &m_loginInfo; }
     void setTreasureLoginInfo(const TREASURE_LOGIN_INFO& info) { m_loginInfo = info; }
     void ClearTreasureDefUser() { m_loginInfo.treasureDefUser = TreasureDefUser{}; }
@@ -37,8 +35,13 @@ public:
     bool IsDefending() const;
     // As IsDefending, and the defence has ended before the server time.
     bool IsDefendRewardAvailable() const;
+    // The id is one of the registered set's cards or dice, or its lucky item (whatever the flag).
+    bool GetIsTreasureRegistedItem(long long uid) const;
 
 private:
+    cTreasureExternInfo() = default;
+    int m_userSearchGold = 0;
     bool m_receivedLoginInfo = false;
+    TreasureDefItem_Game m_defItems{};
     TREASURE_LOGIN_INFO m_loginInfo{};
 };

@@ -38,3 +38,11 @@ bool cTreasureExternInfo::IsDefendRewardAvailable() const {
     const int64_t end = m_loginInfo.treasureDefUser.defRewardTime;
     return IsDefending() && end < cGlobal::sharedClass()->getServerTime();
 }
+
+bool cTreasureExternInfo::GetIsTreasureRegistedItem(long long uid) const {
+    if (uid <= 0) return false;  // an empty slot of the set holds 0: no item is registered there
+    const TreasureDefInfo set = m_loginInfo.treasureDefUser.pvpSelectTreasureDefInfo;
+    for (size_t offset : {8u, 24u, 40u, 56u, 64u})
+        if (at(set, offset) == uid) return true;
+    return false;
+}

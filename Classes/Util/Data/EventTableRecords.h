@@ -278,7 +278,7 @@ struct BINGO_COMPLETE_REWARD {
     int32_t bingoAcheiveCnt;
     int32_t currencyType;
     int32_t currencyValue;
-    uint8_t unused16[12];
+    int32_t rewardStockID[3];  // reward items, 0 or less for none
     int32_t skillUID;
     char message[16];
     char messageNickName[16];

@@ -108,7 +108,7 @@ struct _BUFF_SYSTEM_DATA_INFO {
     int32_t BuffEffectType;
     int32_t BuffValueType;  // 1 percent, 3 multiple, other fixed
     int32_t BuffValue;
-    int32_t unused212;
+    int32_t BuffCount;  // uses the buff grants
     int32_t BuffDurationTime;
     int32_t isBuy;
     int32_t nCurrencyType;

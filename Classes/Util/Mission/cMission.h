@@ -19,6 +19,13 @@ enum eState {
     STATE_CHAIN_PROGRESS = 6,  // a finished first item mission whose chain still runs
     STATE_CHAIN_REWARD_READY = 7,
 };
+// The players a mission reward overview is for: the user's attendance kind.
+enum eTargetUser {
+    TARGET_USER_ALL = 0,
+    TARGET_USER_NORMAL = 1,
+    TARGET_USER_NEW = 2,
+    TARGET_USER_QUIESCENCE = 3,
+};
 }  // namespace MissionManagerDefine
 
 constexpr int EVENT_KIND_BINGO_MISSION = 149;

@@ -10,6 +10,12 @@
 #include "Util/GlobalTags.h"
 #include "Util/cPopUpManager.h"
 #include "Util/InitOrder.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/Account/cInventory.h"
+#include "Util/Data/MissionTableRecords.h"
+#include "Util/Data/RondelItemManager.h"
+#include "Util/Mission/cMissionScreens.h"
+#include "Shell/cSceneNavigator.h"
 
 namespace {
 cMissionManager* s_instance = nullptr;
@@ -31,6 +37,7 @@ void cMissionManager::clearMissions() {
     m_userAttendKind = -1;
     m_nLastCompleteMission = 0;
     m_vecActiviteMission.clear();
+    m_heldUserInfo.clear();
     // Scenes in which a completed family mission is only recorded.
     m_vecExceptScene = {0, 1, 2, 3, 5, 10, 11, 35, 24, 7, 25, 26, 27, 29, 28};
 }
@@ -69,8 +76,9 @@ bool cMissionManager::checkInsert(const _EVENT_INFO_CL* event) {
     const int32_t code = event->Mission;
     const int32_t target = event->ISQUIESCENCE;
     if (event->KIND == EVENT_KIND_BINGO_MISSION) {
-        // The board has rows for the attendance kinds 0 to 3 only.
-        if (target >= 0 && target < 4) m_arrBingoMission[target][type] = code;
+        // The board has rows for the attendance kinds 0 to 3 and the types 1 to 9 only.
+        if (target >= 0 && target < 4 && type >= MISSION_TYPE_DAILY && type <= MISSION_TYPE_FAMILY)
+            m_arrBingoMission[target][type] = code;
         else engine::log("missions: bingo mission %d for attendance kind %d ignored", code, target);
     } else if (code == 1) {
         return true;
@@ -79,7 +87,13 @@ bool cMissionManager::checkInsert(const _EVENT_INFO_CL* event) {
     if (index < 0) return true;  // family missions arrive as play records
     MissionMap& missions = m_maps[index];
     if (missions.count(code)) return true;
-    missions.emplace(code, std::make_unique<cMission>(static_cast<MISSION_TYPE>(type), event));
+    auto mission = std::make_unique<cMission>(static_cast<MISSION_TYPE>(type), event);
+    auto held = m_heldUserInfo.find({type, code});
+    if (held != m_heldUserInfo.end()) {
+        mission->setUesrInfo(&held->second);
+        m_heldUserInfo.erase(held);
+    }
+    missions.emplace(code, std::move(mission));
     return true;
 }
 
@@ -87,7 +101,9 @@ bool cMissionManager::checkUesrInfo(const _EVENT_USER_INFO_CL* info) {
     if (!info) return false;
     const int type = GetMissionType(info->EVENT_SEQ);
     if (type == MISSION_TYPE_NONE) return false;
-    if (cMission* mission = find(type, info->Mission)) mission->setUesrInfo(info);
+    const int32_t code = info->Mission;
+    if (cMission* mission = find(type, code)) mission->setUesrInfo(info);
+    else if (mapIndex(type) >= 0) m_heldUserInfo[{type, code}] = *info;  // the latest waits for its mission
     return true;
 }
 
@@ -257,8 +273,11 @@ int64_t cMissionManager::update(int type) {
             it = missions->erase(it);
             continue;
         }
-        // The popup's reward-taken mark (result 5) is the mission popup's; it is not drawn here.
-        if (mission->update() == MissionManagerDefine::STATE_CLEAR) {
+        const int result = mission->update();
+        if (result == MissionManagerDefine::STATE_FINISH)
+            if (engine::Node* popup = cPopUpManager::sharedClass()->getInstantPopupByTag(tagPOPMGR_instant_cMissionPopup))
+                cMissionScreens::get().MissionPopupRewardCompleted(popup, mission->getStep());
+        if (result == MissionManagerDefine::STATE_CLEAR) {
             mission->setState(MissionManagerDefine::STATE_REWARD_READY);
             completed = mission->getSequence();
             m_nLastCompleteMission = mission->getUID();
@@ -343,4 +362,82 @@ bool cMissionManager::isExceptScene(int scene) const {
     }
     default: return false;
     }
+}
+
+void cMissionManager::showPopup(int request) {
+    for (MissionMap& missions : m_maps) {
+        const bool allFinished = std::all_of(missions.begin(), missions.end(), [](const auto& entry) {
+            return entry.second->getState() == MissionManagerDefine::STATE_FINISH;
+        });
+        if (allFinished) missions.clear();
+    }
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    popups->removeInstantPopupByTag(tagPOPMGR_instant_cMissionPopup);
+    cMissionScreens& screens = cMissionScreens::get();
+    if (screens.IsSceneTransition()) return;
+    engine::Node* popup = screens.MissionPopup();
+    if (!popup) return;
+    screens.CheckClosePopup();
+    if (popups->instantPopupCurSceneAddChild(popup, tagPOPMGR_instant_cMissionPopup, true) < 0) return;
+    if (request < 1) return;
+    const int type = request % 100;  // the hundreds are not used
+    if (type >= MISSION_TYPE_DAILY && type <= MISSION_TYPE_FAMILY && getMissionCount(type, -1) > 0)
+        screens.MissionPopupUpdateTab(popup, type, 0);
+}
+
+// ---- family missions ----
+
+int cMissionManager::getFamilyMissionCount() const {
+    return static_cast<int>(std::count_if(m_missionPlay.begin(), m_missionPlay.end(), [](const auto& entry) {
+        return entry.second.PlayStatus != MISSION_PLAY_STATUS_FINISHED;
+    }));
+}
+
+void cMissionManager::checkMissionData(const MISSION_PLAY_INFO& record) { m_missionPlay[record.MissionCD] = record; }
+
+const MISSION_PLAY_INFO* cMissionManager::getMissionPlayInfo(int code) const {
+    auto it = m_missionPlay.find(code);
+    return it == m_missionPlay.end() ? nullptr : &it->second;
+}
+
+void cMissionManager::removeAllDeleteStateMission() {
+    for (auto it = m_missionPlay.begin(); it != m_missionPlay.end();) {
+        if (it->second.PlayStatus == MISSION_PLAY_STATUS_DELETED) it = m_missionPlay.erase(it);
+        else ++it;
+    }
+}
+
+void cMissionManager::checkDeleteMission() {
+    cGlobal* g = cGlobal::sharedClass();
+    const RondelItemManager* tables = g->getRondelItemManager();
+    if (!tables) return;
+    const int64_t now = g->getServerTime();
+    for (auto it = m_missionPlay.begin(); it != m_missionPlay.end();) {
+        const MISSION_PLAY_INFO& r = it->second;
+        const _MISSION* row = tables->GetMission(r.MissionCD);
+        const bool expiring = row && (row->MissionType == 1 || row->MissionType == 3);
+        if (r.PlayStatus != MISSION_PLAY_STATUS_FINISHED && expiring && r.ExpireTime < now) it = m_missionPlay.erase(it);
+        else ++it;
+    }
+}
+
+bool cMissionManager::InsertShowSlideEffect(int code) {
+    m_slideEffect.emplace(code, 1);
+    return true;
+}
+
+bool cMissionManager::missionComplete(const MISSION_PLAY_INFO& record) {
+    cGlobal* g = cGlobal::sharedClass();
+    if (!g->getInventory() || !g->getRondelItemManager() || !cSceneNavigator::get().getCurScene()) return false;
+    checkMissionData(record);
+    checkDeleteMission();
+    InsertShowSlideEffect(record.MissionCD);
+    updateMissionSystem(false);
+    return true;
+}
+
+void cMissionManager::showBingoRewardPopup(engine::Node* popup, const cMission* bingo, int lines,
+                                           const stREWARD_RESULT_TYPE* rows) {
+    if (!bingo || !bingo->isBingo() || !rows || !cGlobal::sharedClass()->getRondelItemManager()) return;
+    cMissionScreens::get().ShowBingoRewardPopup(popup, bingo, lines, rows);
 }

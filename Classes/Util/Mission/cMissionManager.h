@@ -1,15 +1,21 @@
 #pragma once
 // The mission manager: which event records are missions (by their sequence band), kept by type
-// with the player's progress, their states, the active list the banner and the popup show, and
-// the bingo boards. It draws no mission popup or slide banner and keeps no family missions'
-// play records: the banner updates and popup requests are counted.
+// with the player's progress, their states, the active list the banner and the popup show, the
+// bingo boards and the family missions' play records. It opens the mission popup through the
+// screens (cMissionScreens). It draws no slide banner: the banner updates asked for are counted.
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
 #include <vector>
 
+namespace engine {
+class Node;
+}
+
 #include "Util/Account/OwnedItemRecords.h"
+#include "Util/Mission/MissionPlayRecords.h"
+#include "Util/Mission/MissionRewardRecords.h"
 #include "Util/Mission/cMission.h"
 
 class cMissionManager {
@@ -29,16 +35,17 @@ public:
     // The InitOrder number of the last Init, 0 before the first.
     int getInitStamp() const { return m_initStamp; }
     int getInitMode() const { return m_initMode; }
-    // Asks for the mission popup on a tab (-1 the default); the requests are kept.
-    void showPopup(int tab) {
-        ++m_showPopupCount;
-        m_lastPopupTab = tab;
+    void updateMissionSystem(const std::set<int64_t>& completed, bool delayOut) {
+        (void)completed;
+        updateMissionSystem(delayOut);
     }
-    int getShowPopupCount() const { return m_showPopupCount; }
+    // Opens the mission popup (instant 572) over the current scene, first emptying every map
+    // whose missions are all finished. A request of 1 or more opens on the tab request mod 100
+    // when that type has missions; below 1 the popup chooses.
+    void showPopup(int request);
     // Asks to put the mission markers back in their order over the lobby (counted).
     void reorderChildMission() { ++m_reorderCount; }
     int getReorderCount() const { return m_reorderCount; }
-    int getLastPopupTab() const { return m_lastPopupTab; }
 
 private:
     cMissionManager() { clearMissions(); }
@@ -47,8 +54,6 @@ private:
     int m_initMode = 0;
     int m_updateCount = 0;
     bool m_lastUpdateForced = false;
-    int m_showPopupCount = 0;
-    int m_lastPopupTab = 0;
     int m_reorderCount = 0;
 
     // ---- the missions: records of the mission bands with the player's progress ----
@@ -56,8 +61,9 @@ public:
     // A mission record is kept under its mission code in its type's map (a code already known
     // and a non-bingo code 1 are not stored): true; a record of no mission band: false.
     bool checkInsert(const _EVENT_INFO_CL* event);
-    // Progress of a mission band goes to the mission of its code (dropped when unknown): true;
-    // other records: false.
+    // Progress of a mission band goes to the mission of its code; progress for a code not yet
+    // known is held and applied when its record is inserted. True for every mission band; other
+    // records: false.
     bool checkUesrInfo(const _EVENT_USER_INFO_CL* record);
     // Drops the sequence from the active list and erases its missions: true, except for
     // sequences of no band or of the family band.
@@ -81,7 +87,8 @@ public:
     int getItemMissionCount(int chain) const;
     int64_t getItemMissionSequence(int chain, bool first) const;
     int64_t getMissionFirstOrFinalSequence(const cMission* mission, bool first) const;
-    int getFamilyMissionCount() const { return 0; }
+    // Family play records whose PlayStatus is not 3.
+    int getFamilyMissionCount() const;
     std::vector<int> getBingoMissionVec(int type) const;
     int getBingoRewardGroup(int type) const;
 
@@ -100,6 +107,25 @@ public:
     bool isExceptScene(int scene) const;
     const std::vector<int>& getExceptScenes() const { return m_vecExceptScene; }
 
+    // The bingo mission's reward popup for the lines rewarded, from the reward answer's rows.
+    void showBingoRewardPopup(engine::Node* popup, const cMission* bingo, int lines, const stREWARD_RESULT_TYPE* rows);
+
+    // ---- family missions: the play records and the banner's completion stars ----
+    void checkMissionData(const MISSION_PLAY_INFO& record);
+    void deleteMissionData(int code) { m_missionPlay.erase(code); }
+    void removeAllDeleteStateMission();
+    // Drops the daily and weekly (types 1 and 3) records that expired before the server time
+    // and are not finished.
+    void checkDeleteMission();
+    // Stores the record, drops the expired ones and marks the code's star; false without the
+    // inventory, the item tables or a current scene.
+    bool missionComplete(const MISSION_PLAY_INFO& record);
+    // Adds code -> 1 to the star map when absent.
+    bool InsertShowSlideEffect(int code);
+    const std::map<int, MISSION_PLAY_INFO>& getMissionPlayMap() const { return m_missionPlay; }
+    const MISSION_PLAY_INFO* getMissionPlayInfo(int code) const;
+    const std::map<int, int>& getSlideEffectMap() const { return m_slideEffect; }
+
 private:
     // Index of a type's map: daily, week, month, target users (4 to 6), all users, item; -1 else.
     static int mapIndex(int type);
@@ -112,4 +138,8 @@ private:
     int m_nLastCompleteMission = 0;
     std::vector<int64_t> m_vecActiviteMission;
     std::vector<int> m_vecExceptScene;
+    // Progress that arrived before its mission, by (type, code).
+    std::map<std::pair<int, int>, _EVENT_USER_INFO_CL> m_heldUserInfo;
+    std::map<int, MISSION_PLAY_INFO> m_missionPlay;
+    std::map<int, int> m_slideEffect;
 };

@@ -5,6 +5,7 @@
 
 #include "RenderBridge/CCZqNodeUtil.h"
 #include "RenderBridge/CCZqScrollBar.h"
+#include "RenderBridge/CCZqScrollLock.h"
 
 using namespace scrolltest;
 
@@ -234,6 +235,22 @@ TEST_F(ScrollLayerTest, UpdatesWaitWhileLocked) {
     EXPECT_EQ(layer->getActionByTag(CCZqScrollLayer::kScrollActionTag), nullptr);
     layer->unlockUpdateItem();
     EXPECT_NE(layer->getActionByTag(CCZqScrollLayer::kScrollActionTag), nullptr);
+}
+
+TEST_F(ScrollLayerTest, AScrollLockHoldsTheListForItsLifetimeAndANestedOneReleasesAtItsEnd) {
+    CCZqScrollLayer* layer = vertical();
+    { CCZqScrollLock none(nullptr); }  // a lock on no list does nothing
+    {
+        CCZqScrollLock outer(layer);
+        EXPECT_TRUE(layer->getUpdateLocked());
+        {
+            CCZqScrollLock inner(layer);
+            EXPECT_TRUE(layer->getUpdateLocked());
+        }
+        // The hold is a flag, not a count: the inner end already released the list.
+        EXPECT_FALSE(layer->getUpdateLocked());
+    }
+    EXPECT_FALSE(layer->getUpdateLocked());
 }
 
 TEST_F(ScrollLayerTest, ScrollToRunsTheTaggedMoveOrPlacesAtOnce) {

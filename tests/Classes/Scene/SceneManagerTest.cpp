@@ -16,7 +16,10 @@
 #include "Script/cScriptSystem.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Data/cDataFileManager.h"
+#include "Scene/Mission/cMissionPopup.h"
+#include "Util/GlobalTags.h"
 #include "Util/Mission/cMissionManager.h"
+#include "support/LayerLinks.h"
 #include "Util/cTutorialManager.h"
 #include "Util/Account/cFriendInfo.h"
 #include "Util/Account/cPlayer.h"
@@ -250,9 +253,12 @@ TEST_F(SceneManagerTest, UnknownIdsRunOnlyTheFirstHookAndTheMissionIdOpensThePop
     EXPECT_EQ(hookLog(), std::vector<std::string>{"BeginChangeScene 4 16"});
     EXPECT_TRUE(callbacks.empty());
     EXPECT_EQ(scenes->getCurSceneID(), SCENE_LOBBY);
+    testsupport::LayerLinks links;  // the mission manager opens its popup through the screens
     scenes->ChangeScene(SCENE_MISSION);
-    EXPECT_EQ(cMissionManager::sharedClass()->getShowPopupCount(), 1);
-    EXPECT_EQ(cMissionManager::sharedClass()->getLastPopupTab(), -1);
+    auto* missions = dynamic_cast<cMissionPopup*>(
+        cPopUpManager::sharedClass()->getInstantPopupByTag(tagPOPMGR_instant_cMissionPopup));
+    ASSERT_NE(missions, nullptr);
+    EXPECT_EQ(missions->getSelectTab(), 0);  // -1: the popup chooses its own tab
     EXPECT_EQ(scenes->getCurSceneID(), SCENE_LOBBY);
 }
 

@@ -142,7 +142,9 @@ protected:
         user.stCharInfo.ownedItemUID = 14;
         gGlobal->SetMyPlayerInfo(&user);
         addCard(15, kPlainCard, 0);  // in the treasure defence
-        cTreasureExternInfo::sharedClass()->setTreasureCardUID(2, 15);
+        TreasureDefItem_Game defence{};
+        defence.defOwnedItemUID[2] = 15;
+        cTreasureExternInfo::sharedClass()->setTreasureDefItemInfo(defence);
         addCard(16, kAlbumCard, 0);  // a member of an album not finished
         ALBUM_REWARD_INFO album = datatest::zeroed<ALBUM_REWARD_INFO>();
         album.albumNum = 1;

@@ -36,7 +36,7 @@ protected:
         cGlobal::sharedClass()->getInventory()->setRondelItemManager(&tables);
     }
     void TearDown() override {
-        cBuffSystemManager::sharedClass()->setOwnedBuffs({});
+        cBuffSystemManager::sharedClass()->ClearBuffSystemInfo();
         cGlobal::sharedClass()->getInventory()->ClearEventInfo();
         cGlobal::sharedClass()->getInventory()->ClearEventUserInfo();
         cGlobal::sharedClass()->getInventory()->setRondelItemManager(nullptr);
@@ -221,7 +221,12 @@ TEST_F(FriendsAndBonus, EventNoviceAndBuffIcons) {
     ASSERT_TRUE(load<_BUFF_SYSTEM_DATA_INFO>("Data/BuffTable.dat",
                                              {buff(1, 3, "bonus_icon5"), buff(2, 9, "bonus_icon7"), buff(3, 4, "0")},
                                              &RondelItemManager::LoadBuffTable));
-    cBuffSystemManager::sharedClass()->setOwnedBuffs({{1, 3, 0, 0}, {2, 9, 0, 0}, {3, 4, 0, 0}});
+    for (int id : {1, 2, 3}) {
+        BUFF_SYSTEM_INFO owned;
+        owned.BuffCD = id;
+        owned.ExpireDate = cGlobal::sharedClass()->getServerTime() + 30 * 86400;  // applied for a month
+        cBuffSystemManager::sharedClass()->AddBuffSystemInfo(&owned);
+    }
     cInventory* inventory = cGlobal::sharedClass()->getInventory();
     _EVENT_INFO_CL event{};
     event.EVENT_SEQ = 41;

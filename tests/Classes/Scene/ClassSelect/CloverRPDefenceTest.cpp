@@ -8,11 +8,29 @@
 #include "Util/Account/OwnedItems.h"
 #include "Util/Account/cInventory.h"
 #include "Util/Data/InterfaceTableRecords.h"
+#include "Util/Data/ItemRecords.h"
 
 namespace classselect {
 namespace {
 
 using CloverRPDefence = ClassSelectTest;
+
+// Buff 1 of the protection effect 9, applied.
+void ownProtectionBuff(RondelItemManager& tables, const testsupport::TempDir& folder) {
+    _BUFF_SYSTEM_DATA_INFO row = datatest::zeroed<_BUFF_SYSTEM_DATA_INFO>();
+    row.BuffCD = 1;
+    row.BuffEffectType = 9;
+    // A folder searched for this one file: a content root would reset the fixture's search paths.
+    folder.write("Data/BuffTable.dat", datatest::ContentRoot::bytesOf(std::vector<_BUFF_SYSTEM_DATA_INFO>{row}));
+    ZqFileUtils::AddSearchPath(folder.path().c_str());
+    ZqFileUtils::ClearSearchPath();
+    ASSERT_TRUE(tables.LoadBuffTable("Data/BuffTable.dat"));
+    BUFF_SYSTEM_INFO owned;
+    owned.BuffCD = 1;
+    owned.RemainCount = 1;
+    owned.ExpireDate = kEleven + 100;
+    cBuffSystemManager::sharedClass()->AddBuffSystemInfo(&owned);
+}
 
 void addEvent(int kind, int64_t start, int64_t end) {
     _EVENT_INFO_CL event{};
@@ -69,7 +87,7 @@ TEST_F(CloverRPDefence, FreeReasonsComeInTheirOrderAndTheEventHoldsBothEnds) {
     }
 
     // A protection buff comes before the event.
-    cBuffSystemManager::sharedClass()->setOwnedBuffs({{1, 9, 1, kEleven + 100}});
+    ownProtectionBuff(tables, settingsDir);
     EXPECT_EQ(cCloverRPDefence::checkFreeRPDefence(2), cCloverRPDefence::FREE_BUFF);
 }
 
@@ -97,7 +115,7 @@ TEST_F(CloverRPDefence, ANewPlayerPressingTheOffBoxSeesTheRefusalAndNothingIsSto
     EXPECT_FALSE(visible(econo, "<_scene>ecotext_clover_off"));
 
     // A stored switch that became free is cleared when read for a request.
-    cBuffSystemManager::sharedClass()->setOwnedBuffs({{1, 9, 1, kEleven + 100}});
+    ownProtectionBuff(tables, settingsDir);
     EXPECT_TRUE(cCloverRPDefence::getIsCloverRPDefenceUse(0, false));
     EXPECT_FALSE(cCloverRPDefence::getIsCloverRPDefenceUse(0, true));
     EXPECT_FALSE(reopened()->getBoolForKey("CloverRPDefence_econo", true));

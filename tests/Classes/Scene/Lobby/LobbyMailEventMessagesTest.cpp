@@ -7,6 +7,7 @@
 
 #include "host/JavaSide.h"
 #include "LobbyPanelFixture.h"
+#include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqPopupEx.h"
 #include "Scene/DailyBonus/cDailyBonusGameManager.h"
 #include "Util/Account/SocialRecords.h"
@@ -17,6 +18,7 @@
 #include "Util/CNewSignManager.h"
 #include "Util/Data/GlobalGameConstants.h"
 #include "Util/GlobalTags.h"
+#include "Scene/Mission/cMissionPopup.h"
 #include "Util/Mission/cMissionManager.h"
 #include "Util/Mission/cMissionRewardResultPopup.h"
 #include "Util/NoticeRecords.h"
@@ -255,16 +257,19 @@ TEST_F(MailEventMessagesTest, EventListMarksTheNewestRunningPlayEventAndClearsFa
 }
 
 TEST_F(MailEventMessagesTest, SeveralMissionRewardsOpenTheResultListUpToTheFirstEmptyRow) {
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/mission"));
+    ZqFileUtils::ClearSearchPath();
     enterLobby();
     _EVENT_INFO_CL mission{};
     mission.EVENT_SEQ = 200000001;
     ASSERT_TRUE(cMissionManager::sharedClass()->checkInsert(&mission));
-    CCZqPopupEx* missionPopup = CCZqPopupEx::simplePopup("spr/lobby_pop.zqspr", "greeting_pop", false);
+    cMissionPopup* missionPopup = cMissionPopup::node();
     ASSERT_NE(missionPopup, nullptr);
     cPopUpManager* popups = cPopUpManager::sharedClass();
     popups->instantPopupCurSceneAddChild(missionPopup, tagPOPMGR_instant_cMissionPopup, false);
     stREWARD_RESULT_TYPE rows[MAX_MISSION_REWARD_COUNT] = {};
     rows[0].stockID = 11;
+    rows[1].CurrencyType = 5;
     rows[1].CurrencyValue = 500;  // a currency only: still a reward
     rows[3].stockID = 12;         // after the empty row: not read
     std::vector<char> body;
@@ -279,9 +284,25 @@ TEST_F(MailEventMessagesTest, SeveralMissionRewardsOpenTheResultListUpToTheFirst
     ASSERT_EQ(result->getRewardList().size(), 2u);
     EXPECT_EQ(int32_t{result->getRewardList()[0].stockID}, 11);
     EXPECT_EQ(int64_t{result->getRewardList()[1].CurrencyValue}, 500);
+    EXPECT_EQ(result->getControl("<layer>item_list2_1")->getChildrenCount(), 1u);
+    EXPECT_TRUE(missionPopup->getNoticeText().empty());
 
+    // A single reward is the mission popup's own notice, by where the reward went.
     popups->removeInstantPopupByTag(tagPOPMGR_instant_Mission_Result_Reward_Popup);
+    cStringTable::sharedClass()->setText("v68_1005", "%s went to the mailbox");
+    stREWARD_RESULT_TYPE none{};
+    rows[0].iResultType = 1;
+    put(body, 8, rows[0]);
+    put(body, 8 + sizeof rows[0], none);
+    receive(8262, body);
+    EXPECT_EQ(popups->getInstantPopupByTag(tagPOPMGR_instant_Mission_Result_Reward_Popup), nullptr);
+    EXPECT_NE(missionPopup->getNoticeText().find("went to the mailbox"), std::string::npos);
+    auto* notice = dynamic_cast<CCZqPopup*>(popups->getInstantPopupByTag(tagPOPMGR_instant_Event_NOTICE));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(std::string(notice->getControlAsCCZqFont("<text>body")->getText().c_str()), missionPopup->getNoticeText());
+
     put<int64_t>(body, 0, 200000002);  // a mission the manager does not know
+    put(body, 8 + sizeof rows[0], rows[1]);
     receive(8262, body);
     EXPECT_EQ(popups->getInstantPopupByTag(tagPOPMGR_instant_Mission_Result_Reward_Popup), nullptr);
 }

@@ -378,15 +378,29 @@ protected:
     void setReady(bool ready) {
         g->GetMyPlayerInfoInLobby()->GetMatchState()[cPlayer::kMatchRoomState] = ready ? 2 : 1;
     }
-    static void buffs(const std::vector<ACCOUNT_BUFF_INFO>& owned) {
-        cBuffSystemManager::sharedClass()->setOwnedBuffs(owned);
+    // Owned applied buffs; each buff id is a buff table row of the effect of the same number.
+    void buffs(const std::vector<BUFF_SYSTEM_INFO>& owned) {
+        std::vector<_BUFF_SYSTEM_DATA_INFO> rows;
+        for (const BUFF_SYSTEM_INFO& b : owned) {
+            _BUFF_SYSTEM_DATA_INFO r = datatest::zeroed<_BUFF_SYSTEM_DATA_INFO>();
+            r.BuffCD = b.BuffCD;
+            r.BuffEffectType = b.BuffCD;
+            rows.push_back(r);
+        }
+        // Into the layouts' folder: a content root of its own would reset the search paths.
+        dir.write("Data/BuffTable.dat", datatest::ContentRoot::bytesOf(rows));
+        ZqFileUtils::ClearSearchPath();
+        if (!rows.empty()) ASSERT_TRUE(tables.LoadBuffTable("Data/BuffTable.dat"));
+        cBuffSystemManager* manager = cBuffSystemManager::sharedClass();
+        manager->ClearBuffSystemInfo();
+        for (const BUFF_SYSTEM_INFO& b : owned) manager->AddBuffSystemInfo(&b);
     }
-    static ACCOUNT_BUFF_INFO buff(int effect, int count = 0, int64_t end = 0) {
-        ACCOUNT_BUFF_INFO b;
-        b.buffId = effect;
-        b.effectType = effect;
-        b.remainCount = count;
-        b.endTime = end;
+    // An applied buff of that effect, ending a month after now unless told otherwise.
+    static BUFF_SYSTEM_INFO buff(int effect, int count = 0, int64_t end = kNow + 30 * 86400) {
+        BUFF_SYSTEM_INFO b;
+        b.BuffCD = effect;
+        b.RemainCount = count;
+        b.ExpireDate = end;
         return b;
     }
     // The panel as the room holds it.

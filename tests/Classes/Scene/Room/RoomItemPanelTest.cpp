@@ -184,7 +184,7 @@ TEST_F(RoomItemPanelTest, AnAngelCountBuffAtZeroChargesCoins) {
 
 TEST_F(RoomItemPanelTest, FreeAngelCardsAreBoughtWithoutCoins) {
     struct Case {
-        ACCOUNT_BUFF_INFO buff;
+        BUFF_SYSTEM_INFO buff;
         bool countShown;
     } cases[] = {{buff(5), false}, {buff(12, 2), true}};
     for (const Case& c : cases) {

@@ -4,11 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cstdint>
 #include <utility>
 #include <vector>
 
+#include "../Data/DataTestSupport.h"
+#include "../PeerLink.h"
+#include "Net/NetProtocol.h"
+#include "support/LayerLinks.h"
 #include "Util/Account/cGlobal.h"
+#include "Util/Account/cInventory.h"
+#include "Util/Data/MissionTableRecords.h"
+#include "Util/Data/RondelItemManager.h"
+#include "Util/GameRuleUtil.h"
 #include "Util/Mission/cMission.h"
 #include "Util/Mission/cMissionManager.h"
 #include "engine/Log.h"
@@ -214,6 +223,121 @@ TEST_F(MissionManagerTest, NoBannerOrPopupBeforeTheAttendanceKindOrInExceptedSce
     m->setUserAttendKind(1);
     for (int scene : {0, 1, 2, 3, 5, 7, 10, 11, 24, 25, 26, 27, 28, 29, 35, 36}) EXPECT_TRUE(m->isExceptScene(scene)) << scene;
     for (int scene : {-1, 6, 9, 12, 13}) EXPECT_FALSE(m->isExceptScene(scene)) << scene;
+}
+
+TEST_F(MissionManagerTest, SequenceBandsGiveTheMissionType) {
+    const struct {
+        int64_t sequence;
+        int type;
+    } cases[] = {{-5, 0},         {99999999, 0},  {100000000, 1}, {299999999, 2}, {450000000, 4},
+                 {799999999, 7},  {800000000, 9}, {899999999, 9}, {900000000, 8}, {4000000000LL, 8}};
+    for (const auto& c : cases) EXPECT_EQ(GetMissionType(c.sequence), c.type) << c.sequence;
+}
+
+TEST_F(MissionManagerTest, ProgressArrivingBeforeItsMissionIsHeldAndAppliedOnInsert) {
+    m->setUserAttendKind(0);
+    report(progress(100000001, 7, 1));
+    report(progress(100000001, 7, 3));  // the latest is the one kept
+    report(progress(800000001, 8, 3));  // family progress has no map: not held
+    insert(event(100000001, 7));
+    EXPECT_EQ(+m->find(100000001)->getUserInfo()->ACCOMPLISH[0], 3);
+    EXPECT_EQ(m->update(MISSION_TYPE_DAILY), 100000001);
+    // Applied once: a second record of the same code (ignored) brings nothing held along.
+    insert(event(100000002, 7));
+    EXPECT_EQ(m->find(100000002), nullptr);
+    // A type's map keeps codes apart: progress for another type's code is not taken.
+    report(progress(200000001, 9, 3));
+    insert(event(100000003, 9));
+    EXPECT_EQ(+m->find(100000003)->getUserInfo()->ACCOMPLISH[0], 0);
+}
+
+TEST_F(MissionManagerTest, BingoBoardsExistOnlyForAttendanceKindsZeroToThree) {
+    _EVENT_INFO_CL board = event(100000050, 2, 3);
+    board.KIND = EVENT_KIND_BINGO_MISSION;
+    board.REWARD_ITEM[0] = 44;
+    for (int i = 0; i < 8; ++i) board.CONDITION[i] = 101 + i;
+    board.CONDITION2[0] = 109;
+    insert(board);
+    _EVENT_INFO_CL outside = board;
+    outside.EVENT_SEQ = 200000050;
+    outside.ISQUIESCENCE = 5;  // no such row: accepted, no board
+    insert(outside);
+    EXPECT_TRUE(m->getBingoMissionVec(MISSION_TYPE_DAILY).empty());  // kind -1: no board yet
+    EXPECT_EQ(m->getBingoRewardGroup(MISSION_TYPE_DAILY), 0);
+    m->setUserAttendKind(3);
+    EXPECT_EQ(m->getBingoMissionVec(MISSION_TYPE_DAILY).back(), 109);
+    EXPECT_EQ(m->getBingoRewardGroup(MISSION_TYPE_DAILY), 44);
+    EXPECT_TRUE(m->getBingoMissionVec(MISSION_TYPE_WEEK).empty());
+    // The received-rewards bits: bit n-1 is the reward for n lines.
+    _EVENT_USER_INFO_CL got = progress(100000050, 2, 0);
+    got.CURRENT_REWARD_COUNT = 0x4;
+    report(got);
+    const cMission* bingo = m->find(MISSION_TYPE_DAILY, 2);
+    EXPECT_TRUE(bingo->isBingoReward(3));
+    EXPECT_FALSE(bingo->isBingoReward(1));
+    EXPECT_FALSE(bingo->isBingoReward(0));
+}
+
+TEST_F(MissionManagerTest, FamilyPlayRecordsAreReplacedCountedAndDroppedWhenExpiredOrDeleted) {
+    datatest::ContentRoot root;
+    _MISSION daily{};
+    daily.MissionCD = 1;
+    daily.MissionType = 1;
+    _MISSION lasting = daily;
+    lasting.MissionCD = 2;
+    lasting.MissionType = 2;
+    root.putRecords("Data/m.dat", std::vector<_MISSION>{daily, lasting});
+    _MISSION_ITEM step{};
+    step.MissionCD = 1;
+    step.DayNo = 1;
+    step.SeqNo = 1;
+    root.putRecords("Data/mi.dat", std::vector<_MISSION_ITEM>{step});
+    RondelItemManager tables;
+    ASSERT_TRUE(tables.LoadMissionTables("Data/m.dat", "Data/mi.dat", "Data/none.dat"));
+    cGlobal::sharedClass()->getInventory()->setRondelItemManager(&tables);
+    auto play = [](int code, int status, int64_t expire) {
+        MISSION_PLAY_INFO r{};
+        r.MissionCD = code;
+        r.PlayStatus = static_cast<uint8_t>(status);
+        r.ExpireTime = expire;
+        return r;
+    };
+    m->checkMissionData(play(1, 1, kNow + 10));
+    m->checkMissionData(play(1, 2, kNow - 10));  // replaces: now expired
+    m->checkMissionData(play(2, 1, kNow - 10));  // type 2 rows do not expire here
+    m->checkMissionData(play(3, 4, kNow - 10));  // no row, deleted
+    m->checkMissionData(play(4, 3, kNow - 10));  // finished
+    EXPECT_EQ(m->getMissionPlayMap().size(), 4u);
+    EXPECT_EQ(m->getFamilyMissionCount(), 3);
+    EXPECT_EQ(m->getMissionCount(MISSION_TYPE_FAMILY, -1), 3);
+    m->checkDeleteMission();
+    EXPECT_EQ(m->getMissionPlayInfo(1), nullptr);
+    EXPECT_NE(m->getMissionPlayInfo(2), nullptr);
+    m->removeAllDeleteStateMission();
+    EXPECT_EQ(m->getMissionPlayInfo(3), nullptr);
+    EXPECT_NE(m->getMissionPlayInfo(4), nullptr);
+    m->deleteMissionData(4);
+    EXPECT_EQ(m->getMissionPlayMap().size(), 1u);
+    EXPECT_TRUE(m->InsertShowSlideEffect(9));
+    EXPECT_EQ(m->getSlideEffectMap().at(9), 1);
+    cGlobal::sharedClass()->getInventory()->setRondelItemManager(nullptr);
+}
+
+TEST_F(MissionManagerTest, AskingForTheRewardSendsTheMissionsSequenceToTheServer) {
+    testsupport::LayerLinks links;
+    popuptest::PeerLink link;
+    ASSERT_TRUE(link.connect());
+    insert(event(300000007, 17));
+    m->find(300000007)->getReward();
+    const std::vector<char> body = link.waitFor(netid::CS_EVENT_REWARD_SELF);
+    ASSERT_EQ(body.size(), 12u);
+    int64_t sequence = 0;
+    int32_t value = -1;
+    std::memcpy(&sequence, body.data(), 8);
+    std::memcpy(&value, body.data() + 8, 4);
+    EXPECT_EQ(sequence, 300000007);
+    EXPECT_EQ(value, 0);
+    link.stop();
 }
 
 }  // namespace

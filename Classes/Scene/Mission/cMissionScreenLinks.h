@@ -1,0 +1,15 @@
+#pragma once
+// The screens' side of the mission and buff managers' reach-up (cMissionScreens).
+#include "Util/Mission/cMissionScreens.h"
+
+class cSceneMissionScreens : public cMissionScreens {
+public:
+    engine::Node* MissionPopup() override;
+    void MissionPopupUpdateTab(engine::Node* popup, int type, int64_t sequence) override;
+    void MissionPopupRewardCompleted(engine::Node* popup, int step) override;
+    bool IsSceneTransition() const override;
+    void CheckClosePopup() override;
+    engine::Node* BuffDirectInfoPopup() override;
+    void ShowBingoRewardPopup(engine::Node* popup, const cMission* bingo, int lines,
+                              const stREWARD_RESULT_TYPE* rows) override;
+};

@@ -1,0 +1,49 @@
+#pragma once
+// One card or dice row of the treasure lists: the item, whether the list belongs to the
+// defence, and the mode (1 PvE, 2 PvP). A resting item shows its cover.
+#include "RenderBridge/CCZqUILayerEx.h"
+
+class cRondelItem;
+
+class cTreasureBaseItem : public CCZqUILayerEx {
+public:
+    virtual bool InitItem(cRondelItem* item, bool defence, int mode);
+    virtual bool InitState();
+    virtual bool HideAllControl();
+    virtual const char* getConfirmTitleKey() const { return ""; }
+    virtual const char* getConfirmMsgKey() const { return ""; }
+    cRondelItem* getItem() const { return m_item; }
+    bool getDefence() const { return m_defence; }
+    int getMode() const { return m_mode; }
+
+protected:
+    cTreasureBaseItem() = default;
+    cRondelItem* m_item = nullptr;  // owned by the inventory
+    bool m_defence = false;
+    int m_mode = 1;
+    int m_revivePrice = 0;
+};
+
+class cTreasureCardItem : public cTreasureBaseItem {
+public:
+    // Null when the row's layout cannot be built.
+    static cTreasureCardItem* create(cRondelItem* item, bool defence, int mode);
+    bool InitItem(cRondelItem* item, bool defence, int mode) override;
+    const char* getConfirmTitleKey() const override { return "s9327"; }
+    const char* getConfirmMsgKey() const override { return "s9328"; }
+
+private:
+    cTreasureCardItem() = default;
+};
+
+class cTreasureDiceItem : public cTreasureBaseItem {
+public:
+    static cTreasureDiceItem* create(cRondelItem* item, bool defence, int mode);
+    bool InitItem(cRondelItem* item, bool defence, int mode) override;
+    bool InitState() override;
+    const char* getConfirmTitleKey() const override { return "s9325"; }
+    const char* getConfirmMsgKey() const override { return "s9326"; }
+
+private:
+    cTreasureDiceItem() = default;
+};

@@ -1,0 +1,47 @@
+#pragma once
+// What the mission and buff managers ask of the screens: the mission popup they open and tell
+// about progress, and the buff popups they queue.
+// The screens implement it; the app's start-up sets the implementation once (set). Until then
+// get() answers with screens that make nothing: every popup is null and nothing is redrawn.
+#include <cstdint>
+
+class cMission;
+struct stREWARD_RESULT_TYPE;
+namespace engine {
+class Node;
+}
+
+class cMissionScreens {
+public:
+    virtual ~cMissionScreens() = default;
+
+    // --- the mission popup (instant 572) ---
+    // A new cMissionPopup, or null.
+    virtual engine::Node* MissionPopup() = 0;
+    // cMissionPopup::updateTab of the popup.
+    virtual void MissionPopupUpdateTab(engine::Node* popup, int type, int64_t sequence) = 0;
+    // cMissionPopup::rewardCompleted: the mission's last reward was taken.
+    virtual void MissionPopupRewardCompleted(engine::Node* popup, int step) = 0;
+    // The scene manager is between two scenes.
+    virtual bool IsSceneTransition() const = 0;
+    // cSceneBase::checkClosePopup of the current scene.
+    virtual void CheckClosePopup() = 0;
+
+    // The bingo reward popup (instant 575) of a bingo mission's lines, from the answer's rows.
+    virtual void ShowBingoRewardPopup(engine::Node* popup, const cMission* bingo, int lines,
+                                      const stREWARD_RESULT_TYPE* rows) {
+        (void)popup, (void)bingo, (void)lines, (void)rows;
+    }
+
+    // --- the buff popups (none while the screens have no such popup: nothing is queued) ---
+    // A cBuffDirectInfoPopup with something to show, or null.
+    virtual engine::Node* BuffDirectInfoPopup() { return nullptr; }
+    // A cBuffBuyPopup filled with the ended buffs (InitBuffInfo), or null.
+    virtual engine::Node* BuffBuyPopup() { return nullptr; }
+    // cBuffBuyPopup::ShowNotiHighLevelCountOne.
+    virtual void ShowNotiHighLevelCountOne(engine::Node* popup) { (void)popup; }
+
+    static cMissionScreens& get();
+    // The implementation lives as long as the program (or until set again, or set(nullptr)).
+    static void set(cMissionScreens* screens);
+};
