@@ -74,14 +74,17 @@ set(GAME_TEST_THREAD_MARKERS "CUrlImage|cAsyncThreadManager|cPreLoadManager\\.h|
 
 # A GoogleTest executable built from the .cpp files of the calling folder; its subfolders
 # are suites of their own.
-#   game_add_test(NAME <name> LIBS <libs...> [ENV <VAR=value>...] [THREADED_SUBSET [THREADED <files...>]])
+#   game_add_test(NAME <name> LIBS <libs...> [ENV <VAR=value>...]
+#                 [THREADED_SUBSET [THREADED <files...>] [UNTHREADED <files...>]])
 # THREADED_SUBSET: in the ThreadSanitizer tree (GAME_SANITIZE_THREAD) the suite builds only its
 # sources whose tests start threads: those that match GAME_TEST_THREAD_MARKERS and those named
-# by THREADED (tests that start threads through code the markers do not name). A large suite
-# whose threads are in a few of its files says so, and the ThreadSanitizer tree compiles only
-# those; every other tree builds the whole suite.
+# by THREADED (tests that start threads through code the markers do not name), less those named
+# by UNTHREADED (a source that matches a marker but whose tests start no thread of the game or
+# the platform: they only draw, on the GL driver's threads). A large suite whose threads are in a
+# few of its files says so, and the ThreadSanitizer tree compiles only those; every other tree
+# builds the whole suite.
 function(game_add_test)
-  cmake_parse_arguments(T "THREADED_SUBSET" "NAME" "LIBS;ENV;THREADED" ${ARGN})
+  cmake_parse_arguments(T "THREADED_SUBSET" "NAME" "LIBS;ENV;THREADED;UNTHREADED" ${ARGN})
   file(GLOB _srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(T_THREADED_SUBSET AND GAME_SANITIZE_THREAD)
     set(_markers "${GAME_TEST_THREAD_MARKERS}")
@@ -98,7 +101,7 @@ function(game_add_test)
     foreach(_src ${_srcs})
       get_filename_component(_name ${_src} NAME)
       file(STRINGS ${_src} _hits REGEX "${_markers}")
-      if(_hits OR _name IN_LIST T_THREADED)
+      if((_hits OR _name IN_LIST T_THREADED) AND NOT _name IN_LIST T_UNTHREADED)
         list(APPEND _threaded ${_src})
       endif()
     endforeach()
