@@ -16,7 +16,8 @@ run: setup
 # The layer map's check, then every suite under AddressSanitizer and UBSan (the fuzz smoke runs
 # among them, from the same clang tree), then the suites that start threads (render
 # library services, sockets, network client, the toolkit's picture cache) once more under
-# ThreadSanitizer, in a tree that builds only those.
+# ThreadSanitizer, in a tree that builds only those (of the utility and toolkit suites only the
+# sources whose tests start threads, see THREADED_SUBSET in cmake/GameOptions.cmake).
 test: setup
 	./scripts/check-layers
 	cmake --preset ci

@@ -66,12 +66,47 @@ endfunction()
 set(GAME_TEST_SHARD_SIZE 20 CACHE STRING "Tests per ctest shard of a suite")
 set(GAME_ONE_PROCESS_PER_TEST app_tests)
 
+# What marks a test source whose tests start threads (or run while the GL driver's threads
+# draw): the thread-starting parts of the game and the platform, the picture and content peers'
+# servers, the headless GL surface, and the standard library's threads. A source matches when
+# its own text or a header of its folder that it includes does.
+set(GAME_TEST_THREAD_MARKERS "CUrlImage|cAsyncThreadManager|cPreLoadManager\\.h|DrawingSurface|<thread>|<future>|std::thread|std::async|picturepeer|contentpeer|ZqThread")
+
 # A GoogleTest executable built from the .cpp files of the calling folder; its subfolders
 # are suites of their own.
-#   game_add_test(NAME <name> LIBS <libs...> [ENV <VAR=value>...])
+#   game_add_test(NAME <name> LIBS <libs...> [ENV <VAR=value>...]
+#                 [THREADED_SUBSET [THREADED <files...>] [UNTHREADED <files...>]])
+# THREADED_SUBSET: in the ThreadSanitizer tree (GAME_SANITIZE_THREAD) the suite builds only its
+# sources whose tests start threads: those that match GAME_TEST_THREAD_MARKERS and those named
+# by THREADED (tests that start threads through code the markers do not name), less those named
+# by UNTHREADED (a source that matches a marker but whose tests start no thread of the game or
+# the platform: they only draw, on the GL driver's threads). A large suite whose threads are in a
+# few of its files says so, and the ThreadSanitizer tree compiles only those; every other tree
+# builds the whole suite.
 function(game_add_test)
-  cmake_parse_arguments(T "" "NAME" "LIBS;ENV" ${ARGN})
+  cmake_parse_arguments(T "THREADED_SUBSET" "NAME" "LIBS;ENV;THREADED;UNTHREADED" ${ARGN})
   file(GLOB _srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(T_THREADED_SUBSET AND GAME_SANITIZE_THREAD)
+    set(_markers "${GAME_TEST_THREAD_MARKERS}")
+    file(GLOB _headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    foreach(_h ${_headers})
+      file(STRINGS ${_h} _hits REGEX "${GAME_TEST_THREAD_MARKERS}")
+      if(_hits)
+        get_filename_component(_hname ${_h} NAME)
+        string(REPLACE "." "\\." _hname ${_hname})
+        string(APPEND _markers "|\"${_hname}\"")
+      endif()
+    endforeach()
+    set(_threaded "")
+    foreach(_src ${_srcs})
+      get_filename_component(_name ${_src} NAME)
+      file(STRINGS ${_src} _hits REGEX "${_markers}")
+      if((_hits OR _name IN_LIST T_THREADED) AND NOT _name IN_LIST T_UNTHREADED)
+        list(APPEND _threaded ${_src})
+      endif()
+    endforeach()
+    set(_srcs ${_threaded})
+  endif()
   add_executable(${T_NAME} ${_srcs})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} game_testsupport GTest::gtest GTest::gmock game_options)
   # The fixture paths come from the test support library (support/SourcePaths.h), not from a

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/Ref.h"
@@ -17,8 +19,9 @@
 namespace testsupport {
 namespace {
 
-std::vector<ResetStep>& steps() {
-    static std::vector<ResetStep> registered;
+// The steps by rising order (stable: steps of one order stay in the order added).
+std::vector<std::pair<int, ResetStep>>& steps() {
+    static std::vector<std::pair<int, ResetStep>> registered;
     return registered;
 }
 
@@ -40,8 +43,11 @@ class ResetAfterEachTest : public ::testing::EmptyTestEventListener {
 
 }  // namespace
 
-bool addSharedReset(ResetStep step) {
-    steps().push_back(step);
+bool addSharedReset(ResetStep step, int order) {
+    auto& all = steps();
+    auto at = std::upper_bound(all.begin(), all.end(), order,
+                               [](int o, const std::pair<int, ResetStep>& s) { return o < s.first; });
+    all.insert(at, {order, step});
     return true;
 }
 
@@ -51,7 +57,7 @@ void resetSharedState() {
     engine::AutoreleasePool::current()->clear();
     // Twice: a scene that the director's end releases may ask a manager for itself again.
     for (int round = 0; round < 2; ++round) {
-        for (ResetStep step : steps()) step();
+        for (const auto& step : steps()) step.second();
         resetEngine();
     }
 }

@@ -39,7 +39,7 @@ public:
 
     // Item list
     bool LoadItemInfoList(const char* path);
-    bool FindItemInfo(int id) const { return m_itemInfo.count(id) != 0; }
+    bool FindItemInfo(int id) const;
     const std::map<int, _ITEM_INFO>& GetItemInfoMap() const { return m_itemInfo; }
     const std::map<int, _ITEM_INFO>& GetCharacterTypeToItemInfoMap() const { return m_characterIndex; }
 
@@ -56,14 +56,14 @@ public:
     int GetRouletteTotal(int roulette) const;
 
     // Furniture
-    bool LoadFamilyFurnitureInfo(const char* path) { return LoadExcelDataToMap(&m_furniture, path); }
+    bool LoadFamilyFurnitureInfo(const char* path);
     const FAMILY_FURNITURE_INFO* GetFamilyFurnitureInfo(int id) const;
     const std::map<int, FAMILY_FURNITURE_INFO>& GetFamilyFurnitureMap() const { return m_furniture; }
 
     // ---- Draws ----
     // The source of every weighted draw: r in a … b. Tests fix it; null restores GetBigRandomValue.
     using RandomSource = std::function<int(int, int)>;
-    void SetRandomSource(RandomSource source) { m_random = std::move(source); }
+    void SetRandomSource(RandomSource source);
 
     // ---- Character cards ----
     bool LoadCreateCardAbility(const char* abilityPrefix, const char* expPrefix);
@@ -185,10 +185,10 @@ public:
 
     const PLAY_REWARD_INFO* GetPlayRewardInfo(int i) const;
     const RANK_REWARD_INFO* GetRankRewardInfo(int i) const;
-    size_t GetRankRewardInfoSize() const { return m_reward.rankRewards.size(); }
+    size_t GetRankRewardInfoSize() const;
     const ALLRANK_REWARD_INFO* GetAllRankRewardInfo(int i, bool pro) const;
     const TUTORIAL_REWARD_INFO* GetTutorialInfo(int key) const;
-    int GetTutorialInfoSize() const { return static_cast<int>(m_tutorialRewards.size()); }
+    int GetTutorialInfoSize() const;
     const TUTORIAL_REWARD_INFO* GetIndexToTutorialInfo(int i) const;
     const NEWPLAYER_REWARD_INFO* GetNewPlayerReward(int userType) const;
     const RETURN_RECOMMENDER_REWARD* GetReturnRecommenderReward() const { return &m_reward.returnRecommender; }
@@ -202,10 +202,10 @@ public:
     void GetSceneName(int index, char* out64) const;
     const SERVER_CHECK_REWARD_INFO* GetServerCheckRewardInfo() const;
     const _BUFF_SYSTEM_DATA_INFO* GetBuffSystemData(int buff) const;
-    const _BUFF_SYSTEM_DATA_INFO* GetBuffSystemDataInfo(int buff) const { return GetBuffSystemData(buff); }
+    const _BUFF_SYSTEM_DATA_INFO* GetBuffSystemDataInfo(int buff) const;
     const stPERIOD_ITEM* GetPeriodItem(int stock, int grade) const;
     int GetReSellingPrice(int grade, int count) const;
-    int GetPKWinnerRewardInfoSize() const { return static_cast<int>(m_reward.pkWinnerRewards.size()); }
+    int GetPKWinnerRewardInfoSize() const;
     const PK_RANDOM_REWARD_INFO* GetPKWinnerRewardInfo(int i) const;
 
     // ---- Attendance and events ----
@@ -312,7 +312,7 @@ public:
     const stSHOP_PACKAGE* GetShopPackage(int key) const;
     const stHIDDEN_SHOP* GetHiddenShop(int id) const;
     const INSTANT_PRICE_INFO* GetInstantPriceInGame(int seedType, int dualControl) const;
-    const std::vector<int>* GetGroupItemVector(int) const { return nullptr; }
+    const std::vector<int>* GetGroupItemVector(int) const;
     const LIMIT_BUY_ITEM* GetDailyLimitBuyItem(int item) const;
 
     // ---- Treasure mode ----
@@ -335,66 +335,39 @@ public:
 
     // ---- item tables loaded by the generic rules ----
 public:
-    bool LoadTreasureCardGrade(const char* path) {
-        return LoadExcelDataToMap(&m_TREASURE_CARD_GRADEMap, path);
-    }
+    bool LoadTreasureCardGrade(const char* path);
     bool LoadTreasurePveStage(const char* path);
     bool LoadTreasureDiceProbarbility(const char* path);
-    bool LoadTreasureRetryPrice(const char* path) {
-        return LoadExcelDataToMap(&m_TREASURE_RETRY_PRICEMap, path);
-    }
+    bool LoadTreasureRetryPrice(const char* path);
     bool LoadTreasureDefenceCardChance(const char* path);
     bool LoadTreasureAttackReward(const char* path);
-    bool LoadTreasureDiceTimeRange(const char* path) {
-        return LoadExcelDataToMap(&m_TREASURE_DICE_TIME_RANGEMap, path);
-    }
-    bool LoadTreasureDifficultyOption(const char* path) {
-        return LoadExcelDataToMap(&m_TREASURE_DIFFICULY_OPTIONMap, path);
-    }
-    bool LoadTreasureGoldPerMin(const char* path) {
-        return LoadExcelDataToVector(&m_TREASURE_DEFENCE_GOLD_PER_MINVec, path);
-    }
-    bool LoadTreasureWinReward(const char* path) {
-        return LoadExcelDataToVector(&m_TREASURE_DEFENCE_WIN_REWARDVec, path);
-    }
-    const TREASURE_CARD_GRADE* GetTREASURE_CARD_GRADE(int key) const { auto it = m_TREASURE_CARD_GRADEMap.find(key); return it == m_TREASURE_CARD_GRADEMap.end() ? nullptr : &it->second; }
+    bool LoadTreasureDiceTimeRange(const char* path);
+    bool LoadTreasureDifficultyOption(const char* path);
+    bool LoadTreasureGoldPerMin(const char* path);
+    bool LoadTreasureWinReward(const char* path);
+    const TREASURE_CARD_GRADE* GetTREASURE_CARD_GRADE(int key) const;
     const std::map<int, TREASURE_CARD_GRADE>& GetTREASURE_CARD_GRADEMap() const { return m_TREASURE_CARD_GRADEMap; }
-    const TREASURE_PVE_STAGE* GetTREASURE_PVE_STAGE(int key) const { auto it = m_TREASURE_PVE_STAGEMap.find(key); return it == m_TREASURE_PVE_STAGEMap.end() ? nullptr : &it->second; }
+    const TREASURE_PVE_STAGE* GetTREASURE_PVE_STAGE(int key) const;
     const std::map<int, TREASURE_PVE_STAGE>& GetTREASURE_PVE_STAGEMap() const { return m_TREASURE_PVE_STAGEMap; }
     const std::vector<TREASURE_PVE_STAGE>& GetTREASURE_PVE_STAGEVec() const { return m_TREASURE_PVE_STAGEVec; }
-    const TREASURE_DICE_PROBARBILITY* GetTREASURE_DICE_PROBARBILITY(int key) const { auto it = m_TREASURE_DICE_PROBARBILITYMap.find(key); return it == m_TREASURE_DICE_PROBARBILITYMap.end() ? nullptr : &it->second; }
+    const TREASURE_DICE_PROBARBILITY* GetTREASURE_DICE_PROBARBILITY(int key) const;
     const std::map<int, TREASURE_DICE_PROBARBILITY>& GetTREASURE_DICE_PROBARBILITYMap() const { return m_TREASURE_DICE_PROBARBILITYMap; }
     const std::vector<TREASURE_DICE_PROBARBILITY>& GetTREASURE_DICE_PROBARBILITYVec() const { return m_TREASURE_DICE_PROBARBILITYVec; }
-    const TREASURE_RETRY_PRICE* GetTREASURE_RETRY_PRICE(int key) const { auto it = m_TREASURE_RETRY_PRICEMap.find(key); return it == m_TREASURE_RETRY_PRICEMap.end() ? nullptr : &it->second; }
+    const TREASURE_RETRY_PRICE* GetTREASURE_RETRY_PRICE(int key) const;
     const std::map<int, TREASURE_RETRY_PRICE>& GetTREASURE_RETRY_PRICEMap() const { return m_TREASURE_RETRY_PRICEMap; }
-    const TREASURE_DEFENCE_CARD_CHANCE* GetTREASURE_DEFENCE_CARD_CHANCE(int key) const { auto it = m_TREASURE_DEFENCE_CARD_CHANCEMap.find(key); return it == m_TREASURE_DEFENCE_CARD_CHANCEMap.end() ? nullptr : &it->second; }
+    const TREASURE_DEFENCE_CARD_CHANCE* GetTREASURE_DEFENCE_CARD_CHANCE(int key) const;
     const std::map<int, TREASURE_DEFENCE_CARD_CHANCE>& GetTREASURE_DEFENCE_CARD_CHANCEMap() const { return m_TREASURE_DEFENCE_CARD_CHANCEMap; }
     const std::vector<TREASURE_DEFENCE_CARD_CHANCE>& GetTREASURE_DEFENCE_CARD_CHANCEVec() const { return m_TREASURE_DEFENCE_CARD_CHANCEVec; }
-    const TREASURE_ATTACK_REWARD* GetTREASURE_ATTACK_REWARD(int key) const { auto it = m_TREASURE_ATTACK_REWARDMap.find(key); return it == m_TREASURE_ATTACK_REWARDMap.end() ? nullptr : &it->second; }
+    const TREASURE_ATTACK_REWARD* GetTREASURE_ATTACK_REWARD(int key) const;
     const std::map<int, TREASURE_ATTACK_REWARD>& GetTREASURE_ATTACK_REWARDMap() const { return m_TREASURE_ATTACK_REWARDMap; }
     const std::vector<TREASURE_ATTACK_REWARD>& GetTREASURE_ATTACK_REWARDVec() const { return m_TREASURE_ATTACK_REWARDVec; }
-    const TREASURE_DICE_TIME_RANGE* GetTREASURE_DICE_TIME_RANGE(int key) const { auto it = m_TREASURE_DICE_TIME_RANGEMap.find(key); return it == m_TREASURE_DICE_TIME_RANGEMap.end() ? nullptr : &it->second; }
+    const TREASURE_DICE_TIME_RANGE* GetTREASURE_DICE_TIME_RANGE(int key) const;
     const std::map<int, TREASURE_DICE_TIME_RANGE>& GetTREASURE_DICE_TIME_RANGEMap() const { return m_TREASURE_DICE_TIME_RANGEMap; }
-    const TREASURE_DIFFICULY_OPTION* GetTREASURE_DIFFICULY_OPTION(int key) const { auto it = m_TREASURE_DIFFICULY_OPTIONMap.find(key); return it == m_TREASURE_DIFFICULY_OPTIONMap.end() ? nullptr : &it->second; }
+    const TREASURE_DIFFICULY_OPTION* GetTREASURE_DIFFICULY_OPTION(int key) const;
     const std::map<int, TREASURE_DIFFICULY_OPTION>& GetTREASURE_DIFFICULY_OPTIONMap() const { return m_TREASURE_DIFFICULY_OPTIONMap; }
     const std::vector<TREASURE_DEFENCE_GOLD_PER_MIN>& GetTREASURE_DEFENCE_GOLD_PER_MINVec() const { return m_TREASURE_DEFENCE_GOLD_PER_MINVec; }
     const std::vector<TREASURE_DEFENCE_WIN_REWARD>& GetTREASURE_DEFENCE_WIN_REWARDVec() const { return m_TREASURE_DEFENCE_WIN_REWARDVec; }
-    void clearListedTables() {
-        m_TREASURE_CARD_GRADEMap.clear();
-        m_TREASURE_PVE_STAGEMap.clear();
-        m_TREASURE_PVE_STAGEVec.clear();
-        m_TREASURE_DICE_PROBARBILITYMap.clear();
-        m_TREASURE_DICE_PROBARBILITYVec.clear();
-        m_TREASURE_RETRY_PRICEMap.clear();
-        m_TREASURE_DEFENCE_CARD_CHANCEMap.clear();
-        m_TREASURE_DEFENCE_CARD_CHANCEVec.clear();
-        m_TREASURE_ATTACK_REWARDMap.clear();
-        m_TREASURE_ATTACK_REWARDVec.clear();
-        m_TREASURE_DICE_TIME_RANGEMap.clear();
-        m_TREASURE_DIFFICULY_OPTIONMap.clear();
-        m_TREASURE_DEFENCE_GOLD_PER_MINVec.clear();
-        m_TREASURE_DEFENCE_WIN_REWARDVec.clear();
-    }
+    void clearListedTables();
 private:
     std::map<int, TREASURE_CARD_GRADE> m_TREASURE_CARD_GRADEMap;
     std::map<int, TREASURE_PVE_STAGE> m_TREASURE_PVE_STAGEMap;
@@ -502,7 +475,7 @@ public:
     const FAMILY_RANK_REWARD_INFO* GetFamilyRankRewad(int i) const;
     const FAMILY_RANK_REWARD_INFO* GetFamilyRankRewadPro() const { return m_mission.familyRankRewards; }
 
-    static int MakeWorldTourKey(int continent, int region) { return datafile::compositeKey(static_cast<int64_t>(continent) * 100 + region); }
+    static int MakeWorldTourKey(int continent, int region);
     const _WORLD_TOUR_CONTINENT* GetWorldTourContinent(int id) const;
     const _WORLD_TOUR_REGION* GetWorldTourRegion(int key) const;
     int GetWorldTourContinentRegionCount(int continent) const;
@@ -514,7 +487,7 @@ public:
     bool CheckMapRotateOpenTime(const int& map) const;
     bool CheckMapRotateOpenTimeAt(int map, int hour, int minute) const;
     const std::multimap<int, MAP_ROTATION_OPEN_TIME>& GetMapRotateOpenTime() const { return m_mission.mapOpenTimes; }
-    bool CheckNationalFlag(const int& flag) const { return m_mission.flags.count(flag) != 0; }
+    bool CheckNationalFlag(const int& flag) const;
     const std::map<int, _NATIONAL_FLAG>& GetNationalFlags() const { return m_mission.flags; }
 
     const _CONWIN_MODE_EVENT* GetConWinModeEvent(int id) const;

@@ -34,77 +34,77 @@ public:
     // The table registry (getters of containers return copies unless they return a reference).
     // The three table managers are owned here; a setter takes ownership of what it is given.
     virtual RondelItemManager* getRondelItem() const { return m_pRondelItem.get(); }
-    virtual void setRondelItem(RondelItemManager* m) { replaceOwned(m_pRondelItem, m); }
+    virtual void setRondelItem(RondelItemManager* m);
     virtual SkillManager* getSkillItem() const { return m_pSkillItem.get(); }
-    virtual void setSkillItem(SkillManager* m) { replaceOwned(m_pSkillItem, m); }
+    virtual void setSkillItem(SkillManager* m);
     virtual GlobalDataManager* getGlobalData() const { return m_pGlobalData.get(); }
-    virtual void setGlobalData(GlobalDataManager* m) { replaceOwned(m_pGlobalData, m); }
+    virtual void setGlobalData(GlobalDataManager* m);
     virtual RecommendItemManager* getRecommendItemMgr() const { return m_pRecommendItem.get(); }
-    virtual void setRecommendItemMgr(RecommendItemManager* m) { replaceOwned(m_pRecommendItem, m); }
-    virtual std::vector<_AI_REWARD_INFO> getAiReward() const { return m_AI_REWARD_INFOVec; }
-    virtual void setAiReward(const std::vector<_AI_REWARD_INFO>& v) { m_AI_REWARD_INFOVec = v; }
-    virtual std::multimap<int, _CardDictionary> getNormalCardDictionary() const { return m_normalCardDictionary; }
-    virtual void setNormalCardDictionary(const std::multimap<int, _CardDictionary>& v) { m_normalCardDictionary = v; }
+    virtual void setRecommendItemMgr(RecommendItemManager* m);
+    virtual std::vector<_AI_REWARD_INFO> getAiReward() const;
+    virtual void setAiReward(const std::vector<_AI_REWARD_INFO>& v);
+    virtual std::multimap<int, _CardDictionary> getNormalCardDictionary() const;
+    virtual void setNormalCardDictionary(const std::multimap<int, _CardDictionary>& v);
     virtual std::multimap<int, _LuckyItemDictionary>& getLuckItemDictionary() { return m_LuckyItemDictionaryMultiMap; }
-    virtual void setLuckItemDictionary(const std::multimap<int, _LuckyItemDictionary>& v) { m_LuckyItemDictionaryMultiMap = v; }
-    virtual std::multimap<int, _CardDictionary> getSpecialCardDictionary() const { return m_specialCardDictionary; }
-    virtual void setSpecialCardDictionary(const std::multimap<int, _CardDictionary>& v) { m_specialCardDictionary = v; }
-    virtual std::multimap<int, _CardDictionary> getTotalCardDictionary() const { return m_totalCardDictionary; }
-    virtual void setTotalCardDictionary(const std::multimap<int, _CardDictionary>& v) { m_totalCardDictionary = v; }
-    virtual std::multimap<int, _CardPackSpr> getCardPacSpr() const { return m_CardPackSprMultiMap; }
-    virtual void setCardPacSpr(const std::multimap<int, _CardPackSpr>& v) { m_CardPackSprMultiMap = v; }
-    virtual std::multimap<int, _LuckyItemGachaSpr> getLuckyItemGachaSpr() const { return m_LuckyItemGachaSprMultiMap; }
-    virtual void setLuckyItemGachaSpr(const std::multimap<int, _LuckyItemGachaSpr>& v) { m_LuckyItemGachaSprMultiMap = v; }
-    virtual std::map<int, DiceEffectInfo> getDiceEffInfo() const { return m_diceEffectInfo; }
-    virtual void setDiceEffInfo(const std::map<int, DiceEffectInfo>& v) { m_diceEffectInfo = v; }
-    virtual std::map<int, _CharacterSprInfo> getCharSprInfo() const { return m_CharacterSprInfoMap; }
-    virtual void setCharSprInfo(const std::map<int, _CharacterSprInfo>& v) { m_CharacterSprInfoMap = v; }
-    virtual std::map<int, VipPopupInfo> getVipGuidePopupItems() const { return m_VipPopupInfoMap; }
-    virtual void setVipGuidePopupItems(const std::map<int, VipPopupInfo>& v) { m_VipPopupInfoMap = v; }
-    virtual std::multimap<int, _ClientPush> getClientPush() const { return m_ClientPushMultiMap; }
-    virtual void setClientPush(const std::multimap<int, _ClientPush>& v) { m_ClientPushMultiMap = v; }
-    virtual std::list<LoadingImageInfo> getLoadingImageInfoList() const { return m_loadingImageInfo; }
-    virtual void setLoadingImageInfoList(const std::list<LoadingImageInfo>& v) { m_loadingImageInfo = v; }
-    virtual std::vector<_EventDailyMission> getEventDailyMissionList() const { return m_EventDailyMissionVec; }
-    virtual void setEventDailyMissionList(const std::vector<_EventDailyMission>& v) { m_EventDailyMissionVec = v; }
+    virtual void setLuckItemDictionary(const std::multimap<int, _LuckyItemDictionary>& v);
+    virtual std::multimap<int, _CardDictionary> getSpecialCardDictionary() const;
+    virtual void setSpecialCardDictionary(const std::multimap<int, _CardDictionary>& v);
+    virtual std::multimap<int, _CardDictionary> getTotalCardDictionary() const;
+    virtual void setTotalCardDictionary(const std::multimap<int, _CardDictionary>& v);
+    virtual std::multimap<int, _CardPackSpr> getCardPacSpr() const;
+    virtual void setCardPacSpr(const std::multimap<int, _CardPackSpr>& v);
+    virtual std::multimap<int, _LuckyItemGachaSpr> getLuckyItemGachaSpr() const;
+    virtual void setLuckyItemGachaSpr(const std::multimap<int, _LuckyItemGachaSpr>& v);
+    virtual std::map<int, DiceEffectInfo> getDiceEffInfo() const;
+    virtual void setDiceEffInfo(const std::map<int, DiceEffectInfo>& v);
+    virtual std::map<int, _CharacterSprInfo> getCharSprInfo() const;
+    virtual void setCharSprInfo(const std::map<int, _CharacterSprInfo>& v);
+    virtual std::map<int, VipPopupInfo> getVipGuidePopupItems() const;
+    virtual void setVipGuidePopupItems(const std::map<int, VipPopupInfo>& v);
+    virtual std::multimap<int, _ClientPush> getClientPush() const;
+    virtual void setClientPush(const std::multimap<int, _ClientPush>& v);
+    virtual std::list<LoadingImageInfo> getLoadingImageInfoList() const;
+    virtual void setLoadingImageInfoList(const std::list<LoadingImageInfo>& v);
+    virtual std::vector<_EventDailyMission> getEventDailyMissionList() const;
+    virtual void setEventDailyMissionList(const std::vector<_EventDailyMission>& v);
     virtual std::vector<_GameGuide>& getGameGuideData() { return m_GameGuideVec; }
-    virtual void setGameGuideData(const std::vector<_GameGuide>& v) { m_GameGuideVec = v; }
+    virtual void setGameGuideData(const std::vector<_GameGuide>& v);
     virtual std::vector<_QuickMatchData>& getQuickMatchData() { return m_QuickMatchDataVec; }
-    virtual void setQuickMatchData(const std::vector<_QuickMatchData>& v) { m_QuickMatchDataVec = v; }
-    virtual std::vector<stSlideShowLoadingTips> getSlideShowLoadingTips() const { return m_slideShowLoadingTips; }
-    virtual void setSlideShowLoadingTips(const std::vector<stSlideShowLoadingTips>& v) { m_slideShowLoadingTips = v; }
-    virtual std::vector<stSlideShowLoadingTips> getFirstSlideShowLoadingTips() const { return m_firstSlideShowLoadingTips; }
-    virtual void setFirstSlideShowLoadingTips(const std::vector<stSlideShowLoadingTips>& v) { m_firstSlideShowLoadingTips = v; }
-    virtual std::map<int, _stTreasureSpeech> getTreasureSpeech() const { return m_treasureSpeech; }
-    virtual void setTreasureSpeech(const std::map<int, _stTreasureSpeech>& v) { m_treasureSpeech = v; }
-    virtual std::map<int, stAdjustLog> getAdjustLog() const { return m_adjustLog; }
-    virtual void setAdjustLog(const std::map<int, stAdjustLog>& v) { m_adjustLog = v; }
-    virtual std::map<int, stInviteFriendCount> getInviteFriendCount() const { return m_inviteFriendCount; }
-    virtual void setInviteFriendCount(const std::map<int, stInviteFriendCount>& v) { m_inviteFriendCount = v; }
-    virtual std::map<int, _TicketExpire> getTicketExpireData() const { return m_TicketExpireMap; }
-    virtual void setTicketExpireData(const std::map<int, _TicketExpire>& v) { m_TicketExpireMap = v; }
-    virtual std::map<int, _ExtendSocketInfo> getExtendSocketInfo() const { return m_extendSocketInfo; }
-    virtual void setExtendSocketInfo(const std::map<int, _ExtendSocketInfo>& v) { m_extendSocketInfo = v; }
-    virtual std::vector<_JewelTradeBoxInfo> getJewelTradeBoxInfoList() const { return m_JewelTradeBoxInfoVec; }
-    virtual void setJewelTradeBoxInfoList(const std::vector<_JewelTradeBoxInfo>& v) { m_JewelTradeBoxInfoVec = v; }
-    virtual std::multimap<int, _stToolTip> getToolTip() const { return m_toolTip; }
-    virtual void setToolTip(const std::multimap<int, _stToolTip>& v) { m_toolTip = v; }
-    virtual std::map<int, _stToolTipRotation> getToolTipRotation() const { return m_toolTipRotation; }
-    virtual void setToolTipRotation(const std::map<int, _stToolTipRotation>& v) { m_toolTipRotation = v; }
-    virtual std::map<int, _SkillTypeEffectInfo> getSkillTypeEffectInfo() const { return m_SkillTypeEffectInfoMap; }
-    virtual void setSkillTypeEffectInfo(const std::map<int, _SkillTypeEffectInfo>& v) { m_SkillTypeEffectInfoMap = v; }
+    virtual void setQuickMatchData(const std::vector<_QuickMatchData>& v);
+    virtual std::vector<stSlideShowLoadingTips> getSlideShowLoadingTips() const;
+    virtual void setSlideShowLoadingTips(const std::vector<stSlideShowLoadingTips>& v);
+    virtual std::vector<stSlideShowLoadingTips> getFirstSlideShowLoadingTips() const;
+    virtual void setFirstSlideShowLoadingTips(const std::vector<stSlideShowLoadingTips>& v);
+    virtual std::map<int, _stTreasureSpeech> getTreasureSpeech() const;
+    virtual void setTreasureSpeech(const std::map<int, _stTreasureSpeech>& v);
+    virtual std::map<int, stAdjustLog> getAdjustLog() const;
+    virtual void setAdjustLog(const std::map<int, stAdjustLog>& v);
+    virtual std::map<int, stInviteFriendCount> getInviteFriendCount() const;
+    virtual void setInviteFriendCount(const std::map<int, stInviteFriendCount>& v);
+    virtual std::map<int, _TicketExpire> getTicketExpireData() const;
+    virtual void setTicketExpireData(const std::map<int, _TicketExpire>& v);
+    virtual std::map<int, _ExtendSocketInfo> getExtendSocketInfo() const;
+    virtual void setExtendSocketInfo(const std::map<int, _ExtendSocketInfo>& v);
+    virtual std::vector<_JewelTradeBoxInfo> getJewelTradeBoxInfoList() const;
+    virtual void setJewelTradeBoxInfoList(const std::vector<_JewelTradeBoxInfo>& v);
+    virtual std::multimap<int, _stToolTip> getToolTip() const;
+    virtual void setToolTip(const std::multimap<int, _stToolTip>& v);
+    virtual std::map<int, _stToolTipRotation> getToolTipRotation() const;
+    virtual void setToolTipRotation(const std::map<int, _stToolTipRotation>& v);
+    virtual std::map<int, _SkillTypeEffectInfo> getSkillTypeEffectInfo() const;
+    virtual void setSkillTypeEffectInfo(const std::map<int, _SkillTypeEffectInfo>& v);
     virtual std::map<int, _stMapDisplayInfo>& getMapDisplayInfo() { return m_stMapDisplayInfoMap; }
-    virtual void setMapDisplayInfo(const std::map<int, _stMapDisplayInfo>& v) { m_stMapDisplayInfoMap = v; }
-    virtual std::map<int, _stShopCategoryInfo> getShopCategoryInfo() const { return m_stShopCategoryInfoMap; }
-    virtual void setShopCategoryInfo(const std::map<int, _stShopCategoryInfo>& v) { m_stShopCategoryInfoMap = v; }
-    virtual std::vector<_stFrozenMoveInfo> getFrozenMoveInfo() const { return m_stFrozenMoveInfoVec; }
-    virtual void setFrozenMoveInfo(const std::vector<_stFrozenMoveInfo>& v) { m_stFrozenMoveInfoVec = v; }
-    virtual std::map<int, stConWinModeEmblemInfo> getConWinModeEmblemInfo() const { return m_conWinModeEmblemInfo; }
-    virtual void setConWinModeEmblemInfo(const std::map<int, stConWinModeEmblemInfo>& v) { m_conWinModeEmblemInfo = v; }
-    virtual std::map<int, _CONWIN_MODE_CP_REWARD> getConWinModeCpInfo() const { return m_conWinModeCpInfo; }
-    virtual void setConWinModeCpInfo(const std::map<int, _CONWIN_MODE_CP_REWARD>& v) { m_conWinModeCpInfo = v; }
-    virtual std::map<int, stConEventType> getConEventType() const { return m_conEventType; }
-    virtual void setConEventType(const std::map<int, stConEventType>& v) { m_conEventType = v; }
+    virtual void setMapDisplayInfo(const std::map<int, _stMapDisplayInfo>& v);
+    virtual std::map<int, _stShopCategoryInfo> getShopCategoryInfo() const;
+    virtual void setShopCategoryInfo(const std::map<int, _stShopCategoryInfo>& v);
+    virtual std::vector<_stFrozenMoveInfo> getFrozenMoveInfo() const;
+    virtual void setFrozenMoveInfo(const std::vector<_stFrozenMoveInfo>& v);
+    virtual std::map<int, stConWinModeEmblemInfo> getConWinModeEmblemInfo() const;
+    virtual void setConWinModeEmblemInfo(const std::map<int, stConWinModeEmblemInfo>& v);
+    virtual std::map<int, _CONWIN_MODE_CP_REWARD> getConWinModeCpInfo() const;
+    virtual void setConWinModeCpInfo(const std::map<int, _CONWIN_MODE_CP_REWARD>& v);
+    virtual std::map<int, stConEventType> getConEventType() const;
+    virtual void setConEventType(const std::map<int, stConEventType>& v);
 
     // Clears (creating on the first call) the sub-managers, zeroes the client options and
     // empties the tables.
@@ -113,8 +113,8 @@ public:
     // Patch-screen strings, read before the text table exists.
     void loadPatchPrevString();
     std::string getPatchPrevString(const char* key) const;
-    void clearPatchPrevString() { m_patchStrings.clear(); }
-    size_t getPatchPrevStringCount() const { return m_patchStrings.size(); }
+    void clearPatchPrevString();
+    size_t getPatchPrevStringCount() const;
 
     // Load phases
     bool LoadIntroClientData(bool firstRun);  // the intro's package-only load (failures not reported)
@@ -162,7 +162,7 @@ public:
     // ---- interface tables ----
     const _IconInfo* GetIconInfo(int kind, int id) const;
     std::pair<std::multimap<int, _stToolTip>::const_iterator, std::multimap<int, _stToolTip>::const_iterator>
-    GetToolTipGroupByID(int group) const { return m_toolTip.equal_range(group); }
+    GetToolTipGroupByID(int group) const;
     const stAlarmInfo* getAlarmInfo(int kind, int id) const;
     const stDialogBalloonInfo* getDialogBalloonSet(int n) const;
     std::vector<int> getDialogIndexContainerByMap(int a, int b, int c) const;
@@ -227,15 +227,15 @@ public:
     int findMaxCpPoint() const;
     void checkChampionLeagueEvent();
     const stChampionLeagueEventValue* getActiveChampionEvent(int key) const;
-    int getActiveChampionEventCount() const { return static_cast<int>(m_championEvents.size()); }
+    int getActiveChampionEventCount() const;
     int PriceForTreasureItemRevive(int grade) const;
     bool FindTreasureRewardInfo(int stage, int step, TREASURE_ATTACK_REWARD* out) const;
-    std::map<int, int> getZomvieKingVoiceInfo() const { return m_zombieKingVoice; }
+    std::map<int, int> getZomvieKingVoiceInfo() const;
 
     // Failure reports. Each failed file goes to the diagnostic log and to the hook, if set
     // (the developer console and tests read it); players never see it.
     void showLoadError(const char* path);
-    void setLoadErrorHook(std::function<void(const std::string&)> hook) { m_loadErrorHook = std::move(hook); }
+    void setLoadErrorHook(std::function<void(const std::string&)> hook);
     // Files of the phases whose loaders belong to table families not yet built here; they are
     // skipped and listed so nothing is silently taken as loaded.
     const std::vector<std::string>& getSkippedFiles() const { return m_skippedFiles; }
@@ -269,169 +269,91 @@ public:
     static bool sortRankingPoint(const cFamilyMemberInfo* a, const cFamilyMemberInfo* b);
     static bool sortPopularPoint(const cFamilyMemberInfo* a, const cFamilyMemberInfo* b);
     // The text-table lookup of the family texts; tests replace it.
-    void setTextLookup(std::function<std::string(const char*)> lookup) { m_textLookup = std::move(lookup); }
+    void setTextLookup(std::function<std::string(const char*)> lookup);
 
     // ---- client display tables loaded by the generic rules ----
 public:
-    bool LoadEventStoreClient(const char* path) {
-        return LoadExcelDataToMultiMap(&m_SHOP_PACKAGE_ITEMMultiMap, path);
-    }
-    bool LoadMapSelectDownloadInfo(const char* path) {
-        return LoadExcelDataToMap(&m_stMapSelectDownloadInfoMap, path);
-    }
-    bool LoadWaterCannonMoveInfo(const char* path) {
-        return LoadExcelDataToMap(&m_stWaterCannonMoveInfoMap, path);
-    }
-    bool LoadPieceShopDifine(const char* path) {
-        return LoadExcelDataToMap(&m_stPieceShopDifineMap, path);
-    }
-    bool LoadPieceShopLayout1(const char* path) {
-        return LoadExcelDataToMap(&m_stPieceShopLayout1Map, path);
-    }
-    bool LoadMapRotateSeedOpenTime(const char* path) {
-        return LoadExcelDataToMultiMap(&m_MAP_ROTATION_SEED_OPEN_TIMEMultiMap, path);
-    }
-    bool LoadDiaAttendanceGauge(const char* path) {
-        return LoadExcelDataToMap(&m_stDiaAttendanceGaugeMap, path);
-    }
-    bool LoadStackItemGroupInfo(const char* path) {
-        return LoadExcelDataToMultiMap(&m_stStackItemDataMultiMap, path);
-    }
-    bool LoadLuckyItemDictionary(const char* path) {
-        return LoadExcelDataToMultiMap(&m_LuckyItemDictionaryMultiMap, path);
-    }
-    bool LoadCardPackSprData(const char* path) {
-        return LoadExcelDataToMultiMap(&m_CardPackSprMultiMap, path);
-    }
-    bool LoadLuckyItemGachaSpr(const char* path) {
-        return LoadExcelDataToMultiMap(&m_LuckyItemGachaSprMultiMap, path);
-    }
-    bool LoadCharacterSprInfo(const char* path) {
-        return LoadExcelDataToMap(&m_CharacterSprInfoMap, path);
-    }
-    bool LoadVipPopupInfo(const char* path) {
-        return LoadExcelDataToMap(&m_VipPopupInfoMap, path);
-    }
-    bool LoadClientPushData(const char* path) {
-        return LoadExcelDataToMultiMap(&m_ClientPushMultiMap, path);
-    }
-    bool LoadTicketExpireData(const char* path) {
-        return LoadExcelDataToMap(&m_TicketExpireMap, path);
-    }
-    bool LoadSkillTypeEffectInfo(const char* path) {
-        return LoadExcelDataToMap(&m_SkillTypeEffectInfoMap, path);
-    }
-    bool LoadShopCategoryInfo(const char* path) {
-        return LoadExcelDataToMap(&m_stShopCategoryInfoMap, path);
-    }
-    bool LoadFamilyFurnitureLayout(const char* path) {
-        return LoadExcelDataToMap(&m_stFamilyFurnitureLayoutMap, path);
-    }
-    bool LoadOrbitMoveInfo(const char* path) {
-        return LoadExcelDataToMap(&m_stOrbitMoveInfoMap, path);
-    }
-    bool LoadHudScaleInfo(const char* path) {
-        return LoadExcelDataToMap(&m_stHudScaleInfoMap, path);
-    }
-    bool LoadMapDisplayInfoData(const char* path) {
-        return LoadExcelDataToMap(&m_stMapDisplayInfoMap, path);
-    }
-    bool LoadPieceShopLayout2(const char* path) {
-        return LoadExcelDataToVector(&m_stPieceShopLayout2Vec, path);
-    }
-    bool LoadPieceShopLayout3(const char* path) {
-        return LoadExcelDataToVector(&m_stPieceShopLayout3Vec, path);
-    }
-    bool LoadAiRewardInfo(const char* path) {
-        return LoadExcelDataToVector(&m_AI_REWARD_INFOVec, path);
-    }
-    bool LoadGameGuideData(const char* path) {
-        return LoadExcelDataToVector(&m_GameGuideVec, path);
-    }
-    bool LoadQuickMatchData(const char* path) {
-        return LoadExcelDataToVector(&m_QuickMatchDataVec, path);
-    }
-    bool LoadEventDailyMission(const char* path) {
-        return LoadExcelDataToVector(&m_EventDailyMissionVec, path);
-    }
-    bool LoadEventBalloon(const char* path) {
-        return LoadExcelDataToVector(&m_EventBalloonVec, path);
-    }
-    bool LoadJewelTradeBoxInfo(const char* path) {
-        return LoadExcelDataToVector(&m_JewelTradeBoxInfoVec, path);
-    }
-    bool LoadFrozenMoveInfo(const char* path) {
-        return LoadExcelDataToVector(&m_stFrozenMoveInfoVec, path);
-    }
+    bool LoadEventStoreClient(const char* path);
+    bool LoadMapSelectDownloadInfo(const char* path);
+    bool LoadWaterCannonMoveInfo(const char* path);
+    bool LoadPieceShopDifine(const char* path);
+    bool LoadPieceShopLayout1(const char* path);
+    bool LoadMapRotateSeedOpenTime(const char* path);
+    bool LoadDiaAttendanceGauge(const char* path);
+    bool LoadStackItemGroupInfo(const char* path);
+    bool LoadLuckyItemDictionary(const char* path);
+    bool LoadCardPackSprData(const char* path);
+    bool LoadLuckyItemGachaSpr(const char* path);
+    bool LoadCharacterSprInfo(const char* path);
+    bool LoadVipPopupInfo(const char* path);
+    bool LoadClientPushData(const char* path);
+    bool LoadTicketExpireData(const char* path);
+    bool LoadSkillTypeEffectInfo(const char* path);
+    bool LoadShopCategoryInfo(const char* path);
+    bool LoadFamilyFurnitureLayout(const char* path);
+    bool LoadOrbitMoveInfo(const char* path);
+    bool LoadHudScaleInfo(const char* path);
+    bool LoadMapDisplayInfoData(const char* path);
+    bool LoadPieceShopLayout2(const char* path);
+    bool LoadPieceShopLayout3(const char* path);
+    bool LoadAiRewardInfo(const char* path);
+    bool LoadGameGuideData(const char* path);
+    bool LoadQuickMatchData(const char* path);
+    bool LoadEventDailyMission(const char* path);
+    bool LoadEventBalloon(const char* path);
+    bool LoadJewelTradeBoxInfo(const char* path);
+    bool LoadFrozenMoveInfo(const char* path);
     bool LoadDiaAttendanceSet(const char* path);
     bool LoadDiaAttendanceDummyFriend(const char* path);
-    bool LoadFamilyPlayTime(const char* path) {
-        return LoadExcelDataToVector(&m_stFamilyPlayTimeVec, path);
-    }
-    bool LoadFamilyPlayRegion(const char* path) {
-        return LoadExcelDataToVector(&m_stFamilyPlayRegionVec, path);
-    }
+    bool LoadFamilyPlayTime(const char* path);
+    bool LoadFamilyPlayRegion(const char* path);
     bool LoadFamilyEmblem(const char* path);
     bool LoadFamilyEmblemColor(const char* path);
     bool LoadFamilyNotice(const char* path);
-    bool LoadFamilyMoveArea(const char* path) {
-        return LoadExcelDataToVector(&m_stFamilyMoveAreaVec, path);
-    }
-    bool LoadEventOnStockUIDList(const char* path) {
-        return LoadExcelDataToVector(&m_stNoneTableEventItemInfoVec, path);
-    }
-    bool LoadBlockTextDegree(const char* path) {
-        return LoadExcelDataToVector(&m_stBlockTextDegreeVec, path);
-    }
-    bool LoadNowMoneyOffset(const char* path) {
-        return LoadExcelDataToVector(&m_stNowMoneyOffsetVec, path);
-    }
-    bool LoadSkillEffectChangeInfo(const char* path) {
-        return LoadExcelDataToVector(&m_stSKillEffectChangeInfoVec, path);
-    }
-    bool LoadDialogBalloonInfo(const char* path) {
-        return LoadExcelDataToVector(&m_stDialogBalloonInfoVec, path);
-    }
-    bool LoadInteractiveMapPlay(const char* path) {
-        return LoadExcelDataToVector(&m_stInteractiveMapPlayVec, path);
-    }
+    bool LoadFamilyMoveArea(const char* path);
+    bool LoadEventOnStockUIDList(const char* path);
+    bool LoadBlockTextDegree(const char* path);
+    bool LoadNowMoneyOffset(const char* path);
+    bool LoadSkillEffectChangeInfo(const char* path);
+    bool LoadDialogBalloonInfo(const char* path);
+    bool LoadInteractiveMapPlay(const char* path);
     const std::multimap<int, SHOP_PACKAGE_ITEM>& GetSHOP_PACKAGE_ITEMMultiMap() const { return m_SHOP_PACKAGE_ITEMMultiMap; }
     // The event-store package records of a package key.
     std::pair<std::multimap<int, SHOP_PACKAGE_ITEM>::const_iterator, std::multimap<int, SHOP_PACKAGE_ITEM>::const_iterator>
-    GetShopPackageItemPair(int key) const { return m_SHOP_PACKAGE_ITEMMultiMap.equal_range(key); }
-    const stMapSelectDownloadInfo* GetstMapSelectDownloadInfo(int key) const { auto it = m_stMapSelectDownloadInfoMap.find(key); return it == m_stMapSelectDownloadInfoMap.end() ? nullptr : &it->second; }
+    GetShopPackageItemPair(int key) const;
+    const stMapSelectDownloadInfo* GetstMapSelectDownloadInfo(int key) const;
     const std::map<int, stMapSelectDownloadInfo>& GetstMapSelectDownloadInfoMap() const { return m_stMapSelectDownloadInfoMap; }
-    const _stWaterCannonMoveInfo* GetstWaterCannonMoveInfo(int key) const { auto it = m_stWaterCannonMoveInfoMap.find(key); return it == m_stWaterCannonMoveInfoMap.end() ? nullptr : &it->second; }
+    const _stWaterCannonMoveInfo* GetstWaterCannonMoveInfo(int key) const;
     const std::map<int, _stWaterCannonMoveInfo>& GetstWaterCannonMoveInfoMap() const { return m_stWaterCannonMoveInfoMap; }
-    const stPieceShopDifine* GetstPieceShopDifine(int key) const { auto it = m_stPieceShopDifineMap.find(key); return it == m_stPieceShopDifineMap.end() ? nullptr : &it->second; }
+    const stPieceShopDifine* GetstPieceShopDifine(int key) const;
     const std::map<int, stPieceShopDifine>& GetstPieceShopDifineMap() const { return m_stPieceShopDifineMap; }
-    const stPieceShopLayout1* GetstPieceShopLayout1(int key) const { auto it = m_stPieceShopLayout1Map.find(key); return it == m_stPieceShopLayout1Map.end() ? nullptr : &it->second; }
+    const stPieceShopLayout1* GetstPieceShopLayout1(int key) const;
     const std::map<int, stPieceShopLayout1>& GetstPieceShopLayout1Map() const { return m_stPieceShopLayout1Map; }
     const std::multimap<int, MAP_ROTATION_SEED_OPEN_TIME>& GetMAP_ROTATION_SEED_OPEN_TIMEMultiMap() const { return m_MAP_ROTATION_SEED_OPEN_TIMEMultiMap; }
-    const stDiaAttendanceGauge* GetstDiaAttendanceGauge(int key) const { auto it = m_stDiaAttendanceGaugeMap.find(key); return it == m_stDiaAttendanceGaugeMap.end() ? nullptr : &it->second; }
+    const stDiaAttendanceGauge* GetstDiaAttendanceGauge(int key) const;
     const std::map<int, stDiaAttendanceGauge>& GetstDiaAttendanceGaugeMap() const { return m_stDiaAttendanceGaugeMap; }
     const std::multimap<int, stStackItemData>& GetstStackItemDataMultiMap() const { return m_stStackItemDataMultiMap; }
     const std::multimap<int, _LuckyItemDictionary>& GetLuckyItemDictionaryMultiMap() const { return m_LuckyItemDictionaryMultiMap; }
     const std::multimap<int, _CardPackSpr>& GetCardPackSprMultiMap() const { return m_CardPackSprMultiMap; }
     const std::multimap<int, _LuckyItemGachaSpr>& GetLuckyItemGachaSprMultiMap() const { return m_LuckyItemGachaSprMultiMap; }
-    const _CharacterSprInfo* GetCharacterSprInfo(int key) const { auto it = m_CharacterSprInfoMap.find(key); return it == m_CharacterSprInfoMap.end() ? nullptr : &it->second; }
+    const _CharacterSprInfo* GetCharacterSprInfo(int key) const;
     const std::map<int, _CharacterSprInfo>& GetCharacterSprInfoMap() const { return m_CharacterSprInfoMap; }
-    const VipPopupInfo* GetVipPopupInfo(int key) const { auto it = m_VipPopupInfoMap.find(key); return it == m_VipPopupInfoMap.end() ? nullptr : &it->second; }
+    const VipPopupInfo* GetVipPopupInfo(int key) const;
     const std::map<int, VipPopupInfo>& GetVipPopupInfoMap() const { return m_VipPopupInfoMap; }
     const std::multimap<int, _ClientPush>& GetClientPushMultiMap() const { return m_ClientPushMultiMap; }
-    const _TicketExpire* GetTicketExpire(int key) const { auto it = m_TicketExpireMap.find(key); return it == m_TicketExpireMap.end() ? nullptr : &it->second; }
+    const _TicketExpire* GetTicketExpire(int key) const;
     const std::map<int, _TicketExpire>& GetTicketExpireMap() const { return m_TicketExpireMap; }
-    const _SkillTypeEffectInfo* GetSkillTypeEffectInfo(int key) const { auto it = m_SkillTypeEffectInfoMap.find(key); return it == m_SkillTypeEffectInfoMap.end() ? nullptr : &it->second; }
+    const _SkillTypeEffectInfo* GetSkillTypeEffectInfo(int key) const;
     const std::map<int, _SkillTypeEffectInfo>& GetSkillTypeEffectInfoMap() const { return m_SkillTypeEffectInfoMap; }
-    const _stShopCategoryInfo* GetstShopCategoryInfo(int key) const { auto it = m_stShopCategoryInfoMap.find(key); return it == m_stShopCategoryInfoMap.end() ? nullptr : &it->second; }
+    const _stShopCategoryInfo* GetstShopCategoryInfo(int key) const;
     const std::map<int, _stShopCategoryInfo>& GetstShopCategoryInfoMap() const { return m_stShopCategoryInfoMap; }
-    const _stFamilyFurnitureLayout* GetstFamilyFurnitureLayout(int key) const { auto it = m_stFamilyFurnitureLayoutMap.find(key); return it == m_stFamilyFurnitureLayoutMap.end() ? nullptr : &it->second; }
+    const _stFamilyFurnitureLayout* GetstFamilyFurnitureLayout(int key) const;
     const std::map<int, _stFamilyFurnitureLayout>& GetstFamilyFurnitureLayoutMap() const { return m_stFamilyFurnitureLayoutMap; }
-    const stOrbitMoveInfo* GetstOrbitMoveInfo(int key) const { auto it = m_stOrbitMoveInfoMap.find(key); return it == m_stOrbitMoveInfoMap.end() ? nullptr : &it->second; }
+    const stOrbitMoveInfo* GetstOrbitMoveInfo(int key) const;
     const std::map<int, stOrbitMoveInfo>& GetstOrbitMoveInfoMap() const { return m_stOrbitMoveInfoMap; }
-    const stHudScaleInfo* GetstHudScaleInfo(int key) const { auto it = m_stHudScaleInfoMap.find(key); return it == m_stHudScaleInfoMap.end() ? nullptr : &it->second; }
+    const stHudScaleInfo* GetstHudScaleInfo(int key) const;
     const std::map<int, stHudScaleInfo>& GetstHudScaleInfoMap() const { return m_stHudScaleInfoMap; }
-    const _stMapDisplayInfo* GetstMapDisplayInfo(int key) const { auto it = m_stMapDisplayInfoMap.find(key); return it == m_stMapDisplayInfoMap.end() ? nullptr : &it->second; }
+    const _stMapDisplayInfo* GetstMapDisplayInfo(int key) const;
     const std::map<int, _stMapDisplayInfo>& GetstMapDisplayInfoMap() const { return m_stMapDisplayInfoMap; }
     const std::vector<stPieceShopLayout2>& GetstPieceShopLayout2Vec() const { return m_stPieceShopLayout2Vec; }
     const std::vector<stPieceShopLayout3>& GetstPieceShopLayout3Vec() const { return m_stPieceShopLayout3Vec; }
@@ -458,54 +380,7 @@ public:
     const std::vector<stSKillEffectChangeInfo>& GetstSKillEffectChangeInfoVec() const { return m_stSKillEffectChangeInfoVec; }
     const std::vector<stDialogBalloonInfo>& GetstDialogBalloonInfoVec() const { return m_stDialogBalloonInfoVec; }
     const std::vector<stInteractiveMapPlay>& GetstInteractiveMapPlayVec() const { return m_stInteractiveMapPlayVec; }
-    void clearListedTables() {
-        m_SHOP_PACKAGE_ITEMMultiMap.clear();
-        m_stMapSelectDownloadInfoMap.clear();
-        m_stWaterCannonMoveInfoMap.clear();
-        m_stPieceShopDifineMap.clear();
-        m_stPieceShopLayout1Map.clear();
-        m_MAP_ROTATION_SEED_OPEN_TIMEMultiMap.clear();
-        m_stDiaAttendanceGaugeMap.clear();
-        m_stStackItemDataMultiMap.clear();
-        m_LuckyItemDictionaryMultiMap.clear();
-        m_CardPackSprMultiMap.clear();
-        m_LuckyItemGachaSprMultiMap.clear();
-        m_CharacterSprInfoMap.clear();
-        m_VipPopupInfoMap.clear();
-        m_ClientPushMultiMap.clear();
-        m_TicketExpireMap.clear();
-        m_SkillTypeEffectInfoMap.clear();
-        m_stShopCategoryInfoMap.clear();
-        m_stFamilyFurnitureLayoutMap.clear();
-        m_stOrbitMoveInfoMap.clear();
-        m_stHudScaleInfoMap.clear();
-        m_stMapDisplayInfoMap.clear();
-        m_stPieceShopLayout2Vec.clear();
-        m_stPieceShopLayout3Vec.clear();
-        m_LEAGUE_ICONVec.clear();
-        m_AI_REWARD_INFOVec.clear();
-        m_GameGuideVec.clear();
-        m_QuickMatchDataVec.clear();
-        m_EventDailyMissionVec.clear();
-        m_EventBalloonVec.clear();
-        m_JewelTradeBoxInfoVec.clear();
-        m_stFrozenMoveInfoVec.clear();
-        m_stDiaAttendanceSetParsingVec.clear();
-        m_stTreasurePvpNickNameVec.clear();
-        m_stAlarmInfoVec.clear();
-        m_stFamilyPlayTimeVec.clear();
-        m_stFamilyPlayRegionVec.clear();
-        m_stFamilyEmblemVec.clear();
-        m_stFamilyEmblemColorVec.clear();
-        m_stFamilyNoticeVec.clear();
-        m_stFamilyMoveAreaVec.clear();
-        m_stNoneTableEventItemInfoVec.clear();
-        m_stBlockTextDegreeVec.clear();
-        m_stNowMoneyOffsetVec.clear();
-        m_stSKillEffectChangeInfoVec.clear();
-        m_stDialogBalloonInfoVec.clear();
-        m_stInteractiveMapPlayVec.clear();
-    }
+    void clearListedTables();
 private:
     std::multimap<int, SHOP_PACKAGE_ITEM> m_SHOP_PACKAGE_ITEMMultiMap;
     std::map<int, stMapSelectDownloadInfo> m_stMapSelectDownloadInfoMap;

@@ -1,0 +1,33 @@
+// The UI toolkit's shared objects back to a fresh start after every test (support/SharedReset.h).
+// Linked as objects into every suite that links the toolkit's layer, so the steps register
+// themselves before main. The orders interleave with the other layers' steps (ModelReset.cpp,
+// ClientReset.cpp, ScreensReset.cpp): what runs on its own stops first, then the screens and the
+// popups, the platform bridges and the managers; the tables go last.
+#include "RenderBridge/CCZqFontEx.h"
+#include "RenderBridge/CCZqTextFieldTTF.h"
+#include "RenderBridge/CUrlImageCache.h"
+#include "Util/cPreLoadManager.h"
+#include "Util/cStringTable.h"
+#include "support/SharedReset.h"
+
+namespace {
+
+// The preload workers and the picture downloads run on their own.
+void resetWorkers() {
+    cPreLoadManager::purgeSharedClass();
+    CUrlImageCache::purgeSharedManager();
+}
+
+void resetInput() { CCZqTextFieldTTF::CCZqIMEDelegate::destroyInstance(); }
+
+// The fonts known to fail and the string table.
+void resetTables() {
+    CCZqFontEx::IgnoreFontNames.clear();
+    cStringTable::purgeSharedClass();
+}
+
+[[maybe_unused]] const bool kAdded = testsupport::addSharedReset(&resetWorkers, 300) &&
+                                     testsupport::addSharedReset(&resetInput, 600) &&
+                                     testsupport::addSharedReset(&resetTables, 2100);
+
+}  // namespace
