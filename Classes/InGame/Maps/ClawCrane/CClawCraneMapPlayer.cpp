@@ -13,7 +13,11 @@
 #include "InGame/Maps/ClawCrane/CClawCraneMap.h"
 #include "InGame/Maps/ClawCrane/CClawCraneMapBlock.h"
 #include "InGame/Maps/ClawCrane/ClawCraneTel.h"
+#include "RenderBridge/CCZqFont.h"
+#include "RenderBridge/CCZqUILayerEx.h"
 #include "Util/Account/cPlayer.h"
+#include "Util/StringUtil.h"
+#include "Util/cStringTable.h"
 #include "Util/Data/CRgnInfo.h"
 #include "Util/Data/RgnRecords.h"
 #include "engine/ActionInstant.h"
@@ -23,6 +27,10 @@ using namespace skillmsg;
 
 namespace {
 constexpr int kTelIdle = 21;
+std::string text(const char* key) {
+    cStringTable* table = cStringTable::sharedClass();
+    return table ? std::string(table->getText(key).c_str()) : std::string(key);
+}
 struct PieceArgs {
     int32_t value = 0;
 };
@@ -78,17 +86,17 @@ bool CClawCraneMapPlayer::bubblePoint(engine::Vec2* out) {
     return true;
 }
 
-void CClawCraneMapPlayer::showBubble(const char* name) {
+void CClawCraneMapPlayer::showBubble(const char* name, std::initializer_list<std::pair<const char*, std::string>> texts) {
     engine::Vec2 at;
     if (!bubblePoint(&at)) return;
     std::string scene = name;
     if (currentBlock()->isTopBlock()) scene += "2";
-    CCZqSpriteACT* bubble = CCZqSpriteACT::spriteMultiSceneWithFile(kTextFile, scene.c_str());
+    CCZqUILayerEx* bubble = CCZqUILayerEx::simpleUI(kTextFile, scene.c_str());
     if (!bubble) return;
+    for (const auto& t : texts)
+        if (CCZqFont* label = bubble->getControlAsCCZqFont(t.first)) label->setText(t.second.c_str());
     at.y += static_cast<float>(getAlarmRevisionYPosValue(kTextFile, scene.c_str()));
     bubble->setPosition(at);
-    bubble->aniSetPlayLoop(false);
-    bubble->playAnimation();
     bubble->runAction(engine::Sequence::createWithTwoActions(engine::DelayTime::create(3.0f), engine::RemoveSelf::create()));
     g_pObjBoard->addChild(bubble, kBubbleZ);
 }
@@ -103,7 +111,10 @@ void CClawCraneMapPlayer::PLAYER_CRANE_BLOCKING_SUCCESS(int delayMs, CStateMachi
 
 void CClawCraneMapPlayer::PLAYER_CRANE_CONTROL_FAIL(int delayMs, CStateMachine* sender, int disturberSlot) {
     if (delayMs >= 1) return clawcrane::postTel(this, delayMs, sender, TEL_CRANE_CONTROL_FAIL, PieceArgs{disturberSlot});
-    showBubble("crane_control_fail");
+    std::string info = text("cr_s1340");
+    if (const cPlayer* disturber = helper()->GetPlayerInfo(disturberSlot))
+        STRINGUTIL::replace(info, "##user##", disturber->GetUserInfo()->NickName);
+    showBubble("crane_control_fail", {{"<text>info", info}});
     if (getParent()) getParent()->reorderChild(this, getLocalZOrder());
     PLAYER_ACTIVITY_LOSE(0, sender);
     PLAYER_ACTIVITY_IDLE(3000, sender);
@@ -111,8 +122,14 @@ void CClawCraneMapPlayer::PLAYER_CRANE_CONTROL_FAIL(int delayMs, CStateMachine* 
 
 void CClawCraneMapPlayer::PLAYER_GET_EVENT_GOODS(int delayMs, CStateMachine* sender, int key) {
     if (delayMs >= 1) return clawcrane::postTel(this, delayMs, sender, TEL_GET_EVENT_GOODS, PieceArgs{key});
-    if (!helper()->GetPlayerInfo(getPnum())) return;
-    showBubble("crane_event_item_success");
+    const cPlayer* player = helper()->GetPlayerInfo(getPnum());
+    if (!player) return;
+    (void)key;  // the event row's reward fields have no known place in the landed record: no name
+    std::string winner = text("cr_s1379");
+    STRINGUTIL::replace(winner, "##giftuser##", player->GetUserInfo()->NickName);
+    std::string gift = text("cr_s1380");
+    STRINGUTIL::replace(gift, "##giftname##", "");
+    showBubble("crane_event_item_success", {{"<text>info1", winner}, {"<text>info2", gift}});
 }
 
 void CClawCraneMapPlayer::bombExplosionEffect(engine::Node* sender) {

@@ -1,6 +1,10 @@
 #pragma once
 // A piece of the claw crane map: the money bomb that goes off while it moves, the bubbles of a
 // disturbance and of event goods won, and its player's disturb presses in the pull-out.
+#include <initializer_list>
+#include <string>
+#include <utility>
+
 #include "InGame/CObjectPlayer.h"
 
 class CClawCraneMapPlayer : public CObjectPlayer {
@@ -33,7 +37,8 @@ protected:
 private:
     // The bubble's point on the board, false without board, square or effect point.
     bool bubblePoint(engine::Vec2* out);
-    void showBubble(const char* name);
+    // A bubble from the text file on the board for 3 s, its texts set by control name.
+    void showBubble(const char* name, std::initializer_list<std::pair<const char*, std::string>> texts = {});
 
     int m_disturbPresses = 0;
 };

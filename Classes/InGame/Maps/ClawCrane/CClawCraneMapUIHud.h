@@ -42,6 +42,7 @@ public:
     static CClawCraneBuyDisturbCountPopup* node();
     ~CClawCraneBuyDisturbCountPopup() override;
     bool initClawCraneBuyDisturbCountPopup();
+    using CUIPopUp::onCommand;
     void onCommand(engine::Node* sender, void* name);
 
 protected:
@@ -54,6 +55,7 @@ public:
     static CClawCraneCantBuyDisturbCountPopup* node();
     ~CClawCraneCantBuyDisturbCountPopup() override;
     bool initClawCraneCantBuyDisturbCountPopup();
+    using CUIPopUp::onCommand;
     void onCommand(engine::Node* sender, void* name);
     int getCode() const { return m_code; }
 
@@ -70,6 +72,7 @@ public:
     static CClawCraneMapGetEventGoodsNoticePopup* node();
     ~CClawCraneMapGetEventGoodsNoticePopup() override;
     bool initClawCraneMapGetEventGoodsNoticePopup(const _EVENT_CRANE_SPACIAL_PULLOUT* row);
+    using CUIPopUp::onCommand;
     void onCommand(engine::Node* sender, void* name);
 
 protected:

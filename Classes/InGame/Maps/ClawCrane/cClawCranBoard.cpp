@@ -737,7 +737,6 @@ void cClawCranBoard::BOARD_CRANE_MOVE_TO_BLOCK(int delayMs, CStateMachine* sende
 }
 
 void cClawCranBoard::shakeBoard() {
-    stopActionByTag(kTagJourney + 100);
     if (engine::Sequence* shake = CCShakeLayerAction::action(getRestPosition(), 10, 3)) runAction(shake);
 }
 
