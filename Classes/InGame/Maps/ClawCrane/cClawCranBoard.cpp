@@ -95,6 +95,9 @@ bool controlsPulling(const CClawCraneMap* map) {
     return map && slot >= 0 && slot == map->getPullingPlayer();
 }
 
+// A player's client slot by its server number.
+int slotOfPlayer(const cPlayer* player) { return player ? helper()->GetPNum_ByServPN(player->GetPlayerNum()) : -1; }
+
 int serverOf(int slot) {
     const cPlayer* player = helper()->GetPlayerInfo(slot);
     return player ? player->GetPlayerNum() : -1;
@@ -1037,7 +1040,7 @@ void cClawCranBoard::endShowDisturbButtonAnimation(engine::Node* effect) {
     bool hasCount = false;
     int held = 0;
     for (cPlayer* player : CClawCraneMap::devicePlayers()) {
-        auto* piece = player ? dynamic_cast<CClawCraneMapPlayer*>(pieceOf(player->GetClientSlot())) : nullptr;
+        auto* piece = player ? dynamic_cast<CClawCraneMapPlayer*>(pieceOf(slotOfPlayer(player))) : nullptr;
         if (!piece) continue;
         const int count = CClawCraneMap::usedBlockingCount(player);
         if (!player->IsBankrupt() && count != 0) {
@@ -1076,7 +1079,7 @@ void cClawCranBoard::setEnableDisturbButton(bool enable, bool pressed, bool time
     bool canPress = false;
     for (cPlayer* player : CClawCraneMap::devicePlayers()) {
         ++players;
-        auto* piece = player ? dynamic_cast<CClawCraneMapPlayer*>(pieceOf(player->GetClientSlot())) : nullptr;
+        auto* piece = player ? dynamic_cast<CClawCraneMapPlayer*>(pieceOf(slotOfPlayer(player))) : nullptr;
         if (!player || !piece) {
             ++missing;
             ++automatic;
@@ -1149,7 +1152,7 @@ void cClawCranBoard::onCommandPressDisturbButton(engine::Node*, void*) {
     std::vector<std::pair<cPlayer*, CClawCraneMapPlayer*>> best;
     int most = -1;
     for (cPlayer* player : CClawCraneMap::devicePlayers()) {
-        auto* piece = player ? dynamic_cast<CClawCraneMapPlayer*>(pieceOf(player->GetClientSlot())) : nullptr;
+        auto* piece = player ? dynamic_cast<CClawCraneMapPlayer*>(pieceOf(slotOfPlayer(player))) : nullptr;
         if (!piece || player->IsBankrupt() || piece->getDisturbPresses() >= perMax) continue;
         const int count = CClawCraneMap::usedBlockingCount(player);
         if (count > most) {

@@ -17,6 +17,7 @@
 #include "RenderBridge/CCZqMenuItemSprite.h"
 #include "RenderBridge/CCZqUILayerEx.h"
 #include "Util/Data/GlobalGameConstants.h"
+#include "Util/Data/cDataFileManager.h"
 
 namespace ingamescene {
 namespace {
@@ -41,6 +42,8 @@ protected:
         regions.extraFiles = [](const std::function<void(const std::string&, const std::string&)>& put) {
             const std::vector<stCraneProbability> rows = {row(0, 3), row(0, 1), row(1, 10), row(1, 5), row(2, 1), row(2, 2)};
             put("Data/CraneProbability.dat", datatest::ContentRoot::bytesOf(rows));
+            std::vector<stCraneOption> options(17, stCraneOption{{2, 2, 2, 2}});
+            put("Data/CraneOption.dat", datatest::ContentRoot::bytesOf(options));
         };
         ASSERT_TRUE(regions.install(cGlobal::sharedClass()));
         gGlobal = cGlobal::sharedClass();
@@ -50,6 +53,20 @@ protected:
         SceneGame::TearDown();
         g_pObjBoard = nullptr;  // the destroyed match scene does not clear it
         gGlobal = nullptr;
+    }
+    // Seats' server numbers and crane pieces on square 0 (the fixture's players carry no piece
+    // item, and the matching scene that numbers the seats is skipped).
+    void seatPieces(cClawCranBoard* board) {
+        cInGameHelper* helper = cInGameHelper::sharedClass();
+        for (int slot = 0; slot < 4; ++slot) {
+            if (cPlayer* player = helper->GetPlayerInfo(slot)) player->SetPlayerNum(helper->GetServPNum_ByPN(slot));
+            if (CInGameData::sharedClass()->getObjectPlayer(slot)) continue;
+            CClawCraneMapPlayer* piece = CClawCraneMapPlayer::node();
+            ASSERT_NE(piece, nullptr);
+            piece->setPnum(slot);
+            board->addChild(piece);
+            CInGameData::sharedClass()->setObjectPlayer(slot, piece);
+        }
     }
     bool startCraneMatch() {
         gamepeer::ReplayResult result = replay("game_start_crane.replay");
@@ -72,19 +89,8 @@ TEST_F(CraneReplay, APullOutFromTheDoorToTheDrop) {
     auto* board = dynamic_cast<cClawCranBoard*>(g_pObjBoard);
     ASSERT_NE(map, nullptr);
     ASSERT_NE(board, nullptr);
-    // The matching scene gives each seat's player its server number; this start skips it.
-    cInGameHelper* helper = cInGameHelper::sharedClass();
-    for (int slot = 0; slot < 4; ++slot)
-        if (cPlayer* player = helper->GetPlayerInfo(slot)) player->SetPlayerNum(helper->GetServPNum_ByPN(slot));
-    // The fixture's players carry no piece item, so the test puts the crane pieces on square 0.
-    for (int slot = 0; slot < 4; ++slot) {
-        if (CInGameData::sharedClass()->getObjectPlayer(slot)) continue;
-        CClawCraneMapPlayer* piece = CClawCraneMapPlayer::node();
-        ASSERT_NE(piece, nullptr);
-        piece->setPnum(slot);
-        board->addChild(piece);
-        CInGameData::sharedClass()->setObjectPlayer(slot, piece);
-    }
+    seatPieces(board);
+    if (HasFatalFailure()) return;
     BLOCKING_START_TURN = 1000;
     ASSERT_TRUE(deliver("crane.replay", [&] { return map->getCraneStep() == 1; }));
     CCZqUILayerEx* layout = board->getGoodsLayout();
@@ -115,6 +121,39 @@ TEST_F(CraneReplay, APullOutFromTheDoorToTheDrop) {
     EXPECT_EQ(map->getTargetSquare(), 1);
     for (int ms = 0; ms < 600; ms += 16) advance(16);
     EXPECT_EQ(map->getCraneStep(), 0);  // the crane ended 0.5 s after the drop
+}
+
+TEST_F(CraneReplay, AnOpponentDisturbsWithTheButtonWhileTheCraneTravels) {
+    ASSERT_TRUE(startCraneMatch()) << logs.text();
+    auto* map = dynamic_cast<CClawCraneMap*>(game()->getMapProcess());
+    auto* board = dynamic_cast<cClawCranBoard*>(g_pObjBoard);
+    ASSERT_NE(map, nullptr);
+    ASSERT_NE(board, nullptr);
+    seatPieces(board);
+    if (HasFatalFailure()) return;
+    BLOCKING_START_TURN = -1000;  // disturbing is possible from the first turn
+    cGlobal::sharedClass()->getRoomInfo()->startUserNum = 4;  // the crane options' column of four players
+    gDataFileMan = cDataFileManager::sharedClass();
+    gDataFileMan->setClientOption(1, 78);
+    CCZqMenuItemSprite* roll = board->getDisturbButton();
+    ASSERT_NE(roll, nullptr);
+    EXPECT_FALSE(board->getDisturbLayout()->isVisible());
+    step("crane_disturb.replay");
+    ASSERT_EQ(map->getCraneStep(), 5);
+    EXPECT_TRUE(board->getDisturbLayout()->isVisible());
+    EXPECT_EQ(CClawCraneMap::usedBlockingCount(cInGameHelper::sharedClass()->GetMyPlayerInfoInGame()), 2);
+    EXPECT_TRUE(roll->isEnabled());
+    EXPECT_TRUE(map->isAccelerometerEnabled());  // on exactly while the button is pressable
+    roll->activate();
+    step("crane_disturb_press.replay");
+    auto* mine = dynamic_cast<CClawCraneMapPlayer*>(CInGameData::sharedClass()->getObjectPlayer(0));
+    ASSERT_NE(mine, nullptr);
+    EXPECT_EQ(mine->getDisturbPresses(), 1);
+    EXPECT_EQ(map->getPullOutResult(), 2);
+    EXPECT_FALSE(roll->isEnabled());
+    EXPECT_FALSE(map->isAccelerometerEnabled());
+    gDataFileMan->setClientOption(0, 78);
+    gDataFileMan = nullptr;
 }
 
 }  // namespace
