@@ -165,6 +165,28 @@ TEST_F(ClawCraneMapTest, AResumeWithTheTargetOnTheCentrePointAnswersAtOnce) {
     EXPECT_EQ(count(clawcrane::CS_PULL_OUT_LAST_EFFECT), 1);  // S is 0 without the success art
 }
 
+TEST_F(ClawCraneMapTest, AMissedPullOutAndAnEmptyRebuildEndTheCraneWithAnAnswer) {
+    BLOCKING_START_TURN = 50;
+    receive(clawcrane::SC_PULL_OUT_DOLL_CHOICE, dollChoice(kMine, {goods(1, 10)}, 3));
+    receive(clawcrane::SC_PULL_OUT_DOLL_CHOICE_DONE, ints({kMine, 1, 10, 1, 0}));
+    receive(clawcrane::SC_PULL_OUT_BUILD_POS_CHOICE_DONE, ints({kMine, 4}));
+    runTo(nowMs, 1800);
+    receive(clawcrane::SC_PULL_OUT_FAIL, ints({kRival, kMine, PULL_OUT_FAIL_TYPE_NONE}));
+    EXPECT_EQ(crane->getPullOutResult(), 0);
+    receive(clawcrane::SC_PULL_OUT_LAST_EFFECT, ints({kMine}));
+    EXPECT_EQ(crane->getCraneStep(), 0);
+    EXPECT_FALSE(pending(cClawCranBoard::TEL_CRANE_MOVE_TO_BLOCK));
+    // No door or falling art here: max(F, D) is 0 and the answer goes at once.
+    EXPECT_EQ(readI32(sent(clawcrane::CS_PULL_OUT_LAST_EFFECT), 0), kMine);
+    // A rebuild without a running pull-out: this client answers too, though it pulls nothing.
+    SScSendGameInfoCraneMap rebuild{};
+    rebuild.iPullOutPNum = -1;
+    rebuild.iTargetRgnPos = -1;
+    const char* p = reinterpret_cast<const char*>(&rebuild);
+    receive(clawcrane::SC_GAME_INFO_CRANEMAP, std::vector<char>(p, p + sizeof rebuild));
+    EXPECT_EQ(readI32(sent(clawcrane::CS_PULL_OUT_LAST_EFFECT), 0), kMine);
+}
+
 TEST_F(ClawCraneMapTest, EventGoodsAreDroppedOnThePullingPiecesOwnSquare) {
     receive(clawcrane::SC_PULL_OUT_DOLL_CHOICE, dollChoice(kRival, {goods(4, 7)}, 3));
     receive(clawcrane::SC_PULL_OUT_DOLL_CHOICE_DONE, ints({kRival, 4, 7, 1, 0}));
@@ -314,6 +336,28 @@ TEST_F(ClawCraneMapTest, PurchaseCodesByThePlayersState) {
         c.set();
         EXPECT_EQ(crane->checkPossibleBuyDisturbCountItem(), c.code) << c.what;
     }
+}
+
+TEST_F(ClawCraneMapTest, InDualControlEitherPlayerMayBuy) {
+    // The partner in slot 2 is this account's second piece.
+    cPlayer* partner = helper->GetPlayerInfo(2);
+    partner->GetUserInfo()->userUID = me->GetUserInfo()->userUID;
+    me->GetUserInfo()->m_bActiveDualControl = 1;
+    helper->setDualPartnerSlot(2);
+    ASSERT_EQ(helper->GetTeamDualB_PlayerInfo(), partner);
+    struct Case {
+        bool meBankrupt, partnerBankrupt;
+        int code;
+    } cases[] = {{true, false, 0}, {false, true, 0}, {true, true, 6}};
+    for (const Case& c : cases) {
+        me->SetBankrupt(c.meBankrupt);
+        partner->SetBankrupt(c.partnerBankrupt);
+        EXPECT_EQ(crane->checkPossibleBuyDisturbCountItem(), c.code) << c.meBankrupt << c.partnerBankrupt;
+    }
+    me->SetBankrupt(false);
+    partner->SetBankrupt(false);
+    me->GetUserInfo()->m_bActiveDualControl = 0;
+    helper->setDualPartnerSlot(-1);
 }
 
 // ---- the accelerometer ----
