@@ -22,6 +22,10 @@
 #include "Util/Data/RgnRecords.h"
 #include "Util/Data/RondelItemManager.h"
 #include "Util/Data/cDataFileManager.h"
+#include "support/TestRoot.h"
+#include "RenderBridge/CCZqUILayer.h"
+#include "Util/CLocalizeManager.h"
+#include "zqrender/ZqFileUtils.h"
 #include "Net/NetProtocol.h"
 
 namespace cranetest {
@@ -147,8 +151,15 @@ protected:
         ASSERT_NE(craneBoard, nullptr);
         stage->removeChild(board, true);
         board = nullptr;
-        stage->addChild(craneBoard);
+        stageNode->addChild(craneBoard);  // the board's popups open on the match scene node
         g_pObjBoard = craneBoard;
+        // The crane's own notices come before the shared popups' file of the same name.
+        ZqFileUtils::RemoveAllSearchPaths();
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/crane"));
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/popups"));
+        ZqFileUtils::ClearSearchPath();
+        CLocalizeManager::sharedClass();  // made first: it names a default font of its own
+        CCZqUILayer::s_defaultFontName = ::testsupport::fixturePath("/fonts/DejaVuSans.ttf");
         for (int i = 0; i < 32; ++i) {
             CClawCraneMapBlock* block = CClawCraneMapBlock::createBlock(clawcrane::kMapKind, i);
             ASSERT_NE(block, nullptr);

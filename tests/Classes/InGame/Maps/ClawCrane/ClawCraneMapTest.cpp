@@ -10,6 +10,9 @@
 #include "engine/Director.h"
 #include "engine/Event.h"
 #include "engine/EventDispatcher.h"
+#include "InGame/Maps/ClawCrane/CClawCraneMapUIHud.h"
+#include "InGame/Popup/CNoticePopUp.h"
+#include "RenderBridge/CCZqMenuItemSprite.h"
 
 namespace {
 
@@ -358,6 +361,42 @@ TEST_F(ClawCraneMapTest, InDualControlEitherPlayerMayBuy) {
     partner->SetBankrupt(false);
     me->GetUserInfo()->m_bActiveDualControl = 0;
     helper->setDualPartnerSlot(-1);
+}
+
+TEST_F(ClawCraneMapTest, BuyingDisturbCountsChecksTheBalanceAndSendsForTheBuyer) {
+    struct Case {
+        int64_t coin;
+        bool buys;
+    } cases[] = {{99, false}, {100, true}};  // the price is 100 coin
+    for (const Case& c : cases) {
+        me->GetUserInfo()->Coin = c.coin;
+        me->GetUserInfo()->Coin_P = 0;
+        craneBoard->onCommandPressBuyDisturbCountButton(nullptr, nullptr);
+        auto* popup = dynamic_cast<CClawCraneBuyDisturbCountPopup*>(
+            stageNode->getChildWithZorderTag(0x4000, CClawCraneBuyDisturbCountPopup::kTag));
+        ASSERT_NE(popup, nullptr);
+        craneBoard->onCommandPressBuyDisturbCountButton(nullptr, nullptr);  // one is open: nothing more
+        int open = 0;
+        for (engine::Node* child : stageNode->getChildren()) open += dynamic_cast<CClawCraneBuyDisturbCountPopup*>(child) ? 1 : 0;
+        EXPECT_EQ(open, 1);
+        CCZqMenuItemSprite* buy = popup->getControlAsCCZqMenuItemSprite("<btn>buy");
+        ASSERT_NE(buy, nullptr);
+        buy->activate();
+        if (!c.buys) {
+            EXPECT_TRUE(nothingSent(clawcrane::CS_BUY_INSTANCE_ITEM_IN_GAME));
+            bool notice = false;
+            for (engine::Node* child : stageNode->getChildren()) notice = notice || dynamic_cast<CNoticePopUp*>(child);
+            EXPECT_TRUE(notice) << "popNoCoinByBuyDisturbCount";
+        } else {
+            const std::vector<char> body = sent(clawcrane::CS_BUY_INSTANCE_ITEM_IN_GAME);
+            ASSERT_EQ(body.size(), 12u);
+            EXPECT_EQ(readI32(body, 0), kUNum);
+            EXPECT_EQ(readI32(body, 4), kMine);
+            EXPECT_EQ(readI32(body, 8), clawcrane::kDisturbItem);
+        }
+        for (int i = 0; i < 60; ++i) frame();  // the popup closes
+        EXPECT_EQ(stageNode->getChildWithZorderTag(0x4000, CClawCraneBuyDisturbCountPopup::kTag), nullptr);
+    }
 }
 
 // ---- the accelerometer ----
