@@ -176,12 +176,16 @@ TEST_F(ClawCraneMapTest, AMissedPullOutAndAnEmptyRebuildEndTheCraneWithAnAnswer)
     runTo(nowMs, 1800);
     receive(clawcrane::SC_PULL_OUT_FAIL, ints({kRival, kMine, PULL_OUT_FAIL_TYPE_NONE}));
     EXPECT_EQ(crane->getPullOutResult(), 0);
+    const int64_t end = nowMs;
     receive(clawcrane::SC_PULL_OUT_LAST_EFFECT, ints({kMine}));
     EXPECT_EQ(crane->getCraneStep(), 0);
     EXPECT_FALSE(pending(cClawCranBoard::TEL_CRANE_MOVE_TO_BLOCK));
-    // No door or falling art here: max(F, D) is 0 and the answer goes at once.
+    // The door closes in 0.3 s and no falling crane is drawn: the answer goes after max(F, D).
+    const int64_t at = whenSent(clawcrane::CS_PULL_OUT_LAST_EFFECT, end, 600);
+    EXPECT_NEAR(static_cast<double>(at), 300.0, 40.0);
     EXPECT_EQ(readI32(sent(clawcrane::CS_PULL_OUT_LAST_EFFECT), 0), kMine);
-    // A rebuild without a running pull-out: this client answers too, though it pulls nothing.
+    // A rebuild without a running pull-out, the door already closed: this client answers at once,
+    // though it pulls nothing.
     SScSendGameInfoCraneMap rebuild{};
     rebuild.iPullOutPNum = -1;
     rebuild.iTargetRgnPos = -1;
