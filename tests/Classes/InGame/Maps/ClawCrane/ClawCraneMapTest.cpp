@@ -403,6 +403,18 @@ TEST_F(ClawCraneMapTest, BuyingDisturbCountsChecksTheBalanceAndSendsForTheBuyer)
     }
 }
 
+TEST_F(ClawCraneMapTest, ABankruptPlayersRefusalShowsItsReasonAndClosesItself) {
+    me->SetBankrupt(true);
+    craneBoard->onCommandPressCantBuyDisturbCountButton(nullptr, nullptr);
+    auto* refusal = dynamic_cast<CClawCraneCantBuyDisturbCountPopup*>(
+        stageNode->getChildWithZorderTag(0x4000, CClawCraneCantBuyDisturbCountPopup::kTag));
+    ASSERT_NE(refusal, nullptr);  // the scene "popCantBuyDisturbCount_6" exists only for code 6
+    EXPECT_EQ(refusal->getCode(), 6);
+    for (int i = 0; i < 90; ++i) frame();  // its scene's 0.8 s and the closing
+    EXPECT_EQ(stageNode->getChildWithZorderTag(0x4000, CClawCraneCantBuyDisturbCountPopup::kTag), nullptr);
+    me->SetBankrupt(false);
+}
+
 // ---- the accelerometer ----
 
 void shake(double x) {
