@@ -311,8 +311,13 @@ TEST_F(ClawCraneMapTest, GoodsNoticesWaitForABoardNoticeAndFollowOneAnother) {
     receive(clawcrane::SC_CRANE_ADD_PRODUCT_ALERT, ints({kMine, -1, -1, -1, -1, -1}));
     EXPECT_FALSE(pending(CClawCraneMap::TEL_APPEAR_CRANE_GOODS_NOTICE));
     // Two known types, one unknown: the first shows at once, the second after the first's
-    // length (250 ms without its art).
+    // length L + 0.25 s (its scene lasts 0.5 s).
     receive(clawcrane::SC_CRANE_ADD_PRODUCT_ALERT, ints({kMine, 1, 8, 2, -1, -1}));
+    EXPECT_NE(stageNode->getChildWithZorderTag(0x4000, 75), nullptr);
+    EXPECT_NEAR(CMessenger::sharedClass()->GetMessageDelay(CClawCraneMap::TEL_APPEAR_CRANE_GOODS_NOTICE), 750, 2);
+    // A notice that cannot be made counts 250 ms.
+    CMessenger::sharedClass()->removeMessage(CClawCraneMap::TEL_APPEAR_CRANE_GOODS_NOTICE, nullptr);
+    receive(clawcrane::SC_CRANE_ADD_PRODUCT_ALERT, ints({kMine, 2, 1, -1, -1, -1}));
     EXPECT_NEAR(CMessenger::sharedClass()->GetMessageDelay(CClawCraneMap::TEL_APPEAR_CRANE_GOODS_NOTICE), 250, 2);
     CMessenger::sharedClass()->removeMessage(CClawCraneMap::TEL_APPEAR_CRANE_GOODS_NOTICE, nullptr);
     craneBoard->BOARD_POP_NOTICE(5000, nullptr, "waiting");
