@@ -26,7 +26,6 @@
 using namespace skillmsg;
 
 namespace {
-constexpr int kTelIdle = 21;
 std::string text(const char* key) {
     cStringTable* table = cStringTable::sharedClass();
     return table ? std::string(table->getText(key).c_str()) : std::string(key);
@@ -136,23 +135,14 @@ void CClawCraneMapPlayer::bombExplosionEffect(engine::Node* sender) {
     (void)sender;
     CClawCraneMap* map = CClawCraneMap::getMapProcess();
     if (!map) return;
-    if (auto* block = dynamic_cast<CClawCraneMapBlock*>(currentBlock())) block->BLOCK_BOME_EXPLOSION(0, this, false);
-    else map->getBomb().init();
-    if (CCZqSpriteACT* fail = getActivitySpr(ZqString("activity_Fai"))) {
-        if (m_activitySpr) {
-            fail->setOpacity(m_activitySpr->getOpacity());
-            fail->setScaleX(m_activitySpr->getScaleX());
-            fail->setScaleY(m_activitySpr->getScaleY());
-            m_activitySpr->removeFromParent();
-        }
-        const cPlayer* player = helper()->GetPlayerInfo(getPnum());
-        const int colour = player ? helper()->GetColorBySvrPNum(player->GetPlayerNum()) : -1;
-        if (colour >= 0 && colour <= 5) fail->setTrackColor("tcv", colour);
-        fail->playAnimation();
-        addChild(fail, 3);
-        m_activitySpr = fail;
-    }
-    CMessenger::sharedClass()->removeMessage(kTelIdle, nullptr);
+    // The piece stands on the bomb's square when it goes off (the walk's step there, or 20006).
+    if (CClawCraneMapBlock* block = CClawCraneMap::getMapBlock(map->getBomb().info.iRgnNum))
+        block->BLOCK_BOME_EXPLOSION(0, this, false);
+    else
+        map->getBomb().init();
+    // The failure look takes over the idle sprite's opacity and scale, in the player's colour.
+    showActivity("activity_Fai", true, false);
+    removePendingIdle();
     PLAYER_ACTIVITY_IDLE(1500, this);
 }
 
