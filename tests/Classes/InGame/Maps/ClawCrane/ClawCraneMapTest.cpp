@@ -13,6 +13,7 @@
 #include "InGame/Maps/ClawCrane/CClawCraneMapUIHud.h"
 #include "InGame/Popup/CNoticePopUp.h"
 #include "RenderBridge/CCZqMenuItemSprite.h"
+#include "RenderBridge/CCZqUILayerEx.h"
 
 namespace {
 
@@ -92,6 +93,33 @@ TEST_F(ClawCraneMapTest, StartingAPullOutTakesTheSeedAndResetsTheRound) {
     cut.pop_back();
     receive(clawcrane::SC_PULL_OUT_DOLL_CHOICE, cut);
     EXPECT_EQ(crane->getPullingPlayer(), 1);
+}
+
+TEST_F(ClawCraneMapTest, OneDollChoiceLaysOutTheSameButtonsOnEveryClient) {
+    // Five slots with two empty ones: the layout of three goods, shuffled by the seed 4.
+    const std::vector<char> body =
+        dollChoice(kRival, {goods(0, 3), stPullOutInfo{}, goods(1, 10), stPullOutInfo{}, goods(2, 1)}, 4);
+    std::vector<std::vector<intptr_t>> layouts;
+    for (int client = 0; client < 2; ++client) {
+        receive(clawcrane::SC_PULL_OUT_DOLL_CHOICE, body);
+        CCZqUILayerEx* layout = craneBoard->getGoodsLayout();
+        ASSERT_NE(layout, nullptr);
+        std::vector<intptr_t> kinds;
+        for (int i = 1; i <= 3; ++i) {
+            const std::string name = "<btn>" + std::to_string(i);
+            CCZqMenuItemSprite* button = layout->getControlAsCCZqMenuItemSprite(name.c_str());
+            ASSERT_NE(button, nullptr) << name;
+            kinds.push_back(reinterpret_cast<intptr_t>(button->getUserData()));
+            EXPECT_FALSE(button->isEnabled()) << name;  // the door is still opening
+        }
+        layouts.push_back(kinds);
+    }
+    EXPECT_EQ(layouts[0], (std::vector<intptr_t>{2, 1, 0}));
+    EXPECT_EQ(layouts[1], layouts[0]);
+    // The door open, the buttons stay unpressable on a device that does not pull.
+    runTo(nowMs, 600);
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_FALSE(craneBoard->getGoodsLayout()->getControlAsCCZqMenuItemSprite(("<btn>" + std::to_string(i)).c_str())->isEnabled());
 }
 
 // The journey and its answer after 20003, with and without the disturbance warning.
