@@ -14,6 +14,8 @@
 #include "InGame/Framework/CMessenger.h"
 #include "InGame/Framework/defaulTel.h"
 #include "InGame/MapProcess/cMapBase.h"
+#include "InGame/Maps/ClawCrane/CClawCraneMap.h"
+#include "InGame/Maps/ClawCrane/cClawCranBoard.h"
 #include "InGame/Maps/Adventure/cAdventureMap.h"
 #include "InGame/Maps/Korea/cKoreaMap.h"
 #include "InGame/Maps/Space/cSpaceMap.h"
@@ -196,14 +198,19 @@ cMapBase* CSceneGame::createMapProcess(int mapKind) {
     case 2: return cKoreaMap::createMapProcess();
     case 4: return cThemeParkMap::createMapProcess();
     case 5: return cAdventureMap::createMapProcess();
+    case MapKind_ClawCrane: return CClawCraneMap::createMapProcess();
     default: return cMapBase::createMapProcess();
     }
 }
 
 CObjectBoard* CSceneGame::createObjectBoard(int mapKind) {
-    CObjectBoard* made = mapKind == MapKind_TaxiMap  ? TaxiMapBoard::createBoard(mapKind)
-                         : mapKind == MapKind_Planet ? CPlanetBoard::createBoard(mapKind)
-                                                     : CObjectBoard::createBoard(mapKind);
+    CObjectBoard* made = nullptr;
+    switch (mapKind) {
+    case MapKind_ClawCrane: made = cClawCranBoard::createBoard(mapKind); break;
+    case MapKind_Planet: made = CPlanetBoard::createBoard(mapKind); break;
+    case MapKind_TaxiMap: made = TaxiMapBoard::createBoard(mapKind); break;
+    default: made = CObjectBoard::createBoard(mapKind); break;
+    }
     g_pObjBoard = made;
     return made;
 }

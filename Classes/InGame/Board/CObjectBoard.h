@@ -28,6 +28,7 @@ class CCZqSpriteACT;
 class CCZqMenuItemSprite;
 class CObjectBlock;
 class CObjectPlayer;
+class CCityInfoPopUp;
 class cDiceObject;
 class cPlayer;
 struct _ITEM_INFO;
@@ -93,6 +94,8 @@ public:
     virtual CUIHud* createUIHudByMap();
     virtual CObjectPlayer* createObjectPlayer(const _ITEM_INFO* item, int colour, int slot);
     virtual CObjectBlock* createObjectBlock(int mapKind, int index);
+    // The city-information popup of the map (a variant map shows its own), not yet initialised.
+    virtual CCityInfoPopUp* createCityInfoPopUp();
     int getMapKind() const { return m_mapKind; }
 
     // ---- state machine ----

@@ -171,6 +171,8 @@ void CObjectBoard::BOARD_POP_QUIT(int delayMs, CStateMachine* sender) {
 // ---------------------------------------------------------------------------------------------
 // information popups
 
+CCityInfoPopUp* CObjectBoard::createCityInfoPopUp() { return CCityInfoPopUp::node(); }
+
 void CObjectBoard::BOARD_POP_CITY_INFO(int delayMs, CStateMachine* sender, int square) {
     if (delayMs > 0) {
         BoardArgs_POP_CITY_INFO r{};
@@ -182,7 +184,7 @@ void CObjectBoard::BOARD_POP_CITY_INFO(int delayMs, CStateMachine* sender, int s
     if (!scene || scene->getChildByFrontBitTag(LAYER_DECISION)) return;
     scene->removeChildWithZorderTag(LAYER_INFO, CCityInfoPopUp::kKind);
     scene->removeChildByFrontBitTag(LAYER_TRANSIENT);
-    CCityInfoPopUp* popup = CCityInfoPopUp::node();
+    CCityInfoPopUp* popup = createCityInfoPopUp();
     if (popup && popup->initCityInfoPopUp(square))
         addDecision(scene, popup, CCityInfoPopUp::kKind, LAYER_INFO);
 }

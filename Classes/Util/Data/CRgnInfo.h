@@ -62,6 +62,7 @@ public:
     int GetRipoffPrices(int key) const;
     int GetCraneOption(int crane, int itemType, int special) const;
     const stPullOutType* GetPullOutType(int id) const;
+    const std::vector<stCraneProbability>& GetCraneProbabilityList() const { return m_craneProbability; }
     const stFlyingItemInfo* GetFlyingItemInfo(int a, int b) const;
     int GetBossDiceWeightSum() const { return m_bossDiceWeightSum; }
     int GetBaseCampDiceWeightSum() const { return m_baseCampDiceWeightSum; }

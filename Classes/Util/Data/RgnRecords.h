@@ -1,5 +1,6 @@
 #pragma once
 // Records of the board and region tables.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -104,7 +105,19 @@ struct stZombiDashOption { int32_t iValue[11]; };
 struct ZOMBI_PLUS_DAMAGE { int32_t iKey; int32_t iDamage; };
 struct stTempleDownLandCondition { int32_t iValue[2]; };
 struct stRipoffPrices { int32_t iKey; int32_t iPrice; };
-struct stCraneProbability { int32_t iValue[37]; };
+// One row of "Data/CraneProbability.dat": a goods kind and value, the flag that keeps it out of
+// the doll choice, its weight per board side 1-4, the text keys for the pulling player, the
+// others and the opponents' warning, and a sound file name ("-1" for none).
+struct stCraneProbability {
+    int32_t iGachaType;
+    int32_t iValue;
+    int32_t bExclusion;
+    int32_t iLineWeight[4];
+    char szMyTextKey[16];
+    char szOtherTextKey[16];
+    char szWarningTextKey[16];
+    char szSoundName[72];
+};
 struct stCraneOption { int32_t iValue[4]; };
 struct stPullOutType { int32_t iValue[10]; };                // value 0: pull-out type id
 struct stFlyingItemInfo { int32_t iValue[13]; };             // values 2 and 3 form the key
@@ -128,6 +141,8 @@ static_assert(sizeof(ZOMBI_PLUS_DAMAGE) == 8, "ZOMBI_PLUS_DAMAGE is 8 bytes");
 static_assert(sizeof(stTempleDownLandCondition) == 8, "temple rows are 8 bytes");
 static_assert(sizeof(stRipoffPrices) == 8, "stRipoffPrices is 8 bytes");
 static_assert(sizeof(stCraneProbability) == 148, "stCraneProbability is 148 bytes");
+static_assert(offsetof(stCraneProbability, szMyTextKey) == 28, "the crane text keys start at byte 28");
+static_assert(offsetof(stCraneProbability, szSoundName) == 76, "the crane sound name starts at byte 76");
 static_assert(sizeof(stCraneOption) == 16, "crane option rows are 16 bytes");
 static_assert(sizeof(stPullOutType) == 40, "stPullOutType is 40 bytes");
 static_assert(sizeof(stFlyingItemInfo) == 52, "stFlyingItemInfo is 52 bytes");

@@ -26,6 +26,8 @@ public:
     std::vector<int> kinds{0};
     // Changes the option values (258, applied to every seed) before they are written.
     std::function<void(std::vector<int64_t>&)> editOptions;
+    // Writes further table files (name, bytes) into the root before the tables load.
+    std::function<void(const std::function<void(const std::string&, const std::string&)>&)> extraFiles;
     // The option tables the region table reads (the account model reads them through the inventory).
     GlobalDataManager& globalData() { return data; }
     // False (nothing installed) when the tables do not load.
@@ -68,6 +70,7 @@ private:
         squares[16] = square(PosType_SpaceTravel, 0);
         if (edit) edit(squares);
         for (int kind : kinds) putRecords("Data/RgnInfo" + std::to_string(kind) + ".dat", squares);
+        if (extraFiles) extraFiles([this](const std::string& name, const std::string& bytes) { dir.write(name, bytes); });
         auto table = std::make_unique<CRgnInfo>();
         table->SetGlobalDataManager(&data);
         if (const char* failed = table->LoadRgnInfo(kRgnFileNames)) {
