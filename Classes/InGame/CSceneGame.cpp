@@ -18,6 +18,7 @@
 #include "InGame/Maps/Korea/cKoreaMap.h"
 #include "InGame/Maps/Space/cSpaceMap.h"
 #include "InGame/Maps/ThemePark/cThemeParkMap.h"
+#include "InGame/Maps/WinterFestival/WinterFestivalMap.h"
 #include "InGame/Maps/World/cWorldMap.h"
 #include "InGame/cInGameHelper.h"
 #include "Scene/cSceneManager.h"
@@ -196,6 +197,7 @@ cMapBase* CSceneGame::createMapProcess(int mapKind) {
     case 2: return cKoreaMap::createMapProcess();
     case 4: return cThemeParkMap::createMapProcess();
     case 5: return cAdventureMap::createMapProcess();
+    case MapKind_WinterFestival: return WinterFestivalMap::createMapProcess();
     default: return cMapBase::createMapProcess();
     }
 }
