@@ -1,0 +1,194 @@
+// The winter festival squares on a 32-square board (8 a side, a lever on square 4): the ice
+// suffixes by side and corner, the lever marks (a repeated state drawn once, the opened state
+// every time and stored as off, in the player's colour), and the ice with its corner curves.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Classes/InGame/Board/BoardRegionFixture.h"
+#include "InGame/CCZqSpriteACT.h"
+#include "InGame/Framework/CInGameData.h"
+#include "InGame/Framework/CInGameSceneLink.h"
+#include "InGame/Framework/CMessenger.h"
+#include "InGame/Maps/WinterFestival/WinterFestivalMapBlock.h"
+#include "InGame/Maps/WinterFestival/WinterFestivalMapPlayer.h"
+#include "InGame/cInGameHelper.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/Account/cPlayer.h"
+#include "Util/Data/ItemRecords.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
+#include "zqrender/XSprAniData.h"
+#include "zqrender/ZqFileUtils.h"
+
+namespace {
+
+constexpr int kWinterMap = 16;
+int g_bpl = 8;
+
+class Link : public CInGameSceneLink {
+public:
+    bool getInVisibleProcess() const override { return false; }
+};
+
+class WinterBlockTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        regions.kinds = {kWinterMap};
+        regions.edit = [](std::vector<stRgnInfo>& squares) { squares[4].iPosType = WinterFestivalMapBlock::kPosTypeSpecial; };
+        ASSERT_TRUE(regions.install(cGlobal::sharedClass()));
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/board"));
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/winter"));
+        engine::Director::destroyInstance();
+        stage = engine::Scene::create();
+        engine::Director::getInstance()->runWithScene(stage);
+        gGlobal = cGlobal::sharedClass();
+        gGlobal->getRoomInfo()->mapKind = kWinterMap;
+        CMessenger::setTimeSource([this] { return now; });
+        CInGameData::sharedClass()->setSceneGame(&link);
+        std::memset(&item, 0, sizeof(item));
+        std::strcpy(item.lobbySpr, "piece.zqspr");
+        cInGameHelper::sharedClass()->GetPlayerInfo(1)->GetUserInfo()->userUID = 101;
+        piece = WinterFestivalMapPlayer::createPlayer(&item, 3, 1);
+        ASSERT_NE(piece, nullptr);
+        stage->addChild(piece);
+        CInGameData::sharedClass()->setObjectPlayer(1, piece);
+    }
+    void TearDown() override {
+        CInGameData::sharedClass()->setObjectPlayer(1, nullptr);
+        engine::Director::destroyInstance();
+        CInGameData::sharedClass()->setSceneGame(nullptr);
+        CMessenger::setTimeSource(nullptr);
+        gGlobal->setRgnInfo(nullptr);
+        gGlobal->getRoomInfo()->mapKind = -1;
+        gGlobal = nullptr;
+        ZqFileUtils::RemoveAllSearchPaths();
+        ZqFileUtils::ClearSearchPath();
+    }
+    // Square index on the board, with a plain sprite standing in for its art.
+    WinterFestivalMapBlock* square(int index) {
+        WinterFestivalMapBlock* block = WinterFestivalMapBlock::createBlock(kWinterMap, index);
+        EXPECT_NE(block, nullptr);
+        block->setUserData(&g_bpl);
+        block->initBlock();
+        block->setBlockSprite(CCZqSpriteACT::spriteMultiSceneWithFile("spr/bobsleigh.zqspr", "probe"));
+        stage->addChild(block);
+        return block;
+    }
+    static CCZqSpriteACT* child(WinterFestivalMapBlock* block, int tag) {
+        return dynamic_cast<CCZqSpriteACT*>(block->getBlockSprite()->getChildByTag(tag));
+    }
+    static bool trackShown(CCZqSpriteACT* sprite, const char* track) {
+        XOVERRIDETRACKINFO* info = sprite->aniGetOverrideTrackInfo(track);
+        return !(info && (info->byFlags & kOverrideVisible) && info->bHidden);
+    }
+    void at(int64_t ms) {
+        now = ms;
+        CMessenger::sharedClass()->dispatchDelayedMessage(0);
+    }
+
+    boardtest::RegionTable regions;
+    engine::Scene* stage = nullptr;
+    Link link;
+    _ITEM_INFO item;
+    WinterFestivalMapPlayer* piece = nullptr;
+    int64_t now = 1000;
+};
+
+struct SuffixCase {
+    int index;
+    const char* withMarker;
+    const char* plain;
+};
+
+TEST_F(WinterBlockTest, IceSuffixesBySideCornerAndLever) {
+    for (const SuffixCase& c : {SuffixCase{4, "LB_sp", "LB"}, SuffixCase{5, "LB", "LB"}, SuffixCase{0, "B", "B"},
+                                SuffixCase{8, "L", "L"}, SuffixCase{12, "LT", "LT"}, SuffixCase{16, "T", "T"},
+                                SuffixCase{20, "RT", "RT"}, SuffixCase{24, "R", "R"}, SuffixCase{28, "RB", "RB"}}) {
+        WinterFestivalMapBlock* block = square(c.index);
+        EXPECT_EQ(block->getBlockIceStringIdx(true), c.withMarker) << "square " << c.index;
+        EXPECT_EQ(block->getBlockIceStringIdx(false), c.plain) << "square " << c.index;
+        EXPECT_EQ(block->isVectexBlock(), c.index % 8 == 0);
+        EXPECT_EQ(block->IsSpecialRgn(), c.index == 4);
+    }
+}
+
+TEST_F(WinterBlockTest, ARepeatedMarkIsDrawnOnceAndTheOpenedOneEveryTime) {
+    WinterFestivalMapBlock* lever = square(4);
+    lever->BLOCK_SET_SPECIAL_BLOCK_MARK(0, nullptr, 1, 1);
+    CCZqSpriteACT* first = child(lever, WinterFestivalMapBlock::kTagMark);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(lever->getMarkState(), 1);
+    EXPECT_EQ(lever->getMarkColour(), 3) << "the player's colour";
+    EXPECT_TRUE(trackShown(first, "<scene>green"));
+    for (const char* other : {"<scene>red", "<scene>blue", "<scene>yellow", "<scene>pink", "<scene>skyblue"})
+        EXPECT_FALSE(trackShown(first, other)) << other;
+
+    lever->BLOCK_SET_SPECIAL_BLOCK_MARK(0, nullptr, 1, 1);
+    EXPECT_EQ(child(lever, WinterFestivalMapBlock::kTagMark), first) << "state 1 again draws nothing";
+
+    lever->BLOCK_SET_SPECIAL_BLOCK_MARK(0, nullptr, 2, 1);
+    CCZqSpriteACT* opened = child(lever, WinterFestivalMapBlock::kTagMark);
+    ASSERT_NE(opened, nullptr);
+    EXPECT_NE(opened, first);
+    EXPECT_EQ(lever->getMarkState(), 0) << "opened is stored as off";
+    lever->BLOCK_SET_SPECIAL_BLOCK_MARK(0, nullptr, 2, 1);
+    EXPECT_NE(child(lever, WinterFestivalMapBlock::kTagMark), opened) << "opened is drawn every time";
+
+    lever->BLOCK_SET_SPECIAL_BLOCK_MARK(300, nullptr, 1, 1);
+    EXPECT_EQ(lever->getMarkState(), 0) << "posted";
+    at(now + 301);
+    EXPECT_EQ(lever->getMarkState(), 1);
+
+    WinterFestivalMapBlock* plain = square(5);
+    plain->BLOCK_SET_SPECIAL_BLOCK_MARK(0, nullptr, 1, 1);
+    EXPECT_EQ(child(plain, WinterFestivalMapBlock::kTagMark), nullptr) << "no mark off a lever square";
+    EXPECT_EQ(plain->getMarkState(), -1);
+}
+
+TEST_F(WinterBlockTest, IceOnACornerGetsItsCurvesAndArrivalIceNone) {
+    WinterFestivalMapBlock* corner = square(0);
+    corner->BLOCK_INSTALL_ICE(0, nullptr, false);
+    EXPECT_NE(child(corner, WinterFestivalMapBlock::kTagIce), nullptr);
+    engine::Node* back = stage->getChildByTag(WinterFestivalMapBlock::kTagCurveBack);
+    engine::Node* front = stage->getChildByTag(WinterFestivalMapBlock::kTagCurveFront);
+    ASSERT_NE(back, nullptr);
+    ASSERT_NE(front, nullptr);
+    EXPECT_EQ(back->getLocalZOrder(), corner->getPlayerZorder() - 1);
+    EXPECT_EQ(front->getLocalZOrder(), WinterFestivalMapBlock::kCurveFrontZ);
+
+    corner->BLOCK_REMOVE_ICE(0, nullptr, true);
+    EXPECT_EQ(child(corner, WinterFestivalMapBlock::kTagIce), nullptr) << "silent: nothing plays";
+    EXPECT_EQ(stage->getChildByTag(WinterFestivalMapBlock::kTagCurveBack), nullptr);
+    EXPECT_EQ(stage->getChildByTag(WinterFestivalMapBlock::kTagCurveFront), nullptr);
+
+    corner->BLOCK_INSTALL_ICE(0, nullptr, true);
+    EXPECT_TRUE(corner->isArriveIce());
+    EXPECT_NE(child(corner, WinterFestivalMapBlock::kTagIce), nullptr);
+    EXPECT_EQ(stage->getChildByTag(WinterFestivalMapBlock::kTagCurveBack), nullptr) << "arrival ice has no curves";
+
+    corner->BLOCK_REMOVE_ICE(0, nullptr, false);
+    CCZqSpriteACT* end = child(corner, WinterFestivalMapBlock::kTagIce);
+    ASSERT_NE(end, nullptr);
+    EXPECT_STREQ(end->getMultiSceneName(end->aniGetDrawingNo()), "arrive_end_B");
+    EXPECT_FALSE(corner->isArriveIce());
+}
+
+TEST_F(WinterBlockTest, DistanceMarkAndLeverOnALeverSquare) {
+    WinterFestivalMapBlock* lever = square(4);
+    lever->BLOCK_VEHICLE_DISTANCE_EFFECT(0, nullptr);
+    CCZqSpriteACT* tile = child(lever, WinterFestivalMapBlock::kTagDistance);
+    ASSERT_NE(tile, nullptr);
+    EXPECT_STREQ(tile->getMultiSceneName(tile->aniGetDrawingNo()), "icetile_LB_sp");
+    lever->BLOCK_CREATE_SPECIAL_BLOCK_DECO(0, nullptr);
+    EXPECT_EQ(lever->getMarkState(), 0);
+    CCZqSpriteACT* idle = child(lever, WinterFestivalMapBlock::kTagLever);
+    ASSERT_NE(idle, nullptr);
+    EXPECT_STREQ(idle->getMultiSceneName(idle->aniGetDrawingNo()), "bob_lever1_idle");
+    lever->BLOCK_USE_VEHICLE_LEVER(0, nullptr);
+    CCZqSpriteACT* pull = child(lever, WinterFestivalMapBlock::kTagLever);
+    ASSERT_NE(pull, nullptr);
+    EXPECT_STREQ(pull->getMultiSceneName(pull->aniGetDrawingNo()), "bob_lever1");
+}
+
+}  // namespace
