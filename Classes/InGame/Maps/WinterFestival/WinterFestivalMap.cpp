@@ -1,6 +1,7 @@
 #include "InGame/Maps/WinterFestival/WinterFestivalMap.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <new>
 
@@ -9,6 +10,8 @@
 #include "InGame/Framework/CInGameSceneLink.h"
 #include "InGame/Framework/CMessenger.h"
 #include "InGame/Maps/BasicMapSounds.h"
+#include "InGame/Maps/WinterFestival/WinterFestivalMapBlock.h"
+#include "InGame/Maps/WinterFestival/WinterFestivalMapPlayer.h"
 #include "InGame/Popup/CUIPopUp.h"
 #include "InGame/cInGameHelper.h"
 #include "Net/CCommMsg.h"
@@ -18,6 +21,7 @@
 #include "Script/CScriptMgr.h"
 #include "Script/cScriptSystem.h"
 #include "Util/Account/cPlayer.h"
+#include "Util/Data/RgnRecords.h"
 #include "engine/Log.h"
 
 namespace {
@@ -35,6 +39,9 @@ static_assert(sizeof(WinterGameNotify) == 12, "the game notice record is 12 byte
 constexpr int GAME_NOTIFY_KIND_BOBSLEIGH_NOT_USED = 38;
 constexpr int GAME_NOTIFY_KIND_THIS_BOBSLEIGH_NOT_USED = 40;
 constexpr int kNoticeZOrder = 0x4000;
+// 4708: the server number, then the 42-byte movement state whose last byte is the push-buff state.
+constexpr int kGkStateSize = 46;
+constexpr int kPushBuffStateAt = 45;
 
 using Handler = void (WinterFestivalMap::*)(const char* body, int length);
 
@@ -129,6 +136,17 @@ int WinterFestivalMap::getMapValue(WINTER_FESTIVAL_MAP_VALUE key) {
     return process ? process->getValue(key) : 0;
 }
 
+WinterFestivalMapPlayer* WinterFestivalMap::getMapPlayer(int player) {
+    if (!helper()->CheckPlayer(player, false)) return nullptr;
+    return dynamic_cast<WinterFestivalMapPlayer*>(CInGameData::sharedClass()->getObjectPlayer(player));
+}
+
+WinterFestivalMapBlock* WinterFestivalMap::getMapBlock(int square) {
+    const stMapRgnInfo* map = CInGameData::getMapData();
+    if (!map || square < 0 || square >= map->i64BlockCount) return nullptr;
+    return dynamic_cast<WinterFestivalMapBlock*>(CInGameData::sharedClass()->getObjectBlock(square));
+}
+
 WinterFestivalMap::SpecialItem* WinterFestivalMap::getVehicleItemInfo(int side) {
     WinterFestivalMap* process = getMapProcess();
     if (!process || side < 0 || side >= kSides) return nullptr;
@@ -196,6 +214,7 @@ void WinterFestivalMap::OnReceive(int id, char* body, int length) {
     };
     // Sorted by id.
     static const Entry kTable[] = {
+        {netid::SC_SEND_GK_STATE, kGkStateSize, &WinterFestivalMap::PROCESS_SC_SEND_GK_STATE},
         {netid::SC_GAME_NOTIFY, static_cast<int>(sizeof(WinterGameNotify)), &WinterFestivalMap::PROCESS_SC_GAME_NOTIFY},
     };
     const Entry* end = std::end(kTable);
@@ -208,6 +227,15 @@ void WinterFestivalMap::OnReceive(int id, char* body, int length) {
         return;
     }
     (this->*at->handler)(body, length);
+}
+
+void WinterFestivalMap::PROCESS_SC_SEND_GK_STATE(const char* body, int length) {
+    if (!body || length < kGkStateSize) return;
+    int32_t server = 0;
+    std::memcpy(&server, body, sizeof(server));
+    if (static_cast<uint8_t>(body[kPushBuffStateAt]) != 2) return;
+    if (WinterFestivalMapPlayer* piece = getMapPlayer(helper()->GetPNum_ByServPN(server)))
+        piece->addDebuffFlag(WinterFestivalMapPlayer::kDebuffPush);
 }
 
 void WinterFestivalMap::PROCESS_SC_GAME_NOTIFY(const char* body, int length) {

@@ -27,6 +27,9 @@ enum WINTER_FESTIVAL_MAP_VALUE {
     WFMV_GET_OFF_LENGTH = 15,
 };
 
+class WinterFestivalMapPlayer;
+class WinterFestivalMapBlock;
+
 // Telegram ids of the map process's own operations.
 enum WinterFestivalMapTel {
     TEL_WF_BOBSLEIGH_MOVE_EFFECT_DONE = 372,
@@ -56,6 +59,10 @@ public:
 
     // The scene's map process when it is this map's, else null.
     static WinterFestivalMap* getMapProcess();
+    // Piece n (client player number) when that player is in the match and the piece is this map's.
+    static WinterFestivalMapPlayer* getMapPlayer(int player);
+    // Square n of the board when it exists and is this map's.
+    static WinterFestivalMapBlock* getMapBlock(int square);
     // A tuning value; 0 when never set or without this map's process.
     static int getMapValue(WINTER_FESTIVAL_MAP_VALUE key);
     // The lever record of side 0..3, or null.
@@ -76,6 +83,7 @@ protected:
     void loadMapValues();
 
     // ---- message handlers, each given a body that holds its record ----
+    void PROCESS_SC_SEND_GK_STATE(const char* body, int length);
     void PROCESS_SC_GAME_NOTIFY(const char* body, int length);
 
 private:

@@ -6,7 +6,9 @@
 
 #include <cstring>
 
+#include "ClientRoad.h"
 #include "Classes/InGame/Board/BoardRegionFixture.h"
+#include "Classes/Net/Client/RequestFixture.h"
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/Framework/CInGameSceneLink.h"
 #include "InGame/Framework/CMessenger.h"
@@ -248,6 +250,67 @@ TEST_F(VehicleTest, SlowMotionThroughTheSchedulerEndsWhenTheBobsleighGoes) {
     vehicle->removeFromParentAndCleanup(true);
     vehicle = nullptr;
     EXPECT_FLOAT_EQ(scheduler->getTimeScale(), 1.0f);
+}
+
+TEST_F(VehicleTest, PushBuffStateMarksThePiecesDebuff) {
+    useMap(false);
+    struct Case {
+        int server;
+        int state;   // the push-buff state, the body's last byte
+        int length;  // 46 in full
+        bool marks;
+    };
+    bool marked[4] = {};
+    for (const Case& c : {Case{3, 2, 46, true}, Case{0, 1, 46, false}, Case{0, 2, 45, false}, Case{0, 2, 46, true}}) {
+        netclient::Bytes body;
+        body.i32(c.server).zeros(41).u8(static_cast<uint8_t>(c.state));
+        std::vector<char> bytes = body;
+        bytes.resize(c.length);
+        gamepeer::WireOptions options;
+        options.compress = false;
+        ASSERT_TRUE(gamepeer::DeliverTo(*process, 4708, bytes, options));
+        const int player = helper->GetPNum_ByServPN(c.server);
+        ASSERT_GE(player, 0);
+        if (c.marks) marked[player] = true;
+        for (int p = 0; p < 4; ++p)
+            EXPECT_EQ((pieces[p]->getDebuffFlags() & WinterFestivalMapPlayer::kDebuffPush) != 0, marked[p])
+                << "server " << c.server << " state " << c.state << " length " << c.length << " player " << p;
+    }
+}
+
+TEST_F(VehicleTest, DebuffEffectsGoOnlyForTheFlagsThatAreSet) {
+    WinterFestivalMapPlayer* piece = pieces[1];
+    for (int tag : {1003, 1007, 1008, 1012}) piece->addChild(engine::Node::create(), 5, tag);
+    piece->removeDebuffEffect();
+    for (int tag : {1003, 1007, 1008, 1012}) EXPECT_NE(piece->getChildByTag(tag), nullptr) << "no flag, no change";
+
+    piece->addDebuffFlag(WinterFestivalMapPlayer::kDebuffPush);
+    piece->removeDebuffEffect();
+    EXPECT_EQ(piece->getChildByTag(1007), nullptr);
+    EXPECT_EQ(piece->getChildByTag(1008), nullptr);
+    EXPECT_NE(piece->getChildByTag(1012), nullptr) << "the stun's ice stays";
+    EXPECT_EQ(piece->getDebuffFlags(), 0u);
+
+    piece->setStunTrap(7);
+    piece->addDebuffFlag(WinterFestivalMapPlayer::kDebuffStun);
+    piece->removeDebuffEffect();
+    EXPECT_EQ(piece->getChildByTag(1012), nullptr);
+    EXPECT_EQ(piece->getChildByTag(1003), nullptr);
+    EXPECT_FALSE(piece->isStunTrapPending());
+    EXPECT_EQ(piece->getTrapSquare(), -1);
+    EXPECT_EQ(piece->getDebuffFlags(), 0u);
+}
+
+TEST_F(VehicleTest, APieceRidesInFrontOfTheTrackAndIsPutDownShown) {
+    WinterFestivalMapPlayer* piece = pieces[2];
+    piece->calcVehicleMoveLineZorder();
+    EXPECT_EQ(piece->getLocalZOrder(), 2053);
+    piece->setHiddenPlayer(true);
+    EXPECT_FALSE(piece->isVisible());
+    piece->getOffVehicle();
+    EXPECT_TRUE(piece->isVisible());
+    EXPECT_FALSE(piece->isHiddenPlayer());
+    EXPECT_NE(piece->getLocalZOrder(), 2053) << "back on its square's z-order";
 }
 
 }  // namespace
