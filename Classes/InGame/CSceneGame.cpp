@@ -19,6 +19,7 @@
 #include "InGame/Maps/Space/cSpaceMap.h"
 #include "InGame/Maps/ThemePark/cThemeParkMap.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMap.h"
+#include "InGame/Maps/WinterFestival/WinterFestivalMapBoard.h"
 #include "InGame/Maps/World/cWorldMap.h"
 #include "InGame/cInGameHelper.h"
 #include "Scene/cSceneManager.h"
@@ -205,6 +206,7 @@ cMapBase* CSceneGame::createMapProcess(int mapKind) {
 CObjectBoard* CSceneGame::createObjectBoard(int mapKind) {
     CObjectBoard* made = mapKind == MapKind_TaxiMap  ? TaxiMapBoard::createBoard(mapKind)
                          : mapKind == MapKind_Planet ? CPlanetBoard::createBoard(mapKind)
+                         : mapKind == MapKind_WinterFestival ? WinterFestivalMapBoard::createBoard(mapKind)
                                                      : CObjectBoard::createBoard(mapKind);
     g_pObjBoard = made;
     return made;

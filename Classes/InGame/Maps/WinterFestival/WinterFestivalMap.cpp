@@ -10,7 +10,9 @@
 #include "InGame/Framework/CInGameSceneLink.h"
 #include "InGame/Framework/CMessenger.h"
 #include "InGame/Maps/BasicMapSounds.h"
+#include "InGame/Board/CObjectBoard.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMapBlock.h"
+#include "InGame/Maps/WinterFestival/WinterFestivalMapBoard.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMapPlayer.h"
 #include "InGame/Popup/CUIPopUp.h"
 #include "InGame/cInGameHelper.h"
@@ -134,6 +136,10 @@ WinterFestivalMap* WinterFestivalMap::getMapProcess() {
 int WinterFestivalMap::getMapValue(WINTER_FESTIVAL_MAP_VALUE key) {
     WinterFestivalMap* process = getMapProcess();
     return process ? process->getValue(key) : 0;
+}
+
+WinterFestivalMapBoard* WinterFestivalMap::getMapBoard() {
+    return dynamic_cast<WinterFestivalMapBoard*>(g_pObjBoard);
 }
 
 WinterFestivalMapPlayer* WinterFestivalMap::getMapPlayer(int player) {

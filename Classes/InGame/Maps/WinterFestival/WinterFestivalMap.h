@@ -29,6 +29,7 @@ enum WINTER_FESTIVAL_MAP_VALUE {
 
 class WinterFestivalMapPlayer;
 class WinterFestivalMapBlock;
+class WinterFestivalMapBoard;
 
 // Telegram ids of the map process's own operations.
 enum WinterFestivalMapTel {
@@ -59,6 +60,8 @@ public:
 
     // The scene's map process when it is this map's, else null.
     static WinterFestivalMap* getMapProcess();
+    // The board (g_pObjBoard) when it is this map's.
+    static WinterFestivalMapBoard* getMapBoard();
     // Piece n (client player number) when that player is in the match and the piece is this map's.
     static WinterFestivalMapPlayer* getMapPlayer(int player);
     // Square n of the board when it exists and is this map's.

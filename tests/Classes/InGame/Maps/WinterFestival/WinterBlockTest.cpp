@@ -6,11 +6,15 @@
 #include <string>
 
 #include "Classes/InGame/Board/BoardRegionFixture.h"
+#include "InGame/Board/CObjectBoard.h"
 #include "InGame/CCZqSpriteACT.h"
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/Framework/CInGameSceneLink.h"
 #include "InGame/Framework/CMessenger.h"
+#include "InGame/Maps/WinterFestival/WinterFestivalMap.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMapBlock.h"
+#include "InGame/Maps/WinterFestival/WinterFestivalMapBoard.h"
+#include "InGame/Maps/WinterFestival/WinterFestivalMapVehicleObject.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMapPlayer.h"
 #include "InGame/cInGameHelper.h"
 #include "Util/Account/cGlobal.h"
@@ -189,6 +193,31 @@ TEST_F(WinterBlockTest, DistanceMarkAndLeverOnALeverSquare) {
     CCZqSpriteACT* pull = child(lever, WinterFestivalMapBlock::kTagLever);
     ASSERT_NE(pull, nullptr);
     EXPECT_STREQ(pull->getMultiSceneName(pull->aniGetDrawingNo()), "bob_lever1");
+}
+
+TEST_F(WinterBlockTest, TheBoardBuildsTheMapsSquaresTheBobsleighTheLeversAndTheArrivalMark) {
+    WinterFestivalMapBoard* board = WinterFestivalMapBoard::createBoard(kWinterMap);
+    ASSERT_NE(board, nullptr);
+    stage->addChild(board);
+    g_pObjBoard = board;
+    EXPECT_EQ(WinterFestivalMap::getMapBoard(), board);
+    ASSERT_NE(board->getVehicle(), nullptr);
+    EXPECT_EQ(board->getVehicle()->getParent(), board);
+    EXPECT_EQ(board->getVehicle()->getLocalZOrder(), WinterFestivalMapBoard::kVehicleZ);
+    WinterFestivalMapBlock* lever = WinterFestivalMap::getMapBlock(4);
+    ASSERT_NE(lever, nullptr) << "the board's squares are the map's";
+    EXPECT_EQ(lever->getMarkState(), 0) << "a lever starts off (drawn as the square tests show)";
+    EXPECT_EQ(WinterFestivalMap::getMapBlock(32), nullptr);
+    WinterFestivalMapBlock* plain = WinterFestivalMap::getMapBlock(5);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->getMarkState(), -1);
+    CCZqSpriteACT* mark = board->getVehicleArrivalMark();
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->getOpacity(), 0) << "hidden until shown";
+    EXPECT_TRUE(mark->aniGetPlayLoop());
+    CObjectPlayer* made = board->createObjectPlayer(&item, 0, 1);
+    EXPECT_NE(dynamic_cast<WinterFestivalMapPlayer*>(made), nullptr);
+    g_pObjBoard = nullptr;
 }
 
 }  // namespace
