@@ -12,6 +12,7 @@
 #include "InGame/Framework/CMessenger.h"
 #include "InGame/Maps/WinterFestival/VehicleAnimationLayer.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMap.h"
+#include "InGame/Maps/WinterFestival/WinterFestivalMapBlock.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMapPlayer.h"
 #include "InGame/cInGameHelper.h"
 #include "Util/Account/cPlayer.h"
@@ -88,6 +89,14 @@ void WinterFestivalMapVehicleObject::OnMessage(defaulTel* tel) {
     case TEL_VEHICLE_SET_MOVE_SPEED: {
         float speed = 1.0f;
         if (tel->get(0, &speed)) VEHICLE_SET_MOVE_SPEED(0, tel->sender, speed);
+        break;
+    }
+    case TEL_VEHICLE_REMOVE:
+        VEHICLE_REMOVE(0, tel->sender);
+        break;
+    case TEL_VEHICLE_REVISION_READY: {
+        int player = -1;
+        if (tel->get(0, &player)) VEHICLE_REVISION_READY(0, tel->sender, player);
         break;
     }
     case TEL_VEHICLE_UPDATE_HELMET: {
@@ -199,6 +208,51 @@ VehicleAnimationLayer* WinterFestivalMapVehicleObject::getVehicleLayer() const {
 void WinterFestivalMapVehicleObject::setVehicleLayer(VehicleAnimationLayer* layer) {
     removeChildByTag(kLayerTag, true);
     if (layer) addChild(layer, kLayerTag, kLayerTag);
+}
+
+void WinterFestivalMapVehicleObject::VEHICLE_REMOVE(int delayMs, CStateMachine* sender) {
+    if (delayMs > 0) return postArgs(delayMs, sender, TEL_VEHICLE_REMOVE, uint8_t{0});
+    setVehicleLayer(nullptr);
+    if (WinterFestivalMapBlock* end = WinterFestivalMap::getMapBlock(m_endBlock)) {
+        setPosition(end->getBlockPositionByPlayer());
+        const std::string scene = "bobsleigh_end_" + end->getBlockIceStringIdx(false);
+        if (VehicleAnimationLayer* layer = VehicleAnimationLayer::createGameUI(WinterFestivalMap::kBobsleighFile,
+                                                                              scene.c_str())) {
+            layer->setVolatilize(true);
+            setVehicleLayer(layer);
+        }
+        VEHICLE_UPDATE_HELMET(0, this, -1);
+    }
+    m_driverColour = -1;
+}
+
+void WinterFestivalMapVehicleObject::VEHICLE_REVISION_READY(int delayMs, CStateMachine* sender, int player) {
+    if (delayMs > 0) return postArgs(delayMs, sender, TEL_VEHICLE_REVISION_READY, player);
+    const stMapRgnInfo* map = CInGameData::getMapData();
+    engine::Node* parent = getParent();
+    CObjectPlayer* piece = CInGameData::sharedClass()->getObjectPlayer(player);
+    if (!map || !parent || !WinterFestivalMap::getMapProcess() || !piece) return;
+    const int count = static_cast<int>(map->i64BlockCount);
+    if (count <= 0) return;
+    m_startBlock = m_endBlock = piece->getCurBlockNum();
+    m_driverColour = piece->getColour();
+    parent->reorderChild(this, kWaitingZ);
+    setVehicleLayer(nullptr);
+    setPosition(engine::Vec2(0, 0));
+    char scene[48];
+    for (int back = 1; back <= count; ++back) {
+        const int lever = ((m_startBlock - back) % count + count) % count;
+        WinterFestivalMapBlock* square = WinterFestivalMap::getMapBlock(lever);
+        if (!square || !square->IsSpecialRgn()) continue;
+        std::snprintf(scene, sizeof scene, "bobsleigh_run%d_%02d", square->getSide() + 1, getMoveStep(lever, m_startBlock));
+        VehicleAnimationLayer* layer = VehicleAnimationLayer::createGameUI(WinterFestivalMap::kBobsleighFile, scene);
+        if (!layer) continue;
+        layer->aniSetCurrentTime(layer->aniGetLength());
+        layer->stopAnimation();
+        setVehicleLayer(layer);
+        VEHICLE_UPDATE_HELMET(0, this, -1);
+        return;
+    }
 }
 
 void WinterFestivalMapVehicleObject::VEHICLE_SET_MOVE_SPEED(int delayMs, CStateMachine* sender, float speed) {

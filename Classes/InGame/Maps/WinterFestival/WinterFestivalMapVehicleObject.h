@@ -19,8 +19,10 @@ enum WINTER_FESTIVAL_MAP_VEHICLE_ADD_PASSENGER_TYPE {
 
 // Telegram ids of the bobsleigh.
 enum WinterFestivalVehicleTel {
+    TEL_VEHICLE_REMOVE = 386,
     TEL_VEHICLE_SET_MOVE_SPEED = 389,
     TEL_VEHICLE_UPDATE_HELMET = 390,
+    TEL_VEHICLE_REVISION_READY = 391,
 };
 
 struct WinterFestivalPassengerInfo {
@@ -39,6 +41,7 @@ public:
     static constexpr int kEffectTag = 11;
     static constexpr int kSeats = 4;
     static constexpr int kBoardRunFrontTag = 5985;
+    static constexpr int kWaitingZ = 2054;
 
     static WinterFestivalMapVehicleObject* node();
     static WinterFestivalMapVehicleObject* createVehicle();
@@ -65,6 +68,14 @@ public:
     // Puts a layer in as child 10, replacing the one there.
     void setVehicleLayer(VehicleAnimationLayer* layer);
 
+    int getStartBlock() const { return m_startBlock; }
+    int getEndBlock() const { return m_endBlock; }
+
+    // The end picture at the end square, then no driver.
+    void VEHICLE_REMOVE(int delayMs, CStateMachine* sender);
+    // After a reconnection: the bobsleigh stands where the driver's piece is, at the last frame of
+    // the run from the nearest lever behind it.
+    void VEHICLE_REVISION_READY(int delayMs, CStateMachine* sender, int player);
     // Slow motion: the global scheduler's time scale (when the map says so), else the speed of
     // the bobsleigh's layer and of the board's front track.
     void VEHICLE_SET_MOVE_SPEED(int delayMs, CStateMachine* sender, float speed);

@@ -14,6 +14,7 @@
 #include "InGame/Maps/WinterFestival/WinterFestivalMap.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMapBlock.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMapBoard.h"
+#include "InGame/Maps/WinterFestival/VehicleAnimationLayer.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMapVehicleObject.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMapPlayer.h"
 #include "InGame/cInGameHelper.h"
@@ -33,6 +34,8 @@ int g_bpl = 8;
 class Link : public CInGameSceneLink {
 public:
     bool getInVisibleProcess() const override { return false; }
+    cMapBase* getMapProcess() const override { return process; }
+    cMapBase* process = nullptr;
 };
 
 class WinterBlockTest : public ::testing::Test {
@@ -59,6 +62,9 @@ protected:
         CInGameData::sharedClass()->setObjectPlayer(1, piece);
     }
     void TearDown() override {
+        g_pObjBoard = nullptr;
+        link.process = nullptr;
+        if (process) process->release();
         CInGameData::sharedClass()->setObjectPlayer(1, nullptr);
         engine::Director::destroyInstance();
         CInGameData::sharedClass()->setSceneGame(nullptr);
@@ -96,6 +102,7 @@ protected:
     Link link;
     _ITEM_INFO item;
     WinterFestivalMapPlayer* piece = nullptr;
+    WinterFestivalMap* process = nullptr;
     int64_t now = 1000;
 };
 
@@ -218,6 +225,48 @@ TEST_F(WinterBlockTest, TheBoardBuildsTheMapsSquaresTheBobsleighTheLeversAndTheA
     CObjectPlayer* made = board->createObjectPlayer(&item, 0, 1);
     EXPECT_NE(dynamic_cast<WinterFestivalMapPlayer*>(made), nullptr);
     g_pObjBoard = nullptr;
+}
+
+TEST_F(WinterBlockTest, AfterAReconnectionTheSledStandsAtTheEndOfTheRunFromTheLeverBehindThenEnds) {
+    process = WinterFestivalMap::node();
+    ASSERT_NE(process, nullptr);
+    process->retain();
+    link.process = process;
+    WinterFestivalMapBoard* board = WinterFestivalMapBoard::createBoard(kWinterMap);
+    ASSERT_NE(board, nullptr);
+    stage->addChild(board);
+    g_pObjBoard = board;
+    WinterFestivalMapVehicleObject* sled = board->getVehicle();
+    ASSERT_NE(sled, nullptr);
+    // The fixture's piece stands in for the board's, which has no character art here.
+    CInGameData::sharedClass()->setObjectPlayer(1, piece);
+
+    piece->updateForcePosition(4);  // on the lever itself: no run of 0 steps is drawn
+    sled->VEHICLE_REVISION_READY(0, nullptr, 1);
+    EXPECT_EQ(sled->getVehicleLayer(), nullptr);
+
+    piece->updateForcePosition(7);  // 3 squares after the lever on square 4
+    sled->VEHICLE_REVISION_READY(200, nullptr, 1);
+    EXPECT_EQ(sled->getVehicleLayer(), nullptr) << "posted";
+    at(now + 201);
+    VehicleAnimationLayer* run = sled->getVehicleLayer();
+    ASSERT_NE(run, nullptr);
+    EXPECT_STREQ(run->getMultiSceneName().c_str(), "bobsleigh_run1_03");
+    EXPECT_FLOAT_EQ(run->aniGetCurrentTime(), run->aniGetLength()) << "held at its last frame";
+    EXPECT_FALSE(run->isPlaying());
+    EXPECT_EQ(sled->getLocalZOrder(), WinterFestivalMapVehicleObject::kWaitingZ);
+    EXPECT_EQ(sled->getStartBlock(), 7);
+    EXPECT_EQ(sled->getEndBlock(), 7);
+    EXPECT_EQ(sled->getDriverColour(), 3);
+
+    sled->VEHICLE_REMOVE(0, nullptr);
+    VehicleAnimationLayer* end = sled->getVehicleLayer();
+    ASSERT_NE(end, nullptr);
+    EXPECT_STREQ(end->getMultiSceneName().c_str(), "bobsleigh_end_LB");
+    EXPECT_TRUE(end->getVolatilize());
+    EXPECT_EQ(sled->getPosition(), WinterFestivalMap::getMapBlock(7)->getBlockPositionByPlayer());
+    EXPECT_EQ(sled->getDriverColour(), -1);
+
 }
 
 }  // namespace
