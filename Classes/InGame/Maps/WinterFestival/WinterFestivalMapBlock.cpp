@@ -19,11 +19,11 @@ struct MarkArgs {
     int player;
 };
 
-char buf[96];
-
-const char* fmt(const char* pattern, int side) {
-    std::snprintf(buf, sizeof buf, pattern, side);
-    return buf;
+// A scene name with the side number filled in.
+std::string fmt(const char* pattern, int side) {
+    char name[64];
+    std::snprintf(name, sizeof name, pattern, side);
+    return name;
 }
 
 }  // namespace
