@@ -7,6 +7,7 @@
 #include "InGame/CObjectPlayer.h"
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/Framework/CMessenger.h"
+#include "engine/ActionInterval.h"
 #include "zqrender/XSprAniData.h"
 
 namespace {
@@ -123,6 +124,11 @@ void WinterFestivalMapBlock::OnMessage(defaulTel* tel) {
     case TEL_BLOCK_USE_VEHICLE_LEVER:
         BLOCK_USE_VEHICLE_LEVER(0, tel->sender);
         break;
+    case TEL_BLOCK_SET_OPACITY_STRUCTURE: {
+        uint8_t opacity = 255;
+        if (tel->get(0, &opacity)) BLOCK_SET_OPACITY_STRUCTURE(0, tel->sender, opacity);
+        break;
+    }
     default:
         break;
     }
@@ -242,4 +248,16 @@ void WinterFestivalMapBlock::BLOCK_REMOVE_ICE(int delayMs, CStateMachine* sender
         }
     }
     m_arriveIce = 0;
+}
+
+// ---- structures ----
+
+void WinterFestivalMapBlock::BLOCK_SET_OPACITY_STRUCTURE(int delayMs, CStateMachine* sender, uint8_t opacity) {
+    if (delayMs > 0) return post(delayMs, sender, TEL_BLOCK_SET_OPACITY_STRUCTURE, opacity);
+    engine::Node* parent = getParent();
+    if (!parent) return;
+    static const int kStructureTags[] = {kTagLand, kTagVilla, kTagBuilding, kTagHotel, kTagLandmark, 14, 15, 16, 17, 18};
+    for (int offset : kStructureTags)
+        if (engine::Node* structure = parent->getChildByTag(getBaseZorder() + offset))
+            structure->runAction(engine::FadeTo::create(0.3f, opacity));
 }

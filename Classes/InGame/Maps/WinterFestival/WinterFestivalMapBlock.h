@@ -1,7 +1,8 @@
 #pragma once
 // The square of the winter festival map: the bobsleigh lever on a lever square with its mark
 // (off, on, opened; in a player's colour), the ice with curve pieces on the corners, and the
-// distance marks ahead of the bobsleigh.
+// distance marks ahead of the bobsleigh, and its structures fading while the sled passes.
+#include <cstdint>
 #include <string>
 
 #include "InGame/CObjectBlock.h"
@@ -13,6 +14,7 @@ enum WinterFestivalBlockTel {
     TEL_BLOCK_INSTALL_ICE = 354,
     TEL_BLOCK_REMOVE_ICE = 355,
     TEL_BLOCK_USE_VEHICLE_LEVER = 358,
+    TEL_BLOCK_SET_OPACITY_STRUCTURE = 359,
 };
 
 class WinterFestivalMapBlock : public CObjectBlock {
@@ -51,6 +53,8 @@ public:
     void BLOCK_VEHICLE_DISTANCE_EFFECT(int delayMs, CStateMachine* sender);
     void BLOCK_INSTALL_ICE(int delayMs, CStateMachine* sender, bool arrive);
     void BLOCK_REMOVE_ICE(int delayMs, CStateMachine* sender, bool silent);
+    // The square's structure sprites on the board fade to that opacity in 0.3 s.
+    void BLOCK_SET_OPACITY_STRUCTURE(int delayMs, CStateMachine* sender, uint8_t opacity);
 
 protected:
     WinterFestivalMapBlock() = default;

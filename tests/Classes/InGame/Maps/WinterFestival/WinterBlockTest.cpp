@@ -227,6 +227,23 @@ TEST_F(WinterBlockTest, TheBoardBuildsTheMapsSquaresTheBobsleighTheLeversAndTheA
     g_pObjBoard = nullptr;
 }
 
+TEST_F(WinterBlockTest, StructuresFadeWhileTheSledPassesAndOthersStay) {
+    WinterFestivalMapBlock* block = square(5);
+    block->setZorders(40, 60, 1);
+    engine::Node* villa = engine::Node::create();
+    engine::Node* tower = engine::Node::create();
+    engine::Node* stranger = engine::Node::create();
+    stage->addChild(villa, 46, 40 + CObjectBlock::kTagVilla);
+    stage->addChild(tower, 58, 40 + 18);
+    stage->addChild(stranger, 48, 40 + 8);
+    block->BLOCK_SET_OPACITY_STRUCTURE(100, nullptr, 80);
+    at(now + 101);
+    for (int frame = 0; frame < 40; ++frame) engine::Director::getInstance()->mainLoop(0.01f);
+    EXPECT_EQ(villa->getOpacity(), 80);
+    EXPECT_EQ(tower->getOpacity(), 80);
+    EXPECT_EQ(stranger->getOpacity(), 255) << "not one of the square's structures";
+}
+
 TEST_F(WinterBlockTest, AfterAReconnectionTheSledStandsAtTheEndOfTheRunFromTheLeverBehindThenEnds) {
     process = WinterFestivalMap::node();
     ASSERT_NE(process, nullptr);
