@@ -134,6 +134,25 @@ void WinterFestivalMapBlock::OnMessage(defaulTel* tel) {
     }
 }
 
+// ---- tint ----
+
+void WinterFestivalMapBlock::tintDecorations(float seconds, uint8_t r, uint8_t g, uint8_t b) {
+    CCZqSprite* main = getBlockSprite();
+    if (!main) return;
+    for (int tag : {kTagMark, kTagLever, kTagDistance, kTagIce})
+        if (engine::Node* decoration = main->getChildByTag(tag)) decoration->runAction(engine::TintTo::create(seconds, r, g, b));
+}
+
+void WinterFestivalMapBlock::blockTint(float seconds, uint8_t r, uint8_t g, uint8_t b, bool withStructs) {
+    CObjectBlock::blockTint(seconds, r, g, b, withStructs);
+    tintDecorations(seconds, r, g, b);
+}
+
+void WinterFestivalMapBlock::blockTintNormal(float seconds) {
+    CObjectBlock::blockTintNormal(seconds);
+    tintDecorations(seconds, 255, 255, 255);
+}
+
 // ---- levers ----
 
 void WinterFestivalMapBlock::BLOCK_CREATE_SPECIAL_BLOCK_DECO(int delayMs, CStateMachine* sender) {

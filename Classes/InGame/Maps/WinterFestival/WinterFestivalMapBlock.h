@@ -32,6 +32,9 @@ public:
     ~WinterFestivalMapBlock() override;
 
     void OnMessage(defaulTel* tel) override;
+    // The base tint, and the lever, its mark, the distance mark and the ice with it.
+    void blockTint(float seconds, uint8_t r, uint8_t g, uint8_t b, bool withStructs) override;
+    void blockTintNormal(float seconds) override;
 
     // A lever square: its region type is 26.
     bool IsSpecialRgn() const { return getRgnType() == kPosTypeSpecial; }
@@ -64,6 +67,7 @@ protected:
     // Shows only the colour track of the mark's colour.
     void colourMark(CCZqSpriteACT* sprite) const;
     void replaceChildOfSprite(int tag, CCZqSpriteACT* sprite);
+    void tintDecorations(float seconds, uint8_t r, uint8_t g, uint8_t b);
 
     int m_markState = -1;
     int m_markColour = -1;

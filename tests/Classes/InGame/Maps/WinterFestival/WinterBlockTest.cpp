@@ -227,6 +227,23 @@ TEST_F(WinterBlockTest, TheBoardBuildsTheMapsSquaresTheBobsleighTheLeversAndTheA
     g_pObjBoard = nullptr;
 }
 
+TEST_F(WinterBlockTest, TheLeverAndIceTintWithTheSquareAndBack) {
+    WinterFestivalMapBlock* lever = square(4);
+    lever->BLOCK_CREATE_SPECIAL_BLOCK_DECO(0, nullptr);
+    lever->BLOCK_INSTALL_ICE(0, nullptr, false);
+    lever->blockTint(0.2f, 80, 90, 100, false);
+    for (int frame = 0; frame < 30; ++frame) engine::Director::getInstance()->mainLoop(0.01f);
+    for (int tag : {WinterFestivalMapBlock::kTagLever, WinterFestivalMapBlock::kTagMark, WinterFestivalMapBlock::kTagIce}) {
+        CCZqSpriteACT* decoration = child(lever, tag);
+        ASSERT_NE(decoration, nullptr) << tag;
+        EXPECT_EQ(decoration->getColor().r, 80) << tag;
+        EXPECT_EQ(decoration->getColor().b, 100) << tag;
+    }
+    lever->blockTintNormal(0.2f);
+    for (int frame = 0; frame < 30; ++frame) engine::Director::getInstance()->mainLoop(0.01f);
+    EXPECT_EQ(child(lever, WinterFestivalMapBlock::kTagLever)->getColor().g, 255);
+}
+
 TEST_F(WinterBlockTest, StructuresFadeWhileTheSledPassesAndOthersStay) {
     WinterFestivalMapBlock* block = square(5);
     block->setZorders(40, 60, 1);
