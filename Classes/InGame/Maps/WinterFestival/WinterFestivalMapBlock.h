@@ -35,6 +35,8 @@ public:
     // The base tint, and the lever, its mark, the distance mark and the ice with it.
     void blockTint(float seconds, uint8_t r, uint8_t g, uint8_t b, bool withStructs) override;
     void blockTintNormal(float seconds) override;
+    // A lever square's selection frame is the map's own; the others are the base's.
+    void renderBlockSelect(bool point) override;
 
     // A lever square: its region type is 26.
     bool IsSpecialRgn() const { return getRgnType() == kPosTypeSpecial; }

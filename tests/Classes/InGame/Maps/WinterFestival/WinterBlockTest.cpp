@@ -244,6 +244,27 @@ TEST_F(WinterBlockTest, TheLeverAndIceTintWithTheSquareAndBack) {
     EXPECT_EQ(child(lever, WinterFestivalMapBlock::kTagLever)->getColor().g, 255);
 }
 
+TEST_F(WinterBlockTest, ALeverSquareIsSelectedWithTheMapsFrame) {
+    struct Case {
+        int index;
+        bool point;
+        int tag;
+        const char* scene;
+    };
+    for (const Case& c : {Case{4, true, CObjectBlock::kTagPointSelect, "_winterfestival_1"},
+                          Case{4, false, CObjectBlock::kTagSelectMark + 4, "winterfestival_1"},
+                          Case{5, true, CObjectBlock::kTagPointSelect, "Point_Block_1"},
+                          Case{5, false, CObjectBlock::kTagSelectMark + 5, "Block_1"}}) {
+        stage->removeChildByTag(CObjectBlock::kTagPointSelect, true);
+        WinterFestivalMapBlock* block = square(c.index);
+        block->renderBlockSelect(c.point);
+        auto* frame = dynamic_cast<CCZqSpriteACT*>(stage->getChildByTag(c.tag));
+        ASSERT_NE(frame, nullptr) << c.scene;
+        EXPECT_STREQ(frame->getSceneName(frame->aniGetDrawingNo()), c.scene);
+        EXPECT_EQ(frame->aniGetPlayLoop(), c.point) << c.scene;
+    }
+}
+
 TEST_F(WinterBlockTest, StructuresFadeWhileTheSledPassesAndOthersStay) {
     WinterFestivalMapBlock* block = square(5);
     block->setZorders(40, 60, 1);
