@@ -20,6 +20,8 @@
 #include "InGame/Maps/Korea/cKoreaMap.h"
 #include "InGame/Maps/Space/cSpaceMap.h"
 #include "InGame/Maps/ThemePark/cThemeParkMap.h"
+#include "InGame/Maps/WinterFestival/WinterFestivalMap.h"
+#include "InGame/Maps/WinterFestival/WinterFestivalMapBoard.h"
 #include "InGame/Maps/World/cWorldMap.h"
 #include "InGame/cInGameHelper.h"
 #include "Scene/cSceneManager.h"
@@ -199,6 +201,7 @@ cMapBase* CSceneGame::createMapProcess(int mapKind) {
     case 4: return cThemeParkMap::createMapProcess();
     case 5: return cAdventureMap::createMapProcess();
     case MapKind_ClawCrane: return CClawCraneMap::createMapProcess();
+    case MapKind_WinterFestival: return WinterFestivalMap::createMapProcess();
     default: return cMapBase::createMapProcess();
     }
 }
@@ -208,6 +211,7 @@ CObjectBoard* CSceneGame::createObjectBoard(int mapKind) {
     switch (mapKind) {
     case MapKind_ClawCrane: made = cClawCranBoard::createBoard(mapKind); break;
     case MapKind_Planet: made = CPlanetBoard::createBoard(mapKind); break;
+    case MapKind_WinterFestival: made = WinterFestivalMapBoard::createBoard(mapKind); break;
     case MapKind_TaxiMap: made = TaxiMapBoard::createBoard(mapKind); break;
     default: made = CObjectBoard::createBoard(mapKind); break;
     }

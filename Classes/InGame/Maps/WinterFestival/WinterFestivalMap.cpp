@@ -1,0 +1,259 @@
+#include "InGame/Maps/WinterFestival/WinterFestivalMap.h"
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+#include <new>
+
+#include "InGame/CCZqSpriteACT.h"
+#include "InGame/Framework/CInGameData.h"
+#include "InGame/Framework/CInGameSceneLink.h"
+#include "InGame/Framework/CMessenger.h"
+#include "InGame/Maps/BasicMapSounds.h"
+#include "InGame/Board/CObjectBoard.h"
+#include "InGame/Maps/WinterFestival/WinterFestivalMapBlock.h"
+#include "InGame/Maps/WinterFestival/WinterFestivalMapBoard.h"
+#include "InGame/Maps/WinterFestival/WinterFestivalMapPlayer.h"
+#include "InGame/Popup/CUIPopUp.h"
+#include "InGame/cInGameHelper.h"
+#include "Net/CCommMsg.h"
+#include "Net/Client/cNet.h"
+#include "Net/NetProtocol.h"
+#include "RenderBridge/CCZqSprite.h"
+#include "Script/CScriptMgr.h"
+#include "Script/cScriptSystem.h"
+#include "Util/Account/cPlayer.h"
+#include "Util/Data/RgnRecords.h"
+#include "engine/Log.h"
+
+namespace {
+
+#pragma pack(push, 1)
+// 4710: a game notice for a player.
+struct WinterGameNotify {
+    int32_t iSvrPNum;
+    int32_t iGameNotifyKind;
+    int32_t iGameNotifyExtra;
+};
+static_assert(sizeof(WinterGameNotify) == 12, "the game notice record is 12 bytes");
+#pragma pack(pop)
+
+constexpr int GAME_NOTIFY_KIND_BOBSLEIGH_NOT_USED = 38;
+constexpr int GAME_NOTIFY_KIND_THIS_BOBSLEIGH_NOT_USED = 40;
+constexpr int kNoticeZOrder = 0x4000;
+// 4708: the server number, then the 42-byte movement state whose last byte is the push-buff state.
+constexpr int kGkStateSize = 46;
+constexpr int kPushBuffStateAt = 45;
+
+using Handler = void (WinterFestivalMap::*)(const char* body, int length);
+
+cInGameHelper* helper() { return cInGameHelper::sharedClass(); }
+
+CStateMachine* matchScene() {
+    return dynamic_cast<CStateMachine*>(CInGameData::sharedClass()->getSceneGame());
+}
+
+// A delay of seconds as the map stores it.
+int toMs(float seconds) { return static_cast<int>(seconds * 1000.0f); }
+
+}  // namespace
+
+WinterFestivalMap::WinterFestivalMap() = default;
+WinterFestivalMap::~WinterFestivalMap() = default;
+
+WinterFestivalMap* WinterFestivalMap::node() {
+    auto* process = new (std::nothrow) WinterFestivalMap();
+    if (!process) return nullptr;
+    if (!process->init()) {
+        delete process;
+        return nullptr;
+    }
+    process->autorelease();
+    return process;
+}
+
+bool WinterFestivalMap::init() {
+    if (!cMapBase::init()) return false;
+    m_values.clear();
+    loadMapValues();
+    return true;
+}
+
+void WinterFestivalMap::loadMapValues() {
+    struct Tuned {
+        WINTER_FESTIVAL_MAP_VALUE key;
+        const char* scene;
+        const char* script;
+        int fallback;  // replaces a stored value of 0 or less; -1: below 0 becomes 0; 0: kept as read
+    };
+    static const Tuned kIce[] = {
+        {WFMV_SUCCESSIVE_BLOCK_JOB_DELAY, "script_value", "successive_block_job_delay", 80},
+        {WFMV_PICKUP_FOCUS_TIME, "script_value", "pickup_focus_time", 200},
+        {WFMV_PICKUP_FOCUS_SCALE, "script_value", "pickup_focus_scale", 80},
+        {WFMV_STAND_ON_DELAY, "script_value", "stand_on_delay", 200},
+        {WFMV_STRUCTURE_OPACITY, "script_value", "structure_opacity", 80},
+        {WFMV_OPENING_PLAYER_OPACITY, "script_value", "opening_player_opacity", 80},
+        {WFMV_SLOWMOTION_SPEED, "script_value", "slowmotion_speed", 50},
+        {WFMV_SUCCESSIVE_GET_IN_DELAY, "script_value", "successive_get_in_delay", 500},
+        {WFMV_ICE_NEXT_TIME, "ice_start_LB", "next_time", -1},
+        {WFMV_HELMET_TCV_MAX_COUNT, "script_value", "helmet_tcv_max_count", 4},
+        {WFMV_USE_SCHEDULER_SLOW, "script_value", "use_scheduler_slow", 0},
+        {WFMV_USE_SLOW_ZOOM, "script_value", "use_slow_zoom", 0},
+    };
+    const std::string iceFile = CCZqSpriteACT::GetFileNameByPreLoad(kIceFile);
+    CCZqSprite* ice = CCZqSprite::spriteWithFile(iceFile.c_str());
+    for (const Tuned& t : kIce) {
+        int value = ice ? toMs(ice->getScriptDelay(t.scene, t.script)) : 0;
+        if (t.fallback > 0 && value <= 0) value = t.fallback;
+        if (t.fallback < 0 && value < 0) value = 0;
+        m_values[t.key] = value;
+    }
+    if (!ice) engine::log("WinterFestivalMap: %s cannot be opened; the defaults are used", kIceFile);
+
+    const std::string bobFile = CCZqSpriteACT::GetFileNameByPreLoad(kBobsleighFile);
+    CCZqSprite* bob = CCZqSprite::spriteWithFile(bobFile.c_str());
+    if (!bob) {
+        engine::log("WinterFestivalMap: %s cannot be opened; the pick-up and get-off times stay unset",
+                    kBobsleighFile);
+        return;
+    }
+    const int update = toMs(bob->getScriptDelay("charecter_pickup_LB", "update"));
+    m_values[WFMV_HELMET_UPDATE_TIME] = update;
+    m_values[WFMV_FIRST_GET_IN_DELAY] = update + toMs(bob->getScriptDelay("helmet_effect", "end"));
+    m_values[WFMV_GET_OFF_LENGTH] = toMs(bob->getMultiSceneLength("charecter_getoff1"));
+}
+
+int WinterFestivalMap::getValue(WINTER_FESTIVAL_MAP_VALUE key) const {
+    auto found = m_values.find(key);
+    return found == m_values.end() ? 0 : found->second;
+}
+
+WinterFestivalMap* WinterFestivalMap::getMapProcess() {
+    CInGameSceneLink* scene = CInGameData::sharedClass()->getSceneGame();
+    return scene ? dynamic_cast<WinterFestivalMap*>(scene->getMapProcess()) : nullptr;
+}
+
+int WinterFestivalMap::getMapValue(WINTER_FESTIVAL_MAP_VALUE key) {
+    WinterFestivalMap* process = getMapProcess();
+    return process ? process->getValue(key) : 0;
+}
+
+WinterFestivalMapBoard* WinterFestivalMap::getMapBoard() {
+    return dynamic_cast<WinterFestivalMapBoard*>(g_pObjBoard);
+}
+
+WinterFestivalMapPlayer* WinterFestivalMap::getMapPlayer(int player) {
+    if (!helper()->CheckPlayer(player, false)) return nullptr;
+    return dynamic_cast<WinterFestivalMapPlayer*>(CInGameData::sharedClass()->getObjectPlayer(player));
+}
+
+WinterFestivalMapBlock* WinterFestivalMap::getMapBlock(int square) {
+    const stMapRgnInfo* map = CInGameData::getMapData();
+    if (!map || square < 0 || square >= map->i64BlockCount) return nullptr;
+    return dynamic_cast<WinterFestivalMapBlock*>(CInGameData::sharedClass()->getObjectBlock(square));
+}
+
+WinterFestivalMap::SpecialItem* WinterFestivalMap::getVehicleItemInfo(int side) {
+    WinterFestivalMap* process = getMapProcess();
+    if (!process || side < 0 || side >= kSides) return nullptr;
+    return &process->m_specialItems[side];
+}
+
+void WinterFestivalMap::initSoundFileName() {
+    basicmap::applySounds({"Music/GamePlay19.mp3", "Music/GamePlayWFAfter.mp3",
+                           {"Sound/voice/WF_ChanceCardAtt_A01.mp3", "Sound/voice/WF_ChanceCardWantCity_A01.mp3",
+                            "Sound/voice/WF_TakeOver1_A01.mp3", "Sound/voice/WF_TakeOver1_A02.mp3",
+                            "Sound/voice/WF_TakeOver2_A01.mp3", "Sound/voice/WF_WorldTour_A01.mp3"}});
+}
+
+void WinterFestivalMap::initMustVisibleMsg() {
+    CMessenger* messenger = CMessenger::sharedClass();
+    messenger->clearMustProcessMsg();
+    messenger->addMustProcessMsg(373);
+    messenger->addMustProcessMsg(374);
+    for (int id = 350; id <= 370; ++id) messenger->addMustProcessMsg(id);
+    for (int id = 375; id <= 391; ++id) messenger->addMustProcessMsg(id);
+}
+
+void WinterFestivalMap::OnMessage(defaulTel* tel) {
+    cMapBase::OnMessage(tel);
+    if (!tel || CScriptMgr::sharedClass()->GetUseInGameScript()) return;
+    switch (tel->msgId) {
+    case TEL_WF_BOBSLEIGH_MOVE_EFFECT_DONE: {
+        int clientPnum = -1;
+        if (tel->argSize() >= sizeof(clientPnum)) tel->get(0, &clientPnum);
+        SEND_NET_BOBSLEIGH_MOVE_EFFECT_DONE(0, tel->sender, clientPnum);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void WinterFestivalMap::SEND_NET_BOBSLEIGH_MOVE_EFFECT_DONE(int delayMs, CStateMachine* sender, int clientPnum) {
+    if (g_pScriptSystem && g_pScriptSystem->IsScriptLayer()) return;
+    if (delayMs > 0) return postArgs(delayMs, sender, TEL_WF_BOBSLEIGH_MOVE_EFFECT_DONE, clientPnum);
+    cPlayer* player = helper()->GetPlayerInfo(clientPnum);
+    if (!player) {
+        engine::log("WinterFestivalMap: run acknowledgement for unknown player %d not sent", clientPnum);
+        return;
+    }
+    stCS_BOBSLEIGH_MOVE_EFFECT_DONE record{};
+    record.iSvrPNum = player->GetPlayerNum();
+    CCommMsg msg;
+    if (!msg.SetHeader(winterid::CS_BOBSLEIGH_MOVE_EFFECT_DONE) || !msg.PushData(&record, sizeof(record))) {
+        engine::logError("WinterFestivalMap: request %d could not be built; not sent",
+                         winterid::CS_BOBSLEIGH_MOVE_EFFECT_DONE);
+        return;
+    }
+    cNet::sharedClass()->sendToGamePacket(msg.GetBuffer(), msg.GetTotalSize());
+}
+
+// ---- messages ----
+
+void WinterFestivalMap::OnReceive(int id, char* body, int length) {
+    cMapBase::OnReceive(id, body, length);
+    struct Entry {
+        int id;
+        int size;
+        Handler handler;
+    };
+    // Sorted by id.
+    static const Entry kTable[] = {
+        {netid::SC_SEND_GK_STATE, kGkStateSize, &WinterFestivalMap::PROCESS_SC_SEND_GK_STATE},
+        {netid::SC_GAME_NOTIFY, static_cast<int>(sizeof(WinterGameNotify)), &WinterFestivalMap::PROCESS_SC_GAME_NOTIFY},
+    };
+    const Entry* end = std::end(kTable);
+    const Entry* at = std::lower_bound(std::begin(kTable), end, id,
+                                       [](const Entry& entry, int want) { return entry.id < want; });
+    if (at == end || at->id != id) return;
+    if (!body || length < at->size) {
+        engine::logError("WinterFestivalMap: message %d has %d body bytes, %d expected; ignored", id, length,
+                         at->size);
+        return;
+    }
+    (this->*at->handler)(body, length);
+}
+
+void WinterFestivalMap::PROCESS_SC_SEND_GK_STATE(const char* body, int length) {
+    if (!body || length < kGkStateSize) return;
+    int32_t server = 0;
+    std::memcpy(&server, body, sizeof(server));
+    if (static_cast<uint8_t>(body[kPushBuffStateAt]) != 2) return;
+    if (WinterFestivalMapPlayer* piece = getMapPlayer(helper()->GetPNum_ByServPN(server)))
+        piece->addDebuffFlag(WinterFestivalMapPlayer::kDebuffPush);
+}
+
+void WinterFestivalMap::PROCESS_SC_GAME_NOTIFY(const char* body, int length) {
+    WinterGameNotify notice{};
+    if (!readRecord(body, length, &notice, "WinterFestivalMap: game notice")) return;
+    const char* scene = nullptr;
+    if (notice.iGameNotifyKind == GAME_NOTIFY_KIND_BOBSLEIGH_NOT_USED) scene = "wf_pop_func_enough";
+    else if (notice.iGameNotifyKind == GAME_NOTIFY_KIND_THIS_BOBSLEIGH_NOT_USED) scene = "wf_pop_func_another";
+    if (!scene || !helper()->IsEnableControlByServerPnum(notice.iSvrPNum)) return;
+    CStateMachine* stage = matchScene();
+    if (!stage) return;
+    IngameNoticeAutoClosePopup* popup = IngameNoticeAutoClosePopup::node();
+    if (popup && popup->initPopup(scene))
+        stage->addChildWithZorderTag(popup, kNoticeZOrder, IngameNoticeAutoClosePopup::kKind);
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The piece of the winter festival map: it can be hidden inside the bobsleigh, moved to a square
+// at once and put down again, carries debuff effects that are cleared when it boards, and takes
+// the z-orders that place it in front of or behind the bobsleigh's track.
+#include <cstdint>
+
+#include "InGame/CObjectPlayer.h"
+
+class WinterFestivalMapPlayer : public CObjectPlayer {
+public:
+    static WinterFestivalMapPlayer* node();
+    static WinterFestivalMapPlayer* createPlayer(const _ITEM_INFO* item, int colour, int slot);
+    ~WinterFestivalMapPlayer() override;
+
+    // The piece now stands on square, without animation; the square it stood on becomes its
+    // previous one.
+    void updateForcePosition(int square);
+    // The base, and a piece being hidden is also placed at its square's piece position.
+    void setHiddenPlayer(bool hidden) override;
+    // Placed at its square's piece position, shown, z-ordered and its move ended.
+    void getOffVehicle();
+
+    // Debuff flags: bit 0 the stun state is shown, bit 1 the push-buff state.
+    static constexpr uint32_t kDebuffStun = 1, kDebuffPush = 2;
+    uint32_t getDebuffFlags() const { return m_debuffFlags; }
+    void addDebuffFlag(uint32_t bit) { m_debuffFlags |= bit; }
+    // Takes off the effects of the flags that are set and clears them.
+    void removeDebuffEffect();
+
+    // The activity sprite of that name, its "<scene>tcv" track in the player's colour.
+    CCZqSpriteACT* getVehicleActivitySprite(const ZqString& name);
+    // On a lever square: the z-order of the neighbouring square's pieces.
+    void calcSpecialRgnZorder();
+    // In front of the bobsleigh's track: z-order 2053, the shadow 2052.
+    void calcVehicleMoveLineZorder();
+
+protected:
+    WinterFestivalMapPlayer() = default;
+
+    uint32_t m_debuffFlags = 0;
+};

@@ -1,0 +1,101 @@
+#pragma once
+// The winter festival map's bobsleigh: its riders (the driver and the pieces it picks up) with
+// their seats and helmets, and the layer that draws it (child 10). While slow motion runs
+// through the global scheduler, taking the bobsleigh away puts the time scale back to 1.
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "InGame/Framework/defaulTel.h"
+#include "Util/CStateMachine.h"
+
+class VehicleAnimationLayer;
+
+enum WINTER_FESTIVAL_MAP_VEHICLE_ADD_PASSENGER_TYPE {
+    WFVAP_NEW_WAITING = 0,  // the record is reset first
+    WFVAP_KEEP_STATE = 1,   // keeps the boarded flag and helmet state
+    WFVAP_ABOARD = 2,       // already aboard with the helmet on (after a reconnection)
+};
+
+// Telegram ids of the bobsleigh.
+enum WinterFestivalVehicleTel {
+    TEL_VEHICLE_REMOVE = 386,
+    TEL_VEHICLE_SET_MOVE_SPEED = 389,
+    TEL_VEHICLE_UPDATE_HELMET = 390,
+    TEL_VEHICLE_REVISION_READY = 391,
+};
+
+struct WinterFestivalPassengerInfo {
+    int32_t player = -1;  // client player number
+    int32_t square = -1;  // where the rider waits
+    int32_t colour = -1;  // 0..5
+    uint8_t driver = 0;
+    uint8_t boarded = 0;
+    uint8_t seat = 127;  // 127: not sorted yet
+    int32_t helmet = 0;  // 0 none, 1 being put on, 2 on
+};
+
+class WinterFestivalMapVehicleObject : public CStateMachine {
+public:
+    static constexpr int kLayerTag = 10;
+    static constexpr int kEffectTag = 11;
+    static constexpr int kSeats = 4;
+    static constexpr int kBoardRunFrontTag = 5985;
+    static constexpr int kWaitingZ = 2054;
+
+    static WinterFestivalMapVehicleObject* node();
+    static WinterFestivalMapVehicleObject* createVehicle();
+    ~WinterFestivalMapVehicleObject() override;
+    virtual bool initVehicle() { return true; }
+
+    void OnMessage(defaulTel* tel) override;
+    void onExit() override;
+    void cleanup() override;
+
+    void addPassenger(int player, int square, bool driver, WINTER_FESTIVAL_MAP_VEHICLE_ADD_PASSENGER_TYPE type);
+    void updatePassengerSortInfo();
+    static int getMoveStep(int from, int to);
+    int getPassengerCount() const;
+    int getDriverPnum() const;
+    bool isGetInUser(int player) const;
+    const WinterFestivalPassengerInfo* getPassenger(int player) const;
+    int getDriverColour() const { return m_driverColour; }
+    void setDriverColour(int colour) { m_driverColour = colour; }
+    void removePassenger(int player) { m_passengers.erase(player); }
+
+    // The layer drawing the bobsleigh now (child 10), or null.
+    VehicleAnimationLayer* getVehicleLayer() const;
+    // Puts a layer in as child 10, replacing the one there.
+    void setVehicleLayer(VehicleAnimationLayer* layer);
+
+    int getStartBlock() const { return m_startBlock; }
+    int getEndBlock() const { return m_endBlock; }
+
+    // The end picture at the end square, then no driver.
+    void VEHICLE_REMOVE(int delayMs, CStateMachine* sender);
+    // After a reconnection: the bobsleigh stands where the driver's piece is, at the last frame of
+    // the run from the nearest lever behind it.
+    void VEHICLE_REVISION_READY(int delayMs, CStateMachine* sender, int player);
+    // Slow motion: the global scheduler's time scale (when the map says so), else the speed of
+    // the bobsleigh's layer and of the board's front track.
+    void VEHICLE_SET_MOVE_SPEED(int delayMs, CStateMachine* sender, float speed);
+    // Shows the helmets and colours of the boarded riders; player starts its helmet effect.
+    void VEHICLE_UPDATE_HELMET(int delayMs, CStateMachine* sender, int player);
+
+protected:
+    WinterFestivalMapVehicleObject() = default;
+
+    // The riders who are aboard, in seat order.
+    std::vector<const WinterFestivalPassengerInfo*> boardedInSeatOrder() const;
+    void trigger_get_in_effect_script(engine::Node* effect, void* name);
+    // Slow motion through the scheduler ends with the bobsleigh.
+    void restoreTimeScale();
+    template <class... A>
+    void postArgs(int delayMs, CStateMachine* sender, int id, const A&... values);
+
+    int m_driverColour = -1;
+    std::unordered_map<int, WinterFestivalPassengerInfo> m_passengers;
+    int m_startBlock = -1;
+    int m_endBlock = -1;
+    bool m_scaledScheduler = false;  // this bobsleigh changed the global time scale
+};

@@ -1,0 +1,327 @@
+// The winter festival squares on a 32-square board (8 a side, a lever on square 4): the ice
+// suffixes by side and corner, the lever marks (a repeated state drawn once, the opened state
+// every time and stored as off, in the player's colour), and the ice with its corner curves.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Classes/InGame/Board/BoardRegionFixture.h"
+#include "InGame/Board/CObjectBoard.h"
+#include "InGame/CCZqSpriteACT.h"
+#include "InGame/Framework/CInGameData.h"
+#include "InGame/Framework/CInGameSceneLink.h"
+#include "InGame/Framework/CMessenger.h"
+#include "InGame/Maps/WinterFestival/WinterFestivalMap.h"
+#include "InGame/Maps/WinterFestival/WinterFestivalMapBlock.h"
+#include "InGame/Maps/WinterFestival/WinterFestivalMapBoard.h"
+#include "InGame/Maps/WinterFestival/VehicleAnimationLayer.h"
+#include "InGame/Maps/WinterFestival/WinterFestivalMapVehicleObject.h"
+#include "InGame/Maps/WinterFestival/WinterFestivalMapPlayer.h"
+#include "InGame/cInGameHelper.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/Account/cPlayer.h"
+#include "Util/Data/ItemRecords.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
+#include "zqrender/XSprAniData.h"
+#include "zqrender/ZqFileUtils.h"
+
+namespace {
+
+constexpr int kWinterMap = 16;
+int g_bpl = 8;
+
+class Link : public CInGameSceneLink {
+public:
+    bool getInVisibleProcess() const override { return false; }
+    cMapBase* getMapProcess() const override { return process; }
+    cMapBase* process = nullptr;
+};
+
+class WinterBlockTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        regions.kinds = {kWinterMap};
+        regions.edit = [](std::vector<stRgnInfo>& squares) { squares[4].iPosType = WinterFestivalMapBlock::kPosTypeSpecial; };
+        ASSERT_TRUE(regions.install(cGlobal::sharedClass()));
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/board"));
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/winter"));
+        engine::Director::destroyInstance();
+        stage = engine::Scene::create();
+        engine::Director::getInstance()->runWithScene(stage);
+        gGlobal = cGlobal::sharedClass();
+        gGlobal->getRoomInfo()->mapKind = kWinterMap;
+        CMessenger::setTimeSource([this] { return now; });
+        CInGameData::sharedClass()->setSceneGame(&link);
+        std::memset(&item, 0, sizeof(item));
+        std::strcpy(item.lobbySpr, "piece.zqspr");
+        cInGameHelper::sharedClass()->GetPlayerInfo(1)->GetUserInfo()->userUID = 101;
+        piece = WinterFestivalMapPlayer::createPlayer(&item, 3, 1);
+        ASSERT_NE(piece, nullptr);
+        stage->addChild(piece);
+        CInGameData::sharedClass()->setObjectPlayer(1, piece);
+    }
+    void TearDown() override {
+        g_pObjBoard = nullptr;
+        link.process = nullptr;
+        if (process) process->release();
+        CInGameData::sharedClass()->setObjectPlayer(1, nullptr);
+        engine::Director::destroyInstance();
+        CInGameData::sharedClass()->setSceneGame(nullptr);
+        CMessenger::setTimeSource(nullptr);
+        gGlobal->setRgnInfo(nullptr);
+        gGlobal->getRoomInfo()->mapKind = -1;
+        gGlobal = nullptr;
+        ZqFileUtils::RemoveAllSearchPaths();
+        ZqFileUtils::ClearSearchPath();
+    }
+    // Square index on the board, with a plain sprite standing in for its art.
+    WinterFestivalMapBlock* square(int index) {
+        WinterFestivalMapBlock* block = WinterFestivalMapBlock::createBlock(kWinterMap, index);
+        EXPECT_NE(block, nullptr);
+        block->setUserData(&g_bpl);
+        block->initBlock();
+        block->setBlockSprite(CCZqSpriteACT::spriteMultiSceneWithFile("spr/bobsleigh.zqspr", "probe"));
+        stage->addChild(block);
+        return block;
+    }
+    static CCZqSpriteACT* child(WinterFestivalMapBlock* block, int tag) {
+        return dynamic_cast<CCZqSpriteACT*>(block->getBlockSprite()->getChildByTag(tag));
+    }
+    static bool trackShown(CCZqSpriteACT* sprite, const char* track) {
+        XOVERRIDETRACKINFO* info = sprite->aniGetOverrideTrackInfo(track);
+        return !(info && (info->byFlags & kOverrideVisible) && info->bHidden);
+    }
+    void at(int64_t ms) {
+        now = ms;
+        CMessenger::sharedClass()->dispatchDelayedMessage(0);
+    }
+
+    boardtest::RegionTable regions;
+    engine::Scene* stage = nullptr;
+    Link link;
+    _ITEM_INFO item;
+    WinterFestivalMapPlayer* piece = nullptr;
+    WinterFestivalMap* process = nullptr;
+    int64_t now = 1000;
+};
+
+struct SuffixCase {
+    int index;
+    const char* withMarker;
+    const char* plain;
+};
+
+TEST_F(WinterBlockTest, IceSuffixesBySideCornerAndLever) {
+    for (const SuffixCase& c : {SuffixCase{4, "LB_sp", "LB"}, SuffixCase{5, "LB", "LB"}, SuffixCase{0, "B", "B"},
+                                SuffixCase{8, "L", "L"}, SuffixCase{12, "LT", "LT"}, SuffixCase{16, "T", "T"},
+                                SuffixCase{20, "RT", "RT"}, SuffixCase{24, "R", "R"}, SuffixCase{28, "RB", "RB"}}) {
+        WinterFestivalMapBlock* block = square(c.index);
+        EXPECT_EQ(block->getBlockIceStringIdx(true), c.withMarker) << "square " << c.index;
+        EXPECT_EQ(block->getBlockIceStringIdx(false), c.plain) << "square " << c.index;
+        EXPECT_EQ(block->isVectexBlock(), c.index % 8 == 0);
+        EXPECT_EQ(block->IsSpecialRgn(), c.index == 4);
+    }
+}
+
+TEST_F(WinterBlockTest, ARepeatedMarkIsDrawnOnceAndTheOpenedOneEveryTime) {
+    WinterFestivalMapBlock* lever = square(4);
+    lever->BLOCK_SET_SPECIAL_BLOCK_MARK(0, nullptr, 1, 1);
+    CCZqSpriteACT* first = child(lever, WinterFestivalMapBlock::kTagMark);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(lever->getMarkState(), 1);
+    EXPECT_EQ(lever->getMarkColour(), 3) << "the player's colour";
+    EXPECT_TRUE(trackShown(first, "<scene>green"));
+    for (const char* other : {"<scene>red", "<scene>blue", "<scene>yellow", "<scene>pink", "<scene>skyblue"})
+        EXPECT_FALSE(trackShown(first, other)) << other;
+
+    lever->BLOCK_SET_SPECIAL_BLOCK_MARK(0, nullptr, 1, 1);
+    EXPECT_EQ(child(lever, WinterFestivalMapBlock::kTagMark), first) << "state 1 again draws nothing";
+
+    lever->BLOCK_SET_SPECIAL_BLOCK_MARK(0, nullptr, 2, 1);
+    CCZqSpriteACT* opened = child(lever, WinterFestivalMapBlock::kTagMark);
+    ASSERT_NE(opened, nullptr);
+    EXPECT_NE(opened, first);
+    EXPECT_EQ(lever->getMarkState(), 0) << "opened is stored as off";
+    lever->BLOCK_SET_SPECIAL_BLOCK_MARK(0, nullptr, 2, 1);
+    EXPECT_NE(child(lever, WinterFestivalMapBlock::kTagMark), opened) << "opened is drawn every time";
+
+    lever->BLOCK_SET_SPECIAL_BLOCK_MARK(300, nullptr, 1, 1);
+    EXPECT_EQ(lever->getMarkState(), 0) << "posted";
+    at(now + 301);
+    EXPECT_EQ(lever->getMarkState(), 1);
+
+    WinterFestivalMapBlock* plain = square(5);
+    plain->BLOCK_SET_SPECIAL_BLOCK_MARK(0, nullptr, 1, 1);
+    EXPECT_EQ(child(plain, WinterFestivalMapBlock::kTagMark), nullptr) << "no mark off a lever square";
+    EXPECT_EQ(plain->getMarkState(), -1);
+}
+
+TEST_F(WinterBlockTest, IceOnACornerGetsItsCurvesAndArrivalIceNone) {
+    WinterFestivalMapBlock* corner = square(0);
+    corner->BLOCK_INSTALL_ICE(0, nullptr, false);
+    EXPECT_NE(child(corner, WinterFestivalMapBlock::kTagIce), nullptr);
+    engine::Node* back = stage->getChildByTag(WinterFestivalMapBlock::kTagCurveBack);
+    engine::Node* front = stage->getChildByTag(WinterFestivalMapBlock::kTagCurveFront);
+    ASSERT_NE(back, nullptr);
+    ASSERT_NE(front, nullptr);
+    EXPECT_EQ(back->getLocalZOrder(), corner->getPlayerZorder() - 1);
+    EXPECT_EQ(front->getLocalZOrder(), WinterFestivalMapBlock::kCurveFrontZ);
+
+    corner->BLOCK_REMOVE_ICE(0, nullptr, true);
+    EXPECT_EQ(child(corner, WinterFestivalMapBlock::kTagIce), nullptr) << "silent: nothing plays";
+    EXPECT_EQ(stage->getChildByTag(WinterFestivalMapBlock::kTagCurveBack), nullptr);
+    EXPECT_EQ(stage->getChildByTag(WinterFestivalMapBlock::kTagCurveFront), nullptr);
+
+    corner->BLOCK_INSTALL_ICE(0, nullptr, true);
+    EXPECT_TRUE(corner->isArriveIce());
+    EXPECT_NE(child(corner, WinterFestivalMapBlock::kTagIce), nullptr);
+    EXPECT_EQ(stage->getChildByTag(WinterFestivalMapBlock::kTagCurveBack), nullptr) << "arrival ice has no curves";
+
+    corner->BLOCK_REMOVE_ICE(0, nullptr, false);
+    CCZqSpriteACT* end = child(corner, WinterFestivalMapBlock::kTagIce);
+    ASSERT_NE(end, nullptr);
+    EXPECT_STREQ(end->getMultiSceneName(end->aniGetDrawingNo()), "arrive_end_B");
+    EXPECT_FALSE(corner->isArriveIce());
+}
+
+TEST_F(WinterBlockTest, DistanceMarkAndLeverOnALeverSquare) {
+    WinterFestivalMapBlock* lever = square(4);
+    lever->BLOCK_VEHICLE_DISTANCE_EFFECT(0, nullptr);
+    CCZqSpriteACT* tile = child(lever, WinterFestivalMapBlock::kTagDistance);
+    ASSERT_NE(tile, nullptr);
+    EXPECT_STREQ(tile->getMultiSceneName(tile->aniGetDrawingNo()), "icetile_LB_sp");
+    lever->BLOCK_CREATE_SPECIAL_BLOCK_DECO(0, nullptr);
+    EXPECT_EQ(lever->getMarkState(), 0);
+    CCZqSpriteACT* idle = child(lever, WinterFestivalMapBlock::kTagLever);
+    ASSERT_NE(idle, nullptr);
+    EXPECT_STREQ(idle->getMultiSceneName(idle->aniGetDrawingNo()), "bob_lever1_idle");
+    lever->BLOCK_USE_VEHICLE_LEVER(0, nullptr);
+    CCZqSpriteACT* pull = child(lever, WinterFestivalMapBlock::kTagLever);
+    ASSERT_NE(pull, nullptr);
+    EXPECT_STREQ(pull->getMultiSceneName(pull->aniGetDrawingNo()), "bob_lever1");
+}
+
+TEST_F(WinterBlockTest, TheBoardBuildsTheMapsSquaresTheBobsleighTheLeversAndTheArrivalMark) {
+    WinterFestivalMapBoard* board = WinterFestivalMapBoard::createBoard(kWinterMap);
+    ASSERT_NE(board, nullptr);
+    stage->addChild(board);
+    g_pObjBoard = board;
+    EXPECT_EQ(WinterFestivalMap::getMapBoard(), board);
+    ASSERT_NE(board->getVehicle(), nullptr);
+    EXPECT_EQ(board->getVehicle()->getParent(), board);
+    EXPECT_EQ(board->getVehicle()->getLocalZOrder(), WinterFestivalMapBoard::kVehicleZ);
+    WinterFestivalMapBlock* lever = WinterFestivalMap::getMapBlock(4);
+    ASSERT_NE(lever, nullptr) << "the board's squares are the map's";
+    EXPECT_EQ(lever->getMarkState(), 0) << "a lever starts off (drawn as the square tests show)";
+    EXPECT_EQ(WinterFestivalMap::getMapBlock(32), nullptr);
+    WinterFestivalMapBlock* plain = WinterFestivalMap::getMapBlock(5);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->getMarkState(), -1);
+    CCZqSpriteACT* mark = board->getVehicleArrivalMark();
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->getOpacity(), 0) << "hidden until shown";
+    EXPECT_TRUE(mark->aniGetPlayLoop());
+    CObjectPlayer* made = board->createObjectPlayer(&item, 0, 1);
+    EXPECT_NE(dynamic_cast<WinterFestivalMapPlayer*>(made), nullptr);
+    g_pObjBoard = nullptr;
+}
+
+TEST_F(WinterBlockTest, TheLeverAndIceTintWithTheSquareAndBack) {
+    WinterFestivalMapBlock* lever = square(4);
+    lever->BLOCK_CREATE_SPECIAL_BLOCK_DECO(0, nullptr);
+    lever->BLOCK_INSTALL_ICE(0, nullptr, false);
+    lever->blockTint(0.2f, 80, 90, 100, false);
+    for (int frame = 0; frame < 30; ++frame) engine::Director::getInstance()->mainLoop(0.01f);
+    for (int tag : {WinterFestivalMapBlock::kTagLever, WinterFestivalMapBlock::kTagMark, WinterFestivalMapBlock::kTagIce}) {
+        CCZqSpriteACT* decoration = child(lever, tag);
+        ASSERT_NE(decoration, nullptr) << tag;
+        EXPECT_EQ(decoration->getColor().r, 80) << tag;
+        EXPECT_EQ(decoration->getColor().b, 100) << tag;
+    }
+    lever->blockTintNormal(0.2f);
+    for (int frame = 0; frame < 30; ++frame) engine::Director::getInstance()->mainLoop(0.01f);
+    EXPECT_EQ(child(lever, WinterFestivalMapBlock::kTagLever)->getColor().g, 255);
+}
+
+TEST_F(WinterBlockTest, ALeverSquareIsSelectedWithTheMapsFrame) {
+    struct Case {
+        int index;
+        bool point;
+        int tag;
+        const char* scene;
+    };
+    for (const Case& c : {Case{4, true, CObjectBlock::kTagPointSelect, "_winterfestival_1"},
+                          Case{4, false, CObjectBlock::kTagSelectMark + 4, "winterfestival_1"},
+                          Case{5, true, CObjectBlock::kTagPointSelect, "Point_Block_1"},
+                          Case{5, false, CObjectBlock::kTagSelectMark + 5, "Block_1"}}) {
+        stage->removeChildByTag(CObjectBlock::kTagPointSelect, true);
+        WinterFestivalMapBlock* block = square(c.index);
+        block->renderBlockSelect(c.point);
+        auto* frame = dynamic_cast<CCZqSpriteACT*>(stage->getChildByTag(c.tag));
+        ASSERT_NE(frame, nullptr) << c.scene;
+        EXPECT_STREQ(frame->getSceneName(frame->aniGetDrawingNo()), c.scene);
+        EXPECT_EQ(frame->aniGetPlayLoop(), c.point) << c.scene;
+    }
+}
+
+TEST_F(WinterBlockTest, StructuresFadeWhileTheSledPassesAndOthersStay) {
+    WinterFestivalMapBlock* block = square(5);
+    block->setZorders(40, 60, 1);
+    engine::Node* villa = engine::Node::create();
+    engine::Node* tower = engine::Node::create();
+    engine::Node* stranger = engine::Node::create();
+    stage->addChild(villa, 46, 40 + CObjectBlock::kTagVilla);
+    stage->addChild(tower, 58, 40 + 18);
+    stage->addChild(stranger, 48, 40 + 8);
+    block->BLOCK_SET_OPACITY_STRUCTURE(100, nullptr, 80);
+    at(now + 101);
+    for (int frame = 0; frame < 40; ++frame) engine::Director::getInstance()->mainLoop(0.01f);
+    EXPECT_EQ(villa->getOpacity(), 80);
+    EXPECT_EQ(tower->getOpacity(), 80);
+    EXPECT_EQ(stranger->getOpacity(), 255) << "not one of the square's structures";
+}
+
+TEST_F(WinterBlockTest, AfterAReconnectionTheSledStandsAtTheEndOfTheRunFromTheLeverBehindThenEnds) {
+    process = WinterFestivalMap::node();
+    ASSERT_NE(process, nullptr);
+    process->retain();
+    link.process = process;
+    WinterFestivalMapBoard* board = WinterFestivalMapBoard::createBoard(kWinterMap);
+    ASSERT_NE(board, nullptr);
+    stage->addChild(board);
+    g_pObjBoard = board;
+    WinterFestivalMapVehicleObject* sled = board->getVehicle();
+    ASSERT_NE(sled, nullptr);
+    // The fixture's piece stands in for the board's, which has no character art here.
+    CInGameData::sharedClass()->setObjectPlayer(1, piece);
+
+    piece->updateForcePosition(4);  // on the lever itself: no run of 0 steps is drawn
+    sled->VEHICLE_REVISION_READY(0, nullptr, 1);
+    EXPECT_EQ(sled->getVehicleLayer(), nullptr);
+
+    piece->updateForcePosition(7);  // 3 squares after the lever on square 4
+    sled->VEHICLE_REVISION_READY(200, nullptr, 1);
+    EXPECT_EQ(sled->getVehicleLayer(), nullptr) << "posted";
+    at(now + 201);
+    VehicleAnimationLayer* run = sled->getVehicleLayer();
+    ASSERT_NE(run, nullptr);
+    EXPECT_STREQ(run->getMultiSceneName().c_str(), "bobsleigh_run1_03");
+    EXPECT_FLOAT_EQ(run->aniGetCurrentTime(), run->aniGetLength()) << "held at its last frame";
+    EXPECT_FALSE(run->isPlaying());
+    EXPECT_EQ(sled->getLocalZOrder(), WinterFestivalMapVehicleObject::kWaitingZ);
+    EXPECT_EQ(sled->getStartBlock(), 7);
+    EXPECT_EQ(sled->getEndBlock(), 7);
+    EXPECT_EQ(sled->getDriverColour(), 3);
+
+    sled->VEHICLE_REMOVE(0, nullptr);
+    VehicleAnimationLayer* end = sled->getVehicleLayer();
+    ASSERT_NE(end, nullptr);
+    EXPECT_STREQ(end->getMultiSceneName().c_str(), "bobsleigh_end_LB");
+    EXPECT_TRUE(end->getVolatilize());
+    EXPECT_EQ(sled->getPosition(), WinterFestivalMap::getMapBlock(7)->getBlockPositionByPlayer());
+    EXPECT_EQ(sled->getDriverColour(), -1);
+
+}
+
+}  // namespace
