@@ -34,8 +34,11 @@ protected:
         cUtil::rankingMan.Clear();
         cUtil::popularPointRankingMan.Clear();
         cGlobal::sharedClass()->getInventory()->setRondelItemManager(&tables);
+        // a fixed device clock: the rows' update time is compared with the server time
+        cGlobal::sharedClass()->setDeviceClock([] { return int64_t{1767000000}; });
     }
     void TearDown() override {
+        cGlobal::sharedClass()->setDeviceClock(nullptr);
         cBuffSystemManager::sharedClass()->ClearBuffSystemInfo();
         cGlobal::sharedClass()->getInventory()->ClearEventInfo();
         cGlobal::sharedClass()->getInventory()->ClearEventUserInfo();
