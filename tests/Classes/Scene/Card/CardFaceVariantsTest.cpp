@@ -128,8 +128,10 @@ TEST_F(CardVariants, HologramsPlayOnlyWhileTheEffectFlagIsSetAndNeverInSleepMode
 
 TEST_F(CardVariants, TheTreasureMarkFollowsTheLoginRecordAndTheLimit) {
     me()->stCharInfo.ownedItemUID = 6109;
-    cTreasureExternInfo::sharedClass()->setTreasureCardUID(0, 6100);
-    cTreasureExternInfo::sharedClass()->setTreasureCardUID(1, 6101);
+    TreasureDefItem_Game defence{};
+    defence.defOwnedItemUID[0] = 6100;
+    defence.defOwnedItemUID[1] = 6101;
+    cTreasureExternInfo::sharedClass()->setTreasureDefItemInfo(defence);
     const struct {
         int64_t uid;
         int64_t limit;  // relative to now
@@ -146,7 +148,7 @@ TEST_F(CardVariants, TheTreasureMarkFollowsTheLoginRecordAndTheLimit) {
         EXPECT_EQ(mark ? multiOf(mark) : "", c.icon ? c.icon : "") << c.uid;
         if (mark) { EXPECT_EQ(mark->getLocalZOrder(), 11); }
     }
-    for (int i = 0; i < 3; ++i) cTreasureExternInfo::sharedClass()->setTreasureCardUID(i, 0);
+    cTreasureExternInfo::sharedClass()->setTreasureDefItemInfo(TreasureDefItem_Game{});
 }
 
 TEST_F(CardVariants, TheExplanationComesFromTheCardsFileOrTheTextLayout) {
