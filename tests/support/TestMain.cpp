@@ -14,6 +14,14 @@ class ReleaseFontFacesAtEnd : public testing::EmptyTestEventListener {
 
 }  // namespace
 
+// The leak scan at exit must not walk the dynamic thread-local blocks that the GL driver's modules
+// (opened at run time) hold: this sanitizer runtime misreads their table under the system's C
+// library and its scanning thread crashes ("Tracer caught signal 11"), failing a suite whose tests
+// all passed. The game's own thread-locals are static and are still scanned. ASAN_OPTIONS given
+// at run time still take precedence.
+extern "C" const char* __asan_default_options();
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+
 int main(int argc, char** argv) {
     testsupport::installTestRoot();
     testsupport::installSharedReset();
