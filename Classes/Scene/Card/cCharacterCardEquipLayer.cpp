@@ -9,7 +9,9 @@
 #include "RenderBridge/CCZqMenuItemSprite.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "RenderBridge/CCZqUILayer.h"
+#include "RenderBridge/CCZqScrollLayerEx.h"
 #include "Scene/Card/cCardInfoScene.h"
+#include "Scene/Card/cItemListLayer.h"
 #include "Scene/LuckyItem/cLuckyItemInfoScene.h"
 #include "Util/Account/OwnedItems.h"
 #include "Util/Account/cGlobal.h"
@@ -66,6 +68,11 @@ cCharacterCardEquipLayer* cCharacterCardEquipLayer::node() {
 
 bool cCharacterCardEquipLayer::init() {
     if (!CCZqLayer::init()) return false;
+    if (cCharacterCardListLayer* list = cCharacterCardListLayer::node()) {
+        list->setCommandTarget(this, &cCharacterCardEquipLayer::OnCommand);
+        if (CCZqScrollLayerEx* scroll = list->getScrollLayer()) scroll->setDelegate(list);
+        addChild(list, 0, kListTag);
+    }
     if (CCZqUILayer* main = makePanel("main_equipCard")) {
         if (auto* max = dynamic_cast<CCZqSprite*>(main->getControl("<scene>max"))) max->aniSetPlayLoop(true);
         if (auto* example = dynamic_cast<CCZqSprite*>(main->getControl("<_scene>max_example_eff"))) {
