@@ -53,7 +53,7 @@ bool cCardInvenExtendPopup::InitCardInvenExtendPopup() {
     if (item && info) {
         const std::string format = cStringTable::sharedClass()->getText("s2915").c_str();
         std::string text;
-        // The duration is the number of slots the expansion adds.
+        // The expansion's duration is the inventory size it brings.
         const int added = item->duration > INT_MAX ? INT_MAX : static_cast<int>(item->duration);
         if (SafeFormat::format(text, format.c_str(), "ii", current, added)) info->setText(text.c_str());
     }

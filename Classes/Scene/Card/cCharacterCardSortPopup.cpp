@@ -27,7 +27,7 @@ std::string arrowOf(int column) { return numbered(column < 3 ? "<scene>arrow_%d"
 
 cCharacterCardSortPopup* cCharacterCardSortPopup::node() {
     auto* popup = new cCharacterCardSortPopup();
-    if (!popup->init()) {
+    if (!popup->initSortPopup()) {
         delete popup;
         return nullptr;
     }
@@ -35,7 +35,7 @@ cCharacterCardSortPopup* cCharacterCardSortPopup::node() {
     return popup;
 }
 
-bool cCharacterCardSortPopup::init() {
+bool cCharacterCardSortPopup::initSortPopup() {
     if (!initWithMultiSceneOfFile(kFile, "card_sort", false, kPopupOpenActionType_None)) return false;
     adjustUINodeToPivot(true);
     if (auto* exp = dynamic_cast<CCZqMenuItemSprite*>(getControl("<btn>grade3"))) exp->setEnabled(false);

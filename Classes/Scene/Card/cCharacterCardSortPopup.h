@@ -8,7 +8,7 @@ public:
     static constexpr const char* kFile = "spr/lobby_card_character.zqspr";
     // Autoreleased, built from "card_sort"; null on failure.
     static cCharacterCardSortPopup* node();
-    bool init() override;
+    bool initSortPopup();
 
     // "<_scene>grade" shows "class_%d"; "<btn>grade1" enabled as asked.
     void SetSortGrade(int grade, bool enabled);

@@ -15,7 +15,9 @@
 #include "Util/cPopUpManager.h"
 #include "Util/cStringTable.h"
 #include "engine/Director.h"
+#include "RenderBridge/CCZqUILayer.h"
 #include "support/LayerLinks.h"
+#include "support/ScopedRestore.h"
 #include "support/SceneTransition.h"
 #include "support/TempDir.h"
 #include "support/TestRoot.h"
@@ -71,6 +73,7 @@ protected:
     void SetUp() override {
         AccountTables::SetUp();
         engine::Director::getInstance();
+        CCZqUILayer::s_defaultFontName = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
         ZqFileUtils::SetCDNDataPath(data.path().c_str());
         std::snprintf(me()->snsUID, sizeof me()->snsUID, "%s", "1000");
         me()->UNum = 77;
@@ -151,6 +154,7 @@ protected:
     static constexpr int kMarkerA = 4990;
     static constexpr int kMarkerB = 4991;
     int marker = kMarkerA;
+    testsupport::ScopedRestore<std::string> savedFont{CCZqUILayer::s_defaultFontName};
     testsupport::TempDir data;
     popuptest::PeerLink link;
     cSceneManager* scenes = nullptr;
