@@ -308,4 +308,5 @@ void cCharacterCardEquipLayer::UpdateEquipCard() {
         }
     }
     fillLuckyItemSlots(main, grade);
+    ShowEnhanceAlert();
 }

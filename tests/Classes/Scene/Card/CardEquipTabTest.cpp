@@ -11,7 +11,11 @@
 #include "Scene/Card/cCardInfoScene.h"
 #include "Scene/Card/cCharacterCardEquipLayer.h"
 #include "Scene/Card/cCharacterCardScene.h"
+#include "RenderBridge/CCZqScrollLayerEx.h"
+#include "Scene/Card/cItemListLayer.h"
+#include "Scene/Card/cSlotItemLayer.h"
 #include "Util/Account/cItemBuffManager.h"
+#include "Util/cOption.h"
 #include "Util/GlobalTags.h"
 #include "Util/cStringTable.h"
 #include "engine/Director.h"
@@ -28,6 +32,9 @@ std::string textTrack(const std::string& name) {
 }
 std::string layerTrack(const std::string& name) {
     return track(name, R"("kind": "script", "script": {"text": "", "rect": [0, 140, 100, 0]})");
+}
+std::string scrollTrack(const std::string& name) {
+    return track(name, R"("kind": "script", "script": {"text": "v", "rect": [0, 140, 600, 0]}, "text": "LineItemCount=6")");
 }
 std::string sceneTrack(const std::string& name) { return track(name, R"("scene": {"scene": "panel", "x": 10, "y": 10})"); }
 std::string multi(const std::string& name, const std::vector<std::string>& tracks) {
@@ -57,12 +64,17 @@ protected:
                               textTrack("<text>level"), textTrack("<text>change_text01"), textTrack("<text>change_text02"),
                               textTrack("<text>status_1"), sceneTrack("<scene>SclassBG"), sceneTrack("<scene>max")}),
                        multi("swap_equipCard", {}), multi("swap_selectCard", {}), multi("special_buff_empty", {}),
+                       multi("cardList", {scrollTrack("<scroll>card"), textTrack("<text>cardea"), sceneTrack("<btn>add"),
+                                          sceneTrack("<btn>shop")}),
+                       multi("cardList_Item", {layerTrack("<layer>item")}), multi("alert1", {textTrack("<text>body")}),
+                       multi("alert2", {textTrack("<text>body")}),
                        multi("special_event_card", {}), multi("special_buff_card", {sceneTrack("<btn>buffcard")})}));
         root.put("spr/cover.zqspr", file({multi("card_cover_lock", {sceneTrack("<btn>lock")}),
                                           multi("card_cover_info_lock", {sceneTrack("<btn>lock")}),
                                           multi("btn_lockoff", {}), multi("btn_lockon", {})}));
         root.put("spr/largeCardBg.zqspr", file({multi("cardBg", {sceneTrack("<scene>bg")})}));
-        cStringTable::sharedClass()->setEntries({{"s2101", "Lv"}, {"s1623", "normal"}, {"s2387", "S class"}});
+        cStringTable::sharedClass()->setEntries({{"s2101", "Lv"}, {"s1623", "normal"}, {"s2387", "S class"},
+                                                 {"s1983", "##CUR##/##MAX##"}, {"s3535", "Enhance it"}});
         putItems({itemRow(kCardItem, 2, 7)});
         putCardKinds({{7, 2, 0}, {7, 4, 0}});
         tab = cCharacterCardEquipLayer::node();
@@ -148,6 +160,79 @@ TEST_F(CardEquipTab, TheSceneKeepsTheTabAsItsChild) {
     EXPECT_EQ(scene->getChildByTag(tagCHARACTERCARD_EQUIP_LAYER_cCharacterCardScene), first);
     EXPECT_EQ(scene->getCardEquipLayer(), first);
     scene->release();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CardEquipTab, NewCardsComeFirstInReverseAndTheRestKeepTheirOrder) {
+    for (int64_t uid : {1, 2, 3, 4, 5}) addCard(uid, kCardItem, 2);
+    for (int64_t uid : {1, 2, 3}) inv->GetItem(uid)->setIsNew(true);
+    EXPECT_EQ(tab->CreateShowList(3, true), (std::vector<int64_t>{3, 2, 1, 4, 5}));
+    EXPECT_EQ(tab->CreateShowList(3, false), (std::vector<int64_t>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(tab->CreateShowList(2, false), (std::vector<int64_t>{5, 4, 3, 2, 1}));
+}
+
+TEST_F(CardEquipTab, TheListHasARowPerCardAndCountsThemAgainstTheMaximum) {
+    me()->MaxCardInventory = 40;
+    for (int64_t uid : {1, 2, 3}) addCard(uid, kCardItem, 2);
+    inv->GetItem(2)->setIsNew(true);
+    tab->UpdateInventoryCharacter(true, true);
+    cCharacterCardListLayer* list = tab->getEquipListLayer();
+    ASSERT_NE(list, nullptr);
+    CCZqScrollLayerEx* scroll = list->getScrollLayer();
+    ASSERT_NE(scroll, nullptr);
+    ASSERT_EQ(scroll->getItemCount(), 3);
+    std::vector<int64_t> rows;
+    for (int i = 0; i < 3; ++i) rows.push_back(list->getSlot(i)->getOwnedUID());
+    EXPECT_EQ(rows, (std::vector<int64_t>{2, 1, 3})) << "the new card first, then grade order";
+    EXPECT_TRUE(list->getSlot(0)->getIsNew());
+    EXPECT_EQ(list->getSlot(0)->getSlotType(), 1);
+    CCZqFont* count = list->getControlAsCCZqFont("<text>cardea");
+    ASSERT_NE(count, nullptr);
+    EXPECT_STREQ(count->getText().c_str(), "3/40");
+}
+
+TEST_F(CardEquipTab, TheEnhanceAlertShowsOncePerRunAndFiveTimesInAll) {
+    _SKILL_UID_INFO row = skillRow(500, 1);
+    row.MaxEnchantNum = 8;
+    putSkills({row});
+    addLucky(30, 500, 5);
+    me()->skillSlotinfo[1].ownedSkillUID = 30;
+    addCard(11, kCardItem, 2);
+    equip(11);
+    tab->onEnter();  // running, so the alerts' timers advance
+    cOption* option = g->getOption();
+    option->setInvenLuckyItemMaxEnhanceAlertCount(0);
+    auto alerts = [&] {
+        int n = 0;
+        for (engine::Node* child : main()->getChildren())
+            if (auto* layer = dynamic_cast<CCZqUILayer*>(child); layer && std::string(layer->getMultiSceneName().c_str()) == "alert2")
+                ++n;
+        return n;
+    };
+    int shown = 0;
+    for (int run = 0; run < 6; ++run) {
+        // Each run of the app allows the alert while fewer than five were shown.
+        option->setInvenLuckyItemMaxEnhanceAlert(option->getInvenLuckyItemMaxEnhanceAlertCount() < 5);
+        for (int redraw = 0; redraw < 6; ++redraw) tab->UpdateEquipCard();
+        shown += alerts();
+        EXPECT_LE(alerts(), 1) << "one alert per run, on the slot of the item (run " << run << ")";
+        for (int frame = 0; frame < 52; ++frame) engine::Director::getInstance()->mainLoop(0.1f);
+        EXPECT_EQ(alerts(), 0) << "each alert goes after 5 s";
+    }
+    EXPECT_EQ(shown, 5);
+    EXPECT_EQ(option->getInvenLuckyItemMaxEnhanceAlertCount(), 5);
+    // At level 4 or at the maximum level there is nothing to say.
+    for (int level : {4, 8}) {
+        option->setInvenLuckyItemMaxEnhanceAlertCount(0);
+        option->setInvenLuckyItemMaxEnhanceAlert(true);
+        inv->GetSkillItem(30)->GetSkillItem()->enchantNum = level;
+        tab->UpdateEquipCard();
+        EXPECT_EQ(alerts(), 0) << level;
+    }
+    tab->onExit();
 }
 
 }  // namespace
