@@ -48,9 +48,11 @@ void setText(CCZqUILayer* panel, const char* name, const std::string& text) {
 
 std::string textOf(const char* key) { return cStringTable::sharedClass()->getText(key).c_str(); }
 
-CCZqUILayer* makePanel(const char* scene) {
+CCZqUILayer* makePanel(cCharacterCardEquipLayer* tab, const char* scene) {
     CCZqUILayer* panel = CCZqUILayer::simpleUI(cCharacterCardEquipLayer::kFile, scene);
-    if (panel) panel->setVisible(false);
+    if (!panel) return nullptr;
+    panel->setVisible(false);
+    panel->setCommandTarget(tab, &cCharacterCardEquipLayer::OnCommand);
     return panel;
 }
 
@@ -73,7 +75,7 @@ bool cCharacterCardEquipLayer::init() {
         if (CCZqScrollLayerEx* scroll = list->getScrollLayer()) scroll->setDelegate(list);
         addChild(list, 0, kListTag);
     }
-    if (CCZqUILayer* main = makePanel("main_equipCard")) {
+    if (CCZqUILayer* main = makePanel(this, "main_equipCard")) {
         if (auto* max = dynamic_cast<CCZqSprite*>(main->getControl("<scene>max"))) max->aniSetPlayLoop(true);
         if (auto* example = dynamic_cast<CCZqSprite*>(main->getControl("<_scene>max_example_eff"))) {
             example->aniSetPlayLoop(true);
@@ -81,8 +83,8 @@ bool cCharacterCardEquipLayer::init() {
         }
         addChild(main, 0, kMainPanelTag);
     }
-    if (CCZqUILayer* swap = makePanel("swap_equipCard")) addChild(swap, 0, kSwapEquipPanelTag);
-    if (CCZqUILayer* swap = makePanel("swap_selectCard")) addChild(swap, 0, kSwapSelectPanelTag);
+    if (CCZqUILayer* swap = makePanel(this, "swap_equipCard")) addChild(swap, 0, kSwapEquipPanelTag);
+    if (CCZqUILayer* swap = makePanel(this, "swap_selectCard")) addChild(swap, 0, kSwapSelectPanelTag);
     return true;
 }
 
