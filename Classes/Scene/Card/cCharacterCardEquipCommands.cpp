@@ -67,7 +67,10 @@ void cCharacterCardEquipLayer::ShowSelectEquip(cRondelItem* card) {
         if (cUtil::checkExpiredCard(m_selectedUID, false)) equipable = false;
         if (auto* equip = dynamic_cast<CCZqMenuItemSprite*>(swap->getControl("<btn>equipCard"))) equip->setEnabled(equipable);
     }
-    m_select = true;
+    if (!m_select) {
+        m_select = true;
+        EquipCardShowAction(false, false);
+    }
 }
 
 void cCharacterCardEquipLayer::TouchListCard(int64_t uid) {

@@ -103,6 +103,9 @@ cCardInfoScene* cCharacterCardEquipLayer::getMainEquipCardInfoScene() const {
 void cCharacterCardEquipLayer::HideSelectEquip(int kind) {
     m_lastHideKind = kind;
     ++m_hideCount;
+    removeChildByTag(kSelectEffectTag);
+    if (kind != 0) EquipCardShowAction(true, true);
+    else SwapCardShowAction(false);
     m_select = false;
     m_selectedUID = 0;
     m_maxView = false;

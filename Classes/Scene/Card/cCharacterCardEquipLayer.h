@@ -22,6 +22,10 @@ public:
     static constexpr int kSwapEquipPanelTag = 2;
     static constexpr int kSwapSelectPanelTag = 3;
     static constexpr int kListTag = 4;
+    static constexpr int kEquipEffectTag = 14;       // in the main panel's "<layer>effectnode"
+    static constexpr int kSwapEquipEffectTag = 15;
+    static constexpr int kSwapSelectEffectTag = 16;
+    static constexpr int kSelectEffectTag = 17;
     // Children inside the main panel.
     static constexpr int kMainFaceTag = 5;
     static constexpr int kMainCoverTag = 8;
@@ -66,6 +70,15 @@ public:
     // The first equipped lucky item above level 4 and below its maximum gets the "alert%d"
     // popup while the option allows and fewer than five were shown; true when one was shown.
     bool ShowEnhanceAlert();
+
+    // The slides (cCharacterCardEquipSlides.cpp): the main panel in or out (out goes on to the
+    // swap panels), the two swap panels in or out with a fade (out goes on to the main panel).
+    void EquipCardShowAction(bool in, bool hideSwapNow);
+    void EquipCardShowActionEnd();
+    void EquipCardHideActionEnd();
+    void SwapCardShowAction(bool in);
+    void SwapCardShowActionEnd();
+    void SwapCardHideActionEnd();
 
     // Ends the selection (the main panel slides back in when slideMainIn is not 0).
     void HideSelectEquip(int slideMainIn);

@@ -29,7 +29,13 @@ protected:
         root.put("spr/lobby_bg.zqspr", bg.doc(50, 50));
         Spr card;
         card.scene("mark");
-        card.multi("main_equipCard", {Spr::bound(200, 200), Spr::layer("<layer>card", 50, 50)});
+        card.multi("main_equipCard", {Spr::bound(200, 200), Spr::layer("<layer>card", 50, 50), Spr::layer("<layer>effectnode", 50, 50)});
+        // Each slide effect moves from (0, 0) to (100, 0) over its "MoveTime" of 0.3 s.
+        for (const char* n : {"equipCard_in", "equipCard_out", "swap_equipCard_in", "swap_equipCard_out", "swap_selectCard_in",
+                              "swap_selectCard_out"})
+            card.multis.push_back(std::string(R"({"name":")") + n + R"(","playTime":1000,"tracks":[)" +
+                                  Spr::sc("<layer>startlayer", "mark", 0, 0) + "," + Spr::sc("<layer>endlayer", "mark", 100, 0) +
+                                  R"(],"scripts":[{"time":300,"track":0,"name":"MoveTime"}]})");
         card.multi("swap_equipCard", {Spr::bound(200, 200), Spr::layer("<layer>card", 50, 50)});
         card.multi("swap_selectCard", {Spr::bound(200, 200), Spr::sc("<btn>equipCard"), Spr::sc("<btn>close")});
         root.put("spr/lobby_card_character.zqspr", card.doc(50, 50));
@@ -140,6 +146,38 @@ TEST_F(SceneFlow, EquippingASelectedCardSendsItsRequest) {
     EXPECT_EQ(sent, expected.bytes);
     EXPECT_EQ(sent.size(), 16u);
     EXPECT_FALSE(tab->getSelectFlag()) << "the selection ends";
+}
+
+TEST_F(SceneFlow, ASelectionSlidesTheMainPanelOutAndTheSwapPanelsInAndBack) {
+    CCZqUILayer* main = tab->getEquipCardLayer();
+    CCZqUILayer* swapEquip = tab->getSwapEquipCardLayer();
+    ASSERT_NE(main, nullptr);
+    ASSERT_NE(swapEquip, nullptr);
+    auto step = [](int frames) {
+        for (int i = 0; i < frames; ++i) engine::Director::getInstance()->mainLoop(0.05f);
+    };
+    step(10);  // the slide-in of the tab's first showing ends
+    tab->TouchListCard(11);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_FLOAT_EQ(main->getPosition().x, 0.0f);
+    step(4);  // the first frame starts the slide
+    EXPECT_NEAR(main->getPosition().x, 50.0f, 1.0f) << "halfway at 0.15 s";
+    step(3);
+    EXPECT_FALSE(main->isVisible()) << "out at 0.3 s and hidden";
+    EXPECT_TRUE(swapEquip->isVisible());
+    EXPECT_TRUE(swapSelect()->isVisible());
+    EXPECT_LT(swapEquip->getOpacity(), 255) << "the swap panels fade in";
+    step(7);
+    EXPECT_EQ(swapEquip->getOpacity(), 255);
+    EXPECT_FLOAT_EQ(swapSelect()->getPosition().x, 100.0f);
+    ASSERT_TRUE(swapSelect()->sendCommand("<btn>close"));
+    EXPECT_FALSE(tab->getSelectFlag());
+    step(7);
+    EXPECT_FALSE(swapEquip->isVisible()) << "the swap panels slide out";
+    EXPECT_FALSE(swapSelect()->isVisible());
+    EXPECT_TRUE(main->isVisible()) << "and the main panel slides back in";
+    step(7);
+    EXPECT_FLOAT_EQ(main->getPosition().x, 100.0f);
 }
 
 TEST_F(SceneFlow, TouchesOnTheEquippedOrSelectedCardSelectNothingNew) {
