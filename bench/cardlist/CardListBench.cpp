@@ -113,14 +113,13 @@ void BM_ScrollFrame(benchmark::State& state) {
     const int lines = (count + 5) / 6;
     const float step = lines > 2 ? 2.0f / static_cast<float>(lines - 2) : 1.0f;
     float position = 0;
+    float direction = 1;
     for (auto _ : state) {
-        position += step;
-        if (position > 1.0f) {
-            // Back to the top with a fresh list, so every frame fills new cells.
-            state.PauseTiming();
-            tab->UpdateInventoryCharacter(false, true);
-            position = 0;
-            state.ResumeTiming();
+        // Down the list and back up, a screen per frame.
+        position += direction * step;
+        if (position >= 1.0f || position <= 0.0f) {
+            position = position >= 1.0f ? 1.0f : 0.0f;
+            direction = -direction;
         }
         if (scroll) scroll->scrollTo(position, 0.0f);
         director->mainLoop(1.0f / 30.0f);

@@ -268,6 +268,7 @@ void cCharacterCardEquipLayer::UpdateEquipCard() {
             const bool inBook = cDataFileManager::sharedClass()->getCardDictionary(character, grade) != nullptr;
             if (CCZqUILayer* cover = CCZqUILayer::simpleUI(kCoverFile, inBook ? "card_cover_info_lock" : "card_cover_lock")) {
                 SetCardLock(cover, card->getIsLock());
+                cover->setCommandTarget(this, &cCharacterCardEquipLayer::OnCommandSwapEquipCard);
                 cardLayer->addChild(cover, 0, kMainCoverTag);
             }
         }

@@ -26,6 +26,9 @@ public:
     static constexpr int kSwapEquipEffectTag = 15;
     static constexpr int kSwapSelectEffectTag = 16;
     static constexpr int kSelectEffectTag = 17;
+    static constexpr int kSwapEquipCoverTag = 9;
+    static constexpr int kSwapSelectCoverTag = 10;
+    static constexpr int kLockQuestionTag = 415;
     // Children inside the main panel.
     static constexpr int kMainFaceTag = 5;
     static constexpr int kMainCoverTag = 8;
@@ -80,6 +83,16 @@ public:
     void SwapCardShowActionEnd();
     void SwapCardHideActionEnd();
 
+    // Locks (cCharacterCardEquipLocks.cpp): the question of a cover's "<btn>lock" (popup 415),
+    // its answers, and the toggles, which redraw the covers and the list face and store the list.
+    void AskLock(cRondelItem* card, bool equipped);
+    void OnCommandSwapEquipCard(engine::Node* node, void* command);
+    void OnCommandSwapSelectCard(engine::Node* node, void* command);
+    void OnCommandEquipLock(engine::Node* node, void* command);
+    void OnCommandSelectLock(engine::Node* node, void* command);
+    void LockEquipCard();
+    void LockSelectCard();
+
     // Ends the selection (the main panel slides back in when slideMainIn is not 0).
     void HideSelectEquip(int slideMainIn);
     int getHideSelectCount() const { return m_hideCount; }
@@ -113,6 +126,7 @@ protected:
     cCharacterCardEquipLayer() = default;
 
 private:
+    void showLockOnFaces(int64_t uid, bool locked, CCZqUILayer* panel, int coverTag);
     void fillCharacterSkills(CCZqUILayer* panel, int characterType, int grade, int level);
     void fillBuffPanel(CCZqUILayer* panel, int64_t cardUID, int64_t buffUID);
     void fillLuckyItemSlots(CCZqUILayer* panel, int grade);

@@ -43,10 +43,20 @@ protected:
         pop.scene("mark");
         pop.multi("system_pop2_ok", {Spr::bound(200, 100), Spr::text("<text>body"), Spr::text("<text>title"),
                                      Spr::sc("<btn>okBtn")});
+        pop.multi("system_pop2_yesno", {Spr::bound(200, 100), Spr::text("<text>body"), Spr::text("<text>title"),
+                                        Spr::sc("<btn>yesBtn"), Spr::sc("<btn>noBtn")});
         root.put("spr/lobby_pop.zqspr", pop.doc(50, 50));
+        Spr cover;
+        cover.scene("mark");
+        cover.multi("card_cover_lock", {Spr::bound(50, 50), Spr::sc("<btn>lock")});
+        cover.multi("btn_lockoff", {});
+        cover.multi("btn_lockon", {});
+        root.put("spr/cover.zqspr", cover.doc(50, 50));
         cStringTable::sharedClass()->setEntries({{"s2020", "Equip your best card"},
                                                  {"s3966", "Already equipped"},
                                                  {"s4752", "From %d to %d cards"},
+                                                 {"s4754", "Lock this card?"},
+                                                 {"s4755", "Unlock this card?"},
                                                  {cUtil::GetResultCodeKey(1109).c_str(), "Not in this channel"}});
         for (int64_t uid : {10, 11, 12}) addCard(uid, kCardItem, uid == 12 ? 3 : 2);
         me()->stCharInfo.ownedItemUID = 10;
@@ -178,6 +188,35 @@ TEST_F(SceneFlow, ASelectionSlidesTheMainPanelOutAndTheSwapPanelsInAndBack) {
     EXPECT_TRUE(main->isVisible()) << "and the main panel slides back in";
     step(7);
     EXPECT_FLOAT_EQ(main->getPosition().x, 100.0f);
+}
+
+TEST_F(SceneFlow, TheEquippedCardsLockIsAskedToggledAndStored) {
+    tab->UpdateEquipCard();
+    auto* cover = dynamic_cast<CCZqUILayer*>(tab->getEquipCardLayer()->getControl("<layer>card")->getChildByTag(8));
+    ASSERT_NE(cover, nullptr);
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    const struct {
+        const char* answer;
+        const char* question;
+        bool locked;
+    } steps[] = {{"<btn>noBtn", "Lock this card?", false},
+                 {"<btn>yesBtn", "Lock this card?", true},
+                 {"<btn>yesBtn", "Unlock this card?", false}};
+    for (const auto& s : steps) {
+        ASSERT_TRUE(cover->sendCommand("<btn>lock"));
+        auto* question = dynamic_cast<cMessageBox*>(popups->getInstantPopupByTag(415));
+        ASSERT_NE(question, nullptr) << s.answer;
+        EXPECT_EQ(question->getBodyText(), s.question);
+        ASSERT_TRUE(question->sendCommand(s.answer));
+        EXPECT_EQ(popups->getInstantPopupByTag(415), nullptr) << "any answer closes the question";
+        EXPECT_EQ(inv->GetItem(10)->getIsLock(), s.locked) << s.answer;
+        // The stored list follows at once.
+        std::ifstream in(cCharacterCardScene::LockFilePath("1000"), std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string line = std::to_string(10 ^ static_cast<int64_t>(cCharacterCardScene::kLockScramble)) + "\n";
+        EXPECT_EQ(text.str(), s.locked ? line : std::string()) << s.answer;
+    }
 }
 
 TEST_F(SceneFlow, TouchesOnTheEquippedOrSelectedCardSelectNothingNew) {
