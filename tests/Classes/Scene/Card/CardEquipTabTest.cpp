@@ -12,6 +12,7 @@
 #include "Scene/Card/cCharacterCardEquipLayer.h"
 #include "Scene/Card/cCharacterCardScene.h"
 #include "RenderBridge/CCZqScrollLayerEx.h"
+#include "RenderBridge/CCZqSprite.h"
 #include "Scene/Card/cItemListLayer.h"
 #include "Scene/Card/cSlotItemLayer.h"
 #include "Util/Account/cItemBuffManager.h"
@@ -62,7 +63,11 @@ protected:
                  file({multi("main_equipCard",
                              {layerTrack("<layer>card"), layerTrack("<layer>subcard"), layerTrack("<layer>event"),
                               textTrack("<text>level"), textTrack("<text>change_text01"), textTrack("<text>change_text02"),
-                              textTrack("<text>status_1"), sceneTrack("<scene>SclassBG"), sceneTrack("<scene>max")}),
+                              textTrack("<text>status_1"), sceneTrack("<scene>SclassBG"), sceneTrack("<scene>max"),
+                              layerTrack("<layer>specialcard")}),
+                       multi("special_skill1", {layerTrack("<_layer>icon1")}),
+                       multi("special_skill2", {layerTrack("<_layer>icon1"), layerTrack("<_layer>icon2")}),
+                       multi("special_skill_empty", {}),
                        multi("swap_equipCard", {}), multi("swap_selectCard", {}), multi("special_buff_empty", {}),
                        multi("cardList", {scrollTrack("<scroll>card"), textTrack("<text>cardea"), sceneTrack("<btn>add"),
                                           sceneTrack("<btn>shop")}),
@@ -72,6 +77,8 @@ protected:
         root.put("spr/cover.zqspr", file({multi("card_cover_lock", {sceneTrack("<btn>lock")}),
                                           multi("card_cover_info_lock", {sceneTrack("<btn>lock")}),
                                           multi("btn_lockoff", {}), multi("btn_lockon", {})}));
+        root.put("spr/lobby_pop.zqspr", file({multi("specialicon_1", {}), multi("specialicon_2", {}), multi("specialicon_3", {}),
+                                              multi("specialicon_4", {})}));
         root.put("spr/largeCardBg.zqspr", file({multi("cardBg", {sceneTrack("<scene>bg")})}));
         cStringTable::sharedClass()->setEntries({{"s2101", "Lv"}, {"s1623", "normal"}, {"s2387", "S class"},
                                                  {"s1983", "##CUR##/##MAX##"}, {"s3535", "Enhance it"}});
@@ -233,6 +240,47 @@ TEST_F(CardEquipTab, TheEnhanceAlertShowsOncePerRunAndFiveTimesInAll) {
         EXPECT_EQ(alerts(), 0) << level;
     }
     tab->onExit();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CardEquipTab, SpecialAbilitiesWalkValuesEightToElevenAndShowTheFirstTwo) {
+    const struct {
+        std::vector<int> values;  // counted from 1
+        const char* panel;
+        std::vector<std::string> icons;
+    } cases[] = {{{8, 9, 11}, "special_skill2", {"specialicon_3", "specialicon_1"}},
+                 {{11}, "special_skill1", {"specialicon_4"}},
+                 {{10, 11}, "special_skill2", {"specialicon_2", "specialicon_4"}},
+                 {{1, 7, 12}, "special_skill_empty", {}}};
+    int type = 40;
+    for (const auto& c : cases) {
+        ++type;
+        std::vector<CARD_ABILITY_INFO> rows(1, datatest::zeroed<CARD_ABILITY_INFO>());
+        rows[0].characterType = type;
+        rows[0].maxEnchantLevel = 3;
+        rows[0].expTableIndex = 1;
+        for (int v : c.values) rows[0].baseAbility[v - 1] = rows[0].topAbility[v - 1] = 1;
+        for (int gr = 0; gr < 6; ++gr)
+            root.putRecords("Data/GetCardAbility_" + std::to_string(gr) + ".dat",
+                            gr == 3 ? rows : std::vector<CARD_ABILITY_INFO>{});
+        root.putRecords("Data/CardLevelExpTable_1.dat", std::vector<int32_t>{0, 100, 250});
+        ASSERT_TRUE(items->LoadCreateCardAbility("Data/GetCardAbility_", "Data/CardLevelExpTable_"));
+        tab->AddSpecialAbility(type, 3);
+        auto* panel = dynamic_cast<CCZqUILayer*>(main()->getControl("<layer>specialcard")->getChildByTag(12));
+        ASSERT_NE(panel, nullptr) << c.panel;
+        EXPECT_EQ(std::string(panel->getMultiSceneName().c_str()), c.panel);
+        for (size_t i = 0; i < c.icons.size(); ++i) {
+            engine::Node* slot = panel->getControl(("<_layer>icon" + std::to_string(i + 1)).c_str());
+            ASSERT_NE(slot, nullptr);
+            ASSERT_EQ(slot->getChildren().size(), 1u) << c.panel << " " << i;
+            auto* icon = dynamic_cast<CCZqSprite*>(slot->getChildren().front());
+            ASSERT_NE(icon, nullptr);
+            EXPECT_STREQ(icon->getMultiSceneName(icon->aniGetDrawingNo()), c.icons[i].c_str());
+        }
+    }
 }
 
 }  // namespace
