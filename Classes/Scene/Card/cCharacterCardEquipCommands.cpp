@@ -5,7 +5,10 @@
 #include <string>
 
 #include "Net/Client/cNet.h"
+#include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqMenuItemSprite.h"
+#include "RenderBridge/CCZqPopupEx.h"
+#include "RenderBridge/CCZqSprite.h"
 #include "RenderBridge/CCZqResizablePopupEx.h"
 #include "RenderBridge/CCZqUILayer.h"
 #include "Scene/Card/cCharacterCardEquipLayer.h"
@@ -91,7 +94,8 @@ void cCharacterCardEquipLayer::TouchListCard(int64_t uid) {
         HideSelectEquip(0);
         return;
     }
-    m_maxView = false;
+    if (m_select) ShowSelectCardEffect();
+    SetMaxCardAbilityCompare(1, true);
     if (!m_select) UpdateEquipCard();
     ShowSelectEquip(card);
 }
@@ -133,7 +137,46 @@ void cCharacterCardEquipLayer::OnCommand(engine::Node* node, void* data) {
         if (cCharacterCardScene* scene = cardScene()) scene->ShowInvenExtendPopup();
     } else if (is(name, "<btn>subcard")) {
         UpdateEquipCard();
+    } else if (is(name, "<btn>max_comparison")) {
+        SetMaxCardAbilityCompare(1, false);
+    } else if (is(name, "<btn>max_example")) {
+        SetMaxCardAbilityCompare(0, false);
+    } else if (is(name, "<btn>char_luckyitem_empty")) {
+        ShowEmptyNote("popup_special_empty1", "v58_1230", "v58_1231", 422);
+    } else if (is(name, "<btn>special_empty")) {
+        ShowEmptyNote("popup_special_empty2", "v58_1232", "v58_1233", 423);
+    } else if (is(name, "<btn>buffcard_empty")) {
+        ShowEmptyNote("popup_special_empty3", "v58_1234", "v58_1235", 424);
+    } else if (is(name, "<btn>close_btn")) {
+        cPopUpManager::sharedClass()->instantPopupCloseByTag(425, true);
+    } else if (is(name, "<btn>shop")) {
+        if (cSceneBase* now = cSceneManager::sharedClass()->getCurScene()) now->showItemShopPopup(0, 4);
     }
+}
+
+void cCharacterCardEquipLayer::ShowSelectCardEffect() {
+    if (!getSwapSelectCardLayer()) return;
+    removeChildByTag(kSelectEffectTag);
+    if (CCZqSprite* effect = CCZqSprite::spriteMultiSceneWithFile(kFile, "swap_selectCard_in_card")) {
+        effect->aniSetPlayLoop(false);
+        effect->playAnimation();
+        addChild(effect, 0, kSelectEffectTag);
+    }
+}
+
+void cCharacterCardEquipLayer::ShowEmptyNote(const char* scene, const char* titleKey, const char* textKey, int tag) {
+    CCZqPopupEx* note = CCZqPopupEx::simplePopup(kFile, scene, false);
+    if (!note) return;
+    note->adjustUINodeToPivot(true);
+    if (CCZqFont* title = note->getControlAsCCZqFont("<text>title")) title->setText(textOf(titleKey).c_str());
+    if (CCZqFont* info = note->getControlAsCCZqFont("<text>info")) info->setText(textOf(textKey).c_str());
+    note->setCommandTarget(this, &cCharacterCardEquipLayer::OnCommandEmptyPopupClose);
+    cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(note, tag, true);
+}
+
+void cCharacterCardEquipLayer::OnCommandEmptyPopupClose(engine::Node*, void* data) {
+    if (!is(static_cast<const char*>(data), "<btn>close")) return;
+    for (int tag : {422, 423, 424}) cPopUpManager::sharedClass()->instantPopupCloseByTag(tag, true);
 }
 
 bool cCharacterCardEquipLayer::ShowEnhanceAlert() {

@@ -51,6 +51,9 @@ public:
     cSlotItemLayer* CreateListItem(cRondelItem* card, bool isNew);
     // Leaves the max-level view.
     void ClearInventoryCharacter();
+    // Switches the max-level view (mode 0 the main panel's example, mode 1 the comparison);
+    // reset forces it off. A card already at its maximum is refused with "s3865".
+    void SetMaxCardAbilityCompare(int mode, bool reset);
     // Clears the selection at once, without animation.
     void RestoreSelectEquip();
     // Restarts the looping animation of the list's "<btn>shop".
@@ -69,6 +72,11 @@ public:
     void EquipSelectedCard();
     void OnCommand(engine::Node* node, void* command);
     void ShowEquipCardGuideNotice();
+    // Plays "swap_selectCard_in_card" once as child 17, replacing an earlier one.
+    void ShowSelectCardEffect();
+    // A note of an empty panel (422-424) with its title and text keys; its "<btn>close" closes all three.
+    void ShowEmptyNote(const char* scene, const char* titleKey, const char* textKey, int tag);
+    void OnCommandEmptyPopupClose(engine::Node* node, void* command);
     void ShowMaxEnchantLevelGuideNotice();
     // The first equipped lucky item above level 4 and below its maximum gets the "alert%d"
     // popup while the option allows and fewer than five were shown; true when one was shown.

@@ -52,7 +52,7 @@ cSlotItemLayer* cCharacterCardEquipLayer::CreateListItem(cRondelItem* card, bool
     return row;
 }
 
-void cCharacterCardEquipLayer::ClearInventoryCharacter() { m_maxView = false; }
+void cCharacterCardEquipLayer::ClearInventoryCharacter() { SetMaxCardAbilityCompare(0, true); }
 
 void cCharacterCardEquipLayer::RestoreSelectEquip() {
     cPlayer* player = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();

@@ -284,3 +284,29 @@ TEST_F(CardEquipTab, SpecialAbilitiesWalkValuesEightToElevenAndShowTheFirstTwo) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CardEquipTab, TheMaxLevelViewTogglesOnlyForACardBelowItsMaximum) {
+    addCard(11, kCardItem, 2, 100);
+    addCard(12, kCardItem, 4, 250);
+    const struct {
+        int64_t equipped;
+        std::vector<bool> views;  // after each press of the main panel's max button
+    } cases[] = {{11, {true, false, true}}, {12, {false, false}}};
+    for (const auto& c : cases) {
+        equip(c.equipped);
+        tab->SetMaxCardAbilityCompare(0, true);
+        for (size_t i = 0; i < c.views.size(); ++i) {
+            tab->SetMaxCardAbilityCompare(0, false);
+            EXPECT_EQ(tab->getMaxView(), c.views[i]) << c.equipped << " press " << i;
+        }
+    }
+    equip(11);
+    tab->SetMaxCardAbilityCompare(0, false);
+    ASSERT_TRUE(tab->getMaxView());
+    tab->UpdateInventoryCharacter(true, false);
+    EXPECT_FALSE(tab->getMaxView()) << "clearing the list leaves the view";
+}
+
+}  // namespace
