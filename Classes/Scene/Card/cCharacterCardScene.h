@@ -147,7 +147,8 @@ public:
     // Current on the equip tab after coming from the room: the equipped lucky items are checked
     // against the selected seed's grade limits (false when they break them).
     bool CheckLimitEquipSkill();
-    // Current on the equip tab: the tab redraws the equipped card (its card list is not rebuilt
-    // yet).
+    // Current on the equip tab: the tab rebuilds its list and redraws the equipped card.
     void UpdateEquipCard();
+    // After a sale: the equip tab clears its selection at once and rebuilds its list.
+    void RestoreCardScene();
 };

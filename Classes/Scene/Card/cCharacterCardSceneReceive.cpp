@@ -185,10 +185,8 @@ void cCharacterCardScene::OnReceive(int id, char* body, int length) {
         std::vector<int64_t> sold;
         if (!r.ok() || !takeUids(r, n, sold) || !inv) return refused(id, length);
         removeCards(sold.data(), static_cast<int>(sold.size()));
-        if (isCurrent()) {
-            if (auto* sale = dynamic_cast<cCharacterCardSellPopup*>(cPopUpManager::sharedClass()->getInstantPopupByTag(kSellPopupTag)))
-                sale->setResaleMoney(money);
-        }
+        (void)money;
+        if (isCurrent() && !cPopUpManager::sharedClass()->getInstantPopupByTag(kSellPopupTag)) RestoreCardScene();
         albumRefresh();
         return;
     }

@@ -2,7 +2,9 @@
 // selection and equip request, which goes out to the loopback peer.
 #include "CardFaceFixture.h"
 #include "CardSceneFixture.h"
+#include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqMenuItemSprite.h"
+#include "Scene/Card/cItemListLayer.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/cMessageBox.h"
 #include "Util/cUtil.h"
@@ -37,6 +39,9 @@ protected:
                                   Spr::sc("<layer>startlayer", "mark", 0, 0) + "," + Spr::sc("<layer>endlayer", "mark", 100, 0) +
                                   R"(],"scripts":[{"time":300,"track":0,"name":"MoveTime"}]})");
         card.multi("swap_equipCard", {Spr::bound(200, 200), Spr::layer("<layer>card", 50, 50)});
+        card.multi("cardList", {Spr::bound(300, 100), Spr::text("<text>cardea"), Spr::sc("<btn>add"),
+                                R"({"name":"<scroll>card","kind":"script","script":{"text":"v","rect":[0,40,300,0]},"text":"LineItemCount=6"})"});
+        card.multi("cardList_Item", {Spr::bound(50, 50), Spr::layer("<layer>item", 50, 50)});
         card.multi("swap_selectCard", {Spr::bound(200, 200), Spr::sc("<btn>equipCard"), Spr::sc("<btn>close")});
         root.put("spr/lobby_card_character.zqspr", card.doc(50, 50));
         Spr pop;
@@ -56,6 +61,7 @@ protected:
                                                  {"s3966", "Already equipped"},
                                                  {"s4752", "From %d to %d cards"},
                                                  {"s4754", "Lock this card?"},
+                                                 {"s1983", "##CUR##/##MAX##"},
                                                  {"s4755", "Unlock this card?"},
                                                  {cUtil::GetResultCodeKey(1109).c_str(), "Not in this channel"}});
         for (int64_t uid : {10, 11, 12}) addCard(uid, kCardItem, uid == 12 ? 3 : 2);
@@ -130,6 +136,21 @@ TEST_F(SceneFlow, ANewInventoryMaximumAsksForConfirmationWithBothCounts) {
     EXPECT_EQ(cardtest::textOf(confirm, "<text>body"), "From 40 to 60 cards");
     ASSERT_TRUE(confirm->sendCommand("<btn>okBtn"));
     EXPECT_EQ(cPopUpManager::sharedClass()->getInstantPopupByTag(412), nullptr);
+}
+
+TEST_F(SceneFlow, ASaleAnswerWhileCurrentRebuildsTheEquipList) {
+    tab->TouchListCard(11);
+    ASSERT_TRUE(tab->getSelectFlag());
+    Body sale;
+    sale.put<int64_t>(500).put<int32_t>(1).put<int64_t>(12);
+    deliver(7010, sale);
+    EXPECT_FALSE(owned(12));
+    EXPECT_FALSE(tab->getSelectFlag()) << "the selection is cleared at once";
+    cCharacterCardListLayer* list = tab->getEquipListLayer();
+    ASSERT_NE(list, nullptr);
+    CCZqFont* count = list->getControlAsCCZqFont("<text>cardea");
+    ASSERT_NE(count, nullptr);
+    EXPECT_STREQ(count->getText().c_str(), "2/40") << "the list counts the cards left";
 }
 
 TEST_F(SceneFlow, TheBackKeyOnTheComposeTabNeitherLeavesNorSwitches) {
