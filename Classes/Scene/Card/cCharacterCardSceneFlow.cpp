@@ -26,6 +26,7 @@
 #include "Util/Account/cJewelManager.h"
 #include "Util/Account/cLuckyItemManager.h"
 #include "Util/CNewSignManager.h"
+#include "Util/cAsyncThreadManager.h"
 #include "Util/GlobalTags.h"
 #include "Util/cMessageBox.h"
 #include "Util/cOption.h"
@@ -277,6 +278,10 @@ void cCharacterCardScene::OnKeyBack() {
 
 void cCharacterCardScene::OnEndScene() {
     popups()->removeInstantPopupByTag(kBarToolTipTag);
+    CScriptMgr* scripts = CScriptMgr::sharedClass();
+    if (scripts->GetUseOutGameScript()) scripts->SetUseOutGameScript(false);
+    // The card photos still loading are of no use once the scene is gone.
+    cAsyncThreadManager::sharedClass()->CancelThreadDataWithType(cAsyncThreadManager::kPreloadType, false);
     if (m_jewelMarksSeen && popups()->getInstantPopupCount() == 0) {
         std::vector<cJewelItem*> owned;
         cJewelManager::sharedClass()->GetHaveItemList(39, owned);
