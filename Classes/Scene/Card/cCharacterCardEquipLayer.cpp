@@ -9,7 +9,9 @@
 #include "RenderBridge/CCZqMenuItemSprite.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "RenderBridge/CCZqUILayer.h"
+#include "RenderBridge/CCZqScrollLayerEx.h"
 #include "Scene/Card/cCardInfoScene.h"
+#include "Scene/Card/cItemListLayer.h"
 #include "Scene/LuckyItem/cLuckyItemInfoScene.h"
 #include "Util/Account/OwnedItems.h"
 #include "Util/Account/cGlobal.h"
@@ -46,9 +48,11 @@ void setText(CCZqUILayer* panel, const char* name, const std::string& text) {
 
 std::string textOf(const char* key) { return cStringTable::sharedClass()->getText(key).c_str(); }
 
-CCZqUILayer* makePanel(const char* scene) {
+CCZqUILayer* makePanel(cCharacterCardEquipLayer* tab, const char* scene) {
     CCZqUILayer* panel = CCZqUILayer::simpleUI(cCharacterCardEquipLayer::kFile, scene);
-    if (panel) panel->setVisible(false);
+    if (!panel) return nullptr;
+    panel->setVisible(false);
+    panel->setCommandTarget(tab, &cCharacterCardEquipLayer::OnCommand);
     return panel;
 }
 
@@ -66,7 +70,12 @@ cCharacterCardEquipLayer* cCharacterCardEquipLayer::node() {
 
 bool cCharacterCardEquipLayer::init() {
     if (!CCZqLayer::init()) return false;
-    if (CCZqUILayer* main = makePanel("main_equipCard")) {
+    if (cCharacterCardListLayer* list = cCharacterCardListLayer::node()) {
+        list->setCommandTarget(this, &cCharacterCardEquipLayer::OnCommand);
+        if (CCZqScrollLayerEx* scroll = list->getScrollLayer()) scroll->setDelegate(list);
+        addChild(list, 0, kListTag);
+    }
+    if (CCZqUILayer* main = makePanel(this, "main_equipCard")) {
         if (auto* max = dynamic_cast<CCZqSprite*>(main->getControl("<scene>max"))) max->aniSetPlayLoop(true);
         if (auto* example = dynamic_cast<CCZqSprite*>(main->getControl("<_scene>max_example_eff"))) {
             example->aniSetPlayLoop(true);
@@ -74,8 +83,8 @@ bool cCharacterCardEquipLayer::init() {
         }
         addChild(main, 0, kMainPanelTag);
     }
-    if (CCZqUILayer* swap = makePanel("swap_equipCard")) addChild(swap, 0, kSwapEquipPanelTag);
-    if (CCZqUILayer* swap = makePanel("swap_selectCard")) addChild(swap, 0, kSwapSelectPanelTag);
+    if (CCZqUILayer* swap = makePanel(this, "swap_equipCard")) addChild(swap, 0, kSwapEquipPanelTag);
+    if (CCZqUILayer* swap = makePanel(this, "swap_selectCard")) addChild(swap, 0, kSwapSelectPanelTag);
     return true;
 }
 
@@ -94,6 +103,9 @@ cCardInfoScene* cCharacterCardEquipLayer::getMainEquipCardInfoScene() const {
 void cCharacterCardEquipLayer::HideSelectEquip(int kind) {
     m_lastHideKind = kind;
     ++m_hideCount;
+    removeChildByTag(kSelectEffectTag);
+    if (kind != 0) EquipCardShowAction(true, true);
+    else SwapCardShowAction(false);
     m_select = false;
     m_selectedUID = 0;
     m_maxView = false;
@@ -256,6 +268,7 @@ void cCharacterCardEquipLayer::UpdateEquipCard() {
             const bool inBook = cDataFileManager::sharedClass()->getCardDictionary(character, grade) != nullptr;
             if (CCZqUILayer* cover = CCZqUILayer::simpleUI(kCoverFile, inBook ? "card_cover_info_lock" : "card_cover_lock")) {
                 SetCardLock(cover, card->getIsLock());
+                cover->setCommandTarget(this, &cCharacterCardEquipLayer::OnCommandSwapEquipCard);
                 cardLayer->addChild(cover, 0, kMainCoverTag);
             }
         }
@@ -301,4 +314,5 @@ void cCharacterCardEquipLayer::UpdateEquipCard() {
         }
     }
     fillLuckyItemSlots(main, grade);
+    ShowEnhanceAlert();
 }

@@ -1,14 +1,17 @@
 #pragma once
 // The equip tab of the character-card scene (child 397 of the scene): the main panel that shows
 // the equipped card with its level, grade, buff, special abilities, character skills and lucky-item
-// slots, and the two comparison panels of a selection: the main panel's redraw and the
-// selection state. It draws no card list, slides or tooltips.
+// slots, the two comparison panels of a selection, and the list of the player's cards below.
 #include <cstdint>
+#include <vector>
 
 #include "RenderBridge/CCZqNode.h"
 
 class CCZqUILayer;
 class cCardInfoScene;
+class cCharacterCardListLayer;
+class cRondelItem;
+class cSlotItemLayer;
 
 class cCharacterCardEquipLayer : public CCZqLayer {
 public:
@@ -18,6 +21,14 @@ public:
     static constexpr int kMainPanelTag = 1;
     static constexpr int kSwapEquipPanelTag = 2;
     static constexpr int kSwapSelectPanelTag = 3;
+    static constexpr int kListTag = 4;
+    static constexpr int kEquipEffectTag = 14;       // in the main panel's "<layer>effectnode"
+    static constexpr int kSwapEquipEffectTag = 15;
+    static constexpr int kSwapSelectEffectTag = 16;
+    static constexpr int kSelectEffectTag = 17;
+    static constexpr int kSwapEquipCoverTag = 9;
+    static constexpr int kSwapSelectCoverTag = 10;
+    static constexpr int kLockQuestionTag = 415;
     // Children inside the main panel.
     static constexpr int kMainFaceTag = 5;
     static constexpr int kMainCoverTag = 8;
@@ -31,8 +42,67 @@ public:
     static cCharacterCardEquipLayer* node();
     bool init() override;
 
-    // Ends the selection (kind 0: every selection).
-    void HideSelectEquip(int kind);
+    // Rebuilds the card list; with clear it also ends a selection and redraws the equipped card.
+    void UpdateInventoryCharacter(bool clear, bool newFirst);
+    // The owned cards in the sort's order; with newFirst the new ones come first, each put
+    // before the current first (so in reverse of their sorted order).
+    std::vector<int64_t> CreateShowList(int sortType, bool newFirst) const;
+    // One list row of the card; null without the lobby player or the card's server record.
+    cSlotItemLayer* CreateListItem(cRondelItem* card, bool isNew);
+    // Leaves the max-level view.
+    void ClearInventoryCharacter();
+    // Switches the max-level view (mode 0 the main panel's example, mode 1 the comparison);
+    // reset forces it off. A card already at its maximum is refused with "s3865".
+    void SetMaxCardAbilityCompare(int mode, bool reset);
+    // Clears the selection at once, without animation.
+    void RestoreSelectEquip();
+    // Restarts the looping animation of the list's "<btn>shop".
+    void ResetShopButton();
+    // The list's card face that shows the owned card, or null.
+    cCardInfoScene* findListFace(int64_t uid) const;
+    cCharacterCardListLayer* getEquipListLayer() const;
+
+    // Selects a list card: its uid is stored and "<btn>equipCard" of the swap-select panel is
+    // enabled unless the card's type property is 1 or the period card has expired.
+    void ShowSelectEquip(cRondelItem* card);
+    // A touch on a list card (its uid): a placeholder or the equipped card is refused, the
+    // selected card ends the selection, any other is selected.
+    void TouchListCard(int64_t uid);
+    // Sends the equip request of the selected card, unless the room's seed refuses it.
+    void EquipSelectedCard();
+    void OnCommand(engine::Node* node, void* command);
+    void ShowEquipCardGuideNotice();
+    // Plays "swap_selectCard_in_card" once as child 17, replacing an earlier one.
+    void ShowSelectCardEffect();
+    // A note of an empty panel (422-424) with its title and text keys; its "<btn>close" closes all three.
+    void ShowEmptyNote(const char* scene, const char* titleKey, const char* textKey, int tag);
+    void OnCommandEmptyPopupClose(engine::Node* node, void* command);
+    void ShowMaxEnchantLevelGuideNotice();
+    // The first equipped lucky item above level 4 and below its maximum gets the "alert%d"
+    // popup while the option allows and fewer than five were shown; true when one was shown.
+    bool ShowEnhanceAlert();
+
+    // The slides (cCharacterCardEquipSlides.cpp): the main panel in or out (out goes on to the
+    // swap panels), the two swap panels in or out with a fade (out goes on to the main panel).
+    void EquipCardShowAction(bool in, bool hideSwapNow);
+    void EquipCardShowActionEnd();
+    void EquipCardHideActionEnd();
+    void SwapCardShowAction(bool in);
+    void SwapCardShowActionEnd();
+    void SwapCardHideActionEnd();
+
+    // Locks (cCharacterCardEquipLocks.cpp): the question of a cover's "<btn>lock" (popup 415),
+    // its answers, and the toggles, which redraw the covers and the list face and store the list.
+    void AskLock(cRondelItem* card, bool equipped);
+    void OnCommandSwapEquipCard(engine::Node* node, void* command);
+    void OnCommandSwapSelectCard(engine::Node* node, void* command);
+    void OnCommandEquipLock(engine::Node* node, void* command);
+    void OnCommandSelectLock(engine::Node* node, void* command);
+    void LockEquipCard();
+    void LockSelectCard();
+
+    // Ends the selection (the main panel slides back in when slideMainIn is not 0).
+    void HideSelectEquip(int slideMainIn);
     int getHideSelectCount() const { return m_hideCount; }
     int getLastHideKind() const { return m_lastHideKind; }
 
@@ -64,6 +134,7 @@ protected:
     cCharacterCardEquipLayer() = default;
 
 private:
+    void showLockOnFaces(int64_t uid, bool locked, CCZqUILayer* panel, int coverTag);
     void fillCharacterSkills(CCZqUILayer* panel, int characterType, int grade, int level);
     void fillBuffPanel(CCZqUILayer* panel, int64_t cardUID, int64_t buffUID);
     void fillLuckyItemSlots(CCZqUILayer* panel, int grade);

@@ -26,8 +26,6 @@ void cCharacterCardScene::UpdateJewelTab(int kind) {
 
 engine::Scene* cCharacterCardScene::scene() { return wrapInScene(create(), SCENE_INVENTORY); }
 
-void cCharacterCardScene::UpdateState(int state, bool /*refresh*/) { m_currentTab = state; }
-
 cCharacterCardEquipLayer* cCharacterCardScene::getCardEquipLayer() {
     auto* layer = dynamic_cast<cCharacterCardEquipLayer*>(getChildByTag(tagCHARACTERCARD_EQUIP_LAYER_cCharacterCardScene));
     if (layer) return layer;

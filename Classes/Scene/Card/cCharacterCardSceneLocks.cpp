@@ -1,5 +1,7 @@
-// The locked cards live only on this device, one file per player in the data path.
+// The locked cards live only on this device, one file per player in the data path. The
+// scrambling value only keeps the numbers from reading plainly: it is obfuscation, not security.
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -32,6 +34,16 @@ bool parseNumber(const std::string& text, int64_t& out) {
     return true;
 }
 
+// FNV-1a over the id's text: a player id that is not a number still gets a file of its own.
+int64_t digestOf(const std::string& text) {
+    uint64_t hash = 0xcbf29ce484222325ull;
+    for (unsigned char c : text) {
+        hash ^= c;
+        hash *= 0x100000001b3ull;
+    }
+    return static_cast<int64_t>(hash);
+}
+
 USERINFO* lobbyPlayer() {
     cPlayer* player = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
     return player ? player->GetUserInfo() : nullptr;
@@ -47,7 +59,9 @@ std::string snsUIDOf(const USERINFO* info) {
 
 std::string cCharacterCardScene::LockFilePath(const char* snsUID) {
     int64_t id = 0;
-    if (!snsUID || !parseNumber(snsUID, id)) id = 0;
+    const std::string text = snsUID ? snsUID : "";
+    if (!parseNumber(text, id)) id = digestOf(text);
+    // The name is built from an integer only, so no part of the id's text reaches the path.
     return ZqFileUtils::GetCDNDataPath() + std::to_string(static_cast<long long>(scrambled(id)));
 }
 
@@ -68,13 +82,28 @@ void cCharacterCardScene::SaveLockCardList() {
     const USERINFO* info = lobbyPlayer();
     if (!info) return;
     const std::string path = LockFilePath(snsUIDOf(info).c_str());
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) {
-        engine::log("card scene: cannot write the lock file %s", path.c_str());
-        return;
-    }
+    const std::string temp = path + ".tmp";
     const std::string text = MakeFileString();
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    {
+        // Written whole beside the old file, then put in its place: a failed write keeps the old list.
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out) {
+            engine::log("card scene: cannot write the lock file %s", path.c_str());
+            return;
+        }
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        out.flush();
+        if (!out) {
+            out.close();
+            std::remove(temp.c_str());
+            engine::log("card scene: cannot write the lock file %s", path.c_str());
+            return;
+        }
+    }
+    if (std::rename(temp.c_str(), path.c_str()) != 0) {
+        std::remove(temp.c_str());
+        engine::log("card scene: cannot replace the lock file %s", path.c_str());
+    }
 }
 
 void cCharacterCardScene::LoadLockCardList() {

@@ -11,5 +11,13 @@ bool cCharacterCardScene::CheckLimitEquipSkill() {
 
 void cCharacterCardScene::UpdateEquipCard() {
     if (getCurrent() != this || getCurrentTab() != kTabEquip) return;
-    if (cCharacterCardEquipLayer* tab = getCardEquipLayer()) tab->UpdateEquipCard();
+    if (cCharacterCardEquipLayer* tab = getCardEquipLayer()) tab->UpdateInventoryCharacter(true, false);
+}
+
+void cCharacterCardScene::RestoreCardScene() {
+    if (m_currentTab != kTabEquip) return;
+    if (cCharacterCardEquipLayer* tab = getCardEquipLayer()) {
+        tab->RestoreSelectEquip();
+        tab->UpdateInventoryCharacter(true, false);
+    }
 }

@@ -70,6 +70,9 @@ public:
     int64_t getHighestGradeOwnedSkillUIDByPrivateGroupID(int groupId) const;
     int64_t getHighestGradeOwnedSkillUIDByPrivateGroupID_Deck(int deckType, int deckNum, int groupId) const;
     void autoEquipPrivateSetCharacter(int itemInfoUID, int grade);
+    // A pending exclusive-set equip (item id x 1000 + grade) for the card scene; -1 none.
+    int getAutoEquipPrivateSet() const { return m_autoEquipPrivateSet; }
+    void setAutoEquipPrivateSet(int value) { m_autoEquipPrivateSet = value; }
     void autoEquipPrivateSetLuckyItem(int itemInfoUID, int grade);
     void unequipLuckyItem(int64_t uid);
 
@@ -109,6 +112,7 @@ public:
     int getInitStamp() const { return m_initStamp; }
 
 private:
+    int m_autoEquipPrivateSet = -1;
     cLuckyItemManager() = default;
     ~cLuckyItemManager() override = default;
     bool groupTest(int itemInfoUID, int grade, const _SKILL_UID_INFO* skillRow) const;

@@ -11,7 +11,12 @@
 #include "Scene/Card/cCardInfoScene.h"
 #include "Scene/Card/cCharacterCardEquipLayer.h"
 #include "Scene/Card/cCharacterCardScene.h"
+#include "RenderBridge/CCZqScrollLayerEx.h"
+#include "RenderBridge/CCZqSprite.h"
+#include "Scene/Card/cItemListLayer.h"
+#include "Scene/Card/cSlotItemLayer.h"
 #include "Util/Account/cItemBuffManager.h"
+#include "Util/cOption.h"
 #include "Util/GlobalTags.h"
 #include "Util/cStringTable.h"
 #include "engine/Director.h"
@@ -28,6 +33,9 @@ std::string textTrack(const std::string& name) {
 }
 std::string layerTrack(const std::string& name) {
     return track(name, R"("kind": "script", "script": {"text": "", "rect": [0, 140, 100, 0]})");
+}
+std::string scrollTrack(const std::string& name) {
+    return track(name, R"("kind": "script", "script": {"text": "v", "rect": [0, 140, 600, 0]}, "text": "LineItemCount=6")");
 }
 std::string sceneTrack(const std::string& name) { return track(name, R"("scene": {"scene": "panel", "x": 10, "y": 10})"); }
 std::string multi(const std::string& name, const std::vector<std::string>& tracks) {
@@ -55,14 +63,25 @@ protected:
                  file({multi("main_equipCard",
                              {layerTrack("<layer>card"), layerTrack("<layer>subcard"), layerTrack("<layer>event"),
                               textTrack("<text>level"), textTrack("<text>change_text01"), textTrack("<text>change_text02"),
-                              textTrack("<text>status_1"), sceneTrack("<scene>SclassBG"), sceneTrack("<scene>max")}),
+                              textTrack("<text>status_1"), sceneTrack("<scene>SclassBG"), sceneTrack("<scene>max"),
+                              layerTrack("<layer>specialcard")}),
+                       multi("special_skill1", {layerTrack("<_layer>icon1")}),
+                       multi("special_skill2", {layerTrack("<_layer>icon1"), layerTrack("<_layer>icon2")}),
+                       multi("special_skill_empty", {}),
                        multi("swap_equipCard", {}), multi("swap_selectCard", {}), multi("special_buff_empty", {}),
+                       multi("cardList", {scrollTrack("<scroll>card"), textTrack("<text>cardea"), sceneTrack("<btn>add"),
+                                          sceneTrack("<btn>shop")}),
+                       multi("cardList_Item", {layerTrack("<layer>item")}), multi("alert1", {textTrack("<text>body")}),
+                       multi("alert2", {textTrack("<text>body")}),
                        multi("special_event_card", {}), multi("special_buff_card", {sceneTrack("<btn>buffcard")})}));
         root.put("spr/cover.zqspr", file({multi("card_cover_lock", {sceneTrack("<btn>lock")}),
                                           multi("card_cover_info_lock", {sceneTrack("<btn>lock")}),
                                           multi("btn_lockoff", {}), multi("btn_lockon", {})}));
+        root.put("spr/lobby_pop.zqspr", file({multi("specialicon_1", {}), multi("specialicon_2", {}), multi("specialicon_3", {}),
+                                              multi("specialicon_4", {})}));
         root.put("spr/largeCardBg.zqspr", file({multi("cardBg", {sceneTrack("<scene>bg")})}));
-        cStringTable::sharedClass()->setEntries({{"s2101", "Lv"}, {"s1623", "normal"}, {"s2387", "S class"}});
+        cStringTable::sharedClass()->setEntries({{"s2101", "Lv"}, {"s1623", "normal"}, {"s2387", "S class"},
+                                                 {"s1983", "##CUR##/##MAX##"}, {"s3535", "Enhance it"}});
         putItems({itemRow(kCardItem, 2, 7)});
         putCardKinds({{7, 2, 0}, {7, 4, 0}});
         tab = cCharacterCardEquipLayer::node();
@@ -148,6 +167,146 @@ TEST_F(CardEquipTab, TheSceneKeepsTheTabAsItsChild) {
     EXPECT_EQ(scene->getChildByTag(tagCHARACTERCARD_EQUIP_LAYER_cCharacterCardScene), first);
     EXPECT_EQ(scene->getCardEquipLayer(), first);
     scene->release();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CardEquipTab, NewCardsComeFirstInReverseAndTheRestKeepTheirOrder) {
+    for (int64_t uid : {1, 2, 3, 4, 5}) addCard(uid, kCardItem, 2);
+    for (int64_t uid : {1, 2, 3}) inv->GetItem(uid)->setIsNew(true);
+    EXPECT_EQ(tab->CreateShowList(3, true), (std::vector<int64_t>{3, 2, 1, 4, 5}));
+    EXPECT_EQ(tab->CreateShowList(3, false), (std::vector<int64_t>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(tab->CreateShowList(2, false), (std::vector<int64_t>{5, 4, 3, 2, 1}));
+}
+
+TEST_F(CardEquipTab, TheListHasARowPerCardAndCountsThemAgainstTheMaximum) {
+    me()->MaxCardInventory = 40;
+    for (int64_t uid : {1, 2, 3}) addCard(uid, kCardItem, 2);
+    inv->GetItem(2)->setIsNew(true);
+    tab->UpdateInventoryCharacter(true, true);
+    cCharacterCardListLayer* list = tab->getEquipListLayer();
+    ASSERT_NE(list, nullptr);
+    CCZqScrollLayerEx* scroll = list->getScrollLayer();
+    ASSERT_NE(scroll, nullptr);
+    ASSERT_EQ(scroll->getItemCount(), 3);
+    std::vector<int64_t> rows;
+    for (int i = 0; i < 3; ++i) rows.push_back(list->getSlot(i)->getOwnedUID());
+    EXPECT_EQ(rows, (std::vector<int64_t>{2, 1, 3})) << "the new card first, then grade order";
+    EXPECT_TRUE(list->getSlot(0)->getIsNew());
+    EXPECT_EQ(list->getSlot(0)->getSlotType(), 1);
+    CCZqFont* count = list->getControlAsCCZqFont("<text>cardea");
+    ASSERT_NE(count, nullptr);
+    EXPECT_STREQ(count->getText().c_str(), "3/40");
+}
+
+TEST_F(CardEquipTab, TheEnhanceAlertShowsOncePerRunAndFiveTimesInAll) {
+    _SKILL_UID_INFO row = skillRow(500, 1);
+    row.MaxEnchantNum = 8;
+    putSkills({row});
+    addLucky(30, 500, 5);
+    me()->skillSlotinfo[1].ownedSkillUID = 30;
+    addCard(11, kCardItem, 2);
+    equip(11);
+    tab->onEnter();  // running, so the alerts' timers advance
+    cOption* option = g->getOption();
+    option->setInvenLuckyItemMaxEnhanceAlertCount(0);
+    auto alerts = [&] {
+        int n = 0;
+        for (engine::Node* child : main()->getChildren())
+            if (auto* layer = dynamic_cast<CCZqUILayer*>(child); layer && std::string(layer->getMultiSceneName().c_str()) == "alert2")
+                ++n;
+        return n;
+    };
+    int shown = 0;
+    for (int run = 0; run < 6; ++run) {
+        // Each run of the app allows the alert while fewer than five were shown.
+        option->setInvenLuckyItemMaxEnhanceAlert(option->getInvenLuckyItemMaxEnhanceAlertCount() < 5);
+        for (int redraw = 0; redraw < 6; ++redraw) tab->UpdateEquipCard();
+        shown += alerts();
+        EXPECT_LE(alerts(), 1) << "one alert per run, on the slot of the item (run " << run << ")";
+        for (int frame = 0; frame < 52; ++frame) engine::Director::getInstance()->mainLoop(0.1f);
+        EXPECT_EQ(alerts(), 0) << "each alert goes after 5 s";
+    }
+    EXPECT_EQ(shown, 5);
+    EXPECT_EQ(option->getInvenLuckyItemMaxEnhanceAlertCount(), 5);
+    // At level 4 or at the maximum level there is nothing to say.
+    for (int level : {4, 8}) {
+        option->setInvenLuckyItemMaxEnhanceAlertCount(0);
+        option->setInvenLuckyItemMaxEnhanceAlert(true);
+        inv->GetSkillItem(30)->GetSkillItem()->enchantNum = level;
+        tab->UpdateEquipCard();
+        EXPECT_EQ(alerts(), 0) << level;
+    }
+    tab->onExit();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CardEquipTab, SpecialAbilitiesWalkValuesEightToElevenAndShowTheFirstTwo) {
+    const struct {
+        std::vector<int> values;  // counted from 1
+        const char* panel;
+        std::vector<std::string> icons;
+    } cases[] = {{{8, 9, 11}, "special_skill2", {"specialicon_3", "specialicon_1"}},
+                 {{11}, "special_skill1", {"specialicon_4"}},
+                 {{10, 11}, "special_skill2", {"specialicon_2", "specialicon_4"}},
+                 {{1, 7, 12}, "special_skill_empty", {}}};
+    int type = 40;
+    for (const auto& c : cases) {
+        ++type;
+        std::vector<CARD_ABILITY_INFO> rows(1, datatest::zeroed<CARD_ABILITY_INFO>());
+        rows[0].characterType = type;
+        rows[0].maxEnchantLevel = 3;
+        rows[0].expTableIndex = 1;
+        for (int v : c.values) rows[0].baseAbility[v - 1] = rows[0].topAbility[v - 1] = 1;
+        for (int gr = 0; gr < 6; ++gr)
+            root.putRecords("Data/GetCardAbility_" + std::to_string(gr) + ".dat",
+                            gr == 3 ? rows : std::vector<CARD_ABILITY_INFO>{});
+        root.putRecords("Data/CardLevelExpTable_1.dat", std::vector<int32_t>{0, 100, 250});
+        ASSERT_TRUE(items->LoadCreateCardAbility("Data/GetCardAbility_", "Data/CardLevelExpTable_"));
+        tab->AddSpecialAbility(type, 3);
+        auto* panel = dynamic_cast<CCZqUILayer*>(main()->getControl("<layer>specialcard")->getChildByTag(12));
+        ASSERT_NE(panel, nullptr) << c.panel;
+        EXPECT_EQ(std::string(panel->getMultiSceneName().c_str()), c.panel);
+        for (size_t i = 0; i < c.icons.size(); ++i) {
+            engine::Node* slot = panel->getControl(("<_layer>icon" + std::to_string(i + 1)).c_str());
+            ASSERT_NE(slot, nullptr);
+            ASSERT_EQ(slot->getChildren().size(), 1u) << c.panel << " " << i;
+            auto* icon = dynamic_cast<CCZqSprite*>(slot->getChildren().front());
+            ASSERT_NE(icon, nullptr);
+            EXPECT_STREQ(icon->getMultiSceneName(icon->aniGetDrawingNo()), c.icons[i].c_str());
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CardEquipTab, TheMaxLevelViewTogglesOnlyForACardBelowItsMaximum) {
+    addCard(11, kCardItem, 2, 100);
+    addCard(12, kCardItem, 4, 250);
+    const struct {
+        int64_t equipped;
+        std::vector<bool> views;  // after each press of the main panel's max button
+    } cases[] = {{11, {true, false, true}}, {12, {false, false}}};
+    for (const auto& c : cases) {
+        equip(c.equipped);
+        tab->SetMaxCardAbilityCompare(0, true);
+        for (size_t i = 0; i < c.views.size(); ++i) {
+            tab->SetMaxCardAbilityCompare(0, false);
+            EXPECT_EQ(tab->getMaxView(), c.views[i]) << c.equipped << " press " << i;
+        }
+    }
+    equip(11);
+    tab->SetMaxCardAbilityCompare(0, false);
+    ASSERT_TRUE(tab->getMaxView());
+    tab->UpdateInventoryCharacter(true, false);
+    EXPECT_FALSE(tab->getMaxView()) << "clearing the list leaves the view";
 }
 
 }  // namespace

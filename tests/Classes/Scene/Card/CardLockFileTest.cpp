@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -106,10 +108,45 @@ TEST_F(CardLockFile, EachPlayerHasHisOwnScrambledFileName) {
     const std::string base = ZqFileUtils::GetCDNDataPath();
     EXPECT_NE(cCharacterCardScene::LockFilePath("1000"), cCharacterCardScene::LockFilePath("1001"));
     EXPECT_EQ(cCharacterCardScene::LockFilePath("1000"), base + "1513919753");
-    // A player id that is not a number counts as 0.
-    EXPECT_EQ(cCharacterCardScene::LockFilePath("abc"), cCharacterCardScene::LockFilePath("0"));
-    EXPECT_EQ(cCharacterCardScene::LockFilePath("12x"), cCharacterCardScene::LockFilePath("0"));
     EXPECT_EQ(cCharacterCardScene::LockFilePath("0"), base + "1513920225");
+    // A player id that is not a number is named by the 64-bit digest of its text, scrambled the
+    // same way: two such players no longer share one file, and neither shares player 0's.
+    EXPECT_EQ(cCharacterCardScene::LockFilePath("abc"), base + "-1792535896810208854");
+    EXPECT_EQ(cCharacterCardScene::LockFilePath("12x"), base + "5003493792639071063");
+    EXPECT_NE(cCharacterCardScene::LockFilePath(""), cCharacterCardScene::LockFilePath("0"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CardLockFile, ASaveThatCannotBeWrittenWholeKeepsTheOldList) {
+    writeLockFile(line(12));
+    // The save writes beside the file first; when that cannot be done the old list stays.
+    ASSERT_EQ(mkdir((lockFile() + ".tmp").c_str(), 0700), 0);
+    inv->GetItem(13)->setIsLock(true);
+    scene->SaveLockCardList();
+    EXPECT_EQ(readLockFile(), line(12));
+    rmdir((lockFile() + ".tmp").c_str());
+    scene->SaveLockCardList();
+    EXPECT_EQ(readLockFile(), line(13));
+    std::ifstream temp(lockFile() + ".tmp");
+    EXPECT_FALSE(temp.good()) << "the temporary file is renamed into place";
+}
+
+TEST_F(CardLockFile, TwoPlayersWithNonNumericIdsKeepTwoLists) {
+    std::snprintf(me()->snsUID, sizeof me()->snsUID, "%s", "g:alice");
+    inv->GetItem(11)->setIsLock(true);
+    scene->SaveLockCardList();
+    std::snprintf(me()->snsUID, sizeof me()->snsUID, "%s", "g:bob");
+    inv->GetItem(11)->setIsLock(false);
+    inv->GetItem(12)->setIsLock(true);
+    scene->SaveLockCardList();
+    inv->GetItem(12)->setIsLock(false);
+    std::snprintf(me()->snsUID, sizeof me()->snsUID, "%s", "g:alice");
+    scene->LoadLockCardList();
+    EXPECT_TRUE(locked(11));
+    EXPECT_FALSE(locked(12)) << "bob's list did not replace alice's";
 }
 
 }  // namespace

@@ -1,0 +1,210 @@
+// The equip tab's commands: touching a list card, equipping the selected card, the sort and
+// extension popups, the enhance alert.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "Net/Client/cNet.h"
+#include "RenderBridge/CCZqFont.h"
+#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "RenderBridge/CCZqPopupEx.h"
+#include "RenderBridge/CCZqSprite.h"
+#include "RenderBridge/CCZqResizablePopupEx.h"
+#include "RenderBridge/CCZqUILayer.h"
+#include "Scene/Card/cCharacterCardEquipLayer.h"
+#include "Scene/Card/cCharacterCardScene.h"
+#include "Scene/cSceneManager.h"
+#include "Script/CScriptMgr.h"
+#include "Script/cScriptSystem.h"
+#include "Util/Account/OwnedItems.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/Account/cInventory.h"
+#include "Util/Account/cPlayer.h"
+#include "Util/Data/ItemRecords.h"
+#include "Util/Data/RondelItemManager.h"
+#include "Util/Data/SkillRecords.h"
+#include "Util/cMessageBox.h"
+#include "Util/cOption.h"
+#include "Util/cPopUpManager.h"
+#include "Util/cSoundManager.h"
+#include "Util/cStringTable.h"
+#include "Util/cUtil.h"
+#include "engine/ActionInstant.h"
+#include "engine/ActionInterval.h"
+
+namespace {
+
+constexpr int kClickSound = 7;
+constexpr int kSortPopupTag = 534;
+constexpr int kRoomLimitCode = 1109;
+constexpr int kMessageOk = 6;
+constexpr float kAlertLife = 5.0f;
+constexpr int kAlertShows = 5;
+constexpr int kAlertZ = 2;
+
+std::string textOf(const char* key) { return cStringTable::sharedClass()->getText(key).c_str(); }
+
+bool is(const char* name, const char* what) { return name && std::strcmp(name, what) == 0; }
+
+cCharacterCardScene* cardScene() {
+    return dynamic_cast<cCharacterCardScene*>(cSceneManager::sharedClass()->GetSceneBase(SCENE_INVENTORY));
+}
+
+}  // namespace
+
+void cCharacterCardEquipLayer::ShowEquipCardGuideNotice() { cUtil::ShowGuideNotice(textOf("s3966").c_str(), true, true); }
+
+void cCharacterCardEquipLayer::ShowMaxEnchantLevelGuideNotice() {
+    cUtil::ShowGuideNotice(textOf("s3865").c_str(), true, true);
+}
+
+void cCharacterCardEquipLayer::ShowSelectEquip(cRondelItem* card) {
+    if (!card || !card->GetHaveItem()) return;
+    m_selectedUID = card->GetHaveItem()->OwnedItemUID;
+    if (CCZqUILayer* swap = getSwapSelectCardLayer()) {
+        RondelItemManager* tables = cGlobal::sharedClass()->getRondelItemManager();
+        const _ITEM_INFO* item = card->getItemInfo();
+        const int property =
+            tables && item ? tables->GetCharacterTypePropertyInfo(item->characterType, card->GetHaveItem()->gradeType) : 0;
+        bool equipable = property != 1;
+        if (cUtil::checkExpiredCard(m_selectedUID, false)) equipable = false;
+        if (auto* equip = dynamic_cast<CCZqMenuItemSprite*>(swap->getControl("<btn>equipCard"))) equip->setEnabled(equipable);
+    }
+    if (!m_select) {
+        m_select = true;
+        EquipCardShowAction(false, false);
+    }
+}
+
+void cCharacterCardEquipLayer::TouchListCard(int64_t uid) {
+    cGlobal* g = cGlobal::sharedClass();
+    cInventory* inventory = g->getInventory();
+    cPlayer* player = g->GetMyPlayerInfoInLobby();
+    cRondelItem* card = inventory ? inventory->GetItem(uid) : nullptr;
+    if (!card || !player) return;
+    if (cUtil::isDefaultItemInfo(card->getItemInfo())) {
+        cUtil::ShowUnusableDefaultItemPopup();
+        return;
+    }
+    if (cUtil::IsEquipCard(player, uid) != -1) {
+        ShowEquipCardGuideNotice();
+        return;
+    }
+    if (m_select && uid == m_selectedUID) {
+        HideSelectEquip(0);
+        return;
+    }
+    if (m_select) ShowSelectCardEffect();
+    SetMaxCardAbilityCompare(1, true);
+    if (!m_select) UpdateEquipCard();
+    ShowSelectEquip(card);
+}
+
+void cCharacterCardEquipLayer::EquipSelectedCard() {
+    cGlobal* g = cGlobal::sharedClass();
+    cInventory* inventory = g->getInventory();
+    cRondelItem* card = inventory ? inventory->GetItem(m_selectedUID) : nullptr;
+    const _ITEM_INFO* item = card ? card->getItemInfo() : nullptr;
+    if (!item || !card->GetHaveItem()) return;
+    if (g->getIsRoomMove() && !cUtil::checkLimitEquipCard(g->getSelectSeedType(), m_selectedUID)) {
+        cMessageBox::ShowMessageBox(kMessageOk, cUtil::GetResultCodeKey(kRoomLimitCode).c_str(), nullptr);
+        return;
+    }
+    if (cPlayer* player = g->GetMyPlayerInfoInLobby(); player && player->GetUserInfo())
+        cNet::sharedClass()->SendCS_EQUIP_RONDEL_ITEM(player->GetUserInfo()->UNum, item->itemType, m_selectedUID);
+    HideSelectEquip(0);
+}
+
+void cCharacterCardEquipLayer::OnCommand(engine::Node* node, void* data) {
+    cSoundManager::sharedClass()->PlaySE(static_cast<SE>(kClickSound), false);
+    const char* name = static_cast<const char*>(data);
+    if (!name) return;
+    if (g_pScriptSystem && g_pScriptSystem->getIsOutGameLayer()) {
+        CScriptMgr::sharedClass()->OnCommand(node, name, name);
+        return;
+    }
+    cPopUpManager::sharedClass()->removeInstantPopupByTag(kSortPopupTag);
+    if (is(name, "<btn>equipCard")) {
+        EquipSelectedCard();
+    } else if (is(name, "<btn>bg")) {
+        auto uid = static_cast<int64_t>(reinterpret_cast<intptr_t>(node ? node->getUserData() : nullptr));
+        TouchListCard(uid);
+    } else if (is(name, "<btn>close")) {
+        HideSelectEquip(0);
+    } else if (is(name, "<btn>sort")) {
+        if (cCharacterCardScene* scene = cardScene()) scene->ShowSortPopup(false);
+    } else if (is(name, "<btn>add")) {
+        if (cCharacterCardScene* scene = cardScene()) scene->ShowInvenExtendPopup();
+    } else if (is(name, "<btn>subcard")) {
+        UpdateEquipCard();
+    } else if (is(name, "<btn>max_comparison")) {
+        SetMaxCardAbilityCompare(1, false);
+    } else if (is(name, "<btn>max_example")) {
+        SetMaxCardAbilityCompare(0, false);
+    } else if (is(name, "<btn>char_luckyitem_empty")) {
+        ShowEmptyNote("popup_special_empty1", "v58_1230", "v58_1231", 422);
+    } else if (is(name, "<btn>special_empty")) {
+        ShowEmptyNote("popup_special_empty2", "v58_1232", "v58_1233", 423);
+    } else if (is(name, "<btn>buffcard_empty")) {
+        ShowEmptyNote("popup_special_empty3", "v58_1234", "v58_1235", 424);
+    } else if (is(name, "<btn>close_btn")) {
+        cPopUpManager::sharedClass()->instantPopupCloseByTag(425, true);
+    } else if (is(name, "<btn>shop")) {
+        if (cSceneBase* now = cSceneManager::sharedClass()->getCurScene()) now->showItemShopPopup(0, 4);
+    }
+}
+
+void cCharacterCardEquipLayer::ShowSelectCardEffect() {
+    if (!getSwapSelectCardLayer()) return;
+    removeChildByTag(kSelectEffectTag);
+    if (CCZqSprite* effect = CCZqSprite::spriteMultiSceneWithFile(kFile, "swap_selectCard_in_card")) {
+        effect->aniSetPlayLoop(false);
+        effect->playAnimation();
+        addChild(effect, 0, kSelectEffectTag);
+    }
+}
+
+void cCharacterCardEquipLayer::ShowEmptyNote(const char* scene, const char* titleKey, const char* textKey, int tag) {
+    CCZqPopupEx* note = CCZqPopupEx::simplePopup(kFile, scene, false);
+    if (!note) return;
+    note->adjustUINodeToPivot(true);
+    if (CCZqFont* title = note->getControlAsCCZqFont("<text>title")) title->setText(textOf(titleKey).c_str());
+    if (CCZqFont* info = note->getControlAsCCZqFont("<text>info")) info->setText(textOf(textKey).c_str());
+    note->setCommandTarget(this, &cCharacterCardEquipLayer::OnCommandEmptyPopupClose);
+    cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(note, tag, true);
+}
+
+void cCharacterCardEquipLayer::OnCommandEmptyPopupClose(engine::Node*, void* data) {
+    if (!is(static_cast<const char*>(data), "<btn>close")) return;
+    for (int tag : {422, 423, 424}) cPopUpManager::sharedClass()->instantPopupCloseByTag(tag, true);
+}
+
+bool cCharacterCardEquipLayer::ShowEnhanceAlert() {
+    cGlobal* g = cGlobal::sharedClass();
+    cOption* option = g->getOption();
+    cPlayer* player = g->GetMyPlayerInfoInLobby();
+    cInventory* inventory = g->getInventory();
+    CCZqUILayer* main = getEquipCardLayer();
+    if (!option || !player || !inventory || !main || !option->getInvenLuckyItemMaxEnhanceAlert()) return false;
+    if (option->getInvenLuckyItemMaxEnhanceAlertCount() >= kAlertShows) return false;
+    for (int i = 0; i < 4; ++i) {
+        const int64_t uid = cUtil::getEquipSkillItemOwnedItemUID(player, i);
+        cSkillItem* item = uid > 0 ? inventory->GetSkillItem(uid) : nullptr;
+        if (!item) continue;
+        const int level = item->GetSkillItem()->enchantNum;
+        if (level <= 4 || !item->getSkillInfo() || level >= item->getSkillInfo()->MaxEnchantNum) continue;
+        option->AddInvenLuckyItemMaxEnhanceAlertCount();
+        char scene[16];
+        std::snprintf(scene, sizeof scene, "alert%d", i + 1);
+        if (CCZqResizablePopupEx* alert = CCZqResizablePopupEx::simplePopup(kFile, scene, false)) {
+            alert->resizeWithText(textOf("s3535").c_str(), nullptr);
+            alert->enableAutoCloseByTouch(true, true);
+            alert->adjustUINodeToPivot(true);
+            main->addChild(alert, kAlertZ);
+            alert->runAction(engine::Sequence::create(engine::DelayTime::create(kAlertLife),
+                                                      engine::CallFunc::create(alert, &CCZqUILayer::destroyUI), nullptr));
+        }
+        return true;
+    }
+    return false;
+}

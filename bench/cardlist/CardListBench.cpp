@@ -1,0 +1,151 @@
+// The equip tab's list of owned cards over small layouts: rebuilding the list, and one frame that
+// scrolls it by a screen (the cells coming into view fill their card faces), for 2,000 cards
+// against 20 cards; the scrolling frame also against an empty frame. Prints the ratios.
+#include <benchmark/benchmark.h>
+
+#include "support/RatioReporter.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "RenderBridge/CCZqScrollLayerEx.h"
+#include "Scene/Card/cCharacterCardEquipLayer.h"
+#include "Scene/Card/cItemListLayer.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/Account/cInventory.h"
+#include "Util/Account/cPlayer.h"
+#include "Util/Data/ItemRecords.h"
+#include "Util/Data/RondelItemManager.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
+#include "support/TempDir.h"
+#include "zqrender/ZqFileUtils.h"
+
+namespace {
+
+constexpr int kCardItem = 2100;
+
+std::string listLayouts() {
+    const std::string scroll =
+        R"({"name":"<scroll>card","kind":"script","script":{"text":"v","rect":[0,100,600,0]},"text":"LineItemCount=6"})";
+    const std::string text = R"({"name":"<text>cardea","kind":"text","label":"-","text":"-","textData":{"rect":[0,20,200,0],"size":12}})";
+    const std::string item = R"({"name":"<layer>item","kind":"script","script":{"text":"l","rect":[0,100,100,0]}})";
+    const std::string bound = R"({"name":"<bound>","kind":"script","script":{"text":"<bound>","rect":[0,100,100,0]}})";
+    return R"({"format":"zqspr","version":1,"images":[{"fill":[20,20,40,255],"width":100,"height":100}],)"
+           R"("sheets":[{"image":0,"rect":[0,0,100,100],"offset":[0,0]}],)"
+           R"("scenes":[{"name":"mark","playTime":500,"layers":[{"name":"f","keys":[{"time":0,"sheet":0}]}]}],)"
+           R"("multiScenes":[{"name":"cardList","playTime":500,"tracks":[)" +
+           scroll + "," + text + R"(]},{"name":"cardList_Item","playTime":500,"tracks":[)" + bound + "," + item + "]}]}";
+}
+
+class World {
+public:
+    World() {
+        ZqFileUtils::SetResourcePath(m_dir.path().c_str());
+        m_dir.write("spr/lobby_card_character.zqspr", listLayouts());
+        _ITEM_INFO row;
+        std::memset(&row, 0, sizeof row);
+        row.itemInfoUID = kCardItem;
+        row.itemType = 2;
+        row.characterType = 7;
+        m_dir.write("Data/ItemList.dat", std::string(reinterpret_cast<const char*>(&row), sizeof row));
+        ZqFileUtils::ClearSearchPath();
+        engine::Director* director = engine::Director::getInstance();
+        m_scene = engine::Scene::create();
+        director->runWithScene(m_scene);
+        director->mainLoop(0);
+        m_items = new RondelItemManager();
+        m_items->LoadItemInfoList("Data/ItemList.dat");
+        cGlobal::sharedClass()->getInventory()->setRondelItemManager(m_items);
+        cGlobal::sharedClass()->GetMyPlayerInfoInLobby()->GetUserInfo()->MaxCardInventory = 3000;
+    }
+    ~World() { cGlobal::sharedClass()->getInventory()->setRondelItemManager(nullptr); }
+
+    void own(int count) {
+        cInventory* inventory = cGlobal::sharedClass()->getInventory();
+        inventory->ClearInven();
+        for (int i = 0; i < count; ++i) {
+            stRONDEL_ITEM card;
+            std::memset(&card, 0, sizeof card);
+            card.OwnedItemUID = 1000 + i;
+            card.ItemInfoUID = kCardItem;
+            card.gradeType = i % 6;
+            card.shUseDay = -1;
+            card.shUseNum = -1;
+            inventory->AddItem(&card, false);
+        }
+    }
+    cCharacterCardEquipLayer* tab() {
+        if (!m_tab) {
+            m_tab = cCharacterCardEquipLayer::node();
+            m_scene->addChild(m_tab);
+        }
+        return m_tab;
+    }
+
+private:
+    testsupport::TempDir m_dir;
+    engine::Scene* m_scene = nullptr;
+    RondelItemManager* m_items = nullptr;
+    cCharacterCardEquipLayer* m_tab = nullptr;
+};
+
+World& world() {
+    static World w;
+    return w;
+}
+
+void BM_BuildList(benchmark::State& state) {
+    world().own(static_cast<int>(state.range(0)));
+    cCharacterCardEquipLayer* tab = world().tab();
+    for (auto _ : state) tab->UpdateInventoryCharacter(false, true);
+}
+
+void BM_ScrollFrame(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    world().own(count);
+    cCharacterCardEquipLayer* tab = world().tab();
+    tab->UpdateInventoryCharacter(false, true);
+    CCZqScrollLayerEx* scroll = tab->getEquipListLayer()->getScrollLayer();
+    engine::Director* director = engine::Director::getInstance();
+    // One screen shows two lines of six cells: the frame moves by that share of the list.
+    const int lines = (count + 5) / 6;
+    const float step = lines > 2 ? 2.0f / static_cast<float>(lines - 2) : 1.0f;
+    float position = 0;
+    float direction = 1;
+    for (auto _ : state) {
+        // Down the list and back up, a screen per frame.
+        position += direction * step;
+        if (position >= 1.0f || position <= 0.0f) {
+            position = position >= 1.0f ? 1.0f : 0.0f;
+            direction = -direction;
+        }
+        if (scroll) scroll->scrollTo(position, 0.0f);
+        director->mainLoop(1.0f / 30.0f);
+    }
+}
+
+void BM_EmptyFrame(benchmark::State& state) {
+    world().own(0);
+    world().tab()->UpdateInventoryCharacter(false, true);
+    engine::Director* director = engine::Director::getInstance();
+    for (auto _ : state) director->mainLoop(1.0f / 30.0f);
+}
+
+BENCHMARK(BM_BuildList)->Arg(20)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScrollFrame)->Arg(20)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchsupport::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatio("list build, 2000 cards / 20 cards", "BM_BuildList/2000", "BM_BuildList/20");
+    reporter.printRatio("scroll frame, 2000 cards / 20 cards", "BM_ScrollFrame/2000", "BM_ScrollFrame/20");
+    reporter.printRatio("scroll frame, 2000 cards / empty frame", "BM_ScrollFrame/2000", "BM_EmptyFrame");
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,165 @@
+#pragma once
+// The card scene built by the scene manager beside a plain lobby, with the account tables, the
+// network client connected to the loopback game peer, the lock files in a temporary data path
+// and the virtual clock. Answers go out of the peer as bytes and come in through the client's
+// receive road to every built scene.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "Classes/Util/Account/AccountTablesFixture.h"
+#include "Classes/Util/PeerLink.h"
+#include "Scene/Card/cCharacterCardScene.h"
+#include "Scene/cSceneManager.h"
+#include "Util/cPopUpManager.h"
+#include "Util/cStringTable.h"
+#include "engine/Director.h"
+#include "RenderBridge/CCZqUILayer.h"
+#include "support/LayerLinks.h"
+#include "support/ScopedRestore.h"
+#include "support/SceneTransition.h"
+#include "support/TempDir.h"
+#include "support/TestRoot.h"
+#include "support/WallGuard.h"
+#include "zqrender/ZqFileUtils.h"
+
+namespace cardscenetest {
+
+// A scene that only is there, to be current instead of the card scene.
+class PlainScene : public cSceneBase {
+public:
+    static PlainScene* make(SCENE id) {
+        auto* scene = new PlainScene(id);
+        scene->init();
+        scene->autorelease();
+        return scene;
+    }
+
+private:
+    explicit PlainScene(SCENE id) : cSceneBase(id) {}
+};
+
+// A copy of a field of a packed record (the assertions bind references to their arguments).
+template <class T>
+T val(T value) {
+    return value;
+}
+
+// A body written field by field, little-endian and packed.
+struct Body {
+    std::vector<char> bytes;
+    template <class T>
+    Body& put(const T& value) {
+        const char* p = reinterpret_cast<const char*>(&value);
+        bytes.insert(bytes.end(), p, p + sizeof(T));
+        return *this;
+    }
+    Body& zeros(size_t n) {
+        bytes.insert(bytes.end(), n, 0);
+        return *this;
+    }
+    int size() const { return static_cast<int>(bytes.size()); }
+};
+
+class CardSceneTest : public accounttest::AccountTables {
+    // The client hands what it receives to the scene manager, as in the app.
+    testsupport::LayerLinks m_links;
+
+protected:
+    static constexpr int kCardItem = 2100;
+    static constexpr int kCurrencyItem = 4900;
+
+    void SetUp() override {
+        AccountTables::SetUp();
+        engine::Director::getInstance();
+        CCZqUILayer::s_defaultFontName = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
+        ZqFileUtils::SetCDNDataPath(data.path().c_str());
+        std::snprintf(me()->snsUID, sizeof me()->snsUID, "%s", "1000");
+        me()->UNum = 77;
+        me()->MaxCardInventory = 40;
+        _ITEM_INFO currency = itemRow(kCurrencyItem, 49);
+        currency.currencyType = 2;
+        currency.duration = 30;
+        putItems({itemRow(kCardItem, 2, 7), currency});
+        scenes = cSceneManager::sharedClass();
+        scenes->setUseDelayChangeScene(false);
+        lobby = PlainScene::make(SCENE_LOBBY);
+        lobby->onEnter();
+        scenes->AddScene(lobby);
+        cards = cCharacterCardScene::create();
+        ASSERT_NE(cards, nullptr);
+        cards->onEnter();
+        scenes->AddScene(cards);
+        ASSERT_TRUE(link.connect());
+        showLobby();
+    }
+    void TearDown() override {
+        link.stop();
+        cards->onExit();
+        lobby->onExit();
+        testsupport::restoreFileRoots();
+        AccountTables::TearDown();
+    }
+    void showLobby() {
+        scenes->ChangeScene(SCENE_LOBBY);
+        testsupport::finishSceneTransition();
+    }
+    void showCards() {
+        scenes->ChangeScene(SCENE_INVENTORY);
+        testsupport::finishSceneTransition();
+        ASSERT_EQ(cCharacterCardScene::getCurrent(), cards);
+    }
+
+    // Sends a message from the peer and runs frames until the client has handed it on: a marker
+    // sent after it (an id nobody handles) has arrived, and messages come in order.
+    void deliver(int id, const Body& body) {
+        ASSERT_TRUE(link.peer.Send(id, body.bytes.data(), body.size()));
+        marker = marker == kMarkerA ? kMarkerB : kMarkerA;
+        ASSERT_TRUE(link.peer.Send(marker));
+        testsupport::WallGuard guard;
+        while (!guard.expired() && link.net->getLastRecvPacketID() != marker) {
+            engine::Director::getInstance()->mainLoop(0.0f);
+            link.peer.Pump();
+            if (link.net->getLastRecvPacketID() != marker) {
+                std::vector<pollfd> fds;
+                if (clClientSocket* s = link.net->getGameSocket(); s && s->GetDescriptor() >= 0)
+                    fds.push_back({s->GetDescriptor(), POLLIN, 0});
+                if (link.peer.ClientDescriptor() >= 0) fds.push_back({link.peer.ClientDescriptor(), POLLIN, 0});
+                poll(fds.data(), fds.size(), guard.leftMs(5));
+            }
+        }
+        ASSERT_EQ(link.net->getLastRecvPacketID(), marker);
+    }
+
+public:
+    static stRONDEL_ITEM card(int64_t uid, int itemId = kCardItem, int grade = 1) {
+        stRONDEL_ITEM r = datatest::zeroed<stRONDEL_ITEM>();
+        r.OwnedItemUID = uid;
+        r.ItemInfoUID = itemId;
+        r.gradeType = grade;
+        r.shUseDay = -1;
+        r.shUseNum = -1;
+        return r;
+    }
+    static stRONDEL_ITEM_SOCKET socketOf(int64_t uid, int group = 0) {
+        stRONDEL_ITEM_SOCKET s{};
+        s.OwnedItemUID = uid;
+        for (auto& one : s.Socket) one.GroupID = group;
+        return s;
+    }
+protected:
+    bool owned(int64_t uid) const { return inv->GetItem(uid) != nullptr; }
+
+    static constexpr int kMarkerA = 4990;
+    static constexpr int kMarkerB = 4991;
+    int marker = kMarkerA;
+    testsupport::ScopedRestore<std::string> savedFont{CCZqUILayer::s_defaultFontName};
+    testsupport::TempDir data;
+    popuptest::PeerLink link;
+    cSceneManager* scenes = nullptr;
+    PlainScene* lobby = nullptr;
+    cCharacterCardScene* cards = nullptr;
+};
+
+}  // namespace cardscenetest
