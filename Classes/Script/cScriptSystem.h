@@ -10,8 +10,13 @@
 namespace engine {
 class Node;
 }
+#include <cstdint>
+
 struct defaulTel;
 struct stSTRUCT_CELL;
+struct stSTRUCT_INFO;
+class cPlayer;
+class CSceneGame;
 
 class cScriptSystem {
 public:
@@ -139,6 +144,76 @@ public:
 private:
     std::map<int, int> m_ctrls;
     bool m_ctrlActive = false;
+    // ---- the server messages the scripted match makes up ----
+    // Each fills its record (zeroed first), frames it under its id and hands it to the match
+    // scene's message entry at once, as a message from the server; nothing without a match
+    // scene. "player" is a server player number 0-3.
+public:
+    // The chance card the last made-up message left for the script: its number, its player and
+    // its value (a square, a tax).
+    struct ChanceCardRecord {
+        int card = 0;
+        int player = 0;
+        int64_t value = 0;
+    };
+    const ChanceCardRecord& getChanceCard() const { return m_chanceCard; }
+    ChanceCardRecord& chanceCard() { return m_chanceCard; }
+    // The waiting step of the script (0 runs, 5 until the match's event is done).
+    int getWaitState() const { return m_waitState; }
+    void setWaitState(int state) { m_waitState = state; }
+    // The square a free build goes to.
+    int getStructSquare() const { return m_structSquare; }
+    // Whether the odd/even dice step is on.
+    bool getOddEvenStep() const { return m_oddEvenStep; }
+    void setOddEvenStep(bool on) { m_oddEvenStep = on; }
+    // The player's piece step (5 after a move) and whether the player's tax is paid.
+    int getPlayerStep() const { return m_playerStep; }
+    bool getTaxPaid() const { return m_taxPaid; }
+
+    void DECISION_PLAY_TURN(int first);
+    void TURN_CHANGED(int player, int leftTime, int leftTurns);
+    void DICE_THROW(int unused, int die1, int die2, int player, int gauge);
+    void PLAYER_MOVE(int player, int destination, int moveType, int gate, bool reverse);
+    void FINISH_WARNNING(int a, int b);
+    void CREATE_FESTIVAL(int s1, int s2, int s3);
+    void ISLAND_PAYKIND(int player, int kind, int a, int b);
+    void ISLAND_CHARGE_CHOOSE(int player, int b, int unused);
+    void START_STRUCT(int player, int square);
+    void CHANGE_STRUCT_ASK(int player, int square, int last, int buildType);
+    void CHANGE_STRUCT_BUILD(int player, int square, int last, bool refresh);
+    void RGN_CHANGED(int player, int square, int tollCount, int ownerFlag);
+    bool IS_STRUCT(int player, int square, int kind) const;
+    void MONEY_STATE(int source, int state, int64_t amount, int unused, int destination);
+    void SCRIPT_MONEY_STATE(int source, int square, int state, int destination);
+    void WITHDRAW_MONEY(int player, int64_t amount, int kind);
+    void WITHDRAW(int player);
+    void DOTOTAX(int player);
+    void TAKE_OVER_ASK(int player, int square);
+    void TAKE_OVER_OK(int player, int square);
+    void Bankruptcy(int player);
+    // The price of a square's built buildings of one price kind (0 construction, 1 sale, 2 toll,
+    // 3 take-over) in the room's money grade; with a ratio each price is cut by it (truncated)
+    // and the cut added to *discount; with firstOnly only the first built kind counts.
+    static int64_t GetRealConPrice(int mapKind, int square, const stSTRUCT_INFO* record, int64_t* discount,
+                                   double ratio, bool firstOnly, int priceKind);
+    // Hands a made-up record to the match scene as message `id`; false without a match scene.
+    static bool ReceiveMadeUp(int id, const void* record, int size);
+
+private:
+    static CSceneGame* matchScene();
+    static cPlayer* playerRecord(int player);
+    static int64_t playerMoney(int player);
+    static bool squareRecord(int square, stSTRUCT_INFO& out);
+    static void setSquareRecord(int square, const stSTRUCT_INFO& record);
+    int64_t taxOf(int player) const;
+    void clearChanceCard(int player);
+
+    ChanceCardRecord m_chanceCard;
+    int m_waitState = 0;
+    int m_structSquare = -1;
+    bool m_oddEvenStep = false;
+    int m_playerStep = 0;
+    bool m_taxPaid = true;
 };
 
 // Not owned here: whoever starts a script system sets it and clears it again.
