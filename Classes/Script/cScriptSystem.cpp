@@ -31,7 +31,7 @@ void cScriptSystem::ReleaseOutGameLayer() {
     layer->release();
 }
 
-void cScriptSystem::OnTelegram(const defaulTel* tel) {
+void cScriptSystem::OnMessage(const defaulTel* tel) {
     if (tel) m_lastTelegramId = tel->msgId;
 }
 

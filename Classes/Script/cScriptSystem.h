@@ -50,7 +50,7 @@ public:
 
     // The map process's telegrams in a scripted match come here instead (the script's own
     // steps take them); the base keeps the last id for the script's checks.
-    virtual void OnTelegram(const defaulTel* tel);
+    virtual void OnMessage(const defaulTel* tel);
     int getLastTelegramId() const { return m_lastTelegramId; }
     // The structure cell the player chose in a scripted match, kept for the script.
     virtual void NotifyChangeStructCell(const stSTRUCT_CELL& cell);

@@ -294,3 +294,73 @@ TEST_F(ScriptFlow, ButtonRecordsReachTheMainScriptWithTheManagerPaused) {
 }
 
 }  // namespace
+
+namespace {
+
+// The "Vk" library's flow functions, called from a scenario script.
+class ScriptLibFlow : public ScriptFlow {
+protected:
+    // Runs text as a scenario script; true when it loaded and started.
+    bool run(const std::string& text) {
+        write("Script/Lib.lua", text);
+        return system->RegisterCore("Lib.lua");
+    }
+};
+
+TEST_F(ScriptLibFlow, SlotsDrawsHoldsAndFlagsThroughTheLibrary) {
+    ASSERT_TRUE(
+        run("a = Vk.CTRL(350) Vk.SET_CTRL(349, 5) b = Vk.CTRL(349) Vk.SET_CTRL(350, 5) c = Vk.CTRL(350)\n"
+            "d = Vk.RAND(4, 0) Vk.HOLD(2) e = Vk.TURN_STATE(2) Vk.END_TURN(0) Vk.END_TURN(0) f = "
+            "Vk.TURN_STATE(0)\n"
+            "Vk.SET_ACTION(4) g = Vk.CHECK_ACTION(2) h = Vk.CHECK_ACTION(5) Vk.PROCESS_SET(8) i = "
+            "Vk.PROCESS_GET()\n"
+            "Vk.REG('') Vk.REG() Vk.REG('../x')\n"));
+    EXPECT_EQ(global("a"), 0);
+    EXPECT_EQ(global("b"), 5);
+    EXPECT_EQ(global("c"), 0);
+    EXPECT_EQ(global("d"), 4);
+    EXPECT_FALSE(system->getHoldTouch());
+    EXPECT_EQ(global("e"), 0);
+    EXPECT_EQ(global("f"), 2);
+    EXPECT_EQ(global("g"), 0);
+    EXPECT_EQ(global("h"), 1);
+    EXPECT_EQ(global("i"), 8);
+    EXPECT_EQ(system->GetCtrl(250), 8);
+    EXPECT_STREQ(system->getScenarioPath(), "Script/Lib.lua");
+    system->CompleteActionType(2);
+    ASSERT_TRUE(run("g = Vk.CHECK_ACTION(2) Vk.HOLD(1) Vk.POPUP_HOLD(1) Vk.SET_AUTOUI(1)\n"));
+    EXPECT_EQ(global("g"), 1);
+    EXPECT_TRUE(system->getHoldTouch());
+    EXPECT_TRUE(system->getPopupHold());
+    EXPECT_TRUE(system->getSAuto());
+}
+
+TEST_F(ScriptLibFlow, ButtonRecordsAreReadAndCleared) {
+    system->setButtonClick(6, false);
+    system->setButtonClick(100, true);
+    ASSERT_TRUE(run("a = Vk.CHECK_ACT(6) b = Vk.CHECK_BTN(100) c = Vk.CHECK_ACT(100) Vk.ACT_OK()\n"));
+    EXPECT_EQ(global("a"), 1);
+    EXPECT_EQ(global("b"), 1);
+    EXPECT_EQ(global("c"), 0);
+    EXPECT_EQ(system->getButtonClick(false), -1);
+    EXPECT_EQ(system->getButtonClick(true), -1);
+}
+
+TEST_F(ScriptLibFlow, DelayWaitsAndResumesWithZero) {
+    ASSERT_TRUE(run("r = -1 r = Vk.DELAY(2) done = 1\n"));
+    EXPECT_EQ(global("r"), -1);
+    system->Update(20);
+    EXPECT_EQ(global("done"), 0);
+    system->Update(20);
+    EXPECT_EQ(global("done"), 1);
+    EXPECT_EQ(global("r"), 0);
+}
+
+TEST_F(ScriptLibFlow, AMissingRequiredArgumentEndsTheScript) {
+    ASSERT_TRUE(run("before = 1 Vk.CTRL('x') after = 1\n"));
+    EXPECT_EQ(global("before"), 1);
+    EXPECT_EQ(global("after"), 0);
+    EXPECT_TRUE(system->getScenarioScript()->isDead());
+}
+
+}  // namespace
