@@ -166,6 +166,7 @@ void CScriptMgr::onNodeExit(engine::Node* node) {
 
 void CScriptMgr::updateFrame(float) {
     m_pLuaManager->Update(kFrameMilliseconds);
+    system()->Update(kFrameMilliseconds);
     cSceneManager* scenes = cSceneManager::sharedClass();
     if (!m_pScript || !scenes->getCurScene()) return;
     const int scene = static_cast<int>(scenes->getCurSceneID());

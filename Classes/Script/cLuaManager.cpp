@@ -7,6 +7,7 @@ extern "C" {
 #include <lua.h>
 }
 
+#include "Script/Library/LuaScriptLib.h"
 #include "Script/LuaSandbox.h"
 #include "Script/cLuaScript.h"
 #include "zqrender/ZqFileUtils.h"
@@ -48,6 +49,10 @@ int scriptModuleLoader(lua_State* L) {
 cLuaManager::cLuaManager() {
     m_pSelfInstance = this;
     m_state = luasandbox::newState(scriptModuleLoader);
+    if (m_state) {
+        LuaOpenScriptLib(m_state);
+        lua_pop(m_state, 1);
+    }
 }
 
 cLuaManager::~cLuaManager() {

@@ -12,6 +12,7 @@
 cScriptSystem* g_pScriptSystem = nullptr;
 
 cScriptSystem::~cScriptSystem() {
+    ScriptClear();
     ReleaseOutGameLayer();
 }
 
@@ -30,7 +31,7 @@ void cScriptSystem::ReleaseOutGameLayer() {
     layer->release();
 }
 
-void cScriptSystem::OnTelegram(const defaulTel* tel) {
+void cScriptSystem::OnMessage(const defaulTel* tel) {
     if (tel) m_lastTelegramId = tel->msgId;
 }
 
@@ -48,17 +49,25 @@ void cScriptSystem::GAME_OVER() {
 }
 
 void cScriptSystem::Init() {
-    m_ctrls.clear();
+    ScriptClear();
+    std::memset(m_ctrls, 0, sizeof(m_ctrls));
     m_ctrlActive = false;
+    m_clickedType = m_heldType = -1;
+    m_turnCounter[0] = m_turnCounter[1] = 0;
+    m_actingSide = 0;
+    m_auto = false;
+    m_actionFlags = 0;
+    m_eventDone = false;
     m_holdTouch = false;
     m_popupHold = false;
+    m_oddEvenStep = false;
+    m_chanceCard = ChanceCardRecord{};
 }
 
 int cScriptSystem::GetCtrl(int n) const {
-    auto it = m_ctrls.find(n);
-    return it == m_ctrls.end() ? 0 : it->second;
+    return n >= 0 && n < kCtrlSlots ? m_ctrls[n] : 0;
 }
 
 void cScriptSystem::SetCtrl(int n, int value) {
-    m_ctrls[n] = value;
+    if (n >= 0 && n < kCtrlSlots) m_ctrls[n] = value;
 }

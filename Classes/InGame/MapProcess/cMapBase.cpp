@@ -106,7 +106,7 @@ private:
 void cMapBase::OnMessage(defaulTel* tel) {
     if (!tel) return;
     if (CScriptMgr::sharedClass()->GetUseInGameScript()) {
-        if (g_pScriptSystem) g_pScriptSystem->OnTelegram(tel);
+        if (g_pScriptSystem) g_pScriptSystem->OnMessage(tel);
         return;
     }
     CStateMachine* from = tel->sender;

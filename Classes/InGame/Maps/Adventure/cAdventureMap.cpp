@@ -234,7 +234,7 @@ void cAdventureMap::weakPointTaken(const char* body) {
 void cAdventureMap::OnMessage(defaulTel* tel) {
     if (!tel) return;
     if (CScriptMgr::sharedClass()->GetUseInGameScript()) {
-        if (g_pScriptSystem) g_pScriptSystem->OnTelegram(tel);
+        if (g_pScriptSystem) g_pScriptSystem->OnMessage(tel);
         return;
     }
     cMapBase::OnMessage(tel);

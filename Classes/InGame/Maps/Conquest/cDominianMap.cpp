@@ -22,7 +22,7 @@ cDominianMap* cDominianMap::node() {
 void cDominianMap::OnMessage(defaulTel* tel) {
     if (!tel) return;
     if (CScriptMgr::sharedClass()->GetUseInGameScript()) {
-        if (g_pScriptSystem) g_pScriptSystem->OnTelegram(tel);
+        if (g_pScriptSystem) g_pScriptSystem->OnMessage(tel);
         return;
     }
     cMapBase::OnMessage(tel);

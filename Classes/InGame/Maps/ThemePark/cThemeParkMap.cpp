@@ -154,7 +154,7 @@ void cThemeParkMap::restoreParkState() {
 void cThemeParkMap::OnMessage(defaulTel* tel) {
     if (!tel) return;
     if (CScriptMgr::sharedClass()->GetUseInGameScript()) {
-        if (g_pScriptSystem) g_pScriptSystem->OnTelegram(tel);
+        if (g_pScriptSystem) g_pScriptSystem->OnMessage(tel);
         return;
     }
     cMapBase::OnMessage(tel);

@@ -1,0 +1,7 @@
+#pragma once
+// The script library: the native functions the tutorial and guide scripts call, registered as
+// the global table "Vk" of the script runtime's state.
+struct lua_State;
+
+// Registers the "Vk" table in L; returns the count of values left on the stack (the table).
+int LuaOpenScriptLib(lua_State* L);

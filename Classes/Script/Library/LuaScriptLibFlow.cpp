@@ -1,0 +1,196 @@
+// The script library's frame and its flow functions: script control, control slots, action
+// flags, button records, turn counters and scene changes. Arguments are read by position:
+// required numbers raise a Lua argument error, optional ones read 0.
+#include "Script/Library/LuaScriptLib.h"
+
+#include "Scene/cSceneManager.h"
+#include "Script/CScriptMgr.h"
+#include "Script/cLuaScript.h"
+#include "Script/cScriptSystem.h"
+
+extern "C" {
+#include <lauxlib.h>
+#include <lua.h>
+}
+
+namespace {
+
+// A number truncated toward zero into 32 bits (out-of-range values clamp).
+int toInt(lua_Number n) {
+    if (!(n == n)) return 0;
+    if (n >= 2147483647.0) return 2147483647;
+    if (n <= -2147483648.0) return -2147483647 - 1;
+    return static_cast<int>(n);
+}
+int checkInt(lua_State* L, int arg) {
+    return toInt(luaL_checknumber(L, arg));
+}
+
+cScriptSystem* system() {
+    return g_pScriptSystem;
+}
+
+int LuaLog(lua_State* L) {
+    (void)luaL_optlstring(L, 1, nullptr, nullptr);
+    return 0;
+}
+
+int LuaRegister(lua_State* L) {
+    const char* name = luaL_optlstring(L, 1, nullptr, nullptr);
+    if (name && *name && system()) system()->RegisterCore(name);
+    return 0;
+}
+
+int LuaCtrl(lua_State* L) {
+    const int slot = checkInt(L, 1);
+    lua_pushnumber(L, system() ? system()->GetCtrl(slot) : 0);
+    return 1;
+}
+
+int LuaSetCtrl(lua_State* L) {
+    const int slot = checkInt(L, 1);
+    const int value = checkInt(L, 2);
+    if (system()) system()->SetCtrl(slot, value);
+    return 0;
+}
+
+// Waits: the frame update resumes the scenario script with 0 when the delay has run out. Only
+// the scenario script itself is suspended; another caller only sets the wait.
+int LuaSetDelay(lua_State* L) {
+    const int frames = checkInt(L, 1);
+    cScriptSystem* s = system();
+    if (!s) return 0;
+    s->SetDelay(frames);
+    cLuaScript* scenario = s->getScenarioScript();
+    if (scenario && scenario->getThread() == L) return scenario->Wait();
+    return 0;
+}
+
+int LuaGetRand(lua_State* L) {
+    const int base = checkInt(L, 1);
+    const int count = checkInt(L, 2);
+    lua_pushnumber(L, cScriptSystem::GetRand(base, count));
+    return 1;
+}
+
+int LuaHoldTouch(lua_State* L) {
+    const int on = checkInt(L, 1);
+    if (system()) system()->setHoldTouch(on == 1);
+    return 0;
+}
+
+int LuaPopupHold(lua_State* L) {
+    const int on = checkInt(L, 1);
+    if (system()) system()->setPopupHold(on == 1);
+    return 0;
+}
+
+int LuaGameTurnState(lua_State* L) {
+    const int counter = checkInt(L, 1);
+    lua_pushnumber(L, system() ? system()->GetGameTurnState(counter) : 0);
+    return 1;
+}
+
+int LuaEndTurn(lua_State* L) {
+    const int counter = checkInt(L, 1);
+    if (system()) system()->InGameTurnStateUp(counter);
+    return 0;
+}
+
+int LuaSetActionFlag(lua_State* L) {
+    const lua_Number mask = luaL_checknumber(L, 1);
+    // A bit set: the number's low 32 bits.
+    const long long bits = mask >= 0 && mask < 4294967296.0 ? static_cast<long long>(mask) : 0;
+    if (system()) system()->SetActionFlag(static_cast<uint32_t>(bits));
+    return 0;
+}
+
+int LuaCheckActionFlag(lua_State* L) {
+    const int bit = checkInt(L, 1);
+    lua_pushnumber(L, system() && system()->CheckActionType(bit) ? 1 : 0);
+    return 1;
+}
+
+int LuaCheckAction(lua_State* L) {
+    const int type = checkInt(L, 1);
+    lua_pushnumber(L, system() && system()->getButtonClick(false) == type ? 1 : 0);
+    return 1;
+}
+
+int LuaCheckBtn(lua_State* L) {
+    const int type = checkInt(L, 1);
+    lua_pushnumber(L, system() && system()->getButtonClick(true) == type ? 1 : 0);
+    return 1;
+}
+
+int LuaActionOk(lua_State*) {
+    if (system()) system()->setButtonClick(-1, false);
+    return 0;
+}
+
+int LuaSetAutoScirpt(lua_State* L) {
+    const int on = checkInt(L, 1);
+    if (system()) system()->setSAuto(on == 1);
+    return 0;
+}
+
+int LuaProcessSet(lua_State* L) {
+    const int value = checkInt(L, 1);
+    if (system()) system()->setProcessRun(value);
+    return 0;
+}
+
+int LuaProcessGet(lua_State* L) {
+    lua_pushnumber(L, system() ? system()->getProcessRun() : 0);
+    return 1;
+}
+
+int LuaGetScene(lua_State* L) {
+    const int scene = checkInt(L, 1);
+    lua_pushnumber(L, static_cast<int>(cSceneManager::sharedClass()->getCurSceneID()) == scene ? 1 : 0);
+    return 1;
+}
+
+int LuaChangeScene(lua_State* L) {
+    const int scene = checkInt(L, 1);
+    cSceneManager::sharedClass()->ChangeScene(static_cast<SCENE>(scene), nullptr);
+    return 0;
+}
+
+int LuaReserveChangeScene(lua_State* L) {
+    const int scene = checkInt(L, 1);
+    CScriptMgr::sharedClass()->setReserveChangeScene(scene);
+    return 0;
+}
+
+const luaL_Reg kScriptLib[] = {
+    {"LOG", LuaLog},
+    {"REG", LuaRegister},
+    {"CTRL", LuaCtrl},
+    {"SET_CTRL", LuaSetCtrl},
+    {"DELAY", LuaSetDelay},
+    {"RAND", LuaGetRand},
+    {"HOLD", LuaHoldTouch},
+    {"POPUP_HOLD", LuaPopupHold},
+    {"TURN_STATE", LuaGameTurnState},
+    {"END_TURN", LuaEndTurn},
+    {"SET_ACTION", LuaSetActionFlag},
+    {"CHECK_ACTION", LuaCheckActionFlag},
+    {"CHECK_ACT", LuaCheckAction},
+    {"CHECK_BTN", LuaCheckBtn},
+    {"ACT_OK", LuaActionOk},
+    {"SET_AUTOUI", LuaSetAutoScirpt},
+    {"PROCESS_SET", LuaProcessSet},
+    {"PROCESS_GET", LuaProcessGet},
+    {"GET_SCENE", LuaGetScene},
+    {"CHANGESCENE", LuaChangeScene},
+    {"RESERVE_CHANGESCENE", LuaReserveChangeScene},
+    {nullptr, nullptr},
+};
+
+}  // namespace
+
+int LuaOpenScriptLib(lua_State* L) {
+    luaL_register(L, "Vk", kScriptLib);
+    return 1;
+}

@@ -1,0 +1,402 @@
+// The server messages a scripted match makes up: each reaches the match scene's message entry
+// within the call, as the server would send it, with its record laid out byte for byte.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <utility>
+#include <vector>
+
+#include "Classes/InGame/MapProcess/MoneyMatchFixture.h"
+#include "InGame/CSceneGame.h"
+#include "Script/ScriptMatchRecords.h"
+#include "Script/cScriptSystem.h"
+#include "Util/Data/CRgnInfo.h"
+
+namespace {
+
+// The match's map process, noting each message the scene hands it before playing it.
+class NotingMap : public cMapBase {
+public:
+    static NotingMap* make() {
+        auto* map = new NotingMap();
+        map->init();
+        map->autorelease();
+        return map;
+    }
+    void OnReceive(int id, char* body, int length) override {
+        got.emplace_back(id, std::vector<char>(body, body + length));
+        cMapBase::OnReceive(id, body, length);
+    }
+    std::vector<std::pair<int, std::vector<char>>> got;
+};
+
+template <typename T>
+T as(const std::vector<char>& body) {
+    T record;
+    EXPECT_EQ(+body.size(), sizeof(T));
+    std::memset(static_cast<void*>(&record), 0, sizeof(T));
+    std::memcpy(static_cast<void*>(&record), body.data(), std::min(body.size(), sizeof(T)));
+    return record;
+}
+
+int32_t i32At(const std::vector<char>& body, size_t at) {
+    int32_t v = 0;
+    std::memcpy(&v, body.data() + at, sizeof(v));
+    return v;
+}
+
+bool isClearedSkill(const ACTIVE_SKILL_INFO& s) {
+    ACTIVE_SKILL_INFO cleared;
+    cleared.Clear();
+    return std::memcmp(&s, &cleared, sizeof(s)) == 0;
+}
+
+class ScriptMessages : public moneytest::Match {
+protected:
+    // Server players 0 and 1 sit in client slots 1 and 2 of the fixture.
+    static constexpr int kSlotOf0 = 1;
+    static constexpr int kSlotOf1 = 2;
+
+    void SetUp() override {
+        moneytest::Match::SetUp();
+        if (HasFatalFailure()) return;
+        game = CSceneGame::node();
+        ASSERT_NE(game, nullptr);
+        game->retain();
+        process = NotingMap::make();
+        game->addChildWithZorderTag(process, CSceneGame::ZORDER_BOARD, CSceneGame::tagSCENE_MAP_PROCESS);
+        CInGameData::sharedClass()->setSceneGame(game);
+        CScriptMgr::sharedClass()->SetUseInGameScript(true);
+        g_pScriptSystem = &script;
+        // The board's squares are found through the running application's global record.
+        gGlobal = cGlobal::sharedClass();
+    }
+    void TearDown() override {
+        gGlobal = nullptr;
+        CInGameData::sharedClass()->setSceneGame(&scene);
+        if (game) game->release();
+        moneytest::Match::TearDown();
+    }
+    // Square 1 has a price of its own for each building kind and price kind.
+    void editSquares(std::vector<stRgnInfo>& squares) override {
+        for (int k = 0; k < RGN_PROPERTY_KINDS; ++k)
+            for (int kind = 0; kind < 4; ++kind) squares[1].i64Price[k][kind] = 100 * (k + 1) + 10 * kind + 1;
+    }
+    void setCash(int slot, int64_t money) { helper->GetPlayerInfo(slot)->GetUserInfo()->tUserMoney = money; }
+    std::vector<int> ids() const {
+        std::vector<int> out;
+        for (const auto& m : process->got) out.push_back(m.first);
+        return out;
+    }
+    const std::vector<char>& body(size_t i) const { return process->got.at(i).second; }
+    const stRgnInfo& row(int square) const {
+        return cGlobal::sharedClass()->getRgnInfo()->GetMapRgnInfo(0)->stBlock[0][square];
+    }
+
+    CSceneGame* game = nullptr;
+    NotingMap* process = nullptr;
+};
+
+TEST_F(ScriptMessages, DiceThrowLaysOutItsRecordAndWaitsOnlyForPlayerZero) {
+    script.SetCtrl(300, 7);
+    script.setOddEvenStep(true);
+    script.DICE_THROW(99, 3, 3, 0, 1);
+    ASSERT_EQ(ids(), std::vector<int>{4513});
+    const std::vector<char>& b = body(0);
+    ASSERT_EQ(b.size(), 220u);
+    EXPECT_EQ(i32At(b, 0), 0);
+    EXPECT_EQ(i32At(b, 4), 2);
+    EXPECT_EQ(i32At(b, 8), 3);
+    EXPECT_EQ(i32At(b, 12), 3);
+    EXPECT_EQ(i32At(b, 16), 0);
+    EXPECT_EQ(i32At(b, 20), 1);
+    EXPECT_EQ(b[24], 1);
+    EXPECT_EQ(b[25], 0);
+    EXPECT_EQ(b[26], 1);
+    EXPECT_EQ(b[27], 0);
+    const auto record = as<SScDoneThrowDice>(b);
+    for (const ACTIVE_SKILL_INFO& s :
+         {record.stSkillDiceFirstDouble, record.stSkillDiceGage, record.stSkillDiceValueBooster,
+          record.stSkillDiceRondelMoney, record.stSkillDiceAbility, record.stSkillDiceReverseMove})
+        EXPECT_TRUE(isClearedSkill(s));
+    EXPECT_EQ(+script.getWaitState(), 5);
+    EXPECT_EQ(+script.GetCtrl(300), 0);
+    EXPECT_FALSE(script.getOddEvenStep());
+
+    script.setWaitState(0);
+    script.DICE_THROW(0, 2, 5, 1, 0);
+    ASSERT_EQ(process->got.size(), 2u);
+    EXPECT_EQ(body(1)[24], 0);
+    EXPECT_EQ(body(1)[26], 0);
+    EXPECT_EQ(i32At(body(1), 0), 1);
+    EXPECT_EQ(+script.getWaitState(), 0);
+}
+
+TEST_F(ScriptMessages, TurnMessagesCarryTheirFields) {
+    script.TURN_CHANGED(0, 30, 5);
+    script.DECISION_PLAY_TURN(1);
+    script.FINISH_WARNNING(4, 9);
+    ASSERT_EQ(ids(), (std::vector<int>{4511, 4509, 4717}));
+    const auto turn = as<SScTurnChanged>(body(0));
+    EXPECT_EQ(+turn.iSvrPNum, 0);
+    EXPECT_EQ(+turn.iLeftTurnToTheEnd, 5);
+    EXPECT_EQ(+turn.iLeftTime, 30);
+    EXPECT_EQ(+turn.bIsRemoteTurn, 0);
+    EXPECT_EQ(i32At(body(1), 0), 1);
+    EXPECT_EQ(+script.getWaitState(), 5);
+    ASSERT_EQ(body(2).size(), 8u);
+    EXPECT_EQ(i32At(body(2), 0), 4);
+    EXPECT_EQ(i32At(body(2), 4), 9);
+}
+
+TEST_F(ScriptMessages, MoveClearsTheChanceCardAndMarksTheTaxUnpaid) {
+    script.chanceCard().card = 12;
+    script.chanceCard().value = 9;
+    script.PLAYER_MOVE(0, 7, 2, 3, true);
+    ASSERT_EQ(ids(), std::vector<int>{4514});
+    const auto move = as<SScMovePlayer>(body(0));
+    EXPECT_EQ(+move.iSvrPNum, 0);
+    EXPECT_EQ(+move.iNewPos, 7);
+    EXPECT_EQ(+move.iMoveType, 2);
+    EXPECT_EQ(+move.bReverse, 1);
+    EXPECT_EQ(+move.iGatePos, 3);
+    EXPECT_EQ(+move.iMoveCount, 0);
+    EXPECT_EQ(+script.getWaitState(), 5);
+    EXPECT_EQ(+script.getChanceCard().card, 0);
+    EXPECT_EQ(+script.getChanceCard().value, 0);
+    EXPECT_EQ(+script.getChanceCard().player, 0);
+    EXPECT_EQ(+script.getPlayerStep(), 5);
+    EXPECT_FALSE(script.getTaxPaid());
+}
+
+TEST_F(ScriptMessages, IslandMessagesOnlyForPlayerZero) {
+    script.ISLAND_PAYKIND(1, 2, 5, 6);
+    script.ISLAND_CHARGE_CHOOSE(1, 1, 0);
+    EXPECT_TRUE(process->got.empty());
+    script.ISLAND_PAYKIND(0, 1, 5, 6);
+    script.ISLAND_PAYKIND(0, 2, 5, 6);
+    script.ISLAND_CHARGE_CHOOSE(0, 1, 0);
+    ASSERT_EQ(ids(), (std::vector<int>{4718, 4626, 4606}));
+    ASSERT_EQ(body(0).size(), 20u);
+    for (size_t at = 0; at < 20; at += 4) EXPECT_EQ(i32At(body(0), at), at == 4 ? 4 : 0) << at;
+    const auto pay = as<SScIslandPay>(body(1));
+    EXPECT_EQ(+pay.iSvrPNum, 0);
+    EXPECT_EQ(+pay.iA, 5);
+    EXPECT_EQ(+pay.iB, 6);
+    EXPECT_EQ(i32At(body(1), 12), 0);
+    EXPECT_EQ(i32At(body(1), 16), 0);
+    EXPECT_EQ(i32At(body(1), 52), 0);
+    EXPECT_TRUE(isClearedSkill(pay.stSkill1));
+    EXPECT_TRUE(isClearedSkill(pay.stSkill2));
+    const auto charge = as<SScIslandChargeChoose>(body(2));
+    EXPECT_EQ(+charge.iLeftTurnToEscape, 2);
+}
+
+TEST_F(ScriptMessages, FestivalCopiesTheThreeSquareRecordsWithTheFlag) {
+    stSTRUCT_INFO info{};
+    info.bOwnerFlag = 1;
+    info.OwnerServPNum = 1;
+    info.iPayTollCnt = 3;
+    CInGameData::sharedClass()->getObjectBlock(5)->setStructInfo(info);
+    script.CREATE_FESTIVAL(5, 6, 7);
+    ASSERT_EQ(ids(), std::vector<int>{4709});
+    const auto festival = as<SScCreateFestival>(body(0));
+    EXPECT_EQ(+festival.iRgnNum[0], 5);
+    EXPECT_EQ(+festival.iRgnNum[2], 7);
+    EXPECT_EQ(+festival.stStructInfo[0].iPayTollCnt, 3);
+    EXPECT_EQ(+festival.stStructInfo[0].OwnerServPNum, 1);
+    for (const stSTRUCT_INFO& s : festival.stStructInfo) EXPECT_EQ(+s.bFestivalFlag, 1);
+}
+
+TEST_F(ScriptMessages, MoneyStateToTheBank) {
+    setCash(kSlotOf0, 2000);
+    script.MONEY_STATE(0, 0, 500, 0, -1);
+    ASSERT_EQ(ids(), std::vector<int>{4622});
+    const auto money = as<SScPlayMoneyState>(body(0));
+    EXPECT_EQ(+money.iSrcSvrPNum, 0);
+    EXPECT_EQ(+money.tSrcPlayMoney, 1500);
+    EXPECT_EQ(+money.iDstSvrPNum, -1);
+    EXPECT_EQ(+money.tDstPlayMoney, 0);
+    EXPECT_EQ(+money.tChangedPlayMoney, 500);
+    EXPECT_EQ(+money.iMoneyState, 0);
+    EXPECT_EQ(+money.fDelaySec, 0.0f);
+    EXPECT_EQ(+money.iSkillSvrPNum, 0);
+}
+
+TEST_F(ScriptMessages, MoneyStateBetweenPlayers) {
+    setCash(kSlotOf0, 2000);
+    setCash(kSlotOf1, 300);
+    script.MONEY_STATE(0, 1, 700, 0, 1);
+    const auto money = as<SScPlayMoneyState>(body(0));
+    EXPECT_EQ(+money.tSrcPlayMoney, 1300);
+    EXPECT_EQ(+money.tDstPlayMoney, 1000);
+    EXPECT_EQ(+money.iMoneyState, 1);
+}
+
+TEST_F(ScriptMessages, BuildingPriceByKindRatioAndFirstOnly) {
+    stSTRUCT_INFO built{};
+    built.stStruct[1] = 1;
+    built.stStruct[3] = 1;
+    const int sq = 1;
+    const int64_t villa = row(sq).i64Price[1][0];
+    const int64_t hotel = row(sq).i64Price[3][0];
+    const int64_t villaToll = row(sq).i64Price[1][2];
+    ASSERT_GT(villa, 0);
+    ASSERT_GT(hotel, 0);
+    struct Case {
+        int mapKind, square;
+        bool record;
+        double ratio;
+        bool firstOnly;
+        int priceKind;
+        int64_t price, discount;
+    };
+    const int64_t quarter =
+        static_cast<int64_t>(static_cast<double>(villa) - static_cast<double>(villa) * 0.25);
+    const Case cases[] = {
+        {0, sq, true, 0.0, true, 0, villa, 0},     {0, sq, true, 0.0, false, 0, villa + hotel, 0},
+        {0, sq, true, 0.0, true, 2, villaToll, 0}, {0, sq, true, 0.25, true, 0, quarter, villa - quarter},
+        {18, sq, true, 0.0, false, 0, 0, 0},       {0, -1, true, 0.0, false, 0, 0, 0},
+        {0, 32, true, 0.0, false, 0, 0, 0},        {0, sq, false, 0.0, false, 0, 0, 0},
+        {0, sq, true, 0.0, false, 4, 0, 0},
+    };
+    for (const Case& c : cases) {
+        int64_t discount = 0;
+        EXPECT_EQ(cScriptSystem::GetRealConPrice(c.mapKind, c.square, c.record ? &built : nullptr, &discount,
+                                                 c.ratio, c.firstOnly, c.priceKind),
+                  c.price)
+            << c.mapKind << " " << c.square << " " << c.ratio << " " << c.firstOnly << " " << c.priceKind;
+        EXPECT_EQ(discount, c.discount);
+    }
+}
+
+TEST_F(ScriptMessages, ComputerBuildsAndPaysTheSummedPrice) {
+    const int sq = 1;
+    setCash(kSlotOf1, 10000000);
+    script.CHANGE_STRUCT_ASK(1, sq, 2, 0);
+    ASSERT_EQ(ids(), (std::vector<int>{4604, 4622}));
+    const auto build = as<SScChangeStruct>(body(0));
+    EXPECT_EQ(+build.iSvrPNum, 1);
+    EXPECT_EQ(+build.iRgnNum, sq);
+    EXPECT_EQ(+build.stStructInfo.bOwnerFlag, 1);
+    EXPECT_EQ(+build.stStructInfo.OwnerServPNum, 1);
+    const uint8_t cells[5] = {1, 1, 1, 0, 0};
+    EXPECT_EQ(std::memcmp(build.stStructInfo.stStruct, cells, 5), 0);
+    EXPECT_EQ(+build.iChangeType, 0);
+    EXPECT_TRUE(isClearedSkill(build.stSkill));
+    const int64_t price = row(sq).i64Price[0][0] + row(sq).i64Price[1][0] + row(sq).i64Price[2][0];
+    const auto pay = as<SScPlayMoneyState>(body(1));
+    EXPECT_EQ(+pay.iSrcSvrPNum, 1);
+    EXPECT_EQ(+pay.tChangedPlayMoney, price);
+    EXPECT_EQ(+pay.tSrcPlayMoney, 10000000 - price);
+    EXPECT_EQ(+pay.iDstSvrPNum, -1);
+}
+
+TEST_F(ScriptMessages, PlayerZeroIsAskedToBuy) {
+    script.CHANGE_STRUCT_ASK(0, 4, 0, 3);
+    ASSERT_EQ(ids(), std::vector<int>{4603});
+    const auto ask = as<SScChangeStructAsk>(body(0));
+    EXPECT_EQ(+ask.iSvrPNum, 0);
+    EXPECT_EQ(+ask.iRgnNum, 4);
+    EXPECT_EQ(+ask.iBuildType, 3);
+}
+
+TEST_F(ScriptMessages, TakeOverOnlyBelowThePlayersMoney) {
+    const int sq = 1;
+    stSTRUCT_INFO info{};
+    info.bOwnerFlag = 1;
+    info.OwnerServPNum = 0;
+    info.stStruct[0] = 1;
+    CInGameData::sharedClass()->getObjectBlock(sq)->setStructInfo(info);
+    pieces[kSlotOf1]->setCurBlockNum(sq);
+    const int64_t price = row(sq).i64Price[0][3];
+    ASSERT_GT(price, 0);
+    setCash(kSlotOf1, price);
+    script.TAKE_OVER_OK(1, 0);
+    EXPECT_TRUE(process->got.empty());
+
+    setCash(kSlotOf1, price + 1);
+    script.TAKE_OVER_OK(1, 0);
+    ASSERT_EQ(ids(), (std::vector<int>{4613, 4622}));
+    const auto take = as<SScTakeOverScript>(body(0));
+    EXPECT_EQ(+take.iTakerSvrPNum, 1);
+    EXPECT_EQ(+take.iTakenSvrPNum, 0);
+    EXPECT_EQ(+take.iRgnNum, sq);
+    EXPECT_EQ(+take.iSkillType, 0);
+    const auto pay = as<SScPlayMoneyState>(body(1));
+    EXPECT_EQ(+pay.tChangedPlayMoney, price);
+    EXPECT_EQ(+pay.iDstSvrPNum, -1);
+    EXPECT_EQ(+pay.iMoneyState, 1);
+    EXPECT_EQ(+script.getChanceCard().player, 1);
+    EXPECT_EQ(+script.getChanceCard().value, 0);
+}
+
+TEST_F(ScriptMessages, WithdrawMoneyRecord) {
+    setCash(kSlotOf0, 4000);
+    cGlobal::sharedClass()->getEtcRoomInfo()->values[0] = 77;
+    script.WITHDRAW_MONEY(0, 250, 1);
+    ASSERT_EQ(ids(), std::vector<int>{4623});
+    const auto money = as<SScUserMoneyState>(body(0));
+    EXPECT_EQ(+money.iSvrPNum, 0);
+    EXPECT_EQ(+money.tUserMoney, 4000);
+    EXPECT_EQ(+money.tPlayMoney, 4000);
+    EXPECT_EQ(+money.tChangedPlayMoney, 250);
+    EXPECT_EQ(+money.tChangedUserMoney, 250);
+    EXPECT_EQ(+money.bEffectFlag, 1);
+    EXPECT_EQ(+money.iUserMoneyKind, 1);
+    EXPECT_EQ(+money.useWithDrawBooster, 0);
+    EXPECT_EQ(+money.fDelaySec, 200.0f);
+    EXPECT_EQ(+money.tWinTotGainMoney, 77);
+}
+
+TEST_F(ScriptMessages, TaxOfTheComputerIsAMoneyState) {
+    setCash(kSlotOf1, 5000);
+    script.DOTOTAX(1);
+    script.DOTOTAX(0);
+    ASSERT_EQ(ids(), (std::vector<int>{4622, 4616}));
+    const auto money = as<SScPlayMoneyState>(body(0));
+    EXPECT_EQ(+money.iSrcSvrPNum, 1);
+    EXPECT_EQ(+money.iDstSvrPNum, -1);
+    EXPECT_EQ(+money.iMoneyState, 3);
+    EXPECT_EQ(+money.tSrcPlayMoney, 5000 - money.tChangedPlayMoney);
+    const auto tax = as<SScTax>(body(1));
+    EXPECT_EQ(+tax.iSvrPNum, 0);
+    EXPECT_TRUE(isClearedSkill(tax.stSkillFreeTax));
+}
+
+TEST_F(ScriptMessages, SquareRecordsAndOwnership) {
+    script.CHANGE_STRUCT_BUILD(0, 3, 1, false);
+    script.RGN_CHANGED(1, 4, 2, 1);
+    ASSERT_EQ(ids(), (std::vector<int>{4604, 4605}));
+    const auto build = as<SScChangeStruct>(body(0));
+    EXPECT_EQ(+build.stStructInfo.iPayTollCnt, 1);
+    EXPECT_EQ(+build.stStructInfo.stStruct[1], 1);
+    EXPECT_EQ(+build.stStructInfo.stStruct[2], 0);
+    EXPECT_EQ(CInGameData::sharedClass()->getObjectBlock(3)->getStructInfo().bOwnerFlag, 1);
+    const auto changed = as<SScRgnChanged>(body(1));
+    EXPECT_EQ(+changed.stStructInfo.bOwnerFlag, 1);
+    EXPECT_EQ(+changed.stStructInfo.OwnerServPNum, 1);
+    EXPECT_EQ(+changed.stStructInfo.stStruct[0], 1);
+    EXPECT_EQ(+changed.stStructInfo.iPayTollCnt, 2);
+
+    stSTRUCT_INFO info{};
+    info.bOwnerFlag = 1;
+    info.OwnerServPNum = 1;
+    info.stStruct[2] = 1;
+    CInGameData::sharedClass()->getObjectBlock(6)->setStructInfo(info);
+    EXPECT_TRUE(script.IS_STRUCT(1, 6, 2));
+    EXPECT_FALSE(script.IS_STRUCT(0, 6, 2));
+    EXPECT_FALSE(script.IS_STRUCT(1, 6, 1));
+    EXPECT_FALSE(script.IS_STRUCT(1, 6, 5));
+}
+
+TEST_F(ScriptMessages, NothingWithoutAMatchScene) {
+    CInGameData::sharedClass()->setSceneGame(&scene);
+    script.DICE_THROW(0, 1, 1, 0, 0);
+    script.MONEY_STATE(0, 0, 5, 0, -1);
+    script.CREATE_FESTIVAL(1, 2, 3);
+    EXPECT_TRUE(process->got.empty());
+    EXPECT_EQ(+script.getWaitState(), 0);
+}
+
+}  // namespace
