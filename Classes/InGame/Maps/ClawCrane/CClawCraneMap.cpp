@@ -724,7 +724,7 @@ void CClawCraneMap::SEND_NET_PULL_OUT_BLOCKING(int delayMs, CStateMachine* sende
 void CClawCraneMap::OnMessage(defaulTel* tel) {
     if (!tel) return;
     if (CScriptMgr::sharedClass()->GetUseInGameScript()) {
-        if (g_pScriptSystem) g_pScriptSystem->OnTelegram(tel);
+        if (g_pScriptSystem) g_pScriptSystem->OnMessage(tel);
         return;
     }
     cMapBase::OnMessage(tel);
