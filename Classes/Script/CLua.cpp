@@ -51,36 +51,8 @@ int clampToInt(double value) {
     return static_cast<int>(value);
 }
 
-// Reads name + ".lua" of the script folder. 0: the chunk is on the stack; 1: no such file
-// (nothing pushed); 2: it does not compile (the message is on the stack). No C++ object
-// outlives this function, so the caller may raise a Lua error afterwards.
-int loadModuleChunk(lua_State* L, const char* name) {
-    if (!luasandbox::isBareName(name)) return 1;
-    const std::string file = std::string(name) + ".lua";
-    const std::string path = engine::joinPath(CLua::getScriptPath(), file);
-    unsigned long size = 0;
-    unsigned char* data = ZqFileUtils::GetFileDataQuiet(path.c_str(), "r", &size);
-    if (!data) return 1;
-    std::string text;
-    const bool readable = luasandbox::scriptTextOf(data, size, text);
-    delete[] data;
-    if (!readable || text.empty()) return 1;
-    return luasandbox::loadBuffer(L, text.data(), text.size(), path.c_str()) == 0 ? 0 : 2;
-}
-
-// The content loader installed as package.loaders[2].
-int loader_Android(lua_State* L) {
-    const char* name = luaL_checkstring(L, 1);
-    const int status = loadModuleChunk(L, name);
-    if (status == 0) return 1;
-    if (status == 1) {
-        lua_pushfstring(L, "\n\tno file '%s.lua' in the script folder", name);
-        return 1;
-    }
-    const char* message = lua_tostring(L, -1);
-    const char* file = lua_pushfstring(L, "%s.lua", name);
-    return luaL_error(L, "error loading module %s from file %s :\n\t%s", name, file, message ? message : "");
-}
+// The content loader installed as package.loaders[2]: "<name>.lua" of the script folder.
+int loader_Android(lua_State* L) { return luasandbox::loadContentModule(L, CLua::getScriptPath()); }
 
 }  // namespace
 

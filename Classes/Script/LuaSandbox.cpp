@@ -10,6 +10,8 @@ extern "C" {
 }
 
 #include "engine/Log.h"
+#include "engine/PathJoin.h"
+#include "zqrender/ZqFileUtils.h"
 
 namespace luasandbox {
 
@@ -338,6 +340,43 @@ bool scriptTextOf(const unsigned char* data, std::size_t size, std::string& text
     }
     text.assign(start, size);
     return true;
+}
+
+namespace {
+
+// 0: the chunk is on the stack; 1: no such file (nothing pushed); 2: it does not compile (the
+// message is on the stack).
+int readContentModule(lua_State* L, const std::string& path) {
+    unsigned long size = 0;
+    unsigned char* data = ZqFileUtils::GetFileDataQuiet(path.c_str(), "r", &size);
+    if (!data) return 1;
+    std::string text;
+    const bool readable = scriptTextOf(data, size, text);
+    delete[] data;
+    if (!readable || text.empty()) return 1;
+    return loadBuffer(L, text.data(), text.size(), path.c_str()) == 0 ? 0 : 2;
+}
+
+}  // namespace
+
+int loadContentModule(lua_State* L, const std::string& folder) {
+    const char* name = luaL_checkstring(L, 1);
+    if (!isBareName(name)) {
+        lua_pushfstring(L, "\n\tno module '%s': not a bare name", name);
+        return 1;
+    }
+    int status = 0;
+    {
+        const std::string file = std::string(name) + ".lua";
+        const std::string path = engine::joinPath(folder, file);
+        status = readContentModule(L, path);
+        if (status == 1) lua_pushfstring(L, "\n\tno file '%s'", path.c_str());
+        if (status == 2) lua_pushstring(L, file.c_str());
+    }
+    if (status != 2) return 1;
+    const char* file = lua_tostring(L, -1);
+    const char* message = lua_tostring(L, -2);
+    return luaL_error(L, "error loading module %s from file %s :\n\t%s", name, file, message ? message : "");
 }
 
 }  // namespace luasandbox

@@ -72,4 +72,11 @@ bool hasScriptHeader(const unsigned char* data, std::size_t size);
 // cannot be decoded.
 bool scriptTextOf(const unsigned char* data, std::size_t size, std::string& text);
 
+// The body of a content loader (package.loaders[2]) that reads "<name>.lua" from folder through
+// the content lookup, for the bare name at stack index 1. Pushes the compiled chunk, or a
+// "no file" note when the name is not bare or no readable file exists, or raises "error loading
+// module %s from file %s :\n\t%s" when it does not compile. No C++ object outlives the read, so
+// the raise crosses no destructor.
+int loadContentModule(lua_State* L, const std::string& folder);
+
 }  // namespace luasandbox

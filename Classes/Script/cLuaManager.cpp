@@ -16,33 +16,8 @@ cLuaManager* cLuaManager::m_pSelfInstance = nullptr;
 
 namespace {
 
-// 0: the chunk of "Script/<name>.lua" is on the stack; 1: no such file; 2: it does not compile
-// (message on the stack). No C++ object outlives this function.
-int loadScriptModule(lua_State* L, const char* name) {
-    if (!luasandbox::isBareName(name)) return 1;
-    const std::string path = std::string("Script/") + name + ".lua";
-    unsigned long size = 0;
-    unsigned char* data = ZqFileUtils::GetFileDataQuiet(path.c_str(), "r", &size);
-    if (!data) return 1;
-    std::string text;
-    const bool readable = luasandbox::scriptTextOf(data, size, text);
-    delete[] data;
-    if (!readable || text.empty()) return 1;
-    return luasandbox::loadBuffer(L, text.data(), text.size(), path.c_str()) == 0 ? 0 : 2;
-}
-
-int scriptModuleLoader(lua_State* L) {
-    const char* name = luaL_checkstring(L, 1);
-    const int status = loadScriptModule(L, name);
-    if (status == 0) return 1;
-    if (status == 1) {
-        lua_pushfstring(L, "\n\tno file 'Script/%s.lua'", name);
-        return 1;
-    }
-    const char* message = lua_tostring(L, -1);
-    const char* file = lua_pushfstring(L, "Script/%s.lua", name);
-    return luaL_error(L, "error loading module %s from file %s :\n\t%s", name, file, message ? message : "");
-}
+// The content loader: "Script/<name>.lua".
+int scriptModuleLoader(lua_State* L) { return luasandbox::loadContentModule(L, "Script"); }
 
 }  // namespace
 
