@@ -9,6 +9,7 @@
 
 #include "InGame/CCZqSpriteACT.h"
 #include "RenderBridge/CCZqAudioHelper.h"
+#include "InGame/Board/GLStencilState.h"
 #include "RenderBridge/CZqGLVexoV3.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Data/InterfaceTableRecords.h"
@@ -383,38 +384,6 @@ void cDiceObject::emitTrail(float fraction) {
     }
 }
 
-namespace {
-
-// The stencil, depth and culling state the shadow pass changes, read before and put back after.
-struct StencilState {
-    GLboolean test = GL_FALSE;
-    GLint func = GL_ALWAYS, ref = 0, valueMask = -1, writeMask = -1, clear = 0;
-    GLint fail = GL_KEEP, depthFail = GL_KEEP, pass = GL_KEEP;
-    void read() {
-        test = glIsEnabled(GL_STENCIL_TEST);
-        glGetIntegerv(GL_STENCIL_FUNC, &func);
-        glGetIntegerv(GL_STENCIL_REF, &ref);
-        glGetIntegerv(GL_STENCIL_VALUE_MASK, &valueMask);
-        glGetIntegerv(GL_STENCIL_WRITEMASK, &writeMask);
-        glGetIntegerv(GL_STENCIL_CLEAR_VALUE, &clear);
-        glGetIntegerv(GL_STENCIL_FAIL, &fail);
-        glGetIntegerv(GL_STENCIL_PASS_DEPTH_FAIL, &depthFail);
-        glGetIntegerv(GL_STENCIL_PASS_DEPTH_PASS, &pass);
-    }
-    void write() const {
-        glStencilFunc(static_cast<GLenum>(func), ref, static_cast<GLuint>(valueMask));
-        glStencilOp(static_cast<GLenum>(fail), static_cast<GLenum>(depthFail), static_cast<GLenum>(pass));
-        glStencilMask(static_cast<GLuint>(writeMask));
-        glClearStencil(clear);
-        if (test)
-            glEnable(GL_STENCIL_TEST);
-        else
-            glDisable(GL_STENCIL_TEST);
-    }
-};
-
-}  // namespace
-
 void cDiceObject::onDraw(const engine::Mat4& transform, uint32_t flags) {
     if (!m_model) return;
     CZqGLVexoV3 handler;
@@ -448,7 +417,7 @@ void cDiceObject::drawShadow(CZqGLVexoV3& handler) {
     const float scale = 1.0f / (kShadowLight.y + std::max(0.0f, height));
     for (float& v : flatten.m) v *= scale;
 
-    StencilState stencil;
+    GLStencilState stencil;
     stencil.read();
     const bool depthWas = glIsEnabled(GL_DEPTH_TEST) == GL_TRUE;
     const bool cullWas = glIsEnabled(GL_CULL_FACE) == GL_TRUE;

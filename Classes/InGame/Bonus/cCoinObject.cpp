@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "InGame/Board/cDiceObject.h"
+#include "InGame/Board/GLStencilState.h"
 #include "RenderBridge/CZqGLVexoV3.h"
 #include "Util/MathUtil.h"
 #include "Util/cSoundManager.h"
@@ -50,34 +51,6 @@ float distance(const engine::Vec2& a, const engine::Vec2& b) {
     const float dx = a.x - b.x, dy = a.y - b.y;
     return std::sqrt(dx * dx + dy * dy);
 }
-
-// The stencil state the shadow pass changes, read before and put back after.
-struct StencilState {
-    GLboolean test = GL_FALSE;
-    GLint func = GL_ALWAYS, ref = 0, valueMask = -1, writeMask = -1, clear = 0;
-    GLint fail = GL_KEEP, depthFail = GL_KEEP, pass = GL_KEEP;
-    void read() {
-        test = glIsEnabled(GL_STENCIL_TEST);
-        glGetIntegerv(GL_STENCIL_FUNC, &func);
-        glGetIntegerv(GL_STENCIL_REF, &ref);
-        glGetIntegerv(GL_STENCIL_VALUE_MASK, &valueMask);
-        glGetIntegerv(GL_STENCIL_WRITEMASK, &writeMask);
-        glGetIntegerv(GL_STENCIL_CLEAR_VALUE, &clear);
-        glGetIntegerv(GL_STENCIL_FAIL, &fail);
-        glGetIntegerv(GL_STENCIL_PASS_DEPTH_FAIL, &depthFail);
-        glGetIntegerv(GL_STENCIL_PASS_DEPTH_PASS, &pass);
-    }
-    void write() const {
-        glStencilFunc(static_cast<GLenum>(func), ref, static_cast<GLuint>(valueMask));
-        glStencilOp(static_cast<GLenum>(fail), static_cast<GLenum>(depthFail), static_cast<GLenum>(pass));
-        glStencilMask(static_cast<GLuint>(writeMask));
-        glClearStencil(clear);
-        if (test)
-            glEnable(GL_STENCIL_TEST);
-        else
-            glDisable(GL_STENCIL_TEST);
-    }
-};
 
 }  // namespace
 
@@ -235,7 +208,7 @@ void cCoinObject::drawShadow(CZqGLVexoV3& handler) {
     if (w != 0)
         for (float& v : flatten.m) v /= w;
 
-    StencilState stencil;
+    GLStencilState stencil;
     stencil.read();
     const bool depthWas = glIsEnabled(GL_DEPTH_TEST) == GL_TRUE;
     const bool cullWas = glIsEnabled(GL_CULL_FACE) == GL_TRUE;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "Net/NetProtocol.h"
 #include "Scene/Card/cAlbumManager.h"
 #include "Scene/Card/cCharacterCardScene.h"
 #include "Scene/Card/cCharacterCardSellPopup.h"
@@ -199,7 +200,7 @@ void cCharacterCardScene::OnReceive(int id, char* body, int length) {
         for (int32_t a : albums) cAlbumManager::sharedClass()->SetAlbumStateFinish(a);
         return;
     }
-    case 8031: {  // album reward
+    case netid::CSC_MADE_ALBUM_REWARD: {  // album reward
         int32_t values[5];
         for (int32_t& v : values) v = r.take<int32_t>();
         if (!r.ok()) return refused(id, length);
@@ -207,7 +208,7 @@ void cCharacterCardScene::OnReceive(int id, char* body, int length) {
         albums->SetAlbumStateFinish(albums->getSelectAlbum());
         return;
     }
-    case 8039: {  // card inventory maximum
+    case netid::SC_RONDEL_ITEM_CARDINVEN_MAXCOUNT: {  // card inventory maximum
         const int32_t newMax = r.take<int32_t>();
         if (!r.ok()) return refused(id, length);
         cPlayer* player = lobbyPlayer();
@@ -286,7 +287,7 @@ void cCharacterCardScene::OnReceive(int id, char* body, int length) {
         removeCards(consumed.data(), static_cast<int>(consumed.size()));
         return;
     }
-    case 8126: {  // jewel trade
+    case netid::CSC_RES_TRADE_JEWEL: {  // jewel trade
         stRONDEL_JEWEL received = r.take<stRONDEL_JEWEL>();
         const uint16_t n = r.take<uint16_t>();
         std::vector<stRONDEL_JEWEL> changed;
@@ -306,7 +307,7 @@ void cCharacterCardScene::OnReceive(int id, char* body, int length) {
         storeJewels(changed);
         return;
     }
-    case 8162: {  // jewel taken out
+    case netid::CSC_RESULT_UNEQUIPED_JEWEL: {  // jewel taken out
         stRONDEL_ITEM_SOCKET socket = r.take<stRONDEL_ITEM_SOCKET>();
         stRONDEL_JEWEL jewel = r.take<stRONDEL_JEWEL>();
         if (!r.ok()) return refused(id, length);
@@ -314,7 +315,7 @@ void cCharacterCardScene::OnReceive(int id, char* body, int length) {
         if (isCurrent() && m_currentTab == kTabJewel && lobbyPlayer()) jewels->AddJewelBindItem(&socket);
         return;
     }
-    case 8203: {  // period items updated
+    case netid::CSC_PERIODITEM_UPDATE: {  // period items updated
         const uint16_t n = r.take<uint16_t>();
         if (!r.ok() || !r.fits(n, sizeof(ExpirePeriodItem))) return refused(id, length);
         std::vector<ExpirePeriodItem> items(n);
