@@ -5,6 +5,7 @@
 #include <string>
 
 #include "InGame/cInGameHelper.h"
+#include "Scene/Family/cFamilyManager.h"
 #include "Scene/Lobby/cClassSelectScene.h"
 #include "Scene/Patch/KaroPatchManager.h"
 #include "Scene/Patch/KaroPatchManager_Vestan.h"
@@ -204,6 +205,19 @@ bool CScriptMgr::outGameFollowUp(int scene) {
             cSoundManager::sharedClass()->PlayBGM(3, true, true);
             scenes->ChangeScene(SCENE_CLASS_SELECT, nullptr);
             return true;
+        case SCENE_FAMILY_ENTER: {
+            // after the family guide: a member goes home, anyone else enters the family screen
+            // again, once the gap between two home entries has passed
+            cFamilyManager* family = cFamilyManager::sharedClass();
+            if (!family->checkFamilyHomeConsecutiveEnterTime()) return true;
+            if (family->isFamilyMember()) {
+                const stFAMILY_INFO info = family->getFamilyInfo();
+                family->changeFamilyHomeScene(&info, 0, false, 0);
+            } else {
+                scenes->ChangeScene(SCENE_FAMILY_ENTER, nullptr);
+            }
+            return true;
+        }
         default:
             return true;
     }

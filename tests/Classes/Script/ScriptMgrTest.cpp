@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "Scene/Family/cFamilyHomeScene.h"
+#include "Scene/Family/cFamilyManager.h"
 #include "Scene/Patch/KaroPatchManager.h"
 #include "Scene/Patch/KaroPatchManager_Vestan.h"
 #include "Scene/cSceneBase.h"
@@ -37,6 +39,9 @@ public:
         return layer;
     }
 
+    void OnStartScene() override { ++starts; }
+    int starts = 0;
+
 private:
     explicit PlainScene(SCENE id) : cSceneBase(id) {}
 };
@@ -60,7 +65,8 @@ protected:
         ZqFileUtils::ClearSearchPath();
         scenes = cSceneManager::sharedClass();
         for (SCENE id :
-             {SCENE_PATCH, SCENE_LOBBY, SCENE_CLASS_SELECT, SCENE_INGAME, SCENE_TREASURE_INGAME, SCENE_DECK})
+             {SCENE_PATCH, SCENE_LOBBY, SCENE_CLASS_SELECT, SCENE_INGAME, SCENE_TREASURE_INGAME, SCENE_DECK,
+              SCENE_FAMILY_ENTER})
             scenes->AddScene(PlainScene::make(id));
         mgr = CScriptMgr::sharedClass();
         lua_register(mgr->getLuaManager()->getLuaState(), "managerPaused", managerPaused);
@@ -196,6 +202,46 @@ TEST_F(ScriptMgrTest, AGuideEndingOnTheTreasureMatchPlaysItsMusicAndGoesToClassS
     EXPECT_FALSE(mgr->getIsOutGameLayer());
     EXPECT_EQ(cSoundManager::sharedClass()->getCurBGM(), 3);
     EXPECT_EQ(scenes->getCurSceneID(), SCENE_CLASS_SELECT);
+}
+
+// The family guide's end: a member goes to the family home, anyone else enters the family screen
+// again; while the gap between two home entries runs, nothing follows.
+TEST_F(ScriptMgrTest, AGuideEndingOnTheFamilyScreenTakesAMemberHomeAndReentersForOthers) {
+    ASSERT_TRUE(write("Script/Guide/family.lua", std::string(kEndingScript) + "answer = 1\n"));
+    scenes->AddScene(cFamilyHomeScene::node());
+    cFamilyManager* family = cFamilyManager::sharedClass();
+    int64_t ms = 50000000;
+    familyclock::millisecondClock() = [&ms] { return ms; };
+    struct Case {
+        const char* name;
+        int status;
+        bool gapRunning;
+        SCENE after;
+        int reentries;
+    };
+    const Case cases[] = {
+        {"a member goes home", FM_STATUS_MEMBER, false, SCENE_FAMILY_HOME, 0},
+        {"a non-member enters the family screen again", FM_STATUS_NONE, false, SCENE_FAMILY_ENTER, 1},
+        {"nothing while the entry gap runs", FM_STATUS_MEMBER, true, SCENE_FAMILY_ENTER, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        goTo(SCENE_FAMILY_ENTER);
+        ms += 5000000;  // past the gap that leaving the home started
+        family->getUserInfoRef().FamStatus = c.status;
+        if (c.gapRunning) family->updateFamilyHomeLeaveTime();
+        auto* enter = static_cast<PlainScene*>(scenes->GetSceneBase(SCENE_FAMILY_ENTER));
+        const int starts = enter->starts;
+        mgr->SetUseOutGameScript(true);
+        ASSERT_TRUE(mgr->LoadScript("Script/Guide/family.lua"));
+        frame(0.033f);
+        testsupport::finishSceneTransition();
+        EXPECT_FALSE(mgr->GetUseOutGameScript());
+        EXPECT_EQ(scenes->getCurSceneID(), c.after);
+        EXPECT_EQ(enter->starts - starts, c.reentries);
+    }
+    family->getUserInfoRef().FamStatus = FM_STATUS_NONE;
+    familyclock::millisecondClock() = nullptr;
 }
 
 TEST_F(ScriptMgrTest, CommandsReachTheScriptPausedAndTheSenderIsForgottenWhenItLeaves) {
