@@ -294,17 +294,22 @@ enum eNET_PACKET_ID : int {
     CSCL45_MULTI_ATTEND_LIST = 8038,
     SC_RONDEL_ITEM_CARDINVEN_MAXCOUNT = 8039,  // the new card inventory size
     SC_MIX_SKILL_ITEM = 8040,                // the lucky-item composite
+    SC_RONDEL_ITEM_CARD_MIX_SAFETY = 8041,   // the safe compose result
+    SC_RONDEL_ITEM_CARD_MIX_SAFETY_CHOICE = 8042,  // the card kept after a safe compose
     CSC_ACHIEVE_LIST = 8071,
     CSC_ACHIEVE = 8072,                      // one achievement step
     SC_TREASURE_LOGIN_INFO = 8105,           // the treasure mode's login info
     CSC_OWNED_JEWEL_LIST = 8117,
     CSC_BIND_JEWEL_LIST = 8118,
     CSC_GET_JEWEL_LIST = 8119,
+    CSC_RESULT_EQUIPED_JEWEL = 8120,         // a jewel bound into a card's socket
+    CSC_RESULT_EXTEND_SOCKET = 8121,         // a card's socket extended
     CSC_EVENT_BUFF_INFO_LIST = 8122,
     CSC_ITEM_BUFF_INFO = 8123,
     CSC_ITEM_BUFF_INFO_LIST = 8124,
     CSC_RESULT_RPS = 8125,
     CSC_RES_TRADE_JEWEL = 8126,
+    CSC_RES_SELL_JEWEL = 8127,               // jewels sold
     CSC_NEW_COLLECTION_RESULT = 8130,
     CSC_EVENTSTORE_BUY_COUNT = 8137,
     CSC_RESULT_UNEQUIPED_JEWEL = 8162,
@@ -316,6 +321,7 @@ enum eNET_PACKET_ID : int {
     CSC_TRAVEL_WORLD_TOUR_INFO = 8191,
     CSC_BUY_ITEM_FOR_STORETYPE = 8199,
     CSC_PERIODITEM_UPDATE = 8203,
+    CSC_PERIODITEM_REWARD = 8204,            // a period item's reward taken
     CSC_SENT_CHEERUP_POINT = 8211,
     SC_FAMILY_JOIN = 8224,                   // the answer to a family join
     SC_FAMILY_FURNITURE_UPDATE = 8242,
@@ -344,6 +350,8 @@ enum eNET_PACKET_ID : int {
     SC_FRIEND_PLAY_TICKET = 4104,
     SC_ITEM_REMOVED = 4105,
     SC_USERINFO = 4106,
+    SC_RONDEL_ITEM_CARD_MIX = 4107,          // the card mix result
+    CSC_RONDEL_ITEM_CARD_ENCHANT = 4109,     // the card enchant result
     SC_CREATE_IN_CHANNEL = 4200,
     SC_MAX_USER = 4201,
     SC_FRIEND_DETAIL = 4202,
@@ -480,6 +488,7 @@ enum eNET_PACKET_ID : int {
     THEMEPARK_PARADE_CARD_ARRIVAL = 7006,
     THEMEPARK_GATE_SELECT = 7007,
     THEMEPARK_FORCE_GATE_SET = 7008,
+    SC_RONDEL_ITEM_CARD_SELL = 7010,         // the card sale result
     SC_COIN = 8001,
     SC_FUNC_ENABLE_INFO = 8003,              // feature switches
     SC_INVITE_TIMERS = 8004,
@@ -494,6 +503,7 @@ enum eNET_PACKET_ID : int {
     SC_AUTOPLAY_HISTORY = 8026,
     SC_LAST_WEEK_REWARD = 8028,
     CSC_RETURN_RECOMMENDER_INFO = 8029,
+    SC_ALBUM_FINISHED_LIST = 8030,           // the albums now finished
     SC_SKILL_ITEM_EFFECT = 8032,
     SC_SKILL_ACTIVE = 8033,
     SC_SERVER_TIME = 8035,

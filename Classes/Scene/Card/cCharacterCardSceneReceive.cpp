@@ -98,7 +98,7 @@ void cCharacterCardScene::OnReceive(int id, char* body, int length) {
     cJewelManager* jewels = cJewelManager::sharedClass();
     Reader r(body, length);
     switch (id) {
-    case 4107: {  // card mix result
+    case netid::SC_RONDEL_ITEM_CARD_MIX: {
         int64_t consumed[5];
         for (int64_t& uid : consumed) uid = r.take<int64_t>();
         const stRONDEL_ITEM result = r.take<stRONDEL_ITEM>();
@@ -133,7 +133,7 @@ void cCharacterCardScene::OnReceive(int id, char* body, int length) {
         relinkBuffs(card);
         return;
     }
-    case 4109: {  // enchant result
+    case netid::CSC_RONDEL_ITEM_CARD_ENCHANT: {
         const stRONDEL_ITEM record = r.take<stRONDEL_ITEM>();
         stRONDEL_ITEM_SOCKET socket = r.take<stRONDEL_ITEM_SOCKET>();
         OWNED_SKILL_INFO reward = r.take<OWNED_SKILL_INFO>();
@@ -180,7 +180,7 @@ void cCharacterCardScene::OnReceive(int id, char* body, int length) {
         albumRefresh();
         return;
     }
-    case 7010: {  // sale result
+    case netid::SC_RONDEL_ITEM_CARD_SELL: {
         const int64_t money = r.take<int64_t>();
         const int32_t n = r.take<int32_t>();
         std::vector<int64_t> sold;
@@ -191,7 +191,7 @@ void cCharacterCardScene::OnReceive(int id, char* body, int length) {
         albumRefresh();
         return;
     }
-    case 8030: {  // finished albums
+    case netid::SC_ALBUM_FINISHED_LIST: {
         const int32_t n = r.take<int32_t>();
         if (!r.ok() || !r.fits(n, 4)) return refused(id, length);
         std::vector<int32_t> albums(static_cast<size_t>(n));
@@ -226,7 +226,7 @@ void cCharacterCardScene::OnReceive(int id, char* body, int length) {
         }
         return;
     }
-    case 8041: {  // safe compose result
+    case netid::SC_RONDEL_ITEM_CARD_MIX_SAFETY: {
         const int64_t baseUID = r.take<int64_t>();
         const stRONDEL_ITEM card = r.take<stRONDEL_ITEM>();
         int32_t groups[3];
@@ -246,7 +246,7 @@ void cCharacterCardScene::OnReceive(int id, char* body, int length) {
         relinkBuffs(nullptr);
         return;
     }
-    case 8042: {  // safe compose choice
+    case netid::SC_RONDEL_ITEM_CARD_MIX_SAFETY_CHOICE: {
         const int64_t keptUID = r.take<int64_t>();
         const stRONDEL_ITEM kept = r.take<stRONDEL_ITEM>();
         stRONDEL_ITEM_SOCKET socket = r.take<stRONDEL_ITEM_SOCKET>();
@@ -266,7 +266,7 @@ void cCharacterCardScene::OnReceive(int id, char* body, int length) {
         relinkBuffs(nullptr);
         return;
     }
-    case 8120: {  // jewel bound into a socket
+    case netid::CSC_RESULT_EQUIPED_JEWEL: {  // jewel bound into a socket
         stRONDEL_ITEM_SOCKET socket = r.take<stRONDEL_ITEM_SOCKET>();
         stRONDEL_JEWEL jewel = r.take<stRONDEL_JEWEL>();
         const int32_t result = r.take<int32_t>();
@@ -276,7 +276,7 @@ void cCharacterCardScene::OnReceive(int id, char* body, int length) {
         jewels->AddJewelItem(&jewel, false);
         return;
     }
-    case 8121: {  // socket extended
+    case netid::CSC_RESULT_EXTEND_SOCKET: {  // socket extended
         stRONDEL_ITEM_SOCKET socket = r.take<stRONDEL_ITEM_SOCKET>();
         const int32_t n = r.take<int32_t>();
         std::vector<int64_t> consumed;
@@ -296,7 +296,7 @@ void cCharacterCardScene::OnReceive(int id, char* body, int length) {
         storeJewels(changed);
         return;
     }
-    case 8127: {  // jewel sale
+    case netid::CSC_RES_SELL_JEWEL: {  // jewel sale
         const int32_t currency = r.take<int32_t>();
         const int64_t amount = r.take<int64_t>();
         const int32_t n = r.take<int32_t>();
@@ -336,7 +336,7 @@ void cCharacterCardScene::OnReceive(int id, char* body, int length) {
         }
         return;
     }
-    case 8204: {  // period item reward taken
+    case netid::CSC_PERIODITEM_REWARD: {  // period item reward taken
         const int32_t type = r.take<int32_t>();
         const int64_t uid = r.take<int64_t>();
         if (!r.ok() || !inv) return refused(id, length);
