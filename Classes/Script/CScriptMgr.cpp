@@ -7,6 +7,7 @@
 #include "InGame/cInGameHelper.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Lobby/cClassSelectScene.h"
+#include "Scene/LuckyItem/cDeckScene.h"
 #include "Scene/Patch/KaroPatchManager.h"
 #include "Scene/Patch/KaroPatchManager_Vestan.h"
 #include "Scene/cSceneManager.h"
@@ -16,6 +17,7 @@
 #include "Script/cLuaScript.h"
 #include "Script/cScriptLayer.h"
 #include "Script/cScriptSystem.h"
+#include "Util/Account/cGlobal.h"
 #include "Util/cSoundManager.h"
 #include "Util/cTutorialManager.h"
 #include "engine/Director.h"
@@ -204,6 +206,7 @@ bool CScriptMgr::outGameFollowUp(int scene) {
         case SCENE_TREASURE_INGAME:
             cSoundManager::sharedClass()->PlayBGM(3, true, true);
             scenes->ChangeScene(SCENE_CLASS_SELECT, nullptr);
+            cGlobal::sharedClass()->setTreasureTutorial(false);
             return true;
         case SCENE_FAMILY_ENTER: {
             // after the family guide: a member goes home, anyone else enters the family screen
@@ -216,6 +219,12 @@ bool CScriptMgr::outGameFollowUp(int scene) {
             } else {
                 scenes->ChangeScene(SCENE_FAMILY_ENTER, nullptr);
             }
+            return true;
+        }
+        case SCENE_DECK: {
+            auto* decks = dynamic_cast<cDeckScene*>(scenes->getCurScene());
+            if (!decks) return false;
+            decks->refreshUILayer();
             return true;
         }
         default:

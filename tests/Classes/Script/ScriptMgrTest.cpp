@@ -7,6 +7,7 @@
 
 #include "Scene/Family/cFamilyHomeScene.h"
 #include "Scene/Family/cFamilyManager.h"
+#include "Scene/LuckyItem/cDeckScene.h"
 #include "Scene/Patch/KaroPatchManager.h"
 #include "Scene/Patch/KaroPatchManager_Vestan.h"
 #include "Scene/cSceneBase.h"
@@ -15,6 +16,7 @@
 #include "Script/CScriptMgr.h"
 #include "Script/cLuaManager.h"
 #include "Script/cScriptSystem.h"
+#include "Util/Account/cGlobal.h"
 #include "Util/cSoundManager.h"
 #include "Util/cTutorialManager.h"
 #include "engine/Director.h"
@@ -195,6 +197,7 @@ TEST_F(ScriptMgrTest, AGuideEndingOnTheTreasureMatchPlaysItsMusicAndGoesToClassS
     EXPECT_TRUE(mgr->getIsOutGameLayer());
     ASSERT_TRUE(mgr->LoadScript("Script/Guide/treasure.lua"));
     cSoundManager::sharedClass()->setCurBGM(0);
+    cGlobal::sharedClass()->setTreasureTutorial(true);
     frame(0.033f);
     testsupport::finishSceneTransition();
     EXPECT_FALSE(mgr->IsHighScriptRun());
@@ -202,6 +205,59 @@ TEST_F(ScriptMgrTest, AGuideEndingOnTheTreasureMatchPlaysItsMusicAndGoesToClassS
     EXPECT_FALSE(mgr->getIsOutGameLayer());
     EXPECT_EQ(cSoundManager::sharedClass()->getCurBGM(), 3);
     EXPECT_EQ(scenes->getCurSceneID(), SCENE_CLASS_SELECT);
+    EXPECT_FALSE(cGlobal::sharedClass()->getTreasureTutorial());
+}
+
+// The deck guide's end with the deck screen missing under its id: no follow-up, and the reserved
+// scene is skipped too.
+TEST_F(ScriptMgrTest, AGuideEndingWhereTheDeckScreenIsMissingSkipsTheReservedScene) {
+    ASSERT_TRUE(write("Script/Guide/deck.lua", std::string(kEndingScript) + "answer = 1\n"));
+    goTo(SCENE_DECK);
+    mgr->SetUseOutGameScript(true);
+    ASSERT_TRUE(mgr->LoadScript("Script/Guide/deck.lua"));
+    mgr->setReserveChangeScene(SCENE_LOBBY);
+    frame(0.033f);
+    testsupport::finishSceneTransition();
+    EXPECT_FALSE(mgr->IsHighScriptRun());
+    EXPECT_EQ(scenes->getCurSceneID(), SCENE_DECK);
+    EXPECT_EQ(mgr->getReserveChangeScene(), SCENE_LOBBY);
+}
+
+class DeckScriptMgrTest : public ScriptMgrTest {
+protected:
+    void SetUp() override {
+        cSceneManager::sharedClass()->AddScene(cDeckScene::node());  // the fixture's plain one is then not kept
+        ScriptMgrTest::SetUp();
+    }
+};
+
+// The deck guide's end shows the deck screen's current view again, on the next frame.
+TEST_F(DeckScriptMgrTest, AGuideEndingOnTheDeckScreenShowsItsViewAgainOnTheNextFrame) {
+    ASSERT_TRUE(write("Script/Guide/deck.lua", std::string(kEndingScript) + "answer = 1\n"));
+    goTo(SCENE_DECK);
+    auto* decks = dynamic_cast<cDeckScene*>(scenes->getCurScene());
+    ASSERT_NE(decks, nullptr);
+    DeckViewModeInfo dual;
+    dual.mode = 1;
+    dual.deckType = EDECK_TYPE_DUAL;
+    dual.deckNum = 3;
+    decks->processDeckMessage(DECK_MESSAGE_CHANGE_DECK_TAB, dual);
+    frame(0.033f);
+    ASSERT_EQ(decks->getCurViewMode().deckNum, 3);
+
+    mgr->SetUseOutGameScript(true);
+    ASSERT_TRUE(mgr->LoadScript("Script/Guide/deck.lua"));
+    frame(0.033f);
+    EXPECT_FALSE(mgr->IsHighScriptRun());
+    EXPECT_NE(decks->getActionByTag(cDeckScene::kTabChangeActionTag), nullptr);  // on the next frame
+    EXPECT_EQ(decks->getRequestViewMode().deckType, EDECK_TYPE_DUAL);
+    EXPECT_EQ(decks->getRequestViewMode().deckNum, 3);
+    frame(0.033f);
+    EXPECT_EQ(decks->getActionByTag(cDeckScene::kTabChangeActionTag), nullptr);
+    EXPECT_EQ(decks->getCurViewMode().mode, 1);
+    EXPECT_EQ(decks->getCurViewMode().deckNum, 3);
+    EXPECT_EQ(cDeckScene::getStartDeckViewMode().deckNum, 0);  // taken
+    EXPECT_EQ(scenes->getCurSceneID(), SCENE_DECK);
 }
 
 // The family guide's end: a member goes to the family home, anyone else enters the family screen
