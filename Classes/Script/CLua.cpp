@@ -21,6 +21,7 @@ extern "C" {
 #include "Util/cPopUpManager.h"
 #include "Util/cStringTable.h"
 #include "engine/Director.h"
+#include "engine/Event.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/PathJoin.h"
@@ -332,6 +333,13 @@ int CLua::executeFunctionWithBooleanData(int refId, bool data) {
     return executeFunction(refId, {CCLuaValue::booleanValue(data)});
 }
 
+int CLua::executeTouchEvent(int refId, int eventType, const engine::Touch* touch) {
+    if (!touch) return 0;
+    const engine::Vec2 at = touch->getLocation();
+    return executeFunction(refId, {CCLuaValue::intValue(eventType), CCLuaValue::floatValue(at.x),
+                                   CCLuaValue::floatValue(at.y)});
+}
+
 // ---------------------------------------------------------------------------------------------
 // Function references
 
@@ -469,6 +477,31 @@ void CLua::onNodeExit(engine::Node* node) {
     engine::Ref* gone = node;
     for (auto& entry : m_schedules)
         if (entry.second.getTargetObject() == gone) entry.second.setTargetObject(nullptr);
+}
+
+void CLua::removeCCObjectByID(engine::Ref* object) {
+    if (!object) return;
+    for (auto& entry : m_schedules)
+        if (entry.second.getTargetObject() == object) entry.second.setTargetObject(nullptr);
+    if (!m_state) return;
+    // Every bound engine class derives from "Ref" and shares its table of pushed objects.
+    const int top = lua_gettop(m_state);
+    luaL_getmetatable(m_state, "Ref");
+    if (lua_istable(m_state, -1)) {
+        lua_pushstring(m_state, "tolua_ubox");
+        lua_rawget(m_state, -2);
+        if (lua_istable(m_state, -1)) {
+            lua_pushlightuserdata(m_state, object);
+            lua_rawget(m_state, -2);
+            if (lua_type(m_state, -1) == LUA_TUSERDATA)
+                if (void* box = lua_touserdata(m_state, -1)) *static_cast<void**>(box) = nullptr;
+            lua_pop(m_state, 1);
+            lua_pushlightuserdata(m_state, object);
+            lua_pushnil(m_state);
+            lua_rawset(m_state, -3);
+        }
+    }
+    lua_settop(m_state, top);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -19,6 +19,7 @@
 namespace engine {
 class Node;
 class Ref;
+class Touch;
 }  // namespace engine
 class CLuaAction;
 class LuaScriptEngineAdapter;
@@ -85,6 +86,9 @@ public:
     int executeFunctionWithIntegerData(int refId, int data);
     int executeFunctionWithFloatData(int refId, float data);
     int executeFunctionWithBooleanData(int refId, bool data);
+    // A touch for the referenced function: (event type, x, y), the touch's point in GL
+    // coordinates; 0 without a touch.
+    int executeTouchEvent(int refId, int eventType, const engine::Touch* touch);
 
     // ---- function references ----
     // A reference id for the function on top of the stack (popped); 0 when it is no function.
@@ -92,6 +96,10 @@ public:
     // The same for the function at index of L's stack (not popped), for the binding.
     int refFunction(lua_State* L, int index);
     void removeLuaHandler(int refId);
+    // Forgets an engine object, keyed by its address: the binding's value for it is emptied
+    // (a script still holding it gets an error, not a dead object) and dropped, and schedule
+    // targets pointing at it are cleared.
+    void removeCCObjectByID(engine::Ref* object);
     lua_State* getLuaState() const { return m_state; }
 
     // ---- modules ----

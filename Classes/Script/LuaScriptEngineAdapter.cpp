@@ -30,7 +30,8 @@ void LuaScriptEngineAdapter::removeScriptHandler(int handler) {
 }
 
 void LuaScriptEngineAdapter::removeScriptObjectByObject(engine::Ref* object) {
-    if (auto* node = dynamic_cast<engine::Node*>(object)) CLua::sharedClass()->onNodeExit(node);
+    if (std::this_thread::get_id() != m_owner || !CLua::hasSharedClass()) return;
+    CLua::sharedClass()->removeCCObjectByID(object);
 }
 
 int LuaScriptEngineAdapter::executeNodeEvent(engine::Node* node, engine::ScriptNodeEvent event) {

@@ -2,7 +2,9 @@
 // The engine's script engine while the hook-script engine exists: every operation goes to
 // CLua::sharedClass(). Script timers run CLua::executeSchedule; a node leaving the scene
 // clears the weak references the script side holds to it (schedule targets, the script
-// manager's command sender).
+// manager's command sender); a destroyed object is forgotten by the hook engine.
+#include <thread>
+
 #include "engine/ScriptEngine.h"
 
 class LuaScriptEngineAdapter : public engine::ScriptEngine {
@@ -28,4 +30,7 @@ public:
 
 private:
     bool m_calledFromScript = false;
+    // The hook engine's thread: only it hands objects to scripts, and objects dying on
+    // other threads (the loaders' workers) never reach the scripts' state.
+    std::thread::id m_owner = std::this_thread::get_id();
 };

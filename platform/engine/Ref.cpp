@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "engine/ScriptEngine.h"
 
 namespace engine {
 namespace {
@@ -15,7 +16,11 @@ std::vector<AutoreleasePool*>& poolStack() {
 
 }  // namespace
 
-Ref::~Ref() = default;
+Ref::~Ref() {
+    // A script may still hold this object; its script engine forgets it.
+    if (ScriptEngine* script = ScriptEngineManager::getInstance()->getScriptEngine())
+        script->removeScriptObjectByObject(this);
+}
 
 void Ref::retain() { m_referenceCount.fetch_add(1, std::memory_order_relaxed); }
 

@@ -3,8 +3,9 @@
 namespace engine {
 
 ScriptEngineManager* ScriptEngineManager::getInstance() {
-    static ScriptEngineManager manager;
-    return &manager;
+    // Never destroyed: objects released during the program's exit still ask it.
+    static ScriptEngineManager* manager = new ScriptEngineManager;
+    return manager;
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "Script/LuaScriptEngineAdapter.h"
 #include "engine/ActionInterval.h"
 #include "engine/Director.h"
+#include "engine/Event.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
@@ -306,6 +307,54 @@ TEST_F(CLuaTest, ATargetThatLeftTheSceneArrivesAsNilAndSelectorsStopTheirOwn) {
     EXPECT_EQ(lua->getScheduleData(otherRef), nullptr);
     ASSERT_NE(lua->getScheduleData(ref), nullptr);
     EXPECT_EQ(lua->getScheduleData(ref)->getTargetObject(), nullptr);
+}
+
+// An object destroyed while a script holds it: the script's value reads back as no object, a
+// schedule aimed at it loses its target, and a new object at the same address is a new value.
+TEST_F(CLuaTest, ADestroyedObjectIsForgottenByTheScriptThatHeldIt) {
+    CLua* lua = CLua::sharedClass();
+    ASSERT_EQ(lua->executeString("function hold(n) held = n end "
+                                 "function keep(n) fresh = n end "
+                                 "function heldBack() return tolua.type(CScheduleData:create(1, 2, held, true)"
+                                 ":getTargetObject()) end "
+                                 "function same() return rawequal(held, fresh) and 1 or 0 end "
+                                 "function tick() end"),
+              0);
+    lua_getglobal(lua->getLuaState(), "hold");
+    const int hold = lua->refFunction();
+    lua_getglobal(lua->getLuaState(), "keep");
+    const int keep = lua->refFunction();
+    lua_getglobal(lua->getLuaState(), "tick");
+    const int tick = lua->refFunction();
+
+    auto* node = new Owner;  // one reference, no pool
+    lua->executeFunction(hold, {CCLuaValue::refValue(node, "Ref")});
+    ASSERT_NE(lua->schedule(tick, node, 0.1f), 0u);
+    CCLuaValue out;
+    lua->executeFunction("heldBack", {}, out);
+    EXPECT_EQ(out.asString(), "Ref");
+    node->release();  // destroyed
+
+    lua->executeFunction("heldBack", {}, out);
+    EXPECT_EQ(out.asString(), "nil");
+    ASSERT_NE(lua->getScheduleData(tick), nullptr);
+    EXPECT_EQ(lua->getScheduleData(tick)->getTargetObject(), nullptr);
+    auto* next = new Owner;
+    lua->executeFunction(keep, {CCLuaValue::refValue(next, "Ref")});
+    EXPECT_EQ(lua->executeFunction("same", {}), 0);
+    next->release();
+}
+
+TEST_F(CLuaTest, ATouchReachesItsFunctionWithTheEventTypeAndTheGLPoint) {
+    CLua* lua = CLua::sharedClass();
+    ASSERT_EQ(lua->executeString("function touched(kind, x, y) seen = kind * 10000 + x * 100 + y return 1 end"), 0);
+    lua_getglobal(lua->getLuaState(), "touched");
+    const int ref = lua->refFunction();
+    engine::Touch touch;
+    touch.setTouchInfo(0, engine::Vec2(12, 34));
+    EXPECT_EQ(lua->executeTouchEvent(ref, 2, &touch), 1);
+    EXPECT_EQ(number("seen"), 21234);
+    EXPECT_EQ(lua->executeTouchEvent(ref, 2, nullptr), 0);
 }
 
 TEST_F(CLuaTest, TheScriptSideSchedulesFoldsActionsAndAnswersItsFixedQuestions) {
