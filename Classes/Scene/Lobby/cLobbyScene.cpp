@@ -577,7 +577,7 @@ void cLobbyScene::StartMissionTutorialGuide() {
     if (scripts->LoadScript(kGuideScript)) {
         engine::Node* manager = scripts->getManagerNode();
         manager->pause();
-        if (cLuaScript* script = scripts->getRunningScript()) script->CallFn("Load", 0);
+        if (cLuaScript* script = scripts->getRunningScript()) script->CallFn("Load", 1);
         manager->resume();
         return;
     }

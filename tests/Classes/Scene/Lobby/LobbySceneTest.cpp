@@ -36,6 +36,7 @@
 #include "Scene/cSceneManager.h"
 #include "Script/CLua.h"
 #include "Script/CScriptMgr.h"
+#include "Script/cLuaManager.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/CLocalizeManager.h"
@@ -48,6 +49,7 @@
 #include "RenderBridge/CCZqPopupEx.h"
 #include "support/LayerLinks.h"
 #include "support/SceneTransition.h"
+#include "support/TempDir.h"
 #include "support/WallGuard.h"
 #include "zqrender/ZqFileUtils.h"
 #include "Util/cPopUpManager.h"
@@ -667,6 +669,33 @@ TEST_F(LobbySceneTest, TheNewPieceWarningShowsOncePerCycle) {
         receive(4100, int32Body(1278));
         EXPECT_EQ(countBoxes(lobby), shown + 1) << stored;
     }
+}
+
+// The first-mission guide: the script's "Load" gets 1, with the script manager in out-game use
+// and its layer on the lobby; a guide that does not load leaves out-game use off.
+TEST_F(LobbySceneTest, TheFirstMissionGuideLoadsWithOneOrSwitchesGuidesOffAgain) {
+    enterLobby();
+    CScriptMgr* scripts = CScriptMgr::sharedClass();
+    lobby->StartMissionTutorialGuide();  // no such script in the content
+    EXPECT_FALSE(scripts->GetUseOutGameScript());
+    EXPECT_EQ(lobby->getChildByTag(tagSCENE_cScriptLayer_OutGame_Tutorial), nullptr);
+
+    testsupport::TempDir dir;
+    ASSERT_TRUE(dir.write("Script/Guide/GuideFirstMissionTurorial.lua",
+                          "function Load(n) loaded = n end function Update() return 0 end"));
+    ZqFileUtils::AddSearchPath(dir.path().c_str());
+    ZqFileUtils::ClearSearchPath();
+    lobby->StartMissionTutorialGuide();
+    EXPECT_TRUE(scripts->IsHighScriptRun());
+    EXPECT_TRUE(scripts->GetUseOutGameScript());
+    EXPECT_NE(lobby->getChildByTag(tagSCENE_cScriptLayer_OutGame_Tutorial), nullptr);
+    lua_State* L = scripts->getLuaManager()->getLuaState();
+    lua_getglobal(L, "loaded");
+    EXPECT_EQ(lua_tonumber(L, -1), 1);
+    lua_pop(L, 1);
+    scripts->SetUseOutGameScript(false);
+    ZqFileUtils::RemoveAllSearchPaths();
+    ZqFileUtils::ClearSearchPath();
 }
 
 TEST_F(LobbySceneTest, RefreshCodesDuringAGuideScriptEndBeforeTheLastStep) {
