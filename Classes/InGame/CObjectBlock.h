@@ -399,7 +399,7 @@ public:
     bool isLookingToLeftBlock() const;
     bool isLookingToRightBlock() const;
     int getRgnType() const;
-    bool IsSpecialRgn() const;
+    virtual bool IsSpecialRgn() const;
     void reOrderBlockEffect(CCZqSpriteACT* sprite);
     static void adjustBlockPosForNextSpr(engine::Node* node, float x);
     void UpdateBlockTextFontRotation(engine::Node* font) const;

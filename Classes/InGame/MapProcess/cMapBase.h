@@ -111,7 +111,7 @@ public:
     void OnMessage(defaulTel* tel) override;
     // A server message, handed over by the match scene before it looks at the message itself.
     // Every match message id is read here and routed to its handler; others are ignored.
-    virtual void OnReceive(int id, char* body, int length);
+    void OnReceive(int id, char* body, int length) override;
 
     // ---- operations variants override ----
     virtual void initMustVisibleMsg() {}

@@ -2,6 +2,8 @@
 // A square of the claw crane map: the crane centre's lever with its gold looks, the money bomb
 // and its explosion, the drop arrow and floor highlights, the selectable (38) and dimmed (39)
 // states, and the tap on a selectable square that chooses the drop square.
+#include <vector>
+
 #include "InGame/CObjectBlock.h"
 
 class CClawCraneMapBlock : public CObjectBlock {
@@ -29,6 +31,19 @@ public:
     void Enter() override;
     void OnMessage(defaulTel* tel) override;
     void clickBlock() override;
+    // The lever, bomb and explosion on the board follow the square's rise and return; the gate
+    // and the lever take its tint.
+    void blockUp(bool highlight, bool loop) override;
+    void blockDown() override;
+    void blockPosOrigin() override;
+    void blockTint(float seconds, uint8_t r, uint8_t g, uint8_t b, bool withStructs) override;
+    void blockTintNormal(float seconds) override;
+    // The structure anchors are the square's own position.
+    void initBlockObjPosition() override;
+    // The frame with the crane centre's own look; a selectable square takes only the looping one.
+    void renderBlockSelect(bool point) override;
+    // A crane centre.
+    bool IsSpecialRgn() const override;
     // True on a crane centre.
     bool isCraneCenter() const;
 
@@ -54,6 +69,11 @@ private:
     engine::Node* boardNode() const;
     int leverTag() const { return getBaseZorder() + 9; }
     void tintBomb(engine::Node* sprite, int ownerServer) const;
+    // The lever, bomb and explosion of this square on the board.
+    std::vector<engine::Node*> followers() const;
+    engine::Vec2 followerHome(const engine::Node* node);
+    void moveFollowers(bool shiftChains);
+    void tintDecorations(float seconds, uint8_t r, uint8_t g, uint8_t b);
 
     bool m_leverUp = false;
     bool m_goldLever = false;

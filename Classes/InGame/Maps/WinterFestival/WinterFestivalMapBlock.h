@@ -39,7 +39,7 @@ public:
     void renderBlockSelect(bool point) override;
 
     // A lever square: its region type is 26.
-    bool IsSpecialRgn() const { return getRgnType() == kPosTypeSpecial; }
+    bool IsSpecialRgn() const override { return getRgnType() == kPosTypeSpecial; }
     // A corner: its index is a multiple of the squares per side.
     bool isVectexBlock() const;
     // "LB", "LT", "RT", "RB" by side ("_sp" added on a lever square when asked), on a corner "B",

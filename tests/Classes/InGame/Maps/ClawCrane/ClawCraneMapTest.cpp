@@ -10,6 +10,7 @@
 #include "engine/Director.h"
 #include "engine/Event.h"
 #include "engine/EventDispatcher.h"
+#include "InGame/CCZqSpriteACT.h"
 #include "InGame/Maps/ClawCrane/CClawCraneMapUIHud.h"
 #include "InGame/Popup/CNoticePopUp.h"
 #include "RenderBridge/CCZqMenuItemSprite.h"
@@ -490,3 +491,105 @@ TEST_F(ClawCraneMapTest, ShakesPressTheDisturbButtonOnlyWhileTheCraneTravels) {
 }
 
 }  // namespace
+
+// ---- the squares' followers and frames ----
+
+namespace {
+int g_bpl = 8;
+}  // namespace
+
+class ClawCraneSquareTest : public ClawCraneMapTest {
+protected:
+    CClawCraneMapBlock* square(int index) {
+        CClawCraneMapBlock* block = blocks[static_cast<size_t>(index)];
+        block->setUserData(&g_bpl);
+        block->initBlock();
+        block->setZorders(40, 60, 1);
+        return block;
+    }
+    void settle() {
+        for (int i = 0; i < 30; ++i) frame();
+    }
+};
+
+// The lever and the bomb rise, fall and come home with their square; the lever takes its tint.
+TEST_F(ClawCraneSquareTest, TheLeverAndTheBombFollowTheSquareAndTheLeverTakesItsTint) {
+    CClawCraneMapBlock* centre = square(kCraneCenter);
+    centre->setPosition(engine::Vec2(300, 200));
+    ASSERT_TRUE(centre->IsSpecialRgn());
+    EXPECT_FALSE(square(kCraneCenter + 1)->IsSpecialRgn());
+    centre->BLOCK_CRANECENTER_BUILD_BASE(0, nullptr);
+    receive(clawcrane::SC_MONEY_BOMB_INFO, bomb(kMine, BOMB_TYPE_CREATE, false, kRival, kCraneCenter));
+    engine::Node* lever = craneBoard->getChildByTag(centre->getBaseZorder() + 9);
+    engine::Node* bombNode = craneBoard->getChildByTag(kCraneCenter + CClawCraneMapBlock::kTagBombBase);
+    ASSERT_NE(lever, nullptr);
+    ASSERT_NE(bombNode, nullptr);
+    const engine::Vec2 leverHome = lever->getPosition(), bombHome = bombNode->getPosition();
+
+    centre->blockUp(false, false);
+    centre->blockUp(false, false);
+    settle();
+    EXPECT_FLOAT_EQ(lever->getPosition().y, leverHome.y + 20);
+    EXPECT_FLOAT_EQ(bombNode->getPosition().y, bombHome.y + 20);
+    centre->blockDown();
+    settle();
+    EXPECT_FLOAT_EQ(lever->getPosition().y, leverHome.y + 10);
+    centre->blockPosOrigin();
+    settle();
+    EXPECT_EQ(lever->getPosition(), centre->getPosition());
+    EXPECT_EQ(bombNode->getPosition(), centre->getBlockPositionByPlayer());
+
+    centre->blockTint(0.25f, 80, 80, 80, false);
+    settle();
+    EXPECT_EQ(lever->getColor().r, 80);
+    centre->blockTintNormal(0.25f);
+    settle();
+    EXPECT_EQ(lever->getColor().r, 255);
+}
+
+TEST_F(ClawCraneSquareTest, SelectionFramesTakeTheCraneCentresLookAndASelectableSquareOnlyTheLoopingOne) {
+    struct Case {
+        int index;
+        bool point;
+        int tag;
+        const char* scene;  // nullptr: no frame
+        int state;
+    };
+    const int side = (kCraneCenter / g_bpl) + 1;
+    const std::string crane = "_crane_" + std::to_string(side), craneOnce = "crane_" + std::to_string(side);
+    const int corner = 2 * g_bpl, plain = kCraneCenter + 1;
+    const Case cases[] = {
+        {kCraneCenter, true, CObjectBlock::kTagPointSelect, crane.c_str(), 1},
+        {kCraneCenter, false, CObjectBlock::kTagSelectMark + kCraneCenter, craneOnce.c_str(), 1},
+        {corner, true, CObjectBlock::kTagPointSelect, "Point_Corner_3", 1},
+        {corner, false, CObjectBlock::kTagSelectMark + corner, "Corner_3", 1},
+        {plain, false, CObjectBlock::kTagSelectMark + plain, "Block_2", 1},
+        {plain, false, CObjectBlock::kTagSelectMark + plain, nullptr, CClawCraneMapBlock::kStateSelectable},
+        {plain, true, CObjectBlock::kTagPointSelect, "Point_Block_2", CClawCraneMapBlock::kStateSelectable},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.index) + (c.point ? " looping" : " once"));
+        craneBoard->removeChildByTag(c.tag, true);
+        CClawCraneMapBlock* block = square(c.index);
+        if (c.state != 1) block->changeState(c.state);
+        block->renderBlockSelect(c.point);
+        auto* mark = dynamic_cast<CCZqSpriteACT*>(craneBoard->getChildByTag(c.tag));
+        if (!c.scene) {
+            EXPECT_EQ(mark, nullptr);
+            continue;
+        }
+        ASSERT_NE(mark, nullptr);
+        EXPECT_STREQ(mark->getSceneName(mark->aniGetDrawingNo()), c.scene);
+        EXPECT_EQ(mark->aniGetPlayLoop(), c.point);
+        EXPECT_EQ(mark->getLocalZOrder(), c.point ? block->getLocalZOrder() + 2 : block->getFrontZorder() + 3);
+    }
+}
+
+TEST_F(ClawCraneSquareTest, StructureAnchorsAreTheSquaresOwnPosition) {
+    CClawCraneMapBlock* block = blocks[3];
+    block->setPosition(engine::Vec2(120, 80));
+    block->setUserData(&g_bpl);
+    block->initBlock();
+    for (int slot = CObjectBlock::kAnchorResort0; slot < CObjectBlock::kAnchorResort0 + 3; ++slot)
+        EXPECT_EQ(block->getAnchor(slot), engine::Vec2(120, 80)) << slot;
+}
