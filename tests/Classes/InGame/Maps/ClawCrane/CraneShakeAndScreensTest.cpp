@@ -1,5 +1,5 @@
-// The claw crane's shake action, its HUD's scene names, its result's monopoly icon and its city
-// popup's special-square rule.
+// The claw crane's shake action, its HUD (scene names, guide button, disturb count, countdown,
+// shake results), its result's monopoly icon and its city popup's special-square rule.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,7 +9,13 @@
 #include "ClawCraneFixture.h"
 #include "InGame/Maps/ClawCrane/CCShakeLayerAction.h"
 #include "InGame/Maps/ClawCrane/CClawCraneMapResult.h"
+#include "InGame/CCZqPopupX.h"
+#include "InGame/CCZqSpriteACT.h"
 #include "InGame/Maps/ClawCrane/CClawCraneMapUIHud.h"
+#include "RenderBridge/CCZqFont.h"
+#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "Util/cOption.h"
+#include "Util/cStringTable.h"
 #include "engine/Node.h"
 
 namespace {
@@ -65,6 +71,93 @@ TEST_F(CraneScreens, HudResultAndCityPopupNames) {
     ASSERT_NE(city, nullptr);
     EXPECT_TRUE(city->OnInitSpecialRegionInfo(PosType_Start));  // the base builds other squares
     EXPECT_NE(dynamic_cast<CClawCraneCityInfoPopUp*>(craneBoard->createCityInfoPopUp()), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class CraneHud : public cranetest::Crane {
+protected:
+    CClawCraneMapUIHud* makeHud(int slot) {
+        CClawCraneMapUIHud* hud = CClawCraneMapUIHud::node();
+        EXPECT_NE(hud, nullptr);
+        if (!hud) return nullptr;
+        stageNode->addChild(hud);
+        hud->doHud(nullptr, helper->GetServPNum_ByPN(slot), slot, false);
+        return hud;
+    }
+    template <class T>
+    static T* control(CClawCraneMapUIHud* hud, const char* name) {
+        return hud && hud->getHudPopup() ? dynamic_cast<T*>(hud->getHudPopup()->getControl(name)) : nullptr;
+    }
+};
+
+// My HUD shows the crane guide button for its first four matches and counts them; the disturb
+// count is the held count in its text, and buying is allowed while purchases are.
+TEST_F(CraneHud, MyHudCountsTheGuideShowsTheDisturbCountAndAllowsBuying) {
+    cStringTable::sharedClass()->setEntries({{"cr_s1092", "left ##interrupt##"}});
+    cOption* option = cGlobal::sharedClass()->getOption();
+    ASSERT_NE(option, nullptr);
+    while (option->getClawCraneMapGuideCount() < 3) option->addClawCraneMapGuideCount();
+    setCounts(0, 2, 1);
+    CClawCraneMapUIHud* mine = makeHud(0);
+    ASSERT_NE(control<engine::Node>(mine, "<btn>blackhole"), nullptr);
+    EXPECT_TRUE(control<engine::Node>(mine, "<btn>blackhole")->isVisible());
+    EXPECT_EQ(option->getClawCraneMapGuideCount(), 4);
+    CClawCraneMapUIHud* again = makeHud(0);
+    EXPECT_FALSE(control<engine::Node>(again, "<btn>blackhole")->isVisible());  // the fifth match
+    EXPECT_EQ(option->getClawCraneMapGuideCount(), 4);
+    CCZqFont* count = control<CCZqFont>(mine, "<_text>crane");
+    ASSERT_NE(count, nullptr);
+    EXPECT_STREQ(count->getText().c_str(),
+                 ("left " + std::to_string(CClawCraneMap::usedBlockingCount(helper->GetPlayerInfo(0)))).c_str());
+    auto* buy = control<CCZqMenuItemSprite>(mine, "<_btn>crane");
+    ASSERT_NE(buy, nullptr);
+    EXPECT_TRUE(buy->isEnabled());
+    me->SetBankrupt(true);
+    mine->updateRemainBlockingCount();
+    EXPECT_FALSE(buy->isEnabled());
+    me->SetBankrupt(false);
+    // Another player's HUD has no guide button of its own to count.
+    makeHud(1);
+    EXPECT_EQ(option->getClawCraneMapGuideCount(), 4);
+}
+
+// The choice countdown appears three seconds before the decision time ends; the shake results
+// play once in their layer; a disturbed HUD's back panel shakes around its place.
+TEST_F(CraneHud, TheCountdownAndTheShakeResultsPlayInTheirLayers) {
+    CClawCraneMapUIHud* hud = makeHud(0);
+    engine::Node* timer = control<engine::Node>(hud, "<_layer>dTimer");
+    ASSERT_NE(timer, nullptr);
+    stageNode->setTurnStateTime(5.0f);
+    hud->showTimer(true);
+    for (int i = 0; i < 100; ++i) frame();  // 1.7 s
+    EXPECT_TRUE(timer->getChildren().empty());
+    for (int i = 0; i < 30; ++i) frame();  // past 2 s
+    EXPECT_EQ(timer->getChildren().size(), 1u);
+    hud->showTimer(false);
+    EXPECT_TRUE(timer->getChildren().empty());
+
+    engine::Node* shakeLayer = control<engine::Node>(hud, "<layer>Shake");
+    ASSERT_NE(shakeLayer, nullptr);
+    hud->showShakeUI(true);
+    ASSERT_EQ(shakeLayer->getChildren().size(), 1u);
+    auto* shown = dynamic_cast<CCZqSpriteACT*>(shakeLayer->getChildren().front());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_STREQ(shown->getMultiSceneName(shown->aniGetDrawingNo()), "Shake_T");
+    for (int i = 0; i < 40; ++i) frame();  // its 0.4 s
+    EXPECT_TRUE(shakeLayer->getChildren().empty());
+
+    engine::Node* back = control<engine::Node>(hud, "<btn>back");
+    ASSERT_NE(back, nullptr);
+    const engine::Vec2 home = back->getPosition();
+    hud->shakeHUD(6, 4);
+    frame();
+    frame();
+    EXPECT_NE(back->getPosition(), home);
+    for (int i = 0; i < 120; ++i) frame();
+    EXPECT_EQ(back->getPosition(), home);
 }
 
 }  // namespace
