@@ -11,6 +11,7 @@
 #include "Util/Account/cGlobal.h"
 #include "Util/Data/RondelItemManager.h"
 #include "Util/Data/cDataFileManager.h"
+#include "Util/Mission/cBuffSystemManager.h"
 #include "Util/StringUtil.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cStringTable.h"
@@ -28,12 +29,9 @@ std::string fixedText(const char* bytes, size_t bound) { return std::string(byte
 RondelItemManager* items() { return cGlobal::sharedClass()->getRondelItemManager(); }
 int64_t serverNow() { return cGlobal::sharedClass()->getServerTime(); }
 
-// The text of a buff key with the buff row's values filled in.
+// The text of a buff key with the buff row's values filled in, by the buff manager.
 std::string buffText(const _BUFF_SYSTEM_DATA_INFO& row, const std::string& key) {
-    std::string text = textOf(key);
-    STRINGUTIL::replace(text, "##LEVELVALUE##", static_cast<int>(row.BuffLevel));
-    STRINGUTIL::replace(text, "##VALUE##", static_cast<int>(row.BuffValue));
-    return text;
+    return cBuffSystemManager::sharedClass()->getBuffInfoText(&row, ZqString(key.c_str())).str();
 }
 }  // namespace
 
