@@ -1,6 +1,7 @@
 #include "Scene/Mission/cMissionScreenLinks.h"
 
 #include "Scene/Event/cBuffDirectInfoPopup.h"
+#include "Scene/Family/cFamilyManager.h"
 #include "Scene/Mission/cMissionPopup.h"
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqNode.h"
@@ -149,4 +150,10 @@ void cSceneMissionScreens::ShowBingoRewardPopup(engine::Node*, const cMission* b
         if (slot) place->addChild(slot);
     }
     cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, tagPOPMGR_instant_BingoMissionRewardPopup, true);
+}
+
+bool cSceneMissionScreens::IsFurnitureHeldNotPlaced(int furnitureId) const {
+    if (furnitureId == 0) return false;
+    const stFurniture* piece = cFamilyManager::sharedClass()->getInventoryFurniture(furnitureId);
+    return piece && piece->bInstallHome == 0;
 }

@@ -9,6 +9,7 @@ public:
     void MissionPopupRewardCompleted(engine::Node* popup, int step) override;
     bool IsSceneTransition() const override;
     void CheckClosePopup() override;
+    bool IsFurnitureHeldNotPlaced(int furnitureId) const override;
     engine::Node* BuffDirectInfoPopup() override;
     void ShowBingoRewardPopup(engine::Node* popup, const cMission* bingo, int lines,
                               const stREWARD_RESULT_TYPE* rows) override;

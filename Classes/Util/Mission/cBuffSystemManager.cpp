@@ -131,7 +131,10 @@ void cBuffSystemManager::CheckBuffState() {
 void cBuffSystemManager::GetSortBuffInfo(std::vector<BUFF_SYSTEM_INFO>* out) const {
     if (!out) return;
     std::vector<BUFF_SYSTEM_INFO> ended, ending, rest;
+    const cMissionScreens& screens = cMissionScreens::get();
     for (auto it = m_ownedBuffList.rbegin(); it != m_ownedBuffList.rend(); ++it) {
+        // A furniture buff counts only while its furniture stands in the family home.
+        if (screens.IsFurnitureHeldNotPlaced(it->FurniturePassive)) continue;
         if (isEnded(it->BuffState)) ended.push_back(*it);
         else if (isEnding(it->BuffState)) ending.push_back(*it);
         else rest.push_back(*it);

@@ -41,6 +41,13 @@ public:
     // cBuffBuyPopup::ShowNotiHighLevelCountOne.
     virtual void ShowNotiHighLevelCountOne(engine::Node* popup) { (void)popup; }
 
+    // --- the family home ---
+    // The family holds the furniture piece but has not placed it in the home.
+    virtual bool IsFurnitureHeldNotPlaced(int furnitureId) const {
+        (void)furnitureId;
+        return false;
+    }
+
     static cMissionScreens& get();
     // The implementation lives as long as the program (or until set again, or set(nullptr)).
     static void set(cMissionScreens* screens);

@@ -13,6 +13,8 @@
 #include "../PeerLink.h"
 #include "ClientRoad.h"
 #include "Net/NetProtocol.h"
+#include "Scene/Family/cFamilyManager.h"
+#include "Scene/Mission/cMissionScreenLinks.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
@@ -29,6 +31,7 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "support/LayerLinks.h"
+#include "support/ScopedRestore.h"
 #include "support/TempDir.h"
 #include "zqrender/ZqFileUtils.h"
 
@@ -195,6 +198,35 @@ TEST_F(BuffSystemManagerTest, TheListShowsEndedThenEndingThenTheRestEachInItsOrd
     EXPECT_EQ(ids, (std::vector<int>{5, 2, 6, 3, 4, 7, 1}));
     EXPECT_EQ(buffs->GetBuyBuffCount(), 2);
     EXPECT_TRUE(buffs->isCheckBuffWarningPopup(shown));
+}
+
+// A furniture buff shows only while its furniture stands in the family home: held but not placed
+// leaves it out; placed, or not held at all, keeps it.
+TEST_F(BuffSystemManagerTest, AFurnitureBuffIsLeftOutWhileItsFurnitureIsHeldButNotPlaced) {
+    BUFF_SYSTEM_INFO chair = owned(1, BUFF_STATE_ACTIVE, 0, 10), lamp = owned(2, BUFF_STATE_ACTIVE, 0, 20),
+                     plain = owned(3, BUFF_STATE_ACTIVE, 0, 30);
+    chair.FurniturePassive = 501;
+    lamp.FurniturePassive = 502;
+    for (const BUFF_SYSTEM_INFO* b : {&chair, &lamp, &plain}) buffs->AddBuffSystemInfo(b);
+    cSceneMissionScreens screens;  // the family manager answers through the screens
+    cMissionScreens::set(&screens);
+    testsupport::AtScopeEnd unset([] { cMissionScreens::set(nullptr); });
+    auto ids = [this] {
+        std::vector<BUFF_SYSTEM_INFO> shown;
+        buffs->GetSortBuffInfo(&shown);
+        std::vector<int> out;
+        for (const BUFF_SYSTEM_INFO& b : shown) out.push_back(b.BuffCD);
+        return out;
+    };
+    EXPECT_EQ(ids(), (std::vector<int>{1, 2, 3}));  // no furniture held
+    stFurniture stored{};
+    stored.iFurnitureID = 501;
+    stored.bInstallHome = 0;
+    cFamilyManager::sharedClass()->updateFurniture(&stored);
+    EXPECT_EQ(ids(), (std::vector<int>{2, 3}));
+    stored.bInstallHome = 1;
+    cFamilyManager::sharedClass()->updateFurniture(&stored);
+    EXPECT_EQ(ids(), (std::vector<int>{1, 2, 3}));
 }
 
 TEST_F(BuffSystemManagerTest, LookUpsCountOnlyAppliedBuffsButTheLevelRowTakesEveryState) {
