@@ -482,6 +482,10 @@ public:
     virtual void BlockUpAddBlockEdge(float delay, float fade);
     // The selection frame ("spr/Block_Select.zqspr"); point: the looping pointing frame.
     virtual void renderBlockSelect(bool point);
+    // Puts the frame of that scene of "spr/Block_Select.zqspr" on the board at the square: the
+    // looping pointing frame (tag 5057) at loopZ, or the single-shot one (square index + 5060,
+    // replacing an earlier one) at onceZ.
+    void addSelectMark(const char* scene, bool point, int loopZ, int onceZ);
 
     // Touch: one touch at a time inside the tap area; a completed tap runs clickBlock.
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;

@@ -304,6 +304,13 @@ void CObjectBlock::renderBlockSelect(bool point) {
     if (getRgnType() == PosType_BaseCamp) std::snprintf(scene, sizeof scene, point ? "_basecamp_%d" : "basecamp_%d", n);
     else if (point) std::snprintf(scene, sizeof scene, corner ? "Point_Corner_%d" : "Point_Block_%d", n);
     else std::snprintf(scene, sizeof scene, corner ? "Corner_%d" : "Block_%d", n);
+    const int loopZ = m_mapKind == 6 && IsSpecialRgn() ? m_baseZorder + 2 : getLocalZOrder() + 2;
+    addSelectMark(scene, point, loopZ, getLocalZOrder() + 3);
+}
+
+void CObjectBlock::addSelectMark(const char* scene, bool point, int loopZ, int onceZ) {
+    engine::Node* stage = board();
+    if (!stage) return;
     if (!point) stage->removeChildByTag(m_index + kTagSelectMark, true);
     CCZqSpriteACT* mark = CCZqSpriteACT::spriteSceneWithFile("spr/Block_Select.zqspr", scene);
     if (!mark) return;
@@ -311,12 +318,11 @@ void CObjectBlock::renderBlockSelect(bool point) {
     if (point) {
         mark->aniSetPlayLoop(true);
         mark->playAnimation();
-        const int z = m_mapKind == 6 && IsSpecialRgn() ? m_baseZorder + 2 : getLocalZOrder() + 2;
-        stage->addChild(mark, z, kTagPointSelect);
+        stage->addChild(mark, loopZ, kTagPointSelect);
     } else {
         mark->setVolatilize(true);
         mark->playAnimation();
-        stage->addChild(mark, getLocalZOrder() + 3, m_index + kTagSelectMark);
+        stage->addChild(mark, onceZ, m_index + kTagSelectMark);
     }
 }
 

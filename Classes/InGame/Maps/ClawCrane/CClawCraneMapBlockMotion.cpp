@@ -116,17 +116,5 @@ void CClawCraneMapBlock::renderBlockSelect(bool point) {
     }
     char scene[32];
     std::snprintf(scene, sizeof scene, pair[point ? 0 : 1], m_side + 1);
-    CCZqSpriteACT* mark = CCZqSpriteACT::spriteSceneWithFile("spr/Block_Select.zqspr", scene);
-    if (!mark) return;
-    mark->setPosition(getBlockOriginByBoard());
-    if (point) {
-        mark->aniSetPlayLoop(true);
-        mark->playAnimation();
-        stage->addChild(mark, getLocalZOrder() + 2, kTagPointSelect);
-    } else {
-        stage->removeChildByTag(m_index + kTagSelectMark, true);
-        mark->setVolatilize(true);
-        mark->playAnimation();
-        stage->addChild(mark, m_frontZorder + 3, m_index + kTagSelectMark);
-    }
+    addSelectMark(scene, point, getLocalZOrder() + 2, m_frontZorder + 3);
 }

@@ -160,19 +160,7 @@ void WinterFestivalMapBlock::renderBlockSelect(bool point) {
     engine::Node* stage = board();
     if (m_lineBlockNum <= 0 || !stage) return;
     const std::string scene = fmt(point ? "_winterfestival_%d" : "winterfestival_%d", m_side + 1);
-    if (!point) stage->removeChildByTag(m_index + kTagSelectMark, true);
-    CCZqSpriteACT* mark = CCZqSpriteACT::spriteSceneWithFile("spr/Block_Select.zqspr", scene.c_str());
-    if (!mark) return;
-    mark->setPosition(getBlockOriginByBoard());
-    if (point) {
-        mark->aniSetPlayLoop(true);
-        mark->playAnimation();
-        stage->addChild(mark, getLocalZOrder() + 2, kTagPointSelect);
-    } else {
-        mark->setVolatilize(true);
-        mark->playAnimation();
-        stage->addChild(mark, getLocalZOrder() + 3, m_index + kTagSelectMark);
-    }
+    addSelectMark(scene.c_str(), point, getLocalZOrder() + 2, getLocalZOrder() + 3);
 }
 
 // ---- levers ----
