@@ -399,7 +399,7 @@ public:
     bool isLookingToLeftBlock() const;
     bool isLookingToRightBlock() const;
     int getRgnType() const;
-    bool IsSpecialRgn() const;
+    virtual bool IsSpecialRgn() const;
     void reOrderBlockEffect(CCZqSpriteACT* sprite);
     static void adjustBlockPosForNextSpr(engine::Node* node, float x);
     void UpdateBlockTextFontRotation(engine::Node* font) const;
@@ -599,7 +599,7 @@ public:
     void BLOCK_EFFECT_OLYMPIC_BLOCK(int delayMs, CStateMachine* sender);
     void BLOCK_EFFECT_END_OLYMPIC(int delayMs, CStateMachine* sender);
     void BLOCK_DELETE_EFFECT_OLYMPIC(int delayMs, CStateMachine* sender);
-    void BLOCK_EFFECT_ISLAND(int delayMs, CStateMachine* sender);
+    virtual void BLOCK_EFFECT_ISLAND(int delayMs, CStateMachine* sender);
     void BLOCK_EFFECT_WAITING_TOUR(int delayMs, CStateMachine* sender);
     void BLOCK_EFFECT_START_TOUR(int delayMs, CStateMachine* sender);
     void BLOCK_DELETE_EFFECT_START_TOUR(int delayMs, CStateMachine* sender);
