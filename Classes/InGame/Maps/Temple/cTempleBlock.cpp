@@ -51,6 +51,11 @@ int scriptMs(CCZqSpriteACT* sprite, const char* name) {
     return info ? static_cast<int>(info->dwDelay) : 0;
 }
 
+void allSquaresTo(int state) {
+    for (int i = 0; i < squareCount(); ++i)
+        if (CObjectBlock* block = squareOf(i)) block->changeState(state);
+}
+
 engine::FiniteTimeAction* tagged(engine::FiniteTimeAction* action, int tag) {
     action->setTag(tag);
     return action;
@@ -288,13 +293,13 @@ void cTempleBlock::clickBlock() {
     if (!map) return;
     if (state == kStateLandUpChoice) {
         map->SEND_NET_LAND_UP_OR_BUILD_UP_SELECT_RGN(0, this, m_index, ETCT_LAND_UP);
-        if (g_pObjBoard) g_pObjBoard->SetAllBlockState(kStateNormal);
+        allSquaresTo(kStateNormal);
     } else if (state == kStateBuildUpChoice) {
         cTempleBoard* stage = cTempleMap::getMapBoard();
         if (!stage) return;
         map->SEND_NET_LAND_UP_OR_BUILD_UP_SELECT_RGN(0, this, m_index, ETCT_BUILD_UP);
         stage->removeChildWithZorderTag(kLayerTurnPopup, kNoticeBuildUp);
-        stage->SetAllBlockState(kStateNormal);
+        allSquaresTo(kStateNormal);
     }
 }
 

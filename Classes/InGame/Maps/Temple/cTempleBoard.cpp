@@ -58,6 +58,11 @@ CCZqSpriteACT* sprite(const char* file, const std::string& scene) {
     return CCZqSpriteACT::spriteMultiSceneWithFile(file, scene.c_str());
 }
 
+void allSquaresTo(int state) {
+    for (int i = 0; i < squareCount(); ++i)
+        if (CObjectBlock* block = squareOf(i)) block->changeState(state);
+}
+
 int sideOf(int square) {
     const int perSide = blocksPerSide();
     return perSide > 0 ? square / perSide : 0;
@@ -165,7 +170,7 @@ void cTempleBoard::walkRange(int from, int forward, int backward, Visit visit) {
 void cTempleBoard::LandUp(int forward, int backward) {
     const int from = getMyControlPlayerPositionByNowTurn();
     if (from == -1) return;
-    SetAllBlockState(kStateDimmed);
+    allSquaresTo(kStateDimmed);
     auto offer = [](int square) {
         if (CObjectBlock* block = squareOf(square)) block->changeState(kStateLandUpChoice);
     };
@@ -176,7 +181,7 @@ void cTempleBoard::LandUp(int forward, int backward) {
 void cTempleBoard::BuildUp(int forward, int backward, int remoteBuildWay) {
     const int from = getMyControlPlayerPositionByNowTurn();
     if (from == -1) return;
-    SetAllBlockState(kStateDimmed);
+    allSquaresTo(kStateDimmed);
     walkRange(from, forward, backward, [&](int square) {
         if (square != from) BuildAvailableStateChange(square, remoteBuildWay);
     });

@@ -327,11 +327,12 @@ void cTempleMap::SEND_NET_LAND_UP_OR_BUILD_UP_SELECT_RGN(int delayMs, CStateMach
     sendPacket(netid::CS_RGN_POS_CHOICE, &body, sizeof body);
 }
 
+// Only the client that controls the turn's player acknowledges, so the server hears it once.
 void cTempleMap::SEND_NET_LAND_UP_DOWN_EFFECT(int delayMs, CStateMachine* sender) {
     if (!helper()->GetMyPlayerInfoInGame()) return;
     if (delayMs > 0) return postArgs(delayMs, sender, TEL_SEND_LAND_UP_DOWN_EFFECT, int32_t{0});
     int server = -1;
-    if (!requestPlayer(&server)) return;
+    if (!requestPlayer(&server) || !helper()->IsEnableControlByClientPnum(helper()->getNowTurnPNum())) return;
     const SCsLandUpDownEffect body{server};
     sendPacket(netid::CS_LAND_UP_DOWN_EFFECT, &body, sizeof body);
 }
