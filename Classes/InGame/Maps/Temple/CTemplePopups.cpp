@@ -151,7 +151,7 @@ void CTempleHermesUsePopUp::onCommand(engine::Node*, void* name) {
         return;
     }
     playCommandSound(name);
-    cMapBase* map = popupquery::mapProcess();
+    cMapBase* map = cTempleMap::getMapProcess();
     if (choicenotice::exactly(name, "<btn>btnOk")) {
         if (map) map->NET_KEEP_CHANCE_CARD_USE(0, nullptr, m_iSvrPNum, m_iChanceCardNo, true);
         playSound(kSoundUse);

@@ -195,6 +195,52 @@ TEST_F(TempleMapTest, RuleChangeRaisesTheGargoylesShakesAndShowsTheMessage) {
     EXPECT_TRUE(CMessenger::sharedClass()->isMustProcessMsg(TEL_BOARD_POSSIBLE_EFFECT));
 }
 
+TEST_F(TempleMapTest, KeptHermesShoesShowTheIconAndAskAfterASecond) {
+    receive(netid::SC_KEEP_CHANCE_CARD, ints({kRival, 31}));
+    EXPECT_EQ(templePieces[1]->getChildByTag(CTemplePlayer::kTagHermesIcon), nullptr);
+    receive(netid::SC_KEEP_CHANCE_CARD, ints({kRival, GKType_Hermes}));
+    EXPECT_NE(templePieces[1]->getChildByTag(CTemplePlayer::kTagHermesIcon), nullptr);
+    // 4625 asks only in the land-up state, and the popup opens 1000 ms later.
+    auto question = [](int server, uint8_t state) {
+        std::vector<char> body = ints({kRival, server, GKType_Hermes, 0, 6});
+        body.push_back(static_cast<char>(state));
+        body.resize(29, 0);
+        return body;
+    };
+    receive(netid::SC_DEFENCE_ASK, question(kMine, 1));
+    runFor(1100);
+    EXPECT_EQ(stageNode->getChildWithZorderTag(kLayerTurnPopup, kTagHermesPopup), nullptr);
+    receive(netid::SC_DEFENCE_ASK, question(kMine, GKUSE_STATE_LANDUP));
+    runFor(950);
+    EXPECT_EQ(stageNode->getChildWithZorderTag(kLayerTurnPopup, kTagHermesPopup), nullptr);
+    runFor(100);
+    auto* popup = dynamic_cast<CTempleHermesUsePopUp*>(stageNode->getChildWithZorderTag(kLayerTurnPopup, kTagHermesPopup));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getSvrPNum(), kMine);
+    EXPECT_EQ(popup->getChanceCardNo(), GKType_Hermes);
+    ASSERT_NE(popup->getControlAsCCZqMenuItemSprite("<btn>btnOk"), nullptr);
+    popup->getControlAsCCZqMenuItemSprite("<btn>btnOk")->activate();
+    EXPECT_FALSE(sent(netid::CS_KEEP_CHANCE_CARD_USE).empty());
+    // The aimed move position of a piece that a raised square stopped.
+    receive(netid::SC_ORIGINAL_MOVE_POS, ints({kRival, 14}));
+    EXPECT_EQ(templePieces[1]->getAimedMovePos(), 14);
+    EXPECT_EQ(templePieces[2]->getAimedMovePos(), -1);
+}
+
+TEST_F(TempleMapTest, OnlyTheNoticeCancelSendsAnAnswer) {
+    templeBoard->BOARD_TEMPLE_NOTICE_POPUP(0, nullptr, kNoticeLandUp);
+    auto* notice = dynamic_cast<CTempleNoticeChoosePopUp*>(templeBoard->getChildWithZorderTag(kLayerTurnPopup, kNoticeLandUp));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->getNoticeKind(), kNoticeLandUp);
+    EXPECT_NE(templeBoard->getChildByTag(kTagCenterBack), nullptr);
+    blocks[3]->changeState(kStateLandUpChoice);
+    notice->getControlAsCCZqMenuItemSprite("<btn>closeBtn")->activate();
+    EXPECT_TRUE(nothingSent(netid::CS_RGN_POS_CHOICE));
+    notice->getControlAsCCZqMenuItemSprite("<btn>cancel")->activate();
+    EXPECT_EQ(sent(netid::CS_RGN_POS_CHOICE), ints({kMine, 0, ETCT_CANCLE}));
+    EXPECT_EQ(blocks[3]->getState(), kStateNormal);
+}
+
 TEST_F(TempleMapTest, BonusRoundIsMadeOnTheSceneButNotWhileReplayingInvisibly) {
     std::vector<char> start = ints({kMine});
     start.resize(40, 0);
