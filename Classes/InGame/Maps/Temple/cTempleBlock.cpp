@@ -8,6 +8,7 @@
 #include "InGame/MapProcess/SkillMessageSupport.h"
 #include "InGame/Maps/Temple/CTemplePlayer.h"
 #include "InGame/Maps/Temple/TempleRecords.h"
+#include "InGame/Maps/Temple/TempleSupport.h"
 #include "InGame/Maps/Temple/cTempleBoard.h"
 #include "InGame/Maps/Temple/cTempleMap.h"
 #include "RenderBridge/CCZqSprite.h"
@@ -18,6 +19,7 @@
 
 using namespace skillmsg;
 using namespace temple;
+using namespace templeart;
 
 namespace {
 
@@ -34,26 +36,11 @@ struct OutFlag {
     uint8_t withOut = 0;
 };
 
-std::string named(const char* format, int value) {
-    char text[64];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
-}
-
-CCZqSpriteACT* sprite(const char* file, const std::string& scene) {
-    return CCZqSpriteACT::spriteMultiSceneWithFile(file, scene.c_str());
-}
-
 // A script info of the sprite's own multi-scene in ms, or 0.
 int scriptMs(CCZqSpriteACT* sprite, const char* name) {
     if (!sprite) return 0;
     const XSCRIPTINFO* info = sprite->getScriptInfo(sprite->aniGetDrawingNo(), name);
     return info ? static_cast<int>(info->dwDelay) : 0;
-}
-
-void allSquaresTo(int state) {
-    for (int i = 0; i < squareCount(); ++i)
-        if (CObjectBlock* block = squareOf(i)) block->changeState(state);
 }
 
 engine::FiniteTimeAction* tagged(engine::FiniteTimeAction* action, int tag) {

@@ -13,6 +13,7 @@
 #include "InGame/Maps/Temple/CTemplePopups.h"
 #include "InGame/Maps/Temple/CTempleUIHud.h"
 #include "InGame/Maps/Temple/TempleRecords.h"
+#include "InGame/Maps/Temple/TempleSupport.h"
 #include "InGame/Maps/Temple/cTempleBlock.h"
 #include "InGame/Maps/Temple/cTempleMap.h"
 #include "InGame/Popup/CUIPopUp.h"
@@ -25,6 +26,7 @@
 
 using namespace skillmsg;
 using namespace temple;
+using namespace templeart;
 
 namespace {
 
@@ -47,21 +49,6 @@ struct PossibleArgs {
     int32_t kind;
     uint8_t withOut;
 };
-
-std::string named(const char* format, int value) {
-    char text[64];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
-}
-
-CCZqSpriteACT* sprite(const char* file, const std::string& scene) {
-    return CCZqSpriteACT::spriteMultiSceneWithFile(file, scene.c_str());
-}
-
-void allSquaresTo(int state) {
-    for (int i = 0; i < squareCount(); ++i)
-        if (CObjectBlock* block = squareOf(i)) block->changeState(state);
-}
 
 int sideOf(int square) {
     const int perSide = blocksPerSide();

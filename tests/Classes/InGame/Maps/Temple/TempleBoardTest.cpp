@@ -95,6 +95,24 @@ TEST_F(TempleBoardTest, RaisedSquareIgnoresTheBaseMotionAndTempleSquaresAreSpeci
     for (int i = 0; i < kSquares; ++i) EXPECT_EQ(blocks[i]->IsSpecialRgn(), i % 8 == 4) << i;
 }
 
+TEST_F(TempleBoardTest, IslandEffectsLieBesideThePiecesOrder) {
+    CObjectBlock* island = blocks[8];  // reached through the base square, as the map process does
+    const int z = island->getBaseZorder();
+    island->BLOCK_EFFECT_ISLAND(0, nullptr);
+    EXPECT_NE(templeBoard->getChildByTag(z + 2), nullptr);
+    EXPECT_NE(templeBoard->getChildByTag(z + 3), nullptr);
+    EXPECT_EQ(templeBoard->getChildByTag(z), nullptr);
+    // A piece still on the island keeps the effect; once it left, the closing scenes play.
+    templePieces[1]->setCurBlockNum(8);
+    engine::Node* back = templeBoard->getChildByTag(z + 2);
+    island->BLOCK_DELETE_EFFECT_ISLAND(0, nullptr);
+    EXPECT_EQ(templeBoard->getChildByTag(z + 2), back);
+    templePieces[1]->setCurBlockNum(9);
+    island->BLOCK_DELETE_EFFECT_ISLAND(0, nullptr);
+    EXPECT_NE(templeBoard->getChildByTag(z + 2), back);
+    EXPECT_NE(templeBoard->getChildByTag(z + 2), nullptr);
+}
+
 TEST_F(TempleBoardTest, TapsInTheChoiceStatesSendTheSquareAndTheChoice) {
     templeBoard->BOARD_TEMPLE_NOTICE_POPUP(0, nullptr, kNoticeLandUp);
     blocks[3]->changeState(kStateLandUpChoice);
