@@ -13,6 +13,7 @@
 #include "InGame/Maps/Temple/cTempleMap.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "Script/CScriptMgr.h"
+#include "Util/Account/cPlayer.h"
 #include "Util/Data/cDataFileManager.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
@@ -408,13 +409,28 @@ void cTempleBlock::pieceRideAction(CObjectPlayer* piece, engine::FiniteTimeActio
     }
 }
 
+// The owned square's flag fades and a select effect in the owner's colour fades in on it.
+void cTempleBlock::ownerSelectEffect() {
+    if (engine::Node* flag = drawnNode(m_index + kTagProtect)) flag->runAction(engine::FadeTo::create(0.5f, 64));
+    removeChildByTag(kTagEdge, true);
+    CCZqSpriteACT* select = getEffectKeepSpr(ZqString("Select"), 0, -1);
+    if (!select) return;
+    static const uint8_t kColours[6][3] = {{247, 66, 66},  {90, 123, 231}, {239, 214, 41},
+                                           {107, 181, 49}, {247, 82, 198}, {0, 198, 255}};
+    const int slot = helper()->GetPNum_ByServPN(m_structInfo.OwnerServPNum);
+    const cPlayer* owner = slot >= 0 && slot <= 3 ? helper()->GetPlayerInfo(slot) : nullptr;
+    const int colour = owner ? owner->GetPlayerColor() : 0;
+    const uint8_t* rgb = kColours[colour >= 1 && colour <= 5 ? colour : 0];
+    select->setColor(engine::Color3B(rgb[0], rgb[1], rgb[2]));
+    select->setOpacity(0);
+    select->runAction(engine::FadeTo::create(1.0f, 255));
+    addChild(select, m_frontZorder, kTagEdge);
+}
+
 void cTempleBlock::riseAction() {
     const float d = m_fLandUpDuration;
     const float h = static_cast<float>(m_iLandUpHeight);
-    if (m_structInfo.bOwnerFlag != 0) {
-        if (m_festivalKeep) m_festivalKeep->runAction(engine::FadeTo::create(0.5f, 64));
-        BlockUpAddBlockEdge(0.0f, 1.0f);
-    }
+    if (m_structInfo.bOwnerFlag != 0) ownerSelectEffect();
     m_restPosition = getPosition();
     stopActionByTag(kActionRise);
     runAction(tagged(engine::MoveBy::create(d, engine::Vec2(0, h)), kActionRise));

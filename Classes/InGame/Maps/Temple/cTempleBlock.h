@@ -64,6 +64,7 @@ protected:
 private:
     void applyRise(bool acknowledge);
     void applyFall(bool acknowledge);
+    void ownerSelectEffect();
     void riseAction();
     void fallAction();
     void reorderForRise(bool raised);
