@@ -1,5 +1,6 @@
 #include "InGame/Maps/Temple/cTempleBoard.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -279,19 +280,25 @@ void cTempleBoard::BOARD_SELECT_LAND_UP_EFFECT(int delayMs, CStateMachine* sende
         // Without the hand's art the square rises at once, so the acknowledgement still goes out.
         XQUERYMSCENE_SCRIPT landUp;
         std::strncpy(landUp.szName, "LandUp", sizeof landUp.szName - 1);
+        m_handSquare = square;
         return handOnEvent(nullptr, &landUp);
     }
+    hand->setUserData(reinterpret_cast<void*>(static_cast<intptr_t>(square)));
     hand->scriptTarget(this, &cTempleBoard::handOnEvent);
     hand->setPosition(block->getBlockCenterByBoard());
     hand->playAnimationVisible(true, false);
     addChild(hand, kEffectZ);
 }
 
-void cTempleBoard::handOnEvent(engine::Node*, void* info) {
+// The hand raises the square it points at while that square is raised, else the first raised
+// square, so that a second raised square on the board never takes its place.
+void cTempleBoard::handOnEvent(engine::Node* hand, void* info) {
     const auto* script = static_cast<const XQUERYMSCENE_SCRIPT*>(info);
     if (!script) return;
     if (std::strcmp(script->szName, "LandUp") == 0) {
-        cTempleBlock* raised = cTempleMap::GetMapLandUpBlock();
+        const int square = hand ? static_cast<int>(reinterpret_cast<intptr_t>(hand->getUserData())) : m_handSquare;
+        auto* pointed = dynamic_cast<cTempleBlock*>(squareOf(square));
+        cTempleBlock* raised = pointed && pointed->getLandUp() ? pointed : cTempleMap::GetMapLandUpBlock();
         auto* mine = dynamic_cast<CTemplePlayer*>(pieceOf(0));
         if (!raised || !mine) return;
         raised->BLOCK_LAND_UP_EFFECT(0, this);

@@ -88,4 +88,5 @@ private:
 
     bool m_bLandUpPossible = false;
     bool m_templeArrivalCrossing = false;
+    int m_handSquare = -1;
 };

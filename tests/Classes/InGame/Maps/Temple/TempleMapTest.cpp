@@ -64,6 +64,15 @@ TEST_F(TempleMapTest, SquareStateRaisesOnceWithTheHandAndFallsWhenCleared) {
     EXPECT_EQ(count(netid::CS_LAND_UP_DOWN_EFFECT), 2);
 }
 
+TEST_F(TempleMapTest, TheHandRaisesTheSquareItPointsAtBesideAnEarlierRaisedOne) {
+    receive(netid::SC_GAME_INFO, gameInfo({3}));
+    ASSERT_TRUE(blocks[3]->isDrawnRaised());
+    squareState(kMine, 9, true);
+    runFor(250);
+    EXPECT_TRUE(blocks[9]->isDrawnRaised());
+    EXPECT_EQ(blocks[9]->getState(), kStateRising);
+}
+
 TEST_F(TempleMapTest, OnlyTheClientControllingTheTurnAcknowledgesARise) {
     helper->setNowTurnPNum(1);  // an opponent's turn: this client controls nobody
     squareState(kRival, 9, true);
