@@ -65,7 +65,6 @@ constexpr int TEL_BLOCK_LAND_DOWN_EFFECT = 353;
 constexpr int TEL_BLOCK_CREATE_GARGOYLE = 354;
 constexpr int TEL_BLOCK_START_RULE_EFFECT = 355;
 constexpr int TEL_BLOCK_REMOTE_BUILD_EFFECT = 357;
-constexpr int TEL_BLOCK_EFFECT_ISLAND = 212;
 // Board telegrams.
 constexpr int TEL_BOARD_SELECT_LAND_UP_EFFECT = 358;
 constexpr int TEL_BOARD_GARGOYLE_EFFECT = 359;

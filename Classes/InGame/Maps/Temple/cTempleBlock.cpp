@@ -137,7 +137,7 @@ void cTempleBlock::OnMessage(defaulTel* tel) {
     CStateMachine* from = tel->sender;
     Flag flag;
     switch (tel->msgId) {
-    case TEL_BLOCK_EFFECT_ISLAND: return BLOCK_EFFECT_ISLAND(0, from);
+    case BLOCK_TEL_EFFECT_ISLAND: return BLOCK_EFFECT_ISLAND(0, from);
     case TEL_BLOCK_LAND_UP:
         tel->get(0, &flag);
         return BLOCK_LAND_UP(0, from, flag.on != 0);
@@ -246,7 +246,7 @@ void cTempleBlock::BLOCK_REMOTE_BUILD_EFFECT(int delayMs, CStateMachine* sender)
 // ---- the island ----
 
 void cTempleBlock::BLOCK_EFFECT_ISLAND(int delayMs, CStateMachine* sender) {
-    if (delayMs >= 1) return post(delayMs, sender, TEL_BLOCK_EFFECT_ISLAND, Flag{});
+    if (delayMs >= 1) return post(delayMs, sender, BLOCK_TEL_EFFECT_ISLAND, Flag{});
     engine::Node* stage = board();
     if (!stage) return;
     const int back = m_baseZorder + 2, front = m_baseZorder + 3;
