@@ -603,7 +603,7 @@ public:
     void BLOCK_EFFECT_OLYMPIC_BLOCK(int delayMs, CStateMachine* sender);
     void BLOCK_EFFECT_END_OLYMPIC(int delayMs, CStateMachine* sender);
     void BLOCK_DELETE_EFFECT_OLYMPIC(int delayMs, CStateMachine* sender);
-    void BLOCK_EFFECT_ISLAND(int delayMs, CStateMachine* sender);
+    virtual void BLOCK_EFFECT_ISLAND(int delayMs, CStateMachine* sender);
     void BLOCK_EFFECT_WAITING_TOUR(int delayMs, CStateMachine* sender);
     void BLOCK_EFFECT_START_TOUR(int delayMs, CStateMachine* sender);
     void BLOCK_DELETE_EFFECT_START_TOUR(int delayMs, CStateMachine* sender);

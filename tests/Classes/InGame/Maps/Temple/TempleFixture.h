@@ -1,0 +1,170 @@
+#pragma once
+// A temple match (map kind 8) on the loopback game peer: this device's player in slot 0
+// (server 2), opponents in slots 1..3 (servers 0, 1, 3), 32 temple squares laid out as the board
+// lays them (temple squares 4, 12, 20 and 28, the start 0, the island 8), temple pieces, the
+// temple board on a match scene node that hands out the map process, the temple art, and a
+// clock stepped in frames of 1/60 s.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "Classes/InGame/MapProcess/MoneyMatchFixture.h"
+#include "InGame/Maps/Temple/CTemplePlayer.h"
+#include "InGame/Maps/Temple/TempleRecords.h"
+#include "InGame/Maps/Temple/cTempleBlock.h"
+#include "InGame/Maps/Temple/cTempleBoard.h"
+#include "InGame/Maps/Temple/cTempleMap.h"
+#include "Net/NetProtocol.h"
+#include "RenderBridge/CCZqUILayer.h"
+#include "Util/CLocalizeManager.h"
+#include "Util/Data/RgnRecords.h"
+#include "Util/Data/cDataFileManager.h"
+#include "engine/Director.h"
+#include "support/TestRoot.h"
+#include "zqrender/ZqFileUtils.h"
+
+namespace templetest {
+
+using netclient::Bytes;
+using netclient::readI32;
+
+constexpr int kMine = 2;   // slot 0
+constexpr int kRival = 0;  // slot 1
+constexpr int kSquares = 32;
+constexpr int kTempleSquares[] = {4, 12, 20, 28};
+
+class Stage : public CStateMachine, public CInGameSceneLink {
+public:
+    bool getInVisibleProcess() const override { return invisible; }
+    cMapBase* getMapProcess() const override { return map; }
+    bool invisible = false;
+    cMapBase* map = nullptr;
+};
+
+inline std::vector<char> ints(std::vector<int32_t> values) {
+    Bytes b;
+    for (int32_t v : values) b.i32(v);
+    return b;
+}
+
+class Temple : public moneytest::Match {
+protected:
+    Temple() {
+        regions.kinds = {0, temple::kMapKind};
+        regions.edit = [](std::vector<stRgnInfo>& squares) {
+            for (int square : kTempleSquares) squares[square].iPosType = PosType_Temple;
+        };
+    }
+    int squareCount() const override { return 0; }
+    void SetUp() override {
+        moneytest::Match::SetUp();
+        if (HasFatalFailure()) return;
+        gGlobal = cGlobal::sharedClass();
+        cGlobal::sharedClass()->getRoomInfo()->mapKind = temple::kMapKind;
+        gDataFileMan = cDataFileManager::sharedClass();
+        stageNode = new Stage();
+        stageNode->init();
+        stage->addChild(stageNode);
+        stageNode->release();
+        CInGameData::sharedClass()->setSceneGame(stageNode);
+        process = cTempleMap::node();
+        ASSERT_NE(process, nullptr);
+        process->retain();
+        map->release();
+        map = process;
+        stageNode->map = process;
+        stage->addChild(process);
+        templeBoard = cTempleBoard::node();
+        ASSERT_NE(templeBoard, nullptr);
+        stage->removeChild(board, true);
+        board = nullptr;
+        stageNode->addChild(templeBoard);  // the board's popups open on the match scene node
+        g_pObjBoard = templeBoard;
+        ZqFileUtils::RemoveAllSearchPaths();
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/temple"));
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/popups"));
+        ZqFileUtils::ClearSearchPath();
+        CLocalizeManager::sharedClass();  // made first: it names a default font of its own
+        CCZqUILayer::s_defaultFontName = ::testsupport::fixturePath("/fonts/DejaVuSans.ttf");
+        for (int i = 0; i < kSquares; ++i) {
+            auto* block = dynamic_cast<cTempleBlock*>(cTempleBlock::createBlock(temple::kMapKind, i));
+            ASSERT_NE(block, nullptr);
+            const CObjectBoard::BlockLayout at = CObjectBoard::blockLayout(i, kSquares, 8);
+            block->setZorders(at.baseZorder, at.frontZorder, at.depth);
+            block->setPosition(engine::Vec2(100.0f + 10.0f * i, 50.0f));
+            templeBoard->addChild(block, at.depth);
+            CInGameData::sharedClass()->addObjectBlock(block);
+            blocks.push_back(block);
+        }
+        for (int slot = 0; slot < 4; ++slot) {
+            CTemplePlayer* piece = CTemplePlayer::node();
+            ASSERT_NE(piece, nullptr);
+            piece->setPnum(slot);
+            piece->setCurBlockNum(slot * 2 + 1);
+            stage->removeChild(pieces[slot], true);
+            pieces[slot] = nullptr;
+            templeBoard->addChild(piece);
+            CInGameData::sharedClass()->setObjectPlayer(slot, piece);
+            templePieces[slot] = piece;
+        }
+    }
+    void TearDown() override {
+        if (gDataFileMan) gDataFileMan->setClientOption(0, cTempleBlock::kClientOptionLandUpHeight);
+        g_pObjBoard = nullptr;
+        moneytest::Match::TearDown();
+        gGlobal = nullptr;
+    }
+    void frame() {
+        nowMs += 17;
+        engine::Director::getInstance()->mainLoop(1.0f / 60);
+        CMessenger::sharedClass()->dispatchDelayedMessage(0);
+    }
+    void runFor(int64_t ms) {
+        const int64_t end = nowMs + ms;
+        while (nowMs < end) frame();
+    }
+    // The ms from now at which the first request of the id reaches the peer, -1 within limit.
+    int64_t whenSent(int id, int64_t limit) {
+        const int64_t start = nowMs;
+        const int before = count(id);
+        while (nowMs <= start + limit) {
+            frame();
+            if (flushed() && count(id) > before) return nowMs - start;
+        }
+        return -1;
+    }
+    // A square-state change (4605) of a square with its raised byte.
+    void squareState(int server, int square, bool raised) {
+        std::vector<char> body = ints({server, square});
+        body.resize(120, 0);
+        body[8 + temple::kLandUpOffset] = raised ? 1 : 0;
+        receive(netid::SC_UPDATE_STRUCT_INFO, body);
+    }
+    // A full game state (4308) whose records raise the given squares.
+    static std::vector<char> gameInfo(std::vector<int> raised, int bytes = temple::kGameInfoBytes) {
+        std::vector<char> body(static_cast<size_t>(bytes), 0);
+        for (int server = 0; server < 4; ++server) std::memset(body.data() + 4 + 4 * server, 0xFF, 4);
+        for (int square : raised) {
+            const size_t at = temple::kGameInfoFirstSquare + square * temple::kStructBytes + temple::kLandUpOffset;
+            if (at < body.size()) body[at] = 7;  // any byte but 0 counts as set
+        }
+        return body;
+    }
+    // The board's children at a drawing order.
+    int boardChildrenAt(int zorder) const {
+        int n = 0;
+        for (engine::Node* child : templeBoard->getChildren())
+            if (child->getLocalZOrder() == zorder) ++n;
+        return n;
+    }
+
+    Stage* stageNode = nullptr;
+    cTempleMap* process = nullptr;
+    cTempleBoard* templeBoard = nullptr;
+    std::vector<cTempleBlock*> blocks;
+    CTemplePlayer* templePieces[4] = {};
+};
+
+}  // namespace templetest
