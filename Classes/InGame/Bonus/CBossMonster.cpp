@@ -424,9 +424,10 @@ void CBossMonster::activityEncounter(const char* name) {
 
 void CBossMonster::activityOut() {
     if (!playActivity("activity_Out", STATE_GONE, true)) return;
+    // Dimmed first, then the idle replaces the dimmed sprite at opacity 0: it comes back invisible.
     const int ms = static_cast<int>(m_curActivitySpr->aniGetLength() * 1000.0f);
-    BOSS_MONSTER_ACTIVITY_IDLE(ms, this);
     BOSS_MONSTER_DEACTIVE(ms, this);
+    BOSS_MONSTER_ACTIVITY_IDLE(ms, this);
 }
 
 void CBossMonster::activityDie() {

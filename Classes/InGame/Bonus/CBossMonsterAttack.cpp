@@ -243,9 +243,12 @@ void CBossMonster::counterBanner(int* a) {
 }
 
 void CBossMonster::flyMoney(const SScPlayMoneyState& state, int delayMs, int64_t payerBefore, int64_t receiverBefore) {
+    if (!g_pObjBoard || !CInGameData::sharedClass()->getSceneGame()) return;
+    // The match scene's ring keeps the record; the board copies it into a delayed telegram, so
+    // a scene link without the ring hands over a record of its own.
     CSceneGame* scene = matchScene();
-    SScPlayMoneyView* slot = scene ? scene->GetUsablePlayMoneyState() : nullptr;
-    if (!slot || !g_pObjBoard) return;
+    SScPlayMoneyView own{};
+    SScPlayMoneyView* slot = scene ? scene->GetUsablePlayMoneyState() : &own;
     slot->state = state;
     slot->tSrcPrevMoney = payerBefore;
     slot->tDstPrevMoney = receiverBefore;
@@ -428,7 +431,7 @@ void CBossMonster::showGuideBossKillControl(int slot) {
 // money, robbery, sand hell
 
 void CBossMonster::moneyFly(bool attackReward) {
-    if (!matchScene() || m_AttackRewordMoney.iMoneyState == 0) return;
+    if (!CInGameData::sharedClass()->getSceneGame() || m_AttackRewordMoney.iMoneyState == 0) return;
     // 1.
     cInGameHelper* helper = cInGameHelper::sharedClass();
     const cPlayer* payer = helper->GetPlayerInfo(helper->GetPNum_ByServPN(m_AttackRewordMoney.iSrcSvrPNum));
