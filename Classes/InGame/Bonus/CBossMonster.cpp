@@ -361,7 +361,6 @@ bool CBossMonster::playActivity(const char* name, int state, bool keepOpacity) {
     CCZqSpriteACT* old = m_curActivitySpr;
     if (old) {
         if (keepOpacity) next->setOpacity(old->getOpacity());
-        next->setScale(old->getScale());
         next->setTag(old->getTag());
         old->removeFromParentAndCleanup(true);
     } else {

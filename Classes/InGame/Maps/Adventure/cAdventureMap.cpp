@@ -84,7 +84,7 @@ void cAdventureMap::OnReceive(int id, char* data, int length) {
     if (id == netid::SC_GAME_INFO) return refreshAttackValues();
     if (id == netid::SC_INVISIBLE_PROCESS_END) {
         CBossMonster* target = boss();
-        if (target && target->getMarked()) target->refresh();
+        if (target && target->getIsAppear()) target->refresh();
         return;
     }
     const int need = bossBodySize(id);

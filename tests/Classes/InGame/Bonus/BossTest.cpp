@@ -424,6 +424,15 @@ TEST_F(Boss, TheRefreshPutsTheBossBackLitOnlyForAFighter) {
         EXPECT_EQ(b->getCurActivitySpr()->getOpacity(), c.opacity);
         EXPECT_EQ(textOf(gaugeNumber(b, "<_imgNum>hp")), "640");
     }
+    // The end of a replay refreshes a boss that has come onto the board.
+    CBossMonster* b = CInGameData::sharedClass()->getBossMonster();
+    b->setVisible(false);
+    b->setIsAppear(false);
+    receive(4724, {});
+    EXPECT_FALSE(b->isVisible());
+    b->setIsAppear(true);
+    receive(4724, {});
+    EXPECT_TRUE(b->isVisible());
 }
 
 }  // namespace
