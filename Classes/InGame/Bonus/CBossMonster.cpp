@@ -355,19 +355,19 @@ float CBossMonster::activityLength(const char* name) const {
                                 : 0;
 }
 
+void CBossMonster::replaceActivity(CCZqSpriteACT* next) {
+    CCZqSpriteACT* old = m_curActivitySpr;
+    next->setTag(old ? old->getTag() : m_BlockIndex);
+    if (old) old->removeFromParentAndCleanup(true);
+    addChild(next, kActivityOrder);
+    m_curActivitySpr = next;
+}
+
 bool CBossMonster::playActivity(const char* name, int state, bool keepOpacity) {
     CCZqSpriteACT* next = getActivitySpr(name);
     if (!next) return false;
-    CCZqSpriteACT* old = m_curActivitySpr;
-    if (old) {
-        if (keepOpacity) next->setOpacity(old->getOpacity());
-        next->setTag(old->getTag());
-        old->removeFromParentAndCleanup(true);
-    } else {
-        next->setTag(m_BlockIndex);
-    }
-    addChild(next, kActivityOrder);
-    m_curActivitySpr = next;
+    if (m_curActivitySpr && keepOpacity) next->setOpacity(m_curActivitySpr->getOpacity());
+    replaceActivity(next);
     m_state = state;
     return true;
 }
@@ -379,22 +379,16 @@ void CBossMonster::idleAfter(float seconds) {
 
 void CBossMonster::activityIdle() {
     const int was = m_state;
-    CCZqSpriteACT* old = m_curActivitySpr;
     CCZqSpriteACT* next = getActivitySpr("activity_Idle");
     m_state = STATE_IDLE;
     if (!next) return;
     next->aniSetPlayLoop(true);
-    if (old) {
+    if (CCZqSpriteACT* old = m_curActivitySpr) {
         next->setOpacity(was == STATE_GONE ? 0 : 255);
         next->setScale(old->getScale());
         next->runAction(engine::ScaleTo::create(0.02f, 1.0f));
-        next->setTag(old->getTag());
-        old->removeFromParentAndCleanup(true);
-    } else {
-        next->setTag(m_BlockIndex);
     }
-    addChild(next, kActivityOrder);
-    m_curActivitySpr = next;
+    replaceActivity(next);
 }
 
 void CBossMonster::activityIn(bool lowerMusic) {

@@ -16,6 +16,7 @@
 
 class CCZqPopupX;
 class CCZqSprite;
+class CCZqSpriteACT;
 
 class CBossMonster : public CStateMachine {
 public:
@@ -201,6 +202,8 @@ protected:
     void run(int id, const defaulTel* tel);
     // Replaces the current activity sprite; false when the table has no such sprite.
     bool playActivity(const char* name, int state, bool keepOpacity);
+    // The sprite becomes the current activity sprite in place of the old one, with its tag.
+    void replaceActivity(CCZqSpriteACT* next);
     // The idle that follows an activity's length, unless the boss dies meanwhile.
     void idleAfter(float seconds);
     float activityLength(const char* name) const;

@@ -6,7 +6,6 @@
 #include "InGame/Bonus/cPinball.h"
 #include "InGame/Maps/Adventure/cAdventureMap.h"
 #include "RenderBridge/CCZqAnimationUILayerEx.h"
-#include "engine/EventDispatcher.h"
 
 namespace bonustest {
 namespace {
@@ -42,15 +41,6 @@ protected:
         start(server, history);
         ASSERT_NE(pinball(), nullptr);
         run(0.8f);
-    }
-    void tap(engine::Node* node) {
-        ASSERT_NE(node, nullptr);
-        const engine::Size size = node->getContentSize();
-        const engine::Vec2 at = node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
-        engine::Director* director = engine::Director::getInstance();
-        const float y = director->getWinSize().height - at.y;
-        director->getEventDispatcher()->touchBegan(1, at.x, y);
-        director->getEventDispatcher()->touchEnded(1, at.x, y);
     }
     void shot(int server, int path, int kind, bool won, long long gain = 0) {
         Guess g{server, won, path, won ? 1 : 0, false, gain, 118};

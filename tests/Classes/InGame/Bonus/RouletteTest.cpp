@@ -7,7 +7,6 @@
 #include "BettingFixture.h"
 #include "InGame/Bonus/cBokbulbok.h"
 #include "RenderBridge/CCZqAnimationUILayerEx.h"
-#include "engine/EventDispatcher.h"
 #include "engine/LayerColor.h"
 
 namespace bonustest {
@@ -33,16 +32,6 @@ protected:
         return p && p->getPopIdle() ? p->getPopIdle()->getControl(name) : nullptr;
     }
     CCZqMenuItemSprite* startButton() const { return dynamic_cast<CCZqMenuItemSprite*>(idle("<btn>start")); }
-    // A touch down and up on the middle of a node, through the window's event dispatcher.
-    void tap(engine::Node* node) {
-        ASSERT_NE(node, nullptr);
-        const engine::Size size = node->getContentSize();
-        const engine::Vec2 at = node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
-        engine::Director* director = engine::Director::getInstance();
-        const float y = director->getWinSize().height - at.y;
-        director->getEventDispatcher()->touchBegan(1, at.x, y);
-        director->getEventDispatcher()->touchEnded(1, at.x, y);
-    }
     // The text a step shows as the card's explanation.
     static std::string infoOf(engine::Node* control) {
         if (!control || control->getChildren().empty()) return "<none>";
