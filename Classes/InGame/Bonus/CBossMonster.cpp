@@ -357,6 +357,9 @@ float CBossMonster::activityLength(const char* name) const {
 
 void CBossMonster::replaceActivity(CCZqSpriteACT* next) {
     CCZqSpriteACT* old = m_curActivitySpr;
+    // The idle that follows the appearance may replace it on the frame its end would come:
+    // the music comes back all the same.
+    if (m_BackUpVolume != -1) bossInAniEnd(old);
     next->setTag(old ? old->getTag() : m_BlockIndex);
     if (old) old->removeFromParentAndCleanup(true);
     addChild(next, kActivityOrder);
@@ -396,7 +399,7 @@ void CBossMonster::activityIn(bool lowerMusic) {
     if (!playActivity("activity_In", STATE_APPEAR, true)) return;
     if (lowerMusic) {
         cSoundManager* sound = cSoundManager::sharedClass();
-        m_BackUpVolume = sound->GetBGMVolum();
+        m_BackUpVolume = sound->getMusicVolume();
         sound->SetBGMVolum(0.1f, false);
         m_curActivitySpr->playEndTarget(this, &CBossMonster::bossInAniEnd);
     }

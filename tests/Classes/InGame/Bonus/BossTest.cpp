@@ -6,6 +6,8 @@
 #include "InGame/Bonus/CBossMonster.h"
 #include "InGame/Maps/Adventure/cAdventureMap.h"
 #include "Util/Data/cDataFileManager.h"
+#include "Util/cSoundManager.h"
+#include "support/ScopedRestore.h"
 
 namespace bonustest {
 namespace {
@@ -113,6 +115,64 @@ TEST_F(Boss, TheBoardMakesTheBossWithItsGaugeHiddenIdleAndDimmed) {
     // A kind without art makes no boss.
     CInGameData::sharedClass()->setBossMonster(nullptr);
     EXPECT_EQ(CBossMonster::createBossMonster(3, 8, 10, 10), nullptr);
+}
+
+TEST_F(Boss, TheAppearanceLowersTheMusicUntilItEndsThenTheBossIdlesLit) {
+    CBossMonster* b = make(1000);
+    cSoundManager* sound = cSoundManager::sharedClass();
+    const float before = sound->getMusicVolume();
+    testsupport::AtScopeEnd restore([&] { sound->SetBGMVolum(before, false); });
+    sound->SetBGMVolum(0.7f, false);
+    b->BOSS_MONSTER_ACTIVITY_IN(0, board, 1);
+    EXPECT_TRUE(b->isVisible());
+    EXPECT_EQ(b->getState(), CBossMonster::STATE_APPEAR);
+    EXPECT_FLOAT_EQ(b->getBackUpVolume(), 0.7f);
+    EXPECT_FLOAT_EQ(sound->getMusicVolume(), 0.1f);
+    run(1.25f);
+    EXPECT_FLOAT_EQ(sound->getMusicVolume(), 0.7f);
+    EXPECT_FLOAT_EQ(b->getBackUpVolume(), -1);
+    EXPECT_EQ(b->getState(), CBossMonster::STATE_IDLE);
+    EXPECT_TRUE(b->getActive());
+    EXPECT_EQ(b->getCurActivitySpr()->getOpacity(), 255);
+}
+
+TEST_F(Boss, EachActivityPlaysItsSpriteAndWhatFollowsIt) {
+    struct Case {
+        const char* what;
+        void (CBossMonster::*play)(int, CStateMachine*);
+        bool dies;
+        const char* sprite;
+        int state;
+        float length;
+        int after;  // the state once the sprite has ended
+    };
+    const Case cases[] = {
+        {"encounter", &CBossMonster::BOSS_MONSTER_ACTIVITY_ENCOUNTER, false, "bossEncounter", 4, 0.8f, 1},
+        {"encounter of a dying boss", &CBossMonster::BOSS_MONSTER_ACTIVITY_ENCOUNTER, true, "bossEncounter", 4, 0.8f, 4},
+        {"double encounter", &CBossMonster::BOSS_MONSTER_ACTIVITY_ENCOUNTER2X, false, "bossEncounter2x", 4, 0.9f, 1},
+        {"attack", &CBossMonster::BOSS_MONSTER_ACTIVITY_ATTACK, false, "bossAttack", 5, 0.7f, 5},
+        {"retreat", &CBossMonster::BOSS_MONSTER_ACTIVITY_OUT, false, "bossOut", 3, 0.6f, 1},
+        {"death", &CBossMonster::BOSS_MONSTER_ACTIVITY_DIE, true, "bossDie", 6, 1.5f, 6},
+    };
+    for (const Case& c : cases) {
+        CInGameData::sharedClass()->setBossMonster(nullptr);
+        CBossMonster* b = make(1000);
+        b->setIsDie(c.dies);
+        (b->*c.play)(0, board);
+        EXPECT_EQ(shownName(b->getCurActivitySpr()), c.sprite) << c.what;
+        EXPECT_EQ(b->getState(), c.state) << c.what;
+        run(c.length + 0.05f);
+        EXPECT_EQ(b->getState(), c.after) << c.what;
+    }
+    // Called up for a fight, the boss stays lit when told to dim.
+    CBossMonster* b = make(1000);
+    b->BOSS_MONSTER_ACTIVE(0, board);
+    b->setIsShow(true);
+    b->BOSS_MONSTER_DEACTIVE(0, board);
+    EXPECT_TRUE(b->getActive());
+    b->setIsShow(false);
+    b->BOSS_MONSTER_DEACTIVE(0, board);
+    EXPECT_FALSE(b->getActive());
 }
 
 TEST_F(Boss, TheHpMessageCountsInOneStepForSmallChangesAndTenOtherwise) {
