@@ -50,7 +50,7 @@ int CObjectBlock::tollOption() const {
     if (m_mapKind != 5) return 0;
     CInGameData* data = CInGameData::instanceIfAny();
     const CBossMonster* boss = data ? data->getBossMonster() : nullptr;
-    return boss && boss->getAppeared() ? boss->getTollValue() : 0;
+    return boss && boss->getIsAppear() ? boss->getTollValue() : 0;
 }
 
 int64_t CObjectBlock::getBlockRealTollPrice() const {

@@ -49,7 +49,7 @@ int sideOf(int square) {
 
 void CObjectBoard::createBoss(int square, int b, int c) {
     if (roomMapKind() != kBossMapKind || boss()) return;
-    CBossMonster* made = CBossMonster::createBossMonster(square, sideOf(square), c, b);
+    CBossMonster* made = CBossMonster::createBossMonster(square, sideOf(square), c, b);  // hp c of max b
     if (!made) return;
     CInGameData::sharedClass()->setBossMonster(made);
     addChild(made, ZORDER_BOSS);
@@ -64,7 +64,7 @@ void CObjectBoard::BOARD_BOSS_REGEN_UPDATE(int delayMs, CStateMachine* sender, i
         return post(delayMs, sender, BOARD_TEL_BOSS_REGEN_UPDATE, r);
     }
     createBoss(a, b, c);
-    if (CBossMonster* made = boss()) made->setAppeared(true);
+    if (CBossMonster* made = boss()) made->setIsAppear(true);
 }
 
 void CObjectBoard::BOARD_BOSS_APPEAR_PROCESS(int delayMs, CStateMachine* sender, int a, int b, int c, int d) {
@@ -85,7 +85,7 @@ void CObjectBoard::bossAppearProcess(int square) {
     BOARD_BOSS_MAGICAL_CIRCLE_GENERATE(0, this, square);
     if (CBossMonster* made = boss()) {
         made->BOSS_MONSTER_ACTIVITY_IN(750, this, 1);
-        made->setAppeared(true);
+        made->setIsAppear(true);
     }
     BOARD_BOSS_MAGICAL_CIRCLE_LINK_EFFECT(750, this);
     BOARD_BOSS_DESTROY_ALL_TOWER(1750, this, square);
@@ -201,7 +201,7 @@ void CObjectBoard::BOARD_BOSS_ATTACK_EFFECT(int delayMs, CStateMachine* sender, 
         return post(delayMs, sender, BOARD_TEL_BOSS_ATTACK_EFFECT, r);
     }
     CBossMonster* target = boss();
-    if (c < 1 && target) target->setNoDamage(true);
+    if (c < 1 && target) target->setIsDie(true);
     int wait = 0;
     for (CObjectBlock* block : CInGameData::sharedClass()->getObjectBlocks())
         if (block && isTower(block->getBlockIndex()) && block->isPNumPropertyTower_IncludeTeam(a))

@@ -32,9 +32,11 @@ long long prizeOf(long long stake, int shift) {
     return stake * (1LL << shift);
 }
 
-int chooseStake(int kept, int id, int slot) {
-    int stake = id > kFirstStake - 1 ? id : kLastStake;
-    if (stake > kLastStake) stake = kFirstStake;
+int chooseStake(int kept, int id, int slot) { return chooseStakeIn(kept, id, slot, kFirstStake, kLastStake); }
+
+int chooseStakeIn(int kept, int id, int slot, int first, int last) {
+    int stake = id > first - 1 ? id : last;
+    if (stake > last) stake = first;
     if (cPlayer* player = cInGameHelper::sharedClass()->GetPlayerInfo(slot)) {
         const int64_t money = player->GetPlayMoney();
         if (money < option(stake)) return kept;
@@ -42,7 +44,7 @@ int chooseStake(int kept, int id, int slot) {
     return stake;
 }
 
-void drawStakeButtons(const Lookup& controls, int stake, bool mayPlay) {
+void drawStakeButtons(const Lookup& controls, int stake, bool mayPlay, int sum) {
     char name[32];
     for (int i = 1; i <= 3; ++i) {
         std::snprintf(name, sizeof name, "<_imgNum>bet%d", i);
@@ -50,24 +52,24 @@ void drawStakeButtons(const Lookup& controls, int stake, bool mayPlay) {
         std::snprintf(name, sizeof name, "<btn>BtnBet%d", i);
         auto* button = dynamic_cast<CCZqMenuItemSprite*>(controls(name));
         if (!amount || !button) continue;
-        const bool chosen = kStakeSum - i == stake;
+        const bool chosen = sum - i == stake;
         button->setEnabled(!chosen && mayPlay);
         if (engine::Node* disabled = button->getDisabledSprite()) disabled->setVisible(chosen);
         amount->setDefaultSprName(kNumFile);
         amount->setMultiSceneName(chosen ? "num" : "numOff");
         amount->setisMultiScene(true);
-        amount->SetText(cUtil::NumToAccountMoney(option(kStakeSum - i), cGlobal::sharedClass()->getMoneyPartition()), false);
+        amount->SetText(cUtil::NumToAccountMoney(option(sum - i), cGlobal::sharedClass()->getMoneyPartition()), false);
     }
 }
 
-void enableStakeButtons(const Lookup& controls, bool on, int stake) {
+void enableStakeButtons(const Lookup& controls, bool on, int stake, int sum) {
     char name[32];
     for (int i = 1; i <= 3; ++i) {
         std::snprintf(name, sizeof name, "<btn>BtnBet%d", i);
         auto* button = dynamic_cast<CCZqMenuItemSprite*>(controls(name));
         if (!button) continue;
         button->setEnabled(on);
-        if (engine::Node* disabled = button->getDisabledSprite()) disabled->setVisible(kStakeSum - i == stake);
+        if (engine::Node* disabled = button->getDisabledSprite()) disabled->setVisible(sum - i == stake);
     }
 }
 

@@ -32,11 +32,15 @@ long long prizeOf(long long stake, int shift);
 // The stake choice: id > 21 is taken, else 24, above 24 wraps to 22; an amount the playing
 // slot's player cannot afford (signed 64 bits) keeps the stake in force.
 int chooseStake(int kept, int id, int slot);
+// The same over the ids first..last (first > 0): id >= first is taken, else last; above last
+// wraps to first.
+int chooseStakeIn(int kept, int id, int slot, int first, int last);
 // The stake buttons and amounts: the chosen one disabled with its disabled image and the "num"
 // digits, the others enabled exactly when mayPlay, digits "numOff".
-void drawStakeButtons(const Lookup& controls, int stake, bool mayPlay);
+// "<btn>BtnBet%d" i stands for the id sum - i.
+void drawStakeButtons(const Lookup& controls, int stake, bool mayPlay, int sum = kStakeSum);
 // The stake buttons on or off; the disabled image shows only on the chosen stake.
-void enableStakeButtons(const Lookup& controls, bool on, int stake);
+void enableStakeButtons(const Lookup& controls, bool on, int stake, int sum = kStakeSum);
 void showPrize(const Lookup& controls, long long amount);
 // The six history icons in "<_layer>beforeCard" (gap -1: the layer's height / 6); old icons
 // are removed first.

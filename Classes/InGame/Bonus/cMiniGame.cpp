@@ -26,13 +26,13 @@ using namespace bettingui;
 namespace {
 const char* const kWatchersKey = "cMiniGame.watchers";
 constexpr int kBoardTintTag = 0x4d470001;  // the game's tints of the board
+}  // namespace
 
-void tintBoard(engine::Action* action) {
+void cMiniGame::tintBoard(engine::Action* action) {
     if (!g_pObjBoard || !action) return;
     action->setTag(kBoardTintTag);
     g_pObjBoard->runAction(action);
 }
-}  // namespace
 
 cMiniGame::cMiniGame() = default;
 

@@ -134,6 +134,8 @@ protected:
     CCZqMenuItemSprite* popupButton(const char* name);
     // The background popup's controls by name.
     bettingui::Lookup lookup();
+    // Runs a tint on the board under the game's tag (the leave-scene tint stops it).
+    static void tintBoard(engine::Action* action);
 
     bool m_bMayPlay = false;
     bool m_bWin = false;

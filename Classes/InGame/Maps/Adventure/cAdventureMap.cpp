@@ -84,7 +84,7 @@ void cAdventureMap::OnReceive(int id, char* data, int length) {
     if (id == netid::SC_GAME_INFO) return refreshAttackValues();
     if (id == netid::SC_INVISIBLE_PROCESS_END) {
         CBossMonster* target = boss();
-        if (target && target->getMarked()) target->refresh();
+        if (target && target->getIsAppear()) target->refresh();
         return;
     }
     const int need = bossBodySize(id);
@@ -124,7 +124,10 @@ void cAdventureMap::receiveBossMessage(const char* body, int id, int length) {
         target->setBigRecord(body + 8, CBossMonster::kBigRecordBytes);
         return;
     case netid::SC_BOSS_HP_CHANGE:
-        if (target) target->BOSS_MONSTER_HP_CHANGE(0, this, at<int32_t>(body, 4));
+        if (!target) return;
+        target->setPendingHp(at<int32_t>(body, 4));
+        target->BOSS_MONSTER_HP_CHANGE(target->getHpChangeDelay(), this, at<int32_t>(body, 4), true, false);
+        target->setHpChangeDelay(0);
         return;
     case netid::SC_BOSS_CLEAR_BLACKHOLE:
         if (g_pObjBoard) g_pObjBoard->BOARD_CLEAR_BLACKHOLE_EFFECT(0, this);
@@ -183,8 +186,11 @@ void cAdventureMap::bossAppears(const char* body) {
     g_pObjBoard->BOARD_BOSS_REGEN_UPDATE(0, this, a, b, c);
     const int slot = helper()->GetPNum_ByServPN(player);
     if (CBossMonster* target = boss()) {
-        target->setTargetSlot(slot);
+        target->setAttackPNum(slot);
         target->setStateRecord(body + 16, CBossMonster::kStateRecordBytes);
+        SScPlayMoneyState reward{};
+        std::memcpy(&reward, body + 16, sizeof reward);
+        target->setAttackRewordMoney(reward);
     }
     g_pObjBoard->BOARD_BOSS_APPEAR_PROCESS(2500, this, a, b, c, slot);
 }
@@ -216,11 +222,17 @@ void cAdventureMap::weakPointTaken(const char* body) {
                 piece->PLAYER_ATTACK_ALARM(500, this, piece->getAttackValue(), helper()->GetTotalDemageValue(slot));
     }
     if (CBossMonster* target = boss()) {
+        const int slot = helper()->GetPNum_ByServPN(player);
         target->setMarked(true);
-        target->BOSS_MONSTER_TRANSPARENT(0, this);
-        if (!invisibleProcess()) target->BOSS_MONSTER_ACTIVITY_IN(900, this, 1);
+        target->setIsShow(true);
+        target->setAttackPNum(slot);
+        // An unlit boss fades out and comes in again, without lowering the music.
+        if (!target->getActive()) {
+            target->BOSS_MONSTER_TRANSPARENT(0, this);
+            if (!invisibleProcess()) target->BOSS_MONSTER_ACTIVITY_IN(900, this, 0);
+        }
         if (g_pObjBoard) g_pObjBoard->BOARD_DEFAULT_FOCUS(0, this);
-        target->BOSS_MONSTER_SHOW_WEAK_POINT(900, this, weakPoint);
+        target->BOSS_MONSTER_SHOW_WEAK_POINT(900, this, weakPoint, slot);
     }
     if (!helper()->IsEnableControlByServerPnum(player) || !g_pObjBoard) return;
     setDiceButtonMode(1);

@@ -98,6 +98,7 @@ protected:
         other->SetPlayerNum(kOther);
         helper->setNowTurnPNum(0);
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/boardwide"));
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/bonus"));  // the boss's own art
         ZqFileUtils::ClearSearchPath();
         board = WideBoard::make();
         scene->addChild(board);
@@ -461,8 +462,8 @@ TEST_F(BoardWide, BossAppearsOnTheBoardTimeline) {
     CBossMonster* boss = CInGameData::sharedClass()->getBossMonster();
     ASSERT_NE(boss, nullptr);
     EXPECT_EQ(boss->getLocalZOrder(), 3002);
-    EXPECT_EQ(boss->getSide(), 1);
-    EXPECT_TRUE(boss->getAppeared());
+    EXPECT_EQ(boss->getBossKind(), 1);  // the kind of square 9's side
+    EXPECT_TRUE(boss->getIsAppear());
     board->BOARD_BOSS_REGEN_UPDATE(0, nullptr, 20, 1, 2);  // kept
     EXPECT_EQ(CInGameData::sharedClass()->getBossMonster(), boss);
     gGlobal->getRoomInfo()->mapKind = 0;  // the fixture's square table (towers on 3 and 11) is kind 0's
@@ -471,18 +472,18 @@ TEST_F(BoardWide, BossAppearsOnTheBoardTimeline) {
     EXPECT_NE(showing("BossAppear_02"), nullptr);
     // A telegram falls due on the first tick past its time.
     clockTo(1000 + 750);
-    EXPECT_TRUE(boss->getActivityLog().empty());
+    EXPECT_EQ(boss->getState(), CBossMonster::STATE_IDLE);
     clockTo(1000 + 751);
-    ASSERT_EQ(boss->getActivityLog().size(), 1u);
-    EXPECT_EQ(boss->getActivityLog()[0], "in");
+    EXPECT_EQ(boss->getState(), CBossMonster::STATE_APPEAR);
+    EXPECT_TRUE(boss->isVisible());
     clockTo(1000 + 3750);
     EXPECT_NE(blocks[3]->getState(), 12);
+    EXPECT_TRUE(CMessenger::sharedClass()->isExistMessage(CBossMonster::TEL_MONEY_FLY));
     clockTo(1000 + 3751);  // description (its squares idle after 1500 - 1000 ms) and the money flight
     EXPECT_EQ(blocks[3]->getState(), 12);
     EXPECT_EQ(blocks[11]->getState(), 12);
     EXPECT_EQ(blocks[4]->getState(), 20);
-    ASSERT_EQ(boss->getActivityLog().size(), 2u);
-    EXPECT_EQ(boss->getActivityLog()[1], "money_fly");
+    EXPECT_FALSE(CMessenger::sharedClass()->isExistMessage(CBossMonster::TEL_MONEY_FLY));
 }
 
 TEST_F(BoardWide, BossCastWaitsWholeSecondsThenAttacks) {
@@ -498,16 +499,19 @@ TEST_F(BoardWide, BossCastWaitsWholeSecondsThenAttacks) {
     EXPECT_EQ(board->showBossAttackCastEffect(0, 3, false), 1000);  // a 1.9 s cast
     EXPECT_EQ(board->playBossAttackEffect(0, 3, false), 300);        // its "<scene>pang" starts at 300
     board->BOARD_BOSS_ATTACK_CAST_EFFECT(0, nullptr, 0, 0, 0, true);
-    EXPECT_TRUE(boss->getActivityLog().empty());
+    const auto afterAttack = [] { return CMessenger::sharedClass()->isExistMessage(CBossMonster::TEL_ATTACKED_AFTER_PROCESS); };
     clockTo(1000 + 1000);
-    EXPECT_TRUE(boss->getActivityLog().empty());
+    EXPECT_FALSE(afterAttack());
+    EXPECT_FALSE(boss->getIsDie());
     clockTo(1000 + 1001);
-    EXPECT_TRUE(boss->getNoDamage());  // damage 0
-    ASSERT_EQ(boss->getActivityLog().size(), 1u);
-    EXPECT_EQ(boss->getActivityLog()[0], "damage2x");
+    EXPECT_TRUE(boss->getIsDie());  // damage 0
+    EXPECT_TRUE(afterAttack());      // the damage effect ran and its processing waits
+    EXPECT_NE(boss->getState(), CBossMonster::STATE_ENCOUNTER);
     clockTo(1000 + 1302);
-    ASSERT_EQ(boss->getActivityLog().size(), 2u);
-    EXPECT_EQ(boss->getActivityLog()[1], "encounter2x");
+    EXPECT_EQ(boss->getState(), CBossMonster::STATE_ENCOUNTER);
+    CCZqSprite* shown = boss->getCurActivitySpr();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_STREQ(shown->getMultiSceneName(shown->aniGetDrawingNo()), "bossEncounter2x");
 }
 
 TEST_F(BoardWide, NoBossOffTheBossMap) {

@@ -27,6 +27,7 @@
 #include "Util/CLocalizeManager.h"
 #include "Util/cStringTable.h"
 #include "Util/cUtil.h"
+#include "engine/EventDispatcher.h"
 #include "zqrender/ZqFileUtils.h"
 
 namespace bonustest {
@@ -225,6 +226,16 @@ protected:
         return popup ? popup->getControlX(name) : nullptr;
     }
     CCZqMenuItemSprite* button(const char* name) const { return dynamic_cast<CCZqMenuItemSprite*>(control(name)); }
+    // A touch down and up on the middle of a node, through the window's event dispatcher.
+    static void tap(engine::Node* node) {
+        ASSERT_NE(node, nullptr);
+        const engine::Size size = node->getContentSize();
+        const engine::Vec2 at = node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+        engine::Director* director = engine::Director::getInstance();
+        const float y = director->getWinSize().height - at.y;
+        director->getEventDispatcher()->touchBegan(1, at.x, y);
+        director->getEventDispatcher()->touchEnded(1, at.x, y);
+    }
     static void command(cMiniGame* g, const char* name) {
         g->OnCommand(nullptr, static_cast<void*>(const_cast<char*>(name)));
     }

@@ -43,6 +43,7 @@ protected:
         stageNode->release();
         CInGameData::sharedClass()->setSceneGame(stageNode);
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/boardwide"));
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/bonus"));  // the boss's own art
         ZqFileUtils::ClearSearchPath();
     }
     void TearDown() override {
@@ -235,7 +236,7 @@ TEST_F(BasicMaps, BossStateMessagesAreKept) {
     receive(8053, Bytes().i32(7).i32(8).i32(9));
     EXPECT_EQ(boss->getStateValue(2), 9);
     receive(8061, Bytes().i32(0).i32(4321).u8(0));
-    EXPECT_EQ(boss->getHP(), 4321);
+    EXPECT_EQ(boss->getHp(), 4321);
     receive(8052, Bytes().i32(55).zeros(72));
     int32_t first = 0;
     std::memcpy(&first, boss->getStateRecord(), 4);
