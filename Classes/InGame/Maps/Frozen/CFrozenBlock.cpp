@@ -450,7 +450,7 @@ void CFrozenBlock::BLOCK_FROZEN_REMOTE_BUILD_EFFECT(int delayMs, CStateMachine* 
     CCZqSpriteACT* effect = once(createRemoteBuildEffect());
     if (!stage || !effect) return;
     effect->setPosition(getBlockCenterByBoard());
-    stage->addChild(effect, kTagRemoteBuild, kTagRemoteBuild);
+    stage->addChild(effect, kTagRemoteBuildEffect, kTagRemoteBuildEffect);
 }
 
 void CFrozenBlock::BLOCK_FROZEN_SPECIAL_FUNCTION_START_EFFECT(int delayMs, CStateMachine* sender) {

@@ -34,7 +34,7 @@ public:
     // Board children: offsets from the square's effect z-order base (tag = z-order).
     static constexpr int kCrystalOffset = 11, kCrystalIceOffset = 12, kFunctionOffset = 14, kFreezeOffset = 15,
                          kRemoteFunctionOffset = 16;
-    static constexpr int kTagRemoteBuild = 5710;
+    static constexpr int kTagRemoteBuildEffect = 5710;
     static constexpr int kActionRaise = 101;
     static constexpr int kMaskIceOpacity = 3199;
     static constexpr int kMaxRipoffDigits = 6;
