@@ -357,24 +357,17 @@ void CFrozenMap::RECV_NET_FROZEN_REMOVE_ICE(int delayMs, CStateMachine* sender, 
 
 // ---- requests ----
 
-void CFrozenMap::sendRequest(int id, int second, int third) {
+// The request's body: the server number of the player this device controls for the turn, then
+// the values; nothing is sent without such a player.
+void CFrozenMap::sendRequest(int id, std::initializer_list<int32_t> values) {
     cPlayer* player = helper()->GetMyControlPlayerInfoByNowTurn();
     if (!player) return;
-    const int32_t body[3] = {player->GetPlayerNum(), second, third};
+    int32_t body[3] = {player->GetPlayerNum(), 0, 0};
+    size_t count = 1;
+    for (int32_t value : values)
+        if (count < 3) body[count++] = value;
     CCommMsg msg;
-    if (!msg.SetHeader(id) || !msg.PushData(body, sizeof body)) {
-        engine::logError("CFrozenMap: request %d could not be built", id);
-        return;
-    }
-    cNet::sharedClass()->sendToGamePacket(msg.GetBuffer(), msg.GetTotalSize());
-}
-
-void CFrozenMap::sendRequest(int id, int second) {
-    cPlayer* player = helper()->GetMyControlPlayerInfoByNowTurn();
-    if (!player) return;
-    const SCsFunctionChoice body{player->GetPlayerNum(), second};
-    CCommMsg msg;
-    if (!msg.SetHeader(id) || !msg.PushData(&body, sizeof body)) {
+    if (!msg.SetHeader(id) || !msg.PushData(body, static_cast<int>(count * sizeof(int32_t)))) {
         engine::logError("CFrozenMap: request %d could not be built", id);
         return;
     }
@@ -383,22 +376,22 @@ void CFrozenMap::sendRequest(int id, int second) {
 
 void CFrozenMap::SEND_NET_FROZEN_FUCNTION_CHOICE(int delayMs, CStateMachine* sender, int choice) {
     if (delayMs > 0) return postArgs(delayMs, sender, TEL_SEND_FUNCTION_CHOICE, choice);
-    sendRequest(netid::CS_FROZEN_FUNCTION_CHOICE, choice);
+    sendRequest(netid::CS_FROZEN_FUNCTION_CHOICE, {choice});
 }
 
 void CFrozenMap::SEND_NET_FROZEN_REMOTEBUILD(int delayMs, CStateMachine* sender, int square, int cancel) {
     if (delayMs > 0) return postArgs(delayMs, sender, TEL_SEND_REMOTEBUILD, square, cancel);
-    sendRequest(netid::CS_REMOTE_BUILD_CHOICE, square, cancel);
+    sendRequest(netid::CS_REMOTE_BUILD_CHOICE, {square, cancel});
 }
 
 void CFrozenMap::SEND_NET_FROZEN_ICE_INSTALL(int delayMs, CStateMachine* sender, int square, int stop) {
     if (delayMs > 0) return postArgs(delayMs, sender, TEL_SEND_ICE_INSTALL, square, stop);
-    sendRequest(netid::CS_FROZEN_RGN_CHOICE, square, stop);
+    sendRequest(netid::CS_FROZEN_RGN_CHOICE, {square, stop});
 }
 
 void CFrozenMap::SEND_NET_FROZEN_REMOVE_ICE(int delayMs, CStateMachine* sender, int square, int use) {
     if (delayMs > 0) return postArgs(delayMs, sender, TEL_SEND_REMOVE_ICE, square, use);
-    sendRequest(netid::CS_BROKEN_FROZEN_ROAD, square, use);
+    sendRequest(netid::CS_BROKEN_FROZEN_ROAD, {square, use});
 }
 
 // ---- telegrams and the map's setup ----

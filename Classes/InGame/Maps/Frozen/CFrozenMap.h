@@ -5,6 +5,7 @@
 // acting player (alarm bubbles elsewhere), hands slip ranges to the pieces and sends the choices.
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 
 #include "InGame/MapProcess/cMapBase.h"
 
@@ -86,8 +87,7 @@ private:
     void openInstallIce(int range, int brokenFlag);
     void openRemoveIce();
     void frozenRoadState(int svrPnum, int start, int end, int state, int type, int reverse);
-    void sendRequest(int id, int second, int third);
-    void sendRequest(int id, int second);
+    void sendRequest(int id, std::initializer_list<int32_t> values);
     void alarm(int svrPnum, int kind, int durationMs);
 
     int m_installCount = 0;
