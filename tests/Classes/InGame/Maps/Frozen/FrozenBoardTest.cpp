@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -124,6 +125,38 @@ TEST_F(FrozenBoardTest, AChanceCardNoticeAskedDuringASlideOpensWhenTheSlideEnds)
     CChanceNoticePopUp* shown = noticeShown();
     ASSERT_NE(shown, nullptr);
     EXPECT_STREQ(shown->getMultiSceneName().c_str(), "fz_frozenroad_alert6");
+}
+
+TEST_F(FrozenBoardTest, EveryDecisionPopupOfTheFamilyWaitsForTheSlide) {
+    defaulTel* slide = defaulTel::alloc(0);
+    CMessenger::setCommTel(slide, 0, nullptr, frozenPieces[0], 999);
+    CMessenger* messenger = CMessenger::sharedClass();
+    messenger->sendSerializableMessage(slide);
+    const std::vector<std::function<void()>> asks = {
+        [&] { frozenBoard->BOARD_POP_STRUCT_ASK(0, nullptr, 1, 2, 3); },
+        [&] { frozenBoard->BOARD_POP_TAKE_OVER(0, nullptr, 1, 2, 3, 4, 5, 6, 7); },
+        [&] { frozenBoard->BOARD_POP_ATTACK_DEFENCE(0, nullptr, 1, 2, 3, 4); },
+        [&] { frozenBoard->BOARD_POP_TOLL_DEFENCE(0, nullptr, 1, 2, 3, 4); },
+        [&] { frozenBoard->BOARD_POP_SELECT_FREEBUILD_NOTICE(0, nullptr); },
+        [&] { frozenBoard->BOARD_POP_BANKRUPTCY(0, nullptr, 1, 2, 3); },
+        [&] { frozenBoard->BOARD_POP_BANKLOANS(0, nullptr, 1, 2, 3); },
+        [&] { frozenBoard->BOARD_POP_ISLAND_CHARGE_CHOOSE(0, nullptr); },
+        [&] { frozenBoard->BOARD_POP_CHANCECARD_NOTICE(0, nullptr, "fz_frozenroad_alert4"); },
+        [&] { frozenBoard->BOARD_POP_CHANCECARD_NOTICE_BLOCK_SELECT(0, nullptr, 1, 2); },
+        [&] { frozenBoard->BOARD_POP_CHANCECARD_DOUBLE_SELECT_NOTICE_TRANSFER(0, nullptr, 1); },
+        [&] { frozenBoard->BOARD_POP_CHANCECARD_DOUBLE_SELECT_NOTICE_EXCHANGE(0, nullptr, 1); },
+        [&] { frozenBoard->BOARD_POP_SELECT_OLYMPIC_NOTICE(0, nullptr, 1); },
+        [&] { frozenBoard->BOARD_POP_MUST_SELL_FOR_TOLL(0, nullptr, 1, 2, 3); },
+        [&] { frozenBoard->BOARD_POP_CHANCECARD_OPEN(0, nullptr, 1, 2, true); },
+    };
+    for (size_t i = 0; i < asks.size(); ++i) {
+        asks[i]();
+        EXPECT_EQ(messenger->getSelectableCount(), i + 1) << "popup " << i << " did not wait";
+    }
+    const size_t childrenBefore = stageNode->getChildren().size();
+    messenger->dispatchSerializableMessage();
+    EXPECT_EQ(messenger->getSelectableCount(), 0u);
+    EXPECT_GT(stageNode->getChildren().size(), childrenBefore) << "the held popups open once the slide is done";
 }
 
 TEST_F(FrozenBoardTest, TheCentresFunctionStartsFreezesAndEndsOnTheActiveCentre) {
