@@ -16,6 +16,8 @@
 #include "InGame/MapProcess/cMapBase.h"
 #include "InGame/Maps/ClawCrane/CClawCraneMap.h"
 #include "InGame/Maps/ClawCrane/cClawCranBoard.h"
+#include "InGame/Maps/Frozen/CFrozenBoard.h"
+#include "InGame/Maps/Frozen/CFrozenMap.h"
 #include "InGame/Maps/Adventure/cAdventureMap.h"
 #include "InGame/Maps/Korea/cKoreaMap.h"
 #include "InGame/Maps/Space/cSpaceMap.h"
@@ -203,6 +205,7 @@ cMapBase* CSceneGame::createMapProcess(int mapKind) {
     case 4: return cThemeParkMap::createMapProcess();
     case 5: return cAdventureMap::createMapProcess();
     case MapKind_TempleMap: return cTempleMap::createMapProcess();
+    case MapKind_Frozen: return CFrozenMap::createMapProcess();
     case MapKind_ClawCrane: return CClawCraneMap::createMapProcess();
     case MapKind_WinterFestival: return WinterFestivalMap::createMapProcess();
     default: return cMapBase::createMapProcess();
@@ -213,6 +216,7 @@ CObjectBoard* CSceneGame::createObjectBoard(int mapKind) {
     CObjectBoard* made = nullptr;
     switch (mapKind) {
     case MapKind_TempleMap: made = cTempleBoard::createBoard(mapKind); break;
+    case MapKind_Frozen: made = CFrozenBoard::createBoard(mapKind); break;
     case MapKind_ClawCrane: made = cClawCranBoard::createBoard(mapKind); break;
     case MapKind_Planet: made = CPlanetBoard::createBoard(mapKind); break;
     case MapKind_WinterFestival: made = WinterFestivalMapBoard::createBoard(mapKind); break;

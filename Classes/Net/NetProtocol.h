@@ -170,7 +170,11 @@ enum eNET_PACKET_ID : int {
     CS_DONE_THROW_LUCKY_ITEM_DICE = 6104,
     CS_DONE_THROW_LUCKY_ITEM_DICE_EFFECT = 6105,
     CS_LINE_WANT_MOVE = 6107,
+    CS_FROZEN_FUNCTION_CHOICE = 6109,        // the frozen centre's function
+    CS_FROZEN_RGN_CHOICE = 6110,             // a square to freeze, or the end of installing
+    CS_REMOTE_BUILD_CHOICE = 6111,           // a square to build on remotely, or cancel
     CS_MOVE_SPACIAL_RGN_CHOICE_DONE = 6112,
+    CS_BROKEN_FROZEN_ROAD = 6113,            // a square whose ice is broken, or cancel
     CS_Shadow_Want_Forcemove = 6114,
     CS_EVENT_REWARD_SELF = 6116,
     CS_SELECT_WORLD_TOUR_REGION = 6117,
@@ -316,6 +320,13 @@ enum eNET_PACKET_ID : int {
     CSC_NEW_COLLECTION_RESULT = 8130,
     CSC_EVENTSTORE_BUY_COUNT = 8137,
     CSC_RESULT_UNEQUIPED_JEWEL = 8162,
+    SC_FROZEN_FUNCTION_CHOICE = 8167,        // the frozen centre's function offer
+    SC_FROZEN_RGN_CHOICE = 8168,             // the ice install offer
+    SC_FROZEN_REMOTE_BUILD_CHOICE = 8169,    // the remote build offer
+    SC_FROZEN_ROAD_STATE = 8170,             // a range of squares frozen or thawed
+    SC_FROZEN_INIT_INFO = 8171,              // the ice install count
+    SC_NEW_FROZEN_ROAD_INFO = 8172,          // the squares of the new ice
+    SC_BROKEN_FROZEN_ROAD = 8174,            // the ice breaking offer
     CSC_SET_MAP_ROTATION = 8179,
     CSC_RESULT_CUBE_REWARD_LIST = 8182,
     CSC_EVENT_LIST = 8183,

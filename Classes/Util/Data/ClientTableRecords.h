@@ -76,7 +76,17 @@ struct EventBalloon { uint8_t raw[119]; };
 static_assert(sizeof(EventBalloon) == 119, "EventBalloon is 119 bytes");
 struct _JewelTradeBoxInfo { uint8_t raw[8]; };
 static_assert(sizeof(_JewelTradeBoxInfo) == 8, "_JewelTradeBoxInfo is 8 bytes");
-struct _stFrozenMoveInfo { uint8_t raw[32]; };
+// One row of the frozen map's slide speeds, for slides of iMinSlipCount..iMaxSlipCount steps.
+struct _stFrozenMoveInfo {
+    int32_t iMinSlipCount;      // lowest slip step count of the row
+    int32_t iMaxSlipCount;      // highest slip step count of the row
+    float fSpeedIncrement;      // speed added per slide step (units per second)
+    float fStartSpeed;          // start speed (units per second)
+    float fSpeedFactor;         // factor applied to the speed after each slide step
+    float fMaxSpeed;            // speed cap (units per second; -1: none)
+    float fIceStepSeconds;      // duration of the step onto the ice
+    float fOwnedLandingWait;    // extra wait at the end of a slide onto an owned square (seconds)
+};
 static_assert(sizeof(_stFrozenMoveInfo) == 32, "_stFrozenMoveInfo is 32 bytes");
 struct stDiaAttendanceSetParsing {
     int32_t key;

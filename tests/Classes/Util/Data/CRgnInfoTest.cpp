@@ -459,4 +459,19 @@ TEST_F(CRgnVariantTest, DiceAndBossSkillWeightSumsPastTheIntRangeRefuseTheirTabl
     EXPECT_STREQ(low.LoadRgnInfo(names), "Data/BaseCampDice.dat");
 }
 
+TEST_F(CRgnInfoTest, RipoffPercentagesAnswerTheFirstMatchingCountAndKeepTheirTableOnABadFile) {
+    root.putRecords("Data/FrozenRipoffPrices.dat", std::vector<stRipoffPrices>{{2, 20}, {5, 50}, {5, 70}});
+    ASSERT_EQ(rgn.LoadRgnInfo(names), nullptr);
+    struct Case {
+        int count, percent;
+    } cases[] = {{2, 20}, {5, 50}, {3, 0}, {0, 0}, {-1, 0}};
+    for (const Case& c : cases) EXPECT_EQ(rgn.GetRipoffPrices(c.count), c.percent) << c.count;
+    engine::ScopedLogCapture log;
+    for (const std::string& bad : {std::string(12, '\1'), std::string()}) {
+        root.put("Data/FrozenRipoffPrices.dat", bad);
+        EXPECT_STREQ(rgn.LoadRgnInfo(names), "Data/FrozenRipoffPrices.dat") << bad.size();
+        EXPECT_EQ(rgn.GetRipoffPrices(5), 50) << "the table read before stays after " << bad.size() << " bytes";
+    }
+}
+
 }  // namespace

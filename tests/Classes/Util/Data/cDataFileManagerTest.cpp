@@ -206,4 +206,31 @@ TEST_F(cDataFileManagerTest, ReportTextCarriesThePath) {
     EXPECT_TRUE(quiet.contains("Data/X.dat"));
 }
 
+TEST_F(cDataFileManagerTest, FrozenSlideSpeedsReadTheirFieldsAndARefusedFileKeepsTheTable) {
+    const std::vector<_stFrozenMoveInfo> rows = {{1, 3, 30.0f, 50.0f, 1.3f, 1000.0f, 1.0f, 0.5f},
+                                                 {4, 9, 45.5f, 60.0f, 1.1f, -1.0f, 0.8f, 0.25f}};
+    root.putRecords("Data/FrozenMoveInfo.dat", rows);
+    mgr->loadClientExclusiveData();
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), "Data/FrozenMoveInfo.dat"), 0);
+    std::vector<_stFrozenMoveInfo> read = mgr->getFrozenMoveInfo();
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(read[1].iMinSlipCount, 4);
+    EXPECT_EQ(read[1].iMaxSlipCount, 9);
+    EXPECT_FLOAT_EQ(read[1].fSpeedIncrement, 45.5f);
+    EXPECT_FLOAT_EQ(read[1].fStartSpeed, 60.0f);
+    EXPECT_FLOAT_EQ(read[1].fSpeedFactor, 1.1f);
+    EXPECT_FLOAT_EQ(read[1].fMaxSpeed, -1.0f);
+    EXPECT_FLOAT_EQ(read[1].fIceStepSeconds, 0.8f);
+    EXPECT_FLOAT_EQ(read[1].fOwnedLandingWait, 0.25f);
+    for (const std::string& bad : {std::string(33, '\0'), std::string()}) {
+        errors.clear();
+        root.put("Data/FrozenMoveInfo.dat", bad);
+        mgr->loadClientExclusiveData();
+        EXPECT_EQ(std::count(errors.begin(), errors.end(), "Data/FrozenMoveInfo.dat"), 1) << bad.size();
+        read = mgr->getFrozenMoveInfo();
+        ASSERT_EQ(read.size(), 2u) << "the table read before stays after " << bad.size() << " bytes";
+        EXPECT_EQ(read[0].iMaxSlipCount, 3);
+    }
+}
+
 }  // namespace

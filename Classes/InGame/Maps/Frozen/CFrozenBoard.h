@@ -1,0 +1,89 @@
+#pragma once
+// The frozen map's board: its squares, pieces and HUDs, the choice walks that mark squares for
+// laying ice, breaking ice or building remotely, the decision popups held back while a slide's
+// serializable telegram runs, the install notice of the other players, the shake of a sliding
+// piece's hit, the frozen centre's function effects and the remote-build effect.
+#include "InGame/Board/CObjectBoard.h"
+
+class CFrozenBlock;
+
+class CFrozenBoard : public CObjectBoard {
+public:
+    static constexpr int TEL_FROZEN_SHAKE = 363;
+    static constexpr int TEL_POP_INSTALL_ICE_NOTICE = 364;
+    static constexpr int TEL_SPECIAL_FUNCTION_START = 365;
+    static constexpr int TEL_SPECIAL_FUNCITON_FREEZE = 366;
+    static constexpr int TEL_SPECIAL_FUNCITON_REMOTEBUILD = 367;
+    static constexpr int TEL_SPECIAL_FUNCTION_DONE = 368;
+    static constexpr int kShakeOffsets = 10;
+    static constexpr float kShakeStepSeconds = 0.01f;
+
+    enum FROZEN_BLOCKUP_MODE {
+        FROZEN_BLOCKUP_NOT_FROZEN = 0,  // unfrozen squares, for ice (state 39)
+        FROZEN_BLOCKUP_FROZEN = 1,      // frozen squares, for breaking (state 40)
+        FROZEN_BLOCKUP_ALWAYS = 2,      // every square, for ice (state 39)
+    };
+
+    static CFrozenBoard* node();
+    static CObjectBoard* createBoard(int mapKind);
+    ~CFrozenBoard() override;
+
+    void OnMessage(defaulTel* tel) override;
+    bool initBoard(int mapKind) override;
+    CUIHud* createUIHudByMap() override;
+    CObjectPlayer* createObjectPlayer(const _ITEM_INFO* item, int colour, int slot) override;
+    CObjectBlock* createObjectBlock(int mapKind, int index) override;
+    CCityInfoPopUp* createCityInfoPopUp() override;
+    void changeStructMsg(int square, int unused, stSTRUCT_INFO newInfo, int delayMs, int cause) override;
+    bool BuildUp(int forward, int backward, bool checkOnly) override;
+    bool BuildUpBlockStateChange(int square, bool checkOnly) override;
+    void AddBlackHoleEffect(CCZqSpriteACT* sprite, int square) override;
+    void AddWhiteHoleEffect(CCZqSpriteACT* sprite, int square) override;
+
+    // ---- the decision popups, held back while a serializable telegram is scheduled ----
+    using CObjectBoard::BOARD_POP_STRUCT_ASK;
+    // The purchase offer's three-argument form (the fourth argument 0).
+    virtual void BOARD_POP_STRUCT_ASK(int delayMs, CStateMachine* sender, int a, int b, int c);
+    void BOARD_POP_TAKE_OVER(int delayMs, CStateMachine* sender, long long a, long long b, long long c, int d, int e,
+                             int f, long long g) override;
+    void BOARD_POP_ATTACK_DEFENCE(int delayMs, CStateMachine* sender, int a, int b, int c, int d) override;
+    void BOARD_POP_TOLL_DEFENCE(int delayMs, CStateMachine* sender, int a, int b, int c, long long d) override;
+    void BOARD_POP_SELECT_FREEBUILD_NOTICE(int delayMs, CStateMachine* sender) override;
+    void BOARD_POP_BANKRUPTCY(int delayMs, CStateMachine* sender, int a, long long b, int c) override;
+    void BOARD_POP_BANKLOANS(int delayMs, CStateMachine* sender, int a, long long b, int c) override;
+    void BOARD_POP_ISLAND_CHARGE_CHOOSE(int delayMs, CStateMachine* sender) override;
+    void BOARD_POP_CHANCECARD_NOTICE(int delayMs, CStateMachine* sender, const char* key) override;
+    void BOARD_POP_CHANCECARD_NOTICE_BLOCK_SELECT(int delayMs, CStateMachine* sender, int a, int b) override;
+    void BOARD_POP_CHANCECARD_DOUBLE_SELECT_NOTICE_TRANSFER(int delayMs, CStateMachine* sender, int a) override;
+    void BOARD_POP_CHANCECARD_DOUBLE_SELECT_NOTICE_EXCHANGE(int delayMs, CStateMachine* sender, int a) override;
+    void BOARD_POP_SELECT_OLYMPIC_NOTICE(int delayMs, CStateMachine* sender, int a) override;
+    void BOARD_POP_MUST_SELL_FOR_TOLL(int delayMs, CStateMachine* sender, int a, long long b, int c) override;
+    void BOARD_POP_CHANCECARD_OPEN(int delayMs, CStateMachine* sender, int a, int b, bool c) override;
+
+    // ---- the map's own operations ----
+    void BOARD_FROZEN_SHAKE(int delayMs, CStateMachine* sender, float x, float y, int strength);
+    void BOARD_POP_INSTALL_ICE_NOTICE(int delayMs, CStateMachine* sender, int brokenFlag);
+    void BOARD_FROZEN_SPECIAL_FUNCTION_START(int delayMs, CStateMachine* sender, int square);
+    void BOARD_FROZEN_SPECIAL_FUNCITON_FREEZE(int delayMs, CStateMachine* sender);
+    void BOARD_FROZEN_SPECIAL_FUNCITON_REMOTEBUILD(int delayMs, CStateMachine* sender);
+    void BOARD_FROZEN_SPECIAL_FUNCTION_DONE(int delayMs, CStateMachine* sender);
+
+    // Marks the squares within range of this device's piece for the mode; false when none.
+    bool FrozenUp(int forward, int backward, FROZEN_BLOCKUP_MODE mode);
+    bool FrozenUpBlockStateChange(int square, FROZEN_BLOCKUP_MODE mode);
+    // The lowest-numbered frozen centre whose special function runs, or null.
+    CFrozenBlock* firstActiveCentre() const;
+    // The shake's ten offsets per axis for a strength (raised to 2 first): |dx| in [h, 2h),
+    // |dy| in [s/4, s/4 + s/2), signs alternating after a random first one.
+    static void shakeOffsets(int strength, int dx[kShakeOffsets], int dy[kShakeOffsets]);
+
+protected:
+    CFrozenBoard() = default;
+
+private:
+    template <class Args>
+    bool holdBack(int id, CStateMachine* sender, const Args& args);
+    // One step of a choice walk: the next square forward or backward, wrapping.
+    int stepFrom(int square, bool backward) const;
+    int boardSquares() const;
+};

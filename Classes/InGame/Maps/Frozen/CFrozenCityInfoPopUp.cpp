@@ -1,0 +1,14 @@
+#include "InGame/Maps/Frozen/CFrozenCityInfoPopUp.h"
+
+
+#include "InGame/Maps/Frozen/CFrozenBoard.h"
+#include "Util/Data/PosType.h"
+
+CFrozenCityInfoPopUp* CFrozenCityInfoPopUp::node() { return finishNode(new CFrozenCityInfoPopUp()); }
+CFrozenCityInfoPopUp::~CFrozenCityInfoPopUp() = default;
+
+bool CFrozenCityInfoPopUp::OnInitSpecialRegionInfo(int posType) {
+    if (!dynamic_cast<CFrozenBoard*>(g_pObjBoard)) return false;
+    if (posType != PosType_FrozenCenter) return true;
+    return initWithMultiSceneOfFileForIngame(kFile, "poptemp", false, kPopupOpenActionType_None);
+}
