@@ -58,7 +58,7 @@ public:
     void clickBlock() override;
 
     // A frozen centre (region type 22).
-    bool IsSpecialRgn() const;
+    bool IsSpecialRgn() const override;
     bool IsActive() const { return m_specialActive; }
     // The art index of the frozen road file: centre side + 9, corner side + 5, else side + 1;
     // 0 without a region record.
