@@ -10,7 +10,7 @@ class Host;
 }
 namespace engine {
 class Node;
-class Vec2;
+struct Vec2;
 }
 
 namespace apprun {
