@@ -29,3 +29,10 @@ void cLuckyMileageSystem::UpdateLuckyMileage() {
     cPlayer* me = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
     m_mileage = me ? me->GetUserInfo()->tLuckyMileage : 0;
 }
+
+void cLuckyMileageSystem::UpdateGauge(CCZqUILayer*) { UpdateLuckyMileage(); }
+
+void cLuckyMileageSystem::PlayGauge(CCZqUILayer* panel) {
+    UpdateGauge(panel);
+    ++m_gaugePlays;
+}
