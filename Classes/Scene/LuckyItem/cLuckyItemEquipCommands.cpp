@@ -221,7 +221,9 @@ void cLuckyItemEquipLayer::OnCommandUnEquip(engine::Node* node, void* data) {
     popups()->removeInstantPopupByTag(kUnEquipConfirmTag);
 }
 
-void cLuckyItemEquipLayer::ShowInfoPopup(int type, long long uid) {
+void cLuckyItemEquipLayer::ShowInfoPopup(int type, long long uid) { OpenInfoPopup(type, uid, false); }
+
+void cLuckyItemEquipLayer::OpenInfoPopup(int type, int64_t uid, bool anyScene) {
     cSkillItem* item = owned(uid);
     if (!item) return;
     popups()->removeInstantPopupByTag(cLuckyItemInvenScene::kEquipInfoPopupTag);
@@ -231,7 +233,7 @@ void cLuckyItemEquipLayer::ShowInfoPopup(int type, long long uid) {
             popups()->instantPopupCurSceneAddChild(info, cLuckyItemInvenScene::kEquipInfoPopupTag, true);
     } else if (type == 2) {
         const SCENE now = cSceneManager::sharedClass()->getCurSceneID();
-        if (now != SCENE_LOBBY && now != SCENE_INVENTORY && now != SCENE_CUBE) return;
+        if (!anyScene && now != SCENE_LOBBY && now != SCENE_INVENTORY && now != SCENE_CUBE) return;
         cLuckyItemInfoPopup* info = cLuckyItemInfoPopup::node();
         if (!info) return;
         info->setOwnedSkill(*item->GetSkillItem());

@@ -60,6 +60,9 @@ public:
     void EquipLuckyItem(int slot, long long uid);
     void UnEquipLuckyItem(long long uid);
     void ShowInfoPopup(int type, long long uid);
+    // Type 0 or 1: the equip-info popup (256); type 2: the get popup of the item (255), only in
+    // the lobby, the card and the cube scenes unless anyScene.
+    static void OpenInfoPopup(int type, int64_t uid, bool anyScene);
     void ShowPrivateSetLuckyItemPopup(int kind, int grade, int slot);
     void OnCommandList(engine::Node* node, void* command);
     void OnCommandListLuckyItem(engine::Node* node, void* command);

@@ -211,21 +211,7 @@ void cLuckyItemInvenScene::ShowSelectPopup(int64_t ownedUID, bool autoEquip) {
 }
 
 void cLuckyItemInvenScene::ShowInfoPopup(int type, int64_t ownedUID) {
-    cInventory* inv = inventory();
-    cSkillItem* item = inv ? inv->GetSkillItem(ownedUID) : nullptr;
-    if (!item) return;
-    popups()->removeInstantPopupByTag(kEquipInfoPopupTag);
-    if (type == 0 || type == 1) {
-        cLuckyItemEquipInfoPopup* info = cLuckyItemEquipInfoPopup::node();
-        if (info && info->InitLuckyItemPopup(type, ownedUID, -1, -1))
-            popups()->instantPopupCurSceneAddChild(info, kEquipInfoPopupTag, true);
-    } else if (type == 2) {
-        cLuckyItemInfoPopup* info = cLuckyItemInfoPopup::node();
-        if (!info) return;
-        info->setOwnedSkill(*item->GetSkillItem());
-        info->setItemTypeAndCreatePopup(-1, item->GetSkillItem()->SkillUID, false);
-        popups()->instantPopupCurSceneAddChild(info, kMailInfoPopupTag, true);
-    }
+    cLuckyItemEquipLayer::OpenInfoPopup(type, ownedUID, true);
 }
 
 void cLuckyItemInvenScene::showSkillItemInfoFromMail(int64_t ownedUID) {

@@ -97,6 +97,27 @@ void addCurrencyPrize(const _SKILL_UID_INFO* row) {
         now->InsertDirectCurrencyData(row->resellCurrencyType, row->resellPrice);
 }
 
+// The records whose lucky-item row exists, in order; items are added to the inventory (marked
+// new) and, with prizes, a currency prize adds its currency instead of an item.
+std::vector<OWNED_SKILL_INFO> collect(std::vector<OWNED_SKILL_INFO>& records, bool prizes) {
+    std::vector<OWNED_SKILL_INFO> collected;
+    cInventory* inv = inventory();
+    SkillManager* skills = inv ? inv->getSkillManager() : nullptr;
+    if (!skills) return collected;
+    for (OWNED_SKILL_INFO& record : records) {
+        const _SKILL_UID_INFO* row = skills->GetSkillUIDInfo(record.SkillUID);
+        if (!row) continue;
+        collected.push_back(record);
+        if (row->skillKind == kCurrencyPrize) {
+            if (prizes) addCurrencyPrize(row);
+        } else if (cSkillItem* item = inv->AddSkillItem(&record)) {
+            item->setIsNew(true);
+            CNewSignManager::sharedClass()->setNewLuckyItem(true);
+        }
+    }
+    return collected;
+}
+
 }  // namespace
 
 void cLuckyItemInvenScene::OnReceive(int id, char* body, int length) {
@@ -127,18 +148,7 @@ void cLuckyItemInvenScene::onBuySkillBox(char* body, int length) {
     const _SKILL_STORE_INFO* store = skills ? skills->GetSkillStoreInfo(storeId) : nullptr;
     if (!store) return;
     const int probability = store->probabilityIndex;
-    std::vector<OWNED_SKILL_INFO> collected;
-    for (OWNED_SKILL_INFO& record : records) {
-        const _SKILL_UID_INFO* row = skills->GetSkillUIDInfo(record.SkillUID);
-        if (!row) continue;
-        collected.push_back(record);
-        if (row->skillKind == kCurrencyPrize) {
-            addCurrencyPrize(row);
-        } else if (cSkillItem* item = inv->AddSkillItem(&record)) {
-            item->setIsNew(true);
-            CNewSignManager::sharedClass()->setNewLuckyItem(true);
-        }
-    }
+    const std::vector<OWNED_SKILL_INFO> collected = collect(records, true);
     if (!scriptLayerUp()) {
         if (probability >= 0) {
             if (collected.size() == 1) ShowGachaResult(storeId, collected.front());
@@ -299,17 +309,7 @@ void cLuckyItemInvenScene::onActionSkillItem(char* body, int length) {
     const _SKILL_STORE_INFO* store = skills ? skills->GetSkillStoreInfo(storeId) : nullptr;
     if (n < 1 || !store) return;
     const int probability = store->probabilityIndex;
-    std::vector<OWNED_SKILL_INFO> collected;
-    for (OWNED_SKILL_INFO& record : records) {
-        const _SKILL_UID_INFO* row = skills->GetSkillUIDInfo(record.SkillUID);
-        if (!row) continue;
-        collected.push_back(record);
-        if (row->skillKind == kCurrencyPrize) continue;
-        if (cSkillItem* item = inv->AddSkillItem(&record)) {
-            item->setIsNew(true);
-            CNewSignManager::sharedClass()->setNewLuckyItem(true);
-        }
-    }
+    const std::vector<OWNED_SKILL_INFO> collected = collect(records, false);
     const bool shown = !scriptLayerUp() && cSceneManager::sharedClass()->getCurSceneID() != kMatchScene;
     auto showResult = [&] {
         if (collected.size() == 1) ShowGachaResult(storeId, collected.front());
