@@ -11,6 +11,7 @@
 #include "Scene/LuckyItem/cLuckyItemInfoScene.h"
 #include "Scene/LuckyItem/cLuckyItemInvenScene.h"
 #include "Scene/LuckyItem/cLuckyMileageSystem.h"
+#include "Scene/Shop/cGotchaPopup.h"
 #include "Scene/Shop/cItemShopTabPopup.h"
 #include "Scene/cSceneManager.h"
 #include "Script/CScriptMgr.h"
@@ -185,7 +186,10 @@ void cLuckyItemInfoPopup::updatePaidCurrency() { addFace(true); }
 
 void cLuckyItemInfoPopup::UpdateLuckyMileageGauge() {
     if (cLuckyItemInvenScene* scene = cLuckyItemInvenScene::getCurrent()) {
-        if (!cPopUpManager::sharedClass()->getInstantPopupByTag(cLuckyItemInvenScene::kGachaPopupTag))
+        if (auto* gacha = dynamic_cast<cGotchaPopup*>(
+                cPopUpManager::sharedClass()->getInstantPopupByTag(cLuckyItemInvenScene::kGachaPopupTag)))
+            gacha->UpdateLuckyMileageGauge(true);
+        else
             scene->UpdateLuckyMileageGauge(true);
         return;
     }

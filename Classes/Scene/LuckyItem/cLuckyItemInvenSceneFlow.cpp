@@ -388,6 +388,7 @@ void cLuckyItemInvenScene::OnReconnectAfterProcess() {
         if (popups()->getInstantPopupByTag(kMultiEnchantResultTag))
             if (cLuckyItemEnchantLayer* enchant = getLuckyItemEnchantLayer()) enchant->setEffectRunning(true);
     }
+    if (auto* gacha = dynamic_cast<cGotchaPopup*>(popups()->getInstantPopupByTag(kGachaPopupTag))) gacha->OnReconnectAfterProcess();
 }
 
 // ---- the burn of an expired item ----

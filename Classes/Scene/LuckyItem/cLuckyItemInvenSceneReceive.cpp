@@ -23,6 +23,7 @@
 #include "Scene/LuckyItem/cLuckyItemInvenScene.h"
 #include "Scene/LuckyItem/cLuckyItemSellPopup.h"
 #include "Scene/LuckyItem/cLuckyMileageSystem.h"
+#include "Scene/Shop/cGotchaPopup.h"
 #include "Scene/Shop/cItemShopTabPopup.h"
 #include "Scene/cSceneManager.h"
 #include "Script/cScriptSystem.h"
@@ -274,6 +275,7 @@ void cLuckyItemInvenScene::onMileageBonus(char* body, int length) {
     cLuckyMileageSystem::sharedClass()->setCurrentBonus(bonus);
     cSceneManager* scenes = cSceneManager::sharedClass();
     if (isCurrent()) {
+        if (auto* gacha = dynamic_cast<cGotchaPopup*>(popups()->getInstantPopupByTag(kGachaPopupTag))) gacha->CheckLuckyMileageBonus();
         CheckLuckyMileageBonus();
     } else if (scenes->getCurSceneID() == SCENE_LOBBY) {
         if (auto* lobby = dynamic_cast<cLobbyScene*>(scenes->getCurScene())) lobby->CheckLuckyMileageBonus();
