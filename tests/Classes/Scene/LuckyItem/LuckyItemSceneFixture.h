@@ -120,6 +120,12 @@ protected:
                                                                 sceneTrack("<btn>latest"), sceneTrack("<btn>level"),
                                                                 sceneTrack("<btn>grade2"), sceneTrack("<btn>close")})};
         for (int i = 1; i <= 4; ++i) ui.push_back(multi("Alert" + std::to_string(i), {boundTrack(), textTrack("<text>body")}));
+        ui.push_back(multi("lucky_item_list",
+                           {track("<scroll>luckyitem",
+                                  R"("kind": "script", "script": {"text": "v", "rect": [0, 140, 600, 0]}, "text": "LineItemCount=6")"),
+                            textTrack("<text>cardea"), sceneTrack("<btn>add"), sceneTrack("<btn>sell"), sceneTrack("<btn>Luckyitem"),
+                            sceneTrack("<btn>sort")}));
+        ui.push_back(multi("lucky_item_reward_pop", {sceneTrack("<btn>gift"), sceneTrack("<btn>close")}));
         ui.push_back(multi("luckyitem_main", {layerTrack("<layer>Epuipitem1"), layerTrack("<layer>Epuipitem2"),
                                               layerTrack("<layer>Epuipitem3"), layerTrack("<layer>Epuipitem4"),
                                               sceneTrack("<scene>Equip_Class"), sceneTrack("<scene>frame"),
