@@ -289,6 +289,8 @@ void cLuckyItemInvenScene::OnCommand(engine::Node* node, void* data) {
             book->ChangeTab(cCharacterCardLuckyItemPopup::kCategoryLuckyItem);
             popups()->instantPopupCurSceneAddChild(book, kEncyclopediaTag, true);
         }
+    } else if (is(name, "<btn>mileage")) {
+        cLuckyMileageSystem::sharedClass()->ShowPopup(false);
     }
 }
 

@@ -24,6 +24,8 @@ public:
     void ClearLuckyMileageInfo() { m_entries.clear(); }
     void AddLuckyMileageInfo(const LUCKYMILEAGE_INFO& entry) { m_entries.push_back(entry); }
     const std::vector<LUCKYMILEAGE_INFO>& getLuckyMileageInfo() const { return m_entries; }
+    // The mileage shop as instant popup 459 (from the draw popup when gacha).
+    void ShowPopup(bool gacha);
     int getInitCount() const { return m_initCount; }
     // The InitOrder number of the last Init, 0 before the first.
     int getInitStamp() const { return m_initStamp; }

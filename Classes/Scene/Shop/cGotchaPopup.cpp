@@ -12,7 +12,7 @@ cGotchaPopup* cGotchaPopup::create() {
     return popup;
 }
 
-void cGotchaPopup::CheckLuckyMileageBonus() { cLuckyMileageSystem::sharedClass()->CheckBonus(this, 1, "s4746", false); }
+void cGotchaPopup::CheckLuckyMileageBonus() { cLuckyMileageSystem::sharedClass()->CheckBonus(this, 1, "s4747", false); }
 
 void cGotchaPopup::UpdateLuckyMileageGauge(bool play) {
     cLuckyMileageSystem* mileage = cLuckyMileageSystem::sharedClass();

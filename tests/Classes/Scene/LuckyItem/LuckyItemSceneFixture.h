@@ -18,6 +18,7 @@
 #include "Scene/Common/cCurrencyDirectNoticePopup.h"
 #include "Scene/LuckyItem/cLuckyItemEquipLayer.h"
 #include "Scene/LuckyItem/cLuckyItemInvenScene.h"
+#include "Util/GlobalTags.h"
 #include "Scene/LuckyItem/cLuckyItemSortPopup.h"
 #include "Scene/LuckyItem/cLuckyItemToolTipPopup.h"
 #include "Scene/LuckyItem/cMaxSkillInventoryConfirmPopup.h"
@@ -125,6 +126,8 @@ protected:
                                   R"("kind": "script", "script": {"text": "v", "rect": [0, 140, 600, 0]}, "text": "LineItemCount=6")"),
                             textTrack("<text>cardea"), sceneTrack("<btn>add"), sceneTrack("<btn>sell"), sceneTrack("<btn>Luckyitem"),
                             sceneTrack("<btn>sort")}));
+        ui.push_back(multi("lucky_mile", {sceneTrack("<btn>mileage")}));
+        ui.push_back(multi("mileage_popup", {boundTrack(), sceneTrack("<btn>close")}));
         ui.push_back(multi("lucky_item_reward_pop", {sceneTrack("<btn>gift"), sceneTrack("<btn>close")}));
         ui.push_back(multi("luckyitem_main", {layerTrack("<layer>Epuipitem1"), layerTrack("<layer>Epuipitem2"),
                                               layerTrack("<layer>Epuipitem3"), layerTrack("<layer>Epuipitem4"),

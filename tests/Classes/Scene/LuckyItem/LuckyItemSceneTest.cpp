@@ -3,6 +3,9 @@
 // LuckyItemSceneFixture.h).
 #include "Classes/Scene/LuckyItem/LuckyItemSceneFixture.h"
 
+#include "RenderBridge/CCZqUILayerEx.h"
+#include "Scene/LuckyItem/cLuckyItemEnchantLayer.h"
+
 namespace {
 
 using namespace luckyscenetest;
@@ -154,6 +157,44 @@ TEST_F(LuckyItemScene, EmptySlotTooltipNamesTheSlotState) {
             EXPECT_EQ(tip->getControl(("<scene>arrow" + std::to_string(i + 1)).c_str())->isVisible(), i == c.slot);
         EXPECT_FALSE(tip->getControl("<btn>btn_chat_link")->isVisible());
     }
+}
+
+TEST_F(LuckyItemScene, TabButtonsSwitchTabsTheMileageButtonOpensTheShopAndTheBackKeyLeaves) {
+    std::vector<std::string> bars;
+    for (const char* bar : {"tab_Luckyitem", "tab_Luckyenchant", "tab_Luckycompose"})
+        bars.push_back(multi(bar, {sceneTrack("<btn>equip"), sceneTrack("<btn>enchant"), sceneTrack("<btn>compose")}));
+    bars.push_back(multi("card_bg2", {sceneTrack("<btn>lobbyBack"), sceneTrack("<btn>luckyitem_guide"), sceneTrack("<_scene>new")}));
+    root.put("spr/lobby_bg.zqspr", file(bars));
+    g->AddPrevScene(SCENE_LOBBY, 0);
+    showLucky();
+    auto bar = [&](int tab) { return lucky->getChildByTag(tagLUCKYITEM_EQUIP_MENU_TAB_cLuckyItemInvenScene + tab); };
+    const struct {
+        const char* button;
+        int tab;
+    } presses[] = {{"<btn>enchant", LUCKYITEM_TAB_ENCHANT}, {"<btn>compose", LUCKYITEM_TAB_COMPOSE}, {"<btn>equip", LUCKYITEM_TAB_EQUIP}};
+    for (const auto& p : presses) {
+        auto* shown = dynamic_cast<CCZqUILayer*>(bar(lucky->getCurrentTab()));
+        ASSERT_NE(shown, nullptr);
+        ASSERT_TRUE(shown->sendCommand(p.button));
+        EXPECT_EQ(lucky->getCurrentTab(), p.tab);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(bar(i)->isVisible(), i == p.tab) << p.button << " " << i;
+        EXPECT_EQ(lucky->getLuckyItemEquipLayer()->isVisible(), p.tab == LUCKYITEM_TAB_EQUIP);
+        EXPECT_EQ(lucky->getLuckyItemEnchantLayer()->isVisible(), p.tab == LUCKYITEM_TAB_ENCHANT);
+    }
+    // The illustrated guide's mark goes once the guide was opened.
+    ASSERT_TRUE(lucky->getBG()->sendCommand("<btn>luckyitem_guide"));
+    EXPECT_TRUE(g->getOption()->getViewedLuckyItemIllustrated());
+    EXPECT_FALSE(lucky->getBG()->getControl("<_scene>new")->isVisible());
+    EXPECT_NE(popups()->getInstantPopupByTag(92), nullptr);
+    popups()->removeAllInstantPopup();
+    ASSERT_NE(lucky->getLuckyitemMileageLayer(), nullptr);
+    ASSERT_TRUE(lucky->getLuckyitemMileageLayer()->sendCommand("<btn>mileage"));
+    EXPECT_NE(popups()->getInstantPopupByTag(459), nullptr);
+    popups()->removeAllInstantPopup();
+
+    lucky->OnKeyBack();
+    testsupport::finishSceneTransition();
+    EXPECT_EQ(scenes->getCurSceneID(), SCENE_LOBBY);
 }
 
 }  // namespace
