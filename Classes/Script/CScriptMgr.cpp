@@ -1,6 +1,5 @@
 #include "Script/CScriptMgr.h"
 
-
 #include <algorithm>
 #include <cstdio>
 #include <string>

@@ -3,6 +3,7 @@
 // owned lucky items, slot-select mode, and the equip and unequip requests. The server decides
 // every change; the scene hands the answers back to the tab's update operations.
 #include <cstdint>
+#include <vector>
 
 #include "Scene/LuckyItem/cLuckyItemLayer.h"
 
@@ -52,6 +53,9 @@ public:
 
     // ==== the list (cLuckyItemEquipList.cpp) ====
     void UpdateSkillItemList();
+    // The owned items the list was last built from, in its order (filtered rows and stacked
+    // members included).
+    const std::vector<int64_t>& getListedItems() const { return m_listed; }
     void UpdateSkillItemState();
     void ClearSkillItemList();
     cLuckyItemInfoScene* GetScrollItemInfoByUID(long long uid) const;
@@ -92,4 +96,5 @@ private:
     int64_t m_selectedUID = -1;
     bool m_select = false;
     int m_widgetNumber = 0;
+    std::vector<int64_t> m_listed;
 };

@@ -39,11 +39,13 @@ void cLuckyItemEquipLayer::UpdateSkillItemList() {
     cInventory* inventory = g->getInventory();
     cLuckyItemListLayer* list = getLuckyItemEquipListLayer();
     CCZqScrollLayerEx* scroll = list ? list->getScrollLayer() : nullptr;
-    if (!player || !inventory || !scroll) return;
+    m_listed.clear();
+    if (!player || !inventory) return;
     const bool scripts = scriptLayerUp();
-    scroll->lockUpdateItem();
-    std::vector<int64_t> owned;
+    std::vector<int64_t>& owned = m_listed;
     inventory->GetHaveSkillItemList(owned, sortType, true, !scripts && equippedCard().privateGroup);
+    if (!scroll) return;
+    scroll->lockUpdateItem();
     inventory->SetLuckyItemStackInfo(owned, &cInventory::StackLuckyItemCondition);
     const cInventory::StackMap& stacks = inventory->GetStackList();
     for (int64_t uid : owned) {

@@ -174,10 +174,7 @@ void cLuckyItemInvenScene::OnEndScene() {
     CScriptMgr* scripts = CScriptMgr::sharedClass();
     if (scripts->GetUseOutGameScript()) scripts->SetUseOutGameScript(false);
     if (cLuckyItemEnchantLayer* enchant = getLuckyItemEnchantLayer()) enchant->FinishEnhanceResult(true);
-    if (auto* box = dynamic_cast<cMessageBox*>(popups()->getChildByOrder(kTutorialBoxOrder))) {
-        (void)box;
-        popups()->removeByOrder(kTutorialBoxOrder);
-    }
+    if (dynamic_cast<cMessageBox*>(popups()->getChildByOrder(kTutorialBoxOrder))) popups()->removeByOrder(kTutorialBoxOrder);
     CNewSignManager::sharedClass()->setNewLuckyItem(false);
     removeSlotBalloon();
 }
@@ -215,7 +212,7 @@ void cLuckyItemInvenScene::CheckEquipSlotToolTip(int slot) {
     const _SKILL_UID_INFO* row = item && skills ? skills->GetSkillUIDInfo(item->GetSkillItem()->SkillUID) : nullptr;
     if (option && option->getEquipLuckyItemMaxEnhanceAlert() && option->getEquipLuckyItemMaxEnhanceAlertCount() < kMaxAlerts &&
         row && item->GetSkillItem()->enchantNum > 4 && item->GetSkillItem()->enchantNum < row->MaxEnchantNum) {
-        option->setEquipLuckyItemMaxEnhanceAlertCount(option->getEquipLuckyItemMaxEnhanceAlertCount() + 1);
+        option->AddEquipLuckyItemMaxEnhanceAlertCount();
         key = "s3535";
     } else if (!inventory->CheckSkillSlotEnable(slot, player->getCardGradeType())) {
         key = kSlotTexts[slot];

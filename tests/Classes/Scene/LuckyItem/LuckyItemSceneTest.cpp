@@ -51,6 +51,11 @@ TEST_F(LuckyItemScene, BoxAnswerAddsItemsOrCurrencyAndChecksItsCount) {
     deliver(4223, Body().put<int32_t>(0).put<int32_t>(kCurrencyStore).put<int32_t>(1).put(record(601, kCoinPrize)));
     EXPECT_EQ(inv->GetSkillItem(601), nullptr);
     EXPECT_TRUE(cCurrencyDirectNoticePopup::getIsDirectCurrency());
+    ASSERT_EQ(cCurrencyDirectNoticePopup::PendingList().size(), 1u);
+    EXPECT_EQ(val(cCurrencyDirectNoticePopup::PendingList()[0].CurrencyType), 2);
+    EXPECT_EQ(val(cCurrencyDirectNoticePopup::PendingList()[0].value), 40);
+    EXPECT_EQ(lucky->m_nDirectCurrencyPopType, 1) << "the added-currency notice of kind 1 follows";
+    cCurrencyDirectNoticePopup::PendingList().clear();
     EXPECT_EQ(popups()->getInstantPopupByTag(cLuckyItemInvenScene::kMultiGachaResultTag), nullptr);
     EXPECT_EQ(popups()->getInstantPopupByTag(cLuckyItemInvenScene::kSingleGachaResultTag), nullptr);
     cCurrencyDirectNoticePopup::setIsDirectCurrency(false);
