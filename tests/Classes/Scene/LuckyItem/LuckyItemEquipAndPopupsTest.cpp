@@ -3,6 +3,7 @@
 // (tests/Classes/Scene/LuckyItem/LuckyItemSceneFixture.h).
 #include "Classes/Scene/LuckyItem/LuckyItemSceneFixture.h"
 
+#include "RenderBridge/CCZqSprite.h"
 #include "Scene/LuckyItem/cLuckyItemInfoPopup.h"
 #include "Scene/LuckyItem/cLuckyItemPrivateSetPopup.h"
 #include "Util/Account/SocialRecords.h"
@@ -78,6 +79,52 @@ TEST_F(LuckyItemPrivateCard, AnExclusiveItemAsksBeforeItGoesAndTheEquipIsStillSe
     ASSERT_TRUE(box->sendCommand("<btn>yesBtn"));
     EXPECT_EQ(equipRequests(), (std::vector<std::pair<int32_t, int64_t>>{{2, 841}, {0, -1}}));
     EXPECT_EQ(popups()->getInstantPopupByTag(cLuckyItemEquipLayer::kUnEquipConfirmTag), nullptr);
+}
+
+std::string shownScene(CCZqUILayer* layer, const char* control) {
+    CCZqSprite* sprite = layer ? layer->getControlAsCCZqSprite(control) : nullptr;
+    const char* name = sprite && sprite->aniGetDrawingType() == CCZqSprite::kDrawingTypeScene
+                           ? sprite->getSceneName(sprite->aniGetDrawingNo())
+                           : nullptr;
+    return name ? name : "";
+}
+
+TEST_F(LuckyItemPrivateCard, CardPanelShowsTheGradeAndHidesTheSlotTextForAPrivateCard) {
+    showLucky();
+    CCZqUILayer* main = lucky->getLuckyItemEquipLayer()->getLuckyItemEquipMainLayer();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(shownScene(main, "<scene>Equip_Class"), "cardinfo_5_job");
+    EXPECT_EQ(shownScene(main, "<scene>frame"), "cardframe_5");
+    EXPECT_FALSE(main->getControl("<text>slotinfo")->isVisible());
+}
+
+TEST_F(LuckyItemScene, CardPanelShowsTheGradeTheOpenSlotsAndTheLocks) {
+    const struct {
+        int grade;
+        const char* classScene;
+        const char* slots;
+        bool lastLocked;
+    } cases[] = {{1, "cardinfo_2", "1 slots open", true}, {5, "cardinfo_6", "4 slots open", false}};
+    for (const auto& c : cases) {
+        inv->DelItem(9000);
+        addCard(9000, kCard, c.grade);
+        me()->stCharInfo.gradeType = c.grade;
+        showLucky();
+        cLuckyItemEquipLayer* equip = lucky->getLuckyItemEquipLayer();
+        CCZqUILayer* main = equip->getLuckyItemEquipMainLayer();
+        ASSERT_NE(main, nullptr);
+        EXPECT_EQ(shownScene(main, "<scene>Equip_Class"), c.classScene);
+        EXPECT_TRUE(main->getControl("<text>slotinfo")->isVisible());
+        EXPECT_EQ(std::string(main->getControlAsCCZqFont("<text>slotinfo")->getText().c_str()), c.slots);
+        for (int i = 0; i < 4; ++i) {
+            ASSERT_NE(equip->getSlotBar(i), nullptr);
+            const bool locked = i == 3 && c.lastLocked;
+            EXPECT_EQ(equip->getSlotBar(i)->getControl("<_scene>lock")->isVisible(), locked) << c.grade << " " << i;
+            if (locked) EXPECT_EQ(shownScene(equip->getSlotBar(i), "<_scene>lock"), "lock_4");
+        }
+        scenes->ChangeScene(SCENE_LOBBY);
+        testsupport::finishSceneTransition();
+    }
 }
 
 class LuckyItemGetPopup : public LuckyItemScene {

@@ -59,13 +59,16 @@ inline std::string multi(const std::string& name, const std::vector<std::string>
     for (const std::string& t : tracks) all += (all.empty() ? "" : ",") + t;
     return R"({"name": ")" + name + R"(", "playTime": 500, "tracks": [)" + all + "]}";
 }
-inline std::string file(const std::vector<std::string>& multis) {
+// A sprite file of the layouts; besides "panel" it holds one-picture scenes of the given names.
+inline std::string file(const std::vector<std::string>& multis, const std::vector<std::string>& scenes = {}) {
     std::string all;
     for (const std::string& m : multis) all += (all.empty() ? "" : ",") + m;
+    std::string pictures = R"({"name": "panel", "playTime": 500, "layers": [{"name": "f", "keys": [{"time": 0, "sheet": 0}]}]})";
+    for (const std::string& name : scenes)
+        pictures += R"(,{"name": ")" + name + R"(", "playTime": 500, "layers": [{"name": "f", "keys": [{"time": 0, "sheet": 0}]}]})";
     return R"({"format": "zqspr", "version": 1, "images": [{"fill": [9, 9, 9, 255], "width": 100, "height": 140}],)"
            R"("sheets": [{"image": 0, "rect": [0, 0, 100, 140], "offset": [0, 0]}],)"
-           R"("scenes": [{"name": "panel", "playTime": 500, "layers": [{"name": "f", "keys": [{"time": 0, "sheet": 0}]}]}],)"
-           R"("multiScenes": [)" + all + "]}";
+           R"("scenes": [)" + pictures + R"(], "multiScenes": [)" + all + "]}";
 }
 
 // A copy of a field of a packed record (the assertions bind references to their arguments).
@@ -143,7 +146,8 @@ protected:
                                      sceneTrack("<_scene>coin"), sceneTrack("<_scene>mileage"), textTrack("<_text>mileage"),
                                      sceneTrack("<btn>gacha"), sceneTrack("<btn>close"), layerTrack("<layer>Luckitem"),
                                      sceneTrack("<btn>timelineBonusOn"), sceneTrack("<_btn>facebookBtn")}));
-        root.put("spr/lobby_Luckyitem_UI.zqspr", file(ui));
+        root.put("spr/lobby_Luckyitem_UI.zqspr", file(ui, {"cardinfo_2", "cardinfo_5_job", "cardinfo_6", "cardframe_2",
+                                                             "cardframe_5", "lock_4"}));
         root.put("spr/lobby_pop.zqspr",
                  file({multi("system_pop2_ok", {boundTrack(), textTrack("<text>body")}),
                        multi("system_pop2_yesno",
@@ -155,7 +159,8 @@ protected:
                                        sceneTrack("<scene>arrow4"), sceneTrack("<btn>btn_chat_link")}));
         root.put("spr/Tooltipbox.zqspr", file(tips));
         root.put("spr/lobby_card_character.zqspr", file(tips));
-        cStringTable::sharedClass()->setEntries({{"s2778", "nothing there"}, {"s2438", "kind one"}, {"v62_1062", "other kind"},
+        cStringTable::sharedClass()->setEntries({{"s2778", "nothing there"}, {"s2426", "%d slots open"}, {"s2438", "kind one"},
+                                                 {"v62_1062", "other kind"},
                                                  {"s4769", "mileage full"}, {"s4770", "mileage full, mailed"},
                                                  {"s2694", "got ##ITEMNAME##"}, {"n700", "Clover"},{"s3535", "max soon"}, {"s2711", "slot 4 locked"}, {"s2912", "from %d to %d"},
                                                  {"v62_1264", "take off ##LinkItem##?"}, {"s2804", "free"}, {"s2805", "put one"},
