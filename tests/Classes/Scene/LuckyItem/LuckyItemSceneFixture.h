@@ -4,7 +4,6 @@
 // standing for the sprite files, and the virtual clock. Answers go out of the peer as bytes and
 // come in through the client's receive road.
 #include <gtest/gtest.h>
-#include <poll.h>
 
 #include <cstring>
 #include <string>
@@ -37,7 +36,6 @@
 #include "support/ScopedRestore.h"
 #include "support/SceneTransition.h"
 #include "support/TempDir.h"
-#include "support/WallGuard.h"
 #include "zqrender/ZqFileUtils.h"
 
 namespace luckyscenetest {
@@ -237,24 +235,7 @@ protected:
         testsupport::finishSceneTransition();
         ASSERT_EQ(cLuckyItemInvenScene::getCurrent(), lucky);
     }
-    void deliver(int id, const Body& body) {
-        ASSERT_TRUE(link.peer.Send(id, body.bytes.data(), body.size()));
-        marker = marker == 4990 ? 4991 : 4990;
-        ASSERT_TRUE(link.peer.Send(marker));
-        testsupport::WallGuard guard;
-        while (!guard.expired() && link.net->getLastRecvPacketID() != marker) {
-            engine::Director::getInstance()->mainLoop(0.0f);
-            link.peer.Pump();
-            if (link.net->getLastRecvPacketID() != marker) {
-                std::vector<pollfd> fds;
-                if (clClientSocket* s = link.net->getGameSocket(); s && s->GetDescriptor() >= 0)
-                    fds.push_back({s->GetDescriptor(), POLLIN, 0});
-                if (link.peer.ClientDescriptor() >= 0) fds.push_back({link.peer.ClientDescriptor(), POLLIN, 0});
-                poll(fds.data(), fds.size(), guard.leftMs(5));
-            }
-        }
-        ASSERT_EQ(link.net->getLastRecvPacketID(), marker);
-    }
+    void deliver(int id, const Body& body) { ASSERT_TRUE(link.deliver(id, body.bytes.data(), body.size())); }
     std::string balloonText() const {
         auto* balloon = dynamic_cast<CCZqResizablePopupEx*>(lucky->getChildByTag(cLuckyItemInvenScene::kSlotBalloonTag));
         CCZqFont* font = balloon ? balloon->getControlAsCCZqFont("<text>body") : nullptr;
@@ -278,7 +259,6 @@ protected:
     }
     cPopUpManager* popups() { return cPopUpManager::sharedClass(); }
 
-    int marker = 4990;
     GlobalDataManager optionData;
     testsupport::ScopedRestore<std::string> savedFont{CCZqUILayer::s_defaultFontName};
     testsupport::TempDir data;
