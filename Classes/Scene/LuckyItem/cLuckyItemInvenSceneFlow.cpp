@@ -105,6 +105,9 @@ bool cLuckyItemInvenScene::OnInit() {
             mark->setVisible(false);
         }
     }
+    // Built again at every start (the scene's children go when it ends).
+    for (int tag = tagLUCKYITEM_EQUIP_MENU_TAB_cLuckyItemInvenScene; tag <= tagLUCKYITEM_MILEAGE_LAYER_CCZqUILayerEx; ++tag)
+        removeChildByTag(tag, true);
     for (int i = 0; i < 3; ++i)
         if (CCZqUILayer* bar = CCZqUILayer::simpleUI(kBgFile, kMenuScenes[i])) {
             bar->setCommandTarget(this, &cLuckyItemInvenScene::OnCommand);

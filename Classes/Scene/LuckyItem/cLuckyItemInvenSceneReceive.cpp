@@ -189,7 +189,8 @@ void cLuckyItemInvenScene::onEquipSkillSlot(char* body, int length) {
     cPlayer* player = lobbyPlayer();
     cInventory* inv = inventory();
     if (!player || !player->GetUserInfo()) return;
-    OWNED_SKILL_INFO& record = player->GetUserInfo()->skillSlotinfo[slot];
+    // The slot record is copied out of the packed player record, changed and written back.
+    OWNED_SKILL_INFO record = player->GetUserInfo()->skillSlotinfo[slot];
     const int64_t before = record.ownedSkillUID;
     cSkillItem* item = uid > 0 && inv ? inv->GetSkillItem(uid) : nullptr;
     if (item) {
@@ -206,6 +207,7 @@ void cLuckyItemInvenScene::onEquipSkillSlot(char* body, int length) {
         record.subType = 0;
         record.subValue = 0;
     }
+    player->GetUserInfo()->skillSlotinfo[slot] = record;
     cSceneManager* scenes = cSceneManager::sharedClass();
     if (isCurrent()) {
         if (uid > 0) CheckEquipSlotToolTip(slot);
