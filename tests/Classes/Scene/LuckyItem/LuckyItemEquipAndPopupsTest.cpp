@@ -81,6 +81,51 @@ TEST_F(LuckyItemPrivateCard, AnExclusiveItemAsksBeforeItGoesAndTheEquipIsStillSe
     EXPECT_EQ(popups()->getInstantPopupByTag(cLuckyItemEquipLayer::kUnEquipConfirmTag), nullptr);
 }
 
+TEST_F(LuckyItemPrivateCard, SelectingPutsAnItemIntoAFreeOrItsPrivateSlotOrWaitsForATouchedSlot) {
+    addLucky(850, kPlain);
+    addLucky(851, kPrivate);
+    addLucky(852, kOther);
+    showLucky();
+    cLuckyItemEquipLayer* equip = lucky->getLuckyItemEquipLayer();
+    // Automatic: the first free slot, or the slot the private set gives the item.
+    me()->skillSlotinfo[0] = record(852, kOther);
+    lucky->ShowSelectPopup(850, true);
+    lucky->ShowSelectPopup(851, true);
+    EXPECT_EQ(equipRequests(), (std::vector<std::pair<int32_t, int64_t>>{{1, 850}, {0, 851}}));
+
+    // Chosen by hand: a list row picks the item, slot-select mode plays the bar effects, and the
+    // touched bar takes the item.
+    engine::Node* row = engine::Node::create();
+    row->setUserData(reinterpret_cast<void*>(static_cast<intptr_t>(850)));
+    equip->OnCommandList(row, const_cast<char*>("<btn>slot"));
+    EXPECT_EQ(equip->getSelectedUID(), 850);
+    EXPECT_NE(popups()->getInstantPopupByTag(cLuckyItemInvenScene::kEquipInfoPopupTag), nullptr);
+    lucky->ShowSelectPopup(850, false);
+    EXPECT_TRUE(equip->getEquipSkillItemSelect());
+    engine::Node* effects = equip->getSlotBar(3)->getControl("<_layer>equip_effect");
+    ASSERT_NE(effects->getChildByTag(cLuckyItemEquipLayer::kBarEffectTag), nullptr);
+    EXPECT_TRUE(effects->getChildByTag(cLuckyItemEquipLayer::kBarEffectTag)->isVisible());
+    ASSERT_TRUE(equip->getSlotBar(3)->sendCommand("<btn>equip_slot"));
+    EXPECT_EQ(equipRequests().back(), (std::pair<int32_t, int64_t>{3, 850}));
+    EXPECT_EQ(equip->getSelectedUID(), -1);
+    EXPECT_FALSE(equip->getEquipSkillItemSelect()) << "closing the info popup ends the selection";
+    EXPECT_FALSE(effects->getChildByTag(cLuckyItemEquipLayer::kBarEffectTag)->isVisible());
+}
+
+TEST_F(LuckyItemPrivateCard, EquippingAPrivateSetItemPlaysTheSetEffectOnItsBar) {
+    addLucky(860, kPrivate);
+    showLucky();
+    deliver(4225, Body().put<int32_t>(0).put<int64_t>(860));
+    CCZqUILayer* bar = lucky->getLuckyItemEquipLayer()->getSlotBar(0);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_STREQ(bar->getMultiSceneName().c_str(), "luckyitem_bar");
+    EXPECT_NE(bar->getControl("<_layer>equip_effect")->getChildByTag(cLuckyItemEquipLayer::kPrivateEffectTag), nullptr);
+    deliver(4225, Body().put<int32_t>(1).put<int64_t>(-1));
+    EXPECT_EQ(lucky->getLuckyItemEquipLayer()->getSlotBar(1)->getControl("<_layer>equip_effect")->getChildByTag(
+                  cLuckyItemEquipLayer::kPrivateEffectTag),
+              nullptr);
+}
+
 std::string shownScene(CCZqUILayer* layer, const char* control) {
     CCZqSprite* sprite = layer ? layer->getControlAsCCZqSprite(control) : nullptr;
     const char* name = sprite && sprite->aniGetDrawingType() == CCZqSprite::kDrawingTypeScene

@@ -128,6 +128,8 @@ protected:
                             textTrack("<text>cardea"), sceneTrack("<btn>add"), sceneTrack("<btn>sell"), sceneTrack("<btn>Luckyitem"),
                             sceneTrack("<btn>sort")}));
         ui.push_back(multi("lucky_mile", {sceneTrack("<btn>mileage")}));
+        ui.push_back(multi("luckyitem_bar_eft", {sceneTrack("<scene>e")}));
+        ui.push_back(multi("luckyitem_bar_effect_job", {sceneTrack("<scene>e")}));
         ui.push_back(multi("mileage_popup", {boundTrack(), sceneTrack("<btn>close")}));
         ui.push_back(multi("lucky_item_reward_pop", {sceneTrack("<btn>gift"), sceneTrack("<btn>close")}));
         ui.push_back(multi("luckyitem_main", {layerTrack("<layer>Epuipitem1"), layerTrack("<layer>Epuipitem2"),
