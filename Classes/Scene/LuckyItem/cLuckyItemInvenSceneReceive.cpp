@@ -135,6 +135,11 @@ void cLuckyItemInvenScene::refreshAfterGain() {
     cSceneManager* scenes = cSceneManager::sharedClass();
     if (scenes->getCurSceneID() == SCENE_LOBBY)
         if (auto* lobby = dynamic_cast<cLobbyScene*>(scenes->getCurScene())) lobby->UpdateNewUI();
+    // The piece shop ends its purchase when it is the topmost scene popup.
+    cSceneBase* now = scenes->getCurScene();
+    cItemShopTabPopup* shop = cItemShopTabPopup::getCurrentScenePopup();
+    if (now && shop && now->getTopScenePopupTag() == kItemShopTag && shop->getTabInfo().first == kPieceShopTab)
+        shop->PieceItemBuyEnd(false);
 }
 
 void cLuckyItemInvenScene::onBuySkillBox(char* body, int length) {

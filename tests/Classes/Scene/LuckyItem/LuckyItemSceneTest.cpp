@@ -5,6 +5,7 @@
 
 #include "RenderBridge/CCZqUILayerEx.h"
 #include "Scene/LuckyItem/cLuckyItemEnchantLayer.h"
+#include "Scene/Shop/cItemShopTabPopup.h"
 
 namespace {
 
@@ -60,8 +61,16 @@ TEST_F(LuckyItemScene, BoxAnswerAddsItemsOrCurrencyAndChecksItsCount) {
     EXPECT_EQ(popups()->getInstantPopupByTag(cLuckyItemInvenScene::kSingleGachaResultTag), nullptr);
     cCurrencyDirectNoticePopup::setIsDirectCurrency(false);
 
-    // Two records of a drawn box: both owned, the list result opens.
+    // Two records of a drawn box: both owned, the list result opens, and the piece shop on top
+    // ends its purchase.
+    cItemShopTabPopup* shop = cItemShopTabPopup::create();
+    ASSERT_NE(shop, nullptr);
+    shop->setTabInfo(3, 0);
+    shop->setTypePopupEx(type_CCZqPopupEx_Scene_Popup);
+    popups()->instantPopupCurSceneAddChild(shop, 156, false);
     deliver(4223, Body().put<int32_t>(0).put<int32_t>(kStore).put<int32_t>(2).put(record(602, kPlain)).put(record(603, kOther)));
+    EXPECT_EQ(shop->getPieceBuyEndCount(), 1);
+    EXPECT_FALSE(shop->getLastPieceBuyEndWithCounts());
     EXPECT_NE(inv->GetSkillItem(602), nullptr);
     EXPECT_NE(inv->GetSkillItem(603), nullptr);
     auto* result = dynamic_cast<cGachaResult*>(popups()->getInstantPopupByTag(cLuckyItemInvenScene::kMultiGachaResultTag));
