@@ -280,6 +280,7 @@ enum eNET_PACKET_ID : int {
     // game server to client
     SC_RESULT_DAILY_CHARACTER_CARD = 4011,
     SC_RESULT = 4100,                        // the generic result code (one int32)
+    CSC_BUY_SKILL_BOX = 4223,                // lucky-item boxes bought
     CSC_RECV_ALL_CURRENCY_IN_MAIL = 4238,
     SC_RONDEL_ITEM_SKILLINVEN_MAXCOUNT = 4319,  // the new lucky-item inventory size
     SC_LEAGUE_MATCHING = 4400,               // a league match is being sought
@@ -303,6 +304,7 @@ enum eNET_PACKET_ID : int {
     SC_MIX_SKILL_ITEM = 8040,                // the lucky-item composite
     SC_RONDEL_ITEM_CARD_MIX_SAFETY = 8041,   // the safe compose result
     SC_RONDEL_ITEM_CARD_MIX_SAFETY_CHOICE = 8042,  // the card kept after a safe compose
+    CSC_GET_ACTION_SKILL_ITEM = 8068,        // lucky items gained by another action
     CSC_ACHIEVE_LIST = 8071,
     CSC_ACHIEVE = 8072,                      // one achievement step
     SC_TREASURE_LOGIN_INFO = 8105,           // the treasure mode's login info
@@ -318,6 +320,7 @@ enum eNET_PACKET_ID : int {
     CSC_RES_TRADE_JEWEL = 8126,
     CSC_RES_SELL_JEWEL = 8127,               // jewels sold
     CSC_NEW_COLLECTION_RESULT = 8130,
+    CSC_ENCHANT_SKILL_ITEM_MULTI = 8136,     // a multi enchant of lucky items done
     CSC_EVENTSTORE_BUY_COUNT = 8137,
     CSC_RESULT_UNEQUIPED_JEWEL = 8162,
     SC_FROZEN_FUNCTION_CHOICE = 8167,        // the frozen centre's function offer
@@ -384,6 +387,8 @@ enum eNET_PACKET_ID : int {
     SC_FREE_RANDOM_BOX_CHOICE = 4219,
     SC_GAME_START = 4220,
     SC_CHAT_REPORT = 4221,
+    SC_SELL_SKILL_ITEM = 4224,               // lucky items sold
+    SC_EQUIP_SKILL_SLOT = 4225,              // a lucky-item slot changed
     SC_VIP_PERIOD_ITEM = 4227,
     SC_START_GAME = 4228,
     SC_RANK_DEFENCE_RESULT = 4229,
@@ -523,6 +528,8 @@ enum eNET_PACKET_ID : int {
     SC_SERVER_TIME = 8035,
     SC_COUNTRY_CODE = 8036,
     CSC_RONDEL_ITEM_CARD_MIX_SAFETY_LIST = 8043,
+    SC_LUCKY_MILEAGE_BONUS = 8044,           // the current lucky-mileage bonus
+    SC_LUCKY_MILEAGE_LIST = 8045,            // the lucky-mileage entries
     SC_BOSS_APPEAR = 8046,
     ADVENTURE_TOWER_BREAK = 8047,
     SC_BOSS_WEAK_POINT_TAKEN = 8048,

@@ -5,9 +5,13 @@
 #include <string>
 
 #include "InGame/cInGameHelper.h"
+#include "RenderBridge/CCZqScrollLayerEx.h"
+#include "Scene/Card/cItemListLayer.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Lobby/cClassSelectScene.h"
 #include "Scene/LuckyItem/cDeckScene.h"
+#include "Scene/LuckyItem/cLuckyItemEquipLayer.h"
+#include "Scene/LuckyItem/cLuckyItemInvenScene.h"
 #include "Scene/Patch/KaroPatchManager.h"
 #include "Scene/Patch/KaroPatchManager_Vestan.h"
 #include "Scene/cSceneManager.h"
@@ -201,6 +205,16 @@ bool CScriptMgr::outGameFollowUp(int scene) {
             auto* select = dynamic_cast<cClassSelectScene*>(scenes->getCurScene());
             if (!select) return false;
             select->SetVisibleTutorialGuideEffect(true);
+            return true;
+        }
+        case SCENE_LUCKYITEM: {
+            // after a lucky-item guide the equip list scrolls by touch again
+            auto* lucky = dynamic_cast<cLuckyItemInvenScene*>(scenes->getCurScene());
+            cLuckyItemEquipLayer* equip = lucky ? lucky->getLuckyItemEquipLayer() : nullptr;
+            cLuckyItemListLayer* list = equip ? equip->getLuckyItemEquipListLayer() : nullptr;
+            CCZqScrollLayerEx* scroll = list ? list->getScrollLayer() : nullptr;
+            if (!scroll) return false;
+            scroll->setTouchEnabled(true);
             return true;
         }
         case SCENE_TREASURE_INGAME:

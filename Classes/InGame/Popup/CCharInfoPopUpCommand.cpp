@@ -207,9 +207,9 @@ void CCharInfoPopUp::showLuckyItemToolTip(int skillUID, int slot) {
     if (!equipped) return;
     cLuckyItemToolTipPopup* tip = cLuckyItemToolTipPopup::node();
     if (!tip) return;
-    if (!tip->InitLuckyItemToolTipPopup(slot, skillUID, shown->GetCardSocketInfo()->Socket, equipped,
-                                        cUtil::getEquipSkillItemEnchantNum(shown, slot),
-                                        shown->getCardOwnedItemInfo()))
+    if (!tip->InitLuckyItemToolTipPopup(slot, skills->GetSkillUIDInfo(skillUID), *equipped,
+                                        cUtil::getEquipSkillItemEnchantNum(shown, slot), 0, shown->getCardOwnedItemInfo(),
+                                        shown->GetCardSocketInfo()->Socket))
         return;
     place->addChild(tip, kTipZ);
 }

@@ -27,6 +27,7 @@
 #include "Util/Account/cPlayer.h"
 #include "Util/Data/ItemRecords.h"
 #include "Util/Data/RondelItemManager.h"
+#include "Util/Data/SkillManager.h"
 #include "Util/GlobalTags.h"
 #include "Util/LocalizeUtils.h"
 #include "Util/SafeFormat.h"
@@ -430,8 +431,11 @@ void cFriendDetail::OnCommand(engine::Node* node, void* data) {
         const int skill = m_detail.skillSlotinfo[slot].SkillUID;
         cLuckyItemToolTipPopup* tip = cLuckyItemToolTipPopup::node();
         if (!tip) return;
-        tip->InitLuckyItemToolTipPopup(slot, skill, m_detail.CardSocketInfo, &m_detail.skillSlotinfo[slot],
-                                       m_detail.skillSlotinfo[slot].enchantNum, &m_detail.charInfo);
+        SkillManager* skills = cGlobal::sharedClass()->getSkillManager();
+        if (!tip->InitLuckyItemToolTipPopup(slot, skills ? skills->GetSkillUIDInfo(skill) : nullptr, m_detail.skillSlotinfo[slot],
+                                            m_detail.skillSlotinfo[slot].enchantNum, 0, &m_detail.charInfo,
+                                            m_detail.CardSocketInfo))
+            return;
         if (CCZqLayer* holder = getControlAsCCZqLayer("<layer>iteminfo")) holder->addChild(tip, kItemInfoZ);
     } else if (nameIs(name, "<btn>Policy1")) {
         LocalizeUtils::ShowWebTerms(static_cast<eLOCAL_URL>(9));

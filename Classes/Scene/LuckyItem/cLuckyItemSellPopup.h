@@ -24,10 +24,20 @@ public:
     void setResaleMoney(int64_t money) { m_resaleMoney = money; }
     // Every AutoSelect asked since the popup was made, in order (type, all-select type).
     const std::vector<std::pair<int, int>>& getAutoSelectRequests() const { return m_requests; }
+    // The owned lucky items it lists, in the inventory's order, read again.
+    void UpdateLuckyItemList();
+    const std::vector<int64_t>& getListedItems() const { return m_listed; }
+    // A sale went through: the money it brought; the selection is cleared.
+    void CompleteResell(int64_t money);
+    int64_t getLastResellMoney() const { return m_lastResell; }
+    // After a reconnect: nothing selected, the list read again.
+    void Reset();
 
 protected:
     cLuckyItemSellPopup() = default;
     int m_counts[kTypeCount] = {};
     int64_t m_resaleMoney = 0;
     std::vector<std::pair<int, int>> m_requests;
+    std::vector<int64_t> m_listed;
+    int64_t m_lastResell = 0;
 };

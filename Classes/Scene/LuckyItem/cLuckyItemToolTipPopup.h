@@ -1,32 +1,48 @@
 #pragma once
-// The tooltip of one lucky item of a card's four slots: the slot and the item it was opened for
-// (skill id, enchant level, the slot's item record, the card). It draws no panels.
-//
+// The tooltip of a lucky-item slot of a character card: an equipped item (its name, the
+// description at its level, its sub ability and a jewel bonus), an empty or locked slot, or a
+// card's skill that is a lucky item. Closes on any touch; offers a chat link and a way to the
+// lucky-item scene.
 #include <cstdint>
 
 #include "RenderBridge/CCZqPopupEx.h"
+#include "Scene/Chat/cChatUiPopup.h"
 #include "Util/Account/PlayerRecords.h"
+#include "Util/cUtil.h"
+
+struct _SKILL_UID_INFO;
+
 
 class cLuckyItemToolTipPopup : public CCZqPopupEx {
 public:
+    static constexpr const char* kCardFile = "spr/lobby_card_character.zqspr";
+    static constexpr const char* kBoxFile = "spr/Tooltipbox.zqspr";
+
     static cLuckyItemToolTipPopup* node();
-    // An empty slot.
+    // An item in slot 0-3 (4 or more: an item shown without a slot); style 0 or 1 picks the
+    // file. False without a row or a layout.
+    bool InitLuckyItemToolTipPopup(int slot, const _SKILL_UID_INFO* row, OWNED_SKILL_INFO item, int enchantNum, int style,
+                                   const stCHARINFO* card, const stSOCKET_INFO* sockets);
+    // An empty slot. False without its layout.
     bool InitLuckyItemToolTipPopup(int slot);
-    bool InitLuckyItemToolTipPopup(int slot, int skillId, const stSOCKET_INFO* sockets, const OWNED_SKILL_INFO* item,
-                                   int enchant, const stCHARINFO* card);
-    int getSlot() const { return m_slot; }
-    int getSkillId() const { return m_skillId; }
-    int getEnchant() const { return m_enchant; }
-    const OWNED_SKILL_INFO& getItem() const { return m_item; }
-    int32_t getCardItemInfoUID() const { return m_cardItemId; }
+    // A card's skill that is a lucky item.
+    bool InitCharSkillToolTipPopup(const _SKILL_UID_INFO* row, int skillId, int level, CHARACTER_SKILL_ORDER order,
+                                   bool needsJob, bool hasJob);
+    void updateLinkButton();
+    void OnCommand(engine::Node* sender, void* command);
+    const stChatLinkLuckyItem& getChatLink() const { return m_link; }
+    // The file and layout the tooltip was built from ("" before).
+    const char* getFileName() const { return m_file; }
+    const char* getSceneName() const { return m_scene; }
 
 protected:
     cLuckyItemToolTipPopup() = default;
 
 private:
-    int m_slot = -1;
-    int m_skillId = 0;
-    int m_enchant = 0;
-    OWNED_SKILL_INFO m_item{};
-    int32_t m_cardItemId = 0;
+    bool build(const char* file, const char* scene);
+    void showArrow(int slot);
+
+    stChatLinkLuckyItem m_link{};
+    const char* m_file = "";
+    const char* m_scene = "";
 };

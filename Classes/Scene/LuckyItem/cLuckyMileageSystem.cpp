@@ -1,9 +1,11 @@
 #include "Scene/LuckyItem/cLuckyMileageSystem.h"
 
+#include "Scene/LuckyItem/cLuckyMileagePopup.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"
 
 #include "Util/InitOrder.h"
+#include "Util/cPopUpManager.h"
 
 namespace {
 cLuckyMileageSystem* s_instance = nullptr;
@@ -28,4 +30,18 @@ void cLuckyMileageSystem::Init() {
 void cLuckyMileageSystem::UpdateLuckyMileage() {
     cPlayer* me = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
     m_mileage = me ? me->GetUserInfo()->tLuckyMileage : 0;
+}
+
+void cLuckyMileageSystem::UpdateGauge(CCZqUILayer*) { UpdateLuckyMileage(); }
+
+void cLuckyMileageSystem::PlayGauge(CCZqUILayer* panel) {
+    UpdateGauge(panel);
+    ++m_gaugePlays;
+}
+
+void cLuckyMileageSystem::ShowPopup(bool gacha) {
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    popups->removeInstantPopupByTag(cLuckyMileagePopup::kTag);
+    cLuckyMileagePopup* popup = cLuckyMileagePopup::node();
+    if (popup && popup->initLuckyMileagePopup(gacha)) popups->instantPopupCurSceneAddChild(popup, cLuckyMileagePopup::kTag, true);
 }

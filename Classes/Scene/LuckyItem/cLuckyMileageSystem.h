@@ -1,5 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <vector>
+
+#include "Scene/LuckyItem/LuckyItemRecords.h"
 // The lucky-mileage system, as the patch scene drives it: Init resets the lucky-mileage system from the data tables, and the
 // order of that call can be read back; the current bonus kind and its mark in a layer.
 class CCZqUILayer;
@@ -13,6 +16,16 @@ public:
     // The gauge follows the player's lucky-mileage points (the own player record).
     void UpdateLuckyMileage();
     int64_t getLuckyMileage() const { return m_mileage; }
+    // A gauge panel follows the mileage now held; PlayGauge also marks the change as played.
+    void UpdateGauge(CCZqUILayer* panel);
+    void PlayGauge(CCZqUILayer* panel);
+    int getGaugePlays() const { return m_gaugePlays; }
+    // The mileage entries the server listed, in order.
+    void ClearLuckyMileageInfo() { m_entries.clear(); }
+    void AddLuckyMileageInfo(const LUCKYMILEAGE_INFO& entry) { m_entries.push_back(entry); }
+    const std::vector<LUCKYMILEAGE_INFO>& getLuckyMileageInfo() const { return m_entries; }
+    // The mileage shop as instant popup 459 (from the draw popup when gacha).
+    void ShowPopup(bool gacha);
     int getInitCount() const { return m_initCount; }
     // The InitOrder number of the last Init, 0 before the first.
     int getInitStamp() const { return m_initStamp; }
@@ -34,4 +47,6 @@ private:
     int m_initCount = 0;
     int m_initStamp = 0;
     int64_t m_mileage = 0;
+    int m_gaugePlays = 0;
+    std::vector<LUCKYMILEAGE_INFO> m_entries;
 };

@@ -53,11 +53,23 @@ public:
         return frameUntil([&] { return count(kMarker) > before; });
     }
 
+    // Sends a message from the peer and runs frames until the client has handed it on: a marker
+    // sent after it (an id nobody handles) has arrived, and messages come in order.
+    bool deliver(int id, const char* body, int size) {
+        if (!peer.Send(id, body, size)) return false;
+        m_inMarker = m_inMarker == kInMarkerA ? kInMarkerB : kInMarkerA;
+        if (!peer.Send(m_inMarker)) return false;
+        return frameUntil([&] { return net->getLastRecvPacketID() == m_inMarker; });
+    }
+
     gamepeer::GamePeer peer;
     cNet* net = nullptr;
 
 private:
     static constexpr int kMarker = netid::CS_ASK_SERVERTIME;
+    static constexpr int kInMarkerA = 4990;
+    static constexpr int kInMarkerB = 4991;
+    int m_inMarker = kInMarkerA;
 
     template <typename Cond>
     bool frameUntil(Cond cond) {

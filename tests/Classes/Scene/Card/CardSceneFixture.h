@@ -21,7 +21,6 @@
 #include "support/SceneTransition.h"
 #include "support/TempDir.h"
 #include "support/TestRoot.h"
-#include "support/WallGuard.h"
 #include "zqrender/ZqFileUtils.h"
 
 namespace cardscenetest {
@@ -111,26 +110,8 @@ protected:
         ASSERT_EQ(cCharacterCardScene::getCurrent(), cards);
     }
 
-    // Sends a message from the peer and runs frames until the client has handed it on: a marker
-    // sent after it (an id nobody handles) has arrived, and messages come in order.
-    void deliver(int id, const Body& body) {
-        ASSERT_TRUE(link.peer.Send(id, body.bytes.data(), body.size()));
-        marker = marker == kMarkerA ? kMarkerB : kMarkerA;
-        ASSERT_TRUE(link.peer.Send(marker));
-        testsupport::WallGuard guard;
-        while (!guard.expired() && link.net->getLastRecvPacketID() != marker) {
-            engine::Director::getInstance()->mainLoop(0.0f);
-            link.peer.Pump();
-            if (link.net->getLastRecvPacketID() != marker) {
-                std::vector<pollfd> fds;
-                if (clClientSocket* s = link.net->getGameSocket(); s && s->GetDescriptor() >= 0)
-                    fds.push_back({s->GetDescriptor(), POLLIN, 0});
-                if (link.peer.ClientDescriptor() >= 0) fds.push_back({link.peer.ClientDescriptor(), POLLIN, 0});
-                poll(fds.data(), fds.size(), guard.leftMs(5));
-            }
-        }
-        ASSERT_EQ(link.net->getLastRecvPacketID(), marker);
-    }
+    // Sends a message from the peer and runs frames until the client has handed it on.
+    void deliver(int id, const Body& body) { ASSERT_TRUE(link.deliver(id, body.bytes.data(), body.size())); }
 
 public:
     static stRONDEL_ITEM card(int64_t uid, int itemId = kCardItem, int grade = 1) {
@@ -151,9 +132,6 @@ public:
 protected:
     bool owned(int64_t uid) const { return inv->GetItem(uid) != nullptr; }
 
-    static constexpr int kMarkerA = 4990;
-    static constexpr int kMarkerB = 4991;
-    int marker = kMarkerA;
     testsupport::ScopedRestore<std::string> savedFont{CCZqUILayer::s_defaultFontName};
     testsupport::TempDir data;
     popuptest::PeerLink link;

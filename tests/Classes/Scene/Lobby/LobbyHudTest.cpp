@@ -31,6 +31,7 @@
 #include "Scene/Lobby/LobbyInteractionHud.h"
 #include "Scene/Lobby/cLobbyScene.h"
 #include "Scene/LuckyItem/cDiceScene.h"
+#include "Scene/LuckyItem/cLuckyItemEquipLayer.h"
 #include "Scene/LuckyItem/cLuckyItemInfoScene.h"
 #include "Scene/LuckyItem/cLuckyItemInvenScene.h"
 #include "Scene/Mail/cGiftInfoPopup.h"
@@ -52,6 +53,8 @@
 #include "Util/Data/GlobalGameConstants.h"
 #include "Util/Data/ItemRecords.h"
 #include "Util/Data/RondelItemManager.h"
+#include "Util/Data/SkillManager.h"
+#include "Util/Data/SkillRecords.h"
 #include "Util/Data/cDataFileManager.h"
 #include "Util/GlobalTags.h"
 #include "Util/cOption.h"
@@ -999,6 +1002,17 @@ TEST_F(LobbyHudTest, ANewPlayerRecordRefreshesTheDiceSceneOnlyWhenTheEquippedDic
 // The lucky-item scene lists the owned lucky items again when the inventory is replaced
 TEST_F(LobbyHudTest, AReplacedLuckyItemInventoryIsListedAgainByTheLuckyItemScene) {
     enterLobby();
+    // Every lucky item has a row of grade 1; the list is sorted by age.
+    struct OneRow : SkillManager {
+        const _SKILL_UID_INFO* GetSkillUIDInfo(int) override { return &row; }
+        _SKILL_UID_INFO row{};
+    } skills;
+    skills.row.itemGrade = 1;
+    cInventory* inventory = cGlobal::sharedClass()->getInventory();
+    SkillManager* kept = inventory->getSkillManager();
+    inventory->setSkillManager(&skills);
+    testsupport::AtScopeEnd restore([inventory, kept] { inventory->setSkillManager(kept); });
+    engine::UserDefault::getInstance()->setIntegerForKey(cLuckyItemInvenScene::kSortKey, 5);
     scenes->ChangeScene(SCENE_LUCKYITEM);
     testsupport::finishSceneTransition();
     auto* lucky = dynamic_cast<cLuckyItemInvenScene*>(scenes->getCurScene());
@@ -1008,12 +1022,13 @@ TEST_F(LobbyHudTest, AReplacedLuckyItemInventoryIsListedAgainByTheLuckyItemScene
     put<int64_t>(body, 4, 91);
     put<int64_t>(body, 4 + 36, 90);
     receive(4316, body);
-    EXPECT_EQ(lucky->getSkillItemList(), (std::vector<int64_t>{90, 91}));
+    ASSERT_NE(lucky->getLuckyItemEquipLayer(), nullptr);
+    EXPECT_EQ(lucky->getLuckyItemEquipLayer()->getListedItems(), (std::vector<int64_t>{90, 91}));
     std::vector<char> one(4 + 36, 0);
     put<int32_t>(one, 0, 1);
     put<int64_t>(one, 4, 92);
     receive(4316, one);
-    EXPECT_EQ(lucky->getSkillItemList(), (std::vector<int64_t>{92}));
+    EXPECT_EQ(lucky->getLuckyItemEquipLayer()->getListedItems(), (std::vector<int64_t>{92}));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,0 +1,12 @@
+#pragma once
+// The texts of a lucky item's dictionary row: its name (from the name key) and its information
+// text (from the second key); empty without a row.
+#include <string>
+
+namespace luckyitemtext {
+bool HasDictionary(int skillId);
+std::string Name(int skillId);
+std::string Info(int skillId);
+// The text table's text of a key.
+std::string Text(const char* key);
+}  // namespace luckyitemtext

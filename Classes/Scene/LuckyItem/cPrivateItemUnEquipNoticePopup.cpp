@@ -1,0 +1,86 @@
+#include "Scene/LuckyItem/cPrivateItemUnEquipNoticePopup.h"
+
+#include <cstring>
+
+#include "RenderBridge/CCZqAnimationUILayer.h"
+#include "RenderBridge/CCZqFont.h"
+#include "Scene/LuckyItem/LuckyItemTexts.h"
+#include "Scene/LuckyItem/cLuckyItemInfoScene.h"
+#include "Scene/LuckyItem/cLuckyItemInvenScene.h"
+#include "Util/cSoundManager.h"
+#include "Util/cUtil.h"
+#include "engine/Log.h"
+
+namespace {
+constexpr int kClickSound = 7;
+}
+
+cPrivateItemUnEquipNoticePopup* cPrivateItemUnEquipNoticePopup::node() {
+    auto* popup = new cPrivateItemUnEquipNoticePopup();
+    if (!popup->init()) {
+        delete popup;
+        return nullptr;
+    }
+    popup->autorelease();
+    return popup;
+}
+
+bool cPrivateItemUnEquipNoticePopup::initPrivateItemUnEquipNoticePopup(int skillId, int level) {
+    m_skillId = skillId;
+    m_level = level;
+    if (!initWithMultiSceneOfFile(cLuckyItemInvenScene::kUiFile, "link_bg", false, kPopupOpenActionType_Default)) {
+        engine::log("private-set notice: no layout \"link_bg\"");
+        return false;
+    }
+    adjustUINodeToPivot(true);
+    setCommandTarget(this, &cPrivateItemUnEquipNoticePopup::OnCommand);
+    CCZqAnimationUILayer* animation = CCZqAnimationUILayer::simpleUI(cLuckyItemInvenScene::kUiFile, "link_eft_luckyitem", false);
+    if (!animation) {
+        endEffectAnimation();
+        return true;
+    }
+    animation->aniSetPlayLoop(false);
+    animation->playEndTarget(this, &cPrivateItemUnEquipNoticePopup::endEffectAnimation);
+    addChild(animation, 1, kAnimationTag);
+    if (luckyitemtext::HasDictionary(skillId))
+        if (engine::Node* layer = animation->getControl("<_layer>luckyitem"))
+            if (cLuckyItemInfoScene* face = cLuckyItemInfoScene::node()) {
+                face->InitLuckyItemInfo(skillId, CCZqUILayer::CommandCallback(), true, false);
+                face->UpdateSize(layer->getContentSize(), false);
+                layer->addChild(face);
+            }
+    animation->playAnimation();
+    return true;
+}
+
+void cPrivateItemUnEquipNoticePopup::endEffectAnimation(engine::Node*) {
+    if (m_panelShown) return;
+    m_panelShown = true;
+    engine::Node* layer = getControl("<layer>info");
+    CCZqUILayer* panel = layer ? CCZqUILayer::simpleUI(cLuckyItemInvenScene::kUiFile, "link_info") : nullptr;
+    if (!panel) return;
+    panel->setCommandTarget(this, &cPrivateItemUnEquipNoticePopup::OnCommand);
+    if (luckyitemtext::HasDictionary(m_skillId))
+        if (CCZqFont* text = panel->getControlAsCCZqFont("<text>luckyitem"))
+            text->setText(cUtil::getSkillMainDescriptionByUID(m_skillId, m_level, 0, true, nullptr).c_str());
+    layer->addChild(panel);
+}
+
+bool cPrivateItemUnEquipNoticePopup::onTouchBegan(engine::Touch* touch, engine::Event* event) {
+    if (!m_panelShown) {
+        if (auto* animation = dynamic_cast<CCZqAnimationUILayer*>(getChildByTag(kAnimationTag))) {
+            animation->aniSetCurrentTime(animation->aniGetLength());
+            animation->stopAnimation();
+        }
+        endEffectAnimation();
+        return true;
+    }
+    return CCZqPopupEx::onTouchBegan(touch, event);
+}
+
+void cPrivateItemUnEquipNoticePopup::OnCommand(engine::Node*, void* data) {
+    const char* name = static_cast<const char*>(data);
+    if (!name || std::strcmp(name, "<btn>ok") != 0) return;
+    cSoundManager::sharedClass()->PlaySE(static_cast<SE>(kClickSound), false);
+    closePopup(nullptr);
+}

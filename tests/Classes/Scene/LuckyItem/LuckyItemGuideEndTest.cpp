@@ -1,0 +1,129 @@
+// The script manager's follow-up when an out-game guide ends on the lucky-item scene, and the
+// answers that reach other screens: mail and event gains, mileage, multi enchant and reward
+// notices (tests/Classes/Scene/LuckyItem/LuckyItemSceneFixture.h).
+#include "Classes/Scene/LuckyItem/LuckyItemSceneFixture.h"
+
+#include "RenderBridge/CCZqScrollLayerEx.h"
+#include "Scene/Card/cItemListLayer.h"
+#include "Scene/LuckyItem/cLuckyItemCompositeRecomposeRewardPop.h"
+#include "Scene/LuckyItem/cLuckyItemEnchantLayer.h"
+#include "Scene/LuckyItem/cLuckyMileageSystem.h"
+#include "Scene/Shop/cLuckyItemPopup.h"
+#include "Script/CScriptMgr.h"
+#include "support/SceneTransition.h"
+
+namespace {
+
+using namespace luckyscenetest;
+
+CCZqScrollLayerEx* equipScroll(cLuckyItemInvenScene* scene) {
+    cLuckyItemEquipLayer* equip = scene->getLuckyItemEquipLayer();
+    cLuckyItemListLayer* list = equip ? equip->getLuckyItemEquipListLayer() : nullptr;
+    return list ? list->getScrollLayer() : nullptr;
+}
+
+TEST_F(LuckyItemScene, AGuideEndingHereGivesTheListItsTouchBackOrSkipsTheReservedScene) {
+    root.put("Script/Guide/lucky.lua", "function Update(ms) return 1 end\n");
+    CScriptMgr* mgr = CScriptMgr::sharedClass();
+    auto runGuide = [&](int reserved) {
+        mgr->SetUseOutGameScript(true);
+        ASSERT_TRUE(mgr->LoadScript("Script/Guide/lucky.lua"));
+        mgr->setReserveChangeScene(reserved);
+        engine::Director::getInstance()->mainLoop(0.033f);
+        testsupport::finishSceneTransition();
+        EXPECT_FALSE(mgr->GetUseOutGameScript());
+    };
+    showLucky();
+    CCZqScrollLayerEx* scroll = equipScroll(lucky);
+    ASSERT_NE(scroll, nullptr);
+    scroll->setTouchEnabled(false);
+    runGuide(0);
+    EXPECT_TRUE(scroll->isTouchEnabled());
+    EXPECT_EQ(scenes->getCurSceneID(), SCENE_LUCKYITEM);
+
+    runGuide(SCENE_LOBBY);
+    EXPECT_EQ(scenes->getCurSceneID(), SCENE_LOBBY) << "with the list found the reserved scene follows";
+
+    // Without the equip list the follow-up finds no screen and the reserved change is skipped.
+    showLucky();
+    lucky->getLuckyItemEquipLayer()->removeChildByTag(cLuckyItemEquipLayer::kListTag, true);
+    runGuide(SCENE_LOBBY);
+    EXPECT_EQ(scenes->getCurSceneID(), SCENE_LUCKYITEM);
+    EXPECT_EQ(mgr->getReserveChangeScene(), SCENE_LOBBY);
+    mgr->setReserveChangeScene(0);
+}
+
+TEST_F(LuckyItemScene, GainsFromOtherActionsShowTheirResultByActionKind) {
+    showLucky();
+    // Action 0 (mail): one item, the single result.
+    deliver(8068, Body().put<int32_t>(0).put<int32_t>(kStore).put<int32_t>(1).put(record(610, kPlain)));
+    EXPECT_NE(inv->GetSkillItem(610), nullptr);
+    auto* single = dynamic_cast<cLuckyItemPopup*>(popups()->getInstantPopupByTag(cLuckyItemInvenScene::kSingleGachaResultTag));
+    ASSERT_NE(single, nullptr);
+    EXPECT_EQ(single->getOwnedUID(), 610);
+    EXPECT_EQ(single->getStoreId(), kStore);
+    popups()->removeInstantPopupByTag(cLuckyItemInvenScene::kSingleGachaResultTag);
+
+    // A currency prize is only collected: no item and no added currency.
+    cCurrencyDirectNoticePopup::setIsDirectCurrency(false);
+    deliver(8068, Body().put<int32_t>(2).put<int32_t>(kStore).put<int32_t>(1).put(record(611, kCoinPrize)));
+    EXPECT_EQ(inv->GetSkillItem(611), nullptr);
+    EXPECT_FALSE(cCurrencyDirectNoticePopup::getIsDirectCurrency());
+    EXPECT_EQ(popups()->getInstantPopupByTag(cLuckyItemInvenScene::kSingleGachaResultTag), nullptr) << "kind 2 shows nothing";
+
+    // No count, an unknown store or a count past the bytes: nothing.
+    const struct {
+        int32_t store, count;
+        int records;
+    } ignored[] = {{kStore, 0, 1}, {99, 1, 1}, {kStore, 2, 1}};
+    for (const auto& c : ignored) {
+        Body body;
+        body.put<int32_t>(0).put<int32_t>(c.store).put<int32_t>(c.count);
+        for (int i = 0; i < c.records; ++i) body.put(record(612, kPlain));
+        deliver(8068, body);
+        EXPECT_EQ(inv->GetSkillItem(612), nullptr) << c.store << " " << c.count;
+    }
+}
+
+TEST_F(LuckyItemScene, MileageAndMultiEnchantAnswersFillTheirStores) {
+    showLucky();
+    LUCKYMILEAGE_INFO a{1, 2, 300, 9001}, b{3, 4, 500, 9002};
+    deliver(8045, Body().put<int32_t>(2).put(a).put(b));
+    cLuckyMileageSystem* mileage = cLuckyMileageSystem::sharedClass();
+    ASSERT_EQ(mileage->getLuckyMileageInfo().size(), 2u);
+    EXPECT_EQ(val(mileage->getLuckyMileageInfo()[1].luckyMileage), 500);
+    deliver(8045, Body().put<int32_t>(3).put(a));
+    EXPECT_EQ(mileage->getLuckyMileageInfo().size(), 2u) << "a short list leaves the entries";
+    deliver(8044, Body().put<uint8_t>(2));
+    EXPECT_EQ(mileage->getCurrentBonus(), 2);
+
+    lucky->SelectTab(LUCKYITEM_TAB_ENCHANT);
+    cLuckyItemEnchantLayer* enchant = lucky->getLuckyItemEnchantLayer();
+    ASSERT_NE(enchant, nullptr);
+    stOwnedSkillUID_Sub one{1, 620}, two{0, 621};
+    deliver(8136, Body().put(record(600, kPlain)).put<int32_t>(3).put<int32_t>(70).put<uint16_t>(2).put(one).put(two));
+    ASSERT_EQ(enchant->getMultiEnhanceResults().size(), 2u);
+    EXPECT_EQ(val(enchant->getMultiEnhanceResults()[1]._ownedSkillUID_Sub), 621);
+    EXPECT_EQ(enchant->getFailReward(), (int64_t{70} << 32) | 3);
+    EXPECT_TRUE(enchant->getEffectRunning());
+    deliver(8136, Body().put(record(600, kPlain)).put<int64_t>(0).put<uint16_t>(5).put(one));
+    EXPECT_EQ(enchant->getMultiEnhanceResults().size(), 2u) << "a short list adds nothing";
+}
+
+TEST_F(LuckyItemScene, RewardNoticesQueueTheirPopupsOnlyForEventRewards) {
+    const struct {
+        int32_t rewardType, eventKind;
+        int order;
+        bool queued;
+    } cases[] = {{1, 85, 51, false}, {2, 85, 51, true}, {2, 103, 49, true}, {2, 7, 51, false}};
+    for (const auto& c : cases) {
+        popups()->removeAllOrderPopup();
+        deliver(8208, Body().put<int32_t>(1).put<int32_t>(c.rewardType).put<int32_t>(c.eventKind));
+        EXPECT_EQ(popups()->getOrderPopupCount() > 0, c.queued) << c.rewardType << " " << c.eventKind;
+        if (c.queued)
+            EXPECT_TRUE(popups()->getNotShowPopupCountByOrder(c.order) > 0 || popups()->getChildByOrder(c.order)) << c.eventKind;
+    }
+    popups()->removeAllOrderPopup();
+}
+
+}  // namespace
