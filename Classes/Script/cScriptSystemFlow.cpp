@@ -9,6 +9,11 @@
 #include "Script/cLuaManager.h"
 #include "Script/cLuaScript.h"
 #include "Script/cScriptSystem.h"
+#include "InGame/cInGameHelper.h"
+#include "Scene/Patch/KaroPatchManager.h"
+#include "Scene/Patch/KaroPatchManager_Vestan.h"
+#include "Util/Account/cPlayer.h"
+#include "Util/Data/cDataFileManager.h"
 #include "Util/cStringTable.h"
 #include "engine/Log.h"
 
@@ -132,8 +137,35 @@ void cScriptSystem::SetMessageText(const std::string& text) {
     m_touch = false;
 }
 
+// The patch mode of the running patch; not 0 while the tutorial plays before patching.
+static int patchMode() {
+    auto* vestan = dynamic_cast<KaroPatchManager_Vestan*>(KaroPatchManager::getInstance()->getState());
+    return vestan ? vestan->getPatchMode() : 0;
+}
+
+static std::string messageText(const char* key) {
+    if (!key) return std::string();
+    if (patchMode() != 0) return cDataFileManager::sharedClass()->getPatchPrevString(key);
+    return cStringTable::sharedClass()->getText(key).str();
+}
+
 void cScriptSystem::SetMessage(const char* key) {
-    SetMessageText(key ? cStringTable::sharedClass()->getText(key).str() : std::string());
+    SetMessageText(messageText(key));
+}
+
+void cScriptSystem::SetReplaceUserMessage(const char* key, const char* pattern) {
+    std::string text = messageText(key);
+    cInGameHelper* helper = cInGameHelper::sharedClass();
+    const int slot = helper ? helper->GetPNum_ByServPN(0) : -1;
+    const cPlayer* player = slot < 0 ? nullptr : helper->GetPlayerInfo(slot);
+    if (pattern && *pattern && player) {
+        const char* nick = player->GetUserInfo()->NickName;
+        const std::string name(nick, strnlen(nick, sizeof(player->GetUserInfo()->NickName)));
+        const size_t width = std::strlen(pattern);
+        for (size_t at = text.find(pattern); at != std::string::npos; at = text.find(pattern, at + name.size()))
+            text.replace(at, width, name);
+    }
+    SetMessageText(text);
 }
 
 void cScriptSystem::setTouch(bool touch) {
@@ -220,6 +252,54 @@ void cScriptSystem::CompleteActionType(int bit) {
 bool cScriptSystem::CheckActionType(int bit) const {
     const uint32_t mask = actionBit(bit);
     return mask == 0 || (m_actionFlags & mask) == 0;
+}
+
+// ---- calls into the main script ----
+
+int cScriptSystem::ScriptFunctionCall(const char* name, int value) {
+    return ScriptFunctionCall(name, &value, 1);
+}
+
+int cScriptSystem::ScriptFunctionCall(const char* name, float value) {
+    if (!CScriptMgr::hasSharedClass()) return 0;
+    cLuaScript* main = CScriptMgr::sharedClass()->getRunningScript();
+    if (!main) return 0;
+    ManagerPaused paused;
+    return main->CallFn(name, value);
+}
+
+int cScriptSystem::ScriptFunctionCall(const char* name, const int* values, int count) {
+    if (!CScriptMgr::hasSharedClass()) return 0;
+    cLuaScript* main = CScriptMgr::sharedClass()->getRunningScript();
+    if (!main) return 0;
+    ManagerPaused paused;
+    return main->CallFn(name, values, count);
+}
+
+int cScriptSystem::ScriptFunctionCall(const char* name, const char* text, int length) {
+    if (!CScriptMgr::hasSharedClass()) return 0;
+    cLuaScript* main = CScriptMgr::sharedClass()->getRunningScript();
+    if (!main) return 0;
+    ManagerPaused paused;
+    return main->CallFn(name, text, length);
+}
+
+std::string cScriptSystem::ScriptFunctionReturnStrCall(const char* name, int value) {
+    if (!CScriptMgr::hasSharedClass()) return std::string();
+    cLuaScript* main = CScriptMgr::sharedClass()->getRunningScript();
+    if (!main) return std::string();
+    ManagerPaused paused;
+    return main->CallFnReturnStr(name, value);
+}
+
+void cScriptSystem::NET_RESULT_OK() {
+    if (CScriptMgr::hasSharedClass() && CScriptMgr::sharedClass()->getRunningScript()) ScriptFunctionCall("NetResult", 1);
+}
+
+void cScriptSystem::InGameSkipProcess() {
+    if (!CScriptMgr::hasSharedClass() || !CScriptMgr::sharedClass()->getRunningScript()) return;
+    m_skipButtonShown = false;
+    ScriptFunctionCall("SkipProcess", 1);
 }
 
 void cScriptSystem::setButtonClick(int button, bool held) {

@@ -37,21 +37,21 @@ ACTIVE_SKILL_INFO clearedSkill() {
     return skill;
 }
 
-int moneyGrade() {
-    const ROOMINFO* room = cGlobal::sharedClass()->getRoomInfo();
-    return room ? room->seedType : 0;
-}
-
-int roomMapKind() {
-    const ROOMINFO* room = cGlobal::sharedClass()->getRoomInfo();
-    return room ? room->mapKind : -1;
-}
-
 void setBuildings(stSTRUCT_INFO& record, int last) {
     for (int k = 0; k < PROPERTY_KIND_MAX; ++k) record.stStruct[k] = k <= last ? 1 : 0;
 }
 
 }  // namespace
+
+int cScriptSystem::moneyGrade() {
+    const ROOMINFO* room = cGlobal::sharedClass()->getRoomInfo();
+    return room ? room->seedType : 0;
+}
+
+int cScriptSystem::roomMapKind() {
+    const ROOMINFO* room = cGlobal::sharedClass()->getRoomInfo();
+    return room ? room->mapKind : -1;
+}
 
 CSceneGame* cScriptSystem::matchScene() {
     CInGameData* data = CInGameData::instanceIfAny();
@@ -115,7 +115,7 @@ void cScriptSystem::setSquareRecord(int square, const stSTRUCT_INFO& record) {
 }
 
 void cScriptSystem::clearChanceCard(int player) {
-    m_chanceCard = ChanceCardRecord{};
+    m_chanceCard.clear();
     m_chanceCard.player = player;
 }
 
@@ -168,8 +168,8 @@ void cScriptSystem::PLAYER_MOVE(int player, int destination, int moveType, int g
     m_waitState = 5;
     clearChanceCard(player);
     if (player == 0) {
-        m_playerStep = 5;
-        m_taxPaid = false;
+        m_chanceCard.step = 5;
+        m_chanceCard.taxPaid = 0;
     }
     receiveRecord<SScMovePlayer, 4514>(record);
 }

@@ -150,8 +150,9 @@ TEST_F(ScriptMessages, TurnMessagesCarryTheirFields) {
 }
 
 TEST_F(ScriptMessages, MoveClearsTheChanceCardAndMarksTheTaxUnpaid) {
-    script.chanceCard().card = 12;
-    script.chanceCard().value = 9;
+    script.GetChanceCardInfo()->kind = 12;
+    script.GetChanceCardInfo()->value = 9;
+    script.GetChanceCardInfo()->taxPaid = 1;
     script.PLAYER_MOVE(0, 7, 2, 3, true);
     ASSERT_EQ(ids(), std::vector<int>{4514});
     const auto move = as<SScMovePlayer>(body(0));
@@ -162,11 +163,12 @@ TEST_F(ScriptMessages, MoveClearsTheChanceCardAndMarksTheTaxUnpaid) {
     EXPECT_EQ(+move.iGatePos, 3);
     EXPECT_EQ(+move.iMoveCount, 0);
     EXPECT_EQ(+script.getWaitState(), 5);
-    EXPECT_EQ(+script.getChanceCard().card, 0);
-    EXPECT_EQ(+script.getChanceCard().value, 0);
+    // Cleared (kind and value -1), then about the moving player, with its step and tax unpaid.
+    EXPECT_EQ(+script.getChanceCard().kind, -1);
+    EXPECT_EQ(+script.getChanceCard().value, -1);
     EXPECT_EQ(+script.getChanceCard().player, 0);
-    EXPECT_EQ(+script.getPlayerStep(), 5);
-    EXPECT_FALSE(script.getTaxPaid());
+    EXPECT_EQ(+script.getChanceCard().step, 5);
+    EXPECT_EQ(+script.getChanceCard().taxPaid, 0);
 }
 
 TEST_F(ScriptMessages, IslandMessagesOnlyForPlayerZero) {
