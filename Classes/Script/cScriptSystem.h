@@ -114,6 +114,8 @@ public:
     // A square tapped in a scripted match: the map hook of the room's map kind, then the tap
     // kind's own handling (olympic, travel, black hole, free build, change city, gate).
     virtual void clickBlock(CStateMachine* sender, int tapKind, int square);
+    // The dice gauge value of a gauge progress ratio: 1-100, highest at the middle.
+    static int DiceGaugeValue(float ratio);
     // Every square of the running map back to selection state 1.
     static void AllSquaresNormal();
     int getLastBlockState() const { return m_lastBlockState; }
@@ -263,11 +265,25 @@ private:
     // Bit numbers above 31 act on bit 31; negative ones on none.
     static uint32_t actionBit(int bit) { return bit < 0 ? 0u : 1u << (bit > 31 ? 31 : bit); }
     bool registerPath(const std::string& path, bool setAside);
+    // Marks the script whose code runs now, so that a clear from inside it (the library's END)
+    // only sets it aside: it is deleted at the next frame update, after its call returned.
+    class Running {
+    public:
+        Running(cScriptSystem& owner, cLuaScript* script) : m_owner(owner) { owner.m_runningChain.push_back(script); }
+        ~Running() { m_owner.m_runningChain.pop_back(); }
+        Running(const Running&) = delete;
+        Running& operator=(const Running&) = delete;
+
+    private:
+        cScriptSystem& m_owner;
+    };
+    bool isRunning(const cLuaScript* script) const;
     void deleteSetAside();
     bool updateConversation();
     void resumeScenario();
 
     cLuaScript* m_scenario = nullptr;
+    std::vector<cLuaScript*> m_runningChain;
     std::vector<cLuaScript*> m_setAside;
     char m_scenarioPath[260] = {};
     std::string m_messageText;
@@ -401,6 +417,7 @@ private:
     // Answers of the scenario script (called without pausing the manager).
     int scenarioCall(const char* name, int value);
     int scenarioCall(const char* name, const int* values, int count);
+    int directCall(const char* name, const int* values, int count);
     bool ownSquareDiffers(int square) const { return m_ownSquare > 0 && m_ownSquare != square; }
 
     stChanceCard m_chanceCard;

@@ -1,6 +1,7 @@
 // The scenario script of the script system: its registration, its waits and the frame update
 // that resumes it; the control slots' neighbours: turn counters, action flags, button records
 // and draws.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -72,11 +73,19 @@ bool cScriptSystem::registerPath(const std::string& path, bool setAside) {
     std::snprintf(m_scenarioPath, sizeof m_scenarioPath, "%s", path.c_str());
     cLuaScript* script = runtime->CreateScript();
     m_scenario = script;
-    if (!script->RunFile(path.c_str(), true)) {
+    bool loaded = false;
+    {
+        Running running(*this, script);
+        loaded = script->RunFile(path.c_str(), true);
+    }
+    if (!loaded) {
         engine::logError("cScriptSystem: scenario <%s> did not load: %s", path.c_str(),
                          script->getErrorText());
         if (m_scenario == script) m_scenario = nullptr;
-        delete script;
+        // A script cleared from inside its own run was set aside; it goes at the next update.
+        const bool setAsideMeanwhile =
+            std::find(m_setAside.begin(), m_setAside.end(), script) != m_setAside.end();
+        if (!setAsideMeanwhile) delete script;
         return false;
     }
     return true;
@@ -109,22 +118,39 @@ bool cScriptSystem::RegisterIS(const char* name) {
     return RegisterCore(name);
 }
 
+bool cScriptSystem::isRunning(const cLuaScript* script) const {
+    return std::find(m_runningChain.begin(), m_runningChain.end(), script) != m_runningChain.end();
+}
+
 void cScriptSystem::deleteSetAside() {
     std::vector<cLuaScript*> old;
     old.swap(m_setAside);
-    for (cLuaScript* script : old) delete script;
+    for (cLuaScript* script : old) {
+        if (isRunning(script))
+            m_setAside.push_back(script);
+        else
+            delete script;
+    }
 }
 
 void cScriptSystem::ScriptClear() {
     m_waitState = kWaitIdle;
-    delete m_scenario;
+    cLuaScript* scenario = m_scenario;
     m_scenario = nullptr;
     deleteSetAside();
+    // A script that clears itself (the library's END) is still running: it is set aside.
+    if (scenario && isRunning(scenario))
+        m_setAside.push_back(scenario);
+    else
+        delete scenario;
 }
 
 void cScriptSystem::SetState(int state) {
     m_waitState = state;
-    if (state == kWaitRunning && m_scenario) m_scenario->Resume(0);
+    if (state != kWaitRunning || !m_scenario) return;
+    cLuaScript* scenario = m_scenario;
+    Running running(*this, scenario);
+    scenario->Resume(0);
 }
 
 // ---- waits ----
@@ -203,7 +229,10 @@ bool cScriptSystem::updateConversation() {
 
 void cScriptSystem::resumeScenario() {
     m_waitState = kWaitRunning;
-    if (m_scenario) m_scenario->Resume(0);
+    if (cLuaScript* scenario = m_scenario) {
+        Running running(*this, scenario);
+        scenario->Resume(0);
+    }
     m_eventDone = false;
 }
 

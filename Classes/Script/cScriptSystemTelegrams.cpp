@@ -90,15 +90,6 @@ int standingSquare(int player) {
     return piece ? piece->getCurBlockNum() : 0;
 }
 
-// The dice gauge value of the board's gauge animation: 1-100, rising to 100 at the middle
-// of the sweep and falling back.
-int diceGaugeValue() {
-    CCZqSprite* gauge = g_pObjBoard ? g_pObjBoard->getDiceGauge() : nullptr;
-    const float ratio = gauge ? gauge->aniGetProgressRatio() : 0.0f;
-    const int p = static_cast<int>(ratio * 100.0f) % 100;
-    const int g = p > 50 ? 2 * (100 - p) : 2 * p;
-    return g == 0 ? 1 : g;
-}
 
 // The main script's function, with the manager paused; 0 without a main script.
 int mainCall(const char* name, const int* values, int count) {
@@ -118,21 +109,28 @@ int mainCall(const char* name, const int* values, int count) {
 // ---- calls into the scenario script ----
 
 int cScriptSystem::scenarioCall(const char* name, const int* values, int count) {
-    if (!m_scenario) return -1;
     engine::Node* node = CScriptMgr::hasSharedClass() ? CScriptMgr::sharedClass()->getManagerNode() : nullptr;
     if (node) node->pause();
-    const int answer = m_scenario->CallFn(name, values, count);
+    const int answer = directCall(name, values, count);
     if (node) node->resume();
     return answer;
+}
+
+int cScriptSystem::directCall(const char* name, const int* values, int count) {
+    cLuaScript* scenario = m_scenario;
+    if (!scenario) return -1;
+    Running running(*this, scenario);
+    return scenario->CallFn(name, values, count);
 }
 
 int cScriptSystem::scenarioCall(const char* name, int value) {
     return scenarioCall(name, &value, 1);
 }
 
-// Direct calls: the scenario script answers without the manager being paused.
-static int directCall(cLuaScript* scenario, const char* name, const int* values, int count) {
-    return scenario ? scenario->CallFn(name, values, count) : -1;
+int cScriptSystem::DiceGaugeValue(float ratio) {
+    const int p = static_cast<int>(ratio * 100.0f) % 100;
+    const int g = p > 50 ? 2 * (100 - p) : 2 * p;
+    return g == 0 ? 1 : g;
 }
 
 void cScriptSystem::AllSquaresNormal() {
@@ -142,12 +140,9 @@ void cScriptSystem::AllSquaresNormal() {
 }
 
 void cScriptSystem::resendLater(const defaulTel* tel) {
-    CMessenger* messenger = CMessenger::instanceIfAny();
     defaulTel* copy = defaulTel::clone(tel);
-    if (!messenger || !copy) {
-        defaulTel::free(copy);
-        return;
-    }
+    if (!copy) return;
+    CMessenger* messenger = CMessenger::sharedClass();
     const int delay = m_delayCount > 0 ? m_delayCount + 1 : 1;
     CMessenger::setCommTel(copy, delay, tel->sender, tel->receiver, tel->msgId);
     messenger->sendMessage1(copy);
@@ -199,7 +194,8 @@ void cScriptSystem::onAttackDiceTelegram(const defaulTel* tel) {
 
 void cScriptSystem::onDiceTelegram(const defaulTel* tel) {
     if (m_waitState == kWaitDelay) return resendLater(tel);
-    scenarioCall("DiceCheck", diceGaugeValue());
+    CCZqSprite* gauge = g_pObjBoard ? g_pObjBoard->getDiceGauge() : nullptr;
+    scenarioCall("DiceCheck", DiceGaugeValue(gauge ? gauge->aniGetProgressRatio() : 0.0f));
     setButtonClick(0);
 }
 
@@ -305,7 +301,7 @@ void cScriptSystem::onOlympicChosen(int at) {
     if (ownSquareDiffers(at)) {
         if (m_userNum == 0) {
             const int no = 0;
-            directCall(m_scenario, "Olympic", &no, 1);
+            directCall("Olympic", &no, 1);
         }
         return;
     }
@@ -321,7 +317,7 @@ void cScriptSystem::onOlympicChosen(int at) {
     ReceiveMadeUp(netid::SC_OLYMPIC_MOVED, &record, static_cast<int>(sizeof(record)));
     if (m_userNum == 0) {
         const int done = 1;
-        directCall(m_scenario, "Olympic", &done, 1);
+        directCall("Olympic", &done, 1);
     }
 }
 
@@ -337,7 +333,7 @@ void cScriptSystem::onTravelChosen(int at) {
     }
     if (m_userNum != 0) return;
     const int values[3] = {0, at, m_travelValue};
-    const int answer = directCall(m_scenario, "Travel", values, 3);
+    const int answer = directCall("Travel", values, 3);
     setButtonClick(100);
     if (answer == 0) m_travelValue = 0;
 }
@@ -465,7 +461,7 @@ void cScriptSystem::tapFreeBuild(int at) {
 void cScriptSystem::tapChangeCityFirst(int at) {
     if (at != m_ownSquare) {
         const int no = 0;
-        directCall(m_scenario, "ChangeCityMySelect", &no, 1);
+        directCall("ChangeCityMySelect", &no, 1);
         return;
     }
     const int count = squareCount();
@@ -481,13 +477,13 @@ void cScriptSystem::tapChangeCityFirst(int at) {
     cSoundManager::sharedClass()->PlaySE(kSoundChangeCity, false);
     if (g_pObjBoard) g_pObjBoard->BOARD_POP_CHANCECARD_DOUBLE_SELECT_NOTICE_EXCHANGE(0, nullptr, 1);
     const int yes = 1;
-    directCall(m_scenario, "ChangeCityMySelect", &yes, 1);
+    directCall("ChangeCityMySelect", &yes, 1);
 }
 
 void cScriptSystem::tapChangeCitySecond(int at) {
     if (at != m_targetSquare) {
         const int no = 0;
-        directCall(m_scenario, "ChangeCity", &no, 1);
+        directCall("ChangeCity", &no, 1);
         return;
     }
     stSTRUCT_INFO target;
@@ -513,7 +509,7 @@ void cScriptSystem::tapChangeCitySecond(int at) {
         g_pObjBoard->BOARD_POP_CHANCECARD_DOUBLE_SELECT_NOTICE_EXCHANGE(0, nullptr, 2);
     }
     const int yes = 1;
-    directCall(m_scenario, "ChangeCity", &yes, 1);
+    directCall("ChangeCity", &yes, 1);
 }
 
 // ---- playing a landing square ----

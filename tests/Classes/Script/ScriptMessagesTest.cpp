@@ -10,7 +10,17 @@
 #include "InGame/CSceneGame.h"
 #include "Script/ScriptMatchRecords.h"
 #include "Script/cScriptSystem.h"
+#include "InGame/Framework/CMessenger.h"
+#include "InGame/Framework/defaulTel.h"
+#include "Script/cLuaManager.h"
+#include "Script/cLuaScript.h"
 #include "Util/Data/CRgnInfo.h"
+#include "support/TempDir.h"
+#include "zqrender/ZqFileUtils.h"
+
+extern "C" {
+#include <lua.h>
+}
 
 namespace {
 
@@ -399,6 +409,303 @@ TEST_F(ScriptMessages, NothingWithoutAMatchScene) {
     script.CREATE_FESTIVAL(1, 2, 3);
     EXPECT_TRUE(process->got.empty());
     EXPECT_EQ(+script.getWaitState(), 0);
+}
+
+// ---- the telegrams and taps of the scripted match ----
+
+// A scenario script that notes every answer the script system asks of it (answering 0).
+constexpr const char* kScenario =
+    "log = ''\n"
+    "local function note(name, ...) log = log .. name .. '(' .. table.concat({...}, ',') .. ')' return 0 end\n"
+    "for _, name in ipairs({'DiceCheck', 'Olympic', 'Travel', 'BlackHole', 'ThemePark_Gate_Select',\n"
+    "    'ChangeCityMySelect', 'ChangeCity', 'AttackDiceCheck'}) do\n"
+    "  _G[name] = function(...) return note(name, ...) end end\n";
+
+class ScriptTelegrams : public ScriptMessages {
+protected:
+    void SetUp() override {
+        ScriptMessages::SetUp();
+        if (HasFatalFailure()) return;
+        ZqFileUtils::AddSearchPath(lua.path().c_str());
+        ZqFileUtils::ClearSearchPath();
+        ASSERT_TRUE(lua.write("Script/Scenario.lua", kScenario));
+        ZqFileUtils::ClearSearchPath();
+        ASSERT_TRUE(script.RegisterCore("Scenario.lua"));
+        script.setIsScriptLayer(true);
+    }
+    void TearDown() override {
+        script.ScriptClear();
+        ZqFileUtils::RemoveAllSearchPaths();
+        ZqFileUtils::ClearSearchPath();
+        ScriptMessages::TearDown();
+    }
+    // The telegram as the map process receives it in a scripted match.
+    void tel(int id, const std::vector<int32_t>& ints) {
+        defaulTel* t = defaulTel::alloc(ints.size() * 4);
+        ASSERT_NE(t, nullptr);
+        CMessenger::setCommTel(t, 0, nullptr, process, id);
+        for (size_t i = 0; i < ints.size(); ++i) t->put(i * 4, ints[i]);
+        process->OnMessage(t);
+        defaulTel::free(t);
+    }
+    std::string answers() {
+        lua_State* L = CScriptMgr::sharedClass()->getLuaManager()->getLuaState();
+        lua_getglobal(L, "log");
+        std::string text = lua_isstring(L, -1) ? lua_tostring(L, -1) : "";
+        lua_pop(L, 1);
+        lua_pushstring(L, "");
+        lua_setglobal(L, "log");
+        return text;
+    }
+    void setSquare(int at, int owner, std::initializer_list<int> built) {
+        stSTRUCT_INFO info;
+        std::memset(&info, 0, sizeof info);
+        info.bOwnerFlag = owner >= 0 ? 1 : 0;
+        info.OwnerServPNum = owner;
+        for (int k : built) info.stStruct[k] = 1;
+        helper->GetBlock(at)->setStructInfo(info);
+    }
+
+    testsupport::TempDir lua;
+};
+
+TEST_F(ScriptTelegrams, TheDiceGaugeValueRisesToTheMiddleAndFallsBack) {
+    const float cases[][2] = {{0.75f, 50}, {0.25f, 50}, {0.0f, 1}, {0.5f, 100}, {0.99f, 2}, {1.0f, 1}};
+    for (const auto& c : cases) EXPECT_EQ(cScriptSystem::DiceGaugeValue(c[0]), c[1]) << c[0];
+}
+
+TEST_F(ScriptTelegrams, TheDiceTelegramAsksTheScenarioOrWaitsOutADelay) {
+    tel(TEL_MAP_DONE_THROW, {40, 0});
+    EXPECT_EQ(answers(), "DiceCheck(1)");  // no gauge on the board: the lowest value
+    EXPECT_EQ(script.getButtonClick(false), 0);
+
+    script.setButtonClick(-1, false);
+    script.SetDelay(2);
+    tel(TEL_MAP_DONE_THROW, {40, 0});
+    EXPECT_EQ(answers(), "");
+    EXPECT_EQ(script.getButtonClick(false), -1);
+    EXPECT_EQ(CMessenger::sharedClass()->GetMessageDelay(TEL_MAP_DONE_THROW), 3);
+    script.SetDelay(0);
+    tel(TEL_MAP_DONE_THROW, {40, 0});
+    EXPECT_EQ(CMessenger::sharedClass()->getPendingCount(), 2u);
+}
+
+TEST_F(ScriptTelegrams, TheEndOfAMoveReportsItAndTaxesAfterTheTaxCard) {
+    struct Case {
+        int step, taxPaid, player, kind;
+        int button;
+        bool taxed;
+    };
+    for (const Case c : {Case{0, 0, 0, 10, 6, false}, Case{5, 1, 0, 10, 6, false}, Case{5, 0, 1, 10, -1, false},
+                         Case{5, 0, 0, 3, 6, false}, Case{5, 0, 0, 10, 6, true}}) {
+        process->got.clear();
+        script.setButtonClick(-1, false);
+        stChanceCard* card = script.GetChanceCardInfo();
+        card->clear();
+        card->step = c.step;
+        card->taxPaid = static_cast<uint8_t>(c.taxPaid);
+        card->player = c.player;
+        card->kind = c.kind;
+        tel(TEL_MAP_DONE_MOVE_PLAYER, {});
+        EXPECT_EQ(script.getButtonClick(false), c.button) << c.step << c.player << c.kind;
+        EXPECT_EQ(ids() == std::vector<int>{4616}, c.taxed) << c.step << c.player << c.kind;
+        if (c.taxed) EXPECT_EQ(+script.getChanceCard().taxPaid, 1);
+    }
+}
+
+TEST_F(ScriptTelegrams, ABoughtStructureIsBuiltWithTheScriptsCellAndPaidFor) {
+    setSquare(1, 0, {0});
+    script.SetActionFlag(0x14);
+    script.setChangeStructCell(stSTRUCT_CELL{{1, 1, 1, 0, 0}});
+    tel(TEL_MAP_CHANGE_STRUCT, {1, 0});
+    ASSERT_EQ(ids(), (std::vector<int>{4604, 4622}));
+    const auto built = as<SScChangeStruct>(body(0));
+    EXPECT_EQ(+built.iSvrPNum, 0);
+    EXPECT_EQ(+built.iRgnNum, 1);
+    EXPECT_EQ(+built.stStructInfo.bOwnerFlag, 1);
+    const uint8_t want[5] = {1, 1, 1, 0, 0};
+    EXPECT_EQ(std::memcmp(built.stStructInfo.stStruct, want, 5), 0);
+    // Only the new buildings 1 and 2 are paid (construction prices 201 and 301).
+    const auto pay = as<SScPlayMoneyState>(body(1));
+    EXPECT_EQ(+pay.tChangedPlayMoney, 502);
+    EXPECT_EQ(+pay.iDstSvrPNum, -1);
+    EXPECT_EQ(script.getButtonClick(false), 4);
+    EXPECT_TRUE(script.CheckActionType(2));
+    EXPECT_FALSE(script.CheckActionType(4));  // no landmark yet
+}
+
+TEST_F(ScriptTelegrams, SquareChoicesNeedTheAskedSquare) {
+    struct Case {
+        int id;
+        const char* no;
+        const char* yes;
+        int message;
+    };
+    setCash(kSlotOf0, 1000);
+    pieces[kSlotOf0]->setCurBlockNum(3);
+    for (const Case c : {Case{TEL_MAP_CREATE_OLYMPIC, "Olympic(0)", "Olympic(1)", 4620},
+                         Case{TEL_MAP_SPACE_TRAVEL, "", "Travel(0,5,7)", 4609},
+                         Case{TEL_MAP_BLACKHOLE, "BlackHole(0)", "BlackHole(1)", 4723},
+                         Case{1023, "ThemePark_Gate_Select(0)", "ThemePark_Gate_Select(1)", 7008}}) {
+        process->got.clear();
+        script.setTravelValue(7);
+        script.setOwnSquare(5);
+        tel(c.id, {6, 1});
+        EXPECT_EQ(answers(), c.no) << c.id;
+        EXPECT_TRUE(process->got.empty()) << c.id;
+        tel(c.id, {5, 1});
+        EXPECT_EQ(answers(), c.yes) << c.id;
+        ASSERT_EQ(ids(), std::vector<int>{c.message}) << c.id;
+        // The script's travel answer 0 clears the travel value.
+        if (c.message == 4609) EXPECT_EQ(script.getTravelValue(), 0);
+        if (c.message == 4723 || c.message == 7008) {
+            EXPECT_EQ(i32At(body(0), 0), 3);  // player 0's square, then the chosen one
+            EXPECT_EQ(i32At(body(0), 4), 5);
+        }
+    }
+    // Without an asked square any square is taken; the olympic record counts up.
+    process->got.clear();
+    script.setOwnSquare(0);
+    setSquare(2, 0, {0});
+    stSTRUCT_INFO before = helper->GetBlock(2)->getStructInfo();
+    before.cOlympicCnt = 2;
+    helper->GetBlock(2)->setStructInfo(before);
+    tel(TEL_MAP_CREATE_OLYMPIC, {2, 1});
+    const auto olympic = as<SScCreateOlympic>(body(0));
+    EXPECT_EQ(+olympic.iRgnNum, 2);
+    EXPECT_EQ(+olympic.stSturctInfo.cOlympicCnt, 3);
+}
+
+TEST_F(ScriptTelegrams, TheConfirmedChanceCardPlaysItsMessage) {
+    struct Case {
+        int card;
+        int message;
+    };
+    for (const Case c : {Case{12, 4627}, Case{5, 4619}, Case{32, 0}, Case{7, 0}}) {
+        process->got.clear();
+        stChanceCard* record = script.GetChanceCardInfo();
+        record->clear();
+        record->player = 1;
+        record->kind = c.card;
+        tel(TEL_MAP_CHANCE_CARD_CHECK, {0});
+        EXPECT_EQ(script.getButtonClick(false), 5) << c.card;
+        EXPECT_EQ(script.getButtonClick(true), 100) << c.card;
+        if (c.message == 0) {
+            EXPECT_TRUE(process->got.empty()) << c.card;
+            continue;
+        }
+        ASSERT_EQ(ids(), std::vector<int>{c.message}) << c.card;
+        EXPECT_EQ(i32At(body(0), 0), c.card == 12 ? 12 : 1);
+        EXPECT_EQ(i32At(body(0), 4), c.card == 12 ? 1 : 0);
+    }
+    EXPECT_EQ(+helper->GetPlayerInfo(kSlotOf1)->GetMatchState()[cPlayer::kMatchChanceCard], 32);
+}
+
+TEST_F(ScriptTelegrams, ThePickedTurnCardGoesToPlayerZeroAndTheOtherToPlayerOne) {
+    script.SetActionFlag(1);
+    tel(TEL_MAP_DECIDED_PLAY_TURN, {1, 0});
+    ASSERT_EQ(ids(), (std::vector<int>{4510, 4510}));
+    const auto mine = as<SScDecidedPlayTurn>(body(0));
+    const auto other = as<SScDecidedPlayTurn>(body(1));
+    EXPECT_EQ(+mine.iSvrPNum, 0);
+    EXPECT_EQ(+mine.iSelectTurnCardPos, 1);
+    EXPECT_EQ(+other.iSvrPNum, 1);
+    EXPECT_EQ(+other.iSelectTurnCardPos, 0);
+    EXPECT_EQ(+other.bSelectedDoneFlag, 1);
+    EXPECT_TRUE(script.CheckActionType(0));
+    ASSERT_EQ(board->named("turn_ani_end").size(), 1u);
+    EXPECT_EQ(board->named("turn_ani_end")[0].delayMs, 3000);
+}
+
+TEST_F(ScriptTelegrams, ChangeCityTapsPickTheOwnSquareThenTheTarget) {
+    setSquare(1, 0, {0});
+    setSquare(2, 1, {0, 4});
+    setSquare(3, 1, {0, 1});
+    script.setOwnSquare(1);
+    script.setTargetSquare(3);
+    script.clickBlock(nullptr, 7, 2);
+    EXPECT_EQ(answers(), "ChangeCityMySelect(0)");
+    script.clickBlock(nullptr, 7, 1);
+    EXPECT_EQ(answers(), "ChangeCityMySelect(1)");
+    EXPECT_EQ(helper->GetBlock(1)->getState(), 8);
+    EXPECT_EQ(helper->GetBlock(2)->getState(), 20);  // a landmark
+    EXPECT_EQ(helper->GetBlock(3)->getState(), 8);
+    EXPECT_EQ(helper->GetBlock(4)->getState(), 20);  // no owner
+    script.clickBlock(nullptr, 8, 2);
+    EXPECT_EQ(answers(), "ChangeCity(0)");
+    EXPECT_TRUE(process->got.empty());
+    script.clickBlock(nullptr, 8, 3);
+    EXPECT_EQ(answers(), "ChangeCity(1)");
+    ASSERT_EQ(ids(), std::vector<int>{4703});
+    const auto swap = as<SScChangeCity>(body(0));
+    EXPECT_EQ(+swap.iDefenderSvrPNum, 1);
+    EXPECT_EQ(+swap.iMyRgnNum, 3);
+    EXPECT_EQ(+swap.iOpRgnNum, 1);
+    EXPECT_EQ(+swap.stMyStructInfo.stStruct[1], 1);
+    EXPECT_EQ(+CObjectBlock::m_TargetRgnNum, 3);
+    EXPECT_EQ(helper->GetBlock(2)->getState(), 1);
+}
+
+TEST_F(ScriptTelegrams, AutoModePlaysTheLandingSquare) {
+    // Square 1 is a city, 0 the start, 8 the island.
+    script.ProcessBoardBlock(0, 1);
+    ASSERT_EQ(ids(), std::vector<int>{4603});
+    process->got.clear();
+    script.ProcessBoardBlock(1, 1);
+    EXPECT_EQ(ids(), (std::vector<int>{4604, 4622}));
+    process->got.clear();
+    script.SetActionFlag(8);
+    script.ProcessBoardBlock(0, 0);
+    EXPECT_TRUE(script.CheckActionType(3));
+    script.ProcessBoardBlock(0, 8);
+    EXPECT_EQ(ids(), std::vector<int>{4606});
+    // Another player's square: the toll, then the take-over question.
+    process->got.clear();
+    setSquare(4, 1, {0});
+    script.ProcessBoardBlock(0, 4);
+    EXPECT_EQ(ids(), (std::vector<int>{4622, 4612}));
+}
+
+TEST_F(ScriptTelegrams, ReturnedChanceCardsMoveThePlayer) {
+    script.GetChanceCardInfo()->player = 0;
+    script.RETURN_CHANCECARD(0, 8, 0);
+    ASSERT_EQ(ids(), (std::vector<int>{4623, 4514}));
+    EXPECT_EQ(i32At(body(1), 4), cGlobal::sharedClass()->getRgnInfo()->GetMapRgnInfo(0)->iStartPos);
+    process->got.clear();
+    script.RETURN_CHANCECARD(1, 10, 0);
+    ASSERT_EQ(ids(), std::vector<int>{4514});
+    EXPECT_EQ(i32At(body(0), 0), 1);
+    EXPECT_EQ(i32At(body(0), 4), cGlobal::sharedClass()->getRgnInfo()->GetMapRgnInfo(0)->iTaxPos);
+    process->got.clear();
+    script.RETURN_CHANCECARD(0, 9, 0);
+    EXPECT_TRUE(process->got.empty());
+}
+
+TEST_F(ScriptTelegrams, ARefreshedBuildRedrawsTheSquareInsteadOfAMessage) {
+    script.CHANGE_STRUCT_BUILD(1, 2, 1, true);
+    EXPECT_TRUE(process->got.empty());
+    const stSTRUCT_INFO info = helper->GetBlock(2)->getStructInfo();
+    EXPECT_EQ(+info.bOwnerFlag, 1);
+    EXPECT_EQ(+info.OwnerServPNum, 1);
+}
+
+TEST_F(ScriptTelegrams, MainScriptCallsOnlyWhileOneRuns) {
+    script.NET_RESULT_OK();
+    script.InGameSkipProcess();
+    EXPECT_EQ(script.ScriptFunctionCall("Anything", 1), 0);
+    ASSERT_TRUE(lua.write("Script/Main.lua", "got = ''\nfunction NetResult(v) got = got .. 'n' .. v end\n"
+                                             "function SkipProcess(v) got = got .. 's' .. v end\n"
+                                             "function Twice(v) return 2 * v end\n"));
+    ZqFileUtils::ClearSearchPath();
+    ASSERT_TRUE(CScriptMgr::sharedClass()->LoadScript("Script/Main.lua"));
+    script.NET_RESULT_OK();
+    script.InGameSkipProcess();
+    EXPECT_EQ(script.ScriptFunctionCall("Twice", 21), 42);
+    lua_State* L = CScriptMgr::sharedClass()->getLuaManager()->getLuaState();
+    lua_getglobal(L, "got");
+    EXPECT_STREQ(lua_tostring(L, -1), "n1s1");
+    lua_pop(L, 1);
+    CScriptMgr::sharedClass()->CloseScript(true);
 }
 
 }  // namespace
