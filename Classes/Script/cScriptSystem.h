@@ -134,6 +134,12 @@ public:
         m_outGameKind = running ? kind : 0;
     }
 
+    // In-game scripting: the match scene's script layer (null without a match scene);
+    // out-game scripting: the out-game layer; otherwise null.
+    engine::Node* GetScriptLayer() const;
+    // With a match scene and a script layer up: the out-game layer while out-game scripting
+    // is on, else the match's script layer; otherwise null.
+    engine::Node* GetCurrentScriptLayer() const;
     // The out-of-game script layer (retained; null when there is none). The tutorial manager
     // adds it to the current scene while a guide runs.
     engine::Node* getOutGameScriptLayer() const { return m_outGameScriptLayer; }
@@ -258,7 +264,8 @@ public:
     bool getSAuto() const { return m_auto; }
     void SetCompositeState(int value) { SetCtrl(200, value); }
     int getCompositeState() const { return GetCtrl(200); }
-    void setProcessRun(int value) { SetCtrl(250, value); }
+    // Stores the process-run value (slot 250) with the script manager paused.
+    void setProcessRun(int value);
     int getProcessRun() const { return GetCtrl(250); }
 
 private:

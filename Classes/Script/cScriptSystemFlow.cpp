@@ -264,6 +264,11 @@ int cScriptSystem::GetRand(int base, int count) {
     return base + static_cast<int>(lrand48() % count);
 }
 
+void cScriptSystem::setProcessRun(int value) {
+    ManagerPaused paused;
+    SetCtrl(250, value);
+}
+
 void cScriptSystem::InGameTurnStateUp(int side) {
     if (side == 0) {
         ++m_turnCounter[0];

@@ -357,7 +357,9 @@ void cScriptSystem::MONEY_STATE(int source, int state, int64_t amount, int /*unu
     record.tSrcPlayMoney = playerMoney(source) - amount;
     record.iDstSvrPNum = destination;
     record.tDstPlayMoney = destination == kBank ? 0 : playerMoney(destination) + amount;
-    record.tChangedPlayMoney = source == 1 && state == 3 ? taxOf(1) : amount;
+    // The given amount is both the change and what the source's new money is taken from (the
+    // computer's tax too: a separately computed tax could disagree with its new money).
+    record.tChangedPlayMoney = amount;
     record.iMoneyState = state;
     CStructMsg_B<SScPlayMoneyState, 4622> msg;
     if (!msg.Set(&record)) return;

@@ -148,6 +148,25 @@ void cScriptSystem::resendLater(const defaulTel* tel) {
     messenger->sendMessage1(copy);
 }
 
+// ---- the script layers ----
+
+engine::Node* cScriptSystem::GetScriptLayer() const {
+    if (!CScriptMgr::hasSharedClass()) return nullptr;
+    CScriptMgr* manager = CScriptMgr::sharedClass();
+    if (manager->GetUseInGameScript()) {
+        CSceneGame* scene = matchScene();
+        return scene ? scene->GetScriptLayer() : nullptr;
+    }
+    return manager->GetUseOutGameScript() ? m_outGameScriptLayer : nullptr;
+}
+
+engine::Node* cScriptSystem::GetCurrentScriptLayer() const {
+    CSceneGame* scene = matchScene();
+    if (!scene || !IsScriptLayer()) return nullptr;
+    const bool outGame = CScriptMgr::hasSharedClass() && CScriptMgr::sharedClass()->GetUseOutGameScript();
+    return outGame ? m_outGameScriptLayer : scene->GetScriptLayer();
+}
+
 // ---- telegrams ----
 
 void cScriptSystem::OnMessage(const defaulTel* tel) {

@@ -12,7 +12,13 @@
 #include "Script/cScriptSystem.h"
 #include "InGame/Framework/CMessenger.h"
 #include "InGame/Framework/defaulTel.h"
+#include "InGame/CUIHud.h"
+#include "Net/NetProtocol.h"
+#include "Scene/Patch/KaroPatchManager.h"
+#include "Scene/Patch/KaroPatchManager_Vestan.h"
 #include "Script/cLuaManager.h"
+#include "Util/CLocalizeManager.h"
+#include "Util/Data/cDataFileManager.h"
 #include "Script/cLuaScript.h"
 #include "Util/Data/CRgnInfo.h"
 #include "support/TempDir.h"
@@ -706,6 +712,110 @@ TEST_F(ScriptTelegrams, MainScriptCallsOnlyWhileOneRuns) {
     EXPECT_STREQ(lua_tostring(L, -1), "n1s1");
     lua_pop(L, 1);
     CScriptMgr::sharedClass()->CloseScript(true);
+}
+
+}  // namespace
+
+namespace {
+
+// A patch manager edition that starts nothing, for the patch mode alone.
+class IdleEdition : public KaroPatchManager_Vestan {
+public:
+    int onInitialize() override { return 1; }
+};
+
+class ScriptTexts : public ScriptTelegrams {
+protected:
+    void TearDown() override {
+        if (edition) KaroPatchManager::getInstance()->release();
+        ScriptTelegrams::TearDown();
+    }
+    void startPatchMode() {
+        edition = new IdleEdition;
+        KaroPatchManager::getInstance()->initialize(edition);
+        edition->setPatchMode(PATCH_MODE_BIG_TUTORIAL_FIRST);
+    }
+    IdleEdition* edition = nullptr;
+};
+
+TEST_F(ScriptTexts, BeforePatchingMessagesComeFromThePrePatchTextsAndNameThePlayer) {
+    const std::string locale = CLocalizeManager::sharedClass()->GetLocaleUserWant();
+    ASSERT_TRUE(lua.write("Data/patch_str.dat",
+                          "{\"" + locale + "\":[{\"t1\":\"Hi ##U##, ##U##!\"},{\"t2\":\"plain\"}]}"));
+    ZqFileUtils::ClearSearchPath();
+    cDataFileManager::sharedClass()->loadPatchPrevString();
+    std::strncpy(helper->GetPlayerInfo(kSlotOf0)->GetUserInfo()->NickName, "Ann", 64);
+    startPatchMode();
+    script.SetMessage("t2");
+    EXPECT_EQ(script.getMessageText(), "plain");
+    EXPECT_EQ(script.getWaitState(), cScriptSystem::kWaitMessage);
+    script.SetReplaceUserMessage("t1", "##U##");
+    EXPECT_EQ(script.getMessageText(), "Hi Ann, Ann!");
+    EXPECT_EQ(script.getMessagePosition(), 0);
+    // Without a patch mode the text table answers (the key itself when it has no text).
+    edition->setPatchMode(PATCH_MODE_NONE);
+    script.SetMessage("t2");
+    EXPECT_EQ(script.getMessageText(), "t2");
+}
+
+TEST_F(ScriptTexts, TheTutorialStepIsReportedExceptBeforePatching) {
+    ASSERT_TRUE(lua.write("Script/Send.lua", "Vk.SEND_RESULT(7)\n"));
+    ZqFileUtils::ClearSearchPath();
+    ASSERT_TRUE(script.RegisterCore("Send.lua"));
+    EXPECT_EQ(sent(netid::CS_SCRIPT_TUTORIAL), netclient::Bytes().i32(7).u8(1).get());
+    startPatchMode();
+    ASSERT_TRUE(script.RegisterCore("Send.lua"));
+    ASSERT_TRUE(flushed());
+    EXPECT_EQ(count(netid::CS_SCRIPT_TUTORIAL), 1);
+}
+
+TEST_F(ScriptTexts, TheChanceCardInfoReachesTheMainScript) {
+    ASSERT_TRUE(lua.write("Script/Main.lua", "info = ''\nfunction ChanceCardInfo(a, b, c, d) "
+                                             "info = a .. ',' .. b .. ',' .. c .. ',' .. d end\n"));
+    ZqFileUtils::ClearSearchPath();
+    ASSERT_TRUE(CScriptMgr::sharedClass()->LoadScript("Script/Main.lua"));
+    stChanceCard* record = script.GetChanceCardInfo();
+    record->clear();
+    record->player = 0;
+    record->kind = 3;
+    defaulTel* t = defaulTel::alloc(2);
+    ASSERT_NE(t, nullptr);
+    CMessenger::setCommTel(t, 0, nullptr, process, TEL_MAP_CHANCE_CARD_CHECK);
+    t->put<uint8_t>(0, 0);
+    t->put<uint8_t>(1, 1);
+    process->OnMessage(t);
+    defaulTel::free(t);
+    lua_State* L = CScriptMgr::sharedClass()->getLuaManager()->getLuaState();
+    lua_getglobal(L, "info");
+    // Card 3's kind flag is 0 in the table: the second flag goes with it.
+    EXPECT_STREQ(lua_tostring(L, -1), "0,3,0,1");
+    lua_pop(L, 1);
+    CScriptMgr::sharedClass()->CloseScript(true);
+}
+
+TEST_F(ScriptTexts, TheHudGrowsToTheMiddleAndGoesBack) {
+    CUIHud* hud = CUIHud::create(0, 1);
+    ASSERT_NE(hud, nullptr);
+    stage->addChild(hud);
+    board->putHud(0, hud);
+    const float middle = 125 + engine::Director::getInstance()->getWinSize().width / 2;
+    // Once the ranking was shown the HUD goes to (1090, 400), before that beside the middle.
+    for (const bool ranking : {true, false}) {
+        hud->setPosition(engine::Vec2(10, 20));
+        hud->setRankingOn(ranking);
+        script.HudScale(true);
+        EXPECT_EQ(script.getHudInfo().position, engine::Vec2(10, 20));
+        EXPECT_EQ(script.getHudInfo().scale, engine::Size(1, 1));
+        for (int frame = 0; frame < 40; ++frame) engine::Director::getInstance()->mainLoop(0.01f);
+        EXPECT_EQ(hud->getPosition(), engine::Vec2(ranking ? 1090.0f : middle, 400)) << ranking;
+        EXPECT_FLOAT_EQ(hud->getScaleX(), 2.0f);
+        script.HudScale(false);
+        for (int frame = 0; frame < 40; ++frame) engine::Director::getInstance()->mainLoop(0.01f);
+        EXPECT_EQ(hud->getPosition(), engine::Vec2(10, 20));
+        EXPECT_FLOAT_EQ(hud->getScaleY(), 1.0f);
+        EXPECT_EQ(script.getHudInfo().scale, engine::Size());
+    }
+    board->putHud(0, nullptr);
 }
 
 }  // namespace
