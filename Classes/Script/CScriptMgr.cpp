@@ -14,7 +14,6 @@
 #include "Script/LuaSandbox.h"
 #include "Script/cLuaManager.h"
 #include "Script/cLuaScript.h"
-#include "Script/cScriptLayer.h"
 #include "Script/cScriptSystem.h"
 #include "Util/cSoundManager.h"
 #include "Util/cTutorialManager.h"
@@ -136,7 +135,7 @@ void CScriptMgr::SetUseOutGameScript(bool on) {
     if (!on) {
         scripts->ReleaseOutGameLayer();
     } else if (!scripts->getOutGameScriptLayer()) {
-        scripts->setOutGameScriptLayer(cScriptLayer::create());
+        scripts->CreateOutGameLayer();
     }
 }
 

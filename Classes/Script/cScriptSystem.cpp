@@ -9,6 +9,7 @@
 #include "Script/CScriptMgr.h"
 #include "Script/cLuaScript.h"
 #include "Script/cScriptPlanetMap.h"
+#include "Script/cScriptLayer.h"
 #include "Script/cScriptPosControlMap.h"
 #include "Util/Account/PlayerRecords.h"
 #include "Util/Account/cGlobal.h"
@@ -38,6 +39,10 @@ void cScriptSystem::setOutGameScriptLayer(engine::Node* layer) {
     if (layer) layer->retain();
     ReleaseOutGameLayer();
     m_outGameScriptLayer = layer;
+}
+
+void cScriptSystem::CreateOutGameLayer() {
+    setOutGameScriptLayer(cScriptLayer::create());
 }
 
 void cScriptSystem::ReleaseOutGameLayer() {

@@ -19,6 +19,7 @@ struct defaulTel;
 class cPlayer;
 class CSceneGame;
 class CStateMachine;
+class CObjectBoard;
 class cLuaScript;
 struct stCHARINFO;
 class cScriptPosControlMap;
@@ -144,6 +145,8 @@ public:
     // adds it to the current scene while a guide runs.
     engine::Node* getOutGameScriptLayer() const { return m_outGameScriptLayer; }
     void setOutGameScriptLayer(engine::Node* layer);
+    // Makes a script layer the out-game layer; the caller adds it to its scene.
+    void CreateOutGameLayer();
     // Takes the out-of-game layer off its parent and lets go of it.
     void ReleaseOutGameLayer();
     // Shows the skip button of the running script.
@@ -415,6 +418,10 @@ private:
     void onTakeOverAnswer(bool accepted);
     void onTurnCardPicked(int position);
     void onGateChosen(int square);
+    // A black-hole or gate square chosen: the wrong square answers 0; the asked one closes the
+    // notice, makes the message of the player's square and the choice and answers 1.
+    void squareChosen(int square, void (CObjectBoard::*closeNotice)(int, CStateMachine*), int message,
+                      const char* answer);
     void onMoneyPlayed(const defaulTel* tel);
     // Sends a copy of the telegram back to its receiver after the delay count + 1.
     void resendLater(const defaulTel* tel);

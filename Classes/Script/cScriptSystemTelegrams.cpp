@@ -49,18 +49,6 @@ T arg(const defaulTel* tel, size_t offset) {
     return value;
 }
 
-template <typename T>
-T zeroed() {
-    T record;
-    std::memset(static_cast<void*>(&record), 0, sizeof(T));
-    return record;
-}
-
-ACTIVE_SKILL_INFO clearedSkill() {
-    ACTIVE_SKILL_INFO skill;
-    skill.Clear();
-    return skill;
-}
 
 int squareCount() {
     const stMapRgnInfo* map = CInGameData::getMapData();
@@ -243,8 +231,8 @@ void cScriptSystem::onStructBought(const defaulTel* tel) {
     const stSTRUCT_CELL cell = m_structCell;
     stSTRUCT_INFO current;
     squareRecord(at, current);
-    stSTRUCT_INFO chosen = zeroed<stSTRUCT_INFO>();
-    auto record = zeroed<SScChangeStruct>();
+    stSTRUCT_INFO chosen = zeroedRecord<stSTRUCT_INFO>();
+    auto record = zeroedRecord<SScChangeStruct>();
     record.iSvrPNum = 0;
     record.iRgnNum = at;
     stSTRUCT_INFO built = current;
@@ -256,7 +244,7 @@ void cScriptSystem::onStructBought(const defaulTel* tel) {
         built.stStruct[k] = 1;
     }
     record.stStructInfo = built;
-    record.stSkill = clearedSkill();
+    record.stSkill = clearedSkillRecord();
     ReceiveMadeUp(netid::SC_CHANGE_STRUCT, &record, static_cast<int>(sizeof(record)));
     if (const cPlayer* player = playerRecord(0)) {
         stSTRUCT_INFO board;
@@ -309,7 +297,7 @@ void cScriptSystem::onChanceCardConfirmed(const defaulTel* tel) {
             int32_t player;
             int32_t zero;
             ACTIVE_SKILL_INFO skill;
-        } body = {player, 0, clearedSkill()};
+        } body = {player, 0, clearedSkillRecord()};
         static_assert(sizeof(body) == 40, "the olympic choice is 40 bytes");
         ReceiveMadeUp(netid::SC_CREATE_OLYMPIC_CHOOSE, &body, static_cast<int>(sizeof(body)));
     }
@@ -326,7 +314,7 @@ void cScriptSystem::onOlympicChosen(int at) {
     }
     AllSquaresNormal();
     if (g_pObjBoard) g_pObjBoard->BOARD_POP_DELETE_OLYMPIC_NOTICE(0, nullptr);
-    auto record = zeroed<SScCreateOlympic>();
+    auto record = zeroedRecord<SScCreateOlympic>();
     record.iSvrPNum = m_userNum;
     record.iRgnNum = at;
     stSTRUCT_INFO info;
@@ -358,27 +346,25 @@ void cScriptSystem::onTravelChosen(int at) {
 }
 
 void cScriptSystem::onBlackHoleChosen(int at) {
-    if (ownSquareDiffers(at)) {
-        scenarioCall("BlackHole", 0);
-        return;
-    }
-    if (g_pObjBoard) g_pObjBoard->BOARD_DELETE_BLACKHOLE_NOTICE(0, nullptr);
-    AllSquaresNormal();
-    const int32_t body[2] = {standingSquare(0), at};
-    ReceiveMadeUp(netid::SC_BLACKHOLE_SET, body, static_cast<int>(sizeof(body)));
-    scenarioCall("BlackHole", 1);
+    squareChosen(at, &CObjectBoard::BOARD_DELETE_BLACKHOLE_NOTICE, netid::SC_BLACKHOLE_SET, "BlackHole");
 }
 
 void cScriptSystem::onGateChosen(int at) {
+    squareChosen(at, &CObjectBoard::BOARD_DELETE_POPUP_ARRIVAL_GATE, netid::THEMEPARK_FORCE_GATE_SET,
+                 "ThemePark_Gate_Select");
+}
+
+void cScriptSystem::squareChosen(int at, void (CObjectBoard::*closeNotice)(int, CStateMachine*), int message,
+                                 const char* answer) {
     if (ownSquareDiffers(at)) {
-        scenarioCall("ThemePark_Gate_Select", 0);
+        scenarioCall(answer, 0);
         return;
     }
-    if (g_pObjBoard) g_pObjBoard->BOARD_DELETE_POPUP_ARRIVAL_GATE(0, nullptr);
+    if (g_pObjBoard) (g_pObjBoard->*closeNotice)(0, nullptr);
     AllSquaresNormal();
     const int32_t body[2] = {standingSquare(0), at};
-    ReceiveMadeUp(netid::THEMEPARK_FORCE_GATE_SET, body, static_cast<int>(sizeof(body)));
-    scenarioCall("ThemePark_Gate_Select", 1);
+    ReceiveMadeUp(message, body, static_cast<int>(sizeof(body)));
+    scenarioCall(answer, 1);
 }
 
 void cScriptSystem::onTaxConfirmed() {
@@ -401,7 +387,7 @@ void cScriptSystem::onTakeOverAnswer(bool accepted) {
 }
 
 void cScriptSystem::onTurnCardPicked(int position) {
-    auto mine = zeroed<SScDecidedPlayTurn>();
+    auto mine = zeroedRecord<SScDecidedPlayTurn>();
     mine.iSvrPNum = 0;
     mine.iSelectTurnCardPos = position;
     mine.bSelectedDoneFlag = 1;
@@ -410,7 +396,7 @@ void cScriptSystem::onTurnCardPicked(int position) {
         g_pObjBoard->BOARD_DECIDED_PLAY_TURN_ANI(500, nullptr);
         g_pObjBoard->BOARD_DECIDED_PLAY_TURN_ANI_END(3000, nullptr);
     }
-    auto other = zeroed<SScDecidedPlayTurn>();
+    auto other = zeroedRecord<SScDecidedPlayTurn>();
     other.iSvrPNum = 1;
     other.iSelectTurnCardPos = position == 0 || position == 1 ? 1 - position : 0;
     other.bSelectedDoneFlag = 1;
@@ -514,7 +500,7 @@ void cScriptSystem::tapChangeCitySecond(int at) {
     CObjectBlock::m_targetServerPNum = defender;
     CObjectBlock::m_TargetRgnNum = at;
     CObjectBlock::m_MyRgnNum = m_ownSquare;
-    auto record = zeroed<SScChangeCity>();
+    auto record = zeroedRecord<SScChangeCity>();
     record.iAttackerSvrPNum = CObjectBlock::m_AttackUserNum;
     record.iDefenderSvrPNum = defender;
     record.iMyRgnNum = at;

@@ -652,6 +652,58 @@ TEST_F(ScriptTelegrams, ChangeCityTapsPickTheOwnSquareThenTheTarget) {
     EXPECT_EQ(helper->GetBlock(2)->getState(), 1);
 }
 
+TEST_F(ScriptTelegrams, TappedSquaresGoToTheMapProcessOrTheFreeBuild) {
+    // Olympic, travel and black-hole taps become the map process's own choice telegrams.
+    struct Case {
+        int tapKind;
+        int telegram;
+    };
+    for (const Case c : {Case{2, TEL_MAP_CREATE_OLYMPIC}, Case{3, TEL_MAP_SPACE_TRAVEL}, Case{10, TEL_MAP_BLACKHOLE}}) {
+        helper->GetBlock(6)->changeState(c.tapKind);
+        helper->GetBlock(6)->clickBlock();
+        EXPECT_TRUE(CMessenger::sharedClass()->isExistMessage(c.telegram)) << c.tapKind;
+        EXPECT_EQ(script.getLastBlockIndex(), 6);
+    }
+    // The free build: only the structure square, which then shows its structures.
+    script.START_STRUCT(0, 5);
+    script.setButtonClick(-1, false);
+    helper->GetBlock(4)->changeState(4);
+    helper->GetBlock(4)->clickBlock();
+    EXPECT_EQ(script.getButtonClick(false), -1);
+    helper->GetBlock(5)->changeState(4);
+    helper->GetBlock(5)->clickBlock();
+    EXPECT_EQ(script.getButtonClick(false), 11);
+    EXPECT_TRUE(CMessenger::sharedClass()->isExistMessage(TEL_MAP_CHANGE_STRUCT_SHOW));
+    EXPECT_EQ(helper->GetBlock(5)->getState(), 1);
+    EXPECT_EQ(helper->GetBlock(4)->getState(), 1);
+}
+
+TEST_F(ScriptTelegrams, MapHooksTakeTheirTapsByMapKind) {
+    ROOMINFO* room = cGlobal::sharedClass()->getRoomInfo();
+    // Position control: the tap of kind 38 on square 24 alone.
+    room->mapKind = 9;
+    script.clickBlock(nullptr, 38, 23);
+    EXPECT_EQ(script.getButtonClick(false), -1);
+    helper->GetBlock(3)->changeState(38);
+    script.clickBlock(nullptr, 38, 24);
+    EXPECT_EQ(script.getButtonClick(false), 116);
+    EXPECT_EQ(helper->GetBlock(3)->getState(), 1);
+    // Planet: only the square the player was asked to tap, which is then taken.
+    room->mapKind = 15;
+    script.setOwnSquare(7);
+    script.clickBlock(nullptr, 39, 6);
+    EXPECT_EQ(script.getOwnSquare(), 7);
+    EXPECT_EQ(script.getButtonClick(true), -1);
+    script.clickBlock(nullptr, 39, 7);
+    EXPECT_EQ(script.getOwnSquare(), -1);
+    EXPECT_EQ(script.getButtonClick(true), 11);
+    // Another map kind: the hooks see nothing.
+    room->mapKind = 0;
+    script.setButtonClick(-1, false);
+    script.clickBlock(nullptr, 38, 24);
+    EXPECT_EQ(script.getButtonClick(false), -1);
+}
+
 TEST_F(ScriptTelegrams, AutoModePlaysTheLandingSquare) {
     // Square 1 is a city, 0 the start, 8 the island.
     script.ProcessBoardBlock(0, 1);
