@@ -704,6 +704,65 @@ TEST_F(ScriptTelegrams, MapHooksTakeTheirTapsByMapKind) {
     EXPECT_EQ(script.getButtonClick(false), -1);
 }
 
+TEST_F(ScriptTelegrams, ChoiceTelegramsReportTheirButtonsAndSettleMoney) {
+    // The island's pay choice 1 pays the escape charge to the bank.
+    tel(TEL_MAP_ISLAND_CHARGE_PAY, {1});
+    EXPECT_EQ(script.getButtonClick(false), 2);
+    ASSERT_EQ(ids(), std::vector<int>{4622});
+    EXPECT_EQ(as<SScPlayMoneyState>(body(0)).tChangedPlayMoney,
+              cGlobal::sharedClass()->getRgnInfo()->GetEscapeCharge(0));
+    // A shown structure asks the record's player to build there.
+    process->got.clear();
+    script.GetChanceCardInfo()->player = 0;
+    tel(TEL_MAP_CHANGE_STRUCT_SHOW, {9, 1});
+    ASSERT_EQ(ids(), std::vector<int>{4603});
+    EXPECT_EQ(i32At(body(0), 4), 9);
+    EXPECT_EQ(script.GetCtrl(100), 1);
+    EXPECT_EQ(script.getChanceCard().player, -1);
+    // The confirmed tax is paid only once marked paid (or in auto mode).
+    process->got.clear();
+    script.SetActionFlag(1u << 9);
+    stChanceCard* card = script.GetChanceCardInfo();
+    card->player = 0;
+    card->value = 70;
+    tel(TEL_MAP_TAX_CHECK, {});
+    EXPECT_TRUE(process->got.empty());
+    EXPECT_TRUE(script.CheckActionType(9));
+    card->taxPaid = 1;
+    tel(TEL_MAP_TAX_CHECK, {});
+    ASSERT_EQ(ids(), std::vector<int>{4622});
+    EXPECT_EQ(as<SScPlayMoneyState>(body(0)).tChangedPlayMoney, 70);
+    EXPECT_EQ(as<SScPlayMoneyState>(body(0)).iMoneyState, 3);
+    EXPECT_EQ(script.getButtonClick(false), 7);
+    // Take-over answers, the attack dice and their end.
+    script.SetActionFlag(1u << 7);
+    tel(TEL_MAP_TAKE_OVER, {1});
+    EXPECT_EQ(script.getButtonClick(false), 9);
+    tel(TEL_MAP_TAKE_OVER, {0});
+    EXPECT_EQ(script.getButtonClick(false), 8);
+    EXPECT_TRUE(script.CheckActionType(7));
+    tel(TEL_MAP_ATTACK_THROW_DICE_DONE, {});
+    EXPECT_EQ(script.getButtonClick(false), 123);
+    tel(1025, {44});
+    EXPECT_EQ(answers(), "AttackDiceCheck(44)");
+    // A played money change marks both players' records for their HUDs.
+    SScPlayMoneyView view{};
+    view.state.iSrcSvrPNum = 0;
+    view.state.iDstSvrPNum = 1;
+    view.state.iMoneyState = 2;
+    helper->GetPlayerInfo(kSlotOf0)->setHudUpdate(false);
+    helper->GetPlayerInfo(kSlotOf1)->setHudUpdate(false);
+    defaulTel* t = defaulTel::alloc(sizeof view + 4);
+    ASSERT_NE(t, nullptr);
+    CMessenger::setCommTel(t, 0, nullptr, process, TEL_MAP_PLAY_USER_MONEY_STATE);
+    t->put(0, view);
+    t->put<int32_t>(sizeof view, 300);
+    process->OnMessage(t);
+    defaulTel::free(t);
+    EXPECT_TRUE(helper->GetPlayerInfo(kSlotOf0)->getHudUpdate());
+    EXPECT_TRUE(helper->GetPlayerInfo(kSlotOf1)->getHudUpdate());
+}
+
 TEST_F(ScriptTelegrams, AutoModePlaysTheLandingSquare) {
     // Square 1 is a city, 0 the start, 8 the island.
     script.ProcessBoardBlock(0, 1);
