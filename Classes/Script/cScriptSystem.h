@@ -1,9 +1,11 @@
 #pragma once
-// The running script system (g_pScriptSystem, null while no script runs): what the popups and
-// the account model ask of it: whether an out-of-game script shows its layer and of which kind
-// (kind 3 is the jewel and card tutorial), whether any script layer is active, and the two
-// calls the message boxes make into a main script. It runs no scripts of its own; without a
-// main script both calls do nothing.
+// The scripted match system (g_pScriptSystem, one per script manager): the bridge between the
+// running tutorial or guide script and the game. It runs the scenario script and resumes it
+// from the frame update when its wait ends; in the tutorial match it stands in for the game
+// server, turning the match's telegrams and square taps into calls of the scenario script and
+// into the next made-up server message; it keeps the scripted match's state (control slots,
+// action flags, button records, turn counters, holds, the chance-card record, the squares to
+// tap) and the guide's out-game layer.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -316,7 +318,7 @@ public:
     // The chance-card record (written by the library's chance-card function).
     stChanceCard* GetChanceCardInfo() { return &m_chanceCard; }
     const stChanceCard& getChanceCard() const { return m_chanceCard; }
-    // The waiting step of the script (0 runs, 5 until the match's event is done).
+    // The wait state: 0 idle, 1 running, 2 message, 3 mask message, 4 delay, 5 event.
     int getWaitState() const { return m_waitState; }
     void setWaitState(int state) { m_waitState = state; }
     // The square a free build goes to.
