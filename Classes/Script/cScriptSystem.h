@@ -233,6 +233,8 @@ public:
     // A balloon text: typed three characters per update; the script goes on after it is whole
     // and the player pressed the balloon.
     void SetMessageText(const std::string& text);
+    // Whether the tutorial plays before patching: the patch manager's edition has a patch mode.
+    static bool IsPrePatch();
     // The text of a key: from the pre-patch texts while a patch mode is set, else the text table.
     void SetMessage(const char* key);
     // The same with every occurrence of pattern replaced by the name of player 0.

@@ -6,13 +6,13 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "InGame/cInGameHelper.h"
+#include "Scene/Patch/KaroPatchManager.h"
+#include "Scene/Patch/KaroPatchManager_Vestan.h"
 #include "Script/CScriptMgr.h"
 #include "Script/cLuaManager.h"
 #include "Script/cLuaScript.h"
 #include "Script/cScriptSystem.h"
-#include "InGame/cInGameHelper.h"
-#include "Scene/Patch/KaroPatchManager.h"
-#include "Scene/Patch/KaroPatchManager_Vestan.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/Data/cDataFileManager.h"
 #include "Util/cStringTable.h"
@@ -163,15 +163,14 @@ void cScriptSystem::SetMessageText(const std::string& text) {
     m_touch = false;
 }
 
-// The patch mode of the running patch; not 0 while the tutorial plays before patching.
-static int patchMode() {
+bool cScriptSystem::IsPrePatch() {
     auto* vestan = dynamic_cast<KaroPatchManager_Vestan*>(KaroPatchManager::getInstance()->getState());
-    return vestan ? vestan->getPatchMode() : 0;
+    return vestan && vestan->getPatchMode() != 0;
 }
 
 static std::string messageText(const char* key) {
     if (!key) return std::string();
-    if (patchMode() != 0) return cDataFileManager::sharedClass()->getPatchPrevString(key);
+    if (cScriptSystem::IsPrePatch()) return cDataFileManager::sharedClass()->getPatchPrevString(key);
     return cStringTable::sharedClass()->getText(key).str();
 }
 

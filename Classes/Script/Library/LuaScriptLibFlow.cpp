@@ -4,8 +4,6 @@
 #include "Script/Library/LuaScriptLib.h"
 
 #include "Net/Client/cNet.h"
-#include "Scene/Patch/KaroPatchManager.h"
-#include "Scene/Patch/KaroPatchManager_Vestan.h"
 #include "Scene/cSceneManager.h"
 #include "Script/CScriptMgr.h"
 #include "Script/cLuaScript.h"
@@ -229,8 +227,7 @@ int LuaTrain(lua_State*) {
 // patching (a patch mode is set).
 int LuaSendResult(lua_State* L) {
     const int step = checkInt(L, 1);
-    auto* vestan = dynamic_cast<KaroPatchManager_Vestan*>(KaroPatchManager::getInstance()->getState());
-    if (vestan && vestan->getPatchMode() != 0) return 0;
+    if (cScriptSystem::IsPrePatch()) return 0;
     cNet::sharedClass()->SendCS_SCRIPT_TUTORIAL(step, true);
     return 0;
 }
