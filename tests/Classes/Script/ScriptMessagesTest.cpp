@@ -496,6 +496,21 @@ TEST_F(ScriptTelegrams, TheDiceTelegramAsksTheScenarioOrWaitsOutADelay) {
     EXPECT_EQ(CMessenger::sharedClass()->getPendingCount(), 2u);
 }
 
+TEST_F(ScriptTelegrams, AScenarioThatEndsTheMatchFromItsAnswerIsDeletedOnlyAtTheNextUpdate) {
+    ASSERT_TRUE(lua.write("Script/Ending.lua", "function DiceCheck(g) Vk.END() ended = g error('after the end') end\n"));
+    ZqFileUtils::ClearSearchPath();
+    ASSERT_TRUE(script.RegisterCore("Ending.lua"));
+    tel(TEL_MAP_DONE_THROW, {40, 0});
+    EXPECT_EQ(script.getScenarioScript(), nullptr);
+    EXPECT_FALSE(CScriptMgr::sharedClass()->GetUseInGameScript());
+    lua_State* L = CScriptMgr::sharedClass()->getLuaManager()->getLuaState();
+    lua_getglobal(L, "ended");
+    EXPECT_EQ(lua_tonumber(L, -1), 1);  // the answer ran on after the end, and its error is kept
+    lua_pop(L, 1);
+    script.Update(20);  // the set-aside script goes here
+    EXPECT_EQ(script.getWaitState(), cScriptSystem::kWaitIdle);
+}
+
 TEST_F(ScriptTelegrams, TheEndOfAMoveReportsItAndTaxesAfterTheTaxCard) {
     struct Case {
         int step, taxPaid, player, kind;
