@@ -29,8 +29,9 @@ cScriptSystem::cScriptSystem()
 cScriptSystem::~cScriptSystem() {
     ScriptClear();
     ReleaseOutGameLayer();
-    delete m_posControlHook;
-    delete m_planetHook;
+    // The hooks are engine nodes held once each, never added to a scene.
+    m_posControlHook->release();
+    m_planetHook->release();
     if (g_pScriptSystem == this) g_pScriptSystem = nullptr;
 }
 
