@@ -13,6 +13,8 @@
 #include "InGame/Framework/CMessenger.h"
 #include "InGame/Framework/defaulTel.h"
 #include "InGame/CUIHud.h"
+#include "InGame/Maps/Adventure/cAdventureMap.h"
+#include "InGame/Maps/ThemePark/cThemeParkMap.h"
 #include "Net/NetProtocol.h"
 #include "Scene/Patch/KaroPatchManager.h"
 #include "Scene/Patch/KaroPatchManager_Vestan.h"
@@ -567,7 +569,7 @@ TEST_F(ScriptTelegrams, SquareChoicesNeedTheAskedSquare) {
     for (const Case c : {Case{TEL_MAP_CREATE_OLYMPIC, "Olympic(0)", "Olympic(1)", 4620},
                          Case{TEL_MAP_SPACE_TRAVEL, "", "Travel(0,5,7)", 4609},
                          Case{TEL_MAP_BLACKHOLE, "BlackHole(0)", "BlackHole(1)", 4723},
-                         Case{1023, "ThemePark_Gate_Select(0)", "ThemePark_Gate_Select(1)", 7008}}) {
+                         Case{cThemeParkMap::TEL_MAP_THEMEPARK_GATE_SELECT, "ThemePark_Gate_Select(0)", "ThemePark_Gate_Select(1)", 7008}}) {
         process->got.clear();
         script.setTravelValue(7);
         script.setOwnSquare(5);
@@ -758,7 +760,7 @@ TEST_F(ScriptTelegrams, ChoiceTelegramsReportTheirButtonsAndSettleMoney) {
     EXPECT_TRUE(script.CheckActionType(7));
     tel(TEL_MAP_ATTACK_THROW_DICE_DONE, {});
     EXPECT_EQ(script.getButtonClick(false), 123);
-    tel(1025, {44});
+    tel(cAdventureMap::TEL_MAP_ATTACK_BOSS, {44});
     EXPECT_EQ(answers(), "AttackDiceCheck(44)");
     // A played money change marks both players' records for their HUDs.
     SScPlayMoneyView view{};
