@@ -9,6 +9,7 @@
 #include "Net/MatchRecords.h"
 #include "Script/CScriptMgr.h"
 #include "Script/cScriptLayer.h"
+#include "Script/cScriptSystem.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/Data/RondelItemManager.h"
@@ -62,6 +63,8 @@ void CSceneGame::StartScriptGame(int mode, bool scriptLoaded) {
     }
     if (mode != 1) {
         if (stETC_ROOM_INFO* etc = global->getEtcRoomInfo()) *etc = stETC_ROOM_INFO();
+        // The player's equipped-card record comes back when the script ends the match.
+        if (g_pScriptSystem) g_pScriptSystem->SetBackUpCharInfo(&lobby->GetUserInfo()->stCharInfo);
     }
     ACTIVE_SKILL_INFO cleared{};
     cleared.Clear();

@@ -19,7 +19,6 @@
 #include "Script/LuaSandbox.h"
 #include "Script/cLuaManager.h"
 #include "Script/cLuaScript.h"
-#include "Script/cScriptLayer.h"
 #include "Script/cScriptSystem.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/cSoundManager.h"
@@ -142,7 +141,7 @@ void CScriptMgr::SetUseOutGameScript(bool on) {
     if (!on) {
         scripts->ReleaseOutGameLayer();
     } else if (!scripts->getOutGameScriptLayer()) {
-        scripts->setOutGameScriptLayer(cScriptLayer::create());
+        scripts->CreateOutGameLayer();
     }
 }
 

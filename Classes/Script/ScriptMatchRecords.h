@@ -3,6 +3,7 @@
 // laid out as the server sends them; every size is checked.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "InGame/Board/BoardRecords.h"
 #include "InGame/MapProcess/MapProcessRecords.h"
@@ -192,6 +193,21 @@ struct SScChangeCity {
 static_assert(sizeof(SScChangeCity) == 240, "SScChangeCity is 240 bytes");
 
 #pragma pack(pop)
+
+// A record with every byte zero, filled field by field afterwards.
+template <typename T>
+T zeroedRecord() {
+    T record;
+    std::memset(static_cast<void*>(&record), 0, sizeof(T));
+    return record;
+}
+
+// A skill record in its cleared form.
+inline ACTIVE_SKILL_INFO clearedSkillRecord() {
+    ACTIVE_SKILL_INFO skill;
+    skill.Clear();
+    return skill;
+}
 
 static_assert(sizeof(SScUserMoneyState) == 86, "SScUserMoneyState is 86 bytes");
 static_assert(sizeof(SScPlayMoneyState) == 76, "SScPlayMoneyState is 76 bytes");

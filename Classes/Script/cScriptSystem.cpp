@@ -4,16 +4,35 @@
 
 #include "InGame/Framework/CMessenger.h"
 #include "InGame/Framework/defaulTel.h"
+#include "InGame/cInGameHelper.h"
 #include "Net/MatchRecords.h"
-
 #include "Script/CScriptMgr.h"
+#include "Script/cLuaScript.h"
+#include "Script/cScriptPlanetMap.h"
+#include "Script/cScriptLayer.h"
+#include "Script/cScriptPosControlMap.h"
+#include "Util/Account/PlayerRecords.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/Account/cPlayer.h"
 #include "engine/Node.h"
 
 cScriptSystem* g_pScriptSystem = nullptr;
 
+static_assert(sizeof(stCHARINFO) == 208, "the character backup holds one stCHARINFO");
+
+cScriptSystem::cScriptSystem()
+    : m_posControlHook(new cScriptPosControlMap()), m_planetHook(new cScriptPlanetMap()) {
+    m_chanceCard.clear();
+    m_hudInfo.clear();
+}
+
 cScriptSystem::~cScriptSystem() {
     ScriptClear();
     ReleaseOutGameLayer();
+    // The hooks are engine nodes held once each, never added to a scene.
+    m_posControlHook->release();
+    m_planetHook->release();
+    if (g_pScriptSystem == this) g_pScriptSystem = nullptr;
 }
 
 void cScriptSystem::setOutGameScriptLayer(engine::Node* layer) {
@@ -23,16 +42,16 @@ void cScriptSystem::setOutGameScriptLayer(engine::Node* layer) {
     m_outGameScriptLayer = layer;
 }
 
+void cScriptSystem::CreateOutGameLayer() {
+    setOutGameScriptLayer(cScriptLayer::create());
+}
+
 void cScriptSystem::ReleaseOutGameLayer() {
     if (!m_outGameScriptLayer) return;
     engine::Node* layer = m_outGameScriptLayer;
     m_outGameScriptLayer = nullptr;
     layer->removeFromParentAndCleanup(true);
     layer->release();
-}
-
-void cScriptSystem::OnMessage(const defaulTel* tel) {
-    if (tel) m_lastTelegramId = tel->msgId;
 }
 
 void cScriptSystem::NotifyChangeStructCell(const stSTRUCT_CELL& cell) {
@@ -44,7 +63,7 @@ void cScriptSystem::GAME_OVER() {
     CScriptMgr* scripts = CScriptMgr::sharedClass();
     if (scripts->GetUseInGameScript())
         if (CMessenger* messenger = CMessenger::instanceIfAny()) messenger->clear();
-    EndProcess();
+    Init();
     scripts->SetUseInGameScript(false);
 }
 
@@ -61,7 +80,20 @@ void cScriptSystem::Init() {
     m_holdTouch = false;
     m_popupHold = false;
     m_oddEvenStep = false;
-    m_chanceCard = ChanceCardRecord{};
+    m_chanceCard.clear();
+    m_hudInfo.clear();
+    // The out-game layer is forgotten here, not released: its scene owns it.
+    if (m_outGameScriptLayer) {
+        m_outGameScriptLayer->release();
+        m_outGameScriptLayer = nullptr;
+    }
+    m_outGameKind = 0;
+    m_ownSquare = 0;
+    m_targetSquare = 0;
+    m_userNum = 0;
+    if (cInGameHelper* helper = cInGameHelper::sharedClass())
+        for (int slot = 0; slot < 4; ++slot)
+            if (cPlayer* player = helper->GetPlayerInfo(slot)) player->GetMatchState()[cPlayer::kMatchChanceCard] = 0;
 }
 
 int cScriptSystem::GetCtrl(int n) const {
@@ -70,4 +102,20 @@ int cScriptSystem::GetCtrl(int n) const {
 
 void cScriptSystem::SetCtrl(int n, int value) {
     if (n >= 0 && n < kCtrlSlots) m_ctrls[n] = value;
+}
+
+// ---- the equipped-card backup ----
+
+void cScriptSystem::SetBackUpCharInfo(const stCHARINFO* record) {
+    if (!record) return;
+    std::memcpy(m_charBackup, record, sizeof(m_charBackup));
+    m_charBackupValid = true;
+}
+
+void cScriptSystem::RestoreBackUpCharInfo() {
+    if (!m_charBackupValid) return;
+    cPlayer* lobby = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
+    if (!lobby) return;
+    std::memcpy(&lobby->GetUserInfo()->stCharInfo, m_charBackup, sizeof(m_charBackup));
+    m_charBackupValid = false;
 }

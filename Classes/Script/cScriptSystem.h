@@ -1,32 +1,73 @@
 #pragma once
-// The running script system (g_pScriptSystem, null while no script runs): what the popups and
-// the account model ask of it: whether an out-of-game script shows its layer and of which kind
-// (kind 3 is the jewel and card tutorial), whether any script layer is active, and the two
-// calls the message boxes make into a main script. It runs no scripts of its own; without a
-// main script both calls do nothing.
+// The scripted match system (g_pScriptSystem, one per script manager): the bridge between the
+// running tutorial or guide script and the game. It runs the scenario script and resumes it
+// from the frame update when its wait ends; in the tutorial match it stands in for the game
+// server, turning the match's telegrams and square taps into calls of the scenario script and
+// into the next made-up server message; it keeps the scripted match's state (control slots,
+// action flags, button records, turn counters, holds, the chance-card record, the squares to
+// tap) and the guide's out-game layer.
+#include <cstdint>
 #include <string>
 #include <vector>
+
+#include "Net/StructInfo.h"
+#include "engine/Types.h"
 
 namespace engine {
 class Node;
 }
-#include <cstdint>
 
 struct defaulTel;
-struct stSTRUCT_CELL;
-struct stSTRUCT_INFO;
 class cPlayer;
 class CSceneGame;
+class CStateMachine;
+class CObjectBoard;
 class cLuaScript;
+struct stCHARINFO;
+class cScriptPosControlMap;
+class cScriptPlanetMap;
+
+#pragma pack(push, 4)
+// The chance-card record of the scripted match: seven 32-bit words.
+struct stChanceCard {
+    int32_t player;   // the player the record is about
+    int32_t kind;     // the chance card's number, or the square kind that started the record
+    int32_t step;     // 5 when a chance card is shown or player 0 has moved
+    int32_t word3;    // not used by the script system
+    int64_t value;    // a square number or a tax amount
+    uint8_t taxPaid;  // low byte of the last word
+    uint8_t lastWordRest[3];
+    void clear() {
+        player = -1;
+        kind = -1;
+        step = 0;
+        value = -1;
+        taxPaid = 0;
+        lastWordRest[0] = lastWordRest[1] = lastWordRest[2] = 0;
+    }
+};
+#pragma pack(pop)
+static_assert(sizeof(stChanceCard) == 28, "the chance-card record is seven words");
+
+// The HUD's position and scale before it was scaled up (both zero when clear).
+struct stHudInfo {
+    engine::Vec2 position;
+    engine::Size scale;
+    void clear() {
+        position = engine::Vec2();
+        scale = engine::Size();
+    }
+};
 
 class cScriptSystem {
 public:
-    cScriptSystem() = default;
+    cScriptSystem();
     virtual ~cScriptSystem();
     cScriptSystem(const cScriptSystem&) = delete;
     cScriptSystem& operator=(const cScriptSystem&) = delete;
 
-    // Resets the scripted match state: the control slots, the touch hold and the popup hold.
+    // Resets the scripted match: the scripts go, every slot, counter, flag and record returns
+    // to its start, and the four players' held chance cards are cleared.
     virtual void Init();
 
     // True while an out-of-game script runs and its script layer is shown.
@@ -36,8 +77,9 @@ public:
     // True while the out-of-game layer runs a script of that kind.
     bool GetCheckOutGameKind(int kind) const { return m_outGameLayer && m_outGameKind == kind; }
 
-    // Skips the scripted tutorial that runs: hides its skip button and calls "SkipProcess".
-    virtual void InGameSkipProcess() {}
+    // The skip button of the scripted match was pressed: while a main script runs, the skip
+    // button is hidden and the script's "SkipProcess"(1) runs.
+    virtual void InGameSkipProcess();
     // The match finished playing a message: in wait state 5 the event is done and the next
     // frame update resumes the scenario script.
     virtual void StopProcess();
@@ -45,11 +87,18 @@ public:
     // The application stopped (true) or resumed: the script's timers wait meanwhile.
     virtual void setWaiting(bool waiting) { m_waiting = waiting; }
     bool isWaiting() const { return m_waiting; }
-    // The text a main-script function answers; empty while no main script runs.
-    virtual std::string ScriptFunctionReturnStrCall(const char* /*name*/, int /*arg*/) { return {}; }
 
-    // The map process's telegrams in a scripted match come here instead (the script's own
-    // steps take them); the base keeps the last id for the script's checks.
+    // Calls a function of the main script (the manager paused around it); 0 (an empty text)
+    // while no main script runs.
+    int ScriptFunctionCall(const char* name, int value);
+    int ScriptFunctionCall(const char* name, float value);
+    int ScriptFunctionCall(const char* name, const int* values, int count);
+    int ScriptFunctionCall(const char* name, const char* text, int length);
+    virtual std::string ScriptFunctionReturnStrCall(const char* name, int value);
+
+    // A telegram of the scripted match: the map hook of the room's map kind sees it first,
+    // then the ids the script system plays itself; the others are dropped. In wait state 4 the
+    // dice and attack-dice telegrams come back once the delay has run out.
     virtual void OnMessage(const defaulTel* tel);
     int getLastTelegramId() const { return m_lastTelegramId; }
     // The structure cell the player chose in a scripted match, kept for the script.
@@ -60,20 +109,18 @@ public:
     // the script waits for are reported to it instead.
     bool getHoldTouch() const { return m_holdTouch; }
     void setHoldTouch(bool hold) { m_holdTouch = hold; }
-    // A button reported to the running tutorial script (100 confirm, 124 cancel, 12 and 13 the
-    // first two portraits); the base keeps the last report for the script's checks.
     // With the script manager paused: a negative type sets both records to it; otherwise the
     // held record (held true) or the clicked record takes it and the main script's
     // "OnCommandByType" gets it.
-    virtual void setButtonClick(int button, bool pressed);
+    virtual void setButtonClick(int button, bool held = false);
     int getButtonClick(bool held) const { return held ? m_heldType : m_clickedType; }
-    // A square tapped while the tutorial shows its layer: the script takes the choice; the base
-    // keeps the last tap for the script's checks.
-    virtual void clickBlock(engine::Node* square, int state, int index) {
-        (void)square;
-        m_lastBlockState = state;
-        m_lastBlockIndex = index;
-    }
+    // A square tapped in a scripted match: the map hook of the room's map kind, then the tap
+    // kind's own handling (olympic, travel, black hole, free build, change city, gate).
+    virtual void clickBlock(CStateMachine* sender, int tapKind, int square);
+    // The dice gauge value of a gauge progress ratio: 1-100, highest at the middle.
+    static int DiceGaugeValue(float ratio);
+    // Every square of the running map back to selection state 1.
+    static void AllSquaresNormal();
     int getLastBlockState() const { return m_lastBlockState; }
     int getLastBlockIndex() const { return m_lastBlockIndex; }
     int getLastButtonClick() const { return m_lastButton; }
@@ -81,9 +128,8 @@ public:
     int getButtonReports() const { return m_buttonReports; }
 
     void setIsOutGameLayer(bool shown) { m_outGameLayer = shown; }
-    // The server confirmed what the running script asked for: its waiting step goes on.
-    virtual void NET_RESULT_OK() { ++m_resultOks; }
-    int getResultOkCount() const { return m_resultOks; }
+    // The match reports a network step done: while a main script runs, its "NetResult"(1).
+    virtual void NET_RESULT_OK();
     void setIsScriptLayer(bool active) { m_scriptLayer = active; }
     // The out-of-game layer starts (with its kind) or ends.
     void setOutGameLayer(bool running, int kind = 0) {
@@ -91,20 +137,26 @@ public:
         m_outGameKind = running ? kind : 0;
     }
 
+    // In-game scripting: the match scene's script layer (null without a match scene);
+    // out-game scripting: the out-game layer; otherwise null.
+    engine::Node* GetScriptLayer() const;
+    // With a match scene and a script layer up: the out-game layer while out-game scripting
+    // is on, else the match's script layer; otherwise null.
+    engine::Node* GetCurrentScriptLayer() const;
     // The out-of-game script layer (retained; null when there is none). The tutorial manager
     // adds it to the current scene while a guide runs.
     engine::Node* getOutGameScriptLayer() const { return m_outGameScriptLayer; }
     void setOutGameScriptLayer(engine::Node* layer);
+    // Makes a script layer the out-game layer; the caller adds it to its scene.
+    void CreateOutGameLayer();
     // Takes the out-of-game layer off its parent and lets go of it.
     void ReleaseOutGameLayer();
     // Shows the skip button of the running script.
     virtual void ShowSkipBtn() { m_skipButtonShown = true; }
     bool isSkipBtnShown() const { return m_skipButtonShown; }
-    // Ends a running in-match script: the match's queued telegrams go when that script is in
-    // use, the script's end step runs, and the in-match script is no longer in use.
+    // Ends a scripted match: the match's queued telegrams go when the in-match script is in
+    // use, the script system starts afresh (Init) and the in-match script is no longer in use.
     void GAME_OVER();
-    // The script's end step; the base only lets go of its layer.
-    virtual void EndProcess() { m_scriptLayer = false; }
 
     // The kind of out-of-game script about to run (read by GetCheckOutGameKind).
     void SetCheckOutGameKind(int kind) { m_outGameKind = kind; }
@@ -127,7 +179,6 @@ private:
     int m_stopRequests = 0;
     bool m_waiting = false;
     bool m_holdTouch = false;
-    int m_resultOks = 0;
     int m_lastButton = -1;
     int m_lastBlockState = -1;
     int m_lastBlockIndex = -1;
@@ -173,6 +224,7 @@ public:
     cLuaScript* getScenarioScript() const { return m_scenario; }
     const char* getScenarioPath() const { return m_scenarioPath; }
     void SetState(int state);
+    void ScriptResume() {}
     int O_End() { return 1; }
     int S_End() {
         GAME_OVER();
@@ -181,8 +233,12 @@ public:
     // A balloon text: typed three characters per update; the script goes on after it is whole
     // and the player pressed the balloon.
     void SetMessageText(const std::string& text);
-    // The text of a key of the text table.
+    // Whether the tutorial plays before patching: the patch manager's edition has a patch mode.
+    static bool IsPrePatch();
+    // The text of a key: from the pre-patch texts while a patch mode is set, else the text table.
     void SetMessage(const char* key);
+    // The same with every occurrence of pattern replaced by the name of player 0.
+    void SetReplaceUserMessage(const char* key, const char* pattern);
     const std::string& getMessageText() const { return m_messageText; }
     int getMessagePosition() const { return m_messagePos; }
     bool getMessageComplete() const { return m_messageComplete; }
@@ -215,18 +271,33 @@ public:
     bool getSAuto() const { return m_auto; }
     void SetCompositeState(int value) { SetCtrl(200, value); }
     int getCompositeState() const { return GetCtrl(200); }
-    void setProcessRun(int value) { SetCtrl(250, value); }
+    // Stores the process-run value (slot 250) with the script manager paused.
+    void setProcessRun(int value);
     int getProcessRun() const { return GetCtrl(250); }
 
 private:
     // Bit numbers above 31 act on bit 31; negative ones on none.
     static uint32_t actionBit(int bit) { return bit < 0 ? 0u : 1u << (bit > 31 ? 31 : bit); }
     bool registerPath(const std::string& path, bool setAside);
+    // Marks the script whose code runs now, so that a clear from inside it (the library's END)
+    // only sets it aside: it is deleted at the next frame update, after its call returned.
+    class Running {
+    public:
+        Running(cScriptSystem& owner, cLuaScript* script) : m_owner(owner) { owner.m_runningChain.push_back(script); }
+        ~Running() { m_owner.m_runningChain.pop_back(); }
+        Running(const Running&) = delete;
+        Running& operator=(const Running&) = delete;
+
+    private:
+        cScriptSystem& m_owner;
+    };
+    bool isRunning(const cLuaScript* script) const;
     void deleteSetAside();
     bool updateConversation();
     void resumeScenario();
 
     cLuaScript* m_scenario = nullptr;
+    std::vector<cLuaScript*> m_runningChain;
     std::vector<cLuaScript*> m_setAside;
     char m_scenarioPath[260] = {};
     std::string m_messageText;
@@ -246,16 +317,10 @@ private:
     // scene's message entry at once, as a message from the server; nothing without a match
     // scene. "player" is a server player number 0-3.
 public:
-    // The chance card the last made-up message left for the script: its number, its player and
-    // its value (a square, a tax).
-    struct ChanceCardRecord {
-        int card = 0;
-        int player = 0;
-        int64_t value = 0;
-    };
-    const ChanceCardRecord& getChanceCard() const { return m_chanceCard; }
-    ChanceCardRecord& chanceCard() { return m_chanceCard; }
-    // The waiting step of the script (0 runs, 5 until the match's event is done).
+    // The chance-card record (written by the library's chance-card function).
+    stChanceCard* GetChanceCardInfo() { return &m_chanceCard; }
+    const stChanceCard& getChanceCard() const { return m_chanceCard; }
+    // The wait state: 0 idle, 1 running, 2 message, 3 mask message, 4 delay, 5 event.
     int getWaitState() const { return m_waitState; }
     void setWaitState(int state) { m_waitState = state; }
     // The square a free build goes to.
@@ -263,9 +328,45 @@ public:
     // Whether the odd/even dice step is on.
     bool getOddEvenStep() const { return m_oddEvenStep; }
     void setOddEvenStep(bool on) { m_oddEvenStep = on; }
-    // The player's piece step (5 after a move) and whether the player's tax is paid.
-    int getPlayerStep() const { return m_playerStep; }
-    bool getTaxPaid() const { return m_taxPaid; }
+    // The squares the player is asked to tap: first (own, -1 or 0 none) and second (target).
+    int getOwnSquare() const { return m_ownSquare; }
+    void setOwnSquare(int square) { m_ownSquare = square; }
+    int getTargetSquare() const { return m_targetSquare; }
+    void setTargetSquare(int square) { m_targetSquare = square; }
+    // The value passed to the script's "Travel".
+    int getTravelValue() const { return m_travelValue; }
+    void setTravelValue(int value) { m_travelValue = value; }
+    // The acting player's number for the olympic, travel, black-hole and gate messages.
+    void setUserNum(int number) { m_userNum = number; }
+    int getUserNum() const { return m_userNum; }
+    // The buildings the player's purchase is replaced with.
+    void setChangeStructCell(const stSTRUCT_CELL& cell) { m_structCell = cell; }
+    const stSTRUCT_CELL& getChangeStructCell() const { return m_structCell; }
+    void setOwnedSkillUID(int64_t uid) { m_ownedSkillUID = uid; }
+    int64_t getOwnedSkillUID() const { return m_ownedSkillUID; }
+    // The map hooks of the position-control and planet maps (owned here).
+    cScriptPosControlMap* getScriptPosControl() const { return m_posControlHook; }
+    cScriptPlanetMap* getScriptPlanet() const { return m_planetHook; }
+
+    // The player's equipped-card record before the scripted match (208 bytes).
+    void SetBackUpCharInfo(const stCHARINFO* record);
+    // Copies a valid backup back into the lobby player's record and forgets it.
+    void RestoreBackUpCharInfo();
+    bool hasBackUpCharInfo() const { return m_charBackupValid; }
+
+    // The HUD of player 0 grows (true, saving its place) or goes back (false) over 0.25 s.
+    void HudScale(bool up);
+    const stHudInfo& getHudInfo() const { return m_hudInfo; }
+    // Switches the HUD's touch on or off.
+    void HudClick(bool on);
+    // Removes the board's open popup window (z order 0x4000, tag 9).
+    void WindowClose();
+
+    // Plays the square a player's piece landed on as the server would (auto mode).
+    void ProcessBoardBlock(int player, int square);
+    // Card 8: the record's player is paid the withdraw money and the player moves to the start
+    // square; card 10: the player moves to the tax square; other cards nothing.
+    void RETURN_CHANCECARD(int player, int card, int unused);
 
     void DECISION_PLAY_TURN(int first);
     void TURN_CHANGED(int player, int leftTime, int leftTurns);
@@ -298,6 +399,8 @@ public:
 
 private:
     static CSceneGame* matchScene();
+    static int moneyGrade();
+    static int roomMapKind();
     static cPlayer* playerRecord(int player);
     static int64_t playerMoney(int player);
     static bool squareRecord(int square, stSTRUCT_INFO& out);
@@ -305,12 +408,51 @@ private:
     int64_t taxOf(int player) const;
     void clearChanceCard(int player);
 
-    ChanceCardRecord m_chanceCard;
+    // Telegram handlers of the scripted match (arguments from the telegram's first byte).
+    void onDiceTelegram(const defaulTel* tel);
+    void onAttackDiceTelegram(const defaulTel* tel);
+    void onMoveEnded();
+    void onStructBought(const defaulTel* tel);
+    void onIslandPay(const defaulTel* tel);
+    void onChanceCardConfirmed(const defaulTel* tel);
+    void onOlympicChosen(int square);
+    void onTravelChosen(int square);
+    void onBlackHoleChosen(int square);
+    void onTaxConfirmed();
+    void onTakeOverAnswer(bool accepted);
+    void onTurnCardPicked(int position);
+    void onGateChosen(int square);
+    // A black-hole or gate square chosen: the wrong square answers 0; the asked one closes the
+    // notice, makes the message of the player's square and the choice and answers 1.
+    void squareChosen(int square, void (CObjectBoard::*closeNotice)(int, CStateMachine*), int message,
+                      const char* answer);
+    void onMoneyPlayed(const defaulTel* tel);
+    // Sends a copy of the telegram back to its receiver after the delay count + 1.
+    void resendLater(const defaulTel* tel);
+    void tapChangeCityFirst(int square);
+    void tapChangeCitySecond(int square);
+    void tapFreeBuild(int square);
+    // Answers of the scenario script (called without pausing the manager).
+    int scenarioCall(const char* name, int value);
+    int scenarioCall(const char* name, const int* values, int count);
+    int directCall(const char* name, const int* values, int count);
+    bool ownSquareDiffers(int square) const { return m_ownSquare > 0 && m_ownSquare != square; }
+
+    stChanceCard m_chanceCard;
     int m_waitState = 0;
     int m_structSquare = -1;
     bool m_oddEvenStep = false;
-    int m_playerStep = 0;
-    bool m_taxPaid = true;
+    int m_ownSquare = 0;
+    int m_targetSquare = 0;
+    int m_travelValue = 0;
+    int m_userNum = 0;
+    stSTRUCT_CELL m_structCell = {};
+    int64_t m_ownedSkillUID = 0;
+    stHudInfo m_hudInfo;
+    bool m_charBackupValid = false;
+    uint8_t m_charBackup[208] = {};
+    cScriptPosControlMap* m_posControlHook = nullptr;
+    cScriptPlanetMap* m_planetHook = nullptr;
 };
 
 // Not owned here: whoever starts a script system sets it and clears it again.

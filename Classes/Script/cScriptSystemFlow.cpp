@@ -1,14 +1,20 @@
 // The scenario script of the script system: its registration, its waits and the frame update
 // that resumes it; the control slots' neighbours: turn counters, action flags, button records
 // and draws.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "InGame/cInGameHelper.h"
+#include "Scene/Patch/KaroPatchManager.h"
+#include "Scene/Patch/KaroPatchManager_Vestan.h"
 #include "Script/CScriptMgr.h"
 #include "Script/cLuaManager.h"
 #include "Script/cLuaScript.h"
 #include "Script/cScriptSystem.h"
+#include "Util/Account/cPlayer.h"
+#include "Util/Data/cDataFileManager.h"
 #include "Util/cStringTable.h"
 #include "engine/Log.h"
 
@@ -67,11 +73,19 @@ bool cScriptSystem::registerPath(const std::string& path, bool setAside) {
     std::snprintf(m_scenarioPath, sizeof m_scenarioPath, "%s", path.c_str());
     cLuaScript* script = runtime->CreateScript();
     m_scenario = script;
-    if (!script->RunFile(path.c_str(), true)) {
+    bool loaded = false;
+    {
+        Running running(*this, script);
+        loaded = script->RunFile(path.c_str(), true);
+    }
+    if (!loaded) {
         engine::logError("cScriptSystem: scenario <%s> did not load: %s", path.c_str(),
                          script->getErrorText());
         if (m_scenario == script) m_scenario = nullptr;
-        delete script;
+        // A script cleared from inside its own run was set aside; it goes at the next update.
+        const bool setAsideMeanwhile =
+            std::find(m_setAside.begin(), m_setAside.end(), script) != m_setAside.end();
+        if (!setAsideMeanwhile) delete script;
         return false;
     }
     return true;
@@ -104,22 +118,39 @@ bool cScriptSystem::RegisterIS(const char* name) {
     return RegisterCore(name);
 }
 
+bool cScriptSystem::isRunning(const cLuaScript* script) const {
+    return std::find(m_runningChain.begin(), m_runningChain.end(), script) != m_runningChain.end();
+}
+
 void cScriptSystem::deleteSetAside() {
     std::vector<cLuaScript*> old;
     old.swap(m_setAside);
-    for (cLuaScript* script : old) delete script;
+    for (cLuaScript* script : old) {
+        if (isRunning(script))
+            m_setAside.push_back(script);
+        else
+            delete script;
+    }
 }
 
 void cScriptSystem::ScriptClear() {
     m_waitState = kWaitIdle;
-    delete m_scenario;
+    cLuaScript* scenario = m_scenario;
     m_scenario = nullptr;
     deleteSetAside();
+    // A script that clears itself (the library's END) is still running: it is set aside.
+    if (scenario && isRunning(scenario))
+        m_setAside.push_back(scenario);
+    else
+        delete scenario;
 }
 
 void cScriptSystem::SetState(int state) {
     m_waitState = state;
-    if (state == kWaitRunning && m_scenario) m_scenario->Resume(0);
+    if (state != kWaitRunning || !m_scenario) return;
+    cLuaScript* scenario = m_scenario;
+    Running running(*this, scenario);
+    scenario->Resume(0);
 }
 
 // ---- waits ----
@@ -132,8 +163,34 @@ void cScriptSystem::SetMessageText(const std::string& text) {
     m_touch = false;
 }
 
+bool cScriptSystem::IsPrePatch() {
+    auto* vestan = dynamic_cast<KaroPatchManager_Vestan*>(KaroPatchManager::getInstance()->getState());
+    return vestan && vestan->getPatchMode() != 0;
+}
+
+static std::string messageText(const char* key) {
+    if (!key) return std::string();
+    if (cScriptSystem::IsPrePatch()) return cDataFileManager::sharedClass()->getPatchPrevString(key);
+    return cStringTable::sharedClass()->getText(key).str();
+}
+
 void cScriptSystem::SetMessage(const char* key) {
-    SetMessageText(key ? cStringTable::sharedClass()->getText(key).str() : std::string());
+    SetMessageText(messageText(key));
+}
+
+void cScriptSystem::SetReplaceUserMessage(const char* key, const char* pattern) {
+    std::string text = messageText(key);
+    cInGameHelper* helper = cInGameHelper::sharedClass();
+    const int slot = helper ? helper->GetPNum_ByServPN(0) : -1;
+    const cPlayer* player = slot < 0 ? nullptr : helper->GetPlayerInfo(slot);
+    if (pattern && *pattern && player) {
+        const char* nick = player->GetUserInfo()->NickName;
+        const std::string name(nick, strnlen(nick, sizeof(player->GetUserInfo()->NickName)));
+        const size_t width = std::strlen(pattern);
+        for (size_t at = text.find(pattern); at != std::string::npos; at = text.find(pattern, at + name.size()))
+            text.replace(at, width, name);
+    }
+    SetMessageText(text);
 }
 
 void cScriptSystem::setTouch(bool touch) {
@@ -171,7 +228,10 @@ bool cScriptSystem::updateConversation() {
 
 void cScriptSystem::resumeScenario() {
     m_waitState = kWaitRunning;
-    if (m_scenario) m_scenario->Resume(0);
+    if (cLuaScript* scenario = m_scenario) {
+        Running running(*this, scenario);
+        scenario->Resume(0);
+    }
     m_eventDone = false;
 }
 
@@ -203,6 +263,11 @@ int cScriptSystem::GetRand(int base, int count) {
     return base + static_cast<int>(lrand48() % count);
 }
 
+void cScriptSystem::setProcessRun(int value) {
+    ManagerPaused paused;
+    SetCtrl(250, value);
+}
+
 void cScriptSystem::InGameTurnStateUp(int side) {
     if (side == 0) {
         ++m_turnCounter[0];
@@ -220,6 +285,54 @@ void cScriptSystem::CompleteActionType(int bit) {
 bool cScriptSystem::CheckActionType(int bit) const {
     const uint32_t mask = actionBit(bit);
     return mask == 0 || (m_actionFlags & mask) == 0;
+}
+
+// ---- calls into the main script ----
+
+int cScriptSystem::ScriptFunctionCall(const char* name, int value) {
+    return ScriptFunctionCall(name, &value, 1);
+}
+
+int cScriptSystem::ScriptFunctionCall(const char* name, float value) {
+    if (!CScriptMgr::hasSharedClass()) return 0;
+    cLuaScript* main = CScriptMgr::sharedClass()->getRunningScript();
+    if (!main) return 0;
+    ManagerPaused paused;
+    return main->CallFn(name, value);
+}
+
+int cScriptSystem::ScriptFunctionCall(const char* name, const int* values, int count) {
+    if (!CScriptMgr::hasSharedClass()) return 0;
+    cLuaScript* main = CScriptMgr::sharedClass()->getRunningScript();
+    if (!main) return 0;
+    ManagerPaused paused;
+    return main->CallFn(name, values, count);
+}
+
+int cScriptSystem::ScriptFunctionCall(const char* name, const char* text, int length) {
+    if (!CScriptMgr::hasSharedClass()) return 0;
+    cLuaScript* main = CScriptMgr::sharedClass()->getRunningScript();
+    if (!main) return 0;
+    ManagerPaused paused;
+    return main->CallFn(name, text, length);
+}
+
+std::string cScriptSystem::ScriptFunctionReturnStrCall(const char* name, int value) {
+    if (!CScriptMgr::hasSharedClass()) return std::string();
+    cLuaScript* main = CScriptMgr::sharedClass()->getRunningScript();
+    if (!main) return std::string();
+    ManagerPaused paused;
+    return main->CallFnReturnStr(name, value);
+}
+
+void cScriptSystem::NET_RESULT_OK() {
+    if (CScriptMgr::hasSharedClass() && CScriptMgr::sharedClass()->getRunningScript()) ScriptFunctionCall("NetResult", 1);
+}
+
+void cScriptSystem::InGameSkipProcess() {
+    if (!CScriptMgr::hasSharedClass() || !CScriptMgr::sharedClass()->getRunningScript()) return;
+    m_skipButtonShown = false;
+    ScriptFunctionCall("SkipProcess", 1);
 }
 
 void cScriptSystem::setButtonClick(int button, bool held) {

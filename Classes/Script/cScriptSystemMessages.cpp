@@ -24,34 +24,22 @@ namespace {
 
 constexpr int kBank = -1;
 
-template <typename T>
-T zeroed() {
-    T record;
-    std::memset(static_cast<void*>(&record), 0, sizeof(T));
-    return record;
-}
-
-ACTIVE_SKILL_INFO clearedSkill() {
-    ACTIVE_SKILL_INFO skill;
-    skill.Clear();
-    return skill;
-}
-
-int moneyGrade() {
-    const ROOMINFO* room = cGlobal::sharedClass()->getRoomInfo();
-    return room ? room->seedType : 0;
-}
-
-int roomMapKind() {
-    const ROOMINFO* room = cGlobal::sharedClass()->getRoomInfo();
-    return room ? room->mapKind : -1;
-}
 
 void setBuildings(stSTRUCT_INFO& record, int last) {
     for (int k = 0; k < PROPERTY_KIND_MAX; ++k) record.stStruct[k] = k <= last ? 1 : 0;
 }
 
 }  // namespace
+
+int cScriptSystem::moneyGrade() {
+    const ROOMINFO* room = cGlobal::sharedClass()->getRoomInfo();
+    return room ? room->seedType : 0;
+}
+
+int cScriptSystem::roomMapKind() {
+    const ROOMINFO* room = cGlobal::sharedClass()->getRoomInfo();
+    return room ? room->mapKind : -1;
+}
 
 CSceneGame* cScriptSystem::matchScene() {
     CInGameData* data = CInGameData::instanceIfAny();
@@ -103,7 +91,7 @@ static int pieceSquare(int player) {
 }
 
 bool cScriptSystem::squareRecord(int square, stSTRUCT_INFO& out) {
-    out = zeroed<stSTRUCT_INFO>();
+    out = zeroedRecord<stSTRUCT_INFO>();
     const CObjectBlock* block = boardSquare(square);
     if (!block) return false;
     out = block->getStructInfo();
@@ -115,14 +103,14 @@ void cScriptSystem::setSquareRecord(int square, const stSTRUCT_INFO& record) {
 }
 
 void cScriptSystem::clearChanceCard(int player) {
-    m_chanceCard = ChanceCardRecord{};
+    m_chanceCard.clear();
     m_chanceCard.player = player;
 }
 
 // ---- the turn ----
 
 void cScriptSystem::DECISION_PLAY_TURN(int first) {
-    auto record = zeroed<SScDecisionPlayTurn>();
+    auto record = zeroedRecord<SScDecisionPlayTurn>();
     record.iFirstTurnSvrPNum = first;
     if (!matchScene()) return;
     m_waitState = 5;
@@ -130,7 +118,7 @@ void cScriptSystem::DECISION_PLAY_TURN(int first) {
 }
 
 void cScriptSystem::TURN_CHANGED(int player, int leftTime, int leftTurns) {
-    auto record = zeroed<SScTurnChanged>();
+    auto record = zeroedRecord<SScTurnChanged>();
     record.iSvrPNum = player;
     record.iLeftTurnToTheEnd = leftTurns;
     record.iLeftTime = leftTime;
@@ -139,7 +127,7 @@ void cScriptSystem::TURN_CHANGED(int player, int leftTime, int leftTurns) {
 
 void cScriptSystem::DICE_THROW(int /*unused*/, int die1, int die2, int player, int gauge) {
     if (!matchScene()) return;
-    auto record = zeroed<SScDoneThrowDice>();
+    auto record = zeroedRecord<SScDoneThrowDice>();
     record.iSvrPNum = player;
     record.iDiceCount = 2;
     record.iDice1 = die1;
@@ -159,7 +147,7 @@ void cScriptSystem::DICE_THROW(int /*unused*/, int die1, int die2, int player, i
 
 void cScriptSystem::PLAYER_MOVE(int player, int destination, int moveType, int gate, bool reverse) {
     if (!matchScene()) return;
-    auto record = zeroed<SScMovePlayer>();
+    auto record = zeroedRecord<SScMovePlayer>();
     record.iSvrPNum = player;
     record.iNewPos = destination;
     record.iMoveType = moveType;
@@ -168,14 +156,14 @@ void cScriptSystem::PLAYER_MOVE(int player, int destination, int moveType, int g
     m_waitState = 5;
     clearChanceCard(player);
     if (player == 0) {
-        m_playerStep = 5;
-        m_taxPaid = false;
+        m_chanceCard.step = 5;
+        m_chanceCard.taxPaid = 0;
     }
     receiveRecord<SScMovePlayer, 4514>(record);
 }
 
 void cScriptSystem::FINISH_WARNNING(int a, int b) {
-    auto record = zeroed<SScFinishWarning>();
+    auto record = zeroedRecord<SScFinishWarning>();
     record.iA = a;
     record.iB = b;
     receiveRecord<SScFinishWarning, 4717>(record);
@@ -183,7 +171,7 @@ void cScriptSystem::FINISH_WARNNING(int a, int b) {
 
 void cScriptSystem::CREATE_FESTIVAL(int s1, int s2, int s3) {
     if (!matchScene()) return;
-    auto record = zeroed<SScCreateFestival>();
+    auto record = zeroedRecord<SScCreateFestival>();
     const int squares[3] = {s1, s2, s3};
     for (int i = 0; i < 3; ++i) {
         record.iRgnNum[i] = squares[i];
@@ -201,22 +189,22 @@ void cScriptSystem::CREATE_FESTIVAL(int s1, int s2, int s3) {
 void cScriptSystem::ISLAND_PAYKIND(int player, int kind, int a, int b) {
     if (player != 0) return;
     if (kind == 1) {
-        auto record = zeroed<SScIslandPayKind>();
+        auto record = zeroedRecord<SScIslandPayKind>();
         record.iPayKind = 4;
         receiveRecord<SScIslandPayKind, 4718>(record);
     } else if (kind == 2) {
-        auto record = zeroed<SScIslandPay>();
+        auto record = zeroedRecord<SScIslandPay>();
         record.iA = a;
         record.iB = b;
-        record.stSkill1 = clearedSkill();
-        record.stSkill2 = clearedSkill();
+        record.stSkill1 = clearedSkillRecord();
+        record.stSkill2 = clearedSkillRecord();
         receiveRecord<SScIslandPay, 4626>(record);
     }
 }
 
 void cScriptSystem::ISLAND_CHARGE_CHOOSE(int player, int b, int /*unused*/) {
     if (player != 0) return;
-    auto record = zeroed<SScIslandChargeChoose>();
+    auto record = zeroedRecord<SScIslandChargeChoose>();
     record.iLeftTurnToEscape = 3 - b;
     receiveRecord<SScIslandChargeChoose, 4606>(record);
 }
@@ -232,7 +220,7 @@ void cScriptSystem::START_STRUCT(int player, int square) {
         setSquareRecord(square, info);
     }
     m_structSquare = square;
-    auto record = zeroed<SScChangeStructFree>();
+    auto record = zeroedRecord<SScChangeStructFree>();
     record.iSvrPNum = player;
     receiveRecord<SScChangeStructFree, 4602>(record);
     SetCtrl(200, 1);
@@ -242,7 +230,7 @@ void cScriptSystem::START_STRUCT(int player, int square) {
 void cScriptSystem::CHANGE_STRUCT_ASK(int player, int square, int last, int buildType) {
     if (!matchScene()) return;
     if (player == 0) {
-        auto record = zeroed<SScChangeStructAsk>();
+        auto record = zeroedRecord<SScChangeStructAsk>();
         record.iRgnNum = square;
         record.iBuildType = buildType;
         receiveRecord<SScChangeStructAsk, 4603>(record);
@@ -254,13 +242,13 @@ void cScriptSystem::CHANGE_STRUCT_ASK(int player, int square, int last, int buil
         board.OwnerServPNum = 1;
         setSquareRecord(square, board);
     }
-    auto record = zeroed<SScChangeStruct>();
+    auto record = zeroedRecord<SScChangeStruct>();
     record.iSvrPNum = 1;
     record.iRgnNum = square;
     record.stStructInfo.bOwnerFlag = 1;
     record.stStructInfo.OwnerServPNum = 1;
     setBuildings(record.stStructInfo, last);
-    record.stSkill = clearedSkill();
+    record.stSkill = clearedSkillRecord();
     const stSTRUCT_INFO built = record.stStructInfo;
     receiveRecord<SScChangeStruct, 4604>(record);
     const int64_t price = GetRealConPrice(roomMapKind(), square, &built, nullptr, 0.0, false, 0);
@@ -269,14 +257,14 @@ void cScriptSystem::CHANGE_STRUCT_ASK(int player, int square, int last, int buil
 
 void cScriptSystem::CHANGE_STRUCT_BUILD(int player, int square, int last, bool refresh) {
     if (!matchScene()) return;
-    auto record = zeroed<SScChangeStruct>();
+    auto record = zeroedRecord<SScChangeStruct>();
     record.iSvrPNum = player;
     record.iRgnNum = square;
     record.stStructInfo.bOwnerFlag = 1;
     record.stStructInfo.OwnerServPNum = player;
     record.stStructInfo.iPayTollCnt = 1;
     setBuildings(record.stStructInfo, last);
-    record.stSkill = clearedSkill();
+    record.stSkill = clearedSkillRecord();
     stSTRUCT_INFO board;
     if (squareRecord(square, board) && board.bOwnerFlag == 0) {
         board.bOwnerFlag = 1;
@@ -292,7 +280,7 @@ void cScriptSystem::CHANGE_STRUCT_BUILD(int player, int square, int last, bool r
 
 void cScriptSystem::RGN_CHANGED(int player, int square, int tollCount, int ownerFlag) {
     if (!matchScene()) return;
-    auto record = zeroed<SScRgnChanged>();
+    auto record = zeroedRecord<SScRgnChanged>();
     record.iSvrPNum = player;
     record.iRgnNum = square;
     stSTRUCT_INFO info;
@@ -352,12 +340,14 @@ int64_t cScriptSystem::taxOf(int player) const {
 
 void cScriptSystem::MONEY_STATE(int source, int state, int64_t amount, int /*unused*/, int destination) {
     if (!matchScene()) return;
-    auto record = zeroed<SScPlayMoneyState>();
+    auto record = zeroedRecord<SScPlayMoneyState>();
     record.iSrcSvrPNum = source;
     record.tSrcPlayMoney = playerMoney(source) - amount;
     record.iDstSvrPNum = destination;
     record.tDstPlayMoney = destination == kBank ? 0 : playerMoney(destination) + amount;
-    record.tChangedPlayMoney = source == 1 && state == 3 ? taxOf(1) : amount;
+    // The given amount is both the change and what the source's new money is taken from (the
+    // computer's tax too: a separately computed tax could disagree with its new money).
+    record.tChangedPlayMoney = amount;
     record.iMoneyState = state;
     CStructMsg_B<SScPlayMoneyState, 4622> msg;
     if (!msg.Set(&record)) return;
@@ -375,7 +365,7 @@ void cScriptSystem::SCRIPT_MONEY_STATE(int source, int square, int state, int de
 
 void cScriptSystem::WITHDRAW_MONEY(int player, int64_t amount, int kind) {
     if (!matchScene()) return;
-    auto record = zeroed<SScUserMoneyState>();
+    auto record = zeroedRecord<SScUserMoneyState>();
     record.iSvrPNum = player;
     record.tUserMoney = record.tPlayMoney = playerMoney(player);
     record.tChangedPlayMoney = record.tChangedUserMoney = amount;
@@ -386,7 +376,7 @@ void cScriptSystem::WITHDRAW_MONEY(int player, int64_t amount, int kind) {
         static_assert(sizeof(stETC_ROOM_INFO) >= sizeof(int64_t), "the extra record holds the total gain");
         std::memcpy(&record.tWinTotGainMoney, extra, sizeof(int64_t));
     }
-    record.stSkill = clearedSkill();
+    record.stSkill = clearedSkillRecord();
     receiveRecord<SScUserMoneyState, 4623>(record);
 }
 
@@ -402,7 +392,7 @@ void cScriptSystem::DOTOTAX(int player) {
     const int64_t tax = taxOf(player);
     m_chanceCard.value = tax;
     if (player == 1) {
-        auto record = zeroed<SScPlayMoneyState>();
+        auto record = zeroedRecord<SScPlayMoneyState>();
         record.iSrcSvrPNum = 1;
         record.tSrcPlayMoney = playerMoney(1) - tax;
         record.iDstSvrPNum = kBank;
@@ -411,16 +401,16 @@ void cScriptSystem::DOTOTAX(int player) {
         receiveRecord<SScPlayMoneyState, 4622>(record);
         return;
     }
-    auto record = zeroed<SScTax>();
+    auto record = zeroedRecord<SScTax>();
     record.iSvrPNum = player;
     record.tTotalTax = tax;
     record.tTotFortune = estate;
-    record.stSkillFreeTax = clearedSkill();
+    record.stSkillFreeTax = clearedSkillRecord();
     receiveRecord<SScTax, 4616>(record);
 }
 
 void cScriptSystem::TAKE_OVER_ASK(int player, int square) {
-    auto record = zeroed<SScTakeOverDecide>();
+    auto record = zeroedRecord<SScTakeOverDecide>();
     record.iSvrPNum = player;
     record.iRgnNum = square;
     receiveRecord<SScTakeOverDecide, 4612>(record);
@@ -446,7 +436,7 @@ void cScriptSystem::TAKE_OVER_OK(int player, int square) {
         board.bOwnerFlag = 1;
         setSquareRecord(square, board);
     }
-    auto record = zeroed<SScTakeOverScript>();
+    auto record = zeroedRecord<SScTakeOverScript>();
     record.iTakerSvrPNum = player;
     record.iTakenSvrPNum = player == 1 ? 0 : 1;
     record.iRgnNum = standing;
@@ -457,7 +447,7 @@ void cScriptSystem::TAKE_OVER_OK(int player, int square) {
 }
 
 void cScriptSystem::Bankruptcy(int player) {
-    auto record = zeroed<SScBankruptcy>();
+    auto record = zeroedRecord<SScBankruptcy>();
     record.iSvrPNum = player;
     if (const cPlayer* p = playerRecord(player)) {
         static_assert(sizeof(record.PlayState) == cPlayer::kMatchStateSize, "the play state is 89 bytes");

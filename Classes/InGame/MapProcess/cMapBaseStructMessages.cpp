@@ -385,7 +385,7 @@ void cMapBase::RECV_SC_SPACE_TRAVEL(char* data, int length) {
         engine::logError("cMapBase: travel 4609 is malformed; dropped");
         return;
     }
-    const std::vector<int> kinds(msg.getKinds().begin(), msg.getKinds().end());
+    const std::vector<int32_t> kinds = msg.getKinds();
     const int player = msg.getServerPnum(), destination = msg.getDestination();
     const int slot = helper()->GetPNum_ByServPN(player);
     const stMapRgnInfo* map = CInGameData::getMapData();

@@ -3,10 +3,13 @@
 // required numbers raise a Lua argument error, optional ones read 0.
 #include "Script/Library/LuaScriptLib.h"
 
+#include "Net/Client/cNet.h"
 #include "Scene/cSceneManager.h"
 #include "Script/CScriptMgr.h"
 #include "Script/cLuaScript.h"
 #include "Script/cScriptSystem.h"
+#include "Util/CLocalizeManager.h"
+#include "Util/cTutorialManager.h"
 
 extern "C" {
 #include <lauxlib.h>
@@ -163,6 +166,93 @@ int LuaReserveChangeScene(lua_State* L) {
     return 0;
 }
 
+// Ends the scripted match and gives the player back the character record saved at its start.
+int LuaScriptEnd(lua_State* L) {
+    int result = 1;
+    if (cScriptSystem* s = system()) {
+        result = s->S_End();
+        s->RestoreBackUpCharInfo();
+    }
+    lua_pushnumber(L, result);
+    return 1;
+}
+
+// Ends an out-game guide: its layer goes and the running tutorial ends.
+int LuaOutEnd(lua_State* L) {
+    int result = 1;
+    if (cScriptSystem* s = system()) {
+        s->ReleaseOutGameLayer();
+        result = s->O_End();
+    }
+    cTutorialManager::sharedClass()->endTutorial();
+    lua_pushnumber(L, result);
+    return 1;
+}
+
+int LuaIsLocalEnableID(lua_State* L) {
+    const int id = checkInt(L, 1);
+    lua_pushboolean(L, CLocalizeManager::sharedClass()->IsEnableFuncID(static_cast<eLOCALIZE_FUNCID>(id)));
+    return 1;
+}
+
+int LuaIsLocalEnableIDStr(lua_State* L) {
+    const char* name = luaL_optlstring(L, 1, nullptr, nullptr);
+    lua_pushboolean(L, name && CLocalizeManager::sharedClass()->IsEnableFuncID(name));
+    return 1;
+}
+
+int LuaGetClearedTutorial(lua_State* L) {
+    const int tutorial = checkInt(L, 1);
+    lua_pushnumber(L, cTutorialManager::sharedClass()->GetTutorialClear(tutorial) ? 1 : 0);
+    return 1;
+}
+
+// The same answer with the script manager paused around the query.
+int LuaIsReword(lua_State* L) {
+    const int tutorial = toInt(lua_tonumber(L, 1));
+    engine::Node* node = CScriptMgr::sharedClass()->getManagerNode();
+    node->pause();
+    const bool cleared = cTutorialManager::sharedClass()->GetTutorialClear(tutorial);
+    node->resume();
+    lua_pushnumber(L, cleared ? 1 : 0);
+    return 1;
+}
+
+int LuaTrain(lua_State*) {
+    cTutorialManager::sharedClass()->insertClearTutorial(15);
+    return 0;
+}
+
+// Reports a finished tutorial step to the server, except while the tutorial plays before
+// patching (a patch mode is set).
+int LuaSendResult(lua_State* L) {
+    const int step = checkInt(L, 1);
+    if (cScriptSystem::IsPrePatch()) return 0;
+    cNet::sharedClass()->SendCS_SCRIPT_TUTORIAL(step, true);
+    return 0;
+}
+
+// 0 resumes the script manager's frame update; any other value pauses it.
+int LuaDomiScriptPause(lua_State* L) {
+    const int on = checkInt(L, 1);
+    engine::Node* node = CScriptMgr::sharedClass()->getManagerNode();
+    if (on == 0)
+        node->resume();
+    else
+        node->pause();
+    return 0;
+}
+
+// Names the guides may call that act on nothing: three report no result, five one result
+// that is nil.
+int LuaNoResult(lua_State*) {
+    return 0;
+}
+int LuaNilResult(lua_State* L) {
+    lua_pushnil(L);
+    return 1;
+}
+
 const luaL_Reg kScriptLib[] = {
     {"LOG", LuaLog},
     {"REG", LuaRegister},
@@ -185,6 +275,23 @@ const luaL_Reg kScriptLib[] = {
     {"GET_SCENE", LuaGetScene},
     {"CHANGESCENE", LuaChangeScene},
     {"RESERVE_CHANGESCENE", LuaReserveChangeScene},
+    {"END", LuaScriptEnd},
+    {"OUTEND", LuaOutEnd},
+    {"IS_LOCAL_ENABLE_ID", LuaIsLocalEnableID},
+    {"IS_LOCAL_ENABLE_IDSTR", LuaIsLocalEnableIDStr},
+    {"GET_CLEARED_TUTORIAL", LuaGetClearedTutorial},
+    {"ISREWORD", LuaIsReword},
+    {"START_TRAIN", LuaTrain},
+    {"SEND_RESULT", LuaSendResult},
+    {"DOMI_MAP_SCRIPT_PAUSE", LuaDomiScriptPause},
+    {"SHOW_CARDLIST", LuaNoResult},
+    {"SEND_COMBO_ENCHANT_RESULT", LuaNoResult},
+    {"SEND_LUCKITEM", LuaNoResult},
+    {"ENCHANT_MATERIAL_SELECT_POP", LuaNilResult},
+    {"ENCHANT_MATERIAL_SELECT_POP_OK_CLICK", LuaNilResult},
+    {"COMPOSE_CARD_SELECT", LuaNilResult},
+    {"COMPOSE_BUTTON_CLICK", LuaNilResult},
+    {"COMPOSE_START", LuaNilResult},
     {nullptr, nullptr},
 };
 

@@ -3,6 +3,7 @@
 // action flags, button records and draws the script and the match share.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "Script/CScriptMgr.h"
@@ -11,6 +12,10 @@
 #include "Script/cScriptSystem.h"
 #include "engine/Director.h"
 #include "engine/Scheduler.h"
+#include "Util/Account/PlayerRecords.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/Account/cPlayer.h"
+#include "Util/cTutorialManager.h"
 #include "support/TempDir.h"
 #include "zqrender/ZqFileUtils.h"
 
@@ -354,6 +359,66 @@ TEST_F(ScriptLibFlow, DelayWaitsAndResumesWithZero) {
     system->Update(20);
     EXPECT_EQ(global("done"), 1);
     EXPECT_EQ(global("r"), 0);
+}
+
+TEST_F(ScriptLibFlow, TheLibraryHoldsExactlyItsFlowAndDoNothingNames) {
+    const std::string names =
+        "LOG REG CTRL SET_CTRL DELAY RAND END OUTEND HOLD POPUP_HOLD TURN_STATE END_TURN SET_ACTION "
+        "CHECK_ACTION CHECK_ACT CHECK_BTN ACT_OK SET_AUTOUI PROCESS_SET PROCESS_GET GET_SCENE CHANGESCENE "
+        "RESERVE_CHANGESCENE IS_LOCAL_ENABLE_ID IS_LOCAL_ENABLE_IDSTR GET_CLEARED_TUTORIAL ISREWORD "
+        "START_TRAIN SEND_RESULT DOMI_MAP_SCRIPT_PAUSE SHOW_CARDLIST SEND_COMBO_ENCHANT_RESULT SEND_LUCKITEM "
+        "ENCHANT_MATERIAL_SELECT_POP ENCHANT_MATERIAL_SELECT_POP_OK_CLICK COMPOSE_CARD_SELECT "
+        "COMPOSE_BUTTON_CLICK COMPOSE_START";
+    ASSERT_TRUE(run("keys = 0 missing = 0 for k, v in pairs(Vk) do keys = keys + 1 end\n"
+                    "for name in string.gmatch('" + names + "', '%S+') do\n"
+                    "  if type(Vk[name]) ~= 'function' then missing = missing + 1 end end\n"
+                    // The do-nothing names: three give nothing, five one nil.
+                    "a = select('#', Vk.SHOW_CARDLIST()) b = select('#', Vk.COMPOSE_START())\n"
+                    "c = (Vk.ENCHANT_MATERIAL_SELECT_POP(5) == nil) and 1 or 0\n"));
+    EXPECT_EQ(global("keys"), 38);
+    EXPECT_EQ(global("missing"), 0);
+    EXPECT_EQ(global("a"), 0);
+    EXPECT_EQ(global("b"), 1);
+    EXPECT_EQ(global("c"), 1);
+}
+
+TEST_F(ScriptLibFlow, EndFinishesTheScriptedMatchAndGivesTheCardRecordBack) {
+    cPlayer* lobby = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
+    ASSERT_NE(lobby, nullptr);
+    stCHARINFO saved;
+    std::memset(&saved, 0x5A, sizeof saved);
+    system->SetBackUpCharInfo(&saved);
+    std::memset(&lobby->GetUserInfo()->stCharInfo, 0, sizeof(stCHARINFO));
+    mgr->SetUseInGameScript(true);
+    system->SetCtrl(3, 9);
+    ASSERT_TRUE(run("r = Vk.END()\n"));
+    EXPECT_EQ(global("r"), 1);
+    EXPECT_EQ(std::memcmp(&lobby->GetUserInfo()->stCharInfo, &saved, sizeof saved), 0);
+    EXPECT_FALSE(system->hasBackUpCharInfo());
+    EXPECT_FALSE(mgr->GetUseInGameScript());
+    EXPECT_EQ(system->GetCtrl(3), 0);
+    // Without a valid backup nothing is copied.
+    std::memset(&lobby->GetUserInfo()->stCharInfo, 1, sizeof(stCHARINFO));
+    system->RestoreBackUpCharInfo();
+    stCHARINFO ones;
+    std::memset(&ones, 1, sizeof ones);
+    EXPECT_EQ(std::memcmp(&lobby->GetUserInfo()->stCharInfo, &ones, sizeof ones), 0);
+}
+
+TEST_F(ScriptLibFlow, TutorialStateAndTheManagersPause) {
+    engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+    write("Script/Main.lua", "main = 1\n");
+    ASSERT_TRUE(mgr->LoadScript("Script/Main.lua"));  // the manager's frame update is scheduled
+    cTutorialManager* tutorials = cTutorialManager::sharedClass();
+    ASSERT_TRUE(run("Vk.START_TRAIN() b = Vk.GET_CLEARED_TUTORIAL(15)\n"
+                    "c = Vk.ISREWORD(15) d = Vk.ISREWORD() Vk.DOMI_MAP_SCRIPT_PAUSE(2)\n"));
+    EXPECT_EQ(tutorials->getCompleteTutorialIdx(), 15);
+    EXPECT_EQ(global("b"), tutorials->GetTutorialClear(15) ? 1 : 0);
+    EXPECT_EQ(global("c"), global("b"));
+    EXPECT_EQ(global("d"), tutorials->GetTutorialClear(0) ? 1 : 0);
+    EXPECT_TRUE(scheduler->isTargetPaused(mgr));
+    ASSERT_TRUE(run("Vk.DOMI_MAP_SCRIPT_PAUSE(0)\n"));
+    EXPECT_FALSE(scheduler->isTargetPaused(mgr));
 }
 
 TEST_F(ScriptLibFlow, AMissingRequiredArgumentEndsTheScript) {

@@ -10,7 +10,25 @@
 #include "InGame/CSceneGame.h"
 #include "Script/ScriptMatchRecords.h"
 #include "Script/cScriptSystem.h"
+#include "InGame/Framework/CMessenger.h"
+#include "InGame/Framework/defaulTel.h"
+#include "InGame/CUIHud.h"
+#include "InGame/Maps/Adventure/cAdventureMap.h"
+#include "InGame/Maps/ThemePark/cThemeParkMap.h"
+#include "Net/NetProtocol.h"
+#include "Scene/Patch/KaroPatchManager.h"
+#include "Scene/Patch/KaroPatchManager_Vestan.h"
+#include "Script/cLuaManager.h"
+#include "Util/CLocalizeManager.h"
+#include "Util/Data/cDataFileManager.h"
+#include "Script/cLuaScript.h"
 #include "Util/Data/CRgnInfo.h"
+#include "support/TempDir.h"
+#include "zqrender/ZqFileUtils.h"
+
+extern "C" {
+#include <lua.h>
+}
 
 namespace {
 
@@ -150,8 +168,9 @@ TEST_F(ScriptMessages, TurnMessagesCarryTheirFields) {
 }
 
 TEST_F(ScriptMessages, MoveClearsTheChanceCardAndMarksTheTaxUnpaid) {
-    script.chanceCard().card = 12;
-    script.chanceCard().value = 9;
+    script.GetChanceCardInfo()->kind = 12;
+    script.GetChanceCardInfo()->value = 9;
+    script.GetChanceCardInfo()->taxPaid = 1;
     script.PLAYER_MOVE(0, 7, 2, 3, true);
     ASSERT_EQ(ids(), std::vector<int>{4514});
     const auto move = as<SScMovePlayer>(body(0));
@@ -162,11 +181,12 @@ TEST_F(ScriptMessages, MoveClearsTheChanceCardAndMarksTheTaxUnpaid) {
     EXPECT_EQ(+move.iGatePos, 3);
     EXPECT_EQ(+move.iMoveCount, 0);
     EXPECT_EQ(+script.getWaitState(), 5);
-    EXPECT_EQ(+script.getChanceCard().card, 0);
-    EXPECT_EQ(+script.getChanceCard().value, 0);
+    // Cleared (kind and value -1), then about the moving player, with its step and tax unpaid.
+    EXPECT_EQ(+script.getChanceCard().kind, -1);
+    EXPECT_EQ(+script.getChanceCard().value, -1);
     EXPECT_EQ(+script.getChanceCard().player, 0);
-    EXPECT_EQ(+script.getPlayerStep(), 5);
-    EXPECT_FALSE(script.getTaxPaid());
+    EXPECT_EQ(+script.getChanceCard().step, 5);
+    EXPECT_EQ(+script.getChanceCard().taxPaid, 0);
 }
 
 TEST_F(ScriptMessages, IslandMessagesOnlyForPlayerZero) {
@@ -397,6 +417,533 @@ TEST_F(ScriptMessages, NothingWithoutAMatchScene) {
     script.CREATE_FESTIVAL(1, 2, 3);
     EXPECT_TRUE(process->got.empty());
     EXPECT_EQ(+script.getWaitState(), 0);
+}
+
+// ---- the telegrams and taps of the scripted match ----
+
+// A scenario script that notes every answer the script system asks of it (answering 0).
+constexpr const char* kScenario =
+    "log = ''\n"
+    "local function note(name, ...) log = log .. name .. '(' .. table.concat({...}, ',') .. ')' return 0 end\n"
+    "for _, name in ipairs({'DiceCheck', 'Olympic', 'Travel', 'BlackHole', 'ThemePark_Gate_Select',\n"
+    "    'ChangeCityMySelect', 'ChangeCity', 'AttackDiceCheck'}) do\n"
+    "  _G[name] = function(...) return note(name, ...) end end\n";
+
+class ScriptTelegrams : public ScriptMessages {
+protected:
+    void SetUp() override {
+        ScriptMessages::SetUp();
+        if (HasFatalFailure()) return;
+        ZqFileUtils::AddSearchPath(lua.path().c_str());
+        ZqFileUtils::ClearSearchPath();
+        ASSERT_TRUE(lua.write("Script/Scenario.lua", kScenario));
+        ZqFileUtils::ClearSearchPath();
+        ASSERT_TRUE(script.RegisterCore("Scenario.lua"));
+        script.setIsScriptLayer(true);
+    }
+    void TearDown() override {
+        script.ScriptClear();
+        ZqFileUtils::RemoveAllSearchPaths();
+        ZqFileUtils::ClearSearchPath();
+        ScriptMessages::TearDown();
+    }
+    // The telegram as the map process receives it in a scripted match.
+    void tel(int id, const std::vector<int32_t>& ints) {
+        defaulTel* t = defaulTel::alloc(ints.size() * 4);
+        ASSERT_NE(t, nullptr);
+        CMessenger::setCommTel(t, 0, nullptr, process, id);
+        for (size_t i = 0; i < ints.size(); ++i) t->put(i * 4, ints[i]);
+        process->OnMessage(t);
+        defaulTel::free(t);
+    }
+    std::string answers() {
+        lua_State* L = CScriptMgr::sharedClass()->getLuaManager()->getLuaState();
+        lua_getglobal(L, "log");
+        std::string text = lua_isstring(L, -1) ? lua_tostring(L, -1) : "";
+        lua_pop(L, 1);
+        lua_pushstring(L, "");
+        lua_setglobal(L, "log");
+        return text;
+    }
+    void setSquare(int at, int owner, std::initializer_list<int> built) {
+        stSTRUCT_INFO info;
+        std::memset(&info, 0, sizeof info);
+        info.bOwnerFlag = owner >= 0 ? 1 : 0;
+        info.OwnerServPNum = owner;
+        for (int k : built) info.stStruct[k] = 1;
+        helper->GetBlock(at)->setStructInfo(info);
+    }
+
+    testsupport::TempDir lua;
+};
+
+TEST_F(ScriptTelegrams, TheDiceGaugeValueRisesToTheMiddleAndFallsBack) {
+    const float cases[][2] = {{0.75f, 50}, {0.25f, 50}, {0.0f, 1}, {0.5f, 100}, {0.99f, 2}, {1.0f, 1}};
+    for (const auto& c : cases) EXPECT_EQ(cScriptSystem::DiceGaugeValue(c[0]), c[1]) << c[0];
+}
+
+TEST_F(ScriptTelegrams, TheDiceTelegramAsksTheScenarioOrWaitsOutADelay) {
+    tel(TEL_MAP_DONE_THROW, {40, 0});
+    EXPECT_EQ(answers(), "DiceCheck(1)");  // no gauge on the board: the lowest value
+    EXPECT_EQ(script.getButtonClick(false), 0);
+
+    script.setButtonClick(-1, false);
+    script.SetDelay(2);
+    tel(TEL_MAP_DONE_THROW, {40, 0});
+    EXPECT_EQ(answers(), "");
+    EXPECT_EQ(script.getButtonClick(false), -1);
+    EXPECT_EQ(CMessenger::sharedClass()->GetMessageDelay(TEL_MAP_DONE_THROW), 3);
+    script.SetDelay(0);
+    tel(TEL_MAP_DONE_THROW, {40, 0});
+    EXPECT_EQ(CMessenger::sharedClass()->getPendingCount(), 2u);
+}
+
+TEST_F(ScriptTelegrams, AScenarioThatEndsTheMatchFromItsAnswerIsDeletedOnlyAtTheNextUpdate) {
+    ASSERT_TRUE(lua.write("Script/Ending.lua", "function DiceCheck(g) Vk.END() ended = g error('after the end') end\n"));
+    ZqFileUtils::ClearSearchPath();
+    ASSERT_TRUE(script.RegisterCore("Ending.lua"));
+    tel(TEL_MAP_DONE_THROW, {40, 0});
+    EXPECT_EQ(script.getScenarioScript(), nullptr);
+    EXPECT_FALSE(CScriptMgr::sharedClass()->GetUseInGameScript());
+    lua_State* L = CScriptMgr::sharedClass()->getLuaManager()->getLuaState();
+    lua_getglobal(L, "ended");
+    EXPECT_EQ(lua_tonumber(L, -1), 1);  // the answer ran on after the end, and its error is kept
+    lua_pop(L, 1);
+    script.Update(20);  // the set-aside script goes here
+    EXPECT_EQ(script.getWaitState(), cScriptSystem::kWaitIdle);
+}
+
+TEST_F(ScriptTelegrams, TheEndOfAMoveReportsItAndTaxesAfterTheTaxCard) {
+    struct Case {
+        int step, taxPaid, player, kind;
+        int button;
+        bool taxed;
+    };
+    for (const Case c : {Case{0, 0, 0, 10, 6, false}, Case{5, 1, 0, 10, 6, false}, Case{5, 0, 1, 10, -1, false},
+                         Case{5, 0, 0, 3, 6, false}, Case{5, 0, 0, 10, 6, true}}) {
+        process->got.clear();
+        script.setButtonClick(-1, false);
+        stChanceCard* card = script.GetChanceCardInfo();
+        card->clear();
+        card->step = c.step;
+        card->taxPaid = static_cast<uint8_t>(c.taxPaid);
+        card->player = c.player;
+        card->kind = c.kind;
+        tel(TEL_MAP_DONE_MOVE_PLAYER, {});
+        EXPECT_EQ(script.getButtonClick(false), c.button) << c.step << c.player << c.kind;
+        EXPECT_EQ(ids() == std::vector<int>{4616}, c.taxed) << c.step << c.player << c.kind;
+        if (c.taxed) EXPECT_EQ(+script.getChanceCard().taxPaid, 1);
+    }
+}
+
+TEST_F(ScriptTelegrams, ABoughtStructureIsBuiltWithTheScriptsCellAndPaidFor) {
+    setSquare(1, 0, {0});
+    script.SetActionFlag(0x14);
+    script.setChangeStructCell(stSTRUCT_CELL{{1, 1, 1, 0, 0}});
+    tel(TEL_MAP_CHANGE_STRUCT, {1, 0});
+    ASSERT_EQ(ids(), (std::vector<int>{4604, 4622}));
+    const auto built = as<SScChangeStruct>(body(0));
+    EXPECT_EQ(+built.iSvrPNum, 0);
+    EXPECT_EQ(+built.iRgnNum, 1);
+    EXPECT_EQ(+built.stStructInfo.bOwnerFlag, 1);
+    const uint8_t want[5] = {1, 1, 1, 0, 0};
+    EXPECT_EQ(std::memcmp(built.stStructInfo.stStruct, want, 5), 0);
+    // Only the new buildings 1 and 2 are paid (construction prices 201 and 301).
+    const auto pay = as<SScPlayMoneyState>(body(1));
+    EXPECT_EQ(+pay.tChangedPlayMoney, 502);
+    EXPECT_EQ(+pay.iDstSvrPNum, -1);
+    EXPECT_EQ(script.getButtonClick(false), 4);
+    EXPECT_TRUE(script.CheckActionType(2));
+    EXPECT_FALSE(script.CheckActionType(4));  // no landmark yet
+}
+
+TEST_F(ScriptTelegrams, SquareChoicesNeedTheAskedSquare) {
+    struct Case {
+        int id;
+        const char* no;
+        const char* yes;
+        int message;
+    };
+    setCash(kSlotOf0, 1000);
+    pieces[kSlotOf0]->setCurBlockNum(3);
+    for (const Case c : {Case{TEL_MAP_CREATE_OLYMPIC, "Olympic(0)", "Olympic(1)", 4620},
+                         Case{TEL_MAP_SPACE_TRAVEL, "", "Travel(0,5,7)", 4609},
+                         Case{TEL_MAP_BLACKHOLE, "BlackHole(0)", "BlackHole(1)", 4723},
+                         Case{cThemeParkMap::TEL_MAP_THEMEPARK_GATE_SELECT, "ThemePark_Gate_Select(0)", "ThemePark_Gate_Select(1)", 7008}}) {
+        process->got.clear();
+        script.setTravelValue(7);
+        script.setOwnSquare(5);
+        tel(c.id, {6, 1});
+        EXPECT_EQ(answers(), c.no) << c.id;
+        EXPECT_TRUE(process->got.empty()) << c.id;
+        tel(c.id, {5, 1});
+        EXPECT_EQ(answers(), c.yes) << c.id;
+        ASSERT_EQ(ids(), std::vector<int>{c.message}) << c.id;
+        // The script's travel answer 0 clears the travel value.
+        if (c.message == 4609) EXPECT_EQ(script.getTravelValue(), 0);
+        if (c.message == 4723 || c.message == 7008) {
+            EXPECT_EQ(i32At(body(0), 0), 3);  // player 0's square, then the chosen one
+            EXPECT_EQ(i32At(body(0), 4), 5);
+        }
+    }
+    // Without an asked square any square is taken; the olympic record counts up.
+    process->got.clear();
+    script.setOwnSquare(0);
+    setSquare(2, 0, {0});
+    stSTRUCT_INFO before = helper->GetBlock(2)->getStructInfo();
+    before.cOlympicCnt = 2;
+    helper->GetBlock(2)->setStructInfo(before);
+    tel(TEL_MAP_CREATE_OLYMPIC, {2, 1});
+    const auto olympic = as<SScCreateOlympic>(body(0));
+    EXPECT_EQ(+olympic.iRgnNum, 2);
+    EXPECT_EQ(+olympic.stSturctInfo.cOlympicCnt, 3);
+}
+
+TEST_F(ScriptTelegrams, TheConfirmedChanceCardPlaysItsMessage) {
+    struct Case {
+        int card;
+        int message;
+    };
+    for (const Case c : {Case{12, 4627}, Case{5, 4619}, Case{32, 0}, Case{7, 0}}) {
+        process->got.clear();
+        stChanceCard* record = script.GetChanceCardInfo();
+        record->clear();
+        record->player = 1;
+        record->kind = c.card;
+        tel(TEL_MAP_CHANCE_CARD_CHECK, {0});
+        EXPECT_EQ(script.getButtonClick(false), 5) << c.card;
+        EXPECT_EQ(script.getButtonClick(true), 100) << c.card;
+        if (c.message == 0) {
+            EXPECT_TRUE(process->got.empty()) << c.card;
+            continue;
+        }
+        ASSERT_EQ(ids(), std::vector<int>{c.message}) << c.card;
+        EXPECT_EQ(i32At(body(0), 0), c.card == 12 ? 12 : 1);
+        EXPECT_EQ(i32At(body(0), 4), c.card == 12 ? 1 : 0);
+    }
+    EXPECT_EQ(+helper->GetPlayerInfo(kSlotOf1)->GetMatchState()[cPlayer::kMatchChanceCard], 32);
+}
+
+TEST_F(ScriptTelegrams, ThePickedTurnCardGoesToPlayerZeroAndTheOtherToPlayerOne) {
+    script.SetActionFlag(1);
+    tel(TEL_MAP_DECIDED_PLAY_TURN, {1, 0});
+    ASSERT_EQ(ids(), (std::vector<int>{4510, 4510}));
+    const auto mine = as<SScDecidedPlayTurn>(body(0));
+    const auto other = as<SScDecidedPlayTurn>(body(1));
+    EXPECT_EQ(+mine.iSvrPNum, 0);
+    EXPECT_EQ(+mine.iSelectTurnCardPos, 1);
+    EXPECT_EQ(+other.iSvrPNum, 1);
+    EXPECT_EQ(+other.iSelectTurnCardPos, 0);
+    EXPECT_EQ(+other.bSelectedDoneFlag, 1);
+    EXPECT_TRUE(script.CheckActionType(0));
+    ASSERT_EQ(board->named("turn_ani_end").size(), 1u);
+    EXPECT_EQ(board->named("turn_ani_end")[0].delayMs, 3000);
+}
+
+TEST_F(ScriptTelegrams, ChangeCityTapsPickTheOwnSquareThenTheTarget) {
+    setSquare(1, 0, {0});
+    setSquare(2, 1, {0, 4});
+    setSquare(3, 1, {0, 1});
+    script.setOwnSquare(1);
+    script.setTargetSquare(3);
+    script.clickBlock(nullptr, 7, 2);
+    EXPECT_EQ(answers(), "ChangeCityMySelect(0)");
+    script.clickBlock(nullptr, 7, 1);
+    EXPECT_EQ(answers(), "ChangeCityMySelect(1)");
+    EXPECT_EQ(helper->GetBlock(1)->getState(), 8);
+    EXPECT_EQ(helper->GetBlock(2)->getState(), 20);  // a landmark
+    EXPECT_EQ(helper->GetBlock(3)->getState(), 8);
+    EXPECT_EQ(helper->GetBlock(4)->getState(), 20);  // no owner
+    script.clickBlock(nullptr, 8, 2);
+    EXPECT_EQ(answers(), "ChangeCity(0)");
+    EXPECT_TRUE(process->got.empty());
+    script.clickBlock(nullptr, 8, 3);
+    EXPECT_EQ(answers(), "ChangeCity(1)");
+    ASSERT_EQ(ids(), std::vector<int>{4703});
+    const auto swap = as<SScChangeCity>(body(0));
+    EXPECT_EQ(+swap.iDefenderSvrPNum, 1);
+    EXPECT_EQ(+swap.iMyRgnNum, 3);
+    EXPECT_EQ(+swap.iOpRgnNum, 1);
+    EXPECT_EQ(+swap.stMyStructInfo.stStruct[1], 1);
+    EXPECT_EQ(+CObjectBlock::m_TargetRgnNum, 3);
+    EXPECT_EQ(helper->GetBlock(2)->getState(), 1);
+}
+
+TEST_F(ScriptTelegrams, TappedSquaresGoToTheMapProcessOrTheFreeBuild) {
+    // Olympic, travel and black-hole taps become the map process's own choice telegrams.
+    struct Case {
+        int tapKind;
+        int telegram;
+    };
+    for (const Case c : {Case{2, TEL_MAP_CREATE_OLYMPIC}, Case{3, TEL_MAP_SPACE_TRAVEL}, Case{10, TEL_MAP_BLACKHOLE}}) {
+        helper->GetBlock(6)->changeState(c.tapKind);
+        helper->GetBlock(6)->clickBlock();
+        EXPECT_TRUE(CMessenger::sharedClass()->isExistMessage(c.telegram)) << c.tapKind;
+        EXPECT_EQ(script.getLastBlockIndex(), 6);
+    }
+    // The free build: only the structure square, which then shows its structures.
+    script.START_STRUCT(0, 5);
+    script.setButtonClick(-1, false);
+    helper->GetBlock(4)->changeState(4);
+    helper->GetBlock(4)->clickBlock();
+    EXPECT_EQ(script.getButtonClick(false), -1);
+    helper->GetBlock(5)->changeState(4);
+    helper->GetBlock(5)->clickBlock();
+    EXPECT_EQ(script.getButtonClick(false), 11);
+    EXPECT_TRUE(CMessenger::sharedClass()->isExistMessage(TEL_MAP_CHANGE_STRUCT_SHOW));
+    EXPECT_EQ(helper->GetBlock(5)->getState(), 1);
+    EXPECT_EQ(helper->GetBlock(4)->getState(), 1);
+}
+
+TEST_F(ScriptTelegrams, MapHooksTakeTheirTapsByMapKind) {
+    ROOMINFO* room = cGlobal::sharedClass()->getRoomInfo();
+    // Position control: the tap of kind 38 on square 24 alone.
+    room->mapKind = 9;
+    script.clickBlock(nullptr, 38, 23);
+    EXPECT_EQ(script.getButtonClick(false), -1);
+    helper->GetBlock(3)->changeState(38);
+    script.clickBlock(nullptr, 38, 24);
+    EXPECT_EQ(script.getButtonClick(false), 116);
+    EXPECT_EQ(helper->GetBlock(3)->getState(), 1);
+    // Planet: only the square the player was asked to tap, which is then taken.
+    room->mapKind = 15;
+    script.setOwnSquare(7);
+    script.clickBlock(nullptr, 39, 6);
+    EXPECT_EQ(script.getOwnSquare(), 7);
+    EXPECT_EQ(script.getButtonClick(true), -1);
+    script.clickBlock(nullptr, 39, 7);
+    EXPECT_EQ(script.getOwnSquare(), -1);
+    EXPECT_EQ(script.getButtonClick(true), 11);
+    // Another map kind: the hooks see nothing.
+    room->mapKind = 0;
+    script.setButtonClick(-1, false);
+    script.clickBlock(nullptr, 38, 24);
+    EXPECT_EQ(script.getButtonClick(false), -1);
+}
+
+TEST_F(ScriptTelegrams, ChoiceTelegramsReportTheirButtonsAndSettleMoney) {
+    // The island's pay choice 1 pays the escape charge to the bank.
+    tel(TEL_MAP_ISLAND_CHARGE_PAY, {1});
+    EXPECT_EQ(script.getButtonClick(false), 2);
+    ASSERT_EQ(ids(), std::vector<int>{4622});
+    EXPECT_EQ(as<SScPlayMoneyState>(body(0)).tChangedPlayMoney,
+              cGlobal::sharedClass()->getRgnInfo()->GetEscapeCharge(0));
+    // A shown structure asks the record's player to build there.
+    process->got.clear();
+    script.GetChanceCardInfo()->player = 0;
+    tel(TEL_MAP_CHANGE_STRUCT_SHOW, {9, 1});
+    ASSERT_EQ(ids(), std::vector<int>{4603});
+    EXPECT_EQ(i32At(body(0), 4), 9);
+    EXPECT_EQ(script.GetCtrl(100), 1);
+    EXPECT_EQ(script.getChanceCard().player, -1);
+    // The confirmed tax is paid only once marked paid (or in auto mode).
+    process->got.clear();
+    script.SetActionFlag(1u << 9);
+    stChanceCard* card = script.GetChanceCardInfo();
+    card->player = 0;
+    card->value = 70;
+    tel(TEL_MAP_TAX_CHECK, {});
+    EXPECT_TRUE(process->got.empty());
+    EXPECT_TRUE(script.CheckActionType(9));
+    card->taxPaid = 1;
+    tel(TEL_MAP_TAX_CHECK, {});
+    ASSERT_EQ(ids(), std::vector<int>{4622});
+    EXPECT_EQ(as<SScPlayMoneyState>(body(0)).tChangedPlayMoney, 70);
+    EXPECT_EQ(as<SScPlayMoneyState>(body(0)).iMoneyState, 3);
+    EXPECT_EQ(script.getButtonClick(false), 7);
+    // Take-over answers, the attack dice and their end.
+    script.SetActionFlag(1u << 7);
+    tel(TEL_MAP_TAKE_OVER, {1});
+    EXPECT_EQ(script.getButtonClick(false), 9);
+    tel(TEL_MAP_TAKE_OVER, {0});
+    EXPECT_EQ(script.getButtonClick(false), 8);
+    EXPECT_TRUE(script.CheckActionType(7));
+    tel(TEL_MAP_ATTACK_THROW_DICE_DONE, {});
+    EXPECT_EQ(script.getButtonClick(false), 123);
+    tel(cAdventureMap::TEL_MAP_ATTACK_BOSS, {44});
+    EXPECT_EQ(answers(), "AttackDiceCheck(44)");
+    // A played money change marks both players' records for their HUDs.
+    SScPlayMoneyView view{};
+    view.state.iSrcSvrPNum = 0;
+    view.state.iDstSvrPNum = 1;
+    view.state.iMoneyState = 2;
+    helper->GetPlayerInfo(kSlotOf0)->setHudUpdate(false);
+    helper->GetPlayerInfo(kSlotOf1)->setHudUpdate(false);
+    defaulTel* t = defaulTel::alloc(sizeof view + 4);
+    ASSERT_NE(t, nullptr);
+    CMessenger::setCommTel(t, 0, nullptr, process, TEL_MAP_PLAY_USER_MONEY_STATE);
+    t->put(0, view);
+    t->put<int32_t>(sizeof view, 300);
+    process->OnMessage(t);
+    defaulTel::free(t);
+    EXPECT_TRUE(helper->GetPlayerInfo(kSlotOf0)->getHudUpdate());
+    EXPECT_TRUE(helper->GetPlayerInfo(kSlotOf1)->getHudUpdate());
+}
+
+TEST_F(ScriptTelegrams, AutoModePlaysTheLandingSquare) {
+    // Square 1 is a city, 0 the start, 8 the island.
+    script.ProcessBoardBlock(0, 1);
+    ASSERT_EQ(ids(), std::vector<int>{4603});
+    process->got.clear();
+    script.ProcessBoardBlock(1, 1);
+    EXPECT_EQ(ids(), (std::vector<int>{4604, 4622}));
+    process->got.clear();
+    script.SetActionFlag(8);
+    script.ProcessBoardBlock(0, 0);
+    EXPECT_TRUE(script.CheckActionType(3));
+    script.ProcessBoardBlock(0, 8);
+    EXPECT_EQ(ids(), std::vector<int>{4606});
+    // Another player's square: the toll, then the take-over question.
+    process->got.clear();
+    setSquare(4, 1, {0});
+    script.ProcessBoardBlock(0, 4);
+    EXPECT_EQ(ids(), (std::vector<int>{4622, 4612}));
+}
+
+TEST_F(ScriptTelegrams, ReturnedChanceCardsMoveThePlayer) {
+    script.GetChanceCardInfo()->player = 0;
+    script.RETURN_CHANCECARD(0, 8, 0);
+    ASSERT_EQ(ids(), (std::vector<int>{4623, 4514}));
+    EXPECT_EQ(i32At(body(1), 4), cGlobal::sharedClass()->getRgnInfo()->GetMapRgnInfo(0)->iStartPos);
+    process->got.clear();
+    script.RETURN_CHANCECARD(1, 10, 0);
+    ASSERT_EQ(ids(), std::vector<int>{4514});
+    EXPECT_EQ(i32At(body(0), 0), 1);
+    EXPECT_EQ(i32At(body(0), 4), cGlobal::sharedClass()->getRgnInfo()->GetMapRgnInfo(0)->iTaxPos);
+    process->got.clear();
+    script.RETURN_CHANCECARD(0, 9, 0);
+    EXPECT_TRUE(process->got.empty());
+}
+
+TEST_F(ScriptTelegrams, ARefreshedBuildRedrawsTheSquareInsteadOfAMessage) {
+    script.CHANGE_STRUCT_BUILD(1, 2, 1, true);
+    EXPECT_TRUE(process->got.empty());
+    const stSTRUCT_INFO info = helper->GetBlock(2)->getStructInfo();
+    EXPECT_EQ(+info.bOwnerFlag, 1);
+    EXPECT_EQ(+info.OwnerServPNum, 1);
+}
+
+TEST_F(ScriptTelegrams, MainScriptCallsOnlyWhileOneRuns) {
+    script.NET_RESULT_OK();
+    script.InGameSkipProcess();
+    EXPECT_EQ(script.ScriptFunctionCall("Anything", 1), 0);
+    ASSERT_TRUE(lua.write("Script/Main.lua", "got = ''\nfunction NetResult(v) got = got .. 'n' .. v end\n"
+                                             "function SkipProcess(v) got = got .. 's' .. v end\n"
+                                             "function Twice(v) return 2 * v end\n"));
+    ZqFileUtils::ClearSearchPath();
+    ASSERT_TRUE(CScriptMgr::sharedClass()->LoadScript("Script/Main.lua"));
+    script.NET_RESULT_OK();
+    script.InGameSkipProcess();
+    EXPECT_EQ(script.ScriptFunctionCall("Twice", 21), 42);
+    lua_State* L = CScriptMgr::sharedClass()->getLuaManager()->getLuaState();
+    lua_getglobal(L, "got");
+    EXPECT_STREQ(lua_tostring(L, -1), "n1s1");
+    lua_pop(L, 1);
+    CScriptMgr::sharedClass()->CloseScript(true);
+}
+
+}  // namespace
+
+namespace {
+
+// A patch manager edition that starts nothing, for the patch mode alone.
+class IdleEdition : public KaroPatchManager_Vestan {
+public:
+    int onInitialize() override { return 1; }
+};
+
+class ScriptTexts : public ScriptTelegrams {
+protected:
+    void TearDown() override {
+        if (edition) KaroPatchManager::getInstance()->release();
+        ScriptTelegrams::TearDown();
+    }
+    void startPatchMode() {
+        edition = new IdleEdition;
+        KaroPatchManager::getInstance()->initialize(edition);
+        edition->setPatchMode(PATCH_MODE_BIG_TUTORIAL_FIRST);
+    }
+    IdleEdition* edition = nullptr;
+};
+
+TEST_F(ScriptTexts, BeforePatchingMessagesComeFromThePrePatchTextsAndNameThePlayer) {
+    const std::string locale = CLocalizeManager::sharedClass()->GetLocaleUserWant();
+    ASSERT_TRUE(lua.write("Data/patch_str.dat",
+                          "{\"" + locale + "\":[{\"t1\":\"Hi ##U##, ##U##!\"},{\"t2\":\"plain\"}]}"));
+    ZqFileUtils::ClearSearchPath();
+    cDataFileManager::sharedClass()->loadPatchPrevString();
+    std::strncpy(helper->GetPlayerInfo(kSlotOf0)->GetUserInfo()->NickName, "Ann", 64);
+    startPatchMode();
+    script.SetMessage("t2");
+    EXPECT_EQ(script.getMessageText(), "plain");
+    EXPECT_EQ(script.getWaitState(), cScriptSystem::kWaitMessage);
+    script.SetReplaceUserMessage("t1", "##U##");
+    EXPECT_EQ(script.getMessageText(), "Hi Ann, Ann!");
+    EXPECT_EQ(script.getMessagePosition(), 0);
+    // Without a patch mode the text table answers (the key itself when it has no text).
+    edition->setPatchMode(PATCH_MODE_NONE);
+    script.SetMessage("t2");
+    EXPECT_EQ(script.getMessageText(), "t2");
+}
+
+TEST_F(ScriptTexts, TheTutorialStepIsReportedExceptBeforePatching) {
+    ASSERT_TRUE(lua.write("Script/Send.lua", "Vk.SEND_RESULT(7)\n"));
+    ZqFileUtils::ClearSearchPath();
+    ASSERT_TRUE(script.RegisterCore("Send.lua"));
+    EXPECT_EQ(sent(netid::CS_SCRIPT_TUTORIAL), netclient::Bytes().i32(7).u8(1).get());
+    startPatchMode();
+    ASSERT_TRUE(script.RegisterCore("Send.lua"));
+    ASSERT_TRUE(flushed());
+    EXPECT_EQ(count(netid::CS_SCRIPT_TUTORIAL), 1);
+}
+
+TEST_F(ScriptTexts, TheChanceCardInfoReachesTheMainScript) {
+    ASSERT_TRUE(lua.write("Script/Main.lua", "info = ''\nfunction ChanceCardInfo(a, b, c, d) "
+                                             "info = a .. ',' .. b .. ',' .. c .. ',' .. d end\n"));
+    ZqFileUtils::ClearSearchPath();
+    ASSERT_TRUE(CScriptMgr::sharedClass()->LoadScript("Script/Main.lua"));
+    stChanceCard* record = script.GetChanceCardInfo();
+    record->clear();
+    record->player = 0;
+    record->kind = 3;
+    defaulTel* t = defaulTel::alloc(2);
+    ASSERT_NE(t, nullptr);
+    CMessenger::setCommTel(t, 0, nullptr, process, TEL_MAP_CHANCE_CARD_CHECK);
+    t->put<uint8_t>(0, 0);
+    t->put<uint8_t>(1, 1);
+    process->OnMessage(t);
+    defaulTel::free(t);
+    lua_State* L = CScriptMgr::sharedClass()->getLuaManager()->getLuaState();
+    lua_getglobal(L, "info");
+    // Card 3's kind flag is 0 in the table: the second flag goes with it.
+    EXPECT_STREQ(lua_tostring(L, -1), "0,3,0,1");
+    lua_pop(L, 1);
+    CScriptMgr::sharedClass()->CloseScript(true);
+}
+
+TEST_F(ScriptTexts, TheHudGrowsToTheMiddleAndGoesBack) {
+    CUIHud* hud = CUIHud::create(0, 1);
+    ASSERT_NE(hud, nullptr);
+    stage->addChild(hud);
+    board->putHud(0, hud);
+    const float middle = 125 + engine::Director::getInstance()->getWinSize().width / 2;
+    // Once the ranking was shown the HUD goes to (1090, 400), before that beside the middle.
+    for (const bool ranking : {true, false}) {
+        hud->setPosition(engine::Vec2(10, 20));
+        hud->setRankingOn(ranking);
+        script.HudScale(true);
+        EXPECT_EQ(script.getHudInfo().position, engine::Vec2(10, 20));
+        EXPECT_EQ(script.getHudInfo().scale, engine::Size(1, 1));
+        for (int frame = 0; frame < 40; ++frame) engine::Director::getInstance()->mainLoop(0.01f);
+        EXPECT_EQ(hud->getPosition(), engine::Vec2(ranking ? 1090.0f : middle, 400)) << ranking;
+        EXPECT_FLOAT_EQ(hud->getScaleX(), 2.0f);
+        script.HudScale(false);
+        for (int frame = 0; frame < 40; ++frame) engine::Director::getInstance()->mainLoop(0.01f);
+        EXPECT_EQ(hud->getPosition(), engine::Vec2(10, 20));
+        EXPECT_FLOAT_EQ(hud->getScaleY(), 1.0f);
+        EXPECT_EQ(script.getHudInfo().scale, engine::Size());
+    }
+    board->putHud(0, nullptr);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The script system's end of a scripted match: the match's queued telegrams go only when the
-// in-match script is in use, and afterwards no in-match script is in use.
+// in-match script is in use, the script system starts afresh, and afterwards no in-match
+// script is in use.
 #include <gtest/gtest.h>
 
 #include "Classes/InGame/Framework/FrameworkFixture.h"
@@ -18,16 +19,24 @@ TEST_F(ScriptSystemEnd, GameOverDropsTheMatchTelegramsOnlyOfAScriptedMatch) {
 
     manager->SetUseInGameScript(false);
     post(100, r, 1);
+    scripts.SetCtrl(7, 3);
+    scripts.setButtonClick(-4, false);
+    scripts.SetActionFlag(6);
+    scripts.InGameTurnStateUp(0);
     scripts.GAME_OVER();
     EXPECT_EQ(messenger->getPendingCount(), 1u);  // not a scripted match: its telegrams stay
-    EXPECT_FALSE(scripts.IsScriptLayer());
+    EXPECT_EQ(scripts.GetCtrl(7), 0);
+    EXPECT_EQ(scripts.getButtonClick(false), -1);
+    EXPECT_EQ(scripts.getButtonClick(true), -1);
+    EXPECT_EQ(scripts.getActionFlags(), 0u);
+    EXPECT_EQ(scripts.GetGameTurnState(0), 0);
+    EXPECT_EQ(scripts.getChanceCard().player, -1);
 
     manager->SetUseInGameScript(true);
     scripts.setIsScriptLayer(true);
     scripts.GAME_OVER();
     EXPECT_EQ(messenger->getPendingCount(), 0u);
     EXPECT_FALSE(manager->GetUseInGameScript());
-    EXPECT_FALSE(scripts.IsScriptLayer());
     tickAt(now + 500);
     EXPECT_TRUE(log.empty());
     CScriptMgr::purgeSharedClass();
