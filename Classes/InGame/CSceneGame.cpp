@@ -17,6 +17,7 @@
 #include "InGame/Maps/ClawCrane/CClawCraneMap.h"
 #include "InGame/Maps/ClawCrane/cClawCranBoard.h"
 #include "InGame/Maps/Adventure/cAdventureMap.h"
+#include "InGame/Maps/Conquest/cDominianMap.h"
 #include "InGame/Maps/Korea/cKoreaMap.h"
 #include "InGame/Maps/Space/cSpaceMap.h"
 #include "InGame/Maps/ThemePark/cThemeParkMap.h"
@@ -200,6 +201,7 @@ cMapBase* CSceneGame::createMapProcess(int mapKind) {
     case 2: return cKoreaMap::createMapProcess();
     case 4: return cThemeParkMap::createMapProcess();
     case 5: return cAdventureMap::createMapProcess();
+    case cDominianMap::kMapKind: return cDominianMap::createMapProcess();
     case MapKind_ClawCrane: return CClawCraneMap::createMapProcess();
     case MapKind_WinterFestival: return WinterFestivalMap::createMapProcess();
     default: return cMapBase::createMapProcess();

@@ -1,0 +1,66 @@
+#include "InGame/Maps/Conquest/CDominianBaseAttackORUpgradeChoosePopUp.h"
+
+#include <cstring>
+
+#include "InGame/Framework/CInGameData.h"
+#include "InGame/Framework/CInGameSceneLink.h"
+#include "InGame/Maps/Conquest/DominianPopupBuild.h"
+#include "InGame/Maps/Conquest/cDominianMap.h"
+#include "InGame/cInGameHelper.h"
+#include "RenderBridge/CCZqFont.h"
+#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "Util/Account/cPlayer.h"
+#include "Util/cSoundManager.h"
+#include "Util/cUtil.h"
+
+namespace {
+constexpr int kSoundButton = 7;
+
+cDominianMap* conquestMap() {
+    CInGameData* data = CInGameData::instanceIfAny();
+    CInGameSceneLink* link = data ? data->getSceneGame() : nullptr;
+    return link ? dynamic_cast<cDominianMap*>(link->getMapProcess()) : nullptr;
+}
+bool named(const void* name, const char* want) { return name && std::strcmp(static_cast<const char*>(name), want) == 0; }
+}  // namespace
+
+CDominianBaseAttackORUpgradeChoosePopUp* CDominianBaseAttackORUpgradeChoosePopUp::node() {
+    return finishNode(new CDominianBaseAttackORUpgradeChoosePopUp);
+}
+
+CDominianBaseAttackORUpgradeChoosePopUp::~CDominianBaseAttackORUpgradeChoosePopUp() = default;
+
+bool CDominianBaseAttackORUpgradeChoosePopUp::initDominianBaseAttackORUpgradeChoosePopUp(int kind, bool affordable,
+                                                                                         long long cost,
+                                                                                         int serverNumber) {
+    const char* scene = kind == 0 ? "attackpop1" : kind == 1 ? "attackpop2" : "";
+    if (!dominianpopup::build(this, kKind, dominianpopup::kNoticeFile, scene, true, false)) return false;
+    m_kind = kind;
+    m_serverNumber = serverNumber;
+    setCommandTarget(this, &CDominianBaseAttackORUpgradeChoosePopUp::onCommand);
+    if (CCZqMenuItemSprite* action = getControlAsCCZqMenuItemSprite(kind == 0 ? "<btn>btn2" : "<btn>btn3"))
+        action->setEnabled(affordable);
+    if (affordable) {
+        if (CCZqFont* text = getControlAsCCZqFont("<_text>rondel"))
+            text->setText(cUtil::NumToKorAccountMoney(cost, 4, false).c_str());
+    } else {
+        setSceneCtrlisVisible("<_scene>rondel", false);
+        setSceneCtrlisVisible("<_text>rondel", false);
+    }
+    return true;
+}
+
+void CDominianBaseAttackORUpgradeChoosePopUp::onCommand(engine::Node*, void* name) {
+    if (!name) return;
+    if (cSoundManager* sound = cSoundManager::sharedClass()) sound->PlaySE(static_cast<SE>(kSoundButton), false);
+    if (named(name, "<btn>closeBtn")) return closeUiPopUp();
+    const bool attack = named(name, "<btn>btn1");
+    const bool upgrade = named(name, "<btn>btn2") || named(name, "<btn>btn3");
+    if (!attack && !upgrade) return;
+    cPlayer* player = cInGameHelper::sharedClass()->GetMyControlPlayerInfoByServerPnum(m_serverNumber);
+    cDominianMap* map = conquestMap();
+    if (!player || !map) return;
+    if (attack) map->BOARD_POP_SELECT_BASE_ATTACK_CHOOSE(0, map, player->GetPlayerNum());
+    else map->BOARD_POP_SELECT_BASE_UPGRADE_CHOOSE(0, map, player->GetPlayerNum());
+    closeUiPopUp();
+}
