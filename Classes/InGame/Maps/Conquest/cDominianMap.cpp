@@ -347,6 +347,12 @@ void cDominianMap::OnMessage(defaulTel* tel) {
         return;
     }
     cMapBase::OnMessage(tel);
+    struct Delivering {
+        bool& flag;
+        bool was;
+        explicit Delivering(bool& f) : flag(f), was(f) { flag = true; }
+        ~Delivering() { flag = was; }
+    } delivering(m_delivering);
     CStateMachine* from = tel->sender;
     const Words a = telArgs<Words>(tel);
     switch (tel->msgId) {

@@ -172,14 +172,17 @@ private:
     static void refresh(int slot);
     static void refreshPresent();
     static void luckyBanner(CStateMachine* sender, int slot, const ACTIVE_SKILL_INFO& skill);
-    // Posts the handler's telegram when it is delayed or under a script layer.
+    // Posts the handler's telegram when it is delayed or under a script layer; a telegram being
+    // delivered does its work at delay 0.
     template <class... A>
     bool deferred(int delayMs, CStateMachine* sender, int id, const A&... values) {
+        if (delayMs <= 0 && m_delivering) return false;
         if (!postsRequest(delayMs)) return false;
         postArgs(delayMs, sender, id, values...);
         return true;
     }
 
+    bool m_delivering = false;
     int m_weakPoint = 0;
     int m_normalDamage = 0;
     int m_bombEffectDelay = 0;
