@@ -31,6 +31,7 @@ constexpr int kMine = 2;   // slot 0
 constexpr int kRival = 0;  // slot 1
 constexpr int kThird = 1;  // slot 2
 constexpr int kCamps[4] = {4, 12, 20, 28};
+constexpr int kSideCamp = 3;  // a second camp square on side 1, beside 4
 constexpr int kTour = 1;
 constexpr int kBeach = 2;
 
@@ -44,9 +45,16 @@ public:
 
 class Conquest : public moneytest::Match {
 protected:
-    Conquest() { regions.kinds = {0, cDominianMap::kMapKind}; }
+    Conquest() {
+        regions.kinds = {0, cDominianMap::kMapKind};
+        regions.extraFiles = [](const std::function<void(const std::string&, const std::string&)>& put) {
+            const std::vector<_BOMBER_ATTACK> bombers = {{1, 100}, {2, 200}};
+            put("Data/BomberAttack.dat", datatest::ContentRoot::bytesOf(bombers));
+        };
+    }
     void editSquares(std::vector<stRgnInfo>& squares) override {
         for (int camp : kCamps) squares[camp].iPosType = PosType_BaseCamp;
+        squares[kSideCamp].iPosType = PosType_BaseCamp;
         squares[kTour].iPosType = PosType_Tour;
         squares[kBeach].iPosType = PosType_Beach;
     }
@@ -54,6 +62,7 @@ protected:
         moneytest::Match::SetUp();
         if (HasFatalFailure()) return;
         gGlobal = cGlobal::sharedClass();
+        for (int slot = 0; slot < 4; ++slot) helper->GetPlayerInfo(slot)->SetPlayerColorIndex(slot);
         cGlobal::sharedClass()->getRoomInfo()->mapKind = cDominianMap::kMapKind;
         ZqFileUtils::RemoveAllSearchPaths();
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/conquest"));
