@@ -185,6 +185,7 @@ void cDominianMap::OnReceive(int id, char* data, int length) {
     if (id == netid::SC_BETTING_MACAU || id == netid::SC_BETTING_MACAU_RESULT)
         return ReceiveBettingMiniGame(data, id, length);
     if (id == netid::SC_CHANGE_STRUCT_INFO_LIST) return changeStructList(data, length);
+    if (id == netid::SC_PLAYSTATE_REFRESH || id == netid::SC_UPDATE_PLAYSTATE) return rearmAttackDice(id, data, length);
     const int need = conquestBodySize(id);
     if (need < 0) return;
     CCommMsg msg;
@@ -411,6 +412,7 @@ void cDominianMap::OnMessage(defaulTel* tel) {
     }
     case TEL_RECV_NET_BASE_ATTACK_UPDATE:
         return RECV_NET_BASE_ATTACK_UPDATE(0, from, telArgs<SScAttackBaseCampUpdate>(tel));
+    case TEL_BOARD_ATTACK_VISIBLE_DICE_BTN: return BOARD_ATTACK_VISIBLE_DICE_BTN(0, from, a.w[0]);
     case TEL_BOARD_ATTACK_INVISIBLE_DICE_BTN: return BOARD_ATTACK_INVISIBLE_DICE_BTN(0, from);
     default: return;
     }

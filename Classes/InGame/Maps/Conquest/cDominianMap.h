@@ -49,6 +49,7 @@ public:
         TEL_BOARD_POP_SELECT_BASE_ATTACK_CHOOSE = 376,
         TEL_BOARD_POP_SELECT_BASE_ATTACK_CHOOSE_DELETE = 377,
         TEL_BOARD_POP_SELECT_BASE_UPGRADE_CHOOSE = 378,
+        TEL_BOARD_ATTACK_VISIBLE_DICE_BTN = 379,
         TEL_BOARD_POP_SELECT_START_BUILD_OR_REPAIR = 384,
         TEL_BOARD_POP_SELECT_BUILD_CHOOSE = 385,
         TEL_BOARD_POP_SELECT_BUILD_CHOOSE_DELETE = 386,
@@ -148,6 +149,8 @@ public:
                                                      const SScLineAttackBaseCamp& record);
     virtual void RECV_NET_TEMP_BASECAMP_ATTACK_UPDATE(int delayMs, CStateMachine* sender,
                                                       const SScTempAttackBaseCamp& record);
+    // ---- the attack dice (cDominianMapDice.cpp) ----
+    virtual void BOARD_ATTACK_VISIBLE_DICE_BTN(int delayMs, CStateMachine* sender, int serverPnum);
     virtual void BOARD_ATTACK_INVISIBLE_DICE_BTN(int delayMs, CStateMachine* sender);
 
 protected:
@@ -158,6 +161,8 @@ private:
     void receiveConquest(int id, const char* body, char* data, int length);
     void receiveAttackResult(const SScAttackBaseCampUpdate& record);
     void gameNotify(const char* body);
+    // 8070 and 8188 while the attack dice waits: the odd and even buttons take their skins again.
+    void rearmAttackDice(int id, char* data, int length);
     void baseAttackOrUpgradeChoose(int serverPnum);
     void changeStructList(char* data, int length);
     // Before the base applies 4611: the player's camps become lost-camp candidates.

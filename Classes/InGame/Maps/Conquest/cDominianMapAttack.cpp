@@ -11,7 +11,6 @@
 #include "InGame/Maps/Conquest/CDominianBaseAttackChoosePopUp.h"
 #include "InGame/Maps/Conquest/CDominianTempBaseAttackChoosePopUp.h"
 #include "InGame/Maps/Conquest/cDominianMap.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Data/PosType.h"
 
@@ -23,7 +22,6 @@ constexpr int kFrontEmoticon = 0x80000;
 constexpr int kPopupZ = 0x4000;
 constexpr int kWeakPointZ = 16405;
 constexpr int kTagWeakPoint = 21;
-constexpr int kTagAttackDicePopup = 48;
 constexpr int kAlarmAttackOrUpgrade = 49;
 constexpr int kStateAttackTarget = 15;
 constexpr int kStateTempTarget = 17;
@@ -100,6 +98,7 @@ void cDominianMap::RECV_NET_BASE_ATTACK_ASK_UPDATE(int delayMs, CStateMachine* s
     if (CObjectBlock* aimed = squareOf(target)) aimed->BLOCK_BASECAMP_DESTROY_GUIDE(0, this, slot, guide, true);
     if (helper()->IsEnableControlByServerPnum(serverPnum)) {
         setDiceButtonMode(kDiceModeAttack);
+        BOARD_ATTACK_VISIBLE_DICE_BTN(0, this, serverPnum);
         if (helper()->CheckPlayer(slot, false))
             if (CUIHud* hud = g_pObjBoard ? g_pObjBoard->getUIHud(slot) : nullptr) hud->energyEffectEnable(false, 0);
     } else if (helper()->CheckPlayer(slot, false)) {
@@ -225,17 +224,4 @@ void cDominianMap::RECV_NET_TEMP_BASECAMP_ATTACK_UPDATE(int delayMs, CStateMachi
     if (deferred(delayMs, sender, TEL_RECV_NET_TEMP_BASECAMP_ATTACK_UPDATE, record)) return;
     if (!inSlots(helper()->GetPNum_ByServPN(record.iSvrPNum))) return;
     attackOutcome(record.iTargetRgnNum, record.iNewHp, kTempAttack, record.iSvrPNum, record.iSvrPNum);
-}
-
-// ---- the attack dice ----
-
-void cDominianMap::BOARD_ATTACK_INVISIBLE_DICE_BTN(int delayMs, CStateMachine* sender) {
-    if (deferred(delayMs, sender, TEL_BOARD_ATTACK_INVISIBLE_DICE_BTN)) return;
-    if (g_pObjBoard)
-        for (CCZqMenuItemSprite* button : {g_pObjBoard->getBaseOddButton(), g_pObjBoard->getBaseEvenButton()})
-            if (button) {
-                button->unselected();
-                button->setEnabled(false);
-            }
-    if (CStateMachine* scene = sceneNode()) scene->removeChildWithZorderTag(kPopupZ, kTagAttackDicePopup);
 }

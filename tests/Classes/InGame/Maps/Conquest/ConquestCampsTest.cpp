@@ -249,3 +249,28 @@ TEST_F(ConquestCampsTest, AFallenTargetIsDestroyedAndTheEffectDoneGoesTwoSeconds
 }
 
 }  // namespace
+
+namespace {
+
+using namespace conquesttest;
+
+class ConquestAttackDiceTest : public Conquest {};
+
+TEST_F(ConquestAttackDiceTest, TheAttackQuestionArmsTheDiceOnTheAttackersClientUntilTheResult) {
+    camp(12, kRival, 1, 900, 900);
+    receive(netid::SC_BASE_ATTACK_ASK, body({kRival, 2, 40, 12}));
+    EXPECT_EQ(conquest->getDiceButtonMode(), 0);  // another player's question
+    EXPECT_EQ(conquest->getWeakPoint(), 2);
+    receive(netid::SC_BASE_ATTACK_ASK, body({kMine, 3, 40, 12}));
+    EXPECT_EQ(conquest->getDiceButtonMode(), 5);
+    EXPECT_EQ(conquest->getWeakPoint(), 3);
+    const int64_t start = nowMs;
+    Bytes result;
+    result.i32(kMine).i32(2).i32(5).i32(0).i32(0).i32(0).i32(500).i32(12).u8(0).zeros(64);
+    receive(netid::SC_ATTACK_BASECAMP_UPDATE, result);
+    EXPECT_EQ(conquest->getDiceButtonMode(), 5);
+    at(start + 3001);
+    EXPECT_EQ(conquest->getDiceButtonMode(), 0);
+}
+
+}  // namespace
