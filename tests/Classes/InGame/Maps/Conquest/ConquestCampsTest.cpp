@@ -10,6 +10,7 @@
 #include "InGame/Board/BlockTelegrams.h"
 #include "InGame/CCZqSpriteACT.h"
 #include "InGame/Maps/Conquest/CDominianBaseBOMBChoosePopUp.h"
+#include "InGame/Maps/Conquest/cBomb.h"
 
 namespace {
 
@@ -271,6 +272,44 @@ TEST_F(ConquestAttackDiceTest, TheAttackQuestionArmsTheDiceOnTheAttackersClientU
     EXPECT_EQ(conquest->getDiceButtonMode(), 5);
     at(start + 3001);
     EXPECT_EQ(conquest->getDiceButtonMode(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace conquesttest;
+
+class ConquestBonusTest : public Conquest {
+protected:
+    void SetUp() override {
+        Conquest::SetUp();
+        if (HasFatalFailure()) return;
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/bonus"));
+        ZqFileUtils::ClearSearchPath();
+    }
+    static std::vector<char> start(int server) {
+        Bytes b;
+        b.i32(server).zeros(36);
+        return b;
+    }
+    cBomb* bomb() const { return dynamic_cast<cBomb*>(stageNode->getChildWithZorderTag(0x100000, 0)); }
+};
+
+TEST_F(ConquestBonusTest, TheBonusRoundIsTheBombGameUnlessTheSceneReplaysInvisibly) {
+    receive(netid::SC_BETTING_MACAU, start(kRival));
+    ASSERT_NE(bomb(), nullptr);
+    // A second round replaces the first.
+    cBomb* first = bomb();
+    receive(netid::SC_BETTING_MACAU, start(kRival));
+    ASSERT_NE(bomb(), nullptr);
+    EXPECT_NE(bomb(), first);
+    int games = 0;
+    for (engine::Node* child : stageNode->getChildren()) games += dynamic_cast<cBomb*>(child) ? 1 : 0;
+    EXPECT_EQ(games, 1);
+    stageNode->invisible = true;
+    receive(netid::SC_BETTING_MACAU, start(kRival));
+    EXPECT_EQ(bomb(), nullptr);
 }
 
 }  // namespace
