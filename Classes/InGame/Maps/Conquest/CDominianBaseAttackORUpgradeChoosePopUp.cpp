@@ -6,7 +6,9 @@
 #include "InGame/Framework/CInGameSceneLink.h"
 #include "InGame/Maps/Conquest/DominianPopupBuild.h"
 #include "InGame/Maps/Conquest/cDominianMap.h"
+#include "InGame/CCZqSpriteACT.h"
 #include "InGame/cInGameHelper.h"
+#include "Script/cScriptSystem.h"
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqMenuItemSprite.h"
 #include "Util/Account/cPlayer.h"
@@ -15,6 +17,10 @@
 
 namespace {
 constexpr int kSoundButton = 7;
+constexpr int kScriptUpgradeButton = 101;
+constexpr int kScriptAttackButton = 105;
+
+bool scriptLayer() { return g_pScriptSystem && g_pScriptSystem->IsScriptLayer(); }
 
 cDominianMap* conquestMap() {
     CInGameData* data = CInGameData::instanceIfAny();
@@ -47,11 +53,27 @@ bool CDominianBaseAttackORUpgradeChoosePopUp::initDominianBaseAttackORUpgradeCho
         setSceneCtrlisVisible("<_scene>rondel", false);
         setSceneCtrlisVisible("<_text>rondel", false);
     }
+    if (scriptLayer()) addTutorialHint(affordable);
     return true;
+}
+
+// The tutorial's hint: the button the script waits for wears the hint and takes no press.
+void CDominianBaseAttackORUpgradeChoosePopUp::addTutorialHint(bool affordable) {
+    CCZqMenuItemSprite* button = getControlAsCCZqMenuItemSprite(affordable ? "<btn>btn1" : "<btn>btn2");
+    CCZqSpriteACT* hint =
+        CCZqSpriteACT::spriteSceneWithFile("spr/m6/pop_notice.zqspr", affordable ? "tuto_btn1" : "tuto_btn2");
+    if (!button || !hint) return;
+    hint->setVolatilize(true);
+    hint->playAnimation();
+    hint->setScale(0.8f);
+    button->setNormalSprite(hint);
+    button->setEnabled(false);
+    if (!affordable) button->setDisabledImage(nullptr);
 }
 
 void CDominianBaseAttackORUpgradeChoosePopUp::onCommand(engine::Node*, void* name) {
     if (!name) return;
+    if (scriptLayer() && (named(name, "<btn>btn1") || named(name, "<btn>btn2"))) return scriptedCommand(name);
     if (cSoundManager* sound = cSoundManager::sharedClass()) sound->PlaySE(static_cast<SE>(kSoundButton), false);
     if (named(name, "<btn>closeBtn")) return closeUiPopUp();
     const bool attack = named(name, "<btn>btn1");
@@ -63,4 +85,22 @@ void CDominianBaseAttackORUpgradeChoosePopUp::onCommand(engine::Node*, void* nam
     if (attack) map->BOARD_POP_SELECT_BASE_ATTACK_CHOOSE(0, map, player->GetPlayerNum());
     else map->BOARD_POP_SELECT_BASE_UPGRADE_CHOOSE(0, map, player->GetPlayerNum());
     closeUiPopUp();
+}
+
+// Under the tutorial's layer the two choices also tell the script which button was pressed.
+void CDominianBaseAttackORUpgradeChoosePopUp::scriptedCommand(void* name) {
+    cPlayer* player = cInGameHelper::sharedClass()->GetMyControlPlayerInfoByServerPnum(m_serverNumber);
+    cDominianMap* map = conquestMap();
+    if (!player || !map) return;
+    if (named(name, "<btn>btn2")) {
+        if (cSoundManager* sound = cSoundManager::sharedClass()) sound->PlaySE(static_cast<SE>(kSoundButton), false);
+        map->BOARD_POP_SELECT_BASE_UPGRADE_CHOOSE(0, map, player->GetPlayerNum());
+        if (CCZqMenuItemSprite* attack = getControlAsCCZqMenuItemSprite("<btn>btn1")) attack->setNormalImage(nullptr);
+        closeUiPopUp();
+        g_pScriptSystem->setButtonClick(kScriptUpgradeButton, false);
+        return;
+    }
+    map->BOARD_POP_SELECT_BASE_ATTACK_CHOOSE(0, map, player->GetPlayerNum());
+    closeUiPopUp();
+    g_pScriptSystem->setButtonClick(kScriptAttackButton, false);
 }

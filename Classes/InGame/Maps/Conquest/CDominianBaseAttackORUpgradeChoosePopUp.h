@@ -1,6 +1,7 @@
 #pragma once
 // The camp popup of the attack-or-upgrade turn: upgrade (kind 0) or repair (kind 1) at a cost
-// beside the attack. Its buttons call back into the conquest map process.
+// beside the attack. Its buttons call back into the conquest map process; under the tutorial's
+// layer they also report the press to the script.
 #include "InGame/Popup/CUIPopUp.h"
 
 class CDominianBaseAttackORUpgradeChoosePopUp : public CUIPopUp {
@@ -17,6 +18,8 @@ public:
 
 protected:
     CDominianBaseAttackORUpgradeChoosePopUp() = default;
+    void addTutorialHint(bool affordable);
+    void scriptedCommand(void* name);
     int m_serverNumber = -1;
     int m_kind = -1;
 };

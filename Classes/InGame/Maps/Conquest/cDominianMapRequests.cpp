@@ -14,6 +14,11 @@ namespace {
 
 bool watchingAnotherMatch() { return cGlobal::sharedClass()->getWatchingObserveGame(); }
 
+// An attack's effect-done request with its value, unless this client watches another match.
+void sendEffectDone(int id, int value) {
+    if (!watchingAnotherMatch()) cNetRequest(id).i32(value).toGame(cNet::sharedClass());
+}
+
 }  // namespace
 
 void cDominianMap::SEND_ATTACK_BASECAMP_CHOOSE(int delayMs, CStateMachine* sender, int serverPnum, int target) {
@@ -61,8 +66,7 @@ void cDominianMap::SEND_ATTACT_BASECAMP_EFFECT(int delayMs, CStateMachine* sende
     }
     refreshPresent();
     cleanUpTarget(target);
-    if (watchingAnotherMatch()) return;
-    cNetRequest(netid::CS_ATTACT_BASECAMP_EFFECT).i32(value).toGame(cNet::sharedClass());
+    sendEffectDone(netid::CS_ATTACT_BASECAMP_EFFECT, value);
 }
 
 void cDominianMap::SEND_ATTACT_BASECAMP_BOMBER_CHOOSE(int delayMs, CStateMachine* sender, int serverPnum, int square,
@@ -76,8 +80,7 @@ void cDominianMap::SEND_ATTACT_BASECAMP_BOMBER_CHOOSE(int delayMs, CStateMachine
 void cDominianMap::SEND_LINE_ATTACT_BASECAMP_EFFECT(int delayMs, CStateMachine* sender, int value, int target) {
     if (deferred(delayMs, sender, TEL_SEND_LINE_ATTACT_BASECAMP_EFFECT, int32_t{value}, int32_t{target})) return;
     cleanUpTarget(target);
-    if (watchingAnotherMatch()) return;
-    cNetRequest(netid::CS_LINE_ATTACT_BASECAMP_EFFECT).i32(value).toGame(cNet::sharedClass());
+    sendEffectDone(netid::CS_LINE_ATTACT_BASECAMP_EFFECT, value);
 }
 
 void cDominianMap::SEND_START_POS_CHOOSE(int delayMs, CStateMachine* sender, int serverPnum, int choice) {
@@ -93,8 +96,7 @@ void cDominianMap::SEND_TEMP_BACECAMP_CHOOSE(int delayMs, CStateMachine* sender,
 void cDominianMap::SEND_TEMP_BACECAMP_EFFECT(int delayMs, CStateMachine* sender, int value, int target) {
     if (deferred(delayMs, sender, TEL_SEND_TEMP_BACECAMP_EFFECT, int32_t{value}, int32_t{target})) return;
     cleanUpTarget(target);
-    if (watchingAnotherMatch()) return;
-    cNetRequest(netid::CS_TEMP_BACECAMP_EFFECT).i32(value).toGame(cNet::sharedClass());
+    sendEffectDone(netid::CS_TEMP_BACECAMP_EFFECT, value);
 }
 
 void cDominianMap::SEND_NET_BASECAMP_REPAIR(int delayMs, CStateMachine* sender, int serverPnum, int square) {

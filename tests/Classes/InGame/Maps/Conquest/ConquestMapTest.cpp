@@ -270,6 +270,23 @@ TEST_F(ConquestMapTest, TheTurnsNoticeOffersUpgradeRepairOrTheAttackChoice) {
     }
 }
 
+TEST_F(ConquestMapTest, UnderTheTutorialsLayerTheCampPopupShowsItsHintAndReportsThePress) {
+    camp(4, kMine, 1, 1000, 1000);
+    setCash(0, square(4)->UpgradeMoney(1));
+    raiseScriptLayer();
+    conquest->BOARD_POP_SELECT_BASE_ATTACK_OR_UPGRADE_NOTICE(0, nullptr, kMine);
+    at(nowMs + 1);
+    auto* popup = dynamic_cast<CDominianBaseAttackORUpgradeChoosePopUp*>(onStage(0x4000, 16));
+    ASSERT_NE(popup, nullptr);
+    CCZqMenuItemSprite* attack = popup->getControlAsCCZqMenuItemSprite("<btn>btn1");
+    ASSERT_NE(attack, nullptr);
+    EXPECT_FALSE(attack->isEnabled());  // the hint waits on the upgrade
+    press(popup, "<btn>btn2");
+    EXPECT_EQ(script.getButtonClick(false), 101);
+    at(nowMs + 1);
+    EXPECT_EQ(sent(6053), body({kMine}));
+}
+
 TEST_F(ConquestMapTest, SeveralTargetsAreOfferedOnTheBoardAndOthersSeeTheAlarm) {
     camp(12, kRival, 1, 900, 900);
     camp(20, kThird, 1, 900, 900);
