@@ -412,6 +412,14 @@ TEST_F(ConquestMapTest, GameNoticesOfTheConquestKindsShowOnTheControllingClient)
     }
 }
 
+TEST_F(ConquestMapTest, OnlyTheAttackResultAndTheDiceHidingAreDeliveredInAnInvisibleReplay) {
+    CMessenger::sharedClass()->addMustProcessMsg(999);
+    conquest->initMustVisibleMsg();
+    for (int id = 350; id <= 394; ++id)
+        EXPECT_EQ(CMessenger::sharedClass()->isMustProcessMsg(id), id == 393 || id == 394) << id;
+    EXPECT_FALSE(CMessenger::sharedClass()->isMustProcessMsg(999));
+}
+
 TEST_F(ConquestMapTest, ShortBodiesAndCampsOffTheirSquaresChangeNothing) {
     Bytes full;
     full.i32(kMine).i32(4).i32(1000).i32(800).i32(40).i32(25).zeros(32);
