@@ -194,12 +194,19 @@ void cDominianMap::OnReceive(int id, char* data, int length) {
         engine::logError("cDominianMap: message %d without its %d body bytes; dropped", id, need);
         return;
     }
-    receiveConquest(id, static_cast<const char*>(at), data, length);
+    const char* body = static_cast<const char*>(at);
+    // Every conquest record names its player first: one without a seat changes nothing.
+    if (id >= netid::SC_DECIDED_BASECAMP && id <= netid::SC_TEMP_BASECAMP_UPDATE) {
+        const int slot = helper()->GetPNum_ByServPN(skillmsg::at<int32_t>(body, 0));
+        if (slot < 0 || slot >= cInGameHelper::kSlots) {
+            engine::logError("cDominianMap: message %d names no seated player; dropped", id);
+            return;
+        }
+    }
+    receiveConquest(id, body);
 }
 
-void cDominianMap::receiveConquest(int id, const char* body, char* data, int length) {
-    (void)data;
-    (void)length;
+void cDominianMap::receiveConquest(int id, const char* body) {
     switch (id) {
     case netid::SC_GAME_INFO: return refreshPresent();
     case netid::SC_TURN_STATE:

@@ -158,7 +158,7 @@ protected:
 
 private:
     // The conquest messages, once the base has read the common ones.
-    void receiveConquest(int id, const char* body, char* data, int length);
+    void receiveConquest(int id, const char* body);
     void receiveAttackResult(const SScAttackBaseCampUpdate& record);
     void gameNotify(const char* body);
     // 8070 and 8188 while the attack dice waits: the odd and even buttons take their skins again.
