@@ -476,9 +476,8 @@ void cDominianMap::RECV_NET_SET_BOMBER_UPDATE(int delayMs, CStateMachine* sender
     } else {
         effectDelay = m_bombEffectDelay + 100;
     }
-    // Delayed, the square plays it later and tells no length: the last one stands.
-    const int length = block->BLOCK_EFFECT_BOMB(effectDelay, this, effect);
-    if (effectDelay <= 0) m_bombEffectDelay = length;
+    // What the square returns is kept for the next update (a delayed effect tells no length).
+    m_bombEffectDelay = block->BLOCK_EFFECT_BOMB(effectDelay, this, effect);
     if (record.iRgnNum >= 0 && record.iRgnNum < kSquares) m_bombAnchor[record.iRgnNum] = block->getBlockCenterByBoard();
     BOARD_POP_SELECT_BOMB_CHOOSE_DELETE(0, this);
 }
