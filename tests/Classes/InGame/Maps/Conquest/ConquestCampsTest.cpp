@@ -9,6 +9,8 @@
 #include "ConquestFixture.h"
 #include "InGame/Board/BlockTelegrams.h"
 #include "InGame/CCZqSpriteACT.h"
+#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "engine/Director.h"
 #include "InGame/Maps/Conquest/CDominianBaseBOMBChoosePopUp.h"
 #include "InGame/Maps/Conquest/cBomb.h"
 
@@ -310,6 +312,76 @@ TEST_F(ConquestBonusTest, TheBonusRoundIsTheBombGameUnlessTheSceneReplaysInvisib
     stageNode->invisible = true;
     receive(netid::SC_BETTING_MACAU, start(kRival));
     EXPECT_EQ(bomb(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace conquesttest;
+
+// A board of the conquest map with its attack dice buttons.
+class AttackDiceBoard : public CObjectBoard {
+public:
+    static AttackDiceBoard* make() {
+        auto* board = new AttackDiceBoard();
+        board->init();
+        board->m_mapKind = cDominianMap::kMapKind;
+        board->autorelease();
+        return board;
+    }
+};
+
+class ConquestDiceButtonsTest : public Conquest {
+protected:
+    void SetUp() override {
+        Conquest::SetUp();
+        if (HasFatalFailure()) return;
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/dice"));
+        ZqFileUtils::ClearSearchPath();
+        dice = AttackDiceBoard::make();
+        stage->addChild(dice);
+        g_pObjBoard = dice;
+        dice->initDiceButtons();
+    }
+    void runFor(int ms) {
+        for (int t = 0; t < ms; t += 20) {
+            engine::Director::getInstance()->mainLoop(0.02f);
+            at(nowMs + 20);
+        }
+    }
+    AttackDiceBoard* dice = nullptr;
+};
+
+TEST_F(ConquestDiceButtonsTest, TheAttackDiceShowsForTheQuestionAndHidesWithTheResult) {
+    ASSERT_NE(dice->getBaseDiceButton(), nullptr);
+    ASSERT_NE(dice->getBaseDiceMenu(), nullptr);
+    camp(12, kRival, 1, 900, 900);
+    EXPECT_FALSE(dice->getBaseDiceButton()->isEnabled());
+    receive(netid::SC_BASE_ATTACK_ASK, body({kMine, 1, 40, 12}));
+    EXPECT_TRUE(dice->getBaseDiceButton()->isEnabled());
+    runFor(500);
+    EXPECT_EQ(dice->getBaseDiceMenu()->getOpacity(), 255);
+    // A play-state update while the dice waits takes the attack popup away.
+    auto* offer = engine::Node::create();
+    stageNode->addChildWithZorderTag(offer, 0x4000, 48);
+    Bytes state;
+    state.i32(0).i32(kMine).zeros(89);
+    receive(netid::SC_UPDATE_PLAYSTATE, state);
+    EXPECT_EQ(onStage(0x4000, 48), nullptr);
+    const int64_t start = nowMs;
+    Bytes result;
+    result.i32(kMine).i32(2).i32(5).i32(0).i32(0).i32(0).i32(500).i32(12).u8(0).zeros(64);
+    receive(netid::SC_ATTACK_BASECAMP_UPDATE, result);
+    at(start + 3001);
+    EXPECT_FALSE(dice->getBaseDiceButton()->isEnabled());
+    EXPECT_FALSE(dice->getBaseOddButton()->isEnabled());
+    runFor(400);
+    EXPECT_EQ(dice->getBaseDiceMenu()->getOpacity(), 0);
+    // With the dice put away a play-state update leaves the scene alone.
+    stageNode->addChildWithZorderTag(engine::Node::create(), 0x4000, 48);
+    receive(netid::SC_UPDATE_PLAYSTATE, state);
+    EXPECT_NE(onStage(0x4000, 48), nullptr);
 }
 
 }  // namespace
