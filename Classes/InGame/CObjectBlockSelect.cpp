@@ -11,12 +11,14 @@
 #include "InGame/CUIHud.h"
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/MapProcess/cMapBase.h"
+#include "InGame/Maps/Conquest/cDominianMap.h"
 #include "InGame/Maps/ThemePark/cThemeParkMap.h"
 #include "InGame/cInGameHelper.h"
 #include "Net/Client/cNet.h"
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "Script/cScriptSystem.h"
+#include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/cSoundManager.h"
 #include "Util/cUtil.h"
@@ -238,10 +240,26 @@ void CObjectBlock::clickBlock() {
     case 15:
     case 16:
     case 17:
-    case 18:
-        // The conquest map's base-camp choices are sent by that map's own process.
+    case 18: {
+        auto* conquest = dynamic_cast<cDominianMap*>(map);
+        const bool watching = cGlobal::sharedClass()->getWatchingObserveGame();
+        if (conquest && mine) {
+            if (state == 15) {
+                conquest->SEND_ATTACK_BASECAMP_CHOOSE(0, conquest, mySvr, m_index);
+                conquest->BOARD_POP_SELECT_BASE_ATTACK_CHOOSE_DELETE(0, conquest);
+            } else if (state == 16) {
+                conquest->SEND_ATTACT_BASECAMP_BOMBER_CHOOSE(0, conquest, mySvr, m_index, true);
+            } else if (state == 17) {
+                conquest->SEND_TEMP_BACECAMP_CHOOSE(0, conquest, mySvr, m_index);
+            } else {
+                conquest->SEND_NET_BASECAMP_REPAIR(0, conquest, mySvr, m_index);
+            }
+        } else if (conquest && state == 18 && watching) {
+            conquest->SEND_NET_BASECAMP_REPAIR(0, conquest, -1, m_index);
+        }
         allIdle();
         return;
+    }
     case 19:
         m_selected = !m_selected;
         rebuildMustSellPopup();

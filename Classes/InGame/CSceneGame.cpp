@@ -19,6 +19,7 @@
 #include "InGame/Maps/Frozen/CFrozenBoard.h"
 #include "InGame/Maps/Frozen/CFrozenMap.h"
 #include "InGame/Maps/Adventure/cAdventureMap.h"
+#include "InGame/Maps/Conquest/cDominianMap.h"
 #include "InGame/Maps/Korea/cKoreaMap.h"
 #include "InGame/Maps/Space/cSpaceMap.h"
 #include "InGame/Maps/Temple/cTempleBoard.h"
@@ -204,6 +205,7 @@ cMapBase* CSceneGame::createMapProcess(int mapKind) {
     case 2: return cKoreaMap::createMapProcess();
     case 4: return cThemeParkMap::createMapProcess();
     case 5: return cAdventureMap::createMapProcess();
+    case cDominianMap::kMapKind: return cDominianMap::createMapProcess();
     case MapKind_TempleMap: return cTempleMap::createMapProcess();
     case MapKind_Frozen: return CFrozenMap::createMapProcess();
     case MapKind_ClawCrane: return CClawCraneMap::createMapProcess();

@@ -710,6 +710,9 @@ public:
     CCZqMenuItemSprite* getBossEvenButton() const { return m_pBossEvenBtn; }
     CCZqMenuItemSprite* getBaseOddButton() const { return m_pBaseOddBtn; }
     CCZqMenuItemSprite* getBaseEvenButton() const { return m_pBaseEvenBtn; }
+    CCZqMenuItemSprite* getBaseDiceButton() const { return m_pBaseDiceBtn; }
+    engine::Node* getBaseDiceMenu() const { return m_pBaseDiceMenu; }
+    void clearBaseOddEvenState() { m_baseOddEven.clear(); }
     // Both buttons shown in their plain "Odd"/"Even" skins of file (with the "_s" and "_d"
     // variants), calling onOdd and onEven again.
     void setEnableOddEvenBuySprite(CCZqMenuItemSprite* odd, CCZqMenuItemSprite* even, OddEvenPress onOdd,
