@@ -15,6 +15,8 @@
 #include "InGame/Framework/defaulTel.h"
 #include "InGame/MapProcess/cMapBase.h"
 #include "InGame/Maps/ClawCrane/CClawCraneMap.h"
+#include "InGame/Maps/Control/cControlBoard.h"
+#include "InGame/Maps/Control/cControlMap.h"
 #include "InGame/Maps/ClawCrane/cClawCranBoard.h"
 #include "InGame/Maps/Adventure/cAdventureMap.h"
 #include "InGame/Maps/Korea/cKoreaMap.h"
@@ -200,6 +202,7 @@ cMapBase* CSceneGame::createMapProcess(int mapKind) {
     case 2: return cKoreaMap::createMapProcess();
     case 4: return cThemeParkMap::createMapProcess();
     case 5: return cAdventureMap::createMapProcess();
+    case MapKind_PosControl: return cControlMap::createMapProcess();
     case MapKind_ClawCrane: return CClawCraneMap::createMapProcess();
     case MapKind_WinterFestival: return WinterFestivalMap::createMapProcess();
     default: return cMapBase::createMapProcess();
@@ -209,6 +212,7 @@ cMapBase* CSceneGame::createMapProcess(int mapKind) {
 CObjectBoard* CSceneGame::createObjectBoard(int mapKind) {
     CObjectBoard* made = nullptr;
     switch (mapKind) {
+    case MapKind_PosControl: made = cControlBoard::createBoard(mapKind); break;
     case MapKind_ClawCrane: made = cClawCranBoard::createBoard(mapKind); break;
     case MapKind_Planet: made = CPlanetBoard::createBoard(mapKind); break;
     case MapKind_WinterFestival: made = WinterFestivalMapBoard::createBoard(mapKind); break;
