@@ -7,6 +7,7 @@
 #include "InGame/Framework/CMessenger.h"
 #include "InGame/Popup/CChanceNoticePopUp.h"
 #include "RenderBridge/CCZqMenuItemSprite.h"
+#include "RenderBridge/CCZqSprite.h"
 #include "RenderBridge/CCZqUILayerEx.h"
 #include "Script/CScriptMgr.h"
 
@@ -247,6 +248,42 @@ TEST_F(ControlMap, ControlDiceFromSquare30LandsOnSquare3AndReportsTheEndOfItsNum
     EXPECT_EQ(controlPieces[1]->getChildByTag(CControlPlayer::kTagForceMoveEffect), nullptr);
     EXPECT_FALSE(controlBoard->getForceMoveMark());
     EXPECT_EQ(controlBoard->getChildByTag(cControlBoard::tagSTICK_MARK), nullptr);
+}
+
+TEST_F(ControlMap, MatchStateRefreshPutsFreshDollsOnlyFromAWholeRecord) {
+    Bytes shortBody;
+    shortBody.zeros(4355);
+    receive(netid::SC_GAME_INFO, shortBody);
+    EXPECT_EQ(dollOf(kCentre), nullptr) << "a record one byte short is not read";
+    Bytes whole;
+    whole.zeros(4356);
+    receive(netid::SC_GAME_INFO, whole);
+    EXPECT_NE(dollOf(kCentre), nullptr);
+    EXPECT_NE(dollOf(kSecondCentre), nullptr);
+    EXPECT_EQ(dollOf(3), nullptr);
+}
+
+TEST_F(ControlMap, CentresBecomingPossibleTurnEveryDollAndTellThePlayers) {
+    controlBoard->BOARD_CONTROL_POSSIOBLE_EFFECT(0, nullptr);
+    runFor(400);
+    receive(netid::SC_CONTROL_POSSIBLE, ints({0, 7}));
+    EXPECT_TRUE(process->getIsControlCenterActive());
+    for (int centre : {kCentre, kSecondCentre}) {
+        auto* doll = dynamic_cast<CCZqSprite*>(dollOf(centre));
+        ASSERT_NE(doll, nullptr);
+        EXPECT_STREQ(doll->getMultiSceneName(doll->aniGetDrawingNo()), "change_01") << centre;
+    }
+    receive(netid::SC_GAME_INFO_CONTROLMAP, ints({0}));
+    EXPECT_FALSE(process->getIsControlCenterActive());
+}
+
+TEST_F(ControlMap, PassMoneyX2WithoutEnoughCitiesNoticesOnlyTheControllingClient) {
+    receive(netid::SC_GAME_NOTIFY, ints({kRival, control::kNotifyPassMoneyX2NotEnoughCity, 0}));
+    EXPECT_EQ(scenePopup(CObjectBoard::LAYER_DECISION, CChanceNoticePopUp::kKind), nullptr);
+    receive(netid::SC_GAME_NOTIFY, ints({kMine, 25, 0}));
+    EXPECT_EQ(scenePopup(CObjectBoard::LAYER_DECISION, CChanceNoticePopUp::kKind), nullptr) << "another notice kind";
+    receive(netid::SC_GAME_NOTIFY, ints({kMine, control::kNotifyPassMoneyX2NotEnoughCity, 0}));
+    EXPECT_NE(scenePopup(CObjectBoard::LAYER_DECISION, CChanceNoticePopUp::kKind), nullptr);
 }
 
 TEST_F(ControlMap, ADecisionPopupWaitsForTheSerializedTelegramsToDrain) {
