@@ -78,7 +78,7 @@ private:
     void refreshMatchState(const char* body, int length);
     void turnChanged();
     void gameNotify(const char* body);
-    void buyOddEvenItem(int svrPNum);
+    void buyOddEvenItem();
     void askFunctionChoice(const char* body);
     void askRandBuildGauge(const char* body);
     void randomBuildDone(const char* body);

@@ -121,7 +121,7 @@ void cControlMap::receiveControl(int id, const char* body, int length) {
         CSC_BUY_INGAME_ODDEVEN_ITEM record{};
         if (!record.Get(body, length)) return;
         const int32_t buyer = record.iSvrPNum;
-        if (helper()->GetPNum_ByServPN(buyer) == 0) buyOddEvenItem(buyer);
+        if (helper()->GetPNum_ByServPN(buyer) == 0) buyOddEvenItem();
         return;
     }
     case netid::SC_CONTROL_POSSIBLE:
@@ -143,8 +143,7 @@ void cControlMap::receiveControl(int id, const char* body, int length) {
         return;
     case netid::SC_MOVE_SPECIAL_RGN_CHOICE: iChoosingPNum = helper()->GetPNum_ByServPN(at<int32_t>(body, 4)); return;
     case netid::SC_UPDATE_PLAYSTATE: {
-        const int32_t server = at<int32_t>(body, 4);
-        if (helper()->IsEnableControlByServerPnum(server)) buyOddEvenItem(server);
+        if (helper()->IsEnableControlByServerPnum(at<int32_t>(body, 4))) buyOddEvenItem();
         return;
     }
     default: return;
@@ -200,8 +199,7 @@ void cControlMap::gameNotify(const char* body) {
 
 // 8070 and 8188 in the control dice mode: the odd and even buttons become item buttons again and
 // the purchase popup closes.
-void cControlMap::buyOddEvenItem(int svrPNum) {
-    (void)svrPNum;
+void cControlMap::buyOddEvenItem() {
     if (getDiceButtonMode() != kDiceModeControl) return;
     cControlBoard* board = getControlBoard();
     if (!board) return;
