@@ -55,8 +55,9 @@ int controlBodySize(int id) {
     case netid::SC_ASK_MYLAND_PASSMONEYX2_CHOICE: return static_cast<int>(sizeof(SScAskMyLandPassMoneyX2Choice));
     case netid::SC_REMOVE_FORCE_MOVE_EFFECT: return static_cast<int>(sizeof(SScRemoveForceMoveEffect));
     case netid::SC_GAME_INFO_CONTROLMAP: return static_cast<int>(sizeof(SScSendGameInfoControlMap));
-    case netid::SC_MOVE_SPECIAL_RGN_CHOICE: return 8;
-    case netid::SC_UPDATE_PLAYSTATE: return 8;
+    case netid::SC_MOVE_SPECIAL_RGN_CHOICE:  // i32, i32 server
+    case netid::SC_UPDATE_PLAYSTATE:         // i32, i32 server (then the item block, not read here)
+        return 8;
     default: return -1;
     }
 }

@@ -62,7 +62,7 @@ public:
     bool marked = false;
 };
 
-inline std::vector<char> ints(std::vector<int32_t> values) {
+inline std::vector<char> ints(const std::vector<int32_t>& values) {
     Bytes b;
     for (int32_t v : values) b.i32(v);
     return b;
