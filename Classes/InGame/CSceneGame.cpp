@@ -15,6 +15,8 @@
 #include "InGame/Framework/defaulTel.h"
 #include "InGame/MapProcess/cMapBase.h"
 #include "InGame/Maps/ClawCrane/CClawCraneMap.h"
+#include "InGame/Maps/Control/cControlBoard.h"
+#include "InGame/Maps/Control/cControlMap.h"
 #include "InGame/Maps/ClawCrane/cClawCranBoard.h"
 #include "InGame/Maps/Frozen/CFrozenBoard.h"
 #include "InGame/Maps/Frozen/CFrozenMap.h"
@@ -207,6 +209,7 @@ cMapBase* CSceneGame::createMapProcess(int mapKind) {
     case 5: return cAdventureMap::createMapProcess();
     case cDominianMap::kMapKind: return cDominianMap::createMapProcess();
     case MapKind_TempleMap: return cTempleMap::createMapProcess();
+    case MapKind_PosControl: return cControlMap::createMapProcess();
     case MapKind_Frozen: return CFrozenMap::createMapProcess();
     case MapKind_ClawCrane: return CClawCraneMap::createMapProcess();
     case MapKind_WinterFestival: return WinterFestivalMap::createMapProcess();
@@ -218,6 +221,7 @@ CObjectBoard* CSceneGame::createObjectBoard(int mapKind) {
     CObjectBoard* made = nullptr;
     switch (mapKind) {
     case MapKind_TempleMap: made = cTempleBoard::createBoard(mapKind); break;
+    case MapKind_PosControl: made = cControlBoard::createBoard(mapKind); break;
     case MapKind_Frozen: made = CFrozenBoard::createBoard(mapKind); break;
     case MapKind_ClawCrane: made = cClawCranBoard::createBoard(mapKind); break;
     case MapKind_Planet: made = CPlanetBoard::createBoard(mapKind); break;

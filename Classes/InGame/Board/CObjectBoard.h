@@ -114,7 +114,7 @@ public:
     void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
     void onTouchCancelled(engine::Touch* touch, engine::Event* event) override;
-    void ResetMoveCamera();
+    virtual void ResetMoveCamera();
     float getRestZoom() const { return m_restZoom; }
     const engine::Vec2& getRestPosition() const { return m_restPosition; }
     bool isCameraMoved() const { return m_cameraMoved; }

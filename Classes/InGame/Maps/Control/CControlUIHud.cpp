@@ -1,0 +1,47 @@
+#include "InGame/Maps/Control/CControlUIHud.h"
+
+#include <cstdio>
+#include <new>
+
+#include "InGame/CCZqPopupX.h"
+#include "InGame/CCZqSpriteACT.h"
+
+CControlUIHud* CControlUIHud::node() {
+    auto* hud = new (std::nothrow) CControlUIHud();
+    if (!hud) return nullptr;
+    if (!hud->init()) {
+        hud->release();
+        return nullptr;
+    }
+    hud->autorelease();
+    return hud;
+}
+
+CControlUIHud::~CControlUIHud() = default;
+
+ZqString CControlUIHud::getHudMSceneName(int position) {
+    char name[32];
+    std::snprintf(name, sizeof name, "hud_%d_Budoo", position + 1);
+    return ZqString(name);
+}
+
+void CControlUIHud::showForceMoveHudUI(bool on) {
+    CCZqPopupX* popup = getHudPopup();
+    engine::Node* layer = popup ? popup->getControlX(kForceMoveLayer) : nullptr;
+    if (!layer) return;
+    layer->removeAllChildren();
+    if (!on) return;
+    char first[32];
+    char second[32];
+    std::snprintf(first, sizeof first, "HUD_budoo_%d_1", getHudPosition() + 1);
+    std::snprintf(second, sizeof second, "HUD_budoo_%d_2", getHudPosition() + 1);
+    CCZqSpriteACT* mark = CCZqSpriteACT::spriteMultiSceneWithFile(kBudooHudFile, first);
+    if (!mark) return;
+    mark->playAnimationVisible(true, false);
+    if (CCZqSpriteACT* loop = CCZqSpriteACT::spriteMultiSceneWithFile(kBudooHudFile, second)) {
+        loop->setVolatilize(false);
+        loop->aniSetPlayLoop(true);
+        mark->addNextSpr(loop, nullptr, 0);
+    }
+    layer->addChild(mark);
+}

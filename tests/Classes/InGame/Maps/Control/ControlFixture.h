@@ -1,0 +1,183 @@
+#pragma once
+// A control match (map kind 9) on the loopback game peer: this device's player in slot 0
+// (server 2), opponents in slots 1..3 (servers 0, 1, 3); 32 control squares with the control
+// centres on squares 8 and 24; control pieces on squares 10, 11, 20 and 9; the control board
+// with its gauge; a match scene node that hands out the map process; a clock stepped in frames
+// of 1/60 s. The squares note which of them an odd/even choice marks.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Classes/InGame/MapProcess/MoneyMatchFixture.h"
+#include "InGame/Board/CObjectBoard.h"
+#include "InGame/Maps/Control/CControlPlayer.h"
+#include "InGame/Maps/Control/ControlRecords.h"
+#include "InGame/Maps/Control/cControlBlock.h"
+#include "InGame/Maps/Control/cControlBoard.h"
+#include "InGame/Maps/Control/cControlMap.h"
+#include "Net/NetProtocol.h"
+#include "RenderBridge/CCZqUILayer.h"
+#include "Util/CLocalizeManager.h"
+#include "Util/Data/RgnRecords.h"
+#include "Util/Data/cDataFileManager.h"
+#include "support/TestRoot.h"
+#include "zqrender/ZqFileUtils.h"
+
+namespace controltest {
+
+using netclient::Bytes;
+using netclient::readI32;
+
+constexpr int kMine = 2;   // server number of slot 0
+constexpr int kRival = 0;  // server number of slot 1
+constexpr int kCentre = 8;
+constexpr int kSecondCentre = 24;
+constexpr int kPieceSquares[4] = {10, 11, 20, 9};
+
+class Stage : public CStateMachine, public CInGameSceneLink {
+public:
+    bool getInVisibleProcess() const override { return invisible; }
+    cMapBase* getMapProcess() const override { return map; }
+    bool invisible = false;
+    cMapBase* map = nullptr;
+};
+
+// A control square that notes the odd/even marks it is given.
+class MarkedSquare : public cControlBlock {
+public:
+    static MarkedSquare* make(int index) {
+        auto* square = new MarkedSquare();
+        square->init();
+        square->autorelease();
+        square->m_mapKind = control::kMapKind;
+        square->m_index = index;
+        return square;
+    }
+    void renderBlockSelect(bool point) override {
+        if (point) marked = true;
+    }
+    bool marked = false;
+};
+
+inline std::vector<char> ints(const std::vector<int32_t>& values) {
+    Bytes b;
+    for (int32_t v : values) b.i32(v);
+    return b;
+}
+
+class Control : public moneytest::Match {
+protected:
+    Control() {
+        regions.kinds = {0, control::kMapKind};
+        regions.edit = [](std::vector<stRgnInfo>& squares) {
+            squares[kCentre].iPosType = control::kPosTypeControlCenter;
+            squares[kSecondCentre].iPosType = control::kPosTypeControlCenter;
+        };
+    }
+    int squareCount() const override { return 0; }
+    void SetUp() override {
+        moneytest::Match::SetUp();
+        if (HasFatalFailure()) return;
+        gGlobal = cGlobal::sharedClass();
+        cGlobal::sharedClass()->getRoomInfo()->mapKind = control::kMapKind;
+        gDataFileMan = cDataFileManager::sharedClass();
+        ZqFileUtils::RemoveAllSearchPaths();
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/control"));
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/oddeven"));
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/popups"));
+        ZqFileUtils::ClearSearchPath();
+        CLocalizeManager::sharedClass();  // made first: it names a default font of its own
+        CCZqUILayer::s_defaultFontName = ::testsupport::fixturePath("/fonts/DejaVuSans.ttf");
+        stageNode = new Stage();
+        stageNode->init();
+        stage->addChild(stageNode);
+        stageNode->release();
+        CInGameData::sharedClass()->setSceneGame(stageNode);
+        process = cControlMap::node();
+        ASSERT_NE(process, nullptr);
+        process->retain();
+        map->release();
+        map = process;
+        stageNode->map = process;
+        stage->addChild(process);
+        process->initMustVisibleMsg();
+        controlBoard = cControlBoard::node();
+        ASSERT_NE(controlBoard, nullptr);
+        stage->removeChild(board, true);
+        board = nullptr;
+        stageNode->addChild(controlBoard);  // the board's popups open on the match scene node
+        g_pObjBoard = controlBoard;
+        controlBoard->initDiceButtons();
+        for (int i = 0; i < 32; ++i) {
+            MarkedSquare* square = MarkedSquare::make(i);
+            const CObjectBoard::BlockLayout at = CObjectBoard::blockLayout(i, 32, 8);
+            square->setZorders(at.baseZorder, at.frontZorder, at.depth);
+            square->setPosition(engine::Vec2(static_cast<float>(i * 30), 100));
+            controlBoard->addChild(square);
+            CInGameData::sharedClass()->addObjectBlock(square);
+            squares.push_back(square);
+        }
+        for (int slot = 0; slot < 4; ++slot) {
+            CControlPlayer* piece = CControlPlayer::node();
+            ASSERT_NE(piece, nullptr);
+            piece->setPnum(slot);
+            piece->setCurBlockNum(kPieceSquares[slot]);
+            stage->removeChild(pieces[slot], true);
+            pieces[slot] = nullptr;
+            controlBoard->addChild(piece);
+            CInGameData::sharedClass()->setObjectPlayer(slot, piece);
+            controlPieces[slot] = piece;
+        }
+    }
+    void TearDown() override {
+        if (gDataFileMan) gDataFileMan->setClientOption(0, 66);
+        process = nullptr;  // the map slot of the fixture holds and releases it
+        g_pObjBoard = nullptr;
+        moneytest::Match::TearDown();
+        gGlobal = nullptr;
+    }
+    void frame() {
+        nowMs += 17;
+        engine::Director::getInstance()->mainLoop(1.0f / 60);
+        CMessenger::sharedClass()->dispatchDelayedMessage(0);
+    }
+    void runFor(int64_t ms) {
+        const int64_t end = nowMs + ms;
+        while (nowMs < end) frame();
+    }
+    // The ms from now at which the first request of the id reaches the peer, -1 within limit.
+    int64_t whenSent(int id, int64_t limit) {
+        const int64_t start = nowMs;
+        const int before = count(id);
+        while (nowMs <= start + limit) {
+            frame();
+            if (flushed() && count(id) > before) return nowMs - start;
+        }
+        return -1;
+    }
+    std::vector<int> squaresInState(int state) const {
+        std::vector<int> out;
+        for (MarkedSquare* square : squares)
+            if (square->getState() == state) out.push_back(square->getBlockIndex());
+        return out;
+    }
+    std::vector<int> markedSquares() const {
+        std::vector<int> out;
+        for (MarkedSquare* square : squares)
+            if (square->marked) out.push_back(square->getBlockIndex());
+        return out;
+    }
+    engine::Node* dollOf(int square) const { return controlBoard->getChildByTag(squares[square]->dollTag()); }
+    engine::Node* scenePopup(int layer, int tag) const { return stageNode->getChildWithZorderTag(layer, tag); }
+
+    Stage* stageNode = nullptr;
+    cControlMap* process = nullptr;
+    cControlBoard* controlBoard = nullptr;
+    std::vector<MarkedSquare*> squares;
+    CControlPlayer* controlPieces[4] = {};
+};
+
+}  // namespace controltest

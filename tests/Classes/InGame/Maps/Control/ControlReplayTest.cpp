@@ -1,0 +1,123 @@
+// A replayed control turn on the whole road: the loopback peer starts a control match (map kind
+// 9), the match scene builds the control map process and board, and the control messages reach
+// them through the network client; the player's taps on a selectable square, the control dice,
+// the function choice and the gauge go out as 6098, 6099, 6095 and 6096, and 6100 and 6097 follow
+// on the virtual clock.
+#include <vector>
+
+#include "Classes/InGame/Board/BoardRegionFixture.h"
+#include "Classes/InGame/Scene/SceneGameFixture.h"
+#include "InGame/CObjectBlock.h"
+#include "InGame/Framework/CInGameData.h"
+#include "InGame/Maps/Control/CControlPlayer.h"
+#include "InGame/Maps/Control/ControlRecords.h"
+#include "InGame/Maps/Control/cControlBlock.h"
+#include "InGame/Maps/Control/cControlBoard.h"
+#include "InGame/Maps/Control/cControlMap.h"
+#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "RenderBridge/CCZqPopupEx.h"
+
+namespace ingamescene {
+namespace {
+
+class ControlReplay : public SceneGame {
+protected:
+    void SetUp() override {
+        SceneGame::SetUp();
+        if (HasFatalFailure()) return;
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/control"));
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/oddeven"));
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/board"));
+        regions.kinds = {0, control::kMapKind};
+        regions.edit = [](std::vector<stRgnInfo>& squares) { squares[8].iPosType = control::kPosTypeControlCenter; };
+        ASSERT_TRUE(regions.install(cGlobal::sharedClass()));
+        gGlobal = cGlobal::sharedClass();
+    }
+    void TearDown() override {
+        SceneGame::TearDown();
+        g_pObjBoard = nullptr;  // the destroyed match scene does not clear it
+        gGlobal = nullptr;
+    }
+    // Seats' server numbers and control pieces on square 0 (the fixture's players carry no piece
+    // item, and the matching scene that numbers the seats is skipped).
+    void seatPieces(cControlBoard* board) {
+        cInGameHelper* helper = cInGameHelper::sharedClass();
+        for (int slot = 0; slot < 4; ++slot) {
+            if (cPlayer* player = helper->GetPlayerInfo(slot)) player->SetPlayerNum(helper->GetServPNum_ByPN(slot));
+            if (CInGameData::sharedClass()->getObjectPlayer(slot)) continue;
+            CControlPlayer* piece = CControlPlayer::node();
+            ASSERT_NE(piece, nullptr);
+            piece->setPnum(slot);
+            board->addChild(piece);
+            CInGameData::sharedClass()->setObjectPlayer(slot, piece);
+        }
+    }
+    bool startControlMatch() {
+        gamepeer::ReplayResult result = replay("game_start_control.replay");
+        if (!result.ok) return false;
+        if (!frameUntil([&] { return cInGameHelper::sharedClass()->GetPlayerInfo(1)->GetUserInfo()->userUID == 2001; }))
+            return false;
+        testsupport::finishSceneTransition();
+        return scenes->getCurSceneID() == SCENE_INGAME;
+    }
+    void step(const char* name) {
+        gamepeer::ReplayResult result = replay(name);
+        ASSERT_TRUE(result.ok) << name << ":" << result.line << " " << result.message << "\n" << logs.text();
+    }
+    // The match's control objects, with pieces seated; false when the scene built others.
+    bool controlObjects() {
+        map = dynamic_cast<cControlMap*>(game()->getMapProcess());
+        board = dynamic_cast<cControlBoard*>(g_pObjBoard);
+        if (!map || !board) return false;
+        seatPieces(board);
+        return !HasFatalFailure();
+    }
+
+    boardtest::RegionTable regions;
+    cControlMap* map = nullptr;
+    cControlBoard* board = nullptr;
+};
+
+TEST_F(ControlReplay, APositionChangeFromTheTapToTheControlDice) {
+    ASSERT_TRUE(startControlMatch()) << logs.text();
+    ASSERT_TRUE(controlObjects()) << "map kind 9 builds the control map process and board";
+    ASSERT_NE(cControlBoard::getControlBlock(0), nullptr) << "the board's squares are control squares";
+    ASSERT_TRUE(deliver("control_position_change.replay", [&] { return map->getChoosingPNum() == 0; }));
+    EXPECT_TRUE(map->getIsControlCenterActive());
+    CObjectBlock* square = cControlMap::getControlBoard() ? cControlBoard::getControlBlock(0) : nullptr;
+    ASSERT_NE(square, nullptr);
+    ASSERT_TRUE(frameUntil([&] { return square->getState() == cControlBlock::kStatePositionChange; }));
+    square->clickBlock();
+    step("control_target.replay");
+    ASSERT_TRUE(frameUntil([&] { return board->getForceMoveBasePos() == 0; }));
+    EXPECT_EQ(map->getDiceButtonMode(), cControlMap::kDiceModeControl);
+    CCZqMenuItemSprite* dice = board->getDiceButton();
+    ASSERT_NE(dice, nullptr);
+    ASSERT_TRUE(dice->isEnabled());
+    dice->activate();
+    step("control_dice.replay");
+    EXPECT_EQ(map->getChoosingPNum(), -1);
+    EXPECT_EQ(board->getForceMoveBasePos(), -1) << "the dice result used the base";
+}
+
+TEST_F(ControlReplay, AMagicBuildFromTheChoiceToTheBuildEffect) {
+    ASSERT_TRUE(startControlMatch()) << logs.text();
+    ASSERT_TRUE(controlObjects());
+    ASSERT_TRUE(deliver("control_function_choice.replay", [&] {
+        return game()->getChildWithZorderTag(cControlMap::kChoiceLayer, cControlMap::kTagFunctionChoice) != nullptr;
+    }));
+    auto* popup = dynamic_cast<CCZqPopupEx*>(game()->getChildWithZorderTag(cControlMap::kChoiceLayer, cControlMap::kTagFunctionChoice));
+    ASSERT_NE(popup, nullptr);
+    CCZqMenuItemSprite* build = popup->getControlAsCCZqMenuItemSprite("<btn>btn2");
+    ASSERT_NE(build, nullptr);
+    build->activate();
+    step("control_function_answer.replay");
+    ASSERT_TRUE(frameUntil([&] { return map->getDiceButtonMode() == cControlMap::kDiceModeRandBuild; }));
+    CCZqMenuItemSprite* dice = board->getDiceButton();
+    ASSERT_NE(dice, nullptr);
+    dice->activate();
+    step("control_gauge.replay");
+}
+
+}  // namespace
+}  // namespace ingamescene
