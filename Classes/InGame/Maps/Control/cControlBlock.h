@@ -46,7 +46,7 @@ public:
     void refresh() override;
     void clickBlock() override;
     bool GetIsShowPossibleSelectBlockMark() override;
-    // True on a control centre (position type 21); the base's own special squares are others.
+    // True on a control centre (position type 21).
     bool IsSpecialRgn() const override;
 
     void BLOCK_CREATE_CONTROL_BUDOO(int delayMs, CStateMachine* sender);
