@@ -17,6 +17,7 @@ struct stSTRUCT_CELL;
 struct stSTRUCT_INFO;
 class cPlayer;
 class CSceneGame;
+class cScriptLayer;
 class cLuaScript;
 
 class cScriptSystem {
@@ -97,8 +98,8 @@ public:
     void setOutGameScriptLayer(engine::Node* layer);
     // Takes the out-of-game layer off its parent and lets go of it.
     void ReleaseOutGameLayer();
-    // Shows the skip button of the running script.
-    virtual void ShowSkipBtn() { m_skipButtonShown = true; }
+    // Shows the skip button of the running script (on its script layer, when one is active).
+    virtual void ShowSkipBtn();
     bool isSkipBtnShown() const { return m_skipButtonShown; }
     // Ends a running in-match script: the match's queued telegrams go when that script is in
     // use, the script's end step runs, and the in-match script is no longer in use.
@@ -311,6 +312,71 @@ private:
     bool m_oddEvenStep = false;
     int m_playerStep = 0;
     bool m_taxPaid = true;
+
+    // ---- the script layer: presentation, the mask message wait, the HUD pose ----
+    // Each presentation call goes to the active script layer and does nothing without one.
+public:
+    // In-game scripting: the match scene's script layer; out-of-game: the out-of-game layer.
+    cScriptLayer* GetScriptLayer() const;
+    // With a match scene and an active layer: the out-of-game layer while out-of-game scripting
+    // is on, else the match's script layer.
+    cScriptLayer* GetCurrentScriptLayer() const;
+    // Makes a script layer the out-of-game layer; the caller adds it to its scene.
+    cScriptLayer* CreateOutGameLayer();
+    // The layer leaves its scene: when it is the out-of-game layer it is let go of.
+    void ForgetOutGameLayer(engine::Node* layer);
+    // Wait state 3: true (with the touch flag set) once the layer reports its mask message gone.
+    bool UpdateMaskWait();
+    // A key's text with every occurrence of pattern replaced by player 0's name; wait state 2.
+    void SetReplaceUserMessage(const char* key, const char* pattern);
+    void MaskMessage(const char* scene, const char* control, const char* key, float duration);
+    void MaskTimeMessage(const char* scene, const char* control, const char* key, float duration, float time);
+    void StartMessage(const char* scene);
+    void MessageEnd();
+    void LoadAnimation(const char* file);
+    void PlayAnimation(const char* file, const char* scene, bool loop, float x, float y, int number);
+    void PlayAniFromFile(const char* file, const char* multiScene, const char* track, bool loop, int number);
+    void StopAnimation(int number);
+    void MaskEffect(const char* scene, const char* control, float x, float y, bool swallow, float duration);
+    void StopMask();
+    void UIPlayAnimation(const char* file, const char* scene, float x, float y, bool passThrough);
+    void UIPlayAnimationWithNum(int number, const char* file, const char* scene, float x, float y, bool passThrough,
+                                bool keep);
+    void UIPlayAnimationSetText(int number, const char* control, const char* key);
+    void StopUI();
+    void StopUIWithNum(int number);
+    void StartSkip(const char* scene);
+    void ShowSkip(bool show);
+    void HideSkipBtn();
+    // Player 0's HUD: on keeps its pose and magnifies it to 2 at a fixed spot over 0.25 s (a
+    // second on while a pose is kept is ignored); off returns it to the kept pose.
+    void HudScale(bool on);
+    bool hasHudPose() const { return m_hudPoseKept; }
+    void HudClick(bool on);
+    // Removes the board's open window (z-order 0x4000, tag 9).
+    void WindowClose();
+
+    // The square the player may tap next and the second accepted one; the acting player of
+    // the olympic, travel, black-hole and gate messages; the move type a travel answer uses.
+    void setOwnSquare(int square) { m_ownSquare = square; }
+    int getOwnSquare() const { return m_ownSquare; }
+    void setTargetSquare(int square) { m_targetSquare = square; }
+    int getTargetSquare() const { return m_targetSquare; }
+    void setUserNum(int player) { m_userNum = player; }
+    int getUserNum() const { return m_userNum; }
+    void setMoveType(int type) { m_moveType = type; }
+    int getMoveType() const { return m_moveType; }
+    // A chance card shown by the script: card and player, square fields -1, the step 5, the
+    // flag cleared.
+    void OpenChanceCard(int player, int card);
+
+private:
+    float m_hudX = 0, m_hudY = 0, m_hudScaleX = 0, m_hudScaleY = 0;
+    bool m_hudPoseKept = false;
+    int m_ownSquare = 0;
+    int m_targetSquare = 0;
+    int m_userNum = 0;
+    int m_moveType = 0;
 };
 
 // Not owned here: whoever starts a script system sets it and clears it again.

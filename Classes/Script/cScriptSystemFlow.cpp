@@ -186,11 +186,13 @@ void cScriptSystem::Update(int /*ms*/) {
             if (left > 1) return;
             break;
         }
+        case kWaitMask:
+            if (!UpdateMaskWait()) return;
+            break;
         case kWaitEvent:
             if (!m_eventDone) return;
             break;
         default:
-            // The mask message waits for the script layer to report it removed.
             return;
     }
     resumeScenario();

@@ -1,0 +1,278 @@
+// The script system's side of the script layer: which layer is active, the presentation calls
+// that go to it, the mask message wait, the HUD pose the tutorial magnifies, and the replaced
+// balloon text.
+#include <string>
+
+#include "InGame/Board/CObjectBoard.h"
+#include "InGame/CCZqPopupX.h"
+#include "InGame/CSceneGame.h"
+#include "InGame/CUIHud.h"
+#include "InGame/Framework/CInGameData.h"
+#include "InGame/cInGameHelper.h"
+#include "RenderBridge/CCZqSprite.h"
+#include "Script/CScriptMgr.h"
+#include "Script/ScriptContentPath.h"
+#include "Script/cScriptLayer.h"
+#include "Script/cScriptSystem.h"
+#include "Util/Account/GlobalRecords.h"
+#include "Util/Account/cPlayer.h"
+#include "Util/cStringTable.h"
+#include "engine/ActionInterval.h"
+#include "engine/Director.h"
+#include "zqrender/XSprAniData.h"
+
+namespace {
+
+constexpr float kHudMove = 0.25f;
+
+CSceneGame* currentMatch() {
+    CInGameData* data = CInGameData::instanceIfAny();
+    return data ? dynamic_cast<CSceneGame*>(data->getSceneGame()) : nullptr;
+}
+
+bool inGameScripting() {
+    return CScriptMgr::hasSharedClass() && CScriptMgr::sharedClass()->GetUseInGameScript();
+}
+
+bool outGameScripting() {
+    return CScriptMgr::hasSharedClass() && CScriptMgr::sharedClass()->GetUseOutGameScript();
+}
+
+CUIHud* hudOfPlayerZero() {
+    return g_pObjBoard ? g_pObjBoard->getUIHud(0) : nullptr;
+}
+
+void replaceAll(std::string& text, const std::string& pattern, const std::string& by) {
+    if (pattern.empty()) return;
+    for (size_t at = text.find(pattern); at != std::string::npos; at = text.find(pattern, at + by.size()))
+        text.replace(at, pattern.size(), by);
+}
+
+}  // namespace
+
+// ---- which layer ----
+
+cScriptLayer* cScriptSystem::GetScriptLayer() const {
+    if (inGameScripting()) {
+        CSceneGame* match = currentMatch();
+        return match ? dynamic_cast<cScriptLayer*>(match->GetScriptLayer()) : nullptr;
+    }
+    if (outGameScripting()) return dynamic_cast<cScriptLayer*>(m_outGameScriptLayer);
+    return nullptr;
+}
+
+cScriptLayer* cScriptSystem::GetCurrentScriptLayer() const {
+    CSceneGame* match = currentMatch();
+    if (!match || !IsScriptLayer()) return nullptr;
+    if (outGameScripting()) return dynamic_cast<cScriptLayer*>(m_outGameScriptLayer);
+    return dynamic_cast<cScriptLayer*>(match->GetScriptLayer());
+}
+
+cScriptLayer* cScriptSystem::CreateOutGameLayer() {
+    cScriptLayer* layer = cScriptLayer::createScriptLayer();
+    if (layer) setOutGameScriptLayer(layer);
+    return layer;
+}
+
+void cScriptSystem::ForgetOutGameLayer(engine::Node* layer) {
+    if (!layer || layer != m_outGameScriptLayer) return;
+    m_outGameScriptLayer = nullptr;
+    layer->release();
+}
+
+// ---- waits through the layer ----
+
+bool cScriptSystem::UpdateMaskWait() {
+    cScriptLayer* layer = GetScriptLayer();
+    if (!layer || !layer->getMaskRemoved()) return false;
+    m_touch = true;
+    return true;
+}
+
+void cScriptSystem::SetReplaceUserMessage(const char* key, const char* pattern) {
+    std::string text = key ? cStringTable::sharedClass()->getText(key).str() : std::string();
+    std::string name;
+    if (cInGameHelper* helper = cInGameHelper::sharedClass())
+        if (cPlayer* player = helper->GetPlayerInfo(0))
+            if (USERINFO* user = player->GetUserInfo())
+                name.assign(user->NickName, strnlen(user->NickName, sizeof user->NickName));
+    replaceAll(text, pattern ? pattern : "", name);
+    SetMessageText(text);
+}
+
+void cScriptSystem::MaskMessage(const char* scene, const char* control, const char* key, float duration) {
+    cScriptLayer* layer = GetScriptLayer();
+    if (!layer || !IsScriptLayer()) return;
+    layer->MaskMessage(scene, control, key ? cStringTable::sharedClass()->getText(key).str().c_str() : "", duration);
+    m_waitState = kWaitMask;
+    m_touch = false;
+}
+
+void cScriptSystem::MaskTimeMessage(const char* scene, const char* control, const char* key, float duration,
+                                    float time) {
+    cScriptLayer* layer = GetScriptLayer();
+    if (!layer || !IsScriptLayer()) return;
+    layer->MaskTimeMessage(scene, control, key ? cStringTable::sharedClass()->getText(key).str().c_str() : "",
+                           duration, time);
+    m_waitState = kWaitMask;
+    m_touch = false;
+}
+
+// ---- presentation ----
+
+#define WITH_LAYER                                 \
+    cScriptLayer* layer = GetScriptLayer();        \
+    if (!layer || !IsScriptLayer()) return;
+
+void cScriptSystem::StartMessage(const char* scene) {
+    WITH_LAYER
+    layer->StartMessage(scene);
+}
+
+void cScriptSystem::MessageEnd() {
+    WITH_LAYER
+    layer->EndMessage();
+}
+
+void cScriptSystem::LoadAnimation(const char* file) {
+    WITH_LAYER
+    layer->LoadAnimation(file);
+}
+
+void cScriptSystem::PlayAnimation(const char* file, const char* scene, bool loop, float x, float y, int number) {
+    WITH_LAYER
+    layer->PlayAnimation(file, scene, loop, engine::Vec2(x, y), number);
+}
+
+void cScriptSystem::PlayAniFromFile(const char* file, const char* multiScene, const char* track, bool loop,
+                                    int number) {
+    WITH_LAYER
+    if (!scriptcontent::IsRelativeContentPath(file) || !multiScene || !track) return;
+    CCZqSprite* sprite = CCZqSprite::spriteWithFile(file);
+    if (!sprite) return;
+    const XTrackData* data = sprite->getTrack(multiScene, track);
+    const XTrackSceneData* scene = data ? data->GetDataAsScene() : nullptr;
+    if (!scene) return;
+    sprite->setOpacity(255);
+    sprite->setVisible(true);
+    sprite->aniSetPlayLoop(loop);
+    if (!sprite->setScene(scene->nScene, true)) return;
+    layer->addChild(sprite, cScriptLayer::kTagAnimationBase, cScriptLayer::kTagAnimationBase + number);
+}
+
+void cScriptSystem::StopAnimation(int number) {
+    WITH_LAYER
+    layer->StopAnimaiton(number);
+}
+
+void cScriptSystem::MaskEffect(const char* scene, const char* control, float x, float y, bool swallow,
+                               float duration) {
+    WITH_LAYER
+    layer->MaskEffect(scene, control, engine::Vec2(x, y), swallow, duration);
+}
+
+void cScriptSystem::StopMask() {
+    WITH_LAYER
+    layer->StopMask();
+}
+
+void cScriptSystem::UIPlayAnimation(const char* file, const char* scene, float x, float y, bool passThrough) {
+    WITH_LAYER
+    layer->UIAnimation(file, scene, engine::Vec2(x, y), passThrough);
+}
+
+void cScriptSystem::UIPlayAnimationWithNum(int number, const char* file, const char* scene, float x, float y,
+                                           bool passThrough, bool keep) {
+    WITH_LAYER
+    layer->UIAnimationWithNum(number, file, scene, engine::Vec2(x, y), passThrough, keep);
+}
+
+void cScriptSystem::UIPlayAnimationSetText(int number, const char* control, const char* key) {
+    WITH_LAYER
+    layer->UIAnimationSetText(number, control, key);
+}
+
+void cScriptSystem::StopUI() {
+    WITH_LAYER
+    layer->StopUIAnimation();
+}
+
+void cScriptSystem::StopUIWithNum(int number) {
+    WITH_LAYER
+    layer->StopUIAnimationWithNum(number);
+}
+
+void cScriptSystem::StartSkip(const char* scene) {
+    WITH_LAYER
+    layer->SkipButtonMake(scene);
+}
+
+void cScriptSystem::ShowSkip(bool show) {
+    WITH_LAYER
+    layer->SkipButtonShow(show);
+}
+
+void cScriptSystem::ShowSkipBtn() {
+    m_skipButtonShown = true;
+    WITH_LAYER
+    layer->ShowSkipBtn();
+}
+
+void cScriptSystem::HideSkipBtn() {
+    m_skipButtonShown = false;
+    WITH_LAYER
+    layer->HideSkipBtn();
+}
+
+#undef WITH_LAYER
+
+// ---- the HUD ----
+
+void cScriptSystem::HudScale(bool on) {
+    if (!inGameScripting() || !IsScriptLayer()) return;
+    CUIHud* hud = hudOfPlayerZero();
+    if (!hud) return;
+    CCZqPopupX* face = hud->getHudPopup();
+    engine::Node* face2 = face ? face->getControl("<layer>face2") : nullptr;
+    const bool rankingShown = hud->getRankingOn();
+    if (on) {
+        if (m_hudPoseKept) return;
+        m_hudX = hud->getPositionX();
+        m_hudY = hud->getPositionY();
+        m_hudScaleX = hud->getScaleX();
+        m_hudScaleY = hud->getScaleY();
+        m_hudPoseKept = true;
+        float x = 1090, y = 400;
+        if (!rankingShown) {
+            x = 125 + engine::Director::getInstance()->getLogicalWindowSize().width / 2;
+            if (face2) face2->setVisible(false);
+        }
+        hud->runAction(engine::Spawn::createWithTwoActions(engine::ScaleTo::create(kHudMove, 2.0f, 2.0f),
+                                                           engine::MoveTo::create(kHudMove, engine::Vec2(x, y))));
+        return;
+    }
+    if (!m_hudPoseKept) return;
+    if (!rankingShown && face2) face2->setVisible(true);
+    hud->runAction(engine::Spawn::createWithTwoActions(
+        engine::ScaleTo::create(kHudMove, m_hudScaleX, m_hudScaleY),
+        engine::MoveTo::create(kHudMove, engine::Vec2(m_hudX, m_hudY))));
+    m_hudX = m_hudY = m_hudScaleX = m_hudScaleY = 0;
+    m_hudPoseKept = false;
+}
+
+void cScriptSystem::HudClick(bool on) {
+    if (CUIHud* hud = hudOfPlayerZero()) hud->SetIsHudTouchEnable(on);
+}
+
+void cScriptSystem::WindowClose() {
+    if (!g_pObjBoard) return;
+    if (engine::Node* window = g_pObjBoard->getChildWithZorderTag(0x4000, 9)) window->removeFromParentAndCleanup(true);
+}
+
+void cScriptSystem::OpenChanceCard(int player, int card) {
+    m_chanceCard.card = card;
+    m_chanceCard.player = player;
+    m_chanceCard.value = -1;
+    m_playerStep = 5;
+    m_taxPaid = false;
+}
