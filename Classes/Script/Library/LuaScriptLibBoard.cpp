@@ -259,7 +259,7 @@ int LuaSetPlayerInfo(lua_State* L) {
     setMatchMoney(player, static_cast<int64_t>(money));
     USERINFO* user = player->GetUserInfo();
     if (slot != 0) user->userUID = slot;
-    stCHARINFO& info = user->stCharInfo;
+    stCHARINFO info = user->stCharInfo;
     if (card > 0) {
         info.ownedItemUID = card;
         info.itemInfoUID = card;
@@ -271,6 +271,7 @@ int LuaSetPlayerInfo(lua_State* L) {
         info.EquipDiceItemInfoUID = dice;
     }
     if (diceEnchant > 0) info.EquipDiceEnchantNum = diceEnchant;
+    user->stCharInfo = info;
     uint8_t* state = player->GetMatchState();
     state[cPlayer::kMatchTeamGame] = 0;
     state[cPlayer::kMatchChanceCard] = static_cast<uint8_t>(heldCard);
@@ -286,13 +287,15 @@ int LuaSetPlayerLuckyItemInfo(lua_State* L) {
     const int subValue = num(L, 5);
     cPlayer* player = record(slot);
     if (!player || index < 0 || index > 3) return 0;
-    OWNED_SKILL_INFO& lucky = player->GetUserInfo()->skillSlotinfo[index];
+    USERINFO* user = player->GetUserInfo();
+    OWNED_SKILL_INFO lucky = user->skillSlotinfo[index];
     if (item > 0) {
         lucky.ownedSkillUID = item;
         lucky.SkillUID = item;
     }
     if (subType > 0) lucky.subType = subType;
     if (subValue > 0) lucky.subValue = subValue;
+    user->skillSlotinfo[index] = lucky;
     return 0;
 }
 
@@ -392,7 +395,7 @@ int LuaRecvSkillEffect(lua_State* L) {
 
 int LuaRecvPowerfulMargnet(lua_State* L) {
     auto made = zeroed<SScPowerfulMagnetArrival>();
-    for (int32_t& none : made.iReserved) none = -1;
+    for (int i = 0; i < 4; ++i) made.iReserved[i] = -1;
     made.iSrvPnum = num(L, 1);
     made.iActiveRgnNum = num(L, 2);
     made.iMagnetRangeValue = num(L, 3);

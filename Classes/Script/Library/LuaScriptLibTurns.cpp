@@ -519,7 +519,7 @@ int LUA_SC_FORCE_MOVE_SELECT_PLAYER(lua_State* L) {
 int LUA_SC_SEND_GK_STATE(lua_State* L) {
     auto record = zeroed<SScSendGKState>();
     record.iSvrPNum = num(L, 1);
-    stGKState& state = record.stGKState;
+    auto state = zeroed<stGKState>();
     state.cRipoffPricesTurn = static_cast<uint8_t>(num(L, 2));
     state.cAccidentTurn = static_cast<uint8_t>(num(L, 3));
     state.stSkillRipOff = clearedSkill();
@@ -531,6 +531,7 @@ int LUA_SC_SEND_GK_STATE(lua_State* L) {
     state.bJackKnife_Buff = num(L, 9) != 0 ? 1 : 0;
     state.bPassUserPush_Buff = 0;
     state.cPassUserPushBuffState = static_cast<uint8_t>(num(L, 10));
+    record.stGKState = state;
     receive(netid::SC_SEND_GK_STATE, record);
     return 0;
 }
