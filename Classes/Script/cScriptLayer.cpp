@@ -11,7 +11,7 @@
 #include "RenderBridge/CCZqSprite.h"
 #include "Scene/cSceneManager.h"
 #include "Script/CScriptMgr.h"
-#include "Script/ScriptContentPath.h"
+#include "Script/LuaSandbox.h"
 #include "Script/cScriptSystem.h"
 #include "Util/CLocalizeManager.h"
 #include "Util/cMessageBox.h"
@@ -255,13 +255,13 @@ void cScriptLayer::RemoveMaskMessage() {
 // ---- animations, UI animations and skip buttons ----
 
 void cScriptLayer::LoadAnimation(const char* file) {
-    if (!scriptcontent::IsRelativeContentPath(file)) return;
+    if (!luasandbox::isRelativeContentPath(file)) return;
     cPreLoadManager::sharedClass()->AddPreLoad(std::string("spr/") + file, false,
                                                cSceneManager::sharedClass()->getCurSceneID());
 }
 
 bool cScriptLayer::PlayAnimation(const char* file, const char* scene, bool loop, engine::Vec2 position, int n) {
-    if (!scriptcontent::IsRelativeContentPath(file) || !scene) return false;
+    if (!luasandbox::isRelativeContentPath(file) || !scene) return false;
     CCZqSprite* sprite = CCZqSprite::spriteWithFile((std::string("spr/") + file).c_str());
     if (!sprite) return false;
     sprite->setOpacity(255);
@@ -284,7 +284,7 @@ void cScriptLayer::StopAnimaiton(int n) {
 
 void cScriptLayer::UIAnimationWithTag(int tag, const char* file, const char* scene, engine::Vec2 position,
                                       bool passThrough, bool flag) {
-    if (!scriptcontent::IsRelativeContentPath(file) || !scene) return;
+    if (!luasandbox::isRelativeContentPath(file) || !scene) return;
     CCZqPopupX* popup = CCZqPopupX::simplePopup((std::string("spr/") + file).c_str(), scene, flag);
     if (!popup) return;
     if (passThrough) {

@@ -327,6 +327,8 @@ public:
     void ForgetOutGameLayer(engine::Node* layer);
     // Wait state 3: true (with the touch flag set) once the layer reports its mask message gone.
     bool UpdateMaskWait();
+    // The balloon shows the message typed so far, its OK button once the message is whole.
+    void ShowTypedMessage();
     // A key's text with every occurrence of pattern replaced by player 0's name; wait state 2.
     void SetReplaceUserMessage(const char* key, const char* pattern);
     void MaskMessage(const char* scene, const char* control, const char* key, float duration);

@@ -166,6 +166,7 @@ bool cScriptSystem::updateConversation() {
         }
         if (m_messagePos >= size) m_messageComplete = true;
     }
+    ShowTypedMessage();
     return false;
 }
 

@@ -11,7 +11,7 @@
 #include "InGame/cInGameHelper.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "Script/CScriptMgr.h"
-#include "Script/ScriptContentPath.h"
+#include "Script/LuaSandbox.h"
 #include "Script/cScriptLayer.h"
 #include "Script/cScriptSystem.h"
 #include "Util/Account/GlobalRecords.h"
@@ -89,6 +89,14 @@ bool cScriptSystem::UpdateMaskWait() {
     return true;
 }
 
+void cScriptSystem::ShowTypedMessage() {
+    cScriptLayer* layer = GetScriptLayer();
+    if (!layer) return;
+    const size_t typed = m_messagePos > 0 ? static_cast<size_t>(m_messagePos) : 0;
+    const size_t shown = typed < m_messageText.size() ? typed : m_messageText.size();
+    layer->SetMessage(m_messageText.substr(0, shown).c_str(), m_messageComplete);
+}
+
 void cScriptSystem::SetReplaceUserMessage(const char* key, const char* pattern) {
     std::string text = key ? cStringTable::sharedClass()->getText(key).str() : std::string();
     std::string name;
@@ -147,7 +155,7 @@ void cScriptSystem::PlayAnimation(const char* file, const char* scene, bool loop
 void cScriptSystem::PlayAniFromFile(const char* file, const char* multiScene, const char* track, bool loop,
                                     int number) {
     WITH_LAYER
-    if (!scriptcontent::IsRelativeContentPath(file) || !multiScene || !track) return;
+    if (!luasandbox::isRelativeContentPath(file) || !multiScene || !track) return;
     CCZqSprite* sprite = CCZqSprite::spriteWithFile(file);
     if (!sprite) return;
     const XTrackData* data = sprite->getTrack(multiScene, track);

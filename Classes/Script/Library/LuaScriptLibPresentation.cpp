@@ -14,7 +14,7 @@
 #include "Script/CScriptMgr.h"
 #include "Script/Library/LuaScriptArgs.h"
 #include "Script/Library/LuaScriptLib.h"
-#include "Script/ScriptContentPath.h"
+#include "Script/LuaSandbox.h"
 #include "Script/cScriptLayer.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Data/ItemRecords.h"
@@ -294,7 +294,7 @@ int LuaCloseWindow(lua_State*) {
 int LuaSoundInsert(lua_State* L) {
     const int index = num(L, 1);
     const char* file = str(L, 2);
-    if (!scriptcontent::IsRelativeContentPath(file)) return 0;
+    if (!luasandbox::isRelativeContentPath(file)) return 0;
     if (std::map<int, std::string>* table = cSoundManager::sharedClass()->getSETable())
         table->emplace(kScriptSoundBase + index, file);
     return 0;
@@ -308,7 +308,7 @@ int LuaSoundEffectIndexPlay(lua_State* L) {
 
 int LuaSoundEffectFileNamePlay(lua_State* L) {
     const char* file = str(L, 1);
-    if (scriptcontent::IsRelativeContentPath(file)) cSoundManager::sharedClass()->PlaySE(file, false);
+    if (luasandbox::isRelativeContentPath(file)) cSoundManager::sharedClass()->PlaySE(file, false);
     return 0;
 }
 
@@ -324,7 +324,7 @@ int LuaAddBoardVolatilizeSprite(lua_State* L) {
     const char* scene = str(L, 2);
     const int zOrder = num(L, 3);
     const int tag = num(L, 4);
-    if (!scene || !scriptcontent::IsRelativeContentPath(file) || !g_pObjBoard) return 0;
+    if (!scene || !luasandbox::isRelativeContentPath(file) || !g_pObjBoard) return 0;
     CCZqSpriteACT* effect = CCZqSpriteACT::spriteMultiSceneWithFile(file, scene);
     if (!effect) return 0;
     effect->setVolatilize(true);
