@@ -11,6 +11,7 @@
 #include "InGame/cInGameHelper.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "Script/CScriptMgr.h"
+#include "Script/Library/LuaScriptMatch.h"
 #include "Script/LuaSandbox.h"
 #include "Script/cScriptLayer.h"
 #include "Script/cScriptSystem.h"
@@ -26,8 +27,7 @@ namespace {
 constexpr float kHudMove = 0.25f;
 
 CSceneGame* currentMatch() {
-    CInGameData* data = CInGameData::instanceIfAny();
-    return data ? dynamic_cast<CSceneGame*>(data->getSceneGame()) : nullptr;
+    return luamatch::matchScene();
 }
 
 bool inGameScripting() {

@@ -16,6 +16,7 @@
 #include "Net/NetProtocol.h"
 #include "Script/Library/LuaScriptArgs.h"
 #include "Script/Library/LuaScriptLib.h"
+#include "Script/Library/LuaScriptMatch.h"
 #include "Script/Library/ScriptLibRecords.h"
 #include "Script/ScriptMatchRecords.h"
 #include "Util/Account/GlobalRecords.h"
@@ -26,6 +27,7 @@
 #include "Util/cUtil.h"
 
 using namespace luaargs;
+using namespace luamatch;
 using scriptrecords::clearedSkill;
 using scriptrecords::zeroed;
 
@@ -35,33 +37,8 @@ constexpr int kCharInfoLayer = 0x40000;
 constexpr int kCharInfoTag = 43;
 constexpr int kCharInfoFront = 0x80000;
 
-CSceneGame* matchScene() {
-    CInGameData* data = CInGameData::instanceIfAny();
-    return data ? dynamic_cast<CSceneGame*>(data->getSceneGame()) : nullptr;
-}
-
-CObjectPlayer* piece(int slot) {
-    CInGameData* data = CInGameData::instanceIfAny();
-    return data && slot >= 0 && slot < 4 ? data->getObjectPlayer(slot) : nullptr;
-}
-
-CObjectBlock* square(int index) {
-    CInGameData* data = CInGameData::instanceIfAny();
-    return data ? data->getObjectBlock(index) : nullptr;
-}
-
-cPlayer* record(int slot) {
-    cInGameHelper* helper = cInGameHelper::sharedClass();
-    return helper && slot >= 0 && slot < 4 ? helper->GetPlayerInfo(slot) : nullptr;
-}
-
 CUIHud* hud(int slot) {
     return g_pObjBoard ? g_pObjBoard->getUIHud(slot) : nullptr;
-}
-
-template <typename T>
-bool receive(int id, const T& made) {
-    return matchScene() && cScriptSystem::ReceiveMadeUp(id, &made, sizeof(T));
 }
 
 // The in-match money: the user record's money, which the scripted match's money states read,

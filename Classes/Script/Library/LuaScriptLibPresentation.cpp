@@ -14,6 +14,7 @@
 #include "Script/CScriptMgr.h"
 #include "Script/Library/LuaScriptArgs.h"
 #include "Script/Library/LuaScriptLib.h"
+#include "Script/Library/LuaScriptMatch.h"
 #include "Script/LuaSandbox.h"
 #include "Script/cScriptLayer.h"
 #include "Util/Account/cGlobal.h"
@@ -26,6 +27,7 @@
 #include "Util/cUtil.h"
 
 using namespace luaargs;
+using namespace luamatch;
 
 namespace {
 
@@ -34,11 +36,6 @@ constexpr int kRewardPopupTag = 2914;
 constexpr int kFirstPlayTutorial = 48;
 constexpr int kFrontEffect = 0x400000;
 constexpr const char* kEffectEndFile = "spr/GameEffectEnd.zqspr";
-
-CSceneGame* matchScene() {
-    CInGameData* data = CInGameData::instanceIfAny();
-    return data ? dynamic_cast<CSceneGame*>(data->getSceneGame()) : nullptr;
-}
 
 bool layerActive() {
     return system() && system()->IsScriptLayer() && system()->GetScriptLayer();

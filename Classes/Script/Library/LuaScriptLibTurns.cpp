@@ -19,6 +19,7 @@
 #include "RenderBridge/CCZqSprite.h"
 #include "Script/Library/LuaScriptArgs.h"
 #include "Script/Library/LuaScriptLib.h"
+#include "Script/Library/LuaScriptMatch.h"
 #include "Script/Library/ScriptLibRecords.h"
 #include "Script/ScriptMatchRecords.h"
 #include "Util/Account/cGlobal.h"
@@ -31,6 +32,7 @@
 #include "zqrender/XSprAniData.h"
 
 using namespace luaargs;
+using namespace luamatch;
 using scriptrecords::clearedSkill;
 using scriptrecords::zeroed;
 
@@ -39,26 +41,6 @@ namespace {
 constexpr int kCharInfoLayer = 0x40000;
 constexpr int kCharInfoTag = 43;
 constexpr int kSendAfterMs = 1000;
-
-CSceneGame* matchScene() {
-    CInGameData* data = CInGameData::instanceIfAny();
-    return data ? dynamic_cast<CSceneGame*>(data->getSceneGame()) : nullptr;
-}
-
-cMapBase* mapProcess() {
-    CSceneGame* scene = matchScene();
-    return scene ? scene->getMapProcess() : nullptr;
-}
-
-CObjectPlayer* piece(int slot) {
-    CInGameData* data = CInGameData::instanceIfAny();
-    return data && slot >= 0 && slot < 4 ? data->getObjectPlayer(slot) : nullptr;
-}
-
-CObjectBlock* square(int index) {
-    CInGameData* data = CInGameData::instanceIfAny();
-    return data ? data->getObjectBlock(index) : nullptr;
-}
 
 // The piece of a server player number.
 CObjectPlayer* pieceOfServer(int player) {
@@ -69,12 +51,6 @@ CObjectPlayer* pieceOfServer(int player) {
 const stMapRgnInfo* mapZero() {
     const CRgnInfo* table = cGlobal::sharedClass()->getRgnInfo();
     return table ? table->GetMapRgnInfo(0) : nullptr;
-}
-
-// A made-up message: only with a match scene.
-template <typename T>
-bool receive(int id, const T& record) {
-    return matchScene() && cScriptSystem::ReceiveMadeUp(id, &record, sizeof(T));
 }
 
 int waitForEvent(lua_State* L) {
