@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -21,6 +22,9 @@
 #include "Script/cLuaScript.h"
 #include "Script/cScriptLayer.h"
 #include "Script/cScriptSystem.h"
+#include "InGame/cInGameHelper.h"
+#include "Util/Account/GlobalRecords.h"
+#include "Util/Account/cPlayer.h"
 #include "Util/CLocalizeManager.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
@@ -229,6 +233,16 @@ TEST_F(ScriptLayerTest, AMessageIsTypedIntoTheBalloonAndGoesOnAfterATouchOnIt) {
     EXPECT_NE(std::find_if(calls.begin(), calls.end(),
                            [](const std::string& c) { return c.find("sound/press.ogg") != std::string::npos; }),
               calls.end());
+}
+
+TEST_F(ScriptLayerTest, AReplacedMessageNamesPlayerZeroWhereverItsTokenStands) {
+    USERINFO* user = cInGameHelper::sharedClass()->GetPlayerInfo(0)->GetUserInfo();
+    std::snprintf(user->NickName, sizeof user->NickName, "%s", "Bora");
+    cStringTable::sharedClass()->setEntries({{"k_name", "Hi ##NAME##, ##NAME##!"}});
+    startScenario("Vk.SMES()\nVk.RPMES('k_name', '##NAME##')\nstep = 1\n");
+    EXPECT_EQ(system->getWaitState(), cScriptSystem::kWaitMessage);
+    EXPECT_EQ(system->getMessageText(), "Hi Bora, Bora!");
+    EXPECT_EQ(global("step"), 0);
 }
 
 TEST_F(ScriptLayerTest, AnEmptyMessageWithNothingToWaitForResumesOnTheNextUpdate) {

@@ -16,7 +16,16 @@
 #include "Script/ScriptMatchRecords.h"
 #include "Script/cLuaManager.h"
 #include "Script/cScriptSystem.h"
+#include "InGame/CCZqPopupX.h"
+#include "InGame/CCZqSpriteACT.h"
+#include "InGame/CUIHud.h"
+#include "InGame/Popup/CCharInfoPopUp.h"
+#include "RenderBridge/cImgNumber.h"
+#include "RenderBridge/CCZqSprite.h"
 #include "Util/cStringTable.h"
+#include "engine/Director.h"
+#include "zqrender/XSprAniData.h"
+#include "zqrender/ZqFileUtils.h"
 
 extern "C" {
 #include <lauxlib.h>
@@ -87,8 +96,12 @@ protected:
         CScriptMgr::sharedClass()->SetUseInGameScript(true);
         g_pScriptSystem = &script;
         gGlobal = cGlobal::sharedClass();
+        ZqFileUtils::AddSearchPath(testsupport::fixturePath("/scriptlayer"));
+        ZqFileUtils::ClearSearchPath();
     }
     void TearDown() override {
+        ZqFileUtils::RemoveAllSearchPaths();
+        ZqFileUtils::ClearSearchPath();
         gGlobal = nullptr;
         CInGameData::sharedClass()->setSceneGame(&scene);
         if (game) game->release();
@@ -443,6 +456,127 @@ TEST_F(ScriptLibMatch, WaitingTurnFunctionsOnlySetTheirWaitOutsideTheScenario) {
     lua("Vk.PLAYER_MOVE(0, 7)");
     EXPECT_EQ(script.getWaitState(), 5);
     EXPECT_EQ(ids(), (std::vector<int>{4513, 4513, 4514}));
+}
+
+TEST_F(ScriptLibMatch, TheHudMagnifiesOnceAndReturnsToItsFirstPose) {
+    CUIHud* hud = CUIHud::node();
+    ASSERT_NE(hud, nullptr);
+    stage->addChild(hud);
+    board->putHud(0, hud);
+    hud->setPosition(100, 50);
+    hud->setRankingOn(true);
+    script.setIsScriptLayer(true);
+    auto step = [](float seconds) {
+        for (float t = 0; t < seconds; t += 1.0f / 60) engine::Director::getInstance()->mainLoop(1.0f / 60);
+    };
+    lua("Vk.HUD_SCALE(1)");
+    step(0.4f);
+    EXPECT_FLOAT_EQ(hud->getScaleX(), 2.0f);
+    EXPECT_FLOAT_EQ(hud->getPositionX(), 1090);
+    EXPECT_FLOAT_EQ(hud->getPositionY(), 400);
+    lua("Vk.HUD_SCALE(1)");  // a pose is kept: ignored
+    step(0.4f);
+    lua("Vk.HUD_SCALE(0)");
+    step(0.4f);
+    EXPECT_FLOAT_EQ(hud->getScaleX(), 1.0f);
+    EXPECT_FLOAT_EQ(hud->getPositionX(), 100);
+    EXPECT_FLOAT_EQ(hud->getPositionY(), 50);
+    EXPECT_FALSE(script.hasHudPose());
+    lua("Vk.HUD_SCALE(0)");  // nothing kept: the HUD stays
+    step(0.4f);
+    EXPECT_FLOAT_EQ(hud->getScaleX(), 1.0f);
+    board->putHud(0, nullptr);
+}
+
+TEST_F(ScriptLibMatch, TheTutorialGaugeSweepsInTheGivenTimeAndShowsOnlyItsZone) {
+    lua("Vk.GAUGEBAR_EASYMODE_CHANGE(2, 1.5)");
+    CCZqSprite* gauge = board->getDiceGauge();
+    ASSERT_NE(gauge, nullptr);
+    EXPECT_EQ(gauge->getParent(), board);
+    EXPECT_EQ(gauge->getLocalZOrder(), CObjectBoard::ZORDER_GAUGE);
+    EXPECT_FALSE(gauge->isVisible());
+    EXPECT_TRUE(gauge->aniGetPlayLoop());
+    EXPECT_FLOAT_EQ(gauge->aniGetSpeed(), gauge->aniGetLength() / 1.5f);
+    EXPECT_FLOAT_EQ(board->getGaugeSpeed(), gauge->aniGetSpeed());
+    ASSERT_EQ(gauge->getChildrenCount(), 1u);
+    auto* zones = dynamic_cast<CCZqSprite*>(gauge->getChildren().at(0));
+    ASSERT_NE(zones, nullptr);
+    for (int zone = 1; zone <= 4; ++zone) {
+        const std::string track = "<scene>ef" + std::to_string(zone);
+        XOVERRIDETRACKINFO* info = zones->aniGetOverrideTrackInfo(track.c_str());
+        ASSERT_NE(info, nullptr) << track;
+        EXPECT_EQ(+info->bHidden, zone == 2 ? 0 : 1) << track;
+    }
+
+    // The plain gauge replaces it; a time of 0 sweeps once a second.
+    lua("Vk.GAUGEBAR_EASYMODE_CHANGE(0, 0)");
+    CCZqSprite* plain = board->getDiceGauge();
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->getChildrenCount(), 0u);
+    EXPECT_FLOAT_EQ(plain->aniGetSpeed(), plain->aniGetLength());
+    int gauges = 0;
+    for (engine::Node* child : board->getChildren())
+        gauges += dynamic_cast<CCZqSprite*>(child) && child->getLocalZOrder() == CObjectBoard::ZORDER_GAUGE ? 1 : 0;
+    EXPECT_EQ(gauges, 1);
+}
+
+TEST_F(ScriptLibMatch, MonopolyEffectsShowTheirMultiplierAndCloseThemselves) {
+    cStringTable::sharedClass()->setEntries({{"v62_1024", "x##VALUE##"}});
+    const struct {
+        const char* call;
+        const char* shown;
+    } rows[] = {{"Vk.LINE_MONOPOLY_EFFECT()", "x3"}, {"Vk.TRIPLE_MONOPOLY_EFFECT()", "x2"},
+                {"Vk.TOURISM_MONOPOLY_EFFECT()", "x5"}};
+    auto effects = [this] {
+        std::vector<engine::Node*> out;
+        for (engine::Node* child : game->getChildren())
+            if ((child->getLocalZOrder() & 0x400000) != 0) out.push_back(child);
+        return out;
+    };
+    for (const auto& row : rows) {
+        lua(row.call);
+        const std::vector<engine::Node*> shown = effects();
+        ASSERT_EQ(shown.size(), 2u) << row.call;
+        auto* popup = dynamic_cast<CCZqPopupX*>(shown[0]);
+        ASSERT_NE(popup, nullptr) << row.call;
+        auto* number = dynamic_cast<cImgNumber*>(popup->getControlX("<_imgNum>multiple"));
+        ASSERT_NE(number, nullptr);
+        EXPECT_STREQ(number->getText().c_str(), row.shown);
+        EXPECT_TRUE(popup->getIsSayingGoodbye());  // it closes after its animation
+        auto* fireworks = dynamic_cast<CCZqSpriteACT*>(shown[1]);
+        ASSERT_NE(fireworks, nullptr);
+        EXPECT_TRUE(fireworks->getVolatilize());  // removed when it has played
+        EXPECT_TRUE(fireworks->aniIsPlaying());
+        lua("Vk.REMOVE_SCENEGAME_TAG(0x400000)");
+        EXPECT_TRUE(effects().empty());
+    }
+}
+
+TEST_F(ScriptLibMatch, TheCharacterInfoPopupOpensOnDemandAndGoesWhenHidden) {
+    ZqFileUtils::AddSearchPath(testsupport::fixturePath("/popups"));
+    ZqFileUtils::ClearSearchPath();
+    auto open = [this] { return dynamic_cast<CCharInfoPopUp*>(game->getChildWithZorderTag(0x40000, 43)); };
+    lua("Vk.CHAR_INFO_POP_VISIBLE(0)");
+    EXPECT_EQ(open(), nullptr);
+    lua("Vk.CHAR_INFO_POP_VISIBLE(1)");
+    CCharInfoPopUp* popup = open();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->isVisible());
+    lua("Vk.CHAR_INFO_POP()");
+    EXPECT_NE(open(), nullptr);
+    int infos = 0;
+    for (engine::Node* child : game->getChildren()) infos += dynamic_cast<CCharInfoPopUp*>(child) ? 1 : 0;
+    EXPECT_EQ(infos, 1);
+    lua("Vk.CHAR_INFO_POP_VISIBLE(0)");
+    EXPECT_EQ(open(), nullptr);
+}
+
+TEST_F(ScriptLibMatch, MaskAndMessageWaitsNeedAScriptLayer) {
+    script.setWaitState(cScriptSystem::kWaitRunning);
+    lua("Vk.MASK_MSG('mask_plain', '<scene>target', 'k', 0.5)");
+    lua("Vk.MES('k')");
+    lua("Vk.RPMES('k', '##NAME##')");
+    EXPECT_EQ(script.getWaitState(), cScriptSystem::kWaitRunning);
 }
 
 }  // namespace
