@@ -571,6 +571,42 @@ TEST_F(ScriptLibMatch, TheCharacterInfoPopupOpensOnDemandAndGoesWhenHidden) {
     EXPECT_EQ(open(), nullptr);
 }
 
+TEST_F(ScriptLibMatch, ReturnedChanceCardsPayAndMoveOrOnlyMove) {
+    const stMapRgnInfo* map = cGlobal::sharedClass()->getRgnInfo()->GetMapRgnInfo(0);
+    ASSERT_NE(map, nullptr);
+    const struct {
+        int card;
+        std::vector<int> ids;
+        int destination;
+    } rows[] = {{8, {4623, 4514}, map->iStartPos}, {10, {4514}, map->iTravelPos}, {5, {}, -1}};
+    for (const auto& row : rows) {
+        process->got.clear();
+        script.setWaitState(cScriptSystem::kWaitRunning);
+        lua("Vk.RETURN_CCARD(0, " + std::to_string(row.card) + ", 0)");
+        ASSERT_EQ(ids(), row.ids) << row.card;
+        if (row.ids.empty()) continue;
+        const auto& move = body(row.ids.size() - 1);
+        EXPECT_EQ(i32At(move, 0), 0);
+        EXPECT_EQ(i32At(move, 4), row.destination) << row.card;
+        EXPECT_EQ(script.getWaitState(), 5);
+    }
+}
+
+TEST_F(ScriptLibMatch, PiecesArePlacedAndMovedByForce) {
+    lua("Vk.SET_START_POS(2, 9)");
+    EXPECT_EQ(pieces[2]->getCurBlockNum(), 9);
+    EXPECT_EQ(pieces[2]->getDestBlockNum(), 9);
+    ASSERT_EQ(pieces[2]->named("refresh").size(), 1u);
+    EXPECT_EQ(pieces[2]->named("refresh")[0].a, 9);
+    lua("Vk.FORCE_MOVE(1, 14, 2)");
+    EXPECT_EQ(pieces[1]->getWalkTarget(), 14);
+    EXPECT_EQ(pieces[1]->getDestBlockNum(), 14);
+    lua("Vk.SET_START_POS(7, 9)");
+    lua("Vk.FORCE_MOVE(-1, 14, 2)");
+    lua("Vk.SET_ROUND_COUNT(3, 2)");
+    EXPECT_EQ(pieces[3]->getSalaryCount(), 2);
+}
+
 TEST_F(ScriptLibMatch, MaskAndMessageWaitsNeedAScriptLayer) {
     script.setWaitState(cScriptSystem::kWaitRunning);
     lua("Vk.MASK_MSG('mask_plain', '<scene>target', 'k', 0.5)");
