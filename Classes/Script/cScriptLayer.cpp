@@ -195,10 +195,12 @@ CCZqPopupEx* cScriptLayer::maskMessage() const {
 
 void cScriptLayer::MaskMessage(const char* scene, const char* control, const char* text, float duration) {
     RemoveMaskMessage();
-    m_maskRemoved = false;
+    // A scene that cannot be built leaves the message reported removed, so a script waiting on
+    // it goes on instead of waiting for good.
     if (!scene) return;
     CCZqPopupEx* popup = CCZqPopupEx::simplePopup(kIrisFile, scene, false, kPopupOpenActionType_None);
     if (!popup) return;
+    m_maskRemoved = false;
     popup->adjustUINodeToPivot(true);
     popup->preventTouchInside(false);
     popup->preventTouchOutside(false);

@@ -281,6 +281,14 @@ TEST_F(ScriptLayerTest, AMaskMessageLetsTapsThroughWhileItsHighlightScalesInThen
     EXPECT_EQ(global("step"), 1);
 }
 
+TEST_F(ScriptLayerTest, AMaskMessageOfAMissingSceneDoesNotHoldTheScript) {
+    startScenario("Vk.MASK_MSG('no_such_mask', '<scene>target', 'k_tip', 0.5)\nstep = 1\n");
+    EXPECT_EQ(maskMessage(), nullptr);
+    EXPECT_TRUE(layer->getMaskRemoved());
+    frames(0.05f);
+    EXPECT_EQ(global("step"), 1);
+}
+
 TEST_F(ScriptLayerTest, WithATouchAreaOnlyTapsInsideEndTheMaskAndTheyReachTheControlBelow) {
     layer->MaskMessage("mask_area", "<scene>target", "tip", 0.1f);
     frames(0.5f);
