@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Types.h"
+
 namespace engine {
 class Node;
 }
@@ -313,24 +315,46 @@ private:
     int m_playerStep = 0;
     bool m_taxPaid = true;
 
-    // ---- the script layer: presentation, the mask message wait, the HUD pose ----
+    // ---- the script layer: which one is active, presentation, the mask message wait, the HUD ----
     // Each presentation call goes to the active script layer and does nothing without one.
 public:
-    // In-game scripting: the match scene's script layer; out-of-game: the out-of-game layer.
-    cScriptLayer* GetScriptLayer() const;
-    // With a match scene and an active layer: the out-of-game layer while out-of-game scripting
-    // is on, else the match's script layer.
-    cScriptLayer* GetCurrentScriptLayer() const;
-    // Makes a script layer the out-of-game layer; the caller adds it to its scene.
-    cScriptLayer* CreateOutGameLayer();
+    // In-game scripting: the match scene's script layer (null without a match scene);
+    // out-game scripting: the out-game layer; otherwise null.
+    engine::Node* GetScriptLayer() const;
+    // With a match scene and a script layer up: the out-game layer while out-game scripting
+    // is on, else the match's script layer; otherwise null.
+    engine::Node* GetCurrentScriptLayer() const;
+    // Makes a script layer the out-game layer; the caller adds it to its scene.
+    void CreateOutGameLayer();
+    // The same text as SetMessage with every occurrence of pattern replaced by the name of
+    // player 0.
+    void SetReplaceUserMessage(const char* key, const char* pattern);
+    // Player 0's HUD: up keeps its pose and grows to 2 at a fixed spot over 0.25 s (while a pose
+    // is kept a second up is ignored, so going back always ends at the first pose); down goes
+    // back to the kept pose.
+    void HudScale(bool up);
+    // Switches the HUD's touch on or off.
+    void HudClick(bool on);
+    // Removes the board's open popup window (z order 0x4000, tag 9).
+    void WindowClose();
+    // The squares the player is asked to tap: first (own, -1 or 0 none) and second (target).
+    int getOwnSquare() const { return m_ownSquare; }
+    void setOwnSquare(int square) { m_ownSquare = square; }
+    int getTargetSquare() const { return m_targetSquare; }
+    void setTargetSquare(int square) { m_targetSquare = square; }
+    // The acting player's number for the olympic, travel, black-hole and gate messages.
+    void setUserNum(int number) { m_userNum = number; }
+    int getUserNum() const { return m_userNum; }
+    // Card 8: the record's player is paid the withdraw money and the player moves to the start
+    // square; card 10: the player moves to the tax square; other cards nothing.
+    void RETURN_CHANCECARD(int player, int card, int unused);
+
     // The layer leaves its scene: when it is the out-of-game layer it is let go of.
     void ForgetOutGameLayer(engine::Node* layer);
     // Wait state 3: true (with the touch flag set) once the layer reports its mask message gone.
     bool UpdateMaskWait();
     // The balloon shows the message typed so far, its OK button once the message is whole.
     void ShowTypedMessage();
-    // A key's text with every occurrence of pattern replaced by player 0's name; wait state 2.
-    void SetReplaceUserMessage(const char* key, const char* pattern);
     void MaskMessage(const char* scene, const char* control, const char* key, float duration);
     void MaskTimeMessage(const char* scene, const char* control, const char* key, float duration, float time);
     void StartMessage(const char* scene);
@@ -350,22 +374,7 @@ public:
     void StartSkip(const char* scene);
     void ShowSkip(bool show);
     void HideSkipBtn();
-    // Player 0's HUD: on keeps its pose and magnifies it to 2 at a fixed spot over 0.25 s (a
-    // second on while a pose is kept is ignored); off returns it to the kept pose.
-    void HudScale(bool on);
-    bool hasHudPose() const { return m_hudPoseKept; }
-    void HudClick(bool on);
-    // Removes the board's open window (z-order 0x4000, tag 9).
-    void WindowClose();
-
-    // The square the player may tap next and the second accepted one; the acting player of
-    // the olympic, travel, black-hole and gate messages; the move type a travel answer uses.
-    void setOwnSquare(int square) { m_ownSquare = square; }
-    int getOwnSquare() const { return m_ownSquare; }
-    void setTargetSquare(int square) { m_targetSquare = square; }
-    int getTargetSquare() const { return m_targetSquare; }
-    void setUserNum(int player) { m_userNum = player; }
-    int getUserNum() const { return m_userNum; }
+    // The move type a travel answer uses.
     void setMoveType(int type) { m_moveType = type; }
     int getMoveType() const { return m_moveType; }
     // A chance card shown by the script: card and player, square fields -1, the step 5, the
@@ -373,7 +382,8 @@ public:
     void OpenChanceCard(int player, int card);
 
 private:
-    float m_hudX = 0, m_hudY = 0, m_hudScaleX = 0, m_hudScaleY = 0;
+    engine::Vec2 m_hudPosition;
+    float m_hudScaleX = 0, m_hudScaleY = 0;
     bool m_hudPoseKept = false;
     int m_ownSquare = 0;
     int m_targetSquare = 0;

@@ -16,7 +16,9 @@
 #include "Script/cScriptLayer.h"
 #include "Script/cScriptSystem.h"
 #include "Util/Account/GlobalRecords.h"
+#include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"
+#include "Util/Data/CRgnInfo.h"
 #include "Util/cStringTable.h"
 #include "engine/ActionInterval.h"
 #include "engine/Director.h"
@@ -42,6 +44,11 @@ CUIHud* hudOfPlayerZero() {
     return g_pObjBoard ? g_pObjBoard->getUIHud(0) : nullptr;
 }
 
+// The script layer that presentation goes to: the active one, when it is a script layer.
+cScriptLayer* activeLayer(const cScriptSystem* system) {
+    return system->IsScriptLayer() ? dynamic_cast<cScriptLayer*>(system->GetScriptLayer()) : nullptr;
+}
+
 void replaceAll(std::string& text, const std::string& pattern, const std::string& by) {
     if (pattern.empty()) return;
     for (size_t at = text.find(pattern); at != std::string::npos; at = text.find(pattern, at + by.size()))
@@ -52,26 +59,24 @@ void replaceAll(std::string& text, const std::string& pattern, const std::string
 
 // ---- which layer ----
 
-cScriptLayer* cScriptSystem::GetScriptLayer() const {
+engine::Node* cScriptSystem::GetScriptLayer() const {
     if (inGameScripting()) {
         CSceneGame* match = currentMatch();
-        return match ? dynamic_cast<cScriptLayer*>(match->GetScriptLayer()) : nullptr;
+        return match ? match->GetScriptLayer() : nullptr;
     }
-    if (outGameScripting()) return dynamic_cast<cScriptLayer*>(m_outGameScriptLayer);
+    if (outGameScripting()) return m_outGameScriptLayer;
     return nullptr;
 }
 
-cScriptLayer* cScriptSystem::GetCurrentScriptLayer() const {
+engine::Node* cScriptSystem::GetCurrentScriptLayer() const {
     CSceneGame* match = currentMatch();
     if (!match || !IsScriptLayer()) return nullptr;
-    if (outGameScripting()) return dynamic_cast<cScriptLayer*>(m_outGameScriptLayer);
-    return dynamic_cast<cScriptLayer*>(match->GetScriptLayer());
+    if (outGameScripting()) return m_outGameScriptLayer;
+    return match->GetScriptLayer();
 }
 
-cScriptLayer* cScriptSystem::CreateOutGameLayer() {
-    cScriptLayer* layer = cScriptLayer::createScriptLayer();
-    if (layer) setOutGameScriptLayer(layer);
-    return layer;
+void cScriptSystem::CreateOutGameLayer() {
+    if (cScriptLayer* layer = cScriptLayer::createScriptLayer()) setOutGameScriptLayer(layer);
 }
 
 void cScriptSystem::ForgetOutGameLayer(engine::Node* layer) {
@@ -83,14 +88,14 @@ void cScriptSystem::ForgetOutGameLayer(engine::Node* layer) {
 // ---- waits through the layer ----
 
 bool cScriptSystem::UpdateMaskWait() {
-    cScriptLayer* layer = GetScriptLayer();
+    auto* layer = dynamic_cast<cScriptLayer*>(GetScriptLayer());
     if (!layer || !layer->getMaskRemoved()) return false;
     m_touch = true;
     return true;
 }
 
 void cScriptSystem::ShowTypedMessage() {
-    cScriptLayer* layer = GetScriptLayer();
+    auto* layer = dynamic_cast<cScriptLayer*>(GetScriptLayer());
     if (!layer) return;
     const size_t typed = m_messagePos > 0 ? static_cast<size_t>(m_messagePos) : 0;
     const size_t shown = typed < m_messageText.size() ? typed : m_messageText.size();
@@ -109,8 +114,8 @@ void cScriptSystem::SetReplaceUserMessage(const char* key, const char* pattern) 
 }
 
 void cScriptSystem::MaskMessage(const char* scene, const char* control, const char* key, float duration) {
-    cScriptLayer* layer = GetScriptLayer();
-    if (!layer || !IsScriptLayer()) return;
+    cScriptLayer* layer = activeLayer(this);
+    if (!layer) return;
     layer->MaskMessage(scene, control, key ? cStringTable::sharedClass()->getText(key).str().c_str() : "", duration);
     m_waitState = kWaitMask;
     m_touch = false;
@@ -118,8 +123,8 @@ void cScriptSystem::MaskMessage(const char* scene, const char* control, const ch
 
 void cScriptSystem::MaskTimeMessage(const char* scene, const char* control, const char* key, float duration,
                                     float time) {
-    cScriptLayer* layer = GetScriptLayer();
-    if (!layer || !IsScriptLayer()) return;
+    cScriptLayer* layer = activeLayer(this);
+    if (!layer) return;
     layer->MaskTimeMessage(scene, control, key ? cStringTable::sharedClass()->getText(key).str().c_str() : "",
                            duration, time);
     m_waitState = kWaitMask;
@@ -128,9 +133,9 @@ void cScriptSystem::MaskTimeMessage(const char* scene, const char* control, cons
 
 // ---- presentation ----
 
-#define WITH_LAYER                                 \
-    cScriptLayer* layer = GetScriptLayer();        \
-    if (!layer || !IsScriptLayer()) return;
+#define WITH_LAYER                        \
+    cScriptLayer* layer = activeLayer(this); \
+    if (!layer) return;
 
 void cScriptSystem::StartMessage(const char* scene) {
     WITH_LAYER
@@ -236,35 +241,34 @@ void cScriptSystem::HideSkipBtn() {
 
 // ---- the HUD ----
 
-void cScriptSystem::HudScale(bool on) {
+void cScriptSystem::HudScale(bool up) {
     if (!inGameScripting() || !IsScriptLayer()) return;
     CUIHud* hud = hudOfPlayerZero();
     if (!hud) return;
     CCZqPopupX* face = hud->getHudPopup();
     engine::Node* face2 = face ? face->getControl("<layer>face2") : nullptr;
     const bool rankingShown = hud->getRankingOn();
-    if (on) {
+    if (up) {
         if (m_hudPoseKept) return;
-        m_hudX = hud->getPositionX();
-        m_hudY = hud->getPositionY();
+        m_hudPosition = hud->getPosition();
         m_hudScaleX = hud->getScaleX();
         m_hudScaleY = hud->getScaleY();
         m_hudPoseKept = true;
-        float x = 1090, y = 400;
+        engine::Vec2 target(1090, 400);
         if (!rankingShown) {
-            x = 125 + engine::Director::getInstance()->getLogicalWindowSize().width / 2;
+            target.x = 125 + engine::Director::getInstance()->getLogicalWindowSize().width / 2;
             if (face2) face2->setVisible(false);
         }
         hud->runAction(engine::Spawn::createWithTwoActions(engine::ScaleTo::create(kHudMove, 2.0f, 2.0f),
-                                                           engine::MoveTo::create(kHudMove, engine::Vec2(x, y))));
+                                                           engine::MoveTo::create(kHudMove, target)));
         return;
     }
     if (!m_hudPoseKept) return;
     if (!rankingShown && face2) face2->setVisible(true);
-    hud->runAction(engine::Spawn::createWithTwoActions(
-        engine::ScaleTo::create(kHudMove, m_hudScaleX, m_hudScaleY),
-        engine::MoveTo::create(kHudMove, engine::Vec2(m_hudX, m_hudY))));
-    m_hudX = m_hudY = m_hudScaleX = m_hudScaleY = 0;
+    hud->runAction(engine::Spawn::createWithTwoActions(engine::ScaleTo::create(kHudMove, m_hudScaleX, m_hudScaleY),
+                                                       engine::MoveTo::create(kHudMove, m_hudPosition)));
+    m_hudPosition = engine::Vec2();
+    m_hudScaleX = m_hudScaleY = 0;
     m_hudPoseKept = false;
 }
 
@@ -275,6 +279,19 @@ void cScriptSystem::HudClick(bool on) {
 void cScriptSystem::WindowClose() {
     if (!g_pObjBoard) return;
     if (engine::Node* window = g_pObjBoard->getChildWithZorderTag(0x4000, 9)) window->removeFromParentAndCleanup(true);
+}
+
+void cScriptSystem::RETURN_CHANCECARD(int player, int card, int /*unused*/) {
+    if (card != 8 && card != 10) return;
+    const CRgnInfo* table = cGlobal::sharedClass()->getRgnInfo();
+    const stMapRgnInfo* map = table ? table->GetMapRgnInfo(0) : nullptr;
+    if (!map) return;
+    if (card == 8) {
+        WITHDRAW(m_chanceCard.player);
+        PLAYER_MOVE(player, map->iStartPos, 0, 0, false);
+        return;
+    }
+    PLAYER_MOVE(player, map->iTaxPos, 0, 0, false);
 }
 
 void cScriptSystem::OpenChanceCard(int player, int card) {

@@ -346,7 +346,7 @@ int LuaRemoveMapBoardTag(lua_State* L) {
 
 int LuaShowEndTutorialRewardPopup(lua_State* L) {
     const int tutorial = num(L, 1);
-    cScriptLayer* layer = system() ? system()->GetCurrentScriptLayer() : nullptr;
+    engine::Node* layer = system() ? system()->GetCurrentScriptLayer() : nullptr;
     if (!layer) return 0;
     cEndTutorialRewardPopup* popup = cEndTutorialRewardPopup::node();
     if (!popup) return 0;
@@ -356,7 +356,7 @@ int LuaShowEndTutorialRewardPopup(lua_State* L) {
 }
 
 int LuaCloseEndTutorialRewardPopup(lua_State*) {
-    if (cScriptLayer* layer = system() ? system()->GetCurrentScriptLayer() : nullptr)
+    if (engine::Node* layer = system() ? system()->GetCurrentScriptLayer() : nullptr)
         layer->removeChildByTag(kRewardPopupTag);
     return 0;
 }

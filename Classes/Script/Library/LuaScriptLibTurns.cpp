@@ -201,23 +201,11 @@ int LuaCheckFinish(lua_State* L) {
     return 0;
 }
 
-// Card 8 pays the record's player the withdraw money and sends the player to the start
-// square; card 10 sends the player to the travel square.
 int LuaReturnChanceCard(lua_State* L) {
     const int player = num(L, 1);
     const int card = num(L, 2);
-    (void)num(L, 3);
-    cScriptSystem* s = system();
-    const stMapRgnInfo* map = mapZero();
-    if (!s || !map || (card != 8 && card != 10)) return 0;
-    int destination = 0;
-    if (card == 8) {
-        s->WITHDRAW(s->getChanceCard().player);
-        destination = map->iStartPos;
-    } else {
-        destination = map->iTravelPos;
-    }
-    s->PLAYER_MOVE(player, destination, 0, 0, false);
+    const int unused = num(L, 3);
+    if (system()) system()->RETURN_CHANCECARD(player, card, unused);
     return 0;
 }
 
