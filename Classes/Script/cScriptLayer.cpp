@@ -38,8 +38,9 @@ engine::Rect logicalScreen() {
 
 // The control scales from 2 to 1 with a bounce while it fades in over the duration.
 engine::FiniteTimeAction* highlightIn(float duration) {
-    return engine::Spawn::createWithTwoActions(engine::EaseBounceOut::create(engine::ScaleTo::create(duration, 1.0f)),
-                                               CCZqRecurseFadeToEX::create(duration, 0, 255, false));
+    return engine::Spawn::createWithTwoActions(
+        engine::EaseBounceOut::create(engine::ScaleTo::create(duration, 1.0f)),
+        CCZqRecurseFadeToEX::create(duration, 0, 255, false));
 }
 
 void prepareHighlight(engine::Node* control) {
@@ -115,7 +116,8 @@ CCZqResizablePopupEx* cScriptLayer::createGuide(const char* file, const char* sc
     if (!file || !scene) return nullptr;
     auto cached = m_guideCache.find(scene);
     if (cached != m_guideCache.end()) return cached->second;
-    CCZqResizablePopupEx* guide = CCZqResizablePopupEx::simplePopup(file, scene, false, kPopupOpenActionType_None);
+    CCZqResizablePopupEx* guide =
+        CCZqResizablePopupEx::simplePopup(file, scene, false, kPopupOpenActionType_None);
     if (!guide) return nullptr;
     guide->adjustUINodeToPivot(true);
     guide->setCommandTarget(this, &cScriptLayer::OnCommand);
@@ -262,7 +264,8 @@ void cScriptLayer::LoadAnimation(const char* file) {
                                                cSceneManager::sharedClass()->getCurSceneID());
 }
 
-bool cScriptLayer::PlayAnimation(const char* file, const char* scene, bool loop, engine::Vec2 position, int n) {
+bool cScriptLayer::PlayAnimation(const char* file, const char* scene, bool loop, engine::Vec2 position,
+                                 int n) {
     if (!luasandbox::isRelativeContentPath(file) || !scene) return false;
     CCZqSprite* sprite = CCZqSprite::spriteWithFile((std::string("spr/") + file).c_str());
     if (!sprite) return false;
@@ -307,9 +310,11 @@ void cScriptLayer::StopUIAnimationWithTag(int tag) {
 
 void cScriptLayer::UIAnimationSetText(int n, const char* control, const char* key) {
     if (!control || !key) return;
-    auto* popup = dynamic_cast<CCZqPopup*>(cPopUpManager::sharedClass()->getInstantPopupByTag(kTagUIAnimationBase + n));
+    auto* popup =
+        dynamic_cast<CCZqPopup*>(cPopUpManager::sharedClass()->getInstantPopupByTag(kTagUIAnimationBase + n));
     if (!popup) return;
-    if (CCZqFont* text = popup->getControlAsCCZqFont(control)) text->setText(cStringTable::sharedClass()->getText(key).str().c_str());
+    if (CCZqFont* text = popup->getControlAsCCZqFont(control))
+        text->setText(cStringTable::sharedClass()->getText(key).str().c_str());
 }
 
 void cScriptLayer::OnScriptCommand(engine::Node*, void* name) {
@@ -317,7 +322,8 @@ void cScriptLayer::OnScriptCommand(engine::Node*, void* name) {
     if (std::strcmp(command, "<btn>ok") == 0 || std::strcmp(command, "<btn>exit") == 0) {
         if (g_pScriptSystem) g_pScriptSystem->setButtonClick(100, !g_pScriptSystem->getPopupHold());
     } else if (std::strcmp(command, "<btn>stop") == 0 || std::strcmp(command, "<btn>skip") == 0) {
-        cMessageBox::ShowMessageBoxTutorialSkip(cSceneManager::sharedClass()->getCurSceneID() == SCENE_INGAME);
+        cMessageBox::ShowMessageBoxTutorialSkip(cSceneManager::sharedClass()->getCurSceneID() ==
+                                                SCENE_INGAME);
     }
 }
 
@@ -386,7 +392,8 @@ void cScriptLayer::onExit() {
         m_guide = nullptr;
     }
     if (CScriptMgr::hasSharedClass())
-        if (cScriptSystem* system = CScriptMgr::sharedClass()->getScriptSystem()) system->ForgetOutGameLayer(this);
+        if (cScriptSystem* system = CScriptMgr::sharedClass()->getScriptSystem())
+            system->ForgetOutGameLayer(this);
     for (auto& cached : m_guideCache) cached.second->release();
     m_guideCache.clear();
     if (g_pScriptSystem) g_pScriptSystem->setIsScriptLayer(false);

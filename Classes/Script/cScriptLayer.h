@@ -21,10 +21,10 @@ class LayerColor;
 class cScriptLayer : public CCZqLayer {
 public:
     // Child tags and z-orders of the layer; instant-popup tags of the current scene.
-    static constexpr int kTagMask = 1914;         // z 1
-    static constexpr int kTagMaskMessage = 1915;  // z 2
-    static constexpr int kTagGuide = 1916;        // z 3
-    static constexpr int kTagSkipButton = 1918;   // z 4
+    static constexpr int kTagMask = 1914;           // z 1
+    static constexpr int kTagMaskMessage = 1915;    // z 2
+    static constexpr int kTagGuide = 1916;          // z 3
+    static constexpr int kTagSkipButton = 1918;     // z 4
     static constexpr int kTagAnimationBase = 1919;  // + n, z 0
     static constexpr int kTagUIAnimation = 376;
     static constexpr int kTagMadeSkipButton = 377;
@@ -52,11 +52,13 @@ public:
     void OnCommand(engine::Node* sender, void* name);
 
     // ---- the iris mask and mask messages ----
-    void MaskEffect(const char* scene, const char* control, engine::Vec2 offset, bool closeOnTouch, float duration);
+    void MaskEffect(const char* scene, const char* control, engine::Vec2 offset, bool closeOnTouch,
+                    float duration);
     void StopMask();
     void MaskMessage(const char* scene, const char* control, const char* text, float duration);
     void EndMaskMessageAction();
-    void MaskTimeMessage(const char* scene, const char* control, const char* text, float duration, float time);
+    void MaskTimeMessage(const char* scene, const char* control, const char* text, float duration,
+                         float time);
     void RemoveMaskMessage();
     bool getMaskAnimating() const { return m_maskAnimating; }
     bool getMaskRemoved() const { return m_maskRemoved; }
@@ -66,13 +68,13 @@ public:
     void LoadAnimation(const char* file);
     bool PlayAnimation(const char* file, const char* scene, bool loop, engine::Vec2 position, int n);
     void StopAnimaiton(int n);
-    void UIAnimationWithTag(int tag, const char* file, const char* scene, engine::Vec2 position, bool passThrough,
-                            bool flag);
+    void UIAnimationWithTag(int tag, const char* file, const char* scene, engine::Vec2 position,
+                            bool passThrough, bool flag);
     void UIAnimation(const char* file, const char* scene, engine::Vec2 position, bool passThrough) {
         UIAnimationWithTag(kTagUIAnimation, file, scene, position, passThrough, false);
     }
-    void UIAnimationWithNum(int n, const char* file, const char* scene, engine::Vec2 position, bool passThrough,
-                            bool flag) {
+    void UIAnimationWithNum(int n, const char* file, const char* scene, engine::Vec2 position,
+                            bool passThrough, bool flag) {
         UIAnimationWithTag(kTagUIAnimationBase + n, file, scene, position, passThrough, flag);
     }
     void StopUIAnimationWithTag(int tag);
@@ -82,7 +84,8 @@ public:
     void OnScriptCommand(engine::Node* sender, void* name);
     engine::Node* ShowSkipBtn();
     template <class T, class U>
-    engine::Node* ShowCustomSkipBtn(const char* file, const char* scene, T* target, void (U::*fn)(engine::Node*, void*));
+    engine::Node* ShowCustomSkipBtn(const char* file, const char* scene, T* target,
+                                    void (U::*fn)(engine::Node*, void*));
     void SkipButtonMake(const char* scene);
     void SkipButtonShow(bool show);
     void HideSkipBtn();

@@ -105,10 +105,11 @@ void cScriptSystem::ShowTypedMessage() {
 void cScriptSystem::SetReplaceUserMessage(const char* key, const char* pattern) {
     std::string text = key ? cStringTable::sharedClass()->getText(key).str() : std::string();
     std::string name;
-    if (cInGameHelper* helper = cInGameHelper::sharedClass())
-        if (cPlayer* player = helper->GetPlayerInfo(0))
-            if (USERINFO* user = player->GetUserInfo())
-                name.assign(user->NickName, strnlen(user->NickName, sizeof user->NickName));
+    cInGameHelper* helper = cInGameHelper::sharedClass();
+    const int slot = helper ? helper->GetPNum_ByServPN(0) : -1;
+    if (cPlayer* player = slot < 0 ? nullptr : helper->GetPlayerInfo(slot))
+        name.assign(player->GetUserInfo()->NickName,
+                    strnlen(player->GetUserInfo()->NickName, sizeof player->GetUserInfo()->NickName));
     replaceAll(text, pattern ? pattern : "", name);
     SetMessageText(text);
 }
@@ -116,7 +117,8 @@ void cScriptSystem::SetReplaceUserMessage(const char* key, const char* pattern) 
 void cScriptSystem::MaskMessage(const char* scene, const char* control, const char* key, float duration) {
     cScriptLayer* layer = activeLayer(this);
     if (!layer) return;
-    layer->MaskMessage(scene, control, key ? cStringTable::sharedClass()->getText(key).str().c_str() : "", duration);
+    layer->MaskMessage(scene, control, key ? cStringTable::sharedClass()->getText(key).str().c_str() : "",
+                       duration);
     m_waitState = kWaitMask;
     m_touch = false;
 }
@@ -133,7 +135,7 @@ void cScriptSystem::MaskTimeMessage(const char* scene, const char* control, cons
 
 // ---- presentation ----
 
-#define WITH_LAYER                        \
+#define WITH_LAYER                           \
     cScriptLayer* layer = activeLayer(this); \
     if (!layer) return;
 
@@ -152,7 +154,8 @@ void cScriptSystem::LoadAnimation(const char* file) {
     layer->LoadAnimation(file);
 }
 
-void cScriptSystem::PlayAnimation(const char* file, const char* scene, bool loop, float x, float y, int number) {
+void cScriptSystem::PlayAnimation(const char* file, const char* scene, bool loop, float x, float y,
+                                  int number) {
     WITH_LAYER
     layer->PlayAnimation(file, scene, loop, engine::Vec2(x, y), number);
 }
@@ -265,8 +268,9 @@ void cScriptSystem::HudScale(bool up) {
     }
     if (!m_hudPoseKept) return;
     if (!rankingShown && face2) face2->setVisible(true);
-    hud->runAction(engine::Spawn::createWithTwoActions(engine::ScaleTo::create(kHudMove, m_hudScaleX, m_hudScaleY),
-                                                       engine::MoveTo::create(kHudMove, m_hudPosition)));
+    hud->runAction(
+        engine::Spawn::createWithTwoActions(engine::ScaleTo::create(kHudMove, m_hudScaleX, m_hudScaleY),
+                                            engine::MoveTo::create(kHudMove, m_hudPosition)));
     m_hudPosition = engine::Vec2();
     m_hudScaleX = m_hudScaleY = 0;
     m_hudPoseKept = false;
@@ -278,7 +282,8 @@ void cScriptSystem::HudClick(bool on) {
 
 void cScriptSystem::WindowClose() {
     if (!g_pObjBoard) return;
-    if (engine::Node* window = g_pObjBoard->getChildWithZorderTag(0x4000, 9)) window->removeFromParentAndCleanup(true);
+    if (engine::Node* window = g_pObjBoard->getChildWithZorderTag(0x4000, 9))
+        window->removeFromParentAndCleanup(true);
 }
 
 void cScriptSystem::RETURN_CHANCECARD(int player, int card, int /*unused*/) {

@@ -27,18 +27,34 @@ inline int64_t clampInt64(lua_Number n) {
     return static_cast<int64_t>(n);
 }
 // n: required number.
-inline int num(lua_State* L, int arg) { return clampInt(luaL_checknumber(L, arg)); }
-inline float numF(lua_State* L, int arg) { return static_cast<float>(luaL_checknumber(L, arg)); }
-inline int64_t num64(lua_State* L, int arg) { return clampInt64(luaL_checknumber(L, arg)); }
+inline int num(lua_State* L, int arg) {
+    return clampInt(luaL_checknumber(L, arg));
+}
+inline float numF(lua_State* L, int arg) {
+    return static_cast<float>(luaL_checknumber(L, arg));
+}
+inline int64_t num64(lua_State* L, int arg) {
+    return clampInt64(luaL_checknumber(L, arg));
+}
 // n?: optional number, 0 when absent.
-inline int opt(lua_State* L, int arg) { return clampInt(lua_tonumber(L, arg)); }
-inline int64_t opt64(lua_State* L, int arg) { return clampInt64(lua_tonumber(L, arg)); }
+inline int opt(lua_State* L, int arg) {
+    return clampInt(lua_tonumber(L, arg));
+}
+inline int64_t opt64(lua_State* L, int arg) {
+    return clampInt64(lua_tonumber(L, arg));
+}
 // s?: optional string (a number reads as its text); null when absent.
-inline const char* str(lua_State* L, int arg) { return luaL_optlstring(L, arg, nullptr, nullptr); }
+inline const char* str(lua_State* L, int arg) {
+    return luaL_optlstring(L, arg, nullptr, nullptr);
+}
 // b?: only nil and false are false.
-inline bool flag(lua_State* L, int arg) { return lua_toboolean(L, arg) != 0; }
+inline bool flag(lua_State* L, int arg) {
+    return lua_toboolean(L, arg) != 0;
+}
 
-inline cScriptSystem* system() { return g_pScriptSystem; }
+inline cScriptSystem* system() {
+    return g_pScriptSystem;
+}
 
 // Suspends the calling script when it is the scenario script; any other caller goes on.
 inline int waitHere(lua_State* L) {

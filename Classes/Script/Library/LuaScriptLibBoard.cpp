@@ -328,7 +328,8 @@ int LuaCharInfoPopVisible(lua_State* L) {
     const int on = num(L, 1);
     CSceneGame* scene = matchScene();
     if (!scene) return 0;
-    if (auto* open = dynamic_cast<CCharInfoPopUp*>(scene->getChildWithZorderTag(kCharInfoLayer, kCharInfoTag))) {
+    if (auto* open =
+            dynamic_cast<CCharInfoPopUp*>(scene->getChildWithZorderTag(kCharInfoLayer, kCharInfoTag))) {
         if (on != 0) {
             open->setVisible(true);
         } else {

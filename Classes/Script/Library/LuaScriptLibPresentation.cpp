@@ -224,7 +224,8 @@ int LuaUIPlayFiretPlayReward(lua_State* L) {
     CCZqLayer* result = popup->getControlAsCCZqLayer("<layer>result");
     if (!result) return 0;
     cUtil::AddIconImage(result, 0, item, 0, 0, 0, false, false);
-    if (CCZqFont* name = popup->getControlAsCCZqFont("<text>result_01")) cUtil::SetIconName(name, item, 0, 0, 0);
+    if (CCZqFont* name = popup->getControlAsCCZqFont("<text>result_01"))
+        cUtil::SetIconName(name, item, 0, 0, 0);
     return 0;
 }
 

@@ -77,7 +77,8 @@ int LuaChanceCardOpen(lua_State* L) {
     if (!system()) return 0;
     system()->OpenChanceCard(player, card);
     system()->setPopupHold(false);
-    if (g_pObjBoard) g_pObjBoard->BOARD_POP_CHANCECARD_OPEN(delay > 0 ? delay : 0, nullptr, player, card, false);
+    if (g_pObjBoard)
+        g_pObjBoard->BOARD_POP_CHANCECARD_OPEN(delay > 0 ? delay : 0, nullptr, player, card, false);
     return 0;
 }
 
@@ -336,7 +337,8 @@ int LuaTravelChooseSet(lua_State* L) {
         std::memcpy(body.data(), &record, sizeof record);
         std::memcpy(body.data() + sizeof record, &count, sizeof count);
         std::memcpy(body.data() + sizeof record + sizeof count, &only, sizeof only);
-        cScriptSystem::ReceiveMadeUp(netid::SC_SPACE_TRAVEL_CHOOSE, body.data(), static_cast<int>(body.size()));
+        cScriptSystem::ReceiveMadeUp(netid::SC_SPACE_TRAVEL_CHOOSE, body.data(),
+                                     static_cast<int>(body.size()));
     }
     if (player == 0) return 0;
     if (cMapBase* process = mapProcess()) process->NET_SPACE_TRAVEL(kSendAfterMs, nullptr, at, true);
@@ -417,7 +419,8 @@ int LuaGaugebarEasyModeChange(lua_State* L) {
     gauge->aniSetPlayLoop(true);
     gauge->setVisible(false);
     if (mode != 0) {
-        if (CCZqSprite* zones = CCZqSprite::spriteMultiSceneWithFile(CObjectBoard::kGaugeSprFile, "Gage_tuto_ef")) {
+        if (CCZqSprite* zones =
+                CCZqSprite::spriteMultiSceneWithFile(CObjectBoard::kGaugeSprFile, "Gage_tuto_ef")) {
             for (int zone = 1; zone <= 4; ++zone) {
                 const std::string track = "<scene>ef" + std::to_string(zone);
                 if (XOVERRIDETRACKINFO* info = zones->aniGetOverrideTrackInfo(track.c_str())) {

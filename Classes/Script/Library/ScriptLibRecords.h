@@ -51,7 +51,8 @@ struct SScSendGKState {
     stGKState stGKState;
 };
 static_assert(sizeof(SScSendGKState) == 46, "SScSendGKState is 46 bytes");
-static_assert(offsetof(SScSendGKState, stGKState) + offsetof(stGKState, bJackKnife_Buff) == 43, "jack-knife at 43");
+static_assert(offsetof(SScSendGKState, stGKState) + offsetof(stGKState, bJackKnife_Buff) == 43,
+              "jack-knife at 43");
 
 // 4710: a game notice.
 struct SScGameNotify {

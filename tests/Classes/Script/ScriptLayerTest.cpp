@@ -152,7 +152,9 @@ protected:
         const engine::Rect box = node->getBoundingBox();
         return node->getParent()->convertToWorldSpace(engine::Vec2(box.getMidX(), box.getMidY()));
     }
-    CCZqPopupEx* maskMessage() const { return dynamic_cast<CCZqPopupEx*>(layer->getChildByTag(cScriptLayer::kTagMaskMessage)); }
+    CCZqPopupEx* maskMessage() const {
+        return dynamic_cast<CCZqPopupEx*>(layer->getChildByTag(cScriptLayer::kTagMaskMessage));
+    }
 
     testsupport::LayerLinks links;
     testsupport::TempDir m_dir;
@@ -230,13 +232,17 @@ TEST_F(ScriptLayerTest, AMessageIsTypedIntoTheBalloonAndGoesOnAfterATouchOnIt) {
     frames(0.1f);
     EXPECT_EQ(global("step"), 1);
     const std::vector<std::string>& calls = engine::AudioEngine::getInstance()->getRecorder()->calls();
-    EXPECT_NE(std::find_if(calls.begin(), calls.end(),
-                           [](const std::string& c) { return c.find("sound/press.ogg") != std::string::npos; }),
-              calls.end());
+    EXPECT_NE(
+        std::find_if(calls.begin(), calls.end(),
+                     [](const std::string& c) { return c.find("sound/press.ogg") != std::string::npos; }),
+        calls.end());
 }
 
 TEST_F(ScriptLayerTest, AReplacedMessageNamesPlayerZeroWhereverItsTokenStands) {
-    USERINFO* user = cInGameHelper::sharedClass()->GetPlayerInfo(0)->GetUserInfo();
+    cInGameHelper* helper = cInGameHelper::sharedClass();
+    const int slot = helper->GetPNum_ByServPN(0);
+    ASSERT_GE(slot, 0);
+    USERINFO* user = helper->GetPlayerInfo(slot)->GetUserInfo();
     std::snprintf(user->NickName, sizeof user->NickName, "%s", "Bora");
     cStringTable::sharedClass()->setEntries({{"k_name", "Hi ##NAME##, ##NAME##!"}});
     startScenario("Vk.SMES()\nVk.RPMES('k_name', '##NAME##')\nstep = 1\n");
@@ -299,7 +305,8 @@ TEST_F(ScriptLayerTest, WithATouchAreaOnlyTapsInsideEndTheMaskAndTheyReachTheCon
     ASSERT_NE(area, nullptr);
     const engine::Vec2 inside = area->convertToWorldSpace(
         engine::Vec2(area->getContentSize().width / 2, area->getContentSize().height / 2));
-    const engine::Vec2 outside = area->convertToWorldSpace(engine::Vec2(area->getContentSize().width + 60, -40));
+    const engine::Vec2 outside =
+        area->convertToWorldSpace(engine::Vec2(area->getContentSize().width + 60, -40));
     tap(outside);
     EXPECT_NE(maskMessage(), nullptr);
     EXPECT_EQ(below->began, 1);
@@ -360,7 +367,8 @@ TEST_F(ScriptLayerTest, AnimationsByNumberAndOnlyRelativeContentFiles) {
     EXPECT_NE(layer->getChildByTag(cScriptLayer::kTagAnimationBase + 3), nullptr);
     lua("Vk.ANI_STOP(3)");
     EXPECT_EQ(layer->getChildByTag(cScriptLayer::kTagAnimationBase + 3), nullptr);
-    for (const char* file : {"../scriptlayer/spr/tuto_ui.zqspr", "/spr/tuto_ui.zqspr", "x\\\\tuto_ui.zqspr"}) {
+    for (const char* file :
+         {"../scriptlayer/spr/tuto_ui.zqspr", "/spr/tuto_ui.zqspr", "x\\\\tuto_ui.zqspr"}) {
         lua(std::string("Vk.ANI_PLAY('") + file + "', 'sparks', 1, 10, 20, 5)");
         EXPECT_EQ(layer->getChildByTag(cScriptLayer::kTagAnimationBase + 5), nullptr) << file;
     }
@@ -370,11 +378,13 @@ TEST_F(ScriptLayerTest, UIAnimationsOpenSideBySideAndTheirButtonReachesTheScript
     lua("Vk.UIPLAY_WITH_NUM(2, 'tuto_ui.zqspr', 'card', 100, 100, 1, 0)");
     lua("Vk.UIPLAY_WITH_NUM(5, 'tuto_ui.zqspr', 'card', 300, 100, 0, 0)");
     cPopUpManager* popups = cPopUpManager::sharedClass();
-    auto* second = dynamic_cast<CCZqUILayer*>(popups->getInstantPopupByTag(cScriptLayer::kTagUIAnimationBase + 2));
+    auto* second =
+        dynamic_cast<CCZqUILayer*>(popups->getInstantPopupByTag(cScriptLayer::kTagUIAnimationBase + 2));
     ASSERT_NE(second, nullptr);
     ASSERT_NE(popups->getInstantPopupByTag(cScriptLayer::kTagUIAnimationBase + 5), nullptr);
     lua("Vk.UI_SET_TEXT(2, '<text>title', 'k_hi')");
-    EXPECT_EQ(std::string(dynamic_cast<CCZqFont*>(second->getControl("<text>title"))->getText().c_str()), "Hello there");
+    EXPECT_EQ(std::string(dynamic_cast<CCZqFont*>(second->getControl("<text>title"))->getText().c_str()),
+              "Hello there");
 
     // "<btn>ok" reports button 100: held while popups are not held, clicked while they are.
     ASSERT_TRUE(second->sendCommand("<btn>ok"));
@@ -414,7 +424,8 @@ TEST_F(ScriptLayerTest, AScriptSoundKeepsTheFirstFileOfItsIndex) {
     lua("Vk.SOUND_EFFECT_FILENAME__PLAY('/etc/passwd')");
     ASSERT_EQ(audio->count("playEffect"), 1);
     bool played = false;
-    for (const std::string& call : audio->calls()) played = played || call.find("sound/a.ogg") != std::string::npos;
+    for (const std::string& call : audio->calls())
+        played = played || call.find("sound/a.ogg") != std::string::npos;
     EXPECT_TRUE(played);
 }
 

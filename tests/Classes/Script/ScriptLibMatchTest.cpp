@@ -123,8 +123,12 @@ protected:
         return out;
     }
     const std::vector<char>& body(size_t i) const { return process->got.at(i).second; }
-    stSTRUCT_INFO squareInfo(int at) const { return CInGameData::sharedClass()->getObjectBlock(at)->getStructInfo(); }
-    void setSquare(int at, const stSTRUCT_INFO& info) { CInGameData::sharedClass()->getObjectBlock(at)->setStructInfo(info); }
+    stSTRUCT_INFO squareInfo(int at) const {
+        return CInGameData::sharedClass()->getObjectBlock(at)->getStructInfo();
+    }
+    void setSquare(int at, const stSTRUCT_INFO& info) {
+        CInGameData::sharedClass()->getObjectBlock(at)->setStructInfo(info);
+    }
 
     CSceneGame* game = nullptr;
     NotingProcess* process = nullptr;
@@ -150,7 +154,8 @@ TEST_F(ScriptLibMatch, MadeUpMessagesCarryTheirArgumentsByteForByte) {
         lua(c.call);
         ASSERT_EQ(ids(), std::vector<int>{c.id}) << c.call;
         ASSERT_EQ(body(0).size(), c.size) << c.call;
-        for (size_t i = 0; i < c.ints.size(); ++i) EXPECT_EQ(i32At(body(0), 4 * i), c.ints[i]) << c.call << " " << i;
+        for (size_t i = 0; i < c.ints.size(); ++i)
+            EXPECT_EQ(i32At(body(0), 4 * i), c.ints[i]) << c.call << " " << i;
     }
     EXPECT_EQ(script.getOwnSquare(), 3);  // the gate's square is the one to tap
 }
@@ -302,8 +307,10 @@ TEST_F(ScriptLibMatch, BuildingsAnsweredByIsStruct) {
     const struct {
         const char* call;
         double answer;
-    } rows[] = {{"return Vk.IS_STRUCT(0, 5, 0)", 1}, {"return Vk.IS_STRUCT(1, 5, 0)", 0},
-                {"return Vk.IS_STRUCT(0, 5, 5)", 0}, {"return Vk.IS_STRUCT(0, 6, 0)", 0}};
+    } rows[] = {{"return Vk.IS_STRUCT(0, 5, 0)", 1},
+                {"return Vk.IS_STRUCT(1, 5, 0)", 0},
+                {"return Vk.IS_STRUCT(0, 5, 5)", 0},
+                {"return Vk.IS_STRUCT(0, 6, 0)", 0}};
     for (const auto& row : rows) EXPECT_EQ(lua(row.call), row.answer) << row.call;
 }
 
@@ -515,7 +522,8 @@ TEST_F(ScriptLibMatch, TheTutorialGaugeSweepsInTheGivenTimeAndShowsOnlyItsZone) 
     EXPECT_FLOAT_EQ(plain->aniGetSpeed(), plain->aniGetLength());
     int gauges = 0;
     for (engine::Node* child : board->getChildren())
-        gauges += dynamic_cast<CCZqSprite*>(child) && child->getLocalZOrder() == CObjectBoard::ZORDER_GAUGE ? 1 : 0;
+        gauges +=
+            dynamic_cast<CCZqSprite*>(child) && child->getLocalZOrder() == CObjectBoard::ZORDER_GAUGE ? 1 : 0;
     EXPECT_EQ(gauges, 1);
 }
 
@@ -524,7 +532,8 @@ TEST_F(ScriptLibMatch, MonopolyEffectsShowTheirMultiplierAndCloseThemselves) {
     const struct {
         const char* call;
         const char* shown;
-    } rows[] = {{"Vk.LINE_MONOPOLY_EFFECT()", "x3"}, {"Vk.TRIPLE_MONOPOLY_EFFECT()", "x2"},
+    } rows[] = {{"Vk.LINE_MONOPOLY_EFFECT()", "x3"},
+                {"Vk.TRIPLE_MONOPOLY_EFFECT()", "x2"},
                 {"Vk.TOURISM_MONOPOLY_EFFECT()", "x5"}};
     auto effects = [this] {
         std::vector<engine::Node*> out;
