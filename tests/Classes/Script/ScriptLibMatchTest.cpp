@@ -615,6 +615,33 @@ TEST_F(ScriptLibMatch, PiecesArePlacedAndMovedByForce) {
     EXPECT_EQ(pieces[3]->getSalaryCount(), 2);
 }
 
+TEST_F(ScriptLibMatch, TheTurnOrderDecisionOrdersThePiecesWithAHudAndWaits) {
+    CUIHud* huds[2] = {CUIHud::node(), CUIHud::node()};
+    for (int slot : {0, 1}) {
+        ASSERT_NE(huds[slot], nullptr);
+        stage->addChild(huds[slot]);
+        board->putHud(slot, huds[slot]);
+        helper->GetPlayerInfo(slot)->GetUserInfo()->userUID = 900 + slot;
+    }
+    const struct {
+        const char* call;
+        int first, orderOf0, orderOf1;
+    } rows[] = {{"Vk.DECISION_PLAY()", 1, 1, 0}, {"Vk.DECISION_MYPLAY()", 0, 0, 1}};
+    for (const auto& row : rows) {
+        process->got.clear();
+        script.setWaitState(cScriptSystem::kWaitRunning);
+        pieces[2]->setTurnOrder(7);
+        lua(row.call);
+        ASSERT_EQ(ids(), std::vector<int>{4509}) << row.call;
+        EXPECT_EQ(i32At(body(0), 0), row.first);
+        EXPECT_EQ(pieces[0]->getTurnOrder(), row.orderOf0) << row.call;
+        EXPECT_EQ(pieces[1]->getTurnOrder(), row.orderOf1) << row.call;
+        EXPECT_EQ(pieces[2]->getTurnOrder(), 7);  // no HUD: left as it was
+        EXPECT_EQ(script.getWaitState(), 5);
+    }
+    for (int slot : {0, 1}) board->putHud(slot, nullptr);
+}
+
 TEST_F(ScriptLibMatch, MaskAndMessageWaitsNeedAScriptLayer) {
     script.setWaitState(cScriptSystem::kWaitRunning);
     lua("Vk.MASK_MSG('mask_plain', '<scene>target', 'k', 0.5)");
