@@ -19,7 +19,6 @@ struct stSTRUCT_CELL;
 struct stSTRUCT_INFO;
 class cPlayer;
 class CSceneGame;
-class cScriptLayer;
 class cLuaScript;
 
 class cScriptSystem {
