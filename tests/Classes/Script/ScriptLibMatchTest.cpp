@@ -642,6 +642,20 @@ TEST_F(ScriptLibMatch, TheTurnOrderDecisionOrdersThePiecesWithAHudAndWaits) {
     for (int slot : {0, 1}) board->putHud(slot, nullptr);
 }
 
+TEST_F(ScriptLibMatch, TheDiceSwitchGivesTheTurnsPlayerOneOddEvenUse) {
+    cPlayer* mover = helper->GetMyControlPlayerInfoByNowTurn();
+    ASSERT_NE(mover, nullptr);
+    mover->SetOddEvenRemain(0);
+    lua("Vk.ENABLE_DICE(0, 0)");
+    EXPECT_FALSE(script.getOddEvenStep());
+    EXPECT_EQ(mover->GetOddEvenRemain(), 0);
+    lua("Vk.ENABLE_DICE(0, 1)");
+    EXPECT_TRUE(script.getOddEvenStep());
+    EXPECT_EQ(mover->GetOddEvenRemain(), 1);
+    lua("Vk.SET_DICE(0, 2, 5, 1, 0)");
+    EXPECT_FALSE(script.getOddEvenStep());  // the throw ends the step
+}
+
 TEST_F(ScriptLibMatch, MaskAndMessageWaitsNeedAScriptLayer) {
     script.setWaitState(cScriptSystem::kWaitRunning);
     lua("Vk.MASK_MSG('mask_plain', '<scene>target', 'k', 0.5)");
