@@ -91,6 +91,7 @@ void cScriptSystem::Init() {
     m_ownSquare = 0;
     m_targetSquare = 0;
     m_userNum = 0;
+    m_moveType = 0;
     if (cInGameHelper* helper = cInGameHelper::sharedClass())
         for (int slot = 0; slot < 4; ++slot)
             if (cPlayer* player = helper->GetPlayerInfo(slot)) player->GetMatchState()[cPlayer::kMatchChanceCard] = 0;

@@ -49,13 +49,15 @@ struct stChanceCard {
 #pragma pack(pop)
 static_assert(sizeof(stChanceCard) == 28, "the chance-card record is seven words");
 
-// The HUD's position and scale before it was scaled up (both zero when clear).
+// The HUD's position and scale before it was scaled up (both zero, and not kept, when clear).
 struct stHudInfo {
     engine::Vec2 position;
     engine::Size scale;
+    bool kept = false;
     void clear() {
         position = engine::Vec2();
         scale = engine::Size();
+        kept = false;
     }
 };
 
@@ -151,8 +153,8 @@ public:
     void CreateOutGameLayer();
     // Takes the out-of-game layer off its parent and lets go of it.
     void ReleaseOutGameLayer();
-    // Shows the skip button of the running script.
-    virtual void ShowSkipBtn() { m_skipButtonShown = true; }
+    // Shows the skip button of the running script (on its script layer, when one is active).
+    virtual void ShowSkipBtn();
     bool isSkipBtnShown() const { return m_skipButtonShown; }
     // Ends a scripted match: the match's queued telegrams go when the in-match script is in
     // use, the script system starts afresh (Init) and the in-match script is no longer in use.
@@ -453,6 +455,44 @@ private:
     uint8_t m_charBackup[208] = {};
     cScriptPosControlMap* m_posControlHook = nullptr;
     cScriptPlanetMap* m_planetHook = nullptr;
+
+    // ---- the script layer: which one is active, presentation, the mask message wait, the HUD ----
+    // Each presentation call goes to the active script layer and does nothing without one.
+public:
+    // The layer leaves its scene: when it is the out-of-game layer it is let go of.
+    void ForgetOutGameLayer(engine::Node* layer);
+    // Wait state 3: true (with the touch flag set) once the layer reports its mask message gone.
+    bool UpdateMaskWait();
+    // The balloon shows the message typed so far, its OK button once the message is whole.
+    void ShowTypedMessage();
+    void MaskMessage(const char* scene, const char* control, const char* key, float duration);
+    void MaskTimeMessage(const char* scene, const char* control, const char* key, float duration, float time);
+    void StartMessage(const char* scene);
+    void MessageEnd();
+    void LoadAnimation(const char* file);
+    void PlayAnimation(const char* file, const char* scene, bool loop, float x, float y, int number);
+    void PlayAniFromFile(const char* file, const char* multiScene, const char* track, bool loop, int number);
+    void StopAnimation(int number);
+    void MaskEffect(const char* scene, const char* control, float x, float y, bool swallow, float duration);
+    void StopMask();
+    void UIPlayAnimation(const char* file, const char* scene, float x, float y, bool passThrough);
+    void UIPlayAnimationWithNum(int number, const char* file, const char* scene, float x, float y, bool passThrough,
+                                bool keep);
+    void UIPlayAnimationSetText(int number, const char* control, const char* key);
+    void StopUI();
+    void StopUIWithNum(int number);
+    void StartSkip(const char* scene);
+    void ShowSkip(bool show);
+    void HideSkipBtn();
+    // The move type a travel answer uses.
+    void setMoveType(int type) { m_moveType = type; }
+    int getMoveType() const { return m_moveType; }
+    // A chance card shown by the script: the record's card and player, its value -1, the step 5,
+    // the tax flag cleared.
+    void OpenChanceCard(int player, int card);
+
+private:
+    int m_moveType = 0;
 };
 
 // Not owned here: whoever starts a script system sets it and clears it again.

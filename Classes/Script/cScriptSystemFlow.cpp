@@ -223,6 +223,7 @@ bool cScriptSystem::updateConversation() {
         }
         if (m_messagePos >= size) m_messageComplete = true;
     }
+    ShowTypedMessage();
     return false;
 }
 
@@ -246,11 +247,13 @@ void cScriptSystem::Update(int /*ms*/) {
             if (left > 1) return;
             break;
         }
+        case kWaitMask:
+            if (!UpdateMaskWait()) return;
+            break;
         case kWaitEvent:
             if (!m_eventDone) return;
             break;
         default:
-            // The mask message waits for the script layer to report it removed.
             return;
     }
     resumeScenario();

@@ -34,8 +34,11 @@ void cScriptSystem::HudScale(bool up) {
     if (!hud) return;
     const bool rankingShown = hud->getRankingOn();
     if (up) {
+        // A second scale-up while a pose is kept is ignored, so going back ends at the first pose.
+        if (m_hudInfo.kept) return;
         m_hudInfo.position = hud->getPosition();
         m_hudInfo.scale = engine::Size(hud->getScaleX(), hud->getScaleY());
+        m_hudInfo.kept = true;
         engine::Vec2 target(kHudTargetX, kHudTargetY);
         if (!rankingShown) {
             target.x = kHudRankingOffX + engine::Director::getInstance()->getWinSize().width / 2;
@@ -45,6 +48,8 @@ void cScriptSystem::HudScale(bool up) {
                                              engine::MoveTo::create(kHudSeconds, target), nullptr));
         return;
     }
+    // Without a kept pose there is nothing to go back to (the HUD would shrink to nothing).
+    if (!m_hudInfo.kept) return;
     if (!rankingShown) showFace2(hud, true);
     hud->runAction(engine::Spawn::create(
         engine::ScaleTo::create(kHudSeconds, m_hudInfo.scale.width, m_hudInfo.scale.height),

@@ -495,6 +495,19 @@ public:
     int getLastDicePower() const { return m_lastDicePower; }
     int getFirstDie() const { return m_nFirstDice; }
     int getSecondDie() const { return m_nSecondDice; }
+    // The scripted tutorial: the dice of the next throw, a throw that ends in nothing more, and
+    // a power gauge of its own (the board's current gauge follows when it was the replaced one).
+    void setNextDice(int first, int second) {
+        m_nFirstDice = first;
+        m_nSecondDice = second;
+    }
+    void throwDiceEndNothing(engine::Node*) {}
+    void setDiceGauge(CCZqSprite* gauge, float speed) {
+        if (m_pCurDiceGauge == m_pDiceGauge) m_pCurDiceGauge = gauge;
+        m_pDiceGauge = gauge;
+        m_fGaugeSpeed = speed;
+    }
+    float getGaugeSpeed() const { return m_fGaugeSpeed; }
 
 protected:
     // The delay-0 work of the dice telegrams.

@@ -5,3 +5,10 @@ struct lua_State;
 
 // Registers the "Vk" table in L; returns the count of values left on the stack (the table).
 int LuaOpenScriptLib(lua_State* L);
+
+// The tutorial's presentation, turn and board functions, registered into "Vk" after the flow
+// functions; each list ends with two nulls.
+struct luaL_Reg;
+extern const luaL_Reg kScriptLibPresentation[];
+extern const luaL_Reg kScriptLibTurns[];
+extern const luaL_Reg kScriptLibBoard[];

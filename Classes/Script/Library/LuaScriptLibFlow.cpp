@@ -299,5 +299,8 @@ const luaL_Reg kScriptLib[] = {
 
 int LuaOpenScriptLib(lua_State* L) {
     luaL_register(L, "Vk", kScriptLib);
+    // The presentation, turn and board functions join the same table.
+    for (const luaL_Reg* part : {kScriptLibPresentation, kScriptLibTurns, kScriptLibBoard})
+        luaL_register(L, nullptr, part);
     return 1;
 }
