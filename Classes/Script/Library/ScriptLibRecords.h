@@ -48,7 +48,7 @@ struct stGKState {
 };
 struct SScSendGKState {
     int32_t iSvrPNum;
-    stGKState stGKState;
+    ::stGKState stGKState;  // qualified: the member takes the type's name
 };
 static_assert(sizeof(SScSendGKState) == 46, "SScSendGKState is 46 bytes");
 static_assert(offsetof(SScSendGKState, stGKState) + offsetof(stGKState, bJackKnife_Buff) == 43,
