@@ -240,6 +240,8 @@ void cLuckyItemInvenScene::ShowGachaResult(int storeId, const OWNED_SKILL_INFO& 
             popup->setItemTypeAndCreatePopup(storeId, info.SkillUID, false, uid);
             popups()->instantPopupCurSceneAddChild(popup, kSingleGachaResultTag, true);
         }
+    // A running guide is told which item the box gave.
+    if (g_pScriptSystem && g_pScriptSystem->getOutGameScriptLayer()) g_pScriptSystem->setOwnedSkillUID(uid);
 }
 
 void cLuckyItemInvenScene::ShowGachaResult(int storeId, const std::vector<OWNED_SKILL_INFO>& list, bool flag) {

@@ -10,6 +10,7 @@
 #include "Scene/LuckyItem/cLuckyMileageSystem.h"
 #include "Scene/Shop/cLuckyItemPopup.h"
 #include "Script/CScriptMgr.h"
+#include "Script/cScriptSystem.h"
 #include "support/SceneTransition.h"
 
 namespace {
@@ -62,6 +63,16 @@ TEST_F(LuckyItemScene, GainsFromOtherActionsShowTheirResultByActionKind) {
     ASSERT_NE(single, nullptr);
     EXPECT_EQ(single->getOwnedUID(), 610);
     EXPECT_EQ(single->getStoreId(), kStore);
+    popups()->removeInstantPopupByTag(cLuckyItemInvenScene::kSingleGachaResultTag);
+    EXPECT_EQ(g_pScriptSystem ? g_pScriptSystem->getOwnedSkillUID() : 0, 0) << "no guide: nothing handed over";
+
+    // While a guide's out-game layer exists, the script system is told the item.
+    CScriptMgr::sharedClass()->SetUseOutGameScript(true);
+    ASSERT_NE(g_pScriptSystem, nullptr);
+    ASSERT_NE(g_pScriptSystem->getOutGameScriptLayer(), nullptr);
+    deliver(8068, Body().put<int32_t>(0).put<int32_t>(kStore).put<int32_t>(1).put(record(640, kPlain)));
+    EXPECT_EQ(g_pScriptSystem->getOwnedSkillUID(), 640);
+    CScriptMgr::sharedClass()->SetUseOutGameScript(false);
     popups()->removeInstantPopupByTag(cLuckyItemInvenScene::kSingleGachaResultTag);
 
     // A currency prize is only collected: no item and no added currency.
