@@ -268,6 +268,9 @@ protected:
     int m_curBlock = 0;
     int m_walkTarget = 0;
     int m_prevDestBlock = 0;
+    // Set by a forced move: a variant piece that makes its walks run into an obstacle leaves
+    // the next walk's run-in out.
+    bool m_crashCancel = false;
     engine::Node* m_alarmPopup = nullptr;
     SScUserMoneyState m_salaryState{};
     bool m_salaryReady = false;
@@ -378,6 +381,8 @@ public:
     bool getReverse() const { return m_reverse; }
     int getMoveType() const { return m_moveType; }
     void setPrevDestBlockNum(int square) { m_prevDestBlock = square; }
+    bool getCrashCancel() const { return m_crashCancel; }
+    void setCrashCancel(bool on) { m_crashCancel = on; }
     int getIslandTurns() const { return m_islandTurns; }
     void setIslandTurns(int turns) { m_islandTurns = turns; }
     void setArrivalMotion(int motion) { m_arrivalMotion = motion; }

@@ -580,6 +580,7 @@ void CObjectPlayer::PLAYER_FORCEMOVE(int delayMs, CStateMachine* sender, int des
         return post(delayMs, sender, PLAYER_TEL_FORCEMOVE, r);
     }
     m_pendingForceMoveMs = 0;
+    m_crashCancel = true;
     if (!haveScene() || !CInGameData::getMapData() || !cGlobal::sharedClass()->getRoomInfo()) return;
     const int left = m_curBlock;
     m_prevDestBlock = m_curBlock;
