@@ -25,6 +25,7 @@
 #include "InGame/Maps/WinterFestival/WinterFestivalMap.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMapBoard.h"
 #include "InGame/Maps/World/cWorldMap.h"
+#include "InGame/Maps/Zombie/cZombieMap.h"
 #include "InGame/cInGameHelper.h"
 #include "Scene/cSceneManager.h"
 #include "Script/CScriptMgr.h"
@@ -202,6 +203,7 @@ cMapBase* CSceneGame::createMapProcess(int mapKind) {
     case 2: return cKoreaMap::createMapProcess();
     case 4: return cThemeParkMap::createMapProcess();
     case 5: return cAdventureMap::createMapProcess();
+    case MapKind_ZombiMode: return cZombieMap::createMapProcess();
     case MapKind_TempleMap: return cTempleMap::createMapProcess();
     case MapKind_ClawCrane: return CClawCraneMap::createMapProcess();
     case MapKind_WinterFestival: return WinterFestivalMap::createMapProcess();

@@ -110,7 +110,7 @@ TEST_F(LineCatch, AWonBetShowsItsLineThenOffersTheNextBetAndTheStop) {
     EXPECT_FALSE(enabled("<btn>BtnStop"));
     // The end step 1 s before the 2 s line ends: the multiplier, the doubled prize, the buttons.
     EXPECT_NEAR(until([&] { return hasChildScene(control("<_layer>multi"), "Num4"); }, 3.0f), 1.0f, 1.5f / 60);
-    EXPECT_EQ(textOf(control("<_imgNum>prize")), cUtil::NumToAccountMoney(4 * kStake[1], cGlobal::sharedClass()->getMoneyPartition()).c_str());
+    EXPECT_EQ(textOf(control("<_imgNum>prize")), money(4 * kStake[1]));
     EXPECT_TRUE(enabled("<btn>BtnStop"));
     EXPECT_TRUE(enabled("<btn>BtnLeft"));
     run(1.1f);
