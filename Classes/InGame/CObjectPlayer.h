@@ -351,6 +351,12 @@ public:
     static float shareOffset(int n);
 
     virtual void move(int destination, bool reverse, int type, int extra);
+    // A walk's shadow step: the move to the point with the squash and back over the jump time.
+    static engine::FiniteTimeAction* shadowStep(float seconds, const engine::Vec2& target);
+    // A walk's start: the piece's steps end with moveEnd and run in place of every action, the
+    // trail restarts over their length, the shadow runs its steps; moving is whether it steps.
+    void runWalk(std::vector<engine::FiniteTimeAction*>& piece, const std::vector<engine::FiniteTimeAction*>& shadow,
+                 bool moving);
     virtual void moveSound(engine::Node* sender);
     virtual void movingCheckSkill(engine::Node* sender);
     virtual void moveZorder(engine::Node* sender);

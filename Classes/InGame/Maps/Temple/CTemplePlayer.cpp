@@ -246,10 +246,7 @@ void CTemplePlayer::move(int destination, bool reverse, int type, int extra) {
             stepCalls();
             turnFor(squareOf(at));
         }
-        shadow.push_back(engine::Spawn::createWithTwoActions(
-            engine::MoveTo::create(m_jumpTime, target),
-            engine::Sequence::createWithTwoActions(engine::ScaleTo::create(m_jumpTime / 2, 0.6f, 0.3f),
-                                                   engine::ScaleTo::create(m_jumpTime / 2, 1.0f, 1.0f))));
+        shadow.push_back(shadowStep(m_jumpTime, target));
         if (controlled && n > 0 && g_pObjBoard) {
             const engine::Vec2 view = g_pObjBoard->getDistanceByPoint(1.0f, target);
             camera.push_back(engine::Spawn::createWithTwoActions(engine::ScaleTo::create(m_jumpTime, 1.0f),
@@ -269,18 +266,7 @@ void CTemplePlayer::move(int destination, bool reverse, int type, int extra) {
     }
     if (controlled && steps > 1 && !camera.empty() && g_pObjBoard) g_pObjBoard->runAction(engine::Sequence::create(camera));
 
-    piece.push_back(engine::CallFuncN::create(this, &CObjectPlayer::moveEnd));
-    stopAllActions();
-    engine::Sequence* walk = engine::Sequence::create(piece);
-    runAction(walk);
-    m_tailClock = 0;
-    tailEffectRefresh();
-    m_moving = steps != 0;
-    m_afterimageTimer[0] = 0.07f;
-    m_afterimageTimer[1] = 0.04f;
-    m_afterimageCount[0] = m_afterimageCount[1] = 0;
-    m_tailSpan = (walk ? walk->getDuration() : 0.0f) + 0.7f;
-    if (m_shadow && !shadow.empty()) m_shadow->runAction(engine::Sequence::create(shadow));
+    runWalk(piece, shadow, steps != 0);
 }
 
 void CTemplePlayer::moveEnd(engine::Node* sender) {

@@ -8,12 +8,10 @@
 #include "InGame/Board/CObjectBoard.h"
 #include "InGame/CCZqPopupX.h"
 #include "InGame/CCZqSpriteACT.h"
-#include "InGame/CObjectBlock.h"
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/cInGameHelper.h"
 #include "RenderBridge/CCZqAnimationUILayerEx.h"
 #include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqSpriteAction.h"
 #include "Util/Account/cGlobal.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
@@ -259,18 +257,4 @@ void cLineCatch::showResult(CCZqAnimationUILayerEx* layer, bool withMoney) {
 
 void cLineCatch::EndResult(engine::Node*) { lineCatchHide(); }
 
-void cLineCatch::lineCatchHide() {
-    if (m_bClosing || !CInGameData::sharedClass()->getSceneGame() || !CInGameData::getMapData()) return;
-    m_bClosing = true;
-    runAction(engine::Sequence::create(engine::DelayTime::create(kCloseWait), engine::ScaleTo::create(0.1f, 1.2f),
-                                       engine::ScaleTo::create(0.1f, 0.0f), engine::Hide::create(),
-                                       engine::CallFunc::create(this, &cMiniGame::CloseRemoveFromParent), nullptr));
-    if (g_pObjBoard) {
-        g_pObjBoard->runAction(engine::Sequence::create(engine::DelayTime::create(kCloseWait),
-                                                        CCZqRecurseTintTo::create(0.4f, 255, 255, 255, false), nullptr));
-        for (CObjectBlock* block : CInGameData::sharedClass()->getObjectBlocks())
-            if (block) block->blockTintNormal(1.0f);
-        g_pObjBoard->setBonusGameFlag(false);
-    }
-    tintHuds(kCloseWait, 1.0f, 255);
-}
+void cLineCatch::lineCatchHide() { closeAfter(kCloseWait, 0.1f, 0.1f, 1.0f); }

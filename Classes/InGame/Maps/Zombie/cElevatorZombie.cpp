@@ -8,13 +8,11 @@
 #include "InGame/Board/CObjectBoard.h"
 #include "InGame/CCZqPopupX.h"
 #include "InGame/CCZqSpriteACT.h"
-#include "InGame/CObjectBlock.h"
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/cInGameHelper.h"
 #include "Net/Client/cNet.h"
 #include "RenderBridge/CCZqAnimationUILayerEx.h"
 #include "RenderBridge/CCZqMenuItemSprite.h"
-#include "RenderBridge/CCZqSpriteAction.h"
 #include "RenderBridge/CCZqUILayerEx.h"
 #include "RenderBridge/cImgNumber.h"
 #include "Util/Account/cGlobal.h"
@@ -395,18 +393,7 @@ void cElevatorZombie::EndBettingUserStop(engine::Node*) { closeMiniGame(0); }
 
 void cElevatorZombie::closeMiniGame(float delay) {
     // The end of "Result_Lose" and the "MiniGameClose" delay both close a lost game: once.
-    if (m_bClosing || !CInGameData::sharedClass()->getSceneGame() || !CInGameData::getMapData()) return;
-    m_bClosing = true;
+    if (m_bClosing) return;
     UpdateGainMoney(m_tGainMoney);
-    runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::ScaleTo::create(0.2f, 1.2f),
-                                       engine::ScaleTo::create(0.1f, 0.0f), engine::Hide::create(),
-                                       engine::CallFunc::create(this, &cMiniGame::CloseRemoveFromParent), nullptr));
-    if (g_pObjBoard) {
-        g_pObjBoard->runAction(engine::Sequence::create(engine::DelayTime::create(delay),
-                                                        CCZqRecurseTintTo::create(0.4f, 255, 255, 255, false), nullptr));
-        for (CObjectBlock* block : CInGameData::sharedClass()->getObjectBlocks())
-            if (block) block->blockTintNormal(delay + 0.5f);
-        g_pObjBoard->setBonusGameFlag(false);
-    }
-    tintHuds(delay, 1.0f, 255);
+    closeAfter(delay, 0.2f, 0.1f, delay + 0.5f);
 }
