@@ -1,7 +1,6 @@
 #include "InGame/Maps/Temple/cLineCatch.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <new>
 
@@ -9,6 +8,7 @@
 #include "InGame/CCZqPopupX.h"
 #include "InGame/CCZqSpriteACT.h"
 #include "InGame/Framework/CInGameData.h"
+#include "InGame/Maps/Temple/TempleSupport.h"
 #include "InGame/cInGameHelper.h"
 #include "RenderBridge/CCZqAnimationUILayerEx.h"
 #include "RenderBridge/CCZqMenuItemSprite.h"
@@ -22,11 +22,6 @@ namespace {
 constexpr const char* kLineLayer = "<layer>LineCatchDisplay";
 constexpr float kCloseWait = 0.5f;
 
-std::string numbered(const char* format, int value) {
-    char name[48];
-    std::snprintf(name, sizeof name, format, value);
-    return name;
-}
 }  // namespace
 
 cLineCatch* cLineCatch::node() {
@@ -167,7 +162,7 @@ void cLineCatch::SetBettingResult(const SScBettingMacauResult* result) {
         const int count = result->cBettingCount;
         const char* format = result->iOpenedCardNum == 1 ? (won ? "right_success_%02d" : "left_fail_%02d")
                                                          : (won ? "left_success_%02d" : "right_fail_%02d");
-        const std::string scene = numbered(format, count);
+        const std::string scene = templeart::named(format, count);
         engine::Node* line = popupControl(kLineLayer);
         CCZqSpriteACT* sprite = line ? multiScene(scene.c_str()) : nullptr;
         float length = 0;
@@ -193,7 +188,7 @@ void cLineCatch::showReady(float) {
     engine::Node* line = popupControl(kLineLayer);
     if (!line) return;
     line->removeAllChildrenWithCleanup(true);
-    if (CCZqSpriteACT* ready = multiScene(numbered("ready_%02d", m_result.cBettingCount + 1).c_str())) {
+    if (CCZqSpriteACT* ready = multiScene(templeart::named("ready_%02d", m_result.cBettingCount + 1).c_str())) {
         ready->aniSetPlayLoop(true);
         ready->playAnimation();
         line->addChild(ready);
