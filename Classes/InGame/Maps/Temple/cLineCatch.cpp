@@ -21,7 +21,6 @@ using namespace bettingui;
 namespace {
 constexpr const char* kLineLayer = "<layer>LineCatchDisplay";
 constexpr float kCloseWait = 0.5f;
-
 }  // namespace
 
 cLineCatch* cLineCatch::node() {
