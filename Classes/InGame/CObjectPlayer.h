@@ -268,6 +268,9 @@ protected:
     int m_curBlock = 0;
     int m_walkTarget = 0;
     int m_prevDestBlock = 0;
+    // Set by a forced move: a variant piece that makes its walks run into an obstacle leaves
+    // the next walk's run-in out.
+    bool m_crashCancel = false;
     engine::Node* m_alarmPopup = nullptr;
     SScUserMoneyState m_salaryState{};
     bool m_salaryReady = false;
@@ -348,6 +351,12 @@ public:
     static float shareOffset(int n);
 
     virtual void move(int destination, bool reverse, int type, int extra);
+    // A walk's shadow step: the move to the point with the squash and back over the jump time.
+    static engine::FiniteTimeAction* shadowStep(float seconds, const engine::Vec2& target);
+    // A walk's start: the piece's steps end with moveEnd and run in place of every action, the
+    // trail restarts over their length, the shadow runs its steps; moving is whether it steps.
+    void runWalk(std::vector<engine::FiniteTimeAction*>& piece, const std::vector<engine::FiniteTimeAction*>& shadow,
+                 bool moving);
     virtual void moveSound(engine::Node* sender);
     virtual void movingCheckSkill(engine::Node* sender);
     virtual void moveZorder(engine::Node* sender);
@@ -378,6 +387,8 @@ public:
     bool getReverse() const { return m_reverse; }
     int getMoveType() const { return m_moveType; }
     void setPrevDestBlockNum(int square) { m_prevDestBlock = square; }
+    bool getCrashCancel() const { return m_crashCancel; }
+    void setCrashCancel(bool on) { m_crashCancel = on; }
     int getIslandTurns() const { return m_islandTurns; }
     void setIslandTurns(int turns) { m_islandTurns = turns; }
     void setArrivalMotion(int motion) { m_arrivalMotion = motion; }

@@ -294,10 +294,7 @@ void CObjectPlayer::move(int destination, bool reverse, int type, int extra) {
                 }
             }
         }
-        shadow.push_back(engine::Spawn::createWithTwoActions(
-            engine::MoveTo::create(jump.seconds, target),
-            engine::Sequence::createWithTwoActions(engine::ScaleTo::create(jump.seconds / 2, 0.6f, 0.3f),
-                                                   engine::ScaleTo::create(jump.seconds / 2, 1.0f, 1.0f))));
+        shadow.push_back(shadowStep(jump.seconds, target));
         if (controlled && n > 0 && g_pObjBoard && block && !ridesTaxi(m_Pnum) && !taxiDrivesTo(destination)) {
             const engine::Vec2 view = g_pObjBoard->getDistanceByPoint(1.0f, block->getBlockCenterByBoard());
             camera.push_back(engine::Spawn::createWithTwoActions(engine::ScaleTo::create(jump.seconds, 1.0f),
@@ -308,18 +305,29 @@ void CObjectPlayer::move(int destination, bool reverse, int type, int extra) {
     if (controlled && walked > 1 && !camera.empty() && g_pObjBoard)
         g_pObjBoard->runAction(engine::Sequence::create(camera));
 
+    runWalk(piece, shadow, steps != 0);
+}
+
+engine::FiniteTimeAction* CObjectPlayer::shadowStep(float seconds, const engine::Vec2& target) {
+    return engine::Spawn::createWithTwoActions(
+        engine::MoveTo::create(seconds, target),
+        engine::Sequence::createWithTwoActions(engine::ScaleTo::create(seconds / 2, 0.6f, 0.3f),
+                                               engine::ScaleTo::create(seconds / 2, 1.0f, 1.0f)));
+}
+
+void CObjectPlayer::runWalk(std::vector<engine::FiniteTimeAction*>& piece,
+                            const std::vector<engine::FiniteTimeAction*>& shadow, bool moving) {
     piece.push_back(engine::CallFuncN::create(this, &CObjectPlayer::moveEnd));
     stopAllActions();
     engine::Sequence* walk = engine::Sequence::create(piece);
     runAction(walk);
     m_tailClock = 0;
     tailEffectRefresh();
-    m_moving = true;
+    m_moving = moving;
     m_afterimageTimer[0] = 0.07f;
     m_afterimageTimer[1] = 0.04f;
     m_afterimageCount[0] = m_afterimageCount[1] = 0;
     m_tailSpan = (walk ? walk->getDuration() : 0.0f) + 0.7f;
-    if (steps == 0) m_moving = false;
     if (m_shadow && !shadow.empty()) m_shadow->runAction(engine::Sequence::create(shadow));
 }
 
@@ -580,6 +588,7 @@ void CObjectPlayer::PLAYER_FORCEMOVE(int delayMs, CStateMachine* sender, int des
         return post(delayMs, sender, PLAYER_TEL_FORCEMOVE, r);
     }
     m_pendingForceMoveMs = 0;
+    m_crashCancel = true;
     if (!haveScene() || !CInGameData::getMapData() || !cGlobal::sharedClass()->getRoomInfo()) return;
     const int left = m_curBlock;
     m_prevDestBlock = m_curBlock;

@@ -30,6 +30,7 @@
 #include "InGame/Maps/WinterFestival/WinterFestivalMap.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMapBoard.h"
 #include "InGame/Maps/World/cWorldMap.h"
+#include "InGame/Maps/Zombie/cZombieMap.h"
 #include "InGame/cInGameHelper.h"
 #include "Scene/cSceneManager.h"
 #include "Script/CScriptMgr.h"
@@ -208,6 +209,7 @@ cMapBase* CSceneGame::createMapProcess(int mapKind) {
     case 4: return cThemeParkMap::createMapProcess();
     case 5: return cAdventureMap::createMapProcess();
     case cDominianMap::kMapKind: return cDominianMap::createMapProcess();
+    case MapKind_ZombiMode: return cZombieMap::createMapProcess();
     case MapKind_TempleMap: return cTempleMap::createMapProcess();
     case MapKind_PosControl: return cControlMap::createMapProcess();
     case MapKind_Frozen: return CFrozenMap::createMapProcess();

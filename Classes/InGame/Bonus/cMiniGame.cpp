@@ -414,21 +414,23 @@ void cMiniGame::SetBettingUserStop(CCZqAnimationUILayerEx* layer) {
         money->SetText(cUtil::NumToKorAccountMoney(m_tGainMoney, 4, true), false);
 }
 
-void cMiniGame::SetHideAction() {
+void cMiniGame::SetHideAction() { closeAfter(2.0f, 0.2f, 0.1f, 2.5f); }
+
+void cMiniGame::closeAfter(float wait, float grow, float shrink, float squares) {
     if (m_bClosing || !CInGameData::sharedClass()->getSceneGame() || !CInGameData::getMapData()) return;
     m_bClosing = true;
     // 1.
-    runAction(engine::Sequence::create(engine::DelayTime::create(2.0f), engine::ScaleTo::create(0.2f, 1.2f),
-                                       engine::ScaleTo::create(0.1f, 0.0f), engine::Hide::create(),
+    runAction(engine::Sequence::create(engine::DelayTime::create(wait), engine::ScaleTo::create(grow, 1.2f),
+                                       engine::ScaleTo::create(shrink, 0.0f), engine::Hide::create(),
                                        engine::CallFunc::create(this, &cMiniGame::CloseRemoveFromParent), nullptr));
     // 2.
     if (g_pObjBoard) {
-        tintBoard(engine::Sequence::create(engine::DelayTime::create(2.0f),
+        tintBoard(engine::Sequence::create(engine::DelayTime::create(wait),
                                            CCZqRecurseTintTo::create(0.4f, 255, 255, 255, false), nullptr));
         for (CObjectBlock* block : CInGameData::sharedClass()->getObjectBlocks())
-            if (block) block->blockTintNormal(2.5f);
+            if (block) block->blockTintNormal(squares);
     }
-    tintHuds(2.0f, 1.0f, 255);
+    tintHuds(wait, 1.0f, 255);
     // 3.
     if (g_pObjBoard) g_pObjBoard->setBonusGameFlag(false);
 }

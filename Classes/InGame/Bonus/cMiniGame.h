@@ -65,6 +65,11 @@ public:
     // bonus-game flag; once, and only while the match scene and the region table exist.
     void SetHideAction();
     void CloseRemoveFromParent();
+    // The close of a game after wait seconds: it grows to 1.2 over grow, shrinks to 0 over
+    // shrink, hides and removes itself; the board tints back over 0.4 s after wait, the squares
+    // over squares and the HUDs over 1 s after wait; the board's bonus-game flag is cleared.
+    // Once, and only while the match scene and the region table exist.
+    void closeAfter(float wait, float grow, float shrink, float squares);
 
     // ---- what the map process and tests read ----
     bool getMayPlay() const { return m_bMayPlay; }

@@ -2,6 +2,9 @@
 
 #include <new>
 
+#include "InGame/CCZqSpriteACT.h"
+#include "RenderBridge/CCZqUILayerEx.h"
+
 CTempleResult* CTempleResult::node() {
     auto* result = new (std::nothrow) CTempleResult();
     if (!result) return nullptr;
@@ -14,3 +17,23 @@ CTempleResult* CTempleResult::node() {
 }
 
 CTempleResult::~CTempleResult() = default;
+
+bool CTempleResult::normalFinish() const {
+    const GAMEOVERRESULT* result = getResult();
+    return result && result->FinishType == FinishType_Normal;
+}
+
+void CTempleResult::setResultCharInfo(CCZqUILayerEx* layer, const GAMEOVERUSERINFO& row, int rank, bool highlight) {
+    cResult::setResultCharInfo(layer, row, rank, highlight);
+    const int64_t uid = row.userUID;
+    if (uid == 0 || !layer || !normalFinish()) return;
+    engine::Node* monopoly = layer->getControlAsCCNode("<_layer>monopoly");
+    CCZqSpriteACT* effect = monopoly ? CCZqSpriteACT::spriteMultiSceneWithFile(kFile, "Effect_Monopoly_bankruptcy") : nullptr;
+    if (!effect) return;
+    effect->playAnimation();
+    monopoly->addChild(effect);
+}
+
+std::string CTempleResult::getMonopolyMultiSceneName(EFinishType finish) {
+    return normalFinish() ? std::string("bonus_icon7") : cResult::getMonopolyMultiSceneName(finish);
+}

@@ -2,6 +2,13 @@
 
 #include <new>
 
+#include "InGame/CCZqPopupX.h"
+#include "InGame/Maps/Temple/TempleRecords.h"
+#include "InGame/Popup/PopupQueries.h"
+#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/cOption.h"
+
 CTempleUIHud* CTempleUIHud::node() {
     auto* hud = new (std::nothrow) CTempleUIHud();
     if (!hud) return nullptr;
@@ -14,3 +21,22 @@ CTempleUIHud* CTempleUIHud::node() {
 }
 
 CTempleUIHud::~CTempleUIHud() = default;
+
+bool CTempleUIHud::init() {
+    CUIHud::init();
+    return true;
+}
+
+void CTempleUIHud::doHud(const _ITEM_INFO* card, int serverPNum, int position, bool noPopup) {
+    CUIHud::doHud(card, serverPNum, position, noPopup);
+    CCZqPopupX* layout = getHudPopup();
+    if (getClientPNum() != 0 || !layout) return;
+    auto* guide = dynamic_cast<CCZqMenuItemSprite*>(layout->getControl("<btn>blackhole"));
+    if (!guide) return;
+    guide->setVisible(false);
+    cOption* options = cGlobal::sharedClass()->getOption();
+    if (!options || options->GetMapGuideCount(temple::kMapKind) > kGuideShownUpTo || popupquery::scriptRuns()) return;
+    options->AddMapGuideCount(temple::kMapKind);
+    guide->setSceneOfFile(kHudFile, "btn_temple", nullptr, nullptr);
+    guide->setVisible(true);
+}

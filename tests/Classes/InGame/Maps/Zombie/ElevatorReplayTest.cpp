@@ -1,0 +1,80 @@
+// An elevator round on the whole road: the loopback peer starts a zombie match and sends 4712 and
+// 4713 through the network client to the match scene, which made the zombie map process; the
+// player's tap on a floor goes out as request 3215 and the elevator rides to the server's floor.
+#include <cstdlib>
+
+#include "Classes/InGame/Board/BoardRegionFixture.h"
+#include "Classes/InGame/Scene/SceneGameFixture.h"
+#include "InGame/Maps/Zombie/cElevatorZombie.h"
+#include "InGame/Maps/Zombie/cZombieMap.h"
+#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "RenderBridge/CCZqUILayerEx.h"
+
+namespace ingamescene {
+namespace {
+
+class ElevatorReplay : public SceneGame {
+protected:
+    void SetUp() override {
+        SceneGame::SetUp();
+        if (HasFatalFailure()) return;
+        ZqFileUtils::RemoveAllSearchPaths();
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/zombie"));
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/bonus"));
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/board"));
+        ZqFileUtils::ClearSearchPath();
+        regions.kinds = {0, 7};
+        ASSERT_TRUE(regions.install(cGlobal::sharedClass()));
+        gGlobal = cGlobal::sharedClass();
+    }
+    void TearDown() override {
+        SceneGame::TearDown();
+        g_pObjBoard = nullptr;  // the destroyed match scene does not clear it
+        gGlobal = nullptr;
+    }
+    cElevatorZombie* elevator() const {
+        CSceneGame* scene = game();
+        return scene ? dynamic_cast<cElevatorZombie*>(scene->getChildByFrontBitTag(0x100000)) : nullptr;
+    }
+    boardtest::RegionTable regions;
+};
+
+TEST_F(ElevatorReplay, TheServersRoundReachesTheElevatorAndThePlayersFloorGoesOut) {
+    // A start floor other than 4, the floor the replay's player picks.
+    long seed = 1;
+    for (;; ++seed) {
+        srand48(seed);
+        if (lrand48() % 5 + 1 != 4) break;
+    }
+    gamepeer::ReplayResult start = replay("game_start_zombie.replay");
+    ASSERT_TRUE(start.ok) << start.message << "\n" << logs.text();
+    ASSERT_TRUE(frameUntil([&] { return cInGameHelper::sharedClass()->GetPlayerInfo(1)->GetUserInfo()->userUID == 2001; }));
+    testsupport::finishSceneTransition();
+    ASSERT_EQ(scenes->getCurSceneID(), SCENE_INGAME);
+    ASSERT_NE(dynamic_cast<cZombieMap*>(game()->getMapProcess()), nullptr);
+    srand48(seed);
+    ASSERT_TRUE(deliver("zombie_elevator_start.replay", [&] { return elevator() != nullptr; }));
+    cElevatorZombie* round = elevator();
+    EXPECT_TRUE(round->getMayPlay());
+    EXPECT_NE(round->getCurrentFloor(), 4);
+    EXPECT_EQ(round->getHistory(2), 5);
+    CCZqUILayerEx* ready = round->elevatorScene(cElevatorZombie::kTagReady);
+    ASSERT_NE(ready, nullptr);
+    auto* four = dynamic_cast<CCZqMenuItemSprite*>(ready->getControl("<btn>Btn_4"));
+    ASSERT_NE(four, nullptr);
+    ASSERT_TRUE(four->isEnabled());
+    four->activate();
+    gamepeer::ReplayResult ride = replay("zombie_elevator_ride.replay");
+    ASSERT_TRUE(ride.ok) << ride.line << " " << ride.message;
+    ASSERT_TRUE(frameUntil([&] { return elevator() && elevator()->getCurrentFloor() == 4; }));
+    EXPECT_NE(round->elevatorScene(cElevatorZombie::kTagMove), nullptr);
+    // The ride (0.5 s), the win (0.6 s) and the restart (0.4 s): the next guess from floor 4.
+    for (int ms = 0; ms < 1600; ms += 16) advance(16);
+    ready = round->elevatorScene(cElevatorZombie::kTagReady);
+    ASSERT_NE(ready, nullptr);
+    EXPECT_FALSE(dynamic_cast<CCZqMenuItemSprite*>(ready->getControl("<btn>Btn_4"))->isEnabled());
+    EXPECT_TRUE(dynamic_cast<CCZqMenuItemSprite*>(ready->getControl("<btn>Btn_1"))->isEnabled());
+}
+
+}  // namespace
+}  // namespace ingamescene
