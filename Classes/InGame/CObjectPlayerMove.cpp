@@ -52,6 +52,7 @@ constexpr int kForceMiniGame = 14;
 constexpr int kForceLuckyHold = 101;
 constexpr int kBlackHoleAckMs = 2000;
 constexpr int kMiniGameAckMs = 1000;
+constexpr int kDefaultFlightMs = 1000;
 constexpr float kFlightRise = 100.0f;
 constexpr float kArrivalHop = 10.0f;
 constexpr int kSalaryEffectMs = 200;
@@ -358,7 +359,9 @@ void CObjectPlayer::movingCheckSkill(engine::Node*) {
     }
 }
 
-void CObjectPlayer::moveZorder(engine::Node*) {
+void CObjectPlayer::moveZorder(engine::Node*) { stepBookkeeping(true); }
+
+void CObjectPlayer::stepBookkeeping(bool bounce) {
     const stMapRgnInfo* region = regionRecord();
     const int count = region ? static_cast<int>(region->i64BlockCount) : 0;
     m_curBlock = wrap(m_curBlock + (m_reverse ? -1 : 1), count);
@@ -374,7 +377,8 @@ void CObjectPlayer::moveZorder(engine::Node*) {
         g_pObjBoard->BOARD_ARRIVAL_MARK(0, this, m_walkTarget, 0, m_Pnum, nullptr);
         g_pObjBoard->BOARD_PRIVATE_AIRPLANE_MARK(0, this, m_walkTarget, 0, m_Pnum);
     }
-    if (CObjectBlock* block = currentBlock()) block->blockBounce();
+    if (bounce)
+        if (CObjectBlock* block = currentBlock()) block->blockBounce();
     if (m_landingDustOn) {
         if (CObjectBlock* block = currentBlock()) {
             if (CCZqSpriteACT* dust = CCZqSpriteACT::spriteMultiSceneWithFile(m_charFile.c_str(), "land")) {
@@ -645,7 +649,14 @@ void CObjectPlayer::flyDefault(const engine::Vec2& target, bool withTag) {
                                                       engine::Show::create()}));
 }
 
-void CObjectPlayer::flyCrossCount(CObjectBlock* left, CObjectBlock* arrive, const engine::Vec2& target) {
+void CObjectPlayer::forceMoveVictoryRush(const engine::Vec2& target) { flyVictoryRush(target); }
+
+int CObjectPlayer::forceMoveCrossCount(const engine::Vec2& target) {
+    const int effects = flyCrossCount(blockAt(m_prevDestBlock), currentBlock(), target);
+    return std::max(kDefaultFlightMs, effects);
+}
+
+int CObjectPlayer::flyCrossCount(CObjectBlock* left, CObjectBlock* arrive, const engine::Vec2& target) {
     const int e1 = left ? left->BLOCK_EFFECT_LUCKY_ITEM_I_GO_LOWCOST_ENEMY_GO_HIGHCOST_START(0, this) : 0;
     flyDefault(target, true);
     if (g_pObjBoard) {
@@ -658,6 +669,7 @@ void CObjectPlayer::flyCrossCount(CObjectBlock* left, CObjectBlock* arrive, cons
     }
     const int e2 = arrive ? arrive->BLOCK_EFFECT_LUCKY_ITEM_I_GO_LOWCOST_ENEMY_GO_HIGHCOST_END(e1, this) : 0;
     if (g_pObjBoard) g_pObjBoard->BOARD_DEFAULT_FOCUS(e1 + e2, this);
+    return e1 + e2;
 }
 
 void CObjectPlayer::flyVictoryRush(const engine::Vec2& target) {
