@@ -417,7 +417,11 @@ public:
 
 protected:
     // The forced flights; each ends with calZorder and, where the table says so, moveEnd.
-    void flyDefault(const engine::Vec2& target, bool withTag);
+    // endsMove: the flight ends with moveEnd.
+    void flyDefault(const engine::Vec2& target, bool withTag, bool endsMove = true);
+    // A walk's first facing from the current square: right when on the top row and walking
+    // forward or on the bottom row walking backward, else left.
+    void faceFirstStep(bool reverse);
     void flyVictoryRush(const engine::Vec2& target);
     void flyWaterCannon(const engine::Vec2& target);
     void flyPlanet(const engine::Vec2& target, float planetSeconds);

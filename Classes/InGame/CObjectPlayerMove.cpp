@@ -247,18 +247,7 @@ void CObjectPlayer::move(int destination, bool reverse, int type, int extra) {
 
     cInGameHelper* helper = cInGameHelper::sharedClass();
     const bool controlled = helper->IsEnableControlByClientPnum(m_Pnum);
-    if (steps != 0) {
-        if (CObjectBlock* here = currentBlock()) {
-            const bool top = here->isTopBlock();
-            if (top == !reverse) {
-                m_facing = 1;
-                charDirectionRight(this);
-            } else {
-                m_facing = 0;
-                charDirectionLeft(this);
-            }
-        }
-    }
+    if (steps != 0) faceFirstStep(reverse);
 
     std::vector<engine::FiniteTimeAction*> piece;
     std::vector<engine::FiniteTimeAction*> shadow;
@@ -633,14 +622,27 @@ void CObjectPlayer::PLAYER_FORCEMOVE(int delayMs, CStateMachine* sender, int des
     if (kind == MapKind_WaterCannon || kind == MapKind_Flying || kind == MapKind_Planet) m_walkTarget = m_curBlock;
 }
 
-void CObjectPlayer::flyDefault(const engine::Vec2& target, bool withTag) {
+void CObjectPlayer::faceFirstStep(bool reverse) {
+    CObjectBlock* here = currentBlock();
+    if (!here) return;
+    if (here->isTopBlock() == !reverse) {
+        m_facing = 1;
+        charDirectionRight(this);
+    } else {
+        m_facing = 0;
+        charDirectionLeft(this);
+    }
+}
+
+void CObjectPlayer::flyDefault(const engine::Vec2& target, bool withTag, bool endsMove) {
     const engine::Vec2 start = getPosition();
     const float up = start.y + kFlightRise;
-    engine::Sequence* flight = engine::Sequence::create(
-        {engine::EaseIn::create(engine::MoveTo::create(0.4f, engine::Vec2(start.x, up)), 5.0f),
-         engine::MoveTo::create(0.2f, engine::Vec2(target.x, up)),
-         engine::EaseIn::create(engine::MoveTo::create(0.4f, target), 5.0f),
-         engine::CallFuncN::create(this, &CObjectPlayer::calZorder), engine::CallFuncN::create(this, &CObjectPlayer::moveEnd)});
+    std::vector<engine::FiniteTimeAction*> steps = {
+        engine::EaseIn::create(engine::MoveTo::create(0.4f, engine::Vec2(start.x, up)), 5.0f),
+        engine::MoveTo::create(0.2f, engine::Vec2(target.x, up)), engine::EaseIn::create(engine::MoveTo::create(0.4f, target), 5.0f),
+        engine::CallFuncN::create(this, &CObjectPlayer::calZorder)};
+    if (endsMove) steps.push_back(engine::CallFuncN::create(this, &CObjectPlayer::moveEnd));
+    engine::Sequence* flight = engine::Sequence::create(steps);
     if (withTag) flight->setTag(tagACTION_FORCED_FLIGHT);
     runAction(flight);
     if (m_shadow)

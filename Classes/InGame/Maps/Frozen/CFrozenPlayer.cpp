@@ -174,17 +174,7 @@ void CFrozenPlayer::move(int destination, bool reverse, int type, int extra) {
     }
 
     // 4.
-    if (!m_slipSteps.empty()) {
-        if (CObjectBlock* here = currentBlock()) {
-            if (here->isTopBlock() == !reverse) {
-                m_facing = 1;
-                charDirectionRight(this);
-            } else {
-                m_facing = 0;
-                charDirectionLeft(this);
-            }
-        }
-    }
+    if (!m_slipSteps.empty()) faceFirstStep(reverse);
     // 5.
     const _stFrozenMoveInfo row = speedRow(cDataFileManager::sharedClass()->getFrozenMoveInfo(), m_slipStepCount);
     float speed = row.fStartSpeed;

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
 
 #include "InGame/Board/CObjectBoard.h"
 #include "InGame/CCZqSpriteACT.h"
@@ -32,7 +31,6 @@ constexpr float kWarpRise = 30.0f;
 constexpr float kWarpScale = 1.4f;
 constexpr float kWarpSkew = 45.0f;
 constexpr float kWarpJump = 250.0f;
-constexpr float kDropRise = 100.0f;
 
 struct SlipEndArgs {
     int32_t count;
@@ -213,27 +211,11 @@ void CFrozenPlayer::PLAYER_FORCEMOVE(int delayMs, CStateMachine* sender, int des
     case kForceLuckyHold:
         PLAYER_EFFECT_USER_HOLD_EFFECT_ADD(kLuckyHoldMs, this);
         [[fallthrough]];
-    default: {
+    default:
         // The drop. A kind the acknowledgement below leaves is acknowledged by moveEnd at its
         // end, as on every other map.
-        const bool endsMove = isSkipDoneMove(kind, false) || isSkipDoneMove(kind, true);
-        const engine::Vec2 start = getPosition();
-        const float up = start.y + kDropRise;
-        std::vector<engine::FiniteTimeAction*> drop = {
-            engine::EaseIn::create(engine::MoveTo::create(0.4f, engine::Vec2(start.x, up)), 5.0f),
-            engine::MoveTo::create(0.2f, engine::Vec2(d.x, d.y + kDropRise)),
-            engine::EaseIn::create(engine::MoveTo::create(0.4f, d), 5.0f),
-            engine::CallFuncN::create(this, &CObjectPlayer::calZorder)};
-        if (endsMove) drop.push_back(engine::CallFuncN::create(this, &CObjectPlayer::moveEnd));
-        engine::Action* flight = engine::Sequence::create(drop);
-        flight->setTag(tagACTION_FORCED_FLIGHT);
-        runAction(flight);
-        if (m_shadow)
-            m_shadow->runAction(engine::Sequence::create({engine::DelayTime::create(0.4f), engine::Hide::create(),
-                                                          engine::DelayTime::create(0.2f), engine::MoveTo::create(0.4f, d),
-                                                          engine::Show::create()}));
+        flyDefault(d, true, isSkipDoneMove(kind, false) || isSkipDoneMove(kind, true));
         break;
-    }
     }
     // 4.
     playPendingLuckyEffect(false);
