@@ -120,6 +120,15 @@ void CFrozenPlayer::move(int destination, bool reverse, int type, int extra) {
     if (m_frozenStart == -1 || m_frozenEnd == -1) return CObjectPlayer::move(destination, reverse, type, extra);
     const stMapRgnInfo* region = regionRecord();
     const int count = squareCount();
+    // The list needs both ends of the range and the piece on the board; it never holds more
+    // steps than the board has squares. A range off the board walks the piece there instead.
+    const bool onBoard = region && count > 0 && m_frozenStart >= 0 && m_frozenStart < count && m_frozenEnd >= 0 &&
+                         m_frozenEnd < count && m_curBlock >= 0 && m_curBlock < count;
+    m_slipSteps.clear();
+    if (!onBoard) {
+        engine::log("CFrozenPlayer: slip range %d..%d off the board, walked instead", m_frozenStart, m_frozenEnd);
+        return CObjectPlayer::move(destination, reverse, type, extra);
+    }
     // 1.
     setMoving(false);
     tailEffectRefresh();
@@ -130,48 +139,39 @@ void CFrozenPlayer::move(int destination, bool reverse, int type, int extra) {
         m_slipCount = 0;
         m_slipStepCount = 0;
     }
-    m_slipSteps.clear();
-    // The list needs both ends of the range and the piece on the board; it never holds more
-    // steps than the board has squares, so a range the walk never meets cannot loop.
-    const bool onBoard = region && count > 0 && m_frozenStart >= 0 && m_frozenStart < count && m_frozenEnd >= 0 &&
-                         m_frozenEnd < count && m_curBlock >= 0 && m_curBlock < count;
-    if (!onBoard) {
-        engine::log("CFrozenPlayer: slip range %d..%d off the board, slide dropped", m_frozenStart, m_frozenEnd);
-    } else {
-        // 2.
-        int pos = m_curBlock;
-        const bool onIce = m_frozenStart == pos;
-        if (onIce) {
-            SlipMoveAction(this);
-            ACTIVITY_LOSE_ONLY();
-        }
-        const int walkStop = onIce ? pos : PrevPos(m_frozenStart);
-        // 3.
-        auto add = [&](int square, int kind) {
-            if (static_cast<int>(m_slipSteps.size()) >= count) return false;
-            FrozenSlipMoveType step;
-            step.square = square;
-            step.kind = kind;
-            m_slipSteps.push_back(step);
-            return true;
-        };
-        bool room = true;
-        while (room && pos != walkStop) {
-            room = add(pos, FrozenSlipMoveType::WALK);
-            pos = NextPos(pos);
-        }
-        if (room && !onIce) {
-            room = add(pos, isOneMomentStopPending() ? FrozenSlipMoveType::ONTO_ICE_STOP : FrozenSlipMoveType::ONTO_ICE);
-            pos = NextPos(pos);
-        }
-        while (room) {
-            ++m_slipStepCount;
-            if (pos == m_frozenEnd) break;
-            room = add(pos, FrozenSlipMoveType::SLIDE);
-            pos = NextPos(pos);
-        }
-        if (room) add(pos, FrozenSlipMoveType::LAST);
+    // 2.
+    int pos = m_curBlock;
+    const bool onIce = m_frozenStart == pos;
+    if (onIce) {
+        SlipMoveAction(this);
+        ACTIVITY_LOSE_ONLY();
     }
+    const int walkStop = onIce ? pos : PrevPos(m_frozenStart);
+    // 3.
+    auto add = [&](int square, int kind) {
+        if (static_cast<int>(m_slipSteps.size()) >= count) return false;
+        FrozenSlipMoveType step;
+        step.square = square;
+        step.kind = kind;
+        m_slipSteps.push_back(step);
+        return true;
+    };
+    bool room = true;
+    while (room && pos != walkStop) {
+        room = add(pos, FrozenSlipMoveType::WALK);
+        pos = NextPos(pos);
+    }
+    if (room && !onIce) {
+        room = add(pos, isOneMomentStopPending() ? FrozenSlipMoveType::ONTO_ICE_STOP : FrozenSlipMoveType::ONTO_ICE);
+        pos = NextPos(pos);
+    }
+    while (room) {
+        ++m_slipStepCount;
+        if (pos == m_frozenEnd) break;
+        room = add(pos, FrozenSlipMoveType::SLIDE);
+        pos = NextPos(pos);
+    }
+    if (room) add(pos, FrozenSlipMoveType::LAST);
 
     // 4.
     if (!m_slipSteps.empty()) faceFirstStep(reverse);

@@ -129,13 +129,14 @@ TEST_F(FrozenSlideTest, ARangeStartingUnderThePieceBreaksItsIceAtOnceAndNeverHop
     EXPECT_EQ(piece->getSlipCount(), 4);
 }
 
-TEST_F(FrozenSlideTest, ARangeOffTheBoardPlansNoSlide) {
+TEST_F(FrozenSlideTest, ARangeOffTheBoardPlansNoSlideAndThePieceWalksToItsDestination) {
     CFrozenPlayer* piece = frozenPieces[1];
     piece->setCurBlockNum(2);
+    piece->setWalkTarget(2);
     piece->SetFrozenBlockRange(40, 3);
     piece->move(5, false, CFrozenPlayer::kMoveSlip, 0);
     EXPECT_TRUE(piece->getSlipSteps().empty());
-    EXPECT_EQ(piece->getCurBlockNum(), 2);
+    EXPECT_EQ(arrive(piece, 5), nowMs);
 }
 
 TEST_F(FrozenSlideTest, TheSpeedsGrowByTheRowThatHoldsTheStepCount) {
