@@ -10,6 +10,7 @@
 #include "FrozenFixture.h"
 #include "InGame/CCZqSpriteACT.h"
 #include "Util/Account/cPlayer.h"
+#include "RenderBridge/CCZqSprite.h"
 #include "RenderBridge/CCZqUILayerEx.h"
 #include "RenderBridge/cImgNumber.h"
 #include "Util/Data/ClientTableRecords.h"
@@ -59,6 +60,19 @@ protected:
         while (piece->getCurBlockNum() != square && nowMs < start + 10000) frame();
         EXPECT_EQ(piece->getCurBlockNum(), square);
         return nowMs;
+    }
+    static std::string nameOf(engine::Node* node) {
+        auto* sprite = dynamic_cast<CCZqSprite*>(node);
+        const char* name = sprite ? sprite->getMultiSceneName(sprite->aniGetDrawingNo()) : nullptr;
+        return name ? name : "";
+    }
+    static std::string pose(CFrozenPlayer* piece) { return nameOf(piece->getActivitySprite()); }
+    // The scene shown by the piece's newest child at a z-order, or "".
+    static std::string shownAt(CFrozenPlayer* piece, int z) {
+        std::string shown;
+        for (engine::Node* child : piece->getChildren())
+            if (child->getLocalZOrder() == z) shown = nameOf(child);
+        return shown;
     }
     // The acknowledgements this device sent up to now.
     int acks() {
@@ -127,6 +141,35 @@ TEST_F(FrozenSlideTest, ARangeStartingUnderThePieceBreaksItsIceAtOnceAndNeverHop
     EXPECT_EQ(blocks[6]->GetIceSprite(), nullptr);
     EXPECT_EQ(piece->getCurBlockNum(), 7);
     EXPECT_EQ(piece->getSlipCount(), 4);
+}
+
+TEST_F(FrozenSlideTest, TheLosePoseAndTheSurpriseComeWithTheHopAndTheSafeEmoticonWithTheLanding) {
+    CFrozenPlayer* piece = frozenPieces[1];
+    ASSERT_TRUE(piece->activityFromMultiScene("spr/frozenpawn.zqspr", "frozenpawn"));
+    // Standing on the ice: the pose at once.
+    piece->setCurBlockNum(4);
+    range(kRival, 4, 5);
+    moveTo(kRival, 6, CFrozenPlayer::kMoveSlip, false);
+    EXPECT_EQ(pose(piece), "lose");
+    arrive(piece, 6);
+    runTo(nowMs, 1500);
+    // Walking up to the ice: no pose before the hop; the surprise with the hop, the pose on the ice.
+    piece->PLAYER_ACTIVITY_IDLE(0, nullptr);
+    ASSERT_EQ(pose(piece), "idle");
+    piece->setCurBlockNum(1);
+    range(kRival, 3, 4);
+    moveTo(kRival, 5, CFrozenPlayer::kMoveSlip, false);
+    EXPECT_EQ(pose(piece), "idle");
+    EXPECT_EQ(shownAt(piece, CObjectPlayer::ZORDER_BANKRUPT), "");
+    arrive(piece, 2);
+    frame();
+    EXPECT_EQ(shownAt(piece, CObjectPlayer::ZORDER_BANKRUPT), "emo_surprise");
+    EXPECT_EQ(pose(piece), "idle");
+    // The slide over the ice ends on a free square: the pose held, then the safe emoticon.
+    arrive(piece, 5);
+    EXPECT_EQ(pose(piece), "lose");
+    frame();
+    EXPECT_EQ(shownAt(piece, CObjectPlayer::ZORDER_BANKRUPT), "emo_safe");
 }
 
 TEST_F(FrozenSlideTest, ARangeOffTheBoardPlansNoSlideAndThePieceWalksToItsDestination) {
