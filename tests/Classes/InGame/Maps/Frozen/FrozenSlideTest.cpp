@@ -123,6 +123,27 @@ TEST_F(FrozenSlideTest, TheStepsWalkUpToTheIceHopOnSlideAndEndAfterTheLastIce) {
     }
 }
 
+TEST_F(FrozenSlideTest, AnArmedOneMomentStopHopsOnAsAWalkAndKeepsTheHopsJumpForTheAcknowledgement) {
+    CFrozenPlayer* piece = frozenPieces[1];
+    piece->setCurBlockNum(1);
+    piece->setOneMomentStop(true, 2);
+    range(kRival, 3, 4);
+    moveTo(kRival, 5, CFrozenPlayer::kMoveSlip, false);
+    ASSERT_EQ(plan(piece), (std::vector<std::pair<int, int>>{
+                               {1, Kind::WALK}, {2, Kind::ONTO_ICE_STOP}, {3, Kind::SLIDE}, {4, Kind::LAST}}));
+    const FrozenSlipMoveType& hop = piece->getSlipSteps()[1];
+    // Four steps: the walk's 0.2 s jump of height 40, kept as the piece's jump.
+    EXPECT_FLOAT_EQ(hop.seconds, 0.2f);
+    EXPECT_FLOAT_EQ(hop.height, 40.0f);
+    EXPECT_FLOAT_EQ(piece->getJumpTime(), hop.seconds);
+    EXPECT_FLOAT_EQ(piece->getJumpHeight(), hop.height);
+    // The stop is taken on the ice's first square, then the slide breaks both ices and lands.
+    arrive(piece, 5);
+    runTo(nowMs, 100);
+    EXPECT_FALSE(piece->isOneMomentStopPending());
+    EXPECT_EQ(piece->getSlipCount(), 3);
+}
+
 TEST_F(FrozenSlideTest, ARangeStartingUnderThePieceBreaksItsIceAtOnceAndNeverHops) {
     for (int square : {4, 5, 6}) setFrozen(square, true);
     receive(netid::SC_FROZEN_ROAD_STATE, ints({kRival, 4, 6, 1, frozen::EFRST_NONE, 0}));
@@ -223,6 +244,7 @@ TEST_F(FrozenSlideTest, TheSpeedsGrowByTheRowThatHoldsTheStepCount) {
     }
     // A slide step takes its distance at the speed used.
     const FrozenSlipMoveType& first = frozenPieces[1]->getSlipSteps()[1];
+    ASSERT_EQ(first.kind, Kind::SLIDE);
     const float distance = blocks[3]->getBlockPositionByPlayer().distance(blocks[4]->getBlockPositionByPlayer());
     EXPECT_FLOAT_EQ(first.seconds, distance / first.speed);
 }
