@@ -360,6 +360,9 @@ public:
     virtual void moveSound(engine::Node* sender);
     virtual void movingCheckSkill(engine::Node* sender);
     virtual void moveZorder(engine::Node* sender);
+    // The per-step bookkeeping of moveZorder; bounce says whether the square under the piece
+    // bounces.
+    void stepBookkeeping(bool bounce);
     virtual void movePosTriggerEffect(engine::Node* sender);
     virtual void charDirectionLeft(engine::Node* sender);
     virtual void charDirectionRight(engine::Node* sender);
@@ -373,6 +376,11 @@ public:
     static bool isSkipDoneMove(int type, bool flag);
     // The victory rush's up and down steps together, in milliseconds.
     static int forceMoveVictoryRushTime();
+    // The forced flights a variant piece runs from its own forced move, onto the piece's
+    // current square: the victory rush, and the cross-count flight returning its length in ms
+    // (the default flight's 1000 ms, or the two square effects' delay when that is longer).
+    void forceMoveVictoryRush(const engine::Vec2& target);
+    int forceMoveCrossCount(const engine::Vec2& target);
     void renderGateMove(float dt);
     void stopGateMove();
     void EraseCurrentPosGateLine();
@@ -420,7 +428,11 @@ public:
 
 protected:
     // The forced flights; each ends with calZorder and, where the table says so, moveEnd.
-    void flyDefault(const engine::Vec2& target, bool withTag);
+    // endsMove: the flight ends with moveEnd.
+    void flyDefault(const engine::Vec2& target, bool withTag, bool endsMove = true);
+    // A walk's first facing from the current square: right when on the top row and walking
+    // forward or on the bottom row walking backward, else left.
+    void faceFirstStep(bool reverse);
     void flyVictoryRush(const engine::Vec2& target);
     void flyWaterCannon(const engine::Vec2& target);
     void flyPlanet(const engine::Vec2& target, float planetSeconds);
@@ -599,7 +611,8 @@ protected:
 protected:
     // The cross-count flight: the left square's start effect, the default flight, the target
     // mark, the arrival square's end effect and the focus after both.
-    void flyCrossCount(CObjectBlock* left, CObjectBlock* arrive, const engine::Vec2& target);
+    // Returns the two square effects' delay (ms).
+    int flyCrossCount(CObjectBlock* left, CObjectBlock* arrive, const engine::Vec2& target);
     // ==== what the player HUD reads of the piece ====
 public:
     // The two event-map currency amounts the HUD shows: the first two collected counters once

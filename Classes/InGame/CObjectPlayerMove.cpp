@@ -52,6 +52,7 @@ constexpr int kForceMiniGame = 14;
 constexpr int kForceLuckyHold = 101;
 constexpr int kBlackHoleAckMs = 2000;
 constexpr int kMiniGameAckMs = 1000;
+constexpr int kDefaultFlightMs = 1000;
 constexpr float kFlightRise = 100.0f;
 constexpr float kArrivalHop = 10.0f;
 constexpr int kSalaryEffectMs = 200;
@@ -246,18 +247,7 @@ void CObjectPlayer::move(int destination, bool reverse, int type, int extra) {
 
     cInGameHelper* helper = cInGameHelper::sharedClass();
     const bool controlled = helper->IsEnableControlByClientPnum(m_Pnum);
-    if (steps != 0) {
-        if (CObjectBlock* here = currentBlock()) {
-            const bool top = here->isTopBlock();
-            if (top == !reverse) {
-                m_facing = 1;
-                charDirectionRight(this);
-            } else {
-                m_facing = 0;
-                charDirectionLeft(this);
-            }
-        }
-    }
+    if (steps != 0) faceFirstStep(reverse);
 
     std::vector<engine::FiniteTimeAction*> piece;
     std::vector<engine::FiniteTimeAction*> shadow;
@@ -366,7 +356,9 @@ void CObjectPlayer::movingCheckSkill(engine::Node*) {
     }
 }
 
-void CObjectPlayer::moveZorder(engine::Node*) {
+void CObjectPlayer::moveZorder(engine::Node*) { stepBookkeeping(true); }
+
+void CObjectPlayer::stepBookkeeping(bool bounce) {
     const stMapRgnInfo* region = regionRecord();
     const int count = region ? static_cast<int>(region->i64BlockCount) : 0;
     m_curBlock = wrap(m_curBlock + (m_reverse ? -1 : 1), count);
@@ -382,7 +374,8 @@ void CObjectPlayer::moveZorder(engine::Node*) {
         g_pObjBoard->BOARD_ARRIVAL_MARK(0, this, m_walkTarget, 0, m_Pnum, nullptr);
         g_pObjBoard->BOARD_PRIVATE_AIRPLANE_MARK(0, this, m_walkTarget, 0, m_Pnum);
     }
-    if (CObjectBlock* block = currentBlock()) block->blockBounce();
+    if (bounce)
+        if (CObjectBlock* block = currentBlock()) block->blockBounce();
     if (m_landingDustOn) {
         if (CObjectBlock* block = currentBlock()) {
             if (CCZqSpriteACT* dust = CCZqSpriteACT::spriteMultiSceneWithFile(m_charFile.c_str(), "land")) {
@@ -638,14 +631,27 @@ void CObjectPlayer::PLAYER_FORCEMOVE(int delayMs, CStateMachine* sender, int des
     if (kind == MapKind_WaterCannon || kind == MapKind_Flying || kind == MapKind_Planet) m_walkTarget = m_curBlock;
 }
 
-void CObjectPlayer::flyDefault(const engine::Vec2& target, bool withTag) {
+void CObjectPlayer::faceFirstStep(bool reverse) {
+    CObjectBlock* here = currentBlock();
+    if (!here) return;
+    if (here->isTopBlock() == !reverse) {
+        m_facing = 1;
+        charDirectionRight(this);
+    } else {
+        m_facing = 0;
+        charDirectionLeft(this);
+    }
+}
+
+void CObjectPlayer::flyDefault(const engine::Vec2& target, bool withTag, bool endsMove) {
     const engine::Vec2 start = getPosition();
     const float up = start.y + kFlightRise;
-    engine::Sequence* flight = engine::Sequence::create(
-        {engine::EaseIn::create(engine::MoveTo::create(0.4f, engine::Vec2(start.x, up)), 5.0f),
-         engine::MoveTo::create(0.2f, engine::Vec2(target.x, up)),
-         engine::EaseIn::create(engine::MoveTo::create(0.4f, target), 5.0f),
-         engine::CallFuncN::create(this, &CObjectPlayer::calZorder), engine::CallFuncN::create(this, &CObjectPlayer::moveEnd)});
+    std::vector<engine::FiniteTimeAction*> steps = {
+        engine::EaseIn::create(engine::MoveTo::create(0.4f, engine::Vec2(start.x, up)), 5.0f),
+        engine::MoveTo::create(0.2f, engine::Vec2(target.x, up)), engine::EaseIn::create(engine::MoveTo::create(0.4f, target), 5.0f),
+        engine::CallFuncN::create(this, &CObjectPlayer::calZorder)};
+    if (endsMove) steps.push_back(engine::CallFuncN::create(this, &CObjectPlayer::moveEnd));
+    engine::Sequence* flight = engine::Sequence::create(steps);
     if (withTag) flight->setTag(tagACTION_FORCED_FLIGHT);
     runAction(flight);
     if (m_shadow)
@@ -654,7 +660,14 @@ void CObjectPlayer::flyDefault(const engine::Vec2& target, bool withTag) {
                                                       engine::Show::create()}));
 }
 
-void CObjectPlayer::flyCrossCount(CObjectBlock* left, CObjectBlock* arrive, const engine::Vec2& target) {
+void CObjectPlayer::forceMoveVictoryRush(const engine::Vec2& target) { flyVictoryRush(target); }
+
+int CObjectPlayer::forceMoveCrossCount(const engine::Vec2& target) {
+    const int effects = flyCrossCount(blockAt(m_prevDestBlock), currentBlock(), target);
+    return std::max(kDefaultFlightMs, effects);
+}
+
+int CObjectPlayer::flyCrossCount(CObjectBlock* left, CObjectBlock* arrive, const engine::Vec2& target) {
     const int e1 = left ? left->BLOCK_EFFECT_LUCKY_ITEM_I_GO_LOWCOST_ENEMY_GO_HIGHCOST_START(0, this) : 0;
     flyDefault(target, true);
     if (g_pObjBoard) {
@@ -667,6 +680,7 @@ void CObjectPlayer::flyCrossCount(CObjectBlock* left, CObjectBlock* arrive, cons
     }
     const int e2 = arrive ? arrive->BLOCK_EFFECT_LUCKY_ITEM_I_GO_LOWCOST_ENEMY_GO_HIGHCOST_END(e1, this) : 0;
     if (g_pObjBoard) g_pObjBoard->BOARD_DEFAULT_FOCUS(e1 + e2, this);
+    return e1 + e2;
 }
 
 void CObjectPlayer::flyVictoryRush(const engine::Vec2& target) {

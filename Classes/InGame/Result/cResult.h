@@ -227,6 +227,9 @@ public:
     long long getPendingRewardId() const { return m_pendingRewardId; }
 
 protected:
+    // The bankruptcy mark of a variant map's normal finish: "Effect_Monopoly_bankruptcy" played
+    // once on the row's "<_layer>monopoly" for a listed user when the result is a normal finish.
+    void playNormalFinishBankruptcy(CCZqUILayerEx* layer, const GAMEOVERUSERINFO& row);
     cResult() = default;
     static CSceneGame* matchScene();
     static cPlayer* myPlayer();

@@ -279,3 +279,16 @@ void cResult::updateFriendRank() {
     const bool climbed = m_friendRankAfter < m_friendRankBefore && aboveAfter < aboveBefore;
     if (m_friendRankAfter > 0 && (firstRank || climbed)) pushPopupQueue(RESULT_POP_RANKUP);
 }
+
+void cResult::playNormalFinishBankruptcy(CCZqUILayerEx* layer, const GAMEOVERUSERINFO& row) {
+    const int64_t uid = row.userUID;
+    if (uid == 0 || !layer) return;
+    engine::Node* monopoly = layer->getControlAsCCNode("<_layer>monopoly");
+    const GAMEOVERRESULT* result = getResult();
+    if (!monopoly || !result || result->FinishType != FinishType_Normal) return;
+    CCZqSpriteACT* effect = CCZqSpriteACT::spriteMultiSceneWithFile(kFile, "Effect_Monopoly_bankruptcy");
+    if (!effect) return;
+    effect->aniSetPlayLoop(false);
+    effect->playAnimation();
+    monopoly->addChild(effect);
+}

@@ -158,16 +158,7 @@ void CClawCraneMapPlayer::move(int destination, bool reverse, int type, int extr
     const int steps = stepCount(m_walkTarget, destination, reverse, count);
     m_walkTarget = destination;
     const bool controlled = helper()->IsEnableControlByClientPnum(m_Pnum);
-    if (steps != 0)
-        if (CObjectBlock* here = currentBlock()) {
-            if (here->isTopBlock() == !reverse) {
-                m_facing = 1;
-                charDirectionRight(this);
-            } else {
-                m_facing = 0;
-                charDirectionLeft(this);
-            }
-        }
+    if (steps != 0) faceFirstStep(reverse);
     std::vector<engine::FiniteTimeAction*> piece, shadow, camera;
     int walked = 0;
     for (int at = m_curBlock, n = 0; n < steps; ++n) {

@@ -3,8 +3,6 @@
 
 #include <new>
 
-#include "InGame/CCZqSpriteACT.h"
-#include "RenderBridge/CCZqUILayerEx.h"
 
 CClawCraneMapResult* CClawCraneMapResult::node() {
     auto* result = new (std::nothrow) CClawCraneMapResult();
@@ -22,16 +20,7 @@ CClawCraneMapResult::~CClawCraneMapResult() = default;
 void CClawCraneMapResult::setResultCharInfo(CCZqUILayerEx* layer, const GAMEOVERUSERINFO& row, int rank,
                                             bool highlight) {
     cResult::setResultCharInfo(layer, row, rank, highlight);
-    const int64_t uid = row.userUID;
-    if (uid == 0 || !layer) return;
-    engine::Node* monopoly = layer->getControlAsCCNode("<_layer>monopoly");
-    const GAMEOVERRESULT* result = getResult();
-    if (!monopoly || !result || result->FinishType != FinishType_Normal) return;
-    CCZqSpriteACT* effect = CCZqSpriteACT::spriteMultiSceneWithFile(kFile, "Effect_Monopoly_bankruptcy");
-    if (!effect) return;
-    effect->aniSetPlayLoop(false);
-    effect->playAnimation();
-    monopoly->addChild(effect);
+    playNormalFinishBankruptcy(layer, row);
 }
 
 std::string CClawCraneMapResult::getMonopolyMultiSceneName(EFinishType finish) {

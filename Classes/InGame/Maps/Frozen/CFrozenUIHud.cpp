@@ -2,6 +2,17 @@
 
 #include <new>
 
+#include "InGame/CCZqPopupX.h"
+#include "InGame/Maps/Frozen/FrozenPopupSupport.h"
+#include "InGame/Maps/Frozen/FrozenRecords.h"
+#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/cOption.h"
+
+namespace {
+constexpr const char* kHudFile = "spr/hud.zqspr";
+}
+
 CFrozenUIHud* CFrozenUIHud::node() {
     auto* hud = new (std::nothrow) CFrozenUIHud();
     if (!hud) return nullptr;
@@ -14,3 +25,19 @@ CFrozenUIHud* CFrozenUIHud::node() {
 }
 
 CFrozenUIHud::~CFrozenUIHud() = default;
+
+void CFrozenUIHud::doHud(const _ITEM_INFO* card, int serverPNum, int position, bool noPopup) {
+    CUIHud::doHud(card, serverPNum, position, noPopup);
+    if (getClientPNum() != 0) return;
+    CCZqPopupX* popup = getHudPopup();
+    auto* guide = popup ? dynamic_cast<CCZqMenuItemSprite*>(popup->getControlX("<btn>blackhole")) : nullptr;
+    if (guide) guide->setVisible(false);
+    cOption* options = cGlobal::sharedClass()->getOption();
+    if (!options || options->GetMapGuideCount(frozen::kMapKind) > kGuideShows || frozenpopup::scriptLayerUp()) return;
+    options->AddMapGuideCount(frozen::kMapKind);
+    options->SaveData();
+    if (guide) {
+        guide->setSceneOfFile(kHudFile, "btn_frozen", nullptr, nullptr);
+        guide->setVisible(true);
+    }
+}

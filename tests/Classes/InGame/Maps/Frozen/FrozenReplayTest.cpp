@@ -2,6 +2,7 @@
 // match scene makes the frozen map process and board, the server's messages arrive through the
 // network client, and the player's taps on the function choice and on a square go out as 6109
 // and 6110.
+#include <algorithm>
 #include <vector>
 
 #include "Classes/InGame/Board/BoardRegionFixture.h"
@@ -14,6 +15,7 @@
 #include "InGame/Maps/Frozen/CFrozenMap.h"
 #include "InGame/Maps/Frozen/CFrozenPlayer.h"
 #include "InGame/Maps/Frozen/FrozenRecords.h"
+#include "Net/NetProtocol.h"
 #include "RenderBridge/CCZqMenuItemSprite.h"
 #include "zqrender/ZqFileUtils.h"
 
@@ -103,6 +105,43 @@ TEST_F(FrozenReplay, TheIceInstallFromTheCentresChoiceToTheTappedSquare) {
     square7->clickBlock();
     step("frozen_install_tap.replay");
     EXPECT_NE(board->getChildWithZorderTag(frozen::kPopupZ, frozen::kTagInstallIce), nullptr);
+}
+
+TEST_F(FrozenReplay, ASlideFromTheServersRangeBreaksTheIceLandsAndAcknowledges) {
+    gamepeer::ReplayResult start = replay("game_start_frozen.replay");
+    ASSERT_TRUE(start.ok) << start.message;
+    ASSERT_TRUE(frameUntil([&] { return cInGameHelper::sharedClass()->GetPlayerInfo(1)->GetUserInfo()->userUID == 2001; }));
+    testsupport::finishSceneTransition();
+    auto* board = dynamic_cast<CFrozenBoard*>(g_pObjBoard);
+    ASSERT_NE(board, nullptr);
+    seatPieces(board);
+    if (HasFatalFailure()) return;
+    auto* piece = dynamic_cast<CFrozenPlayer*>(CInGameData::sharedClass()->getObjectPlayer(0));
+    ASSERT_NE(piece, nullptr);
+    piece->setCurBlockNum(1);
+    piece->setWalkTarget(1);
+    auto* square4 = dynamic_cast<CFrozenBlock*>(CInGameData::sharedClass()->getObjectBlock(4));
+    ASSERT_NE(square4, nullptr);
+    ASSERT_TRUE(deliver("frozen_slide.replay", [&] { return !piece->getSlipSteps().empty(); }));
+    EXPECT_NE(square4->GetIceSprite(), nullptr);
+    const auto acksSent = [&] {
+        const auto& got = peer.Received();
+        return std::count_if(got.begin(), got.end(),
+                             [](const gamepeer::PeerMessage& m) { return m.id == netid::CS_DONE_MOVE_PLAYER; });
+    };
+    const auto acks = acksSent();
+    int waited = 0;
+    while (piece->getCurBlockNum() != 6 && waited < 5000) {
+        advance(16);
+        waited += 16;
+    }
+    ASSERT_EQ(piece->getCurBlockNum(), 6);
+    EXPECT_EQ(square4->GetIceSprite(), nullptr);
+    // Hop, two breaking slides and the landing: the rip-off count 4.
+    EXPECT_EQ(piece->getSlipCount(), 4);
+    EXPECT_EQ(acksSent(), acks) << "the landing holds the acknowledgement";
+    for (int t = 0; t < 1500; t += 16) advance(16);
+    ASSERT_TRUE(frameUntil([&] { return acksSent() == acks + 1; }));
 }
 
 }  // namespace

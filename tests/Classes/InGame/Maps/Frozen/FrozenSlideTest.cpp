@@ -1,0 +1,351 @@
+// A frozen piece's slide on the loopback peer: the server's range (8170) and move (4514) or
+// forced move (4515) through the map process, the steps and speeds the slide plans, the ice it
+// breaks on the way, its landing and the moment it acknowledges the move.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "FrozenFixture.h"
+#include "InGame/CCZqSpriteACT.h"
+#include "Util/Account/cPlayer.h"
+#include "RenderBridge/CCZqSprite.h"
+#include "RenderBridge/CCZqUILayerEx.h"
+#include "RenderBridge/cImgNumber.h"
+#include "Util/Data/ClientTableRecords.h"
+#include "Util/Data/cDataFileManager.h"
+
+namespace {
+
+using namespace frozentest;
+using Kind = FrozenSlipMoveType::Kind;
+
+class FrozenSlideTest : public Frozen {
+protected:
+    void SetUp() override {
+        Frozen::SetUp();
+        if (HasFatalFailure()) return;
+        cDataFileManager::sharedClass()->setFrozenMoveInfo({});
+    }
+    void TearDown() override {
+        cDataFileManager::sharedClass()->setFrozenMoveInfo({});
+        Frozen::TearDown();
+    }
+    void range(int server, int first, int last) {
+        receive(netid::SC_FROZEN_ROAD_STATE, ints({server, first, last, 0, frozen::EFRST_MOVE_REMOVE, 0}));
+    }
+    void moveTo(int server, int destination, int type, bool reverse) {
+        Bytes b;
+        b.i32(server).i32(destination).i32(type).u8(reverse ? 1 : 0).i32(-1).i32(0);
+        receive(netid::SC_MOVE_PLAYER, b);
+    }
+    void forceTo(int server, int destination, int kind) {
+        receive(netid::SC_FORCE_MOVE_PLAYER, ints({server, destination, kind}));
+    }
+    static std::vector<std::pair<int, int>> plan(const CFrozenPlayer* piece) {
+        std::vector<std::pair<int, int>> out;
+        for (const FrozenSlipMoveType& step : piece->getSlipSteps()) out.push_back({step.square, step.kind});
+        return out;
+    }
+    static std::vector<float> speeds(const CFrozenPlayer* piece) {
+        std::vector<float> out;
+        for (const FrozenSlipMoveType& step : piece->getSlipSteps())
+            if (step.kind == Kind::SLIDE || step.kind == Kind::LAST) out.push_back(step.speed);
+        return out;
+    }
+    // Steps the clock until the piece stands on the square; the moment it got there.
+    int64_t arrive(CFrozenPlayer* piece, int square) {
+        const int64_t start = nowMs;
+        while (piece->getCurBlockNum() != square && nowMs < start + 10000) frame();
+        EXPECT_EQ(piece->getCurBlockNum(), square);
+        return nowMs;
+    }
+    static std::string nameOf(engine::Node* node) {
+        auto* sprite = dynamic_cast<CCZqSprite*>(node);
+        const char* name = sprite ? sprite->getMultiSceneName(sprite->aniGetDrawingNo()) : nullptr;
+        return name ? name : "";
+    }
+    static std::string pose(CFrozenPlayer* piece) { return nameOf(piece->getActivitySprite()); }
+    // The scene shown by the piece's newest child at a z-order, or "".
+    static std::string shownAt(CFrozenPlayer* piece, int z) {
+        std::string shown;
+        for (engine::Node* child : piece->getChildren())
+            if (child->getLocalZOrder() == z) shown = nameOf(child);
+        return shown;
+    }
+    // The acknowledgements this device sent up to now.
+    int acks() {
+        EXPECT_TRUE(flushed());
+        return count(netid::CS_DONE_MOVE_PLAYER);
+    }
+    static void clearEffects(CFrozenPlayer* piece) {
+        std::vector<engine::Node*> shown;
+        for (engine::Node* child : piece->getChildren())
+            if (child->getLocalZOrder() == CObjectPlayer::ZORDER_FRONT_EFFECT) shown.push_back(child);
+        for (engine::Node* child : shown) child->removeFromParentAndCleanup(true);
+    }
+    // The text of a landing effect's number, or "" when the piece shows none.
+    static std::string powerText(CFrozenPlayer* piece) {
+        for (engine::Node* child : piece->getChildren()) {
+            auto* effect = dynamic_cast<CCZqSpriteACT*>(child);
+            if (!effect || child->getLocalZOrder() != CObjectPlayer::ZORDER_FRONT_EFFECT) continue;
+            for (engine::Node* inner : effect->getChildren())
+                if (auto* ui = dynamic_cast<CCZqUILayerEx*>(inner))
+                    if (cImgNumber* number = ui->getControlAsImgNumber("<_imgNum>total_num"))
+                        return number->getText().c_str();
+        }
+        return "";
+    }
+};
+
+TEST_F(FrozenSlideTest, TheStepsWalkUpToTheIceHopOnSlideAndEndAfterTheLastIce) {
+    struct Case {
+        int from, first, last;
+        bool reverse;
+        std::vector<std::pair<int, int>> steps;
+        int stepCount;
+    } cases[] = {
+        {0, 3, 5, false, {{0, Kind::WALK}, {1, Kind::WALK}, {2, Kind::ONTO_ICE}, {3, Kind::SLIDE}, {4, Kind::SLIDE}, {5, Kind::LAST}}, 3},
+        {2, 3, 3, false, {{2, Kind::ONTO_ICE}, {3, Kind::LAST}}, 1},
+        {6, 4, 3, true, {{6, Kind::WALK}, {5, Kind::ONTO_ICE}, {4, Kind::SLIDE}, {3, Kind::LAST}}, 2},
+        {30, 31, 1, false, {{30, Kind::ONTO_ICE}, {31, Kind::SLIDE}, {0, Kind::SLIDE}, {1, Kind::LAST}}, 3},
+    };
+    for (const Case& c : cases) {
+        CFrozenPlayer* piece = frozenPieces[1];
+        piece->setCurBlockNum(c.from);
+        range(kRival, c.first, c.last);
+        moveTo(kRival, c.reverse ? c.last - 1 : c.last + 1, CFrozenPlayer::kMoveSlip, c.reverse);
+        EXPECT_EQ(plan(piece), c.steps) << c.from << " onto " << c.first << ".." << c.last;
+        EXPECT_EQ(piece->getSlipStepCount(), c.stepCount) << c.from;
+        EXPECT_EQ(piece->getSlipCount(), 0) << "no ice breaks before the hop";
+        piece->refresh();
+    }
+}
+
+TEST_F(FrozenSlideTest, AnArmedOneMomentStopHopsOnAsAWalkAndKeepsTheHopsJumpForTheAcknowledgement) {
+    CFrozenPlayer* piece = frozenPieces[1];
+    piece->setCurBlockNum(1);
+    piece->setOneMomentStop(true, 2);
+    range(kRival, 3, 4);
+    moveTo(kRival, 5, CFrozenPlayer::kMoveSlip, false);
+    ASSERT_EQ(plan(piece), (std::vector<std::pair<int, int>>{
+                               {1, Kind::WALK}, {2, Kind::ONTO_ICE_STOP}, {3, Kind::SLIDE}, {4, Kind::LAST}}));
+    const FrozenSlipMoveType& hop = piece->getSlipSteps()[1];
+    // Four steps: the walk's 0.2 s jump of height 40, kept as the piece's jump.
+    EXPECT_FLOAT_EQ(hop.seconds, 0.2f);
+    EXPECT_FLOAT_EQ(hop.height, 40.0f);
+    EXPECT_FLOAT_EQ(piece->getJumpTime(), hop.seconds);
+    EXPECT_FLOAT_EQ(piece->getJumpHeight(), hop.height);
+    // The stop is taken on the ice's first square, then the slide breaks both ices and lands.
+    arrive(piece, 5);
+    runTo(nowMs, 100);
+    EXPECT_FALSE(piece->isOneMomentStopPending());
+    EXPECT_EQ(piece->getSlipCount(), 3);
+}
+
+TEST_F(FrozenSlideTest, ARangeStartingUnderThePieceBreaksItsIceAtOnceAndNeverHops) {
+    for (int square : {4, 5, 6}) setFrozen(square, true);
+    receive(netid::SC_FROZEN_ROAD_STATE, ints({kRival, 4, 6, 1, frozen::EFRST_NONE, 0}));
+    ASSERT_NE(blocks[4]->GetIceSprite(), nullptr);
+    CFrozenPlayer* piece = frozenPieces[1];
+    piece->setCurBlockNum(4);
+    range(kRival, 4, 6);
+    moveTo(kRival, 7, CFrozenPlayer::kMoveSlip, false);
+    EXPECT_EQ(plan(piece), (std::vector<std::pair<int, int>>{{4, Kind::SLIDE}, {5, Kind::SLIDE}, {6, Kind::LAST}}));
+    EXPECT_EQ(piece->getSlipCount(), 1);
+    EXPECT_EQ(blocks[4]->GetIceSprite(), nullptr);
+    EXPECT_NE(blocks[5]->GetIceSprite(), nullptr);
+    // The slide breaks the rest as it passes and lands one square after the last ice.
+    runTo(arrive(piece, 7), 100);
+    EXPECT_EQ(blocks[5]->GetIceSprite(), nullptr);
+    EXPECT_EQ(blocks[6]->GetIceSprite(), nullptr);
+    EXPECT_EQ(piece->getCurBlockNum(), 7);
+    EXPECT_EQ(piece->getSlipCount(), 4);
+}
+
+TEST_F(FrozenSlideTest, TheLosePoseAndTheSurpriseComeWithTheHopAndTheSafeEmoticonWithTheLanding) {
+    CFrozenPlayer* piece = frozenPieces[1];
+    ASSERT_TRUE(piece->activityFromMultiScene("spr/frozenpawn.zqspr", "frozenpawn"));
+    // Standing on the ice: the pose at once.
+    piece->setCurBlockNum(4);
+    range(kRival, 4, 5);
+    moveTo(kRival, 6, CFrozenPlayer::kMoveSlip, false);
+    EXPECT_EQ(pose(piece), "lose");
+    arrive(piece, 6);
+    runTo(nowMs, 1500);
+    // Walking up to the ice: no pose before the hop; the surprise with the hop, the pose on the ice.
+    piece->PLAYER_ACTIVITY_IDLE(0, nullptr);
+    ASSERT_EQ(pose(piece), "idle");
+    piece->setCurBlockNum(1);
+    range(kRival, 3, 4);
+    moveTo(kRival, 5, CFrozenPlayer::kMoveSlip, false);
+    EXPECT_EQ(pose(piece), "idle");
+    EXPECT_EQ(shownAt(piece, CObjectPlayer::ZORDER_BANKRUPT), "");
+    arrive(piece, 2);
+    frame();
+    EXPECT_EQ(shownAt(piece, CObjectPlayer::ZORDER_BANKRUPT), "emo_surprise");
+    EXPECT_EQ(pose(piece), "idle");
+    // The slide over the ice ends on a free square: the pose held, then the safe emoticon.
+    arrive(piece, 5);
+    EXPECT_EQ(pose(piece), "lose");
+    frame();
+    EXPECT_EQ(shownAt(piece, CObjectPlayer::ZORDER_BANKRUPT), "emo_safe");
+}
+
+TEST_F(FrozenSlideTest, ARangeOffTheBoardPlansNoSlideAndThePieceWalksToItsDestination) {
+    CFrozenPlayer* piece = frozenPieces[1];
+    piece->setCurBlockNum(2);
+    piece->setWalkTarget(2);
+    piece->SetFrozenBlockRange(40, 3);
+    piece->move(5, false, CFrozenPlayer::kMoveSlip, 0);
+    EXPECT_TRUE(piece->getSlipSteps().empty());
+    EXPECT_EQ(arrive(piece, 5), nowMs);
+}
+
+TEST_F(FrozenSlideTest, TheSpeedsGrowByTheRowThatHoldsTheStepCount) {
+    auto row = [](int low, int high, float inc, float start, float factor, float cap) {
+        _stFrozenMoveInfo r{};
+        r.iMinSlipCount = low;
+        r.iMaxSlipCount = high;
+        r.fSpeedIncrement = inc;
+        r.fStartSpeed = start;
+        r.fSpeedFactor = factor;
+        r.fMaxSpeed = cap;
+        r.fIceStepSeconds = 0.5f;
+        r.fOwnedLandingWait = 0.25f;
+        return r;
+    };
+    struct Case {
+        const char* what;
+        std::vector<_stFrozenMoveInfo> rows;
+        std::vector<float> speeds;
+    } cases[] = {
+        {"no rows: the defaults", {}, {80.0f, 95.0f, 114.5f, 139.85f}},
+        {"no cap", {row(1, 9, 30, 50, 10, -1)}, {80.0f, 530.0f, 5030.0f, 50030.0f}},
+        {"a cap", {row(1, 9, 30, 50, 1.3f, 90)}, {80.0f, 90.0f, 90.0f, 90.0f}},
+        {"the row [3, 5] for 4 steps", {row(1, 2, 1, 10, 1, -1), row(3, 5, 2, 20, 1, -1), row(6, 9, 3, 30, 1, -1)},
+         {22.0f, 22.0f, 22.0f, 22.0f}},
+        {"past every row: the last", {row(1, 2, 1, 10, 1, -1), row(8, 9, 3, 30, 1, -1)}, {33.0f, 33.0f, 33.0f, 33.0f}},
+    };
+    for (const Case& c : cases) {
+        cDataFileManager::sharedClass()->setFrozenMoveInfo(c.rows);
+        CFrozenPlayer* piece = frozenPieces[1];
+        piece->setCurBlockNum(2);
+        range(kRival, 3, 6);
+        moveTo(kRival, 7, CFrozenPlayer::kMoveSlip, false);
+        ASSERT_EQ(piece->getSlipStepCount(), 4) << c.what;
+        const std::vector<float> got = speeds(piece);
+        ASSERT_EQ(got.size(), c.speeds.size()) << c.what;
+        for (size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], c.speeds[i], 0.01f) << c.what << " step " << i;
+        const float hop = piece->getSlipSteps()[0].seconds;
+        EXPECT_FLOAT_EQ(hop, c.rows.empty() ? 1.0f : 0.5f) << c.what;
+        piece->refresh();
+    }
+    // A slide step takes its distance at the speed used.
+    const FrozenSlipMoveType& first = frozenPieces[1]->getSlipSteps()[1];
+    ASSERT_EQ(first.kind, Kind::SLIDE);
+    const float distance = blocks[3]->getBlockPositionByPlayer().distance(blocks[4]->getBlockPositionByPlayer());
+    EXPECT_FLOAT_EQ(first.seconds, distance / first.speed);
+}
+
+TEST_F(FrozenSlideTest, ASlideLandsAndAcknowledgesAfterItsWaitsByTheSquaresOwner) {
+    // The safe emoticon holds the piece 0.6 s, the power rip-off 0.7 s; an owned square adds
+    // the end wait of 0.5 s before the landing.
+    struct Case {
+        const char* what;
+        int owner;  // server number, -1 free
+        int64_t waitMs;
+        bool power;
+    } cases[] = {
+        {"free", -1, 600, false},
+        {"mine", kMine, 500 + 600, false},
+        {"a rival's", kRival, 500 + 700, true},
+    };
+    for (const Case& c : cases) {
+        stSTRUCT_INFO info{};
+        blocks[8]->setStructInfo(info);
+        if (c.owner >= 0) own(8, c.owner, false);
+        CFrozenPlayer* piece = frozenPieces[0];
+        piece->setCurBlockNum(1);
+        range(kMine, 3, 7);
+        const int before = acks();
+        moveTo(kMine, 8, CFrozenPlayer::kMoveSlip, false);
+        const int64_t landed = arrive(piece, 8);
+        EXPECT_EQ(powerText(piece), "") << c.what;
+        runTo(landed, c.waitMs - 100);
+        EXPECT_EQ(acks(), before) << c.what;
+        runTo(landed, c.waitMs + 100);
+        EXPECT_EQ(acks(), before + 1) << c.what;
+        // Five broken ices and the landing: the rip-off of count 6.
+        EXPECT_EQ(piece->getSlipCount(), 6) << c.what;
+        EXPECT_EQ(powerText(piece), c.power ? "60%" : "") << c.what;
+        EXPECT_FALSE(piece->getSlipContinue());
+        clearEffects(piece);
+        runTo(nowMs, 1200);
+    }
+}
+
+TEST_F(FrozenSlideTest, ARivalsSquareShakesTheBoardAndATeamMatesDoesNot) {
+    struct Case {
+        bool teams;
+        bool shakes;
+    } cases[] = {{false, true}, {true, false}};
+    for (const Case& c : cases) {
+        ROOMINFO* room = cGlobal::sharedClass()->getRoomInfo();
+        room->cTeamFlag = c.teams ? 1 : 0;
+        for (int slot : {1, 2}) cInGameHelper::sharedClass()->GetPlayerInfo(slot)->GetMatchState()[cPlayer::kMatchTeam] = 1;
+        own(6, 1, false);  // slot 2's square
+        CFrozenPlayer* piece = frozenPieces[1];
+        piece->setCurBlockNum(2);
+        frozenBoard->setPosition(engine::Vec2(0, 0));
+        range(kRival, 3, 5);
+        moveTo(kRival, 6, CFrozenPlayer::kMoveSlip, false);
+        const int64_t landed = arrive(piece, 6);
+        bool moved = false;
+        while (nowMs < landed + 1200) {  // the end wait, then the shake delay
+            frame();
+            moved = moved || frozenBoard->getPosition() != engine::Vec2(0, 0);
+        }
+        EXPECT_EQ(moved, c.shakes) << "teams " << c.teams;
+        clearEffects(piece);
+        runTo(nowMs, 1500);
+        room->cTeamFlag = 0;
+    }
+}
+
+TEST_F(FrozenSlideTest, AContinuedSlideLandsAfterTheForcedMoveOrShowsOnlyItsRipoffOnIce) {
+    own(20, kRival, false);
+    setFrozen(9, true);
+    CFrozenPlayer* piece = frozenPieces[0];
+    piece->setCurBlockNum(1);
+    range(kMine, 3, 7);
+    moveTo(kMine, 8, CFrozenPlayer::kMoveSlipContinue, false);
+    runTo(arrive(piece, 8), 100);
+    // No landing yet: the count stays for the continuation.
+    EXPECT_TRUE(piece->getSlipContinue());
+    EXPECT_EQ(piece->getSlipCount(), 6);
+    EXPECT_EQ(powerText(piece), "");
+    // On ice again: the rip-off of the count on the square left, no landing.
+    const int before = acks();
+    forceTo(kMine, 9, 0);
+    EXPECT_TRUE(piece->getSlipContinue());
+    EXPECT_EQ(powerText(piece), "");
+    runTo(nowMs, 1200);
+    EXPECT_EQ(acks(), before + 1) << "the drop acknowledges at its end";
+    // The warp onto a rival's square lands after the warp's 2000 ms and acknowledges after the
+    // landing's hold of 700 ms more.
+    const int64_t start = nowMs;
+    forceTo(kMine, 20, 1);
+    EXPECT_FALSE(piece->getSlipContinue());
+    runTo(start, 1900);
+    EXPECT_EQ(powerText(piece), "");
+    runTo(start, 2100);
+    EXPECT_EQ(powerText(piece), "60%");
+    runTo(start, 2640);
+    EXPECT_EQ(acks(), before + 1);
+    runTo(start, 2760);
+    EXPECT_EQ(acks(), before + 2);
+}
+
+}  // namespace
