@@ -186,8 +186,3 @@ void CControlPlayer::moveEnd(engine::Node* sender) {
         g_pObjBoard->BOARD_DEFAULT_FOCUS(0, this);
     m_forceMove = false;
 }
-
-void CControlPlayer::PLAYER_ALARM_MOVE_SPECIALRGN_CHOICE(int delayMs, CStateMachine* sender) {
-    if (delayMs > 0) return post(delayMs, sender, PLAYER_TEL_ALARM_MOVE_SPECIALRGN_CHOICE, PlayerArgsNone{});
-    PLAYER_ALARM(0, sender, kAlarmSpecialSquare, 0);
-}

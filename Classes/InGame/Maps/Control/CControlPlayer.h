@@ -11,7 +11,6 @@ public:
     static constexpr const char* kDollFile = "spr/Budoodoll.zqspr";
     static constexpr int kMoveTypeForced = 6;
     static constexpr int kTagCamera = 1000;
-    static constexpr int kAlarmSpecialSquare = 58;
 
     static CControlPlayer* node();
     static CObjectPlayer* createPlayer(const _ITEM_INFO* item, int colour, int slot);
@@ -29,8 +28,6 @@ public:
     void forceMove(int target, bool backward);
     void moveZorder(engine::Node* sender) override;
     void moveEnd(engine::Node* sender) override;
-    // The alarm over the piece while its player picks a special square (kind 58, no duration).
-    void PLAYER_ALARM_MOVE_SPECIALRGN_CHOICE(int delayMs, CStateMachine* sender) override;
     bool isForceMoving() const { return m_forceMove; }
 
 protected:
