@@ -3,8 +3,13 @@
 #include <cstdio>
 #include <new>
 
+#include "InGame/Board/CObjectBoard.h"
 #include "InGame/CCZqPopupX.h"
 #include "InGame/CCZqSpriteACT.h"
+#include "InGame/Popup/ChoiceNotice.h"
+#include "Script/cScriptSystem.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/cOption.h"
 
 CControlUIHud* CControlUIHud::node() {
     auto* hud = new (std::nothrow) CControlUIHud();
@@ -18,6 +23,29 @@ CControlUIHud* CControlUIHud::node() {
 }
 
 CControlUIHud::~CControlUIHud() = default;
+
+void CControlUIHud::doHud(const _ITEM_INFO* card, int serverPNum, int position, bool noPopup) {
+    CUIHud::doHud(card, serverPNum, position, noPopup);
+    CCZqPopupX* popup = getHudPopup();
+    if (popup && getClientPNum() == 0) {
+        engine::Node* button = popup->getControlX(kInfoButton);
+        if (button) button->setVisible(false);
+        cOption* options = cGlobal::sharedClass()->getOption();
+        const bool scriptLayer = g_pScriptSystem && g_pScriptSystem->IsScriptLayer();
+        if (options && options->GetMapGuideCount(kMapKind) <= kGuideShows && !scriptLayer) {
+            options->AddMapGuideCount(kMapKind);
+            options->SaveData();
+            if (button) button->setVisible(true);
+        }
+    }
+    showForceMoveHudUI(false);
+}
+
+void CControlUIHud::onCommand(engine::Node* sender, void* name) {
+    CUIHud::onCommand(sender, name);
+    if (g_pObjBoard && g_pObjBoard->getTurnStarted() && choicenotice::is(name, kInfoButton))
+        g_pObjBoard->BOARD_POP_BLACKHOLE_INFO(0, nullptr);
+}
 
 ZqString CControlUIHud::getHudMSceneName(int position) {
     char name[32];

@@ -267,7 +267,8 @@ void cControlMap::askPosChange(const char* body) {
             if (!other || !cControlBoard::checkForceMoveRange(from, other->getCurBlockNum(), ask.iSelectRange)) continue;
             if (CObjectBlock* square = squareOf(other->getCurBlockNum())) square->changeState(cControlBlock::kStatePositionChange);
         }
-    } else {
+    } else if (local) {
+        // Only the chooser's client answers: the sender takes this device's own player.
         SEND_NET_CHANGE_SELECT(0, nullptr, from, 0, ask.iSvrPNum);
     }
     cControlBoard* board = getControlBoard();

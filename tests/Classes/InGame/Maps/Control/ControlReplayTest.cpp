@@ -2,11 +2,13 @@
 // 9), the match scene builds the control map process and board, and the control messages reach
 // them through the network client; the player's taps on a selectable square, the control dice,
 // the function choice and the gauge go out as 6098, 6099, 6095 and 6096, and 6100 and 6097 follow
-// on the virtual clock.
+// on the virtual clock; an animal-choice round starts on 4712, its pick goes out as 3215 and 4713
+// plays the picked animal.
 #include <vector>
 
 #include "Classes/InGame/Board/BoardRegionFixture.h"
 #include "Classes/InGame/Scene/SceneGameFixture.h"
+#include "InGame/CCZqPopupX.h"
 #include "InGame/CObjectBlock.h"
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/Maps/Control/CControlPlayer.h"
@@ -14,8 +16,10 @@
 #include "InGame/Maps/Control/cControlBlock.h"
 #include "InGame/Maps/Control/cControlBoard.h"
 #include "InGame/Maps/Control/cControlMap.h"
+#include "InGame/Maps/Control/cControlMiniGame.h"
 #include "RenderBridge/CCZqMenuItemSprite.h"
 #include "RenderBridge/CCZqPopupEx.h"
+#include "RenderBridge/CCZqUILayerEx.h"
 
 namespace ingamescene {
 namespace {
@@ -28,6 +32,8 @@ protected:
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/control"));
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/oddeven"));
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/board"));
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/animalgame"));
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/bonus"));
         regions.kinds = {0, control::kMapKind};
         regions.edit = [](std::vector<stRgnInfo>& squares) { squares[8].iPosType = control::kPosTypeControlCenter; };
         ASSERT_TRUE(regions.install(cGlobal::sharedClass()));
@@ -117,6 +123,27 @@ TEST_F(ControlReplay, AMagicBuildFromTheChoiceToTheBuildEffect) {
     ASSERT_NE(dice, nullptr);
     dice->activate();
     step("control_gauge.replay");
+}
+
+TEST_F(ControlReplay, AnAnimalPickFromTheStartToTheCatsSuccess) {
+    ASSERT_TRUE(startControlMatch()) << logs.text();
+    ASSERT_TRUE(controlObjects());
+    auto animals = [&] { return dynamic_cast<cControlMiniGame*>(game()->getChildByFrontBitTag(0x100000)); };
+    ASSERT_TRUE(deliver("control_animal_start.replay", [&] { return animals() != nullptr; }));
+    cControlMiniGame* round = animals();
+    ASSERT_TRUE(round->getMayPlay());
+    EXPECT_EQ(round->getHistory(3), 4);
+    ASSERT_NE(round->getButtonUI(), nullptr);
+    CCZqMenuItemSprite* cat = round->getButtonUI()->getControlAsCCZqMenuItemSprite("<btn>choice2");
+    ASSERT_NE(cat, nullptr);
+    ASSERT_TRUE(cat->isVisible());
+    cat->activate();
+    step("control_animal_pick.replay");
+    ASSERT_TRUE(frameUntil([&] { return animals() && animals()->getResultCopy().bSucceedFlag == 1; }));
+    auto* shown = dynamic_cast<CCZqSprite*>(round->getMiniGameBg()->getChildByTag(cControlMiniGame::kTagAnimal));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_STREQ(shown->getMultiSceneName(shown->aniGetDrawingNo()), "cat_success");
+    EXPECT_FALSE(cat->isEnabled()) << "a picked animal stays out";
 }
 
 }  // namespace
