@@ -237,11 +237,8 @@ TEST_F(DeckScriptMgrTest, AGuideEndingOnTheDeckScreenShowsItsViewAgainOnTheNextF
     goTo(SCENE_DECK);
     auto* decks = dynamic_cast<cDeckScene*>(scenes->getCurScene());
     ASSERT_NE(decks, nullptr);
-    DeckViewModeInfo dual;
-    dual.mode = 1;
-    dual.deckType = EDECK_TYPE_DUAL;
-    dual.deckNum = 3;
-    decks->processDeckMessage(DECK_MESSAGE_CHANGE_DECK_TAB, dual);
+    DeckViewModeInfo dual(1, EDECK_DUAL, 3, 0, false);
+    decks->processDeckMessage(DECK_MESSAGE_CHANGE_DECK_TAB, &dual);
     frame(0.033f);
     ASSERT_EQ(decks->getCurViewMode().deckNum, 3);
 
@@ -254,7 +251,7 @@ TEST_F(DeckScriptMgrTest, AGuideEndingOnTheDeckScreenShowsItsViewAgainOnTheNextF
     EXPECT_EQ(decks->getRequestViewMode().deckNum, 3);
     frame(0.033f);
     EXPECT_EQ(decks->getActionByTag(cDeckScene::kTabChangeActionTag), nullptr);
-    EXPECT_EQ(decks->getCurViewMode().mode, 1);
+    EXPECT_EQ(decks->getCurViewMode().viewMode, 1);
     EXPECT_EQ(decks->getCurViewMode().deckNum, 3);
     EXPECT_EQ(cDeckScene::getStartDeckViewMode().deckNum, 0);  // taken
     EXPECT_EQ(scenes->getCurSceneID(), SCENE_DECK);

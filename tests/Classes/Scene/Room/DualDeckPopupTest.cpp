@@ -166,7 +166,7 @@ TEST_F(DualDeckPopupTest, EditingADeckLeavesForTheEditorAndMarksTheReturn) {
     EXPECT_EQ(room->getDeckEditReturnType(), 1);
     EXPECT_TRUE(g->getIsRoomMove());
     EXPECT_EQ(cDeckScene::getStartDeckViewMode().deckNum, 12);
-    EXPECT_EQ(cDeckScene::getStartDeckViewMode().mode, 2);
+    EXPECT_EQ(cDeckScene::getStartDeckViewMode().viewMode, 2);
 }
 
 }  // namespace

@@ -318,7 +318,7 @@ TEST_F(RoomItemPanelTest, TheDeckEditorTripKeepsTheMainSlot) {
     EXPECT_EQ(room->getDeckEditReturnType(), 2);
     EXPECT_TRUE(g->getIsRoomMove());
     const DeckViewModeInfo& mode = cDeckScene::getStartDeckViewMode();
-    EXPECT_EQ(mode.mode, 2);
+    EXPECT_EQ(mode.viewMode, 2);
     EXPECT_EQ(mode.deckType, 1);
     EXPECT_EQ(mode.deckNum, 12);
     EXPECT_EQ(mode.invenKind, 2);
