@@ -217,14 +217,15 @@ void cDeckScene::checkPlayTutorial(DeckViewModeInfo& view) {
     } else {
         return;
     }
-    if (cTutorialManager::sharedClass()->GetTutorialClear(tutorial) || !g_pScriptSystem) return;
+    if (cTutorialManager::sharedClass()->GetTutorialClear(tutorial)) return;
     CScriptMgr* scripts = CScriptMgr::sharedClass();
-    g_pScriptSystem->ReleaseOutGameLayer();
+    if (g_pScriptSystem) g_pScriptSystem->ReleaseOutGameLayer();
     if (!scripts->LoadScript(script)) return;
     view.viewMode = 0;
     scripts->SetUseOutGameScript(true);
     removeChildByTag(kScriptLayerTag, true);
-    if (engine::Node* layer = g_pScriptSystem->getOutGameScriptLayer()) addChild(layer, kScriptLayerZ, kScriptLayerTag);
+    if (engine::Node* layer = g_pScriptSystem ? g_pScriptSystem->getOutGameScriptLayer() : nullptr)
+        addChild(layer, kScriptLayerZ, kScriptLayerTag);
     if (cLuaScript* running = scripts->getRunningScript()) running->CallFn("Load", tutorial);
     if (CCZqUILayer* skip = CCZqUILayer::simpleUI("spr/GameTutoIris.zqspr", "tutorial_skip")) {
         skip->setCommandTarget(this, &cDeckScene::OnCommandSkipDualDeckTutorial);
