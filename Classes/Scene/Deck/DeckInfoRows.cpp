@@ -7,6 +7,7 @@
 #include "Net/Client/cNet.h"
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqMenuItemSprite.h"
+#include "RenderBridge/CCZqScrollLayer.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "RenderBridge/cImgNumber.h"
 #include "Scene/Deck/DeckSlotBuyPopup.h"
@@ -328,4 +329,42 @@ void cDeckRowLayer::OnCommand(engine::Node* node, void* command) {
         DeckMessageParam copy(EDECK_DUAL, is(name, "<btn>dual_01") ? m_number : deckRightHalfOf(m_number));
         sendDeckMessage(DECK_MESSAGE_COPY_SINGLE_TO_DUAL, &copy);
     }
+}
+
+// ---- lists of rows ----
+
+cDeckRowLayer* deckRowAt(CCZqScrollLayer* scroll, int index) {
+    return scroll ? dynamic_cast<cDeckRowLayer*>(scroll->getItemByIndex(index)) : nullptr;
+}
+
+void fillDeckRows(CCZqScrollLayer* scroll, int type, DeckRowMaker make, const DeckMessage& owner, bool allowTouch) {
+    cInventory* inv = inventory();
+    if (!inv || !scroll || type < EDECK_NORMAL || type > EDECK_DUAL) return;
+    scroll->lockUpdateItem();
+    scroll->removeAllItems();
+    scroll->setTouchEnabled(allowTouch);
+    for (const auto& entry : *inv->getDeckList(type, false)) {
+        if (type == EDECK_DUAL && !isDeckLeftHalf(entry.first)) continue;
+        cDeckRowLayer* row = make(type);
+        if (!row) continue;
+        owner.passDeckMessageProcTo(*row);
+        row->updateDeckInfo(entry.first);
+        scroll->addItem(row);
+    }
+    scroll->unlockUpdateItem();
+}
+
+void previewDeckRows(CCZqScrollLayer* scroll, int type, const DeckMessageParam_AskRecommUI& param) {
+    cInventory* inv = inventory();
+    if (!inv) return;
+    for (const stDECK_INFO* d : param.decks)
+        if (d) inv->addDummyDeckInfo(*d);
+    const int shown = type == EDECK_DUAL ? deckLeftHalfOf(param.deckNum) : param.deckNum;
+    for (int i = 0; scroll && i < scroll->getItemCount(); ++i) {
+        cDeckRowLayer* row = deckRowAt(scroll, i);
+        if (!row || row->getUIMode() == DECK_ROW_LOCKED) continue;
+        if (param.deckNum > 0 && row->getDeckNum() == shown) row->updateUIMode(DECK_ROW_PREVIEW, 0);
+        else if (row->getUIMode() == DECK_ROW_PREVIEW) row->updateUIMode(DECK_ROW_NORMAL, 0);
+    }
+    if (scroll) scroll->restoreTouch();
 }

@@ -7,6 +7,7 @@
 #include "Scene/Deck/DeckMessage.h"
 
 class cDeckInfo;
+class CCZqScrollLayer;
 
 enum DECK_ROW_MODE { DECK_ROW_NORMAL = 0, DECK_ROW_LOCKED = 1, DECK_ROW_COPY_TARGET = 2, DECK_ROW_PREVIEW = 3 };
 
@@ -100,3 +101,12 @@ public:
     const char* getPanelSceneName() const override { return "slot_dual_roomSelect"; }
     const char* getMainSelectEffetcName() const override { return "slot_dual_roomSelect_eff"; }
 };
+
+// The rows of a list: one per deck of the real deck map of type (dual: one per left half), made
+// by make(type) and talking to owner's target; the list's touches follow allowTouch.
+using DeckRowMaker = cDeckRowLayer* (*)(int type);
+void fillDeckRows(CCZqScrollLayer* scroll, int type, DeckRowMaker make, const DeckMessage& owner, bool allowTouch);
+// Kind 15: the editable deck copies take the preview's records, the row of its deck goes into
+// preview mode and other previews end (a number of 0 ends them all); touches come back.
+void previewDeckRows(CCZqScrollLayer* scroll, int type, const DeckMessageParam_AskRecommUI& param);
+cDeckRowLayer* deckRowAt(CCZqScrollLayer* scroll, int index);

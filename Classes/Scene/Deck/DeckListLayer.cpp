@@ -34,6 +34,11 @@ cInventory* inventory() { return cGlobal::sharedClass()->getInventory(); }
 
 cPopUpManager* popups() { return cPopUpManager::sharedClass(); }
 
+cDeckRowLayer* makeRow(int type) {
+    if (type == EDECK_NORMAL) return SingleDeckInfoLayer::node();
+    return DualDeckInfoLayer::node();
+}
+
 }  // namespace
 
 DeckListLayer* DeckListLayer::node() {
@@ -54,31 +59,12 @@ int DeckListLayer::getRowCount() const {
     return scroll ? scroll->getItemCount() : 0;
 }
 
-cDeckRowLayer* DeckListLayer::getRow(int index) const {
-    CCZqScrollLayer* scroll = getScroll();
-    return scroll ? dynamic_cast<cDeckRowLayer*>(scroll->getItemByIndex(index)) : nullptr;
-}
+cDeckRowLayer* DeckListLayer::getRow(int index) const { return deckRowAt(getScroll(), index); }
 
 void DeckListLayer::updateList(int deckType) {
-    cInventory* inv = inventory();
-    CCZqScrollLayer* scroll = getScroll();
-    if (!inv || !scroll || deckType < EDECK_NORMAL || deckType > EDECK_DUAL) return;
-    scroll->lockUpdateItem();
-    scroll->removeAllItems();
-    scroll->setTouchEnabled(!tutorialRuns());
+    if (!inventory() || !getScroll() || deckType < EDECK_NORMAL || deckType > EDECK_DUAL) return;
     m_type = deckType;
-    for (const auto& entry : *inv->getDeckList(deckType, false)) {
-        const int number = entry.first;
-        if (deckType == EDECK_DUAL && !isDeckLeftHalf(number)) continue;
-        cDeckRowLayer* row = nullptr;
-        if (deckType == EDECK_NORMAL) row = SingleDeckInfoLayer::node();
-        else row = DualDeckInfoLayer::node();
-        if (!row) continue;
-        passDeckMessageProcTo(*row);
-        row->updateDeckInfo(number);
-        scroll->addItem(row);
-    }
-    scroll->unlockUpdateItem();
+    fillDeckRows(getScroll(), deckType, makeRow, *this, !tutorialRuns());
 }
 
 void DeckListLayer::tryAddLockSlot() {
@@ -97,9 +83,7 @@ void DeckListLayer::tryAddLockSlot() {
     for (const auto& entry : items->GetItemInfoMap()) {
         const _ITEM_INFO& row = entry.second;
         if (row.itemType != itemType || row.duration != n) continue;
-        cDeckRowLayer* locked = nullptr;
-        if (single) locked = SingleDeckInfoLayer::node();
-        else locked = DualDeckInfoLayer::node();
+        cDeckRowLayer* locked = makeRow(m_type);
         if (!locked) return;
         passDeckMessageProcTo(*locked);
         locked->updateUIMode(DECK_ROW_LOCKED, row.itemInfoUID);
@@ -188,18 +172,7 @@ void DeckListLayer::setAskRecommUI(DeckMessageParam_AskRecommUI* param) {
     cInventory* inv = inventory();
     if (!inv || !param) return;
     inv->clearDummyDeckList();
-    if (param->deckType != m_type) return;
-    for (const stDECK_INFO* d : param->decks)
-        if (d) inv->addDummyDeckInfo(*d);
-    for (int i = 0; i < getRowCount(); ++i) {
-        cDeckRowLayer* row = getRow(i);
-        if (!row || row->getUIMode() == DECK_ROW_LOCKED) continue;
-        const bool match = param->deckNum > 0 && (m_type == EDECK_DUAL ? row->getDeckNum() == deckLeftHalfOf(param->deckNum)
-                                                                          : row->getDeckNum() == param->deckNum);
-        if (match) row->updateUIMode(DECK_ROW_PREVIEW, 0);
-        else if (row->getUIMode() == DECK_ROW_PREVIEW) row->updateUIMode(DECK_ROW_NORMAL, 0);
-    }
-    if (CCZqScrollLayer* scroll = getScroll()) scroll->restoreTouch();
+    if (param->deckType == m_type) previewDeckRows(getScroll(), m_type, *param);
 }
 
 void DeckListLayer::setScrollPos(float pos) {

@@ -70,24 +70,17 @@ bool DeckUnEqiupItemPopup::initPopup(int deckType, int deckNum, int64_t uid, boo
     return build(key, false);
 }
 
-void DeckUnEqiupItemPopup::OnCommandAllDeck(engine::Node*, void* command) {
-    cSoundManager::sharedClass()->PlaySE(static_cast<SE>(7), false);
-    if (is(command, "<btn>yes") || is(command, "<btn>yesBtn")) {
-        unEquipAllDeck();
-        closePopup(nullptr);
-    } else if (is(command, "<btn>no") || is(command, "<btn>noBtn")) {
-        closePopup(nullptr);
-    }
-}
+void DeckUnEqiupItemPopup::OnCommandAllDeck(engine::Node*, void* command) { answer(command, true); }
 
-void DeckUnEqiupItemPopup::OnCommandOneDeck(engine::Node*, void* command) {
+void DeckUnEqiupItemPopup::OnCommandOneDeck(engine::Node*, void* command) { answer(command, false); }
+
+void DeckUnEqiupItemPopup::answer(void* command, bool allDecks) {
     cSoundManager::sharedClass()->PlaySE(static_cast<SE>(7), false);
-    if (is(command, "<btn>yes") || is(command, "<btn>yesBtn")) {
-        unEquipOneDeck();
-        closePopup(nullptr);
-    } else if (is(command, "<btn>no") || is(command, "<btn>noBtn")) {
-        closePopup(nullptr);
-    }
+    const bool yes = is(command, "<btn>yes") || is(command, "<btn>yesBtn");
+    if (!yes && !is(command, "<btn>no") && !is(command, "<btn>noBtn")) return;
+    if (yes && allDecks) unEquipAllDeck();
+    else if (yes) unEquipOneDeck();
+    closePopup(nullptr);
 }
 
 void DeckUnEqiupItemPopup::unEquipOneDeck() {

@@ -20,6 +20,7 @@ public:
 private:
     DeckUnEqiupItemPopup() = default;
     bool build(const char* textKey, bool allDecks);
+    void answer(void* command, bool allDecks);
     int m_deckType = 2;
     int m_deckNum = -1;
     int64_t m_uid = -1;

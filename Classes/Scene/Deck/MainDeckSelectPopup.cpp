@@ -22,6 +22,11 @@ bool inRoomScene() {
     return id == SCENE_ROOM || id == SCENE_CHAMPION_LEAGUE || id == SCENE_JACKPOT_LEAGUE;
 }
 
+cDeckRowLayer* makeRow(int type) {
+    if (type == EDECK_NORMAL) return MainDeckSelectSingleDeckInfoLayer::node();
+    return MainDeckSelectDualDeckInfoLayer::node();
+}
+
 bool isCommand(void* command, const char* name) {
     return command && std::strcmp(static_cast<const char*>(command), name) == 0;
 }
@@ -53,10 +58,7 @@ int MainDeckSelectPopup::getRowCount() const {
     return scroll ? scroll->getItemCount() : 0;
 }
 
-cDeckRowLayer* MainDeckSelectPopup::getRow(int index) const {
-    CCZqScrollLayer* scroll = getScroll();
-    return scroll ? dynamic_cast<cDeckRowLayer*>(scroll->getItemByIndex(index)) : nullptr;
-}
+cDeckRowLayer* MainDeckSelectPopup::getRow(int index) const { return deckRowAt(getScroll(), index); }
 
 void MainDeckSelectPopup::onEnter() {
     CCZqPopupEx::onEnter();
@@ -69,22 +71,9 @@ void MainDeckSelectPopup::onExit() {
 }
 
 void MainDeckSelectPopup::fillList() {
-    cInventory* inv = cGlobal::sharedClass()->getInventory();
     CCZqScrollLayer* scroll = getScroll();
-    if (!inv || !scroll || m_deckType < EDECK_NORMAL || m_deckType > EDECK_DUAL) return;
-    scroll->lockUpdateItem();
-    scroll->removeAllItems();
-    for (const auto& entry : *inv->getDeckList(m_deckType, false)) {
-        if (m_deckType == EDECK_DUAL && !isDeckLeftHalf(entry.first)) continue;
-        cDeckRowLayer* row = nullptr;
-        if (m_deckType == EDECK_NORMAL) row = MainDeckSelectSingleDeckInfoLayer::node();
-        else row = MainDeckSelectDualDeckInfoLayer::node();
-        if (!row) continue;
-        passDeckMessageProcTo(*row);
-        row->updateDeckInfo(entry.first);
-        scroll->addItem(row);
-    }
-    scroll->unlockUpdateItem();
+    if (!scroll) return;
+    fillDeckRows(scroll, m_deckType, makeRow, *this, true);
     scroll->setScrollPos(m_startScrollPos);
     m_startScrollPos = 0.0f;
 }
@@ -112,17 +101,7 @@ void MainDeckSelectPopup::preview(DeckMessageParam_AskRecommUI* param) {
     cInventory* inv = cGlobal::sharedClass()->getInventory();
     if (!inv || !param) return;
     inv->clearDummyDeckList();
-    for (const stDECK_INFO* d : param->decks)
-        if (d) inv->addDummyDeckInfo(*d);
-    for (int i = 0; i < getRowCount(); ++i) {
-        cDeckRowLayer* row = getRow(i);
-        if (!row) continue;
-        const bool match = param->deckNum > 0 && (m_deckType == EDECK_DUAL ? row->getDeckNum() == deckLeftHalfOf(param->deckNum)
-                                                                              : row->getDeckNum() == param->deckNum);
-        if (match) row->updateUIMode(DECK_ROW_PREVIEW, 0);
-        else if (row->getUIMode() == DECK_ROW_PREVIEW) row->updateUIMode(DECK_ROW_NORMAL, 0);
-    }
-    if (CCZqScrollLayer* scroll = getScroll()) scroll->restoreTouch();
+    previewDeckRows(getScroll(), m_deckType, *param);
 }
 
 void MainDeckSelectPopup::goToDeckScene(const DeckViewModeInfo& view) {

@@ -3,6 +3,7 @@
 // is shown, the screen is touched only while the deck scene is current.
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "Net/CCommMsg.h"
 #include "Net/ItemAnswerReaders.h"
@@ -77,6 +78,24 @@ cDeckInfo* stored(int type, int number) {
     return map && it != map->end() ? it->second : nullptr;
 }
 
+// Every record of a deck list, each name ended inside its field; false (logged) for a list that
+// cannot be read whole.
+template <class List>
+bool readDecks(char* body, int length, std::vector<stDECK_INFO>& out) {
+    List list;
+    if (!list.GetBody(body, length)) {
+        engine::log("deck scene: deck list %d of %d bytes cannot be read whole", static_cast<int>(List::ID), length);
+        return false;
+    }
+    for (int i = 0; i < list.GetCount(); ++i) {
+        stDECK_INFO d;
+        if (!list.GetAt(i, &d)) return false;
+        d.DeckName[sizeof(d.DeckName) - 1] = '\0';
+        out.push_back(d);
+    }
+    return true;
+}
+
 cLuaScript* runningScript() {
     return CScriptMgr::hasSharedClass() ? CScriptMgr::sharedClass()->getRunningScript() : nullptr;
 }
@@ -88,19 +107,11 @@ void cDeckScene::OnReceive(int id, char* body, int length) {
 }
 
 void cDeckScene::onDeckList(char* body, int length) {
-    CSC_DECK_LIST list;
+    std::vector<stDECK_INFO> decks;
     cInventory* inv = inventory();
-    if (!inv || !list.GetBody(body, length)) {
-        engine::log("deck scene: deck list of %d bytes cannot be read whole", length);
-        return;
-    }
+    if (!inv || !readDecks<CSC_DECK_LIST>(body, length, decks)) return;
     inv->clearDeckInfoList();
-    for (int i = 0; i < list.GetCount(); ++i) {
-        stDECK_INFO d;
-        if (!list.GetAt(i, &d)) break;
-        d.DeckName[sizeof(d.DeckName) - 1] = '\0';
-        inv->addDeckInfo(d);
-    }
+    for (const stDECK_INFO& d : decks) inv->addDeckInfo(d);
     refreshDeck();
     refreshList(false);
 }
@@ -118,22 +129,7 @@ void cDeckScene::onUpdateDeck(char* body, int) {
     if (getCurrent() == this) {
         if (tutorialRuns())
             if (cLuaScript* script = runningScript()) script->CallFn("RecvUpdateDeck", 0);
-        if (!activeBefore && activeAfter) {
-            int skillId = 0;
-            int level = 0;
-            cInventory* inv = inventory();
-            RondelItemManager* items = inv ? inv->getRondelItemManager() : nullptr;
-            cRondelItem* card = inv ? inv->GetItem(d.OwnedCardUID) : nullptr;
-            const stRONDEL_ITEM* record = card ? card->GetHaveItem() : nullptr;
-            const _ITEM_INFO* row = record && items ? items->GetItemInfo(record->ItemInfoUID) : nullptr;
-            if (row) {
-                skillId = items->GetSPlusSkillUID(record->gradeType, row->characterType);
-                level = items->GetCharacterCardLevel(row->characterType, record->gradeType, record->EnchantExp);
-            }
-            cPrivateItemUnEquipNoticePopup* notice = cPrivateItemUnEquipNoticePopup::node();
-            if (notice && notice->initPrivateItemUnEquipNoticePopup(skillId, level))
-                cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(notice, kPrivateNoticeTag, false);
-        }
+        if (!activeBefore && activeAfter) cPrivateItemUnEquipNoticePopup::showForCard(d.OwnedCardUID, kPrivateNoticeTag);
     }
     switch (scenes->getCurSceneID()) {
     case SCENE_INVENTORY:
@@ -165,18 +161,12 @@ void cDeckScene::onUpdateDeckName(char* body, int) {
 }
 
 void cDeckScene::onAddDeckSlot(char* body, int length) {
-    CSC_ADD_DECK_SLOT_INFO list;
+    std::vector<stDECK_INFO> decks;
     cInventory* inv = inventory();
-    if (!inv || !list.GetBody(body, length)) {
-        engine::log("deck scene: added slots of %d bytes cannot be read whole", length);
-        return;
-    }
+    if (!inv || !readDecks<CSC_ADD_DECK_SLOT_INFO>(body, length, decks)) return;
     int type = 0;
     int number = 0;
-    for (int i = 0; i < list.GetCount(); ++i) {
-        stDECK_INFO d;
-        if (!list.GetAt(i, &d)) return;
-        d.DeckName[sizeof(d.DeckName) - 1] = '\0';
+    for (const stDECK_INFO& d : decks) {
         if (stored(d.DeckType, d.DeckNum)) return;
         inv->addDeckInfo(d);
         type = d.DeckType;
