@@ -63,11 +63,20 @@ TEST_F(DeckListScene, CopyingIntoAHalfWhoseOtherHalfSharesAnItemAsksFirst) {
     ASSERT_EQ(copies.size(), 2u);
     EXPECT_EQ(ints(copies[1].body, 4), (std::vector<int32_t>{0, 10, 1, 12}));
 
-    // Leaving copy mode goes back to the single list.
+    // Leaving copy mode goes back to the single list: the close button, or the Back key.
     list->sendCommand("<btn>deck_copy_close");
     frame();
     ASSERT_NE(listLayer(), nullptr);
     EXPECT_EQ(listLayer()->getListType(), EDECK_NORMAL);
+    ASSERT_TRUE(listLayer()->getRow(0)->sendCommand("<btn>dual_export"));
+    frame();
+    ASSERT_EQ(listLayer()->getCopySource(), 10);
+    engine::EventKeyboard back(engine::EventKeyboard::KeyCode::KEY_BACK, false);
+    decks->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, &back);
+    EXPECT_TRUE(back.isStopped());
+    frame();
+    EXPECT_EQ(listLayer()->getListType(), EDECK_NORMAL);
+    EXPECT_EQ(scenes->getCurSceneID(), SCENE_DECK);
 }
 
 TEST_F(DeckListScene, ACopyWithoutItsOtherHalfLeavesCopyModeSilently) {
@@ -205,6 +214,17 @@ TEST_F(DeckScene, TheDualTutorialLoadsItsScriptAndPreparesTheFirstDualDeck) {
     deliver(8263, Body().put(deck(1, 12, 9000, 9701, true)));
     g_pScriptSystem->setIsOutGameLayer(false);
     EXPECT_EQ(calls(), before + "RecvUpdateDeck;");
+
+    // Skipping: the box, then ok copies the equipped items into the main dual deck and tells
+    // the script.
+    decks->OnCommandSkipDualDeckTutorial(nullptr, const_cast<char*>("<btn>skip"));
+    ASSERT_NE(decks->getChildByTag(cDeckScene::kSkipBoxTag), nullptr);
+    decks->OnCommandSkipDualDeckTutorial(nullptr, const_cast<char*>("<btn>ok"));
+    EXPECT_EQ(decks->getChildByTag(cDeckScene::kSkipBoxTag), nullptr);
+    out = sent({6168});
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(ints(out[0].body, 2), (std::vector<int32_t>{1, 11}));
+    EXPECT_EQ(calls().substr(calls().size() - 7), "Skip20;");
     scripts->CloseScript(true);
 }
 

@@ -2,6 +2,8 @@
 // (tests/Classes/Scene/Deck/DeckSceneFixture.h).
 #include "Classes/Scene/Deck/DeckSceneFixture.h"
 
+#include "Scene/CharCreate/cNameInputPopup.h"
+
 namespace {
 
 using namespace decktest;
@@ -236,6 +238,81 @@ TEST_F(DeckScene, BuyingASlotAsksWithTheNextNumberAndSendsTheRequestOrOpensTheSh
     EXPECT_EQ(sent({6171}).size(), 1u);
     DeckSlotBuyPopup* other = DeckSlotBuyPopup::node();
     EXPECT_FALSE(other->initPopup(0, 100));
+}
+
+TEST_F(DeckScene, KeptViewsComeBackWithTheirHistoryAndDelayedMessagesFollowTheNextViewChange) {
+    addDecks({deck(0, 10), deck(1, 11), deck(1, 12)});
+    showDecks();
+    DeckViewModeInfo editor(2, 0, 10, DECK_INVEN_KIND_LUCKYITEM, false);
+    decks->processDeckMessage(DECK_MESSAGE_CHANGE_VIEW_MODE, &editor);
+    frame();
+    ASSERT_EQ(decks->getViewHistory().size(), 1u);
+    // Kind 9 before leaving for another scene: back there, the editor opens with its history.
+    decks->processDeckMessage(DECK_MESSAGE_KEEP_CURRENT_DECKVIEWMODE, nullptr);
+    EXPECT_EQ(cDeckScene::getStartDeckViewMode().viewMode, 2);
+    scenes->ChangeScene(SCENE_LOBBY);
+    testsupport::finishSceneTransition();
+    g->PrevScene(SCENE_LOBBY, 0);
+    testsupport::finishSceneTransition();
+    ASSERT_EQ(cDeckScene::getCurrent(), decks);
+    auto* edit = dynamic_cast<DeckEditLayer*>(decks->getMainUILayer());
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->getInvenKind(), DECK_INVEN_KIND_LUCKYITEM);
+    EXPECT_EQ(decks->getViewHistory().size(), 1u) << "goto state 1 keeps the history";
+    EXPECT_EQ(g->getGotoState(), 0) << "read and reset";
+
+    // Kind 17 stores a message that the next view change delivers.
+    auto* tab = new DeckViewModeInfo(0, 1, 0, 0, false);
+    DeckMessageParam_DelayProcessAfterChangeViewMode delayed(1, 11, DECK_MESSAGE_CHANGE_DECK_TAB, tab);
+    decks->processDeckMessage(DECK_MESSAGE_DELAY_PROCESS_AFTER_CHANGE_VIEW_MODE, &delayed);
+    EXPECT_EQ(delayed.param, nullptr) << "taken over";
+    EXPECT_EQ(decks->getDelayedMessage().kind, DECK_MESSAGE_CHANGE_DECK_TAB);
+    DeckViewModeInfo view(1, 1, 11, 0, false);
+    decks->processDeckMessage(DECK_MESSAGE_CHANGE_VIEW_MODE, &view);
+    frame();
+    EXPECT_EQ(decks->getDelayedMessage().kind, 0);
+    EXPECT_NE(dynamic_cast<DualDeckViewLayer*>(decks->getMainUILayer()), nullptr);
+    frame();
+    ASSERT_NE(listLayer(), nullptr) << "the delivered tab change";
+    EXPECT_EQ(listLayer()->getListType(), EDECK_DUAL);
+    EXPECT_TRUE(decks->getViewHistory().empty());
+}
+
+TEST_F(DeckScene, RenamesOpenTheNameInputFreeOrPaidWithTheRenameItem) {
+    addDecks({deck(1, 11), deck(1, 12)});
+    showDecks(EDECK_DUAL);
+    struct Case {
+        int kind, number, inputKind, item;
+    };
+    for (const Case& c : {Case{DECK_MESSAGE_OPEN_CHANGE_DECKNAME, 11, 3, 0}, Case{DECK_MESSAGE_OPEN_CHANGE_DUALDECK_NAME, 12, 2, 77}}) {
+        DeckMessageParam name(EDECK_DUAL, c.number);
+        decks->processDeckMessage(c.kind, &name);
+        auto* input = dynamic_cast<cNameInputPopup*>(popups()->getInstantPopupByTag(cDeckScene::kNamePopupTag));
+        ASSERT_NE(input, nullptr) << c.kind;
+        EXPECT_EQ(input->getKind(), c.inputKind);
+        EXPECT_EQ(input->getDeckA(), EDECK_DUAL);
+        EXPECT_EQ(input->getDeckB(), c.number);
+        EXPECT_EQ(input->getItemInfoUID(), c.item);
+    }
+}
+
+TEST_F(DeckScene, TheExitGoesToTheLobbyOrBackToTheRoomItCameFrom) {
+    showDecks();
+    decks->getBG()->sendCommand("<btn>lobbyExit");
+    testsupport::finishSceneTransition();
+    EXPECT_EQ(scenes->getCurSceneID(), SCENE_LOBBY);
+
+    auto* room = luckyscenetest::PlainScene::make(SCENE_ROOM);
+    room->onEnter();
+    scenes->AddScene(room);
+    g->AddPrevScene(SCENE_ROOM, 0);
+    g->setIsRoomMove(true);
+    showDecks();
+    decks->getBG()->sendCommand("<btn>lobbyExit");
+    testsupport::finishSceneTransition();
+    EXPECT_EQ(scenes->getCurSceneID(), SCENE_ROOM);
+    g->setIsRoomMove(false);
+    room->onExit();
 }
 
 }  // namespace
