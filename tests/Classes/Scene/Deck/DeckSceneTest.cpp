@@ -315,4 +315,14 @@ TEST_F(DeckScene, TheExitGoesToTheLobbyOrBackToTheRoomItCameFrom) {
     room->onExit();
 }
 
+TEST_F(DeckScene, ATutorialClearIsRecordedOnlyWhileTheDeckSceneIsShown) {
+    constexpr int kTutorial = 55;
+    deliver(4206, Body().put<int32_t>(kTutorial));
+    EXPECT_FALSE(cTutorialManager::sharedClass()->isInClearList(kTutorial));
+    showDecks();
+    deliver(4206, Body().put<int32_t>(kTutorial));
+    EXPECT_TRUE(cTutorialManager::sharedClass()->isInClearList(kTutorial));
+    cTutorialManager::sharedClass()->removeClearTutorial(kTutorial);
+}
+
 }  // namespace
