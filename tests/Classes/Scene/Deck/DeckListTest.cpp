@@ -284,4 +284,36 @@ TEST_F(DeckScene, TheMainDeckPopupListsRowsAndComesBackAtTheSameScrollAfterTheJu
     EXPECT_EQ(again->getDeckType(), EDECK_NORMAL);
 }
 
+TEST_F(DeckScene, TheMainDeckPopupOfTheRoomMarksTheRoomMoveUntilItIsClosed) {
+    auto* room = luckyscenetest::PlainScene::make(SCENE_ROOM);
+    room->onEnter();
+    scenes->AddScene(room);
+    g->setIsRoomMove(true);  // back to a room: no match loading on the way
+    scenes->ChangeScene(SCENE_ROOM);
+    testsupport::finishSceneTransition();
+    ASSERT_EQ(scenes->getCurSceneID(), SCENE_ROOM);
+    g->setIsRoomMove(false);
+    addDecks({deck(1, 11, 1, 2), deck(1, 12, 3, 4), deck(1, 21), deck(1, 22)});
+
+    MainDeckSelectPopup* popup = MainDeckSelectPopup::node();
+    ASSERT_TRUE(popup->initPopup(EDECK_DUAL, kPopupOpenActionType_None));
+    EXPECT_TRUE(g->getIsRoomMove());
+    room->addChild(popup);
+    ASSERT_EQ(popup->getRowCount(), 2) << "one row per dual deck";
+    EXPECT_EQ(popup->getRow(1)->getDeckNum(), 21);
+    popup->sendCommand("<btn>close");
+    EXPECT_FALSE(g->getIsRoomMove());
+
+    MainDeckSelectPopup* again = MainDeckSelectPopup::node();
+    ASSERT_TRUE(again->initPopup(EDECK_DUAL, kPopupOpenActionType_None));
+    room->addChild(again);
+    ASSERT_TRUE(again->getRow(0)->sendCommand("<btn>deckedit"));
+    testsupport::finishSceneTransition();
+    EXPECT_EQ(scenes->getCurSceneID(), SCENE_DECK);
+    EXPECT_TRUE(g->getIsRoomMove()) << "the jump keeps it";
+    EXPECT_NE(popups()->getChildByOrderAndScene(popup_order_main_deck_select_popup, SCENE_ROOM), nullptr);
+    g->setIsRoomMove(false);
+    room->onExit();
+}
+
 }  // namespace

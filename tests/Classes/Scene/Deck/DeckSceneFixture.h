@@ -88,7 +88,7 @@ protected:
         root.put("spr/lobby_dual_control.zqspr",
                  file({multi("back_list", {scroll, layerTrack("<layer>deck_copy_title"), sceneTrack("<scene>textbg"),
                                            sceneTrack("<scene>mask"), sceneTrack("<btn>deck_copy_close")}),
-                       multi("slot_single", rows), multi("slot_dual", rows), multi("slot_single_roomSelect", rows),
+                       multi("slot_single", rows), multi("slot_dual", rows), multi("slot_single_roomSelect", rows), multi("slot_dual_roomSelect", rows),
                        multi("back_list_edit", {textTrack("<text>deckname"), sceneTrack("<btn>close")}),
                        multi("back_list_pop", {scroll, sceneTrack("<btn>close")}),
                        multi("deck_copy_title", {sceneTrack("<btn>deck_copy_close")}),
