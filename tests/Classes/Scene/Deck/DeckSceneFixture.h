@@ -84,7 +84,7 @@ protected:
                                          sceneTrack("<scene>selecting"), sceneTrack("<btn>unlock"), sceneTrack("<btn>slot_lock"),
                                          textTrack("<_text>unlock"), sceneTrack("<btn>dual_01"), sceneTrack("<btn>dual_02"),
                                          sceneTrack("<btn>dual_export"), sceneTrack("<btn>dual_export_d"), sceneTrack("<btn>deckedit"),
-                                         sceneTrack("<btn>recom_equip")};
+                                         sceneTrack("<btn>recom_equip"), layerTrack("<layer>unlock_eff")};
         root.put("spr/lobby_dual_control.zqspr",
                  file({multi("back_list", {scroll, layerTrack("<layer>deck_copy_title"), sceneTrack("<scene>textbg"),
                                            sceneTrack("<scene>mask"), sceneTrack("<btn>deck_copy_close")}),
@@ -95,7 +95,7 @@ protected:
                        multi("guide_single_bg", {layerTrack("<layer>info"), sceneTrack("<btn>previous"), sceneTrack("<btn>next"),
                                                  sceneTrack("<btn>close")}),
                        multi("guide_dual_bg", {layerTrack("<layer>info"), sceneTrack("<btn>previous"), sceneTrack("<btn>next")})},
-                      {"guide_single_0", "guide_single_1", "guide_single_2", "guide_dual_1"}));
+                      {"guide_single_0", "guide_single_1", "guide_single_2", "guide_dual_1", "slot_single_open"}));
         root.put("spr/lobby_pop.zqspr",
                  file({multi("deck_mbox_buy", {textTrack("<text>body"), textTrack("<_text>buyBtnText"), textTrack("<_text>noBtnText"),
                                                sceneTrack("<btn>buy"), sceneTrack("<btn>no")}),

@@ -182,12 +182,19 @@ TEST_F(DeckScene, AnAddedSlotUnlocksTheLockedRowUnlessItsFirstDeckIsKnown) {
     EXPECT_EQ(locked->getUIMode(), DECK_ROW_LOCKED);
     EXPECT_EQ(rows->getRowCount(), 4);
 
-    // A new deck: the row becomes that deck and the next slot's locked row follows.
+    // A new deck: the row plays its opening, becomes that deck, and when the opening ends the
+    // next slot's locked row follows.
     me()->UsableDeckSlotCount = 4;
     deliver(8267, list({deck(0, 40)}, 1));
     ASSERT_NE(inv->getDeckInfo(0, 40), nullptr);
     EXPECT_EQ(locked->getUIMode(), DECK_ROW_NORMAL);
     EXPECT_EQ(locked->getDeckNum(), 40);
+    EXPECT_FALSE(locked->getControl("<btn>unlock")->isVisible());
+    engine::Node* effect = locked->getControl("<layer>unlock_eff");
+    ASSERT_EQ(effect->getChildren().size(), 1u);
+    EXPECT_EQ(rows->getRowCount(), 4) << "not before the opening ends";
+    for (int i = 0; i < 20; ++i) frame();
+    EXPECT_TRUE(effect->getChildren().empty());
     ASSERT_EQ(rows->getRowCount(), 5);
     EXPECT_EQ(rows->getRow(4)->getLockItemId(), kSecondSingleSlotItem);
 }
