@@ -387,6 +387,7 @@ enum eNET_PACKET_ID : int {
     SC_USERINFO = 4106,
     SC_RONDEL_ITEM_CARD_MIX = 4107,          // the card mix result
     CSC_RONDEL_ITEM_CARD_ENCHANT = 4109,     // the card enchant result
+    SC_RONDEL_ITEM_REFRESH = 4110,           // a card or dice record refreshed
     SC_CREATE_IN_CHANNEL = 4200,
     SC_MAX_USER = 4201,
     SC_FRIEND_DETAIL = 4202,

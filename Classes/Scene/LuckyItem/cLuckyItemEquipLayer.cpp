@@ -286,18 +286,5 @@ void cLuckyItemEquipLayer::PlayPrivateSetLuckyItemEffect(int slot) {
     cGlobal* g = cGlobal::sharedClass();
     cPlayer* player = g->GetMyPlayerInfoInLobby();
     if (!player || !cLuckyItemManager::sharedClass()->getIsActivePrivateSkill(player->getCardOwnedItemInfo())) return;
-    int skillId = 0;
-    int level = 0;
-    cInventory* inventory = g->getInventory();
-    RondelItemManager* items = inventory ? inventory->getRondelItemManager() : nullptr;
-    cRondelItem* card = inventory ? inventory->GetItem(cUtil::getEquipCardOwnedItemUID(player)) : nullptr;
-    const stRONDEL_ITEM* record = card ? card->GetHaveItem() : nullptr;
-    const _ITEM_INFO* row = record && items ? items->GetItemInfo(record->ItemInfoUID) : nullptr;
-    if (row) {
-        skillId = items->GetSPlusSkillUID(record->gradeType, row->characterType);
-        level = items->GetCharacterCardLevel(row->characterType, record->gradeType, record->EnchantExp);
-    }
-    cPrivateItemUnEquipNoticePopup* notice = cPrivateItemUnEquipNoticePopup::node();
-    if (notice && notice->initPrivateItemUnEquipNoticePopup(skillId, level))
-        cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(notice, kPrivateNoticeTag, false);
+    cPrivateItemUnEquipNoticePopup::showForCard(cUtil::getEquipCardOwnedItemUID(player), kPrivateNoticeTag);
 }

@@ -7,6 +7,12 @@
 #include "Scene/LuckyItem/LuckyItemTexts.h"
 #include "Scene/LuckyItem/cLuckyItemInfoScene.h"
 #include "Scene/LuckyItem/cLuckyItemInvenScene.h"
+#include "Util/Account/OwnedItems.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/Account/cInventory.h"
+#include "Util/Data/ItemRecords.h"
+#include "Util/Data/RondelItemManager.h"
+#include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
 #include "Util/cUtil.h"
 #include "engine/Log.h"
@@ -83,4 +89,21 @@ void cPrivateItemUnEquipNoticePopup::OnCommand(engine::Node*, void* data) {
     if (!name || std::strcmp(name, "<btn>ok") != 0) return;
     cSoundManager::sharedClass()->PlaySE(static_cast<SE>(kClickSound), false);
     closePopup(nullptr);
+}
+
+void cPrivateItemUnEquipNoticePopup::showForCard(int64_t ownedCardUID, int tag) {
+    int skillId = 0;
+    int level = 0;
+    cInventory* inventory = cGlobal::sharedClass()->getInventory();
+    RondelItemManager* items = inventory ? inventory->getRondelItemManager() : nullptr;
+    cRondelItem* card = inventory ? inventory->GetItem(ownedCardUID) : nullptr;
+    const stRONDEL_ITEM* record = card ? card->GetHaveItem() : nullptr;
+    const _ITEM_INFO* row = record && items ? items->GetItemInfo(record->ItemInfoUID) : nullptr;
+    if (row) {
+        skillId = items->GetSPlusSkillUID(record->gradeType, row->characterType);
+        level = items->GetCharacterCardLevel(row->characterType, record->gradeType, record->EnchantExp);
+    }
+    cPrivateItemUnEquipNoticePopup* notice = node();
+    if (notice && notice->initPrivateItemUnEquipNoticePopup(skillId, level))
+        cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(notice, tag, false);
 }

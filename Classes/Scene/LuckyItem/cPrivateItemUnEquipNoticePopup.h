@@ -1,6 +1,8 @@
 #pragma once
 // The notice shown when equipping completes the private set of the equipped card: the card's
 // skill appears with a short animation, then its panel shows the skill's text at the level.
+#include <cstdint>
+
 #include "RenderBridge/CCZqPopupEx.h"
 
 class CCZqAnimationUILayer;
@@ -10,6 +12,9 @@ public:
     static constexpr int kAnimationTag = 1;
 
     static cPrivateItemUnEquipNoticePopup* node();
+    // Shows the notice for the S-plus skill of the owned card (by its character type and grade)
+    // at the card's level (0 and 0 for a card not owned) as instant popup tag.
+    static void showForCard(int64_t ownedCardUID, int tag);
     // False without its layout.
     bool initPrivateItemUnEquipNoticePopup(int skillId, int level);
     void OnCommand(engine::Node* sender, void* command);

@@ -358,11 +358,7 @@ void cDualDeckPopup::editDeck(int which) {
             room->setDualDeckMainSlot(panel ? panel->getDualMainSlot() : 0);
             room->setDeckEditReturnType(1);
         }
-    DeckViewModeInfo mode;
-    mode.mode = 2;
-    mode.deckType = deck->GetDeckInfo()->DeckType;
-    mode.deckNum = deck->GetDeckInfo()->DeckNum;
-    cDeckScene::setStartDeckViewMode(mode);
+    cDeckScene::setStartDeckViewMode(DeckViewModeInfo(2, deck->GetDeckInfo()->DeckType, deck->GetDeckInfo()->DeckNum, 0, false));
     g->AddPrevScene(scenes->getCurSceneID(), 0);
     scenes->ChangeScene(SCENE_DECK);
 }

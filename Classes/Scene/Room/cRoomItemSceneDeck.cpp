@@ -277,12 +277,7 @@ bool cRoomItemScene::moveDeckScene(EDECK_TYPE deckType, DECK_INVEN_KIND kind) {
             room->setDeckEditReturnType(2);
         }
     g->setIsRoomMove(true);
-    DeckViewModeInfo mode;
-    mode.mode = 2;
-    mode.deckType = deckType;
-    mode.deckNum = deckNum;
-    mode.invenKind = kind;
-    cDeckScene::setStartDeckViewMode(mode);
+    cDeckScene::setStartDeckViewMode(DeckViewModeInfo(2, deckType, deckNum, kind, false));
     g->AddPrevScene(scenes->getCurSceneID(), 0);
     scenes->ChangeScene(SCENE_DECK);
     return true;

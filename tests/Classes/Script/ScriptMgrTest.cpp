@@ -228,6 +228,13 @@ protected:
     void SetUp() override {
         cSceneManager::sharedClass()->AddScene(cDeckScene::node());  // the fixture's plain one is then not kept
         ScriptMgrTest::SetUp();
+        // The deck scene's background with the holder of its views.
+        ASSERT_TRUE(write("spr/lobby_bg.zqspr",
+                          R"({"format": "zqspr", "version": 1, "images": [{"fill": [9, 9, 9, 255], "width": 10, "height": 10}],)"
+                          R"("sheets": [{"image": 0, "rect": [0, 0, 10, 10], "offset": [0, 0]}],)"
+                          R"("scenes": [{"name": "p", "playTime": 500, "layers": [{"name": "f", "keys": [{"time": 0, "sheet": 0}]}]}],)"
+                          R"("multiScenes": [{"name": "lobbyBg_dual_control", "playTime": 500, "tracks": [)"
+                          R"({"name": "<layer>list", "kind": "script", "script": {"text": "", "rect": [0, 50, 50, 0]}}]}]})"));
     }
 };
 
@@ -237,11 +244,8 @@ TEST_F(DeckScriptMgrTest, AGuideEndingOnTheDeckScreenShowsItsViewAgainOnTheNextF
     goTo(SCENE_DECK);
     auto* decks = dynamic_cast<cDeckScene*>(scenes->getCurScene());
     ASSERT_NE(decks, nullptr);
-    DeckViewModeInfo dual;
-    dual.mode = 1;
-    dual.deckType = EDECK_TYPE_DUAL;
-    dual.deckNum = 3;
-    decks->processDeckMessage(DECK_MESSAGE_CHANGE_DECK_TAB, dual);
+    DeckViewModeInfo dual(1, EDECK_DUAL, 3, 0, false);
+    decks->processDeckMessage(DECK_MESSAGE_CHANGE_DECK_TAB, &dual);
     frame(0.033f);
     ASSERT_EQ(decks->getCurViewMode().deckNum, 3);
 
@@ -254,7 +258,7 @@ TEST_F(DeckScriptMgrTest, AGuideEndingOnTheDeckScreenShowsItsViewAgainOnTheNextF
     EXPECT_EQ(decks->getRequestViewMode().deckNum, 3);
     frame(0.033f);
     EXPECT_EQ(decks->getActionByTag(cDeckScene::kTabChangeActionTag), nullptr);
-    EXPECT_EQ(decks->getCurViewMode().mode, 1);
+    EXPECT_EQ(decks->getCurViewMode().viewMode, 1);
     EXPECT_EQ(decks->getCurViewMode().deckNum, 3);
     EXPECT_EQ(cDeckScene::getStartDeckViewMode().deckNum, 0);  // taken
     EXPECT_EQ(scenes->getCurSceneID(), SCENE_DECK);

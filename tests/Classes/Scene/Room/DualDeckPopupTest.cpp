@@ -156,6 +156,7 @@ TEST_F(DualDeckPopupTest, ItSlidesInAndOutAndClosesOnce) {
 }
 
 TEST_F(DualDeckPopupTest, EditingADeckLeavesForTheEditorAndMarksTheReturn) {
+    writeDeckSceneLayouts(dir);
     cRoomItemScene* panel = makePanel();
     ASSERT_NE(panel, nullptr);
     panel->callbackChangeDualDeckMainSlot(nullptr);
@@ -165,8 +166,10 @@ TEST_F(DualDeckPopupTest, EditingADeckLeavesForTheEditorAndMarksTheReturn) {
     EXPECT_EQ(room->getDualDeckMainSlot(), 1);
     EXPECT_EQ(room->getDeckEditReturnType(), 1);
     EXPECT_TRUE(g->getIsRoomMove());
-    EXPECT_EQ(cDeckScene::getStartDeckViewMode().deckNum, 12);
-    EXPECT_EQ(cDeckScene::getStartDeckViewMode().mode, 2);
+    testsupport::finishSceneTransition();
+    ASSERT_NE(cDeckScene::getCurrent(), nullptr);
+    EXPECT_EQ(cDeckScene::getCurrent()->getCurViewMode().deckNum, 12);
+    EXPECT_EQ(cDeckScene::getCurrent()->getCurViewMode().viewMode, 2);
 }
 
 }  // namespace

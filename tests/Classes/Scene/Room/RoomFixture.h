@@ -196,6 +196,13 @@ inline std::vector<std::string> roomScreenLayouts() {
             multi("randomguide", {text("<text>body")}), multi("randomguide2", {text("<text>body")})};
 }
 
+// The deck scene's background with its view holder, and the editor it opens.
+inline void writeDeckSceneLayouts(const testsupport::TempDir& dir) {
+    dir.write("spr/lobby_bg.zqspr", file({multi("lobbyBg_dual_control", {layer("<layer>list"), layer("<layer>button")})}));
+    dir.write("spr/lobby_dual_control.zqspr", file({multi("back_list_edit", {text("<text>deckname")})}));
+    ZqFileUtils::ClearSearchPath();
+}
+
 inline void writeLayouts(const testsupport::TempDir& dir, bool roomScreen = false) {
     std::vector<std::string> friendList = {scroll("<scroll>fslot"), scene("<btn>closeBtn")};
     for (int i = 1; i <= 4; ++i) friendList.push_back(scene("<btn>flist_tab" + std::to_string(i)));

@@ -307,6 +307,7 @@ TEST_F(RoomItemPanelTest, TheDeckViewFollowsTheControlModeAndTheSwapFlipsTheMain
 }
 
 TEST_F(RoomItemPanelTest, TheDeckEditorTripKeepsTheMainSlot) {
+    writeDeckSceneLayouts(dir);
     addDualDecks();
     cRoomItemScene* panel = makePanel();
     ASSERT_NE(panel, nullptr);
@@ -317,8 +318,10 @@ TEST_F(RoomItemPanelTest, TheDeckEditorTripKeepsTheMainSlot) {
     EXPECT_EQ(room->getDualDeckMainSlot(), 1);
     EXPECT_EQ(room->getDeckEditReturnType(), 2);
     EXPECT_TRUE(g->getIsRoomMove());
-    const DeckViewModeInfo& mode = cDeckScene::getStartDeckViewMode();
-    EXPECT_EQ(mode.mode, 2);
+    testsupport::finishSceneTransition();
+    ASSERT_NE(cDeckScene::getCurrent(), nullptr);
+    const DeckViewModeInfo& mode = cDeckScene::getCurrent()->getCurViewMode();
+    EXPECT_EQ(mode.viewMode, 2);
     EXPECT_EQ(mode.deckType, 1);
     EXPECT_EQ(mode.deckNum, 12);
     EXPECT_EQ(mode.invenKind, 2);

@@ -1,0 +1,370 @@
+#include "Scene/Deck/DeckInfoRows.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "Net/Client/cNet.h"
+#include "RenderBridge/CCZqFont.h"
+#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "RenderBridge/CCZqScrollLayer.h"
+#include "RenderBridge/CCZqSprite.h"
+#include "RenderBridge/cImgNumber.h"
+#include "Scene/Deck/DeckSlotBuyPopup.h"
+#include "Scene/Deck/DeckViews.h"
+#include "Script/cScriptSystem.h"
+#include "Util/Account/OwnedItems.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/Account/cInventory.h"
+#include "Util/Data/ItemRecords.h"
+#include "Util/Data/RondelItemManager.h"
+#include "Util/cMessageBox.h"
+#include "Util/cPopUpManager.h"
+#include "Util/cSoundManager.h"
+#include "Util/cUtil.h"
+
+namespace {
+
+constexpr const char* kDeckFile = "spr/lobby_dual_control.zqspr";
+constexpr int kClickSound = 7;
+constexpr int kInfoPopupTag = 787;
+constexpr int kMessageBoxTag = 788;
+constexpr int kAskBoxType = 25;
+constexpr int kUnlockEffectTag = 1;
+
+bool is(const char* command, const char* name) { return command && std::strcmp(command, name) == 0; }
+
+cInventory* inventory() { return cGlobal::sharedClass()->getInventory(); }
+
+cPopUpManager* popups() { return cPopUpManager::sharedClass(); }
+
+void show(CCZqUILayer* layer, const char* name, bool on) {
+    if (engine::Node* node = layer->getControl(name)) node->setVisible(on);
+}
+
+void enable(CCZqUILayer* layer, const char* name, bool on) {
+    if (CCZqMenuItemSprite* button = layer->getControlAsCCZqMenuItemSprite(name)) button->setEnabled(on);
+}
+
+template <class T>
+T* made(T* row) {
+    if (!row->initRow()) {
+        delete row;
+        return nullptr;
+    }
+    row->autorelease();
+    return row;
+}
+
+}  // namespace
+
+SingleDeckInfoLayer* SingleDeckInfoLayer::node() { return made(new SingleDeckInfoLayer); }
+DualDeckInfoLayer* DualDeckInfoLayer::node() { return made(new DualDeckInfoLayer); }
+MainDeckSelectSingleDeckInfoLayer* MainDeckSelectSingleDeckInfoLayer::node() { return made(new MainDeckSelectSingleDeckInfoLayer); }
+MainDeckSelectDualDeckInfoLayer* MainDeckSelectDualDeckInfoLayer::node() { return made(new MainDeckSelectDualDeckInfoLayer); }
+
+bool cDeckRowLayer::initRow() {
+    if (!initWithMultiSceneOfFile(kDeckFile, getPanelSceneName())) return false;
+    setCommandTarget(this, &cDeckRowLayer::OnCommand);
+    return true;
+}
+
+cDeckInfo* cDeckRowLayer::deck(int number) const {
+    cInventory* inv = inventory();
+    return inv && number > 0 ? inv->getDeckInfo(m_type, number) : nullptr;
+}
+
+bool cDeckRowLayer::showsDeck(int number) const {
+    if (m_number < 0) return false;
+    if (m_type == EDECK_DUAL) return deckSlotOf(number) == deckSlotOf(m_number);
+    return number == m_number;
+}
+
+bool cDeckRowLayer::isMain() const {
+    cDeckInfo* d = deck(m_number);
+    return d && d->GetDeckInfo()->MainDeck != 0;
+}
+
+bool cDeckRowLayer::isComplete() const {
+    cDeckInfo* d = deck(m_number);
+    if (!d || !d->isSetMinEquipItem()) return false;
+    if (m_type != EDECK_DUAL) return true;
+    cDeckInfo* right = deck(deckRightHalfOf(m_number));
+    return right && right->isSetMinEquipItem();
+}
+
+bool SingleDeckInfoLayer::updateDeckInfo(int number) {
+    if (!deck(number)) return false;
+    m_number = number;
+    showName();
+    updateUIMode(DECK_ROW_NORMAL, 0);
+    return true;
+}
+
+bool DualDeckInfoLayer::updateDeckInfo(int number) {
+    m_number = deckLeftHalfOf(number);
+    showName();
+    updateUIMode(DECK_ROW_NORMAL, 0);
+    return true;
+}
+
+void cDeckRowLayer::showName() {
+    if (cImgNumber* num = dynamic_cast<cImgNumber*>(getControl("<imgNum>num"))) {
+        char text[16];
+        std::snprintf(text, sizeof(text), "%d", deckSlotOf(m_number));
+        num->SetText(text, false);
+        num->setVisible(true);
+    }
+    cDeckInfo* d = deck(m_number);
+    showDeckName(this, d ? d->GetDeckInfo() : nullptr);
+}
+
+void cDeckRowLayer::redraw() {
+    if (m_number > 0 && deck(m_number)) showName();
+    const int mode = m_mode;
+    m_mode = DECK_ROW_NORMAL;
+    updateUIMode(mode, m_lockItem);
+}
+
+void cDeckRowLayer::updateUIMode(int mode, int lockItemId) {
+    if (m_mode == DECK_ROW_PREVIEW && mode != DECK_ROW_PREVIEW && m_number > 0) showName();
+    m_mode = mode;
+    switch (mode) {
+    case DECK_ROW_LOCKED:
+        upadateLockUI(true, lockItemId);
+        updateMainDeckUI(false, false);
+        updateDeckCopyUI(false);
+        updateAskRecommUI(false);
+        break;
+    case DECK_ROW_COPY_TARGET:
+        upadateLockUI(false, 0);
+        if (m_type == EDECK_DUAL) updateDeckCopyUI(true);
+        updateAskRecommUI(false);
+        break;
+    case DECK_ROW_PREVIEW:
+        updateAskRecommUI(true);
+        break;
+    default:
+        upadateLockUI(false, 0);
+        updateDeckCopyUI(false);
+        updateMainDeckUI(isMain(), isComplete());
+        updateAskRecommUI(false);
+        break;
+    }
+}
+
+void cDeckRowLayer::upadateLockUI(bool on, int lockItemId) {
+    m_lockItem = lockItemId;
+    show(this, "<btn>slot_lock", on);
+    show(this, "<btn>unlock", on);
+    enable(this, "<btn>recom_equip", !on);
+    if (!on) return;
+    cInventory* inv = inventory();
+    RondelItemManager* items = inv ? inv->getRondelItemManager() : nullptr;
+    const _ITEM_INFO* row = items ? items->GetItemInfo(lockItemId) : nullptr;
+    if (CCZqFont* price = getControlAsCCZqFont("<_text>unlock"))
+        price->setText(("_" + std::string(cUtil::NumToMoney(row ? static_cast<int64_t>(row->sellPrice) : 0).c_str())).c_str());
+    show(this, "<imgNum>num", false);
+    show(this, "<text>deckname", false);
+}
+
+void cDeckRowLayer::updateMainDeckUI(bool main, bool complete) {
+    show(this, "<btn>selet", !main && complete);
+    show(this, "<btn>selet_d", !main && !complete);
+    show(this, "<scene>selecting", main);
+    if (m_type == EDECK_NORMAL) {
+        show(this, "<btn>dual_export", complete);
+        show(this, "<btn>dual_export_d", !complete);
+        enable(this, "<btn>dual_export_d", !complete);
+    }
+    if (engine::Node* effect = getControl("<layer>selecting_eff")) {
+        effect->removeAllChildrenWithCleanup(true);
+        if (main)
+            if (CCZqSprite* sprite = CCZqSprite::spriteSceneWithFile(kDeckFile, getMainSelectEffetcName())) {
+                sprite->aniSetPlayLoop(true);
+                sprite->playAnimation();
+                effect->addChild(sprite);
+            }
+    }
+}
+
+void cDeckRowLayer::updateAskRecommUI(bool on) {
+    if (engine::Node* ask = getControl("<layer>ask_recomm")) ask->setVisible(on);
+    if (on && m_type == EDECK_NORMAL) {
+        show(this, "<btn>dual_export", false);
+        show(this, "<btn>dual_export_d", true);
+        enable(this, "<btn>dual_export_d", false);
+    }
+}
+
+void cDeckRowLayer::updateDeckCopyUI(bool on) {
+    if (m_type != EDECK_DUAL) return;
+    show(this, "<btn>recom_equip", !on);
+    show(this, "<btn>dual_01", on);
+    show(this, "<btn>dual_02", on);
+    if (!on) return;
+    show(this, "<btn>selet", false);
+    show(this, "<btn>selet_d", false);
+    show(this, "<scene>selecting", false);
+    if (engine::Node* effect = getControl("<layer>selecting_eff")) effect->removeAllChildrenWithCleanup(true);
+}
+
+void cDeckRowLayer::playSlotUnLockEffect(int number) {
+    m_number = m_type == EDECK_DUAL ? deckLeftHalfOf(number) : number;
+    engine::Node* layer = getControl("<layer>unlock_eff");
+    const int tag = m_type == EDECK_DUAL ? kUnlockEffectTag + 1 : kUnlockEffectTag;
+    CCZqSprite* effect = layer ? CCZqSprite::spriteSceneWithFile(kDeckFile, getOpenEffectName()) : nullptr;
+    if (!effect) {
+        upadateLockUI(false, 0);
+        redraw();
+        sendDeckMessage(DECK_MESSAGE_ADD_LOCK_SLOT, nullptr);
+        return;
+    }
+    layer->removeChildByTag(tag, true);
+    effect->playEndTarget(this, &cDeckRowLayer::unLockEffectEndCallBack);
+    effect->playAnimation();
+    layer->addChild(effect, 0, tag);
+    upadateLockUI(false, 0);
+    sendDeckMessage(DECK_MESSAGE_ASK_RECOMM_UI_SHOWN, nullptr);
+}
+
+void cDeckRowLayer::unLockEffectEndCallBack(engine::Node* effect) {
+    if (effect) effect->removeFromParentAndCleanup(true);
+    redraw();
+    sendDeckMessage(DECK_MESSAGE_ADD_LOCK_SLOT, nullptr);
+}
+
+void cDeckRowLayer::openEditor(int number, int invenKind) {
+    DeckViewModeInfo editor(2, m_type, number, invenKind, false);
+    sendDeckMessage(DECK_MESSAGE_CHANGE_VIEW_MODE, &editor);
+}
+
+void cDeckRowLayer::askToEdit(const char* textKey, int number, int invenKind) {
+    popups()->removeInstantPopupByTag(kMessageBoxTag);
+    cMessageBox* box = cMessageBox::ShowMessageBoxNotAddChild(kAskBoxType, textKey, nullptr, this, &cDeckRowLayer::onEditBox);
+    if (!box) return;
+    box->SetBtnText("v67_1093", "v67_1094");
+    m_askNumber = number;
+    m_askKind = invenKind;
+    popups()->instantPopupCurSceneAddChild(box, kMessageBoxTag, true);
+}
+
+void cDeckRowLayer::onEditBox(engine::Node*, void* command) {
+    cSoundManager::sharedClass()->PlaySE(static_cast<SE>(kClickSound), false);
+    const char* name = static_cast<const char*>(command);
+    if (!is(name, "<btn>yes") && !is(name, "<btn>no") && !is(name, "<btn>yesBtn") && !is(name, "<btn>noBtn")) return;
+    popups()->removeInstantPopupByTag(kMessageBoxTag);
+    if (is(name, "<btn>yes") || is(name, "<btn>yesBtn")) openEditor(m_askNumber, m_askKind);
+}
+
+void cDeckRowLayer::selectMainDeck() {
+    if (m_type == EDECK_NORMAL) {
+        cDeckInfo* d = deck(m_number);
+        if (!d || d->GetDeckInfo()->MainDeck != 0) return;
+        if (!d->isSetMinEquipItem()) {
+            askToEdit("v67_1095", m_number, d->GetDeckInfo()->OwnedCardUID > 0 ? DECK_INVEN_KIND_DICE : DECK_INVEN_KIND_CARD);
+            return;
+        }
+    } else {
+        for (int half : {m_number, deckRightHalfOf(m_number)}) {
+            cDeckInfo* d = deck(half);
+            if (!d || d->GetDeckInfo()->MainDeck != 0) return;
+            if (!d->isSetMinEquipItem()) {
+                const stDECK_INFO* r = d->GetDeckInfo();
+                askToEdit("v67_1095", half, r->OwnedCardUID > 0 && r->OwnedDiceUID <= 0 ? DECK_INVEN_KIND_DICE : DECK_INVEN_KIND_CARD);
+                return;
+            }
+        }
+    }
+    DeckMessageParam_AskRecommUI end(m_type, 0);
+    sendDeckMessage(DECK_MESSAGE_ASK_RECOMM_UI, &end);
+    if (cNet* net = cNet::sharedClass()) net->SendCS_SELECT_MAIN_DECK(m_type, m_number);
+}
+
+void cDeckRowLayer::copyDeckToDualDeck() {
+    cDeckInfo* d = deck(m_number);
+    if (!d) return;
+    if (!d->isSetMinEquipItem()) {
+        askToEdit("v67_1092", m_number, d->GetDeckInfo()->OwnedDiceUID <= 0 ? DECK_INVEN_KIND_DICE : DECK_INVEN_KIND_CARD);
+        return;
+    }
+    DeckViewModeInfo dual(0, EDECK_DUAL, 0, 0, false);
+    dual.copySourceDeckNum = m_number;
+    sendDeckMessage(DECK_MESSAGE_CHANGE_DECK_TAB, &dual);
+}
+
+void cDeckRowLayer::checkBuyDeckSlot() {
+    if (m_mode != DECK_ROW_LOCKED) return;
+    popups()->removeInstantPopupByTag(kInfoPopupTag);
+    DeckSlotBuyPopup* popup = DeckSlotBuyPopup::node();
+    if (popup && popup->initPopup(m_type, m_lockItem)) popups()->instantPopupCurSceneAddChild(popup, kInfoPopupTag, true);
+}
+
+void cDeckRowLayer::OnCommand(engine::Node* node, void* command) {
+    const char* name = static_cast<const char*>(command);
+    if (!name) return;
+    if (g_pScriptSystem && g_pScriptSystem->getIsOutGameLayer()) {
+        DeckMessageParam_TutorialCommand tutorial(m_type, m_number, node, name);
+        sendDeckMessage(DECK_MESSAGE_TUTORIAL_ON_COMMMAND, &tutorial);
+        return;
+    }
+    if (is(name, "<btn>slot_lock")) return;
+    cSoundManager::sharedClass()->PlaySE(static_cast<SE>(kClickSound), false);
+    if (is(name, "<btn>deckedit") || is(name, "<btn>no_card")) {
+        openEditor(m_number, DECK_INVEN_KIND_CARD);
+    } else if (is(name, "<btn>no_dice")) {
+        openEditor(m_number, DECK_INVEN_KIND_DICE);
+    } else if (std::strstr(name, "<btn>no_item")) {
+        openEditor(m_number, DECK_INVEN_KIND_LUCKYITEM);
+    } else if (is(name, "<btn>selet") || is(name, "<btn>selet_d")) {
+        selectMainDeck();
+    } else if (is(name, "<btn>cancel_ask_recomm")) {
+        DeckMessageParam_AskRecommUI end(m_type, 0);
+        sendDeckMessage(DECK_MESSAGE_ASK_RECOMM_UI, &end);
+    } else if (is(name, "<btn>dual_export") || is(name, "<btn>dual_export_d")) {
+        if (m_type == EDECK_NORMAL) copyDeckToDualDeck();
+    } else if (is(name, "<btn>unlock")) {
+        checkBuyDeckSlot();
+    } else if (m_type == EDECK_DUAL && (is(name, "<btn>dual_01") || is(name, "<btn>dual_02"))) {
+        DeckMessageParam copy(EDECK_DUAL, is(name, "<btn>dual_01") ? m_number : deckRightHalfOf(m_number));
+        sendDeckMessage(DECK_MESSAGE_COPY_SINGLE_TO_DUAL, &copy);
+    }
+}
+
+// ---- lists of rows ----
+
+cDeckRowLayer* deckRowAt(CCZqScrollLayer* scroll, int index) {
+    return scroll ? dynamic_cast<cDeckRowLayer*>(scroll->getItemByIndex(index)) : nullptr;
+}
+
+void fillDeckRows(CCZqScrollLayer* scroll, int type, DeckRowMaker make, const DeckMessage& owner, bool allowTouch) {
+    cInventory* inv = inventory();
+    if (!inv || !scroll || type < EDECK_NORMAL || type > EDECK_DUAL) return;
+    scroll->lockUpdateItem();
+    scroll->removeAllItems();
+    scroll->setTouchEnabled(allowTouch);
+    for (const auto& entry : *inv->getDeckList(type, false)) {
+        if (type == EDECK_DUAL && !isDeckLeftHalf(entry.first)) continue;
+        cDeckRowLayer* row = make(type);
+        if (!row) continue;
+        owner.passDeckMessageProcTo(*row);
+        row->updateDeckInfo(entry.first);
+        scroll->addItem(row);
+    }
+    scroll->unlockUpdateItem();
+}
+
+void previewDeckRows(CCZqScrollLayer* scroll, int type, const DeckMessageParam_AskRecommUI& param) {
+    cInventory* inv = inventory();
+    if (!inv) return;
+    for (const stDECK_INFO* d : param.decks)
+        if (d) inv->addDummyDeckInfo(*d);
+    const int shown = type == EDECK_DUAL ? deckLeftHalfOf(param.deckNum) : param.deckNum;
+    for (int i = 0; scroll && i < scroll->getItemCount(); ++i) {
+        cDeckRowLayer* row = deckRowAt(scroll, i);
+        if (!row || row->getUIMode() == DECK_ROW_LOCKED) continue;
+        if (param.deckNum > 0 && row->getDeckNum() == shown) row->updateUIMode(DECK_ROW_PREVIEW, 0);
+        else if (row->getUIMode() == DECK_ROW_PREVIEW) row->updateUIMode(DECK_ROW_NORMAL, 0);
+    }
+    if (scroll) scroll->restoreTouch();
+}

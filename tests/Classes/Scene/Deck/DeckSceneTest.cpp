@@ -1,0 +1,335 @@
+// The deck scene's answers, views, history and tabs, driven through the production message road
+// (tests/Classes/Scene/Deck/DeckSceneFixture.h).
+#include "Classes/Scene/Deck/DeckSceneFixture.h"
+
+#include "Scene/CharCreate/cNameInputPopup.h"
+
+namespace {
+
+using namespace decktest;
+
+TEST_F(DeckScene, TheDeckListFillsBothMapsFromTheRecordLayoutAndAShortListChangesNothing) {
+    stDECK_INFO single = deck(0, 10, 9001, 9002, true);
+    single.OwnedSkillUID[2] = 777;
+    std::snprintf(single.DeckName, sizeof(single.DeckName), "%s", "mine");
+    stDECK_INFO left = deck(1, 11, 9003, 9004);
+    Body body = list({single, left}, 2);
+    // The fields sit where the server puts them.
+    int32_t number;
+    int64_t card, item;
+    std::memcpy(&number, body.bytes.data() + 2 + 4, 4);
+    std::memcpy(&card, body.bytes.data() + 2 + 12, 8);
+    std::memcpy(&item, body.bytes.data() + 2 + 28 + 2 * 8, 8);
+    ASSERT_EQ(number, 10);
+    ASSERT_EQ(card, 9001);
+    ASSERT_EQ(item, 777);
+    ASSERT_EQ(std::string(body.bytes.data() + 2 + 60), "mine");
+
+    inv->addDummyDeckInfo(deck(0, 30));
+    deliver(8264, body);
+    ASSERT_EQ(inv->getDeckList(0, false)->size(), 1u);
+    ASSERT_EQ(inv->getDeckList(1, false)->size(), 1u);
+    EXPECT_TRUE(inv->getDeckList(0, true)->empty()) << "the editable copies are emptied";
+    const stDECK_INFO* stored = inv->getDeckInfo(0, 10)->GetDeckInfo();
+    EXPECT_EQ(val(stored->OwnedCardUID), 9001);
+    EXPECT_EQ(val(stored->OwnedDiceUID), 9002);
+    EXPECT_EQ(val(stored->OwnedSkillUID[2]), 777);
+    EXPECT_EQ(val(stored->MainDeck), 1);
+    EXPECT_STREQ(stored->DeckName, "mine");
+    EXPECT_EQ(val(inv->getDeckInfo(1, 11)->GetDeckInfo()->OwnedCardUID), 9003);
+
+    // A count beyond the records that follow changes nothing.
+    deliver(8264, list({deck(0, 20)}, 2));
+    EXPECT_EQ(inv->getDeckList(0, false)->size(), 1u);
+    EXPECT_NE(inv->getDeckInfo(0, 10), nullptr);
+}
+
+TEST_F(DeckScene, ANameOfSixtyFiveBytesWithoutEndIsCutAtItsFieldAndAnUnknownDeckIsIgnored) {
+    addDecks({deck(0, 10)});
+    showDecks();
+    stDECK_INFO renamed = deck(0, 10);
+    std::memset(renamed.DeckName, 'x', sizeof(renamed.DeckName));
+    deliver(8266, Body().put(renamed));
+    const std::string name(64, 'x');
+    EXPECT_EQ(std::string(inv->getDeckInfo(0, 10)->GetDeckInfo()->DeckName), name);
+    EXPECT_EQ(noticeText(), "renamed to " + name);
+
+    // Rename and update of a deck the client does not store: nothing is added.
+    stDECK_INFO unknown = deck(0, 40, 5);
+    std::snprintf(unknown.DeckName, sizeof(unknown.DeckName), "%s", "ghost");
+    deliver(8266, Body().put(unknown));
+    deliver(8263, Body().put(unknown));
+    EXPECT_EQ(inv->getDeckInfo(0, 40), nullptr);
+    EXPECT_EQ(noticeText(), "renamed to " + name);
+
+    // A known deck's update replaces the record and redraws its row.
+    stDECK_INFO update = deck(0, 10, 9100);
+    std::snprintf(update.DeckName, sizeof(update.DeckName), "%s", "new");
+    deliver(8263, Body().put(update));
+    EXPECT_EQ(val(inv->getDeckInfo(0, 10)->GetDeckInfo()->OwnedCardUID), 9100);
+    cDeckRowLayer* row = listLayer()->getRow(0);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(std::string(row->getControlAsCCZqFont("<text>deckname")->getText().c_str()), "deck new");
+}
+
+TEST_F(DeckScene, TheNewestViewChangeOfAFrameWinsAndBackWalksTheHistoryThenLeaves) {
+    addDecks({deck(0, 10), deck(0, 20), deck(1, 11), deck(1, 12), deck(1, 21), deck(1, 22)});
+    g->AddPrevScene(SCENE_LOBBY, 0);
+    showDecks();
+    ASSERT_NE(listLayer(), nullptr);
+    DeckViewModeInfo dualView(1, 1, 11, 0, false);
+    DeckViewModeInfo editor(2, 0, 10, DECK_INVEN_KIND_DICE, false);
+    decks->processDeckMessage(DECK_MESSAGE_CHANGE_VIEW_MODE, &dualView);
+    decks->processDeckMessage(DECK_MESSAGE_CHANGE_VIEW_MODE, &editor);
+    EXPECT_EQ(decks->getCurViewMode().viewMode, 0) << "nothing before the next frame";
+    frame();
+    auto* edit = dynamic_cast<DeckEditLayer*>(decks->getMainUILayer());
+    ASSERT_NE(edit, nullptr) << "only the second change applies";
+    EXPECT_EQ(edit->getInvenKind(), DECK_INVEN_KIND_DICE);
+    ASSERT_EQ(decks->getViewHistory().size(), 1u);
+    EXPECT_EQ(decks->getViewHistory().back().viewMode, 0);
+
+    // Back: the list again, then out of the scene to the pushed one.
+    decks->getBG()->sendCommand("<btn>lobbyBack");
+    frame();
+    EXPECT_NE(listLayer(), nullptr);
+    EXPECT_TRUE(decks->getViewHistory().empty());
+    decks->getBG()->sendCommand("<btn>lobbyBack");
+    testsupport::finishSceneTransition();
+    EXPECT_EQ(scenes->getCurSceneID(), SCENE_LOBBY);
+}
+
+TEST_F(DeckScene, TheEditorIsReusedForTheSameSlotAndMadeAnewForAnother) {
+    addDecks({deck(1, 11), deck(1, 12), deck(1, 21), deck(1, 22)});
+    showDecks(EDECK_DUAL);
+    struct Step {
+        int number;
+        bool reused;
+        int effects;
+    };
+    DeckEditLayer* previous = nullptr;
+    for (const Step& s : {Step{11, false, 1}, Step{12, true, 2}, Step{21, false, 1}}) {
+        DeckViewModeInfo view(2, 1, s.number, DECK_INVEN_KIND_LUCKYITEM, false);
+        decks->processDeckMessage(DECK_MESSAGE_CHANGE_VIEW_MODE, &view);
+        frame();
+        auto* edit = dynamic_cast<DeckEditLayer*>(decks->getMainUILayer());
+        ASSERT_NE(edit, nullptr) << s.number;
+        EXPECT_EQ(edit == previous, s.reused) << s.number;
+        EXPECT_EQ(edit->getDeckNum(), s.number);
+        EXPECT_EQ(edit->getFrameEffectCount(), s.effects) << "the frame effect plays for a changed deck";
+        previous = edit;
+    }
+    // Keeping the inventory kind: the editor's own kind wins over the requested one.
+    DeckViewModeInfo keep(2, 1, 22, DECK_INVEN_KIND_CARD, true);
+    decks->processDeckMessage(DECK_MESSAGE_CHANGE_VIEW_MODE, &keep);
+    frame();
+    EXPECT_EQ(dynamic_cast<DeckEditLayer*>(decks->getMainUILayer()), previous);
+    EXPECT_EQ(previous->getInvenKind(), DECK_INVEN_KIND_LUCKYITEM);
+    EXPECT_FALSE(decks->getCurViewMode().keepInvenKind);
+    // A view mode outside 0-2 is refused.
+    DeckViewModeInfo bad(3, 1, 22, 0, false);
+    decks->processDeckMessage(DECK_MESSAGE_CHANGE_VIEW_MODE, &bad);
+    frame();
+    EXPECT_EQ(decks->getCurViewMode().viewMode, 2);
+}
+
+TEST_F(DeckScene, EachTabKeepsItsListScrollPositionAndAFirstVisitStartsAtTheTop) {
+    std::vector<stDECK_INFO> all;
+    for (int slot = 1; slot <= 6; ++slot) {
+        all.push_back(deck(0, slot * 10));
+        all.push_back(deck(1, slot * 10 + 1));
+        all.push_back(deck(1, slot * 10 + 2));
+    }
+    addDecks(all);
+    me()->UsableDeckSlotCount = 5;
+    showDecks();
+    ASSERT_NE(listLayer(), nullptr);
+    ASSERT_GE(listLayer()->getRowCount(), 6);
+    listLayer()->setScrollPos(0.6f);
+    ASSERT_NEAR(listLayer()->getScrollPos(), 0.6f, 0.01f);
+
+    decks->getBG()->sendCommand("<btn>tab_deck_dual");
+    frame();
+    ASSERT_EQ(listLayer()->getListType(), EDECK_DUAL);
+    EXPECT_NEAR(listLayer()->getScrollPos(), 0.0f, 0.001f) << "the dual tab's first visit";
+    engine::Node* buttons = decks->getBG()->getControl("<layer>button");
+    EXPECT_FALSE(buttons->getChildByTag(0)->isVisible());
+    EXPECT_TRUE(buttons->getChildByTag(1)->isVisible());
+
+    decks->getBG()->sendCommand("<btn>tab_deck_single");
+    frame();
+    ASSERT_EQ(listLayer()->getListType(), EDECK_NORMAL);
+    EXPECT_NEAR(listLayer()->getScrollPos(), 0.6f, 0.01f);
+    EXPECT_TRUE(buttons->getChildByTag(0)->isVisible());
+}
+
+TEST_F(DeckScene, AnAddedSlotUnlocksTheLockedRowUnlessItsFirstDeckIsKnown) {
+    addDecks({deck(0, 10), deck(0, 20), deck(0, 30)});
+    me()->UsableDeckSlotCount = 3;
+    showDecks();
+    DeckListLayer* rows = listLayer();
+    ASSERT_EQ(rows->getRowCount(), 4);
+    cDeckRowLayer* locked = rows->getRow(3);
+    ASSERT_EQ(locked->getUIMode(), DECK_ROW_LOCKED);
+    EXPECT_EQ(locked->getLockItemId(), kSingleSlotItem) << "3 usable, 3 at start: the item of duration 1";
+
+    // The first record names a deck already stored: nothing is added and the row stays locked.
+    deliver(8267, list({deck(0, 10), deck(0, 40)}, 2));
+    EXPECT_EQ(inv->getDeckInfo(0, 40), nullptr);
+    EXPECT_EQ(locked->getUIMode(), DECK_ROW_LOCKED);
+    // An empty list names slot 0, the locked row's own: nothing plays.
+    deliver(8267, list({}, 0));
+    EXPECT_EQ(locked->getUIMode(), DECK_ROW_LOCKED);
+    EXPECT_EQ(rows->getRowCount(), 4);
+
+    // A new deck: the row plays its opening, becomes that deck, and when the opening ends the
+    // next slot's locked row follows.
+    me()->UsableDeckSlotCount = 4;
+    deliver(8267, list({deck(0, 40)}, 1));
+    ASSERT_NE(inv->getDeckInfo(0, 40), nullptr);
+    EXPECT_EQ(locked->getUIMode(), DECK_ROW_NORMAL);
+    EXPECT_EQ(locked->getDeckNum(), 40);
+    EXPECT_FALSE(locked->getControl("<btn>unlock")->isVisible());
+    engine::Node* effect = locked->getControl("<layer>unlock_eff");
+    ASSERT_EQ(effect->getChildren().size(), 1u);
+    EXPECT_EQ(rows->getRowCount(), 4) << "not before the opening ends";
+    for (int i = 0; i < 20; ++i) frame();
+    EXPECT_TRUE(effect->getChildren().empty());
+    ASSERT_EQ(rows->getRowCount(), 5);
+    EXPECT_EQ(rows->getRow(4)->getLockItemId(), kSecondSingleSlotItem);
+}
+
+TEST_F(DeckScene, TheLockedRowFollowsTheUsableSlotCount) {
+    addDecks({deck(0, 10), deck(0, 20), deck(0, 30)});
+    struct Case {
+        int usable;
+        int lockItem;  // 0: no locked row
+    };
+    for (const Case& c : {Case{5, 0}, Case{6, 0}, Case{3, kSingleSlotItem}, Case{4, kSecondSingleSlotItem}, Case{2, 0}}) {
+        me()->UsableDeckSlotCount = c.usable;
+        showDecks();
+        DeckListLayer* list = listLayer();
+        ASSERT_NE(list, nullptr);
+        cDeckRowLayer* last = list->getRow(list->getRowCount() - 1);
+        const int found = last && last->getUIMode() == DECK_ROW_LOCKED ? last->getLockItemId() : 0;
+        EXPECT_EQ(found, c.lockItem) << c.usable << " usable";
+        scenes->ChangeScene(SCENE_LOBBY);
+        testsupport::finishSceneTransition();
+    }
+}
+
+TEST_F(DeckScene, BuyingASlotAsksWithTheNextNumberAndSendsTheRequestOrOpensTheShop) {
+    addDecks({deck(0, 10), deck(0, 20), deck(0, 30)});
+    me()->UsableDeckSlotCount = 3;
+    showDecks();
+    cDeckRowLayer* locked = listLayer()->getRow(3);
+    ASSERT_TRUE(locked->sendCommand("<btn>unlock"));
+    auto* buy = dynamic_cast<DeckSlotBuyPopup*>(popups()->getInstantPopupByTag(cDeckScene::kInfoPopupTag));
+    ASSERT_NE(buy, nullptr);
+    EXPECT_EQ(std::string(buy->getControlAsCCZqFont("<text>body")->getText().c_str()), "buy slot 4?");
+    EXPECT_EQ(std::string(buy->getControlAsCCZqFont("<_text>buyBtnText")->getText().c_str()), "_1,500");
+    EXPECT_EQ(std::string(buy->getControlAsCCZqFont("<_text>noBtnText")->getText().c_str()), "later");
+    me()->Coin = 1500;
+    buy->sendCommand("<btn>buy");
+    std::vector<Sent> requests = sent({6171});
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].body.size(), 8u);
+    EXPECT_EQ(ints(requests[0].body, 2), (std::vector<int32_t>{0, kSingleSlotItem}));
+
+    // Short of coins: the shop instead of a request. A non-slot item opens no popup.
+    ASSERT_TRUE(locked->sendCommand("<btn>unlock"));
+    buy = dynamic_cast<DeckSlotBuyPopup*>(popups()->getInstantPopupByTag(cDeckScene::kInfoPopupTag));
+    ASSERT_NE(buy, nullptr);
+    me()->Coin = 1499;
+    buy->sendCommand("<btn>buy");
+    EXPECT_EQ(sent({6171}).size(), 1u);
+    DeckSlotBuyPopup* other = DeckSlotBuyPopup::node();
+    EXPECT_FALSE(other->initPopup(0, 100));
+}
+
+TEST_F(DeckScene, KeptViewsComeBackWithTheirHistoryAndDelayedMessagesFollowTheNextViewChange) {
+    addDecks({deck(0, 10), deck(1, 11), deck(1, 12)});
+    showDecks();
+    DeckViewModeInfo editor(2, 0, 10, DECK_INVEN_KIND_LUCKYITEM, false);
+    decks->processDeckMessage(DECK_MESSAGE_CHANGE_VIEW_MODE, &editor);
+    frame();
+    ASSERT_EQ(decks->getViewHistory().size(), 1u);
+    // Kind 9 before leaving for another scene: back there, the editor opens with its history.
+    decks->processDeckMessage(DECK_MESSAGE_KEEP_CURRENT_DECKVIEWMODE, nullptr);
+    EXPECT_EQ(cDeckScene::getStartDeckViewMode().viewMode, 2);
+    scenes->ChangeScene(SCENE_LOBBY);
+    testsupport::finishSceneTransition();
+    g->PrevScene(SCENE_LOBBY, 0);
+    testsupport::finishSceneTransition();
+    ASSERT_EQ(cDeckScene::getCurrent(), decks);
+    auto* edit = dynamic_cast<DeckEditLayer*>(decks->getMainUILayer());
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->getInvenKind(), DECK_INVEN_KIND_LUCKYITEM);
+    EXPECT_EQ(decks->getViewHistory().size(), 1u) << "goto state 1 keeps the history";
+    EXPECT_EQ(g->getGotoState(), 0) << "read and reset";
+
+    // Kind 17 stores a message that the next view change delivers.
+    auto* tab = new DeckViewModeInfo(0, 1, 0, 0, false);
+    DeckMessageParam_DelayProcessAfterChangeViewMode delayed(1, 11, DECK_MESSAGE_CHANGE_DECK_TAB, tab);
+    decks->processDeckMessage(DECK_MESSAGE_DELAY_PROCESS_AFTER_CHANGE_VIEW_MODE, &delayed);
+    EXPECT_EQ(delayed.param, nullptr) << "taken over";
+    EXPECT_EQ(decks->getDelayedMessage().kind, DECK_MESSAGE_CHANGE_DECK_TAB);
+    DeckViewModeInfo view(1, 1, 11, 0, false);
+    decks->processDeckMessage(DECK_MESSAGE_CHANGE_VIEW_MODE, &view);
+    frame();
+    EXPECT_EQ(decks->getDelayedMessage().kind, 0);
+    EXPECT_NE(dynamic_cast<DualDeckViewLayer*>(decks->getMainUILayer()), nullptr);
+    frame();
+    ASSERT_NE(listLayer(), nullptr) << "the delivered tab change";
+    EXPECT_EQ(listLayer()->getListType(), EDECK_DUAL);
+    EXPECT_TRUE(decks->getViewHistory().empty());
+}
+
+TEST_F(DeckScene, RenamesOpenTheNameInputFreeOrPaidWithTheRenameItem) {
+    addDecks({deck(1, 11), deck(1, 12)});
+    showDecks(EDECK_DUAL);
+    struct Case {
+        int kind, number, inputKind, item;
+    };
+    for (const Case& c : {Case{DECK_MESSAGE_OPEN_CHANGE_DECKNAME, 11, 3, 0}, Case{DECK_MESSAGE_OPEN_CHANGE_DUALDECK_NAME, 12, 2, 77}}) {
+        DeckMessageParam name(EDECK_DUAL, c.number);
+        decks->processDeckMessage(c.kind, &name);
+        auto* input = dynamic_cast<cNameInputPopup*>(popups()->getInstantPopupByTag(cDeckScene::kNamePopupTag));
+        ASSERT_NE(input, nullptr) << c.kind;
+        EXPECT_EQ(input->getKind(), c.inputKind);
+        EXPECT_EQ(input->getDeckA(), EDECK_DUAL);
+        EXPECT_EQ(input->getDeckB(), c.number);
+        EXPECT_EQ(input->getItemInfoUID(), c.item);
+    }
+}
+
+TEST_F(DeckScene, TheExitGoesToTheLobbyOrBackToTheRoomItCameFrom) {
+    showDecks();
+    decks->getBG()->sendCommand("<btn>lobbyExit");
+    testsupport::finishSceneTransition();
+    EXPECT_EQ(scenes->getCurSceneID(), SCENE_LOBBY);
+
+    auto* room = luckyscenetest::PlainScene::make(SCENE_ROOM);
+    room->onEnter();
+    scenes->AddScene(room);
+    g->AddPrevScene(SCENE_ROOM, 0);
+    g->setIsRoomMove(true);
+    showDecks();
+    decks->getBG()->sendCommand("<btn>lobbyExit");
+    testsupport::finishSceneTransition();
+    EXPECT_EQ(scenes->getCurSceneID(), SCENE_ROOM);
+    g->setIsRoomMove(false);
+    room->onExit();
+}
+
+TEST_F(DeckScene, ATutorialClearIsRecordedOnlyWhileTheDeckSceneIsShown) {
+    constexpr int kTutorial = 55;
+    deliver(4206, Body().put<int32_t>(kTutorial));
+    EXPECT_FALSE(cTutorialManager::sharedClass()->isInClearList(kTutorial));
+    showDecks();
+    deliver(4206, Body().put<int32_t>(kTutorial));
+    EXPECT_TRUE(cTutorialManager::sharedClass()->isInClearList(kTutorial));
+    cTutorialManager::sharedClass()->removeClearTutorial(kTutorial);
+}
+
+}  // namespace
