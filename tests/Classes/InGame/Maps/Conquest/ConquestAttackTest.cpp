@@ -64,6 +64,12 @@ protected:
         }
         return out;
     }
+    // The shot among a landmark's two sprites: the one that carries the attack.
+    static CAttackObject* carrier(const std::vector<CAttackObject*>& sprites) {
+        for (CAttackObject* sprite : sprites)
+            if (sprite->getAttackRgnNum() != 0) return sprite;
+        return nullptr;
+    }
     static Bytes attackResult(int server, int dice1, int dice2, int allAttack, int newHp, int target) {
         Bytes b;
         b.i32(server).i32(dice1).i32(dice2).i32(0).i32(allAttack).i32(0).i32(newHp).i32(target).u8(0).zeros(64);
@@ -166,8 +172,11 @@ TEST_F(ConquestAttackTest, SquaresFireInTheirRhythmTheCampsLastAndTheEffectDoneW
     at(t0 + 1900 + 601);
     const std::vector<CAttackObject*> landmark = boardShots("LandMarkAttack");
     ASSERT_EQ(landmark.size(), 2u);
-    EXPECT_DOUBLE_EQ(landmark.back()->getDiceDamage(), 0.35);
-    EXPECT_EQ(landmark.back()->getStructType(), CAttackObject::kLandMark);
+    CAttackObject* landmarkShot = carrier(landmark);
+    ASSERT_NE(landmarkShot, nullptr);
+    EXPECT_DOUBLE_EQ(landmarkShot->getDiceDamage(), 0.35);
+    EXPECT_EQ(landmarkShot->getStructType(), CAttackObject::kLandMark);
+    EXPECT_EQ(landmarkShot->getDefenceRgnNum(), 12);
     // It ends 800 ms later, at lead + 1400: the camp fires 1 s before, at lead + 400.
     EXPECT_EQ(boardShots("FortressAttack").size(), 1u);
     // The camp's shot lasts 1 s: T = lead + 1400; the effect-done request goes at T.
@@ -205,7 +214,8 @@ TEST_F(ConquestAttackTest, TheAllAttackDoublesWhateverTheDiceElseTheDicePercentS
         at(start + 3001 + 1900 + 1);
         const std::vector<CAttackObject*> landmark = boardShots("LandMarkAttack");
         ASSERT_EQ(landmark.size(), 2u) << c.allAttack;
-        EXPECT_DOUBLE_EQ(landmark.back()->getDiceDamage(), c.factor);
+        ASSERT_NE(carrier(landmark), nullptr);
+        EXPECT_DOUBLE_EQ(carrier(landmark)->getDiceDamage(), c.factor);
         at(start + 10000);
     }
 }
