@@ -12,6 +12,7 @@
 #include "InGame/CCZqPopupX.h"
 #include "InGame/Maps/Conquest/CAttackObject.h"
 #include "RenderBridge/cImgNumber.h"
+#include "engine/Director.h"
 #include "Util/Data/RgnRecords.h"
 
 namespace {
@@ -218,6 +219,27 @@ TEST_F(ConquestAttackTest, TheAllAttackDoublesWhateverTheDiceElseTheDicePercentS
         EXPECT_DOUBLE_EQ(carrier(landmark)->getDiceDamage(), c.factor);
         at(start + 10000);
     }
+}
+
+TEST_F(ConquestAttackTest, AShotsHitShowsItsDamageLowersTheShownHpAndShakesTheBoard) {
+    // A landmark of level 0 hits with its first bonus, 10, doubled by the all attack.
+    build(7, kMine, {4});
+    camp(12, kRival, 1, 900, 900);
+    const int64_t start = nowMs;
+    receive(netid::SC_ATTACK_BASECAMP_UPDATE, attackResult(kMine, 3, 4, 1, 800, 12));
+    at(start + 3001);
+    at(start + 3001 + 1900 + 1);
+    ASSERT_NE(carrier(boardShots("LandMarkAttack")), nullptr);
+    EXPECT_EQ(onBoard(0x4000, 19), nullptr);
+    for (int frame = 0; frame < 25; ++frame) engine::Director::getInstance()->mainLoop(0.02f);  // its hit at 400 ms
+    auto* popup = dynamic_cast<CCZqPopupX*>(onBoard(0x4000, 19));
+    ASSERT_NE(popup, nullptr);
+    auto* number = dynamic_cast<cImgNumber*>(popup->getControlX("<_imgNum>damage"));
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(std::string(number->getText().c_str()), "20");
+    EXPECT_EQ(square(12)->getShownBaseCampHp(), 900 - 20);
+    EXPECT_EQ(board->getChildByTag(CAttackObject::kTagTargetMark), nullptr);  // a hit clears the target mark
+    EXPECT_TRUE(pending(BOARD_TEL_ATTACK_SHAKE));  // the shake, 100 ms after the hit
 }
 
 }  // namespace
