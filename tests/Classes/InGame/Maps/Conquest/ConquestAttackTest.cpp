@@ -242,4 +242,56 @@ TEST_F(ConquestAttackTest, AShotsHitShowsItsDamageLowersTheShownHpAndShakesTheBo
     EXPECT_TRUE(pending(BOARD_TEL_ATTACK_SHAKE));  // the shake, 100 ms after the hit
 }
 
+TEST_F(ConquestAttackTest, LineAndTemporaryCampAttacksFireOneSideAndTheirCampsThenSendTheirEffectDone) {
+    // Buildings of this player on 5 (side 0) and 13 (side 1); the rival's camp on 12 (side 1).
+    struct Case {
+        const char* name;
+        int id;
+        std::vector<char> message;
+        int campStart;  // ms after the handler's telegram
+        int T;
+        int effectDone;
+        int structType, attackKind;
+    } cases[] = {
+        // Warning 700 ms + 400: square 13 fires at 1100 and ends at 1800; the permanent camp on
+        // 20 fires 1 s before, its shot of 1 s ends at 1800.
+        {"line", netid::SC_LINE_ATTACK_BASECAMP, Bytes().i32(kMine).i32(12).i32(0).i32(700).zeros(32), 800, 1800,
+         6057, CAttackObject::kBaseCamp, CAttackObject::kLineAttack},
+        // Warning 600 ms + 400: square 5 beside the temporary camp on 3 fires at 1000, ends at 1700.
+        {"temporary camp", netid::SC_TEMP_ATTACK_BASECAMP,
+         Bytes().i32(kMine).i32(kSideCamp).i32(12).i32(0).i32(700).zeros(32), 700, 1700, 6061,
+         CAttackObject::kTempBaseCamp, CAttackObject::kTempCampAttack},
+    };
+    for (const Case& c : cases) {
+        for (int i = 0; i < 32; ++i) square(i)->setStructInfo(stSTRUCT_INFO{});
+        board->removeAllChildrenWithCleanup(true);
+        build(5, kMine, {2});
+        build(13, kMine, {2});
+        camp(12, kRival, 1, 900, 900);
+        if (c.id == netid::SC_LINE_ATTACK_BASECAMP) camp(20, kMine, 1, 900, 900);
+        else camp(kSideCamp, kMine, 1, 500, 500, true);
+        const int before = count(c.effectDone);
+        const int64_t start = nowMs;
+        receive(c.id, c.message);
+        at(start + 801);
+        const int64_t t0 = start + 801;
+        EXPECT_EQ(record(12).iBaseCampCurHp, 700) << c.name;
+        EXPECT_EQ(conquest->getNormalDamage(), 200 / (1 + 5)) << c.name;
+        at(t0 + c.campStart);
+        EXPECT_TRUE(boardShots("FortressAttack").empty()) << c.name;
+        at(t0 + c.campStart + 1);
+        const std::vector<CAttackObject*> camps = boardShots("FortressAttack");
+        ASSERT_EQ(camps.size(), 1u) << c.name;
+        EXPECT_EQ(camps[0]->getStructType(), c.structType);
+        EXPECT_EQ(camps[0]->getAttackKindType(), c.attackKind);
+        EXPECT_DOUBLE_EQ(camps[0]->getDiceDamage(), 1.0);
+        at(t0 + c.T);
+        EXPECT_TRUE(flushed());
+        EXPECT_EQ(count(c.effectDone), before) << c.name;
+        at(t0 + c.T + 1);
+        EXPECT_EQ(sent(c.effectDone), body({kMine})) << c.name;
+        at(nowMs + 5000);
+    }
+}
+
 }  // namespace
