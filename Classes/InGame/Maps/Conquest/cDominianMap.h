@@ -5,6 +5,7 @@
 // its delay (ms) and sender first; delayed, or with a script layer up, it posts its telegram to
 // the map and acts when the telegram falls due.
 #include <cstdint>
+#include <functional>
 
 #include "InGame/MapProcess/cMapBase.h"
 #include "InGame/Maps/Conquest/DominianRecords.h"
@@ -209,6 +210,21 @@ private:
         int others = 0;
     };
     Volley fireSquares(int attacker, int target, int colour, int lead, int attackKind, double factor, int sideOnly);
+    // A line or temporary-camp attack: the warning, one side's squares, then the named camps.
+    struct SideAttack {
+        const char* warning;
+        int side;
+        int attackKind;
+        double squareFactor;
+        int lineType;  // the side's attack-line effect
+        int sendKind;  // the effect-done request of attackOutcome
+        std::function<bool(int)> camps;
+    };
+    void sideAttack(const SideAttack& attack, int attacker, int targetSquare, int newHp);
+    // The camps that fires(square) names shoot at campStart; T, their latest end (campStart
+    // without any), and their number through fired.
+    int fireCamps(const std::function<bool(int)>& fires, int target, int colour, int campStart, int attackKind,
+                  double factor, int* fired);
     // The warning sprite of an attack on the scene; its length (ms) after the given delay (s).
     int attackWarning(const char* scene, float after, bool volatileCleared);
     // An attack's end on every client: the target's HP, its fall, the normal damage and the

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 
 #include "InGame/Board/CObjectBoard.h"
 #include "InGame/CCZqPopupX.h"
@@ -232,6 +233,25 @@ cDominianMap::Volley cDominianMap::fireSquares(int attacker, int target, int col
     return volley;
 }
 
+int cDominianMap::fireCamps(const std::function<bool(int)>& fires, int target, int colour, int campStart,
+                           int attackKind, double factor, int* fired) {
+    int T = campStart;
+    *fired = 0;
+    for (int i = 0; i < squareCount(); ++i) {
+        CObjectBlock* camp = squareOf(i);
+        if (!camp || !fires(i)) continue;
+        if (attackKind == CAttackObject::kBaseCampAttack) BOARD_BASECAMP_ATTACK_READY(0, this, colour, i, target, nullptr);
+        else camp->AttackReadyEffectVisible(true);
+        const int kind = camp->getStructInfo().bTempBaseCamp != 0 ? CAttackObject::kTempBaseCamp : CAttackObject::kBaseCamp;
+        int end = campStart;
+        BOARD_BASECAMP_ATTACK(campStart, this, colour, i, target, kind, attackKind, &end, factor);
+        if (attackKind == CAttackObject::kLineAttack && g_pObjBoard)
+            g_pObjBoard->ReadyAttackLineEffect(camp->getSide() + 1, 3);
+        T = (*fired)++ == 0 ? end : std::max(T, end);
+    }
+    return T;
+}
+
 void cDominianMap::attackOutcome(int target, int newHp, int sendKind, int value, int attacker, int T, int divisor) {
     CObjectBlock* block = squareOf(target);
     if (!block) return;
@@ -330,72 +350,52 @@ void cDominianMap::RECV_NET_BASE_ATTACK_UPDATE(int delayMs, CStateMachine* sende
     const Volley volley = fireSquares(attacker, targetSquare, colour, lead, CAttackObject::kBaseCampAttack, factor, -1);
     // 5.
     const int campStart = volley.latestEnd >= 0 ? volley.latestEnd - kCampLeadMs : lead;
-    int T = campStart, camps = 0;
-    for (int i = 0; i < squareCount(); ++i) {
-        if (!checkAllBasecampActiveBySvrPnum(i, attacker)) continue;
-        const bool temporary = squareOf(i)->getStructInfo().bTempBaseCamp != 0;
-        BOARD_BASECAMP_ATTACK_READY(0, this, colour, i, targetSquare, nullptr);
-        int end = campStart;
-        BOARD_BASECAMP_ATTACK(campStart, this, colour, i, targetSquare,
-                              temporary ? CAttackObject::kTempBaseCamp : CAttackObject::kBaseCamp,
-                              CAttackObject::kBaseCampAttack, &end, factor);
-        T = camps++ == 0 ? end : std::max(T, end);
-    }
+    int camps = 0;
+    const int T = fireCamps([attacker](int i) { return checkAllBasecampActiveBySvrPnum(i, attacker); }, targetSquare,
+                            colour, campStart, CAttackObject::kBaseCampAttack, factor, &camps);
     // 6.-12.
     attackOutcome(targetSquare, record.iNewHp, kBaseAttack, attacker, attacker, T,
+                  weightOf(volley.others, volley.landmarks, camps));
+}
+
+void cDominianMap::sideAttack(const SideAttack& attack, int attacker, int targetSquare, int newHp) {
+    CObjectBlock* target = squareOf(targetSquare);
+    if (!target) return;
+    const int colour = helper()->GetColorBySvrPNum(attacker);
+    int lead = attackWarning(attack.warning, 0, true);
+    lead = markTarget(this, target, colour, lead);
+    const Volley volley =
+        fireSquares(attacker, targetSquare, colour, lead, attack.attackKind, attack.squareFactor, attack.side);
+    if (g_pObjBoard) g_pObjBoard->ReadyAttackLineEffect(attack.side + 1, attack.lineType);
+    const int campStart = volley.latestEnd >= 0 ? volley.latestEnd - kCampLeadMs : lead;
+    int camps = 0;
+    const int T = fireCamps(attack.camps, targetSquare, colour, campStart, attack.attackKind, 1.0, &camps);
+    attackOutcome(targetSquare, newHp, attack.sendKind, attacker, attacker, T,
                   weightOf(volley.others, volley.landmarks, camps));
 }
 
 void cDominianMap::RECV_NET_LINEATTACK_BASECAMP_UPDATE(int delayMs, CStateMachine* sender,
                                                        const SScLineAttackBaseCamp& record) {
     if (deferred(delayMs, sender, TEL_RECV_NET_LINEATTACK_BASECAMP_UPDATE, record)) return;
-    const int attacker = record.iSvrPNum, targetSquare = record.iTargetRgnNum;
-    CObjectBlock* target = squareOf(targetSquare);
-    if (!target) return;
-    const int colour = helper()->GetColorBySvrPNum(attacker);
-    const int side = targetSquare / std::max(1, blocksPerSide());
-    int lead = attackWarning("Attack_walkieTalkie1", 0, true);
-    lead = markTarget(this, target, colour, lead);
-    const Volley volley = fireSquares(attacker, targetSquare, colour, lead, CAttackObject::kLineAttack, 0.0, side);
-    if (g_pObjBoard) g_pObjBoard->ReadyAttackLineEffect(side + 1, 2);
-    const int campStart = volley.latestEnd >= 0 ? volley.latestEnd - kCampLeadMs : lead;
-    int T = campStart, camps = 0;
-    for (int i = 0; i < squareCount(); ++i) {
-        if (!checkBasecampActiveBySvrPnum(i, attacker)) continue;
-        squareOf(i)->AttackReadyEffectVisible(true);
-        int end = campStart;
-        BOARD_BASECAMP_ATTACK(campStart, this, colour, i, targetSquare, CAttackObject::kBaseCamp,
-                              CAttackObject::kLineAttack, &end, 1.0);
-        if (g_pObjBoard) g_pObjBoard->ReadyAttackLineEffect(squareOf(i)->getSide() + 1, 3);
-        T = camps++ == 0 ? end : std::max(T, end);
-    }
-    attackOutcome(targetSquare, record.iNewHp, kLineAttack, attacker, attacker, T,
-                  weightOf(volley.others, volley.landmarks, camps));
+    const int attacker = record.iSvrPNum;
+    // The attacker's squares on the target's side (factor 0 counts as 1) and all his camps.
+    const SideAttack line{"Attack_walkieTalkie1", record.iTargetRgnNum / std::max(1, blocksPerSide()),
+                          CAttackObject::kLineAttack, 0.0, 2, kLineAttack,
+                          [attacker](int i) { return checkBasecampActiveBySvrPnum(i, attacker); }};
+    sideAttack(line, attacker, record.iTargetRgnNum, record.iNewHp);
 }
 
 void cDominianMap::RECV_NET_TEMP_BASECAMP_ATTACK_UPDATE(int delayMs, CStateMachine* sender,
                                                         const SScTempAttackBaseCamp& record) {
     if (deferred(delayMs, sender, TEL_RECV_NET_TEMP_BASECAMP_ATTACK_UPDATE, record)) return;
-    if (!inSlots(helper()->GetPNum_ByServPN(record.iSvrPNum))) return;
-    const int attacker = record.iSvrPNum, targetSquare = record.iTargetRgnNum;
-    CObjectBlock* target = squareOf(targetSquare);
-    if (!target || !onMap(record.iTempRgnNum)) return;
-    const int colour = helper()->GetColorBySvrPNum(attacker);
+    if (!inSlots(helper()->GetPNum_ByServPN(record.iSvrPNum)) || !onMap(record.iTempRgnNum)) return;
+    const int attacker = record.iSvrPNum;
     const int side = record.iTempRgnNum / std::max(1, blocksPerSide());
-    int lead = attackWarning("Attack_Lineattack", 0, true);
-    lead = markTarget(this, target, colour, lead);
-    const Volley volley = fireSquares(attacker, targetSquare, colour, lead, CAttackObject::kTempCampAttack, 1.0, side);
-    if (g_pObjBoard) g_pObjBoard->ReadyAttackLineEffect(side + 1, 1);
-    const int campStart = volley.latestEnd >= 0 ? volley.latestEnd - kCampLeadMs : lead;
-    int T = campStart, camps = 0;
-    for (int i = 0; i < squareCount(); ++i) {
-        if (!checkTempBasecampActiveBySvrPnum(i, attacker) || i / std::max(1, blocksPerSide()) != side) continue;
-        squareOf(i)->AttackReadyEffectVisible(true);
-        int end = campStart;
-        BOARD_BASECAMP_ATTACK(campStart, this, colour, i, targetSquare, CAttackObject::kTempBaseCamp,
-                              CAttackObject::kTempCampAttack, &end, 1.0);
-        T = camps++ == 0 ? end : std::max(T, end);
-    }
-    attackOutcome(targetSquare, record.iNewHp, kTempAttack, attacker, attacker, T,
-                  weightOf(volley.others, volley.landmarks, camps));
+    // The attacker's squares and temporary camps on the attacking camp's side.
+    const SideAttack temporary{"Attack_Lineattack", side, CAttackObject::kTempCampAttack, 1.0, 1, kTempAttack,
+                               [attacker, side](int i) {
+                                   return checkTempBasecampActiveBySvrPnum(i, attacker) &&
+                                          i / std::max(1, blocksPerSide()) == side;
+                               }};
+    sideAttack(temporary, attacker, record.iTargetRgnNum, record.iNewHp);
 }
