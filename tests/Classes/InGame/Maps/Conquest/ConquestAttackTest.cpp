@@ -91,6 +91,12 @@ TEST_F(ConquestAttackTest, OneHitsDamageFollowsTheRegionTablesTheSupportAndTheFa
         int damage;
     };
     const auto villa = [] { build(5, kMine, {1}); };
+    // The villa and this player's camp on 20 holding 80 energy.
+    const auto energy = [&] {
+        villa();
+        camp(20, kMine, 1, 900, 900);
+        edit(20, [](stSTRUCT_INFO& s) { s.iBaseCampEnergy = 80; });
+    };
     const std::vector<Case> cases = {
         {"a villa with factor 0 counting as 1", villa, 5, 0, 0.0, 3, 100},
         {"the dice factor", villa, 5, 0, 1.5, 3, 150},
@@ -103,25 +109,11 @@ TEST_F(ConquestAttackTest, OneHitsDamageFollowsTheRegionTablesTheSupportAndTheFa
              edit(kTour, [](stSTRUCT_INFO& s) { s.iPayTollCnt = 5; });
          },
          5, 0, 1.0, 3, 75},
-        {"the camp's energy, shared by the one supporting square",
-         [&] {
-             villa();
-             camp(20, kMine, 1, 900, 900);
-             edit(20, [](stSTRUCT_INFO& s) { s.iBaseCampEnergy = 80; });
-         },
-         5, 0, 1.0, 3, 180},
-        {"the energy is no part of a line attack",
-         [&] {
-             villa();
-             camp(20, kMine, 1, 900, 900);
-             edit(20, [](stSTRUCT_INFO& s) { s.iBaseCampEnergy = 80; });
-         },
-         5, 0, 0.0, 2, 100},
+        {"the camp's energy, shared by the one supporting square", energy, 5, 0, 1.0, 3, 180},
+        {"the energy is no part of a line attack", energy, 5, 0, 0.0, 2, 100},
         {"a bomb on the target, with the energy shared by the square and the bomb",
          [&] {
-             villa();
-             camp(20, kMine, 1, 900, 900);
-             edit(20, [](stSTRUCT_INFO& s) { s.iBaseCampEnergy = 80; });
+             energy();
              edit(12, [](stSTRUCT_INFO& s) { s.cBomb = 1; });
          },
          5, 6, 1.0, 3, 140},
