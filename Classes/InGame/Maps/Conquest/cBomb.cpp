@@ -118,7 +118,6 @@ bool cBomb::InitBonusGame(const SScBettingMacau* record) {
     // 1., 2. The frame's start without its two-second countdown number.
     standardStart(*record, false);
     unschedule(&cMiniGame::timerTick);
-    UpdateGainMoney(prizeOf(stakeValue(), 1));
     // 3.
     buildTable();
     // 4.
