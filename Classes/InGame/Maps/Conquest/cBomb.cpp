@@ -357,8 +357,9 @@ void cBomb::applyCutLine(engine::Node*) {
     const stLine* line = findBombLine(m_ChoicePos);
     if (auto* wire = place && line ? dynamic_cast<CCZqSprite*>(place->getChildByTag(m_ChoicePos)) : nullptr)
         wire->setSceneWithName(line->strCutScene.c_str(), true);
-    // 2.
-    if (m_IsAutoPlay && m_result.bStopFlag == 0) BettingResult(m_result);
+    // 2. Only a result that arrived for this guess is shown: a cut made after the countdown ran
+    // out waits for its own result.
+    if (m_IsAutoPlay && m_resultPending && m_result.bStopFlag == 0) BettingResult(m_result);
 }
 
 // ---- results ----
@@ -377,6 +378,7 @@ void cBomb::takeCopies(const SScBettingMacauResult& result) {
 void cBomb::SetMacaoResult(SScBettingMacauResult result) {
     // 1.
     std::memcpy(&m_result, &result, sizeof m_result);
+    m_resultPending = true;
     // 2. Nothing was cut here in this guess: the server's cut is replayed.
     if (!cInGameHelper::sharedClass()->IsEnableControlByClientPnum(m_iPlayerSlot) || m_CanCut) {
         m_IsAutoPlay = true;
@@ -410,6 +412,7 @@ CCZqAnimationUILayerEx* cBomb::tagLayer(int tag) const {
 void cBomb::BettingResult(const SScBettingMacauResult& result) {
     const int b = result.cBettingCount;
     CCZqPopupX* popup = m_pPopLasvegas;
+    m_resultPending = false;
     if (result.bSucceedFlag != 0 && result.bStopFlag == 0) {
         // 1. Won.
         stopCountdownAnimations(false);
@@ -518,6 +521,8 @@ void cBomb::finishCutAnimation() {
         stopCountdownAnimations(true);
         showDigits(static_cast<int>(m_CountdownSec));
         m_CanCut = true;
+        // A new guess: its cut is this client's own until a replay says otherwise.
+        m_IsAutoPlay = false;
         for (CCZqSprite* sprite : m_pCountdownAni)
             if (sprite) sprite->playAnimation();
         UpdateGainMoney(prizeOf(stakeValue(), b + 1));

@@ -114,6 +114,7 @@ protected:
     bool m_CanCut = true;
     bool m_IsAutoPlay = false;
     bool m_counting = false;
+    bool m_resultPending = false;  // a result of this guess is stored and not yet shown
     std::string m_PushAniName;
     int m_SvrPNum = -1;
     engine::Vec2 m_shakeFrom;

@@ -217,4 +217,25 @@ TEST_F(ConquestBombTest, AWonCutOpensTheNextGuessWithAFreshCountdownAndALossClos
     EXPECT_TRUE(game->isClosing());
 }
 
+TEST_F(ConquestBombTest, AfterARunOutCountdownTheNextCutWaitsForItsOwnResult) {
+    withTurnTime(0, 1);
+    cBomb::setShuffleSeed(9);
+    cBomb* game = start(kMine);
+    ASSERT_NE(game, nullptr);
+    frames(4.5f);  // 1 + 3 s: the countdown runs out, the server cuts
+    ASSERT_TRUE(game->getIsAutoPlay());
+    result(kMine, game->findBombLine(4)->eChoice, true, 1);
+    frames(2.0f);  // the replayed cut, the first success stage
+    ASSERT_TRUE(game->getCanCut());
+    EXPECT_FALSE(game->getIsAutoPlay());
+    // The player's next cut: no success is shown before its result arrives.
+    press(game, kButtonAt[1]);
+    frames(1.5f);
+    EXPECT_FALSE(game->getPopLasvegas()->getChildByTag(cBomb::kTagSuccess2)->isVisible());
+    EXPECT_EQ(game->getChoicePos(), 1);
+    result(kMine, game->findBombLine(1)->eChoice, true, 2);
+    EXPECT_TRUE(game->getPopLasvegas()->getChildByTag(cBomb::kTagSuccess2)->isVisible());
+    EXPECT_EQ(count(3215), 1);  // only the player's own cut
+}
+
 }  // namespace
