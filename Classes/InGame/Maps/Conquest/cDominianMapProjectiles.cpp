@@ -2,6 +2,7 @@
 // villa, building and hotel bodies with their hits, the target mark and the defence buffs of
 // the tour and beach squares. A handler given an end pointer stores there when its animation
 // ends (its delay + its length); a delayed handler posts its telegram and plays when it falls due.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
