@@ -368,10 +368,10 @@ void CObjectBlock::BLOCK_EFFECT_BOMB_FIRE_EFFECT(int delayMs, CStateMachine* sen
     if (!fire) return;
     const int track = fire->aniGetTrackNo("flag");
     if (track >= 0) fire->SetTrackSceneChangeScene(track, m_structInfo.cBomb);
-    fire->setDefenceBlock(defence);
-    fire->setAttackBlock(attack);
+    fire->setDefenceRgnNum(defence);
+    fire->setAttackRgnNum(attack);
     fire->setDiceDamage(damage);
-    fire->setAttackKind(kind);
+    fire->setAttackKindType(kind);
     fire->scriptTarget(fire, &CAttackObject::callBackTriggerBomb);
     fire->setPosition(getBlockCenterByBoard());
     fire->playAnimationVisible(true, false);

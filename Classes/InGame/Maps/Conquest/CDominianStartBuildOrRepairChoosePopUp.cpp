@@ -34,7 +34,10 @@ void CDominianStartBuildOrRepairChoosePopUp::onCommand(engine::Node*, void* name
     cPlayer* player = helper()->GetMyControlPlayerInfoByServerPnum(m_serverNumber);
     if (g_pScriptSystem && g_pScriptSystem->IsScriptLayer()) return;
     if (cSoundManager* sound = cSoundManager::sharedClass()) sound->PlaySE(static_cast<SE>(kSoundButton), false);
-    if (!player || std::strcmp(static_cast<const char*>(name), "<btn>taxOk") != 0) return;
+    // The record is this client's own player whatever the number: a player this client does
+    // not control confirms nothing here.
+    if (!player || !helper()->IsEnableControlByServerPnum(m_serverNumber)) return;
+    if (std::strcmp(static_cast<const char*>(name), "<btn>taxOk") != 0) return;
     for (int i = 0; i < squareCount(); ++i)
         if (CObjectBlock* block = squareOf(i)) block->changeState(1);
     CInGameSceneLink* link = sceneLink();

@@ -420,6 +420,22 @@ void cDominianMap::OnMessage(defaulTel* tel) {
     case TEL_RECV_NET_BASE_ATTACK_UPDATE:
         return RECV_NET_BASE_ATTACK_UPDATE(0, from, telArgs<SScAttackBaseCampUpdate>(tel));
     case TEL_BOARD_ATTACK_VISIBLE_DICE_BTN: return BOARD_ATTACK_VISIBLE_DICE_BTN(0, from, a.w[0]);
+    case TEL_BOARD_BASECAMP_ATTACK_READY: {
+        const auto p = telArgs<ProjectileArgs>(tel);
+        return BOARD_BASECAMP_ATTACK_READY(0, from, p.colour, p.square, p.target, nullptr);
+    }
+    case TEL_BOARD_BASECAMP_ATTACK: {
+        const auto p = telArgs<ProjectileArgs>(tel);
+        return BOARD_BASECAMP_ATTACK(0, from, p.colour, p.square, p.target, p.kind, p.attackKind, nullptr, p.factor);
+    }
+    case TEL_BOARD_LANDMARK_ATTACK: {
+        const auto p = telArgs<ProjectileArgs>(tel);
+        return BOARD_LANDMARK_ATTACK(0, from, p.colour, p.square, p.target, p.attackKind, nullptr, p.factor);
+    }
+    case TEL_BOARD_NORMAL_ATTACK: {
+        const auto p = telArgs<ProjectileArgs>(tel);
+        return BOARD_NORMAL_ATTACK(0, from, p.colour, p.square, p.target, p.attackKind, nullptr, p.factor);
+    }
     case TEL_BOARD_ATTACK_INVISIBLE_DICE_BTN: return BOARD_ATTACK_INVISIBLE_DICE_BTN(0, from);
     default: return;
     }

@@ -5,6 +5,7 @@
 // its delay (ms) and sender first; delayed, or with a script layer up, it posts its telegram to
 // the map and acts when the telegram falls due.
 #include <cstdint>
+#include <functional>
 
 #include "InGame/MapProcess/cMapBase.h"
 #include "InGame/Maps/Conquest/DominianRecords.h"
@@ -12,6 +13,18 @@
 #include "engine/Types.h"
 
 class CObjectBlock;
+
+#pragma pack(push, 1)
+// The telegram arguments of a projectile handler.
+struct ProjectileArgs {
+    int32_t colour;
+    int32_t square;
+    int32_t target;
+    int32_t kind;
+    int32_t attackKind;
+    double factor;
+};
+#pragma pack(pop)
 
 class cDominianMap : public cMapBase {
 public:
@@ -50,6 +63,10 @@ public:
         TEL_BOARD_POP_SELECT_BASE_ATTACK_CHOOSE_DELETE = 377,
         TEL_BOARD_POP_SELECT_BASE_UPGRADE_CHOOSE = 378,
         TEL_BOARD_ATTACK_VISIBLE_DICE_BTN = 379,
+        TEL_BOARD_BASECAMP_ATTACK_READY = 380,
+        TEL_BOARD_BASECAMP_ATTACK = 381,
+        TEL_BOARD_LANDMARK_ATTACK = 382,
+        TEL_BOARD_NORMAL_ATTACK = 383,
         TEL_BOARD_POP_SELECT_START_BUILD_OR_REPAIR = 384,
         TEL_BOARD_POP_SELECT_BUILD_CHOOSE = 385,
         TEL_BOARD_POP_SELECT_BUILD_CHOOSE_DELETE = 386,
@@ -149,6 +166,19 @@ public:
                                                      const SScLineAttackBaseCamp& record);
     virtual void RECV_NET_TEMP_BASECAMP_ATTACK_UPDATE(int delayMs, CStateMachine* sender,
                                                       const SScTempAttackBaseCamp& record);
+    // ---- projectiles (cDominianMapProjectiles.cpp); end (may be null) receives the end (ms) ----
+    virtual void BOARD_BASECAMP_ATTACK_READY(int delayMs, CStateMachine* sender, int colour, int square, int target,
+                                             int* end);
+    virtual void BOARD_BASECAMP_ATTACK(int delayMs, CStateMachine* sender, int colour, int square, int target, int kind,
+                                       int attackKind, int* end, double factor);
+    virtual void BOARD_LANDMARK_ATTACK(int delayMs, CStateMachine* sender, int colour, int square, int target,
+                                       int attackKind, int* end, double factor);
+    virtual void BOARD_NORMAL_ATTACK(int delayMs, CStateMachine* sender, int colour, int square, int target,
+                                     int attackKind, int* end, double factor);
+    // The target mark of the side (1..4) in the colour, on the board with tag 10003.
+    void attackTargetEffect(int side, int colour);
+    // Tour and beach squares whose owner's permanent camp is the target buff its defence.
+    void deffenceBuffEffect(int side, int target);
     // ---- the attack dice (cDominianMapDice.cpp) ----
     virtual void BOARD_ATTACK_VISIBLE_DICE_BTN(int delayMs, CStateMachine* sender, int serverPnum);
     virtual void BOARD_ATTACK_INVISIBLE_DICE_BTN(int delayMs, CStateMachine* sender);
@@ -172,8 +202,34 @@ private:
     void tourDefence(const char* body);
     // The target of an attack after its show: bomb count 0, gauge closed, no defence buff.
     static void cleanUpTarget(int target);
-    // An attack's end on every client: the target's HP, its fall and the effect-done request.
-    void attackOutcome(int target, int newHp, int sendKind, int value, int attacker);
+    // The squares' projectiles of an attack, timed from the lead (ms); sideOnly limits them to
+    // one board side (-1: all). What it fired, for the camps' start and the normal damage.
+    struct Volley {
+        int latestEnd = -1;
+        int landmarks = 0;
+        int others = 0;
+    };
+    Volley fireSquares(int attacker, int target, int colour, int lead, int attackKind, double factor, int sideOnly);
+    // A line or temporary-camp attack: the warning, one side's squares, then the named camps.
+    struct SideAttack {
+        const char* warning;
+        int side;
+        int attackKind;
+        double squareFactor;
+        int lineType;  // the side's attack-line effect
+        int sendKind;  // the effect-done request of attackOutcome
+        std::function<bool(int)> camps;
+    };
+    void sideAttack(const SideAttack& attack, int attacker, int targetSquare, int newHp);
+    // The camps that fires(square) names shoot at campStart; T, their latest end (campStart
+    // without any), and their number through fired.
+    int fireCamps(const std::function<bool(int)>& fires, int target, int colour, int campStart, int attackKind,
+                  double factor, int* fired);
+    // The warning sprite of an attack on the scene; its length (ms) after the given delay (s).
+    int attackWarning(const char* scene, float after, bool volatileCleared);
+    // An attack's end on every client: the target's HP, its fall, the normal damage and the
+    // effect-done request at T (ms); divisor is the hits' weight.
+    void attackOutcome(int target, int newHp, int sendKind, int value, int attacker, int T, int divisor);
     static void refresh(int slot);
     static void refreshPresent();
     static void luckyBanner(CStateMachine* sender, int slot, const ACTIVE_SKILL_INFO& skill);

@@ -1,17 +1,26 @@
 // The conquest map's attack steps: the attack question, the target choices, the attack results
 // (the target's new HP, its fall and the effect-done request) and the attack dice's hiding.
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <functional>
 
 #include "InGame/Board/CObjectBoard.h"
+#include "InGame/CCZqPopupX.h"
 #include "InGame/CCZqSpriteACT.h"
 #include "InGame/CObjectBlock.h"
 #include "InGame/CObjectPlayer.h"
 #include "InGame/CUIHud.h"
 #include "InGame/MapProcess/SkillMessageSupport.h"
+#include "InGame/Maps/Conquest/CAttackObject.h"
 #include "InGame/Maps/Conquest/CDominianBaseAttackChoosePopUp.h"
 #include "InGame/Maps/Conquest/CDominianTempBaseAttackChoosePopUp.h"
 #include "InGame/Maps/Conquest/cDominianMap.h"
+#include "RenderBridge/cImgNumber.h"
 #include "Util/Account/cGlobal.h"
+#include "Util/Data/CRgnInfo.h"
+#include "engine/ActionInstant.h"
+#include "engine/ActionInterval.h"
 #include "Util/Data/PosType.h"
 
 using namespace skillmsg;
@@ -30,6 +39,11 @@ constexpr int kDiceModeAttack = 5;
 constexpr int kAttackResultMs = 3000;
 constexpr int kDestroyedMs = 2000;
 constexpr const char* kConquerNumFile = "spr/GameConquerNum.zqspr";
+constexpr const char* kDiceNumFile = "spr/GameEffectDiceNum.zqspr";
+constexpr const char* kWarningFile = "spr/GameEffectFinishWarning.zqspr";
+constexpr int kSquareGapMs = 300;
+constexpr int kMarkMs = 400;
+constexpr int kCampLeadMs = 1000;
 
 // Sends kinds of attackOutcome: the effect-done request of each attack.
 enum { kBaseAttack = 0, kLineAttack = 1, kTempAttack = 2 };
@@ -172,20 +186,92 @@ void cDominianMap::receiveAttackResult(const SScAttackBaseCampUpdate& record) {
     luckyBanner(this, slot, record.stSkill2);
 }
 
-void cDominianMap::attackOutcome(int target, int newHp, int sendKind, int value, int attacker) {
+// The dice-factor popup closes itself after its length; the warning then plays.
+int cDominianMap::attackWarning(const char* scene, float after, bool volatileCleared) {
+    CStateMachine* stage = sceneNode();
+    CCZqSpriteACT* warning = stage ? CCZqSpriteACT::spriteMultiSceneWithFile(kWarningFile, scene) : nullptr;
+    if (!warning) return 0;
+    const float length = warning->aniGetLength();
+    if (after > 0) {
+        warning->setVisible(false);
+        warning->stopAnimation();
+        warning->runAction(engine::Sequence::create(
+            engine::DelayTime::create(after),
+            engine::CallFuncN::create([](engine::Node* node) { static_cast<CCZqSpriteACT*>(node)->playAnimationVisible(); }),
+            nullptr));
+    } else {
+        if (volatileCleared) warning->setVolatilize(false);
+        warning->playAnimation();
+    }
+    warning->runAction(engine::Sequence::create(engine::DelayTime::create(after + length), engine::RemoveSelf::create(true),
+                                                nullptr));
+    stage->addChildWithZorderTag(warning, kPopupZ, 0);
+    return static_cast<int>(length * 1000);
+}
+
+cDominianMap::Volley cDominianMap::fireSquares(int attacker, int target, int colour, int lead, int attackKind,
+                                               double factor, int sideOnly) {
+    Volley volley;
+    int n = 0;
+    for (int i = 0; i < squareCount(); ++i) {
+        CObjectBlock* block = squareOf(i);
+        // The camps fire after the squares, on their own start.
+        if (!block || !block->isSrvPNumProperty(attacker) || checkAllBasecampActiveBySvrPnum(i, attacker)) continue;
+        if (sideOnly >= 0 && i / std::max(1, blocksPerSide()) != sideOnly) continue;
+        block->AttackReadyEffectVisible(true);
+        int end = -1;
+        const int delay = lead + kSquareGapMs * n++;
+        if (block->getStructInfo().stStruct[4] != 0) {
+            BOARD_LANDMARK_ATTACK(delay, this, colour, i, target, attackKind, &end, factor);
+            ++volley.landmarks;
+        } else {
+            BOARD_NORMAL_ATTACK(delay, this, colour, i, target, attackKind, &end, factor);
+            ++volley.others;
+        }
+        volley.latestEnd = std::max(volley.latestEnd, end);
+    }
+    return volley;
+}
+
+int cDominianMap::fireCamps(const std::function<bool(int)>& fires, int target, int colour, int campStart,
+                           int attackKind, double factor, int* fired) {
+    int T = campStart;
+    *fired = 0;
+    for (int i = 0; i < squareCount(); ++i) {
+        CObjectBlock* camp = squareOf(i);
+        if (!camp || !fires(i)) continue;
+        if (attackKind == CAttackObject::kBaseCampAttack) BOARD_BASECAMP_ATTACK_READY(0, this, colour, i, target, nullptr);
+        else camp->AttackReadyEffectVisible(true);
+        const int kind = camp->getStructInfo().bTempBaseCamp != 0 ? CAttackObject::kTempBaseCamp : CAttackObject::kBaseCamp;
+        int end = campStart;
+        BOARD_BASECAMP_ATTACK(campStart, this, colour, i, target, kind, attackKind, &end, factor);
+        if (attackKind == CAttackObject::kLineAttack && g_pObjBoard)
+            g_pObjBoard->ReadyAttackLineEffect(camp->getSide() + 1, 3);
+        T = (*fired)++ == 0 ? end : std::max(T, end);
+    }
+    return T;
+}
+
+void cDominianMap::attackOutcome(int target, int newHp, int sendKind, int value, int attacker, int T, int divisor) {
     CObjectBlock* block = squareOf(target);
     if (!block) return;
+    // 6.
     const int old = block->getStructInfo().iBaseCampCurHp;
     block->setShownBaseCampHp(old);
     stSTRUCT_INFO info = block->getStructInfo();
     info.iBaseCampCurHp = newHp;
     block->setStructInfo(info);
-    int done = 0;
+    deffenceBuffEffect(block->getSide(), target);
+    // 7.
+    int done = T;
     if (newHp <= 0) {
         BOARD_BASECAMP_DISTORY(done, this, target, info.cBaseCampLevel);
         done += kDestroyedMs;
     }
+    // 8. A zero divisor gives no normal damage.
+    setNormalDamage(divisor > 0 ? (old - newHp) / divisor : 0);
     if (sendKind == kBaseAttack) {
+        // 9., 10.
         setDiceButtonMode(0);
         BOARD_ATTACK_INVISIBLE_DICE_BTN(0, this);
         for (int i = 0; i < squareCount(); ++i) {
@@ -194,6 +280,7 @@ void cDominianMap::attackOutcome(int target, int newHp, int sendKind, int value,
                 removeGuide(camp);
         }
     }
+    // 11.
     const bool mine = helper()->IsEnableControlByServerPnum(attacker);
     const bool watching = cGlobal::sharedClass()->getWatchingObserveGame();
     if (mine || watching) {
@@ -202,26 +289,113 @@ void cDominianMap::attackOutcome(int target, int newHp, int sendKind, int value,
         else if (sendKind == kLineAttack) SEND_LINE_ATTACT_BASECAMP_EFFECT(done, this, who, target);
         else SEND_TEMP_BACECAMP_EFFECT(done, this, who, target);
     }
-    if (g_pObjBoard) g_pObjBoard->BOARD_STOP_TIMER(0, nullptr);
-    block->BLOCK_BASECAMP_HP_CHANGE(done, this, newHp, false, true);
+    // 12.
+    if (sendKind == kBaseAttack && g_pObjBoard) g_pObjBoard->BOARD_STOP_TIMER(0, nullptr);
+    block->BLOCK_BASECAMP_HP_CHANGE(T, this, newHp, false, true);
 }
+
+namespace {
+
+// The target's mark, its HP gauge open; the lead grows by 400 ms.
+int markTarget(cDominianMap* map, CObjectBlock* target, int colour, int lead) {
+    map->attackTargetEffect(target->getSide() + 1, colour);
+    target->openHpGauge();
+    return lead + kMarkMs;
+}
+
+int weightOf(int others, int landmarks, int camps) { return others + 2 * landmarks + 5 * camps; }
+
+}  // namespace
 
 void cDominianMap::RECV_NET_BASE_ATTACK_UPDATE(int delayMs, CStateMachine* sender,
                                                const SScAttackBaseCampUpdate& record) {
     if (deferred(delayMs, sender, TEL_RECV_NET_BASE_ATTACK_UPDATE, record)) return;
-    if (CStateMachine* scene = sceneNode()) scene->removeChildByTag(kTagWeakPoint);
-    attackOutcome(record.iTargetRgnNum, record.iNewHp, kBaseAttack, record.iSvrPNum, record.iSvrPNum);
+    // 1.
+    CStateMachine* stage = sceneNode();
+    if (stage) stage->removeChildByTag(kTagWeakPoint);
+    const int attacker = record.iSvrPNum, targetSquare = record.iTargetRgnNum;
+    CObjectBlock* target = squareOf(targetSquare);
+    if (!target) return;
+    const int colour = helper()->GetColorBySvrPNum(attacker);
+    // 2.
+    double factor = 0;
+    CCZqPopupX* popup = nullptr;
+    if (record.iAllAttack == 1) {
+        popup = CCZqPopupX::simplePopup(kDiceNumFile, "conquer_attack_success", false);
+        factor = 2.0;
+    } else {
+        const CRgnInfo* rgn = cGlobal::sharedClass()->getRgnInfo();
+        const int percent = rgn ? rgn->GetBaseCampDiceAddDamagePer(record.iDice1 + record.iDice2 + record.iDiceBonus) : 0;
+        factor = percent * 0.01;
+        popup = CCZqPopupX::simplePopup(kDiceNumFile, "conquer_attack", false);
+        char text[16];
+        std::snprintf(text, sizeof text, "%d", percent);
+        for (const char* name : {"<_imgNum>num1", "<_imgNum>num2"})
+            if (auto* number = popup ? dynamic_cast<cImgNumber*>(popup->getControlX(name)) : nullptr)
+                number->SetText(text, false);
+    }
+    int lead = 0;
+    if (popup && stage) {
+        const float length = popup->aniGetMainSprLength();
+        lead = static_cast<int>(length * 1000);
+        stage->addChildWithZorderTag(popup, kPopupZ, 0);
+        popup->timeToSayGoodbye(length, nullptr);
+        lead += attackWarning("Attack_Allattack", length, false);
+    }
+    // 3.
+    lead = markTarget(this, target, colour, lead);
+    if (g_pObjBoard)
+        for (int side = 1; side <= 4; ++side) g_pObjBoard->ReadyAttackLineEffect(side, 1);
+    // 4.
+    const Volley volley = fireSquares(attacker, targetSquare, colour, lead, CAttackObject::kBaseCampAttack, factor, -1);
+    // 5.
+    const int campStart = volley.latestEnd >= 0 ? volley.latestEnd - kCampLeadMs : lead;
+    int camps = 0;
+    const int T = fireCamps([attacker](int i) { return checkAllBasecampActiveBySvrPnum(i, attacker); }, targetSquare,
+                            colour, campStart, CAttackObject::kBaseCampAttack, factor, &camps);
+    // 6.-12.
+    attackOutcome(targetSquare, record.iNewHp, kBaseAttack, attacker, attacker, T,
+                  weightOf(volley.others, volley.landmarks, camps));
+}
+
+void cDominianMap::sideAttack(const SideAttack& attack, int attacker, int targetSquare, int newHp) {
+    CObjectBlock* target = squareOf(targetSquare);
+    if (!target) return;
+    const int colour = helper()->GetColorBySvrPNum(attacker);
+    int lead = attackWarning(attack.warning, 0, true);
+    lead = markTarget(this, target, colour, lead);
+    const Volley volley =
+        fireSquares(attacker, targetSquare, colour, lead, attack.attackKind, attack.squareFactor, attack.side);
+    if (g_pObjBoard) g_pObjBoard->ReadyAttackLineEffect(attack.side + 1, attack.lineType);
+    const int campStart = volley.latestEnd >= 0 ? volley.latestEnd - kCampLeadMs : lead;
+    int camps = 0;
+    const int T = fireCamps(attack.camps, targetSquare, colour, campStart, attack.attackKind, 1.0, &camps);
+    attackOutcome(targetSquare, newHp, attack.sendKind, attacker, attacker, T,
+                  weightOf(volley.others, volley.landmarks, camps));
 }
 
 void cDominianMap::RECV_NET_LINEATTACK_BASECAMP_UPDATE(int delayMs, CStateMachine* sender,
                                                        const SScLineAttackBaseCamp& record) {
     if (deferred(delayMs, sender, TEL_RECV_NET_LINEATTACK_BASECAMP_UPDATE, record)) return;
-    attackOutcome(record.iTargetRgnNum, record.iNewHp, kLineAttack, record.iSvrPNum, record.iSvrPNum);
+    const int attacker = record.iSvrPNum;
+    // The attacker's squares on the target's side (factor 0 counts as 1) and all his camps.
+    const SideAttack line{"Attack_walkieTalkie1", record.iTargetRgnNum / std::max(1, blocksPerSide()),
+                          CAttackObject::kLineAttack, 0.0, 2, kLineAttack,
+                          [attacker](int i) { return checkBasecampActiveBySvrPnum(i, attacker); }};
+    sideAttack(line, attacker, record.iTargetRgnNum, record.iNewHp);
 }
 
 void cDominianMap::RECV_NET_TEMP_BASECAMP_ATTACK_UPDATE(int delayMs, CStateMachine* sender,
                                                         const SScTempAttackBaseCamp& record) {
     if (deferred(delayMs, sender, TEL_RECV_NET_TEMP_BASECAMP_ATTACK_UPDATE, record)) return;
-    if (!inSlots(helper()->GetPNum_ByServPN(record.iSvrPNum))) return;
-    attackOutcome(record.iTargetRgnNum, record.iNewHp, kTempAttack, record.iSvrPNum, record.iSvrPNum);
+    if (!inSlots(helper()->GetPNum_ByServPN(record.iSvrPNum)) || !onMap(record.iTempRgnNum)) return;
+    const int attacker = record.iSvrPNum;
+    const int side = record.iTempRgnNum / std::max(1, blocksPerSide());
+    // The attacker's squares and temporary camps on the attacking camp's side.
+    const SideAttack temporary{"Attack_Lineattack", side, CAttackObject::kTempCampAttack, 1.0, 1, kTempAttack,
+                               [attacker, side](int i) {
+                                   return checkTempBasecampActiveBySvrPnum(i, attacker) &&
+                                          i / std::max(1, blocksPerSide()) == side;
+                               }};
+    sideAttack(temporary, attacker, record.iTargetRgnNum, record.iNewHp);
 }

@@ -221,10 +221,13 @@ TEST_F(ConquestCampsTest, ConquestMessagesWaitTheirDelaysBeforeTheirSteps) {
 }
 
 TEST_F(ConquestCampsTest, AFallenTargetIsDestroyedAndTheEffectDoneGoesTwoSecondsLater) {
+    // Without the attacker's squares and camps the show is the dice popup (1 s), its warning
+    // (500 ms) and the target mark's 400 ms: T = 1900 ms after the result's own telegram; a fall
+    // destroys at T and adds 2000 ms.
     struct Case {
         int newHp;
         int effectAfter;  // ms after the result's own telegram
-    } cases[] = {{300, 0}, {0, 2000}};
+    } cases[] = {{300, 1900}, {0, 3900}};
     for (const Case& c : cases) {
         camp(4, kRival, 2, 900, 900);
         conquest->BOARD_BUILD_BASECAMP(0, nullptr);
@@ -238,14 +241,13 @@ TEST_F(ConquestCampsTest, AFallenTargetIsDestroyedAndTheEffectDoneGoesTwoSeconds
         const int hp = record(4).iBaseCampCurHp;
         EXPECT_EQ(hp, c.newHp);
         EXPECT_EQ(square(4)->getShownBaseCampHp(), 900);
-        EXPECT_EQ(ruinArt(4), c.newHp <= 0 ? "1_c_2_01" : "");
-        if (c.effectAfter > 0) {
-            at(start + 3001 + c.effectAfter);
-            EXPECT_TRUE(flushed());
-            EXPECT_EQ(count(6055), before) << c.newHp;
-            at(start + 3002 + c.effectAfter);
-        }
+        EXPECT_EQ(ruinArt(4), "");
+        at(start + 3001 + c.effectAfter);
+        EXPECT_TRUE(flushed());
+        EXPECT_EQ(count(6055), before) << c.newHp;
+        at(start + 3002 + c.effectAfter);
         EXPECT_EQ(sent(6055), body({kMine})) << c.newHp;
+        EXPECT_EQ(ruinArt(4), c.newHp <= 0 ? "1_c_2_01" : "");
         EXPECT_FALSE(square(4)->getCampBuff());
         EXPECT_EQ(conquest->getDiceButtonMode(), 0);
     }

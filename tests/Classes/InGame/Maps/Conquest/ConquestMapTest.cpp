@@ -390,6 +390,19 @@ TEST_F(ConquestMapTest, TheStartSquareChoiceOffersBuildsRepairsAndItsConfirmatio
     EXPECT_EQ(pieces[1]->named("alarm").back().a, 51);
 }
 
+TEST_F(ConquestMapTest, TheStartSquareConfirmationOfAPlayerThisClientDoesNotControlSendsNothing) {
+    camp(4, kRival, 2, 500, 900);
+    square(4)->changeState(18);
+    auto* popup = CDominianStartBuildOrRepairChoosePopUp::node();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->initDominianStartBuildOrRepairChoosePopUp(kRival));
+    board->addChildWithZorderTag(popup, 0x4000, 18);
+    press(popup, "<btn>taxOk");
+    EXPECT_TRUE(nothingSent(6059));
+    EXPECT_EQ(square(4)->getState(), 18);
+    EXPECT_NE(onBoard(0x4000, 18), nullptr);
+}
+
 TEST_F(ConquestMapTest, GameNoticesOfTheConquestKindsShowOnTheControllingClient) {
     struct Case {
         int server;
