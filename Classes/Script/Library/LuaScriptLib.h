@@ -5,3 +5,7 @@ struct lua_State;
 
 // Registers the "Vk" table in L; returns the count of values left on the stack (the table).
 int LuaOpenScriptLib(lua_State* L);
+
+// The map-variant functions, each set registered into the "Vk" table on top of L's stack.
+void LuaRegisterConquestLib(lua_State* L);
+void LuaRegisterAdventureLib(lua_State* L);

@@ -299,5 +299,7 @@ const luaL_Reg kScriptLib[] = {
 
 int LuaOpenScriptLib(lua_State* L) {
     luaL_register(L, "Vk", kScriptLib);
+    LuaRegisterConquestLib(L);
+    LuaRegisterAdventureLib(L);
     return 1;
 }
