@@ -14,6 +14,8 @@
 #include "InGame/Framework/defaulTel.h"
 #include "InGame/CUIHud.h"
 #include "InGame/Maps/Adventure/cAdventureMap.h"
+#include "InGame/Maps/Conquest/DominianRecords.h"
+#include "InGame/Maps/Conquest/cDominianMap.h"
 #include "InGame/Maps/ThemePark/cThemeParkMap.h"
 #include "Net/NetProtocol.h"
 #include "Scene/Patch/KaroPatchManager.h"
@@ -23,10 +25,12 @@
 #include "Util/Data/cDataFileManager.h"
 #include "Script/cLuaScript.h"
 #include "Util/Data/CRgnInfo.h"
+#include "Util/Data/PosType.h"
 #include "support/TempDir.h"
 #include "zqrender/ZqFileUtils.h"
 
 extern "C" {
+#include <lauxlib.h>
 #include <lua.h>
 }
 
@@ -944,6 +948,183 @@ TEST_F(ScriptTexts, TheHudGrowsToTheMiddleAndGoesBack) {
         EXPECT_EQ(script.getHudInfo().scale, engine::Size());
     }
     board->putHud(0, nullptr);
+}
+
+// ---- the map-variant functions and the map hooks ----
+
+int runLua(const char* code) {
+    lua_State* L = CScriptMgr::sharedClass()->getLuaManager()->getLuaState();
+    const int failed = luaL_dostring(L, code);
+    if (failed) lua_pop(L, 1);
+    return failed;
+}
+
+TEST_F(ScriptTelegrams, ConquestFunctionsHandTheirMessagesToTheScene) {
+    const int server = helper->GetServPNum_ByPN(0);
+    ASSERT_EQ(runLua("Vk.DOMI_MAP_TEMP_ATTACK(0, 500, 0, 12, 20)\n"
+                     "Vk.DOMI_MAP_REPAIR_POPUP(0, 5, 0)\n"
+                     "Vk.DOMI_MAP_BOMB_UPDATE(0, 7, 2, 3)\n"
+                     "Vk.DOMI_MAP_CRITICAL_ATTACK(0, 11, 20, 3)\n"
+                     "Vk.DOMI_MAP_GUARDER_BUILD(0, 9)\n"
+                     "Vk.DOMI_MAP_APPEARANCE()\n"),
+              0);
+    ASSERT_EQ(ids(), (std::vector<int>{netid::SC_TEMP_ATTACK_BASECAMP, netid::SC_START_POS_CHOOSE,
+                                       netid::SC_SET_BOMBER_UPDATE, netid::SC_BASE_ATTACK_ASK,
+                                       netid::SC_UPDATE_STRUCT_INFO, netid::SC_TURN_STATE}));
+    const auto attack = as<SScTempAttackBaseCamp>(body(0));
+    EXPECT_EQ(attack.iSvrPNum, server);
+    EXPECT_EQ(attack.iTempRgnNum, 12);
+    EXPECT_EQ(attack.iTargetRgnNum, 20);
+    EXPECT_EQ(attack.iNewHp, 500);
+    EXPECT_EQ(attack.iReserved, 0);
+    EXPECT_TRUE(isClearedSkill(attack.stSkill));
+    const auto start = as<SScStartPosChoose>(body(1));
+    EXPECT_EQ(start.iBuildOption, 1);
+    EXPECT_EQ(start.iRepairOption, 0);
+    const auto bomb = as<SScSetBomberUpdateMessage>(body(2));
+    EXPECT_EQ(bomb.iRgnNum, 7);
+    EXPECT_EQ(bomb.iBombCnt, 2);
+    EXPECT_EQ(bomb.bFlag, 1);
+    const auto ask = as<SScBaseAttackAsk>(body(3));
+    EXPECT_EQ(ask.iWeakPoint, 3);
+    EXPECT_EQ(ask.iGuideValue, 11);
+    EXPECT_EQ(ask.iTargetRgnNum, 20);
+    const auto changed = as<SScRgnChanged>(body(4));
+    EXPECT_EQ(changed.iRgnNum, 9);
+    const int32_t tolls = changed.stStructInfo.iPayTollCnt;
+    EXPECT_EQ(tolls, 1);
+    EXPECT_EQ(changed.stStructInfo.bOwnerFlag, 0);
+    EXPECT_EQ(i32At(body(5), 4), 4);
+    EXPECT_EQ(+body(5).size(), 17);
+    // A required argument missing is the script's error; nothing is made up.
+    process->got.clear();
+    EXPECT_NE(runLua("Vk.DOMI_MAP_TEMP_ATTACK(0, 500)"), 0);
+    EXPECT_TRUE(process->got.empty());
+}
+
+TEST_F(ScriptTelegrams, FrozenAndTempleTapsTakeOnlyTheOwnSquare) {
+    ROOMINFO* room = cGlobal::sharedClass()->getRoomInfo();
+    struct Case {
+        int mapKind;
+        int tapKind;
+        int button;
+    };
+    for (const Case& c : {Case{10, 40, 111}, Case{10, 38, 11}, Case{8, 39, 11}, Case{8, 41, 11}, Case{8, 38, 11}}) {
+        SCOPED_TRACE(testing::Message() << c.mapKind << "/" << c.tapKind);
+        room->mapKind = c.mapKind;
+        script.setButtonClick(-1, false);
+        script.setOwnSquare(7);
+        helper->GetBlock(3)->changeState(c.tapKind);
+        script.clickBlock(nullptr, c.tapKind, 6);
+        EXPECT_EQ(script.getOwnSquare(), 7);
+        EXPECT_EQ(script.getButtonClick(true), -1);
+        script.clickBlock(nullptr, c.tapKind, 7);
+        EXPECT_EQ(script.getOwnSquare(), -1);
+        EXPECT_EQ(script.getButtonClick(true), c.button);
+        EXPECT_EQ(helper->GetBlock(3)->getState(), 1);
+        // The own square is taken: a second tap does nothing.
+        script.setButtonClick(-1, false);
+        script.clickBlock(nullptr, c.tapKind, 7);
+        EXPECT_EQ(script.getButtonClick(true), -1);
+    }
+    // Breaking the ice clears the square's frozen flag; another kind does nothing.
+    room->mapKind = 10;
+    setSquare(7, -1, {});
+    stSTRUCT_INFO info = helper->GetBlock(7)->getStructInfo();
+    info.bIsFrozen = 1;
+    helper->GetBlock(7)->setStructInfo(info);
+    script.setOwnSquare(7);
+    script.clickBlock(nullptr, 41, 7);
+    EXPECT_EQ(script.getOwnSquare(), 7);
+    script.clickBlock(nullptr, 40, 7);
+    EXPECT_EQ(helper->GetBlock(7)->getStructInfo().bIsFrozen, 0);
+}
+
+// A scripted conquest match: the conquest map process, base camps on squares 4 and 20.
+class ScriptConquest : public ScriptTelegrams {
+protected:
+    ScriptConquest() { regions.kinds = {0, cDominianMap::kMapKind}; }
+    void editSquares(std::vector<stRgnInfo>& squares) override {
+        ScriptTelegrams::editSquares(squares);
+        for (int camp : {4, 12, 20, 28}) squares[camp].iPosType = PosType_BaseCamp;
+    }
+    void SetUp() override {
+        ScriptTelegrams::SetUp();
+        if (HasFatalFailure()) return;
+        cGlobal::sharedClass()->getRoomInfo()->mapKind = cDominianMap::kMapKind;
+        game->removeChildWithZorderTag(CSceneGame::ZORDER_BOARD, CSceneGame::tagSCENE_MAP_PROCESS);
+        conquest = cDominianMap::node();
+        ASSERT_NE(conquest, nullptr);
+        game->addChildWithZorderTag(conquest, CSceneGame::ZORDER_BOARD, CSceneGame::tagSCENE_MAP_PROCESS);
+        ASSERT_EQ(game->getMapProcess(), conquest);
+    }
+    void camp(int square, int owner, int hp, int max) {
+        stSTRUCT_INFO info = helper->GetBlock(square)->getStructInfo();
+        info.bOwnerFlag = 1;
+        info.OwnerServPNum = owner;
+        info.iBaseCampCurHp = hp;
+        info.iBaseCampMaxHp = max;
+        info.cBaseCampLevel = 1;
+        helper->GetBlock(square)->setStructInfo(info);
+    }
+    void conquestTel(int id, const std::vector<int32_t>& ints) {
+        defaulTel* t = defaulTel::alloc(ints.size() * 4 + 4);
+        ASSERT_NE(t, nullptr);
+        CMessenger::setCommTel(t, 0, nullptr, conquest, id);
+        for (size_t i = 0; i < ints.size(); ++i) t->put(i * 4, ints[i]);
+        conquest->OnMessage(t);
+        defaulTel::free(t);
+    }
+    const stSTRUCT_INFO& record(int square) const { return helper->GetBlock(square)->getStructInfo(); }
+    // Packed fields are read by copy.
+    int hp(int square) const { return record(square).iBaseCampCurHp; }
+    int maxHp(int square) const { return record(square).iBaseCampMaxHp; }
+    int attack(int square) const { return record(square).iBaseCampAttack; }
+    int level(int square) const { return record(square).cBaseCampLevel; }
+    int owner(int square) const { return record(square).OwnerServPNum; }
+
+    cDominianMap* conquest = nullptr;
+};
+
+TEST_F(ScriptConquest, TheRepairTapTakesOnlyTheOwnCamp) {
+    camp(4, 0, 1000, 5000);
+    script.clickBlock(nullptr, 18, 5);
+    EXPECT_EQ(script.getButtonClick(false), -1);
+    EXPECT_EQ(hp(4), 1000);
+    script.clickBlock(nullptr, 18, 4);
+    EXPECT_EQ(script.getButtonClick(false), 104);
+    EXPECT_EQ(hp(4), 4800);
+}
+
+TEST_F(ScriptConquest, TheUpgradeRaisesTheOwnCampOnly) {
+    camp(4, 2, 1000, 5000);
+    stSTRUCT_INFO info = record(4);
+    info.iBaseCampAttack = 100;
+    helper->GetBlock(4)->setStructInfo(info);
+    conquestTel(cDominianMap::TEL_BOARD_POP_SELECT_BASE_UPGRADE_CHOOSE, {0});
+    EXPECT_EQ(maxHp(4), 5400);
+    EXPECT_EQ(hp(4), 1400);
+    EXPECT_EQ(attack(4), 250);
+    EXPECT_EQ(level(4), 2);
+    EXPECT_EQ(owner(4), 0);
+}
+
+TEST_F(ScriptConquest, TheFakedAttackDestroysCampTwentyAfterThreeSeconds) {
+    camp(20, 1, 900, 900);
+    conquest->setNormalDamage(0);
+    conquestTel(cDominianMap::TEL_MAP_ATTACT_BASECAMP, {0});
+    EXPECT_TRUE(pending(cDominianMap::TEL_RECV_NET_BASE_ATTACK_UPDATE));
+    // Due 3000 ms on: the first frame past it delivers it.
+    at(nowMs + 3000);
+    EXPECT_EQ(hp(20), 900);
+    at(nowMs + 1);
+    EXPECT_FALSE(pending(cDominianMap::TEL_RECV_NET_BASE_ATTACK_UPDATE));
+    EXPECT_EQ(hp(20), 0);
+    EXPECT_EQ(conquest->getNormalDamage(), 360);
+    EXPECT_TRUE(pending(cDominianMap::TEL_BOARD_BASECAMP_DISTORY));
+    // The fall reports button 106 to the script.
+    at(nowMs + 1);
+    EXPECT_EQ(script.getButtonClick(false), 106);
 }
 
 }  // namespace
