@@ -8,6 +8,10 @@
 #include "InGame/Board/CObjectBoard.h"
 #include "InGame/Bonus/CBossMonster.h"
 #include "InGame/CCZqPopupX.h"
+#include "RenderBridge/cImgNumber.h"
+#include "Util/StringUtil.h"
+#include "Util/cStringTable.h"
+#include "zqrender/XSprAniData.h"
 #include "InGame/CObjectBlock.h"
 #include "InGame/CObjectPlayer.h"
 #include "InGame/CSceneGame.h"
@@ -37,6 +41,12 @@ constexpr int kTagDamagePopup = 475;
 constexpr int kTowerRebuildMs = 2000;
 constexpr int kAppearAfterTowerMs = 2750;
 constexpr int kBossRewardOption = 130;
+// The boss row: value 0 the square, value 1 the recovery percentage.
+constexpr int kBossRecoveryPercent = 1;
+constexpr const char* kEndFile = "spr/GameEffectEnd.zqspr";
+constexpr const char* kGaugeFile = "spr/GameDiceGage.zqspr";
+constexpr int kEndEffectZ = 0x400000;
+constexpr int kGaugeZ = 3008;
 // The room's adventure record: regen flag, boss square, boss max HP, boss HP.
 enum { kAdvRegen = 0, kAdvBossId = 1, kAdvMaxHp = 2, kAdvHp = 3 };
 
@@ -349,7 +359,111 @@ int LuaAdventureThrowDice(lua_State* L) {
     return 0;
 }
 
+int LuaAdventureLevelChange(lua_State* L) {
+    const int piece = intArg(L, 1);
+    const int level = intArg(L, 2);
+    const bool max = boolArg(L, 3);
+    const int type = intArg(L, 4);
+    CSceneGame* scene = matchScene();
+    cInGameHelper* helper = cInGameHelper::sharedClass();
+    if (!scene || !helper || !scene->CheckPlayerPNum(piece, false)) return 0;
+    CObjectPlayer* player = helper->GetPlayer(piece, false);
+    if (!player) return 0;
+    const int old = player->getAdventureLevel();
+    player->setAdventureMax(max);
+    player->setAdventureIcon(type == 0);
+    player->PLAYER_ADVENTURE_LEVELUP_ALARM(0, scene, level, level - old);
+    return 0;
+}
+
+int LuaAdventureBossRecovery(lua_State*) {
+    CBossMonster* b = boss();
+    if (!b) return 0;
+    int hp = b->getHp();
+    const CRgnInfo* rgn = cGlobal::sharedClass()->getRgnInfo();
+    if (const stBossAttInfo* row = rgn ? rgn->GetBossAtt(b->getBossKind()) : nullptr)
+        hp += static_cast<int>(hp * row->iValue[kBossRecoveryPercent] * 0.01);
+    b->setPendingHp(hp);
+    b->BOSS_MONSTER_HP_CHANGE(0, matchScene(), hp, true, false);
+    return 0;
+}
+
+int LuaAdventureBossEffect(lua_State*) {
+    CSceneGame* scene = matchScene();
+    CBossMonster* b = boss();
+    if (!scene || !b) return 0;
+    char name[32];
+    std::snprintf(name, sizeof name, "Last_Attack_%02d", b->getBossKind() + 1);
+    if (CCZqPopupX* popup = CCZqPopupX::simplePopup(true, kEndFile, name, false)) {
+        if (auto* number = dynamic_cast<cImgNumber*>(popup->getControlX("<_imgNum>multiple"))) {
+            std::string text = cStringTable::sharedClass()->getText("v62_1024").str();
+            STRINGUTIL::replace(text, "##VALUE##", 2);
+            number->SetText(ZqString(text.c_str()), true);
+        }
+        popup->timeToSayGoodbye(popup->aniGetMainSprLength(), nullptr);
+        scene->addChildWithZorderTag(popup, kEndEffectZ, 0);
+    }
+    if (CCZqSpriteACT* fireworks = CCZqSpriteACT::spriteMultiSceneWithFile(kEndFile, "Fireworks")) {
+        fireworks->setVolatilize(true);
+        fireworks->playAnimation();
+        scene->addChildWithZorderTag(fireworks, kEndEffectZ, 0);
+    }
+    return 0;
+}
+
+void setTrackHidden(CCZqSprite* sprite, const char* track, bool hidden) {
+    XOVERRIDETRACKINFO* info = sprite ? sprite->aniGetOverrideTrackInfo(track) : nullptr;
+    if (!info) return;
+    info->byFlags |= kOverrideVisible;
+    info->bHidden = hidden ? 1 : 0;
+}
+
+// The boss-attack power gauge made anew: the tutorial form with its effect track for mode 1
+// and above. A play time of 0 or less seconds counts as 1 s, so the speed stays finite.
+int LuaAdventureAttackDice(lua_State* L) {
+    const int mode = intArg(L, 1);
+    float seconds = static_cast<float>(luaL_optnumber(L, 2, 0));
+    if (!(seconds > 0)) seconds = 1.0f;
+    CObjectBoard* board = g_pObjBoard;
+    if (!board) return 0;
+    if (CCZqSprite* old = board->getBossDiceGauge()) old->removeFromParentAndCleanup(true);
+    board->setBossDiceGauge(nullptr);
+    CCZqSpriteACT* gauge =
+        CCZqSpriteACT::spriteMultiSceneWithFile(kGaugeFile, mode < 1 ? "Gage_Adventure" : "Gage_tuto_Adventure");
+    if (gauge) {
+        board->addChild(gauge, kGaugeZ);
+        const float speed = gauge->getMultiSceneLength("Gage_Adventure") / seconds;
+        gauge->aniSetSpeed(speed);
+        board->setGaugeSpeed(speed);
+        gauge->aniSetPlayLoop(true);
+        gauge->setVisible(false);
+        board->setBossDiceGauge(gauge);
+        if (mode >= 1) {
+            if (CCZqSpriteACT* effect = CCZqSpriteACT::spriteMultiSceneWithFile(kGaugeFile, "Gage_tuto_ef_Adventure")) {
+                gauge->addChild(effect, 1);
+                char track[32];
+                for (int i = 1; i <= 4; ++i) {
+                    std::snprintf(track, sizeof track, "<scene>ef%d", i);
+                    setTrackHidden(effect, track, true);
+                }
+                std::snprintf(track, sizeof track, "<scene>ef%d", mode);
+                setTrackHidden(effect, track, false);
+                effect->aniSetPlayLoop(true);
+                effect->playAnimation();
+            }
+        }
+    }
+    cInGameHelper* helper = cInGameHelper::sharedClass();
+    if (cPlayer* own = helper ? helper->GetMyPlayerInfoInGame() : nullptr) own->SetOddEvenRemain(0);
+    board->BOARD_BOSS_VISIBLE_DICE_BTN(0, matchScene(), 0);
+    return 0;
+}
+
 const luaL_Reg kAdventureLib[] = {
+    {"ADVENTURE_LEVEL_CHANGE", LuaAdventureLevelChange},
+    {"ADVENTURE_BOSS_RECOVERY", LuaAdventureBossRecovery},
+    {"ADVENTURE_BOSS_EFFECT", LuaAdventureBossEffect},
+    {"ADVENTURE_ATTACK_DICE", LuaAdventureAttackDice},
     {"ADVENTURE_ATTACK_CHANGE", LuaAdventureAttackChange},
     {"ADVENTURE_TOWER_UP", LuaAdventureTowerUp},
     {"ADVENTURE_TOWER_BREAK", LuaAdventureTowerBreak},

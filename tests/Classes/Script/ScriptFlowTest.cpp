@@ -368,14 +368,25 @@ TEST_F(ScriptLibFlow, TheLibraryHoldsExactlyItsFlowAndDoNothingNames) {
         "RESERVE_CHANGESCENE IS_LOCAL_ENABLE_ID IS_LOCAL_ENABLE_IDSTR GET_CLEARED_TUTORIAL ISREWORD "
         "START_TRAIN SEND_RESULT DOMI_MAP_SCRIPT_PAUSE SHOW_CARDLIST SEND_COMBO_ENCHANT_RESULT SEND_LUCKITEM "
         "ENCHANT_MATERIAL_SELECT_POP ENCHANT_MATERIAL_SELECT_POP_OK_CLICK COMPOSE_CARD_SELECT "
-        "COMPOSE_BUTTON_CLICK COMPOSE_START";
-    ASSERT_TRUE(run("keys = 0 missing = 0 for k, v in pairs(Vk) do keys = keys + 1 end\n"
-                    "for name in string.gmatch('" + names + "', '%S+') do\n"
+        "COMPOSE_BUTTON_CLICK COMPOSE_START "
+        // The adventure and conquest functions.
+        "ADVENTURE_LEVEL_CHANGE ADVENTURE_ATTACK_CHANGE ADVENTURE_TOWER_UP ADVENTURE_TOWER_BREAK "
+        "ADVENTURE_TOWER_COLOR ADVENTURE_TOWER_ATTACK ADVENTURE_BOSS_REGEN ADVENTURE_BOSS_SHOW ADVENTURE_BOSS_HIDE "
+        "ADVENTURE_BOSS_REWARD ADVENTURE_BOSS_RECOVERY ADVENTURE_BOSS_HP ADVENTURE_BOSS_DIE ADVENTURE_BOSS_EFFECT "
+        "ADVENTURE_WEAK_SHOW ADVENTURE_WEAK_HIDE ADVENTURE_DEMAGE_SHOW ADVENTURE_DEMAGE_HIDE ADVENTURE_DEMAGE_MOVE "
+        "ADVENTURE_ATTACK_DICE ADVENTURE_THROW_DICE DOMI_MAP_INIT DOMI_MAP_APPEARANCE DOMI_MAP_HP_POINT "
+        "DOMI_MAP_ATTACK_INFO DOMI_MAP_ATTACK_OR_UPGRADE DOMI_MAP_BONUS_ATTACK DOMI_MAP_TEMP_BASECAMP_UPDATE "
+        "DOMI_MAP_TEMP_OWNER_CHANGE DOMI_MAP_TEMP_ATTACK DOMI_MAP_BOMB_SELECT DOMI_MAP_BOMB_UPDATE "
+        "DOMI_MAP_SUPRISE_ATTACK DOMI_MAP_BASECAMP_REPAIR DOMI_MAP_REPAIR_POPUP DOMI_MAP_GUARDER_BUILD "
+        "DOMI_MAP_MAX_ATTACKENERGY DOMI_MAP_CRITICAL_ATTACK";
+    ASSERT_TRUE(run("keys = 0 missing = 0 listed = 0 for k, v in pairs(Vk) do keys = keys + 1 end\n"
+                    "for name in string.gmatch('" + names + "', '%S+') do listed = listed + 1\n"
                     "  if type(Vk[name]) ~= 'function' then missing = missing + 1 end end\n"
                     // The do-nothing names: three give nothing, five one nil.
                     "a = select('#', Vk.SHOW_CARDLIST()) b = select('#', Vk.COMPOSE_START())\n"
                     "c = (Vk.ENCHANT_MATERIAL_SELECT_POP(5) == nil) and 1 or 0\n"));
-    EXPECT_EQ(global("keys"), 38);
+    EXPECT_EQ(global("keys"), global("listed"));
+    EXPECT_EQ(global("listed"), 38 + 38);
     EXPECT_EQ(global("missing"), 0);
     EXPECT_EQ(global("a"), 0);
     EXPECT_EQ(global("b"), 1);
