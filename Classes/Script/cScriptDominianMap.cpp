@@ -15,7 +15,9 @@
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/Framework/defaulTel.h"
 #include "InGame/Maps/Conquest/CDominianBaseAttackORUpgradeChoosePopUp.h"
+#include "InGame/Board/BlockTelegrams.h"
 #include "InGame/Maps/Conquest/CDominianBaseBOMBChoosePopUp.h"
+#include "InGame/Maps/Conquest/CDominianBombInfoPopUp.h"
 #include "InGame/Maps/Conquest/CDominianStartBuildOrRepairChoosePopUp.h"
 #include "InGame/Maps/Conquest/DominianRecords.h"
 #include "InGame/Maps/Conquest/cDominianMap.h"
@@ -23,7 +25,11 @@
 #include "Net/NetProtocol.h"
 #include "Script/ScriptMatchRecords.h"
 #include "Script/cScriptSystem.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/Account/cPlayer.h"
+#include "Util/Data/CRgnInfo.h"
 #include "Util/Data/PosType.h"
+#include "Util/cSoundManager.h"
 #include "Util/Data/RgnRecords.h"
 
 namespace {
@@ -40,6 +46,10 @@ constexpr int kTagUpgradeNotice = 16;
 constexpr int kTagBombNotice = 19;
 constexpr int kTagRepairPopup = 18;
 constexpr int kDestroyedMs = 2000;
+constexpr int kStateBombTarget = 16;
+constexpr int kStateRepair = 18;
+constexpr int kStateNotSelectable = 20;
+constexpr int kSoundChoice = 41;
 // Telegram 1001: the dice button was pressed.
 constexpr int kTelDiceButton = 1001;
 // Telegram 267: a square's camp HP change.
@@ -150,6 +160,9 @@ void cScriptDominianMap::OnMessage(const defaulTel* tel) {
         }
         return;
     case cDominianMap::TEL_RECV_NET_BASE_ATTACK_ASK_UPDATE: return criticalAttack(map, tel);
+    case cDominianMap::TEL_RECV_NET_SET_BOMBER_CHOOSE: return bombSelect(map, tel);
+    case cDominianMap::TEL_RECV_NET_SET_BOMBER_UPDATE: return bombArrange(map, tel);
+    case cDominianMap::TEL_RECV_NET_START_POS_CHOOSE: return baseCampRepairPopup(map, tel);
     case cDominianMap::TEL_RECV_NET_SET_RECOVERY_ENERGY: return energyRecovery(tel);
     case cDominianMap::TEL_RECV_NET_TEMP_BASECAMP_OWNER_CHANGE: return tempCampOwnerChange(tel);
     case cDominianMap::TEL_RECV_NET_TEMP_BASECAMP_UPDATE: return tempCampUpdate(tel);
@@ -164,7 +177,26 @@ void cScriptDominianMap::OnMessage(const defaulTel* tel) {
     case cDominianMap::TEL_BOARD_MYBASECAMP_ARRIVAL_MARK:
         map->BOARD_MYBASECAMP_ARRIVAL_MARK(0, map, arg<int32_t>(tel, 0), true, arg<int32_t>(tel, 8));
         return;
-    case cDominianMap::TEL_RECV_NET_BASE_ATTACK_UPDATE: return allAttack(map, tel);
+    case cDominianMap::TEL_RECV_NET_BASE_ATTACK_UPDATE: {
+        SScAttackBaseCampUpdate record;
+        std::memset(static_cast<void*>(&record), 0, sizeof record);
+        if (!tel->get(0, &record)) return;
+        return attackRun(map, kAllAttack, record.iSvrPNum, -1, record.iTargetRgnNum, record.iNewHp,
+                         record.iAllAttack == 1);
+    }
+    case cDominianMap::TEL_RECV_NET_LINEATTACK_BASECAMP_UPDATE: {
+        SScLineAttackBaseCamp record;
+        std::memset(static_cast<void*>(&record), 0, sizeof record);
+        if (!tel->get(0, &record)) return;
+        return attackRun(map, kLineAttack, record.iSvrPNum, -1, record.iTargetRgnNum, record.iNewHp, false);
+    }
+    case cDominianMap::TEL_RECV_NET_TEMP_BASECAMP_ATTACK_UPDATE: {
+        SScTempAttackBaseCamp record;
+        std::memset(static_cast<void*>(&record), 0, sizeof record);
+        if (!tel->get(0, &record)) return;
+        return attackRun(map, kTempAttack, record.iSvrPNum, record.iTempRgnNum, record.iTargetRgnNum, record.iNewHp,
+                         false);
+    }
     case kTelDiceButton:
         for (const auto& mark : kFortressMarks) map->BOARD_MYBASECAMP_ARRIVAL_MARK(0, map, mark[0], false, mark[1]);
         return;
@@ -233,66 +265,232 @@ void cScriptDominianMap::criticalAttack(cDominianMap* map, const defaulTel* tel)
     }
 }
 
-// The all attack of the record: its popup and warning, the target's new HP, its fall and the
-// effect-done request. The board's attack shots are the conquest map's.
-void cScriptDominianMap::allAttack(cDominianMap* map, const defaulTel* tel) {
-    SScAttackBaseCampUpdate record;
-    std::memset(static_cast<void*>(&record), 0, sizeof record);
-    if (!tel->get(0, &record)) return;
+// An attack run of the three kinds: its opening, the target's gauge, the counted square and
+// camp attacks, the target's new HP and fall, the normal damage and the closing sends. The
+// board's attack shots are the conquest map's own; a run reports no shot's end, so its camps
+// start at the lead time and its closing comes at once.
+void cScriptDominianMap::attackRun(cDominianMap* map, AttackKind kind, int attacker, int attacking, int target,
+                                   int newHp, bool allAttackFlag) {
     CSceneGame* scene = matchScene();
-    scene->removeChildByTag(kTagWeakPoint, true);
-    const int attacker = record.iSvrPNum;
-    const int target = record.iTargetRgnNum;
+    const int perSide = squaresPerSide();
     const int colour = colourOf(attacker);
     int lead = 0;
-    if (record.iAllAttack == 1) {
-        if (CCZqPopupX* popup = CCZqPopupX::simplePopup(kDiceNumFile, "conquer_attack_success", false)) {
-            const float popupLength = popup->aniGetMainSprLength();
-            lead = static_cast<int>(popupLength * 1000.0f);
-            if (CCZqSpriteACT* sprite = CCZqSpriteACT::spriteMultiSceneWithFile(kWarningFile, "Attack_Allattack")) {
-                const float length = sprite->aniGetLength();
-                sprite->setVisible(false);
-                sprite->runAction(engine::Sequence::create(
-                    {engine::DelayTime::create(popupLength),
-                     engine::CallFuncN::create([](engine::Node* n) {
-                         static_cast<CCZqSpriteACT*>(n)->playAnimationVisible();
-                     })}));
-                sprite->timeToSayGoodbye(popupLength + length);
-                scene->addChildWithZorderTag(sprite, kPopupZ, 0);
-                lead += static_cast<int>(length * 1000.0f);
-            }
-            popup->timeToSayGoodbye(popupLength, nullptr);
-            scene->addChildWithZorderTag(popup, kPopupZ, 0);
-        }
+    double factor = 1.0;
+    if (kind == kLineAttack) {
+        lead = warning(scene, "Attack_walkieTalkie1");
+    } else if (kind == kTempAttack) {
+        lead = warning(scene, "Attack_Lineattack");
+    } else {
+        scene->removeChildByTag(kTagWeakPoint, true);
+        factor = allAttackFlag ? 2.0 : 0.0;
+        if (allAttackFlag) lead = allAttackOpening(scene);
+        if (g_pObjBoard)
+            for (int s = 1; s <= 4; ++s) g_pObjBoard->ReadyAttackLineEffect(s, 1);
     }
-    if (g_pObjBoard)
-        for (int s = 1; s <= 4; ++s) g_pObjBoard->ReadyAttackLineEffect(s, 1);
+    (void)colour;
+    (void)factor;
     CObjectBlock* targetBlock = squareOf(target);
     if (targetBlock) targetBlock->openHpGauge();
-    (void)colour;
     lead += 400;
+    const int side = (kind == kTempAttack ? attacking : target) / perSide;
+    int normals = 0;
+    int landmarks = 0;
+    int camps = 0;
+    for (int i = 0; i < squareCount(); ++i) {
+        CObjectBlock* block = squareOf(i);
+        if (!block || !block->isSrvPNumProperty(attacker)) continue;
+        if (kind == kTempAttack && i / perSide != side) continue;
+        const bool landmark = block->getStructInfo().stStruct[4] != 0;
+        if (kind != kLineAttack) block->AttackReadyEffectVisible(true);
+        if (landmark) ++landmarks;
+        else ++normals;
+    }
+    if (g_pObjBoard && kind != kAllAttack) g_pObjBoard->ReadyAttackLineEffect(side + 1, kind == kLineAttack ? 2 : 1);
+    for (int i = 0; i < squareCount(); ++i) {
+        const CObjectBlock* block = squareOf(i);
+        if (!block) continue;
+        bool active = false;
+        if (kind == kLineAttack) active = cDominianMap::checkBasecampActiveBySvrPnum(i, attacker);
+        else if (kind == kTempAttack) active = i / perSide == side && cDominianMap::checkTempBasecampActiveBySvrPnum(i, attacker);
+        else active = cDominianMap::checkAllBasecampActiveBySvrPnum(i, attacker);
+        if (!active) continue;
+        ++camps;
+        if (kind == kLineAttack && g_pObjBoard) g_pObjBoard->ReadyAttackLineEffect(i / perSide + 1, 3);
+    }
+    (void)lead;
     int end = 0;
+    int oldHp = 0;
     if (targetBlock) {
         stSTRUCT_INFO info = targetBlock->getStructInfo();
-        targetBlock->setShownBaseCampHp(info.iBaseCampCurHp);
-        info.iBaseCampCurHp = record.iNewHp;
+        oldHp = info.iBaseCampCurHp;
+        targetBlock->setShownBaseCampHp(oldHp);
+        info.iBaseCampCurHp = newHp;
         targetBlock->setStructInfo(info);
-        if (record.iNewHp <= 0) {
+        if (newHp <= 0) {
             map->BOARD_BASECAMP_DISTORY(end, map, target, info.cBaseCampLevel);
             end += kDestroyedMs;
         }
     }
-    map->setNormalDamage(kAllAttackDamage);
+    // The normal damage; a run without attacks did none.
+    int damage = kAllAttackDamage;
+    if (kind != kAllAttack) {
+        const int divisor = kind == kLineAttack ? normals + 5 * camps : normals + 2 * landmarks + 5 * camps;
+        damage = divisor > 0 ? (oldHp - newHp) / divisor : 0;
+    }
+    map->setNormalDamage(damage);
+    const int own = ownServer();
+    if (kind != kAllAttack) {
+        if (targetBlock) targetBlock->BLOCK_BASECAMP_HP_CHANGE(end, map, newHp, false, true);
+        if (own == -1) return;
+        if (kind == kTempAttack) map->SEND_TEMP_BACECAMP_EFFECT(end, map, own, target);
+        map->SEND_LINE_ATTACT_BASECAMP_EFFECT(end, map, own, target);
+        return;
+    }
     map->BOARD_ATTACK_INVISIBLE_DICE_BTN(0, map);
     for (int i = 0; i < squareCount(); ++i) {
         CObjectBlock* camp = squareOf(i);
         if (isCamp(camp) && camp->getStructInfo().bOwnerFlag != 0) removeGuide(camp);
     }
-    const int own = ownServer();
     if (own != -1) map->SEND_ATTACT_BASECAMP_EFFECT(end, map, own, target, attacker);
     if (g_pObjBoard) g_pObjBoard->BOARD_STOP_TIMER(0, nullptr);
-    if (targetBlock) targetBlock->BLOCK_BASECAMP_HP_CHANGE(end, map, record.iNewHp, false, true);
-    (void)lead;
+    if (targetBlock) targetBlock->BLOCK_BASECAMP_HP_CHANGE(end, map, newHp, false, true);
+}
+
+// The all attack's success popup and its warning, played after the popup; their length in ms.
+int cScriptDominianMap::allAttackOpening(CSceneGame* scene) {
+    CCZqPopupX* popup = CCZqPopupX::simplePopup(kDiceNumFile, "conquer_attack_success", false);
+    if (!popup) return 0;
+    const float popupLength = popup->aniGetMainSprLength();
+    int lead = static_cast<int>(popupLength * 1000.0f);
+    if (CCZqSpriteACT* sprite = CCZqSpriteACT::spriteMultiSceneWithFile(kWarningFile, "Attack_Allattack")) {
+        const float length = sprite->aniGetLength();
+        sprite->setVisible(false);
+        sprite->runAction(engine::Sequence::create(
+            {engine::DelayTime::create(popupLength), engine::CallFuncN::create([](engine::Node* n) {
+                 static_cast<CCZqSpriteACT*>(n)->playAnimationVisible();
+             })}));
+        sprite->timeToSayGoodbye(popupLength + length);
+        scene->addChildWithZorderTag(sprite, kPopupZ, 0);
+        lead += static_cast<int>(length * 1000.0f);
+    }
+    popup->timeToSayGoodbye(popupLength, nullptr);
+    scene->addChildWithZorderTag(popup, kPopupZ, 0);
+    return lead;
+}
+
+void cScriptDominianMap::bombSelect(cDominianMap* map, const defaulTel* tel) {
+    if (!CInGameData::getMapData()) return;
+    const int server = arg<int32_t>(tel, 0);
+    cInGameHelper* helper = cInGameHelper::sharedClass();
+    if (!helper) return;
+    if (server != ownServer()) {
+        const int slot = helper->GetPNum_ByServPN(server);
+        if (helper->CheckPlayer(slot, false))
+            if (CObjectPlayer* piece = helper->GetPlayer(slot, false)) piece->PLAYER_ALARM(0, map, 50, 0);
+        return;
+    }
+    const CRgnInfo* rgn = cGlobal::sharedClass()->getRgnInfo();
+    const int topLevel = rgn ? rgn->GetTopBomberLevel() : 0;
+    const bool room = cGlobal::sharedClass()->getRoomInfo() != nullptr;
+    for (int i = 0; i < squareCount(); ++i) {
+        CObjectBlock* block = squareOf(i);
+        if (!block) continue;
+        const stSTRUCT_INFO& info = block->getStructInfo();
+        const int owner = info.OwnerServPNum;
+        const int ownerSlot = helper->GetPNum_ByServPN(owner);
+        const bool target = isCamp(block) && info.bOwnerFlag != 0 && owner != server && info.bTempBaseCamp == 0 &&
+                            info.cBomb < topLevel && ownerSlot >= 0 && helper->GetPlayerInfo(ownerSlot) && room &&
+                            cDominianMap::isOpponent(server, owner);
+        block->changeState(target ? kStateBombTarget : kStateNotSelectable);
+    }
+    map->BOARD_POP_SELECT_BOMB_CHOOSE(0, map, server);
+}
+
+void cScriptDominianMap::bombArrange(cDominianMap* map, const defaulTel* tel) {
+    const int server = arg<int32_t>(tel, 0);
+    const int square = arg<int32_t>(tel, 4);
+    CObjectBlock* block = squareOf(square);
+    if (!block) return;
+    CDominianBombInfoPopUp* popup = CDominianBombInfoPopUp::node();
+    const bool made = popup && popup->initDominianBombInfoPopUp();
+    if (made) {
+        popup->runAction(engine::Sequence::create(
+            {engine::DelayTime::create(2.5f), engine::CallFuncN::create([popup](engine::Node* n) { popup->autoClose(n); })}));
+        matchScene()->addChild(popup, kPopupZ);
+        SScSetBomberUpdate record;
+        std::memset(static_cast<void*>(&record), 0, sizeof record);
+        record.iSvrPNum = server;
+        record.iRgnNum = square;
+        record.iBombCnt = 1;
+        record.bClear = arg<uint8_t>(tel, 20);
+        block->BLOCK_EFFECT_BOMB(0, block, record);
+    }
+    map->BOARD_POP_SELECT_BOMB_CHOOSE_DELETE(0, map);
+}
+
+void cScriptDominianMap::baseCampRepairPopup(cDominianMap* map, const defaulTel* tel) {
+    if (!CInGameData::getMapData()) return;
+    const int server = arg<int32_t>(tel, 0);
+    const int build = arg<int32_t>(tel, 4);
+    const int repair = arg<int32_t>(tel, 8);
+    cInGameHelper* helper = cInGameHelper::sharedClass();
+    if (!helper) return;
+    if (server != ownServer()) {
+        cSoundManager::sharedClass()->PlaySE(kSoundChoice, false);
+        const int slot = helper->GetPNum_ByServPN(server);
+        if (helper->CheckPlayer(slot, false))
+            if (CObjectPlayer* piece = helper->GetPlayer(slot, false)) piece->PLAYER_ALARM(0, map, 51, 0);
+        return;
+    }
+    CSceneGame* scene = matchScene();
+    scene->removeChildByFrontBitTag(kPopupFrontBit);
+    if (g_pObjBoard) g_pObjBoard->removeChildWithZorderTag(kPopupZ, kTagRepairPopup);
+    if (build == 1) {
+        for (int i = 0; i < squareCount(); ++i) {
+            CObjectBlock* block = squareOf(i);
+            if (!block || (repair == 1 && isCamp(block))) continue;
+            const stSTRUCT_INFO& info = block->getStructInfo();
+            if (info.bOwnerFlag == 0 || helper->checkEnemyBySvrPnum(server, info.OwnerServPNum)) {
+                block->BLOCK_DONT_TOUCH_ME(0, map);
+                continue;
+            }
+            const int type = block->getRgnType();
+            const bool free = type == 1 || type == 2 ? info.stStruct[0] == 0 : info.stStruct[4] == 0;
+            if (free) block->BLOCK_SELECT_FREE_BUILD(0, map);
+            else block->BLOCK_DONT_TOUCH_ME(0, map);
+        }
+    }
+    if (repair == 1) {
+        for (int i = 0; i < squareCount(); ++i) {
+            CObjectBlock* block = squareOf(i);
+            if (!block) continue;
+            if (isCamp(block)) {
+                if (i != kOwnCamp) {
+                    block->BLOCK_DONT_TOUCH_ME(0, map);
+                    continue;
+                }
+                block->BLOCK_EFFECT_REPAIR_RECOM(0, block);
+                block->changeState(kStateRepair);
+            } else if (build == 0) {
+                block->BLOCK_DONT_TOUCH_ME(0, map);
+                block->changeState(kStateRepair);
+            }
+        }
+        if (g_pObjBoard) g_pObjBoard->BOARD_DEFAULT_FOCUS(0, map);
+        if (build == 0) {
+            if (g_pObjBoard) g_pObjBoard->BOARD_DEFAULT_FOCUS(0, map);
+            CDominianStartBuildOrRepairChoosePopUp* popup = CDominianStartBuildOrRepairChoosePopUp::node();
+            if (popup && popup->initDominianStartBuildOrRepairChoosePopUp(0)) {
+                m_repairPopup = popup;
+                if (g_pObjBoard) g_pObjBoard->addChildWithZorderTag(popup, kPopupZ, kTagRepairPopup);
+            }
+        }
+        return;
+    }
+    if (build == 1 && g_pObjBoard) {
+        g_pObjBoard->BOARD_DEFAULT_FOCUS(0, map);
+        g_pObjBoard->BOARD_POP_SELECT_FREEBUILD_NOTICE(0, map);
+    }
 }
 
 void cScriptDominianMap::energyRecovery(const defaulTel* tel) {

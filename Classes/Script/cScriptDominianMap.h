@@ -42,7 +42,13 @@ public:
 private:
     void fakedAttack(cDominianMap* map);
     void criticalAttack(cDominianMap* map, const defaulTel* tel);
-    void allAttack(cDominianMap* map, const defaulTel* tel);
+    enum AttackKind { kLineAttack, kTempAttack, kAllAttack };
+    void attackRun(cDominianMap* map, AttackKind kind, int attacker, int attacking, int target, int newHp,
+                   bool allAttackFlag);
+    static int allAttackOpening(class CSceneGame* scene);
+    void bombSelect(cDominianMap* map, const defaulTel* tel);
+    void bombArrange(cDominianMap* map, const defaulTel* tel);
+    void baseCampRepairPopup(cDominianMap* map, const defaulTel* tel);
     void energyRecovery(const defaulTel* tel);
     void tempCampUpdate(const defaulTel* tel);
     void tempCampOwnerChange(const defaulTel* tel);
