@@ -428,11 +428,12 @@ int LuaAdventureAttackDice(lua_State* L) {
     if (!board) return 0;
     if (CCZqSprite* old = board->getBossDiceGauge()) old->removeFromParentAndCleanup(true);
     board->setBossDiceGauge(nullptr);
-    CCZqSpriteACT* gauge =
-        CCZqSpriteACT::spriteMultiSceneWithFile(kGaugeFile, mode < 1 ? "Gage_Adventure" : "Gage_tuto_Adventure");
+    // Made as the board makes its own gauges, so that the board reads its power the same way.
+    CCZqSprite* gauge =
+        CCZqSprite::spriteSceneWithFile(kGaugeFile, mode < 1 ? "Gage_Adventure" : "Gage_tuto_Adventure");
     if (gauge) {
         board->addChild(gauge, kGaugeZ);
-        const float speed = gauge->getMultiSceneLength("Gage_Adventure") / seconds;
+        const float speed = gauge->getSceneLength("Gage_Adventure") / seconds;
         gauge->aniSetSpeed(speed);
         board->setGaugeSpeed(speed);
         gauge->aniSetPlayLoop(true);

@@ -2,6 +2,7 @@
 // within the call, as the server would send it, with its record laid out byte for byte.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -26,7 +27,10 @@
 #include "Script/cLuaScript.h"
 #include "Util/Data/CRgnInfo.h"
 #include "Util/Data/PosType.h"
+#include "support/SourcePaths.h"
 #include "support/TempDir.h"
+#include "InGame/Board/BoardTelegrams.h"
+#include "RenderBridge/CCZqSprite.h"
 #include "zqrender/ZqFileUtils.h"
 
 extern "C" {
@@ -1040,6 +1044,22 @@ TEST_F(ScriptTelegrams, FrozenAndTempleTapsTakeOnlyTheOwnSquare) {
     EXPECT_EQ(helper->GetBlock(7)->getStructInfo().bIsFrozen, 0);
 }
 
+// The conquest map process, noting every normal damage it is given.
+class NotingConquest : public cDominianMap {
+public:
+    static NotingConquest* make() {
+        auto* map = new NotingConquest();
+        map->init();
+        map->autorelease();
+        return map;
+    }
+    void setNormalDamage(int damage) override {
+        damages.push_back(damage);
+        cDominianMap::setNormalDamage(damage);
+    }
+    std::vector<int> damages;
+};
+
 // A scripted conquest match: the conquest map process, base camps on squares 4 and 20.
 class ScriptConquest : public ScriptTelegrams {
 protected:
@@ -1053,7 +1073,7 @@ protected:
         if (HasFatalFailure()) return;
         cGlobal::sharedClass()->getRoomInfo()->mapKind = cDominianMap::kMapKind;
         game->removeChildWithZorderTag(CSceneGame::ZORDER_BOARD, CSceneGame::tagSCENE_MAP_PROCESS);
-        conquest = cDominianMap::node();
+        conquest = NotingConquest::make();
         ASSERT_NE(conquest, nullptr);
         game->addChildWithZorderTag(conquest, CSceneGame::ZORDER_BOARD, CSceneGame::tagSCENE_MAP_PROCESS);
         ASSERT_EQ(game->getMapProcess(), conquest);
@@ -1083,7 +1103,7 @@ protected:
     int level(int square) const { return record(square).cBaseCampLevel; }
     int owner(int square) const { return record(square).OwnerServPNum; }
 
-    cDominianMap* conquest = nullptr;
+    NotingConquest* conquest = nullptr;
 };
 
 TEST_F(ScriptConquest, TheRepairTapTakesOnlyTheOwnCamp) {
@@ -1120,11 +1140,117 @@ TEST_F(ScriptConquest, TheFakedAttackDestroysCampTwentyAfterThreeSeconds) {
     at(nowMs + 1);
     EXPECT_FALSE(pending(cDominianMap::TEL_RECV_NET_BASE_ATTACK_UPDATE));
     EXPECT_EQ(hp(20), 0);
-    EXPECT_EQ(conquest->getNormalDamage(), 360);
+    EXPECT_NE(std::find(conquest->damages.begin(), conquest->damages.end(), 360), conquest->damages.end());
     EXPECT_TRUE(pending(cDominianMap::TEL_BOARD_BASECAMP_DISTORY));
     // The fall reports button 106 to the script.
     at(nowMs + 1);
     EXPECT_EQ(script.getButtonClick(false), 106);
+}
+
+TEST_F(ScriptConquest, ALineAttackSharesTheLostHpAmongItsAttacks) {
+    struct Case {
+        std::vector<int> owned;  // the attacker's plain squares
+        int expected;
+    };
+    // Two plain squares share 400 HP; an attacker without attacks did none (not a division by 1).
+    for (const Case& c : {Case{{6, 7}, 200}, Case{{}, 0}}) {
+        SCOPED_TRACE(c.owned.size());
+        for (int at : {6, 7}) setSquare(at, -1, {});
+        for (int at : c.owned) setSquare(at, 1, {0});
+        camp(20, 3, 900, 900);
+        conquest->damages.clear();
+        SScLineAttackBaseCamp record;
+        std::memset(static_cast<void*>(&record), 0, sizeof record);
+        record.iSvrPNum = 1;
+        record.iTargetRgnNum = 20;
+        record.iNewHp = 500;
+        std::vector<int32_t> words(sizeof record / 4);
+        std::memcpy(words.data(), &record, sizeof record);
+        conquestTel(cDominianMap::TEL_RECV_NET_LINEATTACK_BASECAMP_UPDATE, words);
+        // The run's own value comes first; the camp's HP change then clears it.
+        ASSERT_FALSE(conquest->damages.empty());
+        EXPECT_EQ(conquest->damages.front(), c.expected);
+        EXPECT_EQ(hp(20), 500);
+    }
+}
+
+TEST_F(ScriptTelegrams, AdventureTowersAndLevels) {
+    // A tower recoloured: the same owner changes nothing, a new owner takes it, a negative
+    // owner frees it.
+    setSquare(9, 2, {});
+    ASSERT_EQ(runLua("Vk.ADVENTURE_TOWER_COLOR(2, 9)"), 0);
+    EXPECT_EQ(helper->GetBlock(9)->getStructInfo().bOwnerFlag, 1);
+    ASSERT_EQ(runLua("Vk.ADVENTURE_TOWER_COLOR(1, 9)"), 0);
+    int owner = helper->GetBlock(9)->getStructInfo().OwnerServPNum;
+    EXPECT_EQ(owner, 1);
+    ASSERT_EQ(runLua("Vk.ADVENTURE_TOWER_COLOR(-1, 9) Vk.ADVENTURE_TOWER_COLOR(1, 99)"), 0);
+    owner = helper->GetBlock(9)->getStructInfo().OwnerServPNum;
+    EXPECT_EQ(owner, -1);
+    EXPECT_EQ(helper->GetBlock(9)->getStructInfo().bOwnerFlag, 0);
+    // The level: the piece takes it with the max-level form.
+    ASSERT_EQ(runLua("Vk.ADVENTURE_LEVEL_CHANGE(0, 3, true, 1)"), 0);
+    EXPECT_EQ(helper->GetPlayer(0, false)->getAdventureLevel(), 3);
+    EXPECT_TRUE(helper->GetPlayer(0, false)->getAdventureMax());
+    // The tower choice: every square leaves its state; off returns all to normal.
+    helper->GetBlock(3)->changeState(5);
+    ASSERT_EQ(runLua("Vk.ADVENTURE_TOWER_UP(true)"), 0);
+    EXPECT_EQ(helper->GetBlock(3)->getState(), 20);
+    ASSERT_EQ(runLua("Vk.ADVENTURE_TOWER_UP(false)"), 0);
+    EXPECT_EQ(helper->GetBlock(3)->getState(), 1);
+}
+
+TEST_F(ScriptTelegrams, TheBossAppearsAtOnceOrAfterTheSquaresTowers) {
+    helper->setRoomInfoAdventure(new stROOM_INFO_ADVENTURE());
+    struct Case {
+        int towers;
+        bool delayed;
+    };
+    for (const Case& c : {Case{0, false}, Case{2, true}}) {
+        SCOPED_TRACE(c.towers);
+        stSTRUCT_INFO info = helper->GetBlock(11)->getStructInfo();
+        info.topCount = c.towers;
+        helper->GetBlock(11)->setStructInfo(info);
+        ASSERT_EQ(runLua("Vk.ADVENTURE_BOSS_REGEN(11, 5000, 0, 300)"), 0);
+        const int towers = helper->GetBlock(11)->getStructInfo().topCount;
+        EXPECT_EQ(towers, 0);
+        EXPECT_EQ(pending(BOARD_TEL_BOSS_APPEAR_PROCESS), c.delayed);
+        const stROOM_INFO_ADVENTURE* room = helper->getRoomInfoAdventure();
+        EXPECT_EQ(room->iValue[0], 1);
+        EXPECT_EQ(room->iValue[1], 11);
+        EXPECT_EQ(room->iValue[2], 5000);
+        EXPECT_EQ(room->iValue[3], 5000);
+        if (c.delayed) {
+            at(nowMs + 2750);
+            EXPECT_TRUE(pending(BOARD_TEL_BOSS_APPEAR_PROCESS));
+            at(nowMs + 1);
+            EXPECT_FALSE(pending(BOARD_TEL_BOSS_APPEAR_PROCESS));
+        }
+    }
+}
+
+TEST_F(ScriptTelegrams, TheBossGaugeIsMadeAnewAndTheOddEvenUsesEnd) {
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/dice"));
+    ZqFileUtils::ClearSearchPath();
+    cPlayer* own = helper->GetMyPlayerInfoInGame();
+    ASSERT_NE(own, nullptr);
+    // A play time of 0 s counts as 1 s.
+    own->SetOddEvenRemain(3);
+    ASSERT_EQ(runLua("Vk.ADVENTURE_ATTACK_DICE(0, 0)"), 0);
+    EXPECT_EQ(own->GetOddEvenRemain(), 0);
+    CCZqSprite* gauge = board->getBossDiceGauge();
+    ASSERT_NE(gauge, nullptr);
+    EXPECT_EQ(gauge->getParent(), board);
+    EXPECT_FALSE(gauge->isVisible());
+    const float length = gauge->getSceneLength("Gage_Adventure");
+    EXPECT_GT(length, 0.0f);
+    EXPECT_FLOAT_EQ(board->getGaugeSpeed(), length);
+    // Made anew: the old gauge leaves the board.
+    gauge->retain();
+    ASSERT_EQ(runLua("Vk.ADVENTURE_ATTACK_DICE(0, 2.0)"), 0);
+    EXPECT_EQ(gauge->getParent(), nullptr);
+    EXPECT_NE(board->getBossDiceGauge(), gauge);
+    EXPECT_FLOAT_EQ(board->getGaugeSpeed(), length / 2.0f);
+    gauge->release();
 }
 
 }  // namespace
