@@ -23,6 +23,7 @@
 #include "InGame/Maps/Conquest/cDominianMap.h"
 #include "InGame/cInGameHelper.h"
 #include "Net/NetProtocol.h"
+#include "Script/ScriptMatchAccess.h"
 #include "Script/ScriptMatchRecords.h"
 #include "Script/cScriptSystem.h"
 #include "Util/Account/cGlobal.h"
@@ -68,18 +69,15 @@ T arg(const defaulTel* tel, size_t offset) {
 }
 
 CSceneGame* matchScene() {
-    CInGameData* data = CInGameData::instanceIfAny();
-    return data ? dynamic_cast<CSceneGame*>(data->getSceneGame()) : nullptr;
+    return scriptmatch::scene();
 }
 
 cDominianMap* conquestMap() {
-    CSceneGame* scene = matchScene();
-    return scene ? dynamic_cast<cDominianMap*>(scene->getMapProcess()) : nullptr;
+    return scriptmatch::conquestMap();
 }
 
 int squareCount() {
-    const stMapRgnInfo* map = CInGameData::getMapData();
-    return map ? static_cast<int>(map->i64BlockCount) : 0;
+    return scriptmatch::squareCount();
 }
 
 int squaresPerSide() {
@@ -88,8 +86,7 @@ int squaresPerSide() {
 }
 
 CObjectBlock* squareOf(int index) {
-    cInGameHelper* helper = cInGameHelper::sharedClass();
-    return helper && index >= 0 && index < squareCount() ? helper->GetBlock(index) : nullptr;
+    return scriptmatch::square(index);
 }
 
 int ownServer() {

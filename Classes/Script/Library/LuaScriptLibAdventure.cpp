@@ -20,6 +20,8 @@
 #include "InGame/cInGameHelper.h"
 #include "Net/NetProtocol.h"
 #include "Script/Library/LuaScriptLib.h"
+#include "Script/Library/LuaScriptLibArgs.h"
+#include "Script/ScriptMatchAccess.h"
 #include "Script/cScriptSystem.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"
@@ -50,22 +52,15 @@ constexpr int kGaugeZ = 3008;
 // The room's adventure record: regen flag, boss square, boss max HP, boss HP.
 enum { kAdvRegen = 0, kAdvBossId = 1, kAdvMaxHp = 2, kAdvHp = 3 };
 
-int toInt(lua_Number n) {
-    if (!(n == n)) return 0;
-    if (n >= 2147483647.0) return 2147483647;
-    if (n <= -2147483648.0) return -2147483647 - 1;
-    return static_cast<int>(n);
-}
 int intArg(lua_State* L, int arg) {
-    return toInt(luaL_optnumber(L, arg, 0));
+    return LuaOptInt(L, arg);
 }
 bool boolArg(lua_State* L, int arg) {
     return lua_toboolean(L, arg) != 0 && !(lua_isnumber(L, arg) && lua_tonumber(L, arg) == 0);
 }
 
 CSceneGame* matchScene() {
-    CInGameData* data = CInGameData::instanceIfAny();
-    return data ? dynamic_cast<CSceneGame*>(data->getSceneGame()) : nullptr;
+    return scriptmatch::scene();
 }
 
 CBossMonster* boss() {
@@ -74,13 +69,11 @@ CBossMonster* boss() {
 }
 
 int squareCount() {
-    const stMapRgnInfo* map = CInGameData::getMapData();
-    return map ? static_cast<int>(map->i64BlockCount) : 0;
+    return scriptmatch::squareCount();
 }
 
 CObjectBlock* squareOf(int index) {
-    cInGameHelper* helper = cInGameHelper::sharedClass();
-    return helper && index >= 0 && index < squareCount() ? helper->GetBlock(index) : nullptr;
+    return scriptmatch::square(index);
 }
 
 // The player's total damage, doubled on the weak point, else by the dice total's percentage.

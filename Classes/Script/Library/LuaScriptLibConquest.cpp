@@ -16,6 +16,8 @@
 #include "InGame/cInGameHelper.h"
 #include "Net/NetProtocol.h"
 #include "Script/Library/LuaScriptLib.h"
+#include "Script/Library/LuaScriptLibArgs.h"
+#include "Script/ScriptMatchAccess.h"
 #include "Script/ScriptMatchRecords.h"
 #include "Script/cScriptDominianMap.h"
 #include "Script/cScriptSystem.h"
@@ -37,23 +39,18 @@ constexpr int kCampHp = 0;
 constexpr int kCampAttack = 1;
 
 int toInt(lua_Number n) {
-    if (!(n == n)) return 0;
-    if (n >= 2147483647.0) return 2147483647;
-    if (n <= -2147483648.0) return -2147483647 - 1;
-    return static_cast<int>(n);
+    return LuaToInt(n);
 }
 int intArg(lua_State* L, int arg) {
-    return toInt(luaL_optnumber(L, arg, 0));
+    return LuaOptInt(L, arg);
 }
 
 CSceneGame* matchScene() {
-    CInGameData* data = CInGameData::instanceIfAny();
-    return data ? dynamic_cast<CSceneGame*>(data->getSceneGame()) : nullptr;
+    return scriptmatch::scene();
 }
 
 cDominianMap* conquestMap() {
-    CSceneGame* scene = matchScene();
-    return scene ? dynamic_cast<cDominianMap*>(scene->getMapProcess()) : nullptr;
+    return scriptmatch::conquestMap();
 }
 
 int serverOf(int player) {
