@@ -1057,7 +1057,12 @@ public:
         damages.push_back(damage);
         cDominianMap::setNormalDamage(damage);
     }
+    void OnReceive(int id, char* body, int length) override {
+        got.emplace_back(id, std::vector<char>(body, body + length));
+        cDominianMap::OnReceive(id, body, length);
+    }
     std::vector<int> damages;
+    std::vector<std::pair<int, std::vector<char>>> got;
 };
 
 // A scripted conquest match: the conquest map process, base camps on squares 4 and 20.
@@ -1134,6 +1139,17 @@ TEST_F(ScriptConquest, TheFakedAttackDestroysCampTwentyAfterThreeSeconds) {
     conquest->setNormalDamage(0);
     conquestTel(cDominianMap::TEL_MAP_ATTACT_BASECAMP, {0});
     EXPECT_TRUE(pending(cDominianMap::TEL_RECV_NET_BASE_ATTACK_UPDATE));
+    // The thrown dice go straight to the conquest map, as the server's 4513 would.
+    ASSERT_EQ(conquest->got.size(), 1u);
+    EXPECT_EQ(conquest->got[0].first, netid::SC_DONE_THROW_DICE);
+    const auto dice = as<SScDoneThrowDice>(conquest->got[0].second);
+    EXPECT_EQ(dice.iSvrPNum, 0);
+    EXPECT_EQ(dice.iDiceCount, 2);
+    EXPECT_EQ(dice.iDice1, 2);
+    EXPECT_EQ(dice.iDice2, 4);
+    EXPECT_EQ(i32At(conquest->got[0].second, 16), 0);
+    EXPECT_EQ(i32At(conquest->got[0].second, 20), 4);
+    EXPECT_TRUE(isClearedSkill(dice.stSkillDiceReverseMove));
     // Due 3000 ms on: the first frame past it delivers it.
     at(nowMs + 3000);
     EXPECT_EQ(hp(20), 900);
