@@ -1068,7 +1068,13 @@ public:
 // A scripted conquest match: the conquest map process, base camps on squares 4 and 20.
 class ScriptConquest : public ScriptTelegrams {
 protected:
-    ScriptConquest() { regions.kinds = {0, cDominianMap::kMapKind}; }
+    ScriptConquest() {
+        regions.kinds = {0, cDominianMap::kMapKind};
+        regions.extraFiles = [](const std::function<void(const std::string&, const std::string&)>& put) {
+            const std::vector<_BOMBER_ATTACK> bombers = {{1, 100}, {2, 200}};
+            put("Data/BomberAttack.dat", datatest::ContentRoot::bytesOf(bombers));
+        };
+    }
     void editSquares(std::vector<stRgnInfo>& squares) override {
         ScriptTelegrams::editSquares(squares);
         for (int camp : {4, 12, 20, 28}) squares[camp].iPosType = PosType_BaseCamp;
@@ -1267,6 +1273,33 @@ TEST_F(ScriptTelegrams, TheBossGaugeIsMadeAnewAndTheOddEvenUsesEnd) {
     EXPECT_NE(board->getBossDiceGauge(), gauge);
     EXPECT_FLOAT_EQ(board->getGaugeSpeed(), length / 2.0f);
     gauge->release();
+}
+
+TEST_F(ScriptConquest, TheBombChoiceOffersOnlyOpponentsPermanentCampsWithRoomForABomb) {
+    const int own = helper->GetMyPlayerInfoServerPnum();
+    ASSERT_NE(own, -1);
+    int rival = -1;
+    for (int server = 0; server < 4 && rival < 0; ++server)
+        if (server != own && helper->GetPNum_ByServPN(server) >= 0) rival = server;
+    ASSERT_GE(rival, 0);
+    struct Case {
+        int owner;
+        int bombs;
+        bool temporary;
+        int state;
+    };
+    for (const Case& c : {Case{rival, 0, false, 16}, Case{rival, 1, false, 16}, Case{rival, 2, false, 20},
+                          Case{rival, 0, true, 20}, Case{own, 0, false, 20}}) {
+        SCOPED_TRACE(testing::Message() << c.owner << "/" << c.bombs << "/" << c.temporary);
+        camp(20, c.owner, 900, 900);
+        stSTRUCT_INFO info = record(20);
+        info.cBomb = static_cast<int8_t>(c.bombs);
+        info.bTempBaseCamp = c.temporary ? 1 : 0;
+        helper->GetBlock(20)->setStructInfo(info);
+        conquestTel(cDominianMap::TEL_RECV_NET_SET_BOMBER_CHOOSE, {own, 0});
+        EXPECT_EQ(helper->GetBlock(20)->getState(), c.state);
+        EXPECT_EQ(helper->GetBlock(5)->getState(), 20);
+    }
 }
 
 }  // namespace
