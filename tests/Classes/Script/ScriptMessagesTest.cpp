@@ -17,6 +17,7 @@
 #include "InGame/Maps/Adventure/cAdventureMap.h"
 #include "InGame/Maps/Conquest/DominianRecords.h"
 #include "InGame/Maps/Conquest/cDominianMap.h"
+#include "InGame/Maps/Frozen/CFrozenMap.h"
 #include "InGame/Maps/ThemePark/cThemeParkMap.h"
 #include "Net/NetProtocol.h"
 #include "Scene/Patch/KaroPatchManager.h"
@@ -1300,6 +1301,24 @@ TEST_F(ScriptConquest, TheBombChoiceOffersOnlyOpponentsPermanentCampsWithRoomFor
         EXPECT_EQ(helper->GetBlock(20)->getState(), c.state);
         EXPECT_EQ(helper->GetBlock(5)->getState(), 20);
     }
+}
+
+TEST_F(ScriptTelegrams, AnIceInstallTapOnTheOwnSquareFreezesItOnTheFrozenMap) {
+    cGlobal::sharedClass()->getRoomInfo()->mapKind = 10;
+    game->removeChildWithZorderTag(CSceneGame::ZORDER_BOARD, CSceneGame::tagSCENE_MAP_PROCESS);
+    CFrozenMap* frozen = CFrozenMap::node();
+    ASSERT_NE(frozen, nullptr);
+    game->addChildWithZorderTag(frozen, CSceneGame::ZORDER_BOARD, CSceneGame::tagSCENE_MAP_PROCESS);
+    setSquare(7, -1, {});
+    setSquare(8, -1, {});
+    script.setOwnSquare(7);
+    script.clickBlock(nullptr, 39, 8);
+    EXPECT_EQ(script.getOwnSquare(), 7);
+    EXPECT_EQ(helper->GetBlock(8)->getStructInfo().bIsFrozen, 0);
+    script.clickBlock(nullptr, 39, 7);
+    EXPECT_EQ(script.getOwnSquare(), -1);
+    EXPECT_EQ(helper->GetBlock(7)->getStructInfo().bIsFrozen, 1);
+    EXPECT_EQ(script.getButtonClick(true), 110);
 }
 
 }  // namespace
