@@ -141,6 +141,11 @@ public:
     bool isMoving() const { return m_moving; }
     bool isHiddenPlayer() const { return m_hidden; }
     int getAdventureLevel() const { return m_adventureLevel; }
+    // The adventure level-up's forms: the max-level bubble and the icon bubble (once).
+    bool getAdventureMax() const { return m_adventureMax; }
+    void setAdventureMax(bool on) { m_adventureMax = on; }
+    bool getAdventureIcon() const { return m_adventureIcon; }
+    void setAdventureIcon(bool on) { m_adventureIcon = on; }
     int getAttackValue() const { return m_attackValue; }
     void setAttackValue(int v) { m_attackValue = v; }
     // The damage total shown on the adventure map.

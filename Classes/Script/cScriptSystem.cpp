@@ -8,9 +8,12 @@
 #include "Net/MatchRecords.h"
 #include "Script/CScriptMgr.h"
 #include "Script/cLuaScript.h"
+#include "Script/cScriptDominianMap.h"
+#include "Script/cScriptFrozenMap.h"
 #include "Script/cScriptPlanetMap.h"
 #include "Script/cScriptLayer.h"
 #include "Script/cScriptPosControlMap.h"
+#include "Script/cScriptTempleMap.h"
 #include "Util/Account/PlayerRecords.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"
@@ -21,7 +24,11 @@ cScriptSystem* g_pScriptSystem = nullptr;
 static_assert(sizeof(stCHARINFO) == 208, "the character backup holds one stCHARINFO");
 
 cScriptSystem::cScriptSystem()
-    : m_posControlHook(new cScriptPosControlMap()), m_planetHook(new cScriptPlanetMap()) {
+    : m_posControlHook(new cScriptPosControlMap()),
+      m_planetHook(new cScriptPlanetMap()),
+      m_dominianHook(new cScriptDominianMap()),
+      m_templeHook(new cScriptTempleMap()),
+      m_frozenHook(new cScriptFrozenMap()) {
     m_chanceCard.clear();
     m_hudInfo.clear();
 }
@@ -32,6 +39,9 @@ cScriptSystem::~cScriptSystem() {
     // The hooks are engine nodes held once each, never added to a scene.
     m_posControlHook->release();
     m_planetHook->release();
+    m_dominianHook->release();
+    m_templeHook->release();
+    m_frozenHook->release();
     if (g_pScriptSystem == this) g_pScriptSystem = nullptr;
 }
 

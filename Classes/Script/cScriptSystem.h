@@ -26,6 +26,9 @@ class cLuaScript;
 struct stCHARINFO;
 class cScriptPosControlMap;
 class cScriptPlanetMap;
+class cScriptDominianMap;
+class cScriptTempleMap;
+class cScriptFrozenMap;
 
 #pragma pack(push, 4)
 // The chance-card record of the scripted match: seven 32-bit words.
@@ -349,6 +352,10 @@ public:
     // The map hooks of the position-control and planet maps (owned here).
     cScriptPosControlMap* getScriptPosControl() const { return m_posControlHook; }
     cScriptPlanetMap* getScriptPlanet() const { return m_planetHook; }
+    // The map hooks of the conquest, temple and frozen maps (owned here).
+    cScriptDominianMap* getScriptDominian() const { return m_dominianHook; }
+    cScriptTempleMap* getScriptTemple() const { return m_templeHook; }
+    cScriptFrozenMap* getScriptFrozen() const { return m_frozenHook; }
 
     // The player's equipped-card record before the scripted match (208 bytes).
     void SetBackUpCharInfo(const stCHARINFO* record);
@@ -493,6 +500,9 @@ public:
 
 private:
     int m_moveType = 0;
+    cScriptDominianMap* m_dominianHook = nullptr;
+    cScriptTempleMap* m_templeHook = nullptr;
+    cScriptFrozenMap* m_frozenHook = nullptr;
 };
 
 // Not owned here: whoever starts a script system sets it and clears it again.

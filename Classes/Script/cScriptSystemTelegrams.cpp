@@ -20,8 +20,11 @@
 #include "Script/CScriptMgr.h"
 #include "Script/ScriptMatchRecords.h"
 #include "Script/cLuaScript.h"
+#include "Script/cScriptDominianMap.h"
+#include "Script/cScriptFrozenMap.h"
 #include "Script/cScriptPlanetMap.h"
 #include "Script/cScriptPosControlMap.h"
+#include "Script/cScriptTempleMap.h"
 #include "Script/cScriptSystem.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"
@@ -33,7 +36,10 @@
 namespace {
 
 constexpr int kBank = -1;
+constexpr int kMapKindConquest = 6;
+constexpr int kMapKindTemple = 8;
 constexpr int kMapKindPosControl = 9;
+constexpr int kMapKindFrozen = 10;
 constexpr int kMapKindPlanet = 15;
 constexpr int kWindowTag = 9;
 constexpr int kStateSelectable = 8;
@@ -160,7 +166,10 @@ engine::Node* cScriptSystem::GetCurrentScriptLayer() const {
 void cScriptSystem::OnMessage(const defaulTel* tel) {
     if (!tel) return;
     m_lastTelegramId = tel->msgId;
-    if (roomMapKind() == kMapKindPosControl && m_posControlHook) m_posControlHook->OnMessage(tel);
+    const int mapKind = roomMapKind();
+    if (mapKind == kMapKindConquest && m_dominianHook) m_dominianHook->OnMessage(tel);
+    if (mapKind == kMapKindTemple && m_templeHook) m_templeHook->OnMessage(tel);
+    if (mapKind == kMapKindPosControl && m_posControlHook) m_posControlHook->OnMessage(tel);
     switch (tel->msgId) {
         case kTelZombieAttackDice:
         case cAdventureMap::TEL_MAP_ATTACK_BOSS:
@@ -430,6 +439,9 @@ void cScriptSystem::clickBlock(CStateMachine* sender, int tapKind, int at) {
     const int mapKind = roomMapKind();
     if (mapKind == kMapKindPosControl && m_posControlHook) m_posControlHook->ClickBlock(sender, tapKind, at);
     if (mapKind == kMapKindPlanet && m_planetHook) m_planetHook->ClickBlock(sender, tapKind, at);
+    if (mapKind == kMapKindConquest && m_dominianHook) m_dominianHook->ClickBlock(sender, tapKind, at);
+    if (mapKind == kMapKindTemple && m_templeHook) m_templeHook->ClickBlock(sender, tapKind, at);
+    if (mapKind == kMapKindFrozen && m_frozenHook) m_frozenHook->ClickBlock(sender, tapKind, at);
     cMapBase* map = mapProcess();
     switch (tapKind) {
         case 2:

@@ -491,6 +491,11 @@ public:
     engine::Node* getDiceMenu() const { return m_pDiceMenu; }
     CCZqSprite* getDiceGauge() const { return m_pDiceGauge; }
     CCZqSprite* getCurDiceGauge() const { return m_pCurDiceGauge; }
+    // The boss-attack power gauge (a child of the board) and the gauges' play speed.
+    CCZqSprite* getBossDiceGauge() const { return m_pBossDiceGauge; }
+    void setBossDiceGauge(CCZqSprite* gauge) { m_pBossDiceGauge = gauge; }
+    float getGaugeSpeed() const { return m_fGaugeSpeed; }
+    void setGaugeSpeed(float speed) { m_fGaugeSpeed = speed; }
     const stDiceOddEven& getOddEvenState() const { return m_oddEven; }
     int getLastDicePower() const { return m_lastDicePower; }
     int getFirstDie() const { return m_nFirstDice; }

@@ -12,3 +12,7 @@ struct luaL_Reg;
 extern const luaL_Reg kScriptLibPresentation[];
 extern const luaL_Reg kScriptLibTurns[];
 extern const luaL_Reg kScriptLibBoard[];
+
+// The map-variant functions, each set registered into the "Vk" table on top of L's stack.
+void LuaRegisterConquestLib(lua_State* L);
+void LuaRegisterAdventureLib(lua_State* L);

@@ -2,6 +2,7 @@
 // flags, button records, turn counters and scene changes. Arguments are read by position:
 // required numbers raise a Lua argument error, optional ones read 0.
 #include "Script/Library/LuaScriptLib.h"
+#include "Script/Library/LuaScriptLibArgs.h"
 
 #include "Net/Client/cNet.h"
 #include "Scene/cSceneManager.h"
@@ -18,12 +19,8 @@ extern "C" {
 
 namespace {
 
-// A number truncated toward zero into 32 bits (out-of-range values clamp).
 int toInt(lua_Number n) {
-    if (!(n == n)) return 0;
-    if (n >= 2147483647.0) return 2147483647;
-    if (n <= -2147483648.0) return -2147483647 - 1;
-    return static_cast<int>(n);
+    return LuaToInt(n);
 }
 int checkInt(lua_State* L, int arg) {
     return toInt(luaL_checknumber(L, arg));
@@ -302,5 +299,7 @@ int LuaOpenScriptLib(lua_State* L) {
     // The presentation, turn and board functions join the same table.
     for (const luaL_Reg* part : {kScriptLibPresentation, kScriptLibTurns, kScriptLibBoard})
         luaL_register(L, nullptr, part);
+    LuaRegisterConquestLib(L);
+    LuaRegisterAdventureLib(L);
     return 1;
 }

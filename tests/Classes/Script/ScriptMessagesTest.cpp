@@ -2,6 +2,7 @@
 // within the call, as the server would send it, with its record laid out byte for byte.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -14,6 +15,9 @@
 #include "InGame/Framework/defaulTel.h"
 #include "InGame/CUIHud.h"
 #include "InGame/Maps/Adventure/cAdventureMap.h"
+#include "InGame/Maps/Conquest/DominianRecords.h"
+#include "InGame/Maps/Conquest/cDominianMap.h"
+#include "InGame/Maps/Frozen/CFrozenMap.h"
 #include "InGame/Maps/ThemePark/cThemeParkMap.h"
 #include "Net/NetProtocol.h"
 #include "Scene/Patch/KaroPatchManager.h"
@@ -23,10 +27,15 @@
 #include "Util/Data/cDataFileManager.h"
 #include "Script/cLuaScript.h"
 #include "Util/Data/CRgnInfo.h"
+#include "Util/Data/PosType.h"
+#include "support/SourcePaths.h"
 #include "support/TempDir.h"
+#include "InGame/Board/BoardTelegrams.h"
+#include "RenderBridge/CCZqSprite.h"
 #include "zqrender/ZqFileUtils.h"
 
 extern "C" {
+#include <lauxlib.h>
 #include <lua.h>
 }
 
@@ -944,6 +953,372 @@ TEST_F(ScriptTexts, TheHudGrowsToTheMiddleAndGoesBack) {
         EXPECT_EQ(script.getHudInfo().scale, engine::Size());
     }
     board->putHud(0, nullptr);
+}
+
+// ---- the map-variant functions and the map hooks ----
+
+int runLua(const char* code) {
+    lua_State* L = CScriptMgr::sharedClass()->getLuaManager()->getLuaState();
+    const int failed = luaL_dostring(L, code);
+    if (failed) lua_pop(L, 1);
+    return failed;
+}
+
+TEST_F(ScriptTelegrams, ConquestFunctionsHandTheirMessagesToTheScene) {
+    const int server = helper->GetServPNum_ByPN(0);
+    ASSERT_EQ(runLua("Vk.DOMI_MAP_TEMP_ATTACK(0, 500, 0, 12, 20)\n"
+                     "Vk.DOMI_MAP_REPAIR_POPUP(0, 5, 0)\n"
+                     "Vk.DOMI_MAP_BOMB_UPDATE(0, 7, 2, 3)\n"
+                     "Vk.DOMI_MAP_CRITICAL_ATTACK(0, 11, 20, 3)\n"
+                     "Vk.DOMI_MAP_GUARDER_BUILD(0, 9)\n"
+                     "Vk.DOMI_MAP_APPEARANCE()\n"),
+              0);
+    ASSERT_EQ(ids(), (std::vector<int>{netid::SC_TEMP_ATTACK_BASECAMP, netid::SC_START_POS_CHOOSE,
+                                       netid::SC_SET_BOMBER_UPDATE, netid::SC_BASE_ATTACK_ASK,
+                                       netid::SC_UPDATE_STRUCT_INFO, netid::SC_TURN_STATE}));
+    const auto attack = as<SScTempAttackBaseCamp>(body(0));
+    EXPECT_EQ(attack.iSvrPNum, server);
+    EXPECT_EQ(attack.iTempRgnNum, 12);
+    EXPECT_EQ(attack.iTargetRgnNum, 20);
+    EXPECT_EQ(attack.iNewHp, 500);
+    EXPECT_EQ(attack.iReserved, 0);
+    EXPECT_TRUE(isClearedSkill(attack.stSkill));
+    const auto start = as<SScStartPosChoose>(body(1));
+    EXPECT_EQ(start.iBuildOption, 1);
+    EXPECT_EQ(start.iRepairOption, 0);
+    const auto bomb = as<SScSetBomberUpdateMessage>(body(2));
+    EXPECT_EQ(bomb.iRgnNum, 7);
+    EXPECT_EQ(bomb.iBombCnt, 2);
+    EXPECT_EQ(bomb.bFlag, 1);
+    const auto ask = as<SScBaseAttackAsk>(body(3));
+    EXPECT_EQ(ask.iWeakPoint, 3);
+    EXPECT_EQ(ask.iGuideValue, 11);
+    EXPECT_EQ(ask.iTargetRgnNum, 20);
+    const auto changed = as<SScRgnChanged>(body(4));
+    EXPECT_EQ(changed.iRgnNum, 9);
+    const int32_t tolls = changed.stStructInfo.iPayTollCnt;
+    EXPECT_EQ(tolls, 1);
+    EXPECT_EQ(changed.stStructInfo.bOwnerFlag, 0);
+    EXPECT_EQ(i32At(body(5), 4), 4);
+    EXPECT_EQ(+body(5).size(), 17);
+    // A required argument missing is the script's error; nothing is made up.
+    process->got.clear();
+    EXPECT_NE(runLua("Vk.DOMI_MAP_TEMP_ATTACK(0, 500)"), 0);
+    EXPECT_TRUE(process->got.empty());
+}
+
+TEST_F(ScriptTelegrams, FrozenAndTempleTapsTakeOnlyTheOwnSquare) {
+    ROOMINFO* room = cGlobal::sharedClass()->getRoomInfo();
+    struct Case {
+        int mapKind;
+        int tapKind;
+        int button;
+    };
+    for (const Case& c : {Case{10, 40, 111}, Case{10, 38, 11}, Case{8, 39, 11}, Case{8, 41, 11}, Case{8, 38, 11}}) {
+        SCOPED_TRACE(testing::Message() << c.mapKind << "/" << c.tapKind);
+        room->mapKind = c.mapKind;
+        script.setButtonClick(-1, false);
+        script.setOwnSquare(7);
+        helper->GetBlock(3)->changeState(c.tapKind);
+        script.clickBlock(nullptr, c.tapKind, 6);
+        EXPECT_EQ(script.getOwnSquare(), 7);
+        EXPECT_EQ(script.getButtonClick(true), -1);
+        script.clickBlock(nullptr, c.tapKind, 7);
+        EXPECT_EQ(script.getOwnSquare(), -1);
+        EXPECT_EQ(script.getButtonClick(true), c.button);
+        EXPECT_EQ(helper->GetBlock(3)->getState(), 1);
+        // The own square is taken: a second tap does nothing.
+        script.setButtonClick(-1, false);
+        script.clickBlock(nullptr, c.tapKind, 7);
+        EXPECT_EQ(script.getButtonClick(true), -1);
+    }
+    // Breaking the ice clears the square's frozen flag; another kind does nothing.
+    room->mapKind = 10;
+    setSquare(7, -1, {});
+    stSTRUCT_INFO info = helper->GetBlock(7)->getStructInfo();
+    info.bIsFrozen = 1;
+    helper->GetBlock(7)->setStructInfo(info);
+    script.setOwnSquare(7);
+    script.clickBlock(nullptr, 41, 7);
+    EXPECT_EQ(script.getOwnSquare(), 7);
+    script.clickBlock(nullptr, 40, 7);
+    EXPECT_EQ(helper->GetBlock(7)->getStructInfo().bIsFrozen, 0);
+}
+
+// The conquest map process, noting every normal damage it is given.
+class NotingConquest : public cDominianMap {
+public:
+    static NotingConquest* make() {
+        auto* map = new NotingConquest();
+        map->init();
+        map->autorelease();
+        return map;
+    }
+    void setNormalDamage(int damage) override {
+        damages.push_back(damage);
+        cDominianMap::setNormalDamage(damage);
+    }
+    void OnReceive(int id, char* body, int length) override {
+        got.emplace_back(id, std::vector<char>(body, body + length));
+        cDominianMap::OnReceive(id, body, length);
+    }
+    std::vector<int> damages;
+    std::vector<std::pair<int, std::vector<char>>> got;
+};
+
+// A scripted conquest match: the conquest map process, base camps on squares 4 and 20.
+class ScriptConquest : public ScriptTelegrams {
+protected:
+    ScriptConquest() {
+        regions.kinds = {0, cDominianMap::kMapKind};
+        regions.extraFiles = [](const std::function<void(const std::string&, const std::string&)>& put) {
+            const std::vector<_BOMBER_ATTACK> bombers = {{1, 100}, {2, 200}};
+            put("Data/BomberAttack.dat", datatest::ContentRoot::bytesOf(bombers));
+        };
+    }
+    void editSquares(std::vector<stRgnInfo>& squares) override {
+        ScriptTelegrams::editSquares(squares);
+        for (int camp : {4, 12, 20, 28}) squares[camp].iPosType = PosType_BaseCamp;
+    }
+    void SetUp() override {
+        ScriptTelegrams::SetUp();
+        if (HasFatalFailure()) return;
+        cGlobal::sharedClass()->getRoomInfo()->mapKind = cDominianMap::kMapKind;
+        game->removeChildWithZorderTag(CSceneGame::ZORDER_BOARD, CSceneGame::tagSCENE_MAP_PROCESS);
+        conquest = NotingConquest::make();
+        ASSERT_NE(conquest, nullptr);
+        game->addChildWithZorderTag(conquest, CSceneGame::ZORDER_BOARD, CSceneGame::tagSCENE_MAP_PROCESS);
+        ASSERT_EQ(game->getMapProcess(), conquest);
+    }
+    void camp(int square, int owner, int hp, int max) {
+        stSTRUCT_INFO info = helper->GetBlock(square)->getStructInfo();
+        info.bOwnerFlag = 1;
+        info.OwnerServPNum = owner;
+        info.iBaseCampCurHp = hp;
+        info.iBaseCampMaxHp = max;
+        info.cBaseCampLevel = 1;
+        helper->GetBlock(square)->setStructInfo(info);
+    }
+    void conquestTel(int id, const std::vector<int32_t>& ints) {
+        defaulTel* t = defaulTel::alloc(ints.size() * 4 + 4);
+        ASSERT_NE(t, nullptr);
+        CMessenger::setCommTel(t, 0, nullptr, conquest, id);
+        for (size_t i = 0; i < ints.size(); ++i) t->put(i * 4, ints[i]);
+        conquest->OnMessage(t);
+        defaulTel::free(t);
+    }
+    const stSTRUCT_INFO& record(int square) const { return helper->GetBlock(square)->getStructInfo(); }
+    // Packed fields are read by copy.
+    int hp(int square) const { return record(square).iBaseCampCurHp; }
+    int maxHp(int square) const { return record(square).iBaseCampMaxHp; }
+    int attack(int square) const { return record(square).iBaseCampAttack; }
+    int level(int square) const { return record(square).cBaseCampLevel; }
+    int owner(int square) const { return record(square).OwnerServPNum; }
+
+    NotingConquest* conquest = nullptr;
+};
+
+TEST_F(ScriptConquest, TheRepairTapTakesOnlyTheOwnCamp) {
+    camp(4, 0, 1000, 5000);
+    script.clickBlock(nullptr, 18, 5);
+    EXPECT_EQ(script.getButtonClick(false), -1);
+    EXPECT_EQ(hp(4), 1000);
+    script.clickBlock(nullptr, 18, 4);
+    EXPECT_EQ(script.getButtonClick(false), 104);
+    EXPECT_EQ(hp(4), 4800);
+}
+
+TEST_F(ScriptConquest, TheUpgradeRaisesTheOwnCampOnly) {
+    camp(4, 2, 1000, 5000);
+    stSTRUCT_INFO info = record(4);
+    info.iBaseCampAttack = 100;
+    helper->GetBlock(4)->setStructInfo(info);
+    conquestTel(cDominianMap::TEL_BOARD_POP_SELECT_BASE_UPGRADE_CHOOSE, {0});
+    EXPECT_EQ(maxHp(4), 5400);
+    EXPECT_EQ(hp(4), 1400);
+    EXPECT_EQ(attack(4), 250);
+    EXPECT_EQ(level(4), 2);
+    EXPECT_EQ(owner(4), 0);
+}
+
+TEST_F(ScriptConquest, TheFakedAttackDestroysCampTwentyAfterThreeSeconds) {
+    camp(20, 1, 900, 900);
+    conquest->setNormalDamage(0);
+    conquestTel(cDominianMap::TEL_MAP_ATTACT_BASECAMP, {0});
+    EXPECT_TRUE(pending(cDominianMap::TEL_RECV_NET_BASE_ATTACK_UPDATE));
+    // The thrown dice go straight to the conquest map, as the server's 4513 would.
+    ASSERT_EQ(conquest->got.size(), 1u);
+    EXPECT_EQ(conquest->got[0].first, netid::SC_DONE_THROW_DICE);
+    const auto dice = as<SScDoneThrowDice>(conquest->got[0].second);
+    EXPECT_EQ(dice.iSvrPNum, 0);
+    EXPECT_EQ(dice.iDiceCount, 2);
+    EXPECT_EQ(dice.iDice1, 2);
+    EXPECT_EQ(dice.iDice2, 4);
+    EXPECT_EQ(i32At(conquest->got[0].second, 16), 0);
+    EXPECT_EQ(i32At(conquest->got[0].second, 20), 4);
+    EXPECT_TRUE(isClearedSkill(dice.stSkillDiceReverseMove));
+    // Due 3000 ms on: the first frame past it delivers it.
+    at(nowMs + 3000);
+    EXPECT_EQ(hp(20), 900);
+    at(nowMs + 1);
+    EXPECT_FALSE(pending(cDominianMap::TEL_RECV_NET_BASE_ATTACK_UPDATE));
+    EXPECT_EQ(hp(20), 0);
+    EXPECT_NE(std::find(conquest->damages.begin(), conquest->damages.end(), 360), conquest->damages.end());
+    EXPECT_TRUE(pending(cDominianMap::TEL_BOARD_BASECAMP_DISTORY));
+    // The fall reports button 106 to the script.
+    at(nowMs + 1);
+    EXPECT_EQ(script.getButtonClick(false), 106);
+}
+
+TEST_F(ScriptConquest, ALineAttackSharesTheLostHpAmongItsAttacks) {
+    struct Case {
+        std::vector<int> owned;  // the attacker's plain squares
+        int expected;
+    };
+    // Two plain squares share 400 HP; an attacker without attacks did none (not a division by 1).
+    for (const Case& c : {Case{{6, 7}, 200}, Case{{}, 0}}) {
+        SCOPED_TRACE(c.owned.size());
+        for (int at : {6, 7}) setSquare(at, -1, {});
+        for (int at : c.owned) setSquare(at, 1, {0});
+        camp(20, 3, 900, 900);
+        conquest->damages.clear();
+        SScLineAttackBaseCamp record;
+        std::memset(static_cast<void*>(&record), 0, sizeof record);
+        record.iSvrPNum = 1;
+        record.iTargetRgnNum = 20;
+        record.iNewHp = 500;
+        std::vector<int32_t> words(sizeof record / 4);
+        std::memcpy(words.data(), &record, sizeof record);
+        conquestTel(cDominianMap::TEL_RECV_NET_LINEATTACK_BASECAMP_UPDATE, words);
+        // The run's own value comes first; the camp's HP change then clears it.
+        ASSERT_FALSE(conquest->damages.empty());
+        EXPECT_EQ(conquest->damages.front(), c.expected);
+        EXPECT_EQ(hp(20), 500);
+    }
+}
+
+TEST_F(ScriptTelegrams, AdventureTowersAndLevels) {
+    // A tower recoloured: the same owner changes nothing, a new owner takes it, a negative
+    // owner frees it.
+    setSquare(9, 2, {});
+    ASSERT_EQ(runLua("Vk.ADVENTURE_TOWER_COLOR(2, 9)"), 0);
+    EXPECT_EQ(helper->GetBlock(9)->getStructInfo().bOwnerFlag, 1);
+    ASSERT_EQ(runLua("Vk.ADVENTURE_TOWER_COLOR(1, 9)"), 0);
+    int owner = helper->GetBlock(9)->getStructInfo().OwnerServPNum;
+    EXPECT_EQ(owner, 1);
+    ASSERT_EQ(runLua("Vk.ADVENTURE_TOWER_COLOR(-1, 9) Vk.ADVENTURE_TOWER_COLOR(1, 99)"), 0);
+    owner = helper->GetBlock(9)->getStructInfo().OwnerServPNum;
+    EXPECT_EQ(owner, -1);
+    EXPECT_EQ(helper->GetBlock(9)->getStructInfo().bOwnerFlag, 0);
+    // The level: the piece takes it with the max-level form.
+    ASSERT_EQ(runLua("Vk.ADVENTURE_LEVEL_CHANGE(0, 3, true, 1)"), 0);
+    EXPECT_EQ(helper->GetPlayer(0, false)->getAdventureLevel(), 3);
+    EXPECT_TRUE(helper->GetPlayer(0, false)->getAdventureMax());
+    // The tower choice: every square leaves its state; off returns all to normal.
+    helper->GetBlock(3)->changeState(5);
+    ASSERT_EQ(runLua("Vk.ADVENTURE_TOWER_UP(true)"), 0);
+    EXPECT_EQ(helper->GetBlock(3)->getState(), 20);
+    ASSERT_EQ(runLua("Vk.ADVENTURE_TOWER_UP(false)"), 0);
+    EXPECT_EQ(helper->GetBlock(3)->getState(), 1);
+}
+
+TEST_F(ScriptTelegrams, TheBossAppearsAtOnceOrAfterTheSquaresTowers) {
+    helper->setRoomInfoAdventure(new stROOM_INFO_ADVENTURE());
+    struct Case {
+        int towers;
+        bool delayed;
+    };
+    for (const Case& c : {Case{0, false}, Case{2, true}}) {
+        SCOPED_TRACE(c.towers);
+        stSTRUCT_INFO info = helper->GetBlock(11)->getStructInfo();
+        info.topCount = c.towers;
+        helper->GetBlock(11)->setStructInfo(info);
+        ASSERT_EQ(runLua("Vk.ADVENTURE_BOSS_REGEN(11, 5000, 0, 300)"), 0);
+        const int towers = helper->GetBlock(11)->getStructInfo().topCount;
+        EXPECT_EQ(towers, 0);
+        EXPECT_EQ(pending(BOARD_TEL_BOSS_APPEAR_PROCESS), c.delayed);
+        const stROOM_INFO_ADVENTURE* room = helper->getRoomInfoAdventure();
+        EXPECT_EQ(room->iValue[0], 1);
+        EXPECT_EQ(room->iValue[1], 11);
+        EXPECT_EQ(room->iValue[2], 5000);
+        EXPECT_EQ(room->iValue[3], 5000);
+        if (c.delayed) {
+            at(nowMs + 2750);
+            EXPECT_TRUE(pending(BOARD_TEL_BOSS_APPEAR_PROCESS));
+            at(nowMs + 1);
+            EXPECT_FALSE(pending(BOARD_TEL_BOSS_APPEAR_PROCESS));
+        }
+    }
+}
+
+TEST_F(ScriptTelegrams, TheBossGaugeIsMadeAnewAndTheOddEvenUsesEnd) {
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/dice"));
+    ZqFileUtils::ClearSearchPath();
+    cPlayer* own = helper->GetMyPlayerInfoInGame();
+    ASSERT_NE(own, nullptr);
+    // A play time of 0 s counts as 1 s.
+    own->SetOddEvenRemain(3);
+    ASSERT_EQ(runLua("Vk.ADVENTURE_ATTACK_DICE(0, 0)"), 0);
+    EXPECT_EQ(own->GetOddEvenRemain(), 0);
+    CCZqSprite* gauge = board->getBossDiceGauge();
+    ASSERT_NE(gauge, nullptr);
+    EXPECT_EQ(gauge->getParent(), board);
+    EXPECT_FALSE(gauge->isVisible());
+    const float length = gauge->getSceneLength("Gage_Adventure");
+    EXPECT_GT(length, 0.0f);
+    EXPECT_FLOAT_EQ(board->getGaugeSpeed(), length);
+    // Made anew: the old gauge leaves the board.
+    gauge->retain();
+    ASSERT_EQ(runLua("Vk.ADVENTURE_ATTACK_DICE(0, 2.0)"), 0);
+    EXPECT_EQ(gauge->getParent(), nullptr);
+    EXPECT_NE(board->getBossDiceGauge(), gauge);
+    EXPECT_FLOAT_EQ(board->getGaugeSpeed(), length / 2.0f);
+    gauge->release();
+}
+
+TEST_F(ScriptConquest, TheBombChoiceOffersOnlyOpponentsPermanentCampsWithRoomForABomb) {
+    const int own = helper->GetMyPlayerInfoServerPnum();
+    ASSERT_NE(own, -1);
+    int rival = -1;
+    for (int server = 0; server < 4 && rival < 0; ++server)
+        if (server != own && helper->GetPNum_ByServPN(server) >= 0) rival = server;
+    ASSERT_GE(rival, 0);
+    struct Case {
+        int owner;
+        int bombs;
+        bool temporary;
+        int state;
+    };
+    for (const Case& c : {Case{rival, 0, false, 16}, Case{rival, 1, false, 16}, Case{rival, 2, false, 20},
+                          Case{rival, 0, true, 20}, Case{own, 0, false, 20}}) {
+        SCOPED_TRACE(testing::Message() << c.owner << "/" << c.bombs << "/" << c.temporary);
+        camp(20, c.owner, 900, 900);
+        stSTRUCT_INFO info = record(20);
+        info.cBomb = static_cast<int8_t>(c.bombs);
+        info.bTempBaseCamp = c.temporary ? 1 : 0;
+        helper->GetBlock(20)->setStructInfo(info);
+        conquestTel(cDominianMap::TEL_RECV_NET_SET_BOMBER_CHOOSE, {own, 0});
+        EXPECT_EQ(helper->GetBlock(20)->getState(), c.state);
+        EXPECT_EQ(helper->GetBlock(5)->getState(), 20);
+    }
+}
+
+TEST_F(ScriptTelegrams, AnIceInstallTapOnTheOwnSquareFreezesItOnTheFrozenMap) {
+    cGlobal::sharedClass()->getRoomInfo()->mapKind = 10;
+    game->removeChildWithZorderTag(CSceneGame::ZORDER_BOARD, CSceneGame::tagSCENE_MAP_PROCESS);
+    CFrozenMap* frozen = CFrozenMap::node();
+    ASSERT_NE(frozen, nullptr);
+    game->addChildWithZorderTag(frozen, CSceneGame::ZORDER_BOARD, CSceneGame::tagSCENE_MAP_PROCESS);
+    setSquare(7, -1, {});
+    setSquare(8, -1, {});
+    script.setOwnSquare(7);
+    script.clickBlock(nullptr, 39, 8);
+    EXPECT_EQ(script.getOwnSquare(), 7);
+    EXPECT_EQ(helper->GetBlock(8)->getStructInfo().bIsFrozen, 0);
+    script.clickBlock(nullptr, 39, 7);
+    EXPECT_EQ(script.getOwnSquare(), -1);
+    EXPECT_EQ(helper->GetBlock(7)->getStructInfo().bIsFrozen, 1);
+    EXPECT_EQ(script.getButtonClick(true), 110);
 }
 
 }  // namespace
