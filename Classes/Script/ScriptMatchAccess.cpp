@@ -4,14 +4,12 @@
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/Maps/Conquest/cDominianMap.h"
 #include "InGame/cInGameHelper.h"
+#include "Script/Library/LuaScriptMatch.h"
 #include "Util/Data/RgnRecords.h"
 
 namespace scriptmatch {
 
-CSceneGame* scene() {
-    CInGameData* data = CInGameData::instanceIfAny();
-    return data ? dynamic_cast<CSceneGame*>(data->getSceneGame()) : nullptr;
-}
+CSceneGame* scene() { return luamatch::matchScene(); }
 
 cDominianMap* conquestMap() {
     CSceneGame* game = scene();

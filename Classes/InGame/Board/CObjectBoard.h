@@ -512,7 +512,6 @@ public:
         m_pDiceGauge = gauge;
         m_fGaugeSpeed = speed;
     }
-    float getGaugeSpeed() const { return m_fGaugeSpeed; }
 
 protected:
     // The delay-0 work of the dice telegrams.

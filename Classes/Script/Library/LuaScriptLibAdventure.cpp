@@ -20,7 +20,7 @@
 #include "InGame/cInGameHelper.h"
 #include "Net/NetProtocol.h"
 #include "Script/Library/LuaScriptLib.h"
-#include "Script/Library/LuaScriptLibArgs.h"
+#include "Script/Library/LuaScriptArgs.h"
 #include "Script/ScriptMatchAccess.h"
 #include "Script/cScriptSystem.h"
 #include "Util/Account/cGlobal.h"
@@ -53,7 +53,7 @@ constexpr int kGaugeZ = 3008;
 enum { kAdvRegen = 0, kAdvBossId = 1, kAdvMaxHp = 2, kAdvHp = 3 };
 
 int intArg(lua_State* L, int arg) {
-    return LuaOptInt(L, arg);
+    return luaargs::clampInt(luaL_optnumber(L, arg, 0));
 }
 bool boolArg(lua_State* L, int arg) {
     return lua_toboolean(L, arg) != 0 && !(lua_isnumber(L, arg) && lua_tonumber(L, arg) == 0);

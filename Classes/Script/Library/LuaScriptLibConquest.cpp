@@ -16,7 +16,7 @@
 #include "InGame/cInGameHelper.h"
 #include "Net/NetProtocol.h"
 #include "Script/Library/LuaScriptLib.h"
-#include "Script/Library/LuaScriptLibArgs.h"
+#include "Script/Library/LuaScriptArgs.h"
 #include "Script/ScriptMatchAccess.h"
 #include "Script/ScriptMatchRecords.h"
 #include "Script/cScriptDominianMap.h"
@@ -39,10 +39,10 @@ constexpr int kCampHp = 0;
 constexpr int kCampAttack = 1;
 
 int toInt(lua_Number n) {
-    return LuaToInt(n);
+    return luaargs::clampInt(n);
 }
 int intArg(lua_State* L, int arg) {
-    return LuaOptInt(L, arg);
+    return luaargs::clampInt(luaL_optnumber(L, arg, 0));
 }
 
 CSceneGame* matchScene() {

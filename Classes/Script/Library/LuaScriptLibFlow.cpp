@@ -2,7 +2,7 @@
 // flags, button records, turn counters and scene changes. Arguments are read by position:
 // required numbers raise a Lua argument error, optional ones read 0.
 #include "Script/Library/LuaScriptLib.h"
-#include "Script/Library/LuaScriptLibArgs.h"
+#include "Script/Library/LuaScriptArgs.h"
 
 #include "Net/Client/cNet.h"
 #include "Scene/cSceneManager.h"
@@ -20,7 +20,7 @@ extern "C" {
 namespace {
 
 int toInt(lua_Number n) {
-    return LuaToInt(n);
+    return luaargs::clampInt(n);
 }
 int checkInt(lua_State* L, int arg) {
     return toInt(luaL_checknumber(L, arg));
