@@ -12,3 +12,8 @@ struct luaL_Reg;
 extern const luaL_Reg kScriptLibPresentation[];
 extern const luaL_Reg kScriptLibTurns[];
 extern const luaL_Reg kScriptLibBoard[];
+
+// The guide scripts' functions for the card, lucky item, dice, deck and shop screens, and for
+// the lobby, channel, match and mission screens.
+extern const luaL_Reg kScriptLibGuideCards[];
+extern const luaL_Reg kScriptLibGuideLobby[];

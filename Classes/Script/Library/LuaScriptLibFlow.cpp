@@ -302,5 +302,7 @@ int LuaOpenScriptLib(lua_State* L) {
     // The presentation, turn and board functions join the same table.
     for (const luaL_Reg* part : {kScriptLibPresentation, kScriptLibTurns, kScriptLibBoard})
         luaL_register(L, nullptr, part);
+    // The guide functions of the lobby screens.
+    for (const luaL_Reg* part : {kScriptLibGuideCards, kScriptLibGuideLobby}) luaL_register(L, nullptr, part);
     return 1;
 }
