@@ -260,7 +260,9 @@ int LuaDiceTutorialCheckEquipTutorialDice(lua_State* L) {
     cInventory* inv = inventory();
     cPlayer* me = myPlayer();
     if (!inv || !me) return 0;
-    const bool owned = inv->GetItemForItemInfoUID(cTutorialManager::kTutorialDiceId) != nullptr;
+    bool owned = false;
+    for (const auto& entry : inv->getInvenList())
+        if (entry.second && entry.second->GetHaveItem()->ItemInfoUID == cTutorialManager::kTutorialDiceId) owned = true;
     const bool equipped = me->GetUserInfo()->stCharInfo.EquipDiceItemInfoUID == cTutorialManager::kTutorialDiceId;
     lua_pushnumber(L, !owned || equipped ? 1 : 0);
     return 1;

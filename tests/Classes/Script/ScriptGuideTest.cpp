@@ -30,6 +30,8 @@
 #include "Util/cTutorialPopup.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "support/LayerLinks.h"
+#include "support/SourcePaths.h"
 #include "support/TempDir.h"
 #include "zqrender/ZqFileUtils.h"
 
@@ -108,6 +110,7 @@ protected:
         writeLayouts();
         ZqFileUtils::AddSearchPath(m_dir.path().c_str());
         ZqFileUtils::ClearSearchPath();
+        CCZqUILayer::s_defaultFontName = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
         host = new cSceneBase(SCENE_LOBBY);
         host->init();
         host->autorelease();
@@ -119,6 +122,8 @@ protected:
         scenes->AddScene(host);
         scenes->setCurScene(host);
         global = cGlobal::sharedClass();
+        savedGlobal = gGlobal;
+        gGlobal = global;
         global->getInventory()->setRondelItemManager(&items);
         USERINFO user;
         std::memset(&user, 0, sizeof(user));
@@ -130,6 +135,7 @@ protected:
     void TearDown() override {
         mapres::setPackSource(nullptr);
         global->getInventory()->setRondelItemManager(nullptr);
+        gGlobal = savedGlobal;
         scenes->setCurScene(nullptr);
         if (host) host->removeFromParentAndCleanup(true);
         ZqFileUtils::RemoveAllSearchPaths();
@@ -171,7 +177,9 @@ protected:
         return control && control->isVisible();
     }
 
+    testsupport::LayerLinks links;
     testsupport::TempDir m_dir;
+    cGlobal* savedGlobal = nullptr;
     engine::Director* director = nullptr;
     cSceneBase* host = nullptr;
     engine::Scene* stage = nullptr;
