@@ -11,6 +11,7 @@
 #include "RenderBridge/CCZqUILayer.h"
 #include "Scene/Card/cCharacterCardScene.h"
 #include "Scene/LuckyItem/cDiceScene.h"
+#include "Scene/LuckyItem/cLuckyItemCompositeLayer.h"
 #include "Scene/LuckyItem/cLuckyItemEquipLayer.h"
 #include "Scene/LuckyItem/cLuckyItemInvenScene.h"
 #include "Scene/Shop/cGotchaPopup.h"
@@ -55,6 +56,7 @@ constexpr int kPieceShopTab = 3;
 constexpr int kDiceVipLayer = 294;
 // Tutorial dummy data kinds and the socket-jewel dummy material cards.
 constexpr int kSocketJewelTutorial = 33;
+constexpr int kLuckyItemComposeTutorial = 46;
 constexpr int kDummyMaterialItem = 40004;
 constexpr int kDummyMaterialGrade = 3;
 constexpr int kGachaMusic = 5;
@@ -241,6 +243,15 @@ int LuaLuckyItemComposeCloseResultPopup(lua_State*) {
     closeInstant(kComposeResultPopup);
     return 0;
 }
+int LuaLuckyItemComposeUpgradeStart(lua_State*) {
+    closeInstant(kComposeResultPopup);
+    auto* scene = currentScene<cLuckyItemInvenScene>();
+    cLuckyItemCompositeLayer* compose = scene ? scene->getLuckyItemCompositeLayer() : nullptr;
+    if (!inventory() || !compose) return 0;
+    cTutorialManager::sharedClass()->SetTutorialDummyData(kLuckyItemComposeTutorial, 2);
+    compose->resetLuckyItemCompositeLayer();
+    return 0;
+}
 int LuaLuckyItemComposeCloseEffectPopup(lua_State*) {
     closeInstant(kComposeEffectPopup);
     return 0;
@@ -348,6 +359,7 @@ extern const luaL_Reg kScriptLibGuideCards[] = {
     {"LUCKYITEM_SLOT_CLICK", LuaLuckyItemSlotClick},
     {"LUCKYITEM_SLOT_EQUIP", LuaLuckyItemSlotEquip},
     {"LUCKYITEM_SCENE_MOVE_TAP", LuaLuckyItemSceneMoveTap},
+    {"LUCKY_ITEM_COMPOSE_UPGRADE_START", LuaLuckyItemComposeUpgradeStart},
     {"LUCKY_ITEM_COMPOSE_CLOSE_RESULT_POPUP", LuaLuckyItemComposeCloseResultPopup},
     {"LUCKY_ITEM_COMPOSE_CLOSE_EFFECT_POPUP", LuaLuckyItemComposeCloseEffectPopup},
     {"CLOSE_LUCKY_ITEM_ENCHANT_EFFECT_POPUP", LuaCloseLuckyItemEnchantEffectPopup},
