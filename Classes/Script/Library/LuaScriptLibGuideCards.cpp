@@ -22,6 +22,7 @@
 #include "Scene/cSceneManager.h"
 #include "Script/CScriptMgr.h"
 #include "Script/Library/LuaScriptArgs.h"
+#include "Script/Library/LuaScriptGuide.h"
 #include "Script/Library/LuaScriptLib.h"
 #include "Script/cScriptSystem.h"
 #include "Util/Account/OwnedItems.h"
@@ -41,6 +42,8 @@
 namespace {
 
 using luaargs::num;
+using luaguide::currentScene;
+using luaguide::sceneWhenCurrent;
 
 // Instant popup tags.
 constexpr int kGachaPopup = 253;
@@ -77,15 +80,6 @@ bool eventValue(int64_t& out) {
     if (!node) return false;
     out = node->getUserValue();
     return true;
-}
-template <class T>
-T* currentScene() {
-    return dynamic_cast<T*>(cSceneManager::sharedClass()->getCurScene());
-}
-template <class T>
-T* sceneWhenCurrent(int id) {
-    cSceneManager* scenes = cSceneManager::sharedClass();
-    return scenes->getCurSceneID() == id ? dynamic_cast<T*>(scenes->getCurScene()) : nullptr;
 }
 void closeInstant(int tag) { popups()->instantPopupCloseByTag(tag, true); }
 

@@ -13,6 +13,7 @@
 #include "Scene/cSceneBase.h"
 #include "Scene/cSceneManager.h"
 #include "Script/Library/LuaScriptArgs.h"
+#include "Script/Library/LuaScriptGuide.h"
 #include "Script/Library/LuaScriptLib.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Mission/cMission.h"
@@ -22,6 +23,7 @@
 namespace {
 
 using luaargs::num;
+using luaguide::currentScene;
 
 constexpr int kLobbyInteractionHud = 36;
 constexpr int kAskTutorialPopup = 558;
@@ -32,15 +34,7 @@ constexpr int kChannelSeeds[] = {0, 5, 6};
 // The mission types the mission guide points at.
 constexpr int kGuideMissionTypes[] = {4, 5};
 
-template <class T>
-T* currentScene() {
-    return dynamic_cast<T*>(cSceneManager::sharedClass()->getCurScene());
-}
-cClassSelectScene* channelScene() {
-    cSceneManager* scenes = cSceneManager::sharedClass();
-    return scenes->getCurSceneID() == SCENE_CLASS_SELECT ? dynamic_cast<cClassSelectScene*>(scenes->getCurScene())
-                                                         : nullptr;
-}
+cClassSelectScene* channelScene() { return luaguide::sceneWhenCurrent<cClassSelectScene>(SCENE_CLASS_SELECT); }
 CCZqScrollLayer* channelList(cClassSelectScene* scene) {
     auto* layer = scene ? dynamic_cast<CCZqUILayer*>(scene->getChildByTag(cClassSelectScene::tagChannelLayer)) : nullptr;
     return layer ? layer->getControlAsCCZqScrollLayer("<scroll>channel") : nullptr;
