@@ -74,11 +74,15 @@ cPlayer* myPlayer() {
     return global ? global->GetMyPlayerInfoInLobby() : nullptr;
 }
 engine::Node* eventNode() { return CScriptMgr::sharedClass()->getEventNode(); }
-// The event node's 64-bit user data (an owned item UID, a slot or a list index).
+// The event node's user data as the lucky item screens set it on their controls: an owned
+// item UID or a slot number held in the pointer-sized value.
+int64_t userValueOf(const engine::Node* node) {
+    return static_cast<int64_t>(reinterpret_cast<intptr_t>(node->getUserData()));
+}
 bool eventValue(int64_t& out) {
     engine::Node* node = eventNode();
     if (!node) return false;
-    out = node->getUserValue();
+    out = userValueOf(node);
     return true;
 }
 void closeInstant(int tag) { popups()->instantPopupCloseByTag(tag, true); }
@@ -216,7 +220,7 @@ int LuaLuckyItemSlotEquip(lua_State* L) {
     cLuckyItemEquipLayer* equip = scene->getLuckyItemEquipLayer();
     if (!equip) return 0;
     if (equip->getEquipSkillItemSelect()) {
-        if (node->getUserValue() != 0) return 0;
+        if (userValueOf(node) != 0) return 0;
         equip->EquipLuckyItem(0, equip->getSelectedUID());
         lua_pushnumber(L, 1);
         return 1;
