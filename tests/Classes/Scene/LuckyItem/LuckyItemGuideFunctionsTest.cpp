@@ -43,16 +43,21 @@ protected:
         if (n == 0) return {0, 0};
         return {n, lua_isboolean(L, 1) ? lua_toboolean(L, 1) : lua_tonumber(L, 1)};
     }
+    // The screen with lucky item 850 owned, and a list row naming it.
+    engine::Node* showWithItemRow() {
+        addLucky(850, kPlain);
+        showLucky();
+        engine::Node* row = engine::Node::create();
+        row->setUserData(reinterpret_cast<void*>(static_cast<intptr_t>(850)));
+        return row;
+    }
     lua_State* L = nullptr;
 };
 
 TEST_F(LuckyItemGuide, InSlotSelectModeOnlySlotZeroTakesTheSelectedItem) {
-    addLucky(850, kPlain);
-    showLucky();
+    engine::Node* row = showWithItemRow();
     cLuckyItemEquipLayer* equip = lucky->getLuckyItemEquipLayer();
     ASSERT_NE(equip, nullptr);
-    engine::Node* row = engine::Node::create();
-    row->setUserData(reinterpret_cast<void*>(static_cast<intptr_t>(850)));
     equip->OnCommandList(row, const_cast<char*>("<btn>slot"));
     lucky->ShowSelectPopup(850, false);
     ASSERT_TRUE(equip->getEquipSkillItemSelect());
@@ -68,12 +73,9 @@ TEST_F(LuckyItemGuide, InSlotSelectModeOnlySlotZeroTakesTheSelectedItem) {
 }
 
 TEST_F(LuckyItemGuide, TheSlotClickActsOnlyOnTheScriptedMatchsItem) {
-    addLucky(850, kPlain);
-    showLucky();
+    engine::Node* row = showWithItemRow();
     cLuckyItemEquipLayer* equip = lucky->getLuckyItemEquipLayer();
     ASSERT_NE(equip, nullptr);
-    engine::Node* row = engine::Node::create();
-    row->setUserData(reinterpret_cast<void*>(static_cast<intptr_t>(850)));
     press(row);
     // No scripted match item: nothing is selected.
     EXPECT_EQ(call("return Vk.LUCKYITEM_SLOT_CLICK()"), (std::pair<int, double>{1, 0}));
