@@ -47,6 +47,7 @@ TutorialInfoView TutorialInfoView::from(const TUTORIAL_REWARD_INFO& record) {
     v.rewardAmount = readAt<int64_t>(record, 44);
     v.rewardItemId = readAt<int32_t>(record, 52);
     v.clearCheck = readAt<int32_t>(record, 92);
+    v.listPosition = readAt<int32_t>(record, 56);
     return v;
 }
 

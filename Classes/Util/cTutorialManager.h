@@ -84,6 +84,7 @@ struct TutorialInfoView {
     int64_t rewardAmount = 0;
     int32_t rewardItemId = -1;
     int32_t clearCheck = 0;
+    int32_t listPosition = -1;  // the row's place in the tutorial list popup (-1: not listed)
     static TutorialInfoView from(const TUTORIAL_REWARD_INFO& record);
 };
 

@@ -2,13 +2,32 @@
 
 #include <cstring>
 
+#include "RenderBridge/CCZqScrollLayer.h"
 #include "RenderBridge/CCZqUILayer.h"
 #include "Scene/Lobby/cClassSelectScene.h"
+#include "Scene/MapRes/MapResDownloadUI.h"
 #include "Scene/cSceneManager.h"
 #include "Script/CScriptMgr.h"
 #include "Script/cScriptSystem.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/Data/RondelItemManager.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
+#include "Util/cStringTable.h"
+#include "Util/cStudyBtnSlot.h"
+#include "Util/cTutorialManager.h"
+
+namespace {
+RondelItemManager* itemTables() {
+    cGlobal* global = cGlobal::sharedClass();
+    return global ? global->getRondelItemManager() : nullptr;
+}
+int clampReward(int64_t amount) {
+    if (amount > 2147483647) return 2147483647;
+    if (amount < -2147483647) return -2147483647;
+    return static_cast<int>(amount);
+}
+}  // namespace
 
 cTutorialPopup* cTutorialPopup::Show(bool flag) {
     auto* popup = new cTutorialPopup;
@@ -19,12 +38,72 @@ cTutorialPopup* cTutorialPopup::Show(bool flag) {
     }
     popup->autorelease();
     popup->setCommandTarget(popup, &cTutorialPopup::OnCommand);
+    popup->PreTutorialData();
     cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, kInstantTag, true);
     return popup;
 }
 
+void cTutorialPopup::PreTutorialData() {
+    m_entries.clear();
+    RondelItemManager* items = itemTables();
+    const int count = items ? items->GetTutorialInfoSize() : 0;
+    for (int i = 0; i < count; ++i) {
+        const TUTORIAL_REWARD_INFO* row = items->GetIndexToTutorialInfo(i);
+        if (!row) continue;
+        const TutorialInfoView info = TutorialInfoView::from(*row);
+        if (info.mapKind < 0 || info.listPosition < 0) continue;
+        Put(info.titleKey, row->tutorialIndex, info.descriptionKey, clampReward(info.rewardAmount), info.listPosition,
+            info.mapKind);
+    }
+    CreateScroll();
+}
+
+void cTutorialPopup::Put(const char* titleKey, int number, const char* descriptionKey, int reward, int listPosition,
+                         int mapKind) {
+    TutorialSetData entry;
+    entry.number = number;
+    entry.titleKey = titleKey ? titleKey : "";
+    entry.descriptionKey = descriptionKey ? descriptionKey : "";
+    entry.reward = reward;
+    entry.mapKind = mapKind;
+    m_entries.emplace(listPosition, entry);
+}
+
+void cTutorialPopup::CreateScroll() {
+    MapResDownloadCoverUIUpdater* updater = MapResDownloadCoverUIUpdater::getUpdater(this, true);
+    if (updater) updater->clearList();
+    CCZqScrollLayer* list = getControlAsCCZqScrollLayer("<scroll>list");
+    if (!list) return;
+    list->removeAllItems();
+    list->lockUpdateItem();
+    cStringTable* texts = cStringTable::sharedClass();
+    int index = 0;
+    for (auto& [position, entry] : m_entries) {
+        (void)position;
+        entry.slot = nullptr;
+        entry.cleared = cTutorialManager::sharedClass()->GetTutorialClear(entry.number);
+        cStudyBtnSlot* slot = cStudyBtnSlot::node();
+        const bool built = slot->SetTutoData(index++, entry.number, texts->getText(entry.titleKey.c_str()).c_str(),
+                                             texts->getText(entry.descriptionKey.c_str()).c_str(), entry.reward,
+                                             entry.cleared);
+        if (!built) continue;
+        TutorialInfoView info;
+        if (cTutorialManager::getTutorialInfo(entry.number, info))
+            if (engine::Node* cover = slot->getControl("<_layer>mapdowninfo"))
+                MapResDownloadCoverUI::createUI(cover, info.mapKind, updater, "spr/character_matching.zqspr",
+                                                "tuto_btn_mapres_cover");
+        list->addItem(slot);
+        entry.slot = slot;
+    }
+    list->unlockUpdateItem();
+}
+
 void cTutorialPopup::onEnter() {
     CCZqPopupEx::onEnter();
+    onEnterClassSelect();
+}
+
+void cTutorialPopup::onEnterClassSelect() {
     cSceneManager* scenes = cSceneManager::sharedClass();
     if (scenes->getCurSceneID() != SCENE_CLASS_SELECT) return;
     CScriptMgr::sharedClass()->SetUseOutGameScript(false);

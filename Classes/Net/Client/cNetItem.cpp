@@ -115,7 +115,7 @@ void cNet::SendCS_BUY_SKILL_BOX(int storeIndex, bool flag) {
 
 void cNet::SendCS_LIMITED_SHOP_ITEM_LIST() { cNetRequest(6108).toGame(this); }
 
-void cNet::SendCS_PIECESTORE_DIBS(int storeIndex) { cNetRequest(6165).i32(storeIndex).toGame(this); }
+void cNet::SendCS_PIECESTORE_DIBS(int storeIndex) { cNetRequest(netid::CS_PIECESTORE_DIBS).i32(storeIndex).toGame(this); }
 
 void cNet::SendCS_COMMON_HIDDENSHOP_INFO_REQUEST() { cNetRequest(6181).toGame(this); }
 

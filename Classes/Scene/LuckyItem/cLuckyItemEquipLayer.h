@@ -49,6 +49,7 @@ public:
     void SetEquipSkillItemSelect(bool on);
     bool getEquipSkillItemSelect() const { return m_select; }
     int64_t getSelectedUID() const { return m_selectedUID; }
+    void setSelectedUID(int64_t uid) { m_selectedUID = uid; }
     void PlayPrivateSetLuckyItemEffect(int slot);
 
     // ==== the list (cLuckyItemEquipList.cpp) ====

@@ -1,0 +1,99 @@
+// The guide scripts' lucky item functions called from Lua on the lucky item screen: the slot
+// equip of the slot-select mode takes only slot 0, and the slot click acts only on the
+// scripted match's item (tests/Classes/Scene/LuckyItem/LuckyItemSceneFixture.h).
+#include "Classes/Scene/LuckyItem/LuckyItemSceneFixture.h"
+
+#include "Script/CScriptMgr.h"
+#include "Script/cScriptSystem.h"
+#include "support/ScopedRestore.h"
+#include "Script/Library/LuaScriptLib.h"
+
+extern "C" {
+#include <lauxlib.h>
+#include <lua.h>
+#include <lualib.h>
+}
+
+namespace {
+
+using namespace luckyscenetest;
+
+class LuckyItemGuide : public LuckyItemScene {
+protected:
+    void SetUp() override {
+        LuckyItemScene::SetUp();
+        L = luaL_newstate();
+        luaL_openlibs(L);
+        LuaOpenScriptLib(L);
+        lua_settop(L, 0);
+    }
+    void TearDown() override {
+        lua_close(L);
+        CScriptMgr::purgeSharedClass();
+        LuckyItemScene::TearDown();
+    }
+    // The screen's control pressed under the guide becomes the script manager's event node.
+    void press(engine::Node* control) { CScriptMgr::sharedClass()->OnCommand(control, "<btn>equip_slot", nullptr); }
+    // The count of values the call gives and its first value (a boolean as 0 or 1).
+    std::pair<int, double> call(const char* code) {
+        lua_settop(L, 0);
+        EXPECT_EQ(luaL_loadstring(L, code), 0);
+        EXPECT_EQ(lua_pcall(L, 0, LUA_MULTRET, 0), 0);
+        const int n = lua_gettop(L);
+        if (n == 0) return {0, 0};
+        return {n, lua_isboolean(L, 1) ? lua_toboolean(L, 1) : lua_tonumber(L, 1)};
+    }
+    // The screen with lucky item 850 owned, and a list row naming it.
+    engine::Node* showWithItemRow() {
+        addLucky(850, kPlain);
+        showLucky();
+        engine::Node* row = engine::Node::create();
+        row->setUserData(reinterpret_cast<void*>(static_cast<intptr_t>(850)));
+        return row;
+    }
+    lua_State* L = nullptr;
+};
+
+TEST_F(LuckyItemGuide, InSlotSelectModeOnlySlotZeroTakesTheSelectedItem) {
+    engine::Node* row = showWithItemRow();
+    cLuckyItemEquipLayer* equip = lucky->getLuckyItemEquipLayer();
+    ASSERT_NE(equip, nullptr);
+    equip->OnCommandList(row, const_cast<char*>("<btn>slot"));
+    lucky->ShowSelectPopup(850, false);
+    ASSERT_TRUE(equip->getEquipSkillItemSelect());
+
+    press(equip->getSlotBar(1)->getControl("<btn>equip_slot"));
+    EXPECT_EQ(call("return Vk.LUCKYITEM_SLOT_EQUIP()").first, 0);
+    EXPECT_TRUE(equipRequests().empty());
+    EXPECT_TRUE(equip->getEquipSkillItemSelect());
+
+    press(equip->getSlotBar(0)->getControl("<btn>equip_slot"));
+    EXPECT_EQ(call("return Vk.LUCKYITEM_SLOT_EQUIP()"), (std::pair<int, double>{1, 1}));
+    EXPECT_EQ(equipRequests(), (std::vector<std::pair<int32_t, int64_t>>{{0, 850}}));
+}
+
+TEST_F(LuckyItemGuide, TheSlotClickActsOnlyOnTheScriptedMatchsItem) {
+    engine::Node* row = showWithItemRow();
+    cLuckyItemEquipLayer* equip = lucky->getLuckyItemEquipLayer();
+    ASSERT_NE(equip, nullptr);
+    press(row);
+    // No scripted match item: nothing is selected.
+    EXPECT_EQ(call("return Vk.LUCKYITEM_SLOT_CLICK()"), (std::pair<int, double>{1, 0}));
+    EXPECT_EQ(popups()->getInstantPopupByTag(cLuckyItemInvenScene::kEquipInfoPopupTag), nullptr);
+    EXPECT_NE(equip->getSelectedUID(), 850);
+
+    // The scripted match's item, not equipped: it is selected and its popup opens.
+    cScriptSystem* script = CScriptMgr::sharedClass()->getScriptSystem();
+    ASSERT_NE(script, nullptr);
+    testsupport::ScopedRestore<cScriptSystem*> savedSystem{g_pScriptSystem};
+    g_pScriptSystem = script;
+    script->setOwnedSkillUID(850);
+    EXPECT_EQ(call("return Vk.LUCKYITEM_SLOT_CLICK()"), (std::pair<int, double>{1, 1}));
+    EXPECT_EQ(equip->getSelectedUID(), 850);
+    EXPECT_NE(popups()->getInstantPopupByTag(cLuckyItemInvenScene::kEquipInfoPopupTag), nullptr);
+    // In slot-select mode the click does nothing.
+    equip->SetEquipSkillItemSelect(true);
+    EXPECT_EQ(call("return Vk.LUCKYITEM_SLOT_CLICK()"), (std::pair<int, double>{1, 0}));
+}
+
+}  // namespace

@@ -1,0 +1,316 @@
+// The guide scripts' library functions called from Lua over the lobby screens, and the tutorial
+// list popup with its slots built from small layouts and tutorial rows, on a fresh director.
+// Requests go out to the loopback game peer.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "Classes/Net/Client/RequestFixture.h"
+#include "Classes/Scene/Card/CardFaceFixture.h"
+#include "Net/NetProtocol.h"
+#include "RenderBridge/CCZqScrollLayer.h"
+#include "Scene/MapRes/MapResDownloadUI.h"
+#include "Scene/cSceneBase.h"
+#include "Scene/cSceneManager.h"
+#include "Script/CScriptMgr.h"
+#include "Script/Library/LuaScriptLib.h"
+#include "Util/Account/GlobalRecords.h"
+#include "Util/Account/OwnedItems.h"
+#include "Util/Account/PlayerRecords.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/Account/cInventory.h"
+#include "Util/Account/cPlayer.h"
+#include "Util/Data/RondelItemManager.h"
+#include "Util/cPopUpManager.h"
+#include "Util/cStringTable.h"
+#include "Util/cStudyBtnSlot.h"
+#include "Util/cTutorialManager.h"
+#include "Util/cTutorialPopup.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
+#include "support/LayerLinks.h"
+#include "support/SourcePaths.h"
+#include "support/TempDir.h"
+#include "zqrender/ZqFileUtils.h"
+
+extern "C" {
+#include <lauxlib.h>
+#include <lua.h>
+#include <lualib.h>
+}
+
+namespace {
+
+using cardtest::Spr;
+
+// A Lua state with the standard libraries and the script library.
+class GuideLua {
+public:
+    GuideLua() {
+        L = luaL_newstate();
+        luaL_openlibs(L);
+        LuaOpenScriptLib(L);
+        lua_settop(L, 0);
+    }
+    ~GuideLua() { lua_close(L); }
+    bool run(const std::string& code) {
+        if (luaL_dostring(L, code.c_str()) == 0) return true;
+        ADD_FAILURE() << lua_tostring(L, -1);
+        lua_pop(L, 1);
+        return false;
+    }
+    double number(const char* name) {
+        lua_getglobal(L, name);
+        const double v = lua_tonumber(L, -1);
+        lua_pop(L, 1);
+        return v;
+    }
+    lua_State* L = nullptr;
+};
+
+// A tutorial row: title and description keys, map kind, reward amount, list position.
+TUTORIAL_REWARD_INFO tutorial(int number, int mapKind, int64_t reward, int listPosition) {
+    TUTORIAL_REWARD_INFO r;
+    std::memset(&r, 0, sizeof(r));
+    r.tutorialIndex = number;
+    auto* bytes = reinterpret_cast<uint8_t*>(&r);
+    const std::string title = "tt" + std::to_string(number);
+    const std::string body = "tb" + std::to_string(number);
+    std::memcpy(bytes + 4, title.c_str(), title.size() + 1);
+    std::memcpy(bytes + 20, body.c_str(), body.size() + 1);
+    std::memcpy(bytes + 36, &mapKind, 4);
+    const int32_t rewardKind = reward > 0 ? 1 : -1;
+    std::memcpy(bytes + 40, &rewardKind, 4);
+    std::memcpy(bytes + 44, &reward, 8);
+    const int32_t noItem = -1;
+    std::memcpy(bytes + 52, &noItem, 4);
+    std::memcpy(bytes + 56, &listPosition, 4);
+    const int32_t clearCheck = 1;
+    std::memcpy(bytes + 92, &clearCheck, 4);
+    return r;
+}
+
+// Map kinds listed here still have to be downloaded.
+class Packs : public MapResPackSource {
+public:
+    bool isNeedMapDownload(int mapKind) override {
+        for (int k : missing)
+            if (k == mapKind) return true;
+        return false;
+    }
+    std::vector<int> missing;
+};
+
+class GuideScreens : public ::testing::Test {
+protected:
+    void SetUp() override {
+        director = engine::Director::getInstance();
+        writeLayouts();
+        ZqFileUtils::AddSearchPath(m_dir.path().c_str());
+        ZqFileUtils::ClearSearchPath();
+        CCZqUILayer::s_defaultFontName = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
+        host = new cSceneBase(SCENE_LOBBY);
+        host->init();
+        host->autorelease();
+        stage = cSceneBase::wrapInScene(host, SCENE_LOBBY);
+        ASSERT_NE(stage, nullptr);
+        director->runWithScene(stage);
+        director->mainLoop(0);
+        scenes = cSceneManager::sharedClass();
+        scenes->AddScene(host);
+        scenes->setCurScene(host);
+        global = cGlobal::sharedClass();
+        savedGlobal = gGlobal;
+        gGlobal = global;
+        global->getInventory()->setRondelItemManager(&items);
+        USERINFO user;
+        std::memset(&user, 0, sizeof(user));
+        global->SetMyPlayerInfo(&user);
+        cStringTable::sharedClass()->setEntries({{"to50", "Play again"}, {"to51", "Reward"}, {"tt5", "Moving"},
+                                                 {"tb5", "Move the piece"}, {"tt13", "Buying"}, {"tb13", "Buy a city"}});
+        mapres::setPackSource(&packs);
+    }
+    void TearDown() override {
+        mapres::setPackSource(nullptr);
+        global->getInventory()->setRondelItemManager(nullptr);
+        gGlobal = savedGlobal;
+        scenes->setCurScene(nullptr);
+        if (host) host->removeFromParentAndCleanup(true);
+        ZqFileUtils::RemoveAllSearchPaths();
+        ZqFileUtils::ClearSearchPath();
+    }
+    void writeLayouts() {
+        Spr bg;
+        bg.scene("mark");
+        bg.multi("Tuto_bg", {Spr::bound(400, 300), Spr::sc("<btn>Exit"),
+                             R"({"name":"<scroll>list","kind":"script","script":{"text":"v","rect":[0,300,400,0]}})"});
+        ASSERT_TRUE(m_dir.write("spr/lobby_bg.zqspr", bg.doc(50, 50)));
+        Spr slot;
+        slot.scene("mark");
+        slot.multi("tuto_btn", {Spr::bound(300, 60), Spr::sc("<btn>tuto_on"), Spr::text("<_text>tuto_title1"),
+                                Spr::text("<_text>tuto_text1"), Spr::sc("<_scene>coin"), Spr::sc("<_scene>clear"),
+                                Spr::text("<_text>tuto_repeat"), Spr::text("<_text>tuto_num1"),
+                                Spr::text("<_text>tuto_reward"), Spr::layer("<_layer>mapdowninfo", 300, 60)});
+        for (int n : {5, 7, 13, 21}) slot.multi(cardtest::numbered("tuto_on_%02d", n), {Spr::bound(40, 40)});
+        slot.multi("tuto_btn_mapres_cover", {Spr::bound(300, 60)});
+        ASSERT_TRUE(m_dir.write("spr/character_matching.zqspr", slot.doc(50, 50)));
+        Spr pop;
+        pop.scene("mark");
+        pop.multi("system_pop2_ok", {Spr::bound(200, 100), Spr::text("<text>body"), Spr::text("<text>title"),
+                                     Spr::sc("<btn>okBtn")});
+        ASSERT_TRUE(m_dir.write("spr/lobby_pop.zqspr", pop.doc(50, 50)));
+    }
+    void putTutorials(const std::vector<TUTORIAL_REWARD_INFO>& rows) {
+        ASSERT_TRUE(m_dir.write("Data/tutorial.dat", std::string(reinterpret_cast<const char*>(rows.data()),
+                                                                 rows.size() * sizeof(TUTORIAL_REWARD_INFO))));
+        ZqFileUtils::ClearSearchPath();
+        ASSERT_TRUE(items.LoadTutorialReward("Data/tutorial.dat"));
+    }
+    cStudyBtnSlot* slotAt(cTutorialPopup* popup, int index) {
+        CCZqScrollLayer* list = popup->getControlAsCCZqScrollLayer("<scroll>list");
+        return list ? dynamic_cast<cStudyBtnSlot*>(list->getItemByIndex(index)) : nullptr;
+    }
+    static bool shown(cStudyBtnSlot* slot, const char* name) {
+        engine::Node* control = slot->getControl(name);
+        return control && control->isVisible();
+    }
+
+    testsupport::LayerLinks links;
+    testsupport::TempDir m_dir;
+    cGlobal* savedGlobal = nullptr;
+    engine::Director* director = nullptr;
+    cSceneBase* host = nullptr;
+    engine::Scene* stage = nullptr;
+    cSceneManager* scenes = nullptr;
+    cGlobal* global = nullptr;
+    RondelItemManager items;
+    Packs packs;
+};
+
+TEST_F(GuideScreens, TheTutorialListShowsOneSlotPerListPositionWithItsRewardOrRepeatNote) {
+    // Rows in number order: 7 (no reward) at position 0, 5 (cleared) and 9 both at position 1
+    // (9 is dropped), 13 at position 2; 11 has no map kind and 12 no position: neither is listed.
+    putTutorials({tutorial(5, 3, 100, 1), tutorial(7, cStudyBtnSlot::kLobbyTutorialMapKind, 0, 0),
+                  tutorial(9, 4, 70, 1), tutorial(11, -1, 10, 3), tutorial(12, 5, 10, -1), tutorial(13, 2, 50, 2)});
+    cTutorialManager::sharedClass()->insertClearTutorial(5);
+    cTutorialPopup* popup = cTutorialPopup::Show(true);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(cPopUpManager::sharedClass()->getInstantPopupByTag(cTutorialPopup::kInstantTag), popup);
+    std::vector<int> numbers;
+    for (const auto& [position, entry] : popup->getEntries()) numbers.push_back(entry.number);
+    EXPECT_EQ(numbers, (std::vector<int>{7, 5, 13}));
+    ASSERT_EQ(popup->getControlAsCCZqScrollLayer("<scroll>list")->getItemCount(), 3);
+
+    cStudyBtnSlot* none = slotAt(popup, 0);
+    ASSERT_NE(none, nullptr);
+    EXPECT_EQ(none->getTutorialNumber(), 7);
+    for (const char* name : {"<_text>tuto_title1", "<_text>tuto_text1", "<_scene>coin", "<_scene>clear",
+                             "<_text>tuto_repeat", "<_text>tuto_num1", "<_text>tuto_reward"})
+        EXPECT_FALSE(shown(none, name)) << name;
+
+    cStudyBtnSlot* cleared = slotAt(popup, 1);
+    ASSERT_NE(cleared, nullptr);
+    EXPECT_EQ(cardtest::textOf(cleared, "<_text>tuto_title1"), "Moving");
+    EXPECT_EQ(cardtest::textOf(cleared, "<_text>tuto_text1"), "Move the piece");
+    EXPECT_TRUE(shown(cleared, "<_text>tuto_title1"));
+    EXPECT_EQ(cardtest::textOf(cleared, "<_text>tuto_repeat"), "Play again");
+    EXPECT_TRUE(shown(cleared, "<_scene>clear"));
+    EXPECT_FALSE(shown(cleared, "<_scene>coin"));
+    EXPECT_FALSE(shown(cleared, "<_text>tuto_num1"));
+    EXPECT_FALSE(shown(cleared, "<_text>tuto_reward"));
+
+    cStudyBtnSlot* open = slotAt(popup, 2);
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(cardtest::textOf(open, "<_text>tuto_num1"), "50");
+    EXPECT_EQ(cardtest::textOf(open, "<_text>tuto_reward"), "Reward");
+    EXPECT_TRUE(shown(open, "<_scene>coin"));
+    EXPECT_FALSE(shown(open, "<_scene>clear"));
+    EXPECT_FALSE(shown(open, "<_text>tuto_repeat"));
+    EXPECT_EQ(popup->getEntries().at(2).slot, open);
+    EXPECT_FALSE(popup->getEntries().at(2).cleared);
+    EXPECT_TRUE(popup->getEntries().at(1).cleared);
+}
+
+TEST_F(GuideScreens, ASlotOfAMapStillToDownloadShowsTheDownloadBoxInsteadOfStarting) {
+    putTutorials({tutorial(5, 3, 100, 0), tutorial(21, 40, 10, 1)});
+    packs.missing = {3};
+    cTutorialPopup* popup = cTutorialPopup::Show(true);
+    ASSERT_NE(popup, nullptr);
+    cStudyBtnSlot* slot = slotAt(popup, 0);
+    ASSERT_NE(slot, nullptr);
+    char press[] = "<btn>tuto_on";
+    slot->OnCommand(nullptr, press);
+    EXPECT_NE(cPopUpManager::sharedClass()->getInstantPopupByTag(mapres::TAG_NEED_DOWNLOAD_BOX), nullptr);
+    EXPECT_EQ(cTutorialManager::sharedClass()->getCurrentTutorial(), TUTORIAL_NONE);
+    // A map kind above the in-game ones starts nothing.
+    cPopUpManager::sharedClass()->removeInstantPopupByTag(mapres::TAG_NEED_DOWNLOAD_BOX);
+    slotAt(popup, 1)->OnCommand(nullptr, press);
+    EXPECT_EQ(cPopUpManager::sharedClass()->getInstantPopupByTag(mapres::TAG_NEED_DOWNLOAD_BOX), nullptr);
+    EXPECT_EQ(cTutorialManager::sharedClass()->getCurrentTutorial(), TUTORIAL_NONE);
+}
+
+TEST_F(GuideScreens, MissingScreensGiveTheNeutralAnswers) {
+    GuideLua lua;
+    ASSERT_TRUE(lua.run("n = select('#', Vk.GET_CURRENT_SCENE_BG_MENUITEM_SIZE_AND_POS('<btn>Cardenchant'))\n"
+                        "x, y, w, h = Vk.GET_CURRENT_SCENE_BG_MENUITEM_SIZE_AND_POS('<btn>Cardenchant')\n"
+                        "c = Vk.LUCKYITEM_SLOT_CLICK() and 1 or 0\n"
+                        "i = select('#', Vk.STAR_CANDY_TUTORIAL_GET_CLICK_ITEM_INDEX())\n"
+                        "e = select('#', Vk.LUCKYITEM_SLOT_EQUIP())\n"
+                        "Vk.INVEN_UPTATE_STATE(2) Vk.LUCKYITEM_SCENE_MOVE_TAP(1) Vk.SET_CHANNEL_SCROLL(3)\n"
+                        "Vk.MATCH_SELECT(1) Vk.CHAGE_MISSION_TAP() Vk.STAR_CANDY_TUTORIAL_SET_ZZIM(2)\n"));
+    EXPECT_EQ(lua.number("n"), 4);
+    for (const char* v : {"x", "y", "w", "h"}) EXPECT_EQ(lua.number(v), 0) << v;
+    EXPECT_EQ(lua.number("c"), 0);
+    EXPECT_EQ(lua.number("i"), 0);
+    EXPECT_EQ(lua.number("e"), 0);
+}
+
+TEST_F(GuideScreens, TheTutorialDiceCheckAnswersOneUnlessTheDiceIsOwnedAndNotEquipped) {
+    GuideLua lua;
+    cPlayer* me = global->GetMyPlayerInfoInLobby();
+    ASSERT_NE(me, nullptr);
+    ASSERT_TRUE(lua.run("a = Vk.DICE_TUTORIAL_CHECK_EQUIP_TUTORIAL_DICE()\n"));
+    EXPECT_EQ(lua.number("a"), 1);
+    stRONDEL_ITEM dice;
+    std::memset(&dice, 0, sizeof(dice));
+    dice.OwnedItemUID = 9001;
+    dice.ItemInfoUID = cTutorialManager::kTutorialDiceId;
+    ASSERT_NE(global->getInventory()->AddItem(&dice, false), nullptr);
+    ASSERT_TRUE(lua.run("b = Vk.DICE_TUTORIAL_CHECK_EQUIP_TUTORIAL_DICE()\n"));
+    EXPECT_EQ(lua.number("b"), 0);
+    me->GetUserInfo()->stCharInfo.EquipDiceItemInfoUID = cTutorialManager::kTutorialDiceId;
+    ASSERT_TRUE(lua.run("c = Vk.DICE_TUTORIAL_CHECK_EQUIP_TUTORIAL_DICE()\n"));
+    EXPECT_EQ(lua.number("c"), 1);
+    global->getInventory()->DelItem(9001);
+}
+
+TEST_F(GuideScreens, TheSocketJewelDummyMaterialCardsAreWrittenWhole) {
+    cInventory* inv = global->getInventory();
+    for (int i = 0; i < 2; ++i) std::memset(inv->getCardScreenDummy(i)->GetHaveItem(), 0x5A, sizeof(stRONDEL_ITEM));
+    GuideLua lua;
+    ASSERT_TRUE(lua.run("Vk.SOCKET_JEWEL_SET_DUMMY_MATERIAL_CARD()\n"));
+    const int64_t base = cTutorialManager::sharedClass()->GetDummyBaseUID();
+    for (int i = 0; i < 2; ++i) {
+        stRONDEL_ITEM expected;
+        std::memset(&expected, 0, sizeof(expected));
+        expected.OwnedItemUID = base + i;
+        expected.ItemInfoUID = 40004;
+        expected.gradeType = 3;
+        EXPECT_EQ(std::memcmp(inv->getCardScreenDummy(i)->GetHaveItem(), &expected, sizeof(expected)), 0) << i;
+    }
+}
+
+class GuideRequests : public netclient::Requests {};
+
+TEST_F(GuideRequests, TheStarCandyWishGoesToTheServer) {
+    GuideLua lua;
+    ASSERT_TRUE(lua.run("Vk.STAR_CANDY_TUTORIAL_SEND_PIECESTORE_DIBS(7)\n"));
+    EXPECT_EQ(sent(netid::CS_PIECESTORE_DIBS), netclient::Bytes().i32(7).get());
+    // A mission the manager does not know sends nothing.
+    ASSERT_TRUE(lua.run("Vk.SEND_MISSION_REWARD(4, 99)\n"));
+    EXPECT_TRUE(nothingSent(netid::CS_EVENT_REWARD_SELF));
+}
+
+}  // namespace
