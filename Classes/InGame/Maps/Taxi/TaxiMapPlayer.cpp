@@ -3,7 +3,11 @@
 #include <string>
 
 #include "InGame/CCZqSpriteACT.h"
+#include "InGame/Board/CObjectBoard.h"
 #include "InGame/Framework/CInGameData.h"
+#include "InGame/Maps/Taxi/TaxiMap.h"
+#include "InGame/Maps/Taxi/TaxiMapBlock.h"
+#include "InGame/Maps/Taxi/TaxiMapObjectTaxi.h"
 #include "InGame/cInGameHelper.h"
 #include "RenderBridge/CCZqFontEx.h"
 #include "Util/Account/GlobalRecords.h"
@@ -42,10 +46,38 @@ TaxiMapPlayer* TaxiMapPlayer::createPlayer(const _ITEM_INFO* item, int colour, i
     return piece->initPlayer(item, colour, slot) ? piece : nullptr;
 }
 
-TaxiMapPlayer* TaxiMapPlayer::ofSlot(int slot) {
-    if (slot < 0 || slot >= cInGameHelper::kSlots || !g_pObjPlayer) return nullptr;
-    if (!cInGameHelper::sharedClass()->CheckPlayer(slot, false)) return nullptr;
-    return dynamic_cast<TaxiMapPlayer*>(g_pObjPlayer[slot]);
+namespace {
+struct NoArgs {};
+}  // namespace
+
+void TaxiMapPlayer::OnMessage(defaulTel* tel) {
+    CObjectPlayer::OnMessage(tel);
+    if (tel && tel->msgId == kTelRideTaxi) PLAYER_TAXI_MAP_RIDE_TAXI(0, tel->sender);
+}
+
+void TaxiMapPlayer::move(int destination, bool reverse, int type, int extra) {
+    if (m_riding) return;
+    CObjectPlayer::move(destination, reverse, type, extra);
+}
+
+void TaxiMapPlayer::moveEnd(engine::Node* sender) {
+    CObjectPlayer::moveEnd(sender);
+    if (TaxiMapBlock* start = TaxiMap::getMapBlock(0)) start->SetStartBlockGKReverseEffect(false);
+    TaxiMapBlock* square = TaxiMap::getMapBlock(m_curBlock);
+    if (square && square->IsSpecialRgn()) square->UseSpecialBlockEffectStart();
+    if (g_pObjBoard) g_pObjBoard->BOARD_PRIVATE_AIRPLANE_MARK(0, this, m_walkTarget, 0, m_Pnum);
+}
+
+void TaxiMapPlayer::teleportMove(int square) {
+    CInGameData* data = CInGameData::instanceIfAny();
+    if (!data || !data->getObjectBlock(square)) return;
+    m_prevDestBlock = m_curBlock;
+    m_curBlock = m_destBlock = m_walkTarget = square;
+}
+
+void TaxiMapPlayer::PLAYER_TAXI_MAP_RIDE_TAXI(int delayMs, CStateMachine* sender) {
+    if (delayMs >= 1) return post(delayMs, sender, kTelRideTaxi, NoArgs{});
+    if (TaxiMapObjectTaxi* taxi = TaxiMap::getTaxi()) taxi->GetIn(m_Pnum, false);
 }
 
 void TaxiMapPlayer::ShowFinalMissionFailAlarm() {

@@ -1,19 +1,37 @@
 #pragma once
-// A player's piece on the taxi map. It keeps no taxi rides or lap counts; it shows the final
-// mission's failure on the start square.
+// A player's piece on the taxi map. It gets into the taxi (hidden while it rides; the taxi
+// carries it), is placed on the taxi's squares without walking, holds the racer flag for the
+// next forced ride, and shows the final mission's failure on the start square.
 #include "InGame/CObjectPlayer.h"
 
 class TaxiMapPlayer : public CObjectPlayer {
 public:
     static constexpr int kTagFinalMission = 1021;
     static constexpr int kFinalMissionZ = 7;
+    static constexpr int kTelRideTaxi = 360;
     static constexpr const char* kNoticeFile = "spr/pop_notice.zqspr";
 
     static TaxiMapPlayer* node();
     // node() then initPlayer; null when initPlayer fails.
     static TaxiMapPlayer* createPlayer(const _ITEM_INFO* item, int colour, int slot);
-    // The taxi piece of a client slot whose player is in play, else null.
-    static TaxiMapPlayer* ofSlot(int slot);
+
+    void OnMessage(defaulTel* tel) override;
+    // Nothing while the piece rides: the taxi carries it.
+    void move(int destination, bool reverse, int type, int extra) override;
+    void moveEnd(engine::Node* sender) override;
+
+    // ---- the taxi ----
+    bool isRiding() const { return m_riding; }
+    void rideTaxi(bool on) { m_riding = on; }
+    // Placed on the square at once (it rides hidden in the taxi).
+    void teleportMove(int square);
+    // Telegram 360: the taxi lets this piece in.
+    void PLAYER_TAXI_MAP_RIDE_TAXI(int delayMs, CStateMachine* sender);
+    // The salary waiting for the start square, shown by the taxi that carries the piece past it.
+    void clearSalaryReady() { m_salaryReady = false; }
+    int64_t getPendingSalary() const { return m_salaryState.tChangedPlayMoney; }
+    bool IsRacerFlagHud() const { return m_racerFlag; }
+    void SetRacerFlagHud(bool on) { m_racerFlag = on; }
 
     // The failure notice in the colour of the square the piece stands on, its two texts placed
     // at the scene's text rectangles; played once over the piece.
@@ -21,4 +39,7 @@ public:
 
 protected:
     TaxiMapPlayer() = default;
+
+    bool m_riding = false;
+    bool m_racerFlag = false;
 };

@@ -48,7 +48,7 @@ protected:
     void SetUp() override {
         regions.kinds = {0, MapKind_TaxiMap};
         regions.edit = [](std::vector<stRgnInfo>& squares) { squares[kBonus].iPosType = PosType_Macau; };
-        openStage(MapKind_TaxiMap, &cMapBase::createMapProcess);
+        openStage(MapKind_TaxiMap, &TaxiMap::createMapProcess);
         if (HasFatalFailure()) return;
         helper = cInGameHelper::sharedClass();
         gGlobal->GetMyPlayerInfoInLobby()->GetUserInfo()->userUID = 100;
@@ -71,11 +71,9 @@ protected:
             board->addChild(pieces[slot]);
             CInGameData::sharedClass()->setObjectPlayer(slot, pieces[slot]);
         }
-        TaxiMap::resetMapPlayers();
     }
     void TearDown() override {
         TaxiMap::setTaxi(nullptr);
-        TaxiMap::resetMapPlayers();
         g_pObjBoard = nullptr;
         maptest::MapStage::TearDown();
     }
@@ -86,7 +84,10 @@ protected:
         TaxiMap::setTaxi(taxi);
         return taxi;
     }
-    bool riding(int slot) const { return TaxiMap::getMapPlayer(slot)->bRideTaxi != 0; }
+    bool riding(int slot) const { return pieces[slot]->isRiding(); }
+    void resetRiders() {
+        for (TaxiMapPlayer* piece : pieces) piece->rideTaxi(false);
+    }
 
     cInGameHelper* helper = nullptr;
     CObjectBoard* board = nullptr;
@@ -160,7 +161,7 @@ TEST_F(TaxiTest, APassengerArrivingWhereTheTaxiStandsSkipsTheSquaresArrivalEffec
         int tours;
     } cases[] = {{kTour, true, 0}, {20, true, 1}, {kTour, false, 1}};
     for (const Case& c : cases) {
-        TaxiMap::resetMapPlayers();
+        resetRiders();
         TaxiMapObjectTaxi* taxi = taxiOn(c.taxiSquare);
         ASSERT_NE(taxi, nullptr);
         if (c.passenger) taxi->GetIn(1, false);
@@ -189,7 +190,7 @@ TEST_F(TaxiTest, TheCameraStaysWhenTheTaxiCarriesPassengersToABonusGameSquare) {
         bool camera;
     } cases[] = {{true, kBonus, false}, {false, kBonus, true}, {true, 4, true}};
     for (const Case& c : cases) {
-        TaxiMap::resetMapPlayers();
+        resetRiders();
         TaxiMapObjectTaxi* taxi = taxiOn(20);
         ASSERT_NE(taxi, nullptr);
         if (c.carries) taxi->GetIn(2, false);
