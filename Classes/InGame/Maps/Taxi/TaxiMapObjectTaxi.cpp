@@ -134,9 +134,9 @@ int TaxiMapObjectTaxi::moveState() const {
 }
 
 void TaxiMapObjectTaxi::ChangeActivity(int state) {
+    // The old activity, on the taxi or (a drift) on the board.
+    if (m_activity && m_activity->getParent()) m_activity->removeFromParentAndCleanup(true);
     removeChildByTag(kTagActivity, true);
-    // A drift sprite stands on the board.
-    if (m_activity && m_activity->getParent() && m_activity->getParent() != this) m_activity->removeFromParentAndCleanup(true);
     m_activity = nullptr;
     CObjectBlock* square = squareAt(m_curSquare);
     if (!square) return;

@@ -3,9 +3,23 @@
 // effects, and the camera stays with a taxi that carries passengers to a bonus-game square.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "Classes/InGame/MapStageFixture.h"
+#include "InGame/CCZqSpriteACT.h"
+#include "InGame/Maps/Taxi/TaxiMapBlock.h"
+#include "InGame/Maps/WinterFestival/WinterFestivalRecords.h"
+#include "Net/NetProtocol.h"
+#include "Util/Account/cInventory.h"
+#include "Util/Data/GlobalDataManager.h"
+#include "Util/Data/GlobalDataRecords.h"
+#include "Util/cSoundManager.h"
+#include "engine/AudioEngine.h"
+#include "support/SourcePaths.h"
+#include "support/TempDir.h"
+#include "zqrender/ZqFileUtils.h"
 #include "InGame/Board/CObjectBoard.h"
 #include "InGame/CObjectBlock.h"
 #include "InGame/CSceneGame.h"
@@ -24,14 +38,16 @@
 
 namespace {
 
-// A square that counts the tour arrival effects it is asked for.
-class CountingBlock : public CObjectBlock {
+// A taxi-map square on its board side (8 squares a side) that counts the tour arrival effects
+// it is asked for.
+class CountingBlock : public TaxiMapBlock {
 public:
     static CountingBlock* make(int mapKind, int index) {
         auto* block = new CountingBlock();
         block->init();
         block->m_mapKind = mapKind;
         block->m_index = index;
+        block->m_side = index / 8;
         block->autorelease();
         return block;
     }
@@ -52,7 +68,20 @@ protected:
         if (HasFatalFailure()) return;
         helper = cInGameHelper::sharedClass();
         gGlobal->GetMyPlayerInfoInLobby()->GetUserInfo()->userUID = 100;
-        for (int slot = 0; slot < 3; ++slot) helper->GetPlayerInfo(slot)->GetUserInfo()->userUID = 100 + slot;
+        for (int slot = 0; slot < 3; ++slot) {
+            helper->GetPlayerInfo(slot)->GetUserInfo()->userUID = 100 + slot;
+            helper->GetPlayerInfo(slot)->SetPlayerNum(slot);
+        }
+        for (const char* sound : {"taxi_honk_1.mp3", "taxi_honk_2.mp3", "taxi_honk_3.mp3", "taxi_honk_4.mp3",
+                                  "taxi_honk_5.mp3", "taxi_move.mp3", "taxi_slow_move.wav", "taxi_stop.mp3",
+                                  "taxi_slow_stop.mp3"})
+            ASSERT_TRUE(sounds.write(std::string("Sound/GameFx/") + sound, "audio"));
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/taxi"));
+        ZqFileUtils::AddSearchPath(sounds.path().c_str());
+        ZqFileUtils::ClearSearchPath();
+        engine::AudioEngine::getInstance()->setBackend(nullptr);
+        audio = engine::AudioEngine::getInstance()->getRecorder();
+        cSoundManager::sharedClass()->Init();
         helper->setNowTurnPNum(0);
         board = CObjectBoard::node();
         ASSERT_NE(board, nullptr);
@@ -89,6 +118,22 @@ protected:
         for (TaxiMapPlayer* piece : pieces) piece->rideTaxi(false);
     }
 
+    // The message as the map process receives it.
+    template <class Record>
+    void receive(int id, const Record& record) {
+        std::vector<char> body(sizeof(Record));
+        std::memcpy(body.data(), &record, sizeof(Record));
+        map->OnReceive(id, body.data(), static_cast<int>(body.size()));
+    }
+    int played(const std::string& file) const {
+        int n = 0;
+        for (const std::string& call : audio->calls())
+            if (call.rfind("playEffect", 0) == 0 && call.find(file) != std::string::npos) ++n;
+        return n;
+    }
+
+    testsupport::TempDir sounds;
+    engine::RecordingAudioBackend* audio = nullptr;
     cInGameHelper* helper = nullptr;
     CObjectBoard* board = nullptr;
     std::vector<CountingBlock*> blocks;
@@ -200,6 +245,335 @@ TEST_F(TaxiTest, TheCameraStaysWhenTheTaxiCarriesPassengersToABonusGameSquare) {
         pieces[0]->PLAYER_MOVE(0, nullptr, c.destination, 0, false, 0);
         EXPECT_EQ(board->getNumberOfRunningActions() > 0, c.camera) << c.carries << " " << c.destination;
         pieces[0]->stopAllActions();
+    }
+}
+
+// ---- the ride ----
+
+// The states and squares a ride goes through, frame by frame, and the effects left on the board.
+struct RideLog {
+    std::vector<int> states;
+    std::vector<int> driftSquares;
+    bool cornerLit[32] = {};
+};
+
+bool showsScene(engine::Node* node, const char* scene) {
+    auto* sprite = dynamic_cast<CCZqSpriteACT*>(node);
+    return sprite && sprite->getMultiSceneNo(scene) >= 0 && sprite->aniGetDrawingNo() == sprite->getMultiSceneNo(scene);
+}
+
+class TaxiRideTest : public TaxiTest {
+protected:
+    RideLog ride(TaxiMapObjectTaxi* taxi, float seconds) {
+        RideLog log;
+        for (float t = 0; t < seconds; t += 1.0f / 60) {
+            run(1.0f / 60);
+            const int state = taxi->getState();
+            if (log.states.empty() || log.states.back() != state) log.states.push_back(state);
+            if (state == TaxiMapObjectTaxi::kStateDrift || state == TaxiMapObjectTaxi::kStateSlowDrift)
+                if (log.driftSquares.empty() || log.driftSquares.back() != taxi->getCurrentSquare())
+                    log.driftSquares.push_back(taxi->getCurrentSquare());
+            for (engine::Node* child : board->getChildren())
+                for (int side = 0; side < 4; ++side)
+                    if (showsScene(child, ("dlight_" + std::to_string(side)).c_str()))
+                        for (int i = 0; i < 32; ++i)
+                            if (child->getPosition() == blocks[i]->getPosition()) log.cornerLit[i] = true;
+        }
+        return log;
+    }
+    static bool has(const std::vector<int>& states, int state) {
+        return std::find(states.begin(), states.end(), state) != states.end();
+    }
+};
+
+TEST_F(TaxiRideTest, AShortEmptyRideGoesQuietlyWithoutStartOrDrift) {
+    TaxiMapObjectTaxi* taxi = taxiOn(5);
+    ASSERT_NE(taxi, nullptr);
+    ASSERT_EQ(taxi->getAccelerationCriterion(), 6);
+    audio->clear();
+    taxi->Move(10, false, -1, false, false);  // 5 squares, past the corner 8
+    const RideLog log = ride(taxi, 2.0f);
+    EXPECT_FALSE(taxi->isAccelerated());
+    EXPECT_FALSE(has(log.states, TaxiMapObjectTaxi::kStateStart));
+    EXPECT_TRUE(log.driftSquares.empty());
+    EXPECT_EQ(played("taxi_honk_"), 0);
+    EXPECT_EQ(played("taxi_move.mp3") + played("taxi_slow_move.wav"), 0);
+    EXPECT_FALSE(log.cornerLit[8]);
+    EXPECT_EQ(taxi->getCurrentSquare(), 10);
+    EXPECT_EQ(taxi->getPosition(), blocks[10]->getBlockPositionByPlayer());
+    EXPECT_EQ(taxi->getState(), TaxiMapObjectTaxi::kStateIdleLoop);
+}
+
+TEST_F(TaxiRideTest, ACalledLongRideHonksDriftsAtTheFirstCornerAndLightsTheNext) {
+    TaxiMapObjectTaxi* taxi = taxiOn(5);
+    ASSERT_NE(taxi, nullptr);
+    audio->clear();
+    taxi->setCalled(true);
+    taxi->Move(18, false, -1, false, false);  // 13 squares: corners 8 and 16
+    EXPECT_TRUE(taxi->isAccelerated());
+    const RideLog log = ride(taxi, 3.0f);
+    EXPECT_TRUE(has(log.states, TaxiMapObjectTaxi::kStateStart));
+    EXPECT_EQ(played("taxi_honk_"), 1);
+    EXPECT_EQ(played("taxi_move.mp3"), 1);
+    EXPECT_EQ(log.driftSquares, std::vector<int>({8}));
+    EXPECT_TRUE(log.cornerLit[16]);
+    EXPECT_FALSE(log.cornerLit[8]);
+    EXPECT_EQ(played("taxi_stop.mp3"), 1);
+    EXPECT_EQ(taxi->getCurrentSquare(), 18);
+    EXPECT_EQ(taxi->getSidesPassed(), 2);
+}
+
+TEST_F(TaxiRideTest, ARideWhoseFirstCornerIsItsDestinationDoesNotDrift) {
+    TaxiMapObjectTaxi* taxi = taxiOn(1);
+    ASSERT_NE(taxi, nullptr);
+    taxi->GetIn(1, false);
+    taxi->Move(8, false, -1, false, false);  // 7 squares, accelerated, the corner is the end
+    const RideLog log = ride(taxi, 3.0f);
+    EXPECT_TRUE(log.driftSquares.empty());
+    EXPECT_EQ(taxi->getCurrentSquare(), 8);
+    // The one passenger stays aboard: no get-out was asked for.
+    EXPECT_EQ(taxi->getPassengers(), std::vector<int>({1}));
+}
+
+TEST_F(TaxiRideTest, ARideOfNoStepsOnlyEndsTheMoversMove) {
+    TaxiMapObjectTaxi* taxi = taxiOn(5);
+    ASSERT_NE(taxi, nullptr);
+    for (int destination : {5, 5 + 32, 5 - 32}) {
+        taxi->Move(destination, false, 0, false, false);
+        EXPECT_EQ(taxi->getNumberOfRunningActions(), 0) << destination;
+        EXPECT_EQ(taxi->getCurrentSquare(), 5);
+    }
+    // Off the numbering the destination is brought onto the board before the ride.
+    taxi->Move(12 + 32, false, -1, false, false);
+    ride(taxi, 2.0f);
+    EXPECT_EQ(taxi->getCurrentSquare(), 12);
+}
+
+TEST_F(TaxiRideTest, ARideBackwardsCountsDownAndGetsTheLastPassengerOut) {
+    TaxiMapObjectTaxi* taxi = taxiOn(3);
+    ASSERT_NE(taxi, nullptr);
+    taxi->GetIn(1, false);
+    taxi->GetIn(2, true);
+    taxi->Move(30, true, 1, true, false);  // 3 -> 30 backwards: 5 squares
+    ride(taxi, 2.0f);
+    EXPECT_EQ(taxi->getCurrentSquare(), 30);
+    EXPECT_EQ(taxi->getGetOutList(), std::vector<int>({2}));
+    EXPECT_EQ(taxi->getPassengers(), std::vector<int>({1}));
+    EXPECT_FALSE(pieces[2]->isRiding());
+}
+
+TEST_F(TaxiRideTest, TheTaxiStandsInFrontOfTheSquaresItsSideFaces) {
+    for (int i = 0; i < 32; ++i) blocks[i]->setZorders(100 * i, 0, 0);
+    struct Case {
+        int square;
+        int z;
+    } cases[] = {{8, 800 + CObjectBlock::kPlayerZ + 2},     // a corner
+                 {3, 200 + CObjectBlock::kPlayerZ},         // side 0: the previous square's
+                 {20, 2100 + CObjectBlock::kPlayerZ},       // side 2: the next square's
+                 {31, 0 + CObjectBlock::kPlayerZ}};         // side 3 wraps to square 0
+    for (const Case& c : cases) {
+        TaxiMapObjectTaxi* taxi = TaxiMapObjectTaxi::createTaxi(c.square);
+        ASSERT_NE(taxi, nullptr);
+        EXPECT_EQ(taxi->GetTaxiZOrder(false), c.z) << c.square;
+    }
+}
+
+TEST_F(TaxiRideTest, TheBubbleAndLightsFollowThePassengerCount) {
+    TaxiMapObjectTaxi* taxi = taxiOn(9);  // side 1
+    ASSERT_NE(taxi, nullptr);
+    struct Step {
+        int slot;         // gets in together; -1: the driver shows
+        const char* activity;
+        const char* bubble;  // null: none
+    } steps[] = {{1, "yel_idle_1", "passengerBubble1"},
+                 {-1, "yel_idle_1", "passengerBubble2"},
+                 {2, "red_idle_1", "passengerBubble2"},
+                 {0, "idle_1", nullptr}};
+    for (const Step& step : steps) {
+        if (step.slot >= 0) {
+            taxi->GetIn(step.slot, true);
+        } else {
+            taxi->setDriverShown(true);
+            taxi->UpdatePassengerIcon();
+        }
+        CCZqSpriteACT* activity = taxi->getActivitySprite();
+        ASSERT_NE(activity, nullptr);
+        EXPECT_TRUE(showsScene(activity, step.activity)) << step.activity;
+        engine::Node* bubble = activity->getChildByTag(TaxiMapObjectTaxi::kTagBubble);
+        if (!step.bubble) {
+            EXPECT_EQ(bubble, nullptr);
+            EXPECT_EQ(activity->getChildByTag(TaxiMapObjectTaxi::kTagBubbleFaces), nullptr);
+            continue;
+        }
+        EXPECT_TRUE(showsScene(bubble, step.bubble)) << step.bubble;
+        EXPECT_NE(activity->getChildByTag(TaxiMapObjectTaxi::kTagBubbleFaces), nullptr);
+    }
+    // Getting out hides the driver again.
+    taxi->GetOut();
+    taxi->GetOut();
+    EXPECT_FALSE(taxi->isDriverShown());
+    EXPECT_TRUE(showsScene(taxi->getActivitySprite()->getChildByTag(TaxiMapObjectTaxi::kTagBubble), "passengerBubble1"));
+}
+
+TEST(TaxiBounce, TheEightMovesScaleAndSumToNothing) {
+    const std::vector<TaxiMapBlock::BounceStep> steps = TaxiMapBlock::bounceTaxiSteps(0.5f);
+    const float expected[8] = {-15, 27, -7.5f, -13.5f, 16, -13, 9, -3};
+    ASSERT_EQ(steps.size(), 8u);
+    float sum = 0, seconds = 0;
+    for (size_t i = 0; i < 8; ++i) {
+        EXPECT_FLOAT_EQ(steps[i].dy, expected[i]) << i;
+        sum += steps[i].dy;
+        seconds += steps[i].seconds;
+    }
+    EXPECT_FLOAT_EQ(sum, 0);
+    EXPECT_FLOAT_EQ(seconds, 0.6f);
+    // Scales outside 0..1 are clamped.
+    EXPECT_FLOAT_EQ(TaxiMapBlock::bounceTaxiSteps(3.0f)[0].dy, -20);
+    EXPECT_FLOAT_EQ(TaxiMapBlock::bounceTaxiSteps(-1.0f)[0].dy, -10);
+}
+
+TEST_F(TaxiRideTest, ASquareBouncesOnceAndSettlesWhereItWas) {
+    CCZqSpriteACT* face = CCZqSpriteACT::spriteMultiSceneWithFile("spr/taxi.zqspr", "arrow");
+    ASSERT_NE(face, nullptr);
+    blocks[4]->setBlockSprite(face);
+    const engine::Vec2 rest = face->getPosition();
+    blocks[4]->blockBounceTaxi(0.5f);
+    EXPECT_TRUE(blocks[4]->isBouncing());
+    run(0.03f);
+    EXPECT_LT(face->getPosition().y, rest.y);
+    const int running = face->getNumberOfRunningActions();
+    blocks[4]->blockBounceTaxi(1.0f);  // still bouncing: ignored
+    EXPECT_EQ(face->getNumberOfRunningActions(), running);
+    run(0.7f);
+    EXPECT_FALSE(blocks[4]->isBouncing());
+    EXPECT_EQ(face->getPosition(), rest);
+}
+
+// ---- the map process's taxi messages ----
+
+TEST_F(TaxiRideTest, TheServerCreatesReplacesAndRemovesTheTaxi) {
+    receive(netid::SC_TAXI_INFO, stSC_TAXI_INFO{ETICT_CREATE, 9, 1, -1});
+    TaxiMapObjectTaxi* first = TaxiMap::getTaxi();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getParent(), board);
+    EXPECT_EQ(first->getCurrentSquare(), 9);
+    EXPECT_EQ(first->getPassengers(), std::vector<int>({1}));
+    first->retain();
+    receive(netid::SC_TAXI_INFO, stSC_TAXI_INFO{ETICT_CREATE, 40, -1, -1});  // no square 40
+    EXPECT_EQ(TaxiMap::getTaxi(), nullptr);
+    EXPECT_EQ(first->getParent(), nullptr);
+    first->release();
+    // An unknown change and a short body change nothing.
+    receive(netid::SC_TAXI_INFO, stSC_TAXI_INFO{ETICT_CREATE, 2, 1, 2});
+    ASSERT_NE(TaxiMap::getTaxi(), nullptr);
+    EXPECT_EQ(TaxiMap::getTaxi()->getPassengers(), std::vector<int>({1, 2}));
+    receive(netid::SC_TAXI_INFO, stSC_TAXI_INFO{7, 2, -1, -1});
+    const int32_t shortBody[2] = {ETICT_GETIN_OF_TAXI, 2};
+    map->OnReceive(netid::SC_TAXI_INFO, reinterpret_cast<char*>(const_cast<int32_t*>(shortBody)), 8);
+    EXPECT_EQ(TaxiMap::getTaxi()->getPassengers(), std::vector<int>({1, 2}));
+}
+
+TEST_F(TaxiRideTest, GetInMessagesLetTheRiderInOrTheLastPassengerOut) {
+    receive(netid::SC_TAXI_INFO, stSC_TAXI_INFO{ETICT_CREATE, 9, 1, -1});
+    TaxiMapObjectTaxi* taxi = TaxiMap::getTaxi();
+    ASSERT_NE(taxi, nullptr);
+    taxi->setPickUp(2);
+    receive(netid::SC_TAXI_INFO, stSC_TAXI_INFO{ETICT_GETIN_OF_TAXI, 9, -1, -1});
+    EXPECT_FALSE(taxi->hasPassengers());
+    EXPECT_EQ(taxi->getPickUp(), -1);
+    EXPECT_FALSE(pieces[1]->isRiding());
+    receive(netid::SC_TAXI_INFO, stSC_TAXI_INFO{ETICT_GETIN_OF_TAXI, 9, 2, -1});
+    EXPECT_EQ(taxi->getPassengers(), std::vector<int>({2}));
+    receive(netid::SC_TAXI_INFO, stSC_TAXI_INFO{ETICT_GETIN_OF_TAXI, 9, 1, -1});  // alone: 2 gets out
+    EXPECT_EQ(taxi->getPassengers(), std::vector<int>({1}));
+}
+
+TEST_F(TaxiRideTest, ACallRidesToTheCallerAndLetsHimIn) {
+    receive(netid::SC_TAXI_INFO, stSC_TAXI_INFO{ETICT_CREATE, 9, -1, -1});
+    TaxiMapObjectTaxi* taxi = TaxiMap::getTaxi();
+    ASSERT_NE(taxi, nullptr);
+    pieces[2]->setCurBlockNum(12);
+    receive(netid::SC_TAXI_INFO, stSC_TAXI_INFO{ETICT_CALL_TAXI_MOVE, 12, 2, 2});
+    EXPECT_TRUE(taxi->isCalled());
+    EXPECT_EQ(taxi->getPickUp(), 2);
+    ride(taxi, 2.0f);
+    EXPECT_EQ(taxi->getCurrentSquare(), 12);
+    EXPECT_EQ(taxi->getPassengers(), std::vector<int>({2}));
+    EXPECT_TRUE(pieces[2]->isRiding());
+    EXPECT_TRUE(pieces[2]->isHiddenPlayer());
+    // A caller who is not in the match calls nothing.
+    receive(netid::SC_TAXI_INFO, stSC_TAXI_INFO{ETICT_CALL_TAXI_MOVE, 20, -1, 3});
+    EXPECT_EQ(taxi->getPickUp(), -1);
+    EXPECT_EQ(taxi->getNumberOfRunningActions(), 0);
+}
+
+TEST_F(TaxiRideTest, OnlyTheTaxiKindsOfAForcedMoveRideTheTaxi) {
+    receive(netid::SC_TAXI_INFO, stSC_TAXI_INFO{ETICT_CREATE, 9, 1, 2});
+    TaxiMapObjectTaxi* taxi = TaxiMap::getTaxi();
+    ASSERT_NE(taxi, nullptr);
+    SScForceMoveSelectPlayer move{};
+    move.iSvrPNum = 1;
+    move.iNewPos[0] = -1;
+    move.iNewPos[1] = 14;
+    move.iNewPos[2] = 14;
+    move.iNewPos[3] = -1;
+    for (int kind : {NoTurn_ForceMoveType_Normal, NoTurn_ForceMoveType_Push, NoTurn_ForceMoveType_BobsleighMove}) {
+        move.iMoveType = kind;
+        receive(winterid::SC_FORCE_MOVE_SELECT_PLAYER, move);
+        EXPECT_EQ(taxi->getNumberOfRunningActions(), 0) << kind;
+        EXPECT_NE(pieces[1]->getCurBlockNum(), 14);
+    }
+    move.iMoveType = NoTurn_ForceMoveType_Taxi_Driver_GetOut;
+    receive(winterid::SC_FORCE_MOVE_SELECT_PLAYER, move);
+    EXPECT_EQ(pieces[1]->getCurBlockNum(), 14);
+    EXPECT_EQ(pieces[2]->getCurBlockNum(), 14);
+    EXPECT_EQ(taxi->getMover(), 1);
+    ride(taxi, 2.0f);
+    EXPECT_EQ(taxi->getCurrentSquare(), 14);
+    EXPECT_EQ(taxi->getPassengers(), std::vector<int>({1}));  // the last one in got out
+    EXPECT_EQ(taxi->getGetOutList(), std::vector<int>({2}));
+}
+
+// ---- the winning lap count ----
+
+class TaxiWinLaps : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::vector<stOption_Group> groups{{7, 13, 2}, {7, 14, 3}, {7, 15, 4}, {7, 16, 5}};
+        for (int16_t i = 0; i < 138; ++i) groups.push_back({1, i, 0});
+        const std::string previous = ZqFileUtils::GetResourcePath();
+        ZqFileUtils::SetResourcePath(tables.path().c_str());
+        tables.write("Data/Option.dat", std::string(258 * sizeof(int64_t), '\0'));
+        tables.write("Data/SeedCfg.dat", std::string(7 * sizeof(stSEED_CFG), '\0'));
+        tables.write("Data/Option_Group.dat",
+                     std::string(reinterpret_cast<const char*>(groups.data()), groups.size() * sizeof(stOption_Group)));
+        const char* failed = options.LoadDataFile("Data/Option.dat", "Data/SeedCfg.dat", "Data/none.dat", "Data/Option_Group.dat");
+        ZqFileUtils::SetResourcePath(previous.c_str());
+        ZqFileUtils::ClearSearchPath();
+        ASSERT_EQ(failed, nullptr) << failed;
+    }
+    void TearDown() override {
+        cGlobal::sharedClass()->getInventory()->setGlobalDataManager(nullptr);
+        cGlobal::sharedClass()->getRoomInfo()->cTeamFlag = 0;
+        cGlobal::sharedClass()->getRoomInfo()->startUserNum = 0;
+    }
+    testsupport::TempDir tables;
+    GlobalDataManager options;
+};
+
+TEST_F(TaxiWinLaps, TheRoomChoosesTheOptionAndMissingDataGivesNone) {
+    ROOMINFO* room = cGlobal::sharedClass()->getRoomInfo();
+    EXPECT_EQ(TaxiMap::getOptWinLapCount(), 0);  // no option data
+    cGlobal::sharedClass()->getInventory()->setGlobalDataManager(&options);
+    struct Case {
+        uint8_t team;
+        uint8_t starters;
+        int laps;
+    } cases[] = {{1, 3, 5}, {0, 3, 3}, {0, 4, 4}, {0, 2, 2}, {0, 0, 2}, {2, 4, 4}};
+    for (const Case& c : cases) {
+        room->cTeamFlag = c.team;
+        room->startUserNum = c.starters;
+        EXPECT_EQ(TaxiMap::getOptWinLapCount(), c.laps) << int(c.team) << " " << int(c.starters);
     }
 }
 
