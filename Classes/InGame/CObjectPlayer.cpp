@@ -8,6 +8,7 @@
 #include "InGame/CObjectBlock.h"
 #include "InGame/CSceneGame.h"
 #include "InGame/Framework/CInGameData.h"
+#include "InGame/Maps/Taxi/TaxiMap.h"
 #include "InGame/cInGameHelper.h"
 #include "Script/CScriptMgr.h"
 #include "Util/Account/cGlobal.h"
@@ -348,9 +349,7 @@ void CObjectPlayer::refreshBuffEffects() {
     if (flags[cPlayer::kGkMoveReverse] != 0) {
         // A reverse from the taxi's start square wears the taxi map's own marks, drawn by that
         // map's piece and square; the plain reverse mark would contradict them.
-        const bool taxiReverse = flags[cPlayer::kGkMoveReverseKind] == 1 && gGlobal &&
-                                 gGlobal->getRoomInfo()->mapKind == MapKind_TaxiMap;
-        if (!taxiReverse) PLAYER_ADD_MOVE_REVERSE_EFFECT(0, this);
+        if (!TaxiMap::ShowTaxiReverseMarks(this)) PLAYER_ADD_MOVE_REVERSE_EFFECT(0, this);
     } else {
         PLAYER_DEL_MOVE_REVERSE_EFFECT(0, this);
     }

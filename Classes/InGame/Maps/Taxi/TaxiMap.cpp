@@ -119,6 +119,17 @@ int TaxiMap::lapCountOf(const cPlayer* player) {
     return player ? static_cast<uint8_t>(static_cast<uint16_t>(player->GetBuffStateCount()) & 0xFF) : 0;
 }
 
+bool TaxiMap::ShowTaxiReverseMarks(CObjectPlayer* piece) {
+    auto* taxiPiece = dynamic_cast<TaxiMapPlayer*>(piece);
+    const ROOMINFO* room = cGlobal::sharedClass()->getRoomInfo();
+    if (!taxiPiece || !room || room->mapKind != 17) return false;
+    cPlayer* player = helper()->GetPlayerInfo(taxiPiece->getPnum());
+    if (!player || player->GetGoldenKeyState()[cPlayer::kGkMoveReverseKind] != 1) return false;
+    if (TaxiMapBlock* start = getMapBlock(0)) start->SetStartBlockGKReverseEffect(true);
+    taxiPiece->PLAYER_ADD_TAXI_MAP_MOVE_REVERSE_EFFECT(0, taxiPiece);
+    return true;
+}
+
 void TaxiMap::BOARD_ARRIVAL_MARK_LANDMARK(int slot, int square) {
     TaxiMapBoard* board = getMapBoard();
     if (!board || !m_taxi) return;

@@ -8,6 +8,7 @@
 #include "InGame/MapProcess/cMapBase.h"
 
 class cPlayer;
+class CObjectPlayer;
 class TaxiMapBlock;
 class TaxiMapBoard;
 class TaxiMapObjectTaxi;
@@ -66,6 +67,10 @@ public:
     static int getOptWinLapCount();
     // The player's lap count (the pass-start count of his buff state).
     static int lapCountOf(const cPlayer* player);
+
+    // A backwards move of kind 1 on the taxi map: the start square's warning and the piece's
+    // backwards sign. False (nothing shown) on other maps, other kinds or another piece.
+    static bool ShowTaxiReverseMarks(CObjectPlayer* piece);
 
     // The board's arrival mark on the square, with the taxi's mark when the slot rides.
     void BOARD_ARRIVAL_MARK_LANDMARK(int slot, int square);

@@ -461,6 +461,7 @@ void TaxiMapObjectTaxi::GetIn(int slot, bool together) {
         piece->setHiddenPlayer(true);
         const std::string side = std::to_string(sideOfCurrentSquare());
         playOnce(m_activity, ("taxi_boarding_" + side).c_str(), kEffectZ);
+        piece->showPlayerGetInEffect();
         piece->rideTaxi(true);
         if (!IsPassenger(slot)) {
             m_passengers.push_back(slot);
@@ -484,7 +485,7 @@ void TaxiMapObjectTaxi::GetOut() {
         const int slot = m_passengers.back();
         if (TaxiMapPlayer* piece = TaxiMap::getMapPlayer(slot)) {
             piece->rideTaxi(false);
-            piece->setHiddenPlayer(false);
+            piece->showPlayerGetOutEffect();
             // Still listed while its move ends, so the square's arrival effects are skipped.
             piece->moveEnd(nullptr);
         }

@@ -8,6 +8,9 @@
 #include "InGame/Maps/Taxi/TaxiMap.h"
 #include "InGame/Maps/Taxi/TaxiMapBlock.h"
 #include "InGame/Maps/Taxi/TaxiMapObjectTaxi.h"
+#include "InGame/Maps/WinterFestival/VehicleAnimationLayer.h"
+#include "engine/ActionInstant.h"
+#include "engine/ActionInterval.h"
 #include "InGame/cInGameHelper.h"
 #include "RenderBridge/CCZqFontEx.h"
 #include "Util/Account/GlobalRecords.h"
@@ -52,7 +55,22 @@ struct NoArgs {};
 
 void TaxiMapPlayer::OnMessage(defaulTel* tel) {
     CObjectPlayer::OnMessage(tel);
-    if (tel && tel->msgId == kTelRideTaxi) PLAYER_TAXI_MAP_RIDE_TAXI(0, tel->sender);
+    if (!tel) return;
+    if (tel->msgId == kTelRideTaxi) PLAYER_TAXI_MAP_RIDE_TAXI(0, tel->sender);
+    else if (tel->msgId == kTelReverseSign) PLAYER_ADD_TAXI_MAP_MOVE_REVERSE_EFFECT(0, tel->sender);
+}
+
+void TaxiMapPlayer::PLAYER_ADD_TAXI_MAP_MOVE_REVERSE_EFFECT(int delayMs, CStateMachine* sender) {
+    if (delayMs > 0) return post(delayMs, sender, kTelReverseSign, NoArgs{});
+    removeChildByTag(tagMOVE_REVERSE, true);
+    CCZqSpriteACT* drop = CCZqSpriteACT::spriteMultiSceneWithFile(kBackFile, "dropSign");
+    if (!drop) return;
+    if (CCZqSpriteACT* sign = CCZqSpriteACT::spriteMultiSceneWithFile(kBackFile, "Sign")) {
+        sign->aniSetPlayLoop(true);
+        drop->addNextSpr(sign, nullptr, 1);
+    }
+    drop->playAnimationVisible(true, false);
+    addChild(drop, kReverseSignZ, tagMOVE_REVERSE);
 }
 
 void TaxiMapPlayer::move(int destination, bool reverse, int type, int extra) {
@@ -66,6 +84,59 @@ void TaxiMapPlayer::moveEnd(engine::Node* sender) {
     TaxiMapBlock* square = TaxiMap::getMapBlock(m_curBlock);
     if (square && square->IsSpecialRgn()) square->UseSpecialBlockEffectStart();
     if (g_pObjBoard) g_pObjBoard->BOARD_PRIVATE_AIRPLANE_MARK(0, this, m_walkTarget, 0, m_Pnum);
+}
+
+engine::Node* TaxiMapPlayer::addWalk(const std::string& scene) {
+    CObjectBlock* square = CInGameData::sharedClass()->getObjectBlock(m_curBlock);
+    if (!square || !g_pObjBoard) return nullptr;
+    VehicleAnimationLayer* walk = VehicleAnimationLayer::createGameUI(TaxiMapObjectTaxi::kSprFile, (scene + std::to_string(square->getSide())).c_str());
+    if (!walk) return nullptr;
+    walk->setVolatilize(true);
+    walk->setPosition(square->getBlockPositionByPlayer());
+    if (engine::Node* slot = walk->getControl("<_layer>character")) {
+        if (CCZqSpriteACT* body = getActivitySpr(ZqString("activity_Idle"))) {
+            if (m_colour >= 0 && m_colour <= 5) body->setTrackColor("<scene>tcv", m_colour);
+            const float sx = getActivitySprite() ? getActivitySprite()->getScaleX() : 1.0f;
+            body->setScaleX(square->isTopBlock() ? -sx : sx);
+            slot->addChild(body);
+        }
+    }
+    g_pObjBoard->addChild(walk, square->getPlayerZorder());
+    return walk;
+}
+
+void TaxiMapPlayer::showPlayerGetInEffect() {
+    engine::Node* walk = addWalk("char_boarding_");
+    if (!walk) return;
+    walk->runAction(engine::Sequence::create(engine::DelayTime::create(static_cast<VehicleAnimationLayer*>(walk)->aniGetLength()),
+                                             engine::CallFuncN::create(this, &TaxiMapPlayer::endGetIn), nullptr));
+}
+
+void TaxiMapPlayer::endGetIn(engine::Node*) {
+    if (CObjectBlock* square = CInGameData::sharedClass()->getObjectBlock(m_curBlock))
+        setPosition(square->getBlockPositionByPlayer());
+}
+
+void TaxiMapPlayer::showPlayerGetOutEffect() {
+    auto* walk = static_cast<VehicleAnimationLayer*>(addWalk("char_getoff_"));
+    if (!walk) {
+        // Without the walk the piece stands at once.
+        endGetOut(nullptr);
+        return;
+    }
+    setTaxiMoveDelay(static_cast<int>(walk->aniGetLength() * 1000.0f));
+    walk->runAction(engine::Sequence::create(engine::DelayTime::create(walk->aniGetLength()),
+                                             engine::CallFuncN::create(this, &TaxiMapPlayer::endGetOut), nullptr));
+}
+
+void TaxiMapPlayer::endGetOut(engine::Node*) {
+    if (CObjectBlock* square = CInGameData::sharedClass()->getObjectBlock(m_curBlock)) {
+        setPosition(square->getBlockPositionByPlayer());
+        if (m_shadow) m_shadow->setPosition(square->getBlockPositionByPlayer());
+    }
+    setHiddenPlayer(false);
+    calZorder(nullptr);
+    setTaxiMoveDelay(0);
 }
 
 void TaxiMapPlayer::teleportMove(int square) {

@@ -2,13 +2,17 @@
 // A player's piece on the taxi map. It gets into the taxi (hidden while it rides; the taxi
 // carries it), is placed on the taxi's squares without walking, holds the racer flag for the
 // next forced ride, and shows the final mission's failure on the start square.
+#include <string>
+
 #include "InGame/CObjectPlayer.h"
 
 class TaxiMapPlayer : public CObjectPlayer {
 public:
     static constexpr int kTagFinalMission = 1021;
     static constexpr int kFinalMissionZ = 7;
-    static constexpr int kTelRideTaxi = 360;
+    static constexpr int kTelRideTaxi = 360, kTelReverseSign = 361;
+    static constexpr int kReverseSignZ = 4;
+    static constexpr const char* kBackFile = "spr/GameEffectBack.zqspr";
     static constexpr const char* kNoticeFile = "spr/pop_notice.zqspr";
 
     static TaxiMapPlayer* node();
@@ -25,6 +29,12 @@ public:
     void rideTaxi(bool on) { m_riding = on; }
     // Placed on the square at once (it rides hidden in the taxi).
     void teleportMove(int square);
+    // The walks into and out of the taxi on the square the piece stands on. Getting out keeps
+    // the turn waiting (the taxi move delay) until the piece stands and shows again.
+    void showPlayerGetInEffect();
+    void showPlayerGetOutEffect();
+    // Telegram 361: the backwards sign of a taxi-map reverse (a drop, then the looping sign).
+    void PLAYER_ADD_TAXI_MAP_MOVE_REVERSE_EFFECT(int delayMs, CStateMachine* sender);
     // Telegram 360: the taxi lets this piece in.
     void PLAYER_TAXI_MAP_RIDE_TAXI(int delayMs, CStateMachine* sender);
     // The salary waiting for the start square, shown by the taxi that carries the piece past it.
@@ -39,6 +49,10 @@ public:
 
 protected:
     TaxiMapPlayer() = default;
+    // A walk layer of the taxi file with this piece in its character slot, on the board.
+    engine::Node* addWalk(const std::string& scene);
+    void endGetIn(engine::Node* sender);
+    void endGetOut(engine::Node* sender);
 
     bool m_riding = false;
     bool m_racerFlag = false;

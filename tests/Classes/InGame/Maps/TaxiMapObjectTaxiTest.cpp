@@ -171,7 +171,12 @@ TEST_F(TaxiTest, PiecesGetInAndOutInTheOrderTheyBoarded) {
     taxi->GetOut();  // the last one in leaves first
     EXPECT_EQ(taxi->getPassengers(), std::vector<int>({1}));
     EXPECT_FALSE(riding(2));
+    // The walk out keeps the turn waiting, then the piece stands on the square again.
+    EXPECT_TRUE(pieces[2]->isHiddenPlayer());
+    EXPECT_EQ(pieces[2]->getTaxiMoveDelay(), 400);
+    run(0.45f);
     EXPECT_FALSE(pieces[2]->isHiddenPlayer());
+    EXPECT_EQ(pieces[2]->getTaxiMoveDelay(), 0);
     taxi->GetIn(2, false);  // alone: the one riding gets out first
     EXPECT_EQ(taxi->getPassengers(), std::vector<int>({2}));
     EXPECT_FALSE(riding(1));
@@ -413,6 +418,30 @@ TEST_F(TaxiRideTest, TheBubbleAndLightsFollowThePassengerCount) {
     taxi->GetOut();
     EXPECT_FALSE(taxi->isDriverShown());
     EXPECT_TRUE(showsScene(taxi->getActivitySprite()->getChildByTag(TaxiMapObjectTaxi::kTagBubble), "passengerBubble1"));
+}
+
+TEST_F(TaxiRideTest, ABackwardsMoveFromTheStartWearsTheTaxiMarks) {
+    CCZqSpriteACT* startFace = CCZqSpriteACT::spriteMultiSceneWithFile("spr/taxi.zqspr", "arrow");
+    ASSERT_NE(startFace, nullptr);
+    blocks[0]->setBlockSprite(startFace);
+    struct Case {
+        uint8_t kind;
+        bool taxiMarks;
+    } cases[] = {{2, false}, {1, true}};
+    for (const Case& c : cases) {
+        pieces[1]->removeChildByTag(CObjectPlayer::tagMOVE_REVERSE, true);
+        uint8_t body[4 + cPlayer::kGoldenKeyStateBytes] = {};
+        body[0] = 1;  // server 1
+        helper->GetPlayerInfo(1)->GetGoldenKeyState()[cPlayer::kGkMoveReverse] = 0;
+        body[4 + cPlayer::kGkMoveReverse] = 1;
+        body[4 + cPlayer::kGkMoveReverseKind] = c.kind;
+        map->OnReceive(netid::SC_SEND_GK_STATE, reinterpret_cast<char*>(body), sizeof body);
+        EXPECT_EQ(startFace->getChildByTag(TaxiMapBlock::kTagStartWarning) != nullptr, c.taxiMarks) << int(c.kind);
+        EXPECT_EQ(showsScene(pieces[1]->getChildByTag(CObjectPlayer::tagMOVE_REVERSE), "dropSign"), c.taxiMarks);
+    }
+    // The piece's move end takes the start square's warning down.
+    pieces[1]->moveEnd(nullptr);
+    EXPECT_EQ(startFace->getChildByTag(TaxiMapBlock::kTagStartWarning), nullptr);
 }
 
 TEST(TaxiBounce, TheEightMovesScaleAndSumToNothing) {
