@@ -14,6 +14,7 @@
 #include "InGame/Maps/BasicMapSounds.h"
 #include "InGame/Maps/Taxi/TaxiMapBlock.h"
 #include "InGame/Maps/Taxi/TaxiMapBoard.h"
+#include "InGame/Maps/Taxi/TaxiMapMiniGame.h"
 #include "InGame/Maps/Taxi/TaxiMapObjectTaxi.h"
 #include "InGame/Maps/Taxi/TaxiMapPlayer.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalRecords.h"
@@ -24,6 +25,7 @@
 #include "Util/Account/GlobalRecords.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"
+#include "Util/Data/CRgnInfo.h"
 #include "Util/Data/RgnRecords.h"
 #include "engine/Log.h"
 
@@ -158,6 +160,85 @@ void TaxiMap::OnMessage(defaulTel* tel) {
         return;
     }
     cMapBase::OnMessage(tel);
+    if (!tel || tel->msgId != kTelTaxiMiniGame) return;
+    SScBettingMacau record{};
+    if (tel->argSize() < sizeof(record)) {
+        engine::log("TaxiMap: bonus-game telegram of %d bytes; ignored", static_cast<int>(tel->argSize()));
+        return;
+    }
+    std::memcpy(&record, tel->args(), sizeof(record));
+    RECV_NET_TAXI_MINIGAME(0, tel->sender, &record);
+}
+
+// ---- the bonus game ----
+
+void TaxiMap::PROCESS_SC_BETTING_MACAU(const char* body, int length) {
+    SScBettingMacau record{};
+    if (!readRecord(body, length, &record, "TaxiMap: bonus start")) return;
+    CInGameData* data = CInGameData::instanceIfAny();
+    CInGameSceneLink* link = data ? data->getSceneGame() : nullptr;
+    auto* scene = dynamic_cast<CStateMachine*>(link);
+    if (scene) scene->removeChildByFrontBitTag(kFrontMiniGame);
+    if (!link || link->getInVisibleProcess()) return;
+    const int starter = helper()->GetPNum_ByServPN(record.iSvrPNum);
+    const int second = helper()->GetPNum_ByServPN(record.iMacauRewardKey[0]);
+    if (starter < 0 || second < 0) return;
+    const CRgnInfo* table = cGlobal::sharedClass()->getRgnInfo();
+    const ROOMINFO* room = cGlobal::sharedClass()->getRoomInfo();
+    const stMapRgnInfo* region = table && room ? table->GetMapRgnInfo(room->mapKind) : nullptr;
+    if (!region) return;
+    // The region record's square count is the 32-bit field at +4.
+    const int32_t count = static_cast<int32_t>(static_cast<uint64_t>(region->i64BlockCount) & 0xFFFFFFFFu);
+    CObjectPlayer* secondPiece = data->getObjectPlayer(second);
+    const int square = secondPiece ? secondPiece->getCurBlockNum() : -1;
+    if (square < 0 || square >= count) return;
+    CObjectPlayer* starterPiece = data->getObjectPlayer(starter);
+    if (starterPiece) starterPiece->PLAYER_DELETE_ALARM(0, this, false);
+    TaxiMapPlayer* piece = getMapPlayer(starter);
+    if (!m_taxi || !piece) return;
+    if (piece->isRiding()) {
+        RECV_NET_TAXI_MINIGAME(0, this, &record);
+        return;
+    }
+    m_pendingBonus = record;
+    m_taxi->setGetInCallback([this] { RECV_NET_TAXI_MINIGAME(0, this, &m_pendingBonus); });
+}
+
+void TaxiMap::PROCESS_SC_BETTING_MACAU_RESULT(const char* body, int length) {
+    SScBettingMacauResult record{};
+    if (!readRecord(body, length, &record, "TaxiMap: bonus result")) return;
+    CInGameData* data = CInGameData::instanceIfAny();
+    CInGameSceneLink* link = data ? data->getSceneGame() : nullptr;
+    auto* scene = dynamic_cast<CStateMachine*>(link);
+    if (!scene || link->getInVisibleProcess()) return;
+    if (auto* game = dynamic_cast<TaxiMapMiniGame*>(scene->getChildWithZorderTag(kFrontMiniGame, kFrontMiniGame)))
+        game->SetBettingResult(&record);
+}
+
+void TaxiMap::RECV_NET_TAXI_MINIGAME(int delayMs, CStateMachine* sender, const SScBettingMacau* record) {
+    if (delayMs > 0) {
+        if (record) postArgs(delayMs, sender, kTelTaxiMiniGame, *record);
+        return;
+    }
+    CInGameData* data = CInGameData::instanceIfAny();
+    auto* scene = data ? dynamic_cast<CStateMachine*>(data->getSceneGame()) : nullptr;
+    if (!scene) return;
+    // The record may be the pending copy, which is zeroed below.
+    SScBettingMacau start{};
+    if (record) start = *record;
+    if (g_pObjBoard) g_pObjBoard->BOARD_DEFAULT_FOCUS(0, this);
+    const int second = record ? helper()->GetPNum_ByServPN(start.iMacauRewardKey[0]) : -1;
+    if (record && joined(second))
+        if (CObjectPlayer* piece = data->getObjectPlayer(second)) piece->PLAYER_DELETE_ALARM(0, this, false);
+    TaxiMapMiniGame* game = TaxiMapMiniGame::node();
+    if (game && game->initMiniGame()) {
+        game->setMiniGameData(&start);
+        scene->addChildWithZorderTag(game, kFrontMiniGame, kFrontMiniGame);
+    }
+    CObjectBlock* first = data->getObjectBlock(0);
+    const int open = first ? first->BLOCK_MINIGAME_OPEN_EFFECT() : 0;
+    if (g_pObjBoard) g_pObjBoard->BOARD_SHOW_HIDDEN_TICKET_EFFECT(open, this);
+    m_pendingBonus = SScBettingMacau{};
 }
 
 // ---- messages ----
@@ -176,6 +257,9 @@ void TaxiMap::OnReceive(int id, char* body, int length) {
         {netid::SC_DONE_THROW_DICE, 0, &TaxiMap::PROCESS_SC_DONE_THROW_DICE},
         {netid::SC_FORCE_MOVE_SELECT_PLAYER, static_cast<int>(sizeof(SScForceMoveSelectPlayer)),
          &TaxiMap::PROCESS_SC_FORCE_MOVE_SELECT_PLAYER},
+        {netid::SC_BETTING_MACAU, static_cast<int>(sizeof(SScBettingMacau)), &TaxiMap::PROCESS_SC_BETTING_MACAU},
+        {netid::SC_BETTING_MACAU_RESULT, static_cast<int>(sizeof(SScBettingMacauResult)),
+         &TaxiMap::PROCESS_SC_BETTING_MACAU_RESULT},
         {winterid::SC_TARGET_PLAYER_CHOICE, static_cast<int>(sizeof(stSC_TARGET_PLAYER_CHOICE)),
          &TaxiMap::PROCESS_SC_TARGET_PLAYER_CHOICE},
         {netid::SC_TAXI_INFO, static_cast<int>(sizeof(stSC_TAXI_INFO)), &TaxiMap::PROCESS_SC_TAXI_INFO},

@@ -5,6 +5,7 @@
 // map's objects; each answers null on other maps.
 #include <cstdint>
 
+#include "InGame/Bonus/BettingRecords.h"
 #include "InGame/MapProcess/cMapBase.h"
 
 class cPlayer;
@@ -44,6 +45,8 @@ public:
     static constexpr int kTagFunctionChoice = 73;
     static constexpr int kAlarmStealLap = 103, kAlarmGoBack = 105, kAlarmMs = 4000;
     static constexpr int kChoiceStealLap = 1, kChoiceGoBack = 2;
+    static constexpr int kTelTaxiMiniGame = 358;
+    static constexpr int kFrontMiniGame = 0x100000;
 
     static TaxiMap* node();
     static cMapBase* createMapProcess() { return node(); }
@@ -72,6 +75,11 @@ public:
     // backwards sign. False (nothing shown) on other maps, other kinds or another piece.
     static bool ShowTaxiReverseMarks(CObjectPlayer* piece);
 
+    // Telegram 358: the bonus game opens for the record (posted with a delay above 0).
+    void RECV_NET_TAXI_MINIGAME(int delayMs, CStateMachine* sender, const SScBettingMacau* record);
+    // The bonus start kept until a player gets in the taxi; zero when none waits.
+    const SScBettingMacau& getPendingBonusStart() const { return m_pendingBonus; }
+
     // The board's arrival mark on the square, with the taxi's mark when the slot rides.
     void BOARD_ARRIVAL_MARK_LANDMARK(int slot, int square);
 
@@ -85,9 +93,12 @@ protected:
     void PROCESS_SC_TURN_CHANGE(const char* body, int length);
     void PROCESS_SC_DONE_THROW_DICE(const char* body, int length);
     void PROCESS_SC_FORCE_MOVE_SELECT_PLAYER(const char* body, int length);
+    void PROCESS_SC_BETTING_MACAU(const char* body, int length);
+    void PROCESS_SC_BETTING_MACAU_RESULT(const char* body, int length);
     void PROCESS_SC_TARGET_PLAYER_CHOICE(const char* body, int length);
     void PROCESS_SC_TAXI_INFO(const char* body, int length);
 
 private:
     TaxiMapObjectTaxi* m_taxi = nullptr;
+    SScBettingMacau m_pendingBonus{};
 };

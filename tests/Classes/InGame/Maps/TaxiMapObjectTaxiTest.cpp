@@ -10,6 +10,8 @@
 #include "Classes/InGame/MapStageFixture.h"
 #include "InGame/CCZqSpriteACT.h"
 #include "InGame/Maps/Taxi/TaxiMapBlock.h"
+#include "InGame/Maps/Taxi/TaxiMapMiniGame.h"
+#include "RenderBridge/CCZqNode.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalRecords.h"
 #include "Net/NetProtocol.h"
 #include "Util/Account/cInventory.h"
@@ -442,6 +444,158 @@ TEST_F(TaxiRideTest, ABackwardsMoveFromTheStartWearsTheTaxiMarks) {
     // The piece's move end takes the start square's warning down.
     pieces[1]->moveEnd(nullptr);
     EXPECT_EQ(startFace->getChildByTag(TaxiMapBlock::kTagStartWarning), nullptr);
+}
+
+// ---- the bonus game ----
+
+TEST(TaxiBonusScenes, TheResultSceneNamesTheSidesStageAndPositions) {
+    struct Case {
+        int side;
+        bool success;
+        int stage, c, d;
+        const char* name;
+    } cases[] = {{1, true, 1, 0, 1, "success_left_001"},       {2, true, 2, 2, 1, "success_right_002_001"},
+                 {1, true, 3, 2, 1, "success_left_002_air"},   {1, false, 2, 1, 2, "fail_left02_001_fail"},
+                 {2, false, 1, 0, 0, "fail_right01"},          {2, true, 3, 0, 4, "success_right_004"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(TaxiMapMiniGame::getStrResultMultiScene(c.side, c.success, c.stage, c.c, c.d), c.name);
+    const int positions[][2] = {{4, 1}, {5, 2}, {6, 4}, {9, 3}, {0, 0}, {7, 0}, {-1, 0}};
+    for (const auto& p : positions) EXPECT_EQ(TaxiMapMiniGame::positionOf(p[0]), p[1]) << p[0];
+}
+
+// A match scene that is a node, so the bonus game can be added to it.
+class MatchScene : public CStateMachine, public CInGameSceneLink {
+public:
+    static MatchScene* make(cMapBase* map) {
+        auto* scene = new MatchScene();
+        scene->init();
+        scene->map = map;
+        scene->autorelease();
+        return scene;
+    }
+    bool getInVisibleProcess() const override { return false; }
+    cMapBase* getMapProcess() const override { return map; }
+    cMapBase* map = nullptr;
+};
+
+class TaxiBonusTest : public TaxiRideTest {
+protected:
+    void SetUp() override {
+        TaxiRideTest::SetUp();
+        if (HasFatalFailure()) return;
+        match = MatchScene::make(map);
+        scene->addChild(match);
+        CInGameData::sharedClass()->setSceneGame(match);
+    }
+    TaxiMapMiniGame* game() const {
+        return dynamic_cast<TaxiMapMiniGame*>(match->getChildWithZorderTag(TaxiMap::kFrontMiniGame, TaxiMap::kFrontMiniGame));
+    }
+    static SScBettingMacauResult result(int side, bool success, int stage, int squareType) {
+        SScBettingMacauResult r{};
+        r.iSvrPNum = 0;
+        r.bSucceedFlag = success ? 1 : 0;
+        r.cBettingCount = static_cast<uint8_t>(stage);
+        r.iBettingMoneyType = 23;
+        r.iBettingKind = side;
+        r.iMacauExtraInfo = squareType;
+        return r;
+    }
+    // The result scene shown on the play layer.
+    bool playing(TaxiMapMiniGame* g, const char* name) {
+        CCZqLayer* play = g->getAniPlayLayer();
+        if (!play) return false;
+        for (engine::Node* child : play->getChildren())
+            if (showsScene(child, name)) return true;
+        return false;
+    }
+    MatchScene* match = nullptr;
+};
+
+TEST_F(TaxiBonusTest, StagesNameTheirScenesFromWhereTheTaxiWentAndTimeTheirEnd) {
+    SScBettingMacau start{};
+    start.iSvrPNum = 0;
+    start.iMacauRewardKey[0] = 0;
+    pieces[0]->rideTaxi(true);
+    receive(netid::SC_TAXI_INFO, stSC_TAXI_INFO{ETICT_CREATE, 9, -1, -1});
+    pieces[0]->setCurBlockNum(9);
+    receive(netid::SC_BETTING_MACAU, start);
+    TaxiMapMiniGame* g = game();
+    ASSERT_NE(g, nullptr);
+    EXPECT_TRUE(g->iPlay());
+    struct Step {
+        int side;
+        bool success;
+        int stage, type;
+        const char* scene;
+        float endDelay;
+    } steps[] = {{1, true, 1, 4, "success_left_001", 0.5f},
+                 {2, true, 2, 4, "success_right_002_001", 0.5f},
+                 // Half a second long: its end display comes at once.
+                 {1, true, 3, 4, "success_left_002_air", 0.0f}};
+    for (const Step& step : steps) {
+        receive(netid::SC_BETTING_MACAU_RESULT, result(step.side, step.success, step.stage, step.type));
+        EXPECT_TRUE(playing(g, step.scene)) << step.scene;
+        EXPECT_FLOAT_EQ(g->getEndDisplayDelay(), step.endDelay) << step.scene;
+        EXPECT_EQ(g->getPosition(), TaxiMapMiniGame::TAXI_BONUS_POS_START);
+    }
+    EXPECT_EQ(g->getChosenSides(), std::vector<int>({1, 2, 1}));
+}
+
+TEST_F(TaxiBonusTest, AMissWaitsForItsLoseMomentOrFourSeconds) {
+    struct Case {
+        int firstType;  // -1: no first stage
+        int side, stage, type;
+        const char* scene;
+        float endDelay;
+    } cases[] = {{4, 1, 2, 5, "fail_left02_001_fail", 4.0f}, {-1, 2, 1, 0, "fail_right01", 0.7f}};
+    for (const Case& c : cases) {
+        TaxiMapMiniGame* g = TaxiMapMiniGame::node();
+        ASSERT_NE(g, nullptr);
+        ASSERT_TRUE(g->initMiniGame());
+        SScBettingMacau start{};
+        g->setMiniGameData(&start);
+        match->addChild(g);
+        if (c.firstType >= 0) {
+            SScBettingMacauResult first = result(1, true, 1, c.firstType);
+            g->SetBettingResult(&first);
+        }
+        SScBettingMacauResult miss = result(c.side, false, c.stage, c.type);
+        g->SetBettingResult(&miss);
+        EXPECT_TRUE(playing(g, c.scene)) << c.scene;
+        EXPECT_FLOAT_EQ(g->getEndDisplayDelay(), c.endDelay) << c.scene;
+    }
+}
+
+TEST_F(TaxiBonusTest, ABonusStartWaitsForTheNextGetInUnlessTheStarterRides) {
+    receive(netid::SC_TAXI_INFO, stSC_TAXI_INFO{ETICT_CREATE, 9, -1, -1});
+    TaxiMapObjectTaxi* taxi = TaxiMap::getTaxi();
+    ASSERT_NE(taxi, nullptr);
+    auto* process = dynamic_cast<TaxiMap*>(map);
+    ASSERT_NE(process, nullptr);
+    SScBettingMacau start{};
+    start.iSvrPNum = 1;
+    start.iMacauRewardKey[0] = 2;
+    start.iOpenCard[0] = 3;
+    // The second player off the region's squares: no game.
+    pieces[2]->setCurBlockNum(32);
+    receive(netid::SC_BETTING_MACAU, start);
+    EXPECT_EQ(process->getPendingBonusStart().iSvrPNum, 0);
+    pieces[2]->setCurBlockNum(9);
+    receive(netid::SC_BETTING_MACAU, start);
+    EXPECT_EQ(game(), nullptr);
+    EXPECT_EQ(process->getPendingBonusStart().iSvrPNum, 1);
+    EXPECT_EQ(process->getPendingBonusStart().iOpenCard[0], 3);
+    taxi->GetIn(1, false);
+    ASSERT_NE(game(), nullptr);
+    EXPECT_EQ(game()->getHistory(0), 3);
+    EXPECT_EQ(process->getPendingBonusStart().iSvrPNum, 0);
+    // Once: the next get-in opens no second game.
+    game()->removeFromParentAndCleanup(true);
+    taxi->GetIn(2, true);
+    EXPECT_EQ(game(), nullptr);
+    // A starter already in the taxi plays at once.
+    receive(netid::SC_BETTING_MACAU, start);
+    EXPECT_NE(game(), nullptr);
 }
 
 TEST(TaxiBounce, TheEightMovesScaleAndSumToNothing) {
