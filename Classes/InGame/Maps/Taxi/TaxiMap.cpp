@@ -17,6 +17,7 @@
 #include "InGame/Maps/Taxi/TaxiMapMiniGame.h"
 #include "InGame/Maps/Taxi/TaxiMapObjectTaxi.h"
 #include "InGame/Maps/Taxi/TaxiMapPlayer.h"
+#include "InGame/Maps/Taxi/TaxiMapPopups.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalRecords.h"
 #include "InGame/cInGameHelper.h"
 #include "Net/NetProtocol.h"
@@ -35,6 +36,9 @@ using Handler = void (TaxiMap::*)(const char* body, int length);
 
 constexpr int kBoardSquares = 32;
 constexpr int kTurnStateSize = 17;
+// 20007: the server number, then the buff state whose byte 9 asks for the lap count at once.
+constexpr int kBuffStateSize = 11;
+constexpr int kPassCntInstantUpdateAt = 9;
 constexpr int kTurnChangeSize = 16;
 
 cInGameHelper* helper() { return cInGameHelper::sharedClass(); }
@@ -260,6 +264,8 @@ void TaxiMap::OnReceive(int id, char* body, int length) {
         {netid::SC_BETTING_MACAU, static_cast<int>(sizeof(SScBettingMacau)), &TaxiMap::PROCESS_SC_BETTING_MACAU},
         {netid::SC_BETTING_MACAU_RESULT, static_cast<int>(sizeof(SScBettingMacauResult)),
          &TaxiMap::PROCESS_SC_BETTING_MACAU_RESULT},
+        {netid::SC_SEND_BUFF_STATE, kBuffStateSize, &TaxiMap::PROCESS_SC_SEND_BUFF_STATE},
+        {winterid::SC_SPECIAL_CHOICE, static_cast<int>(sizeof(stSC_SPECIAL_CHOICE)), &TaxiMap::PROCESS_SC_SPECIAL_CHOICE},
         {winterid::SC_TARGET_PLAYER_CHOICE, static_cast<int>(sizeof(stSC_TARGET_PLAYER_CHOICE)),
          &TaxiMap::PROCESS_SC_TARGET_PLAYER_CHOICE},
         {netid::SC_TAXI_INFO, static_cast<int>(sizeof(stSC_TAXI_INFO)), &TaxiMap::PROCESS_SC_TAXI_INFO},
@@ -339,6 +345,23 @@ void TaxiMap::PROCESS_SC_FORCE_MOVE_SELECT_PLAYER(const char* body, int length) 
     }
 }
 
+void TaxiMap::PROCESS_SC_SEND_BUFF_STATE(const char* body, int) {
+    if (body[kPassCntInstantUpdateAt] == 0) return;
+    if (TaxiMapPlayer* piece = getMapPlayer(helper()->GetPNum_ByServPN(int32At(body, 0)))) piece->updateLapCount(true, false);
+}
+
+void TaxiMap::PROCESS_SC_SPECIAL_CHOICE(const char* body, int length) {
+    stSC_SPECIAL_CHOICE record{};
+    if (!readRecord(body, length, &record, "TaxiMap: special choice")) return;
+    TaxiMapBoard* board = getMapBoard();
+    if (!board) return;
+    board->removeChildWithZorderTag(kPopupZ, kTagFunctionChoice);
+    if (!joined(helper()->GetPNum_ByServPN(record.iSvrPNum)) || !helper()->IsEnableControlByServerPnum(record.iSvrPNum))
+        return;
+    TaxiMapFunctionChoicePopup* popup = TaxiMapFunctionChoicePopup::node();
+    if (popup && popup->initPopup(false)) board->addChildWithZorderTag(popup, kPopupZ, kTagFunctionChoice);
+}
+
 void TaxiMap::PROCESS_SC_TARGET_PLAYER_CHOICE(const char* body, int length) {
     stSC_TARGET_PLAYER_CHOICE record{};
     if (!readRecord(body, length, &record, "TaxiMap: target choice")) return;
@@ -368,8 +391,15 @@ void TaxiMap::PROCESS_SC_TARGET_PLAYER_CHOICE(const char* body, int length) {
     if (kind != kChoiceStealLap && kind != kChoiceGoBack) return;
     if (auto* scene = dynamic_cast<CStateMachine*>(CInGameData::sharedClass()->getSceneGame())) {
         scene->removeChildByFrontBitTag(TaxiMapBoard::kFrontPickLayer);
-        scene->removeChildWithZorderTag(kPopupZ, kind == kChoiceStealLap ? TaxiMapBoard::kTagStealLapPopup
-                                                                         : TaxiMapBoard::kTagGoBackPopup);
+        const int tag = kind == kChoiceStealLap ? TaxiMapBoard::kTagStealLapPopup : TaxiMapBoard::kTagGoBackPopup;
+        scene->removeChildWithZorderTag(kPopupZ, tag);
+        if (kind == kChoiceStealLap) {
+            TaxiMapStealLapCountPopup* popup = TaxiMapStealLapCountPopup::node();
+            if (popup && popup->initPopup()) scene->addChildWithZorderTag(popup, kPopupZ, tag);
+        } else {
+            TaxiMapGoBackPopup* popup = TaxiMapGoBackPopup::node();
+            if (popup && popup->initPopup()) scene->addChildWithZorderTag(popup, kPopupZ, tag);
+        }
     }
     board->BOARD_DEFAULT_FOCUS(0, this);
 }

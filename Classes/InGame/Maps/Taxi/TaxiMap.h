@@ -96,6 +96,8 @@ protected:
     void PROCESS_SC_BETTING_MACAU(const char* body, int length);
     void PROCESS_SC_BETTING_MACAU_RESULT(const char* body, int length);
     void PROCESS_SC_TARGET_PLAYER_CHOICE(const char* body, int length);
+    void PROCESS_SC_SEND_BUFF_STATE(const char* body, int length);
+    void PROCESS_SC_SPECIAL_CHOICE(const char* body, int length);
     void PROCESS_SC_TAXI_INFO(const char* body, int length);
 
 private:

@@ -12,6 +12,7 @@
 #include "InGame/Maps/Taxi/TaxiMapNoLapCountUserPopup.h"
 #include "InGame/Maps/Taxi/TaxiMapObjectTaxi.h"
 #include "InGame/Maps/Taxi/TaxiMapPlayer.h"
+#include "InGame/Maps/Taxi/TaxiMapUIHud.h"
 #include "InGame/cInGameHelper.h"
 #include "Net/Client/cNet.h"
 #include "Script/CScriptMgr.h"
@@ -68,6 +69,8 @@ bool TaxiMapBoard::initBoard(int mapKind) {
 CObjectPlayer* TaxiMapBoard::createObjectPlayer(const _ITEM_INFO* item, int colour, int slot) {
     return TaxiMapPlayer::createPlayer(item, colour, slot);
 }
+
+CUIHud* TaxiMapBoard::createUIHudByMap() { return TaxiMapUIHud::createUIHud(); }
 
 CObjectBlock* TaxiMapBoard::createObjectBlock(int mapKind, int index) { return TaxiMapBlock::createBlock(mapKind, index); }
 

@@ -1,5 +1,6 @@
 #include "InGame/Maps/Taxi/TaxiMapPlayer.h"
 
+#include <algorithm>
 #include <string>
 
 #include "InGame/CCZqSpriteACT.h"
@@ -8,6 +9,12 @@
 #include "InGame/Maps/Taxi/TaxiMap.h"
 #include "InGame/Maps/Taxi/TaxiMapBlock.h"
 #include "InGame/Maps/Taxi/TaxiMapObjectTaxi.h"
+#include "InGame/Maps/Taxi/TaxiMapBoard.h"
+#include "InGame/Maps/Taxi/TaxiMapPopups.h"
+#include "InGame/Maps/Taxi/TaxiMapUIHud.h"
+#include "InGame/CCZqPopupX.h"
+#include "InGame/Framework/CInGameSceneLink.h"
+#include "Util/Account/cPlayer.h"
 #include "InGame/Maps/WinterFestival/VehicleAnimationLayer.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
@@ -137,6 +144,92 @@ void TaxiMapPlayer::endGetOut(engine::Node*) {
     setHiddenPlayer(false);
     calZorder(nullptr);
     setTaxiMoveDelay(0);
+}
+
+void TaxiMapPlayer::rideTaxi(bool on) {
+    m_riding = on;
+    TaxiMapBoard* board = TaxiMap::getMapBoard();
+    if (auto* hud = board ? dynamic_cast<TaxiMapUIHud*>(board->getUIHud(m_Pnum)) : nullptr) hud->showRideTaxiIcon(on);
+}
+
+namespace {
+
+CStateMachine* matchScene() {
+    CInGameData* data = CInGameData::instanceIfAny();
+    return data ? dynamic_cast<CStateMachine*>(data->getSceneGame()) : nullptr;
+}
+
+TaxiMapUIHud* taxiHud(int slot) {
+    TaxiMapBoard* board = TaxiMap::getMapBoard();
+    return board ? dynamic_cast<TaxiMapUIHud*>(board->getUIHud(slot)) : nullptr;
+}
+
+// A team room shows a player's lap warnings only on his own turn.
+bool warnsNow(const ROOMINFO* room, int slot) {
+    return room->cTeamFlag != 1 || cInGameHelper::sharedClass()->getNowTurnPNum() == slot;
+}
+
+bool warningLap(int laps, int wins) { return wins == laps + 1 || (wins + 1) / 2 == laps; }
+
+}  // namespace
+
+void TaxiMapPlayer::updateLapCount(bool withMate, bool passStart) {
+    CStateMachine* scene = matchScene();
+    const ROOMINFO* room = cGlobal::sharedClass()->getRoomInfo();
+    cInGameHelper* helper = cInGameHelper::sharedClass();
+    const cPlayer* player = helper->GetPlayerInfo(m_Pnum);
+    TaxiMapUIHud* hud = taxiHud(m_Pnum);
+    if (!TaxiMap::getMapBoard() || !scene || !room || !player || !hud) return;
+    const int before = hud->getShownLapCount();
+    hud->updateLapCount(passStart);
+    const int laps = TaxiMap::lapCountOf(player);
+    if (warnsNow(room, m_Pnum) && before < laps) {
+        const int wins = TaxiMap::getOptWinLapCount();
+        const char* nickname = player->GetUserInfo()->NickName;
+        auto warn = [&](const char* warning) {
+            scene->removeChildWithZorderTag(kWarningZ, kTagWarningStart);
+            scene->removeChildWithZorderTag(kWarningZ, kTagWarningEnd);
+            TaxiMapLapWarningPopup* popup = TaxiMapLapWarningPopup::node();
+            if (popup && popup->initPopup(nickname, warning, m_Pnum, true))
+                scene->addChildWithZorderTag(popup, kWarningZ, kTagWarningStart);
+        };
+        if (wins == laps + 1) warn("tx_pop_warning_start");
+        if ((wins + 1) / 2 == laps) warn("tx_pop_warning_half_start");
+    }
+    if (!withMate) return;
+    const int mate = helper->getTeamPlayerNum(m_Pnum);
+    if (mate >= 0 && helper->CheckPlayer(mate, false))
+        if (TaxiMapUIHud* mateHud = taxiHud(mate)) mateHud->updateLapCount(passStart);
+}
+
+void TaxiMapPlayer::moveZorder(engine::Node* sender) {
+    CObjectPlayer::moveZorder(sender);
+    const stMapRgnInfo* map = CInGameData::getMapData();
+    TaxiMapUIHud* hud = taxiHud(m_Pnum);
+    if (!map || !hud || m_curBlock != map->iStartPos || m_riding) return;
+    hud->ShowPassStartLapCountEffect();
+    const cPlayer* player = cInGameHelper::sharedClass()->GetPlayerInfo(m_Pnum);
+    if (player && player->GetBuffStateFlag() == 1) ShowFinalMissionFailAlarm();
+}
+
+bool TaxiMapPlayer::GetDoneMovePlayerDelay(int& delay) {
+    const bool result = CObjectPlayer::GetDoneMovePlayerDelay(delay);
+    CStateMachine* scene = matchScene();
+    const ROOMINFO* room = cGlobal::sharedClass()->getRoomInfo();
+    const cPlayer* player = cInGameHelper::sharedClass()->GetPlayerInfo(m_Pnum);
+    TaxiMapUIHud* hud = taxiHud(m_Pnum);
+    if (!scene || !TaxiMap::getMapBoard() || !room || !player || !hud) return result;
+    if (scene->getChildByTag(kWarningZ | kTagWarningEnd)) delay = std::max(delay, 200);
+    if (scene->getChildByTag(kWarningZ | kTagWarningStart)) delay = std::max(delay, 3000);
+    const int laps = TaxiMap::lapCountOf(player);
+    CCZqPopupX* layout = hud->getHudPopup();
+    engine::Node* particles = layout ? layout->getControl("<_layer>particle") : nullptr;
+    if (warnsNow(room, m_Pnum) && hud->getShownLapCount() < laps && warningLap(laps, TaxiMap::getOptWinLapCount()) &&
+        particles && particles->getChildByTag(TaxiMapUIHud::kTagParticle))
+        delay = std::max(delay, 4400);
+    if (auto* notice = dynamic_cast<CCZqSprite*>(getChildByTag(kTagFinalMission)))
+        delay = std::max(delay, static_cast<int>((notice->aniGetLength() - notice->aniGetCurrentTime()) * 1000.0f));
+    return result;
 }
 
 void TaxiMapPlayer::teleportMove(int square) {

@@ -9,6 +9,7 @@
 class TaxiMapPlayer : public CObjectPlayer {
 public:
     static constexpr int kTagFinalMission = 1021;
+    static constexpr int kWarningZ = 0x400000, kTagWarningStart = 74, kTagWarningEnd = 75;
     static constexpr int kFinalMissionZ = 7;
     static constexpr int kTelRideTaxi = 360, kTelReverseSign = 361;
     static constexpr int kReverseSignZ = 4;
@@ -26,7 +27,15 @@ public:
 
     // ---- the taxi ----
     bool isRiding() const { return m_riding; }
-    void rideTaxi(bool on) { m_riding = on; }
+    // Riding on or off, with the ride icon of the player's HUD.
+    void rideTaxi(bool on);
+    // The HUD's lap count (and the team mate's with the flag) and the warnings one lap before
+    // the win and half way, in a team room only on the player's turn.
+    void updateLapCount(bool withMate, bool passStart);
+    void moveZorder(engine::Node* sender) override;
+    // At least 200 ms after a lap warning's end, 3000 ms while one shows, 4400 ms while the lap
+    // still flies to a HUD that will warn, and the final-mission notice's remaining time.
+    bool GetDoneMovePlayerDelay(int& delay) override;
     // Placed on the square at once (it rides hidden in the taxi).
     void teleportMove(int square);
     // The walks into and out of the taxi on the square the piece stands on. Getting out keeps
