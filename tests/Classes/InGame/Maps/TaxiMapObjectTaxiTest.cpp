@@ -3,6 +3,7 @@
 // effects, and the camera stays with a taxi that carries passengers to a bonus-game square.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -11,6 +12,12 @@
 #include "InGame/CCZqSpriteACT.h"
 #include "InGame/Maps/Taxi/TaxiMapBlock.h"
 #include "InGame/Maps/Taxi/TaxiMapMiniGame.h"
+#include "InGame/Maps/Taxi/TaxiMapBoard.h"
+#include "InGame/Maps/Taxi/TaxiMapPopups.h"
+#include "InGame/Maps/Taxi/TaxiMapUIHud.h"
+#include "InGame/CCZqPopupX.h"
+#include "RenderBridge/CCZqFont.h"
+#include "RenderBridge/CCZqUILayer.h"
 #include "RenderBridge/CCZqNode.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalRecords.h"
 #include "Net/NetProtocol.h"
@@ -18,6 +25,7 @@
 #include "Util/Data/GlobalDataManager.h"
 #include "Util/Data/GlobalDataRecords.h"
 #include "Util/cSoundManager.h"
+#include "Util/cStringTable.h"
 #include "engine/AudioEngine.h"
 #include "support/SourcePaths.h"
 #include "support/TempDir.h"
@@ -57,6 +65,35 @@ public:
     int tours = 0;
 };
 
+// The taxi map's board without its layout, holding the HUDs it is given.
+class TestTaxiBoard : public TaxiMapBoard {
+public:
+    static TestTaxiBoard* make() {
+        auto* board = new TestTaxiBoard();
+        board->init();
+        board->autorelease();
+        return board;
+    }
+    void putHud(int slot, CUIHud* hud) { m_huds[slot] = hud; }
+};
+
+// Writes option group 7's winning lap counts (indices 13 to 16) and loads them.
+const char* loadWinLaps(GlobalDataManager& options, const testsupport::TempDir& tables, const int64_t (&laps)[4]) {
+    std::vector<stOption_Group> groups;
+    for (int16_t i = 0; i < 4; ++i) groups.push_back({7, static_cast<int16_t>(13 + i), laps[i]});
+    for (int16_t i = 0; i < 138; ++i) groups.push_back({1, i, 0});
+    const std::string previous = ZqFileUtils::GetResourcePath();
+    ZqFileUtils::SetResourcePath(tables.path().c_str());
+    tables.write("Data/Option.dat", std::string(258 * sizeof(int64_t), '\0'));
+    tables.write("Data/SeedCfg.dat", std::string(7 * sizeof(stSEED_CFG), '\0'));
+    tables.write("Data/Option_Group.dat",
+                 std::string(reinterpret_cast<const char*>(groups.data()), groups.size() * sizeof(stOption_Group)));
+    const char* failed = options.LoadDataFile("Data/Option.dat", "Data/SeedCfg.dat", "Data/none.dat", "Data/Option_Group.dat");
+    ZqFileUtils::SetResourcePath(previous.c_str());
+    ZqFileUtils::ClearSearchPath();
+    return failed;
+}
+
 // The region table's squares (kinds 0 and 17): 16 is the tour square, 5 a bonus-game square.
 constexpr int kTour = 16;
 constexpr int kBonus = 5;
@@ -85,7 +122,7 @@ protected:
         audio = engine::AudioEngine::getInstance()->getRecorder();
         cSoundManager::sharedClass()->Init();
         helper->setNowTurnPNum(0);
-        board = CObjectBoard::node();
+        board = TestTaxiBoard::make();
         ASSERT_NE(board, nullptr);
         scene->addChild(board);
         g_pObjBoard = board;
@@ -137,7 +174,7 @@ protected:
     testsupport::TempDir sounds;
     engine::RecordingAudioBackend* audio = nullptr;
     cInGameHelper* helper = nullptr;
-    CObjectBoard* board = nullptr;
+    TestTaxiBoard* board = nullptr;
     std::vector<CountingBlock*> blocks;
     TaxiMapPlayer* pieces[4] = {};
 };
@@ -598,6 +635,172 @@ TEST_F(TaxiBonusTest, ABonusStartWaitsForTheNextGetInUnlessTheStarterRides) {
     EXPECT_NE(game(), nullptr);
 }
 
+// ---- lap counts ----
+
+class TaxiLapTest : public TaxiBonusTest {
+protected:
+    void SetUp() override {
+        TaxiBonusTest::SetUp();
+        if (HasFatalFailure()) return;
+        const char* failed = loadWinLaps(options, tables, {2, 3, 5, 6});
+        ASSERT_EQ(failed, nullptr) << failed;
+        cGlobal::sharedClass()->getInventory()->setGlobalDataManager(&options);
+        room = cGlobal::sharedClass()->getRoomInfo();
+        room->startUserNum = 4;  // 5 laps win
+        // A loaded text table: the layouts' keys show as themselves.
+        cStringTable::sharedClass()->setEntries({{"unused", "unused"}});
+        fontName = CCZqUILayer::s_defaultFontName;
+        CCZqUILayer::s_defaultFontName = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
+        for (int slot = 0; slot < 3; ++slot) {
+            char* nick = helper->GetPlayerInfo(slot)->GetUserInfo()->NickName;
+            std::snprintf(nick, sizeof(helper->GetPlayerInfo(slot)->GetUserInfo()->NickName), "player%d", slot);
+            TaxiMapUIHud* made = TaxiMapUIHud::node();
+            ASSERT_NE(made, nullptr);
+            made->doHud(nullptr, slot, slot, false);
+            scene->addChild(made);
+            board->putHud(slot, made);
+            huds[slot] = made;
+        }
+    }
+    void TearDown() override {
+        cGlobal::sharedClass()->getInventory()->setGlobalDataManager(nullptr);
+        room->startUserNum = 0;
+        room->cTeamFlag = 0;
+        CCZqUILayer::s_defaultFontName = fontName;
+        TaxiBonusTest::TearDown();
+    }
+    void setLaps(int slot, int laps) { helper->GetPlayerInfo(slot)->SetBuffState(0, static_cast<int16_t>(laps), 0); }
+    engine::Node* flagLayer(int slot) { return huds[slot]->getHudPopup()->getControl("<_layer>flag"); }
+    bool hasEffect(int slot, const char* scene) {
+        for (engine::Node* child : flagLayer(slot)->getChildren()) {
+            auto* layer = dynamic_cast<CCZqUILayer*>(child);
+            if (layer && layer->getMultiSceneName() == scene) return true;
+        }
+        return false;
+    }
+    TaxiMapLapWarningPopup* warning(int tag) {
+        return dynamic_cast<TaxiMapLapWarningPopup*>(match->getChildWithZorderTag(TaxiMapLapWarningPopup::kZ, tag));
+    }
+
+    testsupport::TempDir tables;
+    GlobalDataManager options;
+    ROOMINFO* room = nullptr;
+    TaxiMapUIHud* huds[3] = {};
+    std::string fontName;
+};
+
+TEST_F(TaxiLapTest, TheFlagCountsLapsAndTurnsFinalOneLapBeforeTheWin) {
+    ASSERT_EQ(TaxiMap::getOptWinLapCount(), 5);
+    engine::Node* flags = flagLayer(1);
+    ASSERT_NE(flags, nullptr);
+    engine::Node* normal = flags->getChildByTag(TaxiMapUIHud::kTagFlag);
+    engine::Node* final = flags->getChildByTag(TaxiMapUIHud::kTagFinalFlag);
+    ASSERT_NE(normal, nullptr);
+    ASSERT_NE(final, nullptr);
+    setLaps(1, 3);
+    huds[1]->updateLapCount(false);
+    EXPECT_TRUE(normal->isVisible());
+    EXPECT_FALSE(final->isVisible());
+    EXPECT_TRUE(hasEffect(1, "hud_plus2"));
+    setLaps(1, 4);
+    huds[1]->updateLapCount(false);
+    EXPECT_FALSE(normal->isVisible());
+    EXPECT_TRUE(final->isVisible());
+    setLaps(1, 3);  // a stolen lap
+    huds[1]->updateLapCount(false);
+    EXPECT_TRUE(hasEffect(1, "hud_minus2"));
+    EXPECT_EQ(huds[1]->getShownLapCount(), 3);
+    // Passing the start on the final lap without a gain: only on foot.
+    setLaps(1, 4);
+    huds[1]->updateLapCount(false);
+    run(0.5f);
+    pieces[1]->rideTaxi(true);
+    huds[1]->updateLapCount(true);
+    EXPECT_FALSE(hasEffect(1, "hud_final_fail2"));
+    pieces[1]->rideTaxi(false);
+    huds[1]->updateLapCount(true);
+    EXPECT_TRUE(hasEffect(1, "hud_final_fail2"));
+}
+
+TEST_F(TaxiLapTest, OneLapToGoWarnsThenItsEndFliesToTheHud) {
+    setLaps(1, 3);
+    huds[1]->updateLapCount(false);
+    setLaps(1, 4);
+    pieces[1]->updateLapCount(false, false);
+    TaxiMapLapWarningPopup* start = warning(TaxiMapLapWarningPopup::kTagStart);
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->getSceneName(), "tx_pop_warning_start");
+    CCZqFont* nick = start->getControlAsCCZqFont("<text>nick");
+    ASSERT_NE(nick, nullptr);
+    EXPECT_STREQ(nick->getText().c_str(), "player1: one lap");
+    int delay = 0;
+    pieces[1]->GetDoneMovePlayerDelay(delay);
+    EXPECT_GE(delay, 3000);
+    run(0.6f);
+    TaxiMapLapWarningPopup* end = warning(TaxiMapLapWarningPopup::kTagEnd);
+    ASSERT_NE(end, nullptr);
+    EXPECT_EQ(end->getSceneName(), "tx_pop_warning_end");
+}
+
+TEST_F(TaxiLapTest, TwoLapsToWinWarnBothTimesAndTheHalfOneStays) {
+    room->startUserNum = 2;  // 2 laps win
+    setLaps(2, 1);
+    pieces[2]->updateLapCount(false, false);
+    TaxiMapLapWarningPopup* shown = warning(TaxiMapLapWarningPopup::kTagStart);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->getSceneName(), "tx_pop_warning_half_start");
+}
+
+TEST_F(TaxiLapTest, InATeamRoomOnlyThePlayersOwnTurnWarns) {
+    room->cTeamFlag = 1;  // 6 laps win: half way at 3
+    helper->setNowTurnPNum(0);
+    setLaps(1, 3);
+    pieces[1]->updateLapCount(false, false);
+    EXPECT_EQ(warning(TaxiMapLapWarningPopup::kTagStart), nullptr);
+    EXPECT_EQ(huds[1]->getShownLapCount(), 3);
+    helper->setNowTurnPNum(2);
+    setLaps(2, 3);
+    pieces[2]->updateLapCount(false, false);
+    ASSERT_NE(warning(TaxiMapLapWarningPopup::kTagStart), nullptr);
+    EXPECT_EQ(warning(TaxiMapLapWarningPopup::kTagStart)->getSceneName(), "tx_pop_warning_half_start");
+}
+
+TEST_F(TaxiLapTest, ALapFlagMessageUpdatesTheHudAtOnce) {
+    setLaps(1, 2);
+    uint8_t body[11] = {};
+    body[0] = 1;  // server 1
+    map->OnReceive(netid::SC_SEND_BUFF_STATE, reinterpret_cast<char*>(body), sizeof body);
+    EXPECT_EQ(huds[1]->getShownLapCount(), 0);  // no instant flag: the base keeps the record only
+    body[8] = 2;
+    body[9] = 1;
+    map->OnReceive(netid::SC_SEND_BUFF_STATE, reinterpret_cast<char*>(body), sizeof body);
+    EXPECT_EQ(huds[1]->getShownLapCount(), 2);
+}
+
+// ---- the taxi call ----
+
+TEST_F(TaxiLapTest, TheCallPopupOpensForThisDevicesPlayerWithThePrice) {
+    receive(netid::SC_TAXI_INFO, stSC_TAXI_INFO{ETICT_CREATE, 9, -1, -1});
+    stSC_SPECIAL_CHOICE choice{};
+    choice.iSvrPNum = 1;  // another player's
+    receive(winterid::SC_SPECIAL_CHOICE, choice);
+    EXPECT_EQ(board->getChildWithZorderTag(0x4000, TaxiMapFunctionChoicePopup::kTag), nullptr);
+    choice.iSvrPNum = 0;
+    receive(winterid::SC_SPECIAL_CHOICE, choice);
+    auto* popup = dynamic_cast<TaxiMapFunctionChoicePopup*>(board->getChildWithZorderTag(0x4000, TaxiMapFunctionChoicePopup::kTag));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getMultiSceneName(), "tx_pop_line_call");
+    CCZqFont* price = popup->getControlAsCCZqFont("<_text>ok");
+    ASSERT_NE(price, nullptr);
+    EXPECT_EQ(std::string(price->getText().c_str()).rfind("Call for ", 0), 0u) << price->getText().c_str();
+    // With a passenger aboard it asks about a bad call.
+    TaxiMap::getTaxi()->GetIn(1, false);
+    receive(winterid::SC_SPECIAL_CHOICE, choice);
+    popup = dynamic_cast<TaxiMapFunctionChoicePopup*>(board->getChildWithZorderTag(0x4000, TaxiMapFunctionChoicePopup::kTag));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getMultiSceneName(), "tx_pop_bad_call");
+}
+
 TEST(TaxiBounce, TheEightMovesScaleAndSumToNothing) {
     const std::vector<TaxiMapBlock::BounceStep> steps = TaxiMapBlock::bounceTaxiSteps(0.5f);
     const float expected[8] = {-15, 27, -7.5f, -13.5f, 16, -13, 9, -3};
@@ -722,17 +925,7 @@ TEST_F(TaxiRideTest, OnlyTheTaxiKindsOfAForcedMoveRideTheTaxi) {
 class TaxiWinLaps : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::vector<stOption_Group> groups{{7, 13, 2}, {7, 14, 3}, {7, 15, 4}, {7, 16, 5}};
-        for (int16_t i = 0; i < 138; ++i) groups.push_back({1, i, 0});
-        const std::string previous = ZqFileUtils::GetResourcePath();
-        ZqFileUtils::SetResourcePath(tables.path().c_str());
-        tables.write("Data/Option.dat", std::string(258 * sizeof(int64_t), '\0'));
-        tables.write("Data/SeedCfg.dat", std::string(7 * sizeof(stSEED_CFG), '\0'));
-        tables.write("Data/Option_Group.dat",
-                     std::string(reinterpret_cast<const char*>(groups.data()), groups.size() * sizeof(stOption_Group)));
-        const char* failed = options.LoadDataFile("Data/Option.dat", "Data/SeedCfg.dat", "Data/none.dat", "Data/Option_Group.dat");
-        ZqFileUtils::SetResourcePath(previous.c_str());
-        ZqFileUtils::ClearSearchPath();
+        const char* failed = loadWinLaps(options, tables, {2, 3, 4, 5});
         ASSERT_EQ(failed, nullptr) << failed;
     }
     void TearDown() override {
