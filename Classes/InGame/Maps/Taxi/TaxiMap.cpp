@@ -18,6 +18,7 @@
 #include "InGame/Maps/Taxi/TaxiMapObjectTaxi.h"
 #include "InGame/Maps/Taxi/TaxiMapPlayer.h"
 #include "InGame/Maps/Taxi/TaxiMapPopups.h"
+#include "InGame/Maps/Taxi/TaxiMapResult.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalRecords.h"
 #include "InGame/cInGameHelper.h"
 #include "Net/NetProtocol.h"
@@ -142,6 +143,8 @@ void TaxiMap::BOARD_ARRIVAL_MARK_LANDMARK(int slot, int square) {
     CCZqSpriteACT* mark = m_taxi->IsPassenger(slot) ? board->GetTaxiArrivalMark() : nullptr;
     board->BOARD_ARRIVAL_MARK(0, this, square, 1, slot, mark);
 }
+
+engine::Node* TaxiMap::createResultPopup() { return TaxiMapResult::node(); }
 
 // ---- set-up ----
 

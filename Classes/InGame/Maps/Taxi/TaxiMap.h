@@ -56,6 +56,7 @@ public:
     void OnMessage(defaulTel* tel) override;
     void initMustVisibleMsg() override;
     void initSoundFileName() override;
+    engine::Node* createResultPopup() override;
 
     // ---- the map's objects; null when missing or not the taxi map's ----
     static TaxiMap* getMapProcess();

@@ -12,6 +12,7 @@
 #include "InGame/Maps/Taxi/TaxiMapNoLapCountUserPopup.h"
 #include "InGame/Maps/Taxi/TaxiMapObjectTaxi.h"
 #include "InGame/Maps/Taxi/TaxiMapPlayer.h"
+#include "InGame/Maps/Taxi/TaxiMapResult.h"
 #include "InGame/Maps/Taxi/TaxiMapUIHud.h"
 #include "InGame/cInGameHelper.h"
 #include "Net/Client/cNet.h"
@@ -69,6 +70,8 @@ bool TaxiMapBoard::initBoard(int mapKind) {
 CObjectPlayer* TaxiMapBoard::createObjectPlayer(const _ITEM_INFO* item, int colour, int slot) {
     return TaxiMapPlayer::createPlayer(item, colour, slot);
 }
+
+CCityInfoPopUp* TaxiMapBoard::createCityInfoPopUp() { return TaxiMapCityInfoPopUp::node(); }
 
 CUIHud* TaxiMapBoard::createUIHudByMap() { return TaxiMapUIHud::createUIHud(); }
 

@@ -28,6 +28,7 @@ public:
     CObjectPlayer* createObjectPlayer(const _ITEM_INFO* item, int colour, int slot) override;
     CObjectBlock* createObjectBlock(int mapKind, int index) override;
     CUIHud* createUIHudByMap() override;
+    CCityInfoPopUp* createCityInfoPopUp() override;
     void BOARD_VISIBLE_DICE_BTN(int delayMs, CStateMachine* sender, int serverSlot) override;
     void BOARD_HUD_CLICK(int delayMs, CStateMachine* sender, int serverPnum, int b) override;
 

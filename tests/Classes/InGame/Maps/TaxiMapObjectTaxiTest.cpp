@@ -14,6 +14,8 @@
 #include "InGame/Maps/Taxi/TaxiMapMiniGame.h"
 #include "InGame/Maps/Taxi/TaxiMapBoard.h"
 #include "InGame/Maps/Taxi/TaxiMapPopups.h"
+#include "InGame/Maps/Taxi/TaxiMapResult.h"
+#include "InGame/Maps/Taxi/TaxiMapTaxiTransferPopup.h"
 #include "InGame/Maps/Taxi/TaxiMapUIHud.h"
 #include "InGame/CCZqPopupX.h"
 #include "RenderBridge/CCZqFont.h"
@@ -777,6 +779,18 @@ TEST_F(TaxiLapTest, ALapFlagMessageUpdatesTheHudAtOnce) {
     EXPECT_EQ(huds[1]->getShownLapCount(), 2);
 }
 
+TEST_F(TaxiLapTest, TheTransferNoticeClosesOnEveryButton) {
+    for (const char* button : {"<btn>cancel", "<btn>ok"}) {
+        TaxiMapTaxiTransferPopup* popup = TaxiMapTaxiTransferPopup::node();
+        ASSERT_NE(popup, nullptr);
+        ASSERT_TRUE(popup->initPopup());
+        board->addChildWithZorderTag(popup, 0x4000, TaxiMapTaxiTransferPopup::kKind);
+        popup->onCommand(nullptr, const_cast<char*>(button));
+        run(0.5f);
+        EXPECT_EQ(board->getChildWithZorderTag(0x4000, TaxiMapTaxiTransferPopup::kKind), nullptr) << button;
+    }
+}
+
 // ---- the taxi call ----
 
 TEST_F(TaxiLapTest, TheCallPopupOpensForThisDevicesPlayerWithThePrice) {
@@ -799,6 +813,17 @@ TEST_F(TaxiLapTest, TheCallPopupOpensForThisDevicesPlayerWithThePrice) {
     popup = dynamic_cast<TaxiMapFunctionChoicePopup*>(board->getChildWithZorderTag(0x4000, TaxiMapFunctionChoicePopup::kTag));
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getMultiSceneName(), "tx_pop_bad_call");
+}
+
+TEST(TaxiResult, TheFinishIconsOfTheMapAndTheStandsCityInformation) {
+    TaxiMapResult* result = TaxiMapResult::node();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->getMonopolyMultiSceneName(FinishType_Normal), "bonus_icon7");
+    EXPECT_EQ(result->getMonopolyMultiSceneName(FinishType_PassStartCnt), "bonus_icon_finish_25");
+    TaxiMapCityInfoPopUp* info = TaxiMapCityInfoPopUp::node();
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(info->OnInitSpecialRegionInfo(PosType_Start));  // nothing of its own to build
+    EXPECT_FALSE(info->OnInitSpecialRegionInfo(TaxiMapBlock::kTypeTaxiStand));  // no layout file here
 }
 
 TEST(TaxiBounce, TheEightMovesScaleAndSumToNothing) {
