@@ -11,6 +11,7 @@
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/Framework/CInGameSceneLink.h"
 #include "InGame/Framework/CMessenger.h"
+#include "InGame/MapProcess/SkillMessageSupport.h"
 #include "InGame/Maps/BasicMapSounds.h"
 #include "InGame/Maps/Taxi/TaxiMapBlock.h"
 #include "InGame/Maps/Taxi/TaxiMapBoard.h"
@@ -183,10 +184,8 @@ void TaxiMap::PROCESS_SC_BETTING_MACAU(const char* body, int length) {
     SScBettingMacau record{};
     if (!readRecord(body, length, &record, "TaxiMap: bonus start")) return;
     CInGameData* data = CInGameData::instanceIfAny();
-    CInGameSceneLink* link = data ? data->getSceneGame() : nullptr;
-    auto* scene = dynamic_cast<CStateMachine*>(link);
-    if (scene) scene->removeChildByFrontBitTag(kFrontMiniGame);
-    if (!link || link->getInVisibleProcess()) return;
+    if (CStateMachine* scene = skillmsg::sceneNode()) scene->removeChildByFrontBitTag(kFrontMiniGame);
+    if (!data || !skillmsg::sceneLink() || skillmsg::invisibleProcess()) return;
     const int starter = helper()->GetPNum_ByServPN(record.iSvrPNum);
     const int second = helper()->GetPNum_ByServPN(record.iMacauRewardKey[0]);
     if (starter < 0 || second < 0) return;
@@ -214,10 +213,8 @@ void TaxiMap::PROCESS_SC_BETTING_MACAU(const char* body, int length) {
 void TaxiMap::PROCESS_SC_BETTING_MACAU_RESULT(const char* body, int length) {
     SScBettingMacauResult record{};
     if (!readRecord(body, length, &record, "TaxiMap: bonus result")) return;
-    CInGameData* data = CInGameData::instanceIfAny();
-    CInGameSceneLink* link = data ? data->getSceneGame() : nullptr;
-    auto* scene = dynamic_cast<CStateMachine*>(link);
-    if (!scene || link->getInVisibleProcess()) return;
+    CStateMachine* scene = skillmsg::sceneNode();
+    if (!scene || skillmsg::invisibleProcess()) return;
     if (auto* game = dynamic_cast<TaxiMapMiniGame*>(scene->getChildWithZorderTag(kFrontMiniGame, kFrontMiniGame)))
         game->SetBettingResult(&record);
 }
