@@ -51,6 +51,66 @@ void TaxiMapBlock::OnMessage(defaulTel* tel) {
     if (tel && tel->msgId == kTelStandOpening) BLOCK_EFFECT_TAXI_MAP_SPECIAL_BLOCK_OPENING(0, tel->sender);
 }
 
+std::vector<engine::Node*> TaxiMapBlock::standNodes() const {
+    std::vector<engine::Node*> nodes;
+    engine::Node* layer = boardLayer();
+    if (!layer || !IsSpecialRgn()) return nodes;
+    for (int tag : {kTagStandDeco, kTagInUseStart, kTagLeaving})
+        if (engine::Node* node = layer->getChildByTag(tag + standSide())) nodes.push_back(node);
+    return nodes;
+}
+
+std::vector<engine::Node*> TaxiMapBlock::spriteMarks() const {
+    std::vector<engine::Node*> nodes;
+    if (CCZqSprite* sprite = getBlockSprite())
+        for (int tag : {kTagStartWarning, kTagSweep})
+            if (engine::Node* node = sprite->getChildByTag(tag)) nodes.push_back(node);
+    return nodes;
+}
+
+void TaxiMapBlock::SpecialBlockBaseTint(float seconds, uint8_t r, uint8_t g, uint8_t b, bool) {
+    std::vector<engine::Node*> nodes = standNodes();
+    if (CCZqSprite* sprite = getBlockSprite())
+        for (int tag : {kTagGate, kTagStartWarning, kTagSweep})
+            if (engine::Node* node = sprite->getChildByTag(tag)) nodes.push_back(node);
+    for (engine::Node* node : nodes) node->runAction(engine::TintTo::create(seconds, r, g, b));
+}
+
+void TaxiMapBlock::blockTint(float seconds, uint8_t r, uint8_t g, uint8_t b, bool withStructs) {
+    CObjectBlock::blockTint(seconds, r, g, b, withStructs);
+    SpecialBlockBaseTint(seconds, r, g, b, withStructs);
+}
+
+void TaxiMapBlock::raiseMarks() {
+    std::vector<engine::Node*> nodes = standNodes();
+    for (engine::Node* mark : spriteMarks()) nodes.push_back(mark);
+    for (engine::Node* node : nodes) {
+        engine::Action* raise = engine::Sequence::create(engine::DelayTime::create(0), engine::MoveBy::create(0.3f, engine::Vec2(0, 10)), nullptr);
+        raise->setTag(kActionRaise);
+        node->runAction(raise);
+    }
+}
+
+void TaxiMapBlock::blockUp(bool raise, bool mark) {
+    CObjectBlock::blockUp(raise, mark);
+    raiseMarks();
+}
+
+// The square's own down move rises as its up move does; the stand follows it.
+void TaxiMapBlock::blockDown() {
+    CObjectBlock::blockDown();
+    raiseMarks();
+}
+
+void TaxiMapBlock::blockPosOrigin() {
+    CObjectBlock::blockPosOrigin();
+    for (engine::Node* node : standNodes()) {
+        node->stopActionByTag(kActionRaise);
+        node->runAction(engine::MoveTo::create(0.25f, m_standPosition));
+    }
+    for (engine::Node* mark : spriteMarks()) mark->runAction(engine::MoveTo::create(0.25f, engine::Vec2(0, 0)));
+}
+
 bool TaxiMapBlock::IsSpecialRgn() const { return getRgnType() == kTypeTaxiStand; }
 
 // ---- the stand's looks ----

@@ -16,6 +16,7 @@ public:
     // Tags on the square's sprite.
     static constexpr int kTagStandOpening = 5974, kTagGate = 9, kTagStartWarning = 10, kTagSweep = 11;
     static constexpr int kTelStandOpening = 351;
+    static constexpr int kActionRaise = 101;
 
     // One step of the bounce under the taxi: a vertical move over seconds.
     struct BounceStep {
@@ -27,6 +28,12 @@ public:
     static CObjectBlock* createBlock(int mapKind, int index);
 
     void OnMessage(defaulTel* tel) override;
+    // The base looks, with the stand's nodes and the square sprite's warning and sweep along.
+    void blockTint(float seconds, uint8_t r, uint8_t g, uint8_t b, bool withStructs) override;
+    void blockUp(bool raise, bool mark) override;
+    void blockDown() override;
+    void blockPosOrigin() override;
+    void SpecialBlockBaseTint(float seconds, uint8_t r, uint8_t g, uint8_t b, bool withStructs);
 
     // True on a taxi stand.
     bool IsSpecialRgn() const;
@@ -52,6 +59,10 @@ public:
 protected:
     TaxiMapBlock() = default;
     int standSide() const { return getSide(); }
+    // The stand's nodes on the board layer (a taxi stand only) and the sprite's children 10, 11.
+    std::vector<engine::Node*> standNodes() const;
+    std::vector<engine::Node*> spriteMarks() const;
+    void raiseMarks();
     engine::Node* boardLayer() const { return getParent(); }
     bool isCornerSquare() const { return isCorner(m_index, m_lineBlockNum); }
 

@@ -96,15 +96,20 @@ const char* loadWinLaps(GlobalDataManager& options, const testsupport::TempDir& 
     return failed;
 }
 
-// The region table's squares (kinds 0 and 17): 16 is the tour square, 5 a bonus-game square.
+// The region table's squares (kinds 0 and 17): 16 is the tour square, 5 a bonus-game square,
 constexpr int kTour = 16;
 constexpr int kBonus = 5;
+// 27 is a taxi stand (side 3).
+constexpr int kStand = 27;
 
 class TaxiTest : public maptest::MapStage {
 protected:
     void SetUp() override {
         regions.kinds = {0, MapKind_TaxiMap};
-        regions.edit = [](std::vector<stRgnInfo>& squares) { squares[kBonus].iPosType = PosType_Macau; };
+        regions.edit = [](std::vector<stRgnInfo>& squares) {
+            squares[kBonus].iPosType = PosType_Macau;
+            squares[kStand].iPosType = TaxiMapBlock::kTypeTaxiStand;
+        };
         openStage(MapKind_TaxiMap, &TaxiMap::createMapProcess);
         if (HasFatalFailure()) return;
         helper = cInGameHelper::sharedClass();
@@ -824,6 +829,38 @@ TEST(TaxiResult, TheFinishIconsOfTheMapAndTheStandsCityInformation) {
     ASSERT_NE(info, nullptr);
     EXPECT_TRUE(info->OnInitSpecialRegionInfo(PosType_Start));  // nothing of its own to build
     EXPECT_FALSE(info->OnInitSpecialRegionInfo(TaxiMapBlock::kTypeTaxiStand));  // no layout file here
+}
+
+TEST_F(TaxiRideTest, AStandShowsItsLooksAndMovesAndTintsWithItsSquare) {
+    CountingBlock* stand = blocks[kStand];
+    ASSERT_TRUE(stand->IsSpecialRgn());
+    EXPECT_FALSE(blocks[4]->IsSpecialRgn());
+    CCZqSpriteACT* face = CCZqSpriteACT::spriteMultiSceneWithFile("spr/taxi.zqspr", "arrow");
+    ASSERT_NE(face, nullptr);
+    stand->setBlockSprite(face);
+    stand->AddSpecialBlockStandDecoSprite(nullptr);
+    engine::Node* deco = board->getChildByTag(TaxiMapBlock::kTagStandDeco + 3);
+    ASSERT_TRUE(showsScene(deco, "taxi_stand_RB"));
+    EXPECT_EQ(deco->getPosition(), stand->getStandPosition());
+    stand->blockUp(true, false);
+    run(0.35f);
+    EXPECT_FLOAT_EQ(deco->getPosition().y, stand->getStandPosition().y + 10);
+    stand->blockPosOrigin();
+    run(0.3f);
+    EXPECT_EQ(deco->getPosition(), stand->getStandPosition());
+    stand->blockTint(0, 100, 110, 120, true);
+    run(0.05f);
+    EXPECT_EQ(deco->getColor(), engine::Color3B(100, 110, 120));
+    // In use: the start effect, the decoration hidden; left: the leaving effect, then it returns.
+    stand->UseSpecialBlockEffectStart();
+    EXPECT_NE(board->getChildByTag(TaxiMapBlock::kTagInUseStart + 3), nullptr);
+    EXPECT_FALSE(deco->isVisible());
+    stand->UseSpecialBlockEffectEnd();
+    EXPECT_EQ(board->getChildByTag(TaxiMapBlock::kTagInUseStart + 3), nullptr);
+    EXPECT_NE(board->getChildByTag(TaxiMapBlock::kTagLeaving + 3), nullptr);
+    run(0.4f);
+    EXPECT_EQ(board->getChildByTag(TaxiMapBlock::kTagLeaving + 3), nullptr);
+    EXPECT_TRUE(deco->isVisible());
 }
 
 TEST(TaxiBounce, TheEightMovesScaleAndSumToNothing) {
