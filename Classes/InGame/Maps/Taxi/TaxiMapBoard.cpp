@@ -143,9 +143,12 @@ void TaxiMapBoard::BOARD_TAXI_MAP_OPENING_TAXI(int delayMs, CStateMachine* sende
     arrival->playAnimation();
     removeChildByTag(kTagOpeningTaxi, true);
     addChild(arrival, kEffectZ, kTagOpeningTaxi);
-    arrival->runAction(engine::Sequence::create(
-        engine::DelayTime::create(arrival->aniGetLength()),
-        engine::CallFuncN::create(taxi, &TaxiMapObjectTaxi::PlayEndOpeningEffect), nullptr));
+    // Run by the board: the effect is removed at its end, and the taxi then standing shows itself.
+    runAction(engine::Sequence::create(engine::DelayTime::create(arrival->aniGetLength()), engine::CallFunc::create([] {
+                                           if (TaxiMapObjectTaxi* standing = TaxiMap::getTaxi())
+                                               standing->PlayEndOpeningEffect(nullptr);
+                                       }),
+                                       nullptr));
 }
 
 void TaxiMapBoard::BOARD_POP_TAXI_NOW_OK(int delayMs, CStateMachine* sender) {
@@ -183,7 +186,12 @@ void TaxiMapBoard::ShowTogetherGetInEffect() {
     pop->runAction(engine::Sequence::create(steps));
 }
 
-void TaxiMapBoard::endTogetherGetIn(engine::Node*) {
+void TaxiMapBoard::endTogetherGetIn(engine::Node* sender) {
+    // The pop-up runs this from its own action: kept alive to the frame's end.
+    if (sender) {
+        sender->retain();
+        sender->autorelease();
+    }
     removeChildByTag(kTagTogether, true);
     if (TaxiMapObjectTaxi* taxi = TaxiMap::getTaxi()) {
         taxi->setDriverShown(true);

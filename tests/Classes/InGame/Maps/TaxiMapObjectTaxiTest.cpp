@@ -796,6 +796,40 @@ TEST_F(TaxiLapTest, TheTransferNoticeClosesOnEveryButton) {
     }
 }
 
+TEST_F(TaxiLapTest, TheOpeningShowsTheWinningLapsThenBringsTheTaxi) {
+    receive(netid::SC_TAXI_INFO, stSC_TAXI_INFO{ETICT_CREATE, 9, -1, -1});
+    TaxiMapObjectTaxi* taxi = TaxiMap::getTaxi();
+    ASSERT_NE(taxi, nullptr);
+    EXPECT_FALSE(taxi->isVisible());
+    auto opening = [this]() -> CCZqSpriteACT* {
+        for (engine::Node* child : board->getChildren())
+            if (showsScene(child, "taxi_opening")) return static_cast<CCZqSpriteACT*>(child);
+        return nullptr;
+    };
+    uint8_t state[17] = {};
+    state[4] = 3;  // not the end of the turn-order decision
+    map->OnReceive(netid::SC_TURN_STATE, reinterpret_cast<char*>(state), sizeof state);
+    run(3.2f);
+    EXPECT_EQ(opening(), nullptr);
+    state[4] = TaxiMap::kTurnStateDecisionDone;
+    map->OnReceive(netid::SC_TURN_STATE, reinterpret_cast<char*>(state), sizeof state);
+    run(2.9f);
+    EXPECT_EQ(opening(), nullptr);
+    run(0.2f);
+    CCZqSpriteACT* shown = opening();
+    ASSERT_NE(shown, nullptr);
+    CCZqSprite* number = shown->getControlAsCCZqSprite("<scene>num");
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->aniGetDrawingNo(), number->getMultiSceneNo("num5"));
+    // At the opening's end the taxi arrives, and shows itself when its arrival ends.
+    run(1.0f);
+    EXPECT_TRUE(showsScene(board->getChildByTag(TaxiMapBoard::kTagOpeningTaxi), "taxi"));
+    EXPECT_FALSE(taxi->isVisible());
+    run(0.4f);
+    EXPECT_TRUE(taxi->isVisible());
+    EXPECT_EQ(board->getChildByTag(TaxiMapBoard::kTagOpeningTaxi), nullptr);
+}
+
 // ---- the taxi call ----
 
 TEST_F(TaxiLapTest, TheCallPopupOpensForThisDevicesPlayerWithThePrice) {
