@@ -82,7 +82,8 @@ TEST_F(TaxiReplay, TheCallerRidesTheTaxiAndGetsOutWhereTheForcedRideEnds) {
     ASSERT_NE(taxi, nullptr);
     EXPECT_EQ(taxi->getCurrentSquare(), 5);
     EXPECT_FALSE(taxi->isVisible());  // until the opening brings it
-    for (int ms = 0; ms < 3500; ms += 16) advance(16);
+    // 3 s after the turn state, the 1 s opening, then the taxi's 0.3 s arrival.
+    for (int ms = 0; ms < 4500; ms += 16) advance(16);
     EXPECT_TRUE(taxi->isVisible());
 
     auto* popup = dynamic_cast<TaxiMapFunctionChoicePopup*>(board->getChildWithZorderTag(0x4000, TaxiMapFunctionChoicePopup::kTag));
