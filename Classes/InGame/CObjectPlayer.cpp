@@ -349,7 +349,10 @@ void CObjectPlayer::refreshBuffEffects() {
     if (flags[cPlayer::kGkMoveReverse] != 0) {
         // A reverse from the taxi's start square wears the taxi map's own marks, drawn by that
         // map's piece and square; the plain reverse mark would contradict them.
-        if (!TaxiMap::ShowTaxiReverseMarks(this)) PLAYER_ADD_MOVE_REVERSE_EFFECT(0, this);
+        const bool taxiReverse = flags[cPlayer::kGkMoveReverseKind] == 1 && gGlobal &&
+                                 gGlobal->getRoomInfo()->mapKind == MapKind_TaxiMap;
+        if (taxiReverse) TaxiMap::ShowTaxiReverseMarks(this);
+        else PLAYER_ADD_MOVE_REVERSE_EFFECT(0, this);
     } else {
         PLAYER_DEL_MOVE_REVERSE_EFFECT(0, this);
     }

@@ -516,7 +516,9 @@ void cMapBase::RECV_SC_SEND_GK_STATE(const char* body, int length) {
     }
     if (turned(cPlayer::kGkMoveReverse, &on)) {
         // A reverse from the taxi's start square wears the taxi map's own marks.
-        if (on && !TaxiMap::ShowTaxiReverseMarks(piece)) piece->PLAYER_ADD_MOVE_REVERSE_EFFECT(0, this);
+        const bool taxiReverse = after[cPlayer::kGkMoveReverseKind] == 1 && mapKind() == kTaxiMap;
+        if (on && taxiReverse) TaxiMap::ShowTaxiReverseMarks(piece);
+        else if (on) piece->PLAYER_ADD_MOVE_REVERSE_EFFECT(0, this);
         else piece->PLAYER_DEL_MOVE_REVERSE_EFFECT(0, this);
     }
     if (turned(cPlayer::kGkMoveTwice, &on)) {

@@ -484,6 +484,12 @@ TEST_F(TaxiRideTest, ABackwardsMoveFromTheStartWearsTheTaxiMarks) {
         map->OnReceive(netid::SC_SEND_GK_STATE, reinterpret_cast<char*>(body), sizeof body);
         EXPECT_EQ(startFace->getChildByTag(TaxiMapBlock::kTagStartWarning) != nullptr, c.taxiMarks) << int(c.kind);
         EXPECT_EQ(showsScene(pieces[1]->getChildByTag(CObjectPlayer::tagMOVE_REVERSE), "dropSign"), c.taxiMarks);
+        if (!c.taxiMarks) continue;
+        // The drop hands over to the looping sign, which stays.
+        run(0.6f);
+        engine::Node* sign = pieces[1]->getChildByTag(CObjectPlayer::tagMOVE_REVERSE);
+        EXPECT_TRUE(showsScene(sign, "Sign"));
+        EXPECT_TRUE(sign && sign->isVisible() && sign->getOpacity() == 255);
     }
     // The piece's move end takes the start square's warning down.
     pieces[1]->moveEnd(nullptr);
