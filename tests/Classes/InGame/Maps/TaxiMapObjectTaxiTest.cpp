@@ -46,6 +46,7 @@
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"
 #include "engine/Director.h"
+#include "engine/MenuItem.h"
 #include "engine/Scene.h"
 
 namespace {
@@ -834,6 +835,42 @@ TEST_F(TaxiLapTest, TheOpeningShowsTheWinningLapsThenBringsTheTaxi) {
     run(0.4f);
     EXPECT_TRUE(taxi->isVisible());
     EXPECT_EQ(board->getChildByTag(TaxiMapBoard::kTagOpeningTaxi), nullptr);
+}
+
+TEST_F(TaxiLapTest, AStealLapChoiceOffersOnlyOpponentsWithLapsAndTheClickSendsTheTarget) {
+    auto backEnabled = [this](int slot) {
+        auto* back = dynamic_cast<engine::MenuItem*>(huds[slot]->getHudPopup()->getControl("<btn>back"));
+        return back && back->isEnabled();
+    };
+    const int attacker = CObjectBlock::m_AttackerSvrPNum, target = CObjectBlock::m_targetServerPNum;
+    setLaps(1, 0);
+    setLaps(2, 2);
+    // Another device's chooser only gets his alarm.
+    receive(winterid::SC_TARGET_PLAYER_CHOICE, stSC_TARGET_PLAYER_CHOICE{1, TaxiMap::kChoiceStealLap});
+    EXPECT_FALSE(board->isTargetChoice());
+    // This device's chooser (server 0) picks among the HUDs.
+    receive(winterid::SC_TARGET_PLAYER_CHOICE, stSC_TARGET_PLAYER_CHOICE{0, TaxiMap::kChoiceStealLap});
+    EXPECT_TRUE(board->isTargetChoice());
+    EXPECT_EQ(CObjectBlock::m_AttackerSvrPNum, 0);
+    EXPECT_FALSE(backEnabled(0));  // the chooser himself
+    EXPECT_FALSE(backEnabled(1));  // no lap to steal
+    EXPECT_TRUE(backEnabled(2));
+    EXPECT_NE(match->getChildWithZorderTag(0x4000, TaxiMapStealLapCountPopup::kTag), nullptr);
+    // A click on the chooser changes nothing; on the opponent it picks him and closes the pick.
+    board->BOARD_HUD_CLICK(0, nullptr, 0, 0);
+    EXPECT_TRUE(board->isTargetChoice());
+    board->BOARD_HUD_CLICK(0, nullptr, 2, 0);
+    EXPECT_FALSE(board->isTargetChoice());
+    EXPECT_EQ(CObjectBlock::m_targetServerPNum, 2);
+    EXPECT_TRUE(backEnabled(1));
+    EXPECT_EQ(match->getChildWithZorderTag(0x4000, TaxiMapStealLapCountPopup::kTag), nullptr);
+    // A go-back choice offers the lapless player too.
+    receive(winterid::SC_TARGET_PLAYER_CHOICE, stSC_TARGET_PLAYER_CHOICE{0, TaxiMap::kChoiceGoBack});
+    EXPECT_TRUE(backEnabled(1));
+    EXPECT_NE(match->getChildWithZorderTag(0x4000, TaxiMapGoBackPopup::kTag), nullptr);
+    board->setTargetChoice(false);
+    CObjectBlock::m_AttackerSvrPNum = attacker;
+    CObjectBlock::m_targetServerPNum = target;
 }
 
 // ---- the taxi call ----
