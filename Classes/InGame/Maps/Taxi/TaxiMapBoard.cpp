@@ -209,6 +209,23 @@ void TaxiMapBoard::ShowNoLapCountUserEffect() {
     BOARD_DEFAULT_FOCUS(0, this);
 }
 
+namespace {
+void fadeRecursive(engine::Node* node, unsigned char opacity) {
+    if (!node) return;
+    node->stopAllActions();
+    node->runAction(engine::FadeTo::create(0.3f, opacity));
+    for (engine::Node* child : node->getChildren()) fadeRecursive(child, opacity);
+}
+}  // namespace
+
+void TaxiMapBoard::setOpacityByZoom(unsigned char opacity) {
+    TaxiMapObjectTaxi* taxi = TaxiMap::getTaxi();
+    CCZqSpriteACT* activity = taxi ? taxi->getActivitySprite() : nullptr;
+    if (!activity) return;
+    for (int tag : {TaxiMapObjectTaxi::kTagBubble, TaxiMapObjectTaxi::kTagBubbleFaces})
+        fadeRecursive(activity->getChildByTag(tag), opacity);
+}
+
 // ---- the dice-control notice and the target pick ----
 
 void TaxiMapBoard::BOARD_VISIBLE_DICE_BTN(int delayMs, CStateMachine* sender, int serverSlot) {

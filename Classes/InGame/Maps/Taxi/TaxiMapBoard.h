@@ -31,6 +31,8 @@ public:
     CCityInfoPopUp* createCityInfoPopUp() override;
     void BOARD_VISIBLE_DICE_BTN(int delayMs, CStateMachine* sender, int serverSlot) override;
     void BOARD_HUD_CLICK(int delayMs, CStateMachine* sender, int serverPnum, int b) override;
+    // Only the taxi's passenger bubble fades with the zoom, over 0.3 s.
+    void setOpacityByZoom(unsigned char opacity) override;
 
     // The taxi's arrival mark: made on first use (scene "arrow", looping, transparent).
     CCZqSpriteACT* GetTaxiArrivalMark();

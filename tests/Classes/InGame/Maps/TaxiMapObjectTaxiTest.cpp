@@ -460,8 +460,13 @@ TEST_F(TaxiRideTest, TheBubbleAndLightsFollowThePassengerCount) {
         EXPECT_TRUE(showsScene(bubble, step.bubble)) << step.bubble;
         EXPECT_NE(activity->getChildByTag(TaxiMapObjectTaxi::kTagBubbleFaces), nullptr);
     }
+    // The bubble alone fades with the board's zoom.
+    taxi->GetOut();  // two passengers again
+    CCZqSpriteACT* activity = taxi->getActivitySprite();
+    board->setOpacityByZoom(40);
+    EXPECT_GT(activity->getChildByTag(TaxiMapObjectTaxi::kTagBubble)->getNumberOfRunningActions(), 0);
+    EXPECT_EQ(activity->getNumberOfRunningActions(), 0);
     // Getting out hides the driver again.
-    taxi->GetOut();
     taxi->GetOut();
     EXPECT_FALSE(taxi->isDriverShown());
     EXPECT_TRUE(showsScene(taxi->getActivitySprite()->getChildByTag(TaxiMapObjectTaxi::kTagBubble), "passengerBubble1"));
