@@ -17,16 +17,16 @@ const char* const kStandScenes[4] = {"taxi_stand_LB", "taxi_stand_LT", "taxi_sta
 const char* const kCornerSweep[4] = {"B", "L", "T", "R"};
 const char* const kSideSweep[4] = {"LB", "LT", "RT", "RB"};
 
-CCZqSpriteACT* taxiSprite(const std::string& scene, bool loop, bool selfRemoving) {
-    CCZqSpriteACT* sprite = CCZqSpriteACT::spriteMultiSceneWithFile(TaxiMapBlock::kTaxiFile, scene.c_str());
+}  // namespace
+
+CCZqSpriteACT* TaxiMapBlock::taxiSprite(const std::string& scene, bool loop, bool selfRemoving) {
+    CCZqSpriteACT* sprite = CCZqSpriteACT::spriteMultiSceneWithFile(kTaxiFile, scene.c_str());
     if (!sprite) return nullptr;
     sprite->setVolatilize(selfRemoving);
     sprite->aniSetPlayLoop(loop);
     sprite->playAnimation();
     return sprite;
 }
-
-}  // namespace
 
 TaxiMapBlock* TaxiMapBlock::node() {
     auto* block = new TaxiMapBlock();

@@ -3,9 +3,12 @@
 // on the board layer and the in-use and leaving looks; every square bounces and sweeps under
 // the taxi, lights its corner when the taxi turns, and the start square warns of a player who
 // moves backwards.
+#include <string>
 #include <vector>
 
 #include "InGame/CObjectBlock.h"
+
+class CCZqSpriteACT;
 
 class TaxiMapBlock : public CObjectBlock {
 public:
@@ -25,6 +28,8 @@ public:
     };
 
     static TaxiMapBlock* node();
+    // A playing scene of the taxi file; null when it cannot be made.
+    static CCZqSpriteACT* taxiSprite(const std::string& scene, bool loop, bool selfRemoving);
     static CObjectBlock* createBlock(int mapKind, int index);
 
     void OnMessage(defaulTel* tel) override;

@@ -117,11 +117,7 @@ int TaxiMapObjectTaxi::sideOfCurrentSquare() const {
 
 void TaxiMapObjectTaxi::playOnce(engine::Node* parent, const char* scene, int z) {
     if (!parent) return;
-    CCZqSpriteACT* effect = CCZqSpriteACT::spriteMultiSceneWithFile(kSprFile, scene);
-    if (!effect) return;
-    effect->setVolatilize(true);
-    effect->playAnimation();
-    parent->addChild(effect, z);
+    if (CCZqSpriteACT* effect = TaxiMapBlock::taxiSprite(scene, false, true)) parent->addChild(effect, z);
 }
 
 // ---- activities ----
