@@ -111,6 +111,26 @@ void TaxiMapBlock::blockPosOrigin() {
     for (engine::Node* mark : spriteMarks()) mark->runAction(engine::MoveTo::create(0.25f, engine::Vec2(0, 0)));
 }
 
+void TaxiMapBlock::renderBlockSelect(bool point) {
+    engine::Node* layer = boardLayer();
+    if (!IsSpecialRgn()) return CObjectBlock::renderBlockSelect(point);
+    if (m_lineBlockNum <= 0 || !layer) return;
+    const std::string scene = (point ? "_taxi_" : "taxi_") + std::to_string(standSide() + 1);
+    if (!point) layer->removeChildByTag(m_index + kTagSelectMark, true);
+    CCZqSpriteACT* mark = CCZqSpriteACT::spriteMultiSceneWithFile("spr/Block_Select.zqspr", scene.c_str());
+    if (!mark) return;
+    mark->setPosition(getPosition());
+    if (point) {
+        mark->aniSetPlayLoop(true);
+        mark->playAnimation();
+        layer->addChild(mark, getLocalZOrder() + 2, kTagPointSelect);
+    } else {
+        mark->setVolatilize(true);
+        mark->playAnimation();
+        layer->addChild(mark, getFrontZorder() + 3, m_index + kTagSelectMark);
+    }
+}
+
 bool TaxiMapBlock::IsSpecialRgn() const { return getRgnType() == kTypeTaxiStand; }
 
 // ---- the stand's looks ----

@@ -38,6 +38,8 @@ public:
     void blockUp(bool raise, bool mark) override;
     void blockDown() override;
     void blockPosOrigin() override;
+    // A taxi stand's selection looks ("_taxi_%d" marked, "taxi_%d" flashed); others the base's.
+    void renderBlockSelect(bool point) override;
     void SpecialBlockBaseTint(float seconds, uint8_t r, uint8_t g, uint8_t b, bool withStructs);
 
     // True on a taxi stand.

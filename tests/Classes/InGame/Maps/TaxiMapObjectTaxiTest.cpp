@@ -933,6 +933,11 @@ TEST_F(TaxiRideTest, AStandShowsItsLooksAndMovesAndTintsWithItsSquare) {
     stand->blockTint(0, 100, 110, 120, true);
     run(0.05f);
     EXPECT_EQ(deco->getColor(), engine::Color3B(100, 110, 120));
+    // Its selection looks.
+    stand->renderBlockSelect(true);
+    EXPECT_TRUE(showsScene(board->getChildByTag(CObjectBlock::kTagPointSelect), "_taxi_4"));
+    stand->renderBlockSelect(false);
+    EXPECT_TRUE(showsScene(board->getChildByTag(kStand + CObjectBlock::kTagSelectMark), "taxi_4"));
     // In use: the start effect, the decoration hidden; left: the leaving effect, then it returns.
     stand->UseSpecialBlockEffectStart();
     EXPECT_NE(board->getChildByTag(TaxiMapBlock::kTagInUseStart + 3), nullptr);
