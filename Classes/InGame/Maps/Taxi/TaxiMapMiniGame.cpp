@@ -3,10 +3,22 @@
 #include <cstdio>
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "InGame/CCZqSpriteACT.h"
 #include "InGame/Maps/Taxi/TaxiMinigameAnimationLayer.h"
+#include "engine/ActionInstant.h"
+#include "engine/ActionInterval.h"
+#include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqNode.h"
+#include "RenderBridge/CCZqAnimationUILayerEx.h"
+#include "Util/Account/GlobalRecords.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/Data/ClientTableRecords.h"
+#include "Util/Data/cDataFileManager.h"
+#include "Util/MathUtil.h"
+#include "Util/StringUtil.h"
+#include "Util/cStringTable.h"
 #include "RenderBridge/CCZqMenuItemSprite.h"
 #include "engine/Log.h"
 
@@ -81,6 +93,7 @@ bool TaxiMapMiniGame::initMiniGame() {
             play->addChild(opening, 0, kTagOpening);
         }
     }
+    playOpeningDialogue();
     if (auto* fx = dynamic_cast<CCZqSprite*>(getControl("<scene>fx"))) {
         if (!fx->aniIsPlaying()) {
             fx->aniSetCurrentTime(0);
@@ -124,6 +137,58 @@ void TaxiMapMiniGame::UpdateSmallCard() {
         holder->addChild(icon);
         m_pHistoryIcon[i] = icon;
     }
+}
+
+// ---- dialogues ----
+
+int TaxiMapMiniGame::getDialogTextRandomIndex(int a, int b) {
+    const ROOMINFO* room = cGlobal::sharedClass()->getRoomInfo();
+    if (!gDataFileMan || !room) return -1;
+    const std::vector<int> sets = gDataFileMan->getDialogIndexContainerByMap(room->mapKind, a, b);
+    if (sets.empty()) return -1;
+    return sets[static_cast<size_t>(GetRandomValue(0, static_cast<int>(sets.size()) - 1))];
+}
+
+std::string TaxiMapMiniGame::dialogueText(int set, bool first) {
+    const stDialogBalloonInfo* row = gDataFileMan && set >= 0 ? gDataFileMan->getDialogBalloonSet(set) : nullptr;
+    if (!row) return std::string();
+    const char* key = reinterpret_cast<const char*>(row->raw + (first ? 16 : 32));
+    const std::string bounded(key, strnlen(key, 16));
+    return bounded.empty() ? std::string() : std::string(cStringTable::sharedClass()->getText(bounded.c_str()).c_str());
+}
+
+std::string TaxiMapMiniGame::sideText() const {
+    return cStringTable::sharedClass()->getText(m_lastSide == kSideLeft ? "tx_s1373" : "tx_s1374").c_str();
+}
+
+void TaxiMapMiniGame::playDialogue(const char* scene, const std::string& sulkie, const std::string& denis) {
+    CCZqLayer* play = getAniPlayLayer();
+    if (!play) return;
+    CCZqAnimationUILayerEx* balloon = CCZqAnimationUILayerEx::createGameUI(kFile, scene);
+    if (!balloon) return;
+    if (CCZqFont* text = balloon->getControlAsCCZqFont("<_text>sulkie")) text->setText(sulkie.c_str());
+    if (CCZqFont* text = balloon->getControlAsCCZqFont("<_text>denis")) text->setText(denis.c_str());
+    play->removeChildByTag(kTagDialogue, true);
+    play->addChild(balloon, 2, kTagDialogue);
+    runAction(engine::Sequence::create(engine::DelayTime::create(balloon->aniGetLength()),
+                                       engine::CallFuncN::create(this, &TaxiMapMiniGame::EndPlayDialogBalloon), nullptr));
+}
+
+void TaxiMapMiniGame::EndPlayDialogBalloon(engine::Node*) {
+    if (CCZqLayer* play = getAniPlayLayer()) play->removeChildByTag(kTagDialogue, true);
+}
+
+void TaxiMapMiniGame::playOpeningDialogue() {
+    const int set = getDialogTextRandomIndex(1, 2);
+    playDialogue("Dialogue1", dialogueText(set, true), dialogueText(set, false));
+}
+
+void TaxiMapMiniGame::playIdleDialogue() {
+    static const char* const kPlaces[5] = {"", "tx_s1365", "tx_s1366", "tx_s1367", "tx_s1368"};
+    std::string text = dialogueText(getDialogTextRandomIndex(2, 1), true);
+    const std::string place = m_position >= 1 && m_position <= 4 ? cStringTable::sharedClass()->getText(kPlaces[m_position]).c_str() : "";
+    STRINGUTIL::replace(text, "##location##", place.c_str());
+    playDialogue("Dialogue3", text, std::string());
 }
 
 // ---- the choice ----
@@ -190,6 +255,7 @@ void TaxiMapMiniGame::EndPlayResultWithReady(engine::Node* node) {
                         block->addChild(mark);
                     }
                 }
+                playIdleDialogue();
             }
         }
     }
@@ -231,6 +297,8 @@ void TaxiMapMiniGame::SetBettingResult(const SScBettingMacauResult* result) {
                 if (success && stage <= 2) scene->playEndTarget(this, &TaxiMapMiniGame::EndPlayResultWithReady);
                 scene->playAnimation();
                 play->addChild(scene);
+                if (success) playDialogue("Dialogue2", std::string(), sideText());
+                else playDialogue("Dialogue4", dialogueText(getDialogTextRandomIndex(3, 1), true), sideText());
                 length = scene->aniGetLength();
                 if (!success) {
                     // A failure waits for the scene's lose moment; without one, the usual 4 s.

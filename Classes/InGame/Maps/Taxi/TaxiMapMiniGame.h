@@ -18,6 +18,7 @@ public:
         TAXI_BONUS_POS_WORLD_TOUR = 4,
     };
     static constexpr int kTagReadyLayer = 69, kTagObserverLayer = 70, kTagOpening = 64, kTagIdle = 65;
+    static constexpr int kTagDialogue = 67;
     static constexpr int kSideLeft = 1, kSideRight = 2;
 
     static TaxiMapMiniGame* node();
@@ -39,6 +40,9 @@ public:
     // Shows or hides this client's choice layer (the playing or the watching one).
     void VisibleSelectBtn(bool visible);
     void playBlinkerEff(int side);
+    // A random dialogue set of the room's map for the two keys; -1 when there is none.
+    int getDialogTextRandomIndex(int a, int b);
+    void EndPlayDialogBalloon(engine::Node* node);
 
     // The bonus position of the square type where the taxi ended (4 start, 5 island,
     // 6 world tour, 9 event; others none).
@@ -57,6 +61,13 @@ public:
 protected:
     TaxiMapMiniGame() = default;
     engine::Node* selectLayer();
+    // The dialogues: a balloon scene with its two speakers' texts, once, on the play layer.
+    void playDialogue(const char* scene, const std::string& sulkie, const std::string& denis);
+    // The text of a dialogue set's key at +16 (first) or +32; empty without the set.
+    static std::string dialogueText(int set, bool first);
+    std::string sideText() const;
+    void playOpeningDialogue();
+    void playIdleDialogue();
 
     int m_position = TAXI_BONUS_POS_NONE;
     int m_previousPosition = TAXI_BONUS_POS_NONE;

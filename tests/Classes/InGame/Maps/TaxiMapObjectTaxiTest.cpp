@@ -542,6 +542,21 @@ protected:
         match = MatchScene::make(map);
         scene->addChild(match);
         CInGameData::sharedClass()->setSceneGame(match);
+        // A loaded text table: the layouts' keys show as themselves.
+        cStringTable::sharedClass()->setEntries({{"tx_s1373", "To the left"}, {"tx_s1374", "To the right"}});
+        fontName = CCZqUILayer::s_defaultFontName;
+        CCZqUILayer::s_defaultFontName = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
+    }
+    void TearDown() override {
+        CCZqUILayer::s_defaultFontName = fontName;
+        TaxiRideTest::TearDown();
+    }
+    // What a speaker of the dialogue balloon on the game's play layer says.
+    std::string said(TaxiMapMiniGame* g, const char* speaker) {
+        CCZqLayer* play = g->getAniPlayLayer();
+        auto* balloon = play ? dynamic_cast<CCZqUILayer*>(play->getChildByTag(TaxiMapMiniGame::kTagDialogue)) : nullptr;
+        CCZqFont* text = balloon ? balloon->getControlAsCCZqFont(speaker) : nullptr;
+        return text ? text->getText().c_str() : "(none)";
     }
     TaxiMapMiniGame* game() const {
         return dynamic_cast<TaxiMapMiniGame*>(match->getChildWithZorderTag(TaxiMap::kFrontMiniGame, TaxiMap::kFrontMiniGame));
@@ -565,6 +580,7 @@ protected:
         return false;
     }
     MatchScene* match = nullptr;
+    std::string fontName;
 };
 
 TEST_F(TaxiBonusTest, StagesNameTheirScenesFromWhereTheTaxiWentAndTimeTheirEnd) {
@@ -593,6 +609,8 @@ TEST_F(TaxiBonusTest, StagesNameTheirScenesFromWhereTheTaxiWentAndTimeTheirEnd) 
         EXPECT_TRUE(playing(g, step.scene)) << step.scene;
         EXPECT_FLOAT_EQ(g->getEndDisplayDelay(), step.endDelay) << step.scene;
         EXPECT_EQ(g->getPosition(), TaxiMapMiniGame::TAXI_BONUS_POS_START);
+        // The success balloon names the chosen side.
+        EXPECT_EQ(said(g, "<_text>denis"), step.side == 1 ? "To the left" : "To the right");
     }
     EXPECT_EQ(g->getChosenSides(), std::vector<int>({1, 2, 1}));
 }
@@ -666,10 +684,6 @@ protected:
         cGlobal::sharedClass()->getInventory()->setGlobalDataManager(&options);
         room = cGlobal::sharedClass()->getRoomInfo();
         room->startUserNum = 4;  // 5 laps win
-        // A loaded text table: the layouts' keys show as themselves.
-        cStringTable::sharedClass()->setEntries({{"unused", "unused"}});
-        fontName = CCZqUILayer::s_defaultFontName;
-        CCZqUILayer::s_defaultFontName = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
         for (int slot = 0; slot < 3; ++slot) {
             char* nick = helper->GetPlayerInfo(slot)->GetUserInfo()->NickName;
             std::snprintf(nick, sizeof(helper->GetPlayerInfo(slot)->GetUserInfo()->NickName), "player%d", slot);
@@ -685,7 +699,6 @@ protected:
         cGlobal::sharedClass()->getInventory()->setGlobalDataManager(nullptr);
         room->startUserNum = 0;
         room->cTeamFlag = 0;
-        CCZqUILayer::s_defaultFontName = fontName;
         TaxiBonusTest::TearDown();
     }
     void setLaps(int slot, int laps) { helper->GetPlayerInfo(slot)->SetBuffState(0, static_cast<int16_t>(laps), 0); }
@@ -705,7 +718,6 @@ protected:
     GlobalDataManager options;
     ROOMINFO* room = nullptr;
     TaxiMapUIHud* huds[3] = {};
-    std::string fontName;
 };
 
 TEST_F(TaxiLapTest, TheFlagCountsLapsAndTurnsFinalOneLapBeforeTheWin) {
