@@ -14,6 +14,7 @@
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/Framework/defaulTel.h"
 #include "InGame/Maps/Taxi/TaxiMap.h"
+#include "InGame/Maps/Taxi/TaxiMapPlayer.h"
 #include "InGame/cInGameHelper.h"
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqUILayer.h"
@@ -360,8 +361,8 @@ void CObjectBlock::BLOCK_EFFECT_STUNBUBBLE_TRAP(int delayMs, CStateMachine* send
 namespace {
 bool ridesTaxi(int slot) {
     if (roomMapKind() != MapKind_TaxiMap) return false;
-    const TaxiMap::PlayerRecord* record = TaxiMap::getMapPlayer(slot);
-    return record && record->bRideTaxi != 0;
+    const TaxiMapPlayer* piece = TaxiMap::getMapPlayer(slot);
+    return piece && piece->isRiding();
 }
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "InGame/CObjectPlayer.h"
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/Maps/Taxi/TaxiMap.h"
+#include "InGame/Maps/Taxi/TaxiMapPlayer.h"
 #include "InGame/cInGameHelper.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "Script/cScriptSystem.h"
@@ -203,8 +204,8 @@ void CObjectBlock::showProtectionMarker(int colour) {
     if (!stage || stage->getChildByTag(m_index + kTagProtectMarker)) return;
     // On the taxi map an owner who rides the taxi passes by: no marker for him.
     if (m_mapKind == 17) {
-        const TaxiMap::PlayerRecord* record = TaxiMap::getMapPlayer(slot);
-        if (record && record->bRideTaxi != 0) return;
+        const TaxiMapPlayer* piece = TaxiMap::getMapPlayer(slot);
+        if (piece && piece->isRiding()) return;
     }
     CCZqSpriteACT* start = GetOneMomentStopStartSprite();
     CCZqSpriteACT* idle = GetOneMomentStopIdleSprite();

@@ -8,6 +8,7 @@
 #include "InGame/CObjectBlock.h"
 #include "InGame/CSceneGame.h"
 #include "InGame/Framework/CInGameData.h"
+#include "InGame/Maps/Taxi/TaxiMap.h"
 #include "InGame/cInGameHelper.h"
 #include "Script/CScriptMgr.h"
 #include "Util/Account/cGlobal.h"
@@ -350,7 +351,8 @@ void CObjectPlayer::refreshBuffEffects() {
         // map's piece and square; the plain reverse mark would contradict them.
         const bool taxiReverse = flags[cPlayer::kGkMoveReverseKind] == 1 && gGlobal &&
                                  gGlobal->getRoomInfo()->mapKind == MapKind_TaxiMap;
-        if (!taxiReverse) PLAYER_ADD_MOVE_REVERSE_EFFECT(0, this);
+        if (taxiReverse) TaxiMap::ShowTaxiReverseMarks(this);
+        else PLAYER_ADD_MOVE_REVERSE_EFFECT(0, this);
     } else {
         PLAYER_DEL_MOVE_REVERSE_EFFECT(0, this);
     }

@@ -15,6 +15,7 @@
 #include "InGame/MapProcess/cMapBase.h"
 #include "InGame/Maps/Planet/CPlanetBlock.h"
 #include "InGame/Maps/Taxi/TaxiMap.h"
+#include "InGame/Maps/Taxi/TaxiMapPlayer.h"
 #include "InGame/Maps/Taxi/TaxiMapObjectTaxi.h"
 #include "InGame/SkillTypeEffectView.h"
 #include "InGame/cInGameHelper.h"
@@ -114,8 +115,8 @@ bool inGameScriptRunning() { return CScriptMgr::sharedClass()->GetUseInGameScrip
 // On the taxi map a piece in the taxi is carried: no camera steps, no flight sound.
 bool ridesTaxi(int slot) {
     if (roomMapKind() != MapKind_TaxiMap) return false;
-    const TaxiMap::PlayerRecord* record = TaxiMap::getMapPlayer(slot);
-    return record && record->bRideTaxi != 0;
+    const TaxiMapPlayer* piece = TaxiMap::getMapPlayer(slot);
+    return piece && piece->isRiding();
 }
 
 // A square's type in the match's region table at the room's seed; -1 off the table.

@@ -708,5 +708,6 @@ enum eNET_PACKET_ID : int {
     SC_ICE_STUN_DONE_MOVE_EFFECT = 20041,
     SC_INGAME_FLAG = 20042,
     SC_INGAME_FLAG_ALL = 20043,
+    SC_TAXI_INFO = 20044,
 };
 }  // namespace netid

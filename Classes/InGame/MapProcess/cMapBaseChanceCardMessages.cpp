@@ -20,6 +20,7 @@
 #include "InGame/Popup/CMiniGameMovePopup.h"
 #include "InGame/Popup/CRPSResultPopUp.h"
 #include "InGame/Popup/CRPSSelectPopUp.h"
+#include "InGame/Maps/Taxi/TaxiMap.h"
 #include "InGame/cInGameHelper.h"
 #include "RenderBridge/CCZqAnimationUILayerEx.h"
 #include "Util/Account/GlobalRecords.h"
@@ -514,8 +515,10 @@ void cMapBase::RECV_SC_SEND_GK_STATE(const char* body, int length) {
         else piece->PLAYER_DEL_RIPOFF_PRICE_EFFECT(0, this);
     }
     if (turned(cPlayer::kGkMoveReverse, &on)) {
-        // The taxi map's own reverse marks come with that map.
-        if (on) piece->PLAYER_ADD_MOVE_REVERSE_EFFECT(0, this);
+        // A reverse from the taxi's start square wears the taxi map's own marks.
+        const bool taxiReverse = after[cPlayer::kGkMoveReverseKind] == 1 && mapKind() == kTaxiMap;
+        if (on && taxiReverse) TaxiMap::ShowTaxiReverseMarks(piece);
+        else if (on) piece->PLAYER_ADD_MOVE_REVERSE_EFFECT(0, this);
         else piece->PLAYER_DEL_MOVE_REVERSE_EFFECT(0, this);
     }
     if (turned(cPlayer::kGkMoveTwice, &on)) {

@@ -18,6 +18,7 @@
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/MapProcess/MessageBody.h"
 #include "InGame/MapProcess/cMapBase.h"
+#include "InGame/Maps/Taxi/TaxiMap.h"
 #include "InGame/Maps/Taxi/TaxiMapBoard.h"
 #include "InGame/Maps/Taxi/TaxiMapPlayer.h"
 #include "InGame/cInGameHelper.h"
@@ -465,7 +466,7 @@ void cMapBase::RECV_SC_GAME_NOTIFY(const char* body, int length) {
         return;
     case 44:
         if (taxiMap)
-            if (TaxiMapPlayer* taxiPiece = TaxiMapPlayer::ofSlot(slot)) taxiPiece->ShowFinalMissionFailAlarm();
+            if (TaxiMapPlayer* taxiPiece = TaxiMap::getMapPlayer(slot)) taxiPiece->ShowFinalMissionFailAlarm();
         return;
     case 46:
         if (taxiMap && here)

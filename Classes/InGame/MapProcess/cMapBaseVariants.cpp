@@ -7,6 +7,8 @@
 #include "InGame/MapProcess/SkillMessageSupport.h"
 #include "InGame/MapProcess/VariantRecords.h"
 #include "InGame/MapProcess/cMapBase.h"
+#include "InGame/Maps/Taxi/TaxiMap.h"
+#include "InGame/Maps/Taxi/TaxiMapObjectTaxi.h"
 #include "Net/CCommMsg.h"
 #include "Net/NetProtocol.h"
 #include "Util/Data/RgnRecords.h"
@@ -18,6 +20,7 @@ namespace {
 constexpr int kAlarmBonusWait = 81;
 constexpr int kAlarmTravelElsewhere = 6;
 constexpr int kTaxiMap = 17;
+constexpr int kAlarmTaxiTravel = 62;
 constexpr int kTravelSound = 39;
 
 const char* wholeBody(CCommMsg& msg, char* data, int length, int id, int need) {
@@ -128,8 +131,8 @@ void cMapBase::RECV_SC_SPACE_TRAVEL_CHOOSE(int delayMs, const SScSpaceTravelChoo
         INGAME_PLAY_SOUND(delayMs, this, kTravelSound);
         g_pObjBoard->BOARD_DEFAULT_FOCUS(delayMs, this);
     } else if (mapKind() == kTaxiMap && CheckTravelType(kinds, 6)) {
-        // The taxi shows its own alarm on the taxi map (drawn by the taxi map).
-        engine::log("cMapBase: travel choice by taxi for player %d", record->iSvrPNum);
+        // On the taxi map the alarm stands over the taxi.
+        if (TaxiMapObjectTaxi* taxi = TaxiMap::getTaxi()) taxi->ShowAlarm(kAlarmTaxiTravel, kAlarmMs);
     } else if (piece) {
         piece->PLAYER_ALARM(delayMs, this, kAlarmTravelElsewhere, kAlarmMs);
     }

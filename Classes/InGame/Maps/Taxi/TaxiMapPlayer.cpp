@@ -1,9 +1,23 @@
 #include "InGame/Maps/Taxi/TaxiMapPlayer.h"
 
+#include <algorithm>
 #include <string>
 
 #include "InGame/CCZqSpriteACT.h"
+#include "InGame/Board/CObjectBoard.h"
 #include "InGame/Framework/CInGameData.h"
+#include "InGame/Maps/Taxi/TaxiMap.h"
+#include "InGame/Maps/Taxi/TaxiMapBlock.h"
+#include "InGame/Maps/Taxi/TaxiMapObjectTaxi.h"
+#include "InGame/Maps/Taxi/TaxiMapBoard.h"
+#include "InGame/Maps/Taxi/TaxiMapPopups.h"
+#include "InGame/Maps/Taxi/TaxiMapUIHud.h"
+#include "InGame/CCZqPopupX.h"
+#include "InGame/Framework/CInGameSceneLink.h"
+#include "Util/Account/cPlayer.h"
+#include "InGame/Maps/WinterFestival/VehicleAnimationLayer.h"
+#include "engine/ActionInstant.h"
+#include "engine/ActionInterval.h"
 #include "InGame/cInGameHelper.h"
 #include "RenderBridge/CCZqFontEx.h"
 #include "Util/Account/GlobalRecords.h"
@@ -42,10 +56,192 @@ TaxiMapPlayer* TaxiMapPlayer::createPlayer(const _ITEM_INFO* item, int colour, i
     return piece->initPlayer(item, colour, slot) ? piece : nullptr;
 }
 
-TaxiMapPlayer* TaxiMapPlayer::ofSlot(int slot) {
-    if (slot < 0 || slot >= cInGameHelper::kSlots || !g_pObjPlayer) return nullptr;
-    if (!cInGameHelper::sharedClass()->CheckPlayer(slot, false)) return nullptr;
-    return dynamic_cast<TaxiMapPlayer*>(g_pObjPlayer[slot]);
+namespace {
+struct NoArgs {};
+}  // namespace
+
+void TaxiMapPlayer::OnMessage(defaulTel* tel) {
+    CObjectPlayer::OnMessage(tel);
+    if (!tel) return;
+    if (tel->msgId == kTelRideTaxi) PLAYER_TAXI_MAP_RIDE_TAXI(0, tel->sender);
+    else if (tel->msgId == kTelReverseSign) PLAYER_ADD_TAXI_MAP_MOVE_REVERSE_EFFECT(0, tel->sender);
+}
+
+void TaxiMapPlayer::PLAYER_ADD_TAXI_MAP_MOVE_REVERSE_EFFECT(int delayMs, CStateMachine* sender) {
+    if (delayMs > 0) return post(delayMs, sender, kTelReverseSign, NoArgs{});
+    removeChildByTag(tagMOVE_REVERSE, true);
+    CCZqSpriteACT* drop = CCZqSpriteACT::spriteMultiSceneWithFile(kBackFile, "dropSign");
+    if (!drop) return;
+    if (CCZqSpriteACT* sign = CCZqSpriteACT::spriteMultiSceneWithFile(kBackFile, "Sign")) {
+        sign->aniSetPlayLoop(true);
+        drop->addNextSpr(sign, nullptr, 1);
+    }
+    drop->playAnimationVisible(true, false);
+    addChild(drop, kReverseSignZ, tagMOVE_REVERSE);
+}
+
+void TaxiMapPlayer::move(int destination, bool reverse, int type, int extra) {
+    if (m_riding) return;
+    CObjectPlayer::move(destination, reverse, type, extra);
+}
+
+void TaxiMapPlayer::moveEnd(engine::Node* sender) {
+    CObjectPlayer::moveEnd(sender);
+    if (TaxiMapBlock* start = TaxiMap::getMapBlock(0)) start->SetStartBlockGKReverseEffect(false);
+    TaxiMapBlock* square = TaxiMap::getMapBlock(m_curBlock);
+    if (square && square->IsSpecialRgn()) square->UseSpecialBlockEffectStart();
+    if (g_pObjBoard) g_pObjBoard->BOARD_PRIVATE_AIRPLANE_MARK(0, this, m_walkTarget, 0, m_Pnum);
+}
+
+engine::Node* TaxiMapPlayer::addWalk(const std::string& scene) {
+    CObjectBlock* square = CInGameData::sharedClass()->getObjectBlock(m_curBlock);
+    if (!square || !g_pObjBoard) return nullptr;
+    VehicleAnimationLayer* walk = VehicleAnimationLayer::createGameUI(TaxiMapObjectTaxi::kSprFile, (scene + std::to_string(square->getSide())).c_str());
+    if (!walk) return nullptr;
+    walk->setVolatilize(true);
+    walk->setPosition(square->getBlockPositionByPlayer());
+    if (engine::Node* slot = walk->getControl("<_layer>character")) {
+        if (CCZqSpriteACT* body = getActivitySpr(ZqString("activity_Idle"))) {
+            if (m_colour >= 0 && m_colour <= 5) body->setTrackColor("<scene>tcv", m_colour);
+            const float sx = getActivitySprite() ? getActivitySprite()->getScaleX() : 1.0f;
+            body->setScaleX(square->isTopBlock() ? -sx : sx);
+            slot->addChild(body);
+        }
+    }
+    g_pObjBoard->addChild(walk, square->getPlayerZorder());
+    return walk;
+}
+
+void TaxiMapPlayer::showPlayerGetInEffect() {
+    engine::Node* walk = addWalk("char_boarding_");
+    if (!walk) return;
+    walk->runAction(engine::Sequence::create(engine::DelayTime::create(static_cast<VehicleAnimationLayer*>(walk)->aniGetLength()),
+                                             engine::CallFuncN::create(this, &TaxiMapPlayer::endGetIn), nullptr));
+}
+
+void TaxiMapPlayer::endGetIn(engine::Node*) {
+    if (CObjectBlock* square = CInGameData::sharedClass()->getObjectBlock(m_curBlock))
+        setPosition(square->getBlockPositionByPlayer());
+}
+
+void TaxiMapPlayer::showPlayerGetOutEffect() {
+    auto* walk = static_cast<VehicleAnimationLayer*>(addWalk("char_getoff_"));
+    if (!walk) {
+        // Without the walk the piece stands at once.
+        endGetOut(nullptr);
+        return;
+    }
+    setTaxiMoveDelay(static_cast<int>(walk->aniGetLength() * 1000.0f));
+    walk->runAction(engine::Sequence::create(engine::DelayTime::create(walk->aniGetLength()),
+                                             engine::CallFuncN::create(this, &TaxiMapPlayer::endGetOut), nullptr));
+}
+
+void TaxiMapPlayer::endGetOut(engine::Node*) {
+    if (CObjectBlock* square = CInGameData::sharedClass()->getObjectBlock(m_curBlock)) {
+        setPosition(square->getBlockPositionByPlayer());
+        if (m_shadow) m_shadow->setPosition(square->getBlockPositionByPlayer());
+    }
+    setHiddenPlayer(false);
+    calZorder(nullptr);
+    setTaxiMoveDelay(0);
+}
+
+void TaxiMapPlayer::rideTaxi(bool on) {
+    m_riding = on;
+    TaxiMapBoard* board = TaxiMap::getMapBoard();
+    if (auto* hud = board ? dynamic_cast<TaxiMapUIHud*>(board->getUIHud(m_Pnum)) : nullptr) hud->showRideTaxiIcon(on);
+}
+
+namespace {
+
+CStateMachine* matchScene() {
+    CInGameData* data = CInGameData::instanceIfAny();
+    return data ? dynamic_cast<CStateMachine*>(data->getSceneGame()) : nullptr;
+}
+
+TaxiMapUIHud* taxiHud(int slot) {
+    TaxiMapBoard* board = TaxiMap::getMapBoard();
+    return board ? dynamic_cast<TaxiMapUIHud*>(board->getUIHud(slot)) : nullptr;
+}
+
+// A team room shows a player's lap warnings only on his own turn.
+bool warnsNow(const ROOMINFO* room, int slot) {
+    return room->cTeamFlag != 1 || cInGameHelper::sharedClass()->getNowTurnPNum() == slot;
+}
+
+bool warningLap(int laps, int wins) { return wins == laps + 1 || (wins + 1) / 2 == laps; }
+
+}  // namespace
+
+void TaxiMapPlayer::updateLapCount(bool withMate, bool passStart) {
+    CStateMachine* scene = matchScene();
+    const ROOMINFO* room = cGlobal::sharedClass()->getRoomInfo();
+    cInGameHelper* helper = cInGameHelper::sharedClass();
+    const cPlayer* player = helper->GetPlayerInfo(m_Pnum);
+    TaxiMapUIHud* hud = taxiHud(m_Pnum);
+    if (!TaxiMap::getMapBoard() || !scene || !room || !player || !hud) return;
+    const int before = hud->getShownLapCount();
+    hud->updateLapCount(passStart);
+    const int laps = TaxiMap::lapCountOf(player);
+    if (warnsNow(room, m_Pnum) && before < laps) {
+        const int wins = TaxiMap::getOptWinLapCount();
+        const char* nickname = player->GetUserInfo()->NickName;
+        auto warn = [&](const char* warning) {
+            scene->removeChildWithZorderTag(kWarningZ, kTagWarningStart);
+            scene->removeChildWithZorderTag(kWarningZ, kTagWarningEnd);
+            TaxiMapLapWarningPopup* popup = TaxiMapLapWarningPopup::node();
+            if (popup && popup->initPopup(nickname, warning, m_Pnum, true))
+                scene->addChildWithZorderTag(popup, kWarningZ, kTagWarningStart);
+        };
+        if (wins == laps + 1) warn("tx_pop_warning_start");
+        if ((wins + 1) / 2 == laps) warn("tx_pop_warning_half_start");
+    }
+    if (!withMate) return;
+    const int mate = helper->getTeamPlayerNum(m_Pnum);
+    if (mate >= 0 && helper->CheckPlayer(mate, false))
+        if (TaxiMapUIHud* mateHud = taxiHud(mate)) mateHud->updateLapCount(passStart);
+}
+
+void TaxiMapPlayer::moveZorder(engine::Node* sender) {
+    CObjectPlayer::moveZorder(sender);
+    const stMapRgnInfo* map = CInGameData::getMapData();
+    TaxiMapUIHud* hud = taxiHud(m_Pnum);
+    if (!map || !hud || m_curBlock != map->iStartPos || m_riding) return;
+    hud->ShowPassStartLapCountEffect();
+    const cPlayer* player = cInGameHelper::sharedClass()->GetPlayerInfo(m_Pnum);
+    if (player && player->GetBuffStateFlag() == 1) ShowFinalMissionFailAlarm();
+}
+
+bool TaxiMapPlayer::GetDoneMovePlayerDelay(int& delay) {
+    const bool result = CObjectPlayer::GetDoneMovePlayerDelay(delay);
+    CStateMachine* scene = matchScene();
+    const ROOMINFO* room = cGlobal::sharedClass()->getRoomInfo();
+    const cPlayer* player = cInGameHelper::sharedClass()->GetPlayerInfo(m_Pnum);
+    TaxiMapUIHud* hud = taxiHud(m_Pnum);
+    if (!scene || !TaxiMap::getMapBoard() || !room || !player || !hud) return result;
+    if (scene->getChildByTag(kWarningZ | kTagWarningEnd)) delay = std::max(delay, 200);
+    if (scene->getChildByTag(kWarningZ | kTagWarningStart)) delay = std::max(delay, 3000);
+    const int laps = TaxiMap::lapCountOf(player);
+    CCZqPopupX* layout = hud->getHudPopup();
+    engine::Node* particles = layout ? layout->getControl("<_layer>particle") : nullptr;
+    if (warnsNow(room, m_Pnum) && hud->getShownLapCount() < laps && warningLap(laps, TaxiMap::getOptWinLapCount()) &&
+        particles && particles->getChildByTag(TaxiMapUIHud::kTagParticle))
+        delay = std::max(delay, 4400);
+    if (auto* notice = dynamic_cast<CCZqSprite*>(getChildByTag(kTagFinalMission)))
+        delay = std::max(delay, static_cast<int>((notice->aniGetLength() - notice->aniGetCurrentTime()) * 1000.0f));
+    return result;
+}
+
+void TaxiMapPlayer::teleportMove(int square) {
+    CInGameData* data = CInGameData::instanceIfAny();
+    if (!data || !data->getObjectBlock(square)) return;
+    m_prevDestBlock = m_curBlock;
+    m_curBlock = m_destBlock = m_walkTarget = square;
+}
+
+void TaxiMapPlayer::PLAYER_TAXI_MAP_RIDE_TAXI(int delayMs, CStateMachine* sender) {
+    if (delayMs >= 1) return post(delayMs, sender, kTelRideTaxi, NoArgs{});
+    if (TaxiMapObjectTaxi* taxi = TaxiMap::getTaxi()) taxi->GetIn(m_Pnum, false);
 }
 
 void TaxiMapPlayer::ShowFinalMissionFailAlarm() {

@@ -22,6 +22,7 @@
 #include "Util/Data/PosType.h"
 #include "InGame/MapProcess/cMapBase.h"
 #include "InGame/Maps/Taxi/TaxiMap.h"
+#include "InGame/Maps/Taxi/TaxiMapPlayer.h"
 #include "InGame/cInGameHelper.h"
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqUILayer.h"
@@ -124,11 +125,9 @@ protected:
             CInGameData::sharedClass()->addObjectBlock(block);
             blocks.push_back(block);
         }
-        TaxiMap::resetMapPlayers();
     }
     void TearDown() override {
         g_pObjBoard = nullptr;
-        TaxiMap::resetMapPlayers();
         ZqFileUtils::RemoveAllSearchPaths();
         ZqFileUtils::ClearSearchPath();
         CMessenger::setTimeSource(nullptr);
@@ -312,7 +311,14 @@ TEST_F(SquareLuckyEffects, OneMomentStopStartsOnceAndEndsOnlyForItsOwner) {
 
 TEST_F(SquareLuckyEffects, OneMomentStopIsNotLaidUnderATaxiRider) {
     gGlobal->getRoomInfo()->mapKind = 17;
-    TaxiMap::getMapPlayer(1)->bRideTaxi = 1;
+    for (int slot : {1, 2}) {
+        TaxiMapPlayer* piece = TaxiMapPlayer::node();
+        ASSERT_NE(piece, nullptr);
+        piece->setPnum(slot);
+        piece->rideTaxi(slot == 1);
+        board->addChild(piece);
+        CInGameData::sharedClass()->setObjectPlayer(slot, piece);
+    }
     blocks[6]->BLOCK_EFFECT_LUCKY_ITEM_ONE_MOMENT_STOP_START(0, nullptr, 1);
     EXPECT_EQ(board->getChildByTag(6 + CObjectBlock::kTagOneMomentStop), nullptr);
     blocks[6]->BLOCK_EFFECT_LUCKY_ITEM_ONE_MOMENT_STOP_START(0, nullptr, 2);
@@ -325,7 +331,9 @@ TEST_F(SquareLuckyEffects, TheLandmarkProtectionMarkerSkipsATaxiRider) {
     const int owner = 1;
     const int slot = helper->GetPNum_ByServPN(owner);
     ASSERT_GE(slot, 0);
-    CObjectPlayer* piece = CObjectPlayer::create(slot);
+    TaxiMapPlayer* piece = TaxiMapPlayer::node();
+    ASSERT_NE(piece, nullptr);
+    piece->setPnum(slot);
     board->addChild(piece);
     CInGameData::sharedClass()->setObjectPlayer(slot, piece);
     piece->setCurBlockNum(6);
@@ -355,7 +363,7 @@ TEST_F(SquareLuckyEffects, TheLandmarkProtectionMarkerSkipsATaxiRider) {
         gGlobal->getRoomInfo()->mapKind = c.mapKind;
         blocks[6]->setMapKind(c.mapKind);
         for (int skill : {114, 709, 186}) helper->setApplySkillValue(skill, slot, skill == c.skill ? 1 : 0);
-        TaxiMap::getMapPlayer(slot)->bRideTaxi = c.rides ? 1 : 0;
+        piece->rideTaxi(c.rides);
         blocks[6]->BLOCK_BUILD_LANDMARK(0, nullptr, 1, 0);
         EXPECT_EQ(board->getChildByTag(markerTag) != nullptr, c.marker);
     }

@@ -10,6 +10,7 @@
 #include "Classes/Net/NetTestUtil.h"
 #include "InGame/Framework/CInGameSceneLink.h"
 #include "InGame/Maps/Taxi/TaxiMapBoard.h"
+#include "InGame/Maps/Taxi/TaxiMap.h"
 #include "InGame/Maps/Taxi/TaxiMapPlayer.h"
 #include "MapFixture.h"
 #include "Util/Account/GlobalRecords.h"
@@ -120,8 +121,8 @@ TEST_F(TaxiNoticeTest, AFinalMissionFailureWithoutAColourRecordShowsNothing) {
     CInGameData::sharedClass()->setObjectPlayer(0, piece);
     notify(kServer, 44);
     EXPECT_EQ(piece->getChildByTag(TaxiMapPlayer::kTagFinalMission), nullptr);
-    EXPECT_EQ(TaxiMapPlayer::ofSlot(0), piece);
-    EXPECT_EQ(TaxiMapPlayer::ofSlot(4), nullptr);
+    EXPECT_EQ(TaxiMap::getMapPlayer(0), piece);
+    EXPECT_EQ(TaxiMap::getMapPlayer(4), nullptr);
 }
 
 }  // namespace

@@ -3,9 +3,35 @@
 // effects, and the camera stays with a taxi that carries passengers to a bonus-game square.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "Classes/InGame/MapStageFixture.h"
+#include "InGame/CCZqSpriteACT.h"
+#include "InGame/Maps/Taxi/TaxiMapBlock.h"
+#include "InGame/Maps/Taxi/TaxiMapMiniGame.h"
+#include "InGame/Maps/Taxi/TaxiMapBoard.h"
+#include "InGame/Maps/Taxi/TaxiMapPopups.h"
+#include "InGame/Maps/Taxi/TaxiMapResult.h"
+#include "InGame/Maps/Taxi/TaxiMapTaxiTransferPopup.h"
+#include "InGame/Maps/Taxi/TaxiMapUIHud.h"
+#include "InGame/CCZqPopupX.h"
+#include "RenderBridge/CCZqFont.h"
+#include "RenderBridge/CCZqUILayer.h"
+#include "RenderBridge/CCZqNode.h"
+#include "InGame/Maps/WinterFestival/WinterFestivalRecords.h"
+#include "Net/NetProtocol.h"
+#include "Util/Account/cInventory.h"
+#include "Util/Data/GlobalDataManager.h"
+#include "Util/Data/GlobalDataRecords.h"
+#include "Util/cSoundManager.h"
+#include "Util/cStringTable.h"
+#include "engine/AudioEngine.h"
+#include "support/SourcePaths.h"
+#include "support/TempDir.h"
+#include "zqrender/ZqFileUtils.h"
 #include "InGame/Board/CObjectBoard.h"
 #include "InGame/CObjectBlock.h"
 #include "InGame/CSceneGame.h"
@@ -20,18 +46,21 @@
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"
 #include "engine/Director.h"
+#include "engine/MenuItem.h"
 #include "engine/Scene.h"
 
 namespace {
 
-// A square that counts the tour arrival effects it is asked for.
-class CountingBlock : public CObjectBlock {
+// A taxi-map square on its board side (8 squares a side) that counts the tour arrival effects
+// it is asked for.
+class CountingBlock : public TaxiMapBlock {
 public:
     static CountingBlock* make(int mapKind, int index) {
         auto* block = new CountingBlock();
         block->init();
         block->m_mapKind = mapKind;
         block->m_index = index;
+        block->m_side = index / 8;
         block->autorelease();
         return block;
     }
@@ -39,22 +68,69 @@ public:
     int tours = 0;
 };
 
-// The region table's squares (kinds 0 and 17): 16 is the tour square, 5 a bonus-game square.
+// The taxi map's board without its layout, holding the HUDs it is given.
+class TestTaxiBoard : public TaxiMapBoard {
+public:
+    static TestTaxiBoard* make() {
+        auto* board = new TestTaxiBoard();
+        board->init();
+        board->autorelease();
+        return board;
+    }
+    void putHud(int slot, CUIHud* hud) { m_huds[slot] = hud; }
+};
+
+// Writes option group 7's winning lap counts (indices 13 to 16) and loads them.
+const char* loadWinLaps(GlobalDataManager& options, const testsupport::TempDir& tables, const int64_t (&laps)[4]) {
+    std::vector<stOption_Group> groups;
+    for (int16_t i = 0; i < 4; ++i) groups.push_back({7, static_cast<int16_t>(13 + i), laps[i]});
+    for (int16_t i = 0; i < 138; ++i) groups.push_back({1, i, 0});
+    const std::string previous = ZqFileUtils::GetResourcePath();
+    ZqFileUtils::SetResourcePath(tables.path().c_str());
+    tables.write("Data/Option.dat", std::string(258 * sizeof(int64_t), '\0'));
+    tables.write("Data/SeedCfg.dat", std::string(7 * sizeof(stSEED_CFG), '\0'));
+    tables.write("Data/Option_Group.dat",
+                 std::string(reinterpret_cast<const char*>(groups.data()), groups.size() * sizeof(stOption_Group)));
+    const char* failed = options.LoadDataFile("Data/Option.dat", "Data/SeedCfg.dat", "Data/none.dat", "Data/Option_Group.dat");
+    ZqFileUtils::SetResourcePath(previous.c_str());
+    ZqFileUtils::ClearSearchPath();
+    return failed;
+}
+
+// The region table's squares (kinds 0 and 17): 16 is the tour square, 5 a bonus-game square,
 constexpr int kTour = 16;
 constexpr int kBonus = 5;
+// 27 is a taxi stand (side 3).
+constexpr int kStand = 27;
 
 class TaxiTest : public maptest::MapStage {
 protected:
     void SetUp() override {
         regions.kinds = {0, MapKind_TaxiMap};
-        regions.edit = [](std::vector<stRgnInfo>& squares) { squares[kBonus].iPosType = PosType_Macau; };
-        openStage(MapKind_TaxiMap, &cMapBase::createMapProcess);
+        regions.edit = [](std::vector<stRgnInfo>& squares) {
+            squares[kBonus].iPosType = PosType_Macau;
+            squares[kStand].iPosType = TaxiMapBlock::kTypeTaxiStand;
+        };
+        openStage(MapKind_TaxiMap, &TaxiMap::createMapProcess);
         if (HasFatalFailure()) return;
         helper = cInGameHelper::sharedClass();
         gGlobal->GetMyPlayerInfoInLobby()->GetUserInfo()->userUID = 100;
-        for (int slot = 0; slot < 3; ++slot) helper->GetPlayerInfo(slot)->GetUserInfo()->userUID = 100 + slot;
+        for (int slot = 0; slot < 3; ++slot) {
+            helper->GetPlayerInfo(slot)->GetUserInfo()->userUID = 100 + slot;
+            helper->GetPlayerInfo(slot)->SetPlayerNum(slot);
+        }
+        for (const char* sound : {"taxi_honk_1.mp3", "taxi_honk_2.mp3", "taxi_honk_3.mp3", "taxi_honk_4.mp3",
+                                  "taxi_honk_5.mp3", "taxi_move.mp3", "taxi_slow_move.wav", "taxi_stop.mp3",
+                                  "taxi_slow_stop.mp3"})
+            ASSERT_TRUE(sounds.write(std::string("Sound/GameFx/") + sound, "audio"));
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/taxi"));
+        ZqFileUtils::AddSearchPath(sounds.path().c_str());
+        ZqFileUtils::ClearSearchPath();
+        engine::AudioEngine::getInstance()->setBackend(nullptr);
+        audio = engine::AudioEngine::getInstance()->getRecorder();
+        cSoundManager::sharedClass()->Init();
         helper->setNowTurnPNum(0);
-        board = CObjectBoard::node();
+        board = TestTaxiBoard::make();
         ASSERT_NE(board, nullptr);
         scene->addChild(board);
         g_pObjBoard = board;
@@ -71,11 +147,9 @@ protected:
             board->addChild(pieces[slot]);
             CInGameData::sharedClass()->setObjectPlayer(slot, pieces[slot]);
         }
-        TaxiMap::resetMapPlayers();
     }
     void TearDown() override {
         TaxiMap::setTaxi(nullptr);
-        TaxiMap::resetMapPlayers();
         g_pObjBoard = nullptr;
         maptest::MapStage::TearDown();
     }
@@ -86,10 +160,29 @@ protected:
         TaxiMap::setTaxi(taxi);
         return taxi;
     }
-    bool riding(int slot) const { return TaxiMap::getMapPlayer(slot)->bRideTaxi != 0; }
+    bool riding(int slot) const { return pieces[slot]->isRiding(); }
+    void resetRiders() {
+        for (TaxiMapPlayer* piece : pieces) piece->rideTaxi(false);
+    }
 
+    // The message as the map process receives it.
+    template <class Record>
+    void receive(int id, const Record& record) {
+        std::vector<char> body(sizeof(Record));
+        std::memcpy(body.data(), &record, sizeof(Record));
+        map->OnReceive(id, body.data(), static_cast<int>(body.size()));
+    }
+    int played(const std::string& file) const {
+        int n = 0;
+        for (const std::string& call : audio->calls())
+            if (call.rfind("playEffect", 0) == 0 && call.find(file) != std::string::npos) ++n;
+        return n;
+    }
+
+    testsupport::TempDir sounds;
+    engine::RecordingAudioBackend* audio = nullptr;
     cInGameHelper* helper = nullptr;
-    CObjectBoard* board = nullptr;
+    TestTaxiBoard* board = nullptr;
     std::vector<CountingBlock*> blocks;
     TaxiMapPlayer* pieces[4] = {};
 };
@@ -125,7 +218,12 @@ TEST_F(TaxiTest, PiecesGetInAndOutInTheOrderTheyBoarded) {
     taxi->GetOut();  // the last one in leaves first
     EXPECT_EQ(taxi->getPassengers(), std::vector<int>({1}));
     EXPECT_FALSE(riding(2));
+    // The walk out keeps the turn waiting, then the piece stands on the square again.
+    EXPECT_TRUE(pieces[2]->isHiddenPlayer());
+    EXPECT_EQ(pieces[2]->getTaxiMoveDelay(), 400);
+    run(0.45f);
     EXPECT_FALSE(pieces[2]->isHiddenPlayer());
+    EXPECT_EQ(pieces[2]->getTaxiMoveDelay(), 0);
     taxi->GetIn(2, false);  // alone: the one riding gets out first
     EXPECT_EQ(taxi->getPassengers(), std::vector<int>({2}));
     EXPECT_FALSE(riding(1));
@@ -160,7 +258,7 @@ TEST_F(TaxiTest, APassengerArrivingWhereTheTaxiStandsSkipsTheSquaresArrivalEffec
         int tours;
     } cases[] = {{kTour, true, 0}, {20, true, 1}, {kTour, false, 1}};
     for (const Case& c : cases) {
-        TaxiMap::resetMapPlayers();
+        resetRiders();
         TaxiMapObjectTaxi* taxi = taxiOn(c.taxiSquare);
         ASSERT_NE(taxi, nullptr);
         if (c.passenger) taxi->GetIn(1, false);
@@ -189,7 +287,7 @@ TEST_F(TaxiTest, TheCameraStaysWhenTheTaxiCarriesPassengersToABonusGameSquare) {
         bool camera;
     } cases[] = {{true, kBonus, false}, {false, kBonus, true}, {true, 4, true}};
     for (const Case& c : cases) {
-        TaxiMap::resetMapPlayers();
+        resetRiders();
         TaxiMapObjectTaxi* taxi = taxiOn(20);
         ASSERT_NE(taxi, nullptr);
         if (c.carries) taxi->GetIn(2, false);
@@ -199,6 +297,820 @@ TEST_F(TaxiTest, TheCameraStaysWhenTheTaxiCarriesPassengersToABonusGameSquare) {
         pieces[0]->PLAYER_MOVE(0, nullptr, c.destination, 0, false, 0);
         EXPECT_EQ(board->getNumberOfRunningActions() > 0, c.camera) << c.carries << " " << c.destination;
         pieces[0]->stopAllActions();
+    }
+}
+
+// ---- the ride ----
+
+// The states and squares a ride goes through, frame by frame, and the effects left on the board.
+struct RideLog {
+    std::vector<int> states;
+    std::vector<int> driftSquares;
+    bool cornerLit[32] = {};
+};
+
+bool showsScene(engine::Node* node, const char* scene) {
+    auto* sprite = dynamic_cast<CCZqSpriteACT*>(node);
+    return sprite && sprite->getMultiSceneNo(scene) >= 0 && sprite->aniGetDrawingNo() == sprite->getMultiSceneNo(scene);
+}
+
+class TaxiRideTest : public TaxiTest {
+protected:
+    RideLog ride(TaxiMapObjectTaxi* taxi, float seconds) {
+        RideLog log;
+        for (float t = 0; t < seconds; t += 1.0f / 60) {
+            run(1.0f / 60);
+            const int state = taxi->getState();
+            if (log.states.empty() || log.states.back() != state) log.states.push_back(state);
+            if (state == TaxiMapObjectTaxi::kStateDrift || state == TaxiMapObjectTaxi::kStateSlowDrift)
+                if (log.driftSquares.empty() || log.driftSquares.back() != taxi->getCurrentSquare())
+                    log.driftSquares.push_back(taxi->getCurrentSquare());
+            for (engine::Node* child : board->getChildren())
+                for (int side = 0; side < 4; ++side)
+                    if (showsScene(child, ("dlight_" + std::to_string(side)).c_str()))
+                        for (int i = 0; i < 32; ++i)
+                            if (child->getPosition() == blocks[i]->getPosition()) log.cornerLit[i] = true;
+        }
+        return log;
+    }
+    static bool has(const std::vector<int>& states, int state) {
+        return std::find(states.begin(), states.end(), state) != states.end();
+    }
+};
+
+TEST_F(TaxiRideTest, AShortEmptyRideGoesQuietlyWithoutStartOrDrift) {
+    TaxiMapObjectTaxi* taxi = taxiOn(5);
+    ASSERT_NE(taxi, nullptr);
+    ASSERT_EQ(taxi->getAccelerationCriterion(), 6);
+    audio->clear();
+    taxi->Move(10, false, -1, false, false);  // 5 squares, past the corner 8
+    const RideLog log = ride(taxi, 2.0f);
+    EXPECT_FALSE(taxi->isAccelerated());
+    EXPECT_FALSE(has(log.states, TaxiMapObjectTaxi::kStateStart));
+    EXPECT_TRUE(log.driftSquares.empty());
+    EXPECT_EQ(played("taxi_honk_"), 0);
+    EXPECT_EQ(played("taxi_move.mp3") + played("taxi_slow_move.wav"), 0);
+    EXPECT_FALSE(log.cornerLit[8]);
+    EXPECT_EQ(taxi->getCurrentSquare(), 10);
+    EXPECT_EQ(taxi->getPosition(), blocks[10]->getBlockPositionByPlayer());
+    EXPECT_EQ(taxi->getState(), TaxiMapObjectTaxi::kStateIdleLoop);
+}
+
+TEST_F(TaxiRideTest, ACalledLongRideHonksDriftsAtTheFirstCornerAndLightsTheNext) {
+    TaxiMapObjectTaxi* taxi = taxiOn(5);
+    ASSERT_NE(taxi, nullptr);
+    audio->clear();
+    taxi->setCalled(true);
+    taxi->Move(18, false, -1, false, false);  // 13 squares: corners 8 and 16
+    EXPECT_TRUE(taxi->isAccelerated());
+    const RideLog log = ride(taxi, 3.0f);
+    EXPECT_TRUE(has(log.states, TaxiMapObjectTaxi::kStateStart));
+    EXPECT_EQ(played("taxi_honk_"), 1);
+    EXPECT_EQ(played("taxi_move.mp3"), 1);
+    EXPECT_EQ(log.driftSquares, std::vector<int>({8}));
+    EXPECT_TRUE(log.cornerLit[16]);
+    EXPECT_FALSE(log.cornerLit[8]);
+    EXPECT_EQ(played("taxi_stop.mp3"), 1);
+    EXPECT_EQ(taxi->getCurrentSquare(), 18);
+    EXPECT_EQ(taxi->getSidesPassed(), 2);
+}
+
+TEST_F(TaxiRideTest, ARideWhoseFirstCornerIsItsDestinationDoesNotDrift) {
+    TaxiMapObjectTaxi* taxi = taxiOn(1);
+    ASSERT_NE(taxi, nullptr);
+    taxi->GetIn(1, false);
+    taxi->Move(8, false, -1, false, false);  // 7 squares, accelerated, the corner is the end
+    const RideLog log = ride(taxi, 3.0f);
+    EXPECT_TRUE(log.driftSquares.empty());
+    EXPECT_EQ(taxi->getCurrentSquare(), 8);
+    // The one passenger stays aboard: no get-out was asked for.
+    EXPECT_EQ(taxi->getPassengers(), std::vector<int>({1}));
+}
+
+TEST_F(TaxiRideTest, ARideOfNoStepsOnlyEndsTheMoversMove) {
+    TaxiMapObjectTaxi* taxi = taxiOn(5);
+    ASSERT_NE(taxi, nullptr);
+    for (int destination : {5, 5 + 32, 5 - 32}) {
+        taxi->Move(destination, false, 0, false, false);
+        EXPECT_EQ(taxi->getNumberOfRunningActions(), 0) << destination;
+        EXPECT_EQ(taxi->getCurrentSquare(), 5);
+    }
+    // Off the numbering the destination is brought onto the board before the ride.
+    taxi->Move(12 + 32, false, -1, false, false);
+    ride(taxi, 2.0f);
+    EXPECT_EQ(taxi->getCurrentSquare(), 12);
+}
+
+TEST_F(TaxiRideTest, ARideBackwardsCountsDownAndGetsTheLastPassengerOut) {
+    TaxiMapObjectTaxi* taxi = taxiOn(3);
+    ASSERT_NE(taxi, nullptr);
+    taxi->GetIn(1, false);
+    taxi->GetIn(2, true);
+    taxi->Move(30, true, 1, true, false);  // 3 -> 30 backwards: 5 squares
+    ride(taxi, 2.0f);
+    EXPECT_EQ(taxi->getCurrentSquare(), 30);
+    EXPECT_EQ(taxi->getGetOutList(), std::vector<int>({2}));
+    EXPECT_EQ(taxi->getPassengers(), std::vector<int>({1}));
+    EXPECT_FALSE(pieces[2]->isRiding());
+}
+
+TEST_F(TaxiRideTest, TheTaxiStandsInFrontOfTheSquaresItsSideFaces) {
+    for (int i = 0; i < 32; ++i) blocks[i]->setZorders(100 * i, 0, 0);
+    struct Case {
+        int square;
+        int z;
+    } cases[] = {{8, 800 + CObjectBlock::kPlayerZ + 2},     // a corner
+                 {3, 200 + CObjectBlock::kPlayerZ},         // side 0: the previous square's
+                 {20, 2100 + CObjectBlock::kPlayerZ},       // side 2: the next square's
+                 {31, 0 + CObjectBlock::kPlayerZ}};         // side 3 wraps to square 0
+    for (const Case& c : cases) {
+        TaxiMapObjectTaxi* taxi = TaxiMapObjectTaxi::createTaxi(c.square);
+        ASSERT_NE(taxi, nullptr);
+        EXPECT_EQ(taxi->GetTaxiZOrder(false), c.z) << c.square;
+    }
+}
+
+TEST_F(TaxiRideTest, TheBubbleAndLightsFollowThePassengerCount) {
+    TaxiMapObjectTaxi* taxi = taxiOn(9);  // side 1
+    ASSERT_NE(taxi, nullptr);
+    struct Step {
+        int slot;         // gets in together; -1: the driver shows
+        const char* activity;
+        const char* bubble;  // null: none
+    } steps[] = {{1, "yel_idle_1", "passengerBubble1"},
+                 {-1, "yel_idle_1", "passengerBubble2"},
+                 {2, "red_idle_1", "passengerBubble2"},
+                 {0, "idle_1", nullptr}};
+    for (const Step& step : steps) {
+        if (step.slot >= 0) {
+            taxi->GetIn(step.slot, true);
+        } else {
+            taxi->setDriverShown(true);
+            taxi->UpdatePassengerIcon();
+        }
+        CCZqSpriteACT* activity = taxi->getActivitySprite();
+        ASSERT_NE(activity, nullptr);
+        EXPECT_TRUE(showsScene(activity, step.activity)) << step.activity;
+        engine::Node* bubble = activity->getChildByTag(TaxiMapObjectTaxi::kTagBubble);
+        if (!step.bubble) {
+            EXPECT_EQ(bubble, nullptr);
+            EXPECT_EQ(activity->getChildByTag(TaxiMapObjectTaxi::kTagBubbleFaces), nullptr);
+            continue;
+        }
+        EXPECT_TRUE(showsScene(bubble, step.bubble)) << step.bubble;
+        EXPECT_NE(activity->getChildByTag(TaxiMapObjectTaxi::kTagBubbleFaces), nullptr);
+    }
+    // The bubble alone fades with the board's zoom.
+    taxi->GetOut();  // two passengers again
+    CCZqSpriteACT* activity = taxi->getActivitySprite();
+    board->setOpacityByZoom(40);
+    EXPECT_GT(activity->getChildByTag(TaxiMapObjectTaxi::kTagBubble)->getNumberOfRunningActions(), 0);
+    EXPECT_EQ(activity->getNumberOfRunningActions(), 0);
+    // Getting out hides the driver again.
+    taxi->GetOut();
+    EXPECT_FALSE(taxi->isDriverShown());
+    EXPECT_TRUE(showsScene(taxi->getActivitySprite()->getChildByTag(TaxiMapObjectTaxi::kTagBubble), "passengerBubble1"));
+}
+
+TEST_F(TaxiRideTest, ABackwardsMoveFromTheStartWearsTheTaxiMarks) {
+    CCZqSpriteACT* startFace = CCZqSpriteACT::spriteMultiSceneWithFile("spr/taxi.zqspr", "arrow");
+    ASSERT_NE(startFace, nullptr);
+    blocks[0]->setBlockSprite(startFace);
+    struct Case {
+        uint8_t kind;
+        bool taxiMarks;
+    } cases[] = {{2, false}, {1, true}};
+    for (const Case& c : cases) {
+        pieces[1]->removeChildByTag(CObjectPlayer::tagMOVE_REVERSE, true);
+        uint8_t body[4 + cPlayer::kGoldenKeyStateBytes] = {};
+        body[0] = 1;  // server 1
+        helper->GetPlayerInfo(1)->GetGoldenKeyState()[cPlayer::kGkMoveReverse] = 0;
+        body[4 + cPlayer::kGkMoveReverse] = 1;
+        body[4 + cPlayer::kGkMoveReverseKind] = c.kind;
+        map->OnReceive(netid::SC_SEND_GK_STATE, reinterpret_cast<char*>(body), sizeof body);
+        EXPECT_EQ(startFace->getChildByTag(TaxiMapBlock::kTagStartWarning) != nullptr, c.taxiMarks) << int(c.kind);
+        EXPECT_EQ(showsScene(pieces[1]->getChildByTag(CObjectPlayer::tagMOVE_REVERSE), "dropSign"), c.taxiMarks);
+        if (!c.taxiMarks) continue;
+        // The drop hands over to the looping sign, which stays.
+        run(0.6f);
+        engine::Node* sign = pieces[1]->getChildByTag(CObjectPlayer::tagMOVE_REVERSE);
+        EXPECT_TRUE(showsScene(sign, "Sign"));
+        EXPECT_TRUE(sign && sign->isVisible() && sign->getOpacity() == 255);
+    }
+    // The piece's move end takes the start square's warning down.
+    pieces[1]->moveEnd(nullptr);
+    EXPECT_EQ(startFace->getChildByTag(TaxiMapBlock::kTagStartWarning), nullptr);
+}
+
+// ---- the bonus game ----
+
+TEST(TaxiBonusScenes, TheResultSceneNamesTheSidesStageAndPositions) {
+    struct Case {
+        int side;
+        bool success;
+        int stage, c, d;
+        const char* name;
+    } cases[] = {{1, true, 1, 0, 1, "success_left_001"},       {2, true, 2, 2, 1, "success_right_002_001"},
+                 {1, true, 3, 2, 1, "success_left_002_air"},   {1, false, 2, 1, 2, "fail_left02_001_fail"},
+                 {2, false, 1, 0, 0, "fail_right01"},          {2, true, 3, 0, 4, "success_right_004"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(TaxiMapMiniGame::getStrResultMultiScene(c.side, c.success, c.stage, c.c, c.d), c.name);
+    const int positions[][2] = {{4, 1}, {5, 2}, {6, 4}, {9, 3}, {0, 0}, {7, 0}, {-1, 0}};
+    for (const auto& p : positions) EXPECT_EQ(TaxiMapMiniGame::positionOf(p[0]), p[1]) << p[0];
+}
+
+// A match scene that is a node, so the bonus game can be added to it.
+class MatchScene : public CStateMachine, public CInGameSceneLink {
+public:
+    static MatchScene* make(cMapBase* map) {
+        auto* scene = new MatchScene();
+        scene->init();
+        scene->map = map;
+        scene->autorelease();
+        return scene;
+    }
+    bool getInVisibleProcess() const override { return false; }
+    cMapBase* getMapProcess() const override { return map; }
+    cMapBase* map = nullptr;
+};
+
+class TaxiBonusTest : public TaxiRideTest {
+protected:
+    void SetUp() override {
+        TaxiRideTest::SetUp();
+        if (HasFatalFailure()) return;
+        match = MatchScene::make(map);
+        scene->addChild(match);
+        CInGameData::sharedClass()->setSceneGame(match);
+        // A loaded text table: the layouts' keys show as themselves.
+        cStringTable::sharedClass()->setEntries({{"tx_s1373", "To the left"}, {"tx_s1374", "To the right"}});
+        fontName = CCZqUILayer::s_defaultFontName;
+        CCZqUILayer::s_defaultFontName = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
+    }
+    void TearDown() override {
+        CCZqUILayer::s_defaultFontName = fontName;
+        TaxiRideTest::TearDown();
+    }
+    // What a speaker of the dialogue balloon on the game's play layer says.
+    std::string said(TaxiMapMiniGame* g, const char* speaker) {
+        CCZqLayer* play = g->getAniPlayLayer();
+        auto* balloon = play ? dynamic_cast<CCZqUILayer*>(play->getChildByTag(TaxiMapMiniGame::kTagDialogue)) : nullptr;
+        CCZqFont* text = balloon ? balloon->getControlAsCCZqFont(speaker) : nullptr;
+        return text ? text->getText().c_str() : "(none)";
+    }
+    TaxiMapMiniGame* game() const {
+        return dynamic_cast<TaxiMapMiniGame*>(match->getChildWithZorderTag(TaxiMap::kFrontMiniGame, TaxiMap::kFrontMiniGame));
+    }
+    static SScBettingMacauResult result(int side, bool success, int stage, int squareType) {
+        SScBettingMacauResult r{};
+        r.iSvrPNum = 0;
+        r.bSucceedFlag = success ? 1 : 0;
+        r.cBettingCount = static_cast<uint8_t>(stage);
+        r.iBettingMoneyType = 23;
+        r.iBettingKind = side;
+        r.iMacauExtraInfo = squareType;
+        return r;
+    }
+    // The result scene shown on the play layer.
+    bool playing(TaxiMapMiniGame* g, const char* name) {
+        CCZqLayer* play = g->getAniPlayLayer();
+        if (!play) return false;
+        for (engine::Node* child : play->getChildren())
+            if (showsScene(child, name)) return true;
+        return false;
+    }
+    MatchScene* match = nullptr;
+    std::string fontName;
+};
+
+TEST_F(TaxiBonusTest, StagesNameTheirScenesFromWhereTheTaxiWentAndTimeTheirEnd) {
+    SScBettingMacau start{};
+    start.iSvrPNum = 0;
+    start.iMacauRewardKey[0] = 0;
+    pieces[0]->rideTaxi(true);
+    receive(netid::SC_TAXI_INFO, stSC_TAXI_INFO{ETICT_CREATE, 9, -1, -1});
+    pieces[0]->setCurBlockNum(9);
+    receive(netid::SC_BETTING_MACAU, start);
+    TaxiMapMiniGame* g = game();
+    ASSERT_NE(g, nullptr);
+    EXPECT_TRUE(g->iPlay());
+    struct Step {
+        int side;
+        bool success;
+        int stage, type;
+        const char* scene;
+        float endDelay;
+    } steps[] = {{1, true, 1, 4, "success_left_001", 0.5f},
+                 {2, true, 2, 4, "success_right_002_001", 0.5f},
+                 // Half a second long: its end display comes at once.
+                 {1, true, 3, 4, "success_left_002_air", 0.0f}};
+    for (const Step& step : steps) {
+        receive(netid::SC_BETTING_MACAU_RESULT, result(step.side, step.success, step.stage, step.type));
+        EXPECT_TRUE(playing(g, step.scene)) << step.scene;
+        EXPECT_FLOAT_EQ(g->getEndDisplayDelay(), step.endDelay) << step.scene;
+        EXPECT_EQ(g->getPosition(), TaxiMapMiniGame::TAXI_BONUS_POS_START);
+        // The success balloon names the chosen side.
+        EXPECT_EQ(said(g, "<_text>denis"), step.side == 1 ? "To the left" : "To the right");
+    }
+    EXPECT_EQ(g->getChosenSides(), std::vector<int>({1, 2, 1}));
+}
+
+TEST_F(TaxiBonusTest, AMissWaitsForItsLoseMomentOrFourSeconds) {
+    struct Case {
+        int firstType;  // -1: no first stage
+        int side, stage, type;
+        const char* scene;
+        float endDelay;
+    } cases[] = {{4, 1, 2, 5, "fail_left02_001_fail", 4.0f}, {-1, 2, 1, 0, "fail_right01", 0.7f}};
+    for (const Case& c : cases) {
+        TaxiMapMiniGame* g = TaxiMapMiniGame::node();
+        ASSERT_NE(g, nullptr);
+        ASSERT_TRUE(g->initMiniGame());
+        SScBettingMacau start{};
+        g->setMiniGameData(&start);
+        match->addChild(g);
+        if (c.firstType >= 0) {
+            SScBettingMacauResult first = result(1, true, 1, c.firstType);
+            g->SetBettingResult(&first);
+        }
+        SScBettingMacauResult miss = result(c.side, false, c.stage, c.type);
+        g->SetBettingResult(&miss);
+        EXPECT_TRUE(playing(g, c.scene)) << c.scene;
+        EXPECT_FLOAT_EQ(g->getEndDisplayDelay(), c.endDelay) << c.scene;
+    }
+}
+
+TEST_F(TaxiBonusTest, ABonusStartWaitsForTheNextGetInUnlessTheStarterRides) {
+    receive(netid::SC_TAXI_INFO, stSC_TAXI_INFO{ETICT_CREATE, 9, -1, -1});
+    TaxiMapObjectTaxi* taxi = TaxiMap::getTaxi();
+    ASSERT_NE(taxi, nullptr);
+    auto* process = dynamic_cast<TaxiMap*>(map);
+    ASSERT_NE(process, nullptr);
+    SScBettingMacau start{};
+    start.iSvrPNum = 1;
+    start.iMacauRewardKey[0] = 2;
+    start.iOpenCard[0] = 3;
+    // The second player off the region's squares: no game.
+    pieces[2]->setCurBlockNum(32);
+    receive(netid::SC_BETTING_MACAU, start);
+    EXPECT_EQ(process->getPendingBonusStart().iSvrPNum, 0);
+    pieces[2]->setCurBlockNum(9);
+    receive(netid::SC_BETTING_MACAU, start);
+    EXPECT_EQ(game(), nullptr);
+    EXPECT_EQ(process->getPendingBonusStart().iSvrPNum, 1);
+    EXPECT_EQ(process->getPendingBonusStart().iOpenCard[0], 3);
+    taxi->GetIn(1, false);
+    ASSERT_NE(game(), nullptr);
+    EXPECT_EQ(game()->getHistory(0), 3);
+    EXPECT_EQ(process->getPendingBonusStart().iSvrPNum, 0);
+    // Once: the next get-in opens no second game.
+    game()->removeFromParentAndCleanup(true);
+    taxi->GetIn(2, true);
+    EXPECT_EQ(game(), nullptr);
+    // A starter already in the taxi plays at once.
+    receive(netid::SC_BETTING_MACAU, start);
+    EXPECT_NE(game(), nullptr);
+}
+
+// ---- lap counts ----
+
+class TaxiLapTest : public TaxiBonusTest {
+protected:
+    void SetUp() override {
+        TaxiBonusTest::SetUp();
+        if (HasFatalFailure()) return;
+        const char* failed = loadWinLaps(options, tables, {2, 3, 5, 6});
+        ASSERT_EQ(failed, nullptr) << failed;
+        cGlobal::sharedClass()->getInventory()->setGlobalDataManager(&options);
+        room = cGlobal::sharedClass()->getRoomInfo();
+        room->startUserNum = 4;  // 5 laps win
+        for (int slot = 0; slot < 3; ++slot) {
+            char* nick = helper->GetPlayerInfo(slot)->GetUserInfo()->NickName;
+            std::snprintf(nick, sizeof(helper->GetPlayerInfo(slot)->GetUserInfo()->NickName), "player%d", slot);
+            TaxiMapUIHud* made = TaxiMapUIHud::node();
+            ASSERT_NE(made, nullptr);
+            made->doHud(nullptr, slot, slot, false);
+            scene->addChild(made);
+            board->putHud(slot, made);
+            huds[slot] = made;
+        }
+    }
+    void TearDown() override {
+        cGlobal::sharedClass()->getInventory()->setGlobalDataManager(nullptr);
+        room->startUserNum = 0;
+        room->cTeamFlag = 0;
+        TaxiBonusTest::TearDown();
+    }
+    void setLaps(int slot, int laps) { helper->GetPlayerInfo(slot)->SetBuffState(0, static_cast<int16_t>(laps), 0); }
+    engine::Node* flagLayer(int slot) { return huds[slot]->getHudPopup()->getControl("<_layer>flag"); }
+    bool hasEffect(int slot, const char* scene) {
+        for (engine::Node* child : flagLayer(slot)->getChildren()) {
+            auto* layer = dynamic_cast<CCZqUILayer*>(child);
+            if (layer && layer->getMultiSceneName() == scene) return true;
+        }
+        return false;
+    }
+    TaxiMapLapWarningPopup* warning(int tag) {
+        return dynamic_cast<TaxiMapLapWarningPopup*>(match->getChildWithZorderTag(TaxiMapLapWarningPopup::kZ, tag));
+    }
+
+    testsupport::TempDir tables;
+    GlobalDataManager options;
+    ROOMINFO* room = nullptr;
+    TaxiMapUIHud* huds[3] = {};
+};
+
+TEST_F(TaxiLapTest, TheFlagCountsLapsAndTurnsFinalOneLapBeforeTheWin) {
+    ASSERT_EQ(TaxiMap::getOptWinLapCount(), 5);
+    engine::Node* flags = flagLayer(1);
+    ASSERT_NE(flags, nullptr);
+    engine::Node* normal = flags->getChildByTag(TaxiMapUIHud::kTagFlag);
+    engine::Node* final = flags->getChildByTag(TaxiMapUIHud::kTagFinalFlag);
+    ASSERT_NE(normal, nullptr);
+    ASSERT_NE(final, nullptr);
+    setLaps(1, 3);
+    huds[1]->updateLapCount(false);
+    EXPECT_TRUE(normal->isVisible());
+    EXPECT_FALSE(final->isVisible());
+    EXPECT_TRUE(hasEffect(1, "hud_plus2"));
+    setLaps(1, 4);
+    huds[1]->updateLapCount(false);
+    EXPECT_FALSE(normal->isVisible());
+    EXPECT_TRUE(final->isVisible());
+    setLaps(1, 3);  // a stolen lap
+    huds[1]->updateLapCount(false);
+    EXPECT_TRUE(hasEffect(1, "hud_minus2"));
+    EXPECT_EQ(huds[1]->getShownLapCount(), 3);
+    // Passing the start on the final lap without a gain: only on foot.
+    setLaps(1, 4);
+    huds[1]->updateLapCount(false);
+    run(0.5f);
+    pieces[1]->rideTaxi(true);
+    huds[1]->updateLapCount(true);
+    EXPECT_FALSE(hasEffect(1, "hud_final_fail2"));
+    pieces[1]->rideTaxi(false);
+    huds[1]->updateLapCount(true);
+    EXPECT_TRUE(hasEffect(1, "hud_final_fail2"));
+}
+
+TEST_F(TaxiLapTest, OneLapToGoWarnsThenItsEndFliesToTheHud) {
+    setLaps(1, 3);
+    huds[1]->updateLapCount(false);
+    setLaps(1, 4);
+    pieces[1]->updateLapCount(false, false);
+    TaxiMapLapWarningPopup* start = warning(TaxiMapLapWarningPopup::kTagStart);
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->getSceneName(), "tx_pop_warning_start");
+    CCZqFont* nick = start->getControlAsCCZqFont("<text>nick");
+    ASSERT_NE(nick, nullptr);
+    EXPECT_STREQ(nick->getText().c_str(), "player1: one lap");
+    int delay = 0;
+    pieces[1]->GetDoneMovePlayerDelay(delay);
+    EXPECT_GE(delay, 3000);
+    run(0.6f);
+    TaxiMapLapWarningPopup* end = warning(TaxiMapLapWarningPopup::kTagEnd);
+    ASSERT_NE(end, nullptr);
+    EXPECT_EQ(end->getSceneName(), "tx_pop_warning_end");
+}
+
+TEST_F(TaxiLapTest, TwoLapsToWinWarnBothTimesAndTheHalfOneStays) {
+    room->startUserNum = 2;  // 2 laps win
+    setLaps(2, 1);
+    pieces[2]->updateLapCount(false, false);
+    TaxiMapLapWarningPopup* shown = warning(TaxiMapLapWarningPopup::kTagStart);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->getSceneName(), "tx_pop_warning_half_start");
+}
+
+TEST_F(TaxiLapTest, InATeamRoomOnlyThePlayersOwnTurnWarns) {
+    room->cTeamFlag = 1;  // 6 laps win: half way at 3
+    helper->setNowTurnPNum(0);
+    setLaps(1, 3);
+    pieces[1]->updateLapCount(false, false);
+    EXPECT_EQ(warning(TaxiMapLapWarningPopup::kTagStart), nullptr);
+    EXPECT_EQ(huds[1]->getShownLapCount(), 3);
+    helper->setNowTurnPNum(2);
+    setLaps(2, 3);
+    pieces[2]->updateLapCount(false, false);
+    ASSERT_NE(warning(TaxiMapLapWarningPopup::kTagStart), nullptr);
+    EXPECT_EQ(warning(TaxiMapLapWarningPopup::kTagStart)->getSceneName(), "tx_pop_warning_half_start");
+}
+
+TEST_F(TaxiLapTest, ALapFlagMessageUpdatesTheHudAtOnce) {
+    setLaps(1, 2);
+    uint8_t body[11] = {};
+    body[0] = 1;  // server 1
+    map->OnReceive(netid::SC_SEND_BUFF_STATE, reinterpret_cast<char*>(body), sizeof body);
+    EXPECT_EQ(huds[1]->getShownLapCount(), 0);  // no instant flag: the base keeps the record only
+    body[8] = 2;
+    body[9] = 1;
+    map->OnReceive(netid::SC_SEND_BUFF_STATE, reinterpret_cast<char*>(body), sizeof body);
+    EXPECT_EQ(huds[1]->getShownLapCount(), 2);
+}
+
+TEST_F(TaxiLapTest, TheTransferNoticeClosesOnEveryButton) {
+    for (const char* button : {"<btn>cancel", "<btn>ok"}) {
+        TaxiMapTaxiTransferPopup* popup = TaxiMapTaxiTransferPopup::node();
+        ASSERT_NE(popup, nullptr);
+        ASSERT_TRUE(popup->initPopup());
+        board->addChildWithZorderTag(popup, 0x4000, TaxiMapTaxiTransferPopup::kKind);
+        popup->onCommand(nullptr, const_cast<char*>(button));
+        run(0.5f);
+        EXPECT_EQ(board->getChildWithZorderTag(0x4000, TaxiMapTaxiTransferPopup::kKind), nullptr) << button;
+    }
+}
+
+TEST_F(TaxiLapTest, TheOpeningShowsTheWinningLapsThenBringsTheTaxi) {
+    receive(netid::SC_TAXI_INFO, stSC_TAXI_INFO{ETICT_CREATE, 9, -1, -1});
+    TaxiMapObjectTaxi* taxi = TaxiMap::getTaxi();
+    ASSERT_NE(taxi, nullptr);
+    EXPECT_FALSE(taxi->isVisible());
+    auto opening = [this]() -> CCZqSpriteACT* {
+        for (engine::Node* child : board->getChildren())
+            if (showsScene(child, "taxi_opening")) return static_cast<CCZqSpriteACT*>(child);
+        return nullptr;
+    };
+    uint8_t state[17] = {};
+    state[4] = 3;  // not the end of the turn-order decision
+    map->OnReceive(netid::SC_TURN_STATE, reinterpret_cast<char*>(state), sizeof state);
+    run(3.2f);
+    EXPECT_EQ(opening(), nullptr);
+    state[4] = TaxiMap::kTurnStateDecisionDone;
+    map->OnReceive(netid::SC_TURN_STATE, reinterpret_cast<char*>(state), sizeof state);
+    run(2.9f);
+    EXPECT_EQ(opening(), nullptr);
+    run(0.2f);
+    CCZqSpriteACT* shown = opening();
+    ASSERT_NE(shown, nullptr);
+    CCZqSprite* number = shown->getControlAsCCZqSprite("<scene>num");
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->aniGetDrawingNo(), number->getMultiSceneNo("num5"));
+    // At the opening's end the taxi arrives, and shows itself when its arrival ends.
+    run(1.0f);
+    EXPECT_TRUE(showsScene(board->getChildByTag(TaxiMapBoard::kTagOpeningTaxi), "taxi"));
+    EXPECT_FALSE(taxi->isVisible());
+    run(0.4f);
+    EXPECT_TRUE(taxi->isVisible());
+    EXPECT_EQ(board->getChildByTag(TaxiMapBoard::kTagOpeningTaxi), nullptr);
+}
+
+TEST_F(TaxiLapTest, AStealLapChoiceOffersOnlyOpponentsWithLapsAndTheClickSendsTheTarget) {
+    auto backEnabled = [this](int slot) {
+        auto* back = dynamic_cast<engine::MenuItem*>(huds[slot]->getHudPopup()->getControl("<btn>back"));
+        return back && back->isEnabled();
+    };
+    const int attacker = CObjectBlock::m_AttackerSvrPNum, target = CObjectBlock::m_targetServerPNum;
+    setLaps(1, 0);
+    setLaps(2, 2);
+    // Another device's chooser only gets his alarm.
+    receive(winterid::SC_TARGET_PLAYER_CHOICE, stSC_TARGET_PLAYER_CHOICE{1, TaxiMap::kChoiceStealLap});
+    EXPECT_FALSE(board->isTargetChoice());
+    // This device's chooser (server 0) picks among the HUDs.
+    receive(winterid::SC_TARGET_PLAYER_CHOICE, stSC_TARGET_PLAYER_CHOICE{0, TaxiMap::kChoiceStealLap});
+    EXPECT_TRUE(board->isTargetChoice());
+    EXPECT_EQ(CObjectBlock::m_AttackerSvrPNum, 0);
+    EXPECT_FALSE(backEnabled(0));  // the chooser himself
+    EXPECT_FALSE(backEnabled(1));  // no lap to steal
+    EXPECT_TRUE(backEnabled(2));
+    EXPECT_NE(match->getChildWithZorderTag(0x4000, TaxiMapStealLapCountPopup::kTag), nullptr);
+    // A click on the chooser changes nothing; on the opponent it picks him and closes the pick.
+    board->BOARD_HUD_CLICK(0, nullptr, 0, 0);
+    EXPECT_TRUE(board->isTargetChoice());
+    board->BOARD_HUD_CLICK(0, nullptr, 2, 0);
+    EXPECT_FALSE(board->isTargetChoice());
+    EXPECT_EQ(CObjectBlock::m_targetServerPNum, 2);
+    EXPECT_TRUE(backEnabled(1));
+    EXPECT_EQ(match->getChildWithZorderTag(0x4000, TaxiMapStealLapCountPopup::kTag), nullptr);
+    // A go-back choice offers the lapless player too.
+    receive(winterid::SC_TARGET_PLAYER_CHOICE, stSC_TARGET_PLAYER_CHOICE{0, TaxiMap::kChoiceGoBack});
+    EXPECT_TRUE(backEnabled(1));
+    EXPECT_NE(match->getChildWithZorderTag(0x4000, TaxiMapGoBackPopup::kTag), nullptr);
+    board->setTargetChoice(false);
+    CObjectBlock::m_AttackerSvrPNum = attacker;
+    CObjectBlock::m_targetServerPNum = target;
+}
+
+// ---- the taxi call ----
+
+TEST_F(TaxiLapTest, TheCallPopupOpensForThisDevicesPlayerWithThePrice) {
+    receive(netid::SC_TAXI_INFO, stSC_TAXI_INFO{ETICT_CREATE, 9, -1, -1});
+    stSC_SPECIAL_CHOICE choice{};
+    choice.iSvrPNum = 1;  // another player's
+    receive(winterid::SC_SPECIAL_CHOICE, choice);
+    EXPECT_EQ(board->getChildWithZorderTag(0x4000, TaxiMapFunctionChoicePopup::kTag), nullptr);
+    choice.iSvrPNum = 0;
+    receive(winterid::SC_SPECIAL_CHOICE, choice);
+    auto* popup = dynamic_cast<TaxiMapFunctionChoicePopup*>(board->getChildWithZorderTag(0x4000, TaxiMapFunctionChoicePopup::kTag));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getMultiSceneName(), "tx_pop_line_call");
+    CCZqFont* price = popup->getControlAsCCZqFont("<_text>ok");
+    ASSERT_NE(price, nullptr);
+    EXPECT_EQ(std::string(price->getText().c_str()).rfind("Call for ", 0), 0u) << price->getText().c_str();
+    // With a passenger aboard it asks about a bad call.
+    TaxiMap::getTaxi()->GetIn(1, false);
+    receive(winterid::SC_SPECIAL_CHOICE, choice);
+    popup = dynamic_cast<TaxiMapFunctionChoicePopup*>(board->getChildWithZorderTag(0x4000, TaxiMapFunctionChoicePopup::kTag));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getMultiSceneName(), "tx_pop_bad_call");
+}
+
+TEST(TaxiResult, TheFinishIconsOfTheMapAndTheStandsCityInformation) {
+    TaxiMapResult* result = TaxiMapResult::node();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->getMonopolyMultiSceneName(FinishType_Normal), "bonus_icon7");
+    EXPECT_EQ(result->getMonopolyMultiSceneName(FinishType_PassStartCnt), "bonus_icon_finish_25");
+    TaxiMapCityInfoPopUp* info = TaxiMapCityInfoPopUp::node();
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(info->OnInitSpecialRegionInfo(PosType_Start));  // nothing of its own to build
+    EXPECT_FALSE(info->OnInitSpecialRegionInfo(TaxiMapBlock::kTypeTaxiStand));  // no layout file here
+}
+
+TEST_F(TaxiRideTest, AStandShowsItsLooksAndMovesAndTintsWithItsSquare) {
+    CountingBlock* stand = blocks[kStand];
+    ASSERT_TRUE(stand->IsSpecialRgn());
+    EXPECT_FALSE(blocks[4]->IsSpecialRgn());
+    CCZqSpriteACT* face = CCZqSpriteACT::spriteMultiSceneWithFile("spr/taxi.zqspr", "arrow");
+    ASSERT_NE(face, nullptr);
+    stand->setBlockSprite(face);
+    stand->AddSpecialBlockStandDecoSprite(nullptr);
+    engine::Node* deco = board->getChildByTag(TaxiMapBlock::kTagStandDeco + 3);
+    ASSERT_TRUE(showsScene(deco, "taxi_stand_RB"));
+    EXPECT_EQ(deco->getPosition(), stand->getStandPosition());
+    stand->blockUp(true, false);
+    run(0.35f);
+    EXPECT_FLOAT_EQ(deco->getPosition().y, stand->getStandPosition().y + 10);
+    stand->blockPosOrigin();
+    run(0.3f);
+    EXPECT_EQ(deco->getPosition(), stand->getStandPosition());
+    stand->blockTint(0, 100, 110, 120, true);
+    run(0.05f);
+    EXPECT_EQ(deco->getColor(), engine::Color3B(100, 110, 120));
+    // Its selection looks.
+    stand->renderBlockSelect(true);
+    EXPECT_TRUE(showsScene(board->getChildByTag(CObjectBlock::kTagPointSelect), "_taxi_4"));
+    stand->renderBlockSelect(false);
+    EXPECT_TRUE(showsScene(board->getChildByTag(kStand + CObjectBlock::kTagSelectMark), "taxi_4"));
+    // In use: the start effect, the decoration hidden; left: the leaving effect, then it returns.
+    stand->UseSpecialBlockEffectStart();
+    EXPECT_NE(board->getChildByTag(TaxiMapBlock::kTagInUseStart + 3), nullptr);
+    EXPECT_FALSE(deco->isVisible());
+    stand->UseSpecialBlockEffectEnd();
+    EXPECT_EQ(board->getChildByTag(TaxiMapBlock::kTagInUseStart + 3), nullptr);
+    EXPECT_NE(board->getChildByTag(TaxiMapBlock::kTagLeaving + 3), nullptr);
+    run(0.4f);
+    EXPECT_EQ(board->getChildByTag(TaxiMapBlock::kTagLeaving + 3), nullptr);
+    EXPECT_TRUE(deco->isVisible());
+}
+
+TEST(TaxiBounce, TheEightMovesScaleAndSumToNothing) {
+    const std::vector<TaxiMapBlock::BounceStep> steps = TaxiMapBlock::bounceTaxiSteps(0.5f);
+    const float expected[8] = {-15, 27, -7.5f, -13.5f, 16, -13, 9, -3};
+    ASSERT_EQ(steps.size(), 8u);
+    float sum = 0, seconds = 0;
+    for (size_t i = 0; i < 8; ++i) {
+        EXPECT_FLOAT_EQ(steps[i].dy, expected[i]) << i;
+        sum += steps[i].dy;
+        seconds += steps[i].seconds;
+    }
+    EXPECT_FLOAT_EQ(sum, 0);
+    EXPECT_FLOAT_EQ(seconds, 0.6f);
+    // Scales outside 0..1 are clamped.
+    EXPECT_FLOAT_EQ(TaxiMapBlock::bounceTaxiSteps(3.0f)[0].dy, -20);
+    EXPECT_FLOAT_EQ(TaxiMapBlock::bounceTaxiSteps(-1.0f)[0].dy, -10);
+}
+
+TEST_F(TaxiRideTest, ASquareBouncesOnceAndSettlesWhereItWas) {
+    CCZqSpriteACT* face = CCZqSpriteACT::spriteMultiSceneWithFile("spr/taxi.zqspr", "arrow");
+    ASSERT_NE(face, nullptr);
+    blocks[4]->setBlockSprite(face);
+    const engine::Vec2 rest = face->getPosition();
+    blocks[4]->blockBounceTaxi(0.5f);
+    EXPECT_TRUE(blocks[4]->isBouncing());
+    run(0.03f);
+    EXPECT_LT(face->getPosition().y, rest.y);
+    const int running = face->getNumberOfRunningActions();
+    blocks[4]->blockBounceTaxi(1.0f);  // still bouncing: ignored
+    EXPECT_EQ(face->getNumberOfRunningActions(), running);
+    run(0.7f);
+    EXPECT_FALSE(blocks[4]->isBouncing());
+    EXPECT_EQ(face->getPosition(), rest);
+}
+
+// ---- the map process's taxi messages ----
+
+TEST_F(TaxiRideTest, TheServerCreatesReplacesAndRemovesTheTaxi) {
+    receive(netid::SC_TAXI_INFO, stSC_TAXI_INFO{ETICT_CREATE, 9, 1, -1});
+    TaxiMapObjectTaxi* first = TaxiMap::getTaxi();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getParent(), board);
+    EXPECT_EQ(first->getCurrentSquare(), 9);
+    EXPECT_EQ(first->getPassengers(), std::vector<int>({1}));
+    first->retain();
+    receive(netid::SC_TAXI_INFO, stSC_TAXI_INFO{ETICT_CREATE, 40, -1, -1});  // no square 40
+    EXPECT_EQ(TaxiMap::getTaxi(), nullptr);
+    EXPECT_EQ(first->getParent(), nullptr);
+    first->release();
+    // An unknown change and a short body change nothing.
+    receive(netid::SC_TAXI_INFO, stSC_TAXI_INFO{ETICT_CREATE, 2, 1, 2});
+    ASSERT_NE(TaxiMap::getTaxi(), nullptr);
+    EXPECT_EQ(TaxiMap::getTaxi()->getPassengers(), std::vector<int>({1, 2}));
+    receive(netid::SC_TAXI_INFO, stSC_TAXI_INFO{7, 2, -1, -1});
+    const int32_t shortBody[2] = {ETICT_GETIN_OF_TAXI, 2};
+    map->OnReceive(netid::SC_TAXI_INFO, reinterpret_cast<char*>(const_cast<int32_t*>(shortBody)), 8);
+    EXPECT_EQ(TaxiMap::getTaxi()->getPassengers(), std::vector<int>({1, 2}));
+}
+
+TEST_F(TaxiRideTest, GetInMessagesLetTheRiderInOrTheLastPassengerOut) {
+    receive(netid::SC_TAXI_INFO, stSC_TAXI_INFO{ETICT_CREATE, 9, 1, -1});
+    TaxiMapObjectTaxi* taxi = TaxiMap::getTaxi();
+    ASSERT_NE(taxi, nullptr);
+    taxi->setPickUp(2);
+    receive(netid::SC_TAXI_INFO, stSC_TAXI_INFO{ETICT_GETIN_OF_TAXI, 9, -1, -1});
+    EXPECT_FALSE(taxi->hasPassengers());
+    EXPECT_EQ(taxi->getPickUp(), -1);
+    EXPECT_FALSE(pieces[1]->isRiding());
+    receive(netid::SC_TAXI_INFO, stSC_TAXI_INFO{ETICT_GETIN_OF_TAXI, 9, 2, -1});
+    EXPECT_EQ(taxi->getPassengers(), std::vector<int>({2}));
+    receive(netid::SC_TAXI_INFO, stSC_TAXI_INFO{ETICT_GETIN_OF_TAXI, 9, 1, -1});  // alone: 2 gets out
+    EXPECT_EQ(taxi->getPassengers(), std::vector<int>({1}));
+}
+
+TEST_F(TaxiRideTest, ACallRidesToTheCallerAndLetsHimIn) {
+    receive(netid::SC_TAXI_INFO, stSC_TAXI_INFO{ETICT_CREATE, 9, -1, -1});
+    TaxiMapObjectTaxi* taxi = TaxiMap::getTaxi();
+    ASSERT_NE(taxi, nullptr);
+    pieces[2]->setCurBlockNum(12);
+    receive(netid::SC_TAXI_INFO, stSC_TAXI_INFO{ETICT_CALL_TAXI_MOVE, 12, 2, 2});
+    EXPECT_TRUE(taxi->isCalled());
+    EXPECT_EQ(taxi->getPickUp(), 2);
+    ride(taxi, 2.0f);
+    EXPECT_EQ(taxi->getCurrentSquare(), 12);
+    EXPECT_EQ(taxi->getPassengers(), std::vector<int>({2}));
+    EXPECT_TRUE(pieces[2]->isRiding());
+    EXPECT_TRUE(pieces[2]->isHiddenPlayer());
+    // A caller who is not in the match calls nothing.
+    receive(netid::SC_TAXI_INFO, stSC_TAXI_INFO{ETICT_CALL_TAXI_MOVE, 20, -1, 3});
+    EXPECT_EQ(taxi->getPickUp(), -1);
+    EXPECT_EQ(taxi->getNumberOfRunningActions(), 0);
+}
+
+TEST_F(TaxiRideTest, OnlyTheTaxiKindsOfAForcedMoveRideTheTaxi) {
+    receive(netid::SC_TAXI_INFO, stSC_TAXI_INFO{ETICT_CREATE, 9, 1, 2});
+    TaxiMapObjectTaxi* taxi = TaxiMap::getTaxi();
+    ASSERT_NE(taxi, nullptr);
+    SScForceMoveSelectPlayer move{};
+    move.iSvrPNum = 1;
+    move.iNewPos[0] = -1;
+    move.iNewPos[1] = 14;
+    move.iNewPos[2] = 14;
+    move.iNewPos[3] = -1;
+    for (int kind : {NoTurn_ForceMoveType_Normal, NoTurn_ForceMoveType_Push, NoTurn_ForceMoveType_BobsleighMove}) {
+        move.iMoveType = kind;
+        receive(winterid::SC_FORCE_MOVE_SELECT_PLAYER, move);
+        EXPECT_EQ(taxi->getNumberOfRunningActions(), 0) << kind;
+        EXPECT_NE(pieces[1]->getCurBlockNum(), 14);
+    }
+    move.iMoveType = NoTurn_ForceMoveType_Taxi_Driver_GetOut;
+    receive(winterid::SC_FORCE_MOVE_SELECT_PLAYER, move);
+    EXPECT_EQ(pieces[1]->getCurBlockNum(), 14);
+    EXPECT_EQ(pieces[2]->getCurBlockNum(), 14);
+    EXPECT_EQ(taxi->getMover(), 1);
+    ride(taxi, 2.0f);
+    EXPECT_EQ(taxi->getCurrentSquare(), 14);
+    EXPECT_EQ(taxi->getPassengers(), std::vector<int>({1}));  // the last one in got out
+    EXPECT_EQ(taxi->getGetOutList(), std::vector<int>({2}));
+}
+
+// ---- the winning lap count ----
+
+class TaxiWinLaps : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* failed = loadWinLaps(options, tables, {2, 3, 4, 5});
+        ASSERT_EQ(failed, nullptr) << failed;
+    }
+    void TearDown() override {
+        cGlobal::sharedClass()->getInventory()->setGlobalDataManager(nullptr);
+        cGlobal::sharedClass()->getRoomInfo()->cTeamFlag = 0;
+        cGlobal::sharedClass()->getRoomInfo()->startUserNum = 0;
+    }
+    testsupport::TempDir tables;
+    GlobalDataManager options;
+};
+
+TEST_F(TaxiWinLaps, TheRoomChoosesTheOptionAndMissingDataGivesNone) {
+    ROOMINFO* room = cGlobal::sharedClass()->getRoomInfo();
+    EXPECT_EQ(TaxiMap::getOptWinLapCount(), 0);  // no option data
+    cGlobal::sharedClass()->getInventory()->setGlobalDataManager(&options);
+    struct Case {
+        uint8_t team;
+        uint8_t starters;
+        int laps;
+    } cases[] = {{1, 3, 5}, {0, 3, 3}, {0, 4, 4}, {0, 2, 2}, {0, 0, 2}, {2, 4, 4}};
+    for (const Case& c : cases) {
+        room->cTeamFlag = c.team;
+        room->startUserNum = c.starters;
+        EXPECT_EQ(TaxiMap::getOptWinLapCount(), c.laps) << int(c.team) << " " << int(c.starters);
     }
 }
 
