@@ -25,6 +25,7 @@
 #include "InGame/Maps/WinterFestival/WinterFestivalMap.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMapBoard.h"
 #include "InGame/Maps/World/cWorldMap.h"
+#include "InGame/Maps/Zombie/cZombieBoard.h"
 #include "InGame/Maps/Zombie/cZombieMap.h"
 #include "InGame/cInGameHelper.h"
 #include "Scene/cSceneManager.h"
@@ -214,6 +215,7 @@ cMapBase* CSceneGame::createMapProcess(int mapKind) {
 CObjectBoard* CSceneGame::createObjectBoard(int mapKind) {
     CObjectBoard* made = nullptr;
     switch (mapKind) {
+    case MapKind_ZombiMode: made = cZombieBoard::createBoard(mapKind); break;
     case MapKind_TempleMap: made = cTempleBoard::createBoard(mapKind); break;
     case MapKind_ClawCrane: made = cClawCranBoard::createBoard(mapKind); break;
     case MapKind_Planet: made = CPlanetBoard::createBoard(mapKind); break;

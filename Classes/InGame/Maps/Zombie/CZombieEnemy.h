@@ -1,0 +1,68 @@
+#pragma once
+// The zombie king on the zombie board: made hidden from the server's king record with the
+// activity table of its grade's sprite file, standing on a square at that square's piece
+// position. The server decides every move; the map process keeps the king's flags (dash ready,
+// dash kind, reverse) and the square a refresh puts it on.
+#include "InGame/Maps/Zombie/ZombieRecords.h"
+#include "Util/CStateMachine.h"
+
+class CZombieEnemy : public CStateMachine {
+public:
+    static constexpr const char* kDefaultFile = "spr/ZombieKing_00.zqspr";
+    static constexpr int kActivityZ = 3;
+    // State numbers written directly (the king bypasses changeState).
+    enum { kIdle = 0, kTransform = 10, kDashReady = 11, kDash = 12, kRun = 13, kAttack = 14, kShot = 15,
+           kCriticalShot = 16, kDie = 17 };
+
+    // The king of the record, hidden, or null when the record, the map or its art is missing.
+    static CZombieEnemy* createZombieEnemy(const zombie::stZombiKingInfo* record);
+    // The sprite file of a grade's zombie record: "spr/" + a bare name, else the default.
+    static ZqString spriteFileOfGrade(int grade);
+    ~CZombieEnemy() override;
+
+    void OnMessage(defaulTel* tel) override;
+    // Current square from the refresh square, the king at its piece position, shown.
+    void refresh();
+    void ZOMBIE_ENEMY_REFRESH(int delayMs, CStateMachine* sender);
+
+    bool getActive() const { return m_active; }
+    void setActive(bool on) { m_active = on; }
+    int getCurBlock() const { return m_curBlock; }
+    int getRefreshBlock() const { return m_refreshBlock; }
+    void setRefreshBlock(int square) { m_refreshBlock = square; }
+    bool getDashReady() const { return m_dashReady; }
+    void setDashReady(bool on) { m_dashReady = on; }
+    int getDashKind() const { return m_dashKind; }
+    void setDashKind(int kind) { m_dashKind = kind; }
+    bool getReverse() const { return m_reverse; }
+    void setReverse(bool on) { m_reverse = on; }
+    int getPendingHp() const { return m_pendingHp; }
+    void setPendingHp(int hp) { m_pendingHp = hp; }
+    int getGrade() const { return m_grade; }
+    int getHp() const { return m_hp; }
+    int getMaxHp() const { return m_maxHp; }
+    const ZqString& getSpriteFile() const { return m_spriteFile; }
+    CCZqSpriteACT* getCurrentActivity() const { return m_activity; }
+    const zombie::stZombiKingInfo& getRecord() const { return m_record; }
+
+protected:
+    CZombieEnemy() = default;
+
+private:
+    bool initZombie(const zombie::stZombiKingInfo* record);
+    void placeOn(int square);
+
+    zombie::stZombiKingInfo m_record{};
+    int m_pendingHp = -1;
+    ZqString m_spriteFile;
+    bool m_reverse = false;
+    int m_curBlock = 0;
+    int m_refreshBlock = 0;
+    int m_dashKind = -1;
+    bool m_dashReady = false;
+    bool m_active = false;
+    int m_grade = -1;
+    int m_hp = -1;
+    int m_maxHp = -1;
+    CCZqSpriteACT* m_activity = nullptr;
+};

@@ -1,0 +1,56 @@
+#pragma once
+// The zombie board: the board of map kind 7. It keeps the attack-dice queues as the server sent
+// them and as the board plays them, the current attack on the king, the king's HP it shows and
+// the remaining-turn count, and shows or hides the players' pieces with their companions.
+#include "InGame/Board/CObjectBoard.h"
+
+class cZombieBoard : public CObjectBoard {
+public:
+    static cZombieBoard* node();
+    static CObjectBoard* createBoard(int mapKind);
+    ~cZombieBoard() override;
+
+    bool initBoard(int mapKind) override;
+    CObjectPlayer* createObjectPlayer(const _ITEM_INFO* item, int colour, int slot) override;
+    // Every joined player's piece and the sprite it keeps one drawing order below itself.
+    void setAllPlayerVisible(bool visible);
+
+    const int* getServerQueue() const { return m_serverQueue; }
+    const int* getLocalQueue() const { return m_localQueue; }
+    void setServerQueue(const int values[3]);
+    void setLocalQueue(const int values[3]);
+
+    int getZombieKingAttackGrade() const { return m_attackGrade; }
+    void setZombieKingAttackGrade(int grade) { m_attackGrade = grade; }
+    int getAttackDamage() const { return m_attackDamage; }
+    void setAttackDamage(int damage) { m_attackDamage = damage; }
+    int getAttacker() const { return m_attacker; }
+    void setAttacker(int serverPnum) { m_attacker = serverPnum; }
+    int getCriticalDamage() const { return m_criticalDamage; }
+    void setCriticalDamage(int damage) { m_criticalDamage = damage; }
+    bool getDashCancel() const { return m_dashCancel; }
+    void setDashCancel(bool on) { m_dashCancel = on; }
+    int getKingHp() const { return m_kingHp; }
+    int getKingMaxHp() const { return m_kingMaxHp; }
+    void setKingHp(int hp, int maxHp) {
+        m_kingHp = hp;
+        m_kingMaxHp = maxHp;
+    }
+    int getRemainTurns() const { return m_remainTurns; }
+    void setRemainTurns(int turns) { m_remainTurns = turns; }
+
+protected:
+    cZombieBoard() = default;
+
+private:
+    int m_serverQueue[3] = {0, 0, 0};
+    int m_localQueue[3] = {0, 0, 0};
+    int m_attackDamage = 0;
+    int m_attackGrade = 0;
+    int m_kingHp = 0;
+    int m_kingMaxHp = 0;
+    int m_remainTurns = -1;
+    int m_attacker = -1;
+    int m_criticalDamage = 0;
+    bool m_dashCancel = false;
+};
