@@ -20,10 +20,36 @@ public:
     static ZqString spriteFileOfGrade(int grade);
     ~CZombieEnemy() override;
 
+    static constexpr const char* kTurnFile = "spr/GameZombieTurn.zqspr";
+    static constexpr int kTagTurnBelow = 2002, kTagTurnAbove = 2003, kTagTargetMark = 2009;
+
     void OnMessage(defaulTel* tel) override;
     // Current square from the refresh square, the king at its piece position, shown.
     void refresh();
     void ZOMBIE_ENEMY_REFRESH(int delayMs, CStateMachine* sender);
+    // The king at the square's piece position (the current square stays); off the board: nothing.
+    void ZOMBIE_ENEMY_SET_POSITION(int delayMs, CStateMachine* sender, int square);
+    // The turn mark below and above the king; lengthMs gets the end of "ChrTurn_Red".
+    void ZOMBIE_ENEMY_TURN_DISPLAY_UI(int delayMs, CStateMachine* sender, int* lengthMs);
+    // A run (or a dash) square by square to the end square, acknowledged at its end.
+    void ZOMBIE_ENEMY_MOVE(int delayMs, CStateMachine* sender, int start, int end, bool reverse);
+    void ZOMBIE_ENEMY_DASH_MOVE(int delayMs, CStateMachine* sender, int start, int end, bool reverse);
+    void ZOMBIE_ENEMY_ACTIVITY_IDLE(int delayMs, CStateMachine* sender);
+    // Shows the king with its transform; afterwards dash ready or idle. lengthMs gets its end.
+    void ZOMBIE_ENEMY_ACTIVITY_TRANSFORM(int delayMs, CStateMachine* sender, int* lengthMs);
+    void ZOMBIE_ENEMY_ACTIVITY_DASH_READY(int delayMs, CStateMachine* sender, bool loop);
+    void ZOMBIE_ENEMY_ACTIVITY_RUN(int delayMs, CStateMachine* sender, bool reverse);
+    void ZOMBIE_ENEMY_ACTIVITY_DASH(int delayMs, CStateMachine* sender, bool reverse);
+    void ZOMBIE_ENEMY_ACTIVITY_ATTACK(int delayMs, CStateMachine* sender, bool reverse);
+
+    // The slot of a human piece standing on the square (never on a laboratory or the island), or 0.
+    int checkAttackHumanAtMoveCity(int square) const;
+    // The board side 1-4 of the square, the opposite side in reverse.
+    static int getDirectionLineNum(int square, bool reverse);
+    // Switches the activity sprite; nothing changes without the activity's art.
+    void changeActivitySprite(const ZqString& name, bool loop, int* lengthMs);
+    // The duration and height of a step with `left` squares still to go after it.
+    static void stepTiming(bool dashing, int left, bool attacking, float* seconds, float* height);
 
     bool getActive() const { return m_active; }
     void setActive(bool on) { m_active = on; }
@@ -35,6 +61,8 @@ public:
     int getDashKind() const { return m_dashKind; }
     void setDashKind(int kind) { m_dashKind = kind; }
     bool getReverse() const { return m_reverse; }
+    bool getDashing() const { return m_dashing; }
+    bool getAttackOnArrival() const { return m_attackOnArrival; }
     void setReverse(bool on) { m_reverse = on; }
     int getPendingHp() const { return m_pendingHp; }
     void setPendingHp(int hp) { m_pendingHp = hp; }
@@ -51,6 +79,13 @@ protected:
 private:
     bool initZombie(const zombie::stZombiKingInfo* record);
     void placeOn(int square);
+    void post(int delayMs, CStateMachine* sender, int id, const void* args, size_t bytes);
+    void moveZombie(int end, bool reverse);
+    void stepZorder();
+    void runStep();
+    void dashStep();
+    void moveEnd();
+    int nextSquare(int square) const;
 
     zombie::stZombiKingInfo m_record{};
     int m_pendingHp = -1;
@@ -58,6 +93,10 @@ private:
     bool m_reverse = false;
     int m_curBlock = 0;
     int m_refreshBlock = 0;
+    int m_destBlock = 0;
+    bool m_dashing = false;
+    bool m_attackOnArrival = false;
+    int m_lastLine = -1;
     int m_dashKind = -1;
     bool m_dashReady = false;
     bool m_active = false;

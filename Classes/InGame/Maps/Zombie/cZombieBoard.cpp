@@ -4,7 +4,11 @@
 
 #include "InGame/CCZqSpriteACT.h"
 #include "InGame/MapProcess/SkillMessageSupport.h"
+#include "InGame/Maps/Zombie/CZombieEnemy.h"
 #include "InGame/Maps/Zombie/CZombiePlayer.h"
+#include "InGame/Maps/Zombie/cZombieMap.h"
+#include "engine/ActionEase.h"
+#include "engine/ActionInterval.h"
 
 using namespace skillmsg;
 
@@ -60,4 +64,37 @@ void cZombieBoard::setServerQueue(const int values[3]) {
 
 void cZombieBoard::setLocalQueue(const int values[3]) {
     for (int i = 0; i < 3; ++i) m_localQueue[i] = values[i];
+}
+
+void cZombieBoard::BOARD_DEFAULT_FOCUS(int delayMs, CStateMachine* sender) {
+    if (delayMs <= 0 && getActionByTag(kTagKingFocus)) return;
+    CObjectBoard::BOARD_DEFAULT_FOCUS(delayMs, sender);
+}
+
+void cZombieBoard::BOARD_ZOMBIEKING_FOCUS(int delayMs, CStateMachine* sender, int durationMs, int scalePercent) {
+    struct Args {
+        int32_t duration, scale;
+    };
+    if (delayMs > 0) return post(delayMs, sender, TEL_ZOMBIEKING_FOCUS, Args{durationMs, scalePercent});
+    cZombieMap* map = cZombieMap::getMapProcess();
+    CZombieEnemy* king = map ? map->GetZombieEnemy() : nullptr;
+    if (!king) return;
+    const float scale = static_cast<float>(scalePercent) / 100.0f;
+    const engine::Vec2 offset = getDistanceByPoint1(scale, king->getPosition());
+    const float seconds = static_cast<float>(durationMs) / 1000.0f;
+    stopActionByTag(kTagKingFocus);
+    engine::Action* focus = engine::Spawn::createWithTwoActions(
+        engine::EaseInOut::create(engine::ScaleTo::create(seconds, scale), 2.0f),
+        engine::EaseInOut::create(engine::MoveBy::create(seconds, offset), 2.0f));
+    focus->setTag(kTagKingFocus);
+    runAction(focus);
+}
+
+void cZombieBoard::OnMessage(defaulTel* tel) {
+    if (!tel) return;
+    CObjectBoard::OnMessage(tel);
+    if (tel->msgId == TEL_ZOMBIEKING_FOCUS) {
+        int32_t values[2] = {0, 0};
+        if (tel->get(0, &values)) BOARD_ZOMBIEKING_FOCUS(0, tel->sender, values[0], values[1]);
+    }
 }

@@ -12,6 +12,14 @@ public:
 
     bool initBoard(int mapKind) override;
     CObjectPlayer* createObjectPlayer(const _ITEM_INFO* item, int colour, int slot) override;
+    void OnMessage(defaulTel* tel) override;
+    // The base's default focus, unless the king focus is running.
+    void BOARD_DEFAULT_FOCUS(int delayMs, CStateMachine* sender) override;
+    // Zooms to scalePercent and moves the camera to the king over durationMs (action tag 20000).
+    void BOARD_ZOMBIEKING_FOCUS(int delayMs, CStateMachine* sender, int durationMs, int scalePercent);
+
+    static constexpr int kTagKingFocus = 20000;
+    enum Tel { TEL_ZOMBIEKING_FOCUS = 396 };
     // Every joined player's piece and the sprite it keeps one drawing order below itself.
     void setAllPlayerVisible(bool visible);
 

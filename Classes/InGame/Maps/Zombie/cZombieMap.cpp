@@ -3,6 +3,7 @@
 #include <cstring>
 #include <new>
 
+#include "InGame/CCZqSpriteACT.h"
 #include "InGame/MapProcess/SkillMessageSupport.h"
 #include "InGame/Maps/Zombie/CZombieEnemy.h"
 #include "InGame/Maps/Zombie/CZombiePlayer.h"
@@ -24,6 +25,8 @@ constexpr int kTagDicePanelFirst = 5976, kTagDicePanelLast = 5978;
 constexpr int kTagKingTargetMark = 2009;
 constexpr int kGameOverAckDelayMs = 2000;
 constexpr int kInfectionDelayMs = 100;
+constexpr int kFocusMs = 300, kFocusScale = 100;
+constexpr int kAppearShake = 15;
 
 // The body each zombie handler reads; -1 for an id the zombie map leaves to the base.
 int bodySize(int id) {
@@ -80,6 +83,10 @@ cZombieMap* cZombieMap::getMapProcess() {
     return link ? dynamic_cast<cZombieMap*>(link->getMapProcess()) : nullptr;
 }
 cZombieBoard* cZombieMap::getMapBoard() { return dynamic_cast<cZombieBoard*>(g_pObjBoard); }
+
+CZombiePlayer* cZombieMap::GetZombiePlayer(int slot) const {
+    return slotOk(slot) ? dynamic_cast<CZombiePlayer*>(pieceOf(slot)) : nullptr;
+}
 
 cMiniGame* cZombieMap::createBettingMiniGame() { return cElevatorZombie::node(); }
 
@@ -179,8 +186,25 @@ CZombieEnemy* cZombieMap::placeKing(const zombie::stZombiKingInfo& info, int ref
 
 void cZombieMap::RECV_NET_ZOMBI_KING_CREATE(int delayMs, CStateMachine* sender, const SScZombiKingCreate& m) {
     if (postsRequest(delayMs)) return postArgs(delayMs, sender, TEL_RECV_KING_CREATE, m);
-    if (!getMapBoard()) return;
-    if (CZombieEnemy* king = placeKing(m.stZombiKing, m.iEndPos)) king->refresh();
+    cZombieBoard* board = getMapBoard();
+    if (!board) return;
+    CZombieEnemy* king = placeKing(m.stZombiKing, m.iEndPos);
+    board->BOARD_ZOMBIEKING_FOCUS(0, this, kFocusMs, kFocusScale);
+    if (!king) return;
+    const int t = 0;
+    int focusAt = t, shakeAt = t;
+    if (CCZqSpriteACT* transform = king->getActivitySpr("activity_Transform")) {
+        focusAt = t + static_cast<int>(transform->getScriptDelay("Transform", "jumpStart") * 1000.0f);
+        shakeAt = t + static_cast<int>(transform->getScriptDelay("Transform", "jumpend") * 1000.0f);
+    }
+    int u = 0;
+    king->ZOMBIE_ENEMY_ACTIVITY_TRANSFORM(t, this, &u);
+    board->BOARD_DEFAULT_FOCUS(focusAt, this);
+    board->BOARD_ATTACK_SHAKE(shakeAt, this, kAppearShake);
+    const zombie::stZombiKingInfo& k = m.stZombiKing;
+    king->ZOMBIE_ENEMY_SET_POSITION(u, this, k.iZombiPos);
+    king->ZOMBIE_ENEMY_TURN_DISPLAY_UI(u, this, &u);
+    king->ZOMBIE_ENEMY_MOVE(u, this, k.iZombiPos, m.iEndPos, m.iMoveWay == EZMW_REVARCE_MOVE);
 }
 
 void cZombieMap::RECV_NET_ZOMBI_KING_GRADE_UP(int delayMs, CStateMachine* sender, const SScZombiKingGradeUp& m) {
@@ -203,17 +227,27 @@ void cZombieMap::RECV_NET_TRANS_USER(int delayMs, CStateMachine* sender, const S
     if (postsRequest(delayMs)) return postArgs(delayMs, sender, TEL_RECV_TRANS_USER, m);
     const int slot = helper()->GetPNum_ByServPN(m.iSvrPNum);
     if (!slotOk(slot)) return;
-    auto* piece = dynamic_cast<CZombiePlayer*>(pieceOf(slot));
+    auto* piece = GetZombiePlayer(slot);
     if (!piece) return;
     const bool toZombie = m.iTransType == EUTT_HUMAN_TO_ZOMBI;
     piece->setZombie(toZombie);
     if (toZombie && helper()->IsEnableControlByServerPnum(m.iSvrPNum)) SEND_NET_TRANS_USER_EFFECT(0, this);
 }
 
+// The turn mark, then the run or the dash; the king acknowledges on arrival.
 void cZombieMap::kingMove(const SScZombiKingMove& m) {
     if (!m_zombieKing) return;
     m_zombieKing->setRefreshBlock(m.iEndPos);
-    if (m.iMoveType == EZMT_DASH_MOVE) m_zombieKing->setDashReady(false);
+    int t = 0;
+    m_zombieKing->ZOMBIE_ENEMY_TURN_DISPLAY_UI(0, this, &t);
+    const bool reverse = m.iMoveWay == EZMW_REVARCE_MOVE;
+    if (m.iMoveType == EZMT_NONE_MOVE) {
+        m_zombieKing->ZOMBIE_ENEMY_MOVE(t, this, m.iStartPos, m.iEndPos, reverse);
+    } else if (m.iMoveType == EZMT_DASH_MOVE) {
+        m_zombieKing->setDashReady(false);
+        if (cZombieBoard* board = getMapBoard()) board->BOARD_ZOMBIEKING_FOCUS(0, this, kFocusMs, kFocusScale);
+        m_zombieKing->ZOMBIE_ENEMY_DASH_MOVE(t, this, m.iStartPos, m.iEndPos, reverse);
+    }
 }
 
 void cZombieMap::attackTurn(const SScZombikingAttackDice& m) {
@@ -242,7 +276,7 @@ void cZombieMap::endGameTurn(const SScAllZombiEndGameTurn& m) {
     if (m.iNoticeType == EENT_GAMEEND) {
         for (int slot = 0; slot < 4; ++slot) {
             if (!helper()->CheckPlayer(slot, false)) continue;
-            auto* piece = dynamic_cast<CZombiePlayer*>(pieceOf(slot));
+            auto* piece = GetZombiePlayer(slot);
             if (piece && piece->isZombie()) SEND_NET_GAME_OVER_EFFECT(kGameOverAckDelayMs, this);
         }
     }
@@ -268,7 +302,7 @@ void cZombieMap::gameInfo(const SScSendGameInfoZombimap& m) {
     for (int server = 0; server < 4; ++server) {
         const int slot = helper()->GetPNum_ByServPN(server);
         if (!slotOk(slot) || !helper()->CheckPlayer(slot, false)) continue;
-        if (auto* piece = dynamic_cast<CZombiePlayer*>(pieceOf(slot))) piece->setZombie(m.cPlyaerState[server] == 1);
+        if (auto* piece = GetZombiePlayer(slot)) piece->setZombie(m.cPlyaerState[server] == 1);
     }
 }
 

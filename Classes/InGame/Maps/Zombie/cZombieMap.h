@@ -9,6 +9,7 @@
 #include "InGame/Maps/Zombie/ZombieRecords.h"
 
 class CZombieEnemy;
+class CZombiePlayer;
 class cZombieBoard;
 
 class cZombieMap : public cMapBase {
@@ -26,6 +27,8 @@ public:
     static cZombieMap* getMapProcess();
     static cZombieBoard* getMapBoard();
     CZombieEnemy* GetZombieEnemy() const { return m_zombieKing; }
+    // The zombie-map piece of a slot 0-3, or null.
+    CZombiePlayer* GetZombiePlayer(int slot) const;
 
     // ---- requests (delay above 0: posted as the telegram; at 0 sent) ----
     void SEND_NET_ATTACK_DONE_THROW(int delayMs, CStateMachine* sender, int power, int diceFuncKind);
