@@ -93,8 +93,18 @@ void cZombieBoard::BOARD_ZOMBIEKING_FOCUS(int delayMs, CStateMachine* sender, in
 void cZombieBoard::OnMessage(defaulTel* tel) {
     if (!tel) return;
     CObjectBoard::OnMessage(tel);
-    if (tel->msgId == TEL_ZOMBIEKING_FOCUS) {
+    switch (tel->msgId) {
+    case TEL_ZOMBIEKING_FOCUS: {
         int32_t values[2] = {0, 0};
         if (tel->get(0, &values)) BOARD_ZOMBIEKING_FOCUS(0, tel->sender, values[0], values[1]);
+        return;
+    }
+    case TEL_ZOMBIEKING_ATTACK_DICE_THROW: {
+        zombie::SScZombikingAttack m{};
+        if (tel->get(0, &m)) BOARD_ZOMBIEKING_ATTACK_DICE_THROW(0, tel->sender, m);
+        return;
+    }
+    case TEL_ZOMBIEKING_ATTACK_DICE_THROW_DONE: return BOARD_ZOMBIEKING_ATTACK_DICE_THROW_DONE(0, tel->sender);
+    default: return;
     }
 }

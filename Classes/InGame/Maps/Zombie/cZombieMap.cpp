@@ -147,6 +147,9 @@ void cZombieMap::receiveZombie(int id, const char* body) {
     case netid::SC_TURN_STATE: return turnState(body);
     case netid::SC_GAME_INFO:
         if (board) {
+            for (int slot = 0; slot < 4; ++slot)
+                if (helper()->CheckPlayer(slot, false))
+                    board->getZombieKingAttackTotalRiseDamage(helper()->GetServPNum_ByPN(slot), false);
             for (int tag = kTagDicePanelFirst; tag <= kTagDicePanelLast; ++tag) board->removeChildByTag(tag);
         }
         if (m_zombieKing) m_zombieKing->refresh();
@@ -264,9 +267,7 @@ void cZombieMap::attackResult(const SScZombikingAttack& m) {
     board->setZombieKingAttackGrade(m.iAttackGrade);
     m_zombieKing->setPendingHp(m.iCurHP);
     board->setAttackDamage(m.iDamage);
-    board->setAttacker(m.iSrvPNum);
-    board->setCriticalDamage(m.iCriticalDamage);
-    board->setDashCancel(m.bIsDashCancel != 0);
+    board->BOARD_ZOMBIEKING_ATTACK_DICE_THROW(0, this, m);
     if (skillPresent(m.stSkill)) banner(0, this, slot, m.stSkill, 1);
 }
 

@@ -68,6 +68,7 @@ protected:
         g_pObjBoard = zombieBoard;
         ZqFileUtils::RemoveAllSearchPaths();
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/zombie"));
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/dice"));
         ZqFileUtils::ClearSearchPath();
         for (int i = 0; i < 32; ++i) {
             CObjectBlock* block = CObjectBlock::createBlock(zombie::kMapKind, i);
