@@ -31,6 +31,7 @@ enum KingTel {
     TEL_MOVE = 430,
     TEL_DASH_MOVE = 431,
     TEL_SET_POSITION = 432,
+    TEL_GRADE_UP = 433,
     TEL_TURN_DISPLAY = 437,
 };
 constexpr int kDashAckDelayMs = 1000, kRunAckDelayMs = 500, kDashFocusDelayMs = 1000, kAttackDelayMs = 500;
@@ -228,6 +229,31 @@ void CZombieEnemy::ZOMBIE_ENEMY_ACTIVITY_DASH_READY(int delayMs, CStateMachine* 
     m_state = kDashReady;
 }
 
+void CZombieEnemy::ZOMBIE_ENEMY_GRADE_UP(int delayMs, CStateMachine* sender, int grade, bool transform,
+                                        int* lengthMs) {
+    if (delayMs > 0) {
+        if (lengthMs && transform) {
+            CCZqSpriteACT* probe =
+                CCZqSpriteACT::spriteMultiSceneWithFile(spriteFileOfGrade(grade).c_str(), "Transform");
+            *lengthMs = delayMs + (probe ? static_cast<int>(probe->aniGetLength() * 1000.0f) : 0);
+        }
+        const struct {
+            int32_t grade;
+            uint8_t transform;
+        } __attribute__((packed)) args{grade, uint8_t(transform ? 1 : 0)};
+        return post(delayMs, sender, TEL_GRADE_UP, &args, sizeof args);
+    }
+    if (grade == m_grade) return;
+    m_grade = grade;
+    if (!cZombieMap::getMapProcess()) return;
+    m_spriteFile = spriteFileOfGrade(grade);
+    m_activities.clear();
+    if (activityFromMultiScene(m_spriteFile.c_str(), "playerObj")) {
+        if (transform) ZOMBIE_ENEMY_ACTIVITY_TRANSFORM(0, this, lengthMs);
+        else ZOMBIE_ENEMY_ACTIVITY_IDLE(0, this);
+    }
+}
+
 // A one-shot activity that returns to idle after its length.
 #define ZOMBIE_ONE_SHOT(NAME, TEL, STATE, SCENE)                                                     \
     void CZombieEnemy::NAME(int delayMs, CStateMachine* sender, bool reverse) {                      \
@@ -407,6 +433,14 @@ void CZombieEnemy::OnMessage(defaulTel* tel) {
     case TEL_SET_POSITION: {
         int32_t square = 0;
         if (tel->get(0, &square)) ZOMBIE_ENEMY_SET_POSITION(0, from, square);
+        return;
+    }
+    case TEL_GRADE_UP: {
+        struct {
+            int32_t grade;
+            uint8_t transform;
+        } __attribute__((packed)) args{};
+        if (tel->get(0, &args)) ZOMBIE_ENEMY_GRADE_UP(0, from, args.grade, args.transform != 0, nullptr);
         return;
     }
     case TEL_RUN:

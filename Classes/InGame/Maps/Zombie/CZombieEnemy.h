@@ -38,6 +38,8 @@ public:
     // Shows the king with its transform; afterwards dash ready or idle. lengthMs gets its end.
     void ZOMBIE_ENEMY_ACTIVITY_TRANSFORM(int delayMs, CStateMachine* sender, int* lengthMs);
     void ZOMBIE_ENEMY_ACTIVITY_DASH_READY(int delayMs, CStateMachine* sender, bool loop);
+    // The art of the new grade, with its transform when asked; the same grade changes nothing.
+    void ZOMBIE_ENEMY_GRADE_UP(int delayMs, CStateMachine* sender, int grade, bool transform, int* lengthMs);
     void ZOMBIE_ENEMY_ACTIVITY_RUN(int delayMs, CStateMachine* sender, bool reverse);
     void ZOMBIE_ENEMY_ACTIVITY_DASH(int delayMs, CStateMachine* sender, bool reverse);
     void ZOMBIE_ENEMY_ACTIVITY_ATTACK(int delayMs, CStateMachine* sender, bool reverse);

@@ -214,6 +214,7 @@ void cZombieMap::RECV_NET_ZOMBI_KING_GRADE_UP(int delayMs, CStateMachine* sender
     if (postsRequest(delayMs)) return postArgs(delayMs, sender, TEL_RECV_KING_GRADE_UP, m);
     int t = 0;
     if (cZombieBoard* board = getMapBoard()) t = board->getAddDelayByCheckPopup();
+    if (m_zombieKing) m_zombieKing->ZOMBIE_ENEMY_GRADE_UP(t, this, m.iGrade, true, &t);
     SEND_NET_ZOMBIKING_GRADE_UP_EFFECT(t, this);
 }
 

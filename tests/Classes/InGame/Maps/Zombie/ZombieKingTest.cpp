@@ -1,6 +1,10 @@
 // The zombie king on the zombie board: its creation from the server's record, the turn mark, the
 // run and the dash square by square with their step timings, the attack on a human piece at the
 // end of a run, and the acknowledgements of a run and a dash.
+#include <cstring>
+#include <functional>
+#include <string>
+
 #include "ZombieFixture.h"
 
 namespace zombietest {
@@ -113,6 +117,51 @@ TEST_F(King, TheCreationShowsTheKingWithItsTransformAndRunsTheFirstMove) {
     // Transform 1 s, the mark 0.5 s, three steps 0.78 s, then 500 ms.
     EXPECT_GE(whenSent(netid::CS_ZOMBIKING_MOVE_EFFECT, 3500), 0);
     EXPECT_EQ(made->getCurBlock(), 5);
+}
+
+}  // namespace
+}  // namespace zombietest
+
+namespace zombietest {
+namespace {
+
+// Zombie records: grade 2 names a plain file, grade 3 a path out of the sprite folder.
+class GradedKing : public King {
+protected:
+    GradedKing() {
+        regions.extraFiles = [](const std::function<void(const std::string&, const std::string&)>& write) {
+            std::string bytes;
+            const struct {
+                int kind;
+                const char* name;
+            } rows[] = {{1, "ZombieKing_00.zqspr"}, {2, "ZombieKing_02.zqspr"}, {3, "../ZombieKing_02.zqspr"}};
+            for (const auto& r : rows) {
+                std::string row(44, '\0');
+                std::memcpy(&row[0], &r.kind, 4);
+                std::memcpy(&row[12], r.name, std::strlen(r.name));
+                bytes += row;
+            }
+            write("Data/Zombi.dat", bytes);
+        };
+    }
+};
+
+TEST_F(GradedKing, AGradeUpTakesTheArtOfItsGradeAndIsAcknowledgedAfterTheTransform) {
+    EXPECT_EQ(CZombieEnemy::spriteFileOfGrade(2), std::string("spr/ZombieKing_02.zqspr"));
+    EXPECT_EQ(CZombieEnemy::spriteFileOfGrade(3), std::string(CZombieEnemy::kDefaultFile));
+    EXPECT_EQ(CZombieEnemy::spriteFileOfGrade(9), std::string(CZombieEnemy::kDefaultFile));
+    receive(netid::SC_ZOMBI_KING_GRADE_UP, ints({2}));
+    EXPECT_EQ(theKing()->getGrade(), 2);
+    EXPECT_EQ(theKing()->getSpriteFile(), std::string("spr/ZombieKing_02.zqspr"));
+    EXPECT_EQ(theKing()->getState(), CZombieEnemy::kTransform);
+    // The "Transform" scene lasts 1 s.
+    EXPECT_NEAR(static_cast<double>(whenSent(netid::CS_ZOMBIKING_GRADE_UP_EFFECT, 2000)), 1000.0, kSlackMs);
+    // The same grade again changes nothing and is acknowledged at once.
+    theKing()->ZOMBIE_ENEMY_ACTIVITY_IDLE(0, process);
+    receive(netid::SC_ZOMBI_KING_GRADE_UP, ints({2}));
+    EXPECT_EQ(theKing()->getState(), CZombieEnemy::kIdle);
+    EXPECT_TRUE(flushed());
+    EXPECT_EQ(count(netid::CS_ZOMBIKING_GRADE_UP_EFFECT), 2);
 }
 
 }  // namespace
