@@ -22,6 +22,7 @@ namespace {
 
 enum KingTel {
     TEL_IDLE = 417,
+    TEL_WIN = 418,
     TEL_TRANSFORM = 419,
     TEL_DASH_READY = 420,
     TEL_ATTACK = 423,
@@ -33,6 +34,10 @@ enum KingTel {
     TEL_SET_POSITION = 432,
     TEL_GRADE_UP = 433,
     TEL_TURN_DISPLAY = 437,
+    TEL_DASH_WARNING = 438,
+    TEL_DASH_READY_EFFECT = 439,
+    TEL_TARGET = 441,
+    TEL_TARGET_DELETE = 442,
 };
 constexpr int kDashAckDelayMs = 1000, kRunAckDelayMs = 500, kDashFocusDelayMs = 1000, kAttackDelayMs = 500;
 
@@ -254,6 +259,64 @@ void CZombieEnemy::ZOMBIE_ENEMY_GRADE_UP(int delayMs, CStateMachine* sender, int
     }
 }
 
+CCZqSpriteACT* CZombieEnemy::addTaggedEffect(const char* file, const char* scene, int z, int tag, bool fadeIn) {
+    removeChildByTag(tag);
+    CCZqSpriteACT* effect = CCZqSpriteACT::spriteMultiSceneWithFile(file, scene);
+    if (!effect) return nullptr;
+    effect->playAnimationVisible(false, false);
+    if (fadeIn) {
+        effect->setOpacity(0);
+        effect->runAction(engine::FadeTo::create(0.2f, 255));
+    }
+    addChild(effect, z, tag);
+    return effect;
+}
+
+void CZombieEnemy::ZOMBIE_ENEMY_ACTIVITY_WIN(int delayMs, CStateMachine* sender) {
+    if (delayMs > 0) return post(delayMs, sender, TEL_WIN, nullptr, 0);
+    changeActivitySprite("activity_Win", false, nullptr);
+    if (m_activity) m_activity->runAction(engine::ScaleTo::create(0.02f, 1.2f));
+}
+
+void CZombieEnemy::ZOMBIE_ENEMY_DASH_WARNING_EFFECT(int delayMs, CStateMachine* sender, int* lengthMs) {
+    if (delayMs > 0) {
+        CCZqSpriteACT* probe = CCZqSpriteACT::spriteMultiSceneWithFile(kEffectFile, "Zombie_!");
+        if (lengthMs) *lengthMs = delayMs + (probe ? static_cast<int>(probe->aniGetLength() * 1000.0f) : 0);
+        return post(delayMs, sender, TEL_DASH_WARNING, nullptr, 0);
+    }
+    CCZqSpriteACT* warning = addTaggedEffect(kEffectFile, "Zombie_!", 5, kTagDashWarning, false);
+    if (!warning) return;
+    warning->setVolatilize(true);
+    if (lengthMs) *lengthMs = static_cast<int>(warning->aniGetLength() * 1000.0f);
+}
+
+void CZombieEnemy::ZOMBIE_ENEMY_DASH_READY_EFFECT(int delayMs, CStateMachine* sender) {
+    if (delayMs > 0) return post(delayMs, sender, TEL_DASH_READY_EFFECT, nullptr, 0);
+    const struct {
+        const char* scene;
+        int z, tag;
+    } glows[] = {{"Zombie_dash_ready_b", 2, kTagDashReadyBack}, {"Zombie_dash_ready_f", 5, kTagDashReadyFront}};
+    for (const auto& g : glows)
+        if (CCZqSpriteACT* glow = addTaggedEffect(kEffectFile, g.scene, g.z, g.tag, false))
+            glow->timeToSayGoodbye(glow->aniGetLength());
+}
+
+void CZombieEnemy::ZOMBIE_ENEMY_ATTACK_TARGET_EFFECT(int delayMs, CStateMachine* sender) {
+    if (delayMs > 0) return post(delayMs, sender, TEL_TARGET, nullptr, 0);
+    CCZqSpriteACT* start = addTaggedEffect(kBuffFile, "target_start", 6, kTagTargetMark, true);
+    if (!start) return;
+    start->setVolatilize(true);
+    if (CCZqSpriteACT* looping = CCZqSpriteACT::spriteMultiSceneWithFile(kBuffFile, "target_ing")) {
+        looping->aniSetPlayLoop(true);
+        start->addNextSpr(looping, nullptr, 0);
+    }
+}
+
+void CZombieEnemy::ZOMBIE_ENEMY_ATTACK_TARGET_EFFECT_DELETE(int delayMs, CStateMachine* sender) {
+    if (delayMs > 0) return post(delayMs, sender, TEL_TARGET_DELETE, nullptr, 0);
+    if (CCZqSpriteACT* end = addTaggedEffect(kBuffFile, "target_end", 6, kTagTargetMark, false)) end->setVolatilize(true);
+}
+
 // A one-shot activity that returns to idle after its length.
 #define ZOMBIE_ONE_SHOT(NAME, TEL, STATE, SCENE)                                                     \
     void CZombieEnemy::NAME(int delayMs, CStateMachine* sender, bool reverse) {                      \
@@ -423,6 +486,11 @@ void CZombieEnemy::OnMessage(defaulTel* tel) {
     switch (tel->msgId) {
     case TEL_IDLE: return ZOMBIE_ENEMY_ACTIVITY_IDLE(0, from);
     case TEL_TRANSFORM: return ZOMBIE_ENEMY_ACTIVITY_TRANSFORM(0, from, nullptr);
+    case TEL_WIN: return ZOMBIE_ENEMY_ACTIVITY_WIN(0, from);
+    case TEL_DASH_WARNING: return ZOMBIE_ENEMY_DASH_WARNING_EFFECT(0, from, nullptr);
+    case TEL_DASH_READY_EFFECT: return ZOMBIE_ENEMY_DASH_READY_EFFECT(0, from);
+    case TEL_TARGET: return ZOMBIE_ENEMY_ATTACK_TARGET_EFFECT(0, from);
+    case TEL_TARGET_DELETE: return ZOMBIE_ENEMY_ATTACK_TARGET_EFFECT_DELETE(0, from);
     case TEL_DASH_READY: {
         uint8_t loop = 0;
         tel->get(0, &loop);

@@ -21,7 +21,10 @@ public:
     ~CZombieEnemy() override;
 
     static constexpr const char* kTurnFile = "spr/GameZombieTurn.zqspr";
-    static constexpr int kTagTurnBelow = 2002, kTagTurnAbove = 2003, kTagTargetMark = 2009;
+    static constexpr const char* kEffectFile = "spr/GameEffect_ZombieCharacter.zqspr";
+    static constexpr const char* kBuffFile = "spr/GameEffectBuff.zqspr";
+    static constexpr int kTagTurnBelow = 2002, kTagTurnAbove = 2003, kTagDashWarning = 2004, kTagDashReadyBack = 2005,
+                         kTagDashReadyFront = 2006, kTagTargetMark = 2009;
 
     void OnMessage(defaulTel* tel) override;
     // Current square from the refresh square, the king at its piece position, shown.
@@ -38,6 +41,14 @@ public:
     // Shows the king with its transform; afterwards dash ready or idle. lengthMs gets its end.
     void ZOMBIE_ENEMY_ACTIVITY_TRANSFORM(int delayMs, CStateMachine* sender, int* lengthMs);
     void ZOMBIE_ENEMY_ACTIVITY_DASH_READY(int delayMs, CStateMachine* sender, bool loop);
+    void ZOMBIE_ENEMY_ACTIVITY_WIN(int delayMs, CStateMachine* sender);
+    // The dash warning "!" over the king; lengthMs gets its end.
+    void ZOMBIE_ENEMY_DASH_WARNING_EFFECT(int delayMs, CStateMachine* sender, int* lengthMs);
+    // The dash-ready glow behind and in front of the king, each removed after its length.
+    void ZOMBIE_ENEMY_DASH_READY_EFFECT(int delayMs, CStateMachine* sender);
+    // The target mark while the king is attacked, and its end.
+    void ZOMBIE_ENEMY_ATTACK_TARGET_EFFECT(int delayMs, CStateMachine* sender);
+    void ZOMBIE_ENEMY_ATTACK_TARGET_EFFECT_DELETE(int delayMs, CStateMachine* sender);
     // The art of the new grade, with its transform when asked; the same grade changes nothing.
     void ZOMBIE_ENEMY_GRADE_UP(int delayMs, CStateMachine* sender, int grade, bool transform, int* lengthMs);
     void ZOMBIE_ENEMY_ACTIVITY_RUN(int delayMs, CStateMachine* sender, bool reverse);
@@ -88,6 +99,8 @@ private:
     void dashStep();
     void moveEnd();
     int nextSquare(int square) const;
+    // An effect of a file under its tag (replacing the old one) at a z-order; null without art.
+    CCZqSpriteACT* addTaggedEffect(const char* file, const char* scene, int z, int tag, bool fadeIn);
 
     zombie::stZombiKingInfo m_record{};
     int m_pendingHp = -1;

@@ -196,6 +196,7 @@ void cZombieBoard::BOARD_ZOMBIEKING_ATTACK_DICE_THROW_DONE(int delayMs, CStateMa
         removeChildByTag(5056);
         int t = static_cast<int>(end->aniGetLength() * 1000.0f);
         BOARD_INVISIBLE_DICE_BTN(t, this);
+        king->ZOMBIE_ENEMY_ATTACK_TARGET_EFFECT_DELETE(t, this);
         if (m_attackGrade > 3) t += kStepMs;  // the multiple attack's second
         t += kStepMs;                          // the closing second
         map->SEND_NET_ATTACK_DONE_THROW_DONE(t, this);

@@ -224,6 +224,12 @@ void cZombieMap::RECV_NET_DASH_BEGIN_TARGET(int delayMs, CStateMachine* sender, 
     m_zombieKing->setDashReady(true);
     m_zombieKing->setDashKind(m.iDashGrade);
     m_zombieKing->setReverse(m.iMoveWay == EZMW_REVARCE_MOVE);
+    int t = 0;
+    if (cZombieBoard* board = getMapBoard()) t = board->getAddDelayByCheckPopup();
+    int w = 0;
+    m_zombieKing->ZOMBIE_ENEMY_DASH_WARNING_EFFECT(t, this, &w);
+    m_zombieKing->ZOMBIE_ENEMY_ACTIVITY_DASH_READY(t, this, true);
+    m_zombieKing->ZOMBIE_ENEMY_DASH_READY_EFFECT(t, this);
 }
 
 // Only the client controlling the infected player acknowledges, and only a human turned zombie.
@@ -257,6 +263,7 @@ void cZombieMap::kingMove(const SScZombiKingMove& m) {
 void cZombieMap::attackTurn(const SScZombikingAttackDice& m) {
     cZombieBoard* board = getMapBoard();
     if (!slotOk(helper()->GetPNum_ByServPN(m.iSrvPNum)) || !board) return;
+    if (m_zombieKing) m_zombieKing->ZOMBIE_ENEMY_ATTACK_TARGET_EFFECT(0, this);
     board->setServerQueue(m.iPrvDiceNum);
     board->setLocalQueue(m.iPrvDiceNum);
 }
@@ -278,6 +285,7 @@ void cZombieMap::endGameTurn(const SScAllZombiEndGameTurn& m) {
     if (m.iNoticeType == EENT_GAMEEND) {
         for (int slot = 0; slot < 4; ++slot) {
             if (!helper()->CheckPlayer(slot, false)) continue;
+            if (m_zombieKing) m_zombieKing->ZOMBIE_ENEMY_ACTIVITY_WIN(0, this);
             auto* piece = GetZombiePlayer(slot);
             if (piece && piece->isZombie()) SEND_NET_GAME_OVER_EFFECT(kGameOverAckDelayMs, this);
         }

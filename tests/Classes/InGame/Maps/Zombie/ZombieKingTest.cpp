@@ -166,3 +166,27 @@ TEST_F(GradedKing, AGradeUpTakesTheArtOfItsGradeAndIsAcknowledgedAfterTheTransfo
 
 }  // namespace
 }  // namespace zombietest
+
+namespace zombietest {
+namespace {
+
+TEST_F(King, ADashAnnouncementShowsTheWarningAndTheDashReadyLook) {
+    receive(netid::SC_DASH_BEGIN_TARGET, ints({1, 4, 8, 0}));
+    EXPECT_NE(theKing()->getChildByTag(CZombieEnemy::kTagDashWarning), nullptr);
+    EXPECT_NE(theKing()->getChildByTag(CZombieEnemy::kTagDashReadyBack), nullptr);
+    EXPECT_NE(theKing()->getChildByTag(CZombieEnemy::kTagDashReadyFront), nullptr);
+    EXPECT_EQ(theKing()->getState(), CZombieEnemy::kDashReady);
+    runFor(1100);  // the glows last 1 s, the warning 0.6 s
+    EXPECT_EQ(theKing()->getChildByTag(CZombieEnemy::kTagDashReadyBack), nullptr);
+    EXPECT_EQ(theKing()->getChildByTag(CZombieEnemy::kTagDashWarning), nullptr);
+}
+
+TEST_F(King, TheTargetMarkShowsFromTheAttackTurnUntilTheThrowsEnd) {
+    receive(netid::SC_ZOMBIKING_ATTACK_DICE, ints({kMine, 0, 0, 0}));
+    EXPECT_NE(theKing()->getChildByTag(CZombieEnemy::kTagTargetMark), nullptr);
+    receive(netid::SC_DO_TO_THROW_DICE, {});
+    EXPECT_EQ(theKing()->getChildByTag(CZombieEnemy::kTagTargetMark), nullptr);
+}
+
+}  // namespace
+}  // namespace zombietest
