@@ -42,6 +42,13 @@ int bodySize(int id) {
     case netid::SC_GAME_INFO_ZOMBI_MAP: return static_cast<int>(sizeof(SScSendGameInfoZombimap));
     case netid::SC_DASH_BEGIN_TARGET: return static_cast<int>(sizeof(SScDashBeginTarget));
     case netid::SC_TURN_STATE: return 17;
+    case netid::SC_UPDATE_STRUCT_INFO: return 120;
+    case netid::SC_PLAYER_STRUCT_INFO_ALL: return 4324;
+    case netid::SC_TAKE_OVER: return 16;
+    case netid::SC_CHANCE_CARD_ATTACK: return 152;
+    case netid::SC_CHANCE_CARD_EARTHQUAKE: return 120;
+    case netid::SC_CHANCE_CARD_EXCHANGE: return 240;
+    case netid::SC_CHANCE_CARD_OWNER_CHANGE: return 124;
     case netid::SC_GAME_INFO:
     case netid::SC_DO_TO_THROW_DICE:
     case netid::SC_INVISIBLE_PROCESS_END: return 0;
@@ -145,6 +152,28 @@ void cZombieMap::receiveZombie(int id, const char* body) {
     case netid::SC_GAME_INFO_ZOMBI_MAP: return gameInfo(record<SScSendGameInfoZombimap>(body));
     case netid::SC_DASH_BEGIN_TARGET: return RECV_NET_DASH_BEGIN_TARGET(0, this, record<SScDashBeginTarget>(body));
     case netid::SC_TURN_STATE: return turnState(body);
+    // Messages that change who owns what: the attack bonus of the players concerned.
+    case netid::SC_UPDATE_STRUCT_INFO:
+        if (board) board->getZombieKingAttackTotalRiseDamage(at<int32_t>(body, 9), false);
+        return;
+    case netid::SC_PLAYER_STRUCT_INFO_ALL:
+        if (board && slotOk(helper()->GetPNum_ByServPN(at<int32_t>(body, 0))))
+            board->getZombieKingAttackTotalRiseDamage(at<int32_t>(body, 0), false);
+        return;
+    case netid::SC_CHANCE_CARD_ATTACK:
+        if (board) board->getZombieKingAttackTotalRiseDamage(at<int32_t>(body, 0), false);
+        return;
+    case netid::SC_CHANCE_CARD_EARTHQUAKE:
+        if (board) board->getZombieKingAttackTotalRiseDamage(at<int32_t>(body, 4), false);
+        return;
+    case netid::SC_TAKE_OVER:
+    case netid::SC_CHANCE_CARD_EXCHANGE:
+    case netid::SC_CHANCE_CARD_OWNER_CHANGE:
+        if (board) {
+            board->getZombieKingAttackTotalRiseDamage(at<int32_t>(body, 0), false);
+            board->getZombieKingAttackTotalRiseDamage(at<int32_t>(body, 4), false);
+        }
+        return;
     case netid::SC_GAME_INFO:
         if (board) {
             for (int slot = 0; slot < 4; ++slot)

@@ -1,7 +1,11 @@
 // The zombie board's attack dice: the power of the stopped gauge, the queues and their equal-sum
 // counts, the kill preview, the attack bonus of owned squares, and the throw of an attack result
 // that ends in the attack acknowledgement.
+#include <functional>
+#include <string>
+
 #include "ZombieFixture.h"
+#include "Util/Data/PosType.h"
 
 namespace zombietest {
 namespace {
@@ -101,6 +105,60 @@ TEST_F(Zombie, AnAttackResultThrowsTheDiceAndIsAcknowledgedAfterTheSequence) {
     EXPECT_EQ(zombieBoard->getAttacker(), kMine);
     EXPECT_GE(whenSent(netid::CS_ZOMBIKING_ATTACK_EFFECT, 8000), 0);
     EXPECT_EQ(sent(netid::CS_ZOMBIKING_ATTACK_EFFECT), ints({kMine}));
+}
+
+}  // namespace
+}  // namespace zombietest
+
+namespace zombietest {
+namespace {
+
+// Power plants on squares 10 (tour row) and 11 (power-plant row), a built square 12, and the
+// zombie tables: tour row 10, 20, 30; power-plant row 3, 6, 9; plus damage 5 for one building,
+// 8 for two.
+class AttackBonus : public Zombie {
+protected:
+    AttackBonus() {
+        regions.extraFiles = [](const std::function<void(const std::string&, const std::string&)>& write) {
+            const int32_t multi[6] = {3, 6, 9, 10, 20, 30};
+            write("Data/ZombiAttackMulti.dat", std::string(reinterpret_cast<const char*>(multi), sizeof multi));
+            const int32_t plus[6] = {0, 0, 1, 5, 2, 8};
+            write("Data/ZombiPlusDamage.dat", std::string(reinterpret_cast<const char*>(plus), sizeof plus));
+        };
+    }
+    void editSquares(std::vector<stRgnInfo>& squares) override {
+        squares[10].iPosType = PosType_Tour;
+        squares[11].iPosType = PosType_Beach;
+        squares[13].iPosType = PosType_Tour;
+    }
+    void own(int square, int server, int level, std::vector<int> built) {
+        stSTRUCT_INFO info{};
+        info.bOwnerFlag = 1;
+        info.OwnerServPNum = server;
+        info.iPayTollCnt = level;
+        for (int cell : built) info.stStruct[cell] = 1;
+        CInGameData::sharedClass()->getObjectBlock(square)->setStructInfo(info);
+    }
+};
+
+TEST_F(AttackBonus, OwnedPowerPlantsAndBuildingsAddTheirBonus) {
+    own(10, kMine, 0, {});
+    own(11, kMine, 5, {});      // the level counts up to 3
+    own(12, kMine, 0, {1, 2});  // villa and building
+    own(13, kRival, 0, {});
+    EXPECT_EQ(zombieBoard->getZombieKingAttackRisePercent(10), 10);
+    EXPECT_EQ(zombieBoard->getZombieKingAttackRisePercent(11), 9);
+    EXPECT_EQ(zombieBoard->getZombieKingAttackRisePercent(12), 8);
+    EXPECT_EQ(zombieBoard->getZombieKingAttackRisePercent(14), 0);  // no owner
+    EXPECT_EQ(zombieBoard->getZombieKingAttackRisePercent(40), 0);  // off the board
+    EXPECT_EQ(zombieBoard->getZombieKingAttackTotalRiseDamage(kMine, false), 27);
+    EXPECT_EQ(zombieBoard->getZombieKingAttackTotalRiseDamage(kRival, false), 10);
+    // The bonus counts in the kill preview: (5 + 4) + 27 = 36 kills a king of 36.
+    zombieBoard->setKingHp(36, 100);
+    const int queue[3] = {5, 0, 0};
+    zombieBoard->setLocalQueue(queue);
+    EXPECT_EQ(zombieBoard->getZombiekingHuntPreview(kMine, 4), 1);
+    EXPECT_EQ(zombieBoard->getZombiekingHuntPreview(kMine, 3), 0);
 }
 
 }  // namespace
