@@ -48,6 +48,11 @@ bool cZombieBoard::initBoard(int mapKind) {
     return built;
 }
 
+void cZombieBoard::changeStructMsg(int square, int serverPnum, stSTRUCT_INFO newInfo, int delayMs, int cause) {
+    CObjectBoard::changeStructMsg(square, serverPnum, newInfo, delayMs, cause);
+    getZombieKingAttackTotalRiseDamage(serverPnum, false);
+}
+
 void cZombieBoard::setAllPlayerVisible(bool visible) {
     for (int slot = 0; slot < 4; ++slot) {
         if (!helper()->CheckPlayer(slot, true)) continue;

@@ -14,6 +14,8 @@ public:
     bool initBoard(int mapKind) override;
     CObjectPlayer* createObjectPlayer(const _ITEM_INFO* item, int colour, int slot) override;
     void OnMessage(defaulTel* tel) override;
+    // The base's structure change, then the attack bonus of the server player passed second.
+    void changeStructMsg(int square, int serverPnum, stSTRUCT_INFO newInfo, int delayMs, int cause) override;
     // The base's default focus, unless the king focus is running.
     void BOARD_DEFAULT_FOCUS(int delayMs, CStateMachine* sender) override;
     // Zooms to scalePercent and moves the camera to the king over durationMs (action tag 20000).
