@@ -104,6 +104,11 @@ void cZombieBoard::OnMessage(defaulTel* tel) {
         if (tel->get(0, &values)) BOARD_ZOMBIEKING_FOCUS(0, tel->sender, values[0], values[1]);
         return;
     }
+    case TEL_ZOMBIEKING_ATTACK_VISIBLE_DICE_BTN: {
+        int32_t server = -1;
+        if (tel->get(0, &server)) BOARD_ZOMBIEKING_ATTACK_VISIBLE_DICE_BTN(0, tel->sender, server);
+        return;
+    }
     case TEL_ZOMBIEKING_ATTACK_DICE_THROW: {
         zombie::SScZombikingAttack m{};
         if (tel->get(0, &m)) BOARD_ZOMBIEKING_ATTACK_DICE_THROW(0, tel->sender, m);

@@ -22,12 +22,16 @@ public:
     void BOARD_ZOMBIEKING_FOCUS(int delayMs, CStateMachine* sender, int durationMs, int scalePercent);
 
     static constexpr int kTagKingFocus = 20000;
-    enum Tel { TEL_ZOMBIEKING_ATTACK_DICE_THROW = 371, TEL_ZOMBIEKING_ATTACK_DICE_THROW_DONE = 372,
+    enum Tel { TEL_ZOMBIEKING_ATTACK_VISIBLE_DICE_BTN = 370, TEL_ZOMBIEKING_ATTACK_DICE_THROW = 371, TEL_ZOMBIEKING_ATTACK_DICE_THROW_DONE = 372,
                TEL_ZOMBIEKING_FOCUS = 396 };
 
     // ---- the attack dice ----
     // The power of a gauge stopped at the progress ratio (a hidden gauge reads 0; no gauge: 0).
     static int attackPower(float ratio, bool hasGauge);
+    static constexpr const char* kAttackBtnFile = "spr/m7/GameBtnDiceAttack.zqspr";
+    // The attack-dice buttons of the attacker's device: the roll button throws at the king, the
+    // odd/even buttons keep the board's choice, the buttons fade in.
+    void BOARD_ZOMBIEKING_ATTACK_VISIBLE_DICE_BTN(int delayMs, CStateMachine* sender, int serverPnum);
     // Stops the gauge and sends the attack with its power and the odd/even choice.
     void pressAttackDiceButton(engine::Ref* sender);
     // The sum goes into the first empty entry of the local queue (the last one when full).

@@ -11,6 +11,8 @@
 #include "InGame/Maps/Zombie/cZombieBoard.h"
 #include "InGame/Maps/Zombie/cZombieMap.h"
 #include "RenderBridge/CCZqMenuItemSprite.h"
+#include "RenderBridge/CCZqSpriteAction.h"
+#include "Util/Account/cPlayer.h"
 #include "Util/Data/CRgnInfo.h"
 #include "Util/Data/PosType.h"
 
@@ -55,6 +57,27 @@ int cZombieBoard::attackPower(float ratio, bool hasGauge) {
     if (!hasGauge) return 0;
     const int a = static_cast<int>(ratio * 100.0f) % 100;
     return a > 50 ? (100 - a) * 2 : std::max(1, a * 2);
+}
+
+void cZombieBoard::BOARD_ZOMBIEKING_ATTACK_VISIBLE_DICE_BTN(int delayMs, CStateMachine* sender, int serverPnum) {
+    if (delayMs > 0) return post(delayMs, sender, TEL_ZOMBIEKING_ATTACK_VISIBLE_DICE_BTN, int32_t{serverPnum});
+    m_oddEven.clear();
+    m_oddEven.recordChoice = 1;
+    if (!m_pDiceBtn || !m_pOddBtn || !m_pEvenBtn) return;
+    m_pOddBtn->removeChildByTag(tagDICE_COUNT_BADGE);
+    m_pEvenBtn->removeChildByTag(tagDICE_COUNT_BADGE);
+    cPlayer* player = helper()->GetMyControlPlayerInfoByServerPnum(serverPnum);
+    if (player && player->GetOddEvenRemain() > 0) setEnableOddEvenButton(true);
+    setEnableOddEvenBuySprite(m_pOddBtn, m_pEvenBtn, &CObjectBoard::pressOddButton, &CObjectBoard::pressEvenButton,
+                              kDiceBtnSprFile);
+    m_pDiceBtn->setEnabled(true);
+    m_pDiceBtn->setMultiSceneOfFile(kAttackBtnFile, "Roll_Conquer", "Roll_s_Conquer", "Roll_d_Conquer");
+    m_pDiceBtn->setTarget(this, static_cast<OddEvenPress>(&cZombieBoard::pressAttackDiceButton));
+    if (CCZqSprite* normal = m_pDiceBtn->getNormalSprite()) normal->aniSetPlayLoop(true);
+    if (m_pDiceMenu) {
+        m_pDiceMenu->stopAllActions();
+        m_pDiceMenu->runAction(CCZqRecurseFadeTo::actionWithDuration(0.4f, 255, false, false));
+    }
 }
 
 void cZombieBoard::pressAttackDiceButton(engine::Ref*) {

@@ -295,6 +295,7 @@ void cZombieMap::attackTurn(const SScZombikingAttackDice& m) {
     if (m_zombieKing) m_zombieKing->ZOMBIE_ENEMY_ATTACK_TARGET_EFFECT(0, this);
     board->setServerQueue(m.iPrvDiceNum);
     board->setLocalQueue(m.iPrvDiceNum);
+    if (helper()->IsEnableControlByServerPnum(m.iSrvPNum)) board->BOARD_ZOMBIEKING_ATTACK_VISIBLE_DICE_BTN(0, this, m.iSrvPNum);
 }
 
 void cZombieMap::attackResult(const SScZombikingAttack& m) {

@@ -2,7 +2,8 @@
 // through the network client to the match scene, which made the zombie map process and board.
 // An elevator round: 4712 and 4713, the player's floor tap goes out as request 3215 and the
 // elevator rides to the server's floor. A zombie turn: the king of the game information, the
-// attack turn and its result acknowledged with 6063, and the king's run acknowledged with 6066.
+// attack turn whose roll button sends the attack 6062, its result acknowledged with 6063, and the
+// king's run acknowledged with 6066.
 #include <cstdlib>
 
 #include "Classes/InGame/Board/BoardRegionFixture.h"
@@ -82,7 +83,7 @@ TEST_F(ZombieReplay, TheServersRoundReachesTheElevatorAndThePlayersFloorGoesOut)
     EXPECT_TRUE(dynamic_cast<CCZqMenuItemSprite*>(ready->getControl("<btn>Btn_1"))->isEnabled());
 }
 
-TEST_F(ZombieReplay, AnAttackTurnAndTheKingsRunAreAcknowledgedAtTheEndOfTheirSequences) {
+TEST_F(ZombieReplay, TheAttackButtonThrowsAtTheKingAndTheAttackAndTheRunAreAcknowledged) {
     gamepeer::ReplayResult start = replay("game_start_zombie.replay");
     ASSERT_TRUE(start.ok) << start.message << "\n" << logs.text();
     ASSERT_TRUE(frameUntil([&] { return cInGameHelper::sharedClass()->GetPlayerInfo(1)->GetUserInfo()->userUID == 2001; }));
@@ -104,8 +105,16 @@ TEST_F(ZombieReplay, AnAttackTurnAndTheKingsRunAreAcknowledgedAtTheEndOfTheirSeq
         board->addChild(piece);
         CInGameData::sharedClass()->setObjectPlayer(slot, piece);
     }
-    gamepeer::ReplayResult turn = replay("zombie_turn.replay");
+    gamepeer::ReplayResult turn = replay("zombie_attack_turn.replay");
     ASSERT_TRUE(turn.ok) << turn.line << " " << turn.message << "\n" << logs.text();
+    // The attacker's roll button throws at the king.
+    CCZqMenuItemSprite* roll = board->getDiceButton();
+    ASSERT_NE(roll, nullptr);
+    ASSERT_TRUE(roll->isEnabled());
+    roll->activate();
+    EXPECT_FALSE(roll->isEnabled());
+    gamepeer::ReplayResult result = replay("zombie_attack_result.replay");
+    ASSERT_TRUE(result.ok) << result.line << " " << result.message << "\n" << logs.text();
     EXPECT_EQ(process->getDiceButtonMode(), 5);
     CZombieEnemy* king = process->GetZombieEnemy();
     ASSERT_NE(king, nullptr);
