@@ -31,6 +31,7 @@
 #include "InGame/Maps/WinterFestival/WinterFestivalMap.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMapBoard.h"
 #include "InGame/Maps/World/cWorldMap.h"
+#include "InGame/Maps/Zombie/cZombieBoard.h"
 #include "InGame/Maps/Zombie/cZombieMap.h"
 #include "InGame/cInGameHelper.h"
 #include "Scene/cSceneManager.h"
@@ -224,6 +225,7 @@ cMapBase* CSceneGame::createMapProcess(int mapKind) {
 CObjectBoard* CSceneGame::createObjectBoard(int mapKind) {
     CObjectBoard* made = nullptr;
     switch (mapKind) {
+    case MapKind_ZombiMode: made = cZombieBoard::createBoard(mapKind); break;
     case MapKind_TempleMap: made = cTempleBoard::createBoard(mapKind); break;
     case MapKind_PosControl: made = cControlBoard::createBoard(mapKind); break;
     case MapKind_Frozen: made = CFrozenBoard::createBoard(mapKind); break;

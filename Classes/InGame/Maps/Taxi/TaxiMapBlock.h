@@ -43,7 +43,7 @@ public:
     void SpecialBlockBaseTint(float seconds, uint8_t r, uint8_t g, uint8_t b, bool withStructs);
 
     // True on a taxi stand.
-    bool IsSpecialRgn() const;
+    bool IsSpecialRgn() const override;
     // ---- the stand's looks ----
     void AddSpecialBlockBlockSprite();
     void AddSpecialBlockStandDecoSprite(engine::Node* sender);

@@ -1,9 +1,78 @@
 #include "InGame/Maps/Zombie/cZombieMap.h"
 
+#include <cstring>
 #include <new>
 
+#include "InGame/CCZqSpriteACT.h"
+#include "InGame/MapProcess/SkillMessageSupport.h"
+#include "InGame/Maps/Zombie/CZombieEnemy.h"
+#include "InGame/Maps/Zombie/CZombiePlayer.h"
 #include "InGame/Maps/Zombie/cElevatorZombie.h"
+#include "InGame/Maps/Zombie/cZombieBoard.h"
+#include "Net/CCommMsg.h"
+#include "Net/Client/cNet.h"
 #include "Net/NetProtocol.h"
+#include "Script/CScriptMgr.h"
+#include "Script/cScriptSystem.h"
+#include "Util/cSoundManager.h"
+
+using namespace skillmsg;
+using namespace zombie;
+
+namespace {
+
+constexpr int kTagDicePanelFirst = 5976, kTagDicePanelLast = 5978;
+constexpr int kTagKingTargetMark = 2009;
+constexpr int kGameOverAckDelayMs = 2000;
+constexpr int kInfectionDelayMs = 100;
+constexpr int kFocusMs = 300, kFocusScale = 100;
+constexpr int kAppearShake = 15;
+
+// The body each zombie handler reads; -1 for an id the zombie map leaves to the base.
+int bodySize(int id) {
+    switch (id) {
+    case netid::SC_ZOMBI_KING_CREATE: return static_cast<int>(sizeof(SScZombiKingCreate));
+    case netid::SC_ZOMBI_KING_GRADE_UP: return static_cast<int>(sizeof(SScZombiKingGradeUp));
+    case netid::SC_ZOMBI_KING_MOVE: return static_cast<int>(sizeof(SScZombiKingMove));
+    case netid::SC_TRANS_USER: return static_cast<int>(sizeof(SScTransUser));
+    case netid::SC_ZOMBIKING_ATTACK_DICE: return static_cast<int>(sizeof(SScZombikingAttackDice));
+    case netid::SC_ZOMBIKING_ATTACK: return static_cast<int>(sizeof(SScZombikingAttack));
+    case netid::SC_ALL_ZOMBI_END_GAME_TURN: return static_cast<int>(sizeof(SScAllZombiEndGameTurn));
+    case netid::SC_DICE_QUEUE_INFO: return static_cast<int>(sizeof(SScDiceQueueInfo));
+    case netid::SC_GAME_INFO_ZOMBI_MAP: return static_cast<int>(sizeof(SScSendGameInfoZombimap));
+    case netid::SC_DASH_BEGIN_TARGET: return static_cast<int>(sizeof(SScDashBeginTarget));
+    case netid::SC_TURN_STATE: return 17;
+    case netid::SC_UPDATE_STRUCT_INFO: return 120;
+    case netid::SC_PLAYER_STRUCT_INFO_ALL: return 4324;
+    case netid::SC_TAKE_OVER: return 16;
+    case netid::SC_CHANCE_CARD_ATTACK: return 152;
+    case netid::SC_CHANCE_CARD_EARTHQUAKE: return 120;
+    case netid::SC_CHANCE_CARD_EXCHANGE: return 240;
+    case netid::SC_CHANCE_CARD_OWNER_CHANGE: return 124;
+    case netid::SC_GAME_INFO:
+    case netid::SC_DO_TO_THROW_DICE:
+    case netid::SC_INVISIBLE_PROCESS_END: return 0;
+    default: return -1;
+    }
+}
+
+template <class T>
+T record(const char* body) {
+    T value{};
+    std::memcpy(static_cast<void*>(&value), body, sizeof(T));
+    return value;
+}
+
+template <class T>
+bool recordOf(defaulTel* tel, T* out) {
+    return tel->get(0, out);
+}
+
+bool slotOk(int slot) { return slot >= 0 && slot <= 3; }
+
+}  // namespace
+
+cZombieMap::~cZombieMap() = default;
 
 cZombieMap* cZombieMap::node() {
     auto* map = new (std::nothrow) cZombieMap();
@@ -16,11 +85,347 @@ cZombieMap* cZombieMap::node() {
     return map;
 }
 
-cZombieMap::~cZombieMap() = default;
+cZombieMap* cZombieMap::getMapProcess() {
+    CInGameSceneLink* link = sceneLink();
+    return link ? dynamic_cast<cZombieMap*>(link->getMapProcess()) : nullptr;
+}
+cZombieBoard* cZombieMap::getMapBoard() { return dynamic_cast<cZombieBoard*>(g_pObjBoard); }
+
+CZombiePlayer* cZombieMap::GetZombiePlayer(int slot) const {
+    return slotOk(slot) ? dynamic_cast<CZombiePlayer*>(pieceOf(slot)) : nullptr;
+}
 
 cMiniGame* cZombieMap::createBettingMiniGame() { return cElevatorZombie::node(); }
 
+void cZombieMap::initSoundFileName() {
+    cSoundManager* sound = cSoundManager::sharedClass();
+    sound->setBGMFileNameChange(1, "Music/GamePlay10.mp3");
+    sound->setBGMFileNameChange(2, "Music/GamePlayZoAfter.mp3");
+    static const struct {
+        int id;
+        const char* file;
+    } kVoices[] = {{17, "Sound/voice/zo_ChanceCardAtt_A01.mp3"}, {21, "Sound/voice/zo_ChanceCardWantCity_A01.mp3"},
+                   {35, "Sound/voice/zo_TakeOver1_A01.mp3"},     {36, "Sound/voice/zo_TakeOver1_A02.mp3"},
+                   {37, "Sound/voice/zo_TakeOver2_A01.mp3"},     {39, "Sound/voice/zo_WorldTour_A01.mp3"}};
+    for (const auto& v : kVoices) sound->setEffectFileNameChange(static_cast<SE>(v.id), v.file);
+}
+
+// ---- messages ----
+
 void cZombieMap::OnReceive(int id, char* data, int length) {
     cMapBase::OnReceive(id, data, length);
-    if (id == netid::SC_BETTING_MACAU || id == netid::SC_BETTING_MACAU_RESULT) ReceiveBettingMiniGame(data, id, length);
+    if (id == netid::SC_BETTING_MACAU || id == netid::SC_BETTING_MACAU_RESULT)
+        return ReceiveBettingMiniGame(data, id, length);
+    const int need = bodySize(id);
+    if (need < 0) return;
+    CCommMsg msg;
+    void* at = nullptr;
+    if (!data || !msg.BindBody(data, length) || (need > 0 && (!msg.TakeData(&at, need) || !at))) {
+        engine::logError("cZombieMap: message %d without its %d body bytes; dropped", id, need);
+        return;
+    }
+    receiveZombie(id, static_cast<const char*>(at));
+}
+
+void cZombieMap::receiveZombie(int id, const char* body) {
+    cZombieBoard* board = getMapBoard();
+    switch (id) {
+    case netid::SC_ZOMBI_KING_CREATE: {
+        int present = 0;
+        for (int slot = 0; slot < 4; ++slot) present += helper()->CheckPlayer(slot, false) ? 1 : 0;
+        RECV_NET_ZOMBI_KING_CREATE(kingCreateDelayMs(present), this, record<SScZombiKingCreate>(body));
+        if (board) board->setTurnStarted(true);
+        return;
+    }
+    case netid::SC_ZOMBI_KING_GRADE_UP:
+        return RECV_NET_ZOMBI_KING_GRADE_UP(0, this, record<SScZombiKingGradeUp>(body));
+    case netid::SC_ZOMBI_KING_MOVE: return kingMove(record<SScZombiKingMove>(body));
+    case netid::SC_TRANS_USER: {
+        const SScTransUser m = record<SScTransUser>(body);
+        if (!slotOk(helper()->GetPNum_ByServPN(m.iSvrPNum))) return;
+        return RECV_NET_TRANS_USER(m.iTransType == EUTT_HUMAN_TO_ZOMBI ? kInfectionDelayMs : 0, this, m);
+    }
+    case netid::SC_ZOMBIKING_ATTACK_DICE: return attackTurn(record<SScZombikingAttackDice>(body));
+    case netid::SC_ZOMBIKING_ATTACK: return attackResult(record<SScZombikingAttack>(body));
+    case netid::SC_ALL_ZOMBI_END_GAME_TURN: return endGameTurn(record<SScAllZombiEndGameTurn>(body));
+    case netid::SC_DICE_QUEUE_INFO: return diceQueue(record<SScDiceQueueInfo>(body));
+    case netid::SC_GAME_INFO_ZOMBI_MAP: return gameInfo(record<SScSendGameInfoZombimap>(body));
+    case netid::SC_DASH_BEGIN_TARGET: return RECV_NET_DASH_BEGIN_TARGET(0, this, record<SScDashBeginTarget>(body));
+    case netid::SC_TURN_STATE: return turnState(body);
+    // Messages that change who owns what: the attack bonus of the players concerned.
+    case netid::SC_UPDATE_STRUCT_INFO:
+        if (board) board->getZombieKingAttackTotalRiseDamage(at<int32_t>(body, 9), false);
+        return;
+    case netid::SC_PLAYER_STRUCT_INFO_ALL:
+        if (board && slotOk(helper()->GetPNum_ByServPN(at<int32_t>(body, 0))))
+            board->getZombieKingAttackTotalRiseDamage(at<int32_t>(body, 0), false);
+        return;
+    case netid::SC_CHANCE_CARD_ATTACK:
+        if (board) board->getZombieKingAttackTotalRiseDamage(at<int32_t>(body, 0), false);
+        return;
+    case netid::SC_CHANCE_CARD_EARTHQUAKE:
+        if (board) board->getZombieKingAttackTotalRiseDamage(at<int32_t>(body, 4), false);
+        return;
+    case netid::SC_TAKE_OVER:
+    case netid::SC_CHANCE_CARD_EXCHANGE:
+    case netid::SC_CHANCE_CARD_OWNER_CHANGE:
+        if (board) {
+            board->getZombieKingAttackTotalRiseDamage(at<int32_t>(body, 0), false);
+            board->getZombieKingAttackTotalRiseDamage(at<int32_t>(body, 4), false);
+        }
+        return;
+    case netid::SC_GAME_INFO:
+        if (board) {
+            for (int slot = 0; slot < 4; ++slot)
+                if (helper()->CheckPlayer(slot, false))
+                    board->getZombieKingAttackTotalRiseDamage(helper()->GetServPNum_ByPN(slot), false);
+            for (int tag = kTagDicePanelFirst; tag <= kTagDicePanelLast; ++tag) board->removeChildByTag(tag);
+        }
+        if (m_zombieKing) m_zombieKing->refresh();
+        return;
+    case netid::SC_INVISIBLE_PROCESS_END:
+        if (m_zombieKing) m_zombieKing->refresh();
+        return;
+    case netid::SC_DO_TO_THROW_DICE:
+        if (board)
+            for (int tag = kTagDicePanelFirst; tag <= kTagDicePanelLast; ++tag) board->removeChildByTag(tag);
+        if (m_zombieKing) m_zombieKing->removeChildByTag(kTagKingTargetMark);
+        return;
+    default: return;
+    }
+}
+
+// The dice-button mode follows the turn state the base has just handled.
+void cZombieMap::turnState(const char* body) {
+    const int state = at<int32_t>(body, 4);
+    if (state == TURN_STATE_ZOMBIKING_ATTACK) setDiceButtonMode(kDiceModeZombieAttack);
+    else if (state == TURN_STATE_JUST_ONE_THROW_DICE || state == TURN_STATE_JUST_ONE_THROW_DICE_EFFECT)
+        setDiceButtonMode(kDiceModeSingleThrow);
+    else setDiceButtonMode(0);
+}
+
+CZombieEnemy* cZombieMap::placeKing(const zombie::stZombiKingInfo& info, int refreshSquare) {
+    cZombieBoard* board = getMapBoard();
+    if (!board) return nullptr;
+    CZombieEnemy* king = CZombieEnemy::createZombieEnemy(&info);
+    if (!king) return nullptr;
+    CObjectBlock* square = squareOf(info.iZombiPos);
+    board->addChild(king, square ? square->getPlayerZorder() - 1 : 0);
+    m_zombieKing = king;
+    king->setRefreshBlock(refreshSquare);
+    return king;
+}
+
+void cZombieMap::RECV_NET_ZOMBI_KING_CREATE(int delayMs, CStateMachine* sender, const SScZombiKingCreate& m) {
+    if (postsRequest(delayMs)) return postArgs(delayMs, sender, TEL_RECV_KING_CREATE, m);
+    cZombieBoard* board = getMapBoard();
+    if (!board) return;
+    CZombieEnemy* king = placeKing(m.stZombiKing, m.iEndPos);
+    board->BOARD_ZOMBIEKING_FOCUS(0, this, kFocusMs, kFocusScale);
+    if (!king) return;
+    const int t = 0;
+    int focusAt = t, shakeAt = t;
+    if (CCZqSpriteACT* transform = king->getActivitySpr("activity_Transform")) {
+        focusAt = t + static_cast<int>(transform->getScriptDelay("Transform", "jumpStart") * 1000.0f);
+        shakeAt = t + static_cast<int>(transform->getScriptDelay("Transform", "jumpend") * 1000.0f);
+    }
+    int u = 0;
+    king->ZOMBIE_ENEMY_ACTIVITY_TRANSFORM(t, this, &u);
+    board->BOARD_DEFAULT_FOCUS(focusAt, this);
+    board->BOARD_ATTACK_SHAKE(shakeAt, this, kAppearShake);
+    const zombie::stZombiKingInfo& k = m.stZombiKing;
+    king->ZOMBIE_ENEMY_SET_POSITION(u, this, k.iZombiPos);
+    king->ZOMBIE_ENEMY_TURN_DISPLAY_UI(u, this, &u);
+    king->ZOMBIE_ENEMY_MOVE(u, this, k.iZombiPos, m.iEndPos, m.iMoveWay == EZMW_REVARCE_MOVE);
+}
+
+void cZombieMap::RECV_NET_ZOMBI_KING_GRADE_UP(int delayMs, CStateMachine* sender, const SScZombiKingGradeUp& m) {
+    if (postsRequest(delayMs)) return postArgs(delayMs, sender, TEL_RECV_KING_GRADE_UP, m);
+    int t = 0;
+    if (cZombieBoard* board = getMapBoard()) t = board->getAddDelayByCheckPopup();
+    if (m_zombieKing) m_zombieKing->ZOMBIE_ENEMY_GRADE_UP(t, this, m.iGrade, true, &t);
+    SEND_NET_ZOMBIKING_GRADE_UP_EFFECT(t, this);
+}
+
+void cZombieMap::RECV_NET_DASH_BEGIN_TARGET(int delayMs, CStateMachine* sender, const SScDashBeginTarget& m) {
+    if (postsRequest(delayMs)) return postArgs(delayMs, sender, TEL_RECV_DASH_BEGIN_TARGET, m);
+    if (!m_zombieKing) return;
+    m_zombieKing->setDashReady(true);
+    m_zombieKing->setDashKind(m.iDashGrade);
+    m_zombieKing->setReverse(m.iMoveWay == EZMW_REVARCE_MOVE);
+    int t = 0;
+    if (cZombieBoard* board = getMapBoard()) t = board->getAddDelayByCheckPopup();
+    int w = 0;
+    m_zombieKing->ZOMBIE_ENEMY_DASH_WARNING_EFFECT(t, this, &w);
+    m_zombieKing->ZOMBIE_ENEMY_ACTIVITY_DASH_READY(t, this, true);
+    m_zombieKing->ZOMBIE_ENEMY_DASH_READY_EFFECT(t, this);
+}
+
+// Only the client controlling the infected player acknowledges, and only a human turned zombie.
+void cZombieMap::RECV_NET_TRANS_USER(int delayMs, CStateMachine* sender, const SScTransUser& m) {
+    if (postsRequest(delayMs)) return postArgs(delayMs, sender, TEL_RECV_TRANS_USER, m);
+    const int slot = helper()->GetPNum_ByServPN(m.iSvrPNum);
+    if (!slotOk(slot)) return;
+    auto* piece = GetZombiePlayer(slot);
+    if (!piece) return;
+    const bool toZombie = m.iTransType == EUTT_HUMAN_TO_ZOMBI;
+    piece->setZombie(toZombie);
+    if (toZombie && helper()->IsEnableControlByServerPnum(m.iSvrPNum)) SEND_NET_TRANS_USER_EFFECT(0, this);
+}
+
+// The turn mark, then the run or the dash; the king acknowledges on arrival.
+void cZombieMap::kingMove(const SScZombiKingMove& m) {
+    if (!m_zombieKing) return;
+    m_zombieKing->setRefreshBlock(m.iEndPos);
+    int t = 0;
+    m_zombieKing->ZOMBIE_ENEMY_TURN_DISPLAY_UI(0, this, &t);
+    const bool reverse = m.iMoveWay == EZMW_REVARCE_MOVE;
+    if (m.iMoveType == EZMT_NONE_MOVE) {
+        m_zombieKing->ZOMBIE_ENEMY_MOVE(t, this, m.iStartPos, m.iEndPos, reverse);
+    } else if (m.iMoveType == EZMT_DASH_MOVE) {
+        m_zombieKing->setDashReady(false);
+        if (cZombieBoard* board = getMapBoard()) board->BOARD_ZOMBIEKING_FOCUS(0, this, kFocusMs, kFocusScale);
+        m_zombieKing->ZOMBIE_ENEMY_DASH_MOVE(t, this, m.iStartPos, m.iEndPos, reverse);
+    }
+}
+
+void cZombieMap::attackTurn(const SScZombikingAttackDice& m) {
+    cZombieBoard* board = getMapBoard();
+    if (!slotOk(helper()->GetPNum_ByServPN(m.iSrvPNum)) || !board) return;
+    if (m_zombieKing) m_zombieKing->ZOMBIE_ENEMY_ATTACK_TARGET_EFFECT(0, this);
+    board->setServerQueue(m.iPrvDiceNum);
+    board->setLocalQueue(m.iPrvDiceNum);
+    if (helper()->IsEnableControlByServerPnum(m.iSrvPNum)) board->BOARD_ZOMBIEKING_ATTACK_VISIBLE_DICE_BTN(0, this, m.iSrvPNum);
+}
+
+void cZombieMap::attackResult(const SScZombikingAttack& m) {
+    const int slot = helper()->GetPNum_ByServPN(m.iSrvPNum);
+    cZombieBoard* board = getMapBoard();
+    if (!slotOk(slot) || !board || !m_zombieKing) return;
+    board->setZombieKingAttackGrade(m.iAttackGrade);
+    m_zombieKing->setPendingHp(m.iCurHP);
+    board->setAttackDamage(m.iDamage);
+    board->BOARD_ZOMBIEKING_ATTACK_DICE_THROW(0, this, m);
+    if (skillPresent(m.stSkill)) banner(0, this, slot, m.stSkill, 1);
+}
+
+void cZombieMap::endGameTurn(const SScAllZombiEndGameTurn& m) {
+    cZombieBoard* board = getMapBoard();
+    if (!board) return;
+    if (m.iNoticeType == EENT_GAMEEND) {
+        for (int slot = 0; slot < 4; ++slot) {
+            if (!helper()->CheckPlayer(slot, false)) continue;
+            if (m_zombieKing) m_zombieKing->ZOMBIE_ENEMY_ACTIVITY_WIN(0, this);
+            auto* piece = GetZombiePlayer(slot);
+            if (piece && piece->isZombie()) SEND_NET_GAME_OVER_EFFECT(kGameOverAckDelayMs, this);
+        }
+    }
+    board->setRemainTurns(m.iNoticeType == EENT_CLEAR ? -1 : m.iAllZombiEndGameTurn);
+}
+
+void cZombieMap::diceQueue(const SScDiceQueueInfo& m) {
+    cZombieBoard* board = getMapBoard();
+    if (!board) return;
+    board->setServerQueue(m.iDiceQueueInfo);
+    if (m.iChangeState == EDCS_RECONNECT) board->setLocalQueue(board->getServerQueue());
+}
+
+void cZombieMap::gameInfo(const SScSendGameInfoZombimap& m) {
+    cZombieBoard* board = getMapBoard();
+    if (board) board->setAllPlayerVisible(true);
+    if (!m_zombieKing && m.stZombiKing.iZombiCurHP > 0 && board)
+        if (CZombieEnemy* king = placeKing(m.stZombiKing, m.stZombiKing.iZombiPos)) king->ZOMBIE_ENEMY_REFRESH(0, this);
+    if (board) {
+        board->setKingHp(m.stZombiKing.iZombiCurHP, m.stZombiKing.iZombiMaxHP);
+        board->setRemainTurns(m.iAllZombiEndGameTurn);
+    }
+    for (int server = 0; server < 4; ++server) {
+        const int slot = helper()->GetPNum_ByServPN(server);
+        if (!slotOk(slot) || !helper()->CheckPlayer(slot, false)) continue;
+        if (auto* piece = GetZombiePlayer(slot)) piece->setZombie(m.cPlyaerState[server] == 1);
+    }
+}
+
+// ---- requests ----
+
+void cZombieMap::sendRequest(int id, const void* extra, int extraBytes) {
+    const int32_t server = helper()->GetMyControlPlayerServerPnumByNowTurn();
+    CCommMsg msg;
+    if (!msg.SetHeader(id) || !msg.PushData(&server, sizeof server) ||
+        (extraBytes > 0 && !msg.PushData(extra, extraBytes))) {
+        engine::logError("cZombieMap: request %d could not be built", id);
+        return;
+    }
+    cNet::sharedClass()->sendToGamePacket(msg.GetBuffer(), msg.GetTotalSize());
+}
+
+void cZombieMap::SEND_NET_ATTACK_DONE_THROW(int delayMs, CStateMachine* sender, int power, int diceFuncKind) {
+    if (!controlledPlayerOnTurn()) return;
+    if (postsRequest(delayMs))
+        return postArgs(delayMs, sender, TEL_SEND_ATTACK_DONE_THROW, int32_t{power}, int32_t{diceFuncKind});
+    const struct {
+        float gauge;
+        int32_t kind;
+    } __attribute__((packed)) extra{static_cast<float>(power) / 100.0f, diceFuncKind};
+    sendRequest(netid::CS_ZOMBIKING_ATTACK, &extra, sizeof extra);
+}
+
+#define ZOMBIE_ACK(NAME, TEL, ID)                                          \
+    void cZombieMap::NAME(int delayMs, CStateMachine* sender) {            \
+        if (!controlledPlayerOnTurn()) return;                             \
+        if (delayMs > 0) return postArgs(delayMs, sender, TEL, int32_t{0}); \
+        sendRequest(ID, nullptr, 0);                                       \
+    }
+ZOMBIE_ACK(SEND_NET_ATTACK_DONE_THROW_DONE, TEL_SEND_ATTACK_DONE_THROW_DONE, netid::CS_ZOMBIKING_ATTACK_EFFECT)
+ZOMBIE_ACK(SEND_NET_ZOMBIKING_GRADE_UP_EFFECT, TEL_SEND_GRADE_UP_EFFECT, netid::CS_ZOMBIKING_GRADE_UP_EFFECT)
+ZOMBIE_ACK(SEND_NET_ZOMBIKING_DASH_EFFECT, TEL_SEND_DASH_EFFECT, netid::CS_ZOMBIKING_DASH_EFFECT)
+ZOMBIE_ACK(SEND_NET_ZOMBIKING_MOVE_EFFECT, TEL_SEND_MOVE_EFFECT, netid::CS_ZOMBIKING_MOVE_EFFECT)
+ZOMBIE_ACK(SEND_NET_TRANS_USER_EFFECT, TEL_SEND_TRANS_USER_EFFECT, netid::CS_TRANS_USER_EFFECT)
+ZOMBIE_ACK(SEND_NET_GAME_OVER_EFFECT, TEL_SEND_GAME_OVER_EFFECT, netid::CS_ZOMBI_GAME_OVER_EFFECT)
+#undef ZOMBIE_ACK
+
+// ---- telegrams ----
+
+void cZombieMap::OnMessage(defaulTel* tel) {
+    if (!tel) return;
+    if (CScriptMgr::sharedClass()->GetUseInGameScript()) {
+        if (g_pScriptSystem) g_pScriptSystem->OnMessage(tel);
+        return;
+    }
+    cMapBase::OnMessage(tel);
+    CStateMachine* from = tel->sender;
+    switch (tel->msgId) {
+    case TEL_SEND_ATTACK_DONE_THROW: {
+        int32_t power = 0, kind = 0;
+        if (!tel->get(0, &power) || !tel->get(4, &kind)) return;
+        return SEND_NET_ATTACK_DONE_THROW(0, from, power, kind);
+    }
+    case TEL_SEND_ATTACK_DONE_THROW_DONE: return SEND_NET_ATTACK_DONE_THROW_DONE(0, from);
+    case TEL_SEND_MOVE_EFFECT: return SEND_NET_ZOMBIKING_MOVE_EFFECT(0, from);
+    case TEL_SEND_DASH_EFFECT: return SEND_NET_ZOMBIKING_DASH_EFFECT(0, from);
+    case TEL_SEND_GRADE_UP_EFFECT: return SEND_NET_ZOMBIKING_GRADE_UP_EFFECT(0, from);
+    case TEL_SEND_TRANS_USER_EFFECT: return SEND_NET_TRANS_USER_EFFECT(0, from);
+    case TEL_SEND_GAME_OVER_EFFECT: return SEND_NET_GAME_OVER_EFFECT(0, from);
+    case TEL_RECV_KING_CREATE: {
+        SScZombiKingCreate m{};
+        if (recordOf(tel, &m)) RECV_NET_ZOMBI_KING_CREATE(0, from, m);
+        return;
+    }
+    case TEL_RECV_KING_GRADE_UP: {
+        SScZombiKingGradeUp m{};
+        if (recordOf(tel, &m)) RECV_NET_ZOMBI_KING_GRADE_UP(0, from, m);
+        return;
+    }
+    case TEL_RECV_DASH_BEGIN_TARGET: {
+        SScDashBeginTarget m{};
+        if (recordOf(tel, &m)) RECV_NET_DASH_BEGIN_TARGET(0, from, m);
+        return;
+    }
+    case TEL_RECV_TRANS_USER: {
+        SScTransUser m{};
+        if (recordOf(tel, &m)) RECV_NET_TRANS_USER(0, from, m);
+        return;
+    }
+    default: return;
+    }
 }

@@ -1,8 +1,16 @@
 #pragma once
-// The zombie map process (map kind 7) as far as its betting game goes: 4712 starts the elevator
-// game on the match scene, every 4713 reaches the game's result entry, and the player's
-// bonus-game alarm goes when a guess ends the game.
+// The zombie map process (map kind 7): the players fight a king that the server runs. The map
+// process reads the king's creation, moves, dashes, grade-ups and infections, the attack turns
+// and their results, the dice queue, the end countdown and the game information, keeps the king
+// and the board's dice-button mode, starts the elevator game on 4712 and hands it every 4713, and
+// sends the attack and the acknowledgements the server waits for (only for the player this
+// device controls in the turn).
 #include "InGame/MapProcess/cMapBase.h"
+#include "InGame/Maps/Zombie/ZombieRecords.h"
+
+class CZombieEnemy;
+class CZombiePlayer;
+class cZombieBoard;
 
 class cZombieMap : public cMapBase {
 public:
@@ -11,8 +19,48 @@ public:
     ~cZombieMap() override;
 
     void OnReceive(int id, char* body, int length) override;
+    void OnMessage(defaulTel* tel) override;
+    void initSoundFileName() override;
     cMiniGame* createBettingMiniGame() override;
+
+    // The objects of the running match, or null.
+    static cZombieMap* getMapProcess();
+    static cZombieBoard* getMapBoard();
+    CZombieEnemy* GetZombieEnemy() const { return m_zombieKing; }
+    // The zombie-map piece of a slot 0-3, or null.
+    CZombiePlayer* GetZombiePlayer(int slot) const;
+
+    // ---- requests (delay above 0: posted as the telegram; at 0 sent) ----
+    void SEND_NET_ATTACK_DONE_THROW(int delayMs, CStateMachine* sender, int power, int diceFuncKind);
+    void SEND_NET_ATTACK_DONE_THROW_DONE(int delayMs, CStateMachine* sender);
+    void SEND_NET_ZOMBIKING_GRADE_UP_EFFECT(int delayMs, CStateMachine* sender);
+    void SEND_NET_ZOMBIKING_DASH_EFFECT(int delayMs, CStateMachine* sender);
+    void SEND_NET_ZOMBIKING_MOVE_EFFECT(int delayMs, CStateMachine* sender);
+    void SEND_NET_TRANS_USER_EFFECT(int delayMs, CStateMachine* sender);
+    void SEND_NET_GAME_OVER_EFFECT(int delayMs, CStateMachine* sender);
+
+    // ---- messages that may run late (delay above 0 or a script layer up: posted) ----
+    void RECV_NET_ZOMBI_KING_CREATE(int delayMs, CStateMachine* sender, const zombie::SScZombiKingCreate& m);
+    void RECV_NET_ZOMBI_KING_GRADE_UP(int delayMs, CStateMachine* sender, const zombie::SScZombiKingGradeUp& m);
+    void RECV_NET_DASH_BEGIN_TARGET(int delayMs, CStateMachine* sender, const zombie::SScDashBeginTarget& m);
+    void RECV_NET_TRANS_USER(int delayMs, CStateMachine* sender, const zombie::SScTransUser& m);
 
 protected:
     cZombieMap() = default;
+
+private:
+    void receiveZombie(int id, const char* body);
+    void kingMove(const zombie::SScZombiKingMove& m);
+    void attackTurn(const zombie::SScZombikingAttackDice& m);
+    void attackResult(const zombie::SScZombikingAttack& m);
+    void endGameTurn(const zombie::SScAllZombiEndGameTurn& m);
+    void diceQueue(const zombie::SScDiceQueueInfo& m);
+    void gameInfo(const zombie::SScSendGameInfoZombimap& m);
+    void turnState(const char* body);
+    // Makes the king of the record and puts it on the board; null without board or king.
+    CZombieEnemy* placeKing(const zombie::stZombiKingInfo& record, int refreshSquare);
+    // Sends a request whose body is the controlled player's server number and the extra bytes.
+    static void sendRequest(int id, const void* extra, int extraBytes);
+
+    CZombieEnemy* m_zombieKing = nullptr;
 };

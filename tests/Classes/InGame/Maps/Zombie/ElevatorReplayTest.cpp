@@ -1,11 +1,17 @@
-// An elevator round on the whole road: the loopback peer starts a zombie match and sends 4712 and
-// 4713 through the network client to the match scene, which made the zombie map process; the
-// player's tap on a floor goes out as request 3215 and the elevator rides to the server's floor.
+// Zombie matches on the whole road: the loopback peer starts a zombie match and sends its messages
+// through the network client to the match scene, which made the zombie map process and board.
+// An elevator round: 4712 and 4713, the player's floor tap goes out as request 3215 and the
+// elevator rides to the server's floor. A zombie turn: the king of the game information, the
+// attack turn whose roll button sends the attack 6062, its result acknowledged with 6063, and the
+// king's run acknowledged with 6066.
 #include <cstdlib>
 
 #include "Classes/InGame/Board/BoardRegionFixture.h"
 #include "Classes/InGame/Scene/SceneGameFixture.h"
+#include "InGame/Maps/Zombie/CZombieEnemy.h"
+#include "InGame/Maps/Zombie/CZombiePlayer.h"
 #include "InGame/Maps/Zombie/cElevatorZombie.h"
+#include "InGame/Maps/Zombie/cZombieBoard.h"
 #include "InGame/Maps/Zombie/cZombieMap.h"
 #include "RenderBridge/CCZqMenuItemSprite.h"
 #include "RenderBridge/CCZqUILayerEx.h"
@@ -13,7 +19,7 @@
 namespace ingamescene {
 namespace {
 
-class ElevatorReplay : public SceneGame {
+class ZombieReplay : public SceneGame {
 protected:
     void SetUp() override {
         SceneGame::SetUp();
@@ -22,6 +28,7 @@ protected:
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/zombie"));
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/bonus"));
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/board"));
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/dice"));
         ZqFileUtils::ClearSearchPath();
         regions.kinds = {0, 7};
         ASSERT_TRUE(regions.install(cGlobal::sharedClass()));
@@ -39,7 +46,7 @@ protected:
     boardtest::RegionTable regions;
 };
 
-TEST_F(ElevatorReplay, TheServersRoundReachesTheElevatorAndThePlayersFloorGoesOut) {
+TEST_F(ZombieReplay, TheServersRoundReachesTheElevatorAndThePlayersFloorGoesOut) {
     // A start floor other than 4, the floor the replay's player picks.
     long seed = 1;
     for (;; ++seed) {
@@ -74,6 +81,46 @@ TEST_F(ElevatorReplay, TheServersRoundReachesTheElevatorAndThePlayersFloorGoesOu
     ASSERT_NE(ready, nullptr);
     EXPECT_FALSE(dynamic_cast<CCZqMenuItemSprite*>(ready->getControl("<btn>Btn_4"))->isEnabled());
     EXPECT_TRUE(dynamic_cast<CCZqMenuItemSprite*>(ready->getControl("<btn>Btn_1"))->isEnabled());
+}
+
+TEST_F(ZombieReplay, TheAttackButtonThrowsAtTheKingAndTheAttackAndTheRunAreAcknowledged) {
+    gamepeer::ReplayResult start = replay("game_start_zombie.replay");
+    ASSERT_TRUE(start.ok) << start.message << "\n" << logs.text();
+    ASSERT_TRUE(frameUntil([&] { return cInGameHelper::sharedClass()->GetPlayerInfo(1)->GetUserInfo()->userUID == 2001; }));
+    testsupport::finishSceneTransition();
+    ASSERT_EQ(scenes->getCurSceneID(), SCENE_INGAME);
+    auto* process = dynamic_cast<cZombieMap*>(game()->getMapProcess());
+    ASSERT_NE(process, nullptr);
+    auto* board = dynamic_cast<cZombieBoard*>(g_pObjBoard);
+    ASSERT_NE(board, nullptr);
+    // The seats' server numbers and zombie pieces (the matching scene that numbers the seats is
+    // skipped, and the fixture's players carry no piece item).
+    cInGameHelper* helper = cInGameHelper::sharedClass();
+    for (int slot = 0; slot < 4; ++slot) {
+        if (cPlayer* player = helper->GetPlayerInfo(slot)) player->SetPlayerNum(helper->GetServPNum_ByPN(slot));
+        if (CInGameData::sharedClass()->getObjectPlayer(slot)) continue;
+        CZombiePlayer* piece = CZombiePlayer::node();
+        ASSERT_NE(piece, nullptr);
+        piece->setPnum(slot);
+        board->addChild(piece);
+        CInGameData::sharedClass()->setObjectPlayer(slot, piece);
+    }
+    gamepeer::ReplayResult turn = replay("zombie_attack_turn.replay");
+    ASSERT_TRUE(turn.ok) << turn.line << " " << turn.message << "\n" << logs.text();
+    // The attacker's roll button throws at the king.
+    CCZqMenuItemSprite* roll = board->getDiceButton();
+    ASSERT_NE(roll, nullptr);
+    ASSERT_TRUE(roll->isEnabled());
+    roll->activate();
+    EXPECT_FALSE(roll->isEnabled());
+    gamepeer::ReplayResult result = replay("zombie_attack_result.replay");
+    ASSERT_TRUE(result.ok) << result.line << " " << result.message << "\n" << logs.text();
+    EXPECT_EQ(process->getDiceButtonMode(), 5);
+    CZombieEnemy* king = process->GetZombieEnemy();
+    ASSERT_NE(king, nullptr);
+    EXPECT_EQ(king->getCurBlock(), 7);
+    EXPECT_EQ(king->getPendingHp(), 286);
+    EXPECT_EQ(board->getLocalQueue()[0], 7);
 }
 
 }  // namespace

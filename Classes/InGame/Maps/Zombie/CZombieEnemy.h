@@ -1,0 +1,122 @@
+#pragma once
+// The zombie king on the zombie board: made hidden from the server's king record with the
+// activity table of its grade's sprite file, standing on a square at that square's piece
+// position. The server decides every move; the map process keeps the king's flags (dash ready,
+// dash kind, reverse) and the square a refresh puts it on.
+#include "InGame/Maps/Zombie/ZombieRecords.h"
+#include "Util/CStateMachine.h"
+
+class CZombieEnemy : public CStateMachine {
+public:
+    static constexpr const char* kDefaultFile = "spr/ZombieKing_00.zqspr";
+    static constexpr int kActivityZ = 3;
+    // State numbers written directly (the king bypasses changeState).
+    enum { kIdle = 0, kTransform = 10, kDashReady = 11, kDash = 12, kRun = 13, kAttack = 14, kShot = 15,
+           kCriticalShot = 16, kDie = 17 };
+
+    // The king of the record, hidden, or null when the record, the map or its art is missing.
+    static CZombieEnemy* createZombieEnemy(const zombie::stZombiKingInfo* record);
+    // The sprite file of a grade's zombie record: "spr/" + a bare name, else the default.
+    static ZqString spriteFileOfGrade(int grade);
+    ~CZombieEnemy() override;
+
+    static constexpr const char* kTurnFile = "spr/GameZombieTurn.zqspr";
+    static constexpr const char* kEffectFile = "spr/GameEffect_ZombieCharacter.zqspr";
+    static constexpr const char* kBuffFile = "spr/GameEffectBuff.zqspr";
+    static constexpr int kTagTurnBelow = 2002, kTagTurnAbove = 2003, kTagDashWarning = 2004, kTagDashReadyBack = 2005,
+                         kTagDashReadyFront = 2006, kTagTargetMark = 2009;
+
+    void OnMessage(defaulTel* tel) override;
+    // Current square from the refresh square, the king at its piece position, shown.
+    void refresh();
+    void ZOMBIE_ENEMY_REFRESH(int delayMs, CStateMachine* sender);
+    // The king at the square's piece position (the current square stays); off the board: nothing.
+    void ZOMBIE_ENEMY_SET_POSITION(int delayMs, CStateMachine* sender, int square);
+    // The turn mark below and above the king; lengthMs gets the end of "ChrTurn_Red".
+    void ZOMBIE_ENEMY_TURN_DISPLAY_UI(int delayMs, CStateMachine* sender, int* lengthMs);
+    // A run (or a dash) square by square to the end square, acknowledged at its end.
+    void ZOMBIE_ENEMY_MOVE(int delayMs, CStateMachine* sender, int start, int end, bool reverse);
+    void ZOMBIE_ENEMY_DASH_MOVE(int delayMs, CStateMachine* sender, int start, int end, bool reverse);
+    void ZOMBIE_ENEMY_ACTIVITY_IDLE(int delayMs, CStateMachine* sender);
+    // Shows the king with its transform; afterwards dash ready or idle. lengthMs gets its end.
+    void ZOMBIE_ENEMY_ACTIVITY_TRANSFORM(int delayMs, CStateMachine* sender, int* lengthMs);
+    void ZOMBIE_ENEMY_ACTIVITY_DASH_READY(int delayMs, CStateMachine* sender, bool loop);
+    void ZOMBIE_ENEMY_ACTIVITY_WIN(int delayMs, CStateMachine* sender);
+    // The dash warning "!" over the king; lengthMs gets its end.
+    void ZOMBIE_ENEMY_DASH_WARNING_EFFECT(int delayMs, CStateMachine* sender, int* lengthMs);
+    // The dash-ready glow behind and in front of the king, each removed after its length.
+    void ZOMBIE_ENEMY_DASH_READY_EFFECT(int delayMs, CStateMachine* sender);
+    // The target mark while the king is attacked, and its end.
+    void ZOMBIE_ENEMY_ATTACK_TARGET_EFFECT(int delayMs, CStateMachine* sender);
+    void ZOMBIE_ENEMY_ATTACK_TARGET_EFFECT_DELETE(int delayMs, CStateMachine* sender);
+    // The art of the new grade, with its transform when asked; the same grade changes nothing.
+    void ZOMBIE_ENEMY_GRADE_UP(int delayMs, CStateMachine* sender, int grade, bool transform, int* lengthMs);
+    void ZOMBIE_ENEMY_ACTIVITY_RUN(int delayMs, CStateMachine* sender, bool reverse);
+    void ZOMBIE_ENEMY_ACTIVITY_DASH(int delayMs, CStateMachine* sender, bool reverse);
+    void ZOMBIE_ENEMY_ACTIVITY_ATTACK(int delayMs, CStateMachine* sender, bool reverse);
+
+    // The slot of a human piece standing on the square (never on a laboratory or the island), or 0.
+    int checkAttackHumanAtMoveCity(int square) const;
+    // The board side 1-4 of the square, the opposite side in reverse.
+    static int getDirectionLineNum(int square, bool reverse);
+    // Switches the activity sprite; nothing changes without the activity's art.
+    void changeActivitySprite(const ZqString& name, bool loop, int* lengthMs);
+    // The duration and height of a step with `left` squares still to go after it.
+    static void stepTiming(bool dashing, int left, bool attacking, float* seconds, float* height);
+
+    bool getActive() const { return m_active; }
+    void setActive(bool on) { m_active = on; }
+    int getCurBlock() const { return m_curBlock; }
+    int getRefreshBlock() const { return m_refreshBlock; }
+    void setRefreshBlock(int square) { m_refreshBlock = square; }
+    bool getDashReady() const { return m_dashReady; }
+    void setDashReady(bool on) { m_dashReady = on; }
+    int getDashKind() const { return m_dashKind; }
+    void setDashKind(int kind) { m_dashKind = kind; }
+    bool getReverse() const { return m_reverse; }
+    bool getDashing() const { return m_dashing; }
+    bool getAttackOnArrival() const { return m_attackOnArrival; }
+    void setReverse(bool on) { m_reverse = on; }
+    int getPendingHp() const { return m_pendingHp; }
+    void setPendingHp(int hp) { m_pendingHp = hp; }
+    int getGrade() const { return m_grade; }
+    int getHp() const { return m_hp; }
+    int getMaxHp() const { return m_maxHp; }
+    const ZqString& getSpriteFile() const { return m_spriteFile; }
+    CCZqSpriteACT* getCurrentActivity() const { return m_activity; }
+    const zombie::stZombiKingInfo& getRecord() const { return m_record; }
+
+protected:
+    CZombieEnemy() = default;
+
+private:
+    bool initZombie(const zombie::stZombiKingInfo* record);
+    void placeOn(int square);
+    void post(int delayMs, CStateMachine* sender, int id, const void* args, size_t bytes);
+    void moveZombie(int end, bool reverse);
+    void stepZorder();
+    void runStep();
+    void dashStep();
+    void moveEnd();
+    int nextSquare(int square) const;
+    // An effect of a file under its tag (replacing the old one) at a z-order; null without art.
+    CCZqSpriteACT* addTaggedEffect(const char* file, const char* scene, int z, int tag, bool fadeIn);
+
+    zombie::stZombiKingInfo m_record{};
+    int m_pendingHp = -1;
+    ZqString m_spriteFile;
+    bool m_reverse = false;
+    int m_curBlock = 0;
+    int m_refreshBlock = 0;
+    int m_destBlock = 0;
+    bool m_dashing = false;
+    bool m_attackOnArrival = false;
+    int m_lastLine = -1;
+    int m_dashKind = -1;
+    bool m_dashReady = false;
+    bool m_active = false;
+    int m_grade = -1;
+    int m_hp = -1;
+    int m_maxHp = -1;
+    CCZqSpriteACT* m_activity = nullptr;
+};

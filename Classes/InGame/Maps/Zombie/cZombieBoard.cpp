@@ -1,0 +1,120 @@
+#include "InGame/Maps/Zombie/cZombieBoard.h"
+
+#include <new>
+
+#include "InGame/CCZqSpriteACT.h"
+#include "InGame/MapProcess/SkillMessageSupport.h"
+#include "InGame/Maps/Zombie/CZombieEnemy.h"
+#include "InGame/Maps/Zombie/CZombiePlayer.h"
+#include "InGame/Maps/Zombie/cZombieMap.h"
+#include "engine/ActionEase.h"
+#include "engine/ActionInterval.h"
+
+using namespace skillmsg;
+
+cZombieBoard::~cZombieBoard() = default;
+
+cZombieBoard* cZombieBoard::node() {
+    auto* board = new (std::nothrow) cZombieBoard();
+    if (!board) return nullptr;
+    if (!board->init()) {
+        delete board;
+        return nullptr;
+    }
+    board->autorelease();
+    return board;
+}
+
+CObjectBoard* cZombieBoard::createBoard(int mapKind) {
+    cZombieBoard* board = node();
+    if (!board) return nullptr;
+    if (!board->initBoard(mapKind)) {
+        engine::logError("cZombieBoard: the board of map kind %d was not built", mapKind);
+        return nullptr;  // autoreleased: the pool frees it
+    }
+    return board;
+}
+
+CObjectPlayer* cZombieBoard::createObjectPlayer(const _ITEM_INFO* item, int colour, int slot) {
+    return CZombiePlayer::createPlayer(item, colour, slot);
+}
+
+// The pieces stay hidden until the king's appearance or the game information shows them.
+bool cZombieBoard::initBoard(int mapKind) {
+    const bool built = CObjectBoard::initBoard(mapKind);
+    setAllPlayerVisible(false);
+    const int empty[3] = {0, 0, 0};
+    setServerQueue(empty);
+    return built;
+}
+
+void cZombieBoard::changeStructMsg(int square, int serverPnum, stSTRUCT_INFO newInfo, int delayMs, int cause) {
+    CObjectBoard::changeStructMsg(square, serverPnum, newInfo, delayMs, cause);
+    getZombieKingAttackTotalRiseDamage(serverPnum, false);
+}
+
+void cZombieBoard::setAllPlayerVisible(bool visible) {
+    for (int slot = 0; slot < 4; ++slot) {
+        if (!helper()->CheckPlayer(slot, true)) continue;
+        CObjectPlayer* piece = pieceOf(slot);
+        if (!piece) continue;
+        piece->setVisible(visible);
+        if (CCZqSpriteACT* shadow = piece->getShadow()) shadow->setVisible(visible);
+    }
+}
+
+void cZombieBoard::setServerQueue(const int values[3]) {
+    for (int i = 0; i < 3; ++i) m_serverQueue[i] = values[i];
+}
+
+void cZombieBoard::setLocalQueue(const int values[3]) {
+    for (int i = 0; i < 3; ++i) m_localQueue[i] = values[i];
+}
+
+void cZombieBoard::BOARD_DEFAULT_FOCUS(int delayMs, CStateMachine* sender) {
+    if (delayMs <= 0 && getActionByTag(kTagKingFocus)) return;
+    CObjectBoard::BOARD_DEFAULT_FOCUS(delayMs, sender);
+}
+
+void cZombieBoard::BOARD_ZOMBIEKING_FOCUS(int delayMs, CStateMachine* sender, int durationMs, int scalePercent) {
+    struct Args {
+        int32_t duration, scale;
+    };
+    if (delayMs > 0) return post(delayMs, sender, TEL_ZOMBIEKING_FOCUS, Args{durationMs, scalePercent});
+    cZombieMap* map = cZombieMap::getMapProcess();
+    CZombieEnemy* king = map ? map->GetZombieEnemy() : nullptr;
+    if (!king) return;
+    const float scale = static_cast<float>(scalePercent) / 100.0f;
+    const engine::Vec2 offset = getDistanceByPoint1(scale, king->getPosition());
+    const float seconds = static_cast<float>(durationMs) / 1000.0f;
+    stopActionByTag(kTagKingFocus);
+    engine::Action* focus = engine::Spawn::createWithTwoActions(
+        engine::EaseInOut::create(engine::ScaleTo::create(seconds, scale), 2.0f),
+        engine::EaseInOut::create(engine::MoveBy::create(seconds, offset), 2.0f));
+    focus->setTag(kTagKingFocus);
+    runAction(focus);
+}
+
+void cZombieBoard::OnMessage(defaulTel* tel) {
+    if (!tel) return;
+    CObjectBoard::OnMessage(tel);
+    switch (tel->msgId) {
+    case TEL_ZOMBIEKING_FOCUS: {
+        int32_t values[2] = {0, 0};
+        if (tel->get(0, &values)) BOARD_ZOMBIEKING_FOCUS(0, tel->sender, values[0], values[1]);
+        return;
+    }
+    case TEL_ZOMBIEKING_ATTACK_VISIBLE_DICE_BTN: {
+        int32_t server = -1;
+        if (tel->get(0, &server)) BOARD_ZOMBIEKING_ATTACK_VISIBLE_DICE_BTN(0, tel->sender, server);
+        return;
+    }
+    case TEL_ZOMBIEKING_ATTACK_DICE_THROW: {
+        zombie::SScZombikingAttack m{};
+        if (tel->get(0, &m)) BOARD_ZOMBIEKING_ATTACK_DICE_THROW(0, tel->sender, m);
+        return;
+    }
+    case TEL_ZOMBIEKING_ATTACK_DICE_THROW_DONE: return BOARD_ZOMBIEKING_ATTACK_DICE_THROW_DONE(0, tel->sender);
+    default: return;
+    }
+}

@@ -1,0 +1,107 @@
+#pragma once
+// The zombie board: the board of map kind 7. It keeps the attack-dice queues as the server sent
+// them and as the board plays them, the current attack on the king, the king's HP it shows and
+// the remaining-turn count, and shows or hides the players' pieces with their companions.
+#include "InGame/Board/CObjectBoard.h"
+#include "InGame/Maps/Zombie/ZombieRecords.h"
+
+class cZombieBoard : public CObjectBoard {
+public:
+    static cZombieBoard* node();
+    static CObjectBoard* createBoard(int mapKind);
+    ~cZombieBoard() override;
+
+    bool initBoard(int mapKind) override;
+    CObjectPlayer* createObjectPlayer(const _ITEM_INFO* item, int colour, int slot) override;
+    void OnMessage(defaulTel* tel) override;
+    // The base's structure change, then the attack bonus of the server player passed second.
+    void changeStructMsg(int square, int serverPnum, stSTRUCT_INFO newInfo, int delayMs, int cause) override;
+    // The base's default focus, unless the king focus is running.
+    void BOARD_DEFAULT_FOCUS(int delayMs, CStateMachine* sender) override;
+    // Zooms to scalePercent and moves the camera to the king over durationMs (action tag 20000).
+    void BOARD_ZOMBIEKING_FOCUS(int delayMs, CStateMachine* sender, int durationMs, int scalePercent);
+
+    static constexpr int kTagKingFocus = 20000;
+    enum Tel { TEL_ZOMBIEKING_ATTACK_VISIBLE_DICE_BTN = 370, TEL_ZOMBIEKING_ATTACK_DICE_THROW = 371, TEL_ZOMBIEKING_ATTACK_DICE_THROW_DONE = 372,
+               TEL_ZOMBIEKING_FOCUS = 396 };
+
+    // ---- the attack dice ----
+    // The power of a gauge stopped at the progress ratio (a hidden gauge reads 0; no gauge: 0).
+    static int attackPower(float ratio, bool hasGauge);
+    static constexpr const char* kAttackBtnFile = "spr/m7/GameBtnDiceAttack.zqspr";
+    // The attack-dice buttons of the attacker's device: the roll button throws at the king, the
+    // odd/even buttons keep the board's choice, the buttons fade in.
+    void BOARD_ZOMBIEKING_ATTACK_VISIBLE_DICE_BTN(int delayMs, CStateMachine* sender, int serverPnum);
+    // Stops the gauge and sends the attack with its power and the odd/even choice.
+    void pressAttackDiceButton(engine::Ref* sender);
+    // The sum goes into the first empty entry of the local queue (the last one when full).
+    void pushLocalQueue(int sum);
+    // The largest number of other entries equal to a non-zero entry: 0, 1 (pair) or 2 (triple).
+    int getZombiekingAttackWeakInfo() const;
+    // The same count with the sum as the third entry, on a copy of the local queue.
+    int getZombiekingAttackPreviewWeakInfo(int sum) const;
+    int sameDiceCount(int value) const;
+    int getTotalAddDamage() const;
+    // The attack bonus of one square for its owner.
+    int getZombieKingAttackRisePercent(int square) const;
+    // The player's attack bonus over the squares it owns, shown on its HUD; plus the critical
+    // damage of a dash-ready king unless noCritical.
+    int getZombieKingAttackTotalRiseDamage(int serverPnum, bool noCritical);
+    // 0 when a throw of the sum leaves the king alive, else 1 + the multiple attack it makes.
+    int getZombiekingHuntPreview(int serverPnum, int sum);
+    struct KillPreview {
+        int single = 0, pairA = 0, pairB = 0, pairs = 0, triple = 0, best = 0, allKill = 0;
+    };
+    // The kill preview of an attack turn: the sums 2-12 that kill, by kind.
+    KillPreview killPreview(int serverPnum);
+    // The two multiple-attack multipliers and the dash-ready critical damage of the options.
+    static int sameTwoMultiplier();
+    static int sameThreeMultiplier();
+    static int criticalAttackDamage();
+    // Records the throw, puts its sum on the local queue and plays the dice.
+    void BOARD_ZOMBIEKING_ATTACK_DICE_THROW(int delayMs, CStateMachine* sender, const zombie::SScZombikingAttack& m);
+    // The end of the throw: the attack's steps, then the acknowledgement 6063.
+    void BOARD_ZOMBIEKING_ATTACK_DICE_THROW_DONE(int delayMs, CStateMachine* sender);
+    void throwAttackDiceEnd(engine::Node* node);
+    // Every joined player's piece and the sprite it keeps one drawing order below itself.
+    void setAllPlayerVisible(bool visible);
+
+    const int* getServerQueue() const { return m_serverQueue; }
+    const int* getLocalQueue() const { return m_localQueue; }
+    void setServerQueue(const int values[3]);
+    void setLocalQueue(const int values[3]);
+
+    int getZombieKingAttackGrade() const { return m_attackGrade; }
+    void setZombieKingAttackGrade(int grade) { m_attackGrade = grade; }
+    int getAttackDamage() const { return m_attackDamage; }
+    void setAttackDamage(int damage) { m_attackDamage = damage; }
+    int getAttacker() const { return m_attacker; }
+    void setAttacker(int serverPnum) { m_attacker = serverPnum; }
+    int getCriticalDamage() const { return m_criticalDamage; }
+    void setCriticalDamage(int damage) { m_criticalDamage = damage; }
+    bool getDashCancel() const { return m_dashCancel; }
+    void setDashCancel(bool on) { m_dashCancel = on; }
+    int getKingHp() const { return m_kingHp; }
+    int getKingMaxHp() const { return m_kingMaxHp; }
+    void setKingHp(int hp, int maxHp) {
+        m_kingHp = hp;
+        m_kingMaxHp = maxHp;
+    }
+    int getRemainTurns() const { return m_remainTurns; }
+    void setRemainTurns(int turns) { m_remainTurns = turns; }
+
+protected:
+    cZombieBoard() = default;
+
+private:
+    int m_serverQueue[3] = {0, 0, 0};
+    int m_localQueue[3] = {0, 0, 0};
+    int m_attackDamage = 0;
+    int m_attackGrade = 0;
+    int m_kingHp = 0;
+    int m_kingMaxHp = 0;
+    int m_remainTurns = -1;
+    int m_attacker = -1;
+    int m_criticalDamage = 0;
+    bool m_dashCancel = false;
+};

@@ -1,0 +1,134 @@
+#pragma once
+// A zombie match (map kind 7) on the loopback game peer: this device's player in slot 0
+// (server 2), opponents in slots 1..3 (servers 0, 1, 3), 32 squares, zombie-map pieces, the
+// zombie board on a match scene node that hands out the zombie map process, the king's art,
+// and a clock stepped in frames of 1/60 s.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Classes/InGame/MapProcess/MoneyMatchFixture.h"
+#include "InGame/Maps/Zombie/CZombieEnemy.h"
+#include "InGame/Maps/Zombie/CZombiePlayer.h"
+#include "InGame/Maps/Zombie/ZombieRecords.h"
+#include "InGame/Maps/Zombie/cZombieBoard.h"
+#include "InGame/Maps/Zombie/cZombieMap.h"
+#include "Net/NetProtocol.h"
+#include "engine/Director.h"
+#include "support/TestRoot.h"
+#include "zqrender/ZqFileUtils.h"
+
+namespace zombietest {
+
+using netclient::Bytes;
+using netclient::readI32;
+
+constexpr int kMine = 2;   // slot 0
+constexpr int kRival = 0;  // slot 1
+
+class Stage : public CStateMachine, public CInGameSceneLink {
+public:
+    bool getInVisibleProcess() const override { return false; }
+    cMapBase* getMapProcess() const override { return map; }
+    cMapBase* map = nullptr;
+};
+
+inline std::vector<char> ints(std::vector<int32_t> values) {
+    Bytes b;
+    for (int32_t v : values) b.i32(v);
+    return b;
+}
+
+class Zombie : public moneytest::Match {
+protected:
+    Zombie() { regions.kinds = {0, zombie::kMapKind}; }
+    int squareCount() const override { return 0; }
+    void SetUp() override {
+        moneytest::Match::SetUp();
+        if (HasFatalFailure()) return;
+        gGlobal = cGlobal::sharedClass();
+        cGlobal::sharedClass()->getRoomInfo()->mapKind = zombie::kMapKind;
+        stageNode = new Stage();
+        stageNode->init();
+        stage->addChild(stageNode);
+        stageNode->release();
+        CInGameData::sharedClass()->setSceneGame(stageNode);
+        process = cZombieMap::node();
+        ASSERT_NE(process, nullptr);
+        process->retain();
+        map->release();
+        map = process;
+        stageNode->map = process;
+        stage->addChild(process);
+        zombieBoard = cZombieBoard::node();
+        ASSERT_NE(zombieBoard, nullptr);
+        stage->removeChild(board, true);
+        board = nullptr;
+        stageNode->addChild(zombieBoard);
+        g_pObjBoard = zombieBoard;
+        ZqFileUtils::RemoveAllSearchPaths();
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/zombie"));
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/dice"));
+        ZqFileUtils::ClearSearchPath();
+        for (int i = 0; i < 32; ++i) {
+            CObjectBlock* block = CObjectBlock::createBlock(zombie::kMapKind, i);
+            ASSERT_NE(block, nullptr);
+            const CObjectBoard::BlockLayout at = CObjectBoard::blockLayout(i, 32, 8);
+            block->setZorders(at.baseZorder, at.frontZorder, at.depth);
+            block->setPosition(engine::Vec2(100.0f + 10.0f * i, 50.0f));
+            zombieBoard->addChild(block, at.depth);
+            CInGameData::sharedClass()->addObjectBlock(block);
+        }
+        for (int slot = 0; slot < 4; ++slot) {
+            CZombiePlayer* piece = CZombiePlayer::node();
+            ASSERT_NE(piece, nullptr);
+            piece->setPnum(slot);
+            piece->setCurBlockNum(slot * 2 + 1);
+            stage->removeChild(pieces[slot], true);
+            pieces[slot] = nullptr;
+            zombieBoard->addChild(piece);
+            CInGameData::sharedClass()->setObjectPlayer(slot, piece);
+            zombiePieces[slot] = piece;
+        }
+    }
+    void TearDown() override {
+        g_pObjBoard = nullptr;
+        moneytest::Match::TearDown();
+        gGlobal = nullptr;
+    }
+    void frame() {
+        nowMs += 17;
+        engine::Director::getInstance()->mainLoop(1.0f / 60);
+        CMessenger::sharedClass()->dispatchDelayedMessage(0);
+    }
+    void runFor(int64_t ms) {
+        const int64_t end = nowMs + ms;
+        while (nowMs < end) frame();
+    }
+    // The ms from now at which the first request of the id reaches the peer, -1 within limit.
+    int64_t whenSent(int id, int64_t limit) {
+        const int64_t start = nowMs;
+        const int before = count(id);
+        while (nowMs <= start + limit) {
+            frame();
+            if (flushed() && count(id) > before) return nowMs - start;
+        }
+        return -1;
+    }
+    // No turn is running: this device controls no player for it.
+    void noTurn() { helper->setNowTurnPNum(-1); }
+    // A king record: square, max HP, HP, grade.
+    static Bytes king(int square, int maxHp, int hp, int grade = 1) {
+        Bytes b;
+        b.i32(square).i32(maxHp).i32(hp).i32(grade).i32(0).i32(0).i32(0);
+        return b;
+    }
+    CZombieEnemy* theKing() const { return process->GetZombieEnemy(); }
+
+    Stage* stageNode = nullptr;
+    cZombieMap* process = nullptr;
+    cZombieBoard* zombieBoard = nullptr;
+    CZombiePlayer* zombiePieces[4] = {};
+};
+
+}  // namespace zombietest

@@ -1,0 +1,192 @@
+// The zombie king on the zombie board: its creation from the server's record, the turn mark, the
+// run and the dash square by square with their step timings, the attack on a human piece at the
+// end of a run, and the acknowledgements of a run and a dash.
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include "ZombieFixture.h"
+
+namespace zombietest {
+namespace {
+
+using namespace zombie;
+
+// Actions advance in frames of 1/60 s while the clock steps 17 ms, and each step of a sequence
+// may end a frame late: timings are compared within a few frames.
+constexpr double kSlackMs = 70.0;
+
+class King : public Zombie {
+protected:
+    void SetUp() override {
+        Zombie::SetUp();
+        if (HasFatalFailure()) return;
+        Bytes info = king(4, 500, 300);
+        info.u8(0).u8(0).u8(0).u8(0).i32(-1);
+        receive(netid::SC_GAME_INFO_ZOMBI_MAP, info);
+        ASSERT_NE(theKing(), nullptr);
+        for (CZombiePlayer* piece : zombiePieces) piece->setCurBlockNum(20);
+    }
+    engine::Vec2 piecePosition(int square) const {
+        return CInGameData::sharedClass()->getObjectBlock(square)->getBlockPositionByPlayer();
+    }
+};
+
+TEST_F(King, StepTimingsFollowTheSquaresStillToGo) {
+    const struct {
+        bool dashing;
+        int left;
+        bool attacking;
+        float seconds, height;
+    } cases[] = {{true, 5, false, 0.1f, 1},    {true, 4, false, 0.075f, 1}, {true, 3, true, 0.075f, 1},
+                 {true, 2, false, 0.033f, 1},  {true, 1, false, 0.033f, 1}, {true, 0, true, 0.2f, 1},
+                 {false, 0, true, 0.33f, 55},  {false, 0, false, 0.26f, 1}, {false, 3, true, 0.26f, 1}};
+    for (const auto& c : cases) {
+        float seconds = 0, height = 0;
+        CZombieEnemy::stepTiming(c.dashing, c.left, c.attacking, &seconds, &height);
+        EXPECT_FLOAT_EQ(seconds, c.seconds) << c.dashing << " " << c.left;
+        EXPECT_FLOAT_EQ(height, c.height) << c.dashing << " " << c.left;
+    }
+}
+
+TEST_F(King, ARunAfterTheTurnMarkIsAcknowledgedHalfASecondAfterArrival) {
+    receive(netid::SC_ZOMBI_KING_MOVE, ints({4, 7, EZMT_NONE_MOVE, 0}));
+    EXPECT_NE(theKing()->getChildByTag(CZombieEnemy::kTagTurnAbove), nullptr);
+    EXPECT_NE(theKing()->getChildByTag(CZombieEnemy::kTagTurnBelow), nullptr);
+    // "ChrTurn_Red" 0.5 s, three steps of 0.26 s, then 500 ms.
+    EXPECT_NEAR(static_cast<double>(whenSent(netid::CS_ZOMBIKING_MOVE_EFFECT, 3000)), 1780.0, kSlackMs);
+    EXPECT_EQ(sent(netid::CS_ZOMBIKING_MOVE_EFFECT), ints({kMine}));
+    EXPECT_EQ(theKing()->getCurBlock(), 7);
+    EXPECT_EQ(theKing()->getPosition(), piecePosition(7));
+    EXPECT_EQ(theKing()->getState(), CZombieEnemy::kIdle);
+}
+
+TEST_F(King, ARunBackwardsWrapsAndAnEndOffTheBoardGoesToTheStart) {
+    receive(netid::SC_ZOMBI_KING_MOVE, ints({4, 30, EZMT_NONE_MOVE, EZMW_REVARCE_MOVE}));
+    ASSERT_GE(whenSent(netid::CS_ZOMBIKING_MOVE_EFFECT, 4000), 0);
+    EXPECT_EQ(theKing()->getCurBlock(), 30);
+    receive(netid::SC_ZOMBI_KING_MOVE, ints({30, 32, EZMT_NONE_MOVE, 0}));
+    ASSERT_GE(whenSent(netid::CS_ZOMBIKING_MOVE_EFFECT, 4000), 0);
+    EXPECT_EQ(theKing()->getCurBlock(), 0);
+    EXPECT_EQ(theKing()->getPosition(), piecePosition(0));
+    // A move onto the square it stands on only acknowledges.
+    receive(netid::SC_ZOMBI_KING_MOVE, ints({0, 0, EZMT_NONE_MOVE, 0}));
+    EXPECT_NEAR(static_cast<double>(whenSent(netid::CS_ZOMBIKING_MOVE_EFFECT, 2000)), 1000.0, kSlackMs);
+}
+
+TEST_F(King, ADashIsAcknowledgedASecondAfterArrivalAndClearsTheAnnouncement) {
+    receive(netid::SC_DASH_BEGIN_TARGET, ints({1, 4, 8, 0}));
+    ASSERT_TRUE(theKing()->getDashReady());
+    receive(netid::SC_ZOMBI_KING_MOVE, ints({4, 8, EZMT_DASH_MOVE, 0}));
+    EXPECT_FALSE(theKing()->getDashReady());
+    EXPECT_NE(zombieBoard->getActionByTag(cZombieBoard::kTagKingFocus), nullptr);
+    runFor(510);
+    EXPECT_TRUE(theKing()->getDashing());
+    // 0.5 s mark; 3, 2, 1 squares to go: 0.075 + 0.033 + 0.033 s, the last 0.2 s; then 1 s.
+    EXPECT_NEAR(static_cast<double>(whenSent(netid::CS_ZOMBIKING_DASH_EFFECT, 3000)) + 510.0, 1841.0, kSlackMs);
+    EXPECT_TRUE(flushed());
+    EXPECT_EQ(count(netid::CS_ZOMBIKING_MOVE_EFFECT), 0);
+    EXPECT_FALSE(theKing()->getDashing());
+    EXPECT_EQ(theKing()->getCurBlock(), 8);
+}
+
+TEST_F(King, ARunOntoAHumanEndsWithAnAttackButNeverOnAZombie) {
+    zombiePieces[1]->setCurBlockNum(6);
+    EXPECT_EQ(theKing()->checkAttackHumanAtMoveCity(6), 1);
+    zombiePieces[1]->setZombie(true);
+    EXPECT_EQ(theKing()->checkAttackHumanAtMoveCity(6), 0);
+    zombiePieces[1]->setZombie(false);
+    // Two steps: 0.26 s, then the attacking last step of 0.33 s.
+    receive(netid::SC_ZOMBI_KING_MOVE, ints({4, 6, EZMT_NONE_MOVE, 0}));
+    runFor(500 + 260 + 100);
+    EXPECT_TRUE(theKing()->getAttackOnArrival());
+    EXPECT_NEAR(static_cast<double>(whenSent(netid::CS_ZOMBIKING_MOVE_EFFECT, 3000)) + 860.0, 1590.0, kSlackMs);
+    EXPECT_FALSE(theKing()->getAttackOnArrival());
+}
+
+TEST_F(King, TheCreationShowsTheKingWithItsTransformAndRunsTheFirstMove) {
+    CZombieEnemy* first = theKing();
+    receive(netid::SC_ZOMBI_KING_CREATE, king(2, 1000, 1000).i32(0).i32(5));
+    runFor(4820);  // four players: 4800 ms
+    ASSERT_NE(theKing(), first);
+    CZombieEnemy* made = theKing();
+    ASSERT_NE(made, nullptr);
+    EXPECT_TRUE(made->isVisible());
+    EXPECT_EQ(made->getState(), CZombieEnemy::kTransform);
+    EXPECT_EQ(made->getRefreshBlock(), 5);
+    // Transform 1 s, the mark 0.5 s, three steps 0.78 s, then 500 ms.
+    EXPECT_GE(whenSent(netid::CS_ZOMBIKING_MOVE_EFFECT, 3500), 0);
+    EXPECT_EQ(made->getCurBlock(), 5);
+}
+
+}  // namespace
+}  // namespace zombietest
+
+namespace zombietest {
+namespace {
+
+// Zombie records: grade 2 names a plain file, grade 3 a path out of the sprite folder.
+class GradedKing : public King {
+protected:
+    GradedKing() {
+        regions.extraFiles = [](const std::function<void(const std::string&, const std::string&)>& write) {
+            std::string bytes;
+            const struct {
+                int kind;
+                const char* name;
+            } rows[] = {{1, "ZombieKing_00.zqspr"}, {2, "ZombieKing_02.zqspr"}, {3, "../ZombieKing_02.zqspr"}};
+            for (const auto& r : rows) {
+                std::string row(44, '\0');
+                std::memcpy(&row[0], &r.kind, 4);
+                std::memcpy(&row[12], r.name, std::strlen(r.name));
+                bytes += row;
+            }
+            write("Data/Zombi.dat", bytes);
+        };
+    }
+};
+
+TEST_F(GradedKing, AGradeUpTakesTheArtOfItsGradeAndIsAcknowledgedAfterTheTransform) {
+    EXPECT_EQ(CZombieEnemy::spriteFileOfGrade(2), std::string("spr/ZombieKing_02.zqspr"));
+    EXPECT_EQ(CZombieEnemy::spriteFileOfGrade(3), std::string(CZombieEnemy::kDefaultFile));
+    EXPECT_EQ(CZombieEnemy::spriteFileOfGrade(9), std::string(CZombieEnemy::kDefaultFile));
+    receive(netid::SC_ZOMBI_KING_GRADE_UP, ints({2}));
+    EXPECT_EQ(theKing()->getGrade(), 2);
+    EXPECT_EQ(theKing()->getSpriteFile(), std::string("spr/ZombieKing_02.zqspr"));
+    EXPECT_EQ(theKing()->getState(), CZombieEnemy::kTransform);
+    // The "Transform" scene lasts 1 s.
+    EXPECT_NEAR(static_cast<double>(whenSent(netid::CS_ZOMBIKING_GRADE_UP_EFFECT, 2000)), 1000.0, kSlackMs);
+    // The same grade again changes nothing and is acknowledged at once.
+    theKing()->ZOMBIE_ENEMY_ACTIVITY_IDLE(0, process);
+    receive(netid::SC_ZOMBI_KING_GRADE_UP, ints({2}));
+    EXPECT_EQ(theKing()->getState(), CZombieEnemy::kIdle);
+    EXPECT_TRUE(flushed());
+    EXPECT_EQ(count(netid::CS_ZOMBIKING_GRADE_UP_EFFECT), 2);
+}
+
+}  // namespace
+}  // namespace zombietest
+
+namespace zombietest {
+namespace {
+
+TEST_F(King, ADashAnnouncementShowsTheWarningAndTheDashReadyLook) {
+    receive(netid::SC_DASH_BEGIN_TARGET, ints({1, 4, 8, 0}));
+    EXPECT_NE(theKing()->getChildByTag(CZombieEnemy::kTagDashWarning), nullptr);
+    EXPECT_NE(theKing()->getChildByTag(CZombieEnemy::kTagDashReadyBack), nullptr);
+    EXPECT_NE(theKing()->getChildByTag(CZombieEnemy::kTagDashReadyFront), nullptr);
+    EXPECT_EQ(theKing()->getState(), CZombieEnemy::kDashReady);
+    runFor(1100);  // the glows last 1 s, the warning 0.6 s
+    EXPECT_EQ(theKing()->getChildByTag(CZombieEnemy::kTagDashReadyBack), nullptr);
+    EXPECT_EQ(theKing()->getChildByTag(CZombieEnemy::kTagDashWarning), nullptr);
+}
+
+TEST_F(King, TheTargetMarkShowsFromTheAttackTurnUntilTheThrowsEnd) {
+    receive(netid::SC_ZOMBIKING_ATTACK_DICE, ints({kMine, 0, 0, 0}));
+    EXPECT_NE(theKing()->getChildByTag(CZombieEnemy::kTagTargetMark), nullptr);
+    receive(netid::SC_DO_TO_THROW_DICE, {});
+    EXPECT_EQ(theKing()->getChildByTag(CZombieEnemy::kTagTargetMark), nullptr);
+}
+
+}  // namespace
+}  // namespace zombietest

@@ -1,0 +1,229 @@
+// The zombie map process on the loopback peer: the king's creation after the entrance delay, the
+// late handlers, the dash and move flags, the attack turn and result, the dice queue, the game
+// information, infections, the end countdown, the dice-button mode and the requests, which only
+// a device with a player in the turn sends.
+#include "ZombieFixture.h"
+
+namespace zombietest {
+namespace {
+
+using namespace zombie;
+
+TEST_F(Zombie, TheKingAppearsAfterTheEntranceDelayOfThePresentPlayers) {
+    const struct {
+        int present;
+        int64_t delayMs;
+    } cases[] = {{1, 4000}, {2, 4000}, {3, 4300}, {4, 4800}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.present);
+        for (int slot = 1; slot < 4; ++slot)
+            helper->GetPlayerInfo(slot)->GetUserInfo()->userUID = slot < c.present ? 500 + slot : 0;
+        zombieBoard->setTurnStarted(false);
+        CZombieEnemy* before = theKing();
+        const int64_t start = nowMs;
+        receive(netid::SC_ZOMBI_KING_CREATE, king(5, 1000, 800).i32(0).i32(9));
+        EXPECT_TRUE(zombieBoard->getTurnStarted());  // set at once
+        EXPECT_EQ(CMessenger::sharedClass()->GetMessageDelay(TEL_RECV_KING_CREATE), c.delayMs);
+        at(start + c.delayMs);
+        EXPECT_EQ(theKing(), before);
+        at(start + c.delayMs + 1);  // due telegrams go out on the first tick after their time
+        ASSERT_NE(theKing(), before);
+        ASSERT_NE(theKing(), nullptr);
+        EXPECT_EQ(theKing()->getParent(), zombieBoard);
+        EXPECT_EQ(theKing()->getRefreshBlock(), 9);
+        EXPECT_EQ(theKing()->getHp(), 800);
+        EXPECT_EQ(theKing()->getMaxHp(), 1000);
+        EXPECT_EQ(theKing()->getSpriteFile(), std::string(CZombieEnemy::kDefaultFile));
+    }
+}
+
+TEST_F(Zombie, AKingOffTheBoardIsNotMade) {
+    receive(netid::SC_ZOMBI_KING_CREATE, king(32, 1000, 800).i32(0).i32(3));
+    at(nowMs + 5000);
+    EXPECT_EQ(theKing(), nullptr);
+}
+
+TEST_F(Zombie, TheGameInformationMakesALivingKingOnItsSquareAndShowsThePieces) {
+    for (CZombiePlayer* piece : zombiePieces) EXPECT_TRUE(piece->isVisible());
+    zombieBoard->setAllPlayerVisible(false);
+    Bytes info = king(0, 500, 0);
+    info.u8(0).u8(0).u8(0).u8(0).i32(-1);
+    receive(netid::SC_GAME_INFO_ZOMBI_MAP, info);
+    EXPECT_EQ(theKing(), nullptr);  // a dead king is not made
+    for (CZombiePlayer* piece : zombiePieces) EXPECT_TRUE(piece->isVisible());
+    EXPECT_EQ(zombieBoard->getKingHp(), 0);
+    EXPECT_EQ(zombieBoard->getKingMaxHp(), 500);
+    EXPECT_EQ(zombieBoard->getRemainTurns(), -1);
+
+    // Server 1 (slot 2) is a zombie.
+    Bytes living = king(7, 500, 300);
+    living.u8(0).u8(1).u8(0).u8(0).i32(4);
+    receive(netid::SC_GAME_INFO_ZOMBI_MAP, living);
+    ASSERT_NE(theKing(), nullptr);
+    EXPECT_TRUE(theKing()->isVisible());
+    EXPECT_EQ(theKing()->getCurBlock(), 7);
+    EXPECT_EQ(theKing()->getPosition(), CInGameData::sharedClass()->getObjectBlock(7)->getBlockPositionByPlayer());
+    EXPECT_EQ(zombieBoard->getKingHp(), 300);
+    EXPECT_EQ(zombieBoard->getRemainTurns(), 4);
+    EXPECT_TRUE(zombiePieces[2]->isZombie());
+    EXPECT_FALSE(zombiePieces[0]->isZombie());
+
+    // A second game information keeps the one king.
+    CZombieEnemy* first = theKing();
+    receive(netid::SC_GAME_INFO_ZOMBI_MAP, living);
+    EXPECT_EQ(theKing(), first);
+}
+
+TEST_F(Zombie, DashAndMoveMessagesKeepTheKingsFlagsAndRefreshSquare) {
+    Bytes info = king(4, 500, 300);
+    info.u8(0).u8(0).u8(0).u8(0).i32(-1);
+    receive(netid::SC_GAME_INFO_ZOMBI_MAP, info);
+    ASSERT_NE(theKing(), nullptr);
+    receive(netid::SC_DASH_BEGIN_TARGET, ints({2, 4, 10, 1}));
+    EXPECT_TRUE(theKing()->getDashReady());
+    EXPECT_EQ(theKing()->getDashKind(), 2);
+    EXPECT_TRUE(theKing()->getReverse());
+    receive(netid::SC_ZOMBI_KING_MOVE, ints({4, 6, EZMT_NONE_MOVE, 0}));
+    EXPECT_EQ(theKing()->getRefreshBlock(), 6);
+    EXPECT_TRUE(theKing()->getDashReady());  // a run keeps the announced dash
+    receive(netid::SC_ZOMBI_KING_MOVE, ints({6, 14, EZMT_DASH_MOVE, 1}));
+    EXPECT_EQ(theKing()->getRefreshBlock(), 14);
+    EXPECT_FALSE(theKing()->getDashReady());
+    receive(netid::SC_INVISIBLE_PROCESS_END, {});
+    EXPECT_EQ(theKing()->getCurBlock(), 14);
+}
+
+TEST_F(Zombie, LateHandlersWaitForTheirTelegramWhileAScriptLayerIsUp) {
+    Bytes info = king(4, 500, 300);
+    info.u8(0).u8(0).u8(0).u8(0).i32(-1);
+    receive(netid::SC_GAME_INFO_ZOMBI_MAP, info);
+    raiseScriptLayer();
+    receive(netid::SC_DASH_BEGIN_TARGET, ints({1, 4, 8, 0}));
+    EXPECT_TRUE(pending(TEL_RECV_DASH_BEGIN_TARGET));
+    EXPECT_FALSE(theKing()->getDashReady());
+    receive(netid::SC_ZOMBI_KING_GRADE_UP, ints({2}));
+    EXPECT_TRUE(pending(TEL_RECV_KING_GRADE_UP));
+    receive(netid::SC_TRANS_USER, ints({kRival, EUTT_HUMAN_TO_ZOMBI}));
+    EXPECT_TRUE(pending(TEL_RECV_TRANS_USER));
+    EXPECT_FALSE(zombiePieces[1]->isZombie());
+}
+
+TEST_F(Zombie, TheAttackTurnAndTheQueueMessagesFillTheBoardsQueues) {
+    receive(netid::SC_ZOMBIKING_ATTACK_DICE, ints({kMine, 7, 0, 0}));
+    EXPECT_EQ(std::vector<int>(zombieBoard->getServerQueue(), zombieBoard->getServerQueue() + 3),
+              (std::vector<int>{7, 0, 0}));
+    EXPECT_EQ(std::vector<int>(zombieBoard->getLocalQueue(), zombieBoard->getLocalQueue() + 3),
+              (std::vector<int>{7, 0, 0}));
+    const struct {
+        int change;
+        std::vector<int> local;
+    } cases[] = {{0, {7, 0, 0}}, {EDCS_ZOMBIKING_REMOVE, {7, 0, 0}}, {EDCS_RECONNECT, {7, 7, 3}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        receive(netid::SC_DICE_QUEUE_INFO, ints({7, 7, 3, c.change}));
+        EXPECT_EQ(std::vector<int>(zombieBoard->getServerQueue(), zombieBoard->getServerQueue() + 3),
+                  (std::vector<int>{7, 7, 3}));
+        EXPECT_EQ(std::vector<int>(zombieBoard->getLocalQueue(), zombieBoard->getLocalQueue() + 3), c.local);
+    }
+    // A server number outside the seats and a short body change nothing.
+    receive(netid::SC_ZOMBIKING_ATTACK_DICE, ints({9, 1, 1, 1}));
+    receive(netid::SC_ZOMBIKING_ATTACK_DICE, ints({kMine, 2}));
+    EXPECT_EQ(zombieBoard->getServerQueue()[0], 7);
+}
+
+TEST_F(Zombie, TheAttackResultIsKeptForTheAttackSequence) {
+    Bytes info = king(4, 500, 300);
+    info.u8(0).u8(0).u8(0).u8(0).i32(-1);
+    receive(netid::SC_GAME_INFO_ZOMBI_MAP, info);
+    Bytes attack;
+    attack.i32(kRival).i32(120).i32(180).i32(3).i32(4).i32(0).i32(0).i32(4).i32(1).i32(25);
+    attack.raw(skill(0, 0).get().data(), 32);
+    receive(netid::SC_ZOMBIKING_ATTACK, attack);
+    EXPECT_EQ(zombieBoard->getZombieKingAttackGrade(), 4);
+    EXPECT_EQ(zombieBoard->getAttackDamage(), 120);
+    EXPECT_EQ(zombieBoard->getAttacker(), kRival);
+    EXPECT_EQ(zombieBoard->getCriticalDamage(), 25);
+    EXPECT_TRUE(zombieBoard->getDashCancel());
+    EXPECT_EQ(theKing()->getPendingHp(), 180);
+}
+
+TEST_F(Zombie, AnInfectionIsAcknowledgedOnlyByTheInfectedPlayersDevice) {
+    receive(netid::SC_TRANS_USER, ints({kMine, EUTT_HUMAN_TO_ZOMBI}));
+    EXPECT_FALSE(zombiePieces[0]->isZombie());  // 100 ms later
+    EXPECT_EQ(whenSent(netid::CS_TRANS_USER_EFFECT, 500), 102);
+    EXPECT_TRUE(zombiePieces[0]->isZombie());
+    EXPECT_EQ(readI32(sent(netid::CS_TRANS_USER_EFFECT), 0), kMine);
+    // A rival's infection and a cure send nothing.
+    receive(netid::SC_TRANS_USER, ints({kRival, EUTT_HUMAN_TO_ZOMBI}));
+    receive(netid::SC_TRANS_USER, ints({kMine, 0}));
+    runFor(300);
+    EXPECT_TRUE(zombiePieces[1]->isZombie());
+    EXPECT_FALSE(zombiePieces[0]->isZombie());
+    EXPECT_EQ(count(netid::CS_TRANS_USER_EFFECT), 1);
+}
+
+TEST_F(Zombie, TheGameEndIsAcknowledgedOncePerZombiePiece) {
+    zombiePieces[1]->setZombie(true);
+    zombiePieces[3]->setZombie(true);
+    receive(netid::SC_ALL_ZOMBI_END_GAME_TURN, ints({0, EENT_GAMEEND}));
+    EXPECT_EQ(whenSent(netid::CS_ZOMBI_GAME_OVER_EFFECT, 2500), 2006);
+    EXPECT_TRUE(flushed());
+    EXPECT_EQ(count(netid::CS_ZOMBI_GAME_OVER_EFFECT), 2);
+    receive(netid::SC_ALL_ZOMBI_END_GAME_TURN, ints({3, EENT_NORMAL}));
+    EXPECT_EQ(zombieBoard->getRemainTurns(), 3);
+    receive(netid::SC_ALL_ZOMBI_END_GAME_TURN, ints({2, EENT_CLEAR}));
+    EXPECT_EQ(zombieBoard->getRemainTurns(), -1);
+}
+
+TEST_F(Zombie, TheTurnStateSetsTheDiceButtonMode) {
+    const struct {
+        int state, mode;
+    } cases[] = {{45, 5}, {68, 2}, {69, 2}, {46, 0}, {3, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.state);
+        Bytes body;
+        body.i32(kRival).i32(c.state).i32(10).u8(1).i32(0);
+        receive(netid::SC_TURN_STATE, body);
+        EXPECT_EQ(process->getDiceButtonMode(), c.mode);
+    }
+}
+
+TEST_F(Zombie, RequestsCarryTheControlledPlayerAndNeedAPlayerInTheTurn) {
+    process->SEND_NET_ATTACK_DONE_THROW(0, process, 74, 2);
+    std::vector<char> throwBody = sent(netid::CS_ZOMBIKING_ATTACK);
+    ASSERT_EQ(throwBody.size(), 12u);
+    EXPECT_EQ(readI32(throwBody, 0), kMine);
+    float power = 0;
+    std::memcpy(&power, throwBody.data() + 4, 4);
+    EXPECT_EQ(power, 0.74f);
+    EXPECT_EQ(readI32(throwBody, 8), 2);
+    const struct {
+        void (cZombieMap::*send)(int, CStateMachine*);
+        int id;
+    } acks[] = {{&cZombieMap::SEND_NET_ATTACK_DONE_THROW_DONE, netid::CS_ZOMBIKING_ATTACK_EFFECT},
+                {&cZombieMap::SEND_NET_ZOMBIKING_GRADE_UP_EFFECT, netid::CS_ZOMBIKING_GRADE_UP_EFFECT},
+                {&cZombieMap::SEND_NET_ZOMBIKING_DASH_EFFECT, netid::CS_ZOMBIKING_DASH_EFFECT},
+                {&cZombieMap::SEND_NET_ZOMBIKING_MOVE_EFFECT, netid::CS_ZOMBIKING_MOVE_EFFECT},
+                {&cZombieMap::SEND_NET_TRANS_USER_EFFECT, netid::CS_TRANS_USER_EFFECT},
+                {&cZombieMap::SEND_NET_GAME_OVER_EFFECT, netid::CS_ZOMBI_GAME_OVER_EFFECT}};
+    for (const auto& a : acks) {
+        SCOPED_TRACE(a.id);
+        (process->*a.send)(300, process);
+        EXPECT_EQ(whenSent(a.id, 600), 306);
+        EXPECT_EQ(sent(a.id), ints({kMine}));
+    }
+    noTurn();
+    process->SEND_NET_ATTACK_DONE_THROW(0, process, 50, 0);
+    for (const auto& a : acks) (process->*a.send)(0, process);
+    EXPECT_TRUE(flushed());
+    EXPECT_EQ(count(netid::CS_ZOMBIKING_ATTACK), 1);
+    for (const auto& a : acks) EXPECT_EQ(count(a.id), 1);
+}
+
+TEST_F(Zombie, AGradeUpWithoutHeldPopupsIsAcknowledgedAtOnce) {
+    receive(netid::SC_ZOMBI_KING_GRADE_UP, ints({2}));
+    EXPECT_EQ(sent(netid::CS_ZOMBIKING_GRADE_UP_EFFECT), ints({kMine}));
+}
+
+}  // namespace
+}  // namespace zombietest
