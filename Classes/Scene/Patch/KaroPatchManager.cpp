@@ -187,12 +187,20 @@ void KaroPatchManager::workerInitializeEnd(const ThreadKeyInfo& key, PM_INIT_STA
     if (isCurrentRun(key)) initializeEnd(state);
 }
 
+// Runs on the start-up worker while the main thread may read the list: it is replaced under the
+// manager's lock and read through copies taken under it.
 void KaroPatchManager::updateUseCDNPatchJsonType() {
+    ZqAutoUnlock lock(m_CS);
     m_useCDNPatchJsonType.clear();
     if (m_cdnJsonInfo.count(PATCH_MANAGER_JSON_PATCH)) m_useCDNPatchJsonType.push_back(PATCH_MANAGER_JSON_PATCH);
     if (m_cdnJsonInfo.count(PATCH_MANAGER_JSON_PATCH_SUB)) m_useCDNPatchJsonType.push_back(PATCH_MANAGER_JSON_PATCH_SUB);
     if (m_useCDNPatchJsonType.empty())
         errorLog("PM_LOG : ERROR!! KaroPatchManager::updateUseCDNPatchJsonType() >> m_useCDNPatchJsonType.empty()");
+}
+
+std::vector<PM_CDN_JSON_TYPE> KaroPatchManager::getUseCDNPatchJsonType() const {
+    ZqAutoUnlock lock(m_CS);
+    return m_useCDNPatchJsonType;
 }
 
 void KaroPatchManager::completeDownloadJson(PM_CDN_JSON_TYPE kind) {
@@ -204,7 +212,8 @@ void KaroPatchManager::startupRoutine(const ThreadKeyInfo& key) {
     m_initializeState = PM_INIT_STATE_DOWNLOAD_JSON;
     updateUseCDNPatchJsonType();
     std::vector<PM_CDN_JSON_TYPE> kinds = {PATCH_MANAGER_JSON_SERVER_STATE, PATCH_MANAGER_JSON_CONFIG};
-    kinds.insert(kinds.end(), m_useCDNPatchJsonType.begin(), m_useCDNPatchJsonType.end());
+    const std::vector<PM_CDN_JSON_TYPE> used = getUseCDNPatchJsonType();
+    kinds.insert(kinds.end(), used.begin(), used.end());
     for (PM_CDN_JSON_TYPE kind : kinds) {
         KaroCDNJsonInfo* info = getCDNJsonInfo(kind);
         if (!info) {
@@ -227,7 +236,7 @@ void KaroPatchManager::startupRoutine(const ThreadKeyInfo& key) {
     m_initializeState = PM_INIT_STATE_READ_VERSION;
     readVersion();
     m_initializeState = PM_INIT_STATE_PARSE_PATCH;
-    for (PM_CDN_JSON_TYPE kind : m_useCDNPatchJsonType) {
+    for (PM_CDN_JSON_TYPE kind : getUseCDNPatchJsonType()) {
         if (parsingPatchJson(kind) != 0) {
             workerInitializeEnd(key, PM_INIT_STATE_FAIL);
             return;
@@ -362,7 +371,7 @@ int KaroPatchManager::getLastCheckMapNo() {
 }
 
 void KaroPatchManager::writeAllVersions() {
-    for (PM_CDN_JSON_TYPE kind : m_useCDNPatchJsonType) writeVersion(kind);
+    for (PM_CDN_JSON_TYPE kind : getUseCDNPatchJsonType()) writeVersion(kind);
 }
 
 void KaroPatchManager::writeVersion(PM_CDN_JSON_TYPE kind) {
@@ -407,7 +416,7 @@ int KaroPatchManager::readVersion() {
         m_lastCheckMapNo = -1;
         m_reserveDownloadMapNo.clear();
     }
-    for (PM_CDN_JSON_TYPE kind : m_useCDNPatchJsonType) readVersionByJsonType(kind);
+    for (PM_CDN_JSON_TYPE kind : getUseCDNPatchJsonType()) readVersionByJsonType(kind);
     return 0;
 }
 
@@ -520,11 +529,11 @@ int KaroPatchManager::checkMapResPatchFile() {
     const int maxMapKind = hookMaxMapKind();
     const int minVersion = m_state ? m_state->getMainCDNMinVersion() : 0;
     m_freshInstall = true;
-    for (PM_CDN_JSON_TYPE kind : m_useCDNPatchJsonType) {
+    for (PM_CDN_JSON_TYPE kind : getUseCDNPatchJsonType()) {
         KaroCDNJsonInfo* info = getCDNJsonInfo(kind);
         if (info && minVersion < info->mainVersion) m_freshInstall = false;
     }
-    for (PM_CDN_JSON_TYPE kind : m_useCDNPatchJsonType) {
+    for (PM_CDN_JSON_TYPE kind : getUseCDNPatchJsonType()) {
         KaroCDNJsonInfo* info = getCDNJsonInfo(kind);
         if (!info) continue;
         const std::string folder = hookDownloadPath(kind);
@@ -555,7 +564,7 @@ int KaroPatchManager::checkMapResPatchFile() {
 void KaroPatchManager::checkPatchList() {
     ZqAutoUnlock lock(m_CS);
     m_pendingPatchList.clear();
-    for (PM_CDN_JSON_TYPE kind : m_useCDNPatchJsonType) {
+    for (PM_CDN_JSON_TYPE kind : getUseCDNPatchJsonType()) {
         KaroCDNJsonInfo* info = getCDNJsonInfo(kind);
         if (!info) {
             errorLog("PM_LOG : ERROR!! KaroPatchManager::checkPatchList() >> nullptr == pKaroCDNJsonInfo : %d", kind);
@@ -610,7 +619,7 @@ uint64_t KaroPatchManager::getNeedCDNBiggestZipFileSize() {
 
 bool KaroPatchManager::isExistForceMapResPatch() {
     ZqAutoUnlock lock(m_CS);
-    for (PM_CDN_JSON_TYPE kind : m_useCDNPatchJsonType) {
+    for (PM_CDN_JSON_TYPE kind : getUseCDNPatchJsonType()) {
         KaroCDNJsonInfo* info = getCDNJsonInfo(kind);
         if (!info) {
             errorLog("PM_LOG : ERROR!! KaroPatchManager::startPatch >> nullptr == pKaroCDNJsonInfo : %d", kind);
@@ -637,7 +646,7 @@ void KaroPatchManager::removeTrashData() {
     // The map-pack check below still needs the manifests' pack lists, so it is collected first.
     std::vector<std::string> zipFolders, mapFolders;
     const int maxMapKind = hookMaxMapKind();
-    for (PM_CDN_JSON_TYPE kind : m_useCDNPatchJsonType) {
+    for (PM_CDN_JSON_TYPE kind : getUseCDNPatchJsonType()) {
         const std::string folder = hookDownloadPath(kind);
         if (folder.empty()) continue;
         zipFolders.push_back(folder);
@@ -721,7 +730,7 @@ void KaroPatchManager::removeMapResRoutine(const ThreadKeyInfo& key, const std::
 
 bool KaroPatchManager::deleteDownloadPath() {
     if (!m_state) return false;
-    for (PM_CDN_JSON_TYPE kind : m_useCDNPatchJsonType) {
+    for (PM_CDN_JSON_TYPE kind : getUseCDNPatchJsonType()) {
         const std::string folder = hookDownloadPath(kind);
         if (folder.empty()) continue;
         std::remove((folder + "versioninfo.json").c_str());

@@ -80,7 +80,8 @@ public:
     std::string getJsonURL(PM_CDN_JSON_TYPE kind);
     CJSONObject& getJsonInfo(PM_CDN_JSON_TYPE kind);
     KaroCDNJsonInfo* getCDNJsonInfo(PM_CDN_JSON_TYPE kind);
-    const std::vector<PM_CDN_JSON_TYPE>& getUseCDNPatchJsonType() const { return m_useCDNPatchJsonType; }
+    // The manifests in use, copied under the manager's lock (the start-up worker sets them).
+    std::vector<PM_CDN_JSON_TYPE> getUseCDNPatchJsonType() const;
 
     int getCDNVersion(PM_CDN_JSON_TYPE kind);
     int getSubCDNVersion(PM_CDN_JSON_TYPE kind, const std::string& name);

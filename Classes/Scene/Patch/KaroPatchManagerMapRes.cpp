@@ -68,7 +68,7 @@ bool KaroPatchManager::isNeedMapDownload(int mapKind) {
         ZqAutoUnlock lock(m_CS);
         skipCDN = m_state && m_state->isSkipCDNPatch();
     }
-    for (PM_CDN_JSON_TYPE kind : m_useCDNPatchJsonType) {
+    for (PM_CDN_JSON_TYPE kind : getUseCDNPatchJsonType()) {
         if (!getCDNJsonInfo(kind)) {
             errorLog("PM_LOG : ERROR!! KaroPatchManager::isNeedMapDownload >> nullptr == pKaroCDNJsonInfo : %d", kind);
             continue;
@@ -85,7 +85,7 @@ uint64_t KaroPatchManager::getNeedMapResourceCapacity(int mapKind, uint64_t* big
     const std::string key = PatchManifest::makeMapResKey(mapKind);
     uint64_t total = 0, biggest = 0;
     ZqAutoUnlock lock(m_CS);
-    for (PM_CDN_JSON_TYPE kind : m_useCDNPatchJsonType) {
+    for (PM_CDN_JSON_TYPE kind : getUseCDNPatchJsonType()) {
         KaroCDNJsonInfo* info = getCDNJsonInfo(kind);
         if (!info) continue;
         auto list = info->mapPatchList.find(key);
@@ -181,7 +181,7 @@ int KaroPatchManager::startPatchMapResource(int mapKind) {
     const std::string key = PatchManifest::makeMapResKey(mapKind);
     int files = 0;
     int64_t zip = 0, unzip = 0, biggestZip = 0;
-    for (PM_CDN_JSON_TYPE kind : m_useCDNPatchJsonType) {
+    for (PM_CDN_JSON_TYPE kind : getUseCDNPatchJsonType()) {
         std::vector<PatchDataInfo> take;
         {
             ZqAutoUnlock lock(m_CS);
@@ -355,7 +355,7 @@ int KaroPatchManager::removeMapResource(int mapKind) {
     }
     const std::string key = PatchManifest::makeMapResKey(mapKind);
     std::vector<std::string> folders;
-    for (PM_CDN_JSON_TYPE kind : m_useCDNPatchJsonType) {
+    for (PM_CDN_JSON_TYPE kind : getUseCDNPatchJsonType()) {
         if (!getCDNJsonInfo(kind)) continue;
         setMapResVersion(kind, key, 0);
         const std::string path = mapPackFolder(hookDownloadPath(kind), mapKind);

@@ -499,7 +499,7 @@ void KaroPatchManager::checkNeedPatchRoutine(const ThreadKeyInfo& keyIn) {
         ZqAutoUnlock lock(m_CS);
         if (isCurrentRun(key)) m_backgroundCheckState = state;
     };
-    for (PM_CDN_JSON_TYPE kind : m_useCDNPatchJsonType) {
+    for (PM_CDN_JSON_TYPE kind : getUseCDNPatchJsonType()) {
         KaroCDNJsonInfo* info = getCDNJsonInfo(kind);
         if (!info) continue;
         std::string text;
