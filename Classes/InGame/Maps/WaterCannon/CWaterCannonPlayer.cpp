@@ -316,16 +316,11 @@ void CWaterCannonPlayer::move(int destination, bool reverse, int type, int extra
 
 void CWaterCannonPlayer::moveZorder(engine::Node* sender) {
     if (m_moveType != kMoveSlide) return CObjectPlayer::moveZorder(sender);
-    const int count = boardSquares();
-    if (count <= 0) return;
+    // From the jet's start on, the piece goes forward whatever the move's direction; the step
+    // itself (one square by the reverse flag, z-order, salary, marks) is the base's.
     if (m_curBlock == m_waterlineStart || m_onTheLine != 0) {
         m_onTheLine = 1;
-        m_curBlock = m_curBlock + 1 >= count ? 0 : m_curBlock + 1;
         m_reverse = false;
-    } else if (m_reverse) {
-        m_curBlock = m_curBlock - 1 < 0 ? count - 1 : m_curBlock - 1;
-    } else {
-        m_curBlock = m_curBlock + 1 >= count ? 0 : m_curBlock + 1;
     }
     stepBookkeeping(true);
 }

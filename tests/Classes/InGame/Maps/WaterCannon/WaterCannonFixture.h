@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Classes/InGame/MapProcess/MoneyMatchFixture.h"
+#include "InGame/CCZqSpriteACT.h"
 #include "InGame/Maps/WaterCannon/CWaterCannonBlock.h"
 #include "InGame/Maps/WaterCannon/CWaterCannonBoard.h"
 #include "InGame/Maps/WaterCannon/CWaterCannonMap.h"
@@ -21,6 +22,7 @@
 #include "Util/CLocalizeManager.h"
 #include "Util/Data/ClientTableRecords.h"
 #include "Util/Data/RgnRecords.h"
+#include "Util/Data/cDataFileManager.h"
 #include "support/TestRoot.h"
 #include "zqrender/ZqFileUtils.h"
 
@@ -91,11 +93,6 @@ protected:
             squares[16].iPosType = PosType_Event;
             squares[24].iPosType = PosType_SpaceTravel;
         };
-        regions.extraFiles = [](const std::function<void(const std::string&, const std::string&)>& put) {
-            std::vector<_stWaterCannonMoveInfo> rows;
-            for (int key = 1; key <= 7; ++key) rows.push_back(slideRecord(key));
-            put("Data/WaterMoveInfo.dat", datatest::ContentRoot::bytesOf(rows));
-        };
     }
     int squareCount() const override { return 0; }
     void SetUp() override {
@@ -121,6 +118,14 @@ protected:
         board = nullptr;
         stageNode->addChild(waterBoard);
         g_pObjBoard = waterBoard;
+        {
+            // The water move table for slides of 1 to 7 squares, read from a folder of its own.
+            datatest::ContentRoot root;
+            std::vector<_stWaterCannonMoveInfo> rows;
+            for (int key = 1; key <= 7; ++key) rows.push_back(slideRecord(key));
+            root.putRecords("Data/WaterMoveInfo.dat", rows);
+            ASSERT_TRUE(cDataFileManager::sharedClass()->LoadWaterCannonMoveInfo("Data/WaterMoveInfo.dat"));
+        }
         ZqFileUtils::RemoveAllSearchPaths();
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/watercannon"));
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/popups"));
