@@ -3,11 +3,13 @@
 #include <cstring>
 #include <new>
 
+#include "InGame/Bonus/BettingRecords.h"
 #include "InGame/CCZqSpriteACT.h"
 #include "InGame/MapProcess/SkillMessageSupport.h"
 #include "InGame/Maps/WaterCannon/CWaterCannonBlock.h"
 #include "InGame/Maps/WaterCannon/CWaterCannonBoard.h"
 #include "InGame/Maps/WaterCannon/CWaterCannonFunctionChoicePopup.h"
+#include "InGame/Maps/WaterCannon/CWaterCannonMiniGame.h"
 #include "InGame/Maps/WaterCannon/CWaterCannonPlayer.h"
 #include "InGame/Maps/WaterCannon/CWaterCannonPopups.h"
 #include "InGame/Maps/WaterCannon/CWaterCannonResult.h"
@@ -47,6 +49,8 @@ int cannonBodySize(int id) {
     case netid::SC_WATERCANNON_ACTIVE_POSSIBLE: return static_cast<int>(sizeof(SScWaterCannonActivePossible));
     case netid::SC_FROZEN_REMOTE_BUILD_CHOICE: return static_cast<int>(sizeof(SScRemoteBuildChoice));
     case netid::SC_GAME_NOTIFY: return static_cast<int>(sizeof(SScGameNotify));
+    case netid::SC_BETTING_MACAU: return static_cast<int>(sizeof(SScBettingMacau));
+    case netid::SC_BETTING_MACAU_RESULT: return static_cast<int>(sizeof(SScBettingMacauResult));
     case netid::SC_TURN_STATE:
     case netid::SC_TURN_CHANGED:
     case netid::SC_INVISIBLE_PROCESS_END: return 0;
@@ -117,6 +121,8 @@ void CWaterCannonMap::receiveCannon(int id, const char* body) {
             board->BOARD_POP_CHANCECARD_NOTICE(0, this, "wc_watercannon_alert2");
         return;
     case netid::SC_INVISIBLE_PROCESS_END: return restoreJets();
+    case netid::SC_BETTING_MACAU: return startBonusGame(recordOf<SScBettingMacau>(body));
+    case netid::SC_BETTING_MACAU_RESULT: return bonusResult(recordOf<SScBettingMacauResult>(body));
     case netid::SC_WATERCANNON_ACTIVE_POSSIBLE:
         return RECV_NET_WATERCANNON_ACTIVE_POSSIBLE(0, this, recordOf<SScWaterCannonActivePossible>(body).iValue);
     case netid::SC_FROZEN_REMOTE_BUILD_CHOICE: {
@@ -198,6 +204,42 @@ void CWaterCannonMap::restoreJets() {
         }
     }
     board->BOARD_DEFAULT_FOCUS(0, nullptr);
+}
+
+// ---- the bonus game ----
+
+void CWaterCannonMap::startBonusGame(const SScBettingMacau& record) {
+    CStateMachine* scene = sceneNode();
+    scene->removeChildByFrontBitTag(kMiniGameZ);
+    if (invisibleProcess()) return;
+    CWaterCannonBlock* bonus = GetMapBlock(2);
+    const int delayMs = bonus ? bonus->BLOCK_MINIGAME_OPEN_EFFECT() : 0;
+    const int slot = slotInPlay(record.iSvrPNum);
+    if (CObjectPlayer* piece = slot >= 0 ? pieceOf(slot) : nullptr) piece->PLAYER_EFFECT_MINIGAME_IN(0, this);
+    RECV_NET_WATERCANNON_MINIGAME(delayMs, this, &record);
+}
+
+void CWaterCannonMap::RECV_NET_WATERCANNON_MINIGAME(int delayMs, CStateMachine* sender, const SScBettingMacau* record) {
+    if (!record) return;
+    if (delayMs > 0) return postArgs(delayMs, sender, TEL_RECV_MINIGAME, *record);
+    CStateMachine* scene = sceneNode();
+    CWaterCannonMiniGame* game = CWaterCannonMiniGame::node();
+    if (!scene || !game || !game->initMiniGame()) return;
+    game->setMiniGameData(record);
+    scene->addChildWithZorderTag(game, kMiniGameZ, 0);
+}
+
+void CWaterCannonMap::bonusResult(const SScBettingMacauResult& result) {
+    if (invisibleProcess()) return;
+    CStateMachine* scene = sceneNode();
+    if (auto* game = dynamic_cast<CWaterCannonMiniGame*>(scene->getChildWithZorderTag(kMiniGameZ, 0)))
+        game->SetBettingResult(&result);
+    if (!bettingEnded(result) || !CMessenger::sharedClass()->isExistMessage(TEL_RECV_MINIGAME)) return;
+    // The game ends before it was opened: the opening is cancelled and the piece comes back.
+    CMessenger::sharedClass()->removeMessage(TEL_RECV_MINIGAME, this);
+    const int slot = helper()->GetPNum_ByServPN(result.iSvrPNum);
+    if (slot < 0 || slot >= kSlots) return;
+    if (CObjectPlayer* piece = pieceOf(slot)) piece->PLAYER_EFFECT_MINIGAME_OUT(0, this, 0);
 }
 
 // ---- the choices ----
@@ -362,6 +404,11 @@ void CWaterCannonMap::OnMessage(defaulTel* tel) {
     case TEL_RECV_INSTALL: return openInstall(v[0]);
     case TEL_RECV_ACTIVE_POSSIBLE: return showActive();
     case TEL_RECV_SELECT_REMOTE_BLOCK: return openRemoteCannon();
+    case TEL_RECV_MINIGAME: {
+        SScBettingMacau record{};
+        tel->get(0, &record);
+        return RECV_NET_WATERCANNON_MINIGAME(0, tel->sender, &record);
+    }
     default: return;
     }
 }

@@ -10,6 +10,8 @@
 #include "InGame/MapProcess/cMapBase.h"
 #include "InGame/Maps/WaterCannon/WaterCannonRecords.h"
 
+struct SScBettingMacau;
+struct SScBettingMacauResult;
 class CWaterCannonBoard;
 class CWaterCannonBlock;
 class CWaterCannonPlayer;
@@ -65,6 +67,8 @@ public:
     void RECV_NET_WATERCANNON_INSTALL(int delayMs, CStateMachine* sender, int cannonSquare);
     void RECV_NET_WATERCANNON_ACTIVE_POSSIBLE(int delayMs, CStateMachine* sender, int value);
     void RECV_NET_WATERCANNON_SELECT_REMOTE_BLOCK(int delayMs, CStateMachine* sender);
+    // Opens the bonus game (the telegram carries a copy of the record).
+    void RECV_NET_WATERCANNON_MINIGAME(int delayMs, CStateMachine* sender, const SScBettingMacau* record);
 
     // Applies the board's four records side by side: a side without a jet plays its removal and
     // its length delays the later installs. refresh installs without the opening animation.
@@ -81,6 +85,8 @@ private:
     void openRemoteCannon();
     void showActive();
     void restoreJets();
+    void startBonusGame(const SScBettingMacau& record);
+    void bonusResult(const SScBettingMacauResult& result);
     void sendRequest(int id, std::initializer_list<int32_t> values);
     void alarm(int svrPnum, int kind);
 

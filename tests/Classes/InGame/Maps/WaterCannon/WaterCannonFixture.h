@@ -60,9 +60,19 @@ public:
         if (delayMs <= 0) ++loses;
         CWaterCannonPlayer::PLAYER_ACTIVITY_LOSE(delayMs, sender);
     }
+    void PLAYER_EFFECT_MINIGAME_IN(int delayMs, CStateMachine* sender) override {
+        if (delayMs <= 0) ++bonusIns;
+        CWaterCannonPlayer::PLAYER_EFFECT_MINIGAME_IN(delayMs, sender);
+    }
+    void PLAYER_EFFECT_MINIGAME_OUT(int delayMs, CStateMachine* sender, int kind) override {
+        if (delayMs <= 0) bonusOuts.push_back(kind);
+        CWaterCannonPlayer::PLAYER_EFFECT_MINIGAME_OUT(delayMs, sender, kind);
+    }
     int lastAlarm() const { return alarms.empty() ? -1 : alarms.back(); }
     std::vector<int> alarms;
     int loses = 0;
+    int bonusIns = 0;
+    std::vector<int> bonusOuts;
 };
 
 inline std::vector<char> ints(std::vector<int32_t> values) {

@@ -14,7 +14,6 @@ namespace {
 using namespace watertest;
 using namespace watercannon;
 
-constexpr std::vector<int32_t> (*kNone)() = nullptr;
 
 class WaterCannonMapTest : public WaterCannon {
 protected:

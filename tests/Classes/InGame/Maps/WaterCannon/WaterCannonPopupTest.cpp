@@ -3,6 +3,7 @@
 // popups' cancels, and the script buttons of the tutorial.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -114,6 +115,57 @@ TEST_F(WaterCannonPopupTest, TheBoardPopupsCancelTheirChoice) {
         EXPECT_EQ(boardChild(c.tag), nullptr) << c.name << " stays open";
         EXPECT_EQ(inState(kStateNormal).size() == 32u, c.freesSquares) << c.name;
     }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace watertest;
+using namespace watercannon;
+
+class WaterCannonBonusTest : public WaterCannon {
+protected:
+    static std::vector<char> start(int32_t server) {
+        std::vector<char> body(40, 0);
+        std::memcpy(body.data(), &server, sizeof server);
+        return body;
+    }
+    static std::vector<char> result(int32_t server, uint8_t succeeded, uint8_t count, uint8_t stop) {
+        std::vector<char> body(64, 0);
+        std::memcpy(body.data(), &server, sizeof server);
+        body[4] = static_cast<char>(succeeded);
+        body[10] = static_cast<char>(count);
+        body[19] = static_cast<char>(stop);
+        return body;
+    }
+};
+
+TEST_F(WaterCannonBonusTest, TheBonusSquaresEffectDelaysTheGameAndAnEarlyEndCancelsIt) {
+    receive(netid::SC_BETTING_MACAU, start(kRival));
+    CCZqSpriteACT* effect = boardSprite(kTagBonusBoard);
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(sceneOf(effect), "bonus_board");
+    EXPECT_EQ(waterPieces[1]->bonusIns, 1);
+    EXPECT_EQ(CMessenger::sharedClass()->GetMessageDelay(CWaterCannonMap::TEL_RECV_MINIGAME), 700);
+    // A won guess that does not end the game leaves the opening alone.
+    receive(netid::SC_BETTING_MACAU_RESULT, result(kRival, 1, 1, 0));
+    EXPECT_TRUE(CMessenger::sharedClass()->isExistMessage(CWaterCannonMap::TEL_RECV_MINIGAME));
+    EXPECT_TRUE(waterPieces[1]->bonusOuts.empty());
+    // The third win before the game opened: the opening is cancelled and the piece comes back.
+    receive(netid::SC_BETTING_MACAU_RESULT, result(kRival, 1, 3, 0));
+    EXPECT_FALSE(CMessenger::sharedClass()->isExistMessage(CWaterCannonMap::TEL_RECV_MINIGAME));
+    EXPECT_EQ(waterPieces[1]->bonusOuts, (std::vector<int>{0}));
+    // A second start replays the square's effect.
+    receive(netid::SC_BETTING_MACAU, start(kRival));
+    EXPECT_EQ(boardSprite(kTagBonusBoard), effect);
+}
+
+TEST_F(WaterCannonBonusTest, NothingOpensWhileTheMatchRunsInvisibly) {
+    stageNode->invisible = true;
+    receive(netid::SC_BETTING_MACAU, start(kRival));
+    EXPECT_EQ(boardSprite(kTagBonusBoard), nullptr);
+    EXPECT_FALSE(CMessenger::sharedClass()->isExistMessage(CWaterCannonMap::TEL_RECV_MINIGAME));
 }
 
 }  // namespace
