@@ -167,7 +167,9 @@ void CWaterCannonMap::alarm(int svrPnum, int kind) {
     if (CObjectPlayer* piece = pieceOf(slot)) piece->PLAYER_ALARM(0, this, kind, 0);
 }
 
-void CWaterCannonMap::applyCannonRecords(bool refresh) {
+void CWaterCannonMap::applyCannonRecords(bool refresh) { applyRecords(refresh, false); }
+
+void CWaterCannonMap::applyRecords(bool refresh, bool keepShown) {
     CWaterCannonBoard* board = GetMapBoard();
     if (!board) return;
     int delayMs = 0;
@@ -180,29 +182,17 @@ void CWaterCannonMap::applyCannonRecords(bool refresh) {
             int removalMs = 0;
             block->BLOCK_WATERCANNON_REMOVE(0, this, &removalMs);
             delayMs += removalMs;
-        } else {
+        } else if (!keepShown || !board->getChildByTag(kTagJet + side)) {
             block->BLOCK_WATERCANNON_INSTALL(delayMs, this, refresh);
         }
     }
 }
 
+// The match refresh: the jets not shown come back without their opening, then the board's view.
 void CWaterCannonMap::restoreJets() {
     CWaterCannonBoard* board = GetMapBoard();
     if (!board) return;
-    int delayMs = 0;
-    for (int side = 0; side < MAX_WATER_CANNON_COUNT; ++side) {
-        const stWaterCannonInfo info = board->getCannonInfo(side);
-        if (info.iRgnNum < 0 || info.iRgnNum > kMaxSquare) continue;
-        CWaterCannonBlock* block = GetMapBlock(info.iRgnNum);
-        if (!block) continue;
-        if (info.iEndPos == -1) {
-            int removalMs = 0;
-            block->BLOCK_WATERCANNON_REMOVE(0, this, &removalMs);
-            delayMs += removalMs;
-        } else if (!board->getChildByTag(kTagJet + side)) {
-            block->BLOCK_WATERCANNON_INSTALL(delayMs, this, true);
-        }
-    }
+    applyRecords(true, true);
     board->BOARD_DEFAULT_FOCUS(0, nullptr);
 }
 

@@ -84,6 +84,8 @@ private:
     void openInstall(int cannonSquare);
     void openRemoteCannon();
     void showActive();
+    // keepShown: a side whose jet shows is left as it is.
+    void applyRecords(bool refresh, bool keepShown);
     void restoreJets();
     void startBonusGame(const SScBettingMacau& record);
     void bonusResult(const SScBettingMacauResult& result);
