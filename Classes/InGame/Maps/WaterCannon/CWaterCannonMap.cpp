@@ -5,6 +5,7 @@
 
 #include "InGame/Bonus/BettingRecords.h"
 #include "InGame/CCZqSpriteACT.h"
+#include "InGame/CSceneGame.h"
 #include "InGame/MapProcess/SkillMessageSupport.h"
 #include "InGame/Maps/WaterCannon/CWaterCannonBlock.h"
 #include "InGame/Maps/WaterCannon/CWaterCannonBoard.h"
@@ -123,8 +124,12 @@ void CWaterCannonMap::receiveCannon(int id, const char* body) {
     case netid::SC_INVISIBLE_PROCESS_END: return restoreJets();
     case netid::SC_BETTING_MACAU: return startBonusGame(recordOf<SScBettingMacau>(body));
     case netid::SC_BETTING_MACAU_RESULT: return bonusResult(recordOf<SScBettingMacauResult>(body));
-    case netid::SC_WATERCANNON_ACTIVE_POSSIBLE:
+    case netid::SC_WATERCANNON_ACTIVE_POSSIBLE: {
+        // A reconnection replays the match's messages: the cannons' activation is not shown again.
+        auto* game = dynamic_cast<CSceneGame*>(scene);
+        if ((game && game->getReconnecting()) || invisibleProcess()) return;
         return RECV_NET_WATERCANNON_ACTIVE_POSSIBLE(0, this, recordOf<SScWaterCannonActivePossible>(body).iValue);
+    }
     case netid::SC_FROZEN_REMOTE_BUILD_CHOICE: {
         const auto m = recordOf<SScRemoteBuildChoice>(body);
         if (helper()->IsEnableControlByServerPnum(m.iSvrPNum)) return openRemoteBuild(m_buildUpRange);

@@ -202,6 +202,11 @@ TEST_F(WaterCannonMapTest, OffersForOtherPlayersShowTheirAlarms) {
 }
 
 TEST_F(WaterCannonMapTest, TheActiveCannonsPlayTheirReadyAnimationsAndTheBoardEffects) {
+    // Nothing while a reconnection replays the match.
+    stageNode->invisible = true;
+    receive(netid::SC_WATERCANNON_ACTIVE_POSSIBLE, ints({0, 1}));
+    EXPECT_EQ(boardSprite(kTagGearStart), nullptr);
+    stageNode->invisible = false;
     receive(netid::SC_WATERCANNON_ACTIVE_POSSIBLE, ints({0, 1}));
     int ready = 0;
     for (engine::Node* child : waterBoard->getChildren())
