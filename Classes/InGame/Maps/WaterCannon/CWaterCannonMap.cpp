@@ -7,6 +7,7 @@
 #include "InGame/CCZqSpriteACT.h"
 #include "InGame/CSceneGame.h"
 #include "InGame/MapProcess/SkillMessageSupport.h"
+#include "InGame/MapProcess/VariantRecords.h"
 #include "InGame/Maps/WaterCannon/CWaterCannonBlock.h"
 #include "InGame/Maps/WaterCannon/CWaterCannonBoard.h"
 #include "InGame/Maps/WaterCannon/CWaterCannonFunctionChoicePopup.h"
@@ -52,6 +53,7 @@ int cannonBodySize(int id) {
     case netid::SC_GAME_NOTIFY: return static_cast<int>(sizeof(SScGameNotify));
     case netid::SC_BETTING_MACAU: return static_cast<int>(sizeof(SScBettingMacau));
     case netid::SC_BETTING_MACAU_RESULT: return static_cast<int>(sizeof(SScBettingMacauResult));
+    case netid::SC_SPACE_TRAVEL_CHOOSE: return static_cast<int>(sizeof(SScSpaceTravelChoose));
     case netid::SC_TURN_STATE:
     case netid::SC_TURN_CHANGED:
     case netid::SC_INVISIBLE_PROCESS_END: return 0;
@@ -123,6 +125,15 @@ void CWaterCannonMap::receiveCannon(int id, const char* body) {
         return;
     case netid::SC_INVISIBLE_PROCESS_END: return restoreJets();
     case netid::SC_BETTING_MACAU: return startBonusGame(recordOf<SScBettingMacau>(body));
+    case netid::SC_SPACE_TRAVEL_CHOOSE: {
+        // After the base's travel choice: a tour of kind 1 or 5 wakes the chooser's piece.
+        const std::vector<int>& kinds = getTravelKinds();
+        if (!CheckTravelType(kinds, 1) && !CheckTravelType(kinds, 5)) return;
+        const int slot = helper()->GetPNum_ByServPN(recordOf<SScSpaceTravelChoose>(body).iSvrPNum);
+        if (slot < 0 || slot >= kSlots) return;
+        if (CObjectPlayer* piece = pieceOf(slot)) piece->PLAYER_ACTIVE(0, this);
+        return;
+    }
     case netid::SC_BETTING_MACAU_RESULT: return bonusResult(recordOf<SScBettingMacauResult>(body));
     case netid::SC_WATERCANNON_ACTIVE_POSSIBLE: {
         // A reconnection replays the match's messages: the cannons' activation is not shown again.

@@ -68,10 +68,15 @@ public:
         if (delayMs <= 0) bonusOuts.push_back(kind);
         CWaterCannonPlayer::PLAYER_EFFECT_MINIGAME_OUT(delayMs, sender, kind);
     }
+    void PLAYER_ACTIVE(int delayMs, CStateMachine* sender) override {
+        if (delayMs <= 0) ++actives;
+        CWaterCannonPlayer::PLAYER_ACTIVE(delayMs, sender);
+    }
     int lastAlarm() const { return alarms.empty() ? -1 : alarms.back(); }
     std::vector<int> alarms;
     int loses = 0;
     int bonusIns = 0;
+    int actives = 0;
     std::vector<int> bonusOuts;
 };
 

@@ -222,4 +222,22 @@ TEST_F(WaterCannonMapTest, TheActiveCannonsPlayTheirReadyAnimationsAndTheBoardEf
     EXPECT_NE(boardSprite(kTagGearIdle), nullptr);
 }
 
+TEST_F(WaterCannonMapTest, ATourOfKindOneOrFiveWakesTheChoosersPiece) {
+    struct Case {
+        int32_t kind;
+        int actives;
+    } cases[] = {{1, 1}, {5, 1}, {2, 0}};
+    for (const Case& c : cases) {
+        waterPieces[1]->actives = 0;
+        Bytes b;
+        b.i32(kRival);
+        for (int i = 0; i < 8; ++i) b.i32(0);  // the skill record and the travel type
+        b.i32(0);
+        b.i16(1);
+        b.i32(c.kind);
+        receive(netid::SC_SPACE_TRAVEL_CHOOSE, b);
+        EXPECT_EQ(waterPieces[1]->actives, c.actives) << c.kind;
+    }
+}
+
 }  // namespace
