@@ -197,6 +197,7 @@ enum eNET_PACKET_ID : int {
     CS_LINE_WANT_MOVE = 6107,
     CS_FROZEN_FUNCTION_CHOICE = 6109,        // the frozen centre's function
     CS_FROZEN_RGN_CHOICE = 6110,             // a square to freeze, or the end of installing
+    CS_WATERCANNON_INSTALL = 6110,           // the water cannon map's install request
     CS_REMOTE_BUILD_CHOICE = 6111,           // a square to build on remotely, or cancel
     CS_MOVE_SPACIAL_RGN_CHOICE_DONE = 6112,
     CS_BROKEN_FROZEN_ROAD = 6113,            // a square whose ice is broken, or cancel
@@ -235,6 +236,10 @@ enum eNET_PACKET_ID : int {
     CS_DICE_RANGE_WNAT_MOVE = 19001,
     CS_STRATEGIC_WITHDRAWAL = 19002,
     CS_SPECIAL_RGN_MOVE_CHOICE = 19003,
+    CS_WATERCANNON_FUNCTION_CHOICE = 21006,  // the cannon centre's function
+    CS_WATERCANNON_ATTACK_RANGE = 21007,     // the square a jet ends on, or cancel
+    CS_WATERCANNON_EFFECT_DONE = 21008,      // a jet's installation was shown
+    CS_WATERCANNON_REMOTE_CANNON = 21009,    // the cannon centre chosen from afar, or cancel
     CS_SPECIAL_CHOICE_DONE = 21017,
     CS_COST_YES_OR_NO_CHOICE_DONE = 21022,
     CS_TARGET_PLAYER_CHOICE = 21023,
@@ -612,9 +617,10 @@ enum eNET_PACKET_ID : int {
     SC_BOSS_CHANCE_CARD_ICON = 8134,
     SC_TOTAL_PLAY_MONEY = 8138,
     SC_LAND_UP_OR_BUILD_UP_CHOICE = 8139,
-    // 8140 means one thing on the temple map and another on the control map.
+    // 8140 means one thing on the temple map and another on the control and water cannon maps.
     SC_CHANGE_RULE = 8140,                   // temple: the rule changes
     SC_CONTROL_POSSIBLE = 8140,              // control: the control centres become active
+    SC_WATERCANNON_ACTIVE_POSSIBLE = 8140,   // water cannon: the cannons become active
     SC_ORIGINAL_MOVE_POS = 8141,
     SC_GAME_INFO_TEMPLE_MAP = 8142,
     SC_RGN_POS_CHOICE = 8143,
@@ -719,6 +725,11 @@ enum eNET_PACKET_ID : int {
     SC_SEND_BUFF_STATE = 20007,
     SC_CURRENCY_EVENT_MAP = 20011,
     SC_CURRENCY_EVENT_GET = 20012,
+    SC_CANNON_FUNCTION_CHOICE = 20013,       // the cannon centre's function offer
+    SC_CANNON_ATTACK_RANGE = 20014,          // the jet end offer for a cannon
+    SC_CANNON_ATTACK_RANGE_DONE = 20015,     // the four cannons after a choice
+    SC_WATERCANNON_GAME_INFO = 20016,        // the four cannons on joining
+    SC_REMOTE_CANNON_CHOICE = 20017,         // the remote cannon offer
     SC_ITEM_INSTALL = 20021,
     SC_ITEM_DELETE = 20022,
     SC_SPECIAL_MOVE_BLOCK_CHOICE = 20024,

@@ -11,7 +11,19 @@ struct SHOP_PACKAGE_ITEM { uint8_t raw[204]; };
 static_assert(sizeof(SHOP_PACKAGE_ITEM) == 204, "SHOP_PACKAGE_ITEM is 204 bytes");
 struct stMapSelectDownloadInfo { uint8_t raw[16]; };
 static_assert(sizeof(stMapSelectDownloadInfo) == 16, "stMapSelectDownloadInfo is 16 bytes");
-struct _stWaterCannonMoveInfo { uint8_t raw[40]; };
+// The slide timing of the water cannon map for one slide length (times in ms).
+struct _stWaterCannonMoveInfo {
+    int32_t iKey;             // the number of squares to slide
+    int32_t iStartHeight;     // jump height on the jet start square
+    int32_t iStartTime;       // jump time on the jet start square
+    int32_t iBaseStep;        // base step time on the jet
+    int32_t iSpeedUpFrom;     // first step offset from the start that speeds up
+    int32_t iSpeedUpStep;     // speed-up per step (subtracted)
+    int32_t iSpeedUpTo;       // last step offset of the speed-up, first of the slow-down
+    int32_t iSlowDownStep;    // slow-down per step (added)
+    int32_t iLastStep;        // time of the step onto the destination square
+    int32_t iFirstWait;       // extra wait before the first step after the jet start
+};
 static_assert(sizeof(_stWaterCannonMoveInfo) == 40, "_stWaterCannonMoveInfo is 40 bytes");
 struct stPieceShopDifine { uint8_t raw[24]; };
 static_assert(sizeof(stPieceShopDifine) == 24, "stPieceShopDifine is 24 bytes");

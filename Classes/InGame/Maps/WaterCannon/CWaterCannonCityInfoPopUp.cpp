@@ -1,0 +1,13 @@
+#include "InGame/Maps/WaterCannon/CWaterCannonCityInfoPopUp.h"
+
+#include "InGame/Maps/WaterCannon/CWaterCannonBoard.h"
+#include "Util/Data/PosType.h"
+
+CWaterCannonCityInfoPopUp* CWaterCannonCityInfoPopUp::node() { return finishNode(new CWaterCannonCityInfoPopUp()); }
+CWaterCannonCityInfoPopUp::~CWaterCannonCityInfoPopUp() = default;
+
+bool CWaterCannonCityInfoPopUp::OnInitSpecialRegionInfo(int posType) {
+    if (!dynamic_cast<CWaterCannonBoard*>(g_pObjBoard)) return false;
+    if (posType != PosType_CannonCenter) return true;
+    return initWithMultiSceneOfFileForIngame(kFile, "poptemp", false, kPopupOpenActionType_None);
+}

@@ -1,0 +1,27 @@
+#include "InGame/Maps/WaterCannon/CWaterCannonResult.h"
+
+#include <new>
+
+CWaterCannonResult* CWaterCannonResult::node() {
+    auto* result = new (std::nothrow) CWaterCannonResult();
+    if (!result) return nullptr;
+    if (!result->init()) {
+        result->release();
+        return nullptr;
+    }
+    result->autorelease();
+    return result;
+}
+
+CWaterCannonResult::~CWaterCannonResult() = default;
+
+void CWaterCannonResult::setResultCharInfo(CCZqUILayerEx* layer, const GAMEOVERUSERINFO& row, int rank, bool highlight) {
+    cResult::setResultCharInfo(layer, row, rank, highlight);
+    playNormalFinishBankruptcy(layer, row);
+}
+
+std::string CWaterCannonResult::getMonopolyMultiSceneName(EFinishType finish) {
+    const GAMEOVERRESULT* result = getResult();
+    if (result && result->FinishType == FinishType_Normal) return "bonus_icon7";
+    return cResult::getMonopolyMultiSceneName(finish);
+}

@@ -1,0 +1,43 @@
+#include "InGame/Maps/WaterCannon/CWaterCannonUIHud.h"
+
+#include <new>
+
+#include "InGame/CCZqPopupX.h"
+#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "Script/cScriptSystem.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/cOption.h"
+
+namespace {
+constexpr const char* kHudFile = "spr/hud.zqspr";
+}
+
+CWaterCannonUIHud* CWaterCannonUIHud::node() {
+    auto* hud = new (std::nothrow) CWaterCannonUIHud();
+    if (!hud) return nullptr;
+    if (!hud->init()) {
+        delete hud;
+        return nullptr;
+    }
+    hud->autorelease();
+    return hud;
+}
+
+CWaterCannonUIHud::~CWaterCannonUIHud() = default;
+
+void CWaterCannonUIHud::doHud(const _ITEM_INFO* card, int serverPNum, int position, bool noPopup) {
+    CUIHud::doHud(card, serverPNum, position, noPopup);
+    if (getClientPNum() != 0) return;
+    CCZqPopupX* popup = getHudPopup();
+    if (!popup) return;
+    auto* guide = dynamic_cast<CCZqMenuItemSprite*>(popup->getControlX("<btn>blackhole"));
+    if (guide) guide->setVisible(false);
+    cOption* options = cGlobal::sharedClass()->getOption();
+    const bool scriptLayer = g_pScriptSystem && g_pScriptSystem->IsScriptLayer();
+    if (!options || options->getWaterCannonMapGuideCount() > kGuideShows || scriptLayer) return;
+    options->addWaterCannonMapGuideCount();
+    if (guide) {
+        guide->setSceneOfFile(kHudFile, "btn_WaterFactory", nullptr, nullptr);
+        guide->setVisible(true);
+    }
+}

@@ -1,0 +1,216 @@
+#pragma once
+// A water cannon match (map kind 12) on the loopback game peer: this device's player in slot 0
+// (server 2), opponents in slots 1..3 (servers 0, 1, 3); 32 squares of 8 per side with a cannon
+// centre on 4, 12, 20 and 28, the island on 8, the event on 16, space travel on 24 and the
+// start on 0; water cannon pieces, the water cannon board on a match scene node that hands out
+// the map process, the water move table, the water art, and a clock stepped in frames of 1/60 s.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Classes/InGame/MapProcess/MoneyMatchFixture.h"
+#include "InGame/CCZqSpriteACT.h"
+#include "InGame/Maps/WaterCannon/CWaterCannonBlock.h"
+#include "InGame/Maps/WaterCannon/CWaterCannonBoard.h"
+#include "InGame/Maps/WaterCannon/CWaterCannonMap.h"
+#include "InGame/Maps/WaterCannon/CWaterCannonPlayer.h"
+#include "InGame/Maps/WaterCannon/WaterCannonRecords.h"
+#include "Net/NetProtocol.h"
+#include "RenderBridge/CCZqUILayer.h"
+#include "Util/CLocalizeManager.h"
+#include "Util/Data/ClientTableRecords.h"
+#include "Util/Data/RgnRecords.h"
+#include "Util/Data/cDataFileManager.h"
+#include "support/TestRoot.h"
+#include "zqrender/ZqFileUtils.h"
+
+namespace watertest {
+
+using netclient::Bytes;
+
+constexpr int kMine = 2;   // slot 0
+constexpr int kRival = 0;  // slot 1
+constexpr int kCannons[4] = {4, 12, 20, 28};
+
+class Stage : public CStateMachine, public CInGameSceneLink {
+public:
+    bool getInVisibleProcess() const override { return invisible; }
+    cMapBase* getMapProcess() const override { return map; }
+    bool invisible = false;
+    cMapBase* map = nullptr;
+};
+
+// A water cannon piece that notes the alarm bubbles it was asked to show and its lose poses.
+class WaterPiece : public CWaterCannonPlayer {
+public:
+    static WaterPiece* make(int slot) {
+        auto* piece = new WaterPiece();
+        piece->init();
+        piece->setPnum(slot);
+        piece->autorelease();
+        return piece;
+    }
+    void PLAYER_ALARM(int delayMs, CStateMachine* sender, int alarm, int durationMs) override {
+        if (delayMs <= 0) alarms.push_back(alarm);
+        CWaterCannonPlayer::PLAYER_ALARM(delayMs, sender, alarm, durationMs);
+    }
+    void PLAYER_ACTIVITY_LOSE(int delayMs, CStateMachine* sender) override {
+        if (delayMs <= 0) ++loses;
+        CWaterCannonPlayer::PLAYER_ACTIVITY_LOSE(delayMs, sender);
+    }
+    void PLAYER_EFFECT_MINIGAME_IN(int delayMs, CStateMachine* sender) override {
+        if (delayMs <= 0) ++bonusIns;
+        CWaterCannonPlayer::PLAYER_EFFECT_MINIGAME_IN(delayMs, sender);
+    }
+    void PLAYER_EFFECT_MINIGAME_OUT(int delayMs, CStateMachine* sender, int kind) override {
+        if (delayMs <= 0) bonusOuts.push_back(kind);
+        CWaterCannonPlayer::PLAYER_EFFECT_MINIGAME_OUT(delayMs, sender, kind);
+    }
+    void PLAYER_ACTIVE(int delayMs, CStateMachine* sender) override {
+        if (delayMs <= 0) ++actives;
+        CWaterCannonPlayer::PLAYER_ACTIVE(delayMs, sender);
+    }
+    int lastAlarm() const { return alarms.empty() ? -1 : alarms.back(); }
+    std::vector<int> alarms;
+    int loses = 0;
+    int bonusIns = 0;
+    int actives = 0;
+    std::vector<int> bonusOuts;
+};
+
+inline std::vector<char> ints(std::vector<int32_t> values) {
+    Bytes b;
+    for (int32_t v : values) b.i32(v);
+    return b;
+}
+
+// The cannon records' body: a first word and four (square, start, end, type) records.
+inline std::vector<char> cannons(std::vector<std::vector<int32_t>> sides) {
+    std::vector<int32_t> words = {kMine};
+    for (const auto& side : sides) words.insert(words.end(), side.begin(), side.end());
+    return ints(words);
+}
+
+// The slide timing of the examples: 5 squares, start 60 high in 300 ms, base step 200 ms,
+// speed-up from 1 by 30 ms to 3, slow-down by 40 ms, last step 500 ms, first wait 100 ms.
+inline _stWaterCannonMoveInfo slideRecord(int key) { return {key, 60, 300, 200, 1, 30, 3, 40, 500, 100}; }
+
+class WaterCannon : public moneytest::Match {
+protected:
+    WaterCannon() {
+        regions.kinds = {0, watercannon::kMapKind};
+        regions.edit = [](std::vector<stRgnInfo>& squares) {
+            for (int square : kCannons) squares[square].iPosType = PosType_CannonCenter;
+            squares[0].iPosType = PosType_Start;
+            squares[8].iPosType = PosType_DesertedIsland;
+            squares[16].iPosType = PosType_Event;
+            squares[24].iPosType = PosType_SpaceTravel;
+        };
+    }
+    int squareCount() const override { return 0; }
+    void SetUp() override {
+        moneytest::Match::SetUp();
+        if (HasFatalFailure()) return;
+        gGlobal = cGlobal::sharedClass();
+        cGlobal::sharedClass()->getRoomInfo()->mapKind = watercannon::kMapKind;
+        stageNode = new Stage();
+        stageNode->init();
+        stage->addChild(stageNode);
+        stageNode->release();
+        CInGameData::sharedClass()->setSceneGame(stageNode);
+        process = CWaterCannonMap::node();
+        ASSERT_NE(process, nullptr);
+        process->retain();
+        map->release();
+        map = process;
+        stageNode->map = process;
+        stage->addChild(process);
+        waterBoard = CWaterCannonBoard::node();
+        ASSERT_NE(waterBoard, nullptr);
+        stage->removeChild(board, true);
+        board = nullptr;
+        stageNode->addChild(waterBoard);
+        g_pObjBoard = waterBoard;
+        {
+            // The water move table for slides of 1 to 7 squares, read from a folder of its own.
+            datatest::ContentRoot root;
+            std::vector<_stWaterCannonMoveInfo> rows;
+            for (int key = 1; key <= 7; ++key) rows.push_back(slideRecord(key));
+            root.putRecords("Data/WaterMoveInfo.dat", rows);
+            ASSERT_TRUE(cDataFileManager::sharedClass()->LoadWaterCannonMoveInfo("Data/WaterMoveInfo.dat"));
+        }
+        ZqFileUtils::RemoveAllSearchPaths();
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/watercannon"));
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/popups"));
+        ZqFileUtils::ClearSearchPath();
+        CLocalizeManager::sharedClass();
+        CCZqUILayer::s_defaultFontName = ::testsupport::fixturePath("/fonts/DejaVuSans.ttf");
+        const stMapRgnInfo* record = CInGameData::getMapData();
+        ASSERT_NE(record, nullptr);
+        for (int i = 0; i < 32; ++i) {
+            CWaterCannonBlock* block = CWaterCannonBlock::createBlock(watercannon::kMapKind, i);
+            ASSERT_NE(block, nullptr);
+            block->setUserData(const_cast<stMapRgnInfo*>(record));
+            block->initBlock();
+            block->setZorders(1000 + 40 * i, 1020 + 40 * i, i);
+            waterBoard->addChild(block, i);
+            CInGameData::sharedClass()->addObjectBlock(block);
+            blocks.push_back(block);
+        }
+        for (int slot = 0; slot < 4; ++slot) {
+            WaterPiece* piece = WaterPiece::make(slot);
+            piece->setCurBlockNum(slot * 2 + 1);
+            stage->removeChild(pieces[slot], true);
+            pieces[slot] = nullptr;
+            waterBoard->addChild(piece);
+            CInGameData::sharedClass()->setObjectPlayer(slot, piece);
+            waterPieces[slot] = piece;
+        }
+    }
+    void TearDown() override {
+        g_pObjBoard = nullptr;
+        moneytest::Match::TearDown();
+        gGlobal = nullptr;
+    }
+    void frame() {
+        nowMs += 17;
+        engine::Director::getInstance()->mainLoop(1.0f / 60);
+        CMessenger::sharedClass()->dispatchDelayedMessage(0);
+    }
+    void runTo(int64_t start, int64_t ms) {
+        while (nowMs < start + ms) frame();
+    }
+    std::vector<int> inState(int state) const {
+        std::vector<int> out;
+        for (size_t i = 0; i < blocks.size(); ++i)
+            if (blocks[i]->getState() == state) out.push_back(static_cast<int>(i));
+        return out;
+    }
+    void own(int square, int server, bool landmark) {
+        stSTRUCT_INFO info = blocks[square]->getStructInfo();
+        info.bOwnerFlag = 1;
+        info.OwnerServPNum = server;
+        info.stStruct[PROPERTY_LANDMARK] = landmark ? 1 : 0;
+        blocks[square]->setStructInfo(info);
+    }
+    // The board child of a tag as an effect sprite, or null.
+    CCZqSpriteACT* boardSprite(int tag) const { return dynamic_cast<CCZqSpriteACT*>(waterBoard->getChildByTag(tag)); }
+    // The multi-scene a sprite plays ("" without one).
+    static std::string sceneOf(CCZqSprite* sprite) {
+        const char* name = sprite ? sprite->getMultiSceneName(sprite->aniGetDrawingNo()) : nullptr;
+        return name ? name : "";
+    }
+    std::string jetScene(int tag) const { return sceneOf(boardSprite(tag)); }
+    engine::Node* sceneChild(int tag) const { return stageNode->getChildWithZorderTag(watercannon::kPopupZ, tag); }
+    engine::Node* boardChild(int tag) const { return waterBoard->getChildWithZorderTag(watercannon::kPopupZ, tag); }
+
+    Stage* stageNode = nullptr;
+    CWaterCannonMap* process = nullptr;
+    CWaterCannonBoard* waterBoard = nullptr;
+    std::vector<CWaterCannonBlock*> blocks;
+    WaterPiece* waterPieces[4] = {};
+};
+
+}  // namespace watertest
