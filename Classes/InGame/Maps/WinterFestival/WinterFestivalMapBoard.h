@@ -17,6 +17,7 @@ public:
     bool initBoard(int mapKind) override;
     CObjectBlock* createObjectBlock(int mapKind, int index) override;
     CObjectPlayer* createObjectPlayer(const _ITEM_INFO* item, int colour, int slot) override;
+    CUIHud* createUIHudByMap() override;
 
     WinterFestivalMapVehicleObject* getVehicle() const { return m_vehicle; }
     // Child 5984, or null.
