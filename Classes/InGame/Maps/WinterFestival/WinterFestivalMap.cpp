@@ -14,6 +14,8 @@
 #include "InGame/Maps/WinterFestival/WinterFestivalMapBlock.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMapBoard.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMapPlayer.h"
+#include "InGame/Maps/WinterFestival/WinterFestivalMapUIHud.h"
+#include "InGame/Maps/WinterFestival/WinterFestivalMapVehicleObject.h"
 #include "InGame/Popup/CUIPopUp.h"
 #include "InGame/cInGameHelper.h"
 #include "Net/CCommMsg.h"
@@ -41,6 +43,21 @@ static_assert(sizeof(WinterGameNotify) == 12, "the game notice record is 12 byte
 constexpr int GAME_NOTIFY_KIND_BOBSLEIGH_NOT_USED = 38;
 constexpr int GAME_NOTIFY_KIND_THIS_BOBSLEIGH_NOT_USED = 40;
 constexpr int kNoticeZOrder = 0x4000;
+// 4511: the turn change, its remote-turn flag at 12.
+constexpr int kTurnChangedSize = 16;
+constexpr int kRemoteTurnAt = 12;
+// 4514: the moved player's server number at 0, the move type at 8.
+constexpr int kMovePlayerSize = 21;
+constexpr int kMoveTypeAt = 8;
+constexpr int MoveType_BobsleighGetOff = 12;
+
+// A little-endian signed 32-bit field of a body the caller has checked to hold it.
+int32_t readInt(const char* body, int at) {
+    int32_t value = 0;
+    std::memcpy(&value, body + at, sizeof(value));
+    return value;
+}
+
 // 4708: the server number, then the 42-byte movement state whose last byte is the push-buff state.
 constexpr int kGkStateSize = 46;
 constexpr int kPushBuffStateAt = 45;
@@ -147,6 +164,10 @@ WinterFestivalMapPlayer* WinterFestivalMap::getMapPlayer(int player) {
     return dynamic_cast<WinterFestivalMapPlayer*>(CInGameData::sharedClass()->getObjectPlayer(player));
 }
 
+WinterFestivalMapUIHud* WinterFestivalMap::getMapHud(int player) {
+    return g_pObjBoard ? dynamic_cast<WinterFestivalMapUIHud*>(g_pObjBoard->getUIHud(player)) : nullptr;
+}
+
 WinterFestivalMapBlock* WinterFestivalMap::getMapBlock(int square) {
     const stMapRgnInfo* map = CInGameData::getMapData();
     if (!map || square < 0 || square >= map->i64BlockCount) return nullptr;
@@ -157,6 +178,18 @@ WinterFestivalMap::SpecialItem* WinterFestivalMap::getVehicleItemInfo(int side) 
     WinterFestivalMap* process = getMapProcess();
     if (!process || side < 0 || side >= kSides) return nullptr;
     return &process->m_specialItems[side];
+}
+
+WinterFestivalMapVehicleObject* WinterFestivalMap::getVehicle() {
+    WinterFestivalMapBoard* board = getMapBoard();
+    return board ? board->getVehicle() : nullptr;
+}
+
+void WinterFestivalMap::offSpecialFunction() {
+    for (const SpecialItem& item : m_specialItems)
+        if (WinterFestivalMapBlock* lever = getMapBlock(item.iBlock)) lever->BLOCK_SET_SPECIAL_BLOCK_MARK(0, this, 0, -1);
+    for (int player = 0; player < kSides; ++player)
+        if (WinterFestivalMapUIHud* hud = getMapHud(player)) hud->showBoardingIcon(WFHUD_ICON_NONE);
 }
 
 void WinterFestivalMap::initSoundFileName() {
@@ -220,6 +253,9 @@ void WinterFestivalMap::OnReceive(int id, char* body, int length) {
     };
     // Sorted by id.
     static const Entry kTable[] = {
+        {netid::SC_TURN_CHANGED, kTurnChangedSize, &WinterFestivalMap::PROCESS_SC_TURN_CHANGED},
+        {netid::SC_DO_TO_THROW_DICE, 0, &WinterFestivalMap::PROCESS_SC_DO_TO_THROW_DICE},
+        {netid::SC_MOVE_PLAYER, kMovePlayerSize, &WinterFestivalMap::PROCESS_SC_MOVE_PLAYER},
         {netid::SC_SEND_GK_STATE, kGkStateSize, &WinterFestivalMap::PROCESS_SC_SEND_GK_STATE},
         {netid::SC_GAME_NOTIFY, static_cast<int>(sizeof(WinterGameNotify)), &WinterFestivalMap::PROCESS_SC_GAME_NOTIFY},
     };
@@ -227,12 +263,25 @@ void WinterFestivalMap::OnReceive(int id, char* body, int length) {
     const Entry* at = std::lower_bound(std::begin(kTable), end, id,
                                        [](const Entry& entry, int want) { return entry.id < want; });
     if (at == end || at->id != id) return;
-    if (!body || length < at->size) {
+    if (at->size > 0 && (!body || length < at->size)) {
         engine::logError("WinterFestivalMap: message %d has %d body bytes, %d expected; ignored", id, length,
                          at->size);
         return;
     }
     (this->*at->handler)(body, length);
+}
+
+void WinterFestivalMap::PROCESS_SC_TURN_CHANGED(const char* body, int length) {
+    if (!body || length < kTurnChangedSize) return;
+    if (readInt(body, kRemoteTurnAt) == 0) offSpecialFunction();
+}
+
+void WinterFestivalMap::PROCESS_SC_DO_TO_THROW_DICE(const char*, int) { offSpecialFunction(); }
+
+void WinterFestivalMap::PROCESS_SC_MOVE_PLAYER(const char* body, int length) {
+    if (!body || length < kMovePlayerSize || readInt(body, kMoveTypeAt) != MoveType_BobsleighGetOff) return;
+    if (WinterFestivalMapVehicleObject* vehicle = getVehicle())
+        vehicle->VEHICLE_GET_OFF_PASSENGER(0, this, helper()->GetPNum_ByServPN(readInt(body, 0)));
 }
 
 void WinterFestivalMap::PROCESS_SC_SEND_GK_STATE(const char* body, int length) {

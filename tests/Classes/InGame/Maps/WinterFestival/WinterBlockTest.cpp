@@ -1,8 +1,10 @@
 // The winter festival squares on a 32-square board (8 a side, a lever on square 4): the ice
 // suffixes by side and corner, the lever marks (a repeated state drawn once, the opened state
-// every time and stored as off, in the player's colour), and the ice with its corner curves.
+// every time and stored as off, in the player's colour), and the ice with its corner curves;
+// riders getting off the bobsleigh at the end square and the lever marks going off at a turn.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "Classes/InGame/Board/BoardRegionFixture.h"
@@ -18,6 +20,7 @@
 #include "InGame/Maps/WinterFestival/WinterFestivalMapVehicleObject.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMapPlayer.h"
 #include "InGame/cInGameHelper.h"
+#include "Net/NetProtocol.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/Data/ItemRecords.h"
@@ -322,6 +325,126 @@ TEST_F(WinterBlockTest, AfterAReconnectionTheSledStandsAtTheEndOfTheRunFromTheLe
     EXPECT_EQ(sled->getPosition(), WinterFestivalMap::getMapBlock(7)->getBlockPositionByPlayer());
     EXPECT_EQ(sled->getDriverColour(), -1);
 
+}
+
+// The board, the map process and the sled, the fixture's piece standing for player 1.
+class WinterRideTest : public WinterBlockTest {
+protected:
+    void SetUp() override {
+        WinterBlockTest::SetUp();
+        if (HasFatalFailure()) return;
+        server = cInGameHelper::sharedClass()->GetServPNum_ByPN(1);
+        process = WinterFestivalMap::node();
+        ASSERT_NE(process, nullptr);
+        process->retain();
+        link.process = process;
+        board = WinterFestivalMapBoard::createBoard(kWinterMap);
+        ASSERT_NE(board, nullptr);
+        stage->addChild(board);
+        g_pObjBoard = board;
+        sled = board->getVehicle();
+        ASSERT_NE(sled, nullptr);
+        CInGameData::sharedClass()->setObjectPlayer(1, piece);
+    }
+    void moved(int server, int moveType) {
+        char body[21] = {};
+        std::memcpy(body, &server, 4);
+        std::memcpy(body + 8, &moveType, 4);
+        process->OnReceive(netid::SC_MOVE_PLAYER, body, sizeof body);
+    }
+    engine::Node* getOffLayer() const {
+        for (engine::Node* n : board->getChildren())
+            if (auto* layer = dynamic_cast<VehicleAnimationLayer*>(n))
+                if (layer->getMultiSceneName() == "charecter_getoff1") return layer;
+        return nullptr;
+    }
+    void frames(float seconds) {
+        for (float t = 0; t < seconds; t += 1.0f / 60) engine::Director::getInstance()->mainLoop(1.0f / 60);
+    }
+
+    WinterFestivalMapBoard* board = nullptr;
+    WinterFestivalMapVehicleObject* sled = nullptr;
+    int server = -1;
+};
+
+TEST_F(WinterRideTest, TheRiderGetsOffAtTheEndSquareAndTakesTheSledWithItWhenLast) {
+    piece->updateForcePosition(7);
+    sled->addPassenger(1, -1, true, WFVAP_NEW_WAITING);
+    sled->VEHICLE_REVISION_READY(0, nullptr, 1);
+    piece->setHiddenPlayer(true);
+    ASSERT_NE(sled->getVehicleLayer(), nullptr);
+
+    moved(server, 11);  // another move type leaves the rider aboard
+    EXPECT_NE(sled->getPassenger(1), nullptr);
+
+    moved(server, 12);
+    EXPECT_EQ(sled->getPassenger(1), nullptr);
+    engine::Node* off = getOffLayer();
+    ASSERT_NE(off, nullptr);
+    WinterFestivalMapBlock* end = WinterFestivalMap::getMapBlock(7);
+    EXPECT_EQ(off->getPosition(), end->getBlockPositionByPlayer());
+    EXPECT_EQ(off->getLocalZOrder(), end->getPlayerZorder() + 1);
+    auto* layer = dynamic_cast<VehicleAnimationLayer*>(off);
+    engine::Node* holder = layer->getControl("<_layer>character");
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->getChildrenCount(), 1u) << "the piece's idle figure rides in the layer";
+    EXPECT_FALSE(piece->isVisible()) << "down only when the animation ends";
+
+    frames(0.75f);
+    EXPECT_TRUE(piece->isVisible());
+    EXPECT_FALSE(piece->isHiddenPlayer());
+    at(now + 699);
+    EXPECT_STRNE(sled->getVehicleLayer()->getMultiSceneName().c_str(), "bobsleigh_end_LB");
+    at(now + 2);
+    ASSERT_NE(sled->getVehicleLayer(), nullptr);
+    EXPECT_STREQ(sled->getVehicleLayer()->getMultiSceneName().c_str(), "bobsleigh_end_LB") << "removed after the get-off";
+}
+
+TEST_F(WinterRideTest, WithoutARecordOrEndSquareThePieceIsPutDownAtOnce) {
+    piece->updateForcePosition(7);
+    piece->setHiddenPlayer(true);
+    sled->addPassenger(1, -1, true, WFVAP_NEW_WAITING);
+    ASSERT_EQ(sled->getEndBlock(), -1);
+    sled->setVehicleLayer(VehicleAnimationLayer::createGameUI("spr/bobsleigh.zqspr", "probe"));
+    sled->VEHICLE_GET_OFF_PASSENGER(0, nullptr, 1);
+    EXPECT_TRUE(piece->isVisible());
+    EXPECT_EQ(getOffLayer(), nullptr);
+    EXPECT_EQ(sled->getVehicleLayer(), nullptr) << "no rider left: the sled goes at once";
+
+    piece->setHiddenPlayer(true);
+    sled->VEHICLE_GET_OFF_PASSENGER(0, nullptr, 1);
+    EXPECT_TRUE(piece->isVisible()) << "a player without a record is put down too";
+}
+
+TEST_F(WinterRideTest, ForcedGetOffEmptiesTheSledAndClearsEveryPiecesDebuffs) {
+    piece->updateForcePosition(7);
+    piece->setHiddenPlayer(true);
+    piece->addDebuffFlag(WinterFestivalMapPlayer::kDebuffPush);
+    sled->addPassenger(1, 5, false, WFVAP_ABOARD);
+    sled->forceGetOffPlayers();
+    EXPECT_EQ(sled->getPassenger(1), nullptr);
+    EXPECT_TRUE(piece->isVisible());
+    EXPECT_EQ(piece->getCurBlockNum(), 5);
+    EXPECT_EQ(piece->getDebuffFlags(), 0u);
+}
+
+TEST_F(WinterRideTest, LeverMarksGoOffAtTheOwnTurnChangeAndAtTheDiceCall) {
+    WinterFestivalMap::getVehicleItemInfo(0)->iBlock = 4;
+    WinterFestivalMapBlock* lever = WinterFestivalMap::getMapBlock(4);
+    ASSERT_NE(lever, nullptr);
+    const struct {
+        int id;
+        int remote;
+        int mark;
+    } kCases[] = {{netid::SC_TURN_CHANGED, 1, 1}, {netid::SC_TURN_CHANGED, 0, 0}, {netid::SC_DO_TO_THROW_DICE, 0, 0}};
+    for (const auto& c : kCases) {
+        lever->BLOCK_SET_SPECIAL_BLOCK_MARK(0, nullptr, 1, 1);
+        char body[16] = {};
+        std::memcpy(body + 12, &c.remote, 4);
+        process->OnReceive(c.id, c.id == netid::SC_DO_TO_THROW_DICE ? nullptr : body,
+                           c.id == netid::SC_DO_TO_THROW_DICE ? 0 : 16);
+        EXPECT_EQ(lever->getMarkState(), c.mark) << c.id << " remote " << c.remote;
+    }
 }
 
 }  // namespace
