@@ -205,6 +205,23 @@ TEST_F(WinterBlockTest, DistanceMarkAndLeverOnALeverSquare) {
     EXPECT_STREQ(pull->getMultiSceneName(pull->aniGetDrawingNo()), "bob_lever1");
 }
 
+TEST_F(WinterBlockTest, TheOpeningEffectPlaysOnceOverTheSquareAboveItsPieces) {
+    WinterFestivalMapBlock* lever = square(4);
+    lever->setPosition(engine::Vec2(120, 80));
+    const size_t before = stage->getChildrenCount();
+    lever->BLOCK_SHOW_OPENING_EFFECT(300, nullptr);
+    EXPECT_EQ(stage->getChildrenCount(), before) << "posted";
+    at(now + 301);
+    ASSERT_EQ(stage->getChildrenCount(), before + 1);
+    auto* effect = dynamic_cast<CCZqSpriteACT*>(stage->getChildren().back());
+    ASSERT_NE(effect, nullptr);
+    EXPECT_STREQ(effect->getMultiSceneName(effect->aniGetDrawingNo()), "opning_eff1");
+    EXPECT_EQ(effect->getPosition(), lever->getPosition());
+    EXPECT_EQ(effect->getLocalZOrder(), lever->getPlayerZorder() + 1);
+    for (int i = 0; i < 40; ++i) engine::Director::getInstance()->mainLoop(1.0f / 60);
+    EXPECT_EQ(stage->getChildrenCount(), before) << "played once and gone";
+}
+
 TEST_F(WinterBlockTest, TheBoardBuildsTheMapsSquaresTheBobsleighTheLeversAndTheArrivalMark) {
     WinterFestivalMapBoard* board = WinterFestivalMapBoard::createBoard(kWinterMap);
     ASSERT_NE(board, nullptr);
