@@ -24,7 +24,9 @@
 #include "RenderBridge/CCZqSprite.h"
 #include "Script/CScriptMgr.h"
 #include "Script/cScriptSystem.h"
+#include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"
+#include "Util/Data/OptionGroupCodes.h"
 #include "Util/Data/RgnRecords.h"
 #include "engine/Log.h"
 
@@ -50,6 +52,8 @@ constexpr int kRemoteTurnAt = 12;
 constexpr int kMovePlayerSize = 21;
 constexpr int kMoveTypeAt = 8;
 constexpr int MoveType_BobsleighGetOff = 12;
+constexpr int TURN_STATE_ATTACK_THROW_DICE = 63;
+constexpr int kBoardTagVehicleRunFront = 5986;
 
 // A little-endian signed 32-bit field of a body the caller has checked to hold it.
 int32_t readInt(const char* body, int at) {
@@ -258,6 +262,8 @@ void WinterFestivalMap::OnReceive(int id, char* body, int length) {
         {netid::SC_MOVE_PLAYER, kMovePlayerSize, &WinterFestivalMap::PROCESS_SC_MOVE_PLAYER},
         {netid::SC_SEND_GK_STATE, kGkStateSize, &WinterFestivalMap::PROCESS_SC_SEND_GK_STATE},
         {netid::SC_GAME_NOTIFY, static_cast<int>(sizeof(WinterGameNotify)), &WinterFestivalMap::PROCESS_SC_GAME_NOTIFY},
+        {winterid::SC_BOBSLEIGH_INFO, static_cast<int>(sizeof(stSC_BOBSLEIGH_INFO)),
+         &WinterFestivalMap::PROCESS_SC_BOBSLEIGH_INFO},
     };
     const Entry* end = std::end(kTable);
     const Entry* at = std::lower_bound(std::begin(kTable), end, id,
@@ -305,4 +311,83 @@ void WinterFestivalMap::PROCESS_SC_GAME_NOTIFY(const char* body, int length) {
     IngameNoticeAutoClosePopup* popup = IngameNoticeAutoClosePopup::node();
     if (popup && popup->initPopup(scene))
         stage->addChildWithZorderTag(popup, kNoticeZOrder, IngameNoticeAutoClosePopup::kKind);
+}
+
+void WinterFestivalMap::PROCESS_SC_BOBSLEIGH_INFO(const char* body, int length) {
+    stSC_BOBSLEIGH_INFO info{};
+    if (!readRecord(body, length, &info, "WinterFestivalMap: bobsleigh state")) return;
+    WinterFestivalMapBoard* board = getMapBoard();
+    WinterFestivalMapVehicleObject* vehicle = getVehicle();
+    if (!matchScene() || !board || !vehicle) return;
+    if (!m_openingDone) {
+        for (SpecialItem& item : m_specialItems) item = SpecialItem{};
+        const stMapRgnInfo* map = CInGameData::getMapData();
+        const int count = map ? static_cast<int>(map->i64BlockCount) : 0;
+        for (int i = 0; i < count; ++i) {
+            WinterFestivalMapBlock* square = getMapBlock(i);
+            if (!square || !square->IsSpecialRgn()) continue;
+            const int side = square->getSide();
+            if (side >= 0 && side < kSides) m_specialItems[side].iBlock = i;
+        }
+    }
+    bool playOpening = !m_openingDone;
+    if (info.bReconnect != 0) {
+        const ROOMINFO* room = cGlobal::sharedClass()->getRoomInfo();
+        if (room) {
+            int16_t left = 0, most = 0;
+            std::memcpy(&left, &room->shLeftGameTurnCount, sizeof(left));
+            std::memcpy(&most, &room->shMAXGameTurnCount, sizeof(most));
+            const int played = most - left;
+            if (played >= cGlobal::sharedClass()->GetOptionGroupValue(7, OPT_MAP_WinterFestival_CreateItem_Turn))
+                m_openingDone = 1;
+        }
+        if (rebuildBobsleigh(info, vehicle)) playOpening = false;
+    }
+    bool anyInUse = false;
+    for (int side = 0; side < kSides; ++side) {
+        m_specialItems[side].info = info.m_SpecialItemInfo[side];
+        const bool inUse = info.m_SpecialItemInfo[side].iUseFlag != 0;
+        anyInUse = anyInUse || inUse;
+        if (m_openingDone && !inUse)
+            if (WinterFestivalMapBlock* lever = getMapBlock(m_specialItems[side].iBlock))
+                lever->BLOCK_SET_SPECIAL_BLOCK_MARK(0, this, 0, -1);
+    }
+    if (anyInUse && playOpening) {
+        m_openingDone = 1;
+        board->BOARD_MAP_OPENING(0, this);
+    }
+}
+
+bool WinterFestivalMap::rebuildBobsleigh(const stSC_BOBSLEIGH_INFO& info, WinterFestivalMapVehicleObject* vehicle) {
+    vehicle->forceGetOffPlayers();
+    vehicle->removeChildByTag(WinterFestivalMapVehicleObject::kLayerTag, true);
+    if (g_pObjBoard) g_pObjBoard->removeChildByTag(kBoardTagVehicleRunFront, true);
+    const int driver = helper()->GetPNum_ByServPN(info.iBobsleightMaster);
+    m_passengerMode = helper()->CheckPlayer(driver, false) && getTurnState() == TURN_STATE_ATTACK_THROW_DICE ? 1 : 0;
+    int riders[kSides][2];
+    int collected = 0;
+    for (int player = 0; player < kSides; ++player) {
+        if (!CInGameData::sharedClass()->getObjectPlayer(player)) continue;
+        if (WinterFestivalMapUIHud* hud = getMapHud(player)) hud->showBoardingIcon(WFHUD_ICON_NONE);
+        const int server = helper()->GetServPNum_ByPN(player);
+        if (server < 0 || server >= kSides || info.iBoardingPNum[server] < 0) continue;
+        riders[collected][0] = player;
+        riders[collected][1] = info.iBoardingPNum[server];
+        ++collected;
+    }
+    if (collected == 0) return false;
+    vehicle->VEHICLE_REVISION_READY(0, this, driver);
+    for (int i = 0; i < collected; ++i) {
+        const int player = riders[i][0];
+        vehicle->addPassenger(player, riders[i][1], player == driver, WFVAP_ABOARD);
+        if (WinterFestivalMapUIHud* hud = getMapHud(player))
+            hud->showBoardingIcon(player == driver ? WFHUD_ICON_DRIVER : WFHUD_ICON_PASSENGER);
+    }
+    vehicle->updatePassengerSortInfo();
+    vehicle->VEHICLE_UPDATE_HELMET(0, this, -1);
+    for (int side = 0; side < kSides; ++side)
+        if (info.m_SpecialItemInfo[side].iUseFlag != 0)
+            if (WinterFestivalMapBlock* lever = getMapBlock(m_specialItems[side].iBlock))
+                lever->BLOCK_SET_SPECIAL_BLOCK_MARK(0, this, 1, driver);
+    return true;
 }

@@ -99,6 +99,9 @@ protected:
     void PROCESS_SC_DO_TO_THROW_DICE(const char* body, int length);
     void PROCESS_SC_MOVE_PLAYER(const char* body, int length);
     void PROCESS_SC_SEND_GK_STATE(const char* body, int length);
+    void PROCESS_SC_BOBSLEIGH_INFO(const char* body, int length);
+    // After a reconnection: the riders aboard again; true when any rider was rebuilt.
+    bool rebuildBobsleigh(const stSC_BOBSLEIGH_INFO& info, WinterFestivalMapVehicleObject* vehicle);
     void PROCESS_SC_GAME_NOTIFY(const char* body, int length);
 
 private:

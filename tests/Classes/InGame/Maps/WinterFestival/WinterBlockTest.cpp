@@ -20,6 +20,8 @@
 #include "InGame/Maps/WinterFestival/WinterFestivalMapVehicleObject.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMapPlayer.h"
 #include "InGame/cInGameHelper.h"
+#include "InGame/Maps/WinterFestival/WinterFestivalMapNotices.h"
+#include "InGame/Maps/WinterFestival/WinterFestivalRecords.h"
 #include "Net/NetProtocol.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"
@@ -345,16 +347,33 @@ TEST_F(WinterBlockTest, AfterAReconnectionTheSledStandsAtTheEndOfTheRunFromTheLe
 }
 
 // The board, the map process and the sled, the fixture's piece standing for player 1.
+class MatchStage : public CStateMachine, public CInGameSceneLink {
+public:
+    static MatchStage* make() {
+        auto* scene = new MatchStage();
+        scene->init();
+        scene->autorelease();
+        return scene;
+    }
+    bool getInVisibleProcess() const override { return false; }
+    cMapBase* getMapProcess() const override { return process; }
+    cMapBase* process = nullptr;
+};
+
 class WinterRideTest : public WinterBlockTest {
 protected:
     void SetUp() override {
         WinterBlockTest::SetUp();
         if (HasFatalFailure()) return;
+        match = MatchStage::make();
+        stage->addChild(match);
+        CInGameData::sharedClass()->setSceneGame(match);
         server = cInGameHelper::sharedClass()->GetServPNum_ByPN(1);
         process = WinterFestivalMap::node();
         ASSERT_NE(process, nullptr);
         process->retain();
         link.process = process;
+        match->process = process;
         board = WinterFestivalMapBoard::createBoard(kWinterMap);
         ASSERT_NE(board, nullptr);
         stage->addChild(board);
@@ -379,6 +398,33 @@ protected:
         for (float t = 0; t < seconds; t += 1.0f / 60) engine::Director::getInstance()->mainLoop(1.0f / 60);
     }
 
+    void bobsleighInfo(int side0Flag, int reconnect, int boardingSquare) {
+        stSC_BOBSLEIGH_INFO info{};
+        info.m_SpecialItemInfo[0].iUseFlag = side0Flag;
+        for (int& square : info.iBoardingPNum) square = -1;
+        if (server >= 0 && server < 4) info.iBoardingPNum[server] = boardingSquare;
+        info.bReconnect = reconnect;
+        info.iBobsleightMaster = server;
+        process->OnReceive(winterid::SC_BOBSLEIGH_INFO, reinterpret_cast<char*>(&info), sizeof info);
+    }
+    VehicleAnimationLayer* boardLayer(const char* scene) const {
+        for (engine::Node* n : board->getChildren())
+            if (auto* layer = dynamic_cast<VehicleAnimationLayer*>(n))
+                if (layer->getMultiSceneName() == scene) return layer;
+        return nullptr;
+    }
+    bool iced(int square) {
+        WinterFestivalMapBlock* block = WinterFestivalMap::getMapBlock(square);
+        return block && block->getBlockSprite() && child(block, WinterFestivalMapBlock::kTagIce) != nullptr;
+    }
+    // Plain sprites stand in for the board's square art, which the board fixture lacks.
+    void drawSquares() {
+        for (int i = 0; i < 32; ++i)
+            if (WinterFestivalMapBlock* block = WinterFestivalMap::getMapBlock(i))
+                block->setBlockSprite(CCZqSpriteACT::spriteMultiSceneWithFile("spr/bobsleigh.zqspr", "probe"));
+    }
+
+    MatchStage* match = nullptr;
     WinterFestivalMapBoard* board = nullptr;
     WinterFestivalMapVehicleObject* sled = nullptr;
     int server = -1;
@@ -462,6 +508,82 @@ TEST_F(WinterRideTest, LeverMarksGoOffAtTheOwnTurnChangeAndAtTheDiceCall) {
                            c.id == netid::SC_DO_TO_THROW_DICE ? 0 : 16);
         EXPECT_EQ(lever->getMarkState(), c.mark) << c.id << " remote " << c.remote;
     }
+}
+
+TEST_F(WinterRideTest, TheFirstLeverInUsePlaysTheIceOpeningOnceThenAFreedLeverLosesItsMark) {
+    drawSquares();
+    const uint8_t starters = gGlobal->getRoomInfo()->startUserNum;
+    gGlobal->getRoomInfo()->startUserNum = 4;
+    bobsleighInfo(0, 0, -1);
+    EXPECT_FALSE(process->isOpeningDone()) << "no lever in use: no opening";
+    EXPECT_EQ(WinterFestivalMap::getVehicleItemInfo(0)->iBlock, 4) << "the lever square of side 0";
+
+    const int64_t start = now;
+    bobsleighInfo(1, 0, -1);
+    EXPECT_TRUE(process->isOpeningDone());
+    // Ice one square after another, value 11 (40 ms) apart.
+    EXPECT_TRUE(iced(0));
+    EXPECT_FALSE(iced(1));
+    at(start + 41);
+    EXPECT_TRUE(iced(1));
+    EXPECT_FALSE(iced(2));
+    // The sled starts when the ice reaches the ninth square: 9 x 40 ms.
+    at(start + 359);
+    EXPECT_EQ(boardLayer("opening"), nullptr);
+    at(start + 361);
+    VehicleAnimationLayer* run = boardLayer("opening");
+    ASSERT_NE(run, nullptr);
+    EXPECT_EQ(run->getLocalZOrder(), WinterFestivalMapBoard::kOpeningZ);
+    ASSERT_NE(boardLayer("opening_b"), nullptr);
+    EXPECT_EQ(boardLayer("opening_b")->getLocalZOrder(), WinterFestivalMapBoard::kOpeningBackZ);
+    EXPECT_EQ(piece->getLocalZOrder(), 2053) << "pieces ride in front of the track";
+    // The sled in this client's colour (black without a piece 0), player 1's seat in its own.
+    EXPECT_EQ(run->getControl("<scene>bob_tcv1")->getColor(), engine::Color3B(0, 0, 0));
+    const uint8_t* tint = CObjectPlayer::kFigureTint[3];
+    EXPECT_EQ(run->getControl("<scene>tcv1_2")->getColor(), engine::Color3B(tint[0], tint[1], tint[2]));
+
+    // The end after the run's length (1 s): the notice and the lever's opening effect.
+    at(start + 360 + 1000);
+    EXPECT_EQ(match->getChildrenCount(), 0u);
+    at(start + 360 + 1002);
+    ASSERT_EQ(match->getChildrenCount(), 1u);
+    EXPECT_NE(dynamic_cast<WinterFestivalMapAppearSpecialFunctionPopup*>(match->getChildren().front()), nullptr);
+    EXPECT_EQ(match->getChildren().front()->getLocalZOrder(), WinterFestivalMapBoard::kPopupZ);
+    EXPECT_NE(piece->getLocalZOrder(), 2053) << "back on its square's z-order";
+
+    WinterFestivalMapBlock* lever = WinterFestivalMap::getMapBlock(4);
+    lever->BLOCK_SET_SPECIAL_BLOCK_MARK(0, nullptr, 1, 1);
+    bobsleighInfo(0, 0, -1);
+    EXPECT_EQ(lever->getMarkState(), 0) << "freed after the opening";
+    bobsleighInfo(1, 0, -1);
+    EXPECT_EQ(boardLayer("opening"), run) << "played once";
+    gGlobal->getRoomInfo()->startUserNum = starters;
+}
+
+TEST_F(WinterRideTest, AfterAReconnectionTheRiderIsAboardAgainWithoutAnOpening) {
+    piece->updateForcePosition(7);
+    bobsleighInfo(1, 1, 7);
+    EXPECT_TRUE(process->isOpeningDone()) << "enough turns played: the opening is skipped";
+    EXPECT_EQ(boardLayer("opening"), nullptr);
+    const WinterFestivalPassengerInfo* rider = sled->getPassenger(1);
+    ASSERT_NE(rider, nullptr);
+    EXPECT_TRUE(rider->driver);
+    EXPECT_TRUE(rider->boarded);
+    EXPECT_EQ(rider->helmet, 2);
+    EXPECT_EQ(rider->seat, 0);
+    EXPECT_FALSE(piece->isVisible());
+    ASSERT_NE(sled->getVehicleLayer(), nullptr);
+    EXPECT_STREQ(sled->getVehicleLayer()->getMultiSceneName().c_str(), "bobsleigh_run1_03");
+    WinterFestivalMapBlock* lever = WinterFestivalMap::getMapBlock(4);
+    EXPECT_EQ(lever->getMarkState(), 1);
+    EXPECT_EQ(lever->getMarkColour(), 3) << "in the driver's colour";
+    EXPECT_EQ(process->getPassengerMode(), 0) << "not in the vehicle dice state";
+
+    // Nobody aboard after the next reconnection: the riders go and nothing is rebuilt.
+    bobsleighInfo(1, 1, -1);
+    EXPECT_EQ(sled->getPassenger(1), nullptr);
+    EXPECT_EQ(sled->getVehicleLayer(), nullptr);
+    EXPECT_TRUE(piece->isVisible());
 }
 
 }  // namespace
