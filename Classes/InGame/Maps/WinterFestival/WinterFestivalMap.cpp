@@ -12,6 +12,7 @@
 #include "InGame/Maps/BasicMapSounds.h"
 #include "InGame/Board/CObjectBoard.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMapBlock.h"
+#include "InGame/Maps/WinterFestival/WinterFestivalMapChoicePopups.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMapBoard.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMapPlayer.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMapUIHud.h"
@@ -54,6 +55,12 @@ constexpr int kMoveTypeAt = 8;
 constexpr int MoveType_BobsleighGetOff = 12;
 constexpr int TURN_STATE_ATTACK_THROW_DICE = 63;
 constexpr int kBoardTagVehicleRunFront = 5986;
+constexpr int kChoiceZOrder = 0x4000;
+constexpr int kTagFunctionChoice = 73;
+constexpr int kTagRemoteBuildChoice = 74;
+constexpr int kAlarmSpecialOffered = 99;
+constexpr int kAlarmBuildUpOnly = 76;
+constexpr int kAlarmRemoteBuild = 65;
 
 // A little-endian signed 32-bit field of a body the caller has checked to hold it.
 int32_t readInt(const char* body, int at) {
@@ -262,6 +269,9 @@ void WinterFestivalMap::OnReceive(int id, char* body, int length) {
         {netid::SC_MOVE_PLAYER, kMovePlayerSize, &WinterFestivalMap::PROCESS_SC_MOVE_PLAYER},
         {netid::SC_SEND_GK_STATE, kGkStateSize, &WinterFestivalMap::PROCESS_SC_SEND_GK_STATE},
         {netid::SC_GAME_NOTIFY, static_cast<int>(sizeof(WinterGameNotify)), &WinterFestivalMap::PROCESS_SC_GAME_NOTIFY},
+        {winterid::SC_REMOTE_BUILD_CHOICE, static_cast<int>(sizeof(SScRemoteBuildChoice)),
+         &WinterFestivalMap::PROCESS_SC_REMOTE_BUILD_CHOICE},
+        {winterid::SC_SPECIAL_CHOICE, static_cast<int>(sizeof(stSC_SPECIAL_CHOICE)), &WinterFestivalMap::PROCESS_SC_SPECIAL_CHOICE},
         {winterid::SC_BOBSLEIGH_INFO, static_cast<int>(sizeof(stSC_BOBSLEIGH_INFO)),
          &WinterFestivalMap::PROCESS_SC_BOBSLEIGH_INFO},
     };
@@ -390,4 +400,43 @@ bool WinterFestivalMap::rebuildBobsleigh(const stSC_BOBSLEIGH_INFO& info, Winter
             if (WinterFestivalMapBlock* lever = getMapBlock(m_specialItems[side].iBlock))
                 lever->BLOCK_SET_SPECIAL_BLOCK_MARK(0, this, 1, driver);
     return true;
+}
+
+void WinterFestivalMap::PROCESS_SC_SPECIAL_CHOICE(const char* body, int length) {
+    stSC_SPECIAL_CHOICE choice{};
+    if (!readRecord(body, length, &choice, "WinterFestivalMap: special choice")) return;
+    CStateMachine* scene = matchScene();
+    WinterFestivalMapBoard* board = getMapBoard();
+    if (!scene || !board) return;
+    scene->removeChildWithZorderTag(kChoiceZOrder, kTagFunctionChoice);
+    const int player = helper()->GetPNum_ByServPN(choice.iSvrPNum);
+    if (!helper()->CheckPlayer(player, false)) return;
+    if (helper()->IsEnableControlByServerPnum(choice.iSvrPNum)) {
+        m_buildUpRange = choice.iBuildUpRange;
+        const bool possible = board->BuildUp(m_buildUpRange, m_buildUpRange, true);
+        WinterFestivalMapFunctionChoicePopup* popup = WinterFestivalMapFunctionChoicePopup::node();
+        if (popup && popup->initPopup(possible, choice.bUseSpecialFunction != 0, choice.iDiceDoubleFlag != 0))
+            scene->addChildWithZorderTag(popup, kChoiceZOrder, kTagFunctionChoice);
+    } else if (CObjectPlayer* piece = CInGameData::sharedClass()->getObjectPlayer(player)) {
+        piece->PLAYER_ALARM(0, this, choice.bUseSpecialFunction != 0 ? kAlarmSpecialOffered : kAlarmBuildUpOnly, 0);
+    }
+    for (const SpecialItem& item : m_specialItems)
+        if (WinterFestivalMapBlock* lever = getMapBlock(item.iBlock))
+            lever->BLOCK_SET_SPECIAL_BLOCK_MARK(0, this, item.info.iUseFlag != 0 ? 1 : 0, player);
+}
+
+void WinterFestivalMap::PROCESS_SC_REMOTE_BUILD_CHOICE(const char* body, int length) {
+    SScRemoteBuildChoice choice{};
+    if (!readRecord(body, length, &choice, "WinterFestivalMap: remote build choice")) return;
+    WinterFestivalMapBoard* board = getMapBoard();
+    if (!matchScene() || !board) return;
+    board->removeChildByTag(kTagRemoteBuildChoice, true);
+    if (helper()->IsEnableControlByServerPnum(choice.iSvrPNum)) {
+        board->BuildUp(m_buildUpRange, m_buildUpRange, false);
+        WinterFestivalRemoveBuildChoicePopup* popup = WinterFestivalRemoveBuildChoicePopup::node();
+        if (popup && popup->initPopup()) board->addChild(popup, kChoiceZOrder, kTagRemoteBuildChoice);
+        return;
+    }
+    if (CObjectPlayer* piece = CInGameData::sharedClass()->getObjectPlayer(helper()->GetPNum_ByServPN(choice.iSvrPNum)))
+        piece->PLAYER_ALARM(0, this, kAlarmRemoteBuild, 0);
 }

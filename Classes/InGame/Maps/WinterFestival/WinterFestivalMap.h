@@ -100,6 +100,8 @@ protected:
     void PROCESS_SC_MOVE_PLAYER(const char* body, int length);
     void PROCESS_SC_SEND_GK_STATE(const char* body, int length);
     void PROCESS_SC_BOBSLEIGH_INFO(const char* body, int length);
+    void PROCESS_SC_SPECIAL_CHOICE(const char* body, int length);
+    void PROCESS_SC_REMOTE_BUILD_CHOICE(const char* body, int length);
     // After a reconnection: the riders aboard again; true when any rider was rebuilt.
     bool rebuildBobsleigh(const stSC_BOBSLEIGH_INFO& info, WinterFestivalMapVehicleObject* vehicle);
     void PROCESS_SC_GAME_NOTIFY(const char* body, int length);

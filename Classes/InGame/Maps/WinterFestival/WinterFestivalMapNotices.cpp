@@ -1,6 +1,5 @@
 #include "InGame/Maps/WinterFestival/WinterFestivalMapNotices.h"
 
-#include <new>
 #include <string>
 
 #include "InGame/cInGameHelper.h"
@@ -10,22 +9,6 @@
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 
-namespace {
-
-// Initialised and autoreleased; null (and deleted) when init fails.
-template <class T>
-T* readyNotice(T* popup) {
-    if (!popup) return nullptr;
-    if (!popup->init()) {
-        delete popup;
-        return nullptr;
-    }
-    popup->autorelease();
-    return popup;
-}
-
-}  // namespace
-
 bool WinterFestivalSelfClosingNotice::initNotice(const char* scene) {
     if (!initWithMultiSceneOfFileForIngame(kFile, scene, false, kPopupOpenActionType_Default)) return false;
     runAction(engine::Sequence::create(engine::DelayTime::create(kShowSeconds), engine::FadeTo::create(kFadeSeconds, 0),
@@ -34,11 +17,11 @@ bool WinterFestivalSelfClosingNotice::initNotice(const char* scene) {
 }
 
 WinterFestivalMapAppearSpecialFunctionPopup* WinterFestivalMapAppearSpecialFunctionPopup::node() {
-    return readyNotice(new (std::nothrow) WinterFestivalMapAppearSpecialFunctionPopup());
+    return finishNode(new WinterFestivalMapAppearSpecialFunctionPopup());
 }
 
 WinterFestivalMapMiniGamePerfectSuccessPopup* WinterFestivalMapMiniGamePerfectSuccessPopup::node() {
-    return readyNotice(new (std::nothrow) WinterFestivalMapMiniGamePerfectSuccessPopup());
+    return finishNode(new WinterFestivalMapMiniGamePerfectSuccessPopup());
 }
 
 void WinterFestivalMapMiniGamePerfectSuccessPopup::SetTargetPlayer(int player) {
@@ -53,7 +36,7 @@ void WinterFestivalMapMiniGamePerfectSuccessPopup::SetTargetPlayer(int player) {
 }
 
 WinterFestivalMapIceStunEndPopup* WinterFestivalMapIceStunEndPopup::node() {
-    return readyNotice(new (std::nothrow) WinterFestivalMapIceStunEndPopup());
+    return finishNode(new WinterFestivalMapIceStunEndPopup());
 }
 
 bool WinterFestivalMapIceStunEndPopup::initPopup() {
