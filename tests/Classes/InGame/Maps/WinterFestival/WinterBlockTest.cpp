@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Classes/InGame/Board/BoardRegionFixture.h"
+#include "Classes/InGame/Maps/WinterFestival/WinterStage.h"
 #include "InGame/Board/CObjectBoard.h"
 #include "InGame/CCZqSpriteACT.h"
 #include "InGame/Framework/CInGameData.h"
@@ -347,25 +348,12 @@ TEST_F(WinterBlockTest, AfterAReconnectionTheSledStandsAtTheEndOfTheRunFromTheLe
 }
 
 // The board, the map process and the sled, the fixture's piece standing for player 1.
-class MatchStage : public CStateMachine, public CInGameSceneLink {
-public:
-    static MatchStage* make() {
-        auto* scene = new MatchStage();
-        scene->init();
-        scene->autorelease();
-        return scene;
-    }
-    bool getInVisibleProcess() const override { return false; }
-    cMapBase* getMapProcess() const override { return process; }
-    cMapBase* process = nullptr;
-};
-
 class WinterRideTest : public WinterBlockTest {
 protected:
     void SetUp() override {
         WinterBlockTest::SetUp();
         if (HasFatalFailure()) return;
-        match = MatchStage::make();
+        match = wintertest::WinterStage::make();
         stage->addChild(match);
         CInGameData::sharedClass()->setSceneGame(match);
         server = cInGameHelper::sharedClass()->GetServPNum_ByPN(1);
@@ -424,7 +412,7 @@ protected:
                 block->setBlockSprite(CCZqSpriteACT::spriteMultiSceneWithFile("spr/bobsleigh.zqspr", "probe"));
     }
 
-    MatchStage* match = nullptr;
+    wintertest::WinterStage* match = nullptr;
     WinterFestivalMapBoard* board = nullptr;
     WinterFestivalMapVehicleObject* sled = nullptr;
     int server = -1;

@@ -10,6 +10,7 @@
 #include "Classes/InGame/MapProcess/MapFixture.h"
 #include "InGame/Framework/CInGameSceneLink.h"
 #include "Classes/InGame/Board/BoardRegionFixture.h"
+#include "Classes/InGame/Maps/WinterFestival/WinterStage.h"
 #include "InGame/Board/CObjectBoard.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMap.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMapBlock.h"
@@ -31,18 +32,7 @@ namespace {
 
 using netclient::Bytes;
 
-class WinterScene : public CStateMachine, public CInGameSceneLink {
-public:
-    static WinterScene* make() {
-        auto* scene = new WinterScene();
-        scene->init();
-        scene->autorelease();
-        return scene;
-    }
-    bool getInVisibleProcess() const override { return false; }
-    cMapBase* getMapProcess() const override { return process; }
-    cMapBase* process = nullptr;
-};
+using wintertest::WinterStage;
 
 class WinterMapTest : public maptest::MapRequests {
 protected:
@@ -52,7 +42,7 @@ protected:
         engine::Director::destroyInstance();
         stage = engine::Scene::create();
         engine::Director::getInstance()->runWithScene(stage);
-        matchScene = WinterScene::make();
+        matchScene = WinterStage::make();
         stage->addChild(matchScene);
         CInGameData::sharedClass()->setSceneGame(matchScene);
     }
@@ -78,7 +68,7 @@ protected:
     }
 
     engine::Scene* stage = nullptr;
-    WinterScene* matchScene = nullptr;
+    WinterStage* matchScene = nullptr;
     WinterFestivalMap* winter = nullptr;
 };
 
