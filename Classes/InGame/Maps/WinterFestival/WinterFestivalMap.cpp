@@ -12,8 +12,11 @@
 #include "InGame/Maps/BasicMapSounds.h"
 #include "InGame/Board/CObjectBoard.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMapBlock.h"
+#include "InGame/Maps/WinterFestival/WinterFestivalMapChoicePopups.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMapBoard.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMapPlayer.h"
+#include "InGame/Maps/WinterFestival/WinterFestivalMapUIHud.h"
+#include "InGame/Maps/WinterFestival/WinterFestivalMapVehicleObject.h"
 #include "InGame/Popup/CUIPopUp.h"
 #include "InGame/cInGameHelper.h"
 #include "Net/CCommMsg.h"
@@ -22,7 +25,9 @@
 #include "RenderBridge/CCZqSprite.h"
 #include "Script/CScriptMgr.h"
 #include "Script/cScriptSystem.h"
+#include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"
+#include "Util/Data/OptionGroupCodes.h"
 #include "Util/Data/RgnRecords.h"
 #include "engine/Log.h"
 
@@ -41,6 +46,29 @@ static_assert(sizeof(WinterGameNotify) == 12, "the game notice record is 12 byte
 constexpr int GAME_NOTIFY_KIND_BOBSLEIGH_NOT_USED = 38;
 constexpr int GAME_NOTIFY_KIND_THIS_BOBSLEIGH_NOT_USED = 40;
 constexpr int kNoticeZOrder = 0x4000;
+// 4511: the turn change, its remote-turn flag at 12.
+constexpr int kTurnChangedSize = 16;
+constexpr int kRemoteTurnAt = 12;
+// 4514: the moved player's server number at 0, the move type at 8.
+constexpr int kMovePlayerSize = 21;
+constexpr int kMoveTypeAt = 8;
+constexpr int MoveType_BobsleighGetOff = 12;
+constexpr int TURN_STATE_ATTACK_THROW_DICE = 63;
+constexpr int kBoardTagVehicleRunFront = 5986;
+constexpr int kChoiceZOrder = 0x4000;
+constexpr int kTagFunctionChoice = 73;
+constexpr int kTagRemoteBuildChoice = 74;
+constexpr int kAlarmSpecialOffered = 99;
+constexpr int kAlarmBuildUpOnly = 76;
+constexpr int kAlarmRemoteBuild = 65;
+
+// A little-endian signed 32-bit field of a body the caller has checked to hold it.
+int32_t readInt(const char* body, int at) {
+    int32_t value = 0;
+    std::memcpy(&value, body + at, sizeof(value));
+    return value;
+}
+
 // 4708: the server number, then the 42-byte movement state whose last byte is the push-buff state.
 constexpr int kGkStateSize = 46;
 constexpr int kPushBuffStateAt = 45;
@@ -147,6 +175,10 @@ WinterFestivalMapPlayer* WinterFestivalMap::getMapPlayer(int player) {
     return dynamic_cast<WinterFestivalMapPlayer*>(CInGameData::sharedClass()->getObjectPlayer(player));
 }
 
+WinterFestivalMapUIHud* WinterFestivalMap::getMapHud(int player) {
+    return g_pObjBoard ? dynamic_cast<WinterFestivalMapUIHud*>(g_pObjBoard->getUIHud(player)) : nullptr;
+}
+
 WinterFestivalMapBlock* WinterFestivalMap::getMapBlock(int square) {
     const stMapRgnInfo* map = CInGameData::getMapData();
     if (!map || square < 0 || square >= map->i64BlockCount) return nullptr;
@@ -157,6 +189,18 @@ WinterFestivalMap::SpecialItem* WinterFestivalMap::getVehicleItemInfo(int side) 
     WinterFestivalMap* process = getMapProcess();
     if (!process || side < 0 || side >= kSides) return nullptr;
     return &process->m_specialItems[side];
+}
+
+WinterFestivalMapVehicleObject* WinterFestivalMap::getVehicle() {
+    WinterFestivalMapBoard* board = getMapBoard();
+    return board ? board->getVehicle() : nullptr;
+}
+
+void WinterFestivalMap::offSpecialFunction() {
+    for (const SpecialItem& item : m_specialItems)
+        if (WinterFestivalMapBlock* lever = getMapBlock(item.iBlock)) lever->BLOCK_SET_SPECIAL_BLOCK_MARK(0, this, 0, -1);
+    for (int player = 0; player < kSides; ++player)
+        if (WinterFestivalMapUIHud* hud = getMapHud(player)) hud->showBoardingIcon(WFHUD_ICON_NONE);
 }
 
 void WinterFestivalMap::initSoundFileName() {
@@ -220,19 +264,40 @@ void WinterFestivalMap::OnReceive(int id, char* body, int length) {
     };
     // Sorted by id.
     static const Entry kTable[] = {
+        {netid::SC_TURN_CHANGED, kTurnChangedSize, &WinterFestivalMap::PROCESS_SC_TURN_CHANGED},
+        {netid::SC_DO_TO_THROW_DICE, 0, &WinterFestivalMap::PROCESS_SC_DO_TO_THROW_DICE},
+        {netid::SC_MOVE_PLAYER, kMovePlayerSize, &WinterFestivalMap::PROCESS_SC_MOVE_PLAYER},
         {netid::SC_SEND_GK_STATE, kGkStateSize, &WinterFestivalMap::PROCESS_SC_SEND_GK_STATE},
         {netid::SC_GAME_NOTIFY, static_cast<int>(sizeof(WinterGameNotify)), &WinterFestivalMap::PROCESS_SC_GAME_NOTIFY},
+        {winterid::SC_REMOTE_BUILD_CHOICE, static_cast<int>(sizeof(SScRemoteBuildChoice)),
+         &WinterFestivalMap::PROCESS_SC_REMOTE_BUILD_CHOICE},
+        {winterid::SC_SPECIAL_CHOICE, static_cast<int>(sizeof(stSC_SPECIAL_CHOICE)), &WinterFestivalMap::PROCESS_SC_SPECIAL_CHOICE},
+        {winterid::SC_BOBSLEIGH_INFO, static_cast<int>(sizeof(stSC_BOBSLEIGH_INFO)),
+         &WinterFestivalMap::PROCESS_SC_BOBSLEIGH_INFO},
     };
     const Entry* end = std::end(kTable);
     const Entry* at = std::lower_bound(std::begin(kTable), end, id,
                                        [](const Entry& entry, int want) { return entry.id < want; });
     if (at == end || at->id != id) return;
-    if (!body || length < at->size) {
+    if (at->size > 0 && (!body || length < at->size)) {
         engine::logError("WinterFestivalMap: message %d has %d body bytes, %d expected; ignored", id, length,
                          at->size);
         return;
     }
     (this->*at->handler)(body, length);
+}
+
+void WinterFestivalMap::PROCESS_SC_TURN_CHANGED(const char* body, int length) {
+    if (!body || length < kTurnChangedSize) return;
+    if (readInt(body, kRemoteTurnAt) == 0) offSpecialFunction();
+}
+
+void WinterFestivalMap::PROCESS_SC_DO_TO_THROW_DICE(const char*, int) { offSpecialFunction(); }
+
+void WinterFestivalMap::PROCESS_SC_MOVE_PLAYER(const char* body, int length) {
+    if (!body || length < kMovePlayerSize || readInt(body, kMoveTypeAt) != MoveType_BobsleighGetOff) return;
+    if (WinterFestivalMapVehicleObject* vehicle = getVehicle())
+        vehicle->VEHICLE_GET_OFF_PASSENGER(0, this, helper()->GetPNum_ByServPN(readInt(body, 0)));
 }
 
 void WinterFestivalMap::PROCESS_SC_SEND_GK_STATE(const char* body, int length) {
@@ -256,4 +321,122 @@ void WinterFestivalMap::PROCESS_SC_GAME_NOTIFY(const char* body, int length) {
     IngameNoticeAutoClosePopup* popup = IngameNoticeAutoClosePopup::node();
     if (popup && popup->initPopup(scene))
         stage->addChildWithZorderTag(popup, kNoticeZOrder, IngameNoticeAutoClosePopup::kKind);
+}
+
+void WinterFestivalMap::PROCESS_SC_BOBSLEIGH_INFO(const char* body, int length) {
+    stSC_BOBSLEIGH_INFO info{};
+    if (!readRecord(body, length, &info, "WinterFestivalMap: bobsleigh state")) return;
+    WinterFestivalMapBoard* board = getMapBoard();
+    WinterFestivalMapVehicleObject* vehicle = getVehicle();
+    if (!matchScene() || !board || !vehicle) return;
+    if (!m_openingDone) {
+        for (SpecialItem& item : m_specialItems) item = SpecialItem{};
+        const stMapRgnInfo* map = CInGameData::getMapData();
+        const int count = map ? static_cast<int>(map->i64BlockCount) : 0;
+        for (int i = 0; i < count; ++i) {
+            WinterFestivalMapBlock* square = getMapBlock(i);
+            if (!square || !square->IsSpecialRgn()) continue;
+            const int side = square->getSide();
+            if (side >= 0 && side < kSides) m_specialItems[side].iBlock = i;
+        }
+    }
+    bool playOpening = !m_openingDone;
+    if (info.bReconnect != 0) {
+        const ROOMINFO* room = cGlobal::sharedClass()->getRoomInfo();
+        if (room) {
+            int16_t left = 0, most = 0;
+            std::memcpy(&left, &room->shLeftGameTurnCount, sizeof(left));
+            std::memcpy(&most, &room->shMAXGameTurnCount, sizeof(most));
+            const int played = most - left;
+            if (played >= cGlobal::sharedClass()->GetOptionGroupValue(7, OPT_MAP_WinterFestival_CreateItem_Turn))
+                m_openingDone = 1;
+        }
+        if (rebuildBobsleigh(info, vehicle)) playOpening = false;
+    }
+    bool anyInUse = false;
+    for (int side = 0; side < kSides; ++side) {
+        m_specialItems[side].info = info.m_SpecialItemInfo[side];
+        const bool inUse = info.m_SpecialItemInfo[side].iUseFlag != 0;
+        anyInUse = anyInUse || inUse;
+        if (m_openingDone && !inUse)
+            if (WinterFestivalMapBlock* lever = getMapBlock(m_specialItems[side].iBlock))
+                lever->BLOCK_SET_SPECIAL_BLOCK_MARK(0, this, 0, -1);
+    }
+    if (anyInUse && playOpening) {
+        m_openingDone = 1;
+        board->BOARD_MAP_OPENING(0, this);
+    }
+}
+
+bool WinterFestivalMap::rebuildBobsleigh(const stSC_BOBSLEIGH_INFO& info, WinterFestivalMapVehicleObject* vehicle) {
+    vehicle->forceGetOffPlayers();
+    vehicle->removeChildByTag(WinterFestivalMapVehicleObject::kLayerTag, true);
+    if (g_pObjBoard) g_pObjBoard->removeChildByTag(kBoardTagVehicleRunFront, true);
+    const int driver = helper()->GetPNum_ByServPN(info.iBobsleightMaster);
+    m_passengerMode = helper()->CheckPlayer(driver, false) && getTurnState() == TURN_STATE_ATTACK_THROW_DICE ? 1 : 0;
+    int riders[kSides][2];
+    int collected = 0;
+    for (int player = 0; player < kSides; ++player) {
+        if (!CInGameData::sharedClass()->getObjectPlayer(player)) continue;
+        if (WinterFestivalMapUIHud* hud = getMapHud(player)) hud->showBoardingIcon(WFHUD_ICON_NONE);
+        const int server = helper()->GetServPNum_ByPN(player);
+        if (server < 0 || server >= kSides || info.iBoardingPNum[server] < 0) continue;
+        riders[collected][0] = player;
+        riders[collected][1] = info.iBoardingPNum[server];
+        ++collected;
+    }
+    if (collected == 0) return false;
+    vehicle->VEHICLE_REVISION_READY(0, this, driver);
+    for (int i = 0; i < collected; ++i) {
+        const int player = riders[i][0];
+        vehicle->addPassenger(player, riders[i][1], player == driver, WFVAP_ABOARD);
+        if (WinterFestivalMapUIHud* hud = getMapHud(player))
+            hud->showBoardingIcon(player == driver ? WFHUD_ICON_DRIVER : WFHUD_ICON_PASSENGER);
+    }
+    vehicle->updatePassengerSortInfo();
+    vehicle->VEHICLE_UPDATE_HELMET(0, this, -1);
+    for (int side = 0; side < kSides; ++side)
+        if (info.m_SpecialItemInfo[side].iUseFlag != 0)
+            if (WinterFestivalMapBlock* lever = getMapBlock(m_specialItems[side].iBlock))
+                lever->BLOCK_SET_SPECIAL_BLOCK_MARK(0, this, 1, driver);
+    return true;
+}
+
+void WinterFestivalMap::PROCESS_SC_SPECIAL_CHOICE(const char* body, int length) {
+    stSC_SPECIAL_CHOICE choice{};
+    if (!readRecord(body, length, &choice, "WinterFestivalMap: special choice")) return;
+    CStateMachine* scene = matchScene();
+    WinterFestivalMapBoard* board = getMapBoard();
+    if (!scene || !board) return;
+    scene->removeChildWithZorderTag(kChoiceZOrder, kTagFunctionChoice);
+    const int player = helper()->GetPNum_ByServPN(choice.iSvrPNum);
+    if (!helper()->CheckPlayer(player, false)) return;
+    if (helper()->IsEnableControlByServerPnum(choice.iSvrPNum)) {
+        m_buildUpRange = choice.iBuildUpRange;
+        const bool possible = board->BuildUp(m_buildUpRange, m_buildUpRange, true);
+        WinterFestivalMapFunctionChoicePopup* popup = WinterFestivalMapFunctionChoicePopup::node();
+        if (popup && popup->initPopup(possible, choice.bUseSpecialFunction != 0, choice.iDiceDoubleFlag != 0))
+            scene->addChildWithZorderTag(popup, kChoiceZOrder, kTagFunctionChoice);
+    } else if (CObjectPlayer* piece = CInGameData::sharedClass()->getObjectPlayer(player)) {
+        piece->PLAYER_ALARM(0, this, choice.bUseSpecialFunction != 0 ? kAlarmSpecialOffered : kAlarmBuildUpOnly, 0);
+    }
+    for (const SpecialItem& item : m_specialItems)
+        if (WinterFestivalMapBlock* lever = getMapBlock(item.iBlock))
+            lever->BLOCK_SET_SPECIAL_BLOCK_MARK(0, this, item.info.iUseFlag != 0 ? 1 : 0, player);
+}
+
+void WinterFestivalMap::PROCESS_SC_REMOTE_BUILD_CHOICE(const char* body, int length) {
+    SScRemoteBuildChoice choice{};
+    if (!readRecord(body, length, &choice, "WinterFestivalMap: remote build choice")) return;
+    WinterFestivalMapBoard* board = getMapBoard();
+    if (!matchScene() || !board) return;
+    board->removeChildByTag(kTagRemoteBuildChoice, true);
+    if (helper()->IsEnableControlByServerPnum(choice.iSvrPNum)) {
+        board->BuildUp(m_buildUpRange, m_buildUpRange, false);
+        WinterFestivalRemoveBuildChoicePopup* popup = WinterFestivalRemoveBuildChoicePopup::node();
+        if (popup && popup->initPopup()) board->addChild(popup, kChoiceZOrder, kTagRemoteBuildChoice);
+        return;
+    }
+    if (CObjectPlayer* piece = CInGameData::sharedClass()->getObjectPlayer(helper()->GetPNum_ByServPN(choice.iSvrPNum)))
+        piece->PLAYER_ALARM(0, this, kAlarmRemoteBuild, 0);
 }

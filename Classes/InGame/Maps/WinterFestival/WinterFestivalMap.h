@@ -30,6 +30,8 @@ enum WINTER_FESTIVAL_MAP_VALUE {
 class WinterFestivalMapPlayer;
 class WinterFestivalMapBlock;
 class WinterFestivalMapBoard;
+class WinterFestivalMapUIHud;
+class WinterFestivalMapVehicleObject;
 
 // Telegram ids of the map process's own operations.
 enum WinterFestivalMapTel {
@@ -66,6 +68,8 @@ public:
     static WinterFestivalMapPlayer* getMapPlayer(int player);
     // Square n of the board when it exists and is this map's.
     static WinterFestivalMapBlock* getMapBlock(int square);
+    // The HUD of client player n when it is this map's.
+    static WinterFestivalMapUIHud* getMapHud(int player);
     // A tuning value; 0 when never set or without this map's process.
     static int getMapValue(WINTER_FESTIVAL_MAP_VALUE key);
     // The lever record of side 0..3, or null.
@@ -75,6 +79,11 @@ public:
     int getBuildUpRange() const { return m_buildUpRange; }
     bool isOpeningDone() const { return m_openingDone != 0; }
     uint8_t getPassengerMode() const { return m_passengerMode; }
+
+    // Every lever mark off and no boarding icon on any HUD.
+    void offSpecialFunction();
+    // The bobsleigh on this map's board, or null.
+    static WinterFestivalMapVehicleObject* getVehicle();
 
     // Acknowledges the run of the bobsleigh driven by this client player (request 21024).
     void SEND_NET_BOBSLEIGH_MOVE_EFFECT_DONE(int delayMs, CStateMachine* sender, int clientPnum);
@@ -86,7 +95,15 @@ protected:
     void loadMapValues();
 
     // ---- message handlers, each given a body that holds its record ----
+    void PROCESS_SC_TURN_CHANGED(const char* body, int length);
+    void PROCESS_SC_DO_TO_THROW_DICE(const char* body, int length);
+    void PROCESS_SC_MOVE_PLAYER(const char* body, int length);
     void PROCESS_SC_SEND_GK_STATE(const char* body, int length);
+    void PROCESS_SC_BOBSLEIGH_INFO(const char* body, int length);
+    void PROCESS_SC_SPECIAL_CHOICE(const char* body, int length);
+    void PROCESS_SC_REMOTE_BUILD_CHOICE(const char* body, int length);
+    // After a reconnection: the riders aboard again; true when any rider was rebuilt.
+    bool rebuildBobsleigh(const stSC_BOBSLEIGH_INFO& info, WinterFestivalMapVehicleObject* vehicle);
     void PROCESS_SC_GAME_NOTIFY(const char* body, int length);
 
 private:

@@ -121,6 +121,9 @@ void WinterFestivalMapBlock::OnMessage(defaulTel* tel) {
         if (tel->get(0, &silent)) BLOCK_REMOVE_ICE(0, tel->sender, silent != 0);
         break;
     }
+    case TEL_BLOCK_SHOW_OPENING_EFFECT:
+        BLOCK_SHOW_OPENING_EFFECT(0, tel->sender);
+        break;
     case TEL_BLOCK_USE_VEHICLE_LEVER:
         BLOCK_USE_VEHICLE_LEVER(0, tel->sender);
         break;
@@ -179,6 +182,16 @@ void WinterFestivalMapBlock::BLOCK_USE_VEHICLE_LEVER(int delayMs, CStateMachine*
     CCZqSpriteACT* idle = makeSprite(kBobsleighFile, fmt("bob_lever%d_idle", m_side + 1), false);
     if (pull && idle) pull->addNextSpr(idle, nullptr, 0);
     replaceChildOfSprite(kTagLever, pull ? pull : idle);
+}
+
+void WinterFestivalMapBlock::BLOCK_SHOW_OPENING_EFFECT(int delayMs, CStateMachine* sender) {
+    if (delayMs > 0) return post(delayMs, sender, TEL_BLOCK_SHOW_OPENING_EFFECT, uint8_t{0});
+    engine::Node* parent = getParent();
+    if (!parent) return;
+    CCZqSpriteACT* effect = makeSprite(kBobsleighFile, fmt("opning_eff%d", m_side + 1), true);
+    if (!effect) return;
+    effect->setPosition(getPosition());
+    parent->addChild(effect, getPlayerZorder() + 1);
 }
 
 void WinterFestivalMapBlock::BLOCK_SET_SPECIAL_BLOCK_MARK(int delayMs, CStateMachine* sender, int state, int player) {

@@ -13,6 +13,7 @@ enum WinterFestivalBlockTel {
     TEL_BLOCK_VEHICLE_DISTANCE_EFFECT = 353,
     TEL_BLOCK_INSTALL_ICE = 354,
     TEL_BLOCK_REMOVE_ICE = 355,
+    TEL_BLOCK_SHOW_OPENING_EFFECT = 357,
     TEL_BLOCK_USE_VEHICLE_LEVER = 358,
     TEL_BLOCK_SET_OPACITY_STRUCTURE = 359,
 };
@@ -55,6 +56,8 @@ public:
     void BLOCK_CREATE_SPECIAL_BLOCK_DECO(int delayMs, CStateMachine* sender);
     void BLOCK_SET_SPECIAL_BLOCK_MARK(int delayMs, CStateMachine* sender, int state, int player);
     void BLOCK_USE_VEHICLE_LEVER(int delayMs, CStateMachine* sender);
+    // The opening effect of the square's side plays once over the square, just above its pieces.
+    void BLOCK_SHOW_OPENING_EFFECT(int delayMs, CStateMachine* sender);
     void BLOCK_VEHICLE_DISTANCE_EFFECT(int delayMs, CStateMachine* sender);
     void BLOCK_INSTALL_ICE(int delayMs, CStateMachine* sender, bool arrive);
     void BLOCK_REMOVE_ICE(int delayMs, CStateMachine* sender, bool silent);

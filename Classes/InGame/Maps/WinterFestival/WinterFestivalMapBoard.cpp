@@ -7,6 +7,7 @@
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMapBlock.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMapPlayer.h"
+#include "InGame/Maps/WinterFestival/WinterFestivalMapUIHud.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMapVehicleObject.h"
 #include "engine/Log.h"
 
@@ -34,6 +35,8 @@ CObjectBlock* WinterFestivalMapBoard::createObjectBlock(int mapKind, int index) 
 CObjectPlayer* WinterFestivalMapBoard::createObjectPlayer(const _ITEM_INFO* item, int colour, int slot) {
     return WinterFestivalMapPlayer::createPlayer(item, colour, slot);
 }
+
+CUIHud* WinterFestivalMapBoard::createUIHudByMap() { return WinterFestivalMapUIHud::createUIHud(); }
 
 bool WinterFestivalMapBoard::initBoard(int mapKind) {
     if (!CObjectBoard::initBoard(mapKind)) return false;

@@ -14,6 +14,7 @@
 #include "InGame/Maps/WinterFestival/WinterFestivalMap.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMapBlock.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMapPlayer.h"
+#include "InGame/Maps/WinterFestival/WinterFestivalMapUIHud.h"
 #include "InGame/cInGameHelper.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/Data/RgnRecords.h"
@@ -94,6 +95,11 @@ void WinterFestivalMapVehicleObject::OnMessage(defaulTel* tel) {
     case TEL_VEHICLE_REMOVE:
         VEHICLE_REMOVE(0, tel->sender);
         break;
+    case TEL_VEHICLE_GET_OFF_PASSENGER: {
+        int player = -1;
+        if (tel->get(0, &player)) VEHICLE_GET_OFF_PASSENGER(0, tel->sender, player);
+        break;
+    }
     case TEL_VEHICLE_REVISION_READY: {
         int player = -1;
         if (tel->get(0, &player)) VEHICLE_REVISION_READY(0, tel->sender, player);
@@ -197,6 +203,78 @@ std::vector<const WinterFestivalPassengerInfo*> WinterFestivalMapVehicleObject::
         return a->seat != b->seat ? a->seat < b->seat : a->player < b->player;
     });
     return boarded;
+}
+
+namespace {
+
+void hideBoardingIcon(int player) {
+    if (WinterFestivalMapUIHud* hud = WinterFestivalMap::getMapHud(player)) hud->showBoardingIcon(WFHUD_ICON_NONE);
+}
+
+}  // namespace
+
+void WinterFestivalMapVehicleObject::forceGetOffPlayers() {
+    for (int player = 0; player < kSeats; ++player) {
+        auto* piece = dynamic_cast<WinterFestivalMapPlayer*>(CInGameData::sharedClass()->getObjectPlayer(player));
+        if (!piece) continue;
+        piece->removeDebuffEffect();
+        if (!getPassenger(player)) continue;
+        piece->getOffVehicle();
+        hideBoardingIcon(player);
+    }
+    m_passengers.clear();
+}
+
+void WinterFestivalMapVehicleObject::VEHICLE_GET_OFF_PASSENGER(int delayMs, CStateMachine* sender, int player) {
+    if (delayMs > 0) return postArgs(delayMs, sender, TEL_VEHICLE_GET_OFF_PASSENGER, player);
+    if (!g_pObjBoard) return;
+    const bool hadRecord = m_passengers.erase(player) > 0;
+    const int length = hadRecord ? playGetOff(player) : 0;
+    if (length <= 0)
+        if (auto* piece = dynamic_cast<WinterFestivalMapPlayer*>(CInGameData::sharedClass()->getObjectPlayer(player)))
+            piece->getOffVehicle();
+    VEHICLE_UPDATE_HELMET(0, this, -1);
+    if (m_passengers.empty()) {
+        if (length > 0) VEHICLE_REMOVE(length, this);
+        else setVehicleLayer(nullptr);
+    }
+    hideBoardingIcon(player);
+}
+
+int WinterFestivalMapVehicleObject::playGetOff(int player) {
+    WinterFestivalMapBlock* end = WinterFestivalMap::getMapBlock(m_endBlock);
+    auto* piece = dynamic_cast<WinterFestivalMapPlayer*>(CInGameData::sharedClass()->getObjectPlayer(player));
+    engine::Node* parent = end ? end->getParent() : nullptr;
+    if (!end || !piece || !parent) return 0;
+    char scene[32];
+    std::snprintf(scene, sizeof scene, "charecter_getoff%d", end->getSide() + 1);
+    VehicleAnimationLayer* layer = VehicleAnimationLayer::createGameUI(WinterFestivalMap::kBobsleighFile, scene);
+    if (!layer) return 0;
+    const int length = static_cast<int>(layer->aniGetLength() * 1000.0f);
+    if (length <= 0) return 0;
+    layer->setVolatilize(true);
+    layer->setPosition(end->getBlockPositionByPlayer());
+    layer->setUserData(reinterpret_cast<void*>(static_cast<intptr_t>(player)));
+    if (engine::Node* holder = layer->getControl("<_layer>character")) {
+        if (CCZqSpriteACT* idle = piece->getVehicleActivitySprite("activity_Idle")) {
+            const float flip = end->isTopBlock() ? -1.0f : 1.0f;
+            idle->setScaleX(piece->getScaleX() * flip);
+            idle->setScaleY(piece->getScaleY());
+            idle->playAnimation();
+            holder->addChild(idle);
+        }
+    }
+    layer->playEndTarget(this, &WinterFestivalMapVehicleObject::trigger_get_off_vehicle);
+    parent->addChild(layer, end->getPlayerZorder() + 1);
+    return length;
+}
+
+void WinterFestivalMapVehicleObject::trigger_get_off_vehicle(engine::Node* layer) {
+    if (!layer) return;
+    layer->setVisible(false);
+    const int player = static_cast<int>(reinterpret_cast<intptr_t>(layer->getUserData()));
+    if (auto* piece = dynamic_cast<WinterFestivalMapPlayer*>(CInGameData::sharedClass()->getObjectPlayer(player)))
+        piece->getOffVehicle();
 }
 
 // ---- the layer ----

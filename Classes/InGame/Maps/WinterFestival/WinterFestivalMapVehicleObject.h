@@ -20,6 +20,7 @@ enum WINTER_FESTIVAL_MAP_VEHICLE_ADD_PASSENGER_TYPE {
 // Telegram ids of the bobsleigh.
 enum WinterFestivalVehicleTel {
     TEL_VEHICLE_REMOVE = 386,
+    TEL_VEHICLE_GET_OFF_PASSENGER = 387,
     TEL_VEHICLE_SET_MOVE_SPEED = 389,
     TEL_VEHICLE_UPDATE_HELMET = 390,
     TEL_VEHICLE_REVISION_READY = 391,
@@ -62,6 +63,9 @@ public:
     int getDriverColour() const { return m_driverColour; }
     void setDriverColour(int colour) { m_driverColour = colour; }
     void removePassenger(int player) { m_passengers.erase(player); }
+    // Every piece loses its debuff effects; each rider is put down at once and its HUD loses the
+    // boarding icon; no record is left.
+    void forceGetOffPlayers();
 
     // The layer drawing the bobsleigh now (child 10), or null.
     VehicleAnimationLayer* getVehicleLayer() const;
@@ -73,6 +77,9 @@ public:
 
     // The end picture at the end square, then no driver.
     void VEHICLE_REMOVE(int delayMs, CStateMachine* sender);
+    // The rider's record goes; its get-off animation plays at the end square and puts the piece
+    // down when it ends (at once without the animation). The last rider off takes the bobsleigh.
+    void VEHICLE_GET_OFF_PASSENGER(int delayMs, CStateMachine* sender, int player);
     // After a reconnection: the bobsleigh stands where the driver's piece is, at the last frame of
     // the run from the nearest lever behind it.
     void VEHICLE_REVISION_READY(int delayMs, CStateMachine* sender, int player);
@@ -88,6 +95,9 @@ protected:
     // The riders who are aboard, in seat order.
     std::vector<const WinterFestivalPassengerInfo*> boardedInSeatOrder() const;
     void trigger_get_in_effect_script(engine::Node* effect, void* name);
+    void trigger_get_off_vehicle(engine::Node* layer);
+    // Child 10 of the end square's parent playing the get-off of player; its length in ms, or 0.
+    int playGetOff(int player);
     // Slow motion through the scheduler ends with the bobsleigh.
     void restoreTimeScale();
     template <class... A>

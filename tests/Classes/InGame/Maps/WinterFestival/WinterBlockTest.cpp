@@ -1,11 +1,14 @@
 // The winter festival squares on a 32-square board (8 a side, a lever on square 4): the ice
 // suffixes by side and corner, the lever marks (a repeated state drawn once, the opened state
-// every time and stored as off, in the player's colour), and the ice with its corner curves.
+// every time and stored as off, in the player's colour), and the ice with its corner curves;
+// riders getting off the bobsleigh at the end square and the lever marks going off at a turn.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "Classes/InGame/Board/BoardRegionFixture.h"
+#include "Classes/InGame/Maps/WinterFestival/WinterStage.h"
 #include "InGame/Board/CObjectBoard.h"
 #include "InGame/CCZqSpriteACT.h"
 #include "InGame/Framework/CInGameData.h"
@@ -18,6 +21,9 @@
 #include "InGame/Maps/WinterFestival/WinterFestivalMapVehicleObject.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMapPlayer.h"
 #include "InGame/cInGameHelper.h"
+#include "InGame/Maps/WinterFestival/WinterFestivalMapNotices.h"
+#include "InGame/Maps/WinterFestival/WinterFestivalRecords.h"
+#include "Net/NetProtocol.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/Data/ItemRecords.h"
@@ -202,6 +208,23 @@ TEST_F(WinterBlockTest, DistanceMarkAndLeverOnALeverSquare) {
     EXPECT_STREQ(pull->getMultiSceneName(pull->aniGetDrawingNo()), "bob_lever1");
 }
 
+TEST_F(WinterBlockTest, TheOpeningEffectPlaysOnceOverTheSquareAboveItsPieces) {
+    WinterFestivalMapBlock* lever = square(4);
+    lever->setPosition(engine::Vec2(120, 80));
+    const size_t before = stage->getChildrenCount();
+    lever->BLOCK_SHOW_OPENING_EFFECT(300, nullptr);
+    EXPECT_EQ(stage->getChildrenCount(), before) << "posted";
+    at(now + 301);
+    ASSERT_EQ(stage->getChildrenCount(), before + 1);
+    auto* effect = dynamic_cast<CCZqSpriteACT*>(stage->getChildren().back());
+    ASSERT_NE(effect, nullptr);
+    EXPECT_STREQ(effect->getMultiSceneName(effect->aniGetDrawingNo()), "opning_eff1");
+    EXPECT_EQ(effect->getPosition(), lever->getPosition());
+    EXPECT_EQ(effect->getLocalZOrder(), lever->getPlayerZorder() + 1);
+    for (int i = 0; i < 40; ++i) engine::Director::getInstance()->mainLoop(1.0f / 60);
+    EXPECT_EQ(stage->getChildrenCount(), before) << "played once and gone";
+}
+
 TEST_F(WinterBlockTest, TheBoardBuildsTheMapsSquaresTheBobsleighTheLeversAndTheArrivalMark) {
     WinterFestivalMapBoard* board = WinterFestivalMapBoard::createBoard(kWinterMap);
     ASSERT_NE(board, nullptr);
@@ -322,6 +345,233 @@ TEST_F(WinterBlockTest, AfterAReconnectionTheSledStandsAtTheEndOfTheRunFromTheLe
     EXPECT_EQ(sled->getPosition(), WinterFestivalMap::getMapBlock(7)->getBlockPositionByPlayer());
     EXPECT_EQ(sled->getDriverColour(), -1);
 
+}
+
+// The board, the map process and the sled, the fixture's piece standing for player 1.
+class WinterRideTest : public WinterBlockTest {
+protected:
+    void SetUp() override {
+        WinterBlockTest::SetUp();
+        if (HasFatalFailure()) return;
+        match = wintertest::WinterStage::make();
+        stage->addChild(match);
+        CInGameData::sharedClass()->setSceneGame(match);
+        server = cInGameHelper::sharedClass()->GetServPNum_ByPN(1);
+        process = WinterFestivalMap::node();
+        ASSERT_NE(process, nullptr);
+        process->retain();
+        link.process = process;
+        match->process = process;
+        board = WinterFestivalMapBoard::createBoard(kWinterMap);
+        ASSERT_NE(board, nullptr);
+        stage->addChild(board);
+        g_pObjBoard = board;
+        sled = board->getVehicle();
+        ASSERT_NE(sled, nullptr);
+        CInGameData::sharedClass()->setObjectPlayer(1, piece);
+    }
+    void moved(int server, int moveType) {
+        char body[21] = {};
+        std::memcpy(body, &server, 4);
+        std::memcpy(body + 8, &moveType, 4);
+        process->OnReceive(netid::SC_MOVE_PLAYER, body, sizeof body);
+    }
+    engine::Node* getOffLayer() const {
+        for (engine::Node* n : board->getChildren())
+            if (auto* layer = dynamic_cast<VehicleAnimationLayer*>(n))
+                if (layer->getMultiSceneName() == "charecter_getoff1") return layer;
+        return nullptr;
+    }
+    void frames(float seconds) {
+        for (float t = 0; t < seconds; t += 1.0f / 60) engine::Director::getInstance()->mainLoop(1.0f / 60);
+    }
+
+    void bobsleighInfo(int side0Flag, int reconnect, int boardingSquare) {
+        stSC_BOBSLEIGH_INFO info{};
+        info.m_SpecialItemInfo[0].iUseFlag = side0Flag;
+        for (int& square : info.iBoardingPNum) square = -1;
+        if (server >= 0 && server < 4) info.iBoardingPNum[server] = boardingSquare;
+        info.bReconnect = reconnect;
+        info.iBobsleightMaster = server;
+        process->OnReceive(winterid::SC_BOBSLEIGH_INFO, reinterpret_cast<char*>(&info), sizeof info);
+    }
+    VehicleAnimationLayer* boardLayer(const char* scene) const {
+        for (engine::Node* n : board->getChildren())
+            if (auto* layer = dynamic_cast<VehicleAnimationLayer*>(n))
+                if (layer->getMultiSceneName() == scene) return layer;
+        return nullptr;
+    }
+    bool iced(int square) {
+        WinterFestivalMapBlock* block = WinterFestivalMap::getMapBlock(square);
+        return block && block->getBlockSprite() && child(block, WinterFestivalMapBlock::kTagIce) != nullptr;
+    }
+    // Plain sprites stand in for the board's square art, which the board fixture lacks.
+    void drawSquares() {
+        for (int i = 0; i < 32; ++i)
+            if (WinterFestivalMapBlock* block = WinterFestivalMap::getMapBlock(i))
+                block->setBlockSprite(CCZqSpriteACT::spriteMultiSceneWithFile("spr/bobsleigh.zqspr", "probe"));
+    }
+
+    wintertest::WinterStage* match = nullptr;
+    WinterFestivalMapBoard* board = nullptr;
+    WinterFestivalMapVehicleObject* sled = nullptr;
+    int server = -1;
+};
+
+TEST_F(WinterRideTest, TheRiderGetsOffAtTheEndSquareAndTakesTheSledWithItWhenLast) {
+    piece->updateForcePosition(7);
+    sled->addPassenger(1, -1, true, WFVAP_NEW_WAITING);
+    sled->VEHICLE_REVISION_READY(0, nullptr, 1);
+    piece->setHiddenPlayer(true);
+    ASSERT_NE(sled->getVehicleLayer(), nullptr);
+
+    moved(server, 11);  // another move type leaves the rider aboard
+    EXPECT_NE(sled->getPassenger(1), nullptr);
+
+    moved(server, 12);
+    EXPECT_EQ(sled->getPassenger(1), nullptr);
+    engine::Node* off = getOffLayer();
+    ASSERT_NE(off, nullptr);
+    WinterFestivalMapBlock* end = WinterFestivalMap::getMapBlock(7);
+    EXPECT_EQ(off->getPosition(), end->getBlockPositionByPlayer());
+    EXPECT_EQ(off->getLocalZOrder(), end->getPlayerZorder() + 1);
+    auto* layer = dynamic_cast<VehicleAnimationLayer*>(off);
+    engine::Node* holder = layer->getControl("<_layer>character");
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->getChildrenCount(), 1u) << "the piece's idle figure rides in the layer";
+    EXPECT_FALSE(piece->isVisible()) << "down only when the animation ends";
+
+    frames(0.75f);
+    EXPECT_TRUE(piece->isVisible());
+    EXPECT_FALSE(piece->isHiddenPlayer());
+    at(now + 699);
+    EXPECT_STRNE(sled->getVehicleLayer()->getMultiSceneName().c_str(), "bobsleigh_end_LB");
+    at(now + 2);
+    ASSERT_NE(sled->getVehicleLayer(), nullptr);
+    EXPECT_STREQ(sled->getVehicleLayer()->getMultiSceneName().c_str(), "bobsleigh_end_LB") << "removed after the get-off";
+}
+
+TEST_F(WinterRideTest, WithoutARecordOrEndSquareThePieceIsPutDownAtOnce) {
+    piece->updateForcePosition(7);
+    piece->setHiddenPlayer(true);
+    sled->addPassenger(1, -1, true, WFVAP_NEW_WAITING);
+    ASSERT_EQ(sled->getEndBlock(), -1);
+    sled->setVehicleLayer(VehicleAnimationLayer::createGameUI("spr/bobsleigh.zqspr", "probe"));
+    sled->VEHICLE_GET_OFF_PASSENGER(0, nullptr, 1);
+    EXPECT_TRUE(piece->isVisible());
+    EXPECT_EQ(getOffLayer(), nullptr);
+    EXPECT_EQ(sled->getVehicleLayer(), nullptr) << "no rider left: the sled goes at once";
+
+    piece->setHiddenPlayer(true);
+    sled->VEHICLE_GET_OFF_PASSENGER(0, nullptr, 1);
+    EXPECT_TRUE(piece->isVisible()) << "a player without a record is put down too";
+}
+
+TEST_F(WinterRideTest, ForcedGetOffEmptiesTheSledAndClearsEveryPiecesDebuffs) {
+    piece->updateForcePosition(7);
+    piece->setHiddenPlayer(true);
+    piece->addDebuffFlag(WinterFestivalMapPlayer::kDebuffPush);
+    sled->addPassenger(1, 5, false, WFVAP_ABOARD);
+    sled->forceGetOffPlayers();
+    EXPECT_EQ(sled->getPassenger(1), nullptr);
+    EXPECT_TRUE(piece->isVisible());
+    EXPECT_EQ(piece->getCurBlockNum(), 5);
+    EXPECT_EQ(piece->getDebuffFlags(), 0u);
+}
+
+TEST_F(WinterRideTest, LeverMarksGoOffAtTheOwnTurnChangeAndAtTheDiceCall) {
+    WinterFestivalMap::getVehicleItemInfo(0)->iBlock = 4;
+    WinterFestivalMapBlock* lever = WinterFestivalMap::getMapBlock(4);
+    ASSERT_NE(lever, nullptr);
+    const struct {
+        int id;
+        int remote;
+        int mark;
+    } kCases[] = {{netid::SC_TURN_CHANGED, 1, 1}, {netid::SC_TURN_CHANGED, 0, 0}, {netid::SC_DO_TO_THROW_DICE, 0, 0}};
+    for (const auto& c : kCases) {
+        lever->BLOCK_SET_SPECIAL_BLOCK_MARK(0, nullptr, 1, 1);
+        char body[16] = {};
+        std::memcpy(body + 12, &c.remote, 4);
+        process->OnReceive(c.id, c.id == netid::SC_DO_TO_THROW_DICE ? nullptr : body,
+                           c.id == netid::SC_DO_TO_THROW_DICE ? 0 : 16);
+        EXPECT_EQ(lever->getMarkState(), c.mark) << c.id << " remote " << c.remote;
+    }
+}
+
+TEST_F(WinterRideTest, TheFirstLeverInUsePlaysTheIceOpeningOnceThenAFreedLeverLosesItsMark) {
+    drawSquares();
+    const uint8_t starters = gGlobal->getRoomInfo()->startUserNum;
+    gGlobal->getRoomInfo()->startUserNum = 4;
+    bobsleighInfo(0, 0, -1);
+    EXPECT_FALSE(process->isOpeningDone()) << "no lever in use: no opening";
+    EXPECT_EQ(WinterFestivalMap::getVehicleItemInfo(0)->iBlock, 4) << "the lever square of side 0";
+
+    const int64_t start = now;
+    bobsleighInfo(1, 0, -1);
+    EXPECT_TRUE(process->isOpeningDone());
+    // Ice one square after another, value 11 (40 ms) apart.
+    EXPECT_TRUE(iced(0));
+    EXPECT_FALSE(iced(1));
+    at(start + 41);
+    EXPECT_TRUE(iced(1));
+    EXPECT_FALSE(iced(2));
+    // The sled starts when the ice reaches the ninth square: 9 x 40 ms.
+    at(start + 359);
+    EXPECT_EQ(boardLayer("opening"), nullptr);
+    at(start + 361);
+    VehicleAnimationLayer* run = boardLayer("opening");
+    ASSERT_NE(run, nullptr);
+    EXPECT_EQ(run->getLocalZOrder(), WinterFestivalMapBoard::kOpeningZ);
+    ASSERT_NE(boardLayer("opening_b"), nullptr);
+    EXPECT_EQ(boardLayer("opening_b")->getLocalZOrder(), WinterFestivalMapBoard::kOpeningBackZ);
+    EXPECT_EQ(piece->getLocalZOrder(), 2053) << "pieces ride in front of the track";
+    // The sled in this client's colour (black without a piece 0), player 1's seat in its own.
+    EXPECT_EQ(run->getControl("<scene>bob_tcv1")->getColor(), engine::Color3B(0, 0, 0));
+    const uint8_t* tint = CObjectPlayer::kFigureTint[3];
+    EXPECT_EQ(run->getControl("<scene>tcv1_2")->getColor(), engine::Color3B(tint[0], tint[1], tint[2]));
+
+    // The end after the run's length (1 s): the notice and the lever's opening effect.
+    at(start + 360 + 1000);
+    EXPECT_EQ(match->getChildrenCount(), 0u);
+    at(start + 360 + 1002);
+    ASSERT_EQ(match->getChildrenCount(), 1u);
+    EXPECT_NE(dynamic_cast<WinterFestivalMapAppearSpecialFunctionPopup*>(match->getChildren().front()), nullptr);
+    EXPECT_EQ(match->getChildren().front()->getLocalZOrder(), WinterFestivalMapBoard::kPopupZ);
+    EXPECT_NE(piece->getLocalZOrder(), 2053) << "back on its square's z-order";
+
+    WinterFestivalMapBlock* lever = WinterFestivalMap::getMapBlock(4);
+    lever->BLOCK_SET_SPECIAL_BLOCK_MARK(0, nullptr, 1, 1);
+    bobsleighInfo(0, 0, -1);
+    EXPECT_EQ(lever->getMarkState(), 0) << "freed after the opening";
+    bobsleighInfo(1, 0, -1);
+    EXPECT_EQ(boardLayer("opening"), run) << "played once";
+    gGlobal->getRoomInfo()->startUserNum = starters;
+}
+
+TEST_F(WinterRideTest, AfterAReconnectionTheRiderIsAboardAgainWithoutAnOpening) {
+    piece->updateForcePosition(7);
+    bobsleighInfo(1, 1, 7);
+    EXPECT_TRUE(process->isOpeningDone()) << "enough turns played: the opening is skipped";
+    EXPECT_EQ(boardLayer("opening"), nullptr);
+    const WinterFestivalPassengerInfo* rider = sled->getPassenger(1);
+    ASSERT_NE(rider, nullptr);
+    EXPECT_TRUE(rider->driver);
+    EXPECT_TRUE(rider->boarded);
+    EXPECT_EQ(rider->helmet, 2);
+    EXPECT_EQ(rider->seat, 0);
+    EXPECT_FALSE(piece->isVisible());
+    ASSERT_NE(sled->getVehicleLayer(), nullptr);
+    EXPECT_STREQ(sled->getVehicleLayer()->getMultiSceneName().c_str(), "bobsleigh_run1_03");
+    WinterFestivalMapBlock* lever = WinterFestivalMap::getMapBlock(4);
+    EXPECT_EQ(lever->getMarkState(), 1);
+    EXPECT_EQ(lever->getMarkColour(), 3) << "in the driver's colour";
+    EXPECT_EQ(process->getPassengerMode(), 0) << "not in the vehicle dice state";
+
+    // Nobody aboard after the next reconnection: the riders go and nothing is rebuilt.
+    bobsleighInfo(1, 1, -1);
+    EXPECT_EQ(sled->getPassenger(1), nullptr);
+    EXPECT_EQ(sled->getVehicleLayer(), nullptr);
+    EXPECT_TRUE(piece->isVisible());
 }
 
 }  // namespace

@@ -9,7 +9,19 @@
 #include "ClientRoad.h"
 #include "Classes/InGame/MapProcess/MapFixture.h"
 #include "InGame/Framework/CInGameSceneLink.h"
+#include "Classes/InGame/Board/BoardRegionFixture.h"
+#include "Classes/InGame/Maps/WinterFestival/WinterStage.h"
+#include "InGame/Board/CObjectBoard.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMap.h"
+#include "InGame/Maps/WinterFestival/WinterFestivalMapBlock.h"
+#include "InGame/Maps/WinterFestival/WinterFestivalMapBoard.h"
+#include "InGame/Maps/WinterFestival/WinterFestivalMapChoicePopups.h"
+#include "RenderBridge/CCZqFont.h"
+#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "RenderBridge/CCZqUILayer.h"
+#include "support/ScopedRestore.h"
+#include "Util/cStringTable.h"
+#include "Util/Account/cGlobal.h"
 #include "InGame/Popup/CUIPopUp.h"
 #include "Net/NetProtocol.h"
 #include "zqrender/ZqFileUtils.h"
@@ -20,18 +32,7 @@ namespace {
 
 using netclient::Bytes;
 
-class WinterScene : public CStateMachine, public CInGameSceneLink {
-public:
-    static WinterScene* make() {
-        auto* scene = new WinterScene();
-        scene->init();
-        scene->autorelease();
-        return scene;
-    }
-    bool getInVisibleProcess() const override { return false; }
-    cMapBase* getMapProcess() const override { return process; }
-    cMapBase* process = nullptr;
-};
+using wintertest::WinterStage;
 
 class WinterMapTest : public maptest::MapRequests {
 protected:
@@ -41,7 +42,7 @@ protected:
         engine::Director::destroyInstance();
         stage = engine::Scene::create();
         engine::Director::getInstance()->runWithScene(stage);
-        matchScene = WinterScene::make();
+        matchScene = WinterStage::make();
         stage->addChild(matchScene);
         CInGameData::sharedClass()->setSceneGame(matchScene);
     }
@@ -67,7 +68,7 @@ protected:
     }
 
     engine::Scene* stage = nullptr;
-    WinterScene* matchScene = nullptr;
+    WinterStage* matchScene = nullptr;
     WinterFestivalMap* winter = nullptr;
 };
 
@@ -191,6 +192,126 @@ TEST_F(WinterMapTest, AShortNoticeBodyIsDropped) {
     body.i32(kServer).i32(38);
     deliver(netid::SC_GAME_NOTIFY, body);
     EXPECT_EQ(matchScene->getChildWithZorderTag(0x4000, IngameNoticeAutoClosePopup::kKind), nullptr);
+}
+
+// ---- the choices ----
+
+// The map's board on a 32-square board (a lever on square 4) and the fixture notices.
+class WinterChoiceTest : public WinterMapTest {
+protected:
+    void SetUp() override {
+        WinterMapTest::SetUp();
+        if (HasFatalFailure()) return;
+        regions.kinds = {16};
+        regions.edit = [](std::vector<stRgnInfo>& squares) { squares[4].iPosType = WinterFestivalMapBlock::kPosTypeSpecial; };
+        ASSERT_TRUE(regions.install(cGlobal::sharedClass()));
+        // A loaded table shows the keys it lacks as themselves; loading it names its font.
+        cStringTable::sharedClass()->setEntries({{"pt_s1007", "nothing to build"}});
+        CCZqUILayer::s_defaultFontName = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
+        // The map's own notices file, not the shared popups' one the request fixture found first.
+        ZqFileUtils::RemoveAllSearchPaths();
+        ZqFileUtils::ClearSearchPath();
+        ASSERT_NE(build(true), nullptr);
+        ZqFileUtils::AddSearchPath(testsupport::fixturePath("/board"));
+        board = WinterFestivalMapBoard::createBoard(16);
+        ASSERT_NE(board, nullptr);
+        stage->addChild(board);
+        g_pObjBoard = board;
+        // The chooser takes its seat in the match.
+        helper->GetPlayerInfo(helper->GetPNum_ByServPN(kServer))->GetUserInfo()->userUID = 555;
+    }
+    void TearDown() override {
+        g_pObjBoard = nullptr;
+        cGlobal::sharedClass()->setRgnInfo(nullptr);
+        WinterMapTest::TearDown();
+    }
+    // Presses a button of a popup once its opening has played.
+    static void press(CCZqUILayer* popup, const char* button) {
+        for (int i = 0; i < 40; ++i) engine::Director::getInstance()->mainLoop(1.0f / 60);
+        CCZqMenuItemSprite* item = popup ? popup->getControlAsCCZqMenuItemSprite(button) : nullptr;
+        ASSERT_NE(item, nullptr) << button;
+        item->activate();
+    }
+    WinterFestivalMapFunctionChoicePopup* functionChoice() const {
+        return dynamic_cast<WinterFestivalMapFunctionChoicePopup*>(matchScene->getChildWithZorderTag(0x4000, 73));
+    }
+
+    boardtest::RegionTable regions;
+    WinterFestivalMapBoard* board = nullptr;
+    testsupport::ScopedRestore<std::string> savedFont{CCZqUILayer::s_defaultFontName};
+};
+
+TEST_F(WinterChoiceTest, TheControlledPlayerChoosesAndItsChoiceIsSent) {
+    const struct {
+        int special, dice;
+        const char* command;
+        const char* scene;
+        int sentChoice;
+    } kCases[] = {{1, 0, "<btn>btn2", "wf_pop_func_choice_multi", 2},
+                  {1, 1, "<btn>btn2", "wf_pop_func_choice_multi_dice", 2},
+                  {0, 0, "<btn>closeBtn", "wf_pop_func_choice_single", 0}};
+    for (const auto& c : kCases) {
+        Bytes body;
+        body.i32(kServer).i32(2).i32(5).i32(c.special).i32(c.dice);
+        deliver(winterid::SC_SPECIAL_CHOICE, body);
+        WinterFestivalMapFunctionChoicePopup* popup = functionChoice();
+        ASSERT_NE(popup, nullptr) << c.scene;
+        EXPECT_STREQ(popup->getMultiSceneName().c_str(), c.scene);
+        EXPECT_EQ(winter->getBuildUpRange(), 2);
+        auto* build = popup->getControlAsCCZqMenuItemSprite("<btn>btn1");
+        ASSERT_NE(build, nullptr);
+        EXPECT_FALSE(build->isEnabled()) << "nothing to build up on this board";
+        EXPECT_EQ(build->getColor(), engine::Color3B(150, 150, 150));
+        EXPECT_STREQ(popup->getControlAsCCZqFont("<_text>info1")->getText().c_str(), "nothing to build");
+        press(popup, c.command);
+        const std::vector<char> sentBody = sent(netid::CS_SPECIAL_CHOICE_DONE);
+        ASSERT_EQ(sentBody.size(), 12u);
+        int32_t fields[3] = {};
+        std::memcpy(fields, sentBody.data(), sizeof fields);
+        EXPECT_EQ(fields[0], kServer);
+        EXPECT_EQ(fields[1], c.sentChoice) << c.command;
+        EXPECT_EQ(fields[2], -1);
+        matchScene->removeChildWithZorderTag(0x4000, 73);
+    }
+}
+
+TEST_F(WinterChoiceTest, InTheTutorialTheChoiceGoesToTheScriptOnly) {
+    Bytes body;
+    body.i32(kServer).i32(1).i32(0).i32(1).i32(0);
+    deliver(winterid::SC_SPECIAL_CHOICE, body);
+    WinterFestivalMapFunctionChoicePopup* popup = functionChoice();
+    ASSERT_NE(popup, nullptr);
+    raiseScriptLayer();
+    press(popup, "<btn>btn2");
+    EXPECT_EQ(script.getButtonClick(false), WinterFestivalMapFunctionChoicePopup::kScriptSpecialButton);
+    EXPECT_TRUE(nothingSent(netid::CS_SPECIAL_CHOICE_DONE));
+}
+
+TEST_F(WinterChoiceTest, TheRemoteBuildIsRefusedWithCancelAndAnotherPlayersChoiceShowsNoPopup) {
+    Bytes other;
+    other.i32(kServer + 1);
+    deliver(winterid::SC_REMOTE_BUILD_CHOICE, other);
+    EXPECT_EQ(board->getChildByTag(74), nullptr);
+
+    Bytes mine;
+    mine.i32(kServer);
+    deliver(winterid::SC_REMOTE_BUILD_CHOICE, mine);
+    auto* popup = dynamic_cast<WinterFestivalRemoveBuildChoicePopup*>(board->getChildByTag(74));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getLocalZOrder(), 0x4000);
+    press(popup, "<btn>close");
+    EXPECT_TRUE(nothingSent(netid::CS_REMOTE_BUILD_CHOICE)) << "closing is no refusal";
+
+    deliver(winterid::SC_REMOTE_BUILD_CHOICE, mine);
+    popup = dynamic_cast<WinterFestivalRemoveBuildChoicePopup*>(board->getChildByTag(74));
+    ASSERT_NE(popup, nullptr);
+    press(popup, "<btn>cancel");
+    const std::vector<char> refusal = sent(netid::CS_REMOTE_BUILD_CHOICE);
+    ASSERT_GE(refusal.size(), 8u);
+    int32_t fields[2] = {};
+    std::memcpy(fields, refusal.data(), sizeof fields);
+    EXPECT_EQ(fields[0], kServer);
+    EXPECT_EQ(fields[1], -1);
 }
 
 // ---- the shared records ----
