@@ -8,6 +8,7 @@
 #include "InGame/Maps/Conquest/cDominianMap.h"
 #include "InGame/CCZqSpriteACT.h"
 #include "InGame/cInGameHelper.h"
+#include "Script/cScriptDominianMap.h"
 #include "Script/cScriptSystem.h"
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqMenuItemSprite.h"
@@ -87,11 +88,23 @@ void CDominianBaseAttackORUpgradeChoosePopUp::onCommand(engine::Node*, void* nam
     closeUiPopUp();
 }
 
+namespace {
+// The tutorial's upgrade effect, which the conquest script hook keeps on the scene, goes.
+void removeUpgradeEffect() {
+    cScriptDominianMap* hook = g_pScriptSystem ? g_pScriptSystem->getScriptDominian() : nullptr;
+    CCZqSpriteACT* effect = hook ? hook->getUpgradeEffect() : nullptr;
+    if (!effect) return;
+    hook->setUpgradeEffect(nullptr);
+    effect->removeFromParentAndCleanup(true);
+}
+}  // namespace
+
 // Under the tutorial's layer the two choices also tell the script which button was pressed.
 void CDominianBaseAttackORUpgradeChoosePopUp::scriptedCommand(void* name) {
     cPlayer* player = cInGameHelper::sharedClass()->GetMyControlPlayerInfoByServerPnum(m_serverNumber);
     cDominianMap* map = conquestMap();
     if (!player || !map) return;
+    removeUpgradeEffect();
     if (named(name, "<btn>btn2")) {
         if (cSoundManager* sound = cSoundManager::sharedClass()) sound->PlaySE(static_cast<SE>(kSoundButton), false);
         map->BOARD_POP_SELECT_BASE_UPGRADE_CHOOSE(0, map, player->GetPlayerNum());

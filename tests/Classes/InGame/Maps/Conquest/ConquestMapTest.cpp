@@ -3,6 +3,8 @@
 // the attack-or-upgrade turn, the bombs' timing and the tour and beach defence.
 #include <gtest/gtest.h>
 
+#include "Script/cScriptDominianMap.h"
+
 #include <string>
 #include <vector>
 
@@ -281,8 +283,18 @@ TEST_F(ConquestMapTest, UnderTheTutorialsLayerTheCampPopupShowsItsHintAndReports
     CCZqMenuItemSprite* attack = popup->getControlAsCCZqMenuItemSprite("<btn>btn1");
     ASSERT_NE(attack, nullptr);
     EXPECT_FALSE(attack->isEnabled());  // the hint waits on the upgrade
+    // The tutorial's upgrade effect that the conquest hook keeps on the scene goes with the press.
+    engine::Node* effectParent = engine::Node::create();
+    stage->addChild(effectParent);
+    CCZqSpriteACT* effect = CCZqSpriteACT::spriteSceneWithFile("spr/m6/pop_notice.zqspr", "tuto_btn1");
+    ASSERT_NE(effect, nullptr);
+    effectParent->addChild(effect);
+    ASSERT_NE(script.getScriptDominian(), nullptr);
+    script.getScriptDominian()->setUpgradeEffect(effect);
     press(popup, "<btn>btn2");
     EXPECT_EQ(script.getButtonClick(false), 101);
+    EXPECT_TRUE(effectParent->getChildren().empty());
+    EXPECT_EQ(script.getScriptDominian()->getUpgradeEffect(), nullptr);
     at(nowMs + 1);
     EXPECT_EQ(sent(6053), body({kMine}));
 }
