@@ -20,6 +20,7 @@
 #include "Script/Library/LuaScriptArgs.h"
 #include "Script/Library/LuaScriptLib.h"
 #include "Script/Library/LuaScriptMatch.h"
+#include "InGame/Maps/WinterFestival/WinterFestivalRecords.h"
 #include "Script/Library/ScriptLibRecords.h"
 #include "Script/ScriptMatchRecords.h"
 #include "Util/Account/cGlobal.h"
@@ -477,7 +478,9 @@ int LuaRecvForceMove(lua_State* L) {
 
 int LUA_SC_FORCE_MOVE_SELECT_PLAYER(lua_State* L) {
     auto record = zeroed<SScForceMoveSelectPlayer>();
-    for (int i = 0; i < 6; ++i) record.values[i] = num(L, i + 1);
+    record.iSvrPNum = num(L, 1);
+    for (int i = 0; i < 4; ++i) record.iNewPos[i] = num(L, i + 2);
+    record.iMoveType = num(L, 6);
     record.stSkill = clearedSkill();
     receive(netid::SC_FORCE_MOVE_SELECT_PLAYER, record);
     return 0;

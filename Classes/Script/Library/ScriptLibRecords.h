@@ -17,13 +17,6 @@ struct SScForceMovePlayer {
 };
 static_assert(sizeof(SScForceMovePlayer) == 12, "SScForceMovePlayer is 12 bytes");
 
-// 4600: the forced-move choice of a player.
-struct SScForceMoveSelectPlayer {
-    int32_t values[6];
-    ACTIVE_SKILL_INFO stSkill;
-};
-static_assert(sizeof(SScForceMoveSelectPlayer) == 56, "SScForceMoveSelectPlayer is 56 bytes");
-
 // 4619: where the olympic is held.
 struct SScOlympicChoose {
     int32_t iSvrPNum;
