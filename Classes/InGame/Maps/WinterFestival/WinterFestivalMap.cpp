@@ -54,6 +54,7 @@ constexpr int kMovePlayerSize = 21;
 constexpr int kMoveTypeAt = 8;
 constexpr int MoveType_BobsleighGetOff = 12;
 constexpr int TURN_STATE_ATTACK_THROW_DICE = 63;
+
 constexpr int kBoardTagVehicleRunFront = 5986;
 constexpr int kChoiceZOrder = 0x4000;
 constexpr int kTagFunctionChoice = 73;
@@ -267,6 +268,8 @@ void WinterFestivalMap::OnReceive(int id, char* body, int length) {
         {netid::SC_TURN_CHANGED, kTurnChangedSize, &WinterFestivalMap::PROCESS_SC_TURN_CHANGED},
         {netid::SC_DO_TO_THROW_DICE, 0, &WinterFestivalMap::PROCESS_SC_DO_TO_THROW_DICE},
         {netid::SC_MOVE_PLAYER, kMovePlayerSize, &WinterFestivalMap::PROCESS_SC_MOVE_PLAYER},
+        {netid::SC_FORCE_MOVE_SELECT_PLAYER, static_cast<int>(sizeof(SScForceMoveSelectPlayer)),
+         &WinterFestivalMap::PROCESS_SC_FORCE_MOVE_SELECT_PLAYER},
         {netid::SC_SEND_GK_STATE, kGkStateSize, &WinterFestivalMap::PROCESS_SC_SEND_GK_STATE},
         {netid::SC_GAME_NOTIFY, static_cast<int>(sizeof(WinterGameNotify)), &WinterFestivalMap::PROCESS_SC_GAME_NOTIFY},
         {winterid::SC_REMOTE_BUILD_CHOICE, static_cast<int>(sizeof(SScRemoteBuildChoice)),
@@ -285,6 +288,38 @@ void WinterFestivalMap::OnReceive(int id, char* body, int length) {
         return;
     }
     (this->*at->handler)(body, length);
+}
+
+void WinterFestivalMap::PROCESS_SC_FORCE_MOVE_SELECT_PLAYER(const char* body, int length) {
+    if (!body || length < static_cast<int>(sizeof(SScForceMoveSelectPlayer))) return;
+    SScForceMoveSelectPlayer move{};
+    std::memcpy(&move, body, sizeof(move));
+    if (move.iMoveType != NoTurn_ForceMoveType_BobsleighMove) return;
+    const stMapRgnInfo* map = CInGameData::getMapData();
+    WinterFestivalMapVehicleObject* vehicle = getVehicle();
+    const int mover = helper()->GetPNum_ByServPN(move.iSvrPNum);
+    CObjectPlayer* piece = CInGameData::sharedClass()->getObjectPlayer(mover);
+    const int count = map ? static_cast<int>(map->i64BlockCount) : 0;
+    if (!getMapBoard() || !vehicle || count <= 0 || !piece) return;
+    const int start = std::max(piece->getCurBlockNum(), 0) % count;
+    int end = start;
+    const auto mode = static_cast<WINTER_FESTIVAL_MAP_VEHICLE_ADD_PASSENGER_TYPE>(m_passengerMode);
+    for (int server = 0; server < 4; ++server) {
+        const int to = move.iNewPos[server];
+        if (to < 0) continue;
+        const int rider = helper()->GetPNum_ByServPN(server);
+        if (rider == mover) end = to % count;
+        vehicle->addPassenger(rider, to, rider == mover, mode);
+    }
+    vehicle->updatePassengerSortInfo();
+    const int step = getValue(WFMV_ICE_NEXT_TIME);
+    int t = 0;
+    for (int q = (start + 1) % count, laid = 0; laid < count; q = (q + 1) % count, ++laid) {
+        if (WinterFestivalMapBlock* square = getMapBlock(q)) square->BLOCK_INSTALL_ICE(t, this, q == end);
+        t += step;
+        if (q == end) break;
+    }
+    vehicle->VEHICLE_MOVE(t + step, this, mover, start, end);
 }
 
 void WinterFestivalMap::PROCESS_SC_TURN_CHANGED(const char* body, int length) {

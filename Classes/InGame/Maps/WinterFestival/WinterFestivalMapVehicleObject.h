@@ -19,8 +19,11 @@ enum WINTER_FESTIVAL_MAP_VEHICLE_ADD_PASSENGER_TYPE {
 
 // Telegram ids of the bobsleigh.
 enum WinterFestivalVehicleTel {
+    TEL_VEHICLE_MOVE = 384,
+    TEL_VEHICLE_END_MOVE = 385,
     TEL_VEHICLE_REMOVE = 386,
     TEL_VEHICLE_GET_OFF_PASSENGER = 387,
+    TEL_VEHICLE_GET_IN_PASSENGER = 388,
     TEL_VEHICLE_SET_MOVE_SPEED = 389,
     TEL_VEHICLE_UPDATE_HELMET = 390,
     TEL_VEHICLE_REVISION_READY = 391,
@@ -75,6 +78,14 @@ public:
     int getStartBlock() const { return m_startBlock; }
     int getEndBlock() const { return m_endBlock; }
 
+    // The run from start to end: the run layer, the pick-ups on the way in slow motion, the ice
+    // broken behind the sled, the passed structures faded, then the end of the run.
+    void VEHICLE_MOVE(int delayMs, CStateMachine* sender, int player, int start, int end);
+    // The pieces on the route take their z-orders again; the controlling client acknowledges the
+    // run; the arrival mark goes.
+    void VEHICLE_END_MOVE(int delayMs, CStateMachine* sender, int driver);
+    // A waiting rider gets in: its square's mark goes, its pick-up animation plays, it is hidden.
+    void VEHICLE_GET_IN_PASSENGER(int delayMs, CStateMachine* sender, int player);
     // The end picture at the end square, then no driver.
     void VEHICLE_REMOVE(int delayMs, CStateMachine* sender);
     // The rider's record goes; its get-off animation plays at the end square and puts the piece
@@ -92,6 +103,8 @@ public:
 protected:
     WinterFestivalMapVehicleObject() = default;
 
+    // The squares after the start up to the end square.
+    std::vector<int> routeSquares() const;
     // The riders who are aboard, in seat order.
     std::vector<const WinterFestivalPassengerInfo*> boardedInSeatOrder() const;
     void trigger_get_in_effect_script(engine::Node* effect, void* name);

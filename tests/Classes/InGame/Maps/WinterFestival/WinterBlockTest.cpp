@@ -575,3 +575,92 @@ TEST_F(WinterRideTest, AfterAReconnectionTheRiderIsAboardAgainWithoutAnOpening) 
 }
 
 }  // namespace
+
+class WinterRunTest : public WinterRideTest {
+protected:
+    // The multi-scene the square's ice plays now, empty without ice.
+    std::string iceScene(int q) {
+        WinterFestivalMapBlock* block = WinterFestivalMap::getMapBlock(q);
+        CCZqSpriteACT* ice = block && block->getBlockSprite() ? child(block, WinterFestivalMapBlock::kTagIce) : nullptr;
+        const char* name = ice && ice->aniGetDrawingType() != 0 ? ice->getMultiSceneName(ice->aniGetDrawingNo()) : nullptr;
+        return name ? name : "";
+    }
+    void forceMove(int moveType, int from, int to) {
+        piece->updateForcePosition(from);
+        SScForceMoveSelectPlayer move{};
+        move.iSvrPNum = server;
+        for (int& square : move.iNewPos) square = -1;
+        move.iNewPos[server] = to;
+        move.iMoveType = moveType;
+        process->OnReceive(netid::SC_FORCE_MOVE_SELECT_PLAYER, reinterpret_cast<char*>(&move), sizeof move);
+    }
+};
+
+struct IceRouteCase {
+    int from;
+    int to;
+    std::vector<int> route;  // the squares iced, 40 ms apart, in order
+};
+
+TEST_F(WinterRunTest, TheRunLaysIceSquareBySquareAlongTheRouteAndWrapsPastTheLastSquare) {
+    // The fixture has ice art for squares 0 to 7 and arrival ice for square 0 only; the rest of a
+    // route is checked by the run's squares.
+    const IceRouteCase cases[] = {{1, 4, {2, 3, 4}}, {30, 1, {31, 0, 1}}, {31, 0, {0}}};
+    for (const IceRouteCase& c : cases) {
+        SCOPED_TRACE(c.from);
+        drawSquares();
+        const int64_t begin = now;
+        forceMove(NoTurn_ForceMoveType_BobsleighMove, c.from, c.to);
+        ASSERT_NE(sled->getPassenger(1), nullptr);
+        EXPECT_TRUE(sled->getPassenger(1)->driver);
+        auto drawn = [&c](int q) { return q == c.to ? q == 0 : q >= 0 && q <= 7; };
+        for (size_t k = 0; k < c.route.size(); ++k) {
+            at(begin + static_cast<int64_t>(k) * 40 + 1);
+            if (drawn(c.route[k])) EXPECT_TRUE(iced(c.route[k])) << "square " << c.route[k] << " after " << k * 40 << " ms";
+            if (k + 1 < c.route.size() && drawn(c.route[k + 1])) EXPECT_FALSE(iced(c.route[k + 1])) << "the next one waits";
+        }
+        if (drawn(c.from)) EXPECT_FALSE(iced(c.from)) << "the start square stays bare";
+        const int64_t runAt = begin + static_cast<int64_t>(c.route.size() + 1) * 40;
+        at(runAt - 2);
+        EXPECT_NE(sled->getEndBlock(), c.to) << "the run waits for the ice and one step more";
+        at(runAt + 1);
+        EXPECT_EQ(sled->getStartBlock(), c.from);
+        EXPECT_EQ(sled->getEndBlock(), c.to);
+        at(now + 1000000);
+        sled->forceGetOffPlayers();
+    }
+}
+
+TEST_F(WinterRunTest, OtherForcedMovesLeaveTheSledAndTheIceAlone) {
+    drawSquares();
+    for (int type : {NoTurn_ForceMoveType_Normal, NoTurn_ForceMoveType_Push, NoTurn_ForceMoveType_Taxi_Driver_GetOut}) {
+        forceMove(type, 1, 4);
+        EXPECT_EQ(sled->getPassenger(1), nullptr);
+        EXPECT_FALSE(iced(2));
+    }
+    char shortBody[20] = {};
+    process->OnReceive(netid::SC_FORCE_MOVE_SELECT_PLAYER, shortBody, sizeof shortBody);
+    EXPECT_EQ(sled->getPassenger(1), nullptr);
+}
+
+TEST_F(WinterRunTest, TheRunStartsAfterTheIceBreaksItBehindTheSledAndEnds) {
+    drawSquares();
+    const int64_t begin = now;
+    forceMove(NoTurn_ForceMoveType_BobsleighMove, 1, 4);
+    at(begin + 158);
+    EXPECT_EQ(sled->getVehicleLayer(), nullptr) << "the run waits for the ice and one step more";
+    at(begin + 161);
+    ASSERT_NE(sled->getVehicleLayer(), nullptr);
+    EXPECT_STREQ(sled->getVehicleLayer()->getMultiSceneName().c_str(), "bobsleigh_run1_03");
+    EXPECT_EQ(sled->getStartBlock(), 1);
+    EXPECT_EQ(sled->getEndBlock(), 4);
+    EXPECT_EQ(sled->getPosition(), engine::Vec2(0, 0));
+    // Without a "broken" delay the ice breaks at once on the first square, then 90 ms apart.
+    EXPECT_EQ(iceScene(2), "ice_end_LB");
+    EXPECT_EQ(iceScene(3), "ice_start_LB");
+    at(begin + 161 + 88);
+    EXPECT_EQ(iceScene(3), "ice_start_LB");
+    at(begin + 161 + 92);
+    EXPECT_EQ(iceScene(3), "ice_end_LB");
+    EXPECT_TRUE(sled->isGetInUser(1)) << "the driver rides to the end";
+}
