@@ -29,6 +29,7 @@
 #include "Util/Data/ItemRecords.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "engine/Scheduler.h"
 #include "zqrender/XSprAniData.h"
 #include "zqrender/ZqFileUtils.h"
 
@@ -663,4 +664,48 @@ TEST_F(WinterRunTest, TheRunStartsAfterTheIceBreaksItBehindTheSledAndEnds) {
     at(begin + 161 + 92);
     EXPECT_EQ(iceScene(3), "ice_end_LB");
     EXPECT_TRUE(sled->isGetInUser(1)) << "the driver rides to the end";
+}
+
+TEST_F(WinterRunTest, ARiderWaitingOnTheRouteGetsInInSlowMotionAndTheSpeedComesBack) {
+    cInGameHelper::sharedClass()->GetPlayerInfo(2)->GetUserInfo()->userUID = 102;
+    WinterFestivalMapPlayer* rider = WinterFestivalMapPlayer::createPlayer(&item, 5, 2);
+    ASSERT_NE(rider, nullptr);
+    stage->addChild(rider);
+    CInGameData::sharedClass()->setObjectPlayer(2, rider);
+    rider->updateForcePosition(3);
+    drawSquares();
+    piece->updateForcePosition(1);
+    SScForceMoveSelectPlayer move{};
+    move.iSvrPNum = server;
+    for (int& square : move.iNewPos) square = -1;
+    move.iNewPos[server] = 4;
+    move.iNewPos[cInGameHelper::sharedClass()->GetServPNum_ByPN(2)] = 3;
+    move.iMoveType = NoTurn_ForceMoveType_BobsleighMove;
+    const int64_t begin = now;
+    process->OnReceive(netid::SC_FORCE_MOVE_SELECT_PLAYER, reinterpret_cast<char*>(&move), sizeof move);
+    ASSERT_NE(sled->getPassenger(2), nullptr);
+    EXPECT_EQ(sled->getPassenger(2)->square, 3);
+    EXPECT_EQ(sled->getPassenger(2)->seat, 1) << "behind the driver";
+    engine::Scheduler* clock = engine::Director::getInstance()->getScheduler();
+
+    const int64_t run = begin + 161;
+    at(run);
+    ASSERT_NE(sled->getVehicleLayer(), nullptr);
+    // The sled passes square 3 at its "block03" moment, 1500 ms into the run.
+    at(run + 1498);
+    EXPECT_FALSE(sled->isGetInUser(2));
+    EXPECT_FLOAT_EQ(clock->getTimeScale(), 1.0f);
+    at(run + 1502);
+    EXPECT_TRUE(sled->isGetInUser(2));
+    EXPECT_TRUE(rider->isHiddenPlayer());
+    EXPECT_FLOAT_EQ(clock->getTimeScale(), 0.04f) << "slow motion while the rider gets in";
+    VehicleAnimationLayer* pickup = boardLayer("charecter_pickup_LB");
+    ASSERT_NE(pickup, nullptr);
+    EXPECT_EQ(pickup->getLocalZOrder(), 2055);
+    // The get-in pause is the pick-up's "update" (400 ms) and the helmet's "end" (500 ms).
+    at(run + 1500 + 898);
+    EXPECT_FLOAT_EQ(clock->getTimeScale(), 0.04f);
+    at(run + 1500 + 902);
+    EXPECT_FLOAT_EQ(clock->getTimeScale(), 1.0f);
+    CInGameData::sharedClass()->setObjectPlayer(2, nullptr);
 }
