@@ -86,6 +86,8 @@ void WinterFestivalMapVehicleObject::postArgs(int delayMs, CStateMachine* sender
 
 // The run's telegrams are posted from its own unit.
 template void WinterFestivalMapVehicleObject::postArgs<int>(int, CStateMachine*, int, const int&);
+template void WinterFestivalMapVehicleObject::postArgs<uint8_t>(int, CStateMachine*, int, const uint8_t&);
+template void WinterFestivalMapVehicleObject::postArgs<int, int>(int, CStateMachine*, int, const int&, const int&);
 template void WinterFestivalMapVehicleObject::postArgs<int, int, int>(int, CStateMachine*, int, const int&, const int&,
                                                                       const int&);
 
@@ -97,6 +99,19 @@ void WinterFestivalMapVehicleObject::OnMessage(defaulTel* tel) {
         if (tel->get(0, &speed)) VEHICLE_SET_MOVE_SPEED(0, tel->sender, speed);
         break;
     }
+    case TEL_VEHICLE_STAND_ON_START_LINE: {
+        int player = -1;
+        if (tel->get(0, &player)) VEHICLE_STAND_ON_START_LINE(0, tel->sender, player);
+        break;
+    }
+    case TEL_VEHICLE_BOARDING_DRIVER: {
+        int player = -1, square = -1;
+        if (tel->get(0, &player) && tel->get(4, &square)) VEHICLE_BOARDING_DRIVER(0, tel->sender, player, square);
+        break;
+    }
+    case TEL_VEHICLE_READY:
+        VEHICLE_READY(0, tel->sender);
+        break;
     case TEL_VEHICLE_MOVE: {
         int player = -1, start = -1, end = -1;
         if (tel->get(0, &player) && tel->get(4, &start) && tel->get(8, &end))

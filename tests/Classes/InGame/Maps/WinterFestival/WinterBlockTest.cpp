@@ -709,3 +709,39 @@ TEST_F(WinterRunTest, ARiderWaitingOnTheRouteGetsInInSlowMotionAndTheSpeedComesB
     EXPECT_FLOAT_EQ(clock->getTimeScale(), 1.0f);
     CInGameData::sharedClass()->setObjectPlayer(2, nullptr);
 }
+
+TEST_F(WinterRunTest, TheSledComesToTheStartLineTheDriverBoardsAndItWaitsAtTheLever) {
+    drawSquares();
+    piece->updateForcePosition(4);
+    WinterFestivalMapBlock* lever = WinterFestivalMap::getMapBlock(4);
+    const int64_t begin = now;
+    sled->VEHICLE_STAND_ON_START_LINE(0, nullptr, 1);
+    auto* start = dynamic_cast<CCZqSpriteACT*>(sled->getChildByTag(WinterFestivalMapVehicleObject::kLayerTag));
+    ASSERT_NE(start, nullptr);
+    EXPECT_STREQ(start->getMultiSceneName(start->aniGetDrawingNo()), "b_start_01");
+    EXPECT_EQ(start->getPosition(), lever->getPosition());
+    EXPECT_EQ(sled->getLocalZOrder(), 1) << "behind the squares until the sled comes forward";
+    frames(0.2f);
+    EXPECT_EQ(sled->getLocalZOrder(), lever->getVehicleReadyZOrder()) << "its \"Z\" event brings it forward";
+    EXPECT_EQ(sled->getPassenger(1), nullptr) << "the driver boards when the sled has arrived";
+
+    at(begin + 302);
+    ASSERT_NE(sled->getPassenger(1), nullptr);
+    EXPECT_TRUE(sled->getPassenger(1)->driver);
+    EXPECT_EQ(sled->getStartBlock(), 4);
+    EXPECT_EQ(sled->getEndBlock(), -1);
+    VehicleAnimationLayer* boarding = boardLayer("charecter_boarding1");
+    ASSERT_NE(boarding, nullptr);
+    EXPECT_EQ(boarding->getLocalZOrder(), 2054);
+    EXPECT_EQ(boarding->getPosition(), lever->getBlockPositionByPlayer());
+    EXPECT_EQ(boarding->getControl("<_layer>character")->getChildrenCount(), 1u);
+    EXPECT_TRUE(piece->isHiddenPlayer());
+
+    at(begin + 302 + 398);
+    EXPECT_EQ(sled->getVehicleLayer(), nullptr) << "ready at the boarding's \"end\" moment";
+    at(begin + 302 + 402);
+    ASSERT_NE(sled->getVehicleLayer(), nullptr);
+    EXPECT_STREQ(sled->getVehicleLayer()->getMultiSceneName().c_str(), "b_work_01");
+    EXPECT_EQ(sled->getLocalZOrder(), WinterFestivalMapVehicleObject::kWaitingZ);
+    EXPECT_EQ(sled->getPosition(), lever->getBlockPositionByPlayer());
+}
