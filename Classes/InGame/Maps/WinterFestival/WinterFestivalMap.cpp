@@ -29,6 +29,7 @@
 #include "Util/Account/cPlayer.h"
 #include "Util/Data/OptionGroupCodes.h"
 #include "Util/Data/RgnRecords.h"
+#include "Util/cOption.h"
 #include "engine/Log.h"
 
 namespace {
@@ -272,6 +273,8 @@ void WinterFestivalMap::OnReceive(int id, char* body, int length) {
          &WinterFestivalMap::PROCESS_SC_FORCE_MOVE_SELECT_PLAYER},
         {netid::SC_SEND_GK_STATE, kGkStateSize, &WinterFestivalMap::PROCESS_SC_SEND_GK_STATE},
         {netid::SC_GAME_NOTIFY, static_cast<int>(sizeof(WinterGameNotify)), &WinterFestivalMap::PROCESS_SC_GAME_NOTIFY},
+        {netid::SC_ATTACK_THROW_DICE, static_cast<int>(sizeof(stSC_ATTACK_THROW_DICE)),
+         &WinterFestivalMap::PROCESS_SC_ATTACK_THROW_DICE},
         {winterid::SC_REMOTE_BUILD_CHOICE, static_cast<int>(sizeof(SScRemoteBuildChoice)),
          &WinterFestivalMap::PROCESS_SC_REMOTE_BUILD_CHOICE},
         {winterid::SC_SPECIAL_CHOICE, static_cast<int>(sizeof(stSC_SPECIAL_CHOICE)), &WinterFestivalMap::PROCESS_SC_SPECIAL_CHOICE},
@@ -320,6 +323,51 @@ void WinterFestivalMap::PROCESS_SC_FORCE_MOVE_SELECT_PLAYER(const char* body, in
         if (q == end) break;
     }
     vehicle->VEHICLE_MOVE(t + step, this, mover, start, end);
+}
+
+void WinterFestivalMap::PROCESS_SC_ATTACK_THROW_DICE(const char* body, int length) {
+    stSC_ATTACK_THROW_DICE turn{};
+    if (!readRecord(body, length, &turn, "WinterFestivalMap: vehicle dice turn")) return;
+    const stMapRgnInfo* map = CInGameData::getMapData();
+    CStateMachine* stage = matchScene();
+    WinterFestivalMapVehicleObject* vehicle = getVehicle();
+    if (!stage || !getMapBoard() || !vehicle || !map) return;
+    const int count = static_cast<int>(map->i64BlockCount);
+    for (int q = 0; q < count; ++q)
+        if (WinterFestivalMapBlock* square = getMapBlock(q)) square->BLOCK_REMOVE_ICE(0, this, true);
+    m_passengerMode = turn.bDribble != 0 ? 1 : 0;
+    const int driver = helper()->GetPNum_ByServPN(turn.iSvrPNum);
+    WinterFestivalMapPlayer* piece = getMapPlayer(driver);
+    if (turn.bDribble != 0) {
+        IngameNoticeAutoClosePopup* popup = IngameNoticeAutoClosePopup::node();
+        if (popup && popup->initPopup("wf_pop_func_onemore"))
+            stage->addChildWithZorderTag(popup, kNoticeZOrder, IngameNoticeAutoClosePopup::kKind);
+        if (!piece) return;
+        if (vehicle->getPassengerCount() == 0 && vehicle->getDriverPnum() < 0) {
+            vehicle->addPassenger(driver, -1, true, WFVAP_NEW_WAITING);
+            vehicle->VEHICLE_REVISION_READY(0, this, driver);
+            piece->setHiddenPlayer(true);
+            if (WinterFestivalMapUIHud* hud = getMapHud(driver)) hud->showBoardingIcon(WFHUD_ICON_DRIVER);
+        }
+        if (helper()->IsEnableControlByClientPnum(driver)) {
+            cOption* option = cGlobal::sharedClass()->getOption();
+            if (option && option->getArrivalPos())
+                getMapBoard()->BOARD_ARRIVAL_POSISTION(piece->getPendingForceMoveMs(), this, true, piece->getCurBlockNum(),
+                                                       false, false, static_cast<SKILL_TYPE>(0));
+            const int step = getValue(WFMV_SUCCESSIVE_BLOCK_JOB_DELAY);
+            for (int k = 0; k < 12 && count > 0; ++k)
+                if (WinterFestivalMapBlock* ahead = getMapBlock((piece->getCurBlockNum() + 1 + k) % count))
+                    ahead->BLOCK_VEHICLE_DISTANCE_EFFECT(k * step, this);
+        }
+        if (WinterFestivalMapBlock* square = getMapBlock(piece->getCurBlockNum()))
+            square->BLOCK_SET_SPECIAL_BLOCK_MARK(0, this, 0, driver);
+        return;
+    }
+    if (!piece) return;
+    piece->PLAYER_DELETE_ALARM(0, this);
+    if (WinterFestivalMapBlock* square = getMapBlock(piece->getCurBlockNum())) square->BLOCK_USE_VEHICLE_LEVER(0, this);
+    vehicle->forceGetOffPlayers();
+    vehicle->VEHICLE_STAND_ON_START_LINE(getValue(WFMV_STAND_ON_DELAY), this, driver);
 }
 
 void WinterFestivalMap::PROCESS_SC_TURN_CHANGED(const char* body, int length) {

@@ -133,5 +133,5 @@ void WinterFestivalMapVehicleObject::VEHICLE_READY(int delayMs, CStateMachine* s
     const int step = WinterFestivalMap::getMapValue(WFMV_SUCCESSIVE_BLOCK_JOB_DELAY);
     for (int k = 1; k <= kDistanceMarks && count > 0; ++k)
         if (WinterFestivalMapBlock* ahead = WinterFestivalMap::getMapBlock((piece->getCurBlockNum() + k) % count))
-            ahead->BLOCK_VEHICLE_DISTANCE_EFFECT(k * step, this);
+            ahead->BLOCK_VEHICLE_DISTANCE_EFFECT((k - 1) * step, this);
 }

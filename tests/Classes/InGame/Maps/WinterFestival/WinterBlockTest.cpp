@@ -20,6 +20,7 @@
 #include "InGame/Maps/WinterFestival/VehicleAnimationLayer.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMapVehicleObject.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMapPlayer.h"
+#include "InGame/Popup/CUIPopUp.h"
 #include "InGame/cInGameHelper.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMapNotices.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalRecords.h"
@@ -744,4 +745,44 @@ TEST_F(WinterRunTest, TheSledComesToTheStartLineTheDriverBoardsAndItWaitsAtTheLe
     EXPECT_STREQ(sled->getVehicleLayer()->getMultiSceneName().c_str(), "b_work_01");
     EXPECT_EQ(sled->getLocalZOrder(), WinterFestivalMapVehicleObject::kWaitingZ);
     EXPECT_EQ(sled->getPosition(), lever->getBlockPositionByPlayer());
+}
+
+TEST_F(WinterRunTest, TheVehicleDiceTurnFromALeverBringsTheSledToTheStartLineAfterTheStandOnDelay) {
+    drawSquares();
+    piece->updateForcePosition(4);
+    WinterFestivalMap::getMapBlock(2)->BLOCK_INSTALL_ICE(0, nullptr, false);  // left by an earlier run
+    sled->addPassenger(1, -1, true, WFVAP_NEW_WAITING);
+    ASSERT_TRUE(iced(2));
+    stSC_ATTACK_THROW_DICE turn{};
+    turn.iSvrPNum = server;
+    piece->updateForcePosition(4);
+    const int64_t begin = now;
+    process->OnReceive(netid::SC_ATTACK_THROW_DICE, reinterpret_cast<char*>(&turn), sizeof turn);
+    EXPECT_FALSE(iced(2)) << "every square loses its ice at once";
+    EXPECT_EQ(sled->getPassenger(1), nullptr) << "the riders are let off at once";
+    EXPECT_EQ(process->getPassengerMode(), 0);
+    at(begin + 248);
+    EXPECT_EQ(sled->getChildByTag(WinterFestivalMapVehicleObject::kLayerTag), nullptr);
+    at(begin + 252);
+    auto* start = dynamic_cast<CCZqSpriteACT*>(sled->getChildByTag(WinterFestivalMapVehicleObject::kLayerTag));
+    ASSERT_NE(start, nullptr);
+    EXPECT_STREQ(start->getMultiSceneName(start->aniGetDrawingNo()), "b_start_01");
+}
+
+TEST_F(WinterRunTest, AnExtraThrowRebuildsAnEmptySledAroundTheDriverAndShowsItsNotice) {
+    piece->updateForcePosition(7);
+    stSC_ATTACK_THROW_DICE turn{};
+    turn.iSvrPNum = server;
+    turn.bDribble = 1;
+    process->OnReceive(netid::SC_ATTACK_THROW_DICE, reinterpret_cast<char*>(&turn), sizeof turn);
+    EXPECT_EQ(process->getPassengerMode(), 1);
+    ASSERT_NE(sled->getPassenger(1), nullptr);
+    EXPECT_TRUE(sled->getPassenger(1)->driver);
+    EXPECT_TRUE(piece->isHiddenPlayer());
+    EXPECT_EQ(sled->getStartBlock(), 7);
+    EXPECT_NE(match->getChildWithZorderTag(0x4000, IngameNoticeAutoClosePopup::kKind), nullptr);
+
+    char shortBody[27] = {};
+    process->OnReceive(netid::SC_ATTACK_THROW_DICE, shortBody, sizeof shortBody);
+    EXPECT_EQ(process->getPassengerMode(), 1) << "a short body changes nothing";
 }
