@@ -29,7 +29,6 @@
 #include "Util/Account/cPlayer.h"
 #include "Util/Data/OptionGroupCodes.h"
 #include "Util/Data/RgnRecords.h"
-#include "Util/cOption.h"
 #include "engine/Log.h"
 
 namespace {
@@ -349,16 +348,7 @@ void WinterFestivalMap::PROCESS_SC_ATTACK_THROW_DICE(const char* body, int lengt
             piece->setHiddenPlayer(true);
             if (WinterFestivalMapUIHud* hud = getMapHud(driver)) hud->showBoardingIcon(WFHUD_ICON_DRIVER);
         }
-        if (helper()->IsEnableControlByClientPnum(driver)) {
-            cOption* option = cGlobal::sharedClass()->getOption();
-            if (option && option->getArrivalPos())
-                getMapBoard()->BOARD_ARRIVAL_POSISTION(piece->getPendingForceMoveMs(), this, true, piece->getCurBlockNum(),
-                                                       false, false, static_cast<SKILL_TYPE>(0));
-            const int step = getValue(WFMV_SUCCESSIVE_BLOCK_JOB_DELAY);
-            for (int k = 0; k < 12 && count > 0; ++k)
-                if (WinterFestivalMapBlock* ahead = getMapBlock((piece->getCurBlockNum() + 1 + k) % count))
-                    ahead->BLOCK_VEHICLE_DISTANCE_EFFECT(k * step, this);
-        }
+        if (helper()->IsEnableControlByClientPnum(driver)) vehicle->showDriverAids(driver, this);
         if (WinterFestivalMapBlock* square = getMapBlock(piece->getCurBlockNum()))
             square->BLOCK_SET_SPECIAL_BLOCK_MARK(0, this, 0, driver);
         return;

@@ -89,6 +89,9 @@ public:
     // The sled waits at the start square; for the controlling client the arrival positions and the
     // distance marks of the twelve squares ahead show.
     void VEHICLE_READY(int delayMs, CStateMachine* sender);
+    // For the driver controlled here: the arrival positions (when the option is on) and the
+    // distance marks of the twelve squares ahead, one after another.
+    void showDriverAids(int driver, CStateMachine* sender);
     // The run from start to end: the run layer, the pick-ups on the way in slow motion, the ice
     // broken behind the sled, the passed structures faded, then the end of the run.
     void VEHICLE_MOVE(int delayMs, CStateMachine* sender, int player, int start, int end);

@@ -122,16 +122,20 @@ void WinterFestivalMapVehicleObject::VEHICLE_READY(int delayMs, CStateMachine* s
     VEHICLE_UPDATE_HELMET(0, this, -1);
     forPiecesOn(m_startBlock, [](WinterFestivalMapPlayer* p) { p->calZorder(p); });
     const int driver = getDriverPnum();
-    cInGameHelper* helper = cInGameHelper::sharedClass();
+    if (cInGameHelper::sharedClass()->IsEnableControlByClientPnum(driver)) showDriverAids(driver, this);
+}
+
+void WinterFestivalMapVehicleObject::showDriverAids(int driver, CStateMachine* sender) {
+    const stMapRgnInfo* map = CInGameData::getMapData();
     WinterFestivalMapPlayer* piece = pieceOf(driver);
-    if (!piece || !helper->IsEnableControlByClientPnum(driver)) return;
+    if (!map || !piece || !g_pObjBoard) return;
     cOption* option = cGlobal::sharedClass()->getOption();
     if (option && option->getArrivalPos())
-        g_pObjBoard->BOARD_ARRIVAL_POSISTION(piece->getPendingForceMoveMs(), this, true, piece->getCurBlockNum(), false,
+        g_pObjBoard->BOARD_ARRIVAL_POSISTION(piece->getPendingForceMoveMs(), sender, true, piece->getCurBlockNum(), false,
                                              false, static_cast<SKILL_TYPE>(0));
     const int count = static_cast<int>(map->i64BlockCount);
     const int step = WinterFestivalMap::getMapValue(WFMV_SUCCESSIVE_BLOCK_JOB_DELAY);
-    for (int k = 1; k <= kDistanceMarks && count > 0; ++k)
-        if (WinterFestivalMapBlock* ahead = WinterFestivalMap::getMapBlock((piece->getCurBlockNum() + k) % count))
-            ahead->BLOCK_VEHICLE_DISTANCE_EFFECT((k - 1) * step, this);
+    for (int k = 0; k < kDistanceMarks && count > 0; ++k)
+        if (WinterFestivalMapBlock* ahead = WinterFestivalMap::getMapBlock((piece->getCurBlockNum() + 1 + k) % count))
+            ahead->BLOCK_VEHICLE_DISTANCE_EFFECT(k * step, sender);
 }
