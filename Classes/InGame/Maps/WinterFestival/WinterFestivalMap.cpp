@@ -54,6 +54,7 @@ constexpr int kMovePlayerSize = 21;
 constexpr int kMoveTypeAt = 8;
 constexpr int MoveType_BobsleighGetOff = 12;
 constexpr int TURN_STATE_ATTACK_THROW_DICE = 63;
+
 constexpr int kBoardTagVehicleRunFront = 5986;
 constexpr int kChoiceZOrder = 0x4000;
 constexpr int kTagFunctionChoice = 73;
@@ -267,8 +268,12 @@ void WinterFestivalMap::OnReceive(int id, char* body, int length) {
         {netid::SC_TURN_CHANGED, kTurnChangedSize, &WinterFestivalMap::PROCESS_SC_TURN_CHANGED},
         {netid::SC_DO_TO_THROW_DICE, 0, &WinterFestivalMap::PROCESS_SC_DO_TO_THROW_DICE},
         {netid::SC_MOVE_PLAYER, kMovePlayerSize, &WinterFestivalMap::PROCESS_SC_MOVE_PLAYER},
+        {netid::SC_FORCE_MOVE_SELECT_PLAYER, static_cast<int>(sizeof(SScForceMoveSelectPlayer)),
+         &WinterFestivalMap::PROCESS_SC_FORCE_MOVE_SELECT_PLAYER},
         {netid::SC_SEND_GK_STATE, kGkStateSize, &WinterFestivalMap::PROCESS_SC_SEND_GK_STATE},
         {netid::SC_GAME_NOTIFY, static_cast<int>(sizeof(WinterGameNotify)), &WinterFestivalMap::PROCESS_SC_GAME_NOTIFY},
+        {netid::SC_ATTACK_THROW_DICE, static_cast<int>(sizeof(stSC_ATTACK_THROW_DICE)),
+         &WinterFestivalMap::PROCESS_SC_ATTACK_THROW_DICE},
         {winterid::SC_REMOTE_BUILD_CHOICE, static_cast<int>(sizeof(SScRemoteBuildChoice)),
          &WinterFestivalMap::PROCESS_SC_REMOTE_BUILD_CHOICE},
         {winterid::SC_SPECIAL_CHOICE, static_cast<int>(sizeof(stSC_SPECIAL_CHOICE)), &WinterFestivalMap::PROCESS_SC_SPECIAL_CHOICE},
@@ -285,6 +290,74 @@ void WinterFestivalMap::OnReceive(int id, char* body, int length) {
         return;
     }
     (this->*at->handler)(body, length);
+}
+
+void WinterFestivalMap::PROCESS_SC_FORCE_MOVE_SELECT_PLAYER(const char* body, int length) {
+    if (!body || length < static_cast<int>(sizeof(SScForceMoveSelectPlayer))) return;
+    SScForceMoveSelectPlayer move{};
+    std::memcpy(&move, body, sizeof(move));
+    if (move.iMoveType != NoTurn_ForceMoveType_BobsleighMove) return;
+    const stMapRgnInfo* map = CInGameData::getMapData();
+    WinterFestivalMapVehicleObject* vehicle = getVehicle();
+    const int mover = helper()->GetPNum_ByServPN(move.iSvrPNum);
+    CObjectPlayer* piece = CInGameData::sharedClass()->getObjectPlayer(mover);
+    const int count = map ? static_cast<int>(map->i64BlockCount) : 0;
+    if (!getMapBoard() || !vehicle || count <= 0 || !piece) return;
+    const int start = std::max(piece->getCurBlockNum(), 0) % count;
+    int end = start;
+    const auto mode = static_cast<WINTER_FESTIVAL_MAP_VEHICLE_ADD_PASSENGER_TYPE>(m_passengerMode);
+    for (int server = 0; server < 4; ++server) {
+        const int to = move.iNewPos[server];
+        if (to < 0) continue;
+        const int rider = helper()->GetPNum_ByServPN(server);
+        if (rider == mover) end = to % count;
+        vehicle->addPassenger(rider, to, rider == mover, mode);
+    }
+    vehicle->updatePassengerSortInfo();
+    const int step = getValue(WFMV_ICE_NEXT_TIME);
+    int t = 0;
+    for (int q = (start + 1) % count, laid = 0; laid < count; q = (q + 1) % count, ++laid) {
+        if (WinterFestivalMapBlock* square = getMapBlock(q)) square->BLOCK_INSTALL_ICE(t, this, q == end);
+        t += step;
+        if (q == end) break;
+    }
+    vehicle->VEHICLE_MOVE(t + step, this, mover, start, end);
+}
+
+void WinterFestivalMap::PROCESS_SC_ATTACK_THROW_DICE(const char* body, int length) {
+    stSC_ATTACK_THROW_DICE turn{};
+    if (!readRecord(body, length, &turn, "WinterFestivalMap: vehicle dice turn")) return;
+    const stMapRgnInfo* map = CInGameData::getMapData();
+    CStateMachine* stage = matchScene();
+    WinterFestivalMapVehicleObject* vehicle = getVehicle();
+    if (!stage || !getMapBoard() || !vehicle || !map) return;
+    const int count = static_cast<int>(map->i64BlockCount);
+    for (int q = 0; q < count; ++q)
+        if (WinterFestivalMapBlock* square = getMapBlock(q)) square->BLOCK_REMOVE_ICE(0, this, true);
+    m_passengerMode = turn.bDribble != 0 ? 1 : 0;
+    const int driver = helper()->GetPNum_ByServPN(turn.iSvrPNum);
+    WinterFestivalMapPlayer* piece = getMapPlayer(driver);
+    if (turn.bDribble != 0) {
+        IngameNoticeAutoClosePopup* popup = IngameNoticeAutoClosePopup::node();
+        if (popup && popup->initPopup("wf_pop_func_onemore"))
+            stage->addChildWithZorderTag(popup, kNoticeZOrder, IngameNoticeAutoClosePopup::kKind);
+        if (!piece) return;
+        if (vehicle->getPassengerCount() == 0 && vehicle->getDriverPnum() < 0) {
+            vehicle->addPassenger(driver, -1, true, WFVAP_NEW_WAITING);
+            vehicle->VEHICLE_REVISION_READY(0, this, driver);
+            piece->setHiddenPlayer(true);
+            if (WinterFestivalMapUIHud* hud = getMapHud(driver)) hud->showBoardingIcon(WFHUD_ICON_DRIVER);
+        }
+        if (helper()->IsEnableControlByClientPnum(driver)) vehicle->showDriverAids(driver, this);
+        if (WinterFestivalMapBlock* square = getMapBlock(piece->getCurBlockNum()))
+            square->BLOCK_SET_SPECIAL_BLOCK_MARK(0, this, 0, driver);
+        return;
+    }
+    if (!piece) return;
+    piece->PLAYER_DELETE_ALARM(0, this);
+    if (WinterFestivalMapBlock* square = getMapBlock(piece->getCurBlockNum())) square->BLOCK_USE_VEHICLE_LEVER(0, this);
+    vehicle->forceGetOffPlayers();
+    vehicle->VEHICLE_STAND_ON_START_LINE(getValue(WFMV_STAND_ON_DELAY), this, driver);
 }
 
 void WinterFestivalMap::PROCESS_SC_TURN_CHANGED(const char* body, int length) {

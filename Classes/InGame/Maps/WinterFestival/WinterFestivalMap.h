@@ -98,6 +98,12 @@ protected:
     void PROCESS_SC_TURN_CHANGED(const char* body, int length);
     void PROCESS_SC_DO_TO_THROW_DICE(const char* body, int length);
     void PROCESS_SC_MOVE_PLAYER(const char* body, int length);
+    // Type 2: every rider added with its waiting square, ice laid square by square on the route,
+    // then the run.
+    void PROCESS_SC_FORCE_MOVE_SELECT_PLAYER(const char* body, int length);
+    // The vehicle dice turn: all ice goes; a driver on a lever brings the sled to the start line,
+    // an extra throw (the sled rebuilt when empty) shows its notice and the distance marks.
+    void PROCESS_SC_ATTACK_THROW_DICE(const char* body, int length);
     void PROCESS_SC_SEND_GK_STATE(const char* body, int length);
     void PROCESS_SC_BOBSLEIGH_INFO(const char* body, int length);
     void PROCESS_SC_SPECIAL_CHOICE(const char* body, int length);

@@ -33,6 +33,12 @@ public:
     void calcSpecialRgnZorder();
     // In front of the bobsleigh's track: z-order 2053, the shadow 2052.
     void calcVehicleMoveLineZorder();
+    // Clears the salary flag; true when it was set (the salary is then shown by the caller).
+    bool takeSalary() {
+        const bool ready = m_salaryReady;
+        m_salaryReady = false;
+        return ready;
+    }
 
 protected:
     WinterFestivalMapPlayer() = default;

@@ -84,12 +84,48 @@ void WinterFestivalMapVehicleObject::postArgs(int delayMs, CStateMachine* sender
     CMessenger::sharedClass()->sendMessage1(tel);
 }
 
+// The run's telegrams are posted from its own unit.
+template void WinterFestivalMapVehicleObject::postArgs<int>(int, CStateMachine*, int, const int&);
+template void WinterFestivalMapVehicleObject::postArgs<uint8_t>(int, CStateMachine*, int, const uint8_t&);
+template void WinterFestivalMapVehicleObject::postArgs<int, int>(int, CStateMachine*, int, const int&, const int&);
+template void WinterFestivalMapVehicleObject::postArgs<int, int, int>(int, CStateMachine*, int, const int&, const int&,
+                                                                      const int&);
+
 void WinterFestivalMapVehicleObject::OnMessage(defaulTel* tel) {
     if (!tel) return;
     switch (tel->msgId) {
     case TEL_VEHICLE_SET_MOVE_SPEED: {
         float speed = 1.0f;
         if (tel->get(0, &speed)) VEHICLE_SET_MOVE_SPEED(0, tel->sender, speed);
+        break;
+    }
+    case TEL_VEHICLE_STAND_ON_START_LINE: {
+        int player = -1;
+        if (tel->get(0, &player)) VEHICLE_STAND_ON_START_LINE(0, tel->sender, player);
+        break;
+    }
+    case TEL_VEHICLE_BOARDING_DRIVER: {
+        int player = -1, square = -1;
+        if (tel->get(0, &player) && tel->get(4, &square)) VEHICLE_BOARDING_DRIVER(0, tel->sender, player, square);
+        break;
+    }
+    case TEL_VEHICLE_READY:
+        VEHICLE_READY(0, tel->sender);
+        break;
+    case TEL_VEHICLE_MOVE: {
+        int player = -1, start = -1, end = -1;
+        if (tel->get(0, &player) && tel->get(4, &start) && tel->get(8, &end))
+            VEHICLE_MOVE(0, tel->sender, player, start, end);
+        break;
+    }
+    case TEL_VEHICLE_END_MOVE: {
+        int driver = -1;
+        if (tel->get(0, &driver)) VEHICLE_END_MOVE(0, tel->sender, driver);
+        break;
+    }
+    case TEL_VEHICLE_GET_IN_PASSENGER: {
+        int player = -1;
+        if (tel->get(0, &player)) VEHICLE_GET_IN_PASSENGER(0, tel->sender, player);
         break;
     }
     case TEL_VEHICLE_REMOVE:

@@ -19,8 +19,14 @@ enum WINTER_FESTIVAL_MAP_VEHICLE_ADD_PASSENGER_TYPE {
 
 // Telegram ids of the bobsleigh.
 enum WinterFestivalVehicleTel {
+    TEL_VEHICLE_STAND_ON_START_LINE = 381,
+    TEL_VEHICLE_BOARDING_DRIVER = 382,
+    TEL_VEHICLE_READY = 383,
+    TEL_VEHICLE_MOVE = 384,
+    TEL_VEHICLE_END_MOVE = 385,
     TEL_VEHICLE_REMOVE = 386,
     TEL_VEHICLE_GET_OFF_PASSENGER = 387,
+    TEL_VEHICLE_GET_IN_PASSENGER = 388,
     TEL_VEHICLE_SET_MOVE_SPEED = 389,
     TEL_VEHICLE_UPDATE_HELMET = 390,
     TEL_VEHICLE_REVISION_READY = 391,
@@ -75,6 +81,25 @@ public:
     int getStartBlock() const { return m_startBlock; }
     int getEndBlock() const { return m_endBlock; }
 
+    // The sled appears on the start line at the driver's lever, which shows the driver's mark;
+    // the driver boards when it has arrived.
+    void VEHICLE_STAND_ON_START_LINE(int delayMs, CStateMachine* sender, int player);
+    // The driver's boarding animation at the square; the driver becomes the sled's first rider.
+    void VEHICLE_BOARDING_DRIVER(int delayMs, CStateMachine* sender, int player, int square);
+    // The sled waits at the start square; for the controlling client the arrival positions and the
+    // distance marks of the twelve squares ahead show.
+    void VEHICLE_READY(int delayMs, CStateMachine* sender);
+    // For the driver controlled here: the arrival positions (when the option is on) and the
+    // distance marks of the twelve squares ahead, one after another.
+    void showDriverAids(int driver, CStateMachine* sender);
+    // The run from start to end: the run layer, the pick-ups on the way in slow motion, the ice
+    // broken behind the sled, the passed structures faded, then the end of the run.
+    void VEHICLE_MOVE(int delayMs, CStateMachine* sender, int player, int start, int end);
+    // The pieces on the route take their z-orders again; the controlling client acknowledges the
+    // run; the arrival mark goes.
+    void VEHICLE_END_MOVE(int delayMs, CStateMachine* sender, int driver);
+    // A waiting rider gets in: its square's mark goes, its pick-up animation plays, it is hidden.
+    void VEHICLE_GET_IN_PASSENGER(int delayMs, CStateMachine* sender, int player);
     // The end picture at the end square, then no driver.
     void VEHICLE_REMOVE(int delayMs, CStateMachine* sender);
     // The rider's record goes; its get-off animation plays at the end square and puts the piece
@@ -92,8 +117,11 @@ public:
 protected:
     WinterFestivalMapVehicleObject() = default;
 
+    // The squares after the start up to the end square.
+    std::vector<int> routeSquares() const;
     // The riders who are aboard, in seat order.
     std::vector<const WinterFestivalPassengerInfo*> boardedInSeatOrder() const;
+    void trigger_stand_on_start_line_script(engine::Node* sprite, void* info);
     void trigger_get_in_effect_script(engine::Node* effect, void* name);
     void trigger_get_off_vehicle(engine::Node* layer);
     // Child 10 of the end square's parent playing the get-off of player; its length in ms, or 0.

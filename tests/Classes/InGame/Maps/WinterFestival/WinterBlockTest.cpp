@@ -20,6 +20,7 @@
 #include "InGame/Maps/WinterFestival/VehicleAnimationLayer.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMapVehicleObject.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMapPlayer.h"
+#include "InGame/Popup/CUIPopUp.h"
 #include "InGame/cInGameHelper.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMapNotices.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalRecords.h"
@@ -29,6 +30,7 @@
 #include "Util/Data/ItemRecords.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "engine/Scheduler.h"
 #include "zqrender/XSprAniData.h"
 #include "zqrender/ZqFileUtils.h"
 
@@ -575,3 +577,212 @@ TEST_F(WinterRideTest, AfterAReconnectionTheRiderIsAboardAgainWithoutAnOpening) 
 }
 
 }  // namespace
+
+class WinterRunTest : public WinterRideTest {
+protected:
+    // The multi-scene the square's ice plays now, empty without ice.
+    std::string iceScene(int q) {
+        WinterFestivalMapBlock* block = WinterFestivalMap::getMapBlock(q);
+        CCZqSpriteACT* ice = block && block->getBlockSprite() ? child(block, WinterFestivalMapBlock::kTagIce) : nullptr;
+        const char* name = ice && ice->aniGetDrawingType() != 0 ? ice->getMultiSceneName(ice->aniGetDrawingNo()) : nullptr;
+        return name ? name : "";
+    }
+    void forceMove(int moveType, int from, int to) {
+        piece->updateForcePosition(from);
+        SScForceMoveSelectPlayer move{};
+        move.iSvrPNum = server;
+        for (int& square : move.iNewPos) square = -1;
+        move.iNewPos[server] = to;
+        move.iMoveType = moveType;
+        process->OnReceive(netid::SC_FORCE_MOVE_SELECT_PLAYER, reinterpret_cast<char*>(&move), sizeof move);
+    }
+};
+
+struct IceRouteCase {
+    int from;
+    int to;
+    std::vector<int> route;  // the squares iced, 40 ms apart, in order
+};
+
+TEST_F(WinterRunTest, TheRunLaysIceSquareBySquareAlongTheRouteAndWrapsPastTheLastSquare) {
+    // The fixture has ice art for squares 0 to 7 and arrival ice for square 0 only; the rest of a
+    // route is checked by the run's squares.
+    const IceRouteCase cases[] = {{1, 4, {2, 3, 4}}, {30, 1, {31, 0, 1}}, {31, 0, {0}}};
+    for (const IceRouteCase& c : cases) {
+        SCOPED_TRACE(c.from);
+        drawSquares();
+        const int64_t begin = now;
+        forceMove(NoTurn_ForceMoveType_BobsleighMove, c.from, c.to);
+        ASSERT_NE(sled->getPassenger(1), nullptr);
+        EXPECT_TRUE(sled->getPassenger(1)->driver);
+        auto drawn = [&c](int q) { return q == c.to ? q == 0 : q >= 0 && q <= 7; };
+        for (size_t k = 0; k < c.route.size(); ++k) {
+            at(begin + static_cast<int64_t>(k) * 40 + 1);
+            if (drawn(c.route[k])) EXPECT_TRUE(iced(c.route[k])) << "square " << c.route[k] << " after " << k * 40 << " ms";
+            if (k + 1 < c.route.size() && drawn(c.route[k + 1])) EXPECT_FALSE(iced(c.route[k + 1])) << "the next one waits";
+        }
+        if (drawn(c.from)) EXPECT_FALSE(iced(c.from)) << "the start square stays bare";
+        const int64_t runAt = begin + static_cast<int64_t>(c.route.size() + 1) * 40;
+        at(runAt - 2);
+        EXPECT_NE(sled->getEndBlock(), c.to) << "the run waits for the ice and one step more";
+        at(runAt + 1);
+        EXPECT_EQ(sled->getStartBlock(), c.from);
+        EXPECT_EQ(sled->getEndBlock(), c.to);
+        at(now + 1000000);
+        sled->forceGetOffPlayers();
+    }
+}
+
+TEST_F(WinterRunTest, OtherForcedMovesLeaveTheSledAndTheIceAlone) {
+    drawSquares();
+    for (int type : {NoTurn_ForceMoveType_Normal, NoTurn_ForceMoveType_Push, NoTurn_ForceMoveType_Taxi_Driver_GetOut}) {
+        forceMove(type, 1, 4);
+        EXPECT_EQ(sled->getPassenger(1), nullptr);
+        EXPECT_FALSE(iced(2));
+    }
+    char shortBody[20] = {};
+    process->OnReceive(netid::SC_FORCE_MOVE_SELECT_PLAYER, shortBody, sizeof shortBody);
+    EXPECT_EQ(sled->getPassenger(1), nullptr);
+}
+
+TEST_F(WinterRunTest, TheRunStartsAfterTheIceBreaksItBehindTheSledAndEnds) {
+    drawSquares();
+    const int64_t begin = now;
+    forceMove(NoTurn_ForceMoveType_BobsleighMove, 1, 4);
+    at(begin + 158);
+    EXPECT_EQ(sled->getVehicleLayer(), nullptr) << "the run waits for the ice and one step more";
+    at(begin + 161);
+    ASSERT_NE(sled->getVehicleLayer(), nullptr);
+    EXPECT_STREQ(sled->getVehicleLayer()->getMultiSceneName().c_str(), "bobsleigh_run1_03");
+    EXPECT_EQ(sled->getStartBlock(), 1);
+    EXPECT_EQ(sled->getEndBlock(), 4);
+    EXPECT_EQ(sled->getPosition(), engine::Vec2(0, 0));
+    // Without a "broken" delay the ice breaks at once on the first square, then 90 ms apart.
+    EXPECT_EQ(iceScene(2), "ice_end_LB");
+    EXPECT_EQ(iceScene(3), "ice_start_LB");
+    at(begin + 161 + 88);
+    EXPECT_EQ(iceScene(3), "ice_start_LB");
+    at(begin + 161 + 92);
+    EXPECT_EQ(iceScene(3), "ice_end_LB");
+    EXPECT_TRUE(sled->isGetInUser(1)) << "the driver rides to the end";
+}
+
+TEST_F(WinterRunTest, ARiderWaitingOnTheRouteGetsInInSlowMotionAndTheSpeedComesBack) {
+    cInGameHelper::sharedClass()->GetPlayerInfo(2)->GetUserInfo()->userUID = 102;
+    WinterFestivalMapPlayer* rider = WinterFestivalMapPlayer::createPlayer(&item, 5, 2);
+    ASSERT_NE(rider, nullptr);
+    stage->addChild(rider);
+    CInGameData::sharedClass()->setObjectPlayer(2, rider);
+    rider->updateForcePosition(3);
+    drawSquares();
+    piece->updateForcePosition(1);
+    SScForceMoveSelectPlayer move{};
+    move.iSvrPNum = server;
+    for (int& square : move.iNewPos) square = -1;
+    move.iNewPos[server] = 4;
+    move.iNewPos[cInGameHelper::sharedClass()->GetServPNum_ByPN(2)] = 3;
+    move.iMoveType = NoTurn_ForceMoveType_BobsleighMove;
+    const int64_t begin = now;
+    process->OnReceive(netid::SC_FORCE_MOVE_SELECT_PLAYER, reinterpret_cast<char*>(&move), sizeof move);
+    ASSERT_NE(sled->getPassenger(2), nullptr);
+    EXPECT_EQ(sled->getPassenger(2)->square, 3);
+    EXPECT_EQ(sled->getPassenger(2)->seat, 1) << "behind the driver";
+    engine::Scheduler* clock = engine::Director::getInstance()->getScheduler();
+
+    const int64_t run = begin + 161;
+    at(run);
+    ASSERT_NE(sled->getVehicleLayer(), nullptr);
+    // The sled passes square 3 at its "block03" moment, 1500 ms into the run.
+    at(run + 1498);
+    EXPECT_FALSE(sled->isGetInUser(2));
+    EXPECT_FLOAT_EQ(clock->getTimeScale(), 1.0f);
+    at(run + 1502);
+    EXPECT_TRUE(sled->isGetInUser(2));
+    EXPECT_TRUE(rider->isHiddenPlayer());
+    EXPECT_FLOAT_EQ(clock->getTimeScale(), 0.04f) << "slow motion while the rider gets in";
+    VehicleAnimationLayer* pickup = boardLayer("charecter_pickup_LB");
+    ASSERT_NE(pickup, nullptr);
+    EXPECT_EQ(pickup->getLocalZOrder(), 2055);
+    // The get-in pause is the pick-up's "update" (400 ms) and the helmet's "end" (500 ms).
+    at(run + 1500 + 898);
+    EXPECT_FLOAT_EQ(clock->getTimeScale(), 0.04f);
+    at(run + 1500 + 902);
+    EXPECT_FLOAT_EQ(clock->getTimeScale(), 1.0f);
+    CInGameData::sharedClass()->setObjectPlayer(2, nullptr);
+}
+
+TEST_F(WinterRunTest, TheSledComesToTheStartLineTheDriverBoardsAndItWaitsAtTheLever) {
+    drawSquares();
+    piece->updateForcePosition(4);
+    WinterFestivalMapBlock* lever = WinterFestivalMap::getMapBlock(4);
+    const int64_t begin = now;
+    sled->VEHICLE_STAND_ON_START_LINE(0, nullptr, 1);
+    auto* start = dynamic_cast<CCZqSpriteACT*>(sled->getChildByTag(WinterFestivalMapVehicleObject::kLayerTag));
+    ASSERT_NE(start, nullptr);
+    EXPECT_STREQ(start->getMultiSceneName(start->aniGetDrawingNo()), "b_start_01");
+    EXPECT_EQ(start->getPosition(), lever->getPosition());
+    EXPECT_EQ(sled->getLocalZOrder(), 1) << "behind the squares until the sled comes forward";
+    frames(0.2f);
+    EXPECT_EQ(sled->getLocalZOrder(), lever->getVehicleReadyZOrder()) << "its \"Z\" event brings it forward";
+    EXPECT_EQ(sled->getPassenger(1), nullptr) << "the driver boards when the sled has arrived";
+
+    at(begin + 302);
+    ASSERT_NE(sled->getPassenger(1), nullptr);
+    EXPECT_TRUE(sled->getPassenger(1)->driver);
+    EXPECT_EQ(sled->getStartBlock(), 4);
+    EXPECT_EQ(sled->getEndBlock(), -1);
+    VehicleAnimationLayer* boarding = boardLayer("charecter_boarding1");
+    ASSERT_NE(boarding, nullptr);
+    EXPECT_EQ(boarding->getLocalZOrder(), 2054);
+    EXPECT_EQ(boarding->getPosition(), lever->getBlockPositionByPlayer());
+    EXPECT_EQ(boarding->getControl("<_layer>character")->getChildrenCount(), 1u);
+    EXPECT_TRUE(piece->isHiddenPlayer());
+
+    at(begin + 302 + 398);
+    EXPECT_EQ(sled->getVehicleLayer(), nullptr) << "ready at the boarding's \"end\" moment";
+    at(begin + 302 + 402);
+    ASSERT_NE(sled->getVehicleLayer(), nullptr);
+    EXPECT_STREQ(sled->getVehicleLayer()->getMultiSceneName().c_str(), "b_work_01");
+    EXPECT_EQ(sled->getLocalZOrder(), WinterFestivalMapVehicleObject::kWaitingZ);
+    EXPECT_EQ(sled->getPosition(), lever->getBlockPositionByPlayer());
+}
+
+TEST_F(WinterRunTest, TheVehicleDiceTurnFromALeverBringsTheSledToTheStartLineAfterTheStandOnDelay) {
+    drawSquares();
+    piece->updateForcePosition(4);
+    WinterFestivalMap::getMapBlock(2)->BLOCK_INSTALL_ICE(0, nullptr, false);  // left by an earlier run
+    sled->addPassenger(1, -1, true, WFVAP_NEW_WAITING);
+    ASSERT_TRUE(iced(2));
+    stSC_ATTACK_THROW_DICE turn{};
+    turn.iSvrPNum = server;
+    piece->updateForcePosition(4);
+    const int64_t begin = now;
+    process->OnReceive(netid::SC_ATTACK_THROW_DICE, reinterpret_cast<char*>(&turn), sizeof turn);
+    EXPECT_FALSE(iced(2)) << "every square loses its ice at once";
+    EXPECT_EQ(sled->getPassenger(1), nullptr) << "the riders are let off at once";
+    EXPECT_EQ(process->getPassengerMode(), 0);
+    at(begin + 248);
+    EXPECT_EQ(sled->getChildByTag(WinterFestivalMapVehicleObject::kLayerTag), nullptr);
+    at(begin + 252);
+    auto* start = dynamic_cast<CCZqSpriteACT*>(sled->getChildByTag(WinterFestivalMapVehicleObject::kLayerTag));
+    ASSERT_NE(start, nullptr);
+    EXPECT_STREQ(start->getMultiSceneName(start->aniGetDrawingNo()), "b_start_01");
+}
+
+TEST_F(WinterRunTest, AnExtraThrowRebuildsAnEmptySledAroundTheDriverAndShowsItsNotice) {
+    piece->updateForcePosition(7);
+    stSC_ATTACK_THROW_DICE turn{};
+    turn.iSvrPNum = server;
+    turn.bDribble = 1;
+    process->OnReceive(netid::SC_ATTACK_THROW_DICE, reinterpret_cast<char*>(&turn), sizeof turn);
+    EXPECT_EQ(process->getPassengerMode(), 1);
+    ASSERT_NE(sled->getPassenger(1), nullptr);
+    EXPECT_TRUE(sled->getPassenger(1)->driver);
+    EXPECT_TRUE(piece->isHiddenPlayer());
+    EXPECT_EQ(sled->getStartBlock(), 7);
+    EXPECT_NE(match->getChildWithZorderTag(0x4000, IngameNoticeAutoClosePopup::kKind), nullptr);
+
+    char shortBody[27] = {};
+    process->OnReceive(netid::SC_ATTACK_THROW_DICE, shortBody, sizeof shortBody);
+    EXPECT_EQ(process->getPassengerMode(), 1) << "a short body changes nothing";
+}
