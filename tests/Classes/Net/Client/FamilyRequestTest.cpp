@@ -162,6 +162,7 @@ TEST_F(FamilyRequests, FixedBodiesGoOutInTheirOrder) {
 
 TEST_F(FamilyRequests, ChatTimeRequestsAreTwoSecondsApart) {
     cGlobal* global = cGlobal::sharedClass();
+    global->setDeviceClock([] { return int64_t{1700000000}; });  // a second ticking over must not move the stamp
     int64_t start = global->getServerTime();
     net->SendCS_FAM_CHAT_LASTTIME(4, 1234);
     EXPECT_EQ(sent(6151), Bytes().i32(4).i64(1234).get());
