@@ -271,7 +271,8 @@ void CWaterCannonMiniGame::GameEndThrowEnd(float) {
     const int r = m_result.cBettingCount;
     m_iCountDown = kStageCountdown;
     if (m_result.applyAbilityMacauWin != 0) showCardBuff(lookup());
-    if (m_result.bSucceedFlag != 0) {
+    // A stop ends the game whatever the success byte says, as the map process counts it.
+    if (m_result.bSucceedFlag != 0 && m_result.bStopFlag == 0) {
         if (r >= BETTING_MAX_WINS) {
             removeTimer();
             fadePair(lookup(), "<scene>3rdWin", "<scene>3rdGame");
