@@ -25,7 +25,6 @@ constexpr int kSlots = 4;
 constexpr uint8_t kJetChoiceOpacity = 75;
 constexpr uint8_t kJetOpacity = 225;
 constexpr int kRemovalExtraMs = 100;
-constexpr int kActionStructTint = 100;
 
 struct InstallArgs {
     uint8_t refresh;
@@ -350,7 +349,7 @@ void CWaterCannonBlock::blockTintNormal(float seconds) {
             for (int offset : {0, 5, 10, 30, 35, 40})
                 if (engine::Node* effect = stage->getChildByTag(kTagCentreFirst + m_side + offset))
                     effect->runAction(engine::TintTo::create(seconds, 255, 255, 255));
-    if (CCZqSprite* main = getBlockSprite()) main->stopActionByTag(kActionStructTint);
+    // The base tint also stops the structure sprite's highlight action (tag 100).
     CObjectBlock::blockTintNormal(seconds);
 }
 

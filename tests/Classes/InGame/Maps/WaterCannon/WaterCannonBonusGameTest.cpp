@@ -17,6 +17,7 @@
 #include "Util/Account/cInventory.h"
 #include "Util/cUtil.h"
 #include "WaterCannonFixture.h"
+#include "engine/ActionInterval.h"
 
 namespace {
 
@@ -298,6 +299,30 @@ TEST_F(WaterCannonBonusGame, TheIslandOverlayLiesJustUnderAndOverThePieceOrderAn
     island->BLOCK_DELETE_EFFECT_ISLAND(0, nullptr);
     EXPECT_EQ(jetScene(kTagIslandBack), "island_c_back");
     EXPECT_EQ(jetScene(kTagIslandFront), "island_c_front");
+}
+
+}  // namespace
+
+namespace {
+
+using namespace watertest;
+using namespace watercannon;
+
+class WaterCannonSquareLook : public WaterCannon {};
+
+TEST_F(WaterCannonSquareLook, TheNormalTintStopsTheStructuresTintAction) {
+    blocks[5]->setBlockSprite(CCZqSpriteACT::spriteMultiSceneWithFile(kWaterFile, "bonus_board"));
+    CCZqSprite* main = blocks[5]->getBlockSprite();
+    ASSERT_NE(main, nullptr);
+    engine::Action* tint = engine::TintTo::create(5.0f, 80, 80, 80);
+    tint->setTag(100);
+    main->runAction(tint);
+    engine::Action* other = engine::FadeTo::create(5.0f, 10);
+    other->setTag(7);
+    main->runAction(other);
+    blocks[5]->blockTintNormal(0.25f);
+    EXPECT_EQ(main->getActionByTag(100), nullptr);
+    EXPECT_NE(main->getActionByTag(7), nullptr);
 }
 
 }  // namespace
