@@ -101,28 +101,8 @@ void CWaterCannonMiniGame::setMiniGameData(const SScBettingMacau* record) {
     EnableSelectBtn(this, false);
     EnableStopBtn(this, false);
     if (!helper->IsEnableControlByClientPnum(m_iPlayerSlot)) EnableBetBtn(this, false);
-    if (cPlayer* player = playingPlayer()) {
-        m_userNum = player->GetUserInfo()->UNum;
-        showText(getControl("<text>userID"), player->GetUserInfo()->NickName);
-        engine::Node* face = getControl("<_layer>playerImg");
-        CObjectPlayer* piece = helper->GetPlayer(m_iPlayerSlot, false);
-        if (face && piece)
-            if (CCZqSpriteACT* sprite = piece->getFaceSpr(face, "hud_R"))
-                if (!sprite->getParent()) face->addChild(sprite);
-        for (const char* name : {"<scene>1stWin", "<scene>2ndWin", "<scene>3rdWin"}) SetCCNodeVisible(getControl(name), false);
-        const cPlayer* mine = helper->GetMyControlPlayerInfoByNowTurn();
-        CCZqAnimationUILayerEx* names = getUserNameLayer();
-        if (mine && mine->GetUserInfo()->userUID == player->GetUserInfo()->userUID) {
-            m_bMayPlay = true;
-            SetCCNodeVisible(names, false);
-            EnableSelectBtn(this, true);
-            EnableStopBtn(this, false);
-        } else {
-            m_bMayPlay = false;
-            SetCCNodeVisible(names, true);
-            if (names) showWatcherText(names->getControl("<text>userName"), player->GetUserInfo()->NickName);
-        }
-    }
+    if (cPlayer* player = playingPlayer()) m_userNum = player->GetUserInfo()->UNum;
+    showPlayingPlayer(getUserNameLayer(), false);
     restartCountdown();
     if (CCZqLayer* title = getControlAsCCZqLayer("<layer>titleEff"))
         if (CCZqSpriteACT* effect = CCZqSpriteACT::spriteMultiSceneWithFile(kFile, "titleEff")) {
