@@ -89,27 +89,7 @@ void cMiniGameBase::setMiniGameData(const SScBettingMacau* record) {
     EnableStopBtn(this, false);
     if (!controlsSlot()) EnableBetBtn(this, false);
     // 2. The may-play flag needs control of the slot and no observed game.
-    if (cPlayer* player = playingPlayer()) {
-        showText(getControl("<text>userID"), player->GetUserInfo()->NickName);
-        engine::Node* face = getControl("<_layer>playerImg");
-        CObjectPlayer* piece = helper->GetPlayer(m_iPlayerSlot, false);
-        if (face && piece)
-            if (CCZqSpriteACT* sprite = piece->getFaceSpr(face, "hud_R"))
-                if (!sprite->getParent()) face->addChild(sprite);
-        for (const char* name : {"<scene>1stWin", "<scene>2ndWin", "<scene>3rdWin"}) SetCCNodeVisible(getControl(name), false);
-        const cPlayer* mine = helper->GetMyControlPlayerInfoByNowTurn();
-        auto* names = dynamic_cast<CCZqAnimationUILayerEx*>(getChildByTag(kTagUserGame));
-        if (mine && mine->GetUserInfo()->userUID == player->GetUserInfo()->userUID && controlsSlot()) {
-            m_bMayPlay = true;
-            SetCCNodeVisible(names, false);
-            EnableSelectBtn(this, true);
-            EnableStopBtn(this, false);
-        } else {
-            m_bMayPlay = false;
-            SetCCNodeVisible(names, true);
-            if (names) showWatcherText(names->getControl("<text>userName"), player->GetUserInfo()->NickName);
-        }
-    }
+    showPlayingPlayer(dynamic_cast<CCZqAnimationUILayerEx*>(getChildByTag(kTagUserGame)), true);
     // 3.
     std::memcpy(m_iHistory, record->iOpenCard, sizeof m_iHistory);
     m_iCountDown = 10;
@@ -117,6 +97,30 @@ void cMiniGameBase::setMiniGameData(const SScBettingMacau* record) {
     UpdateGainMoney(prizeOf(option(m_iBettingMoneyType), 1));
     UpdateBattingMoney(23);
     if (g_pObjBoard) g_pObjBoard->setBonusGameFlag(true);
+}
+
+void cMiniGameBase::showPlayingPlayer(CCZqAnimationUILayerEx* names, bool needControl) {
+    cInGameHelper* helper = cInGameHelper::sharedClass();
+    cPlayer* player = playingPlayer();
+    if (!player) return;
+    showText(getControl("<text>userID"), player->GetUserInfo()->NickName);
+    engine::Node* face = getControl("<_layer>playerImg");
+    CObjectPlayer* piece = helper->GetPlayer(m_iPlayerSlot, false);
+    if (face && piece)
+        if (CCZqSpriteACT* sprite = piece->getFaceSpr(face, "hud_R"))
+            if (!sprite->getParent()) face->addChild(sprite);
+    for (const char* name : {"<scene>1stWin", "<scene>2ndWin", "<scene>3rdWin"}) SetCCNodeVisible(getControl(name), false);
+    const cPlayer* mine = helper->GetMyControlPlayerInfoByNowTurn();
+    if (mine && mine->GetUserInfo()->userUID == player->GetUserInfo()->userUID && (!needControl || controlsSlot())) {
+        m_bMayPlay = true;
+        SetCCNodeVisible(names, false);
+        EnableSelectBtn(this, true);
+        EnableStopBtn(this, false);
+    } else {
+        m_bMayPlay = false;
+        SetCCNodeVisible(names, true);
+        if (names) showWatcherText(names->getControl("<text>userName"), player->GetUserInfo()->NickName);
+    }
 }
 
 void cMiniGameBase::UpdateSmallCard() { buildHistory(lookup(), m_iHistory, -1, true, m_pHistoryIcon); }

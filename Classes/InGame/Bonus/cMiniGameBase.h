@@ -95,6 +95,9 @@ protected:
     cMiniGameBase();
     bettingui::Lookup lookup();
     cPlayer* playingPlayer() const;
+    // The playing player's name, face and hidden win scenes; the may-play flag when this device
+    // plays the turn (and, with needControl, controls the slot), else the watchers' names layer.
+    void showPlayingPlayer(CCZqAnimationUILayerEx* names, bool needControl);
     bool controlsSlot() const;
     // Keeps a node that calls back alive until the frame's end (its callback may remove it).
     static void holdForCallback(engine::Node* node);

@@ -266,6 +266,33 @@ int CWaterCannonBlock::BLOCK_MINIGAME_OPEN_EFFECT() {
     return static_cast<int>(effect->aniGetLength() * 1000.0f);
 }
 
+// ---- the island ----
+
+void CWaterCannonBlock::BLOCK_EFFECT_ISLAND(int delayMs, CStateMachine* sender) {
+    if (delayMs > 0) return CObjectBlock::BLOCK_EFFECT_ISLAND(delayMs, sender);
+    engine::Node* stage = board();
+    if (!stage) return;
+    const int z = getWaterPlayerZorder();
+    stage->removeChildByTag(kTagIslandBack, true);
+    stage->removeChildByTag(kTagIslandFront, true);
+    frontBackPair(kIslandFile, "island_a_back", "island_b_back", z - 1, kTagIslandBack, "island_b_front",
+                  "island_b_front", z + 1, kTagIslandFront);
+}
+
+void CWaterCannonBlock::BLOCK_DELETE_EFFECT_ISLAND(int delayMs, CStateMachine* sender) {
+    if (delayMs > 0) return CObjectBlock::BLOCK_DELETE_EFFECT_ISLAND(delayMs, sender);
+    const stMapRgnInfo* map = CInGameData::getMapData();
+    engine::Node* stage = board();
+    if (!stage || !map || seatedPiecesOn(map->iIslandPos) > 0) return;
+    const int z = getWaterPlayerZorder();
+    if (stage->getChildByTag(kTagIslandBack))
+        BlockEffectNotLoop(kTagIslandBack, z - 1, getBlockOriginByBoard(),
+                           {CCZqSpriteACT::spriteMultiSceneWithFile(kIslandFile, "island_c_back")});
+    if (stage->getChildByTag(kTagIslandFront))
+        BlockEffectNotLoop(kTagIslandFront, z + 1, getBlockOriginByBoard(),
+                           {CCZqSpriteACT::spriteMultiSceneWithFile(kIslandFile, "island_c_front")});
+}
+
 // ---- the piece z-order ----
 
 int CWaterCannonBlock::getWaterPlayerZorder() const {
@@ -322,6 +349,7 @@ void CWaterCannonBlock::blockTintNormal(float seconds) {
             for (int offset : {0, 5, 10, 30, 35, 40})
                 if (engine::Node* effect = stage->getChildByTag(kTagCentreFirst + m_side + offset))
                     effect->runAction(engine::TintTo::create(seconds, 255, 255, 255));
+    // The base tint also stops the structure sprite's highlight action (tag 100).
     CObjectBlock::blockTintNormal(seconds);
 }
 

@@ -29,6 +29,9 @@ public:
     bool GetIsShowPossibleSelectBlockMark() override;
     int BLOCK_MINIGAME_OPEN_EFFECT() override;
     int GetAniTimeBonusGameBlockOpenEff() override;
+    // The island overlay sits just under and over the piece z-order of this map.
+    void BLOCK_EFFECT_ISLAND(int delayMs, CStateMachine* sender) override;
+    void BLOCK_DELETE_EFFECT_ISLAND(int delayMs, CStateMachine* sender) override;
 
     // A cannon centre (square type 24).
     bool IsSpecialRgn() const override;

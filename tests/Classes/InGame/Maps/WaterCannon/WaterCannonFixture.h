@@ -12,6 +12,7 @@
 
 #include "Classes/InGame/MapProcess/MoneyMatchFixture.h"
 #include "InGame/CCZqSpriteACT.h"
+#include "InGame/CUIHud.h"
 #include "InGame/Maps/WaterCannon/CWaterCannonBlock.h"
 #include "InGame/Maps/WaterCannon/CWaterCannonBoard.h"
 #include "InGame/Maps/WaterCannon/CWaterCannonMap.h"
@@ -80,6 +81,18 @@ public:
     std::vector<int> bonusOuts;
 };
 
+// The water cannon board with HUDs a test hands it.
+class HudWaterBoard : public CWaterCannonBoard {
+public:
+    static HudWaterBoard* make() {
+        auto* board = new HudWaterBoard();
+        board->init();
+        board->autorelease();
+        return board;
+    }
+    void putHud(int slot, CUIHud* hud) { m_huds[slot] = hud; }
+};
+
 inline std::vector<char> ints(std::vector<int32_t> values) {
     Bytes b;
     for (int32_t v : values) b.i32(v);
@@ -127,7 +140,7 @@ protected:
         map = process;
         stageNode->map = process;
         stage->addChild(process);
-        waterBoard = CWaterCannonBoard::node();
+        waterBoard = HudWaterBoard::make();
         ASSERT_NE(waterBoard, nullptr);
         stage->removeChild(board, true);
         board = nullptr;
@@ -208,7 +221,7 @@ protected:
 
     Stage* stageNode = nullptr;
     CWaterCannonMap* process = nullptr;
-    CWaterCannonBoard* waterBoard = nullptr;
+    HudWaterBoard* waterBoard = nullptr;
     std::vector<CWaterCannonBlock*> blocks;
     WaterPiece* waterPieces[4] = {};
 };
