@@ -33,4 +33,18 @@ static_assert(sizeof(SScPlayMoneyView) == 92, "SScPlayMoneyView is 92 bytes");
 static_assert(offsetof(SScPlayMoneyView, state.iDstSvrPNum) == 12, "receiver at 12");
 static_assert(offsetof(SScPlayMoneyView, state.iMoneyState) == 32, "kind at 32");
 
+// 4721: a notice about the match (its kind and one value).
+struct SScGameNotify {
+    int32_t iSvrPNum;
+    int32_t iGameNotifyKind;
+    int32_t iGameNotifyExtra;
+};
+static_assert(sizeof(SScGameNotify) == 12, "SScGameNotify is 12 bytes");
+
+// 8169: the player is to choose a square to build on from afar.
+struct SScRemoteBuildChoice {
+    int32_t iSvrPNum;
+};
+static_assert(sizeof(SScRemoteBuildChoice) == 4, "SScRemoteBuildChoice is 4 bytes");
+
 #pragma pack(pop)

@@ -17,6 +17,7 @@
 #include "InGame/CUIHud.h"
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/MapProcess/MessageBody.h"
+#include "InGame/MapProcess/MapProcessRecords.h"
 #include "InGame/MapProcess/cMapBase.h"
 #include "InGame/Maps/Taxi/TaxiMap.h"
 #include "InGame/Maps/Taxi/TaxiMapBoard.h"
@@ -87,15 +88,6 @@ void setSecondTotal(cPlayer* player, int64_t total) {
 }
 
 int64_t cashOf(const cPlayer* player) { return player ? player->GetUserInfo()->tUserMoney : 0; }
-
-#pragma pack(push, 1)
-struct SScGameNotify {
-    int32_t iSvrPNum;
-    int32_t iNotifyKind;
-    int32_t iValue;
-};
-#pragma pack(pop)
-static_assert(sizeof(SScGameNotify) == 12, "a game notice is 12 bytes");
 
 bool hasSkill(const ACTIVE_SKILL_INFO& skill) { return skill.iSkillUID >= 1; }
 
@@ -448,7 +440,7 @@ void cMapBase::RECV_SC_GAME_NOTIFY(const char* body, int length) {
     };
     const ROOMINFO* room = cGlobal::sharedClass()->getRoomInfo();
     const bool taxiMap = room && room->mapKind == MapKind_TaxiMap;
-    switch (notice.iNotifyKind) {
+    switch (notice.iGameNotifyKind) {
     case 3:
         if (here && inPlay && board) board->BOARD_POP_NOTICE(0, this, "popTripleBouble");
         return;
@@ -462,7 +454,7 @@ void cMapBase::RECV_SC_GAME_NOTIFY(const char* body, int length) {
             alarm(83, 4000);
         return;
     case 37:
-        if ((notice.iValue >= 177 && notice.iValue <= 181) || notice.iValue == 747) alarm(97, 4000);
+        if ((notice.iGameNotifyExtra >= 177 && notice.iGameNotifyExtra <= 181) || notice.iGameNotifyExtra == 747) alarm(97, 4000);
         return;
     case 44:
         if (taxiMap)
@@ -475,7 +467,7 @@ void cMapBase::RECV_SC_GAME_NOTIFY(const char* body, int length) {
     default: break;
     }
     for (const GameNotice& row : kGameNotices) {
-        if (row.kind != notice.iNotifyKind) continue;
+        if (row.kind != notice.iGameNotifyKind) continue;
         const char* key = here ? row.hereKey : row.elseKey;
         const int id = here ? row.hereAlarm : row.elseAlarm;
         const int ms = here ? row.hereAlarmMs : row.elseAlarmMs;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "InGame/MapProcess/MapProcessRecords.h"
 #include "Net/MatchRecords.h"
 
 #pragma pack(push, 1)
@@ -46,14 +47,6 @@ struct SScSendGKState {
 static_assert(sizeof(SScSendGKState) == 46, "SScSendGKState is 46 bytes");
 static_assert(offsetof(SScSendGKState, stGKState) + offsetof(stGKState, bJackKnife_Buff) == 43,
               "jack-knife at 43");
-
-// 4710: a game notice.
-struct SScGameNotify {
-    int32_t iSvrPNum;
-    int32_t iGameNotifyKind;
-    int32_t iGameNotifyExtra;
-};
-static_assert(sizeof(SScGameNotify) == 12, "SScGameNotify is 12 bytes");
 
 // 4618: a monopoly group switched.
 struct SScMonopoly {

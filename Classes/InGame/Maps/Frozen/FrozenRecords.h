@@ -3,6 +3,7 @@
 // states of its choices and the telegram ids of its map process, board and squares.
 #include <cstdint>
 
+#include "InGame/MapProcess/MapProcessRecords.h"
 
 namespace frozen {
 
@@ -63,9 +64,6 @@ struct SScFrozenRgnChoice {
     int32_t iSvrPNum;
     int32_t iBrokenFrozenRoadFlag;
 };
-struct SScRemoteBuildChoice {
-    int32_t iSvrPNum;
-};
 struct SScFrozenRoadState {
     int32_t iSvrPNum;
     int32_t iStartRgnNum;
@@ -84,11 +82,6 @@ struct SScNewFrozenRoadInfo {
 struct SScBrokenFrozenRoad {
     int32_t iUnused;
     int32_t iSvrPNum;
-};
-struct SScGameNotify {
-    int32_t iSvrPNum;
-    int32_t iGameNotifyKind;
-    int32_t iGameNotifyExtra;
 };
 struct SCsFunctionChoice {
     int32_t iSvrPNum;
@@ -112,12 +105,10 @@ struct SCsBrokenFrozenRoad {
 #pragma pack(pop)
 static_assert(sizeof(SScFunctionChoice) == 20, "SScFunctionChoice is 20 bytes");
 static_assert(sizeof(SScFrozenRgnChoice) == 8, "SScFrozenRgnChoice is 8 bytes");
-static_assert(sizeof(SScRemoteBuildChoice) == 4, "SScRemoteBuildChoice is 4 bytes");
 static_assert(sizeof(SScFrozenRoadState) == 24, "SScFrozenRoadState is 24 bytes");
 static_assert(sizeof(SScFrozenInitInfo) == 4, "SScFrozenInitInfo is 4 bytes");
 static_assert(sizeof(SScNewFrozenRoadInfo) == 132, "SScNewFrozenRoadInfo is 132 bytes");
 static_assert(sizeof(SScBrokenFrozenRoad) == 8, "SScBrokenFrozenRoad is 8 bytes");
-static_assert(sizeof(SScGameNotify) == 12, "SScGameNotify is 12 bytes");
 static_assert(sizeof(SCsFunctionChoice) == 8, "SCsFunctionChoice is 8 bytes");
 static_assert(sizeof(SCsFrozenRgnChoice) == 12, "SCsFrozenRgnChoice is 12 bytes");
 static_assert(sizeof(SCsRemoteBuildChoice) == 12, "SCsRemoteBuildChoice is 12 bytes");

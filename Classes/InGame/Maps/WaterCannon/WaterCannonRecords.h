@@ -3,6 +3,8 @@
 // side, the square states of its choices, its scene and board tags and its sprite files.
 #include <cstdint>
 
+#include "InGame/MapProcess/MapProcessRecords.h"
+
 namespace watercannon {
 
 constexpr int kMapKind = 12;
@@ -88,14 +90,6 @@ struct SScWaterCannonActivePossible {
     int32_t iUnused;
     int32_t iValue;
 };
-struct SScRemoteBuildChoice {
-    int32_t iSvrPNum;
-};
-struct SScGameNotify {
-    int32_t iSvrPNum;
-    int32_t iGameNotifyKind;
-    int32_t iGameNotifyExtra;
-};
 #pragma pack(pop)
 static_assert(sizeof(stWaterCannonInfo) == 16, "stWaterCannonInfo is 16 bytes");
 static_assert(sizeof(SScCannonFunctionChoice) == 20, "SScCannonFunctionChoice is 20 bytes");
@@ -104,8 +98,6 @@ static_assert(sizeof(SScCannonAttackRangeDone) == 68, "SScCannonAttackRangeDone 
 static_assert(sizeof(SScSendGameInfoWaterCannonMap) == 68, "SScSendGameInfoWaterCannonMap is 68 bytes");
 static_assert(sizeof(SScRemoteCannonChoice) == 4, "SScRemoteCannonChoice is 4 bytes");
 static_assert(sizeof(SScWaterCannonActivePossible) == 8, "SScWaterCannonActivePossible is 8 bytes");
-static_assert(sizeof(SScRemoteBuildChoice) == 4, "SScRemoteBuildChoice is 4 bytes");
-static_assert(sizeof(SScGameNotify) == 12, "SScGameNotify is 12 bytes");
 
 // A record with every field -1 except the cannon type 0: the side has no cannon and no jet.
 inline stWaterCannonInfo emptyCannon() { return stWaterCannonInfo{-1, -1, -1, 0}; }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "InGame/MapProcess/MapProcessRecords.h"
 #include "Net/MatchRecords.h"
 #include "engine/Log.h"
 
@@ -57,12 +58,6 @@ struct SScForceMoveSelectPlayer {
 };
 static_assert(sizeof(SScForceMoveSelectPlayer) == 56, "the force-move record is 56 bytes");
 static_assert(offsetof(SScForceMoveSelectPlayer, iMoveType) == 20, "the move type follows the destinations");
-
-// 8169: the player chooses a square to build on from afar.
-struct SScRemoteBuildChoice {
-    int32_t iSvrPNum;
-};
-static_assert(sizeof(SScRemoteBuildChoice) == 4, "the remote-build choice record is 4 bytes");
 
 // One lever of a board side.
 struct stWinterSpecialItemInfo {
