@@ -23,7 +23,28 @@ public:
 
     static constexpr int kTagKingFocus = 20000;
     enum Tel { TEL_ZOMBIEKING_ATTACK_VISIBLE_DICE_BTN = 370, TEL_ZOMBIEKING_ATTACK_DICE_THROW = 371, TEL_ZOMBIEKING_ATTACK_DICE_THROW_DONE = 372,
-               TEL_ZOMBIEKING_FOCUS = 396 };
+               TEL_CREATE_ZOMBIEKING_HP = 391, TEL_UPDATE_ZOMBIEKING_HP = 392, TEL_ZOMBIEKING_FOCUS = 396 };
+
+    // ---- the king's HP gauge ----
+    static constexpr const char* kHpGaugeFile = "spr/ZombieHpGauge.zqspr";
+    static constexpr int kHpPanelOrder = 3000;
+    static constexpr int kTagBlinkFront = 10000, kTagBlinkMiddle = 10001, kTagBlinkTrailing = 10002;
+    // The gauge panel at the board art's gauge bound (else the top centre) with its three bars
+    // and numbers; it replaces a panel already shown. The HP is kept also without a panel.
+    void createZombieKingHp(int hp, int maxHp);
+    void BOARD_CREATE_ZOMBIEKING_HP(int delayMs, CStateMachine* sender, int hp, int maxHp);
+    // The grade's background scene "gauge_grade_%d" on the panel.
+    void changeHpGradeBg(int grade);
+    // Counts the HP number to hp, moves the bars (a rise fills the middle bar first), blinks them
+    // at a tenth or less, and keeps hp. Returns the bars' time in ms (400).
+    int updateHpGauge(int hp, bool heal, bool unused, bool trailing);
+    void BOARD_UPDATE_ZOMBIEKING_HP(int delayMs, CStateMachine* sender, int hp, bool heal, bool unused, bool trailing);
+    // The self-removing heal sparkle on the panel.
+    void BOARD_UPDATE_ZOMBIEKING_HP_EFFECT_HEAL();
+    CCZqPopupX* getHpPanel() const { return m_hpPanel; }
+    CCZqSprite* getGaugeHp() const { return m_gaugeHp; }
+    CCZqSprite* getGaugeHp2() const { return m_gaugeHp2; }
+    CCZqSprite* getGaugeHp3() const { return m_gaugeHp3; }
 
     // ---- the attack dice ----
     // The power of a gauge stopped at the progress ratio (a hidden gauge reads 0; no gauge: 0).
@@ -94,6 +115,11 @@ protected:
     cZombieBoard() = default;
 
 private:
+    void onHpMessage(defaulTel* tel);
+    CCZqPopupX* m_hpPanel = nullptr;  // a child of the board
+    CCZqSprite* m_gaugeHp = nullptr;   // front bar, children of the panel
+    CCZqSprite* m_gaugeHp2 = nullptr;  // trailing bar
+    CCZqSprite* m_gaugeHp3 = nullptr;  // middle bar
     int m_serverQueue[3] = {0, 0, 0};
     int m_localQueue[3] = {0, 0, 0};
     int m_attackDamage = 0;
