@@ -73,7 +73,7 @@ void cZombieBoard::setLocalQueue(const int values[3]) {
 
 void cZombieBoard::BOARD_DEFAULT_FOCUS(int delayMs, CStateMachine* sender) {
     if (delayMs <= 0 && getActionByTag(kTagKingFocus)) return;
-    CObjectBoard::BOARD_DEFAULT_FOCUS(delayMs, sender);
+    CPopupHoldingBoard::BOARD_DEFAULT_FOCUS(delayMs, sender);
 }
 
 void cZombieBoard::BOARD_ZOMBIEKING_FOCUS(int delayMs, CStateMachine* sender, int durationMs, int scalePercent) {
@@ -98,6 +98,7 @@ void cZombieBoard::BOARD_ZOMBIEKING_FOCUS(int delayMs, CStateMachine* sender, in
 void cZombieBoard::OnMessage(defaulTel* tel) {
     if (!tel) return;
     CObjectBoard::OnMessage(tel);
+    if (onNoticeMessage(tel)) return;
     switch (tel->msgId) {
     case TEL_ZOMBIEKING_FOCUS: {
         int32_t values[2] = {0, 0};

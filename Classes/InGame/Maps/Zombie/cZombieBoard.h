@@ -2,10 +2,12 @@
 // The zombie board: the board of map kind 7. It keeps the attack-dice queues as the server sent
 // them and as the board plays them, the current attack on the king, the king's HP it shows and
 // the remaining-turn count, and shows or hides the players' pieces with their companions.
-#include "InGame/Board/CObjectBoard.h"
+#include <string>
+
+#include "InGame/Board/CPopupHoldingBoard.h"
 #include "InGame/Maps/Zombie/ZombieRecords.h"
 
-class cZombieBoard : public CObjectBoard {
+class cZombieBoard : public CPopupHoldingBoard {
 public:
     static cZombieBoard* node();
     static CObjectBoard* createBoard(int mapKind);
@@ -22,8 +24,33 @@ public:
     void BOARD_ZOMBIEKING_FOCUS(int delayMs, CStateMachine* sender, int durationMs, int scalePercent);
 
     static constexpr int kTagKingFocus = 20000;
-    enum Tel { TEL_ZOMBIEKING_ATTACK_VISIBLE_DICE_BTN = 370, TEL_ZOMBIEKING_ATTACK_DICE_THROW = 371, TEL_ZOMBIEKING_ATTACK_DICE_THROW_DONE = 372,
+    enum Tel { TEL_ZOMBIEKING_ATTACK_UI_EFFECT = 369, TEL_ZOMBIEKING_ATTACK_VISIBLE_DICE_BTN = 370, TEL_ZOMBIEKING_ATTACK_DICE_THROW = 371, TEL_ZOMBIEKING_ATTACK_DICE_THROW_DONE = 372,
+               TEL_ZOMBIEKING_APPEAR_UI_EFFECT = 373, TEL_ZOMBIEKING_APPEAR_MOVE_BEGIN_UI = 374, TEL_ZOMBIEKING_GRADE_UP_UI = 375,
+               TEL_ZOMBIEKING_DASH_READY_UI = 376, TEL_GAMEEND_REMAIN_TURN_UI = 377, TEL_TRANS_ZOMBIE_UI = 378,
                TEL_CREATE_ZOMBIEKING_HP = 391, TEL_UPDATE_ZOMBIEKING_HP = 392, TEL_ZOMBIEKING_FOCUS = 396 };
+
+    // ---- the notices of the king's events ----
+    // Plain notices close themselves after their length on the match scene (drawing order
+    // 0x4000); lengthMs (may be null) gets their length in ms.
+    void BOARD_ZOMBIEKING_APPEAR_UI_EFFECT(int delayMs, CStateMachine* sender, int* lengthMs);
+    void BOARD_ZOMBIEKING_APPEAR_MOVE_BEGIN_UI(int delayMs, CStateMachine* sender, int* lengthMs);
+    // Shown fully transparent; lengthMs gets delay + length in both forms.
+    void BOARD_ZOMBIEKING_ATTACK_UI_EFFECT(int delayMs, CStateMachine* sender, int grade, int* lengthMs);
+    static const char* attackNoticeScene(int grade);
+    // Queued notices play one after another on the messenger's serial queue; a notice arriving
+    // while another plays waits for it. lengthMs gets the length (delay + length when posted);
+    // a notice without a scene leaves it unchanged.
+    void BOARD_ZOMBIEKING_GRADE_UP_UI(int delayMs, CStateMachine* sender, bool queued, int grade, int* lengthMs);
+    void BOARD_ZOMBIEKING_DASH_READY_UI(int delayMs, CStateMachine* sender, bool queued, int* lengthMs);
+    void BOARD_GAMEEND_REMAIN_TURN_UI(int delayMs, CStateMachine* sender, bool queued, int turns, int noticeType,
+                                      int* lengthMs);
+    void BOARD_TRANS_ZOMBIE_UI(int delayMs, CStateMachine* sender, bool queued, int* lengthMs);
+    // The text of key used as a format of the turns; the number alone when its conversions are
+    // not exactly one integer.
+    static std::string formatTurns(const char* key, int turns);
+    // Held back while the notices play.
+    void BOARD_POP_CITY_INFO(int delayMs, CStateMachine* sender, int square) override;
+    void BOARD_SELECT_TOUR_NOTICE(int delayMs, CStateMachine* sender, int a) override;
 
     // ---- the king's HP gauge ----
     static constexpr const char* kHpGaugeFile = "spr/ZombieHpGauge.zqspr";
@@ -116,6 +143,12 @@ protected:
 
 private:
     void onHpMessage(defaulTel* tel);
+    bool onNoticeMessage(defaulTel* tel);
+    CCZqPopupX* showPlainNotice(const char* file, const char* scene);
+    void playQueuedNotice(int id, bool queued, int first, int second, const char* file, const char* scene,
+                          const char* textKey, int turns, int* lengthMs);
+    void postQueuedNotice(int delayMs, CStateMachine* sender, int id, bool queued, int first, int second, const char* file,
+                          const char* scene, int* lengthMs);
     CCZqPopupX* m_hpPanel = nullptr;  // a child of the board
     CCZqSprite* m_gaugeHp = nullptr;   // front bar, children of the panel
     CCZqSprite* m_gaugeHp2 = nullptr;  // trailing bar
