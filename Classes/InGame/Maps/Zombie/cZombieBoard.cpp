@@ -115,6 +115,7 @@ void cZombieBoard::OnMessage(defaulTel* tel) {
         if (tel->get(0, &m)) BOARD_ZOMBIEKING_ATTACK_DICE_THROW(0, tel->sender, m);
         return;
     }
+    case TEL_CHANGE_PANNEL_GAMEEND_REMAIN_TURN: return onRemainTurnMessage(tel);
     case TEL_CREATE_ZOMBIEKING_HP:
     case TEL_UPDATE_ZOMBIEKING_HP: return onHpMessage(tel);
     case TEL_ZOMBIEKING_ATTACK_DICE_THROW_DONE: return BOARD_ZOMBIEKING_ATTACK_DICE_THROW_DONE(0, tel->sender);

@@ -27,7 +27,7 @@ public:
     enum Tel { TEL_ZOMBIEKING_ATTACK_UI_EFFECT = 369, TEL_ZOMBIEKING_ATTACK_VISIBLE_DICE_BTN = 370, TEL_ZOMBIEKING_ATTACK_DICE_THROW = 371, TEL_ZOMBIEKING_ATTACK_DICE_THROW_DONE = 372,
                TEL_ZOMBIEKING_APPEAR_UI_EFFECT = 373, TEL_ZOMBIEKING_APPEAR_MOVE_BEGIN_UI = 374, TEL_ZOMBIEKING_GRADE_UP_UI = 375,
                TEL_ZOMBIEKING_DASH_READY_UI = 376, TEL_GAMEEND_REMAIN_TURN_UI = 377, TEL_TRANS_ZOMBIE_UI = 378,
-               TEL_CREATE_ZOMBIEKING_HP = 391, TEL_UPDATE_ZOMBIEKING_HP = 392, TEL_ZOMBIEKING_FOCUS = 396 };
+               TEL_CREATE_ZOMBIEKING_HP = 391, TEL_UPDATE_ZOMBIEKING_HP = 392, TEL_CHANGE_PANNEL_GAMEEND_REMAIN_TURN = 395, TEL_ZOMBIEKING_FOCUS = 396 };
 
     // ---- the notices of the king's events ----
     // Plain notices close themselves after their length on the match scene (drawing order
@@ -51,6 +51,15 @@ public:
     // Held back while the notices play.
     void BOARD_POP_CITY_INFO(int delayMs, CStateMachine* sender, int square) override;
     void BOARD_SELECT_TOUR_NOTICE(int delayMs, CStateMachine* sender, int a) override;
+
+    // ---- the remaining-turn panel ----
+    static constexpr const char* kRemainTurnPanelFile = "spr/alarm.zqspr";
+    static constexpr int kRemainTurnPanelOrder = 1403;
+    // clear: the ordinary game-information panel comes back. Otherwise the first count replaces
+    // that panel with the remaining-turn panel at its place, and each count shows the text of
+    // "s7473" with the turns. Nothing happens without a game-information panel.
+    void BOARD_CHANGE_PANNEL_GAMEEND_REMAIN_TURN(int delayMs, CStateMachine* sender, int turns, int noticeType, bool clear);
+    void setWarningZombiePanel(int turns);
 
     // ---- the king's HP gauge ----
     static constexpr const char* kHpGaugeFile = "spr/ZombieHpGauge.zqspr";
@@ -144,6 +153,7 @@ protected:
 private:
     void onHpMessage(defaulTel* tel);
     bool onNoticeMessage(defaulTel* tel);
+    void onRemainTurnMessage(defaulTel* tel);
     CCZqPopupX* showPlainNotice(const char* file, const char* scene);
     void playQueuedNotice(int id, bool queued, int first, int second, const char* file, const char* scene,
                           const char* textKey, int turns, int* lengthMs);
