@@ -127,5 +127,22 @@ TEST_F(HpGauge, TheKingHpIsKeptWithoutAGaugeAndTheGradeBackgroundFollowsTheGrade
     EXPECT_STREQ(background->getMultiSceneName(background->aniGetDrawingNo()), "gauge_grade_3");
 }
 
+TEST_F(HpGauge, TheGameInformationRebuildsTheGaugeWithItsGradeAlsoForADeadKing) {
+    for (int hp : {300, 0}) {
+        SCOPED_TRACE(hp);
+        Bytes info = king(7, 500, hp, 2);
+        info.u8(0).u8(0).u8(0).u8(0).i32(-1);
+        receive(netid::SC_GAME_INFO_ZOMBI_MAP, info);
+        frame();
+        CCZqPopupX* panel = zombieBoard->getHpPanel();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(numberText(panel, "<_imgNum>max_hp"), "500");
+        EXPECT_NEAR(zombieBoard->getGaugeHp()->aniGetProgressRatio(), hp / 500.0f, 0.02f);
+        auto* background = dynamic_cast<CCZqSprite*>(panel->getControlX("<scene>grade_bg"));
+        ASSERT_NE(background, nullptr);
+        EXPECT_STREQ(background->getMultiSceneName(background->aniGetDrawingNo()), "gauge_grade_2");
+    }
+}
+
 }  // namespace
 }  // namespace zombietest

@@ -136,5 +136,16 @@ TEST_F(Notices, AQueuedNoticeReplacesTheEffectTaggedThirty) {
     EXPECT_EQ(shown(kQueued).size(), 1u);
 }
 
+TEST_F(Notices, OnlyTheInfectedPlayersDeviceShowsTheInfectionNotice) {
+    receive(netid::SC_TRANS_USER, ints({kRival, zombie::EUTT_HUMAN_TO_ZOMBI}));
+    runFor(200);
+    EXPECT_TRUE(shown(kQueued).empty());
+    receive(netid::SC_TRANS_USER, ints({kMine, zombie::EUTT_HUMAN_TO_ZOMBI}));
+    runFor(200);
+    const auto notices = shown(kQueued);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_FLOAT_EQ(notices[0]->aniGetMainSprLength(), 0.6f);
+}
+
 }  // namespace
 }  // namespace zombietest
