@@ -24,7 +24,7 @@ public:
     void BOARD_ZOMBIEKING_FOCUS(int delayMs, CStateMachine* sender, int durationMs, int scalePercent);
 
     static constexpr int kTagKingFocus = 20000;
-    enum Tel { TEL_ZOMBIEKING_ATTACK_UI_EFFECT = 369, TEL_ZOMBIEKING_ATTACK_VISIBLE_DICE_BTN = 370, TEL_ZOMBIEKING_ATTACK_DICE_THROW = 371, TEL_ZOMBIEKING_ATTACK_DICE_THROW_DONE = 372,
+    enum Tel { TEL_ZOMBIEKING_ATTACK_EFFECT = 368, TEL_ZOMBIEKING_ATTACK_UI_EFFECT = 369, TEL_ZOMBIEKING_ATTACK_VISIBLE_DICE_BTN = 370, TEL_ZOMBIEKING_ATTACK_DICE_THROW = 371, TEL_ZOMBIEKING_ATTACK_DICE_THROW_DONE = 372,
                TEL_ZOMBIEKING_APPEAR_UI_EFFECT = 373, TEL_ZOMBIEKING_APPEAR_MOVE_BEGIN_UI = 374, TEL_ZOMBIEKING_GRADE_UP_UI = 375,
                TEL_ZOMBIEKING_DASH_READY_UI = 376, TEL_GAMEEND_REMAIN_TURN_UI = 377, TEL_TRANS_ZOMBIE_UI = 378,
                TEL_CREATE_ZOMBIEKING_HP = 391, TEL_UPDATE_ZOMBIEKING_HP = 392, TEL_CHANGE_PANNEL_GAMEEND_REMAIN_TURN = 395, TEL_ZOMBIEKING_FOCUS = 396 };
@@ -51,6 +51,10 @@ public:
     // Held back while the notices play.
     void BOARD_POP_CITY_INFO(int delayMs, CStateMachine* sender, int square) override;
     void BOARD_SELECT_TOUR_NOTICE(int delayMs, CStateMachine* sender, int a) override;
+
+    // The king's blow on a square: "Zombie_attack" at the square's piece place, one drawing order
+    // above its pieces.
+    void BOARD_ZOMBIEKING_ATTACK_EFFECT(int delayMs, CStateMachine* sender, int square);
 
     // ---- the remaining-turn panel ----
     static constexpr const char* kRemainTurnPanelFile = "spr/alarm.zqspr";

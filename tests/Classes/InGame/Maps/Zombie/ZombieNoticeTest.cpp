@@ -1,5 +1,6 @@
 // The zombie board's notices of the king's events: plain notices shown at once, queued notices
-// played one after another with the remaining-turn text, and the popups held back meanwhile.
+// played one after another with the remaining-turn text, and the popups held back meanwhile;
+// the king's blow on a square.
 #include "Classes/InGame/Maps/Zombie/ZombieFixture.h"
 #include "InGame/CCZqPopupX.h"
 #include "InGame/Framework/CMessenger.h"
@@ -145,6 +146,20 @@ TEST_F(Notices, OnlyTheInfectedPlayersDeviceShowsTheInfectionNotice) {
     const auto notices = shown(kQueued);
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_FLOAT_EQ(notices[0]->aniGetMainSprLength(), 0.6f);
+}
+
+TEST_F(Notices, TheKingsBlowPlaysAtTheSquaresPiecePlaceAboveItsPieces) {
+    CObjectBlock* block = CInGameData::sharedClass()->getObjectBlock(5);
+    ASSERT_NE(block, nullptr);
+    const size_t before = zombieBoard->getChildrenCount();
+    zombieBoard->BOARD_ZOMBIEKING_ATTACK_EFFECT(200, nullptr, 5);
+    zombieBoard->BOARD_ZOMBIEKING_ATTACK_EFFECT(0, nullptr, 40);  // no such square
+    EXPECT_EQ(zombieBoard->getChildrenCount(), before);
+    runFor(250);
+    ASSERT_EQ(zombieBoard->getChildrenCount(), before + 1);
+    engine::Node* blow = zombieBoard->getChildren().back();
+    EXPECT_EQ(blow->getLocalZOrder(), block->getPlayerZorder() + 1);
+    EXPECT_EQ(blow->getPosition(), block->getBlockPositionByPlayer());
 }
 
 }  // namespace
