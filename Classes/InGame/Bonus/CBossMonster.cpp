@@ -11,6 +11,7 @@
 #include "InGame/CSceneGame.h"
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/Framework/CMessenger.h"
+#include "InGame/HpGaugeBars.h"
 #include "RenderBridge/CCZqSpriteAction.h"
 #include "RenderBridge/cImgNumber.h"
 #include "Util/Data/cDataFileManager.h"
@@ -23,7 +24,6 @@ namespace {
 
 constexpr int kActivityOrder = 4;
 constexpr int kGaugeOrder = 4;
-constexpr int kRatioTag = 0x4253;  // the bars' ratio moves
 constexpr float kCentreX = 640.0f;
 constexpr float kCentreY = 412.5f;
 
@@ -61,36 +61,11 @@ void flashNumber(engine::Node* number) {
         engine::DelayTime::create(1.5f), CCZqRecurseFadeTo::create(0.02f, 0, false), nullptr));
 }
 
-void moveRatio(CCZqSprite* bar, float ratio, float seconds, float wait) {
-    bar->stopActionByTag(kRatioTag);
-    engine::Action* move = nullptr;
-    if (wait > 0)
-        move = engine::Sequence::create(engine::DelayTime::create(wait), CCZqActPlayRatioTo::create(seconds, ratio), nullptr);
-    else
-        move = CCZqActPlayRatioTo::create(seconds, ratio);
-    move->setTag(kRatioTag);
-    bar->runAction(move);
-}
-
-void jumpRatio(CCZqSprite* bar, float ratio) {
-    bar->stopActionByTag(kRatioTag);
-    if (bar->aniIsPlaying()) bar->pauseAnimation();
-    bar->aniSetProgressRatio(ratio);
-}
-
-void blink(CCZqSprite* bar, int tag, bool on) {
-    bar->stopActionByTag(tag);
-    if (!on) {
-        bar->setOpacity(255);
-        return;
-    }
-    engine::Action* pulse = engine::RepeatForever::create(engine::Sequence::create(
-        engine::FadeTo::create(0.05f, 255), engine::DelayTime::create(0.1f), engine::FadeTo::create(0.05f, 64), nullptr));
-    pulse->setTag(tag);
-    bar->runAction(pulse);
-}
-
 }  // namespace
+
+using hpgauge::blink;
+using hpgauge::jumpRatio;
+using hpgauge::moveRatio;
 
 // ---------------------------------------------------------------------------------------------
 // creation

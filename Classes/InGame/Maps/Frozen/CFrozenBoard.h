@@ -3,11 +3,11 @@
 // laying ice, breaking ice or building remotely, the decision popups held back while a slide's
 // serializable telegram runs, the install notice of the other players, the shake of a sliding
 // piece's hit, the frozen centre's function effects and the remote-build effect.
-#include "InGame/Board/CObjectBoard.h"
+#include "InGame/Board/CPopupHoldingBoard.h"
 
 class CFrozenBlock;
 
-class CFrozenBoard : public CObjectBoard {
+class CFrozenBoard : public CPopupHoldingBoard {
 public:
     static constexpr int TEL_FROZEN_SHAKE = 363;
     static constexpr int TEL_POP_INSTALL_ICE_NOTICE = 364;
@@ -40,26 +40,6 @@ public:
     void AddBlackHoleEffect(CCZqSpriteACT* sprite, int square) override;
     void AddWhiteHoleEffect(CCZqSpriteACT* sprite, int square) override;
 
-    // ---- the decision popups, held back while a serializable telegram is scheduled ----
-    using CObjectBoard::BOARD_POP_STRUCT_ASK;
-    // The purchase offer's three-argument form (the fourth argument 0).
-    virtual void BOARD_POP_STRUCT_ASK(int delayMs, CStateMachine* sender, int a, int b, int c);
-    void BOARD_POP_TAKE_OVER(int delayMs, CStateMachine* sender, long long a, long long b, long long c, int d, int e,
-                             int f, long long g) override;
-    void BOARD_POP_ATTACK_DEFENCE(int delayMs, CStateMachine* sender, int a, int b, int c, int d) override;
-    void BOARD_POP_TOLL_DEFENCE(int delayMs, CStateMachine* sender, int a, int b, int c, long long d) override;
-    void BOARD_POP_SELECT_FREEBUILD_NOTICE(int delayMs, CStateMachine* sender) override;
-    void BOARD_POP_BANKRUPTCY(int delayMs, CStateMachine* sender, int a, long long b, int c) override;
-    void BOARD_POP_BANKLOANS(int delayMs, CStateMachine* sender, int a, long long b, int c) override;
-    void BOARD_POP_ISLAND_CHARGE_CHOOSE(int delayMs, CStateMachine* sender) override;
-    void BOARD_POP_CHANCECARD_NOTICE(int delayMs, CStateMachine* sender, const char* key) override;
-    void BOARD_POP_CHANCECARD_NOTICE_BLOCK_SELECT(int delayMs, CStateMachine* sender, int a, int b) override;
-    void BOARD_POP_CHANCECARD_DOUBLE_SELECT_NOTICE_TRANSFER(int delayMs, CStateMachine* sender, int a) override;
-    void BOARD_POP_CHANCECARD_DOUBLE_SELECT_NOTICE_EXCHANGE(int delayMs, CStateMachine* sender, int a) override;
-    void BOARD_POP_SELECT_OLYMPIC_NOTICE(int delayMs, CStateMachine* sender, int a) override;
-    void BOARD_POP_MUST_SELL_FOR_TOLL(int delayMs, CStateMachine* sender, int a, long long b, int c) override;
-    void BOARD_POP_CHANCECARD_OPEN(int delayMs, CStateMachine* sender, int a, int b, bool c) override;
-
     // ---- the map's own operations ----
     void BOARD_FROZEN_SHAKE(int delayMs, CStateMachine* sender, float x, float y, int strength);
     void BOARD_POP_INSTALL_ICE_NOTICE(int delayMs, CStateMachine* sender, int brokenFlag);
@@ -81,8 +61,6 @@ protected:
     CFrozenBoard() = default;
 
 private:
-    template <class Args>
-    bool holdBack(int id, CStateMachine* sender, const Args& args);
     // One step of a choice walk: the next square forward or backward, wrapping.
     int stepFrom(int square, bool backward) const;
     int boardSquares() const;

@@ -4,11 +4,11 @@
 // raises a square, the gargoyle effect, the temple notices and the Hermes-shoes popup, lays the
 // arrival mark under the pieces when a path crosses a raised square, and holds the base board's
 // decision popups back while a serialized animation is scheduled.
-#include "InGame/Board/CObjectBoard.h"
+#include "InGame/Board/CPopupHoldingBoard.h"
 
 class cTempleBlock;
 
-class cTempleBoard : public CObjectBoard {
+class cTempleBoard : public CPopupHoldingBoard {
 public:
     static constexpr int kEffectZ = 5973;
     static constexpr const char* kFingerFile = "spr/GameTempleFinger.zqspr";
@@ -33,23 +33,6 @@ public:
                             CCZqSpriteACT* mark) override;
     void AddBlackHoleEffect(CCZqSpriteACT* sprite, int square) override;
     void AddWhiteHoleEffect(CCZqSpriteACT* sprite, int square) override;
-
-    // ---- the decision popups, held back while a serialized telegram is scheduled ----
-    void BOARD_POP_TAKE_OVER(int delayMs, CStateMachine* sender, long long a, long long b, long long c, int d, int e,
-                             int f, long long g) override;
-    void BOARD_POP_ATTACK_DEFENCE(int delayMs, CStateMachine* sender, int a, int b, int c, int d) override;
-    void BOARD_POP_TOLL_DEFENCE(int delayMs, CStateMachine* sender, int a, int b, int c, long long d) override;
-    void BOARD_POP_SELECT_FREEBUILD_NOTICE(int delayMs, CStateMachine* sender) override;
-    void BOARD_POP_BANKRUPTCY(int delayMs, CStateMachine* sender, int a, long long b, int c) override;
-    void BOARD_POP_BANKLOANS(int delayMs, CStateMachine* sender, int a, long long b, int c) override;
-    void BOARD_POP_ISLAND_CHARGE_CHOOSE(int delayMs, CStateMachine* sender) override;
-    void BOARD_POP_CHANCECARD_NOTICE(int delayMs, CStateMachine* sender, const char* key) override;
-    void BOARD_POP_CHANCECARD_NOTICE_BLOCK_SELECT(int delayMs, CStateMachine* sender, int a, int b) override;
-    void BOARD_POP_CHANCECARD_DOUBLE_SELECT_NOTICE_TRANSFER(int delayMs, CStateMachine* sender, int a) override;
-    void BOARD_POP_CHANCECARD_DOUBLE_SELECT_NOTICE_EXCHANGE(int delayMs, CStateMachine* sender, int a) override;
-    void BOARD_POP_SELECT_OLYMPIC_NOTICE(int delayMs, CStateMachine* sender, int a) override;
-    void BOARD_POP_MUST_SELL_FOR_TOLL(int delayMs, CStateMachine* sender, int a, long long b, int c) override;
-    void BOARD_POP_CHANCECARD_OPEN(int delayMs, CStateMachine* sender, int a, int b, bool c) override;
 
     // ---- the temple's own telegram operations ----
     void BOARD_SELECT_LAND_UP_EFFECT(int delayMs, CStateMachine* sender, int square);
@@ -80,9 +63,6 @@ private:
     // least one), wrapping round the board; visit gets each square.
     template <class Visit>
     void walkRange(int from, int forward, int backward, Visit visit);
-    // Queues a popup telegram behind the serialized animations; false when none is scheduled.
-    template <class Args>
-    bool holdBack(int id, CStateMachine* sender, const Args& args);
     void handOnEvent(engine::Node* sprite, void* info);
     void placeHoleEffect(CCZqSpriteACT* sprite, int square);
 

@@ -3,10 +3,10 @@
 // water-frame effects, the square marking for a jet's end, a remote build and a remote cannon,
 // the range arrow, the decision popups held back while a serializable telegram runs, the
 // remote-build effect before a structure change and the board shake.
-#include "InGame/Board/CObjectBoard.h"
+#include "InGame/Board/CPopupHoldingBoard.h"
 #include "InGame/Maps/WaterCannon/WaterCannonRecords.h"
 
-class CWaterCannonBoard : public CObjectBoard {
+class CWaterCannonBoard : public CPopupHoldingBoard {
 public:
     static constexpr int TEL_SHAKE = 359;
 
@@ -49,31 +49,10 @@ public:
     void setBoardCoverSideEffectEnd(engine::Node* unused);
     void removeBoardCoverSideEffect();
 
-    // ---- the decision popups, held back while a serializable telegram is scheduled ----
-    using CObjectBoard::BOARD_POP_STRUCT_ASK;
-    virtual void BOARD_POP_STRUCT_ASK(int delayMs, CStateMachine* sender, int a, int b, int c);
-    void BOARD_POP_TAKE_OVER(int delayMs, CStateMachine* sender, long long a, long long b, long long c, int d, int e,
-                             int f, long long g) override;
-    void BOARD_POP_ATTACK_DEFENCE(int delayMs, CStateMachine* sender, int a, int b, int c, int d) override;
-    void BOARD_POP_TOLL_DEFENCE(int delayMs, CStateMachine* sender, int a, int b, int c, long long d) override;
-    void BOARD_POP_SELECT_FREEBUILD_NOTICE(int delayMs, CStateMachine* sender) override;
-    void BOARD_POP_BANKRUPTCY(int delayMs, CStateMachine* sender, int a, long long b, int c) override;
-    void BOARD_POP_BANKLOANS(int delayMs, CStateMachine* sender, int a, long long b, int c) override;
-    void BOARD_POP_ISLAND_CHARGE_CHOOSE(int delayMs, CStateMachine* sender) override;
-    void BOARD_POP_CHANCECARD_NOTICE(int delayMs, CStateMachine* sender, const char* key) override;
-    void BOARD_POP_CHANCECARD_NOTICE_BLOCK_SELECT(int delayMs, CStateMachine* sender, int a, int b) override;
-    void BOARD_POP_CHANCECARD_DOUBLE_SELECT_NOTICE_TRANSFER(int delayMs, CStateMachine* sender, int a) override;
-    void BOARD_POP_CHANCECARD_DOUBLE_SELECT_NOTICE_EXCHANGE(int delayMs, CStateMachine* sender, int a) override;
-    void BOARD_POP_SELECT_OLYMPIC_NOTICE(int delayMs, CStateMachine* sender, int a) override;
-    void BOARD_POP_MUST_SELL_FOR_TOLL(int delayMs, CStateMachine* sender, int a, long long b, int c) override;
-    void BOARD_POP_CHANCECARD_OPEN(int delayMs, CStateMachine* sender, int a, int b, bool c) override;
-
 protected:
     CWaterCannonBoard();
 
 private:
-    template <class Args>
-    bool holdBack(int id, CStateMachine* sender, const Args& args);
     int boardSquares() const;
     int stepFrom(int square, bool backward) const;
     void addGear(const char* scene, int tag, bool loop, void (CWaterCannonBoard::*then)(engine::Node*));

@@ -73,7 +73,7 @@ void cZombieBoard::setLocalQueue(const int values[3]) {
 
 void cZombieBoard::BOARD_DEFAULT_FOCUS(int delayMs, CStateMachine* sender) {
     if (delayMs <= 0 && getActionByTag(kTagKingFocus)) return;
-    CObjectBoard::BOARD_DEFAULT_FOCUS(delayMs, sender);
+    CPopupHoldingBoard::BOARD_DEFAULT_FOCUS(delayMs, sender);
 }
 
 void cZombieBoard::BOARD_ZOMBIEKING_FOCUS(int delayMs, CStateMachine* sender, int durationMs, int scalePercent) {
@@ -95,9 +95,22 @@ void cZombieBoard::BOARD_ZOMBIEKING_FOCUS(int delayMs, CStateMachine* sender, in
     runAction(focus);
 }
 
+void cZombieBoard::BOARD_ZOMBIEKING_ATTACK_EFFECT(int delayMs, CStateMachine* sender, int square) {
+    if (delayMs > 0) return post(delayMs, sender, TEL_ZOMBIEKING_ATTACK_EFFECT, static_cast<int32_t>(square));
+    CObjectBlock* block = squareOf(square);
+    if (!block) return;
+    CCZqSpriteACT* blow = CCZqSpriteACT::spriteMultiSceneWithFile(CZombieEnemy::kEffectFile, "Zombie_attack");
+    if (!blow) return;
+    // The square's instant effect: played once at the place, on the board.
+    blow->setPosition(block->getBlockPositionByPlayer());
+    blow->playAnimationVisible(true, false);
+    addChild(blow, block->getPlayerZorder() + 1);
+}
+
 void cZombieBoard::OnMessage(defaulTel* tel) {
     if (!tel) return;
     CObjectBoard::OnMessage(tel);
+    if (onNoticeMessage(tel)) return;
     switch (tel->msgId) {
     case TEL_ZOMBIEKING_FOCUS: {
         int32_t values[2] = {0, 0};
@@ -114,6 +127,14 @@ void cZombieBoard::OnMessage(defaulTel* tel) {
         if (tel->get(0, &m)) BOARD_ZOMBIEKING_ATTACK_DICE_THROW(0, tel->sender, m);
         return;
     }
+    case TEL_ZOMBIEKING_ATTACK_EFFECT: {
+        int32_t square = -1;
+        if (tel->get(0, &square)) BOARD_ZOMBIEKING_ATTACK_EFFECT(0, tel->sender, square);
+        return;
+    }
+    case TEL_CHANGE_PANNEL_GAMEEND_REMAIN_TURN: return onRemainTurnMessage(tel);
+    case TEL_CREATE_ZOMBIEKING_HP:
+    case TEL_UPDATE_ZOMBIEKING_HP: return onHpMessage(tel);
     case TEL_ZOMBIEKING_ATTACK_DICE_THROW_DONE: return BOARD_ZOMBIEKING_ATTACK_DICE_THROW_DONE(0, tel->sender);
     default: return;
     }

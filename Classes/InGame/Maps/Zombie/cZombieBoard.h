@@ -2,10 +2,12 @@
 // The zombie board: the board of map kind 7. It keeps the attack-dice queues as the server sent
 // them and as the board plays them, the current attack on the king, the king's HP it shows and
 // the remaining-turn count, and shows or hides the players' pieces with their companions.
-#include "InGame/Board/CObjectBoard.h"
+#include <string>
+
+#include "InGame/Board/CPopupHoldingBoard.h"
 #include "InGame/Maps/Zombie/ZombieRecords.h"
 
-class cZombieBoard : public CObjectBoard {
+class cZombieBoard : public CPopupHoldingBoard {
 public:
     static cZombieBoard* node();
     static CObjectBoard* createBoard(int mapKind);
@@ -22,8 +24,67 @@ public:
     void BOARD_ZOMBIEKING_FOCUS(int delayMs, CStateMachine* sender, int durationMs, int scalePercent);
 
     static constexpr int kTagKingFocus = 20000;
-    enum Tel { TEL_ZOMBIEKING_ATTACK_VISIBLE_DICE_BTN = 370, TEL_ZOMBIEKING_ATTACK_DICE_THROW = 371, TEL_ZOMBIEKING_ATTACK_DICE_THROW_DONE = 372,
-               TEL_ZOMBIEKING_FOCUS = 396 };
+    enum Tel { TEL_ZOMBIEKING_ATTACK_EFFECT = 368, TEL_ZOMBIEKING_ATTACK_UI_EFFECT = 369, TEL_ZOMBIEKING_ATTACK_VISIBLE_DICE_BTN = 370, TEL_ZOMBIEKING_ATTACK_DICE_THROW = 371, TEL_ZOMBIEKING_ATTACK_DICE_THROW_DONE = 372,
+               TEL_ZOMBIEKING_APPEAR_UI_EFFECT = 373, TEL_ZOMBIEKING_APPEAR_MOVE_BEGIN_UI = 374, TEL_ZOMBIEKING_GRADE_UP_UI = 375,
+               TEL_ZOMBIEKING_DASH_READY_UI = 376, TEL_GAMEEND_REMAIN_TURN_UI = 377, TEL_TRANS_ZOMBIE_UI = 378,
+               TEL_CREATE_ZOMBIEKING_HP = 391, TEL_UPDATE_ZOMBIEKING_HP = 392, TEL_CHANGE_PANNEL_GAMEEND_REMAIN_TURN = 395, TEL_ZOMBIEKING_FOCUS = 396 };
+
+    // ---- the notices of the king's events ----
+    // Plain notices close themselves after their length on the match scene (drawing order
+    // 0x4000); lengthMs (may be null) gets their length in ms.
+    void BOARD_ZOMBIEKING_APPEAR_UI_EFFECT(int delayMs, CStateMachine* sender, int* lengthMs);
+    void BOARD_ZOMBIEKING_APPEAR_MOVE_BEGIN_UI(int delayMs, CStateMachine* sender, int* lengthMs);
+    // Shown fully transparent; lengthMs gets delay + length in both forms.
+    void BOARD_ZOMBIEKING_ATTACK_UI_EFFECT(int delayMs, CStateMachine* sender, int grade, int* lengthMs);
+    static const char* attackNoticeScene(int grade);
+    // Queued notices play one after another on the messenger's serial queue; a notice arriving
+    // while another plays waits for it. lengthMs gets the length (delay + length when posted);
+    // a notice without a scene leaves it unchanged.
+    void BOARD_ZOMBIEKING_GRADE_UP_UI(int delayMs, CStateMachine* sender, bool queued, int grade, int* lengthMs);
+    void BOARD_ZOMBIEKING_DASH_READY_UI(int delayMs, CStateMachine* sender, bool queued, int* lengthMs);
+    void BOARD_GAMEEND_REMAIN_TURN_UI(int delayMs, CStateMachine* sender, bool queued, int turns, int noticeType,
+                                      int* lengthMs);
+    void BOARD_TRANS_ZOMBIE_UI(int delayMs, CStateMachine* sender, bool queued, int* lengthMs);
+    // The text of key used as a format of the turns; the number alone when its conversions are
+    // not exactly one integer.
+    static std::string formatTurns(const char* key, int turns);
+    // Held back while the notices play.
+    void BOARD_POP_CITY_INFO(int delayMs, CStateMachine* sender, int square) override;
+    void BOARD_SELECT_TOUR_NOTICE(int delayMs, CStateMachine* sender, int a) override;
+
+    // The king's blow on a square: "Zombie_attack" at the square's piece place, one drawing order
+    // above its pieces.
+    void BOARD_ZOMBIEKING_ATTACK_EFFECT(int delayMs, CStateMachine* sender, int square);
+
+    // ---- the remaining-turn panel ----
+    static constexpr const char* kRemainTurnPanelFile = "spr/alarm.zqspr";
+    static constexpr int kRemainTurnPanelOrder = 1403;
+    // clear: the ordinary game-information panel comes back. Otherwise the first count replaces
+    // that panel with the remaining-turn panel at its place, and each count shows the text of
+    // "s7473" with the turns. Nothing happens without a game-information panel.
+    void BOARD_CHANGE_PANNEL_GAMEEND_REMAIN_TURN(int delayMs, CStateMachine* sender, int turns, int noticeType, bool clear);
+    void setWarningZombiePanel(int turns);
+
+    // ---- the king's HP gauge ----
+    static constexpr const char* kHpGaugeFile = "spr/ZombieHpGauge.zqspr";
+    static constexpr int kHpPanelOrder = 3000;
+    static constexpr int kTagBlinkFront = 10000, kTagBlinkMiddle = 10001, kTagBlinkTrailing = 10002;
+    // The gauge panel at the board art's gauge bound (else the top centre) with its three bars
+    // and numbers; it replaces a panel already shown. The HP is kept also without a panel.
+    void createZombieKingHp(int hp, int maxHp);
+    void BOARD_CREATE_ZOMBIEKING_HP(int delayMs, CStateMachine* sender, int hp, int maxHp);
+    // The grade's background scene "gauge_grade_%d" on the panel.
+    void changeHpGradeBg(int grade);
+    // Counts the HP number to hp, moves the bars (a rise fills the middle bar first), blinks them
+    // at a tenth or less, and keeps hp. Returns the bars' time in ms (400).
+    int updateHpGauge(int hp, bool heal, bool unused, bool trailing);
+    void BOARD_UPDATE_ZOMBIEKING_HP(int delayMs, CStateMachine* sender, int hp, bool heal, bool unused, bool trailing);
+    // The self-removing heal sparkle on the panel.
+    void BOARD_UPDATE_ZOMBIEKING_HP_EFFECT_HEAL();
+    CCZqPopupX* getHpPanel() const { return m_hpPanel; }
+    CCZqSprite* getGaugeHp() const { return m_gaugeHp; }
+    CCZqSprite* getGaugeHp2() const { return m_gaugeHp2; }
+    CCZqSprite* getGaugeHp3() const { return m_gaugeHp3; }
 
     // ---- the attack dice ----
     // The power of a gauge stopped at the progress ratio (a hidden gauge reads 0; no gauge: 0).
@@ -94,6 +155,18 @@ protected:
     cZombieBoard() = default;
 
 private:
+    void onHpMessage(defaulTel* tel);
+    bool onNoticeMessage(defaulTel* tel);
+    void onRemainTurnMessage(defaulTel* tel);
+    CCZqPopupX* showPlainNotice(const char* file, const char* scene);
+    void playQueuedNotice(int id, bool queued, int first, int second, const char* file, const char* scene,
+                          const char* textKey, int turns, int* lengthMs);
+    void postQueuedNotice(int delayMs, CStateMachine* sender, int id, bool queued, int first, int second, const char* file,
+                          const char* scene, int* lengthMs);
+    CCZqPopupX* m_hpPanel = nullptr;  // a child of the board
+    CCZqSprite* m_gaugeHp = nullptr;   // front bar, children of the panel
+    CCZqSprite* m_gaugeHp2 = nullptr;  // trailing bar
+    CCZqSprite* m_gaugeHp3 = nullptr;  // middle bar
     int m_serverQueue[3] = {0, 0, 0};
     int m_localQueue[3] = {0, 0, 0};
     int m_attackDamage = 0;

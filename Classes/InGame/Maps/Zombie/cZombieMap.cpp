@@ -270,7 +270,11 @@ void cZombieMap::RECV_NET_TRANS_USER(int delayMs, CStateMachine* sender, const S
     if (!piece) return;
     const bool toZombie = m.iTransType == EUTT_HUMAN_TO_ZOMBI;
     piece->setZombie(toZombie);
-    if (toZombie && helper()->IsEnableControlByServerPnum(m.iSvrPNum)) SEND_NET_TRANS_USER_EFFECT(0, this);
+    if (toZombie && helper()->IsEnableControlByServerPnum(m.iSvrPNum)) {
+        int t = 0;
+        if (cZombieBoard* board = getMapBoard()) board->BOARD_TRANS_ZOMBIE_UI(t, this, true, &t);
+        SEND_NET_TRANS_USER_EFFECT(0, this);
+    }
 }
 
 // The turn mark, then the run or the dash; the king acknowledges on arrival.
@@ -336,7 +340,10 @@ void cZombieMap::gameInfo(const SScSendGameInfoZombimap& m) {
     if (!m_zombieKing && m.stZombiKing.iZombiCurHP > 0 && board)
         if (CZombieEnemy* king = placeKing(m.stZombiKing, m.stZombiKing.iZombiPos)) king->ZOMBIE_ENEMY_REFRESH(0, this);
     if (board) {
-        board->setKingHp(m.stZombiKing.iZombiCurHP, m.stZombiKing.iZombiMaxHP);
+        const zombie::stZombiKingInfo& k = m.stZombiKing;
+        board->BOARD_CREATE_ZOMBIEKING_HP(0, this, k.iZombiCurHP, k.iZombiMaxHP);
+        board->BOARD_UPDATE_ZOMBIEKING_HP(0, this, k.iZombiCurHP, false, false, true);
+        board->changeHpGradeBg(k.iGrade);
         board->setRemainTurns(m.iAllZombiEndGameTurn);
     }
     for (int server = 0; server < 4; ++server) {

@@ -1,0 +1,69 @@
+// The zombie board's remaining-turn panel: the first count replaces the game-information panel,
+// later counts change its checked text, and a clear brings the ordinary panel back.
+#include "Classes/InGame/Maps/Zombie/ZombieFixture.h"
+#include "InGame/CCZqPopupX.h"
+#include "RenderBridge/CCZqFont.h"
+#include "Util/cStringTable.h"
+
+namespace zombietest {
+namespace {
+
+class RemainTurns : public Zombie {
+protected:
+    void TearDown() override {
+        cStringTable::sharedClass()->clear();
+        Zombie::TearDown();
+    }
+    std::string turnText() const {
+        CCZqPopupX* panel = zombieBoard->getGameInfoPanel();
+        auto* text = panel ? dynamic_cast<CCZqFont*>(panel->getControlX("<text>turn_num")) : nullptr;
+        return text ? std::string(text->getText().c_str()) : std::string("<none>");
+    }
+};
+
+TEST_F(RemainTurns, TheCountdownReplacesTheInformationPanelUntilItIsCleared) {
+    cStringTable::sharedClass()->setEntries({{"s7473", "%d turns"}});
+    // Without a game-information panel nothing happens.
+    zombieBoard->BOARD_CHANGE_PANNEL_GAMEEND_REMAIN_TURN(0, nullptr, 5, 0, false);
+    EXPECT_EQ(zombieBoard->getRemainTurns(), -1);
+
+    ASSERT_TRUE(zombieBoard->initBoard(zombie::kMapKind));
+    CCZqPopupX* ordinary = zombieBoard->getGameInfoPanel();
+    ASSERT_NE(ordinary, nullptr);
+    const engine::Vec2 at = ordinary->getPosition();
+
+    zombieBoard->BOARD_CHANGE_PANNEL_GAMEEND_REMAIN_TURN(0, nullptr, 5, 0, false);
+    CCZqPopupX* countdown = zombieBoard->getGameInfoPanel();
+    ASSERT_NE(countdown, nullptr);
+    EXPECT_NE(countdown, ordinary);
+    EXPECT_EQ(countdown->getParent(), zombieBoard);
+    EXPECT_EQ(countdown->getLocalZOrder(), 1403);
+    EXPECT_FLOAT_EQ(countdown->getPosition().x, at.x);
+    EXPECT_FLOAT_EQ(countdown->getPosition().y, at.y);
+    EXPECT_EQ(turnText(), "5 turns");
+    EXPECT_EQ(zombieBoard->getRemainTurns(), 5);
+
+    // A later count, posted, only changes the text.
+    zombieBoard->BOARD_CHANGE_PANNEL_GAMEEND_REMAIN_TURN(100, nullptr, 4, 0, false);
+    EXPECT_EQ(turnText(), "5 turns");
+    runFor(150);
+    EXPECT_EQ(zombieBoard->getGameInfoPanel(), countdown);
+    EXPECT_EQ(turnText(), "4 turns");
+
+    // A text that is not a one-integer format shows the number alone.
+    cStringTable::sharedClass()->setEntries({{"s7473", "%s turns %d"}});
+    zombieBoard->setWarningZombiePanel(3);
+    EXPECT_EQ(turnText(), "3");
+
+    countdown->retain();
+    zombieBoard->setWarningZombiePanel(-1);
+    CCZqPopupX* restored = zombieBoard->getGameInfoPanel();
+    ASSERT_NE(restored, nullptr);
+    EXPECT_EQ(countdown->getParent(), nullptr);
+    countdown->release();
+    EXPECT_EQ(restored->getControlX("<text>turn_num"), nullptr);
+    EXPECT_EQ(zombieBoard->getRemainTurns(), -1);
+}
+
+}  // namespace
+}  // namespace zombietest
