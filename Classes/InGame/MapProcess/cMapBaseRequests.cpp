@@ -8,6 +8,7 @@
 #include "InGame/cInGameHelper.h"
 #include "Net/CCommMsg.h"
 #include "Net/Client/cNet.h"
+#include "Net/NetProtocol.h"
 #include "Script/CScriptMgr.h"
 #include "Script/cScriptSystem.h"
 #include "Util/Account/cGlobal.h"
@@ -305,7 +306,7 @@ void cMapBase::SEND_NET_FORCE_LANDMARK_BUILD_CHOICE_DONE(int delayMs, CStateMach
     putI32(body, serverNum(player));
     putI32(body + 4, a);
     putI32(body + 8, b);
-    sendBody(6101, body, sizeof(body));
+    sendBody(netid::CS_FORCE_LANDMARK_BUILD_CHOICE_DONE, body, sizeof(body));
 }
 
 void cMapBase::SEND_ATTACK_THROW_DICE_DONE(int delayMs, CStateMachine* sender, int a, float power, int b) {
@@ -314,14 +315,14 @@ void cMapBase::SEND_ATTACK_THROW_DICE_DONE(int delayMs, CStateMachine* sender, i
     putI32(body, a);
     std::memcpy(body + 4, &power, 4);
     putI32(body + 8, b);
-    sendBody(6099, body, sizeof(body));
+    sendBody(netid::CS_ATTACK_THROW_DICE_DONE, body, sizeof(body));
 }
 
 void cMapBase::SEND_ATTACK_THROW_DICE_DONE_EFFECT(int delayMs, CStateMachine* sender, int a) {
     if (delayMs > 0) return postArgs(delayMs, sender, TEL_MAP_ATTACK_THROW_DICE_DONE_EFFECT, a);
     unsigned char body[4];
     putI32(body, a);
-    sendBody(6100, body, sizeof(body));
+    sendBody(netid::CS_ATTACK_THROW_DICE_DONE_EFFECT, body, sizeof(body));
 }
 
 void cMapBase::SEND_SPECIAL_CHOICE_DONE(int delayMs, CStateMachine* sender, int a, int b, int c) {
@@ -330,7 +331,7 @@ void cMapBase::SEND_SPECIAL_CHOICE_DONE(int delayMs, CStateMachine* sender, int 
     putI32(body, a);
     putI32(body + 4, b);
     putI32(body + 8, c);
-    sendBody(21017, body, sizeof(body));
+    sendBody(netid::CS_SPECIAL_CHOICE_DONE, body, sizeof(body));
 }
 
 void cMapBase::SEND_REMOTE_BUILD_CHOICE(int delayMs, CStateMachine* sender, int a, int b, bool flag) {
@@ -339,5 +340,5 @@ void cMapBase::SEND_REMOTE_BUILD_CHOICE(int delayMs, CStateMachine* sender, int 
     putI32(body, a);
     putI32(body + 4, b);
     body[8] = flag ? 1 : 0;
-    sendBody(6111, body, sizeof(body));
+    sendBody(netid::CS_REMOTE_BUILD_CHOICE, body, sizeof(body));
 }
