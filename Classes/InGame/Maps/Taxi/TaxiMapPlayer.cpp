@@ -244,6 +244,11 @@ void TaxiMapPlayer::PLAYER_TAXI_MAP_RIDE_TAXI(int delayMs, CStateMachine* sender
     if (TaxiMapObjectTaxi* taxi = TaxiMap::getTaxi()) taxi->GetIn(m_Pnum, false);
 }
 
+void TaxiMapPlayer::delAlarmMessage(bool force) {
+    CObjectPlayer::delAlarmMessage(force);
+    removeChildByTag(kTagFinalMission, true);
+}
+
 void TaxiMapPlayer::ShowFinalMissionFailAlarm() {
     const ROOMINFO* room = cGlobal::sharedClass()->getRoomInfo();
     const stRgnColorInfo* colour =

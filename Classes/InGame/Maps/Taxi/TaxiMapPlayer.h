@@ -52,6 +52,11 @@ public:
     bool IsRacerFlagHud() const { return m_racerFlag; }
     void SetRacerFlagHud(bool on) { m_racerFlag = on; }
 
+    // The base removal of the alarm bubble, then the final-mission notice (tag 1021) goes too.
+    virtual void delAlarmMessage(bool force);
+    // A charge scroll can aim at the piece only while it stands outside the taxi.
+    virtual bool GetIsPossibleChargeScrollTargetEffect() const { return !m_riding; }
+
     // The failure notice in the colour of the square the piece stands on, its two texts placed
     // at the scene's text rectangles; played once over the piece.
     void ShowFinalMissionFailAlarm();

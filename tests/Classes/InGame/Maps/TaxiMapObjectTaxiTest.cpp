@@ -44,6 +44,8 @@
 #include "InGame/Maps/Taxi/TaxiMapPlayer.h"
 #include "InGame/cInGameHelper.h"
 #include "Util/Account/cGlobal.h"
+#include "Script/CScriptMgr.h"
+#include "Script/cScriptSystem.h"
 #include "Util/Account/cPlayer.h"
 #include "engine/Director.h"
 #include "engine/MenuItem.h"
@@ -1115,3 +1117,47 @@ TEST_F(TaxiWinLaps, TheRoomChoosesTheOptionAndMissingDataGivesNone) {
 }
 
 }  // namespace
+
+TEST_F(TaxiTest, AScriptedTapOnTheAwaitedStandPressesTheScriptsButtonAndClosesTheTransfer) {
+    cScriptSystem script;
+    script.setIsScriptLayer(true);
+    g_pScriptSystem = &script;
+    CScriptMgr::sharedClass()->SetUseInGameScript(true);
+    struct Case {
+        int tapped;
+        int state;
+        bool taken;
+    };
+    for (const Case& c : {Case{4, 3, false}, Case{kStand, 1, false}, Case{kStand, 3, true}}) {
+        script.setOwnSquare(kStand);
+        for (CountingBlock* block : blocks) block->changeState(3);
+        engine::Node* transfer = engine::Node::create();
+        engine::Node* guide = engine::Node::create();
+        board->addChildWithZorderTag(transfer, TaxiMapBlock::kPopupZ, TaxiMapBlock::kTagTransferPopup);
+        board->addChild(guide, 0, TaxiMapBlock::kTagScriptGuide);
+        blocks[c.tapped]->changeState(c.state);
+        blocks[c.tapped]->clickBlock();
+        EXPECT_EQ(script.getOwnSquare(), c.taken ? -1 : kStand) << c.tapped << " in state " << c.state;
+        EXPECT_EQ(script.getButtonClick(true), c.taken ? TaxiMapBlock::kScriptButton : -1) << c.tapped;
+        EXPECT_EQ(blocks[9]->getState(), c.taken ? 1 : 3) << c.tapped;
+        EXPECT_EQ(board->getChildWithZorderTag(TaxiMapBlock::kPopupZ, TaxiMapBlock::kTagTransferPopup) != nullptr,
+                  !c.taken);
+        EXPECT_EQ(board->getChildByTag(TaxiMapBlock::kTagScriptGuide) != nullptr, !c.taken);
+        board->removeChildWithZorderTag(TaxiMapBlock::kPopupZ, TaxiMapBlock::kTagTransferPopup);
+        board->removeChildByTag(TaxiMapBlock::kTagScriptGuide, true);
+    }
+    CScriptMgr::sharedClass()->SetUseInGameScript(false);
+    g_pScriptSystem = nullptr;
+}
+
+TEST_F(TaxiTest, RemovingTheAlarmTakesTheFinalMissionNoticeAndRidersAreNoChargeTargets) {
+    TaxiMapPlayer* piece = pieces[1];
+    piece->addChild(engine::Node::create(), TaxiMapPlayer::kFinalMissionZ, TaxiMapPlayer::kTagFinalMission);
+    piece->delAlarmMessage(true);
+    EXPECT_EQ(piece->getChildByTag(TaxiMapPlayer::kTagFinalMission), nullptr);
+    EXPECT_TRUE(piece->GetIsPossibleChargeScrollTargetEffect());
+    TaxiMapObjectTaxi* taxi = taxiOn(9);
+    ASSERT_NE(taxi, nullptr);
+    taxi->GetIn(1, false);
+    EXPECT_FALSE(piece->GetIsPossibleChargeScrollTargetEffect());
+}
