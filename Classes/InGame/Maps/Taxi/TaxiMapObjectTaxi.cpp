@@ -472,6 +472,8 @@ void TaxiMapObjectTaxi::GetIn(int slot, bool together) {
         m_getInCallback = nullptr;
         callback();
     }
+    for (int other = 0; other < cInGameHelper::kSlots; ++other)
+        if (TaxiMapPlayer* piece = TaxiMap::getMapPlayer(other)) piece->LuckyItem_RacerFlag_Effect();
     m_pickUp = -1;
 }
 

@@ -244,6 +244,14 @@ void TaxiMapPlayer::PLAYER_TAXI_MAP_RIDE_TAXI(int delayMs, CStateMachine* sender
     if (TaxiMapObjectTaxi* taxi = TaxiMap::getTaxi()) taxi->GetIn(m_Pnum, false);
 }
 
+void TaxiMapPlayer::LuckyItem_RacerFlag_Effect() {
+    if (m_pendingRacerFlag.iSkillUID < 1 || m_pendingRacerFlag.iSkillType != kSkillRacerFlag) return;
+    if (g_pObjBoard) g_pObjBoard->BOARD_HUD_LUCKY_EFFECT(0, this, m_Pnum, m_pendingRacerFlag, 1);
+    m_racerFlag = true;
+    m_pendingRacerFlag.iSkillUID = 0;
+    m_pendingRacerFlag.iSkillType = 0;
+}
+
 void TaxiMapPlayer::delAlarmMessage(bool force) {
     CObjectPlayer::delAlarmMessage(force);
     removeChildByTag(kTagFinalMission, true);

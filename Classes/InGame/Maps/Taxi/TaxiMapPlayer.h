@@ -11,6 +11,7 @@ public:
     static constexpr int kTagFinalMission = 1021;
     static constexpr int kWarningZ = 0x400000, kTagWarningStart = 74, kTagWarningEnd = 75;
     static constexpr int kFinalMissionZ = 7;
+    static constexpr int kSkillRacerFlag = 187;
     static constexpr int kTelRideTaxi = 360, kTelReverseSign = 361;
     static constexpr int kReverseSignZ = 4;
     static constexpr const char* kBackFile = "spr/GameEffectBack.zqspr";
@@ -49,6 +50,11 @@ public:
     // The salary waiting for the start square, shown by the taxi that carries the piece past it.
     void clearSalaryReady() { m_salaryReady = false; }
     int64_t getPendingSalary() const { return m_salaryState.tChangedPlayMoney; }
+    // The racer flag waits on the piece until a player gets in the taxi.
+    void setPendingRacerFlag(const ACTIVE_SKILL_INFO& skill) { m_pendingRacerFlag = skill; }
+    ACTIVE_SKILL_INFO getPendingRacerFlag() const { return m_pendingRacerFlag; }
+    // A waiting racer flag shows on the player's HUD and is held for the next forced ride.
+    void LuckyItem_RacerFlag_Effect();
     bool IsRacerFlagHud() const { return m_racerFlag; }
     void SetRacerFlagHud(bool on) { m_racerFlag = on; }
 
@@ -70,4 +76,5 @@ protected:
 
     bool m_riding = false;
     bool m_racerFlag = false;
+    ACTIVE_SKILL_INFO m_pendingRacerFlag{};
 };

@@ -80,6 +80,14 @@ public:
         return board;
     }
     void putHud(int slot, CUIHud* hud) { m_huds[slot] = hud; }
+    void BOARD_HUD_LUCKY_EFFECT(int delayMs, CStateMachine*, int slot, ACTIVE_SKILL_INFO skill, int) override {
+        luckyBanners.push_back({slot, skill.iSkillType, delayMs});
+    }
+    struct Banner {
+        int slot, type, delayMs;
+        bool operator==(const Banner& o) const { return slot == o.slot && type == o.type && delayMs == o.delayMs; }
+    };
+    std::vector<Banner> luckyBanners;
 };
 
 // Writes option group 7's winning lap counts (indices 13 to 16) and loads them.
@@ -1160,4 +1168,34 @@ TEST_F(TaxiTest, RemovingTheAlarmTakesTheFinalMissionNoticeAndRidersAreNoChargeT
     ASSERT_NE(taxi, nullptr);
     taxi->GetIn(1, false);
     EXPECT_FALSE(piece->GetIsPossibleChargeScrollTargetEffect());
+}
+
+TEST_F(TaxiTest, ARacerFlagWaitsOnItsTargetUntilSomeoneGetsInThenShowsOnceAndIsHeld) {
+    auto activation = [&](int target, int type, int count) {
+        std::vector<char> body(52, 0);
+        const int32_t words[] = {0, target, 4, count, type};
+        std::memcpy(body.data(), words, sizeof(words));
+        map->OnReceive(netid::SC_SKILL_ACTIVE, body.data(), static_cast<int>(body.size()));
+    };
+    activation(2, 186, 1);  // not the racer flag
+    activation(1, 187, 0);  // no count
+    activation(2, 187, 1);
+    EXPECT_TRUE(board->luckyBanners.empty()) << "the flag shows only at a get-in";
+    EXPECT_FALSE(pieces[2]->IsRacerFlagHud());
+    TaxiMapObjectTaxi* taxi = taxiOn(9);
+    ASSERT_NE(taxi, nullptr);
+    taxi->GetIn(0, false);  // anyone's get-in shows it
+    EXPECT_EQ(board->luckyBanners, std::vector<TestTaxiBoard::Banner>({{2, 187, 0}}));
+    EXPECT_TRUE(pieces[2]->IsRacerFlagHud());
+    EXPECT_FALSE(pieces[1]->IsRacerFlagHud());
+    EXPECT_EQ(pieces[2]->getPendingRacerFlag().iSkillUID, 0);
+    EXPECT_EQ(pieces[2]->getPendingRacerFlag().iSkillType, 0);
+    taxi->GetIn(1, true);
+    EXPECT_EQ(board->luckyBanners.size(), 1u) << "once";
+    // A short message is refused whole.
+    std::vector<char> shortBody(51, 0);
+    const int32_t words[] = {0, 3, 4, 1, 187};
+    std::memcpy(shortBody.data(), words, sizeof(words));
+    map->OnReceive(netid::SC_SKILL_ACTIVE, shortBody.data(), static_cast<int>(shortBody.size()));
+    EXPECT_EQ(pieces[3]->getPendingRacerFlag().iSkillUID, 0);
 }
