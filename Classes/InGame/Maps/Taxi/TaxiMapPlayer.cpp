@@ -23,6 +23,8 @@
 #include "Util/Account/GlobalRecords.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/cStringTable.h"
+#include "Util/cUtil.h"
+#include "Script/CScriptMgr.h"
 #include "engine/Log.h"
 
 namespace {
@@ -90,7 +92,19 @@ void TaxiMapPlayer::moveEnd(engine::Node* sender) {
     if (TaxiMapBlock* start = TaxiMap::getMapBlock(0)) start->SetStartBlockGKReverseEffect(false);
     TaxiMapBlock* square = TaxiMap::getMapBlock(m_curBlock);
     if (square && square->IsSpecialRgn()) square->UseSpecialBlockEffectStart();
+    startPoliceCarStop(square);
     if (g_pObjBoard) g_pObjBoard->BOARD_PRIVATE_AIRPLANE_MARK(0, this, m_walkTarget, 0, m_Pnum);
+}
+
+void TaxiMapPlayer::startPoliceCarStop(CObjectBlock* square) {
+    if (!square || CScriptMgr::sharedClass()->GetUseInGameScript()) return;
+    const stSTRUCT_INFO& info = square->getStructInfo();
+    cInGameHelper* helper = cInGameHelper::sharedClass();
+    const int owner = info.bOwnerFlag ? helper->GetPNum_ByServPN(info.OwnerServPNum) : -1;
+    if (owner != m_Pnum || !helper->CheckPlayer(owner, false) || !CObjectBlock::IsStructBuild(info, PROPERTY_LANDMARK))
+        return;
+    if (cUtil::getEquipSkillItemSkillType(owner, kSkillPoliceCar))
+        square->BLOCK_EFFECT_LUCKY_ITEM_ONE_MOMENT_STOP_START(0, square, m_Pnum);
 }
 
 engine::Node* TaxiMapPlayer::addWalk(const std::string& scene) {

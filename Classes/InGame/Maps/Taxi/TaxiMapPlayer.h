@@ -11,7 +11,7 @@ public:
     static constexpr int kTagFinalMission = 1021;
     static constexpr int kWarningZ = 0x400000, kTagWarningStart = 74, kTagWarningEnd = 75;
     static constexpr int kFinalMissionZ = 7;
-    static constexpr int kSkillRacerFlag = 187;
+    static constexpr int kSkillRacerFlag = 187, kSkillPoliceCar = 186;
     static constexpr int kTelRideTaxi = 360, kTelReverseSign = 361;
     static constexpr int kReverseSignZ = 4;
     static constexpr const char* kBackFile = "spr/GameEffectBack.zqspr";
@@ -72,6 +72,8 @@ protected:
     // A walk layer of the taxi file with this piece in its character slot, on the board.
     engine::Node* addWalk(const std::string& scene);
     void endGetIn(engine::Node* sender);
+    // On the owner's own landmark a police-car holder's stop effect starts (not in the tutorial).
+    void startPoliceCarStop(CObjectBlock* square);
     void endGetOut(engine::Node* sender);
 
     bool m_riding = false;

@@ -67,7 +67,12 @@ public:
         return block;
     }
     void BLOCK_EFFECT_TOUR(int, CStateMachine*) override { ++tours; }
+    CCZqSpriteACT* GetOneMomentStopStartSprite() override {
+        ++stopStarts;
+        return nullptr;
+    }
     int tours = 0;
+    int stopStarts = 0;
 };
 
 // The taxi map's board without its layout, holding the HUDs it is given.
@@ -1198,4 +1203,31 @@ TEST_F(TaxiTest, ARacerFlagWaitsOnItsTargetUntilSomeoneGetsInThenShowsOnceAndIsH
     std::memcpy(shortBody.data(), words, sizeof(words));
     map->OnReceive(netid::SC_SKILL_ACTIVE, shortBody.data(), static_cast<int>(shortBody.size()));
     EXPECT_EQ(pieces[3]->getPendingRacerFlag().iSkillUID, 0);
+}
+
+TEST_F(TaxiTest, APoliceCarHolderEndingOnHisOwnLandmarkStartsItsStopEffect) {
+    struct Case {
+        int mover;
+        bool landmark;
+        bool skill;
+        bool tutorial;
+        int starts;
+    };
+    for (const Case& c : {Case{1, true, true, false, 1}, Case{2, true, true, false, 0}, Case{1, false, true, false, 0},
+                          Case{1, true, false, false, 0}, Case{1, true, true, true, 0}}) {
+        CountingBlock* square = blocks[12];
+        square->stopStarts = 0;
+        stSTRUCT_INFO info = square->getStructInfo();
+        info.bOwnerFlag = 1;
+        info.OwnerServPNum = 1;
+        info.stStruct[PROPERTY_LANDMARK] = c.landmark ? 1 : 0;
+        square->setStructInfo(info);
+        helper->setApplySkillValue(TaxiMapPlayer::kSkillPoliceCar, 1, c.skill ? 1 : 0);
+        CScriptMgr::sharedClass()->SetUseInGameScript(c.tutorial);
+        pieces[c.mover]->setCurBlockNum(12);
+        pieces[c.mover]->moveEnd(nullptr);
+        CScriptMgr::sharedClass()->SetUseInGameScript(false);
+        EXPECT_EQ(square->stopStarts, c.starts) << c.mover << c.landmark << c.skill << c.tutorial;
+    }
+    helper->setApplySkillValue(TaxiMapPlayer::kSkillPoliceCar, 1, 0);
 }
