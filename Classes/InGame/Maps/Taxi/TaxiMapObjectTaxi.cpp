@@ -503,6 +503,8 @@ void TaxiMapObjectTaxi::GetOut() {
     m_mover = -1;
     m_called = false;
     ChangeActivity(getState());
+    for (int other = 0; other < cInGameHelper::kSlots; ++other)
+        if (TaxiMapPlayer* piece = TaxiMap::getMapPlayer(other)) piece->LuckyItem_Question_PoliceCar_Effect();
 }
 
 void TaxiMapObjectTaxi::MoveEnd() {

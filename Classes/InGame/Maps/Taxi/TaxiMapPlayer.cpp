@@ -107,6 +107,17 @@ void TaxiMapPlayer::startPoliceCarStop(CObjectBlock* square) {
         square->BLOCK_EFFECT_LUCKY_ITEM_ONE_MOMENT_STOP_START(0, square, m_Pnum);
 }
 
+void TaxiMapPlayer::LuckyItem_Question_PoliceCar_Effect() {
+    ACTIVE_SKILL_INFO kept = getKeptSkill();
+    if (kept.iSkillUID >= 1 && kept.iSkillType == kSkillPoliceCar) {
+        kept.iSkillUID = 0;
+        kept.iSkillType = 0;
+        setKeptSkill(kept);
+    }
+    if (!CInGameData::getMapData()) return;
+    startPoliceCarStop(CInGameData::sharedClass()->getObjectBlock(m_curBlock));
+}
+
 engine::Node* TaxiMapPlayer::addWalk(const std::string& scene) {
     CObjectBlock* square = CInGameData::sharedClass()->getObjectBlock(m_curBlock);
     if (!square || !g_pObjBoard) return nullptr;

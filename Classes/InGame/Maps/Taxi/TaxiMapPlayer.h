@@ -55,6 +55,9 @@ public:
     ACTIVE_SKILL_INFO getPendingRacerFlag() const { return m_pendingRacerFlag; }
     // A waiting racer flag shows on the player's HUD and is held for the next forced ride.
     void LuckyItem_RacerFlag_Effect();
+    // After a get-out: a kept police car is let go, and an owner standing on his own landmark
+    // with the police car starts its stop effect.
+    void LuckyItem_Question_PoliceCar_Effect();
     bool IsRacerFlagHud() const { return m_racerFlag; }
     void SetRacerFlagHud(bool on) { m_racerFlag = on; }
 

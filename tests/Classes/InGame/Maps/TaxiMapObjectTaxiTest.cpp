@@ -1231,3 +1231,29 @@ TEST_F(TaxiTest, APoliceCarHolderEndingOnHisOwnLandmarkStartsItsStopEffect) {
     }
     helper->setApplySkillValue(TaxiMapPlayer::kSkillPoliceCar, 1, 0);
 }
+
+TEST_F(TaxiTest, AGetOutLetsAKeptPoliceCarGoAndStartsAStandingOwnersStop) {
+    std::vector<char> body(52, 0);
+    const int32_t words[] = {1, 2, 4, 1, TaxiMapPlayer::kSkillPoliceCar};
+    std::memcpy(body.data(), words, sizeof(words));
+    map->OnReceive(netid::SC_SKILL_ACTIVE, body.data(), static_cast<int>(body.size()));
+    ASSERT_EQ(pieces[2]->getKeptSkill().iSkillType, TaxiMapPlayer::kSkillPoliceCar);
+    // Player 1 stands on his own landmark with the police car while player 0 rides.
+    CountingBlock* square = blocks[12];
+    stSTRUCT_INFO info = square->getStructInfo();
+    info.bOwnerFlag = 1;
+    info.OwnerServPNum = 1;
+    info.stStruct[PROPERTY_LANDMARK] = 1;
+    square->setStructInfo(info);
+    helper->setApplySkillValue(TaxiMapPlayer::kSkillPoliceCar, 1, 1);
+    pieces[1]->setCurBlockNum(12);
+    TaxiMapObjectTaxi* taxi = taxiOn(9);
+    ASSERT_NE(taxi, nullptr);
+    taxi->GetIn(0, false);
+    EXPECT_EQ(square->stopStarts, 0);
+    taxi->GetOut();
+    EXPECT_EQ(square->stopStarts, 1);
+    EXPECT_EQ(pieces[2]->getKeptSkill().iSkillUID, 0);
+    EXPECT_EQ(pieces[2]->getKeptSkill().iSkillType, 0);
+    helper->setApplySkillValue(TaxiMapPlayer::kSkillPoliceCar, 1, 0);
+}
