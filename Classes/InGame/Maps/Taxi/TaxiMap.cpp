@@ -42,6 +42,10 @@ constexpr int kTurnStateSize = 17;
 constexpr int kBuffStateSize = 11;
 constexpr int kPassCntInstantUpdateAt = 9;
 constexpr int kTurnChangeSize = 16;
+// 8033: owner and target server numbers, a square, the skill record at 12, a float and a value.
+constexpr int kSkillActiveSize = 52;
+constexpr int kSkillActiveRecordAt = 12;
+constexpr int kSkillRacerFlag = 187;
 
 cInGameHelper* helper() { return cInGameHelper::sharedClass(); }
 
@@ -264,6 +268,7 @@ void TaxiMap::OnReceive(int id, char* body, int length) {
         {netid::SC_BETTING_MACAU, static_cast<int>(sizeof(SScBettingMacau)), &TaxiMap::PROCESS_SC_BETTING_MACAU},
         {netid::SC_BETTING_MACAU_RESULT, static_cast<int>(sizeof(SScBettingMacauResult)),
          &TaxiMap::PROCESS_SC_BETTING_MACAU_RESULT},
+        {netid::SC_SKILL_ACTIVE, kSkillActiveSize, &TaxiMap::PROCESS_SC_SKILL_ACTIVE},
         {netid::SC_SEND_BUFF_STATE, kBuffStateSize, &TaxiMap::PROCESS_SC_SEND_BUFF_STATE},
         {winterid::SC_SPECIAL_CHOICE, static_cast<int>(sizeof(stSC_SPECIAL_CHOICE)), &TaxiMap::PROCESS_SC_SPECIAL_CHOICE},
         {winterid::SC_TARGET_PLAYER_CHOICE, static_cast<int>(sizeof(stSC_TARGET_PLAYER_CHOICE)),
@@ -279,6 +284,13 @@ void TaxiMap::OnReceive(int id, char* body, int length) {
         return;
     }
     (this->*at->handler)(body, length);
+}
+
+void TaxiMap::PROCESS_SC_SKILL_ACTIVE(const char* body, int) {
+    ACTIVE_SKILL_INFO skill;
+    std::memcpy(&skill, body + kSkillActiveRecordAt, sizeof(skill));
+    if (skill.iSkillType != kSkillRacerFlag) return;
+    if (TaxiMapPlayer* piece = getMapPlayer(helper()->GetPNum_ByServPN(int32At(body, 4)))) piece->setPendingRacerFlag(skill);
 }
 
 void TaxiMap::PROCESS_SC_TURN_STATE(const char* body, int) {

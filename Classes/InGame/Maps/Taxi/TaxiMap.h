@@ -100,6 +100,8 @@ protected:
     void PROCESS_SC_SEND_BUFF_STATE(const char* body, int length);
     void PROCESS_SC_SPECIAL_CHOICE(const char* body, int length);
     void PROCESS_SC_TAXI_INFO(const char* body, int length);
+    // 8033 of the racer flag: the target's piece keeps it until a player gets in the taxi.
+    void PROCESS_SC_SKILL_ACTIVE(const char* body, int length);
 
 private:
     TaxiMapObjectTaxi* m_taxi = nullptr;

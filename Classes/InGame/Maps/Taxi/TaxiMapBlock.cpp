@@ -6,6 +6,9 @@
 #include "InGame/Board/CObjectBoard.h"
 #include "InGame/CCZqSpriteACT.h"
 #include "InGame/Framework/CMessenger.h"
+#include "InGame/cInGameHelper.h"
+#include "Script/CScriptMgr.h"
+#include "Script/cScriptSystem.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 
@@ -109,6 +112,21 @@ void TaxiMapBlock::blockPosOrigin() {
         node->runAction(engine::MoveTo::create(0.25f, m_standPosition));
     }
     for (engine::Node* mark : spriteMarks()) mark->runAction(engine::MoveTo::create(0.25f, engine::Vec2(0, 0)));
+}
+
+void TaxiMapBlock::clickBlock() {
+    CObjectBlock::clickBlock();
+    if (!CScriptMgr::sharedClass()->GetUseInGameScript() || getState() != kStateSelectable) return;
+    cScriptSystem* script = g_pScriptSystem;
+    if (!script || script->getOwnSquare() != m_index) return;
+    script->setOwnSquare(-1);
+    script->setButtonClick(kScriptButton, true);
+    if (cInGameHelper* helper = cInGameHelper::sharedClass()) helper->changeAllBlockState(1);
+    CObjectBoard* board = g_pObjBoard;
+    if (!board) return;
+    board->BOARD_ARRIVAL_MARK(0, nullptr, -1, 0, 0, nullptr);
+    board->removeChildWithZorderTag(kPopupZ, kTagTransferPopup);
+    board->removeChildByTag(kTagScriptGuide, true);
 }
 
 void TaxiMapBlock::renderBlockSelect(bool point) {

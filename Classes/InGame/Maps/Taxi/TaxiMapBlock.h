@@ -20,6 +20,8 @@ public:
     static constexpr int kTagStandOpening = 5974, kTagGate = 9, kTagStartWarning = 10, kTagSweep = 11;
     static constexpr int kTelStandOpening = 351;
     static constexpr int kActionRaise = 101;
+    static constexpr int kStateSelectable = 3;
+    static constexpr int kPopupZ = 0x4000, kTagTransferPopup = 79, kTagScriptGuide = -99, kScriptButton = 11;
 
     // One step of the bounce under the taxi: a vertical move over seconds.
     struct BounceStep {
@@ -44,6 +46,9 @@ public:
 
     // True on a taxi stand.
     bool IsSpecialRgn() const override;
+    // The base tap; in the scripted tutorial a tap on the selectable square the script waits
+    // for presses its button 11, returns every square to normal and closes the transfer popup.
+    void clickBlock() override;
     // ---- the stand's looks ----
     void AddSpecialBlockBlockSprite();
     void AddSpecialBlockStandDecoSprite(engine::Node* sender);

@@ -472,6 +472,8 @@ void TaxiMapObjectTaxi::GetIn(int slot, bool together) {
         m_getInCallback = nullptr;
         callback();
     }
+    for (int other = 0; other < cInGameHelper::kSlots; ++other)
+        if (TaxiMapPlayer* piece = TaxiMap::getMapPlayer(other)) piece->LuckyItem_RacerFlag_Effect();
     m_pickUp = -1;
 }
 
@@ -501,6 +503,8 @@ void TaxiMapObjectTaxi::GetOut() {
     m_mover = -1;
     m_called = false;
     ChangeActivity(getState());
+    for (int other = 0; other < cInGameHelper::kSlots; ++other)
+        if (TaxiMapPlayer* piece = TaxiMap::getMapPlayer(other)) piece->LuckyItem_Question_PoliceCar_Effect();
 }
 
 void TaxiMapObjectTaxi::MoveEnd() {

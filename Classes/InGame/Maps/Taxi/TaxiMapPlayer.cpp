@@ -23,6 +23,8 @@
 #include "Util/Account/GlobalRecords.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/cStringTable.h"
+#include "Util/cUtil.h"
+#include "Script/CScriptMgr.h"
 #include "engine/Log.h"
 
 namespace {
@@ -90,7 +92,30 @@ void TaxiMapPlayer::moveEnd(engine::Node* sender) {
     if (TaxiMapBlock* start = TaxiMap::getMapBlock(0)) start->SetStartBlockGKReverseEffect(false);
     TaxiMapBlock* square = TaxiMap::getMapBlock(m_curBlock);
     if (square && square->IsSpecialRgn()) square->UseSpecialBlockEffectStart();
+    startPoliceCarStop(square);
     if (g_pObjBoard) g_pObjBoard->BOARD_PRIVATE_AIRPLANE_MARK(0, this, m_walkTarget, 0, m_Pnum);
+}
+
+void TaxiMapPlayer::startPoliceCarStop(CObjectBlock* square) {
+    if (!square || CScriptMgr::sharedClass()->GetUseInGameScript()) return;
+    const stSTRUCT_INFO& info = square->getStructInfo();
+    cInGameHelper* helper = cInGameHelper::sharedClass();
+    const int owner = info.bOwnerFlag ? helper->GetPNum_ByServPN(info.OwnerServPNum) : -1;
+    if (owner != m_Pnum || !helper->CheckPlayer(owner, false) || !CObjectBlock::IsStructBuild(info, PROPERTY_LANDMARK))
+        return;
+    if (cUtil::getEquipSkillItemSkillType(owner, kSkillPoliceCar))
+        square->BLOCK_EFFECT_LUCKY_ITEM_ONE_MOMENT_STOP_START(0, square, m_Pnum);
+}
+
+void TaxiMapPlayer::LuckyItem_Question_PoliceCar_Effect() {
+    ACTIVE_SKILL_INFO kept = getKeptSkill();
+    if (kept.iSkillUID >= 1 && kept.iSkillType == kSkillPoliceCar) {
+        kept.iSkillUID = 0;
+        kept.iSkillType = 0;
+        setKeptSkill(kept);
+    }
+    if (!CInGameData::getMapData()) return;
+    startPoliceCarStop(CInGameData::sharedClass()->getObjectBlock(m_curBlock));
 }
 
 engine::Node* TaxiMapPlayer::addWalk(const std::string& scene) {
@@ -242,6 +267,19 @@ void TaxiMapPlayer::teleportMove(int square) {
 void TaxiMapPlayer::PLAYER_TAXI_MAP_RIDE_TAXI(int delayMs, CStateMachine* sender) {
     if (delayMs >= 1) return post(delayMs, sender, kTelRideTaxi, NoArgs{});
     if (TaxiMapObjectTaxi* taxi = TaxiMap::getTaxi()) taxi->GetIn(m_Pnum, false);
+}
+
+void TaxiMapPlayer::LuckyItem_RacerFlag_Effect() {
+    if (m_pendingRacerFlag.iSkillUID < 1 || m_pendingRacerFlag.iSkillType != kSkillRacerFlag) return;
+    if (g_pObjBoard) g_pObjBoard->BOARD_HUD_LUCKY_EFFECT(0, this, m_Pnum, m_pendingRacerFlag, 1);
+    m_racerFlag = true;
+    m_pendingRacerFlag.iSkillUID = 0;
+    m_pendingRacerFlag.iSkillType = 0;
+}
+
+void TaxiMapPlayer::delAlarmMessage(bool force) {
+    CObjectPlayer::delAlarmMessage(force);
+    removeChildByTag(kTagFinalMission, true);
 }
 
 void TaxiMapPlayer::ShowFinalMissionFailAlarm() {

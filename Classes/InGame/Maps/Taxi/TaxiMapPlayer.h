@@ -11,6 +11,7 @@ public:
     static constexpr int kTagFinalMission = 1021;
     static constexpr int kWarningZ = 0x400000, kTagWarningStart = 74, kTagWarningEnd = 75;
     static constexpr int kFinalMissionZ = 7;
+    static constexpr int kSkillRacerFlag = 187, kSkillPoliceCar = 186;
     static constexpr int kTelRideTaxi = 360, kTelReverseSign = 361;
     static constexpr int kReverseSignZ = 4;
     static constexpr const char* kBackFile = "spr/GameEffectBack.zqspr";
@@ -49,8 +50,21 @@ public:
     // The salary waiting for the start square, shown by the taxi that carries the piece past it.
     void clearSalaryReady() { m_salaryReady = false; }
     int64_t getPendingSalary() const { return m_salaryState.tChangedPlayMoney; }
+    // The racer flag waits on the piece until a player gets in the taxi.
+    void setPendingRacerFlag(const ACTIVE_SKILL_INFO& skill) { m_pendingRacerFlag = skill; }
+    ACTIVE_SKILL_INFO getPendingRacerFlag() const { return m_pendingRacerFlag; }
+    // A waiting racer flag shows on the player's HUD and is held for the next forced ride.
+    void LuckyItem_RacerFlag_Effect();
+    // After a get-out: a kept police car is let go, and an owner standing on his own landmark
+    // with the police car starts its stop effect.
+    void LuckyItem_Question_PoliceCar_Effect();
     bool IsRacerFlagHud() const { return m_racerFlag; }
     void SetRacerFlagHud(bool on) { m_racerFlag = on; }
+
+    // The base removal of the alarm bubble, then the final-mission notice (tag 1021) goes too.
+    virtual void delAlarmMessage(bool force);
+    // A charge scroll can aim at the piece only while it stands outside the taxi.
+    virtual bool GetIsPossibleChargeScrollTargetEffect() const { return !m_riding; }
 
     // The failure notice in the colour of the square the piece stands on, its two texts placed
     // at the scene's text rectangles; played once over the piece.
@@ -61,8 +75,11 @@ protected:
     // A walk layer of the taxi file with this piece in its character slot, on the board.
     engine::Node* addWalk(const std::string& scene);
     void endGetIn(engine::Node* sender);
+    // On the owner's own landmark a police-car holder's stop effect starts (not in the tutorial).
+    void startPoliceCarStop(CObjectBlock* square);
     void endGetOut(engine::Node* sender);
 
     bool m_riding = false;
     bool m_racerFlag = false;
+    ACTIVE_SKILL_INFO m_pendingRacerFlag{};
 };

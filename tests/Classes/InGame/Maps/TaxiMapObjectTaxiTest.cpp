@@ -44,6 +44,8 @@
 #include "InGame/Maps/Taxi/TaxiMapPlayer.h"
 #include "InGame/cInGameHelper.h"
 #include "Util/Account/cGlobal.h"
+#include "Script/CScriptMgr.h"
+#include "Script/cScriptSystem.h"
 #include "Util/Account/cPlayer.h"
 #include "engine/Director.h"
 #include "engine/MenuItem.h"
@@ -65,7 +67,12 @@ public:
         return block;
     }
     void BLOCK_EFFECT_TOUR(int, CStateMachine*) override { ++tours; }
+    CCZqSpriteACT* GetOneMomentStopStartSprite() override {
+        ++stopStarts;
+        return nullptr;
+    }
     int tours = 0;
+    int stopStarts = 0;
 };
 
 // The taxi map's board without its layout, holding the HUDs it is given.
@@ -78,6 +85,14 @@ public:
         return board;
     }
     void putHud(int slot, CUIHud* hud) { m_huds[slot] = hud; }
+    void BOARD_HUD_LUCKY_EFFECT(int delayMs, CStateMachine*, int slot, ACTIVE_SKILL_INFO skill, int) override {
+        luckyBanners.push_back({slot, skill.iSkillType, delayMs});
+    }
+    struct Banner {
+        int slot, type, delayMs;
+        bool operator==(const Banner& o) const { return slot == o.slot && type == o.type && delayMs == o.delayMs; }
+    };
+    std::vector<Banner> luckyBanners;
 };
 
 // Writes option group 7's winning lap counts (indices 13 to 16) and loads them.
@@ -1115,3 +1130,130 @@ TEST_F(TaxiWinLaps, TheRoomChoosesTheOptionAndMissingDataGivesNone) {
 }
 
 }  // namespace
+
+TEST_F(TaxiTest, AScriptedTapOnTheAwaitedStandPressesTheScriptsButtonAndClosesTheTransfer) {
+    cScriptSystem script;
+    script.setIsScriptLayer(true);
+    g_pScriptSystem = &script;
+    CScriptMgr::sharedClass()->SetUseInGameScript(true);
+    struct Case {
+        int tapped;
+        int state;
+        bool taken;
+    };
+    for (const Case& c : {Case{4, 3, false}, Case{kStand, 1, false}, Case{kStand, 3, true}}) {
+        script.setOwnSquare(kStand);
+        for (CountingBlock* block : blocks) block->changeState(3);
+        engine::Node* transfer = engine::Node::create();
+        engine::Node* guide = engine::Node::create();
+        board->addChildWithZorderTag(transfer, TaxiMapBlock::kPopupZ, TaxiMapBlock::kTagTransferPopup);
+        board->addChild(guide, 0, TaxiMapBlock::kTagScriptGuide);
+        blocks[c.tapped]->changeState(c.state);
+        blocks[c.tapped]->clickBlock();
+        EXPECT_EQ(script.getOwnSquare(), c.taken ? -1 : kStand) << c.tapped << " in state " << c.state;
+        EXPECT_EQ(script.getButtonClick(true), c.taken ? TaxiMapBlock::kScriptButton : -1) << c.tapped;
+        EXPECT_EQ(blocks[9]->getState(), c.taken ? 1 : 3) << c.tapped;
+        EXPECT_EQ(board->getChildWithZorderTag(TaxiMapBlock::kPopupZ, TaxiMapBlock::kTagTransferPopup) != nullptr,
+                  !c.taken);
+        EXPECT_EQ(board->getChildByTag(TaxiMapBlock::kTagScriptGuide) != nullptr, !c.taken);
+        board->removeChildWithZorderTag(TaxiMapBlock::kPopupZ, TaxiMapBlock::kTagTransferPopup);
+        board->removeChildByTag(TaxiMapBlock::kTagScriptGuide, true);
+    }
+    CScriptMgr::sharedClass()->SetUseInGameScript(false);
+    g_pScriptSystem = nullptr;
+}
+
+TEST_F(TaxiTest, RemovingTheAlarmTakesTheFinalMissionNoticeAndRidersAreNoChargeTargets) {
+    TaxiMapPlayer* piece = pieces[1];
+    piece->addChild(engine::Node::create(), TaxiMapPlayer::kFinalMissionZ, TaxiMapPlayer::kTagFinalMission);
+    piece->delAlarmMessage(true);
+    EXPECT_EQ(piece->getChildByTag(TaxiMapPlayer::kTagFinalMission), nullptr);
+    EXPECT_TRUE(piece->GetIsPossibleChargeScrollTargetEffect());
+    TaxiMapObjectTaxi* taxi = taxiOn(9);
+    ASSERT_NE(taxi, nullptr);
+    taxi->GetIn(1, false);
+    EXPECT_FALSE(piece->GetIsPossibleChargeScrollTargetEffect());
+}
+
+TEST_F(TaxiTest, ARacerFlagWaitsOnItsTargetUntilSomeoneGetsInThenShowsOnceAndIsHeld) {
+    auto activation = [&](int target, int type, int count) {
+        std::vector<char> body(52, 0);
+        const int32_t words[] = {0, target, 4, count, type};
+        std::memcpy(body.data(), words, sizeof(words));
+        map->OnReceive(netid::SC_SKILL_ACTIVE, body.data(), static_cast<int>(body.size()));
+    };
+    activation(2, 186, 1);  // not the racer flag
+    activation(1, 187, 0);  // no count
+    activation(2, 187, 1);
+    EXPECT_TRUE(board->luckyBanners.empty()) << "the flag shows only at a get-in";
+    EXPECT_FALSE(pieces[2]->IsRacerFlagHud());
+    TaxiMapObjectTaxi* taxi = taxiOn(9);
+    ASSERT_NE(taxi, nullptr);
+    taxi->GetIn(0, false);  // anyone's get-in shows it
+    EXPECT_EQ(board->luckyBanners, std::vector<TestTaxiBoard::Banner>({{2, 187, 0}}));
+    EXPECT_TRUE(pieces[2]->IsRacerFlagHud());
+    EXPECT_FALSE(pieces[1]->IsRacerFlagHud());
+    EXPECT_EQ(pieces[2]->getPendingRacerFlag().iSkillUID, 0);
+    EXPECT_EQ(pieces[2]->getPendingRacerFlag().iSkillType, 0);
+    taxi->GetIn(1, true);
+    EXPECT_EQ(board->luckyBanners.size(), 1u) << "once";
+    // A short message is refused whole.
+    std::vector<char> shortBody(51, 0);
+    const int32_t words[] = {0, 3, 4, 1, 187};
+    std::memcpy(shortBody.data(), words, sizeof(words));
+    map->OnReceive(netid::SC_SKILL_ACTIVE, shortBody.data(), static_cast<int>(shortBody.size()));
+    EXPECT_EQ(pieces[3]->getPendingRacerFlag().iSkillUID, 0);
+}
+
+TEST_F(TaxiTest, APoliceCarHolderEndingOnHisOwnLandmarkStartsItsStopEffect) {
+    struct Case {
+        int mover;
+        bool landmark;
+        bool skill;
+        bool tutorial;
+        int starts;
+    };
+    for (const Case& c : {Case{1, true, true, false, 1}, Case{2, true, true, false, 0}, Case{1, false, true, false, 0},
+                          Case{1, true, false, false, 0}, Case{1, true, true, true, 0}}) {
+        CountingBlock* square = blocks[12];
+        square->stopStarts = 0;
+        stSTRUCT_INFO info = square->getStructInfo();
+        info.bOwnerFlag = 1;
+        info.OwnerServPNum = 1;
+        info.stStruct[PROPERTY_LANDMARK] = c.landmark ? 1 : 0;
+        square->setStructInfo(info);
+        helper->setApplySkillValue(TaxiMapPlayer::kSkillPoliceCar, 1, c.skill ? 1 : 0);
+        CScriptMgr::sharedClass()->SetUseInGameScript(c.tutorial);
+        pieces[c.mover]->setCurBlockNum(12);
+        pieces[c.mover]->moveEnd(nullptr);
+        CScriptMgr::sharedClass()->SetUseInGameScript(false);
+        EXPECT_EQ(square->stopStarts, c.starts) << c.mover << c.landmark << c.skill << c.tutorial;
+    }
+    helper->setApplySkillValue(TaxiMapPlayer::kSkillPoliceCar, 1, 0);
+}
+
+TEST_F(TaxiTest, AGetOutLetsAKeptPoliceCarGoAndStartsAStandingOwnersStop) {
+    std::vector<char> body(52, 0);
+    const int32_t words[] = {1, 2, 4, 1, TaxiMapPlayer::kSkillPoliceCar};
+    std::memcpy(body.data(), words, sizeof(words));
+    map->OnReceive(netid::SC_SKILL_ACTIVE, body.data(), static_cast<int>(body.size()));
+    ASSERT_EQ(pieces[2]->getKeptSkill().iSkillType, TaxiMapPlayer::kSkillPoliceCar);
+    // Player 1 stands on his own landmark with the police car while player 0 rides.
+    CountingBlock* square = blocks[12];
+    stSTRUCT_INFO info = square->getStructInfo();
+    info.bOwnerFlag = 1;
+    info.OwnerServPNum = 1;
+    info.stStruct[PROPERTY_LANDMARK] = 1;
+    square->setStructInfo(info);
+    helper->setApplySkillValue(TaxiMapPlayer::kSkillPoliceCar, 1, 1);
+    pieces[1]->setCurBlockNum(12);
+    TaxiMapObjectTaxi* taxi = taxiOn(9);
+    ASSERT_NE(taxi, nullptr);
+    taxi->GetIn(0, false);
+    EXPECT_EQ(square->stopStarts, 0);
+    taxi->GetOut();
+    EXPECT_EQ(square->stopStarts, 1);
+    EXPECT_EQ(pieces[2]->getKeptSkill().iSkillUID, 0);
+    EXPECT_EQ(pieces[2]->getKeptSkill().iSkillType, 0);
+    helper->setApplySkillValue(TaxiMapPlayer::kSkillPoliceCar, 1, 0);
+}
