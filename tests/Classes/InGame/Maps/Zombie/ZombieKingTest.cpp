@@ -108,6 +108,8 @@ TEST_F(King, TheCreationShowsTheKingWithItsTransformAndRunsTheFirstMove) {
     CZombieEnemy* first = theKing();
     receive(netid::SC_ZOMBI_KING_CREATE, king(2, 1000, 1000).i32(0).i32(5));
     runFor(4820);  // four players: 4800 ms
+    // The appearance notice ("buff_message_4", 0.4 s) plays before the transform.
+    runFor(400);
     ASSERT_NE(theKing(), first);
     CZombieEnemy* made = theKing();
     ASSERT_NE(made, nullptr);
@@ -116,6 +118,9 @@ TEST_F(King, TheCreationShowsTheKingWithItsTransformAndRunsTheFirstMove) {
     EXPECT_EQ(made->getRefreshBlock(), 5);
     // Transform 1 s, the mark 0.5 s, three steps 0.78 s, then 500 ms.
     EXPECT_GE(whenSent(netid::CS_ZOMBIKING_MOVE_EFFECT, 3500), 0);
+    // The HP gauge 500 ms after the notice.
+    EXPECT_NE(zombieBoard->getHpPanel(), nullptr);
+    EXPECT_EQ(zombieBoard->getKingHp(), 1000);
     EXPECT_EQ(made->getCurBlock(), 5);
 }
 
@@ -151,16 +156,20 @@ TEST_F(GradedKing, AGradeUpTakesTheArtOfItsGradeAndIsAcknowledgedAfterTheTransfo
     EXPECT_EQ(CZombieEnemy::spriteFileOfGrade(3), std::string(CZombieEnemy::kDefaultFile));
     EXPECT_EQ(CZombieEnemy::spriteFileOfGrade(9), std::string(CZombieEnemy::kDefaultFile));
     receive(netid::SC_ZOMBI_KING_GRADE_UP, ints({2}));
+    // The queued grade-up notice ("buff_message_6", 0.5 s) plays first.
+    EXPECT_NE(theKing()->getGrade(), 2);
+    runFor(520);
     EXPECT_EQ(theKing()->getGrade(), 2);
     EXPECT_EQ(theKing()->getSpriteFile(), std::string("spr/ZombieKing_02.zqspr"));
     EXPECT_EQ(theKing()->getState(), CZombieEnemy::kTransform);
     // The "Transform" scene lasts 1 s.
-    EXPECT_NEAR(static_cast<double>(whenSent(netid::CS_ZOMBIKING_GRADE_UP_EFFECT, 2000)), 1000.0, kSlackMs);
-    // The same grade again changes nothing and is acknowledged at once.
+    EXPECT_NEAR(static_cast<double>(whenSent(netid::CS_ZOMBIKING_GRADE_UP_EFFECT, 2000)) + 520.0, 1500.0, kSlackMs);
+    // The same grade again changes nothing; its acknowledgement still waits for the notice and
+    // the transform's length that the posted grade-up gives.
     theKing()->ZOMBIE_ENEMY_ACTIVITY_IDLE(0, process);
     receive(netid::SC_ZOMBI_KING_GRADE_UP, ints({2}));
+    EXPECT_NEAR(static_cast<double>(whenSent(netid::CS_ZOMBIKING_GRADE_UP_EFFECT, 2000)), 1500.0, kSlackMs);
     EXPECT_EQ(theKing()->getState(), CZombieEnemy::kIdle);
-    EXPECT_TRUE(flushed());
     EXPECT_EQ(count(netid::CS_ZOMBIKING_GRADE_UP_EFFECT), 2);
 }
 
@@ -172,6 +181,9 @@ namespace {
 
 TEST_F(King, ADashAnnouncementShowsTheWarningAndTheDashReadyLook) {
     receive(netid::SC_DASH_BEGIN_TARGET, ints({1, 4, 8, 0}));
+    // After the queued dash notice ("Zombie_Dash", 1 s).
+    EXPECT_EQ(theKing()->getChildByTag(CZombieEnemy::kTagDashWarning), nullptr);
+    runFor(1020);
     EXPECT_NE(theKing()->getChildByTag(CZombieEnemy::kTagDashWarning), nullptr);
     EXPECT_NE(theKing()->getChildByTag(CZombieEnemy::kTagDashReadyBack), nullptr);
     EXPECT_NE(theKing()->getChildByTag(CZombieEnemy::kTagDashReadyFront), nullptr);
@@ -183,6 +195,9 @@ TEST_F(King, ADashAnnouncementShowsTheWarningAndTheDashReadyLook) {
 
 TEST_F(King, TheTargetMarkShowsFromTheAttackTurnUntilTheThrowsEnd) {
     receive(netid::SC_ZOMBIKING_ATTACK_DICE, ints({kMine, 0, 0, 0}));
+    // After the attack notice ("buff_message_9", 0.3 s).
+    EXPECT_EQ(theKing()->getChildByTag(CZombieEnemy::kTagTargetMark), nullptr);
+    runFor(320);
     EXPECT_NE(theKing()->getChildByTag(CZombieEnemy::kTagTargetMark), nullptr);
     receive(netid::SC_DO_TO_THROW_DICE, {});
     EXPECT_EQ(theKing()->getChildByTag(CZombieEnemy::kTagTargetMark), nullptr);
