@@ -26,6 +26,8 @@ enum KingTel {
     TEL_TRANSFORM = 419,
     TEL_DASH_READY = 420,
     TEL_ATTACK = 423,
+    TEL_SHOT = 424,
+    TEL_CRITICAL_SHOT = 425,
     TEL_RUN = 422,
     TEL_DASH = 421,
     TEL_REFRESH = 429,
@@ -338,6 +340,22 @@ ZOMBIE_ONE_SHOT(ZOMBIE_ENEMY_ACTIVITY_DASH, TEL_DASH, kDash, "activity_DASH_%02d
 #undef ZOMBIE_ONE_SHOT
 #undef ZOMBIE_ENEMY_ACTIVITY_IDLE_AFTER
 
+void CZombieEnemy::ZOMBIE_ENEMY_ACTIVITY_SHOT(int delayMs, CStateMachine* sender) {
+    if (delayMs > 0) return post(delayMs, sender, TEL_SHOT, nullptr, 0);
+    int length = 0;
+    changeActivitySprite("activity_Shot", false, &length);
+    m_state = kShot;
+    const int after = length > 0 ? length : 1;
+    if (m_dashReady) ZOMBIE_ENEMY_ACTIVITY_DASH_READY(after, this, true);
+    else ZOMBIE_ENEMY_ACTIVITY_IDLE(after, this);
+}
+
+void CZombieEnemy::ZOMBIE_ENEMY_ACTIVITY_CRITICAL_SHOT(int delayMs, CStateMachine* sender) {
+    if (delayMs > 0) return post(delayMs, sender, TEL_CRITICAL_SHOT, nullptr, 0);
+    changeActivitySprite("activity_Critical_shot", true, nullptr);
+    m_state = kCriticalShot;
+}
+
 void CZombieEnemy::ZOMBIE_ENEMY_ACTIVITY_ATTACK(int delayMs, CStateMachine* sender, bool reverse) {
     if (delayMs > 0) {
         const uint8_t arg = reverse ? 1 : 0;
@@ -487,6 +505,8 @@ void CZombieEnemy::OnMessage(defaulTel* tel) {
     case TEL_IDLE: return ZOMBIE_ENEMY_ACTIVITY_IDLE(0, from);
     case TEL_TRANSFORM: return ZOMBIE_ENEMY_ACTIVITY_TRANSFORM(0, from, nullptr);
     case TEL_WIN: return ZOMBIE_ENEMY_ACTIVITY_WIN(0, from);
+    case TEL_SHOT: return ZOMBIE_ENEMY_ACTIVITY_SHOT(0, from);
+    case TEL_CRITICAL_SHOT: return ZOMBIE_ENEMY_ACTIVITY_CRITICAL_SHOT(0, from);
     case TEL_DASH_WARNING: return ZOMBIE_ENEMY_DASH_WARNING_EFFECT(0, from, nullptr);
     case TEL_DASH_READY_EFFECT: return ZOMBIE_ENEMY_DASH_READY_EFFECT(0, from);
     case TEL_TARGET: return ZOMBIE_ENEMY_ATTACK_TARGET_EFFECT(0, from);

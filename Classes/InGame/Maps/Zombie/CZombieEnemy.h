@@ -54,6 +54,10 @@ public:
     void ZOMBIE_ENEMY_ACTIVITY_RUN(int delayMs, CStateMachine* sender, bool reverse);
     void ZOMBIE_ENEMY_ACTIVITY_DASH(int delayMs, CStateMachine* sender, bool reverse);
     void ZOMBIE_ENEMY_ACTIVITY_ATTACK(int delayMs, CStateMachine* sender, bool reverse);
+    // The king hit by an attack: the shot once, then dash ready (looping) or idle; the critical
+    // shot loops until another activity replaces it.
+    void ZOMBIE_ENEMY_ACTIVITY_SHOT(int delayMs, CStateMachine* sender);
+    void ZOMBIE_ENEMY_ACTIVITY_CRITICAL_SHOT(int delayMs, CStateMachine* sender);
 
     // The slot of a human piece standing on the square (never on a laboratory or the island), or 0.
     int checkAttackHumanAtMoveCity(int square) const;

@@ -205,3 +205,32 @@ TEST_F(King, TheTargetMarkShowsFromTheAttackTurnUntilTheThrowsEnd) {
 
 }  // namespace
 }  // namespace zombietest
+
+namespace zombietest {
+namespace {
+
+// "Shot" and "Critical_shot" last 1 s in the fixture art.
+TEST_F(King, AShotReturnsToTheDashReadyLookOrIdleAndACriticalShotLoops) {
+    const struct {
+        bool dashReady, critical;
+        int during, after;
+    } cases[] = {{false, false, CZombieEnemy::kShot, CZombieEnemy::kIdle},
+                 {true, false, CZombieEnemy::kShot, CZombieEnemy::kDashReady},
+                 {false, true, CZombieEnemy::kCriticalShot, CZombieEnemy::kCriticalShot}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.during * 10 + c.dashReady);
+        theKing()->ZOMBIE_ENEMY_ACTIVITY_IDLE(0, process);
+        theKing()->setDashReady(c.dashReady);
+        if (c.critical) theKing()->ZOMBIE_ENEMY_ACTIVITY_CRITICAL_SHOT(100, process);
+        else theKing()->ZOMBIE_ENEMY_ACTIVITY_SHOT(100, process);
+        EXPECT_EQ(theKing()->getState(), CZombieEnemy::kIdle);
+        runFor(150);
+        EXPECT_EQ(theKing()->getState(), c.during);
+        runFor(1100);
+        EXPECT_EQ(theKing()->getState(), c.after);
+        EXPECT_NE(theKing()->getCurrentActivity(), nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace zombietest
