@@ -28,6 +28,8 @@ enum KingTel {
     TEL_ATTACK = 423,
     TEL_SHOT = 424,
     TEL_CRITICAL_SHOT = 425,
+    TEL_DIE = 426,
+    TEL_DEACTIVE = 427,
     TEL_RUN = 422,
     TEL_DASH = 421,
     TEL_REFRESH = 429,
@@ -356,6 +358,25 @@ void CZombieEnemy::ZOMBIE_ENEMY_ACTIVITY_CRITICAL_SHOT(int delayMs, CStateMachin
     m_state = kCriticalShot;
 }
 
+void CZombieEnemy::ZOMBIE_ENEMY_ACTIVITY_DIE(int delayMs, CStateMachine* sender, int* lengthMs) {
+    if (delayMs > 0) {
+        CCZqSpriteACT* probe = getActivity("activity_DIE") ? getActivitySpr("activity_DIE") : nullptr;
+        if (lengthMs) *lengthMs = delayMs + (probe ? static_cast<int>(probe->aniGetLength() * 1000.0f) : 0);
+        return post(delayMs, sender, TEL_DIE, nullptr, 0);
+    }
+    int length = 0;
+    changeActivitySprite("activity_DIE", false, &length);
+    m_state = kDie;
+    if (lengthMs) *lengthMs = length;
+    ZOMBIE_ENEMY_DEACTIVE(length > 0 ? length : 1, this);
+}
+
+void CZombieEnemy::ZOMBIE_ENEMY_DEACTIVE(int delayMs, CStateMachine* sender) {
+    if (delayMs > 0) return post(delayMs, sender, TEL_DEACTIVE, nullptr, 0);
+    m_active = false;
+    if (m_activity) m_activity->runAction(engine::FadeTo::create(0.4f, kDeadOpacity));
+}
+
 void CZombieEnemy::ZOMBIE_ENEMY_ACTIVITY_ATTACK(int delayMs, CStateMachine* sender, bool reverse) {
     if (delayMs > 0) {
         const uint8_t arg = reverse ? 1 : 0;
@@ -507,6 +528,8 @@ void CZombieEnemy::OnMessage(defaulTel* tel) {
     case TEL_WIN: return ZOMBIE_ENEMY_ACTIVITY_WIN(0, from);
     case TEL_SHOT: return ZOMBIE_ENEMY_ACTIVITY_SHOT(0, from);
     case TEL_CRITICAL_SHOT: return ZOMBIE_ENEMY_ACTIVITY_CRITICAL_SHOT(0, from);
+    case TEL_DIE: return ZOMBIE_ENEMY_ACTIVITY_DIE(0, from, nullptr);
+    case TEL_DEACTIVE: return ZOMBIE_ENEMY_DEACTIVE(0, from);
     case TEL_DASH_WARNING: return ZOMBIE_ENEMY_DASH_WARNING_EFFECT(0, from, nullptr);
     case TEL_DASH_READY_EFFECT: return ZOMBIE_ENEMY_DASH_READY_EFFECT(0, from);
     case TEL_TARGET: return ZOMBIE_ENEMY_ATTACK_TARGET_EFFECT(0, from);

@@ -58,6 +58,11 @@ public:
     // shot loops until another activity replaces it.
     void ZOMBIE_ENEMY_ACTIVITY_SHOT(int delayMs, CStateMachine* sender);
     void ZOMBIE_ENEMY_ACTIVITY_CRITICAL_SHOT(int delayMs, CStateMachine* sender);
+    // The dying look once (lengthMs gets its end), then the king turns inactive and its art fades
+    // to a dim opacity over 0.4 s; a dead king stays on the board.
+    static constexpr int kDeadOpacity = 80;
+    void ZOMBIE_ENEMY_ACTIVITY_DIE(int delayMs, CStateMachine* sender, int* lengthMs);
+    void ZOMBIE_ENEMY_DEACTIVE(int delayMs, CStateMachine* sender);
 
     // The slot of a human piece standing on the square (never on a laboratory or the island), or 0.
     int checkAttackHumanAtMoveCity(int square) const;

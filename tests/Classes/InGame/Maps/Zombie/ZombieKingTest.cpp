@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ZombieFixture.h"
+#include "InGame/CCZqSpriteACT.h"
 
 namespace zombietest {
 namespace {
@@ -230,6 +231,29 @@ TEST_F(King, AShotReturnsToTheDashReadyLookOrIdleAndACriticalShotLoops) {
         EXPECT_EQ(theKing()->getState(), c.after);
         EXPECT_NE(theKing()->getCurrentActivity(), nullptr);
     }
+}
+
+}  // namespace
+}  // namespace zombietest
+
+namespace zombietest {
+namespace {
+
+// "DIE" lasts 1 s in the fixture art.
+TEST_F(King, ADyingKingTurnsInactiveAndDimsButStaysOnTheBoard) {
+    theKing()->setActive(true);
+    int end = 0;
+    theKing()->ZOMBIE_ENEMY_ACTIVITY_DIE(200, process, &end);
+    EXPECT_EQ(end, 1200);
+    runFor(250);
+    EXPECT_EQ(theKing()->getState(), CZombieEnemy::kDie);
+    EXPECT_TRUE(theKing()->getActive());
+    runFor(1000 + 450);
+    EXPECT_FALSE(theKing()->getActive());
+    ASSERT_NE(theKing()->getCurrentActivity(), nullptr);
+    EXPECT_EQ(theKing()->getCurrentActivity()->getOpacity(), CZombieEnemy::kDeadOpacity);
+    EXPECT_EQ(theKing()->getParent(), zombieBoard);
+    EXPECT_EQ(theKing()->getState(), CZombieEnemy::kDie);
 }
 
 }  // namespace
