@@ -204,6 +204,11 @@ void CZombieEnemy::changeActivitySprite(const ZqString& name, bool loop, int* le
     if (lengthMs) *lengthMs = static_cast<int>(next->aniGetLength() * 1000.0f);
 }
 
+int CZombieEnemy::activityLengthMs(const char* name) {
+    CCZqSpriteACT* probe = getActivity(name) ? getActivitySpr(name) : nullptr;
+    return probe ? static_cast<int>(probe->aniGetLength() * 1000.0f) : 0;
+}
+
 void CZombieEnemy::ZOMBIE_ENEMY_ACTIVITY_IDLE(int delayMs, CStateMachine* sender) {
     if (delayMs > 0) return post(delayMs, sender, TEL_IDLE, nullptr, 0);
     changeActivitySprite("activity_Idle", true, nullptr);
@@ -212,9 +217,7 @@ void CZombieEnemy::ZOMBIE_ENEMY_ACTIVITY_IDLE(int delayMs, CStateMachine* sender
 
 void CZombieEnemy::ZOMBIE_ENEMY_ACTIVITY_TRANSFORM(int delayMs, CStateMachine* sender, int* lengthMs) {
     if (delayMs > 0) {
-        const _stateSprite* record = getActivity("activity_Transform");
-        CCZqSpriteACT* probe = record ? getActivitySpr("activity_Transform") : nullptr;
-        if (lengthMs) *lengthMs = delayMs + (probe ? static_cast<int>(probe->aniGetLength() * 1000.0f) : 0);
+        if (lengthMs) *lengthMs = delayMs + activityLengthMs("activity_Transform");
         return post(delayMs, sender, TEL_TRANSFORM, nullptr, 0);
     }
     if (!isVisible()) setVisible(true);
@@ -360,8 +363,7 @@ void CZombieEnemy::ZOMBIE_ENEMY_ACTIVITY_CRITICAL_SHOT(int delayMs, CStateMachin
 
 void CZombieEnemy::ZOMBIE_ENEMY_ACTIVITY_DIE(int delayMs, CStateMachine* sender, int* lengthMs) {
     if (delayMs > 0) {
-        CCZqSpriteACT* probe = getActivity("activity_DIE") ? getActivitySpr("activity_DIE") : nullptr;
-        if (lengthMs) *lengthMs = delayMs + (probe ? static_cast<int>(probe->aniGetLength() * 1000.0f) : 0);
+        if (lengthMs) *lengthMs = delayMs + activityLengthMs("activity_DIE");
         return post(delayMs, sender, TEL_DIE, nullptr, 0);
     }
     int length = 0;

@@ -101,6 +101,8 @@ protected:
 private:
     bool initZombie(const zombie::stZombiKingInfo* record);
     void placeOn(int square);
+    // The length in ms of an activity's art, 0 without it.
+    int activityLengthMs(const char* name);
     void post(int delayMs, CStateMachine* sender, int id, const void* args, size_t bytes);
     void moveZombie(int end, bool reverse);
     void stepZorder();
