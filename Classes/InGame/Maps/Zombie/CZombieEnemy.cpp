@@ -42,6 +42,7 @@ enum KingTel {
     TEL_DASH_READY_EFFECT = 439,
     TEL_TARGET = 441,
     TEL_TARGET_DELETE = 442,
+    TEL_BRIGHTEN = 443,
 };
 constexpr int kDashAckDelayMs = 1000, kRunAckDelayMs = 500, kDashFocusDelayMs = 1000, kAttackDelayMs = 500;
 
@@ -379,6 +380,23 @@ void CZombieEnemy::ZOMBIE_ENEMY_DEACTIVE(int delayMs, CStateMachine* sender) {
     if (m_activity) m_activity->runAction(engine::FadeTo::create(0.4f, kDeadOpacity));
 }
 
+// Additive and default blending in turn; the art stays additive until the next activity replaces it.
+void CZombieEnemy::ZOMBIE_ENEMY_ATTACK_BRIGHTEN_EFFECT(int delayMs, CStateMachine* sender) {
+    if (delayMs > 0) return post(delayMs, sender, TEL_BRIGHTEN, nullptr, 0);
+    CCZqSpriteACT* art = m_activity;
+    if (!art) return;
+    const auto blend = [art](bool additive) {
+        return engine::CallFunc::create([art, additive] {
+            if (additive) art->setBlendOption(kBlendSrcAlpha, kBlendOne);
+            else art->setBlendOption(0, 0);
+        });
+    };
+    art->setBlendOption(kBlendSrcAlpha, kBlendOne);
+    art->runAction(engine::Sequence::create({engine::DelayTime::create(0.05f), blend(false), engine::DelayTime::create(0.05f),
+                                             blend(true), engine::DelayTime::create(0.1f), blend(false),
+                                             engine::DelayTime::create(0.1f), blend(true)}));
+}
+
 void CZombieEnemy::ZOMBIE_ENEMY_ACTIVITY_ATTACK(int delayMs, CStateMachine* sender, bool reverse) {
     if (delayMs > 0) {
         const uint8_t arg = reverse ? 1 : 0;
@@ -530,6 +548,7 @@ void CZombieEnemy::OnMessage(defaulTel* tel) {
     case TEL_WIN: return ZOMBIE_ENEMY_ACTIVITY_WIN(0, from);
     case TEL_SHOT: return ZOMBIE_ENEMY_ACTIVITY_SHOT(0, from);
     case TEL_CRITICAL_SHOT: return ZOMBIE_ENEMY_ACTIVITY_CRITICAL_SHOT(0, from);
+    case TEL_BRIGHTEN: return ZOMBIE_ENEMY_ATTACK_BRIGHTEN_EFFECT(0, from);
     case TEL_DIE: return ZOMBIE_ENEMY_ACTIVITY_DIE(0, from, nullptr);
     case TEL_DEACTIVE: return ZOMBIE_ENEMY_DEACTIVE(0, from);
     case TEL_DASH_WARNING: return ZOMBIE_ENEMY_DASH_WARNING_EFFECT(0, from, nullptr);

@@ -63,6 +63,10 @@ public:
     static constexpr int kDeadOpacity = 80;
     void ZOMBIE_ENEMY_ACTIVITY_DIE(int delayMs, CStateMachine* sender, int* lengthMs);
     void ZOMBIE_ENEMY_DEACTIVE(int delayMs, CStateMachine* sender);
+    // The current art flashes: additive blending (source alpha, one) and the default in turn at
+    // 0, 0.05, 0.1, 0.2 and 0.3 s, ending additive. Nothing without a current activity.
+    static constexpr unsigned kBlendSrcAlpha = 0x0302, kBlendOne = 1;
+    void ZOMBIE_ENEMY_ATTACK_BRIGHTEN_EFFECT(int delayMs, CStateMachine* sender);
 
     // The slot of a human piece standing on the square (never on a laboratory or the island), or 0.
     int checkAttackHumanAtMoveCity(int square) const;

@@ -258,3 +258,36 @@ TEST_F(King, ADyingKingTurnsInactiveAndDimsButStaysOnTheBoard) {
 
 }  // namespace
 }  // namespace zombietest
+
+namespace zombietest {
+namespace {
+
+TEST_F(King, TheBrightenFlashesAdditiveBlendingAndEndsAdditive) {
+    theKing()->ZOMBIE_ENEMY_ACTIVITY_IDLE(0, process);
+    CCZqSpriteACT* art = theKing()->getCurrentActivity();
+    ASSERT_NE(art, nullptr);
+    const auto additive = [art] {
+        return art->getSheetEffect().blendSrc == CZombieEnemy::kBlendSrcAlpha &&
+               art->getSheetEffect().blendDst == CZombieEnemy::kBlendOne;
+    };
+    const auto plain = [art] { return art->getSheetEffect().blendSrc == 0 && art->getSheetEffect().blendDst == 0; };
+    EXPECT_TRUE(plain());
+    theKing()->ZOMBIE_ENEMY_ATTACK_BRIGHTEN_EFFECT(0, process);
+    EXPECT_TRUE(additive());
+    // Steps at 0.05, 0.1, 0.2 and 0.3 s: looked at in between.
+    const struct {
+        int toMs;
+        bool additive;
+    } cases[] = {{75, false}, {150, true}, {250, false}, {400, true}, {1000, true}};
+    int now = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.toMs);
+        runFor(c.toMs - now);
+        now = c.toMs;
+        EXPECT_EQ(additive(), c.additive);
+        EXPECT_EQ(plain(), !c.additive);
+    }
+}
+
+}  // namespace
+}  // namespace zombietest
