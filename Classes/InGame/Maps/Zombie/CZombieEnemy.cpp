@@ -26,6 +26,10 @@ enum KingTel {
     TEL_TRANSFORM = 419,
     TEL_DASH_READY = 420,
     TEL_ATTACK = 423,
+    TEL_SHOT = 424,
+    TEL_CRITICAL_SHOT = 425,
+    TEL_DIE = 426,
+    TEL_DEACTIVE = 427,
     TEL_RUN = 422,
     TEL_DASH = 421,
     TEL_REFRESH = 429,
@@ -38,6 +42,7 @@ enum KingTel {
     TEL_DASH_READY_EFFECT = 439,
     TEL_TARGET = 441,
     TEL_TARGET_DELETE = 442,
+    TEL_BRIGHTEN = 443,
 };
 constexpr int kDashAckDelayMs = 1000, kRunAckDelayMs = 500, kDashFocusDelayMs = 1000, kAttackDelayMs = 500;
 
@@ -200,6 +205,11 @@ void CZombieEnemy::changeActivitySprite(const ZqString& name, bool loop, int* le
     if (lengthMs) *lengthMs = static_cast<int>(next->aniGetLength() * 1000.0f);
 }
 
+int CZombieEnemy::activityLengthMs(const char* name) {
+    CCZqSpriteACT* probe = getActivity(name) ? getActivitySpr(name) : nullptr;
+    return probe ? static_cast<int>(probe->aniGetLength() * 1000.0f) : 0;
+}
+
 void CZombieEnemy::ZOMBIE_ENEMY_ACTIVITY_IDLE(int delayMs, CStateMachine* sender) {
     if (delayMs > 0) return post(delayMs, sender, TEL_IDLE, nullptr, 0);
     changeActivitySprite("activity_Idle", true, nullptr);
@@ -208,9 +218,7 @@ void CZombieEnemy::ZOMBIE_ENEMY_ACTIVITY_IDLE(int delayMs, CStateMachine* sender
 
 void CZombieEnemy::ZOMBIE_ENEMY_ACTIVITY_TRANSFORM(int delayMs, CStateMachine* sender, int* lengthMs) {
     if (delayMs > 0) {
-        const _stateSprite* record = getActivity("activity_Transform");
-        CCZqSpriteACT* probe = record ? getActivitySpr("activity_Transform") : nullptr;
-        if (lengthMs) *lengthMs = delayMs + (probe ? static_cast<int>(probe->aniGetLength() * 1000.0f) : 0);
+        if (lengthMs) *lengthMs = delayMs + activityLengthMs("activity_Transform");
         return post(delayMs, sender, TEL_TRANSFORM, nullptr, 0);
     }
     if (!isVisible()) setVisible(true);
@@ -337,6 +345,57 @@ ZOMBIE_ONE_SHOT(ZOMBIE_ENEMY_ACTIVITY_RUN, TEL_RUN, kRun, "activity_Run_%02d")
 ZOMBIE_ONE_SHOT(ZOMBIE_ENEMY_ACTIVITY_DASH, TEL_DASH, kDash, "activity_DASH_%02d")
 #undef ZOMBIE_ONE_SHOT
 #undef ZOMBIE_ENEMY_ACTIVITY_IDLE_AFTER
+
+void CZombieEnemy::ZOMBIE_ENEMY_ACTIVITY_SHOT(int delayMs, CStateMachine* sender) {
+    if (delayMs > 0) return post(delayMs, sender, TEL_SHOT, nullptr, 0);
+    int length = 0;
+    changeActivitySprite("activity_Shot", false, &length);
+    m_state = kShot;
+    const int after = length > 0 ? length : 1;
+    if (m_dashReady) ZOMBIE_ENEMY_ACTIVITY_DASH_READY(after, this, true);
+    else ZOMBIE_ENEMY_ACTIVITY_IDLE(after, this);
+}
+
+void CZombieEnemy::ZOMBIE_ENEMY_ACTIVITY_CRITICAL_SHOT(int delayMs, CStateMachine* sender) {
+    if (delayMs > 0) return post(delayMs, sender, TEL_CRITICAL_SHOT, nullptr, 0);
+    changeActivitySprite("activity_Critical_shot", true, nullptr);
+    m_state = kCriticalShot;
+}
+
+void CZombieEnemy::ZOMBIE_ENEMY_ACTIVITY_DIE(int delayMs, CStateMachine* sender, int* lengthMs) {
+    if (delayMs > 0) {
+        if (lengthMs) *lengthMs = delayMs + activityLengthMs("activity_DIE");
+        return post(delayMs, sender, TEL_DIE, nullptr, 0);
+    }
+    int length = 0;
+    changeActivitySprite("activity_DIE", false, &length);
+    m_state = kDie;
+    if (lengthMs) *lengthMs = length;
+    ZOMBIE_ENEMY_DEACTIVE(length > 0 ? length : 1, this);
+}
+
+void CZombieEnemy::ZOMBIE_ENEMY_DEACTIVE(int delayMs, CStateMachine* sender) {
+    if (delayMs > 0) return post(delayMs, sender, TEL_DEACTIVE, nullptr, 0);
+    m_active = false;
+    if (m_activity) m_activity->runAction(engine::FadeTo::create(0.4f, kDeadOpacity));
+}
+
+// Additive and default blending in turn; the art stays additive until the next activity replaces it.
+void CZombieEnemy::ZOMBIE_ENEMY_ATTACK_BRIGHTEN_EFFECT(int delayMs, CStateMachine* sender) {
+    if (delayMs > 0) return post(delayMs, sender, TEL_BRIGHTEN, nullptr, 0);
+    CCZqSpriteACT* art = m_activity;
+    if (!art) return;
+    const auto blend = [art](bool additive) {
+        return engine::CallFunc::create([art, additive] {
+            if (additive) art->setBlendOption(kBlendSrcAlpha, kBlendOne);
+            else art->setBlendOption(0, 0);
+        });
+    };
+    art->setBlendOption(kBlendSrcAlpha, kBlendOne);
+    art->runAction(engine::Sequence::create({engine::DelayTime::create(0.05f), blend(false), engine::DelayTime::create(0.05f),
+                                             blend(true), engine::DelayTime::create(0.1f), blend(false),
+                                             engine::DelayTime::create(0.1f), blend(true)}));
+}
 
 void CZombieEnemy::ZOMBIE_ENEMY_ACTIVITY_ATTACK(int delayMs, CStateMachine* sender, bool reverse) {
     if (delayMs > 0) {
@@ -487,6 +546,11 @@ void CZombieEnemy::OnMessage(defaulTel* tel) {
     case TEL_IDLE: return ZOMBIE_ENEMY_ACTIVITY_IDLE(0, from);
     case TEL_TRANSFORM: return ZOMBIE_ENEMY_ACTIVITY_TRANSFORM(0, from, nullptr);
     case TEL_WIN: return ZOMBIE_ENEMY_ACTIVITY_WIN(0, from);
+    case TEL_SHOT: return ZOMBIE_ENEMY_ACTIVITY_SHOT(0, from);
+    case TEL_CRITICAL_SHOT: return ZOMBIE_ENEMY_ACTIVITY_CRITICAL_SHOT(0, from);
+    case TEL_BRIGHTEN: return ZOMBIE_ENEMY_ATTACK_BRIGHTEN_EFFECT(0, from);
+    case TEL_DIE: return ZOMBIE_ENEMY_ACTIVITY_DIE(0, from, nullptr);
+    case TEL_DEACTIVE: return ZOMBIE_ENEMY_DEACTIVE(0, from);
     case TEL_DASH_WARNING: return ZOMBIE_ENEMY_DASH_WARNING_EFFECT(0, from, nullptr);
     case TEL_DASH_READY_EFFECT: return ZOMBIE_ENEMY_DASH_READY_EFFECT(0, from);
     case TEL_TARGET: return ZOMBIE_ENEMY_ATTACK_TARGET_EFFECT(0, from);

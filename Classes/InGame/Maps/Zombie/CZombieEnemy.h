@@ -54,6 +54,19 @@ public:
     void ZOMBIE_ENEMY_ACTIVITY_RUN(int delayMs, CStateMachine* sender, bool reverse);
     void ZOMBIE_ENEMY_ACTIVITY_DASH(int delayMs, CStateMachine* sender, bool reverse);
     void ZOMBIE_ENEMY_ACTIVITY_ATTACK(int delayMs, CStateMachine* sender, bool reverse);
+    // The king hit by an attack: the shot once, then dash ready (looping) or idle; the critical
+    // shot loops until another activity replaces it.
+    void ZOMBIE_ENEMY_ACTIVITY_SHOT(int delayMs, CStateMachine* sender);
+    void ZOMBIE_ENEMY_ACTIVITY_CRITICAL_SHOT(int delayMs, CStateMachine* sender);
+    // The dying look once (lengthMs gets its end), then the king turns inactive and its art fades
+    // to a dim opacity over 0.4 s; a dead king stays on the board.
+    static constexpr int kDeadOpacity = 80;
+    void ZOMBIE_ENEMY_ACTIVITY_DIE(int delayMs, CStateMachine* sender, int* lengthMs);
+    void ZOMBIE_ENEMY_DEACTIVE(int delayMs, CStateMachine* sender);
+    // The current art flashes: additive blending (source alpha, one) and the default in turn at
+    // 0, 0.05, 0.1, 0.2 and 0.3 s, ending additive. Nothing without a current activity.
+    static constexpr unsigned kBlendSrcAlpha = 0x0302, kBlendOne = 1;
+    void ZOMBIE_ENEMY_ATTACK_BRIGHTEN_EFFECT(int delayMs, CStateMachine* sender);
 
     // The slot of a human piece standing on the square (never on a laboratory or the island), or 0.
     int checkAttackHumanAtMoveCity(int square) const;
@@ -92,6 +105,8 @@ protected:
 private:
     bool initZombie(const zombie::stZombiKingInfo* record);
     void placeOn(int square);
+    // The length in ms of an activity's art, 0 without it.
+    int activityLengthMs(const char* name);
     void post(int delayMs, CStateMachine* sender, int id, const void* args, size_t bytes);
     void moveZombie(int end, bool reverse);
     void stepZorder();

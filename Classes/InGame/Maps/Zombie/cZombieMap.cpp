@@ -27,6 +27,7 @@ constexpr int kGameOverAckDelayMs = 2000;
 constexpr int kInfectionDelayMs = 100;
 constexpr int kFocusMs = 300, kFocusScale = 100;
 constexpr int kAppearShake = 15;
+constexpr int kHpGaugeAfterMs = 500;
 
 // The body each zombie handler reads; -1 for an id the zombie map leaves to the base.
 int bodySize(int id) {
@@ -222,8 +223,9 @@ void cZombieMap::RECV_NET_ZOMBI_KING_CREATE(int delayMs, CStateMachine* sender, 
     if (!board) return;
     CZombieEnemy* king = placeKing(m.stZombiKing, m.iEndPos);
     board->BOARD_ZOMBIEKING_FOCUS(0, this, kFocusMs, kFocusScale);
+    int t = 0;
+    board->BOARD_ZOMBIEKING_APPEAR_UI_EFFECT(0, this, &t);
     if (!king) return;
-    const int t = 0;
     int focusAt = t, shakeAt = t;
     if (CCZqSpriteACT* transform = king->getActivitySpr("activity_Transform")) {
         focusAt = t + static_cast<int>(transform->getScriptDelay("Transform", "jumpStart") * 1000.0f);
@@ -231,10 +233,12 @@ void cZombieMap::RECV_NET_ZOMBI_KING_CREATE(int delayMs, CStateMachine* sender, 
     }
     int u = 0;
     king->ZOMBIE_ENEMY_ACTIVITY_TRANSFORM(t, this, &u);
+    const zombie::stZombiKingInfo& k = m.stZombiKing;
+    board->BOARD_CREATE_ZOMBIEKING_HP(t + kHpGaugeAfterMs, this, k.iZombiCurHP, k.iZombiMaxHP);
     board->BOARD_DEFAULT_FOCUS(focusAt, this);
     board->BOARD_ATTACK_SHAKE(shakeAt, this, kAppearShake);
-    const zombie::stZombiKingInfo& k = m.stZombiKing;
     king->ZOMBIE_ENEMY_SET_POSITION(u, this, k.iZombiPos);
+    board->BOARD_ZOMBIEKING_APPEAR_MOVE_BEGIN_UI(u, this, nullptr);
     king->ZOMBIE_ENEMY_TURN_DISPLAY_UI(u, this, &u);
     king->ZOMBIE_ENEMY_MOVE(u, this, k.iZombiPos, m.iEndPos, m.iMoveWay == EZMW_REVARCE_MOVE);
 }
@@ -242,7 +246,10 @@ void cZombieMap::RECV_NET_ZOMBI_KING_CREATE(int delayMs, CStateMachine* sender, 
 void cZombieMap::RECV_NET_ZOMBI_KING_GRADE_UP(int delayMs, CStateMachine* sender, const SScZombiKingGradeUp& m) {
     if (postsRequest(delayMs)) return postArgs(delayMs, sender, TEL_RECV_KING_GRADE_UP, m);
     int t = 0;
-    if (cZombieBoard* board = getMapBoard()) t = board->getAddDelayByCheckPopup();
+    if (cZombieBoard* board = getMapBoard()) {
+        t = board->getAddDelayByCheckPopup();
+        board->BOARD_ZOMBIEKING_GRADE_UP_UI(t, this, true, m.iGrade, &t);
+    }
     if (m_zombieKing) m_zombieKing->ZOMBIE_ENEMY_GRADE_UP(t, this, m.iGrade, true, &t);
     SEND_NET_ZOMBIKING_GRADE_UP_EFFECT(t, this);
 }
@@ -254,7 +261,10 @@ void cZombieMap::RECV_NET_DASH_BEGIN_TARGET(int delayMs, CStateMachine* sender, 
     m_zombieKing->setDashKind(m.iDashGrade);
     m_zombieKing->setReverse(m.iMoveWay == EZMW_REVARCE_MOVE);
     int t = 0;
-    if (cZombieBoard* board = getMapBoard()) t = board->getAddDelayByCheckPopup();
+    if (cZombieBoard* board = getMapBoard()) {
+        t = board->getAddDelayByCheckPopup();
+        board->BOARD_ZOMBIEKING_DASH_READY_UI(t, this, true, &t);
+    }
     int w = 0;
     m_zombieKing->ZOMBIE_ENEMY_DASH_WARNING_EFFECT(t, this, &w);
     m_zombieKing->ZOMBIE_ENEMY_ACTIVITY_DASH_READY(t, this, true);
@@ -296,10 +306,14 @@ void cZombieMap::kingMove(const SScZombiKingMove& m) {
 void cZombieMap::attackTurn(const SScZombikingAttackDice& m) {
     cZombieBoard* board = getMapBoard();
     if (!slotOk(helper()->GetPNum_ByServPN(m.iSrvPNum)) || !board) return;
-    if (m_zombieKing) m_zombieKing->ZOMBIE_ENEMY_ATTACK_TARGET_EFFECT(0, this);
+    int t = 0;
+    if (m_zombieKing) {
+        board->BOARD_ZOMBIEKING_ATTACK_UI_EFFECT(t, this, m_zombieKing->getGrade(), &t);
+        m_zombieKing->ZOMBIE_ENEMY_ATTACK_TARGET_EFFECT(t, this);
+    }
     board->setServerQueue(m.iPrvDiceNum);
     board->setLocalQueue(m.iPrvDiceNum);
-    if (helper()->IsEnableControlByServerPnum(m.iSrvPNum)) board->BOARD_ZOMBIEKING_ATTACK_VISIBLE_DICE_BTN(0, this, m.iSrvPNum);
+    if (helper()->IsEnableControlByServerPnum(m.iSrvPNum)) board->BOARD_ZOMBIEKING_ATTACK_VISIBLE_DICE_BTN(t, this, m.iSrvPNum);
 }
 
 void cZombieMap::attackResult(const SScZombikingAttack& m) {
@@ -316,6 +330,11 @@ void cZombieMap::attackResult(const SScZombikingAttack& m) {
 void cZombieMap::endGameTurn(const SScAllZombiEndGameTurn& m) {
     cZombieBoard* board = getMapBoard();
     if (!board) return;
+    int t = 0;
+    if (m.iNoticeType == EENT_NORMAL || m.iNoticeType == EENT_LAST) {
+        t = board->getAddDelayByCheckPopup();
+        board->BOARD_GAMEEND_REMAIN_TURN_UI(t, this, true, m.iAllZombiEndGameTurn, m.iNoticeType, &t);
+    }
     if (m.iNoticeType == EENT_GAMEEND) {
         for (int slot = 0; slot < 4; ++slot) {
             if (!helper()->CheckPlayer(slot, false)) continue;
@@ -324,7 +343,8 @@ void cZombieMap::endGameTurn(const SScAllZombiEndGameTurn& m) {
             if (piece && piece->isZombie()) SEND_NET_GAME_OVER_EFFECT(kGameOverAckDelayMs, this);
         }
     }
-    board->setRemainTurns(m.iNoticeType == EENT_CLEAR ? -1 : m.iAllZombiEndGameTurn);
+    board->BOARD_CHANGE_PANNEL_GAMEEND_REMAIN_TURN(t, this, m.iAllZombiEndGameTurn, m.iNoticeType,
+                                                   m.iNoticeType == EENT_CLEAR);
 }
 
 void cZombieMap::diceQueue(const SScDiceQueueInfo& m) {
@@ -344,7 +364,7 @@ void cZombieMap::gameInfo(const SScSendGameInfoZombimap& m) {
         board->BOARD_CREATE_ZOMBIEKING_HP(0, this, k.iZombiCurHP, k.iZombiMaxHP);
         board->BOARD_UPDATE_ZOMBIEKING_HP(0, this, k.iZombiCurHP, false, false, true);
         board->changeHpGradeBg(k.iGrade);
-        board->setRemainTurns(m.iAllZombiEndGameTurn);
+        board->setWarningZombiePanel(m.iAllZombiEndGameTurn);
     }
     for (int server = 0; server < 4; ++server) {
         const int slot = helper()->GetPNum_ByServPN(server);

@@ -107,6 +107,8 @@ TEST_F(ZombieReplay, TheAttackButtonThrowsAtTheKingAndTheAttackAndTheRunAreAckno
     }
     gamepeer::ReplayResult turn = replay("zombie_attack_turn.replay");
     ASSERT_TRUE(turn.ok) << turn.line << " " << turn.message << "\n" << logs.text();
+    // The attack notice (at most 0.3 s) plays first; the attacker's buttons follow it.
+    for (int ms = 0; ms < 500; ms += 16) advance(16);
     // The attacker's roll button throws at the king.
     CCZqMenuItemSprite* roll = board->getDiceButton();
     ASSERT_NE(roll, nullptr);

@@ -91,6 +91,15 @@ protected:
             zombiePieces[slot] = piece;
         }
     }
+    // The board's own layout with its game-information panel; the fixture's zombie pieces stay
+    // the match's pieces.
+    void layOutBoard() {
+        ASSERT_TRUE(zombieBoard->initBoard(zombie::kMapKind));
+        for (int slot = 0; slot < 4; ++slot) {
+            if (!zombiePieces[slot]->getParent()) zombieBoard->addChild(zombiePieces[slot]);
+            CInGameData::sharedClass()->setObjectPlayer(slot, zombiePieces[slot]);
+        }
+    }
     void TearDown() override {
         g_pObjBoard = nullptr;
         moneytest::Match::TearDown();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ZombieFixture.h"
+#include "InGame/CCZqSpriteACT.h"
 
 namespace zombietest {
 namespace {
@@ -108,6 +109,8 @@ TEST_F(King, TheCreationShowsTheKingWithItsTransformAndRunsTheFirstMove) {
     CZombieEnemy* first = theKing();
     receive(netid::SC_ZOMBI_KING_CREATE, king(2, 1000, 1000).i32(0).i32(5));
     runFor(4820);  // four players: 4800 ms
+    // The appearance notice ("buff_message_4", 0.4 s) plays before the transform.
+    runFor(400);
     ASSERT_NE(theKing(), first);
     CZombieEnemy* made = theKing();
     ASSERT_NE(made, nullptr);
@@ -116,6 +119,9 @@ TEST_F(King, TheCreationShowsTheKingWithItsTransformAndRunsTheFirstMove) {
     EXPECT_EQ(made->getRefreshBlock(), 5);
     // Transform 1 s, the mark 0.5 s, three steps 0.78 s, then 500 ms.
     EXPECT_GE(whenSent(netid::CS_ZOMBIKING_MOVE_EFFECT, 3500), 0);
+    // The HP gauge 500 ms after the notice.
+    EXPECT_NE(zombieBoard->getHpPanel(), nullptr);
+    EXPECT_EQ(zombieBoard->getKingHp(), 1000);
     EXPECT_EQ(made->getCurBlock(), 5);
 }
 
@@ -151,16 +157,20 @@ TEST_F(GradedKing, AGradeUpTakesTheArtOfItsGradeAndIsAcknowledgedAfterTheTransfo
     EXPECT_EQ(CZombieEnemy::spriteFileOfGrade(3), std::string(CZombieEnemy::kDefaultFile));
     EXPECT_EQ(CZombieEnemy::spriteFileOfGrade(9), std::string(CZombieEnemy::kDefaultFile));
     receive(netid::SC_ZOMBI_KING_GRADE_UP, ints({2}));
+    // The queued grade-up notice ("buff_message_6", 0.5 s) plays first.
+    EXPECT_NE(theKing()->getGrade(), 2);
+    runFor(520);
     EXPECT_EQ(theKing()->getGrade(), 2);
     EXPECT_EQ(theKing()->getSpriteFile(), std::string("spr/ZombieKing_02.zqspr"));
     EXPECT_EQ(theKing()->getState(), CZombieEnemy::kTransform);
     // The "Transform" scene lasts 1 s.
-    EXPECT_NEAR(static_cast<double>(whenSent(netid::CS_ZOMBIKING_GRADE_UP_EFFECT, 2000)), 1000.0, kSlackMs);
-    // The same grade again changes nothing and is acknowledged at once.
+    EXPECT_NEAR(static_cast<double>(whenSent(netid::CS_ZOMBIKING_GRADE_UP_EFFECT, 2000)) + 520.0, 1500.0, kSlackMs);
+    // The same grade again changes nothing; its acknowledgement still waits for the notice and
+    // the transform's length that the posted grade-up gives.
     theKing()->ZOMBIE_ENEMY_ACTIVITY_IDLE(0, process);
     receive(netid::SC_ZOMBI_KING_GRADE_UP, ints({2}));
+    EXPECT_NEAR(static_cast<double>(whenSent(netid::CS_ZOMBIKING_GRADE_UP_EFFECT, 2000)), 1500.0, kSlackMs);
     EXPECT_EQ(theKing()->getState(), CZombieEnemy::kIdle);
-    EXPECT_TRUE(flushed());
     EXPECT_EQ(count(netid::CS_ZOMBIKING_GRADE_UP_EFFECT), 2);
 }
 
@@ -172,6 +182,9 @@ namespace {
 
 TEST_F(King, ADashAnnouncementShowsTheWarningAndTheDashReadyLook) {
     receive(netid::SC_DASH_BEGIN_TARGET, ints({1, 4, 8, 0}));
+    // After the queued dash notice ("Zombie_Dash", 1 s).
+    EXPECT_EQ(theKing()->getChildByTag(CZombieEnemy::kTagDashWarning), nullptr);
+    runFor(1020);
     EXPECT_NE(theKing()->getChildByTag(CZombieEnemy::kTagDashWarning), nullptr);
     EXPECT_NE(theKing()->getChildByTag(CZombieEnemy::kTagDashReadyBack), nullptr);
     EXPECT_NE(theKing()->getChildByTag(CZombieEnemy::kTagDashReadyFront), nullptr);
@@ -183,9 +196,97 @@ TEST_F(King, ADashAnnouncementShowsTheWarningAndTheDashReadyLook) {
 
 TEST_F(King, TheTargetMarkShowsFromTheAttackTurnUntilTheThrowsEnd) {
     receive(netid::SC_ZOMBIKING_ATTACK_DICE, ints({kMine, 0, 0, 0}));
+    // After the attack notice ("buff_message_9", 0.3 s).
+    EXPECT_EQ(theKing()->getChildByTag(CZombieEnemy::kTagTargetMark), nullptr);
+    runFor(320);
     EXPECT_NE(theKing()->getChildByTag(CZombieEnemy::kTagTargetMark), nullptr);
     receive(netid::SC_DO_TO_THROW_DICE, {});
     EXPECT_EQ(theKing()->getChildByTag(CZombieEnemy::kTagTargetMark), nullptr);
+}
+
+}  // namespace
+}  // namespace zombietest
+
+namespace zombietest {
+namespace {
+
+// "Shot" and "Critical_shot" last 1 s in the fixture art.
+TEST_F(King, AShotReturnsToTheDashReadyLookOrIdleAndACriticalShotLoops) {
+    const struct {
+        bool dashReady, critical;
+        int during, after;
+    } cases[] = {{false, false, CZombieEnemy::kShot, CZombieEnemy::kIdle},
+                 {true, false, CZombieEnemy::kShot, CZombieEnemy::kDashReady},
+                 {false, true, CZombieEnemy::kCriticalShot, CZombieEnemy::kCriticalShot}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.during * 10 + c.dashReady);
+        theKing()->ZOMBIE_ENEMY_ACTIVITY_IDLE(0, process);
+        theKing()->setDashReady(c.dashReady);
+        if (c.critical) theKing()->ZOMBIE_ENEMY_ACTIVITY_CRITICAL_SHOT(100, process);
+        else theKing()->ZOMBIE_ENEMY_ACTIVITY_SHOT(100, process);
+        EXPECT_EQ(theKing()->getState(), CZombieEnemy::kIdle);
+        runFor(150);
+        EXPECT_EQ(theKing()->getState(), c.during);
+        runFor(1100);
+        EXPECT_EQ(theKing()->getState(), c.after);
+        EXPECT_NE(theKing()->getCurrentActivity(), nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace zombietest
+
+namespace zombietest {
+namespace {
+
+// "DIE" lasts 1 s in the fixture art.
+TEST_F(King, ADyingKingTurnsInactiveAndDimsButStaysOnTheBoard) {
+    theKing()->setActive(true);
+    int end = 0;
+    theKing()->ZOMBIE_ENEMY_ACTIVITY_DIE(200, process, &end);
+    EXPECT_EQ(end, 1200);
+    runFor(250);
+    EXPECT_EQ(theKing()->getState(), CZombieEnemy::kDie);
+    EXPECT_TRUE(theKing()->getActive());
+    runFor(1000 + 450);
+    EXPECT_FALSE(theKing()->getActive());
+    ASSERT_NE(theKing()->getCurrentActivity(), nullptr);
+    EXPECT_EQ(theKing()->getCurrentActivity()->getOpacity(), CZombieEnemy::kDeadOpacity);
+    EXPECT_EQ(theKing()->getParent(), zombieBoard);
+    EXPECT_EQ(theKing()->getState(), CZombieEnemy::kDie);
+}
+
+}  // namespace
+}  // namespace zombietest
+
+namespace zombietest {
+namespace {
+
+TEST_F(King, TheBrightenFlashesAdditiveBlendingAndEndsAdditive) {
+    theKing()->ZOMBIE_ENEMY_ACTIVITY_IDLE(0, process);
+    CCZqSpriteACT* art = theKing()->getCurrentActivity();
+    ASSERT_NE(art, nullptr);
+    const auto additive = [art] {
+        return art->getSheetEffect().blendSrc == CZombieEnemy::kBlendSrcAlpha &&
+               art->getSheetEffect().blendDst == CZombieEnemy::kBlendOne;
+    };
+    const auto plain = [art] { return art->getSheetEffect().blendSrc == 0 && art->getSheetEffect().blendDst == 0; };
+    EXPECT_TRUE(plain());
+    theKing()->ZOMBIE_ENEMY_ATTACK_BRIGHTEN_EFFECT(0, process);
+    EXPECT_TRUE(additive());
+    // Steps at 0.05, 0.1, 0.2 and 0.3 s: looked at in between.
+    const struct {
+        int toMs;
+        bool additive;
+    } cases[] = {{75, false}, {150, true}, {250, false}, {400, true}, {1000, true}};
+    int now = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.toMs);
+        runFor(c.toMs - now);
+        now = c.toMs;
+        EXPECT_EQ(additive(), c.additive);
+        EXPECT_EQ(plain(), !c.additive);
+    }
 }
 
 }  // namespace

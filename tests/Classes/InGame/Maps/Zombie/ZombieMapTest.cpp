@@ -44,6 +44,8 @@ TEST_F(Zombie, AKingOffTheBoardIsNotMade) {
 }
 
 TEST_F(Zombie, TheGameInformationMakesALivingKingOnItsSquareAndShowsThePieces) {
+    layOutBoard();
+    if (HasFatalFailure()) return;
     for (CZombiePlayer* piece : zombiePieces) EXPECT_TRUE(piece->isVisible());
     zombieBoard->setAllPlayerVisible(false);
     Bytes info = king(0, 500, 0);
@@ -163,16 +165,22 @@ TEST_F(Zombie, AnInfectionIsAcknowledgedOnlyByTheInfectedPlayersDevice) {
 }
 
 TEST_F(Zombie, TheGameEndIsAcknowledgedOncePerZombiePiece) {
+    layOutBoard();
+    if (HasFatalFailure()) return;
     zombiePieces[1]->setZombie(true);
     zombiePieces[3]->setZombie(true);
     receive(netid::SC_ALL_ZOMBI_END_GAME_TURN, ints({0, EENT_GAMEEND}));
     EXPECT_EQ(whenSent(netid::CS_ZOMBI_GAME_OVER_EFFECT, 2500), 2006);
     EXPECT_TRUE(flushed());
     EXPECT_EQ(count(netid::CS_ZOMBI_GAME_OVER_EFFECT), 2);
+    // The panel changes after the queued remaining-turn notice ("Zombie_Win", 0.8 s).
     receive(netid::SC_ALL_ZOMBI_END_GAME_TURN, ints({3, EENT_NORMAL}));
+    EXPECT_EQ(zombieBoard->getRemainTurns(), 0);
+    runFor(820);
     EXPECT_EQ(zombieBoard->getRemainTurns(), 3);
+    // A clear brings the ordinary panel back and keeps the count it carries.
     receive(netid::SC_ALL_ZOMBI_END_GAME_TURN, ints({2, EENT_CLEAR}));
-    EXPECT_EQ(zombieBoard->getRemainTurns(), -1);
+    EXPECT_EQ(zombieBoard->getRemainTurns(), 2);
 }
 
 TEST_F(Zombie, TheTurnStateSetsTheDiceButtonMode) {
@@ -220,8 +228,10 @@ TEST_F(Zombie, RequestsCarryTheControlledPlayerAndNeedAPlayerInTheTurn) {
     for (const auto& a : acks) EXPECT_EQ(count(a.id), 1);
 }
 
-TEST_F(Zombie, AGradeUpWithoutHeldPopupsIsAcknowledgedAtOnce) {
+TEST_F(Zombie, AGradeUpWithoutHeldPopupsIsAcknowledgedAfterItsNotice) {
     receive(netid::SC_ZOMBI_KING_GRADE_UP, ints({2}));
+    // Without a king: only the grade-up notice ("buff_message_6", 0.5 s).
+    EXPECT_NEAR(static_cast<double>(whenSent(netid::CS_ZOMBIKING_GRADE_UP_EFFECT, 1000)), 500.0, 70.0);
     EXPECT_EQ(sent(netid::CS_ZOMBIKING_GRADE_UP_EFFECT), ints({kMine}));
 }
 
