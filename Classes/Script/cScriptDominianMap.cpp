@@ -1,5 +1,6 @@
 #include "Script/cScriptDominianMap.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -150,6 +151,19 @@ void cScriptDominianMap::OnMessage(const defaulTel* tel) {
                                            arg<uint8_t>(tel, 5) != 0);
         return;
     case cDominianMap::TEL_MAP_ATTACT_BASECAMP: return fakedAttack(map);
+    // The delayed shots of an attack run fire at once; their dice factor is not read.
+    case cDominianMap::TEL_BOARD_BASECAMP_ATTACK:
+        map->BOARD_BASECAMP_ATTACK(0, map, arg<int32_t>(tel, 0), arg<int32_t>(tel, 4), arg<int32_t>(tel, 8),
+                                   arg<int32_t>(tel, 24), arg<int32_t>(tel, 28), nullptr, 1.0);
+        return;
+    case cDominianMap::TEL_BOARD_LANDMARK_ATTACK:
+        map->BOARD_LANDMARK_ATTACK(0, map, arg<int32_t>(tel, 0), arg<int32_t>(tel, 4), arg<int32_t>(tel, 8),
+                                   arg<int32_t>(tel, 28), nullptr, 1.0);
+        return;
+    case cDominianMap::TEL_BOARD_NORMAL_ATTACK:
+        map->BOARD_NORMAL_ATTACK(0, nullptr, arg<int32_t>(tel, 0), arg<int32_t>(tel, 4), arg<int32_t>(tel, 8),
+                                 arg<int32_t>(tel, 28), nullptr, 0.0);
+        return;
     case cDominianMap::TEL_SEND_LINE_ATTACT_BASECAMP_EFFECT:
         if (CObjectBlock* block = squareOf(arg<int32_t>(tel, 4))) {
             block->closeHpGauge();
@@ -262,10 +276,9 @@ void cScriptDominianMap::criticalAttack(cDominianMap* map, const defaulTel* tel)
     }
 }
 
-// An attack run of the three kinds: its opening, the target's gauge, the counted square and
-// camp attacks, the target's new HP and fall, the normal damage and the closing sends. The
-// board's attack shots are the conquest map's own; a run reports no shot's end, so its camps
-// start at the lead time and its closing comes at once.
+// An attack run of the three kinds: its opening, the target's mark and gauge, the counted square
+// shots, the camp shots from a second before the squares' last end, the target's new HP and fall,
+// the normal damage and the closing sends at the camps' end.
 void cScriptDominianMap::attackRun(cDominianMap* map, AttackKind kind, int attacker, int attacking, int target,
                                    int newHp, bool allAttackFlag) {
     CSceneGame* scene = matchScene();
@@ -281,28 +294,44 @@ void cScriptDominianMap::attackRun(cDominianMap* map, AttackKind kind, int attac
         scene->removeChildByTag(kTagWeakPoint, true);
         factor = allAttackFlag ? 2.0 : 0.0;
         if (allAttackFlag) lead = allAttackOpening(scene);
-        if (g_pObjBoard)
-            for (int s = 1; s <= 4; ++s) g_pObjBoard->ReadyAttackLineEffect(s, 1);
     }
-    (void)colour;
-    (void)factor;
+    const int side = (kind == kTempAttack ? attacking : target) / perSide;
+    map->attackTargetEffect(target / perSide + 1, colour);
     CObjectBlock* targetBlock = squareOf(target);
     if (targetBlock) targetBlock->openHpGauge();
     lead += 400;
-    const int side = (kind == kTempAttack ? attacking : target) / perSide;
+    if (kind == kAllAttack && g_pObjBoard)
+        for (int s = 1; s <= 4; ++s) g_pObjBoard->ReadyAttackLineEffect(s, 1);
+    // The square shots, 300 ms apart; a line attack's landmark squares keep their turn silently.
+    int squareEnd = 0;
+    int n = 0;
     int normals = 0;
     int landmarks = 0;
-    int camps = 0;
     for (int i = 0; i < squareCount(); ++i) {
         CObjectBlock* block = squareOf(i);
         if (!block || !block->isSrvPNumProperty(attacker)) continue;
         if (kind == kTempAttack && i / perSide != side) continue;
         const bool landmark = block->getStructInfo().stStruct[4] != 0;
+        const int at = lead + 300 * n++;
+        const int attackKind = kind == kAllAttack ? 3 : 1;
+        const double shotFactor = kind == kAllAttack ? factor : (kind == kTempAttack ? 1.0 : 0.0);
+        if (landmark && kind == kLineAttack) continue;
         if (kind != kLineAttack) block->AttackReadyEffectVisible(true);
-        if (landmark) ++landmarks;
-        else ++normals;
+        int shotEnd = 0;
+        if (landmark) {
+            ++landmarks;
+            map->BOARD_LANDMARK_ATTACK(at, map, colour, i, target, attackKind, &shotEnd, shotFactor);
+        } else {
+            ++normals;
+            map->BOARD_NORMAL_ATTACK(at, map, colour, i, target, attackKind, &shotEnd, shotFactor);
+        }
+        squareEnd = std::max(squareEnd, shotEnd);
     }
     if (g_pObjBoard && kind != kAllAttack) g_pObjBoard->ReadyAttackLineEffect(side + 1, kind == kLineAttack ? 2 : 1);
+    // The camp shots.
+    const int campStart = squareEnd > 0 ? squareEnd - 1000 : lead;
+    int end = 0;
+    int camps = 0;
     for (int i = 0; i < squareCount(); ++i) {
         const CObjectBlock* block = squareOf(i);
         if (!block) continue;
@@ -312,10 +341,16 @@ void cScriptDominianMap::attackRun(cDominianMap* map, AttackKind kind, int attac
         else active = cDominianMap::checkAllBasecampActiveBySvrPnum(i, attacker);
         if (!active) continue;
         ++camps;
+        int campKind = 5;
+        if (kind == kAllAttack && !cDominianMap::checkTempBasecampActiveBySvrPnum(i, attacker)) campKind = 4;
+        const int attackKind = kind == kAllAttack ? 3 : 1;
+        const double campFactor = kind == kAllAttack ? factor : 1.0;
+        map->BOARD_BASECAMP_ATTACK_READY(0, map, colour, i, target, nullptr);
+        int campEnd = 0;
+        map->BOARD_BASECAMP_ATTACK(campStart, map, colour, i, target, campKind, attackKind, &campEnd, campFactor);
+        end = std::max(end, campEnd);
         if (kind == kLineAttack && g_pObjBoard) g_pObjBoard->ReadyAttackLineEffect(i / perSide + 1, 3);
     }
-    (void)lead;
-    int end = 0;
     int oldHp = 0;
     if (targetBlock) {
         stSTRUCT_INFO info = targetBlock->getStructInfo();
@@ -323,6 +358,7 @@ void cScriptDominianMap::attackRun(cDominianMap* map, AttackKind kind, int attac
         targetBlock->setShownBaseCampHp(oldHp);
         info.iBaseCampCurHp = newHp;
         targetBlock->setStructInfo(info);
+        map->deffenceBuffEffect(target / perSide, target);
         if (newHp <= 0) {
             map->BOARD_BASECAMP_DISTORY(end, map, target, info.cBaseCampLevel);
             end += kDestroyedMs;

@@ -1107,6 +1107,17 @@ protected:
         conquest->OnMessage(t);
         defaulTel::free(t);
     }
+    // The line attack of the attacker on the target camp, leaving it at newHp.
+    void lineAttack(int attacker, int target, int newHp) {
+        SScLineAttackBaseCamp line;
+        std::memset(static_cast<void*>(&line), 0, sizeof line);
+        line.iSvrPNum = attacker;
+        line.iTargetRgnNum = target;
+        line.iNewHp = newHp;
+        std::vector<int32_t> words(sizeof line / 4);
+        std::memcpy(words.data(), &line, sizeof line);
+        conquestTel(cDominianMap::TEL_RECV_NET_LINEATTACK_BASECAMP_UPDATE, words);
+    }
     const stSTRUCT_INFO& record(int square) const { return helper->GetBlock(square)->getStructInfo(); }
     // Packed fields are read by copy.
     int hp(int square) const { return record(square).iBaseCampCurHp; }
@@ -1182,19 +1193,28 @@ TEST_F(ScriptConquest, ALineAttackSharesTheLostHpAmongItsAttacks) {
         for (int at : c.owned) setSquare(at, 1, {0});
         camp(20, 3, 900, 900);
         conquest->damages.clear();
-        SScLineAttackBaseCamp record;
-        std::memset(static_cast<void*>(&record), 0, sizeof record);
-        record.iSvrPNum = 1;
-        record.iTargetRgnNum = 20;
-        record.iNewHp = 500;
-        std::vector<int32_t> words(sizeof record / 4);
-        std::memcpy(words.data(), &record, sizeof record);
-        conquestTel(cDominianMap::TEL_RECV_NET_LINEATTACK_BASECAMP_UPDATE, words);
+        lineAttack(1, 20, 500);
         // The run's own value comes first; the camp's HP change then clears it.
         ASSERT_FALSE(conquest->damages.empty());
         EXPECT_EQ(conquest->damages.front(), c.expected);
         EXPECT_EQ(hp(20), 500);
     }
+}
+
+TEST_F(ScriptConquest, ALineAttackFiresItsSquareAndCampShotsBeforeItsClosing) {
+    setSquare(6, 1, {0});
+    setSquare(7, 1, {0});
+    camp(4, 1, 900, 900);
+    camp(20, 3, 900, 900);
+    lineAttack(1, 20, 500);
+    // The shots wait for their start times and come back to the hook, which fires them.
+    EXPECT_TRUE(pending(cDominianMap::TEL_BOARD_NORMAL_ATTACK));
+    EXPECT_TRUE(pending(cDominianMap::TEL_BOARD_BASECAMP_ATTACK));
+    at(nowMs + 10000);
+    at(nowMs + 1);
+    EXPECT_FALSE(pending(cDominianMap::TEL_BOARD_NORMAL_ATTACK));
+    EXPECT_FALSE(pending(cDominianMap::TEL_BOARD_BASECAMP_ATTACK));
+    EXPECT_EQ(hp(20), 500);
 }
 
 TEST_F(ScriptTelegrams, AdventureTowersAndLevels) {
