@@ -68,6 +68,12 @@ inline CInGameSceneLink* sceneLink() {
     CInGameData* data = CInGameData::instanceIfAny();
     return data ? data->getSceneGame() : nullptr;
 }
+// The match scene's map process as a variant's class, or null.
+template <class T>
+T* mapProcessAs() {
+    CInGameSceneLink* link = sceneLink();
+    return link ? dynamic_cast<T*>(link->getMapProcess()) : nullptr;
+}
 inline CStateMachine* sceneNode() { return dynamic_cast<CStateMachine*>(sceneLink()); }
 inline bool invisibleProcess() {
     CInGameSceneLink* link = sceneLink();

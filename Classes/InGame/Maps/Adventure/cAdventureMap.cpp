@@ -1,4 +1,5 @@
 #include "InGame/Maps/Adventure/cAdventureMap.h"
+#include "InGame/MapProcess/MapFactory.h"
 
 #include <algorithm>
 #include <new>
@@ -52,16 +53,7 @@ CBossMonster* boss() {
 
 }  // namespace
 
-cAdventureMap* cAdventureMap::node() {
-    auto* process = new (std::nothrow) cAdventureMap();
-    if (!process) return nullptr;
-    if (!process->init()) {
-        delete process;
-        return nullptr;
-    }
-    process->autorelease();
-    return process;
-}
+cAdventureMap* cAdventureMap::node() { return mapfactory::initialised(new (std::nothrow) cAdventureMap()); }
 
 void cAdventureMap::initSoundFileName() {
     basicmap::applySounds({"Music/GamePlay8.mp3", "Music/GamePlayAdAfter.mp3",

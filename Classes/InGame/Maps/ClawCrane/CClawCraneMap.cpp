@@ -1,4 +1,5 @@
 #include "engine/ActionInstant.h"
+#include "InGame/MapProcess/MapFactory.h"
 #include "InGame/Maps/ClawCrane/CClawCraneMap.h"
 
 #include <cmath>
@@ -107,21 +108,9 @@ float openFadingNotice(const char* scene, int zorder, int tag, bool pivot) {
 CClawCraneMap::CClawCraneMap() { m_bomb.init(); }
 CClawCraneMap::~CClawCraneMap() = default;
 
-CClawCraneMap* CClawCraneMap::node() {
-    auto* process = new (std::nothrow) CClawCraneMap();
-    if (!process) return nullptr;
-    if (!process->init()) {
-        delete process;
-        return nullptr;
-    }
-    process->autorelease();
-    return process;
-}
+CClawCraneMap* CClawCraneMap::node() { return mapfactory::initialised(new (std::nothrow) CClawCraneMap()); }
 
-CClawCraneMap* CClawCraneMap::getMapProcess() {
-    CInGameSceneLink* link = sceneLink();
-    return link ? dynamic_cast<CClawCraneMap*>(link->getMapProcess()) : nullptr;
-}
+CClawCraneMap* CClawCraneMap::getMapProcess() { return mapProcessAs<CClawCraneMap>(); }
 cClawCranBoard* CClawCraneMap::getMapBoard() { return dynamic_cast<cClawCranBoard*>(g_pObjBoard); }
 CClawCraneMapPlayer* CClawCraneMap::getMapPlayer(int slot) {
     if (!helper()->CheckPlayer(slot, false)) return nullptr;

@@ -1,4 +1,5 @@
 #include "engine/ActionInstant.h"
+#include "InGame/MapProcess/MapFactory.h"
 #include "InGame/Maps/ClawCrane/CClawCraneMapBlock.h"
 
 #include <cstdio>
@@ -42,16 +43,7 @@ int posTypeOf(int square) {
 
 }  // namespace
 
-CClawCraneMapBlock* CClawCraneMapBlock::node() {
-    auto* block = new (std::nothrow) CClawCraneMapBlock();
-    if (!block) return nullptr;
-    if (!block->init()) {
-        block->release();
-        return nullptr;
-    }
-    block->autorelease();
-    return block;
-}
+CClawCraneMapBlock* CClawCraneMapBlock::node() { return mapfactory::initialised(new (std::nothrow) CClawCraneMapBlock()); }
 
 CClawCraneMapBlock* CClawCraneMapBlock::createBlock(int mapKind, int index) {
     CClawCraneMapBlock* block = node();

@@ -1,4 +1,5 @@
 #include "InGame/Maps/ClawCrane/CClawCraneMapPlayer.h"
+#include "InGame/MapProcess/MapFactory.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -35,16 +36,7 @@ struct PieceArgs {
 };
 }  // namespace
 
-CClawCraneMapPlayer* CClawCraneMapPlayer::node() {
-    auto* piece = new (std::nothrow) CClawCraneMapPlayer();
-    if (!piece) return nullptr;
-    if (!piece->init()) {
-        piece->release();
-        return nullptr;
-    }
-    piece->autorelease();
-    return piece;
-}
+CClawCraneMapPlayer* CClawCraneMapPlayer::node() { return mapfactory::initialised(new (std::nothrow) CClawCraneMapPlayer()); }
 
 CObjectPlayer* CClawCraneMapPlayer::createPlayer(const _ITEM_INFO* item, int colour, int slot) {
     CClawCraneMapPlayer* piece = node();

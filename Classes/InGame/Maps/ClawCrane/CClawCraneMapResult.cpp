@@ -1,19 +1,11 @@
 #include "engine/ActionInstant.h"
+#include "InGame/MapProcess/MapFactory.h"
 #include "InGame/Maps/ClawCrane/CClawCraneMapResult.h"
 
 #include <new>
 
 
-CClawCraneMapResult* CClawCraneMapResult::node() {
-    auto* result = new (std::nothrow) CClawCraneMapResult();
-    if (!result) return nullptr;
-    if (!result->init()) {
-        result->release();
-        return nullptr;
-    }
-    result->autorelease();
-    return result;
-}
+CClawCraneMapResult* CClawCraneMapResult::node() { return mapfactory::initialised(new (std::nothrow) CClawCraneMapResult()); }
 
 CClawCraneMapResult::~CClawCraneMapResult() = default;
 

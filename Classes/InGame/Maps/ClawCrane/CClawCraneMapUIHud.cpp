@@ -1,4 +1,5 @@
 #include "engine/ActionInstant.h"
+#include "InGame/MapProcess/MapFactory.h"
 #include "InGame/Maps/ClawCrane/CClawCraneMapUIHud.h"
 
 #include <cstdio>
@@ -75,16 +76,7 @@ T* made(T* popup) {
 
 // ---- HUD ----
 
-CClawCraneMapUIHud* CClawCraneMapUIHud::node() {
-    auto* hud = new (std::nothrow) CClawCraneMapUIHud();
-    if (!hud) return nullptr;
-    if (!hud->init()) {
-        delete hud;
-        return nullptr;
-    }
-    hud->autorelease();
-    return hud;
-}
+CClawCraneMapUIHud* CClawCraneMapUIHud::node() { return mapfactory::initialised(new (std::nothrow) CClawCraneMapUIHud()); }
 
 CClawCraneMapUIHud::~CClawCraneMapUIHud() = default;
 

@@ -1,4 +1,5 @@
 #include "InGame/Maps/ClawCrane/cClawCranBoard.h"
+#include "InGame/MapProcess/MapFactory.h"
 
 #include <algorithm>
 #include <cmath>
@@ -119,16 +120,7 @@ void enableKeepingColour(CCZqMenuItemSprite* button, bool on) {
 
 }  // namespace
 
-cClawCranBoard* cClawCranBoard::node() {
-    auto* board = new (std::nothrow) cClawCranBoard();
-    if (!board) return nullptr;
-    if (!board->init()) {
-        delete board;
-        return nullptr;
-    }
-    board->autorelease();
-    return board;
-}
+cClawCranBoard* cClawCranBoard::node() { return mapfactory::initialised(new (std::nothrow) cClawCranBoard()); }
 
 CObjectBoard* cClawCranBoard::createBoard(int index) {
     cClawCranBoard* board = node();

@@ -1,17 +1,9 @@
 #include "engine/ActionInstant.h"
+#include "InGame/MapProcess/MapFactory.h"
 #include "InGame/Maps/ClawCrane/cClawCraneMiniGame.h"
 
 #include <new>
 
-cClawCraneMiniGame* cClawCraneMiniGame::node() {
-    auto* game = new (std::nothrow) cClawCraneMiniGame();
-    if (!game) return nullptr;
-    if (!game->init()) {
-        game->release();
-        return nullptr;
-    }
-    game->autorelease();
-    return game;
-}
+cClawCraneMiniGame* cClawCraneMiniGame::node() { return mapfactory::initialised(new (std::nothrow) cClawCraneMiniGame()); }
 
 cClawCraneMiniGame::~cClawCraneMiniGame() = default;

@@ -1,4 +1,5 @@
 #include "InGame/Maps/Conquest/cBomb.h"
+#include "InGame/MapProcess/MapFactory.h"
 
 #include <cstdio>
 #include <cstring>
@@ -81,16 +82,7 @@ void stopHidden(engine::Node* node) {
 void cBomb::setShuffleSeed(uint32_t seed) { g_shuffleSeed = seed; }
 void cBomb::clearShuffleSeed() { g_shuffleSeed.reset(); }
 
-cBomb* cBomb::node() {
-    auto* game = new (std::nothrow) cBomb();
-    if (!game) return nullptr;
-    if (!game->init()) {
-        game->release();
-        return nullptr;
-    }
-    game->autorelease();
-    return game;
-}
+cBomb* cBomb::node() { return mapfactory::initialised(new (std::nothrow) cBomb()); }
 
 cBomb::~cBomb() = default;
 

@@ -1,4 +1,5 @@
 #include "InGame/Maps/Conquest/cDominianMap.h"
+#include "InGame/MapProcess/MapFactory.h"
 
 #include <cstring>
 #include <new>
@@ -101,16 +102,7 @@ struct BomberChooseArgs {
 
 }  // namespace
 
-cDominianMap* cDominianMap::node() {
-    auto* process = new (std::nothrow) cDominianMap();
-    if (!process) return nullptr;
-    if (!process->init()) {
-        delete process;
-        return nullptr;
-    }
-    process->autorelease();
-    return process;
-}
+cDominianMap* cDominianMap::node() { return mapfactory::initialised(new (std::nothrow) cDominianMap()); }
 
 cDominianMap::~cDominianMap() = default;
 

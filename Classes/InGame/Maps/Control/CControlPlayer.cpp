@@ -1,4 +1,5 @@
 #include "engine/ActionInstant.h"
+#include "InGame/MapProcess/MapFactory.h"
 #include "engine/ActionInterval.h"
 #include "InGame/Maps/Control/CControlPlayer.h"
 
@@ -37,16 +38,7 @@ float entrySeconds(CCZqSpriteACT* effect, const char* name, float fallback) {
 
 }  // namespace
 
-CControlPlayer* CControlPlayer::node() {
-    auto* piece = new (std::nothrow) CControlPlayer();
-    if (!piece) return nullptr;
-    if (!piece->init()) {
-        piece->release();
-        return nullptr;
-    }
-    piece->autorelease();
-    return piece;
-}
+CControlPlayer* CControlPlayer::node() { return mapfactory::initialised(new (std::nothrow) CControlPlayer()); }
 
 CObjectPlayer* CControlPlayer::createPlayer(const _ITEM_INFO* item, int colour, int slot) {
     CControlPlayer* piece = node();

@@ -1,20 +1,12 @@
 #include "InGame/Maps/Control/CControlResult.h"
+#include "InGame/MapProcess/MapFactory.h"
 
 #include <new>
 
 #include "InGame/CCZqSpriteACT.h"
 #include "RenderBridge/CCZqUILayerEx.h"
 
-CControlResult* CControlResult::node() {
-    auto* result = new (std::nothrow) CControlResult();
-    if (!result) return nullptr;
-    if (!result->init()) {
-        result->release();
-        return nullptr;
-    }
-    result->autorelease();
-    return result;
-}
+CControlResult* CControlResult::node() { return mapfactory::initialised(new (std::nothrow) CControlResult()); }
 
 CControlResult::~CControlResult() = default;
 

@@ -1,4 +1,5 @@
 #include "InGame/Maps/Control/CControlUIHud.h"
+#include "InGame/MapProcess/MapFactory.h"
 
 #include <cstdio>
 #include <new>
@@ -11,16 +12,7 @@
 #include "Util/Account/cGlobal.h"
 #include "Util/cOption.h"
 
-CControlUIHud* CControlUIHud::node() {
-    auto* hud = new (std::nothrow) CControlUIHud();
-    if (!hud) return nullptr;
-    if (!hud->init()) {
-        hud->release();
-        return nullptr;
-    }
-    hud->autorelease();
-    return hud;
-}
+CControlUIHud* CControlUIHud::node() { return mapfactory::initialised(new (std::nothrow) CControlUIHud()); }
 
 CControlUIHud::~CControlUIHud() = default;
 

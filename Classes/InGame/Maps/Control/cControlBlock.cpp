@@ -1,4 +1,5 @@
 #include "engine/ActionInstant.h"
+#include "InGame/MapProcess/MapFactory.h"
 #include "InGame/Maps/Control/cControlBlock.h"
 
 #include <cstdio>
@@ -26,16 +27,7 @@ CCZqSpriteACT* dollSprite(const std::string& scene) {
 
 }  // namespace
 
-cControlBlock* cControlBlock::node() {
-    auto* block = new (std::nothrow) cControlBlock();
-    if (!block) return nullptr;
-    if (!block->init()) {
-        block->release();
-        return nullptr;
-    }
-    block->autorelease();
-    return block;
-}
+cControlBlock* cControlBlock::node() { return mapfactory::initialised(new (std::nothrow) cControlBlock()); }
 
 cControlBlock* cControlBlock::createBlock(int mapKind, int index) {
     cControlBlock* block = node();

@@ -1,4 +1,5 @@
 #include "engine/ActionInstant.h"
+#include "InGame/MapProcess/MapFactory.h"
 #include "InGame/Maps/Control/cControlBoard.h"
 
 #include <new>
@@ -43,16 +44,7 @@ std::vector<cControlBlock*> controlCenters() {
 
 }  // namespace
 
-cControlBoard* cControlBoard::node() {
-    auto* board = new (std::nothrow) cControlBoard();
-    if (!board) return nullptr;
-    if (!board->init()) {
-        delete board;
-        return nullptr;
-    }
-    board->autorelease();
-    return board;
-}
+cControlBoard* cControlBoard::node() { return mapfactory::initialised(new (std::nothrow) cControlBoard()); }
 
 CObjectBoard* cControlBoard::createBoard(int mapKind) {
     cControlBoard* board = node();

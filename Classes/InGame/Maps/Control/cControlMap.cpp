@@ -1,4 +1,5 @@
 #include "InGame/Maps/Control/cControlMap.h"
+#include "InGame/MapProcess/MapFactory.h"
 
 #include <cstring>
 #include <new>
@@ -48,23 +49,11 @@ bool CSC_BUY_INGAME_ODDEVEN_ITEM::Get(const char* body, int length) {
     return true;
 }
 
-cControlMap* cControlMap::node() {
-    auto* process = new (std::nothrow) cControlMap();
-    if (!process) return nullptr;
-    if (!process->init()) {
-        delete process;
-        return nullptr;
-    }
-    process->autorelease();
-    return process;
-}
+cControlMap* cControlMap::node() { return mapfactory::initialised(new (std::nothrow) cControlMap()); }
 
 cControlMap::~cControlMap() = default;
 
-cControlMap* cControlMap::getMapProcess() {
-    CInGameSceneLink* link = sceneLink();
-    return link ? dynamic_cast<cControlMap*>(link->getMapProcess()) : nullptr;
-}
+cControlMap* cControlMap::getMapProcess() { return mapProcessAs<cControlMap>(); }
 
 cControlBoard* cControlMap::getControlBoard() { return dynamic_cast<cControlBoard*>(g_pObjBoard); }
 

@@ -1,4 +1,5 @@
 #include "InGame/Maps/Control/cControlMiniGame.h"
+#include "InGame/MapProcess/MapFactory.h"
 
 #include <cstdio>
 #include <cstring>
@@ -49,16 +50,7 @@ std::string numbered(const char* format, int n) {
 
 }  // namespace
 
-cControlMiniGame* cControlMiniGame::node() {
-    auto* game = new (std::nothrow) cControlMiniGame();
-    if (!game) return nullptr;
-    if (!game->init()) {
-        game->release();
-        return nullptr;
-    }
-    game->autorelease();
-    return game;
-}
+cControlMiniGame* cControlMiniGame::node() { return mapfactory::initialised(new (std::nothrow) cControlMiniGame()); }
 
 cControlMiniGame::cControlMiniGame() {
     m_iSvrPNum = -1;

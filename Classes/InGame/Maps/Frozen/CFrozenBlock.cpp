@@ -1,4 +1,5 @@
 #include "InGame/Maps/Frozen/CFrozenBlock.h"
+#include "InGame/MapProcess/MapFactory.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -62,16 +63,7 @@ CCZqSpriteACT* once(CCZqSpriteACT* sprite) {
 
 }  // namespace
 
-CFrozenBlock* CFrozenBlock::node() {
-    auto* block = new (std::nothrow) CFrozenBlock();
-    if (!block) return nullptr;
-    if (!block->init()) {
-        delete block;
-        return nullptr;
-    }
-    block->autorelease();
-    return block;
-}
+CFrozenBlock* CFrozenBlock::node() { return mapfactory::initialised(new (std::nothrow) CFrozenBlock()); }
 
 CFrozenBlock* CFrozenBlock::createBlock(int mapKind, int index) {
     CFrozenBlock* block = node();

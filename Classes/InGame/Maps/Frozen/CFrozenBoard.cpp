@@ -1,4 +1,5 @@
 #include "InGame/Maps/Frozen/CFrozenBoard.h"
+#include "InGame/MapProcess/MapFactory.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -52,16 +53,7 @@ bool neverBuildable(int posType) {
 
 }  // namespace
 
-CFrozenBoard* CFrozenBoard::node() {
-    auto* board = new (std::nothrow) CFrozenBoard();
-    if (!board) return nullptr;
-    if (!board->init()) {
-        delete board;
-        return nullptr;
-    }
-    board->autorelease();
-    return board;
-}
+CFrozenBoard* CFrozenBoard::node() { return mapfactory::initialised(new (std::nothrow) CFrozenBoard()); }
 
 CObjectBoard* CFrozenBoard::createBoard(int mapKind) {
     CFrozenBoard* board = node();

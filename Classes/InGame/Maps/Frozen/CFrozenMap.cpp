@@ -1,4 +1,5 @@
 #include "InGame/Maps/Frozen/CFrozenMap.h"
+#include "InGame/MapProcess/MapFactory.h"
 
 #include <cstring>
 #include <new>
@@ -67,21 +68,9 @@ CFrozenMap::CFrozenMap() {
 }
 CFrozenMap::~CFrozenMap() = default;
 
-CFrozenMap* CFrozenMap::node() {
-    auto* process = new (std::nothrow) CFrozenMap();
-    if (!process) return nullptr;
-    if (!process->init()) {
-        delete process;
-        return nullptr;
-    }
-    process->autorelease();
-    return process;
-}
+CFrozenMap* CFrozenMap::node() { return mapfactory::initialised(new (std::nothrow) CFrozenMap()); }
 
-CFrozenMap* CFrozenMap::getMapProcess() {
-    CInGameSceneLink* link = sceneLink();
-    return link ? dynamic_cast<CFrozenMap*>(link->getMapProcess()) : nullptr;
-}
+CFrozenMap* CFrozenMap::getMapProcess() { return mapProcessAs<CFrozenMap>(); }
 CFrozenBoard* CFrozenMap::getMapBoard() { return dynamic_cast<CFrozenBoard*>(g_pObjBoard); }
 CFrozenBlock* CFrozenMap::getMapBlock(int square) { return dynamic_cast<CFrozenBlock*>(squareOf(square)); }
 

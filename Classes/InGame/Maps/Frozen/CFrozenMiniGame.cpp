@@ -1,4 +1,5 @@
 #include "InGame/Maps/Frozen/CFrozenMiniGame.h"
+#include "InGame/MapProcess/MapFactory.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -33,16 +34,7 @@ std::string numbered(const char* pattern, int n) {
 
 }  // namespace
 
-CFrozenMiniGame* CFrozenMiniGame::node() {
-    auto* game = new (std::nothrow) CFrozenMiniGame();
-    if (!game) return nullptr;
-    if (!game->init()) {
-        game->release();
-        return nullptr;
-    }
-    game->autorelease();
-    return game;
-}
+CFrozenMiniGame* CFrozenMiniGame::node() { return mapfactory::initialised(new (std::nothrow) CFrozenMiniGame()); }
 
 CFrozenMiniGame::~CFrozenMiniGame() = default;
 

@@ -1,6 +1,7 @@
 // The frozen piece's slide: the step list from the slip range, the speeds from the speed
 // table, the piece, shadow and camera sequences, and the step callbacks.
 #include "InGame/Maps/Frozen/CFrozenPlayer.h"
+#include "InGame/MapProcess/MapFactory.h"
 
 #include <cmath>
 #include <new>
@@ -33,16 +34,7 @@ const stMapRgnInfo* regionRecord() { return CInGameData::getMapData(); }
 
 }  // namespace
 
-CFrozenPlayer* CFrozenPlayer::node() {
-    auto* piece = new (std::nothrow) CFrozenPlayer();
-    if (!piece) return nullptr;
-    if (!piece->init()) {
-        piece->release();
-        return nullptr;
-    }
-    piece->autorelease();
-    return piece;
-}
+CFrozenPlayer* CFrozenPlayer::node() { return mapfactory::initialised(new (std::nothrow) CFrozenPlayer()); }
 
 CObjectPlayer* CFrozenPlayer::createPlayer(const _ITEM_INFO* item, int colour, int slot) {
     CFrozenPlayer* piece = node();

@@ -1,17 +1,9 @@
 #include "InGame/Maps/Frozen/CFrozenResult.h"
+#include "InGame/MapProcess/MapFactory.h"
 
 #include <new>
 
-CFrozenResult* CFrozenResult::node() {
-    auto* result = new (std::nothrow) CFrozenResult();
-    if (!result) return nullptr;
-    if (!result->init()) {
-        result->release();
-        return nullptr;
-    }
-    result->autorelease();
-    return result;
-}
+CFrozenResult* CFrozenResult::node() { return mapfactory::initialised(new (std::nothrow) CFrozenResult()); }
 
 CFrozenResult::~CFrozenResult() = default;
 

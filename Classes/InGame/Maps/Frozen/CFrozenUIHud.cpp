@@ -1,4 +1,5 @@
 #include "InGame/Maps/Frozen/CFrozenUIHud.h"
+#include "InGame/MapProcess/MapFactory.h"
 
 #include <new>
 
@@ -13,16 +14,7 @@ namespace {
 constexpr const char* kHudFile = "spr/hud.zqspr";
 }
 
-CFrozenUIHud* CFrozenUIHud::node() {
-    auto* hud = new (std::nothrow) CFrozenUIHud();
-    if (!hud) return nullptr;
-    if (!hud->init()) {
-        delete hud;
-        return nullptr;
-    }
-    hud->autorelease();
-    return hud;
-}
+CFrozenUIHud* CFrozenUIHud::node() { return mapfactory::initialised(new (std::nothrow) CFrozenUIHud()); }
 
 CFrozenUIHud::~CFrozenUIHud() = default;
 

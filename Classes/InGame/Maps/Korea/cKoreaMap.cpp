@@ -1,4 +1,5 @@
 #include "InGame/Maps/Korea/cKoreaMap.h"
+#include "InGame/MapProcess/MapFactory.h"
 
 #include <new>
 
@@ -6,16 +7,7 @@
 #include "InGame/Maps/BasicMapSounds.h"
 #include "Net/NetProtocol.h"
 
-cKoreaMap* cKoreaMap::node() {
-    auto* process = new (std::nothrow) cKoreaMap();
-    if (!process) return nullptr;
-    if (!process->init()) {
-        delete process;
-        return nullptr;
-    }
-    process->autorelease();
-    return process;
-}
+cKoreaMap* cKoreaMap::node() { return mapfactory::initialised(new (std::nothrow) cKoreaMap()); }
 
 void cKoreaMap::initSoundFileName() {
     basicmap::applySounds({"Music/GamePlay6.mp3", "Music/GamePlayKorAfter.mp3",

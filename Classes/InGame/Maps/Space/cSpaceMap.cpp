@@ -1,4 +1,5 @@
 #include "InGame/Maps/Space/cSpaceMap.h"
+#include "InGame/MapProcess/MapFactory.h"
 
 #include <new>
 
@@ -6,16 +7,7 @@
 #include "InGame/Maps/BasicMapSounds.h"
 #include "Net/NetProtocol.h"
 
-cSpaceMap* cSpaceMap::node() {
-    auto* process = new (std::nothrow) cSpaceMap();
-    if (!process) return nullptr;
-    if (!process->init()) {
-        delete process;
-        return nullptr;
-    }
-    process->autorelease();
-    return process;
-}
+cSpaceMap* cSpaceMap::node() { return mapfactory::initialised(new (std::nothrow) cSpaceMap()); }
 
 void cSpaceMap::initSoundFileName() {
     basicmap::applySounds({"Music/GamePlay5.mp3", "Music/GamePlay4.mp3",

@@ -1,4 +1,5 @@
 #include "InGame/Maps/Taxi/TaxiMap.h"
+#include "InGame/MapProcess/MapFactory.h"
 
 #include <algorithm>
 #include <cstring>
@@ -63,16 +64,7 @@ TaxiMap::~TaxiMap() {
     if (m_taxi) m_taxi->release();
 }
 
-TaxiMap* TaxiMap::node() {
-    auto* process = new (std::nothrow) TaxiMap();
-    if (!process) return nullptr;
-    if (!process->init()) {
-        delete process;
-        return nullptr;
-    }
-    process->autorelease();
-    return process;
-}
+TaxiMap* TaxiMap::node() { return mapfactory::initialised(new (std::nothrow) TaxiMap()); }
 
 // ---- the map's objects ----
 

@@ -1,4 +1,5 @@
 #include "InGame/Maps/Taxi/TaxiMapResult.h"
+#include "InGame/MapProcess/MapFactory.h"
 
 #include <new>
 
@@ -6,16 +7,7 @@
 #include "InGame/Maps/Taxi/TaxiMapBlock.h"
 #include "RenderBridge/CCZqUILayerEx.h"
 
-TaxiMapResult* TaxiMapResult::node() {
-    auto* result = new (std::nothrow) TaxiMapResult();
-    if (!result) return nullptr;
-    if (!result->init()) {
-        result->release();
-        return nullptr;
-    }
-    result->autorelease();
-    return result;
-}
+TaxiMapResult* TaxiMapResult::node() { return mapfactory::initialised(new (std::nothrow) TaxiMapResult()); }
 
 void TaxiMapResult::setResultCharInfo(CCZqUILayerEx* layer, const GAMEOVERUSERINFO& row, int rank, bool highlight) {
     cResult::setResultCharInfo(layer, row, rank, highlight);
@@ -35,16 +27,7 @@ std::string TaxiMapResult::getMonopolyMultiSceneName(EFinishType finish) {
     return cResult::getMonopolyMultiSceneName(finish);
 }
 
-TaxiMapCityInfoPopUp* TaxiMapCityInfoPopUp::node() {
-    auto* popup = new (std::nothrow) TaxiMapCityInfoPopUp();
-    if (!popup) return nullptr;
-    if (!popup->init()) {
-        delete popup;
-        return nullptr;
-    }
-    popup->autorelease();
-    return popup;
-}
+TaxiMapCityInfoPopUp* TaxiMapCityInfoPopUp::node() { return mapfactory::initialised(new (std::nothrow) TaxiMapCityInfoPopUp()); }
 
 bool TaxiMapCityInfoPopUp::OnInitSpecialRegionInfo(int squareType) {
     if (squareType != TaxiMapBlock::kTypeTaxiStand) return true;

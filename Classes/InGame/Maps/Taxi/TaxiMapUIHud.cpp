@@ -1,4 +1,5 @@
 #include "InGame/Maps/Taxi/TaxiMapUIHud.h"
+#include "InGame/MapProcess/MapFactory.h"
 
 #include <cstdio>
 #include <new>
@@ -41,16 +42,7 @@ void showNumber(CCZqPopupX* layout, engine::Node* flag, const char* control, int
 
 }  // namespace
 
-TaxiMapUIHud* TaxiMapUIHud::node() {
-    auto* hud = new (std::nothrow) TaxiMapUIHud();
-    if (!hud) return nullptr;
-    if (!hud->init()) {
-        delete hud;
-        return nullptr;
-    }
-    hud->autorelease();
-    return hud;
-}
+TaxiMapUIHud* TaxiMapUIHud::node() { return mapfactory::initialised(new (std::nothrow) TaxiMapUIHud()); }
 
 ZqString TaxiMapUIHud::getHudMSceneName(int position) {
     char name[32];

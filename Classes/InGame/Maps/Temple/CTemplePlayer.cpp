@@ -1,4 +1,5 @@
 #include "InGame/Maps/Temple/CTemplePlayer.h"
+#include "InGame/MapProcess/MapFactory.h"
 
 #include <new>
 #include <vector>
@@ -28,16 +29,7 @@ int facingFor(const CObjectBlock& square, bool reverse) { return square.isTopBlo
 
 CTemplePlayer::~CTemplePlayer() = default;
 
-CTemplePlayer* CTemplePlayer::node() {
-    auto* piece = new (std::nothrow) CTemplePlayer();
-    if (!piece) return nullptr;
-    if (!piece->init()) {
-        delete piece;
-        return nullptr;
-    }
-    piece->autorelease();
-    return piece;
-}
+CTemplePlayer* CTemplePlayer::node() { return mapfactory::initialised(new (std::nothrow) CTemplePlayer()); }
 
 CObjectPlayer* CTemplePlayer::createPlayer(const _ITEM_INFO* item, int colour, int slot) {
     CTemplePlayer* piece = node();

@@ -1,20 +1,12 @@
 #include "InGame/Maps/Temple/CTempleResult.h"
+#include "InGame/MapProcess/MapFactory.h"
 
 #include <new>
 
 #include "InGame/CCZqSpriteACT.h"
 #include "RenderBridge/CCZqUILayerEx.h"
 
-CTempleResult* CTempleResult::node() {
-    auto* result = new (std::nothrow) CTempleResult();
-    if (!result) return nullptr;
-    if (!result->init()) {
-        result->release();
-        return nullptr;
-    }
-    result->autorelease();
-    return result;
-}
+CTempleResult* CTempleResult::node() { return mapfactory::initialised(new (std::nothrow) CTempleResult()); }
 
 CTempleResult::~CTempleResult() = default;
 

@@ -1,4 +1,5 @@
 #include "InGame/Maps/Temple/CTempleUIHud.h"
+#include "InGame/MapProcess/MapFactory.h"
 
 #include <new>
 
@@ -9,16 +10,7 @@
 #include "Util/Account/cGlobal.h"
 #include "Util/cOption.h"
 
-CTempleUIHud* CTempleUIHud::node() {
-    auto* hud = new (std::nothrow) CTempleUIHud();
-    if (!hud) return nullptr;
-    if (!hud->init()) {
-        delete hud;
-        return nullptr;
-    }
-    hud->autorelease();
-    return hud;
-}
+CTempleUIHud* CTempleUIHud::node() { return mapfactory::initialised(new (std::nothrow) CTempleUIHud()); }
 
 CTempleUIHud::~CTempleUIHud() = default;
 

@@ -1,4 +1,5 @@
 #include "InGame/Maps/Temple/cLineCatch.h"
+#include "InGame/MapProcess/MapFactory.h"
 
 #include <algorithm>
 #include <cstring>
@@ -23,16 +24,7 @@ constexpr const char* kLineLayer = "<layer>LineCatchDisplay";
 constexpr float kCloseWait = 0.5f;
 }  // namespace
 
-cLineCatch* cLineCatch::node() {
-    auto* game = new (std::nothrow) cLineCatch();
-    if (!game) return nullptr;
-    if (!game->init()) {
-        game->release();
-        return nullptr;
-    }
-    game->autorelease();
-    return game;
-}
+cLineCatch* cLineCatch::node() { return mapfactory::initialised(new (std::nothrow) cLineCatch()); }
 
 cLineCatch::~cLineCatch() = default;
 

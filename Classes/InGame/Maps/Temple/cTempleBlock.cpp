@@ -1,4 +1,5 @@
 #include "InGame/Maps/Temple/cTempleBlock.h"
+#include "InGame/MapProcess/MapFactory.h"
 
 #include <cstdio>
 #include <new>
@@ -53,16 +54,7 @@ engine::FiniteTimeAction* tagged(engine::FiniteTimeAction* action, int tag) {
 
 cTempleBlock::~cTempleBlock() = default;
 
-cTempleBlock* cTempleBlock::node() {
-    auto* block = new (std::nothrow) cTempleBlock();
-    if (!block) return nullptr;
-    if (!block->init()) {
-        delete block;
-        return nullptr;
-    }
-    block->autorelease();
-    return block;
-}
+cTempleBlock* cTempleBlock::node() { return mapfactory::initialised(new (std::nothrow) cTempleBlock()); }
 
 CObjectBlock* cTempleBlock::createBlock(int mapKind, int index) {
     cTempleBlock* block = node();

@@ -1,4 +1,5 @@
 #include "InGame/Maps/Temple/cTempleBoard.h"
+#include "InGame/MapProcess/MapFactory.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -60,16 +61,7 @@ int sideOf(int square) {
 
 cTempleBoard::~cTempleBoard() = default;
 
-cTempleBoard* cTempleBoard::node() {
-    auto* board = new (std::nothrow) cTempleBoard();
-    if (!board) return nullptr;
-    if (!board->init()) {
-        delete board;
-        return nullptr;
-    }
-    board->autorelease();
-    return board;
-}
+cTempleBoard* cTempleBoard::node() { return mapfactory::initialised(new (std::nothrow) cTempleBoard()); }
 
 CObjectBoard* cTempleBoard::createBoard(int mapKind) {
     cTempleBoard* board = node();

@@ -1,4 +1,5 @@
 #include "InGame/Maps/Temple/cTempleMap.h"
+#include "InGame/MapProcess/MapFactory.h"
 
 #include <algorithm>
 #include <cstring>
@@ -67,21 +68,9 @@ struct ChoiceArgs {
 
 cTempleMap::~cTempleMap() = default;
 
-cTempleMap* cTempleMap::node() {
-    auto* process = new (std::nothrow) cTempleMap();
-    if (!process) return nullptr;
-    if (!process->init()) {
-        delete process;
-        return nullptr;
-    }
-    process->autorelease();
-    return process;
-}
+cTempleMap* cTempleMap::node() { return mapfactory::initialised(new (std::nothrow) cTempleMap()); }
 
-cTempleMap* cTempleMap::getMapProcess() {
-    CInGameSceneLink* link = sceneLink();
-    return link ? dynamic_cast<cTempleMap*>(link->getMapProcess()) : nullptr;
-}
+cTempleMap* cTempleMap::getMapProcess() { return mapProcessAs<cTempleMap>(); }
 cTempleBoard* cTempleMap::getMapBoard() { return dynamic_cast<cTempleBoard*>(g_pObjBoard); }
 cTempleBlock* cTempleMap::getMapBlock(int square) { return dynamic_cast<cTempleBlock*>(squareOf(square)); }
 

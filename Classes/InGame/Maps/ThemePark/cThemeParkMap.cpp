@@ -1,4 +1,5 @@
 #include "InGame/Maps/ThemePark/cThemeParkMap.h"
+#include "InGame/MapProcess/MapFactory.h"
 
 #include <new>
 
@@ -51,16 +52,7 @@ int posTypeOf(int square) {
 
 }  // namespace
 
-cThemeParkMap* cThemeParkMap::node() {
-    auto* process = new (std::nothrow) cThemeParkMap();
-    if (!process) return nullptr;
-    if (!process->init()) {
-        delete process;
-        return nullptr;
-    }
-    process->autorelease();
-    return process;
-}
+cThemeParkMap* cThemeParkMap::node() { return mapfactory::initialised(new (std::nothrow) cThemeParkMap()); }
 
 void cThemeParkMap::initSoundFileName() {
     basicmap::applySounds({"Music/GamePlay7.mp3", "Music/GamePlayThAfter.mp3",

@@ -1,4 +1,5 @@
 #include "InGame/Maps/WaterCannon/CWaterCannonBlock.h"
+#include "InGame/MapProcess/MapFactory.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -40,16 +41,7 @@ CCZqSpriteACT* waterSprite(const char* pattern, int side) {
 
 }  // namespace
 
-CWaterCannonBlock* CWaterCannonBlock::node() {
-    auto* block = new (std::nothrow) CWaterCannonBlock();
-    if (!block) return nullptr;
-    if (!block->init()) {
-        delete block;
-        return nullptr;
-    }
-    block->autorelease();
-    return block;
-}
+CWaterCannonBlock* CWaterCannonBlock::node() { return mapfactory::initialised(new (std::nothrow) CWaterCannonBlock()); }
 
 CWaterCannonBlock* CWaterCannonBlock::createBlock(int mapKind, int index) {
     CWaterCannonBlock* block = node();

@@ -1,4 +1,5 @@
 #include "InGame/Maps/WaterCannon/CWaterCannonBoard.h"
+#include "InGame/MapProcess/MapFactory.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -70,16 +71,7 @@ CWaterCannonBlock* cannonBlock(int square) {
 CWaterCannonBoard::CWaterCannonBoard() { resetCannonInfo(); }
 CWaterCannonBoard::~CWaterCannonBoard() = default;
 
-CWaterCannonBoard* CWaterCannonBoard::node() {
-    auto* board = new (std::nothrow) CWaterCannonBoard();
-    if (!board) return nullptr;
-    if (!board->init()) {
-        delete board;
-        return nullptr;
-    }
-    board->autorelease();
-    return board;
-}
+CWaterCannonBoard* CWaterCannonBoard::node() { return mapfactory::initialised(new (std::nothrow) CWaterCannonBoard()); }
 
 CObjectBoard* CWaterCannonBoard::createBoard(int mapKind) {
     CWaterCannonBoard* board = node();

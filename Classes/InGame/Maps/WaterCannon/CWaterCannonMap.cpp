@@ -1,4 +1,5 @@
 #include "InGame/Maps/WaterCannon/CWaterCannonMap.h"
+#include "InGame/MapProcess/MapFactory.h"
 
 #include <cstring>
 #include <new>
@@ -67,21 +68,9 @@ bool present(int slot) { return helper()->CheckPlayer(slot, false); }
 
 CWaterCannonMap::~CWaterCannonMap() = default;
 
-CWaterCannonMap* CWaterCannonMap::node() {
-    auto* process = new (std::nothrow) CWaterCannonMap();
-    if (!process) return nullptr;
-    if (!process->init()) {
-        delete process;
-        return nullptr;
-    }
-    process->autorelease();
-    return process;
-}
+CWaterCannonMap* CWaterCannonMap::node() { return mapfactory::initialised(new (std::nothrow) CWaterCannonMap()); }
 
-CWaterCannonMap* CWaterCannonMap::getMapProcess() {
-    CInGameSceneLink* link = sceneLink();
-    return link ? dynamic_cast<CWaterCannonMap*>(link->getMapProcess()) : nullptr;
-}
+CWaterCannonMap* CWaterCannonMap::getMapProcess() { return mapProcessAs<CWaterCannonMap>(); }
 CWaterCannonBoard* CWaterCannonMap::GetMapBoard() { return dynamic_cast<CWaterCannonBoard*>(g_pObjBoard); }
 CWaterCannonBlock* CWaterCannonMap::GetMapBlock(int square) {
     return dynamic_cast<CWaterCannonBlock*>(squareOf(square));

@@ -1,4 +1,5 @@
 #include "InGame/Maps/WaterCannon/CWaterCannonMiniGame.h"
+#include "InGame/MapProcess/MapFactory.h"
 
 #include <cstring>
 #include <new>
@@ -29,16 +30,7 @@ constexpr int kUserNameZ = 2;
 constexpr float kLostResultLength = 4.0f;  // a result animation reporting a negative length
 }
 
-CWaterCannonMiniGame* CWaterCannonMiniGame::node() {
-    auto* game = new (std::nothrow) CWaterCannonMiniGame();
-    if (!game) return nullptr;
-    if (!game->init()) {
-        delete game;
-        return nullptr;
-    }
-    game->autorelease();
-    return game;
-}
+CWaterCannonMiniGame* CWaterCannonMiniGame::node() { return mapfactory::initialised(new (std::nothrow) CWaterCannonMiniGame()); }
 
 engine::Scene* CWaterCannonMiniGame::scene() {
     engine::Scene* holder = engine::Scene::create();

@@ -1,4 +1,5 @@
 #include "InGame/Maps/WaterCannon/CWaterCannonPlayer.h"
+#include "InGame/MapProcess/MapFactory.h"
 
 #include <cstdio>
 #include <new>
@@ -29,16 +30,7 @@ CWaterCannonBoard* cannonBoard() { return CWaterCannonMap::GetMapBoard(); }
 
 }  // namespace
 
-CWaterCannonPlayer* CWaterCannonPlayer::node() {
-    auto* piece = new (std::nothrow) CWaterCannonPlayer();
-    if (!piece) return nullptr;
-    if (!piece->init()) {
-        piece->release();
-        return nullptr;
-    }
-    piece->autorelease();
-    return piece;
-}
+CWaterCannonPlayer* CWaterCannonPlayer::node() { return mapfactory::initialised(new (std::nothrow) CWaterCannonPlayer()); }
 
 CObjectPlayer* CWaterCannonPlayer::createPlayer(const _ITEM_INFO* item, int colour, int slot) {
     CWaterCannonPlayer* piece = node();

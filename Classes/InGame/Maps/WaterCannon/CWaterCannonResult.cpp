@@ -1,17 +1,9 @@
 #include "InGame/Maps/WaterCannon/CWaterCannonResult.h"
+#include "InGame/MapProcess/MapFactory.h"
 
 #include <new>
 
-CWaterCannonResult* CWaterCannonResult::node() {
-    auto* result = new (std::nothrow) CWaterCannonResult();
-    if (!result) return nullptr;
-    if (!result->init()) {
-        result->release();
-        return nullptr;
-    }
-    result->autorelease();
-    return result;
-}
+CWaterCannonResult* CWaterCannonResult::node() { return mapfactory::initialised(new (std::nothrow) CWaterCannonResult()); }
 
 CWaterCannonResult::~CWaterCannonResult() = default;
 

@@ -1,4 +1,5 @@
 #include "InGame/Maps/WaterCannon/CWaterCannonUIHud.h"
+#include "InGame/MapProcess/MapFactory.h"
 
 #include <new>
 
@@ -12,16 +13,7 @@ namespace {
 constexpr const char* kHudFile = "spr/hud.zqspr";
 }
 
-CWaterCannonUIHud* CWaterCannonUIHud::node() {
-    auto* hud = new (std::nothrow) CWaterCannonUIHud();
-    if (!hud) return nullptr;
-    if (!hud->init()) {
-        delete hud;
-        return nullptr;
-    }
-    hud->autorelease();
-    return hud;
-}
+CWaterCannonUIHud* CWaterCannonUIHud::node() { return mapfactory::initialised(new (std::nothrow) CWaterCannonUIHud()); }
 
 CWaterCannonUIHud::~CWaterCannonUIHud() = default;
 

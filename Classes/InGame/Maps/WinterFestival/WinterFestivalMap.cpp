@@ -1,4 +1,5 @@
 #include "InGame/Maps/WinterFestival/WinterFestivalMap.h"
+#include "InGame/MapProcess/MapFactory.h"
 
 #include <algorithm>
 #include <cstring>
@@ -90,16 +91,7 @@ int toMs(float seconds) { return static_cast<int>(seconds * 1000.0f); }
 WinterFestivalMap::WinterFestivalMap() = default;
 WinterFestivalMap::~WinterFestivalMap() = default;
 
-WinterFestivalMap* WinterFestivalMap::node() {
-    auto* process = new (std::nothrow) WinterFestivalMap();
-    if (!process) return nullptr;
-    if (!process->init()) {
-        delete process;
-        return nullptr;
-    }
-    process->autorelease();
-    return process;
-}
+WinterFestivalMap* WinterFestivalMap::node() { return mapfactory::initialised(new (std::nothrow) WinterFestivalMap()); }
 
 bool WinterFestivalMap::init() {
     if (!cMapBase::init()) return false;

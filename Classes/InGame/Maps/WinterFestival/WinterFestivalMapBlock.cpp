@@ -1,4 +1,5 @@
 #include "InGame/Maps/WinterFestival/WinterFestivalMapBlock.h"
+#include "InGame/MapProcess/MapFactory.h"
 
 #include <cstdio>
 #include <new>
@@ -31,16 +32,7 @@ std::string fmt(const char* pattern, int side) {
 
 WinterFestivalMapBlock::~WinterFestivalMapBlock() = default;
 
-WinterFestivalMapBlock* WinterFestivalMapBlock::node() {
-    auto* block = new (std::nothrow) WinterFestivalMapBlock();
-    if (!block) return nullptr;
-    if (!block->init()) {
-        block->release();
-        return nullptr;
-    }
-    block->autorelease();
-    return block;
-}
+WinterFestivalMapBlock* WinterFestivalMapBlock::node() { return mapfactory::initialised(new (std::nothrow) WinterFestivalMapBlock()); }
 
 WinterFestivalMapBlock* WinterFestivalMapBlock::createBlock(int mapKind, int index) {
     WinterFestivalMapBlock* block = node();

@@ -1,4 +1,5 @@
 #include "InGame/Maps/WinterFestival/WinterFestivalMapPlayer.h"
+#include "InGame/MapProcess/MapFactory.h"
 
 #include <new>
 
@@ -15,16 +16,7 @@ constexpr int kPushChildren[] = {1007, 1008};
 
 WinterFestivalMapPlayer::~WinterFestivalMapPlayer() = default;
 
-WinterFestivalMapPlayer* WinterFestivalMapPlayer::node() {
-    auto* piece = new (std::nothrow) WinterFestivalMapPlayer();
-    if (!piece) return nullptr;
-    if (!piece->init()) {
-        piece->release();
-        return nullptr;
-    }
-    piece->autorelease();
-    return piece;
-}
+WinterFestivalMapPlayer* WinterFestivalMapPlayer::node() { return mapfactory::initialised(new (std::nothrow) WinterFestivalMapPlayer()); }
 
 WinterFestivalMapPlayer* WinterFestivalMapPlayer::createPlayer(const _ITEM_INFO* item, int colour, int slot) {
     WinterFestivalMapPlayer* piece = node();

@@ -1,4 +1,5 @@
 #include "InGame/Maps/WinterFestival/WinterFestivalMapUIHud.h"
+#include "InGame/MapProcess/MapFactory.h"
 
 #include <new>
 
@@ -11,16 +12,7 @@
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 
-WinterFestivalMapUIHud* WinterFestivalMapUIHud::node() {
-    auto* hud = new (std::nothrow) WinterFestivalMapUIHud();
-    if (!hud) return nullptr;
-    if (!hud->init()) {
-        delete hud;
-        return nullptr;
-    }
-    hud->autorelease();
-    return hud;
-}
+WinterFestivalMapUIHud* WinterFestivalMapUIHud::node() { return mapfactory::initialised(new (std::nothrow) WinterFestivalMapUIHud()); }
 
 WinterFestivalMapUIHud::~WinterFestivalMapUIHud() = default;
 

@@ -1,4 +1,5 @@
 #include "InGame/Maps/WinterFestival/WinterFestivalMapVehicleObject.h"
+#include "InGame/MapProcess/MapFactory.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -48,16 +49,7 @@ void WinterFestivalMapVehicleObject::restoreTimeScale() {
     if (engine::Scheduler* s = scheduler()) s->setTimeScale(1.0f);
 }
 
-WinterFestivalMapVehicleObject* WinterFestivalMapVehicleObject::node() {
-    auto* vehicle = new (std::nothrow) WinterFestivalMapVehicleObject();
-    if (!vehicle) return nullptr;
-    if (!vehicle->init()) {
-        delete vehicle;
-        return nullptr;
-    }
-    vehicle->autorelease();
-    return vehicle;
-}
+WinterFestivalMapVehicleObject* WinterFestivalMapVehicleObject::node() { return mapfactory::initialised(new (std::nothrow) WinterFestivalMapVehicleObject()); }
 
 WinterFestivalMapVehicleObject* WinterFestivalMapVehicleObject::createVehicle() {
     WinterFestivalMapVehicleObject* vehicle = node();

@@ -1,4 +1,5 @@
 #include "InGame/Maps/World/cWorldMap.h"
+#include "InGame/MapProcess/MapFactory.h"
 
 #include <new>
 
@@ -6,16 +7,7 @@
 #include "InGame/Maps/BasicMapSounds.h"
 #include "Net/NetProtocol.h"
 
-cWorldMap* cWorldMap::node() {
-    auto* process = new (std::nothrow) cWorldMap();
-    if (!process) return nullptr;
-    if (!process->init()) {
-        delete process;
-        return nullptr;
-    }
-    process->autorelease();
-    return process;
-}
+cWorldMap* cWorldMap::node() { return mapfactory::initialised(new (std::nothrow) cWorldMap()); }
 
 void cWorldMap::initSoundFileName() {
     basicmap::applySounds({"Music/GamePlay3.mp3", "Music/GamePlay2.mp3",

@@ -1,19 +1,11 @@
 #include "InGame/Maps/Zombie/CZombiePlayer.h"
+#include "InGame/MapProcess/MapFactory.h"
 
 #include <new>
 
 CZombiePlayer::~CZombiePlayer() = default;
 
-CZombiePlayer* CZombiePlayer::node() {
-    auto* piece = new (std::nothrow) CZombiePlayer();
-    if (!piece) return nullptr;
-    if (!piece->init()) {
-        delete piece;
-        return nullptr;
-    }
-    piece->autorelease();
-    return piece;
-}
+CZombiePlayer* CZombiePlayer::node() { return mapfactory::initialised(new (std::nothrow) CZombiePlayer()); }
 
 CObjectPlayer* CZombiePlayer::createPlayer(const _ITEM_INFO* item, int colour, int slot) {
     CZombiePlayer* piece = node();

@@ -1,4 +1,5 @@
 #include "InGame/Maps/Zombie/cElevatorZombie.h"
+#include "InGame/MapProcess/MapFactory.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -47,16 +48,7 @@ void showScene(CCZqUILayerEx* layer, const char* control, const std::string& sce
 bool validFloor(int floor) { return floor >= 1 && floor <= cElevatorZombie::kFloors; }
 }  // namespace
 
-cElevatorZombie* cElevatorZombie::node() {
-    auto* game = new (std::nothrow) cElevatorZombie();
-    if (!game) return nullptr;
-    if (!game->init()) {
-        game->release();
-        return nullptr;
-    }
-    game->autorelease();
-    return game;
-}
+cElevatorZombie* cElevatorZombie::node() { return mapfactory::initialised(new (std::nothrow) cElevatorZombie()); }
 
 cElevatorZombie::~cElevatorZombie() = default;
 

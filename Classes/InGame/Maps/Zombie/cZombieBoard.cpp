@@ -1,4 +1,5 @@
 #include "InGame/Maps/Zombie/cZombieBoard.h"
+#include "InGame/MapProcess/MapFactory.h"
 
 #include <new>
 
@@ -14,16 +15,7 @@ using namespace skillmsg;
 
 cZombieBoard::~cZombieBoard() = default;
 
-cZombieBoard* cZombieBoard::node() {
-    auto* board = new (std::nothrow) cZombieBoard();
-    if (!board) return nullptr;
-    if (!board->init()) {
-        delete board;
-        return nullptr;
-    }
-    board->autorelease();
-    return board;
-}
+cZombieBoard* cZombieBoard::node() { return mapfactory::initialised(new (std::nothrow) cZombieBoard()); }
 
 CObjectBoard* cZombieBoard::createBoard(int mapKind) {
     cZombieBoard* board = node();

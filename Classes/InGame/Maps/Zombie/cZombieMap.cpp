@@ -1,4 +1,5 @@
 #include "InGame/Maps/Zombie/cZombieMap.h"
+#include "InGame/MapProcess/MapFactory.h"
 
 #include <cstring>
 #include <new>
@@ -75,21 +76,9 @@ bool slotOk(int slot) { return slot >= 0 && slot <= 3; }
 
 cZombieMap::~cZombieMap() = default;
 
-cZombieMap* cZombieMap::node() {
-    auto* map = new (std::nothrow) cZombieMap();
-    if (!map) return nullptr;
-    if (!map->init()) {
-        delete map;
-        return nullptr;
-    }
-    map->autorelease();
-    return map;
-}
+cZombieMap* cZombieMap::node() { return mapfactory::initialised(new (std::nothrow) cZombieMap()); }
 
-cZombieMap* cZombieMap::getMapProcess() {
-    CInGameSceneLink* link = sceneLink();
-    return link ? dynamic_cast<cZombieMap*>(link->getMapProcess()) : nullptr;
-}
+cZombieMap* cZombieMap::getMapProcess() { return mapProcessAs<cZombieMap>(); }
 cZombieBoard* cZombieMap::getMapBoard() { return dynamic_cast<cZombieBoard*>(g_pObjBoard); }
 
 CZombiePlayer* cZombieMap::GetZombiePlayer(int slot) const {
