@@ -210,46 +210,18 @@ void cClawCraneMiniGame::playOutcome(engine::Node* removal) {
 
 void cClawCraneMiniGame::GameEndThrowEnd(float) {
     unschedule(&cClawCraneMiniGame::GameEndThrowEnd);
-    const int r = m_result.cBettingCount;
-    // 1. and 2.
-    m_iCountDown = kCountdownStart;
-    if (m_result.applyAbilityMacauWin != 0) showCardBuff(lookup());
-    // 3. A stop ends the game whatever the success byte says.
+    // 3. The frame's end step of a won pull: the stage sprites and multiplier, the countdown
+    // animation, "Result_WinMini" fading out after 0.5 s and gone at 0.8 s with the lucky-item
+    // banner, the stop button, the doubled prize; the win layer after the third. A stop ends the
+    // game whatever the success byte says.
     if (m_result.bSucceedFlag != 0 && m_result.bStopFlag == 0) {
-        const char* win = "<scene>3rdWin";
-        const char* game = "<scene>3rdGame";
-        if (r < kWins) {
-            prepareTimer();
-            win = r == 2 ? "<scene>2ndWin" : "<scene>1stWin";
-            game = r == 2 ? "<scene>2ndGame" : "<scene>1stGame";
-            if (engine::Node* multi = popupControl("<_layer>multi")) {
-                multi->removeAllChildrenWithCleanup(true);
-                if (CCZqSpriteACT* sign = multiScene(r == 2 ? "Num8" : "Num4")) {
-                    sign->playAnimation();
-                    multi->addChild(sign);
-                }
-            }
-        } else {
-            removeTimer();
-        }
-        fadePair(lookup(), win, game);
-        if (r >= kWins) {
-            UpdateGainMoney(m_tGainMoney);
-            SetBettingUserStop(getResultWinYouSprite());
-            return;
-        }
-        if (CCZqSpriteACT* banner = multiScene("Result_WinMini")) {
-            banner->playAnimation();
-            banner->runAction(engine::Sequence::create(engine::DelayTime::create(0.5f), engine::FadeTo::create(0.2f, 0), nullptr));
-            banner->runAction(engine::Sequence::create(engine::DelayTime::create(0.8f), engine::RemoveSelf::create(true), nullptr));
-            addLuckyBanner(banner, m_skill, m_iPlayerSlot);
-            addChild(banner);
-        }
-        if (m_bMayPlay) EnableStopBtn(true);
-        UpdateGainMoney(prizeOf(option(m_iBettingMoneyType), r + 1));
+        standardEndStep(getResultWinYouSprite(), getResultStopWinSprite(), WinMiniStyle{nullptr, 0, 0.8f, -1});
         m_bBlockChosen = false;
         return;
     }
+    // 1. and 2.
+    m_iCountDown = kCountdownStart;
+    if (m_result.applyAbilityMacauWin != 0) showCardBuff(lookup());
     // 4.
     removeTimer();
     UpdateGainMoney(m_tGainMoney);
