@@ -32,6 +32,7 @@
 #include "RenderBridge/cImgNumber.h"
 #include "Script/Library/LuaScriptArgs.h"
 #include "Script/Library/LuaScriptLib.h"
+#include "Script/Library/LuaScriptMapSteps.h"
 #include "Script/Library/LuaScriptMatch.h"
 #include "Script/Library/ScriptLibRecords.h"
 #include "Script/ScriptMatchAccess.h"
@@ -52,11 +53,12 @@ using luaargs::num;
 using luaargs::opt;
 using scriptrecords::clearedSkill;
 using scriptrecords::zeroed;
+using luamapsteps::allSquares;
+using luamapsteps::kChoiceLayer;
+using luamapsteps::kStateNormal;
+using luamapsteps::kTagChoiceGuide;
 
-constexpr int kChoiceLayer = 0x4000;
-constexpr int kTagChoiceGuide = 72;
 constexpr int kTagInstallIce = 74;
-constexpr int kStateNormal = 1;
 constexpr int kStateIceChoice = 39;
 constexpr int kTaxiTravelKind = 7;
 constexpr int kTagTargetChoiceA = 77, kTagTargetChoiceB = 78;
@@ -65,20 +67,6 @@ constexpr const char* kEndFile = "spr/GameEffectEnd.zqspr";
 constexpr int kRacingOptionGroup = 8;
 
 cScriptSystem* script() { return luaargs::system(); }
-
-void allSquares(int state) {
-    const int count = scriptmatch::squareCount();
-    for (int i = 0; i < count; ++i)
-        if (CObjectBlock* block = scriptmatch::square(i)) block->changeState(state);
-}
-
-void setTappable(int square) {
-    if (cScriptSystem* s = script()) s->setOwnSquare(square);
-}
-
-void removeChoiceGuide(int tag) {
-    if (CSceneGame* scene = luamatch::matchScene()) scene->removeChildWithZorderTag(kChoiceLayer, tag);
-}
 
 // ---- the frozen map ----
 
@@ -96,8 +84,8 @@ int LuaPopupFunctionChoice(lua_State* L) {
 int LuaChoiceBuildRgn(lua_State* L) {
     const int player = num(L, 1);
     const int range = num(L, 2);
-    setTappable(opt(L, 3));
-    removeChoiceGuide(kTagChoiceGuide);
+    luamapsteps::setTappable(opt(L, 3));
+    luamapsteps::removeSceneChoice(kTagChoiceGuide);
     if (CFrozenMap* map = CFrozenMap::getMapProcess()) map->RECV_NET_FROZEN_REMOTEBUILD(0, map, player, range);
     return 0;
 }
@@ -106,10 +94,10 @@ int LuaPopupFrozenInstallIceInit(lua_State* L) {
     const int range = num(L, 1);
     const int mode = num(L, 2);
     // 1.
-    setTappable(-1);
+    luamapsteps::setTappable(-1);
     // 2. A mode the board does not know finds no square.
     if (CFrozenBoard* board = CFrozenMap::getMapBoard()) {
-        removeChoiceGuide(kTagChoiceGuide);
+        luamapsteps::removeSceneChoice(kTagChoiceGuide);
         const bool found = mode >= CFrozenBoard::FROZEN_BLOCKUP_NOT_FROZEN && mode <= CFrozenBoard::FROZEN_BLOCKUP_ALWAYS &&
                            board->FrozenUp(range, range, static_cast<CFrozenBoard::FROZEN_BLOCKUP_MODE>(mode));
         CFrozenInstallIcePopup* popup = found ? CFrozenInstallIcePopup::node() : nullptr;
@@ -131,7 +119,7 @@ int LuaPopupFrozenInstallIceEnd(lua_State*) {
 
 int LuaChoiceIceInstallRgn(lua_State* L) {
     const int square = opt(L, 1);
-    setTappable(square);
+    luamapsteps::setTappable(square);
     if (CObjectBlock* block = scriptmatch::square(square)) block->changeState(kStateIceChoice);
     return 0;
 }
@@ -161,7 +149,7 @@ int LuaFrozenNpcInstallIce(lua_State* L) {
 int LuaFrozenNpcBrokenIce(lua_State* L) {
     const int player = opt(L, 1);
     const int square = opt(L, 2);
-    setTappable(square);
+    luamapsteps::setTappable(square);
     if (!luamatch::matchScene()) return 0;
     CFrozenMap* map = CFrozenMap::getMapProcess();
     if (!map) return 0;

@@ -22,6 +22,7 @@
 #include "Net/NetProtocol.h"
 #include "Script/Library/LuaScriptArgs.h"
 #include "Script/Library/LuaScriptLib.h"
+#include "Script/Library/LuaScriptMapSteps.h"
 #include "Script/Library/LuaScriptMatch.h"
 #include "Script/Library/ScriptLibRecords.h"
 #include "Script/ScriptMatchAccess.h"
@@ -39,15 +40,15 @@ using luaargs::num;
 using luaargs::opt;
 using scriptrecords::clearedSkill;
 using scriptrecords::zeroed;
+using luamapsteps::allSquares;
+using luamapsteps::kStateNormal;
+using luamapsteps::kTagChoiceGuide;
 
-constexpr int kChoiceLayer = 0x4000;
-constexpr int kTagChoiceGuide = 72;
 constexpr int kNoticeBuildUp = 74;
 constexpr int kNoticeLandUp = 73;
 constexpr int kLandPassCard = 32;
 constexpr int kHermesDelayMs = 1000;
 constexpr int kFocusX = 300, kFocusY = 100;
-constexpr int kStateNormal = 1;
 constexpr int kTurnStateScripted = 8;
 constexpr int kForceMoveRange = 32;
 
@@ -68,16 +69,6 @@ static_assert(sizeof(SScTurnStateRecord) == 17, "the turn state is 17 bytes");
 static_assert(sizeof(SScControlPossible) == 8, "the control rule change is 8 bytes");
 
 cScriptSystem* script() { return luaargs::system(); }
-
-void allSquares(int state) {
-    const int count = scriptmatch::squareCount();
-    for (int i = 0; i < count; ++i)
-        if (CObjectBlock* block = scriptmatch::square(i)) block->changeState(state);
-}
-
-void removeChoiceGuide(int tag) {
-    if (CSceneGame* scene = luamatch::matchScene()) scene->removeChildWithZorderTag(kChoiceLayer, tag);
-}
 
 // A client slot in the match for a server number; -1 for none.
 int slotInMatch(int serverPnum) {
@@ -105,8 +96,8 @@ int LuaTempleBuildChoicePopup(lua_State* L) {
 int LuaTempleBuildChoiceRgn(lua_State* L) {
     const int range = num(L, 2);
     const int square = opt(L, 3);
-    if (cScriptSystem* s = script()) s->setOwnSquare(square);
-    removeChoiceGuide(kTagChoiceGuide);
+    luamapsteps::setTappable(square);
+    luamapsteps::removeSceneChoice(kTagChoiceGuide);
     if (cTempleBoard* board = cTempleMap::getMapBoard()) {
         board->BuildUp(range, range, 0);
         board->BOARD_TEMPLE_NOTICE_POPUP(0, nullptr, kNoticeBuildUp);
@@ -122,7 +113,7 @@ int LuaTempleLandupChoiceRgn(lua_State* L) {
         s->setUserNum(player);
         s->setOwnSquare(square);
     }
-    removeChoiceGuide(kTagChoiceGuide);
+    luamapsteps::removeSceneChoice(kTagChoiceGuide);
     if (cTempleBoard* board = cTempleMap::getMapBoard()) {
         board->LandUp(range, range);
         board->BOARD_TEMPLE_NOTICE_POPUP(0, nullptr, kNoticeLandUp);
@@ -201,7 +192,7 @@ int LuaPosControlFunctionChoice(lua_State* L) {
     if (!cControlMap::getMapProcess() || !helper) return 0;
     const int own = helper->GetMyPlayerInfoServerPnum();
     if (player != own) return 0;
-    removeChoiceGuide(cControlMap::kTagFunctionChoice);
+    luamapsteps::removeSceneChoice(cControlMap::kTagFunctionChoice);
     CSceneGame* scene = luamatch::matchScene();
     if (!scene || !cControlMap::getControlBoard()) return 0;
     CControlSwitchOrChangeChoosePopUp* popup = CControlSwitchOrChangeChoosePopUp::node();

@@ -14,17 +14,12 @@
 #include "InGame/CSceneGame.h"
 #include "InGame/Maps/Control/cControlMap.h"
 #include "RenderBridge/cImgNumber.h"
+#include "Classes/Script/LuaChunk.h"
 #include "Script/CScriptMgr.h"
-#include "Script/cLuaManager.h"
 #include "Script/cScriptSystem.h"
 #include "Util/Account/cInventory.h"
 #include "Util/cStringTable.h"
 #include "zqrender/ZqFileUtils.h"
-
-extern "C" {
-#include <lauxlib.h>
-#include <lua.h>
-}
 
 namespace {
 
@@ -54,6 +49,23 @@ std::vector<int32_t> ints(const std::vector<char>& body, size_t count) {
     std::vector<int32_t> out;
     for (size_t i = 0; i < count; ++i) out.push_back(i32At(body, 4 * i));
     return out;
+}
+
+// A call and the one message it makes: its id, its size and its leading ints.
+struct Made {
+    const char* call;
+    int id;
+    std::vector<int32_t> ints;
+    size_t size;
+};
+
+void expectMade(std::vector<Message>& got, const Made& c) {
+    got.clear();
+    scripttest::runLua(c.call);
+    ASSERT_EQ(got.size(), 1u) << c.call;
+    EXPECT_EQ(got[0].first, c.id) << c.call;
+    ASSERT_EQ(got[0].second.size(), c.size) << c.call;
+    EXPECT_EQ(ints(got[0].second, c.ints.size()), c.ints) << c.call;
 }
 
 class ScriptLibMapVariants : public moneytest::Match {
@@ -92,24 +104,13 @@ protected:
         game->addChildWithZorderTag(made, CSceneGame::ZORDER_BOARD, CSceneGame::tagSCENE_MAP_PROCESS);
         return made;
     }
-    void lua(const std::string& code) {
-        lua_State* L = CScriptMgr::sharedClass()->getLuaManager()->getLuaState();
-        const int top = lua_gettop(L);
-        const int failed = luaL_dostring(L, code.c_str());
-        EXPECT_EQ(failed, 0) << (failed ? lua_tostring(L, -1) : "") << " in " << code;
-        lua_settop(L, top);
-    }
+    static void lua(const std::string& code) { scripttest::runLua(code); }
 
     CSceneGame* game = nullptr;
 };
 
 TEST_F(ScriptLibMapVariants, ControlMessagesCarryTheirArgumentsAndNeedTheControlMap) {
-    struct Case {
-        const char* call;
-        int id;
-        std::vector<int32_t> ints;
-        size_t size;
-    } cases[] = {
+    const Made cases[] = {
         {"Vk.POSCONTROL_RANDOM_BUILD_START(2)", 8145, {2}, 4},
         {"Vk.POSCONTROL_RANDOM_BUILD_EFFECT(2, 7, 1, 3)", 8146, {2, 7, 1, 3}, 16},
         {"Vk.POSCONTROL_RANDOM_BUILD_EFFECT(2, 7, nil, 3)", 8146, {2, 7, 0, 3}, 16},
@@ -120,17 +121,10 @@ TEST_F(ScriptLibMapVariants, ControlMessagesCarryTheirArgumentsAndNeedTheControl
         {"Vk.LUA_SC_ATTACK_THROW_DICE(3)", 8148, {3, 0, 0, 0, 0, 0, 0}, 28},
     };
     Noting<cControlMap>* control = run<cControlMap>();
-    for (const Case& c : cases) {
-        control->got.clear();
-        lua(c.call);
-        ASSERT_EQ(control->got.size(), 1u) << c.call;
-        EXPECT_EQ(control->got[0].first, c.id) << c.call;
-        ASSERT_EQ(control->got[0].second.size(), c.size) << c.call;
-        EXPECT_EQ(ints(control->got[0].second, c.ints.size()), c.ints) << c.call;
-    }
+    for (const Made& c : cases) expectMade(control->got, c);
     // Another map takes none of the control map's messages; the throw result needs no map.
     Noting<cMapBase>* other = run<cMapBase>();
-    for (const Case& c : cases) lua(c.call);
+    for (const Made& c : cases) lua(c.call);
     lua("Vk.LUA_SC_ATTACK_THROW_DICE_DONE(2, 5, 6)");
     ASSERT_EQ(other->got.size(), 2u);
     EXPECT_EQ(other->got[0].first, 8148);
@@ -165,26 +159,14 @@ TEST_F(ScriptLibMapVariants, TheLineEffectsEndWithAQuietTurnStateAndNoRequest) {
 
 TEST_F(ScriptLibMapVariants, MadeUpChoicesOfTheFrozenAndTaxiMaps) {
     Noting<cMapBase>* map = run<cMapBase>();
-    struct Case {
-        const char* call;
-        int id;
-        std::vector<int32_t> ints;
-        size_t size;
-    } cases[] = {
+    const Made cases[] = {
         {"Vk.LUA_SC_SPECIAL_CHOICE(0, 3, 5, 1, 0)", 20032, {0, 3, 1, 1, 0}, 20},
         {"Vk.LUA_SC_SPECIAL_CHOICE(2, 1, 0, 0, 7)", 20032, {2, 1, 0, 0, 1}, 20},
         {"Vk.LUA_SC_REMOTE_BUILD_CHOICE(3)", 8169, {3}, 4},
         {"Vk.LUA_SC_SC_TAXI_INFO(1, 14, 2, -1)", 20044, {1, 14, 2, -1}, 16},
         {"Vk.LUA_SC_TARGET_PLAYER_CHOICE(1, 2)", 20040, {1, 2}, 8},
     };
-    for (const Case& c : cases) {
-        map->got.clear();
-        lua(c.call);
-        ASSERT_EQ(map->got.size(), 1u) << c.call;
-        EXPECT_EQ(map->got[0].first, c.id) << c.call;
-        ASSERT_EQ(map->got[0].second.size(), c.size) << c.call;
-        EXPECT_EQ(ints(map->got[0].second, c.ints.size()), c.ints) << c.call;
-    }
+    for (const Made& c : cases) expectMade(map->got, c);
 }
 
 TEST_F(ScriptLibMapVariants, TheTaxiTravelListHoldsSevenWhereTheTravelSettingHoldsZero) {

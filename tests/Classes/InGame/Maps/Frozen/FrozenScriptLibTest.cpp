@@ -8,13 +8,7 @@
 
 #include "Classes/InGame/Maps/Frozen/FrozenFixture.h"
 #include "InGame/Maps/Frozen/CFrozenInstallIcePopup.h"
-#include "Script/CScriptMgr.h"
-#include "Script/cLuaManager.h"
-
-extern "C" {
-#include <lauxlib.h>
-#include <lua.h>
-}
+#include "Classes/Script/LuaChunk.h"
 
 namespace frozentest {
 namespace {
@@ -26,13 +20,7 @@ protected:
         if (HasFatalFailure()) return;
         g_pScriptSystem = &script;  // the scripted match's tappable square
     }
-    void lua(const std::string& code) {
-        lua_State* L = CScriptMgr::sharedClass()->getLuaManager()->getLuaState();
-        const int top = lua_gettop(L);
-        const int failed = luaL_dostring(L, code.c_str());
-        EXPECT_EQ(failed, 0) << (failed ? lua_tostring(L, -1) : "") << " in " << code;
-        lua_settop(L, top);
-    }
+    static void lua(const std::string& code) { scripttest::runLua(code); }
 };
 
 TEST_F(FrozenScript, TheIceInstallChoiceOffersEverySquareWithOrWithoutItsPopup) {

@@ -6,13 +6,7 @@
 #include <string>
 
 #include "Classes/InGame/Maps/Temple/TempleFixture.h"
-#include "Script/CScriptMgr.h"
-#include "Script/cLuaManager.h"
-
-extern "C" {
-#include <lauxlib.h>
-#include <lua.h>
-}
+#include "Classes/Script/LuaChunk.h"
 
 namespace templetest {
 namespace {
@@ -24,13 +18,7 @@ protected:
         if (HasFatalFailure()) return;
         g_pScriptSystem = &script;  // the scripted match's acting player
     }
-    void lua(const std::string& code) {
-        lua_State* L = CScriptMgr::sharedClass()->getLuaManager()->getLuaState();
-        const int top = lua_gettop(L);
-        const int failed = luaL_dostring(L, code.c_str());
-        EXPECT_EQ(failed, 0) << (failed ? lua_tostring(L, -1) : "") << " in " << code;
-        lua_settop(L, top);
-    }
+    static void lua(const std::string& code) { scripttest::runLua(code); }
     bool allInState(int state) const {
         for (cTempleBlock* block : blocks)
             if (block->getState() != state) return false;
