@@ -180,6 +180,9 @@ TEST_F(ClawTower, WatchersAndObserversSeeTheFittedTowerAndCannotPull) {
         pull(4, true, 1);
         EXPECT_FLOAT_EQ(towerScene()->getScale(), 1.0f);
         EXPECT_FLOAT_EQ(towerScene()->getPositionY(), anchorY);  // block 4 lies below the tower's origin
+        run(2.55f);
+        pull(7, true, 2);
+        EXPECT_FLOAT_EQ(towerScene()->getPositionY(), anchorY - 50.0f);  // block 7 lies 50 above it
         cGlobal::sharedClass()->setWatchingObserveGame(false);
     }
 }
