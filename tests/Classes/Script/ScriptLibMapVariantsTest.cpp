@@ -142,6 +142,22 @@ TEST_F(ScriptLibMapVariants, TheForcedMoveThrowMarksTheSelectedPlayerOnly) {
         EXPECT_EQ(helper->GetPlayerInfo(slot)->GetRipOffPriceMark(), slot == helper->GetPNum_ByServPN(1)) << slot;
 }
 
+TEST_F(ScriptLibMapVariants, TheFunctionChoiceIsOnlyForTheOwnPlayer) {
+    run<cControlMap>();
+    const int own = helper->GetMyPlayerInfoServerPnum();
+    struct Case {
+        int player;
+        bool replaced;
+    } cases[] = {{own == 0 ? 1 : 0, false}, {own, true}};
+    for (const Case& c : cases) {
+        game->removeChildWithZorderTag(cControlMap::kChoiceLayer, cControlMap::kTagFunctionChoice);
+        engine::Node* earlier = engine::Node::create();
+        game->addChildWithZorderTag(earlier, cControlMap::kChoiceLayer, cControlMap::kTagFunctionChoice);
+        lua("Vk.POSCONTROL_CHOICE_FUNCTION(" + std::to_string(c.player) + ", 1)");
+        EXPECT_EQ(earlier->getParent() == nullptr, c.replaced) << c.player;
+    }
+}
+
 TEST_F(ScriptLibMapVariants, TheLineEffectsEndWithAQuietTurnStateAndNoRequest) {
     Noting<cControlMap>* control = run<cControlMap>();
     control->setDiceButtonMode(cControlMap::kDiceModeRandBuild);
