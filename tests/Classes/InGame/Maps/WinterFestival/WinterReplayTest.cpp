@@ -1,0 +1,139 @@
+// A replayed bobsleigh turn on the whole road: the loopback peer starts a winter festival match
+// and sends the map's messages through the network client to the match scene: the first lever in
+// use plays the ice opening, the vehicle dice turn brings the sled and the driver, the gauge
+// button's tap throws (6099), the dice roll and are acknowledged (6100), the run picks up the
+// passenger waiting ahead and is acknowledged at its end (21024), and the riders get off.
+#include <vector>
+
+#include "Classes/InGame/Board/BoardRegionFixture.h"
+#include "Classes/InGame/Scene/SceneGameFixture.h"
+#include "InGame/Framework/CInGameData.h"
+#include "InGame/Maps/WinterFestival/WinterFestivalMap.h"
+#include "InGame/Maps/WinterFestival/WinterFestivalMapBlock.h"
+#include "InGame/Maps/WinterFestival/WinterFestivalMapBoard.h"
+#include "InGame/Maps/WinterFestival/WinterFestivalMapNotices.h"
+#include "InGame/Maps/WinterFestival/WinterFestivalMapPlayer.h"
+#include "InGame/Maps/WinterFestival/WinterFestivalMapVehicleObject.h"
+#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "engine/Scheduler.h"
+
+namespace ingamescene {
+namespace {
+
+constexpr int kLever = 4;
+
+class WinterReplay : public SceneGame {
+protected:
+    void SetUp() override {
+        SceneGame::SetUp();
+        if (HasFatalFailure()) return;
+        // The map's own files before the shared ones of the same names.
+        ZqFileUtils::RemoveAllSearchPaths();
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/winter"));
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/oddeven"));
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/control"));
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/popups"));
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/board"));
+        ZqFileUtils::ClearSearchPath();
+        regions.kinds = {0, MapKind_WinterFestival};
+        regions.edit = [](std::vector<stRgnInfo>& squares) {
+            for (int lever : {kLever, 12, 20, 28}) squares[lever].iPosType = WinterFestivalMapBlock::kPosTypeSpecial;
+        };
+        ASSERT_TRUE(regions.install(cGlobal::sharedClass()));
+        gGlobal = cGlobal::sharedClass();
+    }
+    void TearDown() override {
+        SceneGame::TearDown();
+        g_pObjBoard = nullptr;  // the destroyed match scene does not clear it
+        gGlobal = nullptr;
+    }
+    // Seats' server numbers and pieces on their squares (the fixture's players carry no piece item).
+    void seatPieces(WinterFestivalMapBoard* board, const int (&squares)[4]) {
+        cInGameHelper* helper = cInGameHelper::sharedClass();
+        for (int slot = 0; slot < 4; ++slot) {
+            if (cPlayer* player = helper->GetPlayerInfo(slot)) player->SetPlayerNum(helper->GetServPNum_ByPN(slot));
+            auto* piece = dynamic_cast<WinterFestivalMapPlayer*>(CInGameData::sharedClass()->getObjectPlayer(slot));
+            if (!piece) {
+                piece = WinterFestivalMapPlayer::node();
+                ASSERT_NE(piece, nullptr);
+                piece->setPnum(slot);
+                board->addChild(piece);
+                CInGameData::sharedClass()->setObjectPlayer(slot, piece);
+            }
+            piece->updateForcePosition(squares[helper->GetServPNum_ByPN(slot)]);
+        }
+    }
+    bool startWinterMatch() {
+        gamepeer::ReplayResult result = replay("game_start_winter.replay");
+        if (!result.ok) return false;
+        if (!frameUntil([&] { return cInGameHelper::sharedClass()->GetPlayerInfo(1)->GetUserInfo()->userUID == 2001; }))
+            return false;
+        testsupport::finishSceneTransition();
+        return scenes->getCurSceneID() == SCENE_INGAME;
+    }
+    void step(const char* name) {
+        gamepeer::ReplayResult result = replay(name);
+        ASSERT_TRUE(result.ok) << name << ":" << result.line << " " << result.message << "\n" << logs.text();
+    }
+    void play(int ms) {
+        for (int t = 0; t < ms; t += 16) advance(16);
+    }
+    boardtest::RegionTable regions;
+};
+
+TEST_F(WinterReplay, TheDriverThrowsRunsWithThePassengerAndBothGetOff) {
+    ASSERT_TRUE(startWinterMatch()) << logs.text();
+    auto* map = dynamic_cast<WinterFestivalMap*>(game()->getMapProcess());
+    ASSERT_NE(map, nullptr);
+    WinterFestivalMapBoard* board = WinterFestivalMap::getMapBoard();
+    ASSERT_NE(board, nullptr);
+    WinterFestivalMapVehicleObject* sled = board->getVehicle();
+    ASSERT_NE(sled, nullptr);
+    // Server 2 (this device) on the lever, server 3 waiting two squares ahead.
+    seatPieces(board, {0, 0, kLever, 6});
+    if (HasFatalFailure()) return;
+    cInGameHelper* helper = cInGameHelper::sharedClass();
+    const int me = helper->GetPNum_ByServPN(2);
+    const int rider = helper->GetPNum_ByServPN(3);
+
+    step("winter.replay");
+    play(2000);
+    EXPECT_TRUE(map->isOpeningDone());
+    EXPECT_NE(WinterFestivalMap::getVehicleItemInfo(0), nullptr);
+    EXPECT_EQ(WinterFestivalMap::getVehicleItemInfo(0)->iBlock, kLever);
+    EXPECT_EQ(sled->getDriverPnum(), me);
+    EXPECT_EQ(sled->getStartBlock(), kLever);
+    EXPECT_EQ(map->getDiceButtonMode(), WinterFestivalMapBoard::kDiceModeVehicle);
+    CCZqMenuItemSprite* roll = board->getDiceButton();
+    ASSERT_NE(roll, nullptr);
+    EXPECT_TRUE(roll->isEnabled());
+    EXPECT_NE(board->getChildByTag(WinterFestivalMapBoard::kTagDiceHint), nullptr);
+
+    roll->activate();
+    EXPECT_FALSE(roll->isEnabled());
+    step("winter_throw.replay");
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(board->getFirstDie(), 2);
+    EXPECT_EQ(board->getSecondDie(), 3);
+    play(1200);
+    EXPECT_EQ(board->getChildByTag(CObjectBoard::tagDICE_NUMBER), nullptr) << "the number goes 1 s after it shows";
+
+    step("winter_run.replay");
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(sled->isGetInUser(rider)) << "the passenger was picked up on the way";
+    EXPECT_EQ(sled->getEndBlock(), 7);
+    EXPECT_FLOAT_EQ(engine::Director::getInstance()->getScheduler()->getTimeScale(), 1.0f);
+
+    step("winter_getoff.replay");
+    play(1500);
+    WinterFestivalMapPlayer* passenger = WinterFestivalMap::getMapPlayer(rider);
+    ASSERT_NE(passenger, nullptr);
+    EXPECT_EQ(passenger->getCurBlockNum(), 7);
+    EXPECT_TRUE(passenger->isVisible());
+    EXPECT_EQ(sled->getPassenger(rider), nullptr);
+    EXPECT_EQ(sled->getPassenger(me), nullptr);
+    EXPECT_EQ(sled->getDriverColour(), -1) << "the last rider off takes the bobsleigh away";
+}
+
+}  // namespace
+}  // namespace ingamescene
