@@ -5,8 +5,7 @@
 // passenger waiting ahead and is acknowledged at its end (21024), and the riders get off.
 #include <vector>
 
-#include "Classes/InGame/Board/BoardRegionFixture.h"
-#include "Classes/InGame/Scene/SceneGameFixture.h"
+#include "Classes/InGame/Maps/WinterFestival/WinterMatch.h"
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMap.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMapBlock.h"
@@ -20,66 +19,7 @@
 namespace ingamescene {
 namespace {
 
-constexpr int kLever = 4;
-
-class WinterReplay : public SceneGame {
-protected:
-    void SetUp() override {
-        SceneGame::SetUp();
-        if (HasFatalFailure()) return;
-        // The map's own files before the shared ones of the same names.
-        ZqFileUtils::RemoveAllSearchPaths();
-        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/winter"));
-        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/oddeven"));
-        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/control"));
-        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/popups"));
-        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/board"));
-        ZqFileUtils::ClearSearchPath();
-        regions.kinds = {0, MapKind_WinterFestival};
-        regions.edit = [](std::vector<stRgnInfo>& squares) {
-            for (int lever : {kLever, 12, 20, 28}) squares[lever].iPosType = WinterFestivalMapBlock::kPosTypeSpecial;
-        };
-        ASSERT_TRUE(regions.install(cGlobal::sharedClass()));
-        gGlobal = cGlobal::sharedClass();
-    }
-    void TearDown() override {
-        SceneGame::TearDown();
-        g_pObjBoard = nullptr;  // the destroyed match scene does not clear it
-        gGlobal = nullptr;
-    }
-    // Seats' server numbers and pieces on their squares (the fixture's players carry no piece item).
-    void seatPieces(WinterFestivalMapBoard* board, const int (&squares)[4]) {
-        cInGameHelper* helper = cInGameHelper::sharedClass();
-        for (int slot = 0; slot < 4; ++slot) {
-            if (cPlayer* player = helper->GetPlayerInfo(slot)) player->SetPlayerNum(helper->GetServPNum_ByPN(slot));
-            auto* piece = dynamic_cast<WinterFestivalMapPlayer*>(CInGameData::sharedClass()->getObjectPlayer(slot));
-            if (!piece) {
-                piece = WinterFestivalMapPlayer::node();
-                ASSERT_NE(piece, nullptr);
-                piece->setPnum(slot);
-                board->addChild(piece);
-                CInGameData::sharedClass()->setObjectPlayer(slot, piece);
-            }
-            piece->updateForcePosition(squares[helper->GetServPNum_ByPN(slot)]);
-        }
-    }
-    bool startWinterMatch() {
-        gamepeer::ReplayResult result = replay("game_start_winter.replay");
-        if (!result.ok) return false;
-        if (!frameUntil([&] { return cInGameHelper::sharedClass()->GetPlayerInfo(1)->GetUserInfo()->userUID == 2001; }))
-            return false;
-        testsupport::finishSceneTransition();
-        return scenes->getCurSceneID() == SCENE_INGAME;
-    }
-    void step(const char* name) {
-        gamepeer::ReplayResult result = replay(name);
-        ASSERT_TRUE(result.ok) << name << ":" << result.line << " " << result.message << "\n" << logs.text();
-    }
-    void play(int ms) {
-        for (int t = 0; t < ms; t += 16) advance(16);
-    }
-    boardtest::RegionTable regions;
-};
+class WinterReplay : public WinterMatch {};
 
 TEST_F(WinterReplay, TheDriverThrowsRunsWithThePassengerAndBothGetOff) {
     ASSERT_TRUE(startWinterMatch()) << logs.text();
