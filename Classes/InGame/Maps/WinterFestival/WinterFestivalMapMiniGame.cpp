@@ -343,6 +343,8 @@ void WinterFestivalMapMiniGame::SetBettingResult(const SScBettingMacauResult* re
 // ---- the end ----
 
 void WinterFestivalMapMiniGame::endOfGame() {
+    // The close may release the game while its callback still runs.
+    holdForCallback(this);
     PlayerEffectMiniGameOut(0, 0);
     SetHideAction();
 }
@@ -355,8 +357,8 @@ void WinterFestivalMapMiniGame::EndResultLose(engine::Node* node) {
 void WinterFestivalMapMiniGame::EndBettingUserStop(engine::Node*) { endOfGame(); }
 
 void WinterFestivalMapMiniGame::EndResultPerFactWinYou(engine::Node*) {
-    endOfGame();
     ShowNotiPerfectWinBonus();
+    endOfGame();
 }
 
 void WinterFestivalMapMiniGame::ShowNotiPerfectWinBonus() {
