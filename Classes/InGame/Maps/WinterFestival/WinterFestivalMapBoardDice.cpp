@@ -16,6 +16,7 @@
 #include "Net/Client/cNet.h"
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqMenuItemSprite.h"
+#include "RenderBridge/CCZqSpriteAction.h"
 #include "Script/cScriptSystem.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/SafeFormat.h"
@@ -92,7 +93,11 @@ void WinterFestivalMapBoard::BOARD_VISIBLE_VEHICLE_DICE_BTN(int delayMs, CStateM
         m_pDiceBtn->setEnabled(true);
         skinVehicleRollButton("roll_vehicle", "roll_s_vehicle", "roll_d_vehicle");
         m_pDiceBtn->setTarget(this, &WinterFestivalMapBoard::pressVehicleDiceButton);
-        if (m_pDiceMenu) fadeTo(m_pDiceMenu, kButtonsFadeSeconds, 255);
+        if (m_pDiceMenu) {
+            // The buttons' pictures keep opacities of their own: the whole set fades.
+            m_pDiceMenu->stopAllActions();
+            m_pDiceMenu->runAction(CCZqRecurseFadeTo::actionWithDuration(kButtonsFadeSeconds, 255, false, false));
+        }
     }
     removeChildByTag(kTagDiceHint, true);
     const std::string notices = CCZqSpriteACT::GetFileNameByPreLoad("spr/pop_notice.zqspr");

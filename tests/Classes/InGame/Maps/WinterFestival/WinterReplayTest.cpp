@@ -3,6 +3,7 @@
 // use plays the ice opening, the vehicle dice turn brings the sled and the driver, the gauge
 // button's tap throws (6099), the dice roll and are acknowledged (6100), the run picks up the
 // passenger waiting ahead and is acknowledged at its end (21024), and the riders get off.
+#include <algorithm>
 #include <vector>
 
 #include "Classes/InGame/Maps/WinterFestival/WinterMatch.h"
@@ -12,6 +13,9 @@
 #include "InGame/Maps/WinterFestival/WinterFestivalMapBoard.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMapNotices.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMapPlayer.h"
+#include "InGame/Maps/WinterFestival/WinterFestivalMapPopups.h"
+#include "InGame/Maps/WinterFestival/WinterFestivalMapUIHud.h"
+#include "Util/Account/GlobalRecords.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMapVehicleObject.h"
 #include "RenderBridge/CCZqMenuItemSprite.h"
 #include "engine/Scheduler.h"
@@ -73,6 +77,61 @@ TEST_F(WinterReplay, TheDriverThrowsRunsWithThePassengerAndBothGetOff) {
     EXPECT_EQ(sled->getPassenger(rider), nullptr);
     EXPECT_EQ(sled->getPassenger(me), nullptr);
     EXPECT_EQ(sled->getDriverColour(), -1) << "the last rider off takes the bobsleigh away";
+}
+
+}  // namespace
+}  // namespace ingamescene
+
+namespace ingamescene {
+namespace {
+
+// The notices of the scene by tag.
+template <class F>
+void forNotices(engine::Node* scene, F&& f) {
+    for (engine::Node* child : scene->getChildren())
+        if (auto* notice = dynamic_cast<WinterFestivalMapGetInNoticePopup*>(child)) f(notice);
+}
+
+TEST_F(WinterReplay, BoardingNoticesTakeTheFreeSlots) {
+    ASSERT_TRUE(startWinterMatch()) << logs.text();
+    WinterFestivalMapBoard* board = WinterFestivalMap::getMapBoard();
+    ASSERT_NE(board, nullptr);
+    WinterFestivalMapVehicleObject* sled = board->getVehicle();
+    seatPieces(board, {5, 6, kLever, 7});
+    if (HasFatalFailure()) return;
+    // Every seat in the seat list, so that each player has a HUD.
+    stETC_ROOM_INFO* seats = cGlobal::sharedClass()->getEtcRoomInfo();
+    ASSERT_NE(seats, nullptr);
+    for (int i = 0; i < 4; ++i) seats->values[3 + i] = i;
+    board->BOARD_SET_STARTINFO(0, nullptr, false);
+    cInGameHelper* helper = cInGameHelper::sharedClass();
+    const int driver = helper->GetPNum_ByServPN(2);
+    auto* scene = dynamic_cast<CStateMachine*>(game());
+    ASSERT_NE(scene, nullptr);
+
+    // A lone passenger takes slot 1.
+    const int lone = helper->GetPNum_ByServPN(0);
+    sled->addPassenger(driver, -1, true, WFVAP_NEW_WAITING);
+    sled->addPassenger(lone, 5, false, WFVAP_NEW_WAITING);
+    sled->VEHICLE_GET_IN_PASSENGER(0, nullptr, lone);
+    std::vector<int> tags;
+    forNotices(scene, [&](WinterFestivalMapGetInNoticePopup* n) { tags.push_back(n->getTag()); });
+    EXPECT_EQ(tags, std::vector<int>({77}));
+    play(1500);  // the notice flies to the HUD and goes
+    tags.clear();
+    forNotices(scene, [&](WinterFestivalMapGetInNoticePopup* n) { tags.push_back(n->getTag()); });
+    EXPECT_TRUE(tags.empty());
+
+    // Three passengers boarding one after another take slots 0, 1 and 2.
+    sled->forceGetOffPlayers();
+    sled->addPassenger(driver, -1, true, WFVAP_NEW_WAITING);
+    const int riders[3] = {helper->GetPNum_ByServPN(0), helper->GetPNum_ByServPN(1), helper->GetPNum_ByServPN(3)};
+    for (int rider : riders) sled->addPassenger(rider, -1, false, WFVAP_NEW_WAITING);
+    for (int rider : riders) sled->VEHICLE_GET_IN_PASSENGER(0, nullptr, rider);
+    tags.clear();
+    forNotices(scene, [&](WinterFestivalMapGetInNoticePopup* n) { tags.push_back(n->getTag()); });
+    std::sort(tags.begin(), tags.end());
+    EXPECT_EQ(tags, std::vector<int>({76, 77, 78}));
 }
 
 }  // namespace
