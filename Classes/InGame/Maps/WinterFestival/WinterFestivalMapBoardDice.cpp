@@ -110,7 +110,10 @@ void WinterFestivalMapBoard::BOARD_VISIBLE_VEHICLE_DICE_BTN(int delayMs, CStateM
 }
 
 void WinterFestivalMapBoard::restoreVehicleOddEvenButtons() {
-    if (m_pDiceMenu && m_pDiceMenu->isVisible()) applyVehicleOddEven();
+    if (!m_pDiceMenu || !m_pDiceMenu->isVisible()) return;
+    const cPlayer* player = cInGameHelper::sharedClass()->GetMyControlPlayerInfoByNowTurn();
+    if (player && player->GetOddEvenRemain() > 0) setEnableOddEvenButton(true);
+    applyVehicleOddEven();
 }
 
 void WinterFestivalMapBoard::applyVehicleOddEven() {

@@ -132,5 +132,25 @@ TEST_F(WinterDice, TheDiceSumShowsItsNumberSceneAndThenGoes) {
     EXPECT_EQ(board->getChildByTag(CObjectBoard::tagDICE_NUMBER), nullptr);
 }
 
+TEST_F(WinterDice, ABoughtUseBringsTheVehicleOddAndEvenBack) {
+    reachVehicleDice();
+    if (HasFatalFailure()) return;
+    mine->SetOddEvenTotal(3);
+    mine->SetOddEvenRemain(0);
+    showAgain();
+    play(500);  // the buttons fade in
+    ASSERT_FALSE(board->getEvenButton()->isEnabled());
+    // The play state of server 2 with the total 3 and one use left (play-state bytes 74, 75).
+    script("send 8188 i32:0 i32:2 @82 u8:3 u8:1 @97\nframe 2");
+    EXPECT_EQ(mine->GetOddEvenRemain(), 1);
+    ASSERT_TRUE(board->getEvenButton()->isEnabled());
+    forget();
+    board->getEvenButton()->activate();
+    script("expect 3214 i32:77 i32:2 i32:2");
+    CCZqSprite* rollLook = board->getDiceButton()->getNormalSprite();
+    ASSERT_NE(rollLook, nullptr);
+    EXPECT_STREQ(rollLook->getMultiSceneName(rollLook->aniGetDrawingNo()), "even_roll") << "the vehicle's even press";
+}
+
 }  // namespace
 }  // namespace ingamescene

@@ -111,6 +111,13 @@ TEST_F(WinterSnowball, TheTargetIsChosenByAnOpponentsHudAndTheGameOpensAfterItsS
     EXPECT_EQ(game->getTarget(), target);
 }
 
+TEST_F(WinterSnowball, ATargetOffTheRegionTableStartsTheGameAtOnce) {
+    seatPieces(board, {0, 0, kThrowerSquare, 40});
+    if (HasFatalFailure()) return;
+    script("send 4712 i32:2 @28 i32:3 @40\nframe 2");
+    EXPECT_NE(snowballGame(), nullptr);
+}
+
 TEST_F(WinterSnowball, HitsStackUpAndTheThirdIsThePerfectWin) {
     openGame(2);
     if (HasFatalFailure()) return;
