@@ -14,12 +14,10 @@
 #include "InGame/Maps/WinterFestival/WinterFestivalMapUIHud.h"
 #include "InGame/cInGameHelper.h"
 #include "Net/Client/cNet.h"
-#include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqMenuItemSprite.h"
 #include "RenderBridge/CCZqSpriteAction.h"
 #include "Script/cScriptSystem.h"
 #include "Util/Account/cPlayer.h"
-#include "Util/SafeFormat.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/Log.h"
@@ -43,22 +41,6 @@ void fadeTo(engine::Node* node, float seconds, uint8_t opacity) {
     if (!node) return;
     node->stopAllActions();
     node->runAction(engine::FadeTo::create(seconds, opacity));
-}
-
-// The count badge of a selected button: its own text formatted with the uses left and the total.
-void addCountBadge(CCZqMenuItemSprite* button, bool even, const cPlayer* player) {
-    if (!button) return;
-    CCZqSpriteACT* badge =
-        CCZqSpriteACT::spriteUILayerMultiSceneWithFile(CObjectBoard::kDiceBtnSprFile, even ? "Even_Count" : "Odd_Count");
-    if (!badge) return;
-    badge->aniMakeContentToPivot();
-    if (CCZqFont* text = badge->getControlAsCCZqFont(even ? "<text>even_count" : "<text>odd_count")) {
-        std::string shown;
-        const int left = player ? player->GetOddEvenRemain() : 0;
-        const int total = player ? player->GetOddEvenTotal() : 0;
-        if (SafeFormat::format(shown, text->getText().c_str(), "ii", left, total)) text->setText(shown.c_str());
-    }
-    button->addChild(badge, 0, CObjectBoard::tagDICE_COUNT_BADGE);
 }
 
 }  // namespace
@@ -180,7 +162,7 @@ void WinterFestivalMapBoard::pressVehicleOddEven(bool even) {
         else skinVehicleRollButton("odd_roll", "odd_roll_s", "odd_roll_d");
         if (other) other->removeChildByTag(tagDICE_COUNT_BADGE);
         changeButtonSelectSprite(mine, nameSelected, name, true);
-        addCountBadge(mine, even, player);
+        addOddEvenCountBadge(mine, even, player);
         mineSelected = 1;
         if (otherSelected && other) {
             // The other button lets go through its own press, which must not change the kind.

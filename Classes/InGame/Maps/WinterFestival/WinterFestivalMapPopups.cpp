@@ -214,14 +214,7 @@ WinterFestivalMapResult* WinterFestivalMapResult::node() {
 void WinterFestivalMapResult::setResultCharInfo(CCZqUILayerEx* layer, const GAMEOVERUSERINFO& row, int rank,
                                                 bool highlight) {
     cResult::setResultCharInfo(layer, row, rank, highlight);
-    const int64_t uid = row.userUID;
-    const GAMEOVERRESULT* result = getResult();
-    engine::Node* monopoly = layer && uid != 0 ? layer->getControlAsCCNode("<_layer>monopoly") : nullptr;
-    if (!monopoly || !result || result->FinishType != FinishType_Normal) return;
-    if (CCZqSpriteACT* effect = CCZqSpriteACT::spriteMultiSceneWithFile(kFile, "Effect_Monopoly_bankruptcy")) {
-        effect->playAnimation();
-        monopoly->addChild(effect);
-    }
+    playNormalFinishBankruptcy(layer, row);
 }
 
 std::string WinterFestivalMapResult::getMonopolyMultiSceneName(EFinishType finish) {

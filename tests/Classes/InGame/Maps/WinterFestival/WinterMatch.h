@@ -85,16 +85,7 @@ protected:
     void script(const std::string& text) {
         gamepeer::ReplayScript parsed = gamepeer::ReplayScript::Parse(text);
         ASSERT_TRUE(parsed.error.empty()) << parsed.error;
-        gamepeer::ReplayDriver driver;
-        driver.frame = [this] {
-            testsupport::WallGuard guard(50);
-            frame();
-            waitForTraffic(guard);
-            frame();
-        };
-        driver.advance = [this](int ms) { advance(ms); };
-        gamepeer::ReplayRunner runner(peer, driver);
-        gamepeer::ReplayResult result = runner.Run(parsed);
+        gamepeer::ReplayResult result = replayScript(parsed);
         ASSERT_TRUE(result.ok) << text << ":" << result.line << " " << result.message << "\n" << logs.text();
     }
     boardtest::RegionTable regions;
