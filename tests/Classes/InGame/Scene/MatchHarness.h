@@ -172,8 +172,8 @@ protected:
         return runner.Run(script);
     }
     // The match started from the four-seat fixture, with its scene change finished.
-    bool startMatchScene() {
-        gamepeer::ReplayResult result = replay("game_start_mypos2.replay");
+    bool startMatchScene(const std::string& gameStart = "game_start_mypos2.replay") {
+        gamepeer::ReplayResult result = replay(gameStart);
         if (!result.ok) return false;
         if (!frameUntil([&] { return cInGameHelper::sharedClass()->GetPlayerInfo(1)->GetUserInfo()->userUID == 2001; }))
             return false;

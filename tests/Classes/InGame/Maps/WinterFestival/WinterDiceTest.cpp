@@ -25,7 +25,7 @@ protected:
         me = cInGameHelper::sharedClass()->GetPNum_ByServPN(2);
         mine = cInGameHelper::sharedClass()->GetPlayerInfo(me);
         ASSERT_NE(mine, nullptr);
-        step("winter.replay");
+        replayStep("winter.replay");
         play(2000);
         ASSERT_NE(board->getDiceButton(), nullptr);
         ASSERT_TRUE(board->getDiceButton()->isEnabled());

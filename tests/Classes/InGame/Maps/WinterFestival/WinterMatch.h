@@ -59,18 +59,7 @@ protected:
             piece->updateForcePosition(squares[helper->GetServPNum_ByPN(slot)]);
         }
     }
-    bool startWinterMatch() {
-        gamepeer::ReplayResult result = replay("game_start_winter.replay");
-        if (!result.ok) return false;
-        if (!frameUntil([&] { return cInGameHelper::sharedClass()->GetPlayerInfo(1)->GetUserInfo()->userUID == 2001; }))
-            return false;
-        testsupport::finishSceneTransition();
-        return scenes->getCurSceneID() == SCENE_INGAME;
-    }
-    void step(const char* name) {
-        gamepeer::ReplayResult result = replay(name);
-        ASSERT_TRUE(result.ok) << name << ":" << result.line << " " << result.message << "\n" << logs.text();
-    }
+    bool startWinterMatch() { return startMatchScene("game_start_winter.replay"); }
     void play(int ms) {
         for (int t = 0; t < ms; t += 16) advance(16);
     }

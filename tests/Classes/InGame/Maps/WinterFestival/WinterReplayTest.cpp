@@ -40,7 +40,7 @@ TEST_F(WinterReplay, TheDriverThrowsRunsWithThePassengerAndBothGetOff) {
     const int me = helper->GetPNum_ByServPN(2);
     const int rider = helper->GetPNum_ByServPN(3);
 
-    step("winter.replay");
+    replayStep("winter.replay");
     play(2000);
     EXPECT_TRUE(map->isOpeningDone());
     EXPECT_NE(WinterFestivalMap::getVehicleItemInfo(0), nullptr);
@@ -55,20 +55,20 @@ TEST_F(WinterReplay, TheDriverThrowsRunsWithThePassengerAndBothGetOff) {
 
     roll->activate();
     EXPECT_FALSE(roll->isEnabled());
-    step("winter_throw.replay");
+    replayStep("winter_throw.replay");
     if (HasFatalFailure()) return;
     EXPECT_EQ(board->getFirstDie(), 2);
     EXPECT_EQ(board->getSecondDie(), 3);
     play(1200);
     EXPECT_EQ(board->getChildByTag(CObjectBoard::tagDICE_NUMBER), nullptr) << "the number goes 1 s after it shows";
 
-    step("winter_run.replay");
+    replayStep("winter_run.replay");
     if (HasFatalFailure()) return;
     EXPECT_TRUE(sled->isGetInUser(rider)) << "the passenger was picked up on the way";
     EXPECT_EQ(sled->getEndBlock(), 7);
     EXPECT_FLOAT_EQ(engine::Director::getInstance()->getScheduler()->getTimeScale(), 1.0f);
 
-    step("winter_getoff.replay");
+    replayStep("winter_getoff.replay");
     play(1500);
     WinterFestivalMapPlayer* passenger = WinterFestivalMap::getMapPlayer(rider);
     ASSERT_NE(passenger, nullptr);
