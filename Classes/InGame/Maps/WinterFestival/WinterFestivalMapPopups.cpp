@@ -17,6 +17,7 @@
 #include "InGame/cInGameHelper.h"
 #include "RenderBridge/CCZqAnimationUILayerEx.h"
 #include "RenderBridge/CCZqFont.h"
+#include "RenderBridge/CCZqSprite.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/CStateMachine.h"
 #include "Util/StringUtil.h"
@@ -64,12 +65,12 @@ void WinterFestivalMapTargetPlayerChoicePopup::approchTimer(float dt) {
         timer = layer->getChildren().back();
         timer->setTag(kTimerTag);
     }
-    const engine::Rect box = timer->getBoundingBox();
-    const float width = box.size.width / std::fabs(timer->getScaleX() != 0 ? timer->getScaleX() : 1.0f);
-    const float height = box.size.height / std::fabs(timer->getScaleY() != 0 ? timer->getScaleY() : 1.0f);
-    if (width <= 0 || height <= 0) return;
-    timer->setScaleX(layer->getContentSize().width / width);
-    timer->setScaleY(layer->getContentSize().height / height);
+    auto* sprite = dynamic_cast<CCZqSprite*>(timer);
+    engine::Rect box;
+    if (!sprite || !sprite->getBoundingRect(sprite->aniGetDrawingType(), sprite->aniGetDrawingNo(), 0, true, &box)) return;
+    if (box.size.width <= 0 || box.size.height <= 0) return;
+    timer->setScaleX(layer->getContentSize().width / box.size.width);
+    timer->setScaleY(layer->getContentSize().height / box.size.height);
 }
 
 // ---- the boarding notice ----
