@@ -162,6 +162,28 @@ TEST_F(WinterSnowball, HitsStackUpAndTheThirdIsThePerfectWin) {
     EXPECT_EQ(snow(kTargetSquare, false), nullptr) << "the snow goes with the game";
 }
 
+TEST_F(WinterSnowball, AStopAfterAHitEndsWithTheStopEffect) {
+    openGame(2);
+    if (HasFatalFailure()) return;
+    WinterFestivalMapMiniGame* game = snowballGame();
+    auto* stop = dynamic_cast<CCZqMenuItemSprite*>(game->getControl("<btn>BtnStop"));
+    ASSERT_NE(stop, nullptr);
+    EXPECT_FALSE(stop->isEnabled()) << "no stop before a hit";
+    script(result(true, 1, WinterFestivalMapMiniGame::kDirUp));
+    play(1600);
+    ASSERT_TRUE(stop->isEnabled());
+    forget();
+    stop->activate();
+    script("expect 3215 i32:77 i32:0 ...");
+    script(result(true, 1, WinterFestivalMapMiniGame::kDirUp, true, 500));
+    play(32);
+    engine::Node* effects = game->getResultLayer();
+    ASSERT_NE(effects, nullptr);
+    EXPECT_NE(effects->getChildByTag(cMiniGameBase::kTagResultStopWin), nullptr);
+    play(600);
+    EXPECT_EQ(snowballGame(), nullptr) << "the stop closes the game";
+}
+
 TEST_F(WinterSnowball, AWatcherNeverGetsTheButtons) {
     openGame(3);
     if (HasFatalFailure()) return;
