@@ -166,11 +166,10 @@ void WinterFestivalMapMiniGame::SetInfoHUD() {
             const engine::Color3B rgb(static_cast<uint8_t>(cInGameHelper::gettcvColor(colour, 0)),
                                       static_cast<uint8_t>(cInGameHelper::gettcvColor(colour, 1)),
                                       static_cast<uint8_t>(cInGameHelper::gettcvColor(colour, 2)));
-            for (CCZqSprite* sprite : {hud->getControlAsCCZqSprite(row.tcv)})
-                if (sprite) {
-                    sprite->setColor(rgb);
-                    sprite->setOpacity(255);
-                }
+            if (CCZqSprite* tcv = hud->getControlAsCCZqSprite(row.tcv)) {
+                tcv->setColor(rgb);
+                tcv->setOpacity(255);
+            }
         }
         const cPlayer* player = helper->GetPlayerInfo(row.player);
         if (CCZqFont* text = hud->getControlAsCCZqFont(row.name))
