@@ -6,6 +6,7 @@
 #include <iterator>
 #include <new>
 
+#include "InGame/Bonus/BettingRecords.h"
 #include "InGame/CCZqSpriteACT.h"
 #include "InGame/Framework/CInGameData.h"
 #include "InGame/Framework/CInGameSceneLink.h"
@@ -70,6 +71,10 @@ int32_t readInt(const char* body, int at) {
     std::memcpy(&value, body + at, sizeof(value));
     return value;
 }
+
+// 8160: server number, state, square, stun kind; 8188: a value, the server number, the play state.
+constexpr int kStunBubbleSize = 16;
+constexpr int kUpdatePlayStateSize = 4 + 4 + 89;
 
 // 4708: the server number, then the 42-byte movement state whose last byte is the push-buff state.
 constexpr int kGkStateSize = 46;
@@ -213,9 +218,23 @@ void WinterFestivalMap::initMustVisibleMsg() {
 }
 
 void WinterFestivalMap::OnMessage(defaulTel* tel) {
+    if (CScriptMgr::sharedClass()->GetUseInGameScript()) {
+        if (g_pScriptSystem && tel) g_pScriptSystem->OnMessage(tel);
+        return;
+    }
     cMapBase::OnMessage(tel);
-    if (!tel || CScriptMgr::sharedClass()->GetUseInGameScript()) return;
+    if (!tel) return;
     switch (tel->msgId) {
+    case TEL_WF_MINIGAME: {
+        SScBettingMacau record{};
+        if (tel->argSize() < sizeof(record)) {
+            engine::log("WinterFestivalMap: bonus-game telegram of %d bytes; ignored", static_cast<int>(tel->argSize()));
+            break;
+        }
+        std::memcpy(&record, tel->args(), sizeof(record));
+        RECV_NET_WINTERFESTIVAL_MINIGAME(0, tel->sender, &record);
+        break;
+    }
     case TEL_WF_BOBSLEIGH_MOVE_EFFECT_DONE: {
         int clientPnum = -1;
         if (tel->argSize() >= sizeof(clientPnum)) tel->get(0, &clientPnum);
@@ -264,13 +283,22 @@ void WinterFestivalMap::OnReceive(int id, char* body, int length) {
          &WinterFestivalMap::PROCESS_SC_FORCE_MOVE_SELECT_PLAYER},
         {netid::SC_SEND_GK_STATE, kGkStateSize, &WinterFestivalMap::PROCESS_SC_SEND_GK_STATE},
         {netid::SC_GAME_NOTIFY, static_cast<int>(sizeof(WinterGameNotify)), &WinterFestivalMap::PROCESS_SC_GAME_NOTIFY},
+        {netid::SC_BETTING_MACAU, static_cast<int>(sizeof(SScBettingMacau)), &WinterFestivalMap::PROCESS_SC_BETTING_MACAU},
+        {netid::SC_BETTING_MACAU_RESULT, static_cast<int>(sizeof(SScBettingMacauResult)),
+         &WinterFestivalMap::PROCESS_SC_BETTING_MACAU_RESULT},
         {netid::SC_ATTACK_THROW_DICE, static_cast<int>(sizeof(stSC_ATTACK_THROW_DICE)),
          &WinterFestivalMap::PROCESS_SC_ATTACK_THROW_DICE},
+        {netid::SC_ATTACK_THROW_DICE_DONE, static_cast<int>(sizeof(stSC_ATTACK_THROW_DICE_DONE)),
+         &WinterFestivalMap::PROCESS_SC_ATTACK_THROW_DICE_DONE},
+        {netid::SC_STUN_BUBBLE_STATE, kStunBubbleSize, &WinterFestivalMap::PROCESS_SC_STUN_BUBBLE_STATE},
         {winterid::SC_REMOTE_BUILD_CHOICE, static_cast<int>(sizeof(SScRemoteBuildChoice)),
          &WinterFestivalMap::PROCESS_SC_REMOTE_BUILD_CHOICE},
+        {netid::SC_UPDATE_PLAYSTATE, kUpdatePlayStateSize, &WinterFestivalMap::PROCESS_SC_UPDATE_PLAYSTATE},
         {winterid::SC_SPECIAL_CHOICE, static_cast<int>(sizeof(stSC_SPECIAL_CHOICE)), &WinterFestivalMap::PROCESS_SC_SPECIAL_CHOICE},
         {winterid::SC_BOBSLEIGH_INFO, static_cast<int>(sizeof(stSC_BOBSLEIGH_INFO)),
          &WinterFestivalMap::PROCESS_SC_BOBSLEIGH_INFO},
+        {winterid::SC_TARGET_PLAYER_CHOICE, static_cast<int>(sizeof(stSC_TARGET_PLAYER_CHOICE)),
+         &WinterFestivalMap::PROCESS_SC_TARGET_PLAYER_CHOICE},
     };
     const Entry* end = std::end(kTable);
     const Entry* at = std::lower_bound(std::begin(kTable), end, id,

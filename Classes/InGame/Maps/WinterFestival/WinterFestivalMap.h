@@ -36,7 +36,9 @@ class WinterFestivalMapVehicleObject;
 // Telegram ids of the map process's own operations.
 enum WinterFestivalMapTel {
     TEL_WF_BOBSLEIGH_MOVE_EFFECT_DONE = 372,
+    TEL_WF_MINIGAME = 374,
 };
+struct SScBettingMacau;
 
 class WinterFestivalMap : public cMapBase {
 public:
@@ -59,6 +61,7 @@ public:
     void OnMessage(defaulTel* tel) override;
     void initMustVisibleMsg() override;
     void initSoundFileName() override;
+    engine::Node* createResultPopup() override;
 
     // The scene's map process when it is this map's, else null.
     static WinterFestivalMap* getMapProcess();
@@ -87,6 +90,12 @@ public:
 
     // Acknowledges the run of the bobsleigh driven by this client player (request 21024).
     void SEND_NET_BOBSLEIGH_MOVE_EFFECT_DONE(int delayMs, CStateMachine* sender, int clientPnum);
+    // The snowball game opens (at once, or after the delay with a copy of the record).
+    void RECV_NET_WINTERFESTIVAL_MINIGAME(int delayMs, CStateMachine* sender, const SScBettingMacau* record);
+    // In a scripted tutorial the vehicle throw goes to the script as a telegram, not to the server.
+    void postVehicleThrowForScript(CStateMachine* sender, int serverPnum, float power, int kind);
+
+    static constexpr int kFrontMiniGame = 0x100000;
 
 protected:
     WinterFestivalMap();
@@ -111,6 +120,17 @@ protected:
     // After a reconnection: the riders aboard again; true when any rider was rebuilt.
     bool rebuildBobsleigh(const stSC_BOBSLEIGH_INFO& info, WinterFestivalMapVehicleObject* vehicle);
     void PROCESS_SC_GAME_NOTIFY(const char* body, int length);
+    // The snowball is thrown: snow on both squares, the turn shown on the target, then the game.
+    void PROCESS_SC_BETTING_MACAU(const char* body, int length);
+    void PROCESS_SC_BETTING_MACAU_RESULT(const char* body, int length);
+    // The vehicle dice result: the dice roll and the arrival mark moves to the destination.
+    void PROCESS_SC_ATTACK_THROW_DICE_DONE(const char* body, int length);
+    // The ice stun of a perfect snowball hit, its end, and the stun state shown.
+    void PROCESS_SC_STUN_BUBBLE_STATE(const char* body, int length);
+    // A bought odd/even use brings the vehicle odd and even buttons back.
+    void PROCESS_SC_UPDATE_PLAYSTATE(const char* body, int length);
+    // The thrower chooses the snowball's target by tapping a HUD.
+    void PROCESS_SC_TARGET_PLAYER_CHOICE(const char* body, int length);
 
 private:
     std::map<int, int> m_values;

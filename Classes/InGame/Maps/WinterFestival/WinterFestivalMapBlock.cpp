@@ -124,6 +124,14 @@ void WinterFestivalMapBlock::OnMessage(defaulTel* tel) {
         if (tel->get(0, &opacity)) BLOCK_SET_OPACITY_STRUCTURE(0, tel->sender, opacity);
         break;
     }
+    case TEL_BLOCK_INSTALL_SNOW:
+    case TEL_BLOCK_REMOVE_SNOW: {
+        uint8_t owner = 0;
+        if (!tel->get(0, &owner)) break;
+        if (tel->msgId == TEL_BLOCK_INSTALL_SNOW) BLOCK_INSTALL_SNOW(0, tel->sender, owner != 0);
+        else BLOCK_REMOVE_SNOW(0, tel->sender, owner != 0);
+        break;
+    }
     default:
         break;
     }

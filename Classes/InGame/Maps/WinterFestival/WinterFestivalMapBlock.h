@@ -16,6 +16,8 @@ enum WinterFestivalBlockTel {
     TEL_BLOCK_SHOW_OPENING_EFFECT = 357,
     TEL_BLOCK_USE_VEHICLE_LEVER = 358,
     TEL_BLOCK_SET_OPACITY_STRUCTURE = 359,
+    TEL_BLOCK_INSTALL_SNOW = 360,
+    TEL_BLOCK_REMOVE_SNOW = 361,
 };
 
 class WinterFestivalMapBlock : public CObjectBlock {
@@ -27,6 +29,10 @@ public:
     static constexpr int kTagCurveBack = 5974, kTagCurveFront = 5979, kCurveFrontZ = 2053;
     static constexpr const char* kIceFile = "spr/ice.zqspr";
     static constexpr const char* kBobsleighFile = "spr/bobsleigh.zqspr";
+    static constexpr const char* kSnowFile = "spr/GameWinBonusgame.zqspr";
+    static constexpr int kStateRemoteBuild = 30;
+    static constexpr int kTagRemoteBuildPopup = 74;
+    static constexpr float kSnowFadeSeconds = 0.5f;
 
     static WinterFestivalMapBlock* node();
     static WinterFestivalMapBlock* createBlock(int mapKind, int index);
@@ -41,6 +47,11 @@ public:
 
     // A lever square: its region type is 26.
     bool IsSpecialRgn() const override { return getRgnType() == kPosTypeSpecial; }
+    // A tap on a square offered for the remote build names it (request 6111).
+    void clickBlock() override;
+    // The bonus game's snow of the thrower and of the target, children of the board.
+    int GetTagSnowOwner() const { return (getFrontZorder() + 22) | 0x800; }
+    int GetTagSnowTarget() const { return (getFrontZorder() + 23) | 0x800; }
     // A corner: its index is a multiple of the squares per side.
     bool isVectexBlock() const;
     // "LB", "LT", "RT", "RB" by side ("_sp" added on a lever square when asked), on a corner "B",
@@ -63,6 +74,11 @@ public:
     void BLOCK_REMOVE_ICE(int delayMs, CStateMachine* sender, bool silent);
     // The square's structure sprites on the board fade to that opacity in 0.3 s.
     void BLOCK_SET_OPACITY_STRUCTURE(int delayMs, CStateMachine* sender, uint8_t opacity);
+    // The thrower's (owner) or the target's snow at the square's piece position; its length in ms
+    // (0 when posted or without the picture).
+    int BLOCK_INSTALL_SNOW(int delayMs, CStateMachine* sender, bool owner);
+    // That snow fades out in 0.5 s and goes.
+    void BLOCK_REMOVE_SNOW(int delayMs, CStateMachine* sender, bool owner);
 
 protected:
     WinterFestivalMapBlock() = default;
@@ -73,6 +89,8 @@ protected:
     void colourMark(CCZqSpriteACT* sprite) const;
     void replaceChildOfSprite(int tag, CCZqSpriteACT* sprite);
     void tintDecorations(float seconds, uint8_t r, uint8_t g, uint8_t b);
+    void clickBlock_script();
+    void RemoveSnowSprite(engine::Node* snow);
 
     int m_markState = -1;
     int m_markColour = -1;

@@ -50,6 +50,27 @@ void WinterFestivalMapBoard::OnMessage(defaulTel* tel) {
     case TEL_BOARD_MAP_OPENING_END:
         BOARD_MAP_OPENING_END(0, tel->sender);
         break;
+    case TEL_BOARD_VISIBLE_VEHICLE_DICE_BTN: {
+        int32_t player = -1;
+        if (tel->get(0, &player)) BOARD_VISIBLE_VEHICLE_DICE_BTN(0, tel->sender, player);
+        break;
+    }
+    case TEL_BOARD_VEHICLE_DICE_THROW: {
+        VehicleThrowArgs args{};
+        if (tel->get(0, &args)) BOARD_VEHICLE_DICE_THROW(0, tel->sender, args.player, args.first, args.second, args.cardLook != 0);
+        break;
+    }
+    case TEL_BOARD_VEHICLE_DICE_THROW_DONE:
+        BOARD_VEHICLE_DICE_THROW_DONE(0, tel->sender);
+        break;
+    case TEL_BOARD_VEHICLE_ON_ARRIVAL_MARK: {
+        int32_t square = -1;
+        if (tel->get(0, &square)) BOARD_VEHICLE_ON_ARRIVAL_MARK(0, tel->sender, square);
+        break;
+    }
+    case TEL_BOARD_POP_DELETE_CHOICE_TARGET_PLAYER:
+        BOARD_POP_DELETE_CHOICE_TARGET_PLAYER(0, tel->sender);
+        break;
     default:
         break;
     }

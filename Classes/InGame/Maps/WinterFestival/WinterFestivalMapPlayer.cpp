@@ -5,7 +5,11 @@
 
 #include "InGame/CCZqSpriteACT.h"
 #include "InGame/Framework/CInGameData.h"
+#include "InGame/Framework/CInGameSceneLink.h"
+#include "InGame/Board/CObjectBoard.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMapBlock.h"
+#include "InGame/Maps/WinterFestival/WinterFestivalMapNotices.h"
+#include "Util/CStateMachine.h"
 
 namespace {
 constexpr int kRunLineZ = 2053;
@@ -82,4 +86,96 @@ void WinterFestivalMapPlayer::calcSpecialRgnZorder() {
 void WinterFestivalMapPlayer::calcVehicleMoveLineZorder() {
     if (engine::Node* parent = getParent()) parent->reorderChild(this, kRunLineZ);
     if (m_shadow && m_shadow->getParent()) m_shadow->getParent()->reorderChild(m_shadow, kRunLineZ - 1);
+}
+
+// ---- the ice stun ----
+
+void WinterFestivalMapPlayer::OnMessage(defaulTel* tel) {
+    CObjectPlayer::OnMessage(tel);
+    if (!tel) return;
+    switch (tel->msgId) {
+    case TEL_PLAYER_ADD_STUN_ICE_EFFECT: PLAYER_ADD_STUN_ICE_EFFECT(0, tel->sender); break;
+    case TEL_PLAYER_REITERATION_STUN_ICE_EFFECT: PLAYER_REITERATION_STUN_ICE_EFFECT(0, tel->sender); break;
+    case TEL_PLAYER_END_STUN_ICE_EFFECT: PLAYER_END_STUN_ICE_EFFECT(0, tel->sender); break;
+    case TEL_PLAYER_END_STUN_ICE_POPUP: PLAYER_END_STUN_ICE_POPUP(0, tel->sender); break;
+    default: break;
+    }
+}
+
+namespace {
+
+CCZqSpriteACT* iceSprite(const char* scene) {
+    const std::string file = CCZqSpriteACT::GetFileNameByPreLoad(CObjectPlayer::kLuckyItemSprFile);
+    CCZqSpriteACT* sprite = CCZqSpriteACT::spriteMultiSceneWithFile(file.c_str(), scene);
+    return sprite && sprite->getMultiScene(scene) ? sprite : nullptr;
+}
+
+CStateMachine* matchScene() {
+    CInGameData* data = CInGameData::instanceIfAny();
+    return data ? dynamic_cast<CStateMachine*>(data->getSceneGame()) : nullptr;
+}
+
+}  // namespace
+
+void WinterFestivalMapPlayer::PLAYER_ADD_STUN_ICE_EFFECT(int delayMs, CStateMachine* sender) {
+    if (delayMs > 0) return post(delayMs, sender, TEL_PLAYER_ADD_STUN_ICE_EFFECT, uint8_t{0});
+    removeChildByTag(kTagIce, true);
+    removeChildByTag(kTagIceEnd, true);
+    if (g_pObjBoard) {
+        g_pObjBoard->removeChildByTag(kBoardTagIceA, true);
+        g_pObjBoard->removeChildByTag(kBoardTagIceB, true);
+    }
+    stopActionByTag(kActionPush);
+    int length = 0;
+    if (CCZqSpriteACT* ice = iceSprite("ice_minigame_start")) {
+        length = static_cast<int>(ice->aniGetLength() * 1000.0f);
+        // The start plays once, then the idle stays on the frozen piece.
+        ice->playAnimationVisible(true, false);
+        if (CCZqSpriteACT* idle = iceSprite("ice_minigame_idle")) {
+            idle->playAnimationVisible(false, true);
+            ice->addNextSpr(idle, nullptr, 0);
+        }
+        addChild(ice, kIceZ, kTagIce);
+    }
+    PLAYER_MOTION_STOP(length, sender);
+    if (CStateMachine* scene = matchScene()) {
+        WinterFestivalMapMiniGamePerfectSuccessPopup* notice = WinterFestivalMapMiniGamePerfectSuccessPopup::node();
+        if (notice && notice->initPopup()) {
+            notice->SetTargetPlayer(getPnum());
+            scene->addChild(notice, kPopupZ);
+        }
+    }
+}
+
+void WinterFestivalMapPlayer::PLAYER_REITERATION_STUN_ICE_EFFECT(int delayMs, CStateMachine* sender) {
+    if (delayMs > 0) return post(delayMs, sender, TEL_PLAYER_REITERATION_STUN_ICE_EFFECT, uint8_t{0});
+    if (CCZqSpriteACT* again = iceSprite("ice_minigame_start_2")) {
+        again->playAnimationVisible(true, false);
+        addChild(again, kIceZ);
+    }
+}
+
+void WinterFestivalMapPlayer::PLAYER_END_STUN_ICE_POPUP(int delayMs, CStateMachine* sender) {
+    if (delayMs > 0) return post(delayMs, sender, TEL_PLAYER_END_STUN_ICE_POPUP, uint8_t{0});
+    int playTime = 0;
+    if (CStateMachine* scene = matchScene()) {
+        WinterFestivalMapIceStunEndPopup* notice = WinterFestivalMapIceStunEndPopup::node();
+        if (notice && notice->initPopup()) {
+            playTime = notice->GetPlayTime();
+            scene->addChild(notice, kPopupZ);
+        }
+    }
+    if (g_pObjBoard) g_pObjBoard->BOARD_CHANGE_TURN(0, sender, getPnum(), 2);
+    PLAYER_END_STUN_ICE_EFFECT(playTime, sender);
+}
+
+void WinterFestivalMapPlayer::PLAYER_END_STUN_ICE_EFFECT(int delayMs, CStateMachine* sender) {
+    if (delayMs > 0) return post(delayMs, sender, TEL_PLAYER_END_STUN_ICE_EFFECT, uint8_t{0});
+    removeChildByTag(kTagIce, true);
+    removeChildByTag(kTagIceEnd, true);
+    if (CCZqSpriteACT* end = iceSprite("ice_minigame_end")) {
+        end->playAnimationVisible(true, false);
+        addChild(end, kIceZ, kTagIceEnd);
+    }
+    PLAYER_MOTION_PLAY(0, sender);
 }

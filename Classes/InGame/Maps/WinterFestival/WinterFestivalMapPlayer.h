@@ -6,11 +6,31 @@
 
 #include "InGame/CObjectPlayer.h"
 
+enum WinterFestivalPlayerTel {
+    TEL_PLAYER_ADD_STUN_ICE_EFFECT = 376,
+    TEL_PLAYER_REITERATION_STUN_ICE_EFFECT = 377,
+    TEL_PLAYER_END_STUN_ICE_EFFECT = 378,
+    TEL_PLAYER_END_STUN_ICE_POPUP = 379,
+};
+
 class WinterFestivalMapPlayer : public CObjectPlayer {
 public:
+    static constexpr int kTagIce = 1012, kTagIceEnd = 1013;
+    static constexpr int kBoardTagIceA = 1014, kBoardTagIceB = 1015;
+    static constexpr int kIceZ = 5;
+    static constexpr int kPopupZ = 0x400000;
+
     static WinterFestivalMapPlayer* node();
     static WinterFestivalMapPlayer* createPlayer(const _ITEM_INFO* item, int colour, int slot);
     ~WinterFestivalMapPlayer() override;
+    void OnMessage(defaulTel* tel) override;
+
+    // The ice stun: the piece frozen in an ice block after a perfect snowball hit, the notice
+    // naming it; a repeat hit; the end notice, the turn shown and the ice breaking.
+    void PLAYER_ADD_STUN_ICE_EFFECT(int delayMs, CStateMachine* sender);
+    void PLAYER_REITERATION_STUN_ICE_EFFECT(int delayMs, CStateMachine* sender);
+    void PLAYER_END_STUN_ICE_EFFECT(int delayMs, CStateMachine* sender);
+    void PLAYER_END_STUN_ICE_POPUP(int delayMs, CStateMachine* sender);
 
     // The piece now stands on square, without animation; the square it stood on becomes its
     // previous one.

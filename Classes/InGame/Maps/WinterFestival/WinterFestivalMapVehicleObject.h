@@ -49,6 +49,7 @@ public:
     static constexpr int kSeats = 4;
     static constexpr int kBoardRunFrontTag = 5985;
     static constexpr int kWaitingZ = 2054;
+    static constexpr int kNoticeZ = 0x4000;
 
     static WinterFestivalMapVehicleObject* node();
     static WinterFestivalMapVehicleObject* createVehicle();
@@ -126,6 +127,8 @@ protected:
     void trigger_get_off_vehicle(engine::Node* layer);
     // Child 10 of the end square's parent playing the get-off of player; its length in ms, or 0.
     int playGetOff(int player);
+    // The boarding notice of the driver (pilot) or a passenger, in the match scene.
+    void showGetInNotice(int player, bool pilot);
     // Slow motion through the scheduler ends with the bobsleigh.
     void restoreTimeScale();
     template <class... A>

@@ -11,6 +11,7 @@
 #include "InGame/Maps/WinterFestival/VehicleAnimationLayer.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMap.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMapBlock.h"
+#include "InGame/Maps/WinterFestival/WinterFestivalMapBoard.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMapPlayer.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMapVehicleObject.h"
 #include "InGame/cInGameHelper.h"
@@ -165,7 +166,8 @@ void WinterFestivalMapVehicleObject::VEHICLE_END_MOVE(int delayMs, CStateMachine
             if (piece->getCurBlockNum() == q) piece->calZorder(nullptr);
     }
     if (cInGameHelper::sharedClass()->IsEnableControlByClientPnum(driver)) process->SEND_NET_BOBSLEIGH_MOVE_EFFECT_DONE(0, this, driver);
-    g_pObjBoard->BOARD_ARRIVAL_MARK(0, this, -1, 0, 0, nullptr);
+    if (WinterFestivalMapBoard* board = WinterFestivalMap::getMapBoard()) board->BOARD_ARRIVAL_MARK(0, this, -1, 0, 0);
+    else g_pObjBoard->BOARD_ARRIVAL_MARK(0, this, -1, 0, 0, nullptr);
 }
 
 void WinterFestivalMapVehicleObject::VEHICLE_GET_IN_PASSENGER(int delayMs, CStateMachine* sender, int player) {
@@ -196,4 +198,5 @@ void WinterFestivalMapVehicleObject::VEHICLE_GET_IN_PASSENGER(int delayMs, CStat
         g_pObjBoard->addChild(layer, kPickupZ);
     }
     piece->setHiddenPlayer(true);
+    showGetInNotice(player, false);
 }

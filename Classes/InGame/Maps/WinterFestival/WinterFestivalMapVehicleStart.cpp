@@ -7,9 +7,12 @@
 #include "InGame/Board/CObjectBoard.h"
 #include "InGame/CCZqSpriteACT.h"
 #include "InGame/Framework/CInGameData.h"
+#include "InGame/Framework/CInGameSceneLink.h"
 #include "InGame/Maps/WinterFestival/VehicleAnimationLayer.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMap.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMapBlock.h"
+#include "InGame/Maps/WinterFestival/WinterFestivalMapBoard.h"
+#include "InGame/Maps/WinterFestival/WinterFestivalMapPopups.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMapPlayer.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMapVehicleObject.h"
 #include "InGame/cInGameHelper.h"
@@ -104,6 +107,7 @@ void WinterFestivalMapVehicleObject::VEHICLE_BOARDING_DRIVER(int delayMs, CState
     }
     piece->setHiddenPlayer(true);
     VEHICLE_READY(ready, this);
+    showGetInNotice(player, true);
 }
 
 void WinterFestivalMapVehicleObject::VEHICLE_READY(int delayMs, CStateMachine* sender) {
@@ -129,6 +133,7 @@ void WinterFestivalMapVehicleObject::showDriverAids(int driver, CStateMachine* s
     const stMapRgnInfo* map = CInGameData::getMapData();
     WinterFestivalMapPlayer* piece = pieceOf(driver);
     if (!map || !piece || !g_pObjBoard) return;
+    if (WinterFestivalMapBoard* board = WinterFestivalMap::getMapBoard()) board->BOARD_VISIBLE_VEHICLE_DICE_BTN(0, sender, driver);
     cOption* option = cGlobal::sharedClass()->getOption();
     if (option && option->getArrivalPos())
         g_pObjBoard->BOARD_ARRIVAL_POSISTION(piece->getPendingForceMoveMs(), sender, true, piece->getCurBlockNum(), false,
@@ -138,4 +143,11 @@ void WinterFestivalMapVehicleObject::showDriverAids(int driver, CStateMachine* s
     for (int k = 0; k < kDistanceMarks && count > 0; ++k)
         if (WinterFestivalMapBlock* ahead = WinterFestivalMap::getMapBlock((piece->getCurBlockNum() + 1 + k) % count))
             ahead->BLOCK_VEHICLE_DISTANCE_EFFECT(k * step, sender);
+}
+
+void WinterFestivalMapVehicleObject::showGetInNotice(int player, bool pilot) {
+    auto* scene = dynamic_cast<CStateMachine*>(CInGameData::sharedClass()->getSceneGame());
+    if (!scene) return;
+    WinterFestivalMapGetInNoticePopup* notice = WinterFestivalMapGetInNoticePopup::node();
+    if (notice && notice->initPopup(player, pilot)) scene->addChild(notice, kNoticeZ, notice->getTag());
 }

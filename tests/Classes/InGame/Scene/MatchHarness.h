@@ -156,6 +156,10 @@ protected:
     // Runs a replay script of tests/fixtures/match; a message is delivered to the scenes within
     // the frames after its send (the runner waits for traffic there).
     gamepeer::ReplayResult replay(const std::string& name) {
+        return replayScript(gamepeer::ReplayScript::Load(std::string(::testsupport::fixturePath("/match/")) + name));
+    }
+    // The same for a script already read (a test's own steps).
+    gamepeer::ReplayResult replayScript(const gamepeer::ReplayScript& script) {
         gamepeer::ReplayDriver driver;
         driver.frame = [this] {
             testsupport::WallGuard guard(50);
@@ -165,11 +169,11 @@ protected:
         };
         driver.advance = [this](int ms) { advance(ms); };
         gamepeer::ReplayRunner runner(peer, driver);
-        return runner.Run(gamepeer::ReplayScript::Load(std::string(::testsupport::fixturePath("/match/")) + name));
+        return runner.Run(script);
     }
     // The match started from the four-seat fixture, with its scene change finished.
-    bool startMatchScene() {
-        gamepeer::ReplayResult result = replay("game_start_mypos2.replay");
+    bool startMatchScene(const std::string& gameStart = "game_start_mypos2.replay") {
+        gamepeer::ReplayResult result = replay(gameStart);
         if (!result.ok) return false;
         if (!frameUntil([&] { return cInGameHelper::sharedClass()->GetPlayerInfo(1)->GetUserInfo()->userUID == 2001; }))
             return false;

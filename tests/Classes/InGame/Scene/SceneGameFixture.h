@@ -28,6 +28,11 @@ protected:
     }
     // The match started from the four-seat fixture, with its scene change finished.
     void startMatch() { ASSERT_TRUE(startMatchScene()) << logs.text(); }
+    // Runs a replay script that must pass whole.
+    void replayStep(const std::string& name) {
+        gamepeer::ReplayResult result = replay(name);
+        ASSERT_TRUE(result.ok) << name << ":" << result.line << " " << result.message << "\n" << logs.text();
+    }
 };
 
 }  // namespace ingamescene

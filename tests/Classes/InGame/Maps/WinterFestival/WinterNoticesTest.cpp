@@ -6,7 +6,12 @@
 #include <cstring>
 #include <string>
 
+#include "InGame/Framework/CInGameData.h"
+#include "InGame/Framework/CInGameSceneLink.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMapNotices.h"
+#include "InGame/Maps/WinterFestival/WinterFestivalMapPopups.h"
+#include "RenderBridge/CCZqNode.h"
+#include "RenderBridge/CCZqSprite.h"
 #include "InGame/cInGameHelper.h"
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqUILayer.h"
@@ -92,6 +97,37 @@ TEST_F(WinterNotices, APerfectHitNamesAPlayerInTheMatchOnly) {
         EXPECT_STREQ(text->getText().c_str(), c.text) << "player " << c.player;
     }
     user->userUID = 0;
+}
+
+}  // namespace
+
+namespace {
+
+class TargetLink : public CInGameSceneLink {
+public:
+    bool getInVisibleProcess() const override { return false; }
+};
+
+TEST_F(WinterNotices, TheTargetChoiceTimerFillsItsLayer) {
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/popups"));
+    TargetLink link;
+    CInGameData::sharedClass()->setSceneGame(&link);
+    auto* popup = WinterFestivalMapTargetPlayerChoicePopup::node();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->initPopup());
+    stage->addChild(popup);
+    popup->approchTimer(0);
+    CCZqLayer* layer = popup->getControlAsCCZqLayer("<layer>dTimer");
+    ASSERT_NE(layer, nullptr);
+    engine::Node* timer = layer->getChildByTag(WinterFestivalMapTargetPlayerChoicePopup::kTimerTag);
+    ASSERT_NE(timer, nullptr);
+    auto* sprite = dynamic_cast<CCZqSprite*>(timer);
+    ASSERT_NE(sprite, nullptr);
+    engine::Rect box;
+    ASSERT_TRUE(sprite->getBoundingRect(sprite->aniGetDrawingType(), sprite->aniGetDrawingNo(), 0, true, &box));
+    EXPECT_NEAR(box.size.width * timer->getScaleX(), layer->getContentSize().width, 0.5f);
+    EXPECT_NEAR(box.size.height * timer->getScaleY(), layer->getContentSize().height, 0.5f);
+    CInGameData::sharedClass()->setSceneGame(nullptr);
 }
 
 }  // namespace
