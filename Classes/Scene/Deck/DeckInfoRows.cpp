@@ -2,7 +2,10 @@
 
 #include <cstdio>
 #include <cstring>
+#include <iterator>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "Net/Client/cNet.h"
 #include "RenderBridge/CCZqFont.h"
@@ -10,7 +13,12 @@
 #include "RenderBridge/CCZqScrollLayer.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "RenderBridge/cImgNumber.h"
+#include "Scene/Deck/DeckItemInfoPopups.h"
 #include "Scene/Deck/DeckSlotBuyPopup.h"
+#include "Scene/Deck/DeckUi.h"
+#include "Scene/Room/cRoomItemScene.h"
+#include "Scene/Room/cRoomScene.h"
+#include "Scene/cSceneManager.h"
 #include "Scene/Deck/DeckViews.h"
 #include "Script/cScriptSystem.h"
 #include "Util/Account/OwnedItems.h"
@@ -27,10 +35,10 @@ namespace {
 
 constexpr const char* kDeckFile = "spr/lobby_dual_control.zqspr";
 constexpr int kClickSound = 7;
-constexpr int kInfoPopupTag = 787;
 constexpr int kMessageBoxTag = 788;
 constexpr int kAskBoxType = 25;
 constexpr int kUnlockEffectTag = 1;
+constexpr int kAskRecommTag = 2, kAskRecommDualTag = 3;
 
 bool is(const char* command, const char* name) { return command && std::strcmp(command, name) == 0; }
 
@@ -63,11 +71,7 @@ DualDeckInfoLayer* DualDeckInfoLayer::node() { return made(new DualDeckInfoLayer
 MainDeckSelectSingleDeckInfoLayer* MainDeckSelectSingleDeckInfoLayer::node() { return made(new MainDeckSelectSingleDeckInfoLayer); }
 MainDeckSelectDualDeckInfoLayer* MainDeckSelectDualDeckInfoLayer::node() { return made(new MainDeckSelectDualDeckInfoLayer); }
 
-bool cDeckRowLayer::initRow() {
-    if (!initWithMultiSceneOfFile(kDeckFile, getPanelSceneName())) return false;
-    setCommandTarget(this, &cDeckRowLayer::OnCommand);
-    return true;
-}
+bool cDeckRowLayer::initRow() { return initInfo(kDeckFile, getPanelSceneName(), CommandCallback(this, &cDeckRowLayer::OnCommand)); }
 
 cDeckInfo* cDeckRowLayer::deck(int number) const {
     cInventory* inv = inventory();
@@ -97,15 +101,61 @@ bool SingleDeckInfoLayer::updateDeckInfo(int number) {
     if (!deck(number)) return false;
     m_number = number;
     showName();
+    drawDeck();
     updateUIMode(DECK_ROW_NORMAL, 0);
     return true;
+}
+
+void SingleDeckInfoLayer::drawDeck() {
+    if (m_lockOn) updateEmptyDeckInfo();
+    else DeckSimpleInfoLayer::updateDeckInfo(m_type, m_number);
 }
 
 bool DualDeckInfoLayer::updateDeckInfo(int number) {
     m_number = deckLeftHalfOf(number);
     showName();
+    drawDeck();
     updateUIMode(DECK_ROW_NORMAL, 0);
     return true;
+}
+
+DeckSimpleInfoLayer* DualDeckInfoLayer::getSlotDeckInfoLayer(int half) const {
+    engine::Node* holder = getControl(half == EDECKLOW_DUAL_RIGHT ? "<layer>dual_02" : "<layer>dual_01");
+    return holder ? dynamic_cast<DeckSimpleInfoLayer*>(holder->getChildByTag(0)) : nullptr;
+}
+
+DeckSimpleInfoLayer* DualDeckInfoLayer::newHalf(int number) {
+    const int half = number % DECK_SLOT_NUMBER_DELIMETER == EDECKLOW_DUAL_RIGHT ? EDECKLOW_DUAL_RIGHT : EDECKLOW_DUAL_LEFT;
+    char name[24];
+    std::snprintf(name, sizeof(name), "<layer>dual_%02d", half);
+    engine::Node* holder = getControl(name);
+    if (!holder) return nullptr;
+    holder->removeChildByTag(0, true);
+    std::snprintf(name, sizeof(name), "dual_%02d", half);
+    DeckSimpleInfoLayer* picture = DeckSimpleInfoLayer::create(kDeckFile, name, CommandCallback(this, &DualDeckInfoLayer::OnCommand));
+    if (picture) holder->addChild(picture, 0, 0);
+    return picture;
+}
+
+void DualDeckInfoLayer::updateDeckSlot(const stDECK_INFO& record) {
+    if (DeckSimpleInfoLayer* picture = newHalf(record.DeckNum)) picture->updateDeckInfo(EDECK_DUAL, record.DeckNum);
+}
+
+void DualDeckInfoLayer::drawDeck() {
+    for (int half : {m_number, deckRightHalfOf(m_number)}) {
+        cDeckInfo* d = deck(half);
+        if (m_lockOn) {
+            if (DeckSimpleInfoLayer* picture = newHalf(half)) picture->updateEmptyDeckInfo();
+        } else if (d) {
+            updateDeckSlot(*d->GetDeckInfo());
+        }
+    }
+}
+
+void DualDeckInfoLayer::refreshDeckSimpleInfo() { drawDeck(); }
+
+DeckSimpleInfoLayer* DualDeckInfoLayer::pictureOf(int number) {
+    return getSlotDeckInfoLayer(isDeckLeftHalf(number) ? EDECKLOW_DUAL_LEFT : EDECKLOW_DUAL_RIGHT);
 }
 
 void cDeckRowLayer::showName() {
@@ -120,14 +170,20 @@ void cDeckRowLayer::showName() {
 }
 
 void cDeckRowLayer::redraw() {
-    if (m_number > 0 && deck(m_number)) showName();
+    if (m_number > 0 && deck(m_number)) {
+        showName();
+        drawDeck();
+    }
     const int mode = m_mode;
     m_mode = DECK_ROW_NORMAL;
     updateUIMode(mode, m_lockItem);
 }
 
 void cDeckRowLayer::updateUIMode(int mode, int lockItemId) {
-    if (m_mode == DECK_ROW_PREVIEW && mode != DECK_ROW_PREVIEW && m_number > 0) showName();
+    if (m_mode == DECK_ROW_PREVIEW && mode != DECK_ROW_PREVIEW && m_number > 0) {
+        showName();
+        drawDeck();
+    }
     m_mode = mode;
     switch (mode) {
     case DECK_ROW_LOCKED:
@@ -155,6 +211,7 @@ void cDeckRowLayer::updateUIMode(int mode, int lockItemId) {
 
 void cDeckRowLayer::upadateLockUI(bool on, int lockItemId) {
     m_lockItem = lockItemId;
+    m_lockOn = on;
     show(this, "<btn>slot_lock", on);
     show(this, "<btn>unlock", on);
     enable(this, "<btn>recom_equip", !on);
@@ -166,6 +223,7 @@ void cDeckRowLayer::upadateLockUI(bool on, int lockItemId) {
         price->setText(("_" + std::string(cUtil::NumToMoney(row ? static_cast<int64_t>(row->sellPrice) : 0).c_str())).c_str());
     show(this, "<imgNum>num", false);
     show(this, "<text>deckname", false);
+    drawDeck();
 }
 
 void cDeckRowLayer::updateMainDeckUI(bool main, bool complete) {
@@ -189,11 +247,80 @@ void cDeckRowLayer::updateMainDeckUI(bool main, bool complete) {
 }
 
 void cDeckRowLayer::updateAskRecommUI(bool on) {
-    if (engine::Node* ask = getControl("<layer>ask_recomm")) ask->setVisible(on);
-    if (on && m_type == EDECK_NORMAL) {
+    const int tag = m_type == EDECK_DUAL ? kAskRecommDualTag : kAskRecommTag;
+    engine::Node* ask = getControl("<layer>ask_recomm");
+    if (ask) ask->removeChildByTag(tag, true);
+    if (!on) return;
+    if (ask) {
+        if (CCZqSprite* effect = CCZqSprite::spriteSceneWithFile(kDeckFile, getAskRecommEffectName())) {
+            effect->playEndTarget(this, &cDeckRowLayer::askRecommEffectEnd);
+            effect->playAnimation();
+            ask->addChild(effect, 0, tag);
+        } else {
+            buildAskRecommPanel(false);
+        }
+    }
+    if (m_type == EDECK_NORMAL) {
         show(this, "<btn>dual_export", false);
         show(this, "<btn>dual_export_d", true);
         enable(this, "<btn>dual_export_d", false);
+    }
+    drawDeck();
+}
+
+void cDeckRowLayer::askRecommEffectEnd(engine::Node*) { buildAskRecommPanel(true); }
+
+void cDeckRowLayer::buildAskRecommPanel(bool fromEffect) {
+    const int tag = m_type == EDECK_DUAL ? kAskRecommDualTag : kAskRecommTag;
+    engine::Node* ask = getControl("<layer>ask_recomm");
+    if (!ask) return;
+    ask->removeChildByTag(tag, true);
+    if (CCZqUILayerEx* panel = CCZqUILayerEx::simpleUI(kDeckFile, getAskRecommPanelName())) {
+        panel->setCommandTarget(this, &cDeckRowLayer::OnCommand);
+        ask->addChild(panel, 0, tag);
+    }
+    if (fromEffect) sendDeckMessage(DECK_MESSAGE_ASK_RECOMM_UI_SHOWN, nullptr);
+}
+
+void cDeckRowLayer::recommendEquip(bool ask) {
+    cInventory* inv = inventory();
+    cDeckInfo* first = deck(m_number);
+    if (!inv || !first) return;
+    std::vector<stDECK_INFO> records;
+    bool empty = first->isEmptyAllItem();
+    const stDECK_INFO left = inv->getDeckRecommendEquipItem(*first->GetDeckInfo(), nullptr, nullptr);
+    records.push_back(left);
+    if (m_type == EDECK_DUAL) {
+        cDeckInfo* second = deck(deckRightHalfOf(m_number));
+        if (!second) return;
+        empty = empty && second->isEmptyAllItem();
+        const std::set<int64_t> cards = {left.OwnedCardUID, left.OwnedDiceUID};
+        const std::set<int64_t> lucky(std::begin(left.OwnedSkillUID), std::end(left.OwnedSkillUID));
+        records.push_back(inv->getDeckRecommendEquipItem(*second->GetDeckInfo(), &cards, &lucky));
+    }
+    if (!ask || empty) {
+        DeckMessageParam_AskRecommUI end(m_type, 0);
+        sendDeckMessage(DECK_MESSAGE_ASK_RECOMM_UI, &end);
+        if (cNet* net = cNet::sharedClass()) net->SendCS_EQUIP_RECOMMEND_ITEMS(records);
+        return;
+    }
+    DeckMessageParam_AskRecommUI preview(m_type, m_number);
+    for (size_t i = 0; i < records.size(); ++i) preview.decks[i] = &records[i];
+    sendDeckMessage(DECK_MESSAGE_ASK_RECOMM_UI, &preview);
+}
+
+void cDeckRowLayer::showItemInfo(const char* command, int number) {
+    DeckSimpleInfoLayer* picture = pictureOf(number);
+    if (!picture) return;
+    popups()->removeInstantPopupByTag(kInfoPopupTag);
+    const bool dual = m_type == EDECK_DUAL;
+    if (is(command, "<btn>dice_bg")) {
+        DeckDiceInfoPopup* popup = DeckDiceInfoPopup::create();
+        if (popup->updateDiceInfo(m_type, number))
+            picture->showInfoPopup(popup, "<layer>dice1_pop_R", dual ? 3 : 1, "<layer>dice1_pop_L", dual ? 4 : 2);
+    } else {
+        DeckJewelInfoPopup* popup = DeckJewelInfoPopup::create();
+        if (popup->updateJewelInfo(m_type, number)) picture->showInfoPopup(popup, "<layer>card1_pop_R", 1, "<layer>card1_pop_L", 2);
     }
 }
 
@@ -232,6 +359,24 @@ void cDeckRowLayer::unLockEffectEndCallBack(engine::Node* effect) {
     if (effect) effect->removeFromParentAndCleanup(true);
     redraw();
     sendDeckMessage(DECK_MESSAGE_ADD_LOCK_SLOT, nullptr);
+}
+
+void cDeckRowLayer::openDualView() {
+    cGlobal* g = cGlobal::sharedClass();
+    cSceneManager* scenes = cSceneManager::sharedClass();
+    const SCENE current = scenes->getCurSceneID();
+    if (current == SCENE_ROOM) {
+        if (auto* room = dynamic_cast<cRoomScene*>(scenes->getCurScene())) {
+            cRoomItemScene* items = room->getRoomItemScene();
+            room->setDualDeckMainSlot(items ? items->getDualMainSlot() : 0);
+            room->setDeckEditReturnType(2);
+        }
+        g->setIsRoomMove(true);
+    } else if (current == SCENE_CHAMPION_LEAGUE || current == SCENE_JACKPOT_LEAGUE) {
+        g->setIsRoomMove(true);
+    }
+    DeckViewModeInfo view(1, EDECK_DUAL, m_number, 0, false);
+    sendDeckMessage(DECK_MESSAGE_CHANGE_VIEW_MODE, &view);
 }
 
 void cDeckRowLayer::openEditor(int number, int invenKind) {
@@ -310,12 +455,25 @@ void cDeckRowLayer::OnCommand(engine::Node* node, void* command) {
     }
     if (is(name, "<btn>slot_lock")) return;
     cSoundManager::sharedClass()->PlaySE(static_cast<SE>(kClickSound), false);
+    // A dual row's half buttons carry the half's number.
+    const int64_t carried = deckui::valueOf(node);
+    const int half = m_type == EDECK_DUAL && carried > 0 && deckSlotOf(static_cast<int>(carried)) == deckSlotOf(m_number)
+                         ? static_cast<int>(carried)
+                         : m_number;
     if (is(name, "<btn>deckedit") || is(name, "<btn>no_card")) {
-        openEditor(m_number, DECK_INVEN_KIND_CARD);
+        openEditor(half, DECK_INVEN_KIND_CARD);
     } else if (is(name, "<btn>no_dice")) {
-        openEditor(m_number, DECK_INVEN_KIND_DICE);
+        openEditor(half, DECK_INVEN_KIND_DICE);
     } else if (std::strstr(name, "<btn>no_item")) {
-        openEditor(m_number, DECK_INVEN_KIND_LUCKYITEM);
+        openEditor(half, DECK_INVEN_KIND_LUCKYITEM);
+    } else if (is(name, "<btn>dice_bg") || is(name, "<btn>jewelInfo")) {
+        showItemInfo(name, half);
+    } else if (is(name, "<btn>recom_equip")) {
+        recommendEquip(true);
+    } else if (is(name, "<btn>yes_ask_recomm")) {
+        recommendEquip(false);
+    } else if (m_type == EDECK_DUAL && is(name, "<btn>dual_edit")) {
+        openDualView();
     } else if (is(name, "<btn>selet") || is(name, "<btn>selet_d")) {
         selectMainDeck();
     } else if (is(name, "<btn>cancel_ask_recomm")) {
