@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -295,7 +294,9 @@ void cDeckRowLayer::recommendEquip(bool ask) {
         if (!second) return;
         empty = empty && second->isEmptyAllItem();
         const std::set<int64_t> cards = {left.OwnedCardUID, left.OwnedDiceUID};
-        const std::set<int64_t> lucky(std::begin(left.OwnedSkillUID), std::end(left.OwnedSkillUID));
+        int64_t leftItems[4];
+        std::memcpy(leftItems, left.OwnedSkillUID, sizeof(leftItems));
+        const std::set<int64_t> lucky(leftItems, leftItems + 4);
         records.push_back(inv->getDeckRecommendEquipItem(*second->GetDeckInfo(), &cards, &lucky));
     }
     if (!ask || empty) {
