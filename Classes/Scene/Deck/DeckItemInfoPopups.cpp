@@ -18,12 +18,6 @@ using namespace deckui;
 
 namespace {
 
-template <class T>
-T* made(T* popup) {
-    popup->autorelease();
-    return popup;
-}
-
 cRondelItem* owned(int64_t uid) {
     cInventory* inv = inventory();
     return inv && uid > 0 ? inv->GetItem(uid) : nullptr;
@@ -56,8 +50,8 @@ void cDeckItemInfoPopup::OnCommand(engine::Node*, void* command) {
 
 // ---- card ----
 
-DeckCardInfoPopup* DeckCardInfoPopup::create() { return made(new DeckCardInfoPopup); }
-cDualControlEquipCardInfoPopup* cDualControlEquipCardInfoPopup::create() { return made(new cDualControlEquipCardInfoPopup); }
+DeckCardInfoPopup* DeckCardInfoPopup::create() { return autoreleased(new DeckCardInfoPopup); }
+cDualControlEquipCardInfoPopup* cDualControlEquipCardInfoPopup::create() { return autoreleased(new cDualControlEquipCardInfoPopup); }
 
 bool DeckCardInfoPopup::updateCardInfo(int type, int number) {
     cDeckInfo* d = deckOf(type, number);
@@ -80,8 +74,8 @@ void DeckCardInfoPopup::setUILabel(UI_LABEL label) {
 
 // ---- jewels ----
 
-DeckJewelInfoPopup* DeckJewelInfoPopup::create() { return made(new DeckJewelInfoPopup); }
-cDualControlEquipJewelInfoPopup* cDualControlEquipJewelInfoPopup::create() { return made(new cDualControlEquipJewelInfoPopup); }
+DeckJewelInfoPopup* DeckJewelInfoPopup::create() { return autoreleased(new DeckJewelInfoPopup); }
+cDualControlEquipJewelInfoPopup* cDualControlEquipJewelInfoPopup::create() { return autoreleased(new cDualControlEquipJewelInfoPopup); }
 
 bool DeckJewelInfoPopup::updateJewelInfo(int type, int number) {
     cDeckInfo* d = deckOf(type, number);
@@ -99,8 +93,8 @@ void DeckJewelInfoPopup::setUILabel(UI_LABEL label) {
 
 // ---- dice ----
 
-DeckDiceInfoPopup* DeckDiceInfoPopup::create() { return made(new DeckDiceInfoPopup); }
-cDualControlEquipDiceInfoPopup* cDualControlEquipDiceInfoPopup::create() { return made(new cDualControlEquipDiceInfoPopup); }
+DeckDiceInfoPopup* DeckDiceInfoPopup::create() { return autoreleased(new DeckDiceInfoPopup); }
+cDualControlEquipDiceInfoPopup* cDualControlEquipDiceInfoPopup::create() { return autoreleased(new cDualControlEquipDiceInfoPopup); }
 
 bool DeckDiceInfoPopup::updateDiceInfo(int type, int number) {
     cDeckInfo* d = deckOf(type, number);
@@ -121,9 +115,9 @@ void DeckDiceInfoPopup::setUILabel(UI_LABEL label) {
 
 // ---- lucky item ----
 
-DeckSkillItemInfoPopup* DeckSkillItemInfoPopup::create() { return made(new DeckSkillItemInfoPopup); }
+DeckSkillItemInfoPopup* DeckSkillItemInfoPopup::create() { return autoreleased(new DeckSkillItemInfoPopup); }
 cDualControlEquipSkillItemInfoPopup* cDualControlEquipSkillItemInfoPopup::create() {
-    return made(new cDualControlEquipSkillItemInfoPopup);
+    return autoreleased(new cDualControlEquipSkillItemInfoPopup);
 }
 
 bool DeckSkillItemInfoPopup::initInfoPopup(int type, int number, int slot) {

@@ -39,4 +39,11 @@ std::string deckNameText(const stDECK_INFO* deck);
 int otherHalfOf(int number);
 bool tutorialRuns();
 
+// A new popup or layer handed on autoreleased.
+template <class T>
+T* autoreleased(T* object) {
+    object->autorelease();
+    return object;
+}
+
 }  // namespace deckui

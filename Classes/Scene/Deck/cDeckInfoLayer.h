@@ -100,7 +100,9 @@ private:
     // The 13 totals and dice values of the shown deck.
     void abilityValues(int total[kAbilityKinds], int dice[kAbilityKinds]) const;
     void placeInto(int slot);
-    void tutorialCommand(engine::Node* node, const char* name);
+    // Plays the click; while a guide script runs hands the command to it as kind 18. True when
+    // the command is done with (also without a name).
+    bool tutorialCommand(engine::Node* node, const char* name);
     void openInfoPopup(engine::Node* popup, int tag);
     bool ownsLuckyItem(int64_t uid, int* slot) const;
 

@@ -166,21 +166,20 @@ void cDeckInfoLayer::openInfoPopup(engine::Node* popup, int tag) {
     addChild(popup, 10, tag);
 }
 
-void cDeckInfoLayer::tutorialCommand(engine::Node* node, const char* name) {
+bool cDeckInfoLayer::tutorialCommand(engine::Node* node, const char* name) {
+    if (!name) return true;
+    clickSound();
+    if (!tutorialRuns()) return false;
     DeckMessageParam_TutorialCommand tutorial(m_type, m_number, node, name);
     sendDeckMessage(DECK_MESSAGE_TUTORIAL_ON_COMMMAND, &tutorial);
+    return true;
 }
 
 // ---- commands ----
 
 void cDeckInfoLayer::OnCommand(engine::Node* node, void* command) {
     const char* name = static_cast<const char*>(command);
-    if (!name) return;
-    clickSound();
-    if (tutorialRuns()) {
-        tutorialCommand(node, name);
-        return;
-    }
+    if (tutorialCommand(node, name)) return;
     auto openEditor = [this](int number, int kind, bool keep) {
         DeckViewModeInfo editor(2, m_type, number, kind, keep);
         sendDeckMessage(DECK_MESSAGE_CHANGE_VIEW_MODE, &editor);
@@ -211,12 +210,7 @@ void cDeckInfoLayer::OnCommand(engine::Node* node, void* command) {
 
 void cDeckInfoLayer::OnCommandItem(engine::Node* node, void* command) {
     const char* name = static_cast<const char*>(command);
-    if (!name) return;
-    clickSound();
-    if (tutorialRuns()) {
-        tutorialCommand(node, name);
-        return;
-    }
+    if (tutorialCommand(node, name)) return;
     const bool placing = m_placing > 0;
     if (is(name, "<btn>bg")) {
         removePopup(true);

@@ -15,16 +15,6 @@
 
 using namespace deckui;
 
-namespace {
-
-template <class T>
-T* made(T* popup) {
-    popup->autorelease();
-    return popup;
-}
-
-}  // namespace
-
 bool cDeckInvenEquipPopup::build(const char* scene) {
     if (m_built) return true;
     if (!initWithMultiSceneOfFile(kDeckFile, scene, true, kPopupOpenActionType_Default)) return false;
@@ -48,7 +38,7 @@ bool cDeckInvenEquipPopup::forwardToTutorial(engine::Node* node, const char* com
 
 // ---- card ----
 
-cDeckInvenCardEquipPopup* cDeckInvenCardEquipPopup::create() { return made(new cDeckInvenCardEquipPopup); }
+cDeckInvenCardEquipPopup* cDeckInvenCardEquipPopup::create() { return autoreleased(new cDeckInvenCardEquipPopup); }
 
 bool cDeckInvenCardEquipPopup::updateInfo(int deckType, int deckNumber, long long uid) {
     cInventory* inv = inventory();
@@ -80,7 +70,7 @@ void cDeckInvenCardEquipPopup::OnCommand(engine::Node* node, void* command) {
 
 // ---- lucky item ----
 
-cDeckInvenSkillItemEquipPopup* cDeckInvenSkillItemEquipPopup::create() { return made(new cDeckInvenSkillItemEquipPopup); }
+cDeckInvenSkillItemEquipPopup* cDeckInvenSkillItemEquipPopup::create() { return autoreleased(new cDeckInvenSkillItemEquipPopup); }
 
 bool cDeckInvenSkillItemEquipPopup::initPopup(int deckType, int deckNumber, long long uid) {
     cInventory* inv = inventory();
@@ -149,9 +139,9 @@ void cDeckInvenSkillItemEquipPopup::OnCommand(engine::Node* node, void* command)
 
 // ---- dice ----
 
-cDeckInvenEquipEnchantDicePopup* cDeckInvenEquipEnchantDicePopup::create() { return made(new cDeckInvenEquipEnchantDicePopup); }
-cDeckInvenEnchantDicePopup* cDeckInvenEnchantDicePopup::create() { return made(new cDeckInvenEnchantDicePopup); }
-cDeckInvenBuyDicePopup* cDeckInvenBuyDicePopup::create() { return made(new cDeckInvenBuyDicePopup); }
+cDeckInvenEquipEnchantDicePopup* cDeckInvenEquipEnchantDicePopup::create() { return autoreleased(new cDeckInvenEquipEnchantDicePopup); }
+cDeckInvenEnchantDicePopup* cDeckInvenEnchantDicePopup::create() { return autoreleased(new cDeckInvenEnchantDicePopup); }
+cDeckInvenBuyDicePopup* cDeckInvenBuyDicePopup::create() { return autoreleased(new cDeckInvenBuyDicePopup); }
 
 bool cDeckInvenDicePopup::updateInfo(int deckType, int deckNumber, int itemId) {
     cInventory* inv = inventory();
