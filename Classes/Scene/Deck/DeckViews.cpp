@@ -193,7 +193,6 @@ void DeckEditLayer::updateDeckName(int type, int number) {
 }
 
 void DeckEditLayer::playDeckFrameEffect(bool changed) {
-    if (changed) ++m_frameEffects;
     if (cDeckInfoLayer* panel = getDeckInfoLayer()) panel->playFrameEffect(changed);
 }
 

@@ -45,7 +45,6 @@ public:
     int getDeckNum() const { return m_number; }
     // The inventory's current list kind.
     int getInvenKind() const;
-    int getFrameEffectCount() const { return m_frameEffects; }
     cDeckInfoLayer* getDeckInfoLayer() const;
     cDeckInvenLayer* getDeckInvenLayer() const;
 
@@ -54,7 +53,6 @@ private:
     int m_type = EDECK_MAX;
     int m_number = -1;
     int m_invenKind = DECK_INVEN_KIND_CARD;
-    int m_frameEffects = 0;
 };
 
 // Shows a deck's name in a text control ("v67_1088" with the name, "v67_1088_1" without).

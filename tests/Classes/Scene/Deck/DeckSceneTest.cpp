@@ -3,6 +3,7 @@
 #include "Classes/Scene/Deck/DeckSceneFixture.h"
 
 #include "Scene/CharCreate/cNameInputPopup.h"
+#include "Scene/Deck/cDeckInfoLayer.h"
 
 namespace {
 
@@ -105,10 +106,9 @@ TEST_F(DeckScene, TheEditorIsReusedForTheSameSlotAndMadeAnewForAnother) {
     struct Step {
         int number;
         bool reused;
-        int effects;
     };
     DeckEditLayer* previous = nullptr;
-    for (const Step& s : {Step{11, false, 1}, Step{12, true, 2}, Step{21, false, 1}}) {
+    for (const Step& s : {Step{11, false}, Step{12, true}, Step{21, false}}) {
         DeckViewModeInfo view(2, 1, s.number, DECK_INVEN_KIND_LUCKYITEM, false);
         decks->processDeckMessage(DECK_MESSAGE_CHANGE_VIEW_MODE, &view);
         frame();
@@ -116,7 +116,9 @@ TEST_F(DeckScene, TheEditorIsReusedForTheSameSlotAndMadeAnewForAnother) {
         ASSERT_NE(edit, nullptr) << s.number;
         EXPECT_EQ(edit == previous, s.reused) << s.number;
         EXPECT_EQ(edit->getDeckNum(), s.number);
-        EXPECT_EQ(edit->getFrameEffectCount(), s.effects) << "the frame effect plays for a changed deck";
+        cDeckInfoLayer* panel = edit->getDeckInfoLayer();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_NE(panel->getControl("<layer>frame_effect")->getChildByTag(5), nullptr) << "the frame effect plays for a changed deck";
         previous = edit;
     }
     // Keeping the inventory kind: the editor's own kind wins over the requested one.
