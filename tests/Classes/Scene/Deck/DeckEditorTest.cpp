@@ -185,6 +185,34 @@ TEST_F(DeckEditor, OnAnExclusiveGroupCardTheItemGoesToTheSlotNamingItsGroup) {
     EXPECT_EQ(equips(), (std::vector<Equip>{{0, 10, 4, 606}}));
 }
 
+TEST_F(DeckEditor, TakingAnExclusiveItemOutAsksFirstAndAPlainOneGoesAtOnce) {
+    putCardAbilities(4, {}, 4);
+    putPrivateSkills({privateRow(31, 1, kCardItem + 1, 4, kPlain), privateRow(32, 1, kCardItem + 1, 4, kPlain)});
+    cStringTable::sharedClass()->setEntries({{"v62_1264", "take off ##LinkItem##?"}});
+    addCard(9001, kCardItem + 1, 4);
+    addLucky(606, kGroup32);
+    addLucky(607, kPlain);
+    stDECK_INFO d = deck(0, 10, 9001);
+    d.OwnedSkillUID[1] = 606;
+    d.OwnedSkillUID[2] = 607;
+    addDecks({d});
+    showDecks();
+    openEditor(0, 10, DECK_INVEN_KIND_CARD);
+    ASSERT_NE(dynamic_cast<cDualControlSkillItemInfoSlot*>(bar(1)), nullptr);
+    ASSERT_TRUE(bar(2)->sendCommand("<_btn>unequip_skillitem1"));
+    EXPECT_EQ(equips(), (std::vector<Equip>{{0, 10, 5, 0}}));
+    EXPECT_EQ(popups()->getInstantPopupByTag(cDeckInfoLayer::kPrivateUnequipPopupTag), nullptr);
+
+    ASSERT_TRUE(bar(1)->sendCommand("<_btn>unequip_skillitem1"));
+    auto* notice = dynamic_cast<cDeckSkillItemPrivateUnEquipNoticePopup*>(popups()->getInstantPopupByTag(cDeckInfoLayer::kPrivateUnequipPopupTag));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->getBodyText(), "take off ?");
+    EXPECT_EQ(equips().size(), 1u) << "nothing before the answer";
+    notice->sendCommand("<btn>yesBtn");
+    EXPECT_EQ(equips().back(), (Equip{0, 10, 4, 0}));
+    EXPECT_EQ(popups()->getInstantPopupByTag(cDeckInfoLayer::kPrivateUnequipPopupTag), nullptr);
+}
+
 TEST_F(DeckEditor, TheSlotTooltipShowsOncePerCardAndItem) {
     putCardAbilities(2, {});
     addCard(9001, kCardItem, 2);
