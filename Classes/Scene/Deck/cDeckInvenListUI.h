@@ -27,7 +27,7 @@ public:
     virtual void updateList() {}
     virtual void refreshInvenList() {}
     virtual int getInvenKind() const { return 3; }
-    void OnCommandSort(engine::Node* node, void* command);
+    virtual void OnCommandSort(engine::Node* node, void* command);
     virtual void showSortPopup();
     void loadSortValue();
     void saveSortValue();

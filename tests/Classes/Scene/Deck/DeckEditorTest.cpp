@@ -391,6 +391,54 @@ TEST_F(DeckEditor, TheEditorShowsTheRightHalfsPanelAndChangeSlotKeepsTheInventor
     EXPECT_NE(inven->getInvenListUI(DECK_INVEN_KIND_LUCKYITEM), nullptr) << "made on first choice";
 }
 
+TEST_F(DeckEditor, TheDualViewShowsBothHalvesAndItsDiceEnchantOpensTheEditorOnTheDiceList) {
+    stRONDEL_ITEM diceRecord = datatest::zeroed<stRONDEL_ITEM>();
+    diceRecord.OwnedItemUID = 9002;
+    diceRecord.ItemInfoUID = kDiceItem;
+    diceRecord.shUseDay = diceRecord.shUseNum = -1;
+    inv->AddItem(&diceRecord, false);
+    addDecks({deck(1, 11), deck(1, 12, 0, 9002)});
+    std::strcpy(inv->getDeckInfo(1, 11)->GetDeckInfo()->DeckName, "Pair");
+    showDecks(EDECK_DUAL);
+    DeckViewModeInfo dual(1, 1, 11, 0, false);
+    decks->processDeckMessage(DECK_MESSAGE_CHANGE_VIEW_MODE, &dual);
+    frame();
+    auto* view = dynamic_cast<DualDeckViewLayer*>(decks->getMainUILayer());
+    ASSERT_NE(view, nullptr);
+    auto* title = dynamic_cast<CCZqUILayer*>(view->getControl("<layer>back_name")->getChildByTag(1));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(text(title, "<_text>deckname"), "deck Pair");
+    cDeckInfoLayer* left = view->getDeckInfoLayer(1);
+    cDeckInfoLayer* right = view->getDeckInfoLayer(2);
+    ASSERT_NE(left, nullptr);
+    ASSERT_NE(right, nullptr);
+    EXPECT_EQ(left->getMultiSceneName(), "deckInfo");
+    EXPECT_EQ(right->getMultiSceneName(), "deckInfo_dual2");
+    EXPECT_EQ(right->getDeckNum(), 12);
+    auto* frameLayer = dynamic_cast<CCZqUILayer*>(right->getControl("<layer>frame")->getChildByTag(4));
+    ASSERT_NE(frameLayer, nullptr);
+    EXPECT_EQ(frameLayer->getMultiSceneName(), "dual_deck_frame_2");
+    EXPECT_TRUE(shown(frameLayer, "<btn>edit"));
+    EXPECT_FALSE(shown(frameLayer, "<btn>changeSlot"));
+
+    // The dice popup's enchant: the editor of that half on the dice list, then its enchant popup.
+    DeckMessageParam_EnchantDice enchant(1, 12, kDiceItem);
+    decks->processDeckMessage(DECK_MESSAGE_ENCHANT_DICE, &enchant);
+    frame();
+    editor = dynamic_cast<DeckEditLayer*>(decks->getMainUILayer());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->getDeckNum(), 12);
+    EXPECT_EQ(editor->getInvenKind(), DECK_INVEN_KIND_DICE);
+    auto* popup = dynamic_cast<cDeckInvenEnchantDicePopup*>(editor->getDeckInvenLayer()->GetCurrentEquipPopup());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getDiceItemID(), kDiceItem);
+
+    // The inventory's close goes back to the dual view.
+    ASSERT_TRUE(editor->getDeckInvenLayer()->sendCommand("<btn>close"));
+    frame();
+    EXPECT_NE(dynamic_cast<DualDeckViewLayer*>(decks->getMainUILayer()), nullptr);
+}
+
 TEST_F(DeckEditor, SortClicksFollowEachListsTableAndAreStored) {
     addDecks({deck(0, 10)});
     showDecks();
