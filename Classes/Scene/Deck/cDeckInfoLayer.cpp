@@ -334,7 +334,6 @@ void cDeckInfoLayer::updateSkillItemInfo() {
     const int privateSlots = privateSlotCount();
     const CommandCallback handler(this, &cDeckInfoLayer::OnCommandItem);
     for (int i = 0; i < kSlots; ++i) {
-        CCZqUILayer* slotLayer = dynamic_cast<CCZqUILayer*>(control(this, name("<layer>Epuipitem%d", i + 1)));
         engine::Node* holder = control(this, name("<layer>Epuipitem%d", i + 1));
         if (!holder) continue;
         const int64_t uid = m_deck.OwnedSkillUID[i];
@@ -353,7 +352,6 @@ void cDeckInfoLayer::updateSkillItemInfo() {
             }
             continue;
         }
-        (void)slotLayer;
         const bool exclusive = i < privateSlots;
         CCZqUILayerEx* bar = CCZqUILayerEx::simpleUI(kDeckFile, exclusive ? "luckyitem_bar_job" : "luckyitem_bar_empty");
         if (bar) {
@@ -488,7 +486,7 @@ void cDeckInfoLayer::abilityValues(int total[kAbilityKinds], int diceOut[kAbilit
 }
 
 void cDeckInfoLayer::showAbilityInfoPopup(bool expanded) {
-    if (!m_hasDeck && m_number < 0) return;
+    if (!m_hasDeck) return;
     int total[kAbilityKinds], dice[kAbilityKinds];
     abilityValues(total, dice);
     const bool sClass = card() && cardGrade() > 3;

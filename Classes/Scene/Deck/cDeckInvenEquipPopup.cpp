@@ -4,6 +4,7 @@
 
 #include "Net/Client/cNet.h"
 #include "Scene/Deck/DeckUi.h"
+#include "Scene/LuckyItem/LuckyItemTexts.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/OwnedItems.h"
 #include "Util/Account/cInventory.h"
@@ -78,7 +79,8 @@ bool cDeckInvenSkillItemEquipPopup::initPopup(int deckType, int deckNumber, long
     cSkillItem* item = skills && uid > 0 ? inv->GetSkillItem(uid) : nullptr;
     const _SKILL_UID_INFO* row = item ? skills->GetSkillUIDInfo(item->GetSkillItem()->SkillUID) : nullptr;
     cDeckInfo* deck = deckOf(deckType, deckNumber);
-    if (!row || !deck || !build(row->itemGrade == 5 ? "luckyitem_info" : "luckyitem_info2")) return false;
+    if (!row || !deck || !luckyitemtext::HasDictionary(item->GetSkillItem()->SkillUID)) return false;
+    if (!build(row->itemGrade == 5 ? "luckyitem_info" : "luckyitem_info2")) return false;
     setCommandTarget(this, &cDeckInvenSkillItemEquipPopup::OnCommand);
     setCommandClickBackKey(this, &cDeckInvenSkillItemEquipPopup::clickBackKeyCallBack);
     m_type = deckType;

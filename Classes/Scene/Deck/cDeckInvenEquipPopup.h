@@ -42,7 +42,7 @@ private:
 class cDeckInvenSkillItemEquipPopup : public cDeckInvenEquipPopup {
 public:
     static cDeckInvenSkillItemEquipPopup* create();
-    // False, and nothing built, without the item, its skill record or the deck.
+    // False, and nothing built, without the item, its skill record, its dictionary entry or the deck.
     bool initPopup(int deckType, int deckNumber, long long uid);
     // Closes and hands (slot, uid) to the deck panel.
     void EquipLogic(int slot) override;

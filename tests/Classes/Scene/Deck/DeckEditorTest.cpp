@@ -163,6 +163,44 @@ TEST_F(DeckEditor, PlacingALuckyItemEmptiesTheSlotsOfItsTypeGroupFirst) {
     EXPECT_EQ(all.back(), (Equip{0, 10, 4, 604}));
 }
 
+TEST_F(DeckEditor, ALuckyItemPickedInTheInventoryIsPlacedThroughItsEquipPopup) {
+    std::vector<_LuckyItemDictionary> rows;
+    for (int uid : {kPlain, kPlaced}) {
+        _LuckyItemDictionary d = datatest::zeroed<_LuckyItemDictionary>();
+        std::memcpy(d.raw, &uid, 4);
+        rows.push_back(d);
+    }
+    root.putRecords("Data/LuckyItemDictionary.dat", rows);
+    ASSERT_TRUE(gDataFileMan->LoadLuckyItemDictionary("Data/LuckyItemDictionary.dat"));
+    addLucky(601, kPlain);
+    addLucky(604, kPlaced);
+    stDECK_INFO d = deck(0, 10);
+    d.OwnedSkillUID[0] = 601;
+    addDecks({d});
+    showDecks();
+    openEditor(0, 10, DECK_INVEN_KIND_LUCKYITEM);
+    EXPECT_EQ(inven->getInvenListUI(DECK_INVEN_KIND_LUCKYITEM)->getCellCount(), 2);
+
+    inven->ClickLuckyItem(604);
+    auto* popup = dynamic_cast<cDeckInvenSkillItemEquipPopup*>(inven->GetCurrentEquipPopup());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getTargetSlot(), 1) << "the first empty slot";
+    EXPECT_EQ(panel->getPlacingUID(), 604) << "kind 2 reached the panel";
+    ASSERT_TRUE(popup->sendCommand("<_btn>eae_Epuipitem"));
+    EXPECT_EQ(equips(), (std::vector<Equip>{{0, 10, 3, 0}, {0, 10, 4, 604}}));
+    EXPECT_EQ(panel->getPlacingUID(), -1);
+
+    // A touched item the deck holds closes the popups and offers to take it out of this deck.
+    engine::Node* touched = engine::Node::create();
+    touched->setUserValue(601);
+    inven->OnCommandSkillItemList(touched, const_cast<char*>("<btn>slot"));
+    EXPECT_EQ(inven->GetCurrentEquipPopup(), nullptr);
+    auto* box = dynamic_cast<DeckUnEqiupItemPopup*>(popups()->getInstantPopupByTag(cDeckInvenLayer::kUnequipPopupTag));
+    ASSERT_NE(box, nullptr);
+    box->sendCommand("<btn>yesBtn");
+    EXPECT_EQ(equips().back(), (Equip{0, 10, 3, 0}));
+}
+
 TEST_F(DeckEditor, OnAnExclusiveGroupCardTheItemGoesToTheSlotNamingItsGroup) {
     putCardAbilities(4, {}, 4);
     putPrivateSkills({privateRow(31, 1, kCardItem + 1, 4, kPlain), privateRow(32, 1, kCardItem + 1, 4, kPlain)});
