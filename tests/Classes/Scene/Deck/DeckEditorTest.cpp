@@ -59,7 +59,7 @@ protected:
                                                  {"v67_1095", "finish the deck first"}, {"v67_1092", "finish it to copy"}});
     }
     // Character 7 of grade g has the given ability values at every level.
-    void putCardAbilities(int grade, const std::vector<std::pair<int, int>>& values, int property = 0) {
+    void putCardAbilities(int grade, const std::vector<std::pair<int, int>>& values, int property = 0, int skill = 0) {
         for (int gr = 0; gr < 6; ++gr) {
             std::vector<CARD_ABILITY_INFO> rows;
             for (int character : {7, 8}) {
@@ -68,6 +68,7 @@ protected:
                 r.maxEnchantLevel = 3;
                 r.expTableIndex = 1;
                 r.cardProperty = character == 8 && gr == grade ? property : 0;
+                r.abilitySkill = character == 8 && gr == grade ? skill : 0;
                 if (gr == grade && character == 7)
                     for (auto [k, v] : values) r.baseAbility[k] = r.topAbility[k] = v;
                 std::snprintf(r.cardCaption, sizeof(r.cardCaption), "0");
@@ -202,7 +203,8 @@ TEST_F(DeckEditor, ALuckyItemPickedInTheInventoryIsPlacedThroughItsEquipPopup) {
 }
 
 TEST_F(DeckEditor, OnAnExclusiveGroupCardTheItemGoesToTheSlotNamingItsGroup) {
-    putCardAbilities(4, {}, 4);
+    putCardAbilities(4, {}, 4, kPlain);
+    cStringTable::sharedClass()->setEntries({{"v66_1056", "needs its set"}});
     putPrivateSkills({privateRow(31, 1, kCardItem + 1, 4, kPlain), privateRow(32, 1, kCardItem + 1, 4, kPlain)});
     addCard(9001, kCardItem + 1, 4);
     addLucky(606, kGroup32);
@@ -214,6 +216,13 @@ TEST_F(DeckEditor, OnAnExclusiveGroupCardTheItemGoesToTheSlotNamingItsGroup) {
     EXPECT_EQ(bar(0)->getMultiSceneName(), "luckyitem_bar_job");
     EXPECT_EQ(bar(1)->getMultiSceneName(), "luckyitem_bar_job");
     EXPECT_EQ(bar(2)->getMultiSceneName(), "luckyitem_bar_empty");
+    // Without its exclusive items the card's first skill is shown locked.
+    EXPECT_FALSE(shown(panel, "<text>char_skill_info1"));
+    EXPECT_TRUE(shown(panel, "<text>lock_link_skill_title1"));
+    EXPECT_EQ(text(panel, "<text>lock_link_skill_title1"), "needs its set");
+    EXPECT_TRUE(shown(panel, "<scene>require_job_tag"));
+    EXPECT_TRUE(shown(panel, "<scene>no_char_skill_2"));
+    EXPECT_FALSE(shown(panel, "<scene>no_char_skill_1"));
     EXPECT_EQ(panel->changePrivateGroupSlotIndex(3, 606), 1);
     EXPECT_EQ(panel->changePrivateGroupSlotIndex(3, 607), 3) << "an item of no exclusive group stays";
 

@@ -84,6 +84,10 @@ inline std::vector<std::string> editorLayouts() {
                                       textTrack("<_text>abilityInfo2_num1"), textTrack("<_text>abilityInfo2_num2"),
                                       sceneTrack("<scene>require_job_tag"), sceneTrack("<scene>no_char_skill_bg")};
     append(panel, numberedTracks("<layer>Epuipitem%d", 1, 4, layerTrack));
+    for (const char* pattern : {"<text>char_skill_info%d", "<text>lock_link_skill_title%d", "<text>lock_link_skill_info%d"})
+        append(panel, numberedTracks(pattern, 1, 2, textTrack));
+    append(panel, numberedTracks("<layer>char_skill_item%d", 1, 2, layerTrack));
+    append(panel, numberedTracks("<scene>no_char_skill_%d", 1, 2, sceneTrack));
     std::vector<std::string> ability;
     append(ability, numberedTracks("<btn>info%d", 1, 13, sceneTrack));
     append(ability, numberedTracks("<_text>info%d_num1", 1, 13, textTrack));
