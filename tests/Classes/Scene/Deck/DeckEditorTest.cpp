@@ -605,6 +605,33 @@ TEST_F(DeckEditor, InADualDeckTheOtherHalfsItemsAreDimmedAndTouchesGoToTheHoldin
     EXPECT_EQ(inven->GetCurrentEquipPopup(), nullptr);
 }
 
+TEST_F(DeckEditor, TheGuideScriptsCountClickAndEquipThroughTheBus) {
+    putCardAbilities(2, {});
+    addCard(9001, kCardItem, 2);
+    addCard(9002, kCardItem, 2);
+    addDecks({deck(0, 10)});
+    showDecks();
+    openEditor(0, 10, DECK_INVEN_KIND_CARD);
+    const int64_t first = inven->getInvenListUI(DECK_INVEN_KIND_CARD)->getTutorialOwnedUID();
+    ASSERT_GT(first, 0);
+
+    DeckMessageParam_Value count(0, 10, -1);
+    decks->processDeckMessage(DECK_MESSAGE_GET_SKILL_ITEM_COUNT, &count);
+    EXPECT_EQ(count.value, 0) << "no lucky-item list yet";
+
+    DeckMessageParam_TutorialClickItem other(0, 10, DECK_INVEN_KIND_CARD, first == 9001 ? 9002 : 9001);
+    decks->processDeckMessage(DECK_MESSAGE_TUTORIAL_CLICK_ITEM, &other);
+    EXPECT_FALSE(other.done);
+    EXPECT_EQ(inven->GetCurrentEquipPopup(), nullptr);
+    DeckMessageParam_TutorialClickItem click(0, 10, DECK_INVEN_KIND_CARD, first);
+    decks->processDeckMessage(DECK_MESSAGE_TUTORIAL_CLICK_ITEM, &click);
+    EXPECT_TRUE(click.done);
+    ASSERT_NE(dynamic_cast<cDeckInvenCardEquipPopup*>(inven->GetCurrentEquipPopup()), nullptr);
+    DeckMessageParam_Value equip(0, 10, 0);
+    decks->processDeckMessage(DECK_MESSAGE_TUTORIAL_EQUIP, &equip);
+    EXPECT_EQ(equips(), (std::vector<Equip>{{0, 10, 1, first}}));
+}
+
 // ---- the rows ----
 
 class DeckRows : public DeckEditor {
