@@ -4,7 +4,17 @@
 
 using namespace deckui;
 
-bool cDeckInvenSortPopup::build(const char* scene) {
+namespace {
+
+template <class T>
+T* made(T* popup, const char* scene) {
+    popup->autorelease();
+    return popup->buildPopup(scene) ? popup : nullptr;
+}
+
+}  // namespace
+
+bool cDeckInvenSortPopup::buildPopup(const char* scene) {
     if (!initWithMultiSceneOfFile(kDeckFile, scene, true, kPopupOpenActionType_Default)) return false;
     adjustUINodeToPivot(true);
     return true;
@@ -32,12 +42,7 @@ void cDeckInvenSortPopup::showIndicator(int position, int positions, int type) {
 
 // ---- cards ----
 
-cDeckInvenCardSortPopup* cDeckInvenCardSortPopup::create() {
-    auto* popup = new cDeckInvenCardSortPopup;
-    popup->autorelease();
-    popup->build("list_sort");
-    return popup;
-}
+cDeckInvenCardSortPopup* cDeckInvenCardSortPopup::create() { return made(new cDeckInvenCardSortPopup, "list_sort"); }
 
 int cDeckInvenCardSortPopup::clickSortTypeLatest(int type) {
     const int next = type == 2 ? 3 : 2;
@@ -64,12 +69,7 @@ void cDeckInvenCardSortPopup::setSortType(int type) {
 
 // ---- lucky items ----
 
-cDeckInvenSkillItemSortPopup* cDeckInvenSkillItemSortPopup::create() {
-    auto* popup = new cDeckInvenSkillItemSortPopup;
-    popup->autorelease();
-    popup->build("list_sort");
-    return popup;
-}
+cDeckInvenSkillItemSortPopup* cDeckInvenSkillItemSortPopup::create() { return made(new cDeckInvenSkillItemSortPopup, "list_sort"); }
 
 int cDeckInvenSkillItemSortPopup::clickSortTypeLatest(int type) {
     const int next = type == 6 ? 5 : 6;
@@ -96,12 +96,7 @@ void cDeckInvenSkillItemSortPopup::setSortType(int type) {
 
 // ---- dice ----
 
-cDeckInvenDiceSortPopup* cDeckInvenDiceSortPopup::create() {
-    auto* popup = new cDeckInvenDiceSortPopup;
-    popup->autorelease();
-    popup->build("list_sort3");
-    return popup;
-}
+cDeckInvenDiceSortPopup* cDeckInvenDiceSortPopup::create() { return made(new cDeckInvenDiceSortPopup, "list_sort3"); }
 
 int cDeckInvenDiceSortPopup::clickSortGrade(int) {
     setSortGrade(0, true);

@@ -15,10 +15,11 @@ public:
     virtual int clickSortTypeExist(int type) { return type; }
     virtual void setSortGrade(int grade, bool enable);
     virtual void setSortType(int) {}
+    // Builds the popup from its scene of the deck file; false without it.
+    bool buildPopup(const char* scene);
 
 protected:
     cDeckInvenSortPopup() = default;
-    bool build(const char* scene);
     virtual const char* gradeScenePattern() const { return "class_%d"; }
     // Shows the indicator of position (none outside 0..positions-1) with the arrow of the parity.
     void showIndicator(int position, int positions, int type);
@@ -26,6 +27,7 @@ protected:
 
 class cDeckInvenCardSortPopup : public cDeckInvenSortPopup {
 public:
+    // Null without the layout.
     static cDeckInvenCardSortPopup* create();
     int clickSortTypeLatest(int type) override;
     int clickSortTypeLevel(int type) override;
