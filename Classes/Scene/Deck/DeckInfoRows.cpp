@@ -192,8 +192,10 @@ void cDeckRowLayer::updateUIMode(int mode, int lockItemId) {
         updateAskRecommUI(false);
         break;
     case DECK_ROW_COPY_TARGET:
+        // A single row only takes the mode.
+        if (m_type != EDECK_DUAL) break;
         upadateLockUI(false, 0);
-        if (m_type == EDECK_DUAL) updateDeckCopyUI(true);
+        updateDeckCopyUI(true);
         updateAskRecommUI(false);
         break;
     case DECK_ROW_PREVIEW:
@@ -202,7 +204,8 @@ void cDeckRowLayer::updateUIMode(int mode, int lockItemId) {
     default:
         upadateLockUI(false, 0);
         updateDeckCopyUI(false);
-        updateMainDeckUI(isMain(), isComplete());
+        if (m_type == EDECK_DUAL && !deck(deckRightHalfOf(m_number))) updateMainDeckUI(false, false);
+        else updateMainDeckUI(isMain(), isComplete());
         updateAskRecommUI(false);
         break;
     }
