@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Net/Client/cNet.h"
+#include "RenderBridge/CCZqAnimationUILayerEx.h"
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqMenuItemSprite.h"
 #include "RenderBridge/CCZqScrollLayer.h"
@@ -211,18 +212,23 @@ void cDeckRowLayer::updateUIMode(int mode, int lockItemId) {
     }
 }
 
+void cDeckRowLayer::showSlotPrice(CCZqUILayer* layer, int slotItemId) {
+    cInventory* inv = inventory();
+    RondelItemManager* items = inv ? inv->getRondelItemManager() : nullptr;
+    const _ITEM_INFO* row = items ? items->GetItemInfo(slotItemId) : nullptr;
+    if (CCZqFont* price = layer->getControlAsCCZqFont("<_text>unlock"))
+        price->setText(("_" + std::string(cUtil::NumToMoney(row ? static_cast<int64_t>(row->sellPrice) : 0).c_str())).c_str());
+}
+
 void cDeckRowLayer::upadateLockUI(bool on, int lockItemId) {
     m_lockItem = lockItemId;
     m_lockOn = on;
+    if (on) m_soldSlotItem = lockItemId;
     show(this, "<btn>slot_lock", on);
     show(this, "<btn>unlock", on);
     enable(this, "<btn>recom_equip", !on);
     if (!on) return;
-    cInventory* inv = inventory();
-    RondelItemManager* items = inv ? inv->getRondelItemManager() : nullptr;
-    const _ITEM_INFO* row = items ? items->GetItemInfo(lockItemId) : nullptr;
-    if (CCZqFont* price = getControlAsCCZqFont("<_text>unlock"))
-        price->setText(("_" + std::string(cUtil::NumToMoney(row ? static_cast<int64_t>(row->sellPrice) : 0).c_str())).c_str());
+    showSlotPrice(this, lockItemId);
     show(this, "<imgNum>num", false);
     show(this, "<text>deckname", false);
     drawDeck();
@@ -344,7 +350,7 @@ void cDeckRowLayer::playSlotUnLockEffect(int number) {
     m_number = m_type == EDECK_DUAL ? deckLeftHalfOf(number) : number;
     engine::Node* layer = getControl("<layer>unlock_eff");
     const int tag = m_type == EDECK_DUAL ? kUnlockEffectTag + 1 : kUnlockEffectTag;
-    CCZqSprite* effect = layer ? CCZqSprite::spriteSceneWithFile(kDeckFile, getOpenEffectName()) : nullptr;
+    CCZqAnimationUILayerEx* effect = layer ? CCZqAnimationUILayerEx::simpleUI(kDeckFile, getOpenEffectName()) : nullptr;
     if (!effect) {
         upadateLockUI(false, 0);
         redraw();
@@ -352,6 +358,8 @@ void cDeckRowLayer::playSlotUnLockEffect(int number) {
         return;
     }
     layer->removeChildByTag(tag, true);
+    showSlotPrice(effect, m_soldSlotItem);
+    effect->aniSetPlayLoop(false);
     effect->playEndTarget(this, &cDeckRowLayer::unLockEffectEndCallBack);
     effect->playAnimation();
     layer->addChild(effect, 0, tag);

@@ -43,6 +43,8 @@ protected:
     cDeckRowLayer(int type) : m_type(type) {}
     void showName();
     void upadateLockUI(bool on, int lockItemId);
+    // "<_text>unlock" of a layer shows the slot item's price.
+    static void showSlotPrice(CCZqUILayer* layer, int slotItemId);
     void updateMainDeckUI(bool isMain, bool complete);
     void updateAskRecommUI(bool on);
     void askRecommEffectEnd(engine::Node* effect);
@@ -72,6 +74,8 @@ protected:
     int m_mode = DECK_ROW_NORMAL;
     int m_lockItem = 0;
     bool m_lockOn = false;
+    // The slot item the row last offered for sale; the opening shows its price.
+    int m_soldSlotItem = 0;
     int m_askNumber = -1;
     int m_askKind = 0;
 };

@@ -191,7 +191,7 @@ protected:
                                                                sceneTrack("<scene>mask"), sceneTrack("<btn>deck_copy_close")}),
                                            multi("slot_single", singleRow), multi("slot_dual", rows), multi("slot_single_roomSelect", rows),
                                            multi("slot_dual_roomSelect", rows), multi("dual_01", pictureTracks()),
-                                           multi("dual_02", pictureTracks()), multi("back_list_pop", {scroll, sceneTrack("<btn>close")}),
+                                           multi("dual_02", pictureTracks()), multi("slot_single_open", {textTrack("<_text>unlock")}), multi("back_list_pop", {scroll, sceneTrack("<btn>close")}),
                                            multi("deck_copy_title", {sceneTrack("<btn>deck_copy_close")}),
                                            multi("guide_single_bg", {layerTrack("<layer>info"), sceneTrack("<btn>previous"),
                                                                      sceneTrack("<btn>next"), sceneTrack("<btn>close")}),
@@ -199,7 +199,7 @@ protected:
         for (const std::string& m : editorLayouts()) multis.push_back(m);
         root.put("spr/lobby_dual_control.zqspr",
                  file(multis,
-                      {"guide_single_0", "guide_single_1", "guide_single_2", "guide_dual_1", "slot_single_open", "Luckyitem_dual_twinkle",
+                      {"guide_single_0", "guide_single_1", "guide_single_2", "guide_dual_1", "Luckyitem_dual_twinkle",
                        "dual_deck_Edit_frame_1", "dual_deck_Edit_frame_2", "slot_lock_1", "slot_lock_2", "slot_lock_3", "slot_lock_4",
                        "class_0", "class_1", "class_2", "class_3", "class_4", "class_5", "class_6", "dice_kind_0", "sort_arrow_up",
                        "sort_arrow_down"}));

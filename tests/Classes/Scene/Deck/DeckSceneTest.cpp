@@ -194,6 +194,9 @@ TEST_F(DeckScene, AnAddedSlotUnlocksTheLockedRowUnlessItsFirstDeckIsKnown) {
     EXPECT_FALSE(locked->getControl("<btn>unlock")->isVisible());
     engine::Node* effect = locked->getControl("<layer>unlock_eff");
     ASSERT_EQ(effect->getChildren().size(), 1u);
+    auto* opening = dynamic_cast<CCZqUILayer*>(effect->getChildren().front());
+    ASSERT_NE(opening, nullptr);
+    EXPECT_EQ(opening->getControlAsCCZqFont("<_text>unlock")->getText(), "_1,500") << "the slot item's price";
     EXPECT_EQ(rows->getRowCount(), 4) << "not before the opening ends";
     for (int i = 0; i < 20; ++i) frame();
     EXPECT_TRUE(effect->getChildren().empty());
