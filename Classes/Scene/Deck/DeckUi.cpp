@@ -21,7 +21,7 @@ namespace deckui {
 
 bool is(const void* command, const char* name) { return command && std::strcmp(static_cast<const char*>(command), name) == 0; }
 
-bool contains(const void* command, const char* part) { return command && std::strstr(static_cast<const char*>(command), part); }
+bool contains(const void* command, const char* piece) { return command && std::strstr(static_cast<const char*>(command), piece); }
 
 void show(CCZqUILayer* layer, const char* control, bool on) {
     if (engine::Node* node = layer ? layer->getControl(control) : nullptr) node->setVisible(on);

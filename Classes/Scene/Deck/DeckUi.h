@@ -18,7 +18,7 @@ inline constexpr const char* kDeckFile = "spr/lobby_dual_control.zqspr";
 inline constexpr int kClickSound = 7;
 
 bool is(const void* command, const char* name);
-bool contains(const void* command, const char* part);
+bool contains(const void* command, const char* piece);
 void show(CCZqUILayer* layer, const char* control, bool on);
 // Enables or disables a button; a disabled button keeps its colour.
 void enable(CCZqUILayer* layer, const char* control, bool on);
