@@ -9,7 +9,6 @@
 #include "Net/Client/cNet.h"
 #include "RenderBridge/CCZqAnimationUILayerEx.h"
 #include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
 #include "RenderBridge/CCZqScrollLayer.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "RenderBridge/cImgNumber.h"
@@ -28,31 +27,18 @@
 #include "Util/Data/RondelItemManager.h"
 #include "Util/cMessageBox.h"
 #include "Util/cPopUpManager.h"
-#include "Util/cSoundManager.h"
 #include "Util/cUtil.h"
+
+using namespace deckui;
 
 namespace {
 
-constexpr const char* kDeckFile = "spr/lobby_dual_control.zqspr";
-constexpr int kClickSound = 7;
 constexpr int kMessageBoxTag = 788;
 constexpr int kAskBoxType = 25;
 constexpr int kUnlockEffectTag = 1;
 constexpr int kAskRecommTag = 2, kAskRecommDualTag = 3;
 
-bool is(const char* command, const char* name) { return command && std::strcmp(command, name) == 0; }
-
-cInventory* inventory() { return cGlobal::sharedClass()->getInventory(); }
-
 cPopUpManager* popups() { return cPopUpManager::sharedClass(); }
-
-void show(CCZqUILayer* layer, const char* name, bool on) {
-    if (engine::Node* node = layer->getControl(name)) node->setVisible(on);
-}
-
-void enable(CCZqUILayer* layer, const char* name, bool on) {
-    if (CCZqMenuItemSprite* button = layer->getControlAsCCZqMenuItemSprite(name)) button->setEnabled(on);
-}
 
 template <class T>
 T* made(T* row) {
@@ -407,7 +393,7 @@ void cDeckRowLayer::askToEdit(const char* textKey, int number, int invenKind) {
 }
 
 void cDeckRowLayer::onEditBox(engine::Node*, void* command) {
-    cSoundManager::sharedClass()->PlaySE(static_cast<SE>(kClickSound), false);
+    clickSound();
     const char* name = static_cast<const char*>(command);
     if (!is(name, "<btn>yes") && !is(name, "<btn>no") && !is(name, "<btn>yesBtn") && !is(name, "<btn>noBtn")) return;
     popups()->removeInstantPopupByTag(kMessageBoxTag);
@@ -466,9 +452,9 @@ void cDeckRowLayer::OnCommand(engine::Node* node, void* command) {
         return;
     }
     if (is(name, "<btn>slot_lock")) return;
-    cSoundManager::sharedClass()->PlaySE(static_cast<SE>(kClickSound), false);
+    clickSound();
     // A dual row's half buttons carry the half's number.
-    const int64_t carried = deckui::valueOf(node);
+    const int64_t carried = valueOf(node);
     const int half = m_type == EDECK_DUAL && carried > 0 && deckSlotOf(static_cast<int>(carried)) == deckSlotOf(m_number)
                          ? static_cast<int>(carried)
                          : m_number;
