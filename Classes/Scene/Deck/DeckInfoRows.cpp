@@ -2,15 +2,22 @@
 
 #include <cstdio>
 #include <cstring>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "Net/Client/cNet.h"
+#include "RenderBridge/CCZqAnimationUILayerEx.h"
 #include "RenderBridge/CCZqFont.h"
-#include "RenderBridge/CCZqMenuItemSprite.h"
 #include "RenderBridge/CCZqScrollLayer.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "RenderBridge/cImgNumber.h"
+#include "Scene/Deck/DeckItemInfoPopups.h"
 #include "Scene/Deck/DeckSlotBuyPopup.h"
+#include "Scene/Deck/DeckUi.h"
+#include "Scene/Room/cRoomItemScene.h"
+#include "Scene/Room/cRoomScene.h"
+#include "Scene/cSceneManager.h"
 #include "Scene/Deck/DeckViews.h"
 #include "Script/cScriptSystem.h"
 #include "Util/Account/OwnedItems.h"
@@ -20,31 +27,18 @@
 #include "Util/Data/RondelItemManager.h"
 #include "Util/cMessageBox.h"
 #include "Util/cPopUpManager.h"
-#include "Util/cSoundManager.h"
 #include "Util/cUtil.h"
+
+using namespace deckui;
 
 namespace {
 
-constexpr const char* kDeckFile = "spr/lobby_dual_control.zqspr";
-constexpr int kClickSound = 7;
-constexpr int kInfoPopupTag = 787;
 constexpr int kMessageBoxTag = 788;
 constexpr int kAskBoxType = 25;
 constexpr int kUnlockEffectTag = 1;
-
-bool is(const char* command, const char* name) { return command && std::strcmp(command, name) == 0; }
-
-cInventory* inventory() { return cGlobal::sharedClass()->getInventory(); }
+constexpr int kAskRecommTag = 2, kAskRecommDualTag = 3;
 
 cPopUpManager* popups() { return cPopUpManager::sharedClass(); }
-
-void show(CCZqUILayer* layer, const char* name, bool on) {
-    if (engine::Node* node = layer->getControl(name)) node->setVisible(on);
-}
-
-void enable(CCZqUILayer* layer, const char* name, bool on) {
-    if (CCZqMenuItemSprite* button = layer->getControlAsCCZqMenuItemSprite(name)) button->setEnabled(on);
-}
 
 template <class T>
 T* made(T* row) {
@@ -63,11 +57,7 @@ DualDeckInfoLayer* DualDeckInfoLayer::node() { return made(new DualDeckInfoLayer
 MainDeckSelectSingleDeckInfoLayer* MainDeckSelectSingleDeckInfoLayer::node() { return made(new MainDeckSelectSingleDeckInfoLayer); }
 MainDeckSelectDualDeckInfoLayer* MainDeckSelectDualDeckInfoLayer::node() { return made(new MainDeckSelectDualDeckInfoLayer); }
 
-bool cDeckRowLayer::initRow() {
-    if (!initWithMultiSceneOfFile(kDeckFile, getPanelSceneName())) return false;
-    setCommandTarget(this, &cDeckRowLayer::OnCommand);
-    return true;
-}
+bool cDeckRowLayer::initRow() { return initInfo(kDeckFile, getPanelSceneName(), CommandCallback(this, &cDeckRowLayer::OnCommand)); }
 
 cDeckInfo* cDeckRowLayer::deck(int number) const {
     cInventory* inv = inventory();
@@ -97,15 +87,61 @@ bool SingleDeckInfoLayer::updateDeckInfo(int number) {
     if (!deck(number)) return false;
     m_number = number;
     showName();
+    drawDeck();
     updateUIMode(DECK_ROW_NORMAL, 0);
     return true;
+}
+
+void SingleDeckInfoLayer::drawDeck() {
+    if (m_lockOn) updateEmptyDeckInfo();
+    else DeckSimpleInfoLayer::updateDeckInfo(m_type, m_number);
 }
 
 bool DualDeckInfoLayer::updateDeckInfo(int number) {
     m_number = deckLeftHalfOf(number);
     showName();
+    drawDeck();
     updateUIMode(DECK_ROW_NORMAL, 0);
     return true;
+}
+
+DeckSimpleInfoLayer* DualDeckInfoLayer::getSlotDeckInfoLayer(int half) const {
+    engine::Node* holder = getControl(half == EDECKLOW_DUAL_RIGHT ? "<layer>dual_02" : "<layer>dual_01");
+    return holder ? dynamic_cast<DeckSimpleInfoLayer*>(holder->getChildByTag(0)) : nullptr;
+}
+
+DeckSimpleInfoLayer* DualDeckInfoLayer::newHalf(int number) {
+    const int half = number % DECK_SLOT_NUMBER_DELIMETER == EDECKLOW_DUAL_RIGHT ? EDECKLOW_DUAL_RIGHT : EDECKLOW_DUAL_LEFT;
+    char name[24];
+    std::snprintf(name, sizeof(name), "<layer>dual_%02d", half);
+    engine::Node* holder = getControl(name);
+    if (!holder) return nullptr;
+    holder->removeChildByTag(0, true);
+    std::snprintf(name, sizeof(name), "dual_%02d", half);
+    DeckSimpleInfoLayer* picture = DeckSimpleInfoLayer::create(kDeckFile, name, CommandCallback(this, &DualDeckInfoLayer::OnCommand));
+    if (picture) holder->addChild(picture, 0, 0);
+    return picture;
+}
+
+void DualDeckInfoLayer::updateDeckSlot(const stDECK_INFO& record) {
+    if (DeckSimpleInfoLayer* picture = newHalf(record.DeckNum)) picture->updateDeckInfo(EDECK_DUAL, record.DeckNum);
+}
+
+void DualDeckInfoLayer::drawDeck() {
+    for (int half : {m_number, deckRightHalfOf(m_number)}) {
+        cDeckInfo* d = deck(half);
+        if (m_lockOn) {
+            if (DeckSimpleInfoLayer* picture = newHalf(half)) picture->updateEmptyDeckInfo();
+        } else if (d) {
+            updateDeckSlot(*d->GetDeckInfo());
+        }
+    }
+}
+
+void DualDeckInfoLayer::refreshDeckSimpleInfo() { drawDeck(); }
+
+DeckSimpleInfoLayer* DualDeckInfoLayer::pictureOf(int number) {
+    return getSlotDeckInfoLayer(isDeckLeftHalf(number) ? EDECKLOW_DUAL_LEFT : EDECKLOW_DUAL_RIGHT);
 }
 
 void cDeckRowLayer::showName() {
@@ -120,14 +156,20 @@ void cDeckRowLayer::showName() {
 }
 
 void cDeckRowLayer::redraw() {
-    if (m_number > 0 && deck(m_number)) showName();
+    if (m_number > 0 && deck(m_number)) {
+        showName();
+        drawDeck();
+    }
     const int mode = m_mode;
     m_mode = DECK_ROW_NORMAL;
     updateUIMode(mode, m_lockItem);
 }
 
 void cDeckRowLayer::updateUIMode(int mode, int lockItemId) {
-    if (m_mode == DECK_ROW_PREVIEW && mode != DECK_ROW_PREVIEW && m_number > 0) showName();
+    if (m_mode == DECK_ROW_PREVIEW && mode != DECK_ROW_PREVIEW && m_number > 0) {
+        showName();
+        drawDeck();
+    }
     m_mode = mode;
     switch (mode) {
     case DECK_ROW_LOCKED:
@@ -137,8 +179,10 @@ void cDeckRowLayer::updateUIMode(int mode, int lockItemId) {
         updateAskRecommUI(false);
         break;
     case DECK_ROW_COPY_TARGET:
+        // A single row only takes the mode.
+        if (m_type != EDECK_DUAL) break;
         upadateLockUI(false, 0);
-        if (m_type == EDECK_DUAL) updateDeckCopyUI(true);
+        updateDeckCopyUI(true);
         updateAskRecommUI(false);
         break;
     case DECK_ROW_PREVIEW:
@@ -147,25 +191,33 @@ void cDeckRowLayer::updateUIMode(int mode, int lockItemId) {
     default:
         upadateLockUI(false, 0);
         updateDeckCopyUI(false);
-        updateMainDeckUI(isMain(), isComplete());
+        if (m_type == EDECK_DUAL && !deck(deckRightHalfOf(m_number))) updateMainDeckUI(false, false);
+        else updateMainDeckUI(isMain(), isComplete());
         updateAskRecommUI(false);
         break;
     }
 }
 
+void cDeckRowLayer::showSlotPrice(CCZqUILayer* layer, int slotItemId) {
+    cInventory* inv = inventory();
+    RondelItemManager* items = inv ? inv->getRondelItemManager() : nullptr;
+    const _ITEM_INFO* row = items ? items->GetItemInfo(slotItemId) : nullptr;
+    if (CCZqFont* price = layer->getControlAsCCZqFont("<_text>unlock"))
+        price->setText(("_" + std::string(cUtil::NumToMoney(row ? static_cast<int64_t>(row->sellPrice) : 0).c_str())).c_str());
+}
+
 void cDeckRowLayer::upadateLockUI(bool on, int lockItemId) {
     m_lockItem = lockItemId;
+    m_lockOn = on;
+    if (on) m_soldSlotItem = lockItemId;
     show(this, "<btn>slot_lock", on);
     show(this, "<btn>unlock", on);
     enable(this, "<btn>recom_equip", !on);
     if (!on) return;
-    cInventory* inv = inventory();
-    RondelItemManager* items = inv ? inv->getRondelItemManager() : nullptr;
-    const _ITEM_INFO* row = items ? items->GetItemInfo(lockItemId) : nullptr;
-    if (CCZqFont* price = getControlAsCCZqFont("<_text>unlock"))
-        price->setText(("_" + std::string(cUtil::NumToMoney(row ? static_cast<int64_t>(row->sellPrice) : 0).c_str())).c_str());
+    showSlotPrice(this, lockItemId);
     show(this, "<imgNum>num", false);
     show(this, "<text>deckname", false);
+    drawDeck();
 }
 
 void cDeckRowLayer::updateMainDeckUI(bool main, bool complete) {
@@ -189,11 +241,82 @@ void cDeckRowLayer::updateMainDeckUI(bool main, bool complete) {
 }
 
 void cDeckRowLayer::updateAskRecommUI(bool on) {
-    if (engine::Node* ask = getControl("<layer>ask_recomm")) ask->setVisible(on);
-    if (on && m_type == EDECK_NORMAL) {
+    const int tag = m_type == EDECK_DUAL ? kAskRecommDualTag : kAskRecommTag;
+    engine::Node* ask = getControl("<layer>ask_recomm");
+    if (ask) ask->removeChildByTag(tag, true);
+    if (!on) return;
+    if (ask) {
+        if (CCZqSprite* effect = CCZqSprite::spriteSceneWithFile(kDeckFile, getAskRecommEffectName())) {
+            effect->playEndTarget(this, &cDeckRowLayer::askRecommEffectEnd);
+            effect->playAnimation();
+            ask->addChild(effect, 0, tag);
+        } else {
+            buildAskRecommPanel(false);
+        }
+    }
+    if (m_type == EDECK_NORMAL) {
         show(this, "<btn>dual_export", false);
         show(this, "<btn>dual_export_d", true);
         enable(this, "<btn>dual_export_d", false);
+    }
+    drawDeck();
+}
+
+void cDeckRowLayer::askRecommEffectEnd(engine::Node*) { buildAskRecommPanel(true); }
+
+void cDeckRowLayer::buildAskRecommPanel(bool fromEffect) {
+    const int tag = m_type == EDECK_DUAL ? kAskRecommDualTag : kAskRecommTag;
+    engine::Node* ask = getControl("<layer>ask_recomm");
+    if (!ask) return;
+    ask->removeChildByTag(tag, true);
+    if (CCZqUILayerEx* panel = CCZqUILayerEx::simpleUI(kDeckFile, getAskRecommPanelName())) {
+        panel->setCommandTarget(this, &cDeckRowLayer::OnCommand);
+        ask->addChild(panel, 0, tag);
+    }
+    if (fromEffect) sendDeckMessage(DECK_MESSAGE_ASK_RECOMM_UI_SHOWN, nullptr);
+}
+
+void cDeckRowLayer::recommendEquip(bool ask) {
+    cInventory* inv = inventory();
+    cDeckInfo* first = deck(m_number);
+    if (!inv || !first) return;
+    std::vector<stDECK_INFO> records;
+    bool empty = first->isEmptyAllItem();
+    const stDECK_INFO left = inv->getDeckRecommendEquipItem(*first->GetDeckInfo(), nullptr, nullptr);
+    records.push_back(left);
+    if (m_type == EDECK_DUAL) {
+        cDeckInfo* second = deck(deckRightHalfOf(m_number));
+        if (!second) return;
+        empty = empty && second->isEmptyAllItem();
+        const std::set<int64_t> cards = {left.OwnedCardUID, left.OwnedDiceUID};
+        int64_t leftItems[4];
+        std::memcpy(leftItems, left.OwnedSkillUID, sizeof(leftItems));
+        const std::set<int64_t> lucky(leftItems, leftItems + 4);
+        records.push_back(inv->getDeckRecommendEquipItem(*second->GetDeckInfo(), &cards, &lucky));
+    }
+    if (!ask || empty) {
+        DeckMessageParam_AskRecommUI end(m_type, 0);
+        sendDeckMessage(DECK_MESSAGE_ASK_RECOMM_UI, &end);
+        if (cNet* net = cNet::sharedClass()) net->SendCS_EQUIP_RECOMMEND_ITEMS(records);
+        return;
+    }
+    DeckMessageParam_AskRecommUI preview(m_type, m_number);
+    for (size_t i = 0; i < records.size(); ++i) preview.decks[i] = &records[i];
+    sendDeckMessage(DECK_MESSAGE_ASK_RECOMM_UI, &preview);
+}
+
+void cDeckRowLayer::showItemInfo(const char* command, int number) {
+    DeckSimpleInfoLayer* picture = pictureOf(number);
+    if (!picture) return;
+    popups()->removeInstantPopupByTag(kInfoPopupTag);
+    const bool dual = m_type == EDECK_DUAL;
+    if (is(command, "<btn>dice_bg")) {
+        DeckDiceInfoPopup* popup = DeckDiceInfoPopup::create();
+        if (popup->updateDiceInfo(m_type, number))
+            picture->showInfoPopup(popup, "<layer>dice1_pop_R", dual ? 3 : 1, "<layer>dice1_pop_L", dual ? 4 : 2);
+    } else {
+        DeckJewelInfoPopup* popup = DeckJewelInfoPopup::create();
+        if (popup->updateJewelInfo(m_type, number)) picture->showInfoPopup(popup, "<layer>card1_pop_R", 1, "<layer>card1_pop_L", 2);
     }
 }
 
@@ -213,7 +336,7 @@ void cDeckRowLayer::playSlotUnLockEffect(int number) {
     m_number = m_type == EDECK_DUAL ? deckLeftHalfOf(number) : number;
     engine::Node* layer = getControl("<layer>unlock_eff");
     const int tag = m_type == EDECK_DUAL ? kUnlockEffectTag + 1 : kUnlockEffectTag;
-    CCZqSprite* effect = layer ? CCZqSprite::spriteSceneWithFile(kDeckFile, getOpenEffectName()) : nullptr;
+    CCZqAnimationUILayerEx* effect = layer ? CCZqAnimationUILayerEx::simpleUI(kDeckFile, getOpenEffectName()) : nullptr;
     if (!effect) {
         upadateLockUI(false, 0);
         redraw();
@@ -221,6 +344,8 @@ void cDeckRowLayer::playSlotUnLockEffect(int number) {
         return;
     }
     layer->removeChildByTag(tag, true);
+    showSlotPrice(effect, m_soldSlotItem);
+    effect->aniSetPlayLoop(false);
     effect->playEndTarget(this, &cDeckRowLayer::unLockEffectEndCallBack);
     effect->playAnimation();
     layer->addChild(effect, 0, tag);
@@ -232,6 +357,24 @@ void cDeckRowLayer::unLockEffectEndCallBack(engine::Node* effect) {
     if (effect) effect->removeFromParentAndCleanup(true);
     redraw();
     sendDeckMessage(DECK_MESSAGE_ADD_LOCK_SLOT, nullptr);
+}
+
+void cDeckRowLayer::openDualView() {
+    cGlobal* g = cGlobal::sharedClass();
+    cSceneManager* scenes = cSceneManager::sharedClass();
+    const SCENE current = scenes->getCurSceneID();
+    if (current == SCENE_ROOM) {
+        if (auto* room = dynamic_cast<cRoomScene*>(scenes->getCurScene())) {
+            cRoomItemScene* items = room->getRoomItemScene();
+            room->setDualDeckMainSlot(items ? items->getDualMainSlot() : 0);
+            room->setDeckEditReturnType(2);
+        }
+        g->setIsRoomMove(true);
+    } else if (current == SCENE_CHAMPION_LEAGUE || current == SCENE_JACKPOT_LEAGUE) {
+        g->setIsRoomMove(true);
+    }
+    DeckViewModeInfo view(1, EDECK_DUAL, m_number, 0, false);
+    sendDeckMessage(DECK_MESSAGE_CHANGE_VIEW_MODE, &view);
 }
 
 void cDeckRowLayer::openEditor(int number, int invenKind) {
@@ -250,7 +393,7 @@ void cDeckRowLayer::askToEdit(const char* textKey, int number, int invenKind) {
 }
 
 void cDeckRowLayer::onEditBox(engine::Node*, void* command) {
-    cSoundManager::sharedClass()->PlaySE(static_cast<SE>(kClickSound), false);
+    clickSound();
     const char* name = static_cast<const char*>(command);
     if (!is(name, "<btn>yes") && !is(name, "<btn>no") && !is(name, "<btn>yesBtn") && !is(name, "<btn>noBtn")) return;
     popups()->removeInstantPopupByTag(kMessageBoxTag);
@@ -309,13 +452,26 @@ void cDeckRowLayer::OnCommand(engine::Node* node, void* command) {
         return;
     }
     if (is(name, "<btn>slot_lock")) return;
-    cSoundManager::sharedClass()->PlaySE(static_cast<SE>(kClickSound), false);
+    clickSound();
+    // A dual row's half buttons carry the half's number.
+    const int64_t carried = valueOf(node);
+    const int half = m_type == EDECK_DUAL && carried > 0 && deckSlotOf(static_cast<int>(carried)) == deckSlotOf(m_number)
+                         ? static_cast<int>(carried)
+                         : m_number;
     if (is(name, "<btn>deckedit") || is(name, "<btn>no_card")) {
-        openEditor(m_number, DECK_INVEN_KIND_CARD);
+        openEditor(half, DECK_INVEN_KIND_CARD);
     } else if (is(name, "<btn>no_dice")) {
-        openEditor(m_number, DECK_INVEN_KIND_DICE);
+        openEditor(half, DECK_INVEN_KIND_DICE);
     } else if (std::strstr(name, "<btn>no_item")) {
-        openEditor(m_number, DECK_INVEN_KIND_LUCKYITEM);
+        openEditor(half, DECK_INVEN_KIND_LUCKYITEM);
+    } else if (is(name, "<btn>dice_bg") || is(name, "<btn>jewelInfo")) {
+        showItemInfo(name, half);
+    } else if (is(name, "<btn>recom_equip")) {
+        recommendEquip(true);
+    } else if (is(name, "<btn>yes_ask_recomm")) {
+        recommendEquip(false);
+    } else if (m_type == EDECK_DUAL && is(name, "<btn>dual_edit")) {
+        openDualView();
     } else if (is(name, "<btn>selet") || is(name, "<btn>selet_d")) {
         selectMainDeck();
     } else if (is(name, "<btn>cancel_ask_recomm")) {

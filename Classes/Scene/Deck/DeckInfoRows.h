@@ -5,14 +5,16 @@
 #include <string>
 
 #include "Scene/Deck/DeckMessage.h"
+#include "Scene/Deck/DeckSimpleInfoLayer.h"
 
 class cDeckInfo;
 class CCZqScrollLayer;
 
 enum DECK_ROW_MODE { DECK_ROW_NORMAL = 0, DECK_ROW_LOCKED = 1, DECK_ROW_COPY_TARGET = 2, DECK_ROW_PREVIEW = 3 };
 
-class cDeckRowLayer : public CCZqUILayerEx, public DeckMessage {
+class cDeckRowLayer : public DeckSimpleInfoLayer, public DeckMessage {
 public:
+    using DeckSimpleInfoLayer::updateDeckInfo;
     // Builds the row's panel; false without it.
     bool initRow();
     int getDeckType() const { return m_type; }
@@ -29,6 +31,9 @@ public:
     // The locked row becomes the new deck: the open effect plays, then kind 8 goes out.
     void playSlotUnLockEffect(int number);
     void unLockEffectEndCallBack(engine::Node* effect);
+    // Builds the recommended records (a dual deck's right half never gets the left half's
+    // items); without asking, or for an entirely empty deck, equips them at once, else previews.
+    void recommendEquip(bool ask);
     void OnCommand(engine::Node* node, void* command);
     virtual const char* getPanelSceneName() const = 0;
     virtual const char* getMainSelectEffetcName() const = 0;
@@ -38,8 +43,19 @@ protected:
     cDeckRowLayer(int type) : m_type(type) {}
     void showName();
     void upadateLockUI(bool on, int lockItemId);
+    // "<_text>unlock" of a layer shows the slot item's price.
+    static void showSlotPrice(CCZqUILayer* layer, int slotItemId);
     void updateMainDeckUI(bool isMain, bool complete);
     void updateAskRecommUI(bool on);
+    void askRecommEffectEnd(engine::Node* effect);
+    void buildAskRecommPanel(bool fromEffect);
+    // Draws the deck (a dual row: both halves); an empty deck in lock mode.
+    virtual void drawDeck() = 0;
+    virtual const char* getAskRecommEffectName() const = 0;
+    virtual const char* getAskRecommPanelName() const = 0;
+    // The picture a command's info popup stands beside: the row, or a dual row's half.
+    virtual DeckSimpleInfoLayer* pictureOf(int) { return this; }
+    void showItemInfo(const char* command, int number);
     void updateDeckCopyUI(bool on);
     void selectMainDeck();
     void askToEdit(const char* textKey, int number, int invenKind);
@@ -47,6 +63,7 @@ protected:
     void copyDeckToDualDeck();
     void checkBuyDeckSlot();
     void openEditor(int number, int invenKind);
+    void openDualView();
     // The deck the row shows first (single: the deck; dual: the left half), or null.
     cDeckInfo* deck(int number) const;
     bool isMain() const;
@@ -56,6 +73,9 @@ protected:
     int m_number = -1;
     int m_mode = DECK_ROW_NORMAL;
     int m_lockItem = 0;
+    bool m_lockOn = false;
+    // The slot item the row last offered for sale; the opening shows its price.
+    int m_soldSlotItem = 0;
     int m_askNumber = -1;
     int m_askKind = 0;
 };
@@ -67,9 +87,12 @@ public:
     const char* getPanelSceneName() const override { return "slot_single"; }
     const char* getMainSelectEffetcName() const override { return "slot_single_eft"; }
     const char* getOpenEffectName() const override { return "slot_single_open"; }
+    const char* getAskRecommEffectName() const override { return "single_pop_recom_equip_ef"; }
+    const char* getAskRecommPanelName() const override { return "single_pop_recom_equip"; }
 
 protected:
     SingleDeckInfoLayer() : cDeckRowLayer(EDECK_NORMAL) {}
+    void drawDeck() override;
 };
 
 class DualDeckInfoLayer : public cDeckRowLayer {
@@ -82,9 +105,20 @@ public:
     const char* getPanelSceneName() const override { return "slot_dual"; }
     const char* getMainSelectEffetcName() const override { return "slot_dual_eft"; }
     const char* getOpenEffectName() const override { return "slot_dual_open"; }
+    const char* getAskRecommEffectName() const override { return "dual_pop_recom_equip_ef"; }
+    const char* getAskRecommPanelName() const override { return "dual_pop_recom_equip"; }
+    // Replaces the half's picture in "<layer>dual_01" or "<layer>dual_02" and draws the deck.
+    void updateDeckSlot(const stDECK_INFO& deck);
+    // The picture of a half: 1 left, 2 right.
+    DeckSimpleInfoLayer* getSlotDeckInfoLayer(int half) const;
+    void refreshDeckSimpleInfo();
 
 protected:
     DualDeckInfoLayer() : cDeckRowLayer(EDECK_DUAL) {}
+    void drawDeck() override;
+    DeckSimpleInfoLayer* pictureOf(int number) override;
+    // An empty picture of a half.
+    DeckSimpleInfoLayer* newHalf(int number);
 };
 
 // The rows of the main-deck selection popup: other panel and effect names.

@@ -40,6 +40,105 @@ using luckyscenetest::val;
 
 inline constexpr int kSingleSlotItem = 5701, kSecondSingleSlotItem = 5702, kDualSlotItem = 5801;
 
+// A layer control at a place of the layout (left, top, right, bottom).
+inline std::string placedLayer(const std::string& name, int l, int t, int r, int b) {
+    return track(name, R"("kind": "script", "script": {"text": "", "rect": [)" + std::to_string(l) + ", " + std::to_string(t) + ", " +
+                           std::to_string(r) + ", " + std::to_string(b) + "]}");
+}
+
+inline std::vector<std::string> numberedTracks(const char* pattern, int first, int last, std::string (*make)(const std::string&)) {
+    std::vector<std::string> out;
+    for (int i = first; i <= last; ++i) {
+        char name[64];
+        std::snprintf(name, sizeof(name), pattern, i);
+        out.push_back(make(name));
+    }
+    return out;
+}
+
+inline void append(std::vector<std::string>& to, const std::vector<std::string>& more) { to.insert(to.end(), more.begin(), more.end()); }
+
+// The compact deck picture of a row or a dual half; the right-hand anchors stand at x 700.
+inline std::vector<std::string> pictureTracks() {
+    std::vector<std::string> t = {layerTrack("<layer>card"), layerTrack("<layer>dice"), sceneTrack("<btn>no_card"),
+                                  sceneTrack("<btn>no_dice"), sceneTrack("<btn>dice_bg"), sceneTrack("<scene>bg_dice"),
+                                  sceneTrack("<btn>jewelInfo"), placedLayer("<layer>card1_pop_R", 700, 50, 750, 0),
+                                  placedLayer("<layer>card1_pop_L", 400, 50, 450, 0), placedLayer("<layer>dice1_pop_R", 700, 50, 750, 0),
+                                  placedLayer("<layer>dice1_pop_L", 500, 50, 550, 0), placedLayer("<layer>item1_pop_L", 100, 50, 150, 0),
+                                  placedLayer("<layer>item1_pop_R", 300, 50, 350, 0)};
+    append(t, numberedTracks("<layer>item%d", 1, 4, layerTrack));
+    append(t, numberedTracks("<btn>no_item%d", 1, 4, sceneTrack));
+    return t;
+}
+
+// The editor, its deck panel, the slot bars, the inventory with its lists and popups.
+inline std::vector<std::string> editorLayouts() {
+    std::vector<std::string> panel = {layerTrack("<layer>card"),          layerTrack("<layer>jewelInfo"),
+                                      layerTrack("<layer>frame"),         layerTrack("<layer>frame_effect"),
+                                      layerTrack("<layer>dice"),          layerTrack("<layer>abilityInfo"),
+                                      sceneTrack("<btn>no_card"),         sceneTrack("<btn>dice_bg"),
+                                      sceneTrack("<btn>no_dice"),         sceneTrack("<btn>abilityInfo_up"),
+                                      sceneTrack("<btn>abilityInfo_down"), sceneTrack("<btn>nick"),
+                                      textTrack("<_text>nick"),           textTrack("<_text>nick2"),
+                                      sceneTrack("<_scene>nick_change"),  textTrack("<_text>abilityInfo2"),
+                                      textTrack("<_text>abilityInfo2_num1"), textTrack("<_text>abilityInfo2_num2"),
+                                      sceneTrack("<scene>require_job_tag"), sceneTrack("<scene>no_char_skill_bg")};
+    append(panel, numberedTracks("<layer>Epuipitem%d", 1, 4, layerTrack));
+    for (const char* pattern : {"<text>char_skill_info%d", "<text>lock_link_skill_title%d", "<text>lock_link_skill_info%d"})
+        append(panel, numberedTracks(pattern, 1, 2, textTrack));
+    append(panel, numberedTracks("<layer>char_skill_item%d", 1, 2, layerTrack));
+    append(panel, numberedTracks("<scene>no_char_skill_%d", 1, 2, sceneTrack));
+    std::vector<std::string> ability;
+    append(ability, numberedTracks("<btn>info%d", 1, 13, sceneTrack));
+    append(ability, numberedTracks("<_text>info%d_num1", 1, 13, textTrack));
+    append(ability, numberedTracks("<_text>info%d_num2", 1, 13, textTrack));
+    append(ability, numberedTracks("<scene>check%d", 1, 13, sceneTrack));
+    append(ability, numberedTracks("<_text>info%d", 1, 13, textTrack));
+    const std::string listScroll =
+        track("<scroll>item", R"("kind": "script", "script": {"text": "v", "rect": [0, 300, 300, 0]}, "text": "LineItemCount=3")");
+    std::vector<std::string> sort = {sceneTrack("<_scene>grade"), sceneTrack("<btn>grade1"), sceneTrack("<btn>latest"),
+                                     sceneTrack("<btn>level"), sceneTrack("<btn>grade2"), sceneTrack("<btn>exist"), sceneTrack("<btn>close")};
+    append(sort, numberedTracks("<scene>select_%d", 0, 3, sceneTrack));
+    append(sort, numberedTracks("<scene>arrow_%d", 0, 3, sceneTrack));
+    const std::vector<std::string> bar = {layerTrack("<_layer>itemicon1"), layerTrack("<_layer>itemicon2"),
+                                          sceneTrack("<_btn>unequip_skillitem1"), sceneTrack("<_btn>unequip_skillitem2"),
+                                          sceneTrack("<_scene>lock1"), sceneTrack("<_scene>lock2"), textTrack("<_text>name1"),
+                                          textTrack("<_text>info1"), textTrack("<_text>info2"), sceneTrack("<btn>equip_slot1"),
+                                          sceneTrack("<btn>equip_slot2")};
+    const std::vector<std::string> dicePopup = {boundTrack(), textTrack("<text>dicename"), sceneTrack("<btn>Epuipitem"),
+                                                sceneTrack("<btn>buy"), sceneTrack("<btn>close"), sceneTrack("<scene>s_arrow1"),
+                                                sceneTrack("<scene>s_arrow2"), sceneTrack("<scene>d_arrow1"), sceneTrack("<scene>d_arrow2")};
+    const std::vector<std::string> infoPopup = {boundTrack(), textTrack("<text>cardname"), sceneTrack("<btn>close"),
+                                                sceneTrack("<scene>arrow0"), sceneTrack("<scene>arrow1"), sceneTrack("<scene>arrow2")};
+    return {multi("back_list_edit", {textTrack("<text>deckname"), sceneTrack("<btn>close"), layerTrack("<layer>back_name"),
+                                     layerTrack("<layer>slot_1"), layerTrack("<layer>slot_2")}),
+            multi("back_list_edit_single", {textTrack("<_text>deckname"), sceneTrack("<btn>change_deckname")}),
+            multi("back_list_edit_dual", {textTrack("<_text>deckname"), sceneTrack("<btn>change_deckname"), sceneTrack("<btn>close")}),
+            multi("deckInfo", panel), multi("deckInfo_dual2", panel), multi("abilityInfo", ability),
+            multi("luckyitem_bar", bar), multi("luckyitem_bar_empty", {sceneTrack("<btn>no_Item"), sceneTrack("<_scene>lock")}),
+            multi("luckyitem_bar_job", {sceneTrack("<btn>no_Item_job"), layerTrack("<_layer>itemicon"), sceneTrack("<_scene>lock")}),
+            multi("Alert", {boundTrack(), textTrack("<text>body")}),
+            multi("single_deck_frame", {sceneTrack("<btn>edit"), sceneTrack("<btn>changeSlot")}),
+            multi("dual_deck_frame_1", {sceneTrack("<btn>edit"), sceneTrack("<btn>changeSlot")}),
+            multi("dual_deck_frame_2", {sceneTrack("<btn>edit"), sceneTrack("<btn>changeSlot")}),
+            multi("inven", {sceneTrack("<btn>card"), sceneTrack("<btn>Luckyitem"), sceneTrack("<btn>dice"), sceneTrack("<btn>sort"),
+                            sceneTrack("<btn>close"), layerTrack("<layer>itemlist")}),
+            multi("inven_card_scroll", {listScroll, textTrack("<text>no_luckyitem")}),
+            multi("inven_skillitem_scroll", {listScroll, textTrack("<text>no_luckyitem")}),
+            multi("inven_dice_scroll", {listScroll}), multi("list_sort", sort), multi("list_sort3", sort),
+            multi("card_info", {boundTrack(), textTrack("<text>title"), textTrack("<text>status_1"), sceneTrack("<btn>Epuipitem"),
+                                sceneTrack("<btn>close")}),
+            multi("luckyitem_info", {boundTrack(), sceneTrack("<_btn>eae_Epuipitem"), sceneTrack("<btn>close"),
+                                     layerTrack("<layer>enableAutoEquip"), layerTrack("<layer>disableAutoEquip")}),
+            multi("luckyitem_info2", {boundTrack(), sceneTrack("<_btn>eae_Epuipitem"), sceneTrack("<btn>close"),
+                                      layerTrack("<layer>enableAutoEquip"), layerTrack("<layer>disableAutoEquip")}),
+            multi("dice_info_equip", dicePopup), multi("dice_info_enchant", dicePopup), multi("dice_info_buy", dicePopup),
+            multi("pop_diceinfo_deck", dicePopup), multi("pop_diceinfo", dicePopup), multi("pop_cardinfo_deck", infoPopup),
+            multi("pop_cardinfo", infoPopup), multi("pop_geminfo_deck", infoPopup), multi("pop_geminfo", infoPopup),
+            multi("single_pop_recom_equip", {sceneTrack("<btn>yes_ask_recomm"), sceneTrack("<btn>cancel_ask_recomm")}),
+            multi("dual_pop_recom_equip", {sceneTrack("<btn>yes_ask_recomm"), sceneTrack("<btn>cancel_ask_recomm")})};
+}
+
 inline stDECK_INFO deck(int type, int number, int64_t card = 0, int64_t dice = 0, bool main = false) {
     stDECK_INFO d{};
     d.DeckType = type;
@@ -84,22 +183,42 @@ protected:
                                          sceneTrack("<scene>selecting"), sceneTrack("<btn>unlock"), sceneTrack("<btn>slot_lock"),
                                          textTrack("<_text>unlock"), sceneTrack("<btn>dual_01"), sceneTrack("<btn>dual_02"),
                                          sceneTrack("<btn>dual_export"), sceneTrack("<btn>dual_export_d"), sceneTrack("<btn>deckedit"),
-                                         sceneTrack("<btn>recom_equip"), layerTrack("<layer>unlock_eff")};
+                                         sceneTrack("<btn>recom_equip"), layerTrack("<layer>unlock_eff"),
+                                         layerTrack("<layer>ask_recomm"), layerTrack("<layer>dual_01"), layerTrack("<layer>dual_02")};
+        std::vector<std::string> singleRow = rows;
+        for (const std::string& t : pictureTracks()) singleRow.push_back(t);
+        std::vector<std::string> multis = {multi("back_list", {scroll, layerTrack("<layer>deck_copy_title"), sceneTrack("<scene>textbg"),
+                                                               sceneTrack("<scene>mask"), sceneTrack("<btn>deck_copy_close")}),
+                                           multi("slot_single", singleRow), multi("slot_dual", rows), multi("slot_single_roomSelect", rows),
+                                           multi("slot_dual_roomSelect", rows), multi("dual_01", pictureTracks()),
+                                           multi("dual_02", pictureTracks()), multi("slot_single_open", {textTrack("<_text>unlock")}), multi("back_list_pop", {scroll, sceneTrack("<btn>close")}),
+                                           multi("deck_copy_title", {sceneTrack("<btn>deck_copy_close")}),
+                                           multi("guide_single_bg", {layerTrack("<layer>info"), sceneTrack("<btn>previous"),
+                                                                     sceneTrack("<btn>next"), sceneTrack("<btn>close")}),
+                                           multi("guide_dual_bg", {layerTrack("<layer>info"), sceneTrack("<btn>previous"), sceneTrack("<btn>next")})};
+        for (const std::string& m : editorLayouts()) multis.push_back(m);
         root.put("spr/lobby_dual_control.zqspr",
-                 file({multi("back_list", {scroll, layerTrack("<layer>deck_copy_title"), sceneTrack("<scene>textbg"),
-                                           sceneTrack("<scene>mask"), sceneTrack("<btn>deck_copy_close")}),
-                       multi("slot_single", rows), multi("slot_dual", rows), multi("slot_single_roomSelect", rows), multi("slot_dual_roomSelect", rows),
-                       multi("back_list_edit", {textTrack("<text>deckname"), sceneTrack("<btn>close")}),
-                       multi("back_list_pop", {scroll, sceneTrack("<btn>close")}),
-                       multi("deck_copy_title", {sceneTrack("<btn>deck_copy_close")}),
-                       multi("guide_single_bg", {layerTrack("<layer>info"), sceneTrack("<btn>previous"), sceneTrack("<btn>next"),
-                                                 sceneTrack("<btn>close")}),
-                       multi("guide_dual_bg", {layerTrack("<layer>info"), sceneTrack("<btn>previous"), sceneTrack("<btn>next")})},
-                      {"guide_single_0", "guide_single_1", "guide_single_2", "guide_dual_1", "slot_single_open"}));
+                 file(multis,
+                      {"guide_single_0", "guide_single_1", "guide_single_2", "guide_dual_1", "Luckyitem_dual_twinkle",
+                       "dual_deck_Edit_frame_1", "dual_deck_Edit_frame_2", "slot_lock_1", "slot_lock_2", "slot_lock_3", "slot_lock_4",
+                       "class_0", "class_1", "class_2", "class_3", "class_4", "class_5", "class_6", "dice_kind_0", "sort_arrow_up",
+                       "sort_arrow_down"}));
+        const std::vector<std::string> cell = {layerTrack("<layer>item")};
+        root.put("spr/lobby_card_character.zqspr", file({multi("cardList_Item_deck", cell)}));
+        root.put("spr/lobby_Luckyitem_UI.zqspr", file({multi("lucky_item_slot_deck", cell)}));
+        root.put("spr/lobby_dice.zqspr",
+                 file({multi("dice_list_item_deck", cell),
+                       multi("dice_item", {sceneTrack("<btn>dice_back"), layerTrack("<_layer>dice"), layerTrack("<_layer>cover")}),
+                       multi("dice_cover_dim", {sceneTrack("<scene>c")}), multi("dice_cover_have", {sceneTrack("<scene>c")}),
+                       multi("dice_cover_price", {sceneTrack("<scene>dia"), textTrack("<_text>dia_price")}),
+                       multi("dice_cover_dual1_deck", {sceneTrack("<scene>c")}), multi("dice_cover_dual2_deck", {sceneTrack("<scene>c")}),
+                       multi("dice_cover_equip_single_deck", {sceneTrack("<scene>c")}), multi("dice_cover_equip_deck", {sceneTrack("<scene>c")})},
+                      {"dice_icon"}));
         root.put("spr/lobby_pop.zqspr",
                  file({multi("deck_mbox_buy", {textTrack("<text>body"), textTrack("<_text>buyBtnText"), textTrack("<_text>noBtnText"),
                                                sceneTrack("<btn>buy"), sceneTrack("<btn>no")}),
                        multi("deck_mbox_yesno2", {boundTrack(), textTrack("<text>body"), sceneTrack("<btn>yesBtn"), sceneTrack("<btn>noBtn")}),
+                       multi("system_pop2_yesno", {boundTrack(), textTrack("<text>body"), sceneTrack("<btn>yesBtn"), sceneTrack("<btn>noBtn")}),
                        multi("Id_inpup2", {textTrack("<text>idtext"), textTrack("<text>idtext2")}),
                        multi("deck_mbox_okcancel", {boundTrack(), textTrack("<text>body"), sceneTrack("<btn>ok"), sceneTrack("<btn>cancel")})}));
         cStringTable::sharedClass()->setEntries({{"v67_1162", "renamed to ##deckname##"}, {"v67_1166", "stays in the main deck"},

@@ -3,6 +3,7 @@
 #include "Classes/Scene/Deck/DeckSceneFixture.h"
 
 #include "Scene/CharCreate/cNameInputPopup.h"
+#include "Scene/Deck/cDeckInfoLayer.h"
 
 namespace {
 
@@ -105,10 +106,9 @@ TEST_F(DeckScene, TheEditorIsReusedForTheSameSlotAndMadeAnewForAnother) {
     struct Step {
         int number;
         bool reused;
-        int effects;
     };
     DeckEditLayer* previous = nullptr;
-    for (const Step& s : {Step{11, false, 1}, Step{12, true, 2}, Step{21, false, 1}}) {
+    for (const Step& s : {Step{11, false}, Step{12, true}, Step{21, false}}) {
         DeckViewModeInfo view(2, 1, s.number, DECK_INVEN_KIND_LUCKYITEM, false);
         decks->processDeckMessage(DECK_MESSAGE_CHANGE_VIEW_MODE, &view);
         frame();
@@ -116,7 +116,9 @@ TEST_F(DeckScene, TheEditorIsReusedForTheSameSlotAndMadeAnewForAnother) {
         ASSERT_NE(edit, nullptr) << s.number;
         EXPECT_EQ(edit == previous, s.reused) << s.number;
         EXPECT_EQ(edit->getDeckNum(), s.number);
-        EXPECT_EQ(edit->getFrameEffectCount(), s.effects) << "the frame effect plays for a changed deck";
+        cDeckInfoLayer* panel = edit->getDeckInfoLayer();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_NE(panel->getControl("<layer>frame_effect")->getChildByTag(5), nullptr) << "the frame effect plays for a changed deck";
         previous = edit;
     }
     // Keeping the inventory kind: the editor's own kind wins over the requested one.
@@ -192,6 +194,9 @@ TEST_F(DeckScene, AnAddedSlotUnlocksTheLockedRowUnlessItsFirstDeckIsKnown) {
     EXPECT_FALSE(locked->getControl("<btn>unlock")->isVisible());
     engine::Node* effect = locked->getControl("<layer>unlock_eff");
     ASSERT_EQ(effect->getChildren().size(), 1u);
+    auto* opening = dynamic_cast<CCZqUILayer*>(effect->getChildren().front());
+    ASSERT_NE(opening, nullptr);
+    EXPECT_EQ(opening->getControlAsCCZqFont("<_text>unlock")->getText(), "_1,500") << "the slot item's price";
     EXPECT_EQ(rows->getRowCount(), 4) << "not before the opening ends";
     for (int i = 0; i < 20; ++i) frame();
     EXPECT_TRUE(effect->getChildren().empty());

@@ -1,0 +1,103 @@
+#include "Scene/LuckyItem/cDiceItemLayer.h"
+
+#include <cstdio>
+
+#include "RenderBridge/CCZqFont.h"
+#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "RenderBridge/cImgNumber.h"
+#include "Util/Account/OwnedItems.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/Account/cInventory.h"
+#include "Util/Data/ItemRecords.h"
+#include "Util/cUtil.h"
+
+namespace {
+
+cInventory* inventory() { return cGlobal::sharedClass()->getInventory(); }
+
+void visible(CCZqUILayer* layer, const char* name, bool on) {
+    if (engine::Node* node = layer ? layer->getControl(name) : nullptr) node->setVisible(on);
+}
+
+}  // namespace
+
+cDiceItemLayer* cDiceItemLayer::node() {
+    auto* layer = new cDiceItemLayer;
+    if (!layer->initWithMultiSceneOfFile(kFile, "dice_item")) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+bool cDiceItemLayer::InitDiceItem(int itemId, const CommandCallback& handler) {
+    cInventory* inv = inventory();
+    const _ITEM_INFO* row = inv ? inv->GetItemInfo(itemId) : nullptr;
+    if (!row) return false;
+    m_itemId = itemId;
+    cRondelItem* owned = inv->GetItemForItemInfoUID(itemId);
+    m_ownedUID = owned ? owned->GetHaveItem()->OwnedItemUID : 0;
+    if (auto* icon = dynamic_cast<CCZqLayer*>(getControl("<_layer>dice"))) cUtil::AddItemIcon(icon, row, -1, false);
+    if (engine::Node* back = getControl("<btn>dice_back")) back->setUserValue(itemId);
+    if (handler) m_commandTarget = handler;
+    else if (auto* back = getControlAsCCZqMenuItemSprite("<btn>dice_back")) back->setEnabled(false);
+    return true;
+}
+
+CCZqUILayer* cDiceItemLayer::getCover(int tag) const {
+    engine::Node* covers = getControl("<_layer>cover");
+    return covers ? dynamic_cast<CCZqUILayer*>(covers->getChildByTag(tag)) : nullptr;
+}
+
+CCZqUILayer* cDiceItemLayer::setCover(int tag, bool on, const char* scene) {
+    engine::Node* covers = getControl("<_layer>cover");
+    if (!covers) return nullptr;
+    covers->removeChildByTag(tag, true);
+    if (!on) return nullptr;
+    CCZqUILayerEx* cover = CCZqUILayerEx::simpleUI(kFile, scene);
+    if (cover) covers->addChild(cover, tag, tag);
+    return cover;
+}
+
+void cDiceItemLayer::UpdateHave(bool show) { setCover(kHaveTag, show && m_ownedUID > 0, "dice_cover_have"); }
+
+void cDiceItemLayer::UpdatePrice() {
+    cInventory* inv = inventory();
+    const _ITEM_INFO* row = inv ? inv->GetItemInfo(m_itemId) : nullptr;
+    CCZqUILayer* cover = setCover(kPriceTag, row && m_ownedUID <= 0, "dice_cover_price");
+    if (!cover) return;
+    const bool gold = cGlobal::sharedClass()->GetMyLevel() >= row->limitLevel;
+    const bool dia = row->directBuyPrice != -1;
+    if (CCZqFont* f = cover->getControlAsCCZqFont("<_text>gold_price")) f->setText(cUtil::NumToMoney(static_cast<int64_t>(row->sellPrice)).c_str());
+    if (CCZqFont* f = cover->getControlAsCCZqFont("<_text>dia_price"))
+        f->setText(("_" + std::string(cUtil::NumToMoney(static_cast<int64_t>(row->directBuyPrice)).c_str())).c_str());
+    visible(cover, "<scene>dia", dia);
+    visible(cover, "<_text>dia_price", dia);
+    visible(cover, "<scene>gold", gold && !dia);
+    visible(cover, "<_text>gold_price", gold && !dia);
+    visible(cover, "<scene>sale", false);
+}
+
+void cDiceItemLayer::UpdateEquipCoverDeckInven(int deckType, int deckNumber) {
+    cInventory* inv = inventory();
+    cDeckInfo* deck = inv && m_ownedUID > 0 ? inv->getDeckInfo(deckType, deckNumber) : nullptr;
+    const char* scene = nullptr;
+    if (deckType == 0 && deck && deck->isEquipRondelItem(m_ownedUID) == 2) {
+        scene = deck->GetDeckInfo()->MainDeck != 0 ? "dice_cover_equip_deck" : "dice_cover_equip_single_deck";
+    } else if (deckType == 1 && inv && m_ownedUID > 0) {
+        const int left = deckNumber / 10 * 10 + 1;
+        cDeckInfo* first = inv->getDeckInfo(1, left);
+        cDeckInfo* second = inv->getDeckInfo(1, left + 1);
+        if (first && first->isEquipRondelItem(m_ownedUID) == 2) scene = "dice_cover_dual1_deck";
+        else if (second && second->isEquipRondelItem(m_ownedUID) == 2) scene = "dice_cover_dual2_deck";
+    }
+    CCZqUILayer* cover = setCover(kEquipTag, scene != nullptr, scene ? scene : "");
+    if (auto* num = cover ? dynamic_cast<cImgNumber*>(cover->getControl("<imgNum>num")) : nullptr) {
+        char text[16];
+        std::snprintf(text, sizeof(text), "%d", deckNumber / 10);
+        num->SetText(text, false);
+    }
+}
+
+void cDiceItemLayer::SetDeemed(bool on) { setCover(kDimTag, on, "dice_cover_dim"); }

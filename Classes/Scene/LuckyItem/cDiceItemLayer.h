@@ -1,0 +1,33 @@
+#pragma once
+// The cell widget of one dice skin: its icon, the dice_back button carrying the item id, and
+// the covers (dimmed, owned, price, deck equip) as children of "<_layer>cover".
+#include <cstdint>
+
+#include "RenderBridge/CCZqUILayerEx.h"
+
+class cDiceItemLayer : public CCZqUILayerEx {
+public:
+    static constexpr const char* kFile = "spr/lobby_dice.zqspr";
+    enum CoverTag { kDimTag = 1, kHaveTag = 2, kPriceTag = 4, kEquipTag = 6 };
+    static cDiceItemLayer* node();
+    // False without the inventory or the item record. Without a handler "<btn>dice_back" is
+    // disabled.
+    bool InitDiceItem(int itemId, const CommandCallback& handler);
+    void UpdateHave(bool show);
+    // Not owned: the price cover with the gold price (sellPrice, from the record's level) and
+    // the dia price (directBuyPrice, -1 none), the dia first.
+    void UpdatePrice();
+    // The deck inventory's equip cover: single deck 2 (main) or 1, dual halves 4 and 5.
+    void UpdateEquipCoverDeckInven(int deckType, int deckNumber);
+    void SetDeemed(bool on);
+    int getDiceItemID() const { return m_itemId; }
+    int64_t getOwnedUID() const { return m_ownedUID; }
+    // The cover under a tag, or null.
+    CCZqUILayer* getCover(int tag) const;
+
+private:
+    cDiceItemLayer() = default;
+    CCZqUILayer* setCover(int tag, bool on, const char* scene);
+    int m_itemId = 0;
+    int64_t m_ownedUID = 0;
+};
