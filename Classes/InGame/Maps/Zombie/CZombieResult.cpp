@@ -56,7 +56,7 @@ void CZombieResult::SetResultInfo(SINGLEGAMEOVERRESULT* result) {
     else setSingleLose(result);
     // The survivor picture: the humans won, or the player lost to the king.
     const int survivorFinish = won ? FinishType_Humans_Win : FinishType_ZombiKing_Win;
-    if (finish == survivorFinish) resultpopups::show(getCurResult(), "<scene>Single_human", true);
+    resultpopups::show(getCurResult(), "<scene>Single_human", finish == survivorFinish);
 }
 
 void CZombieResult::setUserResultInfo(char teamFlag, bool win, int rank, CCZqUILayerEx* layer, const GAMEOVERUSERINFO& row) {
