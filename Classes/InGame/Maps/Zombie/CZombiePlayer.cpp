@@ -10,6 +10,7 @@
 #include "InGame/CObjectBlock.h"
 #include "InGame/MapProcess/SkillMessageSupport.h"
 #include "InGame/Maps/Zombie/CZombieUIHud.h"
+#include "InGame/Maps/Zombie/ZombieLooks.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/Data/CRgnInfo.h"
@@ -51,12 +52,6 @@ bool bareName(const std::string& name) {
            name.find("..") == std::string::npos;
 }
 
-void fadeTree(engine::Node* node, float seconds) {
-    if (!node) return;
-    node->runAction(engine::FadeTo::create(seconds, 0));
-    for (engine::Node* child : node->getChildren()) fadeTree(child, seconds);
-}
-
 // An effect of the file, played once and removed after its length; null without its art.
 CCZqSpriteACT* oneShot(const char* file, const char* scene) {
     CCZqSpriteACT* sprite = CCZqSpriteACT::spriteMultiSceneWithFile(file, scene);
@@ -78,6 +73,12 @@ CObjectPlayer* CZombiePlayer::createPlayer(const _ITEM_INFO* item, int colour, i
 }
 
 CZombiePlayer::~CZombiePlayer() = default;
+
+bool CZombiePlayer::init() {
+    m_characterFile = ZqString();
+    m_zombie = false;
+    return CObjectPlayer::init();
+}
 
 CObjectPlayer* CZombiePlayer::initPlayer(const _ITEM_INFO* item, int colour, int slot) {
     m_characterFile = ZqString();
@@ -195,7 +196,7 @@ void CZombiePlayer::PLAYER_ACTIVITY_DIE(int delayMs, CStateMachine* sender, int*
     removePendingIdle();
     look->runAction(engine::Sequence::create(engine::DelayTime::create(d), engine::Show::create(),
                                              engine::FadeTo::create(0, 255), engine::CallFuncN::create([d](engine::Node* n) {
-                                                 fadeTree(n, d);
+                                                 zombielooks::fadeTree(n, d, 0);
                                              }),
                                              engine::DelayTime::create(d), engine::Hide::create(), nullptr));
     if (m_shadow)
@@ -283,7 +284,7 @@ void CZombiePlayer::PLAYER_BANKRUPT_END(int delayMs, CStateMachine* sender) {
         if (!((z == 6 && child->getTag() == 6) || (z == 1 && child->getTag() == 1))) continue;
         auto* effect = dynamic_cast<CCZqSpriteACT*>(child);
         if (!effect || effect->getOpacity() == 0) continue;
-        fadeTree(effect, kBankruptFade);
+        zombielooks::fadeTree(effect, kBankruptFade, 0);
         effect->runAction(engine::Sequence::createWithTwoActions(engine::DelayTime::create(kBankruptFade), engine::Hide::create()));
     }
 }

@@ -28,6 +28,8 @@ public:
     // node() then initPlayer; null when initPlayer fails.
     static CObjectPlayer* createPlayer(const _ITEM_INFO* item, int colour, int slot);
     ~CZombiePlayer() override;
+    // The base node, human and without a character file.
+    bool init() override;
     // The base piece, then the character's file name when it is a bare name.
     CObjectPlayer* initPlayer(const _ITEM_INFO* item, int colour, int slot) override;
 

@@ -95,16 +95,7 @@ void CZombiePlayer::zombieMove(int destination, bool reverse) {
         piece.push_back(engine::CallFuncN::create(this, &CObjectPlayer::movingCheckSkill));
         piece.push_back(engine::CallFuncN::create(this, &CObjectPlayer::moveZorder));
         piece.push_back(engine::CallFuncN::create(this, &CObjectPlayer::movePosTriggerEffect));
-        if (block) {
-            const bool wantRight = block->isTopBlock() ? !reverse : reverse;
-            if (wantRight && m_facing == 0) {
-                m_facing = 1;
-                piece.push_back(engine::CallFuncN::create(this, &CObjectPlayer::charDirectionRight));
-            } else if (!wantRight && m_facing == 1) {
-                m_facing = 0;
-                piece.push_back(engine::CallFuncN::create(this, &CObjectPlayer::charDirectionLeft));
-            }
-        }
+        if (block) stepFacing(*block, reverse, piece);
         shadow.push_back(shadowStep(jump.seconds, place));
         if (controlled && n > 0 && g_pObjBoard && block) {
             const engine::Vec2 view = g_pObjBoard->getDistanceByPoint(1.0f, block->getBlockCenterByBoard());

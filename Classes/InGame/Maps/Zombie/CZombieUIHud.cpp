@@ -1,7 +1,6 @@
 #include "InGame/Maps/Zombie/CZombieUIHud.h"
 #include "InGame/MapProcess/MapFactory.h"
 
-#include <cstdio>
 #include <new>
 #include <string>
 
@@ -9,6 +8,7 @@
 #include "InGame/CCZqPopupX.h"
 #include "InGame/CCZqSpriteACT.h"
 #include "InGame/Popup/ChoiceNotice.h"
+#include "InGame/Maps/Zombie/ZombieLooks.h"
 #include "InGame/cInGameHelper.h"
 #include "RenderBridge/CCZqMenuItemSprite.h"
 #include "RenderBridge/CCZqSprite.h"
@@ -18,19 +18,9 @@
 #include "Util/cOption.h"
 #include "zqrender/XSprAniData.h"
 
+using zombielooks::named;
+
 namespace {
-
-std::string named(const char* format, int a) {
-    char text[64];
-    std::snprintf(text, sizeof text, format, a);
-    return text;
-}
-
-std::string named(const char* format, int a, int b) {
-    char text[64];
-    std::snprintf(text, sizeof text, format, a, b);
-    return text;
-}
 
 ZqString withPosition(const char* format, int position) {
     std::string name = format;

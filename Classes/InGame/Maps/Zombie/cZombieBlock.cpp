@@ -4,18 +4,20 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
-#include <cstdio>
 #include <new>
 #include <string>
 
 #include "InGame/CCZqSpriteACT.h"
 #include "InGame/Maps/Zombie/CZombieEnemy.h"
 #include "InGame/Maps/Zombie/CZombiePlayer.h"
+#include "InGame/Maps/Zombie/ZombieLooks.h"
 #include "InGame/Maps/Zombie/cZombieMap.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "Util/Data/PosType.h"
 #include "engine/ActionInterval.h"
 #include "zqrender/XSprAniData.h"
+
+using zombielooks::named;
 
 namespace {
 
@@ -31,18 +33,6 @@ struct DashArgs {
 struct DashDeleteArgs {
     int32_t kind = 0, reverse = 0;
 };
-
-std::string named(const char* format, int a) {
-    char text[64];
-    std::snprintf(text, sizeof text, format, a);
-    return text;
-}
-
-std::string named(const char* format, int a, int b) {
-    char text[64];
-    std::snprintf(text, sizeof text, format, a, b);
-    return text;
-}
 
 CCZqSpriteACT* sprite(const char* file, const std::string& scene) {
     return CCZqSpriteACT::spriteMultiSceneWithFile(file, scene.c_str());

@@ -5,11 +5,15 @@
 
 #include "InGame/CCZqSpriteACT.h"
 #include "InGame/Maps/Zombie/CZombieEnemy.h"
+#include "InGame/Maps/Zombie/ZombieLooks.h"
 #include "InGame/Maps/Zombie/cZombieBlock.h"
 #include "InGame/Maps/Zombie/cZombieMap.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "engine/ActionEase.h"
 #include "engine/ActionInterval.h"
+
+using zombielooks::fadeTree;
+using zombielooks::tintTree;
 
 namespace {
 
@@ -18,19 +22,6 @@ constexpr float kRiseSeconds = 0.3f, kReturnSeconds = 0.25f, kBounceStep = 0.08f
 engine::Action* tagged(engine::Action* action, int tag) {
     action->setTag(tag);
     return action;
-}
-
-// Fades or tints a node and everything under it over the same time.
-void fadeTree(engine::Node* node, float seconds, uint8_t opacity) {
-    if (!node) return;
-    node->runAction(engine::FadeTo::create(seconds, opacity));
-    for (engine::Node* child : node->getChildren()) fadeTree(child, seconds, opacity);
-}
-
-void tintTree(engine::Node* node, float seconds, uint8_t r, uint8_t g, uint8_t b) {
-    if (!node) return;
-    node->runAction(engine::TintTo::create(seconds, r, g, b));
-    for (engine::Node* child : node->getChildren()) tintTree(child, seconds, r, g, b);
 }
 
 }  // namespace
@@ -150,7 +141,7 @@ void cZombieBlock::renderBlockSelect(bool point) {
     else std::snprintf(scene, sizeof scene, point ? "_fortress_%d" : "fortress_%d", m_side + 1);
     CCZqSpriteACT* mark = CCZqSpriteACT::spriteMultiSceneWithFile("spr/Block_Select.zqspr", scene);
     if (!mark) return;
-    mark->setPosition(stage->convertToNodeSpace(getParent()->convertToWorldSpace(getPosition())));
+    mark->setPosition(getBlockOriginByBoard());
     if (point) {
         mark->aniSetPlayLoop(true);
         mark->playAnimation();
