@@ -117,6 +117,9 @@ private:
     // A one-shot chain of a scene at an effect z-order (no tag) at the point.
     void instant(const char* file, const std::string& scene, int z, const engine::Vec2& at);
 
+    // Where the layers rest: the laboratory building, the guard, the guard effect and the effects
+    // (the base square's anchors keep their own places).
+    engine::Vec2 m_structurePos;
     engine::Vec2 m_guardPos;
     engine::Vec2 m_guardEffectPos;
     engine::Vec2 m_effectPos;

@@ -40,8 +40,7 @@ engine::Node* cZombieBlock::laboratoryGate() const {
 
 void cZombieBlock::initBlockObjPosition() {
     CObjectBlock::initBlockObjPosition();
-    m_anchors[kAnchorBase] = getPosition();
-    m_guardPos = m_guardEffectPos = m_effectPos = getPosition();
+    m_structurePos = m_guardPos = m_guardEffectPos = m_effectPos = getPosition();
 }
 
 void cZombieBlock::blockPosOrigin() {
@@ -49,7 +48,7 @@ void cZombieBlock::blockPosOrigin() {
     const struct {
         int offset;
         engine::Vec2 home;
-    } homes[] = {{kLayerLaboratory, m_anchors[kAnchorBase]},
+    } homes[] = {{kLayerLaboratory, m_structurePos},
                  {kLayerGuard, m_guardPos},
                  {kLayerGuardEffect, m_guardEffectPos},
                  {kLayerEffect, m_effectPos},

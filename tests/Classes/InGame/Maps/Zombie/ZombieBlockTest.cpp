@@ -152,6 +152,33 @@ TEST_F(Squares, ALandmarkGuardIsBuiltAndDestroyedButKeptOnChangeType4) {
     EXPECT_STREQ(shownName(layerOf(3, cZombieBlock::kLayerGuard)), "guard_1_03_c");
 }
 
+TEST_F(Squares, TheLayersFollowTheSquaresRiseTintAndReturn) {
+    cZombieBlock* block = blocks[kLab];
+    block->initBlockObjPosition();
+    block->BLOCK_ZOMBIE_BLOCK_BUILD_LABORATORY(0, process);
+    block->BLOCK_ZOMBIE_BLOCK_LANDMARK_GUARD_BUILD(0, process);
+    // The guard's first look hands its place to the looping one: the layers are looked up by tag.
+    runFor(400);
+    auto layers = [&] {
+        return std::vector<engine::Node*>{layerOf(kLab, cZombieBlock::kLayerLaboratory), layerOf(kLab, cZombieBlock::kLayerGuard)};
+    };
+    for (engine::Node* layer : layers()) ASSERT_NE(layer, nullptr) << "a single look keeps looping";
+    const engine::Vec2 home = block->getPosition();
+    block->blockUp(true, false);
+    runFor(400);
+    for (engine::Node* layer : layers()) EXPECT_FLOAT_EQ(layer->getPositionY(), home.y + 10.0f);
+    block->blockTint(0.1f, 50, 60, 70, false);
+    runFor(200);
+    for (engine::Node* layer : layers()) EXPECT_EQ(layer->getColor().g, 60);
+    block->blockPosOrigin();
+    block->blockTintNormal(0.1f);
+    runFor(400);
+    for (engine::Node* layer : layers()) {
+        EXPECT_FLOAT_EQ(layer->getPositionY(), home.y);
+        EXPECT_EQ(layer->getColor().r, 255);
+    }
+}
+
 TEST_F(Squares, ALaboratorySelectionFrameIsTheFortressOrTheCornerPoint) {
     const struct {
         int square;

@@ -104,9 +104,14 @@ TEST_F(Hud, TheZombieLookChangesOnceAndTheIconTakesThePlayersColour) {
 
 TEST_F(Hud, TheTollUpPanelIsForZombiesAndACureClosesIt) {
     CZombieUIHud* hud = hudOf(kMine);
+    CCZqPopupX* buttons = hud->GetHudButton();
+    engine::Node* zombieButton = buttons ? buttons->getControlX("<btn>zombie") : nullptr;
+    ASSERT_NE(zombieButton, nullptr);
+    EXPECT_FALSE(zombieButton->isVisible());
     hud->viewTollUpUI(false);
     EXPECT_EQ(hud->getChildByTag(CZombieUIHud::kTagTollUp), nullptr);
     hud->setZombieState(true, false);
+    EXPECT_TRUE(zombieButton->isVisible());
     hud->viewTollUpUI(true);
     engine::Node* panel = hud->getChildByTag(CZombieUIHud::kTagTollUp);
     ASSERT_NE(panel, nullptr);
