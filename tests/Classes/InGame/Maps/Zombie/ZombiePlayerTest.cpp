@@ -132,6 +132,34 @@ TEST_F(Pieces, AJoinedZombieFindsNoTargetAndAHumanNeverLooks) {
     EXPECT_EQ(zombie->checkAttackHumanAtMoveCity(1, kIsland), 0);
 }
 
+// Reachable only from a slot without a joined player: the last hop is high and slow, the attack
+// look of the square's side plays on landing and the blow follows 500 ms later.
+TEST_F(Pieces, AZombieLandingOnAHumanAttacksIt) {
+    CZombiePlayer* zombie = dressed(1);
+    zombie->PLAYER_ZOMBIE_TRANSFORM(0, process, true, false, nullptr);
+    helper->GetPlayerInfo(1)->GetUserInfo()->userUID = 0;
+    zombiePieces[2]->setCurBlockNum(11);
+    zombie->setCurBlockNum(5);
+    zombie->setWalkTarget(5);
+    zombie->move(11, false, 0, 0);
+    EXPECT_FLOAT_EQ(zombie->getJumpHeight(), 55);
+    EXPECT_FLOAT_EQ(zombie->getJumpTime(), 0.4f);
+    auto blows = [&] {
+        int n = 0;
+        for (engine::Node* child : zombieBoard->getChildren())
+            if (std::string(shownName(dynamic_cast<CCZqSprite*>(child))) == "Zombie_attack") ++n;
+        return n;
+    };
+    // Hops of 0.15, 0.1, 0.1, 0.05 and 0.05 s (by the squares left), then the last of 0.4 s.
+    const int64_t start = nowMs;
+    while (std::string(shownName(look(1))) != "Attack_02" && nowMs < start + 2000) frame();
+    EXPECT_NEAR(static_cast<double>(nowMs - start), 850.0, 80.0);
+    EXPECT_STREQ(shownName(look(1)), "Attack_02");
+    EXPECT_EQ(blows(), 0);
+    runFor(550);
+    EXPECT_EQ(blows(), 1);
+}
+
 TEST_F(Pieces, OnlyAZombieSkipsTheLoseLook) {
     for (bool zombie : {false, true}) {
         CZombiePlayer* piece = dressed(3);
