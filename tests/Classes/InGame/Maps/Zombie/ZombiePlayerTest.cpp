@@ -188,6 +188,26 @@ TEST_F(Pieces, TheDieLookFadesAfterItsLengthAndThePieceAfterTwice) {
     EXPECT_FALSE(piece->isVisible());
 }
 
+TEST_F(Pieces, AZombiesBankruptcyEndIsItsDieLookAndItsMarksFade) {
+    for (bool zombie : {false, true}) {
+        SCOPED_TRACE(zombie);
+        CZombiePlayer* piece = dressed(1);
+        piece->PLAYER_ZOMBIE_TRANSFORM(0, process, zombie, false, nullptr);
+        CCZqSpriteACT* mark = CCZqSpriteACT::spriteMultiSceneWithFile(CZombiePlayer::kInfectFile, "InfectMark15");
+        ASSERT_NE(mark, nullptr);
+        piece->addChild(mark, 6, 6);
+        piece->PLAYER_BANKRUPT_END(0, process);
+        if (zombie) EXPECT_STREQ(shownName(look(1)), "Die");
+        runFor(550);
+        EXPECT_EQ(mark->getOpacity() < 60, zombie) << "the base end leaves the piece's marks to the piece's hiding";
+        if (!zombie) EXPECT_FALSE(piece->isVisible());
+        mark->removeFromParent();
+        piece->stopAllActions();
+        piece->setVisible(true);
+        piece->setOpacity(255);
+    }
+}
+
 TEST_F(Pieces, AHumanPieceHasNoPerFrameWork) {
     for (bool zombie : {false, true}) {
         CZombiePlayer* piece = zombiePieces[1];
