@@ -200,6 +200,8 @@ void CObjectBlock::BlockEffectEndAniLoop(int tag, int z, const engine::Vec2& at,
         }
         previous = sprite;
     }
+    // A chain of one look is its own last: it keeps looping.
+    if (first && first == previous) first->playAnimationVisible(false, true);
     if (first) board()->addChild(first, z, tag);
 }
 

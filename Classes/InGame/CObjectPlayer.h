@@ -438,6 +438,9 @@ protected:
     // A walk's first facing from the current square: right when on the top row and walking
     // forward or on the bottom row walking backward, else left.
     void faceFirstStep(bool reverse);
+    // A walk's facing change on landing on the square: right on the upper sides going forward
+    // (on the lower ones going backward), else left; nothing when the piece already faces so.
+    void stepFacing(const CObjectBlock& block, bool reverse, std::vector<engine::FiniteTimeAction*>& piece);
     void flyVictoryRush(const engine::Vec2& target);
     void flyWaterCannon(const engine::Vec2& target);
     void flyPlanet(const engine::Vec2& target, float planetSeconds);

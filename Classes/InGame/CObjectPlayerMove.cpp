@@ -266,25 +266,7 @@ void CObjectPlayer::move(int destination, bool reverse, int type, int extra) {
         piece.push_back(engine::CallFuncN::create(this, &CObjectPlayer::movingCheckSkill));
         piece.push_back(engine::CallFuncN::create(this, &CObjectPlayer::moveZorder));
         piece.push_back(engine::CallFuncN::create(this, &CObjectPlayer::movePosTriggerEffect));
-        if (block) {
-            if (block->isTopBlock()) {
-                if (!reverse && m_facing == 0) {
-                    m_facing = 1;
-                    piece.push_back(engine::CallFuncN::create(this, &CObjectPlayer::charDirectionRight));
-                } else if (reverse && m_facing == 1) {
-                    m_facing = 0;
-                    piece.push_back(engine::CallFuncN::create(this, &CObjectPlayer::charDirectionLeft));
-                }
-            } else {
-                if (!reverse && m_facing == 1) {
-                    m_facing = 0;
-                    piece.push_back(engine::CallFuncN::create(this, &CObjectPlayer::charDirectionLeft));
-                } else if (reverse && m_facing == 0) {
-                    m_facing = 1;
-                    piece.push_back(engine::CallFuncN::create(this, &CObjectPlayer::charDirectionRight));
-                }
-            }
-        }
+        if (block) stepFacing(*block, reverse, piece);
         shadow.push_back(shadowStep(jump.seconds, target));
         if (controlled && n > 0 && g_pObjBoard && block && !ridesTaxi(m_Pnum) && !taxiDrivesTo(destination)) {
             const engine::Vec2 view = g_pObjBoard->getDistanceByPoint(1.0f, block->getBlockCenterByBoard());
@@ -630,6 +612,17 @@ void CObjectPlayer::PLAYER_FORCEMOVE(int delayMs, CStateMachine* sender, int des
     refreshMovePosTriggerChangeStructInfo();
     ClearMovePosTriggerVec();
     if (kind == MapKind_WaterCannon || kind == MapKind_Flying || kind == MapKind_Planet) m_walkTarget = m_curBlock;
+}
+
+void CObjectPlayer::stepFacing(const CObjectBlock& block, bool reverse, std::vector<engine::FiniteTimeAction*>& piece) {
+    const bool right = block.isTopBlock() ? !reverse : reverse;
+    if (right && m_facing == 0) {
+        m_facing = 1;
+        piece.push_back(engine::CallFuncN::create(this, &CObjectPlayer::charDirectionRight));
+    } else if (!right && m_facing == 1) {
+        m_facing = 0;
+        piece.push_back(engine::CallFuncN::create(this, &CObjectPlayer::charDirectionLeft));
+    }
 }
 
 void CObjectPlayer::faceFirstStep(bool reverse) {

@@ -290,7 +290,8 @@ public:
     // The three clear rewards of a computer difficulty (0, 0, 0 outside 1-3 or without a row).
     static void aiRewards(int difficulty, int32_t out[3]);
 
-private:
+protected:
+    // The won and the lost single-play frame's contents (the frame is the current result).
     void setSingleWin(SINGLEGAMEOVERRESULT* result);
     void setSingleLose(SINGLEGAMEOVERRESULT* result);
 };

@@ -5,8 +5,11 @@
 
 #include "InGame/CCZqSpriteACT.h"
 #include "InGame/MapProcess/SkillMessageSupport.h"
+#include "InGame/Maps/Zombie/CZombieCityInfoPopUp.h"
 #include "InGame/Maps/Zombie/CZombieEnemy.h"
 #include "InGame/Maps/Zombie/CZombiePlayer.h"
+#include "InGame/Maps/Zombie/CZombieUIHud.h"
+#include "InGame/Maps/Zombie/cZombieBlock.h"
 #include "InGame/Maps/Zombie/cZombieMap.h"
 #include "engine/ActionEase.h"
 #include "engine/ActionInterval.h"
@@ -30,6 +33,10 @@ CObjectBoard* cZombieBoard::createBoard(int mapKind) {
 CObjectPlayer* cZombieBoard::createObjectPlayer(const _ITEM_INFO* item, int colour, int slot) {
     return CZombiePlayer::createPlayer(item, colour, slot);
 }
+
+CObjectBlock* cZombieBoard::createObjectBlock(int mapKind, int index) { return cZombieBlock::createBlock(mapKind, index); }
+CUIHud* cZombieBoard::createUIHudByMap() { return CZombieUIHud::creatUIHud(); }
+CCityInfoPopUp* cZombieBoard::createCityInfoPopUp() { return CZombieCityInfoPopUp::node(); }
 
 // The pieces stay hidden until the king's appearance or the game information shows them.
 bool cZombieBoard::initBoard(int mapKind) {

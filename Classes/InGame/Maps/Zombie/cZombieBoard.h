@@ -15,6 +15,9 @@ public:
 
     bool initBoard(int mapKind) override;
     CObjectPlayer* createObjectPlayer(const _ITEM_INFO* item, int colour, int slot) override;
+    CObjectBlock* createObjectBlock(int mapKind, int index) override;
+    CUIHud* createUIHudByMap() override;
+    CCityInfoPopUp* createCityInfoPopUp() override;
     void OnMessage(defaulTel* tel) override;
     // The base's structure change, then the attack bonus of the server player passed second.
     void changeStructMsg(int square, int serverPnum, stSTRUCT_INFO newInfo, int delayMs, int cause) override;

@@ -5,6 +5,8 @@
 // and a clock stepped in frames of 1/60 s.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "Classes/InGame/MapProcess/MoneyMatchFixture.h"
@@ -14,6 +16,9 @@
 #include "InGame/Maps/Zombie/cZombieBoard.h"
 #include "InGame/Maps/Zombie/cZombieMap.h"
 #include "Net/NetProtocol.h"
+#include "RenderBridge/CCZqUILayer.h"
+#include "Util/CLocalizeManager.h"
+#include "support/ScopedRestore.h"
 #include "engine/Director.h"
 #include "support/TestRoot.h"
 #include "zqrender/ZqFileUtils.h"
@@ -70,6 +75,11 @@ protected:
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/zombie"));
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/dice"));
         ZqFileUtils::ClearSearchPath();
+        // Text controls need a font file: the localisation manager names its default first, the
+        // test font then takes its place (whatever tests ran before).
+        CLocalizeManager::sharedClass();
+        font = std::make_unique<testsupport::ScopedRestore<std::string>>(CCZqUILayer::s_defaultFontName,
+                                                                        ::testsupport::fixturePath("/fonts/DejaVuSans.ttf"));
         for (int i = 0; i < 32; ++i) {
             CObjectBlock* block = CObjectBlock::createBlock(zombie::kMapKind, i);
             ASSERT_NE(block, nullptr);
@@ -101,6 +111,7 @@ protected:
         }
     }
     void TearDown() override {
+        font.reset();
         g_pObjBoard = nullptr;
         moneytest::Match::TearDown();
         gGlobal = nullptr;
@@ -138,6 +149,7 @@ protected:
     cZombieMap* process = nullptr;
     cZombieBoard* zombieBoard = nullptr;
     CZombiePlayer* zombiePieces[4] = {};
+    std::unique_ptr<testsupport::ScopedRestore<std::string>> font;
 };
 
 }  // namespace zombietest
