@@ -130,8 +130,6 @@ public:
     void BLOCK_DELETE_EFFECT_ISLAND(int delayMs, CStateMachine* sender) override;
     void AddFestivealEffect() override;
     void BlockEffectTollMultiStealLockLogic(int type) override;
-    void updateBlockTollsText() override;
-    void updateBlockMultiplesText() override;
     int GetAniTimeBonusGameBlockOpenEff() override;
     int BLOCK_MINIGAME_OPEN_EFFECT() override;
     int BLOCK_MINIGAME_END_EFFECT() override;
