@@ -91,7 +91,9 @@ public:
     engine::Vec2 getBlockPositionByPlayer() override;
     void initBlockObjPosition() override;
     void GetInitBlockMultiSceneSprInfo(ZqString& file, ZqString& multiScene) override;
-    engine::Vec2 GetCurrencyEventEffectPos() const;
+    engine::Vec2 GetCurrencyEventEffectPos() override;
+    int GetFestivalPanelZorder() const override { return m_baseZorder + 20; }
+    void UpdateBlockTextFontRotation(engine::Node* font) const override;
 
     // ---- effect sprites ----
     CCZqSpriteACT* GetOneMomentStopStartSprite() override;
@@ -127,6 +129,8 @@ public:
     // ---- square effects ----
     void BLOCK_BUILD_LANDMARK(int delayMs, CStateMachine* sender, int colour, int mode) override;
     void BLOCK_EFFECT_ISLAND(int delayMs, CStateMachine* sender) override;
+    // The olympic choice, with the map process's queued re-tints dropped.
+    void BLOCK_SELECT_OLYMPIC(int delayMs, CStateMachine* sender) override;
     void BLOCK_DELETE_EFFECT_ISLAND(int delayMs, CStateMachine* sender) override;
     void AddFestivealEffect() override;
     void BlockEffectTollMultiStealLockLogic(int type) override;

@@ -1,11 +1,16 @@
 // The planet square's positions, effect sprites and board effects.
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "InGame/Board/BlockTelegrams.h"
 #include "InGame/CCZqSpriteACT.h"
 #include "InGame/Framework/CInGameData.h"
+#include "InGame/Framework/CMessenger.h"
+#include "InGame/Maps/Planet/CPlanetMap.h"
+#include "Util/Data/ClientTableRecords.h"
+#include "Util/Data/cDataFileManager.h"
 #include "InGame/Maps/Planet/CPlanetBlock.h"
 #include "InGame/cInGameHelper.h"
 #include "engine/ActionInstant.h"
@@ -59,7 +64,19 @@ engine::Vec2 CPlanetBlock::getBlockPositionByPlayer() {
     return GetBlockObjectPosition(0) + character;
 }
 
-engine::Vec2 CPlanetBlock::GetCurrencyEventEffectPos() const { return boundCentre("<bound>block_top", nullptr); }
+engine::Vec2 CPlanetBlock::GetCurrencyEventEffectPos() { return boundCentre("<bound>block_top", nullptr); }
+
+// A row of the square's text table: rotation, skew and horizontal scale in hundredths.
+void CPlanetBlock::UpdateBlockTextFontRotation(engine::Node* font) const {
+    const stBlockTextDegree* row = cDataFileManager::sharedClass()->getBlockTextDegree(m_index);
+    if (!row) return CObjectBlock::UpdateBlockTextFontRotation(font);
+    if (!font) return;
+    int32_t values[3] = {};
+    std::memcpy(values, row->raw, sizeof values);
+    font->setSkewX(static_cast<float>(values[1]) / 100.0f);
+    font->setRotation(static_cast<float>(values[0]) / 100.0f);
+    font->setScaleX(static_cast<float>(values[2]) / 100.0f);
+}
 
 void CPlanetBlock::initBlockObjPosition() {
     CObjectBlock::initBlockObjPosition();
@@ -296,6 +313,13 @@ void CPlanetBlock::BlockEffectTollMultiStealLockLogic(int type) {
         idle->playAnimation();
         stage->addChild(idle, z, tag);
     }
+}
+
+void CPlanetBlock::BLOCK_SELECT_OLYMPIC(int delayMs, CStateMachine* sender) {
+    CObjectBlock::BLOCK_SELECT_OLYMPIC(delayMs, sender);
+    if (delayMs > 0) return;
+    if (CPlanetMap* map = CPlanetMap::getMapProcess())
+        CMessenger::sharedClass()->removeMessage(PLANET_BLOCK_TEL_UPDATE_TINT_BY_ORBIT, map);
 }
 
 // ---- the bonus-game square ----
