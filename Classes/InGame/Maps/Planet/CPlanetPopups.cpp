@@ -46,6 +46,23 @@ CPlanetMap* answeringMap(bool needSlot) {
     return CPlanetMap::getMapProcess();
 }
 
+// A square-choice popup's command: nothing during the tutorial's script; the cancel sends the
+// cancel of its choice and returns every square to state 1; every command closes it. The remote
+// build plays the button sound.
+template <class P, class Cancel>
+void answerSquareChoice(P* popup, void* command, bool remoteBuild, Cancel cancel) {
+    if (!command || scriptLayerUp()) return;
+    CPlanetMap* map = answeringMap(remoteBuild);
+    if (!map) return;
+    if (remoteBuild)
+        if (cSoundManager* sound = cSoundManager::sharedClass()) sound->PlaySE(static_cast<SE>(kSoundButton), false);
+    if (choicenotice::is(command, "<btn>cancel")) {
+        cancel(map);
+        choicenotice::squaresToNormal();
+    }
+    popup->closeUiPopUp();
+}
+
 }  // namespace
 
 // ---- the special choice ----
@@ -93,15 +110,7 @@ CPlanetRemoteBuildChoicePopup::~CPlanetRemoteBuildChoicePopup() = default;
 bool CPlanetRemoteBuildChoicePopup::InitPlanetRemoteBuildChoicePopup() { return build(this, "pt_pop_build"); }
 
 void CPlanetRemoteBuildChoicePopup::onCommand(engine::Node*, void* command) {
-    if (!command || scriptLayerUp()) return;
-    CPlanetMap* map = answeringMap(true);
-    if (!map) return;
-    if (cSoundManager* sound = cSoundManager::sharedClass()) sound->PlaySE(static_cast<SE>(kSoundButton), false);
-    if (choicenotice::is(command, "<btn>cancel")) {
-        map->SendPlanetRemoteBuild(-1, 1);
-        choicenotice::squaresToNormal();
-    }
-    closeUiPopUp();
+    answerSquareChoice(this, command, true, [](CPlanetMap* map) { map->SendPlanetRemoteBuild(-1, 1); });
 }
 
 // ---- the orbit change ----
@@ -114,12 +123,5 @@ CPlanetChangeOrbitChoicePopup::~CPlanetChangeOrbitChoicePopup() = default;
 bool CPlanetChangeOrbitChoicePopup::InitPlanetChangeOrbitChoicePopup() { return build(this, "pt_pop_move"); }
 
 void CPlanetChangeOrbitChoicePopup::onCommand(engine::Node*, void* command) {
-    if (!command || scriptLayerUp()) return;
-    CPlanetMap* map = answeringMap(false);
-    if (!map) return;
-    if (choicenotice::is(command, "<btn>cancel")) {
-        map->SendPlanetChangeOrbitChoice(-1);
-        choicenotice::squaresToNormal();
-    }
-    closeUiPopUp();
+    answerSquareChoice(this, command, false, [](CPlanetMap* map) { map->SendPlanetChangeOrbitChoice(-1); });
 }
