@@ -124,7 +124,11 @@ CCZqSpriteACT* CPlanetBlock::quarterSprite(CCZqSpriteACT* made, int anchor) cons
     return made;
 }
 
-CCZqSpriteACT* CPlanetBlock::GetOneMomentStopStartSprite() { return sprite(kLucky2File, "Stop_start"); }
+CCZqSpriteACT* CPlanetBlock::GetOneMomentStopStartSprite() {
+    CCZqSpriteACT* start = sprite(kLucky2File, "Stop_start");
+    if (start) start->setVolatilize(true);
+    return start;
+}
 CCZqSpriteACT* CPlanetBlock::GetOneMomentStopIdleSprite() { return sprite(kLucky2File, "Stop_idle"); }
 CCZqSpriteACT* CPlanetBlock::GetOneMomentStopEndSprite() { return sprite(kLucky2File, "Stop_end"); }
 
@@ -302,7 +306,7 @@ void CPlanetBlock::BlockEffectTollMultiStealLockLogic(int type) {
     engine::Node* stage = board();
     if (type == 0 || !stage) return;
     const int tag = kTagStealLock + m_index, z = m_baseZorder + 8;
-    const engine::Vec2 at = GetBlockObjectPosition(5);
+    const engine::Vec2 at = getBlockCenterByBoard();
     if (type == 1) return BlockEffectEndAniLoop(tag, z, at, {GetMultiStealLockStartSprite(), GetMultiStealLockIdleSprite()});
     if (type == 2) return BlockEffectNotLoop(tag, z, at, {GetMultiStealLockEndSprite()});
     stage->removeChildByTag(tag, true);
