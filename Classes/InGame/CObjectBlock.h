@@ -626,7 +626,7 @@ public:
     static bool currencyIsBig(int64_t n, int kind) { return kind == 5 && n > 9999; }
     // The event map's bar of the first (which 0) or second currency of the event, on this side;
     // null without its art.
-    CCZqUILayer* GetCurrencyEventBarLayer(const MAP_EVENT_INFO* event, int which);
+    virtual CCZqUILayer* GetCurrencyEventBarLayer(const MAP_EVENT_INFO* event, int which);
     // The centre of the side's coin control, where a gained amount flies from; (0, 0) without it.
     virtual engine::Vec2 GetCurrencyEventEffectPos();
     void callbackCurrencyEffectEnd(engine::Node* sender);

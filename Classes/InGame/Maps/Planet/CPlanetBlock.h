@@ -92,6 +92,8 @@ public:
     void initBlockObjPosition() override;
     void GetInitBlockMultiSceneSprInfo(ZqString& file, ZqString& multiScene) override;
     engine::Vec2 GetCurrencyEventEffectPos() override;
+    // The event's bar of this square ("<name>_bar_<index>"), placed on the square's bottom bound.
+    CCZqUILayer* GetCurrencyEventBarLayer(const MAP_EVENT_INFO* event, int which) override;
     int GetFestivalPanelZorder() const override { return m_baseZorder + 20; }
     void UpdateBlockTextFontRotation(engine::Node* font) const override;
 

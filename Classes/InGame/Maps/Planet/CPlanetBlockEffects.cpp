@@ -13,6 +13,8 @@
 #include "Util/Data/cDataFileManager.h"
 #include "InGame/Maps/Planet/CPlanetBlock.h"
 #include "InGame/cInGameHelper.h"
+#include "RenderBridge/CCZqUILayer.h"
+#include "Util/Data/MissionTableRecords.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 
@@ -65,6 +67,16 @@ engine::Vec2 CPlanetBlock::getBlockPositionByPlayer() {
 }
 
 engine::Vec2 CPlanetBlock::GetCurrencyEventEffectPos() { return boundCentre("<bound>block_top", nullptr); }
+
+CCZqUILayer* CPlanetBlock::GetCurrencyEventBarLayer(const MAP_EVENT_INFO* event, int which) {
+    if (!event || (which != 0 && which != 1)) return nullptr;
+    const char* field = which == 0 ? event->cCurrencyImg1 : event->cCurrencyImg2;
+    const std::string name = std::string(field, strnlen(field, sizeof(event->cCurrencyImg1))) + "_bar_" +
+                             std::to_string(m_index);
+    CCZqUILayer* bar = CCZqUILayer::simpleUI("spr/EventMap.zqspr", name.c_str());
+    if (bar) bar->setPosition(boundCentre("<bound>block_bottom", nullptr));
+    return bar;
+}
 
 // A row of the square's text table: rotation, skew and horizontal scale in hundredths.
 void CPlanetBlock::UpdateBlockTextFontRotation(engine::Node* font) const {
