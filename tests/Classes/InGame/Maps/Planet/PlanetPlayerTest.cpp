@@ -101,7 +101,17 @@ TEST_F(PlanetPlayerTest, QueuedSalariesPlayOnePerPassAndTheRestAreDropped) {
     EXPECT_EQ(process->getSalaryQueue().size(), 3u);
     EXPECT_TRUE(piece->isSalaryReady());
     piece->move(2, false, 0, 5);
-    // Square 31 (the last) and 0 (the salary square) each take one record.
+    // Square 31 (the last) and 0 (the salary square) each take one record, in order.
+    const std::list<SScUserMoneyState>& queue = process->getSalaryQueue();
+    for (int ms = 0; ms < 2000 && piece->getCurBlockNum() != 31; ms += 17) frame();
+    ASSERT_EQ(queue.size(), 2u);
+    // Fields of the packed record are copied out before they are compared.
+    const int64_t second = queue.front().tChangedPlayMoney;
+    EXPECT_EQ(second, 200);
+    for (int ms = 0; ms < 2000 && piece->getCurBlockNum() != 0; ms += 17) frame();
+    ASSERT_EQ(queue.size(), 1u);
+    const int64_t third = queue.front().tChangedPlayMoney;
+    EXPECT_EQ(third, 300);
     runFor(2000);
     EXPECT_EQ(piece->getCurBlockNum(), 2);
     EXPECT_TRUE(process->getSalaryQueue().empty()) << "the third was dropped at the move's end";
