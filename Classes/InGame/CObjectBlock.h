@@ -393,7 +393,7 @@ public:
 
     // Geometry.
     engine::Vec2 getBlockOriginByBoard() const { return getPosition(); }
-    int GetFestivalPanelZorder() const { return m_frontZorder + 2; }
+    virtual int GetFestivalPanelZorder() const { return m_frontZorder + 2; }
     bool isLeftBlock() const { return m_index < 2 * m_lineBlockNum; }
     bool isRightBlock() const { return m_index > 2 * m_lineBlockNum; }
     bool isLookingToLeftBlock() const;
@@ -402,7 +402,7 @@ public:
     virtual bool IsSpecialRgn() const;
     void reOrderBlockEffect(CCZqSpriteACT* sprite);
     static void adjustBlockPosForNextSpr(engine::Node* node, float x);
-    void UpdateBlockTextFontRotation(engine::Node* font) const;
+    virtual void UpdateBlockTextFontRotation(engine::Node* font) const;
     struct StructCellInfo {
         int square = -1;
         stSTRUCT_CELL cell{};
@@ -589,7 +589,7 @@ public:
     void BLOCK_EFFECT_BASECAMP_DEFENCE_BUFF(int delayMs, CStateMachine* sender);
     void BLOCK_EFFECT_PERSONAL_AIRPLANE();
     // Simple states and switches.
-    void BLOCK_SELECT_OLYMPIC(int delayMs, CStateMachine* sender);
+    virtual void BLOCK_SELECT_OLYMPIC(int delayMs, CStateMachine* sender);
     void BLOCK_EFFECT_ODD_EVEN(int delayMs, CStateMachine* sender, bool flag);
     void BLOCK_DELETE_ALARM(int delayMs, CStateMachine* sender);
     void BLOCK_DELETE_MONOPOLY(int delayMs, CStateMachine* sender);
@@ -626,9 +626,9 @@ public:
     static bool currencyIsBig(int64_t n, int kind) { return kind == 5 && n > 9999; }
     // The event map's bar of the first (which 0) or second currency of the event, on this side;
     // null without its art.
-    CCZqUILayer* GetCurrencyEventBarLayer(const MAP_EVENT_INFO* event, int which);
+    virtual CCZqUILayer* GetCurrencyEventBarLayer(const MAP_EVENT_INFO* event, int which);
     // The centre of the side's coin control, where a gained amount flies from; (0, 0) without it.
-    engine::Vec2 GetCurrencyEventEffectPos();
+    virtual engine::Vec2 GetCurrencyEventEffectPos();
     void callbackCurrencyEffectEnd(engine::Node* sender);
     int GetBlackHoleValue() const { return m_structInfo.cBlackHole; }
     void SetBlackHoleValue(int v);

@@ -5,6 +5,7 @@
 
 #include "InGame/Board/CAlarmBoard.h"
 #include "InGame/Maps/Planet/CPlanetBoard.h"
+#include "InGame/Maps/Planet/CPlanetMap.h"
 #include "InGame/Maps/Taxi/TaxiMap.h"
 #include "InGame/Maps/Taxi/TaxiMapBoard.h"
 #include "Scene/Family/cFamilyManager.h"
@@ -219,6 +220,7 @@ cMapBase* CSceneGame::createMapProcess(int mapKind) {
     case MapKind_Frozen: return CFrozenMap::createMapProcess();
     case MapKind_ClawCrane: return CClawCraneMap::createMapProcess();
     case MapKind_WaterCannon: return CWaterCannonMap::createMapProcess();
+    case MapKind_Planet: return CPlanetMap::createMapProcess();
     case MapKind_WinterFestival: return WinterFestivalMap::createMapProcess();
     case MapKind_TaxiMap: return TaxiMap::createMapProcess();
     default: return cMapBase::createMapProcess();

@@ -241,6 +241,7 @@ enum eNET_PACKET_ID : int {
     CS_WATERCANNON_EFFECT_DONE = 21008,      // a jet's installation was shown
     CS_WATERCANNON_REMOTE_CANNON = 21009,    // the cannon centre chosen from afar, or cancel
     CS_SPECIAL_CHOICE_DONE = 21017,
+    CS_PLANET_CHANGE_ORBIT_CHOICE = 21018,   // the square chosen for an orbit change, or cancel
     CS_COST_YES_OR_NO_CHOICE_DONE = 21022,
     CS_TARGET_PLAYER_CHOICE = 21023,
     CS_LEAGUE_ENTRANCE = 21025,
@@ -733,6 +734,10 @@ enum eNET_PACKET_ID : int {
     SC_ITEM_INSTALL = 20021,
     SC_ITEM_DELETE = 20022,
     SC_SPECIAL_MOVE_BLOCK_CHOICE = 20024,
+    SC_PLANET_CHANGE_ORBIT_CHOICE = 20033,   // the orbit change offer
+    SC_PLANET_CHANGE_ORBIT_NOTICE = 20034,   // read and ignored
+    SC_CHANGE_RGN_DISABLE_LIST = 20035,      // squares moving between the orbits
+    SC_GAME_NOTI_DISABLE_LIST = 20036,       // squares disabled for the current move
     SC_COST_YES_OR_NO_CHOICE = 20038,
     SC_ICE_STUN_DONE_MOVE_EFFECT = 20041,
     SC_INGAME_FLAG = 20042,

@@ -1,0 +1,199 @@
+#pragma once
+// A planet match (map kind 15) on the loopback game peer: this device's player in slot 0
+// (server 2), opponents in slots 1..3 (servers 0, 1, 3); 32 planet squares of 8 per side, 100
+// apart, with the special squares 4, 12, 20 and 28 and square i's sub orbit at (1000 + 10 i,
+// 2000 - 10 i); planet pieces that note their bubbles, the planet board on a match scene node
+// that hands out the map process, the planet art, and a clock stepped in frames of 1/60 s.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Classes/InGame/MapProcess/MoneyMatchFixture.h"
+#include "InGame/CCZqSpriteACT.h"
+#include "InGame/CUIHud.h"
+#include "InGame/Maps/Planet/CPlanetBlock.h"
+#include "InGame/Maps/Planet/CPlanetBoard.h"
+#include "InGame/Maps/Planet/CPlanetMap.h"
+#include "InGame/Maps/Planet/CPlanetPlayer.h"
+#include "InGame/Maps/Planet/PlanetRecords.h"
+#include "Net/NetProtocol.h"
+#include "RenderBridge/CCZqUILayer.h"
+#include "Util/CLocalizeManager.h"
+#include "Util/Data/RgnRecords.h"
+#include "support/TestRoot.h"
+#include "zqrender/ZqFileUtils.h"
+
+namespace planettest {
+
+using netclient::Bytes;
+
+constexpr int kMine = 2;   // slot 0
+constexpr int kRival = 0;  // slot 1
+constexpr int kSpecials[4] = {4, 12, 20, 28};
+
+class Stage : public CStateMachine, public CInGameSceneLink {
+public:
+    bool getInVisibleProcess() const override { return invisible; }
+    cMapBase* getMapProcess() const override { return map; }
+    bool invisible = false;
+    cMapBase* map = nullptr;
+};
+
+// A planet piece that notes the bubbles it was asked to show.
+class PlanetPiece : public CPlanetPlayer {
+public:
+    static PlanetPiece* make(int slot) {
+        auto* piece = new PlanetPiece();
+        piece->init();
+        piece->setPnum(slot);
+        piece->autorelease();
+        return piece;
+    }
+    void PLAYER_ALARM(int delayMs, CStateMachine* sender, int alarm, int durationMs) override {
+        if (delayMs <= 0) alarms.push_back(alarm);
+        CPlanetPlayer::PLAYER_ALARM(delayMs, sender, alarm, durationMs);
+    }
+    int lastAlarm() const { return alarms.empty() ? -1 : alarms.back(); }
+    std::vector<int> alarms;
+};
+
+class TestPlanetBoard : public CPlanetBoard {
+public:
+    static TestPlanetBoard* make() {
+        auto* board = new TestPlanetBoard();
+        board->init();
+        board->autorelease();
+        return board;
+    }
+};
+
+inline std::vector<char> ints(std::vector<int32_t> values) {
+    Bytes b;
+    for (int32_t v : values) b.i32(v);
+    return b;
+}
+
+class Planet : public moneytest::Match {
+protected:
+    Planet() {
+        regions.kinds = {0, planet::kMapKind};
+        regions.edit = [](std::vector<stRgnInfo>& squares) {
+            for (int square : kSpecials) squares[square].iPosType = PosType_Special;
+            squares[0].iPosType = PosType_Start;
+            squares[8].iPosType = PosType_DesertedIsland;
+            squares[16].iPosType = PosType_Event;
+            squares[24].iPosType = PosType_SpaceTravel;
+        };
+    }
+    int squareCount() const override { return 0; }
+    void SetUp() override {
+        moneytest::Match::SetUp();
+        if (HasFatalFailure()) return;
+        gGlobal = cGlobal::sharedClass();
+        cGlobal::sharedClass()->getRoomInfo()->mapKind = planet::kMapKind;
+        stageNode = new Stage();
+        stageNode->init();
+        stage->addChild(stageNode);
+        stageNode->release();
+        CInGameData::sharedClass()->setSceneGame(stageNode);
+        process = CPlanetMap::node();
+        ASSERT_NE(process, nullptr);
+        process->retain();
+        map->release();
+        map = process;
+        stageNode->map = process;
+        stage->addChild(process);
+        planetBoard = TestPlanetBoard::make();
+        ASSERT_NE(planetBoard, nullptr);
+        stage->removeChild(board, true);
+        board = nullptr;
+        stageNode->addChild(planetBoard);
+        g_pObjBoard = planetBoard;
+        ZqFileUtils::RemoveAllSearchPaths();
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/planet"));
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/popups"));
+        ZqFileUtils::ClearSearchPath();
+        CLocalizeManager::sharedClass();
+        CCZqUILayer::s_defaultFontName = ::testsupport::fixturePath("/fonts/DejaVuSans.ttf");
+        const stMapRgnInfo* record = CInGameData::getMapData();
+        ASSERT_NE(record, nullptr);
+        for (int i = 0; i < 32; ++i) {
+            CPlanetBlock* block = CPlanetBlock::createBlock(planet::kMapKind, i);
+            ASSERT_NE(block, nullptr);
+            block->setUserData(const_cast<stMapRgnInfo*>(record));
+            block->setPosition(engine::Vec2(100.0f * static_cast<float>(i), 0));
+            block->initBlock();
+            block->setZorders(1000 + 40 * i, 1020 + 40 * i, i);
+            block->InitSubOrbitPos(subOrbit(i));
+            planetBoard->addChild(block, i);
+            CInGameData::sharedClass()->addObjectBlock(block);
+            blocks.push_back(block);
+        }
+        for (int slot = 0; slot < 4; ++slot) {
+            PlanetPiece* piece = PlanetPiece::make(slot);
+            piece->setCurBlockNum(slot * 2 + 1);
+            stage->removeChild(pieces[slot], true);
+            pieces[slot] = nullptr;
+            planetBoard->addChild(piece);
+            CInGameData::sharedClass()->setObjectPlayer(slot, piece);
+            planetPieces[slot] = piece;
+        }
+    }
+    void TearDown() override {
+        g_pObjBoard = nullptr;
+        moneytest::Match::TearDown();
+        gGlobal = nullptr;
+    }
+    static engine::Vec2 subOrbit(int i) {
+        return engine::Vec2(1000.0f + 10.0f * static_cast<float>(i), 2000.0f - 10.0f * static_cast<float>(i));
+    }
+    void frame() {
+        nowMs += 17;
+        engine::Director::getInstance()->mainLoop(1.0f / 60);
+        CMessenger::sharedClass()->dispatchDelayedMessage(0);
+    }
+    void runTo(int64_t start, int64_t ms) {
+        while (nowMs < start + ms) frame();
+    }
+    void runFor(int64_t ms) { runTo(nowMs, ms); }
+    std::vector<int> inState(int state) const {
+        std::vector<int> out;
+        for (size_t i = 0; i < blocks.size(); ++i)
+            if (blocks[i]->getState() == state) out.push_back(static_cast<int>(i));
+        return out;
+    }
+    void own(int square, int server, bool landmark) {
+        stSTRUCT_INFO info = blocks[square]->getStructInfo();
+        info.bOwnerFlag = 1;
+        info.OwnerServPNum = server;
+        info.stStruct[PROPERTY_LANDMARK] = landmark ? 1 : 0;
+        blocks[square]->setStructInfo(info);
+    }
+    // The 20035 body: server number, u16 count, (square, to-sub) entries.
+    static std::vector<char> orbitList(int server, int count, std::vector<std::pair<int, int>> entries) {
+        Bytes b;
+        b.i32(server);
+        b.i16(static_cast<int16_t>(count));
+        for (const auto& e : entries) {
+            b.i32(e.first);
+            b.i32(e.second);
+        }
+        return b;
+    }
+    CCZqSpriteACT* boardSprite(int tag) const { return dynamic_cast<CCZqSpriteACT*>(planetBoard->getChildByTag(tag)); }
+    static std::string sceneOf(CCZqSprite* sprite) {
+        const char* name = sprite ? sprite->getMultiSceneName(sprite->aniGetDrawingNo()) : nullptr;
+        return name ? name : "";
+    }
+    engine::Node* sceneChild(int tag) const { return stageNode->getChildWithZorderTag(planet::kPopupZ, tag); }
+    engine::Node* boardChild(int tag) const { return planetBoard->getChildWithZorderTag(planet::kPopupZ, tag); }
+
+    Stage* stageNode = nullptr;
+    CPlanetMap* process = nullptr;
+    TestPlanetBoard* planetBoard = nullptr;
+    std::vector<CPlanetBlock*> blocks;
+    PlanetPiece* planetPieces[4] = {};
+};
+
+}  // namespace planettest

@@ -1,0 +1,142 @@
+// An orbit change on the whole road: the loopback peer starts a planet match, the match scene
+// makes the planet map process and board (the squares' sub-orbit points read from the
+// background's tracks), the turn state opens the board gear 3 s later, the special choice's
+// orbit button answers 21017, the offered squares rise, a tap answers 21018, 20035 sends the
+// square to its sub orbit, and a later throw jumps the gap with the orbit table's row.
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "Classes/InGame/Scene/SceneGameFixture.h"
+#include "Classes/Util/Data/DataTestSupport.h"
+#include "InGame/Framework/CInGameData.h"
+#include "InGame/Maps/Planet/CPlanetBlock.h"
+#include "InGame/Maps/Planet/CPlanetBoard.h"
+#include "InGame/Maps/Planet/CPlanetMap.h"
+#include "InGame/Maps/Planet/CPlanetPlayer.h"
+#include "InGame/Maps/Planet/CPlanetPopups.h"
+#include "Classes/InGame/Board/BoardRegionFixture.h"
+#include "Net/NetProtocol.h"
+#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "Util/Data/ClientTableRecords.h"
+#include "Util/Data/cDataFileManager.h"
+#include "zqrender/ZqFileUtils.h"
+
+namespace ingamescene {
+namespace {
+
+using namespace planet;
+
+class PlanetReplay : public SceneGame {
+protected:
+    void SetUp() override {
+        SceneGame::SetUp();
+        if (HasFatalFailure()) return;
+        {
+            // The jump after a gap of one square: 75 high in 450 ms.
+            datatest::ContentRoot root;
+            root.putRecords("Data/OrbitMoveInfo.dat", std::vector<std::array<int32_t, 3>>{{1, 75, 450}});
+            ASSERT_TRUE(cDataFileManager::sharedClass()->LoadOrbitMoveInfo("Data/OrbitMoveInfo.dat"));
+        }
+        ZqFileUtils::RemoveAllSearchPaths();
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/planet"));
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/popups"));
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/board"));
+        ZqFileUtils::ClearSearchPath();
+        regions.kinds = {0, kMapKind};
+        regions.edit = [](std::vector<stRgnInfo>& squares) {
+            for (int square : {4, 12, 20, 28}) squares[square].iPosType = PosType_Special;
+        };
+        ASSERT_TRUE(regions.install(cGlobal::sharedClass()));
+        gGlobal = cGlobal::sharedClass();
+    }
+    void TearDown() override {
+        SceneGame::TearDown();
+        g_pObjBoard = nullptr;
+        gGlobal = nullptr;
+    }
+    void seatPieces(CPlanetBoard* board) {
+        cInGameHelper* helper = cInGameHelper::sharedClass();
+        for (int slot = 0; slot < 4; ++slot) {
+            if (cPlayer* player = helper->GetPlayerInfo(slot)) player->SetPlayerNum(helper->GetServPNum_ByPN(slot));
+            CObjectPlayer* piece = CInGameData::sharedClass()->getObjectPlayer(slot);
+            if (!piece) {
+                piece = CPlanetPlayer::node();
+                ASSERT_NE(piece, nullptr);
+                piece->setPnum(slot);
+                board->addChild(piece);
+                CInGameData::sharedClass()->setObjectPlayer(slot, piece);
+            }
+            piece->setCurBlockNum(slot == 0 ? 4 : 20);
+        }
+    }
+    void step(const char* name) {
+        gamepeer::ReplayResult result = replay(name);
+        ASSERT_TRUE(result.ok) << name << ":" << result.line << " " << result.message << "\n" << logs.text();
+    }
+    void run(int ms) {
+        for (int t = 0; t < ms; t += 16) advance(16);
+    }
+    boardtest::RegionTable regions;
+};
+
+TEST_F(PlanetReplay, AnOrbitChangeFromTheSpecialChoiceToTheGapJump) {
+    gamepeer::ReplayResult start = replay("game_start_planet.replay");
+    ASSERT_TRUE(start.ok) << start.message;
+    ASSERT_TRUE(frameUntil([&] { return cInGameHelper::sharedClass()->GetPlayerInfo(1)->GetUserInfo()->userUID == 2001; }));
+    testsupport::finishSceneTransition();
+    ASSERT_EQ(scenes->getCurSceneID(), SCENE_INGAME);
+    auto* map = dynamic_cast<CPlanetMap*>(game()->getMapProcess());
+    auto* board = dynamic_cast<CPlanetBoard*>(g_pObjBoard);
+    ASSERT_NE(map, nullptr);
+    ASSERT_NE(board, nullptr);
+    auto* square6 = dynamic_cast<CPlanetBlock*>(CInGameData::sharedClass()->getObjectBlock(6));
+    ASSERT_NE(square6, nullptr);
+    EXPECT_NE(square6->getSubOrbitPos(), engine::Vec2()) << "read from the background's track";
+    seatPieces(board);
+    if (HasFatalFailure()) return;
+
+    // The turn: the gear idles, then opens 3 s after the decision effect.
+    ASSERT_TRUE(deliver("planet.replay", [&] { return board->GetBoardEffectState() == kGearIdle; }));
+    run(2900);
+    EXPECT_EQ(board->GetBoardEffectState(), kGearIdle);
+    run(200);
+    EXPECT_EQ(board->GetBoardEffectState(), kGearOpening);
+
+    // The special choice: the orbit button.
+    ASSERT_TRUE(deliver("planet_choice.replay", [&] {
+        return game()->getChildWithZorderTag(kPopupZ, kTagFunctionChoice) != nullptr;
+    }));
+    auto* choice = dynamic_cast<CPlanetFunctionChoicePopup*>(game()->getChildWithZorderTag(kPopupZ, kTagFunctionChoice));
+    ASSERT_NE(choice, nullptr);
+    CCZqMenuItemSprite* orbit = choice->getControlAsCCZqMenuItemSprite("<btn>btn2");
+    ASSERT_NE(orbit, nullptr);
+    run(600);  // the popup's opening
+    orbit->activate();
+    step("planet_orbit.replay");
+    ASSERT_TRUE(frameUntil([&] { return square6->getState() == kStateOrbitChoice; }));
+    EXPECT_NE(board->getChildWithZorderTag(kPopupZ, kTagOrbitChoice), nullptr);
+    EXPECT_NE(CInGameData::sharedClass()->getObjectBlock(4)->getState(), kStateOrbitChoice) << "the special square";
+
+    // The tap and the orbit change: the square flies to its sub orbit and greys.
+    square6->clickBlock();
+    step("planet_tap.replay");
+    ASSERT_TRUE(frameUntil([&] { return square6->isOnSubOrbit(); }));
+    EXPECT_EQ(board->GetBoardEffectState(), kGearLaunch);
+    run(2600);  // 1 s of work, the move 0.5 s later for 0.5 s, the re-tint a second after
+    EXPECT_LT(square6->getPosition().distance(square6->getAnchor(0) + square6->getOrbitOffset()), 1.0f);
+
+    // A later throw: 5, (6 passed), 7, 8; the jump onto 7 is the gap's.
+    auto* piece = dynamic_cast<CPlanetPlayer*>(CInGameData::sharedClass()->getObjectPlayer(0));
+    ASSERT_NE(piece, nullptr);
+    ASSERT_TRUE(deliver("planet_move.replay", [&] { return !piece->getPath().empty(); }));
+    EXPECT_EQ(piece->getPath(), (std::vector<int>{5, -1, 7, 8}));
+    ASSERT_EQ(piece->getJumps().size(), 3u);
+    EXPECT_FLOAT_EQ(piece->getJumps()[1].height, 75);
+    EXPECT_FLOAT_EQ(piece->getJumps()[1].seconds, 0.45f);
+    run(2000);
+    EXPECT_EQ(piece->getCurBlockNum(), 8);
+}
+
+}  // namespace
+}  // namespace ingamescene
