@@ -107,7 +107,7 @@ engine::Vec2 CSlimeBlock::getSlimePaintAlarmPosition() { return getPaintAlarmPos
 void CSlimeBlock::showSlimePaintAlarm() {
     engine::Node* stage = board();
     if (!stage) return;
-    stage->removeChildByTag(kTagPaintAlarm + m_index, true);
+    stage->removeChildByTag(kTagSlimePaintAlarm + m_index, true);
     CCZqAnimationUILayerEx* alarm = CCZqAnimationUILayerEx::createGameUI(kDebuffFile, "paint");
     if (!alarm) return;
     alarm->aniSetPlayLoop(true);
@@ -130,12 +130,12 @@ void CSlimeBlock::showSlimePaintAlarm() {
         slot->addChild(colour);
     }
     setNumber(alarm, "<imgNum>turn", m_structInfo.cOwnerRollbackCnt);
-    stage->addChild(alarm, getBaseZorder() + 8, kTagPaintAlarm + m_index);
+    stage->addChild(alarm, getBaseZorder() + 8, kTagSlimePaintAlarm + m_index);
 }
 
 void CSlimeBlock::changeSlimePaintAlarmTurn() {
     engine::Node* stage = board();
-    auto* alarm = dynamic_cast<CCZqAnimationUILayerEx*>(stage ? stage->getChildByTag(kTagPaintAlarm + m_index) : nullptr);
+    auto* alarm = dynamic_cast<CCZqAnimationUILayerEx*>(stage ? stage->getChildByTag(kTagSlimePaintAlarm + m_index) : nullptr);
     if (!alarm) return;
     const int turns = m_structInfo.cOwnerRollbackCnt;
     setNumber(alarm, "<imgNum>turn", turns);
@@ -152,7 +152,7 @@ void CSlimeBlock::changeSlimePaintAlarmTurn() {
 
 void CSlimeBlock::callback_changeSlimePaintAlarmTurn(engine::Node*) {
     engine::Node* stage = board();
-    auto* alarm = dynamic_cast<CCZqAnimationUILayerEx*>(stage ? stage->getChildByTag(kTagPaintAlarm + m_index) : nullptr);
+    auto* alarm = dynamic_cast<CCZqAnimationUILayerEx*>(stage ? stage->getChildByTag(kTagSlimePaintAlarm + m_index) : nullptr);
     if (!alarm) return;
     if (engine::Node* number = alarm->getControl("<imgNum>turn")) number->setVisible(true);
     // The count animation calling back is removed once its callback has returned.
@@ -165,7 +165,7 @@ void CSlimeBlock::callback_changeSlimePaintAlarmTurn(engine::Node*) {
 
 void CSlimeBlock::addSlimePaintAlarmWarning() {
     engine::Node* stage = board();
-    auto* alarm = dynamic_cast<CCZqAnimationUILayerEx*>(stage ? stage->getChildByTag(kTagPaintAlarm + m_index) : nullptr);
+    auto* alarm = dynamic_cast<CCZqAnimationUILayerEx*>(stage ? stage->getChildByTag(kTagSlimePaintAlarm + m_index) : nullptr);
     if (alarm)
         for (const char* name : {"paint_warning_back", "paint_warning_front"}) {
             const std::string control = std::string("<layer>") + name;
@@ -188,7 +188,7 @@ void CSlimeBlock::addSlimePaintAlarmWarning() {
 
 void CSlimeBlock::hideSlimePaintAlarm() {
     engine::Node* stage = board();
-    engine::Node* alarm = stage ? stage->getChildByTag(kTagPaintAlarm + m_index) : nullptr;
+    engine::Node* alarm = stage ? stage->getChildByTag(kTagSlimePaintAlarm + m_index) : nullptr;
     if (!alarm) return;
     alarm->runAction(engine::Sequence::create(engine::FadeTo::create(0.5f, 0),
                                               engine::CallFuncN::create(this, &CSlimeBlock::callback_hideSlimePaintAlarm),
@@ -369,7 +369,7 @@ void CSlimeBlock::moveLaunchersBy(const engine::Vec2& by) {
         up->setTag(kActionRaise);
         node->runAction(up);
     };
-    raise(stage->getChildByTag(kTagPaintAlarm + m_index));
+    raise(stage->getChildByTag(kTagSlimePaintAlarm + m_index));
     if (!IsSpecialRgn()) return;
     for (int tag : kLauncherTags) raise(stage->getChildByTag(tag + m_side));
 }
@@ -404,7 +404,7 @@ void CSlimeBlock::blockPosOrigin() {
         node->stopActionByTag(kActionRaise);
         node->runAction(engine::MoveTo::create(0.25f, to));
     };
-    home(stage->getChildByTag(kTagPaintAlarm + m_index), getSlimePaintAlarmPosition());
+    home(stage->getChildByTag(kTagSlimePaintAlarm + m_index), getSlimePaintAlarmPosition());
     home(stage->getChildByTag(CObjectBlock::kTagPaintAlarm + m_index), getPaintAlarmPosition());
     if (IsSpecialRgn())
         for (int tag : kLauncherTags) home(stage->getChildByTag(tag + m_side), getBlockOriginByBoard());

@@ -68,7 +68,7 @@ constexpr int kTagCatapult = 5974, kTagLoading = 5979, kTagIdle = 5984, kTagBall
 constexpr int kTagThrow = 6019, kTagFlyingSlime = 6020, kTagHit = 6021, kTagPaintSplash = 6026;
 constexpr int kTagIslandBack = 6028, kTagIslandFront = 6029;
 constexpr int kTagItemMarker = 6030;  // + item type
-constexpr int kTagPaintAlarm = 6039;  // + square
+constexpr int kTagSlimePaintAlarm = 6039;  // + square
 constexpr int kTagBonusTop = 5576, kTagBonusBottom = 5577;
 constexpr int kTagMomentStop = 5483;  // + square
 constexpr int kFlyingSlimeZ = 3109;
