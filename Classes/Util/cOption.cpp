@@ -156,6 +156,7 @@ void cOption::SaveData() {
     s.setBool("ShowWorldTourContinentReward", getShowWorldTourContinentReward());
     s.setBool("DailyBonusGameTutorial", getDailyBonusGameTutorialGuide());
     s.setBool("NewPieceStoreFirstIn", getFirstPieceStoreIn());
+    s.setBool("SlimeItemInfoPopup", m_slimeItemInfoPopup);
     for (const auto& entry : m_mapGuideCounts) s.setInt(mapGuideKey(entry.first).c_str(), entry.second);
     char text[32];
     std::snprintf(text, sizeof text, "%" PRId64, m_familyDailyMaxEffectTime);
@@ -268,7 +269,7 @@ void cOption::setMyFamilyHomeUiTutorial(bool on) {
 
 void cOption::setSlimeItemInfoPopup(bool shown) {
     m_slimeItemInfoPopup = shown;
-    SaveData();
+    writeBool("SlimeItemInfoPopup", shown);
 }
 
 void cOption::setDoNotWatchIntro(bool on) { writeBool("DoNotWatchIntro", on); }

@@ -45,6 +45,7 @@ bool CSlimeCityInfoPopUp::OnInitSpecialRegionInfo(int posType) {
     if (posType != PosType_FlyingCenter) return true;
     if (!initWithMultiSceneOfFileForIngame(kFile, "popSpecialRegionInfo", false, kPopupOpenActionType_Default))
         return false;
+    openOnSquare(m_CityIndex);
     cOption* options = cGlobal::sharedClass()->getOption();
     m_itemInfoPopup = options && options->getSlimeItemInfoPopup();
     CInGameData* data = CInGameData::instanceIfAny();
@@ -67,9 +68,11 @@ void CSlimeCityInfoPopUp::showCheckbox() {
 }
 
 void CSlimeCityInfoPopUp::onCommand(engine::Node* sender, void* name) {
-    CCityInfoPopUp::onCommand(sender, name);
     const char* command = static_cast<const char*>(name);
     if (!command) return;
+    // The checkbox shows its new look in the open popup; the base would close it.
+    const bool checkbox = !std::strcmp(command, "<btn>checkbox");
+    if (!checkbox) CCityInfoPopUp::onCommand(sender, name);
     if (!std::strcmp(command, "<btn>iteminfo")) {
         CStateMachine* scene = matchSceneNode();
         if (!scene || scene->getChildByFrontBitTag(kPopupZ)) return;
@@ -83,7 +86,8 @@ void CSlimeCityInfoPopUp::onCommand(engine::Node* sender, void* name) {
         release();
         return;
     }
-    if (!std::strcmp(command, "<btn>checkbox")) {
+    if (checkbox) {
+        playCommandSound(command);
         CCZqMenuItemSprite* box = getControlAsCCZqMenuItemSprite("<btn>checkbox");
         if (!box || !box->getSelectedSprite()) return;
         m_itemInfoPopup = !m_itemInfoPopup;

@@ -101,7 +101,10 @@ protected:
         regions.kinds = {0, slime::kMapKind};
         regions.edit = [](std::vector<stRgnInfo>& squares) {
             for (int i = 0; i < 32; ++i) squares[i].iPosType = PosType_State;
-            for (int square : kLaunchers) squares[square].iPosType = PosType_FlyingCenter;
+            for (int square : kLaunchers) {
+                squares[square].iPosType = PosType_FlyingCenter;
+                squares[square].cOwnClass = 0;
+            }
             squares[0].iPosType = PosType_Start;
             squares[2].iPosType = PosType_Macau;
             squares[8].iPosType = PosType_DesertedIsland;
