@@ -156,7 +156,6 @@ void cOption::SaveData() {
     s.setBool("ShowWorldTourContinentReward", getShowWorldTourContinentReward());
     s.setBool("DailyBonusGameTutorial", getDailyBonusGameTutorialGuide());
     s.setBool("NewPieceStoreFirstIn", getFirstPieceStoreIn());
-    s.setBool("SlimeItemInfoPopup", m_slimeItemInfoPopup);
     for (const auto& entry : m_mapGuideCounts) s.setInt(mapGuideKey(entry.first).c_str(), entry.second);
     char text[32];
     std::snprintf(text, sizeof text, "%" PRId64, m_familyDailyMaxEffectTime);
@@ -269,7 +268,7 @@ void cOption::setMyFamilyHomeUiTutorial(bool on) {
 
 void cOption::setSlimeItemInfoPopup(bool shown) {
     m_slimeItemInfoPopup = shown;
-    writeBool("SlimeItemInfoPopup", shown);
+    SaveData();
 }
 
 void cOption::setDoNotWatchIntro(bool on) { writeBool("DoNotWatchIntro", on); }

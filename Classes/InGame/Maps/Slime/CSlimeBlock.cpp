@@ -271,11 +271,23 @@ CStateMachine* matchSceneNode() {
     CInGameData* data = CInGameData::instanceIfAny();
     return data ? dynamic_cast<CStateMachine*>(data->getSceneGame()) : nullptr;
 }
-bool balloonsHidden() {
-    cOption* options = cGlobal::sharedClass()->getOption();
-    return options && options->getSlimeItemInfoPopup();
-}
+bool balloonsHidden() { return itemInfoHidden(); }
 }  // namespace
+
+bool slime::itemInfoHidden() {
+    cOptionStore* store = cOptionStore::engineStore();
+    return store && store->isAvailable() && store->getBool(kSettingKey, false);
+}
+
+void slime::setItemInfoHidden(bool hidden) {
+    cOptionStore* store = cOptionStore::engineStore();
+    if (store && store->isAvailable()) {
+        store->setBool(kSettingKey, hidden);
+        store->flush();
+    }
+    // The local options keep the same value for their readers.
+    if (cOption* options = cGlobal::sharedClass()->getOption()) options->setSlimeItemInfoPopup(hidden);
+}
 
 void CSlimeBlock::BLOCK_SLIME_THROW_BALLOON(int delayMs, CStateMachine* sender, int itemType, int value) {
     if (itemType < 1 || balloonsHidden()) return;

@@ -14,7 +14,6 @@
 #include "Util/CStateMachine.h"
 #include "Util/Data/CRgnInfo.h"
 #include "Util/Data/PosType.h"
-#include "Util/cOption.h"
 #include "Util/cStringTable.h"
 
 using namespace slime;
@@ -46,8 +45,7 @@ bool CSlimeCityInfoPopUp::OnInitSpecialRegionInfo(int posType) {
     if (!initWithMultiSceneOfFileForIngame(kFile, "popSpecialRegionInfo", false, kPopupOpenActionType_Default))
         return false;
     openOnSquare(m_CityIndex);
-    cOption* options = cGlobal::sharedClass()->getOption();
-    m_itemInfoPopup = options && options->getSlimeItemInfoPopup();
+    m_itemInfoPopup = itemInfoHidden();
     CInGameData* data = CInGameData::instanceIfAny();
     auto* launcher = data ? dynamic_cast<CSlimeBlock*>(data->getObjectBlock(m_CityIndex)) : nullptr;
     const int itemType = launcher ? launcher->getItemType() : 0;
@@ -91,7 +89,7 @@ void CSlimeCityInfoPopUp::onCommand(engine::Node* sender, void* name) {
         CCZqMenuItemSprite* box = getControlAsCCZqMenuItemSprite("<btn>checkbox");
         if (!box || !box->getSelectedSprite()) return;
         m_itemInfoPopup = !m_itemInfoPopup;
-        if (cOption* options = cGlobal::sharedClass()->getOption()) options->setSlimeItemInfoPopup(m_itemInfoPopup);
+        setItemInfoHidden(m_itemInfoPopup);
         showCheckbox();
     }
 }

@@ -83,6 +83,10 @@ constexpr const char* kBonusFile = "spr/GameWinBonusgame.zqspr";
 constexpr const char* kSelectFile = "spr/Block_Select.zqspr";
 constexpr const char* kSettingKey = "SlimeItemInfoPopup";
 
+// The "SlimeItemInfoPopup" setting of the engine's settings store (true: no item balloons).
+bool itemInfoHidden();
+void setItemInfoHidden(bool hidden);
+
 #pragma pack(push, 1)
 struct SScFlyingFunctionChoice {
     int32_t iSvrPNum;

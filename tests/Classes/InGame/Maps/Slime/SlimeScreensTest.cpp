@@ -89,17 +89,21 @@ TEST_F(SlimeScreensTest, TheLaunchersCheckboxKeepsTheBalloonsSettingAcrossAReope
     CCZqMenuItemSprite* box = info->getControlAsCCZqMenuItemSprite("<btn>checkbox");
     ASSERT_NE(box, nullptr);
     box->activate();
-    EXPECT_FALSE(cGlobal::sharedClass()->getOption()->getSlimeItemInfoPopup()) << "a button without a pressed look";
+    EXPECT_FALSE(itemInfoHidden()) << "a button without a pressed look";
     box->setSelectedSprite(CCZqSprite::spriteMultiSceneWithFile("spr/pop_buy_infor.zqspr", "checkbox_btn"));
     box->activate();
     EXPECT_TRUE(info->getItemInfoSetting());
-    EXPECT_TRUE(cGlobal::sharedClass()->getOption()->getSlimeItemInfoPopup());
     engine::UserDefault::destroyInstance();
+    EXPECT_TRUE(itemInfoHidden()) << "kept by the reopened store";
     cOption* reopened = new cOption();
     EXPECT_TRUE(reopened->getSlimeItemInfoPopup());
     reopened->release();
+    // Later loads show no balloon; ticking again restores them.
+    blocks[20]->BLOCK_SLIME_THROW_INIT(0, nullptr, FLYING_TYPE_BLACKHOLE, 0);
+    runTo(nowMs, 450);
+    EXPECT_EQ(stageNode->getChildWithZorderTag(kBalloonZ, kTagBalloon + 2), nullptr);
     box->activate();
-    EXPECT_FALSE(cGlobal::sharedClass()->getOption()->getSlimeItemInfoPopup());
+    EXPECT_FALSE(itemInfoHidden());
 }
 
 TEST_F(SlimeScreensTest, TheBonusGamesResultsComeFromTheStagesVariants) {

@@ -5,7 +5,6 @@
 
 #include "SlimeFixture.h"
 #include "InGame/Popup/CSlimeWarningPopup.h"
-#include "Util/cOption.h"
 
 namespace {
 
@@ -83,15 +82,13 @@ TEST_F(SlimeSquaresTest, AnUnpaintedSquaresAlarmFadesOutOverHalfASecond) {
 }
 
 TEST_F(SlimeSquaresTest, TheBalloonFollowsTheItemInfoSetting) {
-    cOption* options = cGlobal::sharedClass()->getOption();
-    ASSERT_NE(options, nullptr);
     auto balloon = [&](int side) { return stageNode->getChildWithZorderTag(kBalloonZ, kTagBalloon + side); };
     blocks[12]->BLOCK_SLIME_THROW_INIT(0, nullptr, FLYING_TYPE_BLACKHOLE, 0);
     const int64_t start = nowMs;
     runTo(start, 450);
     ASSERT_NE(balloon(1), nullptr);
     EXPECT_EQ(sceneOf(balloon(1)), "Pop_item_notice_open_02");
-    options->setSlimeItemInfoPopup(true);
+    setItemInfoHidden(true);
     blocks[20]->BLOCK_SLIME_THROW_INIT(0, nullptr, FLYING_TYPE_BLACKHOLE, 0);
     runTo(nowMs, 450);
     EXPECT_EQ(balloon(2), nullptr);
