@@ -279,6 +279,15 @@ bool slime::itemInfoHidden() {
     return store && store->isAvailable() && store->getBool(kSettingKey, false);
 }
 
+std::string slime::flyingItemText(const stFlyingItemInfo& record, int offset) {
+    constexpr int kKeyBytes = 16;
+    if (offset < 0 || offset + kKeyBytes > static_cast<int>(sizeof record)) return std::string();
+    char key[kKeyBytes + 1] = {};
+    std::memcpy(key, reinterpret_cast<const char*>(&record) + offset, kKeyBytes);
+    if (!key[0]) return std::string();
+    return gStrTable ? std::string(gStrTable->getText(key).c_str()) : std::string(key);
+}
+
 void slime::setItemInfoHidden(bool hidden) {
     cOptionStore* store = cOptionStore::engineStore();
     if (store && store->isAvailable()) {
@@ -314,15 +323,10 @@ void CSlimeBlock::BLOCK_SLIME_THROW_BALLOON_IDLE(int delayMs, CStateMachine* sen
     CCZqAnimationUILayerEx* idle = CCZqAnimationUILayerEx::createGameUI(kSlimeFile, sideName("Pop_item_notice_idle_").c_str());
     if (!idle) return;
     if (const stFlyingItemInfo* info = rgn->GetFlyingItemInfo(itemType, value)) {
-        auto text = [](const stFlyingItemInfo& record, int offset) {
-            int32_t key = 0;
-            std::memcpy(&key, reinterpret_cast<const char*>(&record) + offset, sizeof key);
-            char name[16];
-            std::snprintf(name, sizeof name, "%d", key);
-            return gStrTable ? gStrTable->getText(name) : ZqString(name);
-        };
-        if (auto* name = dynamic_cast<CCZqFont*>(idle->getControl("<_text>itemname"))) name->setText(text(*info, 20).c_str());
-        if (auto* about = dynamic_cast<CCZqFont*>(idle->getControl("<_text>info"))) about->setText(text(*info, 36).c_str());
+        if (auto* name = dynamic_cast<CCZqFont*>(idle->getControl("<_text>itemname")))
+            name->setText(flyingItemText(*info, 20).c_str());
+        if (auto* about = dynamic_cast<CCZqFont*>(idle->getControl("<_text>info")))
+            about->setText(flyingItemText(*info, 36).c_str());
     }
     idle->setPosition(getBlockCenterByBoard());
     idle->playAnimation();

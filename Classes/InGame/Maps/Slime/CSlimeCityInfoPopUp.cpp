@@ -14,7 +14,6 @@
 #include "Util/CStateMachine.h"
 #include "Util/Data/CRgnInfo.h"
 #include "Util/Data/PosType.h"
-#include "Util/cStringTable.h"
 
 using namespace slime;
 
@@ -26,14 +25,6 @@ CStateMachine* matchSceneNode() {
     return data ? dynamic_cast<CStateMachine*>(data->getSceneGame()) : nullptr;
 }
 
-// The text of a flying item record's text key at a byte offset.
-ZqString itemText(const stFlyingItemInfo& record, int offset) {
-    int32_t key = 0;
-    std::memcpy(&key, reinterpret_cast<const char*>(&record) + offset, sizeof key);
-    char name[16];
-    std::snprintf(name, sizeof name, "%d", key);
-    return gStrTable ? gStrTable->getText(name) : ZqString(name);
-}
 }  // namespace
 
 CSlimeCityInfoPopUp* CSlimeCityInfoPopUp::node() { return finishNode(new CSlimeCityInfoPopUp()); }
@@ -53,8 +44,8 @@ bool CSlimeCityInfoPopUp::OnInitSpecialRegionInfo(int posType) {
     putItemUi(this, "<layer>item", kMapInfoFile, "item", itemType, value);
     if (const CRgnInfo* rgn = cGlobal::sharedClass()->getRgnInfo())
         if (const stFlyingItemInfo* info = rgn->GetFlyingItemInfo(itemType, value)) {
-            setText("<text>title_1", itemText(*info, 20).c_str());
-            setText("<text>sub_text_1", itemText(*info, 36).c_str());
+            setText("<text>title_1", flyingItemText(*info, 20).c_str());
+            setText("<text>sub_text_1", flyingItemText(*info, 36).c_str());
         }
     showCheckbox();
     return true;

@@ -2,8 +2,10 @@
 // The slime map's rule constants, wire records (packed, little-endian), square states, scene and
 // board tags and sprite files.
 #include <cstdint>
+#include <string>
 
 #include "InGame/MapProcess/MapProcessRecords.h"
+#include "Util/Data/RgnRecords.h"
 
 namespace slime {
 
@@ -86,6 +88,9 @@ constexpr const char* kSettingKey = "SlimeItemInfoPopup";
 // The "SlimeItemInfoPopup" setting of the engine's settings store (true: no item balloons).
 bool itemInfoHidden();
 void setItemInfoHidden(bool hidden);
+// The text of a flying item record's NUL-terminated text key at offset 20 (the name) or 36
+// (the description), each at most 16 bytes; the key itself when the table lacks it.
+std::string flyingItemText(const stFlyingItemInfo& record, int offset);
 
 #pragma pack(push, 1)
 struct SScFlyingFunctionChoice {

@@ -6,6 +6,8 @@
 // table (square 6 has no record), the slime art, and a clock stepped in frames of 1/60 s.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -110,6 +112,15 @@ protected:
             squares[8].iPosType = PosType_DesertedIsland;
             squares[16].iPosType = PosType_Event;
             squares[24].iPosType = PosType_SpaceTravel;
+        };
+        regions.extraFiles = [](const std::function<void(const std::string&, const std::string&)>& put) {
+            // The black hole of range 0: a name key filling its 16 bytes, a short description.
+            stFlyingItemInfo item{};
+            item.iValue[2] = slime::FLYING_TYPE_BLACKHOLE;
+            item.iValue[3] = 0;
+            std::memcpy(reinterpret_cast<char*>(&item) + 20, "slime_black_hole", 16);
+            std::memcpy(reinterpret_cast<char*>(&item) + 36, "about_hole", 10);
+            put("Data/FlyingItemInfo.dat", std::string(reinterpret_cast<const char*>(&item), sizeof item));
         };
     }
     int squareCount() const override { return 0; }

@@ -10,6 +10,7 @@
 #include "InGame/Maps/Slime/CSlimeAttackChoicePopup.h"
 #include "InGame/Maps/Slime/CSlimeCityInfoPopUp.h"
 #include "InGame/Maps/Slime/CSlimeMiniGame.h"
+#include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqMenuItemSprite.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "Util/cOption.h"
@@ -86,6 +87,13 @@ TEST_F(SlimeScreensTest, TheLaunchersCheckboxKeepsTheBalloonsSettingAcrossAReope
     ASSERT_TRUE(info->initCityInfoPopUp(12));
     stageNode->addChildWithZorderTag(info, 0x40000, CCityInfoPopUp::kKind);
     EXPECT_FALSE(info->getItemInfoSetting());
+    // The item's name and description from its record; a key filling its 16 bytes ends there.
+    CCZqFont* title = info->getControlAsCCZqFont("<text>title_1");
+    CCZqFont* about = info->getControlAsCCZqFont("<text>sub_text_1");
+    ASSERT_NE(title, nullptr);
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(std::string(title->getText().c_str()), "slime_black_hole");
+    EXPECT_EQ(std::string(about->getText().c_str()), "about_hole");
     CCZqMenuItemSprite* box = info->getControlAsCCZqMenuItemSprite("<btn>checkbox");
     ASSERT_NE(box, nullptr);
     box->activate();
