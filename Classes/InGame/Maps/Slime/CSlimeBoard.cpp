@@ -136,16 +136,15 @@ bool CSlimeBoard::ThrowBlockUp(int start, int end, int launcherSquare, int, int 
     m_rangeEnd = end;
     const ThrowRule rule = throwRule(itemType, value);
     bool inRange = start >= 0 && start < count;
-    bool marked = false;
     int square = inRange ? start : 0;
     for (int step = 0; step < count; ++step, square = square + 1 >= count ? 0 : square + 1) {
         CSlimeBlock* block = slimeSquare(square);
         const bool target = inRange && block && passesRule(rule, block);
         if (block) block->changeState(target ? kStateTarget : kStateNotTarget);
-        marked = marked || target;
         if (square == end) inRange = false;
     }
-    return marked;
+    // A building item of no known kind can never be aimed: the aim is answered as cancelled.
+    return rule != RULE_NONE;
 }
 
 // ---- king slime ----

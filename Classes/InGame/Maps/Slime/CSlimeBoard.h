@@ -36,7 +36,8 @@ public:
     void setItemState(int state) { m_itemState = state; }
 
     // Marks the throw targets from start to end (wrapping) by the item's rule: state 38, the
-    // rest 20. False when nothing was marked or the map data are missing.
+    // rest 20. False without map data, and for a building item of a kind above 4, which marks
+    // nothing.
     bool ThrowBlockUp(int start, int end, int launcherSquare, int svrPnum, int itemType, int value);
     static ThrowRule throwRule(int itemType, int value);
     void kingSlimeNextblockTint(int square);

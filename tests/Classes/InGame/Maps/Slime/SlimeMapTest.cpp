@@ -120,6 +120,11 @@ TEST_F(SlimeMapTest, ThrowTargetsFollowTheItemsRuleAroundTheBoard) {
 
 TEST_F(SlimeMapTest, AnAimWithNothingToAimAtIsCancelledHere) {
     onLauncher();
+    // A paint ball with no enemy square in range raises nothing, but the aim still opens.
+    receive(netid::SC_FLYING_CHOICE, ints({kMine, 13, 15, 0, FLYING_TYPE_PAINT_BOLL, 0}));
+    EXPECT_NE(slimeBoard->getChildWithZorderTag(kPopupZ, kTagAttackChoice), nullptr);
+    EXPECT_TRUE(inState(kStateTarget).empty());
+    // A building item above the landmark marks nothing and is answered as cancelled here.
     receive(netid::SC_FLYING_CHOICE, ints({kMine, 9, 15, 0, FLYING_TYPE_BUILD_LANDMARK, 7}));
     EXPECT_EQ(sent(netid::CS_FLYING_CHOICE_DONE), ints({kMine, 0, 1}));
     EXPECT_EQ(slimeBoard->getChildWithZorderTag(kPopupZ, kTagAttackChoice), nullptr);
