@@ -141,3 +141,54 @@ TEST_F(SlimeSquaresTest, AHoleOnALauncherTakesTheLaunchersOwnArt) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace slimetest;
+using namespace slime;
+
+class SlimeLauncherTest : public Slime {};
+
+TEST_F(SlimeLauncherTest, ARemoteBuildShowsItsEffectBeforeTheStructure) {
+    process->setRemoteBuildBlock(14);
+    stSTRUCT_INFO info = blocks[14]->getStructInfo();
+    info.bOwnerFlag = 1;
+    info.OwnerServPNum = kMine;
+    info.stStruct[0] = 1;
+    slimeBoard->changeStructMsg(14, 0, info, 0, 0);
+    EXPECT_EQ(process->getRemoteBuildBlock(), -1);
+    EXPECT_EQ(sceneOf(boardChild(kTagBuildEffect + 1)), "buildEff");
+    int startMs = -1;
+    blocks[14]->BLOCK_REMOTE_BUILD_EFFECT(0, nullptr, &startMs);
+    EXPECT_EQ(startMs, 400) << "the art's build moment";
+}
+
+TEST_F(SlimeLauncherTest, AUsedItemPlaysItsUseOnTheLauncherThatShowsIt) {
+    slimePieces[0]->setCurBlockNum(20);
+    blocks[20]->BLOCK_SLIME_THROW_INIT(0, nullptr, FLYING_TYPE_BLACKHOLE, 0);
+    blocks[20]->BLOCK_SLIME_THROW_EQUIP(0, nullptr, FLYING_TYPE_BLACKHOLE, 0);
+    slimeBoard->deleteUseItemEffect(FLYING_TYPE_PAINT_BOLL);
+    EXPECT_EQ(boardChild(kTagUse + 2), nullptr) << "another item";
+    slimeBoard->deleteUseItemEffect(FLYING_TYPE_BLACKHOLE);
+    EXPECT_EQ(sceneOf(boardChild(kTagUse + 2)), "Use_item_03");
+    EXPECT_EQ(boardChild(kTagEquip + 2), nullptr);
+}
+
+TEST_F(SlimeLauncherTest, TheTravelLaunchersPassLastsTillTheTurnChanges) {
+    blocks[28]->BLOCK_SLIME_THROW_INIT(0, nullptr, FLYING_TYPE_TRAVLE_MOVE, 0);
+    slimePieces[0]->setCurBlockNum(28);
+    slimePieces[0]->moveEnd(nullptr);
+    EXPECT_EQ(sceneOf(boardChild(kTagTourPass + 3)), "worldtour_freepass_ready_04");
+    receive(netid::SC_TURN_CHANGED, ints({kRival, 10, 100, 0}));
+    EXPECT_EQ(boardChild(kTagTourPass + 3), nullptr);
+}
+
+TEST_F(SlimeLauncherTest, TheRuleChangeOpensEveryLauncherOnlyForItsZeroNotice) {
+    receive(netid::SC_FLYING_RULE_CHANGE, ints({0, 1, 0, 0, 0, 0}));
+    EXPECT_EQ(boardChild(kTagOpening + 0), nullptr);
+    receive(netid::SC_FLYING_RULE_CHANGE, ints({0, 0, 0, 0, 0, 0}));
+    for (int side = 0; side < 4; ++side)
+        EXPECT_EQ(sceneOf(boardChild(kTagOpening + side)), "opening_0" + std::to_string(side + 1)) << side;
+}
+
+}  // namespace
