@@ -3,6 +3,8 @@
 // and its one acknowledgement, and the items placed on squares.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "SlimeFixture.h"
 #include "InGame/Maps/Slime/CSlimeAttackChoicePopup.h"
 #include "InGame/Maps/Slime/CSlimePopups.h"
@@ -81,6 +83,17 @@ TEST_F(SlimeMapTest, AUsableChoiceEquipsTheLauncherAndOpensThePopup) {
     EXPECT_TRUE(build->isEnabled()) << "side 1 has free land";
     item->activate();
     EXPECT_EQ(sent(netid::CS_FLYING_FUNCTION_CHOICE), ints({kMine, FLYING_FUNC_ATTACK, 0}));
+    // Nothing to build on side 1: the build button is greyed and disabled, the item stays usable.
+    for (int square = 9; square <= 15; ++square)
+        if (square != 12) own(square, kRival, false);
+    receive(netid::SC_FLYING_FUNCTION_CHOICE, ints({kMine, FLYING_TYPE_PAINT_BOLL, 0, 0, FLYING_POPUP_TYPE_NORMAL}));
+    popup = dynamic_cast<CSlimeFunctionChoicePopup*>(sceneChild(kTagFunctionChoice));
+    ASSERT_NE(popup, nullptr);
+    build = popup->getControlAsCCZqMenuItemSprite("<btn>build_btn");
+    ASSERT_NE(build, nullptr);
+    EXPECT_FALSE(build->isEnabled());
+    EXPECT_EQ(build->getDisabledColor(), engine::Color3B(150, 150, 150));
+    EXPECT_TRUE(popup->getControlAsCCZqMenuItemSprite("<btn>item_btn")->isEnabled());
     EXPECT_EQ(CSlimeFunctionChoicePopup::sceneFor(FLYING_POPUP_TYPE_BUILD_ONLY, false), "fs_pop_choice_single_bd");
     EXPECT_EQ(CSlimeFunctionChoicePopup::sceneFor(FLYING_POPUP_TYPE_NORMAL, false), "fs_pop_choice");
 }
@@ -269,6 +282,24 @@ TEST_F(SlimeMapTest, TheLauncherStateLoadsOrEmptiesALauncher) {
     ASSERT_NE(boardChild(kTagLoading + 0), nullptr);
     EXPECT_EQ(boardChild(kTagLoading + 0)->getLocalZOrder(), blocks[4]->getPlayerZorder() - 1);
     receive(netid::SC_FLYING_RGN_INFO, ints({32, FLYING_TYPE_KINGSLIME, 1, 0, 0}));
+}
+
+TEST_F(SlimeMapTest, AMomentStopWithoutItsLuckyItemRemovesTheSquaresMark) {
+    auto body = [](int square, int owner, bool landmark, int flag) {
+        std::vector<char> b(kMomentStopBody, 0);
+        std::memcpy(b.data() + kMomentStopSquareAt, &square, 4);
+        b[kMomentStopStructAt] = 1;
+        std::memcpy(b.data() + kMomentStopStructAt + 1, &owner, 4);
+        b[kMomentStopStructAt + 5 + PROPERTY_LANDMARK] = landmark ? 1 : 0;
+        std::memcpy(b.data() + kMomentStopFlagAt, &flag, 4);
+        return b;
+    };
+    slimeBoard->addChild(engine::Node::create(), 0, kTagMomentStop + 10);
+    receive(netid::SC_CHANCE_CARD_OWNER_CHANGE, body(10, kMine, true, 0));
+    EXPECT_NE(boardChild(kTagMomentStop + 10), nullptr) << "flag 0 changes nothing";
+    slimePieces[0]->setCurBlockNum(10);
+    receive(netid::SC_CHANCE_CARD_OWNER_CHANGE, body(10, kMine, true, 1));
+    EXPECT_EQ(boardChild(kTagMomentStop + 10), nullptr) << "no lucky item of skill 114 or 709";
 }
 
 }  // namespace

@@ -137,8 +137,16 @@ TEST_F(SlimeScreensTest, TheBonusGameShowsItsHistoryAndMovesToTheNextStage) {
     record.iSvrPNum = kMine;
     const int32_t history[MAX_MACAU_OPEN_CARD_NUM] = {2, 1, 0, 2, 7, 2};
     std::memcpy(record.iOpenCard, history, sizeof history);
-    receive(netid::SC_BETTING_MACAU, std::vector<char>(reinterpret_cast<const char*>(&record),
-                                                       reinterpret_cast<const char*>(&record) + sizeof record));
+    const std::vector<char> start4712(reinterpret_cast<const char*>(&record),
+                                      reinterpret_cast<const char*>(&record) + sizeof record);
+    // While the scene catches up invisibly, the old game goes and no new one opens.
+    stageNode->invisible = true;
+    stageNode->addChildWithZorderTag(engine::Node::create(), kMiniGameZ, 1);
+    receive(netid::SC_BETTING_MACAU, start4712);
+    runTo(nowMs, 3000);
+    EXPECT_EQ(stageNode->getChildByFrontBitTag(kMiniGameZ), nullptr);
+    stageNode->invisible = false;
+    receive(netid::SC_BETTING_MACAU, start4712);
     const int64_t start = nowMs;
     runTo(start, 3000);  // the bonus square's opening, then the game
     auto* game = dynamic_cast<CSlimeMiniGame*>(stageNode->getChildWithZorderTag(kMiniGameZ, 0));
