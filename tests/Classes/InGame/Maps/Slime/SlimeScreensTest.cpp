@@ -1,11 +1,13 @@
 // The slime pieces, popups and bonus game: the hops of a walk, two pieces on one launcher, the
 // return from the bonus game, the aim popup's cancel, the launcher's city information and its
-// setting, and the bonus game's result animations, history and stage moves.
+// setting, the bonus game's result animations, history and stage moves, and the HUD's button.
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "SlimeFixture.h"
+#include "Classes/InGame/Hud/HudFixture.h"
+#include "InGame/Maps/Slime/CSlimeUIHud.h"
 #include "InGame/Bonus/BettingRecords.h"
 #include "InGame/Maps/Slime/CSlimeAttackChoicePopup.h"
 #include "InGame/Maps/Slime/CSlimeCityInfoPopUp.h"
@@ -168,6 +170,36 @@ TEST_F(SlimeScreensTest, TheBonusGameShowsItsHistoryAndMovesToTheNextStage) {
     EXPECT_EQ(sceneOf(layer->getChildByTag(cMiniGameBase::kTagReady)), "Move_1-2");
     runTo(nowMs, 800);
     EXPECT_EQ(sceneOf(layer->getChildByTag(cMiniGameBase::kTagReady)), "ready_02");
+}
+
+}  // namespace
+
+namespace {
+
+// The slime map's HUD: this device's HUD shows the map's item button, another player's not.
+class SlimeHud : public hudtest::HudTest {
+protected:
+    void SetUp() override {
+        hudtest::HudTest::SetUp();
+        if (HasFatalFailure()) return;
+        room()->mapKind = slime::kMapKind;
+    }
+    CUIHud* makeHud(int slot) {
+        CUIHud* hud = CSlimeUIHud::creatUIHud();
+        if (!hud) return nullptr;
+        hud->doHud(&m_card, slot, slot, false);
+        game()->addChild(hud, CUIHud::kHudTagBase | slot, CUIHud::kHudTagBase | slot);
+        return hud;
+    }
+};
+
+TEST_F(SlimeHud, ThisDevicesHudShowsTheSlimeButton) {
+    CUIHud* mine = makeHud(0);
+    CUIHud* other = makeHud(1);
+    ASSERT_NE(mine, nullptr);
+    ASSERT_NE(other, nullptr);
+    EXPECT_TRUE(shown(mine, "<btn>blackhole"));
+    EXPECT_FALSE(shown(other, "<btn>blackhole"));
 }
 
 }  // namespace
