@@ -24,6 +24,8 @@
 #include "InGame/Maps/Frozen/CFrozenMap.h"
 #include "InGame/Maps/WaterCannon/CWaterCannonBoard.h"
 #include "InGame/Maps/WaterCannon/CWaterCannonMap.h"
+#include "InGame/Maps/Slime/CSlimeBoard.h"
+#include "InGame/Maps/Slime/CSlimeMap.h"
 #include "InGame/Maps/Adventure/cAdventureMap.h"
 #include "InGame/Maps/Conquest/cDominianMap.h"
 #include "InGame/Maps/Korea/cKoreaMap.h"
@@ -220,6 +222,7 @@ cMapBase* CSceneGame::createMapProcess(int mapKind) {
     case MapKind_Frozen: return CFrozenMap::createMapProcess();
     case MapKind_ClawCrane: return CClawCraneMap::createMapProcess();
     case MapKind_WaterCannon: return CWaterCannonMap::createMapProcess();
+    case MapKind_Flying: return CSlimeMap::createMapProcess();
     case MapKind_Planet: return CPlanetMap::createMapProcess();
     case MapKind_WinterFestival: return WinterFestivalMap::createMapProcess();
     case MapKind_TaxiMap: return TaxiMap::createMapProcess();
@@ -236,6 +239,7 @@ CObjectBoard* CSceneGame::createObjectBoard(int mapKind) {
     case MapKind_Frozen: made = CFrozenBoard::createBoard(mapKind); break;
     case MapKind_ClawCrane: made = cClawCranBoard::createBoard(mapKind); break;
     case MapKind_WaterCannon: made = CWaterCannonBoard::createBoard(mapKind); break;
+    case MapKind_Flying: made = CSlimeBoard::createBoard(mapKind); break;
     case MapKind_Planet: made = CPlanetBoard::createBoard(mapKind); break;
     case MapKind_WinterFestival: made = WinterFestivalMapBoard::createBoard(mapKind); break;
     case MapKind_TaxiMap: made = TaxiMapBoard::createBoard(mapKind); break;

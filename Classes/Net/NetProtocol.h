@@ -240,6 +240,9 @@ enum eNET_PACKET_ID : int {
     CS_WATERCANNON_ATTACK_RANGE = 21007,     // the square a jet ends on, or cancel
     CS_WATERCANNON_EFFECT_DONE = 21008,      // a jet's installation was shown
     CS_WATERCANNON_REMOTE_CANNON = 21009,    // the cannon centre chosen from afar, or cancel
+    CS_FLYING_FUNCTION_CHOICE = 21010,       // the launcher's function: build, item or cancel
+    CS_FLYING_CHOICE_DONE = 21011,           // the square a slime is thrown at, or cancel
+    CS_FLYING_EFFECT_DONE = 21012,           // a slime's throw was shown
     CS_SPECIAL_CHOICE_DONE = 21017,
     CS_PLANET_CHANGE_ORBIT_CHOICE = 21018,   // the square chosen for an orbit change, or cancel
     CS_COST_YES_OR_NO_CHOICE_DONE = 21022,
@@ -724,6 +727,7 @@ enum eNET_PACKET_ID : int {
     SC_INGAME_PLAYER_FLAG_ALL = 18009,
     SC_INGAME_PLAYER_FLAG = 18010,
     SC_SEND_BUFF_STATE = 20007,
+    SC_FLYING_RULE_CHANGE = 20009,           // the slime map's rule-change notice
     SC_CURRENCY_EVENT_MAP = 20011,
     SC_CURRENCY_EVENT_GET = 20012,
     SC_CANNON_FUNCTION_CHOICE = 20013,       // the cannon centre's function offer
@@ -731,8 +735,12 @@ enum eNET_PACKET_ID : int {
     SC_CANNON_ATTACK_RANGE_DONE = 20015,     // the four cannons after a choice
     SC_WATERCANNON_GAME_INFO = 20016,        // the four cannons on joining
     SC_REMOTE_CANNON_CHOICE = 20017,         // the remote cannon offer
+    SC_FLYING_FUNCTION_CHOICE = 20018,       // the launcher's function offer
+    SC_FLYING_CHOICE = 20019,                // the throw's target range
+    SC_FLYING_EFFECT = 20020,                // the throw at a target
     SC_ITEM_INSTALL = 20021,
     SC_ITEM_DELETE = 20022,
+    SC_FLYING_RGN_INFO = 20023,              // a launcher's slime and item
     SC_SPECIAL_MOVE_BLOCK_CHOICE = 20024,
     SC_PLANET_CHANGE_ORBIT_CHOICE = 20033,   // the orbit change offer
     SC_PLANET_CHANGE_ORBIT_NOTICE = 20034,   // read and ignored

@@ -18,6 +18,7 @@
 #include "InGame/MapProcess/MessageBody.h"
 #include "InGame/MapProcess/VariantRecords.h"
 #include "InGame/MapProcess/cMapBase.h"
+#include "InGame/Maps/Slime/CSlimeBlock.h"
 #include "InGame/cInGameHelper.h"
 #include "Net/CCommListMsg.h"
 #include "Net/CCommMsg.h"
@@ -420,8 +421,10 @@ void cMapBase::RECV_SC_SPACE_TRAVEL(char* data, int length) {
                 scene->removeChildWithZorderTag(0x4000, 55);
             }
         } else if (CheckTravelType(kinds, 4)) {
-            // The slime map's own square ends its world-tour effect (the slime map's Part).
-            (void)kSlimeMap;
+            // The free flight of the slime map's travel launcher is taken: its pass ends.
+            if (piece && mapKind() == kSlimeMap)
+                if (auto* launcher = dynamic_cast<CSlimeBlock*>(squareOf(piece->getCurBlockNum())))
+                    launcher->BLOCK_SLIME_EFFECT_WORLDTOUR_END();
         } else if (CheckTravelType(kinds, 5)) {
             if (piece) squareTel(this, squareOf(piece->getCurBlockNum()), 0, TEL_START_TOUR);
         }

@@ -1,17 +1,21 @@
 #pragma once
-// The paint warning popup: shown when a painted square is down to its last turn, flagged when
-// the painter would then hold a monopoly. It is the node and the flag the board's squares
-// hand it, without art or texts of its own.
-#include "engine/Node.h"
+// The slime map's warning notice, centred, closing itself after 3 s: a paint alarm's last turn
+// ("pop_paint_alram_02"), the same with the painter's monopoly at stake ("pop_paint_alram_01"),
+// or the king slime ahead ("fs_kingslime_warning").
+#include "InGame/Popup/CUIPopUp.h"
 
-class CSlimeWarningPopup : public engine::Node {
+class CSlimeWarningPopup : public CUIPopUp {
 public:
+    static constexpr float kShowSeconds = 3.0f;
+
     static CSlimeWarningPopup* node();
-    // Takes the warning flag (1: the painter's monopoly is at stake); true when ready to show.
-    bool initSlimeWarningPopup(int warning);
+    ~CSlimeWarningPopup() override;
+    // Kind 0 paint, 1 paint with a monopoly threat, 2 king slime; false for another kind or
+    // missing art.
+    virtual bool initSlimeWarningPopup(int kind);
     int getWarning() const { return m_warning; }
 
 protected:
     CSlimeWarningPopup() = default;
-    int m_warning = 0;
+    int m_warning = -1;
 };

@@ -1,6 +1,8 @@
 #pragma once
-// The slime map's choice on the tour square. Opened by the board with its arguments, which it keeps for its
-// answer; its layout and buttons come with its own screen.
+// The slime map's aim popup ("fs_pop_itemuse"), shown while the player picks the square the
+// slime is thrown at, and by the board for the free flight of the travel launcher (item 6). Its
+// cancel answers the throw (21011 with cancel) or the travel choice (square 0), returns the
+// squares and pieces to normal and closes it.
 #include "InGame/Popup/CUIPopUp.h"
 
 class CSlimeAttackChoicePopup : public CUIPopUp {
@@ -8,14 +10,15 @@ public:
     static constexpr int kKind = 75;
 
     static CSlimeAttackChoicePopup* node();
-    virtual bool initSlimeAttackChoicePopup(int a, int b, bool flag);
-    int getA() const { return m_a; }
-    int getB() const { return m_b; }
-    bool getFlag() const { return m_flag; }
+    ~CSlimeAttackChoicePopup() override;
+    virtual bool initSlimeAttackChoicePopup(int itemType, int value, bool diceDouble);
+    using CCZqPopup::onCommand;
+    void onCommand(engine::Node* sender, void* command);
+    int getItemType() const { return m_itemType; }
 
 protected:
     CSlimeAttackChoicePopup() = default;
-    int m_a = 0;
-    int m_b = 0;
-    bool m_flag = false;
+
+private:
+    int m_itemType = -1;
 };

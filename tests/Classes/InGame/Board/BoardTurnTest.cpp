@@ -452,9 +452,7 @@ TEST_F(BoardTurnTest, TheTourChoiceOpensThePopupOfItsKindAndDropsAQueuedArrivalN
     board->BOARD_SELECT_TOUR_NOTICE(0, nullptr, 4);
     slime = dynamic_cast<CSlimeAttackChoicePopup*>(decision(board, CSlimeAttackChoicePopup::kKind));
     ASSERT_NE(slime, nullptr);
-    EXPECT_EQ(slime->getA(), 6);
-    EXPECT_EQ(slime->getB(), 0);
-    EXPECT_FALSE(slime->getFlag());
+    EXPECT_EQ(slime->getItemType(), 6) << "the travel launcher's free flight";
     auto* travel = dynamic_cast<CSpaceTravePopUp*>(decision(board, CSpaceTravePopUp::kKind));
     EXPECT_EQ(travel, nullptr);
     // While the tour choice is queued, the arrival notice waits its turn.

@@ -248,6 +248,8 @@ TEST_F(BlockSelect, ATapDuringTheTutorialGoesToItsScriptOnly) {
 }
 
 TEST_F(BlockSelect, ThePaintAlarmFollowsTheTurnsLeftOnce) {
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/popups"));  // the warning's notice
+    ZqFileUtils::ClearSearchPath();
     PaintBlock* painted = PaintBlock::make(3);
     match->addChild(painted);
     // Side 0 is the painter's but for the painted square, whose paint makes the line whole.
@@ -292,6 +294,8 @@ TEST_F(BlockSelect, ThePaintAlarmFollowsTheTurnsLeftOnce) {
 }
 
 TEST_F(BlockSelect, APaintWarningWithoutMonopolyCarriesFlagZero) {
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/popups"));  // the warning's notice
+    ZqFileUtils::ClearSearchPath();
     stSTRUCT_INFO info;
     std::memset(static_cast<void*>(&info), 0, sizeof(info));
     info.bOwnerFlag = 1;
