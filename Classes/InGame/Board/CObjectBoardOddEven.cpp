@@ -41,8 +41,9 @@ void loopNormal(CCZqMenuItemSprite* button) {
     if (CCZqSprite* normal = button ? button->getNormalSprite() : nullptr) normal->aniSetPlayLoop(true);
 }
 
-// The count badge on a selected button: its text is its own format of the uses left and the total.
-void addCountBadge(CCZqMenuItemSprite* button, bool even, const cPlayer* player) {
+}  // namespace
+
+void CObjectBoard::addOddEvenCountBadge(CCZqMenuItemSprite* button, bool even, const cPlayer* player) {
     if (!button) return;
     CCZqSpriteACT* badge =
         CCZqSpriteACT::spriteUILayerMultiSceneWithFile(CObjectBoard::kDiceBtnSprFile, even ? "Even_Count" : "Odd_Count");
@@ -56,8 +57,6 @@ void addCountBadge(CCZqMenuItemSprite* button, bool even, const cPlayer* player)
     }
     button->addChild(badge, 0, CObjectBoard::tagDICE_COUNT_BADGE);
 }
-
-}  // namespace
 
 CObjectBoard::OddEvenButtons CObjectBoard::oddEvenButtons(int set) {
     OddEvenButtons b;
@@ -160,7 +159,7 @@ void CObjectBoard::pressOddEven(int set, bool even) {
         }
         if (other) other->removeChildByTag(tagDICE_COUNT_BADGE);
         changeButtonSelectSprite(mine, nameSelected, name, true);
-        addCountBadge(mine, even, player);
+        addOddEvenCountBadge(mine, even, player);
         mineSelected = 1;
         if (otherSelected && other) {
             // The other button lets go through its own press, which must not change the choice.

@@ -1,8 +1,10 @@
 #include "InGame/Maps/Zombie/cZombieBoard.h"
 #include "InGame/MapProcess/MapFactory.h"
 
+#include <cstdio>
 #include <new>
 
+#include "InGame/CCZqPopupX.h"
 #include "InGame/CCZqSpriteACT.h"
 #include "InGame/MapProcess/SkillMessageSupport.h"
 #include "InGame/Maps/Zombie/CZombieEnemy.h"
@@ -37,6 +39,13 @@ bool cZombieBoard::initBoard(int mapKind) {
     setAllPlayerVisible(false);
     const int empty[3] = {0, 0, 0};
     setServerQueue(empty);
+    removeChildByTag(kTagDiceInfo);
+    if (CCZqPopupX* panel = addPanel(kPanelFile, "dice_info", false, kDiceInfoOrder, kTagDiceInfo))
+        for (int i = 1; i <= 3; ++i) {
+            char name[24];
+            std::snprintf(name, sizeof name, "<scene>dice_cs%d", i);
+            if (engine::Node* mark = panel->getControlX(name)) mark->setVisible(false);
+        }
     return built;
 }
 
@@ -102,7 +111,7 @@ void cZombieBoard::BOARD_ZOMBIEKING_ATTACK_EFFECT(int delayMs, CStateMachine* se
 void cZombieBoard::OnMessage(defaulTel* tel) {
     if (!tel) return;
     CObjectBoard::OnMessage(tel);
-    if (onNoticeMessage(tel)) return;
+    if (onNoticeMessage(tel) || onPanelMessage(tel) || onLineAttackMessage(tel)) return;
     switch (tel->msgId) {
     case TEL_ZOMBIEKING_FOCUS: {
         int32_t values[2] = {0, 0};
