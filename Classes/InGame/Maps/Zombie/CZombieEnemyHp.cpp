@@ -74,6 +74,9 @@ void CZombieEnemy::createZombieHp(int hp, int maxHp) {
                 m_bars[i] = bar;
             }
         }
+        // Added first: the layer hands its opacity to its controls when it joins its parent.
+        addChild(gauge, kHpGaugeZ);
+        m_hpGauge = gauge;
         char text[24];
         if (cImgNumber* number = numberOf(gauge, "<_imgNum>hp")) {
             std::snprintf(text, sizeof text, "%d", hp);
@@ -88,8 +91,6 @@ void CZombieEnemy::createZombieHp(int hp, int maxHp) {
                 number->SetText("", false);
                 number->setOpacity(0);
             }
-        addChild(gauge, kHpGaugeZ);
-        m_hpGauge = gauge;
     }
     m_hp = hp;
     m_maxHp = maxHp;

@@ -58,6 +58,9 @@ void cZombieBoard::createZombieKingHp(int hp, int maxHp) {
                 *row.slot = bar;
             }
         }
+        // Added first: the layer hands its opacity to its controls when it joins its parent.
+        addChild(panel, kHpPanelOrder);
+        m_hpPanel = panel;
         char text[24];
         if (cImgNumber* number = numberOf(panel, "<_imgNum>hp")) {
             std::snprintf(text, sizeof text, "%d", hp);
@@ -72,8 +75,6 @@ void cZombieBoard::createZombieKingHp(int hp, int maxHp) {
                 number->SetText("", false);
                 number->setOpacity(0);
             }
-        addChild(panel, kHpPanelOrder);
-        m_hpPanel = panel;
     }
     setKingHp(hp, maxHp);
 }

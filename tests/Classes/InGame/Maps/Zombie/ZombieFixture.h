@@ -5,6 +5,7 @@
 // and a clock stepped in frames of 1/60 s.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "Classes/InGame/MapProcess/MoneyMatchFixture.h"
@@ -14,7 +15,9 @@
 #include "InGame/Maps/Zombie/cZombieBoard.h"
 #include "InGame/Maps/Zombie/cZombieMap.h"
 #include "Net/NetProtocol.h"
+#include "RenderBridge/CCZqUILayer.h"
 #include "engine/Director.h"
+#include "support/ScopedRestore.h"
 #include "support/TestRoot.h"
 #include "zqrender/ZqFileUtils.h"
 
@@ -134,6 +137,9 @@ protected:
     }
     CZombieEnemy* theKing() const { return process->GetZombieEnemy(); }
 
+    // The texts of the layouts draw with the fixture font.
+    testsupport::ScopedRestore<std::string> font{CCZqUILayer::s_defaultFontName,
+                                                 ::testsupport::fixturePath("/fonts/DejaVuSans.ttf")};
     Stage* stageNode = nullptr;
     cZombieMap* process = nullptr;
     cZombieBoard* zombieBoard = nullptr;
