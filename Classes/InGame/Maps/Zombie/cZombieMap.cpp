@@ -33,6 +33,7 @@ constexpr int kAppearShake = 15;
 constexpr int kHpGaugeAfterMs = 500;
 constexpr int kTagOddEvenOffer = 48;
 constexpr int kPlayStateBytes = 4 + 4 + 89;
+constexpr int kBettingEndBytes = 52;
 
 // The body each zombie handler reads; -1 for an id the zombie map leaves to the base.
 int bodySize(int id) {
@@ -49,6 +50,7 @@ int bodySize(int id) {
     case netid::SC_DASH_BEGIN_TARGET: return static_cast<int>(sizeof(SScDashBeginTarget));
     case netid::CSC_BUY_INGAME_ODDEVEN_ITEM: return static_cast<int>(sizeof(CSC_BUY_INGAME_ODDEVEN_ITEM));
     case netid::SC_UPDATE_PLAYSTATE: return kPlayStateBytes;
+    case netid::SC_BETTING_UNREAD_A: return kBettingEndBytes;
     case netid::SC_TURN_STATE: return 17;
     case netid::SC_UPDATE_STRUCT_INFO: return 120;
     case netid::SC_PLAYER_STRUCT_INFO_ALL: return 4324;
@@ -148,6 +150,10 @@ void cZombieMap::receiveZombie(int id, const char* body) {
     case netid::SC_GAME_INFO_ZOMBI_MAP: return gameInfo(record<SScSendGameInfoZombimap>(body));
     case netid::SC_DASH_BEGIN_TARGET: return RECV_NET_DASH_BEGIN_TARGET(0, this, record<SScDashBeginTarget>(body));
     case netid::SC_TURN_STATE: return turnState(body);
+    case netid::SC_BETTING_UNREAD_A:
+        // The elevator game ends.
+        if (CStateMachine* scene = sceneNode()) scene->removeChildByFrontBitTag(kFrontMiniGame);
+        return;
     case netid::CSC_BUY_INGAME_ODDEVEN_ITEM: {
         CSC_BUY_INGAME_ODDEVEN_ITEM record{};
         if (!record.Get(body, static_cast<int>(sizeof record))) return;
@@ -296,8 +302,15 @@ void cZombieMap::RECV_NET_TRANS_USER(int delayMs, CStateMachine* sender, const S
     if (!piece) return;
     const bool toZombie = m.iTransType == EUTT_HUMAN_TO_ZOMBI;
     piece->setZombie(toZombie);
+    int t = 0;
+    // Every piece on the infected piece's square shows through while the look changes.
+    for (int other = 0; other < 4; ++other) {
+        CObjectPlayer* standing = pieceOf(other);
+        if (!standing || standing->getCurBlockNum() != piece->getCurBlockNum()) continue;
+        standing->fadeAction(true);
+        standing->PLAYER_FADE_ACTION(t, this);
+    }
     if (toZombie && helper()->IsEnableControlByServerPnum(m.iSvrPNum)) {
-        int t = 0;
         if (cZombieBoard* board = getMapBoard()) board->BOARD_TRANS_ZOMBIE_UI(t, this, true, &t);
         SEND_NET_TRANS_USER_EFFECT(0, this);
     }

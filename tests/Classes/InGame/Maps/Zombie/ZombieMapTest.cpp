@@ -164,6 +164,35 @@ TEST_F(Zombie, AnInfectionIsAcknowledgedOnlyByTheInfectedPlayersDevice) {
     EXPECT_EQ(count(netid::CS_TRANS_USER_EFFECT), 1);
 }
 
+TEST_F(Zombie, AnOddEvenPurchaseClosesItsOfferOnlyInTheAttackTurnAndTheGameEndClosesTheElevator) {
+    const auto offer = [&] {
+        engine::Node* node = engine::Node::create();
+        stageNode->addChild(node, 0x4000 | 48, 0x4000 | 48);
+        return node;
+    };
+    Bytes bought;
+    bought.i32(0).i32(kMine).u8(0).u8(0).u8(0);
+    engine::Node* kept = offer();
+    receive(netid::CSC_BUY_INGAME_ODDEVEN_ITEM, bought);
+    EXPECT_EQ(kept->getParent(), stageNode);
+    process->setDiceButtonMode(kDiceModeZombieAttack);
+    receive(netid::CSC_BUY_INGAME_ODDEVEN_ITEM, bought);
+    EXPECT_EQ(stageNode->getChildByTag(0x4000 | 48), nullptr);
+    // The play state of the controlled player does the same.
+    offer();
+    Bytes state;
+    state.i32(0).i32(kMine);
+    for (int i = 0; i < 89; ++i) state.u8(0);
+    receive(netid::SC_UPDATE_PLAYSTATE, state);
+    EXPECT_EQ(stageNode->getChildByTag(0x4000 | 48), nullptr);
+    // 4714 removes the elevator game.
+    stageNode->addChild(engine::Node::create(), 0x100000, 0x100000);
+    Bytes end;
+    for (int i = 0; i < 52; ++i) end.u8(0);
+    receive(netid::SC_BETTING_UNREAD_A, end);
+    EXPECT_EQ(stageNode->getChildByTag(0x100000), nullptr);
+}
+
 TEST_F(Zombie, TheGameEndIsAcknowledgedOncePerZombiePiece) {
     layOutBoard();
     if (HasFatalFailure()) return;
