@@ -10,6 +10,8 @@
 #include "InGame/Maps/Zombie/CZombieEnemy.h"
 #include "InGame/Maps/Zombie/CZombiePlayer.h"
 #include "InGame/Maps/Zombie/cZombieMap.h"
+#include "Script/cScriptSystem.h"
+#include "Script/cScriptZombieMap.h"
 #include "engine/ActionEase.h"
 #include "engine/ActionInterval.h"
 
@@ -136,7 +138,13 @@ void cZombieBoard::OnMessage(defaulTel* tel) {
     case TEL_CHANGE_PANNEL_GAMEEND_REMAIN_TURN: return onRemainTurnMessage(tel);
     case TEL_CREATE_ZOMBIEKING_HP:
     case TEL_UPDATE_ZOMBIEKING_HP: return onHpMessage(tel);
-    case TEL_ZOMBIEKING_ATTACK_DICE_THROW_DONE: return BOARD_ZOMBIEKING_ATTACK_DICE_THROW_DONE(0, tel->sender);
+    case TEL_ZOMBIEKING_ATTACK_DICE_THROW_DONE:
+        // The scripted match plays the end of the throw its own way.
+        if (g_pScriptSystem && g_pScriptSystem->IsScriptLayer()) {
+            if (cScriptZombieMap* hook = g_pScriptSystem->getScriptZombie()) hook->throwAttackDiceDoneFirst();
+            return;
+        }
+        return BOARD_ZOMBIEKING_ATTACK_DICE_THROW_DONE(0, tel->sender);
     default: return;
     }
 }

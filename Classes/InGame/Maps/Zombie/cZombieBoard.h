@@ -131,6 +131,17 @@ public:
     // The end of the throw: the attack's steps, then the acknowledgement 6063.
     void BOARD_ZOMBIEKING_ATTACK_DICE_THROW_DONE(int delayMs, CStateMachine* sender);
     void throwAttackDiceEnd(engine::Node* node);
+    // The throw of an attack's two dice for its player (the scripted match's throw): the dice,
+    // their card look, the dash cancel and the attacker are kept; the queue is left as it is.
+    void throwAttackDiceOnly(const zombie::SScZombikingAttack& m);
+    // The bonus of the current attack: the server's critical damage and the attacker's squares.
+    int attackBonus();
+    // The odd/even choice and its flags back to their start.
+    void resetAttackOddEven() {
+        m_oddEven.clear();
+        m_oddEven.recordChoice = 1;
+    }
+    bool getCardDice() const { return m_bCardDice; }
     // Arms the odd/even choice of the attack dice (mirror images of each other).
     void pressAttackOddButton(engine::Ref* sender);
     void pressAttackEvenButton(engine::Ref* sender);
@@ -227,8 +238,7 @@ private:
     void pressAttackOddEven(bool even);
     // The attack-dice roll button with its attack scenes and callback.
     void armAttackRollButton();
-    // The bonus of the current attack: the server's critical damage and the attacker's squares.
-    int attackBonus();
+
     // The sums of a queue in the number slots of a panel: "<slotFmt>" 1-3 get sceneFmt of each
     // entry above 0 (played when asked), "<scene>dice_cs%d" shows for them; markNext marks the
     // first empty entry with "Num_ani".

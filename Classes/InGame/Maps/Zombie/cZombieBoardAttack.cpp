@@ -239,15 +239,19 @@ cZombieBoard::KillPreview cZombieBoard::killPreview(int serverPnum) {
 void cZombieBoard::BOARD_ZOMBIEKING_ATTACK_DICE_THROW(int delayMs, CStateMachine* sender,
                                                      const zombie::SScZombikingAttack& m) {
     if (delayMs > 0) return post(delayMs, sender, TEL_ZOMBIEKING_ATTACK_DICE_THROW, m);
+    pushLocalQueue(m.iThrowDiceNum[0] + m.iThrowDiceNum[1]);
+    m_criticalDamage = m.iCriticalDamage;
+    throwAttackDiceOnly(m);
+    if (m_pDiceBtn) m_pDiceBtn->unselected();
+}
+
+void cZombieBoard::throwAttackDiceOnly(const zombie::SScZombikingAttack& m) {
     m_nFirstDice = m.iThrowDiceNum[0];
     m_nSecondDice = m.iThrowDiceNum[1];
     m_bCardDice = m.applyAbilityDiceGage != 0;
-    pushLocalQueue(m_nFirstDice + m_nSecondDice);
     m_attacker = m.iSrvPNum;
-    m_criticalDamage = m.iCriticalDamage;
     m_dashCancel = m.bIsDashCancel != 0;
     throwDice(helper()->GetPNum_ByServPN(m.iSrvPNum), static_cast<DiceEndStep>(&cZombieBoard::throwAttackDiceEnd));
-    if (m_pDiceBtn) m_pDiceBtn->unselected();
 }
 
 void cZombieBoard::throwAttackDiceEnd(engine::Node*) {
@@ -303,8 +307,7 @@ void cZombieBoard::BOARD_ZOMBIEKING_ATTACK_DICE_THROW_DONE(int delayMs, CStateMa
         if (king->getPendingHp() <= 0) king->ZOMBIE_ENEMY_ACTIVITY_DIE(t, this, &t);
         map->SEND_NET_ATTACK_DONE_THROW_DONE(t, this);
     }
-    m_oddEven.clear();
-    m_oddEven.recordChoice = 1;
+    resetAttackOddEven();
 }
 
 // The critical damage the server gave, plus the attacker's bonus (without the king's own critical

@@ -1,6 +1,7 @@
 #include "InGame/Maps/Zombie/cZombieMap.h"
 #include "InGame/MapProcess/MapFactory.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -406,6 +407,23 @@ void cZombieMap::gameInfo(const SScSendGameInfoZombimap& m) {
         if (!slotOk(slot) || !helper()->CheckPlayer(slot, false)) continue;
         if (auto* piece = GetZombiePlayer(slot)) piece->setZombie(m.cPlyaerState[server] == 1);
     }
+}
+
+std::vector<cZombieMap::DashStep> cZombieMap::dashPath(int dashGrade, int start, int end, bool reverse, int squares) {
+    std::vector<DashStep> path;
+    if (squares <= 0) return path;
+    const int option = dashGrade == 1 ? 157 : dashGrade == 2 ? 158 : 0;
+    const int64_t length = option ? cGlobal::sharedClass()->GetOptionData(option) : 0;
+    // A length beyond the board would walk it more than once.
+    const int steps = static_cast<int>(std::min<int64_t>(std::max<int64_t>(length, 0), squares));
+    int p = start < 0 ? start + squares : start;
+    const int e = end >= squares ? end - squares : end;
+    for (int i = 0; i < steps; ++i) {
+        p = reverse ? (p - 1 < 0 ? squares - 1 : p - 1) : (p + 1 >= squares ? 0 : p + 1);
+        if (p < 0 || p >= squares) break;
+        path.push_back({p, p == e});
+    }
+    return path;
 }
 
 // The odd/even buttons of the attack dice, armed again after a purchase while they show.

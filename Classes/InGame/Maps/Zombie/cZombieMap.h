@@ -33,6 +33,7 @@ public:
     static cZombieMap* getMapProcess();
     static cZombieBoard* getMapBoard();
     CZombieEnemy* GetZombieEnemy() const { return m_zombieKing; }
+    void setZombieEnemy(CZombieEnemy* king) { m_zombieKing = king; }
     // The zombie-map piece of a slot 0-3, or null.
     CZombiePlayer* GetZombiePlayer(int slot) const;
 
@@ -50,6 +51,15 @@ public:
     void RECV_NET_ZOMBI_KING_GRADE_UP(int delayMs, CStateMachine* sender, const zombie::SScZombiKingGradeUp& m);
     void RECV_NET_DASH_BEGIN_TARGET(int delayMs, CStateMachine* sender, const zombie::SScDashBeginTarget& m);
     void RECV_NET_TRANS_USER(int delayMs, CStateMachine* sender, const zombie::SScTransUser& m);
+
+    // The squares a dash announcement marks: the length of the dash grade's option (157 for grade
+    // 1, 158 for 2, none for others, at most the square count) stepped from the start square
+    // (wrapping both ways); last flags the square equal to the end square.
+    struct DashStep {
+        int square;
+        bool last;
+    };
+    static std::vector<DashStep> dashPath(int dashGrade, int start, int end, bool reverse, int squares);
 
     // Plays one voice of the king's table once and unschedules itself.
     void scheduleCallZombieVoice(float dt);
