@@ -77,20 +77,7 @@ void CZombieEnemy::createZombieHp(int hp, int maxHp) {
         // Added first: the layer hands its opacity to its controls when it joins its parent.
         addChild(gauge, kHpGaugeZ);
         m_hpGauge = gauge;
-        char text[24];
-        if (cImgNumber* number = numberOf(gauge, "<_imgNum>hp")) {
-            std::snprintf(text, sizeof text, "%d", hp);
-            number->SetText(text, false);
-        }
-        if (cImgNumber* number = numberOf(gauge, "<_imgNum>max_hp")) {
-            std::snprintf(text, sizeof text, "%d", maxHp);
-            number->SetText(text, false);
-        }
-        for (const char* name : {"<_imgNum>total_damage", "<_imgNum>total_damage_sum", "<_imgNum>total_damage_plus"})
-            if (cImgNumber* number = numberOf(gauge, name)) {
-                number->SetText("", false);
-                number->setOpacity(0);
-            }
+        hpgauge::initNumbers(gauge, hp, maxHp);
     }
     m_hp = hp;
     m_maxHp = maxHp;

@@ -61,20 +61,7 @@ void cZombieBoard::createZombieKingHp(int hp, int maxHp) {
         // Added first: the layer hands its opacity to its controls when it joins its parent.
         addChild(panel, kHpPanelOrder);
         m_hpPanel = panel;
-        char text[24];
-        if (cImgNumber* number = numberOf(panel, "<_imgNum>hp")) {
-            std::snprintf(text, sizeof text, "%d", hp);
-            number->SetText(text, false);
-        }
-        if (cImgNumber* number = numberOf(panel, "<_imgNum>max_hp")) {
-            std::snprintf(text, sizeof text, "%d", maxHp);
-            number->SetText(text, false);
-        }
-        for (const char* name : {"<_imgNum>total_damage", "<_imgNum>total_damage_sum", "<_imgNum>total_damage_plus"})
-            if (cImgNumber* number = numberOf(panel, name)) {
-                number->SetText("", false);
-                number->setOpacity(0);
-            }
+        hpgauge::initNumbers(panel, hp, maxHp);
     }
     setKingHp(hp, maxHp);
 }

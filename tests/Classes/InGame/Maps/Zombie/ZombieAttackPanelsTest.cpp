@@ -25,12 +25,9 @@ protected:
     void SetUp() override {
         Zombie::SetUp();
         if (HasFatalFailure()) return;
-        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/bonus"));
-        ZqFileUtils::ClearSearchPath();
+        addBonusArt();
         cStringTable::sharedClass()->clear();
-        Bytes info = king(4, 5000, 2000);
-        info.u8(0).u8(0).u8(0).u8(0).i32(-1);
-        receive(netid::SC_GAME_INFO_ZOMBI_MAP, info);
+        receiveGameInfo(4, 5000, 2000);
         ASSERT_NE(theKing(), nullptr);
     }
     CCZqPopupX* panel(int tag) const { return dynamic_cast<CCZqPopupX*>(zombieBoard->getChildByTag(tag)); }

@@ -136,6 +136,17 @@ protected:
         return b;
     }
     CZombieEnemy* theKing() const { return process->GetZombieEnemy(); }
+    // The game information of a living king without a countdown.
+    void receiveGameInfo(int square, int maxHp, int hp) {
+        Bytes info = king(square, maxHp, hp);
+        info.u8(0).u8(0).u8(0).u8(0).i32(-1);
+        receive(netid::SC_GAME_INFO_ZOMBI_MAP, info);
+    }
+    // The gauges' numbers draw the stake digits of the bonus fixtures.
+    static void addBonusArt() {
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/bonus"));
+        ZqFileUtils::ClearSearchPath();
+    }
 
     // The texts of the layouts draw with the fixture font.
     testsupport::ScopedRestore<std::string> font{CCZqUILayer::s_defaultFontName,

@@ -23,11 +23,8 @@ protected:
     void SetUp() override {
         Zombie::SetUp();
         if (HasFatalFailure()) return;
-        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/bonus"));
-        ZqFileUtils::ClearSearchPath();
-        Bytes info = king(4, 1000, 600);
-        info.u8(0).u8(0).u8(0).u8(0).i32(-1);
-        receive(netid::SC_GAME_INFO_ZOMBI_MAP, info);
+        addBonusArt();
+        receiveGameInfo(4, 1000, 600);
         ASSERT_NE(theKing(), nullptr);
         for (CZombiePlayer* piece : zombiePieces) piece->setCurBlockNum(20);
         runFor(300);  // the gauge's opening

@@ -22,9 +22,7 @@ protected:
     void SetUp() override {
         Zombie::SetUp();
         if (HasFatalFailure()) return;
-        Bytes info = king(4, 500, 300);
-        info.u8(0).u8(0).u8(0).u8(0).i32(-1);
-        receive(netid::SC_GAME_INFO_ZOMBI_MAP, info);
+        receiveGameInfo(4, 500, 300);
         ASSERT_NE(theKing(), nullptr);
         for (CZombiePlayer* piece : zombiePieces) piece->setCurBlockNum(20);
     }

@@ -48,9 +48,7 @@ TEST_F(Zombie, TheGameInformationMakesALivingKingOnItsSquareAndShowsThePieces) {
     if (HasFatalFailure()) return;
     for (CZombiePlayer* piece : zombiePieces) EXPECT_TRUE(piece->isVisible());
     zombieBoard->setAllPlayerVisible(false);
-    Bytes info = king(0, 500, 0);
-    info.u8(0).u8(0).u8(0).u8(0).i32(-1);
-    receive(netid::SC_GAME_INFO_ZOMBI_MAP, info);
+    receiveGameInfo(0, 500, 0);
     EXPECT_EQ(theKing(), nullptr);  // a dead king is not made
     for (CZombiePlayer* piece : zombiePieces) EXPECT_TRUE(piece->isVisible());
     EXPECT_EQ(zombieBoard->getKingHp(), 0);
@@ -77,9 +75,7 @@ TEST_F(Zombie, TheGameInformationMakesALivingKingOnItsSquareAndShowsThePieces) {
 }
 
 TEST_F(Zombie, DashAndMoveMessagesKeepTheKingsFlagsAndRefreshSquare) {
-    Bytes info = king(4, 500, 300);
-    info.u8(0).u8(0).u8(0).u8(0).i32(-1);
-    receive(netid::SC_GAME_INFO_ZOMBI_MAP, info);
+    receiveGameInfo(4, 500, 300);
     ASSERT_NE(theKing(), nullptr);
     receive(netid::SC_DASH_BEGIN_TARGET, ints({2, 4, 10, 1}));
     EXPECT_TRUE(theKing()->getDashReady());
@@ -96,9 +92,7 @@ TEST_F(Zombie, DashAndMoveMessagesKeepTheKingsFlagsAndRefreshSquare) {
 }
 
 TEST_F(Zombie, LateHandlersWaitForTheirTelegramWhileAScriptLayerIsUp) {
-    Bytes info = king(4, 500, 300);
-    info.u8(0).u8(0).u8(0).u8(0).i32(-1);
-    receive(netid::SC_GAME_INFO_ZOMBI_MAP, info);
+    receiveGameInfo(4, 500, 300);
     raiseScriptLayer();
     receive(netid::SC_DASH_BEGIN_TARGET, ints({1, 4, 8, 0}));
     EXPECT_TRUE(pending(TEL_RECV_DASH_BEGIN_TARGET));
@@ -134,9 +128,7 @@ TEST_F(Zombie, TheAttackTurnAndTheQueueMessagesFillTheBoardsQueues) {
 }
 
 TEST_F(Zombie, TheAttackResultIsKeptForTheAttackSequence) {
-    Bytes info = king(4, 500, 300);
-    info.u8(0).u8(0).u8(0).u8(0).i32(-1);
-    receive(netid::SC_GAME_INFO_ZOMBI_MAP, info);
+    receiveGameInfo(4, 500, 300);
     Bytes attack;
     attack.i32(kRival).i32(120).i32(180).i32(3).i32(4).i32(0).i32(0).i32(4).i32(1).i32(25);
     attack.raw(skill(0, 0).get().data(), 32);

@@ -22,8 +22,7 @@ protected:
     void SetUp() override {
         Zombie::SetUp();
         if (HasFatalFailure()) return;
-        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/bonus"));
-        ZqFileUtils::ClearSearchPath();
+        addBonusArt();
         cInventory* inventory = cGlobal::sharedClass()->getInventory();
         savedOptions = inventory->getGlobalDataManager();
         inventory->setGlobalDataManager(&options);
@@ -80,9 +79,7 @@ TEST_F(ScriptedZombie, TheHookMakesTheKingOnItsSquareWithoutAMove) {
 }
 
 TEST_F(ScriptedZombie, TheDashAnnouncementShowsItsWarningAndKeepsThePath) {
-    Bytes info = king(4, 500, 300);
-    info.u8(0).u8(0).u8(0).u8(0).i32(-1);
-    receive(netid::SC_GAME_INFO_ZOMBI_MAP, info);
+    receiveGameInfo(4, 500, 300);
     script();
     receive(netid::SC_DASH_BEGIN_TARGET, ints({1, 30, 1, 0}));
     runFor(20);
@@ -102,9 +99,7 @@ TEST_F(ScriptedZombie, TheDashAnnouncementShowsItsWarningAndKeepsThePath) {
 
 // The end number 0.1 s; the counts of a (7, 7, 0) queue 0.8 s; the close 0.4 s; the line attack 2 s.
 TEST_F(ScriptedZombie, TheEndOfTheAttackDicePlaysInTwoHalves) {
-    Bytes info = king(4, 5000, 2000);
-    info.u8(0).u8(0).u8(0).u8(0).i32(-1);
-    receive(netid::SC_GAME_INFO_ZOMBI_MAP, info);
+    receiveGameInfo(4, 5000, 2000);
     const int queue[3] = {7, 7, 0};
     zombieBoard->setLocalQueue(queue);
     zombieBoard->setNextDice(3, 4);
