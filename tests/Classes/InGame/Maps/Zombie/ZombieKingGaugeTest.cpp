@@ -10,7 +10,9 @@
 #include "InGame/CCZqPopupX.h"
 #include "InGame/CCZqSpriteACT.h"
 #include "RenderBridge/cImgNumber.h"
+#include "RenderBridge/CCZqAudioHelper.h"
 #include "Util/Data/cDataFileManager.h"
+#include "engine/AudioEngine.h"
 
 namespace zombietest {
 namespace {
@@ -162,6 +164,29 @@ TEST(ZombieVoice, TheDrawPicksABoundedPlainNameOrSilence) {
     EXPECT_EQ(cZombieMap::pickZombieVoice(voices, 2), "");
     EXPECT_EQ(cZombieMap::pickZombieVoice(voices, 3), "");
     EXPECT_EQ(cZombieMap::pickZombieVoice({}, 7), "");
+}
+
+TEST_F(KingGauge, TheKingsCreationPlaysOneVoiceOfItsTableAfterTheVoiceDelay) {
+    cDataFileManager::sharedClass()->setZomvieKingVoiceInfo({voice("zo_King_A01.mp3")});
+    engine::AudioEngine::getInstance()->setBackend(nullptr);
+    engine::RecordingAudioBackend* audio = engine::AudioEngine::getInstance()->getRecorder();
+    CCZqAudioHelper::sharedHelper()->setSEOn(true);
+    audio->clear();
+    const auto voices = [&] {
+        int played = 0;
+        for (const std::string& call : audio->calls())
+            if (call.rfind("playEffect", 0) == 0 && call.find("Sound/voice/zo_King_A01.mp3") != std::string::npos) ++played;
+        return played;
+    };
+    receive(netid::SC_ZOMBI_KING_CREATE, king(2, 1000, 1000).i32(0).i32(2));
+    // Four players: 4800 ms; the appearance notice 0.4 s, then the voice delay 0.3 s.
+    runFor(4800 + 400 + 250);
+    EXPECT_EQ(voices(), 0);
+    runFor(100);
+    EXPECT_EQ(voices(), 1);
+    runFor(2000);
+    EXPECT_EQ(voices(), 1);
+    cDataFileManager::sharedClass()->setZomvieKingVoiceInfo({});
 }
 
 }  // namespace
