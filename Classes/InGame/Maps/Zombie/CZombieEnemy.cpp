@@ -245,12 +245,13 @@ void CZombieEnemy::ZOMBIE_ENEMY_ACTIVE(int delayMs, CStateMachine* sender) {
     if (m_activity) m_activity->runAction(engine::FadeTo::create(0.05f, 255));
 }
 
-void CZombieEnemy::ZOMBIE_ENEMY_ACTIVITY_DASH_READY(int delayMs, CStateMachine* sender, bool loop) {
+void CZombieEnemy::ZOMBIE_ENEMY_ACTIVITY_DASH_READY(int delayMs, CStateMachine* sender, bool loop, int* lengthMs) {
     if (delayMs > 0) {
+        if (lengthMs) *lengthMs = delayMs + activityLengthMs("activity_DASH_ready");
         const uint8_t arg = loop ? 1 : 0;
         return post(delayMs, sender, TEL_DASH_READY, &arg, sizeof arg);
     }
-    changeActivitySprite("activity_DASH_ready", loop, nullptr);
+    changeActivitySprite("activity_DASH_ready", loop, lengthMs);
     m_state = kDashReady;
 }
 

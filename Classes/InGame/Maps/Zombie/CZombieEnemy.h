@@ -57,7 +57,8 @@ public:
     void ZOMBIE_ENEMY_ACTIVITY_IDLE(int delayMs, CStateMachine* sender);
     // Shows the king with its transform; afterwards dash ready or idle. lengthMs gets its end.
     void ZOMBIE_ENEMY_ACTIVITY_TRANSFORM(int delayMs, CStateMachine* sender, int* lengthMs);
-    void ZOMBIE_ENEMY_ACTIVITY_DASH_READY(int delayMs, CStateMachine* sender, bool loop);
+    // The dash-ready look (looping when asked); lengthMs (may be null) gets its end.
+    void ZOMBIE_ENEMY_ACTIVITY_DASH_READY(int delayMs, CStateMachine* sender, bool loop, int* lengthMs = nullptr);
     void ZOMBIE_ENEMY_ACTIVITY_WIN(int delayMs, CStateMachine* sender);
     // The dash warning "!" over the king; lengthMs gets its end.
     void ZOMBIE_ENEMY_DASH_WARNING_EFFECT(int delayMs, CStateMachine* sender, int* lengthMs);
