@@ -39,6 +39,11 @@ protected:
         const char* name = number->getMultiSceneName(number->aniGetDrawingNo());
         return name ? name : "?";
     }
+    static std::string badgeText(CCZqMenuItemSprite* button, const char* name) {
+        auto* badge = dynamic_cast<CCZqSpriteACT*>(button->getChildByTag(CObjectBoard::tagDICE_COUNT_BADGE));
+        CCZqFont* text = badge ? badge->getControlAsCCZqFont(name) : nullptr;
+        return text ? std::string(text->getText().c_str()) : "<none>";
+    }
     static std::string textOf(CCZqPopupX* p, const char* name) {
         auto* text = p ? dynamic_cast<CCZqFont*>(p->getControlX(name)) : nullptr;
         return text ? std::string(text->getText().c_str()) : "<none>";
@@ -224,6 +229,7 @@ TEST_F(Panels, TheAttackOddEvenChoiceGoesOutAndTheThrowCarriesIt) {
     layOutBoard();
     cPlayer* me = helper->GetPlayerInfo(0);
     me->SetOddEvenRemain(2);
+    me->SetOddEvenTotal(5);
     receive(netid::SC_ZOMBIKING_ATTACK_DICE, ints({kMine, 0, 0, 0}));
     runFor(400);
     CCZqMenuItemSprite* odd = zombieBoard->getOddButton();
@@ -232,8 +238,9 @@ TEST_F(Panels, TheAttackOddEvenChoiceGoesOutAndTheThrowCarriesIt) {
     ASSERT_NE(even, nullptr);
     odd->activate();
     EXPECT_EQ(zombieBoard->getOddEvenState().choice, 1);
-    EXPECT_NE(odd->getChildByTag(CObjectBoard::tagDICE_COUNT_BADGE), nullptr);
     EXPECT_EQ(me->GetOddEvenRemain(), 1);
+    // The badge's "%d of %s" is no format of the two counts: the uses left show alone.
+    EXPECT_EQ(badgeText(odd, "<text>odd_count"), "1");
     std::vector<char> use = sent(netid::CS_USE_DICE_FUNC);
     ASSERT_GE(use.size(), 12u);
     EXPECT_EQ(readI32(use, 4), 1);
@@ -242,7 +249,7 @@ TEST_F(Panels, TheAttackOddEvenChoiceGoesOutAndTheThrowCarriesIt) {
     even->activate();
     EXPECT_EQ(zombieBoard->getOddEvenState().choice, 2);
     EXPECT_EQ(odd->getChildByTag(CObjectBoard::tagDICE_COUNT_BADGE), nullptr);
-    EXPECT_NE(even->getChildByTag(CObjectBoard::tagDICE_COUNT_BADGE), nullptr);
+    EXPECT_EQ(badgeText(even, "<text>even_count"), "1 of 5");
     EXPECT_EQ(me->GetOddEvenRemain(), 1);
     zombieBoard->getDiceButton()->activate();
     const std::vector<char> attack = sent(netid::CS_ZOMBIKING_ATTACK);
