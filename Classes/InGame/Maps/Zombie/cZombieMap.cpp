@@ -451,7 +451,7 @@ void cZombieMap::scheduleCallZombieVoice(float) {
 std::string cZombieMap::pickZombieVoice(const std::vector<stZombieKingVoice>& voices, uint64_t draw) {
     if (voices.empty()) return {};
     const stZombieKingVoice& entry = voices[static_cast<size_t>(draw % voices.size())];
-    const std::string name(entry.szFileName, strnlen(entry.szFileName, sizeof entry.szFileName));
+    std::string name(entry.szFileName, strnlen(entry.szFileName, sizeof entry.szFileName));
     if (name.empty() || name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
         name.find("..") != std::string::npos) {
         engine::logError("cZombieMap: the king's voice names no plain sound file; silence");
