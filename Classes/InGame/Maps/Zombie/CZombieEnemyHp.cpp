@@ -58,6 +58,7 @@ void CZombieEnemy::createZombieHp(int hp, int maxHp) {
     m_hpGauge = nullptr;
     for (CCZqSprite*& bar : m_bars) bar = nullptr;
     if (CCZqPopupX* gauge = CCZqPopupX::simplePopup(kHpGaugeFile, "gauge2_bg", false)) {
+        gauge->setTouchEnabled(false);  // the gauge only shows
         const engine::Rect bound = CCZqSpriteACT::getTrigerRectFromScriptTrack(m_spriteFile.c_str(), "playerObj", "<bound>gauge");
         gauge->setAnchorPoint(engine::Vec2(0, 0));
         gauge->setPosition(bound.origin);

@@ -68,6 +68,8 @@ int cZombieBoard::multiplierOfGrade(int grade) {
 CCZqPopupX* cZombieBoard::addPanel(const char* file, const char* scene, bool loop, int order, int tag) {
     CCZqPopupX* panel = CCZqPopupX::simplePopup(false, file, scene, false);
     if (!panel) return nullptr;
+    // The panels only show: touches go on to the board under them.
+    panel->setTouchEnabled(false);
     if (CCZqSprite* art = panel->GetMainSpr()) {
         art->aniSetPlayLoop(loop);
         art->playAnimation();
@@ -149,6 +151,7 @@ void cZombieBoard::showKillPreview(int attacker) {
     if (p.best <= 0) return;
     CCZqPopupX* panel = CCZqPopupX::simplePopup(false, kPanelFile, "text_info", false);
     if (!panel) return;
+    panel->setTouchEnabled(false);
     auto* text1 = dynamic_cast<CCZqFont*>(panel->getControlX("<_text>text_1"));
     auto* text2 = dynamic_cast<CCZqFont*>(panel->getControlX("<_text>text_2"));
     engine::Node* icon1 = panel->getControlX("<_scene>icon_1");
@@ -294,6 +297,7 @@ void cZombieBoard::BOARD_ATTACK_QUEUE_DICEINFO_EFFECT_MULTIPLE_ATTACK(int delayM
     removeChildByTag(kTagAttackPanel);
     CCZqPopupX* panel = CCZqPopupX::simplePopup(false, kPanelFile, "dice_resort", false);
     if (!panel) return;
+    panel->setTouchEnabled(false);
     if (CCZqSprite* art = panel->GetMainSpr()) art->playAnimation();
     showQueueNumbers(panel, "<_layer>num_%d", m_localQueue, "board_num_%d", true, false);
     // The entries that make the multiple attack light up.

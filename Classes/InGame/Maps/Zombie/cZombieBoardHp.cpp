@@ -35,6 +35,7 @@ void cZombieBoard::createZombieKingHp(int hp, int maxHp) {
     m_hpPanel = nullptr;
     m_gaugeHp = m_gaugeHp2 = m_gaugeHp3 = nullptr;
     if (CCZqPopupX* panel = CCZqPopupX::simplePopup(kHpGaugeFile, "gauge_bg", false)) {
+        panel->setTouchEnabled(false);  // the gauge only shows
         const engine::Rect bound = CCZqSpriteACT::getTrigerRectFromScriptTrack("spr/GameBoardBlock.zqspr", "game_bg", "<bound>gauge");
         panel->adjustUINodeToPivot(true);
         if (bound.origin.x == 0 && bound.origin.y == 0) {
