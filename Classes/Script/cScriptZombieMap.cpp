@@ -76,10 +76,8 @@ void cScriptZombieMap::createZombieKing(const defaulTel* tel) {
     board->BOARD_ZOMBIEKING_APPEAR_UI_EFFECT(0, board, &t);
     if (!king) return;
     int jumpStart = t, jumpEnd = t;
-    if (CCZqSpriteACT* transform = king->getActivitySpr("activity_Transform")) {
-        jumpStart = t + static_cast<int>(transform->getScriptDelay("Transform", "jumpStart") * 1000.0f);
-        jumpEnd = t + static_cast<int>(transform->getScriptDelay("Transform", "jumpend") * 1000.0f);
-    }
+    float voiceDelay = 0;
+    king->transformTimes(t, &jumpStart, &jumpEnd, &voiceDelay);
     int u = 0;
     king->ZOMBIE_ENEMY_ACTIVITY_TRANSFORM(t, nullptr, &u);
     board->BOARD_CREATE_ZOMBIEKING_HP(t + kHpGaugeAfterMs, nullptr, k.iZombiCurHP, k.iZombiMaxHP);

@@ -206,6 +206,17 @@ void CZombieEnemy::changeActivitySprite(const ZqString& name, bool loop, int* le
     if (lengthMs) *lengthMs = static_cast<int>(next->aniGetLength() * 1000.0f);
 }
 
+bool CZombieEnemy::transformTimes(int t, int* jumpStartMs, int* jumpEndMs, float* voiceSeconds) {
+    *jumpStartMs = *jumpEndMs = t;
+    *voiceSeconds = 0;
+    CCZqSpriteACT* transform = getActivitySpr("activity_Transform");
+    if (!transform) return false;
+    *jumpStartMs = t + static_cast<int>(transform->getScriptDelay("Transform", "jumpStart") * 1000.0f);
+    *jumpEndMs = t + static_cast<int>(transform->getScriptDelay("Transform", "jumpend") * 1000.0f);
+    *voiceSeconds = transform->getScriptDelay("Transform", "voiceDelay");
+    return true;
+}
+
 int CZombieEnemy::activityLengthMs(const char* name) {
     CCZqSpriteACT* probe = getActivity(name) ? getActivitySpr(name) : nullptr;
     return probe ? static_cast<int>(probe->aniGetLength() * 1000.0f) : 0;

@@ -111,6 +111,9 @@ public:
     int checkAttackHumanAtMoveCity(int square) const;
     // The board side 1-4 of the square, the opposite side in reverse.
     static int getDirectionLineNum(int square, bool reverse);
+    // When the transform's jump starts and ends, in ms from a start time t, and its voice delay in
+    // seconds; false (both times t) without the transform's art.
+    bool transformTimes(int t, int* jumpStartMs, int* jumpEndMs, float* voiceSeconds);
     // Switches the activity sprite; nothing changes without the activity's art.
     void changeActivitySprite(const ZqString& name, bool loop, int* lengthMs);
     // The duration and height of a step with `left` squares still to go after it.

@@ -19,16 +19,14 @@ using namespace skillmsg;
 
 namespace {
 
+using zombie::HpArgs;
+
 #pragma pack(push, 1)
-struct HpArgs {
-    int32_t hp, maxHp;
-};
 struct HpUpdateArgs {
     int32_t hp;
     uint8_t heal, damage;
 };
 #pragma pack(pop)
-static_assert(sizeof(HpArgs) == 8, "two ints");
 static_assert(sizeof(HpUpdateArgs) == 6, "an int and two flags");
 
 constexpr float kCountInterval = 0.05f;

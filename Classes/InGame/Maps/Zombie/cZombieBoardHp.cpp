@@ -13,16 +13,14 @@
 
 namespace {
 
+using zombie::HpArgs;
+
 #pragma pack(push, 1)
-struct HpArgs {
-    int32_t hp, maxHp;
-};
 struct HpUpdateArgs {
     int32_t hp;
     uint8_t heal, unused, trailing;
 };
 #pragma pack(pop)
-static_assert(sizeof(HpArgs) == 8, "two ints");
 static_assert(sizeof(HpUpdateArgs) == 7, "an int and three flags");
 
 cImgNumber* numberOf(CCZqPopupX* panel, const char* name) { return dynamic_cast<cImgNumber*>(panel->getControlX(name)); }

@@ -244,12 +244,9 @@ void cZombieMap::RECV_NET_ZOMBI_KING_CREATE(int delayMs, CStateMachine* sender, 
     board->BOARD_ZOMBIEKING_APPEAR_UI_EFFECT(0, this, &t);
     if (!king) return;
     int focusAt = t, shakeAt = t;
-    if (CCZqSpriteACT* transform = king->getActivitySpr("activity_Transform")) {
-        focusAt = t + static_cast<int>(transform->getScriptDelay("Transform", "jumpStart") * 1000.0f);
-        shakeAt = t + static_cast<int>(transform->getScriptDelay("Transform", "jumpend") * 1000.0f);
-        const float voiceAt = transform->getScriptDelay("Transform", "voiceDelay") + static_cast<float>(t) / 1000.0f;
-        scheduleOnce(&cZombieMap::scheduleCallZombieVoice, voiceAt);
-    }
+    float voiceDelay = 0;
+    if (king->transformTimes(t, &focusAt, &shakeAt, &voiceDelay))
+        scheduleOnce(&cZombieMap::scheduleCallZombieVoice, voiceDelay + static_cast<float>(t) / 1000.0f);
     int u = 0;
     king->ZOMBIE_ENEMY_ACTIVITY_TRANSFORM(t, this, &u);
     const zombie::stZombiKingInfo& k = m.stZombiKing;
