@@ -174,6 +174,36 @@ TEST_F(Panels, TheThrowsStepsGiveTheAttackAcknowledgementItsTime) {
     }
 }
 
+TEST_F(Panels, ADoubleLightsItsPairAndShowsTheDoubledSumThenTheBonusTotal) {
+    const int queue[3] = {7, 7, 3};
+    zombieBoard->setLocalQueue(queue);
+    zombieBoard->setZombieKingAttackGrade(4);
+    zombieBoard->setAttacker(kMine);
+    zombieBoard->setCriticalDamage(50);
+    int length = 0;
+    zombieBoard->BOARD_ATTACK_QUEUE_DICEINFO_EFFECT_MULTIPLE_ATTACK(0, process, 4, &length);
+    EXPECT_EQ(length, 400);  // "damagefont" of "x2"
+    EXPECT_NE(zombieBoard->getChildByTag(cZombieBoard::kTagSameMark), nullptr);
+    EXPECT_NE(zombieBoard->getChildByTag(cZombieBoard::kTagSameMark + 1), nullptr);
+    EXPECT_EQ(zombieBoard->getChildByTag(cZombieBoard::kTagSameMark + 2), nullptr);
+    EXPECT_NE(zombieBoard->getChildByTag(cZombieBoard::kTagMultipleText), nullptr);
+    const auto total = [&] {
+        auto* p = panel(cZombieBoard::kTagTotal);
+        auto* n = p ? dynamic_cast<cImgNumber*>(p->getControlX("<_imgNum>total_num")) : nullptr;
+        return n ? std::string(n->getText().c_str()) : std::string("<none>");
+    };
+    // "text_200" lasts 0.5 s: then the queue's 17 doubled.
+    runFor(540);
+    EXPECT_EQ(total(), "34");
+    // The bonus: its text 0.6 s, then the doubled sum, the squares' bonus (none) and the critical 50.
+    zombieBoard->BOARD_ATTACK_QUEUE_DICEINFO_EFFECT_POWER_PLANT_RESULT(0, process, 4, 50, &length);
+    EXPECT_EQ(length, 700);
+    EXPECT_NE(panel(cZombieBoard::kTagPowerPlantText), nullptr);
+    runFor(640);
+    EXPECT_EQ(total(), "84");
+    EXPECT_EQ(zombieBoard->getCriticalDamage(), 0);
+}
+
 TEST_F(Panels, TheLineAttacksSharesTakeTheDamageOffOneAfterAnother) {
     zombieBoard->createZombieKingHp(2000, 5000);
     theKing()->createZombieHp(2000, 5000);
