@@ -174,6 +174,29 @@ TEST_F(Panels, TheThrowsStepsGiveTheAttackAcknowledgementItsTime) {
     }
 }
 
+TEST_F(Panels, TheThrowsSumsAreCountedOneAfterAnother) {
+    const int queue[3] = {7, 5, 0};
+    zombieBoard->setLocalQueue(queue);
+    int length = 100;
+    zombieBoard->BOARD_ATTACK_QUEUE_DICEINFO_EFFECT_IDLE_RESULT(0, process, &length);
+    // Two counts of 0.3 s, no equal sums (0.3 s more), the queue count 0.2 s.
+    EXPECT_EQ(length, 100 + 300 + 300 + 300 + 200);
+    EXPECT_EQ(std::string(panel(cZombieBoard::kTagAttackPanel)->getMultiSceneName().c_str()), "dice_attack_3_1");
+    EXPECT_NE(zombieBoard->getChildByTag(cZombieBoard::kTagQueueCount), nullptr);
+    const auto total = [&] {
+        auto* p = panel(cZombieBoard::kTagTotal);
+        auto* n = p ? dynamic_cast<cImgNumber*>(p->getControlX("<_imgNum>total_num")) : nullptr;
+        return n ? std::string(n->getText().c_str()) : std::string("<none>");
+    };
+    // The queue count 0.2 s, then each count's "numpos" 0.1 s into it.
+    runFor(250);
+    EXPECT_EQ(total(), "<none>");
+    runFor(100);
+    EXPECT_EQ(total(), "7");
+    runFor(300);
+    EXPECT_EQ(total(), "12");
+}
+
 TEST_F(Panels, ADoubleLightsItsPairAndShowsTheDoubledSumThenTheBonusTotal) {
     const int queue[3] = {7, 7, 3};
     zombieBoard->setLocalQueue(queue);
