@@ -1,6 +1,10 @@
 #include "InGame/HpGaugeBars.h"
 
+#include <cstdio>
+
+#include "InGame/CCZqPopupX.h"
 #include "RenderBridge/CCZqSpriteAction.h"
+#include "RenderBridge/cImgNumber.h"
 #include "engine/ActionInterval.h"
 
 namespace hpgauge {
@@ -32,6 +36,25 @@ void blink(CCZqSprite* bar, int tag, bool on) {
         engine::FadeTo::create(0.05f, 255), engine::DelayTime::create(0.1f), engine::FadeTo::create(0.05f, 64), nullptr));
     pulse->setTag(tag);
     bar->runAction(pulse);
+}
+
+void initNumbers(CCZqPopupX* gauge, int hp, int maxHp) {
+    if (!gauge) return;
+    const auto number = [gauge](const char* name) { return dynamic_cast<cImgNumber*>(gauge->getControlX(name)); };
+    char text[24];
+    if (cImgNumber* shown = number("<_imgNum>hp")) {
+        std::snprintf(text, sizeof text, "%d", hp);
+        shown->SetText(text, false);
+    }
+    if (cImgNumber* shown = number("<_imgNum>max_hp")) {
+        std::snprintf(text, sizeof text, "%d", maxHp);
+        shown->SetText(text, false);
+    }
+    for (const char* name : {"<_imgNum>total_damage", "<_imgNum>total_damage_sum", "<_imgNum>total_damage_plus"})
+        if (cImgNumber* shown = number(name)) {
+            shown->SetText("", false);
+            shown->setOpacity(0);
+        }
 }
 
 }  // namespace hpgauge

@@ -1,6 +1,7 @@
 #pragma once
 // The moves of an HP gauge's bars: a bar shows its fill through the progress of its animation,
 // moved over a time (after an optional wait) or set at once, and a low gauge blinks forever.
+class CCZqPopupX;
 class CCZqSprite;
 
 namespace hpgauge {
@@ -15,5 +16,8 @@ void jumpRatio(CCZqSprite* bar, float ratio);
 // on: fades to 255 in 0.05 s, waits 0.1 s, fades to 64 in 0.05 s, forever, under tag; off: stops
 // it and shows the bar opaque.
 void blink(CCZqSprite* bar, int tag, bool on);
+// A gauge layout's "<_imgNum>hp" and "<_imgNum>max_hp" show the numbers; its three damage numbers
+// ("<_imgNum>total_damage", "_sum", "_plus") start empty and transparent.
+void initNumbers(CCZqPopupX* gauge, int hp, int maxHp);
 
 }  // namespace hpgauge

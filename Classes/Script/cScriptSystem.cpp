@@ -14,6 +14,7 @@
 #include "Script/cScriptLayer.h"
 #include "Script/cScriptPosControlMap.h"
 #include "Script/cScriptTempleMap.h"
+#include "Script/cScriptZombieMap.h"
 #include "Util/Account/PlayerRecords.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"
@@ -28,7 +29,8 @@ cScriptSystem::cScriptSystem()
       m_planetHook(new cScriptPlanetMap()),
       m_dominianHook(new cScriptDominianMap()),
       m_templeHook(new cScriptTempleMap()),
-      m_frozenHook(new cScriptFrozenMap()) {
+      m_frozenHook(new cScriptFrozenMap()),
+      m_zombieHook(new cScriptZombieMap()) {
     m_chanceCard.clear();
     m_hudInfo.clear();
 }
@@ -42,6 +44,7 @@ cScriptSystem::~cScriptSystem() {
     m_dominianHook->release();
     m_templeHook->release();
     m_frozenHook->release();
+    m_zombieHook->release();
     if (g_pScriptSystem == this) g_pScriptSystem = nullptr;
 }
 

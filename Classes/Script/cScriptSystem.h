@@ -29,6 +29,7 @@ class cScriptPlanetMap;
 class cScriptDominianMap;
 class cScriptTempleMap;
 class cScriptFrozenMap;
+class cScriptZombieMap;
 
 #pragma pack(push, 4)
 // The chance-card record of the scripted match: seven 32-bit words.
@@ -356,6 +357,7 @@ public:
     cScriptDominianMap* getScriptDominian() const { return m_dominianHook; }
     cScriptTempleMap* getScriptTemple() const { return m_templeHook; }
     cScriptFrozenMap* getScriptFrozen() const { return m_frozenHook; }
+    cScriptZombieMap* getScriptZombie() const { return m_zombieHook; }
 
     // The player's equipped-card record before the scripted match (208 bytes).
     void SetBackUpCharInfo(const stCHARINFO* record);
@@ -503,6 +505,7 @@ private:
     cScriptDominianMap* m_dominianHook = nullptr;
     cScriptTempleMap* m_templeHook = nullptr;
     cScriptFrozenMap* m_frozenHook = nullptr;
+    cScriptZombieMap* m_zombieHook = nullptr;
 };
 
 // Not owned here: whoever starts a script system sets it and clears it again.

@@ -25,6 +25,7 @@
 #include "Script/cScriptPlanetMap.h"
 #include "Script/cScriptPosControlMap.h"
 #include "Script/cScriptTempleMap.h"
+#include "Script/cScriptZombieMap.h"
 #include "Script/cScriptSystem.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"
@@ -37,6 +38,7 @@ namespace {
 
 constexpr int kBank = -1;
 constexpr int kMapKindConquest = 6;
+constexpr int kMapKindZombie = 7;
 constexpr int kMapKindTemple = 8;
 constexpr int kMapKindPosControl = 9;
 constexpr int kMapKindFrozen = 10;
@@ -170,6 +172,7 @@ void cScriptSystem::OnMessage(const defaulTel* tel) {
     if (mapKind == kMapKindConquest && m_dominianHook) m_dominianHook->OnMessage(tel);
     if (mapKind == kMapKindTemple && m_templeHook) m_templeHook->OnMessage(tel);
     if (mapKind == kMapKindPosControl && m_posControlHook) m_posControlHook->OnMessage(tel);
+    if (mapKind == kMapKindZombie && m_zombieHook) m_zombieHook->OnMessage(tel);
     switch (tel->msgId) {
         case kTelZombieAttackDice:
         case cAdventureMap::TEL_MAP_ATTACK_BOSS:

@@ -907,8 +907,8 @@ public:
     void renderOddBlocks(bool even);
     // The normal picture gets scene a and the selected picture scene b (multi-scene names when multi).
     static void changeButtonSelectSprite(CCZqMenuItemSprite* button, const char* a, const char* b, bool multi);
-    // The count badge of a selected odd (even) button: its own text formatted with the player's
-    // uses left and total.
+    // The "Odd_Count"/"Even_Count" badge on a selected button (tag 100): its text is its own format of
+    // the player's uses left and total, checked for exactly two integers (else the uses left alone).
     static void addOddEvenCountBadge(CCZqMenuItemSprite* button, bool even, const cPlayer* player);
     bool isOddEvenBuyEnable();
     OddEvenOffer oddEvenOffer(const cPlayer* player) const;

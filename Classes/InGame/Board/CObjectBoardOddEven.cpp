@@ -53,7 +53,9 @@ void CObjectBoard::addOddEvenCountBadge(CCZqMenuItemSprite* button, bool even, c
         std::string shown;
         const int left = player ? player->GetOddEvenRemain() : 0;
         const int total = player ? player->GetOddEvenTotal() : 0;
-        if (SafeFormat::format(shown, text->getText().c_str(), "ii", left, total)) text->setText(shown.c_str());
+        // A text that is not a format of exactly the two counts shows the uses left alone.
+        if (!SafeFormat::format(shown, text->getText().c_str(), "ii", left, total)) shown = std::to_string(left);
+        text->setText(shown.c_str());
     }
     button->addChild(badge, 0, CObjectBoard::tagDICE_COUNT_BADGE);
 }

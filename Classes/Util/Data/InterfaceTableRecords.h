@@ -122,3 +122,7 @@ static_assert(sizeof(stEMBLEM_INFO) == 8, "stEMBLEM_INFO is 8 bytes");
 
 // A champion-league event value of the account model: three integers.
 struct stChampionLeagueEventValue { int32_t value[3]; };
+
+// A voice of the zombie king: a sound file name, NUL-padded in 16 bytes (not always terminated).
+struct stZombieKingVoice { char szFileName[16]; };
+static_assert(sizeof(stZombieKingVoice) == 16, "stZombieKingVoice is 16 bytes");

@@ -230,7 +230,9 @@ public:
     int getActiveChampionEventCount() const;
     int PriceForTreasureItemRevive(int grade) const;
     bool FindTreasureRewardInfo(int stage, int step, TREASURE_ATTACK_REWARD* out) const;
-    std::map<int, int> getZomvieKingVoiceInfo() const;
+    // The zombie king's voices (no load phase fills them; empty means silence).
+    const std::vector<stZombieKingVoice>& getZomvieKingVoiceInfo() const;
+    void setZomvieKingVoiceInfo(std::vector<stZombieKingVoice> voices);
 
     // Failure reports. Each failed file goes to the diagnostic log and to the hook, if set
     // (the developer console and tests read it); players never see it.
@@ -458,7 +460,7 @@ private:
     std::map<int, std::map<int, stAlarmInfo>> m_alarmInfo;
     std::map<int, std::vector<LEAGUE_ICON>> m_leagueIcons;
     std::map<int, stChampionLeagueEventValue> m_championEvents;
-    std::map<int, int> m_zombieKingVoice;  // no load phase fills it
+    std::vector<stZombieKingVoice> m_zombieKingVoice;  // no load phase fills it
     void clearReaderTables();
     struct LoadStep {
         const char* report;

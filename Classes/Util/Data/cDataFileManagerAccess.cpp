@@ -275,8 +275,12 @@ int cDataFileManager::getActiveChampionEventCount() const {
     return static_cast<int>(m_championEvents.size());
 }
 
-std::map<int, int> cDataFileManager::getZomvieKingVoiceInfo() const {
+const std::vector<stZombieKingVoice>& cDataFileManager::getZomvieKingVoiceInfo() const {
     return m_zombieKingVoice;
+}
+
+void cDataFileManager::setZomvieKingVoiceInfo(std::vector<stZombieKingVoice> voices) {
+    m_zombieKingVoice = std::move(voices);
 }
 
 void cDataFileManager::setLoadErrorHook(std::function<void(const std::string&)> hook) {

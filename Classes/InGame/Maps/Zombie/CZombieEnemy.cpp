@@ -5,6 +5,7 @@
 #include <new>
 #include <string>
 
+#include "InGame/CCZqPopupX.h"
 #include "InGame/CCZqSpriteACT.h"
 #include "InGame/MapProcess/SkillMessageSupport.h"
 #include "InGame/Maps/Zombie/CZombiePlayer.h"
@@ -20,30 +21,6 @@ using namespace skillmsg;
 
 namespace {
 
-enum KingTel {
-    TEL_IDLE = 417,
-    TEL_WIN = 418,
-    TEL_TRANSFORM = 419,
-    TEL_DASH_READY = 420,
-    TEL_ATTACK = 423,
-    TEL_SHOT = 424,
-    TEL_CRITICAL_SHOT = 425,
-    TEL_DIE = 426,
-    TEL_DEACTIVE = 427,
-    TEL_RUN = 422,
-    TEL_DASH = 421,
-    TEL_REFRESH = 429,
-    TEL_MOVE = 430,
-    TEL_DASH_MOVE = 431,
-    TEL_SET_POSITION = 432,
-    TEL_GRADE_UP = 433,
-    TEL_TURN_DISPLAY = 437,
-    TEL_DASH_WARNING = 438,
-    TEL_DASH_READY_EFFECT = 439,
-    TEL_TARGET = 441,
-    TEL_TARGET_DELETE = 442,
-    TEL_BRIGHTEN = 443,
-};
 constexpr int kDashAckDelayMs = 1000, kRunAckDelayMs = 500, kDashFocusDelayMs = 1000, kAttackDelayMs = 500;
 
 struct MoveArgs {
@@ -62,7 +39,9 @@ bool bareName(const std::string& name) {
 
 }  // namespace
 
-CZombieEnemy::~CZombieEnemy() = default;
+CZombieEnemy::~CZombieEnemy() {
+    if (m_shadow) m_shadow->release();
+}
 
 ZqString CZombieEnemy::spriteFileOfGrade(int grade) {
     const CRgnInfo* rules = cGlobal::sharedClass()->getRgnInfo();
@@ -117,7 +96,25 @@ bool CZombieEnemy::initZombie(const zombie::stZombiKingInfo* record) {
     m_curBlock = record->iZombiPos;
     m_refreshBlock = record->iZombiPos;
     m_state = kIdle;
+    cZombieBoard* board = cZombieMap::getMapBoard();
+    m_shadow = CCZqSpriteACT::spriteSceneWithFile(kShadowFile, "shadow_char");
+    if (m_shadow) {
+        m_shadow->retain();
+        if (board) {
+            m_shadow->setPosition(getPosition());
+            CObjectBlock* block = squareOf(m_curBlock);
+            board->addChild(m_shadow, block ? block->getPlayerZorder() - 2 : 0);
+        }
+    }
     return true;
+}
+
+void CZombieEnemy::placeShadow(int square) {
+    if (!m_shadow) return;
+    m_shadow->setPosition(getPosition());
+    CObjectBlock* block = squareOf(square);
+    if (engine::Node* parent = m_shadow->getParent())
+        if (block) parent->reorderChild(m_shadow, block->getPlayerZorder() - 2);
 }
 
 void CZombieEnemy::placeOn(int square) {
@@ -130,8 +127,11 @@ void CZombieEnemy::placeOn(int square) {
 void CZombieEnemy::refresh() {
     if (!onMap(m_refreshBlock)) return;
     stopAllActions();
+    if (m_shadow) m_shadow->stopAllActions();
     m_curBlock = m_refreshBlock;
     placeOn(m_curBlock);
+    placeShadow(m_curBlock);
+    updateHpGauge(m_hp, m_maxHp != 0, false);
     if (!isVisible()) setVisible(true);
 }
 
@@ -159,6 +159,7 @@ void CZombieEnemy::ZOMBIE_ENEMY_SET_POSITION(int delayMs, CStateMachine* sender,
     setPosition(block->getBlockPositionByPlayer());
     if (engine::Node* parent = getParent())
         if (CObjectBlock* current = squareOf(m_curBlock)) parent->reorderChild(this, current->getPlayerZorder() - 1);
+    placeShadow(m_curBlock);
 }
 
 void CZombieEnemy::ZOMBIE_ENEMY_TURN_DISPLAY_UI(int delayMs, CStateMachine* sender, int* lengthMs) {
@@ -205,6 +206,17 @@ void CZombieEnemy::changeActivitySprite(const ZqString& name, bool loop, int* le
     if (lengthMs) *lengthMs = static_cast<int>(next->aniGetLength() * 1000.0f);
 }
 
+bool CZombieEnemy::transformTimes(int t, int* jumpStartMs, int* jumpEndMs, float* voiceSeconds) {
+    *jumpStartMs = *jumpEndMs = t;
+    *voiceSeconds = 0;
+    CCZqSpriteACT* transform = getActivitySpr("activity_Transform");
+    if (!transform) return false;
+    *jumpStartMs = t + static_cast<int>(transform->getScriptDelay("Transform", "jumpStart") * 1000.0f);
+    *jumpEndMs = t + static_cast<int>(transform->getScriptDelay("Transform", "jumpend") * 1000.0f);
+    *voiceSeconds = transform->getScriptDelay("Transform", "voiceDelay");
+    return true;
+}
+
 int CZombieEnemy::activityLengthMs(const char* name) {
     CCZqSpriteACT* probe = getActivity(name) ? getActivitySpr(name) : nullptr;
     return probe ? static_cast<int>(probe->aniGetLength() * 1000.0f) : 0;
@@ -226,19 +238,31 @@ void CZombieEnemy::ZOMBIE_ENEMY_ACTIVITY_TRANSFORM(int delayMs, CStateMachine* s
     changeActivitySprite("activity_Transform", false, &length);
     m_state = kTransform;
     if (lengthMs) *lengthMs = length;
+    // The king jumps in: its shadow goes when the jump ends.
+    if (m_shadow && m_shadow->isVisible() && m_activity) {
+        CCZqSpriteACT* shadow = m_shadow;
+        shadow->runAction(engine::Sequence::create({engine::DelayTime::create(m_activity->getScriptDelay("Transform", "jumpend")),
+                                                    engine::Hide::create()}));
+    }
     const int after = length > 0 ? length : 1;
     if (m_dashReady) ZOMBIE_ENEMY_ACTIVITY_DASH_READY(after, this, true);
     else ZOMBIE_ENEMY_ACTIVITY_IDLE(after, this);
+    ZOMBIE_ENEMY_ACTIVE(0, this);
+}
+
+void CZombieEnemy::ZOMBIE_ENEMY_ACTIVE(int delayMs, CStateMachine* sender) {
+    if (delayMs > 0) return post(delayMs, sender, TEL_ACTIVE, nullptr, 0);
     m_active = true;
     if (m_activity) m_activity->runAction(engine::FadeTo::create(0.05f, 255));
 }
 
-void CZombieEnemy::ZOMBIE_ENEMY_ACTIVITY_DASH_READY(int delayMs, CStateMachine* sender, bool loop) {
+void CZombieEnemy::ZOMBIE_ENEMY_ACTIVITY_DASH_READY(int delayMs, CStateMachine* sender, bool loop, int* lengthMs) {
     if (delayMs > 0) {
+        if (lengthMs) *lengthMs = delayMs + activityLengthMs("activity_DASH_ready");
         const uint8_t arg = loop ? 1 : 0;
         return post(delayMs, sender, TEL_DASH_READY, &arg, sizeof arg);
     }
-    changeActivitySprite("activity_DASH_ready", loop, nullptr);
+    changeActivitySprite("activity_DASH_ready", loop, lengthMs);
     m_state = kDashReady;
 }
 
@@ -265,6 +289,7 @@ void CZombieEnemy::ZOMBIE_ENEMY_GRADE_UP(int delayMs, CStateMachine* sender, int
         if (transform) ZOMBIE_ENEMY_ACTIVITY_TRANSFORM(0, this, lengthMs);
         else ZOMBIE_ENEMY_ACTIVITY_IDLE(0, this);
     }
+    if (cZombieBoard* board = cZombieMap::getMapBoard()) board->changeHpGradeBg(grade);
 }
 
 CCZqSpriteACT* CZombieEnemy::addTaggedEffect(const char* file, const char* scene, int z, int tag, bool fadeIn) {
@@ -371,6 +396,7 @@ void CZombieEnemy::ZOMBIE_ENEMY_ACTIVITY_DIE(int delayMs, CStateMachine* sender,
     changeActivitySprite("activity_DIE", false, &length);
     m_state = kDie;
     if (lengthMs) *lengthMs = length;
+    if (m_hpGauge) m_hpGauge->setVisible(false);
     ZOMBIE_ENEMY_DEACTIVE(length > 0 ? length : 1, this);
 }
 
@@ -378,6 +404,7 @@ void CZombieEnemy::ZOMBIE_ENEMY_DEACTIVE(int delayMs, CStateMachine* sender) {
     if (delayMs > 0) return post(delayMs, sender, TEL_DEACTIVE, nullptr, 0);
     m_active = false;
     if (m_activity) m_activity->runAction(engine::FadeTo::create(0.4f, kDeadOpacity));
+    if (m_shadow) m_shadow->runAction(engine::FadeTo::create(0.2f, 0));
 }
 
 // Additive and default blending in turn; the art stays additive until the next activity replaces it.
@@ -468,6 +495,8 @@ void CZombieEnemy::stepZorder() {
     CObjectBlock* block = squareOf(m_curBlock);
     if (!block) return;
     if (engine::Node* parent = getParent()) parent->reorderChild(this, block->getPlayerZorder() - 1);
+    if (m_shadow)
+        if (engine::Node* parent = m_shadow->getParent()) parent->reorderChild(m_shadow, block->getPlayerZorder() - 2);
     block->blockBounce();
 }
 
@@ -490,7 +519,9 @@ void CZombieEnemy::moveZombie(int end, bool reverse) {
     m_destBlock = (end >= 0 && end < n) ? end : 0;
     const bool attacking = checkAttackHumanAtMoveCity(m_destBlock) != 0;
     stopAllActions();
+    if (m_shadow) m_shadow->stopAllActions();
     std::vector<engine::FiniteTimeAction*> steps;
+    std::vector<engine::FiniteTimeAction*> shadowSteps;
     int square = m_curBlock;
     int guard = 0;
     while (square != m_destBlock && n > 0 && guard++ < n) {
@@ -517,9 +548,13 @@ void CZombieEnemy::moveZombie(int end, bool reverse) {
             }
         }));
         steps.push_back(engine::JumpTo::create(seconds, to, height, 1));
+        shadowSteps.push_back(engine::Spawn::createWithTwoActions(
+            engine::MoveTo::create(seconds, to),
+            engine::Sequence::create({engine::ScaleTo::create(seconds / 2, 0.6f, 0.3f), engine::ScaleTo::create(seconds / 2, 1.0f, 1.0f)})));
     }
     steps.push_back(engine::CallFunc::create([this] { moveEnd(); }));
     runAction(engine::Sequence::create(steps));
+    if (m_shadow && !shadowSteps.empty()) m_shadow->runAction(engine::Sequence::create(shadowSteps));
 }
 
 void CZombieEnemy::moveEnd() {
@@ -543,6 +578,11 @@ void CZombieEnemy::OnMessage(defaulTel* tel) {
     if (!tel) return;
     CStateMachine* from = tel->sender;
     switch (tel->msgId) {
+    case TEL_CREATE_HP:
+    case TEL_UPDATE_HP:
+    case TEL_HP_EFFECT_HEAL:
+    case TEL_GRADEUP_ALARM: return onHpMessage(tel);
+    case TEL_ACTIVE: return ZOMBIE_ENEMY_ACTIVE(0, from);
     case TEL_IDLE: return ZOMBIE_ENEMY_ACTIVITY_IDLE(0, from);
     case TEL_TRANSFORM: return ZOMBIE_ENEMY_ACTIVITY_TRANSFORM(0, from, nullptr);
     case TEL_WIN: return ZOMBIE_ENEMY_ACTIVITY_WIN(0, from);

@@ -6,6 +6,9 @@
 #include "InGame/Maps/Zombie/ZombieRecords.h"
 #include "Util/CStateMachine.h"
 
+class CCZqPopupX;
+class CCZqSprite;
+
 class CZombieEnemy : public CStateMachine {
 public:
     static constexpr const char* kDefaultFile = "spr/ZombieKing_00.zqspr";
@@ -23,8 +26,22 @@ public:
     static constexpr const char* kTurnFile = "spr/GameZombieTurn.zqspr";
     static constexpr const char* kEffectFile = "spr/GameEffect_ZombieCharacter.zqspr";
     static constexpr const char* kBuffFile = "spr/GameEffectBuff.zqspr";
+    static constexpr const char* kHpGaugeFile = "spr/ZombieHpGauge.zqspr";
+    static constexpr const char* kInfectMarkFile = "spr/GameEffectInfectMark.zqspr";
+    static constexpr const char* kShadowFile = "spr/GameCharPanColor.zqspr";
     static constexpr int kTagTurnBelow = 2002, kTagTurnAbove = 2003, kTagDashWarning = 2004, kTagDashReadyBack = 2005,
-                         kTagDashReadyFront = 2006, kTagTargetMark = 2009;
+                         kTagDashReadyFront = 2006, kTagHeal = 2007, kTagGradeUpAlarm = 2008, kTagTargetMark = 2009;
+    static constexpr int kHpGaugeZ = 6;
+    static constexpr int kTagBlinkFront = 10000, kTagBlinkMiddle = 10001, kTagBlinkTrailing = 10002;
+    // The king's own telegrams.
+    enum Tel {
+        TEL_IDLE = 417, TEL_WIN = 418, TEL_TRANSFORM = 419, TEL_DASH_READY = 420, TEL_DASH = 421, TEL_RUN = 422,
+        TEL_ATTACK = 423, TEL_SHOT = 424, TEL_CRITICAL_SHOT = 425, TEL_DIE = 426, TEL_DEACTIVE = 427,
+        TEL_ACTIVE = 428, TEL_REFRESH = 429, TEL_MOVE = 430, TEL_DASH_MOVE = 431, TEL_SET_POSITION = 432,
+        TEL_GRADE_UP = 433, TEL_CREATE_HP = 434, TEL_UPDATE_HP = 435, TEL_HP_EFFECT_HEAL = 436,
+        TEL_TURN_DISPLAY = 437, TEL_DASH_WARNING = 438, TEL_DASH_READY_EFFECT = 439, TEL_GRADEUP_ALARM = 440,
+        TEL_TARGET = 441, TEL_TARGET_DELETE = 442, TEL_BRIGHTEN = 443,
+    };
 
     void OnMessage(defaulTel* tel) override;
     // Current square from the refresh square, the king at its piece position, shown.
@@ -40,7 +57,8 @@ public:
     void ZOMBIE_ENEMY_ACTIVITY_IDLE(int delayMs, CStateMachine* sender);
     // Shows the king with its transform; afterwards dash ready or idle. lengthMs gets its end.
     void ZOMBIE_ENEMY_ACTIVITY_TRANSFORM(int delayMs, CStateMachine* sender, int* lengthMs);
-    void ZOMBIE_ENEMY_ACTIVITY_DASH_READY(int delayMs, CStateMachine* sender, bool loop);
+    // The dash-ready look (looping when asked); lengthMs (may be null) gets its end.
+    void ZOMBIE_ENEMY_ACTIVITY_DASH_READY(int delayMs, CStateMachine* sender, bool loop, int* lengthMs = nullptr);
     void ZOMBIE_ENEMY_ACTIVITY_WIN(int delayMs, CStateMachine* sender);
     // The dash warning "!" over the king; lengthMs gets its end.
     void ZOMBIE_ENEMY_DASH_WARNING_EFFECT(int delayMs, CStateMachine* sender, int* lengthMs);
@@ -68,10 +86,34 @@ public:
     static constexpr unsigned kBlendSrcAlpha = 0x0302, kBlendOne = 1;
     void ZOMBIE_ENEMY_ATTACK_BRIGHTEN_EFFECT(int delayMs, CStateMachine* sender);
 
+    // ---- the gauge over the king ----
+    // The gauge at the king art's gauge bound with its three bars and numbers (a new one replaces
+    // the old); the HP is kept also without it.
+    void createZombieHp(int hp, int maxHp);
+    void ZOMBIE_ENEMY_CREATE_HP(int delayMs, CStateMachine* sender, int hp, int maxHp);
+    // Counts the HP number to hp, shows the change as a fading number (a rise with healEffect, a
+    // fall with damageEffect), moves the bars and blinks them at a tenth or less. Returns 400.
+    int updateHpGauge(int hp, bool healEffect, bool damageEffect);
+    void ZOMBIE_ENEMY_UPDATE_HP(int delayMs, CStateMachine* sender, int hp, bool healEffect, bool damageEffect);
+    void ZOMBIE_ENEMY_HP_EFFECT_HEAL(int delayMs, CStateMachine* sender);
+    // "-damage" over the king for 2 s, higher or lower by where the king stands.
+    void dispalyTotalDamage(int damage);
+    // The height of the total-damage number on a square of a board with perSide squares a side.
+    static float totalDamageY(int perSide, int square);
+    // The infection mark of a grade-up; lengthMs gets its end.
+    void ZOMBIE_ENEMY_GRADEUP_ALARM(int delayMs, CStateMachine* sender, int grade, int* lengthMs);
+    void ZOMBIE_ENEMY_ACTIVE(int delayMs, CStateMachine* sender);
+    CCZqPopupX* getHpGauge() const { return m_hpGauge; }
+    CCZqSprite* getHpBar(int i) const { return i >= 0 && i < 3 ? m_bars[i] : nullptr; }
+    CCZqSpriteACT* getShadow() const { return m_shadow; }
+
     // The slot of a human piece standing on the square (never on a laboratory or the island), or 0.
     int checkAttackHumanAtMoveCity(int square) const;
     // The board side 1-4 of the square, the opposite side in reverse.
     static int getDirectionLineNum(int square, bool reverse);
+    // When the transform's jump starts and ends, in ms from a start time t, and its voice delay in
+    // seconds; false (both times t) without the transform's art.
+    bool transformTimes(int t, int* jumpStartMs, int* jumpEndMs, float* voiceSeconds);
     // Switches the activity sprite; nothing changes without the activity's art.
     void changeActivitySprite(const ZqString& name, bool loop, int* lengthMs);
     // The duration and height of a step with `left` squares still to go after it.
@@ -114,6 +156,9 @@ private:
     void dashStep();
     void moveEnd();
     int nextSquare(int square) const;
+    void onHpMessage(defaulTel* tel);
+    // The shadow at the king's position, one drawing order below it.
+    void placeShadow(int square);
     // An effect of a file under its tag (replacing the old one) at a z-order; null without art.
     CCZqSpriteACT* addTaggedEffect(const char* file, const char* scene, int z, int tag, bool fadeIn);
 
@@ -134,4 +179,7 @@ private:
     int m_hp = -1;
     int m_maxHp = -1;
     CCZqSpriteACT* m_activity = nullptr;
+    CCZqPopupX* m_hpGauge = nullptr;          // a child of the king
+    CCZqSprite* m_bars[3] = {};               // "gauge2_hp", "gauge2_hp2", "gauge2_hp3", in the gauge
+    CCZqSpriteACT* m_shadow = nullptr;        // a child of the board, retained while the king lives
 };

@@ -40,7 +40,10 @@ struct SScDashBeginTarget { int32_t iDashGrade, iDashStartPos, iDashEndPos, iMov
 
 struct SCsZombikingAttack { int32_t iSvrPNum; float fDiceGageCount; int32_t iDiceFuncKind; };
 struct SCsZombieAck { int32_t iSvrPNum; };  // 6063-6068
+// The arguments of the HP gauges' creation telegrams.
+struct HpArgs { int32_t hp, maxHp; };
 #pragma pack(pop)
+static_assert(sizeof(HpArgs) == 8, "two ints");
 
 static_assert(sizeof(stZombiKingInfo) == 28, "stZombiKingInfo is 28 bytes");
 static_assert(sizeof(SScZombiKingCreate) == 36, "SScZombiKingCreate is 36 bytes");

@@ -153,7 +153,7 @@ void cElevatorZombie::OnCommand(engine::Node*, void* name) {
         return;
     }
     for (int floor = 1; floor <= kFloors; ++floor) {
-        if (std::strcmp(command, named("<btn>Btn_%d", floor).c_str())) continue;
+        if (std::strcmp(command, named("<btn>Btn_%d", floor).c_str()) != 0) continue;
         // The elevator never rides to the floor it stands on.
         if (floor == m_iCurrentFloor) return;
         refreshElevatorBtn(false);

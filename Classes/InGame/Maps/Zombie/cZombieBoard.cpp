@@ -1,8 +1,10 @@
 #include "InGame/Maps/Zombie/cZombieBoard.h"
 #include "InGame/MapProcess/MapFactory.h"
 
+#include <cstdio>
 #include <new>
 
+#include "InGame/CCZqPopupX.h"
 #include "InGame/CCZqSpriteACT.h"
 #include "InGame/MapProcess/SkillMessageSupport.h"
 #include "InGame/Maps/Zombie/CZombieCityInfoPopUp.h"
@@ -11,6 +13,8 @@
 #include "InGame/Maps/Zombie/CZombieUIHud.h"
 #include "InGame/Maps/Zombie/cZombieBlock.h"
 #include "InGame/Maps/Zombie/cZombieMap.h"
+#include "Script/cScriptSystem.h"
+#include "Script/cScriptZombieMap.h"
 #include "engine/ActionEase.h"
 #include "engine/ActionInterval.h"
 
@@ -44,6 +48,13 @@ bool cZombieBoard::initBoard(int mapKind) {
     setAllPlayerVisible(false);
     const int empty[3] = {0, 0, 0};
     setServerQueue(empty);
+    removeChildByTag(kTagDiceInfo);
+    if (CCZqPopupX* panel = addPanel(kPanelFile, "dice_info", false, kDiceInfoOrder, kTagDiceInfo))
+        for (int i = 1; i <= 3; ++i) {
+            char name[24];
+            std::snprintf(name, sizeof name, "<scene>dice_cs%d", i);
+            if (engine::Node* mark = panel->getControlX(name)) mark->setVisible(false);
+        }
     return built;
 }
 
@@ -109,7 +120,7 @@ void cZombieBoard::BOARD_ZOMBIEKING_ATTACK_EFFECT(int delayMs, CStateMachine* se
 void cZombieBoard::OnMessage(defaulTel* tel) {
     if (!tel) return;
     CObjectBoard::OnMessage(tel);
-    if (onNoticeMessage(tel)) return;
+    if (onNoticeMessage(tel) || onPanelMessage(tel) || onLineAttackMessage(tel)) return;
     switch (tel->msgId) {
     case TEL_ZOMBIEKING_FOCUS: {
         int32_t values[2] = {0, 0};
@@ -134,7 +145,13 @@ void cZombieBoard::OnMessage(defaulTel* tel) {
     case TEL_CHANGE_PANNEL_GAMEEND_REMAIN_TURN: return onRemainTurnMessage(tel);
     case TEL_CREATE_ZOMBIEKING_HP:
     case TEL_UPDATE_ZOMBIEKING_HP: return onHpMessage(tel);
-    case TEL_ZOMBIEKING_ATTACK_DICE_THROW_DONE: return BOARD_ZOMBIEKING_ATTACK_DICE_THROW_DONE(0, tel->sender);
+    case TEL_ZOMBIEKING_ATTACK_DICE_THROW_DONE:
+        // The scripted match plays the end of the throw its own way.
+        if (g_pScriptSystem && g_pScriptSystem->IsScriptLayer()) {
+            if (cScriptZombieMap* hook = g_pScriptSystem->getScriptZombie()) hook->throwAttackDiceDoneFirst();
+            return;
+        }
+        return BOARD_ZOMBIEKING_ATTACK_DICE_THROW_DONE(0, tel->sender);
     default: return;
     }
 }

@@ -30,7 +30,14 @@ public:
     enum Tel { TEL_ZOMBIEKING_ATTACK_EFFECT = 368, TEL_ZOMBIEKING_ATTACK_UI_EFFECT = 369, TEL_ZOMBIEKING_ATTACK_VISIBLE_DICE_BTN = 370, TEL_ZOMBIEKING_ATTACK_DICE_THROW = 371, TEL_ZOMBIEKING_ATTACK_DICE_THROW_DONE = 372,
                TEL_ZOMBIEKING_APPEAR_UI_EFFECT = 373, TEL_ZOMBIEKING_APPEAR_MOVE_BEGIN_UI = 374, TEL_ZOMBIEKING_GRADE_UP_UI = 375,
                TEL_ZOMBIEKING_DASH_READY_UI = 376, TEL_GAMEEND_REMAIN_TURN_UI = 377, TEL_TRANS_ZOMBIE_UI = 378,
-               TEL_CREATE_ZOMBIEKING_HP = 391, TEL_UPDATE_ZOMBIEKING_HP = 392, TEL_CHANGE_PANNEL_GAMEEND_REMAIN_TURN = 395, TEL_ZOMBIEKING_FOCUS = 396 };
+               TEL_QUEUE_DICEINFO_UPDATE = 379, TEL_QUEUE_DICEINFO_BEFOR_UPDATE = 380, TEL_ATTACK_QUEUE_DICEINFO_EFFECT = 381,
+               TEL_DICEINFO_EFFECT_IDLE = 382, TEL_DICEINFO_EFFECT_IDLE_BUFF = 383, TEL_DICEINFO_EFFECT_IDLE_RESULT = 384,
+               TEL_DICEINFO_EFFECT_MULTIPLE_ATTACK = 385, TEL_DICEINFO_EFFECT_POWER_PLANT_RESULT = 386,
+               TEL_DICEINFO_EFFECT_RESULT = 387, TEL_DICEINFO_EFFECT_UPDATE = 388, TEL_DICEINFO_EFFECT_DELETE = 389,
+               TEL_ZOMBIEKING_ATTACK_LINE_TARGET = 390,
+               TEL_CREATE_ZOMBIEKING_HP = 391, TEL_UPDATE_ZOMBIEKING_HP = 392, TEL_DISPLAY_TOTAL_DAMAGE = 394,
+               TEL_CHANGE_PANNEL_GAMEEND_REMAIN_TURN = 395, TEL_ZOMBIEKING_FOCUS = 396, TEL_OUTSIDEIN_MONEY = 397,
+               TEL_INSIDEOUT_MONEY = 398 };
 
     // ---- the notices of the king's events ----
     // Plain notices close themselves after their length on the match scene (drawing order
@@ -127,6 +134,74 @@ public:
     // The end of the throw: the attack's steps, then the acknowledgement 6063.
     void BOARD_ZOMBIEKING_ATTACK_DICE_THROW_DONE(int delayMs, CStateMachine* sender);
     void throwAttackDiceEnd(engine::Node* node);
+    // The throw of an attack's two dice for its player (the scripted match's throw): the dice,
+    // their card look, the dash cancel and the attacker are kept; the queue is left as it is.
+    void throwAttackDiceOnly(const zombie::SScZombikingAttack& m);
+    // The bonus of the current attack: the server's critical damage and the attacker's squares.
+    int attackBonus();
+    // The odd/even choice and its flags back to their start.
+    void resetAttackOddEven() {
+        m_oddEven.clear();
+        m_oddEven.recordChoice = 1;
+    }
+    bool getCardDice() const { return m_bCardDice; }
+    // Arms the odd/even choice of the attack dice (mirror images of each other).
+    void pressAttackOddButton(engine::Ref* sender);
+    void pressAttackEvenButton(engine::Ref* sender);
+    // The gauge's start and stop switch the attack panel's idle looks.
+    void playingDiceGauge() override;
+    void stopDiceGauge() override;
+    // When the attack's damage reaches the king after a throw, in ms (0 without the art).
+    int GetZombieKingAttackHudUIUpdateDelay() override;
+
+    // ---- the attack-dice panels ----
+    static constexpr const char* kPanelFile = "spr/m7/GameEffectDiceinfo.zqspr";
+    static constexpr const char* kPanelEffectFile = "spr/GameEffectDiceinfo.zqspr";
+    static constexpr int kTagDiceInfo = 5975, kTagAttackPanel = 5976, kTagSameHint = 5977, kTagNumberAni = 5978,
+                         kTagKillPreview = 5979, kTagTotal = 5980, kTagSameMark = 5981, kTagQueueCount = 5984,
+                         kTagMultipleText = 5985, kTagPowerPlantText = 5986, kTagLastPanel = 5986;
+    static constexpr int kDiceInfoOrder = 3001, kPanelOrder = 3002, kPanelTopOrder = 3003;
+    // The queue as the server sent it (UPDATE) or as the board plays it (BEFOR_UPDATE) on the
+    // dice-info panel.
+    void BOARD_QUEUE_DICEINFO_UPDATE(int delayMs, CStateMachine* sender);
+    void BOARD_QUEUE_DICEINFO_BEFOR_UPDATE(int delayMs, CStateMachine* sender);
+    // The attack panel opens with the queue and the kill preview; its idle look follows after its
+    // length in whole seconds.
+    void BOARD_ATTACK_QUEUE_DICEINFO_EFFECT(int delayMs, CStateMachine* sender, int attacker);
+    void BOARD_ATTACK_QUEUE_DICEINFO_EFFECT_IDLE(int delayMs, CStateMachine* sender, bool unused = false, int* notWritten = nullptr);
+    void BOARD_ATTACK_QUEUE_DICEINFO_EFFECT_IDLE_BUFF(int delayMs, CStateMachine* sender, int* notWritten = nullptr);
+    // The throw's sums counted one after another; lengthMs grows by their lengths and the delay.
+    void BOARD_ATTACK_QUEUE_DICEINFO_EFFECT_IDLE_RESULT(int delayMs, CStateMachine* sender, int* lengthMs);
+    void BOARD_ATTACK_QUEUE_DICEINFO_EFFECT_MULTIPLE_ATTACK(int delayMs, CStateMachine* sender, int grade, int* lengthMs);
+    void BOARD_ATTACK_QUEUE_DICEINFO_EFFECT_POWER_PLANT_RESULT(int delayMs, CStateMachine* sender, int grade, int bonus,
+                                                            int* lengthMs);
+    void BOARD_ATTACK_QUEUE_DICEINFO_EFFECT_RESULT(int delayMs, CStateMachine* sender, int* lengthMs);
+    void BOARD_ATTACK_QUEUE_DICEINFO_EFFECT_UPDATE(int delayMs, CStateMachine* sender, int* lengthMs);
+    void BOARD_ATTACK_QUEUE_DICEINFO_EFFECT_DELETE(int delayMs, CStateMachine* sender);
+    // The kill-preview panel of an attack turn (z-order 3002, tag 5979) when any sum kills.
+    void showKillPreview(int attacker);
+    // The texts of the kill-preview panel: the key's text used as a format of exactly its
+    // integers, else the numbers alone.
+    static std::string formatNumbers(const char* key, int first, int second, int count);
+    void callBackTriggerDiceAttackFirstNum(engine::Node* node, void* event);
+    void callBackTriggerDiceAttackSecondNum(engine::Node* node, void* event);
+    void callBackTriggerDiceAttackThirdNum(engine::Node* node, void* event);
+    void callBackEndMultiAttack();
+    void callBackEndPowerPlantAttack();
+    static int multiplierOfGrade(int grade);
+
+    // ---- the line attack on the king ----
+    static constexpr const char* kLineAttackFile = "spr/ZombieLineAttack.zqspr";
+    static constexpr int kLineAttackOrder = 5974;
+    // The scene of the line attack on a king standing on the square for an attack grade.
+    static std::string lineAttackScene(int square, int grade);
+    void BOARD_ZOMBIEKING_ATTACK_LINE_TARGET(int delayMs, CStateMachine* sender, int square, int grade, int* lengthMs);
+    // The line attack's events: the shot, the flash and each share of the damage.
+    void lineAttackEvent(engine::Node* node, void* event);
+    void BOARD_DISPLAY_TOTAL_DAMAGE(int delayMs, CStateMachine* sender, int damage);
+    void BOARD_OUTSIDEIN_MONEY(int delayMs, CStateMachine* sender, float length, bool removeAtEnd, float lifetime);
+    void BOARD_INSIDEOUT_MONEY(int delayMs, CStateMachine* sender, float length);
+
     // Every joined player's piece and the sprite it keeps one drawing order below itself.
     void setAllPlayerVisible(bool visible);
 
@@ -161,6 +236,21 @@ private:
     void onHpMessage(defaulTel* tel);
     bool onNoticeMessage(defaulTel* tel);
     void onRemainTurnMessage(defaulTel* tel);
+    bool onPanelMessage(defaulTel* tel);
+    bool onLineAttackMessage(defaulTel* tel);
+    void pressAttackOddEven(bool even);
+    // The attack-dice roll button with its attack scenes and callback.
+    void armAttackRollButton();
+
+    // The sums of a queue in the number slots of a panel: "<slotFmt>" 1-3 get sceneFmt of each
+    // entry above 0 (played when asked), "<scene>dice_cs%d" shows for them; markNext marks the
+    // first empty entry with "Num_ani".
+    void showQueueNumbers(CCZqPopupX* panel, const char* slotFmt, const int queue[3], const char* sceneFmt, bool play,
+                          bool markNext);
+    CCZqPopupX* addPanel(const char* file, const char* scene, bool loop, int order, int tag);
+    void removePanels(int firstTag, int lastTag);
+    int bestPreview() const;
+    void showRunningTotal(int total);
     CCZqPopupX* showPlainNotice(const char* file, const char* scene);
     void playQueuedNotice(int id, bool queued, int first, int second, const char* file, const char* scene,
                           const char* textKey, int turns, int* lengthMs);

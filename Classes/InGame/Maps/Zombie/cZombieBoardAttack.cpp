@@ -15,6 +15,9 @@
 #include "Util/Account/cPlayer.h"
 #include "Util/Data/CRgnInfo.h"
 #include "Util/Data/PosType.h"
+#include "Net/Client/cNet.h"
+#include "Script/cScriptSystem.h"
+#include "Util/Account/PlayerRecords.h"
 
 using namespace skillmsg;
 
@@ -22,6 +25,9 @@ namespace {
 constexpr int kOptionSameTwo = 162, kOptionSameThree = 163, kOptionCritical = 152;
 constexpr int kThrowDoneDelayMs = 1000;
 constexpr int kStepMs = 1000;
+constexpr int kHitDelayExtraMs = 2000;
+// The tutorial's two controls over the choice buttons.
+constexpr int kScriptCtrlFirst = 300, kScriptCtrlSecond = 302;
 // The dice number stands where the base board shows it.
 const engine::Vec2 kNumberAt(105.0f, 825.0f);
 
@@ -68,16 +74,69 @@ void cZombieBoard::BOARD_ZOMBIEKING_ATTACK_VISIBLE_DICE_BTN(int delayMs, CStateM
     m_pEvenBtn->removeChildByTag(tagDICE_COUNT_BADGE);
     cPlayer* player = helper()->GetMyControlPlayerInfoByServerPnum(serverPnum);
     if (player && player->GetOddEvenRemain() > 0) setEnableOddEvenButton(true);
-    setEnableOddEvenBuySprite(m_pOddBtn, m_pEvenBtn, &CObjectBoard::pressOddButton, &CObjectBoard::pressEvenButton,
-                              kDiceBtnSprFile);
+    setEnableOddEvenBuySprite(m_pOddBtn, m_pEvenBtn, static_cast<OddEvenPress>(&cZombieBoard::pressAttackOddButton),
+                              static_cast<OddEvenPress>(&cZombieBoard::pressAttackEvenButton), kDiceBtnSprFile);
     m_pDiceBtn->setEnabled(true);
-    m_pDiceBtn->setMultiSceneOfFile(kAttackBtnFile, "Roll_Conquer", "Roll_s_Conquer", "Roll_d_Conquer");
-    m_pDiceBtn->setTarget(this, static_cast<OddEvenPress>(&cZombieBoard::pressAttackDiceButton));
-    if (CCZqSprite* normal = m_pDiceBtn->getNormalSprite()) normal->aniSetPlayLoop(true);
+    armAttackRollButton();
     if (m_pDiceMenu) {
         m_pDiceMenu->stopAllActions();
         m_pDiceMenu->runAction(CCZqRecurseFadeTo::actionWithDuration(0.4f, 255, false, false));
     }
+}
+
+void cZombieBoard::armAttackRollButton() {
+    if (!m_pDiceBtn) return;
+    m_pDiceBtn->setMultiSceneOfFile(kAttackBtnFile, "Roll_Conquer", "Roll_s_Conquer", "Roll_d_Conquer");
+    m_pDiceBtn->setTarget(this, static_cast<OddEvenPress>(&cZombieBoard::pressAttackDiceButton));
+    if (CCZqSprite* normal = m_pDiceBtn->getNormalSprite()) normal->aniSetPlayLoop(true);
+}
+
+void cZombieBoard::pressAttackOddButton(engine::Ref*) { pressAttackOddEven(false); }
+void cZombieBoard::pressAttackEvenButton(engine::Ref*) { pressAttackOddEven(true); }
+
+void cZombieBoard::pressAttackOddEven(bool even) {
+    const bool scripted = g_pScriptSystem && g_pScriptSystem->IsScriptLayer();
+    if (scripted && (!g_pScriptSystem->isCtrlActive() || g_pScriptSystem->GetCtrl(kScriptCtrlFirst) == 0 ||
+                     g_pScriptSystem->GetCtrl(kScriptCtrlSecond) == 1))
+        return;
+    CCZqMenuItemSprite* mine = even ? m_pEvenBtn : m_pOddBtn;
+    CCZqMenuItemSprite* other = even ? m_pOddBtn : m_pEvenBtn;
+    const char* name = even ? "Even" : "Odd";
+    const char* nameSelected = even ? "Even_s" : "Odd_s";
+    uint8_t& mineSelected = even ? m_oddEven.evenSelected : m_oddEven.oddSelected;
+    uint8_t& otherSelected = even ? m_oddEven.oddSelected : m_oddEven.evenSelected;
+    if (m_oddEven.recordChoice) m_oddEven.choice = even ? 2 : 1;
+    if (!m_oddEven.counted) UseDiceOddEvenProcess(true);
+    if (mineSelected) {
+        changeButtonSelectSprite(mine, name, nameSelected, true);
+        if (mine) mine->removeChildByTag(tagDICE_COUNT_BADGE);
+        mineSelected = 0;
+        if (m_oddEven.counted && !otherSelected) UseDiceOddEvenProcess(false);
+        if (!otherSelected) armAttackRollButton();
+    } else {
+        if (m_pDiceBtn) {
+            if (even) m_pDiceBtn->setMultiSceneOfFile(kDiceBtnSprFile, "even_roll", "even_roll_s", "even_roll_d");
+            else m_pDiceBtn->setMultiSceneOfFile(kDiceBtnSprFile, "odd_roll", "odd_roll_s", "odd_roll_d");
+            if (CCZqSprite* normal = m_pDiceBtn->getNormalSprite()) normal->aniSetPlayLoop(true);
+        }
+        if (other) other->removeChildByTag(tagDICE_COUNT_BADGE);
+        changeButtonSelectSprite(mine, nameSelected, name, true);
+        addOddEvenCountBadge(mine, even, helper()->GetMyControlPlayerInfoByNowTurn());
+        mineSelected = 1;
+        if (otherSelected && other) {
+            // The other button lets go through its own press, which must not change the choice.
+            m_oddEven.recordChoice = 0;
+            changeButtonSelectSprite(other, even ? "Odd" : "Even", even ? "Odd_s" : "Even_s", true);
+            other->activate();
+            m_oddEven.recordChoice = 1;
+        }
+        if (scripted) {
+            g_pScriptSystem->SetCtrl(kScriptCtrlSecond, 1);
+            if (mine) mine->setEnabled(false);
+        }
+    }
+    if (cPlayer* player = helper()->GetMyControlPlayerInfoByNowTurn())
+        cNet::sharedClass()->SendCS_USE_DICE_FUNC(player->GetUserInfo()->UNum, player->GetPlayerNum(), m_oddEven.choice);
 }
 
 void cZombieBoard::pressAttackDiceButton(engine::Ref*) {
@@ -180,15 +239,19 @@ cZombieBoard::KillPreview cZombieBoard::killPreview(int serverPnum) {
 void cZombieBoard::BOARD_ZOMBIEKING_ATTACK_DICE_THROW(int delayMs, CStateMachine* sender,
                                                      const zombie::SScZombikingAttack& m) {
     if (delayMs > 0) return post(delayMs, sender, TEL_ZOMBIEKING_ATTACK_DICE_THROW, m);
+    pushLocalQueue(m.iThrowDiceNum[0] + m.iThrowDiceNum[1]);
+    m_criticalDamage = m.iCriticalDamage;
+    throwAttackDiceOnly(m);
+    if (m_pDiceBtn) m_pDiceBtn->unselected();
+}
+
+void cZombieBoard::throwAttackDiceOnly(const zombie::SScZombikingAttack& m) {
     m_nFirstDice = m.iThrowDiceNum[0];
     m_nSecondDice = m.iThrowDiceNum[1];
     m_bCardDice = m.applyAbilityDiceGage != 0;
-    pushLocalQueue(m_nFirstDice + m_nSecondDice);
     m_attacker = m.iSrvPNum;
-    m_criticalDamage = m.iCriticalDamage;
     m_dashCancel = m.bIsDashCancel != 0;
     throwDice(helper()->GetPNum_ByServPN(m.iSrvPNum), static_cast<DiceEndStep>(&cZombieBoard::throwAttackDiceEnd));
-    if (m_pDiceBtn) m_pDiceBtn->unselected();
 }
 
 void cZombieBoard::throwAttackDiceEnd(engine::Node*) {
@@ -213,17 +276,72 @@ void cZombieBoard::BOARD_ZOMBIEKING_ATTACK_DICE_THROW_DONE(int delayMs, CStateMa
     const int scene = sumScene(end, base, m_nFirstDice, m_nSecondDice);
     if (end && scene >= 0 && end->setScene(scene, true)) {
         end->setPosition(kNumberAt);
+        end->setVolatilize(true);
         end->playAnimationVisible(true, false);
         addChild(end, ZORDER_DICE_NUMBER);
-        removeChildByTag(5055);
-        removeChildByTag(5056);
+        removeChildByTag(tagDICE_FIRST);
+        removeChildByTag(tagDICE_SECOND);
         int t = static_cast<int>(end->aniGetLength() * 1000.0f);
         BOARD_INVISIBLE_DICE_BTN(t, this);
-        king->ZOMBIE_ENEMY_ATTACK_TARGET_EFFECT_DELETE(t, this);
-        if (m_attackGrade > 3) t += kStepMs;  // the multiple attack's second
-        t += kStepMs;                          // the closing second
+        BOARD_ATTACK_QUEUE_DICEINFO_EFFECT_IDLE_RESULT(t, this, &t);
+        const int bonus = attackBonus();
+        int m = t;
+        if (m_attackGrade > 3) {
+            BOARD_ATTACK_QUEUE_DICEINFO_EFFECT_MULTIPLE_ATTACK(t, this, m_attackGrade, &t);
+            m = t;
+            t += kStepMs;
+        }
+        if (bonus > 0) {
+            BOARD_ATTACK_QUEUE_DICEINFO_EFFECT_POWER_PLANT_RESULT(t, this, m_attackGrade, bonus, &t);
+            m = t;
+        }
+        t += kStepMs;
+        BOARD_ATTACK_QUEUE_DICEINFO_EFFECT_RESULT(t, this, nullptr);
+        BOARD_QUEUE_DICEINFO_BEFOR_UPDATE(t, this);
+        king->ZOMBIE_ENEMY_ATTACK_TARGET_EFFECT_DELETE(m, this);
+        BOARD_ZOMBIEKING_ATTACK_LINE_TARGET(m, this, king->getCurBlock(), m_attackGrade, &t);
+        BOARD_ATTACK_QUEUE_DICEINFO_EFFECT_UPDATE(t, this, nullptr);
+        BOARD_ATTACK_QUEUE_DICEINFO_EFFECT_DELETE(t, this);
+        BOARD_UPDATE_ZOMBIEKING_HP(t, this, king->getPendingHp(), false, false, false);
+        if (m_dashCancel && king->getPendingHp() > 0) king->ZOMBIE_ENEMY_ACTIVITY_IDLE(t, this);
+        if (king->getPendingHp() <= 0) king->ZOMBIE_ENEMY_ACTIVITY_DIE(t, this, &t);
         map->SEND_NET_ATTACK_DONE_THROW_DONE(t, this);
     }
-    m_oddEven.clear();
-    m_oddEven.recordChoice = 1;
+    resetAttackOddEven();
+}
+
+// The critical damage the server gave, plus the attacker's bonus (without the king's own critical
+// value when the server gave one).
+int cZombieBoard::attackBonus() {
+    int bonus = m_criticalDamage;
+    if (m_attacker >= 0 && m_attacker <= 3) bonus += getZombieKingAttackTotalRiseDamage(m_attacker, m_criticalDamage > 0);
+    return bonus;
+}
+
+int cZombieBoard::GetZombieKingAttackHudUIUpdateDelay() {
+    CCZqSpriteACT* end = CCZqSpriteACT::spriteWithFile(kDiceNumSprFile);
+    const int scene = sumScene(end, m_bCardDice ? "end_1_card" : "end_1", m_nFirstDice, m_nSecondDice);
+    cZombieMap* map = cZombieMap::getMapProcess();
+    CZombieEnemy* king = map ? map->GetZombieEnemy() : nullptr;
+    CObjectBlock* square = king ? squareOf(king->getCurBlock()) : nullptr;
+    if (!end || scene < 0 || !end->setScene(scene, true) || !king || !square) return 0;
+    const std::string lineScene = lineAttackScene(king->getCurBlock(), m_attackGrade);
+    CCZqSpriteACT* line = CCZqSpriteACT::spriteMultiSceneWithFile(kLineAttackFile, lineScene.c_str());
+    if (!line) return 0;
+    const int c = static_cast<int>(end->aniGetLength() * 1000.0f);
+    int r = c, g = c;
+    if (m_attackGrade == 4 || m_attackGrade == 5) {
+        const char* times = m_attackGrade == 4 ? "x2" : "x3";
+        CCZqSpriteACT* sign = CCZqSpriteACT::spriteMultiSceneWithFile(kPanelEffectFile, times);
+        r = c + (sign ? static_cast<int>(sign->getScriptDelay(times, "damagefont") * 1000.0f) : 0);
+    }
+    if (m_attackGrade >= 4) g = r + kStepMs;
+    if (attackBonus() > 0) {
+        CCZqSpriteACT* text = CCZqSpriteACT::spriteMultiSceneWithFile(kPanelFile, "power_plant_text");
+        if (!text) return 0;
+        CCZqSpriteACT* total = CCZqSpriteACT::spriteMultiSceneWithFile(kPanelFile, "EFT_num_bonus_attack");
+        g += static_cast<int>(text->aniGetLength() * 1000.0f) + (total ? static_cast<int>(total->aniGetLength() * 1000.0f) : 0);
+        r = g + kStepMs;
+    }
+    return r + static_cast<int>(line->getScriptDelay(lineScene.c_str(), "InsideOutMoney") * 1000.0f) + kHitDelayExtraMs;
 }

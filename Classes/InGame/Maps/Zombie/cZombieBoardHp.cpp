@@ -13,16 +13,14 @@
 
 namespace {
 
+using zombie::HpArgs;
+
 #pragma pack(push, 1)
-struct HpArgs {
-    int32_t hp, maxHp;
-};
 struct HpUpdateArgs {
     int32_t hp;
     uint8_t heal, unused, trailing;
 };
 #pragma pack(pop)
-static_assert(sizeof(HpArgs) == 8, "two ints");
 static_assert(sizeof(HpUpdateArgs) == 7, "an int and three flags");
 
 cImgNumber* numberOf(CCZqPopupX* panel, const char* name) { return dynamic_cast<cImgNumber*>(panel->getControlX(name)); }
@@ -35,6 +33,7 @@ void cZombieBoard::createZombieKingHp(int hp, int maxHp) {
     m_hpPanel = nullptr;
     m_gaugeHp = m_gaugeHp2 = m_gaugeHp3 = nullptr;
     if (CCZqPopupX* panel = CCZqPopupX::simplePopup(kHpGaugeFile, "gauge_bg", false)) {
+        panel->setTouchEnabled(false);  // the gauge only shows
         const engine::Rect bound = CCZqSpriteACT::getTrigerRectFromScriptTrack("spr/GameBoardBlock.zqspr", "game_bg", "<bound>gauge");
         panel->adjustUINodeToPivot(true);
         if (bound.origin.x == 0 && bound.origin.y == 0) {
@@ -58,22 +57,10 @@ void cZombieBoard::createZombieKingHp(int hp, int maxHp) {
                 *row.slot = bar;
             }
         }
-        char text[24];
-        if (cImgNumber* number = numberOf(panel, "<_imgNum>hp")) {
-            std::snprintf(text, sizeof text, "%d", hp);
-            number->SetText(text, false);
-        }
-        if (cImgNumber* number = numberOf(panel, "<_imgNum>max_hp")) {
-            std::snprintf(text, sizeof text, "%d", maxHp);
-            number->SetText(text, false);
-        }
-        for (const char* name : {"<_imgNum>total_damage", "<_imgNum>total_damage_sum", "<_imgNum>total_damage_plus"})
-            if (cImgNumber* number = numberOf(panel, name)) {
-                number->SetText("", false);
-                number->setOpacity(0);
-            }
+        // Added first: the layer hands its opacity to its controls when it joins its parent.
         addChild(panel, kHpPanelOrder);
         m_hpPanel = panel;
+        hpgauge::initNumbers(panel, hp, maxHp);
     }
     setKingHp(hp, maxHp);
 }

@@ -1,6 +1,7 @@
 #include "InGame/Maps/Zombie/cZombieMap.h"
 #include "InGame/MapProcess/MapFactory.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -10,6 +11,8 @@
 #include "InGame/Maps/Zombie/CZombiePlayer.h"
 #include "InGame/Maps/Zombie/cElevatorZombie.h"
 #include "InGame/Maps/Zombie/cZombieBoard.h"
+#include "InGame/Maps/Control/ControlRecords.h"
+#include "Util/Data/cDataFileManager.h"
 #include "Net/CCommMsg.h"
 #include "Net/Client/cNet.h"
 #include "Net/NetProtocol.h"
@@ -29,6 +32,9 @@ constexpr int kInfectionDelayMs = 100;
 constexpr int kFocusMs = 300, kFocusScale = 100;
 constexpr int kAppearShake = 15;
 constexpr int kHpGaugeAfterMs = 500;
+constexpr int kTagOddEvenOffer = 48;
+constexpr int kPlayStateBytes = 4 + 4 + 89;
+constexpr int kBettingEndBytes = 52;
 
 // The body each zombie handler reads; -1 for an id the zombie map leaves to the base.
 int bodySize(int id) {
@@ -43,6 +49,9 @@ int bodySize(int id) {
     case netid::SC_DICE_QUEUE_INFO: return static_cast<int>(sizeof(SScDiceQueueInfo));
     case netid::SC_GAME_INFO_ZOMBI_MAP: return static_cast<int>(sizeof(SScSendGameInfoZombimap));
     case netid::SC_DASH_BEGIN_TARGET: return static_cast<int>(sizeof(SScDashBeginTarget));
+    case netid::CSC_BUY_INGAME_ODDEVEN_ITEM: return static_cast<int>(sizeof(CSC_BUY_INGAME_ODDEVEN_ITEM));
+    case netid::SC_UPDATE_PLAYSTATE: return kPlayStateBytes;
+    case netid::SC_BETTING_UNREAD_A: return kBettingEndBytes;
     case netid::SC_TURN_STATE: return 17;
     case netid::SC_UPDATE_STRUCT_INFO: return 120;
     case netid::SC_PLAYER_STRUCT_INFO_ALL: return 4324;
@@ -142,6 +151,23 @@ void cZombieMap::receiveZombie(int id, const char* body) {
     case netid::SC_GAME_INFO_ZOMBI_MAP: return gameInfo(record<SScSendGameInfoZombimap>(body));
     case netid::SC_DASH_BEGIN_TARGET: return RECV_NET_DASH_BEGIN_TARGET(0, this, record<SScDashBeginTarget>(body));
     case netid::SC_TURN_STATE: return turnState(body);
+    case netid::SC_BETTING_UNREAD_A:
+        // The elevator game ends.
+        if (CStateMachine* scene = sceneNode()) scene->removeChildByFrontBitTag(kFrontMiniGame);
+        return;
+    case netid::CSC_BUY_INGAME_ODDEVEN_ITEM: {
+        CSC_BUY_INGAME_ODDEVEN_ITEM record{};
+        if (!record.Get(body, static_cast<int>(sizeof record))) return;
+        const int32_t buyer = record.iSvrPNum;
+        if (helper()->GetPNum_ByServPN(buyer) == 0 && getDiceButtonMode() == kDiceModeZombieAttack) rearmAttackOddEven();
+        return;
+    }
+    case netid::SC_UPDATE_PLAYSTATE: {
+        const int slot = helper()->GetPNum_ByServPN(at<int32_t>(body, 4));
+        if (helper()->IsEnableControlByClientPnum(slot) && getDiceButtonMode() == kDiceModeZombieAttack)
+            rearmAttackOddEven();
+        return;
+    }
     // Messages that change who owns what: the attack bonus of the players concerned.
     case netid::SC_UPDATE_STRUCT_INFO:
         if (board) board->getZombieKingAttackTotalRiseDamage(at<int32_t>(body, 9), false);
@@ -165,13 +191,15 @@ void cZombieMap::receiveZombie(int id, const char* body) {
         }
         return;
     case netid::SC_GAME_INFO:
-        if (board) {
+        if (board)
             for (int slot = 0; slot < 4; ++slot)
                 if (helper()->CheckPlayer(slot, false))
                     board->getZombieKingAttackTotalRiseDamage(helper()->GetServPNum_ByPN(slot), false);
+        if (m_zombieKing) m_zombieKing->refresh();
+        if (board) {
+            board->BOARD_QUEUE_DICEINFO_UPDATE(0, this);
             for (int tag = kTagDicePanelFirst; tag <= kTagDicePanelLast; ++tag) board->removeChildByTag(tag);
         }
-        if (m_zombieKing) m_zombieKing->refresh();
         return;
     case netid::SC_INVISIBLE_PROCESS_END:
         if (m_zombieKing) m_zombieKing->refresh();
@@ -216,10 +244,9 @@ void cZombieMap::RECV_NET_ZOMBI_KING_CREATE(int delayMs, CStateMachine* sender, 
     board->BOARD_ZOMBIEKING_APPEAR_UI_EFFECT(0, this, &t);
     if (!king) return;
     int focusAt = t, shakeAt = t;
-    if (CCZqSpriteACT* transform = king->getActivitySpr("activity_Transform")) {
-        focusAt = t + static_cast<int>(transform->getScriptDelay("Transform", "jumpStart") * 1000.0f);
-        shakeAt = t + static_cast<int>(transform->getScriptDelay("Transform", "jumpend") * 1000.0f);
-    }
+    float voiceDelay = 0;
+    if (king->transformTimes(t, &focusAt, &shakeAt, &voiceDelay))
+        scheduleOnce(&cZombieMap::scheduleCallZombieVoice, voiceDelay + static_cast<float>(t) / 1000.0f);
     int u = 0;
     king->ZOMBIE_ENEMY_ACTIVITY_TRANSFORM(t, this, &u);
     const zombie::stZombiKingInfo& k = m.stZombiKing;
@@ -228,6 +255,7 @@ void cZombieMap::RECV_NET_ZOMBI_KING_CREATE(int delayMs, CStateMachine* sender, 
     board->BOARD_ATTACK_SHAKE(shakeAt, this, kAppearShake);
     king->ZOMBIE_ENEMY_SET_POSITION(u, this, k.iZombiPos);
     board->BOARD_ZOMBIEKING_APPEAR_MOVE_BEGIN_UI(u, this, nullptr);
+    king->ZOMBIE_ENEMY_CREATE_HP(u, this, k.iZombiCurHP, k.iZombiMaxHP);
     king->ZOMBIE_ENEMY_TURN_DISPLAY_UI(u, this, &u);
     king->ZOMBIE_ENEMY_MOVE(u, this, k.iZombiPos, m.iEndPos, m.iMoveWay == EZMW_REVARCE_MOVE);
 }
@@ -239,7 +267,10 @@ void cZombieMap::RECV_NET_ZOMBI_KING_GRADE_UP(int delayMs, CStateMachine* sender
         t = board->getAddDelayByCheckPopup();
         board->BOARD_ZOMBIEKING_GRADE_UP_UI(t, this, true, m.iGrade, &t);
     }
-    if (m_zombieKing) m_zombieKing->ZOMBIE_ENEMY_GRADE_UP(t, this, m.iGrade, true, &t);
+    if (m_zombieKing) {
+        m_zombieKing->ZOMBIE_ENEMY_GRADE_UP(t, this, m.iGrade, true, &t);
+        m_zombieKing->ZOMBIE_ENEMY_GRADEUP_ALARM(t, this, m.iGrade, &t);
+    }
     SEND_NET_ZOMBIKING_GRADE_UP_EFFECT(t, this);
 }
 
@@ -269,8 +300,15 @@ void cZombieMap::RECV_NET_TRANS_USER(int delayMs, CStateMachine* sender, const S
     if (!piece) return;
     const bool toZombie = m.iTransType == EUTT_HUMAN_TO_ZOMBI;
     piece->setZombie(toZombie);
+    int t = 0;
+    // Every piece on the infected piece's square shows through while the look changes.
+    for (int other = 0; other < 4; ++other) {
+        CObjectPlayer* standing = pieceOf(other);
+        if (!standing || standing->getCurBlockNum() != piece->getCurBlockNum()) continue;
+        standing->fadeAction(true);
+        standing->PLAYER_FADE_ACTION(t, this);
+    }
     if (toZombie && helper()->IsEnableControlByServerPnum(m.iSvrPNum)) {
-        int t = 0;
         if (cZombieBoard* board = getMapBoard()) board->BOARD_TRANS_ZOMBIE_UI(t, this, true, &t);
         SEND_NET_TRANS_USER_EFFECT(0, this);
     }
@@ -296,6 +334,7 @@ void cZombieMap::attackTurn(const SScZombikingAttackDice& m) {
     cZombieBoard* board = getMapBoard();
     if (!slotOk(helper()->GetPNum_ByServPN(m.iSrvPNum)) || !board) return;
     int t = 0;
+    board->BOARD_ATTACK_QUEUE_DICEINFO_EFFECT(0, this, m.iSrvPNum);
     if (m_zombieKing) {
         board->BOARD_ZOMBIEKING_ATTACK_UI_EFFECT(t, this, m_zombieKing->getGrade(), &t);
         m_zombieKing->ZOMBIE_ENEMY_ATTACK_TARGET_EFFECT(t, this);
@@ -340,6 +379,8 @@ void cZombieMap::diceQueue(const SScDiceQueueInfo& m) {
     cZombieBoard* board = getMapBoard();
     if (!board) return;
     board->setServerQueue(m.iDiceQueueInfo);
+    if (m.iChangeState != EDCS_ZOMBIKING_REMOVE && m.iChangeState != EDCS_RECONNECT) return;
+    board->BOARD_QUEUE_DICEINFO_UPDATE(0, this);
     if (m.iChangeState == EDCS_RECONNECT) board->setLocalQueue(board->getServerQueue());
 }
 
@@ -347,7 +388,10 @@ void cZombieMap::gameInfo(const SScSendGameInfoZombimap& m) {
     cZombieBoard* board = getMapBoard();
     if (board) board->setAllPlayerVisible(true);
     if (!m_zombieKing && m.stZombiKing.iZombiCurHP > 0 && board)
-        if (CZombieEnemy* king = placeKing(m.stZombiKing, m.stZombiKing.iZombiPos)) king->ZOMBIE_ENEMY_REFRESH(0, this);
+        if (CZombieEnemy* king = placeKing(m.stZombiKing, m.stZombiKing.iZombiPos)) {
+            king->ZOMBIE_ENEMY_CREATE_HP(0, this, m.stZombiKing.iZombiCurHP, m.stZombiKing.iZombiMaxHP);
+            king->ZOMBIE_ENEMY_REFRESH(0, this);
+        }
     if (board) {
         const zombie::stZombiKingInfo& k = m.stZombiKing;
         board->BOARD_CREATE_ZOMBIEKING_HP(0, this, k.iZombiCurHP, k.iZombiMaxHP);
@@ -361,6 +405,59 @@ void cZombieMap::gameInfo(const SScSendGameInfoZombimap& m) {
         if (auto* piece = GetZombiePlayer(slot)) piece->setZombie(m.cPlyaerState[server] == 1);
     }
 }
+
+std::vector<cZombieMap::DashStep> cZombieMap::dashPath(int dashGrade, int start, int end, bool reverse, int squares) {
+    std::vector<DashStep> path;
+    if (squares <= 0) return path;
+    const int option = dashGrade == 1 ? 157 : dashGrade == 2 ? 158 : 0;
+    const int64_t length = option ? cGlobal::sharedClass()->GetOptionData(option) : 0;
+    // A length beyond the board would walk it more than once.
+    const int steps = static_cast<int>(std::min<int64_t>(std::max<int64_t>(length, 0), squares));
+    int p = start < 0 ? start + squares : start;
+    const int e = end >= squares ? end - squares : end;
+    for (int i = 0; i < steps; ++i) {
+        p = reverse ? (p - 1 < 0 ? squares - 1 : p - 1) : (p + 1 >= squares ? 0 : p + 1);
+        if (p < 0 || p >= squares) break;
+        path.push_back({p, p == e});
+    }
+    return path;
+}
+
+// The odd/even buttons of the attack dice, armed again after a purchase while they show.
+void cZombieMap::rearmAttackOddEven() {
+    if (cZombieBoard* board = getMapBoard()) {
+        engine::Node* layer = board->getDiceMenu();
+        if (layer && layer->getOpacity() != 0)
+            board->setEnableOddEvenBuySprite(board->getOddButton(), board->getEvenButton(),
+                                             static_cast<CObjectBoard::OddEvenPress>(&cZombieBoard::pressAttackOddButton),
+                                             static_cast<CObjectBoard::OddEvenPress>(&cZombieBoard::pressAttackEvenButton),
+                                             CObjectBoard::kDiceBtnSprFile);
+    }
+    if (CStateMachine* scene = sceneNode()) scene->removeChildWithZorderTag(kFrontChoicePopups, kTagOddEvenOffer);
+}
+
+// One voice of the king's table, drawn by a generator of its own; silence for an empty table or
+// a name that leaves the voice folder.
+void cZombieMap::scheduleCallZombieVoice(float) {
+    unschedule(&cZombieMap::scheduleCallZombieVoice);
+    const std::string name = pickZombieVoice(cDataFileManager::sharedClass()->getZomvieKingVoiceInfo(), voiceRandom());
+    if (name.empty()) return;
+    cSoundManager::sharedClass()->PlaySE(("Sound/voice/" + name).c_str(), false);
+}
+
+std::string cZombieMap::pickZombieVoice(const std::vector<stZombieKingVoice>& voices, uint64_t draw) {
+    if (voices.empty()) return {};
+    const stZombieKingVoice& entry = voices[static_cast<size_t>(draw % voices.size())];
+    std::string name(entry.szFileName, strnlen(entry.szFileName, sizeof entry.szFileName));
+    if (name.empty() || name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
+        name.find("..") != std::string::npos) {
+        engine::logError("cZombieMap: the king's voice names no plain sound file; silence");
+        return {};
+    }
+    return name;
+}
+
+uint64_t cZombieMap::voiceRandom() { return m_voiceRandom(); }
 
 // ---- requests ----
 

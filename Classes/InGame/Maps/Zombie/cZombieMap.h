@@ -5,12 +5,18 @@
 // and the board's dice-button mode, starts the elevator game on 4712 and hands it every 4713, and
 // sends the attack and the acknowledgements the server waits for (only for the player this
 // device controls in the turn).
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
 #include "InGame/MapProcess/cMapBase.h"
 #include "InGame/Maps/Zombie/ZombieRecords.h"
 
 class CZombieEnemy;
 class CZombiePlayer;
 class cZombieBoard;
+struct stZombieKingVoice;
 
 class cZombieMap : public cMapBase {
 public:
@@ -27,6 +33,7 @@ public:
     static cZombieMap* getMapProcess();
     static cZombieBoard* getMapBoard();
     CZombieEnemy* GetZombieEnemy() const { return m_zombieKing; }
+    void setZombieEnemy(CZombieEnemy* king) { m_zombieKing = king; }
     // The zombie-map piece of a slot 0-3, or null.
     CZombiePlayer* GetZombiePlayer(int slot) const;
 
@@ -45,6 +52,21 @@ public:
     void RECV_NET_DASH_BEGIN_TARGET(int delayMs, CStateMachine* sender, const zombie::SScDashBeginTarget& m);
     void RECV_NET_TRANS_USER(int delayMs, CStateMachine* sender, const zombie::SScTransUser& m);
 
+    // The squares a dash announcement marks: the length of the dash grade's option (157 for grade
+    // 1, 158 for 2, none for others, at most the square count) stepped from the start square
+    // (wrapping both ways); last flags the square equal to the end square.
+    struct DashStep {
+        int square;
+        bool last;
+    };
+    static std::vector<DashStep> dashPath(int dashGrade, int start, int end, bool reverse, int squares);
+
+    // Plays one voice of the king's table once and unschedules itself.
+    void scheduleCallZombieVoice(float dt);
+    // The name of the voice entry the draw picks (draw modulo the count), read within its 16 bytes;
+    // empty for an empty table or a name with a folder part.
+    static std::string pickZombieVoice(const std::vector<stZombieKingVoice>& voices, uint64_t draw);
+
 protected:
     cZombieMap() = default;
 
@@ -57,10 +79,13 @@ private:
     void diceQueue(const zombie::SScDiceQueueInfo& m);
     void gameInfo(const zombie::SScSendGameInfoZombimap& m);
     void turnState(const char* body);
+    void rearmAttackOddEven();
+    uint64_t voiceRandom();
     // Makes the king of the record and puts it on the board; null without board or king.
     CZombieEnemy* placeKing(const zombie::stZombiKingInfo& record, int refreshSquare);
     // Sends a request whose body is the controlled player's server number and the extra bytes.
     static void sendRequest(int id, const void* extra, int extraBytes);
 
     CZombieEnemy* m_zombieKing = nullptr;
+    std::mt19937_64 m_voiceRandom{std::random_device{}()};
 };

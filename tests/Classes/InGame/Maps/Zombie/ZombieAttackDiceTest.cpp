@@ -90,9 +90,7 @@ TEST_F(Zombie, TheKillPreviewCountsTheMultipleAttackOfEachSum) {
 }
 
 TEST_F(Zombie, AnAttackResultThrowsTheDiceAndIsAcknowledgedAfterTheSequence) {
-    Bytes info = king(4, 500, 300);
-    info.u8(0).u8(0).u8(0).u8(0).i32(-1);
-    receive(netid::SC_GAME_INFO_ZOMBI_MAP, info);
+    receiveGameInfo(4, 500, 300);
     receive(netid::SC_ZOMBIKING_ATTACK_DICE, ints({kMine, 7, 0, 0}));
     Bytes attack;
     attack.i32(kMine).i32(14).i32(286).i32(3).i32(4).i32(0).i32(0).i32(0).i32(0).i32(0);

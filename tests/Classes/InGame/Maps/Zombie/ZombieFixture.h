@@ -18,8 +18,8 @@
 #include "Net/NetProtocol.h"
 #include "RenderBridge/CCZqUILayer.h"
 #include "Util/CLocalizeManager.h"
-#include "support/ScopedRestore.h"
 #include "engine/Director.h"
+#include "support/ScopedRestore.h"
 #include "support/TestRoot.h"
 #include "zqrender/ZqFileUtils.h"
 
@@ -144,6 +144,17 @@ protected:
         return b;
     }
     CZombieEnemy* theKing() const { return process->GetZombieEnemy(); }
+    // The game information of a living king without a countdown.
+    void receiveGameInfo(int square, int maxHp, int hp) {
+        Bytes info = king(square, maxHp, hp);
+        info.u8(0).u8(0).u8(0).u8(0).i32(-1);
+        receive(netid::SC_GAME_INFO_ZOMBI_MAP, info);
+    }
+    // The gauges' numbers draw the stake digits of the bonus fixtures.
+    static void addBonusArt() {
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/bonus"));
+        ZqFileUtils::ClearSearchPath();
+    }
 
     Stage* stageNode = nullptr;
     cZombieMap* process = nullptr;

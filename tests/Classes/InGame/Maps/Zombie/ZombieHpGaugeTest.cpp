@@ -13,8 +13,7 @@ protected:
     void SetUp() override {
         Zombie::SetUp();
         if (HasFatalFailure()) return;
-        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/bonus"));
-        ZqFileUtils::ClearSearchPath();
+        addBonusArt();
     }
 };
 

@@ -22,9 +22,7 @@ protected:
     void SetUp() override {
         Zombie::SetUp();
         if (HasFatalFailure()) return;
-        Bytes info = king(4, 500, 300);
-        info.u8(0).u8(0).u8(0).u8(0).i32(-1);
-        receive(netid::SC_GAME_INFO_ZOMBI_MAP, info);
+        receiveGameInfo(4, 500, 300);
         ASSERT_NE(theKing(), nullptr);
         for (CZombiePlayer* piece : zombiePieces) piece->setCurBlockNum(20);
     }
@@ -163,13 +161,17 @@ TEST_F(GradedKing, AGradeUpTakesTheArtOfItsGradeAndIsAcknowledgedAfterTheTransfo
     EXPECT_EQ(theKing()->getGrade(), 2);
     EXPECT_EQ(theKing()->getSpriteFile(), std::string("spr/ZombieKing_02.zqspr"));
     EXPECT_EQ(theKing()->getState(), CZombieEnemy::kTransform);
-    // The "Transform" scene lasts 1 s.
-    EXPECT_NEAR(static_cast<double>(whenSent(netid::CS_ZOMBIKING_GRADE_UP_EFFECT, 2000)) + 520.0, 1500.0, kSlackMs);
-    // The same grade again changes nothing; its acknowledgement still waits for the notice and
-    // the transform's length that the posted grade-up gives.
+    // The "Transform" scene lasts 1 s, then the infection mark "InfectMark13" 0.7 s.
+    runFor(1000);
+    EXPECT_NE(theKing()->getChildByTag(CZombieEnemy::kTagGradeUpAlarm), nullptr);
+    EXPECT_NEAR(static_cast<double>(whenSent(netid::CS_ZOMBIKING_GRADE_UP_EFFECT, 2000)) + 1520.0, 2200.0, kSlackMs);
+    runFor(50);
+    EXPECT_EQ(theKing()->getChildByTag(CZombieEnemy::kTagGradeUpAlarm), nullptr);
+    // The same grade again changes nothing; its acknowledgement still waits for the notice, the
+    // transform's length that the posted grade-up gives and the mark.
     theKing()->ZOMBIE_ENEMY_ACTIVITY_IDLE(0, process);
     receive(netid::SC_ZOMBI_KING_GRADE_UP, ints({2}));
-    EXPECT_NEAR(static_cast<double>(whenSent(netid::CS_ZOMBIKING_GRADE_UP_EFFECT, 2000)), 1500.0, kSlackMs);
+    EXPECT_NEAR(static_cast<double>(whenSent(netid::CS_ZOMBIKING_GRADE_UP_EFFECT, 3000)), 2200.0, kSlackMs);
     EXPECT_EQ(theKing()->getState(), CZombieEnemy::kIdle);
     EXPECT_EQ(count(netid::CS_ZOMBIKING_GRADE_UP_EFFECT), 2);
 }

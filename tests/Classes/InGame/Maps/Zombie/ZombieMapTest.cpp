@@ -48,9 +48,7 @@ TEST_F(Zombie, TheGameInformationMakesALivingKingOnItsSquareAndShowsThePieces) {
     if (HasFatalFailure()) return;
     for (CZombiePlayer* piece : zombiePieces) EXPECT_TRUE(piece->isVisible());
     zombieBoard->setAllPlayerVisible(false);
-    Bytes info = king(0, 500, 0);
-    info.u8(0).u8(0).u8(0).u8(0).i32(-1);
-    receive(netid::SC_GAME_INFO_ZOMBI_MAP, info);
+    receiveGameInfo(0, 500, 0);
     EXPECT_EQ(theKing(), nullptr);  // a dead king is not made
     for (CZombiePlayer* piece : zombiePieces) EXPECT_TRUE(piece->isVisible());
     EXPECT_EQ(zombieBoard->getKingHp(), 0);
@@ -77,9 +75,7 @@ TEST_F(Zombie, TheGameInformationMakesALivingKingOnItsSquareAndShowsThePieces) {
 }
 
 TEST_F(Zombie, DashAndMoveMessagesKeepTheKingsFlagsAndRefreshSquare) {
-    Bytes info = king(4, 500, 300);
-    info.u8(0).u8(0).u8(0).u8(0).i32(-1);
-    receive(netid::SC_GAME_INFO_ZOMBI_MAP, info);
+    receiveGameInfo(4, 500, 300);
     ASSERT_NE(theKing(), nullptr);
     receive(netid::SC_DASH_BEGIN_TARGET, ints({2, 4, 10, 1}));
     EXPECT_TRUE(theKing()->getDashReady());
@@ -96,9 +92,7 @@ TEST_F(Zombie, DashAndMoveMessagesKeepTheKingsFlagsAndRefreshSquare) {
 }
 
 TEST_F(Zombie, LateHandlersWaitForTheirTelegramWhileAScriptLayerIsUp) {
-    Bytes info = king(4, 500, 300);
-    info.u8(0).u8(0).u8(0).u8(0).i32(-1);
-    receive(netid::SC_GAME_INFO_ZOMBI_MAP, info);
+    receiveGameInfo(4, 500, 300);
     raiseScriptLayer();
     receive(netid::SC_DASH_BEGIN_TARGET, ints({1, 4, 8, 0}));
     EXPECT_TRUE(pending(TEL_RECV_DASH_BEGIN_TARGET));
@@ -134,9 +128,7 @@ TEST_F(Zombie, TheAttackTurnAndTheQueueMessagesFillTheBoardsQueues) {
 }
 
 TEST_F(Zombie, TheAttackResultIsKeptForTheAttackSequence) {
-    Bytes info = king(4, 500, 300);
-    info.u8(0).u8(0).u8(0).u8(0).i32(-1);
-    receive(netid::SC_GAME_INFO_ZOMBI_MAP, info);
+    receiveGameInfo(4, 500, 300);
     Bytes attack;
     attack.i32(kRival).i32(120).i32(180).i32(3).i32(4).i32(0).i32(0).i32(4).i32(1).i32(25);
     attack.raw(skill(0, 0).get().data(), 32);
@@ -162,6 +154,35 @@ TEST_F(Zombie, AnInfectionIsAcknowledgedOnlyByTheInfectedPlayersDevice) {
     EXPECT_TRUE(zombiePieces[1]->isZombie());
     EXPECT_FALSE(zombiePieces[0]->isZombie());
     EXPECT_EQ(count(netid::CS_TRANS_USER_EFFECT), 1);
+}
+
+TEST_F(Zombie, AnOddEvenPurchaseClosesItsOfferOnlyInTheAttackTurnAndTheGameEndClosesTheElevator) {
+    const auto offer = [&] {
+        engine::Node* node = engine::Node::create();
+        stageNode->addChild(node, 0x4000 | 48, 0x4000 | 48);
+        return node;
+    };
+    Bytes bought;
+    bought.i32(0).i32(kMine).u8(0).u8(0).u8(0);
+    engine::Node* kept = offer();
+    receive(netid::CSC_BUY_INGAME_ODDEVEN_ITEM, bought);
+    EXPECT_EQ(kept->getParent(), stageNode);
+    process->setDiceButtonMode(kDiceModeZombieAttack);
+    receive(netid::CSC_BUY_INGAME_ODDEVEN_ITEM, bought);
+    EXPECT_EQ(stageNode->getChildByTag(0x4000 | 48), nullptr);
+    // The play state of the controlled player does the same.
+    offer();
+    Bytes state;
+    state.i32(0).i32(kMine);
+    for (int i = 0; i < 89; ++i) state.u8(0);
+    receive(netid::SC_UPDATE_PLAYSTATE, state);
+    EXPECT_EQ(stageNode->getChildByTag(0x4000 | 48), nullptr);
+    // 4714 removes the elevator game.
+    stageNode->addChild(engine::Node::create(), 0x100000, 0x100000);
+    Bytes end;
+    for (int i = 0; i < 52; ++i) end.u8(0);
+    receive(netid::SC_BETTING_UNREAD_A, end);
+    EXPECT_EQ(stageNode->getChildByTag(0x100000), nullptr);
 }
 
 TEST_F(Zombie, TheGameEndIsAcknowledgedOncePerZombiePiece) {

@@ -1,0 +1,124 @@
+// The zombie map in the scripted match: the map process hands its telegrams to the script
+// system, whose zombie hook makes the king, announces the dash with its path and plays the end of
+// the attack dice in two halves; the dash path's length comes from the options.
+#include <vector>
+
+#include "ZombieFixture.h"
+#include "InGame/CCZqPopupX.h"
+#include "Script/CScriptMgr.h"
+#include "Script/cScriptSystem.h"
+#include "Script/cScriptZombieMap.h"
+#include "Util/Account/cInventory.h"
+#include "Util/Data/GlobalDataManager.h"
+#include "RenderBridge/cImgNumber.h"
+
+namespace zombietest {
+namespace {
+
+using namespace zombie;
+
+class ScriptedZombie : public Zombie {
+protected:
+    void SetUp() override {
+        Zombie::SetUp();
+        if (HasFatalFailure()) return;
+        addBonusArt();
+        cInventory* inventory = cGlobal::sharedClass()->getInventory();
+        savedOptions = inventory->getGlobalDataManager();
+        inventory->setGlobalDataManager(&options);
+        options.SetForceOptionData({_OPTION_DATA{157, 3}, _OPTION_DATA{158, 40}});
+    }
+    void TearDown() override {
+        cGlobal::sharedClass()->getInventory()->setGlobalDataManager(savedOptions);
+        Zombie::TearDown();
+    }
+    // The in-game script runs the match with its layer up.
+    void script() {
+        raiseScriptLayer();
+        CScriptMgr::sharedClass()->SetUseInGameScript(true);
+    }
+    std::vector<int> squares(const std::vector<cZombieMap::DashStep>& path) {
+        std::vector<int> out;
+        for (const auto& step : path) out.push_back(step.square);
+        return out;
+    }
+    GlobalDataManager options;
+    GlobalDataManager* savedOptions = nullptr;
+};
+
+TEST_F(ScriptedZombie, TheDashPathTakesTheOptionsLengthAndWrapsBothWays) {
+    EXPECT_EQ(squares(cZombieMap::dashPath(1, 30, 1, false, 32)), (std::vector<int>{31, 0, 1}));
+    EXPECT_TRUE(cZombieMap::dashPath(1, 30, 1, false, 32)[2].last);
+    EXPECT_FALSE(cZombieMap::dashPath(1, 30, 1, false, 32)[1].last);
+    EXPECT_EQ(squares(cZombieMap::dashPath(1, -1, 33, true, 32)), (std::vector<int>{30, 29, 28}));
+    EXPECT_TRUE(cZombieMap::dashPath(1, 2, 32, true, 32)[1].last);  // the end 32 is square 0
+    // Grade 3 marks nothing; a length beyond the board walks it once.
+    EXPECT_TRUE(cZombieMap::dashPath(3, 4, 8, false, 32).empty());
+    EXPECT_EQ(cZombieMap::dashPath(2, 4, 8, false, 32).size(), 32u);
+}
+
+TEST_F(ScriptedZombie, TheHookMakesTheKingOnItsSquareWithoutAMove) {
+    script();
+    receive(netid::SC_ZOMBI_KING_CREATE, king(2, 1000, 1000).i32(1).i32(5));
+    // Four players: 4800 ms; the appearance notice 0.4 s, then the transform.
+    runFor(4820);
+    CZombieEnemy* made = theKing();
+    ASSERT_NE(made, nullptr);
+    CObjectBlock* square = CInGameData::sharedClass()->getObjectBlock(2);
+    EXPECT_EQ(made->getParent(), zombieBoard);
+    EXPECT_EQ(made->getLocalZOrder(), square->getPlayerZorder());
+    EXPECT_EQ(made->getRefreshBlock(), 5);
+    EXPECT_TRUE(made->getReverse());
+    runFor(420);
+    EXPECT_EQ(made->getState(), CZombieEnemy::kTransform);
+    runFor(1500);
+    EXPECT_EQ(made->getPosition(), square->getBlockPositionByPlayer());
+    EXPECT_NE(zombieBoard->getHpPanel(), nullptr);
+    // No server: nothing is acknowledged.
+    EXPECT_EQ(count(netid::CS_ZOMBIKING_MOVE_EFFECT), 0);
+}
+
+TEST_F(ScriptedZombie, TheDashAnnouncementShowsItsWarningAndKeepsThePath) {
+    receiveGameInfo(4, 500, 300);
+    script();
+    receive(netid::SC_DASH_BEGIN_TARGET, ints({1, 30, 1, 0}));
+    runFor(20);
+    EXPECT_TRUE(theKing()->getDashReady());
+    EXPECT_EQ(theKing()->getDashKind(), 1);
+    auto* warning = dynamic_cast<CCZqPopupX*>(stageNode->getChildByTag(0x4000));
+    ASSERT_NE(warning, nullptr);
+    cScriptZombieMap* hook = g_pScriptSystem->getScriptZombie();
+    ASSERT_NE(hook, nullptr);
+    EXPECT_EQ(squares(hook->getDashPath()), (std::vector<int>{31, 0, 1}));
+    // The path's marks follow the "Zombie_Dash" warning (1 s) and the king's "!" (0.6 s).
+    EXPECT_EQ(hook->getDashPathFrom(), 1600);
+    runFor(1100);
+    EXPECT_EQ(theKing()->getState(), CZombieEnemy::kDashReady);
+    EXPECT_NE(theKing()->getChildByTag(CZombieEnemy::kTagDashWarning), nullptr);
+}
+
+// The end number 0.1 s; the counts of a (7, 7, 0) queue 0.8 s; the close 0.4 s; the line attack 2 s.
+TEST_F(ScriptedZombie, TheEndOfTheAttackDicePlaysInTwoHalves) {
+    receiveGameInfo(4, 5000, 2000);
+    const int queue[3] = {7, 7, 0};
+    zombieBoard->setLocalQueue(queue);
+    zombieBoard->setNextDice(3, 4);
+    zombieBoard->setAttackDamage(300);
+    script();
+    zombieBoard->BOARD_ZOMBIEKING_ATTACK_DICE_THROW_DONE(10, process);
+    runFor(40);
+    cScriptZombieMap* hook = g_pScriptSystem->getScriptZombie();
+    EXPECT_EQ(hook->getEffectDelay(), 1000);
+    hook->throwAttackDiceDoneSecond();
+    runFor(1400 + 1000 + 100);
+    auto* total = dynamic_cast<cImgNumber*>(theKing()->getHpGauge()->getControlX("<_imgNum>total_damage"));
+    ASSERT_NE(total, nullptr);
+    EXPECT_EQ(std::string(total->getText().c_str()), "-300");
+    runFor(2500);
+    // The scripted end sends nothing and frees the odd/even choice.
+    EXPECT_EQ(count(netid::CS_ZOMBIKING_ATTACK_EFFECT), 0);
+    EXPECT_EQ(zombieBoard->getOddEvenState().recordChoice, 1);
+}
+
+}  // namespace
+}  // namespace zombietest
