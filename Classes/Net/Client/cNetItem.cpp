@@ -154,7 +154,7 @@ void cNet::SendCS_RONDEL_ITEM_CARD_ENCHANT(long long card, std::vector<long long
         return;
     }
     int n = static_cast<int>(materials.size());
-    cNetRequest r(2901);
+    cNetRequest r(netid::CS_RONDEL_ITEM_CARD_ENCHANT);
     r.i64(card).i32(8 * n).i32(n);
     pushMaterialKeys(r, materials);
     r.toGame(this);
@@ -188,7 +188,7 @@ void cNet::SendCS_RESELLING(const std::vector<long long>& cards) {
 void cNet::SendCS_EXTEND_CARD_SOCKET(long long card, std::vector<long long>& materials, int) {
     if (materials.empty()) return;
     int n = static_cast<int>(materials.size());
-    cNetRequest r(6080);
+    cNetRequest r(netid::CS_EXTEND_CARD_SOCKET);
     r.i64(card).i32(8 * n).i32(n);
     pushMaterialKeys(r, materials);
     r.toGame(this);

@@ -175,7 +175,9 @@ int cCharacterCardEnchantLayer::getCharacterType() const { return characterTypeO
 void cCharacterCardEnchantLayer::UpdateInventoryEnchant() {
     if (scriptLayer()) Script_UpdateInventoryCardList();
     else UpdateInventoryCardList();
-    UpdateSelectEnchantInfo();
+    cRondelItem* target = targetCard();
+    UpdateSelectCard(target);
+    if (target) UpdateSocketExpectUI();
 }
 
 void cCharacterCardEnchantLayer::ClearInventoryEnchant() {
