@@ -11,6 +11,7 @@
 #include "RenderBridge/CCZqUILayer.h"
 #include "RenderBridge/CCZqUILayerEx.h"
 #include "Scene/Card/CardEnchantTabParts.h"
+#include "Scene/Card/CardSocketEffects.h"
 #include "Scene/Card/cCardEnchantEffectPopup.h"
 #include "Scene/Card/cCardInfoScene.h"
 #include "Scene/Card/cCharacterCardEnchantLayer.h"
@@ -29,6 +30,8 @@
 
 using namespace enchanttab;
 
+using socketeffects::numbered;
+
 namespace {
 
 constexpr int kAbilityKindResult = 7;
@@ -45,12 +48,6 @@ constexpr float kGuideBack = 2.0f;
 constexpr int kEnchantTutorialKind = 1;
 constexpr int kSocketTutorialKind = 3;
 constexpr int kBuffGainTag = 408;
-
-std::string numbered(const char* format, int n) {
-    char text[48];
-    std::snprintf(text, sizeof text, format, n);
-    return text;
-}
 
 void showScene(CCZqSprite* sprite, const std::string& scene) {
     if (!sprite) return;
@@ -155,18 +152,7 @@ void cCardEnchantEffectPopup::SetSocketExtendEffect(engine::Node* node) {
         const int state = now[i - 1].GroupID;
         if (m_prevSockets[i - 1].GroupID != 0 || state <= 0) continue;
         const float d = static_cast<float>(i - 1) * kSocketStep;
-        const std::string scene = numbered("EFT_Socket_Create_%d_re", i);
-        if (CCZqSprite* effect = CCZqSprite::spriteMultiSceneWithFile(kFile, scene.c_str())) {
-            if (XOVERRIDETRACKINFO* track = effect->aniGetOverrideTrackInfo("<scene>socketEFT")) {
-                const int sceneNo = effect->getSceneNo(numbered("UI_SocketEFT_%d", state).c_str());
-                if (sceneNo >= 0) {
-                    track->byFlags |= kOverrideScene;
-                    track->nScene = static_cast<int16_t>(sceneNo);
-                }
-            }
-            effect->setVisible(false);
-            effect->aniSetPlayLoop(false);
-            effect->stopAnimation();
+        if (CCZqSprite* effect = socketeffects::createSocketEffect(kFile, i, state)) {
             addChild(effect);
             effect->runAction(engine::Sequence::create(
                 engine::DelayTime::create(d), engine::CallFuncN::create(this, &cCardEnchantEffectPopup::PlayCreateSocketAni),

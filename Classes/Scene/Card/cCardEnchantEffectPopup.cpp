@@ -325,6 +325,11 @@ bool cCardEnchantEffectPopup::onTouchBegan(engine::Touch* touch, engine::Event* 
         m_prevLevel = m_curLevel;
         EndPowerRemove(nullptr);
     }
-    if (m_tapCloses) closePopup(nullptr);
+    if (m_tapCloses) {
+        // Closing may release the popup: it stays alive until this touch has been handled.
+        retain();
+        autorelease();
+        closePopup(nullptr);
+    }
     return true;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "RenderBridge/CCZqSprite.h"
+#include "Scene/Card/CardSocketEffects.h"
 #include "Scene/Card/cCardInfoScene.h"
 #include "Scene/Card/cCharacterCardEnchantLayer.h"
 #include "Scene/Card/cCharacterCardScene.h"
@@ -11,6 +12,8 @@
 #include "Util/cSoundManager.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
+
+using socketeffects::numbered;
 
 namespace {
 
@@ -20,12 +23,6 @@ constexpr float kSocketStart = 1.6f;
 constexpr float kSocketStep = 0.2f;
 constexpr float kShowSocketDefault = 0.1f;
 constexpr int kSockets = 3;
-
-std::string numbered(const char* format, int n) {
-    char text[48];
-    std::snprintf(text, sizeof text, format, n);
-    return text;
-}
 
 cCharacterCardEnchantLayer* enchantTab() {
     cCharacterCardScene* scene = cCharacterCardScene::getCurrent();
@@ -69,18 +66,9 @@ bool cCardSocketExtendEffectPopup::InitCardSocketExtend(int64_t cardUid, const s
         const float at = kSocketStart + kSocketStep * static_cast<float>(i);
         const std::string scene = numbered("EFT_Socket_Create_%d_re", i + 1);
         float show = kShowSocketDefault;
-        if (CCZqSprite* effect = CCZqSprite::spriteMultiSceneWithFile(kFile, scene.c_str())) {
-            if (XOVERRIDETRACKINFO* track = effect->aniGetOverrideTrackInfo("<scene>socketEFT")) {
-                const int sceneNo = effect->getSceneNo(numbered("UI_SocketEFT_%d", now).c_str());
-                if (sceneNo >= 0) {
-                    track->byFlags |= kOverrideScene;
-                    track->nScene = static_cast<int16_t>(sceneNo);
-                }
-            }
+        if (CCZqSprite* effect = socketeffects::createSocketEffect(kFile, i + 1, now)) {
             const float delay = effect->getScriptDelay(scene.c_str(), "ShowSocket");
             if (delay > 0.0f) show = delay;
-            effect->setVisible(false);
-            effect->stopAnimation();
             addChild(effect);
             effect->runAction(engine::Sequence::create(
                 engine::DelayTime::create(at), engine::CallFuncN::create(this, &cCardSocketExtendEffectPopup::playSocket),
@@ -132,6 +120,9 @@ bool cCardSocketExtendEffectPopup::onTouchBegan(engine::Touch* touch, engine::Ev
     (void)event;
     stopAllActions();
     cSoundManager::sharedClass()->StopSE();
+    // Closing may release the popup: it stays alive until this touch has been handled.
+    retain();
+    autorelease();
     EndLastEffect(nullptr);
     return true;
 }

@@ -9,6 +9,8 @@
 #include "CardEnchantFixture.h"
 #include "Net/NetProtocol.h"
 #include "RenderBridge/CCZqSprite.h"
+#include "Scene/Card/cMaxEnchantMsgPopup.h"
+#include "Scene/Shop/cLuckyItemPopup.h"
 #include "Util/Account/cMailBoxInfo.h"
 
 namespace {
@@ -20,14 +22,17 @@ class CardEnchantEffect : public CardEnchant {
 protected:
     // The target 10 is chosen on the tab; the answer makes its experience newExp and consumes
     // the materials 100, 101, ... (n of them).
-    void answer(int newExp, int n, int grade = 1, const stRONDEL_ITEM_SOCKET* sockets = nullptr, int result = 1) {
+    void answer(int newExp, int n, int grade = 1, const stRONDEL_ITEM_SOCKET* sockets = nullptr, int result = 1,
+                const OWNED_SKILL_INFO* reward = nullptr) {
         stRONDEL_ITEM record = cardscenetest::CardSceneTest::card(10, kCard, grade);
         record.EnchantExp = newExp;
         record.MaxEnchantNum = 3;
         stRONDEL_ITEM_SOCKET socket{};
         if (sockets) socket = *sockets;
         Body b;
-        b.put(record).put(socket).zeros(sizeof(OWNED_SKILL_INFO)).zeros(sizeof(_MailBoxInfo));
+        OWNED_SKILL_INFO prize{};
+        if (reward) prize = *reward;
+        b.put(record).put(socket).put(prize).zeros(sizeof(_MailBoxInfo));
         b.put<int32_t>(result).put<int32_t>(8 * n).put<int32_t>(n);
         for (int i = 0; i < n; ++i) b.put<int64_t>(100 + i);
         ASSERT_TRUE(link.deliver(netid::CSC_RONDEL_ITEM_CARD_ENCHANT, b.bytes.data(), b.size()));
@@ -220,6 +225,27 @@ TEST_F(CardEnchantEffect, NewSocketsLightUpOneAfterAnotherAndTheEndWaitsForTheLa
     EXPECT_FALSE(popup()->getEnded());
     step(0.15f);
     EXPECT_TRUE(popup()->getEnded());
+}
+
+TEST_F(CardEnchantEffect, ReachingTheMaximumShowsTheMessageWhoseOkShowsTheRewardedLuckyItem) {
+    target();
+    OWNED_SKILL_INFO reward{};
+    reward.ownedSkillUID = 55;
+    reward.SkillUID = 700;
+    reward.ExpireDate = -1;
+    reward.RemainCount = -1;
+    answer(250, 1, 1, nullptr, 1, &reward);
+    popup()->onTouchBegan(nullptr, nullptr);
+    step(0.55f);
+    ASSERT_TRUE(popup()->getEnded());
+    auto* message = dynamic_cast<cMaxEnchantMsgPopup*>(popups()->getInstantPopupByTag(cMaxEnchantMsgPopup::kInstantTag));
+    ASSERT_NE(message, nullptr);
+    message->sendCommand("<btn>okBtn");
+    auto* capsule = dynamic_cast<cLuckyItemPopup*>(popups()->getInstantPopupByTag(cMaxEnchantMsgPopup::kRewardPopupTag));
+    ASSERT_NE(capsule, nullptr);
+    EXPECT_EQ(capsule->getSkillUID(), 700);
+    EXPECT_EQ(capsule->getOwnedUID(), 55);
+    EXPECT_FALSE(capsule->getMailed());  // no mail: the item went into the inventory
 }
 
 }  // namespace

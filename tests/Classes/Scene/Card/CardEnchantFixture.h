@@ -223,6 +223,7 @@ private:
                                     {{"ShowSocket", 300}, {"PlayEnd", 800}}));
         for (int n = 2; n <= 3; ++n)
             e.multi(numbered("EFT_Socket_Create_%d_re", n), {Spr::sc("<scene>socketEFT", "UI_SocketEFT_1")}, 600);
+        e.multi("EFT_Socket_LastCard_re", {Spr::sc("<scene>m")}, 3000);
         root.put("spr/lobby_card_enchant_effect.zqspr", e.doc());
     }
 };

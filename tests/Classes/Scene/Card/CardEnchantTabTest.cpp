@@ -12,6 +12,7 @@
 #include "CardEnchantFixture.h"
 #include "Net/NetProtocol.h"
 #include "RenderBridge/CCZqFont.h"
+#include "Scene/Card/cCardSocketExtendEffectPopup.h"
 #include "Scene/Common/cAutoSelectResultPopup.h"
 #include "Util/Account/cTreasureExternInfo.h"
 
@@ -196,6 +197,39 @@ TEST_F(CardEnchantTab, AMaximumLevelTargetOpensSocketsWithSameGradeMaterials) {
     const std::vector<char> body = lastSent(netid::CS_EXTEND_CARD_SOCKET);
     EXPECT_EQ(head(body), (std::vector<int32_t>{10, 16, 2, -1}));
     EXPECT_EQ(uidsOf(body), (std::vector<int64_t>{11, 12}));
+}
+
+TEST_F(CardEnchantTab, TheExtensionAnswerPlaysTheNewSocketAndATouchEndsItOnce) {
+    card(10, 3, 250);
+    card(11, 3);
+    stRONDEL_ITEM_SOCKET sockets{};
+    sockets.OwnedItemUID = 10;
+    sockets.Socket[0].GroupID = 1;
+    cJewelManager::sharedClass()->AddJewelBindItem(&sockets);
+    showTab();
+    press(10);
+    pick(11);
+    sockets.Socket[1].GroupID = 2;
+    cardscenetest::Body b;
+    b.put(sockets).put<int32_t>(1).put<int64_t>(11);
+    ASSERT_TRUE(link.deliver(netid::CSC_RESULT_EXTEND_SOCKET, b.bytes.data(), b.size()));
+    auto* effect = dynamic_cast<cCardSocketExtendEffectPopup*>(popups()->getInstantPopupByTag(527));
+    ASSERT_NE(effect, nullptr);
+    EXPECT_TRUE(tab()->getSelectedMaterials().empty());
+    EXPECT_EQ(inv->GetItem(11), nullptr);
+    CCZqSprite* created = nullptr;
+    for (engine::Node* child : effect->getChildren())
+        if (cardtest::multiOf(child) == "EFT_Socket_Create_2_re") created = dynamic_cast<CCZqSprite*>(child);
+    ASSERT_NE(created, nullptr);  // the second socket only: the first was open before
+    step(1.75f);  // socket 2 lights up at 1.6 + 0.2 s
+    EXPECT_FALSE(created->isVisible());
+    step(0.1f);
+    EXPECT_TRUE(created->isVisible());
+    EXPECT_TRUE(effect->onTouchBegan(nullptr, nullptr));
+    EXPECT_EQ(popups()->getInstantPopupByTag(527), nullptr);
+    frame();
+    EXPECT_EQ(tab()->getTargetCardUID(), 10);  // the tab shows its target again
+    EXPECT_TRUE(targetPanel()->isVisible());
 }
 
 TEST_F(CardEnchantTab, AFullySocketedMaximumTargetRefusesEveryMaterial) {
