@@ -31,6 +31,15 @@ protected:
                                        Spr::text("<text>gold_info"), Spr::text("<_text>yesBtn")});
         root.put("spr/lobby_auto_pop.zqspr", a.doc());
     }
+    // Binds the card's three sockets with these groups (0: closed).
+    static stRONDEL_ITEM_SOCKET bind(int64_t uid, std::initializer_list<int> groups) {
+        stRONDEL_ITEM_SOCKET sockets{};
+        sockets.OwnedItemUID = uid;
+        int i = 0;
+        for (int group : groups) sockets.Socket[i++].GroupID = group;
+        cJewelManager::sharedClass()->AddJewelBindItem(&sockets);
+        return sockets;
+    }
     std::string text(const char* control) const { return cardtest::textOf(materialPanel(), control); }
     int stripRows() const { return tab()->GetEnchantMaterialListScrollLayer()->getItemCount(); }
     static std::vector<int64_t> uidsOf(const std::vector<char>& body) {
@@ -173,10 +182,7 @@ TEST_F(CardEnchantTab, AMaximumLevelTargetOpensSocketsWithSameGradeMaterials) {
     card(11, 3);
     card(12, 3);
     card(13, 1);
-    stRONDEL_ITEM_SOCKET sockets{};
-    sockets.OwnedItemUID = 10;
-    sockets.Socket[0].GroupID = 1;
-    cJewelManager::sharedClass()->AddJewelBindItem(&sockets);
+    stRONDEL_ITEM_SOCKET sockets = bind(10, {1, 0, 0});
     showTab();
     press(10);
     ASSERT_TRUE(tab()->getExtendMode());
@@ -202,10 +208,7 @@ TEST_F(CardEnchantTab, AMaximumLevelTargetOpensSocketsWithSameGradeMaterials) {
 TEST_F(CardEnchantTab, TheExtensionAnswerPlaysTheNewSocketAndATouchEndsItOnce) {
     card(10, 3, 250);
     card(11, 3);
-    stRONDEL_ITEM_SOCKET sockets{};
-    sockets.OwnedItemUID = 10;
-    sockets.Socket[0].GroupID = 1;
-    cJewelManager::sharedClass()->AddJewelBindItem(&sockets);
+    stRONDEL_ITEM_SOCKET sockets = bind(10, {1, 0, 0});
     showTab();
     press(10);
     pick(11);
@@ -236,10 +239,7 @@ TEST_F(CardEnchantTab, AFullySocketedMaximumTargetRefusesEveryMaterial) {
     card(10, 3, 250);
     card(11, 3);
     card(12, 1);
-    stRONDEL_ITEM_SOCKET sockets{};
-    sockets.OwnedItemUID = 10;
-    for (auto& s : sockets.Socket) s.GroupID = 1;
-    cJewelManager::sharedClass()->AddJewelBindItem(&sockets);
+    bind(10, {1, 1, 1});
     showTab();
     press(10);
     ASSERT_FALSE(tab()->getExtendMode());
