@@ -105,9 +105,12 @@ TEST_F(CardEnchantWideLevels, TheFirstMaterialRuleThatAppliesGivesItsNotice) {
     card(10);
     card(11)->setIsLock(true);
     card(12);
+    card(13);
     card(14);
     for (int64_t uid = 20; uid < 26; ++uid) card(uid);
     me()->stCharInfo.ownedItemUID = 12;
+    addDeck(0, 10, 13);
+    testsupport::AtScopeEnd decks([this] { inv->clearDeckInfoList(); });
     TreasureDefItem_Game defence{};
     defence.defOwnedItemUID[2] = 14;
     cTreasureExternInfo::sharedClass()->setTreasureDefItemInfo(defence);
@@ -123,6 +126,10 @@ TEST_F(CardEnchantWideLevels, TheFirstMaterialRuleThatAppliesGivesItsNotice) {
         EXPECT_EQ(notice(), r.notice) << r.uid;
         EXPECT_TRUE(tab()->getSelectedMaterials().empty()) << r.uid;
     }
+    // A card of a deck gets the deck notice box instead.
+    pick(13);
+    EXPECT_NE(popups()->getInstantPopupByTag(cCharacterCardEnchantLayer::kDeckNoticeTag), nullptr);
+    EXPECT_TRUE(tab()->getSelectedMaterials().empty());
     for (int64_t uid = 20; uid < 25; ++uid) pick(uid);
     ASSERT_EQ(tab()->getSelectedMaterials().size(), 5u);
     clearNotice();
