@@ -85,9 +85,9 @@ void cCardEnchantEffectPopup::ShowLastEffect() {
 
 void cCardEnchantEffectPopup::ShowAbilityIncEffect() {
     RondelItemManager* items = tables();
-    if (!items || !m_selectCard) return;
-    stRONDEL_ITEM* r = m_selectCard->GetHaveItem();
-    const int type = characterTypeOf(m_selectCard);
+    if (!items || !card()) return;
+    stRONDEL_ITEM* r = card()->GetHaveItem();
+    const int type = characterTypeOf(card());
     int before[kAbilityRows] = {};
     int after[kAbilityRows] = {};
     if (!items->GetCharacterTypeAbilityInfo(type, r->gradeType, m_prevExp, before) ||
@@ -231,12 +231,12 @@ void cCardEnchantEffectPopup::EndLastEffect(engine::Node* node) {
 }
 
 void cCardEnchantEffectPopup::openFollowUp() {
-    if (!cCharacterCardScene::getCurrent() || !m_selectCard) return;
+    if (!cCharacterCardScene::getCurrent() || !card()) return;
     cPopUpManager* popups = cPopUpManager::sharedClass();
-    const int64_t buff = m_selectCard->getEventBuffUID();
-    if (cUtil::isMaxEnchantCard(m_selectCard) && buff == 0) {
-        if (propertyOf(m_selectCard) != 0) return;
-        if (m_selectCard->GetHaveItem()->gradeType > kGradeS) {
+    const int64_t buff = card()->getEventBuffUID();
+    if (cUtil::isMaxEnchantCard(card()) && buff == 0) {
+        if (propertyOf(card()) != 0) return;
+        if (card()->GetHaveItem()->gradeType > kGradeS) {
             cMaxEnchantMsgPopup::GainLevelFullLuckyItem();
             return;
         }
@@ -248,8 +248,8 @@ void cCardEnchantEffectPopup::openFollowUp() {
     cItemBuffManager* buffs = cItemBuffManager::sharedClass();
     if (buff <= 0 || !buffs->CheckValidItemBuffApplied(buff)) return;
     BUFF_ENCHANT_COMPARE_LEVEL compare{};
-    const bool gain = buffs->GetItemBuffGainLevel(buff, m_selectCard->GetHaveItem(), m_prevExp, m_prevBuffApplyLevel, &compare);
-    if (!gain && !cUtil::isMaxEnchantCard(m_selectCard)) return;
+    const bool gain = buffs->GetItemBuffGainLevel(buff, card()->GetHaveItem(), m_prevExp, m_prevBuffApplyLevel, &compare);
+    if (!gain && !cUtil::isMaxEnchantCard(card())) return;
     if (cItemBuffEnchantGainPopup* popup = cItemBuffEnchantGainPopup::node())
         if (popup->InitBuffEnchantGainPopup(m_selectCardUID, m_prevExp, compare))
             popups->instantPopupCurSceneAddChild(popup, kBuffGainTag, false);

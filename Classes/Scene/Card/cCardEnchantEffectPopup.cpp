@@ -78,15 +78,24 @@ void cCardEnchantEffectPopup::stopAndHide(CCZqSprite* sprite) {
     sprite->setVisible(false);
 }
 
-int cCardEnchantEffectPopup::maxLevel() const { return maxLevelOf(m_selectCard); }
+cRondelItem* cCardEnchantEffectPopup::card() const {
+    cInventory* inv = inventory();
+    if (!inv || !m_selectCard) return nullptr;
+    if (cRondelItem* owned = inv->GetItem(m_selectCardUID)) return owned;
+    for (int i = 0; i < cInventory::kCardScreenDummies; ++i)
+        if (inv->getCardScreenDummy(i) == m_selectCard) return m_selectCard;
+    return nullptr;
+}
+
+int cCardEnchantEffectPopup::maxLevel() const { return maxLevelOf(card()); }
 
 float cCardEnchantEffectPopup::finalFill() const {
     RondelItemManager* items = tables();
-    if (!m_selectCard || !items) return 0.0f;
-    const stRONDEL_ITEM* r = m_selectCard->GetHaveItem();
+    if (!card() || !items) return 0.0f;
+    const stRONDEL_ITEM* r = card()->GetHaveItem();
     int inLevel = 0;
     int toNext = 0;
-    items->GetCharacterCardLevelToExp(characterTypeOf(m_selectCard), r->gradeType, r->EnchantExp, inLevel, toNext);
+    items->GetCharacterCardLevelToExp(characterTypeOf(card()), r->gradeType, r->EnchantExp, inLevel, toNext);
     if (m_curLevel >= maxLevel()) return 1.0f;
     if (toNext < 1) return 0.0f;
     return inLevel < toNext ? static_cast<float>(inLevel) / static_cast<float>(toNext) : 1.0f;
@@ -171,9 +180,9 @@ bool cCardEnchantEffectPopup::InitCardEnchant(int cardCount, cRondelItem* card, 
 void cCardEnchantEffectPopup::setupTutorialCard() {
     RondelItemManager* items = tables();
     cInventory* inv = inventory();
-    if (!items || !inv || !m_selectCard) return;
-    stRONDEL_ITEM* r = m_selectCard->GetHaveItem();
-    const int type = characterTypeOf(m_selectCard);
+    if (!items || !inv || !card()) return;
+    stRONDEL_ITEM* r = card()->GetHaveItem();
+    const int type = characterTypeOf(card());
     m_prevExp = r->EnchantExp;
     m_prevLevel = items->GetCharacterCardLevel(type, r->gradeType, r->EnchantExp);
     if (g_pScriptSystem && g_pScriptSystem->GetCheckOutGameKind(kEnchantTutorialKind)) {
@@ -182,7 +191,7 @@ void cCardEnchantEffectPopup::setupTutorialCard() {
     } else {
         for (int i = 0; i < cInventory::kCardScreenDummies; ++i) {
             cRondelItem* dummy = inv->getCardScreenDummy(i);
-            if (!dummy || dummy == m_selectCard || dummy->GetHaveItem()->OwnedItemUID <= 0) continue;
+            if (!dummy || dummy == card() || dummy->GetHaveItem()->OwnedItemUID <= 0) continue;
             r->EnchantExp = items->GetCharacterCardEnchantExp(r, dummy->GetHaveItem(), eEnchantRateType_Different, true);
         }
         r->EnchantNum = items->GetCharacterCardLevel(type, r->gradeType, r->EnchantExp);
@@ -192,9 +201,9 @@ void cCardEnchantEffectPopup::setupTutorialCard() {
 
 void cCardEnchantEffectPopup::setupSPlusGuide() {
     RondelItemManager* items = tables();
-    if (!items || !m_selectCard) return;
-    const stRONDEL_ITEM* r = m_selectCard->GetHaveItem();
-    const int type = characterTypeOf(m_selectCard);
+    if (!items || !card()) return;
+    const stRONDEL_ITEM* r = card()->GetHaveItem();
+    const int type = characterTypeOf(card());
     const int grade = r->gradeType;
     const int skill = items->GetSPlusSkillUID(grade, type);
     int gains[kSPlusGains] = {0, 0};

@@ -97,7 +97,7 @@ public:
     void setCurLevel(int v) { m_curLevel = v; }
     int getPrevBuffApplyLevel() const { return m_prevBuffApplyLevel; }
     void setPrevBuffApplyLevel(int v) { m_prevBuffApplyLevel = v; }
-    cRondelItem* getSelectCard() const { return m_selectCard; }
+    cRondelItem* getSelectCard() const { return card(); }
     void setSelectCard(cRondelItem* v) { m_selectCard = v; }
 
     int getGaugeStep() const { return m_gaugeStep; }
@@ -108,6 +108,8 @@ protected:
     cCardEnchantEffectPopup() = default;
 
 private:
+    // The enchanted card while it is still owned (or the tutorial's dummy card), else null.
+    cRondelItem* card() const;
     // A hidden, stopped effect of the popup's file on the UI root; null when missing.
     CCZqSprite* addEffect(const char* scene, bool loop, int z);
     void restart(CCZqSprite* sprite);
