@@ -76,16 +76,10 @@ void cCharacterCardEnchantLayer::UpdateSelectEnchantInfo() {
     const bool empty = !T || n == 0;
     const int property = T ? propertyOf(targetCard()) : 0;
     const bool exclusive = checkNeedExclusiveMaterial();
-    if (E) show(panel, "<text>levelinfo", false);
-    else if (M) {
-        show(panel, "<text>levelinfo", true);
-        setText(panel, "<text>levelinfo", textOf("s1927"));
-    } else if (empty) {
-        show(panel, "<text>levelinfo", true);
-        setText(panel, "<text>levelinfo", textOf("s3975"));
-    } else {
-        show(panel, "<text>levelinfo", false);
-    }
+    // The level line: hidden in extend mode, the maximum's text, the empty selection's text.
+    const char* levelInfo = E ? nullptr : M ? "s1927" : empty ? "s3975" : nullptr;
+    show(panel, "<text>levelinfo", levelInfo != nullptr);
+    if (levelInfo) setText(panel, "<text>levelinfo", textOf(levelInfo));
     show(panel, "<text>title1", n == 0);
     show(panel, "<text>title2", n >= 1);
     show(panel, "<text>tip1", n == 0 && !M);
