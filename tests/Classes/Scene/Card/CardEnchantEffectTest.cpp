@@ -3,6 +3,8 @@
 // the skip on a tap and the end's fade and close, all on the virtual clock.
 #include <gtest/gtest.h>
 
+#include <lua.h>
+
 #include <string>
 #include <vector>
 
@@ -10,6 +12,9 @@
 #include "Net/NetProtocol.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "Scene/Card/cMaxEnchantMsgPopup.h"
+#include "Script/CScriptMgr.h"
+#include "Script/cLuaManager.h"
+#include "Script/cScriptSystem.h"
 #include "Scene/Shop/cLuckyItemPopup.h"
 #include "Util/Account/cMailBoxInfo.h"
 
@@ -246,6 +251,31 @@ TEST_F(CardEnchantEffect, ReachingTheMaximumShowsTheMessageWhoseOkShowsTheReward
     EXPECT_EQ(capsule->getSkillUID(), 700);
     EXPECT_EQ(capsule->getOwnedUID(), 55);
     EXPECT_FALSE(capsule->getMailed());  // no mail: the item went into the inventory
+}
+
+TEST_F(CardEnchantEffect, AnEnchantTutorialHearsTheSkipBeforeTheFinalShow) {
+    root.put("Script/Guide/EnchantTest.lua",
+             "calls = ''\nfunction CardEnchantEnd(v) calls = calls .. 'CardEnchantEnd' .. v .. ';' return 0 end\n");
+    CScriptMgr* scripts = CScriptMgr::sharedClass();
+    ASSERT_TRUE(scripts->LoadScript("Script/Guide/EnchantTest.lua"));
+    target();
+    ASSERT_NE(g_pScriptSystem, nullptr);
+    g_pScriptSystem->setIsOutGameLayer(true);
+    g_pScriptSystem->SetCheckOutGameKind(1);
+    testsupport::AtScopeEnd tutorial([] {
+        g_pScriptSystem->setIsOutGameLayer(false);
+        g_pScriptSystem->SetCheckOutGameKind(0);
+    });
+    cCardEnchantEffectPopup* effect = cCardEnchantEffectPopup::node();
+    ASSERT_TRUE(effect->InitCardEnchant(1, inv->GetItem(10), 0, 0, targetPanel(), 1, nullptr));
+    popups()->instantPopupCurSceneAddChild(effect, cCardEnchantEffectPopup::kInstantTag, false);
+    effect->onTouchBegan(nullptr, nullptr);
+    lua_State* L = scripts->getLuaManager()->getLuaState();
+    lua_getglobal(L, "calls");
+    const std::string calls = lua_tostring(L, -1) ? lua_tostring(L, -1) : "";
+    lua_pop(L, 1);
+    EXPECT_EQ(calls, "CardEnchantEnd0;");
+    EXPECT_TRUE(shown("Card_FinalShow_new"));
 }
 
 }  // namespace
