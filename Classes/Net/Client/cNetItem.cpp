@@ -154,7 +154,7 @@ void cNet::SendCS_RONDEL_ITEM_CARD_ENCHANT(long long card, std::vector<long long
         return;
     }
     int n = static_cast<int>(materials.size());
-    cNetRequest r(2901);
+    cNetRequest r(netid::CS_RONDEL_ITEM_CARD_ENCHANT);
     r.i64(card).i32(8 * n).i32(n);
     pushMaterialKeys(r, materials);
     r.toGame(this);
@@ -188,7 +188,7 @@ void cNet::SendCS_RESELLING(const std::vector<long long>& cards) {
 void cNet::SendCS_EXTEND_CARD_SOCKET(long long card, std::vector<long long>& materials, int) {
     if (materials.empty()) return;
     int n = static_cast<int>(materials.size());
-    cNetRequest r(6080);
+    cNetRequest r(netid::CS_EXTEND_CARD_SOCKET);
     r.i64(card).i32(8 * n).i32(n);
     pushMaterialKeys(r, materials);
     r.toGame(this);
@@ -233,7 +233,7 @@ void cNet::SendCS_ASK_NEW_COLLECTION(int value, std::vector<long long>* uids) {
 void cNet::SendCS_Perioditem_Reward(int kind, long long uid) { cNetRequest(6121).i32(kind).i64(uid).toGame(this); }
 
 void cNet::SendCS_SELECT_ITEM_MIX_SAFETY(bool flag, int value, long long a, long long b) {
-    cNetRequest(6036).i32(value).i64(a).i64(b).boolean(flag).zeros(4).toGame(this);
+    cNetRequest(netid::CS_SELECT_ITEM_MIX_SAFETY).i32(value).i64(a).i64(b).boolean(flag).zeros(4).toGame(this);
 }
 
 // --- lucky items ---

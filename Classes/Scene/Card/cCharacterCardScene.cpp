@@ -26,6 +26,17 @@ void cCharacterCardScene::UpdateJewelTab(int kind) {
 
 engine::Scene* cCharacterCardScene::scene() { return wrapInScene(create(), SCENE_INVENTORY); }
 
+cCharacterCardEnchantLayer* cCharacterCardScene::getCardEnchantLayer() {
+    auto* layer = dynamic_cast<cCharacterCardEnchantLayer*>(getChildByTag(tagCHARACTERCARD_ENCHANT_LAYER_cCharacterCardScene));
+    if (layer) return layer;
+    layer = cCharacterCardEnchantLayer::node();
+    if (layer) {
+        layer->setVisible(m_currentTab == kTabEnchant);
+        addChild(layer, 0, tagCHARACTERCARD_ENCHANT_LAYER_cCharacterCardScene);
+    }
+    return layer;
+}
+
 cCharacterCardEquipLayer* cCharacterCardScene::getCardEquipLayer() {
     auto* layer = dynamic_cast<cCharacterCardEquipLayer*>(getChildByTag(tagCHARACTERCARD_EQUIP_LAYER_cCharacterCardScene));
     if (layer) return layer;

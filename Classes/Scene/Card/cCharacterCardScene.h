@@ -40,7 +40,8 @@ public:
     // Shows the owned jewels again (kind 1: after jewels arrived).
     void UpdateJewelTab(int kind);
     int getJewelTabUpdateCount() const { return m_jewelTabUpdates; }
-    cCharacterCardEnchantLayer* getCardEnchantLayer() { return &m_enchantLayer; }
+    // The enchant tab (child 398), made on first use.
+    cCharacterCardEnchantLayer* getCardEnchantLayer();
     // The equip tab (child 397), made on first use.
     cCharacterCardEquipLayer* getCardEquipLayer();
     // The card the jewel tab shows (0: none); its sockets are the touchable ones on that tab.
@@ -124,7 +125,6 @@ private:
     stRONDEL_ITEM m_lastResult{};
     int m_lastMixKind = 0;
     int m_jewelTabUpdates = 0;
-    cCharacterCardEnchantLayer m_enchantLayer;
     int64_t m_jewelTabCardUID = 0;
 
     // ==== the locked cards (cCharacterCardSceneLocks.cpp) ====
@@ -149,6 +149,14 @@ public:
     bool CheckLimitEquipSkill();
     // Current on the equip tab: the tab rebuilds its list and redraws the equipped card.
     void UpdateEquipCard();
-    // After a sale: the equip tab clears its selection at once and rebuilds its list.
+    // After a sale: the current tab clears its selection at once and rebuilds its list.
     void RestoreCardScene();
+    // Current on the enchant tab, after the enchant effect: the tab shows its target again.
+    void UpdateEnchantCard();
+
+    // ==== the enchant and socket extension effects (cCharacterCardSceneRefresh.cpp) ====
+    // The enchant result animation over the enchant tab's target (popup 527); nothing for count 0.
+    void SetCardEnchant(int count, int oldExp, int result, const stSOCKET_INFO* oldSockets, int buffValue);
+    // The socket extension animation of the card (popup 527); nothing for a uid of 0 or less.
+    void SetCardSocketExtend(int64_t uid, const stSOCKET_INFO* oldSockets);
 };

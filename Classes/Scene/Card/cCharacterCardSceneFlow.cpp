@@ -11,7 +11,9 @@
 #include "RenderBridge/CCZqResizablePopupEx.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "RenderBridge/CCZqUILayer.h"
+#include "Scene/Card/cCardEnchantEffectPopup.h"
 #include "Scene/Card/cCardInfoScene.h"
+#include "Scene/Card/cCardSocketExtendEffectPopup.h"
 #include "Scene/Card/cCharacterCardScene.h"
 #include "Scene/Card/cCharacterCardSellPopup.h"
 #include "Scene/Card/cItemListLayer.h"
@@ -54,6 +56,7 @@ constexpr int64_t kDaySeconds = 86401;
 constexpr int kSuppressA = 572;
 constexpr int kSuppressB = 220;
 constexpr int kSellPopup = 410;
+constexpr int kEffectPopupTag = 527;
 constexpr int kReconnectEnds[] = {527, 391, 413, 414, 392};
 constexpr int kKeptBoxes[] = {438, 440, 441};
 
@@ -91,6 +94,7 @@ bool cCharacterCardScene::OnInit() {
     }
     show(getBG(), "<btn>lobbyBack", false);
     getCardEquipLayer();
+    getCardEnchantLayer();
     for (int i = 0; i < kMenuCount; ++i) {
         auto* menu = dynamic_cast<CCZqUILayer*>(getChildByTag(kMenuTagFirst + i));
         show(menu, "<_scene>jewel", CNewSignManager::sharedClass()->getNewJewel());
@@ -161,6 +165,8 @@ void cCharacterCardScene::UpdateState(int state, bool showTooltip) {
     m_currentTab = state;
     cCharacterCardEquipLayer* equip = dynamic_cast<cCharacterCardEquipLayer*>(getChildByTag(tagCHARACTERCARD_EQUIP_LAYER_cCharacterCardScene));
     if (equip) equip->setVisible(false);
+    cCharacterCardEnchantLayer* enchant = getCardEnchantLayer();
+    if (enchant) enchant->setVisible(false);
     UpdateMenuTab();
     for (int i = 0; i < kMenuCount; ++i)
         show(dynamic_cast<CCZqUILayer*>(getChildByTag(kMenuTagFirst + i)), "<_scene>skin", CNewSignManager::sharedClass()->isNewAlbum());
@@ -180,6 +186,13 @@ void cCharacterCardScene::UpdateState(int state, bool showTooltip) {
         }
         break;
     case kTabEnchant:
+        if (enchant) {
+            enchant->setVisible(true);
+            enchant->RestoreSelectEquip();
+            enchant->UpdateInventoryEnchant();
+            enchant->ResetShopButton();
+            enchant->UpdateSelectEnchantInfo();
+        }
         if (option && !option->getFirstEnchant()) {
             option->setFirstEnchant(true);
             option->SaveData();
@@ -237,6 +250,8 @@ void cCharacterCardScene::OnCommand(engine::Node* node, void* data) {
     } else if (is(name, "<btn>Character")) {
         UpdateState(kTabEquip, true);
     } else if (is(name, "<btn>Cardenchant")) {
+        if (cCharacterCardEnchantLayer* enchant = getCardEnchantLayer(); enchant && enchant->getTargetFlag())
+            enchant->RestoreSelectEquip();
         UpdateState(kTabEnchant, true);
     } else if (is(name, "<btn>Compose")) {
         UpdateState(kTabCompose, true);
@@ -291,6 +306,10 @@ void cCharacterCardScene::OnEndScene() {
 }
 
 void cCharacterCardScene::OnReconnectBeforeProcess() {
+    // A running enchant or socket extension effect ends at once, with its refresh.
+    engine::Node* effect = popups()->getInstantPopupByTag(kEffectPopupTag);
+    if (auto* enchant = dynamic_cast<cCardEnchantEffectPopup*>(effect)) enchant->EndLastEffect(nullptr);
+    else if (auto* extend = dynamic_cast<cCardSocketExtendEffectPopup*>(effect)) extend->EndLastEffect(nullptr);
     for (int tag : kReconnectEnds) popups()->removeInstantPopupByTag(tag);
     std::vector<engine::Node*> boxes;
     for (engine::Node* child : getChildren())

@@ -146,7 +146,6 @@ void cCharacterCardScene::OnReceive(int id, char* body, int length) {
         if (!r.ok() || n < 0 || static_cast<int64_t>(listBytes) != 8 * static_cast<int64_t>(n) || !takeUids(r, n, consumed) ||
             !inv)
             return refused(id, length);
-        (void)enchantResult;
         cRondelItem* card = inv->GetItem(record.OwnedItemUID);
         int oldExp = 0;
         int buffValue = 0;
@@ -157,11 +156,12 @@ void cCharacterCardScene::OnReceive(int id, char* body, int length) {
                     buffValue = buff->GetItemBuffInfo()->ApplyLevel;
             std::memcpy(card->GetHaveItem(), &record, sizeof record);
         }
-        (void)oldExp;
-        (void)buffValue;
+        stRONDEL_ITEM_SOCKET old{};
+        oldSocketsOf(record.OwnedItemUID, old);
         if (socket.OwnedItemUID > 0) jewels->AddJewelBindItem(&socket);
         removeCards(consumed.data(), static_cast<int>(consumed.size()));
         relinkBuffs(card);
+        if (isCurrent()) SetCardEnchant(n, oldExp, enchantResult, old.Socket, buffValue);
         g->setMaxEnchantReward(&reward, &mail);
         if (mail.uID <= 0 && reward.ownedSkillUID > 0) {
             inv->AddSkillItem(&reward);
@@ -223,6 +223,9 @@ void cCharacterCardScene::OnReceive(int id, char* body, int length) {
             if (m_currentTab == kTabEquip)
                 if (cCharacterCardEquipLayer* tab = getCardEquipLayer())
                     UpdateInvenCardCount(tab->getEquipListLayer(), static_cast<int>(owned.size()), newMax);
+            if (m_currentTab == kTabEnchant)
+                if (cCharacterCardEnchantLayer* tab = getCardEnchantLayer())
+                    UpdateInvenCardCount(tab->getEnchantListLayer(), static_cast<int>(owned.size()), newMax);
         }
         return;
     }
@@ -285,6 +288,10 @@ void cCharacterCardScene::OnReceive(int id, char* body, int length) {
         oldSocketsOf(socket.OwnedItemUID, old);
         jewels->AddJewelBindItem(&socket);
         removeCards(consumed.data(), static_cast<int>(consumed.size()));
+        if (isCurrent() && m_currentTab == kTabEnchant) {
+            SetCardSocketExtend(socket.OwnedItemUID, old.Socket);
+            if (cCharacterCardEnchantLayer* tab = getCardEnchantLayer()) tab->RemoveSelectEnchantCardList();
+        }
         return;
     }
     case netid::CSC_RES_TRADE_JEWEL: {  // jewel trade

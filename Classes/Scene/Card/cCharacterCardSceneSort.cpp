@@ -33,7 +33,7 @@ void cCharacterCardScene::ShowSortPopup(bool allGrades) {
     else popup->SetSortGrade(m_gradeFilter, true);
     popup->SetSortType(m_sortType);
     const bool expAllowed = isCurrent() && m_currentTab == kTabEnchant && !popups()->getInstantPopupByTag(kSellPopupTag) &&
-                            m_enchantLayer.getTargetCardUID() != 0;
+                            getCardEnchantLayer()->getTargetCardUID() != 0;
     if (auto* exp = dynamic_cast<CCZqMenuItemSprite*>(popup->getControl("<btn>grade3"))) exp->setEnabled(expAllowed);
     popup->setCommandTarget(this, &cCharacterCardScene::OnCommandSortPopup);
     popups()->instantPopupCurSceneAddChild(popup, kSortPopupTag, true);
@@ -62,7 +62,7 @@ void cCharacterCardScene::OnCommandSortPopup(engine::Node* node, void* data) {
     } else if (is(name, "<btn>grade2")) {
         m_sortType = popup ? popup->ClickSortTypeGrade(m_sortType) : cCharacterCardSortPopup::NextGradeType(m_sortType);
     } else if (is(name, "<btn>grade3")) {
-        if (isCurrent() && m_currentTab == kTabEnchant && m_enchantLayer.getTargetCardUID() == 0) return;
+        if (isCurrent() && m_currentTab == kTabEnchant && getCardEnchantLayer()->getTargetCardUID() == 0) return;
         m_sortType = popup ? popup->ClickSortTypeExp(m_sortType) : cCharacterCardSortPopup::NextExp(m_sortType);
     } else {
         return;
@@ -80,6 +80,8 @@ void cCharacterCardScene::SortCardList() {
         if (cCharacterCardEquipLayer* tab = dynamic_cast<cCharacterCardEquipLayer*>(
                 getChildByTag(tagCHARACTERCARD_EQUIP_LAYER_cCharacterCardScene)))
             tab->UpdateInventoryCharacter(false, false);
+    if (m_currentTab == kTabEnchant)
+        if (cCharacterCardEnchantLayer* tab = getCardEnchantLayer()) tab->UpdateInventoryEnchant();
 }
 
 void cCharacterCardScene::ShowInvenExtendPopup() {

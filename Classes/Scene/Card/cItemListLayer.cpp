@@ -118,7 +118,8 @@ void cCharacterCardListLayer::addItemInfo(cSlotItemLayer* slot, engine::Node* it
         }
     } else if (kind == SLOT_ITEM_CARD_ENCHANT) {
         cCharacterCardScene* scene = cCharacterCardScene::getCurrent();
-        const int64_t target = scene ? scene->getCardEnchantLayer()->getTargetCardUID() : 0;
+        cCharacterCardEnchantLayer* tab = scene ? scene->getCardEnchantLayer() : nullptr;
+        const int64_t target = tab && tab->getTargetFlag() ? tab->getTargetCardUID() : 0;
         if (cCardInfoSceneCover* cover = face->createCardInfoCover(card)) {
             if (target > 0) {
                 cover->addCardCover(CARD_COVER_OPTION);
@@ -126,6 +127,10 @@ void cCharacterCardListLayer::addItemInfo(cSlotItemLayer* slot, engine::Node* it
             }
             if (target > 0 && target == uid) cover->setCardCoverHighLight(CARD_COVER_HIGHLIGHT_ENCHANT_TARGET, true);
             cover->setCardLockSprite(card->getIsLock());
+        }
+        if (tab) {
+            tab->UpdateCheckInventoryCardList(face);
+            if (target > 0) tab->updateMaterialNoticeUIInCard(face);
         }
     } else {
         cCardInfoSceneCover* cover = face->createCardInfoCover(card);

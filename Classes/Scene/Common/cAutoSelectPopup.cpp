@@ -182,7 +182,11 @@ int cAutoSelectPopup::ownerCount(int type) const {
                 return sell->GetSelectItemCount(type);
             return 0;
         case AutoSelect_CardEnchant:
-            if (cCharacterCardEnchantLayer* layer = cardEnchantLayer()) return layer->getSelectTypeCardCount(type);
+            if (cCharacterCardEnchantLayer* layer = cardEnchantLayer()) {
+                int counts[5] = {0, 0, 0, 0, 0};
+                layer->GetSelectedItemCountPerClass(counts[0], counts[1], counts[2], counts[3], counts[4]);
+                return type >= 0 && type < 4 ? counts[type] : 0;
+            }
             return 0;
         case AutoSelect_LuckyItemEnchant:
             if (cLuckyItemEnchantLayer* layer = luckyItemEnchantLayer()) return layer->GetSelectItemCount(type);

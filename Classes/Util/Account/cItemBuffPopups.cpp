@@ -296,9 +296,6 @@ void cItemBuffEnchantGainPopup::OpenGainedBuffFont(engine::Node* line) {
 void cItemBuffEnchantGainPopup::onCommand(engine::Ref* sender, const char* name) {
     (void)sender;
     clickSound();
-    if (name && std::string(name) == "<btn>okBtn")
-        if (auto* limit = dynamic_cast<cMaxEnchantMsgPopup*>(
-                cPopUpManager::sharedClass()->getInstantPopupByTag(cMaxEnchantMsgPopup::kInstantTag)))
-            limit->GainLevelFullLuckyItem(nullptr);
+    if (name && std::string(name) == "<btn>okBtn") cMaxEnchantMsgPopup::GainLevelFullLuckyItem(nullptr);
     closePopup(nullptr);
 }

@@ -165,6 +165,7 @@ public:
     bool GetSkinAbilityInfo(int skin, int* out13);
     const SKIN_INTEGRATION_INFO* GetSkinInfo(int skin) const;
     const JEWEL_INFO* GetJewelInfo(int jewel) const;
+    const std::map<int, JEWEL_INFO>& GetJewelInfoMap() const { return m_dice.jewels; }
     bool GetCharacterTypeAbilityInfo(int jewel, int* values13) const;
     const JEWEL_TRADE_INFO* GetJewelTradeInfo(int key) const;
     const std::map<int, JEWEL_TRADE_INFO>& _jewelTradeMap() const { return m_dice.jewelTrades; }
