@@ -16,6 +16,8 @@ extern const luaL_Reg kScriptLibBoard[];
 // The map-variant functions, each set registered into the "Vk" table on top of L's stack.
 void LuaRegisterConquestLib(lua_State* L);
 void LuaRegisterAdventureLib(lua_State* L);
+void LuaRegisterTempleControlLib(lua_State* L);
+void LuaRegisterFrozenTaxiLib(lua_State* L);
 // The guide scripts' functions for the card, lucky item, dice, deck and shop screens, and for
 // the lobby, channel, match and mission screens.
 extern const luaL_Reg kScriptLibGuideCards[];

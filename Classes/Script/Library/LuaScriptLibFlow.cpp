@@ -301,6 +301,8 @@ int LuaOpenScriptLib(lua_State* L) {
         luaL_register(L, nullptr, part);
     LuaRegisterConquestLib(L);
     LuaRegisterAdventureLib(L);
+    LuaRegisterTempleControlLib(L);
+    LuaRegisterFrozenTaxiLib(L);
     // The guide functions of the lobby screens.
     for (const luaL_Reg* part : {kScriptLibGuideCards, kScriptLibGuideLobby}) luaL_register(L, nullptr, part);
     return 1;

@@ -26,6 +26,9 @@ public:
     std::vector<int> kinds{0};
     // Changes the option values (258, applied to every seed) before they are written.
     std::function<void(std::vector<int64_t>&)> editOptions;
+    // Changes the 142 option group rows (group 1, codes 0-141, all 0) before they are written;
+    // the table loads only with that count.
+    std::function<void(std::vector<stOption_Group>&)> editGroups;
     // Writes further table files (name, bytes) into the root before the tables load.
     std::function<void(const std::function<void(const std::string&, const std::string&)>&)> extraFiles;
     // The option tables the region table reads (the account model reads them through the inventory).
@@ -54,6 +57,7 @@ private:
         std::vector<stOption_Group> groups;
         groups.reserve(142);
         for (int i = 0; i < 142; ++i) groups.push_back({1, static_cast<int16_t>(i), 0});
+        if (editGroups) editGroups(groups);
         putRecords("Data/Option_Group.dat", groups);
         putRecords("Data/SeedCfg.dat", std::vector<stSEED_CFG>(7, stSEED_CFG{100, 100, 100, 0, -5}));
         if (const char* failed =
