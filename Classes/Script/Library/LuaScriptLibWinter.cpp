@@ -21,7 +21,8 @@ using luaargs::num;
 using scriptrecords::zeroed;
 
 int LuaWinterFestivalMapOpening(lua_State*) {
-    if (WinterFestivalMapBoard* board = WinterFestivalMap::getMapBoard()) board->BOARD_MAP_OPENING(0, nullptr);
+    if (WinterFestivalMapBoard* board = WinterFestivalMap::getMapBoard())
+        board->BOARD_MAP_OPENING(0, nullptr);
     return 0;
 }
 

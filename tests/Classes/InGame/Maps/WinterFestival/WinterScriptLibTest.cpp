@@ -39,7 +39,9 @@ TEST_F(WinterScript, TheMadeUpBobsleighInformationSetsTheLeversInArgumentOrder) 
     lua("Vk.LUA_SC_BOBSLEIGH_INFO(0, 3, 0, 1)");
     for (int side = 0; side < WinterFestivalMap::kSides; ++side) {
         ASSERT_NE(WinterFestivalMap::getVehicleItemInfo(side), nullptr);
-        EXPECT_EQ(WinterFestivalMap::getVehicleItemInfo(side)->info.iUseFlag, side == 1 ? 3 : side == 3 ? 1 : 0);
+        EXPECT_EQ(WinterFestivalMap::getVehicleItemInfo(side)->info.iUseFlag, side == 1   ? 3
+                                                                              : side == 3 ? 1
+                                                                                          : 0);
     }
     EXPECT_TRUE(map->isOpeningDone()) << "not a reconnection: the first lever in use opens the map";
     EXPECT_EQ(WinterFestivalMap::getVehicle()->getDriverPnum(), -1) << "no rider is rebuilt";
