@@ -1,11 +1,11 @@
 // The replayed bobsleigh turn drawn on the headless surface, its frames written as PNG and read
 // back: at the pick-up the sled's own track is drawn in the driver's colour, and after the
 // get-off the passenger's piece stands on the end square.
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "Classes/InGame/Maps/WinterFestival/WinterMatch.h"
+#include "Classes/InGame/Scene/MatchFramePng.h"
 #include "InGame/CObjectPlayer.h"
 #include "InGame/Maps/WinterFestival/VehicleAnimationLayer.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMapVehicleObject.h"
@@ -58,15 +58,7 @@ protected:
     }
     // One frame drawn without time passing, written as PNG and read back from the file.
     bool frameAsPng(const std::string& name, engine::Image* out) {
-        surface.clear();
-        engine::Director::getInstance()->mainLoop(0);
-        engine::Image drawn;
-        if (!surface.capture(&drawn)) return false;
-        const std::string path = dir.file(name + ".png");
-        if (!drawn.saveToFile(path)) return false;
-        if (const char* keep = std::getenv("WINTER_REPLAY_PNG_DIR"))
-            drawn.saveToFile(std::string(keep) + "/" + name + ".png");
-        return out->initWithImageFile(path);
+        return drawFrameAsPng(surface, dir, name, "WINTER_REPLAY_PNG_DIR", out);
     }
     // The frame pixel under a point of a node.
     static void pixelOf(const engine::Image& image, engine::Node* node, const engine::Vec2& at,
