@@ -181,6 +181,7 @@ TEST_F(ScriptLibMapVariants, MadeUpChoicesOfTheFrozenAndTaxiMaps) {
         {"Vk.LUA_SC_REMOTE_BUILD_CHOICE(3)", 8169, {3}, 4},
         {"Vk.LUA_SC_SC_TAXI_INFO(1, 14, 2, -1)", 20044, {1, 14, 2, -1}, 16},
         {"Vk.LUA_SC_TARGET_PLAYER_CHOICE(1, 2)", 20040, {1, 2}, 8},
+        {"Vk.LUA_SC_BOBSLEIGH_INFO(1, 0, 2, 0)", 20039, {1, 0, 2, 0, 0, 0, 0, 0, 0, 0}, 40},
     };
     for (const Made& c : cases) expectMade(map->got, c);
 }

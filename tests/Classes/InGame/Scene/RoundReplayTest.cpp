@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "Classes/InGame/Board/BoardRegionFixture.h"
+#include "Classes/InGame/Scene/MatchFramePng.h"
 #include "Classes/InGame/Scene/SceneGameFixture.h"
 #include "Classes/Net/Client/RequestFixture.h"
 #include "InGame/Board/cDiceObject.h"
@@ -92,14 +93,7 @@ protected:
 
     // One frame drawn without time passing, written as PNG and read back from the file.
     bool frameAsPng(const std::string& name, engine::Image* out) {
-        surface.clear();
-        engine::Director::getInstance()->mainLoop(0);
-        engine::Image drawn;
-        if (!surface.capture(&drawn)) return false;
-        const std::string path = dir.file(name + ".png");
-        if (!drawn.saveToFile(path)) return false;
-        if (const char* keep = std::getenv("ROUND_REPLAY_PNG_DIR")) drawn.saveToFile(std::string(keep) + "/" + name + ".png");
-        return out->initWithImageFile(path);
+        return drawFrameAsPng(surface, dir, name, "ROUND_REPLAY_PNG_DIR", out);
     }
     // The frame pixel under a point of the board.
     static void pixelOfBoard(const engine::Image& image, const engine::Vec2& onBoard, uint8_t rgba[4]) {

@@ -33,7 +33,10 @@ protected:
         ZqFileUtils::ClearSearchPath();
         regions.kinds = {0, MapKind_WinterFestival};
         regions.edit = [](std::vector<stRgnInfo>& squares) {
-            for (int lever : {kLever, 12, 20, 28}) squares[lever].iPosType = WinterFestivalMapBlock::kPosTypeSpecial;
+            for (int lever : {kLever, 12, 20, 28}) {
+                squares[lever].iPosType = WinterFestivalMapBlock::kPosTypeSpecial;
+                squares[lever].cOwnClass = 0;  // nobody owns a lever
+            }
         };
         ASSERT_TRUE(regions.install(cGlobal::sharedClass()));
         gGlobal = cGlobal::sharedClass();

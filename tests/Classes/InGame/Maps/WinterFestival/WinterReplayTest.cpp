@@ -63,6 +63,7 @@ TEST_F(WinterReplay, TheDriverThrowsRunsWithThePassengerAndBothGetOff) {
     EXPECT_EQ(board->getChildByTag(CObjectBoard::tagDICE_NUMBER), nullptr) << "the number goes 1 s after it shows";
 
     replayStep("winter_run.replay");
+    replayStep("winter_run_end.replay");
     if (HasFatalFailure()) return;
     EXPECT_TRUE(sled->isGetInUser(rider)) << "the passenger was picked up on the way";
     EXPECT_EQ(sled->getEndBlock(), 7);

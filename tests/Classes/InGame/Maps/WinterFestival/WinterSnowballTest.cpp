@@ -4,6 +4,7 @@
 // (4713) with the snowballs stacking on the ready picture, the third hit's perfect win; a watcher
 // without buttons; a result scene shorter than its lead; the ice stun of 8160 and its end.
 #include "Classes/InGame/Maps/WinterFestival/WinterMatch.h"
+#include "InGame/CCZqSpriteACT.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMapMiniGame.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMapNotices.h"
 #include "InGame/Maps/WinterFestival/WinterFestivalMapPopups.h"
@@ -216,8 +217,21 @@ TEST_F(WinterSnowball, APerfectHitFreezesTheTargetUntilTheStunEnds) {
     script("send 8160 i32:3 i32:3 i32:7 i32:1\nframe 2");
     EXPECT_EQ(piece->getChildByTag(WinterFestivalMapPlayer::kTagIce), nullptr);
     script("send 8160 i32:3 i32:3 i32:6 i32:1\nframe 2");
-    EXPECT_NE(piece->getChildByTag(WinterFestivalMapPlayer::kTagIce), nullptr);
+    auto* start = dynamic_cast<CCZqSpriteACT*>(piece->getChildByTag(WinterFestivalMapPlayer::kTagIce));
+    ASSERT_NE(start, nullptr);
     EXPECT_NE(childOf<WinterFestivalMapMiniGamePerfectSuccessPopup>(scene()), nullptr) << "the perfect-hit notice";
+    // The idle waits hidden and paused behind the start, then takes its place and loops.
+    CCZqSpriteACT* idle = start->getNextSpr();
+    ASSERT_NE(idle, nullptr);
+    EXPECT_FALSE(idle->isVisible());
+    EXPECT_FALSE(idle->aniIsPlaying());
+    idle->retain();
+    play(450);
+    EXPECT_EQ(piece->getChildByTag(WinterFestivalMapPlayer::kTagIce), idle) << "the start is over";
+    EXPECT_TRUE(idle->isVisible());
+    EXPECT_TRUE(idle->aniIsPlaying());
+    EXPECT_TRUE(idle->aniGetPlayLoop());
+    idle->release();
     script("send 8160 i32:3 i32:3 i32:6 i32:1\nframe 2");
     EXPECT_NE(piece->getChildByTag(WinterFestivalMapPlayer::kTagIce), nullptr) << "a repeat hit keeps the ice";
 
