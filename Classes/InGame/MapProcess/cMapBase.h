@@ -484,9 +484,10 @@ protected:
     int m_ownGameOverValue = 0;
     // ======== skill, lucky-item, special-move and board-event operations ========
 public:
-    // The lucky items installed on and removed from a square (item kind 3 is the magnet).
-    virtual void RECV_NET_ITEM_INSTALL(int delayMs, int square, int kind, int value, int extra);
-    virtual void RECV_NET_ITEM_DELETE(int delayMs, int square, int kind, int value, int extra, bool flag);
+    // The items a player installed on and removed from a square, with their range (item type 3 is
+    // the magnet).
+    virtual void RECV_NET_ITEM_INSTALL(int delayMs, int svrPnum, int square, int itemType, int range);
+    virtual void RECV_NET_ITEM_DELETE(int delayMs, int svrPnum, int square, int itemType, int range, bool trap);
     // The magnet on a square and the squares it reaches; variants draw the effects. The base
     // remembers the request and the squares within range.
     virtual void PROCESS_MAGNET_FOR_MAP_FUNCTION(int square, int range, int magnetType, bool flag, int extra);

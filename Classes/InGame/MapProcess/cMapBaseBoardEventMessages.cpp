@@ -245,18 +245,19 @@ void cMapBase::PROCESS_MAGNET_FOR_MAP_FUNCTION(int square, int range, int magnet
     m_lastMagnet = request;
 }
 
-void cMapBase::RECV_NET_ITEM_INSTALL(int delayMs, int square, int kind, int value, int extra) {
+void cMapBase::RECV_NET_ITEM_INSTALL(int delayMs, int svrPnum, int square, int itemType, int range) {
     (void)delayMs;
-    (void)extra;
-    if (kind == kMagnetItem && onMap(square)) PROCESS_MAGNET_FOR_MAP_FUNCTION(square, value, 0, false, 0);
+    (void)svrPnum;
+    if (itemType == kMagnetItem && onMap(square)) PROCESS_MAGNET_FOR_MAP_FUNCTION(square, range, 0, false, 0);
 }
 
-void cMapBase::RECV_NET_ITEM_DELETE(int delayMs, int square, int kind, int value, int extra, bool flag) {
+void cMapBase::RECV_NET_ITEM_DELETE(int delayMs, int svrPnum, int square, int itemType, int range, bool trap) {
     (void)delayMs;
-    (void)extra;
-    if (kind == kMagnetItem && onMap(square)) PROCESS_MAGNET_FOR_MAP_FUNCTION(square, value, 2, flag, 0);
+    (void)svrPnum;
+    if (itemType == kMagnetItem && onMap(square)) PROCESS_MAGNET_FOR_MAP_FUNCTION(square, range, 2, trap, 0);
 }
 
+// 20021/20022: player (0), item type (4), square (8), range (12)[, the trap went off (16)].
 void cMapBase::RECV_SC_ITEM_INSTALL(const char* body, int length) {
     if (!longEnough(20021, length, 16)) return;
     RECV_NET_ITEM_INSTALL(0, at<int32_t>(body, 0), at<int32_t>(body, 8), at<int32_t>(body, 4), at<int32_t>(body, 12));
