@@ -53,6 +53,13 @@ protected:
             f.multi(std::string("BtnCard_") + n, {Spr::sc("<btn>open")});
             f.multi(std::string("CardBuy_") + n, {Spr::sc("<scene>pack")}, 1000);
         }
+        f.multi("BtnCard_5Rare", {Spr::sc("<btn>open")});
+        f.multi("CardBuy_5Rare", {Spr::sc("<scene>pack")}, 1000);
+        f.multi("AniCard_5Rare", {Spr::sc("<scene>pack")});
+        for (const char* n : {"Default", "gift", "Own"}) {
+            f.multi(std::string("BtnCard_") + n, {Spr::sc("<btn>open")});
+            f.multi(std::string("CardBuy_") + n, {Spr::sc("<scene>pack")}, 1000);
+        }
         f.multi("CardBuy_Result", {Spr::sc("<scene>burst")}, 1000);
         f.multi("CardBuy_ResultGood_Loop", {Spr::sc("<scene>loop")});
         for (const char* n : {"Step_01_Back", "Step_01_Front", "Step_02_Eft_S_Back", "Step_02_Eft_S+_Back",
@@ -149,6 +156,43 @@ TEST_F(CardBuyTest, EachCountLaysItsCardsOutStaggeredWithTheButtonsAfterTheLast)
         EXPECT_TRUE(shown(pack, "<btn>cardback")) << c.count;
         EXPECT_TRUE(shown(pack, "<btn>Receive")) << c.count;
         pack->removeFromParent();
+    }
+}
+
+TEST_F(CardBuyTest, ThePackPicturesFollowTheKindTheRecordAndTheCount) {
+    // The pack item's own pictures: closed pack, opening and loop after its id.
+    _CardPackSpr own{};
+    const int32_t id = kPackItem + 1;
+    std::memcpy(own.raw, &id, sizeof id);
+    std::strcpy(reinterpret_cast<char*>(own.raw) + 4, "BtnCard_Own");
+    std::strcpy(reinterpret_cast<char*>(own.raw) + 68, "CardBuy_Own");
+    std::strcpy(reinterpret_cast<char*>(own.raw) + 132, "-1");
+    gDataFileMan->setCardPacSpr({{id, own}});
+    struct Case {
+        int count;
+        int kind;
+        int item;
+        const char* closed;
+        const char* opening;
+        bool loop;
+    } cases[] = {
+        {3, CARDBUY_TYPE_NORMAL, kPackItem, "BtnCard_3Rare", "CardBuy_3Rare", false},
+        {5, CARDBUY_TYPE_RARE, kPackItem, "BtnCard_5Rare", "CardBuy_5Rare", true},
+        {5, CARDBUY_TYPE_NORMAL, id, "BtnCard_Own", "CardBuy_Own", false},
+        {1, CARDBUY_TYPE_ADMIN, kPackItem, "BtnCard_gift", "CardBuy_gift", false},
+        {1, CARDBUY_TYPE_LUCKY, kPackItem, "BtnCard_Default", "CardBuy_Default", false},
+        {20, CARDBUY_TYPE_RARE, kPackItem, "BtnCard_Default", "CardBuy_Default", false},
+    };
+    for (const Case& c : cases) {
+        std::vector<stRONDEL_ITEM> records(static_cast<size_t>(c.count), *owned(900, 0)->GetHaveItem());
+        cCardBuyScene* pack = cCardBuyScene::node();
+        ASSERT_TRUE(pack->InitCardBuy(c.count, records.data(), c.kind, c.item, false));
+        EXPECT_EQ(cardtest::multiOf(pack->getBtnCardPack()), c.closed) << c.count << " " << c.kind;
+        EXPECT_EQ(cardtest::multiOf(pack->getOpenCardPack()), c.opening) << c.count << " " << c.kind;
+        bool loops = false;
+        for (engine::Node* child : pack->getBtnCardPack()->getControl("<btn>open")->getChildren())
+            loops = loops || cardtest::multiOf(child) == "AniCard_5Rare";
+        EXPECT_EQ(loops, c.loop) << c.count << " " << c.kind;
     }
 }
 
