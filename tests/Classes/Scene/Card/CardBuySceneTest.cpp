@@ -13,6 +13,7 @@
 #include "Classes/Util/PeerLink.h"
 #include "Scene/Card/cCardBuyResultUI.h"
 #include "Scene/Card/cCardBuyScene.h"
+#include "Scene/Card/cCardInfoPopup.h"
 #include "Scene/Card/cCardInfoScene.h"
 #include "Scene/Common/cCurrencyDirectNoticePopup.h"
 #include "engine/MenuItem.h"
@@ -286,6 +287,28 @@ TEST_F(CardBuyTest, RebuySendsOnePurchaseOfTheRepurchaseItemWhenTheGoldIsThere) 
     EXPECT_EQ(head[1], kAgainItem);
     EXPECT_EQ(head[2], 1);
     link.stop();
+}
+
+TEST_F(CardBuyTest, ACardFaceOpensItsDetailAndTheTurnButtonsFlipThePage) {
+    cCardBuyScene* pack = open({2, 4, 0});
+    press(pack->getBtnCardPack(), "<btn>open");
+    touch(pack);
+    auto* second = dynamic_cast<cCardInfoScene*>(face(pack->getSlots()[1]));
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(pack->getResultLayer()->getIsExistMoreThanSGrade()) << "an S card is on the page";
+    press(second->getCardBack(), "<btn>bg");
+    auto* detail = dynamic_cast<cCardInfoPopup*>(pack->getChildByTag(cCardBuyScene::kDetailTag));
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->getLocalZOrder(), cCardBuyScene::kDetailZ);
+    EXPECT_FALSE(detail->getIsKeypad_closePopupEnabled());
+    press(pack->getResultLayer(), "<btn>cardback");
+    EXPECT_TRUE(pack->getIsTurn());
+    step(0.2f);  // the two halves of the flip
+    EXPECT_TRUE(second->getIsTurned());
+    EXPECT_TRUE(shown(pack, "<btn>cardfront"));
+    EXPECT_FALSE(shown(pack, "<btn>cardback"));
+    press(pack->getResultLayer(), "<btn>cardfront");
+    EXPECT_FALSE(pack->getIsTurn());
 }
 
 TEST_F(CardBuyTest, PendingCurrencyHoldsTheButtonsButNotLeaving) {
