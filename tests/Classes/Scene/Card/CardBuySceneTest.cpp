@@ -45,7 +45,8 @@ protected:
         f.multi("BaseBound", {Spr::bound(640, 360)});
         const std::vector<std::string> bar = {Spr::sc("<btn>Receive"), Spr::sc("<btn>cardfront"), Spr::sc("<btn>cardback"),
                                               Spr::sc("<btn>Cardinven"), Spr::text("<text>cardPurchases"),
-                                              Spr::sc("<btn>again"), Spr::text("<_text>rebuy")};
+                                              Spr::sc("<btn>again"), Spr::text("<_text>rebuy"),
+                                              Spr::sc("<btn>timelineBonusOff"), Spr::sc("<_btn>facebookBtn")};
         f.multi("ResultUI_5", bar);
         std::vector<std::string> ten = bar;
         ten.push_back(Spr::sc("<btn>cardnext"));
@@ -309,6 +310,29 @@ TEST_F(CardBuyTest, ACardFaceOpensItsDetailAndTheTurnButtonsFlipThePage) {
     EXPECT_FALSE(shown(pack, "<btn>cardback"));
     press(pack->getResultLayer(), "<btn>cardfront");
     EXPECT_FALSE(pack->getIsTurn());
+}
+
+TEST_F(CardBuyTest, ASharedPageIsPostedAndLoggedAsAGoodCardShare) {
+    popuptest::PeerLink link;
+    ASSERT_TRUE(link.connect());
+    cCardBuyScene* pack = open({4});
+    press(pack->getBtnCardPack(), "<btn>open");
+    touch(pack);
+    CardBuyResultUI* bar = pack->getResultLayer();
+    bar->getControl("<btn>timelineBonusOff")->setVisible(true);
+    press(bar, "<btn>timelineBonusOff");
+    EXPECT_EQ(bar->getInputCMD(), "<btn>timelineBonusOff");
+    press(bar, "<_btn>facebookBtn");
+    const std::vector<char> body = link.waitFor(netid::CS_USE_SNS);
+    ASSERT_GE(body.size(), 4u);
+    int32_t kind = 0;
+    std::memcpy(&kind, body.data(), sizeof kind);
+    EXPECT_EQ(kind, CardBuyResultUI::kShareSnsKind);
+    EXPECT_FALSE(bar->getControl("<btn>timelineBonusOff")->isVisible()) << "the pressed control is hidden";
+    EXPECT_EQ(bar->getInputCMD(), "");
+    EXPECT_FALSE(g->getisTimeLineEvent());
+    EXPECT_TRUE(g->getReqTimeLine());
+    link.stop();
 }
 
 TEST_F(CardBuyTest, PendingCurrencyHoldsTheButtonsButNotLeaving) {
