@@ -6,6 +6,9 @@
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqNode.h"
 #include "RenderBridge/CCZqUILayer.h"
+#include "Net/Client/cNet.h"
+#include "Scene/cSceneBase.h"
+#include "Scene/cSceneManager.h"
 #include "Scene/Social/cSNSManager.h"
 #include "Util/Account/SocialRecords.h"
 #include "Util/Account/cGlobal.h"
@@ -97,4 +100,29 @@ void TimeLineUI::showSharePopup(bool visible) {
     if (!layer) return;
     show(layer, "<scene>sharePopup", visible);
     show(layer, "<scene>shareDim", visible);
+}
+
+void TimeLineUI::postTimeLine(CCZqUILayer* frame, int snsKind) {
+    cGlobal* g = cGlobal::sharedClass();
+    const std::string command = getInputCMD();
+    if (command == "<btn>timelineBonusOn") {
+        g->setEventReq(getTimeLineEventSeq());
+        g->setisTimeLineEvent(true);
+    } else {
+        g->setisTimeLineEvent(false);
+    }
+    g->setReqTimeLine(true);
+    // The post carries the rendered frame and the player's own text only.
+    if (cSceneBase* scene = cSceneManager::sharedClass()->getCurScene())
+        cUtil::postFacebookPhotoUINode(scene, getTimelineInputStr().c_str(), frame);
+    CCZqUILayer* layer = getTimeLineLayer();
+    if (engine::Node* pressed = layer && !command.empty() ? layer->getControl(command.c_str()) : nullptr)
+        pressed->setVisible(false);
+    if (const OWNED_TIMELINE_EVENT* event = g->GetTimeLineEvent(getTimeLineEventType())) {
+        const int64_t seq = event->eventSeq;
+        cNet::sharedClass()->SendCS_ASK_WEND_TIMELINE(seq, "", "");
+    }
+    cNet::sharedClass()->SendCS_USE_SNS(snsKind, "");
+    setTimelineInputStr("");
+    setInputCMD("");
 }

@@ -36,6 +36,11 @@ public:
     bool checkTimeLineEvent(int kind);
     void setTimeLineControls(bool hide);
     void showSharePopup(bool show);
+    // Posts the screen in frame with the entered text to the time line: the request follows the
+    // remembered share control (the bonus one asks for the event's reward), that control is
+    // hidden, the event is reported (6013) and the share logged as snsKind (6082); the text and
+    // the command are then cleared.
+    void postTimeLine(CCZqUILayer* frame, int snsKind);
 
 protected:
     TimeLineUI(const TimeLineUI&) = default;

@@ -303,6 +303,7 @@ int LuaOpenScriptLib(lua_State* L) {
     LuaRegisterAdventureLib(L);
     LuaRegisterTempleControlLib(L);
     LuaRegisterFrozenTaxiLib(L);
+    LuaRegisterPlanetLib(L);
     LuaRegisterWinterLib(L);
     // The guide functions of the lobby screens.
     for (const luaL_Reg* part : {kScriptLibGuideCards, kScriptLibGuideLobby}) luaL_register(L, nullptr, part);
