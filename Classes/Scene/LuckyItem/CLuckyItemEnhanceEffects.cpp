@@ -71,7 +71,6 @@ bool CLuckyItemEnhanceEffectBase::onTouchBegan(engine::Touch* touch, engine::Eve
 void CLuckyItemEnhanceEffectBase::EndEnhanceEffect() {
     m_running = false;
     stopAllActions();
-    removeAllChildrenWithCleanup(true);
     closePopup(nullptr);
 }
 

@@ -34,6 +34,7 @@ bool cLuckyItemEnchantLayer::init() {
     if (!cLuckyItemLayer::init()) return false;
     if (cLuckyItemListLayer* list = cLuckyItemListLayer::node()) {
         list->setCommandTarget(this, &cLuckyItemEnchantLayer::OnCommandList);
+        if (CCZqScrollLayerEx* scroll = list->getScrollLayer()) scroll->setDelegate(list);
         addChild(list, 0, kListTag);
     }
     for (int mode = 0; mode < 3; ++mode)

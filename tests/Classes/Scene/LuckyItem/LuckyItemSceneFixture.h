@@ -146,6 +146,7 @@ protected:
                                      sceneTrack("<_scene>coin"), sceneTrack("<_scene>mileage"), textTrack("<_text>mileage"),
                                      sceneTrack("<btn>gacha"), sceneTrack("<btn>close"), layerTrack("<layer>Luckitem"),
                                      sceneTrack("<btn>timelineBonusOn"), sceneTrack("<_btn>facebookBtn")}));
+        for (const std::string& extra : extraUi()) ui.push_back(extra);
         root.put("spr/lobby_Luckyitem_UI.zqspr", file(ui, {"cardinfo_2", "cardinfo_5_job", "cardinfo_6", "cardframe_2",
                                                              "cardframe_5", "lock_4"}));
         root.put("spr/lobby_pop.zqspr",
@@ -200,6 +201,8 @@ protected:
         testsupport::restoreFileRoots();
         AccountTables::TearDown();
     }
+    // Further layouts of the lucky-item sprite file a suite's screens need.
+    virtual std::vector<std::string> extraUi() const { return {}; }
     static _SKILL_STORE_INFO store(int id, int probability) {
         _SKILL_STORE_INFO s{};
         s.storeIndex = id;
