@@ -132,6 +132,7 @@ protected:
         ui.push_back(multi("luckyitem_bar_effect_job", {sceneTrack("<scene>e")}));
         ui.push_back(multi("mileage_popup", {boundTrack(), sceneTrack("<btn>close")}));
         ui.push_back(multi("lucky_item_reward_pop", {sceneTrack("<btn>gift"), sceneTrack("<btn>close")}));
+        ui.push_back(multi("lucky_item_reward_0", {textTrack("<text>popTitle"), sceneTrack("<btn>close"), sceneTrack("<btn>event")}));
         ui.push_back(multi("luckyitem_main", {layerTrack("<layer>Epuipitem1"), layerTrack("<layer>Epuipitem2"),
                                               layerTrack("<layer>Epuipitem3"), layerTrack("<layer>Epuipitem4"),
                                               sceneTrack("<scene>Equip_Class"), sceneTrack("<scene>frame"),
