@@ -313,7 +313,8 @@ void cLuckyItemCompositeLayer::updateSubAbilityBtn() {
     if (!panel || !skills) return;
     const auto& fixed = skills->GetEventFixedSubAbility();
     cSkillItem* sub = owned(m_subUID);
-    const bool listed = sub && fixed.count(sub->GetSkillItem()->SkillUID) != 0;
+    const int subId = sub ? sub->GetSkillItem()->SkillUID : -1;
+    const bool listed = sub && fixed.count(subId) != 0;
     show(panel, "<btn>fix_sub", listed);
     show(panel, "<btn>normal_sub", !listed);
     show(panel, "<_scene>fix_sub_event", !fixed.empty());
