@@ -24,12 +24,7 @@ constexpr const char* kUiFile = cLuckyItemInvenScene::kUiFile;
 
 template <class T>
 T* made(T* popup) {
-    if (!popup->init()) {
-        delete popup;
-        return nullptr;
-    }
-    popup->autorelease();
-    return popup;
+    return autoreleased(popup, popup->init());
 }
 
 cLuckyItemEnchantLayer* enchantTab() {
@@ -37,9 +32,6 @@ cLuckyItemEnchantLayer* enchantTab() {
     return scene ? scene->getLuckyItemEnchantLayer() : nullptr;
 }
 
-engine::FiniteTimeAction* after(float seconds, std::function<void()> fn) {
-    return engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(fn)), nullptr);
-}
 
 void addWidget(CCZqUILayer* layer, const char* control, cSkillItem* item, int level, int tag) {
     engine::Node* holder = layer ? layer->getControl(control) : nullptr;
@@ -84,8 +76,7 @@ void CLuckyItemEnhanceEffectBase::drawTarget(int level) {
 }
 
 float CLuckyItemEnhanceEffectBase::iconShowDelay(CCZqSprite* sprite, float fallback) {
-    const XTrackData* track = sprite ? sprite->aniGetTrack("icon_show_delay") : nullptr;
-    return track ? static_cast<float>(track->GetStartTime()) / 1000.0f : fallback;
+    return trackTime(sprite, "icon_show_delay", fallback);
 }
 
 // ---- the step-by-step effect ----

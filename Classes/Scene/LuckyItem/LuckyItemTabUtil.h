@@ -3,12 +3,16 @@
 // table rows, the tutorial-script state, and showing, enabling and filling named controls.
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqMenuItemSprite.h"
 #include "RenderBridge/CCZqUILayer.h"
+#include "Script/CScriptMgr.h"
 #include "Script/cScriptSystem.h"
+#include "Util/Account/cPlayer.h"
+#include "Util/cUtil.h"
 #include "Util/Account/OwnedItems.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
@@ -16,6 +20,10 @@
 #include "Util/Data/SkillRecords.h"
 #include "Util/StringUtil.h"
 #include "Util/cStringTable.h"
+#include "engine/ActionInstant.h"
+#include "engine/ActionInterval.h"
+#include "zqrender/XSprAniData.h"
+#include "RenderBridge/CCZqSprite.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
 
@@ -52,6 +60,43 @@ inline int maxLevelOf(const cSkillItem* item) {
 }
 inline int64_t userValue(engine::Node* node) {
     return node ? static_cast<int64_t>(reinterpret_cast<intptr_t>(node->getUserData())) : 0;
+}
+
+// While tutorial scripts run, the command goes to the script (unless it holds touches when
+// asked to respect that) and the caller stops; false otherwise.
+inline bool toScript(engine::Node* node, const char* name, bool respectHold) {
+    if (!scriptsRun()) return false;
+    if (!respectHold || !g_pScriptSystem->getHoldTouch()) CScriptMgr::sharedClass()->OnCommand(node, name, name);
+    return true;
+}
+// Equipped in one of the four slots of the lobby player.
+inline bool equipped(int64_t uid) {
+    cPlayer* player = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
+    for (int i = 0; i < 4; ++i)
+        if (player && cUtil::IsEquipSkillItem(player, uid, i)) return true;
+    return false;
+}
+// In a deck of type 0 or 1.
+inline bool inDeck(int64_t uid) { return cUtil::getEquipSkillItemInDeckList(0, uid) || cUtil::getEquipSkillItemInDeckList(1, uid); }
+// An autoreleased popup, or null (and deleted) when its building failed.
+template <class T>
+T* autoreleased(T* popup, bool built) {
+    if (!built) {
+        delete popup;
+        return nullptr;
+    }
+    popup->autorelease();
+    return popup;
+}
+
+// An action that runs fn after the delay.
+inline engine::FiniteTimeAction* after(float seconds, std::function<void()> fn) {
+    return engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(fn)), nullptr);
+}
+// The start of a sprite's named track in seconds, or the fallback without that track.
+inline float trackTime(CCZqSprite* sprite, const char* name, float fallback) {
+    const XTrackData* track = sprite ? sprite->aniGetTrack(name) : nullptr;
+    return track ? static_cast<float>(track->GetStartTime()) / 1000.0f : fallback;
 }
 
 inline void show(CCZqUILayer* layer, const char* control, bool on) {

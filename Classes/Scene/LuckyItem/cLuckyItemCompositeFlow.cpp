@@ -40,13 +40,6 @@ constexpr int kIndicatorGuardTag = 218;
 constexpr int kSceneListTag = 259;
 constexpr int kSceneListPopupTag = 260;
 
-bool equipped(int64_t uid) {
-    cPlayer* player = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
-    for (int i = 0; i < 4; ++i)
-        if (player && cUtil::IsEquipSkillItem(player, uid, i)) return true;
-    return false;
-}
-
 // The event counter's numbers: count per reward N, progress C, rewards taken R, limit L.
 struct Counter {
     int n = 0, c = 0, r = 0, l = 0;
@@ -91,10 +84,7 @@ void cLuckyItemCompositeLayer::OnCommandList(engine::Node* node, void* command) 
 void cLuckyItemCompositeLayer::OnCommandItemList(engine::Node* node, void* command) {
     click();
     const char* name = static_cast<const char*>(command);
-    if (scriptsRun()) {
-        CScriptMgr::sharedClass()->OnCommand(node, name, name);
-        return;
-    }
+    if (toScript(node, name, false)) return;
     popups()->removeInstantPopupByTag(cLuckyItemInvenScene::kSortPopupTag);
     if (!is(name, "<btn>slot")) return;
     const int64_t uid = userValue(node);
@@ -122,7 +112,7 @@ void cLuckyItemCompositeLayer::OnCommandItemList(engine::Node* node, void* comma
     if (uid == cTreasureExternInfo::sharedClass()->getTreasureDefItemInfo().defOwnedSkillUID)
         return confirm("s7654", "s7647", "s7637", &cLuckyItemCompositeLayer::OnCommandTreasureDefComfirm);
     if (equipped(uid)) return showErrorPopup("s5130");
-    if (cUtil::getEquipSkillItemInDeckList(0, uid) || cUtil::getEquipSkillItemInDeckList(1, uid)) {
+    if (inDeck(uid)) {
         if (DeckUnEqiupItemPopup* popup = DeckUnEqiupItemPopup::node()) {
             popup->initPopup(uid, true);
             popups()->instantPopupCurSceneAddChild(popup, kDeckUnEquipTag, false);
@@ -179,10 +169,7 @@ void cLuckyItemCompositeLayer::OnCommandWarning(engine::Node* node, void* comman
 void cLuckyItemCompositeLayer::OnCommand(engine::Node* node, void* command) {
     click();
     const char* name = static_cast<const char*>(command);
-    if (scriptsRun()) {
-        CScriptMgr::sharedClass()->OnCommand(node, name, name);
-        return;
-    }
+    if (toScript(node, name, false)) return;
     if (is(name, "<btn>compose") || is(name, "<btn>evolution")) {
         if (!owned(m_mainUID) || !owned(m_subUID) || !CheckMoney()) return;
         ClearResultSkillItem();
@@ -327,10 +314,7 @@ void cLuckyItemCompositeLayer::CompositeEffectNormalEnd(void* continueFlag) {
 void cLuckyItemCompositeLayer::OnCommandSuccessPop(engine::Node* node, void* command) {
     click();
     const char* name = static_cast<const char*>(command);
-    if (scriptsRun()) {
-        CScriptMgr::sharedClass()->OnCommand(node, name, name);
-        return;
-    }
+    if (toScript(node, name, false)) return;
     if (is(name, "<btn>close") || is(name, "<btn>ok")) {
         cLuckyItemManager::sharedClass()->checkHavePriveSetShowGainPopup();
         cCollectionScene::CheckCollectAndShowMovePopup();

@@ -35,13 +35,6 @@ const SKILL_MIX_PRICE_INFO* mixPriceOf(const cSkillItem* item) {
     return skills && grade >= 0 ? skills->GetMixPrice(grade) : nullptr;
 }
 
-bool equipped(int64_t uid) {
-    cPlayer* player = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
-    for (int i = 0; i < 4; ++i)
-        if (player && cUtil::IsEquipSkillItem(player, uid, i)) return true;
-    return false;
-}
-
 std::string alertOf(const cSkillItem* item) {
     const _SKILL_UID_INFO* row = rowOf(item);
     return row ? std::string(row->alertNum, strnlen(row->alertNum, sizeof row->alertNum)) : "-1";
@@ -381,27 +374,25 @@ void cLuckyItemCompositeLayer::playSlotEffect(int tag, const char* scene, bool w
     }
 }
 
-void cLuckyItemCompositeLayer::EffectFirstItemIdle(bool withEffect) {
-    playSlotEffect(3, "selectitem_first", false, false);
-    if (!withEffect) return;
-    auto* layer = dynamic_cast<CCZqUILayer*>(getChildByTag(3));
-    engine::Node* holder = layer ? layer->getControl("<layer>select_eft") : nullptr;
-    if (CCZqSprite* eft = holder ? CCZqSprite::spriteMultiSceneWithFile(kUiFile, "selectitem_first_eft") : nullptr) {
+// A looping effect sprite in a control of the slot animation of a tag.
+static void loopEffect(engine::Node* animation, const char* control, const char* scene) {
+    auto* layer = dynamic_cast<CCZqUILayer*>(animation);
+    engine::Node* holder = layer ? layer->getControl(control) : nullptr;
+    if (CCZqSprite* eft = holder ? CCZqSprite::spriteMultiSceneWithFile(kUiFile, scene) : nullptr) {
         eft->aniSetPlayLoop(true);
         eft->playAnimation();
         holder->addChild(eft);
     }
 }
 
+void cLuckyItemCompositeLayer::EffectFirstItemIdle(bool withEffect) {
+    playSlotEffect(3, "selectitem_first", false, false);
+    if (withEffect) loopEffect(getChildByTag(3), "<layer>select_eft", "selectitem_first_eft");
+}
+
 void cLuckyItemCompositeLayer::EffectSecondItemIdle() {
     playSlotEffect(6, "selectitem_second", true, false);
-    auto* layer = dynamic_cast<CCZqUILayer*>(getChildByTag(6));
-    engine::Node* holder = layer ? layer->getControl("<layer>select_eft_2") : nullptr;
-    if (CCZqSprite* eft = holder ? CCZqSprite::spriteMultiSceneWithFile(kUiFile, "selectitem_second_eft") : nullptr) {
-        eft->aniSetPlayLoop(true);
-        eft->playAnimation();
-        holder->addChild(eft);
-    }
+    loopEffect(getChildByTag(6), "<layer>select_eft_2", "selectitem_second_eft");
 }
 
 static float layerLength(engine::Node* node) {

@@ -28,19 +28,7 @@ constexpr const char* kUiFile = cLuckyItemInvenScene::kUiFile;
 constexpr int kSPlus = cLuckyItemCompositeLayer::kSPlusGrade;
 constexpr int kShopPopupTag = 156;
 
-template <class T>
-T* made(T* popup, bool ok) {
-    if (!ok) {
-        delete popup;
-        return nullptr;
-    }
-    popup->autorelease();
-    return popup;
-}
 
-engine::FiniteTimeAction* after(float seconds, std::function<void()> fn) {
-    return engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(fn)), nullptr);
-}
 
 int gradeOfId(int skillId) {
     SkillManager* skills = skillTable();
@@ -54,10 +42,6 @@ CCZqSprite* effectOf(CCZqUILayer* layer) {
     return layer->getEffectSprites().empty() ? layer->GetMainSpr() : layer->getEffectSprites().front();
 }
 
-float trackTime(CCZqSprite* sprite, const char* name, float fallback) {
-    const XTrackData* track = sprite ? sprite->aniGetTrack(name) : nullptr;
-    return track ? static_cast<float>(track->GetStartTime()) / 1000.0f : fallback;
-}
 
 bool isWebAddress(const char* address) {
     return std::strncmp(address, "http://", 7) == 0 || std::strncmp(address, "https://", 8) == 0;
@@ -69,7 +53,7 @@ bool isWebAddress(const char* address) {
 
 cLuckyItemCompositeEffectPop* cLuckyItemCompositeEffectPop::node() {
     auto* popup = new cLuckyItemCompositeEffectPop();
-    return made(popup, popup->init());
+    return autoreleased(popup, popup->init());
 }
 
 bool cLuckyItemCompositeEffectPop::initEx(const OWNED_SKILL_INFO& result, long long mainUID, bool evolution) {
@@ -133,7 +117,7 @@ void cLuckyItemCompositeEffectPop::onExit() {
 
 cLuckyItemCompositeSPlusEffectPop* cLuckyItemCompositeSPlusEffectPop::node() {
     auto* popup = new cLuckyItemCompositeSPlusEffectPop();
-    return made(popup, popup->init());
+    return autoreleased(popup, popup->init());
 }
 
 bool cLuckyItemCompositeSPlusEffectPop::init() {
@@ -202,7 +186,7 @@ const _EVENT_INFO_CL* recomposeEvent(long long sequence) {
 
 cLuckyItemCompositeRecomposeRewardPop* cLuckyItemCompositeRecomposeRewardPop::node() {
     auto* popup = new cLuckyItemCompositeRecomposeRewardPop();
-    return made(popup, popup->initPopup());
+    return autoreleased(popup, popup->initPopup());
 }
 
 bool cLuckyItemCompositeRecomposeRewardPop::initPopup() {
@@ -258,7 +242,7 @@ void cLuckyItemCompositeRecomposeRewardPop::OnCommand(engine::Node*, void* comma
 
 cLuckyItemCompositeRecomposeWebViewPop* cLuckyItemCompositeRecomposeWebViewPop::node() {
     auto* popup = new cLuckyItemCompositeRecomposeWebViewPop();
-    return made(popup, popup->initPopup());
+    return autoreleased(popup, popup->initPopup());
 }
 
 bool cLuckyItemCompositeRecomposeWebViewPop::initPopup() {

@@ -96,10 +96,7 @@ void cLuckyItemEnchantLayer::SetLuckyItemEnhancePrice() {
 void cLuckyItemEnchantLayer::OnCommand(engine::Node* node, void* command) {
     click();
     const char* name = static_cast<const char*>(command);
-    if (scriptsRun()) {
-        if (!g_pScriptSystem->getHoldTouch()) CScriptMgr::sharedClass()->OnCommand(node, name, name);
-        return;
-    }
+    if (toScript(node, name, true)) return;
     popups()->removeInstantPopupByTag(cLuckyItemInvenScene::kSortPopupTag);
     if (is(name, "<btn>enhance") || is(name, "<btn>enhance2")) {
         if (m_running) return;
@@ -228,10 +225,7 @@ void cLuckyItemEnchantLayer::showResultPopup() {
 void cLuckyItemEnchantLayer::OnCommandConfirm(engine::Node* node, void* command) {
     click();
     const char* name = static_cast<const char*>(command);
-    if (scriptsRun()) {
-        CScriptMgr::sharedClass()->OnCommand(node, name, name);
-        return;
-    }
+    if (toScript(node, name, false)) return;
     if (is(name, "<btn>ok") || is(name, "<btn>close")) FinishEnhanceResult();
 }
 

@@ -23,17 +23,7 @@ using namespace luckytab;
 
 namespace {
 
-constexpr int kSlots = 4;
 constexpr int kMessageYesNo = 5;
-
-bool equipped(int64_t uid) {
-    cPlayer* player = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
-    for (int i = 0; i < kSlots; ++i)
-        if (player && cUtil::IsEquipSkillItem(player, uid, i)) return true;
-    return false;
-}
-
-bool inDeck(int64_t uid) { return cUtil::getEquipSkillItemInDeckList(0, uid) || cUtil::getEquipSkillItemInDeckList(1, uid); }
 
 bool treasureItem(int64_t uid) { return uid > 0 && cTreasureExternInfo::sharedClass()->getTreasureDefItemInfo().defOwnedSkillUID == uid; }
 
@@ -369,10 +359,7 @@ void cLuckyItemEnchantLayer::OnCommandLuckyItem(engine::Node* node, void* comman
     if (m_running) return;
     click();
     const char* name = static_cast<const char*>(command);
-    if (scriptsRun()) {
-        if (!g_pScriptSystem->getHoldTouch()) CScriptMgr::sharedClass()->OnCommand(node, name, name);
-        return;
-    }
+    if (toScript(node, name, true)) return;
     popups()->removeInstantPopupByTag(cLuckyItemInvenScene::kSortPopupTag);
     if (is(name, "<btn>slot")) checkSelectItem(userValue(node));
 }
