@@ -60,6 +60,11 @@ protected:
             ui.push_back(multi(panel, {textTrack("<text>gold"), textTrack("<text>info1"), textTrack("<text>m3"), textTrack("<text>f2"),
                                        sceneTrack("<scene>icon3_1"), sceneTrack("<scene>icon3_2"), sceneTrack("<scene>icon3_3"),
                                        sceneTrack("<scene>icon3_4")}));
+        // The event entrance shows the balloon at its "SHOWBALLON" script, 0.2 s in.
+        ui.push_back(R"({"name": "FX_enchantStart", "playTime": 500, "tracks": [)" + layerTrack("<_layer>Epuipitem1_move") +
+                     R"(], "scripts": [{"time": 200, "name": "SHOWBALLON", "text": ""}]})");
+        ui.push_back(multi("FX_enchantEnd", {layerTrack("<_layer>Epuipitem1_move")}));
+        ui.push_back(multi("event_ballon", {textTrack("<_text>event1"), textTrack("<_text>event2")}));
         return ui;
     }
     void SetUp() override {
@@ -88,7 +93,8 @@ protected:
         ASSERT_TRUE(skills->LoadSkillEnchantRate("Data/EnchantRate.dat"));
         cStringTable::sharedClass()->setEntries({{"s9369", "##UpGradePercent##%"}, {"s3054", "too many"}, {"s9361", "##UpSuccess## up"},
                                                  {"v59_1293", "all failed"}, {"s9362", "##faildReward##/##faildCount##/##eachReward##"},
-                                                 {"s3233", "at maximum"}});
+                                                 {"s3233", "at maximum"}, {"v61_1034", "##LuckyItem## event"},
+                                                 {"n810", "Clover A"}});
         me()->Gold = 1000000;
         showLucky();
         lucky->SelectTab(LUCKYITEM_TAB_ENCHANT);
@@ -312,6 +318,50 @@ TEST_F(LuckyItemEnchant, AllFailingShowsTheFailureText) {
     EXPECT_EQ(std::string(panel->getMultiSceneName().c_str()), "enhancepop_success1");
     EXPECT_EQ(label(panel, "<text>info1"), "all failed");
     EXPECT_EQ(label(panel, "<text>f2"), "70/1/70");
+}
+
+TEST_F(LuckyItemEnchant, AnEventTargetEntersWithItsBalloonAtTheScriptDelay) {
+    putDictionary({kA1});
+    _EVENT_INFO_CL event{};
+    event.EVENT_SEQ = 3;
+    event.KIND = cLuckyItemEnchantLayer::kEventEnchantLuckyItems;
+    event.STATE = 1;
+    event.END_DATETIME = int64_t{1} << 40;
+    event.CONDITION[0] = kA1;
+    inv->AddEventInfo(&event);
+    own({{1, kA1, 3}, {2, kA2, 3}});
+    touch(1);
+    engine::Node* balloon = popups()->getInstantPopupByTag(504);
+    ASSERT_NE(balloon, nullptr);
+    EXPECT_FALSE(balloon->isVisible());
+    EXPECT_EQ(label(dynamic_cast<CCZqUILayer*>(balloon), "<_text>event1"), "Clover A event");
+    EXPECT_NE(popups()->getInstantPopupByTag(502), nullptr) << "the entrance runs";
+    step(0.15f);
+    EXPECT_FALSE(balloon->isVisible());
+    step(0.15f);
+    EXPECT_TRUE(balloon->isVisible()) << "shown at the script delay";
+    step(0.4f);
+    EXPECT_EQ(popups()->getInstantPopupByTag(502), nullptr) << "gone after the animation's length";
+    EXPECT_TRUE(enchant->getCurrentPanel()->getControl("<scene>equipitem_move")->isVisible());
+
+    // Another item matches no event: no balloon, no entrance.
+    lucky->SelectTab(LUCKYITEM_TAB_ENCHANT);
+    touch(2);
+    EXPECT_EQ(popups()->getInstantPopupByTag(504), nullptr);
+    EXPECT_EQ(popups()->getInstantPopupByTag(502), nullptr);
+}
+
+TEST_F(LuckyItemEnchant, ThePeriodRewardPopupAsksForTheEquipTabsItem) {
+    lucky->getLuckyItemEquipLayer()->setSelectedUID(77);
+    enchant->OnCommandPeriodItemRewardPopup(nullptr, const_cast<char*>("<btn>ok_btn"));
+    const std::vector<char> body = link.waitFor(6121);
+    ASSERT_EQ(body.size(), 12u);
+    int32_t kind;
+    int64_t uid;
+    std::memcpy(&kind, body.data(), 4);
+    std::memcpy(&uid, body.data() + 4, 8);
+    EXPECT_EQ(kind, 42);
+    EXPECT_EQ(uid, 77);
 }
 
 }  // namespace
