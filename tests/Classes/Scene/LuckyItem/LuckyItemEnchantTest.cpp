@@ -12,6 +12,8 @@
 #include "Scene/LuckyItem/CLuckyItemEnhanceEffects.h"
 #include "Scene/LuckyItem/cLuckyItemEnchantLayer.h"
 #include "Scene/LuckyItem/cLuckyItemInfoScene.h"
+#include "Util/Data/RondelItemManager.h"
+#include "Util/Mission/cBuffSystemManager.h"
 #include "Util/cUtil.h"
 
 namespace {
@@ -195,6 +197,23 @@ TEST_F(LuckyItemEnchant, PriceSumsTheStepsAndAStepBeyondTheTableDisablesEnhance)
     EXPECT_EQ(enchant->GetEnhancePrice(), 300 + 400 + 500);
     EXPECT_EQ(label(enchant->getCurrentPanel(), "<_text>price"), "1,200");
     EXPECT_TRUE(enhanceEnabled());
+
+    // A price buff (effect 15) of 10 percent takes its share off the total.
+    RondelItemManagerClient client;
+    _BUFF_SYSTEM_DATA_INFO sale = datatest::zeroed<_BUFF_SYSTEM_DATA_INFO>();
+    sale.BuffCD = 9;
+    sale.BuffEffectType = cLuckyItemEnchantLayer::kBuffEnchantPriceDecrease;
+    sale.BuffValueType = 1;
+    sale.BuffValue = 10;
+    root.putRecords<_BUFF_SYSTEM_DATA_INFO>("Data/BuffTable.dat", {sale});
+    ASSERT_TRUE(client.LoadBuffTable("Data/BuffTable.dat"));
+    inv->setRondelItemManager(&client);
+    testsupport::AtScopeEnd tables([this] { inv->setRondelItemManager(items); });
+    BUFF_SYSTEM_INFO owned;
+    owned.BuffCD = 9;
+    cBuffSystemManager::sharedClass()->AddBuffSystemInfo(&owned);
+    testsupport::AtScopeEnd buffs([] { cBuffSystemManager::sharedClass()->ClearBuffSystemInfo(); });
+    EXPECT_EQ(enchant->GetEnhancePrice(), 1200 - 120);
 
     inv->DelSkillItem(5);
     own({{6, kWide, 7}});
