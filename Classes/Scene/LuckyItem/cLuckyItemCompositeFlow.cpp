@@ -18,6 +18,7 @@
 #include "Scene/LuckyItem/cLuckyItemEnchantLayer.h"
 #include "Scene/LuckyItem/cLuckyItemInfoScene.h"
 #include "Scene/LuckyItem/cLuckyItemInvenScene.h"
+#include "Scene/Shop/PopupItemList.h"
 #include "Scene/cSceneManager.h"
 #include "Script/CScriptMgr.h"
 #include "Util/Account/OwnedItemRecords.h"
@@ -193,6 +194,14 @@ void cLuckyItemCompositeLayer::OnCommand(engine::Node* node, void* command) {
         clearLayer(getCurrentPanel(), "<layer>Epuipitem3");
         setText(getCurrentPanel(), "<text>subtitle", text("s5128"));
         UpdateItemUI(-1);
+    } else if (is(name, "<btn>list_view")) {
+        if (SkillManager* skills = skillTable()) {
+            const auto& groups = skills->GetSkillEnchantResultGroupMap();
+            auto group = groups.find(m_groupNumber);
+            if (group != groups.end())
+                if (PopupItemList* list = PopupItemList::create(group->second.List))
+                    popups()->instantPopupCurSceneAddChild(list, PopupItemList::kTag, true);
+        }
     } else if (is(name, "<btn>max_event")) {
         if (cLuckyItemCompositeRecomposeRewardPop* popup = cLuckyItemCompositeRecomposeRewardPop::node()) {
             popup->setType(0, 0);

@@ -117,10 +117,10 @@ void cLuckyItemCompositeEffectPop::onExit() {
 
 cLuckyItemCompositeSPlusEffectPop* cLuckyItemCompositeSPlusEffectPop::node() {
     auto* popup = new cLuckyItemCompositeSPlusEffectPop();
-    return autoreleased(popup, popup->init());
+    return autoreleased(popup, popup->initEffect());
 }
 
-bool cLuckyItemCompositeSPlusEffectPop::init() {
+bool cLuckyItemCompositeSPlusEffectPop::initEffect() {
     cLuckyItemInvenScene* scene = cLuckyItemInvenScene::getCurrent();
     const bool small = scene && scene->getCurrentTab() == LUCKYITEM_TAB_COMPOSE && !popups()->getInstantPopupByTag(kShopPopupTag);
     // A missing layout leaves an empty popup that ends at once.

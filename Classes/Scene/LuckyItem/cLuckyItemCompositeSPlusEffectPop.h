@@ -10,7 +10,7 @@ class cLuckyItemCompositeLayer;
 class cLuckyItemCompositeSPlusEffectPop : public CCZqPopupEx {
 public:
     static cLuckyItemCompositeSPlusEffectPop* node();
-    bool init() override;
+    bool initEffect();
     // Plays the effect for the item; with an owner its end continues the owner's composing.
     void ComposeSPlusEffectPlay(engine::Node* owner, const OWNED_SKILL_INFO& item);
     const OWNED_SKILL_INFO& getItem() const { return m_item; }

@@ -10,6 +10,7 @@
 #include "RenderBridge/CCZqMenuItemSprite.h"
 #include "Scene/LuckyItem/cLuckyItemCompositeEffectPop.h"
 #include "Scene/LuckyItem/cLuckyItemCompositeLayer.h"
+#include "Scene/Shop/PopupItemList.h"
 #include "Util/Data/GlobalGameConstants.h"
 
 namespace {
@@ -187,6 +188,27 @@ TEST_F(LuckyItemComposite, TheRecomposeCounterWaitsForTheExpectedCount) {
         EXPECT_FALSE(composite->isWaitingForCount()) << e.how;
     }
     EXPECT_EQ(label("<_text>max_event"), "3/10");
+}
+
+TEST_F(LuckyItemComposite, TheResultListShowsOwnedResultsHighestGradeFirstUnlessOneIsBlocked) {
+    putDictionary({kA, kSPlus, kAPlus});
+    addLucky(1, kAPlus, 0);
+    auto result = [](int id, const char* block) {
+        EVENT_SKILL_ENCHANT_RESULT_INFO r{};
+        r.Result = id;
+        std::strncpy(r.szBlockMsg, block, sizeof r.szBlockMsg - 1);
+        return r;
+    };
+    PopupItemList* list = PopupItemList::create({result(kA, "0"), result(kSPlus, "0"), result(kAPlus, "0"), result(9999, "0")});
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->getRows().size(), 3u) << "an id without its rows is left out";
+    EXPECT_EQ(list->getRows()[0].skillUID, kSPlus);
+    EXPECT_EQ(list->getRows()[1].skillUID, kAPlus);
+    EXPECT_TRUE(list->getRows()[1].owned);
+    EXPECT_FALSE(list->getRows()[0].owned);
+    cStringTable::sharedClass()->setEntries({{"blocked_key", "not now"}});
+    EXPECT_EQ(PopupItemList::create({result(kA, "0"), result(kSPlus, "0"), result(kAPlus, "blocked_key")}), nullptr)
+        << "a blocked third result opens nothing";
 }
 
 }  // namespace

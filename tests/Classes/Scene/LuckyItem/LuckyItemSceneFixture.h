@@ -153,7 +153,13 @@ protected:
         root.put("spr/lobby_pop.zqspr",
                  file({multi("system_pop2_ok", {boundTrack(), textTrack("<text>body")}),
                        multi("system_pop2_yesno",
-                             {boundTrack(), textTrack("<text>body"), sceneTrack("<btn>yesBtn"), sceneTrack("<btn>noBtn")})}));
+                             {boundTrack(), textTrack("<text>body"), sceneTrack("<btn>yesBtn"), sceneTrack("<btn>noBtn")}),
+                       multi("pop_item_list",
+                             {boundTrack(), textTrack("<text>title"),
+                              track("<scroll>item_list", R"("kind": "script", "script": {"text": "v", "rect": [0, 140, 600, 0]})"),
+                              sceneTrack("<btn>closeBtn")}),
+                       multi("item_list", {boundTrack(), textTrack("<text>item_text"), layerTrack("<layer>item"),
+                                           textTrack("<text>item_have")})}));
         std::vector<std::string> tips;
         for (const char* tip : {"pop_iteminfo", "pop_iteminfo_SS", "pop_iteminfo_jewel", "pop_iteminfo_SS_jewel"})
             tips.push_back(multi(tip, {textTrack("<text>itemname"), textTrack("<text>itemstat"), textTrack("<text>iteminfo"),
