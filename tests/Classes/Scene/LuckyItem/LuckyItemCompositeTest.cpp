@@ -32,6 +32,8 @@ protected:
             ui.push_back(multi(scene, {sceneTrack("<scene>inven_bg")}));
         ui.push_back(multi("evolution_eft", {sceneTrack("<scene>inven_bg"),
                                              track("icon_show_delay", R"("start": 900, "kind": "script", "script": {"text": ""})")}));
+        for (const char* pop : {"mix_success", "mix_success_ss"})
+            ui.push_back(multi(pop, {layerTrack("<layer>Luckitem"), textTrack("<text>itemname"), sceneTrack("<btn>ok")}));
         return ui;
     }
     void SetUp() override {
@@ -130,6 +132,27 @@ TEST_F(LuckyItemComposite, ComposeSendsBothUidsOnceThePairIsChosen) {
     std::memcpy(uids, body.data(), 16);
     EXPECT_EQ(uids[0], 1);
     EXPECT_EQ(uids[1], 2);
+}
+
+TEST_F(LuckyItemComposite, TheMixAnswerPlaysTheEffectThenTheSuccessPopup) {
+    addLucky(1, kS, 5);
+    addLucky(2, kSMaterial, 0);
+    lucky->ChangeLuckyitemCompositeMode(1);
+    composite->setCompositeItem(2);
+    deliver(8040, Body().put<int64_t>(1).put<int64_t>(2).put(record(30, kSPlus)));
+    EXPECT_EQ(inv->GetSkillItem(1), nullptr) << "the scene removed both consumed items";
+    ASSERT_NE(inv->GetSkillItem(30), nullptr);
+    auto* effect = dynamic_cast<cLuckyItemCompositeEffectPop*>(popups()->getInstantPopupByTag(cLuckyItemCompositeLayer::kEffectPopupTag));
+    ASSERT_NE(effect, nullptr);
+    EXPECT_STREQ(effect->getSceneName(), "compose2_eft");
+    EXPECT_EQ(composite->getMainUID(), -1);
+    for (int i = 0; i < 12; ++i) engine::Director::getInstance()->mainLoop(0.05f);
+    EXPECT_EQ(popups()->getInstantPopupByTag(cLuckyItemCompositeLayer::kEffectPopupTag), nullptr) << "gone at the effect's end";
+    auto* success = dynamic_cast<CCZqUILayer*>(popups()->getInstantPopupByTag(cLuckyItemCompositeLayer::kSuccessPopupTag));
+    ASSERT_NE(success, nullptr);
+    EXPECT_EQ(std::string(success->getMultiSceneName().c_str()), "mix_success_ss");
+    composite->OnCommandSuccessPop(nullptr, const_cast<char*>("<btn>ok"));
+    EXPECT_EQ(popups()->getInstantPopupByTag(cLuckyItemCompositeLayer::kSuccessPopupTag), nullptr);
 }
 
 TEST_F(LuckyItemComposite, TheEffectSceneAndRevealTimeFollowTheGrades) {
