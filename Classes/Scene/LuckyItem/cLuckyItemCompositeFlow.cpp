@@ -18,6 +18,7 @@
 #include "Scene/LuckyItem/cLuckyItemEnchantLayer.h"
 #include "Scene/LuckyItem/cLuckyItemInfoScene.h"
 #include "Scene/LuckyItem/cLuckyItemInvenScene.h"
+#include "Scene/LuckyItem/cSubAbilityInfoPopup.h"
 #include "Scene/Shop/PopupItemList.h"
 #include "Scene/cSceneManager.h"
 #include "Script/CScriptMgr.h"
@@ -202,6 +203,11 @@ void cLuckyItemCompositeLayer::OnCommand(engine::Node* node, void* command) {
                 if (PopupItemList* list = PopupItemList::create(group->second.List))
                     popups()->instantPopupCurSceneAddChild(list, PopupItemList::kTag, true);
         }
+    } else if (is(name, "<btn>fix_sub") || is(name, "<btn>normal_sub")) {
+        cSkillItem* sub = owned(m_subUID);
+        const int id = is(name, "<btn>fix_sub") && sub ? static_cast<int>(sub->GetSkillItem()->SkillUID) : -1;
+        cSubAbilityInfoPopup* popup = cSubAbilityInfoPopup::node();
+        if (popup && popup->initSubAbilityInfoPopup(id)) popups()->instantPopupCurSceneAddChild(popup, cSubAbilityInfoPopup::kTag, true);
     } else if (is(name, "<btn>max_event")) {
         if (cLuckyItemCompositeRecomposeRewardPop* popup = cLuckyItemCompositeRecomposeRewardPop::node()) {
             popup->setType(0, 0);

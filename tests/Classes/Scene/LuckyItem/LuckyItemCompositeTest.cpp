@@ -11,6 +11,8 @@
 #include "Scene/LuckyItem/cLuckyItemCompositeEffectPop.h"
 #include "Scene/LuckyItem/cLuckyItemCompositeLayer.h"
 #include "Scene/Shop/PopupItemList.h"
+#include "Scene/LuckyItem/cSubAbilityInfoPopup.h"
+#include "RenderBridge/CCZqScrollLayer.h"
 #include "Util/Data/GlobalGameConstants.h"
 
 namespace {
@@ -232,6 +234,35 @@ TEST_F(LuckyItemComposite, TheResultListShowsOwnedResultsHighestGradeFirstUnless
     cStringTable::sharedClass()->setEntries({{"blocked_key", "not now"}});
     EXPECT_EQ(PopupItemList::create({result(kA, "0"), result(kSPlus, "0"), result(kAPlus, "blocked_key")}), nullptr)
         << "a blocked third result opens nothing";
+}
+
+TEST_F(LuckyItemComposite, TheNormalSubAbilityTabListsOneAbilityPerSortKeyEventOnesFirst) {
+    std::vector<std::string> layouts = {
+        multi("EventSub_bg", {boundTrack(), layerTrack("<layer>tab"), sceneTrack("<btn>close")}),
+        multi("EventSub_tab", {sceneTrack("<btn>eventdic"), sceneTrack("<btn>normaldic"), textTrack("<text>guide"),
+                               textTrack("<text>no_event"),
+                               track("<scroll>info", R"("kind": "script", "script": {"text": "v", "rect": [0, 140, 600, 0]})")}),
+        multi("EventSub_normal", {textTrack("<text>info"), sceneTrack("<scene>event1"), layerTrack("<layer>tag")})};
+    root.put("spr/dictionary_pop.zqspr", file(layouts));
+    const std::vector<_SKILL_SUB_ABILITY_INFO> abilities = {
+        {11, 5, 1, 2, -1}, {12, 3, 1, 1, -1}, {21, 7, 1, 3, 0}, {22, 1, 1, 1, -1}, {24, 1, 1, 0, -1}};
+    root.putRecords("Data/SubAbility.dat", abilities);
+    ASSERT_TRUE(skills->LoadSubAbility("Data/SubAbility.dat"));
+    addLucky(4, kSPlus, 0);
+    addLucky(9, kSPlus2, 0);
+    lucky->ChangeLuckyitemCompositeMode(4);
+    composite->setCompositeItem(9);
+    composite->OnCommand(nullptr, const_cast<char*>("<btn>normal_sub"));
+    auto* popup = dynamic_cast<cSubAbilityInfoPopup*>(popups()->getInstantPopupByTag(cSubAbilityInfoPopup::kTag));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getTab(), cSubAbilityInfoPopup::kNormalTab) << "no event abilities: the normal tab";
+    auto* list = dynamic_cast<CCZqScrollLayer*>(popup->getTabBar()->getControl("<scroll>info"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->getItemCount(), 3) << "sort keys 3, 1 and 2 once each; key 0 left out";
+    std::vector<bool> event;
+    for (int i = 0; i < 3; ++i)
+        event.push_back(dynamic_cast<CCZqUILayer*>(list->getItemByIndex(i))->getControl("<scene>event1")->isVisible());
+    EXPECT_EQ(event, (std::vector<bool>{true, false, false}));
 }
 
 }  // namespace
