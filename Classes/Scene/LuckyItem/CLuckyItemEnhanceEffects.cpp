@@ -63,6 +63,7 @@ bool CLuckyItemEnhanceEffectBase::onTouchBegan(engine::Touch* touch, engine::Eve
 void CLuckyItemEnhanceEffectBase::EndEnhanceEffect() {
     m_running = false;
     stopAllActions();
+    if (scriptsRun()) callScript("FinishEnchant", 1);
     closePopup(nullptr);
 }
 

@@ -10,6 +10,7 @@
 #include "RenderBridge/CCZqMenuItemSprite.h"
 #include "RenderBridge/CCZqUILayer.h"
 #include "Script/CScriptMgr.h"
+#include "Script/cLuaScript.h"
 #include "Script/cScriptSystem.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/cUtil.h"
@@ -68,6 +69,11 @@ inline bool toScript(engine::Node* node, const char* name, bool respectHold) {
     if (!scriptsRun()) return false;
     if (!respectHold || !g_pScriptSystem->getHoldTouch()) CScriptMgr::sharedClass()->OnCommand(node, name, name);
     return true;
+}
+// Calls a function of the running tutorial script with one number; -1 without a script.
+inline int callScript(const char* function, int value) {
+    cLuaScript* script = scriptsRun() ? CScriptMgr::sharedClass()->getRunningScript() : nullptr;
+    return script ? script->CallFn(function, value) : -1;
 }
 // Equipped in one of the four slots of the lobby player.
 inline bool equipped(int64_t uid) {

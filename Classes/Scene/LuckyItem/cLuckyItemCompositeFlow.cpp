@@ -286,6 +286,7 @@ void cLuckyItemCompositeLayer::CompositeEffectEnd() {
         UpdateReCompositeEventCount();
         return;
     }
+    if (scriptsRun()) callScript("EndComposeEffect", 0);
     CompositeEffectNormalEnd(nullptr);
 }
 

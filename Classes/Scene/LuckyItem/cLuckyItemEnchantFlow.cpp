@@ -276,6 +276,10 @@ void cLuckyItemEnchantLayer::DelSkillItem() {
         for (const stOwnedSkillUID_Sub& result : m_results) inv->DelSkillItem(result._ownedSkillUID_Sub);
     } else if (m_mode == LUCKYITEM_ENCHANT_MODE_NORMAL) {
         cTutorialManager::sharedClass()->SetTutorialDummyData(kEnchantTutorial, 1);
+    } else {
+        const int64_t base = cTutorialManager::sharedClass()->GetDummyBaseUID();
+        for (int i = 0; i < 8; ++i)
+            if (cSkillItem* dummy = inv->GetSkillItem(base + i)) dummy->GetSkillItem()->ownedSkillUID = -1;
     }
     m_materials.clear();
     cLuckyItemInvenScene* scene = cLuckyItemInvenScene::getCurrent();

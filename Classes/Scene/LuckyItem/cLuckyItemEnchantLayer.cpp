@@ -12,6 +12,7 @@
 #include "Scene/LuckyItem/cLuckyItemInfoScene.h"
 #include "Scene/LuckyItem/cLuckyItemInvenScene.h"
 #include "Util/Account/cPlayer.h"
+#include "Util/cTutorialManager.h"
 #include "Util/cUtil.h"
 
 using namespace luckytab;
@@ -117,6 +118,10 @@ void cLuckyItemEnchantLayer::UpdateSkillItems(int sortKind) {
     cPlayer* player = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
     m_listed.clear();
     if (!scroll || !inv || !player) return;
+    if (scriptsRun() && callScript("GetListUpdate", 1) == 0) {
+        UpdateSkillItems_TutorialPlay(inv, scroll);
+        return;
+    }
     cSkillItem* target = m_targetChosen ? owned(m_targetUID) : nullptr;
     SkillManager* skills = skillTable();
     if (target && skills && skills->IsFixedMaterialEnchant(target->GetSkillItem()->SkillUID, m_mode)) {
@@ -158,6 +163,26 @@ void cLuckyItemEnchantLayer::UpdateSkillItems(int sortKind) {
         }
         slot->setEnhanceSelectedType(selection);
         slot->setIsSelect(m_mode == LUCKYITEM_ENCHANT_MODE_NORMAL && m_targetChosen);
+        scroll->addItem(slot);
+        m_listed.push_back(uid);
+    }
+    scroll->unlockUpdateItem();
+}
+
+void cLuckyItemEnchantLayer::UpdateSkillItems_TutorialPlay(cInventory* inv, CCZqScrollLayerEx* scroll) {
+    scroll->lockUpdateItem();
+    scroll->removeAllItems();
+    const int64_t base = cTutorialManager::sharedClass()->GetDummyBaseUID();
+    const int rows = m_mode == LUCKYITEM_ENCHANT_MODE_SPECIAL ? 8 : 6;
+    for (int i = 0; i < rows; ++i) {
+        const int64_t uid = base + i;
+        cSkillItem* item = inv->GetSkillItem(uid);
+        cSlotItemLayer* slot = item ? cSlotItemLayer::simpleUI(cLuckyItemInvenScene::kUiFile, "lucky_item_slot") : nullptr;
+        if (!slot) continue;
+        item->setIsNew(false);
+        slot->setSlotType(kListSlotType);
+        slot->setOwnedUID(uid);
+        slot->setEnhanceSelectedType(uid == m_targetUID ? 1 : IsSelectedItem(uid) ? 2 : 0);
         scroll->addItem(slot);
         m_listed.push_back(uid);
     }

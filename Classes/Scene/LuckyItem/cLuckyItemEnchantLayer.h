@@ -13,6 +13,8 @@
 #include "Util/cMessageBox.h"
 
 class CCZqUILayer;
+class CCZqScrollLayerEx;
+class cInventory;
 class cLuckyItemListLayer;
 class cSkillItem;
 struct _EVENT_INFO_CL;
@@ -66,6 +68,8 @@ public:
     void SetLuckyItemOrder(int sortKind);
     void UpdateSkillItems(int sortKind);
     void UpdateMaterialItems();
+    // While a tutorial runs: the tutorial's dummy items (6 rows, 8 in the special mode).
+    void UpdateSkillItems_TutorialPlay(cInventory* inventory, CCZqScrollLayerEx* scroll);
     void UpdateSkillItemsState();
     void UpdateItem(int slot, int64_t uid);
     void UpdateSelectUI();
