@@ -11,6 +11,8 @@
 #include "Scene/LuckyItem/cLuckyItemCompositeEffectPop.h"
 #include "Scene/LuckyItem/cLuckyItemCompositeLayer.h"
 #include "Scene/Shop/PopupItemList.h"
+#include "Scene/LuckyItem/cLuckyItemCompositeRecomposeRewardPop.h"
+#include "RenderBridge/CCZqWebViewLayer.h"
 #include "Scene/LuckyItem/cSubAbilityInfoPopup.h"
 #include "RenderBridge/CCZqScrollLayer.h"
 #include "Util/Data/GlobalGameConstants.h"
@@ -34,6 +36,9 @@ protected:
             ui.push_back(multi(scene, {sceneTrack("<scene>inven_bg")}));
         ui.push_back(multi("evolution_eft", {sceneTrack("<scene>inven_bg"),
                                              track("icon_show_delay", R"("start": 900, "kind": "script", "script": {"text": ""})")}));
+        ui.push_back(multi("Banner_lucky_webview",
+                           {boundTrack(), sceneTrack("<btn>close"),
+                            track("<webview>webview_luckyitem", R"("kind": "script", "script": {"text": "w", "rect": [0, 100, 100, 0]})")}));
         for (const char* pop : {"mix_success", "mix_success_ss"})
             ui.push_back(multi(pop, {layerTrack("<layer>Luckitem"), textTrack("<text>itemname"), sceneTrack("<btn>ok")}));
         return ui;
@@ -263,6 +268,29 @@ TEST_F(LuckyItemComposite, TheNormalSubAbilityTabListsOneAbilityPerSortKeyEventO
     for (int i = 0; i < 3; ++i)
         event.push_back(dynamic_cast<CCZqUILayer*>(list->getItemByIndex(i))->getControl("<scene>event1")->isVisible());
     EXPECT_EQ(event, (std::vector<bool>{true, false, false}));
+}
+
+TEST_F(LuckyItemComposite, TheEventPageOpensOnlyWebAddresses) {
+    const struct {
+        const char* address;
+        const char* shown;
+    } cases[] = {{"https://events.example/recompose", "https://events.example/recompose"},
+                 {"http://events.example/r", "http://events.example/r"},
+                 {"file:///data/app/secret", ""},
+                 {"javascript:alert(1)", ""}};
+    for (const auto& c : cases) {
+        inv->ClearEventInfo();
+        _EVENT_INFO_CL event{};
+        event.EVENT_SEQ = 7;
+        event.KIND = cLuckyItemCompositeLayer::kEventRecompose;
+        std::strncpy(event.CONTENT, c.address, sizeof event.CONTENT - 1);
+        inv->AddEventInfo(&event);
+        cLuckyItemCompositeRecomposeWebViewPop* page = cLuckyItemCompositeRecomposeWebViewPop::node();
+        ASSERT_NE(page, nullptr);
+        CCZqWebViewLayer* web = page->getControlAsCCZqWebViewLayer("<webview>webview_luckyitem");
+        ASSERT_NE(web, nullptr);
+        EXPECT_EQ(web->getStoredURL(), c.shown) << c.address;
+    }
 }
 
 }  // namespace
