@@ -155,6 +155,17 @@ protected:
         for (const stOwnedSkillUID_Sub& r : results) body.put(r);
         deliver(8136, body);
     }
+    // A level-2 target, three materials answered success, failure, success: the running effect,
+    // retained for the caller.
+    CLuckyItemMultiEnhanceEffect* enhanceWithThreeResults() {
+        own({{5, kA1, 2}, {11, kA2, 0}, {12, kA3, 0}, {13, kA4, 0}});
+        touch(5);
+        for (int64_t m : {11, 12, 13}) touch(m);
+        answer(5, {{1, 11}, {0, 12}, {1, 13}});
+        CLuckyItemMultiEnhanceEffect* effect = stepEffect();
+        if (effect) effect->retain();
+        return effect;
+    }
     static void step(float seconds) {
         for (float t = 0; t < seconds - 1e-4f; t += 0.05f) engine::Director::getInstance()->mainLoop(0.05f);
     }
@@ -249,13 +260,8 @@ TEST_F(LuckyItemEnchant, RequestCarriesTargetAndMaterialsInOrderAndNeedsGold) {
 }
 
 TEST_F(LuckyItemEnchant, RevealsMarkEachResultAndRaiseTheLevelAtTheIconDelay) {
-    own({{5, kA1, 2}, {11, kA2, 0}, {12, kA3, 0}, {13, kA4, 0}});
-    touch(5);
-    for (int64_t m : {11, 12, 13}) touch(m);
-    answer(5, {{1, 11}, {0, 12}, {1, 13}});
-    CLuckyItemMultiEnhanceEffect* effect = stepEffect();
+    CLuckyItemMultiEnhanceEffect* effect = enhanceWithThreeResults();
     ASSERT_NE(effect, nullptr);
-    effect->retain();
     EXPECT_EQ(shownLevel(effect), 2);
     step(0.2f);
     EXPECT_EQ(shownLevel(effect), 2);
@@ -287,13 +293,8 @@ TEST_F(LuckyItemEnchant, RevealsMarkEachResultAndRaiseTheLevelAtTheIconDelay) {
 }
 
 TEST_F(LuckyItemEnchant, ATouchEndsTheEffectAndReachingFiveOffersTheSpecialMode) {
-    own({{5, kA1, 2}, {11, kA2, 0}, {12, kA3, 0}, {13, kA4, 0}});
-    touch(5);
-    for (int64_t m : {11, 12, 13}) touch(m);
-    answer(5, {{1, 11}, {0, 12}, {1, 13}});
-    CLuckyItemMultiEnhanceEffect* effect = stepEffect();
+    CLuckyItemMultiEnhanceEffect* effect = enhanceWithThreeResults();
     ASSERT_NE(effect, nullptr);
-    effect->retain();
     step(0.6f);
     EXPECT_TRUE(effect->onTouchBegan(nullptr, nullptr)) << "during the second reveal";
     EXPECT_EQ(shownLevel(effect), 3) << "one success counted";
