@@ -18,6 +18,7 @@
 #include "Util/Data/GlobalGameConstants.h"
 #include "Util/LocalizeUtils.h"
 #include "Util/cMessageBox.h"
+#include "Util/cTutorialManager.h"
 #include "Util/cUtil.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
@@ -131,7 +132,13 @@ void cLuckyItemCompositeLayer::SkillItemListUpdate(int sortKind) {
     scroll->lockUpdateItem();
     scroll->removeAllItems();
     std::vector<int64_t> all;
-    inv->GetHaveSkillItemList(all, sortKind, false, false);
+    if (scriptsRun()) {
+        // A tutorial composes its first two dummy items.
+        const int64_t base = cTutorialManager::sharedClass()->GetDummyBaseUID();
+        all = {base, base + 1};
+    } else {
+        inv->GetHaveSkillItemList(all, sortKind, false, false);
+    }
     cSkillItem* main = owned(m_mainUID);
     const _SKILL_UID_INFO* mainRow = rowOf(main);
     const SKILL_MIX_PRICE_INFO* price = mixPriceOf(main);
