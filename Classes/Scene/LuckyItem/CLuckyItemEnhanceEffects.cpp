@@ -226,13 +226,13 @@ bool CLuckyItemMultiExpansionEnhanceEffect::InitLuckyItemMultiExpansionEnhanceEf
     show(this, "<scene>inven_bg2", false);
     m_baseLevel = levelOf(item);
     addWidget(this, "<layer>Luckitem", item, m_baseLevel, 0);
-    for (CCZqSprite* effect : getEffectSprites()) effect->stopAnimation();
+    if (CCZqSprite* effect = effectOf(this)) effect->stopAnimation();
     return true;
 }
 
 void CLuckyItemMultiExpansionEnhanceEffect::UpdateEnhanceEffect() {
-    if (getEffectSprites().empty()) return;
-    CCZqSprite* effect = getEffectSprites().front();
+    CCZqSprite* effect = effectOf(this);
+    if (!effect) return;
     m_running = true;
     effect->playAnimation();
     runAction(after(iconShowDelay(effect, 0), [this] { UpdateEnhanceLuckyItem(); }));

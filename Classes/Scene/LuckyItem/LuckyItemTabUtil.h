@@ -105,6 +105,12 @@ inline float trackTime(CCZqSprite* sprite, const char* name, float fallback) {
     return track ? static_cast<float>(track->GetStartTime()) / 1000.0f : fallback;
 }
 
+// The effect sprite of a layout: its first effect sprite, else its main sprite.
+inline CCZqSprite* effectOf(CCZqUILayer* layer) {
+    if (!layer) return nullptr;
+    return layer->getEffectSprites().empty() ? layer->GetMainSpr() : layer->getEffectSprites().front();
+}
+
 inline void show(CCZqUILayer* layer, const char* control, bool on) {
     if (engine::Node* node = layer ? layer->getControl(control) : nullptr) node->setVisible(on);
 }

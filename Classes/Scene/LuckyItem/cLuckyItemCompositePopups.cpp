@@ -36,11 +36,6 @@ int gradeOfId(int skillId) {
     return row ? row->itemGrade : -1;
 }
 
-// The effect sprite of a popup's scene: the first effect sprite, else its main sprite.
-CCZqSprite* effectOf(CCZqUILayer* layer) {
-    if (!layer) return nullptr;
-    return layer->getEffectSprites().empty() ? layer->GetMainSpr() : layer->getEffectSprites().front();
-}
 
 
 bool isWebAddress(const char* address) {

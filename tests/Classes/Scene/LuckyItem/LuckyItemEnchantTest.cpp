@@ -62,6 +62,8 @@ protected:
             ui.push_back(multi(panel, {textTrack("<text>gold"), textTrack("<text>info1"), textTrack("<text>m3"), textTrack("<text>f2"),
                                        sceneTrack("<scene>icon3_1"), sceneTrack("<scene>icon3_2"), sceneTrack("<scene>icon3_3"),
                                        sceneTrack("<scene>icon3_4")}));
+        ui.push_back(multi("s_win_eft_02", {layerTrack("<layer>Luckitem"), sceneTrack("<scene>inven_bg2"),
+                                            track("icon_show_delay", R"("start": 300, "kind": "script", "script": {"text": ""})")}));
         // The event entrance shows the balloon at its "SHOWBALLON" script, 0.2 s in.
         ui.push_back(R"({"name": "FX_enchantStart", "playTime": 500, "tracks": [)" + layerTrack("<_layer>Epuipitem1_move") +
                      R"(], "scripts": [{"time": 200, "name": "SHOWBALLON", "text": ""}]})");
@@ -325,6 +327,30 @@ TEST_F(LuckyItemEnchant, ATouchEndsTheEffectAndReachingFiveOffersTheSpecialMode)
     enchant->OnCommandNormalMaxEnhance(nullptr, const_cast<char*>("<btn>yesBtn"));
     EXPECT_EQ(enchant->getEnchantMode(), LUCKYITEM_ENCHANT_MODE_SPECIAL);
     EXPECT_EQ(enchant->getTargetUID(), 1);
+}
+
+TEST_F(LuckyItemEnchant, TheSpecialModePlaysOneEffectRaisingTheLevelAtItsIconDelay) {
+    own({{3, kA1, 5}, {11, kA2, 0}, {12, kA3, 0}});
+    touch(3);
+    touch(11);
+    touch(12);
+    answer(3, {{1, 11}, {0, 12}});
+    auto* effect = dynamic_cast<CLuckyItemMultiExpansionEnhanceEffect*>(popups()->getInstantPopupByTag(500));
+    ASSERT_NE(effect, nullptr);
+    effect->retain();
+    EXPECT_EQ(effect->getSuccessCount(), 1);
+    engine::Node* holder = effect->getControl("<layer>Luckitem");
+    auto level = [holder] {
+        auto* widget = holder ? dynamic_cast<cLuckyItemInfoScene*>(holder->getChildByTag(0)) : nullptr;
+        return widget ? widget->getEnhanceLevel() : -1;
+    };
+    step(0.2f);
+    EXPECT_EQ(level(), 5);
+    step(0.2f);
+    EXPECT_EQ(level(), 6) << "at the icon delay";
+    step(0.4f);
+    EXPECT_EQ(popups()->getInstantPopupByTag(500), nullptr) << "closed at the effect's end";
+    effect->release();
 }
 
 TEST_F(LuckyItemEnchant, AllFailingShowsTheFailureText) {
