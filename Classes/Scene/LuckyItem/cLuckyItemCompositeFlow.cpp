@@ -244,7 +244,7 @@ void cLuckyItemCompositeLayer::PlayCompositeEffect() {
             popups()->instantPopupCurSceneAddChild(effect, kEffectPopupTag, false);
         }
     }
-    initAllEffect();
+    EffectFirstItemIdle(false);
     m_mainUID = m_subUID = -1;
     ComposeBtnStateUpdate();
     UpdateEventMixGroupListButton();
