@@ -260,7 +260,7 @@ bool cLuckyItemEnchantLayer::FilterAutoSelectlItem(std::vector<int64_t>& list, i
     cInventory* inv = inventory();
     list.clear();
     if (!inv) return false;
-    inv->GetHaveSkillItemList(list, 1, true, false);
+    inv->GetHaveSkillItemList(list, 1, false, false);
     if (list.size() < 2) return false;
     using Check = cAutoSelectPopup::_enCheck_SelectType;
     for (int64_t& uid : list) {

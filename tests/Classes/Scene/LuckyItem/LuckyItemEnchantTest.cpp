@@ -1,6 +1,7 @@
 // The lucky-item enchant tab as a player meets it: rows of the list touched, the panel's slots,
 // rates and price read back, the multi-enhance request at the loopback peer, and its answer
 // played through the step-by-step effect and the result popup on the virtual clock.
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -14,6 +15,7 @@
 #include "Scene/LuckyItem/cLuckyItemInfoScene.h"
 #include "Util/Data/RondelItemManager.h"
 #include "Util/Mission/cBuffSystemManager.h"
+#include "Scene/Common/cAutoSelectPopup.h"
 #include "Util/cUtil.h"
 
 namespace {
@@ -351,6 +353,41 @@ TEST_F(LuckyItemEnchant, TheSpecialModePlaysOneEffectRaisingTheLevelAtItsIconDel
     step(0.4f);
     EXPECT_EQ(popups()->getInstantPopupByTag(500), nullptr) << "closed at the effect's end";
     effect->release();
+}
+
+TEST_F(LuckyItemEnchant, AutomaticSelectionTakesCheckedGradesUntilTheCountReachesFive) {
+    std::vector<_SKILL_UID_INFO> rows;
+    for (int id : {kA1, kA2}) {
+        _SKILL_UID_INFO row = skillRow(id, 2, 0, 11);
+        row.MaxEnchantNum = 7;
+        std::strcpy(row.alertNum, "-1");
+        rows.push_back(row);
+    }
+    _SKILL_UID_INFO low = skillRow(kA3, 1, 0, 11);
+    low.MaxEnchantNum = 7;
+    std::strcpy(low.alertNum, "-1");
+    rows.push_back(low);
+    putSkills(rows);
+    own({{1, kA1, 3}, {11, kA2, 0}, {12, kA2, 0}, {15, kA2, 0}, {13, kA3, 0}, {14, kA3, 0}});
+    touch(1);
+    cAutoSelectPopup* popup = cAutoSelectPopup::node();
+    ASSERT_NE(popup, nullptr);
+    popup->SetPopupType(3, enchant, &cLuckyItemEnchantLayer::OncommandAutoSelect);
+    popups()->instantPopupCurSceneAddChild(popup, cLuckyItemEnchantLayer::kAutoSelectTag, true);
+    // The check flags are shared by every auto-select popup.
+    testsupport::AtScopeEnd checks([] {
+        if (cAutoSelectPopup* fresh = cAutoSelectPopup::node()) fresh->resetAllButtonUI();
+    });
+    enchant->OncommandAutoSelect(nullptr, const_cast<char*>("<btn>class_B"));
+    enchant->OncommandAutoSelect(nullptr, const_cast<char*>("<btn>class_A"));
+    EXPECT_EQ(enchant->getExpectedList().size(), 5u) << "the expected list holds every kept item up to five";
+    enchant->OncommandAutoSelect(nullptr, const_cast<char*>("<btn>okBtn"));
+    std::vector<int64_t> taken = enchant->getMaterials();
+    std::sort(taken.begin(), taken.end());
+    // Level 3 plus two grade-A materials reaches five; the lower grade ones do not count.
+    EXPECT_EQ(taken.size(), 4u);
+    EXPECT_EQ(std::count(taken.begin(), taken.end(), 13) + std::count(taken.begin(), taken.end(), 14), 2);
+    EXPECT_EQ(popups()->getInstantPopupByTag(cLuckyItemEnchantLayer::kAutoSelectTag), nullptr) << "the popup closes";
 }
 
 TEST_F(LuckyItemEnchant, AllFailingShowsTheFailureText) {
