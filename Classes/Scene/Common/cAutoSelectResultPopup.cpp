@@ -138,7 +138,7 @@ int64_t cAutoSelectResultPopup::getPrice() const {
             return cUtil::CalcCardEnchantCost(card, layer->getCharacterType(), layer->getSelectedMaterials());
         }
         case PopupType_Luckyitem_Enchant:
-            if (cLuckyItemEnchantLayer* layer = luckyItemEnchantLayer()) return layer->GetEnchantPrice();
+            if (cLuckyItemEnchantLayer* layer = luckyItemEnchantLayer()) return layer->GetEnhancePrice();
             return 0;
         case PopupType_Charactercard_Sell:
             if (auto* sell = instant<cCharacterCardSellPopup>(tagPOPMGR_instant_cResellCardPopup))

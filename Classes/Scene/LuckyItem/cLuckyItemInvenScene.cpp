@@ -105,7 +105,7 @@ void cLuckyItemInvenScene::SelectTab(int tab) {
         enchant->setVisible(false);
         composite->setVisible(false);
         popups()->removeInstantPopupByTag(kEquipSelectPopupTag);
-        enchant->RemoveMaxEnchantEventBalloons();
+        enchant->RemoveMaxEnchantEventAllBallon();
         switch (tab) {
         case LUCKYITEM_TAB_ENCHANT:
             enchant->setVisible(true);

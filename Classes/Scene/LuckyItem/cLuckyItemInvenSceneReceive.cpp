@@ -129,6 +129,10 @@ void cLuckyItemInvenScene::onResult(char* body, int length) {
     Reader r(body, length);
     const int32_t code = r.take<int32_t>();
     if (r.ok() && code == kMixSkillRefused) popups()->removeInstantPopupByTag(kCompositePopupTag);
+    // A refused answer ends the composite tab's wait for its event count.
+    if (r.ok() && code != 0)
+        if (cLuckyItemCompositeLayer* composite = getLuckyItemCompositeLayer())
+            if (composite->isWaitingForCount()) composite->EndReCompositeWait();
 }
 
 void cLuckyItemInvenScene::refreshAfterGain() {

@@ -127,6 +127,10 @@ TEST_F(LuckyItemScene, RewardNoticesQueueTheirPopupsOnlyForEventRewards) {
         int order;
         bool queued;
     } cases[] = {{1, 85, 51, false}, {2, 85, 51, true}, {2, 103, 49, true}, {2, 7, 51, false}};
+    _EVENT_INFO_CL recompose{};
+    recompose.EVENT_SEQ = 1;
+    recompose.KIND = 103;
+    inv->AddEventInfo(&recompose);  // the recompose reward popup is built only for a running event
     for (const auto& c : cases) {
         popups()->removeAllOrderPopup();
         deliver(8208, Body().put<int32_t>(1).put<int32_t>(c.rewardType).put<int32_t>(c.eventKind));

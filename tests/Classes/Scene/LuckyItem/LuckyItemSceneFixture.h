@@ -132,6 +132,7 @@ protected:
         ui.push_back(multi("luckyitem_bar_effect_job", {sceneTrack("<scene>e")}));
         ui.push_back(multi("mileage_popup", {boundTrack(), sceneTrack("<btn>close")}));
         ui.push_back(multi("lucky_item_reward_pop", {sceneTrack("<btn>gift"), sceneTrack("<btn>close")}));
+        ui.push_back(multi("lucky_item_reward_0", {textTrack("<text>popTitle"), sceneTrack("<btn>close"), sceneTrack("<btn>event")}));
         ui.push_back(multi("luckyitem_main", {layerTrack("<layer>Epuipitem1"), layerTrack("<layer>Epuipitem2"),
                                               layerTrack("<layer>Epuipitem3"), layerTrack("<layer>Epuipitem4"),
                                               sceneTrack("<scene>Equip_Class"), sceneTrack("<scene>frame"),
@@ -146,12 +147,19 @@ protected:
                                      sceneTrack("<_scene>coin"), sceneTrack("<_scene>mileage"), textTrack("<_text>mileage"),
                                      sceneTrack("<btn>gacha"), sceneTrack("<btn>close"), layerTrack("<layer>Luckitem"),
                                      sceneTrack("<btn>timelineBonusOn"), sceneTrack("<_btn>facebookBtn")}));
+        for (const std::string& extra : extraUi()) ui.push_back(extra);
         root.put("spr/lobby_Luckyitem_UI.zqspr", file(ui, {"cardinfo_2", "cardinfo_5_job", "cardinfo_6", "cardframe_2",
                                                              "cardframe_5", "lock_4"}));
         root.put("spr/lobby_pop.zqspr",
                  file({multi("system_pop2_ok", {boundTrack(), textTrack("<text>body")}),
                        multi("system_pop2_yesno",
-                             {boundTrack(), textTrack("<text>body"), sceneTrack("<btn>yesBtn"), sceneTrack("<btn>noBtn")})}));
+                             {boundTrack(), textTrack("<text>body"), sceneTrack("<btn>yesBtn"), sceneTrack("<btn>noBtn")}),
+                       multi("pop_item_list",
+                             {boundTrack(), textTrack("<text>title"),
+                              track("<scroll>item_list", R"("kind": "script", "script": {"text": "v", "rect": [0, 140, 600, 0]})"),
+                              sceneTrack("<btn>closeBtn")}),
+                       multi("item_list", {boundTrack(), textTrack("<text>item_text"), layerTrack("<layer>item"),
+                                           textTrack("<text>item_have")})}));
         std::vector<std::string> tips;
         for (const char* tip : {"pop_iteminfo", "pop_iteminfo_SS", "pop_iteminfo_jewel", "pop_iteminfo_SS_jewel"})
             tips.push_back(multi(tip, {textTrack("<text>itemname"), textTrack("<text>itemstat"), textTrack("<text>iteminfo"),
@@ -200,6 +208,8 @@ protected:
         testsupport::restoreFileRoots();
         AccountTables::TearDown();
     }
+    // Further layouts of the lucky-item sprite file a suite's screens need.
+    virtual std::vector<std::string> extraUi() const { return {}; }
     static _SKILL_STORE_INFO store(int id, int probability) {
         _SKILL_STORE_INFO s{};
         s.storeIndex = id;

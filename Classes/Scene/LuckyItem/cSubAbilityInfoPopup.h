@@ -1,0 +1,31 @@
+#pragma once
+// The sub-ability guide (instant popup 598): an event tab listing the lucky items with fixed
+// event sub abilities and their abilities, and a normal tab of every sub ability by its sort
+// key, the event ones first.
+#include "RenderBridge/CCZqPopupEx.h"
+
+class CCZqUILayer;
+
+class cSubAbilityInfoPopup : public CCZqPopupEx {
+public:
+    static constexpr int kTag = 598;
+    static constexpr int kTabBarTag = 1;
+    static constexpr int kEventTab = 1;
+    static constexpr int kNormalTab = 2;
+    static cSubAbilityInfoPopup* node();
+    // The lucky item to scroll to in the event tab (-1 none); false without the layouts.
+    bool initSubAbilityInfoPopup(int skillUID);
+    void setButtonState(int tab);
+    int getTab() const { return m_tab; }
+    CCZqUILayer* getTabBar() const;
+    void OnCommand(engine::Node* node, void* command);
+
+protected:
+    cSubAbilityInfoPopup() = default;
+
+private:
+    void fillEventTab(CCZqUILayer* bar);
+    void fillNormalTab(CCZqUILayer* bar);
+    int m_skillUID = -1;
+    int m_tab = 0;
+};

@@ -1,0 +1,296 @@
+// The lucky-item composite tab: which items it offers for a main and a sub, the mix request at
+// the loopback peer, the composite effect's scene and reveal time, and the recompose event
+// counter with its wait for the server's count.
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "Classes/Scene/LuckyItem/LuckyItemSceneFixture.h"
+#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "Scene/LuckyItem/cLuckyItemCompositeEffectPop.h"
+#include "Scene/LuckyItem/cLuckyItemCompositeLayer.h"
+#include "Scene/Shop/PopupItemList.h"
+#include "Scene/LuckyItem/cLuckyItemCompositeRecomposeRewardPop.h"
+#include "RenderBridge/CCZqWebViewLayer.h"
+#include "Scene/LuckyItem/cSubAbilityInfoPopup.h"
+#include "RenderBridge/CCZqScrollLayer.h"
+#include "Util/Data/GlobalGameConstants.h"
+
+namespace {
+
+using namespace luckyscenetest;
+
+constexpr int kS = 820, kSMaterial = 821, kSOther = 822, kSPlus = 823, kSPlus2 = 824, kA = 825, kAPlus = 826;
+constexpr int kSPlusMaterialId = 900;
+
+class LuckyItemComposite : public LuckyItemScene {
+protected:
+    std::vector<std::string> extraUi() const override {
+        std::vector<std::string> panel = {layerTrack("<layer>Epuipitem3"), sceneTrack("<btn>compose"), sceneTrack("<btn>evolution"),
+                                          sceneTrack("<btn>list_view"),   textTrack("<_text>price"),   textTrack("<_text>max_event"),
+                                          textTrack("<_text>reward_type"), sceneTrack("<btn>max_event"), textTrack("<text>s+")};
+        std::vector<std::string> ui = {multi("compose_BG", panel), multi("compose_BG2", panel),
+                                       multi("lucky_item_slot", {boundTrack(), layerTrack("<layer>item")})};
+        for (const char* scene : {"compose_eft", "compose2_eft", "evolution2_eft", "compose3_eft"})
+            ui.push_back(multi(scene, {sceneTrack("<scene>inven_bg")}));
+        ui.push_back(multi("evolution_eft", {sceneTrack("<scene>inven_bg"),
+                                             track("icon_show_delay", R"("start": 900, "kind": "script", "script": {"text": ""})")}));
+        ui.push_back(multi("Banner_lucky_webview",
+                           {boundTrack(), sceneTrack("<btn>close"),
+                            track("<webview>webview_luckyitem", R"("kind": "script", "script": {"text": "w", "rect": [0, 100, 100, 0]})")}));
+        for (const char* pop : {"mix_success", "mix_success_ss"})
+            ui.push_back(multi(pop, {layerTrack("<layer>Luckitem"), textTrack("<text>itemname"), sceneTrack("<btn>ok")}));
+        return ui;
+    }
+    void SetUp() override {
+        LuckyItemScene::SetUp();
+        std::ifstream widgets(testsupport::fixturePath("/luckyitem/spr/LuckyItem.zqspr"), std::ios::binary);
+        root.put("spr/LuckyItem.zqspr", std::string(std::istreambuf_iterator<char>(widgets), {}));
+        const struct {
+            int id, grade, maxLevel, mixResult;
+        } items[] = {{kS, 4, 5, 0},        {kSMaterial, 4, 5, kSPlusMaterialId}, {kSOther, 4, 5, 0}, {kSPlus, 5, 0, kSPlusMaterialId},
+                     {kSPlus2, 5, 0, 0},   {kA, 2, 3, 0},                        {kAPlus, 3, 5, 0}};
+        std::vector<_SKILL_UID_INFO> rows;
+        for (const auto& i : items) {
+            _SKILL_UID_INFO row = skillRow(i.id, i.grade, 0, 11);
+            row.MaxEnchantNum = i.maxLevel;
+            row.mixResultUID = i.mixResult;
+            std::strcpy(row.alertNum, "-1");
+            rows.push_back(row);
+        }
+        putSkills(rows);
+        std::vector<SKILL_MIX_PRICE_INFO> prices = {{2, -1, 2, 3, 5, 100, 3}, {4, -1, -1, -1, 5, 100, 5}, {5, -1, 5, -1, 2, 7, 5}};
+        root.putRecords("Data/MixPrice.dat", prices);
+        ASSERT_TRUE(skills->LoadMixPrice("Data/MixPrice.dat"));
+        cStringTable::sharedClass()->setEntries({{"v61_1015", "##Fcount##/##FcountMax##"}, {"v61_1016", "more rewards"}});
+        me()->Gold = 1000;
+        me()->Coin = 100;
+        showLucky();
+        lucky->SelectTab(LUCKYITEM_TAB_COMPOSE);
+        composite = lucky->getLuckyItemCompositeLayer();
+        ASSERT_NE(composite, nullptr);
+    }
+    // The listed items in uid order.
+    std::vector<int64_t> listed() const {
+        std::vector<int64_t> uids = composite->getListedItems();
+        std::sort(uids.begin(), uids.end());
+        return uids;
+    }
+    std::string label(const char* name) {
+        CCZqFont* font = composite->getCurrentPanel()->getControlAsCCZqFont(name);
+        return font ? font->getText().c_str() : "(none)";
+    }
+    void addRecomposeEvent(int perReward, int count, int taken, int limit) {
+        _EVENT_INFO_CL event{};
+        event.EVENT_SEQ = 7;
+        event.KIND = cLuckyItemCompositeLayer::kEventRecompose;
+        event.STATE = 1;
+        event.CONDITION[0] = perReward;
+        inv->AddEventInfo(&event);
+        _EVENT_USER_INFO_CL mine{};
+        mine.EVENT_SEQ = 7;
+        mine.KIND = cLuckyItemCompositeLayer::kEventRecompose;
+        mine.ACCOMPLISH[0] = count;
+        mine.CURRENT_REWARD_COUNT = taken;
+        mine.MAX_REWARD_COUNT = limit;
+        progress = inv->AddEventUserInfo(&mine);
+    }
+
+    testsupport::ScopedRestore<int> savedMaterial{S_PLUS_MIX_MATERIAL_SKILLUID, kSPlusMaterialId};
+    cLuckyItemCompositeLayer* composite = nullptr;
+    cEventUserInfo* progress = nullptr;
+};
+
+TEST_F(LuckyItemComposite, TheMainDecidesWhichSubsAreListed) {
+    for (auto [uid, id, level] : std::initializer_list<std::tuple<int64_t, int, int>>{
+             {1, kS, 5}, {2, kSMaterial, 0}, {3, kSOther, 0}, {4, kSPlus, 0}, {5, kA, 3}, {6, kA, 2}, {7, kAPlus, 5}, {8, kS, 2}})
+        addLucky(uid, id, level);
+    lucky->SelectTab(LUCKYITEM_TAB_COMPOSE);
+    EXPECT_EQ(listed(), (std::vector<int64_t>{1, 4, 5})) << "mains: at their maximum level or S+, with a price row";
+
+    composite->ChangeComposeMode(LUCKYITEM_COMPOSE_MODE_RECOMPOSE);
+    EXPECT_EQ(listed(), (std::vector<int64_t>{4})) << "recompose offers only S+ mains";
+
+    lucky->ChangeLuckyitemCompositeMode(1);
+    EXPECT_EQ(composite->getMainUID(), 1);
+    EXPECT_EQ(listed(), (std::vector<int64_t>{1, 2, 4})) << "an S main takes the S+ material id of grade S and up";
+
+    lucky->ChangeLuckyitemCompositeMode(5);
+    EXPECT_EQ(composite->getMainUID(), 5);
+    EXPECT_EQ(listed(), (std::vector<int64_t>{5})) << "grade A subs need level 3; item 6 is below, item 7 another grade";
+}
+
+TEST_F(LuckyItemComposite, ComposeSendsBothUidsOnceThePairIsChosen) {
+    addLucky(1, kS, 5);
+    addLucky(2, kSMaterial, 0);
+    lucky->ChangeLuckyitemCompositeMode(1);
+    CCZqMenuItemSprite* button = composite->getCurrentPanel()->getControlAsCCZqMenuItemSprite("<btn>compose");
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->isEnabled());
+    composite->setCompositeItem(2);
+    EXPECT_EQ(composite->getSubUID(), 2);
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_EQ(label("<_text>price"), "100");
+    composite->OnCommand(button, const_cast<char*>("<btn>compose"));
+    const std::vector<char> body = link.waitFor(6035);
+    ASSERT_EQ(body.size(), 16u);
+    int64_t uids[2];
+    std::memcpy(uids, body.data(), 16);
+    EXPECT_EQ(uids[0], 1);
+    EXPECT_EQ(uids[1], 2);
+}
+
+TEST_F(LuckyItemComposite, TheMixAnswerPlaysTheEffectThenTheSuccessPopup) {
+    addLucky(1, kS, 5);
+    addLucky(2, kSMaterial, 0);
+    lucky->ChangeLuckyitemCompositeMode(1);
+    composite->setCompositeItem(2);
+    deliver(8040, Body().put<int64_t>(1).put<int64_t>(2).put(record(30, kSPlus)));
+    EXPECT_EQ(inv->GetSkillItem(1), nullptr) << "the scene removed both consumed items";
+    ASSERT_NE(inv->GetSkillItem(30), nullptr);
+    auto* effect = dynamic_cast<cLuckyItemCompositeEffectPop*>(popups()->getInstantPopupByTag(cLuckyItemCompositeLayer::kEffectPopupTag));
+    ASSERT_NE(effect, nullptr);
+    EXPECT_STREQ(effect->getSceneName(), "compose2_eft");
+    EXPECT_EQ(composite->getMainUID(), -1);
+    for (int i = 0; i < 12; ++i) engine::Director::getInstance()->mainLoop(0.05f);
+    EXPECT_EQ(popups()->getInstantPopupByTag(cLuckyItemCompositeLayer::kEffectPopupTag), nullptr) << "gone at the effect's end";
+    auto* success = dynamic_cast<CCZqUILayer*>(popups()->getInstantPopupByTag(cLuckyItemCompositeLayer::kSuccessPopupTag));
+    ASSERT_NE(success, nullptr);
+    EXPECT_EQ(std::string(success->getMultiSceneName().c_str()), "mix_success_ss");
+    composite->OnCommandSuccessPop(nullptr, const_cast<char*>("<btn>ok"));
+    EXPECT_EQ(popups()->getInstantPopupByTag(cLuckyItemCompositeLayer::kSuccessPopupTag), nullptr);
+}
+
+TEST_F(LuckyItemComposite, TheEffectSceneAndRevealTimeFollowTheGrades) {
+    addLucky(1, kS, 5);
+    addLucky(2, kSPlus, 0);
+    const struct {
+        int resultId;
+        int64_t main;
+        bool evolution;
+        const char* scene;
+        float reveal;
+    } cases[] = {{kA, 1, false, "compose_eft", 1.5f},      {kSPlus, 1, false, "compose2_eft", 3.75f},
+                 {kSPlus, 1, true, "evolution2_eft", 3.75f}, {kSPlus2, 2, false, "compose3_eft", 0.0f},
+                 {kA, 1, true, "evolution_eft", 0.9f}};
+    for (const auto& c : cases) {
+        cLuckyItemCompositeEffectPop* effect = cLuckyItemCompositeEffectPop::node();
+        ASSERT_NE(effect, nullptr);
+        ASSERT_TRUE(effect->initEx(record(30, c.resultId), c.main, c.evolution)) << c.scene;
+        EXPECT_STREQ(effect->getSceneName(), c.scene);
+        EXPECT_FLOAT_EQ(effect->getRevealTime(), c.reveal) << c.scene;
+    }
+}
+
+TEST_F(LuckyItemComposite, TheRecomposeCounterWaitsForTheExpectedCount) {
+    addRecomposeEvent(10, 3, 1, 2);
+    addLucky(4, kSPlus, 0);
+    addLucky(9, kSPlus2, 0);
+    lucky->ChangeLuckyitemCompositeMode(4);
+    ASSERT_EQ(composite->getComposeMode(), LUCKYITEM_COMPOSE_MODE_RECOMPOSE);
+    EXPECT_EQ(label("<_text>max_event"), "3/10");
+    EXPECT_EQ(label("<_text>reward_type"), "more rewards");
+    composite->setCompositeItem(9);
+    composite->OnCommand(nullptr, const_cast<char*>("<btn>compose"));
+    EXPECT_EQ(composite->getExpectedCount(), 14);
+
+    // Three ways the wait ends: the count arrives (or passes), a refused answer, the time-out.
+    const struct {
+        const char* how;
+    } ends[] = {{"count"}, {"refused"}, {"timeout"}};
+    for (const auto& e : ends) {
+        progress->GetEventUserInfo()->ACCOMPLISH[0] = 3;
+        composite->setCompositeItem(9);
+        composite->OnCommand(nullptr, const_cast<char*>("<btn>compose"));
+        composite->UpdateReCompositeEventCount();
+        ASSERT_TRUE(composite->isWaitingForCount()) << e.how;
+        engine::Director::getInstance()->mainLoop(1.0f);
+        EXPECT_TRUE(composite->isWaitingForCount()) << e.how;
+        if (std::strcmp(e.how, "count") == 0) {
+            progress->GetEventUserInfo()->ACCOMPLISH[0] = 5;
+            engine::Director::getInstance()->mainLoop(0.1f);
+        } else if (std::strcmp(e.how, "refused") == 0) {
+            deliver(4100, Body().put<int32_t>(1019));
+        } else {
+            for (int i = 0; i < 25; ++i) engine::Director::getInstance()->mainLoop(1.0f);
+        }
+        EXPECT_FALSE(composite->isWaitingForCount()) << e.how;
+    }
+    EXPECT_EQ(label("<_text>max_event"), "3/10");
+}
+
+TEST_F(LuckyItemComposite, TheResultListShowsOwnedResultsHighestGradeFirstUnlessOneIsBlocked) {
+    putDictionary({kA, kSPlus, kAPlus});
+    addLucky(1, kAPlus, 0);
+    auto result = [](int id, const char* block) {
+        EVENT_SKILL_ENCHANT_RESULT_INFO r{};
+        r.Result = id;
+        std::strncpy(r.szBlockMsg, block, sizeof r.szBlockMsg - 1);
+        return r;
+    };
+    PopupItemList* list = PopupItemList::create({result(kA, "0"), result(kSPlus, "0"), result(kAPlus, "0"), result(9999, "0")});
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->getRows().size(), 3u) << "an id without its rows is left out";
+    EXPECT_EQ(list->getRows()[0].skillUID, kSPlus);
+    EXPECT_EQ(list->getRows()[1].skillUID, kAPlus);
+    EXPECT_TRUE(list->getRows()[1].owned);
+    EXPECT_FALSE(list->getRows()[0].owned);
+    cStringTable::sharedClass()->setEntries({{"blocked_key", "not now"}});
+    EXPECT_EQ(PopupItemList::create({result(kA, "0"), result(kSPlus, "0"), result(kAPlus, "blocked_key")}), nullptr)
+        << "a blocked third result opens nothing";
+}
+
+TEST_F(LuckyItemComposite, TheNormalSubAbilityTabListsOneAbilityPerSortKeyEventOnesFirst) {
+    std::vector<std::string> layouts = {
+        multi("EventSub_bg", {boundTrack(), layerTrack("<layer>tab"), sceneTrack("<btn>close")}),
+        multi("EventSub_tab", {sceneTrack("<btn>eventdic"), sceneTrack("<btn>normaldic"), textTrack("<text>guide"),
+                               textTrack("<text>no_event"),
+                               track("<scroll>info", R"("kind": "script", "script": {"text": "v", "rect": [0, 140, 600, 0]})")}),
+        multi("EventSub_normal", {textTrack("<text>info"), sceneTrack("<scene>event1"), layerTrack("<layer>tag")})};
+    root.put("spr/dictionary_pop.zqspr", file(layouts));
+    const std::vector<_SKILL_SUB_ABILITY_INFO> abilities = {
+        {11, 5, 1, 2, -1}, {12, 3, 1, 1, -1}, {21, 7, 1, 3, 0}, {22, 1, 1, 1, -1}, {24, 1, 1, 0, -1}};
+    root.putRecords("Data/SubAbility.dat", abilities);
+    ASSERT_TRUE(skills->LoadSubAbility("Data/SubAbility.dat"));
+    addLucky(4, kSPlus, 0);
+    addLucky(9, kSPlus2, 0);
+    lucky->ChangeLuckyitemCompositeMode(4);
+    composite->setCompositeItem(9);
+    composite->OnCommand(nullptr, const_cast<char*>("<btn>normal_sub"));
+    auto* popup = dynamic_cast<cSubAbilityInfoPopup*>(popups()->getInstantPopupByTag(cSubAbilityInfoPopup::kTag));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getTab(), cSubAbilityInfoPopup::kNormalTab) << "no event abilities: the normal tab";
+    auto* list = dynamic_cast<CCZqScrollLayer*>(popup->getTabBar()->getControl("<scroll>info"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->getItemCount(), 3) << "sort keys 3, 1 and 2 once each; key 0 left out";
+    std::vector<bool> event;
+    for (int i = 0; i < 3; ++i)
+        event.push_back(dynamic_cast<CCZqUILayer*>(list->getItemByIndex(i))->getControl("<scene>event1")->isVisible());
+    EXPECT_EQ(event, (std::vector<bool>{true, false, false}));
+}
+
+TEST_F(LuckyItemComposite, TheEventPageOpensOnlyWebAddresses) {
+    const struct {
+        const char* address;
+        const char* shown;
+    } cases[] = {{"https://events.example/recompose", "https://events.example/recompose"},
+                 {"http://events.example/r", "http://events.example/r"},
+                 {"file:///data/app/secret", ""},
+                 {"javascript:alert(1)", ""}};
+    for (const auto& c : cases) {
+        inv->ClearEventInfo();
+        _EVENT_INFO_CL event{};
+        event.EVENT_SEQ = 7;
+        event.KIND = cLuckyItemCompositeLayer::kEventRecompose;
+        std::strncpy(event.CONTENT, c.address, sizeof event.CONTENT - 1);
+        inv->AddEventInfo(&event);
+        cLuckyItemCompositeRecomposeWebViewPop* page = cLuckyItemCompositeRecomposeWebViewPop::node();
+        ASSERT_NE(page, nullptr);
+        CCZqWebViewLayer* web = page->getControlAsCCZqWebViewLayer("<webview>webview_luckyitem");
+        ASSERT_NE(web, nullptr);
+        EXPECT_EQ(web->getStoredURL(), c.shown) << c.address;
+    }
+}
+
+}  // namespace
