@@ -146,6 +146,7 @@ protected:
                                      sceneTrack("<_scene>coin"), sceneTrack("<_scene>mileage"), textTrack("<_text>mileage"),
                                      sceneTrack("<btn>gacha"), sceneTrack("<btn>close"), layerTrack("<layer>Luckitem"),
                                      sceneTrack("<btn>timelineBonusOn"), sceneTrack("<_btn>facebookBtn")}));
+        addInfoPopupLayouts(ui);
         root.put("spr/lobby_Luckyitem_UI.zqspr", file(ui, {"cardinfo_2", "cardinfo_5_job", "cardinfo_6", "cardframe_2",
                                                              "cardframe_5", "lock_4"}));
         root.put("spr/lobby_pop.zqspr",
@@ -172,6 +173,7 @@ protected:
         prize.resellCurrencyType = 2;
         prize.resellPrice = 40;
         putSkills({plain, skillRow(kOther, 2, 0, 21), skillRow(kSameGroup, 3, 0, 12), prize});
+        putDictionary({kPlain, kOther, kSameGroup, kCoinPrize});
         putSlots({0, 0, 0, 4});
         putStores({store(kStore, 0), store(24, 0), store(kCurrencyStore, -1)});
         putItems({itemRow(kCard, 2, 7)});
@@ -191,6 +193,24 @@ protected:
         ASSERT_TRUE(link.connect());
         scenes->ChangeScene(SCENE_LOBBY);
         testsupport::finishSceneTransition();
+    }
+    // The item information, sale and selection popups and the bars of the information popup.
+    static void addInfoPopupLayouts(std::vector<std::string>& ui) {
+        std::vector<std::string> info = {layerTrack("<layer>Luckitem"), layerTrack("<layer>buttonLayer"), layerTrack("<layer>equip"),
+                                         textTrack("<_text>itemname"), textTrack("<_text>iteminfo"), textTrack("<_text>iteminfo2"),
+                                         textTrack("<text>iteminfo_jewel"), layerTrack("<_layer>socket"), sceneTrack("<scene>linkinfo"),
+                                         sceneTrack("<scene>link_box"), textTrack("<_text>link_box")};
+        for (const char* b : {"ok", "ok2", "ok3", "cancel", "cancel2", "cancel3", "enchant", "enchant2", "enchant3", "mix2", "mix3",
+                              "Retry", "change", "enditem", "socket", "btn_job", "close", "basicInfo", "subInfo", "max", "btn_chat_link"})
+            info.push_back(sceneTrack(std::string("<btn>") + b));
+        ui.push_back(multi("new_luckyitem_pop", info));
+        ui.push_back(multi("new_luckyitem_pop_deck", info));
+        ui.push_back(multi("itemsell_pop", {layerTrack("<layer>Luckitem"), textTrack("<text>title"), textTrack("<_text>ok"),
+                                            textTrack("<_text>cancel"), textTrack("<_text>cost"), textTrack("<text>costnum"),
+                                            textTrack("<text>itemsell"), sceneTrack("<btn>ok"), sceneTrack("<btn>cancel")}));
+        for (const char* bar : {"resell_btn", "link_btn", "share_btn"})
+            ui.push_back(multi(bar, {boundTrack(), sceneTrack("<btn>sell")}));
+        ui.push_back(multi("ItemSelect_pop", {sceneTrack("<scene>arrow")}));
     }
     void TearDown() override {
         inv->setGlobalDataManager(nullptr);

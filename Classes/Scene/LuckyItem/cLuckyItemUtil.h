@@ -1,0 +1,33 @@
+#pragma once
+// Steps shared by the lucky-item popups: unequipping one of the player's items (with the
+// confirmation for an item exclusive to the card), the private-set facts of a card for an item,
+// the enchant test, and placing a popup beside the face that opened it.
+#include <cstdint>
+
+#include "RenderBridge/CCZqUILayer.h"
+
+class cLuckyItemInfoPopupBase;
+class cLuckyItemInfoScene;
+
+class cLuckyItemUtil {
+public:
+    static constexpr int kUnEquipConfirmTag = 469;
+
+    // The slot whose unequip request was sent, else -1 (also when a confirmation is shown; its
+    // "<btn>yesBtn" carries the uid and its commands go to handler).
+    static int UnEquipLuckyItem(int64_t ownedUID, const CCZqUILayer::CommandCallback& handler);
+    // The private-set facts of the player's equipped card for an owned item.
+    static void getPrivateGroupSkill(int64_t ownedUID, int& cardKind, int& grade, bool& privateCard, int& slotCount,
+                                     int& exchangedSkill, bool wantExchange);
+    // The same for any card kind and grade.
+    static void getPrivateGroupSkillOther(int skillId, int cardKind, int grade, bool& privateCard, int& slotCount,
+                                          int& exchangedSkill);
+    static bool getIsPossibleEnchant(int skillId, int enchantNum, int64_t ownedUID);
+    // Places the popup beside the face, right of it in the left half of the window, else left.
+    static void SetPosX(cLuckyItemInfoPopupBase* popup, cLuckyItemInfoScene* face);
+    // Mode 0 centres the popup vertically; 1 and 2 place it by the anchor; the arrows follow.
+    static void SetPosY(cLuckyItemInfoPopupBase* popup, engine::Node* anchor, int mode);
+    // The picture of the face that popups are placed by: its slot button's picture, else its
+    // slot scene.
+    static engine::Node* anchorOf(cLuckyItemInfoScene* face);
+};
