@@ -1,0 +1,377 @@
+// The lucky-item information popup (its bottom buttons, equip routing, sale path, chat links and
+// placing beside a face) and the lucky-item sale popup (ticking, automatic selection, the one
+// request and its answer) (tests/Classes/Scene/LuckyItem/LuckyItemSceneFixture.h).
+#include "Classes/Scene/LuckyItem/LuckyItemSceneFixture.h"
+
+#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "RenderBridge/CCZqScrollLayerEx.h"
+#include "Scene/Card/cItemListLayer.h"
+#include "Scene/Chat/cChatUiPopup.h"
+#include "Scene/Deck/DeckUnEqiupItemPopup.h"
+#include "Scene/LuckyItem/CLuckyItemResellPopup.h"
+#include "Scene/LuckyItem/cLuckyItemEquipInfoPopup.h"
+#include "Scene/LuckyItem/cLuckyItemInfoScene.h"
+#include "Scene/LuckyItem/cLuckyItemSellPopup.h"
+#include "Scene/LuckyItem/cLuckyItemUtil.h"
+#include "Util/Account/cTreasureExternInfo.h"
+#include "Util/Data/RewardTableRecords.h"
+#include "Util/Data/SkillRecords.h"
+#include "Util/cMessageBox.h"
+#include "Util/cUtil.h"
+
+namespace {
+
+using namespace luckyscenetest;
+
+constexpr int kMixable = 710, kSPlus = 711, kGradeS = 712, kAlert = 713, kGradeA = 714, kPeriod = 715, kPrivateItem = 716;
+constexpr int kPrivateCardKind = 7, kPrivateCardGrade = 4;
+
+SKILL_MIX_PRICE_INFO mixRow(int grade, int needed) {
+    SKILL_MIX_PRICE_INFO r{};
+    r.baseSkillGrade = grade;
+    r.baseSkillUpgrade = needed;
+    r.resultGrade = grade + 1;
+    return r;
+}
+
+// Receives the deck messages the popup sends.
+class DeckInbox : public engine::Ref {
+public:
+    void take(int kind, DeckMessageParam* param) {
+        kinds.push_back(kind);
+        if (auto* item = dynamic_cast<DeckMessageParam_SkillItem*>(param)) slots.push_back(item->slot);
+    }
+    std::vector<int> kinds, slots;
+};
+
+// A popup of the family with the four arrows, for placing.
+class PlacedPopup : public cLuckyItemInfoPopupBase {
+public:
+    static PlacedPopup* make() {
+        auto* popup = new PlacedPopup();
+        popup->initWithMultiSceneOfFile(cLuckyItemInvenScene::kUiFile, "arrows_pop", false, kPopupOpenActionType_Default);
+        popup->autorelease();
+        return popup;
+    }
+};
+
+class LuckyItemPopups : public LuckyItemScene {
+protected:
+    static _SKILL_UID_INFO saleRow(int id, int grade, int price, int maxEnchant = 10, const char* alert = "-1") {
+        _SKILL_UID_INFO r = skillRow(id, grade);
+        r.MaxEnchantNum = maxEnchant;
+        r.resellPrice = price;
+        std::snprintf(r.alertNum, sizeof r.alertNum, "%s", alert);
+        return r;
+    }
+    void SetUp() override {
+        LuckyItemScene::SetUp();
+        root.put("spr/lobby_bg.zqspr", file({multi("guide_1", {boundTrack(), textTrack("<text>body")}),
+                                             multi("black_bg", {boundTrack()})}));
+        std::vector<std::string> ui;
+        addInfoPopupLayouts(ui);
+        ui.push_back(multi("lucky_item_list",
+                           {track("<scroll>luckyitem", R"("kind": "script", "script": {"text": "v", "rect": [0, 140, 600, 0]}, "text": "LineItemCount=6")"),
+                            textTrack("<text>cardea"), sceneTrack("<btn>add"), sceneTrack("<btn>sell"), sceneTrack("<btn>Luckyitem"),
+                            sceneTrack("<btn>sort"), sceneTrack("<btn>sell_cancel"), sceneTrack("<btn>sell_luckyitem"),
+                            sceneTrack("<scene>gold_back"), textTrack("<_text>gold")}));
+        ui.push_back(multi("arrows_pop", {sceneTrack("<_scene>arrow1"), sceneTrack("<_scene>arrow2"), sceneTrack("<_scene>arrow3"),
+                                          sceneTrack("<_scene>arrow4")}));
+        ui.push_back(multi("face_slot", {sceneTrack("<scene>slot")}));
+        ui.push_back(multi("lucky_item_slot", {layerTrack("<layer>item"), sceneTrack("<btn>slot")}));
+        root.put("spr/lobby_Luckyitem_UI.zqspr", file(ui));
+        _SKILL_UID_INFO priv = saleRow(kPrivateItem, 1, 1);
+        priv.privateGroupID = 7;
+        putSkills({saleRow(kPlain, 1, 10), saleRow(kMixable, 2, 20), saleRow(kSPlus, 5, 50, 5), saleRow(kGradeS, 4, 40, 5),
+                   saleRow(kAlert, 1, 5, 10, "v99_0001"), saleRow(kGradeA, 2, 7), saleRow(kPeriod, 1, 3), priv});
+        putDictionary({kPlain, kMixable, kSPlus, kGradeS, kAlert, kGradeA, kPeriod, kPrivateItem});
+        root.putRecords("Data/MixPrice.dat", std::vector<SKILL_MIX_PRICE_INFO>{mixRow(2, 3), mixRow(4, 5), mixRow(5, 5)});
+        ASSERT_TRUE(skills->LoadMixPrice("Data/MixPrice.dat"));
+        cStringTable::sharedClass()->setEntries({{"v60_1007", "at most ##LuckyItemSaleMax##"}, {"v61_1157", "auto stops at ##COUNT##"},
+                                                 {"s3913", "total %s"}, {"s3914", "got %s"}, {"v70_0334", "no sub ability"},
+                                                 {"skilltype_11", "plus ##skillvalue##"}, {"s2709", "equipped: no sale"},
+                                                 {"s2605", "sell %s?"}, {"n710", "Mixer"}});
+        treasure = cTreasureExternInfo::sharedClass()->getTreasureDefItemInfo();
+    }
+    void TearDown() override {
+        cTreasureExternInfo::sharedClass()->setTreasureDefItemInfo(treasure);
+        cGlobal::sharedClass()->setMaxResellLuckyItem(50);
+        for (int c = 0; c < 8; ++c) inv->setSelectOptionFlag(c, 0);
+        LuckyItemScene::TearDown();
+    }
+    cLuckyItemEquipInfoPopup* info(int64_t uid, int type = 0, int deckType = -1, int deckNum = -1) {
+        cLuckyItemEquipInfoPopup* popup = cLuckyItemEquipInfoPopup::node();
+        if (!popup->InitLuckyItemPopup(type, uid, deckType, deckNum)) return nullptr;
+        popups()->instantPopupCurSceneAddChild(popup, cLuckyItemEquipInfoPopup::kTag, true);
+        return popup;
+    }
+    static std::vector<std::string> shownButtons(CCZqUILayer* popup) {
+        std::vector<std::string> out;
+        for (const char* b : {"<btn>ok", "<btn>ok2", "<btn>cancel", "<btn>cancel2", "<btn>mix2", "<btn>enchant2", "<btn>enditem",
+                              "<btn>change"})
+            if (engine::Node* n = popup->getControl(b); n && n->isVisible()) out.push_back(b);
+        return out;
+    }
+    static bool enabled(CCZqUILayer* popup, const char* name) {
+        auto* button = popup->getControlAsCCZqMenuItemSprite(name);
+        return button && button->isEnabled();
+    }
+    static std::string label(CCZqUILayer* layer, const char* name) {
+        CCZqFont* font = layer ? layer->getControlAsCCZqFont(name) : nullptr;
+        return font ? font->getText().c_str() : "(none)";
+    }
+    std::string guideText() { return label(dynamic_cast<CCZqUILayer*>(popups()->getInstantPopupByTag(cUtil::kGuideNoticeTag)), "<text>body"); }
+    cMessageBox* sceneBox() const {
+        for (engine::Node* child : lucky->getChildren())
+            if (auto* box = dynamic_cast<cMessageBox*>(child)) return box;
+        return nullptr;
+    }
+    // The bodies the peer received of one id.
+    std::vector<std::vector<char>> sent(int id) {
+        EXPECT_TRUE(link.flushed());
+        std::vector<std::vector<char>> out;
+        for (const gamepeer::PeerMessage& m : link.peer.Received())
+            if (m.id == id) out.push_back(m.body);
+        return out;
+    }
+    static std::vector<char> saleBody(const std::vector<int64_t>& uids) {
+        Body body;
+        body.put<uint16_t>(static_cast<uint16_t>(uids.size()));
+        for (int64_t uid : uids) body.put<int64_t>(uid);
+        return body.bytes;
+    }
+    cLuckyItemSellPopup* sale() {
+        cLuckyItemSellPopup* popup = cLuckyItemSellPopup::node();
+        popups()->instantPopupCurSceneAddChild(popup, cLuckyItemSellPopup::kTag, true);
+        return popup;
+    }
+    TreasureDefItem_Game treasure{};
+};
+
+TEST_F(LuckyItemPopups, TheBottomButtonsFollowTheItemsState) {
+    const struct {
+        int64_t uid;
+        int skill;
+        int enchant;
+        bool equipped;
+        bool expired;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {901, kMixable, 3, true, false, {"<btn>cancel2", "<btn>mix2"}},
+        {902, kPlain, 0, false, false, {"<btn>ok2", "<btn>enchant2"}},
+        {903, kPlain, 10, false, true, {"<btn>enditem"}},
+        {904, kGradeS, 4, false, false, {"<btn>ok2", "<btn>enchant2"}},  // the compose row needs level 5
+        {905, kGradeS, 5, false, false, {"<btn>ok2", "<btn>mix2"}},
+        {906, kPlain, 10, true, false, {"<btn>cancel"}},
+        // S+ never shows the mix buttons; it composes again through "change".
+        {907, kSPlus, 5, false, false, {"<btn>ok", "<btn>change"}},
+    };
+    showLucky();
+    for (const auto& c : cases) {
+        cSkillItem* item = addLucky(c.uid, c.skill, c.enchant);
+        if (c.expired) item->GetSkillItem()->ExpireDate = 1;
+        me()->skillSlotinfo[0] = c.equipped ? record(c.uid, c.skill, c.enchant) : record(0, 0);
+        cLuckyItemEquipInfoPopup* popup = info(c.uid, c.equipped ? 1 : 0);
+        ASSERT_NE(popup, nullptr) << c.uid;
+        EXPECT_EQ(shownButtons(popup), c.shown) << c.uid;
+        if (c.expired) EXPECT_FALSE(enabled(popup, "<btn>enditem")) << "no period reward";
+        EXPECT_EQ(label(popup, "<_text>itemname"), c.skill == kMixable ? "Mixer" : "n" + std::to_string(c.skill));
+        popups()->removeInstantPopupByTag(cLuckyItemEquipInfoPopup::kTag);
+    }
+    EXPECT_EQ(info(950, 0), nullptr) << "an item not owned builds nothing";
+}
+
+TEST_F(LuckyItemPopups, OkEquipsAPrivateSetItemIntoItsPrivateSlotAndADeckPopupAsksTheDeck) {
+    putCardKinds({{kPrivateCardKind, kPrivateCardGrade, cLuckyItemManager::kPrivateProperty}});
+    putPrivateSkills({privateRow(8, 1, kCard, kPrivateCardGrade, kPlain), privateRow(7, 1, kCard, kPrivateCardGrade, kPlain)});
+    inv->DelItem(9000);
+    addCard(9000, kCard, kPrivateCardGrade);
+    me()->stCharInfo.gradeType = kPrivateCardGrade;
+    addLucky(920, kPrivateItem);
+    showLucky();
+    cLuckyItemEquipInfoPopup* popup = info(920, 0);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->sendCommand("<btn>ok"));
+    EXPECT_EQ(equipRequests(), (std::vector<std::pair<int32_t, int64_t>>{{1, 920}})) << "slot 0 was free";
+
+    stDECK_INFO deck{};
+    deck.DeckType = 0;
+    deck.DeckNum = 10;
+    inv->addDeckInfo(deck);
+    cLuckyItemEquipInfoPopup* deckPopup = info(920, 3, 0, 10);
+    ASSERT_NE(deckPopup, nullptr);
+    DeckInbox* inbox = new DeckInbox();
+    deckPopup->setDeckMessageProc(inbox, &DeckInbox::take);
+    ASSERT_TRUE(deckPopup->sendCommand("<btn>ok"));
+    EXPECT_EQ(inbox->kinds, std::vector<int>{DECK_MESSAGE_EQUIP_SKILL_ITEM});
+    EXPECT_EQ(inbox->slots, std::vector<int>{1});
+    EXPECT_EQ(popups()->getInstantPopupByTag(cLuckyItemEquipInfoPopup::kTag), nullptr);
+    EXPECT_EQ(equipRequests().size(), 1u) << "a deck item is equipped by the deck screen";
+    inbox->release();
+}
+
+TEST_F(LuckyItemPopups, TheSalePathRefusesEquippedAndDeckItemsAndWarnsBeforeSelling) {
+    addLucky(930, kPlain);
+    addLucky(931, kPlain);
+    addLucky(932, kAlert);
+    me()->skillSlotinfo[0] = record(930, kPlain);
+    stDECK_INFO dual{};
+    dual.DeckType = 1;
+    dual.DeckNum = 11;
+    dual.OwnedSkillUID[2] = 931;
+    inv->addDeckInfo(dual);
+    showLucky();
+    cLuckyItemEquipInfoPopup* equipped = info(930, 1);
+    ASSERT_NE(equipped, nullptr);
+    equipped->OnCommand(nullptr, const_cast<char*>("<btn>sell"));
+    ASSERT_NE(sceneBox(), nullptr);
+    EXPECT_EQ(sceneBox()->getBodyText(), "equipped: no sale");
+    EXPECT_EQ(popups()->getInstantPopupByTag(cLuckyItemEquipInfoPopup::kResellPopupTag), nullptr);
+    popups()->removeInstantPopupByTag(cLuckyItemEquipInfoPopup::kTag);
+
+    cLuckyItemEquipInfoPopup* inDeck = info(931, 0);
+    ASSERT_NE(inDeck, nullptr);
+    inDeck->OnCommand(nullptr, const_cast<char*>("<btn>btn_sales"));
+    EXPECT_NE(dynamic_cast<DeckUnEqiupItemPopup*>(popups()->getInstantPopupByTag(cLuckyItemEquipInfoPopup::kDeckUnEquipTag)), nullptr);
+    popups()->removeInstantPopupByTag(cLuckyItemEquipInfoPopup::kTag);
+
+    // The row's own warning asks though no event applies; yes sells the one item.
+    cLuckyItemEquipInfoPopup* warned = info(932, 0);
+    ASSERT_NE(warned, nullptr);
+    warned->OnCommand(nullptr, const_cast<char*>("<btn>sell"));
+    auto* confirm = dynamic_cast<CLuckyItemResellPopup*>(popups()->getInstantPopupByTag(CLuckyItemResellPopup::kTag));
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(label(confirm, "<text>itemsell"), "sell n713?");
+    EXPECT_EQ(label(confirm, "<text>costnum"), "5");
+    ASSERT_TRUE(confirm->sendCommand("<btn>ok"));
+    auto* warning = dynamic_cast<cMessageBox*>(popups()->getInstantPopupByTag(CLuckyItemResellPopup::kWarningTag));
+    ASSERT_NE(warning, nullptr);
+    EXPECT_EQ(warning->getBodyText(), "v99_0001");
+    EXPECT_TRUE(sent(2819).empty());
+    ASSERT_TRUE(warning->sendCommand("<btn>yesBtn"));
+    EXPECT_EQ(sent(2819), std::vector<std::vector<char>>{saleBody({932})});
+    EXPECT_EQ(popups()->getInstantPopupByTag(CLuckyItemResellPopup::kTag), nullptr);
+    EXPECT_EQ(popups()->getInstantPopupByTag(cLuckyItemEquipInfoPopup::kTag), nullptr);
+}
+
+TEST_F(LuckyItemPopups, AChatLinkIsLookedUpAgainAndItsSubAbilityIsANumber) {
+    const _SKILL_UID_INFO* row = skills->GetSkillUIDInfo(kMixable);
+    ASSERT_NE(row, nullptr);
+    const struct {
+        int subType;
+        const char* shown;
+    } cases[] = {{999, "no sub ability"}, {0, "no sub ability"}, {11, "plus 5"}};
+    for (const auto& c : cases) {
+        cLuckyItemEquipInfoPopup* popup = cLuckyItemEquipInfoPopup::node();
+        ASSERT_TRUE(popup->InitLuckyItemPopup(row, stChatLinkLuckyItem{kMixable, c.subType, 5, 0})) << c.subType;
+        EXPECT_EQ(label(popup, "<_text>iteminfo2"), c.shown) << c.subType;
+        EXPECT_EQ(label(popup, "<_text>itemname"), "Mixer");
+    }
+    _SKILL_UID_INFO unknown = saleRow(799, 1, 0);
+    EXPECT_FALSE(cLuckyItemEquipInfoPopup::node()->InitLuckyItemPopup(&unknown, stChatLinkLuckyItem{799, 0, 0, 0}));
+    EXPECT_FALSE(cLuckyItemEquipInfoPopup::node()->InitLuckyItemPopup(nullptr, stChatLinkLuckyItem{kMixable, 0, 0, 0}));
+}
+
+TEST_F(LuckyItemPopups, APopupGoesBesideTheFaceOnTheSideWithRoom) {
+    const float window = engine::Director::getInstance()->getWinSize().width;
+    cLuckyItemInfoScene* face = cLuckyItemInfoScene::node();
+    CCZqUILayerEx* slot = CCZqUILayerEx::simpleUI(cLuckyItemInvenScene::kUiFile, "face_slot");
+    ASSERT_NE(slot, nullptr);
+    face->addChild(slot);
+    face->setSlot(slot);
+    face->setScale(0.5f);
+    lucky->addChild(face);
+    engine::Node* anchor = cLuckyItemUtil::anchorOf(face);
+    ASSERT_NE(anchor, nullptr);
+    PlacedPopup* popup = PlacedPopup::make();
+    popup->setContentSize(engine::Size(300, 200));
+    lucky->addChild(popup);
+    const float halfAnchor = anchor->getContentSize().width / 2.0f * 0.5f;
+    const float arrow1 = popup->getControl("<_scene>arrow1")->getContentSize().width;
+    const float arrow3 = popup->getControl("<_scene>arrow3")->getContentSize().width;
+    for (float target : {window / 4.0f, window * 3.0f / 4.0f}) {
+        face->setPosition(0, 0);
+        const engine::Vec2 at = anchor->getParent()->convertToWorldSpace(anchor->getPosition());
+        face->setPosition(target - at.x, 0);
+        cLuckyItemUtil::SetPosX(popup, face);
+        const bool right = target < window / 2.0f;
+        EXPECT_FLOAT_EQ(popup->getPositionX(), right ? target + 150 + halfAnchor - arrow1 : target - 150 - halfAnchor + arrow3) << target;
+        for (int n = 1; n <= 4; ++n)
+            EXPECT_EQ(popup->getControl(("<_scene>arrow" + std::to_string(n)).c_str())->isVisible(), right == (n <= 2)) << n;
+    }
+}
+
+TEST_F(LuckyItemPopups, TickingByHandStopsAtTheLimitAndTheSaleGoesOutOnce) {
+    cGlobal::sharedClass()->setMaxResellLuckyItem(2);
+    for (int64_t uid : {940, 941, 942}) addLucky(uid, kPlain);
+    showLucky();
+    cLuckyItemSellPopup* popup = sale();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getSellListLayer()->getScrollLayer()->getItemCount(), 3);
+    popup->SelectResellSkillItem(940, false);
+    popup->SelectResellSkillItem(941, false);
+    popup->SelectResellSkillItem(942, false);
+    EXPECT_EQ(popup->getSelected(), (std::vector<int64_t>{940, 941}));
+    EXPECT_EQ(guideText(), "at most 2");
+    EXPECT_EQ(label(popup->getSellListLayer(), "<_text>gold"), "total 20");
+    popup->SelectResellSkillItem(940, false);
+    EXPECT_EQ(popup->getSelected(), (std::vector<int64_t>{941}));
+    EXPECT_EQ(popup->GetReSellingMoney(), 10);
+
+    popup->OnCommandAutoSelectResult(nullptr, const_cast<char*>("<btn>yesBtn"));
+    popup->OnCommandAutoSelectResult(nullptr, const_cast<char*>("<btn>yesBtn"));
+    EXPECT_EQ(sent(2819), std::vector<std::vector<char>>{saleBody({941})});
+    EXPECT_FALSE(enabled(popup->getSellListLayer(), "<btn>sell_luckyitem"));
+
+    deliver(4224, Body().put<int64_t>(10).put<int32_t>(1).put<int64_t>(941));
+    EXPECT_TRUE(popup->getSelected().empty());
+    EXPECT_FALSE(popup->getIsSending());
+    EXPECT_EQ(guideText(), "got 10");
+    EXPECT_EQ(popup->getSellListLayer()->getScrollLayer()->getItemCount(), 2);
+    // An answer nothing was sent for changes nothing.
+    popup->SelectResellSkillItem(940, false);
+    popup->CompleteResell(99);
+    EXPECT_EQ(popup->getSelected(), (std::vector<int64_t>{940}));
+}
+
+TEST_F(LuckyItemPopups, AutomaticSelectionSkipsWhatCannotBeSoldAndUnticksOnlyItsClass) {
+    cGlobal::sharedClass()->setMaxResellLuckyItem(3);
+    root.putRecords("Data/PeriodItem.dat", std::vector<stPERIOD_ITEM>{[] {
+                        stPERIOD_ITEM p{};
+                        p.stockID = kPeriod;
+                        p.bEnchant = 0;
+                        return p;
+                    }()});
+    ASSERT_TRUE(items->LoadPeriodItemTables("Data/PeriodItem.dat"));
+    addLucky(960, kSPlus);
+    addLucky(961, kPlain);  // equipped
+    addLucky(962, kPeriod);
+    addLucky(963, kPlain);  // the treasure mode's
+    addLucky(964, kGradeA);
+    addLucky(965, kPlain);
+    addLucky(966, kGradeS);
+    addLucky(967, kPlain);
+    me()->skillSlotinfo[0] = record(961, kPlain);
+    TreasureDefItem_Game held{};
+    held.defOwnedSkillUID = 963;
+    cTreasureExternInfo::sharedClass()->setTreasureDefItemInfo(held);
+    showLucky();
+    cLuckyItemSellPopup* popup = sale();
+    for (int c = 0; c < 6; ++c) inv->setSelectOptionFlag(c, 1);
+    popup->AutoSelect(0, cLuckyItemSellPopup::AutoSelect_All);
+    const std::vector<int64_t> picked = popup->getSelected();
+    ASSERT_EQ(picked.size(), 3u);
+    for (int64_t refused : {960, 961, 962, 963}) EXPECT_FALSE(popup->_IsSelectedLuckyItem(refused)) << refused;
+    EXPECT_EQ(guideText(), "auto stops at 3");
+
+    // The grade-A check switched off unticks grade A only.
+    ASSERT_TRUE(popup->_IsSelectedLuckyItem(964));
+    inv->setSelectOptionFlag(1, 0);
+    popup->AutoSelect(1, cLuckyItemSellPopup::AutoSelect_Type);
+    EXPECT_FALSE(popup->_IsSelectedLuckyItem(964));
+    EXPECT_EQ(popup->getSelected().size(), 2u);
+    popup->AutoSelect(0, cLuckyItemSellPopup::AutoSelect_None);
+    EXPECT_TRUE(popup->getSelected().empty());
+}
+
+}  // namespace
