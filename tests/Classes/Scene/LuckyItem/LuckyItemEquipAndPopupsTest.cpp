@@ -26,7 +26,10 @@ protected:
         plain.MaxEnchantNum = 10;
         putSkills({plain, skillRow(kOther, 2, 0, 21), skillRow(kPrivate, 1, 7, 12), skillRow(750, 1, 7, 12),
                    skillRow(751, 1, 8, 22)});
-        putPrivateSkills({privateRow(7, 1, kCard, kCardGrade, 750), privateRow(8, 1, kCard, kCardGrade, 751)});
+        PRIVATE_CLASS_FILE_INFO first = privateRow(7, 1, kCard, kCardGrade, 750), second = privateRow(8, 1, kCard, kCardGrade, 751);
+        first.iManangerSkillUID = kPrivate;
+        second.iManangerSkillUID = 751;
+        putPrivateSkills({first, second});
         putDictionary({kPlain, kOther, kPrivate, 750, 751});
         inv->DelItem(9000);
         addCard(9000, kCard, kCardGrade);

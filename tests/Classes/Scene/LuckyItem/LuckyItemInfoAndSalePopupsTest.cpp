@@ -11,6 +11,8 @@
 #include "Scene/LuckyItem/CLuckyItemResellPopup.h"
 #include "Scene/LuckyItem/cLuckyItemEquipInfoPopup.h"
 #include "Scene/LuckyItem/cLuckyItemInfoScene.h"
+#include "Scene/LuckyItem/cLuckyItemPrivateSetGainPopup.h"
+#include "Scene/LuckyItem/cLuckyItemPrivateSetPopup.h"
 #include "Scene/LuckyItem/cLuckyItemSellPopup.h"
 #include "Scene/LuckyItem/cLuckyItemUtil.h"
 #include "Util/Account/cTreasureExternInfo.h"
@@ -78,6 +80,8 @@ protected:
         ui.push_back(multi("arrows_pop", {sceneTrack("<_scene>arrow1"), sceneTrack("<_scene>arrow2"), sceneTrack("<_scene>arrow3"),
                                           sceneTrack("<_scene>arrow4")}));
         ui.push_back(multi("face_slot", {sceneTrack("<scene>slot")}));
+        ui.push_back(multi("new_complte_pop_job", {layerTrack("<layer>card"), textTrack("<text>info"), sceneTrack("<btn>equip"),
+                                                   sceneTrack("<btn>close")}));
         ui.push_back(multi("lucky_item_slot", {layerTrack("<layer>item"), sceneTrack("<btn>slot")}));
         root.put("spr/lobby_Luckyitem_UI.zqspr", file(ui));
         _SKILL_UID_INFO priv = saleRow(kPrivateItem, 1, 1);
@@ -90,7 +94,8 @@ protected:
         cStringTable::sharedClass()->setEntries({{"v60_1007", "at most ##LuckyItemSaleMax##"}, {"v61_1157", "auto stops at ##COUNT##"},
                                                  {"s3913", "total %s"}, {"s3914", "got %s"}, {"v70_0334", "no sub ability"},
                                                  {"skilltype_11", "plus ##skillvalue##"}, {"s2709", "equipped: no sale"},
-                                                 {"s2605", "sell %s?"}, {"n710", "Mixer"}});
+                                                 {"s2605", "sell %s?"}, {"n710", "Mixer"}, {"k_kind", "a ring"},
+                                                 {"k_how", "from the shop"}, {"v61_1046", "equip it"}});
         treasure = cTreasureExternInfo::sharedClass()->getTreasureDefItemInfo();
     }
     void TearDown() override {
@@ -372,6 +377,51 @@ TEST_F(LuckyItemPopups, AutomaticSelectionSkipsWhatCannotBeSoldAndUnticksOnlyIts
     EXPECT_EQ(popup->getSelected().size(), 2u);
     popup->AutoSelect(0, cLuckyItemSellPopup::AutoSelect_None);
     EXPECT_TRUE(popup->getSelected().empty());
+}
+
+TEST_F(LuckyItemPopups, ThePrivateSetPopupOffersThePlayersBestItemOfTheSet) {
+    putCardKinds({{kPrivateCardKind, kPrivateCardGrade, cLuckyItemManager::kPrivateProperty}});
+    PRIVATE_CLASS_FILE_INFO set = privateRow(7, 1, kCard, kPrivateCardGrade, kPlain);
+    set.iManangerSkillUID = kPrivateItem;
+    std::snprintf(set.cPrivateLuckyItemKind, sizeof set.cPrivateLuckyItemKind, "k_kind");
+    std::snprintf(set.cAcquireWay, sizeof set.cAcquireWay, "k_how");
+    putPrivateSkills({set});
+    inv->DelItem(9000);
+    addCard(9000, kCard, kPrivateCardGrade);
+    me()->stCharInfo.gradeType = kPrivateCardGrade;
+    addLucky(970, kPrivateItem);
+    showLucky();
+    cLuckyItemPrivateSetPopup* fromCard = cLuckyItemPrivateSetPopup::node();
+    ASSERT_TRUE(fromCard->InitLuckyItemPrivateSetPopup(cLuckyItemPrivateSetPopup::Mode_Card, kCard, kPrivateCardGrade, 0));
+    EXPECT_TRUE(fromCard->getControl("<btn>goinven")->isVisible());
+    EXPECT_FALSE(fromCard->getControl("<btn>equip")->isVisible());
+    EXPECT_FALSE(cLuckyItemPrivateSetPopup::node()->InitLuckyItemPrivateSetPopup(1, kCard, kPrivateCardGrade, 1)) << "no record";
+
+    cLuckyItemPrivateSetPopup* popup = cLuckyItemPrivateSetPopup::node();
+    ASSERT_TRUE(popup->InitLuckyItemPrivateSetPopup(cLuckyItemPrivateSetPopup::Mode_EquipTab, kCard, kPrivateCardGrade, 0));
+    popups()->instantPopupCurSceneAddChild(popup, cLuckyItemPrivateSetPopup::kTag, true);
+    EXPECT_EQ(label(popup, "<text>itemkind"), "a ring");
+    EXPECT_EQ(label(popup, "<text>how"), "from the shop");
+    EXPECT_EQ(label(popup, "<_text>btn_eqip"), "equip it");
+    EXPECT_EQ(popup->getBestOwnedUID(), 970);
+    ASSERT_TRUE(popup->sendCommand("<btn>equip"));
+    EXPECT_EQ(equipRequests(), (std::vector<std::pair<int32_t, int64_t>>{{0, 970}}));
+    EXPECT_EQ(popups()->getInstantPopupByTag(cLuckyItemPrivateSetPopup::kTag), nullptr);
+}
+
+TEST_F(LuckyItemPopups, TheSetGainPopupNeedsACardOfTheCharacterAndKeepsTheSetForEquipping) {
+    putCardKinds({{kPrivateCardKind, kPrivateCardGrade, cLuckyItemManager::kPrivateProperty}});
+    cLuckyItemPrivateSetGainPopup* none = cLuckyItemPrivateSetGainPopup::node();
+    EXPECT_FALSE(none->InitLuckyItemPrivateSetGainPopup(kCard, kPrivateCardGrade)) << "no card of that grade";
+    addCard(9100, kCard, kPrivateCardGrade);
+    cLuckyItemPrivateSetGainPopup* popup = cLuckyItemPrivateSetGainPopup::node();
+    ASSERT_TRUE(popup->InitLuckyItemPrivateSetGainPopup(kCard, kPrivateCardGrade));
+    lobby->addChild(popup);
+    ASSERT_TRUE(popup->sendCommand("<btn>equip"));
+    EXPECT_EQ(cLuckyItemManager::sharedClass()->getAutoEquipPrivateSet(), kCard * 1000 + kPrivateCardGrade);
+    EXPECT_TRUE(cLuckyItemManager::sharedClass()->getPrivateSkillReleaseEffect());
+    cLuckyItemManager::sharedClass()->setAutoEquipPrivateSet(-1);
+    cLuckyItemManager::sharedClass()->setPrivateSkillReleaseEffect(false);
 }
 
 }  // namespace

@@ -211,6 +211,10 @@ protected:
         for (const char* bar : {"resell_btn", "link_btn", "share_btn"})
             ui.push_back(multi(bar, {boundTrack(), sceneTrack("<btn>sell")}));
         ui.push_back(multi("ItemSelect_pop", {sceneTrack("<scene>arrow")}));
+        ui.push_back(multi("iteminfo_noequip_pop_job",
+                           {layerTrack("<layer>Luckitem"), textTrack("<text>itemname"), textTrack("<text>itemkind"), textTrack("<text>how"),
+                            textTrack("<text>iteminfo_before"), textTrack("<text>iteminfo_after"), sceneTrack("<btn>goinven"),
+                            sceneTrack("<btn>equip"), textTrack("<_text>btn_eqip"), sceneTrack("<btn>close")}));
     }
     void TearDown() override {
         inv->setGlobalDataManager(nullptr);
