@@ -356,18 +356,18 @@ void cLuckyItemEquipInfoPopup::updateLinkButton() {
 void cLuckyItemEquipInfoPopup::setDescript(int mode, bool showMax) {
     m_descMode = mode;
     m_maxShown = showMax;
-    if (auto* basic = getControlAsCCZqMenuItemSprite("<btn>basicInfo")) basic->setEnabled(mode != 0);
-    if (auto* sub = getControlAsCCZqMenuItemSprite("<btn>subInfo")) sub->setEnabled(mode == 0);
-    if (auto* max = getControlAsCCZqMenuItemSprite("<btn>max")) max->setMultiSceneOfFile(kFile, showMax ? "btn_back" : "btn_max", nullptr, nullptr);
     const _SKILL_UID_INFO* info = row();
     if (!info) return;
     cSkillItem* owned = item();
-    const int level = showMax || !owned ? info->MaxEnchantNum : owned->GetSkillItem()->enchantNum;
-    const int id = m_equipped ? m_descSkillUID : m_skillUID;
-    const stSOCKET_INFO* sockets = me() ? me()->GetCardSocketInfo()->Socket : nullptr;
-    setText(this, "<_text>iteminfo", cUtil::getSkillMainDescriptionByUID(id, level, mode ? 8 : 0, m_equipped, m_equipped ? sockets : nullptr));
-    if (m_equipped && m_exchangedSkillUID > 0)
-        cLuckyItemManager::changePrivateSetLuckyItemFontColor(getControlAsCCZqFont("<_text>iteminfo"), 1);
+    cLuckyItemUtil::Description d;
+    d.skillId = m_skillUID;
+    d.equippedSkillId = m_descSkillUID;
+    d.level = owned ? owned->GetSkillItem()->enchantNum : info->MaxEnchantNum;
+    d.maxLevel = info->MaxEnchantNum;
+    d.equipped = m_equipped;
+    d.exchangedSkillId = m_exchangedSkillUID;
+    d.sockets = me() ? me()->GetCardSocketInfo()->Socket : nullptr;
+    cLuckyItemUtil::setDescript(this, d, mode, showMax);
 }
 
 void cLuckyItemEquipInfoPopup::CloseLuckyItemInfoPopup() {

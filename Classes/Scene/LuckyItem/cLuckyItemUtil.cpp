@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Net/Client/cNet.h"
+#include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqMenuItemSprite.h"
 #include "RenderBridge/CCZqUILayerEx.h"
 #include "Scene/LuckyItem/LuckyItemTexts.h"
@@ -157,4 +158,22 @@ void cLuckyItemUtil::SetPosY(cLuckyItemInfoPopupBase* popup, engine::Node* ancho
         const bool upper = n == 1 || n == 3;
         a->setVisible(shown && (upper ? above : !above));
     }
+}
+
+void cLuckyItemUtil::setDescript(CCZqUILayer* popup, const Description& item, int mode, bool showMax) {
+    if (!popup) return;
+    if (auto* basic = popup->getControlAsCCZqMenuItemSprite("<btn>basicInfo")) basic->setEnabled(mode != 0);
+    if (auto* sub = popup->getControlAsCCZqMenuItemSprite("<btn>subInfo")) sub->setEnabled(mode == 0);
+    if (auto* max = popup->getControlAsCCZqMenuItemSprite("<btn>max"))
+        max->setMultiSceneOfFile("spr/lobby_Luckyitem_UI.zqspr", showMax ? "btn_back" : "btn_max", nullptr, nullptr);
+    CCZqFont* text = popup->getControlAsCCZqFont("<_text>iteminfo");
+    if (!text) return;
+    const int level = showMax ? item.maxLevel : item.level;
+    const int id = item.equipped ? item.equippedSkillId : item.skillId;
+    const int detail = mode ? 8 : 0;
+    const std::string shown = item.deckType >= 0 ? cUtil::getSkillMainDescriptionByUIDDeck(id, level, detail, item.deckType, item.deckNum)
+                                                 : cUtil::getSkillMainDescriptionByUID(id, level, detail, item.equipped,
+                                                                                       item.equipped ? item.sockets : nullptr);
+    text->setText(shown.c_str());
+    if (item.equipped && item.exchangedSkillId > 0) cLuckyItemManager::changePrivateSetLuckyItemFontColor(text, 1);
 }

@@ -7,6 +7,7 @@
 #include "RenderBridge/CCZqUILayer.h"
 
 class cLuckyItemInfoPopupBase;
+struct stSOCKET_INFO;
 class cLuckyItemInfoScene;
 
 class cLuckyItemUtil {
@@ -30,4 +31,21 @@ public:
     // The picture of the face that popups are placed by: its slot button's picture, else its
     // slot scene.
     static engine::Node* anchorOf(cLuckyItemInfoScene* face);
+
+    // What a description shows: the item and its level, the id of an equipped item (the one an
+    // active private set gives), and for a deck item its deck (deck type -1: none).
+    struct Description {
+        int skillId = 0;
+        int equippedSkillId = 0;
+        int level = 0;
+        int maxLevel = 0;
+        bool equipped = false;
+        int exchangedSkillId = -1;
+        const stSOCKET_INFO* sockets = nullptr;
+        int deckType = -1;
+        int deckNum = -1;
+    };
+    // The description buttons and "<_text>iteminfo" of the item popups for a mode (0 basic, else
+    // the detailed one) and the maximum-level view.
+    static void setDescript(CCZqUILayer* popup, const Description& item, int mode, bool showMax);
 };
