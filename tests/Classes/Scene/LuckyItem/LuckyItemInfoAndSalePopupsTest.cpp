@@ -10,6 +10,8 @@
 #include "Scene/Deck/DeckUnEqiupItemPopup.h"
 #include "Scene/LuckyItem/CLuckyItemResellPopup.h"
 #include "Scene/LuckyItem/cLuckyItemEquipInfoPopup.h"
+#include "Scene/LuckyItem/cLuckyItemEquipSelectPopup.h"
+#include "Scene/LuckyItem/cLuckyItemEuippedPopup.h"
 #include "Scene/LuckyItem/cLuckyItemInfoScene.h"
 #include "Scene/LuckyItem/cLuckyItemPrivateSetGainPopup.h"
 #include "Scene/LuckyItem/cLuckyItemPrivateSetPopup.h"
@@ -422,6 +424,56 @@ TEST_F(LuckyItemPopups, TheSetGainPopupNeedsACardOfTheCharacterAndKeepsTheSetFor
     EXPECT_TRUE(cLuckyItemManager::sharedClass()->getPrivateSkillReleaseEffect());
     cLuckyItemManager::sharedClass()->setAutoEquipPrivateSet(-1);
     cLuckyItemManager::sharedClass()->setPrivateSkillReleaseEffect(false);
+}
+
+TEST_F(LuckyItemPopups, UnequippingAnExclusiveItemAsksFirstAndYesEmptiesItsSlot) {
+    putCardKinds({{kPrivateCardKind, kPrivateCardGrade, cLuckyItemManager::kPrivateProperty}});
+    PRIVATE_CLASS_FILE_INFO set = privateRow(7, 1, kCard, kPrivateCardGrade, kPlain);
+    set.iManangerSkillUID = kPrivateItem;
+    putPrivateSkills({set});
+    inv->DelItem(9000);
+    addCard(9000, kCard, kPrivateCardGrade);
+    me()->stCharInfo.gradeType = kPrivateCardGrade;
+    me()->stCharInfo.itemInfoUID = kCard;
+    addLucky(980, kPrivateItem);
+    addLucky(981, kPlain);
+    me()->skillSlotinfo[2] = record(980, kPrivateItem);
+    me()->skillSlotinfo[3] = record(981, kPlain);
+    showLucky();
+    cLuckyItemEuippedPopup* plain = cLuckyItemEuippedPopup::node();
+    ASSERT_TRUE(plain->initLuckyItemEquipped(981, 0));
+    lucky->addChild(plain);
+    EXPECT_TRUE(plain->getIsEquipped());
+    ASSERT_TRUE(plain->sendCommand("<btn>cancel3"));
+    EXPECT_EQ(equipRequests(), (std::vector<std::pair<int32_t, int64_t>>{{3, -1}}));
+    EXPECT_EQ(plain->getParent(), nullptr) << "closed once the request went";
+
+    cLuckyItemEuippedPopup* exclusive = cLuckyItemEuippedPopup::node();
+    ASSERT_TRUE(exclusive->initLuckyItemEquipped(980, 0));
+    lucky->addChild(exclusive);
+    ASSERT_TRUE(exclusive->sendCommand("<btn>cancel3"));
+    auto* confirm = dynamic_cast<cMessageBox*>(popups()->getInstantPopupByTag(cLuckyItemUtil::kUnEquipConfirmTag));
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(exclusive->getParent(), lucky) << "the popup stays while the player decides";
+    EXPECT_EQ(equipRequests().size(), 1u);
+    ASSERT_TRUE(confirm->sendCommand("<btn>yesBtn"));
+    EXPECT_EQ(equipRequests().back(), (std::pair<int32_t, int64_t>{2, -1}));
+    EXPECT_EQ(popups()->getInstantPopupByTag(cLuckyItemUtil::kUnEquipConfirmTag), nullptr);
+}
+
+TEST_F(LuckyItemPopups, TheSlotPictureShowsTheItemAndItsGoingEndsSlotSelection) {
+    addLucky(990, kMixable, 2);
+    showLucky();
+    cLuckyItemEquipLayer* equip = lucky->getLuckyItemEquipLayer();
+    equip->SetEquipSkillItemSelect(true);
+    cLuckyItemEquipSelectPopup* popup = cLuckyItemEquipSelectPopup::node();
+    ASSERT_TRUE(popup->InitLuckySelectPopup(990));
+    popups()->instantPopupCurSceneAddChild(popup, cLuckyItemEquipSelectPopup::kTag, true);
+    EXPECT_EQ(label(popup, "<text>itemname"), "Mixer");
+    ASSERT_TRUE(popup->sendCommand("<btn>cancle"));
+    EXPECT_EQ(popups()->getInstantPopupByTag(cLuckyItemEquipSelectPopup::kTag), nullptr);
+    EXPECT_FALSE(equip->getEquipSkillItemSelect());
+    EXPECT_FALSE(cLuckyItemEquipSelectPopup::node()->InitLuckySelectPopup(999));
 }
 
 }  // namespace

@@ -201,9 +201,13 @@ protected:
                                          textTrack("<text>iteminfo_jewel"), layerTrack("<_layer>socket"), sceneTrack("<scene>linkinfo"),
                                          sceneTrack("<scene>link_box"), textTrack("<_text>link_box")};
         for (const char* b : {"ok", "ok2", "ok3", "cancel", "cancel2", "cancel3", "enchant", "enchant2", "enchant3", "mix2", "mix3",
-                              "Retry", "change", "enditem", "socket", "btn_job", "close", "basicInfo", "subInfo", "max", "btn_chat_link"})
+                              "Retry", "change", "enditem", "socket", "btn_job", "close", "basicInfo", "subInfo", "max", "btn_chat_link", "yesBtn",
+                              "noBtn"})
             info.push_back(sceneTrack(std::string("<btn>") + b));
         ui.push_back(multi("new_luckyitem_pop", info));
+        ui.push_back(multi("infoPop_1", info));
+        ui.push_back(multi("ItemSelect_popup", {layerTrack("<layer>Luckitem"), textTrack("<text>itemname"), textTrack("<text>itemstat"),
+                                                textTrack("<text>iteminfo_SS"), sceneTrack("<scene>arrow"), sceneTrack("<btn>cancle")}));
         ui.push_back(multi("new_luckyitem_pop_deck", info));
         ui.push_back(multi("itemsell_pop", {layerTrack("<layer>Luckitem"), textTrack("<text>title"), textTrack("<_text>ok"),
                                             textTrack("<_text>cancel"), textTrack("<_text>cost"), textTrack("<text>costnum"),
