@@ -13,6 +13,7 @@
 #include "Scene/LuckyItem/cLuckyItemEquipSelectPopup.h"
 #include "Scene/LuckyItem/cLuckyItemEuippedPopup.h"
 #include "Scene/LuckyItem/cLuckyItemInfoScene.h"
+#include "Scene/LuckyItem/cLuckyItemOtherUserPopup.h"
 #include "Scene/LuckyItem/cLuckyItemPrivateSetGainPopup.h"
 #include "Scene/LuckyItem/cLuckyItemPrivateSetPopup.h"
 #include "Scene/LuckyItem/cLuckyItemSellPopup.h"
@@ -474,6 +475,21 @@ TEST_F(LuckyItemPopups, TheSlotPictureShowsTheItemAndItsGoingEndsSlotSelection) 
     EXPECT_EQ(popups()->getInstantPopupByTag(cLuckyItemEquipSelectPopup::kTag), nullptr);
     EXPECT_FALSE(equip->getEquipSkillItemSelect());
     EXPECT_FALSE(cLuckyItemEquipSelectPopup::node()->InitLuckySelectPopup(999));
+}
+
+TEST_F(LuckyItemPopups, AnotherPlayersItemShowsTheOwnersLevelAndRowsAreLookedUpAgain) {
+    cPlayer* owner = g->GetMyPlayerInfoInLobby();
+    me()->skillSlotinfo[1] = record(995, kMixable, 3);
+    cLuckyItemOtherUserPopup* popup = cLuckyItemOtherUserPopup::node();
+    ASSERT_TRUE(popup->initLuckyItemOtherUserPopup(1, skills->GetSkillUIDInfo(kMixable), record(995, kMixable, 3), owner, nullptr));
+    EXPECT_EQ(popup->getEnchantNum(), 3);
+    EXPECT_EQ(label(popup, "<_text>itemname"), "Mixer");
+    EXPECT_EQ(label(popup, "<_text>iteminfo2"), "no sub ability");
+    _SKILL_UID_INFO stranger = saleRow(798, 1, 0);
+    EXPECT_FALSE(cLuckyItemOtherUserPopup::node()->initLuckyItemOtherUserPopup(1, &stranger, record(996, 798), owner, nullptr));
+    EXPECT_FALSE(cLuckyItemOtherUserPopup::node()->initLuckyItemOtherUserPopup(7, skills->GetSkillUIDInfo(kMixable), record(995, kMixable),
+                                                                               owner, nullptr))
+        << "no slot 7";
 }
 
 }  // namespace

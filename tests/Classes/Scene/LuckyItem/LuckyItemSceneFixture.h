@@ -206,6 +206,7 @@ protected:
             info.push_back(sceneTrack(std::string("<btn>") + b));
         ui.push_back(multi("new_luckyitem_pop", info));
         ui.push_back(multi("infoPop_1", info));
+        ui.push_back(multi("infoPop_2", info));
         ui.push_back(multi("ItemSelect_popup", {layerTrack("<layer>Luckitem"), textTrack("<text>itemname"), textTrack("<text>itemstat"),
                                                 textTrack("<text>iteminfo_SS"), sceneTrack("<scene>arrow"), sceneTrack("<btn>cancle")}));
         ui.push_back(multi("new_luckyitem_pop_deck", info));
