@@ -20,7 +20,6 @@
 #include "Scene/Deck/DeckUnEqiupItemPopup.h"
 #include "Scene/cSceneBase.h"
 #include "Scene/cSceneManager.h"
-#include "Script/CScriptMgr.h"
 #include "Script/cScriptSystem.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
@@ -28,7 +27,6 @@
 #include "Util/Account/cTreasureExternInfo.h"
 #include "Util/Data/ItemRecords.h"
 #include "Util/Data/RondelItemManager.h"
-#include "Util/SafeFormat.h"
 #include "Util/StringUtil.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
@@ -65,12 +63,6 @@ cRondelItem* card(int64_t uid) {
 std::string text(const char* key) { return cStringTable::sharedClass()->getText(key).c_str(); }
 
 void notice(const std::string& body) { cUtil::ShowGuideNotice(body.c_str(), true, true); }
-
-std::string moneyText(const char* key, int64_t money) {
-    std::string out;
-    SafeFormat::format(out, text(key).c_str(), "s", cUtil::NumToMoney(money, -1, "_").c_str());
-    return out;
-}
 
 bool isEquippedCard(int64_t uid) {
     cPlayer* player = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
@@ -128,17 +120,10 @@ cCharacterCardSellPopup* cCharacterCardSellPopup::node() {
 }
 
 bool cCharacterCardSellPopup::build() {
-    // The backdrop is decoration: without it the popup still works.
-    if (!initWithMultiSceneOfFile("spr/lobby_bg.zqspr", "black_bg", false, kPopupOpenActionType_Default)) {
-        engine::log("%s: no <black_bg> in spr/lobby_bg.zqspr", "cCharacterCardSellPopup");
-        if (!init()) return false;
-    }
-    adjustUINodeToPivot(true);
     cCharacterCardSellListLayer* list = cCharacterCardSellListLayer::node();
-    if (!list) return false;
+    if (!buildWithList(list, "cCharacterCardSellPopup")) return false;
     list->setCommandTarget(this, &cCharacterCardSellPopup::OnCommand);
     if (CCZqScrollLayerEx* scroll = list->getScrollLayer()) scroll->setDelegate(list);
-    addChild(list, 0, 0);
     setCommandClickBackKey(this, &cCharacterCardSellPopup::clickBackKeyCallBack);
     m_sending = false;
     m_pendingUID = 0;
@@ -150,9 +135,7 @@ cCharacterCardSellListLayer* cCharacterCardSellPopup::getSellListLayer() const {
     return dynamic_cast<cCharacterCardSellListLayer*>(getChildByTag(0));
 }
 
-bool cCharacterCardSellPopup::IsSelectedCard(int64_t uid) const {
-    return std::find(m_selected.begin(), m_selected.end(), uid) != m_selected.end();
-}
+bool cCharacterCardSellPopup::IsSelectedCard(int64_t uid) const { return isSelected(uid); }
 
 void cCharacterCardSellPopup::Reset() {
     m_selected.clear();
@@ -234,7 +217,7 @@ int cCharacterCardSellPopup::SwapSelectItem(int64_t uid, bool manual) {
     }
     const bool tutorial = scriptLayerUp();
     if (!tutorial && IsSelectedCard(uid)) {
-        m_selected.erase(std::remove(m_selected.begin(), m_selected.end(), uid), m_selected.end());
+        unselectUID(uid);
         return Swap_Removed;
     }
     if (IsSelectedCard(uid)) return Swap_Refused;
@@ -266,7 +249,7 @@ void cCharacterCardSellPopup::SellCharacterCardSelectLogic(int64_t uid, bool sel
 }
 
 void cCharacterCardSellPopup::unselect(int64_t uid) {
-    m_selected.erase(std::remove(m_selected.begin(), m_selected.end(), uid), m_selected.end());
+    unselectUID(uid);
     SellCharacterCardSelectLogic(uid, false);
 }
 
@@ -314,15 +297,7 @@ void cCharacterCardSellPopup::GetSelectedItemCountPerClass(int& b, int& a, int& 
     for (int64_t uid : m_selected) {
         cRondelItem* c = card(uid);
         if (!c) continue;
-        switch (c->GetHaveItem()->gradeType) {
-        case 0:
-        case 1: ++b; break;
-        case 2: ++a; break;
-        case 3: ++aPlus; break;
-        case 4: ++s; break;
-        case 5: ++sPlus; break;
-        default: break;
-        }
+        countGrade(c->GetHaveItem()->gradeType, b, a, aPlus, s, sPlus);
     }
 }
 
@@ -341,7 +316,7 @@ void cCharacterCardSellPopup::AutoSelect(int cardClass, int allSelectType) {
             if (!drop && c)
                 drop = cardClass <= 3 ? gradeClass(c->GetHaveItem()->gradeType) == cardClass : hasCover(uid, kClassOrder[cardClass]);
             if (!drop) continue;
-            m_selected.erase(std::remove(m_selected.begin(), m_selected.end(), uid), m_selected.end());
+            unselectUID(uid);
             markCell(uid, false);
         }
         UpdateSelectedCardList();
@@ -413,13 +388,7 @@ void cCharacterCardSellPopup::CompleteResell(int64_t money) {
 
 void cCharacterCardSellPopup::OnCommand(engine::Node* node, void* data) {
     const char* name = static_cast<const char*>(data);
-    if (!name) return;
-    click();
-    if (scriptLayerUp()) {
-        CScriptMgr::sharedClass()->OnCommand(node, name, name);
-        return;
-    }
-    popups()->removeInstantPopupByTag(kSortPopupTag);
+    if (!commandHead(node, name, kSortPopupTag)) return;
     cCharacterCardScene* scene = cCharacterCardScene::getCurrent();
     if (is(name, "<btn>Exit") || is(name, "<btn>sell_cancel")) {
         popups()->removeInstantPopupByTag(kAutoSelectTag);
@@ -462,7 +431,7 @@ void cCharacterCardSellPopup::OnCommandAutoSelectResult(engine::Node* node, void
         std::vector<int64_t> release;
         cUtil::getResellOrEnchantReleaseList(static_cast<int>(userValue(node)), release, m_selected);
         for (int64_t uid : release) {
-            m_selected.erase(std::remove(m_selected.begin(), m_selected.end(), uid), m_selected.end());
+            unselectUID(uid);
             markCell(uid, false);
         }
         UpdateSelectedCardList();
@@ -473,20 +442,8 @@ void cCharacterCardSellPopup::OnCommandAutoSelectResult(engine::Node* node, void
 
 void cCharacterCardSellPopup::OnCommandAutoSelect(engine::Node* node, void* data) {
     const char* name = static_cast<const char*>(data);
-    if (!name) return;
-    click();
-    if (scriptLayerUp()) {
-        CScriptMgr::sharedClass()->OnCommand(node, name, name);
-        return;
-    }
-    cAutoSelectPopup* autoSelect = autoSelectPopup();
-    if (!autoSelect) return;
-    for (int c = 0; c < cAutoSelectPopup::Check_Max; ++c)
-        if (is(name, cAutoSelectPopup::ButtonName(static_cast<cAutoSelectPopup::_enCheck_SelectType>(c)))) {
-            autoSelect->SelectCheckClass(static_cast<cAutoSelectPopup::_enCheck_SelectType>(c), false, false);
-            return;
-        }
-    if (is(name, "<btn>check_ALL")) autoSelect->SelectAll();
+    if (!commandHead(node, name, kSortPopupTag)) return;
+    toggleAutoSelectCheck(name, cAutoSelectPopup::Check_Max);
 }
 
 void cCharacterCardSellPopup::clickBackKeyCallBack() {

@@ -6,7 +6,7 @@
 #include <map>
 #include <vector>
 
-#include "RenderBridge/CCZqPopupEx.h"
+#include "Scene/Common/cResellPopupBase.h"
 #include "Util/Account/OwnedItems.h"
 #include "Util/cMessageBox.h"
 
@@ -24,12 +24,9 @@ private:
     int64_t m_uid;
 };
 
-class cCharacterCardSellPopup : public CCZqPopupEx {
+class cCharacterCardSellPopup : public cResellPopupBase {
 public:
     static constexpr int kTag = 410;
-    static constexpr int kAutoSelectTag = 602;
-    static constexpr int kResultTag = 603;
-    static constexpr int kDeckPopupTag = 789;
     static constexpr int kSortPopupTag = 534;
     // AutoSelect's all-select type: 0 the class alone, 1 select all, 2 clear all.
     enum { AutoSelect_Type = 0, AutoSelect_All = 1, AutoSelect_None = 2 };
@@ -66,8 +63,6 @@ public:
     void clickBackKeyCallBack();
     void onExit() override;
 
-    const std::vector<int64_t>& getSelected() const { return m_selected; }
-    bool getIsSending() const { return m_sending; }
     const std::map<int64_t, CoverOptionMap>& getCoverMap() const { return m_covers; }
 
 protected:
@@ -77,8 +72,6 @@ protected:
     void markCell(int64_t uid, bool on);
     bool hasCover(int64_t uid, int order) const;
 
-    std::vector<int64_t> m_selected;
     std::map<int64_t, CoverOptionMap> m_covers;
-    bool m_sending = false;
     int64_t m_pendingUID = 0;
 };

@@ -21,15 +21,12 @@
 #include "Scene/LuckyItem/cLuckyItemInfoScene.h"
 #include "Scene/LuckyItem/cLuckyItemInvenScene.h"
 #include "Scene/cSceneManager.h"
-#include "Script/CScriptMgr.h"
-#include "Script/cScriptSystem.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/Account/cTreasureExternInfo.h"
 #include "Util/Data/SkillManager.h"
 #include "Util/Data/SkillRecords.h"
-#include "Util/SafeFormat.h"
 #include "Util/StringUtil.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
@@ -44,10 +41,11 @@ constexpr int kAllGrades = 6;
 constexpr int kAutoSort = 1;
 constexpr int kGradeSPlus = 5;
 constexpr int kEnchantCover = 2;
+// The checks of the lucky-item automatic selection: the four grades, event and enchanted items.
+constexpr int kSaleChecks = 6;
 constexpr int kConfirmBoxType = 5;
 
 bool is(const char* name, const char* what) { return name && std::strcmp(name, what) == 0; }
-bool scriptLayerUp() { return g_pScriptSystem && g_pScriptSystem->getIsOutGameLayer(); }
 cPopUpManager* popups() { return cPopUpManager::sharedClass(); }
 cInventory* inventory() { return cGlobal::sharedClass()->getInventory(); }
 void click() { cSoundManager::sharedClass()->PlaySE(static_cast<SE>(kClickSound), false); }
@@ -93,12 +91,6 @@ std::string replaced(const char* key, const char* what, int value) {
     return text;
 }
 
-std::string formattedMoney(const char* key, int64_t money) {
-    std::string out;
-    SafeFormat::format(out, luckyitemtext::Text(key).c_str(), "s", cUtil::NumToMoney(money, -1, "_").c_str());
-    return out;
-}
-
 }  // namespace
 
 void LuckyItemSellWarningPopupHandler::OnCommand(engine::Node*, void* command) {
@@ -119,17 +111,10 @@ cLuckyItemSellPopup* cLuckyItemSellPopup::node() {
 }
 
 bool cLuckyItemSellPopup::build() {
-    // The backdrop is decoration: without it the popup still works.
-    if (!initWithMultiSceneOfFile("spr/lobby_bg.zqspr", "black_bg", false, kPopupOpenActionType_Default)) {
-        engine::log("%s: no <black_bg> in spr/lobby_bg.zqspr", "cLuckyItemSellPopup");
-        if (!init()) return false;
-    }
-    adjustUINodeToPivot(true);
     cLuckyItemListLayer* list = cLuckyItemListLayer::node();
-    if (!list) return false;
+    if (!buildWithList(list, "cLuckyItemSellPopup")) return false;
     list->setCommandTarget(this, &cLuckyItemSellPopup::OnCommand);
     if (CCZqScrollLayerEx* scroll = list->getScrollLayer()) scroll->setDelegate(list);
-    addChild(list, 0, 0);
     setCommandClickBackKey(this, &cLuckyItemSellPopup::clickBackKeyCallBack);
     engine::Node* hide[] = {list->getControl("<btn>sell"), list->getControl("<btn>Luckyitem"), list->getControl("<btn>add"),
                             list->getControl("<text>cardea")};
@@ -208,9 +193,7 @@ bool cLuckyItemSellPopup::_IsEquipLuckyItem(int64_t uid) const {
     return false;
 }
 
-bool cLuckyItemSellPopup::_IsSelectedLuckyItem(int64_t uid) const {
-    return std::find(m_selected.begin(), m_selected.end(), uid) != m_selected.end();
-}
+bool cLuckyItemSellPopup::_IsSelectedLuckyItem(int64_t uid) const { return isSelected(uid); }
 
 bool cLuckyItemSellPopup::IsResellSelectedItem(int64_t uid) const { return _IsSelectedLuckyItem(uid) && owned(uid); }
 
@@ -226,7 +209,7 @@ void cLuckyItemSellPopup::UpdateResellPrice() {
     if (!list) return;
     const int64_t total = GetReSellingMoney();
     if (CCZqMenuItemSprite* sell = list->getControlAsCCZqMenuItemSprite("<btn>sell_luckyitem")) sell->setEnabled(total > 0 && !m_sending);
-    if (CCZqFont* gold = list->getControlAsCCZqFont("<_text>gold")) gold->setText(formattedMoney("s3913", total).c_str());
+    if (CCZqFont* gold = list->getControlAsCCZqFont("<_text>gold")) gold->setText(moneyText("s3913", total).c_str());
 }
 
 void cLuckyItemSellPopup::refreshAutoSelectPopup() {
@@ -248,15 +231,7 @@ void cLuckyItemSellPopup::GetSelectedItemCountPerClass(int& cb, int& a, int& aPl
     for (int64_t uid : m_selected) {
         const _SKILL_UID_INFO* row = rowOf(owned(uid));
         if (!row) continue;
-        switch (row->itemGrade) {
-        case 0:
-        case 1: ++cb; break;
-        case 2: ++a; break;
-        case 3: ++aPlus; break;
-        case 4: ++s; break;
-        case 5: ++sPlus; break;
-        default: break;
-        }
+        countGrade(row->itemGrade, cb, a, aPlus, s, sPlus);
     }
 }
 
@@ -264,7 +239,7 @@ void cLuckyItemSellPopup::releaseSelectTypeLuckyItem(int type) {
     std::vector<int64_t> release;
     cUtil::getLuckyItemResellOrEnchantReleaseList(type, release, m_selected);
     for (int64_t uid : release) {
-        m_selected.erase(std::remove(m_selected.begin(), m_selected.end(), uid), m_selected.end());
+        unselectUID(uid);
         setRowTick(uid, false);
     }
     UpdateSelectedLuckyItemList();
@@ -304,7 +279,7 @@ void cLuckyItemSellPopup::SelectResellSkillItem(long long uid, bool silent) {
     }
     bool on;
     if (_IsSelectedLuckyItem(uid)) {
-        m_selected.erase(std::remove(m_selected.begin(), m_selected.end(), uid), m_selected.end());
+        unselectUID(uid);
         on = false;
     } else if (isTreasureItem(uid)) {
         ShowTreasureNotice();
@@ -338,13 +313,7 @@ bool cLuckyItemSellPopup::hasCover(int64_t uid, int position) const {
 
 void cLuckyItemSellPopup::OnCommand(engine::Node* node, void* data) {
     const char* name = static_cast<const char*>(data);
-    if (!name) return;
-    click();
-    if (scriptLayerUp()) {
-        CScriptMgr::sharedClass()->OnCommand(node, name, name);
-        return;
-    }
-    popups()->removeInstantPopupByTag(kSortPopupTag);
+    if (!commandHead(node, name, kSortPopupTag)) return;
     if (is(name, "<btn>slot")) {
         const int64_t uid = userValue(node);
         cSkillItem* item = owned(uid);
@@ -352,7 +321,7 @@ void cLuckyItemSellPopup::OnCommand(engine::Node* node, void* data) {
         if (!row) return;
         const OWNED_SKILL_INFO info = *item->GetSkillItem();
         if (_IsSelectedLuckyItem(uid)) {
-            m_selected.erase(std::remove(m_selected.begin(), m_selected.end(), uid), m_selected.end());
+            unselectUID(uid);
             setRowTick(uid, false);
             refreshAutoSelectPopup();
             UpdateResellPrice();
@@ -415,23 +384,8 @@ void cLuckyItemSellPopup::OnCommandAutoSelectResult(engine::Node* node, void* da
 
 void cLuckyItemSellPopup::OnCommandAutoSelect(engine::Node* node, void* data) {
     const char* name = static_cast<const char*>(data);
-    if (!name) return;
-    click();
-    if (scriptLayerUp()) {
-        CScriptMgr::sharedClass()->OnCommand(node, name, name);
-        return;
-    }
-    popups()->removeInstantPopupByTag(kSortPopupTag);
-    cAutoSelectPopup* autoSelect = autoSelectPopup();
-    if (!autoSelect) return;
-    static const char* const kChecks[] = {"<btn>class_B",     "<btn>class_A",         "<btn>class_A+", "<btn>class_S",
-                                          "<btn>check_Event", "<btn>check_Enchanted"};
-    for (int check = 0; check < 6; ++check)
-        if (is(name, kChecks[check])) {
-            autoSelect->SelectCheckClass(static_cast<cAutoSelectPopup::_enCheck_SelectType>(check), false, false);
-            return;
-        }
-    if (is(name, "<btn>check_ALL")) autoSelect->SelectAll();
+    if (!commandHead(node, name, kSortPopupTag)) return;
+    toggleAutoSelectCheck(name, kSaleChecks);
 }
 
 void cLuckyItemSellPopup::AutoSelect(int check, int allSelectType) {
@@ -533,7 +487,7 @@ void cLuckyItemSellPopup::ShowMaxAutoSellSkillItemNotice() {
 }
 
 void cLuckyItemSellPopup::ShowSuccessCardSelllNotice(long long money) {
-    cUtil::ShowGuideNotice(formattedMoney("s3914", money).c_str(), true, true);
+    cUtil::ShowGuideNotice(moneyText("s3914", money).c_str(), true, true);
 }
 
 void cLuckyItemSellPopup::ShowDefaultItemPopup() { cMessageBox::ShowMessageBox(0, "v61_1176", "v61_1177"); }

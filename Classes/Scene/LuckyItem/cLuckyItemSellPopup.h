@@ -7,7 +7,7 @@
 #include <map>
 #include <vector>
 
-#include "RenderBridge/CCZqPopupEx.h"
+#include "Scene/Common/cResellPopupBase.h"
 #include "Util/Account/OwnedItems.h"
 #include "Util/cMessageBox.h"
 
@@ -24,14 +24,11 @@ private:
     int64_t m_uid;
 };
 
-class cLuckyItemSellPopup : public CCZqPopupEx {
+class cLuckyItemSellPopup : public cResellPopupBase {
 public:
     static constexpr int kTag = 458;
     static constexpr int kConfirmTag = 454;
-    static constexpr int kDeckPopupTag = 789;
     static constexpr int kInvenExtendTag = 262;
-    static constexpr int kAutoSelectTag = 602;
-    static constexpr int kResultTag = 603;
     static constexpr int kSortPopupTag = 452;
     // AutoSelect's all-select type: 0 the check type alone, 1 select all, 2 clear all.
     enum { AutoSelect_Type = 0, AutoSelect_All = 1, AutoSelect_None = 2 };
@@ -66,8 +63,6 @@ public:
     void clickBackKeyCallBack();
     void onExit() override;
 
-    const std::vector<int64_t>& getSelected() const { return m_selected; }
-    bool getIsSending() const { return m_sending; }
     const std::map<int64_t, CoverOptionMap>& getCoverMap() const { return m_covers; }
 
     static void ShowEquipItemNotice();
@@ -85,7 +80,5 @@ protected:
     void showConfirm(const char* key, int64_t uid, const char* yesKey, const char* noKey);
     bool hasCover(int64_t uid, int position) const;
 
-    std::vector<int64_t> m_selected;
-    bool m_sending = false;
     std::map<int64_t, CoverOptionMap> m_covers;
 };
