@@ -468,12 +468,10 @@ void cLuckyItemEquipInfoPopup::OnCommand(engine::Node* node, void* data) {
         }
     } else if (isAny(name, {"<btn>btn_chat_link", "<btn>btn_share1"})) {
         openChatLink();
-    } else if (is(name, "<btn>basicInfo")) {
-        setDescript(0, false);
-    } else if (is(name, "<btn>subInfo")) {
-        setDescript(1, false);
-    } else if (is(name, "<btn>max")) {
-        setDescript(m_descMode, !m_maxShown);
+    } else {
+        int mode = m_descMode;
+        bool showMax = m_maxShown;
+        if (cLuckyItemUtil::descriptCommand(name, mode, showMax)) setDescript(mode, showMax);
     }
 }
 

@@ -246,11 +246,9 @@ void cLuckyItemEuippedPopup::OnCommand(engine::Node* node, void* data) {
         if (!owned) return;
         stChatLinkLuckyItem link{m_skillUID, owned->GetSkillItem()->subType, owned->GetSkillItem()->subValue, 1};
         cChatUiPopup::show(link);
-    } else if (is(name, "<btn>basicInfo")) {
-        setDescript(0, false);
-    } else if (is(name, "<btn>subInfo")) {
-        setDescript(1, false);
-    } else if (is(name, "<btn>max")) {
-        setDescript(m_descMode, !m_maxShown);
+    } else {
+        int mode = m_descMode;
+        bool showMax = m_maxShown;
+        if (cLuckyItemUtil::descriptCommand(name, mode, showMax)) setDescript(mode, showMax);
     }
 }

@@ -157,11 +157,9 @@ void cLuckyItemOtherUserPopup::OnCommand(engine::Node*, void* data) {
     } else if (is(name, "<btn>btn_chat_link") || is(name, "<btn>btn_share1")) {
         if (!m_row) return;
         cChatUiPopup::show(stChatLinkLuckyItem{m_row->skillUID, m_item.subType, m_item.subValue, 0});
-    } else if (is(name, "<btn>basicInfo")) {
-        setDescript(0, false);
-    } else if (is(name, "<btn>subInfo")) {
-        setDescript(1, false);
-    } else if (is(name, "<btn>max")) {
-        setDescript(m_descMode, !m_maxShown);
+    } else {
+        int mode = m_descMode;
+        bool showMax = m_maxShown;
+        if (cLuckyItemUtil::descriptCommand(name, mode, showMax)) setDescript(mode, showMax);
     }
 }

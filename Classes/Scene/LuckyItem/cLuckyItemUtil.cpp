@@ -1,5 +1,6 @@
 #include "Scene/LuckyItem/cLuckyItemUtil.h"
 
+#include <cstring>
 #include <string>
 
 #include "Net/Client/cNet.h"
@@ -176,4 +177,16 @@ void cLuckyItemUtil::setDescript(CCZqUILayer* popup, const Description& item, in
                                                                                        item.equipped ? item.sockets : nullptr);
     text->setText(shown.c_str());
     if (item.equipped && item.exchangedSkillId > 0) cLuckyItemManager::changePrivateSetLuckyItemFontColor(text, 1);
+}
+
+bool cLuckyItemUtil::descriptCommand(const char* name, int& mode, bool& showMax) {
+    if (!name) return false;
+    if (std::strcmp(name, "<btn>basicInfo") == 0 || std::strcmp(name, "<btn>subInfo") == 0) {
+        mode = name[5] == 'b' ? 0 : 1;
+        showMax = false;
+        return true;
+    }
+    if (std::strcmp(name, "<btn>max") != 0) return false;
+    showMax = !showMax;
+    return true;
 }

@@ -48,4 +48,7 @@ public:
     // The description buttons and "<_text>iteminfo" of the item popups for a mode (0 basic, else
     // the detailed one) and the maximum-level view.
     static void setDescript(CCZqUILayer* popup, const Description& item, int mode, bool showMax);
+    // For "<btn>basicInfo", "<btn>subInfo" and "<btn>max": true, and mode and showMax become
+    // the description to show next; false for any other command.
+    static bool descriptCommand(const char* name, int& mode, bool& showMax);
 };

@@ -485,6 +485,11 @@ TEST_F(LuckyItemPopups, AnotherPlayersItemShowsTheOwnersLevelAndRowsAreLookedUpA
     EXPECT_EQ(popup->getEnchantNum(), 3);
     EXPECT_EQ(label(popup, "<_text>itemname"), "Mixer");
     EXPECT_EQ(label(popup, "<_text>iteminfo2"), "no sub ability");
+    // The pressed description button is the disabled one.
+    EXPECT_FALSE(enabled(popup, "<btn>basicInfo"));
+    ASSERT_TRUE(popup->sendCommand("<btn>subInfo"));
+    EXPECT_TRUE(enabled(popup, "<btn>basicInfo"));
+    EXPECT_FALSE(enabled(popup, "<btn>subInfo"));
     _SKILL_UID_INFO stranger = saleRow(798, 1, 0);
     EXPECT_FALSE(cLuckyItemOtherUserPopup::node()->initLuckyItemOtherUserPopup(1, &stranger, record(996, 798), owner, nullptr));
     EXPECT_FALSE(cLuckyItemOtherUserPopup::node()->initLuckyItemOtherUserPopup(7, skills->GetSkillUIDInfo(kMixable), record(995, kMixable),
