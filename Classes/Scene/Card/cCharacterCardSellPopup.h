@@ -8,20 +8,16 @@
 
 #include "Scene/Common/cResellPopupBase.h"
 #include "Util/Account/OwnedItems.h"
-#include "Util/cMessageBox.h"
 
 class cCharacterCardSellListLayer;
 class cRondelItem;
 
 // Answers the warning box a manual pick raises: "yes" keeps and marks the card, "no" takes it
 // out of the selection.
-class CharacterCardSellWarningPopupHandler : public MessageBoxCallbackObject {
+class CharacterCardSellWarningPopupHandler : public cResellWarningHandler {
 public:
-    explicit CharacterCardSellWarningPopupHandler(int64_t uid) : m_uid(uid) {}
+    using cResellWarningHandler::cResellWarningHandler;
     void OnCommand(engine::Node* sender, void* command) override;
-
-private:
-    int64_t m_uid;
 };
 
 class cCharacterCardSellPopup : public cResellPopupBase {

@@ -8,8 +8,18 @@
 #include <vector>
 
 #include "RenderBridge/CCZqPopupEx.h"
+#include "Util/cMessageBox.h"
 
 class CCZqUILayer;
+
+// The answer object of the warning box a manual pick raises, for the picked uid.
+class cResellWarningHandler : public MessageBoxCallbackObject {
+public:
+    explicit cResellWarningHandler(int64_t uid) : m_uid(uid) {}
+
+protected:
+    int64_t m_uid;
+};
 
 class cResellPopupBase : public CCZqPopupEx {
 public:

@@ -9,19 +9,15 @@
 
 #include "Scene/Common/cResellPopupBase.h"
 #include "Util/Account/OwnedItems.h"
-#include "Util/cMessageBox.h"
 
 class cLuckyItemListLayer;
 class cSkillItem;
 
 // Answers the warning box a manual pick raises: "yes" ticks the item through the open popup.
-class LuckyItemSellWarningPopupHandler : public MessageBoxCallbackObject {
+class LuckyItemSellWarningPopupHandler : public cResellWarningHandler {
 public:
-    explicit LuckyItemSellWarningPopupHandler(int64_t uid) : m_uid(uid) {}
+    using cResellWarningHandler::cResellWarningHandler;
     void OnCommand(engine::Node* sender, void* command) override;
-
-private:
-    int64_t m_uid;
 };
 
 class cLuckyItemSellPopup : public cResellPopupBase {
