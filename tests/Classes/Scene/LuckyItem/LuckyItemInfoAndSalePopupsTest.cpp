@@ -8,6 +8,7 @@
 #include "Scene/Card/cItemListLayer.h"
 #include "Scene/Chat/cChatUiPopup.h"
 #include "Scene/Deck/DeckUnEqiupItemPopup.h"
+#include "Scene/LuckyItem/CLuckyItemInvenExtendPopup.h"
 #include "Scene/LuckyItem/CLuckyItemResellPopup.h"
 #include "Scene/LuckyItem/cLuckyItemEquipInfoPopup.h"
 #include "Scene/LuckyItem/cLuckyItemEquipSelectPopup.h"
@@ -83,6 +84,8 @@ protected:
         ui.push_back(multi("arrows_pop", {sceneTrack("<_scene>arrow1"), sceneTrack("<_scene>arrow2"), sceneTrack("<_scene>arrow3"),
                                           sceneTrack("<_scene>arrow4")}));
         ui.push_back(multi("face_slot", {sceneTrack("<scene>slot")}));
+        ui.push_back(multi("skill_invenextend_pop", {textTrack("<text>info"), textTrack("<_text>cost"), sceneTrack("<btn>ok"),
+                                                     sceneTrack("<btn>later"), sceneTrack("<btn>gotoinven"), sceneTrack("<btn>close")}));
         ui.push_back(multi("new_complte_pop_job", {layerTrack("<layer>card"), textTrack("<text>info"), sceneTrack("<btn>equip"),
                                                    sceneTrack("<btn>close")}));
         ui.push_back(multi("lucky_item_slot", {layerTrack("<layer>item"), sceneTrack("<btn>slot")}));
@@ -98,7 +101,8 @@ protected:
                                                  {"s3913", "total %s"}, {"s3914", "got %s"}, {"v70_0334", "no sub ability"},
                                                  {"skilltype_11", "plus ##skillvalue##"}, {"s2709", "equipped: no sale"},
                                                  {"s2605", "sell %s?"}, {"n710", "Mixer"}, {"k_kind", "a ring"},
-                                                 {"k_how", "from the shop"}, {"v61_1046", "equip it"}});
+                                                 {"k_how", "from the shop"}, {"v61_1046", "equip it"},
+                                                 {"s2915", "%d to %d places"}});
         treasure = cTreasureExternInfo::sharedClass()->getTreasureDefItemInfo();
     }
     void TearDown() override {
@@ -495,6 +499,18 @@ TEST_F(LuckyItemPopups, AnotherPlayersItemShowsTheOwnersLevelAndRowsAreLookedUpA
     EXPECT_FALSE(cLuckyItemOtherUserPopup::node()->initLuckyItemOtherUserPopup(7, skills->GetSkillUIDInfo(kMixable), record(995, kMixable),
                                                                                owner, nullptr))
         << "no slot 7";
+}
+
+TEST_F(LuckyItemPopups, TheExtensionOfferInTheInventoryOffersOkAndLater) {
+    showLucky();
+    CLuckyItemInvenExtendPopup* offer = CLuckyItemInvenExtendPopup::node();
+    ASSERT_TRUE(offer->InitLuckyItemInvenExtendPopup());
+    popups()->instantPopupCurSceneAddChild(offer, cLuckyItemSellPopup::kInvenExtendTag, true);
+    for (const char* shown : {"<btn>ok", "<btn>later"}) EXPECT_TRUE(offer->getControl(shown)->isVisible()) << shown;
+    for (const char* hidden : {"<btn>gotoinven", "<btn>close"}) EXPECT_FALSE(offer->getControl(hidden)->isVisible()) << hidden;
+    EXPECT_EQ(label(offer, "<text>info"), "20 to 25 places");
+    ASSERT_TRUE(offer->sendCommand("<btn>ok"));
+    EXPECT_EQ(sent(3017).size(), 1u) << "nothing to pay without a price row";
 }
 
 }  // namespace
