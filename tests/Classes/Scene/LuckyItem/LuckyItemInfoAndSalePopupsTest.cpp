@@ -513,4 +513,27 @@ TEST_F(LuckyItemPopups, TheExtensionOfferInTheInventoryOffersOkAndLater) {
     EXPECT_EQ(sent(3017).size(), 1u) << "nothing to pay without a price row";
 }
 
+TEST_F(LuckyItemPopups, TouchingARowWithItsOwnWarningAsksBeforeTicking) {
+    addLucky(1001, kAlert);
+    addLucky(1002, kPlain);
+    me()->skillSlotinfo[0] = record(1002, kPlain);
+    showLucky();
+    cLuckyItemSellPopup* popup = sale();
+    engine::Node* row = engine::Node::create();
+    row->setUserData(reinterpret_cast<void*>(static_cast<intptr_t>(1002)));
+    popup->OnCommand(row, const_cast<char*>("<btn>slot"));
+    EXPECT_TRUE(popup->getSelected().empty()) << "an equipped item is not ticked";
+    row->setUserData(reinterpret_cast<void*>(static_cast<intptr_t>(1001)));
+    popup->OnCommand(row, const_cast<char*>("<btn>slot"));
+    auto* box = dynamic_cast<cMessageBox*>(popups()->getInstantPopupByTag(cLuckyItemSellPopup::kConfirmTag));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getBodyText(), "v99_0001");
+    EXPECT_TRUE(popup->getSelected().empty());
+    ASSERT_TRUE(box->sendCommand("<btn>yesBtn"));
+    EXPECT_EQ(popup->getSelected(), (std::vector<int64_t>{1001}));
+    EXPECT_EQ(popups()->getInstantPopupByTag(cLuckyItemSellPopup::kConfirmTag), nullptr);
+    popup->OnCommand(row, const_cast<char*>("<btn>slot"));
+    EXPECT_TRUE(popup->getSelected().empty()) << "a ticked row unticks without asking";
+}
+
 }  // namespace
