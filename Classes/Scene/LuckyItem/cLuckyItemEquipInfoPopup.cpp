@@ -26,6 +26,7 @@
 #include "Scene/cSceneManager.h"
 #include "Script/CScriptMgr.h"
 #include "Script/cScriptSystem.h"
+#include "Util/Account/GlobalRecords.h"
 #include "Util/Account/OwnedItems.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
@@ -494,6 +495,11 @@ void cLuckyItemEquipInfoPopup::onOk() {
         if (m_privateSlot >= 0 && m_privateSlot < kSlots) EquipLogic(m_privateSlot);
         else if (!m_equipModeEntered) SetEquipMode();
     } else if (cLuckyItemInvenScene* scene = cLuckyItemInvenScene::getBuilt()) {
+        // Back from a room, the player hears when the equipped items break the room's seed limits.
+        cGlobal* g = cGlobal::sharedClass();
+        if (g->getIsRoomMove())
+            if (ROOMINFO* room = g->getRoomInfo())
+                if (!cUtil::checkLimitEquipSkill(room->seedType)) cUtil::showDisableEnterRoomPopup(room->seedType, 0, false);
         if (slot == -1) {
             scene->ShowSelectPopup(m_ownedUID, false);
         } else if (cLuckyItemEquipLayer* equip = scene->getLuckyItemEquipLayer()) {
