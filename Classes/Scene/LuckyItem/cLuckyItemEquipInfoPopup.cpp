@@ -9,6 +9,7 @@
 
 #include "Net/Client/cNet.h"
 #include "RenderBridge/CCZqFont.h"
+#include "RenderBridge/CCZqNode.h"
 #include "RenderBridge/CCZqMenuItemSprite.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "RenderBridge/CCZqUILayer.h"
@@ -35,6 +36,8 @@
 #include "Util/Account/cPlayer.h"
 #include "Util/Account/cTreasureExternInfo.h"
 #include "Util/Data/DiceJewelRecords.h"
+#include "Util/Data/InterfaceTableRecords.h"
+#include "Util/Data/cDataFileManager.h"
 #include "Util/Data/ItemRecords.h"
 #include "Util/Data/RewardTableRecords.h"
 #include "Util/Data/RondelItemManager.h"
@@ -593,11 +596,17 @@ void cLuckyItemEquipInfoPopup::showPeriodReward() {
     CCZqPopupEx* popup = CCZqPopupEx::simplePopup("spr/lobby_gift.zqspr", "limited_pop", true);
     if (!popup) return;
     std::string name;
+    auto* icon = dynamic_cast<CCZqLayer*>(popup->getControl("<layer>icon"));
     if (reward >= 1 && reward <= 9999) {
+        // A lucky-item box: the icon table names it, else the dictionary row of its item.
         const _SKILL_STORE_INFO* box = skillTables() ? skillTables()->GetSkillStoreInfo(reward) : nullptr;
-        if (box) name = luckyitemtext::Name(box->skillUID);
+        const _IconInfo* boxIcon = gDataFileMan ? gDataFileMan->GetIconInfo(1, reward) : nullptr;
+        if (boxIcon) name = luckyitemtext::Text(std::string(boxIcon->nameKey, strnlen(boxIcon->nameKey, sizeof boxIcon->nameKey)).c_str());
+        else if (box) name = luckyitemtext::Name(box->skillUID);
+        if (icon && boxIcon) cUtil::AddItemIcon(icon, std::string(boxIcon->picture, strnlen(boxIcon->picture, sizeof boxIcon->picture)).c_str(), 0, false);
     } else if (const _ITEM_INFO* rewardItem = items->GetItemInfo(reward)) {
         name = luckyitemtext::Text(std::string(rewardItem->itemNameIndex, strnlen(rewardItem->itemNameIndex, sizeof(rewardItem->itemNameIndex))).c_str());
+        if (icon) cUtil::AddItemIcon(icon, rewardItem, 0, false);
     }
     if (CCZqFont* label = popup->getControlAsCCZqFont("<text>itemname")) {
         std::string text = label->getText().c_str();

@@ -536,4 +536,29 @@ TEST_F(LuckyItemPopups, TouchingARowWithItsOwnWarningAsksBeforeTicking) {
     EXPECT_TRUE(popup->getSelected().empty()) << "a ticked row unticks without asking";
 }
 
+TEST_F(LuckyItemPopups, AnExpiredItemsRewardButtonShowsItsLuckyItemBox) {
+    root.put("spr/lobby_gift.zqspr",
+             file({multi("limited_pop", {track("<text>itemname", R"("kind": "text", "label": "get ##Itemname##", "textData": {"rect": [0, 20, 200, 0], "size": 12})"),
+                                         layerTrack("<layer>icon")})}));
+    _SKILL_STORE_INFO box = store(40, 0);
+    box.skillUID = kMixable;
+    putStores({box});
+    stPERIOD_ITEM period{};
+    period.stockID = kPlain;
+    period.bEnchant = 1;
+    period.RewardStockID = 40;
+    root.putRecords("Data/PeriodItem.dat", std::vector<stPERIOD_ITEM>{period});
+    ASSERT_TRUE(items->LoadPeriodItemTables("Data/PeriodItem.dat"));
+    addLucky(1010, kPlain, 10)->GetSkillItem()->ExpireDate = 1;
+    showLucky();
+    cLuckyItemEquipInfoPopup* popup = info(1010);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(enabled(popup, "<btn>enditem"));
+    ASSERT_TRUE(popup->sendCommand("<btn>enditem"));
+    auto* reward = dynamic_cast<CCZqUILayer*>(popups()->getInstantPopupByTag(cLuckyItemEquipInfoPopup::kPeriodRewardTag));
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(label(reward, "<text>itemname"), "get Mixer");
+    EXPECT_EQ(popups()->getInstantPopupByTag(cLuckyItemEquipInfoPopup::kTag), nullptr);
+}
+
 }  // namespace
