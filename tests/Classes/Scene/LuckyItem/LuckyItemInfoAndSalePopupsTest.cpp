@@ -561,4 +561,30 @@ TEST_F(LuckyItemPopups, AnExpiredItemsRewardButtonShowsItsLuckyItemBox) {
     EXPECT_EQ(popups()->getInstantPopupByTag(cLuckyItemEquipInfoPopup::kTag), nullptr);
 }
 
+TEST_F(LuckyItemPopups, APrivateItemsLinkButtonSitsBesideTheSaleButtonWithAHintForThreeSeconds) {
+    addLucky(1020, kPrivateItem);
+    addLucky(1021, kPlain);
+    showLucky();
+    cLuckyItemEquipInfoPopup* plain = info(1021);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->getControl("<layer>buttonLayer")->getChildrenCount(), 1u) << "the sale button alone";
+    EXPECT_FALSE(plain->getControl("<scene>linkinfo")->isVisible());
+    popups()->removeInstantPopupByTag(cLuckyItemEquipInfoPopup::kTag);
+
+    cLuckyItemEquipInfoPopup* popup = info(1020);
+    ASSERT_NE(popup, nullptr);
+    engine::Node* bar = popup->getControl("<layer>buttonLayer");
+    ASSERT_EQ(bar->getChildrenCount(), 2u);
+    engine::Node* sale = bar->getChildren().at(0);
+    engine::Node* link = bar->getChildren().at(1);
+    EXPECT_FLOAT_EQ(link->getPositionX(), sale->getPositionX() + sale->getContentSize().width);
+    EXPECT_EQ(reinterpret_cast<intptr_t>(link->getUserData()), 7) << "its private group";
+    engine::Node* hint = popup->getControl("<scene>linkinfo");
+    EXPECT_TRUE(hint->isVisible());
+    for (int i = 0; i < 5; ++i) engine::Director::getInstance()->mainLoop(0.5f);
+    EXPECT_TRUE(hint->isVisible());
+    for (int i = 0; i < 2; ++i) engine::Director::getInstance()->mainLoop(0.5f);
+    EXPECT_FALSE(hint->isVisible());
+}
+
 }  // namespace
