@@ -158,7 +158,11 @@ bool cLuckyItemEquipInfoPopup::InitLuckyItemPopup(int type, int64_t ownedUID, in
     setEquippedInfoBottomBtn();
     setInfoPopupUtilCheck();
     setItemInfoTopBtn();
-    setCommandClickBackKey(this, &cLuckyItemEquipInfoPopup::CloseLuckyItemInfoPopup);
+    if (type == Type_Deck) {
+        setCommandClickBackKey(this, &cLuckyItemEquipInfoPopup::clickBackKeyCallBack);
+    } else {
+        setCommandClickBackKey(this, &cLuckyItemEquipInfoPopup::CloseLuckyItemInfoPopup);
+    }
     adjustUINodeToPivot(true);
     setCommandTarget(this, &cLuckyItemEquipInfoPopup::OnCommand);
     setFace(owned, 0);
@@ -389,7 +393,10 @@ void cLuckyItemEquipInfoPopup::CloseLuckyItemInfoPopup() {
 
 void cLuckyItemEquipInfoPopup::clickBackKeyCallBack() {
     DeckMessageParam param(m_deckType, m_deckNum);
+    retain();
+    popups()->removeInstantPopupByTag(kTag);
     sendDeckMessage(DECK_MESSAGE_CANCEL_EQUIP, &param);
+    release();
 }
 
 void cLuckyItemEquipInfoPopup::EquipLogic(int slot) {
@@ -441,11 +448,7 @@ void cLuckyItemEquipInfoPopup::OnCommand(engine::Node* node, void* data) {
     if (!inventory()) return;
     if (is(name, "<btn>close")) {
         if (m_type == Type_Deck) {
-            DeckMessageParam param(m_deckType, m_deckNum);
-            retain();
-            popups()->removeInstantPopupByTag(kTag);
-            sendDeckMessage(DECK_MESSAGE_CANCEL_EQUIP, &param);
-            release();
+            clickBackKeyCallBack();
         } else {
             CloseLuckyItemInfoPopup();
         }

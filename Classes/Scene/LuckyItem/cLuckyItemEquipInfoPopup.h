@@ -42,6 +42,7 @@ public:
     void SetEquipMode();
     void EquipLogic(int slot);
     void CloseLuckyItemInfoPopup();
+    // A deck item: closes and tells the deck the equipping was cancelled.
     void clickBackKeyCallBack();
     void updateLinkButton();
     bool getIsPossibleEnchant() const;

@@ -219,6 +219,12 @@ TEST_F(LuckyItemPopups, OkEquipsAPrivateSetItemIntoItsPrivateSlotAndADeckPopupAs
     EXPECT_EQ(inbox->slots, std::vector<int>{1});
     EXPECT_EQ(popups()->getInstantPopupByTag(cLuckyItemEquipInfoPopup::kTag), nullptr);
     EXPECT_EQ(equipRequests().size(), 1u) << "a deck item is equipped by the deck screen";
+    cLuckyItemEquipInfoPopup* closing = info(920, 3, 0, 10);
+    ASSERT_NE(closing, nullptr);
+    closing->setDeckMessageProc(inbox, &DeckInbox::take);
+    ASSERT_TRUE(closing->sendCommand("<btn>close"));
+    EXPECT_EQ(inbox->kinds, (std::vector<int>{DECK_MESSAGE_EQUIP_SKILL_ITEM, DECK_MESSAGE_CANCEL_EQUIP}));
+    EXPECT_EQ(popups()->getInstantPopupByTag(cLuckyItemEquipInfoPopup::kTag), nullptr);
     inbox->release();
 }
 
