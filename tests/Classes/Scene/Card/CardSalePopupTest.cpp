@@ -55,19 +55,8 @@ protected:
         CCZqFont* body = guide ? guide->getControlAsCCZqFont("<text>body") : nullptr;
         return body ? body->getText().c_str() : "(none)";
     }
-    std::vector<std::vector<char>> sales() {
-        EXPECT_TRUE(link.flushed());
-        std::vector<std::vector<char>> out;
-        for (const gamepeer::PeerMessage& m : link.peer.Received())
-            if (m.id == 5001) out.push_back(m.body);
-        return out;
-    }
-    static std::vector<char> saleBody(const std::vector<int64_t>& uids) {
-        Body body;
-        body.put<uint16_t>(static_cast<uint16_t>(uids.size()));
-        for (int64_t uid : uids) body.put<int64_t>(uid);
-        return body.bytes;
-    }
+    std::vector<std::vector<char>> sales() { return link.bodies(5001); }
+    static std::vector<char> saleBody(const std::vector<int64_t>& uids) { return popuptest::PeerLink::countedUids(uids); }
 };
 
 TEST_F(CardSale, ManualPicksTakeOutAgainAndStopAtTheLimit) {

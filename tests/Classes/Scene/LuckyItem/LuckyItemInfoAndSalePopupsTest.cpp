@@ -138,20 +138,8 @@ protected:
             if (auto* box = dynamic_cast<cMessageBox*>(child)) return box;
         return nullptr;
     }
-    // The bodies the peer received of one id.
-    std::vector<std::vector<char>> sent(int id) {
-        EXPECT_TRUE(link.flushed());
-        std::vector<std::vector<char>> out;
-        for (const gamepeer::PeerMessage& m : link.peer.Received())
-            if (m.id == id) out.push_back(m.body);
-        return out;
-    }
-    static std::vector<char> saleBody(const std::vector<int64_t>& uids) {
-        Body body;
-        body.put<uint16_t>(static_cast<uint16_t>(uids.size()));
-        for (int64_t uid : uids) body.put<int64_t>(uid);
-        return body.bytes;
-    }
+    std::vector<std::vector<char>> sent(int id) { return link.bodies(id); }
+    static std::vector<char> saleBody(const std::vector<int64_t>& uids) { return popuptest::PeerLink::countedUids(uids); }
     cLuckyItemSellPopup* sale() {
         cLuckyItemSellPopup* popup = cLuckyItemSellPopup::node();
         popups()->instantPopupCurSceneAddChild(popup, cLuckyItemSellPopup::kTag, true);
