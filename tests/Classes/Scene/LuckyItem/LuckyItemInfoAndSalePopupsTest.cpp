@@ -7,6 +7,7 @@
 #include "RenderBridge/CCZqScrollLayerEx.h"
 #include "Scene/Card/cItemListLayer.h"
 #include "Scene/Chat/cChatUiPopup.h"
+#include "Scene/Common/cAutoSelectPopup.h"
 #include "Scene/Deck/DeckUnEqiupItemPopup.h"
 #include "Scene/LuckyItem/CLuckyItemInvenExtendPopup.h"
 #include "Scene/LuckyItem/CLuckyItemResellPopup.h"
@@ -378,6 +379,15 @@ TEST_F(LuckyItemPopups, AutomaticSelectionSkipsWhatCannotBeSoldAndUnticksOnlyIts
     EXPECT_EQ(popup->getSelected().size(), 2u);
     popup->AutoSelect(0, cLuckyItemSellPopup::AutoSelect_None);
     EXPECT_TRUE(popup->getSelected().empty());
+
+    // The automatic-selection popup's grade-B button reaches the sale popup.
+    for (int c = 0; c < 8; ++c) inv->setSelectOptionFlag(c, 0);
+    popup->ShowAutoSelecter();
+    auto* checks = dynamic_cast<cAutoSelectPopup*>(popups()->getInstantPopupByTag(cResellPopupBase::kAutoSelectTag));
+    ASSERT_NE(checks, nullptr);
+    checks->SelectCheckClass(cAutoSelectPopup::Check_Class_B, false, false);
+    EXPECT_EQ(popup->getSelected(), (std::vector<int64_t>{965, 967})) << "grade B and below, sellable";
+    EXPECT_EQ(popup->GetSelectItemCount(0), 2);
 }
 
 TEST_F(LuckyItemPopups, ThePrivateSetPopupOffersThePlayersBestItemOfTheSet) {
