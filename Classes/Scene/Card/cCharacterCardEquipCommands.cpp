@@ -13,6 +13,7 @@
 #include "RenderBridge/CCZqUILayer.h"
 #include "Scene/Card/cCharacterCardEquipLayer.h"
 #include "Scene/Card/cCharacterCardScene.h"
+#include "Scene/Card/cCharacterCardSellPopup.h"
 #include "Scene/cSceneManager.h"
 #include "Script/CScriptMgr.h"
 #include "Script/cScriptSystem.h"
@@ -151,6 +152,10 @@ void cCharacterCardEquipLayer::OnCommand(engine::Node* node, void* data) {
         cPopUpManager::sharedClass()->instantPopupCloseByTag(425, true);
     } else if (is(name, "<btn>shop")) {
         if (cSceneBase* now = cSceneManager::sharedClass()->getCurScene()) now->showItemShopPopup(0, 4);
+    } else if (is(name, "<btn>sell")) {
+        if (cCharacterCardSellPopup* sell = cCharacterCardSellPopup::node())
+            if (cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(sell, cCharacterCardSellPopup::kTag, true) >= 0)
+                sell->ShowAutoSelecter();
     }
 }
 

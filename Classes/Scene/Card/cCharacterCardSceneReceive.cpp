@@ -186,8 +186,9 @@ void cCharacterCardScene::OnReceive(int id, char* body, int length) {
         std::vector<int64_t> sold;
         if (!r.ok() || !takeUids(r, n, sold) || !inv) return refused(id, length);
         removeCards(sold.data(), static_cast<int>(sold.size()));
-        (void)money;
-        if (isCurrent() && !cPopUpManager::sharedClass()->getInstantPopupByTag(kSellPopupTag)) RestoreCardScene();
+        if (auto* sell = dynamic_cast<cCharacterCardSellPopup*>(cPopUpManager::sharedClass()->getInstantPopupByTag(kSellPopupTag)))
+            sell->CompleteResell(money);
+        else if (isCurrent()) RestoreCardScene();
         albumRefresh();
         return;
     }

@@ -142,11 +142,11 @@ int64_t cAutoSelectResultPopup::getPrice() const {
             return 0;
         case PopupType_Charactercard_Sell:
             if (auto* sell = instant<cCharacterCardSellPopup>(tagPOPMGR_instant_cResellCardPopup))
-                return sell->GetResaleMoney();
+                return sell->GetReSellingMoney();
             return 0;
         case PopupType_Luckyitem_Sell:
             if (auto* sell = instant<cLuckyItemSellPopup>(tagPOPMGR_instant_cLuckyItemSellPopup))
-                return sell->GetResaleMoney();
+                return sell->GetReSellingMoney();
             return 0;
         default: return 0;
     }

@@ -97,8 +97,9 @@ void cLuckyItemEquipLayer::OnCommandList(engine::Node* node, void* data) {
         cSoundManager::sharedClass()->PlayBGM(kGachaMusic, true, true);
     } else if (is(name, "<btn>sell")) {
         if (cLuckyItemSellPopup* sell = cLuckyItemSellPopup::node()) {
-            popups()->instantPopupCurSceneAddChild(sell, cLuckyItemInvenScene::kSellPopupTag, true);
-            if (cLuckyItemInvenScene* scene = cLuckyItemInvenScene::getCurrent()) scene->ShowResellToolTip();
+            if (popups()->instantPopupCurSceneAddChild(sell, cLuckyItemInvenScene::kSellPopupTag, true) < 0) return;
+            sell->ShowAutoSelecter();
+            sell->ShowResellToolTip();
         }
     } else if (is(name, "<btn>sort")) {
         if (cLuckyItemInvenScene* scene = cLuckyItemInvenScene::getCurrent()) scene->ShowSortPopup(false);

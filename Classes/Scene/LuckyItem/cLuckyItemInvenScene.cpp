@@ -206,7 +206,7 @@ void cLuckyItemInvenScene::ShowSelectPopup(int64_t ownedUID, bool autoEquip) {
         }
     }
     if (auto* info = dynamic_cast<cLuckyItemEquipInfoPopup*>(popups()->getInstantPopupByTag(kEquipInfoPopupTag)))
-        info->SetEquipMode(true);
+        info->SetEquipMode();
     if (equip) equip->SetEquipSkillItemSelect(true);
 }
 

@@ -1,27 +1,17 @@
 #pragma once
-// The popup that announces a completed private set, as the lucky-item manager drives it: it is
-// built for a card's item id and grade and queued as order popup 12. It draws no screen of its
-// own.
+// The popup that announces a completed private set (queued by the lucky-item manager as order
+// popup 12): the player's best card of the character and, on "equip", the card scene's equip tab
+// with the set's automatic equipping.
 #include "RenderBridge/CCZqPopupEx.h"
 
 class cLuckyItemPrivateSetGainPopup : public CCZqPopupEx {
 public:
-    static cLuckyItemPrivateSetGainPopup* node() {
-        auto* popup = new cLuckyItemPrivateSetGainPopup();
-        if (!popup->init()) {
-            delete popup;
-            return nullptr;
-        }
-        popup->autorelease();
-        return popup;
-    }
-    // True when built: a positive item id and a grade 0-5.
-    bool InitLuckyItemPrivateSetGainPopup(int itemId, int grade) {
-        if (itemId <= 0 || grade < 0 || grade > 5) return false;
-        m_itemId = itemId;
-        m_grade = grade;
-        return true;
-    }
+    static constexpr int kCardScene = 12;
+
+    static cLuckyItemPrivateSetGainPopup* node();
+    // False for an item id of 0 or below, a grade outside 0-5, or no owned card of the character.
+    bool InitLuckyItemPrivateSetGainPopup(int cardKind, int grade);
+    void OnCommand(engine::Node* node, void* data);
     int getItemId() const { return m_itemId; }
     int getGrade() const { return m_grade; }
 

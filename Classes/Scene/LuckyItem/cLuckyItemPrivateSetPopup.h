@@ -1,39 +1,42 @@
 #pragma once
-// The popup of a character's private set (instant popup 263): what it was opened for (its
-// kind, the card's item id and grade, and the slot).
+// The popup of one slot of a character's private set (instant popup 263): the slot's item and
+// the item it becomes while the set is active, where to get it, and either a way to the
+// lucky-item inventory (mode 0, from a card screen) or equipping the player's best item of the
+// set (mode 1 from the lucky-item equip tab, mode 2 from a deck).
+#include <cstdint>
+
 #include "RenderBridge/CCZqPopupEx.h"
+
+struct PRIVATE_CLASS_FILE_INFO;
 
 class cLuckyItemPrivateSetPopup : public CCZqPopupEx {
 public:
-    static cLuckyItemPrivateSetPopup* node() {
-        auto* popup = new cLuckyItemPrivateSetPopup();
-        if (!popup->init()) {
-            delete popup;
-            return nullptr;
-        }
-        popup->autorelease();
-        return popup;
-    }
-    // False for a slot outside 0-3.
-    bool InitLuckyItemPrivateSetPopup(int kind, int cardItemId, int grade, int slot) {
-        if (slot < 0 || slot > 3) return false;
-        m_kind = kind;
-        m_cardItemId = cardItemId;
-        m_grade = grade;
-        m_slot = slot;
-        return true;
-    }
-    int getKind() const { return m_kind; }
-    int getCardItemId() const { return m_cardItemId; }
+    static constexpr int kTag = 263;
+    enum { Mode_Card = 0, Mode_EquipTab = 1, Mode_Deck = 2 };
+
+    static cLuckyItemPrivateSetPopup* node();
+    // False without the private-set record of the slot or either item's row.
+    bool InitLuckyItemPrivateSetPopup(int mode, int cardKind, int grade, int slot);
+    bool InitLuckyItemPrivateSetPopup_Deck(int deckType, int deckNum, int slot);
+    void OnCommand(engine::Node* node, void* data);
+    int getKind() const { return m_mode; }
+    int getCardItemId() const { return m_cardKind; }
     int getGrade() const { return m_grade; }
     int getSlot() const { return m_slot; }
+    // The best owned item of the set that "<btn>equip" equips (negative: none).
+    int64_t getBestOwnedUID() const { return m_bestUID; }
 
 protected:
     cLuckyItemPrivateSetPopup() = default;
+    bool build(const PRIVATE_CLASS_FILE_INFO* record);
+    const PRIVATE_CLASS_FILE_INFO* record() const;
 
 private:
-    int m_kind = 0;
-    int m_cardItemId = 0;
+    int m_mode = 0;
+    int m_cardKind = 0;
     int m_grade = 0;
     int m_slot = -1;
+    int m_deckType = -1;
+    int m_deckNum = -1;
+    int64_t m_bestUID = -1;
 };

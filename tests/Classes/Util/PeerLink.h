@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "GamePeer.h"
@@ -51,6 +53,23 @@ public:
         const int before = count(kMarker);
         net->SendCS_ASK_SERVERTIME();
         return frameUntil([&] { return count(kMarker) > before; });
+    }
+
+    // Every body of this id the peer has received, once all sent before has arrived.
+    std::vector<std::vector<char>> bodies(int id) {
+        EXPECT_TRUE(flushed());
+        std::vector<std::vector<char>> out;
+        for (const gamepeer::PeerMessage& m : peer.Received())
+            if (m.id == id) out.push_back(m.body);
+        return out;
+    }
+    // A request body of a 16-bit count and the 64-bit uids.
+    static std::vector<char> countedUids(const std::vector<int64_t>& uids) {
+        std::vector<char> body(2 + uids.size() * 8);
+        const uint16_t n = static_cast<uint16_t>(uids.size());
+        std::memcpy(body.data(), &n, 2);
+        for (size_t i = 0; i < uids.size(); ++i) std::memcpy(body.data() + 2 + i * 8, &uids[i], 8);
+        return body;
     }
 
     // Sends a message from the peer and runs frames until the client has handed it on: a marker

@@ -193,7 +193,7 @@ TEST_F(ItemList, SaleCellsMarkLockedCardsAndThePopupsPicks) {
     scroll->lockUpdateItem();
     for (int i = 0; i < 3; ++i) {
         owned(7300 + i)->setIsLock(cases[i].locked);
-        popup->SetSelectedCard(7300 + i, cases[i].picked);
+        if (cases[i].picked) popup->SwapSelectItem(7300 + i, false);
         cSlotItemLayer* cell = cSlotItemLayer::simpleUI(cCharacterCardListLayer::kFile, "cardList_Item");
         cell->setSlotType(SLOT_ITEM_CARD_SELL);
         cell->setOwnedUID(7300 + i);

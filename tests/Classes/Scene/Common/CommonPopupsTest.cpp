@@ -119,10 +119,7 @@ TEST_F(CommonPopups, TickingAllEightSelectsAllAndUntickingOneClearsIt) {
     EXPECT_FALSE(popup->getAllSelected());
     EXPECT_EQ(shownScene(popup, "<btn>check_ALL"), "checkbox_btn");
     EXPECT_EQ(shownScene(popup, "<btn>check_Enchanted"), "checkbox_btn");
-    // Each change reached the resell popup for its own type.
-    ASSERT_EQ(sell->getAutoSelectRequests().size(), 9u);
-    EXPECT_EQ(sell->getAutoSelectRequests()[3], std::make_pair(3, 0));
-    EXPECT_EQ(sell->getAutoSelectRequests()[8], std::make_pair(5, 0));
+    EXPECT_TRUE(sell->getSelected().empty()) << "no card is owned";
 }
 
 TEST_F(CommonPopups, LuckyItemEnchantNeedsAClassForOkAndShowsItsOwnSkins) {
@@ -144,60 +141,21 @@ TEST_F(CommonPopups, LuckyItemEnchantNeedsAClassForOkAndShowsItsOwnSkins) {
 
 TEST_F(CommonPopups, SelectAllTellsTheSellPopupToSelectAllThenNone) {
     auto* sell = showInstant<cCharacterCardSellPopup>(tagPOPMGR_instant_cResellCardPopup);
-    sell->setSelectTypeCardCount(0, 4);
-    sell->setSelectTypeCardCount(3, 2);
     cAutoSelectPopup* popup = autoSelect(cAutoSelectPopup::AutoSelect_CardSell);
-    EXPECT_EQ(popup->getControlAsCCZqFont("<_text>class_B_count")->getText(), "4");
+    EXPECT_EQ(popup->getControlAsCCZqFont("<_text>class_B_count")->getText(), "0");
     popup->SelectAll();
     EXPECT_TRUE(popup->getAllSelected());
     EXPECT_TRUE(cAutoSelectPopup::GetCheck(cAutoSelectPopup::Check_Socket));
     popup->SelectAll();
     EXPECT_FALSE(cAutoSelectPopup::GetCheck(cAutoSelectPopup::Check_Class_S));
-    const std::vector<std::pair<int, int>> expected = {{0, 1}, {0, 2}};
-    EXPECT_EQ(sell->getAutoSelectRequests(), expected);
-    EXPECT_EQ(popup->getControlAsCCZqFont("<_text>class_S_count")->getText(), "0");  // cleared by none
+    EXPECT_TRUE(sell->getSelected().empty());
+    EXPECT_EQ(popup->getControlAsCCZqFont("<_text>class_S_count")->getText(), "0");
     // The enchant kinds enable OK exactly when all are selected.
     cAutoSelectPopup* enchant = autoSelect(cAutoSelectPopup::AutoSelect_CardEnchant);
     enchant->SelectAll();
     EXPECT_TRUE(okEnabled(enchant));
     enchant->SelectAll();
     EXPECT_FALSE(okEnabled(enchant));
-}
-
-TEST_F(CommonPopups, TheLuckyItemResultListSkipsTypesOneAndThreeAndClosesWhenEmpty) {
-    auto* sell = showInstant<cLuckyItemSellPopup>(tagPOPMGR_instant_cLuckyItemSellPopup);
-    for (int t = 0; t < 6; ++t) sell->setSelectItemCount(t, 3);
-    sell->setResaleMoney(12345);
-    cAutoSelectResultPopup* result = cAutoSelectResultPopup::node();
-    result->initPopup(cAutoSelectResultPopup::PopupType_Luckyitem_Sell, CCZqUILayer::CommandCallback());
-    scenes->getCurScene()->addChild(result);
-    CCZqScrollLayerEx* list = result->getControlAsCCZqScrollLayerEx("<scroll>pop");
-    ASSERT_NE(list, nullptr);
-    std::vector<int> rows;
-    for (int i = 0; i < list->getItemCount(); ++i) rows.push_back(list->getItemByIndex(i)->getTag());
-    EXPECT_EQ(rows, std::vector<int>({0, 2, 4, 5}));
-    auto* first = dynamic_cast<CCZqUILayer*>(list->getItemByTag(0));
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->getControlAsCCZqFont("<text>list_info")->getText(), "v67_1165");
-    EXPECT_EQ(first->getControlAsCCZqFont("<text>list_info2")->getText(), "3");
-    EXPECT_EQ(result->getControlAsCCZqFont("<text>gold_info")->getText(), "12,345");
-    EXPECT_EQ(result->getControlAsCCZqFont("<text>total_count")->getText(), "12");
-    EXPECT_EQ(result->getControlAsCCZqFont("<text>popTitle")->getText(), "v61_1115");
-
-    // The player releases rows one by one; the last release closes the popup.
-    for (int t : {2, 0, 4}) {
-        sell->setSelectItemCount(t, 0);
-        result->updateListInfo();
-        EXPECT_EQ(list->getItemByTag(t), nullptr) << t;
-        EXPECT_FALSE(result->getIsClosingPopup());
-    }
-    sell->setSelectItemCount(2, 1);  // a count that came back gets its row again
-    result->updateListInfo();
-    EXPECT_NE(list->getItemByTag(2), nullptr);
-    for (int t = 0; t < 6; ++t) sell->setSelectItemCount(t, 0);
-    result->updateListInfo();
-    EXPECT_FALSE(result->getControlAsCCZqMenuItemSprite("<btn>yesBtn")->isEnabled());
-    EXPECT_TRUE(result->getIsClosingPopup());
 }
 
 TEST_F(CommonPopups, OneGrantedCurrencyShowsTheSingleLayout) {

@@ -26,7 +26,11 @@ protected:
         plain.MaxEnchantNum = 10;
         putSkills({plain, skillRow(kOther, 2, 0, 21), skillRow(kPrivate, 1, 7, 12), skillRow(750, 1, 7, 12),
                    skillRow(751, 1, 8, 22)});
-        putPrivateSkills({privateRow(7, 1, kCard, kCardGrade, 750), privateRow(8, 1, kCard, kCardGrade, 751)});
+        PRIVATE_CLASS_FILE_INFO first = privateRow(7, 1, kCard, kCardGrade, 750), second = privateRow(8, 1, kCard, kCardGrade, 751);
+        first.iManangerSkillUID = kPrivate;
+        second.iManangerSkillUID = 751;
+        putPrivateSkills({first, second});
+        putDictionary({kPlain, kOther, kPrivate, 750, 751});
         inv->DelItem(9000);
         addCard(9000, kCard, kCardGrade);
         me()->stCharInfo.itemInfoUID = kCard;
@@ -75,7 +79,7 @@ TEST_F(LuckyItemPrivateCard, AnExclusiveItemAsksBeforeItGoesAndTheEquipIsStillSe
     EXPECT_EQ(equipRequests(), (std::vector<std::pair<int32_t, int64_t>>{{2, 841}})) << "the unequip waits for the answer";
     auto* box = dynamic_cast<cMessageBox*>(popups()->getInstantPopupByTag(cLuckyItemEquipLayer::kUnEquipConfirmTag));
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->getBodyText(), "take off ?");
+    EXPECT_EQ(box->getBodyText(), "take off n704?");
     ASSERT_TRUE(box->sendCommand("<btn>yesBtn"));
     EXPECT_EQ(equipRequests(), (std::vector<std::pair<int32_t, int64_t>>{{2, 841}, {0, -1}}));
     EXPECT_EQ(popups()->getInstantPopupByTag(cLuckyItemEquipLayer::kUnEquipConfirmTag), nullptr);

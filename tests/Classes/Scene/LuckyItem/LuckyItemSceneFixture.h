@@ -148,6 +148,7 @@ protected:
                                      sceneTrack("<btn>gacha"), sceneTrack("<btn>close"), layerTrack("<layer>Luckitem"),
                                      sceneTrack("<btn>timelineBonusOn"), sceneTrack("<_btn>facebookBtn")}));
         for (const std::string& extra : extraUi()) ui.push_back(extra);
+        addInfoPopupLayouts(ui);
         root.put("spr/lobby_Luckyitem_UI.zqspr", file(ui, {"cardinfo_2", "cardinfo_5_job", "cardinfo_6", "cardframe_2",
                                                              "cardframe_5", "lock_4"}));
         root.put("spr/lobby_pop.zqspr",
@@ -180,6 +181,7 @@ protected:
         prize.resellCurrencyType = 2;
         prize.resellPrice = 40;
         putSkills({plain, skillRow(kOther, 2, 0, 21), skillRow(kSameGroup, 3, 0, 12), prize});
+        putDictionary({kPlain, kOther, kSameGroup, kCoinPrize});
         putSlots({0, 0, 0, 4});
         putStores({store(kStore, 0), store(24, 0), store(kCurrencyStore, -1)});
         putItems({itemRow(kCard, 2, 7)});
@@ -199,6 +201,33 @@ protected:
         ASSERT_TRUE(link.connect());
         scenes->ChangeScene(SCENE_LOBBY);
         testsupport::finishSceneTransition();
+    }
+    // The item information, sale and selection popups and the bars of the information popup.
+    static void addInfoPopupLayouts(std::vector<std::string>& ui) {
+        std::vector<std::string> info = {layerTrack("<layer>Luckitem"), layerTrack("<layer>buttonLayer"), layerTrack("<layer>equip"),
+                                         textTrack("<_text>itemname"), textTrack("<_text>iteminfo"), textTrack("<_text>iteminfo2"),
+                                         textTrack("<text>iteminfo_jewel"), layerTrack("<_layer>socket"), sceneTrack("<scene>linkinfo"),
+                                         sceneTrack("<scene>link_box"), textTrack("<_text>link_box")};
+        for (const char* b : {"ok", "ok2", "ok3", "cancel", "cancel2", "cancel3", "enchant", "enchant2", "enchant3", "mix2", "mix3",
+                              "Retry", "change", "enditem", "socket", "btn_job", "close", "basicInfo", "subInfo", "max", "btn_chat_link", "yesBtn",
+                              "noBtn"})
+            info.push_back(sceneTrack(std::string("<btn>") + b));
+        ui.push_back(multi("new_luckyitem_pop", info));
+        ui.push_back(multi("infoPop_1", info));
+        ui.push_back(multi("infoPop_2", info));
+        ui.push_back(multi("ItemSelect_popup", {layerTrack("<layer>Luckitem"), textTrack("<text>itemname"), textTrack("<text>itemstat"),
+                                                textTrack("<text>iteminfo_SS"), sceneTrack("<scene>arrow"), sceneTrack("<btn>cancle")}));
+        ui.push_back(multi("new_luckyitem_pop_deck", info));
+        ui.push_back(multi("itemsell_pop", {layerTrack("<layer>Luckitem"), textTrack("<text>title"), textTrack("<_text>ok"),
+                                            textTrack("<_text>cancel"), textTrack("<_text>cost"), textTrack("<text>costnum"),
+                                            textTrack("<text>itemsell"), sceneTrack("<btn>ok"), sceneTrack("<btn>cancel")}));
+        for (const char* bar : {"resell_btn", "link_btn", "share_btn"})
+            ui.push_back(multi(bar, {boundTrack(), sceneTrack("<btn>sell")}));
+        ui.push_back(multi("ItemSelect_pop", {sceneTrack("<scene>arrow")}));
+        ui.push_back(multi("iteminfo_noequip_pop_job",
+                           {layerTrack("<layer>Luckitem"), textTrack("<text>itemname"), textTrack("<text>itemkind"), textTrack("<text>how"),
+                            textTrack("<text>iteminfo_before"), textTrack("<text>iteminfo_after"), sceneTrack("<btn>goinven"),
+                            sceneTrack("<btn>equip"), textTrack("<_text>btn_eqip"), sceneTrack("<btn>close")}));
     }
     void TearDown() override {
         inv->setGlobalDataManager(nullptr);
