@@ -47,6 +47,10 @@ public:
     bool IsSpecialRgn() const override;
     bool isLaboratory() const;
     bool isPowerPlant() const;
+    // The zombie square of an index, or null.
+    static cZombieBlock* at(int index);
+    // Every zombie square, in index order, takes its dash warning away.
+    static void deleteEveryDashPath(int delayMs, CStateMachine* sender, int dashKind, bool reverse);
 
     // ---- the records before and after the last structure change ----
     stSTRUCT_INFO getBeforStructInfo() const { return m_before; }

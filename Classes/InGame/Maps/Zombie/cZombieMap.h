@@ -15,6 +15,7 @@
 
 class CZombieEnemy;
 class CZombiePlayer;
+class CZombieUIHud;
 class cZombieBoard;
 struct stZombieKingVoice;
 
@@ -28,6 +29,7 @@ public:
     void OnMessage(defaulTel* tel) override;
     void initSoundFileName() override;
     cMiniGame* createBettingMiniGame() override;
+    engine::Node* createResultPopup() override;
 
     // The objects of the running match, or null.
     static cZombieMap* getMapProcess();
@@ -36,6 +38,13 @@ public:
     void setZombieEnemy(CZombieEnemy* king) { m_zombieKing = king; }
     // The zombie-map piece of a slot 0-3, or null.
     CZombiePlayer* GetZombiePlayer(int slot) const;
+    // The zombie-map HUD of a slot 0-3, or null.
+    static CZombieUIHud* GetMapUIHud(int slot);
+    // The shelter's defence on a square of the board after delayMs; nothing off the board.
+    static void shelterDefence(int square, int delayMs);
+    // The delay of a defence skill's effect: its seconds in ms when finite, at least 0 and at most
+    // a minute.
+    static int skillEffectDelayMs(float seconds);
 
     // ---- requests (delay above 0: posted as the telegram; at 0 sent) ----
     void SEND_NET_ATTACK_DONE_THROW(int delayMs, CStateMachine* sender, int power, int diceFuncKind);
@@ -79,6 +88,8 @@ private:
     void diceQueue(const zombie::SScDiceQueueInfo& m);
     void gameInfo(const zombie::SScSendGameInfoZombimap& m);
     void turnState(const char* body);
+    void structChanged(const char* body);
+    void skillActive(const char* body);
     void rearmAttackOddEven();
     uint64_t voiceRandom();
     // Makes the king of the record and puts it on the board; null without board or king.
