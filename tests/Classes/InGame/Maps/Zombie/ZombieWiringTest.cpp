@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "ZombiePiecesFixture.h"
+#include "InGame/CCZqPopupX.h"
 #include "InGame/CCZqSpriteACT.h"
 #include "InGame/Maps/Zombie/CZombieResult.h"
 #include "InGame/Maps/Zombie/CZombieUIHud.h"
@@ -76,6 +77,20 @@ protected:
             if (!zombiePieces[slot]->getParent()) zombieBoard->addChild(zombiePieces[slot]);
             data->setObjectPlayer(slot, zombiePieces[slot]);
         }
+    }
+    // The board's HUDs of the four seats, this device's first.
+    void seatHuds() {
+        stETC_ROOM_INFO* etc = cGlobal::sharedClass()->getEtcRoomInfo();
+        for (int i = 0; i < 4; ++i) etc->values[3 + i] = kServers[i];
+        zombieBoard->BOARD_SET_STARTINFO(0, nullptr, false);
+        for (int slot = 0; slot < 4; ++slot) ASSERT_NE(cZombieMap::GetMapUIHud(slot), nullptr) << slot;
+    }
+    // The attack result of this device's player throwing 3 and 4 for the damage.
+    void receiveAttack(int damage, int hp, bool dashCancel, int skillUid = 0) {
+        Bytes attack;
+        attack.i32(kMine).i32(damage).i32(hp).i32(3).i32(4).i32(0).i32(0).i32(0).i32(dashCancel ? 1 : 0).i32(0);
+        attack.raw(skill(skillUid, 0).get().data(), 32);
+        receive(netid::SC_ZOMBIKING_ATTACK, attack);
     }
     GlobalDataManager options;
     GlobalDataManager* savedOptions = nullptr;
@@ -192,6 +207,8 @@ TEST_F(Wiring, TheShelterDefendsOnItsSquareAndTheDefenceSkillWhereThePieceStands
 // Infection 100 ms late: the change effect, the zombie look after the effect's "transStart"
 // (0.25 s) and the alarm after the transform (0.8 s); only this device's piece acknowledges.
 TEST_F(Wiring, AnInfectionChangesThePieceAndACureChangesItBack) {
+    seatHuds();
+    if (HasFatalFailure()) return;
     CZombiePlayer* rival = dressed(1);
     CZombiePlayer* mine = dressed(0);
     receive(netid::SC_TRANS_USER, ints({kRival, EUTT_HUMAN_TO_ZOMBI}));
@@ -202,8 +219,10 @@ TEST_F(Wiring, AnInfectionChangesThePieceAndACureChangesItBack) {
     EXPECT_TRUE(rival->isZombie());
     EXPECT_STREQ(rival->getCharFile().c_str(), CZombiePlayer::kZombieFile);
     EXPECT_EQ(rival->getChildByTag(CZombiePlayer::kTagInfectAlarm), nullptr);
+    EXPECT_FALSE(cZombieMap::GetMapUIHud(1)->getZombieState());
     runFor(820);
     EXPECT_NE(rival->getChildByTag(CZombiePlayer::kTagInfectAlarm), nullptr);
+    EXPECT_TRUE(cZombieMap::GetMapUIHud(1)->getZombieState());
     EXPECT_EQ(count(netid::CS_TRANS_USER_EFFECT), 0);
     receive(netid::SC_TRANS_USER, ints({kMine, EUTT_HUMAN_TO_ZOMBI}));
     EXPECT_EQ(whenSent(netid::CS_TRANS_USER_EFFECT, 300), 102);
@@ -242,6 +261,50 @@ TEST_F(Wiring, TheCountdownHealsOnTheLaboratories) {
     EXPECT_EQ(instantCount("InfectMark15"), 0);
     runFor(1000);
     EXPECT_EQ(instantCount("InfectMark15"), 2);
+}
+
+// An attack closes this device's toll-up panel at once; the line attack flashes the attacker's
+// HUD; a cancelled dash takes the path's marks away.
+TEST_F(Wiring, AnAttackClosesTheTollUpPanelFlashesTheAttackerAndCancelsTheDashPath) {
+    seatHuds();
+    if (HasFatalFailure()) return;
+    placeTheKing();
+    CZombieUIHud* mine = cZombieMap::GetMapUIHud(0);
+    mine->setZombieState(true, false);
+    mine->viewTollUpUI(false);
+    ASSERT_NE(mine->getChildByTag(CZombieUIHud::kTagTollUp), nullptr);
+    receive(netid::SC_DASH_BEGIN_TARGET, ints({1, 4, 8, 0}));
+    runFor(2000);
+    ASSERT_NE(layerOf(5, cZombieBlock::kLayerDashWarning), nullptr);
+    receive(netid::SC_ZOMBIKING_ATTACK_DICE, ints({kMine, 0, 0, 0}));
+    receiveAttack(14, 286, true);
+    EXPECT_EQ(mine->getChildByTag(CZombieUIHud::kTagTollUp), nullptr);
+    engine::Node* effects = mine->getHudPopup() ? mine->getHudPopup()->getControlX("<layer>attack_effect") : nullptr;
+    ASSERT_NE(effects, nullptr);
+    bool flashed = false;
+    for (int64_t end = nowMs + 8000; nowMs < end && !flashed;) {
+        frame();
+        flashed = effects->getChildByTag(CZombieUIHud::kTagDamageFlash) != nullptr;
+    }
+    EXPECT_TRUE(flashed);
+    EXPECT_GE(whenSent(netid::CS_ZOMBIKING_ATTACK_EFFECT, 8000), 0);
+    // The marks' closing looks have played and gone.
+    for (int square : {5, 6, 7, 8}) EXPECT_EQ(layerOf(square, cZombieBlock::kLayerDashWarning), nullptr) << square;
+}
+
+TEST_F(Wiring, TheLuckyEffectClosesTheTollUpPanelWhenItPlays) {
+    seatHuds();
+    if (HasFatalFailure()) return;
+    CZombieUIHud* mine = cZombieMap::GetMapUIHud(0);
+    mine->setZombieState(true, false);
+    mine->viewTollUpUI(false);
+    ACTIVE_SKILL_INFO lucky{};
+    lucky.iSkillUID = 5;
+    lucky.iSkillType = 1;
+    zombieBoard->BOARD_HUD_LUCKY_EFFECT(300, process, 1, lucky, 1);
+    EXPECT_NE(mine->getChildByTag(CZombieUIHud::kTagTollUp), nullptr);
+    runFor(320);
+    EXPECT_EQ(mine->getChildByTag(CZombieUIHud::kTagTollUp), nullptr);
 }
 
 }  // namespace
