@@ -263,6 +263,33 @@ TEST_F(Wiring, TheCountdownHealsOnTheLaboratories) {
     EXPECT_EQ(instantCount("InfectMark15"), 2);
 }
 
+// A run ending on a human piece on a landmark shows the landmark's defence there; a run onto an
+// empty landmark does not.
+TEST_F(Wiring, TheKingsAttackingArrivalShowsTheLandmarksDefence) {
+    placeTheKing();
+    for (CZombiePlayer* piece : zombiePieces) piece->setCurBlockNum(20);
+    stSTRUCT_INFO landmark = owned(kRival, 0);
+    landmark.stStruct[4] = 1;
+    for (int square : {6, 10}) blocks[square]->setStructInfo(landmark);
+    zombiePieces[1]->setCurBlockNum(6);
+    // The defence shows (and is gone again) before the run's acknowledgement.
+    auto defenceSeen = [&](const char* scene) {
+        const int acks = count(netid::CS_ZOMBIKING_MOVE_EFFECT);
+        bool seen = false;
+        for (int64_t end = nowMs + 4000; nowMs < end && count(netid::CS_ZOMBIKING_MOVE_EFFECT) == acks;) {
+            frame();
+            flushed();
+            seen = seen || instantCount(scene) > 0;
+        }
+        return seen;
+    };
+    receive(netid::SC_ZOMBI_KING_MOVE, ints({4, 6, EZMT_NONE_MOVE, 0}));
+    EXPECT_TRUE(defenceSeen("guard_1_06_attack"));
+    receive(netid::SC_ZOMBI_KING_MOVE, ints({6, 10, EZMT_NONE_MOVE, 0}));
+    EXPECT_FALSE(defenceSeen("guard_2_10_attack"));
+    EXPECT_EQ(theKing()->getCurBlock(), 10);
+}
+
 // An attack closes this device's toll-up panel at once; the line attack flashes the attacker's
 // HUD; a cancelled dash takes the path's marks away.
 TEST_F(Wiring, AnAttackClosesTheTollUpPanelFlashesTheAttackerAndCancelsTheDashPath) {
