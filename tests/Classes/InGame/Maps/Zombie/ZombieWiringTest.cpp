@@ -10,8 +10,6 @@
 #include "InGame/CCZqSpriteACT.h"
 #include "InGame/Maps/Zombie/CZombieResult.h"
 #include "InGame/Maps/Zombie/CZombieUIHud.h"
-#include "Util/Account/cInventory.h"
-#include "Util/Data/GlobalDataManager.h"
 #include "zqrender/XSprAniData.h"
 
 namespace zombietest {
@@ -24,14 +22,7 @@ protected:
     void SetUp() override {
         ZombiePieces::SetUp();
         if (HasFatalFailure()) return;
-        cInventory* inventory = cGlobal::sharedClass()->getInventory();
-        savedOptions = inventory->getGlobalDataManager();
-        inventory->setGlobalDataManager(&options);
-        options.SetForceOptionData({_OPTION_DATA{157, 4}, _OPTION_DATA{158, 6}});
-    }
-    void TearDown() override {
-        cGlobal::sharedClass()->getInventory()->setGlobalDataManager(savedOptions);
-        ZombiePieces::TearDown();
+        setDashLengths(4, 6);
     }
     CCZqSpriteACT* layerOf(int square, int offset) const {
         return dynamic_cast<CCZqSpriteACT*>(boardChild(blocks[square]->getBaseZorder() + offset));
@@ -92,8 +83,6 @@ protected:
         attack.raw(skill(skillUid, 0).get().data(), 32);
         receive(netid::SC_ZOMBIKING_ATTACK, attack);
     }
-    GlobalDataManager options;
-    GlobalDataManager* savedOptions = nullptr;
 };
 
 TEST_F(Wiring, TheBoardBuildsItsLaboratories) {
