@@ -95,6 +95,7 @@ void cZombieBlock::backupBeforStructInfo() { std::memcpy(&m_before, &getStructIn
 void cZombieBlock::setOwnerStructInfo(stSTRUCT_INFO info) {
     backupBeforStructInfo();
     setAfterStructInfo(info);
+    ++m_structChanges;
     CObjectBlock::setOwnerStructInfo(info);
 }
 

@@ -139,6 +139,9 @@ void cZombieMap::initSoundFileName() {
 // ---- messages ----
 
 void cZombieMap::OnReceive(int id, char* data, int length) {
+    m_structChangesBefore = -1;
+    if (id == netid::SC_UPDATE_STRUCT_INFO && data && length >= 8)
+        if (cZombieBlock* square = cZombieBlock::at(at<int32_t>(data, 4))) m_structChangesBefore = square->getStructChangeCount();
     cMapBase::OnReceive(id, data, length);
     if (id == netid::SC_BETTING_MACAU || id == netid::SC_BETTING_MACAU_RESULT)
         return ReceiveBettingMiniGame(data, id, length);
@@ -250,9 +253,11 @@ void cZombieMap::turnState(const char* body) {
 }
 
 // A power plant that starts working lights up, with every laboratory on the device of the turn's
-// player; then the owner's attack bonus follows.
+// player; then the owner's attack bonus follows. Only a change this message made counts, so a
+// later record of the same square does not start the plant again.
 void cZombieMap::structChanged(const char* body) {
-    if (cZombieBlock* square = cZombieBlock::at(at<int32_t>(body, 4))) {
+    cZombieBlock* square = cZombieBlock::at(at<int32_t>(body, 4));
+    if (square && square->getStructChangeCount() != m_structChangesBefore) {
         const int type = square->getRgnType();
         const int32_t before = square->getBeforStructInfo().iPayTollCnt;
         const int32_t after = square->getAfterStructInfo().iPayTollCnt;

@@ -98,5 +98,7 @@ private:
     static void sendRequest(int id, const void* extra, int extraBytes);
 
     CZombieEnemy* m_zombieKing = nullptr;
+    // The structure changes the square of a 4605 had followed before the base read it.
+    int m_structChangesBefore = -1;
     std::mt19937_64 m_voiceRandom{std::random_device{}()};
 };

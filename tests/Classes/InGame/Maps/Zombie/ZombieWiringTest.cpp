@@ -153,7 +153,10 @@ TEST_F(Wiring, APowerPlantStartingWorkLightsTheLaboratoriesOfTheTurnsDevice) {
     receiveStruct(kRival, kBeach, owned(kRival, 1));
     EXPECT_EQ(instantCount("1_a_1"), 1);
     EXPECT_EQ(instantCount("EFT_Lab_Work_2"), 2) << "not this device's player";
-    // A rise from a level above 0 is no start.
+    // A record that changes nothing starts nothing again; a rise from a level above 0 is no start.
+    receiveStruct(kMine, kTour, owned(kMine, 2));
+    EXPECT_EQ(instantCount("1_a_2"), 1);
+    EXPECT_EQ(instantCount("EFT_Lab_Work_2"), 2);
     receiveStruct(kMine, kTour, owned(kMine, 3));
     EXPECT_EQ(instantCount("1_a_3"), 0);
 }
