@@ -1,10 +1,11 @@
 #pragma once
 // The zombie map process (map kind 7): the players fight a king that the server runs. The map
 // process reads the king's creation, moves, dashes, grade-ups and infections, the attack turns
-// and their results, the dice queue, the end countdown and the game information, keeps the king
-// and the board's dice-button mode, starts the elevator game on 4712 and hands it every 4713, and
-// sends the attack and the acknowledgements the server waits for (only for the player this
-// device controls in the turn).
+// and their results, the dice queue, the end countdown and the game information, and plays them
+// on the board, the king, the squares, the pieces and the HUDs; it keeps the king and the board's
+// dice-button mode, starts the elevator game on 4712 and hands it every 4713, and sends the attack
+// and the acknowledgements the server waits for (only for the player this device controls in the
+// turn).
 #include <cstdint>
 #include <random>
 #include <string>
