@@ -9,6 +9,7 @@
 #include "InGame/Maps/Zombie/CZombieEnemy.h"
 #include "InGame/Maps/Zombie/CZombiePlayer.h"
 #include "InGame/Maps/Zombie/ZombieRecords.h"
+#include "InGame/Maps/Zombie/cZombieBlock.h"
 #include "InGame/Maps/Zombie/cZombieBoard.h"
 #include "InGame/Maps/Zombie/cZombieMap.h"
 
@@ -118,6 +119,14 @@ void cScriptZombieMap::readyZombieKingDash(const defaulTel* tel) {
     king->ZOMBIE_ENEMY_DASH_READY_EFFECT(t, nullptr);
     m_dashPath = cZombieMap::dashPath(m.iDashGrade, m.iDashStartPos, m.iDashEndPos, reverse, squareCount());
     m_dashPathFrom = e;
+    for (const cZombieMap::DashStep& step : m_dashPath) {
+        cZombieBlock* square = cZombieBlock::at(step.square);
+        if (!square) continue;
+        int length = 0;
+        square->BLOCK_ZOMBIE_BLOCK_DASH_MOVE_PATH(e, nullptr, m.iDashGrade, reverse, static_cast<int>(m_dashPath.size()),
+                                                  step.last, &length);
+        e += length;
+    }
 }
 
 void cScriptZombieMap::transUser(const defaulTel* tel) {
@@ -128,7 +137,12 @@ void cScriptZombieMap::transUser(const defaulTel* tel) {
     CZombiePlayer* piece = slot >= 0 && slot <= 3 ? map->GetZombiePlayer(slot) : nullptr;
     if (!piece) return;
     const bool toZombie = m.iTransType == EUTT_HUMAN_TO_ZOMBI;
-    piece->setZombie(toZombie);
+    int t = 0;
+    piece->PLAYER_ZOMBIE_TRANSFORM_EFFECT(0, nullptr, toZombie, &t);
+    piece->PLAYER_ZOMBIE_TRANSFORM(t, nullptr, toZombie, true, &t);
+    int alarmEnd = t;
+    piece->PLAYER_ZOMBIE_TRANS_ALARM(t, nullptr, toZombie, &alarmEnd);
+    piece->PLAYER_HUD_ZOMBIE_STATE(t, nullptr, toZombie, true);
     if (slot == 0 && toZombie && cZombieMap::getMapBoard()) showWarning("zombie_infection");
 }
 

@@ -9,6 +9,7 @@
 #include "InGame/CCZqSpriteACT.h"
 #include "InGame/MapProcess/SkillMessageSupport.h"
 #include "InGame/Maps/Zombie/CZombiePlayer.h"
+#include "InGame/Maps/Zombie/cZombieBlock.h"
 #include "InGame/Maps/Zombie/cZombieBoard.h"
 #include "InGame/Maps/Zombie/cZombieMap.h"
 #include "Util/cSoundManager.h"
@@ -563,6 +564,7 @@ void CZombieEnemy::moveEnd() {
     if (m_dashing) {
         if (map) map->SEND_NET_ZOMBIKING_DASH_EFFECT(kDashAckDelayMs, this);
         if (board) board->BOARD_DEFAULT_FOCUS(kDashFocusDelayMs, this);
+        cZombieBlock::deleteEveryDashPath(0, this, m_dashKind, m_reverse);
     } else if (map) {
         map->SEND_NET_ZOMBIKING_MOVE_EFFECT(kRunAckDelayMs, this);
     }
@@ -570,6 +572,8 @@ void CZombieEnemy::moveEnd() {
     m_dashing = false;
     m_reverse = false;
     ZOMBIE_ENEMY_ACTIVITY_IDLE(0, this);
+    if (m_attackOnArrival)
+        if (cZombieBlock* square = cZombieBlock::at(m_curBlock)) square->BLOCK_ZOMBIE_BLOCK_DEFENCE(0, this);
     if (board) board->setAllPlayerVisible(true);
     m_attackOnArrival = false;
 }

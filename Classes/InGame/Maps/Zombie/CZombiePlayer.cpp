@@ -10,6 +10,7 @@
 #include "InGame/CObjectBlock.h"
 #include "InGame/MapProcess/SkillMessageSupport.h"
 #include "InGame/Maps/Zombie/CZombieUIHud.h"
+#include "InGame/Maps/Zombie/cZombieMap.h"
 #include "InGame/Maps/Zombie/ZombieLooks.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "Util/Account/cPlayer.h"
@@ -268,8 +269,7 @@ void CZombiePlayer::PLAYER_ZOMBIE_TRANS_ALARM(int delayMs, CStateMachine* sender
 
 void CZombiePlayer::PLAYER_HUD_ZOMBIE_STATE(int delayMs, CStateMachine* sender, bool zombie, bool animate) {
     if (delayMs > 0) return post(delayMs, sender, TEL_HUD_ZOMBIE_STATE, HudArgs{zombie ? 1 : 0, animate ? 1 : 0});
-    if (auto* hud = dynamic_cast<CZombieUIHud*>(g_pObjBoard ? g_pObjBoard->getUIHud(m_Pnum) : nullptr))
-        hud->setZombieState(zombie, animate);
+    if (CZombieUIHud* hud = cZombieMap::GetMapUIHud(m_Pnum)) hud->setZombieState(zombie, animate);
 }
 
 void CZombiePlayer::PLAYER_ACTIVITY_LOSE(int delayMs, CStateMachine* sender) {

@@ -63,6 +63,7 @@ static_assert(sizeof(SCsZombikingAttack) == 12, "SCsZombikingAttack is 12 bytes"
 // Move types and ways of 8096, notice types of 8100, queue changes of 8101.
 constexpr int EZMT_NONE_MOVE = 0, EZMT_DASH_MOVE = 1;
 constexpr int EZMW_REVARCE_MOVE = 1;
+constexpr int EUTT_ZOMBI_TO_HUMAN = 0;
 constexpr int EUTT_HUMAN_TO_ZOMBI = 1;
 constexpr int EENT_NORMAL = 1, EENT_LAST = 2, EENT_CLEAR = 3, EENT_GAMEEND = 4;
 constexpr int EDCS_ZOMBIKING_REMOVE = 2, EDCS_RECONNECT = 3;

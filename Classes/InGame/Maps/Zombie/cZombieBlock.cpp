@@ -8,6 +8,7 @@
 #include <string>
 
 #include "InGame/CCZqSpriteACT.h"
+#include "InGame/Framework/CInGameData.h"
 #include "InGame/Maps/Zombie/CZombieEnemy.h"
 #include "InGame/Maps/Zombie/CZombiePlayer.h"
 #include "InGame/Maps/Zombie/ZombieLooks.h"
@@ -76,6 +77,17 @@ bool cZombieBlock::isPowerPlant() const {
 
 bool cZombieBlock::IsSpecialRgn() const { return isLaboratory(); }
 
+cZombieBlock* cZombieBlock::at(int index) {
+    if (!g_pObjBlock || index < 0 || index >= static_cast<int>(g_pObjBlock->size())) return nullptr;
+    return dynamic_cast<cZombieBlock*>((*g_pObjBlock)[index]);
+}
+
+void cZombieBlock::deleteEveryDashPath(int delayMs, CStateMachine* sender, int dashKind, bool reverse) {
+    const int count = g_pObjBlock ? static_cast<int>(g_pObjBlock->size()) : 0;
+    for (int i = 0; i < count; ++i)
+        if (cZombieBlock* square = at(i)) square->BLOCK_ZOMBIE_BLOCK_DASH_MOVE_PATH_DELETE(delayMs, sender, dashKind, reverse);
+}
+
 void cZombieBlock::setAfterStructInfo(const stSTRUCT_INFO& info) { std::memcpy(&m_after, &info, sizeof m_after); }
 
 void cZombieBlock::backupBeforStructInfo() { std::memcpy(&m_before, &getStructInfo(), sizeof m_before); }
@@ -83,6 +95,7 @@ void cZombieBlock::backupBeforStructInfo() { std::memcpy(&m_before, &getStructIn
 void cZombieBlock::setOwnerStructInfo(stSTRUCT_INFO info) {
     backupBeforStructInfo();
     setAfterStructInfo(info);
+    ++m_structChanges;
     CObjectBlock::setOwnerStructInfo(info);
 }
 

@@ -47,6 +47,10 @@ public:
     bool IsSpecialRgn() const override;
     bool isLaboratory() const;
     bool isPowerPlant() const;
+    // The zombie square of an index, or null.
+    static cZombieBlock* at(int index);
+    // Every zombie square, in index order, takes its dash warning away.
+    static void deleteEveryDashPath(int delayMs, CStateMachine* sender, int dashKind, bool reverse);
 
     // ---- the records before and after the last structure change ----
     stSTRUCT_INFO getBeforStructInfo() const { return m_before; }
@@ -54,6 +58,8 @@ public:
     void setAfterStructInfo(const stSTRUCT_INFO& info);
     void backupBeforStructInfo();
     void setOwnerStructInfo(stSTRUCT_INFO info) override;
+    // How many structure changes the records have followed.
+    int getStructChangeCount() const { return m_structChanges; }
 
     // The arrow of this square on a dash: corners 5-8 (reverse 6, 7, 8, 5), else side + 1
     // (reverse the opposite straight arrow).
@@ -125,4 +131,5 @@ private:
     engine::Vec2 m_effectPos;
     stSTRUCT_INFO m_before{};
     stSTRUCT_INFO m_after{};
+    int m_structChanges = 0;
 };

@@ -46,6 +46,11 @@ CCityInfoPopUp* cZombieBoard::createCityInfoPopUp() { return CZombieCityInfoPopU
 bool cZombieBoard::initBoard(int mapKind) {
     const bool built = CObjectBoard::initBoard(mapKind);
     setAllPlayerVisible(false);
+    for (int i = 0; g_pObjBlock && i < static_cast<int>(g_pObjBlock->size()); ++i)
+        if (cZombieBlock* square = cZombieBlock::at(i)) {
+            square->BLOCK_ZOMBIE_BLOCK_BUILD_LABORATORY_BASE(0, this);
+            square->BLOCK_ZOMBIE_BLOCK_BUILD_LABORATORY(0, this);
+        }
     const int empty[3] = {0, 0, 0};
     setServerQueue(empty);
     removeChildByTag(kTagDiceInfo);
@@ -61,6 +66,13 @@ bool cZombieBoard::initBoard(int mapKind) {
 void cZombieBoard::changeStructMsg(int square, int serverPnum, stSTRUCT_INFO newInfo, int delayMs, int cause) {
     CObjectBoard::changeStructMsg(square, serverPnum, newInfo, delayMs, cause);
     getZombieKingAttackTotalRiseDamage(serverPnum, false);
+}
+
+void cZombieBoard::BOARD_HUD_LUCKY_EFFECT(int delayMs, CStateMachine* sender, int slot, ACTIVE_SKILL_INFO skill,
+                                          int value) {
+    CPopupHoldingBoard::BOARD_HUD_LUCKY_EFFECT(delayMs, sender, slot, skill, value);
+    if (delayMs > 0) return;
+    if (CZombieUIHud* hud = cZombieMap::GetMapUIHud(0)) hud->removeTollUpUI();
 }
 
 void cZombieBoard::setAllPlayerVisible(bool visible) {

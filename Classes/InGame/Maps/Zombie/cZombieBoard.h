@@ -23,6 +23,8 @@ public:
     void changeStructMsg(int square, int serverPnum, stSTRUCT_INFO newInfo, int delayMs, int cause) override;
     // The base's default focus, unless the king focus is running.
     void BOARD_DEFAULT_FOCUS(int delayMs, CStateMachine* sender) override;
+    // The base's lucky effect, then this device's HUD closes its toll-up panel.
+    void BOARD_HUD_LUCKY_EFFECT(int delayMs, CStateMachine* sender, int slot, ACTIVE_SKILL_INFO skill, int value) override;
     // Zooms to scalePercent and moves the camera to the king over durationMs (action tag 20000).
     void BOARD_ZOMBIEKING_FOCUS(int delayMs, CStateMachine* sender, int durationMs, int scalePercent);
 

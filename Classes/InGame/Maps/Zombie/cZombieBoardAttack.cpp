@@ -8,6 +8,7 @@
 #include "InGame/CUIHud.h"
 #include "InGame/MapProcess/SkillMessageSupport.h"
 #include "InGame/Maps/Zombie/CZombieEnemy.h"
+#include "InGame/Maps/Zombie/cZombieBlock.h"
 #include "InGame/Maps/Zombie/cZombieBoard.h"
 #include "InGame/Maps/Zombie/cZombieMap.h"
 #include "RenderBridge/CCZqMenuItemSprite.h"
@@ -303,7 +304,10 @@ void cZombieBoard::BOARD_ZOMBIEKING_ATTACK_DICE_THROW_DONE(int delayMs, CStateMa
         BOARD_ATTACK_QUEUE_DICEINFO_EFFECT_UPDATE(t, this, nullptr);
         BOARD_ATTACK_QUEUE_DICEINFO_EFFECT_DELETE(t, this);
         BOARD_UPDATE_ZOMBIEKING_HP(t, this, king->getPendingHp(), false, false, false);
-        if (m_dashCancel && king->getPendingHp() > 0) king->ZOMBIE_ENEMY_ACTIVITY_IDLE(t, this);
+        if (m_dashCancel) {
+            if (king->getPendingHp() > 0) king->ZOMBIE_ENEMY_ACTIVITY_IDLE(t, this);
+            cZombieBlock::deleteEveryDashPath(t, this, king->getDashKind(), king->getReverse());
+        }
         if (king->getPendingHp() <= 0) king->ZOMBIE_ENEMY_ACTIVITY_DIE(t, this, &t);
         map->SEND_NET_ATTACK_DONE_THROW_DONE(t, this);
     }

@@ -11,6 +11,8 @@
 #include "InGame/HpGaugeBars.h"
 #include "InGame/MapProcess/SkillMessageSupport.h"
 #include "InGame/Maps/Zombie/CZombieEnemy.h"
+#include "InGame/Maps/Zombie/CZombieUIHud.h"
+#include "InGame/Maps/Zombie/cZombieBlock.h"
 #include "InGame/Maps/Zombie/cZombieBoard.h"
 #include "InGame/Maps/Zombie/cZombieMap.h"
 #include "engine/ActionInterval.h"
@@ -79,6 +81,8 @@ void cZombieBoard::BOARD_ZOMBIEKING_ATTACK_LINE_TARGET(int delayMs, CStateMachin
     attack->setPosition(block->getPosition());
     attack->scriptTarget(this, &cZombieBoard::lineAttackEvent);
     addChild(attack, kLineAttackOrder);
+    if (CZombieUIHud* hud = cZombieMap::GetMapUIHud(helper()->GetPNum_ByServPN(m_attacker)))
+        hud->ShowZombieKingAttackDamageEffect();
 }
 
 void cZombieBoard::lineAttackEvent(engine::Node*, void* data) {
@@ -89,7 +93,10 @@ void cZombieBoard::lineAttackEvent(engine::Node*, void* data) {
     const char* name = event->szName;
     if (startsWith(name, "AttackMotion")) {
         if (m_dashCancel) {
-            if (king->getState() != CZombieEnemy::kCriticalShot) king->ZOMBIE_ENEMY_ACTIVITY_CRITICAL_SHOT(0, this);
+            if (king->getState() != CZombieEnemy::kCriticalShot) {
+                king->ZOMBIE_ENEMY_ACTIVITY_CRITICAL_SHOT(0, this);
+                cZombieBlock::deleteEveryDashPath(0, this, king->getDashKind(), king->getReverse());
+            }
         } else {
             king->ZOMBIE_ENEMY_ACTIVITY_SHOT(0, this);
         }

@@ -1,6 +1,8 @@
 // The zombie board's remaining-turn panel, which takes the game-information panel's place while
 // the end countdown runs.
 #include "InGame/CCZqPopupX.h"
+#include "InGame/Framework/CInGameData.h"
+#include "InGame/Maps/Zombie/cZombieBlock.h"
 #include "InGame/Maps/Zombie/cZombieBoard.h"
 #include "RenderBridge/CCZqFont.h"
 
@@ -46,6 +48,9 @@ void cZombieBoard::BOARD_CHANGE_PANNEL_GAMEEND_REMAIN_TURN(int delayMs, CStateMa
     if (m_gameInfoPanel && turns >= 0)
         if (auto* text = dynamic_cast<CCZqFont*>(m_gameInfoPanel->getControlX("<text>turn_num")))
             text->setText(formatTurns("s7473", turns).c_str());
+    if (noticeType == zombie::EENT_NORMAL || noticeType == zombie::EENT_LAST)
+        for (int i = 0; g_pObjBlock && i < static_cast<int>(g_pObjBlock->size()); ++i)
+            if (cZombieBlock* square = cZombieBlock::at(i)) square->BLOCK_ZOMBIE_BLOCK_LABORATORY_HEALING_EFFECT(0, this);
     m_remainTurns = turns;
 }
 

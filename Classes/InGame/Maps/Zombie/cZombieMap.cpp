@@ -2,6 +2,7 @@
 #include "InGame/MapProcess/MapFactory.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <new>
 
@@ -9,9 +10,13 @@
 #include "InGame/MapProcess/SkillMessageSupport.h"
 #include "InGame/Maps/Zombie/CZombieEnemy.h"
 #include "InGame/Maps/Zombie/CZombiePlayer.h"
+#include "InGame/Maps/Zombie/CZombieResult.h"
+#include "InGame/Maps/Zombie/CZombieUIHud.h"
+#include "InGame/Maps/Zombie/cZombieBlock.h"
 #include "InGame/Maps/Zombie/cElevatorZombie.h"
 #include "InGame/Maps/Zombie/cZombieBoard.h"
 #include "InGame/Maps/Control/ControlRecords.h"
+#include "Util/Data/PosType.h"
 #include "Util/Data/cDataFileManager.h"
 #include "Net/CCommMsg.h"
 #include "Net/Client/cNet.h"
@@ -35,6 +40,9 @@ constexpr int kHpGaugeAfterMs = 500;
 constexpr int kTagOddEvenOffer = 48;
 constexpr int kPlayStateBytes = 4 + 4 + 89;
 constexpr int kBettingEndBytes = 52;
+constexpr int kSkillActiveBytes = 52;
+constexpr int kSkillTransZombieDefence = 66;
+constexpr int kSkillEffectDelayCapMs = 60000;
 
 // The body each zombie handler reads; -1 for an id the zombie map leaves to the base.
 int bodySize(int id) {
@@ -52,6 +60,8 @@ int bodySize(int id) {
     case netid::CSC_BUY_INGAME_ODDEVEN_ITEM: return static_cast<int>(sizeof(CSC_BUY_INGAME_ODDEVEN_ITEM));
     case netid::SC_UPDATE_PLAYSTATE: return kPlayStateBytes;
     case netid::SC_BETTING_UNREAD_A: return kBettingEndBytes;
+    case netid::SC_SKILL_ACTIVE: return kSkillActiveBytes;
+    case netid::SC_SHELTER_DEFENCE: return 4;
     case netid::SC_TURN_STATE: return 17;
     case netid::SC_UPDATE_STRUCT_INFO: return 120;
     case netid::SC_PLAYER_STRUCT_INFO_ALL: return 4324;
@@ -96,6 +106,23 @@ CZombiePlayer* cZombieMap::GetZombiePlayer(int slot) const {
 
 cMiniGame* cZombieMap::createBettingMiniGame() { return cElevatorZombie::node(); }
 
+engine::Node* cZombieMap::createResultPopup() { return CZombieResult::node(); }
+
+CZombieUIHud* cZombieMap::GetMapUIHud(int slot) {
+    return slotOk(slot) && g_pObjBoard ? dynamic_cast<CZombieUIHud*>(g_pObjBoard->getUIHud(slot)) : nullptr;
+}
+
+void cZombieMap::shelterDefence(int square, int delayMs) {
+    if (!onMap(square)) return;
+    if (cZombieBlock* block = cZombieBlock::at(square)) block->BLOCK_ZOMBIE_BLOCK_SHELTER_DEFENCE_EFFECT(delayMs, nullptr);
+}
+
+int cZombieMap::skillEffectDelayMs(float seconds) {
+    if (!std::isfinite(seconds) || seconds <= 0.0f) return 0;
+    const float ms = seconds * 1000.0f;
+    return ms >= static_cast<float>(kSkillEffectDelayCapMs) ? kSkillEffectDelayCapMs : static_cast<int>(ms);
+}
+
 void cZombieMap::initSoundFileName() {
     cSoundManager* sound = cSoundManager::sharedClass();
     sound->setBGMFileNameChange(1, "Music/GamePlay10.mp3");
@@ -112,6 +139,9 @@ void cZombieMap::initSoundFileName() {
 // ---- messages ----
 
 void cZombieMap::OnReceive(int id, char* data, int length) {
+    m_structChangesBefore = -1;
+    if (id == netid::SC_UPDATE_STRUCT_INFO && data && length >= 8)
+        if (cZombieBlock* square = cZombieBlock::at(at<int32_t>(data, 4))) m_structChangesBefore = square->getStructChangeCount();
     cMapBase::OnReceive(id, data, length);
     if (id == netid::SC_BETTING_MACAU || id == netid::SC_BETTING_MACAU_RESULT)
         return ReceiveBettingMiniGame(data, id, length);
@@ -151,6 +181,8 @@ void cZombieMap::receiveZombie(int id, const char* body) {
     case netid::SC_GAME_INFO_ZOMBI_MAP: return gameInfo(record<SScSendGameInfoZombimap>(body));
     case netid::SC_DASH_BEGIN_TARGET: return RECV_NET_DASH_BEGIN_TARGET(0, this, record<SScDashBeginTarget>(body));
     case netid::SC_TURN_STATE: return turnState(body);
+    case netid::SC_SHELTER_DEFENCE: return shelterDefence(at<int32_t>(body, 0), 0);
+    case netid::SC_SKILL_ACTIVE: return skillActive(body);
     case netid::SC_BETTING_UNREAD_A:
         // The elevator game ends.
         if (CStateMachine* scene = sceneNode()) scene->removeChildByFrontBitTag(kFrontMiniGame);
@@ -169,9 +201,7 @@ void cZombieMap::receiveZombie(int id, const char* body) {
         return;
     }
     // Messages that change who owns what: the attack bonus of the players concerned.
-    case netid::SC_UPDATE_STRUCT_INFO:
-        if (board) board->getZombieKingAttackTotalRiseDamage(at<int32_t>(body, 9), false);
-        return;
+    case netid::SC_UPDATE_STRUCT_INFO: return structChanged(body);
     case netid::SC_PLAYER_STRUCT_INFO_ALL:
         if (board && slotOk(helper()->GetPNum_ByServPN(at<int32_t>(body, 0))))
             board->getZombieKingAttackTotalRiseDamage(at<int32_t>(body, 0), false);
@@ -220,6 +250,35 @@ void cZombieMap::turnState(const char* body) {
     else if (state == TURN_STATE_JUST_ONE_THROW_DICE || state == TURN_STATE_JUST_ONE_THROW_DICE_EFFECT)
         setDiceButtonMode(kDiceModeSingleThrow);
     else setDiceButtonMode(0);
+}
+
+// A power plant that starts working lights up, with every laboratory on the device of the turn's
+// player; then the owner's attack bonus follows. Only a change this message made counts, so a
+// later record of the same square does not start the plant again.
+void cZombieMap::structChanged(const char* body) {
+    cZombieBlock* square = cZombieBlock::at(at<int32_t>(body, 4));
+    if (square && square->getStructChangeCount() != m_structChangesBefore) {
+        const int type = square->getRgnType();
+        const int32_t before = square->getBeforStructInfo().iPayTollCnt;
+        const int32_t after = square->getAfterStructInfo().iPayTollCnt;
+        if ((type == PosType_Tour || type == PosType_Beach) && before == 0 && after > 0) {
+            square->BLOCK_ZOMBIE_BLOCK_POEWRPLANT_WORK(0, this);
+            if (helper()->GetMyControlPlayerServerPnumByNowTurn() == at<int32_t>(body, 0))
+                for (int i = 0; i < squareCount(); ++i)
+                    if (cZombieBlock* other = cZombieBlock::at(i)) other->BLOCK_ZOMBIE_BLOCK_LABORATORY_POWER_SUPPLY(0, this);
+        }
+    }
+    if (cZombieBoard* board = getMapBoard()) board->getZombieKingAttackTotalRiseDamage(at<int32_t>(body, 9), false);
+}
+
+// The zombie-defence skill shows the shelter's defence where the player's piece stands.
+void cZombieMap::skillActive(const char* body) {
+    if (at<int32_t>(body, 16) != kSkillTransZombieDefence) return;
+    const int slot = helper()->GetPNum_ByServPN(at<int32_t>(body, 0));
+    if (!slotOk(slot) || !helper()->CheckPlayer(slot, false)) return;
+    CZombiePlayer* piece = GetZombiePlayer(slot);
+    if (!piece) return;
+    shelterDefence(piece->getCurBlockNum(), skillEffectDelayMs(at<float>(body, 44)));
 }
 
 CZombieEnemy* cZombieMap::placeKing(const zombie::stZombiKingInfo& info, int refreshSquare) {
@@ -289,6 +348,16 @@ void cZombieMap::RECV_NET_DASH_BEGIN_TARGET(int delayMs, CStateMachine* sender, 
     m_zombieKing->ZOMBIE_ENEMY_DASH_WARNING_EFFECT(t, this, &w);
     m_zombieKing->ZOMBIE_ENEMY_ACTIVITY_DASH_READY(t, this, true);
     m_zombieKing->ZOMBIE_ENEMY_DASH_READY_EFFECT(t, this);
+    const bool reverse = m.iMoveWay == EZMW_REVARCE_MOVE;
+    const std::vector<DashStep> path = dashPath(m.iDashGrade, m.iDashStartPos, m.iDashEndPos, reverse, squareCount());
+    int s = w;
+    for (const DashStep& step : path) {
+        cZombieBlock* square = cZombieBlock::at(step.square);
+        if (!square) continue;
+        int v = 0;
+        square->BLOCK_ZOMBIE_BLOCK_DASH_MOVE_PATH(s, this, m.iDashGrade, reverse, static_cast<int>(path.size()), step.last, &v);
+        s += v;
+    }
 }
 
 // Only the client controlling the infected player acknowledges, and only a human turned zombie.
@@ -299,8 +368,9 @@ void cZombieMap::RECV_NET_TRANS_USER(int delayMs, CStateMachine* sender, const S
     auto* piece = GetZombiePlayer(slot);
     if (!piece) return;
     const bool toZombie = m.iTransType == EUTT_HUMAN_TO_ZOMBI;
-    piece->setZombie(toZombie);
     int t = 0;
+    piece->PLAYER_ZOMBIE_TRANSFORM_EFFECT(0, this, toZombie, &t);
+    piece->PLAYER_ZOMBIE_TRANSFORM(t, this, toZombie, true, &t);
     // Every piece on the infected piece's square shows through while the look changes.
     for (int other = 0; other < 4; ++other) {
         CObjectPlayer* standing = pieceOf(other);
@@ -308,6 +378,9 @@ void cZombieMap::RECV_NET_TRANS_USER(int delayMs, CStateMachine* sender, const S
         standing->fadeAction(true);
         standing->PLAYER_FADE_ACTION(t, this);
     }
+    const int e = t;
+    piece->PLAYER_ZOMBIE_TRANS_ALARM(e, this, toZombie, &t);
+    piece->PLAYER_HUD_ZOMBIE_STATE(e, this, toZombie, true);
     if (toZombie && helper()->IsEnableControlByServerPnum(m.iSvrPNum)) {
         if (cZombieBoard* board = getMapBoard()) board->BOARD_TRANS_ZOMBIE_UI(t, this, true, &t);
         SEND_NET_TRANS_USER_EFFECT(0, this);
@@ -326,6 +399,7 @@ void cZombieMap::kingMove(const SScZombiKingMove& m) {
     } else if (m.iMoveType == EZMT_DASH_MOVE) {
         m_zombieKing->setDashReady(false);
         if (cZombieBoard* board = getMapBoard()) board->BOARD_ZOMBIEKING_FOCUS(0, this, kFocusMs, kFocusScale);
+        cZombieBlock::deleteEveryDashPath(t, this, m_zombieKing->getDashKind(), reverse);
         m_zombieKing->ZOMBIE_ENEMY_DASH_MOVE(t, this, m.iStartPos, m.iEndPos, reverse);
     }
 }
@@ -333,7 +407,20 @@ void cZombieMap::kingMove(const SScZombiKingMove& m) {
 void cZombieMap::attackTurn(const SScZombikingAttackDice& m) {
     cZombieBoard* board = getMapBoard();
     if (!slotOk(helper()->GetPNum_ByServPN(m.iSrvPNum)) || !board) return;
+    const int slot = helper()->GetPNum_ByServPN(m.iSrvPNum);
     int t = 0;
+    bool found = false;
+    for (int i = 0; i < squareCount(); ++i) {
+        cZombieBlock* square = cZombieBlock::at(i);
+        if (!square || !square->isPowerPlant()) continue;
+        const stSTRUCT_INFO& info = square->getStructInfo();
+        if (info.bOwnerFlag == 0 || info.OwnerServPNum != m.iSrvPNum) continue;
+        square->BLOCK_ZOMBIE_BLOCK_POWERPLANT_ATTACT_READY(0, this);
+        found = true;
+    }
+    if (CObjectPlayer* piece = pieceOf(slot))
+        if (cZombieBlock* square = cZombieBlock::at(piece->getCurBlockNum()))
+            square->BLOCK_ZOMBIE_BLOCK_LABORATORY_ATTACT_READY(0, this, !found);
     board->BOARD_ATTACK_QUEUE_DICEINFO_EFFECT(0, this, m.iSrvPNum);
     if (m_zombieKing) {
         board->BOARD_ZOMBIEKING_ATTACK_UI_EFFECT(t, this, m_zombieKing->getGrade(), &t);
@@ -352,6 +439,7 @@ void cZombieMap::attackResult(const SScZombikingAttack& m) {
     m_zombieKing->setPendingHp(m.iCurHP);
     board->setAttackDamage(m.iDamage);
     board->BOARD_ZOMBIEKING_ATTACK_DICE_THROW(0, this, m);
+    if (CZombieUIHud* hud = GetMapUIHud(0)) hud->removeTollUpUI();
     if (skillPresent(m.stSkill)) banner(0, this, slot, m.stSkill, 1);
 }
 
@@ -364,11 +452,14 @@ void cZombieMap::endGameTurn(const SScAllZombiEndGameTurn& m) {
         board->BOARD_GAMEEND_REMAIN_TURN_UI(t, this, true, m.iAllZombiEndGameTurn, m.iNoticeType, &t);
     }
     if (m.iNoticeType == EENT_GAMEEND) {
+        int u = 0;
         for (int slot = 0; slot < 4; ++slot) {
             if (!helper()->CheckPlayer(slot, false)) continue;
             if (m_zombieKing) m_zombieKing->ZOMBIE_ENEMY_ACTIVITY_WIN(0, this);
             auto* piece = GetZombiePlayer(slot);
-            if (piece && piece->isZombie()) SEND_NET_GAME_OVER_EFFECT(kGameOverAckDelayMs, this);
+            if (!piece) continue;
+            piece->PLAYER_ACTIVITY_DIE(0, this, &u);
+            SEND_NET_GAME_OVER_EFFECT(u + kGameOverAckDelayMs, this);
         }
     }
     board->BOARD_CHANGE_PANNEL_GAMEEND_REMAIN_TURN(t, this, m.iAllZombiEndGameTurn, m.iNoticeType,
@@ -402,7 +493,8 @@ void cZombieMap::gameInfo(const SScSendGameInfoZombimap& m) {
     for (int server = 0; server < 4; ++server) {
         const int slot = helper()->GetPNum_ByServPN(server);
         if (!slotOk(slot) || !helper()->CheckPlayer(slot, false)) continue;
-        if (auto* piece = GetZombiePlayer(slot)) piece->setZombie(m.cPlyaerState[server] == 1);
+        if (auto* piece = GetZombiePlayer(slot))
+            piece->PLAYER_ZOMBIE_TRANSFORM(0, this, m.cPlyaerState[server] == 1, false, nullptr);
     }
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // The zombie map process (map kind 7): the players fight a king that the server runs. The map
 // process reads the king's creation, moves, dashes, grade-ups and infections, the attack turns
-// and their results, the dice queue, the end countdown and the game information, keeps the king
-// and the board's dice-button mode, starts the elevator game on 4712 and hands it every 4713, and
-// sends the attack and the acknowledgements the server waits for (only for the player this
-// device controls in the turn).
+// and their results, the dice queue, the end countdown and the game information, and plays them
+// on the board, the king, the squares, the pieces and the HUDs; it keeps the king and the board's
+// dice-button mode, starts the elevator game on 4712 and hands it every 4713, and sends the attack
+// and the acknowledgements the server waits for (only for the player this device controls in the
+// turn).
 #include <cstdint>
 #include <random>
 #include <string>
@@ -15,6 +16,7 @@
 
 class CZombieEnemy;
 class CZombiePlayer;
+class CZombieUIHud;
 class cZombieBoard;
 struct stZombieKingVoice;
 
@@ -28,6 +30,7 @@ public:
     void OnMessage(defaulTel* tel) override;
     void initSoundFileName() override;
     cMiniGame* createBettingMiniGame() override;
+    engine::Node* createResultPopup() override;
 
     // The objects of the running match, or null.
     static cZombieMap* getMapProcess();
@@ -36,6 +39,13 @@ public:
     void setZombieEnemy(CZombieEnemy* king) { m_zombieKing = king; }
     // The zombie-map piece of a slot 0-3, or null.
     CZombiePlayer* GetZombiePlayer(int slot) const;
+    // The zombie-map HUD of a slot 0-3, or null.
+    static CZombieUIHud* GetMapUIHud(int slot);
+    // The shelter's defence on a square of the board after delayMs; nothing off the board.
+    static void shelterDefence(int square, int delayMs);
+    // The delay of a defence skill's effect: its seconds in ms when finite, at least 0 and at most
+    // a minute.
+    static int skillEffectDelayMs(float seconds);
 
     // ---- requests (delay above 0: posted as the telegram; at 0 sent) ----
     void SEND_NET_ATTACK_DONE_THROW(int delayMs, CStateMachine* sender, int power, int diceFuncKind);
@@ -79,6 +89,8 @@ private:
     void diceQueue(const zombie::SScDiceQueueInfo& m);
     void gameInfo(const zombie::SScSendGameInfoZombimap& m);
     void turnState(const char* body);
+    void structChanged(const char* body);
+    void skillActive(const char* body);
     void rearmAttackOddEven();
     uint64_t voiceRandom();
     // Makes the king of the record and puts it on the board; null without board or king.
@@ -87,5 +99,7 @@ private:
     static void sendRequest(int id, const void* extra, int extraBytes);
 
     CZombieEnemy* m_zombieKing = nullptr;
+    // The structure changes the square of a 4605 had followed before the base read it.
+    int m_structChangesBefore = -1;
     std::mt19937_64 m_voiceRandom{std::random_device{}()};
 };

@@ -17,7 +17,9 @@
 #include "InGame/Maps/Zombie/cZombieMap.h"
 #include "Net/NetProtocol.h"
 #include "RenderBridge/CCZqUILayer.h"
+#include "Util/Account/cInventory.h"
 #include "Util/CLocalizeManager.h"
+#include "Util/Data/GlobalDataManager.h"
 #include "engine/Director.h"
 #include "support/ScopedRestore.h"
 #include "support/TestRoot.h"
@@ -111,6 +113,7 @@ protected:
         }
     }
     void TearDown() override {
+        if (dashOptionsSet) cGlobal::sharedClass()->getInventory()->setGlobalDataManager(savedOptions);
         font.reset();
         g_pObjBoard = nullptr;
         moneytest::Match::TearDown();
@@ -143,6 +146,14 @@ protected:
         b.i32(square).i32(maxHp).i32(hp).i32(grade).i32(0).i32(0).i32(0);
         return b;
     }
+    // The dash lengths of dash grades 1 and 2 (options 157 and 158) until the test ends.
+    void setDashLengths(int first, int second) {
+        cInventory* inventory = cGlobal::sharedClass()->getInventory();
+        if (!dashOptionsSet) savedOptions = inventory->getGlobalDataManager();
+        dashOptionsSet = true;
+        inventory->setGlobalDataManager(&dashOptions);
+        dashOptions.SetForceOptionData({_OPTION_DATA{157, first}, _OPTION_DATA{158, second}});
+    }
     CZombieEnemy* theKing() const { return process->GetZombieEnemy(); }
     // The game information of a living king without a countdown.
     void receiveGameInfo(int square, int maxHp, int hp) {
@@ -161,6 +172,9 @@ protected:
     cZombieBoard* zombieBoard = nullptr;
     CZombiePlayer* zombiePieces[4] = {};
     std::unique_ptr<testsupport::ScopedRestore<std::string>> font;
+    GlobalDataManager dashOptions;
+    GlobalDataManager* savedOptions = nullptr;
+    bool dashOptionsSet = false;
 };
 
 }  // namespace zombietest

@@ -185,15 +185,15 @@ TEST_F(Zombie, AnOddEvenPurchaseClosesItsOfferOnlyInTheAttackTurnAndTheGameEndCl
     EXPECT_EQ(stageNode->getChildByTag(0x100000), nullptr);
 }
 
-TEST_F(Zombie, TheGameEndIsAcknowledgedOncePerZombiePiece) {
+// Every joined piece dies at the game end and each acknowledges (its pieces here have no die art).
+TEST_F(Zombie, TheGameEndIsAcknowledgedOncePerJoinedPiece) {
     layOutBoard();
     if (HasFatalFailure()) return;
     zombiePieces[1]->setZombie(true);
-    zombiePieces[3]->setZombie(true);
     receive(netid::SC_ALL_ZOMBI_END_GAME_TURN, ints({0, EENT_GAMEEND}));
     EXPECT_EQ(whenSent(netid::CS_ZOMBI_GAME_OVER_EFFECT, 2500), 2006);
     EXPECT_TRUE(flushed());
-    EXPECT_EQ(count(netid::CS_ZOMBI_GAME_OVER_EFFECT), 2);
+    EXPECT_EQ(count(netid::CS_ZOMBI_GAME_OVER_EFFECT), 4);
     // The panel changes after the queued remaining-turn notice ("Zombie_Win", 0.8 s).
     receive(netid::SC_ALL_ZOMBI_END_GAME_TURN, ints({3, EENT_NORMAL}));
     EXPECT_EQ(zombieBoard->getRemainTurns(), 0);

@@ -8,8 +8,6 @@
 #include "Script/CScriptMgr.h"
 #include "Script/cScriptSystem.h"
 #include "Script/cScriptZombieMap.h"
-#include "Util/Account/cInventory.h"
-#include "Util/Data/GlobalDataManager.h"
 #include "RenderBridge/cImgNumber.h"
 
 namespace zombietest {
@@ -23,14 +21,7 @@ protected:
         Zombie::SetUp();
         if (HasFatalFailure()) return;
         addBonusArt();
-        cInventory* inventory = cGlobal::sharedClass()->getInventory();
-        savedOptions = inventory->getGlobalDataManager();
-        inventory->setGlobalDataManager(&options);
-        options.SetForceOptionData({_OPTION_DATA{157, 3}, _OPTION_DATA{158, 40}});
-    }
-    void TearDown() override {
-        cGlobal::sharedClass()->getInventory()->setGlobalDataManager(savedOptions);
-        Zombie::TearDown();
+        setDashLengths(3, 40);
     }
     // The in-game script runs the match with its layer up.
     void script() {
@@ -42,8 +33,6 @@ protected:
         for (const auto& step : path) out.push_back(step.square);
         return out;
     }
-    GlobalDataManager options;
-    GlobalDataManager* savedOptions = nullptr;
 };
 
 TEST_F(ScriptedZombie, TheDashPathTakesTheOptionsLengthAndWrapsBothWays) {
