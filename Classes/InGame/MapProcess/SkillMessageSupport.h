@@ -1,6 +1,7 @@
 #pragma once
 // What the skill, lucky-item and board-event message handlers share: bounded body reads, the
 // match's squares and pieces, and the banner.
+#include <cmath>
 #include <cstring>
 
 #include "InGame/Board/CObjectBoard.h"
@@ -47,6 +48,13 @@ inline int squareCount() {
 inline int blocksPerSide() {
     const stMapRgnInfo* map = CInGameData::getMapData();
     return map ? map->iLineBlockCount : squareCount() / 4;
+}
+// A skill's effect delay from the server, in seconds: a value that is not finite or not positive
+// is no delay, and one longer than a minute is a minute (the ms must fit an int).
+constexpr float kMaxSkillDelaySeconds = 60.0f;
+inline float boundedSkillSeconds(float seconds) {
+    if (!std::isfinite(seconds) || seconds <= 0.0f) return 0.0f;
+    return seconds < kMaxSkillDelaySeconds ? seconds : kMaxSkillDelaySeconds;
 }
 inline bool onMap(int square) { return square >= 0 && square < squareCount(); }
 inline CObjectBlock* squareOf(int square) {

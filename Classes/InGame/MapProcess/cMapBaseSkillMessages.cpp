@@ -491,7 +491,7 @@ void cMapBase::RECV_SC_SKILL_ACTIVE(const char* body, int length) {
     const int owner = at<int32_t>(body, 0), target = at<int32_t>(body, 4), square = at<int32_t>(body, 8);
     const ACTIVE_SKILL_INFO skill = at<ACTIVE_SKILL_INFO>(body, 12);
     const int subId = skill.child_skill;  // byte 40: the record's eighth word
-    const float seconds = at<float>(body, 44);
+    const float seconds = boundedSkillSeconds(at<float>(body, 44));
     const int value = at<int32_t>(body, 48);
     const int ownerSlot = slotInPlay(owner);
     if (ownerSlot < 0) return;

@@ -42,7 +42,6 @@ constexpr int kPlayStateBytes = 4 + 4 + 89;
 constexpr int kBettingEndBytes = 52;
 constexpr int kSkillActiveBytes = 52;
 constexpr int kSkillTransZombieDefence = 66;
-constexpr int kSkillEffectDelayCapMs = 60000;
 
 // The body each zombie handler reads; -1 for an id the zombie map leaves to the base.
 int bodySize(int id) {
@@ -118,9 +117,7 @@ void cZombieMap::shelterDefence(int square, int delayMs) {
 }
 
 int cZombieMap::skillEffectDelayMs(float seconds) {
-    if (!std::isfinite(seconds) || seconds <= 0.0f) return 0;
-    const float ms = seconds * 1000.0f;
-    return ms >= static_cast<float>(kSkillEffectDelayCapMs) ? kSkillEffectDelayCapMs : static_cast<int>(ms);
+    return static_cast<int>(1000.0f * boundedSkillSeconds(seconds));
 }
 
 void cZombieMap::initSoundFileName() {

@@ -2,7 +2,9 @@
 // they give the board and the pieces, the squares they offer, and the bodies they refuse.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -265,6 +267,30 @@ TEST_F(SkillMessages, SkillActivationsTakeTheirDelaysFromOneFloat) {
         map->RECV_SC_SKILL_ACTIVE(body.data(), body.size());
         EXPECT_EQ(board->calls, c.banners);
         EXPECT_EQ(pieces[0]->calls, c.owner);
+    }
+}
+
+TEST_F(SkillMessages, ADelayOfNoFinitePositiveSecondsIsNoneAndALongOneAMinute) {
+    struct Case {
+        float seconds;
+        int alarmMs, effectMs;  // 142 waits the whole seconds, 74 keeps the fraction
+    } cases[] = {
+        {std::nanf(""), 0, 0},
+        {-3.5f, 0, 0},
+        {std::numeric_limits<float>::infinity(), 0, 0},
+        {1e30f, 60000, 60000},
+        {61.25f, 60000, 60000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        pieces[0]->calls.clear();
+        const Body alarm = activation(kMe, kOther, 142, c.seconds);
+        map->RECV_SC_SKILL_ACTIVE(alarm.data(), alarm.size());
+        EXPECT_EQ(pieces[0]->calls, (std::vector<Call>{{"alarm", c.alarmMs, {78, 4000}}}));
+        pieces[0]->calls.clear();
+        const Body effect = activation(kMe, kOther, 74, c.seconds);
+        map->RECV_SC_SKILL_ACTIVE(effect.data(), effect.size());
+        EXPECT_EQ(pieces[0]->calls, (std::vector<Call>{{"skillItem", c.effectMs, {74, -1}}}));
     }
 }
 
