@@ -9,7 +9,6 @@
 #include "InGame/CCZqPopupX.h"
 #include "InGame/CSceneGame.h"
 #include "InGame/MapProcess/MapProcessRecords.h"
-#include "InGame/cInGameHelper.h"
 #include "InGame/Maps/Zombie/CZombieEnemy.h"
 #include "InGame/Maps/Zombie/CZombieUIHud.h"
 #include "InGame/Maps/Zombie/ZombieRecords.h"
@@ -305,8 +304,7 @@ int LuaZombieViewTollupUI(lua_State* L) {
 int LuaZombieAttMoney(lua_State* L) {
     const int player = opt(L, 1);
     const int64_t amount = luaargs::opt64(L, 2);
-    cInGameHelper* helper = cInGameHelper::sharedClass();
-    cPlayer* record = helper && player >= 0 ? luamatch::record(helper->GetPNum_ByServPN(player)) : nullptr;
+    cPlayer* record = luamatch::record(player);  // the record is looked up by client number
     cZombieBoard* board = cZombieMap::getMapBoard();
     if (!record || !board) return 0;
     const int64_t money = CObjectBoard::playerCash(record);

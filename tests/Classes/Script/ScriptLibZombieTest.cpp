@@ -133,6 +133,16 @@ TEST_F(ScriptLibZombie, TheAttackGradeMultipliesOnlyTheDiceAndTheRiseComesAfter)
     EXPECT_TRUE(noting->got.empty()) << "the throw plays without a server message";
 }
 
+TEST_F(ScriptLibZombie, TheAlarmMoveRunsTheKingToTheTargetItKeeps) {
+    CZombieEnemy* made = placeKing(20);
+    ASSERT_NE(made, nullptr);
+    made->setRefreshBlock(23);
+    lua("Vk.ZOMBIE_MAP_ALARM_MOVE()");
+    runFor(4000);
+    EXPECT_EQ(made->getCurBlock(), 23);
+    EXPECT_TRUE(noting->got.empty());
+}
+
 TEST_F(ScriptLibZombie, TheAllZombieNoticeWaitsForItsPopupOrEndsAtOnce) {
     layOutBoard();
     cStringTable::sharedClass()->setEntries({{"s7457", "%d turns left"}, {"s7476", "last %s"}});
@@ -169,8 +179,9 @@ TEST_F(ScriptLibZombie, TheAllZombieNoticeWaitsForItsPopupOrEndsAtOnce) {
 }
 
 TEST_F(ScriptLibZombie, TheAttackMoneyWaitsThreeSecondsOnAPair) {
-    cPlayer* record = helper->GetPlayerInfo(helper->GetPNum_ByServPN(zombietest::kRival));
-    const int64_t money = CObjectBoard::playerCash(record);
+    // The player's record is found by client number; the other records hold other money.
+    for (int slot = 0; slot < 4; ++slot) helper->GetPlayerInfo(slot)->GetUserInfo()->tUserMoney = 1000 * (slot + 1);
+    const int64_t money = 2000;
     struct Case {
         int dice[3];
         float delay;
@@ -178,7 +189,7 @@ TEST_F(ScriptLibZombie, TheAttackMoneyWaitsThreeSecondsOnAPair) {
     for (const Case& c : cases) {
         zombieBoard->setLocalQueue(c.dice);
         noting->got.clear();
-        lua("Vk.ZOMBIE_MAP_MONEY_ATT_ZOMBIEKING(" + std::to_string(zombietest::kRival) + ", 500)");
+        lua("Vk.ZOMBIE_MAP_MONEY_ATT_ZOMBIEKING(1, 500)");
         ASSERT_EQ(noting->got.size(), 1u);
         EXPECT_EQ(noting->got[0].first, 4622);
         const std::vector<char>& body = noting->got[0].second;
@@ -191,7 +202,7 @@ TEST_F(ScriptLibZombie, TheAttackMoneyWaitsThreeSecondsOnAPair) {
         const float delay = state.fDelaySec;
         EXPECT_EQ(src, -1);
         EXPECT_EQ(srcMoney, money - 500);
-        EXPECT_EQ(dst, zombietest::kRival);
+        EXPECT_EQ(dst, 1);
         EXPECT_EQ(dstMoney, money + 500);
         EXPECT_EQ(changed, 500);
         EXPECT_EQ(kind, 8);
