@@ -20,6 +20,7 @@ void LuaRegisterTempleControlLib(lua_State* L);
 void LuaRegisterFrozenTaxiLib(lua_State* L);
 void LuaRegisterPlanetLib(lua_State* L);
 void LuaRegisterWinterLib(lua_State* L);
+void LuaRegisterZombieLib(lua_State* L);
 // The guide scripts' functions for the card, lucky item, dice, deck and shop screens, and for
 // the lobby, channel, match and mission screens.
 extern const luaL_Reg kScriptLibGuideCards[];

@@ -305,6 +305,7 @@ int LuaOpenScriptLib(lua_State* L) {
     LuaRegisterFrozenTaxiLib(L);
     LuaRegisterPlanetLib(L);
     LuaRegisterWinterLib(L);
+    LuaRegisterZombieLib(L);
     // The guide functions of the lobby screens.
     for (const luaL_Reg* part : {kScriptLibGuideCards, kScriptLibGuideLobby}) luaL_register(L, nullptr, part);
     return 1;

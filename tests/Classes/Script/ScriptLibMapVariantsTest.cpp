@@ -15,6 +15,7 @@
 #include "InGame/Maps/Control/cControlMap.h"
 #include "RenderBridge/cImgNumber.h"
 #include "Classes/Script/LuaChunk.h"
+#include "Classes/Script/MadeUpNoting.h"
 #include "Script/CScriptMgr.h"
 #include "Script/cScriptSystem.h"
 #include "Util/Account/cInventory.h"
@@ -23,50 +24,11 @@
 
 namespace {
 
-using Message = std::pair<int, std::vector<char>>;
-
-// A map process of kind Map noting each message the scene hands it, without acting on it.
-template <class Map>
-class Noting : public Map {
-public:
-    static Noting* make() {
-        auto* map = new Noting();
-        map->init();
-        map->autorelease();
-        return map;
-    }
-    void OnReceive(int id, char* body, int length) override { got.emplace_back(id, std::vector<char>(body, body + length)); }
-    std::vector<Message> got;
-};
-
-int32_t i32At(const std::vector<char>& body, size_t at) {
-    int32_t v = 0;
-    if (at + 4 <= body.size()) std::memcpy(&v, body.data() + at, sizeof v);
-    return v;
-}
-
-std::vector<int32_t> ints(const std::vector<char>& body, size_t count) {
-    std::vector<int32_t> out;
-    for (size_t i = 0; i < count; ++i) out.push_back(i32At(body, 4 * i));
-    return out;
-}
-
-// A call and the one message it makes: its id, its size and its leading ints.
-struct Made {
-    const char* call;
-    int id;
-    std::vector<int32_t> ints;
-    size_t size;
-};
-
-void expectMade(std::vector<Message>& got, const Made& c) {
-    got.clear();
-    scripttest::runLua(c.call);
-    ASSERT_EQ(got.size(), 1u) << c.call;
-    EXPECT_EQ(got[0].first, c.id) << c.call;
-    ASSERT_EQ(got[0].second.size(), c.size) << c.call;
-    EXPECT_EQ(ints(got[0].second, c.ints.size()), c.ints) << c.call;
-}
+using scripttest::expectMade;
+using scripttest::i32At;
+using scripttest::ints;
+using scripttest::Made;
+using scripttest::Noting;
 
 class ScriptLibMapVariants : public moneytest::Match {
 protected:
