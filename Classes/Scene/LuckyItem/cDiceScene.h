@@ -3,6 +3,7 @@
 // selection and the equipped dice it shows; the screen itself is not built.)
 #include "Scene/cSceneBase.h"
 
+struct _ITEM_INFO;
 namespace engine {
 class Scene;
 }
@@ -11,13 +12,10 @@ class cDiceScene : public cSceneBase {
 public:
     static engine::Scene* scene();
     static cDiceScene* node();
-    // A popup of the dice screen about an item (kind 9: the purchase failed); the last one asked
-    // for is kept.
-    void ShowPopUp(int kind, const void* item) {
-        m_lastPopupKind = kind;
-        m_lastPopupItem = item;
-    }
-    int getLastPopupKind() const { return m_lastPopupKind; }
+    static constexpr int kShopPopupTag = 265, kShopNoticeTag = 284;
+    // The shop popup of a kind about a dice record over the current scene: kinds 7 and 9 close
+    // popup 265 and stand under 284, the others under 265. The record becomes the selected item.
+    static void ShowPopUp(int kind, const _ITEM_INFO* item);
 
     // --- equipped dice ---
     // After an equip change: drops the selection (-1) and shows the equipped dice again. The two
@@ -34,8 +32,6 @@ protected:
     cDiceScene() : cSceneBase(SCENE_INVENTORYDICE) {}
 
 private:
-    int m_lastPopupKind = -1;
-    const void* m_lastPopupItem = nullptr;
     int m_selectDiceIndex = -1;
     int m_equipDiceItemInfoUID = -1;
     int m_equipDiceEnchantNum = -1;
