@@ -105,11 +105,30 @@ inline std::vector<std::string> editorLayouts() {
                                           sceneTrack("<_scene>lock1"), sceneTrack("<_scene>lock2"), textTrack("<_text>name1"),
                                           textTrack("<_text>info1"), textTrack("<_text>info2"), sceneTrack("<btn>equip_slot1"),
                                           sceneTrack("<btn>equip_slot2")};
-    const std::vector<std::string> dicePopup = {boundTrack(), textTrack("<text>dicename"), sceneTrack("<btn>Epuipitem"),
-                                                sceneTrack("<btn>buy"), sceneTrack("<btn>close"), sceneTrack("<scene>s_arrow1"),
-                                                sceneTrack("<scene>s_arrow2"), sceneTrack("<scene>d_arrow1"), sceneTrack("<scene>d_arrow2")};
-    const std::vector<std::string> infoPopup = {boundTrack(), textTrack("<text>cardname"), sceneTrack("<btn>close"),
-                                                sceneTrack("<scene>arrow0"), sceneTrack("<scene>arrow1"), sceneTrack("<scene>arrow2")};
+    std::vector<std::string> dicePopup = {boundTrack(), textTrack("<text>dicename"), sceneTrack("<btn>Epuipitem"),
+                                          sceneTrack("<btn>buy"), sceneTrack("<btn>close"), sceneTrack("<scene>s_arrow1"),
+                                          sceneTrack("<scene>s_arrow2"), sceneTrack("<scene>d_arrow1"), sceneTrack("<scene>d_arrow2"),
+                                          textTrack("<text>level"), sceneTrack("<btn>enchant"), textTrack("<_text>enchant"),
+                                          sceneTrack("<btn>normal_comparison"), sceneTrack("<btn>max_comparison"),
+                                          sceneTrack("<btn>unequip"), layerTrack("<layer>dice")};
+    append(dicePopup, numberedTracks("<layer>gauge_%d", 1, 6, layerTrack));
+    append(dicePopup, numberedTracks("<text>gageNum_%d", 1, 6, textTrack));
+    std::vector<std::string> infoPopup = {boundTrack(), textTrack("<text>cardname"), sceneTrack("<btn>close"),
+                                          sceneTrack("<scene>arrow0"), sceneTrack("<scene>arrow1"), sceneTrack("<scene>arrow2"),
+                                          textTrack("<text>level"), sceneTrack("<btn>unequip"), sceneTrack("<btn>normal_comparison"),
+                                          sceneTrack("<btn>max_comparison"), sceneTrack("<scene>require_job_tag")};
+    for (const char* pattern : {"<text>skill_info%d", "<text>gem_name%d", "<text>no_gem%d"}) append(infoPopup, numberedTracks(pattern, 1, 3, textTrack));
+    append(infoPopup, numberedTracks("<scene>no_skill%d", 1, 2, sceneTrack));
+    std::vector<std::string> cardPopup = {boundTrack(), textTrack("<text>title"), textTrack("<text>status_1"), sceneTrack("<btn>Epuipitem"),
+                                          sceneTrack("<btn>close"), layerTrack("<layer>card")};
+    append(cardPopup, numberedTracks("<scene>statarrow_up_%d", 1, 13, sceneTrack));
+    append(cardPopup, numberedTracks("<scene>statarrow_down_%d", 1, 13, sceneTrack));
+    append(cardPopup, numberedTracks("<text>diceNum_%d", 1, 13, textTrack));
+    append(cardPopup, numberedTracks("<text>skill_info%d", 1, 2, textTrack));
+    append(cardPopup, numberedTracks("<scene>no_skill%d", 1, 2, sceneTrack));
+    std::vector<std::string> itemInfo = {boundTrack(), textTrack("<text>itemname"), textTrack("<text>itemstat"), sceneTrack("<btn>link"),
+                                         sceneTrack("<btn>sharing"), sceneTrack("<btn>unequip"), sceneTrack("<btn>close")};
+    append(itemInfo, numberedTracks("<scene>arrow%d", 1, 4, sceneTrack));
     return {multi("back_list_edit", {textTrack("<text>deckname"), sceneTrack("<btn>close"), layerTrack("<layer>back_name"),
                                      layerTrack("<layer>slot_1"), layerTrack("<layer>slot_2")}),
             multi("back_list_edit_single", {textTrack("<_text>deckname"), sceneTrack("<btn>change_deckname")}),
@@ -126,8 +145,7 @@ inline std::vector<std::string> editorLayouts() {
             multi("inven_card_scroll", {listScroll, textTrack("<text>no_luckyitem")}),
             multi("inven_skillitem_scroll", {listScroll, textTrack("<text>no_luckyitem")}),
             multi("inven_dice_scroll", {listScroll}), multi("list_sort", sort), multi("list_sort3", sort),
-            multi("card_info", {boundTrack(), textTrack("<text>title"), textTrack("<text>status_1"), sceneTrack("<btn>Epuipitem"),
-                                sceneTrack("<btn>close")}),
+            multi("card_info", cardPopup),
             multi("luckyitem_info", {boundTrack(), sceneTrack("<_btn>eae_Epuipitem"), sceneTrack("<btn>close"),
                                      layerTrack("<layer>enableAutoEquip"), layerTrack("<layer>disableAutoEquip")}),
             multi("luckyitem_info2", {boundTrack(), sceneTrack("<_btn>eae_Epuipitem"), sceneTrack("<btn>close"),
@@ -135,6 +153,8 @@ inline std::vector<std::string> editorLayouts() {
             multi("dice_info_equip", dicePopup), multi("dice_info_enchant", dicePopup), multi("dice_info_buy", dicePopup),
             multi("pop_diceinfo_deck", dicePopup), multi("pop_diceinfo", dicePopup), multi("pop_cardinfo_deck", infoPopup),
             multi("pop_cardinfo", infoPopup), multi("pop_geminfo_deck", infoPopup), multi("pop_geminfo", infoPopup),
+            multi("pop_iteminfo_deck", itemInfo), multi("pop_iteminfo", itemInfo), multi("pop_iteminfo_SS_deck", itemInfo),
+            multi("pop_iteminfo_SS", itemInfo),
             multi("single_pop_recom_equip", {sceneTrack("<btn>yes_ask_recomm"), sceneTrack("<btn>cancel_ask_recomm")}),
             multi("dual_pop_recom_equip", {sceneTrack("<btn>yes_ask_recomm"), sceneTrack("<btn>cancel_ask_recomm")})};
 }
@@ -210,7 +230,9 @@ protected:
                  file({multi("dice_list_item_deck", cell),
                        multi("dice_item", {sceneTrack("<btn>dice_back"), layerTrack("<_layer>dice"), layerTrack("<_layer>cover")}),
                        multi("dice_cover_dim", {sceneTrack("<scene>c")}), multi("dice_cover_have", {sceneTrack("<scene>c")}),
-                       multi("dice_cover_price", {sceneTrack("<scene>dia"), textTrack("<_text>dia_price")}),
+                       multi("dice_cover_price", {sceneTrack("<scene>dia"), textTrack("<_text>dia_price"), sceneTrack("<scene>gold"),
+                                                  textTrack("<_text>gold_price")}),
+                       multi("dice_cover_name", {textTrack("<_text>dicename")}), multi("dice_cover_new", {sceneTrack("<scene>c")}),
                        multi("dice_cover_dual1_deck", {sceneTrack("<scene>c")}), multi("dice_cover_dual2_deck", {sceneTrack("<scene>c")}),
                        multi("dice_cover_equip_single_deck", {sceneTrack("<scene>c")}), multi("dice_cover_equip_deck", {sceneTrack("<scene>c")})},
                       {"dice_icon"}));
