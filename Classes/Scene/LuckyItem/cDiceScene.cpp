@@ -24,6 +24,8 @@ cDiceScene* cDiceScene::node() {
 
 void cDiceScene::UpdateEquipDice(bool /*updateList*/, bool /*keepSelect*/) {
     m_selectDiceIndex = -1;
+    m_selectItemId = -1;
+    m_maxComparison = false;
     UpdateDiceInfo();
 }
 

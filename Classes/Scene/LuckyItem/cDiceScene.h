@@ -1,9 +1,14 @@
 #pragma once
-// The dice scene (id 13): the player's dice skins. (Its scene, its layer carrying the id, the
-// selection and the equipped dice it shows; the screen itself is not built.)
+// The dice scene (id 13): the player's dice skins, the equipped one and a selected one; equip,
+// purchase, enchant and resale of a dice, and the answers that refresh or remove one.
+#include <cstdint>
+#include <string>
+
+#include "RenderBridge/CCZqPopupEx.h"
 #include "Scene/cSceneBase.h"
 
 struct _ITEM_INFO;
+struct stRONDEL_ITEM;
 namespace engine {
 class Scene;
 }
@@ -12,14 +17,16 @@ class cDiceScene : public cSceneBase {
 public:
     static engine::Scene* scene();
     static cDiceScene* node();
-    static constexpr int kShopPopupTag = 265, kShopNoticeTag = 284;
+    static constexpr int kShopPopupTag = 265, kShopNoticeTag = 284, kResaleBoxTag = 274, kUpgradePopupTag = 325,
+                         kUnequipBoxTag = 789;
+    static constexpr int kDefaultDice = 60009;
     // The shop popup of a kind about a dice record over the current scene: kinds 7 and 9 close
     // popup 265 and stand under 284, the others under 265. The record becomes the selected item.
     static void ShowPopUp(int kind, const _ITEM_INFO* item);
 
     // --- equipped dice ---
-    // After an equip change: drops the selection (-1) and shows the equipped dice again. The two
-    // flags would steer a dice list, which the scene does not draw; they are not read.
+    // After an equip change: drops the selection (-1) and the max comparison and shows the
+    // equipped dice again.
     void UpdateEquipDice(bool updateList, bool keepSelect);
     // Reads the equipped dice (item id, enchant level) of the own player into the screen.
     void UpdateDiceInfo();
@@ -28,6 +35,40 @@ public:
     int getEquipDiceItemInfoUID() const { return m_equipDiceItemInfoUID; }
     int getEquipDiceEnchantNum() const { return m_equipDiceEnchantNum; }
 
+    // --- actions ---
+    // The selected dice (-1 none, the panels then show the equipped one). -1 and the equipped
+    // dice are ignored; the same id again clears the selection.
+    void SelectDiceItem(int itemId);
+    int getSelectDiceItem() const { return m_selectItemId; }
+    // The equipped dice's item id of the lobby player.
+    int GetEquipDiceUID() const;
+    // Equips an owned dice, or asks with uid -1 for one not owned.
+    void DiceEquipLogic(int itemId);
+    // Enchants the equipped dice: refused for the default dice, the gold page when short.
+    void EnchantEquipDice();
+    // Buys the selected dice: the level price (kind 3), else the dia price, else the dia page.
+    void BuySelectDice();
+    // Sells an owned dice: a deck holding it opens the unequip box; else the resale box.
+    void DiceResell(int itemId);
+    // The resale box with the price of the owned dice; false (nothing shown) when a level of
+    // its enchant-resale table is missing. flags: 2 the treasure mode's dice, 4 event sale.
+    bool DiceResellCheckPrice(int64_t uid, int flags);
+    // The price: the enchant resale values below its level x the upgrade rate, plus the sell
+    // price x the rate; -1 when a level has no resale value.
+    static float DiceResellPrice(int itemId, int enchantNum);
+    void OnCommandResell(engine::Node* node, void* command);
+    // Whether the max comparison is refused (the dice already at their maximum).
+    bool CheckDiceMaxCondition() const;
+    bool getMaxComparison() const { return m_maxComparison; }
+    // Max comparison on and off; refused with "v58_1321".
+    void ToggleMaxComparison();
+    // The enchant answer: the upgrade popup for levels 1, 4 and 9, else the "s2103" notice.
+    static void ShowDiceEnchantNotice(int level, const stRONDEL_ITEM& record);
+
+    void OnReceive(int id, char* body, int length) override;
+    void onDiceRefresh(char* body, int length);
+    void onDiceSold(char* body, int length);
+
 protected:
     cDiceScene() : cSceneBase(SCENE_INVENTORYDICE) {}
 
@@ -35,4 +76,20 @@ private:
     int m_selectDiceIndex = -1;
     int m_equipDiceItemInfoUID = -1;
     int m_equipDiceEnchantNum = -1;
+    int m_selectItemId = -1;
+    int64_t m_resaleUID = 0;
+    bool m_maxComparison = false;
+};
+
+// The message after an enchant to level 1, 4 or 9: one text and an ok button that closes it.
+class cDiceUpgradePopup : public CCZqPopupEx {
+public:
+    static cDiceUpgradePopup* node();
+    bool InitDiceUpgradePopup(int level, const stRONDEL_ITEM& record);
+    void OnCommand(engine::Node* node, void* command);
+    const std::string& getInfoText() const { return m_info; }
+
+private:
+    cDiceUpgradePopup() = default;
+    std::string m_info;
 };
