@@ -48,6 +48,8 @@ public:
     void EnchantEquipDice();
     // Buys the selected dice: the level price (kind 3), else the dia price, else the dia page.
     void BuySelectDice();
+    // The throw preview of the selected dice (the equipped one without a selection).
+    void OpenThrowPreview();
     // Sells an owned dice: a deck holding it opens the unequip box; else the resale box.
     void DiceResell(int itemId);
     // The resale box with the price of the owned dice; false (nothing shown) when a level of

@@ -7,6 +7,7 @@
 #include "Net/MessageRoutes.h"
 #include "Net/NetProtocol.h"
 #include "RenderBridge/CCZqFont.h"
+#include "Scene/Card/cDiceThrowPopup.h"
 #include "Scene/Deck/DeckUnEqiupItemPopup.h"
 #include "Scene/LuckyItem/cDiceScene.h"
 #include "Scene/cSceneManager.h"
@@ -102,6 +103,13 @@ void cDiceScene::BuySelectDice() {
     if (row->itemType == kDiceItemType && cGlobal::sharedClass()->GetMyLevel() >= row->limitLevel) ShowPopUp(3, row);
     else if (cUtil::checkDiaBalaceForBuyItem(row)) ShowPopUp(3, row);
     else cSceneManager::sharedClass()->BuildGotoShop(2, false);
+}
+
+void cDiceScene::OpenThrowPreview() {
+    cDiceThrowPopup* popup = cDiceThrowPopup::node();
+    if (!popup) return;
+    cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, cDiceThrowPopup::kInstantTag, true);
+    popup->FindAndRunThrowDice(m_selectItemId);
 }
 
 void cDiceScene::DiceResell(int itemId) {
