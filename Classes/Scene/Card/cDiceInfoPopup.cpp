@@ -12,7 +12,7 @@ constexpr int kClickSound = 7, kCardScene = 12, kDiceScene = 13, kEquipTab = 1;
 
 cDiceInfoPopup* cDiceInfoPopup::node() {
     auto* popup = new cDiceInfoPopup;
-    if (!popup->init()) {
+    if (!popup->initPopup()) {
         delete popup;
         return nullptr;
     }
@@ -20,7 +20,7 @@ cDiceInfoPopup* cDiceInfoPopup::node() {
     return popup;
 }
 
-bool cDiceInfoPopup::init() {
+bool cDiceInfoPopup::initPopup() {
     if (!initWithMultiSceneOfFile("spr/lobby_pop.zqspr", "dice_pop", false, kPopupOpenActionType_VerticalScaleIn)) return false;
     adjustUINodeToPivot(true);
     enableAutoCloseByTouch(true, true);

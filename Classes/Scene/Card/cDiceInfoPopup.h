@@ -7,7 +7,8 @@ class cDiceInfoPopup : public CCZqResizablePopupEx {
 public:
     static constexpr int kInstantTag = 395;
     static cDiceInfoPopup* node();
-    bool init() override;
+    // Builds the layout; false without it.
+    bool initPopup();
     void OnCommand(engine::Node* node, void* command);
 
 private:

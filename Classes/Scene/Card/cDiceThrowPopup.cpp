@@ -29,7 +29,7 @@ int cDiceThrowPopup::draw(int lo, int hi) {
 
 cDiceThrowPopup* cDiceThrowPopup::node() {
     auto* popup = new cDiceThrowPopup;
-    if (!popup->init()) {
+    if (!popup->initPopup()) {
         delete popup;
         return nullptr;
     }
@@ -37,7 +37,7 @@ cDiceThrowPopup* cDiceThrowPopup::node() {
     return popup;
 }
 
-bool cDiceThrowPopup::init() {
+bool cDiceThrowPopup::initPopup() {
     if (!initWithMultiSceneOfFile("spr/lobby_dice.zqspr", "preview_pop", true, kPopupOpenActionType_Default)) return false;
     setCommandTarget(this, &cDiceThrowPopup::OnCommand);
     engine::Node* area = getControl("<layer>diceef");

@@ -12,7 +12,8 @@ public:
     static constexpr int kDiceLayerTag = 0, kDiceZ = 3007, kFirstDieTag = 5055, kSecondDieTag = 5056;
     static constexpr float kStageScale = 1.5f, kSecondDelay = 0.15f, kRestAfterRoll = 0.2f + 1.0f, kHidden = 1.0f;
     static cDiceThrowPopup* node();
-    bool init() override;
+    // Builds the layout; false without it.
+    bool initPopup();
     void onClosePopup() override;
     virtual int getItemInfoUID() const { return m_itemId; }
     virtual void setItemInfoUID(int id) { m_itemId = id; }

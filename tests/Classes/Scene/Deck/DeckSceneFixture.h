@@ -234,6 +234,7 @@ protected:
                                                   textTrack("<_text>gold_price")}),
                        multi("dice_cover_name", {textTrack("<_text>dicename")}), multi("dice_cover_new", {sceneTrack("<scene>c")}),
                        multi("system_pop", {boundTrack(), textTrack("<text>popInfor"), sceneTrack("<btn>okBtn")}),
+                       multi("preview_pop", {placedLayer("<layer>diceef", 0, 200, 300, 0), textTrack("<text>name"), sceneTrack("<btn>close")}),
                        multi("dice_cover_dual1_deck", {sceneTrack("<scene>c")}), multi("dice_cover_dual2_deck", {sceneTrack("<scene>c")}),
                        multi("dice_cover_equip_single_deck", {sceneTrack("<scene>c")}), multi("dice_cover_equip_deck", {sceneTrack("<scene>c")})},
                       {"dice_icon"}));
@@ -243,6 +244,7 @@ protected:
                        multi("deck_mbox_yesno2", {boundTrack(), textTrack("<text>body"), sceneTrack("<btn>yesBtn"), sceneTrack("<btn>noBtn")}),
                        multi("system_pop2_yesno", {boundTrack(), textTrack("<text>body"), sceneTrack("<btn>yesBtn"), sceneTrack("<btn>noBtn")}),
                        multi("system_pop_yesno", {boundTrack(), textTrack("<text>body"), sceneTrack("<btn>yesBtn"), sceneTrack("<btn>noBtn")}),
+                       multi("dice_pop", {boundTrack(), sceneTrack("<btn>dice_btn"), sceneTrack("<btn>close_btn")}),
                        multi("Id_inpup2", {textTrack("<text>idtext"), textTrack("<text>idtext2")}),
                        multi("deck_mbox_okcancel", {boundTrack(), textTrack("<text>body"), sceneTrack("<btn>ok"), sceneTrack("<btn>cancel")})}));
         cStringTable::sharedClass()->setEntries({{"v67_1162", "renamed to ##deckname##"}, {"v67_1166", "stays in the main deck"},

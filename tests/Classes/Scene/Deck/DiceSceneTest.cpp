@@ -2,8 +2,13 @@
 // network road (tests/Classes/Scene/Deck/DeckSceneFixture.h).
 #include "Classes/Scene/Deck/DeckSceneFixture.h"
 
+#include "InGame/Board/cDiceObject.h"
+#include "Scene/Card/cDiceInfoPopup.h"
+#include "Scene/Card/cDiceThrowPopup.h"
 #include "Scene/LuckyItem/cDiceScene.h"
+#include "zqrender/ZqFileUtils.h"
 #include "Util/Data/DiceJewelRecords.h"
+#include "Util/Account/cPrevSceneInfo.h"
 #include "Util/cMessageBox.h"
 
 namespace {
@@ -157,6 +162,71 @@ TEST_F(DiceScene, AnEnchantAnswerRefreshesTheDiceAndAnnouncesTheNewLevel) {
     sold.put<int64_t>(9001);
     deliver(8025, sold);
     EXPECT_EQ(inv->GetItem(9001), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DiceScene, TheThrowPreviewRollsTwoDiceHidesThemAndRollsAgainUntilClosed) {
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/dice"));
+    testsupport::AtScopeEnd paths([] { ZqFileUtils::RemoveAllSearchPaths(); });
+    cDiceThrowPopup::SetRandomSeed(11);
+    testsupport::AtScopeEnd seed([] { cDiceThrowPopup::SetRandomSeed(-1); });
+    addDice(9001, kDice, 0);
+    equip(kDice, 9001);
+    dice_->OpenThrowPreview();
+    auto* popup = dynamic_cast<cDiceThrowPopup*>(popups()->getInstantPopupByTag(cDiceThrowPopup::kInstantTag));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getItemInfoUID(), kDice) << "no selection: the equipped dice";
+    EXPECT_EQ(popup->getControlAsCCZqFont("<text>name")->getText(), "Comet");
+    engine::Node* stage = popup->getDiceLayer();
+    ASSERT_NE(stage, nullptr);
+    EXPECT_EQ(stage->getContentSize(), engine::Size(450, 300));
+    EXPECT_FLOAT_EQ(stage->getScale(), 1.0f / 1.5f);
+    auto* first = dynamic_cast<cDiceObject*>(stage->getChildByTag(cDiceThrowPopup::kFirstDieTag));
+    auto* second = dynamic_cast<cDiceObject*>(stage->getChildByTag(cDiceThrowPopup::kSecondDieTag));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    const float roll = second->getJumpDuration();
+    const auto run = [](float seconds) {
+        for (float t = 0; t < seconds; t += 0.05f) engine::Director::getInstance()->mainLoop(0.05f);
+    };
+    run(roll + 1.2f - 0.1f);
+    EXPECT_TRUE(first->isVisible());
+    run(0.2f);
+    EXPECT_FALSE(first->isVisible()) << "hidden after the roll and 1.2 s";
+    EXPECT_FALSE(second->isVisible());
+    EXPECT_EQ(stage->getChildByTag(cDiceThrowPopup::kFirstDieTag), first);
+    run(1.0f);
+    cDiceObject* again = dynamic_cast<cDiceObject*>(stage->getChildByTag(cDiceThrowPopup::kFirstDieTag));
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, first) << "a new roll a second later";
+    EXPECT_TRUE(again->isVisible());
+
+    popup->onClosePopup();
+    run(roll + 3.5f);
+    EXPECT_EQ(stage->getChildByTag(cDiceThrowPopup::kFirstDieTag), again) << "closing ends the loop";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DiceScene, TheDiceShortcutLeavesForTheDiceSceneWithTheWayBackToTheEquipTab) {
+    scenes->ChangeScene(SCENE_DECK);
+    testsupport::finishSceneTransition();
+    g->setGotoState(3);
+    cDiceInfoPopup* popup = cDiceInfoPopup::node();
+    ASSERT_NE(popup, nullptr);
+    popups()->instantPopupCurSceneAddChild(popup, cDiceInfoPopup::kInstantTag, true);
+    ASSERT_TRUE(popup->sendCommand("<btn>dice_btn"));
+    testsupport::finishSceneTransition();
+    EXPECT_EQ(scenes->getCurSceneID(), SCENE_INVENTORYDICE);
+    EXPECT_EQ(g->getGotoState(), 0);
+    ASSERT_FALSE(g->getPrevSceneList()->empty());
+    EXPECT_EQ(g->getPrevSceneList()->back()->getScene(), SCENE_INVENTORY);
+    EXPECT_EQ(g->getPrevSceneList()->back()->getData(), 1);
 }
 
 }  // namespace
