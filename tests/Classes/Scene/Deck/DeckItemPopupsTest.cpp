@@ -59,22 +59,10 @@ protected:
     }
     // Abilities of characters 7 and 8 at every grade; the values are given per character.
     void putAbilities(const std::vector<int>& seven, const std::vector<int>& eight) {
-        for (int grade = 0; grade < 7; ++grade) {
-            std::vector<CARD_ABILITY_INFO> rows;
-            for (int character : {7, 8}) {
-                CARD_ABILITY_INFO r = datatest::zeroed<CARD_ABILITY_INFO>();
-                r.characterType = character;
-                r.maxEnchantLevel = 3;
-                r.expTableIndex = 1;
-                const std::vector<int>& values = character == 7 ? seven : eight;
-                for (size_t k = 0; k < values.size() && k < 13; ++k) r.baseAbility[k] = r.topAbility[k] = values[k];
-                std::snprintf(r.cardCaption, sizeof(r.cardCaption), "0");
-                rows.push_back(r);
-            }
-            root.putRecords("Data/GetCardAbility_" + std::to_string(grade) + ".dat", rows);
-        }
-        root.putRecords("Data/CardLevelExpTable_1.dat", std::vector<int32_t>{0, 100, 250});
-        ASSERT_TRUE(items->LoadCreateCardAbility("Data/GetCardAbility_", "Data/CardLevelExpTable_"));
+        putAbilityTables([&](CARD_ABILITY_INFO& r, int) {
+            const std::vector<int>& values = r.characterType == 7 ? seven : eight;
+            for (size_t k = 0; k < values.size() && k < 13; ++k) r.baseAbility[k] = r.topAbility[k] = values[k];
+        });
     }
     std::string text(CCZqUILayer* layer, const char* control) const {
         CCZqFont* font = layer ? layer->getControlAsCCZqFont(control) : nullptr;

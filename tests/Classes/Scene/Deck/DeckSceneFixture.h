@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "Scene/Deck/DeckViews.h"
 #include "Scene/LuckyItem/cDeckScene.h"
 #include "Script/CScriptMgr.h"
+#include "Util/Data/CardTableRecords.h"
 #include "Util/Data/GlobalDataManager.h"
 #include "Util/Data/GlobalDataRecords.h"
 #include "Util/cTutorialManager.h"
@@ -300,6 +302,25 @@ protected:
         root.putRecords("Data/SeedCfg.dat", std::vector<stSEED_CFG>(7, stSEED_CFG{100, 100, 100, 0, 0}));
         ASSERT_EQ(global.LoadDataFile("Data/Option.dat", "Data/SeedCfg.dat", "Data/none.dat", "Data/Option_Group.dat"), nullptr);
         inv->setGlobalDataManager(&global);
+    }
+    // Card ability rows of characters 7 and 8 for every grade of the tables, one level table;
+    // fill sets a row's values.
+    void putAbilityTables(const std::function<void(CARD_ABILITY_INFO&, int grade)>& fill) {
+        for (int grade = 0; grade < 6; ++grade) {
+            std::vector<CARD_ABILITY_INFO> rows;
+            for (int character : {7, 8}) {
+                CARD_ABILITY_INFO r = datatest::zeroed<CARD_ABILITY_INFO>();
+                r.characterType = character;
+                r.maxEnchantLevel = 3;
+                r.expTableIndex = 1;
+                fill(r, grade);
+                std::snprintf(r.cardCaption, sizeof(r.cardCaption), "0");
+                rows.push_back(r);
+            }
+            root.putRecords("Data/GetCardAbility_" + std::to_string(grade) + ".dat", rows);
+        }
+        root.putRecords("Data/CardLevelExpTable_1.dat", std::vector<int32_t>{0, 100, 250});
+        ASSERT_TRUE(items->LoadCreateCardAbility("Data/GetCardAbility_", "Data/CardLevelExpTable_"));
     }
     void addDecks(const std::vector<stDECK_INFO>& list) {
         for (const stDECK_INFO& d : list) inv->addDeckInfo(d);
