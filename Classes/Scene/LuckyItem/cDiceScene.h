@@ -3,6 +3,7 @@
 // purchase, enchant and resale of a dice, and the answers that refresh or remove one.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "RenderBridge/CCZqPopupEx.h"
 #include "Scene/cSceneBase.h"
@@ -34,6 +35,22 @@ public:
     void setSelectDiceIndex(int index) { m_selectDiceIndex = index; }
     int getEquipDiceItemInfoUID() const { return m_equipDiceItemInfoUID; }
     int getEquipDiceEnchantNum() const { return m_equipDiceEnchantNum; }
+
+    // --- the dice list ---
+    static constexpr int kTutorialDice = 65000;
+    // Every dice record (item type 3).
+    static void GetDiceInfoList(std::vector<const _ITEM_INFO*>& out);
+    // Owned; or, with view, on sale and, for an event-sale record, with an enabled event store.
+    static bool CheckShowDice(const _ITEM_INFO* row, bool view);
+    // Rebuilds the list for a tab: during the guide script dice 65000 first, else new dice first,
+    // then by display order; the selection and the max comparison end.
+    void UpdateInventoryDice(int tab, bool flag);
+    // Every listed dice (true) or the owned ones only (false).
+    void SelectDiceList(bool view);
+    const std::vector<int>& getListedDice() const { return m_listed; }
+    // Owned dice among all dice records.
+    int getOwnedDiceCount() const;
+    int getCurrentTab() const { return m_tab; }
 
     // --- actions ---
     // The selected dice (-1 none, the panels then show the equipped one). -1 and the equipped
@@ -79,6 +96,9 @@ private:
     int m_equipDiceItemInfoUID = -1;
     int m_equipDiceEnchantNum = -1;
     int m_selectItemId = -1;
+    int m_tab = 0;
+    bool m_listView = true;
+    std::vector<int> m_listed;
     int64_t m_resaleUID = 0;
     bool m_maxComparison = false;
 };

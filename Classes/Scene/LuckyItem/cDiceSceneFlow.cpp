@@ -1,5 +1,6 @@
 // The dice scene's actions (select, equip, buy, enchant, resale, max comparison) and its two
 // answers: an enchanted dice's record and a sold dice's uid.
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "Scene/Deck/DeckUnEqiupItemPopup.h"
 #include "Scene/LuckyItem/cDiceScene.h"
 #include "Scene/cSceneManager.h"
+#include "Script/cScriptSystem.h"
 #include "Util/Account/OwnedItems.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
@@ -52,6 +54,52 @@ cRondelItem* ownedDice(int itemId) {
 }
 
 }  // namespace
+
+void cDiceScene::GetDiceInfoList(std::vector<const _ITEM_INFO*>& out) {
+    out.clear();
+    if (cInventory* inv = inventory()) inv->GetItemTypeItemList(kDiceItemType, out);
+}
+
+bool cDiceScene::CheckShowDice(const _ITEM_INFO* row, bool view) {
+    cInventory* inv = inventory();
+    if (!row || !inv) return false;
+    if (inv->GetItemForItemInfoUIDCheckTutorial(row->itemInfoUID)) return true;
+    if (!view || row->isOnSale != 1) return false;
+    return row->isEventSale != 1 || (inv->GetEventStoreInfo(row->itemInfoUID) && inv->CheckEventStoreEnable(row->itemInfoUID));
+}
+
+void cDiceScene::UpdateInventoryDice(int tab, bool) {
+    m_tab = tab;
+    m_maxComparison = false;
+    m_selectItemId = -1;
+    std::vector<const _ITEM_INFO*> rows;
+    GetDiceInfoList(rows);
+    const bool guide = g_pScriptSystem && g_pScriptSystem->getIsOutGameLayer();
+    std::stable_sort(rows.begin(), rows.end(), [guide](const _ITEM_INFO* a, const _ITEM_INFO* b) {
+        const bool firstA = guide ? a->itemInfoUID == kTutorialDice : cUtil::checkNewDice(a->itemInfoUID);
+        const bool firstB = guide ? b->itemInfoUID == kTutorialDice : cUtil::checkNewDice(b->itemInfoUID);
+        if (firstA != firstB) return firstA;
+        return a->displayOrder < b->displayOrder;
+    });
+    m_listed.clear();
+    for (const _ITEM_INFO* row : rows)
+        if (CheckShowDice(row, m_listView)) m_listed.push_back(row->itemInfoUID);
+    UpdateDiceInfo();
+}
+
+void cDiceScene::SelectDiceList(bool view) {
+    m_listView = view;
+    UpdateInventoryDice(m_tab, false);
+}
+
+int cDiceScene::getOwnedDiceCount() const {
+    std::vector<const _ITEM_INFO*> rows;
+    GetDiceInfoList(rows);
+    int owned = 0;
+    for (const _ITEM_INFO* row : rows)
+        if (ownedDice(row->itemInfoUID)) ++owned;
+    return owned;
+}
 
 int cDiceScene::GetEquipDiceUID() const { return cUtil::getEquipDiceItemInfoUID(cGlobal::sharedClass()->GetMyPlayerInfoInLobby()); }
 
@@ -243,8 +291,7 @@ void cDiceScene::onDiceSold(char* body, int) {
     int64_t uid = 0;
     std::memcpy(&uid, body, sizeof(uid));
     if (cInventory* inv = inventory()) inv->DelItem(uid);
-    m_selectItemId = -1;
-    UpdateDiceInfo();
+    UpdateInventoryDice(m_tab, false);
 }
 
 // ---- the upgrade popup ----

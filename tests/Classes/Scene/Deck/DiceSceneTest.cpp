@@ -230,3 +230,56 @@ TEST_F(DiceScene, TheDiceShortcutLeavesForTheDiceSceneWithTheWayBackToTheEquipTa
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DiceScene, TheListKeepsOwnedDiceAndThoseOnSaleInDisplayOrder) {
+    std::vector<_ITEM_INFO> rows;
+    const struct {
+        int id, order, onSale, eventSale;
+    } records[] = {{401, 3, 1, 0}, {402, 1, 1, 0}, {403, 2, 0, 0}, {404, 0, 0, 0}, {405, -1, 1, 1}};
+    for (const auto& r : records) {
+        _ITEM_INFO row = itemRow(r.id, 3);
+        row.displayOrder = r.order;
+        row.isOnSale = r.onSale;
+        row.isEventSale = r.eventSale;
+        rows.push_back(row);
+    }
+    putItems(rows);
+    addDice(9404, 404, 0);
+    dice_->SelectDiceItem(402);
+    dice_->UpdateInventoryDice(0, false);
+    EXPECT_EQ(dice_->getSelectDiceItem(), -1);
+    EXPECT_EQ(dice_->getListedDice(), (std::vector<int>{404, 402, 401})) << "not on sale and not owned, or an event sale without its store: left out";
+    dice_->SelectDiceList(false);
+    EXPECT_EQ(dice_->getListedDice(), (std::vector<int>{404}));
+    EXPECT_EQ(dice_->getOwnedDiceCount(), 1);
+    inv->DelItem(9404);
+    dice_->UpdateInventoryDice(0, false);
+    EXPECT_TRUE(dice_->getListedDice().empty());
+    EXPECT_EQ(dice_->getOwnedDiceCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DiceScene, SelectionIgnoresTheEquippedDiceAndMaxComparisonIsRefusedAtTheMaximum) {
+    addDice(9001, kDice, 9);  // at its maximum of 9
+    equip(kDice, 9001);
+    dice_->SelectDiceItem(kDice);
+    EXPECT_EQ(dice_->getSelectDiceItem(), -1) << "the equipped dice";
+    dice_->ToggleMaxComparison();
+    EXPECT_FALSE(dice_->getMaxComparison());
+    EXPECT_NE(popups()->getInstantPopupByTag(cUtil::kGuideNoticeTag), nullptr);
+
+    dice_->SelectDiceItem(kDefault);
+    EXPECT_EQ(dice_->getSelectDiceItem(), kDefault);
+    EXPECT_FALSE(dice_->CheckDiceMaxCondition()) << "a selected dice not owned can be compared at its maximum";
+    dice_->SelectDiceItem(kDefault);
+    EXPECT_EQ(dice_->getSelectDiceItem(), -1) << "the same dice again clears the selection";
+    dice_->SelectDiceItem(999);
+    EXPECT_TRUE(dice_->CheckDiceMaxCondition()) << "a selection without a record";
+}
+
+}  // namespace
