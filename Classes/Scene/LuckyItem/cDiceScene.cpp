@@ -33,6 +33,7 @@ void cDiceScene::UpdateDiceInfo() {
     cPlayer* player = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
     m_equipDiceItemInfoUID = cUtil::getEquipDiceItemInfoUID(player);
     m_equipDiceEnchantNum = cUtil::getEquipDiceEnchantNum(player);
+    UpdatePanels();
 }
 
 void cDiceScene::ShowPopUp(int kind, const _ITEM_INFO* item) {

@@ -84,6 +84,19 @@ public:
     // The enchant answer: the upgrade popup for levels 1, 4 and 9, else the "s2103" notice.
     static void ShowDiceEnchantNotice(int level, const stRONDEL_ITEM& record);
 
+    // --- the screen: the tab bar (294) and the dice layer (293) with the equipped (0), selected
+    // (1) and effect (2) panels ---
+    static constexpr int kTabBarTag = 294, kDiceLayerTag = 293;
+    enum PanelTag { kEquipPanel = 0, kSelectPanel = 1, kEffectPanel = 2 };
+    bool OnInit() override;
+    void OnStartScene() override;
+    // The panel under a tag, or null.
+    CCZqUILayer* getPanel(int tag) const;
+    // Redraws the three panels for the selection and the equipped dice.
+    void UpdatePanels();
+    void OnCommand(engine::Node* node, void* command);
+    void OnCommandPanel(engine::Node* node, void* command);
+
     void OnReceive(int id, char* body, int length) override;
     void onDiceRefresh(char* body, int length);
     void onDiceSold(char* body, int length);
@@ -99,6 +112,7 @@ private:
     int m_tab = 0;
     bool m_listView = true;
     std::vector<int> m_listed;
+    bool m_built = false;
     int64_t m_resaleUID = 0;
     bool m_maxComparison = false;
 };

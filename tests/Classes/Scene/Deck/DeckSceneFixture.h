@@ -237,6 +237,12 @@ protected:
                        multi("dice_cover_name", {textTrack("<_text>dicename")}), multi("dice_cover_new", {sceneTrack("<scene>c")}),
                        multi("system_pop", {boundTrack(), textTrack("<text>popInfor"), sceneTrack("<btn>okBtn")}),
                        multi("preview_pop", {placedLayer("<layer>diceef", 0, 200, 300, 0), textTrack("<text>name"), sceneTrack("<btn>close")}),
+                       multi("equip_dice", {layerTrack("<layer>dice"), textTrack("<text>dicename"), textTrack("<text>level"),
+                                            sceneTrack("<btn>max_comparison")}),
+                       multi("select_dice", {layerTrack("<layer>dice"), textTrack("<text>dicename"), textTrack("<text>level"),
+                                             sceneTrack("<btn>buy_dice"), sceneTrack("<btn>buy_cancel"), sceneTrack("<btn>sell"),
+                                             sceneTrack("<btn>equip"), sceneTrack("<btn>equip_cancel")}),
+                       multi("effect_dice", {sceneTrack("<btn>upgrade"), textTrack("<_text>coin"), sceneTrack("<btn>sell")}),
                        multi("dice_cover_dual1_deck", {sceneTrack("<scene>c")}), multi("dice_cover_dual2_deck", {sceneTrack("<scene>c")}),
                        multi("dice_cover_equip_single_deck", {sceneTrack("<scene>c")}), multi("dice_cover_equip_deck", {sceneTrack("<scene>c")})},
                       {"dice_icon"}));

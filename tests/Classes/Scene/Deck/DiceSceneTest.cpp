@@ -3,6 +3,7 @@
 #include "Classes/Scene/Deck/DeckSceneFixture.h"
 
 #include "InGame/Board/cDiceObject.h"
+#include "RenderBridge/CCZqMenuItemSprite.h"
 #include "Scene/Card/cDiceInfoPopup.h"
 #include "Scene/Card/cDiceThrowPopup.h"
 #include "Scene/LuckyItem/cDiceScene.h"
@@ -280,6 +281,47 @@ TEST_F(DiceScene, SelectionIgnoresTheEquippedDiceAndMaxComparisonIsRefusedAtTheM
     EXPECT_EQ(dice_->getSelectDiceItem(), -1) << "the same dice again clears the selection";
     dice_->SelectDiceItem(999);
     EXPECT_TRUE(dice_->CheckDiceMaxCondition()) << "a selection without a record";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DiceScene, ThePanelsFollowTheSelectionAndTheEquippedDicesEnchant) {
+    addDice(9001, kDice, 2);
+    equip(kDice, 9001);
+    DICE_ENCHANT_INFO prices = datatest::zeroed<DICE_ENCHANT_INFO>();
+    prices.itemInfoUID = kDice;
+    prices.abilityFileIndex = 7;
+    prices.enchantPrice[2] = 1234;
+    putDiceTables({prices});
+    dice_->UpdateInventoryDice(0, false);
+    CCZqUILayer* equipped = dice_->getPanel(cDiceScene::kEquipPanel);
+    CCZqUILayer* selected = dice_->getPanel(cDiceScene::kSelectPanel);
+    CCZqUILayer* effect = dice_->getPanel(cDiceScene::kEffectPanel);
+    ASSERT_NE(equipped, nullptr);
+    ASSERT_NE(selected, nullptr);
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(std::string(equipped->getControlAsCCZqFont("<text>dicename")->getText().c_str()), "Comet");
+    EXPECT_EQ(std::string(equipped->getControlAsCCZqFont("<text>level")->getText().c_str()), "s2101 3/10");
+    EXPECT_FALSE(selected->isVisible());
+    EXPECT_TRUE(effect->isVisible());
+    EXPECT_TRUE(effect->getControlAsCCZqMenuItemSprite("<btn>upgrade")->isEnabled());
+    EXPECT_EQ(std::string(effect->getControlAsCCZqFont("<_text>coin")->getText().c_str()), "1,234");
+
+    // A dice not owned: the buy buttons and level 1 of 10.
+    engine::Node* cell = engine::Node::create();
+    cell->retain();
+    testsupport::AtScopeEnd release([cell] { cell->release(); });
+    cell->setUserValue(kDefault);
+    dice_->OnCommandPanel(cell, const_cast<char*>("<btn>dice_back"));
+    EXPECT_TRUE(selected->isVisible());
+    EXPECT_FALSE(effect->isVisible());
+    EXPECT_TRUE(selected->getControl("<btn>buy_dice")->isVisible());
+    EXPECT_FALSE(selected->getControl("<btn>equip")->isVisible());
+    EXPECT_EQ(std::string(selected->getControlAsCCZqFont("<text>level")->getText().c_str()), "s2101 1/10");
+    dice_->OnCommandPanel(nullptr, const_cast<char*>("<btn>buy_cancel"));
+    EXPECT_FALSE(selected->isVisible());
 }
 
 }  // namespace
