@@ -114,6 +114,20 @@ void cDiceItemLayer::destroyUI() {
     CCZqUILayerEx::destroyUI();
 }
 
+void cDiceItemLayer::UpdateEquipCover() {
+    cDeckInfo* deck = m_ownedUID > 0 ? cUtil::getEquipRondelItemInDeckListCheckAll(m_ownedUID) : nullptr;
+    const stDECK_INFO* d = deck ? deck->GetDeckInfo() : nullptr;
+    const char* scene = nullptr;
+    if (d && d->DeckType == 0) scene = d->MainDeck != 0 ? "dice_cover_equip_deck" : "dice_cover_equip_single_deck";
+    else if (d && d->DeckType == 1) scene = "dice_cover_dual_deck";
+    CCZqUILayer* cover = setCover(kEquipTag, scene != nullptr, scene ? scene : "");
+    if (auto* num = cover ? dynamic_cast<cImgNumber*>(cover->getControl("<imgNum>num")) : nullptr) {
+        char text[16];
+        std::snprintf(text, sizeof(text), "%d", d->DeckNum / 10);
+        num->SetText(text, false);
+    }
+}
+
 void cDiceItemLayer::UpdateEquipCoverDeckInven(int deckType, int deckNumber) {
     cInventory* inv = inventory();
     cDeckInfo* deck = inv && m_ownedUID > 0 ? inv->getDeckInfo(deckType, deckNumber) : nullptr;

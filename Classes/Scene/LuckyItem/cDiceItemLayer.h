@@ -29,6 +29,9 @@ public:
     // The select cover exactly for its own item id (never for -1).
     void UpdateSelect(int selectedId);
     void destroyUI() override;
+    // The dice scene's equip cover for the deck holding the dice in any deck list: single deck
+    // 2 (main) or 1, dual deck 3, numbered with the deck slot.
+    void UpdateEquipCover();
     // The deck inventory's equip cover: single deck 2 (main) or 1, dual halves 4 and 5.
     void UpdateEquipCoverDeckInven(int deckType, int deckNumber);
     void SetDeemed(bool on);

@@ -10,6 +10,7 @@
 
 struct _ITEM_INFO;
 struct stRONDEL_ITEM;
+class cDiceSceneList;
 namespace engine {
 class Scene;
 }
@@ -87,13 +88,16 @@ public:
     // --- the screen: the tab bar (294) and the dice layer (293) with the equipped (0), selected
     // (1) and effect (2) panels ---
     static constexpr int kTabBarTag = 294, kDiceLayerTag = 293;
-    enum PanelTag { kEquipPanel = 0, kSelectPanel = 1, kEffectPanel = 2 };
+    enum PanelTag { kEquipPanel = 0, kSelectPanel = 1, kEffectPanel = 2, kListTag = 3 };
     bool OnInit() override;
     void OnStartScene() override;
     // The panel under a tag, or null.
     CCZqUILayer* getPanel(int tag) const;
-    // Redraws the three panels for the selection and the equipped dice.
+    // Redraws the three panels for the selection and the equipped dice, and the list's covers,
+    // owned count and sell button.
     void UpdatePanels();
+    // The list (tag 3) of the dice layer, or null.
+    cDiceSceneList* getDiceListLayer() const;
     void OnCommand(engine::Node* node, void* command);
     void OnCommandPanel(engine::Node* node, void* command);
 

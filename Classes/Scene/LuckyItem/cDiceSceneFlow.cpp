@@ -11,6 +11,7 @@
 #include "Scene/Card/cDiceThrowPopup.h"
 #include "Scene/Deck/DeckUnEqiupItemPopup.h"
 #include "Scene/LuckyItem/cDiceScene.h"
+#include "Scene/LuckyItem/cDiceSceneList.h"
 #include "Scene/cSceneManager.h"
 #include "Script/cScriptSystem.h"
 #include "Util/Account/OwnedItems.h"
@@ -84,6 +85,7 @@ void cDiceScene::UpdateInventoryDice(int tab, bool) {
     m_listed.clear();
     for (const _ITEM_INFO* row : rows)
         if (CheckShowDice(row, m_listView)) m_listed.push_back(row->itemInfoUID);
+    if (cDiceSceneList* list = getDiceListLayer()) list->fill(m_listed, m_tab == 1);
     UpdateDiceInfo();
 }
 

@@ -11,6 +11,7 @@
 #include "Scene/Deck/DeckItemFlows.h"
 #include "Scene/LuckyItem/cDiceItemLayer.h"
 #include "Scene/LuckyItem/cDiceScene.h"
+#include "Scene/LuckyItem/cDiceSceneList.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/OwnedItems.h"
 #include "Util/Account/cGlobal.h"
@@ -86,7 +87,14 @@ bool cDiceScene::OnInit() {
             if (tag != kEffectPanel) deckflow::prepareDiceGauges(panel);
             layer->addChild(panel, 0, tag);
         }
+    if (cDiceSceneList* list = cDiceSceneList::create(CCZqUILayer::CommandCallback(this, &cDiceScene::OnCommandPanel)))
+        layer->addChild(list, 0, kListTag);
     return true;
+}
+
+cDiceSceneList* cDiceScene::getDiceListLayer() const {
+    engine::Node* layer = getChildByTag(kDiceLayerTag);
+    return layer ? dynamic_cast<cDiceSceneList*>(layer->getChildByTag(kListTag)) : nullptr;
 }
 
 void cDiceScene::OnStartScene() {
@@ -147,6 +155,15 @@ void cDiceScene::UpdatePanels() {
             setText(panel, "<_text>coin",
                     cUtil::NumToMoney(inv->GetDiceEnchantPrice(equippedId, equipped->GetHaveItem()->EnchantNum), 0, "_").c_str());
         enable(panel, "<btn>sell", equippedId != kDefaultDice);
+    }
+    if (cDiceSceneList* list = getDiceListLayer()) {
+        list->refreshCells(m_selectItemId);
+        char count[16];
+        std::snprintf(count, sizeof(count), "%d", getOwnedDiceCount());
+        setText(list, "<text>cardea", count);
+        enable(list, "<btn>sell", selected && inv->GetItemForItemInfoUIDCheckTutorial(m_selectItemId) && m_selectItemId != kDefaultDice);
+        enable(list, "<btn>sort1", !m_listView);
+        enable(list, "<btn>sort2", m_listView);
     }
 }
 

@@ -243,6 +243,9 @@ protected:
                                              sceneTrack("<btn>buy_dice"), sceneTrack("<btn>buy_cancel"), sceneTrack("<btn>sell"),
                                              sceneTrack("<btn>equip"), sceneTrack("<btn>equip_cancel")}),
                        multi("effect_dice", {sceneTrack("<btn>upgrade"), textTrack("<_text>coin"), sceneTrack("<btn>sell")}),
+                       multi("dice_List", {track("<scroll>card", R"("kind": "script", "script": {"text": "v", "rect": [0, 300, 300, 0]}, "text": "LineItemCount=3")"),
+                                           sceneTrack("<btn>sort1"), sceneTrack("<btn>sort2"), sceneTrack("<btn>sell"), textTrack("<text>cardea")}),
+                       multi("dice_list_item", {boundTrack(), layerTrack("<layer>item")}),
                        multi("dice_cover_dual1_deck", {sceneTrack("<scene>c")}), multi("dice_cover_dual2_deck", {sceneTrack("<scene>c")}),
                        multi("dice_cover_equip_single_deck", {sceneTrack("<scene>c")}), multi("dice_cover_equip_deck", {sceneTrack("<scene>c")})},
                       {"dice_icon"}));

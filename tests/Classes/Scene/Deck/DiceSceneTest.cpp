@@ -6,7 +6,9 @@
 #include "RenderBridge/CCZqMenuItemSprite.h"
 #include "Scene/Card/cDiceInfoPopup.h"
 #include "Scene/Card/cDiceThrowPopup.h"
+#include "Scene/LuckyItem/cDiceItemLayer.h"
 #include "Scene/LuckyItem/cDiceScene.h"
+#include "Scene/LuckyItem/cDiceSceneList.h"
 #include "zqrender/ZqFileUtils.h"
 #include "Util/Data/DiceJewelRecords.h"
 #include "Util/Account/cPrevSceneInfo.h"
@@ -252,8 +254,21 @@ TEST_F(DiceScene, TheListKeepsOwnedDiceAndThoseOnSaleInDisplayOrder) {
     dice_->UpdateInventoryDice(0, false);
     EXPECT_EQ(dice_->getSelectDiceItem(), -1);
     EXPECT_EQ(dice_->getListedDice(), (std::vector<int>{404, 402, 401})) << "not on sale and not owned, or an event sale without its store: left out";
-    dice_->SelectDiceList(false);
+    cDiceSceneList* list = dice_->getDiceListLayer();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->getCellCount(), 3);
+    frame();
+    cDiceItemLayer* cell = list->getCellFace(1);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->getDiceItemID(), 402);
+    ASSERT_TRUE(cell->sendCommand("<btn>dice_back"));
+    EXPECT_EQ(dice_->getSelectDiceItem(), 402) << "a cell selects its dice";
+    EXPECT_FALSE(list->getControlAsCCZqMenuItemSprite("<btn>sell")->isEnabled()) << "not owned";
+    EXPECT_FALSE(list->getControlAsCCZqMenuItemSprite("<btn>sort1")->isEnabled());
+    ASSERT_TRUE(list->sendCommand("<btn>sort2"));
     EXPECT_EQ(dice_->getListedDice(), (std::vector<int>{404}));
+    EXPECT_EQ(list->getCellCount(), 1);
+    EXPECT_EQ(std::string(list->getControlAsCCZqFont("<text>cardea")->getText().c_str()), "1");
     EXPECT_EQ(dice_->getOwnedDiceCount(), 1);
     inv->DelItem(9404);
     dice_->UpdateInventoryDice(0, false);
