@@ -93,14 +93,6 @@ protected:
         }
         return out;
     }
-    std::string text(CCZqUILayer* layer, const char* control) const {
-        CCZqFont* font = layer ? layer->getControlAsCCZqFont(control) : nullptr;
-        return font ? font->getText().c_str() : "<none>";
-    }
-    static bool shown(CCZqUILayer* layer, const char* control) {
-        engine::Node* node = layer ? layer->getControl(control) : nullptr;
-        return node && node->isVisible();
-    }
     engine::UserDefault* store() const { return engine::UserDefault::getInstance(); }
 
     DeckEditLayer* editor = nullptr;

@@ -64,14 +64,6 @@ protected:
             for (size_t k = 0; k < values.size() && k < 13; ++k) r.baseAbility[k] = r.topAbility[k] = values[k];
         });
     }
-    std::string text(CCZqUILayer* layer, const char* control) const {
-        CCZqFont* font = layer ? layer->getControlAsCCZqFont(control) : nullptr;
-        return font ? font->getText().c_str() : "<none>";
-    }
-    static bool shown(CCZqUILayer* layer, const char* control) {
-        engine::Node* node = layer ? layer->getControl(control) : nullptr;
-        return node && node->isVisible();
-    }
     static bool enabled(CCZqUILayer* layer, const char* control) {
         CCZqMenuItemSprite* button = layer ? layer->getControlAsCCZqMenuItemSprite(control) : nullptr;
         return button && button->isEnabled();

@@ -363,6 +363,15 @@ protected:
         for (size_t i = 0; i < n && (i + 1) * 4 <= body.size(); ++i) std::memcpy(&out[i], body.data() + i * 4, 4);
         return out;
     }
+    // A font control's text ("<none>" without it) and whether a control is shown.
+    std::string text(CCZqUILayer* layer, const char* control) const {
+        CCZqFont* font = layer ? layer->getControlAsCCZqFont(control) : nullptr;
+        return font ? font->getText().c_str() : "<none>";
+    }
+    static bool shown(CCZqUILayer* layer, const char* control) {
+        engine::Node* node = layer ? layer->getControl(control) : nullptr;
+        return node && node->isVisible();
+    }
     cPopUpManager* popups() const { return cPopUpManager::sharedClass(); }
 
     GlobalDataManager global;
