@@ -48,15 +48,6 @@ protected:
                                   {"v61_in1021", "up"}, {"v61_in1022", "down"}})
             cStringTable::sharedClass()->setText(key, value);
     }
-    void addDice(int64_t uid, int itemId, int enchant, int max) {
-        stRONDEL_ITEM r = datatest::zeroed<stRONDEL_ITEM>();
-        r.OwnedItemUID = uid;
-        r.ItemInfoUID = itemId;
-        r.EnchantNum = enchant;
-        r.MaxEnchantNum = max;
-        r.shUseDay = r.shUseNum = -1;
-        inv->AddItem(&r, false);
-    }
     // Abilities of characters 7 and 8 at every grade; the values are given per character.
     void putAbilities(const std::vector<int>& seven, const std::vector<int>& eight) {
         putAbilityTables([&](CARD_ABILITY_INFO& r, int) {

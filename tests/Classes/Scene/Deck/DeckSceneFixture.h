@@ -331,6 +331,17 @@ protected:
         root.putRecords("Data/CardLevelExpTable_1.dat", std::vector<int32_t>{0, 100, 250});
         ASSERT_TRUE(items->LoadCreateCardAbility("Data/GetCardAbility_", "Data/CardLevelExpTable_"));
     }
+    // An owned dice record, also returned.
+    stRONDEL_ITEM addDice(int64_t uid, int itemId, int enchant, int max = 9) {
+        stRONDEL_ITEM r = datatest::zeroed<stRONDEL_ITEM>();
+        r.OwnedItemUID = uid;
+        r.ItemInfoUID = itemId;
+        r.EnchantNum = enchant;
+        r.MaxEnchantNum = max;
+        r.shUseDay = r.shUseNum = -1;
+        inv->AddItem(&r, false);
+        return r;
+    }
     void addDecks(const std::vector<stDECK_INFO>& list) {
         for (const stDECK_INFO& d : list) inv->addDeckInfo(d);
     }

@@ -64,16 +64,6 @@ protected:
         root.putRecords("Data/DiceAbility_all.dat", levels);
         ASSERT_TRUE(items->LoadDiceEnchantInfo("Data/DiceEnchantInfo.dat", "Data/DiceAbility_all.dat"));
     }
-    stRONDEL_ITEM addDice(int64_t uid, int itemId, int enchant) {
-        stRONDEL_ITEM r = datatest::zeroed<stRONDEL_ITEM>();
-        r.OwnedItemUID = uid;
-        r.ItemInfoUID = itemId;
-        r.EnchantNum = enchant;
-        r.MaxEnchantNum = 9;
-        r.shUseDay = r.shUseNum = -1;
-        inv->AddItem(&r, false);
-        return r;
-    }
     void equip(int itemId, int64_t uid) {
         me()->stCharInfo.EquipDiceItemInfoUID = itemId;
         me()->stCharInfo.EquipDiceOwnedItemUID = uid;
