@@ -7,6 +7,7 @@
 #include "Scene/Deck/DeckItemInfoPopups.h"
 #include "Scene/Deck/cDeckInvenEquipPopup.h"
 #include "Scene/LuckyItem/cDiceItemLayer.h"
+#include "Util/Account/cJewelManager.h"
 #include "Util/Data/CardTableRecords.h"
 #include "Util/Data/DiceJewelRecords.h"
 #include "Util/Data/ClientTableRecords.h"
@@ -17,7 +18,7 @@ namespace {
 
 using namespace decktest;
 
-constexpr int kCardItem = 100, kDiceItem = 300, kShopDice = 301, kSSSkill = 901;
+constexpr int kCardItem = 100, kDiceItem = 300, kShopDice = 301, kSSSkill = 901, kJewel = 3901;
 
 class DeckItemPopups : public DeckScene {
 protected:
@@ -221,27 +222,62 @@ TEST_F(DeckItemPopups, TheMainSingleDeckKeepsItsDiceWhileADualHalfGivesItsUp) {
     EXPECT_EQ(uid, 0);
 }
 
-TEST_F(DeckItemPopups, AGradeFiveLuckyItemOpensTheSSSceneWithTheRowSuffixOnlyFromARow) {
-    putSkills({skillRow(kSSSkill, 5)});
+TEST_F(DeckItemPopups, AGradeFiveLuckyItemWithAMatchingJewelOpensTheSSJewelSceneWithTheRowSuffixOnlyFromARow) {
+    putSkills({skillRow(kSSSkill, 5)});  // skill type 11
     _LuckyItemDictionary d = datatest::zeroed<_LuckyItemDictionary>();
     std::memcpy(d.raw, &kSSSkill, 4);
     root.putRecords("Data/LuckyItemDictionary.dat", std::vector<_LuckyItemDictionary>{d});
     ASSERT_TRUE(gDataFileMan->LoadLuckyItemDictionary("Data/LuckyItemDictionary.dat"));
+    JEWEL_INFO jewel = datatest::zeroed<JEWEL_INFO>();
+    jewel.GroupID = 1;
+    jewel.JewelID = kJewel;
+    jewel.IsAlphaSkill = 1;
+    jewel.SkillType = 11;
+    root.putRecords("Data/JewelInfo.dat", std::vector<JEWEL_INFO>{jewel});
+    ASSERT_TRUE(items->LoadJewelInfo("Data/JewelInfo.dat"));
+    addCard(9001, kCardItem, 2);
     addLucky(611, kSSSkill);
-    stDECK_INFO withItem = deck(0, 10);
+    addLucky(612, kSSSkill);
+    stDECK_INFO withItem = deck(0, 10, 9001);
     withItem.OwnedSkillUID[1] = 611;
-    addDecks({withItem});
+    stDECK_INFO plainCard = deck(0, 20, 0);
+    plainCard.OwnedSkillUID[1] = 612;
+    addDecks({withItem, plainCard});
     showDecks();
+    stRONDEL_ITEM_SOCKET bind{};
+    bind.OwnedItemUID = 9001;
+    bind.Socket[0] = {1, kJewel};
+    cJewelManager::sharedClass()->AddJewelBindItem(&bind);
+
     DeckSkillItemInfoPopup* row = DeckSkillItemInfoPopup::create();
     ASSERT_TRUE(row->initInfoPopup(0, 10, 1));
-    EXPECT_EQ(row->getSceneName(), "pop_iteminfo_SS_deck");
+    EXPECT_EQ(row->getSceneName(), "pop_iteminfo_SS_jewel_deck");
     EXPECT_TRUE(shown(row, "<scene>arrow2"));
     EXPECT_FALSE(shown(row, "<scene>arrow1"));
     EXPECT_FALSE(shown(row, "<btn>link")) << "no exclusive group";
     cDualControlEquipSkillItemInfoPopup* panel = cDualControlEquipSkillItemInfoPopup::create();
     ASSERT_TRUE(panel->initInfoPopup(0, 10, 1));
-    EXPECT_EQ(panel->getSceneName(), "pop_iteminfo_SS");
+    EXPECT_EQ(panel->getSceneName(), "pop_iteminfo_SS_jewel");
+    DeckSkillItemInfoPopup* noJewel = DeckSkillItemInfoPopup::create();
+    ASSERT_TRUE(noJewel->initInfoPopup(0, 20, 1));
+    EXPECT_EQ(noJewel->getSceneName(), "pop_iteminfo_SS_deck") << "a deck without a card has no jewels";
     EXPECT_FALSE(DeckSkillItemInfoPopup::create()->initInfoPopup(0, 10, 0)) << "an empty slot";
+}
+
+TEST_F(DeckItemPopups, TheCardGaugesMaxModeOnAMaxedCardShowsTheNoticeAndKeepsTheNormalGauges) {
+    putAbilities({9, 5}, {});
+    addCard(9001, kCardItem, 2, 250);
+    addDecks({deck(0, 10, 9001)});
+    showDecks();
+    DeckCardInfoPopup* popup = hold(DeckCardInfoPopup::create());
+    ASSERT_TRUE(popup->updateCardInfo(0, 10));
+    EXPECT_EQ(text(popup, "<text>level"), "Lv 3") << "at the grade's maximum level";
+    EXPECT_TRUE(shown(popup, "<btn>max_comparison"));
+    ASSERT_TRUE(popup->sendCommand("<btn>max_comparison"));
+    EXPECT_EQ(noticeText(), "card at its best");
+    EXPECT_TRUE(shown(popup, "<btn>max_comparison"));
+    EXPECT_FALSE(shown(popup, "<btn>normal_comparison"));
+    popup->removeFromParentAndCleanup(true);
 }
 
 }  // namespace

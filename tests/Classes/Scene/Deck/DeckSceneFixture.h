@@ -156,7 +156,7 @@ inline std::vector<std::string> editorLayouts() {
             multi("pop_diceinfo_deck", dicePopup), multi("pop_diceinfo", dicePopup), multi("pop_cardinfo_deck", infoPopup),
             multi("pop_cardinfo", infoPopup), multi("pop_geminfo_deck", infoPopup), multi("pop_geminfo", infoPopup),
             multi("pop_iteminfo_deck", itemInfo), multi("pop_iteminfo", itemInfo), multi("pop_iteminfo_SS_deck", itemInfo),
-            multi("pop_iteminfo_SS", itemInfo),
+            multi("pop_iteminfo_SS", itemInfo), multi("pop_iteminfo_SS_jewel_deck", itemInfo), multi("pop_iteminfo_SS_jewel", itemInfo),
             multi("single_pop_recom_equip", {sceneTrack("<btn>yes_ask_recomm"), sceneTrack("<btn>cancel_ask_recomm")}),
             multi("dual_pop_recom_equip", {sceneTrack("<btn>yes_ask_recomm"), sceneTrack("<btn>cancel_ask_recomm")})};
 }
