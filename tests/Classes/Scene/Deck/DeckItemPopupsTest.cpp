@@ -281,3 +281,35 @@ TEST_F(DeckItemPopups, TheCardGaugesMaxModeOnAMaxedCardShowsTheNoticeAndKeepsThe
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DeckItemPopups, ALuckyItemForADeckWithFourItemsCannotBeEquipped) {
+    constexpr int kPlainSkill = 902;
+    putSkills({skillRow(kPlainSkill, 1)});
+    _LuckyItemDictionary d = datatest::zeroed<_LuckyItemDictionary>();
+    std::memcpy(d.raw, &kPlainSkill, 4);
+    root.putRecords("Data/LuckyItemDictionary.dat", std::vector<_LuckyItemDictionary>{d});
+    ASSERT_TRUE(gDataFileMan->LoadLuckyItemDictionary("Data/LuckyItemDictionary.dat"));
+    for (int64_t uid = 700; uid <= 704; ++uid) addLucky(uid, kPlainSkill);
+    stDECK_INFO full = deck(0, 10), open = deck(0, 20);
+    for (int i = 0; i < 4; ++i) full.OwnedSkillUID[i] = 700 + i;
+    open.OwnedSkillUID[0] = 700;
+    addDecks({full, open});
+    showDecks();
+    struct Case {
+        int number;
+        int slot;
+    };
+    for (const Case& c : {Case{10, 4}, Case{20, 1}}) {
+        cDeckInvenSkillItemEquipPopup* popup = hold(cDeckInvenSkillItemEquipPopup::create());
+        ASSERT_TRUE(popup->initPopup(0, c.number, 704));
+        EXPECT_EQ(popup->getTargetSlot(), c.slot);
+        EXPECT_EQ(enabled(popup, "<_btn>eae_Epuipitem"), c.slot < 4) << c.number;
+        EXPECT_EQ(shown(popup, "<layer>disableAutoEquip"), c.slot == 4);
+        EXPECT_EQ(shown(popup, "<layer>enableAutoEquip"), c.slot < 4);
+        popup->removeFromParentAndCleanup(true);
+    }
+}
+
+}  // namespace
