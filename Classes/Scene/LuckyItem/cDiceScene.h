@@ -46,6 +46,11 @@ public:
     // Rebuilds the list for a tab: during the guide script dice 65000 first, else new dice first,
     // then by display order; the selection and the max comparison end.
     void UpdateInventoryDice(int tab, bool flag);
+    // The list for the current tab; while social-point event 11 runs and the item change is not
+    // yet told, tells the server (3227) and clears the lobby's pending social-point notice.
+    void UpdateDiceScene(bool flag);
+    void OnReconnectBeforeProcess() override;
+    void OnReconnectAfterProcess() override;
     // Every listed dice (true) or the owned ones only (false).
     void SelectDiceList(bool view);
     const std::vector<int>& getListedDice() const { return m_listed; }

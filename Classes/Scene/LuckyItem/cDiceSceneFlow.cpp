@@ -10,6 +10,7 @@
 #include "RenderBridge/CCZqFont.h"
 #include "Scene/Card/cDiceThrowPopup.h"
 #include "Scene/Deck/DeckUnEqiupItemPopup.h"
+#include "Scene/Lobby/cLobbyScene.h"
 #include "Scene/LuckyItem/cDiceScene.h"
 #include "Scene/LuckyItem/cDiceSceneList.h"
 #include "Scene/cSceneManager.h"
@@ -88,6 +89,18 @@ void cDiceScene::UpdateInventoryDice(int tab, bool) {
     if (cDiceSceneList* list = getDiceListLayer()) list->fill(m_listed, m_tab == 1);
     UpdateDiceInfo();
 }
+
+void cDiceScene::UpdateDiceScene(bool flag) {
+    UpdateInventoryDice(m_tab, flag);
+    cGlobal* g = cGlobal::sharedClass();
+    if (!g->CheckSPointEvent(11) || g->getIsSPointItemChange()) return;
+    if (cNet* net = cNet::sharedClass()) net->SendCS_CHAGE_ITEMMODIFYINFO();
+    if (auto* lobby = dynamic_cast<cLobbyScene*>(cSceneManager::sharedClass()->GetSceneBase(SCENE_LOBBY))) lobby->setWillShowSPointTag(0);
+}
+
+void cDiceScene::OnReconnectBeforeProcess() { cPopUpManager::sharedClass()->removeInstantPopupByTag(kResaleBoxTag); }
+
+void cDiceScene::OnReconnectAfterProcess() { UpdateDiceScene(false); }
 
 void cDiceScene::SelectDiceList(bool view) {
     m_listView = view;
@@ -293,7 +306,7 @@ void cDiceScene::onDiceSold(char* body, int) {
     int64_t uid = 0;
     std::memcpy(&uid, body, sizeof(uid));
     if (cInventory* inv = inventory()) inv->DelItem(uid);
-    UpdateInventoryDice(m_tab, false);
+    UpdateDiceScene(false);
 }
 
 // ---- the upgrade popup ----

@@ -103,7 +103,7 @@ void cDiceScene::OnStartScene() {
         m_tab = tab;
         g->setDiceInvenGotoState(0);
     }
-    UpdateInventoryDice(m_tab, false);
+    UpdateDiceScene(false);
 }
 
 CCZqUILayer* cDiceScene::getPanel(int tag) const {
@@ -177,7 +177,8 @@ void cDiceScene::OnCommand(engine::Node*, void* command) {
     } else if (is(name, "<btn>lobbyBack")) {
         g->PrevScene(SCENE_LOBBY, 0);
     } else if (is(name, "<btn>Dice") || is(name, "<btn>vipDice")) {
-        UpdateInventoryDice(is(name, "<btn>Dice") ? 0 : 1, false);
+        m_tab = is(name, "<btn>Dice") ? 0 : 1;
+        UpdateDiceScene(false);
     }
 }
 
