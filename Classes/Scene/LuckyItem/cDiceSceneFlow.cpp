@@ -164,7 +164,7 @@ void cDiceScene::BuySelectDice() {
     }
     if (cSceneManager::sharedClass()->getCurSceneID() != SCENE_INVENTORYDICE) return;
     if (row->itemType == kDiceItemType && cGlobal::sharedClass()->GetMyLevel() >= row->limitLevel) ShowPopUp(3, row);
-    else if (cUtil::checkDiaBalaceForBuyItem(row)) ShowPopUp(3, row);
+    else if (cUtil::checkDiaBalaceForBuyItem(row)) ShowPopUp(m_tab == 1 ? 1 : 3, row);
     else cSceneManager::sharedClass()->BuildGotoShop(2, false);
 }
 

@@ -330,3 +330,22 @@ TEST_F(DiceScene, ThePanelsFollowTheSelectionAndTheEquippedDicesEnchant) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DiceScene, EquippingSendsTheOwnedUidOrMinusOneForADiceNotOwned) {
+    dice_->DiceEquipLogic(kDice);
+    addDice(9001, kDice, 0);
+    dice_->DiceEquipLogic(kDice);
+    const std::vector<Sent> out = sent({2815});
+    ASSERT_EQ(out.size(), 2u);
+    for (size_t i = 0; i < out.size(); ++i) {
+        ASSERT_EQ(out[i].body.size(), 16u);
+        EXPECT_EQ(ints(out[i].body, 2), (std::vector<int32_t>{77, 3}));
+        int64_t uid = 0;
+        std::memcpy(&uid, out[i].body.data() + 8, 8);
+        EXPECT_EQ(uid, i == 0 ? -1 : 9001);
+    }
+}
+
+}  // namespace
