@@ -40,21 +40,24 @@ cDiceThrowPopup* cDiceThrowPopup::node() {
 bool cDiceThrowPopup::initPopup() {
     if (!initWithMultiSceneOfFile("spr/lobby_dice.zqspr", "preview_pop", true, kPopupOpenActionType_Default)) return false;
     setCommandTarget(this, &cDiceThrowPopup::OnCommand);
-    engine::Node* area = getControl("<layer>diceef");
-    if (!area) return false;
+    return MakeStage(getControl("<layer>diceef"), &m_clip) != nullptr;
+}
+
+engine::Node* cDiceThrowPopup::MakeStage(engine::Node* area, CCZqClippingLayer** clipOut) {
+    if (!area) return nullptr;
     const engine::Size size = area->getContentSize();
     CCZqClippingLayer* clip = CCZqClippingLayer::createClippingLayer(engine::Rect(0, 0, size.width, size.height), nullptr);
-    if (!clip) return false;
+    if (!clip) return nullptr;
     area->addChild(clip);
-    m_clip = clip;
+    if (clipOut) *clipOut = clip;
     // The stage is 1.5 times the area, drawn at 2/3 about its centre: it fills the area exactly.
-    engine::Node* dice = engine::Node::create();
-    dice->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    dice->setContentSize(engine::Size(size.width * kStageScale, size.height * kStageScale));
-    dice->setPosition(engine::Vec2(size.width * 0.5f, size.height * 0.5f));
-    dice->setScale(1.0f / kStageScale);
-    clip->addChild(dice, kDiceZ, kDiceLayerTag);
-    return true;
+    engine::Node* stage = engine::Node::create();
+    stage->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    stage->setContentSize(engine::Size(size.width * kStageScale, size.height * kStageScale));
+    stage->setPosition(engine::Vec2(size.width * 0.5f, size.height * 0.5f));
+    stage->setScale(1.0f / kStageScale);
+    clip->addChild(stage, kDiceZ, kDiceLayerTag);
+    return stage;
 }
 
 engine::Node* cDiceThrowPopup::getDiceLayer() const { return m_clip ? m_clip->getChildByTag(kDiceLayerTag) : nullptr; }
@@ -76,27 +79,34 @@ void cDiceThrowPopup::FindAndRunThrowDice(int itemId) {
     RunThrowDice();
 }
 
-void cDiceThrowPopup::RunThrowDice() {
-    engine::Node* layer = getDiceLayer();
-    if (m_itemId == -1 || !layer) return;
-    layer->stopAllActions();
-    layer->removeAllChildrenWithCleanup(true);
-    const engine::Size stage = layer->getContentSize();
-    engine::Vec2 at(stage.width * 0.5f, stage.height * 0.28f);
+float cDiceThrowPopup::ThrowInto(engine::Node* stage, int itemId) {
+    if (!stage) return -1.0f;
+    stage->removeAllChildrenWithCleanup(true);
+    const engine::Size size = stage->getContentSize();
+    engine::Vec2 at(size.width * 0.5f, size.height * 0.28f);
     cDiceObject* previous = nullptr;
-    float rollTime = 0.0f;
+    float rollTime = -1.0f;
     const int tags[2] = {kFirstDieTag, kSecondDieTag};
     for (int i = 0; i < 2; ++i) {
         at.x += static_cast<float>(draw(0, 49) - 25);
         at.y += static_cast<float>(draw(0, 19) - 10);
-        cDiceObject* die = cDiceObject::newDice(m_itemId, 9, 9);
-        if (!die) return;
+        cDiceObject* die = cDiceObject::newDice(itemId, 9, 9);
+        if (!die) return -1.0f;
         die->addDiceEffect();
         die->rollDice(at, i == 0 ? 0.0f : kSecondDelay, draw(1, 6), previous, false);
-        layer->addChild(die, kDiceZ, tags[i]);
+        stage->addChild(die, kDiceZ, tags[i]);
         previous = die;
         rollTime = die->getJumpDuration();
     }
+    return rollTime;
+}
+
+void cDiceThrowPopup::RunThrowDice() {
+    engine::Node* layer = getDiceLayer();
+    if (m_itemId == -1 || !layer) return;
+    layer->stopAllActions();
+    const float rollTime = ThrowInto(layer, m_itemId);
+    if (rollTime < 0.0f) return;
     layer->runAction(engine::Sequence::create(engine::DelayTime::create(rollTime + kRestAfterRoll),
                                               engine::CallFunc::create(this, &cDiceThrowPopup::HideDiceObject),
                                               engine::DelayTime::create(kHidden),

@@ -25,6 +25,13 @@ public:
     void HideDiceObject();
     void OnCommand(engine::Node* node, void* command);
     engine::Node* getDiceLayer() const;
+    // Inside area: a clipping layer of its size holding a stage 1.5 times as large drawn at 2/3
+    // (tag 0 of the clip); the stage, or null.
+    static engine::Node* MakeStage(engine::Node* area, CCZqClippingLayer** clip);
+    // Two dice of the item rolled on the stage (its children replaced), each offset from the
+    // previous point (the first from the stage's (0.5, 0.28)) by -25..24 and -10..9, the second
+    // 0.15 s later; the second's roll duration, or -1 when a die cannot be made.
+    static float ThrowInto(engine::Node* stage, int itemId);
     // Seeds the draws of offsets and faces; negative: the random device.
     static void SetRandomSeed(long long seed) { s_seed = seed; }
 

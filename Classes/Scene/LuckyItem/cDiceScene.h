@@ -101,6 +101,8 @@ public:
     // Redraws the three panels for the selection and the equipped dice, and the list's covers,
     // owned count and sell button.
     void UpdatePanels();
+    // Two equipped dice thrown in the effect panel's "<layer>diceef".
+    void RunThrowDice();
     // The list (tag 3) of the dice layer, or null.
     cDiceSceneList* getDiceListLayer() const;
     void OnCommand(engine::Node* node, void* command);

@@ -92,6 +92,14 @@ bool cDiceScene::OnInit() {
     return true;
 }
 
+void cDiceScene::RunThrowDice() {
+    CCZqUILayer* panel = getPanel(kEffectPanel);
+    engine::Node* area = panel ? panel->getControl("<layer>diceef") : nullptr;
+    if (!area) return;
+    area->removeAllChildrenWithCleanup(true);
+    cDiceThrowPopup::ThrowInto(cDiceThrowPopup::MakeStage(area, nullptr), GetEquipDiceUID());
+}
+
 cDiceSceneList* cDiceScene::getDiceListLayer() const {
     engine::Node* layer = getChildByTag(kDiceLayerTag);
     return layer ? dynamic_cast<cDiceSceneList*>(layer->getChildByTag(kListTag)) : nullptr;
@@ -155,6 +163,7 @@ void cDiceScene::UpdatePanels() {
             setText(panel, "<_text>coin",
                     cUtil::NumToMoney(inv->GetDiceEnchantPrice(equippedId, equipped->GetHaveItem()->EnchantNum), 0, "_").c_str());
         enable(panel, "<btn>sell", equippedId != kDefaultDice);
+        if (!selected) RunThrowDice();
     }
     if (cDiceSceneList* list = getDiceListLayer()) {
         list->refreshCells(m_selectItemId);
@@ -204,6 +213,9 @@ void cDiceScene::OnCommandPanel(engine::Node* node, void* command) {
         DiceResell(m_selectItemId != -1 ? m_selectItemId : GetEquipDiceUID());
     } else if (is(name, "<btn>upgrade")) {
         EnchantEquipDice();
+    } else if (is(name, "<btn>dice_eft")) {
+        RunThrowDice();
+        return;
     }
     UpdatePanels();
 }

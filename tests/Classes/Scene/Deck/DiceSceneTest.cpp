@@ -349,3 +349,32 @@ TEST_F(DiceScene, EquippingSendsTheOwnedUidOrMinusOneForADiceNotOwned) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DiceScene, TheEffectPanelThrowsTheEquippedDiceInItsClippedArea) {
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/dice"));
+    testsupport::AtScopeEnd paths([] { ZqFileUtils::RemoveAllSearchPaths(); });
+    addDice(9001, kDice, 0);
+    equip(kDice, 9001);
+    dice_->UpdateInventoryDice(0, false);
+    CCZqUILayer* effect = dice_->getPanel(cDiceScene::kEffectPanel);
+    ASSERT_NE(effect, nullptr);
+    const auto die = [&](int tag) -> engine::Node* {
+        engine::Node* area = effect->getControl("<layer>diceef");
+        if (!area || area->getChildren().empty()) return nullptr;
+        engine::Node* stage = area->getChildren().front()->getChildByTag(cDiceThrowPopup::kDiceLayerTag);
+        return stage ? stage->getChildByTag(tag) : nullptr;
+    };
+    engine::Node* first = die(cDiceThrowPopup::kFirstDieTag);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(die(cDiceThrowPopup::kSecondDieTag), nullptr);
+    EXPECT_EQ(dynamic_cast<cDiceObject*>(first)->getItemId(), kDice);
+    first->retain();
+    testsupport::AtScopeEnd release([first] { first->release(); });
+    ASSERT_TRUE(effect->sendCommand("<btn>dice_eft"));
+    EXPECT_NE(die(cDiceThrowPopup::kFirstDieTag), first) << "a new throw";
+    EXPECT_EQ(effect->getControl("<layer>diceef")->getChildrenCount(), 1u) << "the old clip goes";
+}
+
+}  // namespace
