@@ -1,7 +1,8 @@
 #pragma once
 // The popups that show one equipped item of a deck (card, jewels, dice, lucky item) beside the
 // control it was opened from. The plain classes open from the deck rows, the variants from the
-// deck panel. Each remembers its deck and item and shows the side it opened on.
+// deck panel. Each remembers its deck and item, shows the side it opened on, and offers the
+// actions on the item: take it out, jump into the editor's inventory, or leave to enchant it.
 #include <cstdint>
 #include <string>
 
@@ -18,11 +19,18 @@ public:
     int getUILabel() const { return m_label; }
     virtual void setUILabel(UI_LABEL label);
     void OnCommand(engine::Node* node, void* command);
+    // The command of a pressed control; true when it was one of this popup's.
+    virtual bool runCommand(engine::Node* node, const char* command);
 
 protected:
     cDeckItemInfoPopup() = default;
     // Builds the popup from a scene of the deck file; pivot-aligned popups let Back close them.
     bool build(const char* scene, bool pivot);
+    // The main single deck keeps its card and dice ("v67_1166"); otherwise the item of this kind
+    // is taken out. The popup closes either way.
+    void unequip(int kind);
+    // The editor on this deck with the inventory on a kind.
+    void openInventory(int kind);
     int m_type = EDECK_MAX;
     int m_number = -1;
     int m_label = 0;
@@ -31,9 +39,12 @@ protected:
 class DeckCardInfoPopup : public cDeckItemInfoPopup {
 public:
     static DeckCardInfoPopup* create();
-    // False without the deck; the card's name and level show when it is owned.
+    // False without the deck; the card's name, level, skills and gauges show when it is owned.
     bool updateCardInfo(int type, int number);
+    // Max mode on a card at its grade's maximum experience shows "s3865" and changes nothing.
+    void updateCardAbilityGauge(bool max);
     void setUILabel(UI_LABEL label) override;
+    bool runCommand(engine::Node* node, const char* command) override;
     int64_t getCardUID() const { return m_cardUID; }
 
 protected:
@@ -54,6 +65,7 @@ public:
     static DeckJewelInfoPopup* create();
     bool updateJewelInfo(int type, int number);
     void setUILabel(UI_LABEL label) override;
+    bool runCommand(engine::Node* node, const char* command) override;
     int64_t getCardUID() const { return m_cardUID; }
 
 protected:
@@ -76,7 +88,10 @@ public:
     static DeckDiceInfoPopup* create();
     // False without the deck or its owned dice.
     bool updateDiceInfo(int type, int number);
+    // Max mode on a dice at its maximum enchant shows "v58_1321" and changes nothing.
+    void updateDiceAbilityGauge(bool max);
     void setUILabel(UI_LABEL label) override;
+    bool runCommand(engine::Node* node, const char* command) override;
     int getDiceItemID() const { return m_diceItemID; }
 
 protected:
@@ -101,6 +116,7 @@ public:
     // no skill record or dictionary entry.
     bool initInfoPopup(int type, int number, int slot);
     void setUILabel(UI_LABEL label) override;
+    bool runCommand(engine::Node* node, const char* command) override;
     virtual std::string getSuffixMultisceneName() const { return "_deck"; }
     int getSlot() const { return m_slot; }
     int64_t getItemUID() const { return m_itemUID; }

@@ -1,20 +1,84 @@
 #include "Scene/Deck/cDeckInvenEquipPopup.h"
 
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "Net/Client/cNet.h"
+#include "RenderBridge/CCZqFont.h"
+#include "Scene/Card/cCardInfoScene.h"
+#include "Scene/Card/cCharacterCardLuckyItemPopup.h"
+#include "Scene/Deck/DeckItemFlows.h"
 #include "Scene/Deck/DeckUi.h"
 #include "Scene/LuckyItem/LuckyItemTexts.h"
+#include "Scene/LuckyItem/cDiceScene.h"
+#include "Scene/LuckyItem/cLuckyItemInfoScene.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/OwnedItems.h"
+#include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
+#include "Util/Account/cItemBuffManager.h"
+#include "Util/Account/cJewelManager.h"
 #include "Util/Account/cLuckyItemManager.h"
+#include "Util/Account/cPlayer.h"
 #include "Util/Data/ItemRecords.h"
+#include "Util/Data/RondelItemManager.h"
 #include "Util/Data/SkillManager.h"
 #include "Util/Data/SkillRecords.h"
+#include "Util/cPopUpManager.h"
+#include "Util/cStringTable.h"
 #include "Util/cUtil.h"
 
 using namespace deckui;
+
+namespace {
+
+constexpr int kAbilities = 13;
+constexpr int kCardFaceTag = 0, kSkillWidgetTag = 1;
+
+RondelItemManager* itemTables() { return cGlobal::sharedClass()->getRondelItemManager(); }
+
+int characterTypeOf(const stRONDEL_ITEM* card) {
+    cInventory* inv = inventory();
+    const _ITEM_INFO* row = inv && card ? inv->GetItemInfo(card->ItemInfoUID) : nullptr;
+    return row ? row->characterType : 0;
+}
+
+// A card's ability values with its item buff, and its three jewel rows; for a card above grade
+// 3 ability 0 takes the value of ability 11 in every row. False without the card.
+struct CardAbilities {
+    int base[kAbilities] = {};
+    int jewels[3][kAbilities] = {};
+    int grade = 0;
+    int total(int i) const {
+        int sum = base[i];
+        for (const auto& row : jewels)
+            if (row[i] > 0) sum += row[i];
+        return sum;
+    }
+};
+
+bool abilitiesOf(int64_t uid, CardAbilities& out) {
+    cInventory* inv = inventory();
+    RondelItemManager* items = itemTables();
+    cRondelItem* card = inv && items && uid > 0 ? inv->GetItem(uid) : nullptr;
+    if (!card) return false;
+    stRONDEL_ITEM* c = card->GetHaveItem();
+    out.grade = c->gradeType;
+    items->GetCharacterTypeAbilityInfo(characterTypeOf(c), c->gradeType, c->EnchantExp, out.base);
+    if (cJewelBindItem* bind = cJewelManager::sharedClass()->GetJewelBindItem(uid))
+        cJewelManager::sharedClass()->GetJewelAbilityInfo(bind->GetHaveItem(), out.jewels, nullptr);
+    cItemBuffManager* buffs = cItemBuffManager::sharedClass();
+    if (_ITEM_BUFF_INFO* buff = buffs->GetHaveItemBuff(uid); buff && buffs->CheckValidItemBuffApplied(uid))
+        items->GetCharacterTypeAbilityInfo(buff, c, out.base);
+    if (out.grade > 3) {
+        out.base[0] = out.base[11];
+        for (auto& row : out.jewels) row[0] = row[11];
+    }
+    return true;
+}
+
+}  // namespace
 
 bool cDeckInvenEquipPopup::build(const char* scene) {
     if (m_built) return true;
@@ -49,10 +113,75 @@ bool cDeckInvenCardEquipPopup::updateInfo(int deckType, int deckNumber, long lon
     m_type = deckType;
     m_number = deckNumber;
     m_uid = uid;
-    const _ITEM_INFO* row = inv->GetItemInfo(card->GetHaveItem()->ItemInfoUID);
+    stRONDEL_ITEM* c = card->GetHaveItem();
+    const _ITEM_INFO* row = inv->GetItemInfo(c->ItemInfoUID);
     if (row) setText(this, "<text>title", text(std::string(row->itemNameIndex, strnlen(row->itemNameIndex, sizeof(row->itemNameIndex))).c_str()));
-    setText(this, "<text>status_1", text(card->GetHaveItem()->gradeType < 4 ? "s1623" : "s2387"));
+    if (engine::Node* layer = getControl("<layer>card")) {
+        layer->removeChildByTag(kCardFaceTag, true);
+        if (cCardInfoScene* face = cCardInfoScene::create())
+            if (face->InitCardInfo_RondelItem(card, true, CommandCallback(this, &cDeckInvenCardEquipPopup::OnCommand))) {
+                face->RemoveSpecialAbility();
+                face->UpdateSize(layer->getContentSize(), true);
+                layer->addChild(face, 0, kCardFaceTag);
+            }
+    }
+    setText(this, "<text>status_1", text(c->gradeType < 4 ? "s1623" : "s2387"));
+    RondelItemManager* items = itemTables();
+    const int character = characterTypeOf(c);
+    const int level = items ? items->GetCharacterCardLevel(character, c->gradeType, c->EnchantExp) : 0;
+    const int skills[2] = {items ? items->GetSPlusSkillUID(c->gradeType, character) : 0,
+                           items ? items->GetSpecialSkillUID(c->gradeType, character) : 0};
+    for (int i = 1; i <= 2; ++i) {
+        const int skill = skills[i - 1];
+        const std::string info = format("<text>skill_info%d", i);
+        if (engine::Node* layer = getControl(format("<layer>skill_item%d", i).c_str())) {
+            layer->removeAllChildrenWithCleanup(true);
+            if (skill >= 1)
+                if (cLuckyItemInfoScene* widget = cLuckyItemInfoScene::node()) {
+                    widget->InitLuckyItemInfo(skill, CommandCallback(), true, false);
+                    widget->UpdateSize(layer->getContentSize(), false);
+                    layer->addChild(widget, 0, kSkillWidgetTag);
+                }
+        }
+        setText(this, info.c_str(),
+                skill >= 1 ? cUtil::getSkillMainDescriptionByUID(skill, level, 0, false, nullptr) : text(i == 1 ? "v66_1066" : "v66_1067"));
+        show(this, format("<scene>no_skill%d", i).c_str(), skill < 1);
+    }
+    const bool material = items && RondelItemManager::IsCardPropertyMaterial(items->GetCharacterTypePropertyInfo(character, c->gradeType));
+    enable(this, "<btn>Epuipitem", !material);
+    cUtil::UpdateAbilityGauge(this, c, nullptr, cJewelManager::sharedClass()->GetJewelBindItem(uid), 1, false);
+    updateCompareAbility(uid);
     return true;
+}
+
+void cDeckInvenCardEquipPopup::updateCompareAbility(long long uid) {
+    CardAbilities candidate, current;
+    if (!abilitiesOf(uid, candidate)) return;
+    cDeckInfo* deck = deckOf(m_type, m_number);
+    const bool hasCurrent = deck && abilitiesOf(deck->GetDeckInfo()->OwnedCardUID, current);
+    const bool skipFirst = hasCurrent && current.grade != 6 && ((candidate.grade < 4) != (current.grade < 4));
+    cStringTable* strings = cStringTable::sharedClass();
+    for (int i = 0; i < kAbilities; ++i) {
+        const std::string up = format("<scene>statarrow_up_%d", i + 1), down = format("<scene>statarrow_down_%d", i + 1);
+        CCZqFont* number = getControlAsCCZqFont(format("<text>diceNum_%d", i + 1).c_str());
+        if (i == 0 && skipFirst) {
+            show(this, up.c_str(), false);
+            show(this, down.c_str(), false);
+            if (number) number->setText("");
+            continue;
+        }
+        const int difference = candidate.total(i) - current.total(i);
+        show(this, up.c_str(), difference > 0);
+        show(this, down.c_str(), difference < 0);
+        if (!number) continue;
+        if (difference == 0) {
+            number->setText("-");
+            number->setTextColor(engine::Color4B(255, 255, 255, 255));
+        } else {
+            number->setText(format("%d", difference > 0 ? difference : -difference).c_str());
+            number->setTextColor(strings->getFontColor(difference > 0 ? "v61_in1021" : "v61_in1022"));
+        }
+    }
 }
 
 void cDeckInvenCardEquipPopup::EquipLogic(int) {
@@ -65,8 +194,17 @@ void cDeckInvenCardEquipPopup::OnCommand(engine::Node* node, void* command) {
     const char* name = static_cast<const char*>(command);
     clickSound();
     if (!name || forwardToTutorial(node, name)) return;
-    if (is(name, "<btn>cancel") || is(name, "<btn>close")) closePopup(nullptr);
-    else if (is(name, "<btn>Epuipitem")) EquipLogic(0);
+    if (is(name, "<btn>cancel") || is(name, "<btn>close")) {
+        closePopup(nullptr);
+    } else if (is(name, "<btn>Epuipitem")) {
+        EquipLogic(0);
+    } else if (is(name, "<btn>enchant")) {
+        cInventory* inv = inventory();
+        cRondelItem* card = inv ? inv->GetItem(m_uid) : nullptr;
+        if (!card) return;
+        if (deckflow::cardEnchantRefused(card)) closePopup(nullptr);
+        else deckflow::toCardScene(*this, m_type, m_number, 2, 2, m_uid);
+    }
 }
 
 // ---- lucky item ----
@@ -107,6 +245,26 @@ bool cDeckInvenSkillItemEquipPopup::initPopup(int deckType, int deckNumber, long
             }
         }
     }
+    if (engine::Node* layer = getControl("<layer>Luckitem")) {
+        layer->removeAllChildrenWithCleanup(true);
+        if (cLuckyItemInfoScene* widget = cLuckyItemInfoScene::node()) {
+            widget->InitLuckyItemInfo(item, CommandCallback(), 0);
+            widget->SetEnhanceMode(true, item->GetSkillItem()->enchantNum);
+            widget->UpdateSize(layer->getContentSize(), false);
+            layer->addChild(widget);
+        }
+    }
+    const OWNED_SKILL_INFO* owned = item->GetSkillItem();
+    int skill = owned->SkillUID;
+    if (cardRow && lucky->isPrivateGroupCharacter(cardRow->characterType, card->GetHaveItem()->gradeType)) {
+        const int exchanged = lucky->getActiveExchangedPrivateSetSkillUID(card->GetHaveItem()->ItemInfoUID, card->GetHaveItem()->gradeType, row);
+        if (exchanged >= 1) skill = exchanged;
+    }
+    setText(this, "<text>itemname", luckyitemtext::Name(owned->SkillUID));
+    setText(this, "<text>itemstat", cUtil::getSkillMainDescriptionByUID(skill, owned->enchantNum, 0, false, nullptr));
+    setText(this, "<text>iteminfo", row->itemGrade == 5 ? cUtil::getSkillSubDescription(*owned, nullptr) : luckyitemtext::Info(owned->SkillUID));
+    show(this, "<btn>link", row->privateGroupID >= 1);
+    setValue(this, "<btn>link", row->privateGroupID);
     setValue(this, "<_btn>eae_Epuipitem", m_slot);
     enable(this, "<_btn>eae_Epuipitem", m_slot < 4);
     show(this, "<layer>enableAutoEquip", m_slot < 4);
@@ -136,6 +294,18 @@ void cDeckInvenSkillItemEquipPopup::OnCommand(engine::Node* node, void* command)
     } else if (is(name, "<_btn>eae_Epuipitem")) {
         const int slot = static_cast<int>(valueOf(node));
         if (slot >= 0 && slot < 4) EquipLogic(slot);
+    } else if (is(name, "<btn>link")) {
+        if (valueOf(node) <= 0) return;
+        if (cCharacterCardLuckyItemPopup* book = cCharacterCardLuckyItemPopup::node()) {
+            book->ChangeTab(1);
+            cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(book, deckflow::kLinkPopupTag, true);
+        }
+    } else if (is(name, "<_btn>dae_enchant") || is(name, "<_btn>eae_enchant")) {
+        cInventory* inv = inventory();
+        cSkillItem* item = inv ? inv->GetSkillItem(m_uid) : nullptr;
+        if (!item) return;
+        if (deckflow::luckyEnchantRefused(item)) closePopup(nullptr);
+        else deckflow::toLuckyItemEnchant(*this, m_type, m_number, 1);
     }
 }
 
@@ -148,19 +318,40 @@ cDeckInvenBuyDicePopup* cDeckInvenBuyDicePopup::create() { return autoreleased(n
 bool cDeckInvenDicePopup::updateInfo(int deckType, int deckNumber, int itemId) {
     cInventory* inv = inventory();
     const _ITEM_INFO* row = inv ? inv->GetItemInfo(itemId) : nullptr;
-    if (!row || !deckOf(deckType, deckNumber)) return false;
+    cDeckInfo* deck = deckOf(deckType, deckNumber);
+    if (!row || !deck) return false;
+    const bool fresh = !m_built;
     if (!build(sceneName())) return false;
+    if (fresh) deckflow::prepareDiceGauges(this);
     setCommandTarget(this, &cDeckInvenDicePopup::OnCommand);
     m_type = deckType;
     m_number = deckNumber;
     m_itemId = itemId;
-    const bool owned = inv->GetItemForItemInfoUID(itemId) != nullptr;
-    show(this, "<btn>buy", !owned);
-    show(this, "<btn>Epuipitem", owned);
+    if (engine::Node* icon = getControl("<layer>dice")) {
+        icon->removeAllChildrenWithCleanup(true);
+        if (auto* layer = dynamic_cast<CCZqLayer*>(icon)) cUtil::AddItemIcon(layer, row, -1, false);
+    }
+    setText(this, "<text>dicename", text(std::string(row->itemNameIndex, strnlen(row->itemNameIndex, sizeof(row->itemNameIndex))).c_str()));
+    cRondelItem* dice = inv->GetItemForItemInfoUID(itemId);
+    const int level = dice ? dice->GetHaveItem()->EnchantNum : 0;
+    const int max = dice ? dice->GetHaveItem()->MaxEnchantNum : 0;
+    const bool maxed = dice && level >= max;
+    show(this, "<btn>buy", !dice);
+    show(this, "<btn>Epuipitem", dice != nullptr);
+    if (dice) enable(this, "<btn>Epuipitem", deck->isEquipRondelItem(dice->GetHaveItem()->OwnedItemUID) != EDECKQUIP_DICE);
+    char levelText[128];
+    std::snprintf(levelText, sizeof(levelText), "%s %d/%d", text("s2101").c_str(), level + 1, max + 1);
+    setText(this, "<text>level", levelText);
+    enable(this, "<btn>enchant", !maxed);
+    show(this, "<_text>enchant", !maxed);
+    setText(this, "<_text>enchant", dice && !maxed ? std::string(cUtil::NumToMoney(inv->GetDiceEnchantPrice(itemId, level), -1, "_").c_str()) : "");
+    updateDiceAbilityGauge(false);
     return true;
 }
 
 void cDeckInvenDicePopup::refreshUI() { updateInfo(m_type, m_number, m_itemId); }
+
+void cDeckInvenDicePopup::updateDiceAbilityGauge(bool max) { deckflow::drawDiceGauges(this, m_itemId, max, false); }
 
 void cDeckInvenDicePopup::EquipLogic(int) {
     cInventory* inv = inventory();
@@ -169,10 +360,52 @@ void cDeckInvenDicePopup::EquipLogic(int) {
     closePopup(nullptr);
 }
 
+void cDeckInvenDicePopup::checkBuyDiceItem() {
+    cInventory* inv = inventory();
+    const _ITEM_INFO* row = inv ? inv->GetItemInfo(m_itemId) : nullptr;
+    if (!row || inv->GetItemForItemInfoUID(m_itemId)) return;
+    if (cUtil::isDefaultItemInfo(row)) {
+        cUtil::ShowUnusableDefaultItemPopup();
+    } else if (row->itemType == 3 && cGlobal::sharedClass()->GetMyLevel() >= row->limitLevel) {
+        cDiceScene::ShowPopUp(3, row);
+    } else if (cUtil::checkDiaBalaceForBuyItem(row)) {
+        cDiceScene::ShowPopUp(1, row);
+    } else {
+        cSceneManager::sharedClass()->BuildGotoShop(2, false);
+    }
+}
+
+void cDeckInvenDicePopup::checkEnchantDiceItem() {
+    cInventory* inv = inventory();
+    cRondelItem* dice = inv ? inv->GetItemForItemInfoUID(m_itemId) : nullptr;
+    cPlayer* player = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
+    if (!dice || !player || !player->GetUserInfo()) return;
+    if (cUtil::isDefaultItemInfo(inv->GetItemInfo(m_itemId))) {
+        cUtil::ShowUnusableDefaultItemPopup();
+        return;
+    }
+    const int64_t price = inv->GetDiceEnchantPrice(m_itemId, dice->GetHaveItem()->EnchantNum);
+    if (player->GetHaveGold() < price) {
+        cSceneManager::sharedClass()->BuildGotoShop(5, false);
+        return;
+    }
+    if (cNet* net = cNet::sharedClass()) net->SendCS_RONDEL_ITEM_DICE_ENCHANT(player->GetUserInfo()->UNum, dice->GetHaveItem()->OwnedItemUID);
+}
+
 void cDeckInvenDicePopup::OnCommand(engine::Node* node, void* command) {
     const char* name = static_cast<const char*>(command);
     clickSound();
     if (!name || forwardToTutorial(node, name)) return;
-    if (is(name, "<btn>cancel") || is(name, "<btn>close")) closePopup(nullptr);
-    else if (is(name, "<btn>Epuipitem")) EquipLogic(0);
+    if (is(name, "<btn>cancel") || is(name, "<btn>close")) {
+        closePopup(nullptr);
+    } else if (is(name, "<btn>Epuipitem")) {
+        EquipLogic(0);
+    } else if (is(name, "<btn>normal_comparison") || is(name, "<btn>max_comparison")) {
+        updateDiceAbilityGauge(is(name, "<btn>max_comparison"));
+    } else if (is(name, "<btn>buy")) {
+        checkBuyDiceItem();
+        closePopup(nullptr);
+    } else if (is(name, "<btn>enchant")) {
+        checkEnchantDiceItem();
+    }
 }

@@ -30,6 +30,9 @@ public:
     static cDeckInvenCardEquipPopup* create();
     // False, and nothing kept, without the card.
     bool updateInfo(int deckType, int deckNumber, long long uid);
+    // Each of the 13 abilities against the deck's current card: an arrow up or down with the
+    // difference, "-" when equal.
+    void updateCompareAbility(long long uid);
     void EquipLogic(int slot) override;
     void OnCommand(engine::Node* node, void* command);
     int64_t getCardUID() const { return m_uid; }
@@ -65,6 +68,12 @@ public:
     // False, and nothing kept, without the deck or the dice's item record.
     bool updateInfo(int deckType, int deckNumber, int itemId);
     void refreshUI();
+    // Max mode on an owned dice at its maximum shows "v58_1321" and changes nothing.
+    void updateDiceAbilityGauge(bool max);
+    // A dice not owned: the dice scene's purchase popup, or the shop's dia page without the dia.
+    void checkBuyDiceItem();
+    // An owned dice: the enchant request, or the shop's gold page without the gold.
+    void checkEnchantDiceItem();
     void EquipLogic(int slot) override;
     void OnCommand(engine::Node* node, void* command);
     int getDiceItemID() const { return m_itemId; }

@@ -345,7 +345,9 @@ void cDeckInvenDiceListLayer::addItemInfo(cSlotItemLayer* slot, engine::Node* it
     const int itemId = static_cast<int>(slot->getOwnedUID());
     if (!face || !face->InitDiceItem(itemId, cellHandler())) return;
     face->UpdateHave(true);
+    face->UpdateName();
     face->UpdatePrice();
+    face->UpdateNew();
     face->UpdateEquipCoverDeckInven(m_type, m_number);
     face->SetDeemed(checkDeemed(itemId));
     face->setAnchorPoint(engine::Vec2(0, 0));

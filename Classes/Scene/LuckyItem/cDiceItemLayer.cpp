@@ -1,6 +1,8 @@
 #include "Scene/LuckyItem/cDiceItemLayer.h"
 
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqMenuItemSprite.h"
@@ -9,6 +11,7 @@
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
 #include "Util/Data/ItemRecords.h"
+#include "Util/cStringTable.h"
 #include "Util/cUtil.h"
 
 namespace {
@@ -63,6 +66,7 @@ CCZqUILayer* cDiceItemLayer::setCover(int tag, bool on, const char* scene) {
 void cDiceItemLayer::UpdateHave(bool show) { setCover(kHaveTag, show && m_ownedUID > 0, "dice_cover_have"); }
 
 void cDiceItemLayer::UpdatePrice() {
+    unschedule(&cDiceItemLayer::UpdatePriceVisible);
     cInventory* inv = inventory();
     const _ITEM_INFO* row = inv ? inv->GetItemInfo(m_itemId) : nullptr;
     CCZqUILayer* cover = setCover(kPriceTag, row && m_ownedUID <= 0, "dice_cover_price");
@@ -77,6 +81,51 @@ void cDiceItemLayer::UpdatePrice() {
     visible(cover, "<scene>gold", gold && !dia);
     visible(cover, "<_text>gold_price", gold && !dia);
     visible(cover, "<scene>sale", false);
+    m_diaShown = dia;
+    if (gold && dia) schedule(&cDiceItemLayer::UpdatePriceVisible, kPriceSwitchSeconds);
+}
+
+void cDiceItemLayer::UpdatePriceVisible(float) {
+    CCZqUILayer* cover = getCover(kPriceTag);
+    if (!cover) return;
+    m_diaShown = !m_diaShown;
+    visible(cover, "<scene>dia", m_diaShown);
+    visible(cover, "<_text>dia_price", m_diaShown);
+    visible(cover, "<scene>gold", !m_diaShown);
+    visible(cover, "<_text>gold_price", !m_diaShown);
+}
+
+void cDiceItemLayer::UpdateName() {
+    cInventory* inv = inventory();
+    const _ITEM_INFO* row = inv ? inv->GetItemInfo(m_itemId) : nullptr;
+    CCZqUILayer* cover = setCover(kNameTag, row != nullptr, "dice_cover_name");
+    CCZqFont* name = cover ? cover->getControlAsCCZqFont("<_text>dicename") : nullptr;
+    if (!name) return;
+    const std::string key(row->itemNameIndex, strnlen(row->itemNameIndex, sizeof(row->itemNameIndex)));
+    name->setText(cStringTable::sharedClass()->getText(key.c_str()).c_str());
+}
+
+void cDiceItemLayer::UpdateNew() { setCover(kNewTag, cUtil::checkNewDice(m_itemId), "dice_cover_new"); }
+
+void cDiceItemLayer::UpdateSelect(int selectedId) { setCover(kSelectTag, selectedId != -1 && selectedId == m_itemId, "dice_cover_select"); }
+
+void cDiceItemLayer::destroyUI() {
+    unschedule(&cDiceItemLayer::UpdatePriceVisible);
+    CCZqUILayerEx::destroyUI();
+}
+
+void cDiceItemLayer::UpdateEquipCover() {
+    cDeckInfo* deck = m_ownedUID > 0 ? cUtil::getEquipRondelItemInDeckListCheckAll(m_ownedUID) : nullptr;
+    const stDECK_INFO* d = deck ? deck->GetDeckInfo() : nullptr;
+    const char* scene = nullptr;
+    if (d && d->DeckType == 0) scene = d->MainDeck != 0 ? "dice_cover_equip_deck" : "dice_cover_equip_single_deck";
+    else if (d && d->DeckType == 1) scene = "dice_cover_dual_deck";
+    CCZqUILayer* cover = setCover(kEquipTag, scene != nullptr, scene ? scene : "");
+    if (auto* num = cover ? dynamic_cast<cImgNumber*>(cover->getControl("<imgNum>num")) : nullptr) {
+        char text[16];
+        std::snprintf(text, sizeof(text), "%d", d->DeckNum / 10);
+        num->SetText(text, false);
+    }
 }
 
 void cDiceItemLayer::UpdateEquipCoverDeckInven(int deckType, int deckNumber) {

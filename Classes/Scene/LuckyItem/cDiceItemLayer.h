@@ -8,15 +8,30 @@
 class cDiceItemLayer : public CCZqUILayerEx {
 public:
     static constexpr const char* kFile = "spr/lobby_dice.zqspr";
-    enum CoverTag { kDimTag = 1, kHaveTag = 2, kPriceTag = 4, kEquipTag = 6 };
+    enum CoverTag { kDimTag = 1, kHaveTag = 2, kPriceTag = 4, kEquipTag = 6, kSelectTag = 7, kNameTag = 8, kNewTag = 9 };
+    static constexpr float kPriceSwitchSeconds = 2.0f;
     static cDiceItemLayer* node();
     // False without the inventory or the item record. Without a handler "<btn>dice_back" is
     // disabled.
     bool InitDiceItem(int itemId, const CommandCallback& handler);
     void UpdateHave(bool show);
     // Not owned: the price cover with the gold price (sellPrice, from the record's level) and
-    // the dia price (directBuyPrice, -1 none), the dia first.
+    // the dia price (directBuyPrice, -1 none). With both the dia shows first and the two take
+    // turns every 2 seconds; a new call restarts the turns.
     void UpdatePrice();
+    // Switches the shown price between dia and gold.
+    void UpdatePriceVisible(float);
+    bool isDiaPriceShown() const { return m_diaShown; }
+    // The name cover with the item's name.
+    void UpdateName();
+    // The new cover while the dice carries its new mark.
+    void UpdateNew();
+    // The select cover exactly for its own item id (never for -1).
+    void UpdateSelect(int selectedId);
+    void destroyUI() override;
+    // The dice scene's equip cover for the deck holding the dice in any deck list: single deck
+    // 2 (main) or 1, dual deck 3, numbered with the deck slot.
+    void UpdateEquipCover();
     // The deck inventory's equip cover: single deck 2 (main) or 1, dual halves 4 and 5.
     void UpdateEquipCoverDeckInven(int deckType, int deckNumber);
     void SetDeemed(bool on);
@@ -30,4 +45,5 @@ private:
     CCZqUILayer* setCover(int tag, bool on, const char* scene);
     int m_itemId = 0;
     int64_t m_ownedUID = 0;
+    bool m_diaShown = false;
 };

@@ -2,7 +2,11 @@
 
 #include "engine/Scene.h"
 
+#include "Scene/Shop/cShopPopUp.h"
+#include "Scene/cSceneManager.h"
 #include "Util/Account/cGlobal.h"
+#include "Util/Data/ItemRecords.h"
+#include "Util/cPopUpManager.h"
 #include "Util/Account/cPlayer.h"
 #include "Util/cUtil.h"
 
@@ -20,6 +24,8 @@ cDiceScene* cDiceScene::node() {
 
 void cDiceScene::UpdateEquipDice(bool /*updateList*/, bool /*keepSelect*/) {
     m_selectDiceIndex = -1;
+    m_selectItemId = -1;
+    m_maxComparison = false;
     UpdateDiceInfo();
 }
 
@@ -27,4 +33,18 @@ void cDiceScene::UpdateDiceInfo() {
     cPlayer* player = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
     m_equipDiceItemInfoUID = cUtil::getEquipDiceItemInfoUID(player);
     m_equipDiceEnchantNum = cUtil::getEquipDiceEnchantNum(player);
+    UpdatePanels();
+}
+
+void cDiceScene::ShowPopUp(int kind, const _ITEM_INFO* item) {
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    int tag = kShopPopupTag;
+    if (kind == 7 || kind == 9) {
+        popups->removeInstantPopupByTag(kShopPopupTag);
+        tag = kShopNoticeTag;
+    }
+    cShopPopUp* popup = cShopPopUp::node();
+    if (popup && popup->InitShopPopUp(false, cSceneManager::sharedClass()->getCurScene(), kind, item, false, false))
+        popups->instantPopupCurSceneAddChild(popup, tag, true);
+    if (item) cGlobal::sharedClass()->setSelectItemInfoUID(item->itemInfoUID);
 }

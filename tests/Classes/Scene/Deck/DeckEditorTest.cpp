@@ -60,24 +60,12 @@ protected:
     }
     // Character 7 of grade g has the given ability values at every level.
     void putCardAbilities(int grade, const std::vector<std::pair<int, int>>& values, int property = 0, int skill = 0) {
-        for (int gr = 0; gr < 6; ++gr) {
-            std::vector<CARD_ABILITY_INFO> rows;
-            for (int character : {7, 8}) {
-                CARD_ABILITY_INFO r = datatest::zeroed<CARD_ABILITY_INFO>();
-                r.characterType = character;
-                r.maxEnchantLevel = 3;
-                r.expTableIndex = 1;
-                r.cardProperty = character == 8 && gr == grade ? property : 0;
-                r.abilitySkill = character == 8 && gr == grade ? skill : 0;
-                if (gr == grade && character == 7)
-                    for (auto [k, v] : values) r.baseAbility[k] = r.topAbility[k] = v;
-                std::snprintf(r.cardCaption, sizeof(r.cardCaption), "0");
-                rows.push_back(r);
-            }
-            root.putRecords("Data/GetCardAbility_" + std::to_string(gr) + ".dat", rows);
-        }
-        root.putRecords("Data/CardLevelExpTable_1.dat", std::vector<int32_t>{0, 100, 250});
-        ASSERT_TRUE(items->LoadCreateCardAbility("Data/GetCardAbility_", "Data/CardLevelExpTable_"));
+        putAbilityTables([&](CARD_ABILITY_INFO& r, int gr) {
+            r.cardProperty = r.characterType == 8 && gr == grade ? property : 0;
+            r.abilitySkill = r.characterType == 8 && gr == grade ? skill : 0;
+            if (gr == grade && r.characterType == 7)
+                for (auto [k, v] : values) r.baseAbility[k] = r.topAbility[k] = v;
+        });
     }
     void openEditor(int type, int number, int kind) {
         DeckViewModeInfo view(2, type, number, kind, false);
@@ -104,14 +92,6 @@ protected:
             out.push_back({head[0], head[1], head[2], uid});
         }
         return out;
-    }
-    std::string text(CCZqUILayer* layer, const char* control) const {
-        CCZqFont* font = layer ? layer->getControlAsCCZqFont(control) : nullptr;
-        return font ? font->getText().c_str() : "<none>";
-    }
-    static bool shown(CCZqUILayer* layer, const char* control) {
-        engine::Node* node = layer ? layer->getControl(control) : nullptr;
-        return node && node->isVisible();
     }
     engine::UserDefault* store() const { return engine::UserDefault::getInstance(); }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "Scene/Deck/DeckViews.h"
 #include "Scene/LuckyItem/cDeckScene.h"
 #include "Script/CScriptMgr.h"
+#include "Util/Data/CardTableRecords.h"
 #include "Util/Data/GlobalDataManager.h"
 #include "Util/Data/GlobalDataRecords.h"
 #include "Util/cTutorialManager.h"
@@ -105,11 +107,30 @@ inline std::vector<std::string> editorLayouts() {
                                           sceneTrack("<_scene>lock1"), sceneTrack("<_scene>lock2"), textTrack("<_text>name1"),
                                           textTrack("<_text>info1"), textTrack("<_text>info2"), sceneTrack("<btn>equip_slot1"),
                                           sceneTrack("<btn>equip_slot2")};
-    const std::vector<std::string> dicePopup = {boundTrack(), textTrack("<text>dicename"), sceneTrack("<btn>Epuipitem"),
-                                                sceneTrack("<btn>buy"), sceneTrack("<btn>close"), sceneTrack("<scene>s_arrow1"),
-                                                sceneTrack("<scene>s_arrow2"), sceneTrack("<scene>d_arrow1"), sceneTrack("<scene>d_arrow2")};
-    const std::vector<std::string> infoPopup = {boundTrack(), textTrack("<text>cardname"), sceneTrack("<btn>close"),
-                                                sceneTrack("<scene>arrow0"), sceneTrack("<scene>arrow1"), sceneTrack("<scene>arrow2")};
+    std::vector<std::string> dicePopup = {boundTrack(), textTrack("<text>dicename"), sceneTrack("<btn>Epuipitem"),
+                                          sceneTrack("<btn>buy"), sceneTrack("<btn>close"), sceneTrack("<scene>s_arrow1"),
+                                          sceneTrack("<scene>s_arrow2"), sceneTrack("<scene>d_arrow1"), sceneTrack("<scene>d_arrow2"),
+                                          textTrack("<text>level"), sceneTrack("<btn>enchant"), textTrack("<_text>enchant"),
+                                          sceneTrack("<btn>normal_comparison"), sceneTrack("<btn>max_comparison"),
+                                          sceneTrack("<btn>unequip"), layerTrack("<layer>dice")};
+    append(dicePopup, numberedTracks("<layer>gauge_%d", 1, 6, layerTrack));
+    append(dicePopup, numberedTracks("<text>gageNum_%d", 1, 6, textTrack));
+    std::vector<std::string> infoPopup = {boundTrack(), textTrack("<text>cardname"), sceneTrack("<btn>close"),
+                                          sceneTrack("<scene>arrow0"), sceneTrack("<scene>arrow1"), sceneTrack("<scene>arrow2"),
+                                          textTrack("<text>level"), sceneTrack("<btn>unequip"), sceneTrack("<btn>normal_comparison"),
+                                          sceneTrack("<btn>max_comparison"), sceneTrack("<scene>require_job_tag")};
+    for (const char* pattern : {"<text>skill_info%d", "<text>gem_name%d", "<text>no_gem%d"}) append(infoPopup, numberedTracks(pattern, 1, 3, textTrack));
+    append(infoPopup, numberedTracks("<scene>no_skill%d", 1, 2, sceneTrack));
+    std::vector<std::string> cardPopup = {boundTrack(), textTrack("<text>title"), textTrack("<text>status_1"), sceneTrack("<btn>Epuipitem"),
+                                          sceneTrack("<btn>close"), layerTrack("<layer>card")};
+    append(cardPopup, numberedTracks("<scene>statarrow_up_%d", 1, 13, sceneTrack));
+    append(cardPopup, numberedTracks("<scene>statarrow_down_%d", 1, 13, sceneTrack));
+    append(cardPopup, numberedTracks("<text>diceNum_%d", 1, 13, textTrack));
+    append(cardPopup, numberedTracks("<text>skill_info%d", 1, 2, textTrack));
+    append(cardPopup, numberedTracks("<scene>no_skill%d", 1, 2, sceneTrack));
+    std::vector<std::string> itemInfo = {boundTrack(), textTrack("<text>itemname"), textTrack("<text>itemstat"), sceneTrack("<btn>link"),
+                                         sceneTrack("<btn>sharing"), sceneTrack("<btn>unequip"), sceneTrack("<btn>close")};
+    append(itemInfo, numberedTracks("<scene>arrow%d", 1, 4, sceneTrack));
     return {multi("back_list_edit", {textTrack("<text>deckname"), sceneTrack("<btn>close"), layerTrack("<layer>back_name"),
                                      layerTrack("<layer>slot_1"), layerTrack("<layer>slot_2")}),
             multi("back_list_edit_single", {textTrack("<_text>deckname"), sceneTrack("<btn>change_deckname")}),
@@ -126,8 +147,7 @@ inline std::vector<std::string> editorLayouts() {
             multi("inven_card_scroll", {listScroll, textTrack("<text>no_luckyitem")}),
             multi("inven_skillitem_scroll", {listScroll, textTrack("<text>no_luckyitem")}),
             multi("inven_dice_scroll", {listScroll}), multi("list_sort", sort), multi("list_sort3", sort),
-            multi("card_info", {boundTrack(), textTrack("<text>title"), textTrack("<text>status_1"), sceneTrack("<btn>Epuipitem"),
-                                sceneTrack("<btn>close")}),
+            multi("card_info", cardPopup),
             multi("luckyitem_info", {boundTrack(), sceneTrack("<_btn>eae_Epuipitem"), sceneTrack("<btn>close"),
                                      layerTrack("<layer>enableAutoEquip"), layerTrack("<layer>disableAutoEquip")}),
             multi("luckyitem_info2", {boundTrack(), sceneTrack("<_btn>eae_Epuipitem"), sceneTrack("<btn>close"),
@@ -135,6 +155,8 @@ inline std::vector<std::string> editorLayouts() {
             multi("dice_info_equip", dicePopup), multi("dice_info_enchant", dicePopup), multi("dice_info_buy", dicePopup),
             multi("pop_diceinfo_deck", dicePopup), multi("pop_diceinfo", dicePopup), multi("pop_cardinfo_deck", infoPopup),
             multi("pop_cardinfo", infoPopup), multi("pop_geminfo_deck", infoPopup), multi("pop_geminfo", infoPopup),
+            multi("pop_iteminfo_deck", itemInfo), multi("pop_iteminfo", itemInfo), multi("pop_iteminfo_SS_deck", itemInfo),
+            multi("pop_iteminfo_SS", itemInfo), multi("pop_iteminfo_SS_jewel_deck", itemInfo), multi("pop_iteminfo_SS_jewel", itemInfo),
             multi("single_pop_recom_equip", {sceneTrack("<btn>yes_ask_recomm"), sceneTrack("<btn>cancel_ask_recomm")}),
             multi("dual_pop_recom_equip", {sceneTrack("<btn>yes_ask_recomm"), sceneTrack("<btn>cancel_ask_recomm")})};
 }
@@ -210,7 +232,21 @@ protected:
                  file({multi("dice_list_item_deck", cell),
                        multi("dice_item", {sceneTrack("<btn>dice_back"), layerTrack("<_layer>dice"), layerTrack("<_layer>cover")}),
                        multi("dice_cover_dim", {sceneTrack("<scene>c")}), multi("dice_cover_have", {sceneTrack("<scene>c")}),
-                       multi("dice_cover_price", {sceneTrack("<scene>dia"), textTrack("<_text>dia_price")}),
+                       multi("dice_cover_price", {sceneTrack("<scene>dia"), textTrack("<_text>dia_price"), sceneTrack("<scene>gold"),
+                                                  textTrack("<_text>gold_price")}),
+                       multi("dice_cover_name", {textTrack("<_text>dicename")}), multi("dice_cover_new", {sceneTrack("<scene>c")}),
+                       multi("system_pop", {boundTrack(), textTrack("<text>popInfor"), sceneTrack("<btn>okBtn")}),
+                       multi("preview_pop", {placedLayer("<layer>diceef", 0, 200, 300, 0), textTrack("<text>name"), sceneTrack("<btn>close")}),
+                       multi("equip_dice", {layerTrack("<layer>dice"), textTrack("<text>dicename"), textTrack("<text>level"),
+                                            sceneTrack("<btn>max_comparison")}),
+                       multi("select_dice", {layerTrack("<layer>dice"), textTrack("<text>dicename"), textTrack("<text>level"),
+                                             sceneTrack("<btn>buy_dice"), sceneTrack("<btn>buy_cancel"), sceneTrack("<btn>sell"),
+                                             sceneTrack("<btn>equip"), sceneTrack("<btn>equip_cancel")}),
+                       multi("effect_dice", {sceneTrack("<btn>upgrade"), textTrack("<_text>coin"), sceneTrack("<btn>sell"), sceneTrack("<btn>dice_eft"),
+                                             placedLayer("<layer>diceef", 0, 200, 300, 0)}),
+                       multi("dice_List", {track("<scroll>card", R"("kind": "script", "script": {"text": "v", "rect": [0, 300, 300, 0]}, "text": "LineItemCount=3")"),
+                                           sceneTrack("<btn>sort1"), sceneTrack("<btn>sort2"), sceneTrack("<btn>sell"), textTrack("<text>cardea")}),
+                       multi("dice_list_item", {boundTrack(), layerTrack("<layer>item")}),
                        multi("dice_cover_dual1_deck", {sceneTrack("<scene>c")}), multi("dice_cover_dual2_deck", {sceneTrack("<scene>c")}),
                        multi("dice_cover_equip_single_deck", {sceneTrack("<scene>c")}), multi("dice_cover_equip_deck", {sceneTrack("<scene>c")})},
                       {"dice_icon"}));
@@ -219,6 +255,8 @@ protected:
                                                sceneTrack("<btn>buy"), sceneTrack("<btn>no")}),
                        multi("deck_mbox_yesno2", {boundTrack(), textTrack("<text>body"), sceneTrack("<btn>yesBtn"), sceneTrack("<btn>noBtn")}),
                        multi("system_pop2_yesno", {boundTrack(), textTrack("<text>body"), sceneTrack("<btn>yesBtn"), sceneTrack("<btn>noBtn")}),
+                       multi("system_pop_yesno", {boundTrack(), textTrack("<text>body"), sceneTrack("<btn>yesBtn"), sceneTrack("<btn>noBtn")}),
+                       multi("dice_pop", {boundTrack(), sceneTrack("<btn>dice_btn"), sceneTrack("<btn>close_btn")}),
                        multi("Id_inpup2", {textTrack("<text>idtext"), textTrack("<text>idtext2")}),
                        multi("deck_mbox_okcancel", {boundTrack(), textTrack("<text>body"), sceneTrack("<btn>ok"), sceneTrack("<btn>cancel")})}));
         cStringTable::sharedClass()->setEntries({{"v67_1162", "renamed to ##deckname##"}, {"v67_1166", "stays in the main deck"},
@@ -275,6 +313,36 @@ protected:
         ASSERT_EQ(global.LoadDataFile("Data/Option.dat", "Data/SeedCfg.dat", "Data/none.dat", "Data/Option_Group.dat"), nullptr);
         inv->setGlobalDataManager(&global);
     }
+    // Card ability rows of characters 7 and 8 for every grade of the tables, one level table;
+    // fill sets a row's values.
+    void putAbilityTables(const std::function<void(CARD_ABILITY_INFO&, int grade)>& fill) {
+        for (int grade = 0; grade < 6; ++grade) {
+            std::vector<CARD_ABILITY_INFO> rows;
+            for (int character : {7, 8}) {
+                CARD_ABILITY_INFO r = datatest::zeroed<CARD_ABILITY_INFO>();
+                r.characterType = character;
+                r.maxEnchantLevel = 3;
+                r.expTableIndex = 1;
+                fill(r, grade);
+                std::snprintf(r.cardCaption, sizeof(r.cardCaption), "0");
+                rows.push_back(r);
+            }
+            root.putRecords("Data/GetCardAbility_" + std::to_string(grade) + ".dat", rows);
+        }
+        root.putRecords("Data/CardLevelExpTable_1.dat", std::vector<int32_t>{0, 100, 250});
+        ASSERT_TRUE(items->LoadCreateCardAbility("Data/GetCardAbility_", "Data/CardLevelExpTable_"));
+    }
+    // An owned dice record, also returned.
+    stRONDEL_ITEM addDice(int64_t uid, int itemId, int enchant, int max = 9) {
+        stRONDEL_ITEM r = datatest::zeroed<stRONDEL_ITEM>();
+        r.OwnedItemUID = uid;
+        r.ItemInfoUID = itemId;
+        r.EnchantNum = enchant;
+        r.MaxEnchantNum = max;
+        r.shUseDay = r.shUseNum = -1;
+        inv->AddItem(&r, false);
+        return r;
+    }
     void addDecks(const std::vector<stDECK_INFO>& list) {
         for (const stDECK_INFO& d : list) inv->addDeckInfo(d);
     }
@@ -306,6 +374,15 @@ protected:
         std::vector<int32_t> out(n, -99);
         for (size_t i = 0; i < n && (i + 1) * 4 <= body.size(); ++i) std::memcpy(&out[i], body.data() + i * 4, 4);
         return out;
+    }
+    // A font control's text ("<none>" without it) and whether a control is shown.
+    std::string text(CCZqUILayer* layer, const char* control) const {
+        CCZqFont* font = layer ? layer->getControlAsCCZqFont(control) : nullptr;
+        return font ? font->getText().c_str() : "<none>";
+    }
+    static bool shown(CCZqUILayer* layer, const char* control) {
+        engine::Node* node = layer ? layer->getControl(control) : nullptr;
+        return node && node->isVisible();
     }
     cPopUpManager* popups() const { return cPopUpManager::sharedClass(); }
 

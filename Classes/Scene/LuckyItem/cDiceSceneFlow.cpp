@@ -1,0 +1,340 @@
+// The dice scene's actions (select, equip, buy, enchant, resale, max comparison) and its two
+// answers: an enchanted dice's record and a sold dice's uid.
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "Net/Client/cNet.h"
+#include "Net/MessageRoutes.h"
+#include "Net/NetProtocol.h"
+#include "RenderBridge/CCZqFont.h"
+#include "Scene/Card/cDiceThrowPopup.h"
+#include "Scene/Deck/DeckUnEqiupItemPopup.h"
+#include "Scene/Lobby/cLobbyScene.h"
+#include "Scene/LuckyItem/cDiceScene.h"
+#include "Scene/LuckyItem/cDiceSceneList.h"
+#include "Scene/cSceneManager.h"
+#include "Script/cScriptSystem.h"
+#include "Util/Account/OwnedItems.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/Account/cInventory.h"
+#include "Util/Account/cPlayer.h"
+#include "Util/Data/ItemRecords.h"
+#include "Util/Data/RondelItemManager.h"
+#include "Util/SafeFormat.h"
+#include "Util/cMessageBox.h"
+#include "Util/cPopUpManager.h"
+#include "Util/cSoundManager.h"
+#include "Util/cStringTable.h"
+#include "Util/cUtil.h"
+
+namespace {
+
+using Handler = void (cDiceScene::*)(char*, int);
+constexpr int kDiceItemType = 3;
+constexpr int kClickSound = 7, kUpgradeSound = 8;
+
+constexpr netroute::Route<Handler> kRoutes[] = {
+    {netid::SC_RONDEL_ITEM_REFRESH, static_cast<int>(sizeof(stRONDEL_ITEM)), &cDiceScene::onDiceRefresh},
+    {netid::SC_RESELL_DICE, 8, &cDiceScene::onDiceSold},
+};
+static_assert(netroute::Sorted(kRoutes), "routes sorted by id");
+
+cInventory* inventory() { return cGlobal::sharedClass()->getInventory(); }
+RondelItemManager* itemTables() { return cGlobal::sharedClass()->getRondelItemManager(); }
+USERINFO* me() {
+    cPlayer* player = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
+    return player ? player->GetUserInfo() : nullptr;
+}
+std::string text(const char* key) { return cStringTable::sharedClass()->getText(key).c_str(); }
+std::string nameOf(const _ITEM_INFO* row) {
+    return row ? text(std::string(row->itemNameIndex, strnlen(row->itemNameIndex, sizeof(row->itemNameIndex))).c_str()) : std::string();
+}
+cRondelItem* ownedDice(int itemId) {
+    cInventory* inv = inventory();
+    return inv ? inv->GetItemForItemInfoUIDCheckTutorial(itemId) : nullptr;
+}
+
+}  // namespace
+
+void cDiceScene::GetDiceInfoList(std::vector<const _ITEM_INFO*>& out) {
+    out.clear();
+    if (cInventory* inv = inventory()) inv->GetItemTypeItemList(kDiceItemType, out);
+}
+
+bool cDiceScene::CheckShowDice(const _ITEM_INFO* row, bool view) {
+    cInventory* inv = inventory();
+    if (!row || !inv) return false;
+    if (inv->GetItemForItemInfoUIDCheckTutorial(row->itemInfoUID)) return true;
+    if (!view || row->isOnSale != 1) return false;
+    return row->isEventSale != 1 || (inv->GetEventStoreInfo(row->itemInfoUID) && inv->CheckEventStoreEnable(row->itemInfoUID));
+}
+
+void cDiceScene::UpdateInventoryDice(int tab, bool) {
+    m_tab = tab;
+    m_maxComparison = false;
+    m_selectItemId = -1;
+    std::vector<const _ITEM_INFO*> rows;
+    GetDiceInfoList(rows);
+    const bool guide = g_pScriptSystem && g_pScriptSystem->getIsOutGameLayer();
+    std::stable_sort(rows.begin(), rows.end(), [guide](const _ITEM_INFO* a, const _ITEM_INFO* b) {
+        const bool firstA = guide ? a->itemInfoUID == kTutorialDice : cUtil::checkNewDice(a->itemInfoUID);
+        const bool firstB = guide ? b->itemInfoUID == kTutorialDice : cUtil::checkNewDice(b->itemInfoUID);
+        if (firstA != firstB) return firstA;
+        return a->displayOrder < b->displayOrder;
+    });
+    m_listed.clear();
+    for (const _ITEM_INFO* row : rows)
+        if (CheckShowDice(row, m_listView)) m_listed.push_back(row->itemInfoUID);
+    if (cDiceSceneList* list = getDiceListLayer()) list->fill(m_listed, m_tab == 1);
+    UpdateDiceInfo();
+}
+
+void cDiceScene::UpdateDiceScene(bool flag) {
+    UpdateInventoryDice(m_tab, flag);
+    cGlobal* g = cGlobal::sharedClass();
+    if (!g->CheckSPointEvent(11) || g->getIsSPointItemChange()) return;
+    if (cNet* net = cNet::sharedClass()) net->SendCS_CHAGE_ITEMMODIFYINFO();
+    if (auto* lobby = dynamic_cast<cLobbyScene*>(cSceneManager::sharedClass()->GetSceneBase(SCENE_LOBBY))) lobby->setWillShowSPointTag(0);
+}
+
+void cDiceScene::OnReconnectBeforeProcess() { cPopUpManager::sharedClass()->removeInstantPopupByTag(kResaleBoxTag); }
+
+void cDiceScene::OnReconnectAfterProcess() { UpdateDiceScene(false); }
+
+void cDiceScene::SelectDiceList(bool view) {
+    m_listView = view;
+    UpdateInventoryDice(m_tab, false);
+}
+
+int cDiceScene::getOwnedDiceCount() const {
+    std::vector<const _ITEM_INFO*> rows;
+    GetDiceInfoList(rows);
+    int owned = 0;
+    for (const _ITEM_INFO* row : rows)
+        if (ownedDice(row->itemInfoUID)) ++owned;
+    return owned;
+}
+
+int cDiceScene::GetEquipDiceUID() const { return cUtil::getEquipDiceItemInfoUID(cGlobal::sharedClass()->GetMyPlayerInfoInLobby()); }
+
+void cDiceScene::SelectDiceItem(int itemId) {
+    if (itemId == -1 || itemId == GetEquipDiceUID()) return;
+    m_selectItemId = m_selectItemId == itemId ? -1 : itemId;
+    m_maxComparison = false;
+}
+
+void cDiceScene::DiceEquipLogic(int itemId) {
+    cInventory* inv = inventory();
+    const _ITEM_INFO* row = inv ? inv->GetItemInfo(itemId) : nullptr;
+    USERINFO* user = me();
+    if (!row || !user) return;
+    cRondelItem* dice = ownedDice(itemId);
+    if (cNet* net = cNet::sharedClass()) net->SendCS_EQUIP_RONDEL_ITEM(user->UNum, row->itemType, dice ? dice->GetHaveItem()->OwnedItemUID : -1);
+}
+
+void cDiceScene::EnchantEquipDice() {
+    cSoundManager::sharedClass()->PlaySE(static_cast<SE>(kClickSound), false);
+    cSoundManager::sharedClass()->PlaySE(static_cast<SE>(kUpgradeSound), false);
+    cInventory* inv = inventory();
+    const int itemId = GetEquipDiceUID();
+    cRondelItem* dice = ownedDice(itemId);
+    USERINFO* user = me();
+    if (!inv || !dice || !user) return;
+    if (cUtil::isDefaultItemInfo(inv->GetItemInfo(itemId))) {
+        cUtil::ShowUnusableDefaultItemPopup();
+        return;
+    }
+    const int64_t price = inv->GetDiceEnchantPrice(itemId, dice->GetHaveItem()->EnchantNum);
+    if (user->Gold < price) {
+        cSceneManager::sharedClass()->BuildGotoShop(5, false);
+        return;
+    }
+    if (cNet* net = cNet::sharedClass()) net->SendCS_RONDEL_ITEM_DICE_ENCHANT(user->UNum, dice->GetHaveItem()->OwnedItemUID);
+}
+
+void cDiceScene::BuySelectDice() {
+    cInventory* inv = inventory();
+    const _ITEM_INFO* row = inv && m_selectItemId != -1 ? inv->GetItemInfo(m_selectItemId) : nullptr;
+    if (!row) return;
+    cGlobal::sharedClass()->setSelectItemInfoUID(m_selectItemId);
+    if (cUtil::isDefaultItemInfo(row)) {
+        cUtil::ShowUnusableDefaultItemPopup();
+        return;
+    }
+    if (cSceneManager::sharedClass()->getCurSceneID() != SCENE_INVENTORYDICE) return;
+    if (row->itemType == kDiceItemType && cGlobal::sharedClass()->GetMyLevel() >= row->limitLevel) ShowPopUp(3, row);
+    else if (cUtil::checkDiaBalaceForBuyItem(row)) ShowPopUp(m_tab == 1 ? 1 : 3, row);
+    else cSceneManager::sharedClass()->BuildGotoShop(2, false);
+}
+
+void cDiceScene::OpenThrowPreview() {
+    cDiceThrowPopup* popup = cDiceThrowPopup::node();
+    if (!popup) return;
+    cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, cDiceThrowPopup::kInstantTag, true);
+    popup->FindAndRunThrowDice(m_selectItemId);
+}
+
+void cDiceScene::DiceResell(int itemId) {
+    cInventory* inv = inventory();
+    cRondelItem* dice = ownedDice(itemId);
+    const _ITEM_INFO* row = inv ? inv->GetItemInfo(itemId) : nullptr;
+    if (!dice || !row) return;
+    if (cUtil::isDefaultItemInfo(row)) {
+        cUtil::ShowUnusableDefaultItemPopup();
+        return;
+    }
+    const int64_t uid = dice->GetHaveItem()->OwnedItemUID;
+    if (cUtil::getEquipRondelItemInDeckListCheckAll(uid)) {
+        DeckUnEqiupItemPopup* box = DeckUnEqiupItemPopup::node();
+        if (box && box->initPopup(uid, false)) cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(box, kUnequipBoxTag, true);
+        return;
+    }
+    DiceResellCheckPrice(uid, row->isEventSale == 1 ? 4 : 0);
+}
+
+float cDiceScene::DiceResellPrice(int itemId, int enchantNum) {
+    RondelItemManager* items = itemTables();
+    cInventory* inv = inventory();
+    const _ITEM_INFO* row = inv ? inv->GetItemInfo(itemId) : nullptr;
+    if (!items || !row) return -1.0f;
+    int64_t sum = 0;
+    for (int level = 0; level < enchantNum; ++level) {
+        const int value = items->GetDiceEnchantResellPrice(itemId, level);
+        if (value == -1) return -1.0f;
+        sum += value;
+    }
+    // Kept as the price is shown: the enchant part in single precision, the sum in double,
+    // stored in single precision (prices above 2^24 lose units).
+    const float upgrade = static_cast<float>(sum) * (static_cast<float>(items->GetDiceResellPriceRateUpgrade(itemId)) / 100.0f);
+    const double base = static_cast<double>(row->sellPrice) * (static_cast<double>(items->GetDiceResellPriceRate(itemId)) / 100.0);
+    return static_cast<float>(static_cast<double>(upgrade) + base);
+}
+
+bool cDiceScene::DiceResellCheckPrice(int64_t uid, int flags) {
+    cInventory* inv = inventory();
+    cRondelItem* dice = inv ? inv->GetItem(uid) : nullptr;
+    if (!dice) return false;
+    const int itemId = dice->GetHaveItem()->ItemInfoUID;
+    const float price = DiceResellPrice(itemId, dice->GetHaveItem()->EnchantNum);
+    if (price < 0.0f) return false;
+    const char* key = (flags & 6) == 6 ? "s10474" : (flags & 2) ? "s10427" : (flags & 4) ? "s10473" : "s3612";
+    std::string body;
+    const std::string name = nameOf(inv->GetItemInfo(itemId));
+    SafeFormat::format(body, text(key).c_str(), "si", name.c_str(), static_cast<int>(price));
+    cMessageBox* box = cMessageBox::ShowZqStringMessageBoxNotAddChild(1, body.c_str(), text("s3611").c_str(),
+                                                                      CCZqUILayer::CommandCallback(this, &cDiceScene::OnCommandResell));
+    if (!box) return false;
+    box->SetBtnText("s3613", "s3614");
+    m_resaleUID = uid;
+    cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(box, kResaleBoxTag, true);
+    return true;
+}
+
+void cDiceScene::OnCommandResell(engine::Node*, void* command) {
+    const char* name = static_cast<const char*>(command);
+    cPopUpManager::sharedClass()->removeInstantPopupByTag(kResaleBoxTag);
+    if (!name || std::strcmp(name, "<btn>yesBtn") != 0) return;
+    cNet* net = cNet::sharedClass();
+    USERINFO* user = me();
+    if (!net || !user) return;
+    if (m_selectItemId == -1) {
+        // The equipped dice goes: the player changes to the default dice first.
+        cRondelItem* fallback = ownedDice(kDefaultDice);
+        cInventory* inv = inventory();
+        const _ITEM_INFO* row = inv ? inv->GetItemInfo(kDefaultDice) : nullptr;
+        if (!fallback || !row) return;
+        net->SendCS_EQUIP_RONDEL_ITEM(user->UNum, row->itemType, fallback->GetHaveItem()->OwnedItemUID);
+        net->SendCS_ASK_RESELL_DICE(user->stCharInfo.EquipDiceOwnedItemUID);
+    } else {
+        net->SendCS_ASK_RESELL_DICE(m_resaleUID);
+    }
+}
+
+bool cDiceScene::CheckDiceMaxCondition() const {
+    cInventory* inv = inventory();
+    cRondelItem* equipped = ownedDice(GetEquipDiceUID());
+    if (!inv || !me() || !equipped) return false;
+    const bool equippedMax = equipped->GetHaveItem()->EnchantNum >= equipped->GetHaveItem()->MaxEnchantNum;
+    if (m_selectItemId == -1) return equippedMax;
+    if (!equippedMax) return false;
+    if (!inv->GetItemInfo(m_selectItemId)) return true;
+    cRondelItem* selected = ownedDice(m_selectItemId);
+    return selected && selected->GetHaveItem()->EnchantNum >= selected->GetHaveItem()->MaxEnchantNum;
+}
+
+void cDiceScene::ToggleMaxComparison() {
+    if (CheckDiceMaxCondition()) {
+        cUtil::ShowGuideNotice(text("v58_1321").c_str(), true, true);
+        return;
+    }
+    m_maxComparison = !m_maxComparison;
+}
+
+void cDiceScene::ShowDiceEnchantNotice(int level, const stRONDEL_ITEM& record) {
+    if (level == 1 || level == 4 || level == 9) {
+        cDiceUpgradePopup* popup = cDiceUpgradePopup::node();
+        if (popup && popup->InitDiceUpgradePopup(level, record))
+            cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, kUpgradePopupTag, true);
+        return;
+    }
+    std::string body;
+    if (SafeFormat::format(body, text("s2103").c_str(), "i", level + 1)) cUtil::ShowGuideNotice(body.c_str(), true, true);
+}
+
+// ---- answers ----
+
+void cDiceScene::OnReceive(int id, char* body, int length) {
+    if (const auto* route = netroute::Admit(kRoutes, "dice scene", id, body, length)) (this->*route->handler)(body, length);
+}
+
+void cDiceScene::onDiceRefresh(char* body, int) {
+    stRONDEL_ITEM record;
+    std::memcpy(&record, body, sizeof(record));
+    cInventory* inv = inventory();
+    if (!inv) return;
+    inv->AddItem(&record, false);
+    // A card's refresh comes on the same id: only a dice record is an enchant to announce.
+    const _ITEM_INFO* row = inv->GetItemInfo(record.ItemInfoUID);
+    const SCENE current = cSceneManager::sharedClass()->getCurSceneID();
+    if (!row || row->itemType != kDiceItemType || (current != SCENE_INVENTORYDICE && current != SCENE_DECK)) return;
+    if (current == SCENE_INVENTORYDICE) UpdateEquipDice(true, true);
+    ShowDiceEnchantNotice(record.EnchantNum, record);
+}
+
+void cDiceScene::onDiceSold(char* body, int) {
+    int64_t uid = 0;
+    std::memcpy(&uid, body, sizeof(uid));
+    if (cInventory* inv = inventory()) inv->DelItem(uid);
+    UpdateDiceScene(false);
+}
+
+// ---- the upgrade popup ----
+
+cDiceUpgradePopup* cDiceUpgradePopup::node() {
+    auto* popup = new cDiceUpgradePopup;
+    if (!popup->initWithMultiSceneOfFile("spr/lobby_dice.zqspr", "system_pop", true, kPopupOpenActionType_Default)) {
+        delete popup;
+        return nullptr;
+    }
+    popup->setCommandTarget(popup, &cDiceUpgradePopup::OnCommand);
+    popup->autorelease();
+    return popup;
+}
+
+bool cDiceUpgradePopup::InitDiceUpgradePopup(int level, const stRONDEL_ITEM& record) {
+    cInventory* inv = inventory();
+    const std::string name = nameOf(inv ? inv->GetItemInfo(record.ItemInfoUID) : nullptr);
+    m_info.clear();
+    if (level == 1) SafeFormat::format(m_info, text("s1973").c_str(), "ii", 5, 10);
+    else if (level == 4) SafeFormat::format(m_info, text("s1734").c_str(), "si", name.c_str(), 10);
+    else if (level == 9) SafeFormat::format(m_info, text("s1749").c_str(), "s", name.c_str());
+    else return true;
+    if (CCZqFont* font = getControlAsCCZqFont("<text>popInfor")) font->setText(m_info.c_str());
+    return true;
+}
+
+void cDiceUpgradePopup::OnCommand(engine::Node*, void* command) {
+    const char* name = static_cast<const char*>(command);
+    if (name && std::strcmp(name, "<btn>okBtn") == 0) closePopup(nullptr);
+}

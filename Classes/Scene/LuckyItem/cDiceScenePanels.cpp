@@ -1,0 +1,221 @@
+// The dice scene's screen: the top bar and tab bar, the three panels of the dice layer (the
+// equipped dice, the selected dice, the equipped dice's enchant and resale) and their commands.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "RenderBridge/CCZqFont.h"
+#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "RenderBridge/CCZqUILayerEx.h"
+#include "Scene/Card/cDiceThrowPopup.h"
+#include "Scene/Deck/DeckItemFlows.h"
+#include "Scene/LuckyItem/cDiceItemLayer.h"
+#include "Scene/LuckyItem/cDiceScene.h"
+#include "Scene/LuckyItem/cDiceSceneList.h"
+#include "Scene/cSceneManager.h"
+#include "Util/Account/OwnedItems.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/Account/cInventory.h"
+#include "Util/Data/ItemRecords.h"
+#include "Util/cSoundManager.h"
+#include "Util/cStringTable.h"
+#include "Util/cUtil.h"
+
+namespace {
+
+constexpr const char* kDiceFile = "spr/lobby_dice.zqspr";
+constexpr int kClickSound = 7, kDiceFaceTag = 0;
+
+cInventory* inventory() { return cGlobal::sharedClass()->getInventory(); }
+std::string text(const char* key) { return cStringTable::sharedClass()->getText(key).c_str(); }
+
+void show(CCZqUILayer* layer, const char* control, bool on) {
+    if (engine::Node* node = layer ? layer->getControl(control) : nullptr) node->setVisible(on);
+}
+void enable(CCZqUILayer* layer, const char* control, bool on) {
+    if (CCZqMenuItemSprite* button = layer ? layer->getControlAsCCZqMenuItemSprite(control) : nullptr) button->setEnabled(on);
+}
+void setText(CCZqUILayer* layer, const char* control, const std::string& value) {
+    if (CCZqFont* font = layer ? layer->getControlAsCCZqFont(control) : nullptr) font->setText(value.c_str());
+}
+bool is(const char* command, const char* name) { return command && std::strcmp(command, name) == 0; }
+
+std::string levelText(int level, int max) {
+    char out[128];
+    std::snprintf(out, sizeof(out), "%s %d/%d", text("s2101").c_str(), level, max);
+    return out;
+}
+
+// The panel's "<layer>dice": a cell of the dice without a handler, scaled to fill.
+void putDiceFace(CCZqUILayer* panel, int itemId) {
+    engine::Node* holder = panel ? panel->getControl("<layer>dice") : nullptr;
+    if (!holder) return;
+    holder->removeChildByTag(kDiceFaceTag, true);
+    cDiceItemLayer* face = cDiceItemLayer::node();
+    if (!face || !face->InitDiceItem(itemId, CCZqUILayer::CommandCallback())) return;
+    face->UpdateNew();
+    face->setAnchorPoint(engine::Vec2(0, 0));
+    const engine::Size cell = holder->getContentSize(), own = face->getContentSize();
+    if (own.width > 0 && own.height > 0) {
+        face->setScaleX(cell.width / own.width);
+        face->setScaleY(cell.height / own.height);
+    }
+    holder->addChild(face, 0, kDiceFaceTag);
+}
+
+std::string nameOf(const _ITEM_INFO* row) {
+    return row ? text(std::string(row->itemNameIndex, strnlen(row->itemNameIndex, sizeof(row->itemNameIndex))).c_str()) : std::string();
+}
+
+}  // namespace
+
+bool cDiceScene::OnInit() {
+    if (m_built) return true;
+    m_built = true;
+    BuildBaseUI("card_bg2", "myInforBg", this, &cDiceScene::OnCommand);
+    if (CCZqUILayerEx* tabs = CCZqUILayerEx::simpleUI("spr/lobby_bg.zqspr", "tab_dice")) {
+        tabs->setCommandTarget(this, &cDiceScene::OnCommand);
+        show(tabs, "<btn>vipDice", false);
+        addChild(tabs, 1, kTabBarTag);
+    }
+    engine::Node* layer = engine::Node::create();
+    addChild(layer, 1, kDiceLayerTag);
+    const char* scenes[3] = {"equip_dice", "select_dice", "effect_dice"};
+    for (int tag = kEquipPanel; tag <= kEffectPanel; ++tag)
+        if (CCZqUILayerEx* panel = CCZqUILayerEx::simpleUI(kDiceFile, scenes[tag])) {
+            panel->setCommandTarget(this, &cDiceScene::OnCommandPanel);
+            if (tag != kEffectPanel) deckflow::prepareDiceGauges(panel);
+            layer->addChild(panel, 0, tag);
+        }
+    if (cDiceSceneList* list = cDiceSceneList::create(CCZqUILayer::CommandCallback(this, &cDiceScene::OnCommandPanel)))
+        layer->addChild(list, 0, kListTag);
+    return true;
+}
+
+void cDiceScene::RunThrowDice() {
+    CCZqUILayer* panel = getPanel(kEffectPanel);
+    engine::Node* area = panel ? panel->getControl("<layer>diceef") : nullptr;
+    if (!area) return;
+    area->removeAllChildrenWithCleanup(true);
+    cDiceThrowPopup::ThrowInto(cDiceThrowPopup::MakeStage(area, nullptr), GetEquipDiceUID());
+}
+
+cDiceSceneList* cDiceScene::getDiceListLayer() const {
+    engine::Node* layer = getChildByTag(kDiceLayerTag);
+    return layer ? dynamic_cast<cDiceSceneList*>(layer->getChildByTag(kListTag)) : nullptr;
+}
+
+void cDiceScene::OnStartScene() {
+    cGlobal* g = cGlobal::sharedClass();
+    if (const int tab = g->getDiceInvenGotoState(); tab != 0) {
+        m_tab = tab;
+        g->setDiceInvenGotoState(0);
+    }
+    UpdateDiceScene(false);
+}
+
+CCZqUILayer* cDiceScene::getPanel(int tag) const {
+    engine::Node* layer = getChildByTag(kDiceLayerTag);
+    return layer ? dynamic_cast<CCZqUILayer*>(layer->getChildByTag(tag)) : nullptr;
+}
+
+void cDiceScene::UpdatePanels() {
+    cInventory* inv = inventory();
+    if (!inv) return;
+    const int equippedId = GetEquipDiceUID();
+    cRondelItem* equipped = inv->GetItemForItemInfoUIDCheckTutorial(equippedId);
+    if (CCZqUILayer* panel = getPanel(kEquipPanel)) {
+        putDiceFace(panel, equippedId);
+        setText(panel, "<text>dicename", nameOf(inv->GetItemInfo(equippedId)));
+        if (equipped) {
+            setText(panel, "<text>level", levelText(equipped->GetHaveItem()->EnchantNum + 1, equipped->GetHaveItem()->MaxEnchantNum + 1));
+            cUtil::UpdateAbilityDiceGauge(panel, equipped->GetHaveItem(), true, m_maxComparison);
+        }
+        show(panel, "<btn>max_comparison", true);
+        show(panel, "<_scene>max_comparison_eff", m_maxComparison);
+    }
+    const bool selected = m_selectItemId != -1;
+    if (CCZqUILayer* panel = getPanel(kSelectPanel)) {
+        panel->setVisible(selected);
+        if (selected) {
+            const _ITEM_INFO* row = inv->GetItemInfo(m_selectItemId);
+            cRondelItem* owned = inv->GetItemForItemInfoUIDCheckTutorial(m_selectItemId);
+            for (const char* buy : {"<btn>buy_dice", "<btn>buy_cancel"}) show(panel, buy, !owned);
+            for (const char* own : {"<btn>sell", "<btn>equip", "<btn>equip_cancel"}) show(panel, own, owned != nullptr);
+            enable(panel, "<btn>sell", m_selectItemId != kDefaultDice);
+            putDiceFace(panel, m_selectItemId);
+            setText(panel, "<text>dicename", nameOf(row));
+            if (owned) {
+                setText(panel, "<text>level", levelText(owned->GetHaveItem()->EnchantNum + 1, owned->GetHaveItem()->MaxEnchantNum + 1));
+                cUtil::UpdateAbilityDiceGauge(panel, owned->GetHaveItem(), true, m_maxComparison);
+            } else {
+                setText(panel, "<text>level", levelText(1, 10));
+                if (row) cUtil::UpdateAbilityDiceGauge(panel, row, true, m_maxComparison);
+            }
+        }
+    }
+    if (CCZqUILayer* panel = getPanel(kEffectPanel)) {
+        panel->setVisible(!selected);
+        const bool more = equipped && equipped->GetHaveItem()->EnchantNum < equipped->GetHaveItem()->MaxEnchantNum;
+        enable(panel, "<btn>upgrade", more);
+        show(panel, "<_text>coin", more);
+        if (more)
+            setText(panel, "<_text>coin",
+                    cUtil::NumToMoney(inv->GetDiceEnchantPrice(equippedId, equipped->GetHaveItem()->EnchantNum), 0, "_").c_str());
+        enable(panel, "<btn>sell", equippedId != kDefaultDice);
+        if (!selected) RunThrowDice();
+    }
+    if (cDiceSceneList* list = getDiceListLayer()) {
+        list->refreshCells(m_selectItemId);
+        char count[16];
+        std::snprintf(count, sizeof(count), "%d", getOwnedDiceCount());
+        setText(list, "<text>cardea", count);
+        enable(list, "<btn>sell", selected && inv->GetItemForItemInfoUIDCheckTutorial(m_selectItemId) && m_selectItemId != kDefaultDice);
+        enable(list, "<btn>sort1", !m_listView);
+        enable(list, "<btn>sort2", m_listView);
+    }
+}
+
+void cDiceScene::OnCommand(engine::Node*, void* command) {
+    const char* name = static_cast<const char*>(command);
+    cSoundManager::sharedClass()->PlaySE(static_cast<SE>(kClickSound), false);
+    cGlobal* g = cGlobal::sharedClass();
+    if (is(name, "<btn>lobbyExit")) {
+        if (g->getIsRoomMove() || g->getIsTreasureMove()) g->PrevScene(SCENE_LOBBY, 0);
+        else cSceneManager::sharedClass()->ChangeScene(SCENE_LOBBY);
+    } else if (is(name, "<btn>lobbyBack")) {
+        g->PrevScene(SCENE_LOBBY, 0);
+    } else if (is(name, "<btn>Dice") || is(name, "<btn>vipDice")) {
+        m_tab = is(name, "<btn>Dice") ? 0 : 1;
+        UpdateDiceScene(false);
+    }
+}
+
+void cDiceScene::OnCommandPanel(engine::Node* node, void* command) {
+    const char* name = static_cast<const char*>(command);
+    if (!name) return;
+    if (!is(name, "<btn>upgrade")) cSoundManager::sharedClass()->PlaySE(static_cast<SE>(kClickSound), false);
+    if (is(name, "<btn>sort1") || is(name, "<btn>sort2")) {
+        SelectDiceList(is(name, "<btn>sort1"));
+    } else if (is(name, "<btn>dice_back")) {
+        SelectDiceItem(node ? static_cast<int>(node->getUserValue()) : -1);
+    } else if (is(name, "<btn>max_comparison")) {
+        ToggleMaxComparison();
+    } else if (is(name, "<btn>buy_cancel") || is(name, "<btn>equip_cancel")) {
+        m_selectItemId = -1;
+    } else if (is(name, "<btn>buy_dice")) {
+        BuySelectDice();
+    } else if (is(name, "<btn>equip")) {
+        DiceEquipLogic(m_selectItemId);
+    } else if (is(name, "<btn>preview")) {
+        OpenThrowPreview();
+    } else if (is(name, "<btn>sell")) {
+        DiceResell(m_selectItemId != -1 ? m_selectItemId : GetEquipDiceUID());
+    } else if (is(name, "<btn>upgrade")) {
+        EnchantEquipDice();
+    } else if (is(name, "<btn>dice_eft")) {
+        RunThrowDice();
+        return;
+    }
+    UpdatePanels();
+}

@@ -1,0 +1,380 @@
+// The dice scene beside the deck scene: resale prices and requests, enchant answers through the
+// network road (tests/Classes/Scene/Deck/DeckSceneFixture.h).
+#include "Classes/Scene/Deck/DeckSceneFixture.h"
+
+#include "InGame/Board/cDiceObject.h"
+#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "Scene/Card/cDiceInfoPopup.h"
+#include "Scene/Card/cDiceThrowPopup.h"
+#include "Scene/LuckyItem/cDiceItemLayer.h"
+#include "Scene/LuckyItem/cDiceScene.h"
+#include "Scene/LuckyItem/cDiceSceneList.h"
+#include "zqrender/ZqFileUtils.h"
+#include "Util/Data/DiceJewelRecords.h"
+#include "Util/Account/cPrevSceneInfo.h"
+#include "Util/cMessageBox.h"
+
+namespace {
+
+using namespace decktest;
+
+constexpr int kDice = 300, kDefault = cDiceScene::kDefaultDice;
+
+class DiceScene : public DeckScene {
+protected:
+    void SetUp() override {
+        DeckScene::SetUp();
+        _ITEM_INFO dice = itemRow(kDice, 3);
+        dice.sellPrice = 1000;
+        std::snprintf(dice.itemNameIndex, sizeof(dice.itemNameIndex), "dice_name");
+        putItems({dice, itemRow(kDefault, 3)});
+        DICE_ENCHANT_INFO rates = datatest::zeroed<DICE_ENCHANT_INFO>();
+        rates.itemInfoUID = kDice;
+        rates.abilityFileIndex = 7;
+        rates.resellPriceRate = 30;
+        rates.resellPriceRateUpgrade = 50;
+        for (int level = 0; level < kDiceEnchantLevels; ++level) rates.enchantResellPrice[level] = 100 * (level + 1);
+        rates.enchantResellPrice[5] = -1;
+        putDiceTables({rates});
+        cStringTable::sharedClass()->setEntries({{"dice_name", "Comet"}, {"s3612", "sell %s for %d?"}, {"s3611", "resale"},
+                                                 {"s2103", "now level %d"}, {"s1973", "%d of %d"}, {"s1734", "%s reached %d"},
+                                                 {"s1749", "%s is complete"}});
+        dice_ = cDiceScene::node();
+        ASSERT_NE(dice_, nullptr);
+        dice_->onEnter();
+        scenes->AddScene(dice_);
+        scenes->ChangeScene(SCENE_INVENTORYDICE);
+        testsupport::finishSceneTransition();
+        ASSERT_EQ(scenes->getCurSceneID(), SCENE_INVENTORYDICE);
+        me()->UNum = 77;
+    }
+    void TearDown() override {
+        dice_->onExit();
+        DeckScene::TearDown();
+    }
+    void putDiceTables(const std::vector<DICE_ENCHANT_INFO>& rows) {
+        std::vector<DICE_ABILITY_ALL> levels;
+        for (int level = 1; level <= 10; ++level) {
+            DICE_ABILITY_ALL r = datatest::zeroed<DICE_ABILITY_ALL>();
+            r.ablity_Group = 7;
+            r.ablity_level = level;
+            levels.push_back(r);
+        }
+        root.putRecords("Data/DiceEnchantInfo.dat", rows);
+        root.putRecords("Data/DiceAbility_all.dat", levels);
+        ASSERT_TRUE(items->LoadDiceEnchantInfo("Data/DiceEnchantInfo.dat", "Data/DiceAbility_all.dat"));
+    }
+    void equip(int itemId, int64_t uid) {
+        me()->stCharInfo.EquipDiceItemInfoUID = itemId;
+        me()->stCharInfo.EquipDiceOwnedItemUID = uid;
+    }
+    cMessageBox* resaleBox() const { return dynamic_cast<cMessageBox*>(popups()->getInstantPopupByTag(cDiceScene::kResaleBoxTag)); }
+
+    cDiceScene* dice_ = nullptr;
+};
+
+TEST_F(DiceScene, TheResalePriceAddsTheEnchantValuesAtTheirRateToTheSellPriceAtItsRate) {
+    addDice(9001, kDice, 3);
+    addDice(9002, kDice, 6);
+    equip(kDefault, 0);
+    dice_->DiceResell(kDice);
+    cMessageBox* box = resaleBox();
+    ASSERT_NE(box, nullptr);
+    // (100 + 200 + 300) x 0.5 + 1000 x 0.3.
+    EXPECT_EQ(box->getBodyText(), "sell Comet for 600?");
+    EXPECT_EQ(box->getTitleText(), "resale");
+    popups()->removeInstantPopupByTag(cDiceScene::kResaleBoxTag);
+    EXPECT_FLOAT_EQ(cDiceScene::DiceResellPrice(kDice, 6), -1.0f) << "level 5 has no resale value";
+    EXPECT_FALSE(dice_->DiceResellCheckPrice(9002, 0));
+    EXPECT_EQ(resaleBox(), nullptr);
+}
+
+TEST_F(DiceScene, SellingTheEquippedDiceFirstEquipsTheDefaultDiceAndNeedsOne) {
+    addDice(9001, kDice, 1);
+    equip(kDice, 9001);
+    for (bool ownsDefault : {false, true}) {
+        if (ownsDefault) addDice(9100, kDefault, 0);
+        ASSERT_TRUE(dice_->DiceResellCheckPrice(9001, 0));
+        ASSERT_NE(resaleBox(), nullptr);
+        resaleBox()->sendCommand("<btn>yesBtn");
+        EXPECT_EQ(resaleBox(), nullptr);
+        const std::vector<Sent> out = sent({2815, 6027});
+        if (!ownsDefault) {
+            EXPECT_TRUE(out.empty()) << "no default dice to change to";
+            continue;
+        }
+        ASSERT_EQ(out.size(), 2u);
+        EXPECT_EQ(out[0].id, 2815);
+        ASSERT_EQ(out[0].body.size(), 16u);
+        EXPECT_EQ(ints(out[0].body, 2), (std::vector<int32_t>{77, 3}));
+        int64_t uid = 0;
+        std::memcpy(&uid, out[0].body.data() + 8, 8);
+        EXPECT_EQ(uid, 9100);
+        EXPECT_EQ(out[1].id, 6027);
+        ASSERT_EQ(out[1].body.size(), 8u);
+        std::memcpy(&uid, out[1].body.data(), 8);
+        EXPECT_EQ(uid, 9001);
+    }
+}
+
+TEST_F(DiceScene, ADiceHeldByADeckOpensOnlyTheUnequipBox) {
+    addDice(9001, kDice, 1);
+    addDecks({deck(0, 10, 0, 9001)});
+    dice_->DiceResell(kDice);
+    EXPECT_NE(popups()->getInstantPopupByTag(cDiceScene::kUnequipBoxTag), nullptr);
+    EXPECT_EQ(resaleBox(), nullptr);
+}
+
+TEST_F(DiceScene, AnEnchantAnswerRefreshesTheDiceAndAnnouncesTheNewLevel) {
+    stRONDEL_ITEM record = addDice(9001, kDice, 0);
+    equip(kDice, 9001);
+    struct Case {
+        int level;
+        const char* popup;
+        const char* notice;
+    };
+    for (const Case& c : {Case{1, "5 of 10", ""}, Case{4, "Comet reached 10", ""}, Case{9, "Comet is complete", ""},
+                          Case{2, nullptr, "now level 3"}}) {
+        popups()->removeInstantPopupByTag(cDiceScene::kUpgradePopupTag);
+        popups()->removeInstantPopupByTag(cUtil::kGuideNoticeTag);
+        record.EnchantNum = c.level;
+        Body body;
+        body.put(record);
+        deliver(4110, body);
+        EXPECT_EQ(inv->GetItem(9001)->GetHaveItem()->EnchantNum, c.level);
+        auto* popup = dynamic_cast<cDiceUpgradePopup*>(popups()->getInstantPopupByTag(cDiceScene::kUpgradePopupTag));
+        if (c.popup) {
+            ASSERT_NE(popup, nullptr) << c.level;
+            EXPECT_EQ(popup->getInfoText(), c.popup);
+        } else {
+            EXPECT_EQ(popup, nullptr);
+            EXPECT_EQ(noticeText(), c.notice);
+        }
+    }
+    Body sold;
+    sold.put<int64_t>(9001);
+    deliver(8025, sold);
+    EXPECT_EQ(inv->GetItem(9001), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DiceScene, TheThrowPreviewRollsTwoDiceHidesThemAndRollsAgainUntilClosed) {
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/dice"));
+    testsupport::AtScopeEnd paths([] { ZqFileUtils::RemoveAllSearchPaths(); });
+    cDiceThrowPopup::SetRandomSeed(11);
+    testsupport::AtScopeEnd seed([] { cDiceThrowPopup::SetRandomSeed(-1); });
+    addDice(9001, kDice, 0);
+    equip(kDice, 9001);
+    dice_->OpenThrowPreview();
+    auto* popup = dynamic_cast<cDiceThrowPopup*>(popups()->getInstantPopupByTag(cDiceThrowPopup::kInstantTag));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getItemInfoUID(), kDice) << "no selection: the equipped dice";
+    EXPECT_EQ(popup->getControlAsCCZqFont("<text>name")->getText(), "Comet");
+    engine::Node* stage = popup->getDiceLayer();
+    ASSERT_NE(stage, nullptr);
+    EXPECT_EQ(stage->getContentSize(), engine::Size(450, 300));
+    EXPECT_FLOAT_EQ(stage->getScale(), 1.0f / 1.5f);
+    auto* first = dynamic_cast<cDiceObject*>(stage->getChildByTag(cDiceThrowPopup::kFirstDieTag));
+    auto* second = dynamic_cast<cDiceObject*>(stage->getChildByTag(cDiceThrowPopup::kSecondDieTag));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    const float roll = second->getJumpDuration();
+    const auto run = [](float seconds) {
+        for (float t = 0; t < seconds; t += 0.05f) engine::Director::getInstance()->mainLoop(0.05f);
+    };
+    run(roll + 1.2f - 0.1f);
+    EXPECT_TRUE(first->isVisible());
+    run(0.2f);
+    EXPECT_FALSE(first->isVisible()) << "hidden after the roll and 1.2 s";
+    EXPECT_FALSE(second->isVisible());
+    EXPECT_EQ(stage->getChildByTag(cDiceThrowPopup::kFirstDieTag), first);
+    run(1.0f);
+    cDiceObject* again = dynamic_cast<cDiceObject*>(stage->getChildByTag(cDiceThrowPopup::kFirstDieTag));
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, first) << "a new roll a second later";
+    EXPECT_TRUE(again->isVisible());
+
+    popup->onClosePopup();
+    run(roll + 3.5f);
+    EXPECT_EQ(stage->getChildByTag(cDiceThrowPopup::kFirstDieTag), again) << "closing ends the loop";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DiceScene, TheDiceShortcutLeavesForTheDiceSceneWithTheWayBackToTheEquipTab) {
+    scenes->ChangeScene(SCENE_DECK);
+    testsupport::finishSceneTransition();
+    g->setGotoState(3);
+    cDiceInfoPopup* popup = cDiceInfoPopup::node();
+    ASSERT_NE(popup, nullptr);
+    popups()->instantPopupCurSceneAddChild(popup, cDiceInfoPopup::kInstantTag, true);
+    ASSERT_TRUE(popup->sendCommand("<btn>dice_btn"));
+    testsupport::finishSceneTransition();
+    EXPECT_EQ(scenes->getCurSceneID(), SCENE_INVENTORYDICE);
+    EXPECT_EQ(g->getGotoState(), 0);
+    ASSERT_FALSE(g->getPrevSceneList()->empty());
+    EXPECT_EQ(g->getPrevSceneList()->back()->getScene(), SCENE_INVENTORY);
+    EXPECT_EQ(g->getPrevSceneList()->back()->getData(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DiceScene, TheListKeepsOwnedDiceAndThoseOnSaleInDisplayOrder) {
+    std::vector<_ITEM_INFO> rows;
+    const struct {
+        int id, order, onSale, eventSale;
+    } records[] = {{401, 3, 1, 0}, {402, 1, 1, 0}, {403, 2, 0, 0}, {404, 0, 0, 0}, {405, -1, 1, 1}};
+    for (const auto& r : records) {
+        _ITEM_INFO row = itemRow(r.id, 3);
+        row.displayOrder = r.order;
+        row.isOnSale = r.onSale;
+        row.isEventSale = r.eventSale;
+        rows.push_back(row);
+    }
+    putItems(rows);
+    addDice(9404, 404, 0);
+    dice_->SelectDiceItem(402);
+    dice_->UpdateInventoryDice(0, false);
+    EXPECT_EQ(dice_->getSelectDiceItem(), -1);
+    EXPECT_EQ(dice_->getListedDice(), (std::vector<int>{404, 402, 401})) << "not on sale and not owned, or an event sale without its store: left out";
+    cDiceSceneList* list = dice_->getDiceListLayer();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->getCellCount(), 3);
+    frame();
+    cDiceItemLayer* cell = list->getCellFace(1);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->getDiceItemID(), 402);
+    ASSERT_TRUE(cell->sendCommand("<btn>dice_back"));
+    EXPECT_EQ(dice_->getSelectDiceItem(), 402) << "a cell selects its dice";
+    EXPECT_FALSE(list->getControlAsCCZqMenuItemSprite("<btn>sell")->isEnabled()) << "not owned";
+    EXPECT_FALSE(list->getControlAsCCZqMenuItemSprite("<btn>sort1")->isEnabled());
+    ASSERT_TRUE(list->sendCommand("<btn>sort2"));
+    EXPECT_EQ(dice_->getListedDice(), (std::vector<int>{404}));
+    EXPECT_EQ(list->getCellCount(), 1);
+    EXPECT_EQ(std::string(list->getControlAsCCZqFont("<text>cardea")->getText().c_str()), "1");
+    EXPECT_EQ(dice_->getOwnedDiceCount(), 1);
+    inv->DelItem(9404);
+    dice_->UpdateInventoryDice(0, false);
+    EXPECT_TRUE(dice_->getListedDice().empty());
+    EXPECT_EQ(dice_->getOwnedDiceCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DiceScene, SelectionIgnoresTheEquippedDiceAndMaxComparisonIsRefusedAtTheMaximum) {
+    addDice(9001, kDice, 9);  // at its maximum of 9
+    equip(kDice, 9001);
+    dice_->SelectDiceItem(kDice);
+    EXPECT_EQ(dice_->getSelectDiceItem(), -1) << "the equipped dice";
+    dice_->ToggleMaxComparison();
+    EXPECT_FALSE(dice_->getMaxComparison());
+    EXPECT_NE(popups()->getInstantPopupByTag(cUtil::kGuideNoticeTag), nullptr);
+
+    dice_->SelectDiceItem(kDefault);
+    EXPECT_EQ(dice_->getSelectDiceItem(), kDefault);
+    EXPECT_FALSE(dice_->CheckDiceMaxCondition()) << "a selected dice not owned can be compared at its maximum";
+    dice_->SelectDiceItem(kDefault);
+    EXPECT_EQ(dice_->getSelectDiceItem(), -1) << "the same dice again clears the selection";
+    dice_->SelectDiceItem(999);
+    EXPECT_TRUE(dice_->CheckDiceMaxCondition()) << "a selection without a record";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DiceScene, ThePanelsFollowTheSelectionAndTheEquippedDicesEnchant) {
+    addDice(9001, kDice, 2);
+    equip(kDice, 9001);
+    DICE_ENCHANT_INFO prices = datatest::zeroed<DICE_ENCHANT_INFO>();
+    prices.itemInfoUID = kDice;
+    prices.abilityFileIndex = 7;
+    prices.enchantPrice[2] = 1234;
+    putDiceTables({prices});
+    dice_->UpdateInventoryDice(0, false);
+    CCZqUILayer* equipped = dice_->getPanel(cDiceScene::kEquipPanel);
+    CCZqUILayer* selected = dice_->getPanel(cDiceScene::kSelectPanel);
+    CCZqUILayer* effect = dice_->getPanel(cDiceScene::kEffectPanel);
+    ASSERT_NE(equipped, nullptr);
+    ASSERT_NE(selected, nullptr);
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(std::string(equipped->getControlAsCCZqFont("<text>dicename")->getText().c_str()), "Comet");
+    EXPECT_EQ(std::string(equipped->getControlAsCCZqFont("<text>level")->getText().c_str()), "s2101 3/10");
+    EXPECT_FALSE(selected->isVisible());
+    EXPECT_TRUE(effect->isVisible());
+    EXPECT_TRUE(effect->getControlAsCCZqMenuItemSprite("<btn>upgrade")->isEnabled());
+    EXPECT_EQ(std::string(effect->getControlAsCCZqFont("<_text>coin")->getText().c_str()), "1,234");
+
+    // A dice not owned: the buy buttons and level 1 of 10.
+    engine::Node* cell = engine::Node::create();
+    cell->retain();
+    testsupport::AtScopeEnd release([cell] { cell->release(); });
+    cell->setUserValue(kDefault);
+    dice_->OnCommandPanel(cell, const_cast<char*>("<btn>dice_back"));
+    EXPECT_TRUE(selected->isVisible());
+    EXPECT_FALSE(effect->isVisible());
+    EXPECT_TRUE(selected->getControl("<btn>buy_dice")->isVisible());
+    EXPECT_FALSE(selected->getControl("<btn>equip")->isVisible());
+    EXPECT_EQ(std::string(selected->getControlAsCCZqFont("<text>level")->getText().c_str()), "s2101 1/10");
+    dice_->OnCommandPanel(nullptr, const_cast<char*>("<btn>buy_cancel"));
+    EXPECT_FALSE(selected->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DiceScene, EquippingSendsTheOwnedUidOrMinusOneForADiceNotOwned) {
+    dice_->DiceEquipLogic(kDice);
+    addDice(9001, kDice, 0);
+    dice_->DiceEquipLogic(kDice);
+    const std::vector<Sent> out = sent({2815});
+    ASSERT_EQ(out.size(), 2u);
+    for (size_t i = 0; i < out.size(); ++i) {
+        ASSERT_EQ(out[i].body.size(), 16u);
+        EXPECT_EQ(ints(out[i].body, 2), (std::vector<int32_t>{77, 3}));
+        int64_t uid = 0;
+        std::memcpy(&uid, out[i].body.data() + 8, 8);
+        EXPECT_EQ(uid, i == 0 ? -1 : 9001);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DiceScene, TheEffectPanelThrowsTheEquippedDiceInItsClippedArea) {
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/dice"));
+    testsupport::AtScopeEnd paths([] { ZqFileUtils::RemoveAllSearchPaths(); });
+    addDice(9001, kDice, 0);
+    equip(kDice, 9001);
+    dice_->UpdateInventoryDice(0, false);
+    CCZqUILayer* effect = dice_->getPanel(cDiceScene::kEffectPanel);
+    ASSERT_NE(effect, nullptr);
+    const auto die = [&](int tag) -> engine::Node* {
+        engine::Node* area = effect->getControl("<layer>diceef");
+        if (!area || area->getChildren().empty()) return nullptr;
+        engine::Node* stage = area->getChildren().front()->getChildByTag(cDiceThrowPopup::kDiceLayerTag);
+        return stage ? stage->getChildByTag(tag) : nullptr;
+    };
+    engine::Node* first = die(cDiceThrowPopup::kFirstDieTag);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(die(cDiceThrowPopup::kSecondDieTag), nullptr);
+    EXPECT_EQ(dynamic_cast<cDiceObject*>(first)->getItemId(), kDice);
+    first->retain();
+    testsupport::AtScopeEnd release([first] { first->release(); });
+    ASSERT_TRUE(effect->sendCommand("<btn>dice_eft"));
+    EXPECT_NE(die(cDiceThrowPopup::kFirstDieTag), first) << "a new throw";
+    EXPECT_EQ(effect->getControl("<layer>diceef")->getChildrenCount(), 1u) << "the old clip goes";
+}
+
+}  // namespace
