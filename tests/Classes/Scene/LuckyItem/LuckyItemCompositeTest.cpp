@@ -10,6 +10,8 @@
 #include "RenderBridge/CCZqMenuItemSprite.h"
 #include "Scene/LuckyItem/cLuckyItemCompositeEffectPop.h"
 #include "Scene/LuckyItem/cLuckyItemCompositeLayer.h"
+#include "Scene/LuckyItem/cLuckyItemEquipInfoPopup.h"
+#include "Scene/LuckyItem/cLuckyItemInfoScene.h"
 #include "Scene/Shop/PopupItemList.h"
 #include "Scene/LuckyItem/cLuckyItemCompositeRecomposeRewardPop.h"
 #include "RenderBridge/CCZqWebViewLayer.h"
@@ -291,6 +293,25 @@ TEST_F(LuckyItemComposite, TheEventPageOpensOnlyWebAddresses) {
         ASSERT_NE(web, nullptr);
         EXPECT_EQ(web->getStoredURL(), c.shown) << c.address;
     }
+}
+
+// An item's information popup on the equip tab takes it to the composite tab as the main item.
+TEST_F(LuckyItemComposite, TheInformationPopupsMixPutsItsItemInTheMainSlot) {
+    putDictionary({kS});
+    addLucky(1, kS, 5);
+    lucky->SelectTab(LUCKYITEM_TAB_EQUIP);
+    cLuckyItemInfoScene* face = lucky->getLuckyItemEquipLayer()->GetScrollItemInfoByUID(1);
+    ASSERT_NE(face, nullptr);
+    face->onSlotCommand(face->getSlotButton(), const_cast<char*>("<btn>slot"));
+    auto* popup = dynamic_cast<cLuckyItemEquipInfoPopup*>(popups()->getInstantPopupByTag(cLuckyItemEquipInfoPopup::kTag));
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->sendCommand("<btn>mix2"));
+    testsupport::finishSceneTransition();
+    ASSERT_EQ(cLuckyItemInvenScene::getCurrent(), lucky);
+    EXPECT_EQ(lucky->getCurrentTab(), LUCKYITEM_TAB_COMPOSE);
+    composite = lucky->getLuckyItemCompositeLayer();
+    ASSERT_NE(composite, nullptr);
+    EXPECT_EQ(composite->getMainUID(), 1);
 }
 
 }  // namespace
