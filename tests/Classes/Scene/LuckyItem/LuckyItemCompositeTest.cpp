@@ -10,8 +10,6 @@
 #include "RenderBridge/CCZqMenuItemSprite.h"
 #include "Scene/LuckyItem/cLuckyItemCompositeEffectPop.h"
 #include "Scene/LuckyItem/cLuckyItemCompositeLayer.h"
-#include "Scene/LuckyItem/cLuckyItemEquipInfoPopup.h"
-#include "Scene/LuckyItem/cLuckyItemInfoScene.h"
 #include "Scene/Shop/PopupItemList.h"
 #include "Scene/LuckyItem/cLuckyItemCompositeRecomposeRewardPop.h"
 #include "RenderBridge/CCZqWebViewLayer.h"
@@ -299,11 +297,7 @@ TEST_F(LuckyItemComposite, TheEventPageOpensOnlyWebAddresses) {
 TEST_F(LuckyItemComposite, TheInformationPopupsMixPutsItsItemInTheMainSlot) {
     putDictionary({kS});
     addLucky(1, kS, 5);
-    lucky->SelectTab(LUCKYITEM_TAB_EQUIP);
-    cLuckyItemInfoScene* face = lucky->getLuckyItemEquipLayer()->GetScrollItemInfoByUID(1);
-    ASSERT_NE(face, nullptr);
-    face->onSlotCommand(face->getSlotButton(), const_cast<char*>("<btn>slot"));
-    auto* popup = dynamic_cast<cLuckyItemEquipInfoPopup*>(popups()->getInstantPopupByTag(cLuckyItemEquipInfoPopup::kTag));
+    cLuckyItemEquipInfoPopup* popup = infoFromEquipList(1);
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(popup->sendCommand("<btn>mix2"));
     testsupport::finishSceneTransition();

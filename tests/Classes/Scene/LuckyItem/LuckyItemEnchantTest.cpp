@@ -12,7 +12,6 @@
 #include "Scene/Card/cItemListLayer.h"
 #include "Scene/LuckyItem/CLuckyItemEnhanceEffects.h"
 #include "Scene/LuckyItem/cLuckyItemEnchantLayer.h"
-#include "Scene/LuckyItem/cLuckyItemEquipInfoPopup.h"
 #include "Scene/LuckyItem/cLuckyItemInfoScene.h"
 #include "Util/Data/RondelItemManager.h"
 #include "Util/Mission/cBuffSystemManager.h"
@@ -459,12 +458,8 @@ TEST_F(LuckyItemEnchant, TheInformationPopupStartsEnchantingItsItem) {
     putDictionary({kA1});
     for (const auto& c : cases) {
         addLucky(c.uid, kA1, c.level);
-        lucky->SelectTab(LUCKYITEM_TAB_EQUIP);
-        cLuckyItemInfoScene* face = lucky->getLuckyItemEquipLayer()->GetScrollItemInfoByUID(c.uid);
-        ASSERT_NE(face, nullptr) << "the equip list fills its rows";
-        face->onSlotCommand(face->getSlotButton(), const_cast<char*>("<btn>slot"));
-        auto* popup = dynamic_cast<cLuckyItemEquipInfoPopup*>(popups()->getInstantPopupByTag(cLuckyItemEquipInfoPopup::kTag));
-        ASSERT_NE(popup, nullptr);
+        cLuckyItemEquipInfoPopup* popup = infoFromEquipList(c.uid);
+        ASSERT_NE(popup, nullptr) << "the equip list fills its rows";
         ASSERT_TRUE(popup->getControl("<btn>enchant2")->isVisible());
         ASSERT_TRUE(popup->sendCommand("<btn>enchant2"));
         EXPECT_EQ(popups()->getInstantPopupByTag(cLuckyItemEquipInfoPopup::kTag), nullptr);
