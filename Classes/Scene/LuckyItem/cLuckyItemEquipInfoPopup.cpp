@@ -20,6 +20,7 @@
 #include "Scene/LuckyItem/CLuckyItemResellPopup.h"
 #include "Scene/LuckyItem/LuckyItemTexts.h"
 #include "Scene/LuckyItem/cLuckyItemCompositeLayer.h"
+#include "Scene/LuckyItem/cLuckyItemEnchantLayer.h"
 #include "Scene/LuckyItem/cLuckyItemEquipLayer.h"
 #include "Scene/LuckyItem/cLuckyItemInfoScene.h"
 #include "Scene/LuckyItem/cLuckyItemInvenScene.h"
@@ -61,6 +62,8 @@ constexpr int kNoJewelLink = 2;
 constexpr int kLuckyItemScene = 15;
 constexpr int kGotoEnchant = 1;
 constexpr int kGotoCompose = 2;
+// From this enchant level on an item is enchanted in the special mode.
+constexpr int kSpecialEnchantLevel = 5;
 constexpr int kFaceTag = 1;
 constexpr const char* kFile = cLuckyItemInvenScene::kUiFile;
 
@@ -456,7 +459,10 @@ void cLuckyItemEquipInfoPopup::OnCommand(engine::Node* node, void* data) {
         onOk();
     } else if (is(name, "<btn>enditem")) {
         showPeriodReward();
+        const int64_t uid = m_ownedUID;
         CloseLuckyItemInfoPopup();
+        // The reward popup's request names the equip tab's selected item, which closing cleared.
+        if (cLuckyItemEquipLayer* equip = equipTab()) equip->setSelectedUID(uid);
     } else if (isAny(name, {"<btn>sell", "<btn>btn_sales"})) {
         onSell();
     } else if (isAny(name, {"<btn>enchant", "<btn>enchant2", "<btn>enchant3"})) {
@@ -514,10 +520,34 @@ void cLuckyItemEquipInfoPopup::onOk() {
     }
 }
 
+namespace {
+
+// The lucky-item scene's enchant tab when the scene stands on it, or null.
+cLuckyItemEnchantLayer* currentEnchantTab() {
+    cLuckyItemInvenScene* scene = cLuckyItemInvenScene::getCurrent();
+    return scene && scene->getCurrentTab() == LUCKYITEM_TAB_ENCHANT ? scene->getLuckyItemEnchantLayer() : nullptr;
+}
+
+// Goes to the lucky-item scene's enchant tab, where the item is chosen as the target once it stands.
+void enchantInLuckyItemScene(int64_t uid) {
+    cGlobal::sharedClass()->setGotoState(kGotoEnchant);
+    cSceneManager::sharedClass()->ChangeScene(static_cast<SCENE>(kLuckyItemScene), [uid]() {
+        if (cLuckyItemEnchantLayer* enchant = currentEnchantTab()) enchant->checkSelectItem(uid);
+    });
+}
+
+}  // namespace
+
 void cLuckyItemEquipInfoPopup::onEnchant() {
     const _SKILL_UID_INFO* info = row();
     cSkillItem* owned = item();
     if (!info || !owned) return;
+    const int period = cUtil::isPeriodItemEnchant(owned);
+    if ((period == 0 || period == 2) &&
+        cLuckyItemEnchantLayer::showNoticeCantPeriodItemEnchant(period, owned->GetSkillItem()->SkillUID)) {
+        CloseLuckyItemInfoPopup();
+        return;
+    }
     if (m_type == Type_Deck) {
         if (owned->GetSkillItem()->enchantNum >= info->MaxEnchantNum) {
             cUtil::ShowGuideNotice(luckyitemtext::Text("s3233").c_str(), true, true);
@@ -526,17 +556,21 @@ void cLuckyItemEquipInfoPopup::onEnchant() {
         }
         DeckMessageParam param(m_deckType, m_deckNum);
         sendDeckMessage(DECK_MESSAGE_KEEP_CURRENT_DECKVIEWMODE, &param);
-        cGlobal::sharedClass()->setGotoState(kGotoEnchant);
-        cSceneManager::sharedClass()->ChangeScene(static_cast<SCENE>(kLuckyItemScene));
+        enchantInLuckyItemScene(m_ownedUID);
         return;
     }
     if (cLuckyItemInvenScene* scene = cLuckyItemInvenScene::getCurrent()) {
         scene->SelectTab(LUCKYITEM_TAB_ENCHANT);
+        if (cLuckyItemEnchantLayer* enchant = scene->getLuckyItemEnchantLayer()) {
+            const bool special = owned->GetSkillItem()->enchantNum >= kSpecialEnchantLevel;
+            enchant->ChangeEnchantMode(special ? LUCKYITEM_ENCHANT_MODE_SPECIAL : LUCKYITEM_ENCHANT_MODE_NORMAL);
+            enchant->UpdateItemSelected(m_ownedUID, true);
+            enchant->UpdateSkillItems(scene->getSortType());
+        }
     } else {
-        cGlobal::sharedClass()->setGotoState(kGotoEnchant);
         cSceneManager* scenes = cSceneManager::sharedClass();
         cGlobal::sharedClass()->AddPrevScene(scenes->getCurSceneID(), 0);
-        scenes->ChangeScene(static_cast<SCENE>(kLuckyItemScene));
+        enchantInLuckyItemScene(m_ownedUID);
     }
     CloseLuckyItemInfoPopup();
 }
@@ -557,6 +591,8 @@ void cLuckyItemEquipInfoPopup::onMix() {
         if (cLuckyItemCompositeLayer* compose = scene->getLuckyItemCompositeLayer()) {
             compose->ChangeComposeMode(info->itemGrade == kGradeSPlus);
             compose->setCompositeItem(uid);
+            // An item asking no warning of its own enters the main slot at once.
+            if (std::strncmp(info->alertNum, "-1", sizeof info->alertNum) == 0) compose->UpdateSelectItem(0);
         }
     });
 }
@@ -617,7 +653,11 @@ void cLuckyItemEquipInfoPopup::showPeriodReward() {
         label->setText(text.c_str());
     }
     popup->adjustUINodeToCenter();
-    popup->setCommandTarget(popup, &CCZqPopupEx::OnCommand);
+    cLuckyItemInvenScene* scene = cLuckyItemInvenScene::getBuilt();
+    if (cLuckyItemEnchantLayer* enchant = scene ? scene->getLuckyItemEnchantLayer() : nullptr)
+        popup->setCommandTarget(enchant, &cLuckyItemEnchantLayer::OnCommandPeriodItemRewardPopup);
+    else
+        popup->setCommandTarget(popup, &CCZqPopupEx::OnCommand);
     popups()->instantPopupCurSceneAddChild(popup, kPeriodRewardTag, true);
 }
 

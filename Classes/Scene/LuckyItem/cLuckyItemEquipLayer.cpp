@@ -64,6 +64,8 @@ bool cLuckyItemEquipLayer::init() {
     if (!cLuckyItemLayer::init()) return false;
     if (cLuckyItemListLayer* list = cLuckyItemListLayer::node()) {
         list->setCommandTarget(this, &cLuckyItemEquipLayer::OnCommandList);
+        // The list fills a row with its item face as the row comes into view.
+        if (CCZqScrollLayerEx* scroll = list->getScrollLayer()) scroll->setDelegate(list);
         addChild(list, 0, kListTag);
         show(list, "<btn>sell", true);
         show(list, "<btn>Luckyitem", true);

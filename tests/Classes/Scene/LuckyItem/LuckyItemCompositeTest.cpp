@@ -293,4 +293,19 @@ TEST_F(LuckyItemComposite, TheEventPageOpensOnlyWebAddresses) {
     }
 }
 
+// An item's information popup on the equip tab takes it to the composite tab as the main item.
+TEST_F(LuckyItemComposite, TheInformationPopupsMixPutsItsItemInTheMainSlot) {
+    putDictionary({kS});
+    addLucky(1, kS, 5);
+    cLuckyItemEquipInfoPopup* popup = infoFromEquipList(1);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->sendCommand("<btn>mix2"));
+    testsupport::finishSceneTransition();
+    ASSERT_EQ(cLuckyItemInvenScene::getCurrent(), lucky);
+    EXPECT_EQ(lucky->getCurrentTab(), LUCKYITEM_TAB_COMPOSE);
+    composite = lucky->getLuckyItemCompositeLayer();
+    ASSERT_NE(composite, nullptr);
+    EXPECT_EQ(composite->getMainUID(), 1);
+}
+
 }  // namespace

@@ -447,4 +447,47 @@ TEST_F(LuckyItemEnchant, ThePeriodRewardPopupAsksForTheEquipTabsItem) {
     EXPECT_EQ(uid, 77);
 }
 
+// The equip tab draws its rows; an item's information popup there hands the item to the enchant
+// tab as its target, in the special mode from level 5; from a deck screen the item is chosen once
+// the lucky-item scene stands on its enchant tab.
+TEST_F(LuckyItemEnchant, TheInformationPopupStartsEnchantingItsItem) {
+    const struct {
+        int64_t uid;
+        int level, mode;
+    } cases[] = {{5, 2, LUCKYITEM_ENCHANT_MODE_NORMAL}, {6, 5, LUCKYITEM_ENCHANT_MODE_SPECIAL}};
+    putDictionary({kA1});
+    for (const auto& c : cases) {
+        addLucky(c.uid, kA1, c.level);
+        cLuckyItemEquipInfoPopup* popup = infoFromEquipList(c.uid);
+        ASSERT_NE(popup, nullptr) << "the equip list fills its rows";
+        ASSERT_TRUE(popup->getControl("<btn>enchant2")->isVisible());
+        ASSERT_TRUE(popup->sendCommand("<btn>enchant2"));
+        EXPECT_EQ(popups()->getInstantPopupByTag(cLuckyItemEquipInfoPopup::kTag), nullptr);
+        EXPECT_EQ(lucky->getCurrentTab(), LUCKYITEM_TAB_ENCHANT);
+        enchant = lucky->getLuckyItemEnchantLayer();
+        ASSERT_NE(enchant, nullptr);
+        EXPECT_EQ(enchant->getEnchantMode(), c.mode) << c.uid;
+        EXPECT_EQ(enchant->getTargetUID(), c.uid);
+        inv->DelSkillItem(c.uid);
+    }
+
+    addLucky(7, kA1, 3);
+    stDECK_INFO deck{};
+    deck.DeckNum = 10;
+    inv->addDeckInfo(deck);
+    scenes->ChangeScene(SCENE_LOBBY);
+    testsupport::finishSceneTransition();
+    cLuckyItemEquipInfoPopup* popup = cLuckyItemEquipInfoPopup::node();
+    ASSERT_TRUE(popup->InitLuckyItemPopup(3, 7, 0, 10));
+    popups()->instantPopupCurSceneAddChild(popup, cLuckyItemEquipInfoPopup::kTag, true);
+    ASSERT_TRUE(popup->sendCommand("<btn>enchant2"));
+    testsupport::finishSceneTransition();
+    ASSERT_EQ(cLuckyItemInvenScene::getCurrent(), lucky);
+    EXPECT_EQ(lucky->getCurrentTab(), LUCKYITEM_TAB_ENCHANT);
+    enchant = lucky->getLuckyItemEnchantLayer();
+    ASSERT_NE(enchant, nullptr);
+    EXPECT_EQ(enchant->getEnchantMode(), LUCKYITEM_ENCHANT_MODE_NORMAL);
+    EXPECT_EQ(enchant->getTargetUID(), 7);
+}
+
 }  // namespace

@@ -543,7 +543,7 @@ TEST_F(LuckyItemPopups, TouchingARowWithItsOwnWarningAsksBeforeTicking) {
 TEST_F(LuckyItemPopups, AnExpiredItemsRewardButtonShowsItsLuckyItemBox) {
     root.put("spr/lobby_gift.zqspr",
              file({multi("limited_pop", {track("<text>itemname", R"("kind": "text", "label": "get ##Itemname##", "textData": {"rect": [0, 20, 200, 0], "size": 12})"),
-                                         layerTrack("<layer>icon")})}));
+                                         layerTrack("<layer>icon"), sceneTrack("<btn>ok_btn")})}));
     _SKILL_STORE_INFO box = store(40, 0);
     box.skillUID = kMixable;
     putStores({box});
@@ -563,6 +563,12 @@ TEST_F(LuckyItemPopups, AnExpiredItemsRewardButtonShowsItsLuckyItemBox) {
     ASSERT_NE(reward, nullptr);
     EXPECT_EQ(label(reward, "<text>itemname"), "get Mixer");
     EXPECT_EQ(popups()->getInstantPopupByTag(cLuckyItemEquipInfoPopup::kTag), nullptr);
+    // Taking the reward asks for it by the expired item.
+    ASSERT_TRUE(reward->sendCommand("<btn>ok_btn"));
+    EXPECT_EQ(popups()->getInstantPopupByTag(cLuckyItemEquipInfoPopup::kPeriodRewardTag), nullptr);
+    Body expected;
+    expected.put<int32_t>(42).put<int64_t>(1010);
+    EXPECT_EQ(link.waitFor(6121), expected.bytes);
 }
 
 TEST_F(LuckyItemPopups, APrivateItemsLinkButtonSitsBesideTheSaleButtonWithAHintForThreeSeconds) {

@@ -15,7 +15,9 @@
 #include "RenderBridge/CCZqResizablePopupEx.h"
 #include "RenderBridge/CCZqUILayer.h"
 #include "Scene/Common/cCurrencyDirectNoticePopup.h"
+#include "Scene/LuckyItem/cLuckyItemEquipInfoPopup.h"
 #include "Scene/LuckyItem/cLuckyItemEquipLayer.h"
+#include "Scene/LuckyItem/cLuckyItemInfoScene.h"
 #include "Scene/LuckyItem/cLuckyItemInvenScene.h"
 #include "Util/GlobalTags.h"
 #include "Scene/LuckyItem/cLuckyItemSortPopup.h"
@@ -275,6 +277,14 @@ protected:
         scenes->ChangeScene(SCENE_LUCKYITEM);
         testsupport::finishSceneTransition();
         ASSERT_EQ(cLuckyItemInvenScene::getCurrent(), lucky);
+    }
+    // Shows the equip tab and touches the item's row there: the information popup it opened, or null.
+    cLuckyItemEquipInfoPopup* infoFromEquipList(int64_t uid) {
+        lucky->SelectTab(LUCKYITEM_TAB_EQUIP);
+        cLuckyItemInfoScene* face = lucky->getLuckyItemEquipLayer()->GetScrollItemInfoByUID(uid);
+        if (!face) return nullptr;
+        face->onSlotCommand(face->getSlotButton(), const_cast<char*>("<btn>slot"));
+        return dynamic_cast<cLuckyItemEquipInfoPopup*>(popups()->getInstantPopupByTag(cLuckyItemEquipInfoPopup::kTag));
     }
     void deliver(int id, const Body& body) { ASSERT_TRUE(link.deliver(id, body.bytes.data(), body.size())); }
     std::string balloonText() const {
