@@ -2,6 +2,7 @@
 // The item shop popup (the popup manager's instant popup 156 of the current scene): its main and
 // sub tab, the tab refresh the buy-count updates ask for, and whether a package may be listed.
 // It draws no tab pages.
+#include <map>
 #include <utility>
 
 #include "RenderBridge/CCZqPopupEx.h"
@@ -55,6 +56,11 @@ public:
     // decides by its on/off state.
     static bool isListablePackage(int itemId);
 
+    // The slots of the shown tab by item id; each holder's child with tag 1 is the slot layer.
+    const std::map<int, engine::Node*>& getSlotMap() const { return m_slotMap; }
+    void setSlot(int itemId, engine::Node* holder) { m_slotMap[itemId] = holder; }
+    void clearSlots() { m_slotMap.clear(); }
+
     // The shop can be open above any scene, so it receives every message itself: the purchase
     // answer 4102 (the bought records, the card pack opening, the skin notice, the success
     // notice in the shop or over the match, channel or dice scene that asked).
@@ -73,6 +79,7 @@ private:
     int m_refreshDiaCount = 0;
     int m_pieceBuyEndCount = 0;
     bool m_lastPieceBuyEndWithCounts = false;
+    std::map<int, engine::Node*> m_slotMap;
 
     // ---- the piece tab's page ----
 public:

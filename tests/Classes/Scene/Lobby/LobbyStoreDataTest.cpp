@@ -1,0 +1,281 @@
+// The store data as the lobby's shop answers fill it: limited sales, package tickets, piece
+// offers and buy counts, read back through the stores' queries.
+#include <cstring>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "LobbyNoticeFixture.h"
+#include "Scene/Shop/cEventStoreData.h"
+#include "Scene/Shop/cFreeBuy.h"
+#include "Scene/Shop/cNewPieceShop.h"
+#include "Scene/Shop/cPackageShop.h"
+#include "Scene/Shop/cShopLimitedSell.h"
+#include "Scene/cLayerLinks.h"
+#include "Util/Data/EventTableRecords.h"
+#include "Util/Data/ItemRecords.h"
+#include "Util/Data/ShopTableRecords.h"
+#include "Util/PopupOrders.h"
+#include "Util/cMessageBox.h"
+#include "Util/cPopUpManager.h"
+
+namespace {
+
+using lobbynotice::LobbyNoticeTest;
+using lobbypanel::put;
+
+template <typename T>
+T Val(T v) {
+    return v;
+}
+
+constexpr int kLimitedA = 7001;  // category 16, display order 5
+constexpr int kLimitedB = 7002;  // category 16, display order 5
+constexpr int kPackage = 7003;   // category 15
+constexpr int kPlain = 7004;     // category 0
+constexpr int kTicketA = 7101;
+constexpr int kTicketB = 7102;
+constexpr int kPiece = 7201;  // a piece-store index
+constexpr int64_t kForever = std::numeric_limits<int64_t>::max();
+
+// The login scene as the current one, for the reward-day notice's queue.
+class LoginNavigator : public cSceneManagerNavigator {
+public:
+    SCENE getCurSceneID() const override { return SCENE_LOGIN; }
+};
+
+template <class Row>
+std::string bytes(const std::vector<Row>& rows) {
+    return std::string(reinterpret_cast<const char*>(rows.data()), rows.size() * sizeof(Row));
+}
+
+class StoreDataTest : public LobbyNoticeTest {
+protected:
+    void SetUp() override {
+        LobbyNoticeTest::SetUp();
+        std::vector<_ITEM_INFO> rows(4);
+        std::memset(rows.data(), 0, rows.size() * sizeof(_ITEM_INFO));
+        const int ids[] = {kLimitedA, kLimitedB, kPackage, kPlain};
+        const int categories[] = {16, 16, 15, 0};
+        for (int i = 0; i < 4; ++i) {
+            rows[i].itemInfoUID = ids[i];
+            rows[i].category = categories[i];
+            rows[i].displayOrder = 5;
+        }
+        std::vector<PackageTicketInfo> tickets = {{kTicketA, 1, 31, 0}, {kTicketB, 1, 32, 3}};
+        std::vector<_NEW_PIECE_STORE> pieces(1);
+        std::memset(pieces.data(), 0, sizeof(_NEW_PIECE_STORE));
+        pieces[0].iStore_Index = kPiece;
+        extra.write("Data/ItemList.dat", bytes(rows));
+        extra.write("Data/Tickets.dat", bytes(tickets));
+        extra.write("Data/Pieces.dat", bytes(pieces));
+        ZqFileUtils::ClearSearchPath();
+        ASSERT_TRUE(items.LoadItemInfoList("Data/ItemList.dat"));
+        ASSERT_TRUE(items.LoadFixPackageInfo("Data/Tickets.dat"));
+        ASSERT_TRUE(items.LoadPieceStoreList("Data/Pieces.dat"));
+        inventory = g->getInventory();
+        savedItems = inventory->getRondelItemManager();
+        inventory->setRondelItemManager(&items);
+        cPackageShop::sharedClass()->clearPackageSellList();
+    }
+    void TearDown() override {
+        cLayerLinks::Connect();
+        LobbyNoticeTest::TearDown();
+    }
+    static _EVENT_STORE_INFO row(int64_t seq, int item, int64_t start, int64_t end, int max = 0, int sold = 0) {
+        _EVENT_STORE_INFO r;
+        std::memset(&r, 0, sizeof r);
+        r.eventStoreSeq = seq;
+        r.iteminfoUID = item;
+        r.start_DateTime = start;
+        r.end_DateTime = end;
+        r.limitSellMaxCount = max;
+        r.limitSellCount = sold;
+        r.HiddenIDX = -1;
+        return r;
+    }
+    void storeList(const std::vector<_EVENT_STORE_INFO>& rows) {
+        std::vector<char> body;
+        put<int32_t>(body, 0, static_cast<int32_t>(rows.size()));
+        for (size_t i = 0; i < rows.size(); ++i) put(body, 4 + i * sizeof(_EVENT_STORE_INFO), rows[i]);
+        receive(4234, body);
+    }
+    void buyCounts(const std::vector<EVENT_STORE_BUY_COUNT>& counts) {
+        std::vector<char> body;
+        put<uint16_t>(body, 0, static_cast<uint16_t>(counts.size()));
+        for (size_t i = 0; i < counts.size(); ++i) put(body, 2 + i * sizeof(EVENT_STORE_BUY_COUNT), counts[i]);
+        receive(8137, body);
+    }
+    void tickets(const std::vector<stPackageInfo>& infos) {
+        std::vector<char> body;
+        put<uint16_t>(body, 0, static_cast<uint16_t>(infos.size()));
+        for (size_t i = 0; i < infos.size(); ++i) put(body, 2 + i * sizeof(stPackageInfo), infos[i]);
+        receive(8294, body);
+    }
+    const _EVENT_STORE_INFO* ticketRow(int id) {
+        for (const _EVENT_STORE_INFO& r : cPackageShop::sharedClass()->GetPackageItemVector())
+            if (r.iteminfoUID == id) return &r;
+        return nullptr;
+    }
+};
+
+TEST_F(StoreDataTest, TheEventStoreListSortsItsRowsIntoTheStores) {
+    enterLobby();
+    storeList({row(1, kLimitedA, kNow - 10, kNow + 100, 4, 5),  // sold beyond its stock
+               row(2, kLimitedB, kNow - 10, kNow + 200, 9),    // same display order: not shown
+               row(3, kLimitedA, kNow - 20, kNow, 4),           // ends now: taken, not stored
+               row(4, kLimitedB, kNow - 10, kNow + 50),         // stock 0: no limited sale
+               row(5, kPackage, kNow - 10, kNow + 50), row(6, kPlain, kNow - 10, kNow + 50)});
+    cShopLimitedSell* limited = cShopLimitedSell::sharedClass();
+    ASSERT_EQ(limited->getRows().size(), 2u);
+    const auto shown = limited->getItemList();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(Val(shown.at(5)->itemInfoUID), kLimitedA);
+    EXPECT_EQ(limited->getEndDateTime(), kNow + 200);
+    EXPECT_EQ(limited->getRestCount(kLimitedA), 0);
+    EXPECT_EQ(limited->getRestCount(kPlain), -1);
+    EXPECT_EQ(limited->isSoldOut(kLimitedA, false), cShopLimitedSell::kSoldOut);
+    EXPECT_EQ(limited->isSoldOut(kPlain, true), cShopLimitedSell::kMayBuy);
+    // The stock-0 row and the package reached the inventory's or the package list; the ended
+    // limited row reached neither.
+    EXPECT_NE(inventory->GetEventStoreInfoBySeq(4), nullptr);
+    EXPECT_NE(inventory->GetEventStoreInfoBySeq(6), nullptr);
+    EXPECT_EQ(inventory->GetEventStoreInfoBySeq(3), nullptr);
+    EXPECT_EQ(inventory->GetEventStoreInfoBySeq(5), nullptr);
+    const _EVENT_STORE_INFO* package = cPackageShop::sharedClass()->getEventStoreInfo(kPackage);
+    ASSERT_NE(package, nullptr);
+    EXPECT_EQ(Val(package->eventStoreSeq), 5);
+
+    // The ticket rows lead the package list, made from the ticket table.
+    const auto& packages = cPackageShop::sharedClass()->GetPackageItemVector();
+    ASSERT_EQ(packages.size(), 3u);
+    const struct {
+        int id;
+        int limit;
+        int reward;
+    } made[] = {{kTicketA, -1, 31}, {kTicketB, 3, 32}};
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(Val(packages[i].iteminfoUID), made[i].id);
+        EXPECT_EQ(Val(packages[i].eventStoreSeq), made[i].id + 0x7000000000000000LL);
+        EXPECT_EQ(Val(packages[i].end_DateTime), kForever);
+        EXPECT_EQ(Val(packages[i].ProductType), -1);
+        EXPECT_EQ(Val(packages[i].buyLimit), made[i].limit);
+        EXPECT_EQ(Val(packages[i].rewardItemInfoUID[0]), made[i].reward);
+    }
+}
+
+TEST_F(StoreDataTest, LimitedPurchaseChecksTellWhyThePurchaseStops) {
+    enterLobby();
+    _EVENT_STORE_INFO limitedB = row(2, kLimitedB, kNow - 10, kNow + 200, 9);
+    limitedB.buyLimit = 2;
+    storeList({row(1, kLimitedA, kNow - 10, kNow + 100, 4, 5), limitedB});
+    buyCounts({{2, 0, 2, 0, 0}});
+    cShopLimitedSell* limited = cShopLimitedSell::sharedClass();
+    const _ITEM_INFO* a = items.GetItemInfo(kLimitedA);
+    const _ITEM_INFO* b = items.GetItemInfo(kLimitedB);
+    const _ITEM_INFO* plain = items.GetItemInfo(kPlain);
+    ASSERT_TRUE(a && b && plain);
+    const struct {
+        const _ITEM_INFO* item;
+        int64_t at;
+        bool stops;
+        const char* text;
+    } cases[] = {{a, kNow, true, "gs3192"}, {b, kNow, true, "gs3235"}, {plain, kNow, false, nullptr}};
+    for (const auto& c : cases) {
+        cPopUpManager::sharedClass()->removeAllInstantPopup();
+        lobby->removeChildByTag(cMessageBox::kMessageBoxTag);
+        EXPECT_EQ(limited->btnClickBuy(*c.item), c.stops) << c.item->itemInfoUID;
+        auto* box = dynamic_cast<cMessageBox*>(lobby->getChildByTag(cMessageBox::kMessageBoxTag));
+        EXPECT_EQ(box != nullptr, c.text != nullptr);
+        if (box && c.text) EXPECT_EQ(box->getBodyText(), cStringTable::sharedClass()->getText(c.text).c_str());
+    }
+    // A sale whose end has passed: the first row decides.
+    buyCounts({{2, 0, 0, 0, 0}});
+    clock = kNow + 250;
+    lobby->removeChildByTag(cMessageBox::kMessageBoxTag);
+    EXPECT_EQ(limited->isSoldOut(kLimitedB, true), cShopLimitedSell::kSaleOver);
+    EXPECT_TRUE(limited->btnClickBuy(*b));
+    EXPECT_FALSE(limited->btnClickCategory());
+}
+
+TEST_F(StoreDataTest, CountdownTextsKeepTwoDigitsAndLetHoursGrow) {
+    const struct {
+        int64_t left;
+        const char* text;
+    } cases[] = {{3725, "01:02:05"}, {0, "00:00:00"}, {-5, "00:00:00"}, {100 * 3600 + 59, "100:00:59"}};
+    for (const auto& c : cases) EXPECT_EQ(cShopLimitedSell::countdownText(c.left), c.text);
+}
+
+TEST_F(StoreDataTest, AHeldTicketHidesTheOtherTicketsAndARiseAnnouncesTheDay) {
+    enterLobby();
+    cStringTable::sharedClass()->setText("v66_gsp0001", "day ##packticketday## of your ticket");
+    storeList({});
+    tickets({{kTicketA, 3, 2, 1}});
+    ASSERT_NE(ticketRow(kTicketA), nullptr);
+    EXPECT_EQ(Val(ticketRow(kTicketA)->ProductType), -2);
+    EXPECT_EQ(Val(ticketRow(kTicketA)->end_DateTime), kForever);
+    EXPECT_EQ(Val(ticketRow(kTicketB)->end_DateTime), 0);
+    ASSERT_NE(cPackageShop::sharedClass()->getPackageTicketInfo(kTicketA), nullptr);
+    EXPECT_EQ(Val(cPackageShop::sharedClass()->getPackageTicketInfo(kTicketA)->LastRewardTerm), 3);
+    // Outside the login, reconnect and restart scenes the notice shows over the current scene.
+    bool announced = false;
+    for (engine::Node* child : lobby->getChildren())
+        if (auto* box = dynamic_cast<cMessageBox*>(child))
+            announced = announced || box->getBodyText() == "day 3 of your ticket";
+    EXPECT_TRUE(announced);
+
+    // Rewarded for 14 days and no longer selling: released.
+    tickets({{kTicketB, 14, 14, 1}});
+    EXPECT_EQ(Val(ticketRow(kTicketB)->ProductType), -1);
+    EXPECT_EQ(cPackageShop::sharedClass()->getPackageTicketInfo(kTicketB), nullptr);
+
+    // In the login scene a rise is queued for the lobby.
+    LoginNavigator login;
+    cSceneNavigator::set(&login);
+    tickets({{kTicketA, 4, 3, 1}});
+    auto* queued = dynamic_cast<cMessageBox*>(
+        cPopUpManager::sharedClass()->getChildByOrderAndScene(popup_order_fix_package_reward, SCENE_LOBBY));
+    ASSERT_NE(queued, nullptr);
+    EXPECT_EQ(queued->getBodyText(), "day 4 of your ticket");
+}
+
+TEST_F(StoreDataTest, ALaterListDropsThePieceOffersItNoLongerHolds) {
+    enterLobby();
+    storeList({row(8, kPiece, kNow - 10, kNow + 100)});
+    ASSERT_NE(cNewPieceShop::sharedClass()->getNewPieceEventStoreInfo(kPiece), nullptr);
+    EXPECT_EQ(inventory->GetEventStoreInfoBySeq(8), nullptr);
+    storeList({row(8, kPiece, kNow - 10, kNow + 100)});
+    EXPECT_NE(cNewPieceShop::sharedClass()->getNewPieceEventStoreInfo(kPiece), nullptr);
+    storeList({row(6, kPlain, kNow - 10, kNow + 50)});
+    EXPECT_EQ(cNewPieceShop::sharedClass()->getNewPieceEventStoreInfo(kPiece), nullptr);
+}
+
+TEST_F(StoreDataTest, BuyCountsDecideFreeBuysAndMileageCountsNeedASeq) {
+    enterLobby();
+    _EVENT_STORE_INFO free = row(9, kPlain, kNow - 10, kNow + 50);
+    free.FreeBuyTime = 5;
+    storeList({free});
+    // Never bought: free now from the entry alone, unless only records count.
+    EXPECT_EQ(cFreeBuy::getFreeBuy(9, false, kPlain).state, cFreeBuy::kAvailable);
+    EXPECT_EQ(cFreeBuy::getFreeBuy(9, false, kLimitedA).state, cFreeBuy::kNone);
+    EXPECT_EQ(cFreeBuy::getFreeBuy(9, true, kPlain).state, cFreeBuy::kNone);
+    buyCounts({{9, 0, 1, kNow + 3725, 0}});
+    const cFreeBuy waiting = cFreeBuy::getFreeBuy(9, false, kPlain);
+    EXPECT_EQ(waiting.state, cFreeBuy::kWaiting);
+    EXPECT_EQ(waiting.hours, 1);
+    EXPECT_EQ(waiting.minutes, 2);
+    EXPECT_EQ(waiting.seconds, 5);
+    buyCounts({{9, 0, 1, kNow, 0}});
+    EXPECT_EQ(cFreeBuy::getFreeBuy(9, true, kPlain).state, cFreeBuy::kAvailable);
+
+    std::vector<char> mileage;
+    put<uint16_t>(mileage, 0, 2);
+    put(mileage, 2, BUY_ITEM_FOR_STORETYPE{1, 0, 3, 3});
+    put(mileage, 22, BUY_ITEM_FOR_STORETYPE{1, 44, 0, 0});
+    receive(8199, mileage);
+    BUY_ITEM_FOR_STORETYPE got{};
+    EXPECT_FALSE(cEventStoreData::sharedClass()->GetMileageStoreBuyCount(0, got));
+    EXPECT_TRUE(cEventStoreData::sharedClass()->GetMileageStoreBuyCount(44, got));
+}
+
+}  // namespace
