@@ -43,8 +43,10 @@ constexpr int kPackageTab = 2;
 constexpr int kPieceTab = 3;
 
 using Handler = void (*)(char*, int);
+void receiveResult(char* body, int length);
 void receivePurchase(char* body, int length);
 constexpr netroute::Route<Handler> kRoutes[] = {
+    {netid::SC_RESULT, 0, &receiveResult},
     {netid::SC_BUY_RONDEL_ITEM, SC_RESULT_BUY_RONDEL_ITEM::kFixedBytes, &receivePurchase}};
 static_assert(netroute::Sorted(kRoutes), "routes are sorted by id");
 
@@ -110,9 +112,16 @@ void showSuccess(const std::vector<stRONDEL_ITEM>& records, const _ITEM_INFO& it
     }
 }
 
+// A result ends the wait of a purchase as its answer does (a refused purchase answers so).
+void receiveResult(char*, int) { cShopPopUp::PurchaseAnswered(); }
+
 void receivePurchase(char* body, int length) {
+    cShopPopUp::PurchaseAnswered();
     SC_RESULT_BUY_RONDEL_ITEM answer;
-    if (!answer.GetBody(body, length)) return;
+    if (!answer.GetBody(body, length)) {
+        engine::logError("cItemShopTabPopup: purchase answer of %d bytes is cut short; dropped", length);
+        return;
+    }
     cGlobal* global = cGlobal::sharedClass();
     cSceneManager* scenes = cSceneManager::sharedClass();
     cSceneBase* scene = scenes->getCurScene();

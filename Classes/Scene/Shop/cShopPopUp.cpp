@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <set>
 
 #include "Net/Client/cNet.h"
 #include "RenderBridge/CCZqFont.h"
@@ -21,6 +22,7 @@
 #include "Util/cStringTable.h"
 #include "Util/cUtil.h"
 #include "engine/Log.h"
+#include "engine/MenuItem.h"
 
 namespace {
 constexpr const char* kLayoutFile = "spr/lobby_pop.zqspr";
@@ -306,10 +308,48 @@ void cShopPopUp::showControl(const char* control, bool shown) {
 
 void cShopPopUp::sendPurchase(const _ITEM_INFO& row, bool directDia, bool useStoreKind) {
     cPlayer* me = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
-    if (!me) return;
+    if (!me || m_awaitingPurchase) return;
     const int store = useStoreKind && m_hiddenShop ? kStoreHiddenShop : kStoreNormal;
     cNet::sharedClass()->SendCS_BUY_RONDEL_ITEM(row.itemInfoUID, me->GetUserInfo()->UNum, row.itemInfoUID, 1, getSale(),
                                                directDia, store, !directDia && m_freeBuy);
+    holdPurchaseButtons();
+}
+
+namespace {
+// The popups whose purchase waits for its answer.
+std::set<cShopPopUp*>& awaiting() {
+    static std::set<cShopPopUp*> popups;
+    return popups;
+}
+constexpr const char* kPurchaseButtons[] = {"<btn>okBtn", "<btn>okBtn2"};
+}  // namespace
+
+cShopPopUp::~cShopPopUp() { awaiting().erase(this); }
+
+void cShopPopUp::holdPurchaseButtons() {
+    m_awaitingPurchase = true;
+    awaiting().insert(this);
+    for (const char* name : kPurchaseButtons)
+        if (auto* button = dynamic_cast<engine::MenuItem*>(getControl(name)))
+            if (button->isEnabled()) {
+                button->setEnabled(false);
+                m_heldButtons.push_back(button);
+            }
+    scheduleOnce(&cShopPopUp::releasePurchaseButtons, cNet::kReplyTimeout);
+}
+
+void cShopPopUp::releasePurchaseButtons(float) {
+    unschedule(&cShopPopUp::releasePurchaseButtons);
+    m_awaitingPurchase = false;
+    awaiting().erase(this);
+    for (engine::Node* node : m_heldButtons)
+        if (auto* button = dynamic_cast<engine::MenuItem*>(node)) button->setEnabled(true);
+    m_heldButtons.clear();
+}
+
+void cShopPopUp::PurchaseAnswered() {
+    const std::set<cShopPopUp*> popups = awaiting();
+    for (cShopPopUp* popup : popups) popup->releasePurchaseButtons();
 }
 
 void cShopPopUp::getGift() {

@@ -6,6 +6,7 @@
 // and the item picture. It has no item-list popups for the reward rows, no card names for the
 // special pack, no mailed-item kind 12 and no piece-shop success notice.
 #include <string>
+#include <vector>
 
 #include "RenderBridge/CCZqPopupEx.h"
 #include "RenderBridge/CCZqScrollLayer.h"
@@ -58,6 +59,12 @@ public:
     // The layout scene of a kind, or null for kinds without one.
     static const char* layoutOfKind(int kind);
 
+    // A purchase press sends one request: the purchase buttons stay disabled from the send until
+    // the purchase answer or a result arrives (PurchaseAnswered) or the reply time-out passes.
+    bool isAwaitingPurchase() const { return m_awaitingPurchase; }
+    static void PurchaseAnswered();
+    ~cShopPopUp() override;
+
 protected:
     cShopPopUp() = default;
 
@@ -69,7 +76,13 @@ private:
     void setText(const char* control, const std::string& text);
     void showControl(const char* control, bool shown);
 
+    void holdPurchaseButtons();
+    void releasePurchaseButtons(float dt = 0);
+
     bool m_building = false;
+    bool m_awaitingPurchase = false;
+    // The purchase buttons this popup disabled itself (a level lock stays as it was).
+    std::vector<engine::Node*> m_heldButtons;
     SCENE m_parentSceneID = SCENE_NONE;
     engine::Node* m_parentScene = nullptr;
     int m_popupType = 0;

@@ -274,3 +274,41 @@ TEST_F(ShopPopUpTest, KindsWithoutALayoutFailAndCloverRewardsNameTheirCount) {
 
 }  // namespace
 }  // namespace classselect
+
+namespace classselect {
+namespace {
+
+// A purchase press sends one request: the buttons wait for the answer (or the reply time-out),
+// so a second tap on the dia button, which keeps the popup open, buys nothing twice.
+TEST_F(ShopPopUpTest, ThePurchaseButtonsWaitForTheAnswerBeforeASecondPurchase) {
+    me()->Coin = 100;
+    cShopPopUp* popup = open(cShopPopUp::kKindBuyTwoPrices, kDice);
+    ASSERT_NE(popup, nullptr);
+    press(popup, "<btn>okBtn2");
+    ASSERT_FALSE(link.waitFor(kBuy).empty());
+    EXPECT_TRUE(popup->isAwaitingPurchase());
+    EXPECT_FALSE(popup->getControlAsCCZqMenuItemSprite("<btn>okBtn")->isEnabled());
+    EXPECT_FALSE(popup->getControlAsCCZqMenuItemSprite("<btn>okBtn2")->isEnabled());
+    press(popup, "<btn>okBtn2");
+    ASSERT_TRUE(link.flushed());
+    EXPECT_EQ(link.count(kBuy), 1);
+
+    // The answer, even one cut short (a record counted, none sent), frees the buttons.
+    std::vector<char> cut(12, 0);
+    const int32_t one = 1;
+    std::memcpy(cut.data() + 8, &one, sizeof one);
+    ASSERT_TRUE(link.deliver(4102, cut.data(), static_cast<int>(cut.size())));
+    EXPECT_FALSE(popup->isAwaitingPurchase());
+    EXPECT_TRUE(popup->getControlAsCCZqMenuItemSprite("<btn>okBtn2")->isEnabled());
+    press(popup, "<btn>okBtn2");
+    ASSERT_FALSE(link.waitFor(kBuy, 2).empty());
+
+    // Without an answer the reply time-out frees them.
+    EXPECT_TRUE(popup->isAwaitingPurchase());
+    for (int i = 0; i < 26; ++i) engine::Director::getInstance()->mainLoop(1.0f);
+    EXPECT_FALSE(popup->isAwaitingPurchase());
+    EXPECT_TRUE(popup->getControlAsCCZqMenuItemSprite("<btn>okBtn2")->isEnabled());
+}
+
+}  // namespace
+}  // namespace classselect
