@@ -8,6 +8,7 @@
 #include "RenderBridge/CCZqMenuItemSprite.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "Scene/Shop/cGotoShopPopUp.h"
+#include "Scene/Shop/cItemShopTabPopup.h"
 #include "Scene/Shop/cShopPopUp.h"
 #include "Util/Account/OwnedItemRecords.h"
 #include "Util/Data/ItemRecords.h"
@@ -277,6 +278,27 @@ TEST_F(ShopPopUpTest, KindsWithoutALayoutFailAndCloverRewardsNameTheirCount) {
 
 namespace classselect {
 namespace {
+
+// The go-to-shop prompt's OK opens the shop on the tab that sells the currency: family rings
+// (15) have no goods tab and lead to the card packs.
+TEST_F(ShopPopUpTest, TheGoToShopPromptOpensTheShopOnTheCurrencysTab) {
+    const struct {
+        int kind;
+        std::pair<int, int> tabs;
+    } cases[] = {{15, {0, 4}}, {3, {1, 7}}, {2, {1, 6}}, {4, {1, 8}}};
+    for (const auto& c : cases) {
+        cPopUpManager::sharedClass()->removeAllInstantPopup();
+        cSceneManager::sharedClass()->BuildGotoShop(c.kind, true);
+        auto* prompt = dynamic_cast<cGotoShopPopUp*>(
+            cPopUpManager::sharedClass()->getInstantPopupByTag(cSceneManager::kGotoShopTag));
+        ASSERT_NE(prompt, nullptr) << c.kind;
+        prompt->OnCommand(nullptr, const_cast<char*>("<btn>okBtn"));
+        EXPECT_EQ(cPopUpManager::sharedClass()->getInstantPopupByTag(cSceneManager::kGotoShopTag), nullptr);
+        cItemShopTabPopup* shop = cItemShopTabPopup::getCurrentScenePopup();
+        ASSERT_NE(shop, nullptr) << c.kind;
+        EXPECT_EQ(shop->getTabInfo(), c.tabs) << c.kind;
+    }
+}
 
 // A purchase press sends one request: the buttons wait for the answer (or the reply time-out),
 // so a second tap on the dia button, which keeps the popup open, buys nothing twice.
