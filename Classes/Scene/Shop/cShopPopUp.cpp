@@ -1,6 +1,7 @@
 #include "Scene/Shop/cShopPopUp.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <set>
 
@@ -9,6 +10,7 @@
 #include "RenderBridge/CCZqMenuItemSprite.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "RenderBridge/cImgNumber.h"
+#include "Scene/Shop/PopupItemList.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/OwnedItems.h"
 #include "Util/Account/cGlobal.h"
@@ -20,6 +22,7 @@
 #include "Util/SafeFormat.h"
 #include "Util/cSoundManager.h"
 #include "Util/cStringTable.h"
+#include "Util/cPopUpManager.h"
 #include "Util/cUtil.h"
 #include "engine/Log.h"
 #include "engine/MenuItem.h"
@@ -372,6 +375,10 @@ void cShopPopUp::OnCommand(engine::Node*, void* command) {
         CloseShopPopUp();
     } else if (is(name, "<btn>okBtn")) {
         getGift();
+    } else if (std::strncmp(name, "<btn>info_", 10) == 0) {
+        char* end = nullptr;
+        const long i = std::strtol(name + 10, &end, 10);
+        if (end && *end == '\0' && i >= 1 && i <= 10) showRewardList(static_cast<int>(i));
     } else if (is(name, "<btn>okBtn2")) {
         const int kind = getPopupType();
         const _ITEM_INFO* row = item();
@@ -386,3 +393,23 @@ void cShopPopUp::OnCommand(engine::Node*, void* command) {
 }
 
 void cShopPopUp::CloseShopPopUp() { closePopup(nullptr); }
+
+void cShopPopUp::showRewardList(int index) {
+    cGlobal* g = cGlobal::sharedClass();
+    cInventory* inventory = g->getInventory();
+    cEventStoreInfo* entry = inventory ? inventory->GetEventStoreInfo(m_itemId) : nullptr;
+    if (!entry) return;
+    const int reward = entry->GetStoreInfo().rewardItemInfoUID[index - 1];
+    _ITEM_LIST_REWARD pair;
+    if (const _ITEM_INFO* item = g->GetItemInfo(reward)) {
+        if (!blockKeyIsOpen(item->szBlockMsg, sizeof item->szBlockMsg)) return;
+        pair.itemInfoUID = reward;
+    } else if (const _SKILL_STORE_INFO* store = g->getSkillManager() ? g->getSkillManager()->GetSkillStoreInfo(reward) : nullptr) {
+        if (!blockKeyIsOpen(store->szBlockMsg, sizeof store->szBlockMsg)) return;
+        pair.skillStoreIndex = reward;
+    } else {
+        return;
+    }
+    if (PopupItemList* list = PopupItemList::create(pair))
+        cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(list, PopupItemList::kTag, true);
+}

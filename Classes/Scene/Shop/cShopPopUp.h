@@ -76,6 +76,8 @@ private:
     void setText(const char* control, const std::string& text);
     void showControl(const char* control, bool shown);
 
+    // The item list of the event entry's reward of that row (1-10), when its block key is "0".
+    void showRewardList(int index);
     void holdPurchaseButtons();
     void releasePurchaseButtons(float dt = 0);
 
