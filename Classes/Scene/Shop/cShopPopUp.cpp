@@ -10,18 +10,27 @@
 #include "RenderBridge/CCZqMenuItemSprite.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "RenderBridge/cImgNumber.h"
+#include "Scene/Mail/cGiftInfoScene.h"
 #include "Scene/Shop/PopupItemList.h"
+#include "Scene/Shop/cNewPieceEventStoreInfo.h"
+#include "Scene/Shop/cNewPieceShop.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/OwnedItems.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
+#include "Util/Account/cMailBoxInfo.h"
 #include "Util/Account/cPlayer.h"
+#include "Util/Data/CardTableRecords.h"
+#include "Util/Data/ClientTableRecords.h"
 #include "Util/Data/ItemRecords.h"
+#include "Util/Data/RondelItemManager.h"
+#include "Util/Data/cDataFileManager.h"
 #include "Util/Data/SkillManager.h"
 #include "Util/Data/SkillRecords.h"
 #include "Util/SafeFormat.h"
 #include "Util/cSoundManager.h"
 #include "Util/cStringTable.h"
+#include "Util/cMessageBox.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cUtil.h"
 #include "engine/Log.h"
@@ -167,7 +176,11 @@ void cShopPopUp::UpdatePopUpInfo() {
     cGlobal* g = cGlobal::sharedClass();
     const int kind = getPopupType();
     const _ITEM_INFO* row = item();
-    if (kind == kKindGiftAccept || !row || !g->GetMyPlayerInfoInLobby()) return;
+    if (kind == kKindGiftAccept) {
+        if (g->GetMyPlayerInfoInLobby()) fillMail();
+        return;
+    }
+    if (!row || !g->GetMyPlayerInfoInLobby()) return;
     const int level = g->GetMyLevel();
     UpdateRewardInfo();
     if (kind >= kKindBuy && kind <= kKindSpecialPack) fillBuyKinds(*row, level);
@@ -181,15 +194,17 @@ void cShopPopUp::fillBuyKinds(const _ITEM_INFO& row, int level) {
     if (CCZqFont* title = getControlAsCCZqFont("<text>popTitle")) {
         // The layout's own title is a format for the name.
         const std::string format = title->getText().c_str();
-        title->setText(SafeFormat::format(out, format.c_str(), "s", name.c_str()) ? out.c_str() : format.c_str());
+        title->setText(SafeFormat::format(out, format.c_str(), "s", name.c_str()) ? out.c_str() : name.c_str());
     }
     const int64_t exp = row.rewardSPointEXP;
     const bool plain = cGlobal::sharedClass()->isDeliberationServer() || exp == 0;
+    // A text that is not a format for its values shows the plain name (the check logs it).
     if (kind == kKindSpecialPack) setText("<text>popInfor", text("s3540"));
-    else if (plain) setText("<text>popInfor", SafeFormat::format(out, text("s3251").c_str(), "s", name.c_str()) ? out : "");
+    else if (plain) setText("<text>popInfor", SafeFormat::format(out, text("s3251").c_str(), "s", name.c_str()) ? out : name);
     else
         setText("<text>popInfor",
-                SafeFormat::format(out, text("s3358").c_str(), "si", name.c_str(), static_cast<int>(exp)) ? out : "");
+                SafeFormat::format(out, text("s3358").c_str(), "si", name.c_str(), static_cast<int>(exp)) ? out : name);
+    if (kind == kKindSpecialPack) fillSpecialPack(row);
 
     const bool dice = row.itemType == kItemTypeDice;
     const bool locked = level < row.limitLevel;
@@ -363,6 +378,8 @@ void cShopPopUp::getGift() {
     } else if ((kind == kKindBuyTwoPrices || kind == kKindBuyDice) && row && row->itemType != 0) {
         if (cUtil::checkMoney(row, false)) cSceneManager::sharedClass()->BuildGotoShop(row->currencyType, false);
         else sendPurchase(*row, false, false);
+    } else if (kind == kKindGiftAccept) {
+        acceptMail();
     }
     CloseShopPopUp();
 }
@@ -412,4 +429,137 @@ void cShopPopUp::showRewardList(int index) {
     }
     if (PopupItemList* list = PopupItemList::create(pair))
         cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(list, PopupItemList::kTag, true);
+}
+
+// ---- the piece shop's notice, the special pack's card names, the mailed item ----
+
+bool cShopPopUp::InitShopPopUp(int pieceId) {
+    cGlobal* g = cGlobal::sharedClass();
+    const cNewPieceEventStoreInfo* offer = cNewPieceShop::sharedClass()->getNewPieceEventStoreInfo(pieceId);
+    if (!g->getRondelItemManager() || !offer) return false;
+    setPopupType(kKindSuccess);
+    if (!initWithMultiSceneOfFile(kLayoutFile, layoutOfKind(kKindSuccess), true, kPopupOpenActionType_Default)) {
+        engine::log("cShopPopUp: layout %s missing", layoutOfKind(kKindSuccess));
+        return false;
+    }
+    setCommandTarget(this, &cShopPopUp::OnCommand);
+    setText("<text>popInfor_1", offer->getName());
+    return true;
+}
+
+// The pack's probability row names its skin group; each skin row's character card gives a name.
+std::vector<std::string> cShopPopUp::GetIndexCardProbability(int probabilityType) const {
+    std::vector<std::string> keys;
+    RondelItemManager* items = cGlobal::sharedClass()->getRondelItemManager();
+    const CREATE_CARD_PROBABILITY* rates = items ? items->GetCreateCardProbability(probabilityType) : nullptr;
+    if (!rates) return keys;
+    const auto& groups = items->GetCharacterSkinMapRandom();
+    auto skins = groups.find(rates->value);
+    if (skins == groups.end()) return keys;
+    const auto& cards = items->GetCharacterTypeToItemInfoMap();
+    for (const CHARACTER_SKIN_RATE& skin : skins->second) {
+        auto card = cards.find(skin.characterType);
+        if (card != cards.end()) keys.push_back(fieldText(card->second.itemNameIndex, sizeof card->second.itemNameIndex));
+    }
+    return keys;
+}
+
+std::string cShopPopUp::GetNamesSpecialCardPack(const _ITEM_INFO* item) const {
+    if (!item) return "";
+    const std::vector<std::string> keys = GetIndexCardProbability(item->ProbabilityType);
+    const size_t n = keys.size();
+    const size_t perRow = n / 6;
+    std::string names;
+    for (size_t i = 0; i < n; ++i) {
+        names += text(keys[i].c_str());
+        if (perRow > 0 && i % perRow < perRow - 1 && i + 1 < n) names += ", ";
+        else if (i + 1 < n) names += "\n";
+    }
+    return names;
+}
+
+void cShopPopUp::fillSpecialPack(const _ITEM_INFO& row) {
+    const std::string names = GetNamesSpecialCardPack(&row);
+    const int64_t exp = row.rewardSPointEXP;
+    std::string out;
+    // A text that is not a format for the names (and points) shows the plain names.
+    if (cGlobal::sharedClass()->isDeliberationServer() || exp == 0)
+        setText("<text>cardInfo", SafeFormat::format(out, text("s3542").c_str(), "s", names.c_str()) ? out : names);
+    else
+        setText("<text>cardInfo", SafeFormat::format(out, text("s3541").c_str(), "si", names.c_str(),
+                                                     static_cast<int>(exp)) ? out : names);
+    engine::Node* background = getControl("<layer>specialCardPopupBG");
+    if (!background) return;
+    // The pack's picture record names its closed pack first.
+    constexpr size_t kPackSceneOffset = 4;
+    constexpr size_t kPackSceneWidth = 64;
+    std::string scene;
+    if (const _CardPackSpr* record = gDataFileMan ? gDataFileMan->GetCardPackSpr(row.itemInfoUID) : nullptr)
+        scene = fieldText(reinterpret_cast<const char*>(record->raw) + kPackSceneOffset, kPackSceneWidth);
+    CCZqSprite* picture = scene.empty() || scene == "-1"
+                              ? nullptr
+                              : CCZqSprite::spriteMultiSceneWithFile("spr/lobby_cardbuy.zqspr", scene.c_str());
+    if (!picture) picture = CCZqSprite::spriteMultiSceneWithFile("spr/lobby_cardbuy.zqspr", "SpecialCardPopupBG_0");
+    if (!picture) return;
+    const engine::Size size = background->getContentSize();
+    picture->setPosition(engine::Vec2(size.width / 2, size.height / 2));
+    background->addChild(picture);
+}
+
+namespace {
+cMailBoxInfo* selectedMail() {
+    cGlobal* g = cGlobal::sharedClass();
+    auto* mails = g->getMailBoxList();
+    if (!mails) return nullptr;
+    auto found = mails->find(g->getSelectGiftOwnedMailUid());
+    return found != mails->end() ? found->second : nullptr;
+}
+}  // namespace
+
+void cShopPopUp::fillMail() {
+    cMailBoxInfo* mail = selectedMail();
+    if (!mail) return;
+    const _MailBoxInfo* info = mail->GetInfo();
+    if (engine::Node* photo = getControl("<layer>userPhoto")) {
+        const std::string sender = fieldText(info->snsUID, sizeof info->snsUID);
+        cUtil::AddMailUserPhotoWithString(photo, sender.c_str());
+    }
+    const std::string senderKey = fieldText(info->nickName, sizeof info->nickName);
+    setText("<text>popInfor_2", text(senderKey.empty() ? "s1987" : senderKey.c_str()));
+    const int32_t item = info->itemInfoUID;
+    const int32_t store = info->skillStoreIndex;
+    const int32_t currency = info->currencyType;
+    const int64_t amount = info->currencyValue;
+    const std::string reward = cUtil::SetIconName(nullptr, item, store, currency, amount);
+    setText("<text>popInfor_3", reward.empty() ? fieldText(info->message, sizeof info->message) : reward);
+}
+
+void cShopPopUp::acceptMail() {
+    constexpr int kItemTypeCube = 26;
+    constexpr size_t kCubeLimit = 7;
+    cMailBoxInfo* mail = selectedMail();
+    if (!mail) return;
+    const _MailBoxInfo* info = mail->GetInfo();
+    const int64_t uid = info->uID;
+    const int32_t currency = info->currencyType;
+    const int64_t amount = info->currencyValue;
+    cGlobal* g = cGlobal::sharedClass();
+    const _ITEM_INFO* row = g->GetItemInfo(info->itemInfoUID);
+    if (cPlayer::checkMyCurrencyTypeMaxCount(static_cast<CURRENCY_TYPE>(currency), amount)) {
+        cMessageBox::ShowMessageBox(6, "s7920", "");
+        return;
+    }
+    std::vector<cCubeItem*> cubes;
+    if (cInventory* inventory = g->getInventory()) inventory->GetCubeItemListInInven(cubes);
+    if (row && row->itemType == kItemTypeCube && cubes.size() >= kCubeLimit) {
+        // Its buttons answer to the mail row that opened this popup.
+        auto* giftRow = dynamic_cast<cGiftInfoScene*>(getParentScene());
+        cMessageBox* box = cMessageBox::ShowMessageBoxNotAddChild(5, "s11431", "", giftRow,
+                                                                  &cGiftInfoScene::OnCommandCubeLimitPopup);
+        if (!box) return;
+        box->SetBtnText("s5571", "s5572");
+        cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(box, cGiftInfoScene::kCubeLimitBoxTag, true);
+        return;
+    }
+    cNet::sharedClass()->SendCS_RECEIVED_MAILBOX(uid);
 }

@@ -1,10 +1,9 @@
 #pragma once
 // The shop's confirmation popup for one item (instant popup 265, or 284 above the screens that
 // open it themselves): name, bonus, price and currency icon, and the purchase request; kinds 7
-// and 9 are the success and failure notices. It handles the buy kinds 1-4 with their prices,
-// dice level lock and requests, the notices, an event entry's reward list with its bonus badge,
-// and the item picture. It has no item-list popups for the reward rows, no card names for the
-// special pack, no mailed-item kind 12 and no piece-shop success notice.
+// and 9 are the success and failure notices, kind 12 takes a mailed item. The buy kinds 1-4
+// carry their prices, the dice level lock, the special pack's card names, an event entry's
+// reward list (each row opening its item list) with its bonus badge, and the item picture.
 #include <string>
 #include <vector>
 
@@ -49,6 +48,12 @@ public:
     void UpdatePopUpInfo();
     void UpdateRewardInfo();
     std::string GetPurchaseName() const;
+    // The piece shop's success notice for a piece-store entry; false without it or its layout.
+    bool InitShopPopUp(int pieceId);
+    // The names of the cards a pack of that probability type can give, as text keys.
+    std::vector<std::string> GetIndexCardProbability(int probabilityType) const;
+    // The pack's card names, n / 6 per row joined by ", ", rows by new lines.
+    std::string GetNamesSpecialCardPack(const _ITEM_INFO* item) const;
     void getGift();
     void OnCommand(engine::Node* node, void* command);
     void CloseShopPopUp();
@@ -76,6 +81,9 @@ private:
     void setText(const char* control, const std::string& text);
     void showControl(const char* control, bool shown);
 
+    void fillSpecialPack(const _ITEM_INFO& row);
+    void fillMail();
+    void acceptMail();
     // The item list of the event entry's reward of that row (1-10), when its block key is "0".
     void showRewardList(int index);
     void holdPurchaseButtons();

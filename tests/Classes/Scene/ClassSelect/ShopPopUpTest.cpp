@@ -12,6 +12,7 @@
 #include "Scene/Shop/cItemShopTabPopup.h"
 #include "Scene/Shop/cShopPopUp.h"
 #include "Util/Account/OwnedItemRecords.h"
+#include "Util/Account/cMailBoxInfo.h"
 #include "Util/Data/CardTableRecords.h"
 #include "Util/Data/ItemRecords.h"
 #include "Util/Data/ShopTableRecords.h"
@@ -440,6 +441,88 @@ TEST_F(ItemListTest, ABlockedEnchantResultOpensNoListAtAll) {
     EXPECT_EQ(rowsOf(list), (std::vector<std::pair<int, int>>{{kCardB, 2}, {kCardA, 1}}));
     results.push_back({10, kBlocked, 3});
     EXPECT_EQ(PopupItemList::create(results), nullptr);
+}
+
+}  // namespace
+}  // namespace classselect
+
+namespace classselect {
+namespace {
+
+// A special pack names the cards its skin group can give: fewer than six one per line, twelve
+// two per line.
+class SpecialPackTest : public ShopPopUpTest {
+protected:
+    void load(int cards) {
+        {
+            datatest::ContentRoot root;
+            std::vector<_ITEM_INFO> items;
+            _ITEM_INFO pack = row(kSword, "it_sword", 1, 5, 10);
+            pack.ProbabilityType = 60;
+            items.push_back(pack);
+            std::vector<CHARACTER_SKIN_GROUP_ROW> skins;
+            std::vector<std::pair<std::string, std::string>> texts = {{"it_sword", "Pack"}, {"s3542", "Cards: %s"}};
+            for (int i = 0; i < cards; ++i) {
+                const std::string key = "c" + std::to_string(i);
+                _ITEM_INFO card = row(9200 + i, key.c_str(), 2, 5, 10);
+                card.characterType = 100 + i;
+                items.push_back(card);
+                skins.push_back({8, {100 + i, 0, {1, 0, 0, 0, 0, 0}}});
+                texts.emplace_back(key, "N" + std::to_string(i));
+            }
+            root.putRecords("Data/ItemList.dat", items);
+            root.putRecords("Data/Probability.dat", std::vector<CREATE_CARD_PROBABILITY_ROW>{{60, 8, {1, 0, 0, 0, 0, 0}}});
+            root.putRecords("Data/Skin.dat", skins);
+            ASSERT_TRUE(tables.LoadItemInfoList("Data/ItemList.dat"));
+            ASSERT_TRUE(tables.LoadCreateCardProbability("Data/Probability.dat"));
+            ASSERT_TRUE(tables.LoadCharacterCardSkin("Data/Skin.dat"));
+            cStringTable::sharedClass()->setEntries(std::map<std::string, std::string>(texts.begin(), texts.end()));
+        }
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/classselect"));
+        ZqFileUtils::ClearSearchPath();
+    }
+};
+
+TEST_F(SpecialPackTest, CardNamesRunOnePerLineUnderSixAndSeveralPerLineFromTwelve) {
+    load(5);
+    cShopPopUp* popup = open(cShopPopUp::kKindSpecialPack, kSword);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(label(popup, "<text>cardInfo"), "Cards: N0\nN1\nN2\nN3\nN4");
+    load(12);
+    EXPECT_EQ(popup->GetNamesSpecialCardPack(item(kSword)), "N0, N1\nN2, N3\nN4, N5\nN6, N7\nN8, N9\nN10, N11");
+    // A text that is not a format for the names shows the names alone.
+    cStringTable::sharedClass()->setText("s3542", "Cards: %d");
+    cShopPopUp* plain = open(cShopPopUp::kKindSpecialPack, kSword);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(label(plain, "<text>cardInfo"), popup->GetNamesSpecialCardPack(item(kSword)));
+}
+
+// The mailed item's popup names the sender and the reward and takes the mail; a cube past the
+// limit or a currency past its maximum asks or refuses instead.
+TEST_F(ShopPopUpTest, TheMailedItemPopupTakesTheChosenMail) {
+    cGlobal* g = cGlobal::sharedClass();
+    auto* mail = new cMailBoxInfo();
+    _MailBoxInfo info{};
+    info.uID = 4321;
+    std::strncpy(info.nickName, "it_sword", sizeof info.nickName - 1);
+    std::strncpy(info.message, "for you", sizeof info.message - 1);
+    mail->setinfo(info);
+    (*g->getMailBoxList())[4321] = mail;
+    g->setSelectGiftOwnedMailUid(4321);
+    cShopPopUp* popup = cShopPopUp::node();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->InitShopPopUp(false, screen, cShopPopUp::kKindGiftAccept, nullptr, false, false));
+    cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, 269, true);
+    EXPECT_EQ(label(popup, "<text>popInfor_2"), "Sword");
+    EXPECT_EQ(label(popup, "<text>popInfor_3"), "for you");
+    press(popup, "<btn>okBtn");
+    const std::vector<char> body = link.waitFor(netid::CS_RECEIVED_MAILBOX);
+    ASSERT_EQ(body.size(), 8u);
+    int64_t uid = 0;
+    std::memcpy(&uid, body.data(), sizeof uid);
+    EXPECT_EQ(uid, 4321);
+    g->getMailBoxList()->clear();
+    mail->release();
 }
 
 }  // namespace
