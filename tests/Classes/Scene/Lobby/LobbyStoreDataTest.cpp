@@ -8,11 +8,13 @@
 #include "LobbyNoticeFixture.h"
 #include "Scene/Shop/cEventStoreData.h"
 #include "Scene/Shop/cFreeBuy.h"
+#include "Scene/Shop/cItemShopTabPopup.h"
 #include "Scene/Shop/cNewPieceShop.h"
 #include "Scene/Shop/cPackageShop.h"
 #include "Scene/Shop/cShopLimitedSell.h"
 #include "Scene/cLayerLinks.h"
 #include "Util/Data/EventTableRecords.h"
+#include "Util/Data/GlobalDataManager.h"
 #include "Util/Data/ItemRecords.h"
 #include "Util/Data/ShopTableRecords.h"
 #include "Util/PopupOrders.h"
@@ -204,6 +206,47 @@ TEST_F(StoreDataTest, CountdownTextsKeepTwoDigitsAndLetHoursGrow) {
         const char* text;
     } cases[] = {{3725, "01:02:05"}, {0, "00:00:00"}, {-5, "00:00:00"}, {100 * 3600 + 59, "100:00:59"}};
     for (const auto& c : cases) EXPECT_EQ(cShopLimitedSell::countdownText(c.left), c.text);
+}
+
+// The countdown runs while the shop is open: on the limited tab it asks for the list again every
+// option-195 seconds; at the sale's end it empties the rows and stops.
+TEST_F(StoreDataTest, TheSaleCountdownAsksForTheListOnTheLimitedTabUntilTheSaleEnds) {
+    enterLobby();
+    std::vector<int64_t> options(GlobalDataManager::kOptionCount, 0);
+    options[195] = 1;
+    extra.write("Data/Option.dat", bytes(options));
+    ZqFileUtils::ClearSearchPath();
+    GlobalDataManager data;
+    ASSERT_TRUE(data.LoadOptionData("Data/Option.dat"));
+    data.RestoreOptionData();
+    inventory->setGlobalDataManager(&data);
+    storeList({row(1, kLimitedA, kNow - 10, kNow + 3, 4)});
+    ASSERT_EQ(cShopLimitedSell::sharedClass()->getEndDateTime(), kNow + 3);
+    cItemShopTabPopup* shop = cItemShopTabPopup::create();
+    ASSERT_NE(shop, nullptr);
+    cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(shop, tagItemShopPopup, true);
+    shop->setTabInfo(4, 0);
+    engine::Node* timer = engine::Node::create();
+    shop->addChild(timer);
+    clearSent();
+    cShopLimitedSell* limited = cShopLimitedSell::sharedClass();
+    limited->setTimer(timer, true);
+    EXPECT_TRUE(timer->isVisible());
+    EXPECT_TRUE(limited->isTimerRunning());
+    frames(4, 0.25f);
+    EXPECT_EQ(sent(6108).size(), 1u);
+    frames(4, 0.25f);
+    EXPECT_EQ(sent(6108).size(), 2u);
+    // Another tab asks for nothing.
+    shop->setTabInfo(0, 4);
+    frames(8, 0.25f);
+    EXPECT_EQ(sent(6108).size(), 2u);
+    clock = kNow + 3;
+    frames(1, 0.25f);
+    EXPECT_FALSE(limited->isTimerRunning());
+    EXPECT_TRUE(limited->getRows().empty());
+    inventory->setGlobalDataManager(nullptr);
+    cPopUpManager::sharedClass()->removeAllInstantPopup();
 }
 
 TEST_F(StoreDataTest, AHeldTicketHidesTheOtherTicketsAndARiseAnnouncesTheDay) {
