@@ -12,8 +12,13 @@
 #include "Scene/Shop/cNewPieceShop.h"
 #include "Scene/Shop/cPackageShop.h"
 #include "Scene/Shop/cShopLimitedSell.h"
+#include "Scene/Shop/cVipManager.h"
+#include "Scene/Shop/cVipPopups.h"
 #include "Scene/cLayerLinks.h"
+#include "Util/Data/ClientTableRecords.h"
 #include "Util/Data/EventTableRecords.h"
+#include "Util/CLocalizeManager.h"
+#include "Util/Data/cDataFileManager.h"
 #include "Util/Data/GlobalDataManager.h"
 #include "Util/Data/ItemRecords.h"
 #include "Util/Data/ShopTableRecords.h"
@@ -319,6 +324,55 @@ TEST_F(StoreDataTest, BuyCountsDecideFreeBuysAndMileageCountsNeedASeq) {
     BUY_ITEM_FOR_STORETYPE got{};
     EXPECT_FALSE(cEventStoreData::sharedClass()->GetMileageStoreBuyCount(0, got));
     EXPECT_TRUE(cEventStoreData::sharedClass()->GetMileageStoreBuyCount(44, got));
+}
+
+}  // namespace
+
+namespace {
+
+// Subscriptions and period items: the time left from whole 64-bit times, and the expiry notice
+// queued as order popup 37 for any scene.
+class VipTest : public StoreDataTest {};
+
+TEST_F(VipTest, TimeLeftUsesWholeTimesAndTheExpiryNoticeIsQueued) {
+    enterLobby();
+    CLocalizeManager::sharedClass()->setServerFuncEnable(LOCALIZE_WEND_FUNC_NONVIP_SUBSCRIPTION, true);
+    clock = int64_t{5000000000};  // past the 32-bit range
+    OWNED_SUBSCRIPTION_INFO row{};
+    row.SubscriptionID = 3;
+    row.SubscriptionExpireTime = clock + 86400 + 2 * 3600 + 30 * 60 + 59;
+    std::vector<char> body;
+    put<int32_t>(body, 0, 1);
+    put(body, 4, row);
+    receive(8075, body);
+    stSubscriptionData data{};
+    ASSERT_TRUE(cVipManager::sharedClass()->GetSubScriptionItemData(3, data));
+    EXPECT_EQ(+data.remainDays, 1);
+    EXPECT_EQ(+data.remainHours, 2);
+    EXPECT_EQ(+data.remainMinutes, 30);
+
+    extra.write("spr/vip.zqspr", lobbypanel::file({lobbypanel::multi("pop_ticket_end", {lobbypanel::scene("<btn>ok")})}));
+    ZqFileUtils::ClearSearchPath();
+    _TicketExpire expiry{};
+    const int32_t id = 77;
+    std::memcpy(expiry.raw, &id, sizeof id);
+    std::strncpy(reinterpret_cast<char*>(expiry.raw) + 4, "pop_ticket_end", 60);
+    testsupport::ScopedRestore<cDataFileManager*> savedData{gDataFileMan};
+    gDataFileMan = cDataFileManager::sharedClass();
+    gDataFileMan->setTicketExpireData({{77, expiry}});
+    std::vector<char> notice;
+    put<int32_t>(notice, 0, 2);
+    put<int32_t>(notice, 4, 77);
+    put<int32_t>(notice, 8, 0);
+    cVipManager* vip = cVipManager::sharedClass();
+    receive(4227, notice);
+    auto* queued = dynamic_cast<cVipGradePopup*>(
+        cPopUpManager::sharedClass()->getChildByOrderAndScene(popup_order_lobby_vip_grade_warning, -1));
+    ASSERT_NE(queued, nullptr);
+    EXPECT_EQ(queued->getPopupType(), cVipGradePopup::kPeriodItemExpired);
+    EXPECT_EQ(vip->getPeriodItemExpiredUID(), 0);
+    cDataFileManager::sharedClass()->setTicketExpireData({});
+    CLocalizeManager::sharedClass()->setServerFuncEnable(LOCALIZE_WEND_FUNC_NONVIP_SUBSCRIPTION, false);
 }
 
 }  // namespace
