@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "LobbyNoticeFixture.h"
+#include "Scene/Shop/ItemShopSortMenu.h"
 #include "Scene/Shop/cEventStoreData.h"
 #include "Scene/Shop/cFreeBuy.h"
 #include "Scene/Shop/cItemShopTabPopup.h"
@@ -373,6 +374,56 @@ TEST_F(VipTest, TimeLeftUsesWholeTimesAndTheExpiryNoticeIsQueued) {
     EXPECT_EQ(vip->getPeriodItemExpiredUID(), 0);
     cDataFileManager::sharedClass()->setTicketExpireData({});
     CLocalizeManager::sharedClass()->setServerFuncEnable(LOCALIZE_WEND_FUNC_NONVIP_SUBSCRIPTION, false);
+}
+
+}  // namespace
+
+namespace {
+
+// The family tab's sort menu: choices keep each other, the list opens and closes through its
+// two buttons, and the default set sorts once by new and all.
+TEST_F(StoreDataTest, TheSortMenuKeepsOrderAndKindApartAndDefaultsToNewAndAll) {
+    using lobbypanel::multi;
+    using lobbypanel::scene;
+    extra.write("spr/lobby_bg.zqspr",
+                lobbypanel::file({multi("shop_sorting", {scene("<btn>list_close"), scene("<btn>list_open", "panel", 80)}),
+                                  multi("shop_sorting_tab", {scene("<btn>new"), scene("<btn>price", "panel", 60),
+                                                             scene("<btn>all", "panel", 70), scene("<btn>stand", "panel", 80),
+                                                             scene("<btn>sofa", "panel", 90), scene("<btn>tea_table", "panel", 100),
+                                                             scene("<btn>drawer", "panel", 110)})}));
+    ZqFileUtils::ClearSearchPath();
+    ItemShopSortMenu* menu = ItemShopSortMenu::create();
+    ASSERT_NE(menu, nullptr);
+    std::vector<std::vector<int>> sorts;
+    menu->setSortCallback([&sorts](int order, int kind, int click) { sorts.push_back({order, kind, click}); });
+    int opened = 0, closed = 0;
+    menu->setOpenCallback([&opened](const engine::Rect&) { ++opened; });
+    menu->setCloseCallback([&closed](const engine::Rect&) { ++closed; });
+    menu->SetDefaultMenu();
+    EXPECT_FALSE(menu->isOpen());
+    EXPECT_EQ(sorts, (std::vector<std::vector<int>>{{0, 0, 1}}));
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(menu->getListLayer()->isVisible());
+    auto press = [menu](const char* name) { menu->OnCommand(nullptr, const_cast<char*>(name)); };
+    press("<btn>list_close");
+    EXPECT_TRUE(menu->isOpen());
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(menu->getListLayer()->isVisible());
+    EXPECT_TRUE(menu->getMainLayer()->getControl("<btn>list_open")->isVisible());
+    EXPECT_FALSE(menu->getMainLayer()->getControl("<btn>list_close")->isVisible());
+    press("<btn>drawer");
+    press("<btn>price");
+    EXPECT_EQ(sorts.back(), (std::vector<int>{1, 4, 0}));
+    EXPECT_EQ(sorts[1], (std::vector<int>{0, 4, 2}));
+    press("<btn>list_open");
+    EXPECT_FALSE(menu->isOpen());
+    EXPECT_EQ(closed, 2);
+    // The drawer kind keeps furniture 8000-8999 only.
+    EXPECT_TRUE(ItemShopSortMenu::IsFurnitureOfKind(4, 8000));
+    EXPECT_TRUE(ItemShopSortMenu::IsFurnitureOfKind(4, 8999));
+    EXPECT_FALSE(ItemShopSortMenu::IsFurnitureOfKind(4, 9000));
+    EXPECT_FALSE(ItemShopSortMenu::IsFurnitureOfKind(1, 8000));
+    EXPECT_TRUE(ItemShopSortMenu::IsFurnitureOfKind(0, 123));
 }
 
 }  // namespace
