@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "LobbyNoticeFixture.h"
+#include "Scene/Family/cFamilyManager.h"
 #include "Scene/Shop/ItemShopSortMenu.h"
 #include "Scene/Shop/cEventStoreData.h"
 #include "Scene/Shop/cFreeBuy.h"
@@ -424,6 +425,62 @@ TEST_F(StoreDataTest, TheSortMenuKeepsOrderAndKindApartAndDefaultsToNewAndAll) {
     EXPECT_FALSE(ItemShopSortMenu::IsFurnitureOfKind(4, 9000));
     EXPECT_FALSE(ItemShopSortMenu::IsFurnitureOfKind(1, 8000));
     EXPECT_TRUE(ItemShopSortMenu::IsFurnitureOfKind(0, 123));
+}
+
+}  // namespace
+
+namespace {
+
+// The shop's receiver answers through the scene fan-out with no shop open: the furniture update
+// reaches the family's furniture, the wish answer the piece shop, and an inventory-full result
+// closes the piece buy popup at once.
+TEST_F(StoreDataTest, TheShopsReceiverTakesFurnitureWishesAndInventoryFullResults) {
+    enterLobby();
+    cFamilyManager* family = cFamilyManager::sharedClass();
+    stFurniture old{};
+    old.iFurnitureID = 4001;
+    old.bInstallHome = 1;
+    family->updateFurniture(&old);
+    stFurniture bought{};
+    bought.iFurnitureID = 4002;
+    bought.bInstallHome = 1;
+    std::vector<char> body;
+    put<int64_t>(body, 0, 99);
+    put(body, 8, bought);
+    put<int32_t>(body, 8 + sizeof bought, 4001);
+    ASSERT_EQ(body.size(), 41u);
+    receive(8242, body);
+    ASSERT_NE(family->getInventoryFurniture(4002), nullptr);
+    EXPECT_EQ(family->getInventoryFurniture(4001)->bInstallHome, 0);
+    // One byte short: dropped.
+    bought.iFurnitureID = 4003;
+    put(body, 8, bought);
+    body.pop_back();
+    receive(8242, body);
+    EXPECT_EQ(family->getInventoryFurniture(4003), nullptr);
+
+    std::vector<char> wish;
+    put<int32_t>(wish, 0, 7201);
+    receive(8275, wish);
+    EXPECT_EQ(cNewPieceShop::sharedClass()->getShopPieceZzimIndex(), 7201);
+
+    const struct {
+        int32_t code;
+        bool closes;
+    } cases[] = {{17, true}, {103, true}, {5, false}};
+    for (const auto& c : cases) {
+        CCZqPopupEx* piecePopup = CCZqPopupEx::simplePopup("spr/lobby_main.zqspr", "Alert_infopop", true);
+        ASSERT_NE(piecePopup, nullptr);
+        cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(piecePopup, tagPOPMGR_instant_cPuzzleItemSelectInfoPopUp,
+                                                                   true);
+        std::vector<char> result;
+        put<int32_t>(result, 0, c.code);
+        receive(4100, result);
+        EXPECT_EQ(cPopUpManager::sharedClass()->getInstantPopupByTag(tagPOPMGR_instant_cPuzzleItemSelectInfoPopUp) == nullptr,
+                  c.closes)
+            << c.code;
+        cPopUpManager::sharedClass()->removeInstantPopupByTag(tagPOPMGR_instant_cPuzzleItemSelectInfoPopUp);
+    }
 }
 
 }  // namespace
