@@ -1,7 +1,7 @@
 #pragma once
 // The item shop popup (the popup manager's instant popup 156 of the current scene): its main and
-// sub tab, the tab refresh the buy-count updates ask for, and whether a package may be listed.
-// It draws no tab pages.
+// sub tab and their switching, the tab refresh the buy-count updates ask for, and whether a
+// package may be listed.
 #include <map>
 #include <utility>
 
@@ -30,8 +30,11 @@ public:
     // selected one.
     void showPopUp(int kind, const _ITEM_INFO* item, bool freeBuy);
     int getLastPopupKind() const { return m_lastPopupKind; }
-    // Shows the tab again with the current shop data.
+    // Switches tabs (sub 0 picks the main tab's first: 4 on main 0, 6 on main 1, 1 on main 3);
+    // a change of main tab asks for the limited sale list again. The piece page shows on its own
+    // tab, the family tab's sort menu is reset, and the sale countdown runs on the limited tab.
     void UpdateTab(int mainTab, int subTab);
+    static int defaultSubTab(int mainTab, int subTab);
     int getUpdateTabCount() const { return m_updateTabCount; }
 
     // On the package tab (2): the tab is shown again, the player is told the packages changed

@@ -484,3 +484,29 @@ TEST_F(StoreDataTest, TheShopsReceiverTakesFurnitureWishesAndInventoryFullResult
 }
 
 }  // namespace
+
+namespace {
+
+// Tab switching: a sub tab of 0 picks the main tab's first, and only a change of main tab asks
+// for the limited sale list.
+TEST_F(StoreDataTest, TabsPickTheirFirstSubTabAndAMainTabChangeAsksForTheLimitedList) {
+    enterLobby();
+    cItemShopTabPopup* shop = cItemShopTabPopup::create();
+    ASSERT_NE(shop, nullptr);
+    cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(shop, tagItemShopPopup, true);
+    clearSent();
+    const struct {
+        int main, sub;
+        std::pair<int, int> shown;
+        size_t requests;
+    } steps[] = {{1, 0, {1, 6}, 1}, {1, 7, {1, 7}, 1}, {0, 0, {0, 4}, 2}, {3, 0, {3, 1}, 3}, {3, 2, {3, 2}, 3},
+                 {2, 0, {2, 0}, 4}};
+    for (const auto& s : steps) {
+        shop->UpdateTab(s.main, s.sub);
+        EXPECT_EQ(shop->getTabInfo(), s.shown) << s.main << "," << s.sub;
+        EXPECT_EQ(sent(6108).size(), s.requests) << s.main << "," << s.sub;
+    }
+    cPopUpManager::sharedClass()->removeAllInstantPopup();
+}
+
+}  // namespace
