@@ -66,7 +66,8 @@ public:
 
     // The shop can be open above any scene, so it receives every message itself: the purchase
     // answer 4102 (the bought records, the card pack opening, the skin notice, the success
-    // notice in the shop or over the match, channel or dice scene that asked).
+    // notice in the shop or over the match, channel or dice scene that asked), the result 4100,
+    // the furniture update 8242 and the piece wish answer 8275.
     static void OnReceive(int id, char* body, int length);
 
 protected:
