@@ -7,6 +7,7 @@
 #include "RenderBridge/CCZqMenuItemSprite.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "RenderBridge/CCZqUILayer.h"
+#include "Platform/KaroQuillstarSManager.h"
 #include "Scene/Lobby/cLobbyScene.h"
 #include "Scene/Shop/ItemShopSortMenu.h"
 #include "Scene/Shop/cNewPieceEventStoreInfo.h"
@@ -22,14 +23,24 @@
 #include "Util/GlobalTags.h"
 #include "Util/cMessageBox.h"
 #include "Util/cPopUpManager.h"
+#include "Util/cStringTable.h"
+#include "Util/cUtil.h"
 #include "engine/Log.h"
 
 void cItemShopTabPopup::onCommand(engine::Ref* sender, const char* name) {
-    if (name && std::strcmp(name, "<btn>lobbyBack") == 0) {
+    auto is = [name](const char* want) { return name && std::strcmp(name, want) == 0; };
+    if (is("<btn>lobbyBack")) {
         cPopUpManager::sharedClass()->removeInstantPopupByTag(tagItemShopPopup);
-        return;
+    } else if (is("<btn>coupon")) {
+        // The coupon view is the platform SDK's own, reached through its bridge only.
+        KaroQuillstarSManager::sharedClass()->displayCouponView();
+    } else if (is("<btn>hiddenShop")) {
+        if (auto* lobby = dynamic_cast<cLobbyScene*>(cSceneManager::sharedClass()->getCurScene())) lobby->OpenHiddenShop();
+    } else if (is("<btn>hiddenShop_dim")) {
+        cUtil::ShowGuideNotice(cStringTable::sharedClass()->getText("v68_1631").c_str(), true, true);
+    } else {
+        CCZqPopupEx::onCommand(sender, name);
     }
-    CCZqPopupEx::onCommand(sender, name);
 }
 
 cItemShopTabPopup* cItemShopTabPopup::create() {

@@ -13,7 +13,9 @@ class cShopPuzzleLayer;
 class cItemShopTabPopup : public CCZqPopupEx {
 public:
     static cItemShopTabPopup* create();
-    // "<btn>lobbyBack" (the lobby's back, or a script going to the lobby) closes the shop.
+    // "<btn>lobbyBack" (the lobby's back, or a script going to the lobby) closes the shop;
+    // "<btn>coupon" opens the SDK's coupon view, "<btn>hiddenShop" the lobby's hidden shop, and
+    // "<btn>hiddenShop_dim" tells the player it is not open.
     void onCommand(engine::Ref* sender, const char* name) override;
     // The popup on the current scene, or null.
     static cItemShopTabPopup* getCurrentScenePopup();

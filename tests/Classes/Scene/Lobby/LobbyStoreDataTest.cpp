@@ -1,11 +1,13 @@
 // The store data as the lobby's shop answers fill it: limited sales, package tickets, piece
 // offers and buy counts, read back through the stores' queries.
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "LobbyNoticeFixture.h"
+#include "sdk/QuillstarSDK.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Shop/ItemShopSortMenu.h"
 #include "Scene/Shop/cEventStoreData.h"
@@ -506,6 +508,22 @@ TEST_F(StoreDataTest, TabsPickTheirFirstSubTabAndAMainTabChangeAsksForTheLimited
         EXPECT_EQ(shop->getTabInfo(), s.shown) << s.main << "," << s.sub;
         EXPECT_EQ(sent(6108).size(), s.requests) << s.main << "," << s.sub;
     }
+    cPopUpManager::sharedClass()->removeAllInstantPopup();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StoreDataTest, TheCouponButtonOpensTheSdksCouponViewOnce) {
+    enterLobby();
+    cItemShopTabPopup* shop = cItemShopTabPopup::create();
+    ASSERT_NE(shop, nullptr);
+    cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(shop, tagItemShopPopup, true);
+    sdk::QuillstarSDK::instance().clearCalls();
+    shop->onCommand(nullptr, "<btn>coupon");
+    const std::vector<std::string> calls = sdk::QuillstarSDK::instance().names();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), std::string("displayCouponView")), 1);
     cPopUpManager::sharedClass()->removeAllInstantPopup();
 }
 
