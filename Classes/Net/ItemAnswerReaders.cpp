@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "engine/Log.h"
+
 int CSC_GET_JEWEL_LIST::GetBody(char* data, int len) {
     nValue = 0;
     if (!BindBody(data, len)) return 0;
@@ -31,19 +33,26 @@ int SC_RESULT_BUY_RONDEL_ITEM::GetBody(char* data, int len) {
         if (!TakeData(&at, static_cast<int>(sizeof(int32_t)))) return 0;
         std::memcpy(field, at, sizeof(int32_t));
     }
-    if (count <= 0) return 1;
+    // The records and their sockets must all be there: a cut answer is refused whole, so no
+    // record of it joins the inventory.
+    if (count < 0) {
+        engine::logError("SC_RESULT_BUY_RONDEL_ITEM: negative record count %d", count);
+        return 0;
+    }
+    if (count == 0) return 1;
     const uint64_t n = static_cast<uint64_t>(count);
-    void* at = nullptr;
-    if (n * sizeof(stRONDEL_ITEM) > static_cast<uint64_t>(GetRemaining()) ||
-        !TakeData(&at, static_cast<int>(n * sizeof(stRONDEL_ITEM))))
-        return 1;
-    m_itemRecords = static_cast<const char*>(at);
-    m_items = count;
-    if (n * sizeof(stRONDEL_ITEM_SOCKET) > static_cast<uint64_t>(GetRemaining()) ||
-        !TakeData(&at, static_cast<int>(n * sizeof(stRONDEL_ITEM_SOCKET))))
-        return 1;
-    m_socketRecords = static_cast<const char*>(at);
-    m_sockets = count;
+    if (n * (sizeof(stRONDEL_ITEM) + sizeof(stRONDEL_ITEM_SOCKET)) > static_cast<uint64_t>(GetRemaining())) {
+        engine::logError("SC_RESULT_BUY_RONDEL_ITEM: %d records do not fit the body", count);
+        return 0;
+    }
+    void* items = nullptr;
+    void* sockets = nullptr;
+    if (!TakeData(&items, static_cast<int>(n * sizeof(stRONDEL_ITEM))) ||
+        !TakeData(&sockets, static_cast<int>(n * sizeof(stRONDEL_ITEM_SOCKET))))
+        return 0;
+    m_itemRecords = static_cast<const char*>(items);
+    m_socketRecords = static_cast<const char*>(sockets);
+    m_items = m_sockets = count;
     return 1;
 }
 

@@ -13,6 +13,9 @@
 #include "Script/cScriptSystem.h"
 #include "Util/cLimitSeedPopup.h"
 #include "Util/cMessageBox.h"
+#include "Util/cStringTable.h"
+
+#include <string>
 
 // ---- popups and scenes ----
 
@@ -20,6 +23,18 @@ engine::Node* cScenePopupScreens::LimitSeedPopup(int seed, int deckType, bool du
     cLimitSeedPopup* popup = cLimitSeedPopup::node();
     if (!popup || !popup->initPop(seed, deckType, dual)) return nullptr;
     return popup;
+}
+
+engine::Node* cScenePopupScreens::PackageRewardDayBox(int day) {
+    std::string body = cStringTable::sharedClass()->getText("v66_gsp0001").c_str();
+    const std::string mark = "##packticketday##";
+    const std::string value = std::to_string(day);
+    for (size_t at = body.find(mark); at != std::string::npos; at = body.find(mark, at + value.size()))
+        body.replace(at, mark.size(), value);
+    cMessageBox* box = cMessageBox::ShowZqStringMessageBoxNotAddChild(
+        9, ZqString(body.c_str()), cStringTable::sharedClass()->getText("v66_gsp0004"));
+    if (box) box->SetBtnText("v66_gsp0005", "");
+    return box;
 }
 
 void cScenePopupScreens::runOnDestroy(engine::Node* popup) {

@@ -10,6 +10,7 @@
 class cScenePopupScreens : public cPopupScreens {
 public:
     engine::Node* LimitSeedPopup(int seed, int deckType, bool dual) override;
+    engine::Node* PackageRewardDayBox(int day) override;
     void runOnDestroy(engine::Node* popup) override;
     bool RemoveAllGiftInfoScene(engine::Node* popup) override;
     int getSceneID(engine::Node* scene) const override;

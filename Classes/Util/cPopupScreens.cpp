@@ -5,6 +5,7 @@ namespace {
 class NoPopupScreens final : public cPopupScreens {
 public:
     engine::Node* LimitSeedPopup(int, int, bool) override { return nullptr; }
+    engine::Node* PackageRewardDayBox(int) override { return nullptr; }
     void runOnDestroy(engine::Node*) override {}
     bool RemoveAllGiftInfoScene(engine::Node*) override { return false; }
     int getSceneID(engine::Node*) const override { return 0; }

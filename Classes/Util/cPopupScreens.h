@@ -13,6 +13,9 @@ public:
     // --- popups the model opens ---
     // cLimitSeedPopup::node() set up by initPop(seed, deckType, dual); null when either fails.
     virtual engine::Node* LimitSeedPopup(int seed, int deckType, bool dual) = 0;
+    // The package ticket's reward-day message box (type 9), built and not shown; null when it
+    // cannot be made.
+    virtual engine::Node* PackageRewardDayBox(int day) = 0;
 
     // --- popups the manager closes ---
     // cMessageBox::runOnDestroy when the node is a message box.

@@ -2,6 +2,7 @@
 // the jewel and socket lists, the item buffs, the hidden shop and a few shop results.
 #include <cstring>
 #include <string>
+#include <set>
 #include <vector>
 
 #include "Net/Client/cNet.h"
@@ -93,7 +94,14 @@ void cLobbyScene::RecvEventStore(char* data, int length) {
     cNewPieceShop* pieces = cNewPieceShop::sharedClass();
     inventory->ClearEventStoreInfo();
     limited->clearLimitedSellList();
-    packages->clearPackageItemList();
+    packages->clearPackageSellList();
+    // The list is the whole store: piece offers it no longer holds are dropped.
+    std::set<int> listed;
+    for (const _EVENT_STORE_INFO& row : rows) {
+        const int item = row.iteminfoUID;
+        listed.insert(item);
+    }
+    pieces->retainOffers(listed);
     for (const _EVENT_STORE_INFO& row : rows) {
         if (row.ProductType == kPackageProduct) {
             inventory->AddEventStoreInfo(&row);
@@ -172,22 +180,28 @@ void cLobbyScene::RecvMileageBuyCounts(char* data, int length) {
                        [store](const char* p) {
                            BUY_ITEM_FOR_STORETYPE count{};
                            std::memcpy(&count, p, sizeof count);
-                           int64_t bought = 0;
-                           std::memcpy(&bought, p + sizeof count - sizeof bought, sizeof bought);
-                           if (bought > 0) store->AddMileageStoreBuyCount(count);
+                           const int64_t seq = count.seq;
+                           if (seq > 0) store->AddMileageStoreBuyCount(count);
                        });
 }
 
 void cLobbyScene::RecvPackageTicket(char* data, int length) {
     LobbyMessageReader r(data, length);
     const char* body = r.bytes(kPackageTicketMessageSize);
-    if (r.ok()) cPackageShop::sharedClass()->setPackageTicketInfo(body + 8);
+    if (!r.ok()) return;
+    stPackageInfo info{};
+    std::memcpy(&info, body + kPackageTicketMessageSize - sizeof info, sizeof info);
+    cPackageShop::sharedClass()->setPackageTicketInfo(info);
 }
 
 void cLobbyScene::RecvPackageTickets(char* data, int length) {
     cPackageShop* packages = cPackageShop::sharedClass();
-    readList<uint16_t>(data, length, cPackageShop::kPackageTicketSize, "package tickets",
-                       [packages](const char* p) { packages->setPackageTicketInfo(p); });
+    readList<uint16_t>(data, length, static_cast<int>(sizeof(stPackageInfo)), "package tickets",
+                       [packages](const char* p) {
+                           stPackageInfo info{};
+                           std::memcpy(&info, p, sizeof info);
+                           packages->setPackageTicketInfo(info);
+                       });
 }
 
 // ---------------------------------------------------------------------------------------------

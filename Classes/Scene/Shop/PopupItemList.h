@@ -1,38 +1,83 @@
 #pragma once
-// The item list popup (instant popup 250): the possible results of an event mix group, each row
-// with the lucky item's face, its name and an owned mark, highest grade first.
+// The popup that lists what something can give (instant popup 250): the cards of a card pack,
+// the lucky items of a lucky-item pack, a cube's rewards, a jewel box's jewels, a single item,
+// or the results of an event enchant; each row with its icon, name and an owned mark.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "RenderBridge/CCZqPopupEx.h"
+#include "Util/Data/CardTableRecords.h"
 #include "Util/Data/SkillRecords.h"
+
+struct _ITEM_INFO;
+class CCZqScrollLayer;
+
+// What the list is opened for: an item id or a lucky-item store index, the other 0.
+struct _ITEM_LIST_REWARD {
+    int32_t itemInfoUID = 0;
+    int32_t skillStoreIndex = 0;
+};
+
+// One row of the list.
+struct DisplayInfo {
+    enum { kPicture = 0, kCard = 1, kLuckyItem = 2, kJewel = 3 };
+    int32_t itemInfoUID = 0;
+    int32_t luckyItemID = 0;
+    int32_t kind = kPicture;
+    int32_t displayOrder = 0;
+    std::string name;
+    std::string description;
+    std::string sprFile;  // under "spr/"
+    std::string sceneName;
+    int32_t grade = 0;
+    int32_t owned = 0;
+    static DisplayInfo* create(const DisplayInfo& row) { return new DisplayInfo(row); }
+};
 
 class PopupItemList : public CCZqPopupEx {
 public:
     static constexpr int kTag = 250;
-    struct DisplayInfo {
-        int kind = 2;
-        int skillUID = 0;
-        int grade = 0;
-        std::string name;
-        bool owned = false;
-    };
-    // Null when no row can be built or a result is blocked (its text is shown as a guide notice).
+
+    static PopupItemList* create(const _ITEM_LIST_REWARD& reward);
     static PopupItemList* create(const std::vector<EVENT_SKILL_ENCHANT_RESULT_INFO>& results);
-    // The frame "pop_item_list"; false without its list control.
-    bool initFrame();
+    static PopupItemList* create(const std::vector<EVENT_CLASS_ENCHANT_RESULT_INFO>& results);
+    // The frame ("pop_item_list"); false without its list or title.
+    bool init() override;
     void OnCommand(engine::Node* node, void* command);
-    const std::vector<DisplayInfo>& getRows() const { return m_rows; }
+
+    const std::vector<std::unique_ptr<DisplayInfo>>& getRows() const { return m_rows; }
+    // The text of a key, empty when the key is missing.
+    static std::string GetString(const char* key);
 
 protected:
     PopupItemList() = default;
 
 private:
-    bool addResults(const std::vector<EVENT_SKILL_ENCHANT_RESULT_INFO>& results);
+    bool init(const _ITEM_LIST_REWARD& reward);
+    bool initSkillResults(const std::vector<EVENT_SKILL_ENCHANT_RESULT_INFO>& results);
+    bool initClassResults(const std::vector<EVENT_CLASS_ENCHANT_RESULT_INFO>& results);
+    bool FindItemInfo_CharacterCardPack();
+    bool FindItemInfo_LuckyItemPack();
+    bool FindItemInfo_Cube();
+    bool FindItemInfo_Jewel();
+    bool FindItemInfo_Default();
+    // A lucky-item row of a skill; false when its record or dictionary entry is missing.
+    bool luckyItemRow(int skillUID, const char* defaultFile, bool ownedByList, DisplayInfo& out) const;
     void DisplayItemInfo();
+    void CreateIcon(const DisplayInfo& row, engine::Node* layer) const;
+    bool IsOwnedCard(int itemInfoUID) const;
     bool IsOwnedLuckyItem(int skillUID) const;
+    void add(const DisplayInfo& row) { m_rows.emplace_back(DisplayInfo::create(row)); }
 
-    std::vector<DisplayInfo> m_rows;
+    std::vector<std::unique_ptr<DisplayInfo>> m_rows;
+    int m_itemId = -1;
+    int m_skillStoreIndex = -1;
+    const _ITEM_INFO* m_item = nullptr;
+    const _SKILL_STORE_INFO* m_store = nullptr;
+    CCZqScrollLayer* m_list = nullptr;
+    std::vector<int64_t> m_ownedCards;
     std::vector<int64_t> m_ownedLuckyItems;
+    bool m_building = false;
 };

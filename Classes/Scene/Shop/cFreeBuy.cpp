@@ -1,9 +1,16 @@
 #include "Scene/Shop/cFreeBuy.h"
 
+#include <cstdio>
+
+#include "RenderBridge/CCZqFont.h"
+#include "RenderBridge/CCZqUILayerEx.h"
+#include "Util/StringUtil.h"
+
 #include "Scene/Shop/cEventStoreData.h"
 #include "Util/Account/OwnedItems.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
+#include "Util/cStringTable.h"
 
 cFreeBuy cFreeBuy::getFreeBuy(int64_t seq, bool recordsOnly, int itemId) {
     cFreeBuy out;
@@ -35,4 +42,21 @@ cFreeBuy cFreeBuy::getFreeBuy(int64_t seq, bool recordsOnly, int itemId) {
         out.state = kAvailable;
     }
     return out;
+}
+
+std::string cFreeBuy::updateNextTimeLayer(CCZqUILayerEx* slot) const {
+    CCZqFont* label = slot ? slot->getControlAsCCZqFont("<text>event") : nullptr;
+    if (!label) return "";
+    std::string text = cStringTable::sharedClass()->getText("v61_gs0003").c_str();
+    const struct {
+        const char* mark;
+        int32_t value;
+    } parts[] = {{"##Hour##", hours}, {"##Min##", minutes}, {"##Sec##", seconds}};
+    for (const auto& part : parts) {
+        char digits[16];
+        std::snprintf(digits, sizeof digits, "%02d", part.value);
+        STRINGUTIL::replace(text, part.mark, digits);
+    }
+    label->setText(text.c_str());
+    return text;
 }

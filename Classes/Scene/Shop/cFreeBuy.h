@@ -1,6 +1,9 @@
 #pragma once
 // Whether an event-store entry may be taken for free now, or how long until it may.
 #include <cstdint>
+#include <string>
+
+class CCZqUILayerEx;
 
 class cFreeBuy {
 public:
@@ -14,6 +17,9 @@ public:
     // From the buy-count record of seq; without one (and recordsOnly false) a never-bought entry of
     // that item with a free-buy time counts as available.
     static cFreeBuy getFreeBuy(int64_t seq, bool recordsOnly, int itemId);
+    // The waiting time in the slot's "<text>event" ("v61_gs0003" with two-digit hours, minutes
+    // and seconds); the text is returned.
+    std::string updateNextTimeLayer(CCZqUILayerEx* slot) const;
 
     int32_t state = kNone;
     int64_t seq = 0;

@@ -1,9 +1,19 @@
 #include "Scene/Shop/cGotoShopPopUp.h"
 
+#include <cstddef>
 #include <cstring>
 
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqSprite.h"
+#include "InGame/GameOverRecords.h"
+#include "Net/Client/cNet.h"
+#include "Scene/Room/cRoomScene.h"  // READY_STATE
+#include "Scene/cSceneBase.h"
+#include "Scene/cSceneManager.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/Account/cPlayer.h"
+#include "Util/GlobalTags.h"
+#include "Util/cPopUpManager.h"
 #include "Util/cStringTable.h"
 
 namespace {
@@ -50,5 +60,46 @@ void cGotoShopPopUp::InitGotoShopPopUp(int kind) {
 
 void cGotoShopPopUp::OnCommand(engine::Node*, void* command) {
     const char* name = static_cast<const char*>(command);
-    if (name && std::strcmp(name, "<btn>closeBtn") == 0) destroyUI();
+    if (!name) return;
+    if (std::strcmp(name, "<btn>closeBtn") == 0) {
+        destroyUI();
+    } else if (std::strcmp(name, "<btn>okBtn") == 0) {
+        const int kind = getCurrencyType();
+        cPopUpManager::sharedClass()->removeInstantPopupByTag(tagPOPMGR_instant_cCardBuyScene_CARDBUY);
+        destroyUI();
+        onOK(kind);
+    }
+}
+
+std::pair<int, int> cGotoShopPopUp::shopTabsOf(int kind) {
+    constexpr int kGoodsTab = 1;
+    switch (kind) {
+        case 1:
+        case 2: return {kGoodsTab, 6};
+        case 3:
+        case 5: return {kGoodsTab, 7};
+        case 4: return {kGoodsTab, 8};
+        default: return {0, 4};
+    }
+}
+
+void cGotoShopPopUp::onOK(int kind) {
+    cGlobal* g = cGlobal::sharedClass();
+    cPlayer* me = g->GetMyPlayerInfoInLobby();
+    if (!me) return;
+    cSceneManager* scenes = cSceneManager::sharedClass();
+    const SCENE current = scenes->getCurSceneID();
+    cSceneBase* scene = scenes->getCurScene();
+    uint8_t* state = me->GetMatchState();
+    const size_t ready = offsetof(PLAYSTATE, cReadyState);
+    if (current == SCENE_ROOM && state[ready] == READY_STATE_READY) {
+        static const int kInfoButtonStates[] = {0, 3, 3, 2, 1, 2};
+        if (scene) scene->setInforButtonState(kind >= 1 && kind <= 5 ? kInfoButtonStates[kind] : 0);
+        state[ready] = READY_STATE_NONE;
+        cNet::sharedClass()->SendCS_READY(me->GetUserInfo()->UNum, me->GetPlayerNum(), READY_STATE_NONE);
+        return;
+    }
+    // The shop marks the room-move itself when opened over a room or league screen.
+    const std::pair<int, int> tabs = shopTabsOf(kind);
+    if (scene) scene->showItemShopPopup(tabs.first, tabs.second);
 }

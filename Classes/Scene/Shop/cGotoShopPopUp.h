@@ -1,7 +1,9 @@
 #pragma once
 // The popup that says a currency is short and offers the item shop (instant popup 365): its
-// layout, the kind's icon and text, and the close button. It does not open the shop itself.
-//
+// layout, the kind's icon and text, the close button, and OK, which opens the shop on the tab
+// that sells the currency (in a room where the player is ready, it takes the ready back instead).
+#include <utility>
+
 #include "RenderBridge/CCZqPopupEx.h"
 
 class cGotoShopPopUp : public CCZqPopupEx {
@@ -12,6 +14,10 @@ public:
     virtual void setCurrencyType(int kind) { m_currencyType = kind; }
     void InitGotoShopPopUp(int kind);
     void OnCommand(engine::Node* node, void* command);
+    // Opens the shop for the currency kind (kinds 1-5 the goods tab, others the card-pack tab).
+    static void onOK(int kind);
+    // The main and sub tab that sell a currency kind.
+    static std::pair<int, int> shopTabsOf(int kind);
 
 protected:
     cGotoShopPopUp() = default;

@@ -2,15 +2,19 @@
 
 #include <cstring>
 
+#include "Net/Client/cNet.h"
 #include "Net/NetProtocol.h"
 #include "RenderBridge/CCZqMenuItemSprite.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "RenderBridge/CCZqUILayer.h"
+#include "Platform/KaroQuillstarSManager.h"
 #include "Scene/Lobby/cLobbyScene.h"
+#include "Scene/Shop/ItemShopSortMenu.h"
 #include "Scene/Shop/cNewPieceEventStoreInfo.h"
 #include "Scene/Shop/cNewPieceShop.h"
 #include "Scene/Shop/cPackageShop.h"
 #include "Scene/Shop/cShopPopUp.h"
+#include "Scene/Shop/cShopLimitedSell.h"
 #include "Scene/Shop/cShopPuzzleLayer.h"
 #include "Scene/cSceneBase.h"
 #include "Scene/cSceneManager.h"
@@ -19,14 +23,24 @@
 #include "Util/GlobalTags.h"
 #include "Util/cMessageBox.h"
 #include "Util/cPopUpManager.h"
+#include "Util/cStringTable.h"
+#include "Util/cUtil.h"
 #include "engine/Log.h"
 
 void cItemShopTabPopup::onCommand(engine::Ref* sender, const char* name) {
-    if (name && std::strcmp(name, "<btn>lobbyBack") == 0) {
+    auto is = [name](const char* want) { return name && std::strcmp(name, want) == 0; };
+    if (is("<btn>lobbyBack")) {
         cPopUpManager::sharedClass()->removeInstantPopupByTag(tagItemShopPopup);
-        return;
+    } else if (is("<btn>coupon")) {
+        // The coupon view is the platform SDK's own, reached through its bridge only.
+        KaroQuillstarSManager::sharedClass()->displayCouponView();
+    } else if (is("<btn>hiddenShop")) {
+        if (auto* lobby = dynamic_cast<cLobbyScene*>(cSceneManager::sharedClass()->getCurScene())) lobby->OpenHiddenShop();
+    } else if (is("<btn>hiddenShop_dim")) {
+        cUtil::ShowGuideNotice(cStringTable::sharedClass()->getText("v68_1631").c_str(), true, true);
+    } else {
+        CCZqPopupEx::onCommand(sender, name);
     }
-    CCZqPopupEx::onCommand(sender, name);
 }
 
 cItemShopTabPopup* cItemShopTabPopup::create() {
@@ -49,9 +63,31 @@ void cItemShopTabPopup::setTabInfo(int mainTab, int subTab) {
     m_subTab = subTab;
 }
 
+int cItemShopTabPopup::defaultSubTab(int mainTab, int subTab) {
+    if (subTab != 0) return subTab;
+    switch (mainTab) {
+        case 0: return 4;  // the character card packs
+        case 1: return 6;  // the dia list
+        case 3: return 1;  // the first piece category
+        default: return 0;
+    }
+}
+
 void cItemShopTabPopup::UpdateTab(int mainTab, int subTab) {
+    constexpr int kPieceTab = 3;
+    constexpr int kLimitedTab = 4;
+    constexpr int kFamilyTab = 5;
+    subTab = defaultSubTab(mainTab, subTab);
+    // Every change of main tab asks for the limited sale list again.
+    if (mainTab != m_mainTab)
+        if (cNet* net = cNet::sharedClass()) net->SendCS_LIMITED_SHOP_ITEM_LIST();
     setTabInfo(mainTab, subTab);
     ++m_updateTabCount;
+    if (cShopPuzzleLayer* pieces = getShopPuzzleLayer()) pieces->setVisible(mainTab == kPieceTab);
+    if (mainTab == kFamilyTab)
+        if (auto* menu = dynamic_cast<ItemShopSortMenu*>(getChildByTag(ItemShopSortMenu::kTag))) menu->SetDefaultMenu();
+    cShopLimitedSell* limited = cShopLimitedSell::sharedClass();
+    limited->setTimer(getControl("<layer>Limited_time"), mainTab == kLimitedTab && limited->isOn());
 }
 
 bool cItemShopTabPopup::isListablePackage(int itemId) {

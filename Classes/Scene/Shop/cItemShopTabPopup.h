@@ -1,7 +1,8 @@
 #pragma once
 // The item shop popup (the popup manager's instant popup 156 of the current scene): its main and
-// sub tab, the tab refresh the buy-count updates ask for, and whether a package may be listed.
-// It draws no tab pages.
+// sub tab and their switching, the tab refresh the buy-count updates ask for, and whether a
+// package may be listed.
+#include <map>
 #include <utility>
 
 #include "RenderBridge/CCZqPopupEx.h"
@@ -12,7 +13,9 @@ class cShopPuzzleLayer;
 class cItemShopTabPopup : public CCZqPopupEx {
 public:
     static cItemShopTabPopup* create();
-    // "<btn>lobbyBack" (the lobby's back, or a script going to the lobby) closes the shop.
+    // "<btn>lobbyBack" (the lobby's back, or a script going to the lobby) closes the shop;
+    // "<btn>coupon" opens the SDK's coupon view, "<btn>hiddenShop" the lobby's hidden shop, and
+    // "<btn>hiddenShop_dim" tells the player it is not open.
     void onCommand(engine::Ref* sender, const char* name) override;
     // The popup on the current scene, or null.
     static cItemShopTabPopup* getCurrentScenePopup();
@@ -29,8 +32,11 @@ public:
     // selected one.
     void showPopUp(int kind, const _ITEM_INFO* item, bool freeBuy);
     int getLastPopupKind() const { return m_lastPopupKind; }
-    // Shows the tab again with the current shop data.
+    // Switches tabs (sub 0 picks the main tab's first: 4 on main 0, 6 on main 1, 1 on main 3);
+    // a change of main tab asks for the limited sale list again. The piece page shows on its own
+    // tab, the family tab's sort menu is reset, and the sale countdown runs on the limited tab.
     void UpdateTab(int mainTab, int subTab);
+    static int defaultSubTab(int mainTab, int subTab);
     int getUpdateTabCount() const { return m_updateTabCount; }
 
     // On the package tab (2): the tab is shown again, the player is told the packages changed
@@ -55,9 +61,15 @@ public:
     // decides by its on/off state.
     static bool isListablePackage(int itemId);
 
+    // The slots of the shown tab by item id; each holder's child with tag 1 is the slot layer.
+    const std::map<int, engine::Node*>& getSlotMap() const { return m_slotMap; }
+    void setSlot(int itemId, engine::Node* holder) { m_slotMap[itemId] = holder; }
+    void clearSlots() { m_slotMap.clear(); }
+
     // The shop can be open above any scene, so it receives every message itself: the purchase
     // answer 4102 (the bought records, the card pack opening, the skin notice, the success
-    // notice in the shop or over the match, channel or dice scene that asked).
+    // notice in the shop or over the match, channel or dice scene that asked), the result 4100,
+    // the furniture update 8242 and the piece wish answer 8275.
     static void OnReceive(int id, char* body, int length);
 
 protected:
@@ -73,6 +85,7 @@ private:
     int m_refreshDiaCount = 0;
     int m_pieceBuyEndCount = 0;
     bool m_lastPieceBuyEndWithCounts = false;
+    std::map<int, engine::Node*> m_slotMap;
 
     // ---- the piece tab's page ----
 public:

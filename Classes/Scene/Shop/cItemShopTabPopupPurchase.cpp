@@ -1,8 +1,11 @@
-// The purchase answer 4102 as the item shop's receiver handles it, above whichever scene is
-// shown: the bought records join the inventory (a currency record is queued for the top bar
-// instead), the sockets their cards, and the bought item's kind decides what the player sees:
-// the card pack opening, the skin notice, or the success notice in the shop or over the scene
-// that asked.
+// The item shop's receiver, above whichever scene is shown. The purchase answer 4102: the
+// bought records join the inventory (a currency record is queued for the top bar instead), the
+// sockets their cards, and the bought item's kind decides what the player sees: the card pack
+// opening, the skin notice, or the success notice in the shop or over the scene that asked. A
+// result 4100 ends a purchase's wait (and an inventory-full result closes the piece buy popup),
+// the furniture update 8242 reaches the family's furniture, and the wish answer 8275 the piece
+// shop.
+#include <cstring>
 #include <vector>
 
 #include "Net/Client/cNet.h"
@@ -15,7 +18,12 @@
 #include "Scene/Lobby/cLobbyScene.h"
 #include "Scene/LuckyItem/cDiceScene.h"
 #include "Scene/Matching/cMatchScene.h"
+#include "Scene/Family/cFamilyManager.h"
+#include "Scene/Family/cFamilyMessageBox.h"
+#include "Scene/Shop/ItemShopSortMenu.h"
 #include "Scene/Shop/cItemShopTabPopup.h"
+#include "Scene/Shop/cNewPieceShop.h"
+#include "Scene/Shop/cShopPuzzleLayer.h"
 #include "Scene/Shop/cShopPopUp.h"
 #include "Scene/cSceneBase.h"
 #include "Scene/cSceneManager.h"
@@ -26,6 +34,7 @@
 #include "Util/Data/ItemRecords.h"
 #include "Util/GlobalTags.h"
 #include "Util/PopupOrders.h"
+#include "Util/ResultCodes.h"
 #include "Util/cMessageBox.h"
 #include "Util/cOption.h"
 #include "Util/cPopUpManager.h"
@@ -43,9 +52,17 @@ constexpr int kPackageTab = 2;
 constexpr int kPieceTab = 3;
 
 using Handler = void (*)(char*, int);
+void receiveResult(char* body, int length);
 void receivePurchase(char* body, int length);
+void receiveFurniture(char* body, int length);
+void receiveWish(char* body, int length);
+constexpr int kFurnitureUpdateBytes = 8 + static_cast<int>(sizeof(stFurniture)) + 4;
+static_assert(kFurnitureUpdateBytes == 41, "the furniture update is 41 bytes");
 constexpr netroute::Route<Handler> kRoutes[] = {
-    {netid::SC_BUY_RONDEL_ITEM, SC_RESULT_BUY_RONDEL_ITEM::kFixedBytes, &receivePurchase}};
+    {netid::SC_RESULT, 0, &receiveResult},
+    {netid::SC_BUY_RONDEL_ITEM, SC_RESULT_BUY_RONDEL_ITEM::kFixedBytes, &receivePurchase},
+    {netid::SC_FAMILY_FURNITURE_UPDATE, kFurnitureUpdateBytes, &receiveFurniture},
+    {netid::SC_PIECESTORE_DIBS, 4, &receiveWish}};
 static_assert(netroute::Sorted(kRoutes), "routes are sorted by id");
 
 cItemShopTabPopup* shopOnTop() {
@@ -110,9 +127,57 @@ void showSuccess(const std::vector<stRONDEL_ITEM>& records, const _ITEM_INFO& it
     }
 }
 
+// A result ends the wait of a purchase as its answer does (a refused purchase answers so); a full
+// card or lucky-item inventory closes the piece buy popup at once.
+void receiveResult(char* body, int length) {
+    cShopPopUp::PurchaseAnswered();
+    if (length < 4) return;
+    int32_t code = 0;
+    std::memcpy(&code, body, sizeof code);
+    if (code == RC_ERROR_NOT_ENOUGH_INVENTORY || code == RC_ERROR_NOT_ENOUGH_SKILL_INVENTORY)
+        cPopUpManager::sharedClass()->removeInstantPopupByTag(tagPOPMGR_instant_cPuzzleItemSelectInfoPopUp);
+}
+
+void receiveFurniture(char* body, int) {
+    int64_t buyer = 0;
+    stFurniture furniture{};
+    int32_t removed = 0;
+    std::memcpy(&buyer, body, sizeof buyer);
+    std::memcpy(&furniture, body + 8, sizeof furniture);
+    std::memcpy(&removed, body + 8 + sizeof furniture, sizeof removed);
+    cFamilyManager* family = cFamilyManager::sharedClass();
+    family->updateFurniture(&furniture);
+    if (removed > 0) family->uninstallFurniture(removed);
+    cSceneManager* scenes = cSceneManager::sharedClass();
+    if (scenes->getCurSceneID() == SCENE_FAMILY_HOME && furniture.bInstallHome != 0) {
+        cPlayer* me = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
+        const bool mine = me && buyer == me->GetUserInfo()->userUID;
+        cFamilyMessageBox::showNotice(mine ? "v64_1389" : "v64_1114");
+        cPopUpManager::sharedClass()->removeInstantPopupByTag(tagPOPMGR_instant_FurnitureInfoPopup);
+    }
+    if (cItemShopTabPopup* shop = cItemShopTabPopup::getCurrentScenePopup())
+        if (auto* menu = dynamic_cast<ItemShopSortMenu*>(shop->getChildByTag(ItemShopSortMenu::kTag))) menu->Sort();
+}
+
+void receiveWish(char* body, int) {
+    int32_t index = 0;
+    std::memcpy(&index, body, sizeof index);
+    cNewPieceShop::sharedClass()->setShopPieceZzimIndex(index);
+    cItemShopTabPopup* shop = cItemShopTabPopup::getCurrentScenePopup();
+    if (cShopPuzzleLayer* pieces = shop ? shop->getShopPuzzleLayer() : nullptr) {
+        pieces->SetZzimItem(index);
+        pieces->UpdateZzimUIGauge();
+        pieces->UpdateSlotItemZzimBtn();
+    }
+}
+
 void receivePurchase(char* body, int length) {
+    cShopPopUp::PurchaseAnswered();
     SC_RESULT_BUY_RONDEL_ITEM answer;
-    if (!answer.GetBody(body, length)) return;
+    if (!answer.GetBody(body, length)) {
+        engine::logError("cItemShopTabPopup: purchase answer of %d bytes is cut short; dropped", length);
+        return;
+    }
     cGlobal* global = cGlobal::sharedClass();
     cSceneManager* scenes = cSceneManager::sharedClass();
     cSceneBase* scene = scenes->getCurScene();

@@ -19,12 +19,19 @@ cNewPieceEventStoreInfo::cNewPieceEventStoreInfo(const _NEW_PIECE_STORE& row, co
     std::memcpy(&m_entry, &entry, sizeof m_entry);
 }
 
-int cNewPieceEventStoreInfo::getBuyCount() const {
+namespace {
+EVENT_STORE_BUY_COUNT buyCount(const _EVENT_STORE_INFO& entry) {
     EVENT_STORE_BUY_COUNT count{};
-    const int64_t seq = m_entry.eventStoreSeq;
-    if (!cEventStoreData::sharedClass()->GetEventStoreBuyCount(seq, count)) return 0;
-    return count.BuyCount;
+    const int64_t seq = entry.eventStoreSeq;
+    if (!cEventStoreData::sharedClass()->GetEventStoreBuyCount(seq, count)) std::memset(&count, 0, sizeof count);
+    return count;
 }
+}  // namespace
+
+int cNewPieceEventStoreInfo::getBuyCount() const { return buyCount(m_entry).BuyCount; }
+int cNewPieceEventStoreInfo::getRewardCount() const { return buyCount(m_entry).RewardCount; }
+// The whole 64-bit time: its low 32 bits alone would wrap.
+int64_t cNewPieceEventStoreInfo::getNextBuyTime() const { return buyCount(m_entry).NextBuyTime; }
 
 bool cNewPieceEventStoreInfo::getStateOnOff() const {
     const int64_t now = cGlobal::sharedClass()->getServerTime();

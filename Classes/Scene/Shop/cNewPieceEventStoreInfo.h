@@ -1,7 +1,8 @@
 #pragma once
-// A piece-store entry: its kind, sale window and reset cycle, which the inventory reads to
-// tell when the entry's buy count resets.
+// A piece-shop offer: the piece-store row, the event-store entry that sells it, its kind, sale
+// window, buy limit and reset cycle.
 #include <cstdint>
+#include <string>
 
 #include "Util/Account/OwnedItemRecords.h"
 #include "Util/Data/ShopTableRecords.h"
@@ -20,8 +21,12 @@ public:
     const _NEW_PIECE_STORE& getPieceStore() const { return m_row; }
     const _EVENT_STORE_INFO& getEventStoreInfo() const { return m_entry; }
     int getBuyLimit() const { return m_buyLimit; }
-    // The buy count of the entry's record, 0 without one.
+    // The buy count, reward count and next buy time of the entry's record, 0 without one.
     int getBuyCount() const;
+    int getRewardCount() const;
+    int64_t getNextBuyTime() const;
+    // The row's name text; for the name "-1" the names of its entries joined by ", ".
+    std::string getName() const;
 
     int getKind() const { return m_kind; }
     int64_t getStartTime() const { return m_start; }

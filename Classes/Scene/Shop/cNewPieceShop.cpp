@@ -1,5 +1,7 @@
 #include "Scene/Shop/cNewPieceShop.h"
 
+#include <iterator>
+
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
 #include "Util/Data/RondelItemManager.h"
@@ -21,6 +23,7 @@ void cNewPieceShop::purgeSharedClass() {
 
 void cNewPieceShop::Init() {
     m_zzimIndex = 0;
+    m_maxPieceError = false;
     m_entries.clear();
     ++m_initCount;
     m_initStamp = InitOrder::next();
@@ -40,4 +43,9 @@ bool cNewPieceShop::checkNAdd(const _EVENT_STORE_INFO& entry) {
     cNewPieceEventStoreInfo offer(*row, entry);
     if (offer.getStateOnOff()) m_entries[itemId] = offer;
     return true;
+}
+
+void cNewPieceShop::retainOffers(const std::set<int>& indexes) {
+    for (auto it = m_entries.begin(); it != m_entries.end();)
+        it = indexes.count(it->first) ? std::next(it) : m_entries.erase(it);
 }

@@ -3,16 +3,30 @@
 // reads to decide whether a wished-piece notice may follow, its entries by item id, which the
 // item shop asks whether a package may be listed, and Init, which the patch scene calls in its
 // order (that order can be read back).
+#include <cstdint>
 #include <map>
+#include <set>
 
 #include "Scene/Shop/cNewPieceEventStoreInfo.h"
+#include "Util/Data/ClientTableRecords.h"
+
+class CCZqLayer;
+namespace engine {
+class Node;
+}
 
 class cNewPieceShop {
 public:
+    // From this many pieces on the shop tells the player the pieces are at the maximum.
+    static constexpr int64_t MAX_NEW_PIECE_NOMAL = 10000;
+    // The pieces' upper bound.
+    static constexpr int64_t MAX_NEW_PIECE = 100000;
+
     static cNewPieceShop* sharedClass();
     static void purgeSharedClass();
+    static void purgeSharedClassNull() { purgeSharedClass(); }
 
-    // Forgets the wish and the entries.
+    // Forgets the wish, the entries and the pieces-over-limit flag.
     void Init();
     int getInitCount() const { return m_initCount; }
     // The InitOrder number of the last Init, 0 before the first.
@@ -28,6 +42,9 @@ public:
     // Takes an event-store entry that sells a piece-store row (kept while on sale; an offer of a
     // later list replaces the earlier one). False when the entry sells no piece-store row.
     bool checkNAdd(const _EVENT_STORE_INFO& entry);
+    // Drops the offers whose index is not among the given ones (a new event-store list is the
+    // whole store).
+    void retainOffers(const std::set<int>& indexes);
 
     void setNewPieceEventStoreInfo(int itemId, const cNewPieceEventStoreInfo& entry) { m_entries[itemId] = entry; }
     // The entry of the item, or null.
@@ -51,4 +68,11 @@ public:
     static bool IsBoughtOut(const cNewPieceEventStoreInfo& offer);
     // Limit kind 2, 3 or 4 with a sale end that has passed.
     static bool IsExpired(const cNewPieceEventStoreInfo& offer);
+    // Less-than of two side-menu rows by their slide number.
+    static bool SortShopPieceSideMenuLayout2(const stPieceShopLayout2& a, const stPieceShopLayout2& b);
+    static bool SortShopPieceSideMenuLayout3(const stPieceShopLayout3& a, const stPieceShopLayout3& b);
+
+    // The picture of a single-item row (its first entry) in the layer; true when a touchable
+    // card (character or lucky item, pressed towards the piece layer commandTarget) was added.
+    static bool SetItemUI(engine::Node* commandTarget, const _NEW_PIECE_STORE* row, CCZqLayer* layer);
 };

@@ -1,4 +1,7 @@
 #include "Scene/Shop/cNewPieceShop.h"
+
+#include <cstring>
+
 #include "Util/Account/cGlobal.h"
 
 namespace {
@@ -33,4 +36,22 @@ bool cNewPieceShop::IsBoughtOut(const cNewPieceEventStoreInfo& offer) {
 bool cNewPieceShop::IsExpired(const cNewPieceEventStoreInfo& offer) {
     const int kind = offer.getKind();
     return kind >= 2 && kind <= 4 && offer.getEndTime() > 0 && now() > offer.getEndTime();
+}
+
+namespace {
+// The slide number: the int32 after the category id.
+template <class Row>
+int32_t slideNumber(const Row& row) {
+    int32_t slide = 0;
+    std::memcpy(&slide, row.raw + 4, sizeof slide);
+    return slide;
+}
+}  // namespace
+
+bool cNewPieceShop::SortShopPieceSideMenuLayout2(const stPieceShopLayout2& a, const stPieceShopLayout2& b) {
+    return slideNumber(a) < slideNumber(b);
+}
+
+bool cNewPieceShop::SortShopPieceSideMenuLayout3(const stPieceShopLayout3& a, const stPieceShopLayout3& b) {
+    return slideNumber(a) < slideNumber(b);
 }

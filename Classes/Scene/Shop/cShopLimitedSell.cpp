@@ -1,9 +1,16 @@
 #include "Scene/Shop/cShopLimitedSell.h"
 
 #include <algorithm>
+#include <cinttypes>
+#include <cstdio>
 
+#include "Scene/Shop/cEventStoreData.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Data/RondelItemManager.h"
+#include "engine/Director.h"
+#include "engine/Scheduler.h"
+
+float cShopLimitedSell::LIMITEDSALE_UPDATETIME = 0.0f;
 
 namespace {
 cShopLimitedSell* s_instance = nullptr;
@@ -32,6 +39,7 @@ void cShopLimitedSell::purgeSharedClass() {
 void cShopLimitedSell::Init() {
     m_endDateTime = 0;
     m_rows.clear();
+    stopTimer();
 }
 
 bool cShopLimitedSell::checkLimitedSell(const _EVENT_STORE_INFO& row) {
@@ -83,3 +91,42 @@ const _EVENT_STORE_INFO* cShopLimitedSell::getEventStoreInfo(int itemId) const {
         if (r.iteminfoUID == itemId && onSale(r, t)) return &r;
     return nullptr;
 }
+
+cShopLimitedSell::~cShopLimitedSell() { stopTimer(); }
+
+const _EVENT_STORE_INFO* cShopLimitedSell::firstRow(int itemId) const {
+    for (const _EVENT_STORE_INFO& r : m_rows)
+        if (r.iteminfoUID == itemId) return &r;
+    return nullptr;
+}
+
+int cShopLimitedSell::isSoldOut(int itemId, bool checkEnd) const {
+    int result = kMayBuy;
+    const _EVENT_STORE_INFO* row = firstRow(itemId);
+    if (checkEnd && row && row->end_DateTime < now()) result = kSaleOver;
+    if (getRestCount(itemId) == 0) return kSoldOut;
+    if (row) {
+        const int32_t limit = row->buyLimit;
+        EVENT_STORE_BUY_COUNT count{};
+        if (limit > 0 && cEventStoreData::sharedClass()->GetEventStoreBuyCount(row->eventStoreSeq, count) &&
+            count.BuyCount >= limit)
+            return kPersonalLimit;
+    }
+    return result;
+}
+
+std::string cShopLimitedSell::countdownText(int64_t left) {
+    if (left <= 0) return "00:00:00";
+    char text[48];
+    std::snprintf(text, sizeof text, "%02" PRId64 ":%02" PRId64 ":%02" PRId64, left / 3600, (left % 3600) / 60,
+                  left % 60);
+    return text;
+}
+
+void cShopLimitedSell::stopTimer() {
+    if (!m_timerRunning) return;
+    m_timerRunning = false;
+    if (engine::Director* director = engine::Director::getInstance())
+        director->getScheduler()->unschedule(kTimerKey, this);
+}
+

@@ -1,26 +1,40 @@
 #include "Scene/Shop/cShopPopUp.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <set>
 
 #include "Net/Client/cNet.h"
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqMenuItemSprite.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "RenderBridge/cImgNumber.h"
+#include "Scene/Mail/cGiftInfoScene.h"
+#include "Scene/Shop/PopupItemList.h"
+#include "Scene/Shop/cNewPieceEventStoreInfo.h"
+#include "Scene/Shop/cNewPieceShop.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/OwnedItems.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
+#include "Util/Account/cMailBoxInfo.h"
 #include "Util/Account/cPlayer.h"
+#include "Util/Data/CardTableRecords.h"
+#include "Util/Data/ClientTableRecords.h"
 #include "Util/Data/ItemRecords.h"
+#include "Util/Data/RondelItemManager.h"
+#include "Util/Data/cDataFileManager.h"
 #include "Util/Data/SkillManager.h"
 #include "Util/Data/SkillRecords.h"
 #include "Util/SafeFormat.h"
 #include "Util/cSoundManager.h"
 #include "Util/cStringTable.h"
+#include "Util/cMessageBox.h"
+#include "Util/cPopUpManager.h"
 #include "Util/cUtil.h"
 #include "engine/Log.h"
+#include "engine/MenuItem.h"
 
 namespace {
 constexpr const char* kLayoutFile = "spr/lobby_pop.zqspr";
@@ -162,7 +176,11 @@ void cShopPopUp::UpdatePopUpInfo() {
     cGlobal* g = cGlobal::sharedClass();
     const int kind = getPopupType();
     const _ITEM_INFO* row = item();
-    if (kind == kKindGiftAccept || !row || !g->GetMyPlayerInfoInLobby()) return;
+    if (kind == kKindGiftAccept) {
+        if (g->GetMyPlayerInfoInLobby()) fillMail();
+        return;
+    }
+    if (!row || !g->GetMyPlayerInfoInLobby()) return;
     const int level = g->GetMyLevel();
     UpdateRewardInfo();
     if (kind >= kKindBuy && kind <= kKindSpecialPack) fillBuyKinds(*row, level);
@@ -176,15 +194,17 @@ void cShopPopUp::fillBuyKinds(const _ITEM_INFO& row, int level) {
     if (CCZqFont* title = getControlAsCCZqFont("<text>popTitle")) {
         // The layout's own title is a format for the name.
         const std::string format = title->getText().c_str();
-        title->setText(SafeFormat::format(out, format.c_str(), "s", name.c_str()) ? out.c_str() : format.c_str());
+        title->setText(SafeFormat::format(out, format.c_str(), "s", name.c_str()) ? out.c_str() : name.c_str());
     }
     const int64_t exp = row.rewardSPointEXP;
     const bool plain = cGlobal::sharedClass()->isDeliberationServer() || exp == 0;
+    // A text that is not a format for its values shows the plain name (the check logs it).
     if (kind == kKindSpecialPack) setText("<text>popInfor", text("s3540"));
-    else if (plain) setText("<text>popInfor", SafeFormat::format(out, text("s3251").c_str(), "s", name.c_str()) ? out : "");
+    else if (plain) setText("<text>popInfor", SafeFormat::format(out, text("s3251").c_str(), "s", name.c_str()) ? out : name);
     else
         setText("<text>popInfor",
-                SafeFormat::format(out, text("s3358").c_str(), "si", name.c_str(), static_cast<int>(exp)) ? out : "");
+                SafeFormat::format(out, text("s3358").c_str(), "si", name.c_str(), static_cast<int>(exp)) ? out : name);
+    if (kind == kKindSpecialPack) fillSpecialPack(row);
 
     const bool dice = row.itemType == kItemTypeDice;
     const bool locked = level < row.limitLevel;
@@ -306,10 +326,48 @@ void cShopPopUp::showControl(const char* control, bool shown) {
 
 void cShopPopUp::sendPurchase(const _ITEM_INFO& row, bool directDia, bool useStoreKind) {
     cPlayer* me = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
-    if (!me) return;
+    if (!me || m_awaitingPurchase) return;
     const int store = useStoreKind && m_hiddenShop ? kStoreHiddenShop : kStoreNormal;
     cNet::sharedClass()->SendCS_BUY_RONDEL_ITEM(row.itemInfoUID, me->GetUserInfo()->UNum, row.itemInfoUID, 1, getSale(),
                                                directDia, store, !directDia && m_freeBuy);
+    holdPurchaseButtons();
+}
+
+namespace {
+// The popups whose purchase waits for its answer.
+std::set<cShopPopUp*>& awaiting() {
+    static std::set<cShopPopUp*> popups;
+    return popups;
+}
+constexpr const char* kPurchaseButtons[] = {"<btn>okBtn", "<btn>okBtn2"};
+}  // namespace
+
+cShopPopUp::~cShopPopUp() { awaiting().erase(this); }
+
+void cShopPopUp::holdPurchaseButtons() {
+    m_awaitingPurchase = true;
+    awaiting().insert(this);
+    for (const char* name : kPurchaseButtons)
+        if (auto* button = dynamic_cast<engine::MenuItem*>(getControl(name)))
+            if (button->isEnabled()) {
+                button->setEnabled(false);
+                m_heldButtons.push_back(button);
+            }
+    scheduleOnce(&cShopPopUp::releasePurchaseButtons, cNet::kReplyTimeout);
+}
+
+void cShopPopUp::releasePurchaseButtons(float) {
+    unschedule(&cShopPopUp::releasePurchaseButtons);
+    m_awaitingPurchase = false;
+    awaiting().erase(this);
+    for (engine::Node* node : m_heldButtons)
+        if (auto* button = dynamic_cast<engine::MenuItem*>(node)) button->setEnabled(true);
+    m_heldButtons.clear();
+}
+
+void cShopPopUp::PurchaseAnswered() {
+    const std::set<cShopPopUp*> popups = awaiting();
+    for (cShopPopUp* popup : popups) popup->releasePurchaseButtons();
 }
 
 void cShopPopUp::getGift() {
@@ -320,6 +378,8 @@ void cShopPopUp::getGift() {
     } else if ((kind == kKindBuyTwoPrices || kind == kKindBuyDice) && row && row->itemType != 0) {
         if (cUtil::checkMoney(row, false)) cSceneManager::sharedClass()->BuildGotoShop(row->currencyType, false);
         else sendPurchase(*row, false, false);
+    } else if (kind == kKindGiftAccept) {
+        acceptMail();
     }
     CloseShopPopUp();
 }
@@ -332,6 +392,10 @@ void cShopPopUp::OnCommand(engine::Node*, void* command) {
         CloseShopPopUp();
     } else if (is(name, "<btn>okBtn")) {
         getGift();
+    } else if (std::strncmp(name, "<btn>info_", 10) == 0) {
+        char* end = nullptr;
+        const long i = std::strtol(name + 10, &end, 10);
+        if (end && *end == '\0' && i >= 1 && i <= 10) showRewardList(static_cast<int>(i));
     } else if (is(name, "<btn>okBtn2")) {
         const int kind = getPopupType();
         const _ITEM_INFO* row = item();
@@ -346,3 +410,156 @@ void cShopPopUp::OnCommand(engine::Node*, void* command) {
 }
 
 void cShopPopUp::CloseShopPopUp() { closePopup(nullptr); }
+
+void cShopPopUp::showRewardList(int index) {
+    cGlobal* g = cGlobal::sharedClass();
+    cInventory* inventory = g->getInventory();
+    cEventStoreInfo* entry = inventory ? inventory->GetEventStoreInfo(m_itemId) : nullptr;
+    if (!entry) return;
+    const int reward = entry->GetStoreInfo().rewardItemInfoUID[index - 1];
+    _ITEM_LIST_REWARD pair;
+    if (const _ITEM_INFO* item = g->GetItemInfo(reward)) {
+        if (!blockKeyIsOpen(item->szBlockMsg, sizeof item->szBlockMsg)) return;
+        pair.itemInfoUID = reward;
+    } else if (const _SKILL_STORE_INFO* store = g->getSkillManager() ? g->getSkillManager()->GetSkillStoreInfo(reward) : nullptr) {
+        if (!blockKeyIsOpen(store->szBlockMsg, sizeof store->szBlockMsg)) return;
+        pair.skillStoreIndex = reward;
+    } else {
+        return;
+    }
+    if (PopupItemList* list = PopupItemList::create(pair))
+        cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(list, PopupItemList::kTag, true);
+}
+
+// ---- the piece shop's notice, the special pack's card names, the mailed item ----
+
+bool cShopPopUp::InitShopPopUp(int pieceId) {
+    cGlobal* g = cGlobal::sharedClass();
+    const cNewPieceEventStoreInfo* offer = cNewPieceShop::sharedClass()->getNewPieceEventStoreInfo(pieceId);
+    if (!g->getRondelItemManager() || !offer) return false;
+    setPopupType(kKindSuccess);
+    if (!initWithMultiSceneOfFile(kLayoutFile, layoutOfKind(kKindSuccess), true, kPopupOpenActionType_Default)) {
+        engine::log("cShopPopUp: layout %s missing", layoutOfKind(kKindSuccess));
+        return false;
+    }
+    setCommandTarget(this, &cShopPopUp::OnCommand);
+    setText("<text>popInfor_1", offer->getName());
+    return true;
+}
+
+// The pack's probability row names its skin group; each skin row's character card gives a name.
+std::vector<std::string> cShopPopUp::GetIndexCardProbability(int probabilityType) const {
+    std::vector<std::string> keys;
+    RondelItemManager* items = cGlobal::sharedClass()->getRondelItemManager();
+    const CREATE_CARD_PROBABILITY* rates = items ? items->GetCreateCardProbability(probabilityType) : nullptr;
+    if (!rates) return keys;
+    const auto& groups = items->GetCharacterSkinMapRandom();
+    auto skins = groups.find(rates->value);
+    if (skins == groups.end()) return keys;
+    const auto& cards = items->GetCharacterTypeToItemInfoMap();
+    for (const CHARACTER_SKIN_RATE& skin : skins->second) {
+        auto card = cards.find(skin.characterType);
+        if (card != cards.end()) keys.push_back(fieldText(card->second.itemNameIndex, sizeof card->second.itemNameIndex));
+    }
+    return keys;
+}
+
+std::string cShopPopUp::GetNamesSpecialCardPack(const _ITEM_INFO* item) const {
+    if (!item) return "";
+    const std::vector<std::string> keys = GetIndexCardProbability(item->ProbabilityType);
+    const size_t n = keys.size();
+    const size_t perRow = n / 6;
+    std::string names;
+    for (size_t i = 0; i < n; ++i) {
+        names += text(keys[i].c_str());
+        if (perRow > 0 && i % perRow < perRow - 1 && i + 1 < n) names += ", ";
+        else if (i + 1 < n) names += "\n";
+    }
+    return names;
+}
+
+void cShopPopUp::fillSpecialPack(const _ITEM_INFO& row) {
+    const std::string names = GetNamesSpecialCardPack(&row);
+    const int64_t exp = row.rewardSPointEXP;
+    std::string out;
+    // A text that is not a format for the names (and points) shows the plain names.
+    if (cGlobal::sharedClass()->isDeliberationServer() || exp == 0)
+        setText("<text>cardInfo", SafeFormat::format(out, text("s3542").c_str(), "s", names.c_str()) ? out : names);
+    else
+        setText("<text>cardInfo", SafeFormat::format(out, text("s3541").c_str(), "si", names.c_str(),
+                                                     static_cast<int>(exp)) ? out : names);
+    engine::Node* background = getControl("<layer>specialCardPopupBG");
+    if (!background) return;
+    // The pack's picture record names its closed pack first.
+    constexpr size_t kPackSceneOffset = 4;
+    constexpr size_t kPackSceneWidth = 64;
+    std::string scene;
+    if (const _CardPackSpr* record = gDataFileMan ? gDataFileMan->GetCardPackSpr(row.itemInfoUID) : nullptr)
+        scene = fieldText(reinterpret_cast<const char*>(record->raw) + kPackSceneOffset, kPackSceneWidth);
+    CCZqSprite* picture = scene.empty() || scene == "-1"
+                              ? nullptr
+                              : CCZqSprite::spriteMultiSceneWithFile("spr/lobby_cardbuy.zqspr", scene.c_str());
+    if (!picture) picture = CCZqSprite::spriteMultiSceneWithFile("spr/lobby_cardbuy.zqspr", "SpecialCardPopupBG_0");
+    if (!picture) return;
+    const engine::Size size = background->getContentSize();
+    picture->setPosition(engine::Vec2(size.width / 2, size.height / 2));
+    background->addChild(picture);
+}
+
+namespace {
+cMailBoxInfo* selectedMail() {
+    cGlobal* g = cGlobal::sharedClass();
+    auto* mails = g->getMailBoxList();
+    if (!mails) return nullptr;
+    auto found = mails->find(g->getSelectGiftOwnedMailUid());
+    return found != mails->end() ? found->second : nullptr;
+}
+}  // namespace
+
+void cShopPopUp::fillMail() {
+    cMailBoxInfo* mail = selectedMail();
+    if (!mail) return;
+    const _MailBoxInfo* info = mail->GetInfo();
+    if (engine::Node* photo = getControl("<layer>userPhoto")) {
+        const std::string sender = fieldText(info->snsUID, sizeof info->snsUID);
+        cUtil::AddMailUserPhotoWithString(photo, sender.c_str());
+    }
+    const std::string senderKey = fieldText(info->nickName, sizeof info->nickName);
+    setText("<text>popInfor_2", text(senderKey.empty() ? "s1987" : senderKey.c_str()));
+    const int32_t item = info->itemInfoUID;
+    const int32_t store = info->skillStoreIndex;
+    const int32_t currency = info->currencyType;
+    const int64_t amount = info->currencyValue;
+    const std::string reward = cUtil::SetIconName(nullptr, item, store, currency, amount);
+    setText("<text>popInfor_3", reward.empty() ? fieldText(info->message, sizeof info->message) : reward);
+}
+
+void cShopPopUp::acceptMail() {
+    constexpr int kItemTypeCube = 26;
+    constexpr size_t kCubeLimit = 7;
+    cMailBoxInfo* mail = selectedMail();
+    if (!mail) return;
+    const _MailBoxInfo* info = mail->GetInfo();
+    const int64_t uid = info->uID;
+    const int32_t currency = info->currencyType;
+    const int64_t amount = info->currencyValue;
+    cGlobal* g = cGlobal::sharedClass();
+    const _ITEM_INFO* row = g->GetItemInfo(info->itemInfoUID);
+    if (cPlayer::checkMyCurrencyTypeMaxCount(static_cast<CURRENCY_TYPE>(currency), amount)) {
+        cMessageBox::ShowMessageBox(6, "s7920", "");
+        return;
+    }
+    std::vector<cCubeItem*> cubes;
+    if (cInventory* inventory = g->getInventory()) inventory->GetCubeItemListInInven(cubes);
+    if (row && row->itemType == kItemTypeCube && cubes.size() >= kCubeLimit) {
+        // Its buttons answer to the mail row that opened this popup.
+        auto* giftRow = dynamic_cast<cGiftInfoScene*>(getParentScene());
+        cMessageBox* box = cMessageBox::ShowMessageBoxNotAddChild(5, "s11431", "", giftRow,
+                                                                  &cGiftInfoScene::OnCommandCubeLimitPopup);
+        if (!box) return;
+        box->SetBtnText("s5571", "s5572");
+        cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(box, cGiftInfoScene::kCubeLimitBoxTag, true);
+        return;
+    }
+    cNet::sharedClass()->SendCS_RECEIVED_MAILBOX(uid);
+}

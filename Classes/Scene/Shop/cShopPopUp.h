@@ -1,11 +1,11 @@
 #pragma once
 // The shop's confirmation popup for one item (instant popup 265, or 284 above the screens that
 // open it themselves): name, bonus, price and currency icon, and the purchase request; kinds 7
-// and 9 are the success and failure notices. It handles the buy kinds 1-4 with their prices,
-// dice level lock and requests, the notices, an event entry's reward list with its bonus badge,
-// and the item picture. It has no item-list popups for the reward rows, no card names for the
-// special pack, no mailed-item kind 12 and no piece-shop success notice.
+// and 9 are the success and failure notices, kind 12 takes a mailed item. The buy kinds 1-4
+// carry their prices, the dice level lock, the special pack's card names, an event entry's
+// reward list (each row opening its item list) with its bonus badge, and the item picture.
 #include <string>
+#include <vector>
 
 #include "RenderBridge/CCZqPopupEx.h"
 #include "RenderBridge/CCZqScrollLayer.h"
@@ -48,6 +48,12 @@ public:
     void UpdatePopUpInfo();
     void UpdateRewardInfo();
     std::string GetPurchaseName() const;
+    // The piece shop's success notice for a piece-store entry; false without it or its layout.
+    bool InitShopPopUp(int pieceId);
+    // The names of the cards a pack of that probability type can give, as text keys.
+    std::vector<std::string> GetIndexCardProbability(int probabilityType) const;
+    // The pack's card names, n / 6 per row joined by ", ", rows by new lines.
+    std::string GetNamesSpecialCardPack(const _ITEM_INFO* item) const;
     void getGift();
     void OnCommand(engine::Node* node, void* command);
     void CloseShopPopUp();
@@ -57,6 +63,12 @@ public:
     bool getFreeBuy() const { return m_freeBuy; }
     // The layout scene of a kind, or null for kinds without one.
     static const char* layoutOfKind(int kind);
+
+    // A purchase press sends one request: the purchase buttons stay disabled from the send until
+    // the purchase answer or a result arrives (PurchaseAnswered) or the reply time-out passes.
+    bool isAwaitingPurchase() const { return m_awaitingPurchase; }
+    static void PurchaseAnswered();
+    ~cShopPopUp() override;
 
 protected:
     cShopPopUp() = default;
@@ -69,7 +81,18 @@ private:
     void setText(const char* control, const std::string& text);
     void showControl(const char* control, bool shown);
 
+    void fillSpecialPack(const _ITEM_INFO& row);
+    void fillMail();
+    void acceptMail();
+    // The item list of the event entry's reward of that row (1-10), when its block key is "0".
+    void showRewardList(int index);
+    void holdPurchaseButtons();
+    void releasePurchaseButtons(float dt = 0);
+
     bool m_building = false;
+    bool m_awaitingPurchase = false;
+    // The purchase buttons this popup disabled itself (a level lock stays as it was).
+    std::vector<engine::Node*> m_heldButtons;
     SCENE m_parentSceneID = SCENE_NONE;
     engine::Node* m_parentScene = nullptr;
     int m_popupType = 0;

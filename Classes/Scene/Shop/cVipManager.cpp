@@ -1,12 +1,17 @@
 #include "Scene/Shop/cVipManager.h"
 
 #include <cstring>
-#include <ctime>
+#include <string>
 
+#include "Scene/Shop/cVipPopups.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cPlayer.h"
+#include "Util/Data/ClientTableRecords.h"
+#include "Util/Data/cDataFileManager.h"
+#include "Util/PopupOrders.h"
 #include "Util/cMessageBox.h"
+#include "Util/cPopUpManager.h"
 #include "Util/cStringTable.h"
 
 namespace {
@@ -32,11 +37,28 @@ void cVipManager::setPeriodItemRewardInfo(bool pending, int32_t itemId, int32_t 
 void cVipManager::showPeriodItemExpirePopup() {
     const SCENE scene = cSceneManager::sharedClass()->getCurSceneID();
     if (scene == SCENE_INGAMELOADING || scene == SCENE_INGAME) return;
+    // The expiry record names its popup's scene after its id.
+    constexpr size_t kSceneOffset = 4;
+    const _TicketExpire* record = gDataFileMan ? gDataFileMan->getTicketSubscriptionExpireData(m_expiredUID) : nullptr;
+    if (record) {
+        const char* raw = reinterpret_cast<const char*>(record->raw) + kSceneOffset;
+        const std::string name(raw, strnlen(raw, sizeof record->raw - kSceneOffset));
+        if (cVipGradePopup* popup = cVipGradePopup::node())
+            if (popup->initVipPeiodItemExpirePopup(name.c_str()))
+                cPopUpManager::sharedClass()->insertOrderPopup(popup, popup_order_lobby_vip_grade_warning, -1, true, true);
+    }
     if (cPlayer* player = cGlobal::sharedClass()->GetMyPlayerInfoInLobby()) {
         player->setVipPeriodItem(0);
         player->setVipPeriodItemExpireTime(0);
     }
     m_expiredUID = 0;
+}
+
+void cVipManager::showVipGuidePopup(int type) {
+    if (cVipGuidePopup* guide = cVipGuidePopup::node()) {
+        guide->UpdatePopup(type);
+        cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(guide, cVipGuidePopup::kTag, true);
+    }
 }
 
 void cVipManager::showPeriodItemRewardPopup() {
@@ -64,13 +86,11 @@ bool cVipManager::GetSubScriptionItemData(int64_t id, stSubscriptionData& out) c
 }
 
 void cVipManager::UpdateVipSystemTime() {
-    // The time values are taken as 32-bit, as the subscription records are kept server-side.
-    const auto now = static_cast<time_t>(static_cast<int32_t>(cGlobal::sharedClass()->getServerTime()));
+    const int64_t now = cGlobal::sharedClass()->getServerTime();
     for (auto& entry : m_subscriptions) {
         stSubscriptionData& data = entry.second;
-        const int64_t expiryField = data.info.SubscriptionExpireTime;
-        const auto expiry = static_cast<time_t>(static_cast<int32_t>(expiryField));
-        const double d = std::difftime(expiry, now);
+        const int64_t expiry = data.info.SubscriptionExpireTime;
+        const double d = static_cast<double>(expiry - now);
         const auto days = static_cast<int32_t>(d / 86400.0);
         const auto hours = static_cast<int32_t>((d - days * 86400.0) / 3600.0);
         const auto minutes = static_cast<int32_t>((d - days * 86400.0 - hours * 3600.0) / 60.0);

@@ -1,7 +1,6 @@
 #pragma once
-// The client's record of the pending period-item (subscription) notices: the id of the period
-// item that expired and the reward notice that waits. It shows no VIP popups and keeps no
-// owned subscriptions.
+// The client's record of the owned subscriptions (period items) and of the pending period-item
+// notices: the id of the period item that expired and the reward notice that waits.
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -41,9 +40,15 @@ public:
     const stPeriodItemRewardInfo& getPeriodItemRewardInfo() const { return m_reward; }
     void setPeriodItemRewardInfo(bool pending, int32_t itemId, int32_t value);
 
-    // Outside the match loading and match scenes: the player's VIP period item and its expiry
-    // are cleared and the expired id is forgotten. In those scenes the notice waits.
+    // Outside the match loading and match scenes: the expired item's notice (its expiry record's
+    // scene) is queued as order popup 37 for any scene, the player's VIP period item and its
+    // expiry are cleared and the expired id is forgotten. In those scenes the notice waits.
     void showPeriodItemExpirePopup();
+    // The VIP guide as instant popup 374.
+    void showVipGuidePopup(int type);
+    bool checkFreeChampionTicket() const { return false; }
+    void removeAllVipSystemPopup() {}
+    static void purgeSharedClassNull() { purgeSharedClass(); }
     // The reward message box ("s4465", button "s1619"); the pending reward is cleared.
     void showPeriodItemRewardPopup();
 
@@ -54,7 +59,8 @@ public:
     void AddSubScriptionItemData(const OWNED_SUBSCRIPTION_INFO& info);
     bool GetSubScriptionItemData(int64_t id, stSubscriptionData& out) const;
     size_t getSubScriptionCount() const { return m_subscriptions.size(); }
-    // The days, hours and minutes left of every subscription, against the server time.
+    // The days, hours and minutes left of every subscription, against the server time (whole
+    // 64-bit times: 32-bit ones would wrap).
     void UpdateVipSystemTime();
 
 private:

@@ -208,9 +208,9 @@ TEST(ItemAnswerReader, BuffListsCountInThirtyTwoBits) {
 
 namespace {
 
-// The purchase answer is read part by part and stops at the first part that is missing: the
-// three fields alone, records without their sockets, a count the bytes do not hold.
-TEST(ItemAnswerReader, PurchaseAnswerStopsAtItsFirstMissingPart) {
+// The purchase answer holds its fields, then as many records and sockets as it counts: any part
+// missing refuses the whole answer (none of its records may be granted).
+TEST(ItemAnswerReader, PurchaseAnswerIsReadWholeOrRefused) {
     stRONDEL_ITEM card{};
     card.OwnedItemUID = 0x1122334455667788LL;
     card.ItemInfoUID = 9001;
@@ -224,12 +224,13 @@ TEST(ItemAnswerReader, PurchaseAnswerStopsAtItsFirstMissingPart) {
         int read, items, sockets;
     } cases[] = {
         {"whole", Body({head, Bytes(card), Bytes(socket)}), 1, 1, 1},
-        {"records without sockets", Body({head, Bytes(card)}), 1, 1, 0},
-        {"sockets cut short", Body({head, Bytes(card), std::vector<char>(31, 0)}), 1, 1, 0},
-        {"records cut short", Body({head, std::vector<char>(183, 0)}), 1, 0, 0},
+        {"no records", Body({Bytes<int32_t>(0), Bytes<int32_t>(9001), Bytes<int32_t>(0)}), 1, 0, 0},
+        {"records without sockets", Body({head, Bytes(card)}), 0, 0, 0},
+        {"sockets cut short", Body({head, Bytes(card), std::vector<char>(31, 0)}), 0, 0, 0},
+        {"records cut short", Body({head, std::vector<char>(183, 0)}), 0, 0, 0},
         {"a count beyond the bytes",
-         Body({Bytes<int32_t>(0), Bytes<int32_t>(9001), Bytes<int32_t>(0x7FFFFFFF), Bytes(card)}), 1, 0, 0},
-        {"a negative count", Body({Bytes<int32_t>(0), Bytes<int32_t>(9001), Bytes<int32_t>(-1), Bytes(card)}), 1, 0, 0},
+         Body({Bytes<int32_t>(0), Bytes<int32_t>(9001), Bytes<int32_t>(0x7FFFFFFF), Bytes(card)}), 0, 0, 0},
+        {"a negative count", Body({Bytes<int32_t>(0), Bytes<int32_t>(9001), Bytes<int32_t>(-1), Bytes(card)}), 0, 0, 0},
         {"fields cut short", std::vector<char>(11, 0), 0, 0, 0},
     };
     for (const auto& c : cases) {

@@ -54,6 +54,7 @@ void resetShops() {
     cNewPieceShop::purgeSharedClass();
     cPackageShop::purgeSharedClass();
     cShopLimitedSell::purgeSharedClass();
+    cShopLimitedSell::LIMITEDSALE_UPDATETIME = 0;
     cEventStoreData::purgeSharedClass();
 }
 

@@ -8,9 +8,14 @@
 #include "RenderBridge/CCZqMenuItemSprite.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "Scene/Shop/cGotoShopPopUp.h"
+#include "Scene/Shop/PopupItemList.h"
+#include "Scene/Shop/cItemShopTabPopup.h"
 #include "Scene/Shop/cShopPopUp.h"
 #include "Util/Account/OwnedItemRecords.h"
+#include "Util/Account/cMailBoxInfo.h"
+#include "Util/Data/CardTableRecords.h"
 #include "Util/Data/ItemRecords.h"
+#include "Util/Data/ShopTableRecords.h"
 #include "Util/Data/SkillManager.h"
 #include "RenderBridge/cImgNumber.h"
 
@@ -270,6 +275,254 @@ TEST_F(ShopPopUpTest, KindsWithoutALayoutFailAndCloverRewardsNameTheirCount) {
     cShopPopUp* popup = open(cShopPopUp::kKindBuy, 9003);
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(label(popup, "<text>popInfor"), "Get Sword and 4 clovers");
+}
+
+}  // namespace
+}  // namespace classselect
+
+namespace classselect {
+namespace {
+
+// The go-to-shop prompt's OK opens the shop on the tab that sells the currency: family rings
+// (15) have no goods tab and lead to the card packs.
+TEST_F(ShopPopUpTest, TheGoToShopPromptOpensTheShopOnTheCurrencysTab) {
+    const struct {
+        int kind;
+        std::pair<int, int> tabs;
+    } cases[] = {{15, {0, 4}}, {3, {1, 7}}, {2, {1, 6}}, {4, {1, 8}}};
+    for (const auto& c : cases) {
+        cPopUpManager::sharedClass()->removeAllInstantPopup();
+        cSceneManager::sharedClass()->BuildGotoShop(c.kind, true);
+        auto* prompt = dynamic_cast<cGotoShopPopUp*>(
+            cPopUpManager::sharedClass()->getInstantPopupByTag(cSceneManager::kGotoShopTag));
+        ASSERT_NE(prompt, nullptr) << c.kind;
+        prompt->OnCommand(nullptr, const_cast<char*>("<btn>okBtn"));
+        EXPECT_EQ(cPopUpManager::sharedClass()->getInstantPopupByTag(cSceneManager::kGotoShopTag), nullptr);
+        cItemShopTabPopup* shop = cItemShopTabPopup::getCurrentScenePopup();
+        ASSERT_NE(shop, nullptr) << c.kind;
+        EXPECT_EQ(shop->getTabInfo(), c.tabs) << c.kind;
+    }
+}
+
+// A purchase press sends one request: the buttons wait for the answer (or the reply time-out),
+// so a second tap on the dia button, which keeps the popup open, buys nothing twice.
+TEST_F(ShopPopUpTest, ThePurchaseButtonsWaitForTheAnswerBeforeASecondPurchase) {
+    me()->Coin = 100;
+    cShopPopUp* popup = open(cShopPopUp::kKindBuyTwoPrices, kDice);
+    ASSERT_NE(popup, nullptr);
+    press(popup, "<btn>okBtn2");
+    ASSERT_FALSE(link.waitFor(kBuy).empty());
+    EXPECT_TRUE(popup->isAwaitingPurchase());
+    EXPECT_FALSE(popup->getControlAsCCZqMenuItemSprite("<btn>okBtn")->isEnabled());
+    EXPECT_FALSE(popup->getControlAsCCZqMenuItemSprite("<btn>okBtn2")->isEnabled());
+    press(popup, "<btn>okBtn2");
+    ASSERT_TRUE(link.flushed());
+    EXPECT_EQ(link.count(kBuy), 1);
+
+    // The answer, even one cut short (a record counted, none sent), frees the buttons.
+    std::vector<char> cut(12, 0);
+    const int32_t one = 1;
+    std::memcpy(cut.data() + 8, &one, sizeof one);
+    ASSERT_TRUE(link.deliver(4102, cut.data(), static_cast<int>(cut.size())));
+    EXPECT_FALSE(popup->isAwaitingPurchase());
+    EXPECT_TRUE(popup->getControlAsCCZqMenuItemSprite("<btn>okBtn2")->isEnabled());
+    press(popup, "<btn>okBtn2");
+    ASSERT_FALSE(link.waitFor(kBuy, 2).empty());
+
+    // Without an answer the reply time-out frees them.
+    EXPECT_TRUE(popup->isAwaitingPurchase());
+    for (int i = 0; i < 26; ++i) engine::Director::getInstance()->mainLoop(1.0f);
+    EXPECT_FALSE(popup->isAwaitingPurchase());
+    EXPECT_TRUE(popup->getControlAsCCZqMenuItemSprite("<btn>okBtn2")->isEnabled());
+}
+
+}  // namespace
+}  // namespace classselect
+
+namespace classselect {
+namespace {
+
+constexpr int kPack = 9100;      // a card pack
+constexpr int kFixed18 = 9101;   // a pack fixed to its character at grade 2
+constexpr int kCube = 9102;      // a cube
+constexpr int kBlocked = 9103;   // an item whose list is blocked
+constexpr int kCardA = 9110;     // character cards of types 1 to 3
+constexpr int kCardB = 9111;
+constexpr int kCardC = 9112;
+
+_ITEM_INFO listed(int id, int itemType, int characterType, const char* block = "0") {
+    _ITEM_INFO r = row(id, "it_sword", itemType, 5, 10);
+    r.characterType = characterType;
+    std::strncpy(r.szBlockMsg, block, sizeof r.szBlockMsg - 1);
+    return r;
+}
+
+// The item list: card packs by the grades their rates allow, cube rewards, enchant results.
+class ItemListTest : public ShopPopUpTest {
+protected:
+    void SetUp() override {
+        ShopPopUpTest::SetUp();
+        loadTables();
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/classselect"));
+        ZqFileUtils::ClearSearchPath();
+        cStringTable::sharedClass()->setEntries({{"it_sword", "Sword"}, {"blk", "Not listed"}});
+    }
+    void loadTables() {
+        datatest::ContentRoot root;
+        _ITEM_INFO pack = listed(kPack, 1, -1);
+        pack.ProbabilityType = 50;
+        _ITEM_INFO fixed = listed(kFixed18, 1, 2);
+        fixed.ProbabilityType = 18;
+        std::vector<_ITEM_INFO> items = {pack, fixed, listed(kCube, 26, -1), listed(kBlocked, 2, 9, "blk"),
+                                         listed(kCardA, 2, 1), listed(kCardB, 2, 2), listed(kCardC, 2, 3),
+                                         row(kSword, "it_sword", 1, 5, 1500)};
+        root.putRecords("Data/ItemList.dat", items);
+        // Pack 50 gives grades 2 and 3 only, from skin group 7.
+        root.putRecords("Data/Probability.dat", std::vector<CREATE_CARD_PROBABILITY_ROW>{{50, 7, {0, 0, 5, 5, 0, 0}}});
+        root.putRecords("Data/Skin.dat", std::vector<CHARACTER_SKIN_GROUP_ROW>{{7, {1, 0, {1, 1, 0, 1, 0, 0}}},
+                                                                                {7, {2, 0, {1, 1, 1, 0, 0, 0}}},
+                                                                                {7, {3, 0, {1, 1, 0, 0, 0, 0}}}});
+        _CUBE_DATA_INFO cube{};
+        cube.cubeID = 1;
+        cube.cubeStockId = kCube;
+        cube.cubeRewardType = 1;
+        root.putRecords("Data/Cube.dat", std::vector<_CUBE_DATA_INFO>{cube});
+        root.putRecords("Data/CubeTime.dat", std::vector<_CUBE_TIME_INFO>{{1, 1, 60, 5, 0, 1, 1, 100}});
+        root.putRecords("Data/CubeReward.dat", std::vector<CubeRewardInfo>{{5, 1, kFixed18, 0, 10}, {5, 2, kSword, 0, 10}});
+        ASSERT_TRUE(tables.LoadItemInfoList("Data/ItemList.dat"));
+        ASSERT_TRUE(tables.LoadCreateCardProbability("Data/Probability.dat"));
+        ASSERT_TRUE(tables.LoadCharacterCardSkin("Data/Skin.dat"));
+        ASSERT_TRUE(tables.LoadCubeDataInfo("Data/Cube.dat"));
+        ASSERT_TRUE(tables.LoadCubeTimeInfo("Data/CubeTime.dat"));
+        ASSERT_TRUE(tables.LoadCubeReward("Data/CubeReward.dat"));
+    }
+    static std::vector<std::pair<int, int>> rowsOf(const PopupItemList* list) {
+        std::vector<std::pair<int, int>> out;
+        for (const auto& r : list->getRows()) out.emplace_back(r->itemInfoUID, r->grade);
+        return out;
+    }
+};
+
+TEST_F(ItemListTest, ABuyPopupsRewardOpensItsListAndACardPackListsTheFirstAllowedGrades) {
+    putSale(kSword, 20, 7, {{kPack, 1}, {kBlocked, 1}});
+    cShopPopUp* popup = open(cShopPopUp::kKindBuy, kSword);
+    ASSERT_NE(popup, nullptr);
+    press(popup, "<btn>info_2");  // blocked: nothing opens
+    EXPECT_EQ(cPopUpManager::sharedClass()->getInstantPopupByTag(PopupItemList::kTag), nullptr);
+    press(popup, "<btn>info_1");
+    auto* list = dynamic_cast<PopupItemList*>(cPopUpManager::sharedClass()->getInstantPopupByTag(PopupItemList::kTag));
+    ASSERT_NE(list, nullptr);
+    // Display orders all 0: highest grade first; the type-3 skin allows no grade the pack gives.
+    EXPECT_EQ(rowsOf(list), (std::vector<std::pair<int, int>>{{kCardA, 3}, {kCardB, 2}}));
+    EXPECT_EQ(list->getRows()[0]->kind, DisplayInfo::kCard);
+    CCZqScrollLayer* scroll = list->getControlAsCCZqScrollLayer("<scroll>item_list");
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->getItemCount(), 2);
+}
+
+TEST_F(ItemListTest, ACubesFixedCardPackShowsTheCardAtThePacksGrade) {
+    _ITEM_LIST_REWARD reward;
+    reward.itemInfoUID = kCube;
+    PopupItemList* list = PopupItemList::create(reward);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->getRows().size(), 2u);
+    const DisplayInfo* card = list->getRows()[0]->kind == DisplayInfo::kCard ? list->getRows()[0].get()
+                                                                              : list->getRows()[1].get();
+    EXPECT_EQ(card->kind, DisplayInfo::kCard);
+    EXPECT_EQ(card->itemInfoUID, kCardB);  // the fixed card of character type 2
+    EXPECT_EQ(card->grade, 2);
+    EXPECT_EQ(card->sceneName, "photo");
+}
+
+TEST_F(ItemListTest, ABlockedEnchantResultOpensNoListAtAll) {
+    std::vector<EVENT_CLASS_ENCHANT_RESULT_INFO> results = {{10, kCardA, 1}, {10, kCardB, 2}};
+    PopupItemList* list = PopupItemList::create(results);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(rowsOf(list), (std::vector<std::pair<int, int>>{{kCardB, 2}, {kCardA, 1}}));
+    results.push_back({10, kBlocked, 3});
+    EXPECT_EQ(PopupItemList::create(results), nullptr);
+}
+
+}  // namespace
+}  // namespace classselect
+
+namespace classselect {
+namespace {
+
+// A special pack names the cards its skin group can give: fewer than six one per line, twelve
+// two per line.
+class SpecialPackTest : public ShopPopUpTest {
+protected:
+    void load(int cards) {
+        {
+            datatest::ContentRoot root;
+            std::vector<_ITEM_INFO> items;
+            _ITEM_INFO pack = row(kSword, "it_sword", 1, 5, 10);
+            pack.ProbabilityType = 60;
+            items.push_back(pack);
+            std::vector<CHARACTER_SKIN_GROUP_ROW> skins;
+            std::vector<std::pair<std::string, std::string>> texts = {{"it_sword", "Pack"}, {"s3542", "Cards: %s"}};
+            for (int i = 0; i < cards; ++i) {
+                const std::string key = "c" + std::to_string(i);
+                _ITEM_INFO card = row(9200 + i, key.c_str(), 2, 5, 10);
+                card.characterType = 100 + i;
+                items.push_back(card);
+                skins.push_back({8, {100 + i, 0, {1, 0, 0, 0, 0, 0}}});
+                texts.emplace_back(key, "N" + std::to_string(i));
+            }
+            root.putRecords("Data/ItemList.dat", items);
+            root.putRecords("Data/Probability.dat", std::vector<CREATE_CARD_PROBABILITY_ROW>{{60, 8, {1, 0, 0, 0, 0, 0}}});
+            root.putRecords("Data/Skin.dat", skins);
+            ASSERT_TRUE(tables.LoadItemInfoList("Data/ItemList.dat"));
+            ASSERT_TRUE(tables.LoadCreateCardProbability("Data/Probability.dat"));
+            ASSERT_TRUE(tables.LoadCharacterCardSkin("Data/Skin.dat"));
+            cStringTable::sharedClass()->setEntries(std::map<std::string, std::string>(texts.begin(), texts.end()));
+        }
+        ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/classselect"));
+        ZqFileUtils::ClearSearchPath();
+    }
+};
+
+TEST_F(SpecialPackTest, CardNamesRunOnePerLineUnderSixAndSeveralPerLineFromTwelve) {
+    load(5);
+    cShopPopUp* popup = open(cShopPopUp::kKindSpecialPack, kSword);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(label(popup, "<text>cardInfo"), "Cards: N0\nN1\nN2\nN3\nN4");
+    load(12);
+    EXPECT_EQ(popup->GetNamesSpecialCardPack(item(kSword)), "N0, N1\nN2, N3\nN4, N5\nN6, N7\nN8, N9\nN10, N11");
+    // A text that is not a format for the names shows the names alone.
+    cStringTable::sharedClass()->setText("s3542", "Cards: %d");
+    cShopPopUp* plain = open(cShopPopUp::kKindSpecialPack, kSword);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(label(plain, "<text>cardInfo"), popup->GetNamesSpecialCardPack(item(kSword)));
+}
+
+// The mailed item's popup names the sender and the reward and takes the mail; a cube past the
+// limit or a currency past its maximum asks or refuses instead.
+TEST_F(ShopPopUpTest, TheMailedItemPopupTakesTheChosenMail) {
+    cGlobal* g = cGlobal::sharedClass();
+    auto* mail = new cMailBoxInfo();
+    _MailBoxInfo info{};
+    info.uID = 4321;
+    std::strncpy(info.nickName, "it_sword", sizeof info.nickName - 1);
+    std::strncpy(info.message, "for you", sizeof info.message - 1);
+    mail->setinfo(info);
+    (*g->getMailBoxList())[4321] = mail;
+    g->setSelectGiftOwnedMailUid(4321);
+    cShopPopUp* popup = cShopPopUp::node();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->InitShopPopUp(false, screen, cShopPopUp::kKindGiftAccept, nullptr, false, false));
+    cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, 269, true);
+    EXPECT_EQ(label(popup, "<text>popInfor_2"), "Sword");
+    EXPECT_EQ(label(popup, "<text>popInfor_3"), "for you");
+    press(popup, "<btn>okBtn");
+    const std::vector<char> body = link.waitFor(netid::CS_RECEIVED_MAILBOX);
+    ASSERT_EQ(body.size(), 8u);
+    int64_t uid = 0;
+    std::memcpy(&uid, body.data(), sizeof uid);
+    EXPECT_EQ(uid, 4321);
+    g->getMailBoxList()->clear();
+    mail->release();
 }
 
 }  // namespace

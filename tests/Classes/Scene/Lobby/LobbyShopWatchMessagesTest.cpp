@@ -318,6 +318,15 @@ TEST_F(ShopWatchMessagesTest, HiddenShopMarksANewOfferOnlyForAChangedPositiveCou
 
 TEST_F(ShopWatchMessagesTest, EventStorePackagesGoToTheInventoryAsWell) {
     enterLobby();
+    _ITEM_INFO packageItem;
+    std::memset(&packageItem, 0, sizeof packageItem);
+    packageItem.itemInfoUID = 300;
+    packageItem.category = 15;  // a package
+    extra.write("Data/ItemList.dat", std::string(reinterpret_cast<const char*>(&packageItem), sizeof packageItem));
+    ASSERT_TRUE(items.LoadItemInfoList("Data/ItemList.dat"));
+    inventory = g->getInventory();
+    savedItems = inventory->getRondelItemManager();
+    inventory->setRondelItemManager(&items);
     _EVENT_STORE_INFO package{};
     package.eventStoreSeq = 11;
     package.iteminfoUID = 300;

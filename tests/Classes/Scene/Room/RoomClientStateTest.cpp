@@ -4,8 +4,10 @@
 #include "RoomSceneFixture.h"
 
 #include "Family/cFamilyMemberInfo.h"
+#include "InGame/GameOverRecords.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Room/RoomUi.h"
+#include "Scene/Shop/cGotoShopPopUp.h"
 #include "Scene/Shop/cShopPopUp.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/cPrevSceneInfo.h"
@@ -189,6 +191,33 @@ TEST_F(RoomSceneTest, TheShopsBuyPopupOpensOverTheRoomAndSelectsItsItem) {
     room->ShowPopUp(0, &item, 1);
     EXPECT_EQ(cPopUpManager::sharedClass()->getInstantPopupByTag(tagPOPMGR_instant_cShopPopup_BUYRESULTPOPUP), nullptr);
     EXPECT_EQ(g->getSelectItemInfoUID(), 4242);
+}
+
+}  // namespace
+}  // namespace roomtest
+
+namespace roomtest {
+namespace {
+
+// In a room where the player is ready, the go-to-shop prompt's OK takes the ready back instead of
+// opening the shop, and marks the information button by the currency.
+TEST_F(RoomSceneTest, TheGoToShopPromptTakesTheReadyBackInsteadOfOpeningTheShop) {
+    makeRoom(false, CTEAM_AUTOSINGLE, 2, 2);
+    room->UpdateRoomScene();
+    cPlayer* mine = g->GetMyPlayerInfoInLobby();
+    mine->GetMatchState()[offsetof(PLAYSTATE, cReadyState)] = READY_STATE_READY;
+    clearSent();
+    cSceneManager::sharedClass()->BuildGotoShop(4, false);
+    auto* prompt = dynamic_cast<cGotoShopPopUp*>(
+        cPopUpManager::sharedClass()->getInstantPopupByTag(cSceneManager::kGotoShopTag));
+    ASSERT_NE(prompt, nullptr);
+    prompt->OnCommand(nullptr, const_cast<char*>("<btn>okBtn"));
+    const auto ready = sent(netid::CS_READY);
+    ASSERT_EQ(ready.size(), 1u);
+    EXPECT_EQ(static_cast<uint8_t>(ready[0][4]), READY_STATE_NONE);
+    EXPECT_EQ(mine->GetMatchState()[offsetof(PLAYSTATE, cReadyState)], READY_STATE_NONE);
+    EXPECT_EQ(room->getInforButtonState(), 1);
+    EXPECT_EQ(cPopUpManager::sharedClass()->getInstantPopupByTag(tagItemShopPopup), nullptr);
 }
 
 }  // namespace
