@@ -232,10 +232,10 @@ TEST_F(LuckyItemComposite, TheResultListShowsOwnedResultsHighestGradeFirstUnless
     PopupItemList* list = PopupItemList::create({result(kA, "0"), result(kSPlus, "0"), result(kAPlus, "0"), result(9999, "0")});
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->getRows().size(), 3u) << "an id without its rows is left out";
-    EXPECT_EQ(list->getRows()[0].skillUID, kSPlus);
-    EXPECT_EQ(list->getRows()[1].skillUID, kAPlus);
-    EXPECT_TRUE(list->getRows()[1].owned);
-    EXPECT_FALSE(list->getRows()[0].owned);
+    EXPECT_EQ(list->getRows()[0]->luckyItemID, kSPlus);
+    EXPECT_EQ(list->getRows()[1]->luckyItemID, kAPlus);
+    EXPECT_TRUE(list->getRows()[1]->owned);
+    EXPECT_FALSE(list->getRows()[0]->owned);
     cStringTable::sharedClass()->setEntries({{"blocked_key", "not now"}});
     EXPECT_EQ(PopupItemList::create({result(kA, "0"), result(kSPlus, "0"), result(kAPlus, "blocked_key")}), nullptr)
         << "a blocked third result opens nothing";
