@@ -180,7 +180,8 @@ void cCharacterCardComposeLayer::UpdateCardList() {
         inv->GetHaveItemList(kCardType, owned, sortType);
         const int ceiling = inv->findMaxItemGradeTypeByCardMIX();
         cRondelItem* ref = filled == 1 ? cardOf(m_slots[0] != -1 ? m_slots[0] : m_slots[1]) : nullptr;
-        const bool evolution = LocalizeUtils::IsEnableFuncID(kEvolutionFeature);
+        // Asked only with one card chosen: the switch is read when it can matter.
+        const bool evolution = filled == 1 && LocalizeUtils::IsEnableFuncID(kEvolutionFeature);
         for (int64_t uid : owned) {
             cRondelItem* card = inv->GetItem(uid);
             if (!card) continue;
