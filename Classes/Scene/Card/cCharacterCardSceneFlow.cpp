@@ -13,6 +13,7 @@
 #include "RenderBridge/CCZqUILayer.h"
 #include "Scene/Card/cCardEnchantEffectPopup.h"
 #include "Scene/Card/cCardInfoScene.h"
+#include "Scene/Card/cCardSocketBindJewelView.h"
 #include "Scene/Card/cCardSocketExtendEffectPopup.h"
 #include "Scene/Card/cCharacterCardScene.h"
 #include "Scene/Card/cCharacterCardSellPopup.h"
@@ -326,6 +327,8 @@ void cCharacterCardScene::OnReconnectBeforeProcess() {
     engine::Node* effect = popups()->getInstantPopupByTag(kEffectPopupTag);
     if (auto* enchant = dynamic_cast<cCardEnchantEffectPopup*>(effect)) enchant->EndLastEffect(nullptr);
     else if (auto* extend = dynamic_cast<cCardSocketExtendEffectPopup*>(effect)) extend->EndLastEffect(nullptr);
+    for (int tag : {cCardSocketBindJewelView::kInstantTag, cCardSocketJewelUnequipEffect::kInstantTag})
+        if (auto* jewel = dynamic_cast<cCardSocketJewelEffectBase*>(popups()->getInstantPopupByTag(tag))) jewel->EndLastEffect(nullptr);
     if (popups()->getInstantPopupByTag(cCharacterCardComposeLayer::kEffectTag))
         if (cCharacterCardComposeLayer* compose = getCardComposeLayer()) compose->EndClassEnchantEffect(nullptr);
     for (int tag : kReconnectEnds) popups()->removeInstantPopupByTag(tag);
