@@ -245,6 +245,9 @@ private:
                               "compose_effect_front_purple_new"})
             e.multi(n, {Spr::sc("<scene>m")}, 1000);
         e.multi("compose_Scard", {Spr::bound(200, 300), Spr::layer("<layer>scard", 100, 150)});
+        // The jewel effects, without script delays (their defaults hold).
+        for (const char* n : {"EFT_Jewel_Success_1_re", "EFT_Jewel_Fail_2_re", "EFT_Jewel_return_1_re"})
+            e.multi(n, {Spr::layer("<_layer>lobby_jewel_1", 40, 40), Spr::layer("<_layer>lobby_jewel_3", 40, 40)}, 5000);
         root.put("spr/lobby_card_enchant_effect.zqspr", e.doc());
     }
 };
