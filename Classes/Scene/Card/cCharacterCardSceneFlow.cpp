@@ -14,6 +14,7 @@
 #include "Scene/Card/cCardEnchantEffectPopup.h"
 #include "Scene/Card/cCardInfoScene.h"
 #include "Scene/Card/cCardSocketBindJewelView.h"
+#include "Scene/Card/cJewelTradeBoxOpenEffect.h"
 #include "Scene/Card/cCardSocketExtendEffectPopup.h"
 #include "Scene/Card/cCharacterCardScene.h"
 #include "Scene/Card/cCharacterCardSellPopup.h"
@@ -329,6 +330,8 @@ void cCharacterCardScene::OnReconnectBeforeProcess() {
     else if (auto* extend = dynamic_cast<cCardSocketExtendEffectPopup*>(effect)) extend->EndLastEffect(nullptr);
     for (int tag : {cCardSocketBindJewelView::kInstantTag, cCardSocketJewelUnequipEffect::kInstantTag})
         if (auto* jewel = dynamic_cast<cCardSocketJewelEffectBase*>(popups()->getInstantPopupByTag(tag))) jewel->EndLastEffect(nullptr);
+    if (auto* box = dynamic_cast<cJewelTradeBoxOpenEffect*>(popups()->getInstantPopupByTag(cJewelTradeBoxOpenEffect::kInstantTag)))
+        box->EndEffect(nullptr);
     if (popups()->getInstantPopupByTag(cCharacterCardComposeLayer::kEffectTag))
         if (cCharacterCardComposeLayer* compose = getCardComposeLayer()) compose->EndClassEnchantEffect(nullptr);
     for (int tag : kReconnectEnds) popups()->removeInstantPopupByTag(tag);

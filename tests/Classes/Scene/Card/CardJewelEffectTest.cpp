@@ -6,9 +6,12 @@
 
 #include "CardEnchantFixture.h"
 #include "Scene/Card/cCardSocketBindJewelView.h"
+#include "Scene/Card/cJewelTradeBoxOpenEffect.h"
 #include "Util/cMessageBox.h"
 
 namespace {
+
+using cardtest::Spr;
 
 class CardJewelEffect : public enchanttest::CardEnchant {
 protected:
@@ -75,6 +78,33 @@ TEST_F(CardJewelEffect, ATakeOutEndsInItsOwnBoxAndAReconnectEndsItOnce) {
     EXPECT_EQ(boxes(cCardSocketJewelUnequipEffect::kResultBoxTag), (std::vector<std::string>{"taken out"}));
     step(5.0f);
     EXPECT_EQ(boxes(cCardSocketJewelUnequipEffect::kResultBoxTag).size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+class CardJewelBox : public CardJewelEffect {};
+
+TEST_F(CardJewelBox, TheBoxPlaysOnceTakesItsAndroidVariantAndEndsOnce) {
+    Spr g;
+    g.scene("mark");
+    g.multi("ItemOpen_Bound", {Spr::bound(300, 300)});
+    g.multi("gold_box_android", {Spr::sc("<scene>m")}, 1000);
+    root.put("spr/Store_Goods.zqspr", g.doc());
+    cJewelTradeBoxOpenEffect* missing = cJewelTradeBoxOpenEffect::node();
+    EXPECT_FALSE(missing->InitJewelBoxOpenEffect("silver_box", kJewel));
+    cJewelTradeBoxOpenEffect* effect = cJewelTradeBoxOpenEffect::node();
+    ASSERT_TRUE(effect->InitJewelBoxOpenEffect("gold_box", kJewel));
+    EXPECT_EQ(effect->getJewelID(), kJewel);
+    popups()->instantPopupCurSceneAddChild(effect, cJewelTradeBoxOpenEffect::kInstantTag, 0, false);
+    effect->retain();
+    step(0.5f);
+    EXPECT_FALSE(effect->getEnded());
+    step(0.6f);
+    EXPECT_TRUE(effect->getEnded());
+    EXPECT_EQ(popups()->getInstantPopupByTag(cJewelTradeBoxOpenEffect::kInstantTag), nullptr);
+    effect->release();
 }
 
 }  // namespace
