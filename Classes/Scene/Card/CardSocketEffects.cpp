@@ -6,6 +6,7 @@
 #include "RenderBridge/CCZqUILayer.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cJewelManager.h"
+#include "Util/cSoundManager.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "Util/Account/cInventory.h"
@@ -96,6 +97,24 @@ void runJewelSteps(engine::Node* owner, CCZqUILayer* effect, const char* file, c
                                               }),
                                               nullptr));
     owner->runAction(engine::Sequence::create(engine::DelayTime::create(stop), engine::CallFunc::create(end), nullptr));
+}
+
+}  // namespace socketeffects
+
+namespace socketeffects {
+
+bool beginEnd(engine::Node* popup, bool& ended) {
+    if (ended || !popup) return false;
+    ended = true;
+    popup->retain();
+    popup->autorelease();
+    popup->stopAllActions();
+    return true;
+}
+
+void stopForTouch(engine::Node* popup) {
+    if (popup) popup->stopAllActions();
+    cSoundManager::sharedClass()->StopSE();
 }
 
 }  // namespace socketeffects

@@ -50,3 +50,13 @@ void runJewelSteps(engine::Node* owner, CCZqUILayer* effect, const char* file, c
                    std::function<engine::Node*()> card, int n, std::function<void()> end);
 
 }  // namespace socketeffects
+
+namespace socketeffects {
+
+// The start of an effect popup's end: false when it already ran; else marks it, keeps the
+// popup alive until the caller returns (closing may release it) and stops its steps.
+bool beginEnd(engine::Node* popup, bool& ended);
+// A touch on an effect popup: its steps and the sound effects stop.
+void stopForTouch(engine::Node* popup);
+
+}  // namespace socketeffects

@@ -13,7 +13,6 @@
 #include "Util/Data/ItemRecords.h"
 #include "Util/cMessageBox.h"
 #include "Util/cPopUpManager.h"
-#include "Util/cSoundManager.h"
 #include "Util/cStringTable.h"
 
 using socketeffects::numbered;
@@ -58,12 +57,7 @@ bool cCardSocketJewelEffectBase::start(cCardInfoScene* card, int socket, int jew
 
 void cCardSocketJewelEffectBase::EndLastEffect(engine::Node* node) {
     (void)node;
-    if (m_ended) return;
-    m_ended = true;
-    // Closing may release the popup: it stays alive until the end has run.
-    retain();
-    autorelease();
-    stopAllActions();
+    if (!socketeffects::beginEnd(this, m_ended)) return;
     if (jewelTabShown()) finish();
     closePopup(nullptr);
 }
@@ -71,8 +65,7 @@ void cCardSocketJewelEffectBase::EndLastEffect(engine::Node* node) {
 bool cCardSocketJewelEffectBase::onTouchBegan(engine::Touch* touch, engine::Event* event) {
     (void)touch;
     (void)event;
-    stopAllActions();
-    cSoundManager::sharedClass()->StopSE();
+    socketeffects::stopForTouch(this);
     EndLastEffect(nullptr);
     return true;
 }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "RenderBridge/CCZqSprite.h"
-#include "Util/cSoundManager.h"
+#include "Scene/Card/CardSocketEffects.h"
 
 cJewelTradeBoxOpenEffect* cJewelTradeBoxOpenEffect::node() {
     auto* popup = new cJewelTradeBoxOpenEffect();
@@ -34,20 +34,14 @@ bool cJewelTradeBoxOpenEffect::InitJewelBoxOpenEffect(const char* boxName, int j
 
 void cJewelTradeBoxOpenEffect::EndEffect(engine::Node* node) {
     (void)node;
-    if (m_ended) return;
-    m_ended = true;
-    // Closing may release the popup: it stays alive until the end has run.
-    retain();
-    autorelease();
-    stopAllActions();
+    if (!socketeffects::beginEnd(this, m_ended)) return;
     closePopup(nullptr);
 }
 
 bool cJewelTradeBoxOpenEffect::onTouchBegan(engine::Touch* touch, engine::Event* event) {
     (void)touch;
     (void)event;
-    stopAllActions();
-    cSoundManager::sharedClass()->StopSE();
+    socketeffects::stopForTouch(this);
     EndEffect(nullptr);
     return true;
 }
