@@ -100,6 +100,29 @@ protected:
         root.putRecords("Data/ClassEnchant_SP.dat", rows);
         ASSERT_TRUE(items->LoadClassEnchantSPData("Data/ClassEnchant_SP.dat"));
     }
+    // One queued safe result: base card 10, new card 90 of the second item at grade S, socket
+    // group 2, mix kind 2; the choice popup's layout is written with it.
+    void queueSafeResult() {
+        Spr p;
+        p.scene("mark");
+        p.multi("safeComposeResult_l", {Spr::bound(400, 300), Spr::layer("<_layer>card1", 150, 250),
+                                        Spr::layer("<_layer>card2", 150, 250), Spr::sc("<btn>card1"), Spr::sc("<btn>card2")});
+        p.multi("safeComposeInfo_l", {Spr::bound(300, 500), Spr::layer("<layer>card", 120, 200)});
+        root.put("spr/pop_notice.zqspr", p.doc());
+        card(10, 4, 250);
+        cGlobal::CardMixSafetyRecord record{};
+        const int64_t left = 10;
+        stRONDEL_ITEM fresh = result(90, 4);
+        fresh.ItemInfoUID = kHighCard;
+        const int32_t groups[3] = {2, 0, 0};
+        const uint8_t mixType = 2;
+        std::memcpy(record.data(), &left, 8);
+        std::memcpy(record.data() + 8, &fresh, sizeof fresh);
+        std::memcpy(record.data() + 8 + sizeof fresh, groups, sizeof groups);
+        std::memcpy(record.data() + 8 + sizeof fresh + sizeof groups, &mixType, 1);
+        cGlobal::sharedClass()->clearCardMixSafetyQueue();
+        cGlobal::sharedClass()->pushCardMixSafety(record);
+    }
     static EVENT_CLASS_ENCHANT_ROW eventRow(int s1, int g1, int s2, int g2, const char* scene, int group) {
         EVENT_CLASS_ENCHANT_ROW r{};
         r.source.Activation = 1;
@@ -250,26 +273,8 @@ TEST_F(CardComposeTab, ASkinOneHundredResultOffersNoRecomposeAndBelowSNoPrices) 
 }
 
 TEST_F(CardComposeTab, AQueuedSafeResultOpensTheChoiceAndLeavesTheQueue) {
-    Spr p;
-    p.scene("mark");
-    p.multi("safeComposeResult_l", {Spr::bound(400, 300), Spr::layer("<_layer>card1", 150, 250),
-                                    Spr::layer("<_layer>card2", 150, 250), Spr::sc("<btn>card1"), Spr::sc("<btn>card2")});
-    p.multi("safeComposeInfo_l", {Spr::bound(300, 500), Spr::layer("<layer>card", 120, 200)});
-    root.put("spr/pop_notice.zqspr", p.doc());
-    card(10, 4, 250);
     showCompose();
-    cGlobal::CardMixSafetyRecord record{};
-    const int64_t left = 10;
-    stRONDEL_ITEM fresh = result(90, 4);
-    fresh.ItemInfoUID = kHighCard;
-    const int32_t groups[3] = {2, 0, 0};
-    const uint8_t mixType = 2;
-    std::memcpy(record.data(), &left, 8);
-    std::memcpy(record.data() + 8, &fresh, sizeof fresh);
-    std::memcpy(record.data() + 8 + sizeof fresh, groups, sizeof groups);
-    std::memcpy(record.data() + 8 + sizeof fresh + sizeof groups, &mixType, 1);
-    cGlobal::sharedClass()->clearCardMixSafetyQueue();
-    cGlobal::sharedClass()->pushCardMixSafety(record);
+    queueSafeResult();
     tab()->showResultSafeComposeForRemain();
     auto* choice = dynamic_cast<cSafeComposeResultPopup*>(popups()->getInstantPopupByTag(Layer::kSafeResultTag));
     ASSERT_NE(choice, nullptr);
@@ -277,6 +282,20 @@ TEST_F(CardComposeTab, AQueuedSafeResultOpensTheChoiceAndLeavesTheQueue) {
     EXPECT_EQ(choice->getRightCardOwnUID(), 90);
     EXPECT_EQ(choice->getRightCardUID(), kHighCard);
     EXPECT_EQ(tab()->getLastMixKind(), 2);
+    EXPECT_TRUE(cGlobal::sharedClass()->getCardMixSafetyQueue().empty());
+}
+
+TEST_F(CardComposeTab, TheReminderOpensTheComposeTabOnTheQueuedResult) {
+    queueSafeResult();
+    scenes->ChangeScene(SCENE_LOBBY);
+    testsupport::finishSceneTransition();
+    popups()->callbackRemainSafetyCompose(nullptr, nullptr);
+    testsupport::finishSceneTransition();
+    ASSERT_EQ(cCharacterCardScene::getCurrent(), cards);
+    EXPECT_EQ(cards->getCurrentTab(), cCharacterCardScene::kTabCompose);
+    auto* choice = dynamic_cast<cSafeComposeResultPopup*>(popups()->getInstantPopupByTag(Layer::kSafeResultTag));
+    ASSERT_NE(choice, nullptr);
+    EXPECT_EQ(choice->getRightCardOwnUID(), 90);
     EXPECT_TRUE(cGlobal::sharedClass()->getCardMixSafetyQueue().empty());
 }
 
