@@ -198,7 +198,7 @@ void cCharacterCardComposeLayer::RemoveAllLayers() {
 void cCharacterCardComposeLayer::ShowResultCardInfo() {
     popups()->removeInstantPopupByTag(kSafeResultTag);
     popups()->removeInstantPopupByTag(kResultCardTag);
-    if (scriptLayer() && g_pScriptSystem) {
+    if (scriptLayerUp() && g_pScriptSystem) {
         g_pScriptSystem->ScriptFunctionCall("GetComposeCard", 1);
         return;
     }
