@@ -7,11 +7,11 @@
 #include "Scene/Card/CardSocketEffects.h"
 #include "Scene/Card/cCardInfoScene.h"
 #include "Scene/Card/cCharacterCardScene.h"
+#include "Script/CScriptMgr.h"
 #include "Script/cScriptSystem.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
 #include "Util/Data/ItemRecords.h"
-#include "Util/cMessageBox.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cStringTable.h"
 
@@ -95,9 +95,22 @@ void cCardSocketBindJewelView::finish() {
     } else {
         text = enchanttab::textOf("s7311");
     }
-    resultBox(text, kResultBoxTag);
-    if (g_pScriptSystem && g_pScriptSystem->GetCheckOutGameKind(kJewelTutorialKind))
+    cMessageBox* box = resultBox(text, kResultBoxTag);
+    if (g_pScriptSystem && g_pScriptSystem->GetCheckOutGameKind(kJewelTutorialKind)) {
+        if (box) {
+            auto* handler = new JewelTutorialSuccessPopupHandler();
+            box->SetCallBackObject(handler);
+            handler->release();
+        }
         g_pScriptSystem->ScriptFunctionCall("JewelBindEnd", 0);
+    }
+}
+
+void JewelTutorialSuccessPopupHandler::OnCommand(engine::Node* sender, void* command) {
+    const char* name = static_cast<const char*>(command);
+    if (name && enchanttab::is(name, "<btn>okBtn") && enchanttab::scriptLayerUp())
+        CScriptMgr::sharedClass()->OnCommand(sender, name, name);
+    ClosePopup();
 }
 
 cCardSocketJewelUnequipEffect* cCardSocketJewelUnequipEffect::node() {

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "RenderBridge/CCZqPopupEx.h"
+#include "Util/cMessageBox.h"
 
 class cCardInfoScene;
 class CCZqUILayer;
@@ -64,4 +65,11 @@ public:
 protected:
     cCardSocketJewelUnequipEffect() = default;
     void finish() override;
+};
+
+// The bind result box of the jewel tutorial: its ok button goes to the tutorial script while a
+// tutorial layer is up; any button closes the box.
+class JewelTutorialSuccessPopupHandler : public MessageBoxCallbackObject {
+public:
+    void OnCommand(engine::Node* sender, void* command) override;
 };
