@@ -3,6 +3,7 @@
 // reach the screens' popups, so they build with the screens.
 #include <map>
 
+#include "Scene/Card/cCharacterCardScene.h"
 #include "Scene/Card/cCharacterCardLuckyItemPopup.h"
 #include "Scene/Event/cEventPopupEx.h"
 #include "Scene/LuckyItem/CLuckyItemEnhanceEffects.h"
@@ -109,8 +110,12 @@ void cPopUpManager::callbackRemainSafetyCompose(engine::Node*, void*) {
         global->setIsRoomMove(true);
     }
     global->setSafeComposeRemain(true);
-    // The card scene opens its compose tab on the result once it exists (its own work).
-    cSceneManager::sharedClass()->ChangeScene(SCENE_INVENTORY);
+    cSceneManager::sharedClass()->ChangeScene(SCENE_INVENTORY, [] {
+        auto* cards = dynamic_cast<cCharacterCardScene*>(cSceneManager::sharedClass()->getCurScene());
+        if (!cards) return;
+        cards->UpdateState(cCharacterCardScene::kTabCompose, true);
+        if (cCharacterCardComposeLayer* compose = cards->getCardComposeLayer()) compose->showResultSafeComposeForRemain();
+    });
 }
 
 void cPopUpManager::OnReconnectBeforeProcess() {

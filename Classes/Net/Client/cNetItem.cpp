@@ -142,7 +142,7 @@ void cNet::SendCS_EQUIP_RONDEL_ITEM(int UNum, int itemType, long long uid) {
 }
 
 void cNet::SendCS_RONDEL_ITEM_CARD_MIX(int UNum, eRONDELITEM_MIX_TYPE mix, const long long* cards) {
-    cNetRequest r(2816);
+    cNetRequest r(netid::CS_RONDEL_ITEM_CARD_MIX);
     r.i32(UNum);
     for (int i = 0; i < kMixCards; ++i) r.i64(cards ? cards[i] : 0);
     r.u8(static_cast<uint8_t>(mix)).toGame(this);

@@ -37,6 +37,18 @@ cCharacterCardEnchantLayer* cCharacterCardScene::getCardEnchantLayer() {
     return layer;
 }
 
+cCharacterCardComposeLayer* cCharacterCardScene::getCardComposeLayer() {
+    auto* layer = dynamic_cast<cCharacterCardComposeLayer*>(getChildByTag(tagCHARACTERCARD_COMPOSE_LAYER_cCharacterCardScene));
+    if (layer) return layer;
+    layer = cCharacterCardComposeLayer::node();
+    if (layer) {
+        layer->setVisible(m_currentTab == kTabCompose);
+        addChild(layer, 0, tagCHARACTERCARD_COMPOSE_LAYER_cCharacterCardScene);
+        layer->InitCardEnhanceView();
+    }
+    return layer;
+}
+
 cCharacterCardEquipLayer* cCharacterCardScene::getCardEquipLayer() {
     auto* layer = dynamic_cast<cCharacterCardEquipLayer*>(getChildByTag(tagCHARACTERCARD_EQUIP_LAYER_cCharacterCardScene));
     if (layer) return layer;

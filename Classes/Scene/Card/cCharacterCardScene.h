@@ -8,6 +8,7 @@
 #include "Util/Account/AccountRecords.h"
 #include "Util/Account/PlayerRecords.h"
 
+#include "Scene/Card/cCharacterCardComposeLayer.h"
 #include "Scene/Card/cCharacterCardEnchantLayer.h"
 #include "Scene/Card/cCharacterCardEquipLayer.h"
 #include "Scene/cSceneBase.h"
@@ -42,6 +43,8 @@ public:
     int getJewelTabUpdateCount() const { return m_jewelTabUpdates; }
     // The enchant tab (child 398), made on first use.
     cCharacterCardEnchantLayer* getCardEnchantLayer();
+    // The compose tab (child 399), made on first use.
+    cCharacterCardComposeLayer* getCardComposeLayer();
     // The equip tab (child 397), made on first use.
     cCharacterCardEquipLayer* getCardEquipLayer();
     // The card the jewel tab shows (0: none); its sockets are the touchable ones on that tab.
@@ -78,6 +81,11 @@ public:
     const int64_t* getSafeComposeSocketGroups() const { return m_safeSockets; }
     int64_t getLastResultCardUID() const { return m_lastResultUID; }
     const stRONDEL_ITEM& getLastResultCard() const { return m_lastResult; }
+    // The compose tab keeps a copy of the result it plays; its uid becomes the last result uid.
+    void setLastResult(const stRONDEL_ITEM& card) {
+        m_lastResult = card;
+        m_lastResultUID = card.OwnedItemUID;
+    }
     int getLastMixKind() const { return m_lastMixKind; }
     // A currency result of a compose waits for the back key to refresh the currency bar.
     bool getDirectCurrencyPending() const { return m_directCurrencyPending; }

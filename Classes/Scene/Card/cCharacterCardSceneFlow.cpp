@@ -13,6 +13,8 @@
 #include "RenderBridge/CCZqUILayer.h"
 #include "Scene/Card/cCardEnchantEffectPopup.h"
 #include "Scene/Card/cCardInfoScene.h"
+#include "Scene/Card/cCardSocketBindJewelView.h"
+#include "Scene/Card/cJewelTradeBoxOpenEffect.h"
 #include "Scene/Card/cCardSocketExtendEffectPopup.h"
 #include "Scene/Card/cCharacterCardScene.h"
 #include "Scene/Card/cCharacterCardSellPopup.h"
@@ -95,6 +97,7 @@ bool cCharacterCardScene::OnInit() {
     show(getBG(), "<btn>lobbyBack", false);
     getCardEquipLayer();
     getCardEnchantLayer();
+    getCardComposeLayer();
     for (int i = 0; i < kMenuCount; ++i) {
         auto* menu = dynamic_cast<CCZqUILayer*>(getChildByTag(kMenuTagFirst + i));
         show(menu, "<_scene>jewel", CNewSignManager::sharedClass()->getNewJewel());
@@ -167,6 +170,8 @@ void cCharacterCardScene::UpdateState(int state, bool showTooltip) {
     if (equip) equip->setVisible(false);
     cCharacterCardEnchantLayer* enchant = getCardEnchantLayer();
     if (enchant) enchant->setVisible(false);
+    cCharacterCardComposeLayer* compose = getCardComposeLayer();
+    if (compose) compose->SetHide();
     UpdateMenuTab();
     for (int i = 0; i < kMenuCount; ++i)
         show(dynamic_cast<CCZqUILayer*>(getChildByTag(kMenuTagFirst + i)), "<_scene>skin", CNewSignManager::sharedClass()->isNewAlbum());
@@ -197,6 +202,19 @@ void cCharacterCardScene::UpdateState(int state, bool showTooltip) {
             option->setFirstEnchant(true);
             option->SaveData();
             show(bg, "<_scene>new1", false);
+        }
+        break;
+    case kTabCompose:
+        if (compose) {
+            compose->setVisible(true);
+            compose->ResetShopButton();
+            compose->ClearCardInfo();
+            if (g->getTryAgainClassEnchant()) compose->ShowResultCardInfo();
+        }
+        if (option && !option->getFirstCompose()) {
+            option->setFirstCompose(true);
+            option->SaveData();
+            show(bg, "<_scene>new2", false);
         }
         break;
     default:
@@ -310,6 +328,12 @@ void cCharacterCardScene::OnReconnectBeforeProcess() {
     engine::Node* effect = popups()->getInstantPopupByTag(kEffectPopupTag);
     if (auto* enchant = dynamic_cast<cCardEnchantEffectPopup*>(effect)) enchant->EndLastEffect(nullptr);
     else if (auto* extend = dynamic_cast<cCardSocketExtendEffectPopup*>(effect)) extend->EndLastEffect(nullptr);
+    for (int tag : {cCardSocketBindJewelView::kInstantTag, cCardSocketJewelUnequipEffect::kInstantTag})
+        if (auto* jewel = dynamic_cast<cCardSocketJewelEffectBase*>(popups()->getInstantPopupByTag(tag))) jewel->EndLastEffect(nullptr);
+    if (auto* box = dynamic_cast<cJewelTradeBoxOpenEffect*>(popups()->getInstantPopupByTag(cJewelTradeBoxOpenEffect::kInstantTag)))
+        box->EndEffect(nullptr);
+    if (popups()->getInstantPopupByTag(cCharacterCardComposeLayer::kEffectTag))
+        if (cCharacterCardComposeLayer* compose = getCardComposeLayer()) compose->EndClassEnchantEffect(nullptr);
     for (int tag : kReconnectEnds) popups()->removeInstantPopupByTag(tag);
     std::vector<engine::Node*> boxes;
     for (engine::Node* child : getChildren())
@@ -324,6 +348,7 @@ void cCharacterCardScene::OnReconnectBeforeProcess() {
 void cCharacterCardScene::OnReconnectAfterProcess() {
     if (popups()->getInstantPopupByTag(kSellPopup)) return;
     UpdateState(m_currentTab, true);
+    if (cCharacterCardComposeLayer* compose = getCardComposeLayer()) compose->showResultSafeComposeForRemain();
 }
 
 void cCharacterCardScene::PeriodCardDeleteEffect() {

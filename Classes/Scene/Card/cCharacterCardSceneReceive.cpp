@@ -128,6 +128,10 @@ void cCharacterCardScene::OnReceive(int id, char* body, int length) {
             m_safeItemID = 0;
             std::fill(std::begin(m_safeSockets), std::end(m_safeSockets), 0);
             g->setSelectItemInfoUID(0);
+            if (cCharacterCardComposeLayer* tab = getCardComposeLayer()) {
+                tab->setLastMixKind(mixKind);
+                tab->SetClassEnchantEffect(&result, mixKind);
+            }
         }
         albumRefresh();
         relinkBuffs(card);
@@ -227,6 +231,9 @@ void cCharacterCardScene::OnReceive(int id, char* body, int length) {
             if (m_currentTab == kTabEnchant)
                 if (cCharacterCardEnchantLayer* tab = getCardEnchantLayer())
                     UpdateInvenCardCount(tab->getEnchantListLayer(), static_cast<int>(owned.size()), newMax);
+            if (m_currentTab == kTabCompose)
+                if (cCharacterCardComposeLayer* tab = getCardComposeLayer())
+                    UpdateInvenCardCount(tab->getComposeListLayer(), static_cast<int>(owned.size()), newMax);
         }
         return;
     }
@@ -246,6 +253,11 @@ void cCharacterCardScene::OnReceive(int id, char* body, int length) {
             m_safeGrade = card.gradeType;
             for (int i = 0; i < 3; ++i) m_safeSockets[i] = groups[i];
             m_lastResult = card;
+            if (cCharacterCardComposeLayer* tab = getCardComposeLayer()) {
+                tab->setLastMixKind(mixType);
+                tab->setEventMix(false);
+                tab->SetClassEnchantEffect(&card, mixType);
+            }
         }
         relinkBuffs(nullptr);
         return;
@@ -263,6 +275,8 @@ void cCharacterCardScene::OnReceive(int id, char* body, int length) {
             jewels->AddJewelBindItem(&socket);
         }
         m_lastResultUID = keptUID;
+        if (isCurrent())
+            if (cCharacterCardComposeLayer* tab = getCardComposeLayer()) tab->ShowResultCardInfo();
         m_safeGrade = 0;
         m_safeItemID = 0;
         std::fill(std::begin(m_safeSockets), std::end(m_safeSockets), 0);

@@ -33,6 +33,10 @@ void cCharacterCardScene::RestoreCardScene() {
         }
         return;
     }
+    if (m_currentTab == kTabCompose) {
+        if (cCharacterCardComposeLayer* tab = getCardComposeLayer()) tab->ClearCardInfo();
+        return;
+    }
     if (m_currentTab != kTabEquip) return;
     if (cCharacterCardEquipLayer* tab = getCardEquipLayer()) {
         tab->RestoreSelectEquip();

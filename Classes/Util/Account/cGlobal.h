@@ -475,6 +475,10 @@ public:
     void pushCardMixSafety(const CardMixSafetyRecord& record) { m_cardMixSafety.push_back(record); }
     const std::vector<CardMixSafetyRecord>& getCardMixSafetyQueue() const { return m_cardMixSafety; }
     void clearCardMixSafetyQueue() { m_cardMixSafety.clear(); }
+    // Drops the oldest queued result (nothing when the queue is empty).
+    void popCardMixSafety() {
+        if (!m_cardMixSafety.empty()) m_cardMixSafety.erase(m_cardMixSafety.begin());
+    }
 
 private:
     std::vector<CardMixSafetyRecord> m_cardMixSafety;

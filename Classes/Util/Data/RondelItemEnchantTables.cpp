@@ -152,6 +152,12 @@ int RondelItemManager::GetCardGradeMixLuckyPrice(int mixType, int grade) const {
     return it == m_enchant.mixPrice.end() ? -1 : it->second.price[grade];
 }
 
+const _CARD_UPGRADE_INFO* RondelItemManager::GetCardMixPriceInfo(int grade) const {
+    for (const _CARD_UPGRADE_INFO& row : m_enchant.upgrades)
+        if (row.cardGrade == grade) return &row;
+    return nullptr;
+}
+
 int64_t RondelItemManager::GetCharacterCardEnchantPrice(int grade, int count) const {
     if (!validGrade(grade)) return -1;
     // Both factors are 32-bit; their product always fits in 64.

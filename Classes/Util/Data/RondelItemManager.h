@@ -130,6 +130,9 @@ public:
     bool GetCharacterCardMixRate(bool lucky, int mixPoint, int* out6, int* outTotal) const;
     static int findNear(const std::vector<CREATE_CARD_RATE>& rates, unsigned low, unsigned high, int value);
     const std::vector<_CARD_UPGRADE_INFO>& GetCardUpgradeInfoVector() const { return m_enchant.upgrades; }
+    // The compose price row of a source grade (its gold price and result grade): the first
+    // upgrade row of that grade, or null.
+    const _CARD_UPGRADE_INFO* GetCardMixPriceInfo(int grade) const;
     const std::vector<EVENT_CLASS_ENCHANT_SOURCE_INFO>& GetClassEnchantSourceVec() const { return m_enchant.classEnchantSources; }
     const std::map<int, EVENT_CLASS_ENCHANT_RESULT_GROUP>& GetClassEnchantResultMap() const { return m_enchant.classEnchantResults; }
 

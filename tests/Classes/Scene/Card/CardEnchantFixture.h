@@ -189,6 +189,18 @@ private:
         t.multi("enchant_list_item_re", {Spr::bound(50, 50), Spr::layer("<layer>item", 50, 50)});
         for (const char* n : {"enchant_list_dummy_item", "buff_sale", "btn_max", "btn_maxback"}) t.multi(n, {Spr::sc("<scene>m")});
         t.multi("maxlevel_pop", {Spr::bound(200, 100), Spr::sc("<btn>okBtn")});
+        // The compose tab: its panel and the selection steps (0.5 s each).
+        std::vector<std::string> compose = {Spr::bound(400, 300), Spr::layer("<layer>card3", 100, 150)};
+        for (const char* n : {"<_text>composecost", "<_text>composecost2", "<text>nocard", "<text>subtitle", "<text>cardinfo1",
+                              "<text>cardinfo2"})
+            compose.push_back(Spr::text(n));
+        for (const char* n : {"<scene>+", "<scene>=", "<scene>event", "<btn>compose", "<btn>evolution", "<btn>list_view"})
+            compose.push_back(Spr::sc(n));
+        t.multi("selectCard_2_eft", compose);
+        for (const char* n : {"selectcard_first", "selectcard_first_select1", "selectcard_first_select2", "selectcard_second",
+                              "selectcard_allselect", "selectcard_allselect2", "selectcard_first_cancle1", "selectcard_first_cancle2",
+                              "selectcard_second_1cancle1", "selectcard_second_1cancle2", "selectcard_second_1cancle"})
+            t.multi(n, {Spr::bound(400, 300), Spr::layer("<_layer>card1", 100, 150), Spr::layer("<_layer>card2", 100, 150)});
         root.put("spr/lobby_card_enchant.zqspr", t.doc());
         Spr g;
         g.scene("mark");
@@ -224,6 +236,18 @@ private:
         for (int n = 2; n <= 3; ++n)
             e.multi(numbered("EFT_Socket_Create_%d_re", n), {Spr::sc("<scene>socketEFT", "UI_SocketEFT_1")}, 600);
         e.multi("EFT_Socket_LastCard_re", {Spr::sc("<scene>m")}, 3000);
+        // The compose result: the offer's effects end at 2 s and empty the slots at 1 s; the
+        // plain one shows the card at 1.5 s; the front effects last 1 s.
+        for (const char* n : {"compose_effect_new", "compose_effect_back_new", "compose_effect_back_purple_new"})
+            e.multis.push_back(scripted(n, {Spr::sc("<scene>m")}, 2000, {{"RemoveCard", 1000}}));
+        e.multis.push_back(scripted("compose_effect_back_blue_new", {Spr::sc("<scene>m")}, 3000, {{"ShowResultCard", 1500}}));
+        for (const char* n : {"compose_effect_front_blue_new", "compose_effect_front_b_new", "compose_effect_front_new",
+                              "compose_effect_front_purple_new"})
+            e.multi(n, {Spr::sc("<scene>m")}, 1000);
+        e.multi("compose_Scard", {Spr::bound(200, 300), Spr::layer("<layer>scard", 100, 150)});
+        // The jewel effects, without script delays (their defaults hold).
+        for (const char* n : {"EFT_Jewel_Success_1_re", "EFT_Jewel_Fail_2_re", "EFT_Jewel_return_1_re"})
+            e.multi(n, {Spr::layer("<_layer>lobby_jewel_1", 40, 40), Spr::layer("<_layer>lobby_jewel_3", 40, 40)}, 5000);
         root.put("spr/lobby_card_enchant_effect.zqspr", e.doc());
     }
 };

@@ -242,6 +242,9 @@ private:
                               "Cardeffect_A", "Cardeffect_A+", "Cardeffect_S", "Cardeffect_S+", "SpecialCardinfo",
                               "holo_front", "holo_back", "treasurehunt_C", "treasurehunt_S"})
             f.multi(n, {Spr::sc("<scene>m")});
+        for (const char* n : {"compose_cardC", "compose_cardB", "compose_cardA", "compose_cardA+", "compose_cardS", "compose_cardS+",
+                              "event_pair", "event_any", "event_compose_EFT"})
+            f.multi(n, {Spr::bound(50, 75), Spr::sc("<scene>m")});
         root.put("spr/largeCardBg.zqspr", f.doc());
     }
     void writeCover() {

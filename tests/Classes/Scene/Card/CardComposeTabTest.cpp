@@ -1,0 +1,302 @@
+// The compose tab: the list for each number of chosen cards, the refusal of the last ordinary
+// cards, the mix request at the peer, the preview's price and event frames, and the result
+// sequence with its offer and its lock on the buttons.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "CardEnchantFixture.h"
+#include "Net/NetProtocol.h"
+#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "Scene/Card/cCardInfoPopup.h"
+#include "Scene/Card/cCharacterCardComposeLayer.h"
+#include "Scene/Card/cSlotItemLayer.h"
+#include "Scene/Card/cSafeComposeResultPopup.h"
+#include "Util/CLocalizeManager.h"
+#include "Util/Data/CardTableRecords.h"
+#include "Util/GlobalTags.h"
+#include "Util/cMessageBox.h"
+
+namespace {
+
+using cardtest::Spr;
+using Layer = cCharacterCardComposeLayer;
+
+template <class T>
+T at(const std::vector<char>& body, size_t offset) {
+    T v{};
+    if (offset + sizeof(T) <= body.size()) std::memcpy(&v, body.data() + offset, sizeof(T));
+    return v;
+}
+
+class CardComposeTab : public enchanttest::CardEnchant {
+protected:
+    void SetUp() override {
+        CardEnchant::SetUp();
+        // The switch table sets its own default font when first made; the fixture's font stays.
+        CLocalizeManager::sharedClass();
+        CCZqUILayer::s_defaultFontName = testsupport::fixturePath("/fonts/DejaVuSans.ttf");
+        cStringTable::sharedClass()->setEntries({{"v59_1404", "last ordinary cards"}, {"s3967", "%s x%d"}});
+        // Grade 1 at level 3 composes for 500 gold into grade 2; grade 2 for 900 into grade 3.
+        root.putRecords("Data/CardUpgrade.dat",
+                        std::vector<_CARD_UPGRADE_INFO>{{1, 3, 0, 5, 500, 2}, {2, 3, 0, 5, 900, 3}});
+        ASSERT_TRUE(items->LoadCardUpgradeInfo("Data/CardUpgrade.dat"));
+        // Character 7 mixes up to grade 3 (the ceiling), character 8 adds nothing.
+        root.putRecords("Data/GetCardSkinMix.dat",
+                        std::vector<CHARACTER_SKIN_RATE>{{7, 0, {0, 1, 1, 1, 0, 0}}, {8, 0, {0, 1, 1, 1, 0, 0}}});
+        ASSERT_TRUE(items->LoadCharacterCardSkinMix("Data/GetCardSkinMix.dat"));
+        me()->Gold = 10000;
+        // The tab was built with the scene; it is built again over the tables just loaded.
+        cards->removeChildByTag(tagCHARACTERCARD_COMPOSE_LAYER_cCharacterCardScene, true);
+    }
+    void showCompose() {
+        showTab();
+        cards->UpdateState(cCharacterCardScene::kTabCompose, false);
+        frame();
+    }
+    Layer* tab() const { return cards->getCardComposeLayer(); }
+    std::vector<int64_t> listed() const {
+        std::vector<int64_t> uids;
+        CCZqScrollLayerEx* scroll = tab()->getComposeListLayer()->getScrollLayer();
+        for (int i = 0; i < scroll->getItemCount(); ++i)
+            if (auto* row = dynamic_cast<cSlotItemLayer*>(scroll->getItemByIndex(i))) uids.push_back(row->getOwnedUID());
+        return uids;
+    }
+    void tap(int64_t uid) { tab()->OnCardTap(uid); }
+    std::string boxBody() const {
+        for (engine::Node* child : cards->getChildren())
+            if (auto* box = dynamic_cast<cMessageBox*>(child)) return box->getBodyText();
+        return "";
+    }
+    static stRONDEL_ITEM result(int64_t uid, int grade, int64_t skin = 0) {
+        stRONDEL_ITEM r = datatest::zeroed<stRONDEL_ITEM>();
+        r.OwnedItemUID = uid;
+        r.ItemInfoUID = kCard;
+        r.gradeType = grade;
+        r.equipedOwnedSkinUID = skin;
+        r.shUseDay = -1;
+        r.shUseNum = -1;
+        return r;
+    }
+    void deliverMix(const stRONDEL_ITEM& r, uint8_t kind) {
+        std::vector<char> b;
+        auto put = [&b](const void* p, size_t n) { b.insert(b.end(), static_cast<const char*>(p), static_cast<const char*>(p) + n); };
+        const int64_t consumed[5] = {0, 0, 0, 0, 0};
+        put(consumed, sizeof consumed);
+        put(&r, sizeof r);
+        stRONDEL_ITEM_SOCKET socket{};
+        socket.OwnedItemUID = r.OwnedItemUID;
+        put(&socket, sizeof socket);
+        put(&kind, 1);
+        ASSERT_TRUE(link.deliver(netid::SC_RONDEL_ITEM_CARD_MIX, b.data(), static_cast<int>(b.size())));
+    }
+    bool composeEnabled() const {
+        CCZqMenuItemSprite* b = tab()->getComposeMainLayer()->getControlAsCCZqMenuItemSprite("<btn>compose");
+        return b && b->isEnabled();
+    }
+    void putEventRows(const std::vector<EVENT_CLASS_ENCHANT_ROW>& rows) {
+        root.putRecords("Data/ClassEnchant_SP.dat", rows);
+        ASSERT_TRUE(items->LoadClassEnchantSPData("Data/ClassEnchant_SP.dat"));
+    }
+    // One queued safe result: base card 10, new card 90 of the second item at grade S, socket
+    // group 2, mix kind 2; the choice popup's layout is written with it.
+    void queueSafeResult() {
+        Spr p;
+        p.scene("mark");
+        p.multi("safeComposeResult_l", {Spr::bound(400, 300), Spr::layer("<_layer>card1", 150, 250),
+                                        Spr::layer("<_layer>card2", 150, 250), Spr::sc("<btn>card1"), Spr::sc("<btn>card2")});
+        p.multi("safeComposeInfo_l", {Spr::bound(300, 500), Spr::layer("<layer>card", 120, 200)});
+        root.put("spr/pop_notice.zqspr", p.doc());
+        card(10, 4, 250);
+        cGlobal::CardMixSafetyRecord record{};
+        const int64_t left = 10;
+        stRONDEL_ITEM fresh = result(90, 4);
+        fresh.ItemInfoUID = kHighCard;
+        const int32_t groups[3] = {2, 0, 0};
+        const uint8_t mixType = 2;
+        std::memcpy(record.data(), &left, 8);
+        std::memcpy(record.data() + 8, &fresh, sizeof fresh);
+        std::memcpy(record.data() + 8 + sizeof fresh, groups, sizeof groups);
+        std::memcpy(record.data() + 8 + sizeof fresh + sizeof groups, &mixType, 1);
+        cGlobal::sharedClass()->clearCardMixSafetyQueue();
+        cGlobal::sharedClass()->pushCardMixSafety(record);
+    }
+    static EVENT_CLASS_ENCHANT_ROW eventRow(int s1, int g1, int s2, int g2, const char* scene, int group) {
+        EVENT_CLASS_ENCHANT_ROW r{};
+        r.source.Activation = 1;
+        r.source.Source_1 = s1;
+        r.source.Grade_1 = g1;
+        r.source.Source_2 = s2;
+        r.source.Grade_2 = g2;
+        std::snprintf(r.source.ResultImgStr, sizeof r.source.ResultImgStr, "%s", scene);
+        r.source.ResultGroup = group;
+        r.result.ResultRate = 1;
+        r.result.Result = kCard;
+        r.result.ResultGrade = 2;
+        return r;
+    }
+};
+
+TEST_F(CardComposeTab, TheListFollowsTheChosenCards) {
+    card(1, 1, 250);        // grade B at its top level
+    card(2, 1, 250);        // its twin
+    card(3, 1, 100);        // grade B, level 2
+    card(4, 3, 250);        // at the mix ceiling
+    card(5, 2, 250);        // grade A at its top level
+    showCompose();
+    EXPECT_EQ(listed(), (std::vector<int64_t>{5, 1, 2})) << "below the ceiling and at the top level";
+    tap(1);
+    EXPECT_EQ(tab()->getCompositeOwnedItemUID(0), 1);
+    EXPECT_EQ(listed(), (std::vector<int64_t>{2})) << "the same grade and level only";
+    tap(2);
+    EXPECT_TRUE(listed().empty());
+    for (int slot = 2; slot < 5; ++slot) EXPECT_EQ(tab()->getCompositeOwnedItemUID(slot), -1);
+    EXPECT_EQ(tab()->getComposePrice(), 500);
+    EXPECT_EQ(tab()->getPreviewFrame(), "compose_cardA");
+    EXPECT_EQ(cardtest::textOf(tab()->getComposeMainLayer(), "<_text>composecost"), "500");
+    EXPECT_TRUE(composeEnabled());
+    // A chosen card tapped again leaves its slot.
+    tap(1);
+    EXPECT_EQ(tab()->getCompositeOwnedItemUID(0), -1);
+    EXPECT_EQ(tab()->getCompositeOwnedItemUID(1), 2);
+    EXPECT_FALSE(composeEnabled());
+}
+
+TEST_F(CardComposeTab, TheLastOrdinaryCardsAreNotComposedAndOthersSendTheMix) {
+    card(1, 1, 250);
+    card(2, 1, 250);
+    showCompose();
+    tap(1);
+    tap(2);
+    tab()->OnCommand(nullptr, const_cast<char*>("<btn>compose"));
+    EXPECT_EQ(boxBody(), "last ordinary cards");
+    EXPECT_TRUE(link.flushed());
+    for (const gamepeer::PeerMessage& m : link.peer.Received()) EXPECT_NE(m.id, netid::CS_RONDEL_ITEM_CARD_MIX);
+    // With a third ordinary card the pair goes out.
+    card(3, 0, 0);
+    tab()->OnCommand(nullptr, const_cast<char*>("<btn>compose"));
+    const std::vector<char> body = lastSent(netid::CS_RONDEL_ITEM_CARD_MIX);
+    ASSERT_EQ(body.size(), 45u);
+    EXPECT_EQ(at<int32_t>(body, 0), 77);
+    EXPECT_EQ(at<int64_t>(body, 4), 1);
+    EXPECT_EQ(at<int64_t>(body, 12), 2);
+    for (int slot = 2; slot < 5; ++slot) EXPECT_EQ(at<int64_t>(body, 4 + 8 * slot), -1) << slot;
+    EXPECT_EQ(at<uint8_t>(body, 44), 0);
+}
+
+TEST_F(CardComposeTab, AnExactEventRowWinsOverAWildcardAndAWildcardAloneStillCounts) {
+    card(1, 1, 250, kCard);
+    card(2, 1, 250, kHighCard);
+    putEventRows({eventRow(kCard, 1, -1, 1, "event_any", 8), eventRow(kHighCard, 1, kCard, 1, "event_pair", 9)});
+    showCompose();
+    tap(1);
+    tap(2);
+    EXPECT_TRUE(tab()->getEventMix());
+    EXPECT_EQ(tab()->getEventGroup(), 9);
+    EXPECT_EQ(tab()->getPreviewFrame(), "event_pair");
+    putEventRows({eventRow(kCard, 1, -1, 1, "event_any", 8)});
+    tab()->UpdateSelectInfo();
+    EXPECT_EQ(tab()->getEventGroup(), 8);
+    EXPECT_EQ(tab()->getPreviewFrame(), "event_any");
+    CCZqMenuItemSprite* list = tab()->getComposeMainLayer()->getControlAsCCZqMenuItemSprite("<btn>list_view");
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_TRUE(list->isEnabled());
+    engine::Node* frameLayer = tab()->getComposeMainLayer()->getControl("<layer>card3");
+    EXPECT_NE(frameLayer->getChildByTag(10), nullptr) << "the event glow";
+}
+
+TEST_F(CardComposeTab, AResultWithoutACardLeavesTheTabUsable) {
+    card(1, 1, 250);
+    card(2, 1, 250);
+    card(3, 0, 0);
+    showCompose();
+    deliverMix(result(-1, 2), 0);
+    EXPECT_FALSE(tab()->getResultPlaying());
+    EXPECT_EQ(popups()->getInstantPopupByTag(Layer::kEffectTag), nullptr);
+    tap(1);
+    EXPECT_EQ(tab()->getCompositeOwnedItemUID(0), 1);
+}
+
+TEST_F(CardComposeTab, TheResultPlaysLocksTheButtonsAndEndsOnceInTheCardPopup) {
+    card(1, 1, 250);
+    card(2, 1, 250);
+    card(3, 0, 0);
+    showCompose();
+    tap(1);
+    tap(2);
+    deliverMix(result(50, 2), 0);
+    EXPECT_TRUE(tab()->getResultPlaying());
+    EXPECT_TRUE(tab()->getRecomposeOffer());
+    EXPECT_NE(popups()->getInstantPopupByTag(Layer::kEffectTag), nullptr);
+    // Every button waits for the end.
+    tab()->OnCommand(nullptr, const_cast<char*>("<btn>compose"));
+    EXPECT_TRUE(link.flushed());
+    for (const gamepeer::PeerMessage& m : link.peer.Received()) EXPECT_NE(m.id, netid::CS_RONDEL_ITEM_CARD_MIX);
+    step(1.1f);
+    EXPECT_EQ(tab()->getCompositeOwnedItemUID(0), -1) << "emptied at the effect's RemoveCard";
+    step(1.0f);  // the offer's effect ends at 2 s: the card and its front effect (1 s)
+    step(1.1f);
+    EXPECT_FALSE(tab()->getResultPlaying());
+    EXPECT_EQ(popups()->getInstantPopupByTag(Layer::kEffectTag), nullptr);
+    auto* shown = dynamic_cast<cCardInfoPopup*>(popups()->getInstantPopupByTag(Layer::kResultCardTag));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->getItemInfoUID(), kCard);
+    // A late reconnect end adds nothing.
+    tab()->EndClassEnchantEffect(nullptr);
+    EXPECT_EQ(popups()->getInstantPopupByTag(Layer::kResultCardTag), shown);
+}
+
+TEST_F(CardComposeTab, ASkinOneHundredResultOffersNoRecomposeAndBelowSNoPrices) {
+    struct Case {
+        int64_t skin;
+        int grade;
+        bool offer;
+        bool again;
+    } cases[] = {{100, 4, false, false}, {0, 3, true, false}, {0, 4, true, true}};
+    root.putRecords("Data/CardMixLuckyPrice.dat", std::vector<int32_t>{1, 0, 0, 0, 0, 70, 80, 2, 0, 0, 0, 0, 7, 8});
+    ASSERT_TRUE(items->LoadCardMixLuckyPrice("Data/CardMixLuckyPrice.dat"));
+    card(3, 0, 0);
+    showCompose();
+    int64_t uid = 60;
+    for (const Case& c : cases) {
+        cGlobal::sharedClass()->setTryAgainClassEnchant(false);
+        deliverMix(result(++uid, c.grade, c.skin), 0);
+        EXPECT_EQ(tab()->getRecomposeOffer(), c.offer) << c.skin << " " << c.grade;
+        EXPECT_EQ(cGlobal::sharedClass()->getTryAgainClassEnchant(), c.again) << c.grade;
+        if (c.again) EXPECT_EQ(tab()->getSafePrice(), 7);
+        tab()->EndClassEnchantEffect(nullptr);
+        popups()->removeInstantPopupByTag(Layer::kResultCardTag);
+    }
+}
+
+TEST_F(CardComposeTab, AQueuedSafeResultOpensTheChoiceAndLeavesTheQueue) {
+    showCompose();
+    queueSafeResult();
+    tab()->showResultSafeComposeForRemain();
+    auto* choice = dynamic_cast<cSafeComposeResultPopup*>(popups()->getInstantPopupByTag(Layer::kSafeResultTag));
+    ASSERT_NE(choice, nullptr);
+    EXPECT_EQ(choice->getLeftCardUID(), 10);
+    EXPECT_EQ(choice->getRightCardOwnUID(), 90);
+    EXPECT_EQ(choice->getRightCardUID(), kHighCard);
+    EXPECT_EQ(tab()->getLastMixKind(), 2);
+    EXPECT_TRUE(cGlobal::sharedClass()->getCardMixSafetyQueue().empty());
+}
+
+TEST_F(CardComposeTab, TheReminderOpensTheComposeTabOnTheQueuedResult) {
+    queueSafeResult();
+    scenes->ChangeScene(SCENE_LOBBY);
+    testsupport::finishSceneTransition();
+    popups()->callbackRemainSafetyCompose(nullptr, nullptr);
+    testsupport::finishSceneTransition();
+    ASSERT_EQ(cCharacterCardScene::getCurrent(), cards);
+    EXPECT_EQ(cards->getCurrentTab(), cCharacterCardScene::kTabCompose);
+    auto* choice = dynamic_cast<cSafeComposeResultPopup*>(popups()->getInstantPopupByTag(Layer::kSafeResultTag));
+    ASSERT_NE(choice, nullptr);
+    EXPECT_EQ(choice->getRightCardOwnUID(), 90);
+    EXPECT_TRUE(cGlobal::sharedClass()->getCardMixSafetyQueue().empty());
+}
+
+}  // namespace
