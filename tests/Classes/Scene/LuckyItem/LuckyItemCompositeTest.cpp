@@ -229,6 +229,10 @@ TEST_F(LuckyItemComposite, TheResultListShowsOwnedResultsHighestGradeFirstUnless
         std::strncpy(r.szBlockMsg, block, sizeof r.szBlockMsg - 1);
         return r;
     };
+    // The frame's title is a text control, which needs a font file (earlier screens may have named
+    // the game's own).
+    testsupport::ScopedRestore<std::string> font{CCZqUILayer::s_defaultFontName,
+                                                 testsupport::fixturePath("/fonts/DejaVuSans.ttf")};
     PopupItemList* list = PopupItemList::create({result(kA, "0"), result(kSPlus, "0"), result(kAPlus, "0"), result(9999, "0")});
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->getRows().size(), 3u) << "an id without its rows is left out";

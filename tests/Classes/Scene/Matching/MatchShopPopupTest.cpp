@@ -166,17 +166,21 @@ TEST_F(MatchShopPopupTest, APurchaseOverTheMatchEndsOnItsSuccessNoticeWhichItsBu
 }
 
 // Answers that show no notice over the match: a purchase with the flag set, a skin (its own
-// message box instead), a body too short for its three fields; and the shop opens nothing
+// message box instead), a body cut short; and the shop opens nothing
 // while an out-game script holds the screen.
 TEST_F(MatchShopPopupTest, NoNoticeForFlaggedSkinOrShortAnswersNorUnderAnOutGameScript) {
     deliver(kPurchase, purchaseAnswer(1, kLamp, {owned(kOwnedLamp, kLamp)}));
     EXPECT_EQ(shopPopup(), nullptr);
     EXPECT_NE(cGlobal::sharedClass()->getInventory()->GetItem(kOwnedLamp), nullptr) << "the item is still added";
 
+    // An answer cut before its socket records is dropped whole.
     deliver(kPurchase, purchaseAnswer(0, kSkin, {owned(kOwnedLamp + 1, kSkin)}, false));
+    EXPECT_TRUE(boxTexts().empty());
+    EXPECT_EQ(cGlobal::sharedClass()->getInventory()->GetItem(kOwnedLamp + 1), nullptr);
+
+    deliver(kPurchase, purchaseAnswer(0, kSkin, {owned(kOwnedLamp + 1, kSkin)}));
     EXPECT_EQ(shopPopup(), nullptr);
     EXPECT_EQ(boxTexts(), std::vector<std::string>{"Skin bought"});
-    EXPECT_EQ(cJewelManager::sharedClass()->GetJewelBindItem(kOwnedLamp + 1), nullptr) << "no socket records sent";
 
     {
         engine::ScopedLogCapture capture;
