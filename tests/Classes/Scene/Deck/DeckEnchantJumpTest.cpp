@@ -12,25 +12,11 @@ namespace {
 
 using namespace luckyscenetest;
 
-std::vector<std::string> slotTracks(bool withMaterials) {
-    std::vector<std::string> t = {layerTrack("<_layer>Epuipitem1"), layerTrack("<_layer>Epuipitem1_move"),
-                                  sceneTrack("<scene>equipitem"),   sceneTrack("<scene>equipitem_move"),
-                                  sceneTrack("<btn>enhance"),       sceneTrack("<btn>enhance2"),
-                                  textTrack("<_text>price"),        sceneTrack("<btn>auto"),
-                                  sceneTrack("<scene>itemslot1")};
-    if (withMaterials)
-        for (int i = 1; i <= 5; ++i) {
-            t.push_back(layerTrack("<layer>item" + std::to_string(i)));
-            t.push_back(textTrack("<text>percent" + std::to_string(i)));
-            t.push_back(sceneTrack("<scene>cover" + std::to_string(i) + "_d"));
-        }
-    return t;
-}
-
 class DeckEnchantJump : public LuckyItemScene {
 protected:
     std::vector<std::string> extraUi() const override {
-        return {multi("enchant", slotTracks(false)), multi("enchant1", slotTracks(true)), multi("enchant2", slotTracks(true)),
+        // The enchant panels need no controls for a choice of target.
+        return {multi("enchant", {}), multi("enchant1", {}), multi("enchant2", {}),
                 multi("lucky_item_slot", {boundTrack(), layerTrack("<layer>item")})};
     }
     void SetUp() override {
