@@ -9,6 +9,8 @@
 #include "Scene/Deck/DeckMessage.h"
 #include "Scene/Deck/DeckUi.h"
 #include "Scene/LuckyItem/LuckyItemTexts.h"
+#include "Scene/LuckyItem/cLuckyItemEnchantLayer.h"
+#include "Scene/LuckyItem/cLuckyItemInvenScene.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/OwnedItems.h"
 #include "Util/Account/cGlobal.h"
@@ -134,11 +136,17 @@ void toCardScene(DeckMessage& from, int type, int number, int gotoState, int tab
     });
 }
 
-void toLuckyItemEnchant(DeckMessage& from, int type, int number, int gotoState) {
+void toLuckyItemEnchant(DeckMessage& from, int type, int number, int gotoState, int64_t uid, bool tryNow) {
     DeckMessageParam keep(type, number);
     from.sendDeckMessage(DECK_MESSAGE_KEEP_CURRENT_DECKVIEWMODE, &keep);
     cGlobal::sharedClass()->setGotoState(gotoState);
-    cSceneManager::sharedClass()->ChangeScene(static_cast<SCENE>(kLuckyItemScene));
+    const auto select = [uid] {
+        auto* lucky = dynamic_cast<cLuckyItemInvenScene*>(cSceneManager::sharedClass()->getCurScene());
+        if (!lucky || lucky->getCurrentTab() != LUCKYITEM_TAB_ENCHANT) return;
+        if (cLuckyItemEnchantLayer* enchant = lucky->getLuckyItemEnchantLayer()) enchant->checkSelectItem(uid);
+    };
+    cSceneManager::sharedClass()->ChangeScene(static_cast<SCENE>(kLuckyItemScene), select);
+    if (tryNow) select();
 }
 
 }  // namespace deckflow

@@ -32,7 +32,8 @@ bool luckyEnchantRefused(cSkillItem* item);
 // Keeps the deck view (deck message 9), sets the go-to state and changes to the card scene; on
 // arrival at the tab the card is selected there.
 void toCardScene(DeckMessage& from, int type, int number, int gotoState, int tab, int64_t uid);
-// The same into the lucky-item scene's enchant tab (go-to state given by the caller).
-void toLuckyItemEnchant(DeckMessage& from, int type, int number, int gotoState);
+// The same into the lucky-item scene's enchant tab (go-to state given by the caller); on arrival
+// at that tab the item is selected there, and with tryNow also at once when the tab stands.
+void toLuckyItemEnchant(DeckMessage& from, int type, int number, int gotoState, int64_t uid, bool tryNow);
 
 }  // namespace deckflow

@@ -386,7 +386,7 @@ bool DeckSkillItemInfoPopup::runCommand(engine::Node* node, const char* command)
             closePopup(nullptr);
             return true;
         }
-        deckflow::toLuckyItemEnchant(*this, m_type, m_number, 1);
+        deckflow::toLuckyItemEnchant(*this, m_type, m_number, 1, m_itemUID, false);
     } else if (is(command, "<btn>goInven")) {
         openInventory(DECK_INVEN_KIND_LUCKYITEM);
     } else if (is(command, "<btn>sharing")) {

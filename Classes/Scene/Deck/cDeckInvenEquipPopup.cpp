@@ -305,7 +305,7 @@ void cDeckInvenSkillItemEquipPopup::OnCommand(engine::Node* node, void* command)
         cSkillItem* item = inv ? inv->GetSkillItem(m_uid) : nullptr;
         if (!item) return;
         if (deckflow::luckyEnchantRefused(item)) closePopup(nullptr);
-        else deckflow::toLuckyItemEnchant(*this, m_type, m_number, 1);
+        else deckflow::toLuckyItemEnchant(*this, m_type, m_number, 1, m_uid, true);
     }
 }
 

@@ -8,13 +8,19 @@
 class cDiceItemLayer : public CCZqUILayerEx {
 public:
     static constexpr const char* kFile = "spr/lobby_dice.zqspr";
-    enum CoverTag { kDimTag = 1, kHaveTag = 2, kPriceTag = 4, kEquipTag = 6, kSelectTag = 7, kNameTag = 8, kNewTag = 9 };
+    enum CoverTag { kDimTag = 1, kHaveTag = 2, kNotHaveTag = 3, kPriceTag = 4, kVipTag = 5, kEquipTag = 6, kSelectTag = 7, kNameTag = 8, kNewTag = 9 };
     static constexpr float kPriceSwitchSeconds = 2.0f;
     static cDiceItemLayer* node();
     // False without the inventory or the item record. Without a handler "<btn>dice_back" is
     // disabled.
     bool InitDiceItem(int itemId, const CommandCallback& handler);
     void UpdateHave(bool show);
+    // With check, a dice not owned whose level the player has not reached: the cover with
+    // "v58_1205", its "##level##" the record's level.
+    void UpdateNotHave(bool check);
+    // The VIP frame of grade 1, 2 or 3 ("frame_vip", "frame_svip", "frame_rvip"); other grades
+    // remove it.
+    void SetCoverVipGrade(int grade);
     // Not owned: the price cover with the gold price (sellPrice, from the record's level) and
     // the dia price (directBuyPrice, -1 none). With both the dia shows first and the two take
     // turns every 2 seconds; a new call restarts the turns.

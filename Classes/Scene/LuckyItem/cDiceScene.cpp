@@ -22,18 +22,27 @@ cDiceScene* cDiceScene::node() {
     return layer;
 }
 
-void cDiceScene::UpdateEquipDice(bool /*updateList*/, bool /*keepSelect*/) {
+void cDiceScene::UpdateEquipDice(bool effect, bool flag) {
     m_selectDiceIndex = -1;
     m_selectItemId = -1;
     m_maxComparison = false;
-    UpdateDiceInfo();
+    UpdateDiceInfo(effect, flag);
 }
 
-void cDiceScene::UpdateDiceInfo() {
+void cDiceScene::UpdateDiceInfo(bool effect, bool flag) {
     cPlayer* player = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
     m_equipDiceItemInfoUID = cUtil::getEquipDiceItemInfoUID(player);
     m_equipDiceEnchantNum = cUtil::getEquipDiceEnchantNum(player);
+    CCZqUILayer* effectPanel = getPanel(kEffectPanel);
+    const bool effectShown = effectPanel && effectPanel->isVisible();
     UpdatePanels();
+    if (m_selectItemId == -1) {
+        if (effect) SlidePanel(kEquipPanel, "selectequip_click", kEquipSlideTag, flag);
+    } else if (effectShown) {
+        SlidePanel(kSelectPanel, "selectdice_click", kSelectSlideTag, false);
+    } else if (effect) {
+        SlidePanel(kSelectPanel, "selectdice_reclick", kReclickSlideTag, false);
+    }
 }
 
 void cDiceScene::ShowPopUp(int kind, const _ITEM_INFO* item) {

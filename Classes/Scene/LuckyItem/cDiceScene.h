@@ -28,10 +28,12 @@ public:
 
     // --- equipped dice ---
     // After an equip change: drops the selection (-1) and the max comparison and shows the
-    // equipped dice again.
-    void UpdateEquipDice(bool updateList, bool keepSelect);
-    // Reads the equipped dice (item id, enchant level) of the own player into the screen.
-    void UpdateDiceInfo();
+    // equipped dice again, with the slide effect when asked.
+    void UpdateEquipDice(bool effect, bool flag);
+    // Reads the equipped dice (item id, enchant level) of the own player into the screen. With
+    // effect, and on a first selection, the shown panel slides in (flag: the equipped panel
+    // stays where it is).
+    void UpdateDiceInfo(bool effect = false, bool flag = false);
     int getSelectDiceIndex() const { return m_selectDiceIndex; }
     void setSelectDiceIndex(int index) { m_selectDiceIndex = index; }
     int getEquipDiceItemInfoUID() const { return m_equipDiceItemInfoUID; }
@@ -92,8 +94,21 @@ public:
 
     // --- the screen: the tab bar (294) and the dice layer (293) with the equipped (0), selected
     // (1) and effect (2) panels ---
-    static constexpr int kTabBarTag = 294, kDiceLayerTag = 293;
+    static constexpr int kTabBarTag = 294, kDiceLayerTag = 293, kDictionaryTag = 239;
     enum PanelTag { kEquipPanel = 0, kSelectPanel = 1, kEffectPanel = 2, kListTag = 3 };
+    // The slide effects of the dice layer, drawn over the panels.
+    enum SlideTag { kEquipSlideTag = 4, kSelectSlideTag = 5, kReclickSlideTag = 6 };
+    static constexpr int kSlideZ = 9;
+    // Plays a slide effect once and moves the panel from the effect's "<layer>startlayer" to its
+    // "<layer>endlayer" over its "MoveTime" (skipMove: the panel stays).
+    void SlidePanel(int panelTag, const char* effect, int effectTag, bool skipMove);
+    // The tab bar for the current tab; on the normal tab with its VIP new mark.
+    void UpdateTabButtons();
+    // The tab bar's "<_scene>vipdice" shown and playing exactly while a VIP dice is new.
+    void UpdateVipNewMark();
+    // While the dice guide runs (scene commands) or the guide script's layer is up (panel
+    // commands), the command goes to the script manager instead; true when it went.
+    bool GiveToScript(engine::Node* node, const char* name, bool sceneCommand);
     bool OnInit() override;
     void OnStartScene() override;
     // The panel under a tag, or null.

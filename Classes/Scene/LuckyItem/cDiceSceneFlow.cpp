@@ -87,7 +87,7 @@ void cDiceScene::UpdateInventoryDice(int tab, bool) {
     for (const _ITEM_INFO* row : rows)
         if (CheckShowDice(row, m_listView)) m_listed.push_back(row->itemInfoUID);
     if (cDiceSceneList* list = getDiceListLayer()) list->fill(m_listed, m_tab == 1);
-    UpdateDiceInfo();
+    UpdateDiceInfo(true, false);
 }
 
 void cDiceScene::UpdateDiceScene(bool flag) {
@@ -122,6 +122,7 @@ void cDiceScene::SelectDiceItem(int itemId) {
     if (itemId == -1 || itemId == GetEquipDiceUID()) return;
     m_selectItemId = m_selectItemId == itemId ? -1 : itemId;
     m_maxComparison = false;
+    UpdateDiceInfo(true, false);
 }
 
 void cDiceScene::DiceEquipLogic(int itemId) {
@@ -269,6 +270,7 @@ void cDiceScene::ToggleMaxComparison() {
         return;
     }
     m_maxComparison = !m_maxComparison;
+    UpdateDiceInfo(false, false);
 }
 
 void cDiceScene::ShowDiceEnchantNotice(int level, const stRONDEL_ITEM& record) {

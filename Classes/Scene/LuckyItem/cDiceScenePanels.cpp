@@ -4,27 +4,36 @@
 #include <cstring>
 #include <string>
 
+#include "RenderBridge/CCZqAnimationUILayerEx.h"
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqMenuItemSprite.h"
+#include "RenderBridge/CCZqSprite.h"
 #include "RenderBridge/CCZqUILayerEx.h"
 #include "Scene/Card/cDiceThrowPopup.h"
 #include "Scene/Deck/DeckItemFlows.h"
+#include "Scene/Encyclopedia/cDiceDictionaryInfo.h"
 #include "Scene/LuckyItem/cDiceItemLayer.h"
 #include "Scene/LuckyItem/cDiceScene.h"
 #include "Scene/LuckyItem/cDiceSceneList.h"
 #include "Scene/cSceneManager.h"
+#include "Script/CScriptMgr.h"
+#include "Script/cScriptSystem.h"
 #include "Util/Account/OwnedItems.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
 #include "Util/Data/ItemRecords.h"
+#include "Util/CNewSignManager.h"
+#include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
 #include "Util/cStringTable.h"
+#include "Util/cTutorialManager.h"
 #include "Util/cUtil.h"
+#include "engine/ActionInterval.h"
 
 namespace {
 
 constexpr const char* kDiceFile = "spr/lobby_dice.zqspr";
-constexpr int kClickSound = 7, kDiceFaceTag = 0;
+constexpr int kClickSound = 7, kDiceFaceTag = 0, kEventNoticeKind = 6;
 
 cInventory* inventory() { return cGlobal::sharedClass()->getInventory(); }
 std::string text(const char* key) { return cStringTable::sharedClass()->getText(key).c_str(); }
@@ -76,8 +85,11 @@ bool cDiceScene::OnInit() {
     if (CCZqUILayerEx* tabs = CCZqUILayerEx::simpleUI("spr/lobby_bg.zqspr", "tab_dice")) {
         tabs->setCommandTarget(this, &cDiceScene::OnCommand);
         show(tabs, "<btn>vipDice", false);
+        enable(tabs, "<btn>Dice", false);
         addChild(tabs, 1, kTabBarTag);
     }
+    show(getBG(), "<btn>lobbyBack", false);
+    UpdateVipNewMark();
     engine::Node* layer = engine::Node::create();
     addChild(layer, 1, kDiceLayerTag);
     const char* scenes[3] = {"equip_dice", "select_dice", "effect_dice"};
@@ -106,12 +118,68 @@ cDiceSceneList* cDiceScene::getDiceListLayer() const {
 }
 
 void cDiceScene::OnStartScene() {
+    CCZqUILayer* bg = getBG();
+    show(bg, "<btn>lobbyBack", true);
+    show(bg, "<btn>guide", true);
+    show(bg, "<btn>card_guide", false);
+    show(bg, "<btn>luckyitem_guide", false);
     cGlobal* g = cGlobal::sharedClass();
     if (const int tab = g->getDiceInvenGotoState(); tab != 0) {
         m_tab = tab;
         g->setDiceInvenGotoState(0);
     }
     UpdateDiceScene(false);
+    UpdateTabButtons();
+    g->getEventDataDisplay(this, kEventNoticeKind);
+    cTutorialManager* tutorials = cTutorialManager::sharedClass();
+    if (!tutorials->GetTutorialClear(TUTORIAL_DICE)) tutorials->playTutorial(TUTORIAL_DICE, false, false);
+    auto* tabs = dynamic_cast<CCZqUILayer*>(getChildByTag(kTabBarTag));
+    show(tabs, "<btn>Dice", true);
+    enable(tabs, "<btn>Dice", true);
+}
+
+void cDiceScene::UpdateVipNewMark() {
+    auto* tabs = dynamic_cast<CCZqUILayer*>(getChildByTag(kTabBarTag));
+    CCZqSprite* mark = tabs ? tabs->getControlAsCCZqSprite("<_scene>vipdice") : nullptr;
+    if (!mark) return;
+    const bool fresh = CNewSignManager::sharedClass()->isNewVipDice(false);
+    mark->setVisible(fresh);
+    if (fresh) {
+        mark->aniSetPlayLoop(true);
+        mark->playAnimation();
+    } else {
+        mark->stopAnimation();
+    }
+}
+
+void cDiceScene::UpdateTabButtons() {
+    // Only the normal tab has a bar (tag 294); the VIP tab shows none.
+    auto* tabs = dynamic_cast<CCZqUILayer*>(getChildByTag(kTabBarTag));
+    if (!tabs) return;
+    tabs->setVisible(m_tab == 0);
+    if (m_tab != 0) return;
+    show(tabs, "<btn>vipDice", false);
+    enable(tabs, "<btn>Dice", false);
+    enable(tabs, "<btn>vipDice", true);
+    UpdateVipNewMark();
+}
+
+void cDiceScene::SlidePanel(int panelTag, const char* effectScene, int effectTag, bool skipMove) {
+    engine::Node* layer = getChildByTag(kDiceLayerTag);
+    CCZqUILayer* panel = getPanel(panelTag);
+    if (!layer || !panel) return;
+    for (int tag : {kEquipSlideTag, kSelectSlideTag, kReclickSlideTag}) layer->removeChildByTag(tag, true);
+    CCZqAnimationUILayerEx* effect = CCZqAnimationUILayerEx::simpleUI(kDiceFile, effectScene);
+    if (!effect) return;
+    effect->setVolatilize(true);
+    layer->addChild(effect, kSlideZ, effectTag);
+    if (skipMove) return;
+    engine::Node* start = effect->getControl("<layer>startlayer");
+    engine::Node* end = effect->getControl("<layer>endlayer");
+    if (!start || !end) return;
+    panel->stopAllActions();
+    panel->setPosition(start->getPosition());
+    panel->runAction(engine::MoveTo::create(effect->getScriptDelay("MoveTime"), end->getPosition()));
 }
 
 CCZqUILayer* cDiceScene::getPanel(int tag) const {
@@ -132,7 +200,15 @@ void cDiceScene::UpdatePanels() {
             cUtil::UpdateAbilityDiceGauge(panel, equipped->GetHaveItem(), true, m_maxComparison);
         }
         show(panel, "<btn>max_comparison", true);
-        show(panel, "<_scene>max_comparison_eff", m_maxComparison);
+        if (CCZqMenuItemSprite* button = panel->getControlAsCCZqMenuItemSprite("<btn>max_comparison"))
+            if (CCZqSprite* normal = button->getNormalSprite()) normal->setSceneWithName(m_maxComparison ? "btn_maxback" : "btn_max", true);
+        if (CCZqSprite* eff = panel->getControlAsCCZqSprite("<_scene>max_comparison_eff")) {
+            eff->setVisible(m_maxComparison);
+            if (m_maxComparison) {
+                eff->aniSetCurrentTime(0);
+                eff->playAnimation();
+            }
+        }
     }
     const bool selected = m_selectItemId != -1;
     if (CCZqUILayer* panel = getPanel(kSelectPanel)) {
@@ -176,9 +252,19 @@ void cDiceScene::UpdatePanels() {
     }
 }
 
-void cDiceScene::OnCommand(engine::Node*, void* command) {
+bool cDiceScene::GiveToScript(engine::Node* node, const char* name, bool sceneCommand) {
+    const bool script = sceneCommand ? cTutorialManager::sharedClass()->getCurrentTutorial() == TUTORIAL_DICE
+                                     : g_pScriptSystem && g_pScriptSystem->getIsOutGameLayer();
+    if (!script) return false;
+    CScriptMgr::sharedClass()->OnCommand(node, name, static_cast<int>(std::strlen(name)));
+    return true;
+}
+
+void cDiceScene::OnCommand(engine::Node* node, void* command) {
     const char* name = static_cast<const char*>(command);
+    if (!name) return;
     cSoundManager::sharedClass()->PlaySE(static_cast<SE>(kClickSound), false);
+    if (GiveToScript(node, name, true)) return;
     cGlobal* g = cGlobal::sharedClass();
     if (is(name, "<btn>lobbyExit")) {
         if (g->getIsRoomMove() || g->getIsTreasureMove()) g->PrevScene(SCENE_LOBBY, 0);
@@ -187,7 +273,12 @@ void cDiceScene::OnCommand(engine::Node*, void* command) {
         g->PrevScene(SCENE_LOBBY, 0);
     } else if (is(name, "<btn>Dice") || is(name, "<btn>vipDice")) {
         m_tab = is(name, "<btn>Dice") ? 0 : 1;
+        UpdateTabButtons();
         UpdateDiceScene(false);
+    } else if (is(name, "<btn>guide")) {
+        cDiceDictionaryInfo* dictionary = cDiceDictionaryInfo::node();
+        if (dictionary && dictionary->InitDiceDictionary())
+            cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(dictionary, kDictionaryTag, true);
     }
 }
 
@@ -195,14 +286,20 @@ void cDiceScene::OnCommandPanel(engine::Node* node, void* command) {
     const char* name = static_cast<const char*>(command);
     if (!name) return;
     if (!is(name, "<btn>upgrade")) cSoundManager::sharedClass()->PlaySE(static_cast<SE>(kClickSound), false);
+    if (GiveToScript(node, name, false)) return;
     if (is(name, "<btn>sort1") || is(name, "<btn>sort2")) {
         SelectDiceList(is(name, "<btn>sort1"));
+        return;
     } else if (is(name, "<btn>dice_back")) {
         SelectDiceItem(node ? static_cast<int>(node->getUserValue()) : -1);
+        return;
     } else if (is(name, "<btn>max_comparison")) {
         ToggleMaxComparison();
+        return;
     } else if (is(name, "<btn>buy_cancel") || is(name, "<btn>equip_cancel")) {
         m_selectItemId = -1;
+        UpdateDiceInfo(true, false);
+        return;
     } else if (is(name, "<btn>buy_dice")) {
         BuySelectDice();
     } else if (is(name, "<btn>equip")) {

@@ -48,6 +48,15 @@ inline std::string placedLayer(const std::string& name, int l, int t, int r, int
                            std::to_string(r) + ", " + std::to_string(b) + "]}");
 }
 
+// A slide effect: its "<layer>startlayer" at (0, 0), its "<layer>endlayer" at (100, 0) and a
+// "MoveTime" of 0.3 s.
+inline std::string slideEffect(const std::string& name) {
+    return R"({"name": ")" + name + R"(", "playTime": 1000, "tracks": [)" +
+           track("<layer>startlayer", R"("scene": {"scene": "panel", "x": 0, "y": 0})") + "," +
+           track("<layer>endlayer", R"("scene": {"scene": "panel", "x": 100, "y": 0})") +
+           R"(], "scripts": [{"time": 300, "track": 0, "name": "MoveTime"}]})";
+}
+
 inline std::vector<std::string> numberedTracks(const char* pattern, int first, int last, std::string (*make)(const std::string&)) {
     std::vector<std::string> out;
     for (int i = first; i <= last; ++i) {
@@ -200,7 +209,10 @@ protected:
                                                        sceneTrack("<btn>lobbyExit"), sceneTrack("<btn>tab_deck_single"),
                                                        sceneTrack("<btn>tab_deck_dual"), sceneTrack("<btn>guide_single")}),
                        multi("tab_deck1", {sceneTrack("<scene>on")}), multi("tab_deck2", {sceneTrack("<scene>on")}),
-                       multi("guide_1", {boundTrack(), textTrack("<text>body")})}));
+                       multi("guide_1", {boundTrack(), textTrack("<text>body")}),
+                       multi("card_bg2", {sceneTrack("<btn>lobbyBack"), sceneTrack("<btn>lobbyExit"), sceneTrack("<btn>guide"),
+                                          sceneTrack("<btn>card_guide"), sceneTrack("<btn>luckyitem_guide")}),
+                       multi("tab_dice", {sceneTrack("<btn>Dice"), sceneTrack("<btn>vipDice"), sceneTrack("<_scene>vipdice")})}));
         std::vector<std::string> rows = {textTrack("<text>deckname"), sceneTrack("<btn>selet"), sceneTrack("<btn>selet_d"),
                                          sceneTrack("<scene>selecting"), sceneTrack("<btn>unlock"), sceneTrack("<btn>slot_lock"),
                                          textTrack("<_text>unlock"), sceneTrack("<btn>dual_01"), sceneTrack("<btn>dual_02"),
@@ -238,7 +250,9 @@ protected:
                        multi("system_pop", {boundTrack(), textTrack("<text>popInfor"), sceneTrack("<btn>okBtn")}),
                        multi("preview_pop", {placedLayer("<layer>diceef", 0, 200, 300, 0), textTrack("<text>name"), sceneTrack("<btn>close")}),
                        multi("equip_dice", {layerTrack("<layer>dice"), textTrack("<text>dicename"), textTrack("<text>level"),
-                                            sceneTrack("<btn>max_comparison")}),
+                                            sceneTrack("<btn>max_comparison"), sceneTrack("<_scene>max_comparison_eff")}),
+                       slideEffect("selectequip_click"), slideEffect("selectdice_click"), slideEffect("selectdice_reclick"),
+                       multi("dice_cover_nothave", {textTrack("<text>level")}), multi("dice_cover_vip", {sceneTrack("<scene>vip")}),
                        multi("select_dice", {layerTrack("<layer>dice"), textTrack("<text>dicename"), textTrack("<text>level"),
                                              sceneTrack("<btn>buy_dice"), sceneTrack("<btn>buy_cancel"), sceneTrack("<btn>sell"),
                                              sceneTrack("<btn>equip"), sceneTrack("<btn>equip_cancel")}),
@@ -249,7 +263,11 @@ protected:
                        multi("dice_list_item", {boundTrack(), layerTrack("<layer>item")}),
                        multi("dice_cover_dual1_deck", {sceneTrack("<scene>c")}), multi("dice_cover_dual2_deck", {sceneTrack("<scene>c")}),
                        multi("dice_cover_equip_single_deck", {sceneTrack("<scene>c")}), multi("dice_cover_equip_deck", {sceneTrack("<scene>c")})},
-                      {"dice_icon"}));
+                      {"dice_icon", "btn_max", "btn_maxback", "frame_vip", "frame_svip", "frame_rvip"}));
+        root.put("spr/dictionary_pop.zqspr",
+                 file({multi("Dictionary_bg", {boundTrack(), textTrack("<text>popTitle_card"), sceneTrack("<btn>close"),
+                                               track("<scroll>info", R"("kind": "script", "script": {"text": "v", "rect": [0, 150, 300, 0]}, "text": "LineItemCount=1")")}),
+                       multi("Dictionary_dice", {boundTrack()})}));
         root.put("spr/lobby_pop.zqspr",
                  file({multi("deck_mbox_buy", {textTrack("<text>body"), textTrack("<_text>buyBtnText"), textTrack("<_text>noBtnText"),
                                                sceneTrack("<btn>buy"), sceneTrack("<btn>no")}),

@@ -6,6 +6,11 @@
 #include "RenderBridge/CCZqMenuItemSprite.h"
 #include "Scene/Card/cDiceInfoPopup.h"
 #include "Scene/Card/cDiceThrowPopup.h"
+#include "Scene/Encyclopedia/cDiceDictionaryInfo.h"
+#include "RenderBridge/CCZqSprite.h"
+#include "Script/cLuaManager.h"
+#include "Util/cTutorialManager.h"
+#include <lua.h>
 #include "Scene/LuckyItem/cDiceItemLayer.h"
 #include "Scene/LuckyItem/cDiceScene.h"
 #include "Scene/LuckyItem/cDiceSceneList.h"
@@ -375,6 +380,178 @@ TEST_F(DiceScene, TheEffectPanelThrowsTheEquippedDiceInItsClippedArea) {
     ASSERT_TRUE(effect->sendCommand("<btn>dice_eft"));
     EXPECT_NE(die(cDiceThrowPopup::kFirstDieTag), first) << "a new throw";
     EXPECT_EQ(effect->getControl("<layer>diceef")->getChildrenCount(), 1u) << "the old clip goes";
+}
+
+}  // namespace
+
+namespace {
+
+void stepFrames(int frames) {
+    for (int i = 0; i < frames; ++i) engine::Director::getInstance()->mainLoop(0.05f);
+}
+
+TEST_F(DiceScene, ThePanelsSlideInOverTheEffectsMoveTime) {
+    addDice(9001, kDice, 0);
+    equip(kDice, 9001);
+    engine::Node* layer = dice_->getChildByTag(cDiceScene::kDiceLayerTag);
+    ASSERT_NE(layer, nullptr);
+    CCZqUILayer* equipped = dice_->getPanel(cDiceScene::kEquipPanel);
+    CCZqUILayer* selected = dice_->getPanel(cDiceScene::kSelectPanel);
+    const auto slide = [&](int tag) { return layer->getChildByTag(tag); };
+
+    const auto at = [&](int tag, const char* name) {
+        auto* effect = dynamic_cast<CCZqUILayer*>(slide(tag));
+        return effect ? effect->getControl(name)->getPosition().x : -1.0f;
+    };
+    dice_->UpdateInventoryDice(0, false);
+    ASSERT_NE(slide(cDiceScene::kEquipSlideTag), nullptr);
+    EXPECT_EQ(slide(cDiceScene::kEquipSlideTag)->getLocalZOrder(), cDiceScene::kSlideZ);
+    const float start = at(cDiceScene::kEquipSlideTag, "<layer>startlayer"), end = at(cDiceScene::kEquipSlideTag, "<layer>endlayer");
+    EXPECT_FLOAT_EQ(end - start, 100.0f);
+    EXPECT_FLOAT_EQ(equipped->getPosition().x, start);
+    stepFrames(10);
+    EXPECT_FLOAT_EQ(equipped->getPosition().x, end) << "at the end layer after 0.3 s";
+
+    // A first selection slides the selected panel in where the effect panel stood; another
+    // selection replays it with the re-click effect; each removes the others.
+    dice_->SelectDiceItem(kDefault);
+    EXPECT_EQ(slide(cDiceScene::kEquipSlideTag), nullptr);
+    ASSERT_NE(slide(cDiceScene::kSelectSlideTag), nullptr);
+    EXPECT_FLOAT_EQ(selected->getPosition().x, start);
+    stepFrames(10);
+    EXPECT_FLOAT_EQ(selected->getPosition().x, end);
+    dice_->SelectDiceItem(999);
+    EXPECT_EQ(slide(cDiceScene::kSelectSlideTag), nullptr);
+    EXPECT_NE(slide(cDiceScene::kReclickSlideTag), nullptr);
+
+    // The equip answer plays the equip effect but leaves the panel in place.
+    dice_->UpdateEquipDice(true, true);
+    EXPECT_NE(slide(cDiceScene::kEquipSlideTag), nullptr);
+    EXPECT_EQ(slide(cDiceScene::kReclickSlideTag), nullptr);
+    EXPECT_FLOAT_EQ(equipped->getPosition().x, end);
+    stepFrames(10);
+    EXPECT_FLOAT_EQ(equipped->getPosition().x, end);
+}
+
+TEST_F(DiceScene, TheMaxComparisonButtonShowsTheBackPictureInMaxMode) {
+    addDice(9001, kDice, 2);
+    equip(kDice, 9001);
+    dice_->UpdateInventoryDice(0, false);
+    CCZqUILayer* equipped = dice_->getPanel(cDiceScene::kEquipPanel);
+    ASSERT_NE(equipped, nullptr);
+    const auto picture = [&] {
+        CCZqSprite* normal = equipped->getControlAsCCZqMenuItemSprite("<btn>max_comparison")->getNormalSprite();
+        return std::string(normal->getSceneName(normal->aniGetDrawingNo()));
+    };
+    engine::Node* effect = equipped->getControl("<_scene>max_comparison_eff");
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(picture(), "btn_max");
+    EXPECT_FALSE(effect->isVisible());
+    ASSERT_TRUE(equipped->sendCommand("<btn>max_comparison"));
+    EXPECT_TRUE(dice_->getMaxComparison());
+    EXPECT_EQ(picture(), "btn_maxback");
+    EXPECT_TRUE(effect->isVisible());
+    ASSERT_TRUE(equipped->sendCommand("<btn>max_comparison"));
+    EXPECT_EQ(picture(), "btn_max");
+    EXPECT_FALSE(effect->isVisible());
+}
+
+TEST_F(DiceScene, TheSceneStartSetsTheTopBarAndTabsAndTakesTheGoToTab) {
+    CCZqUILayer* bg = dice_->getBG();
+    auto* tabs = dynamic_cast<CCZqUILayer*>(dice_->getChildByTag(cDiceScene::kTabBarTag));
+    ASSERT_NE(bg, nullptr);
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_TRUE(bg->getControl("<btn>lobbyBack")->isVisible());
+    EXPECT_TRUE(bg->getControl("<btn>guide")->isVisible());
+    EXPECT_FALSE(bg->getControl("<btn>card_guide")->isVisible());
+    EXPECT_FALSE(bg->getControl("<btn>luckyitem_guide")->isVisible());
+    EXPECT_TRUE(tabs->isVisible());
+    EXPECT_TRUE(tabs->getControl("<btn>Dice")->isVisible());
+    EXPECT_TRUE(tabs->getControlAsCCZqMenuItemSprite("<btn>Dice")->isEnabled());
+    EXPECT_FALSE(tabs->getControl("<btn>vipDice")->isVisible());
+    EXPECT_FALSE(tabs->getControl("<_scene>vipdice")->isVisible()) << "no new VIP dice";
+
+    cGlobal::sharedClass()->setDiceInvenGotoState(1);
+    dice_->OnStartScene();
+    EXPECT_EQ(dice_->getCurrentTab(), 1);
+    EXPECT_EQ(cGlobal::sharedClass()->getDiceInvenGotoState(), 0);
+    EXPECT_FALSE(tabs->isVisible()) << "the VIP tab has no bar";
+    ASSERT_TRUE(tabs->sendCommand("<btn>Dice"));
+    EXPECT_EQ(dice_->getCurrentTab(), 0);
+    EXPECT_TRUE(tabs->isVisible());
+    EXPECT_FALSE(tabs->getControlAsCCZqMenuItemSprite("<btn>Dice")->isEnabled());
+}
+
+TEST_F(DiceScene, TheGuideButtonOpensTheDiceDictionary) {
+    ASSERT_TRUE(dice_->getBG()->sendCommand("<btn>guide"));
+    auto* book = dynamic_cast<cDiceDictionaryInfo*>(popups()->getInstantPopupByTag(cDiceScene::kDictionaryTag));
+    ASSERT_NE(book, nullptr);
+    EXPECT_NE(book->getPage(), nullptr);
+    EXPECT_FALSE(book->getControl("<text>popTitle_card")->isVisible());
+}
+
+TEST_F(DiceScene, DuringTheDiceGuideSceneCommandsGoToTheScript) {
+    root.put("script/dice_guide.lua",
+             "calls = ''\n"
+             "function OnCommand(text) calls = calls .. text .. ';' return 0 end\n"
+             "function Update(ms) return 0 end\n");
+    CScriptMgr* scripts = CScriptMgr::sharedClass();
+    ASSERT_TRUE(scripts->LoadScript("script/dice_guide.lua"));
+    cTutorialManager::sharedClass()->setCurrentTutorial(TUTORIAL_DICE);
+    testsupport::AtScopeEnd reset([scripts] {
+        cTutorialManager::sharedClass()->setCurrentTutorial(TUTORIAL_NONE);
+        scripts->CloseScript(true);
+    });
+    auto* tabs = dynamic_cast<CCZqUILayer*>(dice_->getChildByTag(cDiceScene::kTabBarTag));
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_TRUE(tabs->sendCommand("<btn>vipDice"));
+    EXPECT_EQ(dice_->getCurrentTab(), 0) << "the script decides";
+    lua_State* L = scripts->getLuaManager()->getLuaState();
+    lua_getglobal(L, "calls");
+    const std::string calls = lua_tostring(L, -1) ? lua_tostring(L, -1) : "";
+    lua_pop(L, 1);
+    EXPECT_EQ(calls, "<btn>vipDice;");
+}
+
+TEST_F(DiceScene, CellsShowTheLevelLockForADiceNotOwnedAndTheVipFrameOfAGrade) {
+    _ITEM_INFO locked = itemRow(301, 3);
+    locked.limitLevel = 99;
+    _ITEM_INFO open = itemRow(302, 3);
+    putItems({itemRow(kDice, 3), locked, open});
+    addDice(9001, kDice, 0);
+    cStringTable::sharedClass()->setEntries({{"v58_1205", "from level ##level##"}});
+    struct Case {
+        int itemId;
+        bool check;
+        bool cover;
+    };
+    for (const Case& c : {Case{301, true, true}, Case{301, false, false}, Case{302, true, false}, Case{kDice, true, false}}) {
+        cDiceItemLayer* cell = cDiceItemLayer::node();
+        ASSERT_NE(cell, nullptr);
+        cell->retain();
+        testsupport::AtScopeEnd gone([cell] { cell->release(); });
+        ASSERT_TRUE(cell->InitDiceItem(c.itemId, CCZqUILayer::CommandCallback()));
+        cell->UpdateNotHave(c.check);
+        CCZqUILayer* cover = cell->getCover(cDiceItemLayer::kNotHaveTag);
+        EXPECT_EQ(cover != nullptr, c.cover) << c.itemId << " check " << c.check;
+        if (cover) EXPECT_EQ(std::string(cover->getControlAsCCZqFont("<text>level")->getText().c_str()), "from level 99");
+    }
+    cDiceItemLayer* cell = cDiceItemLayer::node();
+    ASSERT_NE(cell, nullptr);
+    cell->retain();
+        testsupport::AtScopeEnd gone([cell] { cell->release(); });
+    ASSERT_TRUE(cell->InitDiceItem(kDice, CCZqUILayer::CommandCallback()));
+    const char* frames[] = {"frame_vip", "frame_svip", "frame_rvip"};
+    for (int grade = 1; grade <= 3; ++grade) {
+        cell->SetCoverVipGrade(grade);
+        CCZqUILayer* cover = cell->getCover(cDiceItemLayer::kVipTag);
+        ASSERT_NE(cover, nullptr);
+        CCZqSprite* frame = cover->getControlAsCCZqSprite("<scene>vip");
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(std::string(frame->getSceneName(frame->aniGetDrawingNo())), frames[grade - 1]);
+    }
+    cell->SetCoverVipGrade(0);
+    EXPECT_EQ(cell->getCover(cDiceItemLayer::kVipTag), nullptr);
 }
 
 }  // namespace
