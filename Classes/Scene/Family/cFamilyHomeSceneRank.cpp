@@ -1,0 +1,46 @@
+#include "Net/FamilyRankAnswers.h"
+#include "Scene/Family/cFamilyHomeScene.h"
+#include "Scene/Family/cFamilyRank.h"
+#include "Util/cPopUpManager.h"
+#include "engine/Log.h"
+
+void cFamilyHomeScene::OnReceive(int id, char* body, int length) {
+    switch (id) {
+        case netid::CSC_FAMILY_RANK_LIST:
+            receiveRankList(body, length);
+            break;
+        case netid::CSC_FAMILY_RANK_REWARD:
+            receiveRankReward(body, length);
+            break;
+        default:
+            break;
+    }
+}
+
+void cFamilyHomeScene::receiveRankList(char* body, int length) {
+    CSC_FAMILY_RANK_LIST msg;
+    if (!msg.GetBody(body, length)) {
+        engine::logError("family ranking page: unreadable body of %d bytes", length);
+        return;
+    }
+    m_rankList.clear();
+    stSC_FAMILY_RANK_INFO row{};
+    for (int i = 0; msg.GetAt(i, &row); ++i) {
+        const int rank = row.info.FamilyRank;
+        m_rankList.emplace(rank < 1 ? static_cast<int>(row.info.FamilyRankTotCount) : rank, row);
+    }
+}
+
+void cFamilyHomeScene::receiveRankReward(char* body, int length) {
+    CSC_FAMILY_RANK_REWARD msg;
+    if (!msg.GetBody(body, length)) {
+        engine::logError("family rank reward: unreadable body of %d bytes", length);
+        return;
+    }
+    cFamilyRankRewardPopup::RankMap rows;
+    stSC_FAMILY_RANK_INFO row{};
+    for (int i = 0; msg.GetAt(i, &row); ++i) rows.emplace(static_cast<int>(row.info.FamilyRank), row);  // first kept
+    cFamilyRankRewardPopup* popup = cFamilyRankRewardPopup::node();
+    if (!popup || !popup->initFamilyRankRewardPopup(msg.myRank, rows, msg.rewardKind, msg.rewardRow)) return;
+    cPopUpManager::sharedClass()->insertOrderPopup(popup, cFamilyRankRewardPopup::kOrder, SCENE_FAMILY_HOME, false, true);
+}
