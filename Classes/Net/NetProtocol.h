@@ -678,6 +678,7 @@ enum eNET_PACKET_ID : int {
     CSC_OBSERVER_LIST = 8216,
     SC_OWN_CHEERUP_POINT = 8217,
     CSC_SENT_CHEERUP_POINT_LIST = 8218,
+    SC_FAM_INFO = 8221,                      // a family's info for a request kind
     CSC_FAM_MEMBER_LIST = 8222,
     SC_FAMILY_NOTICE = 8237,
     SC_USER_FAMILY_INFO = 8238,
