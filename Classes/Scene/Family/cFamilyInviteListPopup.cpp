@@ -42,7 +42,7 @@ cFamilyInviteListPopup* openList() {
 
 cFamilyInviteInfoScene* cFamilyInviteInfoScene::node() {
     auto* row = new cFamilyInviteInfoScene();
-    if (!row->init()) {
+    if (!row->init() || !row->initInfoScene()) {
         delete row;
         return nullptr;
     }
@@ -50,8 +50,7 @@ cFamilyInviteInfoScene* cFamilyInviteInfoScene::node() {
     return row;
 }
 
-bool cFamilyInviteInfoScene::init() {
-    if (!CCZqUILayerEx::init()) return false;
+bool cFamilyInviteInfoScene::initInfoScene() {
     if (!initWithMultiSceneOfFile(cFamilyMessageBox::kFile, "family_invite_list")) {
         engine::logError("family invite row: no scene family_invite_list in %s", cFamilyMessageBox::kFile);
         return false;
@@ -126,7 +125,7 @@ void cFamilyInviteInfoScene::OnCommand(engine::Node*, void* command) {
 
 cFamilyInviteListPopup* cFamilyInviteListPopup::node() {
     auto* popup = new cFamilyInviteListPopup();
-    if (!popup->init()) {
+    if (!popup->init() || !popup->initInviteList()) {
         delete popup;
         return nullptr;
     }
@@ -134,8 +133,7 @@ cFamilyInviteListPopup* cFamilyInviteListPopup::node() {
     return popup;
 }
 
-bool cFamilyInviteListPopup::init() {
-    if (!CCZqPopupEx::init()) return false;
+bool cFamilyInviteListPopup::initInviteList() {
     if (!initWithMultiSceneOfFile(cFamilyMessageBox::kFile, "family_pop_invite", true, kPopupOpenActionType_Default)) {
         engine::logError("family invite list: no scene family_pop_invite in %s", cFamilyMessageBox::kFile);
         return false;

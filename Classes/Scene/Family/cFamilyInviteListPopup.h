@@ -14,8 +14,9 @@ enum enListPopup_State { LIST_POPUP_STATE_NONE = 0, LIST_POPUP_STATE_VISIT = 1, 
 
 class cFamilyInviteInfoScene : public CCZqUILayerEx {
 public:
+    // Null when the row's scene is missing.
     static cFamilyInviteInfoScene* node();
-    bool init() override;
+    bool initInfoScene();
     // False for an invite whose end has come.
     bool makeInfoScene(const stFamInviteInfo& invite);
     // The time left in "<_text>time", rescheduled to change with its largest unit.
@@ -41,8 +42,9 @@ class cFamilyInviteListPopup : public CCZqPopupEx {
 public:
     static constexpr int kTag = 777;
 
+    // Null when the popup's scene is missing.
     static cFamilyInviteListPopup* node();
-    bool init() override;
+    bool initInviteList();
     // Rows for the invites still running; false when there are none.
     bool makeInviteList();
     void refreshInviteList(float dt = 0);
