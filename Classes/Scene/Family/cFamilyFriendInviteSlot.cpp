@@ -12,6 +12,7 @@
 #include "RenderBridge/CUrlImageLayer.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Friend/InviteBusyMark.h"
+#include "Scene/cSceneManager.h"
 #include "Util/Account/cFriendInfo.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/GlobalRecords.h"
@@ -133,9 +134,10 @@ void cFamilyFriendInviteSlot::onCommand(engine::Node*, void* command) {
     const stFAMILY_MEMBER_INFO& info = member->getFamilyMemberInfo();
     const int64_t uid = info.userUID;
     if (uid < 0) return;
+    // The room record always exists; the player is in a room while the room scene is current.
+    // The countdown means an invitation is on its way: outside a room nothing is sent.
     const ROOMINFO* room = cGlobal::sharedClass()->getRoomInfo();
-    // The countdown means an invitation is on its way: without a room nothing is sent.
-    if (!room) return;
+    if (!room || cSceneManager::sharedClass()->getCurSceneID() != SCENE_ROOM) return;
     const int16_t roomNum = room->RoomNum;
     const int32_t mapKind = room->mapKind;
     cNet::sharedClass()->SendCS_INVITE_FRIEND(uid, std::string(), roomNum, mapKind,
