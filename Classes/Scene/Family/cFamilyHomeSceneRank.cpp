@@ -1,5 +1,6 @@
-#include "Net/FamilyRankAnswers.h"
 #include "Scene/Family/cFamilyHomeScene.h"
+
+#include "Scene/Family/FamilyRankAnswers.h"
 #include "Scene/Family/cFamilyRank.h"
 #include "Util/cPopUpManager.h"
 #include "engine/Log.h"
