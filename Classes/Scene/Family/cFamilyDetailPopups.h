@@ -57,6 +57,10 @@ public:
     bool isSendAllEnabled() const { return m_sendAllEnabled; }
     // Some family member other than the player can get a clover now.
     static bool IsCloverSendEnable();
+    static constexpr int kTag = 636;
+    // The order of the member list (FAMILY_MEMBER_SORT_TYPE).
+    void setMemberSortType(int type) { m_sortType = type; }
+    int getMemberSortType() const { return m_sortType; }
 
 protected:
     cMyFamilyPopup() = default;
@@ -64,6 +68,7 @@ protected:
 private:
     std::set<int64_t> m_sentTo;
     bool m_sendAllEnabled = true;
+    int m_sortType = 0;
 };
 
 class cFamilyMemberManageTabUI : public CCZqLayer {
