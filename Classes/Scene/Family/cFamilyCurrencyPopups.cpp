@@ -5,6 +5,7 @@
 
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqSprite.h"
+#include "Scene/Family/FamilyUi.h"
 #include "Scene/Family/cFamilyMessageBox.h"
 #include "Scene/cSceneBase.h"
 #include "Scene/cSceneManager.h"
@@ -16,6 +17,7 @@
 #include "engine/Log.h"
 
 namespace {
+using familyui::named;
 std::string textOf(const char* key) { return key ? cStringTable::sharedClass()->getText(key).c_str() : std::string(); }
 
 template <class Popup>
@@ -28,9 +30,6 @@ Popup* made(Popup* popup) {
     return popup;
 }
 
-bool named(void* command, const char* name) {
-    return command && std::strcmp(static_cast<const char*>(command), name) == 0;
-}
 }  // namespace
 
 cFamilyUseCurrencyPopup* cFamilyUseCurrencyPopup::node() { return made(new cFamilyUseCurrencyPopup()); }

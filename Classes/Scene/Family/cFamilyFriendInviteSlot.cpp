@@ -10,6 +10,7 @@
 #include "RenderBridge/CCZqMenuItemSprite.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "RenderBridge/CUrlImageLayer.h"
+#include "Scene/Family/FamilyUi.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Friend/InviteBusyMark.h"
 #include "Scene/cSceneManager.h"
@@ -22,9 +23,9 @@
 #include "engine/Log.h"
 
 namespace {
+using familyui::field;
 constexpr const char* kFile = "spr/lobby_pop.zqspr";
 
-std::string field(const char* bytes, size_t size) { return std::string(bytes, strnlen(bytes, size)); }
 }  // namespace
 
 cFamilyFriendInviteSlot* cFamilyFriendInviteSlot::node(const cFamilyMemberInfo* member) {

@@ -5,6 +5,7 @@
 #include "Net/Client/cNet.h"
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqScrollLayer.h"
+#include "Scene/Family/FamilyUi.h"
 #include "Scene/Family/cFamilyEmblem.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Family/cFamilyMessageBox.h"
@@ -17,14 +18,11 @@
 #include "engine/Log.h"
 
 namespace {
+using familyui::named;
 constexpr int64_t kDay = 86400;
 constexpr int64_t kHour = 3600;
 constexpr int64_t kMinute = 60;
 constexpr size_t kNameChars = 32;
-
-bool named(void* command, const char* name) {
-    return command && std::strcmp(static_cast<const char*>(command), name) == 0;
-}
 
 std::string filled(const char* key, const char* placeholder, long long value) {
     std::string text = cStringTable::sharedClass()->getText(key).c_str();

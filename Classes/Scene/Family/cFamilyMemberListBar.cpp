@@ -11,6 +11,7 @@
 #include "RenderBridge/CCZqScrollLayer.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "RenderBridge/cImgNumber.h"
+#include "Scene/Family/FamilyUi.h"
 #include "Scene/Family/cFamilyDetailPopups.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Family/cFamilyMessageBox.h"
@@ -31,21 +32,11 @@
 #include "engine/Log.h"
 
 namespace {
+using familyui::named;
+using familyui::show;
+using familyui::setText;
+using familyui::field;
 constexpr const char* kGradeScenes[] = {"grade_master", "grade_sub_master", "grade_superb_member", "grade_normal"};
-
-bool named(void* command, const char* name) {
-    return command && std::strcmp(static_cast<const char*>(command), name) == 0;
-}
-
-std::string field(const char* bytes, size_t size) { return std::string(bytes, strnlen(bytes, size)); }
-
-void show(CCZqUILayer* layer, const char* control, bool visible) {
-    if (engine::Node* node = layer->getControl(control)) node->setVisible(visible);
-}
-
-void setText(CCZqUILayer* layer, const char* control, const std::string& value) {
-    if (CCZqFont* label = layer->getControlAsCCZqFont(control)) label->setText(value.c_str());
-}
 
 void* uidData(int64_t uid) { return reinterpret_cast<void*>(static_cast<intptr_t>(uid)); }
 

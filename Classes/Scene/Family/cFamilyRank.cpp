@@ -11,6 +11,7 @@
 #include "RenderBridge/CCZqScrollLock.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "RenderBridge/cImgNumber.h"
+#include "Scene/Family/FamilyUi.h"
 #include "Scene/Family/cFamilyEmblem.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Family/cFamilyMessageBox.h"
@@ -24,6 +25,11 @@
 #include "engine/Log.h"
 
 namespace {
+using familyui::named;
+using familyui::show;
+using familyui::setText;
+using familyui::field;
+using familyui::money;
 constexpr int kGoodsTag = 200;
 constexpr int kMySlotTag = 1;
 constexpr int kRankRows = 13;       // table rows 0-12: rank ranges
@@ -40,22 +46,6 @@ T* made(T* node) {
     node->autorelease();
     return node;
 }
-
-bool named(void* command, const char* name) {
-    return command && std::strcmp(static_cast<const char*>(command), name) == 0;
-}
-
-std::string field(const char* bytes, size_t size) { return std::string(bytes, strnlen(bytes, size)); }
-
-void show(CCZqUILayer* layer, const char* control, bool visible) {
-    if (engine::Node* node = layer->getControl(control)) node->setVisible(visible);
-}
-
-void setText(CCZqUILayer* layer, const char* control, const std::string& value) {
-    if (CCZqFont* label = layer->getControlAsCCZqFont(control)) label->setText(value.c_str());
-}
-
-std::string money(long long value) { return cUtil::NumToMoney(value, -1, "_").c_str(); }
 
 // Centres the sprite in the size and scales it uniformly to fit its bounding rect.
 void fitInto(CCZqSprite* sprite, const engine::Size& size) {

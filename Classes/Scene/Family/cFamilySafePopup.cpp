@@ -8,6 +8,7 @@
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqMenuItemSprite.h"
 #include "RenderBridge/CCZqSprite.h"
+#include "Scene/Family/FamilyUi.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Family/cFamilyMessageBox.h"
 #include "Util/Account/cGlobal.h"
@@ -19,21 +20,12 @@
 #include "engine/Log.h"
 
 namespace {
+using familyui::named;
+using familyui::show;
+using familyui::setText;
+using familyui::money;
 std::string textOf(const char* key) { return cStringTable::sharedClass()->getText(key).c_str(); }
 
-bool named(void* command, const char* name) {
-    return command && std::strcmp(static_cast<const char*>(command), name) == 0;
-}
-
-void show(CCZqUILayer* layer, const char* control, bool visible) {
-    if (engine::Node* node = layer->getControl(control)) node->setVisible(visible);
-}
-
-void setText(CCZqUILayer* layer, const char* control, const std::string& value) {
-    if (CCZqFont* label = layer->getControlAsCCZqFont(control)) label->setText(value.c_str());
-}
-
-std::string money(long long value) { return cUtil::NumToMoney(value, -1, "_").c_str(); }
 }  // namespace
 
 FamilySafePopup* FamilySafePopup::node() {
