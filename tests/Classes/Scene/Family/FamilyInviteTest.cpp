@@ -13,13 +13,8 @@ class FamilyInviteTest : public FamilyTest {
 protected:
     void SetUp() override {
         FamilyTest::SetUp();
-        const std::vector<std::string> okBox = {scene("<scene>resize"), text("<text>title", 120), text("<text>body", 60),
-                                                scene("<btn>ok", "panel", 50, 20)};
-        const std::vector<std::string> yesNoBox = {scene("<scene>resize"), text("<text>title", 120),
-                                                   text("<text>body", 60), scene("<btn>ok", "panel", 30, 20),
-                                                   scene("<btn>no", "panel", 90, 20)};
         dir.write("spr/Family_main.zqspr",
-                  file({multi("pop_ok", okBox), multi("pop_yesno", yesNoBox),
+                  file({multi("pop_ok", okBoxTracks()), multi("pop_yesno", yesNoBoxTracks()),
                         multi("family_pop_invite", {lobbypanel::scroll("<scroll>list"), scene("<btn>close", "panel", 150, 10)}),
                         multi("family_invite_list",
                               {layer("<_layer>emblem", 10), text("<_text>family_name", 30), text("<_text>time", 50),

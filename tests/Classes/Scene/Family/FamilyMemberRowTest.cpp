@@ -59,14 +59,6 @@ protected:
         if (bar) lobby->addChild(bar);
         return bar;
     }
-    static bool shown(CCZqUILayer* layer, const char* name) {
-        engine::Node* n = layer->getControl(name);
-        return n && n->isVisible();
-    }
-    static std::string textIn(CCZqUILayer* layer, const char* name) {
-        CCZqFont* f = layer->getControlAsCCZqFont(name);
-        return f ? std::string(f->getText().c_str()) : std::string("<none>");
-    }
 };
 
 TEST_F(FamilyMemberRowTest, AnotherFamilysMemberShowsNoCloverCheerOrOnlineMark) {

@@ -26,8 +26,6 @@ protected:
         writePopupLayouts();
     }
     void writePopupLayouts() {
-        const std::vector<std::string> okBox = {scene("<scene>resize"), text("<text>title", 120), text("<text>body", 60),
-                                                scene("<btn>ok", "panel", 50, 20)};
         const std::vector<std::string> yesNoBox = {scene("<scene>resize"), text("<text>title", 120),
                                                    text("<text>body", 60), text("<_text>ok", 20),
                                                    scene("<btn>ok", "panel", 30, 20), scene("<btn>no", "panel", 90, 20)};
@@ -45,7 +43,7 @@ protected:
                                               text("<text>info3", 90), scene("<btn>RpGet", "panel", 20, 10),
                                               scene("<btn>ok", "panel", 80, 10), scene("<btn>close", "panel", 150, 10)};
         dir.write("spr/Family_main.zqspr",
-                  file({multi("pop_ok", okBox), multi("pop_yesno", yesNoBox), multi("pop_pay", payBox),
+                  file({multi("pop_ok", okBoxTracks()), multi("pop_yesno", yesNoBox), multi("pop_pay", payBox),
                         multi("pop_ring", ring), multi("pop_RPtime", rp),
                         multi("toast_popup", {scene("<scene>resize"), text("<text>body", 60)})},
                        {"pop_ring_gauge_green", "pop_ring_gauge_red"}));
@@ -63,14 +61,6 @@ protected:
         }
         writeRecords("Data/FamilyNotice.dat", rows);
         ASSERT_TRUE(cDataFileManager::sharedClass()->LoadFamilyNotice("Data/FamilyNotice.dat"));
-    }
-    static std::string textIn(CCZqUILayer* layer, const char* name) {
-        CCZqFont* f = layer ? layer->getControlAsCCZqFont(name) : nullptr;
-        return f ? std::string(f->getText().c_str()) : std::string("<none>");
-    }
-    static bool shown(CCZqUILayer* layer, const char* name) {
-        engine::Node* n = layer->getControl(name);
-        return n && n->isVisible();
     }
     void setRing(int64_t daily, int64_t total) {
         stFAMILY_RING ring{};

@@ -91,10 +91,6 @@ protected:
         return dynamic_cast<cFamilyRankRewardPopup*>(cPopUpManager::sharedClass()->getChildByOrderAndScene(
             cFamilyRankRewardPopup::kOrder, SCENE_FAMILY_HOME));
     }
-    static std::string textIn(CCZqUILayer* layer, const char* name) {
-        CCZqFont* f = layer ? layer->getControlAsCCZqFont(name) : nullptr;
-        return f ? std::string(f->getText().c_str()) : std::string("<none>");
-    }
 };
 
 TEST_F(FamilyRankTest, TheBadgeShowsAPictureARankOrAPercentile) {
