@@ -62,6 +62,16 @@ protected:
         writeRecords("Data/FamilyNotice.dat", rows);
         ASSERT_TRUE(cDataFileManager::sharedClass()->LoadFamilyNotice("Data/FamilyNotice.dat"));
     }
+    // A status-change notice queued for the current scene and shown by the queue; null when it
+    // waits for the lobby or is not shown.
+    cFamilyNoticePopup* shownAtOnce(int id) {
+        cFamilyNoticePopup* notice = cFamilyNoticePopup::show(2, id);
+        if (!notice || cPopUpManager::sharedClass()->getSceneOrderPopupCount(SCENE_LOBBY) != 0) return nullptr;
+        cGlobal::sharedClass()->setCompleteScoreRankInfo(true);  // scenes other than the lobby show their queue after it
+        cPopUpManager::sharedClass()->startPopup();
+        frames(5, 0.1f);
+        return notice->getParent() ? notice : nullptr;
+    }
     void setRing(int64_t daily, int64_t total) {
         stFAMILY_RING ring{};
         ring.DailyRing = daily;
@@ -124,13 +134,8 @@ TEST_F(FamilyPopupsTest, ClosingAnExpulsionInTheHomeClearsTheFamilyAndReturnsToT
     family->changeFamilyHomeScene(&family->getFamilyInfo(), 0, false, 0);
     testsupport::finishSceneTransition();
     ASSERT_EQ(scenes->getCurSceneID(), SCENE_FAMILY_HOME);
-    cFamilyNoticePopup* notice = cFamilyNoticePopup::show(2, FM_STATUS_KICK);
+    cFamilyNoticePopup* notice = shownAtOnce(FM_STATUS_KICK);
     ASSERT_NE(notice, nullptr);
-    EXPECT_EQ(cPopUpManager::sharedClass()->getSceneOrderPopupCount(SCENE_LOBBY), 0);
-    cGlobal::sharedClass()->setCompleteScoreRankInfo(true);  // scenes other than the lobby show their queue after it
-    cPopUpManager::sharedClass()->startPopup();
-    frames(5, 0.1f);
-    ASSERT_NE(notice->getParent(), nullptr);
     EXPECT_TRUE(notice->sendCommand("<btn>ok"));
     const int64_t famId = family->getFamilyInfo().FamID;
     EXPECT_EQ(famId, 0);
@@ -145,13 +150,8 @@ TEST_F(FamilyPopupsTest, ClosingAJoinNoticeInTheEnterSceneLeadsIntoTheFamilyHome
     joinFamily(-1);
     cGlobal::sharedClass()->AddPrevScene(SCENE_ROOM, 3);
     scenes->setCurSceneID(SCENE_FAMILY_ENTER);
-    cFamilyNoticePopup* notice = cFamilyNoticePopup::show(2, FM_STATUS_MEMBER);
+    cFamilyNoticePopup* notice = shownAtOnce(FM_STATUS_MEMBER);
     ASSERT_NE(notice, nullptr);
-    EXPECT_EQ(cPopUpManager::sharedClass()->getSceneOrderPopupCount(SCENE_LOBBY), 0);
-    cGlobal::sharedClass()->setCompleteScoreRankInfo(true);  // scenes other than the lobby show their queue after it
-    cPopUpManager::sharedClass()->startPopup();
-    frames(5, 0.1f);
-    ASSERT_NE(notice->getParent(), nullptr);
     // The back key presses "ok".
     notice->onKeyReleased(static_cast<engine::EventKeyboard::KeyCode>(6), nullptr);
     EXPECT_TRUE(cGlobal::sharedClass()->getPrevSceneList()->empty());
