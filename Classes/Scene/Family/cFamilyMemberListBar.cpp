@@ -16,6 +16,7 @@
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Family/cFamilyMessageBox.h"
 #include "Scene/Family/cFamilyRank.h"
+#include "Scene/Family/cSendCheerUpPointFamilyPopup.h"
 #include "Scene/Friend/cFriendDetail.h"
 #include "Util/Account/SocialRecords.h"
 #include "Util/Account/cGlobal.h"
@@ -269,6 +270,10 @@ void cFamilyMemberListBar::OnCommand(engine::Node*, void* command) {
         cFamilyManager::sharedClass()->sendClover(m_uid);
     } else if (named(command, "<btn>change_grade")) {
         OnChangeGrade();
+    } else if (named(command, "<btn>like") || named(command, "<btn>like_d")) {
+        cSendCheerUpPointFamilyPopup* cheer = cSendCheerUpPointFamilyPopup::node();
+        if (cheer && cheer->initPopup(m_uid))
+            cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(cheer, cSendCheerUpPointFamilyPopup::kTag, true);
     }
 }
 

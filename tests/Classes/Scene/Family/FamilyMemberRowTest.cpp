@@ -6,6 +6,7 @@
 #include "RenderBridge/CCZqMenuItemSprite.h"
 #include "Scene/Family/cFamilyDetailPopups.h"
 #include "Scene/Family/cFamilyMemberListBar.h"
+#include "Scene/Family/cSendCheerUpPointFamilyPopup.h"
 #include "Util/Account/SocialRecords.h"
 
 namespace familytest {
@@ -37,7 +38,12 @@ protected:
                         multi("array_sort", {scene("<btn>sort1", "panel", 20, 10), scene("<btn>sort2", "panel", 60, 10),
                                              scene("<btn>sort3", "panel", 100, 10), scene("<btn>close", "panel", 150, 10)})},
                        {"grade_master", "grade_sub_master", "grade_superb_member", "grade_normal"}));
+        dir.write("spr/watch_result_ui.zqspr",
+                  file({multi("pop_like", {scene("<btn>likeBtn", "panel", 20, 10), scene("<btn>likeBtn_buy", "panel", 60, 10),
+                                           text("<_text>likeBtnText_buy", 30), scene("<btn>noBtn", "panel", 100, 10),
+                                           text("<text>Q_like_01", 50), text("<text>Q_like_02", 70), text("<text>point", 90)})}));
         ZqFileUtils::ClearSearchPath();
+        cStringTable::sharedClass()->setText("v62_1034", "cheer ##NickName##?");
         cStringTable::sharedClass()->setText("v64_1044", "Member");
         cStringTable::sharedClass()->setText("v62_1027", "##Current## watching");
     }
@@ -144,6 +150,34 @@ TEST_F(FamilyMemberRowTest, GradesShowTheirIconAndTextAndTheSlotAsksTheMemberMap
     bar->sendCommand("<btn>slot");
     EXPECT_TRUE(sent(2908).empty());
     EXPECT_FALSE(row(FAMILY_MEMBER_LIST_MANAGE, kMe, true)->getControlAsCCZqMenuItemSprite("<btn>change_grade")->isEnabled());
+}
+
+TEST_F(FamilyMemberRowTest, TheCheerButtonAsksForAFreeCheerUpOfTheMember) {
+    enterLobby();
+    joinFamily(0);
+    stFAMILY_MEMBER_INFO mina = member(41, FM_STATUS_MEMBER, 3, "Mina");
+    mina.DBConnectID = 6;
+    family->addMember(mina);
+    searched(41, 70, true);
+    me()->GiftCheerUpPoint = 2;
+    cFamilyMemberListBar* bar = row(FAMILY_MEMBER_LIST_MY_FAMILY, 41);
+    EXPECT_TRUE(bar->sendCommand("<btn>like"));
+    auto* cheer = dynamic_cast<cSendCheerUpPointFamilyPopup*>(
+        cPopUpManager::sharedClass()->getInstantPopupByTag(cSendCheerUpPointFamilyPopup::kTag));
+    ASSERT_NE(cheer, nullptr);
+    EXPECT_EQ(textIn(cheer, "<text>Q_like_01"), "cheer Mina?");
+    EXPECT_TRUE(shown(cheer, "<btn>likeBtn"));
+    EXPECT_FALSE(shown(cheer, "<btn>likeBtn_buy"));
+    clearSent();
+    EXPECT_TRUE(cheer->sendCommand("<btn>likeBtn"));
+    std::vector<char> expected;
+    put(expected, 0, int32_t{12});
+    put(expected, 4, int32_t{6});
+    put(expected, 8, int64_t{41});
+    expected.resize(16 + 65);
+    std::memcpy(expected.data() + 16, "41", 2);
+    expected.push_back(0);  // a free cheer-up
+    EXPECT_EQ(sent(6126), (std::vector<std::vector<char>>{expected}));
 }
 
 TEST_F(FamilyMemberRowTest, AJoinRequestRowTogglesItsSelection) {
