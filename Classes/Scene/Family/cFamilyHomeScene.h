@@ -36,8 +36,9 @@ public:
     void outAllSlideUI() {}
 
     void OnEndScene() override;
-    // The family ranking answers (cFamilyHomeSceneRank.cpp): a ranking page is filed by rank
-    // (by the family count for unranked rows); a final ranking opens its reward popup.
+    // The family ranking answers (cFamilyHomeSceneRank.cpp): the own family's rank row is kept, a
+    // ranking page is filed by rank (by the family count for unranked rows), a final ranking
+    // opens its reward popup.
     void OnReceive(int id, char* body, int length) override;
     using RankList = std::multimap<int, stSC_FAMILY_RANK_INFO>;
     const RankList& getRankList() const { return m_rankList; }
@@ -51,6 +52,7 @@ private:
     int m_enterCount = 0;
     int m_selectedFurnitureSlot = -1;
     RankList m_rankList;
+    void receiveRankInfo(char* body, int length);
     void receiveRankList(char* body, int length);
     void receiveRankReward(char* body, int length);
 };

@@ -1,12 +1,19 @@
 #include "Scene/Family/cFamilyHomeScene.h"
 
+#include <cstring>
+
 #include "Scene/Family/FamilyRankAnswers.h"
+#include "Scene/Family/cFamilyManager.h"
 #include "Scene/Family/cFamilyRank.h"
+#include "Shell/cPopupHost.h"
 #include "Util/cPopUpManager.h"
 #include "engine/Log.h"
 
 void cFamilyHomeScene::OnReceive(int id, char* body, int length) {
     switch (id) {
+        case netid::SC_FAMILY_RANK_INFO:
+            receiveRankInfo(body, length);
+            break;
         case netid::CSC_FAMILY_RANK_LIST:
             receiveRankList(body, length);
             break;
@@ -18,7 +25,21 @@ void cFamilyHomeScene::OnReceive(int id, char* body, int length) {
     }
 }
 
+void cFamilyHomeScene::receiveRankInfo(char* body, int length) {
+    cPopupHost::get().BuildIndicator(false);
+    if (!body || length < static_cast<int>(sizeof(stSC_FAMILY_RANK_INFO))) {
+        engine::logError("family rank row: body of %d bytes", length);
+        return;
+    }
+    stSC_FAMILY_RANK_INFO row{};
+    std::memcpy(&row, body, sizeof row);
+    cFamilyManager* family = cFamilyManager::sharedClass();
+    const int64_t famId = row.info.FamID;
+    if (family->isMyFamily(famId)) family->setMyFamilyRankInfo(row);
+}
+
 void cFamilyHomeScene::receiveRankList(char* body, int length) {
+    cPopupHost::get().BuildIndicator(false);
     CSC_FAMILY_RANK_LIST msg;
     if (!msg.GetBody(body, length)) {
         engine::logError("family ranking page: unreadable body of %d bytes", length);

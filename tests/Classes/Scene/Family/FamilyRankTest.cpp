@@ -148,6 +148,15 @@ TEST_F(FamilyRankTest, ARankingPageIsFiledByRankAndUnrankedRowsByTheFamilyCount)
     body.resize(body.size() - 1);
     receive(netid::CSC_FAMILY_RANK_LIST, body);
     EXPECT_EQ(home->getRankList().size(), 3u);
+    // A rank row is kept only for the own family.
+    std::vector<char> other;
+    put(other, 0, ranked(81, 2, 90, 500, "B"));
+    receive(netid::SC_FAMILY_RANK_INFO, other);
+    EXPECT_EQ(family->getMyFamilyRankInfo().info.FamilyRank, 0);
+    std::vector<char> own;
+    put(own, 0, ranked(70, 12, 90, 321, "Owls"));
+    receive(netid::SC_FAMILY_RANK_INFO, own);
+    EXPECT_EQ(family->getMyFamilyRankInfo().info.FamilyRank, 12);
 }
 
 TEST_F(FamilyRankTest, AFinalRankingOpensItsRewardWithTheListAndTheOwnRow) {
