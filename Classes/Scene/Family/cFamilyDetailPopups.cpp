@@ -1,5 +1,7 @@
 #include "Scene/Family/cFamilyDetailPopups.h"
 
+#include <vector>
+
 #include "Family/cFamilyMemberInfo.h"
 #include "Scene/Family/cFamilyHomeScene.h"
 #include "Scene/Family/cFamilyManager.h"
@@ -32,7 +34,6 @@ bool familydetail::showMemberDetail(_FRIEND_DETAIL_INFO* detail) {
     return cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, tagPOPMGR_instant_cFriendDetail, true) != -1;
 }
 
-cFamilyFriendInvitePopup* cFamilyFriendInvitePopup::node() { return finish(new cFamilyFriendInvitePopup()); }
 cMyFamilyPopup* cMyFamilyPopup::node() { return finish(new cMyFamilyPopup()); }
 cFamilyMemberManageTabUI* cFamilyMemberManageTabUI::node() { return finish(new cFamilyMemberManageTabUI()); }
 cFamilyManageTabPopup* cFamilyManageTabPopup::node() { return finish(new cFamilyManageTabPopup()); }
@@ -52,6 +53,17 @@ void cMyFamilyPopup::checkSendAllButton() {
         if (!m_sentTo.count(member.first)) left = true;
     }
     m_sendAllEnabled = left;
+}
+
+bool cMyFamilyPopup::IsCloverSendEnable() {
+    const cPlayer* me = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
+    cFamilyManager* family = cFamilyManager::sharedClass();
+    std::vector<int64_t> others;
+    for (const auto& member : *family->getMemberList())
+        if (!me || member.first != me->GetUserInfo()->userUID) others.push_back(member.first);
+    for (int64_t uid : others)
+        if (family->IsEnableCloverSend(uid)) return true;
+    return false;
 }
 
 void cFamilyHomeScene::showFriendDetail(_FRIEND_DETAIL_INFO* detail) { familydetail::showMemberDetail(detail); }

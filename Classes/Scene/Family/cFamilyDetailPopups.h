@@ -6,22 +6,43 @@
 #include <cstdint>
 #include <set>
 
+#include "RenderBridge/CCZqMutableArray.h"
 #include "RenderBridge/CCZqPopupEx.h"
+#include "RenderBridge/CCZqScrollLayer.h"
 
 struct _FRIEND_DETAIL_INFO;
+class cFriendInfo;
 
 namespace familydetail {
 // Opens the detail popup of a family member for the record; false when it cannot be built.
 bool showMemberDetail(_FRIEND_DETAIL_INFO* detail);
 }  // namespace familydetail
 
-class cFamilyFriendInvitePopup : public CCZqPopupEx {
+// The side panel of friends to invite into the own family ("family_friend_invite" of
+// "spr/Family_main.zqspr", cFamilyFriendInvitePopup.cpp): the friends in this week's ranking
+// order, built 15 rows at a time as the list is scrolled to its end.
+class cFamilyFriendInvitePopup : public CCZqPopupEx, public CCZqScrollLayerDelegate {
 public:
+    static constexpr int kTag = 783;
+    static constexpr int kPageRows = 15;
+
     static cFamilyFriendInvitePopup* node();
-    void showFriendDetail(_FRIEND_DETAIL_INFO* detail) { familydetail::showMemberDetail(detail); }
+    bool initFriendInvitePopup();
+    void UpdateFriendList(int first, int last);
+    void scrollLayerScrolling(bool isTop, bool isBottom) override;
+    CCZqScrollLayer* getScrollLayer() const { return getControlAsCCZqScrollLayer("<scroll>list"); }
+    int getFriendCount() const { return m_friendCount; }
+    int getBuiltCount() const { return m_builtCount; }
+    // Opens the detail popup when a listed friend has the detail's user id.
+    void showFriendDetail(_FRIEND_DETAIL_INFO* detail);
 
 protected:
     cFamilyFriendInvitePopup() = default;
+
+private:
+    CCZqMutableArray<cFriendInfo*> m_friends;
+    int m_friendCount = 0;
+    int m_builtCount = 0;
 };
 
 class cMyFamilyPopup : public CCZqPopupEx {
@@ -34,6 +55,12 @@ public:
     // The send-all button is enabled while a member without a clover remains.
     void checkSendAllButton();
     bool isSendAllEnabled() const { return m_sendAllEnabled; }
+    // Some family member other than the player can get a clover now.
+    static bool IsCloverSendEnable();
+    static constexpr int kTag = 636;
+    // The order of the member list (FAMILY_MEMBER_SORT_TYPE).
+    void setMemberSortType(int type) { m_sortType = type; }
+    int getMemberSortType() const { return m_sortType; }
 
 protected:
     cMyFamilyPopup() = default;
@@ -41,6 +68,7 @@ protected:
 private:
     std::set<int64_t> m_sentTo;
     bool m_sendAllEnabled = true;
+    int m_sortType = 0;
 };
 
 class cFamilyMemberManageTabUI : public CCZqLayer {

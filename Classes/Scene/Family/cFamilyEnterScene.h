@@ -18,6 +18,9 @@ public:
     // until the scene builds it.
     CCZqUILayer* getButtonLayer() const { return m_buttonLayer; }
     void setButtonLayer(CCZqUILayer* layer) { m_buttonLayer = layer; }
+    // A family's info asked from the invite list (kind 3) visits or joins that family, as the
+    // list's row chose; the list closes.
+    void OnReceive(int id, char* body, int length) override;
 
 protected:
     cFamilyEnterScene() : cSceneBase(SCENE_FAMILY_ENTER) {}

@@ -1,27 +1,48 @@
 #pragma once
-// One family member row of the room's invite list: the member it shows and the busy bubble a
-// refused room invitation plays on it. The row draws no picture, states or invite button.
-//
+// One family member row of the friend list's family tab ("flistSlot" of "spr/lobby_pop.zqspr"):
+// the member's picture, online state and name, and the room invite button with its 10 s
+// countdown; a refused room invitation plays the busy bubble on it.
+#include <cstdint>
+
 #include "Family/cFamilyMemberInfo.h"
 #include "RenderBridge/CCZqUILayerEx.h"
-
 
 class cFamilyFriendInviteSlot : public CCZqUILayerEx {
 public:
     enum { tagInviteBusy = 1 };
+    static constexpr float kInviteSeconds = 10.0f;
+    static constexpr int kInviteKindFamily = 3;
 
-    // Null without a member; the row keeps a copy of the member.
+    // Null without a member; the row keeps a copy of the member and builds its controls (a
+    // missing scene leaves the row empty, with a log line).
     static cFamilyFriendInviteSlot* node(const cFamilyMemberInfo* member);
+    bool initWithFamilyInviteSlot();
 
-    const cFamilyMemberInfo* getMember() const { return &m_member; }
+    // The family manager's entry of this member when there is one (it holds the countdown the
+    // global scheduler runs), else the row's copy.
+    const cFamilyMemberInfo* getMember() const;
+    void setProfileImage();
+    void setProfileImageWithURL(const char* url);
+    void setProfileImageWithCard();
+    void setOnlineState();
+    void setInviteState(bool on);
+    bool isInviting() const { return m_inviting; }
+    void updateInvitingString(float dt);
+    using CCZqUILayer::onCommand;
+    void onCommand(engine::Node* node, void* command);
     // The invited member cannot come: the busy bubble of "spr/room.zqspr" ("flistSlot2_d" for
     // reason 9, else "flistSlot_d") under tag 1, removed when it has closed.
     void ShowInviteBusy(int reason);
     void EndInviteBusy(engine::Node* node);
+    // Null-safe show or hide.
+    static void setVisible(engine::Node* node, bool visible);
+    using CCZqUILayerEx::setVisible;
 
 protected:
     cFamilyFriendInviteSlot() = default;
 
 private:
+    cFamilyMemberInfo* liveMember();
     cFamilyMemberInfo m_member;
+    bool m_inviting = false;
 };

@@ -3,6 +3,7 @@
 // entries and exits while it stays current, and the selected furniture slot. Its screen is
 // not drawn.
 #include <cstdint>
+#include <map>
 
 #include "Net/FamilyRecords.h"
 #include "Scene/cSceneBase.h"
@@ -35,6 +36,12 @@ public:
     void outAllSlideUI() {}
 
     void OnEndScene() override;
+    // The family ranking answers (cFamilyHomeSceneRank.cpp): the own family's rank row is kept, a
+    // ranking page is filed by rank (by the family count for unranked rows), a final ranking
+    // opens its reward popup.
+    void OnReceive(int id, char* body, int length) override;
+    using RankList = std::multimap<int, stSC_FAMILY_RANK_INFO>;
+    const RankList& getRankList() const { return m_rankList; }
 
 protected:
     cFamilyHomeScene() : cSceneBase(SCENE_FAMILY_HOME) {}
@@ -44,4 +51,8 @@ private:
     stFAMILY_INFO m_visitFamily{};
     int m_enterCount = 0;
     int m_selectedFurnitureSlot = -1;
+    RankList m_rankList;
+    void receiveRankInfo(char* body, int length);
+    void receiveRankList(char* body, int length);
+    void receiveRankReward(char* body, int length);
 };

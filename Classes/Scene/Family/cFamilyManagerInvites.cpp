@@ -13,6 +13,7 @@
 #include "RenderBridge/CCZqUILayer.h"
 #include "Scene/Chat/cChatUiPopup.h"
 #include "Scene/Family/cFamilyEnterScene.h"
+#include "Scene/Family/cFamilyInviteListPopup.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Family/cFamilyMessageBox.h"
 #include "Scene/Family/cFamilyNoticePopup.h"
@@ -88,6 +89,9 @@ void cFamilyManager::onCommandJoin(engine::Node*, void* command) {
 
 void cFamilyManager::DeleteFamilyInviteListData(int64_t famId) {
     m_mapRecvInvite.erase(famId);
+    if (auto* list = dynamic_cast<cFamilyInviteListPopup*>(
+            cPopUpManager::sharedClass()->getInstantPopupByTag(cFamilyInviteListPopup::kTag)))
+        list->refreshInviteList();
 }
 
 bool cFamilyManager::isActiveFamilyInvite() const {

@@ -5,7 +5,9 @@
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Family/cFamilyMessageBox.h"
 #include "Scene/cSceneManager.h"
+#include "Util/Account/cGlobal.h"
 #include "Util/Data/cDataFileManager.h"
+#include "Util/Mission/cMissionManager.h"
 #include "Util/StringUtil.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
@@ -78,7 +80,35 @@ void cFamilyNoticePopup::onEnter() {
 }
 
 void cFamilyNoticePopup::onCommand(engine::Node*, void*) {
+    if (m_closed) return;
+    m_closed = true;
     cSoundManager::sharedClass()->PlaySE(7, false);
-    cFamilyManager::sharedClass()->updateFamilyChatViewTime();
+    retain();  // the close actions may change the scene under this popup
     closePopup(nullptr);
+    if (m_kind != 1) afterClose();
+    release();
+}
+
+void cFamilyNoticePopup::afterClose() {
+    cFamilyManager* family = cFamilyManager::sharedClass();
+    cSceneManager* scenes = cSceneManager::sharedClass();
+    const SCENE current = scenes->getCurSceneID();
+    if (m_id >= FM_STATUS_LEAVE && m_id <= FM_STATUS_DESTROY) {
+        family->clearFamilyManager();
+        cMissionManager::sharedClass()->updateMissionSystem(false);
+        if (current == SCENE_FAMILY_HOME) scenes->ChangeScene(SCENE_LOBBY);
+        return;
+    }
+    if (m_id != FM_STATUS_MEMBER) return;
+    family->updateFamilyChatViewTime();
+    const bool atFamilyOrLobby = current == SCENE_FAMILY_ENTER || current == SCENE_FAMILY_HOME || current == SCENE_LOBBY;
+    if (!atFamilyOrLobby || family->getUserInfo().FamStatus != FM_STATUS_MEMBER) return;
+    cGlobal::sharedClass()->DeleteAllPrevScene();
+    family->changeFamilyHomeScene(&family->getFamilyInfo(), 0, true, 0);
+}
+
+void cFamilyNoticePopup::onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event) {
+    if (static_cast<int>(key) != 6 || !isVisible() || m_closed) return;
+    if (event) event->stopPropagation();
+    onCommand(static_cast<engine::Node*>(nullptr), static_cast<void*>(const_cast<char*>("<btn>ok")));
 }

@@ -19,6 +19,8 @@ public:
     using CCZqUILayer::onCommand;
     void onCommand(engine::Node* node, void* command);
     void onEnter() override;
+    // The back key presses "<btn>ok" and goes no further.
+    void onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event) override;
 
 protected:
     cFamilyNoticePopup() = default;
@@ -29,4 +31,8 @@ private:
     std::string m_titleKey;
     std::string m_bodyKey;
     bool m_read = false;
+    bool m_closed = false;
+    // Kind 2: a member who left, was expelled or whose family ended drops the family state;
+    // a new member goes into the family home.
+    void afterClose();
 };

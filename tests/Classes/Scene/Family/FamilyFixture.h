@@ -124,6 +124,24 @@ protected:
         CCZqFont* body = b ? b->getBodyTextControl() : nullptr;
         return body ? std::string(body->getText().c_str()) : std::string("<none>");
     }
+    // A control of the layer is there and visible.
+    static bool shown(CCZqUILayer* layer, const char* name) {
+        engine::Node* n = layer ? layer->getControl(name) : nullptr;
+        return n && n->isVisible();
+    }
+    // The text of a text control of the layer, or "<none>".
+    static std::string textIn(CCZqUILayer* layer, const char* name) {
+        CCZqFont* f = layer ? layer->getControlAsCCZqFont(name) : nullptr;
+        return f ? std::string(f->getText().c_str()) : std::string("<none>");
+    }
+    // The tracks of the family ok box and yes/no box.
+    static std::vector<std::string> okBoxTracks() {
+        return {scene("<scene>resize"), text("<text>title", 120), text("<text>body", 60), scene("<btn>ok", "panel", 50, 20)};
+    }
+    static std::vector<std::string> yesNoBoxTracks() {
+        return {scene("<scene>resize"), text("<text>title", 120), text("<text>body", 60),
+                scene("<btn>ok", "panel", 30, 20), scene("<btn>no", "panel", 90, 20)};
+    }
     static std::string titleOf(cFamilyMessageBox* b) {
         CCZqFont* title = b ? b->getTitleTextControl() : nullptr;
         return title ? std::string(title->getText().c_str()) : std::string("<none>");
@@ -149,13 +167,8 @@ protected:
     }
 
     void writeFamilyLayouts() {
-        const std::vector<std::string> okBox = {scene("<scene>resize"), text("<text>title", 120), text("<text>body", 60),
-                                                scene("<btn>ok", "panel", 50, 20)};
-        const std::vector<std::string> yesNoBox = {scene("<scene>resize"), text("<text>title", 120),
-                                                   text("<text>body", 60), scene("<btn>ok", "panel", 30, 20),
-                                                   scene("<btn>no", "panel", 90, 20)};
         dir.write("spr/Family_main.zqspr",
-                  file({multi("pop_ok", okBox), multi("pop_yesno", yesNoBox),
+                  file({multi("pop_ok", okBoxTracks()), multi("pop_yesno", yesNoBoxTracks()),
                         multi("toast_popup", {scene("<scene>resize"), text("<text>body", 60)}),
                         multi("enter_buttons", {scene("<btn>family_invite"), scene("<_scene>new")})}));
         dir.write("spr/lobby_bg_infor.zqspr",

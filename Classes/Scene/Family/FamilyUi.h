@@ -1,0 +1,29 @@
+#pragma once
+// Small helpers of the family screens' controls: a command's name, showing a control, setting a
+// text control, a fixed-width name field and a number with thousands commas.
+#include <cstring>
+#include <string>
+
+#include "RenderBridge/CCZqFont.h"
+#include "RenderBridge/CCZqUILayer.h"
+#include "Util/cUtil.h"
+
+namespace familyui {
+
+inline bool named(void* command, const char* name) {
+    return command && std::strcmp(static_cast<const char*>(command), name) == 0;
+}
+
+inline void show(CCZqUILayer* layer, const char* control, bool visible) {
+    if (engine::Node* node = layer->getControl(control)) node->setVisible(visible);
+}
+
+inline void setText(CCZqUILayer* layer, const char* control, const std::string& value) {
+    if (CCZqFont* label = layer->getControlAsCCZqFont(control)) label->setText(value.c_str());
+}
+
+inline std::string field(const char* bytes, size_t size) { return std::string(bytes, strnlen(bytes, size)); }
+
+inline std::string money(long long value) { return cUtil::NumToMoney(value, -1, "_").c_str(); }
+
+}  // namespace familyui

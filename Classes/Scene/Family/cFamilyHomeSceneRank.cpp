@@ -1,0 +1,68 @@
+#include "Scene/Family/cFamilyHomeScene.h"
+
+#include <cstring>
+
+#include "Scene/Family/FamilyRankAnswers.h"
+#include "Scene/Family/cFamilyManager.h"
+#include "Scene/Family/cFamilyRank.h"
+#include "Shell/cPopupHost.h"
+#include "Util/cPopUpManager.h"
+#include "engine/Log.h"
+
+void cFamilyHomeScene::OnReceive(int id, char* body, int length) {
+    switch (id) {
+        case netid::SC_FAMILY_RANK_INFO:
+            receiveRankInfo(body, length);
+            break;
+        case netid::CSC_FAMILY_RANK_LIST:
+            receiveRankList(body, length);
+            break;
+        case netid::CSC_FAMILY_RANK_REWARD:
+            receiveRankReward(body, length);
+            break;
+        default:
+            break;
+    }
+}
+
+void cFamilyHomeScene::receiveRankInfo(char* body, int length) {
+    cPopupHost::get().BuildIndicator(false);
+    if (!body || length < static_cast<int>(sizeof(stSC_FAMILY_RANK_INFO))) {
+        engine::logError("family rank row: body of %d bytes", length);
+        return;
+    }
+    stSC_FAMILY_RANK_INFO row{};
+    std::memcpy(&row, body, sizeof row);
+    cFamilyManager* family = cFamilyManager::sharedClass();
+    const int64_t famId = row.info.FamID;
+    if (family->isMyFamily(famId)) family->setMyFamilyRankInfo(row);
+}
+
+void cFamilyHomeScene::receiveRankList(char* body, int length) {
+    cPopupHost::get().BuildIndicator(false);
+    CSC_FAMILY_RANK_LIST msg;
+    if (!msg.GetBody(body, length)) {
+        engine::logError("family ranking page: unreadable body of %d bytes", length);
+        return;
+    }
+    m_rankList.clear();
+    stSC_FAMILY_RANK_INFO row{};
+    for (int i = 0; msg.GetAt(i, &row); ++i) {
+        const int rank = row.info.FamilyRank;
+        m_rankList.emplace(rank < 1 ? static_cast<int>(row.info.FamilyRankTotCount) : rank, row);
+    }
+}
+
+void cFamilyHomeScene::receiveRankReward(char* body, int length) {
+    CSC_FAMILY_RANK_REWARD msg;
+    if (!msg.GetBody(body, length)) {
+        engine::logError("family rank reward: unreadable body of %d bytes", length);
+        return;
+    }
+    cFamilyRankRewardPopup::RankMap rows;
+    stSC_FAMILY_RANK_INFO row{};
+    for (int i = 0; msg.GetAt(i, &row); ++i) rows.emplace(static_cast<int>(row.info.FamilyRank), row);  // first kept
+    cFamilyRankRewardPopup* popup = cFamilyRankRewardPopup::node();
+    if (!popup || !popup->initFamilyRankRewardPopup(msg.myRank, rows, msg.rewardKind, msg.rewardRow)) return;
+    cPopUpManager::sharedClass()->insertOrderPopup(popup, cFamilyRankRewardPopup::kOrder, SCENE_FAMILY_HOME, false, true);
+}
