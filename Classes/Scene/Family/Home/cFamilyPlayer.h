@@ -1,0 +1,43 @@
+#pragma once
+// The rules of a member's character in the family home: its tags, tint, size by height, walk
+// (jumps and time), drawing order against the furniture and its touch area.
+#include <cstdint>
+#include <string>
+
+#include "Scene/Family/Home/FamilyHomeTables.h"
+#include "engine/Types.h"
+
+class cFamilyPlayer {
+public:
+    static constexpr int kTagShadow = 1001;
+    static constexpr int kTagMyselfMark = 1002;
+    static constexpr int kTagSprite = 1003;
+    static constexpr int kTagNickName = 1004;
+    static constexpr int kTagEffect = 1005;
+    static constexpr int kTagMoveSequence = 1000;
+    static constexpr int kTeleportStep = -1;  // walk step that fades out and reappears
+    static constexpr float kTouchWidth = 50.f;
+    static constexpr float kTouchHeight = 110.f;
+
+    static int roomTag(int playerIndex) { return playerIndex + 2000; }
+    static int balloonTag(int playerIndex) { return playerIndex + 649; }
+
+    // The tint of a colour index 0..5 (alpha 255); any other index is (0, 0, 0, 0).
+    static engine::Color4B tintColour(int colorIndex);
+    // The character file "spr/" + the item's sprite name; empty when the name is empty,
+    // unterminated within `width`, or holds "/" or "..".
+    static std::string spriteFile(const char* inGameSpr, size_t width);
+    // s0 - (s0 - s1) * y / H with s0, s1 in percent; H <= 0 gives s0.
+    static float scaleByDistance(float y, int bottomPercent, int topPercent, int roomHeight);
+    // The jumps of a walk of `distance` points with `step` points a jump (0: one jump).
+    static int jumpCount(float distance, int step);
+    static float walkSeconds(int jumps, int jumpHundredths) { return jumps * jumpHundredths * 0.01f; }
+    // max(0, trunc(H - y) + furniture offset) standing; max(0, offset + trunc(H + 1)) walking.
+    static int standingZOrder(float roomHeight, float y, int furnitureOffset);
+    static int walkingZOrder(float roomHeight, int furnitureOffset);
+    // The offset one colliding furniture at x `furnitureX` adds to a character at (x, y) that
+    // overlaps it; 0 when the row does not collide.
+    static int furnitureOffset(const FamilyLayoutRow& row, float x, float y, float furnitureX);
+    // The touch area: min(50, w) wide centred on x, min(110, h) high from y up.
+    static bool touchHit(engine::Vec2 position, float spriteWidth, float spriteHeight, engine::Vec2 point);
+};
