@@ -1,7 +1,24 @@
 #include "Scene/Family/cFamilyHomeScene.h"
 
+#include <cstring>
+
+#include "Net/Client/cNet.h"
+#include "Scene/Family/Home/FamilyHomeTables.h"
+#include "Scene/Family/cFamilyDetailPopups.h"
 #include "Scene/Family/cFamilyManager.h"
+#include "Scene/cSceneManager.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/Data/cDataFileManager.h"
+#include "Util/MathUtil.h"
+#include "Util/cOption.h"
+#include "Util/cPopUpManager.h"
+#include "Util/cSoundManager.h"
 #include "engine/Scene.h"
+
+namespace {
+constexpr int kTagMyFamilyPopup = 636;
+constexpr int kButtonSound = 7;
+}
 
 engine::Scene* cFamilyHomeScene::scene() { return createScene<cFamilyHomeScene>(SCENE_FAMILY_HOME); }
 
@@ -15,11 +32,117 @@ cFamilyHomeScene* cFamilyHomeScene::node() {
     return layer;
 }
 
-void cFamilyHomeScene::exitFamilyHomeOnEndScene(bool) { cFamilyManager::sharedClass()->updateFamilyHomeLeaveTime(); }
+bool cFamilyHomeScene::isOwnHome() const { return cFamilyManager::sharedClass()->isMyFamily(m_showFamilyID); }
 
-void cFamilyHomeScene::enterFamilyHomeOnStartScene(bool) { ++m_enterCount; }
+engine::Vec2 cFamilyHomeScene::getHomeEnterPlayerPosition() const {
+    cGlobal* g = cGlobal::sharedClass();
+    if (const cOption* option = g->getOption()) {
+        const int x = option->getFamilyHomePlayerPosX();
+        const int y = option->getFamilyHomePlayerPosY();
+        if (x != -1 && y != -1) return {static_cast<float>(x), static_cast<float>(y)};
+    }
+    const auto opt = [g](int n) { return static_cast<int>(g->GetOptionGroupValue(1, n)); };
+    const int x = GetRandomValue(opt(30), opt(31));
+    const int y = GetRandomValue(opt(32), opt(33));
+    return {static_cast<float>(x), static_cast<float>(y)};
+}
+
+void cFamilyHomeScene::enterFamilyHomeOnStartScene(bool reenter) {
+    ++m_enterCount;
+    cGlobal* g = cGlobal::sharedClass();
+    cFamilyManager* family = cFamilyManager::sharedClass();
+    m_enterTimeMs = g->getServerTime() * 1000;
+    if (m_showFamilyID == 0 && family->getFamilyStatus() == FM_STATUS_MEMBER) {
+        m_showFamilyID = family->getFamID();
+        m_visitFamily = family->getFamilyInfo();
+    }
+    const bool own = isOwnHome();
+    m_room = cFamilyHomeBackground();
+    m_room.setFloor(readFamilyFloor(cDataFileManager::sharedClass()->getFamilyMoveArea()));
+
+    cNet* net = cNet::sharedClass();
+    if (own || g->GetOptionGroupValue(1, 51) == 1) net->SendCS_FAM_MEMBER_INFO(m_showFamilyID);
+    const engine::Vec2 pos = getHomeEnterPlayerPosition();
+    net->SendCS_FAM_HOME_ENTER(m_showFamilyID, static_cast<int>(pos.x), static_cast<int>(pos.y));
+    if (own) {
+        net->SendCS_FAMILY_SPOINT_SEND_LIST();
+        net->SendCS_FAMILY_RANK(family->getFamID());
+    }
+    if (!reenter) cSoundManager::sharedClass()->PlayBGM(kHomeBgm, true, false);
+}
+
+void cFamilyHomeScene::exitFamilyHomeOnEndScene(bool reenter) {
+    cFamilyManager* family = cFamilyManager::sharedClass();
+    if (isOwnHome() && !reenter && !cGlobal::sharedClass()->getIsFirstAcceptRoom())
+        cNet::sharedClass()->SendCS_FAM_HOME_EXIT();
+    m_showFamilyID = 0;
+    m_visitFamily = stFAMILY_INFO{};
+    m_mapVisitFurniture.clear();
+    m_room = cFamilyHomeBackground();
+    family->clearPlayerListInHome();
+    if (!reenter) cSoundManager::sharedClass()->PlayBGM(kLobbyBgm, true, true);
+}
+
+void cFamilyHomeScene::OnStartScene() {
+    cSceneBase::OnStartScene();
+    enterFamilyHomeOnStartScene(false);
+}
 
 void cFamilyHomeScene::OnEndScene() {
     cSceneBase::OnEndScene();
-    cFamilyManager::sharedClass()->updateFamilyHomeLeaveTime();
+    exitFamilyHomeOnEndScene(false);
+    cFamilyManager* family = cFamilyManager::sharedClass();
+    family->updateFamilyHomeLeaveTime();
+    family->setVisitFromFamilyInfo(false);
+}
+
+void cFamilyHomeScene::OnReconnectAfterProcess() {
+    if (m_showFamilyID == 0) {
+        cSceneManager::sharedClass()->ChangeScene(SCENE_LOBBY);
+        return;
+    }
+    m_enterTimeMs = cGlobal::sharedClass()->getServerTime() * 1000;
+    const stFAMILY_INFO shown = m_visitFamily;
+    cFamilyManager::sharedClass()->changeFamilyHomeScene(
+        &shown, isOwnHome() ? FAMILY_HOME_ENTER_MINE : FAMILY_HOME_ENTER_VISIT, true, 0);
+}
+
+void cFamilyHomeScene::OnCommand(engine::Node*, void* data) {
+    const char* name = static_cast<const char*>(data);
+    if (!name) return;
+    cSoundManager::sharedClass()->PlaySE(static_cast<SE>(kButtonSound), false);
+    if (std::strcmp(name, "<btn>lobbyExit") == 0) {
+        cGlobal* g = cGlobal::sharedClass();
+        if (g->getIsRoomMove() || g->getIsTreasureMove())
+            g->PrevScene(SCENE_LOBBY, 0);
+        else
+            cSceneManager::sharedClass()->ChangeScene(SCENE_LOBBY);
+    } else if (std::strcmp(name, "<btn>lobbyBack") == 0) {
+        exitFamilyHomeByBackKey();
+    } else if (std::strcmp(name, "<btn>btn_join") == 0) {
+        cFamilyManager::sharedClass()->sendFamilyJoin(FM_JOIN_REQUEST_TYPE_NORMAL, &m_visitFamily);
+    }
+}
+
+void cFamilyHomeScene::exitFamilyHomeByBackKey() {
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    if (popups->getInstantPopupByTag(cFamilyManager::kTagGeneral)) {
+        popups->removeInstantPopupByTag(cFamilyManager::kTagGeneral);
+        return;
+    }
+    cFamilyManager* family = cFamilyManager::sharedClass();
+    if (!family->getVisitFromFamilyInfo()) {
+        if (family->isFamilyMember() && !isOwnHome()) {
+            const stFAMILY_INFO own = family->getFamilyInfo();
+            family->changeFamilyHomeScene(&own, FAMILY_HOME_ENTER_MINE, false, 0);
+            if (cMyFamilyPopup* popup = cMyFamilyPopup::node())
+                popups->instantPopupCurSceneAddChild(popup, kTagMyFamilyPopup, true);
+            return;
+        }
+        if (!family->isFamilyMember()) {
+            cGlobal::sharedClass()->PrevScene(SCENE_FAMILY_ENTER, 0);
+            return;
+        }
+    }
+    OnCommand(nullptr, const_cast<char*>("<btn>lobbyExit"));
 }

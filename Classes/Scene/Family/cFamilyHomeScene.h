@@ -1,10 +1,12 @@
 #pragma once
-// The family home scene (id 31): the family it shows (the own one or a visited one), its
-// entries and exits while it stays current, and the selected furniture slot. Its screen is
-// not drawn.
+// The family home scene (id 31): the family it shows (the own one or a visited one), entering
+// it (the requests, the start position, the music), leaving it, a reconnect, the back key and
+// the background commands, and the room's floor and move gate.
 #include <cstdint>
+#include <map>
 
 #include "Net/FamilyRecords.h"
+#include "Scene/Family/Home/cFamilyHomeBackground.h"
 #include "Scene/cSceneBase.h"
 
 namespace engine {
@@ -34,7 +36,25 @@ public:
     int getSelectedFurnitureSlot() const { return m_selectedFurnitureSlot; }
     void outAllSlideUI() {}
 
+    static constexpr int kSceneTag = 5000;
+    static constexpr int kHomeBgm = 9;
+    static constexpr int kLobbyBgm = 3;
+    int getHomePlayerTag(int i) const { return i + 2000; }
+    int getHomeFurnitureTag(int i) const { return i + 1000; }
+    // Server seconds x 1000 at the last entry: older chat lines get no balloon.
+    int64_t getEnterTimeMs() const { return m_enterTimeMs; }
+    bool isOwnHome() const;
+    // The saved position, or a random one within the option ranges when either is -1.
+    engine::Vec2 getHomeEnterPlayerPosition() const;
+    cFamilyHomeBackground& room() { return m_room; }
+
+    // The background commands ("<btn>lobbyExit", "<btn>lobbyBack", "<btn>btn_join").
+    void OnCommand(engine::Node* sender, void* data);
+    void exitFamilyHomeByBackKey();
+
+    void OnStartScene() override;
     void OnEndScene() override;
+    void OnReconnectAfterProcess() override;
 
 protected:
     cFamilyHomeScene() : cSceneBase(SCENE_FAMILY_HOME) {}
@@ -44,4 +64,7 @@ private:
     stFAMILY_INFO m_visitFamily{};
     int m_enterCount = 0;
     int m_selectedFurnitureSlot = -1;
+    int64_t m_enterTimeMs = 0;
+    std::map<int, stFurniture> m_mapVisitFurniture;
+    cFamilyHomeBackground m_room;
 };
