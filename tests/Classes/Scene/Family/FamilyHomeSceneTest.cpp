@@ -1,0 +1,143 @@
+// The family home scene: the requests and music of entering and leaving, the start position,
+// a reconnect, and the back key's way out.
+#include <cstring>
+
+#include "FamilyFixture.h"
+#include "Scene/Family/cFamilyHomeScene.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/cOption.h"
+#include "Util/cSoundManager.h"
+
+namespace familytest {
+namespace {
+
+class FamilyHomeSceneTest : public FamilyTest {
+protected:
+    cFamilyHomeScene* home() const { return dynamic_cast<cFamilyHomeScene*>(scenes->GetSceneBase(SCENE_FAMILY_HOME)); }
+    // The home's requests the peer received, in order (other screens' requests left out).
+    std::vector<int> sentIds() {
+        EXPECT_TRUE(link.flushed());
+        std::vector<int> ids;
+        for (const gamepeer::PeerMessage& m : link.peer.Received())
+            if (m.id == 6134 || (m.id >= 6146 && m.id <= 6148) || m.id == 6154 || m.id == 6155) ids.push_back(m.id);
+        return ids;
+    }
+    void enterOwnHome() {
+        family->changeFamilyHomeScene(&family->getFamilyInfo(), FAMILY_HOME_ENTER_MINE, false, 0);
+        testsupport::finishSceneTransition();
+        ASSERT_EQ(scenes->getCurSceneID(), SCENE_FAMILY_HOME);
+    }
+    void visit(int64_t famId) {
+        stFAMILY_INFO other{};
+        other.FamID = famId;
+        family->changeFamilyHomeScene(&other, FAMILY_HOME_ENTER_VISIT, false, 0);
+        testsupport::finishSceneTransition();
+    }
+    void leave() {
+        scenes->ChangeScene(SCENE_LOBBY);
+        testsupport::finishSceneTransition();
+    }
+    static std::vector<char> enterBody(int64_t fam, int16_t x, int16_t y) {
+        std::vector<char> body(13);
+        std::memcpy(body.data(), &fam, 8);
+        body[8] = 1;
+        std::memcpy(body.data() + 9, &x, 2);
+        std::memcpy(body.data() + 11, &y, 2);
+        return body;
+    }
+    static int16_t i16(const std::vector<char>& body, size_t at) {
+        int16_t v = 0;
+        std::memcpy(&v, body.data() + at, 2);
+        return v;
+    }
+    cSoundManager* sound() const { return cSoundManager::sharedClass(); }
+};
+
+TEST_F(FamilyHomeSceneTest, EnteringTheOwnHomeSendsItsRequestsInOrderThenPlaysTheHomeMusic) {
+    enterLobby();
+    joinFamily(0);
+    g->getOption()->setFamilyHomePlayerPos(120, 80);
+    clearSent();
+    enterOwnHome();
+    EXPECT_EQ(sentIds(), (std::vector<int>{6134, 6146, 6154, 6155}));
+    EXPECT_EQ(sent(6146), std::vector<std::vector<char>>{enterBody(70, 120, 80)});
+    EXPECT_EQ(sound()->getCurBGM(), 9);
+    EXPECT_EQ(home()->getEnterTimeMs(), g->getServerTime() * 1000);
+
+    clearSent();
+    leave();
+    EXPECT_EQ(sentIds(), std::vector<int>{6148});
+    EXPECT_EQ(sound()->getCurBGM(), 3);
+    EXPECT_EQ(home()->getShowFamilyID(), 0);
+}
+
+TEST_F(FamilyHomeSceneTest, WithoutASavedPositionTheStartIsRandomWithinTheOptionRanges) {
+    setGroups({{1, 30, 10}, {1, 31, 20}, {1, 32, 30}, {1, 33, 40}});
+    enterLobby();
+    joinFamily(0);
+    g->getOption()->setFamilyHomePlayerPos(-1, 80);
+    for (int round = 0; round < 5; ++round) {
+        clearSent();
+        home()->exitFamilyHomeOnEndScene(true);
+        home()->enterFamilyHomeOnStartScene(true);
+        const std::vector<std::vector<char>> enters = sent(6146);
+        ASSERT_EQ(enters.size(), 1u);
+        EXPECT_GE(i16(enters[0], 9), 10);
+        EXPECT_LE(i16(enters[0], 9), 20);
+        EXPECT_GE(i16(enters[0], 11), 30);
+        EXPECT_LE(i16(enters[0], 11), 40);
+    }
+}
+
+TEST_F(FamilyHomeSceneTest, AReconnectEntersAgainQuietlyAndAnAcceptedRoomInviteSendsNoExit) {
+    enterLobby();
+    joinFamily(0);
+    enterOwnHome();
+    clearSent();
+    sound()->setCurBGM(42);
+    home()->OnReconnectAfterProcess();
+    EXPECT_EQ(sentIds(), (std::vector<int>{6134, 6146, 6154, 6155}));
+    EXPECT_EQ(sound()->getCurBGM(), 42);
+    EXPECT_EQ(home()->getShowFamilyID(), 70);
+
+    clearSent();
+    g->setIsFirstAcceptRoom(true);
+    leave();
+    EXPECT_TRUE(sent(6148).empty());
+    g->setIsFirstAcceptRoom(false);
+}
+
+TEST_F(FamilyHomeSceneTest, AVisitorGetsNoMemberRequestsAndSendsNoExit) {
+    enterLobby();
+    joinFamily(0);
+    clearSent();
+    visit(80);
+    EXPECT_EQ(sentIds(), std::vector<int>{6146});
+    clearSent();
+    leave();
+    EXPECT_TRUE(sent(6148).empty());
+}
+
+TEST_F(FamilyHomeSceneTest, BackClosesTheBoxFirstThenLeadsAMemberHomeAndOthersToTheFamilyEntry) {
+    enterLobby();
+    joinFamily(0);
+    visit(80);
+    cFamilyMessageBox::showOk("v64_1085", "v64_1424", cFamilyManager::kTagGeneral);
+    ASSERT_NE(box(cFamilyManager::kTagGeneral), nullptr);
+    home()->OnCommand(nullptr, const_cast<char*>("<btn>lobbyBack"));
+    EXPECT_EQ(box(cFamilyManager::kTagGeneral), nullptr);
+    EXPECT_EQ(home()->getShowFamilyID(), 80);
+
+    home()->OnCommand(nullptr, const_cast<char*>("<btn>lobbyBack"));
+    EXPECT_EQ(home()->getShowFamilyID(), 70);
+    EXPECT_NE(cPopUpManager::sharedClass()->getInstantPopupByTag(636), nullptr);
+
+    // Without a family the back key goes to the family entry scene.
+    family->setUserInfo(USER_FAMILY_INFO{});
+    home()->OnCommand(nullptr, const_cast<char*>("<btn>lobbyBack"));
+    testsupport::finishSceneTransition();
+    EXPECT_EQ(scenes->getCurSceneID(), SCENE_FAMILY_ENTER);
+}
+
+}  // namespace
+}  // namespace familytest
