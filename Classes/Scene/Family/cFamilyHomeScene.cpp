@@ -86,10 +86,12 @@ void cFamilyHomeScene::exitFamilyHomeOnEndScene(bool reenter) {
 void cFamilyHomeScene::OnStartScene() {
     cSceneBase::OnStartScene();
     enterFamilyHomeOnStartScene(false);
+    schedule(&cFamilyHomeScene::tickRoom, 0);
 }
 
 void cFamilyHomeScene::OnEndScene() {
     cSceneBase::OnEndScene();
+    unschedule(&cFamilyHomeScene::tickRoom);
     exitFamilyHomeOnEndScene(false);
     cFamilyManager* family = cFamilyManager::sharedClass();
     family->updateFamilyHomeLeaveTime();
@@ -105,6 +107,13 @@ void cFamilyHomeScene::OnReconnectAfterProcess() {
     const stFAMILY_INFO shown = m_visitFamily;
     cFamilyManager::sharedClass()->changeFamilyHomeScene(
         &shown, isOwnHome() ? FAMILY_HOME_ENTER_MINE : FAMILY_HOME_ENTER_VISIT, true, 0);
+}
+
+bool cFamilyHomeScene::touchRoom(engine::Vec2 point) {
+    FamilyHomeTouchState state;
+    state.ownHome = isOwnHome();
+    state.messageBoxOpen = cPopUpManager::sharedClass()->getInstantPopupByTag(cFamilyManager::kTagGeneral) != nullptr;
+    return m_room.touchFloor(point, state, cFamilyHomeBackground::moveStartDelay(nullptr, 0), nullptr);
 }
 
 void cFamilyHomeScene::OnCommand(engine::Node*, void* data) {

@@ -47,6 +47,9 @@ public:
     // The saved position, or a random one within the option ranges when either is -1.
     engine::Vec2 getHomeEnterPlayerPosition() const;
     cFamilyHomeBackground& room() { return m_room; }
+    // A touch on the room's floor (room points) of the user: taken only in the own home, with
+    // the move gate open and no family box open.
+    bool touchRoom(engine::Vec2 point);
 
     // The background commands ("<btn>lobbyExit", "<btn>lobbyBack", "<btn>btn_join").
     void OnCommand(engine::Node* sender, void* data);
@@ -60,6 +63,8 @@ protected:
     cFamilyHomeScene() : cSceneBase(SCENE_FAMILY_HOME) {}
 
 private:
+    void tickRoom(float dt) { m_room.update(dt); }
+
     int64_t m_showFamilyID = 0;
     stFAMILY_INFO m_visitFamily{};
     int m_enterCount = 0;

@@ -1,6 +1,7 @@
 #include "Scene/Family/Home/cFamilyHomeBackground.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "Net/Client/cNet.h"
@@ -28,7 +29,7 @@ float cFamilyHomeBackground::moveStartDelay(const char* scriptMilliseconds, floa
 }
 
 bool cFamilyHomeBackground::touchFloor(engine::Vec2 point, const FamilyHomeTouchState& state, float markDelay,
-                                       int64_t nowMs, eHomeMoveMark* mark) {
+                                       eHomeMoveMark* mark) {
     if (mark) *mark = eHomeMoveMark::None;
     if (!state.ownHome || !m_canRequestMove) return false;
     if (state.ownCharacterMoving || state.manageMenuOpen || state.messageBoxOpen) return false;
@@ -42,19 +43,20 @@ bool cFamilyHomeBackground::touchFloor(engine::Vec2 point, const FamilyHomeTouch
     if (point.x > 0 && point.y > 0) {
         m_waiting = true;
         m_markPoint = point;
-        m_moveDueMs = nowMs + static_cast<int64_t>(markDelay * 1000.f);
+        m_moveDueMs = m_clockMs + static_cast<int64_t>(std::lround(markDelay * 1000.f));
         if (mark) *mark = eHomeMoveMark::Move;
     }
     return true;
 }
 
-void cFamilyHomeBackground::update(int64_t nowMs) {
-    if (m_waiting && nowMs >= m_moveDueMs) {
+void cFamilyHomeBackground::update(float dt) {
+    if (dt > 0) m_clockMs += std::lround(dt * 1000.f);
+    if (m_waiting && m_clockMs >= m_moveDueMs) {
         m_waiting = false;
-        m_requestMs = nowMs;
+        m_requestMs = m_clockMs;
         requestPlayerMove();
     }
-    if (!m_canRequestMove && nowMs - m_requestMs >= kMoveReplyTimeoutMs) m_canRequestMove = true;
+    if (!m_canRequestMove && m_clockMs - m_requestMs >= kMoveReplyTimeoutMs) m_canRequestMove = true;
 }
 
 void cFamilyHomeBackground::requestPlayerMove() {

@@ -37,13 +37,12 @@ public:
     const std::vector<engine::Vec2>& floor() const { return m_floor; }
 
     // A touch on the room at `point` (room points) that hit no character. Leaves the mark it
-    // shows in `mark`; a move mark requests the move `markDelay` seconds after `nowMs`, and a
-    // later touch replaces a mark whose move is still waiting. Returns whether it was taken.
-    bool touchFloor(engine::Vec2 point, const FamilyHomeTouchState& state, float markDelay, int64_t nowMs,
-                    eHomeMoveMark* mark);
-    // Sends the waiting move once its delay has passed and reopens a gate whose request got no
-    // answer within the reply time-out.
-    void update(int64_t nowMs);
+    // shows in `mark`; a move mark requests the move `markDelay` seconds later, and a later
+    // touch replaces a mark whose move is still waiting. Returns whether it was taken.
+    bool touchFloor(engine::Vec2 point, const FamilyHomeTouchState& state, float markDelay, eHomeMoveMark* mark);
+    // Moves the room's clock on by `dt` seconds: sends the waiting move once its delay has
+    // passed and reopens a gate whose request got no answer within the reply time-out.
+    void update(float dt);
 
     bool canRequestMove() const { return m_canRequestMove; }
     // The own walk has ended and its pause has passed.
@@ -61,6 +60,7 @@ private:
     bool m_canRequestMove = true;
     bool m_waiting = false;
     engine::Vec2 m_markPoint;
+    int64_t m_clockMs = 0;
     int64_t m_moveDueMs = 0;
     int64_t m_requestMs = 0;
 };

@@ -120,41 +120,41 @@ protected:
     }
     cFamilyHomeBackground room;
     FamilyHomeTouchState own;
-    int64_t now = 1000;
 };
 
 TEST_F(FamilyHomeMoveTest, AFloorTouchShowsItsMarkAndRequestsTheMoveAfterTheDelay) {
     eHomeMoveMark mark = eHomeMoveMark::None;
-    EXPECT_FALSE(room.touchFloor({150, 50}, own, 0.3f, now, &mark));
+    EXPECT_FALSE(room.touchFloor({150, 50}, own, 0.3f, &mark));
     EXPECT_EQ(mark, eHomeMoveMark::Refused);
-    EXPECT_TRUE(room.touchFloor({0, 50}, own, 0.3f, now, &mark));  // on the floor's edge at x = 0
+    EXPECT_TRUE(room.touchFloor({0, 50}, own, 0.3f, &mark));  // on the floor's edge at x = 0
     EXPECT_EQ(mark, eHomeMoveMark::None);
-    room.update(now + 1000);
+    room.update(1.0f);
     EXPECT_TRUE(sent(6147).empty());
 
-    EXPECT_TRUE(room.touchFloor({40.7f, 60.2f}, own, 0.3f, now, &mark));
+    EXPECT_TRUE(room.touchFloor({40.7f, 60.2f}, own, 0.3f, &mark));
     EXPECT_EQ(mark, eHomeMoveMark::Move);
-    EXPECT_TRUE(room.touchFloor({50.9f, 50.1f}, own, 0.3f, now + 100, &mark));  // replaces the first
-    room.update(now + 399);
+    room.update(0.1f);
+    EXPECT_TRUE(room.touchFloor({50.9f, 50.1f}, own, 0.3f, &mark));  // replaces the first
+    room.update(0.299f);
     EXPECT_TRUE(sent(6147).empty());
-    room.update(now + 400);
+    room.update(0.001f);
     EXPECT_EQ(sent(6147), std::vector<std::vector<char>>{moveBody(50, 50)});
 }
 
 TEST_F(FamilyHomeMoveTest, TheGateReopensAfterTheWalkOrWhenTheAnswerNeverComes) {
-    room.touchFloor({50, 50}, own, 0, now, nullptr);
-    room.update(now);
+    room.touchFloor({50, 50}, own, 0, nullptr);
+    room.update(0);
     ASSERT_EQ(sent(6147).size(), 1u);
     EXPECT_FALSE(room.canRequestMove());
-    EXPECT_FALSE(room.touchFloor({60, 60}, own, 0, now + 10, nullptr));
+    EXPECT_FALSE(room.touchFloor({60, 60}, own, 0, nullptr));
     room.revertRequestInterval();  // the own walk and its pause are over
-    EXPECT_TRUE(room.touchFloor({60, 60}, own, 0, now + 20, nullptr));
-    room.update(now + 20);
+    EXPECT_TRUE(room.touchFloor({60, 60}, own, 0, nullptr));
+    room.update(0.02f);
     EXPECT_EQ(sent(6147).size(), 2u);
     // A rejected move brings no walk: the gate opens at the reply time-out.
-    room.update(now + 20 + cFamilyHomeBackground::kMoveReplyTimeoutMs - 1);
+    room.update(24.999f);
     EXPECT_FALSE(room.canRequestMove());
-    room.update(now + 20 + cFamilyHomeBackground::kMoveReplyTimeoutMs);
+    room.update(0.001f);
     EXPECT_TRUE(room.canRequestMove());
 }
 
@@ -166,10 +166,10 @@ TEST_F(FamilyHomeMoveTest, TouchesAreRefusedWhereTheyMayNotMove) {
     states[3].messageBoxOpen = true;
     for (const FamilyHomeTouchState& s : states) {
         eHomeMoveMark mark = eHomeMoveMark::Move;
-        EXPECT_FALSE(room.touchFloor({50, 50}, s, 0, now, &mark));
+        EXPECT_FALSE(room.touchFloor({50, 50}, s, 0, &mark));
         EXPECT_EQ(mark, eHomeMoveMark::None);
     }
-    room.update(now + 1000);
+    room.update(1.0f);
     EXPECT_TRUE(sent(6147).empty());
 }
 

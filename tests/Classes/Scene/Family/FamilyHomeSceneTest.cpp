@@ -5,6 +5,8 @@
 #include "FamilyFixture.h"
 #include "Scene/Family/cFamilyHomeScene.h"
 #include "Util/Account/cGlobal.h"
+#include "Util/Data/cDataFileManager.h"
+#include "engine/Director.h"
 #include "Util/cOption.h"
 #include "Util/cSoundManager.h"
 
@@ -137,6 +139,32 @@ TEST_F(FamilyHomeSceneTest, BackClosesTheBoxFirstThenLeadsAMemberHomeAndOthersTo
     home()->OnCommand(nullptr, const_cast<char*>("<btn>lobbyBack"));
     testsupport::finishSceneTransition();
     EXPECT_EQ(scenes->getCurSceneID(), SCENE_FAMILY_ENTER);
+}
+
+TEST_F(FamilyHomeSceneTest, AFloorTouchInTheOwnHomeSendsTheMoveOnTheNextFrameAndOnlyThere) {
+    enterLobby();
+    joinFamily(0);
+    writeRecords("Data/FamilyMoveArea.dat", std::vector<int32_t>{1, 0, 0, 2, 100, 0, 3, 100, 100, 4, 0, 100});
+    ASSERT_TRUE(cDataFileManager::sharedClass()->LoadFamilyMoveArea("Data/FamilyMoveArea.dat"));
+    ASSERT_EQ(cDataFileManager::sharedClass()->getFamilyMoveArea().size(), 4u);
+    visit(80);
+    clearSent();
+    EXPECT_FALSE(home()->touchRoom({50, 50}));  // a visitor does not walk
+    leave();
+    enterOwnHome();
+    cFamilyMessageBox::showOk("v64_1085", "v64_1424", cFamilyManager::kTagGeneral);
+    ASSERT_NE(box(cFamilyManager::kTagGeneral), nullptr);
+    EXPECT_FALSE(home()->touchRoom({50, 50}));
+    cPopUpManager::sharedClass()->removeInstantPopupByTag(cFamilyManager::kTagGeneral);
+    EXPECT_FALSE(home()->touchRoom({150, 50}));
+    EXPECT_TRUE(home()->touchRoom({30, 40}));
+    engine::Director::getInstance()->mainLoop(0.016f);
+    std::vector<char> body(4);
+    const int16_t xy[2] = {30, 40};
+    std::memcpy(body.data(), xy, 4);
+    EXPECT_EQ(sent(6147), std::vector<std::vector<char>>{body});
+    EXPECT_FALSE(home()->room().canRequestMove());
+    cDataFileManager::sharedClass()->clearData();
 }
 
 }  // namespace
