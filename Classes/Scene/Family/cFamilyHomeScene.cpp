@@ -6,6 +6,7 @@
 #include "Scene/Family/Home/FamilyHomeTables.h"
 #include "Scene/Family/cFamilyDetailPopups.h"
 #include "Scene/Family/cFamilyManager.h"
+#include "Scene/Family/cFamilyMessageBox.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Data/cDataFileManager.h"
@@ -68,13 +69,46 @@ void cFamilyHomeScene::enterFamilyHomeOnStartScene(bool reenter) {
         net->SendCS_FAMILY_SPOINT_SEND_LIST();
         net->SendCS_FAMILY_RANK(family->getFamID());
     }
+    updateFamilyPointUI();
     if (!reenter) cSoundManager::sharedClass()->PlayBGM(kHomeBgm, true, false);
+}
+
+void cFamilyHomeScene::updateFamilyPointUI() {
+    if (cSceneManager::sharedClass()->getCurSceneID() != SCENE_FAMILY_HOME) return;
+    if (isOwnHome() || cGlobal::sharedClass()->GetOptionGroupValue(1, 52) != 0) checkMaxDailyFamilyPointEffect(true);
+}
+
+void cFamilyHomeScene::checkMaxDailyFamilyPointEffect(bool show) {
+    cGlobal* g = cGlobal::sharedClass();
+    cOption* option = g->getOption();
+    if (!option) return;
+    const stFAMILY_RING ring = isOwnHome() ? cFamilyManager::sharedClass()->getFamilyRing() : m_visitFamilyRing;
+    if (show) {
+        if (ring.DailyRing >= g->GetOptionGroupValue(1, 3) &&
+            option->getFamilyDailyMaxEffectTime() < ring.ResetDailyRingTime) {
+            unschedule(&cFamilyHomeScene::DeleteDailyFamilyPointEffectTimer);
+            m_dailyMaxEffect = true;
+            cFamilyMessageBox::showOk("v64_1085", "v64_1424", cFamilyManager::kTagGeneral);
+            option->setFamilyDailyMaxEffectTime(ring.ResetDailyRingTime);
+            schedule(&cFamilyHomeScene::DeleteDailyFamilyPointEffectTimer, 1.0f);
+        }
+    } else {
+        m_dailyMaxEffect = false;
+        unschedule(&cFamilyHomeScene::DeleteDailyFamilyPointEffectTimer);
+    }
+}
+
+void cFamilyHomeScene::DeleteDailyFamilyPointEffectTimer(float) {
+    cOption* option = cGlobal::sharedClass()->getOption();
+    if (option && cGlobal::sharedClass()->getServerTime() < option->getFamilyDailyMaxEffectTime()) return;
+    checkMaxDailyFamilyPointEffect(false);
 }
 
 void cFamilyHomeScene::exitFamilyHomeOnEndScene(bool reenter) {
     cFamilyManager* family = cFamilyManager::sharedClass();
     if (isOwnHome() && !reenter && !cGlobal::sharedClass()->getIsFirstAcceptRoom())
         cNet::sharedClass()->SendCS_FAM_HOME_EXIT();
+    checkMaxDailyFamilyPointEffect(false);
     m_showFamilyID = 0;
     m_visitFamily = stFAMILY_INFO{};
     m_mapVisitFurniture.clear();

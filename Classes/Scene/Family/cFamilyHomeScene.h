@@ -6,6 +6,7 @@
 #include <map>
 
 #include "Net/FamilyRecords.h"
+#include "Scene/Family/FamilyRecords.h"
 #include "Scene/Family/Home/cFamilyHomeBackground.h"
 #include "Scene/cSceneBase.h"
 
@@ -47,6 +48,17 @@ public:
     // The saved position, or a random one within the option ranges when either is -1.
     engine::Vec2 getHomeEnterPlayerPosition() const;
     cFamilyHomeBackground& room() { return m_room; }
+
+    // ---- family points and the daily-maximum effect ----
+    void setVisitFamilyRing(const stFAMILY_RING& ring) { m_visitFamilyRing = ring; }
+    // Shown for the own family, or for a visited one when option (1, 52) is not 0.
+    void updateFamilyPointUI();
+    // show: the effect and its box once per daily reset when the day's points reached the
+    // daily maximum; otherwise the effect goes.
+    void checkMaxDailyFamilyPointEffect(bool show);
+    bool isDailyMaxEffectShown() const { return m_dailyMaxEffect; }
+    // The ring scene of the title bar shows while no daily-maximum effect does.
+    bool isRingSceneShown() const { return !m_dailyMaxEffect; }
     // A touch on the room's floor (room points) of the user: taken only in the own home, with
     // the move gate open and no family box open.
     bool touchRoom(engine::Vec2 point);
@@ -64,6 +76,7 @@ protected:
 
 private:
     void tickRoom(float dt) { m_room.update(dt); }
+    void DeleteDailyFamilyPointEffectTimer(float dt);
 
     int64_t m_showFamilyID = 0;
     stFAMILY_INFO m_visitFamily{};
@@ -72,4 +85,6 @@ private:
     int64_t m_enterTimeMs = 0;
     std::map<int, stFurniture> m_mapVisitFurniture;
     cFamilyHomeBackground m_room;
+    stFAMILY_RING m_visitFamilyRing{};
+    bool m_dailyMaxEffect = false;
 };

@@ -167,5 +167,36 @@ TEST_F(FamilyHomeSceneTest, AFloorTouchInTheOwnHomeSendsTheMoveOnTheNextFrameAnd
     cDataFileManager::sharedClass()->clearData();
 }
 
+TEST_F(FamilyHomeSceneTest, TheDailyMaximumEffectShowsOncePerResetAndGoesAtTheReset) {
+    setGroups({{1, 3, 100}});
+    enterLobby();
+    joinFamily(0);
+    g->getOption()->setFamilyDailyMaxEffectTime(0);
+    family->setFamilyRing({100, clock + 3600, 5000});
+    enterOwnHome();
+    EXPECT_TRUE(home()->isDailyMaxEffectShown());
+    EXPECT_FALSE(home()->isRingSceneShown());
+    EXPECT_EQ(bodyOf(box(cFamilyManager::kTagGeneral)), "v64_1085");
+    EXPECT_EQ(g->getOption()->getFamilyDailyMaxEffectTime(), clock + 3600);
+    engine::Director::getInstance()->mainLoop(1.0f);
+    EXPECT_TRUE(home()->isDailyMaxEffectShown());  // the reset has not come
+
+    // Entering again before the reset: neither the effect nor the box.
+    leave();
+    cPopUpManager::sharedClass()->removeInstantPopupByTag(cFamilyManager::kTagGeneral);
+    enterOwnHome();
+    EXPECT_FALSE(home()->isDailyMaxEffectShown());
+    EXPECT_EQ(box(cFamilyManager::kTagGeneral), nullptr);
+
+    // A new day reaching the maximum again: the effect stays until its reset, then goes.
+    family->setFamilyRing({120, clock + 7200, 5000});
+    home()->checkMaxDailyFamilyPointEffect(true);
+    ASSERT_TRUE(home()->isDailyMaxEffectShown());
+    clock += 7200;
+    engine::Director::getInstance()->mainLoop(1.0f);
+    EXPECT_FALSE(home()->isDailyMaxEffectShown());
+    EXPECT_TRUE(home()->isRingSceneShown());
+}
+
 }  // namespace
 }  // namespace familytest
