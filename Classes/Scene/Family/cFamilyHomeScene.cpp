@@ -69,8 +69,43 @@ void cFamilyHomeScene::enterFamilyHomeOnStartScene(bool reenter) {
         net->SendCS_FAMILY_SPOINT_SEND_LIST();
         net->SendCS_FAMILY_RANK(family->getFamID());
     }
+    updateJoinInvite();
     updateFamilyPointUI();
     if (!reenter) cSoundManager::sharedClass()->PlayBGM(kHomeBgm, true, false);
+}
+
+bool cFamilyHomeScene::hasLiveInviteOfShownFamily() const {
+    const auto& invites = cFamilyManager::sharedClass()->getFamilyRecvInviteListRef();
+    const auto it = invites.find(m_showFamilyID);
+    if (it == invites.end()) return false;
+    const int64_t end = it->second.EndDateTime;
+    return end > cGlobal::sharedClass()->getServerTime();
+}
+
+void cFamilyHomeScene::updateJoinInvite() {
+    stopInviteTimer();
+    m_joinOkShown = hasLiveInviteOfShownFamily();
+    if (m_joinOkShown) {
+        schedule(&cFamilyHomeScene::updateInviteRemainTime, 1.0f);
+        m_inviteTimer = true;
+    }
+}
+
+void cFamilyHomeScene::stopInviteTimer() {
+    unschedule(&cFamilyHomeScene::updateInviteRemainTime);
+    m_inviteTimer = false;
+}
+
+// The invite is looked up under the shown family; once it has run out "<_text>join" shows
+// again and the timer stops.
+void cFamilyHomeScene::updateInviteRemainTime(float) {
+    if (cFamilyManager::sharedClass()->getFamilyStatus() == FM_STATUS_MEMBER) return;
+    if (hasLiveInviteOfShownFamily()) {
+        m_joinOkShown = true;
+        return;
+    }
+    m_joinOkShown = false;
+    stopInviteTimer();
 }
 
 void cFamilyHomeScene::updateFamilyPointUI() {
@@ -126,6 +161,7 @@ void cFamilyHomeScene::OnStartScene() {
 void cFamilyHomeScene::OnEndScene() {
     cSceneBase::OnEndScene();
     unschedule(&cFamilyHomeScene::tickRoom);
+    stopInviteTimer();
     exitFamilyHomeOnEndScene(false);
     cFamilyManager* family = cFamilyManager::sharedClass();
     family->updateFamilyHomeLeaveTime();

@@ -49,6 +49,12 @@ public:
     engine::Vec2 getHomeEnterPlayerPosition() const;
     cFamilyHomeBackground& room() { return m_room; }
 
+    // ---- the join controls: "<_text>join_ok" while a live invite of the shown family is held ----
+    // Checks the received invites for the shown family; a live one starts the invite timer.
+    void updateJoinInvite();
+    bool isJoinOkShown() const { return m_joinOkShown; }
+    bool isInviteTimerRunning() const { return m_inviteTimer; }
+
     // ---- family points and the daily-maximum effect ----
     void setVisitFamilyRing(const stFAMILY_RING& ring) { m_visitFamilyRing = ring; }
     // Shown for the own family, or for a visited one when option (1, 52) is not 0.
@@ -77,6 +83,9 @@ protected:
 private:
     void tickRoom(float dt) { m_room.update(dt); }
     void DeleteDailyFamilyPointEffectTimer(float dt);
+    void updateInviteRemainTime(float dt);
+    bool hasLiveInviteOfShownFamily() const;
+    void stopInviteTimer();
 
     int64_t m_showFamilyID = 0;
     stFAMILY_INFO m_visitFamily{};
@@ -87,4 +96,6 @@ private:
     cFamilyHomeBackground m_room;
     stFAMILY_RING m_visitFamilyRing{};
     bool m_dailyMaxEffect = false;
+    bool m_joinOkShown = false;
+    bool m_inviteTimer = false;
 };

@@ -198,5 +198,29 @@ TEST_F(FamilyHomeSceneTest, TheDailyMaximumEffectShowsOncePerResetAndGoesAtTheRe
     EXPECT_TRUE(home()->isRingSceneShown());
 }
 
+TEST_F(FamilyHomeSceneTest, AnInviteOfTheShownFamilyShowsJoinOkUntilItRunsOut) {
+    enterLobby();
+    stFamInviteInfo invite{};
+    invite.FamID = 80;
+    invite.EndDateTime = clock + 5;
+    family->replaceFamilyInviteListData(invite);
+    visit(80);
+    EXPECT_TRUE(home()->isJoinOkShown());
+    EXPECT_TRUE(home()->isInviteTimerRunning());
+    clock += 3;
+    engine::Director::getInstance()->mainLoop(1.0f);
+    EXPECT_TRUE(home()->isJoinOkShown());
+    clock += 3;
+    engine::Director::getInstance()->mainLoop(1.0f);
+    EXPECT_FALSE(home()->isJoinOkShown());
+    EXPECT_FALSE(home()->isInviteTimerRunning());
+    // Another family's home does not take that invite.
+    leave();
+    invite.EndDateTime = clock + 60;
+    family->replaceFamilyInviteListData(invite);
+    visit(81);
+    EXPECT_FALSE(home()->isJoinOkShown());
+}
+
 }  // namespace
 }  // namespace familytest
