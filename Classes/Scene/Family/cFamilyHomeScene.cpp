@@ -9,11 +9,15 @@
 #include "Scene/Family/cFamilyMessageBox.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/cGlobal.h"
+#include "Util/Account/cInventory.h"
+#include "Util/Account/cPlayer.h"
+#include "Util/Data/RondelItemManager.h"
 #include "Util/Data/cDataFileManager.h"
 #include "Util/MathUtil.h"
 #include "Util/cOption.h"
 #include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
+#include "engine/Log.h"
 #include "engine/Scene.h"
 
 namespace {
@@ -72,6 +76,73 @@ void cFamilyHomeScene::enterFamilyHomeOnStartScene(bool reenter) {
     updateJoinInvite();
     updateFamilyPointUI();
     if (!reenter) cSoundManager::sharedClass()->PlayBGM(kHomeBgm, true, false);
+}
+
+namespace {
+int homeOption(int n) { return static_cast<int>(cGlobal::sharedClass()->GetOptionGroupValue(1, n)); }
+}  // namespace
+
+int cFamilyHomeScene::getEmptyFamilyPlayerIndex() const {
+    const int most = homeOption(13);
+    for (int i = 1; i <= most; ++i)
+        if (!m_players.count(i)) return i;
+    return -1;
+}
+
+cFamilyPlayer* cFamilyHomeScene::getFamilyPlayerByPlayerIndex(int i) {
+    const auto it = m_players.find(i);
+    return it == m_players.end() ? nullptr : it->second.get();
+}
+
+cFamilyPlayer* cFamilyHomeScene::getFamilyPlayerByUserUID(int64_t uid) {
+    for (auto& kv : m_players)
+        if (kv.second->userUID() == uid) return kv.second.get();
+    return nullptr;
+}
+
+void cFamilyHomeScene::enterFamilyPlayer(stFAM_HOME_PLAYER_INFO* record, bool entering) {
+    if (!record) return;
+    const int64_t uid = record->userUID;
+    if (entering) exitFamilyPlayer(uid);
+    const int index = getEmptyFamilyPlayerIndex();
+    if (index == -1) return;
+    record->slotIndex = index;
+    RondelItemManager* items = cGlobal::sharedClass()->getInventory()->getRondelItemManager();
+    const _ITEM_INFO* item = items ? items->GetItemInfo(record->itemInfoUID) : nullptr;
+    if (!item) return;
+    std::string file = cFamilyPlayer::spriteFile(item->inGameSpr, sizeof item->inGameSpr);
+    if (file.empty()) {
+        engine::logError("family home: character item %d has no usable sprite name", record->itemInfoUID);
+        return;
+    }
+    auto player = std::make_unique<cFamilyPlayer>(uid, std::move(file), record->ColorIndex, index);
+    const float x = record->pos_X;
+    const float y = record->pos_Y;
+    player->setPosition({x, y});
+    player->setScale(cFamilyPlayer::scaleByDistance(y, homeOption(39), homeOption(40), homeOption(42)));
+    player->setZOrder(cFamilyPlayer::standingZOrder(m_roomHeight, y, 0));
+    cFamilyManager* family = cFamilyManager::sharedClass();
+    player->setNickName(isOwnHome() || homeOption(51) == 1);
+    const cPlayer* me = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
+    if (me && uid == me->GetUserInfo()->userUID) {
+        player->setMyself(true);
+        if (cOption* option = cGlobal::sharedClass()->getOption()) option->setFamilyHomePlayerPos(record->pos_X, record->pos_Y);
+    }
+    m_players[index] = std::move(player);
+}
+
+void cFamilyHomeScene::exitFamilyPlayer(int64_t userUID) {
+    for (auto it = m_players.begin(); it != m_players.end(); ++it) {
+        if (it->second->userUID() == userUID) {
+            m_players.erase(it);
+            return;
+        }
+    }
+}
+
+void cFamilyHomeScene::updateFamilyHomePlayer() {
+    m_players.clear();
+    for (auto& kv : cFamilyManager::sharedClass()->getPlayerListInHome()) enterFamilyPlayer(&kv.second, false);
 }
 
 bool cFamilyHomeScene::hasLiveInviteOfShownFamily() const {
@@ -148,6 +219,7 @@ void cFamilyHomeScene::exitFamilyHomeOnEndScene(bool reenter) {
     m_visitFamily = stFAMILY_INFO{};
     m_mapVisitFurniture.clear();
     m_room = cFamilyHomeBackground();
+    m_players.clear();
     family->clearPlayerListInHome();
     if (!reenter) cSoundManager::sharedClass()->PlayBGM(kLobbyBgm, true, true);
 }

@@ -4,10 +4,12 @@
 // the background commands, and the room's floor and move gate.
 #include <cstdint>
 #include <map>
+#include <memory>
 
 #include "Net/FamilyRecords.h"
 #include "Scene/Family/FamilyRecords.h"
 #include "Scene/Family/Home/cFamilyHomeBackground.h"
+#include "Scene/Family/Home/cFamilyPlayer.h"
 #include "Scene/cSceneBase.h"
 
 namespace engine {
@@ -48,6 +50,21 @@ public:
     // The saved position, or a random one within the option ranges when either is -1.
     engine::Vec2 getHomeEnterPlayerPosition() const;
     cFamilyHomeBackground& room() { return m_room; }
+
+    // ---- the members' characters in the room, by player index 1 .. option (1, 13) ----
+    int getEmptyFamilyPlayerIndex() const;
+    cFamilyPlayer* getFamilyPlayerByPlayerIndex(int i);
+    cFamilyPlayer* getFamilyPlayerByUserUID(int64_t uid);
+    // Places a character for a home record (its slot index becomes the player index); a
+    // character of the same user goes first when entering. Nothing when the room is full or the
+    // character item has no usable sprite.
+    void enterFamilyPlayer(stFAM_HOME_PLAYER_INFO* record, bool entering);
+    void exitFamilyPlayer(int64_t userUID);
+    // Rebuilds every character from the manager's home list.
+    void updateFamilyHomePlayer();
+    size_t getFamilyPlayerCount() const { return m_players.size(); }
+    // The room's height in points: characters lower in the room draw in front.
+    void setRoomHeight(float h) { m_roomHeight = h; }
 
     // ---- the join controls: "<_text>join_ok" while a live invite of the shown family is held ----
     // Checks the received invites for the shown family; a live one starts the invite timer.
@@ -96,6 +113,8 @@ private:
     cFamilyHomeBackground m_room;
     stFAMILY_RING m_visitFamilyRing{};
     bool m_dailyMaxEffect = false;
+    std::map<int, std::unique_ptr<cFamilyPlayer>> m_players;
+    float m_roomHeight = 0;
     bool m_joinOkShown = false;
     bool m_inviteTimer = false;
 };

@@ -9,6 +9,24 @@
 
 class cFamilyPlayer {
 public:
+    cFamilyPlayer(int64_t userUID, std::string spriteFile, int colorIndex, int playerIndex)
+        : m_userUID(userUID), m_spriteFile(std::move(spriteFile)), m_colorIndex(colorIndex), m_playerIndex(playerIndex) {}
+    int64_t userUID() const { return m_userUID; }
+    const std::string& spriteFileName() const { return m_spriteFile; }
+    int colorIndex() const { return m_colorIndex; }
+    void changePlayerColor(int colorIndex) { m_colorIndex = colorIndex; }
+    int playerIndex() const { return m_playerIndex; }
+    engine::Vec2 position() const { return m_position; }
+    void setPosition(engine::Vec2 p) { m_position = p; }
+    float scale() const { return m_scale; }
+    void setScale(float s) { m_scale = s; }
+    int zOrder() const { return m_zOrder; }
+    void setZOrder(int z) { m_zOrder = z; }
+    bool hasNickName() const { return m_nickName; }
+    void setNickName(bool on) { m_nickName = on; }
+    bool isMyself() const { return m_myself; }
+    void setMyself(bool on) { m_myself = on; }
+
     static constexpr int kTagShadow = 1001;
     static constexpr int kTagMyselfMark = 1002;
     static constexpr int kTagSprite = 1003;
@@ -40,4 +58,15 @@ public:
     static int furnitureOffset(const FamilyLayoutRow& row, float x, float y, float furnitureX);
     // The touch area: min(50, w) wide centred on x, min(110, h) high from y up.
     static bool touchHit(engine::Vec2 position, float spriteWidth, float spriteHeight, engine::Vec2 point);
+
+private:
+    int64_t m_userUID = 0;
+    std::string m_spriteFile;
+    int m_colorIndex = -1;
+    int m_playerIndex = 0;
+    engine::Vec2 m_position;
+    float m_scale = 1.f;
+    int m_zOrder = 0;
+    bool m_nickName = false;
+    bool m_myself = false;
 };

@@ -1,5 +1,6 @@
 // The family home scene: the requests and music of entering and leaving, the start position,
 // a reconnect, and the back key's way out.
+#include <cstdio>
 #include <cstring>
 
 #include "FamilyFixture.h"
@@ -220,6 +221,48 @@ TEST_F(FamilyHomeSceneTest, AnInviteOfTheShownFamilyShowsJoinOkUntilItRunsOut) {
     family->replaceFamilyInviteListData(invite);
     visit(81);
     EXPECT_FALSE(home()->isJoinOkShown());
+}
+
+TEST_F(FamilyHomeSceneTest, CharactersTakeTheFirstFreeIndexUpToTheRoomsMostAndTheOwnSavesItsPlace) {
+    setGroups({{1, 13, 2}, {1, 39, 100}, {1, 40, 60}, {1, 42, 400}});
+    std::vector<_ITEM_INFO> rows(2);
+    rows[0].itemInfoUID = 11;
+    std::snprintf(rows[0].inGameSpr, sizeof rows[0].inGameSpr, "%s", "hero.zqspr");
+    rows[1].itemInfoUID = 12;
+    std::snprintf(rows[1].inGameSpr, sizeof rows[1].inGameSpr, "%s", "../hero.zqspr");
+    writeRecords("Data/Item.dat", rows);
+    ASSERT_TRUE(items.LoadItemInfoList("Data/Item.dat"));
+    enterLobby();
+    joinFamily(0);
+    enterOwnHome();
+    home()->setRoomHeight(480);
+
+    stFAM_HOME_PLAYER_INFO me{kMe, 11, 0, 120, 100, 1};
+    stFAM_HOME_PLAYER_INFO other{2000, 11, 0, 10, 200, 2};
+    stFAM_HOME_PLAYER_INFO third{3000, 11, 0, 10, 20, 3};
+    stFAM_HOME_PLAYER_INFO badSprite{4000, 12, 0, 10, 20, 3};
+    home()->enterFamilyPlayer(&badSprite, true);
+    EXPECT_EQ(home()->getFamilyPlayerCount(), 0u);
+    home()->enterFamilyPlayer(&me, true);
+    home()->enterFamilyPlayer(&other, true);
+    home()->enterFamilyPlayer(&third, true);  // the room holds two
+    EXPECT_EQ(home()->getFamilyPlayerCount(), 2u);
+    EXPECT_EQ(me.slotIndex, 1);
+    EXPECT_EQ(other.slotIndex, 2);
+    EXPECT_EQ(home()->getFamilyPlayerByUserUID(3000), nullptr);
+    cFamilyPlayer* mine = home()->getFamilyPlayerByPlayerIndex(1);
+    ASSERT_NE(mine, nullptr);
+    EXPECT_EQ(mine->spriteFileName(), "spr/hero.zqspr");
+    EXPECT_EQ(mine->zOrder(), 380);
+    EXPECT_TRUE(mine->isMyself());
+    EXPECT_TRUE(mine->hasNickName());
+    EXPECT_FLOAT_EQ(home()->getFamilyPlayerByUserUID(2000)->scale(), 0.8f);
+    EXPECT_EQ(g->getOption()->getFamilyHomePlayerPosX(), 120);
+    EXPECT_EQ(g->getOption()->getFamilyHomePlayerPosY(), 100);
+
+    home()->exitFamilyPlayer(kMe);
+    home()->enterFamilyPlayer(&third, true);
+    EXPECT_EQ(third.slotIndex, 1);
 }
 
 }  // namespace
