@@ -6,6 +6,7 @@
 #include "Scene/Family/Home/FamilyHomeTables.h"
 #include "Scene/Family/cFamilyDetailPopups.h"
 #include "Scene/Family/cFamilyManager.h"
+#include "Scene/Family/cFamilyManagerChatRecords.h"
 #include "Scene/Family/cFamilyMessageBox.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/cGlobal.h"
@@ -129,6 +130,21 @@ void cFamilyHomeScene::enterFamilyPlayer(stFAM_HOME_PLAYER_INFO* record, bool en
         if (cOption* option = cGlobal::sharedClass()->getOption()) option->setFamilyHomePlayerPos(record->pos_X, record->pos_Y);
     }
     m_players[index] = std::move(player);
+}
+
+void cFamilyHomeScene::showFamilyHomePlayerChatBalloon(const stFAMILY_CHAT_LIST_DATA* line) {
+    if (!line || line->chatTimeMs <= m_enterTimeMs) return;
+    const int64_t sender = line->senderUID;
+    const stFAM_HOME_PLAYER_INFO* record = cFamilyManager::sharedClass()->getPlayerInfoInHome(sender);
+    if (!record) return;
+    cFamilyPlayer* player = getFamilyPlayerByPlayerIndex(record->slotIndex);
+    if (!player) return;
+    switch (line->cChatKind) {
+    case FAM_CHAT_NORMAL: player->showChatBalloon(line->strText); break;
+    case FAM_CHAT_EMOTICON: player->showEmoticonBalloon(line->iValue); break;
+    case FAM_CHAT_DICE: player->playAnimation("Dice"); break;
+    default: break;
+    }
 }
 
 void cFamilyHomeScene::exitFamilyPlayer(int64_t userUID) {

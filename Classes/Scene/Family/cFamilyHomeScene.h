@@ -16,6 +16,7 @@ namespace engine {
 class Scene;
 }
 struct _FRIEND_DETAIL_INFO;
+struct stFAMILY_CHAT_LIST_DATA;
 
 class cFamilyHomeScene : public cSceneBase {
 public:
@@ -63,6 +64,9 @@ public:
     // Rebuilds every character from the manager's home list.
     void updateFamilyHomePlayer();
     size_t getFamilyPlayerCount() const { return m_players.size(); }
+    // A family chat line over its sender's character: text, emoticon or the dice motion; only
+    // lines later than the entry.
+    void showFamilyHomePlayerChatBalloon(const stFAMILY_CHAT_LIST_DATA* line);
     // The room's height in points: characters lower in the room draw in front.
     void setRoomHeight(float h) { m_roomHeight = h; }
 

@@ -26,6 +26,26 @@ public:
     void setNickName(bool on) { m_nickName = on; }
     bool isMyself() const { return m_myself; }
     void setMyself(bool on) { m_myself = on; }
+    // The one balloon a character carries: a chat text, or an emoticon number (-1 for none).
+    void showChatBalloon(const std::string& text) {
+        m_balloonText = text;
+        m_balloonEmoticon = -1;
+        m_hasBalloon = true;
+    }
+    void showEmoticonBalloon(int number) {
+        m_balloonText.clear();
+        m_balloonEmoticon = number;
+        m_hasBalloon = true;
+    }
+    bool hasBalloon() const { return m_hasBalloon; }
+    const std::string& balloonText() const { return m_balloonText; }
+    int balloonEmoticon() const { return m_balloonEmoticon; }
+    // A non-looping animation falls back to "Idle" at its end; the same animation is not restarted.
+    void playAnimation(const char* name) {
+        if (name && m_animation != name) m_animation = name;
+    }
+    void endAnimation() { m_animation = "Idle"; }
+    const std::string& animation() const { return m_animation; }
 
     static constexpr int kTagShadow = 1001;
     static constexpr int kTagMyselfMark = 1002;
@@ -69,4 +89,8 @@ private:
     int m_zOrder = 0;
     bool m_nickName = false;
     bool m_myself = false;
+    bool m_hasBalloon = false;
+    std::string m_balloonText;
+    int m_balloonEmoticon = -1;
+    std::string m_animation = "Idle";
 };

@@ -5,6 +5,7 @@
 
 #include "FamilyFixture.h"
 #include "Scene/Family/cFamilyHomeScene.h"
+#include "Scene/Family/cFamilyManagerChatRecords.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Data/cDataFileManager.h"
 #include "engine/Director.h"
@@ -259,6 +260,28 @@ TEST_F(FamilyHomeSceneTest, CharactersTakeTheFirstFreeIndexUpToTheRoomsMostAndTh
     EXPECT_FLOAT_EQ(home()->getFamilyPlayerByUserUID(2000)->scale(), 0.8f);
     EXPECT_EQ(g->getOption()->getFamilyHomePlayerPosX(), 120);
     EXPECT_EQ(g->getOption()->getFamilyHomePlayerPosY(), 100);
+
+    // Chat lines over their senders: only those later than the entry, one balloon each.
+    family->enterPlayerAtHome(other);
+    stFAMILY_CHAT_LIST_DATA line;
+    line.senderUID = 2000;
+    line.chatTimeMs = home()->getEnterTimeMs();
+    line.strText = "old";
+    home()->showFamilyHomePlayerChatBalloon(&line);
+    cFamilyPlayer* theirs = home()->getFamilyPlayerByUserUID(2000);
+    EXPECT_FALSE(theirs->hasBalloon());
+    line.chatTimeMs += 1;
+    line.strText = "hello";
+    home()->showFamilyHomePlayerChatBalloon(&line);
+    EXPECT_EQ(theirs->balloonText(), "hello");
+    line.cChatKind = FAM_CHAT_EMOTICON;
+    line.iValue = 4;
+    home()->showFamilyHomePlayerChatBalloon(&line);
+    EXPECT_EQ(theirs->balloonEmoticon(), 4);
+    EXPECT_EQ(theirs->balloonText(), "");
+    line.cChatKind = FAM_CHAT_DICE;
+    home()->showFamilyHomePlayerChatBalloon(&line);
+    EXPECT_EQ(theirs->animation(), "Dice");
 
     home()->exitFamilyPlayer(kMe);
     home()->enterFamilyPlayer(&third, true);
