@@ -1,5 +1,6 @@
 #include "Scene/Family/cFamilyHomeScene.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "Net/Client/cNet.h"
@@ -130,6 +131,37 @@ void cFamilyHomeScene::enterFamilyPlayer(stFAM_HOME_PLAYER_INFO* record, bool en
         if (cOption* option = cGlobal::sharedClass()->getOption()) option->setFamilyHomePlayerPos(record->pos_X, record->pos_Y);
     }
     m_players[index] = std::move(player);
+}
+
+void cFamilyHomeScene::movePlayerPos(stFAM_HOME_PLAYER_INFO* record, int x, int y) {
+    if (!record) return;
+    cFamilyPlayer* player = getFamilyPlayerByUserUID(record->userUID);
+    const engine::Vec2 from(record->pos_X, record->pos_Y);
+    const engine::Vec2 to(static_cast<float>(x), static_cast<float>(y));
+    record->pos_X = static_cast<int16_t>(std::clamp(x, -32768, 32767));
+    record->pos_Y = static_cast<int16_t>(std::clamp(y, -32768, 32767));
+    if (!player) return;
+    const int step = homeOption(35);
+    const float pause = homeOption(38) / 100.f;
+    if (step == cFamilyPlayer::kTeleportStep) {
+        player->startMove(to, 0, 0, pause);
+        return;
+    }
+    const int jumps = cFamilyPlayer::jumpCount(from.distance(to), step);
+    player->setZOrder(cFamilyPlayer::walkingZOrder(m_roomHeight, 0));
+    player->startMove(to, jumps, cFamilyPlayer::walkSeconds(jumps, homeOption(37)), pause);
+}
+
+void cFamilyHomeScene::tickRoom(float dt) {
+    m_room.update(dt);
+    for (auto& kv : m_players) {
+        cFamilyPlayer* player = kv.second.get();
+        if (!player->advanceMove(dt)) continue;
+        const float y = player->position().y;
+        player->setZOrder(cFamilyPlayer::standingZOrder(m_roomHeight, y, 0));
+        player->setScale(cFamilyPlayer::scaleByDistance(y, homeOption(39), homeOption(40), homeOption(42)));
+        if (player->isMyself()) m_room.revertRequestInterval();
+    }
 }
 
 void cFamilyHomeScene::showFamilyHomePlayerChatBalloon(const stFAMILY_CHAT_LIST_DATA* line) {
@@ -270,6 +302,8 @@ void cFamilyHomeScene::OnReconnectAfterProcess() {
 bool cFamilyHomeScene::touchRoom(engine::Vec2 point) {
     FamilyHomeTouchState state;
     state.ownHome = isOwnHome();
+    for (const auto& kv : m_players)
+        if (kv.second->isMyself() && kv.second->isMoving()) state.ownCharacterMoving = true;
     state.messageBoxOpen = cPopUpManager::sharedClass()->getInstantPopupByTag(cFamilyManager::kTagGeneral) != nullptr;
     return m_room.touchFloor(point, state, cFamilyHomeBackground::moveStartDelay(nullptr, 0), nullptr);
 }

@@ -64,6 +64,10 @@ public:
     // Rebuilds every character from the manager's home list.
     void updateFamilyHomePlayer();
     size_t getFamilyPlayerCount() const { return m_players.size(); }
+    // A confirmed move of a user's character to (x, y): the record takes the target at once;
+    // the character walks (option 35 points a jump) or, at -1, reappears there. The end of the
+    // own move and its pause reopen the room's move gate.
+    void movePlayerPos(stFAM_HOME_PLAYER_INFO* record, int x, int y);
     // A family chat line over its sender's character: text, emoticon or the dice motion; only
     // lines later than the entry.
     void showFamilyHomePlayerChatBalloon(const stFAMILY_CHAT_LIST_DATA* line);
@@ -102,7 +106,7 @@ protected:
     cFamilyHomeScene() : cSceneBase(SCENE_FAMILY_HOME) {}
 
 private:
-    void tickRoom(float dt) { m_room.update(dt); }
+    void tickRoom(float dt);
     void DeleteDailyFamilyPointEffectTimer(float dt);
     void updateInviteRemainTime(float dt);
     bool hasLiveInviteOfShownFamily() const;

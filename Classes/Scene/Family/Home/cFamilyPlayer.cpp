@@ -55,3 +55,18 @@ bool cFamilyPlayer::touchHit(engine::Vec2 position, float spriteWidth, float spr
     const float left = position.x - w / 2;
     return point.x >= left && point.x <= left + w && point.y >= position.y && point.y <= position.y + h;
 }
+
+bool cFamilyPlayer::advanceMove(float dt) {
+    if (!m_moving) return false;
+    if (m_walkLeft > 0) {
+        m_walkLeft -= dt;
+        if (m_walkLeft > 0) return false;
+        dt = -m_walkLeft;
+        m_walkLeft = 0;
+    }
+    m_position = m_moveTarget;
+    m_pauseLeft -= dt;
+    if (m_pauseLeft > 1e-6f) return false;
+    m_moving = false;
+    return true;
+}

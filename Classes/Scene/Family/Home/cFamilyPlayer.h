@@ -26,6 +26,20 @@ public:
     void setNickName(bool on) { m_nickName = on; }
     bool isMyself() const { return m_myself; }
     void setMyself(bool on) { m_myself = on; }
+    // Starts a move to `target`: `walkSeconds` of walking (0 in teleport mode), then `pauseSeconds`
+    // before the user may move again. The sequence replaces a running one.
+    void startMove(engine::Vec2 target, int jumps, float walkSeconds, float pauseSeconds) {
+        m_moveTarget = target;
+        m_jumps = jumps;
+        m_walkLeft = walkSeconds;
+        m_pauseLeft = pauseSeconds;
+        m_moving = true;
+    }
+    // Moves the sequence on; true when it ended in this step (the walk and its pause are over).
+    bool advanceMove(float dt);
+    bool isMoving() const { return m_moving; }
+    int lastJumps() const { return m_jumps; }
+
     // The one balloon a character carries: a chat text, or an emoticon number (-1 for none).
     void showChatBalloon(const std::string& text) {
         m_balloonText = text;
@@ -89,6 +103,11 @@ private:
     int m_zOrder = 0;
     bool m_nickName = false;
     bool m_myself = false;
+    engine::Vec2 m_moveTarget;
+    int m_jumps = 0;
+    float m_walkLeft = 0;
+    float m_pauseLeft = 0;
+    bool m_moving = false;
     bool m_hasBalloon = false;
     std::string m_balloonText;
     int m_balloonEmoticon = -1;

@@ -288,5 +288,44 @@ TEST_F(FamilyHomeSceneTest, CharactersTakeTheFirstFreeIndexUpToTheRoomsMostAndTh
     EXPECT_EQ(third.slotIndex, 1);
 }
 
+TEST_F(FamilyHomeSceneTest, TheOwnWalkTakesItsJumpsAndReopensTheMoveGateAfterItsPause) {
+    setGroups({{1, 13, 5}, {1, 35, 80}, {1, 37, 40}, {1, 38, 50}});
+    std::vector<_ITEM_INFO> rows(1);
+    rows[0].itemInfoUID = 11;
+    std::snprintf(rows[0].inGameSpr, sizeof rows[0].inGameSpr, "%s", "hero.zqspr");
+    writeRecords("Data/Item.dat", rows);
+    ASSERT_TRUE(items.LoadItemInfoList("Data/Item.dat"));
+    writeRecords("Data/FamilyMoveArea.dat", std::vector<int32_t>{1, 0, 0, 2, 400, 0, 3, 400, 400, 4, 0, 400});
+    ASSERT_TRUE(cDataFileManager::sharedClass()->LoadFamilyMoveArea("Data/FamilyMoveArea.dat"));
+    enterLobby();
+    joinFamily(0);
+    enterOwnHome();
+    stFAM_HOME_PLAYER_INFO me{kMe, 11, 0, 0, 10, 1};
+    home()->enterFamilyPlayer(&me, false);
+    family->enterPlayerAtHome(me);
+    ASSERT_TRUE(home()->touchRoom({250, 10}));
+    engine::Director* director = engine::Director::getInstance();
+    director->mainLoop(0.01f);
+    ASSERT_FALSE(home()->room().canRequestMove());
+
+    // The server's answer: 250 points at 80 a jump is 3 jumps of 0.4 s, then a 0.5 s pause.
+    home()->movePlayerPos(family->getPlayerInfoInHome(kMe), 250, 10);
+    EXPECT_EQ(family->getPlayerInfoInHome(kMe)->pos_X, 250);
+    cFamilyPlayer* mine = home()->getFamilyPlayerByUserUID(kMe);
+    EXPECT_EQ(mine->lastJumps(), 3);
+    EXPECT_FALSE(home()->touchRoom({50, 50}));  // still walking
+    director->mainLoop(1.2f);
+    EXPECT_EQ(mine->position(), engine::Vec2(250, 10));
+    director->mainLoop(0.49f);
+    EXPECT_FALSE(home()->room().canRequestMove());
+    director->mainLoop(0.01f);
+    EXPECT_TRUE(home()->room().canRequestMove());
+
+    // A short step is one jump.
+    home()->movePlayerPos(family->getPlayerInfoInHome(kMe), 290, 10);
+    EXPECT_EQ(mine->lastJumps(), 1);
+    cDataFileManager::sharedClass()->clearData();
+}
+
 }  // namespace
 }  // namespace familytest
