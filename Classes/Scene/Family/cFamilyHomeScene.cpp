@@ -8,6 +8,7 @@
 #include "Scene/Family/cFamilyDetailPopups.h"
 #include "Scene/Family/cFamilyManager.h"
 #include "Scene/Family/cFamilyManagerChatRecords.h"
+#include "Scene/Family/cFurnitureInfoPopup.h"
 #include "Scene/Family/cFamilyMessageBox.h"
 #include "Scene/cSceneManager.h"
 #include "Util/Account/cGlobal.h"
@@ -66,6 +67,8 @@ void cFamilyHomeScene::enterFamilyHomeOnStartScene(bool reenter) {
     const bool own = isOwnHome();
     m_room = cFamilyHomeBackground();
     m_room.setFloor(readFamilyFloor(cDataFileManager::sharedClass()->getFamilyMoveArea()));
+    initDefaultFurnitureLayout();
+    initHomeFurniture(own);
 
     cNet* net = cNet::sharedClass();
     if (own || g->GetOptionGroupValue(1, 51) == 1) net->SendCS_FAM_MEMBER_INFO(m_showFamilyID);
@@ -193,6 +196,63 @@ void cFamilyHomeScene::updateFamilyHomePlayer() {
     for (auto& kv : cFamilyManager::sharedClass()->getPlayerListInHome()) enterFamilyPlayer(&kv.second, false);
 }
 
+void cFamilyHomeScene::initDefaultFurnitureLayout() {
+    m_furniture.clear();
+    for (const auto& kv : cDataFileManager::sharedClass()->getFamilyFurnitureLayoutList()) {
+        FamilyLayoutRow row = readFamilyLayoutRow(kv.second);
+        const int slot = row.iSlotIndex;
+        m_furniture[slot] = std::make_unique<cFamilyFurniture>(std::move(row));
+    }
+}
+
+void cFamilyHomeScene::initHomeFurniture(bool ownList) {
+    const std::map<int, stFurniture>& list =
+        ownList ? cFamilyManager::sharedClass()->getFurnitureInvetoryList() : m_mapVisitFurniture;
+    for (const auto& kv : list) {
+        const stFurniture f = kv.second;
+        if (f.bInstallHome == 0) continue;
+        if (cFamilyFurniture* slot = getFamilyFurnitureByIndex(cFamilyFurniture::slotOfFurniture(f.iFurnitureID)))
+            slot->setFurniture(f.iFurnitureID, f.iBuffEndTime);
+    }
+}
+
+cFamilyFurniture* cFamilyHomeScene::getFamilyFurnitureByIndex(int slot) {
+    const auto it = m_furniture.find(slot);
+    return it == m_furniture.end() ? nullptr : it->second.get();
+}
+
+void cFamilyHomeScene::furnitureCommandProcess(int slot) {
+    if (slot == -1) return;
+    cFamilyManager* family = cFamilyManager::sharedClass();
+    const _stFamilyFurnitureLayout* raw = family->getFurnitureLayout(slot);
+    if (!raw) return;
+    m_selectedFurnitureSlot = slot;
+    const FamilyLayoutRow row = readFamilyLayoutRow(*raw);
+    if (row.iSlotType == FM_FT_NONE) return;
+    if (row.iSlotType == FM_FT_SYSTEM) {
+        if (isOwnHome())
+            gotoSystemFurnitureFunction(row.iSlotSubType);
+        else
+            cFamilyMessageBox::showNotice("v68_1087");
+        return;
+    }
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    popups->instantPopupCloseByTag(cFamilyManager::kTagFurnitureInfo, true);
+    cFurnitureInfoPopup* popup = cFurnitureInfoPopup::create();
+    if (!popup || !popup->initFurnitureInfo(raw, 0)) return;
+    if (popups->instantPopupCurSceneAddChild(popup, cFamilyManager::kTagFurnitureInfo, true) == -1) return;
+    if (cFamilyFurniture* widget = getFamilyFurnitureByIndex(slot)) widget->setSelected(true);
+}
+
+void cFamilyHomeScene::gotoSystemFurnitureFunction(int subType) {
+    if (subType == 1) ShowMyFamilyPopup();
+}
+
+void cFamilyHomeScene::ShowMyFamilyPopup() {
+    if (cMyFamilyPopup* popup = cMyFamilyPopup::node())
+        cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, kTagMyFamilyPopup, true);
+}
+
 bool cFamilyHomeScene::hasLiveInviteOfShownFamily() const {
     const auto& invites = cFamilyManager::sharedClass()->getFamilyRecvInviteListRef();
     const auto it = invites.find(m_showFamilyID);
@@ -268,6 +328,7 @@ void cFamilyHomeScene::exitFamilyHomeOnEndScene(bool reenter) {
     m_mapVisitFurniture.clear();
     m_room = cFamilyHomeBackground();
     m_players.clear();
+    m_furniture.clear();
     family->clearPlayerListInHome();
     if (!reenter) cSoundManager::sharedClass()->PlayBGM(kLobbyBgm, true, true);
 }
@@ -336,8 +397,7 @@ void cFamilyHomeScene::exitFamilyHomeByBackKey() {
         if (family->isFamilyMember() && !isOwnHome()) {
             const stFAMILY_INFO own = family->getFamilyInfo();
             family->changeFamilyHomeScene(&own, FAMILY_HOME_ENTER_MINE, false, 0);
-            if (cMyFamilyPopup* popup = cMyFamilyPopup::node())
-                popups->instantPopupCurSceneAddChild(popup, kTagMyFamilyPopup, true);
+            ShowMyFamilyPopup();
             return;
         }
         if (!family->isFamilyMember()) {

@@ -8,6 +8,7 @@
 
 #include "Net/FamilyRecords.h"
 #include "Scene/Family/FamilyRecords.h"
+#include "Scene/Family/Home/cFamilyFurniture.h"
 #include "Scene/Family/Home/cFamilyHomeBackground.h"
 #include "Scene/Family/Home/cFamilyPlayer.h"
 #include "Scene/cSceneBase.h"
@@ -35,8 +36,17 @@ public:
     void exitFamilyHomeOnEndScene(bool reenter);
     void enterFamilyHomeOnStartScene(bool reenter);
     int getHomeEnterCount() const { return m_enterCount; }
-    // Selects the furniture slot (furniture id / 1000).
-    void furnitureCommandProcess(int slot) { m_selectedFurnitureSlot = slot; }
+    // A touched furniture slot (furniture id / 1000; -1 none): a system slot runs its family
+    // function in the own home (elsewhere a notice), a furniture slot opens its information
+    // and shows itself selected; decoration does nothing.
+    void furnitureCommandProcess(int slot);
+    // Sub-type 1 opens the my-family popup.
+    void gotoSystemFurnitureFunction(int subType);
+    // The slots of the layout table, then the placed furniture of the shown family's list.
+    void initDefaultFurnitureLayout();
+    void initHomeFurniture(bool ownList);
+    cFamilyFurniture* getFamilyFurnitureByIndex(int slot);
+    void setVisitFurniture(const std::map<int, stFurniture>& list) { m_mapVisitFurniture = list; }
     int getSelectedFurnitureSlot() const { return m_selectedFurnitureSlot; }
     void outAllSlideUI() {}
 
@@ -109,6 +119,7 @@ private:
     void tickRoom(float dt);
     void DeleteDailyFamilyPointEffectTimer(float dt);
     void updateInviteRemainTime(float dt);
+    void ShowMyFamilyPopup();
     bool hasLiveInviteOfShownFamily() const;
     void stopInviteTimer();
 
@@ -123,6 +134,7 @@ private:
     bool m_dailyMaxEffect = false;
     std::map<int, std::unique_ptr<cFamilyPlayer>> m_players;
     float m_roomHeight = 0;
+    std::map<int, std::unique_ptr<cFamilyFurniture>> m_furniture;
     bool m_joinOkShown = false;
     bool m_inviteTimer = false;
 };

@@ -327,5 +327,47 @@ TEST_F(FamilyHomeSceneTest, TheOwnWalkTakesItsJumpsAndReopensTheMoveGateAfterIts
     cDataFileManager::sharedClass()->clearData();
 }
 
+TEST_F(FamilyHomeSceneTest, FurnitureSlotsTakeThePlacedFurnitureAndOpenWhatTheirTypeAsks) {
+    auto row = [](int32_t slot, int32_t type, int32_t sub) {
+        _stFamilyFurnitureLayout raw{};
+        std::memcpy(raw.raw, &slot, 4);
+        std::memcpy(raw.raw + 4, &type, 4);
+        std::memcpy(raw.raw + 8, &sub, 4);
+        return raw;
+    };
+    writeRecords("Data/FamilyFurnitureLayout.dat",
+                 std::vector<_stFamilyFurnitureLayout>{row(1, 1, 1), row(2, 0, 1), row(3, 2, 0)});
+    ASSERT_TRUE(cDataFileManager::sharedClass()->LoadFamilyFurnitureLayout("Data/FamilyFurnitureLayout.dat"));
+    enterLobby();
+    joinFamily(0);
+    stFurniture chair{};
+    chair.iFurnitureID = 3005;
+    chair.iBuffEndTime = static_cast<int32_t>(g->getServerTime() + 90);
+    chair.bInstallHome = 1;
+    family->getFurnitureInvetoryList()[3005] = chair;
+    enterOwnHome();
+    ASSERT_NE(home()->getFamilyFurnitureByIndex(3), nullptr);
+    EXPECT_EQ(home()->getFamilyFurnitureByIndex(3)->furnitureId(), 3005);
+    EXPECT_TRUE(home()->getFamilyFurnitureByIndex(3)->buffEffectShown(g->getServerTime()));
+    EXPECT_EQ(home()->getFamilyFurnitureByIndex(2)->furnitureId(), 0);
+
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    home()->furnitureCommandProcess(2);  // decoration
+    EXPECT_EQ(popups->getInstantPopupByTag(cFamilyManager::kTagFurnitureInfo), nullptr);
+    home()->furnitureCommandProcess(3);
+    EXPECT_NE(popups->getInstantPopupByTag(cFamilyManager::kTagFurnitureInfo), nullptr);
+    EXPECT_TRUE(home()->getFamilyFurnitureByIndex(3)->selected());
+    home()->furnitureCommandProcess(1);  // the my-family function in the own home
+    EXPECT_NE(popups->getInstantPopupByTag(636), nullptr);
+    popups->removeInstantPopupByTag(636);
+
+    leave();
+    visit(80);
+    home()->furnitureCommandProcess(1);
+    EXPECT_EQ(popups->getInstantPopupByTag(636), nullptr);
+    EXPECT_EQ(bodyOf(box(cFamilyManager::kTagGeneral)), "v68_1087");
+    cDataFileManager::sharedClass()->clearData();
+}
+
 }  // namespace
 }  // namespace familytest
