@@ -25,6 +25,8 @@
 
 namespace {
 constexpr int kTagMyFamilyPopup = 636;
+constexpr int kTagManageTabPopup = 637;
+constexpr int kTagSafePopup = 644;
 constexpr int kButtonSound = 7;
 }
 
@@ -347,6 +349,17 @@ void cFamilyHomeScene::OnEndScene() {
     cFamilyManager* family = cFamilyManager::sharedClass();
     family->updateFamilyHomeLeaveTime();
     family->setVisitFromFamilyInfo(false);
+}
+
+void cFamilyHomeScene::OnReconnectBeforeProcess() {
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    for (int tag : {kTagMyFamilyPopup, kTagManageTabPopup, kTagSafePopup}) popups->removeInstantPopupByTag(tag);
+}
+
+void cFamilyHomeScene::onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event*) {
+    if (key != engine::EventKeyboard::KeyCode::KEY_BACK) return;
+    if (!cSceneManager::sharedClass()->GetKeyBackEnable()) return;
+    OnCommand(nullptr, const_cast<char*>("<btn>lobbyBack"));
 }
 
 void cFamilyHomeScene::OnReconnectAfterProcess() {

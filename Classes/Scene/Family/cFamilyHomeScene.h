@@ -110,7 +110,10 @@ public:
 
     void OnStartScene() override;
     void OnEndScene() override;
+    void OnReconnectBeforeProcess() override;
     void OnReconnectAfterProcess() override;
+    // The back key runs the background's "<btn>lobbyBack" while the scene manager allows it.
+    void onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event) override;
 
 protected:
     cFamilyHomeScene() : cSceneBase(SCENE_FAMILY_HOME) {}

@@ -136,9 +136,18 @@ TEST_F(FamilyHomeSceneTest, BackClosesTheBoxFirstThenLeadsAMemberHomeAndOthersTo
     EXPECT_EQ(home()->getShowFamilyID(), 70);
     EXPECT_NE(cPopUpManager::sharedClass()->getInstantPopupByTag(636), nullptr);
 
-    // Without a family the back key goes to the family entry scene.
+    // A reconnect drops the my-family popup.
+    home()->OnReconnectBeforeProcess();
+    EXPECT_EQ(cPopUpManager::sharedClass()->getInstantPopupByTag(636), nullptr);
+
+    // Without a family the back key goes to the family entry scene (once the rank request's
+    // wait indicator has gone).
     family->setUserInfo(USER_FAMILY_INFO{});
-    home()->OnCommand(nullptr, const_cast<char*>("<btn>lobbyBack"));
+    home()->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, nullptr);
+    testsupport::finishSceneTransition();
+    EXPECT_EQ(scenes->getCurSceneID(), SCENE_FAMILY_HOME);
+    cPopUpManager::sharedClass()->removeInstantPopupByTag(cSceneManager::kIndicatorTag);
+    home()->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, nullptr);
     testsupport::finishSceneTransition();
     EXPECT_EQ(scenes->getCurSceneID(), SCENE_FAMILY_ENTER);
 }
