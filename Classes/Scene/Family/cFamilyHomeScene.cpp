@@ -382,7 +382,7 @@ bool cFamilyHomeScene::touchRoom(engine::Vec2 point) {
     return m_room.touchFloor(point, state, cFamilyHomeBackground::moveStartDelay(nullptr, 0), nullptr);
 }
 
-void cFamilyHomeScene::OnCommand(engine::Node*, void* data) {
+void cFamilyHomeScene::OnCommand(engine::Node* sender, void* data) {
     const char* name = static_cast<const char*>(data);
     if (!name) return;
     cSoundManager::sharedClass()->PlaySE(static_cast<SE>(kButtonSound), false);
@@ -396,6 +396,8 @@ void cFamilyHomeScene::OnCommand(engine::Node*, void* data) {
         exitFamilyHomeByBackKey();
     } else if (std::strcmp(name, "<btn>btn_join") == 0) {
         cFamilyManager::sharedClass()->sendFamilyJoin(FM_JOIN_REQUEST_TYPE_NORMAL, &m_visitFamily);
+    } else if (std::strcmp(name, "<btn>furniture") == 0) {
+        furnitureCommandProcess(sender ? sender->getTag() : -1);  // a slot's button carries its slot index
     }
 }
 

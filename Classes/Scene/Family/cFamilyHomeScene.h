@@ -1,7 +1,8 @@
 #pragma once
 // The family home scene (id 31): the family it shows (the own one or a visited one), entering
 // it (the requests, the start position, the music), leaving it, a reconnect, the back key and
-// the background commands, and the room's floor and move gate.
+// the background commands; the room's floor and move gate, the members' characters, the
+// furniture slots, the join controls and the daily-maximum effect of the family points.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -104,7 +105,7 @@ public:
     // the move gate open and no family box open.
     bool touchRoom(engine::Vec2 point);
 
-    // The background commands ("<btn>lobbyExit", "<btn>lobbyBack", "<btn>btn_join").
+    // The background commands ("<btn>lobbyExit", "<btn>lobbyBack", "<btn>btn_join", "<btn>furniture").
     void OnCommand(engine::Node* sender, void* data);
     void exitFamilyHomeByBackKey();
 

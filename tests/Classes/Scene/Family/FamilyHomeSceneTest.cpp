@@ -363,6 +363,8 @@ TEST_F(FamilyHomeSceneTest, FurnitureSlotsTakeThePlacedFurnitureAndOpenWhatTheir
     cPopUpManager* popups = cPopUpManager::sharedClass();
     home()->furnitureCommandProcess(2);  // decoration
     EXPECT_EQ(popups->getInstantPopupByTag(cFamilyManager::kTagFurnitureInfo), nullptr);
+    home()->OnCommand(nullptr, const_cast<char*>("<btn>furniture"));  // no button: no slot
+    EXPECT_EQ(popups->getInstantPopupByTag(cFamilyManager::kTagFurnitureInfo), nullptr);
     home()->furnitureCommandProcess(3);
     EXPECT_NE(popups->getInstantPopupByTag(cFamilyManager::kTagFurnitureInfo), nullptr);
     EXPECT_TRUE(home()->getFamilyFurnitureByIndex(3)->selected());
