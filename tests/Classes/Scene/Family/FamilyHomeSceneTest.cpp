@@ -55,6 +55,26 @@ protected:
         return v;
     }
     cSoundManager* sound() const { return cSoundManager::sharedClass(); }
+    // Character items: 11 draws "hero.zqspr", 12 names a sprite outside the sprite folder.
+    void loadCharacterItems() {
+        std::vector<_ITEM_INFO> rows(2);
+        rows[0].itemInfoUID = 11;
+        std::snprintf(rows[0].inGameSpr, sizeof rows[0].inGameSpr, "%s", "hero.zqspr");
+        rows[1].itemInfoUID = 12;
+        std::snprintf(rows[1].inGameSpr, sizeof rows[1].inGameSpr, "%s", "../hero.zqspr");
+        writeRecords("Data/Item.dat", rows);
+        ASSERT_TRUE(items.LoadItemInfoList("Data/Item.dat"));
+    }
+    // A square floor of the given side from (0, 0).
+    void loadFloor(int32_t side) {
+        writeRecords("Data/FamilyMoveArea.dat",
+                     std::vector<int32_t>{1, 0, 0, 2, side, 0, 3, side, side, 4, 0, side});
+        ASSERT_TRUE(cDataFileManager::sharedClass()->LoadFamilyMoveArea("Data/FamilyMoveArea.dat"));
+    }
+    void TearDown() override {
+        cDataFileManager::sharedClass()->clearData();
+        FamilyTest::TearDown();
+    }
 };
 
 TEST_F(FamilyHomeSceneTest, EnteringTheOwnHomeSendsItsRequestsInOrderThenPlaysTheHomeMusic) {
@@ -155,8 +175,7 @@ TEST_F(FamilyHomeSceneTest, BackClosesTheBoxFirstThenLeadsAMemberHomeAndOthersTo
 TEST_F(FamilyHomeSceneTest, AFloorTouchInTheOwnHomeSendsTheMoveOnTheNextFrameAndOnlyThere) {
     enterLobby();
     joinFamily(0);
-    writeRecords("Data/FamilyMoveArea.dat", std::vector<int32_t>{1, 0, 0, 2, 100, 0, 3, 100, 100, 4, 0, 100});
-    ASSERT_TRUE(cDataFileManager::sharedClass()->LoadFamilyMoveArea("Data/FamilyMoveArea.dat"));
+    loadFloor(100);
     ASSERT_EQ(cDataFileManager::sharedClass()->getFamilyMoveArea().size(), 4u);
     visit(80);
     clearSent();
@@ -175,7 +194,6 @@ TEST_F(FamilyHomeSceneTest, AFloorTouchInTheOwnHomeSendsTheMoveOnTheNextFrameAnd
     std::memcpy(body.data(), xy, 4);
     EXPECT_EQ(sent(6147), std::vector<std::vector<char>>{body});
     EXPECT_FALSE(home()->room().canRequestMove());
-    cDataFileManager::sharedClass()->clearData();
 }
 
 TEST_F(FamilyHomeSceneTest, TheDailyMaximumEffectShowsOncePerResetAndGoesAtTheReset) {
@@ -235,13 +253,7 @@ TEST_F(FamilyHomeSceneTest, AnInviteOfTheShownFamilyShowsJoinOkUntilItRunsOut) {
 
 TEST_F(FamilyHomeSceneTest, CharactersTakeTheFirstFreeIndexUpToTheRoomsMostAndTheOwnSavesItsPlace) {
     setGroups({{1, 13, 2}, {1, 39, 100}, {1, 40, 60}, {1, 42, 400}});
-    std::vector<_ITEM_INFO> rows(2);
-    rows[0].itemInfoUID = 11;
-    std::snprintf(rows[0].inGameSpr, sizeof rows[0].inGameSpr, "%s", "hero.zqspr");
-    rows[1].itemInfoUID = 12;
-    std::snprintf(rows[1].inGameSpr, sizeof rows[1].inGameSpr, "%s", "../hero.zqspr");
-    writeRecords("Data/Item.dat", rows);
-    ASSERT_TRUE(items.LoadItemInfoList("Data/Item.dat"));
+    loadCharacterItems();
     enterLobby();
     joinFamily(0);
     enterOwnHome();
@@ -299,13 +311,8 @@ TEST_F(FamilyHomeSceneTest, CharactersTakeTheFirstFreeIndexUpToTheRoomsMostAndTh
 
 TEST_F(FamilyHomeSceneTest, TheOwnWalkTakesItsJumpsAndReopensTheMoveGateAfterItsPause) {
     setGroups({{1, 13, 5}, {1, 35, 80}, {1, 37, 40}, {1, 38, 50}});
-    std::vector<_ITEM_INFO> rows(1);
-    rows[0].itemInfoUID = 11;
-    std::snprintf(rows[0].inGameSpr, sizeof rows[0].inGameSpr, "%s", "hero.zqspr");
-    writeRecords("Data/Item.dat", rows);
-    ASSERT_TRUE(items.LoadItemInfoList("Data/Item.dat"));
-    writeRecords("Data/FamilyMoveArea.dat", std::vector<int32_t>{1, 0, 0, 2, 400, 0, 3, 400, 400, 4, 0, 400});
-    ASSERT_TRUE(cDataFileManager::sharedClass()->LoadFamilyMoveArea("Data/FamilyMoveArea.dat"));
+    loadCharacterItems();
+    loadFloor(400);
     enterLobby();
     joinFamily(0);
     enterOwnHome();
@@ -333,7 +340,6 @@ TEST_F(FamilyHomeSceneTest, TheOwnWalkTakesItsJumpsAndReopensTheMoveGateAfterIts
     // A short step is one jump.
     home()->movePlayerPos(family->getPlayerInfoInHome(kMe), 290, 10);
     EXPECT_EQ(mine->lastJumps(), 1);
-    cDataFileManager::sharedClass()->clearData();
 }
 
 TEST_F(FamilyHomeSceneTest, FurnitureSlotsTakeThePlacedFurnitureAndOpenWhatTheirTypeAsks) {
@@ -377,7 +383,6 @@ TEST_F(FamilyHomeSceneTest, FurnitureSlotsTakeThePlacedFurnitureAndOpenWhatTheir
     home()->furnitureCommandProcess(1);
     EXPECT_EQ(popups->getInstantPopupByTag(636), nullptr);
     EXPECT_EQ(bodyOf(box(cFamilyManager::kTagGeneral)), "v68_1087");
-    cDataFileManager::sharedClass()->clearData();
 }
 
 }  // namespace
