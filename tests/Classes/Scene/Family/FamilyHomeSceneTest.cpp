@@ -342,6 +342,24 @@ TEST_F(FamilyHomeSceneTest, TheOwnWalkTakesItsJumpsAndReopensTheMoveGateAfterIts
     EXPECT_EQ(mine->lastJumps(), 1);
 }
 
+TEST_F(FamilyHomeSceneTest, InTeleportModeTheCharacterReappearsAtTheTargetAfterThePause) {
+    setGroups({{1, 13, 5}, {1, 35, -1}, {1, 37, 40}, {1, 38, 50}});
+    loadCharacterItems();
+    enterLobby();
+    joinFamily(0);
+    enterOwnHome();
+    stFAM_HOME_PLAYER_INFO other{2000, 11, 0, 0, 10, 1};
+    home()->enterFamilyPlayer(&other, false);
+    family->enterPlayerAtHome(other);
+    home()->movePlayerPos(family->getPlayerInfoInHome(2000), 300, 60);
+    cFamilyPlayer* theirs = home()->getFamilyPlayerByUserUID(2000);
+    EXPECT_EQ(theirs->lastJumps(), 0);
+    EXPECT_TRUE(theirs->isMoving());
+    engine::Director::getInstance()->mainLoop(0.5f);
+    EXPECT_FALSE(theirs->isMoving());
+    EXPECT_EQ(theirs->position(), engine::Vec2(300, 60));
+}
+
 TEST_F(FamilyHomeSceneTest, FurnitureSlotsTakeThePlacedFurnitureAndOpenWhatTheirTypeAsks) {
     auto row = [](int32_t slot, int32_t type, int32_t sub) {
         _stFamilyFurnitureLayout raw{};
