@@ -1,6 +1,7 @@
 // Requests of the family (guild) screens: search, founding, joining and leaving, running the
 // family, the family home and its furniture, family chat, ranking, missions and the family
 // members' watchable games.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -169,9 +170,11 @@ void cNet::SendCS_FAM_HOME_ENTER(long long family, int a, int b) {
 }
 
 void cNet::SendCS_FAM_HOME_MOVE(int a, int b) {
+    // The room points travel as int16: kept within its range rather than wrapped.
+    auto kept = [](int v) { return static_cast<int16_t>(std::clamp(v, -32768, 32767)); };
     cNetRequest(netid::CS_FAM_HOME_MOVE)
-        .i16(static_cast<int16_t>(a))
-        .i16(static_cast<int16_t>(b))
+        .i16(kept(a))
+        .i16(kept(b))
         .toGame(this);
 }
 

@@ -1,7 +1,34 @@
 #include "Scene/Family/cFamilyHomeScene.h"
 
+#include <algorithm>
+#include <cstring>
+
+#include "Net/Client/cNet.h"
+#include "Scene/Family/Home/FamilyHomeTables.h"
+#include "Scene/Family/cFamilyDetailPopups.h"
 #include "Scene/Family/cFamilyManager.h"
+#include "Scene/Family/cFamilyManagerChatRecords.h"
+#include "Scene/Family/cFurnitureInfoPopup.h"
+#include "Scene/Family/cFamilyMessageBox.h"
+#include "Scene/cSceneManager.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/Account/cInventory.h"
+#include "Util/Account/cPlayer.h"
+#include "Util/Data/RondelItemManager.h"
+#include "Util/Data/cDataFileManager.h"
+#include "Util/MathUtil.h"
+#include "Util/cOption.h"
+#include "Util/cPopUpManager.h"
+#include "Util/cSoundManager.h"
+#include "engine/Log.h"
 #include "engine/Scene.h"
+
+namespace {
+constexpr int kTagMyFamilyPopup = 636;
+constexpr int kTagManageTabPopup = 637;
+constexpr int kTagSafePopup = 644;
+constexpr int kButtonSound = 7;
+}
 
 engine::Scene* cFamilyHomeScene::scene() { return createScene<cFamilyHomeScene>(SCENE_FAMILY_HOME); }
 
@@ -15,11 +42,383 @@ cFamilyHomeScene* cFamilyHomeScene::node() {
     return layer;
 }
 
-void cFamilyHomeScene::exitFamilyHomeOnEndScene(bool) { cFamilyManager::sharedClass()->updateFamilyHomeLeaveTime(); }
+bool cFamilyHomeScene::isOwnHome() const { return cFamilyManager::sharedClass()->isMyFamily(m_showFamilyID); }
 
-void cFamilyHomeScene::enterFamilyHomeOnStartScene(bool) { ++m_enterCount; }
+engine::Vec2 cFamilyHomeScene::getHomeEnterPlayerPosition() const {
+    cGlobal* g = cGlobal::sharedClass();
+    if (const cOption* option = g->getOption()) {
+        const int x = option->getFamilyHomePlayerPosX();
+        const int y = option->getFamilyHomePlayerPosY();
+        if (x != -1 && y != -1) return {static_cast<float>(x), static_cast<float>(y)};
+    }
+    const auto opt = [g](int n) { return static_cast<int>(g->GetOptionGroupValue(1, n)); };
+    const int x = GetRandomValue(opt(30), opt(31));
+    const int y = GetRandomValue(opt(32), opt(33));
+    return {static_cast<float>(x), static_cast<float>(y)};
+}
+
+void cFamilyHomeScene::enterFamilyHomeOnStartScene(bool reenter) {
+    ++m_enterCount;
+    cGlobal* g = cGlobal::sharedClass();
+    cFamilyManager* family = cFamilyManager::sharedClass();
+    m_enterTimeMs = g->getServerTime() * 1000;
+    if (m_showFamilyID == 0 && family->getFamilyStatus() == FM_STATUS_MEMBER) {
+        m_showFamilyID = family->getFamID();
+        m_visitFamily = family->getFamilyInfo();
+    }
+    const bool own = isOwnHome();
+    m_room = cFamilyHomeBackground();
+    m_room.setFloor(readFamilyFloor(cDataFileManager::sharedClass()->getFamilyMoveArea()));
+    initDefaultFurnitureLayout();
+    initHomeFurniture(own);
+
+    cNet* net = cNet::sharedClass();
+    if (own || g->GetOptionGroupValue(1, 51) == 1) net->SendCS_FAM_MEMBER_INFO(m_showFamilyID);
+    const engine::Vec2 pos = getHomeEnterPlayerPosition();
+    net->SendCS_FAM_HOME_ENTER(m_showFamilyID, static_cast<int>(pos.x), static_cast<int>(pos.y));
+    if (own) {
+        net->SendCS_FAMILY_SPOINT_SEND_LIST();
+        net->SendCS_FAMILY_RANK(family->getFamID());
+    }
+    updateJoinInvite();
+    updateFamilyPointUI();
+    if (!reenter) cSoundManager::sharedClass()->PlayBGM(kHomeBgm, true, false);
+}
+
+namespace {
+int homeOption(int n) { return static_cast<int>(cGlobal::sharedClass()->GetOptionGroupValue(1, n)); }
+}  // namespace
+
+int cFamilyHomeScene::getEmptyFamilyPlayerIndex() const {
+    const int most = homeOption(13);
+    for (int i = 1; i <= most; ++i)
+        if (!m_players.count(i)) return i;
+    return -1;
+}
+
+cFamilyPlayer* cFamilyHomeScene::getFamilyPlayerByPlayerIndex(int i) {
+    const auto it = m_players.find(i);
+    return it == m_players.end() ? nullptr : it->second.get();
+}
+
+cFamilyPlayer* cFamilyHomeScene::getFamilyPlayerByUserUID(int64_t uid) {
+    for (auto& kv : m_players)
+        if (kv.second->userUID() == uid) return kv.second.get();
+    return nullptr;
+}
+
+void cFamilyHomeScene::enterFamilyPlayer(stFAM_HOME_PLAYER_INFO* record, bool entering) {
+    if (!record) return;
+    const int64_t uid = record->userUID;
+    if (entering) exitFamilyPlayer(uid);
+    const int index = getEmptyFamilyPlayerIndex();
+    if (index == -1) return;
+    record->slotIndex = index;
+    RondelItemManager* items = cGlobal::sharedClass()->getInventory()->getRondelItemManager();
+    const _ITEM_INFO* item = items ? items->GetItemInfo(record->itemInfoUID) : nullptr;
+    if (!item) return;
+    std::string file = cFamilyPlayer::spriteFile(item->inGameSpr, sizeof item->inGameSpr);
+    if (file.empty()) {
+        engine::logError("family home: character item %d has no usable sprite name", record->itemInfoUID);
+        return;
+    }
+    auto player = std::make_unique<cFamilyPlayer>(uid, std::move(file), record->ColorIndex, index);
+    const float x = record->pos_X;
+    const float y = record->pos_Y;
+    player->setPosition({x, y});
+    player->setScale(cFamilyPlayer::scaleByDistance(y, homeOption(39), homeOption(40), homeOption(42)));
+    player->setZOrder(cFamilyPlayer::standingZOrder(m_roomHeight, y, 0));
+    cFamilyManager* family = cFamilyManager::sharedClass();
+    player->setNickName(isOwnHome() || homeOption(51) == 1);
+    const cPlayer* me = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
+    if (me && uid == me->GetUserInfo()->userUID) {
+        player->setMyself(true);
+        if (cOption* option = cGlobal::sharedClass()->getOption()) option->setFamilyHomePlayerPos(record->pos_X, record->pos_Y);
+    }
+    m_players[index] = std::move(player);
+}
+
+void cFamilyHomeScene::movePlayerPos(stFAM_HOME_PLAYER_INFO* record, int x, int y) {
+    if (!record) return;
+    cFamilyPlayer* player = getFamilyPlayerByUserUID(record->userUID);
+    const engine::Vec2 from(record->pos_X, record->pos_Y);
+    const engine::Vec2 to(static_cast<float>(x), static_cast<float>(y));
+    record->pos_X = static_cast<int16_t>(std::clamp(x, -32768, 32767));
+    record->pos_Y = static_cast<int16_t>(std::clamp(y, -32768, 32767));
+    if (!player) return;
+    const int step = homeOption(35);
+    const float pause = homeOption(38) / 100.f;
+    if (step == cFamilyPlayer::kTeleportStep) {
+        player->startMove(to, 0, 0, pause);
+        return;
+    }
+    const int jumps = cFamilyPlayer::jumpCount(from.distance(to), step);
+    player->setZOrder(cFamilyPlayer::walkingZOrder(m_roomHeight, 0));
+    player->startMove(to, jumps, cFamilyPlayer::walkSeconds(jumps, homeOption(37)), pause);
+}
+
+void cFamilyHomeScene::tickRoom(float dt) {
+    m_room.update(dt);
+    for (auto& kv : m_players) {
+        cFamilyPlayer* player = kv.second.get();
+        if (!player->advanceMove(dt)) continue;
+        const float y = player->position().y;
+        player->setZOrder(cFamilyPlayer::standingZOrder(m_roomHeight, y, 0));
+        player->setScale(cFamilyPlayer::scaleByDistance(y, homeOption(39), homeOption(40), homeOption(42)));
+        if (player->isMyself()) m_room.revertRequestInterval();
+    }
+}
+
+void cFamilyHomeScene::showFamilyHomePlayerChatBalloon(const stFAMILY_CHAT_LIST_DATA* line) {
+    if (!line || line->chatTimeMs <= m_enterTimeMs) return;
+    const int64_t sender = line->senderUID;
+    const stFAM_HOME_PLAYER_INFO* record = cFamilyManager::sharedClass()->getPlayerInfoInHome(sender);
+    if (!record) return;
+    cFamilyPlayer* player = getFamilyPlayerByPlayerIndex(record->slotIndex);
+    if (!player) return;
+    switch (line->cChatKind) {
+    case FAM_CHAT_NORMAL: player->showChatBalloon(line->strText); break;
+    case FAM_CHAT_EMOTICON: player->showEmoticonBalloon(line->iValue); break;
+    case FAM_CHAT_DICE: player->playAnimation("Dice"); break;
+    default: break;
+    }
+}
+
+void cFamilyHomeScene::exitFamilyPlayer(int64_t userUID) {
+    for (auto it = m_players.begin(); it != m_players.end(); ++it) {
+        if (it->second->userUID() == userUID) {
+            m_players.erase(it);
+            return;
+        }
+    }
+}
+
+void cFamilyHomeScene::updateFamilyHomePlayer() {
+    m_players.clear();
+    for (auto& kv : cFamilyManager::sharedClass()->getPlayerListInHome()) enterFamilyPlayer(&kv.second, false);
+}
+
+void cFamilyHomeScene::initDefaultFurnitureLayout() {
+    m_furniture.clear();
+    for (const auto& kv : cDataFileManager::sharedClass()->getFamilyFurnitureLayoutList()) {
+        FamilyLayoutRow row = readFamilyLayoutRow(kv.second);
+        const int slot = row.iSlotIndex;
+        m_furniture[slot] = std::make_unique<cFamilyFurniture>(std::move(row));
+    }
+}
+
+void cFamilyHomeScene::initHomeFurniture(bool ownList) {
+    const std::map<int, stFurniture>& list =
+        ownList ? cFamilyManager::sharedClass()->getFurnitureInvetoryList() : m_mapVisitFurniture;
+    for (const auto& kv : list) {
+        const stFurniture f = kv.second;
+        if (f.bInstallHome == 0) continue;
+        if (cFamilyFurniture* slot = getFamilyFurnitureByIndex(cFamilyFurniture::slotOfFurniture(f.iFurnitureID)))
+            slot->setFurniture(f.iFurnitureID, f.iBuffEndTime);
+    }
+}
+
+cFamilyFurniture* cFamilyHomeScene::getFamilyFurnitureByIndex(int slot) {
+    const auto it = m_furniture.find(slot);
+    return it == m_furniture.end() ? nullptr : it->second.get();
+}
+
+void cFamilyHomeScene::furnitureCommandProcess(int slot) {
+    if (slot == -1) return;
+    cFamilyManager* family = cFamilyManager::sharedClass();
+    const _stFamilyFurnitureLayout* raw = family->getFurnitureLayout(slot);
+    if (!raw) return;
+    m_selectedFurnitureSlot = slot;
+    const FamilyLayoutRow row = readFamilyLayoutRow(*raw);
+    if (row.iSlotType == FM_FT_NONE) return;
+    if (row.iSlotType == FM_FT_SYSTEM) {
+        if (isOwnHome())
+            gotoSystemFurnitureFunction(row.iSlotSubType);
+        else
+            cFamilyMessageBox::showNotice("v68_1087");
+        return;
+    }
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    popups->instantPopupCloseByTag(cFamilyManager::kTagFurnitureInfo, true);
+    cFurnitureInfoPopup* popup = cFurnitureInfoPopup::create();
+    if (!popup || !popup->initFurnitureInfo(raw, 0)) return;
+    if (popups->instantPopupCurSceneAddChild(popup, cFamilyManager::kTagFurnitureInfo, true) == -1) return;
+    if (cFamilyFurniture* widget = getFamilyFurnitureByIndex(slot)) widget->setSelected(true);
+}
+
+void cFamilyHomeScene::gotoSystemFurnitureFunction(int subType) {
+    if (subType == 1) ShowMyFamilyPopup();
+}
+
+void cFamilyHomeScene::ShowMyFamilyPopup() {
+    if (cMyFamilyPopup* popup = cMyFamilyPopup::node())
+        cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, kTagMyFamilyPopup, true);
+}
+
+bool cFamilyHomeScene::hasLiveInviteOfShownFamily() const {
+    const auto& invites = cFamilyManager::sharedClass()->getFamilyRecvInviteListRef();
+    const auto it = invites.find(m_showFamilyID);
+    if (it == invites.end()) return false;
+    const int64_t end = it->second.EndDateTime;
+    return end > cGlobal::sharedClass()->getServerTime();
+}
+
+void cFamilyHomeScene::updateJoinInvite() {
+    stopInviteTimer();
+    m_joinOkShown = hasLiveInviteOfShownFamily();
+    if (m_joinOkShown) {
+        schedule(&cFamilyHomeScene::updateInviteRemainTime, 1.0f);
+        m_inviteTimer = true;
+    }
+}
+
+void cFamilyHomeScene::stopInviteTimer() {
+    unschedule(&cFamilyHomeScene::updateInviteRemainTime);
+    m_inviteTimer = false;
+}
+
+// The invite is looked up under the shown family; once it has run out "<_text>join" shows
+// again and the timer stops.
+void cFamilyHomeScene::updateInviteRemainTime(float) {
+    if (cFamilyManager::sharedClass()->getFamilyStatus() == FM_STATUS_MEMBER) return;
+    if (hasLiveInviteOfShownFamily()) {
+        m_joinOkShown = true;
+        return;
+    }
+    m_joinOkShown = false;
+    stopInviteTimer();
+}
+
+void cFamilyHomeScene::updateFamilyPointUI() {
+    if (cSceneManager::sharedClass()->getCurSceneID() != SCENE_FAMILY_HOME) return;
+    if (isOwnHome() || cGlobal::sharedClass()->GetOptionGroupValue(1, 52) != 0) checkMaxDailyFamilyPointEffect(true);
+}
+
+void cFamilyHomeScene::checkMaxDailyFamilyPointEffect(bool show) {
+    cGlobal* g = cGlobal::sharedClass();
+    cOption* option = g->getOption();
+    if (!option) return;
+    const stFAMILY_RING ring = isOwnHome() ? cFamilyManager::sharedClass()->getFamilyRing() : m_visitFamilyRing;
+    if (show) {
+        if (ring.DailyRing >= g->GetOptionGroupValue(1, 3) &&
+            option->getFamilyDailyMaxEffectTime() < ring.ResetDailyRingTime) {
+            unschedule(&cFamilyHomeScene::DeleteDailyFamilyPointEffectTimer);
+            m_dailyMaxEffect = true;
+            cFamilyMessageBox::showOk("v64_1085", "v64_1424", cFamilyManager::kTagGeneral);
+            option->setFamilyDailyMaxEffectTime(ring.ResetDailyRingTime);
+            schedule(&cFamilyHomeScene::DeleteDailyFamilyPointEffectTimer, 1.0f);
+        }
+    } else {
+        m_dailyMaxEffect = false;
+        unschedule(&cFamilyHomeScene::DeleteDailyFamilyPointEffectTimer);
+    }
+}
+
+void cFamilyHomeScene::DeleteDailyFamilyPointEffectTimer(float) {
+    cOption* option = cGlobal::sharedClass()->getOption();
+    if (option && cGlobal::sharedClass()->getServerTime() < option->getFamilyDailyMaxEffectTime()) return;
+    checkMaxDailyFamilyPointEffect(false);
+}
+
+void cFamilyHomeScene::exitFamilyHomeOnEndScene(bool reenter) {
+    cFamilyManager* family = cFamilyManager::sharedClass();
+    if (isOwnHome() && !reenter && !cGlobal::sharedClass()->getIsFirstAcceptRoom())
+        cNet::sharedClass()->SendCS_FAM_HOME_EXIT();
+    checkMaxDailyFamilyPointEffect(false);
+    m_showFamilyID = 0;
+    m_visitFamily = stFAMILY_INFO{};
+    m_mapVisitFurniture.clear();
+    m_room = cFamilyHomeBackground();
+    m_players.clear();
+    m_furniture.clear();
+    family->clearPlayerListInHome();
+    if (!reenter) cSoundManager::sharedClass()->PlayBGM(kLobbyBgm, true, true);
+}
+
+void cFamilyHomeScene::OnStartScene() {
+    cSceneBase::OnStartScene();
+    enterFamilyHomeOnStartScene(false);
+    schedule(&cFamilyHomeScene::tickRoom, 0);
+}
 
 void cFamilyHomeScene::OnEndScene() {
     cSceneBase::OnEndScene();
-    cFamilyManager::sharedClass()->updateFamilyHomeLeaveTime();
+    unschedule(&cFamilyHomeScene::tickRoom);
+    stopInviteTimer();
+    exitFamilyHomeOnEndScene(false);
+    cFamilyManager* family = cFamilyManager::sharedClass();
+    family->updateFamilyHomeLeaveTime();
+    family->setVisitFromFamilyInfo(false);
+}
+
+void cFamilyHomeScene::OnReconnectBeforeProcess() {
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    for (int tag : {kTagMyFamilyPopup, kTagManageTabPopup, kTagSafePopup}) popups->removeInstantPopupByTag(tag);
+}
+
+void cFamilyHomeScene::onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event*) {
+    if (key != engine::EventKeyboard::KeyCode::KEY_BACK) return;
+    if (!cSceneManager::sharedClass()->GetKeyBackEnable()) return;
+    OnCommand(nullptr, const_cast<char*>("<btn>lobbyBack"));
+}
+
+void cFamilyHomeScene::OnReconnectAfterProcess() {
+    if (m_showFamilyID == 0) {
+        cSceneManager::sharedClass()->ChangeScene(SCENE_LOBBY);
+        return;
+    }
+    m_enterTimeMs = cGlobal::sharedClass()->getServerTime() * 1000;
+    const stFAMILY_INFO shown = m_visitFamily;
+    cFamilyManager::sharedClass()->changeFamilyHomeScene(
+        &shown, isOwnHome() ? FAMILY_HOME_ENTER_MINE : FAMILY_HOME_ENTER_VISIT, true, 0);
+}
+
+bool cFamilyHomeScene::touchRoom(engine::Vec2 point) {
+    FamilyHomeTouchState state;
+    state.ownHome = isOwnHome();
+    for (const auto& kv : m_players)
+        if (kv.second->isMyself() && kv.second->isMoving()) state.ownCharacterMoving = true;
+    state.messageBoxOpen = cPopUpManager::sharedClass()->getInstantPopupByTag(cFamilyManager::kTagGeneral) != nullptr;
+    return m_room.touchFloor(point, state, cFamilyHomeBackground::moveStartDelay(nullptr, 0), nullptr);
+}
+
+void cFamilyHomeScene::OnCommand(engine::Node* sender, void* data) {
+    const char* name = static_cast<const char*>(data);
+    if (!name) return;
+    cSoundManager::sharedClass()->PlaySE(static_cast<SE>(kButtonSound), false);
+    if (std::strcmp(name, "<btn>lobbyExit") == 0) {
+        cGlobal* g = cGlobal::sharedClass();
+        if (g->getIsRoomMove() || g->getIsTreasureMove())
+            g->PrevScene(SCENE_LOBBY, 0);
+        else
+            cSceneManager::sharedClass()->ChangeScene(SCENE_LOBBY);
+    } else if (std::strcmp(name, "<btn>lobbyBack") == 0) {
+        exitFamilyHomeByBackKey();
+    } else if (std::strcmp(name, "<btn>btn_join") == 0) {
+        cFamilyManager::sharedClass()->sendFamilyJoin(FM_JOIN_REQUEST_TYPE_NORMAL, &m_visitFamily);
+    } else if (std::strcmp(name, "<btn>furniture") == 0) {
+        furnitureCommandProcess(sender ? sender->getTag() : -1);  // a slot's button carries its slot index
+    }
+}
+
+void cFamilyHomeScene::exitFamilyHomeByBackKey() {
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    if (popups->getInstantPopupByTag(cFamilyManager::kTagGeneral)) {
+        popups->removeInstantPopupByTag(cFamilyManager::kTagGeneral);
+        return;
+    }
+    cFamilyManager* family = cFamilyManager::sharedClass();
+    if (!family->getVisitFromFamilyInfo()) {
+        if (family->isFamilyMember() && !isOwnHome()) {
+            const stFAMILY_INFO own = family->getFamilyInfo();
+            family->changeFamilyHomeScene(&own, FAMILY_HOME_ENTER_MINE, false, 0);
+            ShowMyFamilyPopup();
+            return;
+        }
+        if (!family->isFamilyMember()) {
+            cGlobal::sharedClass()->PrevScene(SCENE_FAMILY_ENTER, 0);
+            return;
+        }
+    }
+    OnCommand(nullptr, const_cast<char*>("<btn>lobbyExit"));
 }

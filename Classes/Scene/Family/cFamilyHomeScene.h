@@ -1,17 +1,24 @@
 #pragma once
-// The family home scene (id 31): the family it shows (the own one or a visited one), its
-// entries and exits while it stays current, and the selected furniture slot. Its screen is
-// not drawn.
+// The family home scene (id 31): the family it shows (the own one or a visited one), entering
+// it (the requests, the start position, the music), leaving it, a reconnect, the back key and
+// the background commands; the room's floor and move gate, the members' characters, the
+// furniture slots, the join controls and the daily-maximum effect of the family points.
 #include <cstdint>
 #include <map>
+#include <memory>
 
 #include "Net/FamilyRecords.h"
+#include "Scene/Family/FamilyRecords.h"
+#include "Scene/Family/Home/cFamilyFurniture.h"
+#include "Scene/Family/Home/cFamilyHomeBackground.h"
+#include "Scene/Family/Home/cFamilyPlayer.h"
 #include "Scene/cSceneBase.h"
 
 namespace engine {
 class Scene;
 }
 struct _FRIEND_DETAIL_INFO;
+struct stFAMILY_CHAT_LIST_DATA;
 
 class cFamilyHomeScene : public cSceneBase {
 public:
@@ -30,11 +37,79 @@ public:
     void exitFamilyHomeOnEndScene(bool reenter);
     void enterFamilyHomeOnStartScene(bool reenter);
     int getHomeEnterCount() const { return m_enterCount; }
-    // Selects the furniture slot (furniture id / 1000).
-    void furnitureCommandProcess(int slot) { m_selectedFurnitureSlot = slot; }
+    // A touched furniture slot (furniture id / 1000; -1 none): a system slot runs its family
+    // function in the own home (elsewhere a notice), a furniture slot opens its information
+    // and shows itself selected; decoration does nothing.
+    void furnitureCommandProcess(int slot);
+    // Sub-type 1 opens the my-family popup.
+    void gotoSystemFurnitureFunction(int subType);
+    // The slots of the layout table, then the placed furniture of the shown family's list.
+    void initDefaultFurnitureLayout();
+    void initHomeFurniture(bool ownList);
+    cFamilyFurniture* getFamilyFurnitureByIndex(int slot);
+    void setVisitFurniture(const std::map<int, stFurniture>& list) { m_mapVisitFurniture = list; }
     int getSelectedFurnitureSlot() const { return m_selectedFurnitureSlot; }
     void outAllSlideUI() {}
 
+    static constexpr int kSceneTag = 5000;
+    static constexpr int kHomeBgm = 9;
+    static constexpr int kLobbyBgm = 3;
+    int getHomePlayerTag(int i) const { return i + 2000; }
+    int getHomeFurnitureTag(int i) const { return i + 1000; }
+    // Server seconds x 1000 at the last entry: older chat lines get no balloon.
+    int64_t getEnterTimeMs() const { return m_enterTimeMs; }
+    bool isOwnHome() const;
+    // The saved position, or a random one within the option ranges when either is -1.
+    engine::Vec2 getHomeEnterPlayerPosition() const;
+    cFamilyHomeBackground& room() { return m_room; }
+
+    // ---- the members' characters in the room, by player index 1 .. option (1, 13) ----
+    int getEmptyFamilyPlayerIndex() const;
+    cFamilyPlayer* getFamilyPlayerByPlayerIndex(int i);
+    cFamilyPlayer* getFamilyPlayerByUserUID(int64_t uid);
+    // Places a character for a home record (its slot index becomes the player index); a
+    // character of the same user goes first when entering. Nothing when the room is full or the
+    // character item has no usable sprite.
+    void enterFamilyPlayer(stFAM_HOME_PLAYER_INFO* record, bool entering);
+    void exitFamilyPlayer(int64_t userUID);
+    // Rebuilds every character from the manager's home list.
+    void updateFamilyHomePlayer();
+    size_t getFamilyPlayerCount() const { return m_players.size(); }
+    // A confirmed move of a user's character to (x, y): the record takes the target at once;
+    // the character walks (option 35 points a jump) or, at -1, reappears there. The end of the
+    // own move and its pause reopen the room's move gate.
+    void movePlayerPos(stFAM_HOME_PLAYER_INFO* record, int x, int y);
+    // A family chat line over its sender's character: text, emoticon or the dice motion; only
+    // lines later than the entry.
+    void showFamilyHomePlayerChatBalloon(const stFAMILY_CHAT_LIST_DATA* line);
+    // The room's height in points: characters lower in the room draw in front.
+    void setRoomHeight(float h) { m_roomHeight = h; }
+
+    // ---- the join controls: "<_text>join_ok" while a live invite of the shown family is held ----
+    // Checks the received invites for the shown family; a live one starts the invite timer.
+    void updateJoinInvite();
+    bool isJoinOkShown() const { return m_joinOkShown; }
+    bool isInviteTimerRunning() const { return m_inviteTimer; }
+
+    // ---- family points and the daily-maximum effect ----
+    void setVisitFamilyRing(const stFAMILY_RING& ring) { m_visitFamilyRing = ring; }
+    // Shown for the own family, or for a visited one when option (1, 52) is not 0.
+    void updateFamilyPointUI();
+    // show: the effect and its box once per daily reset when the day's points reached the
+    // daily maximum; otherwise the effect goes.
+    void checkMaxDailyFamilyPointEffect(bool show);
+    bool isDailyMaxEffectShown() const { return m_dailyMaxEffect; }
+    // The ring scene of the title bar shows while no daily-maximum effect does.
+    bool isRingSceneShown() const { return !m_dailyMaxEffect; }
+    // A touch on the room's floor (room points) of the user: taken only in the own home, with
+    // the move gate open and no family box open.
+    bool touchRoom(engine::Vec2 point);
+
+    // The background commands ("<btn>lobbyExit", "<btn>lobbyBack", "<btn>btn_join", "<btn>furniture").
+    void OnCommand(engine::Node* sender, void* data);
+    void exitFamilyHomeByBackKey();
+
+    void OnStartScene() override;
     void OnEndScene() override;
     // The family ranking answers (cFamilyHomeSceneRank.cpp): the own family's rank row is kept, a
     // ranking page is filed by rank (by the family count for unranked rows), a final ranking
@@ -42,11 +117,22 @@ public:
     void OnReceive(int id, char* body, int length) override;
     using RankList = std::multimap<int, stSC_FAMILY_RANK_INFO>;
     const RankList& getRankList() const { return m_rankList; }
+    void OnReconnectBeforeProcess() override;
+    void OnReconnectAfterProcess() override;
+    // The back key runs the background's "<btn>lobbyBack" while the scene manager allows it.
+    void onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event) override;
 
 protected:
     cFamilyHomeScene() : cSceneBase(SCENE_FAMILY_HOME) {}
 
 private:
+    void tickRoom(float dt);
+    void DeleteDailyFamilyPointEffectTimer(float dt);
+    void updateInviteRemainTime(float dt);
+    void ShowMyFamilyPopup();
+    bool hasLiveInviteOfShownFamily() const;
+    void stopInviteTimer();
+
     int64_t m_showFamilyID = 0;
     stFAMILY_INFO m_visitFamily{};
     int m_enterCount = 0;
@@ -55,4 +141,14 @@ private:
     void receiveRankInfo(char* body, int length);
     void receiveRankList(char* body, int length);
     void receiveRankReward(char* body, int length);
+    int64_t m_enterTimeMs = 0;
+    std::map<int, stFurniture> m_mapVisitFurniture;
+    cFamilyHomeBackground m_room;
+    stFAMILY_RING m_visitFamilyRing{};
+    bool m_dailyMaxEffect = false;
+    std::map<int, std::unique_ptr<cFamilyPlayer>> m_players;
+    float m_roomHeight = 0;
+    std::map<int, std::unique_ptr<cFamilyFurniture>> m_furniture;
+    bool m_joinOkShown = false;
+    bool m_inviteTimer = false;
 };

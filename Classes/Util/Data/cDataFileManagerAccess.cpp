@@ -2,6 +2,10 @@
 // that a unit including cDataFileManager.h does not instantiate every table's container code.
 #include "Util/Data/cDataFileManager.h"
 
+#include <cstring>
+
+#include "Util/Data/DataFileLoader.h"
+
 void cDataFileManager::setRondelItem(RondelItemManager* m) {
     replaceOwned(m_pRondelItem, m);
 }
@@ -360,7 +364,20 @@ bool cDataFileManager::LoadShopCategoryInfo(const char* path) {
 }
 
 bool cDataFileManager::LoadFamilyFurnitureLayout(const char* path) {
-    return LoadExcelDataToMap(&m_stFamilyFurnitureLayoutMap, path);
+    // Keyed by the slot index (the first int32); of two rows of one slot the first is kept.
+    if (!datafile::validPath(path)) return false;
+    datafile::FileBytes file(path);
+    if (!file.found()) return true;
+    if (!file.wholeRecords(sizeof(_stFamilyFurnitureLayout))) return false;
+    m_stFamilyFurnitureLayoutMap.clear();
+    const size_t n = file.count(sizeof(_stFamilyFurnitureLayout));
+    for (size_t i = 0; i < n; ++i) {
+        const _stFamilyFurnitureLayout row = file.record<_stFamilyFurnitureLayout>(i);
+        int32_t slot = 0;
+        std::memcpy(&slot, row.raw, sizeof slot);
+        m_stFamilyFurnitureLayoutMap.emplace(slot, row);
+    }
+    return true;
 }
 
 bool cDataFileManager::LoadOrbitMoveInfo(const char* path) {

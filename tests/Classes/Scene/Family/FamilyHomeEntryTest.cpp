@@ -32,7 +32,7 @@ TEST_F(FamilyHomeEntryTest, TheLobbysFamilyButtonTakesAMemberHomeAfterTheGap) {
     lobby->OnCommand(nullptr, const_cast<char*>("<btn>family"));
     testsupport::finishSceneTransition();
     EXPECT_EQ(scenes->getCurSceneID(), SCENE_FAMILY_HOME);
-    EXPECT_EQ(home()->getShowFamilyID(), 0);
+    EXPECT_EQ(home()->getShowFamilyID(), 70);  // entering takes the own family
 }
 
 TEST_F(FamilyHomeEntryTest, AVisitShowsTheOtherFamilyAndTheOwnFamilyIsNoVisit) {
@@ -48,7 +48,7 @@ TEST_F(FamilyHomeEntryTest, AVisitShowsTheOtherFamilyAndTheOwnFamilyIsNoVisit) {
     const int entered = home()->getHomeEnterCount();
     const stFAMILY_INFO own = other(70);
     family->changeFamilyHomeScene(&own, FAMILY_HOME_ENTER_VISIT, false, 0);
-    EXPECT_EQ(home()->getShowFamilyID(), 0);
+    EXPECT_EQ(home()->getShowFamilyID(), 70);
     EXPECT_EQ(home()->getHomeEnterCount(), entered + 1);
     family->changeFamilyHomeScene(nullptr, FAMILY_HOME_ENTER_MINE, false, 0);  // nothing
     EXPECT_EQ(home()->getHomeEnterCount(), entered + 1);

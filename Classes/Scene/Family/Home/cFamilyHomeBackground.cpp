@@ -1,0 +1,73 @@
+#include "Scene/Family/Home/cFamilyHomeBackground.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "Net/Client/cNet.h"
+
+bool cFamilyHomeBackground::isFloorInside(const std::vector<engine::Vec2>& floor, engine::Vec2 p) {
+    bool inside = false;
+    const size_t n = floor.size();
+    for (size_t i = 0, j = n - 1; i < n; j = i++) {
+        const engine::Vec2& a = floor[i];
+        const engine::Vec2& b = floor[j];
+        if ((p.y < b.y) != (p.y < a.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+    }
+    return inside;
+}
+
+float cFamilyHomeBackground::moveStartDelay(const char* scriptMilliseconds, float markLength) {
+    float delay = 0;
+    if (scriptMilliseconds && *scriptMilliseconds) {
+        char* end = nullptr;
+        const double ms = std::strtod(scriptMilliseconds, &end);
+        if (end != scriptMilliseconds && ms > 0) delay = static_cast<float>(ms / 1000.0);
+    }
+    if (delay > markLength) delay = markLength - 0.05f;
+    return std::max(0.f, delay);
+}
+
+bool cFamilyHomeBackground::touchFloor(engine::Vec2 point, const FamilyHomeTouchState& state, float markDelay,
+                                       eHomeMoveMark* mark) {
+    if (mark) *mark = eHomeMoveMark::None;
+    if (!state.ownHome || !m_canRequestMove) return false;
+    if (state.ownCharacterMoving || state.manageMenuOpen || state.messageBoxOpen) return false;
+    const bool inside = isFloorInside(m_floor, point);
+    if (!inside) {
+        m_waiting = false;  // the refusal mark replaces a waiting move mark
+        m_markPoint = point;
+        if (mark) *mark = eHomeMoveMark::Refused;
+        return false;
+    }
+    if (point.x > 0 && point.y > 0) {
+        m_waiting = true;
+        m_markPoint = point;
+        m_moveDueMs = m_clockMs + static_cast<int64_t>(std::lround(markDelay * 1000.f));
+        if (mark) *mark = eHomeMoveMark::Move;
+    }
+    return true;
+}
+
+void cFamilyHomeBackground::update(float dt) {
+    if (dt > 0) m_clockMs += std::lround(dt * 1000.f);
+    if (m_waiting && m_clockMs >= m_moveDueMs) {
+        m_waiting = false;
+        m_requestMs = m_clockMs;
+        requestPlayerMove();
+    }
+    if (!m_canRequestMove && m_clockMs - m_requestMs >= kMoveReplyTimeoutMs) m_canRequestMove = true;
+}
+
+void cFamilyHomeBackground::requestPlayerMove() {
+    m_canRequestMove = false;
+    sendMove(m_markPoint);
+}
+
+void cFamilyHomeBackground::sendMove(engine::Vec2 point) {
+    auto whole = [](float v) {
+        const float kept = std::clamp(v, -32768.f, 32767.f);
+        return static_cast<int>(kept);
+    };
+    cNet::sharedClass()->SendCS_FAM_HOME_MOVE(whole(point.x), whole(point.y));
+}

@@ -1,0 +1,407 @@
+// The family home scene: the requests and music of entering and leaving, the start position,
+// a reconnect, and the back key's way out.
+#include <cstdio>
+#include <cstring>
+
+#include "FamilyFixture.h"
+#include "Scene/Family/cFamilyHomeScene.h"
+#include "Scene/Family/cFamilyManagerChatRecords.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/Data/cDataFileManager.h"
+#include "engine/Director.h"
+#include "Util/cOption.h"
+#include "Util/cSoundManager.h"
+
+namespace familytest {
+namespace {
+
+class FamilyHomeSceneTest : public FamilyTest {
+protected:
+    cFamilyHomeScene* home() const { return dynamic_cast<cFamilyHomeScene*>(scenes->GetSceneBase(SCENE_FAMILY_HOME)); }
+    // The home's requests the peer received, in order (other screens' requests left out).
+    std::vector<int> sentIds() {
+        EXPECT_TRUE(link.flushed());
+        std::vector<int> ids;
+        for (const gamepeer::PeerMessage& m : link.peer.Received())
+            if (m.id == 6134 || (m.id >= 6146 && m.id <= 6148) || m.id == 6154 || m.id == 6155) ids.push_back(m.id);
+        return ids;
+    }
+    void enterOwnHome() {
+        family->changeFamilyHomeScene(&family->getFamilyInfo(), FAMILY_HOME_ENTER_MINE, false, 0);
+        testsupport::finishSceneTransition();
+        ASSERT_EQ(scenes->getCurSceneID(), SCENE_FAMILY_HOME);
+    }
+    void visit(int64_t famId) {
+        stFAMILY_INFO other{};
+        other.FamID = famId;
+        family->changeFamilyHomeScene(&other, FAMILY_HOME_ENTER_VISIT, false, 0);
+        testsupport::finishSceneTransition();
+    }
+    void leave() {
+        scenes->ChangeScene(SCENE_LOBBY);
+        testsupport::finishSceneTransition();
+    }
+    static std::vector<char> enterBody(int64_t fam, int16_t x, int16_t y) {
+        std::vector<char> body(13);
+        std::memcpy(body.data(), &fam, 8);
+        body[8] = 1;
+        std::memcpy(body.data() + 9, &x, 2);
+        std::memcpy(body.data() + 11, &y, 2);
+        return body;
+    }
+    static int16_t i16(const std::vector<char>& body, size_t at) {
+        int16_t v = 0;
+        std::memcpy(&v, body.data() + at, 2);
+        return v;
+    }
+    cSoundManager* sound() const { return cSoundManager::sharedClass(); }
+    // Character items: 11 draws "hero.zqspr", 12 names a sprite outside the sprite folder.
+    void loadCharacterItems() {
+        std::vector<_ITEM_INFO> rows(2);
+        rows[0].itemInfoUID = 11;
+        std::snprintf(rows[0].inGameSpr, sizeof rows[0].inGameSpr, "%s", "hero.zqspr");
+        rows[1].itemInfoUID = 12;
+        std::snprintf(rows[1].inGameSpr, sizeof rows[1].inGameSpr, "%s", "../hero.zqspr");
+        writeRecords("Data/Item.dat", rows);
+        ASSERT_TRUE(items.LoadItemInfoList("Data/Item.dat"));
+    }
+    // A square floor of the given side from (0, 0).
+    void loadFloor(int32_t side) {
+        writeRecords("Data/FamilyMoveArea.dat",
+                     std::vector<int32_t>{1, 0, 0, 2, side, 0, 3, side, side, 4, 0, side});
+        ASSERT_TRUE(cDataFileManager::sharedClass()->LoadFamilyMoveArea("Data/FamilyMoveArea.dat"));
+    }
+    void TearDown() override {
+        cDataFileManager::sharedClass()->clearData();
+        FamilyTest::TearDown();
+    }
+};
+
+TEST_F(FamilyHomeSceneTest, EnteringTheOwnHomeSendsItsRequestsInOrderThenPlaysTheHomeMusic) {
+    enterLobby();
+    joinFamily(0);
+    g->getOption()->setFamilyHomePlayerPos(120, 80);
+    clearSent();
+    enterOwnHome();
+    EXPECT_EQ(sentIds(), (std::vector<int>{6134, 6146, 6154, 6155}));
+    EXPECT_EQ(sent(6146), std::vector<std::vector<char>>{enterBody(70, 120, 80)});
+    EXPECT_EQ(sound()->getCurBGM(), 9);
+    EXPECT_EQ(home()->getEnterTimeMs(), g->getServerTime() * 1000);
+
+    clearSent();
+    leave();
+    EXPECT_EQ(sentIds(), std::vector<int>{6148});
+    EXPECT_EQ(sound()->getCurBGM(), 3);
+    EXPECT_EQ(home()->getShowFamilyID(), 0);
+}
+
+TEST_F(FamilyHomeSceneTest, WithoutASavedPositionTheStartIsRandomWithinTheOptionRanges) {
+    setGroups({{1, 30, 10}, {1, 31, 20}, {1, 32, 30}, {1, 33, 40}});
+    enterLobby();
+    joinFamily(0);
+    g->getOption()->setFamilyHomePlayerPos(-1, 80);
+    for (int round = 0; round < 5; ++round) {
+        clearSent();
+        home()->exitFamilyHomeOnEndScene(true);
+        home()->enterFamilyHomeOnStartScene(true);
+        const std::vector<std::vector<char>> enters = sent(6146);
+        ASSERT_EQ(enters.size(), 1u);
+        EXPECT_GE(i16(enters[0], 9), 10);
+        EXPECT_LE(i16(enters[0], 9), 20);
+        EXPECT_GE(i16(enters[0], 11), 30);
+        EXPECT_LE(i16(enters[0], 11), 40);
+    }
+}
+
+TEST_F(FamilyHomeSceneTest, AReconnectEntersAgainQuietlyAndAnAcceptedRoomInviteSendsNoExit) {
+    enterLobby();
+    joinFamily(0);
+    enterOwnHome();
+    clearSent();
+    sound()->setCurBGM(42);
+    home()->OnReconnectAfterProcess();
+    EXPECT_EQ(sentIds(), (std::vector<int>{6134, 6146, 6154, 6155}));
+    EXPECT_EQ(sound()->getCurBGM(), 42);
+    EXPECT_EQ(home()->getShowFamilyID(), 70);
+
+    clearSent();
+    g->setIsFirstAcceptRoom(true);
+    leave();
+    EXPECT_TRUE(sent(6148).empty());
+    g->setIsFirstAcceptRoom(false);
+}
+
+TEST_F(FamilyHomeSceneTest, AVisitorGetsNoMemberRequestsAndSendsNoExit) {
+    enterLobby();
+    joinFamily(0);
+    clearSent();
+    visit(80);
+    EXPECT_EQ(sentIds(), std::vector<int>{6146});
+    clearSent();
+    leave();
+    EXPECT_TRUE(sent(6148).empty());
+}
+
+TEST_F(FamilyHomeSceneTest, BackClosesTheBoxFirstThenLeadsAMemberHomeAndOthersToTheFamilyEntry) {
+    enterLobby();
+    joinFamily(0);
+    visit(80);
+    cFamilyMessageBox::showOk("v64_1085", "v64_1424", cFamilyManager::kTagGeneral);
+    ASSERT_NE(box(cFamilyManager::kTagGeneral), nullptr);
+    home()->OnCommand(nullptr, const_cast<char*>("<btn>lobbyBack"));
+    EXPECT_EQ(box(cFamilyManager::kTagGeneral), nullptr);
+    EXPECT_EQ(home()->getShowFamilyID(), 80);
+
+    home()->OnCommand(nullptr, const_cast<char*>("<btn>lobbyBack"));
+    EXPECT_EQ(home()->getShowFamilyID(), 70);
+    EXPECT_NE(cPopUpManager::sharedClass()->getInstantPopupByTag(636), nullptr);
+
+    // A reconnect drops the my-family popup.
+    home()->OnReconnectBeforeProcess();
+    EXPECT_EQ(cPopUpManager::sharedClass()->getInstantPopupByTag(636), nullptr);
+
+    // Without a family the back key goes to the family entry scene (once the rank request's
+    // wait indicator has gone).
+    family->setUserInfo(USER_FAMILY_INFO{});
+    home()->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, nullptr);
+    testsupport::finishSceneTransition();
+    EXPECT_EQ(scenes->getCurSceneID(), SCENE_FAMILY_HOME);
+    cPopUpManager::sharedClass()->removeInstantPopupByTag(cSceneManager::kIndicatorTag);
+    home()->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, nullptr);
+    testsupport::finishSceneTransition();
+    EXPECT_EQ(scenes->getCurSceneID(), SCENE_FAMILY_ENTER);
+}
+
+TEST_F(FamilyHomeSceneTest, AFloorTouchInTheOwnHomeSendsTheMoveOnTheNextFrameAndOnlyThere) {
+    enterLobby();
+    joinFamily(0);
+    loadFloor(100);
+    ASSERT_EQ(cDataFileManager::sharedClass()->getFamilyMoveArea().size(), 4u);
+    visit(80);
+    clearSent();
+    EXPECT_FALSE(home()->touchRoom({50, 50}));  // a visitor does not walk
+    leave();
+    enterOwnHome();
+    cFamilyMessageBox::showOk("v64_1085", "v64_1424", cFamilyManager::kTagGeneral);
+    ASSERT_NE(box(cFamilyManager::kTagGeneral), nullptr);
+    EXPECT_FALSE(home()->touchRoom({50, 50}));
+    cPopUpManager::sharedClass()->removeInstantPopupByTag(cFamilyManager::kTagGeneral);
+    EXPECT_FALSE(home()->touchRoom({150, 50}));
+    EXPECT_TRUE(home()->touchRoom({30, 40}));
+    engine::Director::getInstance()->mainLoop(0.016f);
+    std::vector<char> body(4);
+    const int16_t xy[2] = {30, 40};
+    std::memcpy(body.data(), xy, 4);
+    EXPECT_EQ(sent(6147), std::vector<std::vector<char>>{body});
+    EXPECT_FALSE(home()->room().canRequestMove());
+}
+
+TEST_F(FamilyHomeSceneTest, TheDailyMaximumEffectShowsOncePerResetAndGoesAtTheReset) {
+    setGroups({{1, 3, 100}});
+    enterLobby();
+    joinFamily(0);
+    g->getOption()->setFamilyDailyMaxEffectTime(0);
+    family->setFamilyRing({100, clock + 3600, 5000});
+    enterOwnHome();
+    EXPECT_TRUE(home()->isDailyMaxEffectShown());
+    EXPECT_FALSE(home()->isRingSceneShown());
+    EXPECT_EQ(bodyOf(box(cFamilyManager::kTagGeneral)), "v64_1085");
+    EXPECT_EQ(g->getOption()->getFamilyDailyMaxEffectTime(), clock + 3600);
+    engine::Director::getInstance()->mainLoop(1.0f);
+    EXPECT_TRUE(home()->isDailyMaxEffectShown());  // the reset has not come
+
+    // Entering again before the reset: neither the effect nor the box.
+    leave();
+    cPopUpManager::sharedClass()->removeInstantPopupByTag(cFamilyManager::kTagGeneral);
+    enterOwnHome();
+    EXPECT_FALSE(home()->isDailyMaxEffectShown());
+    EXPECT_EQ(box(cFamilyManager::kTagGeneral), nullptr);
+
+    // A new day reaching the maximum again: the effect stays until its reset, then goes.
+    family->setFamilyRing({120, clock + 7200, 5000});
+    home()->checkMaxDailyFamilyPointEffect(true);
+    ASSERT_TRUE(home()->isDailyMaxEffectShown());
+    clock += 7200;
+    engine::Director::getInstance()->mainLoop(1.0f);
+    EXPECT_FALSE(home()->isDailyMaxEffectShown());
+    EXPECT_TRUE(home()->isRingSceneShown());
+}
+
+TEST_F(FamilyHomeSceneTest, AnInviteOfTheShownFamilyShowsJoinOkUntilItRunsOut) {
+    enterLobby();
+    stFamInviteInfo invite{};
+    invite.FamID = 80;
+    invite.EndDateTime = clock + 5;
+    family->replaceFamilyInviteListData(invite);
+    visit(80);
+    EXPECT_TRUE(home()->isJoinOkShown());
+    EXPECT_TRUE(home()->isInviteTimerRunning());
+    clock += 3;
+    engine::Director::getInstance()->mainLoop(1.0f);
+    EXPECT_TRUE(home()->isJoinOkShown());
+    clock += 3;
+    engine::Director::getInstance()->mainLoop(1.0f);
+    EXPECT_FALSE(home()->isJoinOkShown());
+    EXPECT_FALSE(home()->isInviteTimerRunning());
+    // Another family's home does not take that invite.
+    leave();
+    invite.EndDateTime = clock + 60;
+    family->replaceFamilyInviteListData(invite);
+    visit(81);
+    EXPECT_FALSE(home()->isJoinOkShown());
+}
+
+TEST_F(FamilyHomeSceneTest, CharactersTakeTheFirstFreeIndexUpToTheRoomsMostAndTheOwnSavesItsPlace) {
+    setGroups({{1, 13, 2}, {1, 39, 100}, {1, 40, 60}, {1, 42, 400}});
+    loadCharacterItems();
+    enterLobby();
+    joinFamily(0);
+    enterOwnHome();
+    home()->setRoomHeight(480);
+
+    stFAM_HOME_PLAYER_INFO me{kMe, 11, 0, 120, 100, 1};
+    stFAM_HOME_PLAYER_INFO other{2000, 11, 0, 10, 200, 2};
+    stFAM_HOME_PLAYER_INFO third{3000, 11, 0, 10, 20, 3};
+    stFAM_HOME_PLAYER_INFO badSprite{4000, 12, 0, 10, 20, 3};
+    home()->enterFamilyPlayer(&badSprite, true);
+    EXPECT_EQ(home()->getFamilyPlayerCount(), 0u);
+    home()->enterFamilyPlayer(&me, true);
+    home()->enterFamilyPlayer(&other, true);
+    home()->enterFamilyPlayer(&third, true);  // the room holds two
+    EXPECT_EQ(home()->getFamilyPlayerCount(), 2u);
+    EXPECT_EQ(me.slotIndex, 1);
+    EXPECT_EQ(other.slotIndex, 2);
+    EXPECT_EQ(home()->getFamilyPlayerByUserUID(3000), nullptr);
+    cFamilyPlayer* mine = home()->getFamilyPlayerByPlayerIndex(1);
+    ASSERT_NE(mine, nullptr);
+    EXPECT_EQ(mine->spriteFileName(), "spr/hero.zqspr");
+    EXPECT_EQ(mine->zOrder(), 380);
+    EXPECT_TRUE(mine->isMyself());
+    EXPECT_TRUE(mine->hasNickName());
+    EXPECT_FLOAT_EQ(home()->getFamilyPlayerByUserUID(2000)->scale(), 0.8f);
+    EXPECT_EQ(g->getOption()->getFamilyHomePlayerPosX(), 120);
+    EXPECT_EQ(g->getOption()->getFamilyHomePlayerPosY(), 100);
+
+    // Chat lines over their senders: only those later than the entry, one balloon each.
+    family->enterPlayerAtHome(other);
+    stFAMILY_CHAT_LIST_DATA line;
+    line.senderUID = 2000;
+    line.chatTimeMs = home()->getEnterTimeMs();
+    line.strText = "old";
+    home()->showFamilyHomePlayerChatBalloon(&line);
+    cFamilyPlayer* theirs = home()->getFamilyPlayerByUserUID(2000);
+    EXPECT_FALSE(theirs->hasBalloon());
+    line.chatTimeMs += 1;
+    line.strText = "hello";
+    home()->showFamilyHomePlayerChatBalloon(&line);
+    EXPECT_EQ(theirs->balloonText(), "hello");
+    line.cChatKind = FAM_CHAT_EMOTICON;
+    line.iValue = 4;
+    home()->showFamilyHomePlayerChatBalloon(&line);
+    EXPECT_EQ(theirs->balloonEmoticon(), 4);
+    EXPECT_EQ(theirs->balloonText(), "");
+    line.cChatKind = FAM_CHAT_DICE;
+    home()->showFamilyHomePlayerChatBalloon(&line);
+    EXPECT_EQ(theirs->animation(), "Dice");
+
+    home()->exitFamilyPlayer(kMe);
+    home()->enterFamilyPlayer(&third, true);
+    EXPECT_EQ(third.slotIndex, 1);
+}
+
+TEST_F(FamilyHomeSceneTest, TheOwnWalkTakesItsJumpsAndReopensTheMoveGateAfterItsPause) {
+    setGroups({{1, 13, 5}, {1, 35, 80}, {1, 37, 40}, {1, 38, 50}});
+    loadCharacterItems();
+    loadFloor(400);
+    enterLobby();
+    joinFamily(0);
+    enterOwnHome();
+    stFAM_HOME_PLAYER_INFO me{kMe, 11, 0, 0, 10, 1};
+    home()->enterFamilyPlayer(&me, false);
+    family->enterPlayerAtHome(me);
+    ASSERT_TRUE(home()->touchRoom({250, 10}));
+    engine::Director* director = engine::Director::getInstance();
+    director->mainLoop(0.01f);
+    ASSERT_FALSE(home()->room().canRequestMove());
+
+    // The server's answer: 250 points at 80 a jump is 3 jumps of 0.4 s, then a 0.5 s pause.
+    home()->movePlayerPos(family->getPlayerInfoInHome(kMe), 250, 10);
+    EXPECT_EQ(family->getPlayerInfoInHome(kMe)->pos_X, 250);
+    cFamilyPlayer* mine = home()->getFamilyPlayerByUserUID(kMe);
+    EXPECT_EQ(mine->lastJumps(), 3);
+    EXPECT_FALSE(home()->touchRoom({50, 50}));  // still walking
+    director->mainLoop(1.2f);
+    EXPECT_EQ(mine->position(), engine::Vec2(250, 10));
+    director->mainLoop(0.49f);
+    EXPECT_FALSE(home()->room().canRequestMove());
+    director->mainLoop(0.01f);
+    EXPECT_TRUE(home()->room().canRequestMove());
+
+    // A short step is one jump.
+    home()->movePlayerPos(family->getPlayerInfoInHome(kMe), 290, 10);
+    EXPECT_EQ(mine->lastJumps(), 1);
+}
+
+TEST_F(FamilyHomeSceneTest, InTeleportModeTheCharacterReappearsAtTheTargetAfterThePause) {
+    setGroups({{1, 13, 5}, {1, 35, -1}, {1, 37, 40}, {1, 38, 50}});
+    loadCharacterItems();
+    enterLobby();
+    joinFamily(0);
+    enterOwnHome();
+    stFAM_HOME_PLAYER_INFO other{2000, 11, 0, 0, 10, 1};
+    home()->enterFamilyPlayer(&other, false);
+    family->enterPlayerAtHome(other);
+    home()->movePlayerPos(family->getPlayerInfoInHome(2000), 300, 60);
+    cFamilyPlayer* theirs = home()->getFamilyPlayerByUserUID(2000);
+    EXPECT_EQ(theirs->lastJumps(), 0);
+    EXPECT_TRUE(theirs->isMoving());
+    engine::Director::getInstance()->mainLoop(0.5f);
+    EXPECT_FALSE(theirs->isMoving());
+    EXPECT_EQ(theirs->position(), engine::Vec2(300, 60));
+}
+
+TEST_F(FamilyHomeSceneTest, FurnitureSlotsTakeThePlacedFurnitureAndOpenWhatTheirTypeAsks) {
+    auto row = [](int32_t slot, int32_t type, int32_t sub) {
+        _stFamilyFurnitureLayout raw{};
+        std::memcpy(raw.raw, &slot, 4);
+        std::memcpy(raw.raw + 4, &type, 4);
+        std::memcpy(raw.raw + 8, &sub, 4);
+        return raw;
+    };
+    writeRecords("Data/FamilyFurnitureLayout.dat",
+                 std::vector<_stFamilyFurnitureLayout>{row(1, 1, 1), row(2, 0, 1), row(3, 2, 0)});
+    ASSERT_TRUE(cDataFileManager::sharedClass()->LoadFamilyFurnitureLayout("Data/FamilyFurnitureLayout.dat"));
+    enterLobby();
+    joinFamily(0);
+    stFurniture chair{};
+    chair.iFurnitureID = 3005;
+    chair.iBuffEndTime = static_cast<int32_t>(g->getServerTime() + 90);
+    chair.bInstallHome = 1;
+    family->getFurnitureInvetoryList()[3005] = chair;
+    enterOwnHome();
+    ASSERT_NE(home()->getFamilyFurnitureByIndex(3), nullptr);
+    EXPECT_EQ(home()->getFamilyFurnitureByIndex(3)->furnitureId(), 3005);
+    EXPECT_TRUE(home()->getFamilyFurnitureByIndex(3)->buffEffectShown(g->getServerTime()));
+    EXPECT_EQ(home()->getFamilyFurnitureByIndex(2)->furnitureId(), 0);
+
+    cPopUpManager* popups = cPopUpManager::sharedClass();
+    home()->furnitureCommandProcess(2);  // decoration
+    EXPECT_EQ(popups->getInstantPopupByTag(cFamilyManager::kTagFurnitureInfo), nullptr);
+    home()->OnCommand(nullptr, const_cast<char*>("<btn>furniture"));  // no button: no slot
+    EXPECT_EQ(popups->getInstantPopupByTag(cFamilyManager::kTagFurnitureInfo), nullptr);
+    home()->furnitureCommandProcess(3);
+    EXPECT_NE(popups->getInstantPopupByTag(cFamilyManager::kTagFurnitureInfo), nullptr);
+    EXPECT_TRUE(home()->getFamilyFurnitureByIndex(3)->selected());
+    home()->furnitureCommandProcess(1);  // the my-family function in the own home
+    EXPECT_NE(popups->getInstantPopupByTag(636), nullptr);
+    popups->removeInstantPopupByTag(636);
+
+    leave();
+    visit(80);
+    home()->furnitureCommandProcess(1);
+    EXPECT_EQ(popups->getInstantPopupByTag(636), nullptr);
+    EXPECT_EQ(bodyOf(box(cFamilyManager::kTagGeneral)), "v68_1087");
+}
+
+}  // namespace
+}  // namespace familytest
