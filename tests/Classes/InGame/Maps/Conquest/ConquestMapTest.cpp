@@ -3,7 +3,7 @@
 // the attack-or-upgrade turn, the bombs' timing and the tour and beach defence.
 #include <gtest/gtest.h>
 
-#include "Script/cScriptDominianMap.h"
+#include "Script/MapHooks/cScriptDominianMap.h"
 
 #include <string>
 #include <vector>
