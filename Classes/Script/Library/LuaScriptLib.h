@@ -23,4 +23,5 @@ void LuaRegisterWinterLib(lua_State* L);
 // The guide scripts' functions for the card, lucky item, dice, deck and shop screens, and for
 // the lobby, channel, match and mission screens.
 extern const luaL_Reg kScriptLibGuideCards[];
+extern const luaL_Reg kScriptLibGuideDeck[];
 extern const luaL_Reg kScriptLibGuideLobby[];

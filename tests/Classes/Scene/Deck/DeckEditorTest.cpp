@@ -15,6 +15,15 @@
 #include "Util/Data/CardTableRecords.h"
 #include "Util/Data/DiceJewelRecords.h"
 #include "engine/UserDefault.h"
+#include "Script/CScriptMgr.h"
+#include "Script/Library/LuaScriptLib.h"
+#include "Util/cMessageBox.h"
+
+extern "C" {
+#include <lauxlib.h>
+#include <lua.h>
+#include <lualib.h>
+}
 
 namespace {
 
@@ -630,6 +639,55 @@ TEST_F(DeckEditor, TheGuideScriptsCountClickAndEquipThroughTheBus) {
     DeckMessageParam_Value equip(0, 10, 0);
     decks->processDeckMessage(DECK_MESSAGE_TUTORIAL_EQUIP, &equip);
     EXPECT_EQ(equips(), (std::vector<Equip>{{0, 10, 1, first}}));
+}
+
+TEST_F(DeckEditor, TheGuideLibraryCountsClicksAndEquipsWithThePressedItem) {
+    putCardAbilities(2, {});
+    addCard(9001, kCardItem, 2);
+    addCard(9002, kCardItem, 2);
+    addDecks({deck(0, 10)});
+    showDecks();
+    openEditor(0, 10, DECK_INVEN_KIND_CARD);
+    const int64_t first = inven->getInvenListUI(DECK_INVEN_KIND_CARD)->getTutorialOwnedUID();
+    ASSERT_GT(first, 0);
+    lua_State* L = luaL_newstate();
+    luaL_openlibs(L);
+    LuaOpenScriptLib(L);
+    auto run = [&](const char* code) {
+        const int failed = luaL_dostring(L, code);
+        EXPECT_EQ(failed, 0) << (failed ? lua_tostring(L, -1) : "");
+        lua_settop(L, 0);
+    };
+    auto number = [&](const char* name) {
+        lua_getglobal(L, name);
+        const double v = lua_tonumber(L, -1);
+        lua_settop(L, 0);
+        return v;
+    };
+    engine::Node* pressed = engine::Node::create();
+    decks->addChild(pressed);
+    pressed->setUserValue(first == 9001 ? 9002 : 9001);
+    CScriptMgr::sharedClass()->OnCommand(pressed, "", 0);
+    run("n = Vk.DUAL_DECK_GET_LUCKYITEM_COUNT() other = Vk.DUAL_DECK_CLICK_ITEM(0)");
+    EXPECT_EQ(number("n"), 0);
+    EXPECT_EQ(number("other"), 0);
+    EXPECT_EQ(inven->GetCurrentEquipPopup(), nullptr);
+    pressed->setUserValue(first);
+    run("hit = Vk.DUAL_DECK_CLICK_ITEM(0)");  // the card list
+    EXPECT_EQ(number("hit"), 1);
+    ASSERT_NE(dynamic_cast<cDeckInvenCardEquipPopup*>(inven->GetCurrentEquipPopup()), nullptr);
+    pressed->setUserValue(0);  // the slot the pressed control names
+    run("Vk.DUAL_DECK_EQUIP()");
+    EXPECT_EQ(equips(), (std::vector<Equip>{{0, 10, 1, first}}));
+    // The default-set box answers to the deck screen's skip.
+    run("Vk.DUAL_DECK_DEFAULT_SET_POPUP()");
+    cMessageBox* box = nullptr;
+    for (engine::Node* child : decks->getChildren())
+        if (auto* b = dynamic_cast<cMessageBox*>(child)) box = b;
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getType(), 23);
+    pressed->removeFromParentAndCleanup(true);
+    lua_close(L);
 }
 
 // ---- the rows ----
