@@ -24,4 +24,5 @@ void LuaRegisterWinterLib(lua_State* L);
 // the lobby, channel, match and mission screens.
 extern const luaL_Reg kScriptLibGuideCards[];
 extern const luaL_Reg kScriptLibGuideDeck[];
+extern const luaL_Reg kScriptLibGuideEnchant[];
 extern const luaL_Reg kScriptLibGuideLobby[];

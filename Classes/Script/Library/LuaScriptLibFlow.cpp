@@ -306,6 +306,6 @@ int LuaOpenScriptLib(lua_State* L) {
     LuaRegisterPlanetLib(L);
     LuaRegisterWinterLib(L);
     // The guide functions of the lobby screens.
-    for (const luaL_Reg* part : {kScriptLibGuideCards, kScriptLibGuideDeck, kScriptLibGuideLobby}) luaL_register(L, nullptr, part);
+    for (const luaL_Reg* part : {kScriptLibGuideCards, kScriptLibGuideDeck, kScriptLibGuideEnchant, kScriptLibGuideLobby}) luaL_register(L, nullptr, part);
     return 1;
 }
