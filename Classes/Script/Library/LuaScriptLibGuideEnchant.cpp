@@ -1,12 +1,15 @@
-// The guide scripts' functions for the card enchant tab and the lucky item enchant and compose
-// layers: they pick the tutorial's cards for the player and play the enchant and compose
-// effects. The card a step names is the card cell that the pressed control carries (the cell
+// The guide scripts' functions for the card enchant tab, the lucky item enchant and compose
+// layers and the gacha popup: they pick the tutorial's cards and items for the player and play
+// the enchant and compose effects. The card a step names is the card cell that the pressed control carries (the cell
 // sets itself as the control's user data when it hands the press to the script manager).
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
+#include "RenderBridge/CCZqScrollLayerEx.h"
 #include "Scene/Card/cCardInfoScene.h"
+#include "Scene/Card/cItemListLayer.h"
+#include "Scene/Card/cSlotItemLayer.h"
 #include "Scene/Card/cCharacterCardEnchantLayer.h"
 #include "Scene/Card/cCharacterCardScene.h"
 #include "Scene/LuckyItem/cLuckyItemCompositeLayer.h"
@@ -22,6 +25,8 @@
 #include "Util/Account/PlayerRecords.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Account/cInventory.h"
+#include "Scene/Shop/cGotchaPopup.h"
+#include "Util/cPopUpManager.h"
 #include "Util/cTutorialManager.h"
 
 namespace {
@@ -36,6 +41,7 @@ constexpr int kEffectResult = 3;
 constexpr int kSocketJewelGuide = 3;
 constexpr int kLuckyItemComposeTutorial = 46;
 constexpr int kComposeResultDummy = 2;
+constexpr int kGachaPopup = 253;
 
 cInventory* inventory() {
     cGlobal* global = cGlobal::sharedClass();
@@ -140,6 +146,31 @@ int LuaFinishEnhanceResult(lua_State*) {
     return 0;
 }
 
+// The list item at index of the compose list, when it is the slot of the lucky item the pressed
+// control names (the lucky item screens keep the UID in the control's pointer user data).
+int LuaLuckyItemComposeSlotClick(lua_State* L) {
+    const int index = num(L, 1);
+    auto* scene = currentScene<cLuckyItemInvenScene>();
+    cLuckyItemCompositeLayer* compose = scene ? scene->getLuckyItemCompositeLayer() : nullptr;
+    engine::Node* node = CScriptMgr::sharedClass()->getEventNode();
+    cInventory* inv = inventory();
+    if (!compose || !node || !inv) return 0;
+    const auto uid = static_cast<int64_t>(reinterpret_cast<intptr_t>(node->getUserData()));
+    cLuckyItemListLayer* list = compose->getLuckyItemListLayer();
+    CCZqScrollLayerEx* scroll = list ? list->getScrollLayer() : nullptr;
+    auto* slot = dynamic_cast<cSlotItemLayer*>(scroll ? scroll->getItemByIndex(index) : nullptr);
+    const bool hit = slot && slot->getOwnedUID() == uid && inv->GetSkillItem(uid);
+    if (hit) compose->setCompositeItem(uid);
+    lua_pushnumber(L, hit ? 1 : 0);
+    return 1;
+}
+
+int LuaGotchaNormalClick(lua_State*) {
+    auto* gacha = dynamic_cast<cGotchaPopup*>(cPopUpManager::sharedClass()->getInstantPopupByTag(kGachaPopup));
+    if (gacha) gacha->closePopup(nullptr);
+    return 0;
+}
+
 int LuaLuckyItemComposeEffect(lua_State* L) {
     const bool second = num(L, 1) != 0;
     auto* scene = currentScene<cLuckyItemInvenScene>();
@@ -165,5 +196,7 @@ extern const luaL_Reg kScriptLibGuideEnchant[] = {
     {"SOCKET_JEWEL_EXTEND_ANI", LuaSocketJewelExtendAni},
     {"LUCKYITEM_ENCHANT_RESULT", LuaFinishEnhanceResult},
     {"LUCKY_ITEM_COMPOSE_EFFECT", LuaLuckyItemComposeEffect},
+    {"LUCKY_ITEM_COMPOSE_SLOT_CLICK", LuaLuckyItemComposeSlotClick},
+    {"LUCKYITEM_GOTCHA_NORMAL_CLICK", LuaGotchaNormalClick},
     {nullptr, nullptr},
 };
