@@ -67,6 +67,17 @@ protected:
                                                  {"s1853", "kind two"}, {"s2712", "slot 3 opens at grade 3"},
                                                  {"v67_1095", "finish the deck first"}, {"v67_1092", "finish it to copy"}});
     }
+    // Deck 10 in the editor on its card list with two owned cards; the list's tutorial card.
+    int64_t editDeckOfTwoCards() {
+        putCardAbilities(2, {});
+        addCard(9001, kCardItem, 2);
+        addCard(9002, kCardItem, 2);
+        addDecks({deck(0, 10)});
+        showDecks();
+        openEditor(0, 10, DECK_INVEN_KIND_CARD);
+        cDeckInvenListUI* cards = inven ? inven->getInvenListUI(DECK_INVEN_KIND_CARD) : nullptr;
+        return cards ? cards->getTutorialOwnedUID() : 0;
+    }
     // Character 7 of grade g has the given ability values at every level.
     void putCardAbilities(int grade, const std::vector<std::pair<int, int>>& values, int property = 0, int skill = 0) {
         for (int gr = 0; gr < 6; ++gr) {
@@ -615,13 +626,7 @@ TEST_F(DeckEditor, InADualDeckTheOtherHalfsItemsAreDimmedAndTouchesGoToTheHoldin
 }
 
 TEST_F(DeckEditor, TheGuideScriptsCountClickAndEquipThroughTheBus) {
-    putCardAbilities(2, {});
-    addCard(9001, kCardItem, 2);
-    addCard(9002, kCardItem, 2);
-    addDecks({deck(0, 10)});
-    showDecks();
-    openEditor(0, 10, DECK_INVEN_KIND_CARD);
-    const int64_t first = inven->getInvenListUI(DECK_INVEN_KIND_CARD)->getTutorialOwnedUID();
+    const int64_t first = editDeckOfTwoCards();
     ASSERT_GT(first, 0);
 
     DeckMessageParam_Value count(0, 10, -1);
@@ -642,13 +647,7 @@ TEST_F(DeckEditor, TheGuideScriptsCountClickAndEquipThroughTheBus) {
 }
 
 TEST_F(DeckEditor, TheGuideLibraryCountsClicksAndEquipsWithThePressedItem) {
-    putCardAbilities(2, {});
-    addCard(9001, kCardItem, 2);
-    addCard(9002, kCardItem, 2);
-    addDecks({deck(0, 10)});
-    showDecks();
-    openEditor(0, 10, DECK_INVEN_KIND_CARD);
-    const int64_t first = inven->getInvenListUI(DECK_INVEN_KIND_CARD)->getTutorialOwnedUID();
+    const int64_t first = editDeckOfTwoCards();
     ASSERT_GT(first, 0);
     lua_State* L = luaL_newstate();
     luaL_openlibs(L);
