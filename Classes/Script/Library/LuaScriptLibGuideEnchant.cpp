@@ -137,6 +137,19 @@ int LuaSocketJewelExtendAni(lua_State*) {
 }
 
 // ---- lucky items ----
+// The enchant starts with its confirmation box hidden: box 463, 464 or 465 for confirmation
+// kinds 1 to 3.
+int LuaRunLuckyItemEnhance(lua_State*) {
+    auto* scene = sceneWhenCurrent<cLuckyItemInvenScene>(SCENE_LUCKYITEM);
+    cLuckyItemEnchantLayer* layer = scene ? scene->getLuckyItemEnchantLayer() : nullptr;
+    if (!layer || layer->getEffectRunning()) return 0;
+    const int kind = layer->getConfirmKind();
+    if (kind >= 1 && kind <= 3)
+        cPopUpManager::sharedClass()->instantPopupVisibleByTag(cLuckyItemInvenScene::kEnchantConfirmTag + kind - 1, false);
+    layer->RunLuckyItemEnhance();
+    return 0;
+}
+
 int LuaFinishEnhanceResult(lua_State*) {
     auto* scene = currentScene<cLuckyItemInvenScene>();
     cLuckyItemEnchantLayer* layer = scene ? scene->getLuckyItemEnchantLayer() : nullptr;
@@ -194,6 +207,7 @@ extern const luaL_Reg kScriptLibGuideEnchant[] = {
     {"SOCKET_JEWEL_MATERIAL_CARD_SELECT", LuaSocketJewelMarterialSelectCard},
     {"SOCKET_JEWEL_UPDATE_DUMMY_MATERIAL_CARD", LuaSocketJewelUpdateDummyMaterialCard},
     {"SOCKET_JEWEL_EXTEND_ANI", LuaSocketJewelExtendAni},
+    {"LUCKYITEM_ENCHANT_RUN", LuaRunLuckyItemEnhance},
     {"LUCKYITEM_ENCHANT_RESULT", LuaFinishEnhanceResult},
     {"LUCKY_ITEM_COMPOSE_EFFECT", LuaLuckyItemComposeEffect},
     {"LUCKY_ITEM_COMPOSE_SLOT_CLICK", LuaLuckyItemComposeSlotClick},
