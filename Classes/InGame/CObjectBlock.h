@@ -33,6 +33,7 @@ class CCZqSprite;
 class CCZqSpriteACT;
 class CCZqFont;
 class CCZqUILayer;
+class CCZqPopupX;
 struct MAP_EVENT_INFO;
 struct sMapEventInfo;
 struct ACTIVE_SKILL_INFO;
@@ -502,7 +503,8 @@ public:
     void BLOCK_DELETE_EFFECT_POSSIBLE_SELECT_MARK();
     void BLOCK_ATTACK_RECOM(int delayMs, CStateMachine* sender, int kind);
     void BLOCK_EASY_RECOM(int delayMs, CStateMachine* sender);
-    void BLOCK_EFFECT_REPAIR_RECOM(int delayMs, CStateMachine* sender);
+    // The repair offer above the square (null when delayed or not made).
+    CCZqPopupX* BLOCK_EFFECT_REPAIR_RECOM(int delayMs, CStateMachine* sender);
     // Puts a bubble at the square's centre on the board, kept inside the screen.
     void SetAlarmPosition(engine::Node* bubble);
     // The bubble of an alarm kind at the square's "OlympicInit" "effectStart" point, or null.

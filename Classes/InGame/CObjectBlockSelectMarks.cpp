@@ -116,18 +116,22 @@ void CObjectBlock::BLOCK_EASY_RECOM(int delayMs, CStateMachine* sender) {
     stage->addChild(mark, CObjectBoard::m_blockEffectTopZorder, kTagEasyRecom);
 }
 
-void CObjectBlock::BLOCK_EFFECT_REPAIR_RECOM(int delayMs, CStateMachine* sender) {
-    if (delayMs > 0) return post(delayMs, sender, BLOCK_TEL_EFFECT_REPAIR_RECOM, BlockArgsOne{0});
+CCZqPopupX* CObjectBlock::BLOCK_EFFECT_REPAIR_RECOM(int delayMs, CStateMachine* sender) {
+    if (delayMs > 0) {
+        post(delayMs, sender, BLOCK_TEL_EFFECT_REPAIR_RECOM, BlockArgsOne{0});
+        return nullptr;
+    }
     engine::Node* stage = board();
-    if (!stage) return;
+    if (!stage) return nullptr;
     CCZqPopupX* popup = CCZqPopupX::simplePopup(false, "spr/GameEffectBuff.zqspr", "repair", false);
-    if (!popup) return;
+    if (!popup) return nullptr;
     popup->setTouchEnabled(false);
     popup->setPosition(getBlockCenterByBoard() + engine::Vec2(0, 60));
     if (auto* cost = dynamic_cast<CCZqFont*>(popup->getControlX("<text>1")))
         cost->setText(cUtil::NumToMoney(RepairMoney(0), 4).c_str());
     const int key = 0x4000 | CObjectBoard::m_blockEffectTopZorder;
     stage->addChild(popup, key, key);
+    return popup;
 }
 
 // ---- alarm bubbles ----

@@ -496,6 +496,9 @@ public:
     void setBossDiceGauge(CCZqSprite* gauge) { m_pBossDiceGauge = gauge; }
     float getGaugeSpeed() const { return m_fGaugeSpeed; }
     void setGaugeSpeed(float speed) { m_fGaugeSpeed = speed; }
+    // The gauge-mode byte: cleared whenever a script replaces the power gauge.
+    uint8_t getGaugeMode() const { return m_cGaugeMode; }
+    void setGaugeMode(uint8_t mode) { m_cGaugeMode = mode; }
     const stDiceOddEven& getOddEvenState() const { return m_oddEven; }
     int getLastDicePower() const { return m_lastDicePower; }
     int getFirstDie() const { return m_nFirstDice; }
@@ -541,6 +544,7 @@ protected:
     CCZqSprite* m_pCurDiceGauge = nullptr;
     bool m_bDiceGaugeShown = false;
     float m_fGaugeSpeed = 0;
+    uint8_t m_cGaugeMode = 0;
     int m_nFirstDice = 0;
     int m_nSecondDice = 0;
     bool m_bCardDice = false;

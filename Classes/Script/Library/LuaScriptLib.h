@@ -24,4 +24,6 @@ void LuaRegisterZombieLib(lua_State* L);
 // The guide scripts' functions for the card, lucky item, dice, deck and shop screens, and for
 // the lobby, channel, match and mission screens.
 extern const luaL_Reg kScriptLibGuideCards[];
+extern const luaL_Reg kScriptLibGuideDeck[];
+extern const luaL_Reg kScriptLibGuideEnchant[];
 extern const luaL_Reg kScriptLibGuideLobby[];

@@ -108,6 +108,7 @@ bool bossMoney(int receiver, int64_t amount, SScPlayMoneyState& state) {
     if (scene && scene->CheckPlayerPNum(slot, false))
         if (cPlayer* record = helper->GetPlayerInfo(slot)) {
             record->setHudUpdate(false);
+            if (g_pObjBoard) g_pObjBoard->setPlayMoneyBefore(0, record->GetUserInfo()->tUserMoney);
             record->GetUserInfo()->tUserMoney = state.tDstPlayMoney;
         }
     return true;
@@ -432,6 +433,7 @@ int LuaAdventureAttackDice(lua_State* L) {
         gauge->aniSetPlayLoop(true);
         gauge->setVisible(false);
         board->setBossDiceGauge(gauge);
+        board->setGaugeMode(0);
         if (mode >= 1) {
             if (CCZqSpriteACT* effect = CCZqSpriteACT::spriteMultiSceneWithFile(kGaugeFile, "Gage_tuto_ef_Adventure")) {
                 gauge->addChild(effect, 1);

@@ -19,7 +19,7 @@
 #include "Script/Library/LuaScriptArgs.h"
 #include "Script/ScriptMatchAccess.h"
 #include "Script/ScriptMatchRecords.h"
-#include "Script/cScriptDominianMap.h"
+#include "Script/MapHooks/cScriptDominianMap.h"
 #include "Script/cScriptSystem.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Data/CRgnInfo.h"

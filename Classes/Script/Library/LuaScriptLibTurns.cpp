@@ -435,6 +435,7 @@ int LuaGaugebarEasyModeChange(lua_State* L) {
         }
     }
     g_pObjBoard->setDiceGauge(gauge, speed);
+    g_pObjBoard->setGaugeMode(0);
     g_pObjBoard->addChild(gauge, CObjectBoard::ZORDER_GAUGE);
     return 0;
 }

@@ -10,9 +10,11 @@
 #include "Classes/InGame/MapProcess/MoneyMatchFixture.h"
 #include "InGame/CSceneGame.h"
 #include "Script/ScriptMatchRecords.h"
+#include "Script/MapHooks/cScriptDominianMap.h"
 #include "Script/cScriptSystem.h"
 #include "InGame/Framework/CMessenger.h"
 #include "InGame/Framework/defaulTel.h"
+#include "InGame/CCZqPopupX.h"
 #include "InGame/CUIHud.h"
 #include "InGame/Maps/Adventure/cAdventureMap.h"
 #include "InGame/Maps/Conquest/DominianRecords.h"
@@ -1137,6 +1139,26 @@ TEST_F(ScriptConquest, TheRepairTapTakesOnlyTheOwnCamp) {
     script.clickBlock(nullptr, 18, 4);
     EXPECT_EQ(script.getButtonClick(false), 104);
     EXPECT_EQ(hp(4), 4800);
+}
+
+TEST_F(ScriptConquest, TheRepairChoiceKeepsTheOwnCampsOfferAndAPlacedBombItsAnchor) {
+    ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/conquest"));
+    ZqFileUtils::ClearSearchPath();
+    const int own = helper->GetMyPlayerInfoServerPnum();
+    camp(4, own, 1000, 5000);
+    // The offer is drawn on the square's board.
+    engine::Node* drawnOn = engine::Node::create();
+    game->addChild(drawnOn);
+    if (!helper->GetBlock(4)->getParent()) drawnOn->addChild(helper->GetBlock(4));
+    conquestTel(cDominianMap::TEL_RECV_NET_START_POS_CHOOSE, {own, 0, 1});
+    cScriptDominianMap* hook = script.getScriptDominian();
+    ASSERT_NE(hook, nullptr);
+    EXPECT_EQ(helper->GetBlock(4)->getState(), 18);
+    ASSERT_NE(hook->getRepairing(), nullptr);
+    EXPECT_EQ(hook->getRepairing()->getParent(), helper->GetBlock(4)->getParent());
+    conquestTel(cDominianMap::TEL_RECV_NET_SET_BOMBER_UPDATE, {own, 12, 3, 0, 0, 1});
+    EXPECT_EQ(conquest->getBombAnchor(12), helper->GetBlock(12)->getBlockCenterByBoard());
+    EXPECT_EQ(conquest->getBombAnchor(20), engine::Vec2());
 }
 
 TEST_F(ScriptConquest, TheUpgradeRaisesTheOwnCampOnly) {

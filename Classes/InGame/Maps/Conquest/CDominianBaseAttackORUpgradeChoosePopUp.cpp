@@ -8,7 +8,7 @@
 #include "InGame/Maps/Conquest/cDominianMap.h"
 #include "InGame/CCZqSpriteACT.h"
 #include "InGame/cInGameHelper.h"
-#include "Script/cScriptDominianMap.h"
+#include "Script/MapHooks/cScriptDominianMap.h"
 #include "Script/cScriptSystem.h"
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqMenuItemSprite.h"

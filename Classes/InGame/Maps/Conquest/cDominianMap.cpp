@@ -109,6 +109,9 @@ cDominianMap::~cDominianMap() = default;
 engine::Vec2 cDominianMap::getBombAnchor(int square) const {
     return square >= 0 && square < kSquares ? m_bombAnchor[square] : engine::Vec2();
 }
+void cDominianMap::setBombAnchor(int square, const engine::Vec2& at) {
+    if (square >= 0 && square < kSquares) m_bombAnchor[square] = at;
+}
 bool cDominianMap::getLostCampMarker(int square) const {
     return square >= 0 && square < kSquares && m_lostCamp[square] != 0;
 }

@@ -94,6 +94,7 @@ public:
     int getBombEffectDelay() const { return m_bombEffectDelay; }
     // A square's bomb anchor (its centre on the board when its last bomb was placed).
     engine::Vec2 getBombAnchor(int square) const;
+    void setBombAnchor(int square, const engine::Vec2& at);
     // A square's lost-camp marker and the camp level it remembers (set while 4611 is applied).
     bool getLostCampMarker(int square) const;
     int getLostCampLevel(int square) const;

@@ -478,7 +478,7 @@ void cDominianMap::RECV_NET_SET_BOMBER_UPDATE(int delayMs, CStateMachine* sender
     }
     // What the square returns is kept for the next update (a delayed effect tells no length).
     m_bombEffectDelay = block->BLOCK_EFFECT_BOMB(effectDelay, this, effect);
-    if (record.iRgnNum >= 0 && record.iRgnNum < kSquares) m_bombAnchor[record.iRgnNum] = block->getBlockCenterByBoard();
+    setBombAnchor(record.iRgnNum, block->getBlockCenterByBoard());
     BOARD_POP_SELECT_BOMB_CHOOSE_DELETE(0, this);
 }
 

@@ -14,7 +14,7 @@
 #include "InGame/Maps/Zombie/cZombieBlock.h"
 #include "InGame/Maps/Zombie/cZombieMap.h"
 #include "Script/cScriptSystem.h"
-#include "Script/cScriptZombieMap.h"
+#include "Script/MapHooks/cScriptZombieMap.h"
 #include "engine/ActionEase.h"
 #include "engine/ActionInterval.h"
 

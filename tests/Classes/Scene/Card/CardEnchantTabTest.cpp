@@ -15,6 +15,14 @@
 #include "Scene/Card/cCardSocketExtendEffectPopup.h"
 #include "Scene/Common/cAutoSelectResultPopup.h"
 #include "Util/Account/cTreasureExternInfo.h"
+#include "Script/CScriptMgr.h"
+#include "Script/Library/LuaScriptLib.h"
+
+extern "C" {
+#include <lauxlib.h>
+#include <lua.h>
+#include <lualib.h>
+}
 
 namespace {
 
@@ -81,6 +89,37 @@ TEST_F(CardEnchantTab, ATouchedListCardBecomesTheTargetOfTheTabChild398) {
     EXPECT_FALSE(tab()->getTargetFlag());
     EXPECT_EQ(tab()->getTargetCardUID(), 0);
     EXPECT_TRUE(tab()->getEnchantDefaultLayer()->isVisible());
+}
+
+TEST_F(CardEnchantTab, TheGuidesMaterialStepTakesTheTargetFirstAndWaitsForTheAskedCount) {
+    card(10, 1, 150);
+    card(11, 1, 0);
+    card(12, 1, 0);
+    showTab();
+    lua_State* L = luaL_newstate();
+    luaL_openlibs(L);
+    LuaOpenScriptLib(L);
+    // The pressed control carries the list face, as the face hands a guided press on.
+    engine::Node* pressed = engine::Node::create();
+    cards->addChild(pressed);
+    auto pressFace = [&](int64_t uid) {
+        cCardInfoScene* face = tab()->findListFace(uid);
+        ASSERT_NE(face, nullptr) << uid;
+        pressed->setUserData(face);
+        CScriptMgr::sharedClass()->OnCommand(pressed, "<btn>bg", nullptr);
+    };
+    pressFace(10);
+    ASSERT_EQ(luaL_dostring(L, "Vk.ENCHANT_MATERIAL_SELECT(2)"), 0);
+    EXPECT_TRUE(tab()->getTargetFlag());
+    EXPECT_EQ(tab()->getTargetCardUID(), 10);
+    pick(11);
+    ASSERT_EQ(tab()->getSelectedMaterials().size(), 1u);
+    pressFace(12);
+    ASSERT_EQ(luaL_dostring(L, "Vk.ENCHANT_MATERIAL_SELECT(2)"), 0);
+    EXPECT_EQ(tab()->getSelectedMaterials(), std::vector<int64_t>{11}) << "one material is not the asked two";
+    EXPECT_EQ(tab()->getTargetCardUID(), 10);
+    pressed->removeFromParentAndCleanup(true);
+    lua_close(L);
 }
 
 // Levels far apart: no material choice reaches the maximum.

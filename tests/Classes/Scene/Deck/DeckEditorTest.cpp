@@ -15,6 +15,15 @@
 #include "Util/Data/CardTableRecords.h"
 #include "Util/Data/DiceJewelRecords.h"
 #include "engine/UserDefault.h"
+#include "Script/CScriptMgr.h"
+#include "Script/Library/LuaScriptLib.h"
+#include "Util/cMessageBox.h"
+
+extern "C" {
+#include <lauxlib.h>
+#include <lua.h>
+#include <lualib.h>
+}
 
 namespace {
 
@@ -57,6 +66,17 @@ protected:
                                                  {"s2388", "kind eleven"}, {"s2387", "S class"}, {"s1623", "normal class"},
                                                  {"s1853", "kind two"}, {"s2712", "slot 3 opens at grade 3"},
                                                  {"v67_1095", "finish the deck first"}, {"v67_1092", "finish it to copy"}});
+    }
+    // Deck 10 in the editor on its card list with two owned cards; the list's tutorial card.
+    int64_t editDeckOfTwoCards() {
+        putCardAbilities(2, {});
+        addCard(9001, kCardItem, 2);
+        addCard(9002, kCardItem, 2);
+        addDecks({deck(0, 10)});
+        showDecks();
+        openEditor(0, 10, DECK_INVEN_KIND_CARD);
+        cDeckInvenListUI* cards = inven ? inven->getInvenListUI(DECK_INVEN_KIND_CARD) : nullptr;
+        return cards ? cards->getTutorialOwnedUID() : 0;
     }
     // Character 7 of grade g has the given ability values at every level.
     void putCardAbilities(int grade, const std::vector<std::pair<int, int>>& values, int property = 0, int skill = 0) {
@@ -586,13 +606,7 @@ TEST_F(DeckEditor, InADualDeckTheOtherHalfsItemsAreDimmedAndTouchesGoToTheHoldin
 }
 
 TEST_F(DeckEditor, TheGuideScriptsCountClickAndEquipThroughTheBus) {
-    putCardAbilities(2, {});
-    addCard(9001, kCardItem, 2);
-    addCard(9002, kCardItem, 2);
-    addDecks({deck(0, 10)});
-    showDecks();
-    openEditor(0, 10, DECK_INVEN_KIND_CARD);
-    const int64_t first = inven->getInvenListUI(DECK_INVEN_KIND_CARD)->getTutorialOwnedUID();
+    const int64_t first = editDeckOfTwoCards();
     ASSERT_GT(first, 0);
 
     DeckMessageParam_Value count(0, 10, -1);
@@ -610,6 +624,49 @@ TEST_F(DeckEditor, TheGuideScriptsCountClickAndEquipThroughTheBus) {
     DeckMessageParam_Value equip(0, 10, 0);
     decks->processDeckMessage(DECK_MESSAGE_TUTORIAL_EQUIP, &equip);
     EXPECT_EQ(equips(), (std::vector<Equip>{{0, 10, 1, first}}));
+}
+
+TEST_F(DeckEditor, TheGuideLibraryCountsClicksAndEquipsWithThePressedItem) {
+    const int64_t first = editDeckOfTwoCards();
+    ASSERT_GT(first, 0);
+    lua_State* L = luaL_newstate();
+    luaL_openlibs(L);
+    LuaOpenScriptLib(L);
+    auto run = [&](const char* code) {
+        const int failed = luaL_dostring(L, code);
+        EXPECT_EQ(failed, 0) << (failed ? lua_tostring(L, -1) : "");
+        lua_settop(L, 0);
+    };
+    auto number = [&](const char* name) {
+        lua_getglobal(L, name);
+        const double v = lua_tonumber(L, -1);
+        lua_settop(L, 0);
+        return v;
+    };
+    engine::Node* pressed = engine::Node::create();
+    decks->addChild(pressed);
+    pressed->setUserValue(first == 9001 ? 9002 : 9001);
+    CScriptMgr::sharedClass()->OnCommand(pressed, "", 0);
+    run("n = Vk.DUAL_DECK_GET_LUCKYITEM_COUNT() other = Vk.DUAL_DECK_CLICK_ITEM(0)");
+    EXPECT_EQ(number("n"), 0);
+    EXPECT_EQ(number("other"), 0);
+    EXPECT_EQ(inven->GetCurrentEquipPopup(), nullptr);
+    pressed->setUserValue(first);
+    run("hit = Vk.DUAL_DECK_CLICK_ITEM(0)");  // the card list
+    EXPECT_EQ(number("hit"), 1);
+    ASSERT_NE(dynamic_cast<cDeckInvenCardEquipPopup*>(inven->GetCurrentEquipPopup()), nullptr);
+    pressed->setUserValue(0);  // the slot the pressed control names
+    run("Vk.DUAL_DECK_EQUIP()");
+    EXPECT_EQ(equips(), (std::vector<Equip>{{0, 10, 1, first}}));
+    // The default-set box answers to the deck screen's skip.
+    run("Vk.DUAL_DECK_DEFAULT_SET_POPUP()");
+    cMessageBox* box = nullptr;
+    for (engine::Node* child : decks->getChildren())
+        if (auto* b = dynamic_cast<cMessageBox*>(child)) box = b;
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getType(), 23);
+    pressed->removeFromParentAndCleanup(true);
+    lua_close(L);
 }
 
 // ---- the rows ----

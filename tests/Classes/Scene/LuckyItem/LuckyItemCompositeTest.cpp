@@ -16,6 +16,17 @@
 #include "Scene/LuckyItem/cSubAbilityInfoPopup.h"
 #include "RenderBridge/CCZqScrollLayer.h"
 #include "Util/Data/GlobalGameConstants.h"
+#include "RenderBridge/CCZqScrollLayerEx.h"
+#include "Scene/Card/cItemListLayer.h"
+#include "Scene/Card/cSlotItemLayer.h"
+#include "Script/CScriptMgr.h"
+#include "Script/Library/LuaScriptLib.h"
+
+extern "C" {
+#include <lauxlib.h>
+#include <lua.h>
+#include <lualib.h>
+}
 
 namespace {
 
@@ -119,6 +130,40 @@ TEST_F(LuckyItemComposite, TheMainDecidesWhichSubsAreListed) {
     lucky->ChangeLuckyitemCompositeMode(5);
     EXPECT_EQ(composite->getMainUID(), 5);
     EXPECT_EQ(listed(), (std::vector<int64_t>{5})) << "grade A subs need level 3; item 6 is below, item 7 another grade";
+}
+
+TEST_F(LuckyItemComposite, TheGuidesSlotClickTakesOnlyTheRowOfThePressedItem) {
+    addLucky(1, kS, 5);
+    addLucky(5, kA, 3);
+    lucky->SelectTab(LUCKYITEM_TAB_COMPOSE);
+    CCZqScrollLayerEx* scroll = composite->getLuckyItemListLayer()->getScrollLayer();
+    ASSERT_NE(scroll, nullptr);
+    int rowOfOne = -1, rowOfFive = -1;
+    for (int i = 0; i < 2; ++i)
+        if (auto* slot = dynamic_cast<cSlotItemLayer*>(scroll->getItemByIndex(i)))
+            (slot->getOwnedUID() == 1 ? rowOfOne : rowOfFive) = i;
+    ASSERT_GE(rowOfOne, 0);
+    ASSERT_GE(rowOfFive, 0);
+    lua_State* L = luaL_newstate();
+    luaL_openlibs(L);
+    LuaOpenScriptLib(L);
+    engine::Node* pressed = engine::Node::create();
+    lucky->addChild(pressed);
+    pressed->setUserData(reinterpret_cast<void*>(static_cast<intptr_t>(1)));
+    CScriptMgr::sharedClass()->OnCommand(pressed, "<btn>slot", nullptr);
+    auto click = [&](int index) {
+        const std::string code = "return Vk.LUCKY_ITEM_COMPOSE_SLOT_CLICK(" + std::to_string(index) + ")";
+        EXPECT_EQ(luaL_dostring(L, code.c_str()), 0);
+        const double v = lua_tonumber(L, -1);
+        lua_settop(L, 0);
+        return v;
+    };
+    EXPECT_EQ(click(rowOfFive), 0);
+    EXPECT_EQ(composite->getMainUID(), -1);
+    EXPECT_EQ(click(rowOfOne), 1);
+    EXPECT_EQ(composite->getMainUID(), 1);
+    pressed->removeFromParentAndCleanup(true);
+    lua_close(L);
 }
 
 TEST_F(LuckyItemComposite, ComposeSendsBothUidsOnceThePairIsChosen) {

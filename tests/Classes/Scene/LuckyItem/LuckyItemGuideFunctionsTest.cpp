@@ -7,6 +7,9 @@
 #include "Script/cScriptSystem.h"
 #include "support/ScopedRestore.h"
 #include "Script/Library/LuaScriptLib.h"
+#include "Scene/LuckyItem/cLuckyItemCompositeLayer.h"
+#include "Scene/LuckyItem/cLuckyItemEnchantLayer.h"
+#include "Util/cTutorialManager.h"
 
 extern "C" {
 #include <lauxlib.h>
@@ -94,6 +97,33 @@ TEST_F(LuckyItemGuide, TheSlotClickActsOnlyOnTheScriptedMatchsItem) {
     // In slot-select mode the click does nothing.
     equip->SetEquipSkillItemSelect(true);
     EXPECT_EQ(call("return Vk.LUCKYITEM_SLOT_CLICK()"), (std::pair<int, double>{1, 0}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LuckyItemGuide, TheEnchantResultReturnsToTheStartModeAndTheComposeShowsTheTutorialsItem) {
+    showLucky();
+    lucky->SelectTab(LUCKYITEM_TAB_ENCHANT);
+    cLuckyItemEnchantLayer* enchant = lucky->getLuckyItemEnchantLayer();
+    ASSERT_NE(enchant, nullptr);
+    enchant->ChangeEnchantMode(LUCKYITEM_ENCHANT_MODE_NORMAL);
+    EXPECT_EQ(call("Vk.LUCKYITEM_ENCHANT_RESULT()").first, 0);
+    EXPECT_EQ(enchant->getEnchantMode(), LUCKYITEM_ENCHANT_MODE_DEFAULT);
+
+    lucky->SelectTab(LUCKYITEM_TAB_COMPOSE);
+    cLuckyItemCompositeLayer* compose = lucky->getLuckyItemCompositeLayer();
+    ASSERT_NE(compose, nullptr);
+    compose->setIsFixedMixSkillEvent(true);
+    // Flag 0 gives the first stage's result item, any other flag the second's.
+    for (const auto& [flag, skill] : {std::pair<int, int>{0, 6001}, {1, 6002}}) {
+        call(flag ? "Vk.LUCKY_ITEM_COMPOSE_EFFECT(1)" : "Vk.LUCKY_ITEM_COMPOSE_EFFECT(0)");
+        const OWNED_SKILL_INFO result = compose->getResultSkillItem();
+        EXPECT_EQ(result.SkillUID, skill) << flag;
+        EXPECT_EQ(result.ownedSkillUID, cTutorialManager::sharedClass()->GetDummyBaseUID() + 2);
+        EXPECT_FALSE(compose->getIsFixedMixSkillEvent());
+    }
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 // the attack-or-upgrade turn, the bombs' timing and the tour and beach defence.
 #include <gtest/gtest.h>
 
-#include "Script/cScriptDominianMap.h"
+#include "Script/MapHooks/cScriptDominianMap.h"
 
 #include <string>
 #include <vector>
@@ -14,6 +14,7 @@
 #include "InGame/Maps/Conquest/CDominianBombInfoPopUp.h"
 #include "InGame/Maps/Conquest/CDominianDeffenceInfoPopUp.h"
 #include "InGame/Maps/Conquest/CDominianStartBuildOrRepairChoosePopUp.h"
+#include "InGame/CCZqPopupX.h"
 #include "InGame/CCZqSpriteACT.h"
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqMenuItemSprite.h"
@@ -341,6 +342,14 @@ TEST_F(ConquestMapTest, TheFirstBombShowsItsInformationAndTheNextWaitsForTheFirs
     EXPECT_NE(stageChild<CDominianBombInfoPopUp>(), nullptr);
     runFor(1200);
     EXPECT_EQ(stageChild<CDominianBombInfoPopUp>(), nullptr);
+}
+
+TEST_F(ConquestMapTest, TheRepairOfferIsHandedBackOnlyWhenDrawnAtOnce) {
+    camp(4, kMine, 2, 500, 900);
+    EXPECT_EQ(square(4)->BLOCK_EFFECT_REPAIR_RECOM(300, conquest), nullptr);
+    CCZqPopupX* offer = square(4)->BLOCK_EFFECT_REPAIR_RECOM(0, conquest);
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->getParent(), square(4)->getParent());
 }
 
 TEST_F(ConquestMapTest, ATollOnATourSquareDefendsEveryPermanentCampOfItsOwner) {

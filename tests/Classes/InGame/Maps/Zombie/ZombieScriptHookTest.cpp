@@ -7,7 +7,7 @@
 #include "InGame/CCZqPopupX.h"
 #include "Script/CScriptMgr.h"
 #include "Script/cScriptSystem.h"
-#include "Script/cScriptZombieMap.h"
+#include "Script/MapHooks/cScriptZombieMap.h"
 #include "RenderBridge/cImgNumber.h"
 
 namespace zombietest {

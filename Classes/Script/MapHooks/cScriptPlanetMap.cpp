@@ -1,4 +1,4 @@
-#include "Script/cScriptPlanetMap.h"
+#include "Script/MapHooks/cScriptPlanetMap.h"
 
 #include "InGame/Board/CObjectBoard.h"
 #include "Script/cScriptSystem.h"

@@ -1,4 +1,4 @@
-#include "Script/cScriptZombieMap.h"
+#include "Script/MapHooks/cScriptZombieMap.h"
 
 #include <string>
 

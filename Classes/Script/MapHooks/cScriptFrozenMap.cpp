@@ -1,4 +1,4 @@
-#include "Script/cScriptFrozenMap.h"
+#include "Script/MapHooks/cScriptFrozenMap.h"
 
 #include "InGame/Board/CObjectBoard.h"
 #include "InGame/CObjectBlock.h"

@@ -1,4 +1,4 @@
-#include "Script/cScriptTempleMap.h"
+#include "Script/MapHooks/cScriptTempleMap.h"
 
 #include "InGame/Board/CObjectBoard.h"
 #include "InGame/CSceneGame.h"

@@ -1,4 +1,4 @@
-#include "Script/cScriptDominianMap.h"
+#include "Script/MapHooks/cScriptDominianMap.h"
 
 #include <algorithm>
 #include <cstring>
@@ -458,6 +458,7 @@ void cScriptDominianMap::bombArrange(cDominianMap* map, const defaulTel* tel) {
         record.bClear = arg<uint8_t>(tel, 20);
         block->BLOCK_EFFECT_BOMB(0, block, record);
     }
+    map->setBombAnchor(square, block->getBlockCenterByBoard());
     map->BOARD_POP_SELECT_BOMB_CHOOSE_DELETE(0, map);
 }
 
@@ -502,7 +503,7 @@ void cScriptDominianMap::baseCampRepairPopup(cDominianMap* map, const defaulTel*
                     block->BLOCK_DONT_TOUCH_ME(0, map);
                     continue;
                 }
-                block->BLOCK_EFFECT_REPAIR_RECOM(0, block);
+                m_repairing = block->BLOCK_EFFECT_REPAIR_RECOM(0, block);
                 block->changeState(kStateRepair);
             } else if (build == 0) {
                 block->BLOCK_DONT_TOUCH_ME(0, map);

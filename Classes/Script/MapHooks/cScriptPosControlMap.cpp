@@ -1,4 +1,4 @@
-#include "Script/cScriptPosControlMap.h"
+#include "Script/MapHooks/cScriptPosControlMap.h"
 
 #include "Script/cScriptSystem.h"
 

@@ -1,0 +1,216 @@
+// The guide scripts' functions for the card enchant tab, the lucky item enchant and compose
+// layers and the gacha popup: they pick the tutorial's cards and items for the player and play
+// the enchant and compose effects. The card a step names is the card cell that the pressed control carries (the cell
+// sets itself as the control's user data when it hands the press to the script manager).
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "RenderBridge/CCZqScrollLayerEx.h"
+#include "Scene/Card/cCardInfoScene.h"
+#include "Scene/Card/cItemListLayer.h"
+#include "Scene/Card/cSlotItemLayer.h"
+#include "Scene/Card/cCharacterCardEnchantLayer.h"
+#include "Scene/Card/cCharacterCardScene.h"
+#include "Scene/LuckyItem/cLuckyItemCompositeLayer.h"
+#include "Scene/LuckyItem/cLuckyItemEnchantLayer.h"
+#include "Scene/LuckyItem/cLuckyItemInvenScene.h"
+#include "Script/CScriptMgr.h"
+#include "Script/Library/LuaScriptArgs.h"
+#include "Script/Library/LuaScriptGuide.h"
+#include "Script/Library/LuaScriptLib.h"
+#include "Script/cScriptSystem.h"
+#include "Scene/cSceneManager.h"
+#include "Util/Account/OwnedItems.h"
+#include "Util/Account/PlayerRecords.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/Account/cInventory.h"
+#include "Scene/Shop/cGotchaPopup.h"
+#include "Util/cPopUpManager.h"
+#include "Util/cTutorialManager.h"
+
+namespace {
+
+using luaargs::num;
+using luaguide::currentScene;
+using luaguide::sceneWhenCurrent;
+
+constexpr int kEnchantEffectKind = 2;
+constexpr int kExtendEffectKind = 1;
+constexpr int kEffectResult = 3;
+constexpr int kSocketJewelGuide = 3;
+constexpr int kLuckyItemComposeTutorial = 46;
+constexpr int kComposeResultDummy = 2;
+constexpr int kGachaPopup = 253;
+
+cInventory* inventory() {
+    cGlobal* global = cGlobal::sharedClass();
+    return global ? global->getInventory() : nullptr;
+}
+
+// The card cell the pressed control carries, and the card it shows.
+cCardInfoScene* eventCell() {
+    engine::Node* node = CScriptMgr::sharedClass()->getEventNode();
+    auto* carried = node ? static_cast<engine::Node*>(node->getUserData()) : nullptr;
+    return dynamic_cast<cCardInfoScene*>(carried);
+}
+cRondelItem* cardOf(const cCardInfoScene* cell) {
+    cInventory* inv = inventory();
+    if (!cell || !inv) return nullptr;
+    const int64_t uid = cell->getOwnItemUID();
+    if (cRondelItem* card = inv->GetItem(uid)) return card;
+    return inv->GetDummyItem(uid);
+}
+cCharacterCardEnchantLayer* cardEnchantLayer(cCharacterCardScene* scene) {
+    return scene ? scene->getCardEnchantLayer() : nullptr;
+}
+
+int LuaCardEnchantSelectCard(lua_State*) {
+    cCharacterCardEnchantLayer* layer = cardEnchantLayer(sceneWhenCurrent<cCharacterCardScene>(SCENE_INVENTORY));
+    cRondelItem* card = cardOf(eventCell());
+    if (layer && card) layer->ShowSelectEquip(card);
+    return 0;
+}
+
+// The material step: the first pick is the target; once count materials are chosen the cell's
+// card is stacked with them and selected.
+void materialSelect(int count, bool socketStep) {
+    cCardInfoScene* cell = eventCell();
+    cRondelItem* card = cardOf(cell);
+    cCharacterCardEnchantLayer* layer = cardEnchantLayer(currentScene<cCharacterCardScene>());
+    cInventory* inv = inventory();
+    if (!card || !layer || !inv) return;
+    if (!layer->getTargetFlag()) {
+        layer->ShowSelectEquip(card);
+        if (socketStep) {
+            layer->setSelectItem(card);
+            layer->SetMaxCardAbilityExample(true);
+        } else {
+            layer->AddTargetUI(cell);
+        }
+        return;
+    }
+    if (static_cast<int>(layer->getSelectedMaterials().size()) != count) return;
+    if (socketStep) {
+        layer->SelectItem(card, false);
+        layer->UpdateSelectEnchantInfo();
+        return;
+    }
+    int64_t key = cell->getOwnItemUID();
+    cRondelItem* stacked = inv->SetStackCardRondelItem(card, key, layer->getSelectedMaterials());
+    if (!stacked) return;
+    layer->SelectItem(stacked, false);
+    layer->UpdateSelectEnchantInfo();
+    layer->AddCheckUI(cell);
+}
+int LuaEnchantMaterialSelect(lua_State* L) {
+    materialSelect(num(L, 1), false);
+    return 0;
+}
+int LuaSocketJewelMarterialSelectCard(lua_State* L) {
+    materialSelect(num(L, 1), true);
+    return 0;
+}
+
+int LuaEnchantAni(lua_State*) {
+    auto* scene = currentScene<cCharacterCardScene>();
+    if (!cardEnchantLayer(scene)) return 0;
+    const stSOCKET_INFO none[3] = {};
+    scene->SetCardEnchant(kEnchantEffectKind, 0, kEffectResult, none, 0);
+    return 0;
+}
+
+int LuaSocketJewelUpdateDummyMaterialCard(lua_State*) {
+    if (!g_pScriptSystem || !g_pScriptSystem->GetCheckOutGameKind(kSocketJewelGuide)) return 0;
+    auto* scene = dynamic_cast<cCharacterCardScene*>(cSceneManager::sharedClass()->GetSceneBase(SCENE_INVENTORY));
+    if (cCharacterCardEnchantLayer* layer = cardEnchantLayer(scene)) layer->UpdateInventoryEnchant();
+    return 0;
+}
+
+int LuaSocketJewelExtendAni(lua_State*) {
+    auto* scene = currentScene<cCharacterCardScene>();
+    if (!inventory() || !scene) return 0;
+    const stSOCKET_INFO none[3] = {};
+    scene->SetCardEnchant(kExtendEffectKind, 0, kEffectResult, none, 0);
+    if (cCharacterCardEnchantLayer* layer = cardEnchantLayer(scene)) layer->RemoveSelectEnchantCardList();
+    return 0;
+}
+
+// ---- lucky items ----
+// The enchant starts with its confirmation box hidden: box 463, 464 or 465 for confirmation
+// kinds 1 to 3.
+int LuaRunLuckyItemEnhance(lua_State*) {
+    auto* scene = sceneWhenCurrent<cLuckyItemInvenScene>(SCENE_LUCKYITEM);
+    cLuckyItemEnchantLayer* layer = scene ? scene->getLuckyItemEnchantLayer() : nullptr;
+    if (!layer || layer->getEffectRunning()) return 0;
+    const int kind = layer->getConfirmKind();
+    if (kind >= 1 && kind <= 3)
+        cPopUpManager::sharedClass()->instantPopupVisibleByTag(cLuckyItemInvenScene::kEnchantConfirmTag + kind - 1, false);
+    layer->RunLuckyItemEnhance();
+    return 0;
+}
+
+int LuaFinishEnhanceResult(lua_State*) {
+    auto* scene = currentScene<cLuckyItemInvenScene>();
+    cLuckyItemEnchantLayer* layer = scene ? scene->getLuckyItemEnchantLayer() : nullptr;
+    if (!layer) return 0;
+    layer->FinishEnhanceResult();
+    layer->ChangeEnchantMode(LUCKYITEM_ENCHANT_MODE_DEFAULT);
+    return 0;
+}
+
+// The list item at index of the compose list, when it is the slot of the lucky item the pressed
+// control names (the lucky item screens keep the UID in the control's pointer user data).
+int LuaLuckyItemComposeSlotClick(lua_State* L) {
+    const int index = num(L, 1);
+    auto* scene = currentScene<cLuckyItemInvenScene>();
+    cLuckyItemCompositeLayer* compose = scene ? scene->getLuckyItemCompositeLayer() : nullptr;
+    engine::Node* node = CScriptMgr::sharedClass()->getEventNode();
+    cInventory* inv = inventory();
+    if (!compose || !node || !inv) return 0;
+    const auto uid = static_cast<int64_t>(reinterpret_cast<intptr_t>(node->getUserData()));
+    cLuckyItemListLayer* list = compose->getLuckyItemListLayer();
+    CCZqScrollLayerEx* scroll = list ? list->getScrollLayer() : nullptr;
+    auto* slot = dynamic_cast<cSlotItemLayer*>(scroll ? scroll->getItemByIndex(index) : nullptr);
+    const bool hit = slot && slot->getOwnedUID() == uid && inv->GetSkillItem(uid);
+    if (hit) compose->setCompositeItem(uid);
+    lua_pushnumber(L, hit ? 1 : 0);
+    return 1;
+}
+
+int LuaGotchaNormalClick(lua_State*) {
+    auto* gacha = dynamic_cast<cGotchaPopup*>(cPopUpManager::sharedClass()->getInstantPopupByTag(kGachaPopup));
+    if (gacha) gacha->closePopup(nullptr);
+    return 0;
+}
+
+int LuaLuckyItemComposeEffect(lua_State* L) {
+    const bool second = num(L, 1) != 0;
+    auto* scene = currentScene<cLuckyItemInvenScene>();
+    cLuckyItemCompositeLayer* compose = scene ? scene->getLuckyItemCompositeLayer() : nullptr;
+    cInventory* inv = inventory();
+    if (!compose || !inv) return 0;
+    cTutorialManager::sharedClass()->SetTutorialDummyData(kLuckyItemComposeTutorial, second ? 3 : 1);
+    if (cSkillItem* result = inv->getLuckyItemDummy(kComposeResultDummy))
+        compose->setResultSkillItem(*result->GetSkillItem());
+    compose->setIsFixedMixSkillEvent(false);
+    compose->PlayCompositeEffect();
+    return 0;
+}
+
+}  // namespace
+
+extern const luaL_Reg kScriptLibGuideEnchant[] = {
+    {"ENCHANT_CARD_SELECT", LuaCardEnchantSelectCard},
+    {"ENCHANT_MATERIAL_SELECT", LuaEnchantMaterialSelect},
+    {"ENCHANT_ANI", LuaEnchantAni},
+    {"SOCKET_JEWEL_MATERIAL_CARD_SELECT", LuaSocketJewelMarterialSelectCard},
+    {"SOCKET_JEWEL_UPDATE_DUMMY_MATERIAL_CARD", LuaSocketJewelUpdateDummyMaterialCard},
+    {"SOCKET_JEWEL_EXTEND_ANI", LuaSocketJewelExtendAni},
+    {"LUCKYITEM_ENCHANT_RUN", LuaRunLuckyItemEnhance},
+    {"LUCKYITEM_ENCHANT_RESULT", LuaFinishEnhanceResult},
+    {"LUCKY_ITEM_COMPOSE_EFFECT", LuaLuckyItemComposeEffect},
+    {"LUCKY_ITEM_COMPOSE_SLOT_CLICK", LuaLuckyItemComposeSlotClick},
+    {"LUCKYITEM_GOTCHA_NORMAL_CLICK", LuaGotchaNormalClick},
+    {nullptr, nullptr},
+};
