@@ -24,7 +24,7 @@
 #include "Script/Library/LuaScriptMatch.h"
 #include "Script/Library/ScriptLibRecords.h"
 #include "Script/cScriptSystem.h"
-#include "Script/cScriptZombieMap.h"
+#include "Script/MapHooks/cScriptZombieMap.h"
 #include "Util/SafeFormat.h"
 #include "Util/cSoundManager.h"
 #include "Util/cStringTable.h"
