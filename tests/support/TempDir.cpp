@@ -4,16 +4,22 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/Log.h"
+
 namespace testsupport {
 
 TempDir::TempDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "gametest-XXXXXX").string();
-    char* made = mkdtemp(pattern.data());
-    m_path = made ? std::string(made) + "/" : std::string();
+    // Without its folder a test would write relative to the working folder (into the tree):
+    // the run stops instead.
+    if (!mkdtemp(pattern.data())) {
+        engine::logError("temporary folder: cannot make one under %s", std::filesystem::temp_directory_path().c_str());
+        std::abort();
+    }
+    m_path = pattern + "/";
 }
 
 TempDir::~TempDir() {
-    if (m_path.empty()) return;
     std::error_code ec;
     std::filesystem::remove_all(m_path, ec);
 }
