@@ -514,7 +514,7 @@ void cCharacterCardComposeLayer::OnCommand(engine::Node* node, void* data) {
     } else if (is(name, "<btn>sell")) {
         if (cCharacterCardSellPopup* sell = cCharacterCardSellPopup::node()) {
             sell->setPopupCloseActionType(kPopupOpenActionType_None);
-            popups()->instantPopupCurSceneAddChild(sell, kSellTag, false);
+            if (popups()->instantPopupCurSceneAddChild(sell, kSellTag, false) >= 0) sell->ShowAutoSelecter();
         }
     } else if (is(name, "<btn>shop")) {
         if (cSceneBase* scene = cSceneManager::sharedClass()->getCurScene()) scene->showItemShopPopup(0, kShopTab);

@@ -509,7 +509,7 @@ void cCharacterCardEnchantLayer::OnCommand(engine::Node* node, void* data) {
     } else if (is(name, "<btn>sell")) {
         if (cCharacterCardSellPopup* sell = cCharacterCardSellPopup::node()) {
             sell->setPopupCloseActionType(kPopupOpenActionType_None);
-            popups->instantPopupCurSceneAddChild(sell, kSellPopupTag, false);
+            if (popups->instantPopupCurSceneAddChild(sell, kSellPopupTag, false) >= 0) sell->ShowAutoSelecter();
         }
     } else if (is(name, "<btn>bg")) {
         if (!popups->getInstantPopupByTag(kEffectPopupTag)) checkSelectItem(uidOf(node));

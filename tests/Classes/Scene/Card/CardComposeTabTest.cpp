@@ -11,6 +11,7 @@
 #include "Net/NetProtocol.h"
 #include "RenderBridge/CCZqMenuItemSprite.h"
 #include "Scene/Card/cCardInfoPopup.h"
+#include "Scene/Card/cCharacterCardSellPopup.h"
 #include "Scene/Card/cCharacterCardComposeLayer.h"
 #include "Scene/Card/cSlotItemLayer.h"
 #include "Scene/Card/cSafeComposeResultPopup.h"
@@ -297,6 +298,30 @@ TEST_F(CardComposeTab, TheReminderOpensTheComposeTabOnTheQueuedResult) {
     ASSERT_NE(choice, nullptr);
     EXPECT_EQ(choice->getRightCardOwnUID(), 90);
     EXPECT_TRUE(cGlobal::sharedClass()->getCardMixSafetyQueue().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The sale button of the compose and enchant tabs opens the card sale popup with its automatic
+// selection row, as the equip tab's does.
+TEST_F(CardComposeTab, TheSaleButtonOpensTheSalePopupWithItsAutomaticSelection) {
+    card(1, 1, 250);
+    auto opened = [] {
+        cPopUpManager* popups = cPopUpManager::sharedClass();
+        return popups->getInstantPopupByTag(cCharacterCardSellPopup::kTag) != nullptr &&
+               popups->getInstantPopupByTag(602) != nullptr;
+    };
+    showCompose();
+    tab()->OnCommand(nullptr, const_cast<char*>("<btn>sell"));
+    EXPECT_TRUE(opened());
+    cPopUpManager::sharedClass()->removeInstantPopupByTag(602);
+    cPopUpManager::sharedClass()->removeInstantPopupByTag(cCharacterCardSellPopup::kTag);
+
+    showTab();
+    cards->getCardEnchantLayer()->OnCommand(nullptr, const_cast<char*>("<btn>sell"));
+    EXPECT_TRUE(opened());
 }
 
 }  // namespace
