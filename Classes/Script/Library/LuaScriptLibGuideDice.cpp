@@ -24,6 +24,8 @@
 namespace {
 
 using luaargs::num;
+using luaguide::inventory;
+using luaguide::eventNode;
 using luaguide::currentScene;
 
 // The compose tutorial's dummy data kind, its stage that writes the result card, and the
@@ -36,11 +38,6 @@ constexpr int kComposeEffectKind = 1;
 constexpr int kComboBusy = 1;
 constexpr int kComboSelected = 2;
 
-cInventory* inventory() {
-    cGlobal* global = cGlobal::sharedClass();
-    return global ? global->getInventory() : nullptr;
-}
-engine::Node* eventNode() { return CScriptMgr::sharedClass()->getEventNode(); }
 
 // ---- dice ----
 cDiceSceneList* diceList(cDiceScene* dice) { return dice ? dice->getDiceListLayer() : nullptr; }

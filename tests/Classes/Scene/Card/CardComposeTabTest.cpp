@@ -19,13 +19,7 @@
 #include "Util/GlobalTags.h"
 #include "Util/cMessageBox.h"
 #include "Script/CScriptMgr.h"
-#include "Script/Library/LuaScriptLib.h"
-
-extern "C" {
-#include <lauxlib.h>
-#include <lua.h>
-#include <lualib.h>
-}
+#include "support/GuideLua.h"
 
 namespace {
 
@@ -317,38 +311,24 @@ class CardComposeGuide : public CardComposeTab {
 protected:
     void SetUp() override {
         CardComposeTab::SetUp();
-        L = luaL_newstate();
-        luaL_openlibs(L);
-        LuaOpenScriptLib(L);
         pressed = engine::Node::create();
         pressed->retain();
     }
     void TearDown() override {
         CScriptMgr::sharedClass()->onNodeExit(pressed);
         pressed->release();
-        lua_close(L);
         CardComposeTab::TearDown();
-    }
-    void run(const std::string& code) {
-        if (luaL_dostring(L, code.c_str()) == 0) return;
-        ADD_FAILURE() << lua_tostring(L, -1);
-        lua_pop(L, 1);
     }
     // The answer of CARD_COMBO_SELECT_CARD to a press on the card; -1 when it answers nothing.
     int pick(int64_t uid) {
         pressed->setUserValue(uid);
         CScriptMgr::sharedClass()->OnCommand(pressed, "<btn>card", 10);
-        run("r = {Vk.CARD_COMBO_SELECT_CARD()}\nn = #r\nv = r[1] or -1\n");
-        lua_getglobal(L, "n");
-        lua_getglobal(L, "v");
-        const int count = static_cast<int>(lua_tonumber(L, -2));
-        const int value = static_cast<int>(lua_tonumber(L, -1));
-        lua_pop(L, 2);
-        return count == 1 ? value : -1;
+        const std::pair<int, double> answer = lua.call("return Vk.CARD_COMBO_SELECT_CARD()");
+        return answer.first == 1 ? static_cast<int>(answer.second) : -1;
     }
     bool effectShown() const { return popups()->getInstantPopupByTag(Layer::kEffectTag) != nullptr; }
 
-    lua_State* L = nullptr;
+    testsupport::GuideLua lua;
     engine::Node* pressed = nullptr;
 };
 
@@ -363,7 +343,7 @@ TEST_F(CardComposeGuide, APickWaitsForTheTabAndTheEffectNeedsBothCards) {
     ASSERT_TRUE(tab()->getSelecting());
     EXPECT_EQ(pick(2), 1) << "the first pick is still animating";
     EXPECT_EQ(tab()->getCompositeOwnedItemUID(1), -1);
-    run("Vk.CARD_COMBO_START()\n");
+    lua.run("Vk.CARD_COMBO_START()");
     EXPECT_FALSE(effectShown()) << "one slot is empty";
     EXPECT_FALSE(tab()->getResultPlaying());
     for (int i = 0; i < 200 && tab()->getSelecting(); ++i) step(0.1f);
@@ -371,7 +351,7 @@ TEST_F(CardComposeGuide, APickWaitsForTheTabAndTheEffectNeedsBothCards) {
     EXPECT_EQ(pick(2), 2);
     EXPECT_EQ(tab()->getCompositeOwnedItemUID(1), 2);
 
-    run("Vk.CARD_COMBO_START()\n");
+    lua.run("Vk.CARD_COMBO_START()");
     EXPECT_TRUE(effectShown());
     EXPECT_TRUE(tab()->getResultPlaying());
     const stRONDEL_ITEM* shown = &cards->getLastResultCard();
@@ -380,7 +360,7 @@ TEST_F(CardComposeGuide, APickWaitsForTheTabAndTheEffectNeedsBothCards) {
     EXPECT_EQ(dummy->gradeType, 5);
     EXPECT_EQ(shown->OwnedItemUID, dummy->OwnedItemUID);
     EXPECT_EQ(shown->ItemInfoUID, 45094);
-    run("Vk.CLOSE_CARD_COMPOSE_EFFECT_POPUP()\n");
+    lua.run("Vk.CLOSE_CARD_COMPOSE_EFFECT_POPUP()");
     EXPECT_FALSE(effectShown());
 }
 

@@ -10,14 +10,10 @@
 #include "RenderBridge/CCZqSprite.h"
 #include "Script/cLuaManager.h"
 #include "Util/cTutorialManager.h"
-extern "C" {
-#include <lauxlib.h>
 #include <lua.h>
-#include <lualib.h>
-}
 #include "RenderBridge/CCZqScrollLayerEx.h"
 #include "Script/CScriptMgr.h"
-#include "Script/Library/LuaScriptLib.h"
+#include "support/GuideLua.h"
 #include "Scene/LuckyItem/cDiceItemLayer.h"
 #include "Scene/LuckyItem/cDiceScene.h"
 #include "Scene/LuckyItem/cDiceSceneList.h"
@@ -569,28 +565,9 @@ namespace {
 // press reaches the script manager.
 class DiceGuide : public DiceScene {
 protected:
-    void SetUp() override {
-        DiceScene::SetUp();
-        L = luaL_newstate();
-        luaL_openlibs(L);
-        LuaOpenScriptLib(L);
-        lua_settop(L, 0);
-    }
     void TearDown() override {
-        lua_close(L);
         CScriptMgr::sharedClass()->onNodeExit(CScriptMgr::sharedClass()->getEventNode());
         DiceScene::TearDown();
-    }
-    void run(const std::string& code) {
-        if (luaL_dostring(L, code.c_str()) == 0) return;
-        ADD_FAILURE() << lua_tostring(L, -1);
-        lua_pop(L, 1);
-    }
-    double number(const char* name) {
-        lua_getglobal(L, name);
-        const double v = lua_tonumber(L, -1);
-        lua_pop(L, 1);
-        return v;
     }
     static void press(engine::Node* node) { CScriptMgr::sharedClass()->OnCommand(node, "<btn>dice_back", 15); }
     int indexOf(int itemId) const {
@@ -600,7 +577,7 @@ protected:
         return -1;
     }
 
-    lua_State* L = nullptr;
+    testsupport::GuideLua lua;
 };
 
 TEST_F(DiceGuide, TheTappedDiceIsFoundAndSelectedTheListLocksAndNarrowsToOwnedDice) {
@@ -619,8 +596,8 @@ TEST_F(DiceGuide, TheTappedDiceIsFoundAndSelectedTheListLocksAndNarrowsToOwnedDi
     cDiceItemLayer* face = dice_->getDiceListLayer()->getCellFace(index);
     ASSERT_NE(face, nullptr);
     press(face->getControl("<btn>dice_back"));
-    run("i = Vk.DICE_TUTORIAL_GET_CLICK_DICE_INDEX()\nVk.DICE_TUTORIAL_SELECT_DICE()\n");
-    EXPECT_EQ(number("i"), index);
+    EXPECT_EQ(lua.call("return Vk.DICE_TUTORIAL_GET_CLICK_DICE_INDEX()"), std::make_pair(1, double(index)));
+    lua.run("Vk.DICE_TUTORIAL_SELECT_DICE()");
     EXPECT_EQ(dice_->getSelectDiceItem(), kDice);
 
     engine::Node* other = engine::Node::create();
@@ -628,20 +605,20 @@ TEST_F(DiceGuide, TheTappedDiceIsFoundAndSelectedTheListLocksAndNarrowsToOwnedDi
     testsupport::AtScopeEnd release([other] { other->release(); });
     other->setUserValue(-1);
     press(other);
-    run("j = Vk.DICE_TUTORIAL_GET_CLICK_DICE_INDEX()\nVk.DICE_TUTORIAL_SELECT_DICE()\n");
-    EXPECT_EQ(number("j"), -1) << "no cell is tagged with it";
+    EXPECT_EQ(lua.call("return Vk.DICE_TUTORIAL_GET_CLICK_DICE_INDEX()"), std::make_pair(1, -1.0)) << "no cell is tagged with it";
+    lua.run("Vk.DICE_TUTORIAL_SELECT_DICE()");
     EXPECT_EQ(dice_->getSelectDiceItem(), kDice) << "-1 selects nothing";
     CScriptMgr::sharedClass()->onNodeExit(other);
 
     CCZqScrollLayerEx* scroll = dice_->getDiceListLayer()->getScrollLayer();
     ASSERT_NE(scroll, nullptr);
     for (int lock : {1, 2, 0}) {
-        run("Vk.DICE_TUTORIAL_SCROLL_LOCK(" + std::to_string(lock) + ")\n");
+        lua.run("Vk.DICE_TUTORIAL_SCROLL_LOCK(" + std::to_string(lock) + ")");
         EXPECT_EQ(scroll->isTouchEnabled(), lock == 0) << lock;
     }
-    run("Vk.DICE_TUTORIAL_UPDATE_DICE_LIST(0)\n");
+    lua.run("Vk.DICE_TUTORIAL_UPDATE_DICE_LIST(0)");
     EXPECT_EQ(indexOf(kOnSale), -1) << "owned dice only";
-    run("Vk.DICE_TUTORIAL_UPDATE_DICE_LIST(1)\n");
+    lua.run("Vk.DICE_TUTORIAL_UPDATE_DICE_LIST(1)");
     EXPECT_GE(indexOf(kOnSale), 0);
 }
 
@@ -649,17 +626,15 @@ TEST_F(DiceGuide, TheEquippedDiceGainsALevelAndTheTutorialDiceIsEquippedByItsId)
     putItems({itemRow(kDice, 3), itemRow(cDiceScene::kTutorialDice, 3)});
     addDice(9001, kDice, 2);
     equip(kDice, 9001);
-    run("n = select('#', Vk.DICE_TUTORIAL_ENCHANT_DICE())\nlevel = Vk.DICE_TUTORIAL_ENCHANT_DICE()\n");
-    EXPECT_EQ(number("n"), 1);
-    EXPECT_EQ(number("level"), 4);
+    EXPECT_EQ(lua.call("return Vk.DICE_TUTORIAL_ENCHANT_DICE()"), std::make_pair(1, 3.0));
+    EXPECT_EQ(lua.call("return Vk.DICE_TUTORIAL_ENCHANT_DICE()"), std::make_pair(1, 4.0));
     EXPECT_EQ(inv->GetItem(9001)->GetHaveItem()->EnchantNum, 4);
     equip(cDiceScene::kTutorialDice, 0);
-    run("m = select('#', Vk.DICE_TUTORIAL_ENCHANT_DICE())\n");
-    EXPECT_EQ(number("m"), 0) << "the equipped dice is not owned";
+    EXPECT_EQ(lua.call("return Vk.DICE_TUTORIAL_ENCHANT_DICE()").first, 0) << "the equipped dice is not owned";
 
-    run("Vk.DICE_TUTORIAL_SEND_DICE_EQUIP()\n");
+    lua.run("Vk.DICE_TUTORIAL_SEND_DICE_EQUIP()");
     addDice(9650, cDiceScene::kTutorialDice, 0);
-    run("Vk.DICE_TUTORIAL_SEND_DICE_EQUIP()\n");
+    lua.run("Vk.DICE_TUTORIAL_SEND_DICE_EQUIP()");
     const std::vector<Sent> out = sent({2815});
     ASSERT_EQ(out.size(), 2u);
     for (size_t i = 0; i < out.size(); ++i) {
