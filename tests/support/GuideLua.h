@@ -30,8 +30,21 @@ public:
     GuideLua(const GuideLua&) = delete;
     GuideLua& operator=(const GuideLua&) = delete;
 
-    // Runs a chunk; a Lua error fails the test with its message.
-    void run(const std::string& code) { call(code); }
+    // Runs a chunk; a Lua error fails the test with its message and gives false.
+    bool run(const std::string& code) {
+        lua_settop(L, 0);
+        if (luaL_dostring(L, code.c_str()) == 0) return true;
+        ADD_FAILURE() << lua_tostring(L, -1);
+        lua_settop(L, 0);
+        return false;
+    }
+    // A global's value as a number (0 when it is not one).
+    double number(const char* name) {
+        lua_getglobal(L, name);
+        const double v = lua_tonumber(L, -1);
+        lua_pop(L, 1);
+        return v;
+    }
     // The number of values a chunk returns and its first one as a number (a boolean as 0 or 1);
     // (0, 0) when it returns nothing.
     std::pair<int, double> call(const std::string& code) {
