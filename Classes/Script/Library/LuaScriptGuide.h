@@ -1,7 +1,10 @@
 #pragma once
 // How the guide functions find their screens: the current scene when it is of the class (and,
-// where asked, of the scene id); null otherwise.
+// where asked, of the scene id); null otherwise. The account's inventory and the control the
+// player last pressed (the script manager's event node) are found here too.
 #include "Scene/cSceneManager.h"
+#include "Script/CScriptMgr.h"
+#include "Util/Account/cGlobal.h"
 
 namespace luaguide {
 
@@ -14,5 +17,10 @@ T* sceneWhenCurrent(int id) {
     cSceneManager* scenes = cSceneManager::sharedClass();
     return scenes->getCurSceneID() == id ? dynamic_cast<T*>(scenes->getCurScene()) : nullptr;
 }
+inline cInventory* inventory() {
+    cGlobal* global = cGlobal::sharedClass();
+    return global ? global->getInventory() : nullptr;
+}
+inline engine::Node* eventNode() { return CScriptMgr::sharedClass()->getEventNode(); }
 
 }  // namespace luaguide

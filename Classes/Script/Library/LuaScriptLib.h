@@ -25,5 +25,6 @@ void LuaRegisterZombieLib(lua_State* L);
 // the lobby, channel, match and mission screens.
 extern const luaL_Reg kScriptLibGuideCards[];
 extern const luaL_Reg kScriptLibGuideDeck[];
+extern const luaL_Reg kScriptLibGuideDice[];
 extern const luaL_Reg kScriptLibGuideEnchant[];
 extern const luaL_Reg kScriptLibGuideLobby[];

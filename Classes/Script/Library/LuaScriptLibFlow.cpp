@@ -307,6 +307,6 @@ int LuaOpenScriptLib(lua_State* L) {
     LuaRegisterWinterLib(L);
     LuaRegisterZombieLib(L);
     // The guide functions of the lobby screens.
-    for (const luaL_Reg* part : {kScriptLibGuideCards, kScriptLibGuideDeck, kScriptLibGuideEnchant, kScriptLibGuideLobby}) luaL_register(L, nullptr, part);
+    for (const luaL_Reg* part : {kScriptLibGuideCards, kScriptLibGuideDeck, kScriptLibGuideDice, kScriptLibGuideEnchant, kScriptLibGuideLobby}) luaL_register(L, nullptr, part);
     return 1;
 }

@@ -42,6 +42,8 @@
 namespace {
 
 using luaargs::num;
+using luaguide::inventory;
+using luaguide::eventNode;
 using luaguide::currentScene;
 using luaguide::sceneWhenCurrent;
 
@@ -65,15 +67,10 @@ constexpr int kDummyMaterialGrade = 3;
 constexpr int kGachaMusic = 5;
 
 cPopUpManager* popups() { return cPopUpManager::sharedClass(); }
-cInventory* inventory() {
-    cGlobal* global = cGlobal::sharedClass();
-    return global ? global->getInventory() : nullptr;
-}
 cPlayer* myPlayer() {
     cGlobal* global = cGlobal::sharedClass();
     return global ? global->GetMyPlayerInfoInLobby() : nullptr;
 }
-engine::Node* eventNode() { return CScriptMgr::sharedClass()->getEventNode(); }
 // The event node's user data as the lucky item screens set it on their controls: an owned
 // item UID or a slot number held in the pointer-sized value.
 int64_t userValueOf(const engine::Node* node) {

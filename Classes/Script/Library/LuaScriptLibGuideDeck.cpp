@@ -17,6 +17,7 @@
 namespace {
 
 using luaargs::num;
+using luaguide::eventNode;
 
 constexpr int kDefaultSetBoxType = 23;
 constexpr const char* kDefaultSetText = "v66_1156";
@@ -24,7 +25,6 @@ constexpr const char* kDefaultSetText = "v66_1156";
 cDeckScene* deckScene() {
     return dynamic_cast<cDeckScene*>(cSceneManager::sharedClass()->GetSceneBase(SCENE_DECK));
 }
-engine::Node* eventNode() { return CScriptMgr::sharedClass()->getEventNode(); }
 
 int LuaDureDeckGetLuckyItemCount(lua_State* L) {
     cDeckScene* deck = deckScene();

@@ -32,6 +32,7 @@
 namespace {
 
 using luaargs::num;
+using luaguide::inventory;
 using luaguide::currentScene;
 using luaguide::sceneWhenCurrent;
 
@@ -43,10 +44,6 @@ constexpr int kLuckyItemComposeTutorial = 46;
 constexpr int kComposeResultDummy = 2;
 constexpr int kGachaPopup = 253;
 
-cInventory* inventory() {
-    cGlobal* global = cGlobal::sharedClass();
-    return global ? global->getInventory() : nullptr;
-}
 
 // The card cell the pressed control carries, and the card it shows.
 cCardInfoScene* eventCell() {

@@ -30,45 +30,16 @@
 #include "Util/cTutorialPopup.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "support/GuideLua.h"
 #include "support/LayerLinks.h"
 #include "support/SourcePaths.h"
 #include "support/TempDir.h"
 #include "zqrender/ZqFileUtils.h"
 
-extern "C" {
-#include <lauxlib.h>
-#include <lua.h>
-#include <lualib.h>
-}
-
 namespace {
 
 using cardtest::Spr;
-
-// A Lua state with the standard libraries and the script library.
-class GuideLua {
-public:
-    GuideLua() {
-        L = luaL_newstate();
-        luaL_openlibs(L);
-        LuaOpenScriptLib(L);
-        lua_settop(L, 0);
-    }
-    ~GuideLua() { lua_close(L); }
-    bool run(const std::string& code) {
-        if (luaL_dostring(L, code.c_str()) == 0) return true;
-        ADD_FAILURE() << lua_tostring(L, -1);
-        lua_pop(L, 1);
-        return false;
-    }
-    double number(const char* name) {
-        lua_getglobal(L, name);
-        const double v = lua_tonumber(L, -1);
-        lua_pop(L, 1);
-        return v;
-    }
-    lua_State* L = nullptr;
-};
+using testsupport::GuideLua;
 
 // A tutorial row: title and description keys, map kind, reward amount, list position.
 TUTORIAL_REWARD_INFO tutorial(int number, int mapKind, int64_t reward, int listPosition) {

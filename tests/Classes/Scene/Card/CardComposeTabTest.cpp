@@ -19,6 +19,8 @@
 #include "Util/Data/CardTableRecords.h"
 #include "Util/GlobalTags.h"
 #include "Util/cMessageBox.h"
+#include "Script/CScriptMgr.h"
+#include "support/GuideLua.h"
 
 namespace {
 
@@ -322,6 +324,65 @@ TEST_F(CardComposeTab, TheSaleButtonOpensTheSalePopupWithItsAutomaticSelection) 
     showTab();
     cards->getCardEnchantLayer()->OnCommand(nullptr, const_cast<char*>("<btn>sell"));
     EXPECT_TRUE(opened());
+}
+
+// The compose guide's functions called from Lua; the pressed card reaches them the way a press
+// reaches the script manager.
+class CardComposeGuide : public CardComposeTab {
+protected:
+    void SetUp() override {
+        CardComposeTab::SetUp();
+        pressed = engine::Node::create();
+        pressed->retain();
+    }
+    void TearDown() override {
+        CScriptMgr::sharedClass()->onNodeExit(pressed);
+        pressed->release();
+        CardComposeTab::TearDown();
+    }
+    // The answer of CARD_COMBO_SELECT_CARD to a press on the card; -1 when it answers nothing.
+    int pick(int64_t uid) {
+        pressed->setUserValue(uid);
+        CScriptMgr::sharedClass()->OnCommand(pressed, "<btn>card", 10);
+        const std::pair<int, double> answer = lua.call("return Vk.CARD_COMBO_SELECT_CARD()");
+        return answer.first == 1 ? static_cast<int>(answer.second) : -1;
+    }
+    bool effectShown() const { return popups()->getInstantPopupByTag(Layer::kEffectTag) != nullptr; }
+
+    testsupport::GuideLua lua;
+    engine::Node* pressed = nullptr;
+};
+
+TEST_F(CardComposeGuide, APickWaitsForTheTabAndTheEffectNeedsBothCards) {
+    card(1, 1, 250);
+    card(2, 1, 250);
+    card(3, 0, 0);
+    showCompose();
+    EXPECT_EQ(pick(99), -1) << "no such card";
+    EXPECT_EQ(pick(1), 2);
+    EXPECT_EQ(tab()->getCompositeOwnedItemUID(0), 1);
+    ASSERT_TRUE(tab()->getSelecting());
+    EXPECT_EQ(pick(2), 1) << "the first pick is still animating";
+    EXPECT_EQ(tab()->getCompositeOwnedItemUID(1), -1);
+    lua.run("Vk.CARD_COMBO_START()");
+    EXPECT_FALSE(effectShown()) << "one slot is empty";
+    EXPECT_FALSE(tab()->getResultPlaying());
+    for (int i = 0; i < 200 && tab()->getSelecting(); ++i) step(0.1f);
+    ASSERT_FALSE(tab()->getSelecting());
+    EXPECT_EQ(pick(2), 2);
+    EXPECT_EQ(tab()->getCompositeOwnedItemUID(1), 2);
+
+    lua.run("Vk.CARD_COMBO_START()");
+    EXPECT_TRUE(effectShown());
+    EXPECT_TRUE(tab()->getResultPlaying());
+    const stRONDEL_ITEM* shown = &cards->getLastResultCard();
+    const stRONDEL_ITEM* dummy = inv->getCardScreenDummy(2)->GetHaveItem();
+    EXPECT_EQ(dummy->ItemInfoUID, 45094) << "the tutorial wrote its result card";
+    EXPECT_EQ(dummy->gradeType, 5);
+    EXPECT_EQ(shown->OwnedItemUID, dummy->OwnedItemUID);
+    EXPECT_EQ(shown->ItemInfoUID, 45094);
+    lua.run("Vk.CLOSE_CARD_COMPOSE_EFFECT_POPUP()");
+    EXPECT_FALSE(effectShown());
 }
 
 }  // namespace

@@ -11,6 +11,9 @@
 #include "Script/cLuaManager.h"
 #include "Util/cTutorialManager.h"
 #include <lua.h>
+#include "RenderBridge/CCZqScrollLayerEx.h"
+#include "Script/CScriptMgr.h"
+#include "support/GuideLua.h"
 #include "Scene/LuckyItem/cDiceItemLayer.h"
 #include "Scene/LuckyItem/cDiceScene.h"
 #include "Scene/LuckyItem/cDiceSceneList.h"
@@ -552,6 +555,94 @@ TEST_F(DiceScene, CellsShowTheLevelLockForADiceNotOwnedAndTheVipFrameOfAGrade) {
     }
     cell->SetCoverVipGrade(0);
     EXPECT_EQ(cell->getCover(cDiceItemLayer::kVipTag), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The guide script's dice functions called from Lua; the pressed control reaches them the way a
+// press reaches the script manager.
+class DiceGuide : public DiceScene {
+protected:
+    void TearDown() override {
+        CScriptMgr::sharedClass()->onNodeExit(CScriptMgr::sharedClass()->getEventNode());
+        DiceScene::TearDown();
+    }
+    static void press(engine::Node* node) { CScriptMgr::sharedClass()->OnCommand(node, "<btn>dice_back", 15); }
+    int indexOf(int itemId) const {
+        const std::vector<int>& listed = dice_->getListedDice();
+        for (size_t i = 0; i < listed.size(); ++i)
+            if (listed[i] == itemId) return static_cast<int>(i);
+        return -1;
+    }
+
+    testsupport::GuideLua lua;
+};
+
+TEST_F(DiceGuide, TheTappedDiceIsFoundAndSelectedTheListLocksAndNarrowsToOwnedDice) {
+    constexpr int kOnSale = 401;
+    _ITEM_INFO sale = itemRow(kOnSale, 3);
+    sale.isOnSale = 1;
+    putItems({itemRow(kDice, 3), itemRow(kDefault, 3), sale});
+    addDice(9001, kDice, 0);
+    addDice(9002, kDefault, 0);
+    equip(kDefault, 9002);
+    dice_->UpdateInventoryDice(0, false);
+    ASSERT_GE(indexOf(kOnSale), 0);
+    const int index = indexOf(kDice);
+    ASSERT_GE(index, 0);
+    frame();
+    cDiceItemLayer* face = dice_->getDiceListLayer()->getCellFace(index);
+    ASSERT_NE(face, nullptr);
+    press(face->getControl("<btn>dice_back"));
+    EXPECT_EQ(lua.call("return Vk.DICE_TUTORIAL_GET_CLICK_DICE_INDEX()"), std::make_pair(1, double(index)));
+    lua.run("Vk.DICE_TUTORIAL_SELECT_DICE()");
+    EXPECT_EQ(dice_->getSelectDiceItem(), kDice);
+
+    engine::Node* other = engine::Node::create();
+    other->retain();
+    testsupport::AtScopeEnd release([other] { other->release(); });
+    other->setUserValue(-1);
+    press(other);
+    EXPECT_EQ(lua.call("return Vk.DICE_TUTORIAL_GET_CLICK_DICE_INDEX()"), std::make_pair(1, -1.0)) << "no cell is tagged with it";
+    lua.run("Vk.DICE_TUTORIAL_SELECT_DICE()");
+    EXPECT_EQ(dice_->getSelectDiceItem(), kDice) << "-1 selects nothing";
+    CScriptMgr::sharedClass()->onNodeExit(other);
+
+    CCZqScrollLayerEx* scroll = dice_->getDiceListLayer()->getScrollLayer();
+    ASSERT_NE(scroll, nullptr);
+    for (int lock : {1, 2, 0}) {
+        lua.run("Vk.DICE_TUTORIAL_SCROLL_LOCK(" + std::to_string(lock) + ")");
+        EXPECT_EQ(scroll->isTouchEnabled(), lock == 0) << lock;
+    }
+    lua.run("Vk.DICE_TUTORIAL_UPDATE_DICE_LIST(0)");
+    EXPECT_EQ(indexOf(kOnSale), -1) << "owned dice only";
+    lua.run("Vk.DICE_TUTORIAL_UPDATE_DICE_LIST(1)");
+    EXPECT_GE(indexOf(kOnSale), 0);
+}
+
+TEST_F(DiceGuide, TheEquippedDiceGainsALevelAndTheTutorialDiceIsEquippedByItsId) {
+    putItems({itemRow(kDice, 3), itemRow(cDiceScene::kTutorialDice, 3)});
+    addDice(9001, kDice, 2);
+    equip(kDice, 9001);
+    EXPECT_EQ(lua.call("return Vk.DICE_TUTORIAL_ENCHANT_DICE()"), std::make_pair(1, 3.0));
+    EXPECT_EQ(lua.call("return Vk.DICE_TUTORIAL_ENCHANT_DICE()"), std::make_pair(1, 4.0));
+    EXPECT_EQ(inv->GetItem(9001)->GetHaveItem()->EnchantNum, 4);
+    equip(cDiceScene::kTutorialDice, 0);
+    EXPECT_EQ(lua.call("return Vk.DICE_TUTORIAL_ENCHANT_DICE()").first, 0) << "the equipped dice is not owned";
+
+    lua.run("Vk.DICE_TUTORIAL_SEND_DICE_EQUIP()");
+    addDice(9650, cDiceScene::kTutorialDice, 0);
+    lua.run("Vk.DICE_TUTORIAL_SEND_DICE_EQUIP()");
+    const std::vector<Sent> out = sent({2815});
+    ASSERT_EQ(out.size(), 2u);
+    for (size_t i = 0; i < out.size(); ++i) {
+        ASSERT_EQ(out[i].body.size(), 16u);
+        int64_t uid = 0;
+        std::memcpy(&uid, out[i].body.data() + 8, 8);
+        EXPECT_EQ(uid, i == 0 ? -1 : 9650);
+    }
 }
 
 }  // namespace
