@@ -4,6 +4,7 @@
 // the background commands; the room's floor and move gate, the members' characters, the
 // furniture slots, the join controls and the daily-maximum effect of the family points.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -74,7 +75,7 @@ public:
     void exitFamilyPlayer(int64_t userUID);
     // Rebuilds every character from the manager's home list.
     void updateFamilyHomePlayer();
-    size_t getFamilyPlayerCount() const { return m_players.size(); }
+    size_t getFamilyPlayerCount();
     // A confirmed move of a user's character to (x, y): the record takes the target at once;
     // the character walks (option 35 points a jump) or, at -1, reappears there. The end of the
     // own move and its pause reopen the room's move gate.
@@ -146,7 +147,10 @@ private:
     cFamilyHomeBackground m_room;
     stFAMILY_RING m_visitFamilyRing{};
     bool m_dailyMaxEffect = false;
-    std::map<int, std::unique_ptr<cFamilyPlayer>> m_players;
+    // The room layer (tag 617 of the scene) holding the characters under player index + 2000.
+    CCZqLayer* roomLayer();
+    void forEachPlayer(const std::function<void(cFamilyPlayer*)>& fn);
+    void removeAllPlayers();
     float m_roomHeight = 0;
     std::map<int, std::unique_ptr<cFamilyFurniture>> m_furniture;
     bool m_joinOkShown = false;

@@ -15,6 +15,14 @@
 namespace familytest {
 namespace {
 
+// A white 40 x 40 character centred on its point, its colour track "<scene>tcv".
+const char* kHeroFile = R"({"format": "zqspr", "version": 1,
+  "images": [{"fill": [255, 255, 255, 255], "width": 40, "height": 40}],
+  "sheets": [{"image": 0, "rect": [0, 0, 40, 40], "offset": [-20, -20]}],
+  "scenes": [{"name": "body", "playTime": 500, "layers": [{"name": "p", "keys": [{"time": 0, "sheet": 0}]}]}],
+  "multiScenes": [{"name": "Idle", "playTime": 500, "tracks": [{"name": "<scene>tcv", "scene": {"scene": "body"}}]},
+                  {"name": "Dice", "playTime": 500, "tracks": [{"name": "<scene>tcv", "scene": {"scene": "body"}}]}]})";
+
 class FamilyHomeSceneTest : public FamilyTest {
 protected:
     cFamilyHomeScene* home() const { return dynamic_cast<cFamilyHomeScene*>(scenes->GetSceneBase(SCENE_FAMILY_HOME)); }
@@ -64,6 +72,7 @@ protected:
         std::snprintf(rows[1].inGameSpr, sizeof rows[1].inGameSpr, "%s", "../hero.zqspr");
         writeRecords("Data/Item.dat", rows);
         ASSERT_TRUE(items.LoadItemInfoList("Data/Item.dat"));
+        dir.write("spr/hero.zqspr", kHeroFile);
     }
     // A square floor of the given side from (0, 0).
     void loadFloor(int32_t side) {
