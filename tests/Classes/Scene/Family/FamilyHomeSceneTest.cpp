@@ -4,11 +4,15 @@
 #include <cstring>
 
 #include "FamilyFixture.h"
+#include "RenderBridge/CCZqSprite.h"
 #include "Scene/Family/cFamilyHomeScene.h"
 #include "Scene/Family/cFamilyManagerChatRecords.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Data/cDataFileManager.h"
 #include "engine/Director.h"
+#include "engine/Image.h"
+#include "engine/Scene.h"
+#include "support/DrawingSurface.h"
 #include "Util/cOption.h"
 #include "Util/cSoundManager.h"
 
@@ -410,6 +414,50 @@ TEST_F(FamilyHomeSceneTest, FurnitureSlotsTakeThePlacedFurnitureAndOpenWhatTheir
     home()->furnitureCommandProcess(1);
     EXPECT_EQ(popups->getInstantPopupByTag(636), nullptr);
     EXPECT_EQ(bodyOf(box(cFamilyManager::kTagGeneral)), "v68_1087");
+}
+
+class FamilyHomeDrawTest : public FamilyHomeSceneTest {
+protected:
+    void SetUp() override {
+        FamilyHomeSceneTest::SetUp();
+        if (!surface.setUp()) GTEST_SKIP() << "no drawing surface";
+        loadCharacterItems();
+    }
+    void TearDown() override {
+        surface.tearDown();
+        FamilyHomeSceneTest::TearDown();
+    }
+    bool probe(engine::Scene* scene, uint8_t r, uint8_t g, uint8_t b) {
+        engine::Image image;
+        if (!surface.drawFrame(scene, &image)) return false;
+        bool all = true;
+        for (const engine::Vec2& p : {engine::Vec2(100, 100), engine::Vec2(115, 85), engine::Vec2(85, 115)}) {
+            uint8_t rgba[4];
+            testsupport::DrawingSurface::pixelAt(image, static_cast<int>(p.x), static_cast<int>(p.y), rgba);
+            all = all && testsupport::isColor(rgba, r, g, b);
+        }
+        return all;
+    }
+    testsupport::DrawingSurface surface{200, 200, testsupport::DrawingSurface::Director::Bound};
+};
+
+TEST_F(FamilyHomeDrawTest, TheColourIndexTintsTheCharacterSpriteThroughItsColourTrack) {
+    cFamilyPlayer* player = cFamilyPlayer::createFamilyPlayer(7, 11, 1, 1, 0.f);
+    ASSERT_NE(player, nullptr);
+    ASSERT_NE(player->characterSprite(), nullptr);
+    EXPECT_EQ(player->getChildByTag(cFamilyPlayer::kTagSprite), static_cast<engine::Node*>(player->characterSprite()));
+    engine::Scene* scene = engine::Scene::create();
+    player->setPosition(engine::Vec2(100, 100));
+    scene->addChild(player);
+    EXPECT_TRUE(probe(scene, 50, 122, 255));
+    player->changePlayerColor(4);
+    EXPECT_TRUE(probe(scene, 255, 99, 209));
+    player->changePlayerColor(9);  // outside the table: colour (0, 0, 0) with alpha 0
+    EXPECT_EQ(player->colorIndex(), 9);
+    EXPECT_TRUE(probe(scene, 0, 0, 0));
+    // No item row, or an item whose sprite lies outside the sprite folder: no character.
+    EXPECT_EQ(cFamilyPlayer::createFamilyPlayer(7, 99, 1, 1, 0.f), nullptr);
+    EXPECT_EQ(cFamilyPlayer::createFamilyPlayer(7, 12, 1, 1, 0.f), nullptr);
 }
 
 }  // namespace
