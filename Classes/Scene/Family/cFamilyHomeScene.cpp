@@ -85,9 +85,7 @@ void cFamilyHomeScene::enterFamilyHomeOnStartScene(bool reenter) {
     if (!reenter) cSoundManager::sharedClass()->PlayBGM(kHomeBgm, true, false);
 }
 
-namespace {
 int homeOption(int n) { return static_cast<int>(cGlobal::sharedClass()->GetOptionGroupValue(1, n)); }
-}  // namespace
 
 CCZqLayer* cFamilyHomeScene::roomLayer() {
     if (auto* layer = dynamic_cast<CCZqLayer*>(getChildByTag(cFamilyHomeBackground::kTag))) return layer;
@@ -95,6 +93,7 @@ CCZqLayer* cFamilyHomeScene::roomLayer() {
     if (!layer) return nullptr;
     layer->setAnchorPoint(engine::Vec2(0, 0));
     addChild(layer, 0, cFamilyHomeBackground::kTag);
+    listenRoomTouches(layer);
     return layer;
 }
 
@@ -389,16 +388,6 @@ void cFamilyHomeScene::OnReconnectAfterProcess() {
     const stFAMILY_INFO shown = m_visitFamily;
     cFamilyManager::sharedClass()->changeFamilyHomeScene(
         &shown, isOwnHome() ? FAMILY_HOME_ENTER_MINE : FAMILY_HOME_ENTER_VISIT, true, 0);
-}
-
-bool cFamilyHomeScene::touchRoom(engine::Vec2 point) {
-    FamilyHomeTouchState state;
-    state.ownHome = isOwnHome();
-    forEachPlayer([&state](cFamilyPlayer* p) {
-        if (p->isMyself() && p->isMoving()) state.ownCharacterMoving = true;
-    });
-    state.messageBoxOpen = cPopUpManager::sharedClass()->getInstantPopupByTag(cFamilyManager::kTagGeneral) != nullptr;
-    return m_room.touchFloor(point, state, cFamilyHomeBackground::moveStartDelay(nullptr, 0), nullptr);
 }
 
 void cFamilyHomeScene::OnCommand(engine::Node* sender, void* data) {

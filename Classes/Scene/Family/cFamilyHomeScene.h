@@ -19,7 +19,11 @@ namespace engine {
 class Scene;
 }
 struct _FRIEND_DETAIL_INFO;
+class CCZqLayer;
 struct stFAMILY_CHAT_LIST_DATA;
+
+// Option (1, n) of the home's option group.
+int homeOption(int n);
 
 class cFamilyHomeScene : public cSceneBase {
 public:
@@ -104,7 +108,11 @@ public:
     bool isRingSceneShown() const { return !m_dailyMaxEffect; }
     // A touch on the room's floor (room points) of the user: taken only in the own home, with
     // the move gate open and no family box open.
+    // A character hit by the touch is not a floor touch: the own one plays "Dice" once. A taken
+    // touch leaves its mark (child 3000 of the room layer) until the mark has played.
     bool touchRoom(engine::Vec2 point);
+    // The user whose character the room point hits, the lowest of them (0 when none).
+    int64_t getTouchFamilyPlayerUid(engine::Vec2 point);
 
     // The background commands ("<btn>lobbyExit", "<btn>lobbyBack", "<btn>btn_join", "<btn>furniture").
     void OnCommand(engine::Node* sender, void* data);
@@ -128,6 +136,10 @@ protected:
 
 private:
     void tickRoom(float dt);
+    void listenRoomTouches(engine::Node* layer);
+    // Shows the move or refusal mark at the room point; returns the move's delay in seconds.
+    float playMoveArrivalEffect(engine::Vec2 point, bool canMove);
+    void callbackEndMoveArrivalEffect(engine::Node* mark);
     void DeleteDailyFamilyPointEffectTimer(float dt);
     void updateInviteRemainTime(float dt);
     void ShowMyFamilyPopup();

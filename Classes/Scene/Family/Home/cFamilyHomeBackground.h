@@ -33,6 +33,11 @@ public:
     // missing or not a number), at most the mark's length less 0.05 s.
     static float moveStartDelay(const char* scriptMilliseconds, float markLength);
 
+    // Whether a floor touch may be taken at all: the own home, the gate open, nothing in the way.
+    static bool touchOpen(const FamilyHomeTouchState& state, bool gateOpen) {
+        return state.ownHome && gateOpen && !state.ownCharacterMoving && !state.manageMenuOpen && !state.messageBoxOpen;
+    }
+
     void setFloor(std::vector<engine::Vec2> corners) { m_floor = std::move(corners); }
     const std::vector<engine::Vec2>& floor() const { return m_floor; }
 

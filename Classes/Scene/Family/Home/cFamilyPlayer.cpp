@@ -170,3 +170,10 @@ bool cFamilyPlayer::advanceMove(float dt) {
     m_moving = false;
     return true;
 }
+
+bool cFamilyPlayer::checkTouchPlayer(engine::Vec2 point) const {
+    CCZqSprite* sprite = characterSprite();
+    engine::Rect bound;
+    if (!sprite || !isVisible() || !sprite->aniGetBoundingRect(&bound, true)) return false;
+    return touchHit(position(), bound.size.width * getScale(), bound.size.height * getScale(), point);
+}

@@ -98,6 +98,8 @@ public:
     // overlaps it; 0 when the row does not collide.
     static int furnitureOffset(const FamilyLayoutRow& row, float x, float y, float furnitureX);
     // The touch area: min(50, w) wide centred on x, min(110, h) high from y up.
+    // The touch area of this character's sprite at its position.
+    bool checkTouchPlayer(engine::Vec2 point) const;
     static bool touchHit(engine::Vec2 position, float spriteWidth, float spriteHeight, engine::Vec2 point);
 
     static constexpr const char* kHomeSpriteFile = "spr/Family_home.zqspr";

@@ -10,6 +10,7 @@
 #include "Util/Account/cGlobal.h"
 #include "Util/Data/cDataFileManager.h"
 #include "engine/Director.h"
+#include "engine/EventDispatcher.h"
 #include "engine/Image.h"
 #include "engine/Scene.h"
 #include "support/DrawingSurface.h"
@@ -414,6 +415,59 @@ TEST_F(FamilyHomeSceneTest, FurnitureSlotsTakeThePlacedFurnitureAndOpenWhatTheir
     home()->furnitureCommandProcess(1);
     EXPECT_EQ(popups->getInstantPopupByTag(636), nullptr);
     EXPECT_EQ(bodyOf(box(cFamilyManager::kTagGeneral)), "v68_1087");
+}
+
+// The room's marks: the move mark asks for the move 0.3 s into its 1 s.
+const char* kHomeFile = R"({"format": "zqspr", "version": 1,
+  "images": [{"fill": [255, 255, 255, 255], "width": 4, "height": 4}],
+  "sheets": [{"image": 0, "rect": [0, 0, 4, 4], "offset": [-2, -2]}],
+  "scenes": [{"name": "dot", "playTime": 1000, "layers": [{"name": "p", "keys": [{"time": 0, "sheet": 0}]}]}],
+  "multiScenes": [{"name": "move_arrival_mark", "playTime": 1000, "tracks": [{"name": "m", "scene": {"scene": "dot"}}],
+                   "scripts": [{"time": 0, "track": 0, "name": "player_move_start", "text": "300"}]},
+                  {"name": "can_not_move_mark", "playTime": 1000, "tracks": [{"name": "m", "scene": {"scene": "dot"}}]}]})";
+
+TEST_F(FamilyHomeSceneTest, RoomTouchesThroughTheDispatcherHitCharactersFirstThenTheFloor) {
+    setGroups({{1, 13, 5}, {1, 39, 100}, {1, 40, 100}});
+    loadCharacterItems();
+    loadFloor(200);
+    dir.write("spr/Family_home.zqspr", kHomeFile);
+    enterLobby();
+    joinFamily(0);
+    enterOwnHome();
+    stFAM_HOME_PLAYER_INFO me{kMe, 11, 0, 50, 50, 1};
+    home()->enterFamilyPlayer(&me, false);
+    family->enterPlayerAtHome(me);
+    engine::Director* director = engine::Director::getInstance();
+    engine::EventDispatcher* dispatcher = director->getEventDispatcher();
+    const float height = director->getWinSize().height;
+    auto tap = [&](float x, float y) {
+        dispatcher->touchBegan(1, x, height - y);
+        dispatcher->touchEnded(1, x, height - y);
+    };
+    engine::Node* room = home()->getChildByTag(cFamilyHomeBackground::kTag);
+    ASSERT_NE(room, nullptr);
+    clearSent();
+
+    tap(50, 70);  // on the own character: it rolls the dice, no mark, no move
+    EXPECT_EQ(home()->getFamilyPlayerByUserUID(kMe)->animation(), "Dice");
+    EXPECT_EQ(room->getChildByTag(cFamilyHomeBackground::kTagMoveMark), nullptr);
+    tap(250, 50);  // off the floor: the refusal mark
+    auto* mark = dynamic_cast<CCZqSprite*>(room->getChildByTag(cFamilyHomeBackground::kTagMoveMark));
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->getLocalZOrder(), cFamilyHomeBackground::kMoveMarkZOrder);
+    tap(150, 120);  // on the floor: the move mark replaces it and asks for the move after 0.3 s
+    mark = dynamic_cast<CCZqSprite*>(room->getChildByTag(cFamilyHomeBackground::kTagMoveMark));
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->getPosition(), engine::Vec2(150, 120));
+    director->mainLoop(0.2f);
+    EXPECT_TRUE(sent(6147).empty());
+    director->mainLoop(0.1f);
+    std::vector<char> body(4);
+    const int16_t xy[2] = {150, 120};
+    std::memcpy(body.data(), xy, 4);
+    EXPECT_EQ(sent(6147), std::vector<std::vector<char>>{body});
+    for (int i = 0; i < 10; ++i) director->mainLoop(0.1f);
+    EXPECT_EQ(room->getChildByTag(cFamilyHomeBackground::kTagMoveMark), nullptr);  // gone once played
 }
 
 class FamilyHomeDrawTest : public FamilyHomeSceneTest {
