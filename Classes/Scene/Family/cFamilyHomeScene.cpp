@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "Net/Client/cNet.h"
+#include "RenderBridge/CCZqUILayerEx.h"
 #include "Scene/Family/Home/FamilyHomeTables.h"
 #include "Scene/Family/cFamilyDetailPopups.h"
 #include "Scene/Family/cFamilyManager.h"
@@ -69,6 +70,7 @@ void cFamilyHomeScene::enterFamilyHomeOnStartScene(bool reenter) {
     const bool own = isOwnHome();
     m_room = cFamilyHomeBackground();
     m_room.setFloor(readFamilyFloor(cDataFileManager::sharedClass()->getFamilyMoveArea()));
+    initHomeBackground();
     initDefaultFurnitureLayout();
     initHomeFurniture(own);
 
@@ -87,14 +89,21 @@ void cFamilyHomeScene::enterFamilyHomeOnStartScene(bool reenter) {
 
 int homeOption(int n) { return static_cast<int>(cGlobal::sharedClass()->GetOptionGroupValue(1, n)); }
 
-CCZqLayer* cFamilyHomeScene::roomLayer() {
-    if (auto* layer = dynamic_cast<CCZqLayer*>(getChildByTag(cFamilyHomeBackground::kTag))) return layer;
-    CCZqLayer* layer = CCZqLayer::node();
-    if (!layer) return nullptr;
-    layer->setAnchorPoint(engine::Vec2(0, 0));
+CCZqUILayerEx* cFamilyHomeScene::roomLayer() const {
+    return dynamic_cast<CCZqUILayerEx*>(getChildByTag(cFamilyHomeBackground::kTag));
+}
+
+void cFamilyHomeScene::initHomeBackground() {
+    removeChildByTag(cFamilyHomeBackground::kTag);
+    CCZqUILayerEx* layer = CCZqUILayerEx::simpleUI(cFamilyHomeBackground::kSpriteFile, cFamilyHomeBackground::kRoomScene);
+    if (!layer) {
+        engine::logError("family home: no room %s in %s", cFamilyHomeBackground::kRoomScene,
+                         cFamilyHomeBackground::kSpriteFile);
+        return;
+    }
+    layer->setCommandTarget(this, &cFamilyHomeScene::OnCommand);
     addChild(layer, 0, cFamilyHomeBackground::kTag);
     listenRoomTouches(layer);
-    return layer;
 }
 
 void cFamilyHomeScene::forEachPlayer(const std::function<void(cFamilyPlayer*)>& fn) {
@@ -141,7 +150,7 @@ void cFamilyHomeScene::enterFamilyPlayer(stFAM_HOME_PLAYER_INFO* record, bool en
     if (!record) return;
     const int64_t uid = record->userUID;
     if (entering) exitFamilyPlayer(uid);
-    CCZqLayer* layer = roomLayer();
+    CCZqUILayerEx* layer = roomLayer();
     const int index = getEmptyFamilyPlayerIndex();
     if (!layer || index == -1) return;
     record->slotIndex = index;
@@ -347,6 +356,7 @@ void cFamilyHomeScene::exitFamilyHomeOnEndScene(bool reenter) {
     m_mapVisitFurniture.clear();
     m_room = cFamilyHomeBackground();
     removeAllPlayers();
+    removeChildByTag(cFamilyHomeBackground::kTag);
     m_furniture.clear();
     family->clearPlayerListInHome();
     if (!reenter) cSoundManager::sharedClass()->PlayBGM(kLobbyBgm, true, true);

@@ -19,7 +19,7 @@ namespace engine {
 class Scene;
 }
 struct _FRIEND_DETAIL_INFO;
-class CCZqLayer;
+class CCZqUILayerEx;
 struct stFAMILY_CHAT_LIST_DATA;
 
 // Option (1, n) of the home's option group.
@@ -160,7 +160,9 @@ private:
     stFAMILY_RING m_visitFamilyRing{};
     bool m_dailyMaxEffect = false;
     // The room layer (tag 617 of the scene) holding the characters under player index + 2000.
-    CCZqLayer* roomLayer();
+    CCZqUILayerEx* roomLayer() const;
+    // Rebuilds the room layer, the room picture with its furniture places, on every entry.
+    void initHomeBackground();
     void forEachPlayer(const std::function<void(cFamilyPlayer*)>& fn);
     void removeAllPlayers();
     float m_roomHeight = 0;

@@ -24,6 +24,7 @@ public:
     static constexpr int kMoveMarkZOrder = 1000;
     static constexpr int64_t kMoveReplyTimeoutMs = 25000;  // the network's reply time-out
     static constexpr const char* kSpriteFile = "spr/Family_home.zqspr";
+    static constexpr const char* kRoomScene = "home_bg";
     static constexpr const char* kMoveMarkScene = "move_arrival_mark";
     static constexpr const char* kRefusedMarkScene = "can_not_move_mark";
 

@@ -28,6 +28,18 @@ const char* kHeroFile = R"({"format": "zqspr", "version": 1,
   "multiScenes": [{"name": "Idle", "playTime": 500, "tracks": [{"name": "<scene>tcv", "scene": {"scene": "body"}}]},
                   {"name": "Dice", "playTime": 500, "tracks": [{"name": "<scene>tcv", "scene": {"scene": "body"}}]}]})";
 
+// The room picture with a furniture place, and its marks: the move mark asks for the move 0.3 s
+// into its 1 s.
+const char* kHomeFile = R"({"format": "zqspr", "version": 1,
+  "images": [{"fill": [255, 255, 255, 255], "width": 4, "height": 4}],
+  "sheets": [{"image": 0, "rect": [0, 0, 4, 4], "offset": [-2, -2]}],
+  "scenes": [{"name": "dot", "playTime": 1000, "layers": [{"name": "p", "keys": [{"time": 0, "sheet": 0}]}]}],
+  "multiScenes": [{"name": "home_bg", "playTime": 1000, "tracks": [{"name": "m", "scene": {"scene": "dot"}},
+                   {"name": "<layer>furniture_03", "kind": "script", "script": {"text": "l", "rect": [40, 140, 80, 100]}}]},
+                  {"name": "move_arrival_mark", "playTime": 1000, "tracks": [{"name": "m", "scene": {"scene": "dot"}}],
+                   "scripts": [{"time": 0, "track": 0, "name": "player_move_start", "text": "300"}]},
+                  {"name": "can_not_move_mark", "playTime": 1000, "tracks": [{"name": "m", "scene": {"scene": "dot"}}]}]})";
+
 class FamilyHomeSceneTest : public FamilyTest {
 protected:
     cFamilyHomeScene* home() const { return dynamic_cast<cFamilyHomeScene*>(scenes->GetSceneBase(SCENE_FAMILY_HOME)); }
@@ -78,12 +90,14 @@ protected:
         writeRecords("Data/Item.dat", rows);
         ASSERT_TRUE(items.LoadItemInfoList("Data/Item.dat"));
         dir.write("spr/hero.zqspr", kHeroFile);
+        dir.write("spr/Family_home.zqspr", kHomeFile);
     }
     // A square floor of the given side from (0, 0).
     void loadFloor(int32_t side) {
         writeRecords("Data/FamilyMoveArea.dat",
                      std::vector<int32_t>{1, 0, 0, 2, side, 0, 3, side, side, 4, 0, side});
         ASSERT_TRUE(cDataFileManager::sharedClass()->LoadFamilyMoveArea("Data/FamilyMoveArea.dat"));
+        dir.write("spr/Family_home.zqspr", kHomeFile);
     }
     void TearDown() override {
         cDataFileManager::sharedClass()->clearData();
@@ -186,7 +200,7 @@ TEST_F(FamilyHomeSceneTest, BackClosesTheBoxFirstThenLeadsAMemberHomeAndOthersTo
     EXPECT_EQ(scenes->getCurSceneID(), SCENE_FAMILY_ENTER);
 }
 
-TEST_F(FamilyHomeSceneTest, AFloorTouchInTheOwnHomeSendsTheMoveOnTheNextFrameAndOnlyThere) {
+TEST_F(FamilyHomeSceneTest, AFloorTouchInTheOwnHomeSendsTheMoveAfterTheMarksDelayAndOnlyThere) {
     enterLobby();
     joinFamily(0);
     loadFloor(100);
@@ -202,7 +216,7 @@ TEST_F(FamilyHomeSceneTest, AFloorTouchInTheOwnHomeSendsTheMoveOnTheNextFrameAnd
     cPopUpManager::sharedClass()->removeInstantPopupByTag(cFamilyManager::kTagGeneral);
     EXPECT_FALSE(home()->touchRoom({150, 50}));
     EXPECT_TRUE(home()->touchRoom({30, 40}));
-    engine::Director::getInstance()->mainLoop(0.016f);
+    engine::Director::getInstance()->mainLoop(0.3f);
     std::vector<char> body(4);
     const int16_t xy[2] = {30, 40};
     std::memcpy(body.data(), xy, 4);
@@ -335,7 +349,7 @@ TEST_F(FamilyHomeSceneTest, TheOwnWalkTakesItsJumpsAndReopensTheMoveGateAfterIts
     family->enterPlayerAtHome(me);
     ASSERT_TRUE(home()->touchRoom({250, 10}));
     engine::Director* director = engine::Director::getInstance();
-    director->mainLoop(0.01f);
+    director->mainLoop(0.3f);
     ASSERT_FALSE(home()->room().canRequestMove());
 
     // The server's answer: 250 points at 80 a jump is 3 jumps of 0.4 s, then a 0.5 s pause.
@@ -417,20 +431,10 @@ TEST_F(FamilyHomeSceneTest, FurnitureSlotsTakeThePlacedFurnitureAndOpenWhatTheir
     EXPECT_EQ(bodyOf(box(cFamilyManager::kTagGeneral)), "v68_1087");
 }
 
-// The room's marks: the move mark asks for the move 0.3 s into its 1 s.
-const char* kHomeFile = R"({"format": "zqspr", "version": 1,
-  "images": [{"fill": [255, 255, 255, 255], "width": 4, "height": 4}],
-  "sheets": [{"image": 0, "rect": [0, 0, 4, 4], "offset": [-2, -2]}],
-  "scenes": [{"name": "dot", "playTime": 1000, "layers": [{"name": "p", "keys": [{"time": 0, "sheet": 0}]}]}],
-  "multiScenes": [{"name": "move_arrival_mark", "playTime": 1000, "tracks": [{"name": "m", "scene": {"scene": "dot"}}],
-                   "scripts": [{"time": 0, "track": 0, "name": "player_move_start", "text": "300"}]},
-                  {"name": "can_not_move_mark", "playTime": 1000, "tracks": [{"name": "m", "scene": {"scene": "dot"}}]}]})";
-
 TEST_F(FamilyHomeSceneTest, RoomTouchesThroughTheDispatcherHitCharactersFirstThenTheFloor) {
     setGroups({{1, 13, 5}, {1, 39, 100}, {1, 40, 100}});
     loadCharacterItems();
     loadFloor(200);
-    dir.write("spr/Family_home.zqspr", kHomeFile);
     enterLobby();
     joinFamily(0);
     enterOwnHome();
