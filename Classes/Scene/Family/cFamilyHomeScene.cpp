@@ -225,11 +225,21 @@ void cFamilyHomeScene::updateFamilyHomePlayer() {
 }
 
 void cFamilyHomeScene::initDefaultFurnitureLayout() {
-    m_furniture.clear();
+    CCZqUILayerEx* room = roomLayer();
+    if (!room) return;
     for (const auto& kv : cDataFileManager::sharedClass()->getFamilyFurnitureLayoutList()) {
-        FamilyLayoutRow row = readFamilyLayoutRow(kv.second);
+        const FamilyLayoutRow row = readFamilyLayoutRow(kv.second);
         const int slot = row.iSlotIndex;
-        m_furniture[slot] = std::make_unique<cFamilyFurniture>(std::move(row));
+        room->removeChildByTag(cFamilyFurniture::widgetTag(slot));
+        engine::Node* place = room->getControl(cFamilyFurniture::placeholderName(slot).c_str());
+        if (!place) continue;  // a slot without its place in the room is not shown
+        cFamilyFurniture* widget = cFamilyFurniture::createFamilyFurniture(row, this);
+        if (!widget) continue;
+        const engine::Size size = place->getContentSize();
+        const engine::Vec2 at = place->getPosition() + engine::Vec2(size.width / 2, size.height / 2);
+        widget->setPosition(at);
+        room->addChild(widget, cFamilyFurniture::slotZOrder(m_roomHeight, at.y, row.iZOrderOffset),
+                       cFamilyFurniture::widgetTag(slot));
     }
 }
 
@@ -240,13 +250,13 @@ void cFamilyHomeScene::initHomeFurniture(bool ownList) {
         const stFurniture f = kv.second;
         if (f.bInstallHome == 0) continue;
         if (cFamilyFurniture* slot = getFamilyFurnitureByIndex(cFamilyFurniture::slotOfFurniture(f.iFurnitureID)))
-            slot->setFurniture(f.iFurnitureID, f.iBuffEndTime);
+            if (slot->changeFurniture(f.iFurnitureID, f.iBuffEndTime, this, false)) slot->playFurnitureBuffEffect(false);
     }
 }
 
 cFamilyFurniture* cFamilyHomeScene::getFamilyFurnitureByIndex(int slot) {
-    const auto it = m_furniture.find(slot);
-    return it == m_furniture.end() ? nullptr : it->second.get();
+    engine::Node* room = getChildByTag(cFamilyHomeBackground::kTag);
+    return room ? dynamic_cast<cFamilyFurniture*>(room->getChildByTag(cFamilyFurniture::widgetTag(slot))) : nullptr;
 }
 
 void cFamilyHomeScene::furnitureCommandProcess(int slot) {
@@ -269,7 +279,7 @@ void cFamilyHomeScene::furnitureCommandProcess(int slot) {
     cFurnitureInfoPopup* popup = cFurnitureInfoPopup::create();
     if (!popup || !popup->initFurnitureInfo(raw, 0)) return;
     if (popups->instantPopupCurSceneAddChild(popup, cFamilyManager::kTagFurnitureInfo, true) == -1) return;
-    if (cFamilyFurniture* widget = getFamilyFurnitureByIndex(slot)) widget->setSelected(true);
+    if (cFamilyFurniture* widget = getFamilyFurnitureByIndex(slot)) widget->selectedFurnitureEffect(true);
 }
 
 void cFamilyHomeScene::gotoSystemFurnitureFunction(int subType) {
@@ -357,7 +367,6 @@ void cFamilyHomeScene::exitFamilyHomeOnEndScene(bool reenter) {
     m_room = cFamilyHomeBackground();
     removeAllPlayers();
     removeChildByTag(cFamilyHomeBackground::kTag);
-    m_furniture.clear();
     family->clearPlayerListInHome();
     if (!reenter) cSoundManager::sharedClass()->PlayBGM(kLobbyBgm, true, true);
 }

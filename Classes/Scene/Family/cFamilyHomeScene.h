@@ -166,7 +166,6 @@ private:
     void forEachPlayer(const std::function<void(cFamilyPlayer*)>& fn);
     void removeAllPlayers();
     float m_roomHeight = 0;
-    std::map<int, std::unique_ptr<cFamilyFurniture>> m_furniture;
     bool m_joinOkShown = false;
     bool m_inviteTimer = false;
 };

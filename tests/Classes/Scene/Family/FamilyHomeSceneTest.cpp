@@ -5,6 +5,8 @@
 
 #include "FamilyFixture.h"
 #include "RenderBridge/CCZqSprite.h"
+#include "RenderBridge/CCZqUILayerEx.h"
+#include "Util/Data/ItemRecords.h"
 #include "Scene/Family/cFamilyHomeScene.h"
 #include "Scene/Family/cFamilyManagerChatRecords.h"
 #include "Util/Account/cGlobal.h"
@@ -35,10 +37,22 @@ const char* kHomeFile = R"({"format": "zqspr", "version": 1,
   "sheets": [{"image": 0, "rect": [0, 0, 4, 4], "offset": [-2, -2]}],
   "scenes": [{"name": "dot", "playTime": 1000, "layers": [{"name": "p", "keys": [{"time": 0, "sheet": 0}]}]}],
   "multiScenes": [{"name": "home_bg", "playTime": 1000, "tracks": [{"name": "m", "scene": {"scene": "dot"}},
+                   {"name": "<layer>furniture_01", "kind": "script", "script": {"text": "l", "rect": [0, 40, 20, 20]}},
+                   {"name": "<layer>furniture_02", "kind": "script", "script": {"text": "l", "rect": [0, 80, 20, 60]}},
                    {"name": "<layer>furniture_03", "kind": "script", "script": {"text": "l", "rect": [40, 140, 80, 100]}}]},
                   {"name": "move_arrival_mark", "playTime": 1000, "tracks": [{"name": "m", "scene": {"scene": "dot"}}],
                    "scripts": [{"time": 0, "track": 0, "name": "player_move_start", "text": "300"}]},
                   {"name": "can_not_move_mark", "playTime": 1000, "tracks": [{"name": "m", "scene": {"scene": "dot"}}]}]})";
+
+// A furniture look with its button and its select and buff scenes.
+const char* kFurnitureFile = R"({"format": "zqspr", "version": 1,
+  "images": [{"fill": [255, 255, 255, 255], "width": 4, "height": 4}],
+  "sheets": [{"image": 0, "rect": [0, 0, 4, 4], "offset": [-2, -2]}],
+  "scenes": [{"name": "dot", "playTime": 1000, "layers": [{"name": "p", "keys": [{"time": 0, "sheet": 0}]}]}],
+  "multiScenes": [{"name": "chair_look", "playTime": 1000, "tracks": [
+                   {"name": "<btn>furniture", "scene": {"scene": "dot"}},
+                   {"name": "<_scene>furniture_select", "scene": {"scene": "dot"}},
+                   {"name": "<_scene>furniture_buff", "scene": {"scene": "dot"}}]}]})";
 
 class FamilyHomeSceneTest : public FamilyTest {
 protected:
@@ -399,6 +413,13 @@ TEST_F(FamilyHomeSceneTest, FurnitureSlotsTakeThePlacedFurnitureAndOpenWhatTheir
     writeRecords("Data/FamilyFurnitureLayout.dat",
                  std::vector<_stFamilyFurnitureLayout>{row(1, 1, 1), row(2, 0, 1), row(3, 2, 0)});
     ASSERT_TRUE(cDataFileManager::sharedClass()->LoadFamilyFurnitureLayout("Data/FamilyFurnitureLayout.dat"));
+    dir.write("spr/Family_home.zqspr", kHomeFile);
+    dir.write("spr/Family_furniture.zqspr", kFurnitureFile);
+    FAMILY_FURNITURE_INFO chairRow{};
+    chairRow.iFurnitureID = 3005;
+    std::snprintf(chairRow.cFurnitureImg, sizeof chairRow.cFurnitureImg, "%s", "chair_look");
+    writeRecords("Data/FamilyFurniture.dat", std::vector<FAMILY_FURNITURE_INFO>{chairRow});
+    ASSERT_TRUE(items.LoadFamilyFurnitureInfo("Data/FamilyFurniture.dat"));
     enterLobby();
     joinFamily(0);
     stFurniture chair{};
@@ -407,9 +428,24 @@ TEST_F(FamilyHomeSceneTest, FurnitureSlotsTakeThePlacedFurnitureAndOpenWhatTheir
     chair.bInstallHome = 1;
     family->getFurnitureInvetoryList()[3005] = chair;
     enterOwnHome();
-    ASSERT_NE(home()->getFamilyFurnitureByIndex(3), nullptr);
-    EXPECT_EQ(home()->getFamilyFurnitureByIndex(3)->furnitureId(), 3005);
-    EXPECT_TRUE(home()->getFamilyFurnitureByIndex(3)->buffEffectShown(g->getServerTime()));
+    auto* room = dynamic_cast<CCZqUILayerEx*>(home()->getChildByTag(cFamilyHomeBackground::kTag));
+    ASSERT_NE(room, nullptr);
+    cFamilyFurniture* chairSlot = home()->getFamilyFurnitureByIndex(3);
+    ASSERT_NE(chairSlot, nullptr);
+    EXPECT_EQ(room->getChildByTag(1003), chairSlot);
+    engine::Node* place = room->getControl("<layer>furniture_03");
+    ASSERT_NE(place, nullptr);
+    EXPECT_EQ(chairSlot->getPosition(),
+              place->getPosition() + engine::Vec2(place->getContentSize().width / 2, place->getContentSize().height / 2));
+    EXPECT_EQ(chairSlot->furnitureId(), 3005);
+    CCZqUILayer* look = chairSlot->slotLayer();
+    ASSERT_NE(look, nullptr);
+    ASSERT_NE(look->getControl("<btn>furniture"), nullptr);
+    EXPECT_EQ(look->getControl("<btn>furniture")->getTag(), 3);  // the command reads the slot from it
+    engine::Node* buff = look->getControl("<_scene>furniture_buff");
+    ASSERT_NE(buff, nullptr);
+    EXPECT_TRUE(buff->isVisible());
+    EXPECT_FALSE(look->getControl("<_scene>furniture_select")->isVisible());
     EXPECT_EQ(home()->getFamilyFurnitureByIndex(2)->furnitureId(), 0);
 
     cPopUpManager* popups = cPopUpManager::sharedClass();
@@ -419,7 +455,17 @@ TEST_F(FamilyHomeSceneTest, FurnitureSlotsTakeThePlacedFurnitureAndOpenWhatTheir
     EXPECT_EQ(popups->getInstantPopupByTag(cFamilyManager::kTagFurnitureInfo), nullptr);
     home()->furnitureCommandProcess(3);
     EXPECT_NE(popups->getInstantPopupByTag(cFamilyManager::kTagFurnitureInfo), nullptr);
-    EXPECT_TRUE(home()->getFamilyFurnitureByIndex(3)->selected());
+    EXPECT_TRUE(chairSlot->selected());
+    EXPECT_TRUE(look->getControl("<_scene>furniture_select")->isVisible());
+    EXPECT_FALSE(buff->isVisible());  // hidden while selected
+    chairSlot->selectedFurnitureEffect(false);
+    EXPECT_TRUE(buff->isVisible());
+    clock += 89;
+    engine::Director::getInstance()->mainLoop(89.0f);
+    EXPECT_TRUE(buff->isVisible());
+    clock += 1;
+    engine::Director::getInstance()->mainLoop(1.0f);
+    EXPECT_FALSE(buff->isVisible());  // the buff has ended
     home()->furnitureCommandProcess(1);  // the my-family function in the own home
     EXPECT_NE(popups->getInstantPopupByTag(636), nullptr);
     popups->removeInstantPopupByTag(636);
