@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "Net/Client/cNet.h"
+#include "RenderBridge/CCZqUILayerEx.h"
 #include "Scene/Family/Home/FamilyHomeTables.h"
 #include "Scene/Family/cFamilyDetailPopups.h"
 #include "Scene/Family/cFamilyManager.h"
@@ -69,6 +70,7 @@ void cFamilyHomeScene::enterFamilyHomeOnStartScene(bool reenter) {
     const bool own = isOwnHome();
     m_room = cFamilyHomeBackground();
     m_room.setFloor(readFamilyFloor(cDataFileManager::sharedClass()->getFamilyMoveArea()));
+    initHomeBackground();
     initDefaultFurnitureLayout();
     initHomeFurniture(own);
 
@@ -85,57 +87,87 @@ void cFamilyHomeScene::enterFamilyHomeOnStartScene(bool reenter) {
     if (!reenter) cSoundManager::sharedClass()->PlayBGM(kHomeBgm, true, false);
 }
 
-namespace {
 int homeOption(int n) { return static_cast<int>(cGlobal::sharedClass()->GetOptionGroupValue(1, n)); }
-}  // namespace
 
-int cFamilyHomeScene::getEmptyFamilyPlayerIndex() const {
+CCZqUILayerEx* cFamilyHomeScene::roomLayer() const {
+    return dynamic_cast<CCZqUILayerEx*>(getChildByTag(cFamilyHomeBackground::kTag));
+}
+
+void cFamilyHomeScene::initHomeBackground() {
+    removeChildByTag(cFamilyHomeBackground::kTag);
+    CCZqUILayerEx* layer = CCZqUILayerEx::simpleUI(cFamilyHomeBackground::kSpriteFile, cFamilyHomeBackground::kRoomScene);
+    if (!layer) {
+        engine::logError("family home: no room %s in %s", cFamilyHomeBackground::kRoomScene,
+                         cFamilyHomeBackground::kSpriteFile);
+        return;
+    }
+    layer->setCommandTarget(this, &cFamilyHomeScene::OnCommand);
+    addChild(layer, 0, cFamilyHomeBackground::kTag);
+    listenRoomTouches(layer);
+}
+
+void cFamilyHomeScene::forEachPlayer(const std::function<void(cFamilyPlayer*)>& fn) {
     const int most = homeOption(13);
     for (int i = 1; i <= most; ++i)
-        if (!m_players.count(i)) return i;
+        if (cFamilyPlayer* player = getFamilyPlayerByPlayerIndex(i)) fn(player);
+}
+
+size_t cFamilyHomeScene::getFamilyPlayerCount() {
+    size_t n = 0;
+    forEachPlayer([&n](cFamilyPlayer*) { ++n; });
+    return n;
+}
+
+void cFamilyHomeScene::removeAllPlayers() {
+    const int most = homeOption(13);
+    if (engine::Node* layer = getChildByTag(cFamilyHomeBackground::kTag))
+        for (int i = 1; i <= most; ++i) layer->removeChildByTag(cFamilyPlayer::roomTag(i));
+}
+
+int cFamilyHomeScene::getEmptyFamilyPlayerIndex() const {
+    const engine::Node* layer = getChildByTag(cFamilyHomeBackground::kTag);
+    if (!layer) return -1;
+    const int most = homeOption(13);
+    for (int i = 1; i <= most; ++i)
+        if (!layer->getChildByTag(cFamilyPlayer::roomTag(i))) return i;
     return -1;
 }
 
 cFamilyPlayer* cFamilyHomeScene::getFamilyPlayerByPlayerIndex(int i) {
-    const auto it = m_players.find(i);
-    return it == m_players.end() ? nullptr : it->second.get();
+    engine::Node* layer = getChildByTag(cFamilyHomeBackground::kTag);
+    return layer ? dynamic_cast<cFamilyPlayer*>(layer->getChildByTag(cFamilyPlayer::roomTag(i))) : nullptr;
 }
 
 cFamilyPlayer* cFamilyHomeScene::getFamilyPlayerByUserUID(int64_t uid) {
-    for (auto& kv : m_players)
-        if (kv.second->userUID() == uid) return kv.second.get();
-    return nullptr;
+    cFamilyPlayer* found = nullptr;
+    forEachPlayer([&](cFamilyPlayer* p) {
+        if (!found && p->userUID() == uid) found = p;
+    });
+    return found;
 }
 
 void cFamilyHomeScene::enterFamilyPlayer(stFAM_HOME_PLAYER_INFO* record, bool entering) {
     if (!record) return;
     const int64_t uid = record->userUID;
     if (entering) exitFamilyPlayer(uid);
+    CCZqUILayerEx* layer = roomLayer();
     const int index = getEmptyFamilyPlayerIndex();
-    if (index == -1) return;
+    if (!layer || index == -1) return;
     record->slotIndex = index;
-    RondelItemManager* items = cGlobal::sharedClass()->getInventory()->getRondelItemManager();
-    const _ITEM_INFO* item = items ? items->GetItemInfo(record->itemInfoUID) : nullptr;
-    if (!item) return;
-    std::string file = cFamilyPlayer::spriteFile(item->inGameSpr, sizeof item->inGameSpr);
-    if (file.empty()) {
-        engine::logError("family home: character item %d has no usable sprite name", record->itemInfoUID);
-        return;
-    }
-    auto player = std::make_unique<cFamilyPlayer>(uid, std::move(file), record->ColorIndex, index);
+    const float ratio = static_cast<float>(GetRandomValue(0, 99)) / 100.f;
+    cFamilyPlayer* player = cFamilyPlayer::createFamilyPlayer(uid, record->itemInfoUID, record->ColorIndex, index, ratio);
+    if (!player) return;
     const float x = record->pos_X;
     const float y = record->pos_Y;
-    player->setPosition({x, y});
+    player->setPosition(engine::Vec2(x, y));
     player->setScale(cFamilyPlayer::scaleByDistance(y, homeOption(39), homeOption(40), homeOption(42)));
-    player->setZOrder(cFamilyPlayer::standingZOrder(m_roomHeight, y, 0));
-    cFamilyManager* family = cFamilyManager::sharedClass();
     player->setNickName(isOwnHome() || homeOption(51) == 1);
     const cPlayer* me = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
     if (me && uid == me->GetUserInfo()->userUID) {
         player->setMyself(true);
         if (cOption* option = cGlobal::sharedClass()->getOption()) option->setFamilyHomePlayerPos(record->pos_X, record->pos_Y);
     }
-    m_players[index] = std::move(player);
+    layer->addChild(player, cFamilyPlayer::standingZOrder(m_roomHeight, y, 0), cFamilyPlayer::roomTag(index));
 }
 
 void cFamilyHomeScene::movePlayerPos(stFAM_HOME_PLAYER_INFO* record, int x, int y) {
@@ -159,14 +191,13 @@ void cFamilyHomeScene::movePlayerPos(stFAM_HOME_PLAYER_INFO* record, int x, int 
 
 void cFamilyHomeScene::tickRoom(float dt) {
     m_room.update(dt);
-    for (auto& kv : m_players) {
-        cFamilyPlayer* player = kv.second.get();
-        if (!player->advanceMove(dt)) continue;
+    forEachPlayer([this, dt](cFamilyPlayer* player) {
+        if (!player->advanceMove(dt)) return;
         const float y = player->position().y;
         player->setZOrder(cFamilyPlayer::standingZOrder(m_roomHeight, y, 0));
         player->setScale(cFamilyPlayer::scaleByDistance(y, homeOption(39), homeOption(40), homeOption(42)));
         if (player->isMyself()) m_room.revertRequestInterval();
-    }
+    });
 }
 
 void cFamilyHomeScene::showFamilyHomePlayerChatBalloon(const stFAMILY_CHAT_LIST_DATA* line) {
@@ -185,25 +216,30 @@ void cFamilyHomeScene::showFamilyHomePlayerChatBalloon(const stFAMILY_CHAT_LIST_
 }
 
 void cFamilyHomeScene::exitFamilyPlayer(int64_t userUID) {
-    for (auto it = m_players.begin(); it != m_players.end(); ++it) {
-        if (it->second->userUID() == userUID) {
-            m_players.erase(it);
-            return;
-        }
-    }
+    if (cFamilyPlayer* player = getFamilyPlayerByUserUID(userUID)) player->removeFromParent();
 }
 
 void cFamilyHomeScene::updateFamilyHomePlayer() {
-    m_players.clear();
+    removeAllPlayers();
     for (auto& kv : cFamilyManager::sharedClass()->getPlayerListInHome()) enterFamilyPlayer(&kv.second, false);
 }
 
 void cFamilyHomeScene::initDefaultFurnitureLayout() {
-    m_furniture.clear();
+    CCZqUILayerEx* room = roomLayer();
+    if (!room) return;
     for (const auto& kv : cDataFileManager::sharedClass()->getFamilyFurnitureLayoutList()) {
-        FamilyLayoutRow row = readFamilyLayoutRow(kv.second);
+        const FamilyLayoutRow row = readFamilyLayoutRow(kv.second);
         const int slot = row.iSlotIndex;
-        m_furniture[slot] = std::make_unique<cFamilyFurniture>(std::move(row));
+        room->removeChildByTag(cFamilyFurniture::widgetTag(slot));
+        engine::Node* place = room->getControl(cFamilyFurniture::placeholderName(slot).c_str());
+        if (!place) continue;  // a slot without its place in the room is not shown
+        cFamilyFurniture* widget = cFamilyFurniture::createFamilyFurniture(row, this);
+        if (!widget) continue;
+        const engine::Size size = place->getContentSize();
+        const engine::Vec2 at = place->getPosition() + engine::Vec2(size.width / 2, size.height / 2);
+        widget->setPosition(at);
+        room->addChild(widget, cFamilyFurniture::slotZOrder(m_roomHeight, at.y, row.iZOrderOffset),
+                       cFamilyFurniture::widgetTag(slot));
     }
 }
 
@@ -214,13 +250,13 @@ void cFamilyHomeScene::initHomeFurniture(bool ownList) {
         const stFurniture f = kv.second;
         if (f.bInstallHome == 0) continue;
         if (cFamilyFurniture* slot = getFamilyFurnitureByIndex(cFamilyFurniture::slotOfFurniture(f.iFurnitureID)))
-            slot->setFurniture(f.iFurnitureID, f.iBuffEndTime);
+            if (slot->changeFurniture(f.iFurnitureID, f.iBuffEndTime, this, false)) slot->playFurnitureBuffEffect(false);
     }
 }
 
 cFamilyFurniture* cFamilyHomeScene::getFamilyFurnitureByIndex(int slot) {
-    const auto it = m_furniture.find(slot);
-    return it == m_furniture.end() ? nullptr : it->second.get();
+    engine::Node* room = getChildByTag(cFamilyHomeBackground::kTag);
+    return room ? dynamic_cast<cFamilyFurniture*>(room->getChildByTag(cFamilyFurniture::widgetTag(slot))) : nullptr;
 }
 
 void cFamilyHomeScene::furnitureCommandProcess(int slot) {
@@ -243,7 +279,7 @@ void cFamilyHomeScene::furnitureCommandProcess(int slot) {
     cFurnitureInfoPopup* popup = cFurnitureInfoPopup::create();
     if (!popup || !popup->initFurnitureInfo(raw, 0)) return;
     if (popups->instantPopupCurSceneAddChild(popup, cFamilyManager::kTagFurnitureInfo, true) == -1) return;
-    if (cFamilyFurniture* widget = getFamilyFurnitureByIndex(slot)) widget->setSelected(true);
+    if (cFamilyFurniture* widget = getFamilyFurnitureByIndex(slot)) widget->selectedFurnitureEffect(true);
 }
 
 void cFamilyHomeScene::gotoSystemFurnitureFunction(int subType) {
@@ -329,8 +365,8 @@ void cFamilyHomeScene::exitFamilyHomeOnEndScene(bool reenter) {
     m_visitFamily = stFAMILY_INFO{};
     m_mapVisitFurniture.clear();
     m_room = cFamilyHomeBackground();
-    m_players.clear();
-    m_furniture.clear();
+    removeAllPlayers();
+    removeChildByTag(cFamilyHomeBackground::kTag);
     family->clearPlayerListInHome();
     if (!reenter) cSoundManager::sharedClass()->PlayBGM(kLobbyBgm, true, true);
 }
@@ -371,15 +407,6 @@ void cFamilyHomeScene::OnReconnectAfterProcess() {
     const stFAMILY_INFO shown = m_visitFamily;
     cFamilyManager::sharedClass()->changeFamilyHomeScene(
         &shown, isOwnHome() ? FAMILY_HOME_ENTER_MINE : FAMILY_HOME_ENTER_VISIT, true, 0);
-}
-
-bool cFamilyHomeScene::touchRoom(engine::Vec2 point) {
-    FamilyHomeTouchState state;
-    state.ownHome = isOwnHome();
-    for (const auto& kv : m_players)
-        if (kv.second->isMyself() && kv.second->isMoving()) state.ownCharacterMoving = true;
-    state.messageBoxOpen = cPopUpManager::sharedClass()->getInstantPopupByTag(cFamilyManager::kTagGeneral) != nullptr;
-    return m_room.touchFloor(point, state, cFamilyHomeBackground::moveStartDelay(nullptr, 0), nullptr);
 }
 
 void cFamilyHomeScene::OnCommand(engine::Node* sender, void* data) {

@@ -4,6 +4,7 @@
 // the background commands; the room's floor and move gate, the members' characters, the
 // furniture slots, the join controls and the daily-maximum effect of the family points.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -18,7 +19,11 @@ namespace engine {
 class Scene;
 }
 struct _FRIEND_DETAIL_INFO;
+class CCZqUILayerEx;
 struct stFAMILY_CHAT_LIST_DATA;
+
+// Option (1, n) of the home's option group.
+int homeOption(int n);
 
 class cFamilyHomeScene : public cSceneBase {
 public:
@@ -74,7 +79,7 @@ public:
     void exitFamilyPlayer(int64_t userUID);
     // Rebuilds every character from the manager's home list.
     void updateFamilyHomePlayer();
-    size_t getFamilyPlayerCount() const { return m_players.size(); }
+    size_t getFamilyPlayerCount();
     // A confirmed move of a user's character to (x, y): the record takes the target at once;
     // the character walks (option 35 points a jump) or, at -1, reappears there. The end of the
     // own move and its pause reopen the room's move gate.
@@ -103,7 +108,11 @@ public:
     bool isRingSceneShown() const { return !m_dailyMaxEffect; }
     // A touch on the room's floor (room points) of the user: taken only in the own home, with
     // the move gate open and no family box open.
+    // A character hit by the touch is not a floor touch: the own one plays "Dice" once. A taken
+    // touch leaves its mark (child 3000 of the room layer) until the mark has played.
     bool touchRoom(engine::Vec2 point);
+    // The user whose character the room point hits, the lowest of them (0 when none).
+    int64_t getTouchFamilyPlayerUid(engine::Vec2 point);
 
     // The background commands ("<btn>lobbyExit", "<btn>lobbyBack", "<btn>btn_join", "<btn>furniture").
     void OnCommand(engine::Node* sender, void* data);
@@ -127,6 +136,10 @@ protected:
 
 private:
     void tickRoom(float dt);
+    void listenRoomTouches(engine::Node* layer);
+    // Shows the move or refusal mark at the room point; returns the move's delay in seconds.
+    float playMoveArrivalEffect(engine::Vec2 point, bool canMove);
+    void callbackEndMoveArrivalEffect(engine::Node* mark);
     void DeleteDailyFamilyPointEffectTimer(float dt);
     void updateInviteRemainTime(float dt);
     void ShowMyFamilyPopup();
@@ -146,9 +159,13 @@ private:
     cFamilyHomeBackground m_room;
     stFAMILY_RING m_visitFamilyRing{};
     bool m_dailyMaxEffect = false;
-    std::map<int, std::unique_ptr<cFamilyPlayer>> m_players;
+    // The room layer (tag 617 of the scene) holding the characters under player index + 2000.
+    CCZqUILayerEx* roomLayer() const;
+    // Rebuilds the room layer, the room picture with its furniture places, on every entry.
+    void initHomeBackground();
+    void forEachPlayer(const std::function<void(cFamilyPlayer*)>& fn);
+    void removeAllPlayers();
     float m_roomHeight = 0;
-    std::map<int, std::unique_ptr<cFamilyFurniture>> m_furniture;
     bool m_joinOkShown = false;
     bool m_inviteTimer = false;
 };

@@ -1,12 +1,17 @@
 #pragma once
-// A furniture slot of the family home: its layout row, the furniture placed in it, the names
-// and tags the room finds it by, and when its buff effect shows.
+// A furniture slot of the family home, a widget of the room layer: its layout row, the furniture
+// placed in it and the slot's UI layer (the look, its button and its select, buff and change
+// scenes), the names and tags the room finds it by, and when its buff effect shows.
 #include <cstdint>
 #include <string>
 
+#include "RenderBridge/CCZqNode.h"
 #include "Scene/Family/Home/FamilyHomeTables.h"
 
-class cFamilyFurniture {
+class cFamilyHomeScene;
+class CCZqUILayer;
+
+class cFamilyFurniture : public CCZqLayer {
 public:
     static constexpr int kWidgetTagBase = 1000;  // the slot's widget on the room layer
     static constexpr int kTagSlotLayer = 1001;
@@ -21,8 +26,23 @@ public:
     // The drawing order of a slot's widget at height y in a room `roomHeight` high.
     static int slotZOrder(float roomHeight, float y, int zOrderOffset);
 
-    explicit cFamilyFurniture(const FamilyLayoutRow& row) : m_row(row) {}
+    // A widget showing the slot's default look; its button's commands go to `target` (none when
+    // null). Null when the layer cannot be made.
+    static cFamilyFurniture* createFamilyFurniture(const FamilyLayoutRow& row, cFamilyHomeScene* target);
+    ~cFamilyFurniture() override;
     const FamilyLayoutRow& row() const { return m_row; }
+
+    // Replaces the child `tag` with the multi-scene `name` of the furniture file: its button
+    // carries the slot, its select and buff scenes hidden, its change scene played once when
+    // asked. False when the multi-scene cannot be made.
+    bool addFurnitureUILayer(const char* name, int tag, cFamilyHomeScene* target, bool changeEffect);
+    CCZqUILayer* slotLayer() const;
+    // Places a furniture of the furniture table in the slot; without its row nothing changes.
+    bool changeFurniture(int furnitureId, int64_t buffEndTime, cFamilyHomeScene* target, bool changeEffect);
+    // Shows the buff scene while the buff runs (hidden when `hide`), and checks again at its end.
+    void playFurnitureBuffEffect(bool hide);
+    // The select scene on or off; the buff scene hides while selected.
+    void selectedFurnitureEffect(bool on);
 
     // The furniture placed in the slot (0 for the default look) and its buff's end (server s).
     void setFurniture(int furnitureId, int64_t buffEndTime) {
@@ -37,7 +57,16 @@ public:
     void setSelected(bool on) { m_selected = on; }
     bool selected() const { return m_selected; }
 
+    static constexpr const char* kButton = "<btn>furniture";
+    static constexpr const char* kSelectScene = "<_scene>furniture_select";
+    static constexpr const char* kBuffScene = "<_scene>furniture_buff";
+    static constexpr const char* kChangeScene = "<_scene>furniture_change";
+
 private:
+    cFamilyFurniture() = default;
+    void StopBuffEffect(float dt);
+    void callbackEndChangeEffect(engine::Node* sender);
+
     FamilyLayoutRow m_row;
     int m_furnitureId = 0;
     int64_t m_buffEndTime = 0;

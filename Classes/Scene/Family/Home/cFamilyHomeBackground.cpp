@@ -31,8 +31,7 @@ float cFamilyHomeBackground::moveStartDelay(const char* scriptMilliseconds, floa
 bool cFamilyHomeBackground::touchFloor(engine::Vec2 point, const FamilyHomeTouchState& state, float markDelay,
                                        eHomeMoveMark* mark) {
     if (mark) *mark = eHomeMoveMark::None;
-    if (!state.ownHome || !m_canRequestMove) return false;
-    if (state.ownCharacterMoving || state.manageMenuOpen || state.messageBoxOpen) return false;
+    if (!touchOpen(state, m_canRequestMove)) return false;
     const bool inside = isFloorInside(m_floor, point);
     if (!inside) {
         m_waiting = false;  // the refusal mark replaces a waiting move mark

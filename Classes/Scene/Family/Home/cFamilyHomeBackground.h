@@ -24,6 +24,7 @@ public:
     static constexpr int kMoveMarkZOrder = 1000;
     static constexpr int64_t kMoveReplyTimeoutMs = 25000;  // the network's reply time-out
     static constexpr const char* kSpriteFile = "spr/Family_home.zqspr";
+    static constexpr const char* kRoomScene = "home_bg";
     static constexpr const char* kMoveMarkScene = "move_arrival_mark";
     static constexpr const char* kRefusedMarkScene = "can_not_move_mark";
 
@@ -32,6 +33,11 @@ public:
     // The delay before a move mark requests the move: the script entry in milliseconds (0 when
     // missing or not a number), at most the mark's length less 0.05 s.
     static float moveStartDelay(const char* scriptMilliseconds, float markLength);
+
+    // Whether a floor touch may be taken at all: the own home, the gate open, nothing in the way.
+    static bool touchOpen(const FamilyHomeTouchState& state, bool gateOpen) {
+        return state.ownHome && gateOpen && !state.ownCharacterMoving && !state.manageMenuOpen && !state.messageBoxOpen;
+    }
 
     void setFloor(std::vector<engine::Vec2> corners) { m_floor = std::move(corners); }
     const std::vector<engine::Vec2>& floor() const { return m_floor; }

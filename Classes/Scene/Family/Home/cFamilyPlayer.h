@@ -1,31 +1,38 @@
 #pragma once
-// The rules of a member's character in the family home: its tags, tint, size by height, walk
-// (jumps and time), drawing order against the furniture and its touch area.
+// A member's character in the family home, a node of the room layer: its shadow, own-character
+// marker and tinted character sprite as children, its size by height, walk (jumps and time),
+// drawing order against the furniture and its touch area.
 #include <cstdint>
 #include <string>
 
+#include "RenderBridge/CCZqNode.h"
 #include "Scene/Family/Home/FamilyHomeTables.h"
 #include "engine/Types.h"
 
-class cFamilyPlayer {
+class CCZqSprite;
+
+class cFamilyPlayer : public CCZqLayer {
 public:
-    cFamilyPlayer(int64_t userUID, std::string spriteFile, int colorIndex, int playerIndex)
-        : m_userUID(userUID), m_spriteFile(std::move(spriteFile)), m_colorIndex(colorIndex), m_playerIndex(playerIndex) {}
+    // A character of the item `itemInfoUID`, its "Idle" started at `startRatio` of its length;
+    // null when the item row or the character sprite cannot be made.
+    static cFamilyPlayer* createFamilyPlayer(int64_t userUID, int itemInfoUID, int colorIndex, int playerIndex,
+                                             float startRatio);
+    ~cFamilyPlayer() override;
     int64_t userUID() const { return m_userUID; }
     const std::string& spriteFileName() const { return m_spriteFile; }
     int colorIndex() const { return m_colorIndex; }
-    void changePlayerColor(int colorIndex) { m_colorIndex = colorIndex; }
+    // Writes the tint of `colorIndex` into the character sprite's "<scene>tcv" track.
+    void changePlayerColor(int colorIndex);
+    CCZqSprite* characterSprite() const;
     int playerIndex() const { return m_playerIndex; }
-    engine::Vec2 position() const { return m_position; }
-    void setPosition(engine::Vec2 p) { m_position = p; }
-    float scale() const { return m_scale; }
-    void setScale(float s) { m_scale = s; }
-    int zOrder() const { return m_zOrder; }
-    void setZOrder(int z) { m_zOrder = z; }
+    engine::Vec2 position() const { return getPosition(); }
+    float scale() const { return getScale(); }
+    int zOrder() const { return getLocalZOrder(); }
     bool hasNickName() const { return m_nickName; }
     void setNickName(bool on) { m_nickName = on; }
     bool isMyself() const { return m_myself; }
-    void setMyself(bool on) { m_myself = on; }
+    // Marks the user's own character and adds its looping marker (child 1002).
+    void setMyself(bool on);
     // Starts a move to `target`: `walkSeconds` of walking (0 in teleport mode), then `pauseSeconds`
     // before the user may move again. The sequence replaces a running one.
     void startMove(engine::Vec2 target, int jumps, float walkSeconds, float pauseSeconds) {
@@ -54,11 +61,11 @@ public:
     bool hasBalloon() const { return m_hasBalloon; }
     const std::string& balloonText() const { return m_balloonText; }
     int balloonEmoticon() const { return m_balloonEmoticon; }
-    // A non-looping animation falls back to "Idle" at its end; the same animation is not restarted.
-    void playAnimation(const char* name) {
-        if (name && m_animation != name) m_animation = name;
-    }
-    void endAnimation() { m_animation = "Idle"; }
+    // Plays the character sprite's multi-scene `name`; a non-looping one falls back to "Idle" at
+    // its end; the same animation is not restarted.
+    void playAnimation(const char* name, bool loop = false);
+    void endAnimation() { playAnimation("Idle", true); }
+    void callbackEndIdleAnimation(engine::Node* sender);
     const std::string& animation() const { return m_animation; }
 
     static constexpr int kTagShadow = 1001;
@@ -91,16 +98,20 @@ public:
     // overlaps it; 0 when the row does not collide.
     static int furnitureOffset(const FamilyLayoutRow& row, float x, float y, float furnitureX);
     // The touch area: min(50, w) wide centred on x, min(110, h) high from y up.
+    // The touch area of this character's sprite at its position.
+    bool checkTouchPlayer(engine::Vec2 point) const;
     static bool touchHit(engine::Vec2 position, float spriteWidth, float spriteHeight, engine::Vec2 point);
 
+    static constexpr const char* kHomeSpriteFile = "spr/Family_home.zqspr";
+
 private:
+    cFamilyPlayer() = default;
+    bool initFamilyPlayer(int64_t userUID, int itemInfoUID, int colorIndex, int playerIndex, float startRatio);
+
     int64_t m_userUID = 0;
     std::string m_spriteFile;
     int m_colorIndex = -1;
     int m_playerIndex = 0;
-    engine::Vec2 m_position;
-    float m_scale = 1.f;
-    int m_zOrder = 0;
     bool m_nickName = false;
     bool m_myself = false;
     engine::Vec2 m_moveTarget;
@@ -111,5 +122,5 @@ private:
     bool m_hasBalloon = false;
     std::string m_balloonText;
     int m_balloonEmoticon = -1;
-    std::string m_animation = "Idle";
+    std::string m_animation;
 };

@@ -242,7 +242,9 @@ TEST(FamilyHomeFurniture, SlotsTagsAndTheBuffEffect) {
     EXPECT_EQ(cFamilyFurniture::slotZOrder(480, 100, 5), 385);
     EXPECT_EQ(cFamilyFurniture::slotZOrder(480, 600, 5), 0);
 
-    cFamilyFurniture slot(readFamilyLayoutRow(layoutRow(3)));
+    cFamilyFurniture* widget = cFamilyFurniture::createFamilyFurniture(readFamilyLayoutRow(layoutRow(3)), nullptr);
+    ASSERT_NE(widget, nullptr);
+    cFamilyFurniture& slot = *widget;
     const int64_t now = 100000;
     EXPECT_FALSE(slot.buffEffectShown(now));
     slot.setFurniture(3005, now + 90);

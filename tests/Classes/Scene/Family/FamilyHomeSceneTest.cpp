@@ -4,16 +4,55 @@
 #include <cstring>
 
 #include "FamilyFixture.h"
+#include "RenderBridge/CCZqSprite.h"
+#include "RenderBridge/CCZqUILayerEx.h"
+#include "Util/Data/ItemRecords.h"
 #include "Scene/Family/cFamilyHomeScene.h"
 #include "Scene/Family/cFamilyManagerChatRecords.h"
 #include "Util/Account/cGlobal.h"
 #include "Util/Data/cDataFileManager.h"
 #include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/Image.h"
+#include "engine/Scene.h"
+#include "support/DrawingSurface.h"
 #include "Util/cOption.h"
 #include "Util/cSoundManager.h"
 
 namespace familytest {
 namespace {
+
+// A white 40 x 40 character centred on its point, its colour track "<scene>tcv".
+const char* kHeroFile = R"({"format": "zqspr", "version": 1,
+  "images": [{"fill": [255, 255, 255, 255], "width": 40, "height": 40}],
+  "sheets": [{"image": 0, "rect": [0, 0, 40, 40], "offset": [-20, -20]}],
+  "scenes": [{"name": "body", "playTime": 500, "layers": [{"name": "p", "keys": [{"time": 0, "sheet": 0}]}]}],
+  "multiScenes": [{"name": "Idle", "playTime": 500, "tracks": [{"name": "<scene>tcv", "scene": {"scene": "body"}}]},
+                  {"name": "Dice", "playTime": 500, "tracks": [{"name": "<scene>tcv", "scene": {"scene": "body"}}]}]})";
+
+// The room picture with a furniture place, and its marks: the move mark asks for the move 0.3 s
+// into its 1 s.
+const char* kHomeFile = R"({"format": "zqspr", "version": 1,
+  "images": [{"fill": [255, 255, 255, 255], "width": 4, "height": 4}],
+  "sheets": [{"image": 0, "rect": [0, 0, 4, 4], "offset": [-2, -2]}],
+  "scenes": [{"name": "dot", "playTime": 1000, "layers": [{"name": "p", "keys": [{"time": 0, "sheet": 0}]}]}],
+  "multiScenes": [{"name": "home_bg", "playTime": 1000, "tracks": [{"name": "m", "scene": {"scene": "dot"}},
+                   {"name": "<layer>furniture_01", "kind": "script", "script": {"text": "l", "rect": [0, 40, 20, 20]}},
+                   {"name": "<layer>furniture_02", "kind": "script", "script": {"text": "l", "rect": [0, 80, 20, 60]}},
+                   {"name": "<layer>furniture_03", "kind": "script", "script": {"text": "l", "rect": [40, 140, 80, 100]}}]},
+                  {"name": "move_arrival_mark", "playTime": 1000, "tracks": [{"name": "m", "scene": {"scene": "dot"}}],
+                   "scripts": [{"time": 0, "track": 0, "name": "player_move_start", "text": "300"}]},
+                  {"name": "can_not_move_mark", "playTime": 1000, "tracks": [{"name": "m", "scene": {"scene": "dot"}}]}]})";
+
+// A furniture look with its button and its select and buff scenes.
+const char* kFurnitureFile = R"({"format": "zqspr", "version": 1,
+  "images": [{"fill": [255, 255, 255, 255], "width": 4, "height": 4}],
+  "sheets": [{"image": 0, "rect": [0, 0, 4, 4], "offset": [-2, -2]}],
+  "scenes": [{"name": "dot", "playTime": 1000, "layers": [{"name": "p", "keys": [{"time": 0, "sheet": 0}]}]}],
+  "multiScenes": [{"name": "chair_look", "playTime": 1000, "tracks": [
+                   {"name": "<btn>furniture", "scene": {"scene": "dot"}},
+                   {"name": "<_scene>furniture_select", "scene": {"scene": "dot"}},
+                   {"name": "<_scene>furniture_buff", "scene": {"scene": "dot"}}]}]})";
 
 class FamilyHomeSceneTest : public FamilyTest {
 protected:
@@ -64,12 +103,15 @@ protected:
         std::snprintf(rows[1].inGameSpr, sizeof rows[1].inGameSpr, "%s", "../hero.zqspr");
         writeRecords("Data/Item.dat", rows);
         ASSERT_TRUE(items.LoadItemInfoList("Data/Item.dat"));
+        dir.write("spr/hero.zqspr", kHeroFile);
+        dir.write("spr/Family_home.zqspr", kHomeFile);
     }
     // A square floor of the given side from (0, 0).
     void loadFloor(int32_t side) {
         writeRecords("Data/FamilyMoveArea.dat",
                      std::vector<int32_t>{1, 0, 0, 2, side, 0, 3, side, side, 4, 0, side});
         ASSERT_TRUE(cDataFileManager::sharedClass()->LoadFamilyMoveArea("Data/FamilyMoveArea.dat"));
+        dir.write("spr/Family_home.zqspr", kHomeFile);
     }
     void TearDown() override {
         cDataFileManager::sharedClass()->clearData();
@@ -172,7 +214,7 @@ TEST_F(FamilyHomeSceneTest, BackClosesTheBoxFirstThenLeadsAMemberHomeAndOthersTo
     EXPECT_EQ(scenes->getCurSceneID(), SCENE_FAMILY_ENTER);
 }
 
-TEST_F(FamilyHomeSceneTest, AFloorTouchInTheOwnHomeSendsTheMoveOnTheNextFrameAndOnlyThere) {
+TEST_F(FamilyHomeSceneTest, AFloorTouchInTheOwnHomeSendsTheMoveAfterTheMarksDelayAndOnlyThere) {
     enterLobby();
     joinFamily(0);
     loadFloor(100);
@@ -188,7 +230,7 @@ TEST_F(FamilyHomeSceneTest, AFloorTouchInTheOwnHomeSendsTheMoveOnTheNextFrameAnd
     cPopUpManager::sharedClass()->removeInstantPopupByTag(cFamilyManager::kTagGeneral);
     EXPECT_FALSE(home()->touchRoom({150, 50}));
     EXPECT_TRUE(home()->touchRoom({30, 40}));
-    engine::Director::getInstance()->mainLoop(0.016f);
+    engine::Director::getInstance()->mainLoop(0.3f);
     std::vector<char> body(4);
     const int16_t xy[2] = {30, 40};
     std::memcpy(body.data(), xy, 4);
@@ -321,7 +363,7 @@ TEST_F(FamilyHomeSceneTest, TheOwnWalkTakesItsJumpsAndReopensTheMoveGateAfterIts
     family->enterPlayerAtHome(me);
     ASSERT_TRUE(home()->touchRoom({250, 10}));
     engine::Director* director = engine::Director::getInstance();
-    director->mainLoop(0.01f);
+    director->mainLoop(0.3f);
     ASSERT_FALSE(home()->room().canRequestMove());
 
     // The server's answer: 250 points at 80 a jump is 3 jumps of 0.4 s, then a 0.5 s pause.
@@ -371,6 +413,13 @@ TEST_F(FamilyHomeSceneTest, FurnitureSlotsTakeThePlacedFurnitureAndOpenWhatTheir
     writeRecords("Data/FamilyFurnitureLayout.dat",
                  std::vector<_stFamilyFurnitureLayout>{row(1, 1, 1), row(2, 0, 1), row(3, 2, 0)});
     ASSERT_TRUE(cDataFileManager::sharedClass()->LoadFamilyFurnitureLayout("Data/FamilyFurnitureLayout.dat"));
+    dir.write("spr/Family_home.zqspr", kHomeFile);
+    dir.write("spr/Family_furniture.zqspr", kFurnitureFile);
+    FAMILY_FURNITURE_INFO chairRow{};
+    chairRow.iFurnitureID = 3005;
+    std::snprintf(chairRow.cFurnitureImg, sizeof chairRow.cFurnitureImg, "%s", "chair_look");
+    writeRecords("Data/FamilyFurniture.dat", std::vector<FAMILY_FURNITURE_INFO>{chairRow});
+    ASSERT_TRUE(items.LoadFamilyFurnitureInfo("Data/FamilyFurniture.dat"));
     enterLobby();
     joinFamily(0);
     stFurniture chair{};
@@ -379,9 +428,24 @@ TEST_F(FamilyHomeSceneTest, FurnitureSlotsTakeThePlacedFurnitureAndOpenWhatTheir
     chair.bInstallHome = 1;
     family->getFurnitureInvetoryList()[3005] = chair;
     enterOwnHome();
-    ASSERT_NE(home()->getFamilyFurnitureByIndex(3), nullptr);
-    EXPECT_EQ(home()->getFamilyFurnitureByIndex(3)->furnitureId(), 3005);
-    EXPECT_TRUE(home()->getFamilyFurnitureByIndex(3)->buffEffectShown(g->getServerTime()));
+    auto* room = dynamic_cast<CCZqUILayerEx*>(home()->getChildByTag(cFamilyHomeBackground::kTag));
+    ASSERT_NE(room, nullptr);
+    cFamilyFurniture* chairSlot = home()->getFamilyFurnitureByIndex(3);
+    ASSERT_NE(chairSlot, nullptr);
+    EXPECT_EQ(room->getChildByTag(1003), chairSlot);
+    engine::Node* place = room->getControl("<layer>furniture_03");
+    ASSERT_NE(place, nullptr);
+    EXPECT_EQ(chairSlot->getPosition(),
+              place->getPosition() + engine::Vec2(place->getContentSize().width / 2, place->getContentSize().height / 2));
+    EXPECT_EQ(chairSlot->furnitureId(), 3005);
+    CCZqUILayer* look = chairSlot->slotLayer();
+    ASSERT_NE(look, nullptr);
+    ASSERT_NE(look->getControl("<btn>furniture"), nullptr);
+    EXPECT_EQ(look->getControl("<btn>furniture")->getTag(), 3);  // the command reads the slot from it
+    engine::Node* buff = look->getControl("<_scene>furniture_buff");
+    ASSERT_NE(buff, nullptr);
+    EXPECT_TRUE(buff->isVisible());
+    EXPECT_FALSE(look->getControl("<_scene>furniture_select")->isVisible());
     EXPECT_EQ(home()->getFamilyFurnitureByIndex(2)->furnitureId(), 0);
 
     cPopUpManager* popups = cPopUpManager::sharedClass();
@@ -391,7 +455,17 @@ TEST_F(FamilyHomeSceneTest, FurnitureSlotsTakeThePlacedFurnitureAndOpenWhatTheir
     EXPECT_EQ(popups->getInstantPopupByTag(cFamilyManager::kTagFurnitureInfo), nullptr);
     home()->furnitureCommandProcess(3);
     EXPECT_NE(popups->getInstantPopupByTag(cFamilyManager::kTagFurnitureInfo), nullptr);
-    EXPECT_TRUE(home()->getFamilyFurnitureByIndex(3)->selected());
+    EXPECT_TRUE(chairSlot->selected());
+    EXPECT_TRUE(look->getControl("<_scene>furniture_select")->isVisible());
+    EXPECT_FALSE(buff->isVisible());  // hidden while selected
+    chairSlot->selectedFurnitureEffect(false);
+    EXPECT_TRUE(buff->isVisible());
+    clock += 89;
+    engine::Director::getInstance()->mainLoop(89.0f);
+    EXPECT_TRUE(buff->isVisible());
+    clock += 1;
+    engine::Director::getInstance()->mainLoop(1.0f);
+    EXPECT_FALSE(buff->isVisible());  // the buff has ended
     home()->furnitureCommandProcess(1);  // the my-family function in the own home
     EXPECT_NE(popups->getInstantPopupByTag(636), nullptr);
     popups->removeInstantPopupByTag(636);
@@ -401,6 +475,93 @@ TEST_F(FamilyHomeSceneTest, FurnitureSlotsTakeThePlacedFurnitureAndOpenWhatTheir
     home()->furnitureCommandProcess(1);
     EXPECT_EQ(popups->getInstantPopupByTag(636), nullptr);
     EXPECT_EQ(bodyOf(box(cFamilyManager::kTagGeneral)), "v68_1087");
+}
+
+TEST_F(FamilyHomeSceneTest, RoomTouchesThroughTheDispatcherHitCharactersFirstThenTheFloor) {
+    setGroups({{1, 13, 5}, {1, 39, 100}, {1, 40, 100}});
+    loadCharacterItems();
+    loadFloor(200);
+    enterLobby();
+    joinFamily(0);
+    enterOwnHome();
+    stFAM_HOME_PLAYER_INFO me{kMe, 11, 0, 50, 50, 1};
+    home()->enterFamilyPlayer(&me, false);
+    family->enterPlayerAtHome(me);
+    engine::Director* director = engine::Director::getInstance();
+    engine::EventDispatcher* dispatcher = director->getEventDispatcher();
+    const float height = director->getWinSize().height;
+    auto tap = [&](float x, float y) {
+        dispatcher->touchBegan(1, x, height - y);
+        dispatcher->touchEnded(1, x, height - y);
+    };
+    engine::Node* room = home()->getChildByTag(cFamilyHomeBackground::kTag);
+    ASSERT_NE(room, nullptr);
+    clearSent();
+
+    tap(50, 70);  // on the own character: it rolls the dice, no mark, no move
+    EXPECT_EQ(home()->getFamilyPlayerByUserUID(kMe)->animation(), "Dice");
+    EXPECT_EQ(room->getChildByTag(cFamilyHomeBackground::kTagMoveMark), nullptr);
+    tap(250, 50);  // off the floor: the refusal mark
+    auto* mark = dynamic_cast<CCZqSprite*>(room->getChildByTag(cFamilyHomeBackground::kTagMoveMark));
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->getLocalZOrder(), cFamilyHomeBackground::kMoveMarkZOrder);
+    tap(150, 120);  // on the floor: the move mark replaces it and asks for the move after 0.3 s
+    mark = dynamic_cast<CCZqSprite*>(room->getChildByTag(cFamilyHomeBackground::kTagMoveMark));
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->getPosition(), engine::Vec2(150, 120));
+    director->mainLoop(0.2f);
+    EXPECT_TRUE(sent(6147).empty());
+    director->mainLoop(0.1f);
+    std::vector<char> body(4);
+    const int16_t xy[2] = {150, 120};
+    std::memcpy(body.data(), xy, 4);
+    EXPECT_EQ(sent(6147), std::vector<std::vector<char>>{body});
+    for (int i = 0; i < 10; ++i) director->mainLoop(0.1f);
+    EXPECT_EQ(room->getChildByTag(cFamilyHomeBackground::kTagMoveMark), nullptr);  // gone once played
+}
+
+class FamilyHomeDrawTest : public FamilyHomeSceneTest {
+protected:
+    void SetUp() override {
+        FamilyHomeSceneTest::SetUp();
+        if (!surface.setUp()) GTEST_SKIP() << "no drawing surface";
+        loadCharacterItems();
+    }
+    void TearDown() override {
+        surface.tearDown();
+        FamilyHomeSceneTest::TearDown();
+    }
+    bool probe(engine::Scene* scene, uint8_t r, uint8_t g, uint8_t b) {
+        engine::Image image;
+        if (!surface.drawFrame(scene, &image)) return false;
+        bool all = true;
+        for (const engine::Vec2& p : {engine::Vec2(100, 100), engine::Vec2(115, 85), engine::Vec2(85, 115)}) {
+            uint8_t rgba[4];
+            testsupport::DrawingSurface::pixelAt(image, static_cast<int>(p.x), static_cast<int>(p.y), rgba);
+            all = all && testsupport::isColor(rgba, r, g, b);
+        }
+        return all;
+    }
+    testsupport::DrawingSurface surface{200, 200, testsupport::DrawingSurface::Director::Bound};
+};
+
+TEST_F(FamilyHomeDrawTest, TheColourIndexTintsTheCharacterSpriteThroughItsColourTrack) {
+    cFamilyPlayer* player = cFamilyPlayer::createFamilyPlayer(7, 11, 1, 1, 0.f);
+    ASSERT_NE(player, nullptr);
+    ASSERT_NE(player->characterSprite(), nullptr);
+    EXPECT_EQ(player->getChildByTag(cFamilyPlayer::kTagSprite), static_cast<engine::Node*>(player->characterSprite()));
+    engine::Scene* scene = engine::Scene::create();
+    player->setPosition(engine::Vec2(100, 100));
+    scene->addChild(player);
+    EXPECT_TRUE(probe(scene, 50, 122, 255));
+    player->changePlayerColor(4);
+    EXPECT_TRUE(probe(scene, 255, 99, 209));
+    player->changePlayerColor(9);  // outside the table: colour (0, 0, 0) with alpha 0
+    EXPECT_EQ(player->colorIndex(), 9);
+    EXPECT_TRUE(probe(scene, 0, 0, 0));
+    // No item row, or an item whose sprite lies outside the sprite folder: no character.
+    EXPECT_EQ(cFamilyPlayer::createFamilyPlayer(7, 99, 1, 1, 0.f), nullptr);
+    EXPECT_EQ(cFamilyPlayer::createFamilyPlayer(7, 12, 1, 1, 0.f), nullptr);
 }
 
 }  // namespace
