@@ -43,7 +43,7 @@ public:
 
     // Autoreleased; null when the sprite file, "<layer>tab" or the tab bar is missing.
     static cCharacterCardLuckyItemPopup* node();
-    bool init() override;
+    bool initCharacterCardLuckyItemPopup();
 
     virtual int getTabType() const { return m_tabType; }
     virtual void setTabType(int v) { m_tabType = v; }

@@ -117,7 +117,7 @@ void togglePanel(CCZqUILayer* bar, const char* name) {
 
 cCharacterCardLuckyItemPopup* cCharacterCardLuckyItemPopup::node() {
     auto* popup = new cCharacterCardLuckyItemPopup();
-    if (!popup->init()) {
+    if (!popup->initCharacterCardLuckyItemPopup()) {
         delete popup;
         return nullptr;
     }
@@ -125,7 +125,7 @@ cCharacterCardLuckyItemPopup* cCharacterCardLuckyItemPopup::node() {
     return popup;
 }
 
-bool cCharacterCardLuckyItemPopup::init() {
+bool cCharacterCardLuckyItemPopup::initCharacterCardLuckyItemPopup() {
     if (!initWithMultiSceneOfFile(kFile, "Dictionary_pop", true, kPopupOpenActionType_Default)) return false;
     setCommandTarget(this, &cCharacterCardLuckyItemPopup::OnCommand);
     engine::Node* tabLayer = getControl("<layer>tab");
