@@ -267,7 +267,7 @@ bool cCharacterCardLuckyItemPopup::cardSortKey(const _CardDictionary& r, int64_t
 void cCharacterCardLuckyItemPopup::buildCardList(std::vector<const _CardDictionary*>& out, bool link) {
     out.clear();
     std::set<int64_t> linked;
-    if (link && m_linkGroupID > 0)
+    if (link && m_linkGroupID > 0 && gDataFileMan)
         for (const auto* map : {&gDataFileMan->getPrivateSkillMapA(), &gDataFileMan->getPrivateSkillMapB()})
             for (const auto& [k, row] : *map)
                 if (row.iPrivateGroupID == m_linkGroupID)
@@ -294,7 +294,8 @@ void cCharacterCardLuckyItemPopup::buildCardList(std::vector<const _CardDictiona
 }
 
 void cCharacterCardLuckyItemPopup::UpdateUICardList() {
-    m_dictionary = gDataFileMan->getTotalCardDictionary();
+    m_dictionary.clear();
+    if (gDataFileMan) m_dictionary = gDataFileMan->getTotalCardDictionary();
     std::vector<const _CardDictionary*> list;
     buildCardList(list, true);
     cInventory* inventory = cGlobal::sharedClass()->getInventory();
