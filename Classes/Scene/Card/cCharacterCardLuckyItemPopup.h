@@ -34,6 +34,7 @@ struct _ENCYCLOPEDIA_CARD_LIST_STATE {
 class cCharacterCardLuckyItemPopup : public cDictionaryListPopup {
 public:
     static constexpr const char* kFile = "spr/dictionary_pop.zqspr";
+    static constexpr const char* kLuckyItemFile = "spr/lobby_Luckyitem_UI.zqspr";
     static constexpr int kStateIllustration = ENCYCLOPEDIA_CARDLIST_ILLUST;
     static constexpr int kCategoryCharacterCard = ENCYCLOPEDIA_CHARACTER_CARD;
     static constexpr int kCategoryLuckyItem = ENCYCLOPEDIA_LUCKY_ITEM;
@@ -107,6 +108,8 @@ public:
     void OnCommand(engine::Node* node, void* name);
     void OnCommandList(engine::Node* node, void* name) override;
     void OnCommandSortCard(engine::Node* node, void* name);
+    // The lucky-item grade guide's buttons: "<btn>close" closes it.
+    void OnCommandLuckyItemInfo(engine::Node* node, void* name);
 
     // History of the card tab's views.
     void ChangeCardDictionaryState(int state);

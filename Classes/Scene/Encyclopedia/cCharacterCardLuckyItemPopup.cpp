@@ -11,6 +11,7 @@
 #include "RenderBridge/CCZqScrollLayerEx.h"
 #include "RenderBridge/CCZqUILayerEx.h"
 #include "Scene/Card/cSlotItemLayer.h"
+#include "Scene/Encyclopedia/cCardEncyclopediaInfoPopup.h"
 #include "Scene/Encyclopedia/CardDictionaryFields.h"
 #include "Util/Account/OwnedItems.h"
 #include "Util/Account/cGlobal.h"
@@ -19,6 +20,9 @@
 #include "Util/Data/RondelItemManager.h"
 #include "Util/Data/SkillRecords.h"
 #include "Util/Data/cDataFileManager.h"
+#include "Util/GlobalTags.h"
+#include "Util/cAsyncThreadManager.h"
+#include "Util/cPopUpManager.h"
 #include "Util/cSoundManager.h"
 #include "Util/cStringTable.h"
 #include "Util/cUtil.h"
@@ -103,6 +107,44 @@ void playMarker(CCZqUILayer* bar, const char* name, bool active) {
             sprite->stopAnimation();
     }
 }
+
+// Finished background jobs are held back while a list is rebuilt and queued again after it.
+class CSwapAsync {
+public:
+    CSwapAsync() {
+        cAsyncThreadManager* jobs = cAsyncThreadManager::sharedClass();
+        jobs->getLock().Lock();
+        jobs->SwapQueueThreadData(m_held);
+        jobs->getLock().Unlock();
+    }
+    ~CSwapAsync() {
+        cAsyncThreadManager* jobs = cAsyncThreadManager::sharedClass();
+        jobs->getLock().Lock();
+        jobs->AddQueueThreadData(m_held);
+        jobs->getLock().Unlock();
+    }
+    CSwapAsync(const CSwapAsync&) = delete;
+    CSwapAsync& operator=(const CSwapAsync&) = delete;
+
+private:
+    std::vector<_AsyncStruct*> m_held;
+};
+
+// The scroll layer draws no cell changes while its cells are removed and rebuilt.
+class CCZqScrollLock {
+public:
+    explicit CCZqScrollLock(CCZqScrollLayerEx* scroll) : m_scroll(scroll) {
+        if (m_scroll) m_scroll->lockUpdateItem();
+    }
+    ~CCZqScrollLock() {
+        if (m_scroll) m_scroll->unlockUpdateItem();
+    }
+    CCZqScrollLock(const CCZqScrollLock&) = delete;
+    CCZqScrollLock& operator=(const CCZqScrollLock&) = delete;
+
+private:
+    CCZqScrollLayerEx* m_scroll;
+};
 
 void togglePanel(CCZqUILayer* bar, const char* name) {
     engine::Node* panel = bar ? bar->getControl(name) : nullptr;
@@ -295,6 +337,7 @@ void cCharacterCardLuckyItemPopup::buildCardList(std::vector<const _CardDictiona
 
 void cCharacterCardLuckyItemPopup::UpdateUICardList() {
     m_dictionary.clear();
+    CSwapAsync heldJobs;
     if (gDataFileMan) m_dictionary = gDataFileMan->getTotalCardDictionary();
     std::vector<const _CardDictionary*> list;
     buildCardList(list, true);
@@ -311,7 +354,7 @@ void cCharacterCardLuckyItemPopup::UpdateUICardList() {
         m_linkGrade = m_cardList.front()->grade;
     }
     if (CCZqScrollLayerEx* scroll = getScrollLayer()) {
-        scroll->lockUpdateItem();
+        CCZqScrollLock locked(scroll);
         scroll->removeAllItems();
         for (size_t i = 0; i < m_cardList.size(); ++i) {
             const _CardDictionary* r = m_cardList[i];
@@ -326,7 +369,6 @@ void cCharacterCardLuckyItemPopup::UpdateUICardList() {
         }
         if (m_cardList.empty())
             if (CCZqUILayerEx* nothing = CCZqUILayerEx::simpleUI(kFile, "character_i_nothing")) scroll->addItem(nothing);
-        scroll->unlockUpdateItem();
     }
     setCardSortUI();
 }
@@ -429,6 +471,17 @@ void cCharacterCardLuckyItemPopup::OnCommand(engine::Node*, void* data) {
         ChangeTab(kCategoryLuckyItem);
     } else if (is(name, "<btn>chacard")) {
         ChangeTab(kCategoryCharacterCard);
+    } else if (is(name, "<btn>chacard2")) {
+        if (cCardEncyclopediaInfoPopup* guide = cCardEncyclopediaInfoPopup::node())
+            cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(guide, tagPOPMGR_instant_cCardEncyclopediaInfoPopup,
+                                                                       false);
+    } else if (is(name, "<btn>luckyitem2")) {
+        CCZqPopupEx* guide =
+            CCZqPopupEx::simplePopup(kLuckyItemFile, "itembook_ss_pop", true, kPopupOpenActionType_Default);
+        if (!guide) return;
+        guide->setCommandTarget(this, &cCharacterCardLuckyItemPopup::OnCommandLuckyItemInfo);
+        cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(guide, tagPOPMGR_instant_cLuckyitemEncyclopediaInfoPopup,
+                                                                   false);
     } else if (is(name, "<btn>back")) {
         if (m_tabType == kCategoryLuckyItem) {
             showListFrame();
@@ -436,6 +489,11 @@ void cCharacterCardLuckyItemPopup::OnCommand(engine::Node*, void* data) {
         }
         if (!setPreviousCardDictionaryState()) closePopup(nullptr);
     }
+}
+
+void cCharacterCardLuckyItemPopup::OnCommandLuckyItemInfo(engine::Node*, void* data) {
+    if (is(static_cast<const char*>(data), "<btn>close"))
+        cPopUpManager::sharedClass()->instantPopupCloseByTag(tagPOPMGR_instant_cLuckyitemEncyclopediaInfoPopup, false);
 }
 
 void cCharacterCardLuckyItemPopup::pushState(int state) {
