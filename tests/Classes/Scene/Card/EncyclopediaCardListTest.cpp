@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CardFaceFixture.h"
+#include "RenderBridge/CCZqMenuItemSprite.h"
 #include "RenderBridge/CCZqScrollLayerEx.h"
 #include "Scene/Card/cCharacterCardLuckyItemPopup.h"
 #include "Scene/Card/cSlotItemLayer.h"
@@ -174,6 +175,32 @@ TEST_F(EncyclopediaCardList, ACellOpensItsDetailAndBackReturnsToTheList) {
     EXPECT_EQ(ids(book), (std::vector<int>{2, 1}));
     book->sendCommand("<btn>back");
     EXPECT_TRUE(book->getIsClosingPopup());
+}
+
+TEST_F(EncyclopediaCardList, TheTabBarMarksTheSelectedTabAndTheLuckyTabForgetsTheLink) {
+    putDictionary({entry(1, 7, 2, 0), entry(2, 8, 3, 0)});
+    cCharacterCardLuckyItemPopup* book = cCharacterCardLuckyItemPopup::node();
+    ASSERT_NE(book, nullptr);
+    auto* tabs = dynamic_cast<CCZqUILayer*>(
+        book->getControl("<layer>tab")->getChildByTag(cCharacterCardLuckyItemPopup::kTagTabBar));
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_FALSE(book->getControl("<btn>back")->isVisible());
+    book->setLinkGroupID(40);  // no set rows: the list is not restricted
+    book->ChangeTab(1);
+    EXPECT_EQ(ids(book).size(), 2u);
+    EXPECT_FALSE(tabs->getControlAsCCZqMenuItemSprite("<btn>chacard")->isEnabled());
+    EXPECT_TRUE(tabs->getControlAsCCZqMenuItemSprite("<btn>luckyitem")->isEnabled());
+    EXPECT_GT(tabs->getControl("<btn>chacard")->getLocalZOrder(), tabs->getControl("<btn>luckyitem")->getLocalZOrder());
+    EXPECT_FALSE(tabs->getControl("<btn>luckyitem")->isVisible()) << "a linked list hides the lucky tab";
+    book->setCardShowGrade(3);
+    tabs->sendCommand("<btn>luckyitem");
+    EXPECT_EQ(book->getTabType(), 2);
+    EXPECT_EQ(book->getLinkGroupID(), -1);
+    EXPECT_EQ(book->getCardShowGrade(), 6) << "a tab change resets the filters";
+    EXPECT_TRUE(tabs->getControlAsCCZqMenuItemSprite("<btn>chacard")->isEnabled());
+    EXPECT_FALSE(tabs->getControlAsCCZqMenuItemSprite("<btn>luckyitem")->isEnabled());
+    EXPECT_GT(tabs->getControl("<btn>luckyitem")->getLocalZOrder(), tabs->getControl("<btn>chacard")->getLocalZOrder());
+    EXPECT_TRUE(book->getCardListStates().empty());
 }
 
 }  // namespace
