@@ -1,8 +1,9 @@
 #pragma once
-// The encyclopedia popup: a card tab listing every character card of the dictionary at its
-// grade and a lucky-item tab, each filtered by grade and mark and sorted by the bar's choice;
-// the card tab keeps a history of views (0 list, 1 card detail, 2 comparison choice,
-// 3 comparison detail, 4 illustration) that "<btn>back" walks back.
+// The encyclopedia popup: its card tab lists every shown character card of the dictionary at
+// its grade, filtered by grade and mark and sorted by the bar's choice, optionally restricted to
+// one exclusive set; it keeps a history of views (0 list, 1 card detail, 2 comparison choice,
+// 3 comparison detail, 4 illustration) that "<btn>back" walks back. The lucky-item tab switches
+// the frame and the tab pictures.
 #include <list>
 #include <map>
 #include <vector>

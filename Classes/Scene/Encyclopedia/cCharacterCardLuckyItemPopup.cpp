@@ -184,7 +184,7 @@ bool cCharacterCardLuckyItemPopup::initCharacterCardLuckyItemPopup() {
     return true;
 }
 
-static CCZqUILayer* cCharacterCardLuckyItemPopup_tabBar(cCharacterCardLuckyItemPopup* popup) {
+static CCZqUILayer* tabBarOf(cCharacterCardLuckyItemPopup* popup) {
     engine::Node* layer = popup->getControl("<layer>tab");
     return layer ? dynamic_cast<CCZqUILayer*>(layer->getChildByTag(cCharacterCardLuckyItemPopup::kTagTabBar)) : nullptr;
 }
@@ -216,7 +216,7 @@ void cCharacterCardLuckyItemPopup::ChangeTab(int category) {
     if (category != kCategoryCharacterCard && category != kCategoryLuckyItem) return;
     showListFrame();
     resetSorts();
-    CCZqUILayer* tabs = cCharacterCardLuckyItemPopup_tabBar(this);
+    CCZqUILayer* tabs = tabBarOf(this);
     auto picture = [&](const char* button, const char* scene) {
         if (auto* item = tabs ? tabs->getControlAsCCZqMenuItemSprite(button) : nullptr) item->setSceneOfFile(kFile, scene, nullptr, nullptr);
     };
@@ -436,7 +436,7 @@ void cCharacterCardLuckyItemPopup::UpdateSelectDetailTopUI() {
     show(this, "<scroll>item", false);
     show(this, "<layer>top", false);
     show(this, "<btn>back", true);
-    CCZqUILayer* tabs = cCharacterCardLuckyItemPopup_tabBar(this);
+    CCZqUILayer* tabs = tabBarOf(this);
     for (const char* b : {"<btn>chacard", "<btn>luckyitem"})
         if (auto* item = tabs ? tabs->getControlAsCCZqMenuItemSprite(b) : nullptr) item->setEnabled(true);
     const bool cards = m_tabType == kCategoryCharacterCard;
@@ -545,7 +545,7 @@ bool cCharacterCardLuckyItemPopup::setPreviousCardDictionaryState() {
     restoreState(m_history.front());
     if (m_curCardListState == ENCYCLOPEDIA_CARDLIST_LIST) {
         showListFrame();
-        CCZqUILayer* tabs = cCharacterCardLuckyItemPopup_tabBar(this);
+        CCZqUILayer* tabs = tabBarOf(this);
         if (auto* item = tabs ? tabs->getControlAsCCZqMenuItemSprite("<btn>chacard") : nullptr) {
             item->setSceneOfFile(kFile, "btn_chacard", nullptr, nullptr);
             item->setEnabled(false);
