@@ -1,53 +1,155 @@
 #pragma once
-// The card and lucky-item popup, as a reconnect asks of it: its card-list state (4 = a card
-// illustration is open), the illustration's dictionary number, and showing a dictionary
-// record's illustration again. It draws no lists.
+// The encyclopedia popup: its card tab lists every shown character card of the dictionary at
+// its grade, filtered by grade and mark and sorted by the bar's choice, optionally restricted to
+// one exclusive set; it keeps a history of views (0 list, 1 card detail, 2 comparison choice,
+// 3 comparison detail, 4 illustration) that "<btn>back" walks back. The lucky-item tab switches
+// the frame and the tab pictures.
+#include <list>
+#include <map>
 #include <vector>
 
 #include "Scene/Card/cDictionaryListPopup.h"
 #include "Util/Data/InterfaceTableRecords.h"
 
+class CCZqUILayerEx;
+
+enum eENCYCLOPEDIA_CATEGORY { ENCYCLOPEDIA_NONE = 0, ENCYCLOPEDIA_CHARACTER_CARD = 1, ENCYCLOPEDIA_LUCKY_ITEM = 2 };
+enum eENCYCLOPEDIA_CARDLIST_STATE {
+    ENCYCLOPEDIA_CARDLIST_LIST = 0,
+    ENCYCLOPEDIA_CARDLIST_DETAIL = 1,
+    ENCYCLOPEDIA_CARDLIST_COMPARE = 2,
+    ENCYCLOPEDIA_CARDLIST_COMPARE_DETAIL = 3,
+    ENCYCLOPEDIA_CARDLIST_ILLUST = 4,
+};
+
+struct _ENCYCLOPEDIA_CARD_LIST_STATE {
+    int state = 0;
+    int cardSortType = 9;
+    int abilityKind = 13;
+    int showGrade = 6;
+    int firstCard = -1;
+    int secondCard = -1;
+    int haveTag = 5;
+};
+
 class cCharacterCardLuckyItemPopup : public cDictionaryListPopup {
 public:
-    static constexpr int kStateIllustration = 4;
-    static constexpr int kCategoryCharacterCard = 1;
-    static constexpr int kCategoryLuckyItem = 2;
+    static constexpr const char* kFile = "spr/dictionary_pop.zqspr";
+    static constexpr const char* kLuckyItemFile = "spr/lobby_Luckyitem_UI.zqspr";
+    static constexpr int kStateIllustration = ENCYCLOPEDIA_CARDLIST_ILLUST;
+    static constexpr int kCategoryCharacterCard = ENCYCLOPEDIA_CHARACTER_CARD;
+    static constexpr int kCategoryLuckyItem = ENCYCLOPEDIA_LUCKY_ITEM;
+    static constexpr int kTagTabBar = 197;
+    static constexpr int kTagCardSortBar = 198;
+    static constexpr int kTagLuckySortBar = 199;
 
-    static cCharacterCardLuckyItemPopup* node() {
-        auto* popup = new cCharacterCardLuckyItemPopup();
-        if (!popup->init()) {
-            delete popup;
-            return nullptr;
-        }
-        popup->autorelease();
-        return popup;
-    }
-    int getCardListState() const { return m_cardListState; }
-    void setCardListState(int state) { m_cardListState = state; }
-    int getCardIllustNumber() const { return m_illustNumber; }
-    void setCardIllustNumber(int number) { m_illustNumber = number; }
+    // Autoreleased; null when the sprite file, "<layer>tab" or the tab bar is missing.
+    static cCharacterCardLuckyItemPopup* node();
+    bool initCharacterCardLuckyItemPopup();
+
+    virtual int getTabType() const { return m_tabType; }
+    virtual void setTabType(int v) { m_tabType = v; }
+    virtual int getCardSortType() const { return m_cardSortType; }
+    virtual void setCardSortType(int v) { m_cardSortType = v; }
+    virtual int getCardSortAbilityKind() const { return m_cardSortAbilityKind; }
+    virtual void setCardSortAbilityKind(int v) { m_cardSortAbilityKind = v; }
+    virtual int getCardShowGrade() const { return m_cardShowGrade; }
+    virtual void setCardShowGrade(int v) { m_cardShowGrade = v; }
+    virtual int getCardShowHaveTag() const { return m_cardShowHaveTag; }
+    virtual void setCardShowHaveTag(int v) { m_cardShowHaveTag = v; }
+    virtual int getLuckyitemSortType() const { return m_luckySortType; }
+    virtual void setLuckyitemSortType(int v) { m_luckySortType = v; }
+    virtual int getLuckyitemShowGrade() const { return m_luckyShowGrade; }
+    virtual void setLuckyitemShowGrade(int v) { m_luckyShowGrade = v; }
+    virtual int getLuckyitemShowHaveTag() const { return m_luckyShowHaveTag; }
+    virtual void setLuckyitemShowHaveTag(int v) { m_luckyShowHaveTag = v; }
+    virtual bool getShowRecommendLuckyItem() const { return m_showRecommend; }
+    virtual void setShowRecommendLuckyItem(bool v) { m_showRecommend = v; }
+    virtual int getFirstSelectCard() const { return m_firstSelectCard; }
+    virtual void setFirstSelectCard(int v) { m_firstSelectCard = v; }
+    virtual int getSecondSelectCard() const { return m_secondSelectCard; }
+    virtual void setSecondSelectCard(int v) { m_secondSelectCard = v; }
+    virtual const std::list<_ENCYCLOPEDIA_CARD_LIST_STATE>& getCardListStates() const { return m_history; }
+    virtual void setCardListStates(const std::list<_ENCYCLOPEDIA_CARD_LIST_STATE>& v) { m_history = v; }
+    virtual int getCurCardListState() const { return m_curCardListState; }
+    virtual void setCurCardListState(int v) { m_curCardListState = v; }
+    virtual int getCardIllustNumber() const { return m_illustNumber; }
+    virtual void setCardIllustNumber(int number) { m_illustNumber = number; }
+    // The current card-tab view, as the reconnect reads it.
+    int getCardListState() const { return m_curCardListState; }
+    void setCardListState(int state) { m_curCardListState = state; }
+
+    int getLinkGroupID() const { return m_linkGroupID; }
+    void setLinkGroupID(int v) { m_linkGroupID = v; }
+    int getLinkCharacterType() const { return m_linkCharacterType; }
+    int getLinkGrade() const { return m_linkGrade; }
+    int getIngameActionIndex() const { return m_ingameActionIndex; }
+
     // Shows the illustration of the record: its book key becomes the one shown.
     void ShowCharacterCardIllust(const _CardDictionary* card) {
         if (card) m_shownBookKey = card->bookKey;
     }
     int getShownIllustBookKey() const { return m_shownBookKey; }
-    // The encyclopedia's category: 1 the character cards, 2 the lucky items (others ignored).
-    void ChangeTab(int category) {
-        if (category == kCategoryCharacterCard || category == kCategoryLuckyItem) m_category = category;
-    }
-    int getCategory() const { return m_category; }
-    // The card list the encyclopedia shows (kind 1); other kinds give none.
+
+    // Resets both tabs' sorts, filters and history and shows the tab (1 cards, 2 lucky items).
+    void ChangeTab(int category);
+    int getCategory() const { return m_tabType; }
+    // The card cells' records in list order (kind 1: the shown list); other kinds give none.
     void getCardList(std::vector<const _CardDictionary*>& out, int kind) const {
         out.clear();
         if (kind == 1) out = m_cardList;
     }
+    // Builds the filtered, sorted card list into out (pointing into this popup's copy of the
+    // dictionary); with the link flag a set link restricts it to the set's cards.
     void setCardList(const std::vector<const _CardDictionary*>& list) { m_cardList = list; }
+    void buildCardList(std::vector<const _CardDictionary*>& out, bool link);
+    void UpdateUICardList();
+    void setCardSortUI();
+
+    void OnCommand(engine::Node* node, void* name);
+    void OnCommandList(engine::Node* node, void* name) override;
+    void OnCommandSortCard(engine::Node* node, void* name);
+    // The lucky-item grade guide's buttons: "<btn>close" closes it.
+    void OnCommandLuckyItemInfo(engine::Node* node, void* name);
+
+    // History of the card tab's views.
+    void ChangeCardDictionaryState(int state);
+    bool setPreviousCardDictionaryState();
+    void RemoveCardDictionaryState(int state);
+    void UpdateCardDictionaryStateForSortUI();
+
+    // Whether the player holds a card of the character type at the grade.
+    static bool isOwnedCard(int characterType, int grade);
+    // The sort key of a record under a card sort; false when the record has none.
+    bool cardSortKey(const _CardDictionary& record, int64_t& key) const;
 
 protected:
     cCharacterCardLuckyItemPopup() = default;
-    int m_cardListState = 0;
+    void resetSorts();
+    void showListFrame();
+    void UpdateSelectDetailTopUI();
+    void restoreState(const _ENCYCLOPEDIA_CARD_LIST_STATE& s);
+    void pushState(int state);
+
+    int m_tabType = 0;
+    int m_cardSortType = 9;
+    int m_cardSortAbilityKind = 13;
+    int m_cardShowGrade = 6;
+    int m_cardShowHaveTag = 5;
+    int m_luckySortType = 8;
+    int m_luckyShowGrade = 6;
+    int m_luckyShowHaveTag = 5;
+    bool m_showRecommend = false;
+    int m_firstSelectCard = -1;
+    int m_secondSelectCard = -1;
+    std::list<_ENCYCLOPEDIA_CARD_LIST_STATE> m_history;  // newest first
+    int m_curCardListState = 0;
     int m_illustNumber = -1;
+    int m_linkGroupID = -1;
+    int m_linkCharacterType = -1;
+    int m_linkGrade = -1;
+    int m_ingameActionIndex = 0;
     int m_shownBookKey = -1;
-    int m_category = kCategoryCharacterCard;
-    std::vector<const _CardDictionary*> m_cardList;  // records of the data-file manager
+    std::multimap<int, _CardDictionary> m_dictionary;  // the records the list points into
+    std::vector<const _CardDictionary*> m_cardList;
 };

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <string>
+
+#include "Classes/Scene/Card/EncyclopediaFrameFixture.h"
 #include <vector>
 
 #include "RenderBridge/CCZqPopupEx.h"
@@ -60,6 +62,7 @@ protected:
         resetSingletons();
         engine::Director::getInstance();
         ASSERT_TRUE(m_dir.write("Sound/BtnClick.wav", "audio"));
+        ASSERT_TRUE(m_dir.write("spr/dictionary_pop.zqspr", encyclopediatest::frameDoc()));
         ZqFileUtils::AddSearchPath(::testsupport::fixturePath("/popups"));
         ZqFileUtils::AddSearchPath(m_dir.path().c_str());
         ZqFileUtils::ClearSearchPath();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/Scene/Card/EncyclopediaFrameFixture.h"
 #include "Classes/Util/Account/AccountTablesFixture.h"
 #include "RenderBridge/CCZqFont.h"
 #include "RenderBridge/CCZqSprite.h"
@@ -133,6 +134,7 @@ protected:
         writeCharacters();
         writeLists();
         writePopup();
+        root.put("spr/dictionary_pop.zqspr", encyclopediatest::frameDoc());
         std::ifstream digits(testsupport::fixturePath("/imgnum/digits.zqspr"));
         std::stringstream bytes;
         bytes << digits.rdbuf();

@@ -1,6 +1,7 @@
 // The lucky-item scene's answers, its sort popup, the equip tab's requests and the empty-slot
 // tooltip, driven through the production message road (tests/Classes/Scene/LuckyItem/
 // LuckyItemSceneFixture.h).
+#include "Classes/Scene/Card/EncyclopediaFrameFixture.h"
 #include "Classes/Scene/LuckyItem/LuckyItemSceneFixture.h"
 
 #include "RenderBridge/CCZqUILayerEx.h"
@@ -196,6 +197,7 @@ TEST_F(LuckyItemScene, TabButtonsSwitchTabsTheMileageButtonOpensTheShopAndTheBac
         EXPECT_EQ(lucky->getLuckyItemEnchantLayer()->isVisible(), p.tab == LUCKYITEM_TAB_ENCHANT);
     }
     // The illustrated guide's mark goes once the guide was opened.
+    root.put("spr/dictionary_pop.zqspr", encyclopediatest::frameDoc());
     ASSERT_TRUE(lucky->getBG()->sendCommand("<btn>luckyitem_guide"));
     EXPECT_TRUE(g->getOption()->getViewedLuckyItemIllustrated());
     EXPECT_FALSE(lucky->getBG()->getControl("<_scene>new")->isVisible());

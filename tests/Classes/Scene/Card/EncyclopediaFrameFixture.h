@@ -1,0 +1,69 @@
+#pragma once
+// The encyclopedia's sprite file for tests: the popup frame with its tab bar, a 50 x 50 card
+// cell, the empty-list cell and the card sort bars with their options.
+#include <string>
+#include <vector>
+
+namespace encyclopediatest {
+
+inline std::string q(const std::string& s) { return "\"" + s + "\""; }
+inline std::string join(const std::vector<std::string>& parts) {
+    std::string all;
+    for (const std::string& p : parts) all += (all.empty() ? "" : ",") + p;
+    return all;
+}
+inline std::string area(const std::string& name, int w, int h, int x = 0, int y = 0) {
+    return "{\"name\":" + q(name) + R"(,"kind":"script","script":{"text":"l","rect":[)" + std::to_string(x) + "," +
+           std::to_string(y + h) + "," + std::to_string(x + w) + "," + std::to_string(y) + "]}}";
+}
+inline std::string bound(int w, int h) {
+    return R"({"name":"<bound>","kind":"script","script":{"text":"<bound>","rect":[0,)" + std::to_string(h) + "," +
+           std::to_string(w) + ",0]}}";
+}
+inline std::string sc(const std::string& name, const std::string& scene = "mark") {
+    return "{\"name\":" + q(name) + ",\"scene\":{\"scene\":" + q(scene) + ",\"x\":10,\"y\":10}}";
+}
+inline std::string text(const std::string& name) {
+    return "{\"name\":" + q(name) + R"(,"kind":"text","label":"-","text":"-","textData":{"rect":[0,20,200,0],"size":12}})";
+}
+inline std::string multi(const std::string& name, const std::vector<std::string>& tracks) {
+    return "{\"name\":" + q(name) + ",\"playTime\":500,\"tracks\":[" + join(tracks) + "]}";
+}
+inline std::string sortBar(const std::string& name) {
+    std::vector<std::string> t = {bound(400, 40), sc("<btn>Latest"), text("<_text>Latest"), sc("<btn>class"),
+                                  sc("<btn>Sp"), sc("<btn>Tag"), text("<_text>class"), text("<_text>Sp"),
+                                  text("<_text>Tag")};
+    for (const char* s : {"<scene>tap_bg0", "<scene>tap_bg1", "<scene>tap_bg2", "<_scene>select_ef0",
+                          "<_scene>select_ef1", "<_scene>select_ef3", "<_scene>select_ef4"})
+        t.push_back(sc(s));
+    for (int i = 1; i <= 4; ++i) t.push_back(sc("<_btn>class" + std::to_string(i))), t.push_back(text("<_text>class" + std::to_string(i)));
+    for (int i = 1; i <= 8; ++i) t.push_back(sc("<_btn>sp" + std::to_string(i))), t.push_back(text("<_text>sp" + std::to_string(i)));
+    for (int i = 0; i <= 4; ++i) t.push_back(sc("<_btn>tag" + std::to_string(i))), t.push_back(text("<_text>tag" + std::to_string(i)));
+    return multi(name, t);
+}
+
+inline std::string frameDoc() {
+    std::vector<std::string> scenes;
+    for (const char* s : {"mark", "btn_chacard", "btn_chacard2", "btn_chacard2_d", "btn_chacard_list", "btn_luckyitem",
+                          "btn_luckyitem2", "btn_luckyitem2_d", "btn_luckyitem_list"})
+        scenes.push_back("{\"name\":" + q(s) +
+                         R"(,"playTime":500,"layers":[{"name":"f","keys":[{"time":0,"sheet":0}]}]})");
+    const std::vector<std::string> multis = {
+        multi("Dictionary_pop", {bound(400, 300), area("<layer>tab", 400, 40, 0, 260), area("<layer>top", 400, 40, 0, 220),
+                                 area("<layer>character", 400, 200), area("<layer>list_compare", 400, 200),
+                                 R"({"name":"<scroll>item","kind":"script","script":{"text":"v","rect":[0,200,400,0]}})",
+                                 sc("<btn>close"), sc("<btn>back"), sc("<scene>infor_bg")}),
+        multi("Dictionary_pop_Tab", {bound(400, 40), sc("<btn>chacard", "btn_chacard"), sc("<btn>luckyitem", "btn_luckyitem"),
+                                     sc("<btn>chacard2", "btn_chacard2"), sc("<btn>luckyitem2", "btn_luckyitem2"),
+                                     sc("<scene>bgUI")}),
+        multi("Dictionary_chacard", {bound(50, 50), area("<layer>card", 50, 50), sc("<scene>card_check")}),
+        multi("character_i_nothing", {bound(400, 50)}),
+        sortBar("Dictionary_chacard_top"),
+        sortBar("Dictionary_chacard_top_job"),
+    };
+    return R"({"format":"zqspr","version":1,"images":[{"fill":[20,20,40,255],"width":20,"height":20}],)"
+           R"("sheets":[{"image":0,"rect":[0,0,20,20],"offset":[-10,-10]}],"scenes":[)" +
+           join(scenes) + "],\"multiScenes\":[" + join(multis) + "]}";
+}
+
+}  // namespace encyclopediatest
