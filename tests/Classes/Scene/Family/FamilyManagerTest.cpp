@@ -12,6 +12,7 @@
 #include "RenderBridge/CCZqMenuItemSprite.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "RenderBridge/CCZqUILayerEx.h"
+#include "Scene/Family/cFamilyButtonLayer.h"
 #include "Scene/Family/cFamilyEnterScene.h"
 #include "Scene/Family/cFamilyNoticePopup.h"
 #include "Util/Data/ClientTableRecords.h"
@@ -394,10 +395,8 @@ TEST_F(FamilyTest, TheInviteMarkOfTheEnterSceneFollowsTheUnseenInvites) {
     ASSERT_EQ(scenes->getCurSceneID(), SCENE_FAMILY_ENTER);
     auto* enter = dynamic_cast<cFamilyEnterScene*>(scenes->getCurScene());
     ASSERT_NE(enter, nullptr);
-    CCZqUILayerEx* buttons = CCZqUILayerEx::simpleUI("spr/Family_main.zqspr", "enter_buttons");
+    CCZqUILayer* buttons = enter->getButtonLayer();
     ASSERT_NE(buttons, nullptr);
-    enter->addChild(buttons);
-    enter->setButtonLayer(buttons);
     CCZqMenuItemSprite* invite = buttons->getControlAsCCZqMenuItemSprite("<btn>family_invite");
     CCZqSprite* mark = buttons->getControlAsCCZqSprite("<_scene>new");
     ASSERT_NE(invite, nullptr);
@@ -423,7 +422,6 @@ TEST_F(FamilyTest, TheInviteMarkOfTheEnterSceneFollowsTheUnseenInvites) {
     clock += 601;
     family->RefreshFamilyInviteBubble();
     EXPECT_FALSE(invite->isEnabled());
-    enter->setButtonLayer(nullptr);
 }
 
 }  // namespace
