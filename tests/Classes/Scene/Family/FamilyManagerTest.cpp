@@ -278,13 +278,13 @@ TEST_F(FamilyTest, TheHomeMayBeEnteredAgainOnlyAfterItsGap) {
 TEST_F(FamilyTest, TheSearchRecordCarriesItsKindAndASignedPlayTime) {
     setGroups({{1, 53, 5}});
     const stCS_FAM_SEARCH random = family->getDefaultSearchData(FAM_SEARCH_TYPE_RANDOM);
-    EXPECT_EQ(random.cArgument, FAM_SEARCH_TYPE_RANDOM);
+    EXPECT_EQ(random.cSearchType, FAM_SEARCH_TYPE_RANDOM);
     EXPECT_EQ(random.cJoinType, 1);
     EXPECT_EQ(random.cSearchTime, -1);  // no play-time table: every time
     EXPECT_EQ(+random.nMemberCount, 5);
     EXPECT_EQ(+random.nRank, 100);
     stCS_FAM_SEARCH search = family->getDefaultSearchData(FAM_SEARCH_TYPE_RANKING);
-    EXPECT_EQ(search.cArgument, 0);
+    EXPECT_EQ(search.cSearchType, 0);
     EXPECT_EQ(+search.nRank, 0);
     search.cSearchTime = -1;
     search.nSearchArea = -1;
