@@ -172,5 +172,17 @@ TEST_F(FamilyEnterSceneTest, ACreatedFamilyBecomesTheOwnAndItsHomeOpens) {
     EXPECT_EQ(scenes->getCurSceneID(), SCENE_FAMILY_HOME);
 }
 
+TEST_F(FamilyEnterSceneTest, AReconnectSendsOnlyAMemberToTheOwnHome) {
+    cFamilyEnterScene* scene = enter();
+    ASSERT_NE(scene, nullptr);
+    scene->OnReconnectAfterProcess();
+    testsupport::finishSceneTransition();
+    EXPECT_EQ(scenes->getCurSceneID(), SCENE_FAMILY_ENTER);
+    joinFamily(-1);
+    scene->OnReconnectAfterProcess();
+    testsupport::finishSceneTransition();
+    EXPECT_EQ(scenes->getCurSceneID(), SCENE_FAMILY_HOME);
+}
+
 }  // namespace
 }  // namespace familytest
