@@ -53,13 +53,13 @@ struct stCS_FAM_SEARCH {
     int32_t nMemberCount;
     int32_t nRank;
     int32_t nLastIdx;
-    uint8_t cArgument;   // search kind: FAM_SEARCH_TYPE_RANKING 0, FAM_SEARCH_TYPE_RANDOM 1
+    uint8_t cSearchType;   // search kind: FAM_SEARCH_TYPE_RANKING 0, FAM_SEARCH_TYPE_RANDOM 1
     int8_t cSearchTime;  // play-time filter; -1 = any
     uint8_t cJoinType;
     char szSearchName[33];
 };
 static_assert(sizeof(stCS_FAM_SEARCH) == 52, "stCS_FAM_SEARCH is 52 bytes");
-static_assert(offsetof(stCS_FAM_SEARCH, cArgument) == 16, "cArgument at 16");
+static_assert(offsetof(stCS_FAM_SEARCH, cSearchType) == 16, "cSearchType at 16");
 static_assert(offsetof(stCS_FAM_SEARCH, szSearchName) == 19, "szSearchName at 19");
 
 enum eFAM_SEARCH_TYPE : int32_t {

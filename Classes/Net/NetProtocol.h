@@ -683,8 +683,11 @@ enum eNET_PACKET_ID : int {
     CSC_OBSERVER_LIST = 8216,
     SC_OWN_CHEERUP_POINT = 8217,
     CSC_SENT_CHEERUP_POINT_LIST = 8218,
+    CSC_FAM_SEARCH_LIST = 8219,              // the families a search found
+    SC_FAM_CHECK_NAME = 8220,                // whether a family name is taken
     SC_FAM_INFO = 8221,                      // a family's info for a request kind
     CSC_FAM_MEMBER_LIST = 8222,
+    SC_FAM_CREATE = 8223,                    // the result of a family creation
     SC_FAMILY_NOTICE = 8237,
     SC_USER_FAMILY_INFO = 8238,
     SC_FAMILY_RANK_INFO = 8240,              // one family's rank row

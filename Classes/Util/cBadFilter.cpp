@@ -5,6 +5,7 @@
 
 #include "Util/InitOrder.h"
 #include "engine/Log.h"
+#include "engine/Utf8Cut.h"
 #include "zqrender/ZqFileUtils.h"
 #include "zqrender/ZqStringUtil.h"
 
@@ -102,7 +103,8 @@ int cBadFilter::CheckBadChat(const ZqString& text, char* out, int capacity, cons
         changed = true;
     }
     if (changed) {
-        const size_t n = std::min(current.size(), static_cast<size_t>(capacity - 1));
+        // A masked text longer than the field keeps whole characters only.
+        const size_t n = engine::utf8CutLength(current.data(), current.size(), static_cast<size_t>(capacity - 1));
         std::memcpy(out, current.data(), n);
         out[n] = '\0';
     }

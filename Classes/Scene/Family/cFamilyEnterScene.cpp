@@ -3,15 +3,58 @@
 #include <cstdint>
 #include <cstring>
 
+#include "Family/cFamilyMemberInfo.h"
 #include "Net/FamilyRecords.h"
 #include "Net/NetProtocol.h"
+#include "RenderBridge/CCZqUILayer.h"
+#include "Scene/Family/FamilyRecords.h"
+#include "Scene/Family/cFamilyButtonLayer.h"
 #include "Scene/Family/cFamilyInviteListPopup.h"
 #include "Scene/Family/cFamilyManager.h"
+#include "Scene/Family/cFamilyMessageBox.h"
+#include "Scene/Friend/FriendDetailRecords.h"
+#include "Scene/Friend/cFriendDetail.h"
 #include "Scene/cSceneManager.h"
+#include "Script/CScriptMgr.h"
 #include "Shell/cPopupHost.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/GlobalTags.h"
+#include "Util/StringUtil.h"
 #include "Util/cPopUpManager.h"
+#include "Util/cSoundManager.h"
+#include "Util/cStringTable.h"
+#include "Util/cTutorialManager.h"
+#include "engine/ActionInstant.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+
+namespace {
+constexpr const char* kFile = "spr/Family_main.zqspr";
+constexpr int kButtonSound = 7;
+constexpr int kSuccess = 31;  // RC_SUCCESS
+
+bool is(const char* command, const char* name) { return command && std::strcmp(command, name) == 0; }
+
+bool tooShort(const char* what, int length, int needed) {
+    if (length >= needed) return false;
+    engine::logError("%s: body of %d bytes, %d needed", what, length, needed);
+    return true;
+}
+
+// The text of key with the joined family's name in "##FamilyName##".
+std::string withFamilyName(const char* key) {
+    std::string text = cStringTable::sharedClass()->getText(key).c_str();
+    ReplaceAll(text, "##FamilyName##", cFamilyManager::sharedClass()->getJoinRequestFamilyName());
+    return text;
+}
+
+// Enters the own family's home as a fresh visit (no way back to this scene).
+void enterOwnHome(bool reenter) {
+    cFamilyManager* family = cFamilyManager::sharedClass();
+    const stFAMILY_INFO own = family->getFamilyInfo();
+    family->changeFamilyHomeScene(&own, FAMILY_HOME_ENTER_MINE, reenter, 0);
+}
+}  // namespace
 
 engine::Scene* cFamilyEnterScene::scene() { return createScene<cFamilyEnterScene>(SCENE_FAMILY_ENTER); }
 
@@ -25,15 +68,125 @@ cFamilyEnterScene* cFamilyEnterScene::node() {
     return layer;
 }
 
-void cFamilyEnterScene::OnReceive(int id, char* body, int length) {
-    if (id != netid::SC_FAM_INFO) return;
-    constexpr int kKindInfo = 3;  // eFAM_INFO_REQUEST_TYPE_INFO
-    constexpr int kSuccess = 31;  // RC_SUCCESS
-    constexpr int kBytes = 8 + static_cast<int>(sizeof(stFAMILY_INFO));
-    if (!body || length < kBytes) {
-        engine::logError("family info: body of %d bytes, %d needed", length, kBytes);
+bool cFamilyEnterScene::OnInit() {
+    BuildBaseUI(nullptr, "myInforBg");
+    removeChildByTag(tagSCENE_BASE_BG);
+    if (CCZqUILayer* bg = CCZqUILayer::simpleUI(kFile, "bg")) {
+        bg->setCommandTarget(this, &cFamilyEnterScene::OnCommand);
+        addChild(bg, -1, tagSCENE_BASE_BG);
+    }
+    m_eState = STATE_BUTTONS;
+    return true;
+}
+
+void cFamilyEnterScene::OnStartScene() {
+    cGlobal* g = cGlobal::sharedClass();
+    const int goTo = g->getGotoState();
+    m_eState = goTo == STATE_SEARCH || goTo == STATE_CREATE ? static_cast<eState>(goTo) : STATE_BUTTONS;
+    g->setGotoState(0);
+    createLayer();
+    updateLayer();
+    cFamilyManager::sharedClass()->RefreshFamilyInviteBubble();
+    cTutorialManager* tutorials = cTutorialManager::sharedClass();
+    if (m_eState == STATE_BUTTONS && !tutorials->GetTutorialClear(TUTORIAL_FAMILY_ENTER))
+        tutorials->playTutorial(TUTORIAL_FAMILY_ENTER, false, false);
+}
+
+void cFamilyEnterScene::OnReconnectAfterProcess() {
+    cFamilyManager* family = cFamilyManager::sharedClass();
+    if (family->getFamID() != 0 && family->isFamilyMember()) enterOwnHome(false);
+}
+
+engine::Node* cFamilyEnterScene::getLayer() const {
+    CCZqUILayer* bg = getBG();
+    return bg ? bg->getControl("<layer>info") : nullptr;
+}
+
+cFamilyButtonLayer* cFamilyEnterScene::getButtonLayer() const {
+    engine::Node* info = getLayer();
+    return info ? dynamic_cast<cFamilyButtonLayer*>(info->getChildByTag(cFamilyButtonLayer::kTag)) : nullptr;
+}
+
+void cFamilyEnterScene::createLayer() {
+    engine::Node* info = getLayer();
+    if (!info) {
+        engine::logError("family enter: no <layer>info in the background");
         return;
     }
+    if (!getButtonLayer())
+        if (cFamilyButtonLayer* buttons = cFamilyButtonLayer::node()) info->addChild(buttons, 0, cFamilyButtonLayer::kTag);
+}
+
+void cFamilyEnterScene::updateLayer() {
+    if (cFamilyButtonLayer* buttons = getButtonLayer()) buttons->setVisible(m_eState == STATE_BUTTONS);
+}
+
+void cFamilyEnterScene::updateState(eState state) {
+    if (state == m_eState) return;
+    m_eState = state;
+    updateLayer();
+}
+
+void cFamilyEnterScene::onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event*) {
+    if (key != engine::EventKeyboard::KeyCode::KEY_BACK) return;
+    if (CScriptMgr::sharedClass()->GetUseOutGameScript()) return;
+    if (!cSceneManager::sharedClass()->GetKeyBackEnable()) return;
+    OnCommand(nullptr, const_cast<char*>("<btn>lobbyBack"));
+}
+
+void cFamilyEnterScene::OnCommand(engine::Node*, void* data) {
+    const char* command = static_cast<const char*>(data);
+    if (!command || CScriptMgr::sharedClass()->GetUseOutGameScript()) return;
+    cSoundManager::sharedClass()->PlaySE(static_cast<SE>(kButtonSound), false);
+    cGlobal* g = cGlobal::sharedClass();
+    if (is(command, "<btn>lobbyExit")) {
+        if (g->getIsRoomMove() || g->getIsTreasureMove())
+            g->PrevScene(SCENE_LOBBY, 0);
+        else
+            cSceneManager::sharedClass()->ChangeScene(SCENE_LOBBY);
+    } else if (is(command, "<btn>lobbyBack")) {
+        if (m_eState == STATE_BUTTONS) {
+            g->PrevScene(SCENE_LOBBY, 0);
+            return;
+        }
+        updateState(STATE_BUTTONS);
+        cPopUpManager::sharedClass()->removeInstantPopupByTag(kTagChangeEffect);
+    }
+}
+
+void cFamilyEnterScene::OnReceive(int id, char* body, int length) {
+    switch (id) {
+        case netid::SC_FAM_INFO:
+            onFamilyInfo(body, length);
+            break;
+        case netid::CSC_FAM_MEMBER_LIST:
+            onMemberList(body, length);
+            break;
+        case netid::SC_FAM_CREATE:
+            onCreate(body, length);
+            break;
+        case netid::SC_FAMILY_JOIN:
+            onJoin(body, length);
+            break;
+        case netid::SC_FRIEND_DETAIL:
+            onFriendInfo(body, length);
+            break;
+        case netid::SC_TUTORIAL_CLEAR:
+            if (!body || tooShort("family enter tutorial", length, 4)) return;
+            if (cSceneManager::sharedClass()->getCurSceneID() == SCENE_FAMILY_ENTER) {
+                int32_t tutorial = 0;
+                std::memcpy(&tutorial, body, 4);
+                cTutorialManager::sharedClass()->insertClearTutorial(tutorial);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void cFamilyEnterScene::onFamilyInfo(char* body, int length) {
+    constexpr int kKindInfo = 3;  // eFAM_INFO_REQUEST_TYPE_INFO
+    if (!body || tooShort("family info", length, 8 + static_cast<int>(sizeof(stFAMILY_INFO)))) return;
     int32_t result = 0;
     int32_t kind = 0;
     std::memcpy(&result, body, 4);
@@ -50,4 +203,85 @@ void cFamilyEnterScene::OnReceive(int id, char* body, int length) {
     cFamilyManager* family = cFamilyManager::sharedClass();
     if (state == LIST_POPUP_STATE_VISIT) family->changeFamilyHomeScene(&info, FAMILY_HOME_ENTER_VISIT, false, 0);
     else if (state == LIST_POPUP_STATE_ACCEPT) family->sendFamilyJoin(FM_JOIN_REQUEST_TYPE_INVITE, &info);
+}
+
+void cFamilyEnterScene::onMemberList(char* body, int length) {
+    constexpr int kHead = 8 + 2;
+    constexpr int kRecord = static_cast<int>(sizeof(stFAMILY_MEMBER_INFO));
+    if (!body || tooShort("family member list", length, kHead)) return;
+    uint16_t count = 0;
+    std::memcpy(&count, body + 8, 2);
+    if (tooShort("family member list", length, kHead + count * kRecord)) return;
+    cFamilyManager* family = cFamilyManager::sharedClass();
+    family->clearSearchMemberList();
+    for (int i = 0; i < count; ++i) {
+        stFAMILY_MEMBER_INFO member{};
+        std::memcpy(&member, body + kHead + i * kRecord, sizeof member);
+        family->addSearchMemberInfo(member);
+    }
+}
+
+void cFamilyEnterScene::onCreate(char* body, int length) {
+    if (!body || tooShort("family create", length, 4)) return;
+    int32_t result = 0;
+    std::memcpy(&result, body, 4);
+    if (result != kSuccess) {
+        cFamilyMessageBox::showError(result);
+        return;
+    }
+    if (tooShort("family create", length, 4 + static_cast<int>(sizeof(stFAMILY_INFO)))) return;
+    stFAMILY_INFO created{};
+    std::memcpy(&created, body + 4, sizeof created);
+    cFamilyManager* family = cFamilyManager::sharedClass();
+    family->setFamilyInfo(created);
+    family->changeFamilyHomeScene(&created, FAMILY_HOME_ENTER_MINE, false, 0);
+    family->updateFamilyChatViewTime();
+}
+
+void cFamilyEnterScene::onJoin(char* body, int length) {
+    if (!body || tooShort("family join", length, 4)) return;
+    int32_t result = 0;
+    std::memcpy(&result, body, 4);
+    if (result != kSuccess) {
+        cFamilyMessageBox::showError(result);
+        return;
+    }
+    if (tooShort("family join", length, 4 + static_cast<int>(sizeof(USER_FAMILY_INFO)))) return;
+    USER_FAMILY_INFO own{};
+    std::memcpy(&own, body + 4, sizeof own);
+    const int32_t status = own.FamStatus;
+    cFamilyManager* family = cFamilyManager::sharedClass();
+    if (status == FM_STATUS_MEMBER)
+        cFamilyMessageBox::showOk(withFamilyName("v62_1204").c_str(), "v62_1203", cFamilyManager::kTagGeneral, this,
+                                  &cFamilyEnterScene::onFamilyJoinSuccess);
+    else
+        cFamilyMessageBox::showOk(withFamilyName("v62_1173").c_str(), "v62_1172", cFamilyManager::kTagGeneral);
+    family->DeleteFamilyInviteListData(own.FamID);
+    family->RefreshFamilyInviteBubble();
+}
+
+void cFamilyEnterScene::onFamilyJoinSuccess(engine::Node*, void*) {
+    cPopUpManager::sharedClass()->instantPopupCloseByTag(cFamilyManager::kTagGeneral, true);
+    runAction(engine::CallFunc::create([] {
+        cFamilyManager::sharedClass()->updateFamilyChatViewTime();
+        enterOwnHome(true);
+    }));
+}
+
+void cFamilyEnterScene::onFriendInfo(char* body, int length) {
+    if (!body || tooShort("friend detail", length, 4)) return;
+    int32_t result = 0;
+    std::memcpy(&result, body, 4);
+    if (result != 0 || cSceneManager::sharedClass()->getCurSceneID() != SCENE_FAMILY_ENTER) return;
+    if (tooShort("friend detail", length, 4 + static_cast<int>(sizeof(_FRIEND_DETAIL_INFO)))) return;
+    _FRIEND_DETAIL_INFO detail{};
+    std::memcpy(&detail, body + 4, sizeof detail);
+    SetFriendDetail(&detail);
+}
+
+void cFamilyEnterScene::SetFriendDetail(_FRIEND_DETAIL_INFO* detail) {
+    if (!detail) return;
+    cFriendDetail* popup = cFriendDetail::node();
+    if (!popup || !popup->InitFriendDetail(detail, nullptr, FRIEND_DETAIL_FAMILY)) return;
+    cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(popup, tagPOPMGR_instant_cFriendDetail, true);
 }

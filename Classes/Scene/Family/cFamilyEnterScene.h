@@ -1,30 +1,55 @@
 #pragma once
-// The family entry scene (id 30): find, create or join a family. (Its scene and its layer
-// carrying the id; the screen itself is not built.)
+// The family entry scene (id 30): a user without a family finds, creates or joins one. The
+// scene's background "<layer>info" holds the main button panel (tag 606); the scene reads the
+// family answers of these panels (member lists, creation and join results, friend details,
+// cleared tutorials) whatever scene is current, each handler saying when it acts.
 #include "Scene/cSceneBase.h"
 
 namespace engine {
+class Node;
 class Scene;
 }
 
 class CCZqUILayer;
+class cFamilyButtonLayer;
+struct _FRIEND_DETAIL_INFO;
 
 class cFamilyEnterScene : public cSceneBase {
 public:
+    enum eState { STATE_BUTTONS = 0, STATE_SEARCH = 1, STATE_CREATE = 2 };
+    static constexpr int kTagChangeEffect = 605;
+
     static engine::Scene* scene();
     static cFamilyEnterScene* node();
 
-    // The layer of the scene's buttons ("<btn>family_invite" with its "<_scene>new"), null
-    // until the scene builds it.
-    CCZqUILayer* getButtonLayer() const { return m_buttonLayer; }
-    void setButtonLayer(CCZqUILayer* layer) { m_buttonLayer = layer; }
-    // A family's info asked from the invite list (kind 3) visits or joins that family, as the
-    // list's row chose; the list closes.
+    void onKeyReleased(engine::EventKeyboard::KeyCode key, engine::Event* event) override;
+    bool OnInit() override;
+    void OnStartScene() override;
+    void OnReconnectAfterProcess() override;
     void OnReceive(int id, char* body, int length) override;
+    void OnCommand(engine::Node* node, void* command);
+
+    void createLayer();
+    void updateLayer();
+    void updateState(eState state);
+    eState getState() const { return m_eState; }
+    // The background's "<layer>info" and its panels; null when missing.
+    engine::Node* getLayer() const;
+    cFamilyButtonLayer* getButtonLayer() const;
+    // A friend detail of a family member, as popup 223; null does nothing.
+    void SetFriendDetail(_FRIEND_DETAIL_INFO* detail);
+    // The close of the join success box: the next action step enters the own family's home.
+    void onFamilyJoinSuccess(engine::Node* node, void* command);
 
 protected:
     cFamilyEnterScene() : cSceneBase(SCENE_FAMILY_ENTER) {}
 
 private:
-    CCZqUILayer* m_buttonLayer = nullptr;  // a child of the scene, not owned
+    void onFamilyInfo(char* body, int length);
+    void onMemberList(char* body, int length);
+    void onCreate(char* body, int length);
+    void onJoin(char* body, int length);
+    void onFriendInfo(char* body, int length);
+
+    eState m_eState = STATE_BUTTONS;
 };

@@ -12,6 +12,7 @@
 #include "RenderBridge/CCZqMenuItemSprite.h"
 #include "RenderBridge/CCZqUILayer.h"
 #include "Scene/Chat/cChatUiPopup.h"
+#include "Scene/Family/cFamilyButtonLayer.h"
 #include "Scene/Family/cFamilyEnterScene.h"
 #include "Scene/Family/cFamilyInviteListPopup.h"
 #include "Scene/Family/cFamilyManager.h"

@@ -160,7 +160,7 @@ std::vector<cFamilyMemberInfo*>& cFamilyManager::sortFamilyMember(int type) {
 stCS_FAM_SEARCH cFamilyManager::getDefaultSearchData(int kind) const {
     stCS_FAM_SEARCH search{};
     if (kind != FAM_SEARCH_TYPE_RANDOM) return search;
-    search.cArgument = FAM_SEARCH_TYPE_RANDOM;
+    search.cSearchType = FAM_SEARCH_TYPE_RANDOM;
     search.cJoinType = 1;
     search.cSearchTime = static_cast<int8_t>(cDataFileManager::sharedClass()->getFamilyAllPlayTime());
     search.nMemberCount = static_cast<int32_t>(cGlobal::sharedClass()->GetOptionGroupValue(1, 53));

@@ -97,6 +97,14 @@ TEST_F(BadFilter, KeepsLongTextsWholeUpToTheCapacity) {
     const std::string expected = std::string(400, 'y') + "***" + std::string(100, 'z');
     EXPECT_EQ(mask(text.c_str(), "*", 1024), expected) << "no cut at 255 bytes";
     EXPECT_EQ(mask(text.c_str(), "*", 11), std::string(10, 'y')) << "cut to capacity - 1 and a NUL";
+    // A 60-character introduction of three-byte letters into the 181-byte field: 180 bytes, no
+    // letter split at the cut.
+    std::string letters;
+    for (int i = 0; i < 59; ++i) letters += kHangulTwo.substr(0, 3);
+    letters += "bad";
+    EXPECT_EQ(mask(letters.c_str(), "*", 181), letters.substr(0, 177) + "***");
+    EXPECT_EQ(mask(("xbad" + letters.substr(0, 177)).c_str(), "*", 181), "x***" + letters.substr(0, 174));
+    EXPECT_EQ(mask(("bad" + kHangulTwo).c_str(), "*", 6), "***") << "the letter that does not fit goes whole";
 }
 
 TEST_F(BadFilter, WordFileRecordsAreCheckedAgainstTheBytesLeft) {

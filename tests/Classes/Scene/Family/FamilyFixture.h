@@ -170,7 +170,9 @@ protected:
         dir.write("spr/Family_main.zqspr",
                   file({multi("pop_ok", okBoxTracks()), multi("pop_yesno", yesNoBoxTracks()),
                         multi("toast_popup", {scene("<scene>resize"), text("<text>body", 60)}),
-                        multi("enter_buttons", {scene("<btn>family_invite"), scene("<_scene>new")})}));
+                        multi("bg", {layer("<layer>info", 40)}),
+                        multi("main_btn", {scene("<btn>find", "panel", 20, 20), scene("<btn>make", "panel", 60, 20),
+                                           scene("<btn>family_invite", "panel", 100, 20), scene("<_scene>new")})}));
         dir.write("spr/lobby_bg_infor.zqspr",
                   file({multi("Family_chat", {scene("<btn>family_chat"), scene("<scene>family_chat"),
                                               scene("<_scene>family_chat_box"), text("<_text>family_chat_num"),

@@ -12,6 +12,7 @@
 #include "RenderBridge/CCZqMenuItemSprite.h"
 #include "RenderBridge/CCZqSprite.h"
 #include "RenderBridge/CCZqUILayerEx.h"
+#include "Scene/Family/cFamilyButtonLayer.h"
 #include "Scene/Family/cFamilyEnterScene.h"
 #include "Scene/Family/cFamilyNoticePopup.h"
 #include "Util/Data/ClientTableRecords.h"
@@ -277,13 +278,13 @@ TEST_F(FamilyTest, TheHomeMayBeEnteredAgainOnlyAfterItsGap) {
 TEST_F(FamilyTest, TheSearchRecordCarriesItsKindAndASignedPlayTime) {
     setGroups({{1, 53, 5}});
     const stCS_FAM_SEARCH random = family->getDefaultSearchData(FAM_SEARCH_TYPE_RANDOM);
-    EXPECT_EQ(random.cArgument, FAM_SEARCH_TYPE_RANDOM);
+    EXPECT_EQ(random.cSearchType, FAM_SEARCH_TYPE_RANDOM);
     EXPECT_EQ(random.cJoinType, 1);
     EXPECT_EQ(random.cSearchTime, -1);  // no play-time table: every time
     EXPECT_EQ(+random.nMemberCount, 5);
     EXPECT_EQ(+random.nRank, 100);
     stCS_FAM_SEARCH search = family->getDefaultSearchData(FAM_SEARCH_TYPE_RANKING);
-    EXPECT_EQ(search.cArgument, 0);
+    EXPECT_EQ(search.cSearchType, 0);
     EXPECT_EQ(+search.nRank, 0);
     search.cSearchTime = -1;
     search.nSearchArea = -1;
@@ -394,10 +395,8 @@ TEST_F(FamilyTest, TheInviteMarkOfTheEnterSceneFollowsTheUnseenInvites) {
     ASSERT_EQ(scenes->getCurSceneID(), SCENE_FAMILY_ENTER);
     auto* enter = dynamic_cast<cFamilyEnterScene*>(scenes->getCurScene());
     ASSERT_NE(enter, nullptr);
-    CCZqUILayerEx* buttons = CCZqUILayerEx::simpleUI("spr/Family_main.zqspr", "enter_buttons");
+    CCZqUILayer* buttons = enter->getButtonLayer();
     ASSERT_NE(buttons, nullptr);
-    enter->addChild(buttons);
-    enter->setButtonLayer(buttons);
     CCZqMenuItemSprite* invite = buttons->getControlAsCCZqMenuItemSprite("<btn>family_invite");
     CCZqSprite* mark = buttons->getControlAsCCZqSprite("<_scene>new");
     ASSERT_NE(invite, nullptr);
@@ -423,7 +422,6 @@ TEST_F(FamilyTest, TheInviteMarkOfTheEnterSceneFollowsTheUnseenInvites) {
     clock += 601;
     family->RefreshFamilyInviteBubble();
     EXPECT_FALSE(invite->isEnabled());
-    enter->setButtonLayer(nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,68 @@
+#include "Scene/Family/cFamilyButtonLayer.h"
+
+#include <cstring>
+
+#include "RenderBridge/CCZqMenuItemSprite.h"
+#include "Scene/Family/cFamilyEnterScene.h"
+#include "Scene/Family/cFamilyInviteListPopup.h"
+#include "Scene/Family/cFamilyManager.h"
+#include "Scene/Family/cFamilyMessageBox.h"
+#include "Scene/cSceneManager.h"
+#include "Script/CScriptMgr.h"
+#include "Util/cPopUpManager.h"
+#include "Util/cSoundManager.h"
+
+namespace {
+constexpr const char* kFile = "spr/Family_main.zqspr";
+constexpr int kButtonSound = 7;
+
+bool is(const char* command, const char* name) { return std::strcmp(command, name) == 0; }
+}  // namespace
+
+cFamilyButtonLayer* cFamilyButtonLayer::node() {
+    auto* layer = new cFamilyButtonLayer();
+    if (!layer->initButtonLayer()) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+bool cFamilyButtonLayer::initButtonLayer() {
+    if (!initWithMultiSceneOfFile(kFile, "main_btn")) return false;
+    setCommandTarget(this, &cFamilyButtonLayer::onCommand);
+    if (CCZqMenuItemSprite* make = getControlAsCCZqMenuItemSprite("<btn>make"))
+        make->setEnabled(cFamilyManager::sharedClass()->checkCreateLimitLv());
+    return true;
+}
+
+bool cFamilyButtonLayer::checkCreateLimit() {
+    cFamilyManager* family = cFamilyManager::sharedClass();
+    const bool free = family->checkReJoinLimitTime();
+    if (!free)
+        cFamilyMessageBox::showOk(family->getFamStateReJoinTimeNotiString("v62_1116", "v65_1000").c_str(), "v62_1123",
+                                  cFamilyManager::kTagGeneral);
+    return free;
+}
+
+void cFamilyButtonLayer::onCommand(engine::Node*, void* data) {
+    const char* command = static_cast<const char*>(data);
+    if (!command || CScriptMgr::sharedClass()->GetUseOutGameScript()) return;
+    cSoundManager::sharedClass()->PlaySE(static_cast<SE>(kButtonSound), false);
+    cFamilyManager* family = cFamilyManager::sharedClass();
+    if (is(command, "<btn>find")) {
+        stCS_FAM_SEARCH search = family->getDefaultSearchData(1);
+        family->sendFamilySearch(search);
+    } else if (is(command, "<btn>make")) {
+        if (!checkCreateLimit()) return;
+        if (auto* enter = dynamic_cast<cFamilyEnterScene*>(cSceneManager::sharedClass()->getCurScene()))
+            enter->updateState(cFamilyEnterScene::STATE_CREATE);
+    } else if (is(command, "<btn>family_invite")) {
+        cFamilyInviteListPopup* list = cFamilyInviteListPopup::node();
+        if (!list) return;
+        cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(list, cFamilyInviteListPopup::kTag, true);
+        family->RecordLastInviteExpireTime();
+        family->RefreshFamilyInviteBubble();
+    }
+}
