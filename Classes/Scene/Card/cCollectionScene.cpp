@@ -19,6 +19,7 @@ cCollectionScene* cCollectionScene::create() {
 void cCollectionScene::load() {
     ++m_loadCount;
     m_loadStamp = InitOrder::next();
+    LoadNotified();
 }
 
 engine::Scene* cCollectionScene::scene() { return wrapInScene(create(), SCENE_COLLECTION); }

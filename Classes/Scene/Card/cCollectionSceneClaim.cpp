@@ -1,0 +1,148 @@
+// The claim of a collection: which owned cards or lucky items it consumes, and the request.
+#include <set>
+
+#include "Net/Client/cNet.h"
+#include "Scene/Card/cCollectionScene.h"
+#include "Util/Account/OwnedItems.h"
+#include "Util/Account/PlayerRecords.h"
+#include "Util/Account/cGlobal.h"
+#include "Util/Account/cInventory.h"
+#include "Util/Data/RondelItemManager.h"
+#include "Util/GlobalTags.h"
+#include "Util/cMessageBox.h"
+#include "Util/cUtil.h"
+
+namespace {
+
+constexpr int kExchangeRepeat = 1;
+constexpr int kExchangeOnce = 2;
+constexpr int kGetCountRepeat = 4;
+constexpr int kCollectCards = 1;
+constexpr int kLuckySlots = 4;
+
+bool consumes(int achieveType) { return achieveType == kExchangeRepeat || achieveType == kExchangeOnce; }
+
+int cardLevel(const cRondelItem* card) {
+    RondelItemManager* items = cGlobal::sharedClass()->getRondelItemManager();
+    const _ITEM_INFO* info = card->getItemInfo();
+    const stRONDEL_ITEM* r = card->GetHaveItem();
+    return items && info ? items->GetCharacterCardLevel(info->characterType, r->gradeType, r->EnchantExp) : 0;
+}
+
+void showError(const char* key, int tag) { cMessageBox::ShowMessageBoxForPopupManagerTag(6, key, nullptr, tag); }
+
+}  // namespace
+
+bool cCollectionScene::GetMaterialCardUIDList(const NEW_COLLECTION_INFO* row, std::vector<int64_t>& out) {
+    cInventory* inventory = cGlobal::sharedClass()->getInventory();
+    if (!row || !inventory) return false;
+    cPlayer* me = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
+    const bool exchange = consumes(row->achieveType);
+    std::set<int64_t> taken;
+    for (const NEW_COLLECT_ITEM& slot : row->collectItem) {
+        const int itemId = slot.itemInfoUID;
+        if (itemId <= 0) continue;
+        for (int n = 0; n < slot.count; ++n) {
+            const cRondelItem* best = nullptr;
+            int bestLevel = 0;
+            bool metEquipped = false;
+            bool lastLocked = false;
+            for (const auto& e : inventory->getInvenList()) {
+                const cRondelItem* card = e.second;
+                const stRONDEL_ITEM* r = card ? card->GetHaveItem() : nullptr;
+                if (!r || r->ItemInfoUID != itemId || r->gradeType != slot.grade) continue;
+                const int64_t uid = r->OwnedItemUID;
+                if (taken.count(uid)) continue;
+                if (exchange) {
+                    if (cUtil::IsEquipCard(me, uid) == 0 || cUtil::getEquipRondelItemInDeckListCheckAll(uid)) {
+                        metEquipped = true;
+                        continue;
+                    }
+                    lastLocked = card->getIsLock();
+                    if (lastLocked) continue;
+                }
+                const int level = cardLevel(card);
+                if (!best || level < bestLevel) {
+                    best = card;
+                    bestLevel = level;
+                }
+            }
+            if (best) {
+                const int64_t uid = best->GetHaveItem()->OwnedItemUID;
+                taken.insert(uid);
+                out.push_back(uid);
+                continue;
+            }
+            if (metEquipped) {
+                showError("s9549", tagPOPMGR_instant_Collection_Equip_Error);
+                return false;
+            }
+            if (lastLocked) {
+                showError("s4756", tagPOPMGR_instant_Collection_Lock_Error);
+                return false;
+            }
+            break;  // the slot stays short
+        }
+    }
+    return true;
+}
+
+bool cCollectionScene::GetMaterialItemUIDList(const NEW_COLLECTION_INFO* row, std::vector<int64_t>& out) {
+    cInventory* inventory = cGlobal::sharedClass()->getInventory();
+    if (!row || !inventory) return false;
+    cPlayer* me = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
+    const bool exchange = consumes(row->achieveType);
+    std::set<int64_t> taken;
+    for (const NEW_COLLECT_ITEM& slot : row->collectItem) {
+        const int itemId = slot.itemInfoUID;
+        if (itemId <= 0) continue;
+        for (int n = 0; n < slot.count; ++n) {
+            const OWNED_SKILL_INFO* best = nullptr;
+            bool lastEquipped = false;
+            for (const auto& e : inventory->getSkillItemList()) {
+                const OWNED_SKILL_INFO* item = e.second ? e.second->GetSkillItem() : nullptr;
+                if (!item || item->SkillUID != itemId) continue;
+                const int64_t uid = item->ownedSkillUID;
+                if (taken.count(uid)) continue;
+                lastEquipped = false;
+                if (exchange) {
+                    for (int s = 0; s < kLuckySlots && !lastEquipped; ++s)
+                        lastEquipped = cUtil::IsEquipSkillItem(me, uid, s);
+                    if (!lastEquipped)
+                        lastEquipped = cUtil::getEquipSkillItemInDeckList(0, uid) || cUtil::getEquipSkillItemInDeckList(1, uid);
+                    if (lastEquipped) continue;
+                }
+                if (!best || item->enchantNum < best->enchantNum) best = item;
+            }
+            if (best) {
+                const int64_t uid = best->ownedSkillUID;
+                taken.insert(uid);
+                out.push_back(uid);
+                continue;
+            }
+            if (lastEquipped) {
+                showError("s9549", tagPOPMGR_instant_Collection_Equip_Error);
+                return false;
+            }
+            break;
+        }
+    }
+    return true;
+}
+
+bool cCollectionScene::sendCS_ASK_NEW_COLLECTION(int collectId) {
+    RondelItemManager* items = cGlobal::sharedClass()->getRondelItemManager();
+    const NEW_COLLECTION_INFO* row = items ? items->GetNewCollectionInfo(collectId) : nullptr;
+    if (!row || GetCollectState(row) != 1) return false;
+    std::vector<int64_t> chosen;
+    if (row->achieveType != kGetCountRepeat) {
+        const bool ok = row->collectType == kCollectCards ? GetMaterialCardUIDList(row, chosen)
+                                                          : GetMaterialItemUIDList(row, chosen);
+        if (!ok) return false;
+    }
+    std::vector<long long> uids;
+    for (int64_t uid : chosen)
+        if (uid > 0) uids.push_back(uid);
+    cNet::sharedClass()->SendCS_ASK_NEW_COLLECTION(collectId, &uids);
+    return true;
+}
