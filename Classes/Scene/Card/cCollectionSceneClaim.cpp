@@ -33,58 +33,75 @@ void showError(const char* key, int tag) { cMessageBox::ShowMessageBoxForPopupMa
 
 }  // namespace
 
+namespace {
+
+// What a pick found for one needed material: a uid, nothing (the slot stays short), or a refusal.
+enum class Pick { Taken, Short, Refused };
+
+// Asks pick for each material each used slot needs, one at a time, never a uid taken already.
+template <class PickFn>
+bool chooseMaterials(const NEW_COLLECTION_INFO* row, std::vector<int64_t>& out, PickFn pick) {
+    std::set<int64_t> taken;
+    for (const NEW_COLLECT_ITEM& slot : row->collectItem) {
+        if (slot.itemInfoUID <= 0) continue;
+        for (int n = 0; n < slot.count; ++n) {
+            int64_t uid = 0;
+            const Pick found = pick(slot, taken, uid);
+            if (found == Pick::Refused) return false;
+            if (found == Pick::Short) break;
+            taken.insert(uid);
+            out.push_back(uid);
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 bool cCollectionScene::GetMaterialCardUIDList(const NEW_COLLECTION_INFO* row, std::vector<int64_t>& out) {
     cInventory* inventory = cGlobal::sharedClass()->getInventory();
     if (!row || !inventory) return false;
     cPlayer* me = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
     const bool exchange = consumes(row->achieveType);
-    std::set<int64_t> taken;
-    for (const NEW_COLLECT_ITEM& slot : row->collectItem) {
-        const int itemId = slot.itemInfoUID;
-        if (itemId <= 0) continue;
-        for (int n = 0; n < slot.count; ++n) {
-            const cRondelItem* best = nullptr;
-            int bestLevel = 0;
-            bool metEquipped = false;
-            bool lastLocked = false;
-            for (const auto& e : inventory->getInvenList()) {
-                const cRondelItem* card = e.second;
-                const stRONDEL_ITEM* r = card ? card->GetHaveItem() : nullptr;
-                if (!r || r->ItemInfoUID != itemId || r->gradeType != slot.grade) continue;
-                const int64_t uid = r->OwnedItemUID;
-                if (taken.count(uid)) continue;
-                if (exchange) {
-                    if (cUtil::IsEquipCard(me, uid) == 0 || cUtil::getEquipRondelItemInDeckListCheckAll(uid)) {
-                        metEquipped = true;
-                        continue;
-                    }
-                    lastLocked = card->getIsLock();
-                    if (lastLocked) continue;
+    return chooseMaterials(row, out, [&](const NEW_COLLECT_ITEM& slot, const std::set<int64_t>& taken, int64_t& uid) {
+        const cRondelItem* best = nullptr;
+        int bestLevel = 0;
+        bool metEquipped = false;
+        bool lastLocked = false;
+        for (const auto& e : inventory->getInvenList()) {
+            const cRondelItem* card = e.second;
+            const stRONDEL_ITEM* r = card ? card->GetHaveItem() : nullptr;
+            if (!r || r->ItemInfoUID != slot.itemInfoUID || r->gradeType != slot.grade) continue;
+            const int64_t id = r->OwnedItemUID;
+            if (taken.count(id)) continue;
+            if (exchange) {
+                if (cUtil::IsEquipCard(me, id) == 0 || cUtil::getEquipRondelItemInDeckListCheckAll(id)) {
+                    metEquipped = true;
+                    continue;
                 }
-                const int level = cardLevel(card);
-                if (!best || level < bestLevel) {
-                    best = card;
-                    bestLevel = level;
-                }
+                lastLocked = card->getIsLock();
+                if (lastLocked) continue;
             }
-            if (best) {
-                const int64_t uid = best->GetHaveItem()->OwnedItemUID;
-                taken.insert(uid);
-                out.push_back(uid);
-                continue;
+            const int level = cardLevel(card);
+            if (!best || level < bestLevel) {
+                best = card;
+                bestLevel = level;
             }
-            if (metEquipped) {
-                showError("s9549", tagPOPMGR_instant_Collection_Equip_Error);
-                return false;
-            }
-            if (lastLocked) {
-                showError("s4756", tagPOPMGR_instant_Collection_Lock_Error);
-                return false;
-            }
-            break;  // the slot stays short
         }
-    }
-    return true;
+        if (best) {
+            uid = best->GetHaveItem()->OwnedItemUID;
+            return Pick::Taken;
+        }
+        if (metEquipped) {
+            showError("s9549", tagPOPMGR_instant_Collection_Equip_Error);
+            return Pick::Refused;
+        }
+        if (lastLocked) {
+            showError("s4756", tagPOPMGR_instant_Collection_Lock_Error);
+            return Pick::Refused;
+        }
+        return Pick::Short;
+    });
 }
 
 bool cCollectionScene::GetMaterialItemUIDList(const NEW_COLLECTION_INFO* row, std::vector<int64_t>& out) {
@@ -92,42 +109,33 @@ bool cCollectionScene::GetMaterialItemUIDList(const NEW_COLLECTION_INFO* row, st
     if (!row || !inventory) return false;
     cPlayer* me = cGlobal::sharedClass()->GetMyPlayerInfoInLobby();
     const bool exchange = consumes(row->achieveType);
-    std::set<int64_t> taken;
-    for (const NEW_COLLECT_ITEM& slot : row->collectItem) {
-        const int itemId = slot.itemInfoUID;
-        if (itemId <= 0) continue;
-        for (int n = 0; n < slot.count; ++n) {
-            const OWNED_SKILL_INFO* best = nullptr;
-            bool lastEquipped = false;
-            for (const auto& e : inventory->getSkillItemList()) {
-                const OWNED_SKILL_INFO* item = e.second ? e.second->GetSkillItem() : nullptr;
-                if (!item || item->SkillUID != itemId) continue;
-                const int64_t uid = item->ownedSkillUID;
-                if (taken.count(uid)) continue;
-                lastEquipped = false;
-                if (exchange) {
-                    for (int s = 0; s < kLuckySlots && !lastEquipped; ++s)
-                        lastEquipped = cUtil::IsEquipSkillItem(me, uid, s);
-                    if (!lastEquipped)
-                        lastEquipped = cUtil::getEquipSkillItemInDeckList(0, uid) || cUtil::getEquipSkillItemInDeckList(1, uid);
-                    if (lastEquipped) continue;
-                }
-                if (!best || item->enchantNum < best->enchantNum) best = item;
-            }
-            if (best) {
-                const int64_t uid = best->ownedSkillUID;
-                taken.insert(uid);
-                out.push_back(uid);
-                continue;
-            }
-            if (lastEquipped) {
-                showError("s9549", tagPOPMGR_instant_Collection_Equip_Error);
-                return false;
-            }
-            break;
+    auto equipped = [&](int64_t id) {
+        for (int s = 0; s < kLuckySlots; ++s)
+            if (cUtil::IsEquipSkillItem(me, id, s)) return true;
+        return cUtil::getEquipSkillItemInDeckList(0, id) != nullptr || cUtil::getEquipSkillItemInDeckList(1, id) != nullptr;
+    };
+    return chooseMaterials(row, out, [&](const NEW_COLLECT_ITEM& slot, const std::set<int64_t>& taken, int64_t& uid) {
+        const OWNED_SKILL_INFO* best = nullptr;
+        bool lastEquipped = false;
+        for (const auto& e : inventory->getSkillItemList()) {
+            const OWNED_SKILL_INFO* item = e.second ? e.second->GetSkillItem() : nullptr;
+            if (!item || item->SkillUID != slot.itemInfoUID) continue;
+            const int64_t id = item->ownedSkillUID;
+            if (taken.count(id)) continue;
+            lastEquipped = exchange && equipped(id);
+            if (lastEquipped) continue;
+            if (!best || item->enchantNum < best->enchantNum) best = item;
         }
-    }
-    return true;
+        if (best) {
+            uid = best->ownedSkillUID;
+            return Pick::Taken;
+        }
+        if (lastEquipped) {
+            showError("s9549", tagPOPMGR_instant_Collection_Equip_Error);
+            return Pick::Refused;
+        }
+        return Pick::Short;
+    });
 }
 
 bool cCollectionScene::sendCS_ASK_NEW_COLLECTION(int collectId) {

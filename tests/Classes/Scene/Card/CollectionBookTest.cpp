@@ -226,6 +226,22 @@ TEST_F(CollectionBook, AClaimTakesFreeCardsOnceAndRefusesWhenOnlyLockedOnesAreLe
     uids.clear();
     EXPECT_TRUE(cCollectionScene::GetMaterialCardUIDList(&owned, uids));
     EXPECT_EQ(uids, (std::vector<int64_t>{5, 6}));
+
+    // Lucky items of the id, whatever their grade, the lowest enchant first; a short slot stays short.
+    for (auto [uid, enchant] : {std::pair{40, 3}, {41, 1}, {42, 2}}) {
+        OWNED_SKILL_INFO skill{};
+        skill.ownedSkillUID = uid;
+        skill.SkillUID = 31;
+        skill.enchantNum = enchant;
+        inv->AddSkillItem(&skill);
+    }
+    NEW_COLLECTION_INFO lucky = row(2, 0, 1, 31);
+    lucky.collectType = 2;
+    lucky.collectItem[0].count = 2;
+    lucky.collectItem[1] = {32, 0, 1, 0};  // none owned
+    uids.clear();
+    EXPECT_TRUE(cCollectionScene::GetMaterialItemUIDList(&lucky, uids));
+    EXPECT_EQ(uids, (std::vector<int64_t>{41, 42}));
 }
 
 }  // namespace
