@@ -67,6 +67,10 @@ public:
     static bool GetMaterialCardUIDList(const NEW_COLLECTION_INFO* row, std::vector<int64_t>& out);
     // The same with lucky items, the lowest enchant first; an exchange keeps equipped ones.
     static bool GetMaterialItemUIDList(const NEW_COLLECTION_INFO* row, std::vector<int64_t>& out);
+    // The confirmation's ok: refuses a reward held at its maximum, asks once more when the reward
+    // is a cube and seven or more are held, else claims; the confirmation closes.
+    void ConfirmClaim(int collectId);
+    void OnCommandCubeLimit(engine::Node* node, void* data);
     int getFocusCollection() const { return m_focusCollection; }
     void setFocusCollection(int collectId) { m_focusCollection = collectId; }
 
@@ -88,4 +92,5 @@ private:
     std::string m_notifiedPath;  // the file the set was read from
     int m_announced = 0;
     int m_focusCollection = 0;
+    int m_pendingClaim = 0;  // the claim the cube question holds back
 };

@@ -10,6 +10,7 @@
 #include "Util/Data/RondelItemManager.h"
 #include "Util/GlobalTags.h"
 #include "Util/cMessageBox.h"
+#include "Util/cPopUpManager.h"
 #include "Util/cUtil.h"
 
 namespace {
@@ -19,6 +20,8 @@ constexpr int kExchangeOnce = 2;
 constexpr int kGetCountRepeat = 4;
 constexpr int kCollectCards = 1;
 constexpr int kLuckySlots = 4;
+constexpr int kItemTypeCube = 26;
+constexpr size_t kCubeLimit = 7;
 
 bool consumes(int achieveType) { return achieveType == kExchangeRepeat || achieveType == kExchangeOnce; }
 
@@ -153,4 +156,40 @@ bool cCollectionScene::sendCS_ASK_NEW_COLLECTION(int collectId) {
         if (uid > 0) uids.push_back(uid);
     cNet::sharedClass()->SendCS_ASK_NEW_COLLECTION(collectId, &uids);
     return true;
+}
+
+void cCollectionScene::ConfirmClaim(int collectId) {
+    cGlobal* g = cGlobal::sharedClass();
+    RondelItemManager* items = g->getRondelItemManager();
+    const NEW_COLLECTION_INFO* row = items ? items->GetNewCollectionInfo(collectId) : nullptr;
+    const int rewardItem = row ? row->rewardItemUID : 0;
+    const _ITEM_INFO* reward = rewardItem > 0 ? g->GetItemInfo(rewardItem) : nullptr;
+    std::vector<cCubeItem*> cubes;
+    if (cInventory* inventory = g->getInventory()) inventory->GetCubeItemListInInven(cubes);
+    if (rewardItem > 0 && g->CheckInstantItemMaxCount(rewardItem)) {
+        if (cMessageBox* box = cMessageBox::ShowMessageBox(6, "s3969", nullptr)) box->SetBtnText("s3970", nullptr);
+    } else if (reward && reward->itemType == kItemTypeCube && cubes.size() >= kCubeLimit) {
+        cMessageBox* box = cMessageBox::ShowMessageBoxNotAddChild(5, "s11431", "", this, &cCollectionScene::OnCommandCubeLimit);
+        if (box) {
+            box->SetBtnText("s5571", "s5572");
+            m_pendingClaim = collectId;
+            if (cPopUpManager::sharedClass()->instantPopupCurSceneAddChild(box, tagPOPMGR_instant_cMessageBox_Max_Cube_Error, true) == -1)
+                m_pendingClaim = 0;
+        }
+    } else {
+        sendCS_ASK_NEW_COLLECTION(collectId);
+    }
+    cPopUpManager::sharedClass()->removeInstantPopupByTag(tagPOPMGR_instant_REWARD_POPUP);
+}
+
+void cCollectionScene::OnCommandCubeLimit(engine::Node* node, void* data) {
+    (void)node;
+    const char* name = static_cast<const char*>(data);
+    if (!name) return;
+    const std::string command = name;
+    if (command != "<btn>yesBtn" && command != "<btn>noBtn") return;
+    cPopUpManager::sharedClass()->removeInstantPopupByTag(tagPOPMGR_instant_cMessageBox_Max_Cube_Error);
+    const int collectId = m_pendingClaim;
+    m_pendingClaim = 0;
+    if (command == "<btn>yesBtn" && collectId != 0) sendCS_ASK_NEW_COLLECTION(collectId);
 }
