@@ -33,9 +33,15 @@ public:
     static void CheckCollectAndShowMovePopup();
     // The collection the last check announced, 0 when none.
     int getAnnouncedCollection() const { return m_announced; }
-    // Asks for the collection popup on a tab (the tab asked for is kept).
-    static void show(int tab) { s_shownTab = tab; }
-    static int getShownTab() { return s_shownTab; }
+    // Opens the collection on a tab: switches tabs when it is current (closing the item shop popup),
+    // else changes to it, recording a room left for it so that "back" returns there.
+    static void show(int tab);
+    // Entering takes the tab a trip started here left in the goto state (1 to 5); tab 0 becomes the
+    // notice tab. Leaving forgets the tab and the focus collection.
+    void OnStartScene() override;
+    void OnEndScene() override;
+    // The tab shown, 0 outside the scene.
+    int getCurrentTab() const { return m_currentTab; }
     // Leaves for the collection's event screen, coming back to the scene shown now.
     static void ChangeCollectEventScene();
     // The InitOrder number of the last load, 0 before the first.
@@ -44,7 +50,7 @@ public:
 private:
     cCollectionScene() : cSceneBase(SCENE_COLLECTION) {}
     int m_loadCount = 0;
-    static inline int s_shownTab = -1;
+    int m_currentTab = 0;
     int m_loadStamp = 0;
 
     // ---- the player's progress per collection (answer 8129) and whether one can be claimed ----

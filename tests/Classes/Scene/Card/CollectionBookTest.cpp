@@ -244,4 +244,22 @@ TEST_F(CollectionBook, AClaimTakesFreeCardsOnceAndRefusesWhenOnlyLockedOnesAreLe
     EXPECT_EQ(uids, (std::vector<int64_t>{41, 42}));
 }
 
+TEST_F(CollectionBook, ShowSwitchesTabsOrEntersAndAReturnTripRestoresTheTab) {
+    EXPECT_EQ(scene->getCurrentTab(), 1);  // entered without a tab: the notice tab
+    cCollectionScene::show(3);
+    EXPECT_EQ(scene->getCurrentTab(), 3);
+
+    cSceneManager* scenes = cSceneManager::sharedClass();
+    scene->OnEndScene();
+    EXPECT_EQ(scene->getCurrentTab(), 0);
+    cGlobal* g = cGlobal::sharedClass();
+    g->setIsCollectionSceneMove(true);
+    g->setGotoState(4);
+    scene->OnStartScene();
+    EXPECT_EQ(scene->getCurrentTab(), 4);
+    EXPECT_FALSE(g->getIsCollectionSceneMove());
+    EXPECT_EQ(g->getGotoState(), 0);
+    EXPECT_EQ(scenes->getCurSceneID(), SCENE_COLLECTION);
+}
+
 }  // namespace
