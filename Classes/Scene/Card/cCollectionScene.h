@@ -29,9 +29,9 @@ public:
     void load();
     int getLoadCount() const { return m_loadCount; }
     // Adds every switched-on claimable collection not yet announced to the announced set, saves the
-    // set, and announces the last one added; nothing while the scene is not built.
+    // set, and keeps the last one added as the one to announce; nothing while the scene is not built.
     static void CheckCollectAndShowMovePopup();
-    // The collection the last check announced, 0 when none.
+    // The collection the last check chose to announce, 0 when none.
     int getAnnouncedCollection() const { return m_announced; }
     // Opens the collection on a tab: switches tabs when it is current (closing the item shop popup),
     // else changes to it, recording a room left for it so that "back" returns there.
